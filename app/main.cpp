@@ -1,0 +1,3 @@
+#include "system/start.h"
+
+int main(int argc, char** argv) { Elfmark_Main(argc, argv); }

@@ -1,0 +1,718 @@
+#include "platform/host/host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+#include <thread>
+
+#include "platform/host/cp437.h"
+
+namespace {
+
+struct Timer {
+    uint32_t period = 0;
+    uint64_t next_due = 0;
+    Host_Callback fn = nullptr;
+    void* user = nullptr;
+    bool used = false;
+    bool enabled = false;
+};
+
+struct Hook {
+    Host_Callback fn = nullptr;
+    void* user = nullptr;
+    bool used = false;
+};
+
+struct Input_Handler {
+    Host_Event_Fn fn = nullptr;
+    void* user = nullptr;
+    bool used = false;
+};
+
+struct Scripted {
+    uint64_t at;
+    uint64_t order;
+    Host_Event ev;
+};
+
+struct Posted {
+    Host_Callback fn;
+    void* user;
+};
+
+// Longest stall whose timer ticks are still all delivered; beyond it (a machine
+// suspended for hours) the timers start counting afresh.
+constexpr uint64_t MAX_NACHHOLEN_US = 60ull * 1000 * 1000;
+
+struct Host_State {
+    bool open = false;
+    Host_Backend backend = HOST_MEMORY;
+
+    // time
+    uint64_t virtual_us = 0;
+    uint64_t auto_advance = 0;
+    std::chrono::steady_clock::time_point start;
+
+    std::vector<Timer> timers;
+    std::vector<Hook> hooks;
+    std::vector<Input_Handler> handlers;
+    std::vector<Host_Event> queue;
+    std::vector<Scripted> script;
+    uint64_t script_order = 0;
+    Host_Callback quit_fn = nullptr;
+    void* quit_user = nullptr;
+
+    std::mutex post_mutex;
+    std::vector<Posted> posted;
+
+    int poll_depth = 0;
+    uint64_t last_poll_end = 0;
+
+    // video
+    std::vector<uint32_t> frame;
+    int frame_w = 0, frame_h = 0;
+    uint64_t present_count = 0;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int tex_w = 0, tex_h = 0;
+
+    // audio
+    bool audio_open = false;
+    bool audio_device = false;
+    SDL_AudioDeviceID audio_id = 0;
+    int audio_rate = 0;
+    Host_Mix_Fn mix = nullptr;
+    void* mix_user = nullptr;
+    uint64_t audio_start = 0;
+    uint64_t audio_frames_done = 0;
+    std::vector<int16_t> captured;
+    std::mutex audio_mutex;
+
+    // keyboard translation of the window back end
+    uint8_t pending_scancode = 0;
+    uint8_t pending_shift = 0;
+};
+
+Host_State& H()
+{
+    static Host_State s;
+    return s;
+}
+
+uint64_t Wall_Us()
+{
+    auto d = std::chrono::steady_clock::now() - H().start;
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(d).count());
+}
+
+void Sdl_Audio_Callback(void* user, Uint8* stream, int len)
+{
+    (void)user;
+    auto& h = H();
+    std::lock_guard<std::mutex> lock(h.audio_mutex);
+    std::fill(stream, stream + len, 0);
+    if (h.mix) h.mix(reinterpret_cast<int16_t*>(stream), len / 4, h.mix_user);
+}
+
+// Silent device and memory back end: the mixer runs at poll points for the
+// time that has passed.
+void Mix_Virtual()
+{
+    auto& h = H();
+    if (!h.audio_open || h.audio_device || !h.mix) return;
+    uint64_t now = Host_Time_Us();
+    uint64_t soll = (now - h.audio_start) * static_cast<uint64_t>(h.audio_rate) / 1000000;
+    std::vector<int16_t> buf;
+    while (h.audio_frames_done < soll) {
+        int frames = static_cast<int>(std::min<uint64_t>(soll - h.audio_frames_done, 4096));
+        buf.assign(static_cast<size_t>(frames) * 2, 0);
+        {
+            std::lock_guard<std::mutex> lock(h.audio_mutex);
+            h.mix(buf.data(), frames, h.mix_user);
+        }
+        if (h.backend == HOST_MEMORY) h.captured.insert(h.captured.end(), buf.begin(), buf.end());
+        h.audio_frames_done += static_cast<uint64_t>(frames);
+    }
+}
+
+uint8_t Shift_State(Uint16 mod)
+{
+    uint8_t s = 0;
+    if (mod & KMOD_SHIFT) s |= HOST_SHIFT;
+    if (mod & KMOD_CTRL) s |= HOST_CTRL;
+    if (mod & KMOD_ALT) s |= HOST_ALT;
+    return s;
+}
+
+// DOS scan codes (set 1) of the keys the game reads.
+uint8_t Dos_Scancode(SDL_Scancode sc)
+{
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F10) return static_cast<uint8_t>(0x3B + (sc - SDL_SCANCODE_F1));
+    switch (sc) {
+    case SDL_SCANCODE_ESCAPE: return 0x01;
+    case SDL_SCANCODE_1: return 0x02;
+    case SDL_SCANCODE_2: return 0x03;
+    case SDL_SCANCODE_3: return 0x04;
+    case SDL_SCANCODE_4: return 0x05;
+    case SDL_SCANCODE_5: return 0x06;
+    case SDL_SCANCODE_6: return 0x07;
+    case SDL_SCANCODE_7: return 0x08;
+    case SDL_SCANCODE_8: return 0x09;
+    case SDL_SCANCODE_9: return 0x0A;
+    case SDL_SCANCODE_0: return 0x0B;
+    case SDL_SCANCODE_MINUS: return 0x0C;
+    case SDL_SCANCODE_EQUALS: return 0x0D;
+    case SDL_SCANCODE_BACKSPACE: return 0x0E;
+    case SDL_SCANCODE_TAB: return 0x0F;
+    case SDL_SCANCODE_Q: return 0x10;
+    case SDL_SCANCODE_W: return 0x11;
+    case SDL_SCANCODE_E: return 0x12;
+    case SDL_SCANCODE_R: return 0x13;
+    case SDL_SCANCODE_T: return 0x14;
+    case SDL_SCANCODE_Y: return 0x15;
+    case SDL_SCANCODE_U: return 0x16;
+    case SDL_SCANCODE_I: return 0x17;
+    case SDL_SCANCODE_O: return 0x18;
+    case SDL_SCANCODE_P: return 0x19;
+    case SDL_SCANCODE_LEFTBRACKET: return 0x1A;
+    case SDL_SCANCODE_RIGHTBRACKET: return 0x1B;
+    case SDL_SCANCODE_RETURN: return 0x1C;
+    case SDL_SCANCODE_KP_ENTER: return 0x1C;
+    case SDL_SCANCODE_A: return 0x1E;
+    case SDL_SCANCODE_S: return 0x1F;
+    case SDL_SCANCODE_D: return 0x20;
+    case SDL_SCANCODE_F: return 0x21;
+    case SDL_SCANCODE_G: return 0x22;
+    case SDL_SCANCODE_H: return 0x23;
+    case SDL_SCANCODE_J: return 0x24;
+    case SDL_SCANCODE_K: return 0x25;
+    case SDL_SCANCODE_L: return 0x26;
+    case SDL_SCANCODE_SEMICOLON: return 0x27;
+    case SDL_SCANCODE_APOSTROPHE: return 0x28;
+    case SDL_SCANCODE_GRAVE: return 0x29;
+    case SDL_SCANCODE_BACKSLASH: return 0x2B;
+    case SDL_SCANCODE_Z: return 0x2C;
+    case SDL_SCANCODE_X: return 0x2D;
+    case SDL_SCANCODE_C: return 0x2E;
+    case SDL_SCANCODE_V: return 0x2F;
+    case SDL_SCANCODE_B: return 0x30;
+    case SDL_SCANCODE_N: return 0x31;
+    case SDL_SCANCODE_M: return 0x32;
+    case SDL_SCANCODE_COMMA: return 0x33;
+    case SDL_SCANCODE_PERIOD: return 0x34;
+    case SDL_SCANCODE_SLASH: return 0x35;
+    case SDL_SCANCODE_KP_MULTIPLY: return 0x37;
+    case SDL_SCANCODE_SPACE: return 0x39;
+    case SDL_SCANCODE_KP_MINUS: return 0x4A;
+    case SDL_SCANCODE_KP_PLUS: return 0x4E;
+    case SDL_SCANCODE_F11: return 0x57;
+    case SDL_SCANCODE_F12: return 0x58;
+    case SDL_SCANCODE_HOME: return 0x47;
+    case SDL_SCANCODE_UP: return 0x48;
+    case SDL_SCANCODE_PAGEUP: return 0x49;
+    case SDL_SCANCODE_LEFT: return 0x4B;
+    case SDL_SCANCODE_RIGHT: return 0x4D;
+    case SDL_SCANCODE_END: return 0x4F;
+    case SDL_SCANCODE_DOWN: return 0x50;
+    case SDL_SCANCODE_PAGEDOWN: return 0x51;
+    case SDL_SCANCODE_INSERT: return 0x52;
+    case SDL_SCANCODE_DELETE: return 0x53;
+    case SDL_SCANCODE_NONUSBACKSLASH: return 0x56;
+    default: return 0;
+    }
+}
+
+// Keys whose character arrives as text input (so that the keyboard layout,
+// umlauts included, is honoured); the key-down is held back until then.
+bool Kommt_Als_Text(SDL_Keycode k, Uint16 mod)
+{
+    if (mod & (KMOD_CTRL | KMOD_ALT)) return false;
+    return k >= 0x20 && k < 0x7F && k != SDLK_DELETE ? true : (k >= 0xA0 && k < 0x100);
+}
+
+uint8_t Control_Ascii(SDL_Keycode k, Uint16 mod)
+{
+    switch (k) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    default: break;
+    }
+    if ((mod & KMOD_CTRL) && k >= 'a' && k <= 'z') return static_cast<uint8_t>(k - 'a' + 1);
+    return 0;
+}
+
+void Pump_Window_Events()
+{
+    auto& h = H();
+    if (h.backend != HOST_WINDOW || !h.window) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        Host_Event ev;
+        switch (e.type) {
+        case SDL_QUIT:
+            ev.art = HOST_EV_QUIT;
+            h.queue.push_back(ev);
+            break;
+        case SDL_MOUSEMOTION:
+            ev.art = HOST_EV_MOUSE_MOVE;
+            ev.x = e.motion.x;
+            ev.y = e.motion.y;
+            h.queue.push_back(ev);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            Uint32 st = SDL_GetMouseState(nullptr, nullptr);
+            ev.art = HOST_EV_MOUSE_BUTTON;
+            ev.x = e.button.x;
+            ev.y = e.button.y;
+            ev.buttons = ((st & SDL_BUTTON_LMASK) ? 1 : 0) | ((st & SDL_BUTTON_RMASK) ? 2 : 0) |
+                         ((st & SDL_BUTTON_MMASK) ? 4 : 0);
+            h.queue.push_back(ev);
+            break;
+        }
+        case SDL_KEYDOWN: {
+            uint8_t sc = Dos_Scancode(e.key.keysym.scancode);
+            Uint16 mod = e.key.keysym.mod;
+            if (Kommt_Als_Text(e.key.keysym.sym, mod)) {
+                h.pending_scancode = sc;
+                h.pending_shift = Shift_State(mod);
+                break;
+            }
+            ev.art = HOST_EV_KEY_DOWN;
+            ev.scancode = sc;
+            ev.ascii = Control_Ascii(e.key.keysym.sym, mod);
+            ev.shift = Shift_State(mod);
+            if (sc || ev.ascii) h.queue.push_back(ev);
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            std::string_view t(e.text.text);
+            for (size_t pos = 0; pos < t.size();) {
+                int c = Unicode_To_Cp437(Utf8_Decode(t, pos));
+                if (c <= 0) continue;
+                Host_Event k;
+                k.art = HOST_EV_KEY_DOWN;
+                k.scancode = h.pending_scancode;
+                k.ascii = static_cast<uint8_t>(c);
+                k.shift = h.pending_shift;
+                h.queue.push_back(k);
+            }
+            h.pending_scancode = 0;
+            break;
+        }
+        case SDL_KEYUP:
+            ev.art = HOST_EV_KEY_UP;
+            ev.scancode = Dos_Scancode(e.key.keysym.scancode);
+            ev.shift = Shift_State(e.key.keysym.mod);
+            h.queue.push_back(ev);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED && h.renderer && h.texture) {
+                SDL_RenderClear(h.renderer);
+                SDL_RenderCopy(h.renderer, h.texture, nullptr, nullptr);
+                SDL_RenderPresent(h.renderer);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool Deliver_Input()
+{
+    auto& h = H();
+    uint64_t now = Host_Time_Us();
+    // scripted events that fell due, in time order
+    if (!h.script.empty()) {
+        std::stable_sort(h.script.begin(), h.script.end(), [](const Scripted& a, const Scripted& b) {
+            return a.at != b.at ? a.at < b.at : a.order < b.order;
+        });
+        size_t n = 0;
+        while (n < h.script.size() && h.script[n].at <= now) h.queue.push_back(h.script[n++].ev);
+        h.script.erase(h.script.begin(), h.script.begin() + static_cast<long>(n));
+    }
+    if (h.queue.empty()) return false;
+    std::vector<Host_Event> q;
+    q.swap(h.queue);
+    for (const Host_Event& ev : q) {
+        for (size_t i = 0; i < h.handlers.size(); i++)
+            if (h.handlers[i].used) h.handlers[i].fn(ev, h.handlers[i].user);
+        if (ev.art == HOST_EV_QUIT && h.quit_fn) h.quit_fn(h.quit_user);
+    }
+    return true;
+}
+
+bool Run_Timers()
+{
+    auto& h = H();
+    uint64_t now = Host_Time_Us();
+    bool any = false;
+    for (;;) {
+        Timer* next = nullptr;
+        for (Timer& t : h.timers) {
+            if (!t.used || !t.enabled || t.period == 0) continue;
+            if (now > t.next_due + MAX_NACHHOLEN_US) t.next_due = now;
+            if (t.next_due <= now && (!next || t.next_due < next->next_due)) next = &t;
+        }
+        if (!next) break;
+        next->next_due += next->period;
+        any = true;
+        Host_Callback fn = next->fn;
+        void* user = next->user;
+        fn(user);  // may add or remove timers: `next` is not used after this
+    }
+    return any;
+}
+
+bool Run_Posted()
+{
+    auto& h = H();
+    std::vector<Posted> work;
+    {
+        std::lock_guard<std::mutex> lock(h.post_mutex);
+        work.swap(h.posted);
+    }
+    for (const Posted& p : work) p.fn(p.user);
+    return !work.empty();
+}
+
+}  // namespace
+
+bool Host_Open(Host_Backend backend)
+{
+    auto& h = H();
+    if (h.open) Host_Close();
+    h.backend = backend;
+    h.start = std::chrono::steady_clock::now();
+    h.virtual_us = 0;
+    if (backend == HOST_WINDOW) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+        int scale = 1;
+        if (const char* s = std::getenv("ELFMARK_SCALE")) scale = std::clamp(std::atoi(s), 1, 8);
+        h.window = SDL_CreateWindow("Elfmark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale,
+                                    480 * scale, SDL_WINDOW_RESIZABLE);
+        if (!h.window) {
+            SDL_Quit();
+            return false;
+        }
+        h.renderer = SDL_CreateRenderer(h.window, -1, 0);
+        if (!h.renderer) h.renderer = SDL_CreateRenderer(h.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!h.renderer) {
+            SDL_DestroyWindow(h.window);
+            h.window = nullptr;
+            SDL_Quit();
+            return false;
+        }
+        SDL_ShowCursor(SDL_DISABLE);
+        SDL_StartTextInput();
+    }
+    h.open = true;
+    return true;
+}
+
+void Host_Close()
+{
+    auto& h = H();
+    Host_Audio_Close();
+    if (h.texture) SDL_DestroyTexture(h.texture);
+    if (h.renderer) SDL_DestroyRenderer(h.renderer);
+    if (h.window) SDL_DestroyWindow(h.window);
+    if (h.backend == HOST_WINDOW && h.open) SDL_Quit();
+    h.texture = nullptr;
+    h.renderer = nullptr;
+    h.window = nullptr;
+    h.tex_w = h.tex_h = 0;
+    h.open = false;
+}
+
+bool Host_Is_Open() { return H().open; }
+Host_Backend Host_Get_Backend() { return H().backend; }
+
+void Host_Reset()
+{
+    auto& h = H();
+    Host_Audio_Close();
+    h.virtual_us = 0;
+    h.auto_advance = 0;
+    h.timers.clear();
+    h.hooks.clear();
+    h.handlers.clear();
+    h.queue.clear();
+    h.script.clear();
+    h.quit_fn = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(h.post_mutex);
+        h.posted.clear();
+    }
+    h.poll_depth = 0;
+    h.frame.clear();
+    h.frame_w = h.frame_h = 0;
+    h.present_count = 0;
+    h.captured.clear();
+    h.start = std::chrono::steady_clock::now();
+}
+
+uint64_t Host_Time_Us()
+{
+    auto& h = H();
+    return h.backend == HOST_MEMORY ? h.virtual_us : Wall_Us();
+}
+
+void Host_Advance_Us(uint64_t us)
+{
+    auto& h = H();
+    if (h.backend == HOST_MEMORY) {
+        h.virtual_us += us;
+    } else {
+        std::this_thread::sleep_for(std::chrono::microseconds(us));
+    }
+    Host_Poll();
+}
+
+void Host_Set_Auto_Advance_Us(uint64_t us) { H().auto_advance = us; }
+
+void Host_Delay_Ms(uint32_t ms) { Host_Advance_Us(static_cast<uint64_t>(ms) * 1000); }
+
+Host_Datum Host_Local_Time()
+{
+    Host_Datum d{};
+    if (H().backend == HOST_MEMORY) {
+        uint64_t s = H().virtual_us / 1000000;
+        d = {1996, 7, 6, 12, 0, 0};
+        d.sekunde = static_cast<int>(s % 60);
+        d.minute = static_cast<int>((s / 60) % 60);
+        d.stunde = static_cast<int>((12 + s / 3600) % 24);
+        return d;
+    }
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    d.jahr = tm.tm_year + 1900;
+    d.monat = tm.tm_mon + 1;
+    d.tag = tm.tm_mday;
+    d.stunde = tm.tm_hour;
+    d.minute = tm.tm_min;
+    d.sekunde = tm.tm_sec;
+    return d;
+}
+
+int Host_Timer_Add(uint32_t period_us, Host_Callback fn, void* user)
+{
+    auto& h = H();
+    if (!fn || period_us == 0) return -1;
+    size_t i = 0;
+    while (i < h.timers.size() && h.timers[i].used) i++;
+    if (i == h.timers.size()) h.timers.emplace_back();
+    Timer& t = h.timers[i];
+    t = Timer{period_us, Host_Time_Us() + period_us, fn, user, true, true};
+    return static_cast<int>(i);
+}
+
+void Host_Timer_Set_Period(int handle, uint32_t period_us)
+{
+    auto& h = H();
+    if (handle < 0 || static_cast<size_t>(handle) >= h.timers.size() || period_us == 0) return;
+    Timer& t = h.timers[static_cast<size_t>(handle)];
+    t.period = period_us;
+    t.next_due = Host_Time_Us() + period_us;
+}
+
+void Host_Timer_Remove(int handle)
+{
+    auto& h = H();
+    if (handle < 0 || static_cast<size_t>(handle) >= h.timers.size()) return;
+    h.timers[static_cast<size_t>(handle)] = Timer{};
+}
+
+void Host_Timer_Enable(int handle, bool on)
+{
+    auto& h = H();
+    if (handle < 0 || static_cast<size_t>(handle) >= h.timers.size()) return;
+    Timer& t = h.timers[static_cast<size_t>(handle)];
+    if (!t.used) return;
+    if (on && !t.enabled) t.next_due = Host_Time_Us() + t.period;
+    t.enabled = on;
+}
+
+void Host_Post(Host_Callback fn, void* user)
+{
+    if (!fn) return;
+    auto& h = H();
+    std::lock_guard<std::mutex> lock(h.post_mutex);
+    h.posted.push_back({fn, user});
+}
+
+int Host_Poll_Hook_Add(Host_Callback fn, void* user)
+{
+    auto& h = H();
+    size_t i = 0;
+    while (i < h.hooks.size() && h.hooks[i].used) i++;
+    if (i == h.hooks.size()) h.hooks.emplace_back();
+    h.hooks[i] = Hook{fn, user, true};
+    return static_cast<int>(i);
+}
+
+void Host_Poll_Hook_Remove(int handle)
+{
+    auto& h = H();
+    if (handle < 0 || static_cast<size_t>(handle) >= h.hooks.size()) return;
+    h.hooks[static_cast<size_t>(handle)] = Hook{};
+}
+
+void Host_Poll()
+{
+    auto& h = H();
+    if (h.poll_depth > 0) {
+        // A poll point inside interrupt-time work: only gather events, so
+        // nothing runs nested.
+        Pump_Window_Events();
+        return;
+    }
+    h.poll_depth++;
+    if (h.backend == HOST_MEMORY) h.virtual_us += h.auto_advance;
+    Pump_Window_Events();
+    bool busy = Deliver_Input();
+    busy |= Run_Timers();
+    busy |= Run_Posted();
+    Mix_Virtual();
+    for (size_t i = 0; i < h.hooks.size(); i++)
+        if (h.hooks[i].used) h.hooks[i].fn(h.hooks[i].user);
+    if (h.backend == HOST_WINDOW && !busy) {
+        uint64_t now = Wall_Us();
+        if (now - h.last_poll_end < 2000) SDL_Delay(1);
+    }
+    h.last_poll_end = Host_Time_Us();
+    h.poll_depth--;
+}
+
+int Host_Input_Handler_Add(Host_Event_Fn fn, void* user)
+{
+    auto& h = H();
+    size_t i = 0;
+    while (i < h.handlers.size() && h.handlers[i].used) i++;
+    if (i == h.handlers.size()) h.handlers.emplace_back();
+    h.handlers[i] = Input_Handler{fn, user, true};
+    return static_cast<int>(i);
+}
+
+void Host_Input_Handler_Remove(int handle)
+{
+    auto& h = H();
+    if (handle < 0 || static_cast<size_t>(handle) >= h.handlers.size()) return;
+    h.handlers[static_cast<size_t>(handle)] = Input_Handler{};
+}
+
+void Host_Push_Event(const Host_Event& ev) { H().queue.push_back(ev); }
+
+void Host_Script_Event(uint64_t at_us, const Host_Event& ev)
+{
+    auto& h = H();
+    h.script.push_back({at_us, h.script_order++, ev});
+}
+
+size_t Host_Events_Pending() { return H().queue.size() + H().script.size(); }
+
+void Host_Set_Quit_Handler(Host_Callback fn, void* user)
+{
+    H().quit_fn = fn;
+    H().quit_user = user;
+}
+
+void Host_Present(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel)
+{
+    auto& h = H();
+    if (!pixels || breite <= 0 || hoehe <= 0) return;
+    h.frame.resize(static_cast<size_t>(breite) * static_cast<size_t>(hoehe));
+    for (int y = 0; y < hoehe; y++)
+        std::copy_n(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch_pixel), breite,
+                    h.frame.begin() + static_cast<long>(y) * breite);
+    h.frame_w = breite;
+    h.frame_h = hoehe;
+    h.present_count++;
+    if (h.backend != HOST_WINDOW || !h.renderer) return;
+    if (!h.texture || h.tex_w != breite || h.tex_h != hoehe) {
+        if (h.texture) SDL_DestroyTexture(h.texture);
+        h.texture = SDL_CreateTexture(h.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, breite, hoehe);
+        h.tex_w = breite;
+        h.tex_h = hoehe;
+        SDL_RenderSetLogicalSize(h.renderer, breite, hoehe);
+        SDL_RenderSetIntegerScale(h.renderer, SDL_TRUE);
+    }
+    if (!h.texture) return;
+    SDL_UpdateTexture(h.texture, nullptr, pixels, pitch_pixel * 4);
+    SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(h.renderer);
+    SDL_RenderCopy(h.renderer, h.texture, nullptr, nullptr);
+    SDL_RenderPresent(h.renderer);
+}
+
+const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe)
+{
+    if (breite) *breite = H().frame_w;
+    if (hoehe) *hoehe = H().frame_h;
+    return H().frame;
+}
+
+uint64_t Host_Present_Count() { return H().present_count; }
+
+bool Host_Audio_Open(int rate, Host_Mix_Fn mix, void* user)
+{
+    auto& h = H();
+    Host_Audio_Close();
+    if (rate <= 0 || !mix) return false;
+    h.mix = mix;
+    h.mix_user = user;
+    h.audio_rate = rate;
+    h.audio_open = true;
+    h.audio_device = false;
+    h.audio_start = Host_Time_Us();
+    h.audio_frames_done = 0;
+    if (h.backend == HOST_WINDOW && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want{}, got{};
+        want.freq = rate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = Sdl_Audio_Callback;
+        h.audio_id = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+        if (h.audio_id != 0) {
+            h.audio_device = true;
+            SDL_PauseAudioDevice(h.audio_id, 0);
+        } else {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    return h.audio_device;
+}
+
+void Host_Audio_Close()
+{
+    auto& h = H();
+    if (h.audio_device) {
+        SDL_CloseAudioDevice(h.audio_id);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    h.audio_id = 0;
+    h.audio_device = false;
+    h.audio_open = false;
+    std::lock_guard<std::mutex> lock(h.audio_mutex);
+    h.mix = nullptr;
+    h.mix_user = nullptr;
+}
+
+bool Host_Audio_Is_Open() { return H().audio_open; }
+int Host_Audio_Rate() { return H().audio_open ? H().audio_rate : 0; }
+void Host_Audio_Lock() { H().audio_mutex.lock(); }
+void Host_Audio_Unlock() { H().audio_mutex.unlock(); }
+const std::vector<int16_t>& Host_Audio_Captured() { return H().captured; }
+void Host_Audio_Clear_Captured() { H().captured.clear(); }

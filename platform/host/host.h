@@ -1,0 +1,148 @@
+#pragma once
+// The host machine under the game: clock, interrupt-rate timers, input events,
+// the window and the audio device. This is the only module that knows SDL2.
+//
+// Two back ends:
+//  - HOST_WINDOW: an SDL2 window and audio device, wall-clock time. SDL's dummy
+//    drivers (SDL_VIDEODRIVER=dummy) give a headless run of the real program.
+//  - HOST_MEMORY: for tests. Time is virtual and moves only when a test (or a
+//    delay) advances it; input is scripted; audio is mixed into a buffer.
+//
+// Interrupt-time work of the original (timer callbacks, the mouse event handler,
+// end-of-sample callbacks, the movie tick) never runs on another thread here:
+// the host notes what fell due and runs it on the main thread at the next poll
+// point (Host_Poll, called from input polls, retrace waits, delays, sound status
+// and movie frame reads). Only the audio device's mixing runs on its own thread.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+enum Host_Backend { HOST_MEMORY = 0, HOST_WINDOW = 1 };
+
+// Opens the host. HOST_WINDOW falls back to nothing: it returns false when SDL
+// cannot start its video. Opening again first closes.
+bool Host_Open(Host_Backend backend);
+void Host_Close();
+bool Host_Is_Open();
+Host_Backend Host_Get_Backend();
+
+// Puts the in-memory host back to its start state (clock 0, no timers, no
+// events, no audio, nothing captured). Tests call it between cases.
+void Host_Reset();
+
+// ---- Time --------------------------------------------------------------------
+// Microseconds since Host_Open (virtual on the memory back end).
+uint64_t Host_Time_Us();
+// Memory back end: moves the virtual clock on and runs a poll point, so every
+// timer tick that fell due is delivered. Window back end: sleeps.
+void Host_Advance_Us(uint64_t us);
+// Memory back end: each poll point also advances the virtual clock by this much
+// (0 by default), so screen loops that wait for time make progress in tests.
+void Host_Set_Auto_Advance_Us(uint64_t us);
+// A delay that is a poll point: sleeps (window) or advances virtual time (memory).
+void Host_Delay_Ms(uint32_t ms);
+// Local wall-clock date and time (memory back end: a fixed date, 6 July 1996 12:00:00,
+// plus the virtual clock), for the random seed and file dates.
+struct Host_Datum {
+    int jahr, monat, tag, stunde, minute, sekunde;
+};
+Host_Datum Host_Local_Time();
+
+// ---- Interrupt-time work -----------------------------------------------------
+using Host_Callback = void (*)(void* user);
+
+// Registers a periodic timer. Every tick that fell due is delivered at poll
+// points, in order, also after a stall. Returns a handle >= 0, or -1.
+int Host_Timer_Add(uint32_t period_us, Host_Callback fn, void* user);
+void Host_Timer_Set_Period(int handle, uint32_t period_us);
+void Host_Timer_Remove(int handle);
+// Stops delivery of a timer without removing it (and starts it again, counting
+// from now).
+void Host_Timer_Enable(int handle, bool on);
+
+// Queues work for the main thread. Safe to call from any thread (the audio
+// thread posts its end-of-sample events here).
+void Host_Post(Host_Callback fn, void* user);
+
+// Functions run at every poll point after the timers (video presentation,
+// sound bookkeeping). Returns a handle >= 0.
+int Host_Poll_Hook_Add(Host_Callback fn, void* user);
+void Host_Poll_Hook_Remove(int handle);
+
+// The poll point: pumps window events, delivers input events to the input
+// handlers, runs timer ticks that fell due, posted work and the poll hooks.
+// Re-entrant calls (a poll point reached from inside a callback) only pump
+// events. On the window back end a poll point with nothing to do that follows
+// closely on the last one sleeps briefly, so an idle screen does not burn a core.
+void Host_Poll();
+
+// ---- Input -------------------------------------------------------------------
+enum Host_Event_Art {
+    HOST_EV_KEY_DOWN = 1,
+    HOST_EV_KEY_UP = 2,
+    HOST_EV_MOUSE_MOVE = 3,    // x, y in screen coordinates
+    HOST_EV_MOUSE_BUTTON = 4,  // buttons: bit 0 left, bit 1 right, bit 2 middle (new state)
+    HOST_EV_QUIT = 5,          // the window was closed
+};
+
+// Shift state bits of key events, as the BIOS keeps them.
+enum : uint8_t {
+    HOST_SHIFT = 0x01,
+    HOST_CTRL = 0x04,
+    HOST_ALT = 0x08,
+};
+
+struct Host_Event {
+    int art = 0;
+    uint8_t scancode = 0;   // DOS scan code of the key
+    uint8_t ascii = 0;      // character in code page 437, 0 for keys without one
+    uint8_t shift = 0;      // HOST_SHIFT / HOST_CTRL / HOST_ALT
+    int x = 0, y = 0;
+    int buttons = 0;
+};
+
+using Host_Event_Fn = void (*)(const Host_Event& ev, void* user);
+// Input handlers see every event in order at the poll point that delivers it.
+int Host_Input_Handler_Add(Host_Event_Fn fn, void* user);
+void Host_Input_Handler_Remove(int handle);
+
+// Queues an event as if it came from the machine now (scripted input).
+void Host_Push_Event(const Host_Event& ev);
+// Queues an event to be delivered at the first poll point at or after the
+// given host time (memory back end scripts).
+void Host_Script_Event(uint64_t at_us, const Host_Event& ev);
+// Number of scripted or pushed events not delivered yet.
+size_t Host_Events_Pending();
+
+// Called when the window is closed (after the event went to the handlers).
+void Host_Set_Quit_Handler(Host_Callback fn, void* user);
+
+// ---- Video -------------------------------------------------------------------
+// Hands a finished frame (0x00RRGGBB pixels) to the window. The window scales
+// it by a whole number and letter-boxes it. The memory back end keeps a copy.
+void Host_Present(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel);
+// Last presented frame (memory and window back ends alike) and its size.
+const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe);
+// Number of frames presented since Host_Open.
+uint64_t Host_Present_Count();
+
+// ---- Audio -------------------------------------------------------------------
+// Mix callback: fills `frames` stereo frames of signed 16-bit samples. On the
+// window back end it runs on the audio thread; elsewhere at poll points.
+using Host_Mix_Fn = void (*)(int16_t* out, int frames, void* user);
+
+// Opens the audio device at the given rate (stereo, 16-bit). Without a device
+// (or on the memory back end) a silent device still calls the mixer as time
+// passes, so samples end and streams run. Returns true when a real device opened.
+bool Host_Audio_Open(int rate, Host_Mix_Fn mix, void* user);
+void Host_Audio_Close();
+bool Host_Audio_Is_Open();
+int Host_Audio_Rate();
+// Guards the mixer's state against the audio thread.
+void Host_Audio_Lock();
+void Host_Audio_Unlock();
+// Memory back end: everything mixed so far (interleaved stereo), and a way to
+// clear it.
+const std::vector<int16_t>& Host_Audio_Captured();
+void Host_Audio_Clear_Captured();

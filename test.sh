@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds everything and runs the test suites headless.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+"$here/scripts/deps.sh"
+jobs="$(nproc)"
+cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$here/build" -j "$jobs"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+(cd "$here/build" && ctest --output-on-failure -j "$jobs")
+if [ "${ELF_SANITIZE_RUN:-1}" = "1" ]; then
+  # the same suites once more under AddressSanitizer and UndefinedBehaviorSanitizer
+  cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DELF_SANITIZE=ON -DELF_BENCH=OFF >/dev/null
+  cmake --build "$here/build-asan" -j "$jobs"
+  (cd "$here/build-asan" && ctest --output-on-failure -j "$jobs")
+fi
