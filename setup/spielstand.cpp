@@ -1,16 +1,17 @@
 #include "setup/spielstand.h"
 
-#include "system/pfade.h"
-
 #include <cstdio>
+#include <cstring>
 #include <string>
 
-int32_t Spielstand_Slot = SPIELSTAND_SLOT_LAUFEND;
+#include "system/pfade.h"
 
-char* Get_Spielstand_Pfad(char* puffer, const char* name)
+int32_t Spielstand_Slot = 0;
+
+char* Get_Spielstand_Pfad(char* buf, const char* name)
 {
-    // Make_Path's buffer is shared: take the directory before anything else
-    const std::string verzeichnis = Make_Path("spiel", DIR_SAVE);
-    std::snprintf(puffer, PFAD_LAENGE, "%s%d\\%s", verzeichnis.c_str(), static_cast<int>(Spielstand_Slot), name);
-    return puffer;
+    if (!buf) return buf;
+    std::string dir = Make_Path("spiel", DIR_SAVE);
+    std::snprintf(buf, PFAD_LAENGE, "%s%d\\%s", dir.c_str(), int(Spielstand_Slot), name ? name : "");
+    return buf;
 }

@@ -1,13 +1,13 @@
 #pragma once
-// The save slots: the directory of the running game's slot.
+// The save slots as the rest of the game sees them.
 
 #include <cstdint>
 
-// The slot whose directory Get_Spielstand_Pfad names; 20 is the slot of the
-// running game.
+// The current save slot; 20 is the slot of the running game.
+constexpr int32_t SPIELSTAND_LAUFEND = 20;
 extern int32_t Spielstand_Slot;
-constexpr int32_t SPIELSTAND_SLOT_LAUFEND = 20;
 
-// Writes "<save directory>\spiel<slot>\<name>" into puffer (at least
-// PFAD_LAENGE bytes, cut there) and returns puffer.
-char* Get_Spielstand_Pfad(char* puffer, const char* name);
+// The path of a file or directory in the current slot's directory
+// ("...\save\spiel<slot>\<name>"), written into buf (256 characters) and
+// returned.
+char* Get_Spielstand_Pfad(char* buf, const char* name);
