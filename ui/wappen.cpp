@@ -1,6 +1,6 @@
 #include "ui/wappen.h"
 
-#include "match/liga_stufe.h"
+#include "match/spieltag.h"
 #include "world/weltdaten.h"
 
 int32_t Get_Wappen_Nummer(int verein, int32_t* flagge)
