@@ -5,6 +5,7 @@
 #include <new>
 
 #include "gfx/screen.h"
+#include "system/cache.h"
 #include "system/fehler.h"
 #include "system/speicher.h"
 
@@ -93,8 +94,8 @@ Bild* Alloc_Bild(int br, int ho, int tiefe)
 
 Bild* Free_Bild(Bild* b)
 {
-    // The screen's picture is no block of its own.
-    if (!b || b == &Screen_Bild) return nullptr;
+    // The screen's picture is no block of its own; cached pictures belong to the cache.
+    if (!b || b == &Screen_Bild || Mem_Liste_Has(b)) return nullptr;
     Mem_Free(reinterpret_cast<uint8_t*>(b) - KOPF);
     return nullptr;
 }

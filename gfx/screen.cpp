@@ -1,9 +1,9 @@
 #include "gfx/screen.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/textscreen.h"
 #include "platform/host/host.h"
 #include "platform/video/vesa.h"
 #include "system/start.h"
@@ -162,12 +162,18 @@ uint32_t Dos_Mem_Alloc(uint32_t paragraphen)
     if (dos_anzahl >= DOS_BLOECKE || paragraphen == 0 || paragraphen > 0xFFFF) return 0;
     uint16_t sel = Dos_Block_Alloc(paragraphen);
     if (sel == 0) return 0;
-    // The block's real-mode segment: conventional memory from 9000h down,
-    // clear of the blocks that are live.
-    uint32_t segment = 0xA000 - paragraphen;
-    for (int i = 0; i < dos_anzahl; i++) {
-        uint32_t s = dos_tabelle[i].segment;
-        if (s < segment + paragraphen && segment < s + dos_tabelle[i].paragraphen) segment = s - paragraphen;
+    // The block's real-mode segment: from the top of conventional memory
+    // down, clear of the blocks that are live.
+    int64_t segment = 0xA000 - static_cast<int64_t>(paragraphen);
+    for (bool verschoben = true; verschoben && segment > 0x40;) {
+        verschoben = false;
+        for (int i = 0; i < dos_anzahl; i++) {
+            int64_t s = dos_tabelle[i].segment;
+            if (s < segment + paragraphen && segment < s + dos_tabelle[i].paragraphen) {
+                segment = s - paragraphen;
+                verschoben = true;
+            }
+        }
     }
     if (segment <= 0x40) {
         Dos_Block_Free(sel);
@@ -175,7 +181,7 @@ uint32_t Dos_Mem_Alloc(uint32_t paragraphen)
     }
     dos_tabelle[dos_anzahl++] = {sel, static_cast<uint16_t>(segment), paragraphen};
     Vesa_Set_Real_Speicher(Dos_Real_Speicher);
-    return segment * 16;
+    return static_cast<uint32_t>(segment) * 16;
 }
 
 void Dos_Mem_Free(uint32_t adresse)
@@ -360,10 +366,7 @@ int Vesa_Set_Mode(uint32_t modus)
     for (int i = 0; i < SCREEN_SLOTS; i++)
         if (Screen_Treiber_Modi[i].Modus == modus && Screen_Treiber_Modi[i].Set_Funktion != 0) slot = i;
     if (slot < 0) {
-        if (Screen_Meldungen) {
-            std::fputs("Modus nicht vorhanden!\n", stdout);
-            std::fflush(stdout);
-        }
+        if (Screen_Meldungen) Text_Ausgabe("Modus nicht vorhanden!\n");
         return 0;
     }
     Vesa_Select_Mode(slot);

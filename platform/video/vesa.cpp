@@ -72,7 +72,6 @@ void Put32(uint8_t* p, uint32_t v)
     Put16(p, static_cast<uint16_t>(v));
     Put16(p + 2, static_cast<uint16_t>(v >> 16));
 }
-uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 uint16_t Ax(const Real_Regs& r) { return static_cast<uint16_t>(r.eax); }
 void Set_Ax(Real_Regs& r, uint16_t v) { r.eax = (r.eax & 0xFFFF0000u) | v; }
