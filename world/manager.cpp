@@ -11,6 +11,8 @@ const char* const* Spielplan_Zeiger[LIGA_ANZAHL];
 
 uint8_t Manager_Aktuell;
 uint8_t Manager_Anzahl;
+uint8_t Nationaltrainer_Tausch;
+uint8_t Manager_Anzahl_Gesichert;
 uint8_t Saisons_Rest;
 uint32_t Spielmodus;
 uint8_t Spielstufe;
@@ -34,6 +36,8 @@ void Manager_Reset()
     for (auto& z : Spielplan_Zeiger) z = nullptr;
     Manager_Aktuell = 0;
     Manager_Anzahl = 0;
+    Nationaltrainer_Tausch = 0;
+    Manager_Anzahl_Gesichert = 0;
     Saisons_Rest = 0;
     Spielmodus = 0;
     // the level holds 5 from program start until the start menu sets it

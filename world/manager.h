@@ -194,6 +194,11 @@ extern const char* const* Spielplan_Zeiger[LIGA_ANZAHL];
 // The manager whose turn runs (4 and above: none).
 extern uint8_t Manager_Aktuell;
 
+// 1 while the national coach's records are swapped into manager slot 0; the
+// manager count meanwhile says 1 and the real count is kept aside.
+extern uint8_t Nationaltrainer_Tausch;
+extern uint8_t Manager_Anzahl_Gesichert;
+
 // Game settings.
 extern uint8_t Manager_Anzahl;         // human managers 1-4
 extern uint8_t Saisons_Rest;           // seasons left; 8 or more: endless
