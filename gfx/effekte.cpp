@@ -1,5 +1,6 @@
 #include "gfx/effekte.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 

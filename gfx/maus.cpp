@@ -398,7 +398,7 @@ void Set_Pointer_Image(Pointer* p)
 void Set_Pointer(Pointer* p)
 {
     if (p && Screen_Bild.Map && Screen_Bild.Map->Tiefe == 8)
-        Remap_Palette(p->Bild8, p->Bild_Screen, p->Bild8->Map->Palette, Screen_Palette, POINTER_FARBEN);
+        Remap_Palette(p->Bild8, p->Bild_Screen, p->Bild8->Map->Palette, Screen_Palette, 0, POINTER_FARBEN);
     Set_Pointer_Image(p);
     Letzter_Pointer = p;
 }
@@ -562,9 +562,3 @@ std::vector<uint8_t> Pointer_Datei_Bytes(const Pointer_Datei& p)
     s.bytes(p.palette, sizeof p.palette);
     return s.data();
 }
-
-Maus_Zustand_Record Maus_Zustand;
-
-// No pointer is ever current yet, so there is nothing to hide or show.
-void Hide_Pointer() {}
-void Show_Pointer() {}
