@@ -33,3 +33,9 @@ std::vector<uint8_t> Pointer_Datei_Bytes(const Pointer_Datei& p)
     s.bytes(p.palette, sizeof p.palette);
     return s.data();
 }
+
+Maus_Zustand_Record Maus_Zustand;
+
+// No pointer is ever current yet, so there is nothing to hide or show.
+void Hide_Pointer() {}
+void Show_Pointer() {}

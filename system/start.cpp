@@ -10,6 +10,7 @@
 #include "platform/host/cp437.h"
 #include "scene3d/torszenen_archiv.h"
 #include "setup/spielstand.h"
+#include "system/cache.h"
 #include "system/dos.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
@@ -86,8 +87,8 @@ void Speicher_Pruefen()
         Text_Printf("Elfmark wird grafisch vereinfacht dargestellt.\n");
     } else {
         Text_Printf("Ihnen stehen %ld Bytes Arbeitsspeicher zu Verf\x81gung.\n", long(m));
-        // below SPEICHER_CACHE the image cache goes off for the whole run
-        // (wired with the image cache)
+        // too little for the image cache to pay: off for the whole run
+        if (m < SPEICHER_CACHE) Cache_Aus = 2;
     }
 }
 
@@ -100,6 +101,7 @@ struct Lade_Schritt {
 };
 
 void Schritt_DataLoad() { DataLoad(); }
+void Schritt_Preload() { Mem_Liste_Add(nullptr, nullptr, 0); }
 
 const Lade_Schritt LADE_SCHRITTE[22] = {
     {nullptr, nullptr},                  // 1: the busy pointer
@@ -107,7 +109,7 @@ const Lade_Schritt LADE_SCHRITTE[22] = {
     {nullptr, nullptr},                  // 3: the title picture
     {"DataLoad", Schritt_DataLoad},      // 4: texts and world data
     {"Tr_Art_Rein", nullptr},            // 5: character-trait icons
-    {"Load Table", nullptr},             // 6: the preload table of the image cache
+    {"Load Table", Schritt_Preload},             // 6: the preload table of the image cache
     {nullptr, nullptr},                  // 7: the busy pointer again
     {"Fussball buttons", nullptr},       // 8
     {"F Tasten", nullptr},               // 9
@@ -241,6 +243,7 @@ int Change_Screen_Mode(int modus)
     // Pictures, sound, mouse and screen are released here in this order once
     // they exist; the message appears when the screen is back in text mode.
     if (meldung) Text_Ausgabe(meldung);
+    Mem_Liste_Free_All(0);
     Speicher_Statistik();
     Speicher_Aufraeumen();
     Remove_Break_Handler();
@@ -274,6 +277,8 @@ int Change_Screen_Mode(int modus)
     Text_Taste_Warten();
 
     Grafik_Starten();
+    // low-memory mode flips the cache's low bit: off when it was on
+    if (Start_Flags.LOWMEM) Cache_Aus ^= 1;
     Load_Farben();
     Lade_Schritte();
 
