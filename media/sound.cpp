@@ -434,6 +434,8 @@ void Sample_Chain_Callback(HSAMPLE fertig)
         st.chain_depth = 0;  // not the chain's entry (a stopped chain's last event)
         return;
     }
+    // the released handle leaves the slot: it reads as a preload again
+    Sample_Slot[st.chain_list[static_cast<size_t>(st.chain_position)]].handle = 0;
     st.chain_position++;
     if (st.chain_position >= st.chain_count) {
         if (!st.chain_loop || st.chain_count < 1) {
@@ -468,6 +470,7 @@ void Stop_Sample_Chain()
         AIL_stop_sample(h);
         AIL_register_EOS_callback(h, nullptr);
         AIL_release_sample_handle(h);
+        Sample_Slot[st.chain_list[static_cast<size_t>(st.chain_position)]].handle = 0;
     }
     st.chain_list.clear();
     st.chain_count = 0;

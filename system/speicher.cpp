@@ -6,6 +6,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
+#include "system/cache.h"
 
 Mem_Log_Satz Mem_Log = {{}, {}, {}, 0, 0, 1, 0};
 
@@ -49,8 +50,10 @@ void* Mem_Alloc(uint32_t groesse)
 {
     if (groesse == 0) groesse = 1;
     void* block = Dos_Heap_Alloc(groesse);
-    // On a shortage the image cache gives back room (once it exists); until
-    // then a failed allocation stays failed.
+    // On a shortage the image cache gives back room, entry by entry, until the
+    // block fits or there is nothing more to give.
+    while (!block && Mem_Liste_Purge(int32_t(groesse > 0x7FFFFFFF ? 0x7FFFFFFF : groesse)))
+        block = Dos_Heap_Alloc(groesse);
     if (block && Mem_Log.An && Mem_Log.Pause == 0) Log_Eintragen(block, groesse);
     return block;
 }
