@@ -1,5 +1,80 @@
 #pragma once
-// Program start-up and shut-down.
+// Program start-up and shut-down, the start switches and the colour table.
+
+#include <cstdint>
+
+struct Bild;
+
+// The start switches (`Start_Flags`): written by Parse_Startparameter,
+// Init_Pfade and the start-up, read program-wide. Flags are 0 or 1.
+struct Start_Schalter {
+    uint8_t Install_Stufe = 0;   // install level 0..2 (the digit of elfm.cfg minus one)
+    int8_t Daten_Laufwerk = -1;  // letter of the data drive; -1 (0xFF): not set, counts as C
+    uint8_t C1 = 0;              // 640x480 in 16-bit colour wanted
+    uint8_t C2 = 0;              // 640x480 in 15-bit colour wanted
+    uint8_t STEREO = 0;
+    uint8_t MONO = 0;
+    uint8_t NOSOUND = 0;       // no sound at all
+    uint8_t NOLINEAR = 0;      // the 64 KB bank window instead of the linear frame buffer
+    uint8_t NOVIDEO = 0;       // no movies
+    uint8_t NOVIDEOSOUND = 0;  // movies without sound
+    uint8_t NO3D = 0;          // read by nothing
+    uint8_t testel = 0;        // the 800x600 test mode
+    uint8_t LOWMEM = 0;        // low-memory mode (switch, or memory is short)
+    uint8_t Modus_486 = 0;     // simpler graphics build-up for slow machines
+    uint8_t PROTOKOLL = 0;     // protocol file and trace lines on
+    int32_t Screen_Modus = 0;  // the VESA mode that is open (0x114, 0x111 or 0x110)
+};
+extern Start_Schalter Start_Flags;
+
+// `Farb_Tabelle`: RGB565 colours in the low 16 bits. 0-15 team colour set B,
+// 16-31 team colour set A, 32-43 the interface colours.
+constexpr int FARB_ANZAHL = 44;
+extern int32_t Farb_Tabelle[FARB_ANZAHL];
+enum : int {
+    FARBE_TEAM_B = 0,
+    FARBE_TEAM_A = 16,
+    FARBE_TRACE_ROT = 39,       // team-colour trace lines
+    FARBE_STANDARD = 41,        // the colour most screens use
+    FARBE_SCHREIBFEHLER = 42,   // failed opens for writing in the protocol
+    FARBE_START_SCHRITT = 43,   // the start-up step labels
+};
+
+// The current directory at program start ("C:\ELFM"): the installation
+// directory; the second copy restores drive and directory at the end.
+extern char Start_Verzeichnis[256];
+extern char Start_Verzeichnis_Zurueck[256];
+
+extern Bild* Global_Rasen_Bild;   // the full-screen main-menu background
+extern Bild* Arbeits_Bild;        // the 640x480 work picture
+extern char Hintergrund_Name[16];  // file name of the background picture
+
+// The version text the start-up report shows.
+inline constexpr const char* ELFMARK_VERSION = "1.30";
 
 // The program's entry: start-up, the game, shut-down. Never returns.
 [[noreturn]] void Elfmark_Main(int argc, char** argv);
+
+// Reads the command-line switches into Start_Flags. "?", "NOGAME" and any word
+// that is no switch end the program with exit code 0.
+void Parse_Startparameter(int argc, char** argv);
+
+// The single way out: releases everything in a fixed order, prints the message
+// on the text screen once it is back in text mode and ends with the exit code.
+[[noreturn]] void Programm_Ende(const char* meldung, int code);
+
+// Reopens the screen in another VESA mode; 1 on success, 0 when the mode
+// cannot be opened.
+int Change_Screen_Mode(int modus);
+
+// Fills the interface entries of Farb_Tabelle, then the team colours.
+void Load_Farben();
+void Load_Trikotfarben();
+
+// Opens the program file twenty times at once and closes them again (a check
+// of the DOS file handles that ignores every failure).
+void Test_File_Handles();
+
+// Tests: Start_Flags, Farb_Tabelle and the start-up globals back to their
+// load state.
+void Start_Reset();

@@ -77,6 +77,8 @@ struct Host_State {
     std::vector<uint32_t> frame;
     int frame_w = 0, frame_h = 0;
     uint64_t present_count = 0;
+    Host_Callback video_fn = nullptr;
+    void* video_user = nullptr;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -587,6 +589,7 @@ void Host_Poll()
     Mix_Virtual();
     for (size_t i = 0; i < h.hooks.size(); i++)
         if (h.hooks[i].used) h.hooks[i].fn(h.hooks[i].user);
+    if (h.video_fn) h.video_fn(h.video_user);
     if (h.backend == HOST_WINDOW && !busy) {
         uint64_t now = Wall_Us();
         if (now - h.last_poll_end < 2000) SDL_Delay(1);
@@ -645,6 +648,15 @@ void Host_Present(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel
         h.texture = SDL_CreateTexture(h.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, breite, hoehe);
         h.tex_w = breite;
         h.tex_h = hoehe;
+        // a mode larger than the window (800x600 in a 640x480 window) grows it,
+        // so the picture is never scaled below its own size
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(h.window, &ww, &wh);
+        if (ww < breite || wh < hoehe) {
+            int scale = 1;
+            if (const char* s = std::getenv("ELFMARK_SCALE")) scale = std::clamp(std::atoi(s), 1, 8);
+            SDL_SetWindowSize(h.window, breite * scale, hoehe * scale);
+        }
         SDL_RenderSetLogicalSize(h.renderer, breite, hoehe);
         SDL_RenderSetIntegerScale(h.renderer, SDL_TRUE);
     }
@@ -664,6 +676,12 @@ const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe)
 }
 
 uint64_t Host_Present_Count() { return H().present_count; }
+
+void Host_Set_Video_Source(Host_Callback fn, void* user)
+{
+    H().video_fn = fn;
+    H().video_user = user;
+}
 
 bool Host_Audio_Open(int rate, Host_Mix_Fn mix, void* user)
 {

@@ -126,6 +126,10 @@ void Host_Present(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel
 const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe);
 // Number of frames presented since Host_Open.
 uint64_t Host_Present_Count();
+// The machine's display (the graphics card): run at every poll point after the
+// poll hooks, so the window follows the visible page. One source; it belongs to
+// the machine, so Host_Reset keeps it.
+void Host_Set_Video_Source(Host_Callback fn, void* user);
 
 // ---- Audio -------------------------------------------------------------------
 // Mix callback: fills `frames` stereo frames of signed 16-bit samples. On the

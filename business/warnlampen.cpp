@@ -1,0 +1,3 @@
+#include "business/warnlampen.h"
+
+void Set_Warnlampen(int) {}

@@ -1,0 +1,37 @@
+#pragma once
+// State of today's matches that the world model reads and writes.
+//
+// Least form: the match engine adds its match-day records and the rest of
+// its day state here.
+
+#include <cstdint>
+
+// 1 while today's matches run by indoor rules.
+extern uint8_t Hallen_Spiel;
+
+// The model positions (x 0-350, y 0-177) of the eleven starters that the
+// automatic line-up leaves for the scene set-up: slots 2k and 2k + 1 are the
+// two sides of conference slot k.
+constexpr int KOORDINATEN_SLOTS = 12;
+extern int32_t Aufstellung_Koordinaten[KOORDINATEN_SLOTS][11][2];
+
+// Per human manager today's opponent, -1 none.
+extern int16_t Heute_Gegner[4];
+
+// Per manager slot and club 0-167 ten bytes of results against that club.
+constexpr int GEGNER_BILANZ_VEREINE = 168;
+constexpr int GEGNER_BILANZ_GROESSE = 10;
+extern uint8_t Gegner_Bilanz_Tabelle[5][GEGNER_BILANZ_VEREINE][GEGNER_BILANZ_GROESSE];
+
+// The country code of a club, numbered like the players' nationalities: 0 for
+// the home country (the German leagues, clubs 138-167 and club 357); 1-4 for
+// the four foreign leagues; 5 + (club - 168) / 7 from club 168 on.
+int Get_Liga_Stufe(int verein);
+
+// The number of the club's filled squad places whose player is neither
+// injured nor banned. Flag bit 1: those count too; flag bit 0: the players
+// the club has lent out are added.
+int Count_Spieler_Einsatzbereit(int verein, int flags);
+
+// Everything above back to its start state.
+void Spieltag_Reset();

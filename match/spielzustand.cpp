@@ -1,0 +1,3 @@
+#include "match/spielzustand.h"
+
+Spielzustand_Record Spielzustand;

@@ -1,0 +1,12 @@
+#pragma once
+// The running match state shared by the minute loop, the scenes, the
+// commentary and the live display; so far the field the drawing layer reads.
+
+#include <cstdint>
+
+struct Spielzustand_Record {
+    // Colour depth of the screen (15 or 16), set at start-up: the depth of new
+    // off-screen pages and the pixel layout colour effects assume.
+    uint8_t Farbtiefe = 0;
+};
+extern Spielzustand_Record Spielzustand;

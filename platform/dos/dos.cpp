@@ -1,0 +1,724 @@
+#include "platform/dos/dos.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+
+namespace {
+
+// ---- State ---------------------------------------------------------------------
+
+std::string host_root;              // the folder behind C:\ELFM
+std::vector<std::string> cwd_teile;  // current directory below C:\, e.g. {"ELFM"}
+int laufwerk = 3;                    // C
+
+// One open stream as the share rules see it.
+struct Share_Eintrag {
+    dev_t dev;
+    ino_t ino;
+    bool lesen, schreiben;
+    int share;
+};
+std::vector<Share_Eintrag*> offene;
+
+bool break_an = false;
+struct sigaction break_alt;
+Dos_Hard_Error_Fn hard_error = nullptr;
+
+// Conventional memory: what a DOS box of the time had free below 640 KB with
+// the extender loaded.
+constexpr uint32_t DOS_PARAGRAPHEN_FREI = 0x6000;  // 384 KB
+std::map<uint16_t, std::vector<uint8_t>> bloecke;
+
+// A budget large enough that the game never meets it unless a test or the
+// environment asks for less.
+constexpr size_t HEAP_REICHLICH = size_t(256) * 1024 * 1024;
+size_t heap_budget = HEAP_REICHLICH;
+std::atomic<size_t> heap_belegt{0};
+
+char Gross(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+char Klein(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+std::string Gross_Text(std::string s)
+{
+    for (char& c : s) c = Gross(c);
+    return s;
+}
+
+bool Gleich_Ohne_Fall(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (Gross(a[i]) != Gross(b[i])) return false;
+    return true;
+}
+
+bool Ist_Verzeichnis(const std::string& host)
+{
+    struct stat st;
+    return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Characters DOS refuses in a name (wildcards are allowed only in patterns).
+bool Zeichen_Erlaubt(unsigned char c, bool muster)
+{
+    if (c < 0x20 || c == 0x7F) return false;
+    if (std::strchr("\"<>|:+=;,[]", c)) return false;
+    if ((c == '*' || c == '?') && !muster) return false;
+    return true;
+}
+
+// Splits a DOS path into its parts below C:\ ("." and ".." resolved, never
+// above the root). False when malformed or on another drive.
+bool Zerlege(const char* pfad, std::vector<std::string>& teile, bool muster)
+{
+    if (!pfad) return false;
+    size_t len = std::strlen(pfad);
+    if (len == 0 || len > 1024) return false;
+    const char* p = pfad;
+    if (len >= 2 && p[1] == ':') {
+        if (Gross(p[0]) != 'C') return false;
+        p += 2;
+    }
+    if (*p == '\\' || *p == '/') {
+        teile.clear();
+    } else {
+        if (laufwerk != 3 && p == pfad) return false;  // relative on a drive that does not exist
+        teile = cwd_teile;
+    }
+    std::string teil;
+    auto fertig = [&]() -> bool {
+        if (teil.empty() || teil == ".") {
+        } else if (teil == "..") {
+            if (!teile.empty()) teile.pop_back();
+        } else {
+            // DOS drops trailing dots of a name ("NAME." is "NAME")
+            while (!teil.empty() && teil.back() == '.') teil.pop_back();
+            if (teil.empty()) return false;
+            for (unsigned char c : teil)
+                if (!Zeichen_Erlaubt(c, muster)) return false;
+            teile.push_back(teil);
+        }
+        teil.clear();
+        return true;
+    };
+    for (; *p; p++) {
+        if (*p == '\\' || *p == '/') {
+            if (!fertig()) return false;
+        } else {
+            teil += *p;
+        }
+    }
+    return fertig();
+}
+
+// The entry of a host folder whose name equals the given one without regard
+// to case: the exact name first, else the first in sorted order.
+bool Finde_Eintrag(const std::string& dir, const std::string& name, std::string& gefunden)
+{
+    struct stat st;
+    if (::lstat((dir + "/" + name).c_str(), &st) == 0) {
+        gefunden = name;
+        return true;
+    }
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return false;
+    bool ok = false;
+    while (dirent* e = ::readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..") continue;
+        if (Gleich_Ohne_Fall(n, name) && (!ok || n < gefunden)) {
+            gefunden = n;
+            ok = true;
+        }
+    }
+    ::closedir(d);
+    return ok;
+}
+
+// Host path of parts below C:\. The first part must be ELFM. With `fehlend_ok`
+// the last part may be missing and is then taken in lower case.
+bool Host_Von_Teilen(const std::vector<std::string>& teile, std::string& host, bool fehlend_ok)
+{
+    if (teile.empty() || !Gleich_Ohne_Fall(teile[0], "ELFM") || host_root.empty()) return false;
+    host = host_root;
+    for (size_t i = 1; i < teile.size(); i++) {
+        std::string gefunden;
+        bool letzter = i + 1 == teile.size();
+        if (Finde_Eintrag(host, teile[i], gefunden)) {
+            host += "/" + gefunden;
+            if (!letzter && !Ist_Verzeichnis(host)) return false;
+        } else if (letzter && fehlend_ok) {
+            std::string klein = teile[i];
+            for (char& c : klein) c = Klein(c);
+            host += "/" + klein;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Ist_Wurzel(const std::vector<std::string>& teile) { return teile.empty(); }
+
+// ---- Streams -------------------------------------------------------------------
+
+struct Strom {
+    int fd = -1;
+    bool text = false;
+    Share_Eintrag* share = nullptr;
+    // text-mode reading: raw bytes not yet handed out, a CR waiting for its LF
+    uint8_t roh[4096];
+    size_t roh_len = 0, roh_pos = 0;
+    bool cr_wartet = false;
+    bool ende = false;  // Ctrl-Z seen
+};
+
+bool Schreibe_Alles(int fd, const char* p, size_t n)
+{
+    while (n > 0) {
+        ssize_t w = ::write(fd, p, n);
+        if (w < 0) return false;
+        p += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+
+ssize_t Strom_Lesen(void* c, char* buf, size_t n)
+{
+    Strom* s = static_cast<Strom*>(c);
+    if (!s->text) return ::read(s->fd, buf, n);
+    size_t aus = 0;
+    while (aus < n && !s->ende) {
+        if (s->roh_pos == s->roh_len) {
+            ssize_t r = ::read(s->fd, s->roh, sizeof s->roh);
+            if (r < 0) return aus ? ssize_t(aus) : -1;
+            s->roh_pos = 0;
+            s->roh_len = size_t(r);
+            if (r == 0) {
+                if (s->cr_wartet) {
+                    buf[aus++] = '\r';
+                    s->cr_wartet = false;
+                }
+                break;
+            }
+        }
+        uint8_t b = s->roh[s->roh_pos];
+        if (s->cr_wartet) {
+            s->cr_wartet = false;
+            if (b == '\n') {
+                s->roh_pos++;
+                buf[aus++] = '\n';
+            } else {
+                buf[aus++] = '\r';
+            }
+            continue;
+        }
+        s->roh_pos++;
+        if (b == 0x1A) {
+            s->ende = true;  // Ctrl-Z ends a text file
+        } else if (b == '\r') {
+            s->cr_wartet = true;
+        } else {
+            buf[aus++] = char(b);
+        }
+    }
+    return ssize_t(aus);
+}
+
+ssize_t Strom_Schreiben(void* c, const char* buf, size_t n)
+{
+    Strom* s = static_cast<Strom*>(c);
+    if (!s->text) return Schreibe_Alles(s->fd, buf, n) ? ssize_t(n) : -1;
+    std::string t;
+    t.reserve(n + n / 8);
+    for (size_t i = 0; i < n; i++) {
+        if (buf[i] == '\n') t += '\r';
+        t += buf[i];
+    }
+    return Schreibe_Alles(s->fd, t.data(), t.size()) ? ssize_t(n) : -1;
+}
+
+int Strom_Seek(void* c, off64_t* pos, int woher)
+{
+    Strom* s = static_cast<Strom*>(c);
+    off64_t ziel = *pos;
+    if (woher == SEEK_CUR) {
+        // the position the reader has handed out, not what it has read ahead
+        off64_t hier = ::lseek64(s->fd, 0, SEEK_CUR);
+        if (hier < 0) return -1;
+        hier -= off64_t(s->roh_len - s->roh_pos) + (s->cr_wartet ? 1 : 0);
+        ziel += hier;
+        woher = SEEK_SET;
+    }
+    off64_t r = ::lseek64(s->fd, ziel, woher);
+    if (r < 0) return -1;
+    s->roh_len = s->roh_pos = 0;
+    s->cr_wartet = false;
+    s->ende = false;
+    *pos = r;
+    return 0;
+}
+
+int Strom_Schliessen(void* c)
+{
+    Strom* s = static_cast<Strom*>(c);
+    int r = ::close(s->fd);
+    if (s->share) {
+        offene.erase(std::remove(offene.begin(), offene.end(), s->share), offene.end());
+        delete s->share;
+    }
+    delete s;
+    return r;
+}
+
+// Whether an open with this access and share mode may join the open streams
+// of the same file.
+bool Share_Erlaubt(dev_t dev, ino_t ino, bool lesen, bool schreiben, int share)
+{
+    auto verweigert_lesen = [](int sh) { return sh == DOS_SH_DENYRW || sh == DOS_SH_DENYRD; };
+    auto verweigert_schreiben = [](int sh) { return sh == DOS_SH_DENYRW || sh == DOS_SH_DENYWR; };
+    for (const Share_Eintrag* e : offene) {
+        if (e->dev != dev || e->ino != ino) continue;
+        if ((lesen && verweigert_lesen(e->share)) || (schreiben && verweigert_schreiben(e->share))) return false;
+        if ((e->lesen && verweigert_lesen(share)) || (e->schreiben && verweigert_schreiben(share))) return false;
+    }
+    return true;
+}
+
+FILE* Oeffne(const char* pfad, const char* modus, int share)
+{
+    if (!modus || !*modus) return nullptr;
+    bool plus = std::strchr(modus, '+') != nullptr;
+    bool binaer = std::strchr(modus, 'b') != nullptr;
+    int flags = O_CLOEXEC;
+    bool lesen = false, schreiben = false;
+    switch (modus[0]) {
+    case 'r':
+        flags |= plus ? O_RDWR : O_RDONLY;
+        lesen = true;
+        schreiben = plus;
+        break;
+    case 'w':
+        flags |= (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+        schreiben = true;
+        lesen = plus;
+        break;
+    case 'a':
+        flags |= (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+        schreiben = true;
+        lesen = plus;
+        break;
+    default:
+        return nullptr;
+    }
+    std::string host;
+    if (!Dos_Host_Pfad(pfad, host)) return nullptr;
+    struct stat st;
+    if (::stat(host.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return nullptr;
+        if (!Share_Erlaubt(st.st_dev, st.st_ino, lesen, schreiben, share)) return nullptr;
+    }
+    int fd = ::open(host.c_str(), flags, 0644);
+    if (fd < 0) return nullptr;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    Strom* s = new Strom;
+    s->fd = fd;
+    s->text = !binaer;
+    s->share = new Share_Eintrag{st.st_dev, st.st_ino, lesen, schreiben, share};
+    offene.push_back(s->share);
+    cookie_io_functions_t fns{Strom_Lesen, Strom_Schreiben, Strom_Seek, Strom_Schliessen};
+    const char* cmodus = lesen && schreiben ? "r+" : (lesen ? "r" : "w");
+    FILE* f = ::fopencookie(s, cmodus, fns);
+    if (!f) Strom_Schliessen(s);
+    return f;
+}
+
+uint16_t Dos_Zeit(const struct tm& t) { return uint16_t((t.tm_hour << 11) | (t.tm_min << 5) | (t.tm_sec / 2)); }
+uint16_t Dos_Datum(const struct tm& t)
+{
+    int jahr = std::clamp(t.tm_year + 1900, 1980, 2107);
+    return uint16_t(((jahr - 1980) << 9) | ((t.tm_mon + 1) << 5) | t.tm_mday);
+}
+
+// 8.3 field form: 8 name characters and 3 of the extension, blank-padded; a
+// pattern's '*' fills the rest of its field with '?'.
+void Felder(const char* s, char out[11])
+{
+    std::memset(out, ' ', 11);
+    const char* punkt = (std::strcmp(s, ".") == 0 || std::strcmp(s, "..") == 0) ? nullptr : std::strrchr(s, '.');
+    auto fuelle = [](const char* a, const char* e, char* ziel, int n) {
+        int i = 0;
+        for (const char* p = a; p < e && i < n; p++) {
+            if (*p == '*') {
+                while (i < n) ziel[i++] = '?';
+                break;
+            }
+            ziel[i++] = Gross(*p);
+        }
+    };
+    const char* ende = s + std::strlen(s);
+    fuelle(s, punkt ? punkt : ende, out, 8);
+    if (punkt) fuelle(punkt + 1, ende, out + 8, 3);
+}
+
+uint16_t naechster_selektor = 0x100;
+
+}  // namespace
+
+// ---- The namespace -------------------------------------------------------------
+
+bool Dos_Open(const char* host_spiel_dir)
+{
+    std::string dir;
+    if (host_spiel_dir) {
+        dir = host_spiel_dir;
+    } else {
+        char buf[4096];
+        if (!::getcwd(buf, sizeof buf)) return false;
+        dir = buf;
+    }
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    if (!Ist_Verzeichnis(dir)) return false;
+    host_root = dir;
+    Dos_Reset();
+    return true;
+}
+
+void Dos_Reset()
+{
+    cwd_teile = {"ELFM"};
+    laufwerk = 3;
+    bloecke.clear();
+    naechster_selektor = 0x100;
+    Dos_Break_Hook(false);
+    hard_error = nullptr;
+    Dos_Heap_Budget(0);
+}
+
+const std::string& Dos_Host_Spiel_Verzeichnis() { return host_root; }
+
+bool Dos_Host_Pfad(const char* dos_pfad, std::string& host)
+{
+    std::vector<std::string> teile;
+    return Zerlege(dos_pfad, teile, false) && Host_Von_Teilen(teile, host, true);
+}
+
+bool Dos_Voller_Pfad(const char* dos_pfad, std::string& voll)
+{
+    std::vector<std::string> teile;
+    if (!Zerlege(dos_pfad, teile, false)) return false;
+    voll = "C:";
+    for (const std::string& t : teile) voll += "\\" + t;
+    if (teile.empty()) voll += "\\";
+    return true;
+}
+
+// ---- Files ---------------------------------------------------------------------
+
+FILE* Dos_fopen(const char* pfad, const char* modus) { return Oeffne(pfad, modus, DOS_SH_COMPAT); }
+
+FILE* Dos_sopen(const char* pfad, const char* modus, int share) { return Oeffne(pfad, modus, share); }
+
+int Dos_Create(const char* pfad, int attribut)
+{
+    std::string host;
+    if (!Dos_Host_Pfad(pfad, host)) return 3;  // path not found
+    struct stat st;
+    if (::stat(host.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return 5;  // access denied
+        if (!Share_Erlaubt(st.st_dev, st.st_ino, false, true, DOS_SH_COMPAT)) return 32;  // sharing violation
+    }
+    int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, (attribut & DOS_A_RDONLY) ? 0444 : 0644);
+    if (fd < 0) return 5;
+    ::close(fd);
+    return 0;
+}
+
+int Dos_Remove(const char* pfad)
+{
+    std::string host;
+    std::vector<std::string> teile;
+    if (!Zerlege(pfad, teile, false) || !Host_Von_Teilen(teile, host, false)) return -1;
+    if (Ist_Verzeichnis(host)) return -1;
+    return ::unlink(host.c_str()) == 0 ? 0 : -1;
+}
+
+int Dos_Rename(const char* alt, const char* neu)
+{
+    std::string a, n;
+    std::vector<std::string> teile;
+    if (!Zerlege(alt, teile, false) || !Host_Von_Teilen(teile, a, false)) return -1;
+    if (!Dos_Host_Pfad(neu, n) || Dos_Exists(neu)) return -1;
+    return ::rename(a.c_str(), n.c_str()) == 0 ? 0 : -1;
+}
+
+int Dos_Mkdir(const char* pfad)
+{
+    std::string host;
+    if (!Dos_Host_Pfad(pfad, host) || Dos_Exists(pfad)) return -1;
+    return ::mkdir(host.c_str(), 0755) == 0 ? 0 : -1;
+}
+
+int Dos_Rmdir(const char* pfad)
+{
+    std::string host;
+    std::vector<std::string> teile;
+    if (!Zerlege(pfad, teile, false) || teile.size() < 2 || !Host_Von_Teilen(teile, host, false)) return -1;
+    return ::rmdir(host.c_str()) == 0 ? 0 : -1;
+}
+
+int Dos_Chdir(const char* pfad)
+{
+    std::vector<std::string> teile;
+    if (!Zerlege(pfad, teile, false)) return -1;
+    if (!Ist_Wurzel(teile)) {
+        std::string host;
+        if (!Host_Von_Teilen(teile, host, false) || !Ist_Verzeichnis(host)) return -1;
+        // DOS keeps the names as the directory has them, in upper case
+        std::string h = host_root;
+        teile[0] = "ELFM";
+        for (size_t i = 1; i < teile.size(); i++) {
+            std::string gefunden;
+            Finde_Eintrag(h, teile[i], gefunden);
+            h += "/" + gefunden;
+            teile[i] = Gross_Text(gefunden);
+        }
+    }
+    cwd_teile = teile;
+    return 0;
+}
+
+char* Dos_Getcwd(char* buf, size_t n)
+{
+    if (!buf || n == 0) return buf;
+    std::string s = "C:";
+    for (const std::string& t : cwd_teile) s += "\\" + t;
+    if (cwd_teile.empty()) s += "\\";
+    size_t k = std::min(s.size(), n - 1);
+    std::memcpy(buf, s.data(), k);
+    buf[k] = 0;
+    return buf;
+}
+
+int Dos_Set_Drive(int nummer)
+{
+    if (nummer == 3) laufwerk = 3;
+    return 26;
+}
+
+int Dos_Get_Drive() { return laufwerk; }
+
+bool Dos_Exists(const char* pfad)
+{
+    std::vector<std::string> teile;
+    if (!Zerlege(pfad, teile, false)) return false;
+    if (Ist_Wurzel(teile)) return true;
+    std::string host;
+    return Host_Von_Teilen(teile, host, false);
+}
+
+// ---- Find first / next ---------------------------------------------------------
+
+bool Dos_Name_83(const std::string& name)
+{
+    size_t punkt = name.find('.');
+    std::string basis = name.substr(0, punkt);
+    std::string ext = punkt == std::string::npos ? "" : name.substr(punkt + 1);
+    if (basis.empty() || basis.size() > 8 || ext.size() > 3) return false;
+    if (punkt != std::string::npos && ext.empty()) return false;
+    for (unsigned char c : basis + ext) {
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                  std::strchr("!#$%&'()-@^_`{}~", c);
+        if (!ok || c == 0) return false;
+    }
+    return true;
+}
+
+bool Dos_Muster_Passt(const char* muster, const char* name)
+{
+    char m[11], n[11];
+    Felder(muster, m);
+    Felder(name, n);
+    for (int i = 0; i < 11; i++)
+        if (m[i] != '?' && m[i] != n[i]) return false;
+    return true;
+}
+
+int Dos_Findfirst(const char* muster, int attribut, Dos_Find* f)
+{
+    if (!f) return 2;
+    f->treffer.clear();
+    f->naechster = 0;
+    std::vector<std::string> teile;
+    if (!Zerlege(muster, teile, true) || teile.empty()) return 3;
+    std::string wild = teile.back();
+    teile.pop_back();
+    for (const std::string& t : teile)
+        if (t.find_first_of("*?") != std::string::npos) return 3;
+
+    bool wurzel = Ist_Wurzel(teile);
+    bool verz = (attribut & DOS_A_SUBDIR) != 0;
+    if (wurzel) {
+        if (verz && Dos_Muster_Passt(wild.c_str(), "ELFM")) f->treffer.push_back({"ELFM", DOS_A_SUBDIR, 0, 0x2100, 0});
+    } else {
+        std::string host;
+        if (!Host_Von_Teilen(teile, host, false) || !Ist_Verzeichnis(host)) return 3;
+        std::vector<Dos_Find::Treffer> liste;
+        DIR* d = ::opendir(host.c_str());
+        if (!d) return 3;
+        while (dirent* e = ::readdir(d)) {
+            std::string n = e->d_name;
+            if (n == "." || n == ".." || !Dos_Name_83(n)) continue;
+            struct stat st;
+            if (::stat((host + "/" + n).c_str(), &st) != 0) continue;
+            bool ist_verz = S_ISDIR(st.st_mode);
+            if (!ist_verz && !S_ISREG(st.st_mode)) continue;
+            if (ist_verz && !verz) continue;
+            std::string gross = Gross_Text(n);
+            if (!Dos_Muster_Passt(wild.c_str(), gross.c_str())) continue;
+            struct tm t;
+            ::localtime_r(&st.st_mtime, &t);
+            uint8_t a = ist_verz ? DOS_A_SUBDIR : DOS_A_ARCH;
+            if (!ist_verz && ::access((host + "/" + n).c_str(), W_OK) != 0) a |= DOS_A_RDONLY;
+            liste.push_back({gross, a, Dos_Zeit(t), Dos_Datum(t),
+                             ist_verz ? 0u : uint32_t(std::min<off_t>(st.st_size, 0xFFFFFFFF))});
+        }
+        ::closedir(d);
+        std::sort(liste.begin(), liste.end(),
+                  [](const Dos_Find::Treffer& a, const Dos_Find::Treffer& b) { return a.name < b.name; });
+        if (verz) {
+            for (const char* p : {".", ".."})
+                if (Dos_Muster_Passt(wild.c_str(), p)) f->treffer.push_back({p, DOS_A_SUBDIR, 0, 0x2100, 0});
+        }
+        f->treffer.insert(f->treffer.end(), liste.begin(), liste.end());
+    }
+    return Dos_Findnext(f);
+}
+
+int Dos_Findnext(Dos_Find* f)
+{
+    if (!f || f->naechster >= f->treffer.size()) return 18;  // no more files
+    const Dos_Find::Treffer& t = f->treffer[f->naechster++];
+    f->attrib = t.attrib;
+    f->wr_time = t.wr_time;
+    f->wr_date = t.wr_date;
+    f->size = t.size;
+    std::memset(f->name, 0, sizeof f->name);
+    std::memcpy(f->name, t.name.data(), std::min(t.name.size(), sizeof f->name - 1));
+    return 0;
+}
+
+// ---- Interrupt hooks -----------------------------------------------------------
+
+void Dos_Break_Hook(bool an)
+{
+    if (an == break_an) return;
+    if (an) {
+        struct sigaction ign {};
+        ign.sa_handler = SIG_IGN;
+        sigemptyset(&ign.sa_mask);
+        ::sigaction(SIGINT, &ign, &break_alt);
+    } else {
+        ::sigaction(SIGINT, &break_alt, nullptr);
+    }
+    break_an = an;
+}
+
+bool Dos_Break_Hook_An() { return break_an; }
+
+void Dos_Hard_Error_Hook(Dos_Hard_Error_Fn fn) { hard_error = fn; }
+Dos_Hard_Error_Fn Dos_Hard_Error_Hook_Get() { return hard_error; }
+
+// ---- DOS memory blocks ---------------------------------------------------------
+
+uint32_t Dos_Block_Frei()
+{
+    uint32_t belegt = 0;
+    for (const auto& [sel, mem] : bloecke) belegt += uint32_t(mem.size() / 16);
+    return belegt >= DOS_PARAGRAPHEN_FREI ? 0 : DOS_PARAGRAPHEN_FREI - belegt;
+}
+
+uint16_t Dos_Block_Alloc(uint32_t paragraphen)
+{
+    if (paragraphen == 0 || paragraphen > Dos_Block_Frei()) return 0;
+    uint16_t sel = naechster_selektor;
+    while (bloecke.count(sel)) sel = uint16_t(sel + 8 < 0x100 ? 0x100 : sel + 8);
+    naechster_selektor = uint16_t(sel + 8 < 0x100 ? 0x100 : sel + 8);
+    bloecke[sel].assign(size_t(paragraphen) * 16, 0);
+    return sel;
+}
+
+bool Dos_Block_Free(uint16_t selektor) { return bloecke.erase(selektor) > 0; }
+
+uint8_t* Dos_Block_Speicher(uint16_t selektor)
+{
+    auto it = bloecke.find(selektor);
+    return it == bloecke.end() ? nullptr : it->second.data();
+}
+
+// ---- The program heap ----------------------------------------------------------
+
+namespace {
+// Each heap block carries its size in front, keeping the block 16-byte aligned.
+constexpr size_t KOPF = 16;
+}  // namespace
+
+void* Dos_Heap_Alloc(size_t n)
+{
+    if (n > heap_budget) return nullptr;
+    size_t alt = heap_belegt.load();
+    do {
+        if (alt + n > heap_budget) return nullptr;
+    } while (!heap_belegt.compare_exchange_weak(alt, alt + n));
+    uint8_t* p = static_cast<uint8_t*>(std::malloc(n + KOPF));
+    if (!p) {
+        heap_belegt -= n;
+        return nullptr;
+    }
+    std::memcpy(p, &n, sizeof n);
+    return p + KOPF;
+}
+
+void Dos_Heap_Free(void* block)
+{
+    if (!block) return;
+    uint8_t* p = static_cast<uint8_t*>(block) - KOPF;
+    size_t n;
+    std::memcpy(&n, p, sizeof n);
+    heap_belegt -= n;
+    std::free(p);
+}
+
+size_t Dos_Heap_Frei()
+{
+    size_t b = heap_belegt.load();
+    return b >= heap_budget ? 0 : heap_budget - b;
+}
+
+void Dos_Heap_Budget(size_t bytes)
+{
+    if (bytes) {
+        heap_budget = bytes;
+        return;
+    }
+    heap_budget = HEAP_REICHLICH;
+    const char* s = std::getenv("ELFMARK_FREE_MEMORY");
+    if (!s || !*s) return;
+    char* ende = nullptr;
+    unsigned long long v = std::strtoull(s, &ende, 10);
+    if (*ende == 0 && s[0] >= '0' && s[0] <= '9' && v > 0 && v < (1ull << 40)) heap_budget = size_t(v);
+}

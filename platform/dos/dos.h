@@ -1,0 +1,158 @@
+#pragma once
+// DOS as the game sees it, over host folders.
+//
+// File namespace: one drive, C. The game directory (a host folder, by default
+// the current directory at start) appears as C:\ELFM; C:\ itself holds only
+// that directory. Paths take backslashes (slashes too), an optional drive
+// letter, "." and ".."; a path never leaves C:\ELFM on the host. Names are
+// looked up without regard to case; names created here are lower case on the
+// host. Listings show only names that fit 8.3, in upper case, as DOS does.
+//
+// Streams are plain FILE* with DOS semantics: without 'b' in the mode a file
+// is in text mode ("\n" written as CR LF, CR LF read as "\n"); share modes are
+// honoured between streams of this process.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// ---- The namespace -------------------------------------------------------------
+// Puts the DOS layer on a host folder that becomes C:\ELFM (null: the current
+// directory). The current DOS directory becomes C:\ELFM. Returns false when the
+// folder does not exist.
+bool Dos_Open(const char* host_spiel_dir);
+// Back to the start state on the same game directory: current directory
+// C:\ELFM, no streams' share entries, no memory blocks, break and critical-error
+// hooks off, heap budget from the environment again. Tests call it between cases.
+void Dos_Reset();
+// The host folder behind C:\ELFM.
+const std::string& Dos_Host_Spiel_Verzeichnis();
+
+// The DOS name of the game directory.
+inline constexpr const char* DOS_SPIEL_VERZEICHNIS = "C:\\ELFM";
+
+// Host path of a DOS path. Every directory on the way must exist; the last
+// part may be missing (then its name is taken in lower case). False when the
+// path is malformed, names another drive or lies outside C:\ELFM.
+bool Dos_Host_Pfad(const char* dos_pfad, std::string& host);
+// The full DOS form of a path ("C:\ELFM\GRAFIK\x.all" style, parts as given).
+// False when malformed.
+bool Dos_Voller_Pfad(const char* dos_pfad, std::string& voll);
+
+// ---- Files ---------------------------------------------------------------------
+// Share modes of a shared open (the DOS values).
+enum : int {
+    DOS_SH_COMPAT = 0x00,
+    DOS_SH_DENYRW = 0x10,
+    DOS_SH_DENYWR = 0x20,
+    DOS_SH_DENYRD = 0x30,
+    DOS_SH_DENYNO = 0x40,
+};
+
+// fopen with the library's modes: "r", "w", "a", with '+', 'b' (binary) or 't'.
+// Null on failure (missing file, a directory, refused by a share mode).
+FILE* Dos_fopen(const char* pfad, const char* modus);
+// The shared open: like Dos_fopen, and refused while another open stream of
+// this process denies what this one wants, or when this one denies what an
+// open stream already does.
+FILE* Dos_sopen(const char* pfad, const char* modus, int share);
+// DOS create: the file made empty (created when missing) with the attribute.
+// 0 on success, else an error code.
+int Dos_Create(const char* pfad, int attribut);
+// Deletes a file. 0 on success, -1 on failure.
+int Dos_Remove(const char* pfad);
+// Renames a file within the namespace. 0 on success.
+int Dos_Rename(const char* alt, const char* neu);
+// Creates a directory. 0 on success, -1 on failure.
+int Dos_Mkdir(const char* pfad);
+// Removes an empty directory. 0 on success, -1 on failure.
+int Dos_Rmdir(const char* pfad);
+// Changes the current directory. 0 on success, -1 when it does not exist.
+int Dos_Chdir(const char* pfad);
+// The current directory with drive ("C:\ELFM"), cut to n - 1 characters.
+// Returns buf.
+char* Dos_Getcwd(char* buf, size_t n);
+// Drives: 1 = A. Dos_Set_Drive makes a drive current and returns how many
+// drives DOS reports (26); only C exists.
+int Dos_Set_Drive(int laufwerk);
+int Dos_Get_Drive();
+// True when the path names an existing file or directory.
+bool Dos_Exists(const char* pfad);
+
+// ---- Find first / next ---------------------------------------------------------
+enum : uint8_t {
+    DOS_A_NORMAL = 0x00,
+    DOS_A_RDONLY = 0x01,
+    DOS_A_HIDDEN = 0x02,
+    DOS_A_SYSTEM = 0x04,
+    DOS_A_VOLID = 0x08,
+    DOS_A_SUBDIR = 0x10,
+    DOS_A_ARCH = 0x20,
+};
+
+struct Dos_Find {
+    uint8_t attrib = 0;
+    uint16_t wr_time = 0;  // DOS packed time and date
+    uint16_t wr_date = 0;
+    uint32_t size = 0;
+    char name[13] = {};  // 8.3, upper case
+
+    // the search: the matching entries, taken when the search began
+    struct Treffer {
+        std::string name;
+        uint8_t attrib;
+        uint16_t wr_time, wr_date;
+        uint32_t size;
+    };
+    std::vector<Treffer> treffer;
+    size_t naechster = 0;
+};
+
+// The wildcard pattern of the last path part ('*' and '?', DOS rules) picks
+// the entries; normal files always match, directories, hidden and system
+// files only when the attribute asks for them. Every directory below the
+// root also yields "." and "..". 0 when an entry was found (its data in f), else
+// an error code.
+int Dos_Findfirst(const char* muster, int attribut, Dos_Find* f);
+int Dos_Findnext(Dos_Find* f);
+// True when the name fits 8.3 (1-8 characters, an optional extension of 1-3,
+// characters DOS allows).
+bool Dos_Name_83(const std::string& name);
+// DOS wildcard match of an 8.3 name against a pattern (without directory).
+bool Dos_Muster_Passt(const char* muster, const char* name);
+
+// ---- Interrupt hooks -----------------------------------------------------------
+// Ctrl-Break and Ctrl-C: while the break hook is on, the terminal's interrupt
+// signal is ignored. Off restores what was there before.
+void Dos_Break_Hook(bool an);
+bool Dos_Break_Hook_An();
+// The critical-error hook: the handler is asked for the answer (0 ignore,
+// 1 retry, 2 abort, 3 fail) when a device error happens. Host files raise none;
+// the hook is kept for the game's sake. Null removes it.
+using Dos_Hard_Error_Fn = int (*)(unsigned geraet_fehler, unsigned fehler_code);
+void Dos_Hard_Error_Hook(Dos_Hard_Error_Fn fn);
+Dos_Hard_Error_Fn Dos_Hard_Error_Hook_Get();
+
+// ---- DOS memory blocks ---------------------------------------------------------
+// Conventional memory below 1 MB, in paragraphs of 16 bytes. Returns a selector
+// (not 0) or 0 when the block does not fit into what is free.
+uint16_t Dos_Block_Alloc(uint32_t paragraphen);
+// False for an unknown selector (0 among them).
+bool Dos_Block_Free(uint16_t selektor);
+// The memory of a held block, or null.
+uint8_t* Dos_Block_Speicher(uint16_t selektor);
+// Paragraphs of conventional memory still free.
+uint32_t Dos_Block_Frei();
+
+// ---- The program heap ----------------------------------------------------------
+// The library heap of the game, with a budget: ELFMARK_FREE_MEMORY (bytes)
+// when set, else plenty. Allocations beyond the budget fail, so the memory
+// check and the memory shortage paths can be run by tests.
+void* Dos_Heap_Alloc(size_t n);
+void Dos_Heap_Free(void* p);
+// Bytes still within the budget.
+size_t Dos_Heap_Frei();
+// Sets the budget (bytes); 0 = from the environment / default again.
+void Dos_Heap_Budget(size_t bytes);

@@ -1,0 +1,279 @@
+#include "platform/mouse/maustreiber.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/host/host.h"
+#include "system/bytes.h"
+
+namespace {
+
+struct Zurueckgehalten {
+    Host_Event ev;
+    uint64_t faellig;
+};
+
+struct Treiber {
+    bool installiert = true;
+    int host_handle = -1;  // our input handler at the host, -1 while detached
+    int hook_handle = -1;
+    uint64_t gedrueckt_seit[3] = {};
+    std::vector<Zurueckgehalten> warteschlange;  // button events held back, in order
+
+    int x = 0, y = 0;  // units
+    int min_x = 0, max_x = 0, min_y = 0, max_y = 0;
+    int tasten = 0;
+    bool cursor = false;
+    int maske = 0;
+    Maus_Handler handler = nullptr;
+    int mickey_x = 8, mickey_y = 16;  // mickeys per 8 pixels
+    int64_t zaehler_x = 0, zaehler_y = 0;  // pixel deltas times mickeys per 8 pixels
+    int letzte_pixel_x = -1, letzte_pixel_y = -1;
+    int rate = 4;
+    int empf_h = 50, empf_v = 50, empf_schwelle = 50;
+};
+
+Treiber& T()
+{
+    static Treiber t;
+    return t;
+}
+
+void Grundzustand(Treiber& t)
+{
+    t.min_x = 0;
+    t.max_x = 640 * MAUS_EINHEITEN_JE_PIXEL - 1;
+    t.min_y = 0;
+    t.max_y = 480 * MAUS_EINHEITEN_JE_PIXEL - 1;
+    t.x = (t.min_x + t.max_x) / 2;
+    t.y = (t.min_y + t.max_y) / 2;
+    t.cursor = false;
+    t.maske = 0;
+    t.handler = nullptr;
+    t.mickey_x = 8;
+    t.mickey_y = 16;
+    t.zaehler_x = t.zaehler_y = 0;
+    t.rate = 4;
+}
+
+void Klemmen(Treiber& t)
+{
+    t.x = std::clamp(t.x, t.min_x, t.max_x);
+    t.y = std::clamp(t.y, t.min_y, t.max_y);
+}
+
+// Condition bits of a change of the button state.
+int Tasten_Bedingung(int alt, int neu)
+{
+    static const int gedrueckt[3] = {MAUS_LINKS_GEDRUECKT, MAUS_RECHTS_GEDRUECKT, MAUS_MITTE_GEDRUECKT};
+    static const int los[3] = {MAUS_LINKS_LOS, MAUS_RECHTS_LOS, MAUS_MITTE_LOS};
+    int b = 0;
+    for (int i = 0; i < 3; i++) {
+        int bit = 1 << i;
+        if ((neu & bit) && !(alt & bit)) b |= gedrueckt[i];
+        if (!(neu & bit) && (alt & bit)) b |= los[i];
+    }
+    return b;
+}
+
+void Verarbeiten(const Host_Event& ev)
+{
+    Treiber& t = T();
+    int bedingung = 0;
+    // the motion counters follow the hand, the position stops at the limits
+    if (t.letzte_pixel_x >= 0) {
+        t.zaehler_x += static_cast<int64_t>(ev.x - t.letzte_pixel_x) * t.mickey_x;
+        t.zaehler_y += static_cast<int64_t>(ev.y - t.letzte_pixel_y) * t.mickey_y;
+    }
+    t.letzte_pixel_x = ev.x;
+    t.letzte_pixel_y = ev.y;
+    int alt_x = t.x, alt_y = t.y;
+    t.x = ev.x * MAUS_EINHEITEN_JE_PIXEL;
+    t.y = ev.y * MAUS_EINHEITEN_JE_PIXEL;
+    Klemmen(t);
+    if (t.x != alt_x || t.y != alt_y) bedingung |= MAUS_BEWEGT;
+    if (ev.art == HOST_EV_MOUSE_BUTTON) {
+        int neu = ev.buttons & 7;
+        bedingung |= Tasten_Bedingung(t.tasten, neu);
+        for (int i = 0; i < 3; i++)
+            if ((neu & ~t.tasten) & (1 << i)) t.gedrueckt_seit[i] = Host_Time_Us();
+        t.tasten = neu;
+    }
+    if (t.handler && (bedingung & t.maske)) t.handler(bedingung, t.tasten, t.x, t.y);
+}
+
+// When a button event may be delivered: a release not before the press has
+// been seen for the shortest press time.
+uint64_t Faellig(const Treiber& t, int alt, int neu)
+{
+    uint64_t f = 0;
+    for (int i = 0; i < 3; i++)
+        if ((alt & ~neu) & (1 << i)) f = std::max(f, t.gedrueckt_seit[i] + MAUS_MIN_DRUCK_US);
+    return f;
+}
+
+// Delivers the held-back events that fell due, in order.
+void Nachliefern(void*)
+{
+    Treiber& t = T();
+    size_t n = 0;
+    while (n < t.warteschlange.size()) {
+        Zurueckgehalten& z = t.warteschlange[n];
+        // the state before this event is the state after the ones delivered
+        if (z.faellig == 0) z.faellig = Faellig(t, t.tasten, z.ev.buttons & 7);
+        if (z.faellig > Host_Time_Us()) break;
+        z.ev.x = t.letzte_pixel_x;  // where the mouse is now, not where it was
+        z.ev.y = t.letzte_pixel_y;
+        Verarbeiten(z.ev);
+        n++;
+    }
+    t.warteschlange.erase(t.warteschlange.begin(), t.warteschlange.begin() + static_cast<long>(n));
+}
+
+void Host_Ereignis(const Host_Event& ev, void*)
+{
+    Treiber& t = T();
+    if (ev.art == HOST_EV_MOUSE_MOVE) {
+        Verarbeiten(ev);
+    } else if (ev.art == HOST_EV_MOUSE_BUTTON) {
+        // the position goes on at once; only the button change may wait
+        Host_Event bewegung = ev;
+        bewegung.art = HOST_EV_MOUSE_MOVE;
+        Verarbeiten(bewegung);
+        t.warteschlange.push_back({ev, 0});
+        Nachliefern(nullptr);
+    }
+}
+
+void Anmelden(Treiber& t)
+{
+    if (t.host_handle < 0) t.host_handle = Host_Input_Handler_Add(Host_Ereignis, nullptr);
+    if (t.hook_handle < 0) t.hook_handle = Host_Poll_Hook_Add(Nachliefern, nullptr);
+}
+
+constexpr int ZUSTAND_GROESSE = 64;
+
+}  // namespace
+
+int Maus_Treiber_Reset()
+{
+    Treiber& t = T();
+    if (!t.installiert) return 0;
+    Anmelden(t);
+    Grundzustand(t);
+    t.warteschlange.clear();
+    return 0xFFFF;
+}
+
+void Maus_Treiber_Cursor(bool sichtbar) { T().cursor = sichtbar; }
+bool Maus_Treiber_Cursor_Sichtbar() { return T().cursor; }
+
+int Maus_Treiber_Status(int* x, int* y)
+{
+    Treiber& t = T();
+    if (x) *x = t.x;
+    if (y) *y = t.y;
+    return t.tasten;
+}
+
+void Maus_Treiber_Setze_Position(int x, int y)
+{
+    Treiber& t = T();
+    t.x = x;
+    t.y = y;
+    Klemmen(t);
+}
+
+void Maus_Treiber_Grenzen_X(int min, int max)
+{
+    Treiber& t = T();
+    t.min_x = std::min(min, max);
+    t.max_x = std::max(min, max);
+    Klemmen(t);
+}
+
+void Maus_Treiber_Grenzen_Y(int min, int max)
+{
+    Treiber& t = T();
+    t.min_y = std::min(min, max);
+    t.max_y = std::max(min, max);
+    Klemmen(t);
+}
+
+void Maus_Treiber_Bewegung(int* dx, int* dy)
+{
+    Treiber& t = T();
+    // whole mickeys leave the counters, the rest stays for the next call
+    int64_t mx = t.zaehler_x / 8, my = t.zaehler_y / 8;
+    t.zaehler_x -= mx * 8;
+    t.zaehler_y -= my * 8;
+    if (dx) *dx = static_cast<int>(mx);
+    if (dy) *dy = static_cast<int>(my);
+}
+
+void Maus_Treiber_Handler(int maske, Maus_Handler fn)
+{
+    Treiber& t = T();
+    t.maske = fn ? maske : 0;
+    t.handler = fn;
+}
+
+void Maus_Treiber_Verhaeltnis(int mx, int my)
+{
+    Treiber& t = T();
+    if (mx > 0) t.mickey_x = mx;
+    if (my > 0) t.mickey_y = my;
+}
+
+int Maus_Treiber_Zustand_Groesse() { return ZUSTAND_GROESSE; }
+
+void Maus_Treiber_Zustand_Sichern(uint8_t* puffer)
+{
+    if (!puffer) return;
+    const Treiber& t = T();
+    Byte_Schreiber s;
+    for (int v : {t.x, t.y, t.min_x, t.max_x, t.min_y, t.max_y, t.maske, t.mickey_x, t.mickey_y, t.rate,
+                  t.cursor ? 1 : 0})
+        s.i32(v);
+    uint64_t h = reinterpret_cast<uintptr_t>(t.handler);
+    s.u32(static_cast<uint32_t>(h));
+    s.u32(static_cast<uint32_t>(h >> 32));
+    s.zeros(ZUSTAND_GROESSE - s.size());
+    std::copy(s.data().begin(), s.data().end(), puffer);
+}
+
+void Maus_Treiber_Zustand_Laden(const uint8_t* puffer)
+{
+    if (!puffer) return;
+    Treiber& t = T();
+    Byte_Leser l(puffer, ZUSTAND_GROESSE);
+    for (int* v : {&t.x, &t.y, &t.min_x, &t.max_x, &t.min_y, &t.max_y, &t.maske, &t.mickey_x, &t.mickey_y, &t.rate})
+        *v = l.i32();
+    t.cursor = l.i32() != 0;
+    uint64_t h = l.u32();
+    h |= static_cast<uint64_t>(l.u32()) << 32;
+    t.handler = reinterpret_cast<Maus_Handler>(static_cast<uintptr_t>(h));
+    Klemmen(t);
+}
+
+void Maus_Treiber_Empfindlichkeit(int h, int v, int schwelle)
+{
+    Treiber& t = T();
+    t.empf_h = h;
+    t.empf_v = v;
+    t.empf_schwelle = schwelle;
+}
+
+void Maus_Treiber_Rate(int code) { T().rate = code; }
+int Maus_Treiber_Get_Rate() { return T().rate; }
+
+void Maus_Treiber_Installiert(bool ja) { T().installiert = ja; }
+
+void Maus_Treiber_Neu()
+{
+    // the host's handler list was emptied by Host_Reset: only forget our handle
+    Treiber& t = T();
+    t = Treiber{};
+    Grundzustand(t);
+}

@@ -1,0 +1,570 @@
+#include "platform/video/vesa.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/host/host.h"
+
+namespace {
+
+constexpr uint32_t FENSTER = 0xA0000;        // the bank window, 64 KB
+constexpr uint32_t FENSTER_GROESSE = 0x10000;
+constexpr uint32_t ROM = 0xC0000;            // the video BIOS, 32 KB
+constexpr uint32_t ROM_GROESSE = 0x8000;
+constexpr uint16_t ROM_SEGMENT = 0xC000;
+// Where the BIOS keeps what it hands out by far pointer.
+constexpr uint16_t ROM_OEM = 0x0100;         // OEM text
+constexpr uint16_t ROM_MODI = 0x0200;        // mode list, ended by 0xFFFF
+constexpr uint16_t ROM_PM_TABELLE = 0x0400;  // protected-mode interface table
+constexpr uint16_t ROM_PM_FENSTER = 0x0410;  // entry of the window function
+constexpr uint16_t ROM_PM_START = 0x0420;    // display start (not supported)
+constexpr uint16_t ROM_PM_PALETTE = 0x0430;  // palette (not supported)
+
+// Frame rate of the display and the length of its vertical blank.
+constexpr uint64_t BILD_US_VESA = 16667;
+constexpr uint64_t BILD_US_VGA = 14286;
+constexpr uint64_t AUSTAST_US = 1400;
+// Presentation pace: at most about 60 frames a second.
+constexpr uint64_t PRESENT_ABSTAND_US = 16000;
+
+struct Karten_Zustand {
+    bool eingebaut = false;
+    Vesa_Karte karte;
+    int fd = -1;
+    uint8_t* lfb = nullptr;       // all of video memory, linear
+    uint32_t groesse = 0;         // video memory in bytes
+    uint32_t abbildung = 0;       // bytes mapped (memory plus a window's slack)
+    uint8_t* fenster = nullptr;   // the 64 KB window, an alias of one bank
+    uint8_t rom[ROM_GROESSE] = {};
+    Vesa_Anzeige anzeige;
+    uint8_t dac[768] = {};
+    uint8_t dac_schreib = 0, dac_lese = 0;
+    int dac_komp_schreib = 0, dac_komp_lese = 0;
+    uint64_t wechsel = 0;
+    Real_Speicher_Fn real_speicher = nullptr;
+
+    // presentation
+    std::vector<uint8_t> schatten;
+    std::vector<uint32_t> bild;
+    uint8_t schatten_dac[768] = {};
+    Vesa_Anzeige gezeigt;
+    bool je_gezeigt = false;
+    uint64_t letzte_pruefung = 0;
+};
+
+Karten_Zustand& K()
+{
+    static Karten_Zustand k;
+    return k;
+}
+
+void Put16(uint8_t* p, uint16_t v)
+{
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+void Put32(uint8_t* p, uint32_t v)
+{
+    Put16(p, static_cast<uint16_t>(v));
+    Put16(p + 2, static_cast<uint16_t>(v >> 16));
+}
+
+uint16_t Ax(const Real_Regs& r) { return static_cast<uint16_t>(r.eax); }
+void Set_Ax(Real_Regs& r, uint16_t v) { r.eax = (r.eax & 0xFFFF0000u) | v; }
+uint8_t Bl(const Real_Regs& r) { return static_cast<uint8_t>(r.ebx); }
+uint8_t Bh(const Real_Regs& r) { return static_cast<uint8_t>(r.ebx >> 8); }
+
+int Bytes_Pro_Pixel(int bits) { return (bits + 7) / 8; }
+int Zeilen_Bytes(const Vesa_Modus& m)
+{
+    return m.zeilen_bytes ? m.zeilen_bytes : m.breite * Bytes_Pro_Pixel(m.bits);
+}
+
+const Vesa_Modus* Finde_Modus(uint16_t nummer)
+{
+    for (const Vesa_Modus& m : K().karte.modi)
+        if (m.nummer == nummer) return &m;
+    return nullptr;
+}
+
+void Speicher_Freigeben()
+{
+    auto& k = K();
+    if (k.lfb) munmap(k.lfb, k.abbildung);
+    if (k.fd >= 0) close(k.fd);
+    k.lfb = nullptr;
+    k.fd = -1;
+}
+
+// Puts bank `bank` of the given granularity into the window. False when the
+// bank lies outside video memory.
+bool Bank_Einblenden(uint32_t offset)
+{
+    auto& k = K();
+    if (offset >= k.groesse) return false;
+    void* p = mmap(k.fenster, FENSTER_GROESSE, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED, k.fd, offset);
+    if (p == MAP_FAILED) {
+        std::abort();  // the window's address is reserved; losing it leaves no screen
+    }
+    return true;
+}
+
+void Rom_Aufbauen()
+{
+    auto& k = K();
+    std::memset(k.rom, 0, sizeof k.rom);
+    const char* oem = "Elfmark VGA/VESA";
+    std::memcpy(k.rom + ROM_OEM, oem, std::strlen(oem) + 1);
+    uint8_t* p = k.rom + ROM_MODI;
+    for (const Vesa_Modus& m : k.karte.modi) {
+        Put16(p, m.nummer);
+        p += 2;
+    }
+    Put16(p, 0xFFFF);
+    // protected-mode interface: offsets from the table's start
+    uint8_t* t = k.rom + ROM_PM_TABELLE;
+    Put16(t + 0, ROM_PM_FENSTER - ROM_PM_TABELLE);
+    Put16(t + 2, ROM_PM_START - ROM_PM_TABELLE);
+    Put16(t + 4, ROM_PM_PALETTE - ROM_PM_TABELLE);
+    Put16(t + 6, 0);
+    k.rom[ROM_PM_FENSTER] = 0xC3;  // what is there matters not: the call is emulated
+}
+
+void Modus_Setzen_Text()
+{
+    auto& k = K();
+    k.anzeige = Vesa_Anzeige{};
+}
+
+void Vbe_Controller_Info(Real_Regs& r)
+{
+    auto& k = K();
+    uint32_t adr = static_cast<uint32_t>(r.es) * 16 + (r.edi & 0xFFFF);
+    uint8_t* b = Vesa_Real_Ptr(adr, 256);
+    if (!b) {
+        Set_Ax(r, 0x014F);
+        return;
+    }
+    bool vbe2 = std::memcmp(b, "VBE2", 4) == 0;
+    uint8_t* b2 = vbe2 ? Vesa_Real_Ptr(adr, 512) : nullptr;
+    std::memset(b, 0, vbe2 && b2 ? 512 : 256);
+    std::memcpy(b, "VESA", 4);
+    Put16(b + 0x04, 0x0200);
+    Put16(b + 0x06, ROM_OEM);
+    Put16(b + 0x08, ROM_SEGMENT);
+    Put32(b + 0x0A, 0);  // capabilities: DAC fixed at 6 bits
+    Put16(b + 0x0E, ROM_MODI);
+    Put16(b + 0x10, ROM_SEGMENT);
+    Put16(b + 0x12, static_cast<uint16_t>(k.groesse / 65536));
+    Set_Ax(r, 0x004F);
+}
+
+void Vbe_Mode_Info(Real_Regs& r)
+{
+    auto& k = K();
+    const Vesa_Modus* m = Finde_Modus(static_cast<uint16_t>(r.ecx & 0x3FFF));
+    uint32_t adr = static_cast<uint32_t>(r.es) * 16 + (r.edi & 0xFFFF);
+    uint8_t* b = Vesa_Real_Ptr(adr, 256);
+    if (!m || !b) {
+        Set_Ax(r, 0x014F);
+        return;
+    }
+    std::memset(b, 0, 256);
+    uint16_t attr = 0x001A;  // colour graphics mode with extended information
+    if (m->unterstuetzt) attr |= 0x0001;
+    if (m->linear) attr |= 0x0080;
+    Put16(b + 0x00, attr);
+    b[0x02] = 0x07;  // window A: exists, readable, writable
+    b[0x03] = 0x00;  // no window B
+    Put16(b + 0x04, static_cast<uint16_t>(k.karte.granularitaet_kb));
+    Put16(b + 0x06, 64);
+    Put16(b + 0x08, 0xA000);
+    Put16(b + 0x0A, 0);
+    Put16(b + 0x0C, ROM_PM_FENSTER);
+    Put16(b + 0x0E, ROM_SEGMENT);
+    Put16(b + 0x10, static_cast<uint16_t>(Zeilen_Bytes(*m)));
+    Put16(b + 0x12, static_cast<uint16_t>(m->breite));
+    Put16(b + 0x14, static_cast<uint16_t>(m->hoehe));
+    b[0x16] = 8;
+    b[0x17] = 16;
+    b[0x18] = 1;
+    b[0x19] = static_cast<uint8_t>(m->bits);
+    b[0x1A] = 1;
+    b[0x1B] = m->bits == 8 ? 4 : 6;  // packed pixel or direct colour
+    b[0x1D] = 0;
+    b[0x1E] = 1;
+    if (m->bits == 16) {
+        const uint8_t f[] = {5, 11, 6, 5, 5, 0, 0, 0};
+        std::memcpy(b + 0x1F, f, sizeof f);
+    } else if (m->bits == 15) {
+        const uint8_t f[] = {5, 10, 5, 5, 5, 0, 1, 15};
+        std::memcpy(b + 0x1F, f, sizeof f);
+    }
+    if (m->linear) Put32(b + 0x28, VESA_LFB_PHYSISCH);
+    Set_Ax(r, 0x004F);
+}
+
+void Vbe_Set_Mode(Real_Regs& r)
+{
+    auto& k = K();
+    uint16_t bx = static_cast<uint16_t>(r.ebx);
+    const Vesa_Modus* m = Finde_Modus(bx & 0x3FFF);
+    bool linear = (bx & 0x4000) != 0;
+    if (!m || !m->unterstuetzt || (linear && !m->linear) ||
+        static_cast<uint64_t>(Zeilen_Bytes(*m)) * static_cast<uint64_t>(m->hoehe) > k.groesse) {
+        Set_Ax(r, 0x014F);
+        return;
+    }
+    if (!(bx & 0x8000)) std::memset(k.lfb, 0, k.groesse);
+    Bank_Einblenden(0);
+    k.anzeige = Vesa_Anzeige{};
+    k.anzeige.grafik = true;
+    k.anzeige.modus = m->nummer;
+    k.anzeige.breite = m->breite;
+    k.anzeige.hoehe = m->hoehe;
+    k.anzeige.bits = m->bits;
+    k.anzeige.zeilen_bytes = Zeilen_Bytes(*m);
+    k.anzeige.linear = linear;
+    Set_Ax(r, 0x004F);
+}
+
+// 4F05h and the protected-mode window function alike.
+void Fenster_Steuern(Real_Regs& r)
+{
+    auto& k = K();
+    uint8_t fenster = Bl(r);
+    if (!k.anzeige.grafik || fenster != 0) {  // the card has window A only
+        Set_Ax(r, 0x014F);
+        return;
+    }
+    if (Bh(r) == 1) {
+        r.edx = (r.edx & 0xFFFF0000u) | k.anzeige.bank[fenster];
+        Set_Ax(r, 0x004F);
+        return;
+    }
+    if (Bh(r) != 0) {
+        Set_Ax(r, 0x014F);
+        return;
+    }
+    uint16_t bank = static_cast<uint16_t>(r.edx);
+    uint32_t offset = static_cast<uint32_t>(bank) * k.karte.granularitaet_kb * 1024;
+    if (!Bank_Einblenden(offset)) {
+        Set_Ax(r, 0x014F);
+        return;
+    }
+    k.anzeige.bank[fenster] = bank;
+    k.wechsel++;
+    Set_Ax(r, 0x004F);
+}
+
+void Vbe_PM_Interface(Real_Regs& r)
+{
+    auto& k = K();
+    if (!k.karte.pm_fenster || Bl(r) != 0) {
+        Set_Ax(r, 0x014F);
+        return;
+    }
+    r.es = ROM_SEGMENT;
+    r.edi = (r.edi & 0xFFFF0000u) | ROM_PM_TABELLE;
+    r.ecx = (r.ecx & 0xFFFF0000u) | (ROM_PM_PALETTE + 16 - ROM_PM_TABELLE);
+    Set_Ax(r, 0x004F);
+}
+
+void Stelle_Sicher()
+{
+    if (!K().eingebaut) Vesa_Einbauen(Vesa_Standard_Karte());
+}
+
+uint64_t Bild_Dauer()
+{
+    const auto& a = K().anzeige;
+    return a.grafik && a.modus == 0x13 ? BILD_US_VGA : BILD_US_VESA;
+}
+
+void Present_Quelle(void*) { Vesa_Present_Check(false); }
+
+// 6-bit DAC component to 8 bits.
+uint32_t Dac8(uint8_t v)
+{
+    v &= 63;
+    return static_cast<uint32_t>((v << 2) | (v >> 4));
+}
+
+}  // namespace
+
+Vesa_Karte Vesa_Standard_Karte()
+{
+    Vesa_Karte k;
+    k.modi = {
+        {0x101, 640, 480, 8, true, true, 0},  {0x110, 640, 480, 15, true, true, 0},
+        {0x111, 640, 480, 16, true, true, 0}, {0x103, 800, 600, 8, true, true, 0},
+        {0x113, 800, 600, 15, true, true, 0}, {0x114, 800, 600, 16, true, true, 0},
+    };
+    return k;
+}
+
+void Vesa_Einbauen(const Vesa_Karte& karte)
+{
+    auto& k = K();
+    Speicher_Freigeben();
+    k.karte = karte;
+    k.karte.granularitaet_kb = std::clamp<uint32_t>(karte.granularitaet_kb, 4, 64);
+    k.groesse = std::max<uint32_t>(karte.speicher_kb, 256) * 1024;
+    // one window's slack behind the memory, so that a bank near its end maps whole
+    k.abbildung = k.groesse + FENSTER_GROESSE;
+    k.fd = memfd_create("vesa", 0);
+    if (k.fd < 0 || ftruncate(k.fd, k.abbildung) != 0) std::abort();
+    void* p = mmap(nullptr, k.abbildung, PROT_READ | PROT_WRITE, MAP_SHARED, k.fd, 0);
+    if (p == MAP_FAILED) std::abort();
+    k.lfb = static_cast<uint8_t*>(p);
+    if (!k.fenster) {
+        void* f = mmap(nullptr, FENSTER_GROESSE, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (f == MAP_FAILED) std::abort();
+        k.fenster = static_cast<uint8_t*>(f);
+    }
+    Bank_Einblenden(0);
+    Rom_Aufbauen();
+    std::memset(k.dac, 0, sizeof k.dac);
+    k.dac_schreib = k.dac_lese = 0;
+    k.dac_komp_schreib = k.dac_komp_lese = 0;
+    k.wechsel = 0;
+    Modus_Setzen_Text();
+    k.je_gezeigt = false;
+    k.gezeigt = Vesa_Anzeige{};
+    k.letzte_pruefung = 0;
+    k.eingebaut = true;
+    Host_Set_Video_Source(Present_Quelle, nullptr);
+}
+
+const Vesa_Karte& Vesa_Eingebaut()
+{
+    Stelle_Sicher();
+    return K().karte;
+}
+
+void Vesa_Int10(Real_Regs& r)
+{
+    Stelle_Sicher();
+    auto& k = K();
+    uint16_t ax = Ax(r);
+    switch (ax) {
+    case 0x0003:
+        Modus_Setzen_Text();
+        return;
+    case 0x0013:
+        if (!k.karte.vga) return;
+        std::memset(k.lfb, 0, k.groesse);
+        Bank_Einblenden(0);
+        k.anzeige = Vesa_Anzeige{};
+        k.anzeige.grafik = true;
+        k.anzeige.modus = 0x13;
+        k.anzeige.breite = 320;
+        k.anzeige.hoehe = 200;
+        k.anzeige.bits = 8;
+        k.anzeige.zeilen_bytes = 320;
+        return;
+    case 0x1A00:
+        if (!k.karte.vga) return;
+        Set_Ax(r, 0x001A);
+        r.ebx = (r.ebx & 0xFFFF0000u) | 0x0008;  // VGA with colour display
+        return;
+    default:
+        break;
+    }
+    if ((ax & 0xFF00) != 0x4F00 || !k.karte.vesa) return;
+    switch (ax) {
+    case 0x4F00: Vbe_Controller_Info(r); break;
+    case 0x4F01: Vbe_Mode_Info(r); break;
+    case 0x4F02: Vbe_Set_Mode(r); break;
+    case 0x4F05: Fenster_Steuern(r); break;
+    case 0x4F0A: Vbe_PM_Interface(r); break;
+    default: Set_Ax(r, 0x014F); break;
+    }
+}
+
+void Vesa_PM_Call(uint32_t adresse, Real_Regs& r)
+{
+    Stelle_Sicher();
+    auto& k = K();
+    if (!k.karte.vesa || !k.karte.pm_fenster || adresse != ROM + ROM_PM_FENSTER) return;
+    Fenster_Steuern(r);
+}
+
+uint8_t* Vesa_Map_Physical(uint32_t phys, uint32_t groesse)
+{
+    Stelle_Sicher();
+    auto& k = K();
+    if (phys < VESA_LFB_PHYSISCH || groesse == 0) return nullptr;
+    uint64_t ab = phys - VESA_LFB_PHYSISCH;
+    if (ab + groesse > k.groesse) return nullptr;
+    return k.lfb + ab;
+}
+
+uint8_t* Vesa_Real_Ptr(uint32_t linear, uint32_t laenge)
+{
+    Stelle_Sicher();
+    auto& k = K();
+    uint64_t ende = static_cast<uint64_t>(linear) + laenge;
+    if (linear >= FENSTER && ende <= FENSTER + FENSTER_GROESSE) return k.fenster + (linear - FENSTER);
+    if (linear >= ROM && ende <= ROM + ROM_GROESSE) return k.rom + (linear - ROM);
+    if (ende <= FENSTER && k.real_speicher) return k.real_speicher(linear, laenge);
+    return nullptr;
+}
+
+void Vesa_Set_Real_Speicher(Real_Speicher_Fn fn) { K().real_speicher = fn; }
+
+void Vesa_Port_Out(uint16_t port, uint8_t wert)
+{
+    Stelle_Sicher();
+    auto& k = K();
+    switch (port) {
+    case 0x3C7:
+        k.dac_lese = wert;
+        k.dac_komp_lese = 0;
+        break;
+    case 0x3C8:
+        k.dac_schreib = wert;
+        k.dac_komp_schreib = 0;
+        break;
+    case 0x3C9:
+        k.dac[k.dac_schreib * 3 + k.dac_komp_schreib] = wert & 63;
+        if (++k.dac_komp_schreib == 3) {
+            k.dac_komp_schreib = 0;
+            k.dac_schreib++;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+uint8_t Vesa_Port_In(uint16_t port)
+{
+    Stelle_Sicher();
+    auto& k = K();
+    switch (port) {
+    case 0x3C9: {
+        uint8_t v = k.dac[k.dac_lese * 3 + k.dac_komp_lese];
+        if (++k.dac_komp_lese == 3) {
+            k.dac_komp_lese = 0;
+            k.dac_lese++;
+        }
+        return v;
+    }
+    case 0x3DA: {
+        Host_Poll();  // a retrace wait is a poll point
+        uint64_t dauer = Bild_Dauer();
+        uint64_t t = Host_Time_Us() % dauer;
+        return t >= dauer - AUSTAST_US ? 0x09 : 0x00;
+    }
+    default:
+        return 0xFF;
+    }
+}
+
+Vesa_Anzeige Vesa_Get_Anzeige()
+{
+    Stelle_Sicher();
+    return K().anzeige;
+}
+
+uint8_t* Vesa_Speicher()
+{
+    Stelle_Sicher();
+    return K().lfb;
+}
+
+uint32_t Vesa_Speicher_Groesse()
+{
+    Stelle_Sicher();
+    return K().groesse;
+}
+
+const uint8_t* Vesa_DAC()
+{
+    Stelle_Sicher();
+    return K().dac;
+}
+
+uint64_t Vesa_Bank_Wechsel() { return K().wechsel; }
+
+void Vesa_Zeile_Wandeln(const uint8_t* quelle, uint32_t* ziel, int n, int bits, const uint8_t* dac)
+{
+    if (bits == 8) {
+        uint32_t tab[256];
+        for (int i = 0; i < 256; i++)
+            tab[i] = (Dac8(dac[i * 3]) << 16) | (Dac8(dac[i * 3 + 1]) << 8) | Dac8(dac[i * 3 + 2]);
+        for (int i = 0; i < n; i++) ziel[i] = tab[quelle[i]];
+        return;
+    }
+    const uint16_t* q = reinterpret_cast<const uint16_t*>(quelle);
+    if (bits == 16) {
+        for (int i = 0; i < n; i++) {
+            uint32_t c = q[i];
+            uint32_t r = ((c >> 8) & 0xF8) | (c >> 13);
+            uint32_t g = ((c >> 3) & 0xFC) | ((c >> 9) & 0x03);
+            uint32_t b = ((c << 3) & 0xF8) | ((c >> 2) & 0x07);
+            ziel[i] = (r << 16) | (g << 8) | b;
+        }
+    } else {
+        for (int i = 0; i < n; i++) {
+            uint32_t c = q[i];
+            uint32_t r = ((c >> 7) & 0xF8) | ((c >> 12) & 0x07);
+            uint32_t g = ((c >> 2) & 0xF8) | ((c >> 7) & 0x07);
+            uint32_t b = ((c << 3) & 0xF8) | ((c >> 2) & 0x07);
+            ziel[i] = (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+bool Vesa_Sichtbare_Seite(std::vector<uint32_t>& pixel, int* breite, int* hoehe)
+{
+    Stelle_Sicher();
+    const auto& k = K();
+    const Vesa_Anzeige& a = k.anzeige;
+    if (!a.grafik) return false;
+    pixel.resize(static_cast<size_t>(a.breite) * static_cast<size_t>(a.hoehe));
+    for (int y = 0; y < a.hoehe; y++)
+        Vesa_Zeile_Wandeln(k.lfb + static_cast<size_t>(y) * static_cast<size_t>(a.zeilen_bytes),
+                           pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(a.breite), a.breite, a.bits,
+                           k.dac);
+    if (breite) *breite = a.breite;
+    if (hoehe) *hoehe = a.hoehe;
+    return true;
+}
+
+void Vesa_Present_Check(bool sofort)
+{
+    if (!K().eingebaut || !Host_Is_Open()) return;
+    auto& k = K();
+    uint64_t jetzt = Host_Time_Us();
+    if (!sofort && k.je_gezeigt && jetzt - k.letzte_pruefung < PRESENT_ABSTAND_US) return;
+    k.letzte_pruefung = jetzt;
+    const Vesa_Anzeige& a = k.anzeige;
+    const Vesa_Anzeige& g = k.gezeigt;
+    if (!a.grafik) {
+        // back in text mode: the window goes black once
+        if (!k.je_gezeigt || !g.grafik) return;
+        k.bild.assign(static_cast<size_t>(g.breite) * static_cast<size_t>(g.hoehe), 0);
+        Host_Present(k.bild.data(), g.breite, g.hoehe, g.breite);
+        k.gezeigt = a;
+        return;
+    }
+    size_t seite = static_cast<size_t>(a.zeilen_bytes) * static_cast<size_t>(a.hoehe);
+    bool gleich = k.je_gezeigt && g.grafik && g.modus == a.modus && g.zeilen_bytes == a.zeilen_bytes &&
+                  g.breite == a.breite && g.hoehe == a.hoehe && g.bits == a.bits && k.schatten.size() == seite &&
+                  std::memcmp(k.schatten.data(), k.lfb, seite) == 0 &&
+                  (a.bits != 8 || std::memcmp(k.schatten_dac, k.dac, sizeof k.dac) == 0);
+    if (gleich) return;
+    k.schatten.assign(k.lfb, k.lfb + seite);
+    std::memcpy(k.schatten_dac, k.dac, sizeof k.dac);
+    k.gezeigt = a;
+    k.je_gezeigt = true;
+    int w = 0, h = 0;
+    Vesa_Sichtbare_Seite(k.bild, &w, &h);
+    Host_Present(k.bild.data(), w, h, w);
+}

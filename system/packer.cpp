@@ -1,0 +1,183 @@
+#include "system/packer.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "system/bytes.h"
+
+int Packen_Fortschritt = 1;
+
+Pack_Kopf Lese_Pack_Kopf(Byte_Leser& r)
+{
+    Pack_Kopf k;
+    k.tail = r.i32();
+    k.ungepackt = r.i32();
+    k.gepackt = r.i32();
+    k.frei = r.i32();
+    r.skip(8);
+    return k;
+}
+
+void Schreibe_Pack_Kopf(Byte_Schreiber& w, const Pack_Kopf& k)
+{
+    w.i32(k.tail);
+    w.i32(k.ungepackt);
+    w.i32(k.gepackt);
+    w.i32(k.frei);
+    w.zeros(8);
+}
+
+int32_t Entpacken(const Pack_Kopf& kopf)
+{
+    const int64_t t = kopf.tail, u = kopf.ungepackt, p = kopf.gepackt;
+    if (u < 0 || p < 0 || t < 0 || t > u || t > p) return -1;
+    if ((u > 0 && !kopf.ziel) || (p > 0 && !kopf.quelle)) return -1;
+    const uint8_t* s = kopf.quelle;
+    uint8_t* d = kopf.ziel;
+    int64_t r = p - 1;  // next stream byte to read
+    int64_t w = u - 1;  // next output byte to write
+
+    for (int64_t i = 0; i < t; i++) d[w--] = s[r--];
+
+    while (r >= 0) {
+        const uint8_t k = s[r--];
+        if (k >= 0x80 && k < 0xFF) {
+            const int64_t n = (k & 0x7F) + 1;
+            if (n > r + 1 || n > w + 1) return -1;
+            for (int64_t i = 0; i < n; i++) d[w--] = s[r--];
+            continue;
+        }
+        int64_t offset, laenge;
+        if (k < 0x80) {
+            if (r < 0) return -1;
+            const uint8_t b = s[r--];
+            offset = b * 4 + (k >> 5);
+            laenge = (k & 0x1F) + 2;
+        } else {
+            if (r < 3) return -1;
+            const uint8_t b1 = s[r], b2 = s[r - 1], b3 = s[r - 2], b4 = s[r - 3];
+            r -= 4;
+            offset = b2 * 4 + (b1 >> 5);
+            laenge = (b1 & 0x1F) + 2 + b3 + 256 * b4;
+        }
+        // the copied bytes must already be written, the written ones inside the output
+        if (laenge > w + 1 || w + offset + laenge > u - 1) return -1;
+        for (int64_t i = 0; i < laenge; i++, w--) d[w] = d[w + offset + laenge];
+    }
+    // a stream that stops short leaves bytes nobody wrote
+    if (w != -1) return -1;
+    return kopf.ungepackt;
+}
+
+namespace {
+
+constexpr int FENSTER = 1024;  // how far back a match may lie
+constexpr int MAX_MATCH = 33;
+constexpr int MAX_LITERALE = 124;
+
+// Writes the stream downward from the top of the output buffer.
+struct Strom {
+    uint8_t* out;
+    int64_t pos;  // next free byte, going down
+    bool voll = false;
+    bool put(uint8_t b)
+    {
+        if (pos < 0) {
+            voll = true;
+            return false;
+        }
+        out[pos--] = b;
+        return true;
+    }
+};
+
+inline uint32_t Hash2(const uint8_t* in, int64_t i) { return static_cast<uint32_t>(in[i]) << 8 | in[i - 1]; }
+
+}  // namespace
+
+int32_t Packen(const uint8_t* quelle, uint8_t* ausgabe, int32_t groesse, int32_t* tail)
+{
+    if (!quelle || !ausgabe || groesse <= 0) return 0;
+    const int64_t n = groesse;
+    Strom strom{ausgabe, n - 1};
+
+    // Hash chains over the processed positions keyed by the two bytes at and
+    // below each one: a match of 2 or more starts with them. The chain runs from
+    // the nearest processed position outward.
+    std::vector<int32_t> kopf(65536, -1);
+    std::vector<int32_t> naechster(static_cast<size_t>(n), -1);
+    auto eintragen = [&](int64_t i) {
+        if (i < 1) return;
+        uint32_t h = Hash2(quelle, i);
+        naechster[static_cast<size_t>(i)] = kopf[h];
+        kopf[h] = static_cast<int32_t>(i);
+    };
+
+    bool im_tail = true;
+    bool nach_match = false;
+    int32_t tail_anzahl = 0;
+    int64_t lauf_code = -1;  // where the open literal run's code byte sits
+    int lauf_laenge = 0;
+    int64_t naechste_meldung = 500;
+
+    int64_t p = n - 1;
+    while (p >= 0) {
+        const int64_t verarbeitet = n - 1 - p;
+        if (Packen_Fortschritt && verarbeitet >= naechste_meldung) {
+            std::printf("Packe daten: %d%%\r", static_cast<int>(verarbeitet * 100 / n));
+            std::fflush(stdout);
+            while (naechste_meldung <= verarbeitet) naechste_meldung += 500;
+        }
+
+        const int mindestens = nach_match ? 2 : 3;
+        int beste_laenge = 0;
+        int64_t bestes_q = -1;
+        if (p + 1 >= mindestens && p >= 1) {
+            const int64_t obergrenze = p + 1 < MAX_MATCH ? p + 1 : MAX_MATCH;
+            // nearest first; only a longer candidate replaces, so the nearest of
+            // the longest wins
+            for (int64_t q = kopf[Hash2(quelle, p)]; q >= 0 && q - p <= FENSTER; q = naechster[static_cast<size_t>(q)]) {
+                int64_t grenze = q - p < obergrenze ? q - p : obergrenze;  // never overlap the bytes being matched
+                if (grenze <= beste_laenge) continue;
+                int64_t l = 0;
+                while (l < grenze && quelle[p - l] == quelle[q - l]) l++;
+                if (l > beste_laenge) {
+                    beste_laenge = static_cast<int>(l);
+                    bestes_q = q;
+                    if (l == obergrenze) break;
+                }
+            }
+        }
+
+        if (beste_laenge >= mindestens) {
+            const int64_t offset = bestes_q - p - beste_laenge;
+            if (offset > FENSTER - 1) std::printf("PACKERROR OFFSET OVERFLOW\n");
+            strom.put(static_cast<uint8_t>(((beste_laenge - 2) | ((offset & 3) << 5)) & 0x7F));
+            strom.put(static_cast<uint8_t>(offset >> 2));
+            im_tail = false;
+            nach_match = true;
+            lauf_code = -1;
+            for (int i = 0; i < beste_laenge; i++) eintragen(p--);
+        } else {
+            if (im_tail) {
+                strom.put(quelle[p]);
+                tail_anzahl++;
+            } else {
+                if (lauf_code < 0 || lauf_laenge == MAX_LITERALE) {
+                    lauf_code = strom.pos;
+                    lauf_laenge = 0;
+                    strom.put(0x7F);
+                }
+                if (strom.put(quelle[p])) {
+                    lauf_laenge++;
+                    ausgabe[lauf_code]++;
+                }
+            }
+            nach_match = false;
+            eintragen(p--);
+        }
+        if (strom.voll) return PACK_ZU_GROSS;
+    }
+    if (tail) *tail = tail_anzahl;
+    return static_cast<int32_t>(n - 1 - strom.pos);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The program's own LZ packer. Packed pictures in ".all" files and packed "IMAG"
+// raw images are stored with it.
+//
+// The stream runs backwards: the packer walks its input from the last byte to the
+// first and writes its stream from the end of its output buffer downward; the
+// unpacker reads the stream from its last byte and rebuilds the output from its
+// last byte to its first. In reading order a stream is
+//   - T raw bytes (the tail count) that become the last T output bytes;
+//   - then items, each led by a code byte k:
+//       k < 0x80          k, b              match, offset b*4 + (k>>5), length (k&31)+2
+//       0x80 <= k < 0xFF  k, n bytes        literal run of n = (k&0x7F)+1 bytes
+//       k = 0xFF          k, b1, b2, b3, b4 match, offset b2*4 + (b1>>5),
+//                                           length (b1&31) + 2 + b3 + 256*b4
+// A match of length L and offset o at write position w fills w, w-1, ... w-L+1,
+// each byte from the one o+L above it, so it only ever copies finished output.
+
+#include <cstdint>
+
+class Byte_Leser;
+class Byte_Schreiber;
+
+constexpr int32_t PACK_KOPF_GROESSE = 24;  // bytes of a Pack_Kopf in a file
+constexpr int32_t PACK_ZU_GROSS = 90000000;  // Packen: the stream does not fit
+
+// Pack_Kopf: the header of every packed body. In a file it is 24 bytes: the four
+// counts, then two pointer fields whose stored values mean nothing.
+struct Pack_Kopf {
+    int32_t tail = 0;       // bytes at the end of the data stored raw, without code bytes
+    int32_t ungepackt = 0;  // unpacked size U
+    int32_t gepackt = 0;    // packed size P: stream bytes behind the header
+    int32_t frei = 0;       // not interpreted; part of the ".all" chunk checksum
+    const uint8_t* quelle = nullptr;  // at run time: the P packed bytes
+    uint8_t* ziel = nullptr;          // at run time: room for the U unpacked bytes
+};
+
+// Reads / writes the 24-byte file form (the pointers are read as nothing and
+// written as zero).
+Pack_Kopf Lese_Pack_Kopf(Byte_Leser& r);
+void Schreibe_Pack_Kopf(Byte_Schreiber& w, const Pack_Kopf& k);
+
+// Unpacks the P bytes at kopf.quelle into the U bytes at kopf.ziel. The caller
+// provides exactly that room (sized from the header). Every copy is bounded to
+// it: a damaged stream (counts out of range, an item cut short, a match reaching
+// outside the output, or an output left unfilled) gives -1. Otherwise returns U.
+int32_t Entpacken(const Pack_Kopf& kopf);
+
+// Packs groesse bytes of quelle into the end of ausgabe (also groesse bytes);
+// the stream occupies the top of the buffer. Returns the number of stream bytes,
+// PACK_ZU_GROSS when they would not fit, or 0 for a null buffer or size 0.
+// The tail count goes to *tail when given.
+int32_t Packen(const uint8_t* quelle, uint8_t* ausgabe, int32_t groesse, int32_t* tail = nullptr);
+
+// 1 (at load): Packen prints its progress "Packe daten: %d%%\r" every 500 input
+// bytes. The data generators switch it off to keep the build log readable.
+extern int Packen_Fortschritt;

@@ -1,0 +1,255 @@
+#include "system/pfade.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/textscreen.h"
+#include "system/protokoll.h"
+#include "system/start.h"
+
+// Where each directory lies per install level (true: on the data drive). The
+// higher the level, the more lies on the hard disk; movies, CD sound and
+// commentary stay on the data drive at every level.
+const Pfad_Art Pfad_Arten[PFAD_ARTEN] = {
+    {DIR_PROGRAMM, "", {false, false, false}},
+    {DIR_SOUNDS, "sounds", {false, false, false}},
+    {DIR_MOVIE, "movie", {true, true, true}},
+    {DIR_SOUND, "sound", {true, true, false}},
+    {DIR_MANAGER, "manager", {true, true, false}},
+    {DIR_SPBILDER, "spbilder", {true, true, false}},
+    {DIR_DATEN, "daten", {false, false, false}},
+    {DIR_FONT, "font", {true, true, false}},
+    {DIR_GRAFIK, "grafik", {true, false, false}},
+    {DIR_PTR, "ptr", {true, true, false}},
+    {DIR_SAVE, "save", {false, false, false}},
+    {DIR_TEXT, "text", {false, false, false}},
+    {DIR_TMP, "tmp", {false, false, false}},
+    {DIR_WAPPEN, "wappen", {true, true, false}},
+    {DIR_FASTGFX, "fastgfx", {false, false, false}},
+    {DIR_CDSOUND, "cdsound", {true, true, true}},
+    {DIR_KOMMENT, "komment", {true, true, true}},
+};
+
+char Pfad_Tabelle[PFAD_ANZAHL][PFAD_LAENGE];
+char Daten_Wurzel[PFAD_LAENGE];
+
+namespace {
+
+char pfad_puffer[PFAD_LAENGE];
+
+void Konfig_Hinweis() { Text_Printf("elfm.cfg beinhaltet den Installationslevel (1..3).\n"); }
+
+// The protocol line of a failed open: from the last backslash of the name.
+void Trace_Fehlgeschlagen(const char* name, const char* modus, const char* zusatz, int stufe, int32_t farbe)
+{
+    const char* teil = std::strrchr(name, '\\');
+    char zeile[300];
+    std::snprintf(zeile, sizeof zeile, "%s %s %s", teil ? teil : name, modus, zusatz);
+    Debug_Zeile(zeile, stufe, farbe);
+}
+
+void Liste(const char* muster, int attribut, char* puffer, int platz, bool klammern)
+{
+    if (!puffer || platz <= 0) return;
+    Dos_Find f;
+    int n = 0;
+    for (int r = Dos_Findfirst(muster, attribut, &f); r == 0 && n < platz; r = Dos_Findnext(&f)) {
+        char* slot = puffer + n * LISTEN_SLOT;
+        if (klammern) {
+            std::snprintf(slot, LISTEN_SLOT, "[%s]", f.name);
+            n++;
+        } else {
+            std::snprintf(slot, LISTEN_SLOT, "%s", f.name);
+            // "." takes no slot: the next name overwrites it
+            if (std::strcmp(f.name, ".") != 0) n++;
+        }
+    }
+}
+
+int Zaehle(const char* muster, int attribut)
+{
+    Dos_Find f;
+    int n = 0;
+    for (int r = Dos_Findfirst(muster, attribut, &f); r == 0; r = Dos_Findnext(&f)) n++;
+    return n;
+}
+
+}  // namespace
+
+int Init_Pfade(int laufwerk)
+{
+    int lw = laufwerk & 0xFF;
+    if (lw == 0xFF) lw = 'C';
+    if (lw < 'C' || lw > 'Z') {
+        Text_Printf("Falsches CD-ROM Laufwerk %c\n", lw);
+        Text_Taste_Warten();
+        return 0;
+    }
+    FILE* f = fi_fopen("elfm.cfg", "rb");
+    if (!f) {
+        Text_Printf("elfm.cfg nicht gefunden\n");
+        Konfig_Hinweis();
+        Text_Taste_Warten();
+        std::exit(1);
+    }
+    uint8_t ziffer = 0;
+    fi_fread(&ziffer, 1, 1, f);
+    fi_fclose(f);
+    int stufe = int(ziffer) - '1';
+    if (stufe < 0 || stufe > 2) {
+        Text_Printf("ung\x81ltiger Installlevel %d\n", int(ziffer) - '0');
+        Konfig_Hinweis();
+        Text_Taste_Warten();
+        std::exit(1);
+    }
+    Start_Flags.Install_Stufe = uint8_t(stufe);
+    Text_Printf("Install-Level: %d\n", stufe + 1);
+    std::snprintf(Daten_Wurzel, sizeof Daten_Wurzel, "%c:\\elfm", lw);
+    for (const Pfad_Art& a : Pfad_Arten) {
+        std::string pfad = a.daten_wurzel[stufe] ? std::string(Daten_Wurzel) : std::string(Start_Verzeichnis);
+        if (a.name[0]) pfad += std::string("\\") + a.name;
+        std::snprintf(Pfad_Tabelle[a.nummer], PFAD_LAENGE, "%s", pfad.c_str());
+    }
+    return 1;
+}
+
+char* Make_Path(const char* name, int verzeichnis)
+{
+    if (!name) return nullptr;
+    const char* dir = (verzeichnis >= 0 && verzeichnis < PFAD_ANZAHL) ? Pfad_Tabelle[verzeichnis] : "";
+    std::snprintf(pfad_puffer, sizeof pfad_puffer, "%s\\%s", dir, name);
+    return pfad_puffer;
+}
+
+FILE* Data_Open(const char* name, int modus, int verzeichnis)
+{
+    char* pfad = Make_Path(name, verzeichnis);
+    return pfad ? Open_File_RW(pfad, modus) : nullptr;
+}
+
+FILE* Open_File_RW(const char* pfad, int modus)
+{
+    if (!pfad) return nullptr;
+    if (modus == 1 && Dos_Create(pfad, DOS_A_NORMAL) != 0) return nullptr;
+    return Dos_sopen(pfad, "r+b", DOS_SH_DENYRW);
+}
+
+int32_t Data_Read(FILE* f, void* buf, int32_t anzahl)
+{
+    if (!f || !buf || anzahl <= 0) return 0;
+    return int32_t(std::fread(buf, 1, size_t(anzahl), f));
+}
+
+int32_t Data_Write(FILE* f, const void* buf, int32_t anzahl)
+{
+    if (!f || !buf || anzahl <= 0) return 0;
+    return int32_t(std::fwrite(buf, 1, size_t(anzahl), f));
+}
+
+int32_t Data_Seek(FILE* f, int32_t offset, int woher)
+{
+    if (!f) return -1;
+    long vorher = std::ftell(f);
+    std::fseek(f, offset, woher == 1 ? SEEK_CUR : woher == 2 ? SEEK_END : SEEK_SET);
+    return int32_t(vorher);
+}
+
+void Data_Close(FILE* f)
+{
+    if (f) std::fclose(f);
+}
+
+FILE* fi_fopen(const char* name, const char* modus)
+{
+    if (!name || !modus) return nullptr;
+    FILE* f = Dos_fopen(name, modus);
+    if (f) {
+        Protokoll_Status.Offene_Dateien++;
+        return f;
+    }
+    Trace_Fehlgeschlagen(name, modus, "!F!", -1, modus[0] == 'w' ? Farb_Tabelle[FARBE_SCHREIBFEHLER] : 0xFFFF);
+    return nullptr;
+}
+
+FILE* fi_sopen(const char* name, const char* modus, int share)
+{
+    if (!name || !modus) return nullptr;
+    FILE* f = Dos_sopen(name, modus, share);
+    char zusatz[32];
+    std::snprintf(zusatz, sizeof zusatz, "%s share=%d", f ? "" : "!F!", share);
+    // the success line carries no marker: "name mode  share=n"
+    Trace_Fehlgeschlagen(name, modus, zusatz, f ? 1 : -1, 0xFFFF);
+    if (f) Protokoll_Status.Offene_Dateien++;
+    return f;
+}
+
+size_t fi_fread(void* buf, size_t groesse, size_t anzahl, FILE* f)
+{
+    size_t n = (f && buf) ? std::fread(buf, groesse, anzahl, f) : 0;
+    char zeile[24];
+    std::snprintf(zeile, sizeof zeile, "%d", int(n));
+    Debug_Zeile(zeile, 3, 0xFFFF);
+    return n;
+}
+
+int fi_fclose(FILE* f)
+{
+    int r = f ? std::fclose(f) : EOF;
+    if (r != 0)
+        Debug_Zeile("Fehler bei fi_fclose", -1, 0xFFFF);
+    else
+        Protokoll_Status.Offene_Dateien--;
+    Debug_Zeile("fi_fclose!", 2, 0xFFFF);
+    return r;
+}
+
+int Count_Files(const char* muster) { return Zaehle(muster, DOS_A_NORMAL); }
+int Count_Dirs(const char* muster) { return Zaehle(muster, DOS_A_SUBDIR); }
+
+void List_Files(const char* muster, char* puffer, int platz) { Liste(muster, DOS_A_NORMAL, puffer, platz, false); }
+void List_Dirs(const char* muster, char* puffer, int platz) { Liste(muster, DOS_A_SUBDIR, puffer, platz, true); }
+
+void Get_Dir(char* puffer)
+{
+    if (puffer) Dos_Getcwd(puffer, PFAD_LAENGE);
+}
+
+int Set_Drive(int nummer) { return Dos_Set_Drive(nummer); }
+int Set_Dir(const char* pfad) { return Dos_Chdir(pfad); }
+void Verzeichnis_Anlegen(const char* pfad) { Dos_Mkdir(pfad); }
+int Datei_Loeschen(const char* name) { return Dos_Remove(name); }
+
+int Datei_Vorhanden(const char* name)
+{
+    FILE* f = name ? Dos_fopen(name, "rb") : nullptr;
+    if (!f) return 0;
+    std::fclose(f);
+    return 1;
+}
+
+int File_Exists(const char* name)
+{
+    FILE* f = fi_fopen(name, "r");
+    if (!f) return 0;
+    fi_fclose(f);
+    return 1;
+}
+
+int32_t File_Length(FILE* f)
+{
+    if (!f) return 0;
+    long alt = std::ftell(f);
+    std::fseek(f, 0, SEEK_END);
+    long laenge = std::ftell(f);
+    std::fseek(f, alt, SEEK_SET);
+    return int32_t(laenge);
+}
+
+void Pfade_Reset()
+{
+    std::memset(Pfad_Tabelle, 0, sizeof Pfad_Tabelle);
+    std::memset(Daten_Wurzel, 0, sizeof Daten_Wurzel);
+    std::memset(pfad_puffer, 0, sizeof pfad_puffer);
+}

@@ -1,0 +1,96 @@
+#pragma once
+// Data directories and file access. Every data file is named by a directory
+// number and a file name; Make_Path and Data_Open build the full DOS path from
+// the directory table that Init_Pfade fills from the install level.
+
+#include <cstdint>
+#include <cstdio>
+
+// Directory numbers. 3, 5 and 8 name no directory and stay empty.
+enum : int {
+    DIR_FONT = 0,
+    DIR_PTR = 1,
+    DIR_GRAFIK = 2,
+    DIR_SOUND = 4,
+    DIR_SAVE = 6,
+    DIR_TMP = 7,
+    DIR_DATEN = 9,
+    DIR_TEXT = 10,
+    DIR_WAPPEN = 11,
+    DIR_MOVIE = 12,
+    DIR_FASTGFX = 13,
+    DIR_CDSOUND = 14,
+    DIR_PROGRAMM = 15,  // the installation directory itself
+    DIR_SPBILDER = 16,
+    DIR_KOMMENT = 17,
+    DIR_SOUNDS = 18,
+    DIR_MANAGER = 19,
+};
+constexpr int PFAD_ANZAHL = 20;
+constexpr int PFAD_LAENGE = 256;
+
+// One numbered directory: its name (empty for the program root) and, per
+// install level 0..2, whether it lies below the data root (else below the
+// installation directory). Entries in the order Init_Pfade fills them.
+struct Pfad_Art {
+    int nummer;
+    const char* name;
+    bool daten_wurzel[3];
+};
+constexpr int PFAD_ARTEN = 17;
+extern const Pfad_Art Pfad_Arten[PFAD_ARTEN];
+
+// `Pfad_Tabelle`: the 20 directory paths, then the data root "%c:\elfm"
+// (`Daten_Wurzel`) directly behind them.
+extern char Pfad_Tabelle[PFAD_ANZAHL][PFAD_LAENGE];
+extern char Daten_Wurzel[PFAD_LAENGE];
+
+// Builds the table from elfm.cfg in the current directory and the data drive
+// letter (0xFF / -1: not set, counts as C). Returns 1, or 0 when the drive
+// letter is refused. A missing or bad elfm.cfg ends the program (code 1).
+int Init_Pfade(int laufwerk);
+
+// "%s\%s" of the directory's path and the name, in the shared path buffer
+// (each call overwrites it). Null name: null, buffer untouched.
+char* Make_Path(const char* name, int verzeichnis);
+// Builds the path like Make_Path and opens it with Open_File_RW.
+FILE* Data_Open(const char* name, int modus, int verzeichnis);
+// Mode 1 first creates the file empty; every mode then opens it for reading
+// and writing, untranslated, denying others both. Null on failure.
+FILE* Open_File_RW(const char* pfad, int modus);
+int32_t Data_Read(FILE* f, void* buf, int32_t anzahl);
+int32_t Data_Write(FILE* f, const void* buf, int32_t anzahl);
+// Returns the position before the seek (origin 0 start, 1 current, 2 end).
+int32_t Data_Seek(FILE* f, int32_t offset, int woher);
+void Data_Close(FILE* f);
+
+// The traced file calls: the library's open, read and close, writing failed
+// opens and closes to the protocol.
+FILE* fi_fopen(const char* name, const char* modus);
+FILE* fi_sopen(const char* name, const char* modus, int share);
+size_t fi_fread(void* buf, size_t groesse, size_t anzahl, FILE* f);
+int fi_fclose(FILE* f);
+
+// Directory helpers. Counts and lists show only names that fit 8.3. The
+// list routines write 16-byte slots and never more than `platz` of them.
+int Count_Files(const char* muster);
+int Count_Dirs(const char* muster);
+void List_Files(const char* muster, char* puffer, int platz);
+void List_Dirs(const char* muster, char* puffer, int platz);
+constexpr int LISTEN_SLOT = 16;
+// The current directory ("C:\ELFM..."), at most 256 characters.
+void Get_Dir(char* puffer);
+// Makes the drive current (1 = A); returns the number of drives DOS reports.
+int Set_Drive(int nummer);
+int Set_Dir(const char* pfad);
+void Verzeichnis_Anlegen(const char* pfad);
+// 0 on success.
+int Datei_Loeschen(const char* name);
+// 1 when the file opens for reading, else 0. File_Exists is the traced twin.
+int Datei_Vorhanden(const char* name);
+int File_Exists(const char* name);
+// Length in bytes (the position is kept); 0 for a null stream.
+int32_t File_Length(FILE* f);
+
+// Tests: the table and the path buffer back to their load state.
+void Pfade_Reset();

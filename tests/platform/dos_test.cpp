@@ -1,0 +1,332 @@
+#include "platform/dos/dos.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/verzeichnis.h"
+
+namespace {
+
+class Dos_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir.schreibe("Grafik/Start.ALL", "bild");
+        dir.schreibe("elfm.cfg", "3");
+        dir.schreibe("save/spiel20/game.ek", "0123456789");
+        ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+    }
+    void TearDown() override { Dos_Reset(); }
+
+    std::string Lese(const char* dos)
+    {
+        FILE* f = Dos_fopen(dos, "rb");
+        if (!f) return "(missing)";
+        std::string s;
+        char buf[256];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+        std::fclose(f);
+        return s;
+    }
+
+    std::vector<std::string> Finde_Alle(const char* muster, int attribut)
+    {
+        std::vector<std::string> namen;
+        Dos_Find f;
+        for (int r = Dos_Findfirst(muster, attribut, &f); r == 0; r = Dos_Findnext(&f)) namen.push_back(f.name);
+        return namen;
+    }
+
+    Temp_Verzeichnis dir;
+};
+
+}  // namespace
+
+TEST_F(Dos_Test, PathsAreLookedUpWithoutRegardToCase)
+{
+    struct Fall {
+        const char* dos;
+        const char* inhalt;
+    } faelle[] = {
+        {"C:\\ELFM\\GRAFIK\\START.ALL", "bild"},
+        {"c:\\elfm\\grafik\\start.all", "bild"},
+        {"grafik\\sTaRt.aLl", "bild"},
+        {"C:/elfm/Grafik/Start.ALL", "bild"},
+        {"\\ELFM\\.\\save\\..\\grafik\\start.all", "bild"},
+        {"C:\\ELFM\\SAVE\\SPIEL20\\GAME.EK", "0123456789"},
+        {"ELFM.CFG", "3"},
+        {"grafik\\start.all\\x", "(missing)"},
+        {"D:\\ELFM\\ELFM.CFG", "(missing)"},
+        {"C:\\ELFMX\\ELFM.CFG", "(missing)"},
+        {"gra*\\start.all", "(missing)"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Lese(f.dos), f.inhalt) << f.dos;
+}
+
+TEST_F(Dos_Test, NoPathLeavesTheGameDirectory)
+{
+    // a file beside the game directory on the host must stay out of reach
+    std::string aussen = dir.pfad() + "/../" + "elfmark-dos-aussen.txt";
+    for (const char* p : {"..\\elfmark-dos-aussen.txt", "C:\\ELFM\\..\\..\\..\\elfmark-dos-aussen.txt",
+                          "C:\\elfmark-dos-aussen.txt", "..\\..\\tmp\\elfmark-dos-aussen.txt"}) {
+        FILE* f = Dos_fopen(p, "w");
+        EXPECT_EQ(f, nullptr) << p;
+        if (f) std::fclose(f);
+        std::string host;
+        if (Dos_Host_Pfad(p, host)) {
+            EXPECT_EQ(host.rfind(dir.pfad() + "/", 0), 0u) << p << " -> " << host;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(aussen));
+}
+
+TEST_F(Dos_Test, NewFilesAreLowerCaseAndLandInTheFoundDirectory)
+{
+    FILE* f = Dos_fopen("C:\\ELFM\\GRAFIK\\NEU.DAT", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("x", f);
+    std::fclose(f);
+    EXPECT_EQ(dir.lese("Grafik/neu.dat"), "x");
+    EXPECT_EQ(Dos_fopen("C:\\ELFM\\NEU\\X.DAT", "wb"), nullptr);  // no such directory
+    EXPECT_EQ(Dos_Mkdir("C:\\ELFM\\TMP"), 0);
+    EXPECT_TRUE(dir.gibt_es("tmp"));
+    EXPECT_EQ(Dos_Mkdir("C:\\ELFM\\tmp"), -1);  // exists already
+    EXPECT_EQ(Dos_Remove("grafik\\neu.dat"), 0);
+    EXPECT_FALSE(dir.gibt_es("Grafik/neu.dat"));
+    EXPECT_EQ(Dos_Remove("grafik\\neu.dat"), -1);
+    EXPECT_EQ(Dos_Remove("grafik"), -1);  // a directory is no file
+}
+
+TEST_F(Dos_Test, TextModeWritesCrLfAndReadsItBack)
+{
+    FILE* f = Dos_fopen("text.txt", "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("eins\nzwei\r\n\ndrei", f);
+    std::fclose(f);
+    EXPECT_EQ(dir.lese("text.txt"), "eins\r\nzwei\r\r\n\r\ndrei");
+
+    f = Dos_fopen("text.txt", "a");
+    std::fputs("\n", f);
+    std::fclose(f);
+    EXPECT_EQ(dir.lese("text.txt"), "eins\r\nzwei\r\r\n\r\ndrei\r\n");
+
+    // reading translates CR LF back, a lone CR stays, Ctrl-Z ends the text
+    dir.schreibe("lesen.txt", std::string("a\r\nb\rc\r\n\r\nd\x1A" "danach", 14));
+    f = Dos_fopen("lesen.txt", "r");
+    ASSERT_NE(f, nullptr);
+    std::string s;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) s += char(c);
+    std::fclose(f);
+    EXPECT_EQ(s, "a\nb\rc\n\nd");
+    // binary mode leaves the bytes alone
+    EXPECT_EQ(Lese("lesen.txt").size(), 14u);
+}
+
+TEST_F(Dos_Test, TextModeCrLfSplitAcrossReadBuffers)
+{
+    // a CR LF pair on the boundary of the reader's 4096-byte chunks
+    std::string roh(4095, 'x');
+    roh += "\r\n";
+    roh += "y";
+    dir.schreibe("lang.txt", roh);
+    FILE* f = Dos_fopen("lang.txt", "rt");
+    ASSERT_NE(f, nullptr);
+    std::string s;
+    char buf[1000];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    std::fclose(f);
+    EXPECT_EQ(s, std::string(4095, 'x') + "\ny");
+}
+
+TEST_F(Dos_Test, SeekAndTellInBinaryStreams)
+{
+    FILE* f = Dos_fopen("save\\spiel20\\game.ek", "r+b");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(std::fseek(f, 4, SEEK_SET), 0);
+    EXPECT_EQ(std::fgetc(f), '4');
+    EXPECT_EQ(std::ftell(f), 5);
+    std::fseek(f, -1, SEEK_END);
+    EXPECT_EQ(std::fgetc(f), '9');
+    std::fseek(f, 0, SEEK_SET);
+    std::fputc('A', f);
+    std::fclose(f);
+    EXPECT_EQ(dir.lese("save/spiel20/game.ek"), "A123456789");
+}
+
+TEST_F(Dos_Test, ShareModesBetweenOpenStreams)
+{
+    FILE* exklusiv = Dos_sopen("elfm.cfg", "r+b", DOS_SH_DENYRW);
+    ASSERT_NE(exklusiv, nullptr);
+    EXPECT_EQ(Dos_fopen("ELFM.CFG", "rb"), nullptr);
+    EXPECT_EQ(Dos_sopen("elfm.cfg", "rb", DOS_SH_DENYNO), nullptr);
+    EXPECT_NE(Dos_Create("elfm.cfg", 0), 0);  // a create would empty it
+    EXPECT_EQ(dir.lese("elfm.cfg"), "3");
+    std::fclose(exklusiv);
+
+    FILE* leser = Dos_sopen("elfm.cfg", "rb", DOS_SH_DENYWR);
+    ASSERT_NE(leser, nullptr);
+    FILE* zweiter = Dos_fopen("elfm.cfg", "rb");
+    EXPECT_NE(zweiter, nullptr);
+    EXPECT_EQ(Dos_fopen("elfm.cfg", "ab"), nullptr);
+    // an open that denies reading is refused while someone reads
+    EXPECT_EQ(Dos_sopen("elfm.cfg", "rb", DOS_SH_DENYRD), nullptr);
+    std::fclose(zweiter);
+    std::fclose(leser);
+    FILE* schreiber = Dos_fopen("elfm.cfg", "ab");
+    EXPECT_NE(schreiber, nullptr);
+    std::fclose(schreiber);
+}
+
+TEST_F(Dos_Test, DirectoriesAreNoFiles)
+{
+    EXPECT_EQ(Dos_fopen("grafik", "rb"), nullptr);
+    EXPECT_EQ(Dos_fopen("grafik", "wb"), nullptr);
+    EXPECT_TRUE(Dos_Exists("GRAFIK"));
+    EXPECT_TRUE(Dos_Exists("C:\\"));
+    EXPECT_FALSE(Dos_Exists("nichts"));
+}
+
+TEST_F(Dos_Test, CurrentDirectory)
+{
+    char buf[256];
+    EXPECT_STREQ(Dos_Getcwd(buf, sizeof buf), "C:\\ELFM");
+    EXPECT_EQ(Dos_Chdir("save\\Spiel20"), 0);
+    EXPECT_STREQ(Dos_Getcwd(buf, sizeof buf), "C:\\ELFM\\SAVE\\SPIEL20");
+    EXPECT_EQ(Lese("game.ek"), "0123456789");
+    EXPECT_EQ(Lese("..\\..\\elfm.cfg"), "3");
+    EXPECT_EQ(Dos_Chdir("nichts"), -1);
+    EXPECT_STREQ(Dos_Getcwd(buf, sizeof buf), "C:\\ELFM\\SAVE\\SPIEL20");
+    EXPECT_EQ(Dos_Chdir("\\"), 0);
+    EXPECT_STREQ(Dos_Getcwd(buf, sizeof buf), "C:\\");
+    EXPECT_EQ(Lese("elfm.cfg"), "(missing)");
+    EXPECT_EQ(Dos_Chdir("elfm"), 0);
+    EXPECT_STREQ(Dos_Getcwd(buf, 5), "C:\\E");  // cut to the buffer
+    EXPECT_EQ(Dos_Set_Drive(3), 26);
+    EXPECT_EQ(Dos_Get_Drive(), 3);
+}
+
+TEST_F(Dos_Test, FindFirstNextListsWhatDosWouldShow)
+{
+    dir.schreibe("save/langer_name.txt", "");
+    dir.schreibe("save/a.b.c", "");
+    dir.schreibe("save/leer zeichen", "");
+    dir.schreibe("save/Kalender.tmp", "123");
+    dir.schreibe("save/news1.nws", "");
+    dir.schreibe("save/spiel1/x", "");
+    struct Fall {
+        const char* muster;
+        int attribut;
+        std::vector<std::string> namen;
+    } faelle[] = {
+        {"save\\*.*", DOS_A_NORMAL, {"KALENDER.TMP", "NEWS1.NWS"}},
+        {"save\\*.*", DOS_A_SUBDIR, {".", "..", "KALENDER.TMP", "NEWS1.NWS", "SPIEL1", "SPIEL20"}},
+        {"save\\spiel*.*", DOS_A_SUBDIR, {"SPIEL1", "SPIEL20"}},
+        {"save\\spiel?", DOS_A_SUBDIR, {"SPIEL1"}},
+        {"save\\*.NWS", DOS_A_NORMAL, {"NEWS1.NWS"}},
+        {"save\\*", DOS_A_NORMAL, {}},  // DOS: "*" alone is a name without extension
+        {"save\\kalender.tmp", DOS_A_NORMAL, {"KALENDER.TMP"}},
+        {"C:\\*.*", DOS_A_SUBDIR, {"ELFM"}},
+        {"C:\\*.*", DOS_A_NORMAL, {}},
+        {"nichts\\*.*", DOS_A_SUBDIR, {}},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Finde_Alle(f.muster, f.attribut), f.namen) << f.muster;
+
+    Dos_Find f;
+    ASSERT_EQ(Dos_Findfirst("save\\kalender.tmp", 0, &f), 0);
+    EXPECT_EQ(f.size, 3u);
+    EXPECT_EQ(f.attrib & DOS_A_SUBDIR, 0);
+    EXPECT_NE(Dos_Findnext(&f), 0);
+}
+
+TEST(Dos_Namen, EightDotThree)
+{
+    struct Fall {
+        const char* name;
+        bool passt;
+    } faelle[] = {
+        {"ELFM.CFG", true},  {"a", true},          {"12345678.123", true}, {"123456789", false},
+        {"a.1234", false},   {"a.b.c", false},     {"a.", false},          {".cfg", false},
+        {"leer z", false},   {"m_01-x~1.pc", true}, {"ä.txt", false},       {"a+b", false},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Dos_Name_83(f.name), f.passt) << f.name;
+
+    struct Muster {
+        const char* muster;
+        const char* name;
+        bool passt;
+    } muster[] = {
+        {"*.*", "A.B", true},          {"*.*", "ABC", true},          {"*", "ABC", true},
+        {"*", "ABC.TXT", false},       {"A?C.*", "ABC.TXT", true},    {"A?C.*", "AC.TXT", false},
+        {"SPIEL*.*", "SPIEL20", true}, {"*.PCX", "M01.pcx", true},    {"M*1.PCX", "MXYZ.PCX", true},
+        {"?", "AB", false},            {"*.*", "..", true},           {"A*", "..", false},
+    };
+    for (const Muster& m : muster) EXPECT_EQ(Dos_Muster_Passt(m.muster, m.name), m.passt) << m.muster << " " << m.name;
+}
+
+TEST(Dos_Speicher, BlocksFitIntoConventionalMemory)
+{
+    Dos_Reset();
+    uint32_t frei = Dos_Block_Frei();
+    uint16_t a = Dos_Block_Alloc(2048);
+    uint16_t b = Dos_Block_Alloc(1024);
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(Dos_Block_Frei(), frei - 3072);
+    ASSERT_NE(Dos_Block_Speicher(a), nullptr);
+    std::memset(Dos_Block_Speicher(a), 0xAB, 2048 * 16);
+    EXPECT_EQ(Dos_Block_Alloc(Dos_Block_Frei() + 1), 0);
+    EXPECT_TRUE(Dos_Block_Free(a));
+    EXPECT_FALSE(Dos_Block_Free(a));
+    EXPECT_FALSE(Dos_Block_Free(0));
+    EXPECT_EQ(Dos_Block_Speicher(a), nullptr);
+    EXPECT_EQ(Dos_Block_Frei(), frei - 1024);
+    Dos_Reset();
+    EXPECT_EQ(Dos_Block_Frei(), frei);
+}
+
+TEST(Dos_Speicher, HeapBudget)
+{
+    Dos_Heap_Budget(1000);
+    void* a = Dos_Heap_Alloc(600);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(Dos_Heap_Frei(), 400u);
+    EXPECT_EQ(Dos_Heap_Alloc(401), nullptr);
+    void* b = Dos_Heap_Alloc(400);
+    EXPECT_NE(b, nullptr);
+    EXPECT_EQ(Dos_Heap_Frei(), 0u);
+    Dos_Heap_Free(a);
+    Dos_Heap_Free(b);
+    EXPECT_EQ(Dos_Heap_Frei(), 1000u);
+
+    setenv("ELFMARK_FREE_MEMORY", "5000000", 1);
+    Dos_Heap_Budget(0);
+    EXPECT_EQ(Dos_Heap_Frei(), 5000000u);
+    for (const char* falsch : {"", "abc", "-5", "12x", "0"}) {
+        setenv("ELFMARK_FREE_MEMORY", falsch, 1);
+        Dos_Heap_Budget(0);
+        EXPECT_GT(Dos_Heap_Frei(), 80000000u) << falsch;  // plenty
+    }
+    unsetenv("ELFMARK_FREE_MEMORY");
+    Dos_Heap_Budget(0);
+}
+
+TEST(Dos_Break, CtrlCIsHarmlessWhileTheHookIsOn)
+{
+    Dos_Break_Hook(true);
+    EXPECT_TRUE(Dos_Break_Hook_An());
+    std::raise(SIGINT);  // would end the test program without the hook
+    Dos_Break_Hook(false);
+    EXPECT_FALSE(Dos_Break_Hook_An());
+    struct sigaction jetzt;
+    sigaction(SIGINT, nullptr, &jetzt);
+    EXPECT_NE(jetzt.sa_handler, SIG_IGN);
+}

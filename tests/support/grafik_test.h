@@ -1,0 +1,45 @@
+#pragma once
+// A machine with a graphics card for the drawing tests: the in-memory host, the
+// given card, the screen driver started and, when asked, a mode opened.
+
+#include <gtest/gtest.h>
+
+#include "gfx/blit.h"
+#include "gfx/screen.h"
+#include "platform/dos/textscreen.h"
+#include "platform/host/host.h"
+#include "platform/video/vesa.h"
+#include "system/start.h"
+
+inline void Grafik_Test_Start(const Vesa_Karte& karte = Vesa_Standard_Karte(), bool nolinear = false)
+{
+    Host_Open(HOST_MEMORY);
+    Host_Reset();
+    Vesa_Einbauen(karte);
+    Screen_Reset();
+    Blit_Reset();
+    Start_Flags = Start_Schalter{};
+    Start_Flags.NOLINEAR = nolinear ? 1 : 0;
+    Text_Mitschnitt(true);
+}
+
+inline void Grafik_Test_Ende()
+{
+    Text_Mitschnitt(false);
+    Host_Close();
+}
+
+// Opens a mode on a fresh machine; fails the test when it does not open.
+inline void Grafik_Test_Modus(uint32_t modus, const Vesa_Karte& karte = Vesa_Standard_Karte(), bool nolinear = false)
+{
+    Grafik_Test_Start(karte, nolinear);
+    ASSERT_EQ(Init_Grafik(), 1);
+    ASSERT_EQ(Screen_Open(modus), 3);
+}
+
+// The bytes of video memory at an offset from its start (the visible page).
+inline uint8_t* Vram(size_t offset = 0) { return Vesa_Speicher() + offset; }
+inline uint16_t Vram16(size_t offset)
+{
+    return static_cast<uint16_t>(Vram(offset)[0] | (Vram(offset)[1] << 8));
+}

@@ -1,0 +1,101 @@
+#include "support/verzeichnis.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <poll.h>
+#include <signal.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+Temp_Verzeichnis::Temp_Verzeichnis(const std::string& kopie)
+{
+    std::string muster = (fs::temp_directory_path() / "elfmark-test-XXXXXX").string();
+    std::vector<char> buf(muster.begin(), muster.end());
+    buf.push_back(0);
+    if (!::mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
+    pfad_ = buf.data();
+    if (!kopie.empty()) fs::copy(kopie, pfad_, fs::copy_options::recursive);
+}
+
+Temp_Verzeichnis::~Temp_Verzeichnis()
+{
+    std::error_code ec;
+    fs::remove_all(pfad_, ec);
+}
+
+void Temp_Verzeichnis::schreibe(const std::string& rel, const std::string& inhalt) const
+{
+    fs::path p = fs::path(pfad_) / rel;
+    fs::create_directories(p.parent_path());
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(inhalt.data(), std::streamsize(inhalt.size()));
+}
+
+std::string Temp_Verzeichnis::lese(const std::string& rel) const
+{
+    std::ifstream f(fs::path(pfad_) / rel, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool Temp_Verzeichnis::gibt_es(const std::string& rel) const { return fs::exists(fs::path(pfad_) / rel); }
+
+Programm_Lauf Programm_Starten(const std::string& programm, const std::vector<std::string>& argumente,
+                               const std::string& arbeits_verzeichnis, const std::vector<std::string>& umgebung,
+                               int sekunden)
+{
+    Programm_Lauf lauf;
+    int rohr[2];
+    if (::pipe(rohr) != 0) return lauf;
+    std::fflush(nullptr);
+    pid_t pid = ::fork();
+    if (pid < 0) return lauf;
+    if (pid == 0) {
+        ::dup2(rohr[1], STDOUT_FILENO);
+        ::close(rohr[0]);
+        ::close(rohr[1]);
+        int null = ::open("/dev/null", O_RDONLY);
+        if (null >= 0) ::dup2(null, STDIN_FILENO);
+        if (::chdir(arbeits_verzeichnis.c_str()) != 0) ::_exit(127);
+        for (const std::string& e : umgebung) ::putenv(const_cast<char*>(e.c_str()));
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(programm.c_str()));
+        for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(programm.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(rohr[1]);
+    auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
+    char buf[4096];
+    for (;;) {
+        int rest = int(std::chrono::duration_cast<std::chrono::milliseconds>(ende - std::chrono::steady_clock::now())
+                           .count());
+        pollfd p{rohr[0], POLLIN, 0};
+        if (rest <= 0 || ::poll(&p, 1, rest) == 0) {
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        ssize_t n = ::read(rohr[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        lauf.ausgabe.append(buf, size_t(n));
+    }
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    lauf.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return lauf;
+}

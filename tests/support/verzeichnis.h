@@ -1,0 +1,40 @@
+#pragma once
+// Shared test helpers: temporary folders and runs of the built program.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A temporary folder, removed with all it holds when the object goes.
+class Temp_Verzeichnis {
+public:
+    // With `kopie` the folder starts as a copy of that folder (e.g. ELF_GAMEDIR).
+    explicit Temp_Verzeichnis(const std::string& kopie = "");
+    ~Temp_Verzeichnis();
+    Temp_Verzeichnis(const Temp_Verzeichnis&) = delete;
+    Temp_Verzeichnis& operator=(const Temp_Verzeichnis&) = delete;
+
+    const std::string& pfad() const { return pfad_; }
+    // Host path of a file below the folder ('/' separated).
+    std::string datei(const std::string& rel) const { return pfad_ + "/" + rel; }
+    // Writes a file below the folder, creating its folders.
+    void schreibe(const std::string& rel, const std::string& inhalt) const;
+    // The whole file, or "" when it cannot be read.
+    std::string lese(const std::string& rel) const;
+    bool gibt_es(const std::string& rel) const;
+
+private:
+    std::string pfad_;
+};
+
+struct Programm_Lauf {
+    int code = -1;       // exit code, or -1 when the program did not exit normally
+    std::string ausgabe;  // everything it wrote to standard output
+};
+
+// Runs a program with arguments in a working folder, standard input from
+// /dev/null, the environment plus the given "NAME=value" entries. A run that
+// takes longer than `sekunden` is killed (code -1).
+Programm_Lauf Programm_Starten(const std::string& programm, const std::vector<std::string>& argumente,
+                               const std::string& arbeits_verzeichnis, const std::vector<std::string>& umgebung = {},
+                               int sekunden = 60);

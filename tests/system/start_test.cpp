@@ -1,0 +1,217 @@
+// Start-up as the user meets it: the built program run in a folder of its own.
+
+#include "system/start.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/textscreen.h"
+#include "support/verzeichnis.h"
+
+namespace {
+
+const char* const HILFE =
+    "\n\n  ---------------------------------------------------------------------------\n"
+    "           Elfmark Startparameter\n"
+    "  ---------------------------------------------------------------------------\n\n"
+    "   - C1           Programmstart 16 Bit Grafik\n"
+    "   - C2           Programmstart 15 Bit Grafik\n"
+    "   - MONO         Schaltet Soundkarte auf Mono Betrieb um\n"
+    "   - STEREO       Schaltet Soundkarte auf Stereo Betrieb um\n"
+    "   - NOLINEAR     Der lineare Framebuffer der Grafikkarte wird nicht genutzt\n"
+    "   - NOVIDEO      Schaltet alle Videosequenzen im Programm ab\n"
+    "   - NOSOUND      Schaltet den Sound komplett ab\n"
+    "   - NOVIDEOSOUND Schaltet den Sound während der Videosequenzen ab\n"
+    "   - NO3D         Schaltet die 3D-Torszenen ab\n"
+    "   - LOWMEM       Startet in speichersparendem Modus\n"
+    "   - PROTOKOLL    Erstellt eine Protokolldatei \"protokol.txt\"\n"
+    "   - 486          Grafikaufbau wird für langsamere Rechner vereinfacht\n\n"
+    "   - NOGAME       Vermeidet das Starten des Spiels beim Programmaufruf\n\n"
+    "die Startparameter können kombiniert werden.\n\n";
+
+Programm_Lauf Starte(const Temp_Verzeichnis& dir, const std::vector<std::string>& args,
+                     const std::vector<std::string>& env = {})
+{
+    return Programm_Starten(ELF_PROGRAM, args, dir.pfad(), env);
+}
+
+bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+}  // namespace
+
+TEST(Start_Programm, CommandLineWordsThatEndAtOnce)
+{
+    // None of these reaches the configuration: the folder has none.
+    Temp_Verzeichnis dir;
+    struct Fall {
+        std::vector<std::string> args;
+        std::string ausgabe;
+    } faelle[] = {
+        {{"?"}, HILFE},
+        {{"C1", "?"}, HILFE},
+        {{"NOGAME"}, "Das Spiel wurde nicht gestartet.\n"},
+        {{"nogame"}, "Das Spiel wurde nicht gestartet.\n"},
+        {{"C1X"}, "\n\nUnbekannter Startparameter C1X\n"},
+        {{"c1", "stereo", "Protokol"}, "\n\nUnbekannter Startparameter Protokol\n"},
+        {{"-?"}, "\n\nUnbekannter Startparameter -?\n"},
+        {{"NOGAME", "C1X"}, "Das Spiel wurde nicht gestartet.\n"},
+    };
+    for (const Fall& f : faelle) {
+        Programm_Lauf lauf = Starte(dir, f.args);
+        EXPECT_EQ(lauf.code, 0) << f.args.back();
+        EXPECT_EQ(lauf.ausgabe, f.ausgabe) << f.args.back();
+    }
+    EXPECT_FALSE(dir.gibt_es("protokol.txt"));
+}
+
+TEST(Start_Programm, ConfigurationFile)
+{
+    struct Fall {
+        const char* cfg;  // null: no file
+        int code;
+        std::vector<std::string> zeilen;  // in this order in the output
+    } faelle[] = {
+        {nullptr, 1, {"elfm.cfg nicht gefunden\n", "elfm.cfg beinhaltet den Installationslevel (1..3).\n"}},
+        {"4", 1, {"ungültiger Installlevel 4\n", "elfm.cfg beinhaltet den Installationslevel (1..3).\n"}},
+        {"0", 1, {"ungültiger Installlevel 0\n"}},
+        {"", 1, {"ungültiger Installlevel -48\n"}},
+        // valid levels: the run goes on (where it ends is not this test's business)
+        {"12", -1, {"Install-Level: 1\n"}},
+        {"3", -1, {"Install-Level: 3\n"}},
+    };
+    for (const Fall& f : faelle) {
+        Temp_Verzeichnis dir;
+        if (f.cfg) dir.schreibe("elfm.cfg", f.cfg);
+        Programm_Lauf lauf = Starte(dir, {});
+        std::string was = f.cfg ? f.cfg : "(none)";
+        if (f.code >= 0) {
+            EXPECT_EQ(lauf.code, f.code) << was;
+        }
+        size_t pos = 0;
+        for (const std::string& z : f.zeilen) {
+            size_t p = lauf.ausgabe.find(z, pos);
+            EXPECT_NE(p, std::string::npos) << was << ": " << z << " in\n" << lauf.ausgabe;
+            if (p != std::string::npos) pos = p + z.size();
+        }
+        EXPECT_EQ(Enthaelt(lauf.ausgabe, "Install-Level"), f.code < 0) << was;
+        EXPECT_EQ(Enthaelt(lauf.ausgabe, "ungültiger"), f.cfg && f.code > 0) << was;
+    }
+}
+
+TEST(Start_Programm, MemoryCheckThresholds)
+{
+    // A bad configuration ends each run right after the memory report.
+    Temp_Verzeichnis dir;
+    dir.schreibe("elfm.cfg", "9");
+    struct Fall {
+        const char* frei;
+        int code;
+        const char* meldung;
+        bool vereinfacht;
+    } faelle[] = {
+        {"3999999", 1, "Sie haben zu wenig Arbeitsspeicher (15625 Bytes fehlen)\n", false},
+        {"100", 1, "Sie haben zu wenig Arbeitsspeicher (4000000 Bytes fehlen)\n", false},
+        {"4000000", 1, "Ihnen stehen nach Laden des Programmes nur 4000000 Bytes Arbeitsspeicher zu Verfügung.\n",
+         true},
+        {"9999999", 1, "Ihnen stehen nach Laden des Programmes nur 9984375 Bytes Arbeitsspeicher zu Verfügung.\n",
+         true},
+        {"10000000", 1, "Ihnen stehen 10000000 Bytes Arbeitsspeicher zu Verfügung.\n", false},
+        {"500000000", 1, "Ihnen stehen 80000000 Bytes Arbeitsspeicher zu Verfügung.\n", false},
+    };
+    for (const Fall& f : faelle) {
+        Programm_Lauf lauf = Starte(dir, {}, {std::string("ELFMARK_FREE_MEMORY=") + f.frei});
+        EXPECT_EQ(lauf.code, f.code) << f.frei;
+        EXPECT_EQ(lauf.ausgabe.rfind(f.meldung, 0), 0u) << f.frei << ":\n" << lauf.ausgabe;
+        EXPECT_EQ(Enthaelt(lauf.ausgabe, "Elfmark wird grafisch vereinfacht dargestellt.\n"), f.vereinfacht)
+            << f.frei;
+        // a shortage ends before the version line; every other run prints it
+        bool mangel = Enthaelt(f.meldung, "zu wenig");
+        EXPECT_EQ(Enthaelt(lauf.ausgabe, "Version: 1.30\nCompiliert am: 30.10.1996\n"), !mangel) << f.frei;
+        EXPECT_EQ(Enthaelt(lauf.ausgabe, "ungültiger Installlevel 9\n"), !mangel) << f.frei;
+    }
+}
+
+TEST(Start_Programm, ProtocolOfAFailedStart)
+{
+    Temp_Verzeichnis dir;
+    Programm_Lauf lauf = Starte(dir, {"PROTOKOLL"});
+    EXPECT_EQ(lauf.code, 1);
+    // the failed open of elfm.cfg is traced as an error line
+    EXPECT_EQ(dir.lese("protokol.txt"), "elfm.cfg rb !F!\r\r\n");
+}
+
+TEST(Start_Programm, RunsToTheEndOnTheGeneratedGameDirectory)
+{
+    Temp_Verzeichnis dir(ELF_GAMEDIR);
+    Programm_Lauf lauf = Starte(dir, {"PROTOKOLL", "NOVIDEO", "NOSOUND"});
+    EXPECT_EQ(lauf.code, 0) << lauf.ausgabe;
+    EXPECT_TRUE(Enthaelt(lauf.ausgabe, "Install-Level: 3\n")) << lauf.ausgabe;
+    ASSERT_GE(lauf.ausgabe.size(), 19u);
+    EXPECT_TRUE(Enthaelt(lauf.ausgabe, "Elfmark, Quellwerk\n")) << lauf.ausgabe;
+    // every loading step leaves its label in the protocol, in order, the
+    // world data load under its own name
+    std::string prot = dir.lese("protokol.txt");
+    size_t pos = 0;
+    for (int n = 1; n <= 22; n++) {
+        std::string label = "Start Up " + std::to_string(n) + "\r\n\r\r\n";
+        size_t p = prot.find(label, pos);
+        ASSERT_NE(p, std::string::npos) << label;
+        pos = p + label.size();
+        if (n == 4) {
+            EXPECT_EQ(prot.compare(pos, 10, "DataLoad\r\r"), 0);
+        }
+    }
+    EXPECT_NE(prot.find("DataInit\r\r\n", pos), std::string::npos);
+}
+
+// ---- The switches in-process ----------------------------------------------------
+
+TEST(Start_Schalter, SwitchesSetTheirFlagsWithoutRegardToCase)
+{
+    Start_Reset();
+    const char* args[] = {"elfmark", "c1", "C2", "Testel", "mono", "STEREO", "NoSound", "nolinear", "NOVIDEO",
+                          "novideosound", "no3d", "Protokoll", "486", "lowmem"};
+    Parse_Startparameter(int(std::size(args)), const_cast<char**>(args));
+    const Start_Schalter& s = Start_Flags;
+    for (uint8_t f : {s.C1, s.C2, s.testel, s.MONO, s.STEREO, s.NOSOUND, s.NOLINEAR, s.NOVIDEO, s.NOVIDEOSOUND,
+                      s.NO3D, s.PROTOKOLL, s.Modus_486, s.LOWMEM})
+        EXPECT_EQ(f, 1);
+    EXPECT_EQ(s.Daten_Laufwerk, -1);
+    Start_Reset();
+}
+
+TEST(Start_Schalter, EachSwitchSetsOnlyItsOwnFlag)
+{
+    struct Fall {
+        const char* wort;
+        uint8_t Start_Schalter::*flag;
+    } faelle[] = {
+        {"NOVIDEO", &Start_Schalter::NOVIDEO},
+        {"NOVIDEOSOUND", &Start_Schalter::NOVIDEOSOUND},
+        {"NOSOUND", &Start_Schalter::NOSOUND},
+        {"486", &Start_Schalter::Modus_486},
+    };
+    for (const Fall& f : faelle) {
+        Start_Reset();
+        const char* args[] = {"elfmark", f.wort};
+        Parse_Startparameter(2, const_cast<char**>(args));
+        for (const Fall& g : faelle) EXPECT_EQ(Start_Flags.*g.flag, &g == &f ? 1 : 0) << f.wort << " " << g.wort;
+        for (uint8_t Start_Schalter::*andere : {&Start_Schalter::C1, &Start_Schalter::C2, &Start_Schalter::testel,
+                                                &Start_Schalter::LOWMEM, &Start_Schalter::PROTOKOLL})
+            EXPECT_EQ(Start_Flags.*andere, 0) << f.wort;
+    }
+    Start_Reset();
+}
+
+TEST(Start_Farben, DefaultsWhenTheColourPicturesAreMissing)
+{
+    Start_Reset();
+    Load_Farben();
+    const int32_t erwartet[12] = {0x0673, 0, 0x5F5F, 0, 0xDAF0, 0, 0xFCB9, 0xD000, 0xD666, 0xFEFF, 0xAEFF, 0xFEE0};
+    for (int i = 0; i < 12; i++) EXPECT_EQ(Farb_Tabelle[32 + i], erwartet[i]) << 32 + i;
+    for (int i = 0; i < 32; i++) EXPECT_EQ(Farb_Tabelle[i], 0) << i;
+    Start_Reset();
+}

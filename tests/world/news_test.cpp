@@ -1,0 +1,307 @@
+#include "world/news.h"
+
+#include "platform/dos/dos.h"
+#include "setup/spielstand.h"
+#include "system/pfade.h"
+#include "system/speicher.h"
+#include "system/start.h"
+#include "world/manager.h"
+#include "world/saison.h"
+#include "world/texte.h"
+#include "world/weltdaten.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A game directory of its own with the running game's save slot, so that the
+// news files land where the game puts them.
+class News_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char muster[] = "/tmp/elf_news_XXXXXX";
+        ASSERT_NE(mkdtemp(muster), nullptr);
+        spiel = muster;
+        fs::create_directories(spiel / "save" / "spiel20");
+        std::ofstream(spiel / "elfm.cfg") << "3";
+        ASSERT_TRUE(Dos_Open(spiel.c_str()));
+        Dos_Reset();
+        Get_Dir(Start_Verzeichnis);
+        ASSERT_EQ(Init_Pfade(-1), 1);
+        Spielstand_Slot = 20;
+
+        Manager_Reset();
+        News_Reset();
+        Tag_Absolut = 0;
+        Manager_Anzahl = 2;
+        Spielmodus = SPIELMODUS_VEREIN;
+        Manager[0].Verein = 3;
+        Manager[1].Verein = 20;
+    }
+    void TearDown() override
+    {
+        Free_Weltdaten();
+        fs::remove_all(spiel);
+    }
+
+    std::vector<uint8_t> Datei(int slot) const
+    {
+        std::ifstream f(spiel / "save" / "spiel20" / ("news" + std::to_string(slot) + ".nws"), std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+    }
+
+    fs::path spiel;
+};
+
+// The bytes a news file holds for kind, id and text (with its zero byte).
+std::vector<uint8_t> Nws(uint8_t art, int32_t id, const std::string& text)
+{
+    Byte_Schreiber w;
+    w.u8(art);
+    w.i32(id);
+    w.u32(static_cast<uint32_t>(text.size() + 1));
+    w.bytes(text.c_str(), text.size() + 1);
+    return w.data();
+}
+
+}  // namespace
+
+TEST_F(News_Test, RecipientWordsAndDay)
+{
+    struct Fall {
+        int empfaenger;
+        uint32_t wort;
+    };
+    const Fall faelle[] = {
+        {0, 0x1},
+        {1, 0x2},
+        {3, 0x8},
+        {-1, 0x80000003},          // all of the two managers
+        {int(0x80000005), 0x80000005},  // a ready word is stored as it is
+    };
+    int slot = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.empfaenger);
+        News_Ungelesen = 0;
+        EXPECT_EQ(Send_News(f.empfaenger, "x"), slot) << "the first free slot";
+        EXPECT_EQ(News_Tabelle[slot].Empfaenger, f.wort);
+        EXPECT_EQ(News_Tabelle[slot].Behalten, 0u);
+        EXPECT_EQ(News_Ungelesen, f.wort);
+        slot++;
+    }
+
+    Tag_Absolut = 300;
+    slot = Send_News(0, "x");
+    EXPECT_EQ(News_Tabelle[slot].Tag_Hoch, 0x01);
+    EXPECT_EQ(News_Tabelle[slot].Tag_Tief, 0x2C);
+    Tag_Absolut = 70000;
+    slot = Send_News(0, "x");
+    EXPECT_EQ(News_Tabelle[slot].Tag_Hoch, 0xFF);
+    EXPECT_EQ(News_Tabelle[slot].Tag_Tief, 0xFF);
+}
+
+TEST_F(News_Test, FileFormatAndPictureContext)
+{
+    ASSERT_TRUE(Alloc_Weltdaten());
+    Wappen_Nummer[5] = 41;
+
+    char text[NEWS_PUFFER] = "Der Trainer lobt die Abwehr.";
+    Add_News_Titel(text, "Lob!");
+    News_Kontext[KONTEXT_VEREIN] = 5;
+    const int a = Send_News(0, text);
+    EXPECT_EQ(Datei(a), Nws(NEWS_WAPPEN, 42, "Lob!\x01" "Der Trainer lobt die Abwehr."));
+
+    // the context served one item; the next has no picture
+    const int b = Send_News(0, "ohne Bild");
+    EXPECT_EQ(Datei(b), Nws(NEWS_KEIN_BILD, 0, "ohne Bild"));
+
+    // a national team's flag is stored as its number + 357
+    News_Kontext[KONTEXT_VEREIN] = 357 + 12;
+    const int c = Send_News(1, "Flagge");
+    EXPECT_EQ(Datei(c)[1], 12 + 357 - 256);
+    EXPECT_EQ(Datei(c)[2], 1);
+
+    // when several are set the later in the order wins
+    News_Kontext[KONTEXT_SPIELER] = 700;
+    News_Kontext[KONTEXT_MANAGER] = 9;
+    const int d = Send_News(1, "Portrait");
+    EXPECT_EQ(Datei(d), Nws(NEWS_PORTRAIT, 9, "Portrait"));
+    for (int k : News_Kontext) EXPECT_EQ(k, -1);
+
+    int art = -1;
+    uint32_t laenge = 0;
+    int32_t id = 0;
+    char* gelesen = Load_News_Text(a, &art, &laenge, &id);
+    ASSERT_NE(gelesen, nullptr);
+    EXPECT_EQ(art, NEWS_WAPPEN);
+    EXPECT_EQ(id, 42);
+    EXPECT_EQ(laenge, std::strlen(text) + 1);
+    EXPECT_STREQ(gelesen, text);
+    Mem_Free(gelesen);
+}
+
+TEST_F(News_Test, DamagedOrMissingFilesGiveNoText)
+{
+    int32_t id = 0;
+    EXPECT_EQ(Load_News_Text(17, nullptr, nullptr, &id), nullptr) << "no file";
+
+    const int slot = Send_News(0, "Eine lange Meldung");
+    const fs::path datei = spiel / "save" / "spiel20" / ("news" + std::to_string(slot) + ".nws");
+    fs::resize_file(datei, fs::file_size(datei) - 1);
+    EXPECT_EQ(Load_News_Text(slot, nullptr, nullptr, &id), nullptr) << "shorter than its length says";
+
+    // a text without its zero byte still comes back terminated
+    std::vector<uint8_t> ohne_null = {0, 0, 0, 0, 0, 3, 0, 0, 0, 'a', 'b', 'c'};
+    std::ofstream(datei, std::ios::binary).write(reinterpret_cast<const char*>(ohne_null.data()), 12);
+    char* text = Load_News_Text(slot, nullptr, nullptr, &id);
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "abc");
+    Mem_Free(text);
+}
+
+TEST_F(News_Test, EvictionTakesTheOldestUnmarkedItemFirst)
+{
+    for (int i = 0; i < NEWS_LISTE; i++) {
+        News_Tabelle[i].Empfaenger = 1;
+        News_Tabelle[i].Tag_Tief = 20;
+    }
+    News_Tabelle[7].Tag_Tief = 10;
+    News_Tabelle[3].Tag_Tief = 5;
+    News_Tabelle[3].Behalten = 1;
+    EXPECT_EQ(Send_News(0, "neu"), 7) << "an unmarked item of day 10 goes before a marked one of day 5";
+
+    // equal keys: the lowest slot
+    News_Tabelle[7].Tag_Tief = 20;
+    EXPECT_EQ(Send_News(0, "neu"), 0);
+
+    // all marked: again the oldest
+    for (auto& e : News_Tabelle) e.Behalten = 2;
+    News_Tabelle[250].Tag_Hoch = 0;
+    News_Tabelle[250].Tag_Tief = 1;
+    News_Tabelle[0].Tag_Tief = 20;
+    EXPECT_EQ(Send_News(1, "neu"), 250);
+    EXPECT_EQ(News_Tabelle[250].Empfaenger, 2u);
+    EXPECT_EQ(News_Tabelle[250].Behalten, 0u);
+}
+
+TEST_F(News_Test, HeadlineJoinAndItsDegradedForm)
+{
+    // headline 100 and text 118 fill the 220 bytes exactly
+    std::string titel(100, 'T');
+    char text[NEWS_PUFFER];
+    std::memset(text, 'x', 118);
+    text[118] = 0;
+    Add_News_Titel(text, titel.c_str());
+    EXPECT_EQ(std::strlen(text), 219u);
+    EXPECT_EQ(text[100], NEWS_TRENNER);
+    EXPECT_EQ(std::string(text, 100), titel);
+
+    // one more character: error 403, the first character stands as headline
+    std::memset(text, 'y', 119);
+    text[119] = 0;
+    Add_News_Titel(text, titel.c_str());
+    EXPECT_EQ(std::strlen(text), 119u);
+    EXPECT_EQ(text[0], 'y');
+    EXPECT_EQ(text[1], NEWS_TRENNER);
+
+    char* cursor = text;
+    const char* kopf = nullptr;
+    Split_News_Titel(&cursor, &kopf);
+    EXPECT_STREQ(kopf, "y");
+    EXPECT_EQ(std::strlen(cursor), 117u);
+}
+
+TEST_F(News_Test, TextWithoutSeparatorGetsAFixedHeadline)
+{
+    const char* const titel[6] = {
+        "UNGLAUBLICH!", "DER HIT!", "WAHNSINN!", "Das gibt's nicht!", "Die Sensation!", "Einmalig!",
+    };
+    for (int laenge = 12; laenge < 18; laenge++) {
+        std::string text(laenge, 'k');
+        char* cursor = text.data();
+        const char* kopf = nullptr;
+        Split_News_Titel(&cursor, &kopf);
+        EXPECT_STREQ(kopf, titel[laenge % 6]);
+        EXPECT_EQ(cursor, text.data()) << "all of it is body";
+    }
+}
+
+TEST_F(News_Test, NationalCoachReadsNoNews)
+{
+    // the national-team-only game: nothing is ever kept
+    Spielmodus = SPIELMODUS_NATIONAL;
+    Manager_Anzahl = 1;
+    Manager[0].Verein = 357;
+    News_Kontext[KONTEXT_SPIELER] = 4;
+    EXPECT_EQ(Send_News(0, "a"), 0);
+    EXPECT_EQ(Send_News(-1, "b"), 0);
+    EXPECT_EQ(News_Tabelle[0].Empfaenger, 0u);
+    EXPECT_EQ(News_Kontext[KONTEXT_SPIELER], -1);
+    EXPECT_EQ(News_Ungelesen, 0u);
+
+    // the coach swapped into slot 0 for the day: his items are dropped, the
+    // club managers still get theirs, and "all" means the real managers
+    Spielmodus = SPIELMODUS_VEREIN | SPIELMODUS_NATIONAL;
+    Nationaltrainer_Tausch = 1;
+    Manager_Anzahl_Gesichert = 3;
+    EXPECT_EQ(Send_News(0, "a"), 0);
+    EXPECT_EQ(News_Tabelle[0].Empfaenger, 0u);
+    EXPECT_EQ(Send_News(2, "b"), 0);
+    EXPECT_EQ(News_Tabelle[0].Empfaenger, 4u);
+    EXPECT_EQ(Send_News(-1, "c"), 1);
+    EXPECT_EQ(News_Tabelle[1].Empfaenger, 0x80000007u);
+}
+
+TEST_F(News_Test, OpeningItemsToAll)
+{
+    Send_News_Geburtstag(255);
+    for (int i = 0; i < 3; i++) {
+        const int slot = News_Geburtstag_Plaetze[i];
+        EXPECT_EQ(slot, i);
+        EXPECT_EQ(News_Tabelle[slot].Empfaenger, 0x80000003u);
+        int32_t id;
+        char* text = Load_News_Text(slot, nullptr, nullptr, &id);
+        ASSERT_NE(text, nullptr);
+        char* cursor = text;
+        const char* kopf;
+        Split_News_Titel(&cursor, &kopf);
+        static const char* const titel[3] = {"Happy Birthday!", "Er war dabei!", "Jehooovaaa!"};
+        EXPECT_STREQ(kopf, titel[i]);
+        EXPECT_STREQ(cursor, Get_Text(845 + i));
+        Mem_Free(text);
+    }
+}
+
+TEST_F(News_Test, TableSavesTheFourHundredListSlots)
+{
+    News_Tabelle[0] = {0x80000003, 0x1, 0x12, 0x34};
+    News_Tabelle[399] = {0x4, 0, 0xFF, 0xFF};
+    News_Tabelle[400] = {0x80000001, 0, 0, 9};  // the scratch slot is not saved
+    Byte_Schreiber w;
+    News_Tabelle_Schreiben(w);
+    ASSERT_EQ(w.size(), 4000u);
+    const std::vector<uint8_t> erster = {0x03, 0, 0, 0x80, 0x01, 0, 0, 0, 0x12, 0x34};
+    EXPECT_EQ(std::vector<uint8_t>(w.data().begin(), w.data().begin() + 10), erster);
+
+    News_Reset();
+    Byte_Leser r(w.data());
+    ASSERT_TRUE(News_Tabelle_Lesen(r));
+    EXPECT_EQ(News_Tabelle[0].Empfaenger, 0x80000003u);
+    EXPECT_EQ(News_Tabelle[0].Tag_Tief, 0x34);
+    EXPECT_EQ(News_Tabelle[399].Tag_Hoch, 0xFF);
+    EXPECT_EQ(News_Tabelle[400].Empfaenger, 0u);
+
+    Byte_Leser kurz(w.data().data(), 3999);
+    News_Tabelle[0].Empfaenger = 77;
+    EXPECT_FALSE(News_Tabelle_Lesen(kurz));
+    EXPECT_EQ(News_Tabelle[0].Empfaenger, 77u);
+}

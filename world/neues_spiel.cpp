@@ -1,0 +1,3 @@
+#include "world/neues_spiel.h"
+
+uint8_t Einrichtung_Laeuft;

@@ -1,0 +1,265 @@
+#include "world/news.h"
+
+#include "setup/spielstand.h"
+#include "system/fehler.h"
+#include "system/pfade.h"
+#include "system/speicher.h"
+#include "ui/wappen.h"
+#include "world/manager.h"
+#include "world/saison.h"
+#include "world/texte.h"
+#include "world/weltdaten.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+News_Eintrag News_Tabelle[NEWS_PLAETZE];
+int32_t News_Kontext[NEWS_KONTEXTE] = {-1, -1, -1, -1, -1};
+uint32_t News_Ungelesen;
+int32_t News_Geburtstag_Plaetze[3];
+
+void News_Reset()
+{
+    std::memset(News_Tabelle, 0, sizeof News_Tabelle);
+    for (auto& k : News_Kontext) k = -1;
+    News_Ungelesen = 0;
+    for (auto& p : News_Geburtstag_Plaetze) p = 0;
+}
+
+namespace {
+
+void Kontext_Loeschen()
+{
+    for (auto& k : News_Kontext) k = -1;
+}
+
+uint32_t Tag_Von(const News_Eintrag& e) { return (uint32_t{e.Tag_Hoch} << 8) | e.Tag_Tief; }
+
+// The picture of the next item: when callers set several, the later in the
+// order player, club, manager, special, scene wins.
+void Kontext_Bild(int* art, int32_t* id)
+{
+    *art = NEWS_KEIN_BILD;
+    *id = 0;
+    if (News_Kontext[KONTEXT_SPIELER] != -1) {
+        *art = NEWS_SPIELER;
+        *id = News_Kontext[KONTEXT_SPIELER];
+    }
+    if (News_Kontext[KONTEXT_VEREIN] != -1) {
+        int32_t flagge = 0;
+        *art = NEWS_WAPPEN;
+        *id = Get_Wappen_Nummer(News_Kontext[KONTEXT_VEREIN], &flagge);
+        if (flagge) *id += NATIONALTEAM_HEIM;
+    }
+    if (News_Kontext[KONTEXT_MANAGER] != -1) {
+        *art = NEWS_PORTRAIT;
+        *id = News_Kontext[KONTEXT_MANAGER];
+    }
+    if (News_Kontext[KONTEXT_SONDER] != -1) {
+        *art = NEWS_SONDER;
+        *id = News_Kontext[KONTEXT_SONDER];
+    }
+    if (News_Kontext[KONTEXT_SZENE] != -1) {
+        *art = NEWS_SZENE;
+        *id = News_Kontext[KONTEXT_SZENE];
+    }
+}
+
+const char* News_Pfad(int slot, char* puffer)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "news%d.nws", slot);
+    return Get_Spielstand_Pfad(puffer, name);
+}
+
+}  // namespace
+
+int Send_News(int empfaenger, const char* text)
+{
+    // While manager slot 0 runs the national team the coach reads no news:
+    // in the national-team-only game nothing is kept, and on the days the
+    // coach is swapped in only what is addressed to his slot is dropped, so
+    // the club managers still get theirs.
+    if (Manager[0].Verein == NATIONALTEAM_HEIM) {
+        const bool nur_national = !(Spielmodus & SPIELMODUS_VEREIN);
+        if (nur_national || empfaenger == 0) {
+            Kontext_Loeschen();
+            return 0;
+        }
+    }
+    if (empfaenger >= MANAGER_MENSCHEN) {
+        Kontext_Loeschen();
+        return 0;
+    }
+
+    int slot = -1;
+    for (int i = 0; i < NEWS_LISTE; i++) {
+        if (News_Tabelle[i].Empfaenger == 0) {
+            slot = i;
+            break;
+        }
+    }
+    if (slot < 0) Find_News_Platz(&slot);
+
+    uint32_t wort;
+    if (empfaenger == -1) {
+        // while the coach is swapped in the count says 1; all means the real managers
+        const int n = Nationaltrainer_Tausch ? Manager_Anzahl_Gesichert : Manager_Anzahl;
+        wort = NEWS_AN_ALLE;
+        for (int m = 0; m < n && m < MANAGER_MENSCHEN; m++) wort |= 1u << m;
+    } else if (empfaenger >= 0) {
+        wort = 1u << empfaenger;
+    } else {
+        wort = static_cast<uint32_t>(empfaenger);
+    }
+
+    News_Eintrag& e = News_Tabelle[slot];
+    e.Empfaenger = wort;
+    e.Behalten = 0;
+    const uint32_t tag = Tag_Absolut > 0xFFFF ? 0xFFFF : Tag_Absolut;
+    e.Tag_Hoch = static_cast<uint8_t>(tag >> 8);
+    e.Tag_Tief = static_cast<uint8_t>(tag);
+
+    int art;
+    int32_t id;
+    Kontext_Bild(&art, &id);
+    Save_News_Text(slot, text, static_cast<uint32_t>(std::strlen(text) + 1), art, id);
+
+    Kontext_Loeschen();
+    News_Ungelesen |= wort;
+    return slot;
+}
+
+News_Eintrag* Find_News_Platz(int* index)
+{
+    int beste = 0;
+    uint32_t bester_schluessel = 0xFFFFFFFFu;
+    for (int i = 0; i < NEWS_LISTE; i++) {
+        // marked items go only when every slot is marked
+        const uint32_t schluessel = Tag_Von(News_Tabelle[i]) + (News_Tabelle[i].Behalten ? 0xF0000u : 0u);
+        if (schluessel < bester_schluessel) {
+            bester_schluessel = schluessel;
+            beste = i;
+        }
+    }
+    News_Tabelle[beste].Empfaenger = 0;
+    *index = beste;
+    return &News_Tabelle[beste];
+}
+
+char* Add_News_Titel(char* text, const char* titel)
+{
+    const size_t l = std::strlen(text);
+    const size_t h = std::strlen(titel);
+    if (l + h + 2 > NEWS_PUFFER) {
+        Programm_Fehler(403);
+        text[1] = NEWS_TRENNER;  // the first character stands as the headline
+        return text;
+    }
+    std::memmove(text + h + 1, text, l + 1);
+    std::memcpy(text, titel, h);
+    text[h] = NEWS_TRENNER;
+    return text;
+}
+
+void Split_News_Titel(char** cursor, const char** titel)
+{
+    static const char* const feste_titel[6] = {
+        "UNGLAUBLICH!", "DER HIT!", "WAHNSINN!", "Das gibt's nicht!", "Die Sensation!", "Einmalig!",
+    };
+    char* text = *cursor;
+    char* trenner = std::strchr(text, NEWS_TRENNER);
+    if (trenner) {
+        *trenner = 0;
+        *titel = text;
+        *cursor = trenner + 1;
+        return;
+    }
+    *titel = feste_titel[std::strlen(text) % 6];
+}
+
+void Save_News_Text(int slot, const char* text, uint32_t laenge, int art, int32_t id)
+{
+    char pfad[PFAD_LAENGE];
+    FILE* f = fi_fopen(News_Pfad(slot, pfad), "wb");
+    if (!f) return;
+    Byte_Schreiber w;
+    w.u8(static_cast<uint8_t>(art));
+    w.i32(id);
+    w.u32(laenge);
+    w.bytes(text, laenge);
+    std::fwrite(w.data().data(), 1, w.size(), f);
+    fi_fclose(f);
+}
+
+char* Load_News_Text(int slot, int* art, uint32_t* laenge, int32_t* id)
+{
+    char pfad[PFAD_LAENGE];
+    FILE* f = fi_fopen(News_Pfad(slot, pfad), "rb");
+    if (!f) return nullptr;
+    std::vector<uint8_t> daten;
+    uint8_t block[4096];
+    size_t n;
+    while ((n = fi_fread(block, 1, sizeof block, f)) > 0) daten.insert(daten.end(), block, block + n);
+    fi_fclose(f);
+
+    Byte_Leser r(daten);
+    const uint8_t k = r.u8();
+    *id = r.i32();
+    const uint32_t l = r.u32();
+    // a file shorter than its length says is damaged: no text
+    if (!r.ok() || l > r.left()) return nullptr;
+    // one byte more than stored, so that the text is terminated even when
+    // the file's text lacks its zero byte
+    char* text = static_cast<char*>(Mem_Alloc(l + 1));
+    if (!text) return nullptr;
+    r.bytes(text, l);
+    text[l] = 0;
+    if (laenge) *laenge = l;
+    if (art) *art = k;
+    return text;
+}
+
+void Send_News_Geburtstag(int manager)
+{
+    static const struct {
+        int text;
+        const char* titel;
+    } eroeffnung[3] = {
+        {845, "Happy Birthday!"},
+        {846, "Er war dabei!"},
+        {847, "Jehooovaaa!"},
+    };
+    for (int i = 0; i < 3; i++) {
+        char puffer[NEWS_PUFFER];
+        std::snprintf(puffer, sizeof puffer, "%s", Get_Text(eroeffnung[i].text));
+        Add_News_Titel(puffer, eroeffnung[i].titel);
+        News_Geburtstag_Plaetze[i] = Send_News(manager == 255 ? -1 : manager, puffer);
+    }
+}
+
+void News_Tabelle_Schreiben(Byte_Schreiber& w)
+{
+    for (int i = 0; i < NEWS_LISTE; i++) {
+        const News_Eintrag& e = News_Tabelle[i];
+        w.u32(e.Empfaenger);
+        w.u32(e.Behalten);
+        w.u8(e.Tag_Hoch);
+        w.u8(e.Tag_Tief);
+    }
+}
+
+bool News_Tabelle_Lesen(Byte_Leser& r)
+{
+    News_Eintrag neu[NEWS_LISTE];
+    for (auto& e : neu) {
+        e.Empfaenger = r.u32();
+        e.Behalten = r.u32();
+        e.Tag_Hoch = r.u8();
+        e.Tag_Tief = r.u8();
+    }
+    if (!r.ok()) return false;
+    std::memcpy(News_Tabelle, neu, sizeof neu);
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "world/vereins_historie.h"
+
+uint8_t* Vereins_Historie;
