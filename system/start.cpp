@@ -5,9 +5,16 @@
 #include <cstring>
 #include <string>
 
+#include "gfx/bild.h"
+#include "gfx/blit.h"
+#include "gfx/screen.h"
+#include "match/spielzustand.h"
+#include "media/cd_audio.h"
+#include "media/sound.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "platform/host/cp437.h"
+#include "platform/host/host.h"
 #include "scene3d/torszenen_archiv.h"
 #include "setup/spielstand.h"
 #include "system/cache.h"
@@ -31,10 +38,6 @@ namespace {
 constexpr int32_t SPEICHER_MINDESTENS = 4000000;
 constexpr int32_t SPEICHER_VOLL = 10000000;
 constexpr int32_t SPEICHER_CACHE = 14000000;
-
-// Whether a screen and a mouse are open: until then the end picture and its
-// click cannot be shown.
-bool grafik_offen = false;
 
 const char* const HILFE_ZEILEN[] = {
     "\n\n  ---------------------------------------------------------------------------",
@@ -92,6 +95,38 @@ void Speicher_Pruefen()
     }
 }
 
+// The sound card as the start-up report shows it. Its digital IRQ, port and
+// DMA are what the movie player later gets; zeros mean movies without sound.
+void Soundkarte_Pruefen()
+{
+    auto digital_aus = []() {
+        Soundkarte_Werte[SK_DIGI_PORT] = 0;
+        Soundkarte_Werte[SK_DIGI_IRQ] = 0;
+        Soundkarte_Werte[SK_DIGI_DMA8] = 0;
+    };
+    if (Start_Flags.NOSOUND) {
+        digital_aus();
+        Text_Printf("NOSOUND Flag gesetzt!\n");
+        return;
+    }
+    bool gefunden = Soundkarte_Erkennen() == 0;
+    Text_Printf("Soundblaster %s: IRQ: %d Port: %x DMA: %d\n", gefunden ? "gefunden" : " nicht gefunden",
+                int(Soundkarte_Werte[SK_DIGI_IRQ]), unsigned(Soundkarte_Werte[SK_DIGI_PORT]),
+                int(Soundkarte_Werte[SK_DIGI_DMA8]));
+    if (Start_Flags.NOVIDEOSOUND) {
+        digital_aus();
+        Text_Printf("NOVIDEOSOUND Flag gesetzt!\n");
+    }
+}
+
+void Start_Sound(int leise)
+{
+    Sound_Status.midi_off = 1;
+    if (Start_Flags.NOSOUND) Sound_Status.digital_off = 1;
+    int stereo = (Start_Flags.MONO && !Start_Flags.STEREO) ? 0 : 1;
+    Init_Sound(stereo, stereo, leise);
+}
+
 // One of the 22 traced loading steps: its label, an optional protocol label
 // and its work. Work of subsystems not built yet is missing here and joins
 // the table when they arrive.
@@ -100,12 +135,23 @@ struct Lade_Schritt {
     void (*arbeit)();
 };
 
+void Schritt_CD()
+{
+    if (Start_Flags.Install_Stufe != 2) return;
+    CD_Init();
+    CD_Track_Count();
+    CD_Play_Track(2);
+}
 void Schritt_DataLoad() { DataLoad(); }
 void Schritt_Preload() { Mem_Liste_Add(nullptr, nullptr, 0); }
+void Schritt_Arbeits_Bild()
+{
+    if (!Arbeits_Bild) Arbeits_Bild = Alloc_Bild(640, 480, Screen_Bild.Map->Tiefe);
+}
 
 const Lade_Schritt LADE_SCHRITTE[22] = {
     {nullptr, nullptr},                  // 1: the busy pointer
-    {nullptr, nullptr},                  // 2: CD audio track 2 at install level 2
+    {nullptr, Schritt_CD},               // 2: CD audio track 2 at install level 2
     {nullptr, nullptr},                  // 3: the title picture
     {"DataLoad", Schritt_DataLoad},      // 4: texts and world data
     {"Tr_Art_Rein", nullptr},            // 5: character-trait icons
@@ -124,7 +170,7 @@ const Lade_Schritt LADE_SCHRITTE[22] = {
     {nullptr, nullptr},                  // 18: nothing
     {"Global Rasen", nullptr},           // 19: main-menu background and lamps
     {nullptr, nullptr},                  // 20: F-key bar onto the background
-    {" Rasen", nullptr},                 // 21: the work picture
+    {" Rasen", Schritt_Arbeits_Bild},    // 21: the work picture
     {nullptr, nullptr},                  // 22: the standard pointer
 };
 
@@ -141,9 +187,7 @@ void Lade_Schritte()
     }
 }
 
-// The graphics start (driver, mode choice, mouse, fonts, pointers): joins
-// when the screen driver does. Until then the program runs without a screen.
-void Grafik_Starten() {}
+bool ende_laeuft = false;
 
 }  // namespace
 
@@ -227,31 +271,77 @@ void Test_File_Handles()
         if (d) std::fclose(d);
 }
 
+void Grafik_Starten()
+{
+    if (!Init_Grafik()) Programm_Ende("Keine VESA Modes...\n", 1);
+    int32_t modus = 0;
+    if (Start_Flags.testel) {
+        modus = 0x114;
+        if (!Screen_Open(modus)) Programm_Ende("16Bit Mode: Screen_Open() Fehler\n", 1);
+    } else if (Start_Flags.C1) {
+        modus = 0x111;
+        if (!Screen_Open(modus)) Programm_Ende("16Bit Mode: Screen_Open() Fehler\n", 1);
+    } else if (Start_Flags.C2) {
+        modus = 0x110;
+        if (!Screen_Open(modus)) Programm_Ende("15Bit Mode: Screen_Open() Fehler\n", 1);
+    } else {
+        modus = 0;
+        for (int32_t m : {0x111, 0x110, 0x101}) {
+            if (Screen_Open(uint32_t(m))) {
+                modus = m;
+                break;
+            }
+        }
+        if (!modus) Programm_Ende("Screen_Open() Fehler\n", 1);
+    }
+    Start_Flags.Screen_Modus = modus;
+}
+
 int Change_Screen_Mode(int modus)
 {
-    // Needs the screen driver; without it no mode opens.
-    (void)modus;
-    return 0;
+    // Pointer and fonts are freed before and loaded again after the switch
+    // (with the pointer and font system).
+    Wait_Retrace(1);
+    Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0);
+    Wait_Retrace(1);
+    int ok = Screen_Open(uint32_t(modus)) ? 1 : 0;
+    if (ok) Start_Flags.Screen_Modus = modus;
+    return ok;
 }
 
 [[noreturn]] void Programm_Ende(const char* meldung, int code)
 {
+    // Closing the window while the end runs (its clean-up polls) must not
+    // start it a second time.
+    if (ende_laeuft) Ende_Sofort(code);
+    ende_laeuft = true;
     // The end picture with the play time and its click need a screen and a
-    // mouse; the early exits of start-up have neither.
-    if (grafik_offen) {
-    }
-    // Pictures, sound, mouse and screen are released here in this order once
-    // they exist; the message appears when the screen is back in text mode.
+    // mouse; the early exits of start-up have neither. (The end picture joins
+    // with the play-time clock.)
+    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+    Arbeits_Bild = Free_Bild(Arbeits_Bild);
+    // the interface pictures, then the mouse, join here with their loaders
+    Close_Sound();
+    if (Grafik_An) Screen_Close();
     if (meldung) Text_Ausgabe(meldung);
+    // pointers and fonts are freed here with their loaders
+    CD_Stop();
+    CD_Close();
     Mem_Liste_Free_All(0);
     Speicher_Statistik();
     Speicher_Aufraeumen();
     Remove_Break_Handler();
+    Host_Close();
     Ende_Sofort(code);
 }
 
 [[noreturn]] void Elfmark_Main(int argc, char** argv)
 {
+    // The machine: a window (shown once a screen mode opens) and the wall
+    // clock; without a display the memory host keeps the text-mode part of
+    // start-up going and the graphics start ends the program.
+    bool fenster = Host_Open(HOST_WINDOW);
+    if (!fenster) Host_Open(HOST_MEMORY);
     Dos_Open(nullptr);
     Install_Break_Handler();
     Reserve_DOS_Speicher_32K();
@@ -265,6 +355,8 @@ int Change_Screen_Mode(int modus)
     Test_File_Handles();
     Speicher_Pruefen();
     Text_Printf("Version: %s\nCompiliert am: 30.10.1996\n", ELFMARK_VERSION);
+    // the mouse driver search joins here with the pointer system
+    Soundkarte_Pruefen();
 
     Get_Dir(Start_Verzeichnis);
     Get_Dir(Start_Verzeichnis_Zurueck);
@@ -273,10 +365,20 @@ int Change_Screen_Mode(int modus)
     Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "torsch"));
     Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "spschau"));
 
+    // the pre-cut list is read here with the picture container
+
+    Start_Sound(0);
     // the start-up report stays readable until a key is pressed
     Text_Taste_Warten();
+    Close_Sound();
+    // the intro movie plays here (unless NOVIDEO) with the movie player
+    Start_Sound(1);
 
+    // without a window there is no graphics card to speak of
+    if (!fenster) Programm_Ende("Keine VESA Modes...\n", 1);
     Grafik_Starten();
+    // the mouse opens here with the pointer system
+    Spielzustand.Farbtiefe = Screen_Bild.Map->Tiefe;
     // low-memory mode flips the cache's low bit: off when it was on
     if (Start_Flags.LOWMEM) Cache_Aus ^= 1;
     Load_Farben();
@@ -286,6 +388,8 @@ int Change_Screen_Mode(int modus)
     int flag = DataInit();
     Go(flag);
 
+    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+    Arbeits_Bild = Free_Bild(Arbeits_Bild);
     Set_Drive(Start_Verzeichnis_Zurueck[0] - 64);
     Set_Dir(Start_Verzeichnis_Zurueck);
     Programm_Ende("Elfmark, Quellwerk\n", 0);
@@ -300,5 +404,5 @@ void Start_Reset()
     std::memset(Hintergrund_Name, 0, sizeof Hintergrund_Name);
     Global_Rasen_Bild = nullptr;
     Arbeits_Bild = nullptr;
-    grafik_offen = false;
+    ende_laeuft = false;
 }

@@ -63,6 +63,11 @@ void Parse_Startparameter(int argc, char** argv);
 // on the text screen once it is back in text mode and ends with the exit code.
 [[noreturn]] void Programm_Ende(const char* meldung, int code);
 
+// Starts the graphics driver and opens the screen mode: the mode a switch
+// forces (testel, then C1, then C2) or the program ends; otherwise 16-bit,
+// then 15-bit colour. The mode goes into Start_Flags.
+void Grafik_Starten();
+
 // Reopens the screen in another VESA mode; 1 on success, 0 when the mode
 // cannot be opened.
 int Change_Screen_Mode(int modus);

@@ -3,6 +3,7 @@
 #include "business/warnlampen.h"
 #include "ui/requester.h"
 #include "world/manager.h"
+#include "system/zahlen.h"
 #include "world/texte.h"
 
 uint8_t Sonstiges_Flag;
@@ -42,4 +43,13 @@ int Book_Geld(int m, int32_t amount, int force)
 
     Manager_Aktuell = aktuell;
     return 1;
+}
+
+void Get_Kontostand_Text(std::string& text)
+{
+    char betrag[64] = "";
+    const int32_t stand = Manager_Aktuell < MANAGER_SLOTS ? Manager[Manager_Aktuell].Kontostand : 0;
+    Betrag_Text(betrag, stand, 0x141, "");
+    text = Get_Text(682);
+    text += betrag;
 }

@@ -3,6 +3,7 @@
 // through Book_Geld.
 
 #include <cstdint>
+#include <string>
 
 // Set by a caller just before a booking that counts in the season's "other"
 // money lines; Book_Geld clears it after every call, booked or refused.
@@ -13,6 +14,10 @@ extern uint8_t Sonstiges_Flag;
 // refused with a notice. Returns 1 when booked, or when the game is played
 // without money (level 0); 0 when refused.
 int Book_Geld(int m, int32_t amount, int force);
+
+// Text 682 and the current manager's balance as a money text, in place of
+// what the text held.
+void Get_Kontostand_Text(std::string& text);
 
 // Puts Sonstiges_Flag back to its start state.
 void Geld_Reset();

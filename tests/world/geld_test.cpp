@@ -93,3 +93,12 @@ TEST_F(Geld_Test, AfterARefusalTheNextBookingIsNotOther)
     EXPECT_EQ(Manager[0].Kontostand, 50);
     EXPECT_EQ(Manager[0].Finanzzeilen[17], 0);
 }
+
+TEST_F(Geld_Test, BalanceTextOfTheManagerInTurn)
+{
+    Manager[1].Kontostand = -1500000;
+    Manager_Aktuell = 1;
+    std::string text = "alt";
+    Get_Kontostand_Text(text);
+    EXPECT_EQ(text, std::string(Get_Text(682)) + "-1500000  DM");
+}

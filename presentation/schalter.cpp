@@ -1,0 +1,3 @@
+#include "presentation/schalter.h"
+
+uint8_t Liganame_Schalter;

@@ -1,0 +1,5 @@
+#include "world/nationalteam.h"
+
+void Start_Nationaltrainer() {}
+
+void End_Nationaltrainer() {}
