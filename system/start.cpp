@@ -7,6 +7,8 @@
 
 #include "gfx/bild.h"
 #include "gfx/blit.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "match/spielzustand.h"
 #include "media/cd_audio.h"
@@ -31,6 +33,10 @@ char Start_Verzeichnis_Zurueck[256];
 Bild* Global_Rasen_Bild = nullptr;
 Bild* Arbeits_Bild = nullptr;
 char Hintergrund_Name[16];
+Font* Helv13 = nullptr;
+Font* Helv11 = nullptr;
+Font* Helv09 = nullptr;
+Font* Helv08 = nullptr;
 
 namespace {
 
@@ -135,6 +141,11 @@ struct Lade_Schritt {
     void (*arbeit)();
 };
 
+void Nicht_Geoeffnet(const std::string& pfad) { Text_Printf("Konnte %s nicht \x94" "ffnen\n", pfad.c_str()); }
+
+void Uhr_Pointer() { Set_Pointer(UhrPointer); }
+void Std_Pointer() { Set_Pointer(StdPointer); }
+
 void Schritt_CD()
 {
     if (Start_Flags.Install_Stufe != 2) return;
@@ -150,13 +161,13 @@ void Schritt_Arbeits_Bild()
 }
 
 const Lade_Schritt LADE_SCHRITTE[22] = {
-    {nullptr, nullptr},                  // 1: the busy pointer
+    {nullptr, Uhr_Pointer},              // 1: the busy pointer
     {nullptr, Schritt_CD},               // 2: CD audio track 2 at install level 2
     {nullptr, nullptr},                  // 3: the title picture
     {"DataLoad", Schritt_DataLoad},      // 4: texts and world data
     {"Tr_Art_Rein", nullptr},            // 5: character-trait icons
     {"Load Table", Schritt_Preload},             // 6: the preload table of the image cache
-    {nullptr, nullptr},                  // 7: the busy pointer again
+    {nullptr, Uhr_Pointer},              // 7: the busy pointer again
     {"Fussball buttons", nullptr},       // 8
     {"F Tasten", nullptr},               // 9
     {"Normal Buttons", nullptr},         // 10
@@ -171,7 +182,7 @@ const Lade_Schritt LADE_SCHRITTE[22] = {
     {"Global Rasen", nullptr},           // 19: main-menu background and lamps
     {nullptr, nullptr},                  // 20: F-key bar onto the background
     {" Rasen", Schritt_Arbeits_Bild},    // 21: the work picture
-    {nullptr, nullptr},                  // 22: the standard pointer
+    {nullptr, Std_Pointer},              // 22: the standard pointer
 };
 
 void Lade_Schritte()
@@ -241,6 +252,59 @@ void Parse_Startparameter(int argc, char** argv)
     }
 }
 
+void Load_Fonts()
+{
+    if (!Init_Text_Scratch()) Programm_Ende("Font Fehler", 1);
+    struct {
+        const char* datei;
+        Font** slot;
+    } const FONTS[] = {{"helv09.fnt", &Helv09}, {"helv08.fnt", &Helv08}, {"helv11.fnt", &Helv11}, {"helv13.fnt", &Helv13}};
+    for (const auto& f : FONTS) {
+        std::string pfad = Make_Path(f.datei, DIR_FONT);
+        *f.slot = Load_Font(pfad.c_str(), 0, Screen_Bild.Map->Tiefe);
+        if (!*f.slot) Nicht_Geoeffnet(pfad);
+    }
+}
+
+void Free_Fonts()
+{
+    struct {
+        const char* label;
+        Font** slot;
+    } const FONTS[] = {{"Helv09", &Helv09}, {"Helv11", &Helv11}, {"Helv13", &Helv13}, {"Helv08", &Helv08}};
+    for (const auto& f : FONTS) {
+        Protokoll(f.label);
+        *f.slot = Free_Font(*f.slot);
+    }
+    Free_Text_Scratch();
+}
+
+void Load_Pointer_Set()
+{
+    struct {
+        const char* label;
+        const char* datei;
+        Pointer** slot;
+    } const POINTER[] = {
+        {"StdPointer", "std.ptr", &StdPointer},
+        {"UhrPointer", Start_Flags.LOWMEM ? "low.ptr" : "uhr.ptr", &UhrPointer},
+        {"KrzPointer", "krz.ptr", &KrzPointer},
+    };
+    for (const auto& p : POINTER) {
+        Protokoll(p.label);
+        std::string pfad = Make_Path(p.datei, DIR_PTR);
+        *p.slot = Load_Pointer_File(pfad.c_str(), Screen_Bild.Map->Tiefe);
+        if (!*p.slot) Nicht_Geoeffnet(pfad);
+    }
+}
+
+void Free_Pointer_Set()
+{
+    StdPointer = Free_Pointer(StdPointer);
+    UhrPointer = Free_Pointer(UhrPointer);
+    KrzPointer = Free_Pointer(KrzPointer);
+}
+
 void Load_Farben()
 {
     // The interface colours: these defaults stand when "colozel.all" cannot
@@ -299,13 +363,22 @@ void Grafik_Starten()
 
 int Change_Screen_Mode(int modus)
 {
-    // Pointer and fonts are freed before and loaded again after the switch
-    // (with the pointer and font system).
+    int x = Get_Maus_X(), y = Get_Maus_Y();
+    Hide_Pointer();
+    // pointers and fonts live in the screen's depth: made again for the new mode
+    Free_Pointer_Set();
+    Free_Fonts();
     Wait_Retrace(1);
     Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0);
     Wait_Retrace(1);
     int ok = Screen_Open(uint32_t(modus)) ? 1 : 0;
     if (ok) Start_Flags.Screen_Modus = modus;
+    Load_Fonts();
+    Load_Pointer_Set();
+    Set_Pointer(StdPointer);
+    Set_Maus_Limits(0, 0, Screen_Breite, Screen_Hoehe);
+    Set_Maus_Pos(x, y);
+    Show_Pointer();
     return ok;
 }
 
@@ -320,11 +393,13 @@ int Change_Screen_Mode(int modus)
     // with the play-time clock.)
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
-    // the interface pictures, then the mouse, join here with their loaders
+    // the interface pictures are freed here with their loaders
     Close_Sound();
+    Maus_Close();
     if (Grafik_An) Screen_Close();
     if (meldung) Text_Ausgabe(meldung);
-    // pointers and fonts are freed here with their loaders
+    Free_Pointer_Set();
+    Free_Fonts();
     CD_Stop();
     CD_Close();
     Mem_Liste_Free_All(0);
@@ -355,7 +430,7 @@ int Change_Screen_Mode(int modus)
     Test_File_Handles();
     Speicher_Pruefen();
     Text_Printf("Version: %s\nCompiliert am: 30.10.1996\n", ELFMARK_VERSION);
-    // the mouse driver search joins here with the pointer system
+    if (!Find_Maus_Treiber()) Programm_Ende("", 1);
     Soundkarte_Pruefen();
 
     Get_Dir(Start_Verzeichnis);
@@ -377,10 +452,12 @@ int Change_Screen_Mode(int modus)
     // without a window there is no graphics card to speak of
     if (!fenster) Programm_Ende("Keine VESA Modes...\n", 1);
     Grafik_Starten();
-    // the mouse opens here with the pointer system
+    if (!Maus_Open()) Programm_Ende("Maus Fehler\n", 1);
     Spielzustand.Farbtiefe = Screen_Bild.Map->Tiefe;
     // low-memory mode flips the cache's low bit: off when it was on
     if (Start_Flags.LOWMEM) Cache_Aus ^= 1;
+    Load_Fonts();
+    Load_Pointer_Set();
     Load_Farben();
     Lade_Schritte();
 
