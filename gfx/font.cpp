@@ -221,7 +221,8 @@ Font* Load_Font(const char* pfad, int mit_palette, int tiefe)
     if (f->Palette) {
         std::copy(f->Palette, f->Palette + FONT_PALETTE_BYTES, m.Palette);
     } else {
-        m.Palette[3] = m.Palette[4] = m.Palette[5] = 0xFF;  // ink: white; 0 stays black
+        std::fill(m.Palette, m.Palette + FONT_PALETTE_BYTES, 0);  // 0 black, the ink white
+        m.Palette[3] = m.Palette[4] = m.Palette[5] = 0xFF;
     }
     if (tiefe == 8) {
         Blit_Bild(f->Datei_Streifen, 0, 0, m.Br, m.Ho, f->Streifen, 0, 0);

@@ -330,6 +330,7 @@ Pointer* Load_Pointer_File(const char* pfad, int tiefe)
     if (!p->Bild8 || !p->Bild_Screen || !p->Hintergrund) return Free_Pointer(p);
     Bild_Map& m = *p->Bild8->Map;
     std::copy(d.pixel.begin(), d.pixel.end(), m.Pixel);
+    std::fill(m.Palette, m.Palette + 768, 0);  // entries beyond the file's 32 stay black
     std::copy(d.palette, d.palette + sizeof d.palette, m.Palette);
     m.Farben = POINTER_FARBEN;
     Convert_Bild(p->Bild8, p->Bild_Screen, 0);
