@@ -1,14 +1,544 @@
 #include "gfx/maus.h"
 
+#include <new>
+
+#include "gfx/blit.h"
+#include "gfx/effekte.h"
+#include "gfx/screen.h"
+#include "platform/dos/textscreen.h"
+#include "platform/host/host.h"
+#include "platform/mouse/maustreiber.h"
 #include "system/bytes.h"
+#include "system/eingabe.h"
+#include "system/pfade.h"
+#include "system/speicher.h"
+#include "ui/menu_zustand.h"
+
+Pointer* StdPointer = nullptr;
+Pointer* UhrPointer = nullptr;
+Pointer* KrzPointer = nullptr;
+Pointer* Letzter_Pointer = nullptr;
+Maus_Zustand_Record Maus_Zustand;
+Anim_Slot_Record Anim_Slot[ANIM_SLOTS];
 
 namespace {
+
+Maus_Zustand_Record& Z = Maus_Zustand;
 
 // Larger than any pointer a screen could show, small enough that the sizes
 // multiply without overflow.
 constexpr int32_t POINTER_MAX_SEITE = 1024;
 
+// The driver counts quarter pixels.
+constexpr int EINHEIT = MAUS_EINHEITEN_JE_PIXEL;
+
+// Main-code pointer operations wait until the handlers are out of the pointer.
+// The handlers run at poll points on this same thread and have always finished
+// when main code runs, so there is nothing to wait for; the test stays as the
+// statement of the rule.
+bool Zeiger_Frei() { return Z.Busy == 0 && Z.Timer_Tiefe == 0 && Bank_Zustand.Irq_Zeichnen == 0; }
+
+// Interrupt-time drawing of the pointer through the handlers' own screen.
+void Irq_Hintergrund_Zurueck()
+{
+    Pointer* p = Z.Aktuell;
+    Blit_Behind_Pointer(p->Hintergrund, 0, 0, p->Breite, p->Hoehe, &Z.Irq_Screen, Z.Gezeichnet_X, Z.Gezeichnet_Y);
+}
+
+void Irq_Zeiger_Zeichnen(int x, int y)
+{
+    Pointer* p = Z.Aktuell;
+    Blit_Behind_Pointer(&Z.Irq_Screen, x, y, p->Breite, p->Hoehe, p->Hintergrund, 0, 0);
+    Blit_Clock_Cell(p->Bild_Screen, p->Frame * p->Breite, 0, p->Breite, p->Hoehe, &Z.Irq_Screen, x, y, 0);
+}
+
+// The closed-rectangle test of the screen side against the drawn pointer.
+bool Ueberlappt_Zeiger(int x, int y, int w, int h)
+{
+    return x <= Z.Gezeichnet_X + Z.Pointer_Br && Z.Gezeichnet_X <= x + w && y <= Z.Gezeichnet_Y + Z.Pointer_Ho &&
+           Z.Gezeichnet_Y <= y + h;
+}
+
+int Klemmen(int v, int max) { return v < 0 ? 0 : v > max ? max : v; }
+
+void Hot_Spot_Setzen()
+{
+    Z.Hot_X = Z.Neu_X + (Z.Aktuell ? Z.Aktuell->Hot_X : 0);
+    Z.Hot_Y = Z.Neu_Y + (Z.Aktuell ? Z.Aktuell->Hot_Y : 0);
+}
+
+// Moves the drawn pointer to the pending position (event handler and the
+// simulated mouse).
+void Irq_Zeiger_Bewegen()
+{
+    if (Z.Neu_X == Z.Gezeichnet_X && Z.Neu_Y == Z.Gezeichnet_Y) return;
+    if (Z.Aktuell) {
+        Bank_Save();
+        Irq_Hintergrund_Zurueck();
+        Irq_Zeiger_Zeichnen(Z.Neu_X, Z.Neu_Y);
+        Bank_Restore();
+        Z.Gemeldet_X = Z.Neu_X;
+        Z.Gemeldet_Y = Z.Neu_Y;
+    }
+    Z.Gezeichnet_X = Z.Neu_X;
+    Z.Gezeichnet_Y = Z.Neu_Y;
+}
+
+void Treiber_Handler(int bedingung, int tasten, int x, int y) { Mouse_Event_Handler(bedingung, tasten, x, y); }
+
+void Timer_Tick(void*) { Timer_Interrupt(); }
+
+// Slots of the animation table the timer plays.
+void Anim_Slots_Zeigen()
+{
+    for (Anim_Slot_Record& s : Anim_Slot) {
+        int periode = s.Periode > 0 ? s.Periode : 1;
+        if (!s.Laeuft || !s.Streifen || Z.Ticks % periode != 0) continue;
+        if (!Z.Sichtbar || Z.Haupt_Zeichnet || Z.Busy) continue;
+        Z.Busy = 1;
+        Z.Ueberlappt = 0;
+        Bank_Save();
+        if (Ueberlappt_Zeiger(s.X, s.Y, s.Breite, s.Hoehe)) {
+            Irq_Hintergrund_Zurueck();
+            Z.Ueberlappt = 1;
+        }
+        Blit_Behind_Pointer(s.Streifen, s.Frame * s.Abstand, 0, s.Breite, s.Hoehe, &Z.Irq_Screen, s.X, s.Y);
+        if (Z.Ueberlappt) Irq_Zeiger_Zeichnen(Z.Neu_X, Z.Neu_Y);
+        Bank_Restore();
+        s.Frame += s.Schritt;
+        if (s.Frame >= s.Frames) s.Frame = 0;
+        if (s.Frame < 0) s.Frame = s.Frames - 1;
+        Z.Busy = 0;
+    }
+}
+
+// Draws cell i of the turn clock from row `zeile` of the dot strip (0 hand,
+// 8 marked, 16 empty), first taking the pointer off when the cell lies under it.
+void Uhr_Zelle(int i, int zeile)
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    int x = UHR_ZELLE_X + m.uhr_positionen[i][0], y = UHR_ZELLE_Y + m.uhr_positionen[i][1];
+    // the background goes back once: a second restore would wipe cells drawn since
+    if (!Z.Ueberlappt && Ueberlappt_Zeiger(x, y, UHR_ZELLE_SEITE, UHR_ZELLE_SEITE)) {
+        Irq_Hintergrund_Zurueck();
+        Z.Ueberlappt = 1;
+    }
+    if (zeile >= 0 && m.uhr_streifen)
+        Blit_Clock_Cell(m.uhr_streifen, i * UHR_ZELLE_SEITE, zeile, UHR_ZELLE_SEITE, UHR_ZELLE_SEITE, &Z.Irq_Screen, x,
+                        y, 0);
+}
+
+void Uhr_Ticken()
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    if (!m.uhr_an) return;
+    if (++Z.Uhr_Subtick > 2) Z.Uhr_Subtick = 2;
+    Z.Punkte_Geaendert = 0;
+    if (Z.Uhr_Subtick == 2 && !m.uhr_abgelaufen) {
+        Z.Uhr_Subtick = 0;
+        m.uhr_zeiger--;
+    }
+    if (m.uhr_zeiger < 0) {
+        m.uhr_zeiger = UHR_ZELLEN - 1;
+        for (int k = 0; k < m.uhr_punkte_je_runde; k++) {
+            if (--m.uhr_punkt < 0) {
+                m.uhr_punkt = UHR_ZELLEN - 1;
+                m.uhr_abgelaufen = 1;
+            }
+            m.uhr_zellen[m.uhr_punkt] = -1;
+            Z.Punkte_Geaendert = 1;
+        }
+    }
+    if (!Z.Sichtbar || Z.Haupt_Zeichnet || Z.Busy) return;
+    Z.Busy = 1;
+    Z.Ueberlappt = 0;
+    Bank_Save();
+    constexpr int HAND = 0, MARKIERT = 8, LEER = 16;
+    if (Z.Punkte_Geaendert)
+        for (int i = 0; i < UHR_ZELLEN; i++)
+            if (m.uhr_zellen[i] == -1) Uhr_Zelle(i, MARKIERT);
+    int hand = m.uhr_zeiger, vorher = m.uhr_zeiger_vorher;
+    bool vorher_gilt = vorher >= 0 && vorher < UHR_ZELLEN;
+    Uhr_Zelle(hand, -1);  // only the overlap test
+    if (vorher_gilt) Uhr_Zelle(vorher, -1);
+    if (vorher_gilt && vorher != hand) Uhr_Zelle(vorher, m.uhr_zellen[vorher] == -1 ? MARKIERT : LEER);
+    if (!m.uhr_abgelaufen) Uhr_Zelle(hand, HAND);
+    m.uhr_zeiger_vorher = hand;
+    m.uhr_gezeichnet = 1;
+    if (Z.Ueberlappt) Irq_Zeiger_Zeichnen(Z.Neu_X, Z.Neu_Y);
+    Bank_Restore();
+    Z.Busy = 0;
+}
+
 }  // namespace
+
+// ---- The driver's services ---------------------------------------------------------
+
+int Maus_Reset()
+{
+    if (Maus_Treiber_Reset() == 0xFFFF) return 1;
+    if (Z.Meldungen) Text_Ausgabe(Z.Meldung_Kein_Treiber);
+    return 0;
+}
+
+void Set_Maus_Cursor(int an)
+{
+    if (Z.Treiber) Maus_Treiber_Cursor(an != 0);
+}
+
+int Get_Maus_Status() { return Z.Treiber ? Maus_Treiber_Status(nullptr, nullptr) : 0; }
+
+void Set_Maus_Pos_Raw(int x, int y)
+{
+    if (!Z.Treiber) return;
+    Maus_Treiber_Setze_Position(x * EINHEIT, y * EINHEIT);
+    Z.Neu_X = x;
+    Z.Neu_Y = y;
+}
+
+void Set_Maus_Limits(int x1, int y1, int x2, int y2)
+{
+    if (!Z.Treiber) return;
+    Maus_Treiber_Grenzen_X(x1 * EINHEIT, x2 * EINHEIT);
+    Maus_Treiber_Grenzen_Y(y1 * EINHEIT, y2 * EINHEIT);
+}
+
+void Set_Maus_Ratio(int mx, int my)
+{
+    if (Z.Treiber) Maus_Treiber_Verhaeltnis(mx, my);
+}
+
+void Set_Maus_Rate(int n)
+{
+    static const int codes[] = {0, 2, 4, 8, 0x10};
+    if (Z.Treiber) Maus_Treiber_Rate(n >= 0 && n <= 4 ? codes[n] : 4);
+}
+
+int Get_Maus_State_Size() { return Maus_Treiber_Zustand_Groesse(); }
+
+void Save_Maus_State()
+{
+    if (Z.Treiber_Zustand) return;
+    Z.Treiber_Zustand = static_cast<uint8_t*>(Mem_Alloc(static_cast<uint32_t>(Get_Maus_State_Size())));
+    if (Z.Treiber_Zustand) Maus_Treiber_Zustand_Sichern(Z.Treiber_Zustand);
+}
+
+void Restore_Maus_State()
+{
+    if (!Z.Treiber_Zustand) return;
+    Maus_Treiber_Zustand_Laden(Z.Treiber_Zustand);
+    Z.Treiber_Zustand = static_cast<uint8_t*>(Mem_Free(Z.Treiber_Zustand));
+}
+
+// ---- Start and end -------------------------------------------------------------
+
+int Find_Maus_Treiber()
+{
+    Text_Ausgabe("Suche Maustreiber: ");
+    if (Maus_Reset()) {
+        Text_Ausgabe("Gefunden.\n");
+        return 1;
+    }
+    Text_Ausgabe("Nicht Gefunden!\n");
+    return 0;
+}
+
+int Init_Maus()
+{
+    if (!Grafik_An || !Screen_Bild.Map) {
+        if (Z.Meldungen) Text_Ausgabe(Z.Meldung_Keine_Grafik);
+        return 0;
+    }
+    if (!Maus_Reset()) return 0;
+    Save_Maus_State();
+    // the handlers draw through their own copy of the screen's description
+    Z.Irq_Map = Bild_Map{};
+    Z.Irq_Map.Pixel = Screen_Bild.Map->Pixel;
+    Z.Irq_Map.Br = Screen_Bild.Map->Br;
+    Z.Irq_Map.Ho = Screen_Bild.Map->Ho;
+    Z.Irq_Map.Tiefe = Screen_Bild.Map->Tiefe;
+    Z.Irq_Map.Zeilen_Bytes = Screen_Bild.Map->Zeilen_Bytes;
+    Z.Irq_Screen = Bild{};
+    Z.Irq_Screen.Map = &Z.Irq_Map;
+    Z.Irq_Screen.Screen_Marke = Screen_Bild.Screen_Marke;
+    int mx = Z.Irq_Map.Br / 2, my = Z.Irq_Map.Ho / 2;
+    Z.Gezeichnet_X = Z.Neu_X = Z.Gemeldet_X = mx;
+    Z.Gezeichnet_Y = Z.Neu_Y = Z.Gemeldet_Y = my;
+    Z.Sichtbar = 0;
+    Z.Treiber = 1;
+    Maus_Treiber_Handler(0xFF, Treiber_Handler);
+    Set_Maus_Rate(1);
+    Set_Maus_Cursor(0);
+    Set_Maus_Limits(0, 0, Z.Irq_Map.Br, Z.Irq_Map.Ho);
+    Set_Maus_Pos_Raw(mx, my);
+    Set_Maus_Ratio(2, 2);
+    if (Z.Timer_Handle >= 0) Host_Timer_Remove(Z.Timer_Handle);
+    Z.Timer_Handle = Host_Timer_Add(1000000 / MAUS_TIMER_HZ, Timer_Tick, nullptr);
+    return 1;
+}
+
+int Maus_Open() { return Init_Maus(); }
+
+void Exit_Maus()
+{
+    Hide_Pointer();
+    Maus_Reset();  // also drops the event handler
+    Z.Treiber = 0;
+    if (Z.Timer_Handle >= 0) Host_Timer_Remove(Z.Timer_Handle);
+    Z.Timer_Handle = -1;
+    Restore_Maus_State();
+}
+
+void Maus_Close() { Exit_Maus(); }
+
+// ---- Pointer pictures ----------------------------------------------------------
+
+Pointer* Free_Pointer(Pointer* p)
+{
+    if (!p) return nullptr;
+    Free_Bild(p->Bild8);
+    Free_Bild(p->Bild_Screen);
+    Free_Bild(p->Hintergrund);
+    p->~Pointer();
+    Mem_Free(p);
+    return nullptr;
+}
+
+Pointer* Load_Pointer_File(const char* pfad, int tiefe)
+{
+    if (!pfad) return nullptr;
+    FILE* f = fi_fopen(pfad, "rb");
+    if (!f) return nullptr;
+    std::vector<uint8_t> daten(static_cast<size_t>(std::max<int32_t>(File_Length(f), 0)));
+    daten.resize(fi_fread(daten.data(), 1, daten.size(), f));
+    fi_fclose(f);
+    Pointer_Datei d;
+    if (!Pointer_Datei_Lesen(daten.data(), daten.size(), d)) return nullptr;
+
+    void* block = Mem_Alloc(sizeof(Pointer));
+    if (!block) return nullptr;
+    Pointer* p = new (block) Pointer{};
+    p->Breite = d.breite;
+    p->Hoehe = d.hoehe;
+    p->Frames = d.frames;
+    p->Ticks = d.ticks;
+    p->Hot_X = d.hot_x;
+    p->Hot_Y = d.hot_y;
+    p->Bild8 = Alloc_Bild(d.breite * d.frames, d.hoehe, 8);
+    p->Bild_Screen = Alloc_Bild(d.breite * d.frames, d.hoehe, tiefe);
+    p->Hintergrund = Alloc_Bild(d.breite, d.hoehe, tiefe);
+    if (!p->Bild8 || !p->Bild_Screen || !p->Hintergrund) return Free_Pointer(p);
+    Bild_Map& m = *p->Bild8->Map;
+    std::copy(d.pixel.begin(), d.pixel.end(), m.Pixel);
+    std::fill(m.Palette, m.Palette + 768, 0);  // entries beyond the file's 32 stay black
+    std::copy(d.palette, d.palette + sizeof d.palette, m.Palette);
+    m.Farben = POINTER_FARBEN;
+    Convert_Bild(p->Bild8, p->Bild_Screen, 0);
+    return p;
+}
+
+void Hide_Pointer()
+{
+    if (Z.Zeichen_Schutz || !Z.Treiber || !Z.Sichtbar || !Z.Aktuell || Z.Versteckt) return;
+    Zeiger_Frei();
+    Z.Busy = 1;
+    Z.Zeichen_Schutz = 1;
+    Pointer* p = Z.Aktuell;
+    Blit_Bild(p->Hintergrund, 0, 0, p->Breite, p->Hoehe, &Screen_Bild, Z.Gezeichnet_X, Z.Gezeichnet_Y);
+    Z.Zeichen_Schutz = 0;
+    Z.Sichtbar = 0;
+    Z.Busy = 0;
+}
+
+void Show_Pointer()
+{
+    if (Z.Zeichen_Schutz || !Z.Treiber || Z.Sichtbar || !Z.Aktuell || Z.Versteckt) return;
+    Zeiger_Frei();
+    Z.Busy = 1;
+    Z.Zeichen_Schutz = 1;
+    Pointer* p = Z.Aktuell;
+    Blit_Bild(&Screen_Bild, Z.Neu_X, Z.Neu_Y, p->Breite, p->Hoehe, p->Hintergrund, 0, 0);
+    Blit_Masked(p->Bild_Screen, p->Frame * p->Breite, 0, p->Breite, p->Hoehe, &Screen_Bild, Z.Neu_X, Z.Neu_Y, 0);
+    Z.Zeichen_Schutz = 0;
+    Z.Gezeichnet_X = Z.Gemeldet_X = Z.Neu_X;
+    Z.Gezeichnet_Y = Z.Gemeldet_Y = Z.Neu_Y;
+    Z.Sichtbar = 1;
+    Z.Busy = 0;
+}
+
+void Hide_Pointer_Once()
+{
+    if (Z.Versteckt) return;
+    Hide_Pointer();
+    Z.Versteckt = 1;
+}
+
+void Show_Pointer_Again()
+{
+    if (!Z.Versteckt) return;
+    Z.Versteckt = 0;
+    Show_Pointer();
+}
+
+void Pointer_Off() { Hide_Pointer_Once(); }
+void Pointer_On() { Show_Pointer_Again(); }
+
+void Set_Pointer_Image(Pointer* p)
+{
+    if (!p) return;
+    Hide_Pointer();
+    Zeiger_Frei();
+    Z.Busy = 1;
+    Z.Pointer_Br = p->Breite;
+    Z.Pointer_Ho = p->Hoehe;
+    Z.Aktuell = p;
+    Z.Busy = 0;
+    Show_Pointer();
+}
+
+void Set_Pointer(Pointer* p)
+{
+    if (p && Screen_Bild.Map && Screen_Bild.Map->Tiefe == 8)
+        Remap_Palette(p->Bild8, p->Bild_Screen, p->Bild8->Map->Palette, Screen_Palette, 0, POINTER_FARBEN);
+    Set_Pointer_Image(p);
+    Letzter_Pointer = p;
+}
+
+void Set_Maus_Pos(int x, int y)
+{
+    Hide_Pointer();
+    Set_Maus_Pos_Raw(x, y);
+    Show_Pointer();
+}
+
+// ---- Input ---------------------------------------------------------------------
+
+int Get_Maus_Buttons()
+{
+    int tasten = Z.Sim_Tasten != 0 ? Z.Sim_Tasten - 1 : Z.Tasten;
+    // every loop that polls the mouse also takes the screenshot key
+    if (Taste_Lesen() && Tasten_Puffer.Taste == '$') {
+        Screenshot_TGA();
+        Tasten_Puffer.Taste = -1;
+    }
+    return tasten;
+}
+
+int Get_Maus_X()
+{
+    Get_Maus_Buttons();
+    return Z.Gemeldet_X;
+}
+
+int Get_Maus_Y()
+{
+    Get_Maus_Buttons();
+    return Z.Gemeldet_Y;
+}
+
+int Maus_In_Rect(int x, int y, int w, int h)
+{
+    Get_Maus_Buttons();
+    // unsigned: a rectangle with a negative corner never holds the pointer
+    auto u = [](int v) { return static_cast<uint32_t>(v); };
+    return u(x) <= u(Z.Hot_X) && u(Z.Hot_X) <= u(x + w) && u(y) <= u(Z.Hot_Y) && u(Z.Hot_Y) <= u(y + h) ? 1 : 0;
+}
+
+int Maus_In_Circle(int cx, int cy, int d)
+{
+    int64_t dx = Z.Hot_X - cx, dy = Z.Hot_Y - cy;
+    uint64_t q = static_cast<uint64_t>(dx * dx + dy * dy);
+    Get_Maus_Buttons();
+    uint64_t halb = static_cast<uint32_t>(d) >> 1;
+    // sqrt(q) < halb, in whole numbers
+    return q == 0 || q < halb * halb ? 1 : 0;
+}
+
+void Get_Maus_Delta(int* dx, int* dy, int* tasten)
+{
+    static int alt_x = 320, alt_y = 240;
+    int x = Z.Gemeldet_X, y = Z.Gemeldet_Y;
+    if (dx) *dx = alt_x - x;
+    if (dy) *dy = alt_y - y;
+    alt_x = x;
+    alt_y = y;
+    if (tasten) *tasten = Get_Maus_Status();
+}
+
+void Wait_Maus_Change()
+{
+    int x = Get_Maus_X(), y = Get_Maus_Y(), b = Get_Maus_Buttons();
+    while (Get_Maus_X() == x && Get_Maus_Y() == y && Get_Maus_Buttons() == b) {
+    }
+}
+
+// ---- Callbacks -----------------------------------------------------------------
+
+void Mouse_Event_Handler(int bedingung, int tasten, int x, int y)
+{
+    if (++Z.Handler_Tiefe > 1 || Z.Sim_An || Z.Busy) {
+        Z.Handler_Tiefe--;
+        return;
+    }
+    Z.Tasten = (tasten & 1) ? 1 : (tasten & 2) ? 2 : (tasten & 4) ? 4 : 0;
+    if (Z.Timer_Tiefe || Z.Haupt_Zeichnet) {
+        Z.Handler_Tiefe--;
+        return;
+    }
+    Z.Busy = 1;
+    if (bedingung & MAUS_BEWEGT) {
+        Z.Neu_X = Klemmen(x >> 2, Z.Irq_Map.Br);
+        Z.Neu_Y = Klemmen(y >> 2, Z.Irq_Map.Ho);
+        if (Z.Sichtbar) Irq_Zeiger_Bewegen();
+        Hot_Spot_Setzen();
+    }
+    Z.Busy = 0;
+    Z.Handler_Tiefe--;
+}
+
+int Timer_Interrupt()
+{
+    if (++Z.Timer_Tiefe > 1) {
+        Z.Timer_Tiefe--;
+        return 0;
+    }
+    Z.Ticks++;
+    Pointer* p = Z.Aktuell;
+    if (p) {
+        if (p->Frames > 1 && Z.Ticks > p->Ticks && !Z.Busy && Z.Sichtbar && !Z.Haupt_Zeichnet) {
+            Z.Busy = 1;
+            p->Frame = p->Frame + 1 < p->Frames ? p->Frame + 1 : 0;
+            Bank_Save();
+            Irq_Hintergrund_Zurueck();
+            Blit_Clock_Cell(p->Bild_Screen, p->Frame * p->Breite, 0, p->Breite, p->Hoehe, &Z.Irq_Screen,
+                            Z.Gezeichnet_X, Z.Gezeichnet_Y, 0);
+            Bank_Restore();
+            Z.Busy = 0;
+            Z.Ticks = 0;
+        }
+        if (Z.Sim_An && !Z.Haupt_Zeichnet) {
+            Z.Neu_X = Klemmen(Z.Sim_X, Z.Irq_Map.Br);
+            Z.Neu_Y = Klemmen(Z.Sim_Y, Z.Irq_Map.Ho);
+            if (Z.Sichtbar) Irq_Zeiger_Bewegen();
+            Hot_Spot_Setzen();
+        }
+        Anim_Slots_Zeigen();
+        Uhr_Ticken();
+    }
+    Z.Timer_Tiefe--;
+    return 0;
+}
+
+void Maus_Reset_Zustand()
+{
+    if (Z.Timer_Handle >= 0 && Host_Is_Open()) Host_Timer_Remove(Z.Timer_Handle);
+    if (Z.Treiber_Zustand) Mem_Free(Z.Treiber_Zustand);
+    Z = Maus_Zustand_Record{};
+    StdPointer = UhrPointer = KrzPointer = Letzter_Pointer = nullptr;
+    for (Anim_Slot_Record& s : Anim_Slot) s = Anim_Slot_Record{};
+}
+
+// ---- The ".ptr" file -----------------------------------------------------------
 
 bool Pointer_Datei_Lesen(const uint8_t* daten, size_t groesse, Pointer_Datei& p)
 {
@@ -33,9 +563,3 @@ std::vector<uint8_t> Pointer_Datei_Bytes(const Pointer_Datei& p)
     s.bytes(p.palette, sizeof p.palette);
     return s.data();
 }
-
-Maus_Zustand_Record Maus_Zustand;
-
-// No pointer is ever current yet, so there is nothing to hide or show.
-void Hide_Pointer() {}
-void Show_Pointer() {}

@@ -1,10 +1,154 @@
 #pragma once
-// The mouse pointer drawn by the game itself, the mouse state shared by the main
-// code, the mouse event handler and the 18-Hz timer callback, and the hit tests.
+// The mouse and the pointer the game draws itself: the mouse driver's services,
+// the pointer pictures, the state shared by the main code, the mouse event
+// handler and the 18-Hz timer callback, and the hit tests of the screens.
+//
+// The event handler and the timer callback run at the host's poll points (the
+// machine ran them at interrupt time). They still keep to the rules of that
+// time: the busy word makes pointer drawing exclusive, the main-draw flag keeps
+// them off the screen while the main code draws, and what a tick may not draw
+// is skipped, not queued.
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "gfx/bild.h"
+
+// A pointer: frames side by side in its pictures.
+struct Pointer {
+    int32_t Breite = 0, Hoehe = 0;  // one frame
+    int32_t Frames = 0;
+    int32_t Ticks = 0;              // the frame changes every Ticks + 1 timer ticks
+    int32_t Hot_X = 0, Hot_Y = 0;   // click point from the top-left corner
+    int32_t Frame = 0;              // current frame
+    Bild* Bild8 = nullptr;          // 8 bits, the file's 32 colours as palette
+    Bild* Bild_Screen = nullptr;    // the same in the screen's depth: what is drawn
+    Bild* Hintergrund = nullptr;    // one frame of screen under the drawn pointer
+};
+
+extern Pointer* StdPointer;  // the normal pointer
+extern Pointer* UhrPointer;  // the busy pointer while a screen is built
+extern Pointer* KrzPointer;  // the cross-hair of a few screens
+extern Pointer* Letzter_Pointer;  // the pointer last given to Set_Pointer
+
+// `Maus_Zustand`: the state of the pointer system.
+struct Maus_Zustand_Record {
+    uint16_t Tasten = 0;      // button at the last event: 0, 1 left, 2 right, 4 middle
+    int16_t Sim_Tasten = 0;   // 0, or a button value + 1 that Get_Maus_Buttons reports instead
+    uint8_t Meldungen = 1;    // start-up failures are printed on the text screen
+    uint8_t Treiber = 0;      // 1 while the driver is in use
+    uint8_t Sichtbar = 0;     // 1 while the pointer image is on the screen
+    uint8_t Versteckt = 0;    // 1 while Hide_Pointer_Once holds the pointer hidden
+    uint8_t Zeichen_Schutz = 0;  // 1 while Hide_Pointer or Show_Pointer draws
+    int32_t Sim_An = 0, Sim_X = 0, Sim_Y = 0;  // the simulated mouse of the test tools
+    volatile int32_t Haupt_Zeichnet = 0;  // 1 while the main code draws on the visible screen
+    uint8_t* Treiber_Zustand = nullptr;  // the driver's state before Init_Maus
+    int32_t Gezeichnet_X = -1, Gezeichnet_Y = -1;  // top-left of the drawn pointer image
+    int32_t Ticks = 0;        // timer ticks since the last frame change
+    Pointer* Aktuell = nullptr;
+    const char* Meldung_Kein_Treiber = "Kein Maustreiber gefunden\n";
+    const char* Meldung_Keine_Grafik = "Grafik noch nicht initialisiert\n";
+    int32_t Timer_Tiefe = 0, Handler_Tiefe = 0;
+    int32_t Busy = 0;         // 1 while anybody draws or changes the pointer image
+    int32_t Uhr_Subtick = 0;  // 0..2, paces the clock's hand
+    int32_t Ueberlappt = 0, Punkte_Geaendert = 0;  // scratch of one tick
+    Bild Irq_Screen;          // the screen as the handlers see it
+    Bild_Map Irq_Map;
+    int32_t Neu_X = 0, Neu_Y = 0;  // latest driver position, clamped to the screen
+    int32_t Timer_Handle = -1;
+    int32_t Pointer_Br = 0, Pointer_Ho = 0;  // size of the current pointer
+    int32_t Gemeldet_X = 0, Gemeldet_Y = 0;  // where the image was last drawn (Get_Maus_X/Y)
+    int32_t Hot_X = 0, Hot_Y = 0;            // pending position plus hot spot: the hit tests
+};
+extern Maus_Zustand_Record Maus_Zustand;
+
+// `Anim_Slot`: the three timed screen animations the timer callback plays by
+// itself straight onto the screen. The effects code sets them up; the main code
+// starts and stops a slot with single stores of its run flag, set last.
+constexpr int ANIM_SLOTS = 3;
+struct Anim_Slot_Record {
+    int32_t Laeuft = 0;           // 1 while the timer plays the slot
+    int32_t Breite = 0, Hoehe = 0;  // one frame
+    int32_t Frames = 0;
+    Bild* Streifen = nullptr;     // the frames side by side
+    int32_t Frame = 0;            // shown next
+    int32_t Abstand = 0;          // frame n starts at x = n x Abstand
+    int32_t X = 0, Y = 0;         // place on the screen
+    int32_t Schritt = 1;          // +1 or -1 after each shown frame
+    int32_t Periode = 1;          // in timer ticks
+};
+extern Anim_Slot_Record Anim_Slot[ANIM_SLOTS];
+
+// ---- Start and end -------------------------------------------------------------
+// Prints "Suche Maustreiber: " and whether one was found; 1 found, 0 not.
+int Find_Maus_Treiber();
+// Starts pointer handling on the open screen: 1, or 0 (no screen, no driver).
+int Init_Maus();
+int Maus_Open();
+void Exit_Maus();
+void Maus_Close();
+
+// ---- Pointer pictures ----------------------------------------------------------
+// Loads a ".ptr" file for a screen of the given depth (8, 15 or 16); null when
+// it cannot be read or a picture cannot be made (nothing left allocated).
+Pointer* Load_Pointer_File(const char* pfad, int tiefe);
+// Frees the pictures and the record; null is ignored. Returns null.
+Pointer* Free_Pointer(Pointer* p);
+void Set_Pointer(Pointer* p);
+void Set_Pointer_Image(Pointer* p);
+void Hide_Pointer();
+void Show_Pointer();
+// Hide the pointer for a longer stretch: meanwhile no other show or hide acts.
+void Hide_Pointer_Once();
+void Show_Pointer_Again();
+void Pointer_Off();
+void Pointer_On();
+
+// ---- Input ---------------------------------------------------------------------
+// 0 none, 1 left, 2 right, 4 middle (left before right before middle). Also
+// reads a waiting key: "$" saves a screenshot and is not seen by the caller.
+int Get_Maus_Buttons();
+int Get_Maus_X();
+int Get_Maus_Y();
+// 1 when the hot spot lies in x..x+w, y..y+h, both edges included.
+int Maus_In_Rect(int x, int y, int w, int h);
+// 1 when the hot spot lies less than half the diameter from the centre (the
+// centre itself always counts).
+int Maus_In_Circle(int cx, int cy, int d);
+void Set_Maus_Limits(int x1, int y1, int x2, int y2);
+void Set_Maus_Pos(int x, int y);
+// The previous reported position minus the current one, and the driver's
+// button bits.
+void Get_Maus_Delta(int* dx, int* dy, int* tasten);
+// Waits until the position or the button changes.
+void Wait_Maus_Change();
+
+// ---- The driver's services (do nothing while the driver is not in use, except
+// the reset and the state save and restore) ----------------------------------------
+int Maus_Reset();
+void Set_Maus_Cursor(int an);
+int Get_Maus_Status();
+void Set_Maus_Pos_Raw(int x, int y);
+int Get_Maus_State_Size();
+void Save_Maus_State();
+void Restore_Maus_State();
+void Set_Maus_Ratio(int mx, int my);
+void Set_Maus_Rate(int n);
+
+// ---- Callbacks -----------------------------------------------------------------
+// Called by the mouse driver for every event (condition mask, button bits,
+// position in driver units).
+void Mouse_Event_Handler(int bedingung, int tasten, int x, int y);
+// The 18-Hz timer: pointer frames, the animation slots and the turn clock.
+int Timer_Interrupt();
+
+// Ticks of the pointer timer per second.
+constexpr int MAUS_TIMER_HZ = 18;
+
+// Puts the pointer system back to its state at program load (tests); pointers
+// are forgotten, not freed.
+void Maus_Reset_Zustand();
 
 // ---- The ".ptr" file -----------------------------------------------------------
 // Six little-endian i32 (frame width, height, frame count, ticks per frame,
@@ -22,20 +166,3 @@ struct Pointer_Datei {
 // (or absurdly large) and for a file that is cut short.
 bool Pointer_Datei_Lesen(const uint8_t* daten, size_t groesse, Pointer_Datei& p);
 std::vector<uint8_t> Pointer_Datei_Bytes(const Pointer_Datei& p);
-
-// ---- The pointer state the drawing layer shares --------------------------------
-// The fields of `Maus_Zustand` the screen-side drawing reads and writes: the
-// wrappers set the main-draw flag and hide the pointer where they draw over it.
-struct Maus_Zustand_Record {
-    uint8_t Sichtbar = 0;                 // 1 while the pointer image is on the screen
-    uint8_t Zeichen_Schutz = 0;           // 1 while Hide_Pointer or Show_Pointer draws
-    volatile int32_t Haupt_Zeichnet = 0;  // 1 while the main code draws on the visible screen
-    int32_t Pointer_Br = 0, Pointer_Ho = 0;  // size of the current pointer
-    int32_t Gemeldet_X = 0, Gemeldet_Y = 0;  // where the pointer image was last drawn
-};
-extern Maus_Zustand_Record Maus_Zustand;
-
-// Take the pointer image off the screen and put it back (nothing while no
-// pointer is current).
-void Hide_Pointer();
-void Show_Pointer();

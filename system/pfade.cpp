@@ -119,7 +119,9 @@ char* Make_Path(const char* name, int verzeichnis)
 {
     if (!name) return nullptr;
     const char* dir = (verzeichnis >= 0 && verzeichnis < PFAD_ANZAHL) ? Pfad_Tabelle[verzeichnis] : "";
-    std::snprintf(pfad_puffer, sizeof pfad_puffer, "%s\\%s", dir, name);
+    // A path longer than the buffer is cut (the game's own are far shorter).
+    if (std::snprintf(pfad_puffer, sizeof pfad_puffer, "%s\\%s", dir, name) >= int(sizeof pfad_puffer))
+        pfad_puffer[sizeof pfad_puffer - 1] = 0;
     return pfad_puffer;
 }
 

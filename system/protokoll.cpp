@@ -2,9 +2,48 @@
 
 #include <cstring>
 
+#include "gfx/blit.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/textscreen.h"
 #include "platform/host/host.h"
 #include "system/start.h"
+
+namespace {
+
+// The debug column right of the 640 pixels of the game in the 800x600 test
+// mode: 58 lines of 10 pixels, the newest marked red.
+constexpr int SPALTE_X = 640;
+constexpr int SPALTE_ZEILEN = 58;
+constexpr uint16_t SPALTE_GRUND = 0x0821;
+constexpr uint16_t SPALTE_ROT = 0xD000;
+
+void Spalte_Zeichnen(const char* text, int stufe, int32_t farbe)
+{
+    if (!Grafik_An || !Screen_Bild.Map || Screen_Bild.Map->Br <= SPALTE_X) return;
+    if (!Helv08) {
+        Text_Printf("%s\n", text);
+        return;
+    }
+    int32_t& zeile = Protokoll_Status.Zeile;
+    Fill_Rect(&Screen_Bild, SPALTE_X + 1, zeile * 10, 3, 10, SPALTE_GRUND);
+    zeile = zeile % SPALTE_ZEILEN + 1;
+    Fill_Rect(&Screen_Bild, SPALTE_X, zeile * 10, 160, 10, SPALTE_GRUND);
+    // The line is white, then recoloured: red for errors, else the given
+    // colour. On the plain band that is the text drawn in its final colour.
+    uint16_t tinte = stufe == -1 ? SPALTE_ROT : uint16_t(farbe);
+    Font* alt_font = Screen_Bild.Schrift;
+    int32_t alt_stil = Screen_Bild.Text_Stil;
+    int32_t alt_abstand = Helv08->Abstand;
+    Set_Font(&Screen_Bild, Helv08, 0, alt_abstand);
+    Draw_Text(&Screen_Bild, text, SPALTE_X + 5, zeile * 10, tinte);
+    Set_Font(&Screen_Bild, alt_font, alt_stil, alt_abstand);
+    Fill_Rect(&Screen_Bild, SPALTE_X + 1, zeile * 10, 3, 10, SPALTE_ROT);
+}
+
+}  // namespace
 
 Protokoll_Zustand Protokoll_Status;
 char PrgPos_Stack[PRGPOS_TIEFE + 1][PRGPOS_NAME] = {"main"};
@@ -30,13 +69,10 @@ void Protokoll(const char* text)
 
 void Debug_Zeile(const char* text, int stufe, int32_t farbe)
 {
-    (void)farbe;
     if (!Start_Flags.PROTOKOLL || !text) return;
     Protokoll(text);
     bool zeigen = stufe == -1 || (stufe >= 1 && stufe <= 3 && Protokoll_Status.Trace_Stufe >= stufe);
-    if (!zeigen) return;
-    // The debug column exists only in the 800x600 test mode; no screen is open
-    // here yet, so a shown line goes nowhere.
+    if (zeigen) Spalte_Zeichnen(text, stufe, farbe);
 }
 
 void Push_PrgPos(const char* name)
@@ -46,11 +82,13 @@ void Push_PrgPos(const char* name)
         std::strncpy(PrgPos_Stack[PrgPos_Tiefe], name ? name : "", PRGPOS_NAME - 1);
         PrgPos_Stack[PrgPos_Tiefe][PRGPOS_NAME - 1] = 0;
     }
+    Get_Maus_Buttons();
 }
 
 void Pop_PrgPos()
 {
     if (PrgPos_Tiefe > 0) PrgPos_Tiefe--;
+    Get_Maus_Buttons();
 }
 
 void Wait_Ticks(int n)

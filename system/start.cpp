@@ -5,9 +5,18 @@
 #include <cstring>
 #include <string>
 
+#include "gfx/bild.h"
+#include "gfx/blit.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "match/spielzustand.h"
+#include "media/cd_audio.h"
+#include "media/sound.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "platform/host/cp437.h"
+#include "platform/host/host.h"
 #include "scene3d/torszenen_archiv.h"
 #include "setup/spielstand.h"
 #include "system/cache.h"
@@ -24,6 +33,10 @@ char Start_Verzeichnis_Zurueck[256];
 Bild* Global_Rasen_Bild = nullptr;
 Bild* Arbeits_Bild = nullptr;
 char Hintergrund_Name[16];
+Font* Helv13 = nullptr;
+Font* Helv11 = nullptr;
+Font* Helv09 = nullptr;
+Font* Helv08 = nullptr;
 
 namespace {
 
@@ -31,10 +44,6 @@ namespace {
 constexpr int32_t SPEICHER_MINDESTENS = 4000000;
 constexpr int32_t SPEICHER_VOLL = 10000000;
 constexpr int32_t SPEICHER_CACHE = 14000000;
-
-// Whether a screen and a mouse are open: until then the end picture and its
-// click cannot be shown.
-bool grafik_offen = false;
 
 const char* const HILFE_ZEILEN[] = {
     "\n\n  ---------------------------------------------------------------------------",
@@ -92,6 +101,38 @@ void Speicher_Pruefen()
     }
 }
 
+// The sound card as the start-up report shows it. Its digital IRQ, port and
+// DMA are what the movie player later gets; zeros mean movies without sound.
+void Soundkarte_Pruefen()
+{
+    auto digital_aus = []() {
+        Soundkarte_Werte[SK_DIGI_PORT] = 0;
+        Soundkarte_Werte[SK_DIGI_IRQ] = 0;
+        Soundkarte_Werte[SK_DIGI_DMA8] = 0;
+    };
+    if (Start_Flags.NOSOUND) {
+        digital_aus();
+        Text_Printf("NOSOUND Flag gesetzt!\n");
+        return;
+    }
+    bool gefunden = Soundkarte_Erkennen() == 0;
+    Text_Printf("Soundblaster %s: IRQ: %d Port: %x DMA: %d\n", gefunden ? "gefunden" : " nicht gefunden",
+                int(Soundkarte_Werte[SK_DIGI_IRQ]), unsigned(Soundkarte_Werte[SK_DIGI_PORT]),
+                int(Soundkarte_Werte[SK_DIGI_DMA8]));
+    if (Start_Flags.NOVIDEOSOUND) {
+        digital_aus();
+        Text_Printf("NOVIDEOSOUND Flag gesetzt!\n");
+    }
+}
+
+void Start_Sound(int leise)
+{
+    Sound_Status.midi_off = 1;
+    if (Start_Flags.NOSOUND) Sound_Status.digital_off = 1;
+    int stereo = (Start_Flags.MONO && !Start_Flags.STEREO) ? 0 : 1;
+    Init_Sound(stereo, stereo, leise);
+}
+
 // One of the 22 traced loading steps: its label, an optional protocol label
 // and its work. Work of subsystems not built yet is missing here and joins
 // the table when they arrive.
@@ -100,17 +141,33 @@ struct Lade_Schritt {
     void (*arbeit)();
 };
 
+void Nicht_Geoeffnet(const std::string& pfad) { Text_Printf("Konnte %s nicht \x94" "ffnen\n", pfad.c_str()); }
+
+void Uhr_Pointer() { Set_Pointer(UhrPointer); }
+void Std_Pointer() { Set_Pointer(StdPointer); }
+
+void Schritt_CD()
+{
+    if (Start_Flags.Install_Stufe != 2) return;
+    CD_Init();
+    CD_Track_Count();
+    CD_Play_Track(2);
+}
 void Schritt_DataLoad() { DataLoad(); }
 void Schritt_Preload() { Mem_Liste_Add(nullptr, nullptr, 0); }
+void Schritt_Arbeits_Bild()
+{
+    if (!Arbeits_Bild) Arbeits_Bild = Alloc_Bild(640, 480, Screen_Bild.Map->Tiefe);
+}
 
 const Lade_Schritt LADE_SCHRITTE[22] = {
-    {nullptr, nullptr},                  // 1: the busy pointer
-    {nullptr, nullptr},                  // 2: CD audio track 2 at install level 2
+    {nullptr, Uhr_Pointer},              // 1: the busy pointer
+    {nullptr, Schritt_CD},               // 2: CD audio track 2 at install level 2
     {nullptr, nullptr},                  // 3: the title picture
     {"DataLoad", Schritt_DataLoad},      // 4: texts and world data
     {"Tr_Art_Rein", nullptr},            // 5: character-trait icons
     {"Load Table", Schritt_Preload},             // 6: the preload table of the image cache
-    {nullptr, nullptr},                  // 7: the busy pointer again
+    {nullptr, Uhr_Pointer},              // 7: the busy pointer again
     {"Fussball buttons", nullptr},       // 8
     {"F Tasten", nullptr},               // 9
     {"Normal Buttons", nullptr},         // 10
@@ -124,8 +181,8 @@ const Lade_Schritt LADE_SCHRITTE[22] = {
     {nullptr, nullptr},                  // 18: nothing
     {"Global Rasen", nullptr},           // 19: main-menu background and lamps
     {nullptr, nullptr},                  // 20: F-key bar onto the background
-    {" Rasen", nullptr},                 // 21: the work picture
-    {nullptr, nullptr},                  // 22: the standard pointer
+    {" Rasen", Schritt_Arbeits_Bild},    // 21: the work picture
+    {nullptr, Std_Pointer},              // 22: the standard pointer
 };
 
 void Lade_Schritte()
@@ -141,9 +198,7 @@ void Lade_Schritte()
     }
 }
 
-// The graphics start (driver, mode choice, mouse, fonts, pointers): joins
-// when the screen driver does. Until then the program runs without a screen.
-void Grafik_Starten() {}
+bool ende_laeuft = false;
 
 }  // namespace
 
@@ -197,6 +252,59 @@ void Parse_Startparameter(int argc, char** argv)
     }
 }
 
+void Load_Fonts()
+{
+    if (!Init_Text_Scratch()) Programm_Ende("Font Fehler", 1);
+    struct {
+        const char* datei;
+        Font** slot;
+    } const FONTS[] = {{"helv09.fnt", &Helv09}, {"helv08.fnt", &Helv08}, {"helv11.fnt", &Helv11}, {"helv13.fnt", &Helv13}};
+    for (const auto& f : FONTS) {
+        std::string pfad = Make_Path(f.datei, DIR_FONT);
+        *f.slot = Load_Font(pfad.c_str(), 0, Screen_Bild.Map->Tiefe);
+        if (!*f.slot) Nicht_Geoeffnet(pfad);
+    }
+}
+
+void Free_Fonts()
+{
+    struct {
+        const char* label;
+        Font** slot;
+    } const FONTS[] = {{"Helv09", &Helv09}, {"Helv11", &Helv11}, {"Helv13", &Helv13}, {"Helv08", &Helv08}};
+    for (const auto& f : FONTS) {
+        Protokoll(f.label);
+        *f.slot = Free_Font(*f.slot);
+    }
+    Free_Text_Scratch();
+}
+
+void Load_Pointer_Set()
+{
+    struct {
+        const char* label;
+        const char* datei;
+        Pointer** slot;
+    } const POINTER[] = {
+        {"StdPointer", "std.ptr", &StdPointer},
+        {"UhrPointer", Start_Flags.LOWMEM ? "low.ptr" : "uhr.ptr", &UhrPointer},
+        {"KrzPointer", "krz.ptr", &KrzPointer},
+    };
+    for (const auto& p : POINTER) {
+        Protokoll(p.label);
+        std::string pfad = Make_Path(p.datei, DIR_PTR);
+        *p.slot = Load_Pointer_File(pfad.c_str(), Screen_Bild.Map->Tiefe);
+        if (!*p.slot) Nicht_Geoeffnet(pfad);
+    }
+}
+
+void Free_Pointer_Set()
+{
+    StdPointer = Free_Pointer(StdPointer);
+    UhrPointer = Free_Pointer(UhrPointer);
+    KrzPointer = Free_Pointer(KrzPointer);
+}
+
 void Load_Farben()
 {
     // The interface colours: these defaults stand when "colozel.all" cannot
@@ -227,31 +335,88 @@ void Test_File_Handles()
         if (d) std::fclose(d);
 }
 
+void Grafik_Starten()
+{
+    if (!Init_Grafik()) Programm_Ende("Keine VESA Modes...\n", 1);
+    int32_t modus = 0;
+    if (Start_Flags.testel) {
+        modus = 0x114;
+        if (!Screen_Open(modus)) Programm_Ende("16Bit Mode: Screen_Open() Fehler\n", 1);
+    } else if (Start_Flags.C1) {
+        modus = 0x111;
+        if (!Screen_Open(modus)) Programm_Ende("16Bit Mode: Screen_Open() Fehler\n", 1);
+    } else if (Start_Flags.C2) {
+        modus = 0x110;
+        if (!Screen_Open(modus)) Programm_Ende("15Bit Mode: Screen_Open() Fehler\n", 1);
+    } else {
+        modus = 0;
+        for (int32_t m : {0x111, 0x110, 0x101}) {
+            if (Screen_Open(uint32_t(m))) {
+                modus = m;
+                break;
+            }
+        }
+        if (!modus) Programm_Ende("Screen_Open() Fehler\n", 1);
+    }
+    Start_Flags.Screen_Modus = modus;
+}
+
 int Change_Screen_Mode(int modus)
 {
-    // Needs the screen driver; without it no mode opens.
-    (void)modus;
-    return 0;
+    int x = Get_Maus_X(), y = Get_Maus_Y();
+    Hide_Pointer();
+    // pointers and fonts live in the screen's depth: made again for the new mode
+    Free_Pointer_Set();
+    Free_Fonts();
+    Wait_Retrace(1);
+    Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0);
+    Wait_Retrace(1);
+    int ok = Screen_Open(uint32_t(modus)) ? 1 : 0;
+    if (ok) Start_Flags.Screen_Modus = modus;
+    Load_Fonts();
+    Load_Pointer_Set();
+    Set_Pointer(StdPointer);
+    Set_Maus_Limits(0, 0, Screen_Breite, Screen_Hoehe);
+    Set_Maus_Pos(x, y);
+    Show_Pointer();
+    return ok;
 }
 
 [[noreturn]] void Programm_Ende(const char* meldung, int code)
 {
+    // Closing the window while the end runs (its clean-up polls) must not
+    // start it a second time.
+    if (ende_laeuft) Ende_Sofort(code);
+    ende_laeuft = true;
     // The end picture with the play time and its click need a screen and a
-    // mouse; the early exits of start-up have neither.
-    if (grafik_offen) {
-    }
-    // Pictures, sound, mouse and screen are released here in this order once
-    // they exist; the message appears when the screen is back in text mode.
+    // mouse; the early exits of start-up have neither. (The end picture joins
+    // with the play-time clock.)
+    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+    Arbeits_Bild = Free_Bild(Arbeits_Bild);
+    // the interface pictures are freed here with their loaders
+    Close_Sound();
+    Maus_Close();
+    if (Grafik_An) Screen_Close();
     if (meldung) Text_Ausgabe(meldung);
+    Free_Pointer_Set();
+    Free_Fonts();
+    CD_Stop();
+    CD_Close();
     Mem_Liste_Free_All(0);
     Speicher_Statistik();
     Speicher_Aufraeumen();
     Remove_Break_Handler();
+    Host_Close();
     Ende_Sofort(code);
 }
 
 [[noreturn]] void Elfmark_Main(int argc, char** argv)
 {
+    // The machine: a window (shown once a screen mode opens) and the wall
+    // clock; without a display the memory host keeps the text-mode part of
+    // start-up going and the graphics start ends the program.
+    bool fenster = Host_Open(HOST_WINDOW);
+    if (!fenster) Host_Open(HOST_MEMORY);
     Dos_Open(nullptr);
     Install_Break_Handler();
     Reserve_DOS_Speicher_32K();
@@ -265,6 +430,8 @@ int Change_Screen_Mode(int modus)
     Test_File_Handles();
     Speicher_Pruefen();
     Text_Printf("Version: %s\nCompiliert am: 30.10.1996\n", ELFMARK_VERSION);
+    if (!Find_Maus_Treiber()) Programm_Ende("", 1);
+    Soundkarte_Pruefen();
 
     Get_Dir(Start_Verzeichnis);
     Get_Dir(Start_Verzeichnis_Zurueck);
@@ -273,12 +440,24 @@ int Change_Screen_Mode(int modus)
     Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "torsch"));
     Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "spschau"));
 
+    // the pre-cut list is read here with the picture container
+
+    Start_Sound(0);
     // the start-up report stays readable until a key is pressed
     Text_Taste_Warten();
+    Close_Sound();
+    // the intro movie plays here (unless NOVIDEO) with the movie player
+    Start_Sound(1);
 
+    // without a window there is no graphics card to speak of
+    if (!fenster) Programm_Ende("Keine VESA Modes...\n", 1);
     Grafik_Starten();
+    if (!Maus_Open()) Programm_Ende("Maus Fehler\n", 1);
+    Spielzustand.Farbtiefe = Screen_Bild.Map->Tiefe;
     // low-memory mode flips the cache's low bit: off when it was on
     if (Start_Flags.LOWMEM) Cache_Aus ^= 1;
+    Load_Fonts();
+    Load_Pointer_Set();
     Load_Farben();
     Lade_Schritte();
 
@@ -286,6 +465,8 @@ int Change_Screen_Mode(int modus)
     int flag = DataInit();
     Go(flag);
 
+    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+    Arbeits_Bild = Free_Bild(Arbeits_Bild);
     Set_Drive(Start_Verzeichnis_Zurueck[0] - 64);
     Set_Dir(Start_Verzeichnis_Zurueck);
     Programm_Ende("Elfmark, Quellwerk\n", 0);
@@ -300,5 +481,5 @@ void Start_Reset()
     std::memset(Hintergrund_Name, 0, sizeof Hintergrund_Name);
     Global_Rasen_Bild = nullptr;
     Arbeits_Bild = nullptr;
-    grafik_offen = false;
+    ende_laeuft = false;
 }

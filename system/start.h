@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct Bild;
+struct Font;
 
 // The start switches (`Start_Flags`): written by Parse_Startparameter,
 // Init_Pfade and the start-up, read program-wide. Flags are 0 or 1.
@@ -49,6 +50,13 @@ extern Bild* Global_Rasen_Bild;   // the full-screen main-menu background
 extern Bild* Arbeits_Bild;        // the 640x480 work picture
 extern char Hintergrund_Name[16];  // file name of the background picture
 
+// The four fonts of the interface (13, 11, 9 and 8 point); null while not
+// loaded.
+extern Font* Helv13;
+extern Font* Helv11;
+extern Font* Helv09;
+extern Font* Helv08;
+
 // The version text the start-up report shows.
 inline constexpr const char* ELFMARK_VERSION = "1.30";
 
@@ -63,9 +71,23 @@ void Parse_Startparameter(int argc, char** argv);
 // on the text screen once it is back in text mode and ends with the exit code.
 [[noreturn]] void Programm_Ende(const char* meldung, int code);
 
+// Starts the graphics driver and opens the screen mode: the mode a switch
+// forces (testel, then C1, then C2) or the program ends; otherwise 16-bit,
+// then 15-bit colour. The mode goes into Start_Flags.
+void Grafik_Starten();
+
 // Reopens the screen in another VESA mode; 1 on success, 0 when the mode
 // cannot be opened.
 int Change_Screen_Mode(int modus);
+
+// The four fonts from directory 0 in the screen's depth; a font that cannot be
+// loaded is reported and left null. No text scratch pictures: the program ends.
+void Load_Fonts();
+void Free_Fonts();
+// The three pointers from directory 1 (the busy pointer of LOWMEM is
+// "low.ptr"); a missing file is reported and leaves its pointer null.
+void Load_Pointer_Set();
+void Free_Pointer_Set();
 
 // Fills the interface entries of Farb_Tabelle, then the team colours.
 void Load_Farben();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/host/cp437.h"
+#include "system/pfade.h"
 #include "tools/generator.h"
 #include "world/texte.h"
 
@@ -111,7 +112,10 @@ bool Gen_Texte(const Gen_Kontext& k)
                      TEXTD_MAX_GROESSE);
         return false;
     }
-    return Gen_Schreibe(k, std::string("text/") + TEXTD_NAME, datei);
+    std::string verzeichnis;
+    for (const Pfad_Art& a : Pfad_Arten)
+        if (a.nummer == DIR_TEXT) verzeichnis = a.name;
+    return Gen_Schreibe(k, verzeichnis + "/" + TEXTD_NAME, datei);
 }
 
 }  // namespace

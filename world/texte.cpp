@@ -1,6 +1,7 @@
 #include "world/texte.h"
 
 #include "system/bytes.h"
+#include "system/pfade.h"
 
 const char* Texte[TEXTE_ANZAHL];
 uint8_t Texte_Kennung[4];
@@ -61,6 +62,21 @@ Texte_Status Parse_Texte(const uint8_t* daten, size_t groesse)
         pos++;
     }
     return voll && e == TEXTE_ANZAHL ? Texte_Status::OK : Texte_Status::KAPUTT;
+}
+
+Texte_Status Load_Texte()
+{
+    FILE* f = Data_Open(TEXTD_NAME, 0, DIR_TEXT);
+    if (!f) {
+        Reset_Texte();
+        return Texte_Status::FEHLT;
+    }
+    const int32_t n = File_Length(f);
+    std::vector<uint8_t> daten(n > 0 ? static_cast<size_t>(n) : 0);
+    const int32_t gelesen = daten.empty() ? 0 : Data_Read(f, daten.data(), static_cast<int32_t>(daten.size()));
+    Data_Close(f);
+    daten.resize(gelesen > 0 ? static_cast<size_t>(gelesen) : 0);
+    return Parse_Texte(daten);
 }
 
 long Texte_Blockgroesse(const std::vector<std::string>& texte)

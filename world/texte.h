@@ -10,7 +10,8 @@
 // other, each ended by a NUL.
 //
 // The game never writes into a text: where a line needs a digit or a name
-// inside a text, the caller builds it in its own buffer.
+// inside a text, the caller builds it in its own buffer. The few texts that
+// are format strings take int arguments ("%d") and C strings ("%s").
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +45,9 @@ enum class Texte_Status {
     KAPUTT,  // negative size, a block shorter than its size, or fewer than 1,382 texts
 };
 
+// Reads "textd.blk" from the text directory (the directory table must be
+// built) and fills the table; FEHLT when the file cannot be opened.
+Texte_Status Load_Texte();
 // Fills the table from the bytes of a "textd.blk". Bounded by those bytes:
 // after KAPUTT the texts that were there are loaded and the rest are empty;
 // after ALT the table is empty.

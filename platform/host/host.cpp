@@ -402,7 +402,7 @@ bool Host_Open(Host_Backend backend)
         int scale = 1;
         if (const char* s = std::getenv("ELFMARK_SCALE")) scale = std::clamp(std::atoi(s), 1, 8);
         h.window = SDL_CreateWindow("Elfmark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale,
-                                    480 * scale, SDL_WINDOW_RESIZABLE);
+                                    480 * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
         if (!h.window) {
             SDL_Quit();
             return false;
@@ -661,6 +661,8 @@ void Host_Present(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel
         SDL_RenderSetIntegerScale(h.renderer, SDL_TRUE);
     }
     if (!h.texture) return;
+    // the window stays hidden while the program is in text mode
+    if (SDL_GetWindowFlags(h.window) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(h.window);
     SDL_UpdateTexture(h.texture, nullptr, pixels, pitch_pixel * 4);
     SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
     SDL_RenderClear(h.renderer);
@@ -676,6 +678,14 @@ const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe)
 }
 
 uint64_t Host_Present_Count() { return H().present_count; }
+
+void Host_Window_Size(int* breite, int* hoehe)
+{
+    int w = 0, h = 0;
+    if (H().window) SDL_GetWindowSize(H().window, &w, &h);
+    if (breite) *breite = w;
+    if (hoehe) *hoehe = h;
+}
 
 void Host_Set_Video_Source(Host_Callback fn, void* user)
 {

@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "platform/host/host.h"
 #include "system/bytes.h"
 
 namespace {
 
+struct Zurueckgehalten {
+    Host_Event ev;
+    uint64_t faellig;
+};
+
 struct Treiber {
     bool installiert = true;
     int host_handle = -1;  // our input handler at the host, -1 while detached
+    int hook_handle = -1;
+    uint64_t gedrueckt_seit[3] = {};
+    std::vector<Zurueckgehalten> warteschlange;  // button events held back, in order
 
     int x = 0, y = 0;  // units
     int min_x = 0, max_x = 0, min_y = 0, max_y = 0;
@@ -68,10 +77,9 @@ int Tasten_Bedingung(int alt, int neu)
     return b;
 }
 
-void Host_Ereignis(const Host_Event& ev, void*)
+void Verarbeiten(const Host_Event& ev)
 {
     Treiber& t = T();
-    if (ev.art != HOST_EV_MOUSE_MOVE && ev.art != HOST_EV_MOUSE_BUTTON) return;
     int bedingung = 0;
     // the motion counters follow the hand, the position stops at the limits
     if (t.letzte_pixel_x >= 0) {
@@ -88,14 +96,60 @@ void Host_Ereignis(const Host_Event& ev, void*)
     if (ev.art == HOST_EV_MOUSE_BUTTON) {
         int neu = ev.buttons & 7;
         bedingung |= Tasten_Bedingung(t.tasten, neu);
+        for (int i = 0; i < 3; i++)
+            if ((neu & ~t.tasten) & (1 << i)) t.gedrueckt_seit[i] = Host_Time_Us();
         t.tasten = neu;
     }
     if (t.handler && (bedingung & t.maske)) t.handler(bedingung, t.tasten, t.x, t.y);
 }
 
+// When a button event may be delivered: a release not before the press has
+// been seen for the shortest press time.
+uint64_t Faellig(const Treiber& t, int alt, int neu)
+{
+    uint64_t f = 0;
+    for (int i = 0; i < 3; i++)
+        if ((alt & ~neu) & (1 << i)) f = std::max(f, t.gedrueckt_seit[i] + MAUS_MIN_DRUCK_US);
+    return f;
+}
+
+// Delivers the held-back events that fell due, in order.
+void Nachliefern(void*)
+{
+    Treiber& t = T();
+    size_t n = 0;
+    while (n < t.warteschlange.size()) {
+        Zurueckgehalten& z = t.warteschlange[n];
+        // the state before this event is the state after the ones delivered
+        if (z.faellig == 0) z.faellig = Faellig(t, t.tasten, z.ev.buttons & 7);
+        if (z.faellig > Host_Time_Us()) break;
+        z.ev.x = t.letzte_pixel_x;  // where the mouse is now, not where it was
+        z.ev.y = t.letzte_pixel_y;
+        Verarbeiten(z.ev);
+        n++;
+    }
+    t.warteschlange.erase(t.warteschlange.begin(), t.warteschlange.begin() + static_cast<long>(n));
+}
+
+void Host_Ereignis(const Host_Event& ev, void*)
+{
+    Treiber& t = T();
+    if (ev.art == HOST_EV_MOUSE_MOVE) {
+        Verarbeiten(ev);
+    } else if (ev.art == HOST_EV_MOUSE_BUTTON) {
+        // the position goes on at once; only the button change may wait
+        Host_Event bewegung = ev;
+        bewegung.art = HOST_EV_MOUSE_MOVE;
+        Verarbeiten(bewegung);
+        t.warteschlange.push_back({ev, 0});
+        Nachliefern(nullptr);
+    }
+}
+
 void Anmelden(Treiber& t)
 {
     if (t.host_handle < 0) t.host_handle = Host_Input_Handler_Add(Host_Ereignis, nullptr);
+    if (t.hook_handle < 0) t.hook_handle = Host_Poll_Hook_Add(Nachliefern, nullptr);
 }
 
 constexpr int ZUSTAND_GROESSE = 64;
@@ -108,6 +162,7 @@ int Maus_Treiber_Reset()
     if (!t.installiert) return 0;
     Anmelden(t);
     Grundzustand(t);
+    t.warteschlange.clear();
     return 0xFFFF;
 }
 

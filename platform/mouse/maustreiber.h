@@ -6,14 +6,19 @@
 // limits set with functions 07h/08h.
 //
 // The event handler (function 0Ch) is called at the host's poll points, once
-// per host event, in order: a press and a release that arrive between two polls
-// reach the handler as two calls, never merged.
+// per host event, in order. A button stays down for at least MAUS_MIN_DRUCK_US
+// of host time: a release that comes sooner (a tap on a touchpad, a press and
+// release between two polls of a busy screen) is held back and delivered at the
+// first poll point after that time, so every loop that polls the buttons sees
+// the click.
 
 #include <cstdint>
 #include <vector>
 
 // Units per screen pixel.
 constexpr int MAUS_EINHEITEN_JE_PIXEL = 4;
+// Shortest time a button is seen down: one tick of the 18-Hz PC timer.
+constexpr uint64_t MAUS_MIN_DRUCK_US = 55000;
 
 // Condition mask bits handed to the event handler (and used as its call mask).
 enum : int {

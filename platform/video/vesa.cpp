@@ -287,6 +287,44 @@ uint64_t Bild_Dauer()
 
 void Present_Quelle(void*) { Vesa_Present_Check(false); }
 
+// RGB565 and RGB555 to 0x00RRGGBB, the low bits filled from the high ones so
+// that white stays white. Green and blue are made in one 16-bit half and red
+// in the other, which vectorises twice as wide as whole 32-bit pixels.
+inline uint32_t Rgb_Aus_565(uint16_t c)
+{
+    auto gb = static_cast<uint16_t>(((c << 5) & 0xFC00) | ((c >> 1) & 0x0300) | ((c << 3) & 0xF8) | ((c >> 2) & 0x07));
+    auto r = static_cast<uint16_t>(((c >> 8) & 0xF8) | (c >> 13));
+    return (static_cast<uint32_t>(r) << 16) | gb;
+}
+inline uint32_t Rgb_Aus_555(uint16_t c)
+{
+    auto gb = static_cast<uint16_t>(((c << 6) & 0xF800) | ((c << 1) & 0x0700) | ((c << 3) & 0xF8) | ((c >> 2) & 0x07));
+    auto r = static_cast<uint16_t>(((c >> 7) & 0xF8) | ((c >> 12) & 0x07));
+    return (static_cast<uint32_t>(r) << 16) | gb;
+}
+
+// A row of 16- or 15-bit pixels to 0x00RRGGBB: blocks of a fixed number of
+// pixels, so the compiler turns the arithmetic into vector code (the window
+// takes a whole page up to 60 times a second), in the widest vectors the
+// processor has.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void Wandeln_16(const uint16_t* q, uint32_t* ziel, int n, bool rgb565)
+{
+    constexpr int BLOCK = 16;
+    int i = 0;
+    if (rgb565) {
+        for (; i + BLOCK <= n; i += BLOCK)
+            for (int k = 0; k < BLOCK; k++) ziel[i + k] = Rgb_Aus_565(q[i + k]);
+        for (; i < n; i++) ziel[i] = Rgb_Aus_565(q[i]);
+    } else {
+        for (; i + BLOCK <= n; i += BLOCK)
+            for (int k = 0; k < BLOCK; k++) ziel[i + k] = Rgb_Aus_555(q[i + k]);
+        for (; i < n; i++) ziel[i] = Rgb_Aus_555(q[i]);
+    }
+}
+
 // 6-bit DAC component to 8 bits.
 uint32_t Dac8(uint8_t v)
 {
@@ -501,24 +539,7 @@ void Vesa_Zeile_Wandeln(const uint8_t* quelle, uint32_t* ziel, int n, int bits, 
         for (int i = 0; i < n; i++) ziel[i] = tab[quelle[i]];
         return;
     }
-    const uint16_t* q = reinterpret_cast<const uint16_t*>(quelle);
-    if (bits == 16) {
-        for (int i = 0; i < n; i++) {
-            uint32_t c = q[i];
-            uint32_t r = ((c >> 8) & 0xF8) | (c >> 13);
-            uint32_t g = ((c >> 3) & 0xFC) | ((c >> 9) & 0x03);
-            uint32_t b = ((c << 3) & 0xF8) | ((c >> 2) & 0x07);
-            ziel[i] = (r << 16) | (g << 8) | b;
-        }
-    } else {
-        for (int i = 0; i < n; i++) {
-            uint32_t c = q[i];
-            uint32_t r = ((c >> 7) & 0xF8) | ((c >> 12) & 0x07);
-            uint32_t g = ((c >> 2) & 0xF8) | ((c >> 7) & 0x07);
-            uint32_t b = ((c << 3) & 0xF8) | ((c >> 2) & 0x07);
-            ziel[i] = (r << 16) | (g << 8) | b;
-        }
-    }
+    Wandeln_16(reinterpret_cast<const uint16_t*>(quelle), ziel, n, bits == 16);
 }
 
 bool Vesa_Sichtbare_Seite(std::vector<uint32_t>& pixel, int* breite, int* hoehe)

@@ -76,3 +76,278 @@ TEST(Generated_Pointers, OnlyIndexZeroIsTransparentBlack)
         EXPECT_LT(durchsichtig, static_cast<int>(p.pixel.size()));
     }
 }
+
+// ---- The pointer on the screen -----------------------------------------------------
+
+#include "gfx/blit.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/keyboard.h"
+#include "platform/mouse/maustreiber.h"
+#include "support/grafik_test.h"
+#include "support/verzeichnis.h"
+#include "system/bytes.h"
+#include "system/eingabe.h"
+#include "ui/menu_zustand.h"
+
+namespace {
+
+constexpr uint32_t TICK_US = 1000000 / MAUS_TIMER_HZ;
+const uint16_t FRAME_FARBE[3] = {0xF800, 0x07E0, 0x001F};
+
+// 4 x 3 pixels a frame, frames red, green, blue; the top-left pixel transparent.
+std::string Test_Pointer(int frames, int ticks)
+{
+    Pointer_Datei p;
+    p.breite = 4;
+    p.hoehe = 3;
+    p.frames = frames;
+    p.ticks = ticks;
+    p.hot_x = 1;
+    p.hot_y = 2;
+    for (int y = 0; y < 3; y++)
+        for (int f = 0; f < frames; f++)
+            for (int x = 0; x < 4; x++) p.pixel.push_back(x == 0 && y == 0 ? 0 : static_cast<uint8_t>(f + 1));
+    const uint8_t farben[3][3] = {{63, 0, 0}, {0, 63, 0}, {0, 0, 63}};
+    for (int i = 0; i < 3; i++)
+        for (int k = 0; k < 3; k++) p.palette[3 * (i + 1) + k] = farben[i][k];
+    std::vector<uint8_t> b = Pointer_Datei_Bytes(p);
+    return std::string(b.begin(), b.end());
+}
+
+class Maus_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Maus_Reset_Zustand();
+        Grafik_Test_Modus(0x111);
+        Maus_Treiber_Neu();
+        Dos_Tastatur_Neu();
+        Eingabe_Reset();
+        Menu_Zustand_Reset();
+        dir.schreibe("ptr/drei.ptr", Test_Pointer(3, 2));
+        dir.schreibe("ptr/eins.ptr", Test_Pointer(1, 0));
+        ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+        ASSERT_EQ(Init_Maus(), 1);
+    }
+    void TearDown() override
+    {
+        Exit_Maus();
+        for (Pointer* p : geladen) Free_Pointer(p);
+        Maus_Reset_Zustand();
+        Grafik_Test_Ende();
+    }
+
+    Pointer* Laden(const char* name)
+    {
+        Pointer* p = Load_Pointer_File((std::string("C:\\ELFM\\PTR\\") + name).c_str(), 16);
+        if (p) geladen.push_back(p);
+        return p;
+    }
+    static void Bewegen(int x, int y)
+    {
+        Host_Event ev;
+        ev.art = HOST_EV_MOUSE_MOVE;
+        ev.x = x;
+        ev.y = y;
+        Host_Push_Event(ev);
+        Host_Poll();
+    }
+    static void Tasten(int bits)
+    {
+        Host_Event ev;
+        ev.art = HOST_EV_MOUSE_BUTTON;
+        ev.buttons = bits;
+        int x, y;
+        Maus_Treiber_Status(&x, &y);
+        ev.x = x / MAUS_EINHEITEN_JE_PIXEL;
+        ev.y = y / MAUS_EINHEITEN_JE_PIXEL;
+        Host_Push_Event(ev);
+        Host_Poll();
+    }
+    static uint16_t Screen(int x, int y) { return Vram16(static_cast<size_t>(y * 640 + x) * 2); }
+    static uint16_t Muster(int x, int y) { return static_cast<uint16_t>(x * 7 + y * 131 + 1); }
+    static void Muster_Malen()
+    {
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) Schreibe_U16(Vram(static_cast<size_t>(y * 640 + x) * 2), Muster(x, y));
+    }
+    // Whether the screen shows the pattern everywhere but in the rectangle.
+    static bool Muster_Ausser(int rx, int ry, int rw, int rh)
+    {
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) {
+                bool drin = x >= rx && x < rx + rw && y >= ry && y < ry + rh;
+                if (!drin && Screen(x, y) != Muster(x, y)) return false;
+            }
+        return true;
+    }
+
+    Temp_Verzeichnis dir;
+    std::vector<Pointer*> geladen;
+};
+
+}  // namespace
+
+TEST_F(Maus_Test, PositionReachesBothEdgesOfTheScreen)
+{
+    struct Fall {
+        int x, y, hot_x, hot_y;
+    } faelle[] = {{700, 900, 640, 480}, {640, 480, 640, 480}, {-5, -1, 0, 0}, {639, 0, 639, 0}, {17, 33, 17, 33}};
+    for (const Fall& f : faelle) {
+        Bewegen(f.x, f.y);
+        EXPECT_EQ(Maus_Zustand.Hot_X, f.hot_x) << f.x;
+        EXPECT_EQ(Maus_Zustand.Hot_Y, f.hot_y) << f.y;
+    }
+}
+
+TEST_F(Maus_Test, ButtonsGiveOneValueLeftBeforeRightBeforeMiddle)
+{
+    struct Fall {
+        int bits, wert;
+    } faelle[] = {{1 | 2, 1}, {2 | 4, 2}, {4, 4}, {2, 2}, {0, 0}, {1 | 2 | 4, 1}};
+    for (const Fall& f : faelle) {
+        Tasten(f.bits);
+        Host_Advance_Us(MAUS_MIN_DRUCK_US);
+        EXPECT_EQ(Get_Maus_Buttons(), f.wert) << f.bits;
+    }
+}
+
+TEST_F(Maus_Test, AClickBetweenTwoPollsIsSeenByTheNextPoll)
+{
+    Tasten(1);
+    Tasten(0);
+    EXPECT_EQ(Get_Maus_Buttons(), 1);
+    EXPECT_EQ(Get_Maus_Buttons(), 1) << "every poll of the same pass sees it";
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    EXPECT_EQ(Get_Maus_Buttons(), 0);
+}
+
+TEST_F(Maus_Test, RectangleAndCircleTestsAtTheirEdges)
+{
+    Bewegen(100, 50);
+    struct Rechteck {
+        int x, y, w, h, drin;
+    } rechtecke[] = {
+        {100, 50, 0, 0, 1}, {90, 40, 10, 10, 1},   // right and bottom edge included
+        {90, 40, 9, 10, 0}, {90, 40, 10, 9, 0}, {101, 50, 5, 5, 0},
+        {-10, 40, 200, 20, 0},                     // a negative corner never holds the pointer
+    };
+    for (const Rechteck& r : rechtecke) EXPECT_EQ(Maus_In_Rect(r.x, r.y, r.w, r.h), r.drin) << r.x << "," << r.w;
+    struct Kreis {
+        int cx, cy, d, drin;
+    } kreise[] = {
+        {100, 50, 0, 1}, {100, 50, 1, 1},  // the centre, even for the smallest circles
+        {95, 50, 10, 0},                   // exactly half the diameter away
+        {96, 50, 10, 1}, {97, 54, 10, 0}, {98, 53, 10, 1}, {101, 50, 1, 0},
+    };
+    for (const Kreis& k : kreise) EXPECT_EQ(Maus_In_Circle(k.cx, k.cy, k.d), k.drin) << k.cx << "," << k.d;
+}
+
+TEST_F(Maus_Test, ThreeFramesOfTwoTicksChangeEveryThirdTick)
+{
+    Pointer* p = Laden("drei.ptr");
+    ASSERT_NE(p, nullptr);
+    Set_Pointer(p);
+    const int erwartet[] = {0, 0, 1, 1, 1, 2, 2, 2, 0, 0};
+    for (int soll : erwartet) {
+        Host_Advance_Us(TICK_US);
+        EXPECT_EQ(p->Frame, soll);
+        EXPECT_EQ(Screen(321, 241), FRAME_FARBE[soll]) << "the frame on the screen";
+    }
+    Pointer* eins = Laden("eins.ptr");
+    Set_Pointer(eins);
+    for (int i = 0; i < 20; i++) Host_Advance_Us(TICK_US);
+    EXPECT_EQ(eins->Frame, 0);
+}
+
+TEST_F(Maus_Test, ThePictureUnderThePointerComesBackExactly)
+{
+    Muster_Malen();
+    Pointer* p = Laden("eins.ptr");
+    Set_Pointer(p);
+    EXPECT_EQ(Screen(321, 240), FRAME_FARBE[0]);
+    EXPECT_EQ(Screen(320, 240), Muster(320, 240)) << "the transparent pixel";
+    EXPECT_EQ(Maus_Zustand.Hot_X, 0) << "the hot spot follows the first movement";
+    Bewegen(637, 478);  // partly off the screen
+    EXPECT_TRUE(Muster_Ausser(637, 478, 4, 3));
+    EXPECT_EQ(Screen(638, 478), FRAME_FARBE[0]);
+    EXPECT_EQ(Maus_Zustand.Hot_X, 638);
+    EXPECT_EQ(Maus_Zustand.Hot_Y, 480);
+    EXPECT_EQ(Get_Maus_X(), 637);
+    Bewegen(10, 10);
+    EXPECT_TRUE(Muster_Ausser(10, 10, 4, 3));
+    Hide_Pointer();
+    EXPECT_TRUE(Muster_Ausser(0, 0, 0, 0));
+}
+
+TEST_F(Maus_Test, PointerHiddenOnceIsSwappedWithoutDrawingAndShownAgain)
+{
+    Muster_Malen();
+    Pointer* drei = Laden("drei.ptr");
+    Pointer* eins = Laden("eins.ptr");
+    Set_Pointer(eins);
+    Hide_Pointer_Once();
+    Set_Pointer(drei);
+    Show_Pointer();  // does nothing meanwhile
+    EXPECT_TRUE(Muster_Ausser(0, 0, 0, 0));
+    EXPECT_EQ(Letzter_Pointer, drei);
+    Show_Pointer_Again();
+    EXPECT_EQ(Screen(321, 240), FRAME_FARBE[drei->Frame]);
+}
+
+TEST_F(Maus_Test, TheTurnClockMarksDotsPerTurnAndStopsWhenTheTimeIsUp)
+{
+    Set_Pointer(Laden("eins.ptr"));
+    Bild* streifen = Alloc_Bild(480, 24, 16);
+    Fill_Rect(streifen, 0, 0, 480, 8, 0xAAAA);   // hand
+    Fill_Rect(streifen, 0, 8, 480, 8, 0x5555);   // marked
+    Fill_Rect(streifen, 0, 16, 480, 8, 0x1111);  // empty
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    m.uhr_streifen = streifen;
+    m.uhr_punkte_je_runde = 5;
+    m.uhr_zeiger = m.uhr_punkt = 59;
+    m.uhr_an = 1;
+    auto markiert = [&] {
+        int n = 0;
+        for (int z : m.uhr_zellen) n += z == -1;
+        return n;
+    };
+    Host_Advance_Us(2 * TICK_US);  // the hand steps every second tick
+    EXPECT_EQ(m.uhr_zeiger, 58);
+    EXPECT_EQ(Screen(568 + 24, 408), 0xAAAA) << "the hand in cell 58";
+    EXPECT_EQ(Screen(568 + 34, 408), 0x1111) << "cell 59 (27..34, partly under 58) drawn empty again";
+    EXPECT_EQ(m.uhr_gezeichnet, 1);
+    for (int runde = 1; runde <= 11; runde++) {
+        for (int i = 0; i < 120; i++) Host_Advance_Us(TICK_US);
+        EXPECT_EQ(markiert(), 5 * runde);
+    }
+    EXPECT_EQ(m.uhr_abgelaufen, 0);
+    EXPECT_EQ(Screen(568 + m.uhr_positionen[30][0], 408 + m.uhr_positionen[30][1]), 0x5555) << "a marked dot";
+    for (int i = 0; i < 120; i++) Host_Advance_Us(TICK_US);
+    EXPECT_EQ(markiert(), 60);
+    EXPECT_EQ(m.uhr_abgelaufen, 1);
+    int zeiger = m.uhr_zeiger;
+    for (int i = 0; i < 30; i++) Host_Advance_Us(TICK_US);
+    EXPECT_EQ(m.uhr_zeiger, zeiger) << "the hand stops";
+    m.uhr_streifen = Free_Bild(streifen);
+}
+
+TEST_F(Maus_Test, NothingIsDrawnWhileTheMainCodeDrawsButTheClockCounts)
+{
+    Muster_Malen();
+    Pointer* p = Laden("drei.ptr");
+    Set_Pointer(p);
+    Menu_Zustand.uhr_an = 1;
+    Menu_Zustand.uhr_zeiger = 59;
+    Maus_Zustand.Haupt_Zeichnet = 1;
+    for (int i = 0; i < 6; i++) Host_Advance_Us(TICK_US);
+    Bewegen(100, 100);
+    Tasten(2);
+    EXPECT_EQ(Menu_Zustand.uhr_zeiger, 56);
+    EXPECT_EQ(p->Frame, 0);
+    EXPECT_EQ(Maus_Zustand.Hot_X, 0) << "the move is dropped";
+    EXPECT_EQ(Get_Maus_Buttons(), 2) << "the button is taken";
+    Maus_Zustand.Haupt_Zeichnet = 0;
+    Host_Advance_Us(TICK_US);
+    EXPECT_EQ(p->Frame, 1) << "the first allowed tick changes the frame at once";
+}

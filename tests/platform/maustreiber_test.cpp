@@ -51,7 +51,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Maustreiber_Test, PressAndReleaseBetweenTwoPollsReachTheHandlerAsTwoCalls)
+TEST_F(Maustreiber_Test, AQuickReleaseIsHeldBackUntilThePressHasBeenSeenLongEnough)
 {
     Bewegung(10, 20);
     Host_Poll();
@@ -59,19 +59,42 @@ TEST_F(Maustreiber_Test, PressAndReleaseBetweenTwoPollsReachTheHandlerAsTwoCalls
     Taste(1, 10, 20);
     Taste(0, 10, 20);
     Host_Poll();
-    EXPECT_EQ(aufrufe, (std::vector<Aufruf>{{MAUS_LINKS_GEDRUECKT, 1, 40, 80}, {MAUS_LINKS_LOS, 0, 40, 80}}));
+    EXPECT_EQ(aufrufe, (std::vector<Aufruf>{{MAUS_LINKS_GEDRUECKT, 1, 40, 80}}));
+    EXPECT_EQ(Maus_Treiber_Status(nullptr, nullptr), 1);
+    Bewegung(11, 20);  // moves are not held back behind the button
+    Host_Advance_Us(MAUS_MIN_DRUCK_US - 1);
+    EXPECT_EQ(Maus_Treiber_Status(nullptr, nullptr), 1);
+    ASSERT_EQ(aufrufe.size(), 2u);
+    EXPECT_EQ(aufrufe[1].bedingung, MAUS_BEWEGT);
+    Host_Advance_Us(1);
+    ASSERT_EQ(aufrufe.size(), 3u);
+    EXPECT_EQ(aufrufe[2], (Aufruf{MAUS_LINKS_LOS, 0, 44, 80}));
     EXPECT_EQ(Maus_Treiber_Status(nullptr, nullptr), 0);
 }
 
-TEST_F(Maustreiber_Test, ButtonChangesNameEachButtonAndAMoveWithAPressCarriesBoth)
+TEST_F(Maustreiber_Test, EventsBehindAHeldBackReleaseKeepTheirOrder)
 {
-    Taste(1 | 2, 5, 5);
-    Taste(2 | 4, 5, 5);
+    Taste(1, 0, 0);
+    Taste(0, 0, 0);
+    Taste(2, 0, 0);  // a right press right after: not before the left release
     Host_Poll();
+    aufrufe.clear();
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
     ASSERT_EQ(aufrufe.size(), 2u);
-    EXPECT_EQ(aufrufe[0].bedingung, MAUS_BEWEGT | MAUS_LINKS_GEDRUECKT | MAUS_RECHTS_GEDRUECKT);
-    EXPECT_EQ(aufrufe[1].bedingung, MAUS_LINKS_LOS | MAUS_MITTE_GEDRUECKT);
-    EXPECT_EQ(aufrufe[1].tasten, 6);
+    EXPECT_EQ(aufrufe[0].bedingung, MAUS_LINKS_LOS);
+    EXPECT_EQ(aufrufe[1].bedingung, MAUS_RECHTS_GEDRUECKT);
+}
+
+TEST_F(Maustreiber_Test, AReleaseAfterALongPressComesAtOnce)
+{
+    Taste(1, 0, 0);
+    Host_Poll();
+    Host_Advance_Us(200000);
+    aufrufe.clear();
+    Taste(0, 0, 0);
+    Host_Poll();
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_EQ(aufrufe[0].bedingung, MAUS_LINKS_LOS);
 }
 
 TEST_F(Maustreiber_Test, PositionIsCountedInUnitsAndStopsAtTheLimitsBothEndsIncluded)
@@ -96,6 +119,7 @@ TEST_F(Maustreiber_Test, HandlerIsCalledOnlyForConditionsInItsMask)
     Taste(1, 3, 3);
     Taste(0, 3, 3);
     Host_Poll();
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(aufrufe[0].bedingung, MAUS_LINKS_GEDRUECKT);
 }

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "gfx/font.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "platform/host/host.h"
 #include "system/start.h"
+#include "support/grafik_test.h"
 #include "support/verzeichnis.h"
 
 namespace {
@@ -115,4 +119,98 @@ TEST(Protokoll_Warten, WaitTicksIsTwentyMillisecondsEach)
     Wait_Ticks(-3);
     EXPECT_EQ(Host_Time_Us(), 800000u);
     Host_Close();
+}
+
+// ---- The debug column of the 800x600 test mode ------------------------------------
+
+namespace {
+
+class Debug_Spalte_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Protokoll_Reset();
+        std::ifstream f(std::string(ELF_GAMEDIR) + "/font/helv08.fnt", std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        dir.schreibe("helv08.fnt", s.str());
+    }
+    void TearDown() override
+    {
+        Helv08 = Free_Font(Helv08);
+        Free_Text_Scratch();
+        Grafik_Test_Ende();
+        Dos_Reset();
+        Protokoll_Reset();
+        Start_Reset();
+    }
+    // A machine in the given mode with the 8-point font and the protocol on.
+    void Maschine(uint32_t modus, bool mit_font = true)
+    {
+        Grafik_Test_Modus(modus);
+        ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+        ASSERT_EQ(Init_Text_Scratch(), 1);
+        if (mit_font) {
+            Helv08 = Load_Font("helv08.fnt", 0, 16);
+            ASSERT_NE(Helv08, nullptr);
+        }
+        Start_Flags.PROTOKOLL = 1;
+    }
+    uint16_t Pixel(int x, int y) { return Vram16(size_t(y) * Screen_Treiber.Zeilen_Bytes + size_t(x) * 2); }
+    // Pixels of the line's band (x 645.., y zeile*10..) in the given colour.
+    int Tinte(int zeile, uint16_t farbe)
+    {
+        int n = 0;
+        for (int y = zeile * 10; y < zeile * 10 + 10; y++)
+            for (int x = 645; x < 800; x++) n += Pixel(x, y) == farbe;
+        return n;
+    }
+    Temp_Verzeichnis dir;
+};
+
+}  // namespace
+
+TEST_F(Debug_Spalte_Test, ShownLinesScrollThroughFiftyEightRows)
+{
+    Maschine(0x114);
+    Debug_Zeile("Start Up 1", 1, 0xFEE0);
+    EXPECT_EQ(Protokoll_Status.Zeile, 1);
+    EXPECT_EQ(Pixel(642, 12), 0xD000);  // the marker of the newest line
+    EXPECT_EQ(Pixel(790, 12), 0x0821);  // the band behind the text
+    EXPECT_GT(Tinte(1, 0xFEE0), 0);     // the text in its colour
+
+    Debug_Zeile("fehlt.dat rb !F!", -1, 0xAEFF);  // errors are red whatever the colour
+    EXPECT_EQ(Pixel(642, 12), 0x0821);  // the old marker is painted over
+    EXPECT_EQ(Pixel(642, 22), 0xD000);
+    EXPECT_GT(Tinte(2, 0xD000), 0);
+    EXPECT_EQ(Tinte(2, 0xAEFF), 0);
+
+    Debug_Zeile("fi_fclose!", 2, 0xFFFF);  // level 2 reaches only the file
+    EXPECT_EQ(Protokoll_Status.Zeile, 2);
+    for (int i = 3; i <= 58; i++) Debug_Zeile("x", 1, 0xFFFF);
+    EXPECT_EQ(Protokoll_Status.Zeile, 58);
+    Debug_Zeile("neunundfuenfzig", 1, 0xFFFF);
+    EXPECT_EQ(Protokoll_Status.Zeile, 1);  // the 59th goes to line 1 again
+    EXPECT_EQ(Pixel(642, 582), 0x0821);
+    EXPECT_EQ(Pixel(642, 12), 0xD000);
+    EXPECT_NE(dir.lese("protokol.txt").find("fi_fclose!\r\r\n"), std::string::npos);
+}
+
+TEST_F(Debug_Spalte_Test, NoColumnOnTheGameScreen)
+{
+    Maschine(0x111);
+    Debug_Zeile("Start Up 1", 1, 0xFEE0);
+    EXPECT_EQ(Protokoll_Status.Zeile, 0);
+    for (int x = 600; x < 640; x++) EXPECT_EQ(Pixel(x, 12), 0) << x;
+    EXPECT_EQ(dir.lese("protokol.txt"), "Start Up 1\r\r\n");
+}
+
+TEST_F(Debug_Spalte_Test, WithoutTheFontLinesGoToTheTextScreen)
+{
+    Maschine(0x114, false);
+    Text_Mitschnitt(true);
+    Debug_Zeile("Start Up 3", 1, 0xFEE0);
+    Debug_Zeile("fi_fclose!", 2, 0xFFFF);
+    EXPECT_EQ(Text_Mitschnitt_Inhalt(), "Start Up 3\n");
+    EXPECT_EQ(Protokoll_Status.Zeile, 0);
 }

@@ -3,12 +3,14 @@
 #include "system/start.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
+#include "support/grafik_test.h"
 #include "support/verzeichnis.h"
 
 namespace {
@@ -214,4 +216,82 @@ TEST(Start_Farben, DefaultsWhenTheColourPicturesAreMissing)
     for (int i = 0; i < 12; i++) EXPECT_EQ(Farb_Tabelle[32 + i], erwartet[i]) << 32 + i;
     for (int i = 0; i < 32; i++) EXPECT_EQ(Farb_Tabelle[i], 0) << i;
     Start_Reset();
+}
+
+// ---- The screen mode choice -----------------------------------------------------
+
+namespace {
+
+// The standard card with only the modes of these depths (and, with
+// `mit_800x600x16`, that one mode as well).
+Vesa_Karte Karte_Mit(std::initializer_list<int> bits, bool mit_800x600x16 = false)
+{
+    Vesa_Karte k = Vesa_Standard_Karte();
+    std::vector<Vesa_Modus> modi;
+    for (const Vesa_Modus& m : k.modi) {
+        bool nehmen = mit_800x600x16 && m.breite == 800 && m.bits == 16;
+        for (int b : bits) nehmen = nehmen || m.bits == b;
+        if (nehmen) modi.push_back(m);
+    }
+    k.modi = modi;
+    return k;
+}
+
+// Runs the graphics start with its text output on standard error, where a
+// death test can see it.
+void Grafik_Starten_Sichtbar()
+{
+    Text_Mitschnitt(false);
+    dup2(2, 1);
+    Grafik_Starten();
+}
+
+}  // namespace
+
+TEST(Start_Grafik, ModeChoice)
+{
+    struct Fall {
+        std::initializer_list<int> bits;
+        std::vector<uint8_t Start_Schalter::*> schalter;
+        int32_t modus;
+    } faelle[] = {
+        {{8, 15, 16}, {}, 0x111},
+        {{8, 15, 16}, {&Start_Schalter::C2}, 0x110},
+        {{8, 15, 16}, {&Start_Schalter::C1, &Start_Schalter::C2}, 0x111},
+        {{8, 15, 16}, {&Start_Schalter::testel, &Start_Schalter::C2}, 0x114},
+        {{8, 15}, {}, 0x110},
+    };
+    for (const Fall& f : faelle) {
+        Grafik_Test_Start(Karte_Mit(f.bits));
+        for (auto s : f.schalter) Start_Flags.*s = 1;
+        Grafik_Starten();
+        EXPECT_EQ(Start_Flags.Screen_Modus, f.modus);
+        EXPECT_EQ(Screen_Bild.Map->Tiefe, f.modus == 0x110 ? 15 : 16);
+        Grafik_Test_Ende();
+    }
+}
+
+TEST(Start_Grafik, ModesThatCannotOpenEndTheProgram)
+{
+    struct Fall {
+        Vesa_Karte karte;
+        uint8_t Start_Schalter::*schalter;
+        const char* meldung;
+    } faelle[] = {
+        // the driver's own line for each refused mode, then the program's: the
+        // 8-bit 640x480 mode tried last is never one the driver offers
+        {Karte_Mit({8}, true), nullptr,
+         "vorhanden!\nModus nicht vorhanden!\nModus nicht vorhanden!\nScreen_Open\\(\\) Fehler\n"},
+        {Karte_Mit({8, 15}), &Start_Schalter::C1, "vorhanden!\n16Bit Mode: Screen_Open\\(\\) Fehler\n"},
+        {Karte_Mit({8, 16}), &Start_Schalter::C2, "vorhanden!\n15Bit Mode: Screen_Open\\(\\) Fehler\n"},
+        {Karte_Mit({8, 15}), &Start_Schalter::testel, "16Bit Mode: Screen_Open\\(\\) Fehler\n"},
+        {Karte_Mit({8}), nullptr, "Keine VESA Modes\\.\\.\\.\n"},
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const Fall& f : faelle) {
+        Grafik_Test_Start(f.karte);
+        if (f.schalter) Start_Flags.*f.schalter = 1;
+        EXPECT_EXIT(Grafik_Starten_Sichtbar(), ::testing::ExitedWithCode(1), f.meldung);
+        Grafik_Test_Ende();
+    }
 }

@@ -1,0 +1,126 @@
+#include "gfx/effekte.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "gfx/blit.h"
+#include "gfx/screen.h"
+
+namespace {
+
+uint16_t Lies16(const uint8_t* p)
+{
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
+
+void Schreib16(uint8_t* p, uint16_t v) { std::memcpy(p, &v, 2); }
+
+bool Ist_Screen(const Bild* b) { return b == &Screen_Bild || (b && Screen_Bild.Map && b->Map->Pixel == Screen_Bild.Map->Pixel); }
+
+}  // namespace
+
+void Leuchtrand(Bild* bild, uint16_t farbe)
+{
+    if (!bild || !bild->Map) return;
+    const Bild_Map& m = *bild->Map;
+    if (m.Tiefe != 15 && m.Tiefe != 16) return;
+    uint16_t f = m.Tiefe == 15 ? Color_565_To_555(farbe) : farbe;
+    Bild* umriss = Alloc_Bild(m.Br, m.Ho, m.Tiefe);
+    Bild* kopie = Alloc_Bild(m.Br, m.Ho, m.Tiefe);
+    if (umriss && kopie) {
+        size_t n = static_cast<size_t>(m.Br) * static_cast<size_t>(m.Ho);
+        for (size_t i = 0; i < n; i++)
+            if (Lies16(m.Pixel + 2 * i)) Schreib16(umriss->Map->Pixel + 2 * i, f);
+        Blit_Bild(bild, 0, 0, m.Br, m.Ho, kopie, 0, 0);
+        static const int versatz[6][2] = {{-1, -1}, {-1, 1}, {-1, 0}, {1, 1}, {1, -1}, {1, 0}};
+        for (const auto& v : versatz) Blit_Masked(umriss, 0, 0, m.Br, m.Ho, bild, v[0], v[1], 0);
+        Blit_Masked(kopie, 0, 0, m.Br, m.Ho, bild, 0, 0, 0);
+    }
+    Free_Bild(umriss);
+    Free_Bild(kopie);
+}
+
+void Replace_Color(Bild* bild, int x, int y, int w, int h, uint32_t alt, uint32_t neu)
+{
+    if (!bild || !bild->Map || Ist_Screen(bild)) return;
+    Bild_Map& m = *bild->Map;
+    int x2 = std::min(x + w, m.Br), y2 = std::min(y + h, m.Ho);
+    for (int yy = std::max(y, 0); yy < y2; yy++) {
+        uint8_t* zeile = m.Pixel + static_cast<size_t>(yy) * static_cast<size_t>(m.Zeilen_Bytes);
+        for (int xx = std::max(x, 0); xx < x2; xx++) {
+            if (m.Tiefe == 8 || m.Tiefe == 1) {
+                if (zeile[xx] == alt) zeile[xx] = static_cast<uint8_t>(neu);
+            } else if (m.Tiefe == 15 || m.Tiefe == 16) {
+                if (Lies16(zeile + 2 * xx) == alt) Schreib16(zeile + 2 * xx, static_cast<uint16_t>(neu));
+            }
+        }
+    }
+}
+
+void Remap_Palette(const Bild* quelle, Bild* ziel, const uint8_t* quell_palette, const uint8_t* ziel_palette,
+                   int erstes, int ende)
+{
+    if (!quelle || !ziel || !quell_palette || !ziel_palette) return;
+    static uint8_t tabelle[256];
+    for (int i = std::max(erstes, 0); i < std::min(ende, 256); i++) {
+        const uint8_t* e = quell_palette + 3 * i;
+        int beste = 1 << 30;
+        for (int k = 1; k <= 254; k++) {
+            const uint8_t* z = ziel_palette + 3 * k;
+            int d = std::abs(e[0] - z[0]) + std::abs(e[1] - z[1]) + std::abs(e[2] - z[2]);
+            if (d < beste) {
+                beste = d;
+                tabelle[i] = static_cast<uint8_t>(k);
+            }
+        }
+    }
+    const Bild_Map& q = *quelle->Map;
+    Bild_Map& z = *ziel->Map;
+    size_t n = std::min(static_cast<size_t>(q.Zeilen_Bytes) * static_cast<size_t>(q.Ho),
+                        static_cast<size_t>(z.Zeilen_Bytes) * static_cast<size_t>(z.Ho));
+    for (size_t i = 0; i < n; i++)
+        if (q.Pixel[i]) z.Pixel[i] = tabelle[q.Pixel[i]];
+}
+
+uint32_t Read_Pixel(const Bild* bild, int x, int y)
+{
+    if (!bild || !bild->Map) return 0;
+    const Bild_Map& m = *bild->Map;
+    if (static_cast<uint32_t>(x) >= static_cast<uint32_t>(m.Br) || static_cast<uint32_t>(y) >= static_cast<uint32_t>(m.Ho))
+        return 0;
+    Bild* punkt = nullptr;
+    const uint8_t* p;
+    if (Ist_Screen(bild)) {
+        // through the screen loops, which know the bank window
+        punkt = Alloc_Bild(1, 1, m.Tiefe);
+        if (!punkt) return 0;
+        Blit_Bild(const_cast<Bild*>(bild), x, y, 1, 1, punkt, 0, 0);
+        p = punkt->Map->Pixel;
+    } else {
+        p = m.Pixel + static_cast<size_t>(y) * static_cast<size_t>(m.Zeilen_Bytes) +
+            static_cast<size_t>(x) * static_cast<size_t>(Bytes_Pro_Pixel(m.Tiefe));
+    }
+    uint32_t v = m.Tiefe == 8 ? *p : (m.Tiefe == 15 || m.Tiefe == 16) ? Lies16(p) : 0;
+    Free_Bild(punkt);
+    return v;
+}
+
+void Blend_Pixel(const uint16_t* farbe, uint16_t* pixel, int stufe)
+{
+    if (!farbe || !pixel) return;
+    bool rgb555 = Screen_Bild.Map && Screen_Bild.Map->Tiefe == 15;
+    const int gruen_bits = rgb555 ? 5 : 6, rot_schieben = rgb555 ? 10 : 11;
+    auto mix = [&](int schieben, int bits) {
+        uint32_t maske = (1u << bits) - 1;
+        uint32_t p = (*pixel >> schieben) & maske, f = (*farbe >> schieben) & maske;
+        return ((p * static_cast<uint32_t>(stufe) + f * static_cast<uint32_t>(16 - stufe)) / 16) << schieben;
+    };
+    *pixel = static_cast<uint16_t>(mix(rot_schieben, 5) | mix(5, gruen_bits) | mix(0, 5));
+}
+
+void Screenshot_TGA() {}
+
+void Rahmen_Zeichnen(Bild*, int, int, int, int, int) {}

@@ -1,0 +1,110 @@
+#include "system/eingabe.h"
+
+#include "gfx/maus.h"
+#include "platform/dos/keyboard.h"
+#include "system/zahlen.h"
+
+Tasten_Puffer_Record Tasten_Puffer;
+uint8_t Auto_Klick = 0;
+
+namespace {
+
+uint8_t klick_unten = 0;  // which half of the simulated click comes next
+
+}  // namespace
+
+int Taste_Lesen()
+{
+    if (!Dos_Kbhit()) return 0;
+    Tasten_Puffer.Taste = -1;
+    Tasten_Puffer.Erweitert = -1;
+    Tasten_Puffer.Taste = Dos_Getch();
+    if (Tasten_Puffer.Taste == 0) Tasten_Puffer.Erweitert = Dos_Getch();
+    return 1;
+}
+
+void Tasten_Reset()
+{
+    Tasten_Puffer.Taste = -1;
+    Tasten_Puffer.Erweitert = -1;
+}
+
+void Tasten_Leeren()
+{
+    Tasten_Puffer.Taste = 0;
+    Tasten_Puffer.Erweitert = 0;
+    while (Taste_Lesen()) {
+    }
+    Tasten_Reset();
+}
+
+int Tastatur_Abfragen()
+{
+    Taste_Lesen();
+    return Tasten_Puffer.Taste & 0xFF;
+}
+
+void Eingabe_Abfragen()
+{
+    Tastatur_Abfragen();
+    Get_Maus_Buttons();
+    if (Auto_Klick) {
+        // left button down on one call, none on the next
+        klick_unten = !klick_unten;
+        Maus_Zustand.Sim_Tasten = klick_unten ? 2 : 1;
+    }
+}
+
+void Maus_Loslassen_Warten()
+{
+    while (Get_Maus_Buttons() != 0) {
+    }
+    Hilfs_Zaehler[0] = 0;
+}
+
+void Klick_Warten()
+{
+    Maus_Loslassen_Warten();
+    if (Auto_Klick) return;
+    do {
+        Eingabe_Abfragen();
+    } while (Get_Maus_Buttons() == 0);
+    Hilfs_Zaehler[0] = 0;
+}
+
+void Maus_Position(int16_t* x, int16_t* y)
+{
+    if (x) *x = static_cast<int16_t>(Get_Maus_X());
+    if (y) *y = static_cast<int16_t>(Get_Maus_Y());
+}
+
+int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick)
+{
+    (void)farbe;  // every caller passes -1: no colour test
+    if (klick) {
+        Eingabe_Abfragen();
+        if (Get_Maus_Buttons() != 1) return 0;
+    }
+    int16_t x, y;
+    Maus_Position(&x, &y);
+    return static_cast<int16_t>(x1) <= x && x <= static_cast<int16_t>(x2) && static_cast<int16_t>(y1) <= y &&
+                   y <= static_cast<int16_t>(y2)
+               ? 1
+               : 0;
+}
+
+int Taste_Warten()
+{
+    while (!Taste_Lesen()) {
+    }
+    return Tasten_Puffer.Taste;
+}
+
+int Taste_Bereit() { return Dos_Kbhit(); }
+
+void Eingabe_Reset()
+{
+    Tasten_Reset();
+    Auto_Klick = 0;
+    klick_unten = 0;
+}

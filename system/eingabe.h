@@ -1,0 +1,44 @@
+#pragma once
+// Input polling: the key buffer `Tasten_Puffer`, the combined input poll of the
+// screen loops, the click waits and small mouse helpers on the pointer layer.
+
+#include <cstdint>
+
+// The key last read: the character code (0 for an extended key) and the
+// extended code (59-68 for F1-F10, 84-93 for Shift-F1 to Shift-F10, ...; -1
+// for an ordinary key). Both -1 when no key is pending; readers set them back
+// to -1 once they have acted on a key.
+struct Tasten_Puffer_Record {
+    int32_t Taste = -1;
+    int32_t Erweitert = -1;
+};
+extern Tasten_Puffer_Record Tasten_Puffer;
+
+// While not 0 the poll clicks by itself on every second call and the click
+// waits return at once (test tools only).
+extern uint8_t Auto_Klick;
+
+// Reads a waiting key into Tasten_Puffer: 1, or 0 (words untouched) when none waits.
+int Taste_Lesen();
+void Tasten_Reset();
+// Reads and drops every waiting key; both words end as -1.
+void Tasten_Leeren();
+// Taste_Lesen, then the low byte of the key word (0xFF while it is -1).
+int Tastatur_Abfragen();
+// The poll of every screen loop: keyboard, mouse buttons, the auto-click.
+void Eingabe_Abfragen();
+// Polls until no button is down.
+void Maus_Loslassen_Warten();
+// Waits for the release, then for the next press (not for its release).
+void Klick_Warten();
+void Maus_Position(int16_t* x, int16_t* y);
+// 1 when the pointer lies in (x1, y1)-(x2, y2), corners included; with the
+// click flag only while exactly the left button is down. Callers pass farbe -1.
+int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick);
+// Waits for a key and returns it (in Tasten_Puffer as well).
+int Taste_Warten();
+// 1 when a key waits.
+int Taste_Bereit();
+
+// Tests: key words, auto-click and its toggle back to their load state.
+void Eingabe_Reset();

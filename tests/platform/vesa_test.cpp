@@ -1,0 +1,182 @@
+#include "platform/video/vesa.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/host/host.h"
+
+namespace {
+
+class Vesa_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Host_Open(HOST_MEMORY);
+        Host_Reset();
+        Vesa_Einbauen(Vesa_Standard_Karte());
+    }
+    void TearDown() override { Host_Close(); }
+
+    static void Modus(uint16_t m)
+    {
+        Real_Regs r;
+        r.eax = 0x4F02;
+        r.ebx = m | 0x4000u;
+        Vesa_Int10(r);
+        ASSERT_EQ(r.eax & 0xFFFF, 0x004Fu);
+    }
+    static void Setze16(size_t pixel, uint16_t v) { std::memcpy(Vesa_Speicher() + 2 * pixel, &v, 2); }
+    static uint32_t Gezeigt(size_t i)
+    {
+        int w = 0, h = 0;
+        return Host_Last_Frame(&w, &h).at(i);
+    }
+};
+
+}  // namespace
+
+TEST_F(Vesa_Test, VisiblePageIsShownAsRgbInEveryDepth)
+{
+    struct Fall {
+        uint16_t modus;
+        uint16_t pixel;
+        uint32_t rgb;
+    };
+    const Fall faelle[] = {
+        {0x111, 0xFFFF, 0xFFFFFF}, {0x111, 0xF800, 0xFF0000}, {0x111, 0x07E0, 0x00FF00}, {0x111, 0x0010, 0x000084},
+        {0x110, 0x7FFF, 0xFFFFFF}, {0x110, 0x03E0, 0x00FF00}, {0x110, 0x4000, 0x840000},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << std::hex << f.modus << " " << f.pixel);
+        Modus(f.modus);
+        Setze16(641, f.pixel);
+        Host_Advance_Us(20000);
+        int w = 0, h = 0;
+        Host_Last_Frame(&w, &h);
+        EXPECT_EQ(w, 640);
+        EXPECT_EQ(h, 480);
+        EXPECT_EQ(Gezeigt(641), f.rgb);
+        EXPECT_EQ(Gezeigt(0), 0u);
+    }
+}
+
+TEST_F(Vesa_Test, EightBitPagesGoThroughTheDac)
+{
+    Modus(0x101);
+    Vesa_Port_Out(0x3C8, 7);
+    for (uint8_t c : {63, 32, 0}) Vesa_Port_Out(0x3C9, c);
+    Vesa_Speicher()[5] = 7;
+    Host_Advance_Us(20000);
+    EXPECT_EQ(Gezeigt(5), 0xFF8200u);
+    // a palette change alone shows again
+    uint64_t n = Host_Present_Count();
+    Vesa_Port_Out(0x3C8, 7);
+    for (uint8_t c : {0, 0, 63}) Vesa_Port_Out(0x3C9, c);
+    Host_Advance_Us(20000);
+    EXPECT_EQ(Host_Present_Count(), n + 1);
+    EXPECT_EQ(Gezeigt(5), 0x0000FFu);
+    // and the DAC reads back what was written
+    Vesa_Port_Out(0x3C7, 7);
+    EXPECT_EQ(Vesa_Port_In(0x3C9), 0);
+    EXPECT_EQ(Vesa_Port_In(0x3C9), 0);
+    EXPECT_EQ(Vesa_Port_In(0x3C9), 63);
+}
+
+TEST_F(Vesa_Test, PageIsShownWhenItChangedAtMostSixtyTimesASecond)
+{
+    Modus(0x111);
+    Host_Advance_Us(20000);
+    uint64_t n = Host_Present_Count();
+    // nothing changed: nothing presented
+    Host_Advance_Us(20000);
+    EXPECT_EQ(Host_Present_Count(), n);
+    // a change right after a presentation waits for the frame time
+    Setze16(0, 0xFFFF);
+    Host_Advance_Us(20000);
+    EXPECT_EQ(Host_Present_Count(), n + 1);
+    Setze16(0, 0x1234);
+    Host_Advance_Us(5000);
+    EXPECT_EQ(Host_Present_Count(), n + 1);
+    Host_Advance_Us(15000);
+    EXPECT_EQ(Host_Present_Count(), n + 2);
+    // a screen that changes at every poll is still shown only about 60 times a second
+    uint64_t vorher = Host_Present_Count();
+    for (int i = 0; i < 1000; i++) {
+        Setze16(1, static_cast<uint16_t>(i));
+        Host_Advance_Us(1000);
+    }
+    EXPECT_LE(Host_Present_Count() - vorher, 63u);
+    EXPECT_GE(Host_Present_Count() - vorher, 55u);
+}
+
+TEST_F(Vesa_Test, BankWindowAndLinearBufferAreTheSameMemory)
+{
+    Vesa_Karte k = Vesa_Standard_Karte();
+    k.granularitaet_kb = 4;
+    Vesa_Einbauen(k);
+    Modus(0x111);
+    uint8_t* fenster = Vesa_Real_Ptr(0xA0000, 0x10000);
+    ASSERT_NE(fenster, nullptr);
+    Real_Regs r;
+    r.eax = 0x4F05;
+    r.edx = 17;  // 17 x 4 KB
+    Vesa_Int10(r);
+    EXPECT_EQ(r.eax & 0xFFFF, 0x004Fu);
+    fenster[3] = 0x5A;
+    EXPECT_EQ(Vesa_Speicher()[17 * 4096 + 3], 0x5A);
+    Vesa_Speicher()[17 * 4096 + 0x1000] = 0xA5;
+    EXPECT_EQ(fenster[0x1000], 0xA5);
+    // a bank beyond the card's memory is refused and the window stays
+    r.eax = 0x4F05;
+    r.edx = 0x7FFF;
+    Vesa_Int10(r);
+    EXPECT_NE(r.eax & 0xFFFF, 0x004Fu);
+    EXPECT_EQ(fenster[3], 0x5A);
+}
+
+TEST_F(Vesa_Test, ModeSetRefusesWhatTheCardDoesNotHave)
+{
+    Vesa_Karte k = Vesa_Standard_Karte();
+    k.modi[2].linear = false;  // 0x111 without a linear buffer
+    Vesa_Einbauen(k);
+    struct Fall {
+        uint16_t bx;
+        bool ok;
+    };
+    for (const Fall& f : {Fall{0x4111, false}, Fall{0x0111, true}, Fall{0x0117, false}, Fall{0x4110, true}}) {
+        Real_Regs r;
+        r.eax = 0x4F02;
+        r.ebx = f.bx;
+        Vesa_Int10(r);
+        EXPECT_EQ((r.eax & 0xFFFF) == 0x004F, f.ok) << std::hex << f.bx;
+    }
+}
+
+TEST_F(Vesa_Test, TextModeBlanksTheWindowOnce)
+{
+    Modus(0x111);
+    Setze16(0, 0xFFFF);
+    Host_Advance_Us(20000);
+    Real_Regs r;
+    r.eax = 0x0003;
+    Vesa_Int10(r);
+    Host_Advance_Us(20000);
+    EXPECT_EQ(Gezeigt(0), 0u);
+    uint64_t n = Host_Present_Count();
+    Host_Advance_Us(20000);
+    EXPECT_EQ(Host_Present_Count(), n);
+}
+
+TEST_F(Vesa_Test, RetraceBitFollowsTheClock)
+{
+    Modus(0x111);
+    int an = 0;
+    for (int i = 0; i < 1000; i++) {
+        Host_Advance_Us(100);
+        if (Vesa_Port_In(0x3DA) & 0x08) an++;
+    }
+    // 1.4 ms of every 16.7 ms: about 84 of 1000 samples 100 us apart
+    EXPECT_GT(an, 60);
+    EXPECT_LT(an, 110);
+}

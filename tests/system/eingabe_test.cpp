@@ -1,0 +1,133 @@
+#include "system/eingabe.h"
+
+#include <gtest/gtest.h>
+
+#include "gfx/maus.h"
+#include "platform/dos/keyboard.h"
+#include "platform/host/host.h"
+#include "platform/mouse/maustreiber.h"
+#include "support/grafik_test.h"
+#include "system/zahlen.h"
+
+namespace {
+
+class Eingabe_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Maus_Reset_Zustand();
+        Grafik_Test_Modus(0x111);
+        Maus_Treiber_Neu();
+        Dos_Tastatur_Neu();
+        Eingabe_Reset();
+        ASSERT_EQ(Init_Maus(), 1);
+    }
+    void TearDown() override
+    {
+        Exit_Maus();
+        Maus_Reset_Zustand();
+        Grafik_Test_Ende();
+    }
+    static void Taste(uint8_t scancode, uint8_t ascii)
+    {
+        Host_Event ev;
+        ev.art = HOST_EV_KEY_DOWN;
+        ev.scancode = scancode;
+        ev.ascii = ascii;
+        Host_Push_Event(ev);
+    }
+    static Host_Event Knopf(int bits)
+    {
+        Host_Event ev;
+        ev.art = HOST_EV_MOUSE_BUTTON;
+        ev.buttons = bits;
+        ev.x = 320;
+        ev.y = 240;
+        return ev;
+    }
+};
+
+}  // namespace
+
+TEST_F(Eingabe_Test, KeysLandInTheBufferWordsAndStayUntilTheNext)
+{
+    EXPECT_EQ(Taste_Lesen(), 0);
+    EXPECT_EQ(Tasten_Puffer.Taste, -1);
+    EXPECT_EQ(Tastatur_Abfragen(), 0xFF);
+    Taste(0x3B, 0);  // F1
+    Taste(0x1E, 'a');
+    EXPECT_EQ(Taste_Lesen(), 1);
+    EXPECT_EQ(Tasten_Puffer.Taste, 0);
+    EXPECT_EQ(Tasten_Puffer.Erweitert, 59);
+    EXPECT_EQ(Tastatur_Abfragen(), 0x61);
+    EXPECT_EQ(Tasten_Puffer.Erweitert, -1);
+    EXPECT_EQ(Taste_Lesen(), 0);
+    EXPECT_EQ(Tasten_Puffer.Taste, 0x61) << "kept while no key comes";
+}
+
+TEST_F(Eingabe_Test, DrainingDropsEveryWaitingKey)
+{
+    Taste(0x1E, 'a');
+    Taste(0x30, 'b');
+    Tasten_Leeren();
+    EXPECT_EQ(Tasten_Puffer.Taste, -1);
+    EXPECT_EQ(Tasten_Puffer.Erweitert, -1);
+    EXPECT_EQ(Taste_Lesen(), 0);
+}
+
+TEST_F(Eingabe_Test, TheScreenshotKeyIsTakenByEveryMousePoll)
+{
+    Taste(0x05, '$');
+    Get_Maus_Buttons();
+    EXPECT_EQ(Tasten_Puffer.Taste, -1);
+    Taste(0x05, '#');
+    Get_Maus_Buttons();
+    EXPECT_EQ(Tasten_Puffer.Taste, '#');
+}
+
+TEST_F(Eingabe_Test, AutoClickAlternatesLeftAndNone)
+{
+    Auto_Klick = 1;
+    int gesehen[4];
+    for (int& g : gesehen) {
+        Eingabe_Abfragen();
+        g = Get_Maus_Buttons();
+    }
+    EXPECT_EQ(gesehen[0], 1);
+    EXPECT_EQ(gesehen[1], 0);
+    EXPECT_EQ(gesehen[2], 1);
+    EXPECT_EQ(gesehen[3], 0);
+    Klick_Warten();  // returns at once
+}
+
+TEST_F(Eingabe_Test, ClickWaitFirstWaitsForTheHeldButtonsRelease)
+{
+    Host_Push_Event(Knopf(2));
+    Host_Poll();
+    Host_Script_Event(100000, Knopf(0));
+    Host_Script_Event(200000, Knopf(1));
+    Host_Set_Auto_Advance_Us(1000);
+    Hilfs_Zaehler[0] = 7;
+    Klick_Warten();
+    EXPECT_GE(Host_Time_Us(), 200000u);
+    EXPECT_EQ(Get_Maus_Buttons(), 1) << "the press it ended on is still down";
+    EXPECT_EQ(Hilfs_Zaehler[0], 0);
+}
+
+TEST_F(Eingabe_Test, AreaTestIncludesBothCornersAndAsksForTheLeftButton)
+{
+    Host_Event ev;
+    ev.art = HOST_EV_MOUSE_MOVE;
+    ev.x = 100;
+    ev.y = 60;
+    Host_Push_Event(ev);
+    Host_Poll();
+    // the reported position moves with the drawn pointer: make one visible
+    Maus_Zustand.Gemeldet_X = 100;
+    Maus_Zustand.Gemeldet_Y = 60;
+    EXPECT_EQ(Maus_In_Bereich(50, 10, 100, 60, -1, 0), 1);
+    EXPECT_EQ(Maus_In_Bereich(50, 10, 99, 60, -1, 0), 0);
+    EXPECT_EQ(Maus_In_Bereich(100, 60, 120, 80, -1, 1), 0) << "no button";
+    Maus_Zustand.Sim_Tasten = 2;  // left down
+    EXPECT_EQ(Maus_In_Bereich(100, 60, 120, 80, -1, 1), 1);
+}
