@@ -51,26 +51,18 @@ bool Clippen(const Bild_Map& q, const Bild_Map& z, Rechteck& r)
     if (r.w >= 0 && Plus(r.zx, r.w) > z.Br) r.w = Minus(z.Br, r.zx);
     if (r.h >= 0 && Plus(r.zy, r.h) > z.Ho) r.h = Minus(z.Ho, r.zy);
     if (r.w < 1 || r.h < 1) return false;
-    if (r.sx < 0) {
-        r.zx = Minus(r.zx, r.sx);
-        r.w = Plus(r.w, r.sx);
-        r.sx = 0;
-    }
-    if (r.sy < 0) {
-        r.zy = Minus(r.zy, r.sy);
-        r.h = Plus(r.h, r.sy);
-        r.sy = 0;
-    }
-    if (r.zx < 0) {
-        r.sx = Minus(r.sx, r.zx);
-        r.w = Plus(r.w, r.zx);
-        r.zx = 0;
-    }
-    if (r.zy < 0) {
-        r.sy = Minus(r.sy, r.zy);
-        r.h = Plus(r.h, r.zy);
-        r.zy = 0;
-    }
+    // A negative corner moves the other picture's corner on by as much and
+    // shortens the side.
+    auto schieben = [](int32_t& ecke, int32_t& andere, int32_t& seite) {
+        if (ecke >= 0) return;
+        andere = Minus(andere, ecke);
+        seite = Plus(seite, ecke);
+        ecke = 0;
+    };
+    schieben(r.sx, r.zx, r.w);
+    schieben(r.sy, r.zy, r.h);
+    schieben(r.zx, r.sx, r.w);
+    schieben(r.zy, r.sy, r.h);
     if (r.w < 1 || r.h < 1) return false;
     auto innen = [](int32_t v, int32_t max) { return v >= 0 && v < max; };
     auto bis = [](int32_t v, int32_t max) { return v >= 0 && v <= max; };

@@ -18,6 +18,14 @@ int Vorpruefung()
     return CD_OK;
 }
 
+// The checks, then one kit call on the open drive.
+int Befehl(uint32_t (*fn)(HREDBOOK))
+{
+    if (int r = Vorpruefung()) return r;
+    fn(CD_Laufwerk);
+    return CD_OK;
+}
+
 }  // namespace
 
 int CD_Init()
@@ -61,12 +69,7 @@ int CD_Play_Track(int track)
     return CD_OK;
 }
 
-int CD_Stop()
-{
-    if (int r = Vorpruefung()) return r;
-    AIL_redbook_stop(CD_Laufwerk);
-    return CD_OK;
-}
+int CD_Stop() { return Befehl(AIL_redbook_stop); }
 
 int CD_Close()
 {
@@ -92,19 +95,9 @@ int CD_Disc_Id()
     return static_cast<int>(AIL_redbook_id(CD_Laufwerk));
 }
 
-int CD_Eject()
-{
-    if (int r = Vorpruefung()) return r;
-    AIL_redbook_eject(CD_Laufwerk);
-    return CD_OK;
-}
+int CD_Eject() { return Befehl(AIL_redbook_eject); }
 
-int CD_Retract()
-{
-    if (int r = Vorpruefung()) return r;
-    AIL_redbook_retract(CD_Laufwerk);
-    return CD_OK;
-}
+int CD_Retract() { return Befehl(AIL_redbook_retract); }
 
 void CD_Reset()
 {

@@ -2,22 +2,12 @@
 
 #include <algorithm>
 
-namespace {
+uint8_t Optionen_Matrix[OPTIONEN_ZEILEN][OPTIONEN_SPALTEN];
+uint8_t Optionen_Schalter[OPTIONEN_ANZAHL] = {0, 0, 0, 0, 0, 0, 1, 1};  // tables fade in and animate
 
-void Anfangswerte(uint8_t* s)
+void Optionen_Reset()
 {
-    std::fill(s, s + OPTIONEN_ANZAHL, 0);
-    s[OPTION_TABELLEN_EINBLENDEN] = 1;
-    s[OPTION_TABELLEN_ANIMIEREN] = 1;
+    std::fill(Optionen_Schalter, Optionen_Schalter + OPTIONEN_ANZAHL, 0);
+    Optionen_Schalter[OPTION_TABELLEN_EINBLENDEN] = 1;
+    Optionen_Schalter[OPTION_TABELLEN_ANIMIEREN] = 1;
 }
-
-struct Laden {
-    Laden() { Anfangswerte(Optionen_Schalter); }
-};
-
-}  // namespace
-
-uint8_t Optionen_Schalter[OPTIONEN_ANZAHL];
-static Laden laden;
-
-void Optionen_Reset() { Anfangswerte(Optionen_Schalter); }

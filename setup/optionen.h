@@ -1,8 +1,8 @@
 #pragma once
-// The option switches of the options menu.
+// The options: the switch table of the option list and the option grid.
 //
-// Least form: the switch table with its values at program load, for the code
-// that reads it; the options menu completes it.
+// Least form: the tables with their values at program load, for the code
+// that reads them; the options menu adds what shows and sets them.
 
 #include <cstdint>
 
@@ -23,3 +23,10 @@ enum : int {
 
 // Back to the values at program load (tests).
 void Optionen_Reset();
+
+// The option grid: 20 rows of 9 bytes (saved with the game). Many of its
+// bytes switch a feature off while non-zero; column 8 of a row is a wait in
+// ticks.
+constexpr int OPTIONEN_ZEILEN = 20;
+constexpr int OPTIONEN_SPALTEN = 9;
+extern uint8_t Optionen_Matrix[OPTIONEN_ZEILEN][OPTIONEN_SPALTEN];

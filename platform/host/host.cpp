@@ -679,6 +679,14 @@ const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe)
 
 uint64_t Host_Present_Count() { return H().present_count; }
 
+void Host_Window_Size(int* breite, int* hoehe)
+{
+    int w = 0, h = 0;
+    if (H().window) SDL_GetWindowSize(H().window, &w, &h);
+    if (breite) *breite = w;
+    if (hoehe) *hoehe = h;
+}
+
 void Host_Set_Video_Source(Host_Callback fn, void* user)
 {
     H().video_fn = fn;

@@ -124,6 +124,8 @@ void Host_Set_Quit_Handler(Host_Callback fn, void* user);
 void Host_Present(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel);
 // Last presented frame (memory and window back ends alike) and its size.
 const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe);
+// Size of the window on the desktop (window back end; 0 x 0 without one).
+void Host_Window_Size(int* breite, int* hoehe);
 // Number of frames presented since Host_Open.
 uint64_t Host_Present_Count();
 // The machine's display (the graphics card): run at every poll point after the

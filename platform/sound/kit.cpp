@@ -62,6 +62,13 @@ int16_t Begrenzen(int32_t v) { return static_cast<int16_t>(std::clamp(v, -32768,
 
 }  // namespace
 
+uint32_t Naechste_Generation(uint32_t& zaehler, uint32_t maske)
+{
+    zaehler = (zaehler + 1) & maske;
+    if (zaehler == 0) zaehler = 1;
+    return zaehler;
+}
+
 uint64_t Schritt(int32_t rate)
 {
     if (rate < 1) rate = 1;
@@ -206,11 +213,9 @@ HTIMER AIL_register_timer(AIL_timer_callback fn)
     for (int i = 0; i < MAX_TIMER; i++) {
         Timer& t = k.timer[i];
         if (t.belegt) continue;
-        k.timer_generation = (k.timer_generation + 1) & 0x3FFFFF;
-        if (k.timer_generation == 0) k.timer_generation = 1;
         t = Timer{};
         t.belegt = true;
-        t.generation = k.timer_generation;
+        t.generation = Naechste_Generation(k.timer_generation, 0x3FFFFF);
         t.fn = fn;
         return static_cast<HTIMER>((t.generation << 8) | static_cast<uint32_t>(i));
     }

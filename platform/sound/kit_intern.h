@@ -115,6 +115,9 @@ void Ausgabe_Pruefen();
 // pairs) at the given gains (1 << 14 = full). Stops at the end of p; returns
 // the frames mixed.
 int Pcm_Mischen(const Pcm& p, uint64_t& pos, uint64_t schritt, int32_t links, int32_t rechts, int32_t* acc, int max);
+// The next generation number for a handle (never 0), kept within the mask so
+// that it fits beside the slot number in the handle.
+uint32_t Naechste_Generation(uint32_t& zaehler, uint32_t maske);
 // Step per output frame for a source rate.
 uint64_t Schritt(int32_t rate);
 // Releases every sample handle (shut-down, reset). Takes the audio lock.

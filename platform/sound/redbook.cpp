@@ -136,11 +136,9 @@ HREDBOOK AIL_redbook_open(uint32_t drive)
     Zustand& k = K();
     Laufwerk& l = k.laufwerk[drive];
     if (!l.offen) {
-        k.laufwerk_generation = (k.laufwerk_generation + 1) & 0xFFFFFF;
-        if (k.laufwerk_generation == 0) k.laufwerk_generation = 1;
         l = Laufwerk{};
         l.offen = true;
-        l.generation = k.laufwerk_generation;
+        l.generation = Naechste_Generation(k.laufwerk_generation, 0xFFFFFF);
         Disc_Lesen(l);
     }
     return (l.generation << 8) | (drive + 1);

@@ -30,11 +30,9 @@ Sample* Neu(HDIGDRIVER drv)
     if (!k.gestartet || drv == 0 || drv != k.dig) return nullptr;
     for (Sample& s : k.samples) {
         if (s.belegt) continue;
-        k.sample_generation = (k.sample_generation + 1) & 0xFFFFFF;
-        if (k.sample_generation == 0) k.sample_generation = 1;
         s = Sample{};
         s.belegt = true;
-        s.generation = k.sample_generation;
+        s.generation = Naechste_Generation(k.sample_generation, 0xFFFFFF);
         return &s;
     }
     return nullptr;
@@ -121,6 +119,23 @@ void Sample_Mischen(Sample& s, int32_t* acc, int frames)
     }
 }
 
+// A change to a live handle, under the audio lock; a stale handle is ignored.
+template <typename Fn>
+void Aendern(HSAMPLE h, Fn fn)
+{
+    Audio_Sperre sperre;
+    if (Sample* s = Finden(h)) fn(*s);
+}
+
+// A value of a live handle, or `sonst` for a stale one.
+template <typename Fn>
+int32_t Lesen(HSAMPLE h, Fn fn, int32_t sonst)
+{
+    Audio_Sperre sperre;
+    Sample* s = Finden(h);
+    return s ? fn(*s) : sonst;
+}
+
 void Format_Setzen(Sample& s, int32_t format)
 {
     s.kanaele = (format == DIG_F_STEREO_8 || format == DIG_F_STEREO_16) ? 2 : 1;
@@ -169,14 +184,12 @@ HSAMPLE AIL_allocate_sample_handle(HDIGDRIVER drv)
 
 void AIL_release_sample_handle(HSAMPLE h)
 {
-    Audio_Sperre sperre;
-    if (Sample* s = Finden(h)) *s = Sample{};
+    Aendern(h, [](Sample& s) { s = Sample{}; });
 }
 
 void AIL_init_sample(HSAMPLE h)
 {
-    Audio_Sperre sperre;
-    if (Sample* s = Finden(h)) Grundstellung(*s);
+    Aendern(h, Grundstellung);
 }
 
 void AIL_set_sample_type(HSAMPLE h, int32_t format, uint32_t)
@@ -193,15 +206,12 @@ void AIL_set_sample_type(HSAMPLE h, int32_t format, uint32_t)
 
 void AIL_set_sample_playback_rate(HSAMPLE h, int32_t rate)
 {
-    Audio_Sperre sperre;
-    if (Sample* s = Finden(h); s && rate > 0) s->rate = rate;
+    if (rate > 0) Aendern(h, [&](Sample& s) { s.rate = rate; });
 }
 
 int32_t AIL_sample_playback_rate(HSAMPLE h)
 {
-    Audio_Sperre sperre;
-    Sample* s = Finden(h);
-    return s ? s->rate : 0;
+    return Lesen(h, [](const Sample& s) { return s.rate; }, 0);
 }
 
 void AIL_start_sample(HSAMPLE h)
@@ -222,47 +232,39 @@ void AIL_start_sample(HSAMPLE h)
 
 void AIL_stop_sample(HSAMPLE h)
 {
-    Audio_Sperre sperre;
-    if (Sample* s = Finden(h); s && s->status == SMP_PLAYING) s->status = SMP_STOPPED;
+    Aendern(h, [](Sample& s) {
+        if (s.status == SMP_PLAYING) s.status = SMP_STOPPED;
+    });
 }
 
 int32_t AIL_sample_status(HSAMPLE h)
 {
-    Audio_Sperre sperre;
-    Sample* s = Finden(h);
-    return s ? s->status : SMP_FREE;
+    return Lesen(h, [](const Sample& s) { return s.status; }, SMP_FREE);
 }
 
 void AIL_set_sample_loop_count(HSAMPLE h, int32_t count)
 {
-    Audio_Sperre sperre;
-    if (Sample* s = Finden(h)) s->loop_count = std::max(0, count);
+    Aendern(h, [&](Sample& s) { s.loop_count = std::max(0, count); });
 }
 
 void AIL_set_sample_volume(HSAMPLE h, int32_t volume)
 {
-    Audio_Sperre sperre;
-    if (Sample* s = Finden(h)) s->volume = std::clamp(volume, 0, 127);
+    Aendern(h, [&](Sample& s) { s.volume = std::clamp(volume, 0, 127); });
 }
 
 void AIL_set_sample_pan(HSAMPLE h, int32_t pan)
 {
-    Audio_Sperre sperre;
-    if (Sample* s = Finden(h)) s->pan = std::clamp(pan, 0, 127);
+    Aendern(h, [&](Sample& s) { s.pan = std::clamp(pan, 0, 127); });
 }
 
 int32_t AIL_sample_volume(HSAMPLE h)
 {
-    Audio_Sperre sperre;
-    Sample* s = Finden(h);
-    return s ? s->volume : 0;
+    return Lesen(h, [](const Sample& s) { return s.volume; }, 0);
 }
 
 int32_t AIL_sample_pan(HSAMPLE h)
 {
-    Audio_Sperre sperre;
-    Sample* s = Finden(h);
-    return s ? s->pan : 0;
+    return Lesen(h, [](const Sample& s) { return s.pan; }, 0);
 }
 
 AIL_sample_callback AIL_register_EOS_callback(HSAMPLE h, AIL_sample_callback fn)

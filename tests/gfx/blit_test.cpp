@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "match/spielzustand.h"
 #include "platform/dos/dos.h"
 #include "support/grafik_test.h"
+#include "support/verzeichnis.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
 
@@ -48,13 +46,22 @@ Bild* Muster16(int br, int ho, int tiefe = 16)
 // The screen's 16-bit pixel (x, y) in video memory.
 uint16_t Screen_Px(int x, int y) { return Vram16(static_cast<size_t>(y) * Screen_Treiber.Zeilen_Bytes + 2 * x); }
 
-std::string Protokoll_Lesen(const std::filesystem::path& dir)
-{
-    std::ifstream f(dir / "protokol.txt", std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+// A machine whose game directory is a fresh folder, with the protocol on.
+class Mit_Protokoll {
+public:
+    Mit_Protokoll()
+    {
+        EXPECT_TRUE(Dos_Open(dir_.pfad().c_str()));
+        Grafik_Test_Start();
+        Start_Flags.PROTOKOLL = 1;
+        Protokoll_Anlegen();
+    }
+    ~Mit_Protokoll() { Start_Flags.PROTOKOLL = 0; }
+    std::string inhalt() const { return dir_.lese("protokol.txt"); }
+
+private:
+    Temp_Verzeichnis dir_;
+};
 
 }  // namespace
 
@@ -96,24 +103,16 @@ TEST_F(Blit_Test, ClippingOfRectangles)
 
 TEST_F(Blit_Test, RectangleOutsideAfterClippingIsReportedWithItsProtocolLine)
 {
-    auto dir = std::filesystem::temp_directory_path() / "elfmark_blit_test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(Dos_Open(dir.c_str()));
-    Grafik_Test_Start();
-    Start_Flags.PROTOKOLL = 1;
-    Protokoll_Anlegen();
+    Mit_Protokoll protokoll;
     Bild* q = Muster16(16, 4);
     Bild* z = Alloc_Bild(32, 4, 16);
     // zx + w wraps past the largest number: the destination cut misses it
     Blit_Bild(q, 0, 0, 10, 2, z, 0x7FFFFFFB, 1);
     EXPECT_EQ(Text_Mitschnitt_Inhalt(), "PROGFEHLERNR: 7120\n");
-    EXPECT_EQ(Protokoll_Lesen(dir), "2:sx:0 sy:0 zx:2147483643 zy:1 br:2 ho:10 bm->Br:16 bm->Ho:4\r\r\n");
+    EXPECT_EQ(protokoll.inhalt(), "2:sx:0 sy:0 zx:2147483643 zy:1 br:2 ho:10 bm->Br:16 bm->Ho:4\r\r\n");
     for (int x = 0; x < 32; x++) EXPECT_EQ(Px(z, x, 1), 0);
     Free_Bild(q);
     Free_Bild(z);
-    Start_Flags.PROTOKOLL = 0;
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Blit_Test, PictureToScreenByDepth)
@@ -252,23 +251,15 @@ TEST_F(Blit_Test, MaskedCopySkipsOnlyTheKey)
 
 TEST_F(Blit_Test, MaskedCopyWithAMissingPictureIsReported)
 {
-    auto dir = std::filesystem::temp_directory_path() / "elfmark_blit_test2";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(Dos_Open(dir.c_str()));
-    Grafik_Test_Start();
-    Start_Flags.PROTOKOLL = 1;
-    Protokoll_Anlegen();
+    Mit_Protokoll protokoll;
     Bild* q = Alloc_Bild(5, 6, 16);
     Blit_Masked(nullptr, 1, 2, 3, 4, q, 7, 8, 0);
     Blit_Masked(q, 1, 2, 3, 4, nullptr, 7, 8, 0);
     EXPECT_EQ(Text_Mitschnitt_Inhalt(), "PROGFEHLERNR: 7004\nPROGFEHLERNR: 7005\n");
-    EXPECT_EQ(Protokoll_Lesen(dir),
+    EXPECT_EQ(protokoll.inhalt(),
               "7004:1 sy:2 zx:7 zy:8 br:4 ho:3 bm->Br:0 bm->Ho:0\r\r\n"
               "7004:1 sy:2 zx:7 zy:8 br:4 ho:3 bm->Br:5 bm->Ho:6\r\r\n");
     Free_Bild(q);
-    Start_Flags.PROTOKOLL = 0;
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Blit_Test, EffectTypes)

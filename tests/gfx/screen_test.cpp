@@ -6,6 +6,7 @@
 
 #include "platform/dos/dos.h"
 #include "support/grafik_test.h"
+#include "support/verzeichnis.h"
 
 namespace {
 
@@ -209,4 +210,49 @@ TEST_F(Screen_Death_Test, ClosingTheWindowEndsTheProgramInOrder)
             Host_Poll();
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// ---- The window ------------------------------------------------------------------
+// Under SDL's dummy video driver (as the tests run) the window back end opens a
+// real SDL window without a display.
+
+TEST(Screen_Fenster, WindowShowsTheOpenModeAndGrowsForTheTestMode)
+{
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    Vesa_Einbauen(Vesa_Standard_Karte());
+    Screen_Reset();
+    Start_Flags = Start_Schalter{};
+    ASSERT_EQ(Init_Grafik(), 1);
+    struct Fall {
+        uint32_t modus;
+        int breite, hoehe;
+    };
+    for (const Fall& f : {Fall{0x111, 640, 480}, Fall{0x114, 800, 600}}) {
+        ASSERT_EQ(Screen_Open(f.modus), 3);
+        Fill_Rect(&Screen_Bild, 0, 0, 2, 1, 0xF800);
+        Vesa_Present_Check(true);
+        int w = 0, h = 0;
+        const std::vector<uint32_t>& bild = Host_Last_Frame(&w, &h);
+        EXPECT_EQ(w, f.breite);
+        EXPECT_EQ(h, f.hoehe);
+        EXPECT_EQ(bild.at(1), 0xFF0000u);
+        EXPECT_EQ(bild.at(2), 0u);
+        Host_Window_Size(&w, &h);
+        EXPECT_GE(w, f.breite);
+        EXPECT_GE(h, f.hoehe);
+    }
+    Screen_Close();
+    Host_Close();
+    EXPECT_FALSE(Host_Is_Open());
+}
+
+TEST(Screen_Fenster, ProgramRunsInTheWindowModesAndEndsCleanly)
+{
+    for (const char* modus : {"C1", "testel"}) {
+        Temp_Verzeichnis dir(ELF_GAMEDIR);
+        Programm_Lauf lauf =
+            Programm_Starten(ELF_PROGRAM, {modus, "NOVIDEO"}, dir.pfad(), {"SDL_VIDEODRIVER=dummy"});
+        EXPECT_EQ(lauf.code, 0) << modus << "\n" << lauf.ausgabe;
+        EXPECT_NE(lauf.ausgabe.find("Elfmark, Quellwerk\n"), std::string::npos) << lauf.ausgabe;
+    }
 }

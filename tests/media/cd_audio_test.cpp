@@ -1,13 +1,14 @@
 #include "media/cd_audio.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "media/sound.h"
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
+#include "support/verzeichnis.h"
 #include "support/wav_bild.h"
 
 namespace fs = std::filesystem;
@@ -16,6 +17,7 @@ namespace {
 
 class Cd_Test : public ::testing::Test {
 protected:
+    std::unique_ptr<Temp_Verzeichnis> tmp;
     fs::path dir;
 
     void SetUp() override
@@ -24,9 +26,8 @@ protected:
         CD_Reset();
         Sound_Reset();
         Host_Reset();
-        dir = fs::temp_directory_path() / ("elf_cd_" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        tmp = std::make_unique<Temp_Verzeichnis>();
+        dir = tmp->pfad();
         ASSERT_TRUE(Dos_Open(dir.string().c_str()));
     }
     void TearDown() override
@@ -34,7 +35,7 @@ protected:
         CD_Reset();
         Sound_Reset();
         Host_Close();
-        fs::remove_all(dir);
+        tmp.reset();
     }
 
     // Audio tracks 2..n+1 of 200 ms each; track t counts up from t * 1000.

@@ -1,14 +1,15 @@
 #include "media/sound.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "platform/host/host.h"
+#include "support/verzeichnis.h"
 #include "support/wav_bild.h"
 
 namespace fs = std::filesystem;
@@ -23,6 +24,7 @@ void Tick(uint32_t) { ticks++; }
 
 class Sound_Test : public ::testing::Test {
 protected:
+    std::unique_ptr<Temp_Verzeichnis> tmp;
     fs::path dir;
 
     void SetUp() override
@@ -30,8 +32,8 @@ protected:
         Host_Open(HOST_MEMORY);
         Sound_Reset();
         Host_Reset();
-        dir = fs::temp_directory_path() / ("elf_sound_" + std::to_string(getpid()));
-        fs::remove_all(dir);
+        tmp = std::make_unique<Temp_Verzeichnis>();
+        dir = tmp->pfad();
         fs::create_directories(dir / "drivers");
         fs::create_directories(dir / "sound");
         Schreibe("drivers/dig.ini", "DEVICE_NAME Creative Labs Sound Blaster 16\nIO_ADDR 220\n");
@@ -44,7 +46,7 @@ protected:
         Sound_Reset();
         Text_Mitschnitt(false);
         Host_Close();
-        fs::remove_all(dir);
+        tmp.reset();
     }
 
     void Schreibe(const std::string& rel, const std::string& text)

@@ -1,13 +1,14 @@
 #include "platform/sound/kit.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
+#include "support/verzeichnis.h"
 #include "support/wav_bild.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +30,7 @@ void Tick(uint32_t user)
 
 class Kit_Test : public ::testing::Test {
 protected:
+    std::unique_ptr<Temp_Verzeichnis> tmp;
     fs::path dir;
     HDIGDRIVER drv = 0;
 
@@ -37,8 +39,8 @@ protected:
         Host_Open(HOST_MEMORY);
         Kit_Reset();
         Host_Reset();
-        dir = fs::temp_directory_path() / ("elf_kit_" + std::to_string(getpid()));
-        fs::remove_all(dir);
+        tmp = std::make_unique<Temp_Verzeichnis>();
+        dir = tmp->pfad();
         fs::create_directories(dir / "drivers");
         Datei_Schreiben((dir / "drivers" / "dig.ini").string(), {'x', '\n'});
         ASSERT_TRUE(Dos_Open(dir.string().c_str()));
@@ -49,7 +51,7 @@ protected:
     {
         Kit_Reset();
         Host_Close();
-        fs::remove_all(dir);
+        tmp.reset();
     }
 
     void Treiber()
