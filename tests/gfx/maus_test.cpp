@@ -81,12 +81,9 @@ TEST(Generated_Pointers, OnlyIndexZeroIsTransparentBlack)
 
 #include "gfx/blit.h"
 #include "platform/dos/dos.h"
-#include "platform/dos/keyboard.h"
-#include "platform/mouse/maustreiber.h"
-#include "support/grafik_test.h"
+#include "support/maus_test.h"
 #include "support/verzeichnis.h"
 #include "system/bytes.h"
-#include "system/eingabe.h"
 #include "ui/menu_zustand.h"
 
 namespace {
@@ -118,23 +115,17 @@ class Maus_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Maus_Reset_Zustand();
-        Grafik_Test_Modus(0x111);
-        Maus_Treiber_Neu();
-        Dos_Tastatur_Neu();
-        Eingabe_Reset();
+        Maus_Test_Start();
         Menu_Zustand_Reset();
         dir.schreibe("ptr/drei.ptr", Test_Pointer(3, 2));
         dir.schreibe("ptr/eins.ptr", Test_Pointer(1, 0));
         ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
-        ASSERT_EQ(Init_Maus(), 1);
     }
     void TearDown() override
     {
         Exit_Maus();
         for (Pointer* p : geladen) Free_Pointer(p);
-        Maus_Reset_Zustand();
-        Grafik_Test_Ende();
+        Maus_Test_Ende();
     }
 
     Pointer* Laden(const char* name)
@@ -143,25 +134,13 @@ protected:
         if (p) geladen.push_back(p);
         return p;
     }
-    static void Bewegen(int x, int y)
-    {
-        Host_Event ev;
-        ev.art = HOST_EV_MOUSE_MOVE;
-        ev.x = x;
-        ev.y = y;
-        Host_Push_Event(ev);
-        Host_Poll();
-    }
+    static void Bewegen(int x, int y) { Maus_Bewegen(x, y); }
+    // the buttons change where the mouse is
     static void Tasten(int bits)
     {
-        Host_Event ev;
-        ev.art = HOST_EV_MOUSE_BUTTON;
-        ev.buttons = bits;
         int x, y;
         Maus_Treiber_Status(&x, &y);
-        ev.x = x / MAUS_EINHEITEN_JE_PIXEL;
-        ev.y = y / MAUS_EINHEITEN_JE_PIXEL;
-        Host_Push_Event(ev);
+        Host_Push_Event(Maus_Knopf(bits, x / MAUS_EINHEITEN_JE_PIXEL, y / MAUS_EINHEITEN_JE_PIXEL));
         Host_Poll();
     }
     static uint16_t Screen(int x, int y) { return Vram16(static_cast<size_t>(y * 640 + x) * 2); }

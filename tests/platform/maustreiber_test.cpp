@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host/host.h"
+#include "support/maus_test.h"
 
 namespace {
 
@@ -30,23 +31,8 @@ protected:
     }
     void TearDown() override { Host_Close(); }
 
-    static void Taste(int tasten, int x, int y)
-    {
-        Host_Event ev;
-        ev.art = HOST_EV_MOUSE_BUTTON;
-        ev.buttons = tasten;
-        ev.x = x;
-        ev.y = y;
-        Host_Push_Event(ev);
-    }
-    static void Bewegung(int x, int y)
-    {
-        Host_Event ev;
-        ev.art = HOST_EV_MOUSE_MOVE;
-        ev.x = x;
-        ev.y = y;
-        Host_Push_Event(ev);
-    }
+    static void Taste(int tasten, int x, int y) { Host_Push_Event(Maus_Knopf(tasten, x, y)); }
+    static void Bewegung(int x, int y) { Host_Push_Event(Maus_Bewegung(x, y)); }
 };
 
 }  // namespace

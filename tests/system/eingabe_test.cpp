@@ -2,32 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "gfx/maus.h"
-#include "platform/dos/keyboard.h"
-#include "platform/host/host.h"
-#include "platform/mouse/maustreiber.h"
-#include "support/grafik_test.h"
+#include "support/maus_test.h"
 #include "system/zahlen.h"
 
 namespace {
 
 class Eingabe_Test : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Maus_Reset_Zustand();
-        Grafik_Test_Modus(0x111);
-        Maus_Treiber_Neu();
-        Dos_Tastatur_Neu();
-        Eingabe_Reset();
-        ASSERT_EQ(Init_Maus(), 1);
-    }
-    void TearDown() override
-    {
-        Exit_Maus();
-        Maus_Reset_Zustand();
-        Grafik_Test_Ende();
-    }
+    void SetUp() override { Maus_Test_Start(); }
+    void TearDown() override { Maus_Test_Ende(); }
     static void Taste(uint8_t scancode, uint8_t ascii)
     {
         Host_Event ev;
@@ -36,15 +19,7 @@ protected:
         ev.ascii = ascii;
         Host_Push_Event(ev);
     }
-    static Host_Event Knopf(int bits)
-    {
-        Host_Event ev;
-        ev.art = HOST_EV_MOUSE_BUTTON;
-        ev.buttons = bits;
-        ev.x = 320;
-        ev.y = 240;
-        return ev;
-    }
+    static Host_Event Knopf(int bits) { return Maus_Knopf(bits, 320, 240); }
 };
 
 }  // namespace
@@ -116,12 +91,7 @@ TEST_F(Eingabe_Test, ClickWaitFirstWaitsForTheHeldButtonsRelease)
 
 TEST_F(Eingabe_Test, AreaTestIncludesBothCornersAndAsksForTheLeftButton)
 {
-    Host_Event ev;
-    ev.art = HOST_EV_MOUSE_MOVE;
-    ev.x = 100;
-    ev.y = 60;
-    Host_Push_Event(ev);
-    Host_Poll();
+    Maus_Bewegen(100, 60);
     // the reported position moves with the drawn pointer: make one visible
     Maus_Zustand.Gemeldet_X = 100;
     Maus_Zustand.Gemeldet_Y = 60;
