@@ -351,18 +351,17 @@ void Draw_Text_Centered(Bild* bild, const char* text, int x, int y, uint16_t far
 
 // ---- Mark-up -------------------------------------------------------------------
 
-void Draw_Text_Tags(Bild* bild, const char* text, int x, int y, uint16_t farbe, const uint32_t* tabelle)
+namespace {
+
+// Walks a marked-up line: tabs move x (from 0), colour tags change the colour,
+// "%" leaves a gap; `glyphe(c, x, farbe)` is called for every glyph to draw.
+// With `feste_ziffern` the digits too move by spacing + 5. Returns the last
+// tab's position, for the box of Draw_Text_Tags_Box.
+template <typename Glyphe>
+int Tags_Gehen(const Font* f, const char* text, uint16_t farbe, const uint32_t* tabelle, bool feste_ziffern,
+               int px, Glyphe glyphe)
 {
-    if (static_cast<uint32_t>(x) > TAB_GRENZE || static_cast<uint32_t>(y) > TAB_GRENZE) return;
-    if (text_schutz || Ist_Screen(bild) || !Kann_Zeichnen(bild, text)) return;
-    text_schutz = 1;
-    Font* f = bild->Schrift;
-    // Glyphs are written as 16-bit pixels: only into 15- and 16-bit pictures,
-    // and only while the screen (whose depth new pictures take) is one too.
-    int st = Screen_Tiefe();
-    bool zeichnen = (st == 15 || st == 16) && (bild->Map->Tiefe == 15 || bild->Map->Tiefe == 16) &&
-                    (f->Streifen->Map->Tiefe == 15 || f->Streifen->Map->Tiefe == 16);
-    int px = 0, py = y;
+    int letzter_tab = 0;
     uint16_t aktuell = farbe;
     for (const char* p = text; *p;) {
         uint8_t c = static_cast<uint8_t>(*p);
@@ -375,6 +374,7 @@ void Draw_Text_Tags(Bild* bild, const char* text, int x, int y, uint16_t farbe, 
                 if (tab == 'L' || tab == 'R' || tab == 'Z') {
                     p++;
                     int n = Zahl_Lesen(p, 4);
+                    letzter_tab = n;
                     if (tab == 'L') px = n;
                     else if (tab == 'R') px = n - Text_Width_To_Tag(f, p);
                     else px = n - Text_Width_To_Tag(f, p) / 2;
@@ -394,10 +394,65 @@ void Draw_Text_Tags(Bild* bild, const char* text, int x, int y, uint16_t farbe, 
             px += f->Abstand + PROZENT_LUECKE;
             continue;
         }
-        if (zeichnen) Glyph_Stempel(f, c, bild, px, py, st == 15 ? Color_565_To_555(aktuell) : aktuell);
-        px += Glyph_Breite(f, c) + f->Abstand;
+        glyphe(c, px, aktuell);
+        bool ziffer = c >= '0' && c <= '9';
+        px += feste_ziffern && ziffer ? f->Abstand + PROZENT_LUECKE : Glyph_Breite(f, c) + f->Abstand;
     }
+    return letzter_tab;
+}
+
+// The text behind the last tab of a line.
+const char* Nach_Letztem_Tab(const char* text)
+{
+    const char* rest = text;
+    for (const char* p = text; *p; p++)
+        if (p[0] == '@' && p[1] == 'T' && (p[2] == 'L' || p[2] == 'R' || p[2] == 'Z')) {
+            int n = 0;
+            for (rest = p + 3; *rest && n < 4; n++) rest++;
+        }
+    return rest;
+}
+
+}  // namespace
+
+void Draw_Text_Tags(Bild* bild, const char* text, int x, int y, uint16_t farbe, const uint32_t* tabelle)
+{
+    if (static_cast<uint32_t>(x) > TAB_GRENZE || static_cast<uint32_t>(y) > TAB_GRENZE) return;
+    if (text_schutz || Ist_Screen(bild) || !Kann_Zeichnen(bild, text)) return;
+    text_schutz = 1;
+    Font* f = bild->Schrift;
+    // Glyphs are written as 16-bit pixels: only into 15- and 16-bit pictures,
+    // and only while the screen (whose depth new pictures take) is one too.
+    int st = Screen_Tiefe();
+    bool zeichnen = (st == 15 || st == 16) && (bild->Map->Tiefe == 15 || bild->Map->Tiefe == 16) &&
+                    (f->Streifen->Map->Tiefe == 15 || f->Streifen->Map->Tiefe == 16);
+    Tags_Gehen(f, text, farbe, tabelle, false, 0, [&](uint8_t c, int px, uint16_t aktuell) {
+        if (zeichnen) Glyph_Stempel(f, c, bild, px, y, st == 15 ? Color_565_To_555(aktuell) : aktuell);
+    });
     text_schutz = 0;
+}
+
+void Draw_Text_Tags_Box(Bild* bild, const char* text, int x, int y, uint16_t farbe, const uint32_t* tabelle)
+{
+    if (!Kann_Zeichnen(bild, text) || !Text_Scratch[0] || !Text_Scratch[1]) return;
+    Font* f = bild->Schrift;
+    Loeschen(Text_Scratch[0]);
+    Loeschen(Text_Scratch[1]);
+    int rand = (bild->Text_Stil & (TEXT_UMRISS_DUNKEL | TEXT_UMRISS_WEISS)) ? 1 : 0;
+    int ende = 0;
+    int letzter_tab = Tags_Gehen(f, text, farbe, tabelle, true, rand, [&](uint8_t c, int px, uint16_t aktuell) {
+        Set_Font_Color(f, aktuell);
+        Blit_Masked(f->Streifen, Glyph_X(f, c), 0, Glyph_Breite(f, c), Streifen_Hoehe(f), Text_Scratch[0], px, rand, 0);
+        ende = std::max(ende, px + Glyph_Breite(f, c));
+    });
+    // the box as measured, widened where a digit narrower than its pitch
+    // would otherwise be cut off
+    int breite = std::max(letzter_tab + Text_Width(f, Nach_Letztem_Tab(text)), ende) + 4;
+    int hoehe = Streifen_Hoehe(f) + 4;
+    Blit_Bild(Text_Scratch[0], 0, 0, breite, hoehe, Text_Scratch[1], 0, 0);
+    if (bild->Text_Stil & TEXT_UMRISS_DUNKEL) Leuchtrand(Text_Scratch[1], 0x0001);
+    if (bild->Text_Stil & TEXT_UMRISS_WEISS) Leuchtrand(Text_Scratch[1], 0xFFFF);
+    Blit_Masked(Text_Scratch[1], 0, 0, breite, hoehe, bild, x, y, 0);
 }
 
 void Draw_Text_Fast(Bild* bild, const char* text, int x, int y, uint16_t farbe)

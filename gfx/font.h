@@ -62,6 +62,9 @@ void Set_Font_Color(Font* font, uint16_t farbe);
 // + 5. Refused for x or y above 8000 and for the screen. Glyphs are clipped
 // to the picture.
 void Draw_Text_Tags(Bild* bild, const char* text, int x, int y, uint16_t farbe, const uint32_t* tabelle);
+// The same mark-up composed like Draw_Text (outline styles, any target) and
+// laid at (x, y); digits move by the fixed pitch of "%".
+void Draw_Text_Tags_Box(Bild* bild, const char* text, int x, int y, uint16_t farbe, const uint32_t* tabelle);
 // Glyphs straight into an off-screen picture (the screen or an outline style
 // go through Draw_Text).
 void Draw_Text_Fast(Bild* bild, const char* text, int x, int y, uint16_t farbe);

@@ -115,8 +115,8 @@ TEST(Generated_Fonts, CoverTheGermanTextsWithFixedDigitsAndFittingHeights)
 
 namespace {
 
-// A test font from ' ' to 'z': letters solid blocks 3 wide, digits 5 wide,
-// 'W' 40 wide, 4 rows high.
+// A test font from ' ' to 'z': letters solid blocks 3 wide, digits 5 wide
+// but '7' 2 wide, 'W' 40 wide, 4 rows high.
 std::vector<uint8_t> Block_Font()
 {
     Font_Datei f;
@@ -125,7 +125,7 @@ std::vector<uint8_t> Block_Font()
     f.hoehe = 4;
     int x = 0;
     for (int c = f.erstes; c <= f.letztes; c++) {
-        int w = c == 'W' ? 40 : (c >= '0' && c <= '9') ? 5 : c == ' ' ? 2 : 3;
+        int w = c == 'W' ? 40 : c == '7' ? 2 : (c >= '0' && c <= '9') ? 5 : c == ' ' ? 2 : 3;
         f.positionen.push_back(static_cast<uint16_t>(x));
         f.breiten.push_back(static_cast<uint8_t>(w));
         x += w;
@@ -292,6 +292,17 @@ TEST_F(Text_Test, OutlineStylesRimTheTextAndOnTheScreenThePictureStaysBehind)
     EXPECT_EQ(Vram16(0), 0x07E0);
     EXPECT_EQ(Vram16(2 * 3), 0);
     Set_Font(&Screen_Bild, nullptr, 0, 1);
+}
+
+TEST_F(Text_Test, BoxedMarkUpGivesDigitsTheFixedPitch)
+{
+    Draw_Text_Tags_Box(bild, "77a", 10, 2, 0xF800, nullptr);
+    std::vector<int> reihe;
+    for (int x = 0; x < 40; x++)
+        if (Pixel(x, 2)) reihe.push_back(x);
+    EXPECT_EQ(reihe, (std::vector<int>{10, 11, 16, 17, 22, 23, 24}));
+    EXPECT_EQ(Pixel(10, 2), 0xF800);
+    EXPECT_EQ(Pixel(10, 1), 0) << "laid at y = 2";
 }
 
 TEST_F(Text_Test, FastTextWritesGlyphsAndClearsTheDigitGap)
