@@ -4,7 +4,6 @@
 
 #include "world/start_stub.h"
 
-void DataLoad() {}
 int DataInit() { return 0; }
 void Go(int) {}
 void Init_Spielzeit() {}

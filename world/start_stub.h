@@ -2,8 +2,7 @@
 // Least forms of the world model's start-up entries, until the world model
 // replaces them (its headers then declare these and this file goes).
 
-// Texts and world data (the fourth start-up step).
-void DataLoad();
+#include "world/dataload.h"
 // Sets up a new game or loads one; the flag is handed to Go.
 int DataInit();
 // The season loop; returns when the game ends.

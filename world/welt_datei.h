@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/squad/formation.h"
 #include "world/weltdaten.h"
 
 constexpr const char* WELT_DATEI_NAME = "W5D.MAN";
@@ -97,19 +98,15 @@ std::string Get_Datei_Name(const Welt_Datei& d, Welt_Pool p, uint16_t offset);
 constexpr int MENUE_BLOCK_GROESSE = 864;
 
 // ---- "W5.DAT" ------------------------------------------------------------------
-constexpr int FORMATION_ARTEN = 2;     // outdoor, indoor
-constexpr int FORMATION_VORGABEN = 8;  // presets 0-3 given, 4-7 stored by the manager
-constexpr int FORMATION_GEGEBEN = 4;
-constexpr int FORMATION_SPIELER = 11;
-constexpr int FORMATION_REGLER = 4;    // zone shift, zone length, zone width, aggressiveness
-constexpr int FORMATION_TABELLE_GROESSE = FORMATION_ARTEN * FORMATION_VORGABEN * 2 * FORMATION_SPIELER * 4;  // 1,408
-constexpr int FORMATION_REGLER_GROESSE = FORMATION_ARTEN * FORMATION_VORGABEN * FORMATION_REGLER * FORMATION_SPIELER;  // 704
+constexpr int FORMATION_GEGEBEN = 4;  // presets 0-3 come with the file, 4-7 the manager stores
+constexpr int FORMATION_TABELLE_GROESSE = FORMATION_ARTEN * FORMATION_PRESETS * 2 * FORMATION_SPIELER * 4;  // 1,408
+constexpr int FORMATION_REGLER_GROESSE = FORMATION_ARTEN * FORMATION_PRESETS * FORMATION_REGLER * FORMATION_SPIELER;  // 704
 
 // One manager's presets: for each kind and preset the x of players 0-10, then
 // their y, on the 350 x 177 model pitch; and the four sliders of each player.
 struct Formation_Daten {
-    int32_t pos[FORMATION_ARTEN][FORMATION_VORGABEN][2 * FORMATION_SPIELER];
-    uint8_t regler[FORMATION_ARTEN][FORMATION_VORGABEN][FORMATION_REGLER][FORMATION_SPIELER];
+    int32_t pos[FORMATION_ARTEN][FORMATION_PRESETS][2 * FORMATION_SPIELER];
+    uint8_t regler[FORMATION_ARTEN][FORMATION_PRESETS][FORMATION_REGLER][FORMATION_SPIELER];
 };
 
 // False when the bytes are fewer than the two tables (what there is is read).

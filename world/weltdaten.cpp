@@ -1,8 +1,8 @@
 #include "world/weltdaten.h"
 
-#include <cstdlib>
 #include <cstring>
 
+#include "system/speicher.h"
 #include "world/manager.h"
 
 // Team counts, strength ranges, name texts, suffixes and calendar bits. The
@@ -139,11 +139,12 @@ bool Alloc_Weltdaten()
     int n = 0;
     const Block* bloecke = Bloecke(&n);
     for (int i = 0; i < n; i++) {
-        void* p = std::calloc(1, bloecke[i].groesse);
+        void* p = Mem_Alloc(static_cast<uint32_t>(bloecke[i].groesse));
         if (!p) {
             Free_Weltdaten();
             return false;
         }
+        std::memset(p, 0, bloecke[i].groesse);
         *bloecke[i].zeiger = p;
         Weltdaten[i] = p;
     }
@@ -157,12 +158,10 @@ void Free_Weltdaten()
     int n = 0;
     const Block* bloecke = Bloecke(&n);
     for (int i = 0; i < n; i++) {
-        std::free(*bloecke[i].zeiger);
-        *bloecke[i].zeiger = nullptr;
+        *bloecke[i].zeiger = Mem_Free(*bloecke[i].zeiger);
     }
     for (const Pool& p : POOLS) {
-        std::free(*p.pool);
-        *p.pool = nullptr;
+        *p.pool = static_cast<char*>(Mem_Free(*p.pool));
         *p.groesse = 0;
     }
     for (void*& slot : Weltdaten) slot = nullptr;
@@ -171,12 +170,12 @@ void Free_Weltdaten()
 
 bool Alloc_Namenpool(char** pool, int32_t* groesse, int32_t neu)
 {
-    std::free(*pool);
-    *pool = nullptr;
+    *pool = static_cast<char*>(Mem_Free(*pool));
     *groesse = 0;
     if (neu < 0) return false;
-    char* p = static_cast<char*>(std::calloc(1, static_cast<size_t>(neu) + 1));
+    char* p = static_cast<char*>(Mem_Alloc(static_cast<uint32_t>(neu) + 1));
     if (!p) return false;
+    std::memset(p, 0, static_cast<size_t>(neu) + 1);
     *pool = p;
     *groesse = neu;
     for (int i = 0; i < 5; i++)

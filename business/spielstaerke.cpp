@@ -1,0 +1,3 @@
+#include "business/spielstaerke.h"
+
+int Calc_Mannschaftsstaerke(int, int) { return 0; }

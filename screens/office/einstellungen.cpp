@@ -1,0 +1,3 @@
+#include "screens/office/einstellungen.h"
+
+uint8_t Auslaenderregel = 1;

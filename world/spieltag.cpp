@@ -1,0 +1,3 @@
+#include "world/spieltag.h"
+
+uint16_t Zug_Reihenfolge[4];
