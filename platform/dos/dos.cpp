@@ -417,16 +417,6 @@ bool Dos_Host_Pfad(const char* dos_pfad, std::string& host)
     return Zerlege(dos_pfad, teile, false) && Host_Von_Teilen(teile, host, true);
 }
 
-bool Dos_Voller_Pfad(const char* dos_pfad, std::string& voll)
-{
-    std::vector<std::string> teile;
-    if (!Zerlege(dos_pfad, teile, false)) return false;
-    voll = "C:";
-    for (const std::string& t : teile) voll += "\\" + t;
-    if (teile.empty()) voll += "\\";
-    return true;
-}
-
 // ---- Files ---------------------------------------------------------------------
 
 FILE* Dos_fopen(const char* pfad, const char* modus) { return Oeffne(pfad, modus, DOS_SH_COMPAT); }
@@ -457,28 +447,11 @@ int Dos_Remove(const char* pfad)
     return ::unlink(host.c_str()) == 0 ? 0 : -1;
 }
 
-int Dos_Rename(const char* alt, const char* neu)
-{
-    std::string a, n;
-    std::vector<std::string> teile;
-    if (!Zerlege(alt, teile, false) || !Host_Von_Teilen(teile, a, false)) return -1;
-    if (!Dos_Host_Pfad(neu, n) || Dos_Exists(neu)) return -1;
-    return ::rename(a.c_str(), n.c_str()) == 0 ? 0 : -1;
-}
-
 int Dos_Mkdir(const char* pfad)
 {
     std::string host;
     if (!Dos_Host_Pfad(pfad, host) || Dos_Exists(pfad)) return -1;
     return ::mkdir(host.c_str(), 0755) == 0 ? 0 : -1;
-}
-
-int Dos_Rmdir(const char* pfad)
-{
-    std::string host;
-    std::vector<std::string> teile;
-    if (!Zerlege(pfad, teile, false) || teile.size() < 2 || !Host_Von_Teilen(teile, host, false)) return -1;
-    return ::rmdir(host.c_str()) == 0 ? 0 : -1;
 }
 
 int Dos_Chdir(const char* pfad)

@@ -37,9 +37,6 @@ inline constexpr const char* DOS_SPIEL_VERZEICHNIS = "C:\\ELFM";
 // part may be missing (then its name is taken in lower case). False when the
 // path is malformed, names another drive or lies outside C:\ELFM.
 bool Dos_Host_Pfad(const char* dos_pfad, std::string& host);
-// The full DOS form of a path ("C:\ELFM\GRAFIK\x.all" style, parts as given).
-// False when malformed.
-bool Dos_Voller_Pfad(const char* dos_pfad, std::string& voll);
 
 // ---- Files ---------------------------------------------------------------------
 // Share modes of a shared open (the DOS values).
@@ -63,12 +60,8 @@ FILE* Dos_sopen(const char* pfad, const char* modus, int share);
 int Dos_Create(const char* pfad, int attribut);
 // Deletes a file. 0 on success, -1 on failure.
 int Dos_Remove(const char* pfad);
-// Renames a file within the namespace. 0 on success.
-int Dos_Rename(const char* alt, const char* neu);
 // Creates a directory. 0 on success, -1 on failure.
 int Dos_Mkdir(const char* pfad);
-// Removes an empty directory. 0 on success, -1 on failure.
-int Dos_Rmdir(const char* pfad);
 // Changes the current directory. 0 on success, -1 when it does not exist.
 int Dos_Chdir(const char* pfad);
 // The current directory with drive ("C:\ELFM"), cut to n - 1 characters.

@@ -23,9 +23,9 @@ protected:
     }
     void TearDown() override { Dos_Reset(); }
 
-    std::string Lese(const char* dos)
+    std::string Lese(const char* dos, const char* modus = "rb")
     {
-        FILE* f = Dos_fopen(dos, "rb");
+        FILE* f = Dos_fopen(dos, modus);
         if (!f) return "(missing)";
         std::string s;
         char buf[256];
@@ -118,13 +118,7 @@ TEST_F(Dos_Test, TextModeWritesCrLfAndReadsItBack)
 
     // reading translates CR LF back, a lone CR stays, Ctrl-Z ends the text
     dir.schreibe("lesen.txt", std::string("a\r\nb\rc\r\n\r\nd\x1A" "danach", 14));
-    f = Dos_fopen("lesen.txt", "r");
-    ASSERT_NE(f, nullptr);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s += char(c);
-    std::fclose(f);
-    EXPECT_EQ(s, "a\nb\rc\n\nd");
+    EXPECT_EQ(Lese("lesen.txt", "r"), "a\nb\rc\n\nd");
     // binary mode leaves the bytes alone
     EXPECT_EQ(Lese("lesen.txt").size(), 14u);
 }
@@ -136,14 +130,7 @@ TEST_F(Dos_Test, TextModeCrLfSplitAcrossReadBuffers)
     roh += "\r\n";
     roh += "y";
     dir.schreibe("lang.txt", roh);
-    FILE* f = Dos_fopen("lang.txt", "rt");
-    ASSERT_NE(f, nullptr);
-    std::string s;
-    char buf[1000];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-    std::fclose(f);
-    EXPECT_EQ(s, std::string(4095, 'x') + "\ny");
+    EXPECT_EQ(Lese("lang.txt", "rt"), std::string(4095, 'x') + "\ny");
 }
 
 TEST_F(Dos_Test, SeekAndTellInBinaryStreams)
