@@ -121,6 +121,67 @@ void Blend_Pixel(const uint16_t* farbe, uint16_t* pixel, int stufe)
     *pixel = static_cast<uint16_t>(mix(rot_schieben, 5) | mix(5, gruen_bits) | mix(0, 5));
 }
 
+void Bild_Transparent(Bild* bild)
+{
+    if (!bild || !bild->Map || Ist_Screen(bild)) return;
+    Bild_Map& m = *bild->Map;
+    size_t n = static_cast<size_t>(m.Br) * static_cast<size_t>(m.Ho);
+    if (n == 0) return;
+    if (m.Tiefe == 15 || m.Tiefe == 16) {
+        uint16_t key = Lies16(m.Pixel);
+        if (key == 0) return;
+        for (size_t i = 0; i < n; i++) {
+            uint16_t v = Lies16(m.Pixel + 2 * i);
+            if (v == 0) v = 1;
+            if (v == key) v = 0;
+            Schreib16(m.Pixel + 2 * i, v);
+        }
+    } else if (m.Tiefe == 8) {
+        uint8_t key = m.Pixel[0];
+        for (size_t i = 0; i < n; i++) {
+            uint8_t v = m.Pixel[i] ? m.Pixel[i] : 1;
+            m.Pixel[i] = v == key ? 0 : v;
+        }
+    }
+}
+
+void Blend_Bild(Bild* erstes, Bild* zweites, Bild* ziel, int, int, int modus, int stufe)
+{
+    if (!erstes || !zweites || !ziel || (modus != 0 && modus != 2)) return;
+    int st = Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 0;
+    if (st != 15 && st != 16) return;
+    const Bild_Map& z = *ziel->Map;
+    size_t n = static_cast<size_t>(z.Br) * static_cast<size_t>(z.Ho);
+    auto platz = [](const Bild_Map& m) { return static_cast<size_t>(m.Zeilen_Bytes) * static_cast<size_t>(m.Ho) / 2; };
+    if (platz(*erstes->Map) < n || platz(*zweites->Map) < n || platz(z) < n) return;
+    stufe = std::clamp(stufe, 0, 16);
+    for (size_t i = 0; i < n; i++) {
+        uint16_t a = Lies16(erstes->Map->Pixel + 2 * i), b = Lies16(zweites->Map->Pixel + 2 * i);
+        if (modus == 2 && b == 0) {
+            Schreib16(z.Pixel + 2 * i, a);
+            continue;
+        }
+        Blend_Pixel(&a, &b, stufe);
+        Schreib16(z.Pixel + 2 * i, b);
+    }
+}
+
+int Get_Huepf_Versatz(int y, int start, int neu)
+{
+    static const int TABELLE[17] = {0, 11, 21, 32, 42, 53, 61, 67, 70, 67, 61, 53, 42, 32, 21, 11, 0};
+    static int index = 0, rest = 0, basis = 0;
+    start = std::clamp(start, 0, 8);
+    if (rest <= 0 || static_cast<int16_t>(neu) != 0) {
+        index = start;
+        basis = TABELLE[start];
+        rest = 17 - 2 * start;
+    }
+    int v = TABELLE[index];
+    rest--;
+    index++;
+    return y - (v - basis);
+}
+
 void Screenshot_TGA() {}
 
 void Rahmen_Zeichnen(Bild*, int, int, int, int, int) {}

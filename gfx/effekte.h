@@ -24,6 +24,16 @@ uint32_t Read_Pixel(const Bild* bild, int x, int y);
 // The 16-bit pixel mixed with the colour: pixel x level / 16 + colour x
 // (16 - level) / 16 per channel, in the layout of the screen's depth.
 void Blend_Pixel(const uint16_t* farbe, uint16_t* pixel, int stufe);
+// Makes the picture's key colour (its top-left pixel) transparent: pixels 0
+// become 1, pixels of the key colour 0 (16 bits: a key of 0 changes nothing).
+void Bild_Transparent(Bild* bild);
+// Mixes the first and the second picture into the destination at level 0..16
+// (mode 0: second x level / 16 + first x (16 - level) / 16; mode 2 the same
+// only where the second is not 0). Pictures of 15 or 16 bits, at least the
+// destination's size.
+void Blend_Bild(Bild* erstes, Bild* zweites, Bild* ziel, int x, int y, int modus, int stufe);
+// The y of the next step of a bounce arc starting at table index `start`.
+int Get_Huepf_Versatz(int y, int start, int neu);
 // Saves the screen as "%d.tga" ("$" in any mouse poll).
 void Screenshot_TGA();
 // A bevelled frame over the rectangle, art 0 sunken, 1 raised.

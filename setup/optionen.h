@@ -1,12 +1,32 @@
 #pragma once
-// The option grid: 20 rows of 9 bytes (saved with the game). Many of its
-// bytes switch a feature off while non-zero; column 8 of a row is a wait in
-// ticks.
+// The options: the switch table of the option list and the option grid.
 //
-// Least form: the grid alone; the options menu adds what reads and sets it.
+// Least form: the tables with their values at program load, for the code
+// that reads them; the options menu adds what shows and sets them.
 
 #include <cstdint>
 
+// `Optionen_Schalter`: one byte per entry of the option list; most switch a
+// feature off while not 0.
+constexpr int OPTIONEN_ANZAHL = 30;
+extern uint8_t Optionen_Schalter[OPTIONEN_ANZAHL];
+
+// Entries read outside the options menu.
+enum : int {
+    OPTION_KEINE_BUTTON_SCHATTEN = 2,
+    OPTION_TABELLEN_EINBLENDEN = 6,
+    OPTION_TABELLEN_ANIMIEREN = 7,
+    OPTION_SCHNELLE_TABELLEN = 8,
+    OPTION_SCROLLBALL = 9,  // "Scrollball hüpft hinein": 0 lets a new slider roll in
+    OPTION_SPIELERBILDER = 12,
+};
+
+// Back to the values at program load (tests).
+void Optionen_Reset();
+
+// The option grid: 20 rows of 9 bytes (saved with the game). Many of its
+// bytes switch a feature off while non-zero; column 8 of a row is a wait in
+// ticks.
 constexpr int OPTIONEN_ZEILEN = 20;
 constexpr int OPTIONEN_SPALTEN = 9;
 extern uint8_t Optionen_Matrix[OPTIONEN_ZEILEN][OPTIONEN_SPALTEN];

@@ -1,19 +1,28 @@
 #include "world/lookup.h"
 
 #include "business/leihe.h"
+#include "gfx/bild.h"
+#include "gfx/blit.h"
+#include "gfx/font.h"
+#include "gfx/screen.h"
 #include "business/stadion.h"
 #include "match/spieltag.h"
 #include "presentation/schalter.h"
 #include "screens/squad/formation.h"
 #include "screens/squad/info.h"
+#include "setup/optionen.h"
 #include "system/fehler.h"
+#include "system/protokoll.h"
 #include "system/speicher.h"
+#include "system/start.h"
 #include "system/zahlen.h"
 #include "world/datum.h"
 #include "world/manager.h"
 #include "world/nationalteam.h"
 #include "world/neues_spiel.h"
 #include "world/saison.h"
+#include "world/tabelle.h"
+#include "world/team.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
@@ -35,6 +44,7 @@ const Vereins_Tabelle Vereins_Tabellen[] = {
 };
 const int VEREINS_TABELLEN_ANZAHL = sizeof Vereins_Tabellen / sizeof Vereins_Tabellen[0];
 
+Fenster_Stapel_Satz Fenster_Stapel;
 int32_t Land_Markiert[LAENDER_MARKIERBAR] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                              1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 int Spielerinfo_Modus;
@@ -109,6 +119,18 @@ int Get_Spieler_Verein_Info(int verein, int* manager, int* besitzer, int* preset
     return *preset != 255;
 }
 
+int Get_Verein_Auf_Platz(int liga, int platz, const uint8_t* plaetze)
+{
+    if (liga < 0 || liga >= LIGEN) return 0;
+    int erster = 0;
+    for (int l = 0; l < liga; l++) erster += Liga_Aufbau[l].teams;
+    for (int slot = 0; slot < Liga_Aufbau[liga].teams && slot < TABELLE_TEAMS; slot++) {
+        const int p = plaetze ? plaetze[slot] : Tabelle_Platz(Tabelle_Zaehler.Spiele[slot]);
+        if (p == platz) return erster + slot;
+    }
+    return 0;
+}
+
 int Get_Transferplatz_Nummer(int platz)
 {
     const uint16_t spieler = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
@@ -142,6 +164,17 @@ void Calc_Liga_Altersschnitt(int liga, int32_t* aus, int nur_startelf)
 }
 
 int Is_Land_Markiert(int land) { return land >= 0 && land < LAENDER_MARKIERBAR && Land_Markiert[land] != 0; }
+
+uint16_t Get_Vereinsfarbe(int verein, uint16_t farbe)
+{
+    auto eintrag = [](int i) { return static_cast<uint16_t>(Farb_Tabelle[i]); };
+    const bool zug = Zug_Index < Manager_Anzahl && Manager_Aktuell < MANAGER_MENSCHEN;
+    if (zug && Manager[Manager_Aktuell].Verein == verein) return eintrag(35);
+    int m;
+    if (Get_Manager_Von_Verein(verein, &m) && Manager[m].Name[0]) return eintrag(37);
+    if (Manager_Aktuell < MANAGER_MENSCHEN && Heute_Gegner[Manager_Aktuell] == verein) return eintrag(33);
+    return farbe;
+}
 
 // ---- Exchanging two clubs ------------------------------------------------------
 
@@ -306,6 +339,74 @@ void Get_Vereinsname_Kurz(int verein, std::string& text)
     text = bester;
 }
 
+void Get_Vereinsname_Breite(std::string& text, int verein, int breite)
+{
+    if (verein >= 0 && verein < LIGA_VEREINE)
+        text = Get_Pool_Name(Kurzname_Pool, Kurzname_Pool_Groesse, Kurzname_Offset[verein]);
+    else
+        Get_Vereinsname(text, verein | NAME_NEU);
+    const Font* font = Arbeits_Bild ? Arbeits_Bild->Schrift : nullptr;
+    auto passt = [&] { return !font || Text_Width(font, text.c_str()) <= breite; };
+    if (passt()) return;
+    // the longest word, the first of equal length
+    std::string wort;
+    size_t anfang = 0;
+    for (size_t i = 0; i <= text.size(); i++) {
+        if (i == text.size() || text[i] == ' ') {
+            if (i - anfang > wort.size()) wort = text.substr(anfang, i - anfang);
+            anfang = i + 1;
+        }
+    }
+    text = wort;
+    while (!text.empty() && !passt()) text.resize(text.size() >= 2 ? text.size() - 2 : 0);
+}
+
+int Get_Textbreite_Bis(const Bild* bild, const char* text, int n)
+{
+    if (!bild || !bild->Schrift || !text || n <= 0) return 0;
+    const std::string teil(text, strnlen(text, static_cast<size_t>(n)));
+    return Text_Width(bild->Schrift, teil.c_str());
+}
+
+int Get_Vereinsname_Liga(std::string& text, int verein, int flags, int stil)
+{
+    int m;
+    if (verein >= ERSTER_POKAL_VEREIN && !Get_Manager_Von_Verein(verein, &m)) {
+        // a cup club shows its class and three trend marks
+        const uint8_t klasse = verein < VEREINE_ANZAHL ? Vereins_Klasse[verein - ERSTER_POKAL_VEREIN] : 0;
+        text += Get_Text(344 + (klasse >> 5));
+        text += '(';
+        for (int bit = 3; bit >= 1; bit--) text += (klasse & (1 << bit)) ? '+' : '-';
+        text += ')';
+        return 90;
+    }
+    static const char* const tz[3] = {"@TZ0209", "@TZ0238", "@TZ0265"};
+    static const char* const tl[3] = {"@TL0152T:", "@TL0196F:", "@TL0240M:"};
+    const char* const* trenner = stil == 2 ? tz : stil == 3 ? tl : nullptr;
+    const int positionen = flags & STAERKE_POSITIONEN;
+    auto staerke = [&](int wert_bits) {
+        int16_t s;
+        uint8_t n;
+        Calc_Team_Staerke(verein, positionen | wert_bits, &s, &n);
+        return static_cast<int>(s);
+    };
+    text += trenner ? trenner[0] : "K ";
+    text += std::to_string(staerke(STAERKE_FAEHIGKEIT_1));
+    text += trenner ? trenner[1] : Get_Text(678);
+    text += std::to_string(staerke(STAERKE_FAEHIGKEIT_2));
+    text += trenner ? trenner[2] : Get_Text(679);
+    text += std::to_string(staerke(STAERKE_FORM));
+    if (!trenner) text += Get_Text(680);
+    text += std::to_string(staerke(STAERKE_LAUNE));
+    const int gesamt =
+        staerke(STAERKE_FAEHIGKEIT_1 | STAERKE_FAEHIGKEIT_2 | STAERKE_FORM | STAERKE_LAUNE);
+    if (stil == 1) {
+        text += ", } ";
+        text += std::to_string(gesamt);
+    }
+    return gesamt;
+}
+
 void Get_Zahl_Text(std::string& text, int32_t n, int flags, const char* einheit, const char* plural,
                    const char* suffix)
 {
@@ -357,6 +458,15 @@ int32_t Get_Maximum(const int32_t* werte, int n)
     int32_t m = werte[0];
     for (int i = 1; i < n; i++) m = std::max(m, werte[i]);
     return m;
+}
+
+void Wait_Option(int zeile)
+{
+    if (zeile < 0 || zeile >= OPTIONEN_ZEILEN) return;
+    int ticks = Optionen_Matrix[zeile][8];
+    if (ticks == 0) return;
+    if (ticks < 6) ticks /= 2;
+    Wait_Ticks(ticks);
 }
 
 // ---- Row identities ------------------------------------------------------------
@@ -448,6 +558,61 @@ void Set_Titel_Datum(const char* name)
     Set_Titel(0, kopf.c_str(), datum.c_str());
 }
 
+// ---- The window stack ----------------------------------------------------------
+
+namespace {
+
+int Screen_Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
+
+int Fenster_Neu(Bild* quelle, int x, int y, int w, int h, int px, int py)
+{
+    if (Fenster_Stapel.Tiefe >= FENSTER_MAX) {
+        Programm_Fehler(402);
+        return Fenster_Stapel.Tiefe;
+    }
+    Bild* b = Alloc_Bild(w, h, Screen_Tiefe());
+    if (!b) return Fenster_Stapel.Tiefe;
+    if (quelle && quelle->Map) Blit_Bild(quelle, x, y, w, h, b, 0, 0);
+    Fenster_Eintrag& e = Fenster_Stapel.Ebene[++Fenster_Stapel.Tiefe];
+    e.bild = b;
+    e.x = px;
+    e.y = py;
+    return Fenster_Stapel.Tiefe;
+}
+
+}  // namespace
+
+int Save_Fenster(int x, int y, int w, int h) { return Fenster_Neu(&Screen_Bild, x, y, w, h, x, y); }
+
+int Save_Fenster_Bild(int x, int y, int w, int h, Bild* bild, int dx, int dy)
+{
+    return Fenster_Neu(bild, x, y, w, h, x + dx, y + dy);
+}
+
+void Restore_Fenster(int x, int y, int w, int h)
+{
+    const int ebene = std::max(0, Fenster_Stapel.Tiefe - h / 5000);
+    if (ebene == 0 || !Screen_Bild.Map) return;
+    const Fenster_Eintrag& e = Fenster_Stapel.Ebene[ebene];
+    Wait_Retrace(0);
+    Blit_Bild(e.bild, x - e.x, y - e.y, w, h % 5000, &Screen_Bild, x, y);
+}
+
+void Copy_Fenster_Teil(Bild* ziel, int x, int y, int w, int h, int dx, int dy, int ebene)
+{
+    if (ebene < 0) ebene = Fenster_Stapel.Tiefe;
+    if (ebene < 1 || ebene > Fenster_Stapel.Tiefe || !ziel || !ziel->Map) return;
+    const Fenster_Eintrag& e = Fenster_Stapel.Ebene[ebene];
+    Blit_Bild(e.bild, x - e.x, y - e.y, w, h, ziel, dx, dy);
+}
+
+void Free_Fenster()
+{
+    if (Fenster_Stapel.Tiefe == 0) return;
+    Fenster_Eintrag& e = Fenster_Stapel.Ebene[Fenster_Stapel.Tiefe--];
+    e.bild = Free_Bild(e.bild);
+}
+
 // ---- Per-manager view settings -------------------------------------------------
 
 void Init_Manager_Anzeige()
@@ -474,6 +639,7 @@ void Stub_Leerlauf() {}
 
 void Lookup_Reset()
 {
+    while (Fenster_Stapel.Tiefe > 0) Free_Fenster();
     for (auto& l : Land_Markiert) l = 1;
     zeilen_anzahl = 0;
     Spielerinfo_Modus = 0;

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+struct Bild;
+
 // ---- Clubs, managers and formations --------------------------------------------
 
 // 1 and *m = the first human manager whose club it is; else, while manager 0
@@ -21,6 +23,11 @@ int Get_Manager_Von_Verein(int verein, int* m);
 // club plays one of its two formation choices (owner 0), a human club its
 // manager's chosen preset (*preset 255: manual line-up, result 0).
 int Get_Spieler_Verein_Info(int verein, int* manager, int* besitzer, int* preset);
+
+// The club of the league standing on a table place (0-based): the places
+// per slot are given, or taken from the table accumulators when null. 0 when
+// nobody stands there.
+int Get_Verein_Auf_Platz(int liga, int platz, const uint8_t* plaetze);
 
 // 1-44: the market or courting place holding the same player as the squad
 // place; 0 when none. An empty place is program error 55.
@@ -35,6 +42,11 @@ void Calc_Liga_Altersschnitt(int liga, int32_t* aus, int nur_startelf);
 constexpr int LAENDER_MARKIERBAR = 31;
 extern int32_t Land_Markiert[LAENDER_MARKIERBAR];
 int Is_Land_Markiert(int land);
+
+// The colour to show a club in: the manager in turn's club, any other human
+// club with a named manager and today's opponent get their interface colours
+// (entries 35, 37 and 33 of Farb_Tabelle); every other club the given colour.
+uint16_t Get_Vereinsfarbe(int verein, uint16_t farbe);
 
 // ---- Exchanging two clubs ------------------------------------------------------
 
@@ -73,6 +85,17 @@ void Get_Liganame(std::string& text, int liga);
 // below 168, else the longest part of the full name.
 void Get_Vereinsname_Kurz(int verein, std::string& text);
 
+// Copies (does not append) the short name of a league club or the full name
+// of any other, shortened to fit `breite` pixels in the work picture's font:
+// first to its longest word, then two characters at a time.
+void Get_Vereinsname_Breite(std::string& text, int verein, int breite);
+// Pixel width of the first n characters in the picture's font.
+int Get_Textbreite_Bis(const Bild* bild, const char* text, int n);
+// A club's strength as a text (style 0-3, see the Part of the strength
+// screens); the positions counted come from flags. Returns the total strength
+// (90 for a cup club, which shows its class instead).
+int Get_Vereinsname_Liga(std::string& text, int verein, int flags, int stil);
+
 // The amount as Betrag_Text with flags and unit, the plural when n is not 1,
 // then the suffix.
 void Get_Zahl_Text(std::string& text, int32_t n, int flags, const char* einheit, const char* plural,
@@ -89,6 +112,10 @@ int Get_Zeichenklasse(int art, uint8_t zeichen);
 
 int32_t Get_Minimum(const int32_t* werte, int n);
 int32_t Get_Maximum(const int32_t* werte, int n);
+
+// Waits the ticks in column 8 of that row of the option grid: halved below 6,
+// none for 0.
+void Wait_Option(int zeile);
 
 // ---- Row identities of the table screens --------------------------------------
 
@@ -123,6 +150,32 @@ void Set_Titel_Halle(int32_t fenster, const char* titel, const char* untertitel)
 // Headline: the name (the current manager's when null); subheadline: today's
 // date with weekday.
 void Set_Titel_Datum(const char* name);
+
+// ---- The window stack: up to four saved screen rectangles -------------------
+
+constexpr int FENSTER_MAX = 4;
+struct Fenster_Eintrag {
+    Bild* bild;
+    int32_t x, y;  // where the rectangle came from
+};
+struct Fenster_Stapel_Satz {
+    int32_t Tiefe;                          // 0-4
+    Fenster_Eintrag Ebene[FENSTER_MAX + 1];  // levels 1-4
+};
+extern Fenster_Stapel_Satz Fenster_Stapel;
+// Saves the screen rectangle; returns the new depth. A fifth is program
+// error 402 and not saved.
+int Save_Fenster(int x, int y, int w, int h);
+// Saves the rectangle of a picture and records it at (x + dx, y + dy).
+int Save_Fenster_Bild(int x, int y, int w, int h, Bild* bild, int dx, int dy);
+// Copies the part (x, y, w, h mod 5000) of an entry back to the screen, in
+// screen coordinates; h + 5000 k addresses the entry k levels below the top.
+void Restore_Fenster(int x, int y, int w, int h);
+// Copies the part (x, y, w, h) of an entry (level -1: the top) to (dx, dy)
+// of another picture.
+void Copy_Fenster_Teil(Bild* ziel, int x, int y, int w, int h, int dx, int dy, int ebene);
+// Frees the top entry; nothing when the stack is empty.
+void Free_Fenster();
 
 // ---- Per-manager view settings -------------------------------------------------
 

@@ -411,3 +411,25 @@ TEST_F(Blit_Test, View3DDoublesPixelsAndRows)
     EXPECT_EQ(Screen_Px(37, 401), 0x003F);
     EXPECT_EQ(Screen_Px(38, 401), 0);
 }
+
+TEST_F(Blit_Test, StencilPaintsWhereTheSourceIsSet)
+{
+    // a 3x2 source sheet into a 4x3 destination at (1, 1)
+    const uint16_t quelle[6] = {0, 7, 0, 1, 0, 0xFFFF};
+    uint16_t ziel[12];
+    std::fill(std::begin(ziel), std::end(ziel), 5);
+    Blit_Stencil(0, 0, 3, 2, 3, quelle, 1, 1, 4, ziel, 0x1234);
+    const uint16_t erwartet[12] = {5, 5, 5, 5, 5, 5, 0x1234, 5, 5, 0x1234, 5, 0x1234};
+    for (int i = 0; i < 12; i++) EXPECT_EQ(ziel[i], erwartet[i]) << i;
+}
+
+TEST_F(Blit_Test, WordConversion565To555)
+{
+    const uint16_t quelle[3] = {0xFFFF, 0x07E0, 0x0020};
+    uint16_t ziel[4] = {0, 0, 0, 0xABCD};
+    Convert_565_To_555(ziel, quelle, 3);
+    EXPECT_EQ(ziel[0], 0x7FFF);
+    EXPECT_EQ(ziel[1], 0x03E0);
+    EXPECT_EQ(ziel[2], 0x0000);
+    EXPECT_EQ(ziel[3], 0xABCD);
+}

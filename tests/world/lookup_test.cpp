@@ -1,6 +1,11 @@
 #include "world/lookup.h"
 
 #include "business/leihe.h"
+#include "gfx/font.h"
+#include "support/grafik_test.h"
+#include "platform/host/host.h"
+#include "setup/optionen.h"
+#include "world/team.h"
 #include "business/stadion.h"
 #include "match/spieltag.h"
 #include "presentation/schalter.h"
@@ -9,6 +14,7 @@
 #include "world/manager.h"
 #include "world/neues_spiel.h"
 #include "world/saison.h"
+#include "world/tabelle.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
@@ -473,4 +479,172 @@ TEST_F(Lookup_Test, MarkedNationalities)
     EXPECT_EQ(Is_Land_Markiert(31), 0);
     Land_Markiert[4] = 0;
     EXPECT_EQ(Is_Land_Markiert(4), 0);
+}
+
+TEST_F(Lookup_Test, ClubColours)
+{
+    for (int i = 0; i < FARB_ANZAHL; i++) Farb_Tabelle[i] = 0x1000 + i;
+    Manager_Anzahl = 2;
+    Manager[0].Verein = 4;
+    Manager[1].Verein = 9;
+    std::strcpy(Manager[1].Name, "Kuhn");
+    Manager_Aktuell = 0;
+    Zug_Index = 0;
+    Heute_Gegner[0] = 22;
+    struct Fall {
+        int verein;
+        uint16_t farbe;
+    };
+    const Fall faelle[] = {{4, 0x1000 + 35}, {9, 0x1000 + 37}, {22, 0x1000 + 33}, {23, 0xBEEF}};
+    for (const auto& f : faelle) EXPECT_EQ(Get_Vereinsfarbe(f.verein, 0xBEEF), f.farbe) << f.verein;
+
+    Zug_Index = 4;  // no turn runs
+    EXPECT_EQ(Get_Vereinsfarbe(4, 0xBEEF), 0xBEEF) << "manager 0 has no name";
+    Manager[1].Name[0] = 0;
+    EXPECT_EQ(Get_Vereinsfarbe(9, 0xBEEF), 0xBEEF);
+}
+
+TEST_F(Lookup_Test, ClubNameFittedToAWidth)
+{
+    // a font of 6 pixels a character
+    static uint8_t breiten[256];
+    static uint16_t positionen[256];
+    for (auto& b : breiten) b = 4;
+    Font font;
+    font.Erstes = 0;
+    font.Letztes = 255;
+    font.Breiten = breiten;
+    font.Positionen = positionen;
+    font.Abstand = 2;
+    Bild bild;
+    bild.Schrift = &font;
+    Bild* alt = Arbeits_Bild;
+    Arbeits_Bild = &bild;
+
+    Setze_Namen(&Kurzname_Pool, &Kurzname_Pool_Groesse, Kurzname_Offset, {{5, "Lindenau"}});
+    Setze_Namen(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, Vereinsname_Offset,
+                {{5, "SV Lindenau 09"}, {170, "Dynamo Grossstadt Ost"}, {171, "Abcdefghijklm"}});
+    struct Fall {
+        int verein, breite;
+        const char* name;
+    };
+    const Fall faelle[] = {
+        {5, 48, "Lindenau"},                // a league club: its short name, it fits
+        {170, 200, "Dynamo Grossstadt Ost"},
+        {170, 60, "Grossstadt"},            // the longest word
+        {170, 50, "Grosssta"},              // then two characters at a time: 60, 48 pixels
+        {171, 40, "Abcde"},                 // one word: 13, 11, 9, 7, 5 characters
+        {171, 0, ""},
+    };
+    for (const auto& f : faelle) {
+        std::string s = "alt";
+        Get_Vereinsname_Breite(s, f.verein, f.breite);
+        EXPECT_EQ(s, f.name) << f.verein << " " << f.breite;
+    }
+    EXPECT_EQ(Get_Textbreite_Bis(&bild, "Lindenau", 3), 18);
+    EXPECT_EQ(Get_Textbreite_Bis(&bild, "Li", 5), 12);
+    Arbeits_Bild = alt;
+}
+
+TEST_F(Lookup_Test, StrengthText)
+{
+    const int verein = 11;
+    Vereins_Flags[verein] = 30;
+    for (int i = 0; i < 2; i++) {
+        Kader_Tabelle[24 * verein + i] = uint16_t(i);
+        uint32_t a = Put_Feld(0, A_FAEHIGKEIT_1, 60 + 20 * i);
+        a = Put_Feld(a, A_FAEHIGKEIT_2, 40);
+        Spieler_Wort_A[i] = Put_Feld(a, A_FORM, 50);
+        Spieler_Wort_B[i] = Put_Feld(0, B_POSITION, 1);
+    }
+    std::string s;
+    const int gesamt = Get_Vereinsname_Liga(s, verein, STAERKE_POSITIONEN, 3);
+    EXPECT_EQ(s, "@TL0152T:70@TL0196F:40@TL0240M:5060");
+    s.clear();
+    EXPECT_EQ(Get_Vereinsname_Liga(s, verein, STAERKE_POSITIONEN, 1), gesamt);
+    EXPECT_EQ(s, std::string("K 70") + Get_Text(678) + "40" + Get_Text(679) + "50" + Get_Text(680) + "60, } " +
+                     std::to_string(gesamt));
+
+    // a cup club without a manager shows its class and trend marks
+    Vereins_Klasse[200 - ERSTER_POKAL_VEREIN] = uint8_t((3 << 5) | 0x0A);
+    s.clear();
+    EXPECT_EQ(Get_Vereinsname_Liga(s, 200, STAERKE_POSITIONEN, 0), 90);
+    EXPECT_EQ(s, std::string(Get_Text(347)) + "(+-+)");
+}
+
+TEST(Fenster_Stapel, SavesRestoresAndRefusesAFifth)
+{
+    Grafik_Test_Modus(0x114);
+    Lookup_Reset();
+    auto pixel = [](int x, int y) {
+        Bild* b = Alloc_Bild(1, 1, 16);
+        Blit_Bild(&Screen_Bild, x, y, 1, 1, b, 0, 0);
+        const uint16_t p = uint16_t(b->Map->Pixel[0] | (b->Map->Pixel[1] << 8));
+        Free_Bild(b);
+        return p;
+    };
+    Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1111);
+    EXPECT_EQ(Save_Fenster(100, 100, 50, 200), 1);
+    Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x2222);
+    EXPECT_EQ(Save_Fenster(100, 100, 50, 200), 2);
+    Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x3333);
+
+    // 100 lines of the entry one level below the top
+    Restore_Fenster(100, 100, 50, 5100);
+    EXPECT_EQ(pixel(120, 199), 0x1111);
+    EXPECT_EQ(pixel(120, 200), 0x3333);
+    Restore_Fenster(110, 150, 10, 10);
+    EXPECT_EQ(pixel(110, 150), 0x2222);
+    EXPECT_EQ(pixel(109, 150), 0x1111) << "only the part asked for";
+    Restore_Fenster(100, 100, 50, 50000);  // far below the bottom: nothing
+    EXPECT_EQ(pixel(140, 250), 0x3333);
+
+    Bild* ziel = Alloc_Bild(40, 40, 16);
+    Copy_Fenster_Teil(ziel, 120, 120, 5, 5, 30, 30, 1);
+    EXPECT_EQ(ziel->Map->Pixel[(30 * 40 + 30) * 2], 0x11);
+    Free_Bild(ziel);
+
+    EXPECT_EQ(Save_Fenster(0, 0, 10, 10), 3);
+    EXPECT_EQ(Save_Fenster(0, 0, 10, 10), 4);
+    EXPECT_EQ(Save_Fenster(0, 0, 10, 10), 4) << "a fifth is refused";
+    EXPECT_EQ(Fenster_Stapel.Tiefe, 4);
+    for (int i = 0; i < 5; i++) Free_Fenster();
+    EXPECT_EQ(Fenster_Stapel.Tiefe, 0);
+    Grafik_Test_Ende();
+}
+
+TEST_F(Lookup_Test, WaitOption)
+{
+    Host_Open(HOST_MEMORY);
+    Host_Reset();
+    struct Fall {
+        uint8_t ticks;
+        uint64_t ms;
+    };
+    const Fall faelle[] = {{0, 0}, {5, 40}, {6, 120}, {10, 200}};
+    for (const auto& f : faelle) {
+        Optionen_Matrix[3][8] = f.ticks;
+        const uint64_t vorher = Host_Time_Us();
+        Wait_Option(3);
+        EXPECT_EQ((Host_Time_Us() - vorher) / 1000, f.ms) << int(f.ticks);
+    }
+    Optionen_Matrix[3][8] = 0;
+    Host_Close();
+}
+
+TEST_F(Lookup_Test, ClubOnATablePlace)
+{
+    // league 2 (clubs 36-53): slot i on place i, but slots 0 and 4 exchanged
+    Tabelle_Zaehler = {};
+    for (int i = 0; i < 18; i++) Tabelle_Zaehler.Spiele[i] = uint16_t((i << 11) | (3 << 6) | 12);
+    Tabelle_Zaehler.Spiele[4] = uint16_t((0 << 11) | (3 << 6) | 12);
+    Tabelle_Zaehler.Spiele[0] = uint16_t(4 << 11);
+    EXPECT_EQ(Get_Verein_Auf_Platz(2, 0, nullptr), 36 + 4);
+    EXPECT_EQ(Get_Verein_Auf_Platz(2, 4, nullptr), 36);
+    EXPECT_EQ(Get_Verein_Auf_Platz(2, 17, nullptr), 36 + 17);
+    EXPECT_EQ(Get_Verein_Auf_Platz(2, 30, nullptr), 0) << "nobody on that place";
+
+    uint8_t plaetze[12] = {5, 4, 3, 2, 1, 0, 11, 10, 9, 8, 7, 6};
+    EXPECT_EQ(Get_Verein_Auf_Platz(6, 0, plaetze), 102 + 5) << "places given for a foreign league";
+    EXPECT_EQ(Get_Verein_Auf_Platz(6, 11, plaetze), 102 + 6);
 }

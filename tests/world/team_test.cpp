@@ -11,11 +11,16 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
+#include "world/dataload.h"
+#include "world/welt_datei.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -551,4 +556,66 @@ TEST_F(Team_Test, ExhaustedPlayersLoseTheirPlaceByTheConditionWeight)
     Make_Aufstellung(verein, AUFSTELLUNG_VOLL);
     EXPECT_EQ(Platz_Spieler(verein, 0), frisch) << "116 - 85 is below 50";
     EXPECT_EQ(Platz_Spieler(verein, 11), muede);
+}
+
+namespace {
+
+std::vector<uint8_t> Datei_Bytes(const std::string& pfad)
+{
+    std::ifstream f(pfad, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+
+}  // namespace
+
+// The generated world with fresh player values, as the game starts it.
+TEST(Generierte_Welt_Aufstellung, EveryLeagueClubGetsElevenWithOneKeeperAndItsBench)
+{
+    Free_Weltdaten();
+    ASSERT_TRUE(Alloc_Weltdaten());
+    Manager_Reset();
+    Formation_Reset();
+    Spieltag_Reset();
+    Saison_Reset();
+    Lookup_Reset();
+    Reset_Zufall();
+    Auslaenderregel = 1;
+    ASSERT_EQ(Load_Weltdatenbank(Datei_Bytes(std::string(ELF_GAMEDIR) + "/daten/w5d.man")), Welt_Status::OK);
+    Formation_Daten f{};
+    ASSERT_TRUE(Read_Formation_Datei(Datei_Bytes(std::string(ELF_GAMEDIR) + "/daten/w5.dat"), &f));
+    std::memcpy(Formation_Tabelle[0], f.pos, sizeof f.pos);
+    Init_Position_Von_X();
+    Init_Liga_Spieler();
+
+    const int bank[6] = {0, 1, 2, 2, 3, 3};
+    for (int verein = 0; verein < LIGA_VEREINE; verein++) {
+        SCOPED_TRACE(verein);
+        Make_Aufstellung(verein, AUFSTELLUNG_VOLL);
+        int erster, anzahl;
+        Get_Kader_Bereich(verein, &erster, &anzahl);
+        auto position = [&](int i) {
+            return int(Get_Feld(Spieler_Wort_B[Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE], B_POSITION));
+        };
+        int elf = 0, torhueter = 0;
+        for (int i = 0; i < anzahl; i++) {
+            if (!(Kader_Tabelle[erster + i] & KADER_ELF)) continue;
+            EXPECT_LT(i, 11);
+            elf++;
+            torhueter += position(i) == POS_TOR;
+        }
+        EXPECT_EQ(elf, 11);
+        EXPECT_EQ(torhueter, 1);
+        EXPECT_EQ(position(0), POS_TOR);
+        // each bench slot holds what it asks for while such a player is left
+        for (int s = 11; s < 17; s++) {
+            if ((Kader_Tabelle[erster + s] & KADER_SPIELER_MASKE) == KADER_LEER) break;
+            EXPECT_TRUE(Kader_Tabelle[erster + s] & KADER_BANK) << s;
+            if (position(s) == bank[s - 11]) continue;
+            for (int j = s + 1; j < anzahl; j++) {
+                if ((Kader_Tabelle[erster + j] & KADER_SPIELER_MASKE) == KADER_LEER) break;
+                EXPECT_NE(position(j), bank[s - 11]) << "bench slot " << s << " passed over place " << j;
+            }
+        }
+    }
+    Free_Weltdaten();
 }

@@ -1,0 +1,321 @@
+#include "world/dataload.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "match/spielzustand.h"
+#include "platform/dos/dos.h"
+#include "screens/office/hotspot.h"
+#include "screens/squad/formation.h"
+#include "setup/optionen.h"
+#include "support/verzeichnis.h"
+#include "system/pfade.h"
+#include "system/start.h"
+#include "world/manager.h"
+#include "world/texte.h"
+#include "world/vereins_historie.h"
+#include "world/weltdaten.h"
+#include "world/zufall.h"
+
+namespace {
+
+std::vector<uint8_t> Generierte_Datei()
+{
+    std::ifstream f(std::string(ELF_GAMEDIR) + "/daten/w5d.man", std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+
+// The world arrays allocated and the generated world file at hand to change.
+class Weltdatenbank : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Reset_Zufall();
+        ASSERT_TRUE(Alloc_Weltdaten());
+        ASSERT_EQ(Read_Welt_Datei(Generierte_Datei(), &datei), Welt_Status::OK);
+    }
+    void TearDown() override { Free_Weltdaten(); }
+
+    void Laden(int bloecke = WB_ANZAHL)
+    {
+        ASSERT_EQ(Load_Weltdatenbank(Write_Welt_Datei(datei, bloecke)), Welt_Status::OK);
+    }
+    // skills of the players of a club's places [von, bis)
+    std::vector<int> Faehigkeiten(int verein, int von, int bis)
+    {
+        int erster = 0, anzahl = 0;
+        Get_Kader_Bereich(verein, &erster, &anzahl);
+        std::vector<int> f;
+        for (int i = von; i < bis; i++) {
+            int p = Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE;
+            f.push_back(static_cast<int>(Get_Feld(Spieler_Wort_A[p], A_FAEHIGKEIT_1)));
+            f.push_back(static_cast<int>(Get_Feld(Spieler_Wort_A[p], A_FAEHIGKEIT_2)));
+        }
+        return f;
+    }
+    void Klasse_Fuer_Verein(int verein, uint8_t klasse)
+    {
+        for (int i = 0; i < KADER_DEUTSCH_START; i++) datei.spieler_klasse[datei.kader[24 * verein + i]] = klasse;
+    }
+
+    Welt_Datei datei;
+};
+
+TEST(Liga_Staerke, FirstClubGetsTheTopOfItsLeague)
+{
+    for (int l = 0; l < LIGEN; l++) EXPECT_EQ(Get_Liga_Staerke(l, 0), Liga_Aufbau[l].staerke_max) << l;
+    const int faelle[][3] = {{0, 1, 90}, {0, 9, 80}, {0, 17, 70}, {4, 17, 6}, {5, 11, 80}, {8, 6, 82}};
+    for (const auto& f : faelle) EXPECT_EQ(Get_Liga_Staerke(f[0], f[1]), f[2]) << f[0] << "/" << f[1];
+}
+
+TEST_F(Weltdatenbank, LeaguePlayersAreDrawnAroundTheirClubsStrength)
+{
+    for (uint8_t& g : datei.spieler_klasse) g = 3;  // neutral: every player at the club's strength
+    Laden();
+    Init_Liga_Spieler();
+    struct Fall {
+        int verein, staerke;
+    } faelle[] = {{0, 92}, {17, 70}, {18, 69}, {72, 23}, {90, 90}, {102, 95}, {126, 90}};
+    for (const Fall& f : faelle) {
+        int s = f.staerke;
+        for (int v : Faehigkeiten(f.verein, 0, f.verein < 90 ? 20 : 15)) {
+            EXPECT_GE(v, std::max(10, s - s / 10)) << "club " << f.verein;
+            EXPECT_LE(v, std::min(99, s + s / 10)) << "club " << f.verein;
+        }
+    }
+    EXPECT_EQ(Spielzustand.Liga, 8) << "the last league worked on";
+}
+
+TEST_F(Weltdatenbank, GenerationClassesMoveTheFirstThreeOfASquad)
+{
+    // club 17 plays at 70: all weaker, so the first three play at 63 (skills 57-69)
+    for (uint8_t& g : datei.spieler_klasse) g = 3;
+    Klasse_Fuer_Verein(17, 0);
+    Klasse_Fuer_Verein(35, 2);  // 2. Kernliga, last club: 46 + ((1 x 23 x 100) / 18) / 100 = 47
+    Laden();
+    Init_Liga_Spieler();
+    for (int v : Faehigkeiten(17, 0, 3)) {
+        EXPECT_GE(v, 57);
+        EXPECT_LE(v, 69);
+    }
+    std::vector<int> rest = Faehigkeiten(17, 3, 20);
+    EXPECT_GT(*std::max_element(rest.begin(), rest.end()), 69) << "the others stay at 70";
+    for (int v : rest) EXPECT_GE(v, 63);
+    // 47 x 110 / 100 = 51: skills 46-56; the others at 47: 43-51
+    for (int v : Faehigkeiten(35, 0, 3)) {
+        EXPECT_GE(v, 46);
+        EXPECT_LE(v, 56);
+    }
+    std::vector<int> rest2 = Faehigkeiten(35, 3, 20);
+    EXPECT_LT(*std::min_element(rest2.begin(), rest2.end()), 46);
+    for (int v : rest2) EXPECT_LE(v, 51);
+}
+
+TEST_F(Weltdatenbank, FileEndingAfterWordB)
+{
+    Laden(WB_SPRACHE_VEREIN);
+    for (int c = 0; c < VEREINE_ANZAHL; c++) ASSERT_EQ(Vereins_Sprachnummer[c], c + 1);
+    for (int p = 0; p < SPIELER_ANZAHL; p++) ASSERT_EQ(Spieler_Sprachnummer[p], p + 1);
+    for (int c = 0; c < STADION_VEREINE; c++) {
+        EXPECT_EQ(Stadion_Kapazitaet[c], 0u);
+        EXPECT_EQ(Zuschauer_Basis_Heim[c], 0);
+        EXPECT_EQ(Zuschauer_Basis_Gast[c], 0);
+        EXPECT_EQ(Stadion_Klasse[c], 0);
+    }
+    for (int p = 0; p < SPIELER_ANZAHL; p++) ASSERT_EQ(Spieler_Klasse[p], 0);
+    EXPECT_EQ(Spieler_Wort_B[100], datei.wort_b[100]);
+}
+
+TEST_F(Weltdatenbank, FileEndingAfterTheClubSpeechNumbers)
+{
+    for (int c = 0; c < VEREINE_ANZAHL; c++) datei.sprache_verein[c] = static_cast<uint16_t>(1000 + c);
+    Laden(WB_SPRACHE_SPIELER);
+    EXPECT_EQ(Vereins_Sprachnummer[0], 1000);
+    EXPECT_EQ(Vereins_Sprachnummer[418], 1418);
+    for (int p = 0; p < SPIELER_ANZAHL; p++) ASSERT_EQ(Spieler_Sprachnummer[p], 0);
+    EXPECT_EQ(Stadion_Kapazitaet[0], 0u);
+}
+
+TEST_F(Weltdatenbank, MarkerValuesReadAsMissingBlocks)
+{
+    // a club-200 speech number of 204 looks like no speech block at all
+    datei.sprache_verein[0] = 999;
+    datei.sprache_verein[200] = 204;
+    Laden();
+    EXPECT_EQ(Vereins_Sprachnummer[0], 1);
+    EXPECT_EQ(Spieler_Sprachnummer[7], 8);
+    EXPECT_EQ(Stadion_Kapazitaet[0], datei.kapazitaet[0]) << "the stadium blocks are read";
+
+    // a club-50 capacity of 204 skips everything from the capacities on
+    ASSERT_TRUE(Alloc_Weltdaten());
+    datei.sprache_verein[200] = 201;
+    datei.kapazitaet[50] = 204;
+    Laden();
+    EXPECT_EQ(Vereins_Sprachnummer[0], 999);
+    EXPECT_EQ(Stadion_Kapazitaet[0], 0u);
+    EXPECT_EQ(Zuschauer_Basis_Heim[0], 0);
+    int klassen = 0;
+    for (int p = 0; p < SPIELER_ANZAHL; p++) klassen += Spieler_Klasse[p];
+    EXPECT_EQ(klassen, 0);
+}
+
+TEST_F(Weltdatenbank, AllZeroGenerationClassesBecomeNeutral)
+{
+    for (uint8_t& g : datei.spieler_klasse) g = 0;
+    Laden();
+    for (int p = 0; p < SPIELER_ANZAHL; p++) ASSERT_EQ(Spieler_Klasse[p], 3);
+}
+
+TEST_F(Weltdatenbank, LoadFixesSquadPlacesAndTheLastNationalities)
+{
+    datei.kader[2930] = 5;          // a market place
+    datei.kader[3071] = 6;          // a national place
+    datei.kader[3100] = 7;          // a reserve place
+    datei.kader[24 * 3 + 22] = 8;   // a German club's last places
+    datei.kader[2160 + 15] = 9;     // a foreign club's last place
+    datei.wort_c[2573] = 0xF8000000u | 0x123;
+    Laden();
+    EXPECT_EQ(Kader_Tabelle[2930], KADER_LEER);
+    EXPECT_EQ(Kader_Tabelle[3071], KADER_LEER);
+    for (int i = 0; i < RESERVE_SPIELER; i++) EXPECT_EQ(Kader_Tabelle[3096 + i], 2520 + i);
+    const int letzte[8] = {1, 1, 2, 2, 3, 3, 4, 4};
+    for (int i = 0; i < 32; i++) EXPECT_EQ(Get_Feld(Spieler_Wort_C[2542 + i], C_LAND), letzte[i % 8]) << i;
+    EXPECT_EQ(Spieler_Wort_C[2573] & 0x07FFFFFF, 0x123u) << "only the nationality is replaced";
+
+    Init_Liga_Spieler();
+    EXPECT_EQ(Kader_Tabelle[24 * 3 + 22], KADER_LEER);
+    EXPECT_EQ(Kader_Tabelle[2160 + 15], KADER_LEER);
+    // shirt numbers follow the places
+    for (int i = 0; i < 20; i++) EXPECT_EQ(Get_Feld(Spieler_Trikot[Kader_Tabelle[24 * 5 + i]], T_NUMMER), uint32_t(i));
+    for (int i = 0; i < 15; i++) EXPECT_EQ(Get_Feld(Spieler_Trikot[Kader_Tabelle[2160 + 16 * 4 + i]], T_NUMMER), uint32_t(i));
+}
+
+TEST_F(Weltdatenbank, WrongMagicLeavesTheWorldAlone)
+{
+    std::vector<uint8_t> b = Write_Welt_Datei(datei);
+    b[0] = 'z';
+    Spieler_Wort_A[3] = 77;
+    EXPECT_EQ(Load_Weltdatenbank(b), Welt_Status::KENNUNG);
+    EXPECT_EQ(Spieler_Wort_A[3], 77u);
+    EXPECT_EQ(Vereinsname_Pool, nullptr);
+}
+
+TEST_F(Weltdatenbank, PlayerValuesDrawnAnew)
+{
+    Laden();
+    struct Fall {
+        int spieler, staerke;
+        bool torwart, jugend;
+        int lo, hi;
+    } faelle[] = {
+        {0, 50, true, false, 45, 55},
+        {10, 50, false, false, 45, 55},
+        {11, 5, false, true, 10, 10},   // clamped up
+        {12, 200, false, false, 99, 99}, // clamped down
+        {13, 0x1000 | 80, false, true, 72, 88},
+    };
+    for (const Fall& f : faelle) {
+        Spieler_Wort_B[f.spieler] = Put_Feld(Put_Feld(0xFFFFFFFFu, B_POSITION, f.torwart ? 0 : 2), B_ALTER, 31);
+        Spieler_Wort_C[f.spieler] = 0xFFFFFFFFu;
+        Spieler_Wort_D[f.spieler] = 0xFFFFFFFFu;
+        Init_Spieler_Werte(f.spieler, f.jugend ? (f.staerke | INIT_JUGEND) : f.staerke);
+        uint32_t a = Spieler_Wort_A[f.spieler];
+        for (Bitfeld b : {A_FAEHIGKEIT_1, A_FAEHIGKEIT_2}) {
+            EXPECT_GE(int(Get_Feld(a, b)), f.lo) << f.spieler;
+            EXPECT_LE(int(Get_Feld(a, b)), f.hi) << f.spieler;
+        }
+        EXPECT_GE(Get_Feld(a, A_FORM), 35u);
+        EXPECT_LE(Get_Feld(a, A_FORM), 65u);
+        EXPECT_EQ(Get_Feld(a, A_STATUS), 0u);
+        if (f.torwart) {
+            EXPECT_EQ(Get_Feld(a, A_ABWEHR_ANGRIFF), 3u);
+            EXPECT_EQ(Get_Feld(a, A_LINKS_RECHTS), 0u);
+        }
+        uint32_t alter = Get_Feld(Spieler_Wort_B[f.spieler], B_ALTER);
+        if (f.jugend) {
+            EXPECT_EQ(alter, 0u) << "a youth player is 16";
+        } else {
+            EXPECT_GE(alter, 2u);
+            EXPECT_LE(alter, 5u);
+        }
+        EXPECT_EQ(Get_Feld(Spieler_Wort_B[f.spieler], B_TORE), 0x3Fu) << "word B keeps its other fields";
+        EXPECT_LT(Spieler_Wort_D[f.spieler], 32u);
+        uint32_t c = Spieler_Wort_C[f.spieler];
+        EXPECT_EQ(c >> 24, 0xFFu) << "red cards and nationality kept";
+        EXPECT_EQ(Get_Feld(c, C_GELB), 0xFu) << "yellow cards kept";
+        EXPECT_EQ(Get_Feld(c, C_VORLAGEN), 0u) << "assists cleared";
+    }
+}
+
+// A copy of the generated game directory as the current DOS directory.
+class DataLoad_Lauf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+        Dos_Reset();
+        Get_Dir(Start_Verzeichnis);
+        ASSERT_EQ(Init_Pfade(-1), 1);
+        Manager_Reset();
+        Formation_Reset();
+        Reset_Zufall();
+    }
+    void TearDown() override
+    {
+        Free_Weltdaten();
+        Reset_Texte();
+        Pfade_Reset();
+    }
+    Temp_Verzeichnis dir{ELF_GAMEDIR};
+};
+
+TEST_F(DataLoad_Lauf, LoadsTheGeneratedWorld)
+{
+    DataLoad();
+    EXPECT_STREQ(Get_Pool_Name(Vereinsname_Pool, Vereinsname_Pool_Groesse, Vereinsname_Offset[0]), "FC Kranichsfeld");
+    EXPECT_STREQ(Get_Pool_Name(Vereinsname_Pool, Vereinsname_Pool_Groesse, Vereinsname_Offset[357]), "Deutschland");
+    EXPECT_GT(Spielername_Pool_Groesse, 0);
+    for (int m = 0; m < 4; m++) {
+        EXPECT_EQ(Manager[m].Taktik[0], 3);
+        EXPECT_EQ(Manager[m].Suchprofil[2][0], 0x40);
+        EXPECT_EQ(Manager[m].Suchprofil[4][16], 1);
+        EXPECT_EQ(Formation_Wahl[m][0], 1);
+        EXPECT_EQ(Formation_Tabelle[m][0][0][0], Formation_Tabelle[0][0][0][0]);
+        EXPECT_EQ(std::memcmp(Hotspot_Tabelle[m + 1], Hotspot_Tabelle[0], HOTSPOT_BLOCK), 0);
+    }
+    EXPECT_EQ(Formation_Tabelle[3][0][0][11], 88) << "the keeper of preset 0 stands at y 88";
+    EXPECT_NE(Hotspot_Tabelle[0][3], 0);
+    EXPECT_EQ(Position_Von_X[200], 2);
+    EXPECT_NE(Vereins_Historie, nullptr);
+    EXPECT_EQ(Optionen_Matrix[19][5], 2);
+    EXPECT_EQ(Spielzustand.Liga, 8);
+    EXPECT_STRNE(Get_Text(406), "") << "the text table is loaded";
+    // every league player has fresh values at his club's level
+    EXPECT_GT(Get_Feld(Spieler_Wort_A[Kader_Tabelle[0]], A_FAEHIGKEIT_1), 80u);
+}
+
+TEST_F(DataLoad_Lauf, MissingOrBrokenFilesEndTheProgram)
+{
+    struct Fall {
+        const char* datei;
+        bool loeschen;
+    } faelle[] = {{"daten/w5.men", true}, {"daten/w5.dat", true}, {"daten/w5d.man", true},
+                  {"text/textd.blk", true}, {"daten/w5d.man", false}, {"text/textd.blk", false}};
+    for (const Fall& f : faelle) {
+        Temp_Verzeichnis kopie(ELF_GAMEDIR);
+        if (f.loeschen)
+            std::remove(kopie.datei(f.datei).c_str());
+        else
+            kopie.schreibe(f.datei, "XXXXXXXX");  // wrong magic, old text version
+        ASSERT_TRUE(Dos_Open(kopie.pfad().c_str()));
+        Get_Dir(Start_Verzeichnis);
+        ASSERT_EQ(Init_Pfade(-1), 1);
+        EXPECT_EXIT(DataLoad(), ::testing::ExitedWithCode(0), "") << f.datei;
+    }
+    ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "world/tabelle.h"
+
+Tabelle_Zaehler_Satz Tabelle_Zaehler;
