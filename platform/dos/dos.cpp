@@ -92,7 +92,6 @@ bool Zerlege(const char* pfad, std::vector<std::string>& teile, bool muster)
     if (*p == '\\' || *p == '/') {
         teile.clear();
     } else {
-        if (laufwerk != 3 && p == pfad) return false;  // relative on a drive that does not exist
         teile = cwd_teile;
     }
     std::string teil;
