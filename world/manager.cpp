@@ -15,7 +15,8 @@ uint8_t Nationaltrainer_Tausch;
 uint8_t Manager_Anzahl_Gesichert;
 uint8_t Saisons_Rest;
 uint32_t Spielmodus;
-uint8_t Spielstufe;
+// the level holds 5 from program start until the start menu sets it
+uint8_t Spielstufe = 5;
 uint8_t Schwierigkeit;
 uint16_t Spiel_Kennung;
 int32_t Lokalderby_Schalter;
