@@ -21,6 +21,7 @@ uint8_t Schwierigkeit;
 uint16_t Spiel_Kennung;
 int32_t Lokalderby_Schalter;
 uint32_t Spielstand_Startwert;
+uint8_t StartMenu_Daten[STARTMENU_GROESSE];
 
 // The records carry no padding: every field lies at its natural alignment, so
 // the sizes below are also the sums of the fields the serialisers walk.
@@ -47,6 +48,7 @@ void Manager_Reset()
     Spiel_Kennung = 0;
     Lokalderby_Schalter = 0;
     Spielstand_Startwert = 0;
+    std::memset(StartMenu_Daten, 0, sizeof StartMenu_Daten);
 }
 
 namespace {

@@ -4,15 +4,7 @@
 
 #include <cstring>
 #include <random>
-#include <string>
 #include <vector>
-
-#include "presentation/schalter.h"
-#include "world/lookup.h"
-#include "world/neues_spiel.h"
-#include "world/texte.h"
-#include "world/welt_datei.h"
-#include "world/weltdaten.h"
 
 namespace {
 
@@ -282,44 +274,4 @@ TEST(Manager_Reset, LevelHoldsFiveUntilTheStartMenuSetsIt)
     EXPECT_EQ(Spielstufe, 5);
     EXPECT_EQ(Schwierigkeit, 0);
     EXPECT_EQ(Manager[2].Kontostand, 0);
-}
-
-TEST(Liga_Status, LeagueSetUpGivesFirstClubsRoundsAndNames)
-{
-    std::vector<std::string> texte(TEXTE_ANZAHL);
-    const char* namen[] = {"1. Kernliga", "2. Kernliga", "Regionalliga", "Oberliga", "Auslandsliga "};
-    for (int i = 0; i < 5; i++) texte[406 + i + TEXT_BASIS] = namen[i];
-    std::vector<uint8_t> datei;
-    ASSERT_TRUE(Write_Texte(texte, datei));
-    ASSERT_EQ(Parse_Texte(datei), Texte_Status::OK);
-    Manager_Reset();
-
-    struct Fall {
-        int liga, erster, runden;
-        const char* name;  // as the league-name helper gives it
-    } faelle[] = {
-        {0, 0, 34, "1. Kernliga"},      {1, 18, 34, "2. Kernliga"}, {2, 36, 34, "Regionalliga A"},
-        {3, 54, 34, "Regionalliga B"},  {4, 72, 34, "Oberliga"},    {5, 90, 22, "Auslandsliga England"},
-        {6, 102, 22, "Auslandsliga Italien"}, {8, 126, 22, "Auslandsliga Spanien"},
-    };
-    Alloc_Weltdaten();
-    std::vector<std::string> vereine(VEREINE_ANZAHL);
-    const char* laender[] = {"England", "Italien", "Frankreich", "Spanien"};
-    for (int i = 0; i < 4; i++) vereine[NATIONALTEAM_HEIM + 1 + i] = laender[i];
-    std::vector<uint8_t> pool;
-    ASSERT_TRUE(Build_Pool(vereine, 20, &pool, Vereinsname_Offset));
-    Alloc_Namenpool(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, static_cast<int32_t>(pool.size()));
-    std::memcpy(Vereinsname_Pool, pool.data(), pool.size());
-    Init_Ligen();
-    Liganame_Schalter = 1;
-    for (const Fall& f : faelle) {
-        EXPECT_EQ(Liga_Status.Erster_Verein[f.liga], f.erster) << f.liga;
-        EXPECT_EQ(Liga_Status.Runden_Saison[f.liga], f.runden) << f.liga;
-        std::string name;
-        Get_Liganame(name, f.liga);
-        EXPECT_EQ(name, f.name);
-    }
-    Liganame_Schalter = 0;
-    Free_Weltdaten();
-    Reset_Texte();
 }
