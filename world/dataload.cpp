@@ -1,5 +1,6 @@
 #include "world/dataload.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "gfx/screen.h"
@@ -12,6 +13,7 @@
 #include "system/speicher.h"
 #include "system/start.h"
 #include "world/manager.h"
+#include "world/news.h"
 #include "world/spieltag.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"
@@ -47,13 +49,15 @@ bool Lese_Datei(const char* name, int verzeichnis, std::vector<uint8_t>& out)
 }
 
 // A file the game cannot do without: a missing one ends the program like a
-// missing text file.
+// missing text file, but says which file it missed.
 std::vector<uint8_t> Lese_Pflicht(const char* name, int verzeichnis)
 {
     std::vector<uint8_t> d;
     if (!Lese_Datei(name, verzeichnis, d)) {
         Protokoll(Make_Path(name, verzeichnis));
-        Programm_Ende(nullptr, 0);
+        static char meldung[64];
+        std::snprintf(meldung, sizeof meldung, "DATENFILE FEHLT: %s\n", name);
+        Programm_Ende(meldung, 0);
     }
     return d;
 }
@@ -339,6 +343,7 @@ void DataLoad()
     Lade_Texte();
 
     if (!Alloc_Weltdaten()) Programm_Ende(SPEICHER_FEHLT, 0);
+    News_Reset();
     Lade_Menue();
     Lade_Formationen();
     Init_Position_Von_X();

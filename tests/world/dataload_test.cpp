@@ -1,6 +1,7 @@
 #include "world/dataload.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -302,8 +303,15 @@ TEST_F(DataLoad_Lauf, MissingOrBrokenFilesEndTheProgram)
     struct Fall {
         const char* datei;
         bool loeschen;
-    } faelle[] = {{"daten/w5.men", true}, {"daten/w5.dat", true}, {"daten/w5d.man", true},
-                  {"text/textd.blk", true}, {"daten/w5d.man", false}, {"text/textd.blk", false}};
+        const char* meldung;  // on the text screen
+    } faelle[] = {
+        {"daten/w5.men", true, "DATENFILE FEHLT: W5.MEN"},
+        {"daten/w5.dat", true, "DATENFILE FEHLT: W5.DAT"},
+        {"daten/w5d.man", true, "DATENFILE FEHLT: W5D.MAN"},
+        {"text/textd.blk", true, ""},
+        {"daten/w5d.man", false, "Kernliga Datenfile nicht aktuell"},
+        {"text/textd.blk", false, "ALTES DATENFILE: TEXTD.BLK"},
+    };
     for (const Fall& f : faelle) {
         Temp_Verzeichnis kopie(ELF_GAMEDIR);
         if (f.loeschen)
@@ -313,7 +321,8 @@ TEST_F(DataLoad_Lauf, MissingOrBrokenFilesEndTheProgram)
         ASSERT_TRUE(Dos_Open(kopie.pfad().c_str()));
         Get_Dir(Start_Verzeichnis);
         ASSERT_EQ(Init_Pfade(-1), 1);
-        EXPECT_EXIT(DataLoad(), ::testing::ExitedWithCode(0), "") << f.datei;
+        // the text screen is standard output: lead it to the stream the death test reads
+        EXPECT_EXIT((dup2(2, 1), DataLoad()), ::testing::ExitedWithCode(0), f.meldung) << f.datei;
     }
     ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
 }
