@@ -166,6 +166,7 @@ void Lade_Weltdatenbank_Datei()
     switch (Load_Weltdatenbank(d)) {
     case Welt_Status::KENNUNG: Programm_Ende("Kernliga Datenfile nicht aktuell\n", 0);
     case Welt_Status::POOL: Programm_Ende(SPEICHER_FEHLT_ZEILE, 0);
+    case Welt_Status::KADER: Programm_Ende("Kernliga Datenfile fehlerhaft\n", 0);
     case Welt_Status::OK: break;
     }
 }
@@ -185,6 +186,12 @@ Welt_Status Load_Weltdatenbank(const std::vector<uint8_t>& bytes)
     int bloecke = 0;
     Welt_Status s = Read_Welt_Datei(bytes, &w, &bloecke);
     if (s != Welt_Status::OK) return s;
+    // Every squad and player table is indexed by the player numbers of the
+    // league squads: a number beyond the players would reach past them.
+    for (int p = 0; p < ERSTER_TRANSFER_PLATZ; p++) {
+        const int spieler = w.kader[static_cast<size_t>(p)] & KADER_SPIELER_MASKE;
+        if (spieler != KADER_LEER && spieler >= SPIELER_ANZAHL) return Welt_Status::KADER;
+    }
 
     if (!Kopiere_Pool(&Schiedsrichtername_Pool, &Schiedsrichtername_Pool_Groesse, w.pool[POOL_SCHIRI]) ||
         !Kopiere_Pool(&Stadionname_Pool, &Stadionname_Pool_Groesse, w.pool[POOL_STADION]) ||

@@ -355,3 +355,31 @@ TEST_F(Regler_Test, TheDefaultLabelShowsTheValuePlusOneWhileDragging)
     Helv09 = Free_Font(Helv09);
     Font_Reset();
 }
+
+TEST_F(Regler_Test, AVerticalSliderMovesAndReportsOnItsYAxis)
+{
+    Regler_Freigeben(&r);
+    r = Horizontal(0, 0);
+    r.Br = KNOPF;
+    r.Ho = 160;
+    r.Laenge_X = KNOPF;
+    r.Laenge_Y = 160;
+    r.Groesse_X = 0;
+    r.Groesse_Y = KNOPF;
+    r.Min_Y = 10;
+    r.Max_Y = 40;
+    aufrufe.clear();
+    r.Rueckruf = Merken;
+    ASSERT_EQ(Regler_Anlegen(&r, &Screen_Bild, 0, 10), 1);
+    EXPECT_EQ(Knopf_Am_Screen(), 100) << "value 0 at the top";
+    Regler_Zeichnen(&r, &Screen_Bild, -1, 15);
+    EXPECT_EQ(r.Pos_Y, 70);
+    EXPECT_EQ(r.Frame, 70 % 38) << "the ball turns downwards too";
+    EXPECT_EQ(Knopf_Am_Screen(270 + 10), 100);
+    aufrufe.clear();
+    Druck(110, 350);  // below the knob
+    EXPECT_EQ(Regler_Zeichnen(&r, &Screen_Bild, -1, -1), 1);
+    EXPECT_EQ(r.Wert_Y, 16);
+    ASSERT_FALSE(aufrufe.empty());
+    EXPECT_EQ(aufrufe[0], 10 + 16) << "the minimum of the y range is added";
+}

@@ -204,6 +204,23 @@ TEST_F(Weltdatenbank, WrongMagicLeavesTheWorldAlone)
     EXPECT_EQ(Vereinsname_Pool, nullptr);
 }
 
+TEST_F(Weltdatenbank, ASquadPlaceNamingNoPlayerIsRefused)
+{
+    // the last league place may name the last player, never one beyond
+    datei.kader[ERSTER_TRANSFER_PLATZ - 1] = SPIELER_ANZAHL - 1;
+    Laden();
+    for (uint16_t falsch : {uint16_t(SPIELER_ANZAHL), uint16_t(0x8FFE)}) {
+        datei.kader[ERSTER_TRANSFER_PLATZ - 1] = falsch;
+        Spieler_Wort_A[3] = 77;
+        EXPECT_EQ(Load_Weltdatenbank(Write_Welt_Datei(datei)), Welt_Status::KADER) << falsch;
+        EXPECT_EQ(Spieler_Wort_A[3], 77u) << "the world stays as it was";
+    }
+    // a market place is emptied by the load whatever the file says
+    datei.kader[ERSTER_TRANSFER_PLATZ - 1] = KADER_LEER | KADER_ELF;
+    datei.kader[ERSTER_TRANSFER_PLATZ] = 4000;
+    Laden();
+}
+
 TEST_F(Weltdatenbank, PlayerValuesDrawnAnew)
 {
     Laden();
@@ -300,24 +317,33 @@ TEST_F(DataLoad_Lauf, LoadsTheGeneratedWorld)
 
 TEST_F(DataLoad_Lauf, MissingOrBrokenFilesEndTheProgram)
 {
+    // the generated world with a league place naming no player
+    Welt_Datei welt;
+    ASSERT_EQ(Read_Welt_Datei(Generierte_Datei(), &welt), Welt_Status::OK);
+    welt.kader[30] = SPIELER_ANZAHL;
+    const std::vector<uint8_t> bytes = Write_Welt_Datei(welt);
+    const std::string kaputt(bytes.begin(), bytes.end());
+
+    const std::string falsch = "XXXXXXXX";  // wrong magic, old text version
     struct Fall {
         const char* datei;
-        bool loeschen;
-        const char* meldung;  // on the text screen
+        const std::string* inhalt;  // null: the file is deleted
+        const char* meldung;        // on the text screen
     } faelle[] = {
-        {"daten/w5.men", true, "DATENFILE FEHLT: W5.MEN"},
-        {"daten/w5.dat", true, "DATENFILE FEHLT: W5.DAT"},
-        {"daten/w5d.man", true, "DATENFILE FEHLT: W5D.MAN"},
-        {"text/textd.blk", true, ""},
-        {"daten/w5d.man", false, "Kernliga Datenfile nicht aktuell"},
-        {"text/textd.blk", false, "ALTES DATENFILE: TEXTD.BLK"},
+        {"daten/w5.men", nullptr, "DATENFILE FEHLT: W5.MEN"},
+        {"daten/w5.dat", nullptr, "DATENFILE FEHLT: W5.DAT"},
+        {"daten/w5d.man", nullptr, "DATENFILE FEHLT: W5D.MAN"},
+        {"text/textd.blk", nullptr, ""},
+        {"daten/w5d.man", &falsch, "Kernliga Datenfile nicht aktuell"},
+        {"text/textd.blk", &falsch, "ALTES DATENFILE: TEXTD.BLK"},
+        {"daten/w5d.man", &kaputt, "Kernliga Datenfile fehlerhaft"},
     };
     for (const Fall& f : faelle) {
         Temp_Verzeichnis kopie(ELF_GAMEDIR);
-        if (f.loeschen)
+        if (!f.inhalt)
             std::remove(kopie.datei(f.datei).c_str());
         else
-            kopie.schreibe(f.datei, "XXXXXXXX");  // wrong magic, old text version
+            kopie.schreibe(f.datei, *f.inhalt);
         ASSERT_TRUE(Dos_Open(kopie.pfad().c_str()));
         Get_Dir(Start_Verzeichnis);
         ASSERT_EQ(Init_Pfade(-1), 1);
