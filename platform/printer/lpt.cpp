@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/dos/dos.h"
+#include "platform/host/cp437.h"
 
 namespace {
 
@@ -28,20 +29,6 @@ Drucker& D()
     return d;
 }
 
-void Utf8(std::string& out, uint32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // What the printer prints for a byte, as Unicode.
 uint32_t Zeichen(int satz, uint8_t b)
 {
@@ -55,9 +42,10 @@ uint32_t Zeichen(int satz, uint8_t b)
         case 0x7C: return 0xF6;  // ö
         case 0x7D: return 0xFC;  // ü
         case 0x7E: return 0xDF;  // ß
-        case 0xFE: return 0x25A0;  // ■, the block of the printer's upper half
         default: break;
         }
+        // the upper half is the PC character set
+        return b < 0x80 ? b : Cp437_To_Unicode(b);
     } else {
         switch (b) {
         case 0xCC: return 0xE4;
@@ -100,7 +88,7 @@ void Drucken(uint8_t b)
         return;
     }
     std::string s;
-    Utf8(s, Zeichen(d.satz, b));
+    Utf8_Append(s, Zeichen(d.satz, b));
     if (std::fwrite(s.data(), 1, s.size(), d.datei) != s.size()) d.schreib_fehler = true;
 }
 
