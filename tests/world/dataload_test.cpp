@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -313,6 +314,19 @@ TEST_F(DataLoad_Lauf, LoadsTheGeneratedWorld)
     EXPECT_STRNE(Get_Text(406), "") << "the text table is loaded";
     // every league player has fresh values at his club's level
     EXPECT_GT(Get_Feld(Spieler_Wort_A[Kader_Tabelle[0]], A_FAEHIGKEIT_1), 80u);
+}
+
+TEST_F(DataLoad_Lauf, SavedCrestsReadBackFromTheCrestFile)
+{
+    DataLoad();
+    Wappen_Nummer[5] = 123;
+    Wappen_Nummer[418] = 0x2FF;
+    Save_Wappen();
+    const std::string d = dir.lese("text/wap.blk");
+    std::array<uint16_t, VEREINE_ANZAHL> w{};
+    ASSERT_TRUE(Read_Wappen_Datei(std::vector<uint8_t>(d.begin(), d.end()), &w));
+    EXPECT_EQ(d.size(), 2u * VEREINE_ANZAHL);
+    for (int c = 0; c < VEREINE_ANZAHL; c++) EXPECT_EQ(w[c], Wappen_Nummer[c]) << c;
 }
 
 TEST_F(DataLoad_Lauf, MissingOrBrokenFilesEndTheProgram)
