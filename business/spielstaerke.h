@@ -6,3 +6,14 @@
 // The strength 0-110 of a club for one weight set; for the cup clubs (168 and
 // above, not 357) an estimate from their strength byte. Least form: 0.
 int Calc_Mannschaftsstaerke(int verein, int gewichte);
+
+#include <cstdint>
+
+// A player's strength from his first attribute word: (first skill + second
+// skill) x (94 + bits 3-6) / 100; with a non-zero mode halved and limited to
+// 0..99.
+int32_t Calc_Spielerstaerke(uint32_t wort_a, int modus);
+// The row of the status pictures for a player: from his second attribute
+// word, the squad entry, the top five bits of his first word and the flag;
+// -1..8, of which only 0..7 are drawn.
+int8_t Get_Spieler_Status_Icon(uint32_t wort_b, uint16_t kader_eintrag, int status, int8_t flag);

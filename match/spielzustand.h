@@ -23,6 +23,10 @@ struct Spielzustand_Record {
 };
 extern Spielzustand_Record Spielzustand;
 
+// The scene flag: 1 at program load; the goal-scene routine sets it to 0 while
+// a scene plays. The busy pointer is shown only while it is 1.
+extern uint8_t Szene_Beendet;
+
 // The commentary choice variables: entry n is variable n (entry 0 unused).
 constexpr int AUSWAHL_VARIABLEN = 100;
 extern uint8_t Auswahl_Variablen[AUSWAHL_VARIABLEN];

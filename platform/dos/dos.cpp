@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -444,6 +445,13 @@ int Dos_Remove(const char* pfad)
     if (!Zerlege(pfad, teile, false) || !Host_Von_Teilen(teile, host, false)) return -1;
     if (Ist_Verzeichnis(host)) return -1;
     return ::unlink(host.c_str()) == 0 ? 0 : -1;
+}
+
+int Dos_Rename(const char* alt, const char* neu)
+{
+    std::string von, nach;
+    if (!Dos_Host_Pfad(alt, von) || !Dos_Host_Pfad(neu, nach) || Ist_Verzeichnis(von)) return -1;
+    return std::rename(von.c_str(), nach.c_str()) == 0 ? 0 : -1;
 }
 
 int Dos_Mkdir(const char* pfad)

@@ -60,6 +60,9 @@ FILE* Dos_sopen(const char* pfad, const char* modus, int share);
 int Dos_Create(const char* pfad, int attribut);
 // Deletes a file. 0 on success, -1 on failure.
 int Dos_Remove(const char* pfad);
+// Renames a file, replacing a file of the new name at once. 0 on success, -1 on
+// failure.
+int Dos_Rename(const char* alt, const char* neu);
 // Creates a directory. 0 on success, -1 on failure.
 int Dos_Mkdir(const char* pfad);
 // Changes the current directory. 0 on success, -1 when it does not exist.
