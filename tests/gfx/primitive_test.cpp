@@ -6,22 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/grafik_test.h"
-#include "system/bytes.h"
-#include "system/speicher.h"
+#include "support/bild_test.h"
 
 namespace {
-
-uint16_t Px(const Bild* b, int x, int y) { return Lese_U16(b->Map->Pixel + y * b->Map->Zeilen_Bytes + 2 * x); }
-void Setze(Bild* b, int x, int y, uint16_t v) { Schreibe_U16(b->Map->Pixel + y * b->Map->Zeilen_Bytes + 2 * x, v); }
-
-Bild* Voll(int br, int ho, uint16_t farbe, int tiefe = 16)
-{
-    Bild* b = Alloc_Bild(br, ho, tiefe);
-    for (int y = 0; y < ho; y++)
-        for (int x = 0; x < br; x++) Setze(b, x, y, farbe);
-    return b;
-}
 
 // Pixel (x, y) holds y * 256 + x + 1 (never 0).
 Bild* Muster(int br, int ho)
@@ -42,28 +29,7 @@ std::string Gesetzt(const Bild* b)
     return s;
 }
 
-uint16_t Screen_Px(int x, int y) { return Vram16(static_cast<size_t>(y) * Screen_Treiber.Zeilen_Bytes + 2 * x); }
-
-class Primitive_Test : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Speicher_Reset();
-        Grafik_Test_Modus(0x111);
-    }
-    void TearDown() override
-    {
-        for (Bild* b : bilder) Free_Bild(b);
-        Grafik_Test_Ende();
-        Speicher_Reset();
-    }
-    Bild* Halten(Bild* b)
-    {
-        bilder.push_back(b);
-        return b;
-    }
-    std::vector<Bild*> bilder;
-};
+using Primitive_Test = Bild_Test;
 
 }  // namespace
 
