@@ -175,7 +175,7 @@ Alpha_Platte_Art Alpha_Platte_Von_Typ(int typ)
     return PLATTEN[typ];
 }
 
-void Alpha_Mischen(Bild* maske, Bild* platte, Bild* hintergrund, Bild* ziel)
+void Alpha_Mischen(const Bild* maske, const Bild* platte, const Bild* hintergrund, Bild* ziel)
 {
     if (!maske || !platte || !hintergrund || !ziel) {
         Programm_Fehler(4040);

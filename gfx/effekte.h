@@ -63,7 +63,7 @@ Alpha_Platte_Art Alpha_Platte_Von_Typ(int typ);
 // the destination; the layout is the screen's (16 or 15 bits, other depths:
 // nothing). Null pictures: program error 4040; a mask narrower than the others
 // 4041, lower 4042. Pictures that do not hold the pixels are left alone.
-void Alpha_Mischen(Bild* maske, Bild* platte, Bild* hintergrund, Bild* ziel);
+void Alpha_Mischen(const Bild* maske, const Bild* platte, const Bild* hintergrund, Bild* ziel);
 // Part of plate file n as a new w x h picture: section 0 the mask (8 bits), 1
 // the RGB555 pixels, 2 the RGB565 pixels; other sections null. A missing file
 // leaves the picture cleared.

@@ -12,6 +12,7 @@
 #include "gfx/screen.h"
 #include "match/spielzustand.h"
 #include "media/cd_audio.h"
+#include "media/movie_player.h"
 #include "media/sound.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
@@ -446,7 +447,9 @@ int Change_Screen_Mode(int modus)
     // the start-up report stays readable until a key is pressed
     Text_Taste_Warten();
     Close_Sound();
-    // the intro movie plays here (unless NOVIDEO) with the movie player
+    if (!Start_Flags.NOVIDEO)
+        Play_Movie(Soundkarte_Werte[SK_DIGI_IRQ], Soundkarte_Werte[SK_DIGI_PORT], Soundkarte_Werte[SK_DIGI_DMA8],
+                   Make_Path("intro.mov", DIR_MOVIE));
     Start_Sound(1);
 
     // without a window there is no graphics card to speak of

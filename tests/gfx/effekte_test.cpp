@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -243,4 +245,48 @@ TEST_F(Anim_Test, TheTimerShowsTheFramesOnTheScreen)
     Fill_Rect(&Screen_Bild, 300, 200, 4, 4, 0);
     Tick();
     EXPECT_EQ(Screen_Px(300, 200), 0) << "a stopped slot is not drawn";
+}
+
+namespace {
+
+std::string Spiel_Datei(const std::string& rel)
+{
+    std::ifstream in(std::string(ELF_GAMEDIR) + "/" + rel, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(Generierte_Platten, MaskThen555Then565OfTheSamePicture)
+{
+    for (int typ = 0; typ < ALPHA_TYPEN; typ++) {
+        Alpha_Platte_Art a = Alpha_Platte_Von_Typ(typ);
+        if (!a.datei) continue;
+        SCOPED_TRACE(typ);
+        std::string d = Spiel_Datei("grafik/alpha" + std::to_string(a.datei) + ".img");
+        size_t n = static_cast<size_t>(a.breite) * static_cast<size_t>(a.hoehe);
+        ASSERT_EQ(d.size(), 5 * n);
+        int sichtbar = 0;
+        for (size_t i = 0; i < n; i++) {
+            auto stufe = static_cast<uint8_t>(d[i]);
+            ASSERT_LE(stufe, ALPHA_STUFEN);
+            sichtbar += stufe > 0;
+            auto u16 = [&](size_t o) { return Lese_U16(reinterpret_cast<const uint8_t*>(d.data()) + o); };
+            ASSERT_EQ(u16(n + 2 * i), Color_565_To_555(u16(3 * n + 2 * i))) << i;
+        }
+        EXPECT_GT(sichtbar, static_cast<int>(n / 3)) << "the plate shows";
+        EXPECT_EQ(d[0], 0) << "the corner lets the background through";
+    }
+}
+
+TEST(Generierte_Platten, CornerMaskFadesFromTheEdgeToTheMiddle)
+{
+    std::string d = Spiel_Datei("grafik/alpha51.img");
+    ASSERT_EQ(d.size(), 400u);
+    auto stufe = [&](int x, int y) { return static_cast<int>(static_cast<uint8_t>(d[y * 20 + x])); };
+    EXPECT_EQ(stufe(0, 0), 0) << "outside the round corner";
+    EXPECT_EQ(stufe(10, 0), 16) << "the outer edge is solid";
+    EXPECT_EQ(stufe(0, 10), 16);
+    EXPECT_EQ(stufe(10, 10), 0) << "the middle shows the picture";
+    for (int y = 1; y < 10; y++) EXPECT_LE(stufe(10, y), stufe(10, y - 1)) << "fades inward, row " << y;
 }
