@@ -6,6 +6,7 @@
 
 #include "gfx/blit.h"
 #include "gfx/screen.h"
+#include "system/fehler.h"
 
 namespace {
 
@@ -185,3 +186,35 @@ int Get_Huepf_Versatz(int y, int start, int neu)
 void Screenshot_TGA() {}
 
 void Rahmen_Zeichnen(Bild*, int, int, int, int, int) {}
+
+void Alpha_Mischen(const Bild* maske, const Bild* platte, const Bild* hintergrund, Bild* ziel)
+{
+    if (!maske || !platte || !hintergrund || !ziel || !maske->Map || !platte->Map || !hintergrund->Map || !ziel->Map) {
+        Programm_Fehler(4040);
+        return;
+    }
+    const Bild_Map &m = *maske->Map, &p = *platte->Map, &h = *hintergrund->Map, &z = *ziel->Map;
+    if (m.Br < p.Br || m.Br < h.Br || m.Br < z.Br) {
+        Programm_Fehler(4041);
+        return;
+    }
+    if (m.Ho < p.Ho || m.Ho < h.Ho || m.Ho < z.Ho) {
+        Programm_Fehler(4042);
+        return;
+    }
+    int st = Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 0;
+    if (st != 15 && st != 16) return;
+    if (m.Tiefe != 8 || Bytes_Pro_Pixel(p.Tiefe) != 2 || Bytes_Pro_Pixel(h.Tiefe) != 2 || Bytes_Pro_Pixel(z.Tiefe) != 2)
+        return;
+    // every picture is walked in its own rows, so none is read or written past its end
+    int br = std::min({p.Br, h.Br, z.Br}), ho = std::min({p.Ho, h.Ho, z.Ho});
+    for (int y = 0; y < ho; y++)
+        for (int x = 0; x < br; x++) {
+            int stufe = std::min<int>(m.Pixel[static_cast<size_t>(y) * m.Zeilen_Bytes + x], 16);
+            uint16_t a = Lies16(p.Pixel + static_cast<size_t>(y) * p.Zeilen_Bytes + 2 * x);
+            uint16_t b = Lies16(h.Pixel + static_cast<size_t>(y) * h.Zeilen_Bytes + 2 * x);
+            uint16_t r = stufe == 0 ? b : a;
+            if (stufe > 0 && stufe < 15) Blend_Pixel(&b, &r, stufe);
+            Schreib16(z.Pixel + static_cast<size_t>(y) * z.Zeilen_Bytes + 2 * x, r);
+        }
+}

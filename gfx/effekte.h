@@ -38,3 +38,8 @@ int Get_Huepf_Versatz(int y, int start, int neu);
 void Screenshot_TGA();
 // A bevelled frame over the rectangle, art 0 sunken, 1 raised.
 void Rahmen_Zeichnen(Bild* bild, int x, int y, int w, int h, int art);
+// Mixes the plate into the background through the 8-bit mask (levels 0..16:
+// 0 the background, 15 and 16 the plate) into the destination, in the layout of
+// the screen's depth (15 or 16 bits; other screens: nothing). Null pictures give
+// program error 4040, a mask narrower or lower than the others 4041 / 4042.
+void Alpha_Mischen(const Bild* maske, const Bild* platte, const Bild* hintergrund, Bild* ziel);

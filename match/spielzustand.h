@@ -10,5 +10,34 @@ struct Spielzustand_Record {
     uint8_t Farbtiefe = 0;
     // League of the club being worked on; the world-data load leaves 8 in it.
     uint8_t Liga = 0;
+
+    // The scene of the pairing in play, as the commentary templates read it.
+    uint16_t Verein[2] = {};       // first and second club of the pairing
+    uint16_t Spieler_Aktiv = 0;    // the acting player (player number)
+    uint16_t Spieler_Zweiter = 0;  // the second player
+    uint8_t Dritter = 0;           // the third player: scene player number from 1
+    uint8_t Abfang[2] = {};        // per side the interceptor: scene player number from 1
+    uint8_t Angriff = 0;           // the attacking side, 0 or 1
+    uint8_t Schiri = 0;            // the pairing's referee: 0 none, else its index
+    uint8_t Distanz = 0;           // the scene distance in grid cells
 };
 extern Spielzustand_Record Spielzustand;
+
+// The commentary choice variables: entry n is variable n (entry 0 unused).
+constexpr int AUSWAHL_VARIABLEN = 100;
+extern uint8_t Auswahl_Variablen[AUSWAHL_VARIABLEN];
+// Player numbers of the 22 scene players; scene player number k is entry k - 1.
+constexpr int SZENEN_SPIELER = 22;
+extern uint16_t Szenen_Spieler[SZENEN_SPIELER];
+
+// `Spielbericht`: the match report of a pairing, as the newspaper templates
+// read it.
+struct Spielbericht_Satz {
+    uint8_t Seite = 0;              // the side the report is about, 0 or 1
+    uint8_t Tore[2] = {};           // goals of side 0 and side 1
+    uint8_t Rueckstand_Tore[2] = {};  // the score at side 0's largest deficit
+    uint8_t Fuehrung_Tore[2] = {};    // the score at side 0's largest lead
+    int32_t Zuschauer = 0;
+    uint16_t Verein[2] = {};
+    uint16_t Spieler[2][2] = {};    // per side the first and second report player
+};

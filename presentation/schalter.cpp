@@ -1,3 +1,6 @@
 #include "presentation/schalter.h"
 
 uint8_t Liganame_Schalter;
+
+int32_t Bericht_Variablen[BERICHT_VARIABLEN];
+const Spielbericht_Satz* Bericht_Spiel = nullptr;

@@ -48,3 +48,29 @@ constexpr int Get_Optionen_Zeile_Wettbewerb(int id) { return id + 5; }
 // The first and the last calendar day of the winter break (150 and 200 at
 // load); the postponed-match search keeps out of it.
 extern uint16_t Winterpause_Tage[2];
+
+// `Sound_Einstellungen`: the sound settings block; byte 0 not 0 = no music,
+// bytes 4-7 not 0 = no click sound of the text buttons, icon buttons, the
+// calculator and the requesters. All 0 at program load.
+constexpr int SOUND_EINSTELLUNGEN_BYTES = 35;
+extern uint8_t Sound_Einstellungen[SOUND_EINSTELLUNGEN_BYTES];
+enum : int {
+    SOUND_KEINE_MUSIK = 0,
+    SOUND_KEIN_KLICK_TEXTBUTTON = 4,
+    SOUND_KEIN_KLICK_ICONBUTTON = 5,
+    SOUND_KEIN_KLICK_RECHNER = 6,
+    SOUND_KEIN_KLICK_REQUESTER = 7,
+};
+
+// The other settings blocks that travel with each manager's button store, as
+// opaque bytes until the settings pages give them meaning.
+struct Einstellungen_Bloecke_Satz {
+    uint8_t spielmodi[12] = {};
+    uint8_t werte[13] = {};
+    uint8_t highlights[12] = {};
+    uint8_t test_pegel[4] = {};
+    uint8_t test_slots[16] = {};
+    uint8_t test_handles[16] = {};
+    uint8_t weitere[400] = {};
+};
+extern Einstellungen_Bloecke_Satz Einstellungen_Bloecke;

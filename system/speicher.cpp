@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "gfx/blit.h"
+#include "gfx/screen.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "system/cache.h"
@@ -11,6 +13,8 @@
 Mem_Log_Satz Mem_Log = {{}, {}, {}, 0, 0, 1, 0};
 
 namespace {
+
+constexpr uint16_t STATUS_GRUND = 0x0821;  // background of the test status line
 
 // Logs a block in the first free slot. When every slot is taken the log is
 // switched off for good; the block then stays unlogged.
@@ -27,6 +31,8 @@ void Log_Eintragen(void* block, uint32_t groesse)
     if (frei < 0) {
         Mem_Log.An = 0;
         Mem_Log.Pause = 0;
+        // the memory figures of the test status line (800x600) stop here
+        if (Grafik_An && Screen_Breite > 640) Fill_Rect(&Screen_Bild, 0, 490, 639, 19, STATUS_GRUND);
         return;
     }
     Mem_Log.Block[frei] = block;

@@ -12,6 +12,7 @@
 #include "gfx/screen.h"
 #include "match/spielzustand.h"
 #include "media/cd_audio.h"
+#include "media/movie_player.h"
 #include "media/sound.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
@@ -19,6 +20,7 @@
 #include "platform/host/host.h"
 #include "scene3d/torszenen_archiv.h"
 #include "setup/spielstand.h"
+#include "system/all_datei.h"
 #include "system/cache.h"
 #include "system/dos.h"
 #include "system/pfade.h"
@@ -440,13 +442,15 @@ int Change_Screen_Mode(int modus)
     Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "torsch"));
     Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "spschau"));
 
-    // the pre-cut list is read here with the picture container
+    Load_Allfcut();
 
     Start_Sound(0);
     // the start-up report stays readable until a key is pressed
     Text_Taste_Warten();
     Close_Sound();
-    // the intro movie plays here (unless NOVIDEO) with the movie player
+    if (!Start_Flags.NOVIDEO)
+        Play_Movie(Soundkarte_Werte[SK_DIGI_IRQ], Soundkarte_Werte[SK_DIGI_PORT], Soundkarte_Werte[SK_DIGI_DMA8],
+                   Make_Path("intro.mov", DIR_MOVIE));
     Start_Sound(1);
 
     // without a window there is no graphics card to speak of
@@ -467,6 +471,7 @@ int Change_Screen_Mode(int modus)
 
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
+    Save_Allfcut();
     Set_Drive(Start_Verzeichnis_Zurueck[0] - 64);
     Set_Dir(Start_Verzeichnis_Zurueck);
     Programm_Ende("Elfmark, Quellwerk\n", 0);

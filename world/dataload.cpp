@@ -1,5 +1,6 @@
 #include "world/dataload.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "gfx/screen.h"
@@ -12,6 +13,7 @@
 #include "system/speicher.h"
 #include "system/start.h"
 #include "world/manager.h"
+#include "world/news.h"
 #include "world/spieltag.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"
@@ -47,13 +49,15 @@ bool Lese_Datei(const char* name, int verzeichnis, std::vector<uint8_t>& out)
 }
 
 // A file the game cannot do without: a missing one ends the program like a
-// missing text file.
+// missing text file, but says which file it missed.
 std::vector<uint8_t> Lese_Pflicht(const char* name, int verzeichnis)
 {
     std::vector<uint8_t> d;
     if (!Lese_Datei(name, verzeichnis, d)) {
         Protokoll(Make_Path(name, verzeichnis));
-        Programm_Ende(nullptr, 0);
+        static char meldung[64];
+        std::snprintf(meldung, sizeof meldung, "DATENFILE FEHLT: %s\n", name);
+        Programm_Ende(meldung, 0);
     }
     return d;
 }
@@ -162,6 +166,7 @@ void Lade_Weltdatenbank_Datei()
     switch (Load_Weltdatenbank(d)) {
     case Welt_Status::KENNUNG: Programm_Ende("Kernliga Datenfile nicht aktuell\n", 0);
     case Welt_Status::POOL: Programm_Ende(SPEICHER_FEHLT_ZEILE, 0);
+    case Welt_Status::KADER: Programm_Ende("Kernliga Datenfile fehlerhaft\n", 0);
     case Welt_Status::OK: break;
     }
 }
@@ -181,6 +186,12 @@ Welt_Status Load_Weltdatenbank(const std::vector<uint8_t>& bytes)
     int bloecke = 0;
     Welt_Status s = Read_Welt_Datei(bytes, &w, &bloecke);
     if (s != Welt_Status::OK) return s;
+    // Every squad and player table is indexed by the player numbers of the
+    // league squads: a number beyond the players would reach past them.
+    for (int p = 0; p < ERSTER_TRANSFER_PLATZ; p++) {
+        const int spieler = w.kader[static_cast<size_t>(p)] & KADER_SPIELER_MASKE;
+        if (spieler != KADER_LEER && spieler >= SPIELER_ANZAHL) return Welt_Status::KADER;
+    }
 
     if (!Kopiere_Pool(&Schiedsrichtername_Pool, &Schiedsrichtername_Pool_Groesse, w.pool[POOL_SCHIRI]) ||
         !Kopiere_Pool(&Stadionname_Pool, &Stadionname_Pool_Groesse, w.pool[POOL_STADION]) ||
@@ -339,6 +350,7 @@ void DataLoad()
     Lade_Texte();
 
     if (!Alloc_Weltdaten()) Programm_Ende(SPEICHER_FEHLT, 0);
+    News_Reset();
     Lade_Menue();
     Lade_Formationen();
     Init_Position_Von_X();

@@ -15,11 +15,13 @@ uint8_t Nationaltrainer_Tausch;
 uint8_t Manager_Anzahl_Gesichert;
 uint8_t Saisons_Rest;
 uint32_t Spielmodus;
-uint8_t Spielstufe;
+// the level holds 5 from program start until the start menu sets it
+uint8_t Spielstufe = 5;
 uint8_t Schwierigkeit;
 uint16_t Spiel_Kennung;
 int32_t Lokalderby_Schalter;
 uint32_t Spielstand_Startwert;
+uint8_t StartMenu_Daten[STARTMENU_GROESSE];
 
 // The records carry no padding: every field lies at its natural alignment, so
 // the sizes below are also the sums of the fields the serialisers walk.
@@ -46,6 +48,7 @@ void Manager_Reset()
     Spiel_Kennung = 0;
     Lokalderby_Schalter = 0;
     Spielstand_Startwert = 0;
+    std::memset(StartMenu_Daten, 0, sizeof StartMenu_Daten);
 }
 
 namespace {

@@ -154,7 +154,10 @@ char* Add_News_Titel(char* text, const char* titel)
     const size_t h = std::strlen(titel);
     if (l + h + 2 > NEWS_PUFFER) {
         Programm_Fehler(403);
-        text[1] = NEWS_TRENNER;  // the first character stands as the headline
+        // the first character stands as the headline; a one-character text
+        // keeps its terminator behind the separator
+        if (l == 1) text[2] = 0;
+        if (l >= 1) text[1] = NEWS_TRENNER;
         return text;
     }
     std::memmove(text + h + 1, text, l + 1);

@@ -75,6 +75,7 @@ enum class Welt_Status {
     OK,
     KENNUNG,     // the magic is not "ZEVE" (or the file is shorter than it)
     POOL,        // a pool size is negative
+    KADER,       // a league squad place names no player
 };
 
 // Reads the file's bytes. A block the bytes do not hold completely is not

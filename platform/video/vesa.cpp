@@ -1,6 +1,9 @@
 #include "platform/video/vesa.h"
 
 #include <sys/mman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -288,8 +291,7 @@ uint64_t Bild_Dauer()
 void Present_Quelle(void*) { Vesa_Present_Check(false); }
 
 // RGB565 and RGB555 to 0x00RRGGBB, the low bits filled from the high ones so
-// that white stays white. Green and blue are made in one 16-bit half and red
-// in the other, which vectorises twice as wide as whole 32-bit pixels.
+// that white stays white (the rest of a row after the blocks of eight below).
 inline uint32_t Rgb_Aus_565(uint16_t c)
 {
     auto gb = static_cast<uint16_t>(((c << 5) & 0xFC00) | ((c >> 1) & 0x0300) | ((c << 3) & 0xF8) | ((c >> 2) & 0x07));
@@ -302,28 +304,46 @@ inline uint32_t Rgb_Aus_555(uint16_t c)
     auto r = static_cast<uint16_t>(((c >> 7) & 0xF8) | ((c >> 12) & 0x07));
     return (static_cast<uint32_t>(r) << 16) | gb;
 }
-
-// A row of 16- or 15-bit pixels to 0x00RRGGBB: blocks of a fixed number of
-// pixels, so the compiler turns the arithmetic into vector code (the window
-// takes a whole page up to 60 times a second), in the widest vectors the
-// processor has.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void Wandeln_16(const uint16_t* q, uint32_t* ziel, int n, bool rgb565)
+// One pixel wherever it lies (rows need not start on an even address).
+inline uint32_t Pixel_Aus(const uint8_t* p, bool rgb565)
 {
-    constexpr int BLOCK = 16;
-    int i = 0;
-    if (rgb565) {
-        for (; i + BLOCK <= n; i += BLOCK)
-            for (int k = 0; k < BLOCK; k++) ziel[i + k] = Rgb_Aus_565(q[i + k]);
-        for (; i < n; i++) ziel[i] = Rgb_Aus_565(q[i]);
-    } else {
-        for (; i + BLOCK <= n; i += BLOCK)
-            for (int k = 0; k < BLOCK; k++) ziel[i + k] = Rgb_Aus_555(q[i + k]);
-        for (; i < n; i++) ziel[i] = Rgb_Aus_555(q[i]);
-    }
+    auto c = static_cast<uint16_t>(p[0] | (p[1] << 8));
+    return rgb565 ? Rgb_Aus_565(c) : Rgb_Aus_555(c);
 }
+
+// A row of 16- or 15-bit pixels to 0x00RRGGBB. The window takes a whole page
+// up to 60 times a second, so eight pixels go at once: each field is moved to
+// the top bits of a word (by a mask, or a shift for blue) and widened to 8 bits
+// by the high half of one multiply (x * 33 / 4 for 5 bits, x * 65 / 16 for 6
+// bits: the same as repeating the high bits below), then green-blue and red
+// words are interleaved into the 32-bit pixels. Plain SSE2, which every x86-64
+// has; its 128-bit lanes also suit the processors that split wider ones.
+#if defined(__SSE2__)
+void Wandeln_16(const uint8_t* q, uint32_t* ziel, int n, bool rgb565)
+{
+    const __m128i maske_r = _mm_set1_epi16(static_cast<int16_t>(rgb565 ? 0xF800 : 0x7C00));
+    const __m128i maske_g = _mm_set1_epi16(static_cast<int16_t>(rgb565 ? 0x07E0 : 0x03E0));
+    const __m128i mal_r = _mm_set1_epi16(static_cast<int16_t>(rgb565 ? 264 : 528));
+    const __m128i mal_g = _mm_set1_epi16(static_cast<int16_t>(rgb565 ? 8320 : 16896));
+    const __m128i mal_b = _mm_set1_epi16(264);  // blue sits in bits 11-15 after the shift
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 2 * i));
+        __m128i r = _mm_mulhi_epu16(_mm_and_si128(c, maske_r), mal_r);
+        __m128i g = _mm_slli_epi16(_mm_mulhi_epu16(_mm_and_si128(c, maske_g), mal_g), 8);
+        __m128i b = _mm_mulhi_epu16(_mm_slli_epi16(c, 11), mal_b);
+        __m128i gb = _mm_or_si128(g, b);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + i), _mm_unpacklo_epi16(gb, r));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + i + 4), _mm_unpackhi_epi16(gb, r));
+    }
+    for (; i < n; i++) ziel[i] = Pixel_Aus(q + 2 * i, rgb565);
+}
+#else
+void Wandeln_16(const uint8_t* q, uint32_t* ziel, int n, bool rgb565)
+{
+    for (int i = 0; i < n; i++) ziel[i] = Pixel_Aus(q + 2 * i, rgb565);
+}
+#endif
 
 // 6-bit DAC component to 8 bits.
 uint32_t Dac8(uint8_t v)
@@ -539,7 +559,7 @@ void Vesa_Zeile_Wandeln(const uint8_t* quelle, uint32_t* ziel, int n, int bits, 
         for (int i = 0; i < n; i++) ziel[i] = tab[quelle[i]];
         return;
     }
-    Wandeln_16(reinterpret_cast<const uint16_t*>(quelle), ziel, n, bits == 16);
+    Wandeln_16(quelle, ziel, n, bits == 16);
 }
 
 bool Vesa_Sichtbare_Seite(std::vector<uint32_t>& pixel, int* breite, int* hoehe)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/host/host.h"
 
@@ -179,4 +180,30 @@ TEST_F(Vesa_Test, RetraceBitFollowsTheClock)
     // 1.4 ms of every 16.7 ms: about 84 of 1000 samples 100 us apart
     EXPECT_GT(an, 60);
     EXPECT_LT(an, 110);
+}
+
+TEST(Vesa_Wandeln, EverySixteenBitColourWidensByRepeatingItsHighBits)
+{
+    // All 65,536 words in both layouts, in a row whose length is no multiple
+    // of the block the conversion works in, starting at an odd address.
+    auto breit = [](uint32_t v, int bits) { return (v << (8 - bits)) | (v >> (2 * bits - 8)); };
+    std::vector<uint8_t> roh(2 * 65536 + 2);
+    for (uint32_t c = 0; c < 65536; c++) {
+        roh[1 + 2 * c] = static_cast<uint8_t>(c);
+        roh[2 + 2 * c] = static_cast<uint8_t>(c >> 8);
+    }
+    for (int bits : {16, 15}) {
+        SCOPED_TRACE(bits);
+        std::vector<uint32_t> aus(65536);
+        Vesa_Zeile_Wandeln(roh.data() + 1, aus.data(), 65535, bits, nullptr);
+        int falsch = 0;
+        for (uint32_t c = 0; c < 65535; c++) {
+            uint32_t r = bits == 16 ? breit(c >> 11, 5) : breit((c >> 10) & 31, 5);
+            uint32_t g = bits == 16 ? breit((c >> 5) & 63, 6) : breit((c >> 5) & 31, 5);
+            uint32_t b = breit(c & 31, 5);
+            uint32_t soll = (r << 16) | (g << 8) | b;
+            if (aus[c] != soll && falsch++ < 5) ADD_FAILURE() << std::hex << c << ": " << aus[c] << " != " << soll;
+        }
+        EXPECT_EQ(aus[65535], 0u);  // one pixel short: left alone
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
+#include "support/grafik_test.h"
 
 namespace {
 
@@ -95,6 +96,31 @@ TEST_F(Speicher_Test, TheLogSwitchesOffWhenFull)
     Mem_Free(danach);
     // the slots still name the freed blocks; the reset must not free them again
     for (void*& p : Mem_Log.Block) p = nullptr;
+}
+
+TEST_F(Speicher_Test, AFullLogClearsTheStatusLineOfTheTestMode)
+{
+    // 800x600: the band (0,490) 639x19 of the memory figures goes to the
+    // background colour; on the 640x480 game screen nothing is drawn.
+    for (uint32_t modus : {0x114u, 0x111u}) {
+        SCOPED_TRACE(modus);
+        Speicher_Reset();
+        Grafik_Test_Modus(modus);
+        const size_t zeile = size_t(Screen_Breite) * 2;
+        std::memset(Vram(), 0xFF, zeile * 600);
+        std::vector<void*> bloecke;
+        for (int i = 0; i <= MEM_LOG_SLOTS; i++) bloecke.push_back(Mem_Alloc(1));
+        EXPECT_EQ(Mem_Log.An, 0);
+        bool breit = modus == 0x114;
+        EXPECT_EQ(Vram16(490 * zeile), breit ? 0x0821 : 0xFFFF);
+        EXPECT_EQ(Vram16(508 * zeile + 638 * 2), breit ? 0x0821 : 0xFFFF);
+        EXPECT_EQ(Vram16(508 * zeile + 639 * 2), 0xFFFF);
+        EXPECT_EQ(Vram16(509 * zeile), 0xFFFF);
+        EXPECT_EQ(Vram16(489 * zeile), 0xFFFF);
+        for (void* p : bloecke) Dos_Heap_Free(p);
+        for (void*& p : Mem_Log.Block) p = nullptr;
+        Grafik_Test_Ende();
+    }
 }
 
 TEST_F(Speicher_Test, AllocFailsBeyondTheBudget)

@@ -1,7 +1,9 @@
 #include "world/dataload.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -203,6 +205,23 @@ TEST_F(Weltdatenbank, WrongMagicLeavesTheWorldAlone)
     EXPECT_EQ(Vereinsname_Pool, nullptr);
 }
 
+TEST_F(Weltdatenbank, ASquadPlaceNamingNoPlayerIsRefused)
+{
+    // the last league place may name the last player, never one beyond
+    datei.kader[ERSTER_TRANSFER_PLATZ - 1] = SPIELER_ANZAHL - 1;
+    Laden();
+    for (uint16_t falsch : {uint16_t(SPIELER_ANZAHL), uint16_t(0x8FFE)}) {
+        datei.kader[ERSTER_TRANSFER_PLATZ - 1] = falsch;
+        Spieler_Wort_A[3] = 77;
+        EXPECT_EQ(Load_Weltdatenbank(Write_Welt_Datei(datei)), Welt_Status::KADER) << falsch;
+        EXPECT_EQ(Spieler_Wort_A[3], 77u) << "the world stays as it was";
+    }
+    // a market place is emptied by the load whatever the file says
+    datei.kader[ERSTER_TRANSFER_PLATZ - 1] = KADER_LEER | KADER_ELF;
+    datei.kader[ERSTER_TRANSFER_PLATZ] = 4000;
+    Laden();
+}
+
 TEST_F(Weltdatenbank, PlayerValuesDrawnAnew)
 {
     Laden();
@@ -297,23 +316,53 @@ TEST_F(DataLoad_Lauf, LoadsTheGeneratedWorld)
     EXPECT_GT(Get_Feld(Spieler_Wort_A[Kader_Tabelle[0]], A_FAEHIGKEIT_1), 80u);
 }
 
+TEST_F(DataLoad_Lauf, SavedCrestsReadBackFromTheCrestFile)
+{
+    DataLoad();
+    Wappen_Nummer[5] = 123;
+    Wappen_Nummer[418] = 0x2FF;
+    Save_Wappen();
+    const std::string d = dir.lese("text/wap.blk");
+    std::array<uint16_t, VEREINE_ANZAHL> w{};
+    ASSERT_TRUE(Read_Wappen_Datei(std::vector<uint8_t>(d.begin(), d.end()), &w));
+    EXPECT_EQ(d.size(), 2u * VEREINE_ANZAHL);
+    for (int c = 0; c < VEREINE_ANZAHL; c++) EXPECT_EQ(w[c], Wappen_Nummer[c]) << c;
+}
+
 TEST_F(DataLoad_Lauf, MissingOrBrokenFilesEndTheProgram)
 {
+    // the generated world with a league place naming no player
+    Welt_Datei welt;
+    ASSERT_EQ(Read_Welt_Datei(Generierte_Datei(), &welt), Welt_Status::OK);
+    welt.kader[30] = SPIELER_ANZAHL;
+    const std::vector<uint8_t> bytes = Write_Welt_Datei(welt);
+    const std::string kaputt(bytes.begin(), bytes.end());
+
+    const std::string falsch = "XXXXXXXX";  // wrong magic, old text version
     struct Fall {
         const char* datei;
-        bool loeschen;
-    } faelle[] = {{"daten/w5.men", true}, {"daten/w5.dat", true}, {"daten/w5d.man", true},
-                  {"text/textd.blk", true}, {"daten/w5d.man", false}, {"text/textd.blk", false}};
+        const std::string* inhalt;  // null: the file is deleted
+        const char* meldung;        // on the text screen
+    } faelle[] = {
+        {"daten/w5.men", nullptr, "DATENFILE FEHLT: W5.MEN"},
+        {"daten/w5.dat", nullptr, "DATENFILE FEHLT: W5.DAT"},
+        {"daten/w5d.man", nullptr, "DATENFILE FEHLT: W5D.MAN"},
+        {"text/textd.blk", nullptr, ""},
+        {"daten/w5d.man", &falsch, "Kernliga Datenfile nicht aktuell"},
+        {"text/textd.blk", &falsch, "ALTES DATENFILE: TEXTD.BLK"},
+        {"daten/w5d.man", &kaputt, "Kernliga Datenfile fehlerhaft"},
+    };
     for (const Fall& f : faelle) {
         Temp_Verzeichnis kopie(ELF_GAMEDIR);
-        if (f.loeschen)
+        if (!f.inhalt)
             std::remove(kopie.datei(f.datei).c_str());
         else
-            kopie.schreibe(f.datei, "XXXXXXXX");  // wrong magic, old text version
+            kopie.schreibe(f.datei, *f.inhalt);
         ASSERT_TRUE(Dos_Open(kopie.pfad().c_str()));
         Get_Dir(Start_Verzeichnis);
         ASSERT_EQ(Init_Pfade(-1), 1);
-        EXPECT_EXIT(DataLoad(), ::testing::ExitedWithCode(0), "") << f.datei;
+        // the text screen is standard output: lead it to the stream the death test reads
+        EXPECT_EXIT((dup2(2, 1), DataLoad()), ::testing::ExitedWithCode(0), f.meldung) << f.datei;
     }
     ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
 }

@@ -218,6 +218,16 @@ TEST_F(News_Test, HeadlineJoinAndItsDegradedForm)
     Split_News_Titel(&cursor, &kopf);
     EXPECT_STREQ(kopf, "y");
     EXPECT_EQ(std::strlen(cursor), 117u);
+
+    // a text of one character under a headline too long stays terminated
+    std::string lang(219, 'L');
+    std::strcpy(text, "z");
+    std::memset(text + 2, 'q', 10);
+    Add_News_Titel(text, lang.c_str());
+    EXPECT_STREQ(text, "z\x01");
+    std::strcpy(text, "");
+    Add_News_Titel(text, lang.c_str());
+    EXPECT_STREQ(text, "");
 }
 
 TEST_F(News_Test, TextWithoutSeparatorGetsAFixedHeadline)

@@ -1,0 +1,385 @@
+#include "gfx/regler.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "gfx/font.h"
+#include "platform/dos/dos.h"
+#include "setup/optionen.h"
+#include "support/maus_test.h"
+#include "support/verzeichnis.h"
+#include "system/bytes.h"
+#include "system/start.h"
+
+namespace {
+
+uint16_t Screen(int x, int y);
+
+// The default label, watched as the value reaches 15.
+bool label_sichtbar = false;
+void Label_Pruefen()
+{
+    Regler_Anzeige();
+    if (Regler_Wert != 15) return;
+    int weiss = 0;
+    for (int y = 193; y < 200; y++)
+        for (int x = 157; x < 172; x++) weiss += Screen(x, y) == 0xFFFF;
+    label_sichtbar = weiss > 0;
+}
+
+constexpr uint16_t KEY = 0xF81F;
+constexpr int KNOPF = 20;
+constexpr int SPALTEN = 5, JE_SPALTE = 9;
+// The colour of the sheet's cell in column c, row z.
+uint16_t Zellen_Farbe(int c, int z) { return static_cast<uint16_t>(0x0840 + c * JE_SPALTE + z); }
+
+uint16_t Screen(int x, int y) { return Vram16(static_cast<size_t>(y * 640 + x) * 2); }
+uint16_t Muster(int x, int y) { return static_cast<uint16_t>((x * 7 + y * 131) | 1); }
+
+class Regler_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Maus_Test_Start();
+        Regler_Reset();
+        Optionen_Reset();
+        Host_Set_Auto_Advance_Us(5000);
+        Muster_Malen();
+        // an invisible one-pixel pointer, so that the position follows the mouse
+        zeiger.Breite = zeiger.Hoehe = zeiger.Frames = 1;
+        zeiger.Bild_Screen = Alloc_Bild(1, 1, 16);
+        zeiger.Hintergrund = Alloc_Bild(1, 1, 16);
+        Set_Pointer(&zeiger);
+        // five columns of nine 20 x 20 cells; each cell's top-left pixel is the key
+        sheet = Alloc_Bild(SPALTEN * KNOPF, JE_SPALTE * KNOPF, 16);
+        for (int y = 0; y < JE_SPALTE * KNOPF; y++)
+            for (int x = 0; x < SPALTEN * KNOPF; x++) {
+                uint16_t v = x % KNOPF == 0 && y % KNOPF == 0 ? KEY : Zellen_Farbe(x / KNOPF, y / KNOPF);
+                Schreibe_U16(sheet->Map->Pixel + 2 * (y * sheet->Map->Br + x), v);
+            }
+        r = Horizontal(0, 30);
+    }
+    void TearDown() override
+    {
+        Regler_Freigeben(&r);
+        Free_Bild(sheet);
+        Exit_Maus();
+        Free_Bild(zeiger.Bild_Screen);
+        Free_Bild(zeiger.Hintergrund);
+        Maus_Test_Ende();
+    }
+
+    // The slider of the tests: 160 x 20 at (100, 200), a knob of 20 x 20.
+    Regler Horizontal(int min, int max)
+    {
+        Regler h;
+        h.Sheet = sheet;
+        h.Sheet_Geteilt = 1;
+        h.X = 100;
+        h.Y = 200;
+        h.Br = 160;
+        h.Ho = KNOPF;
+        h.Bahn_Br = 1;  // no frame
+        h.Knopf_Br = h.Knopf_Ho = KNOPF;
+        h.Frames_Je_Spalte = JE_SPALTE;
+        h.Zeilen_Je_Schritt = 1;
+        h.Frames = 38;
+        h.Min_X = static_cast<int16_t>(min);
+        h.Max_X = static_cast<int16_t>(max);
+        h.Laenge_X = 160;
+        h.Laenge_Y = KNOPF;
+        h.Groesse_X = KNOPF;
+        return h;
+    }
+
+    static void Muster_Malen()
+    {
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) Schreibe_U16(Vram(static_cast<size_t>(y * 640 + x) * 2), Muster(x, y));
+    }
+
+    // Left edge of the knob on the screen: the first pixel of the slider's row
+    // 10 that shows a cell of the sheet, -1 for none.
+    static int Knopf_Am_Screen(int y = 210)
+    {
+        for (int x = 0; x < 640; x++)
+            if (Screen(x, y) >= Zellen_Farbe(0, 0) && Screen(x, y) < Zellen_Farbe(SPALTEN, 0)) return x;
+        return -1;
+    }
+
+    // The mouse is pressed at (x, y) now, moves to each of the points in turn
+    // (one every 40 ms, the first after the slider's first pass has seen the
+    // press) and is released 100 ms after the last.
+    static void Druck(int x, int y, std::initializer_list<std::pair<int, int>> wege = {})
+    {
+        Maus_Bewegen(x, y);
+        Host_Push_Event(Maus_Knopf(1, x, y));
+        Host_Poll();
+        uint64_t t = Host_Time_Us() + 60000;
+        for (auto [wx, wy] : wege) {
+            Host_Script_Event(t, Maus_Bewegung(wx, wy));
+            t += 40000;
+            x = wx;
+            y = wy;
+        }
+        Host_Script_Event(t + 60000, Maus_Knopf(0, x, y));
+    }
+
+    static void Merken() { aufrufe.push_back(Regler_Wert); }
+
+    Bild* sheet = nullptr;
+    Pointer zeiger;
+    Regler r;
+    static inline std::vector<int> aufrufe;
+};
+
+}  // namespace
+
+TEST_F(Regler_Test, ValuesAndPositionsFollowTheTrackArithmetic)
+{
+    struct Fall {
+        int laenge, min, max, groesse;
+        int wert, pos;  // pos -1: placed by the value
+        int soll_pos, soll_wert;
+    } faelle[] = {
+        {160, 0, 30, 20, 0, -1, 0, 0},
+        {160, 0, 30, 20, 30, -1, 140, 30},
+        {160, 0, 30, 20, 15, -1, 70, 15},
+        {160, 0, 30, 20, 0, 70, 70, 15},     // a drag to pixel 70: 70 x 31 / 140
+        {160, 0, 30, 20, 0, 139, 140, 30},   // the last value lies flush with the end
+        {160, 0, 30, 20, 0, 300, 140, 30},   // beyond the track
+        {160, 0, 30, 20, 0, -40, 0, 0},
+        {160, 0, 30, 20, 45, -1, 140, 30},   // values beyond the range are brought in
+        {160, 0, 7, 0, 7, -1, 140, 7},       // knob size 0: the track's share of one value
+        {100, 0, 4, 10, 0, -1, 6, 0},        // a knob narrower than its share sits in its middle
+        {100, 0, 4, 10, 2, -1, 51, 2},
+        {100, 0, 4, 10, 4, -1, 90, 4},
+        {100, 5, 5, 10, 0, -1, 45, 0},       // one value: the middle of the track
+        {100, 5, 5, 100, 0, -1, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        Regler_Freigeben(&r);
+        Muster_Malen();
+        r = Horizontal(f.min, f.max);
+        r.Laenge_X = static_cast<int16_t>(f.laenge);
+        r.Br = static_cast<int16_t>(f.laenge);
+        r.Groesse_X = static_cast<int16_t>(f.groesse);
+        ASSERT_EQ(Regler_Anlegen(&r, &Screen_Bild, f.min, 0), 1);
+        Regler_Schleife(&r, &Screen_Bild, f.wert, f.pos, 0, -1, 0, 1);
+        EXPECT_EQ(r.Pos_X, f.soll_pos) << f.laenge << " " << f.wert << " " << f.pos;
+        EXPECT_EQ(r.Wert_X, f.soll_wert) << f.laenge << " " << f.wert << " " << f.pos;
+        EXPECT_EQ(Knopf_Am_Screen(), 100 + f.soll_pos) << f.laenge << " " << f.wert << " " << f.pos;
+    }
+}
+
+TEST_F(Regler_Test, DraggingTheKnobReportsEveryChangeAndKeepsTheValue)
+{
+    aufrufe.clear();
+    Regler_Rueckruf = Merken;
+    ASSERT_EQ(Regler_Zeichnen(&r, &Screen_Bild, 0, -1), 0);
+    EXPECT_EQ(Knopf_Am_Screen(), 100);
+    Druck(105, 210, {{140, 211}, {175, 210}});
+    // the pass passes the value from before the drag; the drag's value stays
+    EXPECT_EQ(Regler_Zeichnen(&r, &Screen_Bild, 0, -1), 1);
+    EXPECT_EQ(r.Wert_X, 15);
+    EXPECT_EQ(r.Pos_X, 70);
+    EXPECT_EQ(Knopf_Am_Screen(), 170);
+    ASSERT_GE(aufrufe.size(), 3u);
+    EXPECT_EQ(aufrufe[aufrufe.size() - 2], 15) << "the change to 15 reported";
+    EXPECT_EQ(aufrufe.back(), -1) << "the end of the drag reported once";
+    EXPECT_EQ(Regler_Wert, -1);
+    EXPECT_EQ(Regler_Aktuell, nullptr);
+
+    // a later pass that sets another value moves the knob there
+    Regler_Zeichnen(&r, &Screen_Bild, 0, -1);
+    EXPECT_EQ(r.Wert_X, 0);
+    EXPECT_EQ(Knopf_Am_Screen(), 100);
+}
+
+TEST_F(Regler_Test, APressBesideTheKnobStepsOnceAndOutsideTheTrackJumpsToTheEnd)
+{
+    Regler_Zeichnen(&r, &Screen_Bild, 10, -1);  // knob at 100 + 46
+    struct Fall {
+        int x, wert;
+    } faelle[] = {
+        {230, 11}, {230, 12}, {110, 11},  // beside the knob: one step per click
+        {262, 30},                        // beyond the track, inside the grip margin
+        {97, 0},                          // before the track
+        {120, 1},
+    };
+    for (const Fall& f : faelle) {
+        Druck(f.x, 210);
+        EXPECT_EQ(Regler_Zeichnen(&r, &Screen_Bild, -1, -1), 1) << f.x;
+        EXPECT_EQ(r.Wert_X, f.wert) << f.x;
+        EXPECT_EQ(Get_Maus_Buttons(), 0) << "waited for the release";
+    }
+    Druck(100, 230);  // below the grip margin
+    EXPECT_EQ(Regler_Zeichnen(&r, &Screen_Bild, -1, -1), 0);
+    EXPECT_EQ(r.Wert_X, 1);
+}
+
+TEST_F(Regler_Test, TheReportedValueCountsFromTheMinimum)
+{
+    Regler_Freigeben(&r);
+    r = Horizontal(5, 9);
+    aufrufe.clear();
+    r.Rueckruf = Merken;
+    Regler_Zeichnen(&r, &Screen_Bild, 5 + 1, -1);
+    EXPECT_EQ(r.Wert_X, 1);
+    aufrufe.clear();
+    Druck(100, 210);
+    EXPECT_EQ(Regler_Zeichnen(&r, &Screen_Bild, -1, -1), 1);
+    ASSERT_EQ(aufrufe.size(), 2u);
+    EXPECT_EQ(aufrufe[0], 5);
+    EXPECT_EQ(aufrufe[1], -1);
+}
+
+TEST_F(Regler_Test, TheBallTurnsAFramePerPixelAndWraps)
+{
+    ASSERT_EQ(Regler_Anlegen(&r, &Screen_Bild, 0, 0), 1);
+    EXPECT_EQ(r.Frame, 0);
+    EXPECT_EQ(Screen(101 + 5, 205), Zellen_Farbe(0, 0));
+    Regler_Schleife(&r, &Screen_Bild, 0, 3, 0, -1, 1, 0);
+    EXPECT_EQ(r.Frame, 3);
+    EXPECT_EQ(Screen(103 + 5, 205), Zellen_Farbe(0, 2)) << "frame f from 1 on is cell f - 1";
+    Regler_Schleife(&r, &Screen_Bild, 0, 10, 0, -1, 1, 0);
+    EXPECT_EQ(r.Frame, 10);
+    EXPECT_EQ(Screen(110 + 5, 205), Zellen_Farbe(1, 0)) << "the next column after nine frames";
+    Regler_Schleife(&r, &Screen_Bild, 0, 37, 0, -1, 1, 0);
+    EXPECT_EQ(r.Frame, 37);
+    Regler_Schleife(&r, &Screen_Bild, 0, 38, 0, -1, 1, 0);
+    EXPECT_EQ(r.Frame, 0) << "after the last frame comes frame 0";
+    Regler_Schleife(&r, &Screen_Bild, 0, 36, 0, -1, 1, 0);
+    EXPECT_EQ(r.Frame, 36) << "backwards before frame 0 comes the last";
+    EXPECT_EQ(Regler_Schleife(&r, &Screen_Bild, 0, 36, 0, -1, 1, 0), 0) << "a knob that did not move is not drawn";
+}
+
+TEST_F(Regler_Test, WithoutMouseActionTheSliderIsDrawnOnlyOnce)
+{
+    Regler_Zeichnen(&r, &Screen_Bild, 3, -1);
+    int knopf = Knopf_Am_Screen();
+    EXPECT_EQ(knopf, 114);
+    Fill_Rect(&Screen_Bild, 100, 200, 160, 20, 0x0001);
+    Regler_Zeichnen(&r, &Screen_Bild, 3, -1);
+    Regler_Zeichnen(&r, &Screen_Bild, -1, -1);
+    EXPECT_EQ(Knopf_Am_Screen(), -1);
+    Regler_Zeichnen(&r, &Screen_Bild, 4, -1);
+    EXPECT_EQ(Knopf_Am_Screen(), 118) << "a knob that moved is drawn";
+    Fill_Rect(&Screen_Bild, 100, 200, 160, 20, 0x0001);
+    r.Neu_Zeichnen = 1;
+    Regler_Zeichnen(&r, &Screen_Bild, -1, -1);
+    EXPECT_EQ(Knopf_Am_Screen(), 118) << "the redraw flag draws on every call";
+    EXPECT_EQ(Screen(100 + 100, 205), Muster(200, 205)) << "the area as it was at creation";
+}
+
+TEST_F(Regler_Test, ASliderThatCannotBeMadeIsNotDrawn)
+{
+    Regler_Freigeben(&r);
+    r = Horizontal(0, 30);
+    r.Sheet = nullptr;  // and "buttons.all" has no sheet here
+    for (int i = 0; i < 2; i++) EXPECT_EQ(Regler_Zeichnen(&r, &Screen_Bild, 5, -1), 0);
+    EXPECT_EQ(r.Komposition, nullptr);
+    EXPECT_EQ(r.Hintergrund, nullptr);
+    EXPECT_EQ(Knopf_Am_Screen(), -1);
+    Regler eins = Horizontal(3, 3);
+    eins.Sheet = nullptr;
+    EXPECT_EQ(Regler_Anlegen(&eins, &Screen_Bild, 3, 0), 0) << "one value: no sheet is cut";
+}
+
+TEST_F(Regler_Test, OffsetDrawingGoesIntoThePageWithoutMouseHandling)
+{
+    Bild* seite = Alloc_Bild(400, 300, 16);
+    ASSERT_NE(seite, nullptr);
+    auto seiten_pixel = [&](int x, int y) { return Lese_U16(seite->Map->Pixel + 2 * (y * 400 + x)); };
+    Druck(150, 210);  // held over the slider's place on the screen
+    Regler_Zeichnen_Versetzt(&r, seite, 100, 60, 5, -1);
+    EXPECT_EQ(r.X, 100);
+    EXPECT_EQ(seiten_pixel(0 + 23 + 5, 140 + 5), Zellen_Farbe(0, 0)) << "knob of value 5 at 23 in the page";
+    Regler_Zeichnen_Versetzt(&r, seite, 100, 60, 10, -1);
+    EXPECT_EQ(r.Wert_X, 10);
+    EXPECT_EQ(Knopf_Am_Screen(), -1) << "nothing on the screen";
+    EXPECT_EQ(Regler_Wert, -1);
+    Regler_Zeichnen_Versetzt(&r, seite, 100, 60, -1, -1);
+    EXPECT_EQ(r.Wert_X, 10) << "both values -1 keep the knob";
+    EXPECT_EQ(r.Pos_X, 46);
+    Free_Bild(seite);
+}
+
+TEST_F(Regler_Test, TheKnobRollsInFromBelowAndComesToRestAtItsPlace)
+{
+    r.Einrollen = 1;
+    uint64_t vorher = Host_Time_Us();
+    Regler_Zeichnen(&r, &Screen_Bild, 15, -1);
+    EXPECT_GE(Host_Time_Us() - vorher, 41u * 10000u) << "41 steps of at least 10 ms";
+    EXPECT_EQ(Knopf_Am_Screen(), 170);
+    EXPECT_EQ(Knopf_Am_Screen(470), -1) << "nothing left on the way";
+    Regler_Freigeben(&r);
+
+    // switched off in the options: the slider just appears
+    Muster_Malen();
+    r = Horizontal(0, 30);
+    r.Einrollen = 1;
+    Optionen_Schalter[OPTION_SCROLLBALL] = 1;
+    vorher = Host_Time_Us();
+    Regler_Zeichnen(&r, &Screen_Bild, 15, -1);
+    EXPECT_LT(Host_Time_Us() - vorher, 100000u);
+    EXPECT_EQ(Knopf_Am_Screen(), 170);
+}
+
+TEST_F(Regler_Test, TheDefaultLabelShowsTheValuePlusOneWhileDragging)
+{
+    std::ifstream in(std::string(ELF_GAMEDIR) + "/font/helv09.fnt", std::ios::binary);
+    std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(font.empty());
+    Temp_Verzeichnis dir;
+    dir.schreibe("font/helv09.fnt", font);
+    ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+    ASSERT_EQ(Init_Text_Scratch(), 1);
+    Helv09 = Load_Font("C:\\ELFM\\FONT\\HELV09.FNT", 0, 16);
+    ASSERT_NE(Helv09, nullptr);
+
+    Regler_Zeichnen(&r, &Screen_Bild, 0, -1);
+    // the label of the last step: above the knob at 170, 13 to its left
+    Regler_Rueckruf = Label_Pruefen;
+    Druck(105, 210, {{175, 210}});
+    EXPECT_EQ(Regler_Zeichnen(&r, &Screen_Bild, -1, -1), 1);
+    EXPECT_TRUE(label_sichtbar) << "\"16\" in white";
+    int weiss = 0;
+    for (int y = 185; y < 220; y++)
+        for (int x = 150; x < 200; x++) weiss += Screen(x, y) == 0xFFFF;
+    EXPECT_EQ(weiss, 0) << "nothing of the label stays behind";
+    EXPECT_EQ(Screen(160, 195), Muster(160, 195));
+
+    Helv09 = Free_Font(Helv09);
+    Font_Reset();
+}
+
+TEST_F(Regler_Test, AVerticalSliderMovesAndReportsOnItsYAxis)
+{
+    Regler_Freigeben(&r);
+    r = Horizontal(0, 0);
+    r.Br = KNOPF;
+    r.Ho = 160;
+    r.Laenge_X = KNOPF;
+    r.Laenge_Y = 160;
+    r.Groesse_X = 0;
+    r.Groesse_Y = KNOPF;
+    r.Min_Y = 10;
+    r.Max_Y = 40;
+    aufrufe.clear();
+    r.Rueckruf = Merken;
+    ASSERT_EQ(Regler_Anlegen(&r, &Screen_Bild, 0, 10), 1);
+    EXPECT_EQ(Knopf_Am_Screen(), 100) << "value 0 at the top";
+    Regler_Zeichnen(&r, &Screen_Bild, -1, 15);
+    EXPECT_EQ(r.Pos_Y, 70);
+    EXPECT_EQ(r.Frame, 70 % 38) << "the ball turns downwards too";
+    EXPECT_EQ(Knopf_Am_Screen(270 + 10), 100);
+    aufrufe.clear();
+    Druck(110, 350);  // below the knob
+    EXPECT_EQ(Regler_Zeichnen(&r, &Screen_Bild, -1, -1), 1);
+    EXPECT_EQ(r.Wert_Y, 16);
+    ASSERT_FALSE(aufrufe.empty());
+    EXPECT_EQ(aufrufe[0], 10 + 16) << "the minimum of the y range is added";
+}

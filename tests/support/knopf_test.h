@@ -1,0 +1,87 @@
+#pragma once
+// A machine for the toolkit's button tests: a 640x480 16-bit screen with the
+// mouse, the interface fonts of the built game, and button pictures made in code
+// (a blue background, masks of full level, red hover and green press glows), so
+// that what a button shows can be read off the screen.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "gfx/blit.h"
+#include "gfx/font.h"
+#include "platform/dos/dos.h"
+#include "setup/optionen.h"
+#include "support/maus_test.h"
+#include "system/start.h"
+#include "ui/menu_zustand.h"
+
+constexpr uint16_t KNOPF_HINTERGRUND = 0x001F;  // blue
+constexpr uint16_t KNOPF_HOVER = 0xF800;        // red
+constexpr uint16_t KNOPF_DRUCK = 0x07E0;        // green
+
+// A picture of one colour (or, for 8 bits, one level).
+inline Bild* Knopf_Flaeche(int br, int ho, int tiefe, uint16_t wert)
+{
+    Bild* b = Alloc_Bild(br, ho, tiefe);
+    if (tiefe == 8)
+        Fill_Mem(b->Map->Pixel, static_cast<uint8_t>(wert), static_cast<size_t>(br) * ho);
+    else
+        Fill_Rect(b, 0, 0, br, ho, wert);
+    return b;
+}
+
+class Knopf_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Maus_Test_Start();
+        Menu_Zustand_Reset();
+        Optionen_Reset();
+        ASSERT_TRUE(Dos_Open(ELF_GAMEDIR));
+        Helv08 = Load_Font("C:\\ELFM\\FONT\\HELV08.FNT", 0, 16);
+        Helv09 = Load_Font("C:\\ELFM\\FONT\\HELV09.FNT", 0, 16);
+        ASSERT_TRUE(Helv08 && Helv09);
+        ASSERT_EQ(Init_Text_Scratch(), 1);
+        hintergrund = Knopf_Flaeche(640, 480, 16, KNOPF_HINTERGRUND);
+        Blit_Bild(hintergrund, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+        Host_Set_Auto_Advance_Us(1000);
+    }
+    void TearDown() override
+    {
+        Host_Set_Auto_Advance_Us(0);
+        Free_Bild(hintergrund);
+        Helv08 = Free_Font(Helv08);
+        Helv09 = Free_Font(Helv09);
+        Font_Reset();
+        Maus_Test_Ende();
+    }
+
+    static uint16_t Screen(int x, int y) { return Vram16(static_cast<size_t>(y * 640 + x) * 2); }
+
+    // Scripts from now on: the left button down at (x, y), then released at
+    // (rx, ry), then the pointer far away at (600, 5). Every poll advances the
+    // clock by 1 ms, so the press comes after a few dozen polls.
+    static void Klick(int x, int y, int rx, int ry)
+    {
+        uint64_t t = Host_Time_Us() + 50000;
+        Host_Script_Event(t, Maus_Knopf(1, x, y));
+        Host_Script_Event(t + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, rx, ry));
+        Host_Script_Event(t + 2 * MAUS_MIN_DRUCK_US + 10000, Maus_Bewegung(600, 5));
+    }
+    static void Klick(int x, int y) { Klick(x, y, x, y); }
+
+    // A screen loop: polls until the poll gives a button or the script has run out.
+    template <typename Fn>
+    static int Schleife(Fn abfragen)
+    {
+        for (;;) {
+            int r = abfragen();
+            if (r != -1 || !Host_Events_Pending()) return r;
+            Host_Advance_Us(1000);
+        }
+    }
+
+    Bild* hintergrund = nullptr;
+};

@@ -1,0 +1,153 @@
+#include "ui/fbutton.h"
+
+#include "support/knopf_test.h"
+
+namespace {
+
+class FButton_Test : public Knopf_Test {
+protected:
+    void SetUp() override
+    {
+        Knopf_Test::SetUp();
+        Menu_Zustand_Satz& m = Menu_Zustand;
+        m.icon_hover_maske = Knopf_Flaeche(64, 64, 8, 16);
+        m.icon_druck_maske = Knopf_Flaeche(64, 64, 8, 16);
+        m.icon_hover_glanz = Knopf_Flaeche(64, 64, 16, KNOPF_HOVER);
+        m.icon_druck_glanz = Knopf_Flaeche(64, 64, 16, KNOPF_DRUCK);
+        for (int i = 0; i < FBUTTON_LEISTE; i++) {
+            leiste[i].Text = "Knopf";
+            leiste[i].X = FBUTTON_PLATZ[i][0];
+            leiste[i].Y = FBUTTON_PLATZ[i][1];
+            leiste[i].Aktiv = 1;
+        }
+    }
+    void TearDown() override
+    {
+        Free_FButtons();
+        Knopf_Test::TearDown();
+    }
+    int Abfragen() { return Handle_FButtons(hintergrund, leiste, FBUTTON_LEISTE); }
+    int Schleife_Bis_Knopf()
+    {
+        return Schleife([this] { return Abfragen(); });
+    }
+    // The glow's top-left pixel of button i (the label never reaches it).
+    uint16_t Ecke(int i) const { return Screen(leiste[i].X - 8 + 1, leiste[i].Y - 8 + 1); }
+
+    FButton leiste[FBUTTON_LEISTE];
+};
+
+TEST_F(FButton_Test, ReactsOnlyStrictlyInsideTheCircleOf24Pixels)
+{
+    struct Fall {
+        int dx, dy;
+        bool reagiert;
+    } faelle[] = {{0, 0, true}, {23, 0, true}, {24, 0, false}, {0, -24, false},
+                  {16, 17, true}, {17, 17, false}, {-16, -17, true}};
+    const int cx = leiste[3].X + 24, cy = leiste[3].Y + 24;  // (24, 153)
+    for (const Fall& f : faelle) {
+        Maus_Bewegen(cx + f.dx, cy + f.dy);
+        Klick(cx + f.dx, cy + f.dy);
+        EXPECT_EQ(Schleife_Bis_Knopf(), f.reagiert ? 3 : -1) << f.dx << "," << f.dy;
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+}
+
+TEST_F(FButton_Test, DisabledAndSelectedButtonsNeverReact)
+{
+    leiste[0].Aktiv = 0;
+    leiste[1].Gewaehlt = 1;
+    for (int i : {0, 1}) {
+        Maus_Bewegen(leiste[i].X + 24, leiste[i].Y + 24);
+        Klick(leiste[i].X + 24, leiste[i].Y + 24);
+        EXPECT_EQ(Schleife_Bis_Knopf(), -1);
+        EXPECT_EQ(Ecke(i), KNOPF_HINTERGRUND) << "no glow on button " << i;
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+}
+
+TEST_F(FButton_Test, APressDraggedOffBeforeTheReleaseStillCounts)
+{
+    for (int i : {0, 5}) {
+        int cx = leiste[i].X + 24, cy = leiste[i].Y + 24;
+        Maus_Bewegen(cx, cy);
+        Klick(cx, cy, 320, 240);
+        EXPECT_EQ(Schleife_Bis_Knopf(), i);
+        EXPECT_EQ(Ecke(i), KNOPF_HINTERGRUND) << "the glow goes when the pointer leaves";
+        EXPECT_EQ(Menu_Zustand.icon_hover, -1);
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+}
+
+TEST_F(FButton_Test, HoverGlowsThenPressGlowsThenLeavingRestores)
+{
+    int cx = leiste[2].X + 24, cy = leiste[2].Y + 24;
+    Maus_Bewegen(cx, cy);
+    // the right button ends the wait with the pointer still on the button
+    Host_Script_Event(Host_Time_Us() + 50000, Maus_Knopf(2, cx, cy));
+    EXPECT_EQ(Abfragen(), -1);
+    EXPECT_EQ(Ecke(2), KNOPF_HOVER);
+    EXPECT_EQ(Menu_Zustand.icon_hover, 2);
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    Host_Push_Event(Maus_Knopf(0, cx, cy));
+    Host_Poll();
+    EXPECT_EQ(Abfragen(), -1) << "a glowing button without the left button goes on at once";
+
+    Klick(cx, cy);
+    EXPECT_EQ(Schleife_Bis_Knopf(), 2);
+    EXPECT_EQ(Ecke(2), KNOPF_DRUCK) << "released inside: the press glow stays until the menu redraws";
+
+    // onto another button: the first one's glow is taken away
+    Maus_Bewegen(leiste[1].X + 24, leiste[1].Y + 24);
+    Host_Script_Event(Host_Time_Us() + 50000, Maus_Bewegung(600, 5));
+    EXPECT_EQ(Abfragen(), -1);
+    EXPECT_EQ(Ecke(2), KNOPF_HINTERGRUND);
+    EXPECT_EQ(Ecke(1), KNOPF_HINTERGRUND);
+}
+
+TEST_F(FButton_Test, WithoutMasksThePollDoesNothing)
+{
+    Menu_Zustand.icon_druck_glanz = Free_Bild(Menu_Zustand.icon_druck_glanz);
+    Maus_Bewegen(leiste[0].X + 24, leiste[0].Y + 24);
+    Klick(leiste[0].X + 24, leiste[0].Y + 24);
+    EXPECT_EQ(Abfragen(), -1);
+    EXPECT_EQ(Host_Events_Pending(), 3u) << "returned without waiting";
+}
+
+TEST_F(FButton_Test, ShadowOnlyWithoutTheOptionFaceUnchanged)
+{
+    // a face of one colour, a shadow of another; the shadow lies 6 pixels down right
+    Menu_Zustand.icon_gesicht = Knopf_Flaeche(48, 48, 16, 0xFFE0);
+    Menu_Zustand.icon_schatten = Knopf_Flaeche(48, 48, 16, 0x0000 + 0x0841);
+    FButton b[1] = {{"", 100, 100, 1, 0, 0}};
+    for (int aus : {0, 1}) {
+        Optionen_Schalter[OPTION_KEINE_BUTTON_SCHATTEN] = static_cast<uint8_t>(aus);
+        Bild* bild = Knopf_Flaeche(640, 480, 16, KNOPF_HINTERGRUND);
+        Draw_FButtons(bild, b, 1);
+        uint16_t schatten = 0;
+        std::memcpy(&schatten, bild->Map->Pixel + (150 * 640 + 150) * 2, 2);
+        uint16_t gesicht = 0;
+        std::memcpy(&gesicht, bild->Map->Pixel + (110 * 640 + 110) * 2, 2);
+        EXPECT_EQ(schatten != KNOPF_HINTERGRUND, aus == 0) << aus;
+        EXPECT_EQ(gesicht, 0xFFE0) << aus;
+        Free_Bild(bild);
+    }
+}
+
+TEST_F(FButton_Test, LabelLinesStandTenPixelsApartAroundTheCentre)
+{
+    // each line of "Freund@schafts@spiele" drawn on its own where it belongs
+    Bild* ist = Knopf_Flaeche(120, 80, 16, 0);
+    Bild* soll = Knopf_Flaeche(120, 80, 16, 0);
+    FButton b{"Freund@schafts@spiele", 0, 0, 1, 0, 0};
+    Draw_FButton_Label(ist, &b, 60, 40, 0xFFFF);
+    Set_Font(soll, Helv09, TEXT_UMRISS_DUNKEL, 1);
+    const char* zeilen[] = {"Freund", "schafts", "spiele"};
+    const int y[] = {40 - 14, 40 - 4, 40 + 6};
+    for (int i = 0; i < 3; i++) Draw_Text(soll, zeilen[i], 60 - (Text_Width(Helv09, zeilen[i]) >> 1), y[i], 0xFFFF);
+    EXPECT_EQ(std::memcmp(ist->Map->Pixel, soll->Map->Pixel, 120 * 80 * 2), 0);
+    Free_Bild(ist);
+    Free_Bild(soll);
+}
+
+}  // namespace

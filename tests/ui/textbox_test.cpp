@@ -1,0 +1,245 @@
+#include "ui/textbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gfx/font.h"
+#include "platform/dos/dos.h"
+#include "support/grafik_test.h"
+#include "support/verzeichnis.h"
+
+namespace {
+
+// Every character 4 pixels wide (5 with the letter spacing of 1), 8 rows high,
+// its ink a pattern of its code so that different texts draw differently; the
+// blank has no ink.
+std::string Muster_Font()
+{
+    Font_Datei f;
+    f.erstes = ' ';
+    f.letztes = 0xFF;
+    f.hoehe = 8;
+    int n = f.letztes - f.erstes + 1;
+    for (int i = 0; i < n; i++) {
+        f.positionen.push_back(static_cast<uint16_t>(4 * i));
+        f.breiten.push_back(4);
+    }
+    f.streifen_breite = static_cast<uint16_t>(4 * n);
+    f.pixel.assign(static_cast<size_t>(f.streifen_breite) * f.hoehe, 0);
+    for (int i = 1; i < n; i++)
+        for (int y = 0; y < 8; y++)
+            for (int x = 0; x < 4; x++)
+                if (((i + f.erstes) >> ((x + y) % 8)) & 1 || y == 0) f.pixel[static_cast<size_t>(y) * f.streifen_breite + 4 * i + x] = 1;
+    std::vector<uint8_t> b = Font_Datei_Bytes(f);
+    return std::string(b.begin(), b.end());
+}
+
+constexpr int ZEICHEN = 5, SCHRITT = 9;  // pixels per character, line step
+
+class Textbox_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Grafik_Test_Modus(0x111);
+        dir.schreibe("font/muster.fnt", Muster_Font());
+        ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+        Font_Reset();
+        ASSERT_EQ(Init_Text_Scratch(), 1);
+        font = Load_Font("C:\\ELFM\\FONT\\MUSTER.FNT", 0, 16);
+        ASSERT_NE(font, nullptr);
+        ist = Alloc_Bild(320, 200, 16);
+        soll = Alloc_Bild(320, 200, 16);
+        Set_Font(ist, font, 0, 1);
+        Set_Font(soll, font, 0, 1);
+        Textbox_Reset();
+    }
+    void TearDown() override
+    {
+        Free_Bild(ist);
+        Free_Bild(soll);
+        Free_Font(font);
+        Font_Reset();
+        Textbox_Reset();
+        Grafik_Test_Ende();
+    }
+
+    // The text laid out in a box at (10, 20) of the width, its last paragraph ended.
+    void Box(const char* text, int breite, int flags = 0)
+    {
+        Handle_Textbox(ist, nullptr, breite, 10, 20, TEXTBOX_OEFFNEN, flags, 0xFFFF);
+        Draw_Textbox(ist, text, breite, 0xFFFF);
+        Handle_Textbox(ist, nullptr, breite, 0, 0, TEXTBOX_ABSATZ, 0, 0xFFFF);
+    }
+    // What the box must show: line i at y = 20 + 9i (null: a line left empty).
+    bool Zeigt(const std::vector<const char*>& zeilen)
+    {
+        for (size_t i = 0; i < zeilen.size(); i++)
+            if (zeilen[i]) Draw_Text(soll, zeilen[i], 10, 20 + SCHRITT * static_cast<int>(i), 0xFFFF);
+        return std::memcmp(ist->Map->Pixel, soll->Map->Pixel, 320 * 200 * 2) == 0;
+    }
+
+    Temp_Verzeichnis dir;
+    Font* font = nullptr;
+    Bild* ist = nullptr;
+    Bild* soll = nullptr;
+};
+
+TEST_F(Textbox_Test, HyphenationPicksTheRightmostSyllableBoundaryThatFits)
+{
+    struct Fall {
+        const char* wort;
+        int grenze;
+        int stelle;  // -1: none
+        const char* danach;
+    } faelle[] = {
+        {"Zucker", 1000, 2, "Zukker"},     // c-k is split as k-k
+        {"Fenster", 1000, 2, "Fenster"},   // never after "Fens": "st" would be cut
+        {"aber", 1000, -1, "aber"},        // no single letter on either side, no split before a vowel
+        {"Kirsche", 1000, 2, "Kirsche"},   // "sch" and "ch" stay whole
+        {"Verstand", 1000, 2, "Verstand"},
+        {"Mutter", 1000, 2, "Mutter"},
+        {"Fenster", 3 * ZEICHEN, -1, "Fenster"},  // "Fen" is 15 pixels: not less than the limit
+        {"Fenster", 3 * ZEICHEN + 1, 2, "Fenster"},
+        {"Xkcd", 1000, -1, "Xkcd"},        // no vowel
+    };
+    for (const Fall& f : faelle) {
+        char wort[32];
+        std::strcpy(wort, f.wort);
+        int p = -1;
+        int gefunden = Find_Trennstelle(ist, wort, f.grenze, 0, &p);
+        EXPECT_EQ(gefunden ? p : -1, f.stelle) << f.wort << " " << f.grenze;
+        EXPECT_STREQ(wort, f.danach);
+    }
+    EXPECT_EQ(Check_Vokal('|'), 1);
+    EXPECT_EQ(Check_Vokal('y'), 1);
+    EXPECT_EQ(Check_Vokal('Y'), 0) << "no case folding";
+    EXPECT_EQ(Check_Vokal(static_cast<char>(0x84)), 0) << "umlauts count as consonants";
+}
+
+TEST_F(Textbox_Test, AWordThatDoesNotFitIsHyphenatedOntoTheNextLine)
+{
+    Box("Das Zucker", 50);
+    EXPECT_TRUE(Zeigt({"Das Zuk-", "ker"}));
+}
+
+TEST_F(Textbox_Test, AnUnsplittableWordIsCutAndAPartWiderThanTheBoxTakesAnEmptyLine)
+{
+    // 12 letters without a vowel in a 30-pixel box: cut after 7, "-" makes 40 pixels
+    Box("Xxxxxxxxxxxx", 30);
+    EXPECT_TRUE(Zeigt({nullptr, "xxxxx"}));
+}
+
+TEST_F(Textbox_Test, JustificationSpreadsBlanksButNotOverOneWordOrTheLastLine)
+{
+    // 45 pixels: "aa bb cc" (40) does not leave 4 pixels, so "aa bb" closes and is
+    // filled to 45 with blanks from the left gap on; "ccccccc" alone and "dd" stay
+    Box("aa bb ccccccc dd", 45, TEXTBOX_BLOCKSATZ);
+    EXPECT_TRUE(Zeigt({"aa     bb", "ccccccc", "dd"}));
+}
+
+TEST_F(Textbox_Test, DoubleBlanksAreTwoGaps)
+{
+    Box("aa  bb ccccccc", 45, TEXTBOX_BLOCKSATZ);
+    EXPECT_TRUE(Zeigt({"aa     bb", "ccccccc"})) << "three inserted, over two gaps and back";
+}
+
+TEST_F(Textbox_Test, ParagraphEndsAndEmptyLines)
+{
+    Box("eins\rzwei\r\rdrei", 200);
+    EXPECT_TRUE(Zeigt({"eins", "zwei", nullptr, "drei"}));
+}
+
+TEST_F(Textbox_Test, TheBottomLimitStopsTheBoxAndRaisesTheFlagUntilALineFits)
+{
+    Textbox_Zustand.unten_grenze = 20 + SCHRITT + 8;  // two lines
+    Box("aaaa bbbb cccc dddd", 30);
+    EXPECT_TRUE(Zeigt({"aaaa", "bbbb"}));
+    EXPECT_EQ(Textbox_Zustand.ueberlauf, 1);
+    Handle_Textbox(ist, nullptr, 30, 10, 20, TEXTBOX_OEFFNEN, 0, 0xFFFF);
+    EXPECT_EQ(Textbox_Zustand.ueberlauf, 1) << "opening alone does not clear it";
+    Handle_Textbox(ist, "x", 30, 0, 0, TEXTBOX_WORT_DAZU, 0, 0xFFFF);
+    Handle_Textbox(ist, nullptr, 30, 0, 0, TEXTBOX_ABSATZ, 0, 0xFFFF);
+    EXPECT_EQ(Textbox_Zustand.ueberlauf, 0);
+}
+
+TEST_F(Textbox_Test, WordsUpTo127CharactersStayWholeLongerOnesAreCut)
+{
+    std::string lang(127, 'a');
+    Box(lang.c_str(), 300 * 3);  // the engine's width, not the picture's
+    EXPECT_EQ(Textbox_Zustand.zeile_y, 20 + SCHRITT) << "one line";
+    Textbox_Reset();
+    std::string zulang(300, 'b');
+    Handle_Textbox(ist, nullptr, 2000, 0, 0, TEXTBOX_OEFFNEN, 0, 0xFFFF);
+    Draw_Textbox(ist, zulang.c_str(), 2000, 0xFFFF);
+    EXPECT_EQ(std::string(Textbox_Zustand.zeile), std::string(127, 'b') + " " + std::string(127, 'b') + " " +
+                                                     std::string(46, 'b'));
+}
+
+TEST_F(Textbox_Test, CentredLinesAndTheInset)
+{
+    Box("ab", 100, TEXTBOX_ZENTRIERT);
+    Draw_Text_Zentriert(soll, "ab", 10, 110, 20, 0xFFFF);
+    EXPECT_EQ(std::memcmp(ist->Map->Pixel, soll->Map->Pixel, 320 * 200 * 2), 0);
+
+    // an inset on the left half: lines level with it start at its right edge
+    Textbox_Reset();
+    Fill_Rect(ist, 0, 0, 320, 200, 0);
+    Textbox_Zustand.inset_links = 10;
+    Textbox_Zustand.inset_rechts = 40;
+    Textbox_Zustand.inset_oben = 20;
+    Textbox_Zustand.inset_unten = 20 + SCHRITT;
+    Box("aaaa bbbb cccc", 70);
+    Fill_Rect(soll, 0, 0, 320, 200, 0);
+    Draw_Text(soll, "aaaa", 40, 20, 0xFFFF);
+    Draw_Text(soll, "bbbb", 40, 20 + SCHRITT, 0xFFFF);
+    Draw_Text(soll, "cccc", 10, 20 + 2 * SCHRITT, 0xFFFF);
+    EXPECT_EQ(std::memcmp(ist->Map->Pixel, soll->Map->Pixel, 320 * 200 * 2), 0);
+}
+
+TEST_F(Textbox_Test, DrawTextboxGivesTheLowByteOfTheLineY)
+{
+    Handle_Textbox(ist, nullptr, 100, 0, 250, TEXTBOX_OEFFNEN, 0, 0xFFFF);
+    EXPECT_EQ(Draw_Textbox(ist, "", 100, 0xFFFF), 250 & 0xFF);
+    std::string viele;
+    for (int i = 0; i < 3; i++) viele += "aaaaaaaaaaaaaaaaaa ";
+    EXPECT_EQ(Draw_Textbox(ist, viele.c_str(), 100, 0xFFFF), (250 + 2 * SCHRITT) & 0xFF);
+}
+
+TEST_F(Textbox_Test, TheCursorStandsUnderItsCharacterOnItsLine)
+{
+    struct Fall {
+        int32_t einfuegen, abs;
+        int x, y, w, h;  // the cursor's rectangle
+    } faelle[] = {
+        {0, 1, 15, 20 + 6, 4, 2},               // under the "b" of the first line
+        {1, 1, 14, 20, 1, 8},                   // the bar one pixel before it
+        {0, 7, 10 + 2 * 5, 20 + SCHRITT + 6, 4, 2},  // "abcd efgh": the "g" of the second line
+    };
+    for (const Fall& f : faelle) {
+        Textbox_Reset();
+        Fill_Rect(ist, 0, 0, 320, 200, 0);
+        Textbox_Zustand.cursor_an = 1;
+        Textbox_Zustand.einfuegen = f.einfuegen;
+        Textbox_Zustand.cursor_abs = f.abs;
+        Textbox_Zustand.cursor_farbe = 0x1234;
+        Box("abcd efgh", 25);
+        int gefunden = 0;
+        for (int y = 0; y < 200; y++)
+            for (int x = 0; x < 320; x++) {
+                uint16_t p;
+                std::memcpy(&p, ist->Map->Pixel + (y * 320 + x) * 2, 2);
+                bool drin = x >= f.x && x < f.x + f.w && y >= f.y && y < f.y + f.h;
+                if (p == 0x1234) gefunden++;
+                if (drin) {
+                    EXPECT_EQ(p, 0x1234) << f.abs << " " << x << "," << y;
+                }
+            }
+        EXPECT_EQ(gefunden, f.w * f.h) << f.abs;
+        EXPECT_EQ(Textbox_Zustand.cursor_zeile_y, f.y - (f.einfuegen ? 0 : 6));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "ui/textbutton.h"
+
+#include "support/knopf_test.h"
+#include "ui/s_buttons.h"
+
+namespace {
+
+class TextButton_Test : public Knopf_Test {
+protected:
+    void SetUp() override
+    {
+        Knopf_Test::SetUp();
+        Menu_Zustand_Satz& m = Menu_Zustand;
+        // the hover mask covers only the upper 16 rows, the select mask all 32
+        m.text_hover_maske = Knopf_Flaeche(88, 32, 8, 0);
+        Fill_Mem(m.text_hover_maske->Map->Pixel, 16, 88 * 16);
+        m.text_auswahl_maske = Knopf_Flaeche(88, 32, 8, 16);
+        for (int c = 0; c < TEXTBUTTON_FARBEN; c++) m.text_glanz[c] = Knopf_Flaeche(88, 32, 16, KNOPF_HOVER);
+        gruppe[0] = {"Heim", 142, 388, 1, 0, 0, 0};
+        gruppe[1] = {"Tore", 220, 388, 1, 0, 3, 0};
+        gruppe[2] = {"Alle", 296, 388, 1, 1, 0, 0};
+    }
+    void TearDown() override
+    {
+        Free_TextButtons();
+        Knopf_Test::TearDown();
+    }
+    int Abfragen() { return Handle_TextButtons(hintergrund, gruppe, 3, 0, 0); }
+    // The glow's pixel in row 20 (below the hover mask) at its left end.
+    uint16_t Unten(int i) const { return Screen(gruppe[i].X - 8 + 1, gruppe[i].Y - 8 + 20); }
+    uint16_t Oben(int i) const { return Screen(gruppe[i].X - 8 + 1, gruppe[i].Y - 8 + 1); }
+
+    TextButton gruppe[3];
+};
+
+TEST_F(TextButton_Test, HitAreaReachesOnePixelBeyondThePlate)
+{
+    struct Fall {
+        int dx, dy, erwartet;
+    } faelle[] = {{0, 0, 1}, {72, 16, 1}, {72, 0, 1}, {73, 8, -1}, {36, 17, -1}, {-1, 8, -1}};
+    for (const Fall& f : faelle) {
+        int x = gruppe[1].X + f.dx, y = gruppe[1].Y + f.dy;
+        Maus_Bewegen(x, y);
+        Klick(x, y);
+        EXPECT_EQ(Schleife([this] { return Abfragen(); }), f.erwartet) << f.dx << "," << f.dy;
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+}
+
+TEST_F(TextButton_Test, APressReleasedOutsideIsNoClick)
+{
+    Maus_Bewegen(150, 395);
+    Klick(150, 395, 150, 300);
+    EXPECT_EQ(Schleife([this] { return Abfragen(); }), -1);
+    EXPECT_EQ(Oben(0), KNOPF_HINTERGRUND) << "the glow went with the pointer";
+    EXPECT_EQ(Menu_Zustand.text_hover, -1);
+}
+
+TEST_F(TextButton_Test, ASelectedButtonGlowsThroughTheSelectMask)
+{
+    for (int i : {0, 2}) {
+        Maus_Bewegen(gruppe[i].X + 10, gruppe[i].Y + 5);
+        EXPECT_EQ(Handle_TextButtons_Hover(hintergrund, gruppe, 3, 0, 0), -1);
+        EXPECT_EQ(Oben(i), KNOPF_HOVER) << i;
+        EXPECT_EQ(Unten(i), gruppe[i].Gewaehlt ? KNOPF_HOVER : KNOPF_HINTERGRUND) << i;
+    }
+    Maus_Bewegen(600, 5);
+    EXPECT_EQ(Handle_TextButtons_Hover(hintergrund, gruppe, 3, 0, 0), -1);
+    EXPECT_EQ(Oben(2), KNOPF_HINTERGRUND);
+}
+
+TEST_F(TextButton_Test, HoverFormShowsThePressAndClicksOnTheRelease)
+{
+    const int x = gruppe[0].X + 10, y = gruppe[0].Y + 5;
+    auto abfragen = [this] { return Handle_TextButtons_Hover(hintergrund, gruppe, 3, 0, 0); };
+    Maus_Bewegen(x, y);
+    EXPECT_EQ(abfragen(), -1);
+    EXPECT_EQ(Unten(0), KNOPF_HINTERGRUND) << "hover: the upper half only";
+    Host_Push_Event(Maus_Knopf(1, x, y));
+    Host_Poll();
+    EXPECT_EQ(abfragen(), -1);
+    EXPECT_EQ(abfragen(), -1) << "held: no click yet";
+    EXPECT_EQ(Unten(0), KNOPF_HOVER) << "pressed: through the select mask";
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    Host_Push_Event(Maus_Knopf(0, x, y));
+    Host_Poll();
+    EXPECT_EQ(abfragen(), 0);
+    EXPECT_EQ(abfragen(), -1) << "one click, once";
+
+    // a press that leaves before its release
+    Host_Push_Event(Maus_Knopf(1, x, y));
+    Host_Poll();
+    EXPECT_EQ(abfragen(), -1);
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    Maus_Bewegen(x, 300);
+    EXPECT_EQ(abfragen(), -1);
+    Host_Push_Event(Maus_Knopf(0, x, 300));
+    Host_Poll();
+    Maus_Bewegen(x, y);
+    EXPECT_EQ(abfragen(), -1);
+}
+
+TEST_F(TextButton_Test, LowMemoryDrawsColourThreeWithPlateZeroAndKeepsIt)
+{
+    Start_Flags.LOWMEM = 1;
+    Menu_Zustand.text_platte[0] = Knopf_Flaeche(72, 16, 16, 0x1234);
+    Bild* bild = Knopf_Flaeche(640, 480, 16, KNOPF_HINTERGRUND);
+    Draw_TextButtons(bild, gruppe, 3);
+    EXPECT_EQ(gruppe[1].Farbe, 0);
+    uint16_t p = 0;
+    std::memcpy(&p, bild->Map->Pixel + (gruppe[1].Y * 640 + gruppe[1].X + 1) * 2, 2);
+    EXPECT_EQ(p, 0x1234);
+    Free_Bild(bild);
+}
+
+TEST_F(TextButton_Test, RedrawOfAGroupWithoutEnabledButtonsTouchesNothing)
+{
+    for (TextButton& b : gruppe) b.Aktiv = 0;
+    Bild* bild = Knopf_Flaeche(640, 480, 16, 0x4321);
+    Menu_Zustand.text_hover = 1;
+    Fill_Rect(hintergrund, 0, 0, 640, 480, 0x7777);
+    Redraw_TextButtons(bild, hintergrund, gruppe, 3);
+    uint16_t p = 0;
+    std::memcpy(&p, bild->Map->Pixel + (390 * 640 + 150) * 2, 2);
+    EXPECT_EQ(p, 0x4321);
+    EXPECT_EQ(Screen(150, 390), KNOPF_HINTERGRUND);
+    EXPECT_EQ(Menu_Zustand.text_hover, -1);
+    Free_Bild(bild);
+}
+
+TEST_F(TextButton_Test, RedrawShowsTheGroupsBoxFromTheBackground)
+{
+    gruppe[0].Gewaehlt = 1;
+    gruppe[2].Gewaehlt = 0;
+    Bild* bild = Knopf_Flaeche(640, 480, 16, 0x4321);
+    Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x5555);
+    Redraw_TextButtons(bild, hintergrund, gruppe, 3);
+    EXPECT_EQ(Unten(0), KNOPF_HOVER) << "selected: the select mask's glow";
+    EXPECT_EQ(Unten(2), KNOPF_HINTERGRUND);
+    EXPECT_EQ(Screen(142 - 9, 388), 0x5555) << "outside the box the screen is untouched";
+    EXPECT_EQ(Screen(250, 388 + 24), 0x5555) << "the box ends 24 rows below the plates' top";
+    EXPECT_EQ(Screen(250, 388 + 23), KNOPF_HINTERGRUND);
+    Free_Bild(bild);
+}
+
+TEST_F(TextButton_Test, StrengthFilterCheckNeedsAllEight)
+{
+    TextButton filter[12];
+    S_Buttons_Reset();
+    EXPECT_EQ(Check_Staerken_Filter_Alle(), 0);
+    S_Buttons_Gruppe(S_GRUPPE_STAERKEN, filter);
+    for (int i : {0, 1, 3, 4, 6, 7, 9, 10}) filter[i].Gewaehlt = 1;
+    EXPECT_EQ(Check_Staerken_Filter_Alle(), 1);
+    filter[9].Gewaehlt = 0;
+    EXPECT_EQ(Check_Staerken_Filter_Alle(), 0);
+    S_Buttons_Reset();
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include "ui/fbutton.h"
+
+#include <cstring>
+
+#include "gfx/blit.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "media/sound.h"
+#include "screens/office/uhr.h"
+#include "setup/optionen.h"
+#include "system/pfade.h"
+#include "system/protokoll.h"
+#include "system/start.h"
+#include "ui/knopf_bilder.h"
+#include "ui/menu_zustand.h"
+
+const int32_t FBUTTON_PLATZ[FBUTTON_LEISTE][2] = {{73, 1},   {41, 39},   {16, 82},  {0, 129},  {0, 303},
+                                                   {16, 350}, {41, 393}, {73, 431}, {576, 416}};
+
+namespace {
+
+constexpr int MASKE_BYTES = FBUTTON_GLANZ * FBUTTON_GLANZ;
+
+uint16_t Ui_Farbe(int n) { return static_cast<uint16_t>(Farb_Tabelle[n]); }
+
+bool Wenig_Speicher() { return Start_Flags.LOWMEM != 0; }
+
+void Laden(Bild*& ziel, Bild* (*lader)(int), int n)
+{
+    if (!ziel) ziel = lader(n);
+}
+
+}  // namespace
+
+Bild* Load_FButton_Bild(int art)
+{
+    if (art == 0) return Knopf_Stueck("buttons.all", 128, 0, FBUTTON_SEITE, FBUTTON_SEITE);
+    if (art == 1) return Knopf_Stueck("buttons.all", 224, 0, FBUTTON_SEITE, FBUTTON_SEITE);
+    return nullptr;
+}
+
+Bild* Load_FButton_Maske(int teil)
+{
+    if (teil < 0 || teil > 5) return nullptr;
+    int32_t offset = teil < 2 ? teil * MASKE_BYTES : 2 * MASKE_BYTES + (teil - 2) * 2 * MASKE_BYTES;
+    int tiefe = teil < 2 ? 8 : Knopf_Screen_Tiefe();
+    return Knopf_Roh("alpha0.img", offset, FBUTTON_GLANZ, FBUTTON_GLANZ, tiefe);
+}
+
+Bild* Load_FButton_Schatten() { return Knopf_Stueck("buttons.all", 176, 0, FBUTTON_SEITE, FBUTTON_SEITE); }
+
+void Load_FButtons()
+{
+    int tiefe = Knopf_Screen_Tiefe();
+    if (tiefe <= 14) return;
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    if (!Wenig_Speicher()) {
+        Laden(m.icon_hover_maske, Load_FButton_Maske, 0);
+        Laden(m.icon_druck_maske, Load_FButton_Maske, 1);
+        Laden(m.icon_druck_glanz, Load_FButton_Maske, tiefe == 16 ? 2 : 3);
+        Laden(m.icon_hover_glanz, Load_FButton_Maske, tiefe == 16 ? 4 : 5);
+        if (!m.icon_schatten) m.icon_schatten = Load_FButton_Schatten();
+    }
+    Laden(m.icon_gesicht, Load_FButton_Bild, 0);
+}
+
+void Free_FButtons()
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    for (Bild** b : {&m.icon_hover_maske, &m.icon_druck_maske, &m.icon_druck_glanz, &m.icon_hover_glanz,
+                     &m.icon_gesicht, &m.icon_schatten})
+        *b = Free_Bild(*b);
+}
+
+void Draw_FButton_Label(Bild* bild, const FButton* button, int cx, int cy, uint16_t farbe)
+{
+    if (!bild || !button || !button->Text || !Helv09) return;
+    char text[257];
+    std::strncpy(text, button->Text, 256);
+    text[256] = 0;
+    char* zeilen[3] = {text, nullptr, nullptr};
+    int n = 1;
+    for (char* p = text; *p && n < 3; p++)
+        if (*p == '@') {
+            *p = 0;
+            zeilen[n++] = p + 1;
+        }
+    Set_Font(bild, Helv09, TEXT_UMRISS_DUNKEL, 1);
+    int y = cy - 4 - 5 * (n - 1);
+    for (int i = 0; i < n; i++, y += 10) Draw_Text(bild, zeilen[i], cx - (Text_Width(Helv09, zeilen[i]) >> 1), y, farbe);
+}
+
+void Draw_FButtons(Bild* bild, FButton* buttons, int anzahl)
+{
+    const Menu_Zustand_Satz& m = Menu_Zustand;
+    bool schatten = !Optionen_Schalter[OPTION_KEINE_BUTTON_SCHATTEN] && !Wenig_Speicher();
+    for (int i = 0; i < anzahl; i++) {
+        FButton& b = buttons[i];
+        Debug_Zeile("FButton Beg", 1, Farb_Tabelle[FARBE_SCHREIBFEHLER]);
+        if (schatten) Knopf_Blend(bild, m.icon_schatten, b.X + 6, b.Y + 6);
+        if (!b.Aktiv) {
+            Knopf_Blend(bild, m.icon_gesicht, b.X, b.Y);
+        } else {
+            if (m.icon_gesicht) Blit_Masked(m.icon_gesicht, 0, 0, FBUTTON_SEITE, FBUTTON_SEITE, bild, b.X, b.Y, 0);
+            Draw_FButton_Label(bild, &b, b.X + 24, b.Y + 24, Ui_Farbe(41));
+            if (b.Gewaehlt) {
+                if (!Wenig_Speicher()) {
+                    Bild* a = Alloc_Bild(FBUTTON_GLANZ, FBUTTON_GLANZ, Knopf_Screen_Tiefe());
+                    Bild* e = Alloc_Bild(FBUTTON_GLANZ, FBUTTON_GLANZ, Knopf_Screen_Tiefe());
+                    if (a && e && m.icon_druck_maske && m.icon_druck_glanz) {
+                        Knopf_Glanz(bild, b.X - 8, b.Y - 8, m.icon_druck_maske, m.icon_druck_glanz, a, e);
+                        Blit_Bild(a, 0, 0, FBUTTON_GLANZ, FBUTTON_GLANZ, bild, b.X - 8, b.Y - 8);
+                    }
+                    Free_Bild(a);
+                    Free_Bild(e);
+                    Draw_FButton_Label(bild, &b, b.X + 24, b.Y + 24, Ui_Farbe(41));
+                } else {
+                    Draw_FButton_Label(bild, &b, b.X + 24, b.Y + 24, Ui_Farbe(39));
+                }
+            }
+        }
+        Debug_Zeile("FButton End", 1, Farb_Tabelle[FARBE_SCHREIBFEHLER]);
+    }
+    Menu_Zustand.icon_hover = -1;
+}
+
+namespace {
+
+// The button's glow area taken from the background (the screen when there is
+// none), mixed for hover or press, labelled and put on the screen.
+void Glanz_Zeigen(Bild* hintergrund, const FButton& b, bool gedrueckt, Bild* a, Bild* e)
+{
+    const Menu_Zustand_Satz& m = Menu_Zustand;
+    Bild* quelle = hintergrund ? hintergrund : &Screen_Bild;
+    uint16_t farbe;
+    if (Wenig_Speicher()) {
+        Knopf_Glanz(quelle, b.X - 8, b.Y - 8, nullptr, nullptr, a, e);
+        farbe = Ui_Farbe(gedrueckt ? 39 : 43);
+    } else {
+        Knopf_Glanz(quelle, b.X - 8, b.Y - 8, gedrueckt ? m.icon_druck_maske : m.icon_hover_maske,
+                    gedrueckt ? m.icon_druck_glanz : m.icon_hover_glanz, a, e);
+        farbe = Ui_Farbe(gedrueckt ? 43 : 41);
+    }
+    Draw_FButton_Label(a, &b, 32, 32, farbe);
+    Blit_Bild(a, 0, 0, FBUTTON_GLANZ, FBUTTON_GLANZ, &Screen_Bild, b.X - 8, b.Y - 8);
+}
+
+bool Im_Kreis(const FButton& b) { return Maus_In_Circle(b.X + 24, b.Y + 24, FBUTTON_SEITE) != 0; }
+
+}  // namespace
+
+int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl)
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    if (!Wenig_Speicher() && (!m.icon_hover_maske || !m.icon_druck_maske || !m.icon_druck_glanz)) return -1;
+    for (int i = 0; i < anzahl; i++) {
+        FButton& b = buttons[i];
+        if (!b.Aktiv || b.Gewaehlt || !Im_Kreis(b)) continue;
+        int tasten = Get_Maus_Buttons();
+        if (m.icon_hover == i && tasten != 1) continue;
+        Bild* a = Alloc_Bild(FBUTTON_GLANZ, FBUTTON_GLANZ, Knopf_Screen_Tiefe());
+        Bild* e = Alloc_Bild(FBUTTON_GLANZ, FBUTTON_GLANZ, Knopf_Screen_Tiefe());
+        int gedrueckt = -1, geklickt = -1;
+        bool drin = true;
+        for (;;) {
+            if (i == 8) {
+                Draw_Uhr(hintergrund);
+                Draw_Uhr(Arbeits_Bild);
+            }
+            if (m.icon_hover >= 0 && m.icon_hover != i && m.icon_hover < anzahl)
+                Knopf_Zurueck(hintergrund, buttons[m.icon_hover].X - 8, buttons[m.icon_hover].Y - 8, FBUTTON_GLANZ,
+                              FBUTTON_GLANZ);
+            if (a && e) Glanz_Zeigen(hintergrund, b, tasten == 1, a, e);
+            int neu;
+            for (;;) {
+                neu = Get_Maus_Buttons();
+                drin = Im_Kreis(b);
+                if (!drin || neu != tasten) break;
+                if (m.uhr_gezeichnet) {
+                    // the clock was drawn over the ninth button's glow
+                    if (i == 8 && !Wenig_Speicher() && a && e) {
+                        Glanz_Zeigen(hintergrund, b, false, a, e);
+                        Draw_FButton_Label(&Screen_Bild, &b, b.X + 24, b.Y + 24, Ui_Farbe(43));
+                    }
+                    m.uhr_gezeichnet = 0;
+                }
+            }
+            if (drin && neu == 1 && tasten != 1) {
+                if (!Sound_Einstellungen[SOUND_KEIN_KLICK_ICONBUTTON])
+                    Play_Sample_File(Make_Path("fx10.wav", DIR_SOUND), 255, 0, -1, -1);
+                gedrueckt = i;
+                tasten = neu;
+                continue;
+            }
+            if (drin && tasten == 1 && neu == 0) geklickt = i;
+            break;
+        }
+        m.icon_hover = i;
+        if (!drin) {
+            Knopf_Zurueck(hintergrund, b.X - 8, b.Y - 8, FBUTTON_GLANZ, FBUTTON_GLANZ);
+            m.icon_hover = -1;
+        }
+        Free_Bild(a);
+        Free_Bild(e);
+        return geklickt >= 0 ? geklickt : gedrueckt;
+    }
+    return -1;
+}

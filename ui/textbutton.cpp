@@ -1,0 +1,350 @@
+#include "ui/textbutton.h"
+
+#include <algorithm>
+
+#include "gfx/blit.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "media/sound.h"
+#include "setup/optionen.h"
+#include "system/pfade.h"
+#include "system/start.h"
+#include "ui/knopf_bilder.h"
+#include "ui/menu_zustand.h"
+#include "ui/s_buttons.h"
+
+namespace {
+
+constexpr int MASKE_BYTES = TEXTBUTTON_GLANZ_BR * TEXTBUTTON_GLANZ_HO;  // 2,816
+constexpr int GLANZ_BYTES = 2 * MASKE_BYTES;                            // 5,632
+
+bool Wenig_Speicher() { return Start_Flags.LOWMEM != 0; }
+
+// In low-memory mode only plates 0 and 7 to 10 are loaded; the page keeps the
+// changed colour.
+void Farbe_Pruefen(TextButton& b)
+{
+    if (Wenig_Speicher() && b.Farbe >= 1 && b.Farbe <= 6) b.Farbe = 0;
+}
+
+int Farbe_Von(const TextButton& b) { return b.Farbe >= 0 && b.Farbe < TEXTBUTTON_FARBEN ? b.Farbe : 0; }
+
+struct Font_Slot {
+    Font* font = nullptr;
+    int32_t stil = 0;
+} Gemerkt;
+
+bool Im_Feld(const TextButton& b, int dx, int dy)
+{
+    return Maus_In_Rect(b.X + dx, b.Y + dy, TEXTBUTTON_BR, TEXTBUTTON_HO) != 0;
+}
+
+}  // namespace
+
+void Save_Font_Zustand(const Bild* bild)
+{
+    if (!bild) return;
+    Gemerkt.font = bild->Schrift;
+    Gemerkt.stil = bild->Text_Stil;
+}
+
+void Restore_Font_Zustand(Bild* bild)
+{
+    if (!bild) return;
+    bild->Schrift = Gemerkt.font;
+    bild->Text_Stil = Gemerkt.stil;
+}
+
+Bild* Load_TextButton_Platte(int n)
+{
+    static const int16_t PLATTEN_Y[6] = {384, 400, 416, 432, 448, 464};
+    static const int16_t NEU_Y[4] = {0, 32, 64, 16};
+    if (n == 0) return Knopf_Stueck("buttons.all", 0, 384, TEXTBUTTON_BR, TEXTBUTTON_HO);
+    if (n >= 1 && n <= 6) return Knopf_Stueck("saison.all", 176, PLATTEN_Y[n - 1], TEXTBUTTON_BR, TEXTBUTTON_HO);
+    if (n >= 7 && n <= 10) return Knopf_Stueck("butneu.all", 176, NEU_Y[n - 7], TEXTBUTTON_BR, TEXTBUTTON_HO);
+    return nullptr;
+}
+
+Bild* Load_TextButton_Maske(int teil)
+{
+    if (teil < 0 || teil > 4 * TEXTBUTTON_FARBEN + 1) return nullptr;
+    if (teil < 2) return Knopf_Roh("alpha1.img", teil * MASKE_BYTES, TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, 8);
+    return Knopf_Roh("alpha1.img", (teil - 1) * GLANZ_BYTES, TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO,
+                     Knopf_Screen_Tiefe());
+}
+
+Bild* Load_TextButton_Schatten() { return Knopf_Stueck("buttons.all", 0, 400, TEXTBUTTON_BR, TEXTBUTTON_HO); }
+
+void Load_TextButtons()
+{
+    int tiefe = Knopf_Screen_Tiefe();
+    if (tiefe <= 14) return;
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    if (!m.text_hover_maske) m.text_hover_maske = Load_TextButton_Maske(0);
+    if (!m.text_auswahl_maske) m.text_auswahl_maske = Load_TextButton_Maske(1);
+    for (int c = 0; c < TEXTBUTTON_FARBEN; c++) {
+        if (c >= 1 && c <= 6 && Wenig_Speicher()) continue;
+        if (!m.text_glanz[c]) m.text_glanz[c] = Load_TextButton_Maske(4 * c + (tiefe == 16 ? 2 : 3));
+        if (!m.text_platte[c]) m.text_platte[c] = Load_TextButton_Platte(c);
+    }
+    if (!m.text_schatten) m.text_schatten = Load_TextButton_Schatten();
+}
+
+void Free_TextButtons()
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    m.text_hover_maske = Free_Bild(m.text_hover_maske);
+    m.text_auswahl_maske = Free_Bild(m.text_auswahl_maske);
+    for (int c = 0; c < TEXTBUTTON_FARBEN; c++) {
+        m.text_glanz[c] = Free_Bild(m.text_glanz[c]);
+        m.text_glanz2[c] = Free_Bild(m.text_glanz2[c]);
+        m.text_platte[c] = Free_Bild(m.text_platte[c]);
+    }
+    m.text_schatten = Free_Bild(m.text_schatten);
+}
+
+void Draw_TextButton_Label(Bild* bild, const TextButton* button, int cx, int cy, uint16_t farbe)
+{
+    if (!bild || !button || !button->Text || !Helv08) return;
+    Set_Font(bild, Helv08, TEXT_UMRISS_DUNKEL, 1);
+    Draw_Text(bild, button->Text, cx - Text_Width(Helv08, button->Text) / 2, cy - 6, farbe);
+}
+
+void Draw_TextButtons(Bild* bild, TextButton* buttons, int anzahl)
+{
+    if (!bild) return;
+    const Menu_Zustand_Satz& m = Menu_Zustand;
+    bool schatten = !Optionen_Schalter[OPTION_KEINE_BUTTON_SCHATTEN] && !Wenig_Speicher() && Knopf_Screen_Tiefe() >= 15;
+    Save_Font_Zustand(bild);
+    for (int i = 0; i < anzahl; i++) {
+        TextButton& b = buttons[i];
+        Farbe_Pruefen(b);
+        if (!b.Aktiv) continue;
+        if (schatten) Knopf_Blend(bild, m.text_schatten, b.X + 3, b.Y + 3);
+        int c = Farbe_Von(b);
+        if (m.text_platte[c]) Blit_Masked(m.text_platte[c], 0, 0, TEXTBUTTON_BR, TEXTBUTTON_HO, bild, b.X, b.Y, 0);
+        uint16_t farbe = TEXTBUTTON_GRAU;
+        if (b.Gewaehlt) {
+            Bild* a = Alloc_Bild(TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, Knopf_Screen_Tiefe());
+            Bild* e = Alloc_Bild(TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, Knopf_Screen_Tiefe());
+            if (a && e && m.text_auswahl_maske && m.text_glanz[c]) {
+                Knopf_Glanz(bild, b.X - 8, b.Y - 8, m.text_auswahl_maske, m.text_glanz[c], a, e);
+                Blit_Bild(a, 0, 0, TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, bild, b.X - 8, b.Y - 8);
+            }
+            Free_Bild(a);
+            Free_Bild(e);
+            farbe = 0xFFFF;
+        }
+        Draw_TextButton_Label(bild, &b, b.X + 36, b.Y + 8, farbe);
+    }
+    Restore_Font_Zustand(bild);
+    Menu_Zustand.text_hover = -1;
+}
+
+void Draw_TextButtons_Versetzt(Bild* bild, TextButton* buttons, int anzahl, int dx, int dy)
+{
+    for (int i = 0; i < anzahl; i++) {
+        buttons[i].X -= dx;
+        buttons[i].Y -= dy;
+    }
+    Draw_TextButtons(bild, buttons, anzahl);
+    for (int i = 0; i < anzahl; i++) {
+        buttons[i].X += dx;
+        buttons[i].Y += dy;
+    }
+}
+
+void Draw_TextButton_Versetzt(Bild* bild, TextButton* button, int dx, int dy)
+{
+    if (!bild || !button) return;
+    const Menu_Zustand_Satz& m = Menu_Zustand;
+    Farbe_Pruefen(*button);
+    int x = button->X - dx - 8, y = button->Y - dy - 8;
+    Bild* a = Alloc_Bild(TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, Knopf_Screen_Tiefe());
+    Bild* e = Alloc_Bild(TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, Knopf_Screen_Tiefe());
+    if (a && e) {
+        Save_Font_Zustand(bild);
+        Knopf_Glanz(bild, x, y, m.text_hover_maske, m.text_glanz[Farbe_Von(*button)], a, e);
+        Draw_TextButton_Label(a, button, 44, 16, 0xFFFF);
+        Blit_Bild(a, 0, 0, TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, bild, x, y);
+        Restore_Font_Zustand(bild);
+    }
+    Free_Bild(a);
+    Free_Bild(e);
+}
+
+void Redraw_TextButtons(Bild* bild, Bild* hintergrund, TextButton* buttons, int anzahl)
+{
+    int links = 1000, oben = 1000, rechts = -1, unten = -1;
+    for (int i = 0; i < anzahl; i++) {
+        const TextButton& b = buttons[i];
+        if (!b.Aktiv) continue;
+        links = std::min(links, b.X - 8);
+        oben = std::min(oben, b.Y - 8);
+        rechts = std::max(rechts, b.X + 88);
+        unten = std::max(unten, b.Y + 24);
+    }
+    Menu_Zustand.text_hover = -1;
+    if (rechts < 0 || !bild || !hintergrund) return;
+    Blit_Bild(hintergrund, links, oben, rechts - links, unten - oben, bild, links, oben);
+    Draw_TextButtons(bild, buttons, anzahl);
+    Blit_Bild(bild, links, oben, rechts - links, unten - oben, &Screen_Bild, links, oben);
+}
+
+namespace {
+
+// The button's glow area from the background, mixed through the hover mask or
+// (selected or pressed) the select mask, labelled white and shown at its place.
+void Glanz_Zeigen(Bild* hintergrund, const TextButton& b, bool auswahl, int dx, int dy, Bild* a, Bild* e)
+{
+    const Menu_Zustand_Satz& m = Menu_Zustand;
+    Knopf_Glanz(hintergrund ? hintergrund : &Screen_Bild, b.X - 8, b.Y - 8,
+                auswahl ? m.text_auswahl_maske : m.text_hover_maske, m.text_glanz[Farbe_Von(b)], a, e);
+    Draw_TextButton_Label(a, &b, 44, 16, 0xFFFF);
+    Blit_Bild(a, 0, 0, TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, &Screen_Bild, b.X - 8 + dx, b.Y - 8 + dy);
+}
+
+void Glanz_Weg(Bild* hintergrund, const TextButton& b, int dx, int dy)
+{
+    if (hintergrund)
+        Blit_Bild(hintergrund, b.X - 8, b.Y - 8, TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, &Screen_Bild,
+                  b.X - 8 + dx, b.Y - 8 + dy);
+}
+
+void Klick_Ton()
+{
+    if (!Sound_Einstellungen[SOUND_KEIN_KLICK_TEXTBUTTON])
+        Play_Sample_File(Make_Path("fx08.wav", DIR_SOUND), 255, 0, -1, -1);
+}
+
+// The button under the pointer, or -1.
+int Knopf_Unter_Maus(TextButton* buttons, int anzahl, int dx, int dy, int ab)
+{
+    for (int i = ab; i < anzahl; i++)
+        if (buttons[i].Aktiv && Im_Feld(buttons[i], dx, dy)) return i;
+    return -1;
+}
+
+struct Arbeit {
+    Bild* a = Alloc_Bild(TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, Knopf_Screen_Tiefe());
+    Bild* e = Alloc_Bild(TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, Knopf_Screen_Tiefe());
+    ~Arbeit()
+    {
+        Free_Bild(a);
+        Free_Bild(e);
+    }
+    bool da() const { return a && e; }
+};
+
+// Takes the glow off the other hovered button and shows this one's.
+void Glanz_Wechsel(Bild* hintergrund, TextButton* buttons, int anzahl, int i, bool auswahl, int dx, int dy, Arbeit& w)
+{
+    int h = Menu_Zustand.text_hover;
+    if (h >= 0 && h != i && h < anzahl) Glanz_Weg(hintergrund, buttons[h], dx, dy);
+    if (w.da()) Glanz_Zeigen(hintergrund, buttons[i], auswahl, dx, dy, w.a, w.e);
+}
+
+// The pointer left the button: glow off, nothing hovered.
+void Verlassen(Bild* hintergrund, const TextButton& b, int dx, int dy)
+{
+    Glanz_Weg(hintergrund, b, dx, dy);
+    Menu_Zustand.text_hover = -1;
+}
+
+// The hover form keeps what it saw between its calls: the button it left
+// pressed, and whether the last call ended with no mouse button down on it.
+int Hover_Gedrueckt = -1;
+int Hover_Frei = -1;
+
+}  // namespace
+
+int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int dx, int dy)
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    if (!m.text_hover_maske || !m.text_auswahl_maske) return -1;
+    for (int i = Knopf_Unter_Maus(buttons, anzahl, dx, dy, 0); i >= 0;
+         i = Knopf_Unter_Maus(buttons, anzahl, dx, dy, i + 1)) {
+        TextButton& b = buttons[i];
+        Farbe_Pruefen(b);
+        Arbeit w;
+        int tasten = Get_Maus_Buttons();
+        if (m.text_hover == i && tasten != 1) continue;
+        bool drin = true;
+        int geklickt = -1;
+        for (;;) {
+            Glanz_Wechsel(hintergrund, buttons, anzahl, i, b.Gewaehlt || tasten == 1, dx, dy, w);
+            int neu;
+            do {
+                neu = Get_Maus_Buttons();
+                drin = Im_Feld(b, dx, dy);
+            } while (drin && neu == tasten);
+            if (drin && neu == 1 && tasten != 1) {
+                Klick_Ton();
+                tasten = neu;
+                continue;
+            }
+            if (drin && tasten == 1 && neu == 0) geklickt = i;
+            break;
+        }
+        m.text_hover = i;
+        if (!drin) Verlassen(hintergrund, b, dx, dy);
+        return geklickt;
+    }
+    return -1;
+}
+
+int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl, int dx, int dy)
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    if (!m.text_hover_maske || !m.text_auswahl_maske) return -1;
+    int i = Knopf_Unter_Maus(buttons, anzahl, dx, dy, 0);
+    if (i < 0) {
+        // off every button: a glow left behind goes, and so does a press
+        if (m.text_hover >= 0 && m.text_hover < anzahl) Verlassen(hintergrund, buttons[m.text_hover], dx, dy);
+        Hover_Gedrueckt = Hover_Frei = -1;
+        return -1;
+    }
+    TextButton& b = buttons[i];
+    Farbe_Pruefen(b);
+    int tasten = Get_Maus_Buttons();
+    if (Hover_Gedrueckt == i && tasten == 0) {
+        Hover_Gedrueckt = -1;
+        Hover_Frei = i;
+        m.text_hover = -1;  // the next call shows the hover glow again
+        return i;
+    }
+    if (m.text_hover == i && tasten != 1) {
+        Hover_Frei = i;
+        return -1;
+    }
+    bool druck = tasten == 1 && Hover_Frei == i && Hover_Gedrueckt != i;
+    if (druck) {
+        Klick_Ton();
+        Hover_Gedrueckt = i;
+    }
+    if (Hover_Gedrueckt != i || druck) {
+        Arbeit w;
+        Glanz_Wechsel(hintergrund, buttons, anzahl, i, b.Gewaehlt || tasten == 1, dx, dy, w);
+    }
+    m.text_hover = i;
+    Hover_Frei = tasten == 0 ? i : -1;
+    return -1;
+}
+
+
+void Clear_TextButtons_Auswahl(TextButton* buttons, int n)
+{
+    for (int i = 0; i < n; i++) buttons[i].Gewaehlt = 0;
+}
+
+int Check_Staerken_Filter_Alle()
+{
+    // Kondition, Torwart, Technik, Abwehr, Form, Mittelfeld, Moral, Sturm
+    static const int FILTER[8] = {0, 1, 3, 4, 6, 7, 9, 10};
+    const TextButton* g = S_Buttons_Gruppe_Von(S_GRUPPE_STAERKEN);
+    if (!g) return 0;
+    for (int i : FILTER)
+        if (!g[i].Gewaehlt) return 0;
+    return 1;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Text buttons (`TextButton`): the flat 72 x 16 buttons of the menu pages
+// (option switches, filters, list choices, the requester's buttons), kept by the
+// pages in groups of 1 to 16. A selected button glows in its colour with a white
+// label; the button under the pointer glows while the pointer rests on it.
+
+#include <cstdint>
+
+#include "gfx/bild.h"
+
+struct TextButton {
+    const char* Text = "";
+    int32_t X = 0, Y = 0;  // top-left corner of the plate; the glow covers (x - 8, y - 8), 88 x 32
+    uint8_t Aktiv = 0;     // 0: neither shown nor reacting
+    uint8_t Gewaehlt = 0;  // the switch or radio state, kept by the page
+    int8_t Farbe = 0;      // plate 0..10
+    uint8_t Frei = 0;
+};
+
+constexpr int TEXTBUTTON_BR = 72, TEXTBUTTON_HO = 16;
+constexpr int TEXTBUTTON_GLANZ_BR = 88, TEXTBUTTON_GLANZ_HO = 32;
+constexpr int TEXTBUTTON_FARBEN = 11;
+constexpr uint16_t TEXTBUTTON_GRAU = 0xA454;  // the label of an unselected button
+
+// Start-up step "Normal Buttons": the pictures into Menu_Zustand, each only
+// when missing; nothing on screens of 14 bits or less.
+void Load_TextButtons();
+void Free_TextButtons();
+// Plate n (0..10), else null.
+Bild* Load_TextButton_Platte(int n);
+// Part n of "alpha1.img": 0 hover mask, 1 select mask (8 bits); from 2 on glows
+// in the screen's depth (colour c: 4c + 2 in 16 bits, 4c + 3 in 15 bits).
+Bild* Load_TextButton_Maske(int teil);
+Bild* Load_TextButton_Schatten();
+
+// Draws a group into a picture and forgets the hovered button.
+void Draw_TextButtons(Bild* bild, TextButton* buttons, int anzahl);
+// A group in screen coordinates drawn into a panel placed at (dx, dy).
+void Draw_TextButtons_Versetzt(Bild* bild, TextButton* buttons, int anzahl, int dx, int dy);
+// One button's hover glow with its label into a panel placed at (dx, dy).
+void Draw_TextButton_Versetzt(Bild* bild, TextButton* button, int dx, int dy);
+// After selected flags changed: the group's box from the background into the
+// picture, the group drawn there, and the box shown on the screen.
+void Redraw_TextButtons(Bild* bild, Bild* hintergrund, TextButton* buttons, int anzahl);
+// Polls the group (hit areas moved by dx, dy; the background in the group's own
+// coordinates): the index clicked or -1. Waits while the pointer rests on a button.
+int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int dx, int dy);
+// The same without the wait: shows the glow, handles a press or a release, and
+// returns; the index comes on the call that sees the release inside.
+int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl, int dx, int dy);
+void Clear_TextButtons_Auswahl(TextButton* buttons, int n);
+// 1 when the eight attribute and position filters of the strengths page are all
+// selected.
+int Check_Staerken_Filter_Alle();
+// The label in the fourth standard font at (cx - width / 2, cy - 6).
+void Draw_TextButton_Label(Bild* bild, const TextButton* button, int cx, int cy, uint16_t farbe);
+
+// The one saved font slot of the group functions (not nested).
+void Save_Font_Zustand(const Bild* bild);
+void Restore_Font_Zustand(Bild* bild);
