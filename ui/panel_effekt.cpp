@@ -4,6 +4,7 @@
 #include "gfx/effekte.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
+#include "ui/bildschirm.h"
 #include "setup/optionen.h"
 #include "system/start.h"
 
@@ -17,8 +18,6 @@ constexpr int SCHRITTE = 10;  // a band's wipe runs from step 10 to step 0
 constexpr int VERZOEGERUNG = 2;  // band i starts at tick 2i
 
 Bild* streifen[EFFEKT_RECHTECKE] = {};
-
-int Bildschirm_Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
 
 void Direkt(Bild* panel, Bild* ziel, int x, int y)
 {
@@ -130,7 +129,7 @@ int Save_Effekt_Streifen(Bild* panel, const Effekt_Rechteck_Satz* b, int n)
     Free_Effekt_Streifen();
     for (int i = 0; i < n; i++) {
         if (b[i].x < 0 || b[i].w <= 0 || b[i].h <= 0) continue;
-        streifen[i] = Alloc_Bild(b[i].w, b[i].h, Bildschirm_Tiefe());
+        streifen[i] = Alloc_Bild(b[i].w, b[i].h, Ui_Farbtiefe());
         if (streifen[i]) Blit_Bild(panel, b[i].x, b[i].y, b[i].w, b[i].h, streifen[i], 0, 0);
     }
     return 1;

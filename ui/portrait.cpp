@@ -7,6 +7,7 @@
 #include "gfx/font.h"
 #include "gfx/pcx.h"
 #include "gfx/screen.h"
+#include "ui/bildschirm.h"
 #include "setup/optionen.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
@@ -14,14 +15,12 @@
 
 namespace {
 
-int Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
-
 // The PCX file in a new picture of the screen's depth, or null.
 Bild* Pcx_In_Tiefe(const char* pfad)
 {
     Bild* pcx = Load_PCX(pfad, nullptr);
     if (!pcx) return nullptr;
-    Bild* b = Alloc_Bild(pcx->Map->Br, pcx->Map->Ho, Tiefe());
+    Bild* b = Alloc_Bild(pcx->Map->Br, pcx->Map->Ho, Ui_Farbtiefe());
     if (b && !Convert_Bild(pcx, b, 0)) b = Free_Bild(b);
     Free_Bild(pcx);
     return b;
@@ -55,14 +54,14 @@ void Box_Zeichnen(Bild* bild, Bild* ziel, int x, int y, int w, int h, int tiefe)
 
 void Manager_Bild_Name(char* ziel, int index)
 {
-    std::sprintf(ziel, "m%02d.pcx", index < 0 ? PORTRAIT_ERSATZ : index + 1);
+    std::snprintf(ziel, 16, "m%02d.pcx", index < 0 ? PORTRAIT_ERSATZ : index + 1);
 }
 
 void Spieler_Bild_Name(char* ziel, int spieler)
 {
     if (spieler > SPIELERBILD_MODUL) spieler %= SPIELERBILD_MODUL;
     if (spieler < 0) spieler = 0;
-    std::sprintf(ziel, "%04d.pcx", spieler % 10000);
+    std::snprintf(ziel, 16, "%04d.pcx", spieler % 10000);
 }
 
 Bild* Load_Manager_Bild(int index)
@@ -70,7 +69,7 @@ Bild* Load_Manager_Bild(int index)
     char name[16];
     Manager_Bild_Name(name, index);
     Bild* datei = Pcx_In_Tiefe(Make_Path(name, DIR_MANAGER));
-    Bild* b = Alloc_Bild(PORTRAIT_BR, PORTRAIT_HO, Tiefe());
+    Bild* b = Alloc_Bild(PORTRAIT_BR, PORTRAIT_HO, Ui_Farbtiefe());
     if (b && datei) {
         if (datei->Map->Br == PORTRAIT_BR && datei->Map->Ho == PORTRAIT_HO) {
             Blit_Bild(datei, 0, 0, PORTRAIT_BR, PORTRAIT_HO, b, 0, 0);
@@ -106,7 +105,7 @@ Bild* Load_Spieler_Bild(int spieler)
         Null_Zu_Eins(b);
         return b;
     }
-    Bild* b = Alloc_Bild(SPIELERBILD_ERSATZ_BR, SPIELERBILD_ERSATZ_HO, Tiefe());
+    Bild* b = Alloc_Bild(SPIELERBILD_ERSATZ_BR, SPIELERBILD_ERSATZ_HO, Ui_Farbtiefe());
     if (b && Helv08) {
         Set_Font(b, Helv08, 0, 1);
         Draw_Text(b, "Kein Bild", 4, 4, static_cast<uint16_t>(Farb_Tabelle[FARBE_TRACE_ROT]));
@@ -117,6 +116,6 @@ Bild* Load_Spieler_Bild(int spieler)
 void Draw_Spieler_Bild(int spieler, Bild* ziel, int x, int y, int w, int h)
 {
     Bild* b = Load_Spieler_Bild(spieler);
-    Box_Zeichnen(b, ziel, x, y, w, h, b ? b->Map->Tiefe : Tiefe());
+    Box_Zeichnen(b, ziel, x, y, w, h, b ? b->Map->Tiefe : Ui_Farbtiefe());
     Free_Bild(b);
 }

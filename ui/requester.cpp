@@ -1,21 +1,203 @@
 #include "ui/requester.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "gfx/blit.h"
+#include "gfx/effekte.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "ui/bildschirm.h"
+#include "match/spielzustand.h"
+#include "media/sound.h"
+#include "setup/optionen.h"
+#include "system/all_datei.h"
+#include "system/eingabe.h"
+#include "system/pfade.h"
+#include "system/start.h"
+#include "ui/paletten_puffer.h"
+#include "ui/portrait.h"
+#include "ui/textbox.h"
+#include "ui/textbutton.h"
 #include "world/manager.h"
+#include "world/spielstand_transfer.h"
+#include "world/texte.h"
 
 namespace {
+
 std::vector<Requester_Aufruf> aufrufe;
+
+constexpr int TEXT_OK = 327, TEXT_ZWEITE = 334, TEXT_TITEL = 649;
+constexpr int TITEL_LAENGE = 32;
+constexpr int ICON_X = 320, ICON_Y = 24;
+constexpr int GESICHT_XY = 24, GESICHT_SEITE = 52;
+constexpr int TEXT_X = 91, TEXT_Y = 56, TEXT_BREITE = 197, TEXT_UNTEN = 120;
+constexpr int KNOPF_Y = 120, KNOPF_LINKS = 48, KNOPF_RECHTS = 248, KNOPF_MITTE = 148;
+constexpr uint16_t WEISS = 0xFFFF;
+
+// The icon x of each kind in "req.all".
+constexpr int ICON_SPALTE[3] = {384, 448, 416};
+constexpr const char* KLANG[3] = {"fx18.wav", "fx19.wav", "fx20.wav"};
+
+const char LESEFEHLER[] = "!\xA7Lesefehler auf Elfmark Diskette! Programm ist nicht mehr fortf}hrbar. "
+                          "Bitte starten Sie den Computer neu.";
+
+bool Screen_Offen() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
+
+// Polls until no mouse button is down.
+void Loslassen()
+{
+    while (Get_Maus_Buttons() != 0) {
+    }
+}
+
+}  // namespace
+
+Bild* Load_Requester_Symbol(int art)
+{
+    if (art < 0 || art > 2) return nullptr;
+    const int tiefe = Ui_Farbtiefe();
+    Bild* b = Load_All_Cut(Make_Path("req.all", DIR_GRAFIK), Paletten_Puffer, tiefe, ICON_SPALTE[art], 0, REQ_ICON_BR,
+                           REQ_ICON_HO);
+    Bild_Transparent(b);
+    return b;
+}
+
+int Requester(const char* titel, const char* text, int i, int j, int anzahl, Requester_Art art)
+{
+    const int kind = static_cast<int>(art);
+    if (!Screen_Offen()) return anzahl == 0 ? 2 : 1;
+    const int tiefe = Screen_Bild.Map->Tiefe;
+    Bild* sicher = Alloc_Bild(REQ_BR, REQ_HO, tiefe);
+    Bild* box = Load_All_Cut(Make_Path("req.all", DIR_GRAFIK), Paletten_Puffer, tiefe, 0, 0, REQ_BR, REQ_HO);
+    if (!box) box = Alloc_Bild(REQ_BR, REQ_HO, tiefe);
+    if (!sicher || !box) {
+        Free_Bild(sicher);
+        Free_Bild(box);
+        return anzahl == 0 ? 2 : 1;
+    }
+    Pointer* vorher = Letzter_Pointer;
+    Set_Pointer(StdPointer);
+    Tasten_Leeren();
+    Blit_Bild(&Screen_Bild, REQ_X, REQ_Y, REQ_BR, REQ_HO, sicher, 0, 0);
+
+    TextButton knoepfe[2];
+    knoepfe[0].Text = Get_Text(TEXT_OK + i);
+    knoepfe[1].Text = Get_Text(TEXT_ZWEITE + j);
+    for (int k = 0; k < 2; k++) {
+        knoepfe[k].X = k == 0 ? (anzahl == 1 ? KNOPF_MITTE : KNOPF_LINKS) : KNOPF_RECHTS;
+        knoepfe[k].Y = KNOPF_Y;
+        knoepfe[k].Aktiv = 1;
+        knoepfe[k].Farbe = 0;
+    }
+
+    if (Helv11) {
+        Set_Font(box, Helv11, TEXT_UMRISS_DUNKEL | 1, 1);
+        Draw_Text(box, titel, REQ_BR / 2 - Text_Width(Helv11, titel) / 2, 26, WEISS);
+        Textbox_Zustand.unten_grenze = TEXT_UNTEN;
+        Handle_Textbox(box, "", TEXT_BREITE, TEXT_X, TEXT_Y, TEXTBOX_OEFFNEN, TEXTBOX_ZENTRIERT, WEISS);
+        Draw_Textbox(box, text, TEXT_BREITE, WEISS);
+        Handle_Textbox(box, "", TEXT_BREITE, TEXT_X, TEXT_Y, TEXTBOX_ABSATZ, TEXTBOX_ZENTRIERT, WEISS);
+        Textbox_Zustand.unten_grenze = 0;
+    }
+    if (Bild* icon = Load_Requester_Symbol(kind)) {
+        Blit_Masked(icon, 0, 0, REQ_ICON_BR, REQ_ICON_HO, box, ICON_X, ICON_Y, 0);
+        Free_Bild(icon);
+    }
+    const int gesicht = Manager_Aktuell < 4 ? Manager[Manager_Aktuell].Portrait : -1;
+    Draw_Manager_Bild(gesicht, box, GESICHT_XY, GESICHT_XY, GESICHT_SEITE, GESICHT_SEITE);
+    if (anzahl > 0) Draw_TextButtons(box, knoepfe, anzahl);
+    Weich_Einblenden(&Screen_Bild, box, REQ_X, REQ_Y);
+
+    if (!Sound_Einstellungen[SOUND_KEIN_KLICK_REQUESTER])
+        Play_Sample_File(Make_Path(KLANG[kind], DIR_SOUND), 255, 0, -1, -1);
+
+    Loslassen();
+    Tasten_Leeren();
+    int antwort = 0;
+    if (anzahl > 0) {
+        while (antwort == 0) {
+            const int b = Handle_TextButtons(box, knoepfe, anzahl, REQ_X, REQ_Y);
+            if (b >= 0) antwort = b + 1;
+            const int tasten = Get_Maus_Buttons();
+            if (tasten == 2) antwort = 2;
+            if (tasten == 1) antwort = 1;
+            Taste_Lesen();
+            if (Tasten_Puffer.Taste == 13) antwort = 1;
+            if (Tasten_Puffer.Taste == 32) antwort = 2;
+            Tasten_Puffer.Taste = -1;
+            Tasten_Puffer.Erweitert = -1;
+        }
+    } else {
+        while (Get_Maus_Buttons() == 0) {
+        }
+    }
+    Loslassen();
+    Blit_Bild(sicher, 0, 0, REQ_BR, REQ_HO, &Screen_Bild, REQ_X, REQ_Y);
+    Free_Bild(sicher);
+    Free_Bild(box);
+    Set_Pointer(vorher);
+    return 2 - antwort;
+}
+
+int Show_Anfrage(int flags, const char* text, int labels)
+{
+    if (!text) text = "";
+    const int manager = flags & ANFRAGE_MANAGER;
+    Requester_Art art = Requester_Art::FRAGE;
+    int anzahl = 2;
+    if (flags & ANFRAGE_KEIN_KNOPF) {
+        art = Requester_Art::HINWEIS;
+        anzahl = 0;
+    } else if (flags & ANFRAGE_EIN_KNOPF) {
+        art = Requester_Art::MELDUNG;
+        anzahl = 1;
+    }
+    char titel[TITEL_LAENGE];
+    const bool marke = static_cast<unsigned char>(text[0]) == REQ_FESTER_TITEL;
+    if (marke || manager >= 4)
+        std::snprintf(titel, sizeof titel, "%s", Get_Text(TEXT_TITEL));
+    else
+        std::snprintf(titel, sizeof titel, "%s", Manager[manager].Name);
+    aufrufe.push_back({art, manager, text, titel});
+    if (marke && manager < 4) text++;
+    return Requester(titel, text, (labels >> 8) & 0xFF, labels & 0xFF, anzahl, art);
 }
 
 int Show_Meldung(int manager, const char* text)
 {
-    aufrufe.push_back({Requester_Art::MELDUNG, manager, text ? text : ""});
-    return 1;
+    Stub_Check_Punkt();
+    return Show_Anfrage(ANFRAGE_EIN_KNOPF | (manager & ANFRAGE_MANAGER), text, 0);
 }
 
 int Show_Hinweis(const char* text)
 {
-    aufrufe.push_back({Requester_Art::HINWEIS, Manager_Aktuell, text ? text : ""});
+    Show_Anfrage(ANFRAGE_KEIN_KNOPF | (Manager_Aktuell & ANFRAGE_MANAGER), text, 0);
     return 1;
+}
+
+void Show_Lesefehler(int show)
+{
+    Transfer_Fehler = 1;
+    if (!show) return;
+    Check_Manager_Index();
+    Show_Hinweis(LESEFEHLER);
+}
+
+void Show_UhrPointer()
+{
+    if (Szene_Beendet) Set_Pointer(UhrPointer);
+}
+
+void Show_StdPointer() { Set_Pointer(StdPointer); }
+
+char* Copy_Grossschrift(char* ziel, const char* quelle)
+{
+    char* z = ziel;
+    for (; *quelle; quelle++, z++) *z = *quelle >= 'a' && *quelle <= 'z' ? static_cast<char>(*quelle - 'a' + 'A') : *quelle;
+    *z = '\0';
+    return ziel;
 }
 
 const std::vector<Requester_Aufruf>& Requester_Aufrufe() { return aufrufe; }

@@ -9,6 +9,7 @@
 #include "system/pfade.h"
 #include "system/start.h"
 #include "system/zahlen.h"
+#include "ui/bildschirm.h"
 #include "ui/paletten_puffer.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
@@ -35,11 +36,9 @@ Bild* balken[BALKEN_FARBEN][3] = {};
 constexpr Bitfeld TENDENZ_LR{24, 7};
 constexpr Bitfeld TENDENZ_DO{21, 7};
 
-int Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
-
 Bild* Schnitt(const char* name, Icon_Rechteck r, bool transparent)
 {
-    Bild* b = Load_All_Cut(Make_Path(name, DIR_GRAFIK), Paletten_Puffer, Tiefe(), r.x, r.y, r.w, r.h);
+    Bild* b = Load_All_Cut(Make_Path(name, DIR_GRAFIK), Paletten_Puffer, Ui_Farbtiefe(), r.x, r.y, r.w, r.h);
     if (transparent) Bild_Transparent(b);
     return b;
 }
@@ -207,7 +206,7 @@ uint16_t Get_Farbe_Wertskala(int32_t wert, int32_t min, int32_t max, int umkehre
     if (d < 0) d = 0;
     if (d > FARBSKALA_STUFEN - 1) d = FARBSKALA_STUFEN - 1;
     if (umkehren) d = FARBSKALA_STUFEN - 1 - d;
-    const int tiefe = Tiefe();
+    const int tiefe = Ui_Farbtiefe();
     if (tiefe != 15 && tiefe != 16) return 0xFFFF;
     return Farbskala_Farbe(static_cast<int>(d));
 }

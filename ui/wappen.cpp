@@ -16,6 +16,7 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/start.h"
+#include "ui/bildschirm.h"
 #include "ui/paletten_puffer.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
@@ -31,8 +32,6 @@ constexpr const char* LOMEM_NAME = "lomemwap.img";
 constexpr const char* MINI_NAME = "flagmini.all";
 constexpr const char* HAND_NAME = "hand.img";
 constexpr const char* HAUPTMENU_NAME = "hghauptm.all";
-
-int Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
 
 bool Hat_Wappen(int verein)
 {
@@ -205,15 +204,15 @@ void Icons_Neu_Laden()
 
 void Wappen_Strip_Name(char* ziel, int nummer)
 {
-    std::sprintf(ziel, nummer < 10 ? "w0%d.all" : "w%d.all", nummer);
+    std::snprintf(ziel, 16, nummer < 10 ? "w0%d.all" : "w%d.all", nummer);
 }
 
 void Fahne_Name(char* ziel, int nummer)
 {
-    std::sprintf(ziel, nummer < 10 ? "flag0%d.all" : "flag%d.all", nummer);
+    std::snprintf(ziel, 16, nummer < 10 ? "flag0%d.all" : "flag%d.all", nummer);
 }
 
-void Wappen_Gross_Name(char* ziel, int nummer) { std::sprintf(ziel, "%03dt.all", nummer); }
+void Wappen_Gross_Name(char* ziel, int nummer) { std::snprintf(ziel, 16, "%03ut.all", static_cast<unsigned>(nummer) % 1000u); }
 
 int Wappen_Frame_Breite(int i)
 {
@@ -313,13 +312,13 @@ void Load_Wappen_Symbole()
     if (Wappen_Symbole) return;
     const std::string sheet_pfad = Pfad(ICON_NAME, DIR_GRAFIK);
     if (!Start_Flags.LOWMEM) {
-        Wappen_Symbole = Load_All(sheet_pfad.c_str(), Paletten_Puffer, Tiefe(), 1);
+        Wappen_Symbole = Load_All(sheet_pfad.c_str(), Paletten_Puffer, Ui_Farbtiefe(), 1);
         Bild_Transparent(Wappen_Symbole);
         return;
     }
     const std::string pfad = Pfad(LOMEM_NAME, DIR_DATEN);
     if (Datei_Vorhanden(pfad.c_str())) return;
-    Bild* sheet = Load_All(sheet_pfad.c_str(), Paletten_Puffer, Tiefe(), 1);
+    Bild* sheet = Load_All(sheet_pfad.c_str(), Paletten_Puffer, Ui_Farbtiefe(), 1);
     if (!sheet) return;
     Bild_Transparent(sheet);
     std::vector<uint8_t> bytes;
@@ -340,7 +339,7 @@ void Free_Wappen_Symbole() { Wappen_Symbole = Free_Bild(Wappen_Symbole); }
 
 Bild* Get_Wappen_Symbol(int icon)
 {
-    Bild* b = Alloc_Bild(WAPPEN_ICON, WAPPEN_ICON, Tiefe());
+    Bild* b = Alloc_Bild(WAPPEN_ICON, WAPPEN_ICON, Ui_Farbtiefe());
     if (!b || icon < 0 || icon >= WAPPEN_ANZAHL) return b;
     if (Wappen_Symbole) {
         Blit_Bild(Wappen_Symbole, icon % WAPPEN_ICONS_ZEILE * WAPPEN_ICON, icon / WAPPEN_ICONS_ZEILE * WAPPEN_ICON,
@@ -380,7 +379,7 @@ void Draw_Wappen_Klein(int verein, Bild* ziel, int x, int y)
     int32_t n = Get_Wappen_Nummer(verein, &flagge);
     Bild* b;
     if (flagge) {
-        b = Alloc_Bild(WAPPEN_ICON, WAPPEN_ICON, Tiefe());
+        b = Alloc_Bild(WAPPEN_ICON, WAPPEN_ICON, Ui_Farbtiefe());
         if (b) Draw_Fahne_Mini(b, n, 3, 6);
     } else {
         b = Get_Wappen_Symbol(n - 1);
@@ -395,7 +394,7 @@ void Draw_Wappen_Nummer(int nummer, Bild* ziel, int x, int y)
         Draw_Fahne(ziel, 0, x, y, WAPPEN_SEITE, WAPPEN_SEITE);
         return;
     }
-    Bild* b = Get_Wappen_Bild(nummer, Tiefe());
+    Bild* b = Get_Wappen_Bild(nummer, Ui_Farbtiefe());
     if (b) Blit_Masked(b, 0, 0, WAPPEN_SEITE, WAPPEN_SEITE, ziel, x, y, 0);
     Free_Bild(b);
 }
@@ -415,7 +414,7 @@ void Draw_Wappen_Gross(int verein, Bild* ziel, int x, int y)
     int32_t flagge;
     int32_t n = Get_Wappen_Nummer(verein, &flagge);
     if (flagge) return;
-    Bild* b = Load_Wappen_Gross(n, Tiefe());
+    Bild* b = Load_Wappen_Gross(n, Ui_Farbtiefe());
     if (b) Blit_Masked(b, 0, 0, WAPPEN_GROSS, WAPPEN_GROSS, ziel, x, y, 0);
     Free_Bild(b);
 }
@@ -425,7 +424,7 @@ void Draw_Wappen_Gross(int verein, Bild* ziel, int x, int y)
 void Load_Fahnen_Mini()
 {
     if (Fahnen_Mini) return;
-    Fahnen_Mini = Load_All_Cut(Make_Path(MINI_NAME, DIR_GRAFIK), Paletten_Puffer, Tiefe(), 0, 0,
+    Fahnen_Mini = Load_All_Cut(Make_Path(MINI_NAME, DIR_GRAFIK), Paletten_Puffer, Ui_Farbtiefe(), 0, 0,
                                FAHNE_MINI_BR * FAHNEN_ANZAHL, FAHNE_MINI_HO);
     Null_Zu_Eins(Fahnen_Mini);
 }
@@ -452,7 +451,7 @@ void Load_Fahne_Skaliert(Bild* bild, int nummer, int, int, int w, int h)
 
 void Draw_Fahne(Bild* ziel, int nummer, int x, int y, int w, int h)
 {
-    Bild* b = Alloc_Bild(w, h, Tiefe());
+    Bild* b = Alloc_Bild(w, h, Ui_Farbtiefe());
     if (!b) return;
     Load_Fahne_Skaliert(b, nummer, 0, 0, w, h);
     Blit_Masked(b, 0, 0, w, h, ziel, x, y, 0);
@@ -463,7 +462,7 @@ void Draw_Hand(int nummer, Bild* ziel, int x, int y)
 {
     if (nummer < 0 || nummer >= HAND_ANZAHL) return;
     // a hand the file does not hold stays transparent
-    Bild* b = Alloc_Bild(HAND_BR, HAND_HO, Tiefe() == 15 ? 15 : 16);
+    Bild* b = Alloc_Bild(HAND_BR, HAND_HO, Ui_Farbtiefe() == 15 ? 15 : 16);
     if (!b) return;
     if (FILE* f = Data_Open(HAND_NAME, 0, DIR_GRAFIK)) {
         if (Data_Seek(f, nummer * HAND_SATZ, 0) < 0 || Data_Read(f, b->Map->Pixel, HAND_SATZ) != HAND_SATZ)
@@ -543,7 +542,7 @@ int WappenTausch(const char* pfad, int verein)
                  Blit_Masked(tiefe == 16 ? icon16 : icon15, 0, 0, WAPPEN_ICON, WAPPEN_ICON, sheet, x, y, 0);
              });
     }
-    if (ok) ok = Lomem_Tauschen(satz, n, Tiefe() == 15 ? icon15 : icon16);
+    if (ok) ok = Lomem_Tauschen(satz, n, Ui_Farbtiefe() == 15 ? icon15 : icon16);
     if (ok) {
         Wappen_Gross_Name(name, n);
         gross16 = Skaliert(w16, WAPPEN_GROSS, WAPPEN_GROSS);
@@ -602,7 +601,7 @@ int WappenTauschZurueck(int verein)
     }
     if (ok) {
         // the low-memory file holds the icons with the key applied
-        Bild* icon = Umgewandelt(Tiefe() == 15 ? icon15 : icon16, Tiefe() == 15 ? 15 : 16);
+        Bild* icon = Umgewandelt(Ui_Farbtiefe() == 15 ? icon15 : icon16, Ui_Farbtiefe() == 15 ? 15 : 16);
         Bild_Transparent(icon);
         ok = Lomem_Tauschen(satz, n, icon);
         Free_Bild(icon);

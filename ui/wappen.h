@@ -42,6 +42,7 @@ extern Bild* Fahnen_Mini;
 
 // File names. The crest strip of number n: "w0%d.all" below 10, "w%d.all" from
 // 10; the flag file n: "flag0%d.all" below 10; the big crest "%03dt.all".
+// Names go into buffers of 16 bytes.
 void Wappen_Strip_Name(char* ziel, int nummer);
 void Fahne_Name(char* ziel, int nummer);
 void Wappen_Gross_Name(char* ziel, int nummer);

@@ -6,6 +6,7 @@
 #include "gfx/effekte.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
+#include "ui/bildschirm.h"
 #include "screens/office/statistik_wm.h"
 #include "system/all_datei.h"
 #include "system/pfade.h"
@@ -87,7 +88,7 @@ void Show_Weltkarte(Bild* panel, int x, int y, int land)
     land_gezeigt = land;
     Free_Weltkarte();
     const int teil = Land_Tabelle[land].teil;
-    const int tiefe = Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16;
+    const int tiefe = Ui_Farbtiefe();
     char pfad[PFAD_LAENGE];
     std::snprintf(pfad, sizeof pfad, "%s", Make_Path("world.all", DIR_GRAFIK));
     karte = Load_All_Cut(pfad, Paletten_Puffer, tiefe, Karten_Teil_X(teil), Karten_Teil_Y(teil), KARTEN_TEIL_BR,

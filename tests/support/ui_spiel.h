@@ -1,0 +1,100 @@
+#pragma once
+// A machine for the toolkit's modal boxes: a 640x480 16-bit screen with the
+// mouse, and a game directory whose picture, crest, portrait, font and text
+// folders are those of the built game (linked, read only) while the pre-cut
+// cache and the temporary folder are the test's own. The interface fonts and
+// the texts are loaded; every poll advances the clock a little.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "gfx/font.h"
+#include "platform/dos/dos.h"
+#include "setup/optionen.h"
+#include "support/maus_test.h"
+#include "support/verzeichnis.h"
+#include "system/all_datei.h"
+#include "system/cache.h"
+#include "system/pfade.h"
+#include "system/start.h"
+#include "ui/menu_zustand.h"
+#include "ui/textbutton.h"
+#include "world/texte.h"
+
+// From now on: the pointer moves to (x, y), the button(s) go down there and
+// come up again a little later. Returns the time of the release.
+inline uint64_t Ui_Spiel_Klick(int x, int y, int knopf = 1, uint64_t ab = 0)
+{
+    uint64_t t = (ab ? ab : Host_Time_Us()) + 30000;
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    Host_Script_Event(t + 20000, Maus_Knopf(knopf, x, y));
+    Host_Script_Event(t + 20000 + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, x, y));
+    return t + 20000 + MAUS_MIN_DRUCK_US + 5000;
+}
+
+// A key with its character, pressed and released.
+inline uint64_t Ui_Spiel_Taste(uint8_t scancode, uint8_t ascii, uint64_t ab = 0)
+{
+    uint64_t t = (ab ? ab : Host_Time_Us()) + 30000;
+    Host_Event ev;
+    ev.art = HOST_EV_KEY_DOWN;
+    ev.scancode = scancode;
+    ev.ascii = ascii;
+    Host_Script_Event(t, ev);
+    ev.art = HOST_EV_KEY_UP;
+    Host_Script_Event(t + 10000, ev);
+    return t + 10000;
+}
+
+class Ui_Spiel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        namespace fs = std::filesystem;
+        for (const char* ordner : {"grafik", "wappen", "manager", "spbilder", "font", "text", "sound", "daten"})
+            fs::create_directory_symlink(fs::path(ELF_GAMEDIR) / ordner, fs::path(dir.pfad()) / ordner);
+        dir.schreibe("elfm.cfg", "3");
+        dir.schreibe("fastgfx/.keep", "");
+        dir.schreibe("tmp/.keep", "");
+        Maus_Test_Start();
+        Menu_Zustand_Reset();
+        Optionen_Reset();
+        Start_Reset();
+        Pfade_Reset();
+        Allfcut_Reset();
+        Mem_Liste_Reset();
+        ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+        Get_Dir(Start_Verzeichnis);
+        ASSERT_EQ(Init_Pfade(-1), 1);
+        ASSERT_EQ(Load_Texte(), Texte_Status::OK);
+        Helv08 = Load_Font(Make_Path("helv08.fnt", DIR_FONT), 0, 16);
+        Helv09 = Load_Font(Make_Path("helv09.fnt", DIR_FONT), 0, 16);
+        Helv11 = Load_Font(Make_Path("helv11.fnt", DIR_FONT), 0, 16);
+        ASSERT_TRUE(Helv08 && Helv09 && Helv11);
+        ASSERT_EQ(Init_Text_Scratch(), 1);
+        Load_TextButtons();
+        Host_Set_Auto_Advance_Us(1000);
+    }
+    void TearDown() override
+    {
+        Host_Set_Auto_Advance_Us(0);
+        Free_TextButtons();
+        Helv08 = Free_Font(Helv08);
+        Helv09 = Free_Font(Helv09);
+        Helv11 = Free_Font(Helv11);
+        Font_Reset();
+        Reset_Texte();
+        Mem_Liste_Reset();
+        Allfcut_Reset();
+        Maus_Test_Ende();
+        Dos_Reset();
+        Pfade_Reset();
+        Start_Reset();
+    }
+
+    static uint16_t Screen(int x, int y) { return Vram16(static_cast<size_t>(y * 640 + x) * 2); }
+
+    Temp_Verzeichnis dir;
+};

@@ -1,0 +1,114 @@
+#include <cstring>
+
+#include "support/ui_spiel.h"
+#include "ui/requester.h"
+#include "world/manager.h"
+
+namespace {
+
+class Requester_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        Requester_Reset();
+        for (int m = 0; m < 4; m++) std::snprintf(Manager[m].Name, sizeof Manager[m].Name, "Trainer %d", m);
+        Manager_Aktuell = 0;
+    }
+};
+
+enum Eingabe { ENTER, LEERTASTE, LINKS, RECHTS };
+
+void Antworten(Eingabe e)
+{
+    switch (e) {
+    case ENTER: Ui_Spiel_Taste(0x1C, 13); break;
+    case LEERTASTE: Ui_Spiel_Taste(0x39, 32); break;
+    case LINKS: Ui_Spiel_Klick(600, 20, 1); break;
+    case RECHTS: Ui_Spiel_Klick(600, 20, 2); break;
+    }
+}
+
+TEST_F(Requester_Test, AnswersFollowTheKeysAndTheMouseButtons)
+{
+    struct Fall {
+        int flags;
+        Eingabe eingabe;
+        int antwort;
+    } faelle[] = {
+        {0, ENTER, 1},     {0, LEERTASTE, 0}, {0, RECHTS, 0},          {0, LINKS, 1},
+        {0x80, LINKS, 1},  {0x80, RECHTS, 0}, {0x40, LINKS, 2},        {0xC2, RECHTS, 2},
+    };
+    for (const Fall& f : faelle) {
+        Antworten(f.eingabe);
+        EXPECT_EQ(Show_Anfrage(f.flags, "Wollen Sie wirklich?", 0), f.antwort)
+            << "flags " << f.flags << " input " << f.eingabe;
+    }
+}
+
+TEST_F(Requester_Test, AClickOnAButtonGivesItsChoice)
+{
+    // masks of full level, so the buttons react without the button pictures
+    Bild* hover = Alloc_Bild(TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, 8);
+    Bild* auswahl = Alloc_Bild(TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, 8);
+    Fill_Mem(hover->Map->Pixel, 16, TEXTBUTTON_GLANZ_BR * TEXTBUTTON_GLANZ_HO);
+    Fill_Mem(auswahl->Map->Pixel, 16, TEXTBUTTON_GLANZ_BR * TEXTBUTTON_GLANZ_HO);
+    if (!Menu_Zustand.text_hover_maske) Menu_Zustand.text_hover_maske = hover;
+    if (!Menu_Zustand.text_auswahl_maske) Menu_Zustand.text_auswahl_maske = auswahl;
+    // the second button of a question at (248, 120) of the box
+    Ui_Spiel_Klick(128 + 248 + 36, 100 + 120 + 8, 1);
+    EXPECT_EQ(Show_Anfrage(1, "Verkaufen?", 0), 0);
+    Ui_Spiel_Klick(128 + 48 + 36, 100 + 120 + 8, 1);
+    EXPECT_EQ(Show_Anfrage(1, "Verkaufen?", 0), 1);
+    if (Menu_Zustand.text_hover_maske == hover) Menu_Zustand.text_hover_maske = nullptr;
+    if (Menu_Zustand.text_auswahl_maske == auswahl) Menu_Zustand.text_auswahl_maske = nullptr;
+    Free_Bild(hover);
+    Free_Bild(auswahl);
+}
+
+TEST_F(Requester_Test, TheScreenUnderTheBoxIsRestored)
+{
+    Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x001F);
+    Ui_Spiel_Klick(600, 20, 1);
+    EXPECT_EQ(Show_Meldung(1, "Der Vertrag ist unterschrieben."), 1);
+    for (int y : {100, 180, 259})
+        for (int x : {128, 300, 511}) EXPECT_EQ(Screen(x, y), 0x001F) << x << "," << y;
+}
+
+TEST_F(Requester_Test, TitlesFollowTheManagerAndTheMarker)
+{
+    Ui_Spiel_Klick(600, 20, 2);
+    Show_Anfrage(0xC2, "Ein Hinweis", 0);
+    Ui_Spiel_Klick(600, 20, 1);
+    Show_Meldung(4, "Diese Funktion ist momentan nicht verf\x81gbar");
+    Ui_Spiel_Klick(600, 20, 1);
+    Show_Meldung(1, "\xA7Mit festem Titel");
+    Ui_Spiel_Klick(600, 20, 1);
+    Show_Hinweis("Manager 3 ist dran");
+    const auto& a = Requester_Aufrufe();
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].art, Requester_Art::HINWEIS) << "bit 6 wins over bit 7";
+    EXPECT_EQ(a[0].titel, "Trainer 2");
+    EXPECT_EQ(a[1].art, Requester_Art::MELDUNG);
+    EXPECT_EQ(a[1].titel, std::string(Get_Text(649)).substr(0, 31));
+    EXPECT_EQ(a[2].titel, std::string(Get_Text(649)).substr(0, 31));
+    EXPECT_EQ(a[3].manager, 0);
+    EXPECT_EQ(a[3].titel, "Trainer 0");
+}
+
+TEST(Requester_Ohne_Screen, TheFirstChoiceIsTakenAndTheCallRecorded)
+{
+    Requester_Reset();
+    EXPECT_EQ(Show_Anfrage(0, "Frage", 0), 1);
+    EXPECT_EQ(Show_Anfrage(0x40, "Hinweis", 0), 2);
+    EXPECT_EQ(Show_Hinweis("Hinweis"), 1);
+    EXPECT_EQ(Requester_Aufrufe().size(), 3u);
+}
+
+TEST(Copy_Grossschrift, OnlyLowerCaseLettersChange)
+{
+    char ziel[32];
+    EXPECT_STREQ(Copy_Grossschrift(ziel, "spiel 3 \x81ber-a.z"), "SPIEL 3 \x81" "BER-A.Z");
+}
+
+}  // namespace

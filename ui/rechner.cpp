@@ -1,0 +1,404 @@
+#include "ui/rechner.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "gfx/blit.h"
+#include "gfx/effekte.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "media/sound.h"
+#include "setup/optionen.h"
+#include "system/all_datei.h"
+#include "system/eingabe.h"
+#include "system/pfade.h"
+#include "system/start.h"
+#include "system/zahlen.h"
+#include "ui/bildschirm.h"
+#include "ui/paletten_puffer.h"
+#include "world/texte.h"
+
+int32_t Rechner_X = 218, Rechner_Y = 148;
+
+namespace {
+
+constexpr int TASTE_BR = 32, TASTE_HO = 20;
+constexpr int FELD_BR = 84, FELD_HO = 11, TITEL_BR = 140;
+constexpr int ZELLE_BR = 7, ZELLE_HO = 10, ZELLEN_ZEILE = 32;
+constexpr int PFEIL_BR = 14, PFEIL_HO = 4;
+constexpr int TITELLEISTE_HO = 30;
+constexpr int TEXT_ABBRUCH = 1102;
+constexpr uint16_t PUNKT_FARBE = 0x51CA;
+
+constexpr Rechner_Rechteck TASTEN[RECHNER_TASTEN] = {
+    {5, 97, 32, 20},   {37, 97, 32, 20},  {69, 97, 32, 20},   {5, 117, 32, 20},  {37, 117, 32, 20},
+    {69, 117, 32, 20}, {5, 137, 32, 20},  {37, 137, 32, 20},  {69, 137, 32, 20}, {5, 157, 32, 20},
+    {37, 157, 32, 20}, {69, 157, 32, 20}, {104, 157, 32, 20}, {136, 157, 32, 20}, {168, 157, 32, 20},
+};
+constexpr Rechner_Rechteck FELDER[RECHNER_FELDER] = {
+    {12, 14, 140, 11}, {13, 37, 84, 11},  {12, 57, 84, 11},   {12, 77, 84, 11},  {108, 37, 84, 11},
+    {108, 57, 84, 11}, {108, 77, 84, 11}, {108, 102, 84, 11}, {108, 122, 84, 11}, {108, 142, 84, 11},
+};
+constexpr int PFEIL_Y[2] = {101, 121};
+constexpr int PFEIL_X = 106;
+
+Bild* pfeile[2] = {};
+Bild* sheet = nullptr;
+Bild* feld_titel = nullptr;
+Bild* feld_zahl = nullptr;
+Bild* tasten[RECHNER_TASTEN] = {};
+uint8_t hover[RECHNER_FELDER] = {};
+
+const char* Datei() { return Make_Path("rechner.all", DIR_GRAFIK); }
+
+Bild* Schnitt(int x, int y, int w, int h, int tiefe)
+{
+    char pfad[PFAD_LAENGE];
+    std::snprintf(pfad, sizeof pfad, "%s", Datei());
+    return Load_All_Cut(pfad, Paletten_Puffer, tiefe, x, y, w, h);
+}
+
+void Klang(const char* name)
+{
+    if (!Sound_Einstellungen[SOUND_KEIN_KLICK_RECHNER]) Play_Sample_File(Make_Path(name, DIR_SOUND), 255, 0, -1, -1);
+}
+
+void Loslassen(int knopf)
+{
+    while (Get_Maus_Buttons() == knopf) {
+    }
+}
+
+void Fenster_Zeigen(Bild* fenster)
+{
+    Blit_Masked(fenster, 0, 0, RECHNER_BR, RECHNER_HO, &Screen_Bild, Rechner_X, Rechner_Y, 0);
+}
+
+int Stellen(int64_t wert)
+{
+    if (wert <= 0) return 0;
+    char text[ZAHL_PUFFER] = "";
+    Zahl_Text(text, static_cast<int32_t>(wert), 0xC1);
+    return static_cast<int>(std::strlen(text));
+}
+
+void Zahl_Feld(Bild* fenster, int feld, int64_t wert)
+{
+    if (wert < 0) {
+        Draw_Rechner_Feld(fenster, feld, Get_Text(TEXT_ABBRUCH));
+        return;
+    }
+    char text[ZAHL_PUFFER] = "";
+    Zahl_Text(text, static_cast<int32_t>(wert), 0x41);
+    Draw_Rechner_Feld(fenster, feld, text);
+}
+
+}  // namespace
+
+Rechner_Rechteck Rechner_Taste_Rechteck(int taste)
+{
+    return taste >= 0 && taste < RECHNER_TASTEN ? TASTEN[taste] : Rechner_Rechteck{0, 0, 0, 0};
+}
+
+Rechner_Rechteck Rechner_Feld_Rechteck(int feld)
+{
+    return feld >= 0 && feld < RECHNER_FELDER ? FELDER[feld] : Rechner_Rechteck{0, 0, 0, 0};
+}
+
+Rechner_Vorgaben_Satz Rechner_Vorgaben(int32_t minimum, int32_t maximum, int32_t p0, int32_t m, int32_t a, int32_t v)
+{
+    Rechner_Vorgaben_Satz s;
+    maximum &= ~RECHNER_MAX_MARKE;
+    if (v > maximum) v = maximum;
+    int64_t erste = p0, mal = m, plus = a;
+    if (p0 == -2) {
+        const int64_t q = (static_cast<int64_t>(maximum) - minimum) / 7;
+        int64_t u = 1;
+        while (u * 10 <= q) u *= 10;
+        erste = (minimum + q + u / 2) / u * u;
+        plus = q / u * u;
+        mal = 1;
+    } else if (p0 == -1) {
+        const int64_t basis = m > 0 ? m : 1;
+        int64_t schritt = 1;
+        if (v == 0) {
+            v = 1;
+        } else {
+            for (int64_t b = basis;; b /= 10) {
+                if (b < 10) {
+                    schritt = 1;
+                    break;
+                }
+                schritt = b * ((v / b) / 10);
+                if (schritt != 0) break;
+            }
+        }
+        erste = v / basis * basis - 3 * schritt;
+        mal = 1;
+        plus = schritt;
+    }
+    if (v > RECHNER_HOECHSTWERT) v = RECHNER_HOECHSTWERT;
+    if (maximum > RECHNER_HOECHSTWERT) maximum = RECHNER_HOECHSTWERT;
+    int64_t lauf = erste;
+    for (int i = 0; i < RECHNER_VORGABEN; i++) {
+        if (lauf < minimum) lauf = minimum;
+        int64_t wert = i == 6 ? minimum : i == 7 ? maximum : lauf;
+        s.gueltig[i] = wert <= maximum;
+        s.wert[i] = s.gueltig[i] ? static_cast<int32_t>(wert) : 0;
+        // beyond the range the series only grows: keep it from running away
+        lauf = lauf > RECHNER_HOECHSTWERT ? lauf : lauf * mal + plus;
+    }
+    s.maximum = maximum;
+    s.start = v;
+    return s;
+}
+
+Bild* Load_Rechner_Bild(int tiefe)
+{
+    Bild* fenster = Schnitt(0, 0, RECHNER_BR, RECHNER_HO, tiefe);
+    if (fenster && (fenster->Map->Br != RECHNER_BR || fenster->Map->Ho != RECHNER_HO)) fenster = Free_Bild(fenster);
+    for (int i = 0; i < 2 && fenster; i++) {
+        pfeile[i] = Alloc_Bild(PFEIL_BR, PFEIL_HO, tiefe);
+        if (pfeile[i]) Blit_Bild(fenster, PFEIL_X, PFEIL_Y[i], PFEIL_BR, PFEIL_HO, pfeile[i], 0, 0);
+    }
+    if (fenster) sheet = Schnitt(416, 0, ZELLE_BR * ZELLEN_ZEILE, 80, tiefe);
+    if (!fenster || !pfeile[0] || !pfeile[1] || !sheet) {
+        for (Bild*& p : pfeile) p = Free_Bild(p);
+        sheet = Free_Bild(sheet);
+        return Free_Bild(fenster);
+    }
+    Bild_Transparent(fenster);
+    return fenster;
+}
+
+int Load_Rechner_Felder()
+{
+    feld_titel = Schnitt(FELDER[0].x, FELDER[0].y, TITEL_BR, FELD_HO, Ui_Farbtiefe());
+    feld_zahl = Schnitt(FELDER[1].x, FELDER[1].y, FELD_BR, FELD_HO, Ui_Farbtiefe());
+    return feld_titel && feld_zahl ? 1 : 0;
+}
+
+void Free_Rechner_Felder()
+{
+    feld_titel = Free_Bild(feld_titel);
+    feld_zahl = Free_Bild(feld_zahl);
+}
+
+int Load_Rechner_Tasten()
+{
+    for (int t = 0; t < RECHNER_TASTEN; t++) {
+        tasten[t] = Schnitt(TASTEN[t].x, TASTEN[t].y + RECHNER_HO, TASTE_BR, TASTE_HO, Ui_Farbtiefe());
+        if (!tasten[t]) {
+            Free_Rechner_Tasten();
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void Free_Rechner_Tasten()
+{
+    for (Bild*& b : tasten) b = Free_Bild(b);
+}
+
+void Draw_Rechner_Feld(Bild* fenster, int feld, const char* text)
+{
+    if (!fenster || feld < 0 || feld >= RECHNER_FELDER) return;
+    const Rechner_Rechteck r = FELDER[feld];
+    Bild* grund = feld == 0 ? feld_titel : feld_zahl;
+    if (!text) {
+        if (grund) Blit_Bild(grund, 0, 0, 14, FELD_HO, fenster, r.x, r.y);
+        if (feld >= 1 && feld <= 8 && hover[feld]) {
+            if (feld <= 6)
+                Draw_Text_Sheet(sheet, ZELLE_BR, ZELLE_HO, ZELLEN_ZEILE, 0, 0, fenster, "->", r.x, r.y + 1);
+            else if (pfeile[feld - 7])
+                Blit_Bild(pfeile[feld - 7], 0, 0, PFEIL_BR, PFEIL_HO, fenster, PFEIL_X, PFEIL_Y[feld - 7]);
+        }
+        return;
+    }
+    if (grund) Blit_Bild(grund, 0, 0, grund->Map->Br, FELD_HO, fenster, r.x, r.y);
+    const int laenge = static_cast<int>(std::strlen(text));
+    if (feld == 0) {
+        Draw_Text_Sheet(sheet, ZELLE_BR, ZELLE_HO, ZELLEN_ZEILE, 0, 0, fenster, text, r.x, r.y + 1);
+        return;
+    }
+    Draw_Text_Sheet(sheet, ZELLE_BR, ZELLE_HO, ZELLEN_ZEILE, 0, 0, fenster, text, r.x + FELD_BR - ZELLE_BR * laenge,
+                    r.y + 1);
+    if (laenge > 3) Write_Pixel(fenster, r.x + 83 - 21, r.y + 10, PUNKT_FARBE);
+    if (laenge > 6) Write_Pixel(fenster, r.x + 83 - 42, r.y + 10, PUNKT_FARBE);
+}
+
+void Drag_Rechner(Bild* hintergrund, Bild* fenster, int x, int y, int32_t* neu_x, int32_t* neu_y)
+{
+    Set_Pointer(KrzPointer);
+    const int dx = Get_Maus_X() - x, dy = Get_Maus_Y() - y;
+    int alt_x = x, alt_y = y;
+    Bild* arbeit = Alloc_Bild(RECHNER_BR, RECHNER_HO, fenster->Map->Tiefe);
+    while (Get_Maus_Buttons() == 1) {
+        int nx = Get_Maus_X() - dx, ny = Get_Maus_Y() - dy;
+        if (nx < 0) nx = 0;
+        if (nx > 564 - RECHNER_BR) nx = 564 - RECHNER_BR;
+        if (ny < 0) ny = 0;
+        if (ny > 480 - RECHNER_HO) ny = 480 - RECHNER_HO;
+        if ((nx == alt_x && ny == alt_y) || !arbeit) continue;
+        Blit_Bild(hintergrund, alt_x, alt_y, RECHNER_BR, RECHNER_HO, &Screen_Bild, alt_x, alt_y);
+        Blit_Bild(hintergrund, nx, ny, RECHNER_BR, RECHNER_HO, arbeit, 0, 0);
+        Blend_Bild(arbeit, fenster, arbeit, nx, ny, BLEND_MASKE, 8);
+        Blit_Bild(arbeit, 0, 0, RECHNER_BR, RECHNER_HO, &Screen_Bild, nx, ny);
+        alt_x = nx;
+        alt_y = ny;
+    }
+    Free_Bild(arbeit);
+    Set_Pointer(StdPointer);
+    Blit_Bild(hintergrund, x, y, RECHNER_BR, RECHNER_HO, &Screen_Bild, x, y);
+    *neu_x = alt_x;
+    *neu_y = alt_y;
+    Fenster_Zeigen(fenster);
+}
+
+int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_t p0, int32_t m, int32_t a, int32_t v)
+{
+    Bild* hintergrund = Alloc_Bild(640, 480, Ui_Farbtiefe());
+    if (hintergrund) Blit_Bild(&Screen_Bild, 0, 0, 640, 480, hintergrund, 0, 0);
+    Bild* fenster = hintergrund ? Load_Rechner_Bild(Ui_Farbtiefe()) : nullptr;
+    if (!fenster || !Load_Rechner_Felder() || !Load_Rechner_Tasten()) {
+        Free_Rechner_Felder();
+        Free_Rechner_Tasten();
+        for (Bild*& p : pfeile) p = Free_Bild(p);
+        sheet = Free_Bild(sheet);
+        Free_Bild(fenster);
+        Free_Bild(hintergrund);
+        return -1;
+    }
+    const bool anim = Anim_Slot[1].Laeuft != 0;
+    if (anim) Anim_Slot_Stop(1);
+    std::memset(hover, 0, sizeof hover);
+
+    const Rechner_Vorgaben_Satz vorgaben = Rechner_Vorgaben(minimum, maximum, p0, m, a, v);
+    maximum = vorgaben.maximum;
+    const int64_t start = vorgaben.start;
+    int64_t wert = start;
+    for (int i = 0; i < RECHNER_VORGABEN; i++) {
+        if (vorgaben.gueltig[i])
+            Zahl_Feld(fenster, i + 1, vorgaben.wert[i]);
+        else
+            Draw_Rechner_Feld(fenster, i + 1, "");
+    }
+    Draw_Rechner_Feld(fenster, 0, titel ? titel : "");
+    Zahl_Feld(fenster, 9, wert);
+    int stellen = Stellen(wert);
+    Fenster_Zeigen(fenster);
+
+    bool fertig = false;
+    while (!fertig) {
+        int aktion = -1;  // a key 0..14
+        int vorgabe = -1;
+        Taste_Lesen();
+        const int taste = Tasten_Puffer.Taste;
+        Tasten_Puffer.Taste = -1;
+        Tasten_Puffer.Erweitert = -1;
+        if (taste >= '0' && taste <= '9') aktion = taste == '0' ? 9 : taste - '1';
+        if (taste == 8 && stellen > 0) aktion = 10;
+        if (taste == 13) aktion = 13;
+        if (taste == 32) aktion = 12;
+
+        // hover marks
+        int unter = -1;
+        for (int f = 1; f <= 8 && unter < 0; f++)
+            if (Maus_In_Rect(Rechner_X + FELDER[f].x, Rechner_Y + FELDER[f].y, FELD_BR, 12)) unter = f;
+        for (int f = 1; f <= 8; f++) {
+            const uint8_t soll = f == unter;
+            if (hover[f] == soll) continue;
+            hover[f] = soll;
+            if (soll)
+                Draw_Rechner_Feld(fenster, f, nullptr);
+            else if (vorgaben.gueltig[f - 1])
+                Zahl_Feld(fenster, f, vorgaben.wert[f - 1]);
+            else
+                Draw_Rechner_Feld(fenster, f, "");
+            Fenster_Zeigen(fenster);
+        }
+
+        const int knopf = Get_Maus_Buttons();
+        if (knopf == 1) {
+            if (Maus_In_Rect(Rechner_X, Rechner_Y, RECHNER_BR, TITELLEISTE_HO)) {
+                if (!Start_Flags.LOWMEM) Drag_Rechner(hintergrund, fenster, Rechner_X, Rechner_Y, &Rechner_X, &Rechner_Y);
+                Loslassen(1);
+            } else {
+                for (int t = 0; t < RECHNER_TASTEN && aktion < 0; t++) {
+                    if (!Maus_In_Rect(Rechner_X + TASTEN[t].x, Rechner_Y + TASTEN[t].y, TASTE_BR, TASTE_HO)) continue;
+                    Blit_Bild(tasten[t], 0, 0, TASTE_BR, TASTE_HO, &Screen_Bild, Rechner_X + TASTEN[t].x,
+                              Rechner_Y + TASTEN[t].y);
+                    Klang("fx14.wav");
+                    Loslassen(1);
+                    Fenster_Zeigen(fenster);
+                    aktion = t;
+                }
+                if (aktion < 0 && unter >= 1) {
+                    Klang("fx15.wav");
+                    Loslassen(1);
+                    vorgabe = unter - 1;
+                }
+            }
+        } else if (knopf == 2) {
+            Loslassen(2);
+            wert = -1;
+            fertig = true;
+            break;
+        }
+
+        bool geaendert = false;
+        if (vorgabe >= 0 && vorgaben.gueltig[vorgabe]) {
+            wert = vorgaben.wert[vorgabe];
+            geaendert = true;
+        }
+        if (aktion >= 0 && aktion <= 9) {
+            if (stellen < 10) wert = wert * 10 + (aktion == 9 ? 0 : aktion + 1);
+            geaendert = true;
+        } else if (aktion == 10) {
+            wert /= 10;
+            geaendert = true;
+        } else if (aktion == 11) {
+            wert = start;
+            geaendert = true;
+        } else if (aktion == 12) {
+            wert = 0;
+            stellen = 0;
+            geaendert = true;
+        } else if (aktion == 13) {
+            if (wert < minimum) {
+                wert = minimum;
+                geaendert = true;
+            } else {
+                fertig = true;
+            }
+        } else if (aktion == 14) {
+            wert = -1;
+            fertig = true;
+            geaendert = true;
+        }
+        if (geaendert) {
+            if (wert > maximum) wert = maximum;
+            stellen = Stellen(wert);
+            Zahl_Feld(fenster, 9, wert);
+            Fenster_Zeigen(fenster);
+        }
+    }
+
+    Blit_Bild(hintergrund, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    if (anim) Anim_Slot_Start(1);
+    Free_Rechner_Felder();
+    Free_Rechner_Tasten();
+    for (Bild*& p : pfeile) p = Free_Bild(p);
+    sheet = Free_Bild(sheet);
+    Free_Bild(fenster);
+    Free_Bild(hintergrund);
+    return static_cast<int32_t>(wert);
+}
+
+void Rechner_Reset()
+{
+    Rechner_X = 218;
+    Rechner_Y = 148;
+}
