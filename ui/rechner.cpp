@@ -232,11 +232,13 @@ void Draw_Rechner_Feld(Bild* fenster, int feld, const char* text)
 void Drag_Rechner(Bild* hintergrund, Bild* fenster, int x, int y, int32_t* neu_x, int32_t* neu_y)
 {
     Set_Pointer(KrzPointer);
-    const int dx = Get_Maus_X() - x, dy = Get_Maus_Y() - y;
+    // the pointer's hot spot, as the hit tests see it
+    Get_Maus_Buttons();
+    const int dx = Maus_Zustand.Hot_X - x, dy = Maus_Zustand.Hot_Y - y;
     int alt_x = x, alt_y = y;
     Bild* arbeit = Alloc_Bild(RECHNER_BR, RECHNER_HO, fenster->Map->Tiefe);
     while (Get_Maus_Buttons() == 1) {
-        int nx = Get_Maus_X() - dx, ny = Get_Maus_Y() - dy;
+        int nx = Maus_Zustand.Hot_X - dx, ny = Maus_Zustand.Hot_Y - dy;
         if (nx < 0) nx = 0;
         if (nx > 564 - RECHNER_BR) nx = 564 - RECHNER_BR;
         if (ny < 0) ny = 0;

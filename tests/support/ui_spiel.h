@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "gfx/font.h"
 #include "platform/dos/dos.h"
@@ -80,6 +81,8 @@ protected:
     void TearDown() override
     {
         Host_Set_Auto_Advance_Us(0);
+        for (Bild** b : masken) *b = Free_Bild(*b);
+        masken.clear();
         Free_TextButtons();
         Helv08 = Free_Font(Helv08);
         Helv09 = Free_Font(Helv09);
@@ -94,7 +97,20 @@ protected:
         Start_Reset();
     }
 
+    // Masks of full level in place of missing button pictures, so that text
+    // buttons react; taken away again at the end.
+    void Knopf_Masken()
+    {
+        for (Bild** b : {&Menu_Zustand.text_hover_maske, &Menu_Zustand.text_auswahl_maske}) {
+            if (*b) continue;
+            *b = Alloc_Bild(TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, 8);
+            Fill_Mem((*b)->Map->Pixel, 16, TEXTBUTTON_GLANZ_BR * TEXTBUTTON_GLANZ_HO);
+            masken.push_back(b);
+        }
+    }
+
     static uint16_t Screen(int x, int y) { return Vram16(static_cast<size_t>(y * 640 + x) * 2); }
 
     Temp_Verzeichnis dir;
+    std::vector<Bild**> masken;
 };

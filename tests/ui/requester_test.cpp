@@ -1,5 +1,7 @@
 #include <cstring>
 
+#include "gfx/screen.h"
+
 #include "support/ui_spiel.h"
 #include "ui/requester.h"
 #include "world/manager.h"
@@ -48,22 +50,12 @@ TEST_F(Requester_Test, AnswersFollowTheKeysAndTheMouseButtons)
 
 TEST_F(Requester_Test, AClickOnAButtonGivesItsChoice)
 {
-    // masks of full level, so the buttons react without the button pictures
-    Bild* hover = Alloc_Bild(TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, 8);
-    Bild* auswahl = Alloc_Bild(TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, 8);
-    Fill_Mem(hover->Map->Pixel, 16, TEXTBUTTON_GLANZ_BR * TEXTBUTTON_GLANZ_HO);
-    Fill_Mem(auswahl->Map->Pixel, 16, TEXTBUTTON_GLANZ_BR * TEXTBUTTON_GLANZ_HO);
-    if (!Menu_Zustand.text_hover_maske) Menu_Zustand.text_hover_maske = hover;
-    if (!Menu_Zustand.text_auswahl_maske) Menu_Zustand.text_auswahl_maske = auswahl;
+    Knopf_Masken();
     // the second button of a question at (248, 120) of the box
     Ui_Spiel_Klick(128 + 248 + 36, 100 + 120 + 8, 1);
     EXPECT_EQ(Show_Anfrage(1, "Verkaufen?", 0), 0);
     Ui_Spiel_Klick(128 + 48 + 36, 100 + 120 + 8, 1);
     EXPECT_EQ(Show_Anfrage(1, "Verkaufen?", 0), 1);
-    if (Menu_Zustand.text_hover_maske == hover) Menu_Zustand.text_hover_maske = nullptr;
-    if (Menu_Zustand.text_auswahl_maske == auswahl) Menu_Zustand.text_auswahl_maske = nullptr;
-    Free_Bild(hover);
-    Free_Bild(auswahl);
 }
 
 TEST_F(Requester_Test, TheScreenUnderTheBoxIsRestored)
@@ -98,6 +90,7 @@ TEST_F(Requester_Test, TitlesFollowTheManagerAndTheMarker)
 
 TEST(Requester_Ohne_Screen, TheFirstChoiceIsTakenAndTheCallRecorded)
 {
+    Screen_Reset();
     Requester_Reset();
     EXPECT_EQ(Show_Anfrage(0, "Frage", 0), 1);
     EXPECT_EQ(Show_Anfrage(0x40, "Hinweis", 0), 2);
@@ -108,7 +101,7 @@ TEST(Requester_Ohne_Screen, TheFirstChoiceIsTakenAndTheCallRecorded)
 TEST(Copy_Grossschrift, OnlyLowerCaseLettersChange)
 {
     char ziel[32];
-    EXPECT_STREQ(Copy_Grossschrift(ziel, "spiel 3 \x81ber-a.z"), "SPIEL 3 \x81" "BER-A.Z");
+    EXPECT_STREQ(Copy_Grossschrift(ziel, "spiel 3 \x81" "ber-a.z"), "SPIEL 3 \x81" "BER-A.Z");
 }
 
 }  // namespace

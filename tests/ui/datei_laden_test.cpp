@@ -1,0 +1,76 @@
+#include <cstring>
+
+#include "support/ui_spiel.h"
+#include "tools/bild_schreiber.h"
+#include "ui/datei_laden.h"
+
+namespace {
+
+class Datei_Laden_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        Knopf_Masken();
+        Bild* b = Alloc_Bild(30, 20, 8);
+        for (int i = 0; i < 768; i++) b->Map->Palette[i] = static_cast<uint8_t>(i % 64);
+        std::vector<uint8_t> pcx = Pcx_Datei(b);
+        Free_Bild(b);
+        for (const char* name : {"bilder/a.pcx", "bilder/b.pcx", "bilder/unter/c.pcx"})
+            dir.schreibe(name, std::string(pcx.begin(), pcx.end()));
+        dir.schreibe("bilder/x.hpt", "desktop");
+        dir.schreibe("bilder/langername.pcx", "a host name longer than 8.3");
+        ASSERT_EQ(Set_Dir("C:\\ELFM\\TMP"), 0);
+    }
+    static int Zeile_X() { return X + 110 + 10; }
+    static int Zeile_Y(int r) { return Y + 64 + 10 * r + 4; }
+    std::string Aktuell()
+    {
+        char d[PFAD_LAENGE];
+        Get_Dir(d);
+        return d;
+    }
+    static constexpr int X = 100, Y = 80;
+};
+
+TEST_F(Datei_Laden_Test, TheListHoldsDirectoriesThenTheMatchingFiles)
+{
+    ASSERT_EQ(Set_Dir("C:\\ELFM\\BILDER"), 0);
+    int dirs = -1;
+    EXPECT_EQ(Datei_Liste_Bauen("*.pcx", &dirs), (std::vector<std::string>{"[.]", "[..]", "[UNTER]", "A.PCX", "B.PCX"}));
+    EXPECT_EQ(dirs, 3);
+    EXPECT_EQ(Datei_Liste_Bauen("*.hpt", &dirs), (std::vector<std::string>{"[.]", "[..]", "[UNTER]", "X.HPT"}));
+}
+
+TEST_F(Datei_Laden_Test, EnteringTheParentAndLeavingRestoresTheDirectory)
+{
+    char ergebnis[PFAD_LAENGE] = "";
+    uint64_t t = Ui_Spiel_Klick(Zeile_X(), Zeile_Y(1));  // "[..]"
+    Ui_Spiel_Klick(Zeile_X(), Zeile_Y(0), 2, t);
+    EXPECT_EQ(Show_Datei_Laden(X, Y, "C:\\ELFM\\BILDER\\", "*.pcx", ergebnis), 0);
+    EXPECT_EQ(Aktuell(), "C:\\ELFM\\TMP");
+}
+
+TEST_F(Datei_Laden_Test, AFileIsTakenWithLaden)
+{
+    char ergebnis[PFAD_LAENGE] = "";
+    uint64_t t = Ui_Spiel_Klick(Zeile_X(), Zeile_Y(2));  // "[UNTER]"
+    t = Ui_Spiel_Klick(Zeile_X(), Zeile_Y(2), 1, t);     // "C.PCX"
+    Ui_Spiel_Klick(X + 12 + 36, Y + 20 + 8, 1, t);       // "Laden"
+    EXPECT_EQ(Show_Datei_Laden(X, Y, "C:\\ELFM\\BILDER", "*.pcx", ergebnis), 1);
+    EXPECT_STREQ(ergebnis, "C:\\ELFM\\BILDER\\UNTER\\C.PCX");
+    EXPECT_EQ(Aktuell(), "C:\\ELFM\\TMP");
+}
+
+TEST_F(Datei_Laden_Test, AbbruchGoesBackToTheList)
+{
+    char ergebnis[PFAD_LAENGE] = "";
+    uint64_t t = Ui_Spiel_Klick(Zeile_X(), Zeile_Y(3));  // "A.PCX"
+    t = Ui_Spiel_Klick(X + 12 + 36, Y + 52 + 8, 1, t);   // "Abbruch"
+    t = Ui_Spiel_Klick(Zeile_X(), Zeile_Y(4), 1, t);     // "B.PCX"
+    Ui_Spiel_Klick(X + 12 + 36, Y + 20 + 8, 1, t);       // "Laden"
+    EXPECT_EQ(Show_Datei_Laden(X, Y, "C:\\ELFM\\BILDER", "*.pcx", ergebnis), 1);
+    EXPECT_STREQ(ergebnis, "C:\\ELFM\\BILDER\\B.PCX");
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "support/ui_spiel.h"
+#include "ui/rechner.h"
+
+namespace {
+
+TEST(Rechner_Vorgaben, SeriesAndLimits)
+{
+    struct Fall {
+        int32_t min, max, p0, m, a, v;
+        int32_t werte[RECHNER_VORGABEN];
+        bool gueltig[RECHNER_VORGABEN];
+        int32_t start;
+    } faelle[] = {
+        // the automatic series: q = 142,857, u = 100,000
+        {0, 1000000, -2, 0, 0, 0,
+         {100000, 200000, 300000, 400000, 500000, 600000, 0, 1000000}, {1, 1, 1, 1, 1, 1, 1, 1}, 0},
+        // a given series that runs past the maximum
+        {0, 5000000, 1000000, 1, 1000000, 0,
+         {1000000, 2000000, 3000000, 4000000, 5000000, 0, 0, 5000000}, {1, 1, 1, 1, 1, 0, 1, 1}, 0},
+        // bit 30 of the maximum is removed; the initial value is lowered to it
+        {10, 0x40000000 | 500, 100, 2, 0, 900, {100, 200, 400, 0, 0, 0, 10, 500}, {1, 1, 1, 0, 0, 0, 1, 1}, 500},
+        // a series round the initial value: step 1,000 x ((45,000 / 1,000) / 10) = 4,000
+        {0, 99999999, -1, 1000, 0, 45000,
+         {33000, 37000, 41000, 45000, 49000, 53000, 0, 99999999}, {1, 1, 1, 1, 1, 1, 1, 1}, 45000},
+        // the running value is raised to the minimum
+        {250, 1000, 100, 1, 100, 0, {250, 350, 450, 550, 650, 750, 250, 1000}, {1, 1, 1, 1, 1, 1, 1, 1}, 0},
+        // maximum and initial value above 99,999,999
+        {0, 200000000, 0, 1, 1, 300000000, {0, 1, 2, 3, 4, 5, 0, 99999999}, {1, 1, 1, 1, 1, 1, 1, 1}, 99999999},
+    };
+    for (const Fall& f : faelle) {
+        const Rechner_Vorgaben_Satz s = Rechner_Vorgaben(f.min, f.max, f.p0, f.m, f.a, f.v);
+        for (int i = 0; i < RECHNER_VORGABEN; i++) {
+            EXPECT_EQ(s.gueltig[i], f.gueltig[i]) << "p0 " << f.p0 << " preset " << i;
+            if (f.gueltig[i]) {
+                EXPECT_EQ(s.wert[i], f.werte[i]) << "p0 " << f.p0 << " preset " << i;
+            }
+        }
+        EXPECT_EQ(s.start, f.start) << "p0 " << f.p0;
+    }
+}
+
+class Rechner_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        Rechner_Reset();
+    }
+    // Screen point of a key.
+    static int Tx(int t) { return Rechner_X + Rechner_Taste_Rechteck(t).x + 10; }
+    static int Ty(int t) { return Rechner_Y + Rechner_Taste_Rechteck(t).y + 10; }
+};
+
+constexpr uint8_t ENTER = 13, BACKSPACE = 8;
+
+TEST_F(Rechner_Test, TypedDigitsBackspaceAndEnter)
+{
+    uint64_t t = Ui_Spiel_Taste(0x08, '7');
+    t = Ui_Spiel_Taste(0x05, '4', t);
+    t = Ui_Spiel_Taste(0x03, '2', t);
+    t = Ui_Spiel_Taste(0x0E, BACKSPACE, t);
+    Ui_Spiel_Taste(0x1C, ENTER, t);
+    EXPECT_EQ(Show_Rechner("Betrag", 0, 1000000, -2, 0, 0, 0), 74);
+}
+
+TEST_F(Rechner_Test, OkBelowTheMinimumShowsTheMinimumFirst)
+{
+    uint64_t t = Ui_Spiel_Taste(0x06, '5');
+    t = Ui_Spiel_Taste(0x1C, ENTER, t);
+    Ui_Spiel_Taste(0x1C, ENTER, t + 50000);
+    EXPECT_EQ(Show_Rechner("Betrag", 100, 1000, 100, 1, 100, 0), 100);
+}
+
+TEST_F(Rechner_Test, KeysPresetsAndTheMaximum)
+{
+    // "9" four times gives 9,999, lowered to the maximum 5,000; then OK
+    uint64_t t = 0;
+    for (int i = 0; i < 4; i++) t = Ui_Spiel_Klick(Tx(8), Ty(8), 1, t);
+    Ui_Spiel_Klick(Tx(13), Ty(13), 1, t);
+    EXPECT_EQ(Show_Rechner("Anzahl", 0, 5000, 1000, 1, 1000, 0), 5000);
+    // the preset of the third field, then OK
+    const Rechner_Rechteck f = Rechner_Feld_Rechteck(3);
+    t = Ui_Spiel_Klick(Rechner_X + f.x + 40, Rechner_Y + f.y + 5);
+    Ui_Spiel_Klick(Tx(13), Ty(13), 1, t);
+    EXPECT_EQ(Show_Rechner("Anzahl", 0, 5000, 1000, 1, 1000, 0), 3000);
+    // "C", "1", "R" back to the initial value 700, OK
+    t = Ui_Spiel_Klick(Tx(12), Ty(12));
+    t = Ui_Spiel_Klick(Tx(0), Ty(0), 1, t);
+    t = Ui_Spiel_Klick(Tx(11), Ty(11), 1, t);
+    Ui_Spiel_Klick(Tx(13), Ty(13), 1, t);
+    EXPECT_EQ(Show_Rechner("Anzahl", 0, 5000, 1000, 1, 1000, 700), 700);
+}
+
+TEST_F(Rechner_Test, CancelAndTheRightButtonGiveMinusOne)
+{
+    Ui_Spiel_Klick(Tx(14), Ty(14));
+    EXPECT_EQ(Show_Rechner("Betrag", 0, 1000, 100, 1, 100, 50), -1);
+    Ui_Spiel_Klick(20, 20, 2);
+    EXPECT_EQ(Show_Rechner("Betrag", 0, 1000, 100, 1, 100, 50), -1);
+}
+
+TEST_F(Rechner_Test, TheTitleBarDragsTheWindowExceptInLowMemoryMode)
+{
+    const int x0 = Rechner_X, y0 = Rechner_Y;
+    uint64_t t = Host_Time_Us() + 30000;
+    Host_Script_Event(t, Maus_Bewegung(x0 + 50, y0 + 10));
+    Host_Script_Event(t + 20000, Maus_Knopf(1, x0 + 50, y0 + 10));
+    Host_Script_Event(t + 60000, Maus_Bewegung(x0 + 20, y0 + 60));
+    Host_Script_Event(t + 100000, Maus_Knopf(0, x0 + 20, y0 + 60));
+    Host_Script_Event(t + 150000, Maus_Knopf(2, 5, 5));
+    Host_Script_Event(t + 200000, Maus_Knopf(0, 5, 5));
+    EXPECT_EQ(Show_Rechner("Betrag", 0, 1000, 100, 1, 100, 50), -1);
+    EXPECT_EQ(Rechner_X, x0 - 30);
+    EXPECT_EQ(Rechner_Y, y0 + 50);
+
+    Start_Flags.LOWMEM = 1;
+    t = Host_Time_Us() + 30000;
+    const int x1 = Rechner_X, y1 = Rechner_Y;
+    Host_Script_Event(t, Maus_Bewegung(x1 + 50, y1 + 10));
+    Host_Script_Event(t + 20000, Maus_Knopf(1, x1 + 50, y1 + 10));
+    Host_Script_Event(t + 60000, Maus_Bewegung(x1 + 20, y1 + 60));
+    Host_Script_Event(t + 100000, Maus_Knopf(0, x1 + 20, y1 + 60));
+    Host_Script_Event(t + 150000, Maus_Knopf(2, 5, 5));
+    Host_Script_Event(t + 200000, Maus_Knopf(0, 5, 5));
+    EXPECT_EQ(Show_Rechner("Betrag", 0, 1000, 100, 1, 100, 50), -1);
+    EXPECT_EQ(Rechner_X, x1);
+    EXPECT_EQ(Rechner_Y, y1);
+}
+
+}  // namespace
