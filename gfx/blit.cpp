@@ -8,6 +8,7 @@
 #include "gfx/screen.h"
 #include "match/spielzustand.h"
 #include "system/fehler.h"
+#include "system/packer.h"
 #include "system/protokoll.h"
 
 namespace {
@@ -232,7 +233,6 @@ void Bild_Kopieren(const Bild_Map& q, const Rechteck& r, Bild_Map& z, int bpp, b
 
 // A packed source for the length of one call: the unpacked picture (to be
 // freed by the caller) or null when unpacking fails.
-Bild* Bild_Entpacken(Bild*, Bild*) { return nullptr; }
 Bild* Entpackt(Bild* quelle) { return Bild_Entpacken(quelle, nullptr); }
 
 // ---- Blit_Effect's tables -----------------------------------------------------

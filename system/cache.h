@@ -13,6 +13,7 @@
 // A cached raw block holds the file from offset 8 on: the flag and the body.
 
 #include <cstdint>
+#include <vector>
 
 struct Bild;
 
@@ -39,6 +40,26 @@ struct Mem_Liste_Eintrag {
 
 extern Mem_Liste_Eintrag MEM_LISTE[MEM_LISTE_GROESSE];
 
+// The list and its bookkeeping.
+struct Mem_Liste_Zustand {
+    Mem_Liste_Eintrag* kopf = nullptr;  // newest entry
+    int32_t belegt = 0;        // used slots, as counted by the last Mem_Liste_Slot
+    int32_t registriert = 0;   // +1 per registration, -1 per entry Mem_Liste_Free_All takes
+    uint8_t reg_flag = 0;      // set by a registration, cleared by the next purge
+    // Free heap the cache leaves alone: it registers nothing while no more than
+    // `grenze` bytes are free. The limit sinks by 50,000 per registration (not
+    // below the floor) and rises by 100,000 per purge that follows one (not
+    // above the ceiling).
+    int32_t grenze = 1500000;
+    int32_t boden = 1300000;
+    int32_t decke = 3000000;
+};
+extern Mem_Liste_Zustand Mem_Liste_Status;
+
+// Preload table of start-up: a type letter ('A' a ".all" picture, 'I' an
+// "IMAG" file), a blank and a file of the graphics directory; ends with "".
+extern const char* const Preload_Tabelle[];
+
 // When not 0 nothing is registered or found by name. Start-up sets it to 2 when
 // too little memory is free.
 extern int Cache_Aus;
@@ -52,8 +73,9 @@ extern int32_t Mem_Liste_Reg_Hoehe;
 // Registers an object under a name (kind 1 raw block, 2 picture); a null object
 // runs the preload of Preload_Tabelle. Returns the entry or null.
 Mem_Liste_Eintrag* Mem_Liste_Add(void* objekt, const char* name, int art);
-// Registers an object loaded from a file; for a picture the cache keeps a copy of
-// its own. The caller's object is never taken over. Returns the entry or null.
+// Registers an object loaded from a file (stem and directory of the path). For a
+// picture the cache keeps a copy of its own and the caller keeps its picture; a
+// raw block is taken over when registered. Returns the entry or null.
 Mem_Liste_Eintrag* Mem_Liste_Add_File(void* objekt, const char* pfad, int art);
 // Looks a file up. Kind from the name ("...IMG": raw block, else picture).
 // A raw block: the cached body itself, or a new unpacked block the caller frees
@@ -69,8 +91,8 @@ int Mem_Liste_Purge(int32_t groesse);
 // 0: frees every entry and empties the list; 1: frees only the newest entry.
 // Returns 1 after freeing one entry with eins set, 0 when the list is empty.
 int Mem_Liste_Free_All(int eins);
-// Drops the entries of a file that is being written, so no later lookup returns
-// its old picture.
+// Drops the entries of a file (every depth and kind) and frees their objects:
+// called before the file is written, so no later lookup returns its old picture.
 void Mem_Liste_Vergessen(const char* pfad);
 // The free slot to use next (the highest free index), or null ("MEM_LISTE VOLL").
 Mem_Liste_Eintrag* Mem_Liste_Slot();
@@ -86,6 +108,10 @@ uint8_t* Load_Imag(const char* name, int verzeichnis);
 // Copies anzahl bytes from offset of the unpacked body of a raw image file (or,
 // without the magic, of the file itself) into ziel; 1 on success, 0 on failure.
 int Read_Imag_Part(const char* name, int verzeichnis, void* ziel, int32_t offset, int32_t anzahl);
+
+// A whole file read through the traced file calls; false when it cannot be
+// opened or read.
+bool Datei_Lesen(const char* pfad, std::vector<uint8_t>& daten);
 
 // Puts the cache back to its start state, freeing what it holds (tests).
 void Mem_Liste_Reset();

@@ -1,9 +1,13 @@
 #include "system/packer.h"
 
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <vector>
 
+#include "gfx/bild.h"
 #include "system/bytes.h"
+#include "system/speicher.h"
 
 int Packen_Fortschritt = 1;
 
@@ -180,4 +184,75 @@ int32_t Packen(const uint8_t* quelle, uint8_t* ausgabe, int32_t groesse, int32_t
     }
     if (tail) *tail = tail_anzahl;
     return static_cast<int32_t>(n - 1 - strom.pos);
+}
+
+uint8_t* Block_Entpacken(const uint8_t* koerper, int32_t laenge, int32_t* ungepackt)
+{
+    if (!koerper || laenge < PACK_KOPF_GROESSE) return nullptr;
+    Byte_Leser r(koerper, static_cast<size_t>(laenge));
+    Pack_Kopf k = Lese_Pack_Kopf(r);
+    if (k.gepackt < 0 || k.gepackt > laenge - PACK_KOPF_GROESSE || k.ungepackt < 0) return nullptr;
+    auto* block = static_cast<uint8_t*>(Mem_Alloc(static_cast<uint32_t>(k.ungepackt)));
+    if (!block) return nullptr;
+    k.quelle = koerper + PACK_KOPF_GROESSE;
+    k.ziel = block;
+    if (Entpacken(k) < 0) return static_cast<uint8_t*>(Mem_Free(block));
+    if (ungepackt) *ungepackt = k.ungepackt;
+    return block;
+}
+
+Bild* Bild_Entpacken(Bild* gepackt, Bild* ziel)
+{
+    if (!gepackt || !gepackt->Map->Gepackt || !gepackt->Map->Pixel) return nullptr;
+    const Bild_Map& q = *gepackt->Map;
+    // The packed picture's pixel area was sized for its header and stream when
+    // it was read (Read_All_Chunk), so the header's packed size can be trusted.
+    Byte_Leser r(q.Pixel, PACK_KOPF_GROESSE);
+    Pack_Kopf k = Lese_Pack_Kopf(r);
+    const int64_t groesse = static_cast<int64_t>(q.Br) * q.Ho * Bytes_Pro_Pixel(q.Tiefe);
+    if (k.ungepackt != groesse) return nullptr;
+    Bild* neu = nullptr;
+    if (!ziel) {
+        ziel = neu = Alloc_Bild(q.Br, q.Ho, q.Tiefe | BILD_UNGELOESCHT);
+        if (!ziel) return nullptr;
+    }
+    Bild_Map& z = *ziel->Map;
+    if (z.Br != q.Br || z.Ho != q.Ho || z.Tiefe != q.Tiefe || static_cast<int64_t>(z.Zeilen_Bytes) * z.Ho != groesse ||
+        !z.Pixel || z.Pixel == q.Pixel)
+        return Free_Bild(neu);
+    k.quelle = q.Pixel + PACK_KOPF_GROESSE;
+    k.ziel = z.Pixel;
+    if (Entpacken(k) < 0) return Free_Bild(neu);
+    z.Gepackt = 0;
+    return ziel;
+}
+
+Pack_Kopf* Pack_Block(Pack_Kopf* kopf, const uint8_t* quelle, int32_t groesse)
+{
+    if (!quelle || groesse <= 0) return nullptr;
+    Pack_Kopf* eigener = nullptr;
+    if (!kopf) {
+        void* p = Mem_Alloc(sizeof(Pack_Kopf));
+        if (!p) return nullptr;
+        kopf = eigener = new (p) Pack_Kopf{};
+    }
+    auto* aus = static_cast<uint8_t*>(Mem_Alloc(static_cast<uint32_t>(groesse)));
+    if (!aus) {
+        Mem_Free(eigener);
+        return nullptr;
+    }
+    kopf->ungepackt = groesse;
+    kopf->quelle = quelle;
+    kopf->ziel = aus;
+    int32_t tail = 0;
+    int32_t n = Packen(quelle, aus, groesse, &tail);
+    if (n <= 0 || n > groesse) {
+        // Stored raw: the whole stream is the tail, which reads back unchanged.
+        // (The buffer must then hold the data itself, not the packer's leftovers.)
+        std::memcpy(aus, quelle, static_cast<size_t>(groesse));
+        n = tail = groesse;
+    }
+    kopf->gepackt = n;
+    kopf->tail = tail;
+    return kopf;
 }

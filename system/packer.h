@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+struct Bild;
 class Byte_Leser;
 class Byte_Schreiber;
 
@@ -50,6 +51,27 @@ int32_t Entpacken(const Pack_Kopf& kopf);
 // PACK_ZU_GROSS when they would not fit, or 0 for a null buffer or size 0.
 // The tail count goes to *tail when given.
 int32_t Packen(const uint8_t* quelle, uint8_t* ausgabe, int32_t groesse, int32_t* tail = nullptr);
+
+// For a raw block whose body is a Pack_Kopf and its packed bytes (laenge bytes
+// in all, as a packed "IMAG" body): a new Mem_Alloc block of the unpacked size,
+// which goes to *ungepackt. Null when the body is short or damaged or memory
+// runs out. The caller frees the block.
+uint8_t* Block_Entpacken(const uint8_t* koerper, int32_t laenge, int32_t* ungepackt);
+
+// Unpacks a picture kept packed in memory (its pixel area holds the Pack_Kopf
+// and the packed bytes) into ziel, or into a new picture of the packed
+// picture's width, height and depth when ziel is null. The packed picture is
+// left as it is. A given ziel must have exactly that width, height and depth.
+// Returns the destination; null when it does not fit, memory runs out or the
+// stream is damaged (a picture allocated here is freed again).
+Bild* Bild_Entpacken(Bild* gepackt, Bild* ziel);
+
+// Packs groesse bytes: uses the given header or a new one from Mem_Alloc, and a
+// new output block of groesse bytes (kopf->ziel) whose top kopf->gepackt bytes
+// hold the stream. When packing does not pay the data is stored raw (packed
+// size and tail count both groesse). Null when an allocation fails. The caller
+// frees kopf->ziel and a header made here.
+Pack_Kopf* Pack_Block(Pack_Kopf* kopf, const uint8_t* quelle, int32_t groesse);
 
 // 1 (at load): Packen prints its progress "Packe daten: %d%%\r" every 500 input
 // bytes. The data generators switch it off to keep the build log readable.

@@ -20,6 +20,7 @@
 #include "platform/host/host.h"
 #include "scene3d/torszenen_archiv.h"
 #include "setup/spielstand.h"
+#include "system/all_datei.h"
 #include "system/cache.h"
 #include "system/dos.h"
 #include "system/pfade.h"
@@ -441,7 +442,7 @@ int Change_Screen_Mode(int modus)
     Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "torsch"));
     Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "spschau"));
 
-    // the pre-cut list is read here with the picture container
+    Load_Allfcut();
 
     Start_Sound(0);
     // the start-up report stays readable until a key is pressed
@@ -470,6 +471,7 @@ int Change_Screen_Mode(int modus)
 
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
+    Save_Allfcut();
     Set_Drive(Start_Verzeichnis_Zurueck[0] - 64);
     Set_Dir(Start_Verzeichnis_Zurueck);
     Programm_Ende("Elfmark, Quellwerk\n", 0);

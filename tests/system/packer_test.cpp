@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "gfx/bild.h"
 #include "system/bytes.h"
+#include "system/speicher.h"
 
 namespace {
 
@@ -231,6 +234,128 @@ TEST_F(Packer, HeaderFileFormIsTwentyFourBytes)
     EXPECT_EQ(g.frei, 0x01020304);
     EXPECT_EQ(g.quelle, nullptr);
     EXPECT_EQ(r.u8(), 0x99);
+}
+
+// ---- Blocks and pictures kept packed -----------------------------------------------
+
+class Packer_Speicher : public Packer {
+protected:
+    void SetUp() override
+    {
+        Packer::SetUp();
+        Speicher_Reset();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(Mem_Log.Belegt, 0) << "every block given back";
+        Speicher_Reset();
+        Packer::TearDown();
+    }
+};
+
+// A packed body as files hold it: the 24-byte header, then the stream.
+Bytes Koerper(const Bytes& daten)
+{
+    Pack_Kopf* k = Pack_Block(nullptr, daten.data(), static_cast<int32_t>(daten.size()));
+    if (!k) return {};
+    Byte_Schreiber w;
+    Schreibe_Pack_Kopf(w, *k);
+    w.bytes(k->ziel + (daten.size() - static_cast<size_t>(k->gepackt)), static_cast<size_t>(k->gepackt));
+    Mem_Free(k->ziel);
+    Mem_Free(k);
+    return w.data();
+}
+
+TEST_F(Packer_Speicher, PackBlockRoundTripsAndStoresRawWhatDoesNotShrink)
+{
+    struct Fall {
+        const char* name;
+        Bytes daten;
+        bool roh;
+    } faelle[] = {
+        {"run-heavy", Laeufe(20000, 7), false},
+        {"random", Zufall(3000, 8), true},
+        {"one byte", {9}, true},
+    };
+    for (const Fall& f : faelle) {
+        Bytes koerper = Koerper(f.daten);
+        ASSERT_FALSE(koerper.empty()) << f.name;
+        Byte_Leser r(koerper);
+        Pack_Kopf k = Lese_Pack_Kopf(r);
+        EXPECT_EQ(k.ungepackt, static_cast<int32_t>(f.daten.size())) << f.name;
+        EXPECT_EQ(k.tail == k.ungepackt && k.gepackt == k.ungepackt, f.roh) << f.name;
+        int32_t u = -1;
+        uint8_t* block = Block_Entpacken(koerper.data(), static_cast<int32_t>(koerper.size()), &u);
+        ASSERT_NE(block, nullptr) << f.name;
+        EXPECT_EQ(Bytes(block, block + u), f.daten) << f.name;
+        Mem_Free(block);
+    }
+    EXPECT_EQ(Pack_Block(nullptr, nullptr, 5), nullptr);
+    uint8_t b = 0;
+    EXPECT_EQ(Pack_Block(nullptr, &b, 0), nullptr);
+}
+
+TEST_F(Packer_Speicher, BlockUnpackingRefusesBodiesItCannotHold)
+{
+    const Bytes gut = Koerper(Laeufe(4000, 9));
+    auto mit = [&](size_t pos, int32_t wert) {
+        Bytes d = gut;
+        if (d.size() >= pos + 4) Schreibe_U32(d.data() + pos, static_cast<uint32_t>(wert));
+        return d;
+    };
+    const Bytes faelle[] = {
+        Bytes(gut.begin(), gut.begin() + 23), Bytes(gut.begin(), gut.end() - 1), mit(8, 1 << 30), mit(8, -1),
+        mit(4, -5), mit(4, 4001), mit(0, 1 << 20),
+    };
+    for (const Bytes& d : faelle) {
+        int32_t u = 0;
+        EXPECT_EQ(Block_Entpacken(d.data(), static_cast<int32_t>(d.size()), &u), nullptr);
+    }
+    EXPECT_EQ(Block_Entpacken(nullptr, 100, nullptr), nullptr);
+}
+
+TEST_F(Packer_Speicher, PicturesKeptPackedUnpackIntoAPictureOfTheirSize)
+{
+    Bytes pixel = Verlauf(40, 30);
+    Bytes koerper = Koerper(pixel);
+    Bild* gepackt = Alloc_Bild(static_cast<int>(koerper.size()), 1, 8);
+    std::memcpy(gepackt->Map->Pixel, koerper.data(), koerper.size());
+    Bild_Map& m = *gepackt->Map;
+    m.Br = 40;
+    m.Ho = 30;
+    m.Tiefe = 16;
+    m.Zeilen_Bytes = 80;
+    m.Palette = nullptr;
+    m.Gepackt = 1;
+
+    Bild* neu = Bild_Entpacken(gepackt, nullptr);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->Map->Gepackt, 0);
+    EXPECT_EQ(Bytes(neu->Map->Pixel, neu->Map->Pixel + pixel.size()), pixel);
+    EXPECT_EQ(Bytes(m.Pixel, m.Pixel + koerper.size()), koerper) << "the packed picture is left as it is";
+
+    struct Fall {
+        int br, ho, tiefe;
+    } falsch[] = {{39, 30, 16}, {40, 31, 16}, {40, 30, 15}, {80, 30, 8}};
+    for (const Fall& f : falsch) {
+        Bild* z = Alloc_Bild(f.br, f.ho, f.tiefe);
+        EXPECT_EQ(Bild_Entpacken(gepackt, z), nullptr) << f.br << "x" << f.ho << " " << f.tiefe;
+        Free_Bild(z);
+    }
+    Bild* passend = Alloc_Bild(40, 30, 16);
+    EXPECT_EQ(Bild_Entpacken(gepackt, passend), passend);
+    EXPECT_EQ(Bytes(passend->Map->Pixel, passend->Map->Pixel + pixel.size()), pixel);
+    EXPECT_EQ(Bild_Entpacken(passend, nullptr), nullptr) << "not a packed picture";
+
+    // a damaged stream frees what it allocated
+    m.Pixel[PACK_KOPF_GROESSE + 2] ^= 0xFF;
+    m.Pixel[PACK_KOPF_GROESSE] = 0xFF;
+    Bild* kaputt = Bild_Entpacken(gepackt, nullptr);
+    if (kaputt) {
+        EXPECT_NE(Bytes(kaputt->Map->Pixel, kaputt->Map->Pixel + pixel.size()), pixel);
+    }
+    Free_Bild(kaputt);
+    for (Bild* b : {gepackt, neu, passend}) Free_Bild(b);
 }
 
 }  // namespace

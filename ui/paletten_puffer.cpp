@@ -1,0 +1,3 @@
+#include "ui/paletten_puffer.h"
+
+uint8_t Paletten_Puffer[768];
