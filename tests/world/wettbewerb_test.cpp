@@ -6,6 +6,7 @@
 #include "world/auslosung.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
+#include "world/manager.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
 
@@ -119,6 +120,20 @@ TEST_F(Wettbewerb_Test, ScriptedSeasonsDriveEveryCompetitionToItsWinner)
         EXPECT_EQ(bester, NATIONALTEAM_HEIM) << "the home country plays every national competition of the cycle";
     }
     EXPECT_EQ(Titel_Historie[8][0], 0) << "the first Super-Cup: 0 against 3";
+}
+
+TEST_F(Wettbewerb_Test, HumanClubCountsItsCupRoundsAndTitle)
+{
+    Manager_Anzahl = 1;
+    Manager[0].Verein = 0;
+    Make_Saison_Auslosung(AUSLOSUNG_DFB_POKAL);
+    Sort_Paarungen(64, 0);
+    EXPECT_EQ(Manager[0].Saisonbilanz[0][1], 1) << "drawn for the cup";
+    for (int tag = 0; tag < 150; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
+    for (int tag = 200; tag < KALENDER_TAGE; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
+    EXPECT_EQ(Wettbewerb_Runden[0].Sieger, 0);
+    EXPECT_EQ(Manager[0].Saisonbilanz[0][1], 7) << "one more for each of the six rounds won";
+    EXPECT_EQ(Manager[0].Titel[1], 1);
 }
 
 TEST_F(Wettbewerb_Test, WorldCupTakesSixteenOfEighteenAndAMatchForThirdPlace)
