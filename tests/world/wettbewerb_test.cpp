@@ -258,3 +258,51 @@ TEST_F(Wettbewerb_Test, FriendliesEndClearsTheDaysCode)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Wettbewerb_Test, SavedCompetitionsAndCalendarComeBackAndDamageIsCutBack)
+{
+    Make_Saison_Auslosung(AUSLOSUNG_INTERNATIONAL | AUSLOSUNG_DFB_POKAL);
+    for (int tag = 0; tag < 100; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
+    Kalender[250] |= KALENDER_NACHHOLTAG;
+    Nachholspiele[3] = {250, 7, 2, 4, 0};
+    Byte_Schreiber w;
+    Wettbewerbe_Schreiben(w);
+    Kalender_Schreiben(w);
+    EXPECT_EQ(w.size(), size_t(WETTBEWERB_RUNDEN * RUNDE_SATZ_BYTES + 2 * (WETTBEWERB_VEREINE_WORTE + WETTBEWERB_ERGEBNIS_WORTE) +
+                               AKTIV_LISTE_PLAETZE + 4 + 3 + 4 + 6 + 2 * WETTBEWERBE + 2 * KALENDER_TAGE + 6 * NACHHOL_PLAETZE));
+    const std::vector<uint8_t> bild = w.data();
+
+    // the rest of the season once more, from the saved state
+    std::vector<uint16_t> sieger_vorher;
+    for (int tag = 100; tag < KALENDER_TAGE; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
+    for (const auto& r : Wettbewerb_Runden) sieger_vorher.push_back(r.Sieger);
+
+    Saison_Welt_Start();
+    Byte_Leser r(bild);
+    ASSERT_TRUE(Wettbewerbe_Lesen(r));
+    ASSERT_TRUE(Kalender_Lesen(r));
+    EXPECT_EQ(Nachholspiele[3].Tag, 250);
+    EXPECT_TRUE(Kalender[250] & KALENDER_NACHHOLTAG);
+    Kalender[250] &= ~KALENDER_NACHHOLTAG;
+    Nachholspiele_Reset();
+    for (int tag = 100; tag < KALENDER_TAGE; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
+    for (int i = 0; i < WETTBEWERB_RUNDEN; i++) EXPECT_EQ(Wettbewerb_Runden[i].Sieger, sieger_vorher[i]) << i;
+
+    // a short block changes nothing; damaged links and counts are cut back
+    Byte_Leser kurz(bild.data(), 100);
+    const uint8_t teams = Wettbewerb_Runden[0].Teams;
+    EXPECT_FALSE(Wettbewerbe_Lesen(kurz));
+    EXPECT_EQ(Wettbewerb_Runden[0].Teams, teams);
+    std::vector<uint8_t> kaputt = bild;
+    kaputt[22] = 200;  // record 0: next stage
+    kaputt[26] = 255;  // record 0: teams
+    Byte_Leser k(kaputt);
+    ASSERT_TRUE(Wettbewerbe_Lesen(k));
+    EXPECT_EQ(Wettbewerb_Runden[0].Naechste, 0);
+    EXPECT_EQ(Wettbewerb_Runden[0].Teams, 64);
+    Handle_Runden_Ende(WB_DFB_POKAL);  // runs within its arrays
+}
+
+}  // namespace
