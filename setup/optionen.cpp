@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
-uint8_t Optionen_Matrix[OPTIONEN_ZEILEN][OPTIONEN_SPALTEN];
+uint8_t Optionen_Matrix[OPTIONEN_ZEILEN][OPTIONEN_SPALTEN] = {
+    {}, {}, {}, {}, {}, {}, {}, {}, {},
+    {0, 0, 0, 0, 0, 0, 0, 3, 0},  // at most three cancellations a league round
+};
+uint16_t Winterpause_Tage[2] = {150, 200};
 uint8_t Optionen_Schalter[OPTIONEN_ANZAHL] = {0, 0, 0, 0, 0, 0, 1, 1};  // tables fade in and animate
 uint8_t Sound_Einstellungen[SOUND_EINSTELLUNGEN_BYTES];
 Einstellungen_Bloecke_Satz Einstellungen_Bloecke;

@@ -31,6 +31,24 @@ constexpr int OPTIONEN_ZEILEN = 20;
 constexpr int OPTIONEN_SPALTEN = 9;
 extern uint8_t Optionen_Matrix[OPTIONEN_ZEILEN][OPTIONEN_SPALTEN];
 
+// Cells of the option grid the season engine reads, as (row, column). The
+// switches turn their feature off while not 0.
+struct Optionen_Zelle {
+    int zeile, spalte;
+};
+constexpr Optionen_Zelle ZELLE_SPIELAUSFAELLE_AUS{15, 4};   // "Spielausfälle möglich"
+constexpr Optionen_Zelle ZELLE_HALLENTURNIERE_AUS{16, 4};   // "Hallenturniere möglich"
+constexpr Optionen_Zelle ZELLE_EURO_LIGEN_AUS{17, 4};       // "Europäische Ligen möglich"
+constexpr Optionen_Zelle ZELLE_MAX_SPIELAUSFAELLE{9, 7};    // "Maximale Anzahl Spielausfälle", 3 at load
+constexpr Optionen_Zelle ZELLE_SIEGER_ZEIGEN_AUS{8, 6};     // "Wettbewerbssieger zeigen"
+inline uint8_t& Get_Option(Optionen_Zelle z) { return Optionen_Matrix[z.zeile][z.spalte]; }
+// Row of a competition's display switches (column 0: its draw is shown while 0).
+constexpr int Get_Optionen_Zeile_Wettbewerb(int id) { return id + 5; }
+
+// The first and the last calendar day of the winter break (150 and 200 at
+// load); the postponed-match search keeps out of it.
+extern uint16_t Winterpause_Tage[2];
+
 // `Sound_Einstellungen`: the sound settings block; byte 0 not 0 = no music,
 // bytes 4-7 not 0 = no click sound of the text buttons, icon buttons, the
 // calculator and the requesters. All 0 at program load.

@@ -20,4 +20,12 @@ constexpr int TITEL_ZEILEN = 9;
 constexpr int TITEL_SAISONS = 50;
 extern uint16_t Titel_Historie[TITEL_ZEILEN][TITEL_SAISONS];
 
+// The season counter (0 the first season) and today's calendar day 0..365.
+extern uint16_t Saison_Nummer;
+extern uint16_t Kalender_Cursor;
+
+// Stores the club in its title row at column min(season, 49); a human
+// manager's club also counts the title in his record (rows below 7).
+void Add_Titel_Historie(int verein, int zeile);
+
 void Saison_Reset();

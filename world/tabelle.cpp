@@ -1,3 +1,139 @@
 #include "world/tabelle.h"
 
+#include "match/ergebnis.h"
+#include "screens/office/spielplan.h"
+#include "system/zahlen.h"
+#include "world/weltdaten.h"
+#include "world/wettbewerb.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 Tabelle_Zaehler_Satz Tabelle_Zaehler;
+uint8_t Tabelle_Vorplatz_Bekannt;
+
+void Clear_Tabelle() { Tabelle_Zaehler = {}; }
+
+void Tabelle_Reset()
+{
+    Clear_Tabelle();
+    Tabelle_Vorplatz_Bekannt = 0;
+}
+
+void Add_Tabellen_Ergebnis(const int slots[2], const int tore[2], int art, int bonus)
+{
+    if (slots[0] < 0 || slots[1] < 0 || slots[0] >= TABELLE_TEAMS || slots[1] >= TABELLE_TEAMS) return;
+    auto& t = Tabelle_Zaehler;
+    for (int seite = 0; seite < 2; seite++) {
+        if ((art == TABELLE_HEIM && seite == 1) || (art == TABELLE_GAST && seite == 0)) continue;
+        const int s = slots[seite];
+        const int eigene = tore[seite] & 31;
+        const int andere = tore[1 - seite] & 31;
+        t.Tore[s] = uint8_t(t.Tore[s] + eigene);
+        t.Gegentore[s] = uint8_t(t.Gegentore[s] + andere);
+        t.Spiele[s] = uint16_t((t.Spiele[s] & ~63u) | ((t.Spiele[s] + 1) & 63));
+        uint32_t form;
+        if (eigene > andere) {
+            t.Siege[s]++;
+            t.Punkte[s] = int8_t(t.Punkte[s] + 2 + bonus);
+            form = FORM_SIEG;
+        } else if (eigene == andere) {
+            t.Punkte[s] = int8_t(t.Punkte[s] + 1);
+            form = FORM_UNENTSCHIEDEN;
+        } else {
+            t.Niederlagen[s]++;
+            form = FORM_NIEDERLAGE;
+        }
+        t.Form[s] = (t.Form[s] << 3) | (uint32_t(seite) * 4 + form);
+    }
+}
+
+void Add_Tabellen_Verlegt(int slot)
+{
+    if (slot < 0 || slot >= TABELLE_TEAMS) return;
+    Tabelle_Zaehler.Form[slot] = (Tabelle_Zaehler.Form[slot] << 3) | FORM_VERLEGT;
+}
+
+uint32_t Calc_Tabellen_Schluessel(int slot, int flags)
+{
+    const auto& t = Tabelle_Zaehler;
+    const int tore = (flags & SCHLUESSEL_OHNE_TORE) ? 0 : t.Tore[slot];
+    const int gegen = (flags & SCHLUESSEL_OHNE_GEGENTORE) ? 0 : t.Gegentore[slot];
+    uint32_t key = uint32_t(tore) | (uint32_t(256 + tore - gegen) << 8);
+    if (!(flags & SCHLUESSEL_OHNE_PUNKTE)) {
+        const int punkte = std::max<int>(t.Punkte[slot], 0);
+        const int spiele = Tabelle_Spiele(t.Spiele[slot]);
+        // the games term stays inside its 8 bits, so it never spills into
+        // the points above it
+        const int vorsprung = std::clamp(128 + 2 * punkte - 2 * spiele, 0, 255);
+        key |= (uint32_t(vorsprung) << 17) | (uint32_t(std::min(punkte, 127)) << 25);
+    }
+    return key;
+}
+
+void Sort_Tabelle(int n, int flags)
+{
+    n = std::clamp(n, 0, TABELLE_TEAMS);
+    uint16_t slots[TABELLE_TEAMS];
+    uint32_t keys[TABELLE_TEAMS];
+    bool ungeordnet = false;
+    for (int j = 0; j < n; j++) {
+        slots[j] = uint16_t(j);
+        keys[j] = Calc_Tabellen_Schluessel(j, flags);
+        if (j > 0 && keys[j] > keys[j - 1]) ungeordnet = true;
+    }
+    if (ungeordnet) Sortiere_Quick(slots, keys, uint16_t(n), 0);
+    Tabelle_Vorplatz_Bekannt = 0;
+    for (int k = 0; k < n; k++) {
+        uint16_t& s = Tabelle_Zaehler.Spiele[slots[k]];
+        const int alt = Tabelle_Platz(s);
+        if (alt != 0) Tabelle_Vorplatz_Bekannt = 1;
+        s = uint16_t(k * 2048 + alt * 64 + Tabelle_Spiele(s));
+    }
+}
+
+void Sort_Tabelle_Liga(int liga, int flags)
+{
+    if (liga >= 0 && liga < LIGEN) Sort_Tabelle(Liga_Aufbau[liga].teams, flags);
+}
+
+void Sort_Tabelle(const Wettbewerb_Runde* runde, int flags)
+{
+    if (runde) Sort_Tabelle(runde->Teams, flags);
+}
+
+int Get_Tabellen_Slot(int n, int platz)
+{
+    for (int s = 0; s < n && s < TABELLE_TEAMS; s++)
+        if (Tabelle_Platz(Tabelle_Zaehler.Spiele[s]) == platz) return s;
+    return -1;
+}
+
+void Calc_Gruppentabelle(const Wettbewerb_Runde* runde)
+{
+    Clear_Tabelle();
+    if (!runde) return;
+    const int teams = std::min<int>(runde->Teams, TABELLE_TEAMS);
+    const int bonus = (runde->Flags & RUNDE_DREI_PUNKTE) ? 1 : 0;
+    Sort_Tabelle(teams, 0);
+    const int r = runde->Gespielt;
+    const int halb = (runde->Flags & RUNDE_ZWEI_SPIELE) ? runde->Runden / 2 : runde->Runden;
+    for (int d = 0; d < runde->Runden; d++) {
+        uint16_t paare[TABELLE_TEAMS];
+        std::fill(std::begin(paare), std::end(paare), uint16_t(TABELLE_TEAMS));
+        Get_Paarungen(paare, d + 1, halb, runde->Spielplan, 0);
+        bool neu = false;
+        for (int p = 0; p < teams / 2; p++) {
+            const int index = teams * d / 2 + p;
+            if (!runde->Ergebnis[0] || index >= runde->Ergebnis_Anzahl) break;
+            const uint16_t w = runde->Ergebnis[0][index];
+            if (!Is_Wort_Gespielt(w)) continue;
+            const int slots[2] = {paare[2 * p], paare[2 * p + 1]};
+            const int tore[2] = {Wort_Tore_Heim(w), Wort_Tore_Gast(w)};
+            Add_Tabellen_Ergebnis(slots, tore, TABELLE_BEIDE, bonus);
+            neu = true;
+        }
+        if ((r >= 3 && d == r - 2) || d == r - 1 || (d > r - 1 && neu)) Sort_Tabelle(teams, 0);
+    }
+}

@@ -1,0 +1,3 @@
+#include "business/praemien.h"
+
+void Book_Turnier_Platzierung() {}

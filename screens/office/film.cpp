@@ -1,0 +1,3 @@
+#include "screens/office/film.h"
+
+void Play_Film(const char*) {}

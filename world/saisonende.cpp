@@ -1,0 +1,3 @@
+#include "world/saisonende.h"
+
+void Show_Teilnehmer(int, int, const uint16_t*, int) {}
