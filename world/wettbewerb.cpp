@@ -392,8 +392,9 @@ void Ziehe_Runde(Wettbewerb_Runde* ziel, Runden_Liste& q, const Runden_Liste& ve
     }
     const int id = ziel->Wettbewerb;
     if (id >= WB_UEFA_POKAL && id <= WB_POKALSIEGER) Europapokal_Teams[id - 1] = uint8_t(q.anzahl);
-    const bool erste_pokalrunde = ziel == &Wettbewerb_Runden[0] && Get_Runden_Gespielt(ziel) == 0;
-    if (((ziel->Flags & RUNDE_ZUFALL) && !erste_pokalrunde) || q.anzahl > 2) Show_Runden_Auslosung(ziel);
+    // the German cup's own rounds are presented only while more than two
+    // clubs are left; its final needs no draw
+    if (((ziel->Flags & RUNDE_ZUFALL) && ziel != &Wettbewerb_Runden[0]) || q.anzahl > 2) Show_Runden_Auslosung(ziel);
     if (id == WB_DFB_POKAL) Sort_Paarungen(q.anzahl, Get_Runde_Start(ziel, Get_Runden_Gespielt(ziel)));
 }
 
