@@ -1,40 +1,149 @@
 #include "gfx/effekte.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 #include "gfx/blit.h"
+#include "gfx/maus.h"
 #include "gfx/screen.h"
+#include "system/bytes.h"
+#include "system/cache.h"
 #include "system/fehler.h"
+#include "system/pfade.h"
 
 namespace {
 
-uint16_t Lies16(const uint8_t* p)
+bool Slot_Gueltig(int slot) { return slot >= 0 && slot < ANIM_SLOTS; }
+
+// The plate types: file number, width, height.
+constexpr Alpha_Platte_Art PLATTEN[ALPHA_TYPEN] = {
+    {2, 80, 96},    {3, 80, 96},    {5, 80, 80},    {4, 64, 80},    {6, 56, 72},    {7, 56, 72},
+    {9, 56, 72},    {8, 56, 72},    {10, 96, 18},   {11, 320, 32},  {12, 64, 32},   {0, 0, 0},
+    {0, 0, 0},      {13, 218, 286}, {14, 218, 286}, {15, 34, 34},   {16, 34, 34},   {17, 34, 34},
+    {18, 34, 34},   {19, 34, 34},   {20, 34, 34},   {21, 34, 34},   {22, 34, 34},   {23, 64, 60},
+    {24, 64, 60},   {25, 64, 64},   {26, 64, 64},   {28, 200, 144}, {29, 640, 480}, {0, 0, 0},
+    {30, 64, 48},   {31, 436, 311}, {32, 32, 64},   {33, 256, 100}, {34, 259, 119}, {35, 260, 100},
+    {36, 118, 248}, {37, 320, 32},  {38, 272, 34},  {39, 336, 32},  {40, 218, 132}, {41, 640, 480},
+    {42, 640, 480},
+};
+
+int Platte_Mischen(const Alpha_Platte_Art& art, Bild* hintergrund, Bild* ziel, int menge)
 {
-    uint16_t v;
-    std::memcpy(&v, p, 2);
-    return v;
+    Bild* maske = Alpha_Bild_Laden(art.datei, 0, art.breite, art.hoehe);
+    int st = Screen_Farbtiefe();
+    Bild* pixel = st == 16 ? Alpha_Bild_Laden(art.datei, 2, art.breite, art.hoehe)
+                  : st == 15 || st == 8 ? Alpha_Bild_Laden(art.datei, 1, art.breite, art.hoehe)
+                                        : nullptr;
+    int ergebnis = 0;
+    if (maske && pixel && hintergrund && ziel) {
+        if (menge) {
+            uint8_t* m = maske->Map->Pixel;
+            size_t n = static_cast<size_t>(art.breite) * static_cast<size_t>(art.hoehe);
+            for (size_t i = 0; i < n; i++) {
+                auto v = static_cast<int8_t>(static_cast<uint8_t>(m[i] - menge));
+                m[i] = v <= 0 ? 0 : static_cast<uint8_t>(v);
+            }
+        }
+        Alpha_Mischen(maske, pixel, hintergrund, ziel);
+        ergebnis = 1;
+    }
+    Free_Bild(maske);
+    Free_Bild(pixel);
+    return ergebnis;
 }
 
-void Schreib16(uint8_t* p, uint16_t v) { std::memcpy(p, &v, 2); }
-
-bool Ist_Screen(const Bild* b) { return b == &Screen_Bild || (b && Screen_Bild.Map && b->Map->Pixel == Screen_Bild.Map->Pixel); }
+struct Huepf_Zustand {
+    int index = 0, rest = 0, basis = 0;
+} huepf;
 
 }  // namespace
 
+void Bild_Transparent(Bild* bild)
+{
+    if (!bild || !bild->Map || Ist_Screen_Bild(bild)) return;
+    const Bild_Map& m = *bild->Map;
+    if (m.Br <= 0 || m.Ho <= 0) return;
+    size_t n = static_cast<size_t>(m.Br) * static_cast<size_t>(m.Ho);
+    if (!Bild_Haelt(bild, n * static_cast<size_t>(Bytes_Pro_Pixel(m.Tiefe)))) return;
+    Key_To_Transparent(m.Pixel, m.Tiefe, n);
+}
+
+// ---- Screen animations ------------------------------------------------------------
+
+void Anim_Slot_Setzen(Bild* bild, int x, int y, int breite, int hoehe, int frames, int schritt, int abstand, int slot)
+{
+    if (!Slot_Gueltig(slot)) return;
+    Anim_Slot_Record& s = Anim_Slot[slot];
+    s.Laeuft = 0;
+    s.Breite = breite;
+    s.Hoehe = hoehe;
+    s.Frames = frames;
+    s.Streifen = bild;
+    s.Abstand = abstand;
+    s.X = x;
+    s.Y = y;
+    s.Schritt = schritt;
+    s.Frame = 0;
+    s.Periode = 1;
+    // last, so that the timer finds the slot complete
+    s.Laeuft = 1;
+}
+
+void Anim_Slot_Start(int slot)
+{
+    if (Slot_Gueltig(slot)) Anim_Slot[slot].Laeuft = 1;
+}
+
+void Anim_Slot_Stop(int slot)
+{
+    if (!Slot_Gueltig(slot)) return;
+    Anim_Slot[slot].Laeuft = 0;
+    for (int i = 0; i < 50; i++) Wait_Retrace(1);
+}
+
+void Anim_Slot_Loeschen(int slot)
+{
+    if (!Slot_Gueltig(slot)) return;
+    Anim_Slot_Stop(slot);
+    Anim_Slot[slot] = Anim_Slot_Record{};
+    Anim_Slot[slot].Schritt = 0;
+    Anim_Slot[slot].Periode = 0;
+}
+
+// ---- Frame strip, outline, stamped line ---------------------------------------
+
+void Wappen_Einblenden(Bild* ziel, Bild* frames, int x, int y, int w, int h, int n)
+{
+    if (!frames || !ziel || w <= 0 || h <= 0) return;
+    Bild_Transparent(frames);
+    Bild* hintergrund = Alloc_Bild(w, h, Screen_Farbtiefe());
+    Bild* arbeit = Alloc_Bild(w, h, Screen_Farbtiefe());
+    if (hintergrund && arbeit) {
+        Blit_Bild(ziel, x, y, w, h, hintergrund, 0, 0);
+        for (int k = 0; k < n; k++) {
+            Blit_Bild(hintergrund, 0, 0, w, h, arbeit, 0, 0);
+            Blit_Masked(frames, k * w, 0, w, h, arbeit, 0, 0, 0);
+            Blit_Bild(arbeit, 0, 0, w, h, ziel, x, y);
+        }
+    }
+    Free_Bild(hintergrund);
+    Free_Bild(arbeit);
+}
+
 void Leuchtrand(Bild* bild, uint16_t farbe)
 {
-    if (!bild || !bild->Map) return;
+    if (!bild || !bild->Map || Ist_Screen_Bild(bild)) return;
     const Bild_Map& m = *bild->Map;
     if (m.Tiefe != 15 && m.Tiefe != 16) return;
+    size_t n = m.Br > 0 && m.Ho > 0 ? static_cast<size_t>(m.Br) * static_cast<size_t>(m.Ho) : 0;
+    if (n == 0 || !Bild_Haelt(bild, 2 * n)) return;
     uint16_t f = m.Tiefe == 15 ? Color_565_To_555(farbe) : farbe;
     Bild* umriss = Alloc_Bild(m.Br, m.Ho, m.Tiefe);
     Bild* kopie = Alloc_Bild(m.Br, m.Ho, m.Tiefe);
     if (umriss && kopie) {
-        size_t n = static_cast<size_t>(m.Br) * static_cast<size_t>(m.Ho);
         for (size_t i = 0; i < n; i++)
-            if (Lies16(m.Pixel + 2 * i)) Schreib16(umriss->Map->Pixel + 2 * i, f);
+            if (Lese_U16(m.Pixel + 2 * i)) Schreibe_U16(umriss->Map->Pixel + 2 * i, f);
         Blit_Bild(bild, 0, 0, m.Br, m.Ho, kopie, 0, 0);
         static const int versatz[6][2] = {{-1, -1}, {-1, 1}, {-1, 0}, {1, 1}, {1, -1}, {1, 0}};
         for (const auto& v : versatz) Blit_Masked(umriss, 0, 0, m.Br, m.Ho, bild, v[0], v[1], 0);
@@ -44,177 +153,139 @@ void Leuchtrand(Bild* bild, uint16_t farbe)
     Free_Bild(kopie);
 }
 
-void Replace_Color(Bild* bild, int x, int y, int w, int h, uint32_t alt, uint32_t neu)
+void Stempel_Linie(Bild* ziel, Bild* stempel, int x1, int y1, int x2, int y2)
 {
-    if (!bild || !bild->Map || Ist_Screen(bild)) return;
-    Bild_Map& m = *bild->Map;
-    int x2 = std::min(x + w, m.Br), y2 = std::min(y + h, m.Ho);
-    for (int yy = std::max(y, 0); yy < y2; yy++) {
-        uint8_t* zeile = m.Pixel + static_cast<size_t>(yy) * static_cast<size_t>(m.Zeilen_Bytes);
-        for (int xx = std::max(x, 0); xx < x2; xx++) {
-            if (m.Tiefe == 8 || m.Tiefe == 1) {
-                if (zeile[xx] == alt) zeile[xx] = static_cast<uint8_t>(neu);
-            } else if (m.Tiefe == 15 || m.Tiefe == 16) {
-                if (Lies16(zeile + 2 * xx) == alt) Schreib16(zeile + 2 * xx, static_cast<uint16_t>(neu));
-            }
-        }
-    }
-}
-
-void Remap_Palette(const Bild* quelle, Bild* ziel, const uint8_t* quell_palette, const uint8_t* ziel_palette,
-                   int erstes, int ende)
-{
-    if (!quelle || !ziel || !quell_palette || !ziel_palette) return;
-    static uint8_t tabelle[256];
-    for (int i = std::max(erstes, 0); i < std::min(ende, 256); i++) {
-        const uint8_t* e = quell_palette + 3 * i;
-        int beste = 1 << 30;
-        for (int k = 1; k <= 254; k++) {
-            const uint8_t* z = ziel_palette + 3 * k;
-            int d = std::abs(e[0] - z[0]) + std::abs(e[1] - z[1]) + std::abs(e[2] - z[2]);
-            if (d < beste) {
-                beste = d;
-                tabelle[i] = static_cast<uint8_t>(k);
-            }
-        }
-    }
-    const Bild_Map& q = *quelle->Map;
-    Bild_Map& z = *ziel->Map;
-    size_t n = std::min(static_cast<size_t>(q.Zeilen_Bytes) * static_cast<size_t>(q.Ho),
-                        static_cast<size_t>(z.Zeilen_Bytes) * static_cast<size_t>(z.Ho));
-    for (size_t i = 0; i < n; i++)
-        if (q.Pixel[i]) z.Pixel[i] = tabelle[q.Pixel[i]];
-}
-
-uint32_t Read_Pixel(const Bild* bild, int x, int y)
-{
-    if (!bild || !bild->Map) return 0;
-    const Bild_Map& m = *bild->Map;
-    if (static_cast<uint32_t>(x) >= static_cast<uint32_t>(m.Br) || static_cast<uint32_t>(y) >= static_cast<uint32_t>(m.Ho))
-        return 0;
-    Bild* punkt = nullptr;
-    const uint8_t* p;
-    if (Ist_Screen(bild)) {
-        // through the screen loops, which know the bank window
-        punkt = Alloc_Bild(1, 1, m.Tiefe);
-        if (!punkt) return 0;
-        Blit_Bild(const_cast<Bild*>(bild), x, y, 1, 1, punkt, 0, 0);
-        p = punkt->Map->Pixel;
+    if (!ziel || !stempel) return;
+    int w = stempel->Map->Br, h = stempel->Map->Ho;
+    auto stempeln = [&](int x, int y) { Blit_Bild(stempel, 0, 0, w, h, ziel, x, y); };
+    if (x1 == x2) {
+        for (int y = std::min(y1, y2); y < std::max(y1, y2); y++) stempeln(x1, y);
+    } else if (y1 == y2) {
+        for (int x = std::min(x1, x2); x < std::max(x1, x2); x++) stempeln(x, y1);
     } else {
-        p = m.Pixel + static_cast<size_t>(y) * static_cast<size_t>(m.Zeilen_Bytes) +
-            static_cast<size_t>(x) * static_cast<size_t>(Bytes_Pro_Pixel(m.Tiefe));
-    }
-    uint32_t v = m.Tiefe == 8 ? *p : (m.Tiefe == 15 || m.Tiefe == 16) ? Lies16(p) : 0;
-    Free_Bild(punkt);
-    return v;
-}
-
-void Blend_Pixel(const uint16_t* farbe, uint16_t* pixel, int stufe)
-{
-    if (!farbe || !pixel) return;
-    bool rgb555 = Screen_Bild.Map && Screen_Bild.Map->Tiefe == 15;
-    const int gruen_bits = rgb555 ? 5 : 6, rot_schieben = rgb555 ? 10 : 11;
-    auto mix = [&](int schieben, int bits) {
-        uint32_t maske = (1u << bits) - 1;
-        uint32_t p = (*pixel >> schieben) & maske, f = (*farbe >> schieben) & maske;
-        return ((p * static_cast<uint32_t>(stufe) + f * static_cast<uint32_t>(16 - stufe)) / 16) << schieben;
-    };
-    *pixel = static_cast<uint16_t>(mix(rot_schieben, 5) | mix(5, gruen_bits) | mix(0, 5));
-}
-
-void Bild_Transparent(Bild* bild)
-{
-    if (!bild || !bild->Map || Ist_Screen(bild)) return;
-    Bild_Map& m = *bild->Map;
-    size_t n = static_cast<size_t>(m.Br) * static_cast<size_t>(m.Ho);
-    if (n == 0) return;
-    if (m.Tiefe == 15 || m.Tiefe == 16) {
-        uint16_t key = Lies16(m.Pixel);
-        if (key == 0) return;
-        for (size_t i = 0; i < n; i++) {
-            uint16_t v = Lies16(m.Pixel + 2 * i);
-            if (v == 0) v = 1;
-            if (v == key) v = 0;
-            Schreib16(m.Pixel + 2 * i, v);
-        }
-    } else if (m.Tiefe == 8) {
-        uint8_t key = m.Pixel[0];
-        for (size_t i = 0; i < n; i++) {
-            uint8_t v = m.Pixel[i] ? m.Pixel[i] : 1;
-            m.Pixel[i] = v == key ? 0 : v;
-        }
+        Bresenham_Linie(x1, y1, x2, y2, stempeln);
     }
 }
 
-void Blend_Bild(Bild* erstes, Bild* zweites, Bild* ziel, int, int, int modus, int stufe)
+// ---- Alpha plates -------------------------------------------------------------
+
+Alpha_Platte_Art Alpha_Platte_Von_Typ(int typ)
 {
-    if (!erstes || !zweites || !ziel || (modus != 0 && modus != 2)) return;
-    int st = Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 0;
-    if (st != 15 && st != 16) return;
-    const Bild_Map& z = *ziel->Map;
-    size_t n = static_cast<size_t>(z.Br) * static_cast<size_t>(z.Ho);
-    auto platz = [](const Bild_Map& m) { return static_cast<size_t>(m.Zeilen_Bytes) * static_cast<size_t>(m.Ho) / 2; };
-    if (platz(*erstes->Map) < n || platz(*zweites->Map) < n || platz(z) < n) return;
-    stufe = std::clamp(stufe, 0, 16);
-    for (size_t i = 0; i < n; i++) {
-        uint16_t a = Lies16(erstes->Map->Pixel + 2 * i), b = Lies16(zweites->Map->Pixel + 2 * i);
-        if (modus == 2 && b == 0) {
-            Schreib16(z.Pixel + 2 * i, a);
-            continue;
-        }
-        Blend_Pixel(&a, &b, stufe);
-        Schreib16(z.Pixel + 2 * i, b);
-    }
+    if (typ < 0 || typ >= ALPHA_TYPEN) return {0, 0, 0};
+    return PLATTEN[typ];
 }
-
-int Get_Huepf_Versatz(int y, int start, int neu)
-{
-    static const int TABELLE[17] = {0, 11, 21, 32, 42, 53, 61, 67, 70, 67, 61, 53, 42, 32, 21, 11, 0};
-    static int index = 0, rest = 0, basis = 0;
-    start = std::clamp(start, 0, 8);
-    if (rest <= 0 || static_cast<int16_t>(neu) != 0) {
-        index = start;
-        basis = TABELLE[start];
-        rest = 17 - 2 * start;
-    }
-    int v = TABELLE[index];
-    rest--;
-    index++;
-    return y - (v - basis);
-}
-
-void Screenshot_TGA() {}
-
-void Rahmen_Zeichnen(Bild*, int, int, int, int, int) {}
 
 void Alpha_Mischen(const Bild* maske, const Bild* platte, const Bild* hintergrund, Bild* ziel)
 {
-    if (!maske || !platte || !hintergrund || !ziel || !maske->Map || !platte->Map || !hintergrund->Map || !ziel->Map) {
+    if (!maske || !platte || !hintergrund || !ziel) {
         Programm_Fehler(4040);
         return;
     }
-    const Bild_Map &m = *maske->Map, &p = *platte->Map, &h = *hintergrund->Map, &z = *ziel->Map;
-    if (m.Br < p.Br || m.Br < h.Br || m.Br < z.Br) {
+    const Bild_Map& mm = *maske->Map;
+    const Bild_Map &pm = *platte->Map, &hm = *hintergrund->Map, &zm = *ziel->Map;
+    if (mm.Br < pm.Br || mm.Br < hm.Br || mm.Br < zm.Br) {
         Programm_Fehler(4041);
         return;
     }
-    if (m.Ho < p.Ho || m.Ho < h.Ho || m.Ho < z.Ho) {
+    if (mm.Ho < pm.Ho || mm.Ho < hm.Ho || mm.Ho < zm.Ho) {
         Programm_Fehler(4042);
         return;
     }
-    int st = Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 0;
+    int st = Screen_Farbtiefe();
     if (st != 15 && st != 16) return;
-    if (m.Tiefe != 8 || Bytes_Pro_Pixel(p.Tiefe) != 2 || Bytes_Pro_Pixel(h.Tiefe) != 2 || Bytes_Pro_Pixel(z.Tiefe) != 2)
-        return;
-    // every picture is walked in its own rows, so none is read or written past its end
-    int br = std::min({p.Br, h.Br, z.Br}), ho = std::min({p.Ho, h.Ho, z.Ho});
-    for (int y = 0; y < ho; y++)
-        for (int x = 0; x < br; x++) {
-            int stufe = std::min<int>(m.Pixel[static_cast<size_t>(y) * m.Zeilen_Bytes + x], 16);
-            uint16_t a = Lies16(p.Pixel + static_cast<size_t>(y) * p.Zeilen_Bytes + 2 * x);
-            uint16_t b = Lies16(h.Pixel + static_cast<size_t>(y) * h.Zeilen_Bytes + 2 * x);
-            uint16_t r = stufe == 0 ? b : a;
-            if (stufe > 0 && stufe < 15) Blend_Pixel(&b, &r, stufe);
-            Schreib16(z.Pixel + static_cast<size_t>(y) * z.Zeilen_Bytes + 2 * x, r);
-        }
+    if (pm.Br <= 0 || hm.Ho <= 0) return;
+    // plate width x background height pixels, in storage order
+    size_t n = static_cast<size_t>(pm.Br) * static_cast<size_t>(hm.Ho);
+    if (!Bild_Haelt(maske, n) || !Bild_Haelt(platte, 2 * n) || !Bild_Haelt(hintergrund, 2 * n) || !Bild_Haelt(ziel, 2 * n)) return;
+    auto mix = st == 16 ? Mix_Color_565 : Mix_Color_555;
+    const uint8_t* m = mm.Pixel;
+    const uint8_t* p = pm.Pixel;
+    const uint8_t* h = hm.Pixel;
+    uint8_t* z = zm.Pixel;
+    for (size_t i = 0; i < n; i++) {
+        int stufe = std::min<int>(m[i], ALPHA_STUFEN);
+        uint16_t v = stufe == 0    ? Lese_U16(h + 2 * i)
+                     : stufe >= 15 ? Lese_U16(p + 2 * i)
+                                   : mix(stufe, Lese_U16(p + 2 * i), Lese_U16(h + 2 * i));
+        Schreibe_U16(z + 2 * i, v);
+    }
 }
+
+Bild* Alpha_Bild_Laden(int n, int teil, int w, int h)
+{
+    static const int TIEFE[3] = {8, 15, 16};
+    if (teil < 0 || teil > 2 || w <= 0 || h <= 0) return nullptr;
+    Bild* b = Alloc_Bild(w, h, TIEFE[teil]);
+    if (!b) return nullptr;
+    char name[32];
+    std::snprintf(name, sizeof name, ALPHA_NAME, n);
+    int32_t flaeche = w * h;
+    static const int32_t OFFSET[3] = {0, 1, 3}, BYTES[3] = {1, 2, 2};
+    // a missing file leaves the picture cleared: it mixes nothing in
+    Read_Imag_Part(name, DIR_GRAFIK, b->Map->Pixel, OFFSET[teil] * flaeche, BYTES[teil] * flaeche);
+    return b;
+}
+
+int Alpha_Platte(int typ, Bild* hintergrund, Bild* ziel)
+{
+    Alpha_Platte_Art art = Alpha_Platte_Von_Typ(typ);
+    if (!art.datei) return 0;
+    return Platte_Mischen(art, hintergrund, ziel, 0);
+}
+
+int Alpha_Platte_Gedimmt(int typ, Bild* hintergrund, Bild* ziel, int menge)
+{
+    if (typ != 0 && typ != 1) return 0;
+    return Platte_Mischen(Alpha_Platte_Von_Typ(typ), hintergrund, ziel, menge);
+}
+
+void Farbschluessel_Stempel(Bild* ziel, Bild* maske, int x, int y, int w, int h, uint16_t farbe)
+{
+    // the panel pictures the mask comes from stand at (100, 60) on the screen
+    constexpr int PANEL_X = 100, PANEL_Y = 60;
+    if (!ziel || !maske || w <= 0 || h <= 0) return;
+    int t = ziel->Map->Tiefe;
+    if (t != 15 && t != 16) return;
+    uint16_t f = t == 15 ? Color_565_To_555(farbe) : farbe;
+    int mt = maske->Map->Tiefe;
+    Bild* arbeit = Alloc_Bild(w, h, t);
+    Bild* loch = Alloc_Bild(w, h, mt);
+    if (arbeit && loch && Bytes_Pro_Pixel(mt) <= 2) {
+        Blit_Bild(ziel, x, y, w, h, arbeit, 0, 0);
+        Blit_Bild(maske, x - PANEL_X, y - PANEL_Y, w, h, loch, 0, 0);
+        int mbpp = Bytes_Pro_Pixel(mt);
+        size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+        const uint8_t* l = loch->Map->Pixel;
+        uint8_t* a = arbeit->Map->Pixel;
+        for (size_t i = 0; i < n; i++) {
+            bool leer = mbpp == 1 ? l[i] == 0 : Lese_U16(l + 2 * i) == 0;
+            if (leer) Schreibe_U16(a + 2 * i, f);
+        }
+        Blit_Bild(arbeit, 0, 0, w, h, ziel, x, y);
+    }
+    Free_Bild(arbeit);
+    Free_Bild(loch);
+}
+
+// ---- Bounce -------------------------------------------------------------------
+
+int Get_Huepf_Versatz(int y, int start, int neu)
+{
+    static const int HOEHEN[17] = {0, 11, 21, 32, 42, 53, 61, 67, 70, 67, 61, 53, 42, 32, 21, 11, 0};
+    // starts above 8 would give no steps at all; callers use 0..8
+    start = std::clamp(start, 0, 8);
+    if (huepf.rest <= 0 || static_cast<int16_t>(neu) != 0) {
+        huepf.index = start;
+        huepf.basis = HOEHEN[start];
+        huepf.rest = 17 - 2 * start;
+    }
+    int v = HOEHEN[huepf.index];
+    huepf.rest--;
+    huepf.index++;
+    return y - (v - huepf.basis);
+}
+
+void Huepf_Reset() { huepf = Huepf_Zustand{}; }
+
+void Stub_Check_Punkt() {}
+void Stub_Check_Nr(int) {}

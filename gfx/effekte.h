@@ -1,45 +1,91 @@
 #pragma once
-// Picture effects and pixel primitives the fonts, the pointer and the slider
-// call. These are their least forms, enough for those callers; the effects
-// code completes them (screen targets, the remaining operations).
+// The effects kit of the interface: a picture's background colour made
+// transparent, mixing a picture into a background through an 8-bit mask of 17
+// levels (the alpha plates that give buttons, panels and frames their soft
+// look), a colour stamped through the holes of a panel, the outline around a
+// shape, a picture stamped along a line, a strip of frames played once, the
+// bounce curve and the set-up of the three screen animations the timer plays.
+//
+// The drawing primitives, the frames, tints and the screen files are included
+// here as well, so that a screen needs only this header for its effects.
 
 #include <cstdint>
 
+#include "gfx/auslagern.h"
 #include "gfx/bild.h"
+#include "gfx/primitive.h"
+#include "gfx/rahmen.h"
+
+// Makes the picture's key colour (its top-left pixel) transparent: pixels 0
+// become 1, pixels of the key colour 0, so the zero-key blits leave the former
+// background out. Null and the screen are ignored.
+void Bild_Transparent(Bild* bild);
+
+// ---- The screen animations (the table Anim_Slot lives with the pointer) --------
+// Fills slot 0..2 and starts it: the frames lie side by side in the picture,
+// frame n from x = n x abstand; after each shown frame the timer adds
+// `schritt` (+1 or -1). Other slot numbers are ignored.
+void Anim_Slot_Setzen(Bild* bild, int x, int y, int breite, int hoehe, int frames, int schritt, int abstand, int slot);
+void Anim_Slot_Start(int slot);
+void Anim_Slot_Stop(int slot);
+// Stops the slot and clears every field of it.
+void Anim_Slot_Loeschen(int slot);
+
+// Plays n frames of w x h (side by side in `frames`, whose key colour is made
+// transparent) once at (x, y) of the destination.
+void Wappen_Einblenden(Bild* ziel, Bild* frames, int x, int y, int w, int h, int n);
 
 // Outline in an RGB565 colour around the non-zero pixels of a 15- or 16-bit
 // picture: a one-pixel rim left, right and on the diagonals, none straight
 // above or below.
 void Leuchtrand(Bild* bild, uint16_t farbe);
-// Inside the rectangle every pixel equal to `alt` becomes `neu` (values as
-// given; off-screen pictures of 8, 15 or 16 bits).
-void Replace_Color(Bild* bild, int x, int y, int w, int h, uint32_t alt, uint32_t neu);
-// Maps the 8-bit source into the destination through the nearest entries
-// (1..254) of the destination palette for source entries erstes..ende-1;
-// source pixels 0 leave the destination alone.
-void Remap_Palette(const Bild* quelle, Bild* ziel, const uint8_t* quell_palette, const uint8_t* ziel_palette,
-                   int erstes, int ende);
-// The pixel at (x, y); 0 outside the picture or for depths other than 8, 15, 16.
-uint32_t Read_Pixel(const Bild* bild, int x, int y);
-// The 16-bit pixel mixed with the colour: pixel x level / 16 + colour x
-// (16 - level) / 16 per channel, in the layout of the screen's depth.
-void Blend_Pixel(const uint16_t* farbe, uint16_t* pixel, int stufe);
-// Makes the picture's key colour (its top-left pixel) transparent: pixels 0
-// become 1, pixels of the key colour 0 (16 bits: a key of 0 changes nothing).
-void Bild_Transparent(Bild* bild);
-// Mixes the first and the second picture into the destination at level 0..16
-// (mode 0: second x level / 16 + first x (16 - level) / 16; mode 2 the same
-// only where the second is not 0). Pictures of 15 or 16 bits, at least the
-// destination's size.
-void Blend_Bild(Bild* erstes, Bild* zweites, Bild* ziel, int x, int y, int modus, int stufe);
-// The y of the next step of a bounce arc starting at table index `start`.
-int Get_Huepf_Versatz(int y, int start, int neu);
-// Saves the screen as "%d.tga" ("$" in any mouse poll).
-void Screenshot_TGA();
-// A bevelled frame over the rectangle, art 0 sunken, 1 raised.
-void Rahmen_Zeichnen(Bild* bild, int x, int y, int w, int h, int art);
-// Mixes the plate into the background through the 8-bit mask (levels 0..16:
-// 0 the background, 15 and 16 the plate) into the destination, in the layout of
-// the screen's depth (15 or 16 bits; other screens: nothing). Null pictures give
-// program error 4040, a mask narrower or lower than the others 4041 / 4042.
+
+// The whole stamp copied with its top-left corner at each point of the line:
+// horizontal and vertical lines leave out their far end, others include both.
+void Stempel_Linie(Bild* ziel, Bild* stempel, int x1, int y1, int x2, int y2);
+
+// ---- Alpha plates --------------------------------------------------------------
+// "alpha%d.img" in the picture directory, no header: the mask (w x h bytes,
+// levels 0..16), then the picture in RGB555 and in RGB565 (2 x w x h bytes each).
+constexpr const char* ALPHA_NAME = "alpha%d.img";
+constexpr int ALPHA_STUFEN = 16;  // the highest mask level
+constexpr int ALPHA_TYPEN = 43;   // plate types 0..42
+
+struct Alpha_Platte_Art {
+    int datei;  // the file number n of "alpha%d.img"; 0 = no plate
+    int breite, hoehe;
+};
+// The plate of a type; a record with datei 0 for types without a plate.
+Alpha_Platte_Art Alpha_Platte_Von_Typ(int typ);
+
+// Where the mask's level is 0 the background, at 15 or 16 the plate, between
+// them plate x level / 16 + background x (16 - level) / 16 per channel, into
+// the destination; the layout is the screen's (16 or 15 bits, other depths:
+// nothing). Null pictures: program error 4040; a mask narrower than the others
+// 4041, lower 4042. Pictures that do not hold the pixels are left alone.
 void Alpha_Mischen(const Bild* maske, const Bild* platte, const Bild* hintergrund, Bild* ziel);
+// Part of plate file n as a new w x h picture: section 0 the mask (8 bits), 1
+// the RGB555 pixels, 2 the RGB565 pixels; other sections null. A missing file
+// leaves the picture cleared.
+Bild* Alpha_Bild_Laden(int n, int teil, int w, int h);
+// Lays the plate of the type over the background into the destination: 1 when
+// it mixed, 0 otherwise.
+int Alpha_Platte(int typ, Bild* hintergrund, Bild* ziel);
+// Plate 0 or 1 with every mask level lowered by `menge`, which fades the plate
+// toward the background; other types do nothing.
+int Alpha_Platte_Gedimmt(int typ, Bild* hintergrund, Bild* ziel, int menge);
+
+// Paints the colour into the destination's rectangle wherever the panel picture
+// `maske` (standing at (100, 60) on the screen) is 0. 15- and 16-bit
+// destinations only.
+void Farbschluessel_Stempel(Bild* ziel, Bild* maske, int x, int y, int w, int h, uint16_t farbe);
+
+// The y of the next step of a bounce arc: start s (0..8) gives the middle
+// 17 - 2s steps of the full jump; `neu` starts a new arc.
+int Get_Huepf_Versatz(int y, int start, int neu);
+// Puts the bounce back to no arc (tests).
+void Huepf_Reset();
+
+// Fixed check points of the match code; they do nothing.
+void Stub_Check_Punkt();
+void Stub_Check_Nr(int n);

@@ -10,6 +10,7 @@
 #include "gfx/screen.h"
 #include "platform/host/host.h"
 #include "setup/optionen.h"
+#include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/start.h"
@@ -55,9 +56,13 @@ bool Ist_Screen(const Bild* b)
     return b == &Screen_Bild || (b && b->Map && Screen_Bild.Map && b->Map->Pixel == Screen_Bild.Map->Pixel);
 }
 
-// A rectangle of "buttons.all" in the screen's depth, or null. The pictures
-// come through the pre-cut cache once the picture files are in.
-Bild* Buttons_Schnitt(int, int, int, int) { return nullptr; }
+// A rectangle of "buttons.all" in the screen's depth (through the pre-cut
+// cache), or null.
+Bild* Buttons_Schnitt(int x, int y, int w, int h)
+{
+    int tiefe = Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16;
+    return Load_All_Cut(Make_Path("buttons.all", DIR_GRAFIK), nullptr, tiefe, x, y, w, h);
+}
 
 // One axis of the placing arithmetic.
 struct Achse {

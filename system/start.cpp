@@ -9,6 +9,7 @@
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
+#include "gfx/rahmen.h"
 #include "gfx/screen.h"
 #include "match/spielzustand.h"
 #include "media/cd_audio.h"
@@ -174,7 +175,7 @@ const Lade_Schritt LADE_SCHRITTE[22] = {
     {"F Tasten", nullptr},               // 9
     {"Normal Buttons", nullptr},         // 10
     {"Kleine Fahnen", nullptr},          // 11
-    {"Transparent Rahmen", nullptr},     // 12: frame corners, then the background name
+    {"Transparent Rahmen", Load_Rahmen_Ecken},  // 12: frame corners, then the background name
     {"Symbole", nullptr},                // 13
     {nullptr, nullptr},                  // 14: F-key slots of manager 0
     {"Wappen Symbole", nullptr},         // 15
@@ -396,6 +397,7 @@ int Change_Screen_Mode(int modus)
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
     // the interface pictures are freed here with their loaders
+    Free_Rahmen_Ecken();
     Close_Sound();
     Maus_Close();
     if (Grafik_An) Screen_Close();
