@@ -15,11 +15,7 @@ protected:
     void SetUp() override
     {
         Knopf_Test::SetUp();
-        dir.schreibe("elfm.cfg", "3");
-        dir.schreibe("save/spiel20/leer", "");
-        ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
-        Get_Dir(Start_Verzeichnis);
-        ASSERT_EQ(Init_Pfade(-1), 1);
+        Spiel_Kopie(dir, {});
         Spielstand_Slot = SPIELSTAND_LAUFEND;
         Manager_Aktuell = 0;
         FTasten_Reset();
