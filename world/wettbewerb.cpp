@@ -482,11 +482,9 @@ void Handle_Runden_Ende(int id)
     // the seeded clubs join, group by group from the last one backwards
     for (int g = gruppen_anzahl - 1; g >= 0; g--) {
         const Wettbewerb_Runde* r = gruppen[g];
-        const uint16_t* vor = r->Vereine - r->Gesetzt;
-        for (int i = 0; i < r->Gesetzt; i++) {
-            if (vor + i < Wettbewerb_Vereine) continue;
-            sieger.Add(vor[i]);
-        }
+        const long erstes = long(r->Vereine - Wettbewerb_Vereine) - r->Gesetzt;
+        for (int i = 0; i < r->Gesetzt; i++)
+            if (erstes + i >= 0) sieger.Add(Wettbewerb_Vereine[erstes + i]);
     }
     Ziehe_Runde(&Wettbewerb_Runden[s->Naechste], sieger, verlierer);
 }
