@@ -59,7 +59,7 @@ Platte Panel(int w, int h, int variante)
         for (int x = 0; x < w; x++) {
             double d = Rand_Abstand(x + 0.5, y + 0.5, w, h, r);
             // opaque inside, a little translucent in the middle so the page shows
-            double innen = 0.75 + 0.25 * std::clamp(1.0 - d / (weich * 4), 0.0, 1.0);
+            double innen = 0.8 + 0.2 * std::clamp(1.0 - d / (weich * 4), 0.0, 1.0);
             p.maske.push_back(static_cast<uint8_t>(Stufe(std::min(d / weich, innen))));
             double t = h > 1 ? static_cast<double>(y) / (h - 1) : 0.0;
             Farbe c = Mischen(oben[variante % 3], unten[variante % 3], t);
@@ -78,7 +78,7 @@ Platte Glanz(int w, int h)
         for (int x = 0; x < w; x++) {
             double dx = (x + 0.5 - cx) / cx, dy = (y + 0.5 - cy) / cy;
             double d = std::min(1.0, std::hypot(dx, dy));
-            p.maske.push_back(static_cast<uint8_t>(Stufe((1.0 - d) * (1.0 - d) * 1.6)));
+            p.maske.push_back(static_cast<uint8_t>(Stufe(std::pow(1.0 - d, 1.5) * 1.8)));
             Farbe c = d < 0.5 ? Mischen({1.0, 0.98, 0.85}, {1.0, 0.82, 0.30}, d / 0.5)
                               : Mischen({1.0, 0.82, 0.30}, {0.95, 0.45, 0.10}, (d - 0.5) / 0.5);
             p.pixel.push_back(Als_565(c));
