@@ -538,6 +538,7 @@ void Runde_Lesen(Byte_Leser& r, Wettbewerb_Runde& s)
 // A record from a damaged file must not lead the code out of its arrays.
 void Runde_Begrenzen(Wettbewerb_Runde& s, const Runde_Daten& d)
 {
+    s.Wettbewerb = d.wettbewerb;  // a record's competition is part of the table's layout
     if (s.Naechste >= WETTBEWERB_RUNDEN) s.Naechste = 0;
     if (s.Naechste_Gruppe >= WETTBEWERB_RUNDEN) s.Naechste_Gruppe = 0;
     if (s.Vorige >= WETTBEWERB_RUNDEN) s.Vorige = -1;
