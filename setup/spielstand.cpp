@@ -205,6 +205,10 @@ int Write_Spielstand(const char* pfad)
     // The file selector of an empty path never chooses a file in this build.
     if (!pfad || !pfad[0]) return 0;
     if (!Check_Platz(1, pfad)) return 0;
+    // a pool keeps a 16-bit size in the file; a larger one could not be read back
+    for (int32_t g : {Vereinsname_Pool_Groesse, Spielername_Pool_Groesse, Schiedsrichtername_Pool_Groesse,
+                      Stadionname_Pool_Groesse})
+        if (g > 0xFFFF) return 0;
     const std::string neu = Verzeichnis_Von(pfad) + "spstand.tmp";
     FILE* f = Dos_fopen(neu.c_str(), "wb");
     if (!f) return 0;
