@@ -10,6 +10,7 @@
 #include "gfx/screen.h"
 #include "platform/host/host.h"
 #include "setup/optionen.h"
+#include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/start.h"
@@ -55,9 +56,13 @@ bool Ist_Screen(const Bild* b)
     return b == &Screen_Bild || (b && b->Map && Screen_Bild.Map && b->Map->Pixel == Screen_Bild.Map->Pixel);
 }
 
-// A rectangle of "buttons.all" in the screen's depth, or null. The pictures
-// come through the pre-cut cache once the picture files are in.
-Bild* Buttons_Schnitt(int, int, int, int) { return nullptr; }
+// A rectangle of "buttons.all" in the screen's depth (through the pre-cut
+// cache), or null.
+Bild* Buttons_Schnitt(int x, int y, int w, int h)
+{
+    int tiefe = Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16;
+    return Load_All_Cut(Make_Path("buttons.all", DIR_GRAFIK), nullptr, tiefe, x, y, w, h);
+}
 
 // One axis of the placing arithmetic.
 struct Achse {
@@ -82,12 +87,13 @@ Achse Y_Achse(const Regler* r)
 }
 
 // The knob position of a value; with `mittig` a knob narrower than one value's
-// share sits in the middle of that share.
-int Pos_Aus_Wert(const Achse& a, int wert, bool mittig)
+// share sits in the middle of that share. In 64 bits: a caller's value may lie
+// far outside the range before it is brought in.
+int64_t Pos_Aus_Wert(const Achse& a, int64_t wert, bool mittig)
 {
     bool schmal = mittig && a.laenge / a.werte > a.knopf;
     if (a.werte > 1) {
-        int p = wert * (a.laenge - a.knopf) / (a.werte - 1);
+        int64_t p = wert * (a.laenge - a.knopf) / (a.werte - 1);
         if (schmal) p += ((a.laenge - a.knopf) / (a.werte - 1)) / 2 - a.knopf / 2;
         return p;
     }
@@ -99,14 +105,14 @@ int Pos_Aus_Wert(const Achse& a, int wert, bool mittig)
 int Achse_Setzen(const Achse& a, int& wert, int pos)
 {
     int weg = a.laenge - a.knopf;
-    int p;
+    int64_t p;
     if (pos == -1) {
         p = Pos_Aus_Wert(a, wert, true);
     } else {
         p = std::max(std::min(pos, weg), 0);
-        wert = weg > 0 ? p * a.werte / weg : 0;
+        wert = weg > 0 ? static_cast<int>(p * a.werte / weg) : 0;
     }
-    p = std::min(p, weg);
+    p = std::min<int64_t>(p, weg);
     if (wert > a.spanne) {
         wert = a.spanne;
         p = Pos_Aus_Wert(a, wert, false);
@@ -117,7 +123,7 @@ int Achse_Setzen(const Achse& a, int& wert, int pos)
     }
     // the last value lies flush with the end of the track
     if (wert == a.werte - 1 && p + 1 == weg) p++;
-    return p;
+    return static_cast<int>(p);
 }
 
 // Where frame f lies in the sheet. Frames 0 and 1 show the same cell.

@@ -81,15 +81,20 @@ int64_t Pixel_Bytes(int32_t br, int32_t ho, int tiefe)
     return static_cast<int64_t>(br) * ho * Bytes_Pro_Pixel(tiefe);
 }
 
-// The palette of index 11 into the destination and the picture.
+// The palette of index 11 into the destination and the picture. The picture
+// gets it also without a destination (a picture read uncleared would otherwise
+// keep whatever its memory held); without a palette in the file it is black.
 void Palette_Lesen(const All_Datei& d, uint8_t* palette, Bild* b)
 {
     const int32_t off = d.offset[ALL_PALETTE];
-    if (!palette || off < ALL_KOPF_GROESSE || static_cast<size_t>(off) + 768 > d.daten.size()) return;
-    std::memcpy(palette, d.daten.data() + off, 768);
+    const bool da = off >= ALL_KOPF_GROESSE && static_cast<size_t>(off) + 768 <= d.daten.size();
+    if (da && palette) std::memcpy(palette, d.daten.data() + off, 768);
     if (b && b->Map->Palette) {
-        std::memcpy(b->Map->Palette, palette, 768);
-        b->Map->Farben = 256;
+        if (da)
+            std::memcpy(b->Map->Palette, d.daten.data() + off, 768);
+        else
+            std::memset(b->Map->Palette, 0, 768);
+        b->Map->Farben = da ? 256 : 0;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
+#include "gfx/rahmen.h"
 #include "gfx/screen.h"
 #include "match/spielzustand.h"
 #include "media/cd_audio.h"
@@ -26,6 +27,11 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
+#include "ui/fbutton.h"
+#include "ui/ftasten.h"
+#include "ui/s_buttons.h"
+#include "ui/textbutton.h"
+#include "ui/warnlampen.h"
 #include "world/start_stub.h"
 
 Start_Schalter Start_Flags;
@@ -157,6 +163,8 @@ void Schritt_CD()
 }
 void Schritt_DataLoad() { DataLoad(); }
 void Schritt_Preload() { Mem_Liste_Add(nullptr, nullptr, 0); }
+void Schritt_FTasten_Datei() { Load_FTasten_Datei(0, FTasten); }
+void Schritt_FTasten_Zeichnen() { Draw_FTasten(Global_Rasen_Bild, FTasten); }
 void Schritt_Arbeits_Bild()
 {
     if (!Arbeits_Bild) Arbeits_Bild = Alloc_Bild(640, 480, Screen_Bild.Map->Tiefe);
@@ -170,19 +178,19 @@ const Lade_Schritt LADE_SCHRITTE[22] = {
     {"Tr_Art_Rein", nullptr},            // 5: character-trait icons
     {"Load Table", Schritt_Preload},             // 6: the preload table of the image cache
     {nullptr, Uhr_Pointer},              // 7: the busy pointer again
-    {"Fussball buttons", nullptr},       // 8
-    {"F Tasten", nullptr},               // 9
-    {"Normal Buttons", nullptr},         // 10
+    {"Fussball buttons", Load_FButtons},  // 8
+    {"F Tasten", Load_FTasten},          // 9
+    {"Normal Buttons", Load_TextButtons},  // 10
     {"Kleine Fahnen", nullptr},          // 11
-    {"Transparent Rahmen", nullptr},     // 12: frame corners, then the background name
-    {"Symbole", nullptr},                // 13
-    {nullptr, nullptr},                  // 14: F-key slots of manager 0
+    {"Transparent Rahmen", Load_Rahmen_Ecken},  // 12: frame corners, then the background name
+    {"Symbole", Load_Symbole},           // 13
+    {nullptr, Schritt_FTasten_Datei},     // 14: F-key slots of manager 0
     {"Wappen Symbole", nullptr},         // 15
-    {nullptr, nullptr},                  // 16: desktop design and button states
+    {nullptr, Init_S_Buttons},            // 16: desktop design and button states
     {nullptr, nullptr},                  // 17: nothing
     {nullptr, nullptr},                  // 18: nothing
     {"Global Rasen", nullptr},           // 19: main-menu background and lamps
-    {nullptr, nullptr},                  // 20: F-key bar onto the background
+    {nullptr, Schritt_FTasten_Zeichnen},  // 20: F-key bar onto the background
     {" Rasen", Schritt_Arbeits_Bild},    // 21: the work picture
     {nullptr, Std_Pointer},              // 22: the standard pointer
 };
@@ -396,6 +404,7 @@ int Change_Screen_Mode(int modus)
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
     // the interface pictures are freed here with their loaders
+    Free_Rahmen_Ecken();
     Close_Sound();
     Maus_Close();
     if (Grafik_An) Screen_Close();

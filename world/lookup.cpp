@@ -39,8 +39,8 @@ const Vereins_Tabelle Vereins_Tabellen[] = {
     {"title history", &Titel_Historie[0][0], TITEL_ZEILEN * TITEL_SAISONS, true},
     {"last champion and cup winner", Letzte_Sieger, 2, true},
     {"fixed MASTERS entries", Masters_Fest, 3, false},
-    // The competitions add their European cup lists and draw pools here
-    // (32, 32, 64, 32 and 64 entries, left alone during the set-up).
+    // every club list of the competition stages, left alone during the set-up
+    {"competition club lists", Wettbewerb_Vereine, WETTBEWERB_VEREINE_WORTE, false},
 };
 const int VEREINS_TABELLEN_ANZAHL = sizeof Vereins_Tabellen / sizeof Vereins_Tabellen[0];
 

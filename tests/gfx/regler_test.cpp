@@ -10,7 +10,10 @@
 #include "setup/optionen.h"
 #include "support/maus_test.h"
 #include "support/verzeichnis.h"
+#include "system/all_datei.h"
 #include "system/bytes.h"
+#include "system/cache.h"
+#include "system/pfade.h"
 #include "system/start.h"
 
 namespace {
@@ -152,6 +155,8 @@ TEST_F(Regler_Test, ValuesAndPositionsFollowTheTrackArithmetic)
         {160, 0, 30, 20, 0, 300, 140, 30},   // beyond the track
         {160, 0, 30, 20, 0, -40, 0, 0},
         {160, 0, 30, 20, 45, -1, 140, 30},   // values beyond the range are brought in
+        {160, 0, 30, 20, 2000000000, -1, 140, 30},
+        {160, 0, 30, 20, -2000000000, -1, 0, 0},
         {160, 0, 7, 0, 7, -1, 140, 7},       // knob size 0: the track's share of one value
         {100, 0, 4, 10, 0, -1, 6, 0},        // a knob narrower than its share sits in its middle
         {100, 0, 4, 10, 2, -1, 51, 2},
@@ -382,4 +387,53 @@ TEST_F(Regler_Test, AVerticalSliderMovesAndReportsOnItsYAxis)
     EXPECT_EQ(r.Wert_Y, 16);
     ASSERT_FALSE(aufrufe.empty());
     EXPECT_EQ(aufrufe[0], 10 + 16) << "the minimum of the y range is added";
+}
+
+TEST_F(Regler_Test, SheetAndShadowAreCutFromTheButtonsPicture)
+{
+    Temp_Verzeichnis dir;
+    ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+    Pfade_Reset();
+    Allfcut_Reset();
+    Mem_Liste_Reset();
+    Get_Dir(Start_Verzeichnis);
+    dir.schreibe("elfm.cfg", "3");
+    dir.schreibe("grafik/.keep", "");
+    dir.schreibe("fastgfx/.keep", "");
+    ASSERT_EQ(Init_Pfade(-1), 1);
+    // the test sheet where the horizontal sliders' sheet lies
+    Bild* knoepfe = Alloc_Bild(320, 440, 16);
+    ASSERT_NE(knoepfe, nullptr);
+    Fill_Rect(knoepfe, 0, 0, 320, 440, 0x0001);
+    Blit_Bild(sheet, 0, 0, SPALTEN * KNOPF, JE_SPALTE * KNOPF, knoepfe, REGLER_SHEET_H[0], REGLER_SHEET_H[1]);
+    ASSERT_EQ(Save_All(Make_Path("buttons.all", DIR_GRAFIK), knoepfe, nullptr, nullptr), 1);
+    Free_Bild(knoepfe);
+
+    r.Sheet = nullptr;
+    r.Sheet_Geteilt = 0;
+    Regler_Zeichnen(&r, &Screen_Bild, 15, -1);
+    ASSERT_NE(r.Sheet, nullptr);
+    EXPECT_EQ(r.Sheet->Map->Br, REGLER_SHEET_H[2]);
+    EXPECT_EQ(r.Sheet->Map->Ho, REGLER_SHEET_H[3]);
+    EXPECT_EQ(Knopf_Am_Screen(), 170);
+    Regler_Freigeben(&r);
+    EXPECT_EQ(r.Sheet, nullptr);
+
+    // rolled in with its shadow, which is taken away on the way
+    Muster_Malen();
+    r = Horizontal(0, 30);
+    r.Sheet = nullptr;
+    r.Sheet_Geteilt = 0;
+    r.Einrollen = 1;
+    Regler_Zeichnen(&r, &Screen_Bild, 15, -1);
+    EXPECT_EQ(Knopf_Am_Screen(), 170);
+    int anders = 0;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++)
+            if (y < 200 || y >= 220 || x < 100 || x >= 260) anders += Screen(x, y) != Muster(x, y);
+    EXPECT_EQ(anders, 0) << "outside the slider the screen is as it was";
+    Regler_Freigeben(&r);
+    Allfcut_Reset();
+    Mem_Liste_Reset();
+    Pfade_Reset();
 }

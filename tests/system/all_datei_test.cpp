@@ -73,6 +73,14 @@ TEST_F(All_Datei_Test, LoadsWhatTheWriterWroteInEveryDepthAndForm)
         }
     }
     EXPECT_EQ(Ohne_Dateizeilen(Protokoll_Text()), "");
+
+    // without a palette destination the picture still gets the file's palette
+    Cache_Aus = 1;
+    Bild* b = Load_All(Make_Path("f0.all", DIR_GRAFIK), nullptr, 8, 1);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Map->Farben, 256);
+    EXPECT_EQ(std::memcmp(b->Map->Palette, p8->Map->Palette, 768), 0);
+    Free_Bild(b);
 }
 
 TEST_F(All_Datei_Test, OnePictureWrittenInAllThreeDepths)

@@ -156,6 +156,22 @@ TEST_F(Kalender_Test, ADayTakesEightPostponedMatchesWithoutAClubTwice)
     EXPECT_EQ(Find_Nachholspiel(d, 200, 1), 0);
 }
 
+TEST_F(Kalender_Test, TheDayAfterForeignLeaguesOnlyIsFree)
+{
+    int nach_ausland = -1, nach_liga = -1;
+    for (int d = 205; d < 280; d++) {
+        if (Kalender[d] || Kalender[d + 1]) continue;
+        if (Kalender[d - 1] == KALENDER_AUSLAND && nach_ausland < 0) nach_ausland = d;
+        if ((Kalender[d - 1] & KALENDER_LIGEN_DEUTSCH) && nach_liga < 0) nach_liga = d;
+    }
+    ASSERT_GT(nach_ausland, 0);
+    ASSERT_GT(nach_liga, 0);
+    ASSERT_EQ(Find_Nachholtermin(nach_ausland, 0, 0, 0, ERGEBNIS_ABGESAGT, 4), 1);
+    EXPECT_EQ(Nachholspiele[0].Tag, nach_ausland);
+    ASSERT_EQ(Find_Nachholtermin(nach_liga, 1, 0, 1, ERGEBNIS_ABGESAGT, 4), 1);
+    EXPECT_GT(Nachholspiele[1].Tag, nach_liga) << "not the day after a league day";
+}
+
 TEST_F(Kalender_Test, TrainingCampRefusesTheDay)
 {
     const int d = Freier_Tag(205);

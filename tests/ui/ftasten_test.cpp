@@ -1,0 +1,200 @@
+#include "ui/ftasten.h"
+
+#include "setup/spielstand.h"
+#include "support/knopf_test.h"
+#include "support/verzeichnis.h"
+#include "system/pfade.h"
+#include "ui/requester.h"
+#include "ui/s_buttons.h"
+#include "world/manager.h"
+
+namespace {
+
+class FTasten_Test : public Knopf_Test {
+protected:
+    void SetUp() override
+    {
+        Knopf_Test::SetUp();
+        Spiel_Kopie(dir, {});
+        Spielstand_Slot = SPIELSTAND_LAUFEND;
+        Manager_Aktuell = 0;
+        FTasten_Reset();
+        S_Buttons_Reset();
+        Requester_Reset();
+        for (int i = 0; i < FBUTTON_LEISTE; i++) {
+            saison[i] = {"", FBUTTON_PLATZ[i][0], FBUTTON_PLATZ[i][1], 1, 0, 0};
+            finanzen[i] = saison[i];
+        }
+        saison[7].Text = "Tabelle";
+        saison[7].Gewaehlt = 1;
+        finanzen[3].Gewaehlt = 1;
+        S_Buttons_Leiste(S_LEISTE_SAISON, saison);
+        S_Buttons_Leiste(S_LEISTE_FINANZEN, finanzen);
+    }
+    void TearDown() override
+    {
+        S_Buttons_Reset();
+        FTasten_Reset();
+        Pfade_Reset();
+        Knopf_Test::TearDown();
+    }
+    static void Taste(uint8_t scancode, uint8_t shift)
+    {
+        Dos_Kbhit();  // the key buffer takes host keys from its first use on
+        Host_Event ev;
+        ev.art = HOST_EV_KEY_DOWN;
+        ev.scancode = scancode;
+        ev.shift = shift;
+        Host_Push_Event(ev);
+        Host_Poll();
+    }
+    std::string Datei(int m) { return dir.lese("save/spiel20/ftast" + std::to_string(m) + ".dat"); }
+
+    Temp_Verzeichnis dir;
+    FButton saison[FBUTTON_LEISTE], finanzen[FBUTTON_LEISTE];
+};
+
+TEST_F(FTasten_Test, ShiftF3OnASaisonPageFillsTheSlotAndF3JumpsThereFromAnywhere)
+{
+    Taste(0x3D, HOST_SHIFT);
+    EXPECT_EQ(Handle_FTasten(FTasten, 5, saison), -1);
+    EXPECT_STREQ(FTasten[2].Text, "Tabelle");
+    EXPECT_EQ(FTasten[2].Ziel, 57);
+    EXPECT_EQ(FTasten[2].Belegt, 1);
+    std::string datei = Datei(0);
+    ASSERT_EQ(datei.size(), 520u) << "written at once";
+    EXPECT_EQ(datei.substr(2 * 52, 7), "Tabelle");
+    EXPECT_EQ(static_cast<uint8_t>(datei[2 * 52 + 50]), 57);
+    EXPECT_EQ(Tasten_Puffer.Erweitert, -1) << "the key was taken";
+
+    Menu_Zustand.navigation = -1;
+    Taste(0x3D, 0);
+    EXPECT_EQ(Handle_FTasten(FTasten, 2, finanzen), 2);
+    EXPECT_EQ(Menu_Zustand.navigation, 57);
+}
+
+TEST_F(FTasten_Test, AClickOnAFreeSlotInTheMainMenuStoresTheMainMenu)
+{
+    Maus_Bewegen(600, 150);  // slot 2
+    Host_Script_Event(Host_Time_Us() + 5000, Maus_Knopf(1, 600, 150));
+    Host_Script_Event(Host_Time_Us() + 5000 + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 600, 150));
+    EXPECT_EQ(Schleife([] { return Handle_FTasten(FTasten, 9, nullptr); }), -1);
+    EXPECT_STREQ(FTasten[2].Text, "Hauptmen\x81");
+    EXPECT_EQ(FTasten[2].Ziel, 90);
+
+    // a click on the filled slot jumps
+    Menu_Zustand.navigation = -1;
+    Host_Script_Event(Host_Time_Us() + 5000, Maus_Knopf(1, 600, 150));
+    Host_Script_Event(Host_Time_Us() + 5000 + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 600, 150));
+    EXPECT_EQ(Schleife([] { return Handle_FTasten(FTasten, 4, nullptr); }), 2);
+    EXPECT_EQ(Menu_Zustand.navigation, 90);
+}
+
+TEST_F(FTasten_Test, APressOnAFilledSlotReleasedOutsideDoesNothing)
+{
+    Taste(0x3D, HOST_SHIFT);
+    Handle_FTasten(FTasten, 5, saison);
+    Menu_Zustand.navigation = -1;
+    Maus_Bewegen(600, 150);
+    uint64_t t = Host_Time_Us();
+    Host_Script_Event(t + 5000, Maus_Knopf(1, 600, 150));
+    Host_Script_Event(t + 5000 + MAUS_MIN_DRUCK_US, Maus_Bewegung(300, 150));
+    Host_Script_Event(t + 5000 + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 300, 150));
+    EXPECT_EQ(Schleife([this] { return Handle_FTasten(FTasten, 2, finanzen); }), -1);
+    EXPECT_EQ(Menu_Zustand.navigation, -1);
+    EXPECT_EQ(Menu_Zustand.ftaste_hover, -1) << "off the bar: nothing hovered";
+}
+
+TEST_F(FTasten_Test, AHyphenInTheLabelBecomesABlank)
+{
+    FButton verein[FBUTTON_LEISTE] = {};
+    verein[5] = {"Nach-@wuchs", 0, 0, 1, 1, 0};
+    Taste(0x3B + 6, HOST_SHIFT);  // Shift + F7
+    Handle_FTasten(FTasten, 1, verein);
+    EXPECT_STREQ(FTasten[6].Text, "Nach @wuchs");
+    EXPECT_EQ(FTasten[6].Ziel, 15);
+}
+
+TEST_F(FTasten_Test, ABarWithoutAPageShownAssignsNothing)
+{
+    FButton leer[FBUTTON_LEISTE] = {};
+    Taste(0x3B, 0);  // F1 on a free slot
+    Handle_FTasten(FTasten, 3, leer);
+    EXPECT_EQ(FTasten[0].Belegt, 0);
+    EXPECT_EQ(Datei(0), "");
+}
+
+TEST_F(FTasten_Test, TheModalFlagBlocksClicksAndKeys)
+{
+    Taste(0x3D, HOST_SHIFT);
+    Handle_FTasten(FTasten, 5, saison);
+    Menu_Zustand.modal = 1;
+    Menu_Zustand.navigation = -1;
+    Taste(0x3D, 0);
+    EXPECT_EQ(Handle_FTasten(FTasten, 2, finanzen), -1);
+    Maus_Bewegen(600, 150);
+    Host_Push_Event(Maus_Knopf(1, 600, 150));
+    Host_Poll();
+    EXPECT_EQ(Handle_FTasten(FTasten, 2, finanzen), -1);
+    EXPECT_EQ(Menu_Zustand.navigation, -1);
+    EXPECT_EQ(Menu_Zustand.ftaste_hover, -1);
+}
+
+TEST_F(FTasten_Test, AJumpToADisabledPageGivesTheMessage)
+{
+    Taste(0x3D, HOST_SHIFT);
+    Handle_FTasten(FTasten, 5, saison);
+    saison[7].Aktiv = 0;  // the national coach has no table page, say
+    Menu_Zustand.navigation = -1;
+    Taste(0x3D, 0);
+    EXPECT_EQ(Handle_FTasten(FTasten, 2, finanzen), -1);
+    EXPECT_EQ(Menu_Zustand.navigation, -1);
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_EQ(Requester_Aufrufe()[0].text, "Diese Funktion ist momentan nicht verf\x81gbar");
+}
+
+TEST_F(FTasten_Test, SlotFileRoundTripAndFilesThatAreNoSlotFiles)
+{
+    std::strcpy(FTasten[9].Text, "Vertr\x84ge");
+    FTasten[9].Belegt = 1;
+    FTasten[9].Ziel = 32;
+    ASSERT_EQ(Save_FTasten_Datei(3, FTasten), 1);
+    FTaste gelesen[FTASTEN_ANZAHL];
+    ASSERT_EQ(Load_FTasten_Datei(3, gelesen), 1);
+    EXPECT_EQ(std::memcmp(gelesen, FTasten, sizeof gelesen), 0);
+
+    EXPECT_EQ(Load_FTasten_Datei(1, gelesen), 0) << "missing";
+    std::string kaputt = Datei(3).substr(0, 519);
+    for (const std::string& inhalt : {kaputt, kaputt + "xy"}) {
+        dir.schreibe("save/spiel20/ftast2.dat", inhalt);
+        FTaste slots[FTASTEN_ANZAHL];
+        slots[0].X = 7;
+        EXPECT_EQ(Load_FTasten_Datei(2, slots), 0) << inhalt.size();
+        EXPECT_EQ(slots[0].X, 7) << "left as they were";
+    }
+}
+
+TEST_F(FTasten_Test, ClearColourTakesTheReferenceFourPixelsBefore)
+{
+    Bild* b = Knopf_Flaeche(20, 30, 16, 0x1111);
+    auto pixel = [b](int x, int y) {
+        uint16_t v;
+        std::memcpy(&v, b->Map->Pixel + (y * 20 + x) * 2, 2);
+        return v;
+    };
+    Fill_Rect(b, 6, 10, 1, 1, 0x2222);  // (10 - 4, 0 + 10)
+    Fill_Rect(b, 12, 2, 3, 3, 0x2222);
+    Clear_Bild_Farbe(b, 10, 0, 10, 8);
+    EXPECT_EQ(pixel(12, 2), 0);
+    EXPECT_EQ(pixel(6, 10), 0x2222) << "outside the rectangle";
+    EXPECT_EQ(pixel(11, 2), 0x1111);
+    // x below 4: the pixel at the end of the row above
+    Fill_Rect(b, 0, 0, 20, 30, 0x1111);
+    Fill_Rect(b, 18, 13, 1, 1, 0x3333);  // (20 - 4 + 2, 4 + 9)
+    Fill_Rect(b, 2, 4, 1, 1, 0x3333);
+    Clear_Bild_Farbe(b, 2, 4, 5, 5);
+    EXPECT_EQ(pixel(2, 4), 0);
+    Free_Bild(b);
+}
+
+}  // namespace

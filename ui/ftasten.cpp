@@ -1,0 +1,357 @@
+#include "ui/ftasten.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "gfx/blit.h"
+#include "gfx/effekte.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "setup/spielstand.h"
+#include "system/bytes.h"
+#include "system/eingabe.h"
+#include "system/pfade.h"
+#include "system/start.h"
+#include "ui/knopf_bilder.h"
+#include "ui/menu_zustand.h"
+#include "ui/requester.h"
+#include "ui/s_buttons.h"
+#include "world/manager.h"
+
+FTaste FTasten[FTASTEN_ANZAHL];
+
+namespace {
+
+constexpr int32_t PLAETZE[FTASTEN_ANZAHL][3] = {{546, 93, 94},  {560, 117, 80}, {570, 141, 70}, {578, 165, 62},
+                                                {584, 189, 56}, {584, 269, 56}, {578, 293, 62}, {570, 317, 70},
+                                                {560, 341, 80}, {546, 365, 94}};
+constexpr int SLOT_BYTES = 52;
+constexpr int HAELFTE_BR = 94, HAELFTE_HO = 118;
+constexpr int MASKE_BYTES = FTASTE_BAND_BR * 320;  // 31,360
+
+// Submenu k's icon-button bar in the button store.
+constexpr int LEISTE_VON_MENU[8] = {S_LEISTE_OPTIONEN, S_LEISTE_VEREIN,   S_LEISTE_FINANZEN, S_LEISTE_SPIELER,
+                                    S_LEISTE_STATISTIK, S_LEISTE_SAISON, S_LEISTE_TERMINE,  S_LEISTE_SETUP};
+
+const char* const NICHT_VERFUEGBAR = "Diese Funktion ist momentan nicht verf\x81gbar";
+const char* const HAUPTMENUE = "Hauptmen\x81";
+
+bool Wenig_Speicher() { return Start_Flags.LOWMEM != 0; }
+
+void Datei_Pfad(char* buf, int m)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "ftast%d.dat", m);
+    Get_Spielstand_Pfad(buf, name);
+}
+
+// One half of the bar: slots erster..erster+4 at (546, y0).
+void Haelfte(Bild* bild, const FTaste* slots, int n, int erster, int y0)
+{
+    Bild* stueck = Load_FTasten_Bild(n);
+    if (!stueck) return;
+    if (Wenig_Speicher()) {
+        Blit_Masked(stueck, 0, 0, HAELFTE_BR, HAELFTE_HO, bild, 546, y0, 0);
+    } else {
+        for (int i = 0; i < 5; i++)
+            if (!slots[erster + i].Belegt)
+                Clear_Bild_Farbe(stueck, 0, 24 * i, stueck->Map->Br, std::min(24, stueck->Map->Ho - 24 * i));
+        Bild* grund = Alloc_Bild(HAELFTE_BR, HAELFTE_HO, bild->Map->Tiefe);
+        if (grund) {
+            Blit_Bild(bild, 546, y0, HAELFTE_BR, HAELFTE_HO, grund, 0, 0);
+            Blend_Bild(grund, stueck, grund, 0, 0, 2, 8);
+            Blit_Bild(grund, 0, 0, HAELFTE_BR, HAELFTE_HO, bild, 546, y0);
+            Free_Bild(grund);
+        }
+    }
+    Free_Bild(stueck);
+}
+
+int Slot_Y(int i) { return i < 5 ? 93 + 24 * i : 269 + 24 * (i - 5); }
+
+void Slot_Zurueck(const FTaste& s)
+{
+    if (Global_Rasen_Bild) Blit_Bild(Global_Rasen_Bild, s.X - 4, s.Y - 8, s.W + 4, s.H + 16, &Screen_Bild, s.X - 4, s.Y - 8);
+}
+
+void Alle_Zurueck(const FTaste* slots)
+{
+    for (int i = 0; i < FTASTEN_ANZAHL; i++) Slot_Zurueck(slots[i]);
+}
+
+// Band i of a 98 x 320 picture.
+Bild* Band(const Bild* quelle, int i)
+{
+    if (!quelle) return nullptr;
+    Bild* b = Alloc_Bild(FTASTE_BAND_BR, FTASTE_BAND_HO, quelle->Map->Tiefe);
+    if (!b) return nullptr;
+    const Bild_Map& q = *quelle->Map;
+    size_t zeile = static_cast<size_t>(b->Map->Zeilen_Bytes);
+    for (int y = 0; y < FTASTE_BAND_HO && 32 * i + y < q.Ho; y++)
+        std::memcpy(b->Map->Pixel + y * zeile, q.Pixel + static_cast<size_t>(32 * i + y) * q.Zeilen_Bytes,
+                    std::min<size_t>(zeile, q.Zeilen_Bytes));
+    return b;
+}
+
+// The hover or press glow of slot i on the screen.
+void Glanz(const FTaste& s, int i, bool druck)
+{
+    if (Wenig_Speicher()) return;
+    const Menu_Zustand_Satz& m = Menu_Zustand;
+    Bild* gesicht = Band(m.ftasten_bilder[druck ? 2 : 0], i);
+    Bild* maske = Band(m.ftasten_bilder[druck ? 3 : 1], i);
+    Bild* flaeche = Alloc_Bild(FTASTE_BAND_BR, FTASTE_BAND_HO, Knopf_Screen_Tiefe());
+    Bild* ergebnis = Alloc_Bild(FTASTE_BAND_BR, FTASTE_BAND_HO, Knopf_Screen_Tiefe());
+    if (gesicht && maske && flaeche && ergebnis) {
+        Knopf_Glanz(Global_Rasen_Bild ? Global_Rasen_Bild : &Screen_Bild, 542, s.Y - 4, maske, gesicht, flaeche,
+                    ergebnis);
+        int ab = FTASTE_BAND_BR - s.W - 4;
+        Blit_Bild(flaeche, ab, 0, s.W + 4, FTASTE_BAND_HO, &Screen_Bild, 640 - s.W - 4, s.Y - 4);
+    }
+    for (Bild* b : {gesicht, maske, flaeche, ergebnis}) Free_Bild(b);
+}
+
+// The jump of a slot, when its page can be reached now.
+bool Sprung(FTaste* slots, int i)
+{
+    int ziel = static_cast<uint8_t>(slots[i].Ziel);
+    int k = ziel / 10, p = ziel % 10;
+    bool erlaubt = true;
+    if (k >= 0 && k <= 7) {
+        // a bar has nine buttons; a page number beyond them comes only from a damaged file
+        const FButton* leiste = S_Buttons_Leiste_Von(LEISTE_VON_MENU[k]);
+        erlaubt = p < FBUTTON_LEISTE && (!leiste || leiste[p].Aktiv);
+    }
+    if (!erlaubt) {
+        Show_Meldung(Manager_Aktuell, NICHT_VERFUEGBAR);
+        Menu_Zustand.ftaste_hover = -1;
+        return false;
+    }
+    Menu_Zustand.navigation = ziel;
+    return true;
+}
+
+// Fills slot s with the page shown now; false when no page can be named.
+bool Belegen(FTaste* slots, int s, int untermenu, const FButton* leiste)
+{
+    if (untermenu < 0) return false;
+    FTaste& t = slots[s];
+    if (untermenu == 9) {
+        std::snprintf(t.Text, sizeof t.Text, "%s", HAUPTMENUE);
+        t.Ziel = 90;
+    } else {
+        int j = -1;
+        for (int i = 0; leiste && i < FBUTTON_LEISTE && j < 0; i++)
+            if (leiste[i].Gewaehlt) j = i;
+        if (j < 0) return false;  // a bar with no page shown names nothing
+        std::snprintf(t.Text, sizeof t.Text, "%s", leiste[j].Text ? leiste[j].Text : "");
+        for (char* c = t.Text; *c; c++)
+            if (*c == '-') *c = ' ';
+        t.Ziel = static_cast<int8_t>(untermenu * 10 + j);
+    }
+    t.Belegt = 1;
+    if (Global_Rasen_Bild) Draw_FTasten(Global_Rasen_Bild, slots);
+    Alle_Zurueck(slots);
+    Save_FTasten_Datei(Manager_Aktuell, slots);
+    return true;
+}
+
+}  // namespace
+
+void FTasten_Reset()
+{
+    for (int i = 0; i < FTASTEN_ANZAHL; i++) {
+        FTasten[i] = FTaste{};
+        FTasten[i].X = PLAETZE[i][0];
+        FTasten[i].Y = PLAETZE[i][1];
+        FTasten[i].W = PLAETZE[i][2];
+        FTasten[i].H = 22;
+    }
+}
+
+namespace {
+const bool FTASTEN_ANFANG = (FTasten_Reset(), true);
+}
+
+Bild* Load_FTasten_Maske(int n)
+{
+    if (n < 0 || n > 1) return nullptr;
+    return Knopf_Roh("alpha50.img", n * MASKE_BYTES, FTASTE_BAND_BR, 320, 8);
+}
+
+Bild* Load_FTasten_Bild(int n)
+{
+    switch (n) {
+    case 0: return Knopf_Stueck("buttons.all", 442, 241, HAELFTE_BR, HAELFTE_HO);
+    case 1: return Knopf_Stueck("buttons.all", 442, 361, HAELFTE_BR, HAELFTE_HO);
+    case 2: return Knopf_Stueck("buttons.all", 230, 160, FTASTE_BAND_BR, 320);
+    case 3: return Knopf_Stueck("buttons.all", 334, 160, FTASTE_BAND_BR, 320);
+    case 4: return Load_FTasten_Maske(0);
+    case 5: return Load_FTasten_Maske(1);
+    default: return nullptr;
+    }
+}
+
+void Load_FTasten()
+{
+    if (Wenig_Speicher()) return;
+    // in Menu_Zustand: hover face, hover mask, press face, press mask
+    static const int BILD[4] = {2, 4, 3, 5};
+    for (int i = 0; i < 4; i++)
+        if (!Menu_Zustand.ftasten_bilder[i]) Menu_Zustand.ftasten_bilder[i] = Load_FTasten_Bild(BILD[i]);
+}
+
+void Free_FTasten()
+{
+    for (Bild*& b : Menu_Zustand.ftasten_bilder) b = Free_Bild(b);
+}
+
+int Load_FTasten_Datei(int m, FTaste* slots)
+{
+    char pfad[256];
+    Datei_Pfad(pfad, m);
+    FILE* f = fi_fopen(pfad, "rb");
+    if (!f) return 0;
+    uint8_t daten[FTASTEN_DATEI_BYTES + 1];
+    size_t n = std::fread(daten, 1, sizeof daten, f);
+    fi_fclose(f);
+    if (n != FTASTEN_DATEI_BYTES) return 0;  // not a slot file: the slots stay
+    Byte_Leser l(daten, n);
+    for (int i = 0; i < FTASTEN_ANZAHL; i++) {
+        FTaste& s = slots[i];
+        l.bytes(s.Text, sizeof s.Text);
+        s.Text[sizeof s.Text - 1] = 0;
+        s.X = l.i32();
+        s.Y = l.i32();
+        s.W = l.i32();
+        s.H = l.i32();
+        s.Belegt = l.u8();
+        s.Aktiv = l.u8();
+        s.Ziel = l.i8();
+        s.Frei = l.u8();
+    }
+    return 1;
+}
+
+int Save_FTasten_Datei(int m, const FTaste* slots)
+{
+    Byte_Schreiber w;
+    for (int i = 0; i < FTASTEN_ANZAHL; i++) {
+        const FTaste& s = slots[i];
+        w.bytes(s.Text, sizeof s.Text);
+        w.i32(s.X);
+        w.i32(s.Y);
+        w.i32(s.W);
+        w.i32(s.H);
+        w.u8(s.Belegt);
+        w.u8(s.Aktiv);
+        w.i8(s.Ziel);
+        w.u8(s.Frei);
+    }
+    char pfad[256];
+    Datei_Pfad(pfad, m);
+    FILE* f = fi_fopen(pfad, "wb");
+    if (!f) return 0;
+    size_t n = std::fwrite(w.data().data(), 1, w.size(), f);
+    fi_fclose(f);
+    return n == w.size() ? 1 : 0;
+}
+
+void Clear_Bild_Farbe(Bild* bild, int x, int y, int w, int h)
+{
+    if (!bild || !bild->Map) return;
+    Bild_Map& m = *bild->Map;
+    if (m.Tiefe != 15 && m.Tiefe != 16) return;
+    // the reference pixel lies 4 places before (x, y + 10) in row order
+    int64_t ref = static_cast<int64_t>(y + 10) * m.Br + x - 4;
+    if (ref < 0 || ref >= static_cast<int64_t>(m.Br) * m.Ho) return;
+    uint16_t key;
+    std::memcpy(&key, m.Pixel + 2 * ref, 2);
+    for (int yy = std::max(y, 0); yy < std::min(y + h, m.Ho); yy++)
+        for (int xx = std::max(x, 0); xx < std::min(x + w, m.Br); xx++) {
+            uint8_t* p = m.Pixel + static_cast<size_t>(yy) * m.Zeilen_Bytes + 2 * xx;
+            uint16_t v;
+            std::memcpy(&v, p, 2);
+            if (v == key) std::memset(p, 0, 2);
+        }
+}
+
+void Draw_FTasten(Bild* bild, const FTaste* slots)
+{
+    if (!bild || !bild->Map) return;
+    Haelfte(bild, slots, 0, 0, 93);
+    Haelfte(bild, slots, 1, 5, 269);
+    if (Helv09) {
+        Set_Font(bild, Helv09, 17, 1);
+        for (int i = 0; i < FTASTEN_ANZAHL; i++) {
+            char name[8];
+            std::snprintf(name, sizeof name, "F%d", i + 1);
+            Draw_Text(bild, name, 640 - Text_Width(Helv09, name) - 15, i < 5 ? 105 + 24 * i : 281 + 24 * (i - 5), 0xFFFF);
+        }
+    }
+    if (Helv11) {
+        Set_Font(bild, Helv11, TEXT_UMRISS_DUNKEL, 1);
+        for (int i = 0; i < FTASTEN_ANZAHL; i++)
+            if (slots[i].Belegt) Draw_Text(bild, slots[i].Text, slots[i].X + 15, Slot_Y(i), 0xFFFF);
+    }
+}
+
+int Handle_FTasten(FTaste* slots, int untermenu, const FButton* leiste)
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    if (m.modal) return -1;
+    int unter = -1;
+    if (Maus_In_Rect(536, 90, 104, 300))
+        for (int i = 0; i < FTASTEN_ANZAHL && unter < 0; i++)
+            if (Maus_In_Rect(slots[i].X, slots[i].Y, slots[i].W, slots[i].H)) unter = i;
+    if (unter >= 0 && unter != m.ftaste_hover) {
+        Alle_Zurueck(slots);
+        Glanz(slots[unter], unter, false);
+        m.ftaste_hover = unter;
+    } else if (unter < 0 && m.ftaste_hover >= 0) {
+        Alle_Zurueck(slots);
+        m.ftaste_hover = -1;
+    }
+    if (unter >= 0 && unter == m.ftaste_hover && Get_Maus_Buttons() == 1) {
+        FTaste& s = slots[unter];
+        if (s.Belegt) {
+            Glanz(s, unter, true);
+            while (Get_Maus_Buttons() != 0 && Maus_In_Rect(s.X, s.Y, s.W, s.H)) {
+            }
+            if (Maus_In_Rect(s.X, s.Y, s.W, s.H) && Sprung(slots, unter)) return unter;
+        } else {
+            Belegen(slots, unter, untermenu, leiste);
+            Maus_Loslassen_Warten();
+            return -1;
+        }
+    }
+    Taste_Lesen();
+    int code = Tasten_Puffer.Erweitert;
+    if (Tasten_Puffer.Taste == 0 && code >= 0) {
+        int ergebnis = -1;
+        bool f_taste = true;
+        if (code >= 84 && code <= 93) {
+            Belegen(slots, code - 84, untermenu, leiste);
+        } else if (code >= 59 && code <= 68) {
+            int i = code - 59;
+            if (slots[i].Belegt) {
+                Alle_Zurueck(slots);
+                Glanz(slots[i], i, true);
+                for (int n = 0; n < 10; n++) Wait_Retrace(1);
+                Alle_Zurueck(slots);
+                if (Sprung(slots, i)) ergebnis = i;
+            } else {
+                Belegen(slots, i, untermenu, leiste);
+            }
+        } else {
+            f_taste = false;
+        }
+        if (f_taste) {
+            Tasten_Reset();
+            return ergebnis;
+        }
+    }
+    return -1;
+}
