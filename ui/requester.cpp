@@ -12,6 +12,8 @@
 #include "match/spielzustand.h"
 #include "media/sound.h"
 #include "setup/optionen.h"
+#include "setup/spielstand.h"
+#include "setup/spielstand_transfer.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
@@ -21,7 +23,6 @@
 #include "ui/textbox.h"
 #include "ui/textbutton.h"
 #include "world/manager.h"
-#include "world/spielstand_transfer.h"
 #include "world/texte.h"
 
 namespace {
@@ -179,7 +180,7 @@ int Show_Hinweis(const char* text)
 
 void Show_Lesefehler(int show)
 {
-    Transfer_Fehler = 1;
+    Spielstand_IO_Fehler = 1;
     if (!show) return;
     Check_Manager_Index();
     Show_Hinweis(LESEFEHLER);

@@ -131,6 +131,7 @@ TEST_F(FTasten_Test, TheModalFlagBlocksClicksAndKeys)
     Menu_Zustand.modal = 1;
     Menu_Zustand.navigation = -1;
     Taste(0x3D, 0);
+    Klick(600, 5);  // answers the message
     EXPECT_EQ(Handle_FTasten(FTasten, 2, finanzen), -1);
     Maus_Bewegen(600, 150);
     Host_Push_Event(Maus_Knopf(1, 600, 150));
@@ -147,6 +148,7 @@ TEST_F(FTasten_Test, AJumpToADisabledPageGivesTheMessage)
     saison[7].Aktiv = 0;  // the national coach has no table page, say
     Menu_Zustand.navigation = -1;
     Taste(0x3D, 0);
+    Klick(600, 5);  // answers the message
     EXPECT_EQ(Handle_FTasten(FTasten, 2, finanzen), -1);
     EXPECT_EQ(Menu_Zustand.navigation, -1);
     ASSERT_EQ(Requester_Aufrufe().size(), 1u);
