@@ -19,3 +19,10 @@ enum : int {
 // The sum of the current manager's money items chosen by the mask (32-bit,
 // wrapping as the game's sum does).
 int32_t Calc_Finanz_Summe(int maske, int flag, int geldgeber);
+
+struct Manager_Satz;
+// Non-zero when the manager fails the licence test. Least form: every manager
+// passes.
+int Lizenz_Pruefen(const Manager_Satz& m);
+// The new standing byte of manager m (0-100), written into his record.
+int Calc_Vereinsansehen(int m);
