@@ -112,7 +112,7 @@ void Neue_Saison_Spieler()
         const int verein = Get_Verein_Von_Platz(platz);
         int m = 255;
         const bool mensch = Get_Manager_Von_Verein(verein, &m) && m < MANAGER_MENSCHEN;
-        if (Saison_Nummer > 0 && Saison_Verletzt(s)) {
+        if (Saison_Verletzt(s)) {
             if (mensch) {
                 std::string text, name;
                 Get_Spielername(name, platz);
@@ -155,9 +155,6 @@ void Neue_Saison_Manager(int m)
     mg.Platz_News = 0;
     mg.Trainingslager = 0;
     mg.Kontostand_Saisonstart = mg.Kontostand;
-    // the season's record starts without a place
-    const int s = std::min<int>(Saison_Nummer, TITEL_SAISONS - 1);
-    if (mg.Saisonbilanz[s][0] == 0xFF) mg.Saisonbilanz[s][0] = 0xFE;
 }
 
 }  // namespace
@@ -295,7 +292,8 @@ void Init_Saison()
         }
         Neue_Saison_Manager(m);
     }
-    Neue_Saison_Spieler();
+    // a new game's first season starts with the players as they were drawn
+    if (Saison_Nummer > 0) Neue_Saison_Spieler();
     std::memset(Liga_Status.Runden_Gespielt, 0, sizeof Liga_Status.Runden_Gespielt);
     Karten_Reset();
     if (Platz_Historie) std::memset(Platz_Historie, 0, LIGA_VEREINE * PLATZ_HISTORIE_WORTE * sizeof Platz_Historie[0]);
