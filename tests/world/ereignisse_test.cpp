@@ -53,7 +53,8 @@ TEST_F(Ereignisse_Test, DifficultyOneBringsNoNewInjuriesButInjuriesStillHeal)
     Spielstufe = 9;
     for (int woche = 0; woche < 30; woche++) Handle_Verletzungen_Woche();
     for (int i = 0; i < 200; i++) {
-        if (i != 7) EXPECT_EQ(Status(i), 0) << "player " << i;
+        if (i == 7) continue;
+        EXPECT_EQ(Status(i), 0) << "player " << i;
     }
     EXPECT_EQ(Status(7), 0) << "cured";
 
