@@ -142,6 +142,14 @@ int Is_Termin_Belegt(int a, int b, uint16_t wort, int tag)
     return 0;
 }
 
+int32_t Calc_Freundschaftsspiel_Betrag(int staerke_a, int staerke_b)
+{
+    int32_t f = 1000 * (staerke_a + staerke_b);
+    f = f * (f / 13000);
+    f = f / 7000;
+    return f * 1000;
+}
+
 int Handle_Freundschaftsspiel_Anfrage(int gegner)
 {
     const int m = Manager_Aktuell;
@@ -153,10 +161,7 @@ int Handle_Freundschaftsspiel_Anfrage(int gegner)
     }
     const bool gastgeber = Show_Anfrage(m, Get_Text(1068), 0x0606) == 1;
     const int s_q = Staerke(eigener), s_o = Staerke(gegner);
-    int32_t f = 1000 * (s_q + s_o);
-    f = f * (f / 13000);
-    f = f / 7000;
-    f = f * 1000;
+    const int32_t f = Calc_Freundschaftsspiel_Betrag(s_q, s_o);
     bool anfrager_bezahlt = false;
     if (gastgeber || gegner == NATIONALTEAM_HEIM) {
         const std::string frage = Get_Text(1069) + Betrag(f);

@@ -42,6 +42,8 @@ void Add_Freundschaftsspiele_Heute();
 // of the calendar, or a booked friendly of a, b or the national team.
 int Is_Termin_Belegt(int a, int b, uint16_t wort, int tag);
 
+// The amount of a friendly between clubs of the two strength figures.
+int32_t Calc_Freundschaftsspiel_Betrag(int staerke_a, int staerke_b);
 // The current manager asks the opponent for a friendly → 1 when an
 // arrangement was made (possibly refused by the other manager), 0 when dropped.
 int Handle_Freundschaftsspiel_Anfrage(int gegner);
