@@ -482,11 +482,9 @@ void Handle_Runden_Ende(int id)
     // the seeded clubs join, group by group from the last one backwards
     for (int g = gruppen_anzahl - 1; g >= 0; g--) {
         const Wettbewerb_Runde* r = gruppen[g];
-        const uint16_t* vor = r->Vereine - r->Gesetzt;
-        for (int i = 0; i < r->Gesetzt; i++) {
-            if (vor + i < Wettbewerb_Vereine) continue;
-            sieger.Add(vor[i]);
-        }
+        const long erstes = long(r->Vereine - Wettbewerb_Vereine) - r->Gesetzt;
+        for (int i = 0; i < r->Gesetzt; i++)
+            if (erstes + i >= 0) sieger.Add(Wettbewerb_Vereine[erstes + i]);
     }
     Ziehe_Runde(&Wettbewerb_Runden[s->Naechste], sieger, verlierer);
 }
@@ -540,6 +538,7 @@ void Runde_Lesen(Byte_Leser& r, Wettbewerb_Runde& s)
 // A record from a damaged file must not lead the code out of its arrays.
 void Runde_Begrenzen(Wettbewerb_Runde& s, const Runde_Daten& d)
 {
+    s.Wettbewerb = d.wettbewerb;  // a record's competition is part of the table's layout
     if (s.Naechste >= WETTBEWERB_RUNDEN) s.Naechste = 0;
     if (s.Naechste_Gruppe >= WETTBEWERB_RUNDEN) s.Naechste_Gruppe = 0;
     if (s.Vorige >= WETTBEWERB_RUNDEN) s.Vorige = -1;

@@ -178,3 +178,27 @@ TEST_F(Rahmen_Datei_Test, CornerPiecesComeFromTheButtonSheet)
     Free_Rahmen_Ecken();
     EXPECT_EQ(Rahmen_Ecken[ECKE_TIEF_UNTEN], nullptr);
 }
+
+TEST_F(Rahmen_Datei_Test, TheGeneratedSheetHoldsTheFourCornerPieces)
+{
+    std::filesystem::copy_file(std::string(ELF_GAMEDIR) + "/grafik/buttons.all", dir.datei("grafik/buttons.all"));
+    std::filesystem::create_directories(dir.datei("fastgfx"));
+    Load_Rahmen_Ecken();
+    // sunken: dark above the diagonal, light below; raised the other way round
+    const struct {
+        int ecke;
+        uint16_t oben_links, unten_rechts;
+    } faelle[] = {{ECKE_TIEF_UNTEN, 0x0001, 0xFFFF},
+                  {ECKE_TIEF_OBEN, 0x0001, 0xFFFF},
+                  {ECKE_HOCH_UNTEN, 0xFFFF, 0x0001},
+                  {ECKE_HOCH_OBEN, 0xFFFF, 0x0001}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ecke);
+        Bild* e = Rahmen_Ecken[f.ecke];
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->Map->Br, RAHMEN_ECKE);
+        EXPECT_EQ(Px(e, 0, 0), f.oben_links);
+        EXPECT_EQ(Px(e, 7, 7), f.unten_rechts);
+    }
+    Free_Rahmen_Ecken();
+}

@@ -298,9 +298,11 @@ TEST_F(Wettbewerb_Test, SavedCompetitionsAndCalendarComeBackAndDamageIsCutBack)
     std::vector<uint8_t> kaputt = bild;
     kaputt[22] = 200;  // record 0: next stage
     kaputt[26] = 255;  // record 0: teams
+    kaputt[24] = 3;    // record 0: competition id
     Byte_Leser k(kaputt);
     ASSERT_TRUE(Wettbewerbe_Lesen(k));
     EXPECT_EQ(Wettbewerb_Runden[0].Naechste, 0);
+    EXPECT_EQ(Wettbewerb_Runden[0].Wettbewerb, WB_DFB_POKAL);
     EXPECT_EQ(Wettbewerb_Runden[0].Teams, 64);
     Handle_Runden_Ende(WB_DFB_POKAL);  // runs within its arrays
 }
