@@ -59,7 +59,7 @@ std::string datum_text;
 std::string ueberschrift;
 
 // Calendar day 0 of the season: calendar day i is absolute day base + i.
-uint32_t Saison_Starttag() { return Tag_Absolut - Kalender_Cursor; }
+uint32_t Saison_Starttag() { return Saison_Basistag; }
 
 const char* Ueberschrift(int modus)
 {
