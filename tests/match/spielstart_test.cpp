@@ -139,6 +139,43 @@ TEST_F(Spielstart_Test, AFullGoalListDropsItsOldestGoal)
     EXPECT_EQ(r.Torliste[0].Seite[10], 0);
 }
 
+TEST_F(Spielstart_Test, AManagersResultsGoIntoHisRecords)
+{
+    Manager_Anzahl = 1;
+    Spielstufe = 4;
+    Manager_Satz& m = Manager[0];
+    m.Verein = 90;
+    m.Liga = 3;  // Oberliga: the premium counts level 2
+    m.Ereignis[3] = 5;
+    m.Kontostand = 0;
+    std::memset(Gegner_Bilanz_Tabelle[0], 0xFF, sizeof Gegner_Bilanz_Tabelle[0]);
+    Spielrunde& r = Spielrunden[0];
+    std::memset(&r, 0, sizeof r);
+    const uint16_t paare[6] = {90, 91, 92, 90, 90, 357};
+    std::copy(paare, paare + 6, r.Paare_Puffer);
+    r.Paare = r.Paare_Puffer;
+    r.Anzahl = 3;
+
+    Set_Manager_Ergebnis(&r, 0, 2, 1);  // a home win in the league
+    EXPECT_EQ(m.Kontostand, 10000) << "5 x (4 - 2) x 1,000 DM";
+    Set_Manager_Ergebnis(&r, 1, 3, 0);  // an away defeat
+    EXPECT_EQ(m.Kontostand, 10000);
+    r.Art = WB_DFB_POKAL + 1;
+    Set_Manager_Ergebnis(&r, 2, 4, 0);  // a cup win against a national team
+    EXPECT_EQ(m.Kontostand, 10000) << "the premium is for league wins";
+
+    EXPECT_EQ(m.Letzte_Ergebnisse[0], 4);
+    EXPECT_EQ(m.Letzte_Ergebnisse[1], 3);
+    EXPECT_EQ(m.Letzte_Ergebnisse[2], 2 + 16 * 1);
+    EXPECT_EQ(m.Letzte_Paarungen[0], 90);
+    EXPECT_EQ(m.Letzte_Paarungen[1], 357);
+    EXPECT_EQ(m.Letzte_Paarungen[4], 90);
+    EXPECT_EQ(m.Letzte_Paarungen[5], 91);
+    EXPECT_EQ(Gegner_Bilanz_Tabelle[0][91][0], 2 + 16 * 1) << "home half: own goals first";
+    EXPECT_EQ(Gegner_Bilanz_Tabelle[0][92][5], 0 + 16 * 3) << "away half";
+    EXPECT_EQ(Gegner_Bilanz_Tabelle[0][92][0], 0xFF);
+}
+
 TEST_F(Spielstart_Test, CupClubStrengthFollowsItsClassByte)
 {
     for (int i = 0; i < 8; i++) {

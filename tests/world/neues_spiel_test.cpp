@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "business/stadion.h"
+#include "match/spielrunde.h"
+
+#include <cstdio>
 #include "support/spiel_lauf.h"
 #include "world/manager.h"
 #include "world/saison.h"
@@ -74,6 +77,30 @@ TEST(Neues_Spiel, SquadAgesAreTwentyToTwentyFiveAndEveryStadiumIsBuilt)
         EXPECT_GE(Vereinsstadion[c][106], 8) << "club " << c;
         EXPECT_EQ(Vereinsstadion[c][76], 1) << "club " << c;
     }
+}
+
+TEST(Neues_Spiel, AManagerTakingOverAClubKeepsHisNameAndSeesTodaysMatch)
+{
+    Spiel_Lauf lauf(Spiel_Vorgabe{});
+    std::snprintf(Manager[0].Name, sizeof Manager[0].Name, "%s", "Kurt Beispiel");
+    Manager[0].Portrait = 7;
+    Manager[0].Titel[0] = 3;
+    Wettbewerbe_Heute = 1u << 1;  // the 2. Kernliga plays
+    int16_t gegner[4];
+    uint8_t status[4];
+    Init_Spiele_Heute(gegner, status, 1);
+    Init_Manager(0, 20, gegner, status, 1234567);
+    const Manager_Satz& m = Manager[0];
+    EXPECT_STREQ(m.Name, "Kurt Beispiel");
+    EXPECT_EQ(m.Portrait, 7);
+    EXPECT_EQ(m.Titel[0], 0) << "the rest of the record starts anew";
+    EXPECT_EQ(m.Verein, 20);
+    EXPECT_EQ(m.Kontostand, 1234567);
+    EXPECT_EQ(m.Saisonbilanz[0][0], 0xFF);
+    EXPECT_EQ(status[0], 1);
+    const Spielrunde& r = Spielrunden[0];
+    for (int i = 0; i < 2 * r.Anzahl; i++)
+        if (r.Paare[i] == 20) EXPECT_EQ(gegner[0], r.Paare[i ^ 1]);
 }
 
 TEST(Neues_Spiel, StadiumStartValuesFollowTheLeague)
