@@ -10,6 +10,9 @@
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/spielplan.h"
 #include "support/spiel_lauf.h"
+#include "platform/dos/dos.h"
+#include "setup/optionen.h"
+#include "setup/spielstand.h"
 #include "world/auslosung.h"
 #include "world/datum.h"
 #include "world/kalender.h"
@@ -216,6 +219,36 @@ TEST(Saison_Lauf, AOneSeasonGameEndsAfterTheSeasonChange)
     Calc_Datum(Tag_Absolut, nullptr, false);
     EXPECT_EQ(Datum_Monat, 7);
     EXPECT_EQ(Datum_Tag, 1);
+}
+
+TEST(Saison_Lauf, EightSeasonsOrMoreNeverCountDown)
+{
+    Spiel_Vorgabe v;
+    v.saisons = 8;
+    Spiel_Lauf lauf(v);
+    EXPECT_TRUE(lauf.Go_Bis([](int) { return Saison_Nummer == 1; }));
+    EXPECT_EQ(Saisons_Rest, 8);
+}
+
+TEST(Saison_Lauf, TheAutomaticSaveComesWithTheThirdChangeOfMonth)
+{
+    Spiel_Vorgabe v;
+    v.saisons = 2;
+    Spiel_Lauf lauf(v);
+    Get_Option(ZELLE_AUTOSAVE_MONATE) = 3;
+    char pfad[256];
+    Get_Spielstand_Pfad(pfad, "game.ek");
+    int erster_monat = 0;
+    lauf.Go_Bis([&](int) {
+        if (FILE* f = Dos_fopen(pfad, "rb")) {
+            std::fclose(f);
+            Calc_Datum(Tag_Absolut, nullptr, false);
+            erster_monat = Datum_Monat;
+            return true;
+        }
+        return Saison_Nummer > 0;
+    });
+    EXPECT_EQ(erster_monat, 10) << "July to August is the first change counted";
 }
 
 TEST(Saison_Lauf, AnEventWordOnTheLastDayDoesNotHoldTheLoop)
