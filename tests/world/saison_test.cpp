@@ -221,6 +221,28 @@ TEST(Saison_Lauf, AOneSeasonGameEndsAfterTheSeasonChange)
     EXPECT_EQ(Datum_Tag, 1);
 }
 
+TEST(Saison_Lauf, AManagersSeasonRecordCountsPlacesAcrossTheTiers)
+{
+    struct Fall {
+        int verein, liga, basis;
+    } faelle[] = {{60, 3, 37}, {80, 4, 55}};  // Regionalliga B counts like A; the Oberliga from 55
+    for (const Fall& f : faelle) {
+        Spiel_Vorgabe v;
+        v.vereine[0] = f.verein;
+        Spiel_Lauf lauf(v);
+        int platz = -1, bilanz = -1;
+        lauf.Go_Bis([&](int) {
+            if (!Saisonende_Flag) return false;
+            Calc_Tabelle(f.liga, 0, Liga_Status.Runden_Saison[f.liga], TABELLE_GESAMT, 1);
+            platz = Tabelle_Platz(Tabelle_Zaehler.Spiele[Manager[0].Verein - Liga_Status.Erster_Verein[f.liga]]);
+            bilanz = Manager[0].Saisonbilanz[0][0];
+            return true;
+        });
+        ASSERT_EQ(Get_Liga_Von_Verein(Manager[0].Verein), f.liga);
+        EXPECT_EQ(bilanz, f.basis + platz) << f.verein;
+    }
+}
+
 TEST(Saison_Lauf, EightSeasonsOrMoreNeverCountDown)
 {
     Spiel_Vorgabe v;
