@@ -8,6 +8,7 @@
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_haupt.h"
 #include "setup/optionen.h"
+#include "setup/spielstand.h"
 #include "system/protokoll.h"
 #include "world/datum.h"
 #include "world/hallenturnier.h"
@@ -65,8 +66,10 @@ void Save_Automatisch(int m)
         Autosave_Zaehler++;
     }
     const int n = Get_Option(ZELLE_AUTOSAVE_MONATE);
-    // the save game itself comes with saving and loading
-    if (n != 0 && Autosave_Zaehler != 0 && Autosave_Zaehler % n == 0) Autosave_Zaehler = 0;
+    if (n != 0 && Autosave_Zaehler != 0 && Autosave_Zaehler % n == 0) {
+        Autosave_Zaehler = 0;
+        Save_Spielstand_Auto();
+    }
 }
 
 namespace {
