@@ -13,3 +13,6 @@ void Calc_Vertraege_Monat() {}
 void Calc_Saisonabschluss_Finanzen() {}
 void Calc_Abteilungen() {}
 void Set_Toto_Spiele() {}
+int Get_Bestes_Werbeangebot(int, int) { return -1; }
+void Make_Werbeangebote(int) {}
+void Set_Werbevertrag(int, int, int) {}

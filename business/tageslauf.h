@@ -26,3 +26,13 @@ void Calc_Saisonabschluss_Finanzen();
 void Calc_Abteilungen();
 // The pool matches of the turn.
 void Set_Toto_Spiele();
+
+// ---- Sponsors of a manager who takes over a club ------------------------------------
+
+// The best pending sponsor offer of kind art (0 boards, 1 shirt, 2 TV) of
+// manager m, as an index of his offers; -1 none.
+int Get_Bestes_Werbeangebot(int m, int art);
+// New sponsor offers for manager m.
+void Make_Werbeangebote(int m);
+// Signs offer `angebot` for the given months into his advertising slots.
+void Set_Werbevertrag(int m, int angebot, int monate);

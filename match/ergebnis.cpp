@@ -2,6 +2,7 @@
 
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
+#include "world/geld.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 
@@ -122,6 +123,13 @@ void Set_Manager_Ergebnis(const Spielrunde* r, int p, int heim_tore, int gast_to
             std::memmove(ms.Letzte_Paarungen + 2, ms.Letzte_Paarungen, 10 * sizeof ms.Letzte_Paarungen[0]);
             ms.Letzte_Paarungen[0] = vereine[0];
             ms.Letzte_Paarungen[1] = vereine[1];
+            // a pending league win premium of his personal events
+            const int v = ms.Ereignis[3];
+            if (r->Art == 0 && v != 0 && tore[seite] > tore[seite ^ 1]) {
+                const int t = ms.Liga > 2 ? ms.Liga - 1 : ms.Liga;
+                Sonstiges_Flag = 1;
+                Book_Geld(m, -(v * (4 - t) * 1000), 1);
+            }
             const int gegner = vereine[seite ^ 1];
             if (gegner < GEGNER_BILANZ_VEREINE) {
                 uint8_t* h = &Gegner_Bilanz_Tabelle[m][gegner][5 * seite];

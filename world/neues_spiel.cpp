@@ -1,6 +1,9 @@
 #include "world/neues_spiel.h"
 
+#include "business/leihe.h"
 #include "business/stadion.h"
+#include "business/tageslauf.h"
+#include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "screens/office/spielplan.h"
 #include "setup/startmenu.h"
@@ -194,6 +197,49 @@ void Init_Manager_Werte(int m, int neues_spiel, int dazu)
             Spieler_Wort_D[spieler] = Put_Feld(Spieler_Wort_D[spieler], D_VERTRAG, uint32_t(monate));
     }
     if (m < 5) std::memset(Gegner_Bilanz_Tabelle[m], 0xFF, sizeof Gegner_Bilanz_Tabelle[m]);
+}
+
+void Clear_Transferliste_Verein(const Manager_Satz& mg)
+{
+    for (uint32_t& leihe : Leihliste) {
+        if (leihe == 0) continue;
+        if (int(Get_Feld(leihe, LEIHE_BESITZER)) == mg.Verein || int(Get_Feld(leihe, LEIHE_LEIHER)) == mg.Verein) leihe = 0;
+    }
+}
+
+void Init_Manager(int m, int verein, int16_t* gegner, uint8_t* status, int32_t konto)
+{
+    if (m < 0 || m >= MANAGER_MENSCHEN) return;
+    Manager_Satz& mg = Manager[m];
+    char name[sizeof mg.Name];
+    std::memcpy(name, mg.Name, sizeof name);
+    const uint8_t portrait = mg.Portrait;
+    std::memset(&mg, 0, sizeof mg);
+    std::memcpy(mg.Name, name, sizeof name);
+    mg.Portrait = portrait;
+    mg.Verein = uint16_t(verein & 0xFF);
+    Clear_Transferliste_Verein(mg);
+    const int liga = Get_Liga_Von_Verein(mg.Verein);
+    mg.Liga = uint8_t(liga < LIGEN ? liga : 4);
+    gegner[m] = -1;
+    status[m] = uint8_t(STATUS_KEIN_WETTBEWERB - Saisonende_Flag);
+    for (int k = 0; k < Spielrunden_Anzahl; k++) Set_Manager_Spiele(&Spielrunden[k], status, gegner);
+    mg.Formationen_Feld = mg.Formationen_Halle = 15;
+    std::memset(mg.Saisonbilanz, 0xFF, sizeof mg.Saisonbilanz);
+    mg.Kontostand = mg.Kontostand_Saisonstart = konto;
+    std::fill(std::begin(mg.Abwerben), std::end(mg.Abwerben), -1);
+    Init_Manager_Werte(m, 0, 0);
+    // one kind of sponsor may be missing; the search for offers is bounded
+    const int ohne = Get_Zufall(1, 6);
+    for (int art = 0; art < 3; art++) {
+        if (art == ohne) continue;
+        int angebot = Get_Bestes_Werbeangebot(m, art);
+        for (int versuch = 0; versuch < 100 && (angebot < 0 || Get_Zufall(0, 2) == 0); versuch++) {
+            Make_Werbeangebote(m);
+            angebot = Get_Bestes_Werbeangebot(m, art);
+        }
+        if (angebot >= 0) Set_Werbevertrag(m, angebot, Get_Zufall(1, 26));
+    }
 }
 
 int Init_Neue_Manager(int n)

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct Manager_Satz;
+
 // 1 while new managers are being set up (club swaps then leave the European
 // cup lists and the MASTERS entries alone).
 extern uint8_t Einrichtung_Laeuft;
@@ -27,6 +29,12 @@ void Init_Manager_Werte(int m, int neues_spiel, int dazu);
 // The monthly start sponsorship amount of manager m, or 0 when the game gives
 // none (only at difficulty 1, or on the first day of a one-season game).
 int32_t Calc_Start_Budget(int m);
+// Manager m takes over the club (0-255) during the game with the given
+// balance: his record anew (name and portrait kept), today's match of the
+// club entered, start values and sponsors.
+void Init_Manager(int m, int verein, int16_t* gegner, uint8_t* status, int32_t konto);
+// Dissolves every loan in which the manager's club lends or borrows.
+void Clear_Transferliste_Verein(const Manager_Satz& mg);
 // The season values of every club (mood, state word, the two season values).
 void Init_Vereine_Saison(int neues_spiel);
 // Start values of a club's stadium record for its league and the game's
