@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
 
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
@@ -28,6 +29,7 @@
 namespace {
 
 std::vector<Requester_Aufruf> aufrufe;
+std::deque<int> antworten;
 
 constexpr int TEXT_OK = 327, TEXT_ZWEITE = 334, TEXT_TITEL = 649;
 constexpr int TITEL_LAENGE = 32;
@@ -68,6 +70,11 @@ Bild* Load_Requester_Symbol(int art)
 int Requester(const char* titel, const char* text, int i, int j, int anzahl, Requester_Art art)
 {
     const int kind = static_cast<int>(art);
+    if (anzahl == 2 && !antworten.empty()) {
+        const int a = antworten.front();
+        antworten.pop_front();
+        return a ? 1 : 0;
+    }
     if (!Screen_Offen()) return anzahl == 0 ? 2 : 1;
     const int tiefe = Screen_Bild.Map->Tiefe;
     Bild* sicher = Alloc_Bild(REQ_BR, REQ_HO, tiefe);
@@ -203,4 +210,10 @@ char* Copy_Grossschrift(char* ziel, const char* quelle)
 
 const std::vector<Requester_Aufruf>& Requester_Aufrufe() { return aufrufe; }
 
-void Requester_Reset() { aufrufe.clear(); }
+void Requester_Antworten(const std::vector<int>& neu) { antworten.assign(neu.begin(), neu.end()); }
+
+void Requester_Reset()
+{
+    aufrufe.clear();
+    antworten.clear();
+}

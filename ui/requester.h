@@ -57,4 +57,7 @@ char* Copy_Grossschrift(char* ziel, const char* quelle);
 
 // The boxes since the last reset, oldest first.
 const std::vector<Requester_Aufruf>& Requester_Aufrufe();
+// Answers for the next questions (tests), first choice 1 and second 0, taken
+// in order without showing the box; without one a question is shown as usual.
+void Requester_Antworten(const std::vector<int>& antworten);
 void Requester_Reset();
