@@ -1,17 +1,13 @@
 #include "business/spielstaerke.h"
 
+#include <algorithm>
+
 int Calc_Mannschaftsstaerke(int, int) { return 0; }
 
 int32_t Calc_Spielerstaerke(uint32_t wort_a, int modus)
 {
-    const int32_t faehigkeit = static_cast<int32_t>(((wort_a >> 14) & 0x7F) + ((wort_a >> 7) & 0x7F));
-    int32_t s = faehigkeit * (94 + static_cast<int32_t>((wort_a >> 3) & 0xF)) / 100;
-    if (modus) {
-        s /= 2;
-        if (s > 99) s = 99;
-        if (s < 0) s = 0;
-    }
-    return s;
+    const int32_t s = int32_t(((wort_a >> 14) & 0x7F) + ((wort_a >> 7) & 0x7F)) * int32_t(94 + ((wort_a >> 3) & 0xF)) / 100;
+    return modus ? std::clamp<int32_t>(s / 2, 0, 99) : s;
 }
 
 int8_t Get_Spieler_Status_Icon(uint32_t wort_b, uint16_t kader_eintrag, int status, int8_t flag)
