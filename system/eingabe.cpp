@@ -4,8 +4,23 @@
 #include "platform/dos/keyboard.h"
 #include "system/zahlen.h"
 
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// A scripted run of the whole program (ELFMARK_AUTOKLICK set and not "0") has
+// no one at the mouse: it starts with the auto-click on.
+uint8_t Auto_Klick_Start()
+{
+    const char* s = std::getenv("ELFMARK_AUTOKLICK");
+    return s && *s && std::strcmp(s, "0") != 0 ? 1 : 0;
+}
+
+}  // namespace
+
 Tasten_Puffer_Record Tasten_Puffer;
-uint8_t Auto_Klick = 0;
+uint8_t Auto_Klick = Auto_Klick_Start();
 
 namespace {
 

@@ -240,7 +240,8 @@ int Chooser(const Form& form, int x, int y, const char* start, const char* muste
     Zeigen(DATEI_FENSTER_BR);
     Stub_Speicher_Check();
 
-    int ergebnis_wert = -1;
+    // a scripted run leaves at once, as with the right button
+    int ergebnis_wert = Auto_Klick ? 0 : -1;
     while (ergebnis_wert < 0) {
         const int r = Zeile_Unter_Maus();
         if (r >= 0 && r != z.markiert) {

@@ -292,7 +292,8 @@ int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_
     int stellen = Stellen(wert);
     Fenster_Zeigen(fenster);
 
-    bool fertig = false;
+    // a scripted run clicks OK at once
+    bool fertig = Auto_Klick != 0;
     while (!fertig) {
         int aktion = -1;  // a key 0..14
         int vorgabe = -1;

@@ -51,7 +51,7 @@ bool Screen_Offen() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pi
 // Polls until no mouse button is down.
 void Loslassen()
 {
-    while (Get_Maus_Buttons() != 0) {
+    while (!Auto_Klick && Get_Maus_Buttons() != 0) {
     }
 }
 
@@ -124,7 +124,10 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
     Loslassen();
     Tasten_Leeren();
     int antwort = 0;
-    if (anzahl > 0) {
+    if (Auto_Klick) {
+        // a scripted run: the click comes at once and takes the first choice
+        antwort = anzahl > 0 ? 1 : 0;
+    } else if (anzahl > 0) {
         while (antwort == 0) {
             const int b = Handle_TextButtons(box, knoepfe, anzahl, REQ_X, REQ_Y);
             if (b >= 0) antwort = b + 1;

@@ -69,6 +69,8 @@ Programm_Lauf Programm_Starten(const std::string& programm, const std::vector<st
         int null = ::open("/dev/null", O_RDONLY);
         if (null >= 0) ::dup2(null, STDIN_FILENO);
         if (::chdir(arbeits_verzeichnis.c_str()) != 0) ::_exit(127);
+        // nobody answers a box of the run: the program clicks for itself
+        ::setenv("ELFMARK_AUTOKLICK", "1", 1);
         for (const std::string& e : umgebung) ::putenv(const_cast<char*>(e.c_str()));
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(programm.c_str()));
