@@ -1,11 +1,10 @@
 #pragma once
-// Least forms of the world model's start-up entries, until the world model
-// replaces them (its headers then declare these and this file goes).
+// The world model's start-up entries: the new game (DataInit) and the season
+// loop (Go) come from their own modules; the play-time clock is still a
+// least form here.
 
 #include "world/dataload.h"
-// Sets up a new game or loads one; the flag is handed to Go.
-int DataInit();
-// The season loop; returns when the game ends.
-void Go(int flag);
+#include "world/neues_spiel.h"
+#include "world/saison.h"
 // Starts the play-time clock and seeds the library random generator.
 void Init_Spielzeit();

@@ -1,0 +1,3 @@
+#include "world/ereignisse.h"
+
+void Handle_Wochen_Ereignisse() {}
