@@ -5,6 +5,7 @@
 #include "screens/office/spielplan.h"
 #include "setup/optionen.h"
 #include "world/datum.h"
+#include "world/freundschaftsspiele.h"
 #include "world/kalender.h"
 #include "world/manager.h"
 #include "world/news.h"
@@ -192,6 +193,7 @@ void Add_Wettbewerb_Spiele(int k, int16_t* gegner, uint8_t* status)
     Wettbewerb_Runde* s = Find_Runde(k, 0);
     if (!s) return;
     if (k == WB_VERLEGT) Add_Nachholspiele_Heute();
+    if (k == WB_FREUNDSCHAFT) Add_Freundschaftsspiele_Heute();
     if (k > WB_VERLEGT && s->Teams) Add_Wettbewerb_Heute(k);
     // the stage being played: the first one with rounds left
     for (int i = 0; i < WETTBEWERB_RUNDEN && Get_Runden_Gespielt(s) >= s->Runden; i++) {

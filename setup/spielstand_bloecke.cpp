@@ -14,6 +14,7 @@
 #include "system/bytes.h"
 #include "system/speicher.h"
 #include "ui/s_buttons.h"
+#include "world/freundschaftsspiele.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
 #include "world/lookup.h"
@@ -22,6 +23,7 @@
 #include "world/news.h"
 #include "world/saison.h"
 #include "world/spieltag.h"
+#include "world/stadion_alterung.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
@@ -245,8 +247,8 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Manager_Aktuell", Manager_Aktuell),
     FREI("Saisonende_Flag", 1),
     FELD("Optionen_Matrix", Optionen_Matrix),
-    FREI("Freundschaftsspiele", 120),
-    FREI("Freundschaftsspiel_Tage", 60),
+    FELD("Freundschaftsspiele", Freundschaftsspiel_Paare),
+    FELD("Freundschaftsspiel_Tage", Freundschaftsspiel_Termine),
     FELD("Hallen_Punkte", Hallen_Punkte),
     FELD("Hallen_Teilnahmen", Hallen_Teilnahmen),
     SATZ("Manager_Abteilungen", ABTEILUNGEN_BYTES, Abteilungen_Bl_Schreiben, Abteilungen_Bl_Lesen),
@@ -272,7 +274,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FREI("Reserve_1", 168),
     FREI("Toto_Tipp", 100),
     FREI("Reserve_2", 3),
-    FREI("Stadion_Alterung", 1),
+    FELD("Stadion_Alterung", Wochen_Zaehler),
     FREI("Vorstand_Nummer", 1),
     FREI("Umwerbe_Angebote", 16),
     FELD("Vereins_Klasse", Vereins_Klasse),
@@ -346,7 +348,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     WELT("Spieler_Wort_D", Spieler_Wort_D, SPIELER_ANZAHL),
     WELT("Spieler_Wort_B", Spieler_Wort_B, SPIELER_ANZAHL),
     SATZ("Kaderplatz_Tabelle", KADERPLATZ_BYTES, Kaderplatz_Bl_Schreiben, Kaderplatz_Bl_Lesen),
-    FREI("Hallen_Titel", 36),
+    FELD("Hallen_Titel", Hallen_Name),
     FREI("Optionen_3D", 60),
     FREI("Optionen_3D_Bytes", 2),
     Spielstand_Block{"Vereins_Historie", Block_Art::DA_WORT, HISTORIE_BYTES, Historie_Schreiben, Historie_Lesen},

@@ -17,6 +17,8 @@
 #include "system/start.h"
 #include "system/zahlen.h"
 #include "world/datum.h"
+#include "world/freundschaftsspiele.h"
+#include "world/hallenturnier.h"
 #include "world/manager.h"
 #include "world/nationalteam.h"
 #include "world/neues_spiel.h"
@@ -41,6 +43,8 @@ const Vereins_Tabelle Vereins_Tabellen[] = {
     {"fixed MASTERS entries", Masters_Fest, 3, false},
     // every club list of the competition stages, left alone during the set-up
     {"competition club lists", Wettbewerb_Vereine, WETTBEWERB_VEREINE_WORTE, false},
+    {"MASTERS list", Masters_Liste, MASTERS_PLAETZE, false},
+    {"booked friendlies", &Freundschaftsspiel_Paare[0][0], 2 * FREUNDSCHAFTSSPIELE_MAX, true},
 };
 const int VEREINS_TABELLEN_ANZAHL = sizeof Vereins_Tabellen / sizeof Vereins_Tabellen[0];
 

@@ -9,7 +9,9 @@
 #include "setup/startmenu.h"
 #include "match/ergebnis.h"
 #include "world/auslosung.h"
+#include "world/freundschaftsspiele.h"
 #include "world/kalender.h"
+#include "world/stadion_alterung.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/news.h"
@@ -340,6 +342,8 @@ int Init_Neues_Spiel()
     Kalender_Reset();
     Nachholspiele_Reset();
     Liga_Ergebnisse_Reset();
+    Freundschaftsspiele_Reset();
+    Stadion_Alterung_Reset();
     Mix_Zufall();
     for (int m = 0; m < MANAGER_MENSCHEN; m++)
         std::snprintf(Manager[m].Name, sizeof Manager[m].Name, "%s", Get_Text(674 + m));

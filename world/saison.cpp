@@ -6,6 +6,7 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "world/auslosung.h"
+#include "world/buchung.h"
 #include "world/datum.h"
 #include "world/ereignisse.h"
 #include "world/hallenturnier.h"
@@ -158,6 +159,7 @@ int Handle_Saisonwechsel()
     Hallenturnier_Nr = 0;
     Reset_Hallen_Turnier();
     Loesche_Kalender_Dateien();
+    Calc_Kalender_Monatsanfang();
     // last season's postponed-match days and friendly days go
     for (uint16_t& w : Kalender)
         if ((w & 0x4F0E) == 0x4000) w = 0;

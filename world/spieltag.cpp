@@ -11,6 +11,7 @@
 #include "setup/spielstand.h"
 #include "system/protokoll.h"
 #include "world/datum.h"
+#include "world/freundschaftsspiele.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
 #include "world/lookup.h"
@@ -162,6 +163,8 @@ int Spieltag(int resume)
     int x = (Kalender_Cursor == 0) + (Saisonende_Flag != 0) + (Get_Option(ZELLE_NUR_MANAGERSPIELE_AUS) != 0);
     if (Spielmodus == SPIELMODUS_NATIONAL) x = 0;
     Wettbewerbe_Heute = Get_Wettbewerbe_Heute(wort);
+    // friendlies only, one of them of the national team: the coach's day (500 is no club)
+    if (Wettbewerbe_Heute == 0x8000 && Is_Termin_Belegt(NATIONALTEAM_HEIM, 500, wort, Kalender_Cursor)) x = 4;
     if (Wettbewerbe_Heute == (1u << 23)) {
         // the national squad's day: no matches
         Wettbewerbe_Heute = 0;

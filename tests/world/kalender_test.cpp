@@ -1,5 +1,7 @@
 #include "world/kalender.h"
 
+#include "business/trainingslager.h"
+
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "setup/optionen.h"
@@ -179,8 +181,8 @@ TEST_F(Kalender_Test, TrainingCampRefusesTheDay)
     ASSERT_TRUE(Get_Liga_Paarung(0, 4, 0, &h, &g));
     Manager_Anzahl = 1;
     Manager[0].Verein = g;
-    Manager[0].Lagerbuchung[1][1] = int16_t(d - 1);
-    Manager[0].Lagerbuchung[1][2] = int16_t(d + 1);
+    Manager[0].Lagerbuchung[LAGER_BEGINN][1] = int16_t(d - 1);
+    Manager[0].Lagerbuchung[LAGER_ENDE][1] = int16_t(d + 1);
     EXPECT_EQ(Find_Nachholtermin(d, 0, 0, 0, ERGEBNIS_ABGESAGT, 4), 1);
     EXPECT_GT(Nachholspiele[0].Tag, d + 1) << "the first day after the camp";
 }
