@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "match/spielrunde.h"
+#include "match/spieltag.h"
 #include "platform/dos/dos.h"
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
@@ -18,6 +20,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"
+#include "world/spieltag.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
@@ -252,9 +255,6 @@ int Write_Spielstand(const char* pfad)
 
 int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uint8_t* status)
 {
-    (void)keine_neubildung;
-    (void)gegner;
-    (void)status;
     Spielstand_IO_Fehler = 0;
     if (!pfad || !pfad[0]) return 0;
     if (!Check_Platz(0, pfad)) return 0;
@@ -302,10 +302,15 @@ int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uin
     Spielstand_Letzter_Pfad = pfad;
     Check_Manager_Index();
     Set_Titel(0, "", "");
+    // today's match records were saved without their links: built again
+    Spielrunden_Anzahl = 0;
+    if (!keine_neubildung) Init_Spiele_Heute(gegner ? gegner : Heute_Gegner, status ? status : Heute_Status, 0);
     // the calendar screens' caches belong to the game that was running
     Datei_Loeschen(Make_Path("kalender.tmp", DIR_TMP));
     Datei_Loeschen(Make_Path("koord.tmp", DIR_TMP));
     Calc_Datum(Tag_Absolut, nullptr, false);
+    Autosave_Zaehler = 0;
+    Autosave_Monat = Datum_Monat;
     return 1;
 }
 

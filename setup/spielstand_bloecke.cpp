@@ -1,6 +1,8 @@
 #include "setup/spielstand_bloecke.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 
 #include "business/leihe.h"
@@ -145,6 +147,71 @@ bool Kader_Tabelle_Lesen(Byte_Leser& r)
     return true;
 }
 
+// Today's match records. Their pointers into the stage table and the result
+// arrays are written as 4-byte zeros and come back null: the load builds
+// today's records again (Init_Spiele_Heute), which links them anew.
+void Spielrunde_Schreiben(Byte_Schreiber& w, const Spielrunde& r)
+{
+    w.u8(r.Art);
+    w.u8(r.Flags);
+    w.u8(r.Anzahl);
+    w.u8(r.Liga);
+    w.zeros(5 * 4);  // Runde, Liga_Ergebnis, Ergebnis, Ergebnis_Anderes, Paare
+    Feld_Schreiben(w, r.Paare_Puffer, Anzahl(r.Paare_Puffer));
+    Feld_Schreiben(w, r.Schiedsrichter, Anzahl(r.Schiedsrichter));
+    Feld_Schreiben(w, r.Temperatur, Anzahl(r.Temperatur));
+    Feld_Schreiben(w, r.Wetter, Anzahl(r.Wetter));
+    Feld_Schreiben(w, r.Abpfiff, Anzahl(r.Abpfiff));
+    Feld_Schreiben(w, r.Zuschauer, Anzahl(r.Zuschauer));
+    for (const Torliste_Satz& t : r.Torliste) {
+        Feld_Schreiben(w, t.Minute, TORLISTE_PLAETZE);
+        Feld_Schreiben(w, t.Seite, TORLISTE_PLAETZE);
+        Feld_Schreiben(w, t.Schuetze, TORLISTE_PLAETZE);
+    }
+    w.u32(r.Entschieden);
+    w.u32(r.Tore);
+    w.u32(r.Zuschauer_Summe);
+}
+bool Spielrunde_Lesen(Byte_Leser& r, Spielrunde& s)
+{
+    Spielrunde n{};
+    n.Art = r.u8();
+    n.Flags = r.u8();
+    n.Anzahl = r.u8();
+    n.Liga = r.u8();
+    r.skip(5 * 4);
+    Feld_Lesen(r, n.Paare_Puffer, Anzahl(n.Paare_Puffer));
+    Feld_Lesen(r, n.Schiedsrichter, Anzahl(n.Schiedsrichter));
+    Feld_Lesen(r, n.Temperatur, Anzahl(n.Temperatur));
+    Feld_Lesen(r, n.Wetter, Anzahl(n.Wetter));
+    Feld_Lesen(r, n.Abpfiff, Anzahl(n.Abpfiff));
+    Feld_Lesen(r, n.Zuschauer, Anzahl(n.Zuschauer));
+    for (Torliste_Satz& t : n.Torliste) {
+        Feld_Lesen(r, t.Minute, TORLISTE_PLAETZE);
+        Feld_Lesen(r, t.Seite, TORLISTE_PLAETZE);
+        Feld_Lesen(r, t.Schuetze, TORLISTE_PLAETZE);
+    }
+    n.Entschieden = r.u32();
+    n.Tore = r.u32();
+    n.Zuschauer_Summe = r.u32();
+    if (!r.ok() || n.Anzahl > RUNDE_PAARUNGEN_MAX) return false;
+    s = n;
+    return true;
+}
+void Spielrunden_Schreiben(Byte_Schreiber& w)
+{
+    for (const Spielrunde& r : Spielrunden) Spielrunde_Schreiben(w, r);
+}
+bool Spielrunden_Lesen(Byte_Leser& r)
+{
+    Spielrunde neu[SPIELRUNDEN_MAX];
+    for (Spielrunde& s : neu)
+        if (!Spielrunde_Lesen(r, s)) return false;
+    std::copy(std::begin(neu), std::end(neu), std::begin(Spielrunden));
+    Spielrunden_Anzahl = 0;
+    return true;
+}
+
 constexpr int32_t HISTORIE_BYTES = VEREINS_HISTORIE_VEREINE * VEREINS_HISTORIE_GROESSE;
 
 void Historie_Schreiben(Byte_Schreiber& w)
@@ -238,14 +305,14 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Dauerkarten", Dauerkarten),
     FELD("Dauerkarten_Preis", Dauerkarten_Preis),
     FELD("Gegner_Bilanz_Tabelle", Gegner_Bilanz_Tabelle),
-    FREI("Spielrunden", 1488),
+    SATZ("Spielrunden", Groesse_Von(Spielrunden_Schreiben), Spielrunden_Schreiben, Spielrunden_Lesen),
     FELD("Formation_Wahl", Formation_Wahl),
     FREI("Desktop", 4320),
     FREI("Toto_Byte", 1),
     FELD("Hallenturnier_Nr", Hallenturnier_Nr),
-    FREI("Saison_Basistag", 2),
+    FELD("Saison_Basistag", Saison_Basistag),
     FELD("Manager_Aktuell", Manager_Aktuell),
-    FREI("Saisonende_Flag", 1),
+    FELD("Saisonende_Flag", Saisonende_Flag),
     FELD("Optionen_Matrix", Optionen_Matrix),
     FELD("Freundschaftsspiele", Freundschaftsspiel_Paare),
     FELD("Freundschaftsspiel_Tage", Freundschaftsspiel_Termine),
@@ -259,7 +326,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FREI("Festgeld_Angebote", 120),
     FREI("Karten_Zaehler", 552),
     FELD("Spiel_Kennung", Spiel_Kennung),
-    FREI("Tageszufall", 4),
+    FELD("Tageszufall", Tageszufall),
     FREI("Nationaltrainer_Byte", 1),
     FELD("Nationaltrainer_Tausch", Nationaltrainer_Tausch),
     FELD("Manager_Anzahl_Gesichert", Manager_Anzahl_Gesichert),
@@ -310,12 +377,12 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FREI("Fan_Stimmung", 4),
     WELT("Spieler_Laenderspiele", Spieler_Laenderspiele, LAENDERSPIEL_GROESSE),
     FREI("Transfermarkt_Plaetze", 3872),
-    FREI("Stimmungswerte", 50),
+    FELD("Stimmungswerte", Stimmungswerte),
     FREI("Interview", 70),
     FELD("Masters_Liste", Masters_Liste),
     FELD("Masters_Anzahl", Masters_Anzahl),
     FREI("Spieltag_Flag", 1),
-    FREI("Tag_Wiederholungen", 1),
+    FELD("Tag_Wiederholungen", Tag_Wiederholungen),
     FELD("Liga_Ergebnisse", Liga_Ergebnisse),
     SATZ("Liga_Status", LIGA_ANZAHL, Liga_Status_Schreiben, Liga_Status_Lesen),
     WELT("Vereins_Flags", Vereins_Flags, VEREINE_ANZAHL),

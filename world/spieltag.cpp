@@ -200,9 +200,14 @@ int Spieltag(int resume)
             Handle_Runden_Ende(i - 5);
             continue;
         }
-        for (int l = 0; l < LIGEN; l++)
-            if (Liga_In_Bit(l, i) && Liga_Status.Runden_Gespielt[l] < Liga_Status.Runden_Saison[l]) Liga_Runden_Ende(l);
-        if (Liga_In_Bit(2, i) && Liga_Status.Runden_Gespielt[2] >= Liga_Status.Runden_Saison[2]) Add_Aufstiegsrunde();
+        bool regionalliga_fertig = false;
+        for (int l = 0; l < LIGEN; l++) {
+            if (!Liga_In_Bit(l, i) || Liga_Status.Runden_Gespielt[l] >= Liga_Status.Runden_Saison[l]) continue;
+            Liga_Runden_Ende(l);
+            if (l == 2 && Liga_Status.Runden_Gespielt[l] >= Liga_Status.Runden_Saison[l]) regionalliga_fertig = true;
+        }
+        // the Regionalliga A's last round brings the promotion round
+        if (regionalliga_fertig) Add_Aufstiegsrunde();
     }
     Pop_PrgPos();
     return 0;

@@ -14,6 +14,7 @@
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
 #include "support/saison_welt.h"
+#include "match/ergebnis.h"
 #include "system/bytes.h"
 #include "system/pfade.h"
 #include "system/start.h"
@@ -55,6 +56,26 @@ std::map<std::string, std::vector<uint8_t>> Zustand()
         z[Spielstand_Bloecke[i].name] =
             std::vector<uint8_t>(w.data().begin() + long(s[size_t(i)].anfang),
                                  w.data().begin() + long(s[size_t(i)].anfang + s[size_t(i)].laenge));
+    // and, apart from the table, the game's tables as they lie in memory, so
+    // that a row left out of the order shows here
+    auto roh = [&z](const char* name, const void* p, size_t n) {
+        const auto* b = static_cast<const uint8_t*>(p);
+        z[std::string("roh:") + name] = p ? std::vector<uint8_t>(b, b + n) : std::vector<uint8_t>();
+    };
+    roh("Liga_Ergebnisse", Liga_Ergebnisse, sizeof Liga_Ergebnisse);
+    roh("Kalender", Kalender, sizeof Kalender);
+    roh("Wettbewerb_Vereine", Wettbewerb_Vereine, sizeof Wettbewerb_Vereine);
+    roh("Wettbewerb_Ergebnisse", Wettbewerb_Ergebnisse, sizeof Wettbewerb_Ergebnisse);
+    roh("Wettbewerbe_Aktiv_Liste", Wettbewerbe_Aktiv_Liste, sizeof Wettbewerbe_Aktiv_Liste);
+    roh("Hallen_Punkte", Hallen_Punkte, sizeof Hallen_Punkte);
+    roh("Hallen_Teilnahmen", Hallen_Teilnahmen, sizeof Hallen_Teilnahmen);
+    roh("Masters_Liste", Masters_Liste, sizeof Masters_Liste);
+    roh("Titel_Historie", Titel_Historie, sizeof Titel_Historie);
+    roh("Trikotfarbe", Trikotfarbe, sizeof Trikotfarbe);
+    roh("Kader_Tabelle", Kader_Tabelle, KADER_TABELLE_GROESSE * sizeof(uint16_t));
+    roh("Spieler_Wort_C", Spieler_Wort_C, SPIELER_ANZAHL * sizeof(uint32_t));
+    roh("Vereinsname_Pool", Vereinsname_Pool, size_t(Vereinsname_Pool_Groesse));
+    roh("Manager_Name", Manager[0].Name, sizeof Manager[0].Name);
     return z;
 }
 
@@ -156,6 +177,19 @@ protected:
         Spieler_Wort_C[100] ^= 0xFFFF;
         Vereinsname_Pool[0] = 'Q';
         Trikotfarbe[3] ^= 0x11;
+        Liga_Ergebnisse[0][5][3] = Make_Liga_Ergebnis(3, 1);
+        Kalender[300] ^= 1;
+    }
+
+    // A load that fails: result 0, one message (returned), the game unchanged.
+    std::string Laden_Aendert_Nichts()
+    {
+        const auto vorher = Zustand();
+        Requester_Reset();
+        EXPECT_EQ(Laden(), 0);
+        EXPECT_EQ(Zustand(), vorher);
+        EXPECT_EQ(Requester_Aufrufe().size(), 1u);
+        return Requester_Aufrufe().empty() ? std::string() : Requester_Aufrufe()[0].text;
     }
 
     fs::path spiel;
@@ -253,17 +287,24 @@ TEST_P(Spielstand_Schaden, Gives_Its_Message_And_Changes_Nothing)
     GetParam().schaden(d);
     Datei_Schreiben(Slot_Datei(20, "game.ek"), d);
     Spiel_Weiter();
-    const auto vorher = Zustand();
-    Requester_Reset();
-
-    EXPECT_EQ(Laden(), 0);
-    EXPECT_EQ(Zustand(), vorher);
-    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
-    EXPECT_EQ(Requester_Aufrufe()[0].text.rfind(Get_Text(GetParam().text), 0), 0u) << Requester_Aufrufe()[0].text;
+    const std::string meldung = Laden_Aendert_Nichts();
+    EXPECT_EQ(meldung.rfind(Get_Text(GetParam().text), 0), 0u) << meldung;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Spielstand_Schaden, ::testing::ValuesIn(SCHAEDEN),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Spielstand_Test, The_Bytes_Of_No_Meaning_In_The_Header_Are_Ignored)
+{
+    const auto vorher = Zustand();
+    ASSERT_EQ(Sichern(), 1);
+    std::vector<uint8_t> d = Datei_Bytes(Slot_Datei(20, "game.ek"));
+    for (int i : {181, 182, 183, 184, 185, 196}) d[size_t(i)] ^= 0xA5;
+    Datei_Schreiben(Slot_Datei(20, "game.ek"), d);
+    Spiel_Weiter();
+    EXPECT_EQ(Laden(), 1);
+    EXPECT_EQ(Zustand(), vorher);
+}
 
 // A file whose check sum holds but whose blocks do not (a squad place naming
 // a player beyond the world): the blocks read before it are put back.
@@ -273,11 +314,7 @@ TEST_F(Spielstand_Test, A_Block_That_Refuses_Its_Bytes_Leaves_The_Game_As_It_Was
     ASSERT_EQ(Sichern(), 1);
     Kader_Tabelle[5] = 1;
     Spiel_Weiter();
-    const auto vorher = Zustand();
-    Requester_Reset();
-    EXPECT_EQ(Laden(), 0);
-    EXPECT_EQ(Zustand(), vorher);
-    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_EQ(Laden_Aendert_Nichts().rfind(Get_Text(381), 0), 0u);
 }
 
 TEST_F(Spielstand_Test, A_Save_Loaded_Or_Replaced_Before_Is_Refused)

@@ -10,6 +10,9 @@
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/spielplan.h"
 #include "support/spiel_lauf.h"
+#include "platform/dos/dos.h"
+#include "setup/optionen.h"
+#include "setup/spielstand.h"
 #include "world/auslosung.h"
 #include "world/datum.h"
 #include "world/kalender.h"
@@ -216,6 +219,58 @@ TEST(Saison_Lauf, AOneSeasonGameEndsAfterTheSeasonChange)
     Calc_Datum(Tag_Absolut, nullptr, false);
     EXPECT_EQ(Datum_Monat, 7);
     EXPECT_EQ(Datum_Tag, 1);
+}
+
+TEST(Saison_Lauf, AManagersSeasonRecordCountsPlacesAcrossTheTiers)
+{
+    struct Fall {
+        int verein, liga, basis;
+    } faelle[] = {{60, 3, 37}, {80, 4, 55}};  // Regionalliga B counts like A; the Oberliga from 55
+    for (const Fall& f : faelle) {
+        Spiel_Vorgabe v;
+        v.vereine[0] = f.verein;
+        Spiel_Lauf lauf(v);
+        int platz = -1, bilanz = -1;
+        lauf.Go_Bis([&](int) {
+            if (!Saisonende_Flag) return false;
+            Calc_Tabelle(f.liga, 0, Liga_Status.Runden_Saison[f.liga], TABELLE_GESAMT, 1);
+            platz = Tabelle_Platz(Tabelle_Zaehler.Spiele[Manager[0].Verein - Liga_Status.Erster_Verein[f.liga]]);
+            bilanz = Manager[0].Saisonbilanz[0][0];
+            return true;
+        });
+        ASSERT_EQ(Get_Liga_Von_Verein(Manager[0].Verein), f.liga);
+        EXPECT_EQ(bilanz, f.basis + platz) << f.verein;
+    }
+}
+
+TEST(Saison_Lauf, EightSeasonsOrMoreNeverCountDown)
+{
+    Spiel_Vorgabe v;
+    v.saisons = 8;
+    Spiel_Lauf lauf(v);
+    EXPECT_TRUE(lauf.Go_Bis([](int) { return Saison_Nummer == 1; }));
+    EXPECT_EQ(Saisons_Rest, 8);
+}
+
+TEST(Saison_Lauf, TheAutomaticSaveComesWithTheThirdChangeOfMonth)
+{
+    Spiel_Vorgabe v;
+    v.saisons = 2;
+    Spiel_Lauf lauf(v);
+    Get_Option(ZELLE_AUTOSAVE_MONATE) = 3;
+    char pfad[256];
+    Get_Spielstand_Pfad(pfad, "game.ek");
+    int erster_monat = 0;
+    lauf.Go_Bis([&](int) {
+        if (FILE* f = Dos_fopen(pfad, "rb")) {
+            std::fclose(f);
+            Calc_Datum(Tag_Absolut, nullptr, false);
+            erster_monat = Datum_Monat;
+            return true;
+        }
+        return Saison_Nummer > 0;
+    });
+    EXPECT_EQ(erster_monat, 10) << "July to August is the first change counted";
 }
 
 TEST(Saison_Lauf, AnEventWordOnTheLastDayDoesNotHoldTheLoop)
