@@ -5,8 +5,11 @@
 #include <iterator>
 #include <type_traits>
 
+#include "business/bewertung.h"
+#include "business/kredit.h"
 #include "business/leihe.h"
 #include "business/stadion.h"
+#include "business/transfermarkt.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
@@ -212,6 +215,23 @@ bool Spielrunden_Lesen(Byte_Leser& r)
     return true;
 }
 
+void Kredit_Schreiben(Byte_Schreiber& w)
+{
+    for (const auto& zeile : Kredit_Matrix)
+        for (const Kredit& k : zeile)
+            for (int32_t v : {k.Betrag, k.Summe, k.Rate, k.Laufzeit, k.Bezahlt, k.Getilgt}) w.i32(v);
+}
+bool Kredit_Lesen(Byte_Leser& r)
+{
+    Kredit neu[4][5];
+    for (auto& zeile : neu)
+        for (Kredit& k : zeile)
+            for (int32_t* v : {&k.Betrag, &k.Summe, &k.Rate, &k.Laufzeit, &k.Bezahlt, &k.Getilgt}) *v = r.i32();
+    if (!r.ok()) return false;
+    std::copy(&neu[0][0], &neu[0][0] + 20, &Kredit_Matrix[0][0]);
+    return true;
+}
+
 constexpr int32_t HISTORIE_BYTES = VEREINS_HISTORIE_VEREINE * VEREINS_HISTORIE_GROESSE;
 
 void Historie_Schreiben(Byte_Schreiber& w)
@@ -298,9 +318,9 @@ int32_t Groesse_Von(void (*schreiben)(Byte_Schreiber&))
 // the one competition block, since the stages share one club and one result pool.
 const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Hallen_Faktor", Hallen_Faktor),
-    FREI("Hallen_Ort", 6),
+    FELD("Hallen_Ort", Hallen_Ort),
     SATZ("Manager", MANAGER_BYTES, Manager_Bl_Schreiben, Manager_Bl_Lesen),
-    FREI("Kredit_Matrix", 480),
+    SATZ("Kredit_Matrix", int32_t(sizeof(Kredit_Matrix)), Kredit_Schreiben, Kredit_Lesen),
     FELD("Vereinsstadion", Vereinsstadion),
     FELD("Dauerkarten", Dauerkarten),
     FELD("Dauerkarten_Preis", Dauerkarten_Preis),
@@ -317,6 +337,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Freundschaftsspiele", Freundschaftsspiel_Paare),
     FELD("Freundschaftsspiel_Tage", Freundschaftsspiel_Termine),
     FELD("Hallen_Punkte", Hallen_Punkte),
+    FELD("Hallen_Tabelle", Hallen_Tabelle),
     FELD("Hallen_Teilnahmen", Hallen_Teilnahmen),
     SATZ("Manager_Abteilungen", ABTEILUNGEN_BYTES, Abteilungen_Bl_Schreiben, Abteilungen_Bl_Lesen),
     FREI("Toto_Vereine", 44),
@@ -342,6 +363,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FREI("Toto_Tipp", 100),
     FREI("Reserve_2", 3),
     FELD("Stadion_Alterung", Wochen_Zaehler),
+    FELD("Angebots_Startwert", Angebots_Startwert),
     FREI("Vorstand_Nummer", 1),
     FREI("Umwerbe_Angebote", 16),
     FELD("Vereins_Klasse", Vereins_Klasse),
@@ -354,7 +376,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FREI("Leih_Bytes", 12),
     FELD("Leihliste", Leihliste),
     FELD("Leih_Monate", Leih_Monate),
-    FREI("Bewertung_Verlauf", 240),
+    FELD("Bewertung_Verlauf", Bewertung_Verlauf),
     FELD("Kalender_Cursor", Kalender_Cursor),
     FELD("Tag_Absolut", Tag_Absolut),
     FELD("Saison_Nummer", Saison_Nummer),
@@ -376,7 +398,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Formation_Tabelle", Formation_Tabelle),
     FREI("Fan_Stimmung", 4),
     WELT("Spieler_Laenderspiele", Spieler_Laenderspiele, LAENDERSPIEL_GROESSE),
-    FREI("Transfermarkt_Plaetze", 3872),
+    FELD("Transfermarkt_Plaetze", Transfermarkt_Plaetze),
     FELD("Stimmungswerte", Stimmungswerte),
     FREI("Interview", 70),
     FELD("Masters_Liste", Masters_Liste),
