@@ -88,6 +88,8 @@ constexpr size_t Anzahl(const A&)
 
 // A slot of the order whose state is not kept by this build yet.
 #define FREI(name, n) Spielstand_Block{name, Block_Art::FEST, int32_t(n), nullptr, nullptr}
+// Bytes the layout reserves; they hold nothing and never will.
+#define RESERVE(name, n) FREI(name, n)
 
 // ---- Blocks with a reader of their own -------------------------------------------
 
@@ -342,7 +344,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     SATZ("Manager_Abteilungen", ABTEILUNGEN_BYTES, Abteilungen_Bl_Schreiben, Abteilungen_Bl_Lesen),
     FREI("Toto_Vereine", 44),
     FELD("Zug_Reihenfolge", Zug_Reihenfolge),
-    FREI("Bildschirm_Alt", 10),
+    RESERVE("Bildschirm_Alt", 10),
     FELD("Zug_Index", Zug_Index),
     FREI("Festgeld_Angebote", 120),
     FREI("Karten_Zaehler", 552),
@@ -359,18 +361,18 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Wettbewerbe_Heute", Wettbewerbe_Heute),
     FELD("Spielstufe", Spielstufe),
     FREI("Aktien_Tabelle", 1440),
-    FREI("Reserve_1", 168),
+    RESERVE("Reserve_1", 168),
     FREI("Toto_Tipp", 100),
-    FREI("Reserve_2", 3),
+    RESERVE("Reserve_2", 3),
     FELD("Stadion_Alterung", Wochen_Zaehler),
     FELD("Angebots_Startwert", Angebots_Startwert),
     FREI("Vorstand_Nummer", 1),
     FREI("Umwerbe_Angebote", 16),
     FELD("Vereins_Klasse", Vereins_Klasse),
     FELD("Pokal_Byte", Pokal_Byte),
-    FREI("Reserve_3", 168),
+    RESERVE("Reserve_3", 168),
     FELD("Trikotfarbe", Trikotfarbe),
-    FREI("Reserve_4", 24),
+    RESERVE("Reserve_4", 24),
     FREI("Leih_Kaderplaetze", 1152),
     FREI("Leih_Spieler", 24),
     FREI("Leih_Bytes", 12),
@@ -380,7 +382,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Kalender_Cursor", Kalender_Cursor),
     FELD("Tag_Absolut", Tag_Absolut),
     FELD("Saison_Nummer", Saison_Nummer),
-    FREI("Reserve_5", 2),
+    RESERVE("Reserve_5", 2),
     SATZ("Kalender", Groesse_Von(Kalender_Schreiben), Kalender_Schreiben, Kalender_Lesen),
     FREI("Immobilien_Tabelle", 1020),
     FREI("Umfeld_Kandidaten", 30),
