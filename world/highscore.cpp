@@ -1,6 +1,7 @@
 #include "world/highscore.h"
 
 #include "business/finanzen.h"
+#include "business/stadion.h"
 #include "system/pfade.h"
 #include "ui/wappen.h"
 #include "world/lookup.h"
@@ -97,7 +98,8 @@ int32_t Calc_Highscore_Punkte(int m)
     int16_t staerke = 0;
     uint8_t anzahl = 0;
     Calc_Team_Staerke(mg.Verein, 0x2FF, &staerke, &anzahl);
-    int32_t basis = std::min<int32_t>(vermoegen / 50000, 100) + mg.Bonitaet + staerke / 10;
+    int32_t basis = std::min<int32_t>(vermoegen / 50000, 100) + mg.Bonitaet + 4 * Calc_Stadion_Reiz(mg.Verein, 0) +
+                    staerke / 10;
 
     const int n = std::min<int>(Saison_Nummer + 1, 50);
     int32_t summe = 0;

@@ -168,6 +168,7 @@ int Spieltag(int resume)
     if (Wettbewerbe_Heute == (1u << 23)) {
         // the national squad's day: no matches
         Wettbewerbe_Heute = 0;
+        if (!resume) Make_Nationalkader();
     } else if (!resume) {
         if ((x == 4 || (Wettbewerbe_Heute & 0x1E00)) && !Saisonende_Flag && Kalender_Cursor != 0) {
             if (Manager[0].Verein != NATIONALTEAM_HEIM) Start_Nationaltrainer();

@@ -5,6 +5,7 @@
 #include "world/auslosung.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/stadion_alterung.h"
 #include "world/team.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
@@ -49,9 +50,7 @@ bool Hat_Manager(int verein)
     return Get_Manager_Von_Verein(verein, &m) != 0;
 }
 
-// Until the two-button question box is there, every question is answered
-// through the message box, whose answer is the first choice.
-bool Frage(int m, const char* text) { return Show_Meldung(m, text) == 1; }
+bool Frage(int m, const char* text, int knoepfe) { return Show_Anfrage(m, text, knoepfe) == 1; }
 
 }  // namespace
 
@@ -113,7 +112,9 @@ int Handle_Vereinswahl()
     if (m >= MANAGER_MENSCHEN) return 1;
     if (Vereinswahl_Abstimmung(Calc_Vereinswahl_Wertung(m)) > 49) return 1;
     // dismissed: he must take one of the offers
-    Init_Vereinswechsel(Zufall_Spiel_Zustand);
+    Init_Vereinswechsel(Angebots_Startwert);
+    // the offer page stays until he has taken an offer; a run without a
+    // screen answers the questions from the prepared answers
     for (int versuch = 0; versuch < 100; versuch++)
         if (Change_Verein()) break;
     return 0;
@@ -167,8 +168,8 @@ int Change_Verein()
 {
     const int m = Manager_Aktuell;
     if (m >= MANAGER_MENSCHEN || Angebot_Gewaehlt < 0 || Angebot_Gewaehlt >= Angebote_Anzahl) return 0;
-    if (!Frage(m, "Wollen Sie wirklich den Verein wechseln") || !Frage(m, "Haben Sie alle Konsequenzen bedacht?") ||
-        !Frage(m, "Ganz ehrlich?"))
+    if (!Frage(m, "Wollen Sie wirklich den Verein wechseln", 0x304) ||
+        !Frage(m, "Haben Sie alle Konsequenzen bedacht?", 0x405) || !Frage(m, "Ganz ehrlich?", 0))
         return 0;
     const Vereins_Angebot& a = Vereins_Angebote[Angebot_Gewaehlt];
     Manager_Satz& mg = Manager[m];

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -132,9 +133,32 @@ TEST_F(Vereinswahl_Test, Dismissal_Ends_At_A_New_Club)
     EXPECT_FALSE(Vereins_Flags[40] & F_MENSCH);
     EXPECT_EQ(Requester_Aufrufe().size(), 3u) << "asked three times";
     EXPECT_EQ(m.Vorstand_Ansehen, Liga_Status.Erster_Verein[m.Liga] + 10);
+    for (const auto& a : Requester_Aufrufe()) EXPECT_EQ(a.art, Requester_Art::FRAGE);
     // in the national-team game nothing happens
     Spielmodus = SPIELMODUS_NATIONAL;
     EXPECT_EQ(Handle_Vereinswahl(), 51);
+}
+
+TEST_F(Vereinswahl_Test, A_No_To_Any_Question_Changes_Nothing)
+{
+    Generate_Vereins_Angebote(4242);
+    Angebot_Gewaehlt = 0;
+    const int32_t konto = Manager[0].Kontostand = 12345;
+    for (int nein = 0; nein < 3; nein++) {
+        std::vector<int> antworten = {1, 1, 1};
+        antworten[nein] = 0;
+        Requester_Reset();
+        Requester_Antworten(antworten);
+        EXPECT_EQ(Change_Verein(), 0);
+        EXPECT_EQ(Requester_Aufrufe().size(), size_t(nein + 1));
+        EXPECT_EQ(Manager[0].Verein, 40);
+        EXPECT_EQ(Manager[0].Kontostand, konto);
+        EXPECT_TRUE(Vereins_Flags[40] & F_MENSCH);
+    }
+    Requester_Reset();
+    EXPECT_EQ(Change_Verein(), 1);
+    EXPECT_EQ(Manager[0].Verein, Vereins_Angebote[0].verein);
+    EXPECT_EQ(Manager[0].Kontostand, Vereins_Angebote[0].konto);
 }
 
 }  // namespace
