@@ -12,6 +12,7 @@
 #include "system/protokoll.h"
 #include "world/datum.h"
 #include "world/freundschaftsspiele.h"
+#include "world/geld_historie.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
 #include "world/lookup.h"
@@ -111,6 +112,7 @@ void Liga_Runden_Ende(int liga)
             // places run 1-18, 19-36, 37-54 for either Regionalliga, 55-72
             const int basis = liga >= 3 ? Liga_Status.Erster_Verein[liga] - 18 : Liga_Status.Erster_Verein[liga];
             Set_Saisonbilanz(m, 0, basis + platz + 1);
+            Add_Platz_Historie(m);
         }
     }
     if (liga == 0 && Liga_Status.Runden_Gespielt[0] >= Liga_Status.Runden_Saison[0]) {
