@@ -1,4 +1,5 @@
-// elfgen DATA_DIR GAME_DIR: lays out the game directory from the sources.
+// elfgen DATA_DIR GAME_DIR [NAME...]: lays out the game directory from the
+// sources; with names, only those generators run (the determinism test).
 
 #include <algorithm>
 #include <cstdio>
@@ -58,8 +59,8 @@ bool Gen_Lese_Quelle(const Gen_Kontext& k, const std::string& rel, std::string& 
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: elfgen DATA_DIR GAME_DIR\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: elfgen DATA_DIR GAME_DIR [NAME...]\n");
         return 2;
     }
     Gen_Kontext k{argv[1], argv[2]};
@@ -69,6 +70,9 @@ int main(int argc, char** argv)
     std::error_code ec;
     fs::create_directories(k.spiel, ec);
     for (const Gen_Eintrag& g : liste) {
+        bool gewaehlt = argc == 3;
+        for (int i = 3; i < argc; i++) gewaehlt = gewaehlt || std::string(argv[i]) == g.name;
+        if (!gewaehlt) continue;
         if (!g.fn(k)) {
             std::fprintf(stderr, "elfgen: generator %s failed\n", g.name);
             return 1;

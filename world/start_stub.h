@@ -7,5 +7,3 @@
 int DataInit();
 // The season loop; returns when the game ends.
 void Go(int flag);
-// Starts the play-time clock and seeds the library random generator.
-void Init_Spielzeit();
