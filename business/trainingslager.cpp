@@ -5,9 +5,8 @@
 int Find_Trainingslager(int manager, int tag)
 {
     if (tag == 0 || manager < 0 || manager >= MANAGER_SLOTS) return 0;
-    for (int i = 0; i < 3; i++) {
-        const int16_t* b = Manager[manager].Lagerbuchung[i];
-        if (b[1] != 0 && b[1] <= tag && tag <= b[2]) return i + 1;
-    }
+    const auto& b = Manager[manager].Lagerbuchung;
+    for (int i = 0; i < 3; i++)
+        if (b[LAGER_BEGINN][i] != 0 && b[LAGER_BEGINN][i] <= tag && tag <= b[LAGER_ENDE][i]) return i + 1;
     return 0;
 }

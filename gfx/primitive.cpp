@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gfx/blit.h"
+#include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "system/bytes.h"
 #include "system/fehler.h"
@@ -182,6 +183,13 @@ uint16_t Scale_Color(uint16_t farbe, int prozent)
         v = v >= 0 ? (v + 50) / 100 : -((-v + 50) / 100);
         return static_cast<uint32_t>(v) & maske;
     };
+    return static_cast<uint16_t>(feld(0xF800) | feld(0x07E0) | feld(0x001F));
+}
+
+uint16_t Mix_Color_128(uint16_t a, uint16_t b, int gewicht)
+{
+    uint32_t l = static_cast<uint32_t>(std::clamp(gewicht, 0, 128)), r = 128 - l;
+    auto feld = [&](uint32_t maske) { return ((a & maske) * l + (b & maske) * r) / 128 & maske; };
     return static_cast<uint16_t>(feld(0xF800) | feld(0x07E0) | feld(0x001F));
 }
 
@@ -483,4 +491,34 @@ void Remap_Palette(const Bild* quelle, Bild* ziel, const uint8_t* quell_palette,
     uint8_t* z = ziel->Map->Pixel;
     for (size_t i = 0; i < n; i++)
         if (q[i]) z[i] = tabelle[q[i]];
+}
+
+// ---- The palette of an 8-bit screen -------------------------------------------
+
+void Set_Screen_Palette(const uint8_t* palette)
+{
+    if (!palette) return;
+    if (palette != Screen_Palette) std::memmove(Screen_Palette, palette, sizeof Screen_Palette);
+    Pointer* p = Maus_Zustand.Aktuell;
+    if (Screen_Farbtiefe() == 8 && p && p->Bild8 && p->Bild_Screen && p->Bild8->Map->Palette)
+        Remap_Palette(p->Bild8, p->Bild_Screen, p->Bild8->Map->Palette, Screen_Palette, 0, POINTER_FARBEN);
+}
+
+void Get_Screen_Palette_Eintrag(int i, uint8_t* r, uint8_t* g, uint8_t* b)
+{
+    if (i < 0 || i > 255) return;
+    if (r) *r = Screen_Palette[3 * i];
+    if (g) *g = Screen_Palette[3 * i + 1];
+    if (b) *b = Screen_Palette[3 * i + 2];
+}
+
+void Fade_Screen_Palette(int start, int ende)
+{
+    start = std::max(start, 0);
+    ende = std::min(ende, 256);
+    for (int schritt = 0; schritt < 64; schritt++) {
+        for (int i = 3 * start; i < 3 * ende; i++)
+            if (Screen_Palette[i]) Screen_Palette[i]--;
+        Wait_Retrace(1);
+    }
 }

@@ -80,12 +80,25 @@ uint16_t Mix_Color_555(int stufe, uint16_t a, uint16_t b);
 // Each RGB565 field, taken where it stands, times percent / 100, rounded and
 // masked back to its field.
 uint16_t Scale_Color(uint16_t farbe, int prozent);
+// Per channel (a x gewicht + b x (128 - gewicht)) / 128, truncated (RGB565).
+uint16_t Mix_Color_128(uint16_t a, uint16_t b, int gewicht);
 // RGB555 to RGB565 (green's new lowest bit 0).
 uint16_t Color_555_To_565(uint16_t c);
 // The pixel loop of Bild_Transparent: the first pixel is the key; pixels 0
 // become 1, then pixels equal to the key 0. On 15 and 16 bits a key of 0
 // changes nothing; 8-bit pixels go in pairs, so an odd last pixel stays.
 void Key_To_Transparent(uint8_t* pixel, int tiefe, size_t anzahl);
+
+// The palette of an 8-bit screen (256 x red, green, blue, 6 bits each). The
+// card's own palette is not loaded by these: the program opens no 8-bit mode.
+// Takes the palette into Screen_Palette; on an 8-bit screen the current
+// pointer is remapped to it.
+void Set_Screen_Palette(const uint8_t* palette);
+// Entry i (0..255) of Screen_Palette.
+void Get_Screen_Palette_Eintrag(int i, uint8_t* r, uint8_t* g, uint8_t* b);
+// Entries start..ende-1 of Screen_Palette to black in 64 steps, each lowering
+// every non-zero component by 1.
+void Fade_Screen_Palette(int start, int ende);
 
 // True for the screen's picture and for a picture that shares its frame buffer.
 bool Ist_Screen_Bild(const Bild* b);

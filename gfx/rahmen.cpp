@@ -1,12 +1,15 @@
 #include "gfx/rahmen.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
 #include "gfx/screen.h"
 #include "system/bytes.h"
+#include "system/all_datei.h"
+#include "system/pfade.h"
 #include "system/start.h"
 
 Bild* Rahmen_Ecken[4] = {};
@@ -94,8 +97,15 @@ Bild* Feder_Maske(int w, int h)
 
 void Load_Rahmen_Ecken()
 {
-    // The corner pieces come from the button sheet; until it is read the
-    // frames are drawn with their plain bands.
+    // where the four pieces lie in the button sheet
+    static const int STELLE[4][2] = {{216, 112}, {228, 100}, {216, 152}, {228, 140}};
+    char pfad[PFAD_LAENGE];
+    std::snprintf(pfad, sizeof pfad, "%s", Make_Path("buttons.all", DIR_GRAFIK));
+    Free_Rahmen_Ecken();
+    // a sheet that is missing leaves the pieces null: frames keep their plain bands
+    for (int i = 0; i < 4; i++)
+        Rahmen_Ecken[i] = Load_All_Cut(pfad, nullptr, Screen_Farbtiefe(), STELLE[i][0], STELLE[i][1], RAHMEN_ECKE,
+                                       RAHMEN_ECKE);
 }
 
 void Free_Rahmen_Ecken()

@@ -87,12 +87,13 @@ Achse Y_Achse(const Regler* r)
 }
 
 // The knob position of a value; with `mittig` a knob narrower than one value's
-// share sits in the middle of that share.
-int Pos_Aus_Wert(const Achse& a, int wert, bool mittig)
+// share sits in the middle of that share. In 64 bits: a caller's value may lie
+// far outside the range before it is brought in.
+int64_t Pos_Aus_Wert(const Achse& a, int64_t wert, bool mittig)
 {
     bool schmal = mittig && a.laenge / a.werte > a.knopf;
     if (a.werte > 1) {
-        int p = wert * (a.laenge - a.knopf) / (a.werte - 1);
+        int64_t p = wert * (a.laenge - a.knopf) / (a.werte - 1);
         if (schmal) p += ((a.laenge - a.knopf) / (a.werte - 1)) / 2 - a.knopf / 2;
         return p;
     }
@@ -104,14 +105,14 @@ int Pos_Aus_Wert(const Achse& a, int wert, bool mittig)
 int Achse_Setzen(const Achse& a, int& wert, int pos)
 {
     int weg = a.laenge - a.knopf;
-    int p;
+    int64_t p;
     if (pos == -1) {
         p = Pos_Aus_Wert(a, wert, true);
     } else {
         p = std::max(std::min(pos, weg), 0);
-        wert = weg > 0 ? p * a.werte / weg : 0;
+        wert = weg > 0 ? static_cast<int>(p * a.werte / weg) : 0;
     }
-    p = std::min(p, weg);
+    p = std::min<int64_t>(p, weg);
     if (wert > a.spanne) {
         wert = a.spanne;
         p = Pos_Aus_Wert(a, wert, false);
@@ -122,7 +123,7 @@ int Achse_Setzen(const Achse& a, int& wert, int pos)
     }
     // the last value lies flush with the end of the track
     if (wert == a.werte - 1 && p + 1 == weg) p++;
-    return p;
+    return static_cast<int>(p);
 }
 
 // Where frame f lies in the sheet. Frames 0 and 1 show the same cell.

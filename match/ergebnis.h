@@ -59,3 +59,25 @@ uint16_t Make_Ergebnis_Wort(int heim, int gast, int marke);
 
 // Every league result to "not played".
 void Liga_Ergebnisse_Reset();
+
+// ---- Goal lists, player statistics and the managers' results ----------------------
+
+struct Spielrunde;
+
+// Reads (modus 0) or writes (modus 1) the score of pairing p of a record:
+// a league record through its result byte, a competition record through the
+// word of leg 0 (today) or 1 (the other leg). Writing adds to the stored
+// goals when `addieren` is set; marke 0xFF keeps the stored mark. Returns the
+// mark of a competition word, the marke argument for a league byte.
+int Access_Ergebnis(Spielrunde* r, int modus, int p, int* heim, int* gast, int addieren, int marke, int leg);
+// Appends a goal to the pairing's goal list; a full list drops its oldest goal.
+void Add_Tor(Spielrunde* r, int p, int seite, int schuetze, int minute);
+// Statistics kinds of Add_Spieler_Statistik.
+enum Statistik_Art { STATISTIK_EINSATZ = 0, STATISTIK_TOR = 1, STATISTIK_VORLAGE = 2 };
+// Counts an appearance, goal or assist of the player in a match of the
+// record kind (league games, goals and assists in the player words; the
+// played-today bit). The counters stop at the top of their fields.
+void Add_Spieler_Statistik(int art_runde, int spieler, int typ);
+// Books a finished pairing for every human manager whose club played: his
+// last six results and pairings, and his record against the other club.
+void Set_Manager_Ergebnis(const Spielrunde* r, int p, int heim_tore, int gast_tore);

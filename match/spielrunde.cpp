@@ -1,9 +1,24 @@
 #include "match/spielrunde.h"
 
+#include "match/ergebnis.h"
+#include "match/spieltag.h"
+#include "screens/office/spielplan.h"
 #include "setup/optionen.h"
+#include "world/datum.h"
+#include "world/freundschaftsspiele.h"
+#include "world/kalender.h"
 #include "world/manager.h"
+#include "world/news.h"
 #include "world/saison.h"
+#include "world/team.h"
+#include "world/texte.h"
+#include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "world/zufall.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 uint32_t Wettbewerbe_Heute;
 
@@ -43,4 +58,244 @@ int Get_Runden_Gespielt(const Wettbewerb_Runde* runde)
 {
     const bool zwei = (runde->Flags & RUNDE_KO) && (runde->Flags & RUNDE_ZWEI_SPIELE);
     return zwei ? runde->Gespielt / 2 : runde->Gespielt;
+}
+
+// ---- Today's match records ---------------------------------------------------------
+
+Spielrunde Spielrunden[SPIELRUNDEN_MAX];
+uint8_t Spielrunden_Anzahl;
+uint8_t Wettbewerb_Heute_Id;
+uint8_t Neutraler_Platz;
+
+namespace {
+
+// Temperature of a month (January first) and offset of a country code.
+constexpr int8_t MONAT_TEMPERATUR[12] = {0, 8, 12, 15, 21, 26, 26, 18, 11, 6, 2, 0};
+constexpr int8_t STUFE_TEMPERATUR[41] = {0,  -1, 5, 0,  0,  5,  0, -1, -5, -4, -2, 0, 0, -3,
+                                         -1, -1, -1, 6, 6, 4,  -3, 4, -6, 7,  0,  0, 0, 0,
+                                         0,  2,  0, -3, 8, 8, 8,  8,  10, 9, 3,  11, -47};
+
+Spielrunde* Neue_Spielrunde()
+{
+    if (Spielrunden_Anzahl >= SPIELRUNDEN_MAX) return nullptr;
+    Spielrunde* r = &Spielrunden[Spielrunden_Anzahl];
+    std::memset(r, 0, sizeof *r);
+    return r;
+}
+
+// The clubs of a record are prepared for the day: the side in the state
+// word and the match squad.
+void Vereine_Vorbereiten(Spielrunde* r, bool wetter)
+{
+    for (int j = 0; j < 2 * r->Anzahl; j++) {
+        if (wetter && j < r->Anzahl) Set_Spiel_Wetter(r, j);
+        const int verein = r->Paare[j];
+        if (verein < 0 || verein >= VEREINE_ANZAHL) continue;
+        if (Vereins_Zustand) Vereins_Zustand[verein] = uint16_t((Vereins_Zustand[verein] & ~0xF0u) | ((j & 1) << 4));
+        int erster, anzahl;
+        Get_Kader_Bereich(verein, &erster, &anzahl);
+        for (int i = erster; i < erster + anzahl; i++) Kader_Tabelle[i] &= uint16_t(~KADER_FLAGS_AUFSTELLUNG);
+        Make_Aufstellung(verein, AUFSTELLUNG_VOLL);
+    }
+}
+
+}  // namespace
+
+int Get_Karten_Klasse(int art)
+{
+    static const int8_t klasse[20] = {0, 1, 2, 2, 2, 3, 3, 3, 3, -1, 0, -1, 4, -1, -1, -1, -1, -1, -1, 1};
+    return art >= 0 && art < 20 ? klasse[art] : -1;
+}
+
+int Get_Schiedsrichter(int flag)
+{
+    if (flag == 0) {
+        for (uint8_t& s : Schiedsrichter_Tabelle) s &= 0x7F;
+        return 0;
+    }
+    // 49 referees and at most 49 drawn a day; a day that would need more gets none
+    bool frei = false;
+    for (int i = 1; i < SCHIEDSRICHTER_ANZAHL; i++) frei |= !(Schiedsrichter_Tabelle[i] & 0x80);
+    if (!frei) return 0;
+    for (;;) {
+        const int s = Get_Zufall_Spiel(1, SCHIEDSRICHTER_ANZAHL - 1);
+        if (!(Schiedsrichter_Tabelle[s] & 0x80)) {
+            Schiedsrichter_Tabelle[s] |= 0x80;
+            return s;
+        }
+    }
+}
+
+void Set_Spiel_Wetter(Spielrunde* r, int j)
+{
+    const uint16_t heim = r->Paare[2 * j];
+    const uint16_t gast = r->Paare[2 * j + 1];
+    Calc_Datum(Tag_Absolut, nullptr, false);
+    const int stufe = std::clamp(Get_Liga_Stufe(heim), 0, 40);
+    const int t = MONAT_TEMPERATUR[(Datum_Monat + 11) % 12] + STUFE_TEMPERATUR[stufe] + Get_Zufall(0, 6) - 3;
+    r->Temperatur[j] = int8_t(t);
+    int wetter = Get_Zufall(0, 5);
+    if (t < 2 && wetter > 3) wetter += 2;
+    r->Wetter[j] = uint8_t(wetter);
+    r->Schiedsrichter[j] = 0;
+    if (heim < NATIONALTEAM_HEIM && gast < NATIONALTEAM_HEIM && !(r->Flags & SR_OHNE_SCHIRI))
+        r->Schiedsrichter[j] = uint8_t(Get_Schiedsrichter(1));
+}
+
+int Set_Manager_Spiele(Spielrunde* r, uint8_t* status, int16_t* gegner)
+{
+    for (int i = 0; i < 2 * r->Anzahl; i++) {
+        for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
+            if (Manager[m].Verein != r->Paare[i]) continue;
+            Manager[m].Heim_Gast = uint8_t(i & 1);
+            gegner[m] = int16_t(r->Paare[i ^ 1]);
+            if (r->Art == 0) {
+                if (Is_Liga_Marke(r->Liga_Ergebnis[i / 2], ERGEBNIS_OFFEN))
+                    status[m] = Liga_Aufbau[r->Liga].kalender_bit;
+                else
+                    gegner[m] = -1;  // decided already or postponed
+            } else {
+                status[m] = uint8_t(r->Art - 1 + 5);
+            }
+        }
+    }
+    return 2 * r->Anzahl;
+}
+
+void Add_Liga_Spiele(int gruppe, int16_t* gegner, uint8_t* status, int neu)
+{
+    for (int l = 0; l < LIGEN; l++) {
+        const int bit = Liga_Aufbau[l].kalender_bit;
+        if (gruppe < 4 ? bit != gruppe : bit < 4) continue;
+        const int runde = Liga_Status.Runden_Gespielt[l];
+        if (runde >= Liga_Status.Runden_Saison[l] || runde >= ERGEBNIS_RUNDEN) continue;
+        Spielrunde* r = Neue_Spielrunde();
+        if (!r) return;
+        if (neu) Calc_Spielausfall_Wetter(Kalender_Cursor, l);
+        Get_Paarungen(r->Paare_Puffer, runde + 1, Liga_Status.Runden_Saison[l] / 2, Spielplan_Zeiger[l],
+                      Liga_Status.Erster_Verein[l]);
+        uint8_t* erg = Liga_Ergebnisse[l][runde];
+        for (int p = 0; p < ERGEBNIS_PAARUNGEN; p++)
+            if (Is_Liga_Marke(erg[p], ERGEBNIS_ABGESAGT)) erg[p] = ERGEBNIS_VERLEGT;
+        r->Art = 0;
+        r->Flags = SR_HEIMPLATZ;
+        r->Liga = uint8_t(l);
+        r->Anzahl = uint8_t(Liga_Aufbau[l].teams / 2);
+        r->Liga_Ergebnis = erg;
+        r->Paare = r->Paare_Puffer;
+        Set_Manager_Spiele(r, status, gegner);
+        Spielrunden_Anzahl++;
+    }
+}
+
+void Add_Wettbewerb_Spiele(int k, int16_t* gegner, uint8_t* status)
+{
+    Wettbewerb_Runde* s = Find_Runde(k, 0);
+    if (!s) return;
+    if (k == WB_VERLEGT) Add_Nachholspiele_Heute();
+    if (k == WB_FREUNDSCHAFT) Add_Freundschaftsspiele_Heute();
+    if (k > WB_VERLEGT && s->Teams) Add_Wettbewerb_Heute(k);
+    // the stage being played: the first one with rounds left
+    for (int i = 0; i < WETTBEWERB_RUNDEN && Get_Runden_Gespielt(s) >= s->Runden; i++) {
+        if (s->Naechste == 0 || s->Naechste >= WETTBEWERB_RUNDEN) return;
+        s = &Wettbewerb_Runden[s->Naechste];
+    }
+    if (Get_Runden_Gespielt(s) >= s->Runden) return;
+    const int gruppen = s->Gruppen & 15;
+    Wettbewerb_Runde* g = s;
+    for (int i = 0; i < std::max(gruppen, 1) && g; i++) {
+        if (g->Teams > 0) {
+            Spielrunde* r = Neue_Spielrunde();
+            if (!r) return;
+            r->Art = uint8_t(k + 1);
+            r->Flags = g->Flags;
+            r->Runde = g;
+            if (k == WB_SUPERCUP) Neutraler_Platz = 1;
+            if (k == WB_HALLE && Manager[0].Verein != NATIONALTEAM_HEIM) Hallen_Spiel = 1;
+            const bool zwei = (g->Flags & RUNDE_KO) && (g->Flags & RUNDE_ZWEI_SPIELE);
+            if (zwei && !(g->Gespielt & 1)) r->Flags &= uint8_t(~SR_ENTSCHEIDUNG);  // a first leg decides nothing
+            int erste = 0;
+            if (g->Flags & RUNDE_KO) {
+                const int q = Get_Runden_Gespielt(g);
+                const int start = Get_Runde_Start(g, q);
+                const int n = std::min<int>((g->Teams >> q) / 2, RUNDE_PAARUNGEN_MAX);
+                r->Anzahl = uint8_t(std::max(0, std::min(n, (g->Vereine_Anzahl - start) / 2)));
+                r->Paare = g->Vereine + start;
+                erste = start / 2;
+            } else if (g->Spielplan) {
+                const int halb = (g->Flags & RUNDE_ZWEI_SPIELE) ? g->Runden / 2 : g->Runden;
+                uint16_t paare[2 * RUNDE_PAARUNGEN_MAX];
+                Get_Paarungen(paare, g->Gespielt + 1, halb, g->Spielplan, 0);
+                r->Anzahl = uint8_t(std::min(g->Teams / 2, 3));
+                for (int p = 0; p < 2 * r->Anzahl; p++)
+                    r->Paare_Puffer[p] = paare[p] < g->Vereine_Anzahl ? g->Vereine[paare[p]] : uint16_t(KEIN_VEREIN);
+                r->Paare = r->Paare_Puffer;
+                erste = g->Teams * g->Gespielt / 2;
+            } else {
+                // postponed matches and friendlies: the list holds the pairs in order
+                r->Anzahl = uint8_t(std::min<int>(g->Teams / 2, RUNDE_PAARUNGEN_MAX));
+                r->Paare = g->Vereine;
+            }
+            if (k == WB_DFB_POKAL && r->Anzahl == 1) {
+                r->Flags &= uint8_t(~SR_HEIMPLATZ);
+                Neutraler_Platz = 1;
+            }
+            Set_Manager_Spiele(r, status, gegner);
+            if (g->Ergebnis[0] && erste + r->Anzahl <= g->Ergebnis_Anzahl) {
+                r->Ergebnis = g->Ergebnis[0] + erste;
+                if (zwei && g->Ergebnis[1]) r->Ergebnis_Anderes = g->Ergebnis[1] + erste;
+            } else {
+                r->Anzahl = 0;  // no room for the results: nothing is played
+            }
+            Spielrunden_Anzahl++;
+        }
+        g = g->Naechste_Gruppe && g->Naechste_Gruppe < WETTBEWERB_RUNDEN ? &Wettbewerb_Runden[g->Naechste_Gruppe] : nullptr;
+    }
+}
+
+void Init_Spiele_Heute(int16_t* gegner, uint8_t* status, int neu)
+{
+    for (int m = 0; m < MANAGER_MENSCHEN; m++) gegner[m] = -1;
+    if (Saisonende_Flag) {
+        for (int m = 0; m < MANAGER_MENSCHEN; m++) status[m] = STATUS_SAISONENDE;
+        return;
+    }
+    for (int m = 0; m < MANAGER_MENSCHEN; m++) status[m] = STATUS_KEIN_WETTBEWERB;
+    if (Wettbewerbe_Heute == (1u << 23)) Wettbewerbe_Heute = 0;
+    Spielrunden_Anzahl = 0;
+    Hallen_Spiel = 0;
+    if (neu) Get_Schiedsrichter(0);
+    Neutraler_Platz = 0;
+    bool erstes = true;
+    for (int i = 0; i <= 21; i++) {
+        if (!(Wettbewerbe_Heute & (1u << i))) continue;
+        if (erstes) {
+            for (int m = 0; m < MANAGER_MENSCHEN; m++) status[m] = STATUS_NICHT_DABEI;
+            erstes = false;
+        }
+        const int vorher = Spielrunden_Anzahl;
+        if (i <= 4) {
+            Add_Liga_Spiele(i, gegner, status, neu);
+            if (i == 0 && Liga_Status.Runden_Gespielt[0] == 16) {
+                char text[NEWS_PUFFER];
+                std::snprintf(text, sizeof text, "%s", Get_Text(1018));
+                Send_News(-1, Add_News_Titel(text, "DFB bittet um Bilanz"));
+            }
+        } else {
+            Add_Wettbewerb_Spiele(i - 5, gegner, status);
+            if (Spielrunden_Anzahl > vorher) Wettbewerb_Heute_Id = uint8_t(i - 5 == WB_VERLEGT ? 0 : i - 5);
+        }
+    }
+    for (int k = 0; k < Spielrunden_Anzahl; k++) Vereine_Vorbereiten(&Spielrunden[k], neu != 0);
+    for (int v = 0; v < LIGA_VEREINE; v++)
+        if (Vereins_Zustand && (Vereins_Zustand[v] & 1)) Make_Aufstellung(v, AUFSTELLUNG_VOLL);
+}
+
+void Spielrunden_Reset()
+{
+    std::memset(Spielrunden, 0, sizeof Spielrunden);
+    Spielrunden_Anzahl = 0;
+    Wettbewerb_Heute_Id = 0;
+    Neutraler_Platz = 0;
+    Wettbewerbe_Heute = 0;
 }

@@ -33,5 +33,8 @@ int Get_Liga_Stufe(int verein);
 // the club has lent out are added.
 int Count_Spieler_Einsatzbereit(int verein, int flags);
 
+// The ten mood meters of the press (100 neutral) of each manager slot.
+extern uint8_t Stimmungswerte[5][10];
+
 // Everything above back to its start state.
 void Spieltag_Reset();

@@ -57,7 +57,10 @@ void Eingabe_Abfragen()
 
 void Maus_Loslassen_Warten()
 {
-    while (Get_Maus_Buttons() != 0) {
+    // The auto-click's simulated button changes only in Eingabe_Abfragen: left
+    // down, waiting for its release would never end. The click waits return at
+    // once while it is on.
+    while (!Auto_Klick && Get_Maus_Buttons() != 0) {
     }
     Hilfs_Zaehler[0] = 0;
 }

@@ -34,6 +34,7 @@
 #include "ui/paletten_puffer.h"
 #include "ui/s_buttons.h"
 #include "ui/textbutton.h"
+#include "ui/warnlampen.h"
 #include "world/spielzeit.h"
 #include "world/start_stub.h"
 
@@ -180,7 +181,7 @@ void Schritt_Design()
 void Schritt_Global_Rasen()
 {
     Global_Rasen_Bild = Load_All(Make_Path(Hintergrund_Name, DIR_GRAFIK), Paletten_Puffer, Screen_Bild.Map->Tiefe, 1);
-    // the warning lamps join here with the lamp bar
+    Draw_Warnlampen(Warnlampen_An);
 }
 void Schritt_FTasten_Zeichnen()
 {
@@ -204,7 +205,7 @@ const Lade_Schritt LADE_SCHRITTE[22] = {
     {"Normal Buttons", Load_TextButtons},  // 10: text buttons
     {"Kleine Fahnen", nullptr},          // 11: the mini-flag strip
     {"Transparent Rahmen", Schritt_Rahmen},  // 12: frame corners, then the background name
-    {"Symbole", nullptr},                // 13: warning lamps and status icons
+    {"Symbole", Load_Symbole},           // 13: warning lamps and status icons
     {nullptr, Schritt_FTasten_Datei},    // 14: F-key slots of manager 0
     {"Wappen Symbole", nullptr},         // 15: crest icons
     {nullptr, Schritt_Design},           // 16: desktop design and button states
@@ -502,11 +503,14 @@ int Change_Screen_Mode(int modus)
     if (Grafik_An && Maus_Zustand.Treiber) Show_Spielzeit();
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
-    // the interface pictures (character icons, lamps, crest icons join with
+    // the interface pictures (character icons and crest icons join with
     // their loaders)
     Free_FButtons();
     Free_FTasten();
     Free_TextButtons();
+    // a release without a load would be taken for a damaged counter
+    if (Symbole.zaehler[0]) Free_Symbole();
+    Free_Rahmen_Ecken();
     // The pointer's timer is the pointer's own (a host timer), so the sound
     // shut-down leaves it and Maus_Close releases it once.
     Close_Sound();

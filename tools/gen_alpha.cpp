@@ -1,8 +1,9 @@
-// The alpha plates: for every plate type the file "alpha%d.img" in the picture
+// The alpha plates and the frame corners. For every plate type the file "alpha%d.img" in the picture
 // directory (the mask of levels 0..16, then the same picture in RGB555 and in
 // RGB565, no header), and "alpha51.img", the 20 x 20 corner mask of the
 // bevelled frames. Wide plates are translucent panels with rounded corners and
-// a soft rim; small and square ones are round glows. All of our own design.
+// a soft rim; small and square ones are round glows. The four 8 x 8 corner
+// pieces of the frames go onto the button sheet. All of our own design.
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,9 @@
 
 #include "gfx/effekte.h"
 #include "gfx/rahmen.h"
+#include "gfx/bild.h"
+#include "system/bytes.h"
+#include "tools/boegen.h"
 #include "tools/generator.h"
 
 namespace {
@@ -59,7 +63,7 @@ Platte Panel(int w, int h, int variante)
         for (int x = 0; x < w; x++) {
             double d = Rand_Abstand(x + 0.5, y + 0.5, w, h, r);
             // opaque inside, a little translucent in the middle so the page shows
-            double innen = 0.75 + 0.25 * std::clamp(1.0 - d / (weich * 4), 0.0, 1.0);
+            double innen = 0.8 + 0.2 * std::clamp(1.0 - d / (weich * 4), 0.0, 1.0);
             p.maske.push_back(static_cast<uint8_t>(Stufe(std::min(d / weich, innen))));
             double t = h > 1 ? static_cast<double>(y) / (h - 1) : 0.0;
             Farbe c = Mischen(oben[variante % 3], unten[variante % 3], t);
@@ -78,7 +82,7 @@ Platte Glanz(int w, int h)
         for (int x = 0; x < w; x++) {
             double dx = (x + 0.5 - cx) / cx, dy = (y + 0.5 - cy) / cy;
             double d = std::min(1.0, std::hypot(dx, dy));
-            p.maske.push_back(static_cast<uint8_t>(Stufe((1.0 - d) * (1.0 - d) * 1.6)));
+            p.maske.push_back(static_cast<uint8_t>(Stufe(std::pow(1.0 - d, 1.5) * 1.8)));
             Farbe c = d < 0.5 ? Mischen({1.0, 0.98, 0.85}, {1.0, 0.82, 0.30}, d / 0.5)
                               : Mischen({1.0, 0.82, 0.30}, {0.95, 0.45, 0.10}, (d - 0.5) / 0.5);
             p.pixel.push_back(Als_565(c));
@@ -135,6 +139,26 @@ bool Gen_Alpha(const Gen_Kontext& k)
     return Gen_Schreibe(k, std::string("grafik/") + name, Ecken_Maske());
 }
 
+// A corner piece where a band along the left or top edge meets one along the
+// bottom or right edge: the first colour above the diagonal, the second below
+// it, grey on it. n 0: sunken (dark, then light), 1: raised.
+void Ecke_Malen(Bild* stueck, int n)
+{
+    const uint16_t dunkel = 0x0001, hell = 0xFFFF, mitte = 0x8410;
+    for (int j = 0; j < RAHMEN_ECKE; j++)
+        for (int i = 0; i < RAHMEN_ECKE; i++) {
+            int seite = i + j - (RAHMEN_ECKE - 1);
+            uint16_t c = seite == 0 ? mitte : (seite < 0) == (n == 0) ? dunkel : hell;
+            Schreibe_U16(stueck->Map->Pixel + static_cast<size_t>(j) * stueck->Map->Zeilen_Bytes + 2 * i, c);
+        }
+}
+
 }  // namespace
 
 ELF_GENERATOR("alpha plates", 30, Gen_Alpha);
+
+ELF_BOGEN_STUECKE(
+    {"buttons.all", 216, 112, RAHMEN_ECKE, RAHMEN_ECKE, "frame corner, sunken, bottom left", Ecke_Malen, 0},
+    {"buttons.all", 228, 100, RAHMEN_ECKE, RAHMEN_ECKE, "frame corner, sunken, top right", Ecke_Malen, 0},
+    {"buttons.all", 216, 152, RAHMEN_ECKE, RAHMEN_ECKE, "frame corner, raised, bottom left", Ecke_Malen, 1},
+    {"buttons.all", 228, 140, RAHMEN_ECKE, RAHMEN_ECKE, "frame corner, raised, top right", Ecke_Malen, 1});

@@ -109,9 +109,18 @@ void Hintergrund(Leinwand& l, double t, double drehung)
         }
 }
 
-// A football: shaded sphere with dark patches that turn with it.
+// A football: a shaded sphere with the twelve black pentagons of the classic
+// ball (the corners of an icosahedron), turning about a tilted axis.
 void Ball(Leinwand& l, double mx, double my, double r, double drehung)
 {
+    constexpr double PHI = 1.6180339887498949;
+    static const double ecken[12][3] = {
+        {0, 1, PHI}, {0, 1, -PHI}, {0, -1, PHI}, {0, -1, -PHI}, {1, PHI, 0}, {1, -PHI, 0},
+        {-1, PHI, 0}, {-1, -PHI, 0}, {PHI, 0, 1}, {PHI, 0, -1}, {-PHI, 0, 1}, {-PHI, 0, -1},
+    };
+    const double laenge = std::sqrt(1 + PHI * PHI);
+    const double fleck = std::cos(0.36);
+    double cd = std::cos(drehung), sd = std::sin(drehung), ck = std::cos(0.4), sk = std::sin(0.4);
     for (int y = static_cast<int>(my - r) - 1; y <= static_cast<int>(my + r) + 1; y++)
         for (int x = static_cast<int>(mx - r) - 1; x <= static_cast<int>(mx + r) + 1; x++) {
             double dx = (x + 0.5 - mx) / r, dy = (y + 0.5 - my) / r;
@@ -119,10 +128,14 @@ void Ball(Leinwand& l, double mx, double my, double r, double drehung)
             if (d2 > 1.0) continue;
             double dz = std::sqrt(1.0 - d2);
             double licht = std::clamp(0.25 + 0.75 * (-0.4 * dx - 0.5 * dy + 0.77 * dz), 0.05, 1.0);
-            double u = std::atan2(dy, dx * std::cos(drehung) + dz * std::sin(drehung));
-            double v = std::asin(std::clamp(dy, -1.0, 1.0));
-            bool fleck = std::sin(u * 5 + drehung * 3) * std::sin(v * 5) > 0.55;
-            double g = fleck ? licht * 0.25 : licht;
+            // the point in the ball's own frame: spin about y, then the tilt about x
+            double px = dx * cd + dz * sd, pz = -dx * sd + dz * cd;
+            double py = dy * ck - pz * sk;
+            pz = dy * sk + pz * ck;
+            bool schwarz = false;
+            for (const auto& e : ecken)
+                schwarz |= (px * e[0] + py * e[1] + pz * e[2]) / laenge > fleck;
+            double g = schwarz ? licht * 0.15 : licht;
             l.setzen(x, y, BALL + static_cast<int>(std::lround(g * 30)));
         }
 }

@@ -18,6 +18,7 @@ constexpr size_t REPEAT_MAX = 8195;    // n + 32 h + 4
 constexpr size_t ABSTAND_MAX = 65535;
 constexpr int HASH_BITS = 14;
 constexpr int KETTE_MAX = 64;
+constexpr size_t GENUG = 128;
 
 void Literale(std::vector<uint8_t>& out, const uint8_t* p, size_t n)
 {
@@ -73,9 +74,17 @@ uint32_t Abstand(const uint8_t* pal, uint8_t a, uint8_t b)
 
 struct Muster_Index {
     std::unordered_map<uint32_t, int> code;  // digits base 8 -> code
+    // Per code the pixels of each digit as a bit mask, and the digit count.
+    uint8_t gruppen[MOVIE_MUSTER + 1][8] = {};
+    int farben[MOVIE_MUSTER + 1] = {};
     Muster_Index()
     {
-        for (int c = 1; c <= MOVIE_MUSTER; c++) code[Schluessel(Movie_Muster(c))] = c;
+        for (int c = 1; c <= MOVIE_MUSTER; c++) {
+            const uint8_t* p = Movie_Muster(c);
+            code[Schluessel(p)] = c;
+            farben[c] = Movie_Muster_Farben(c);
+            for (int i = 0; i < 8; i++) gruppen[c][p[i]] |= static_cast<uint8_t>(1u << i);
+        }
     }
     static uint32_t Schluessel(const uint8_t* p)
     {
@@ -120,22 +129,31 @@ Zell_Wahl Zelle_Bewerten(const uint8_t px[8], const uint8_t* pal)
     uint32_t d[8][8];
     for (int i = 0; i < 8; i++)
         for (int j = 0; j < 8; j++) d[i][j] = Abstand(pal, px[i], px[j]);
-    for (int c = 1; c <= MOVIE_MUSTER; c++) {
-        int kc = Movie_Muster_Farben(c);
-        if (exakt != 0 && kc >= k) continue;
-        const uint8_t* p = Movie_Muster(c);
-        // Each digit's colour is that of the pixel in its group that is
-        // nearest to the others.
-        uint32_t best[8] = {UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX,
-                            UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
+    // The error of one group of pixels sharing a colour: that of the member
+    // nearest to the others. The patterns share their groups, so each group's
+    // error is worked out once per cell.
+    uint32_t gruppe[256];
+    bool bekannt[256] = {};
+    auto gruppen_fehler = [&](uint8_t maske) {
+        if (bekannt[maske]) return gruppe[maske];
+        uint32_t best = UINT32_MAX;
         for (int m = 0; m < 8; m++) {
+            if (!(maske >> m & 1)) continue;
             uint32_t s = 0;
             for (int i = 0; i < 8; i++)
-                if (p[i] == p[m]) s += d[i][m];
-            best[p[m]] = std::min(best[p[m]], s);
+                if (maske >> i & 1) s += d[i][m];
+            best = std::min(best, s);
         }
+        bekannt[maske] = true;
+        gruppe[maske] = best;
+        return best;
+    };
+    const Muster_Index& ix = Index();
+    for (int c = 1; c <= MOVIE_MUSTER; c++) {
+        int kc = ix.farben[c];
+        if (exakt != 0 && kc >= k) continue;
         uint32_t summe = 0;
-        for (int g = 0; g < kc; g++) summe += best[g];
+        for (int g = 0; g < kc; g++) summe += gruppen_fehler(ix.gruppen[c][g]);
         auto ks = static_cast<size_t>(kc);
         if (w.code[ks] == 0 || summe < w.fehler[ks]) {
             w.code[ks] = static_cast<uint8_t>(c);
@@ -220,7 +238,10 @@ std::vector<uint8_t> Mov_Packen(const uint8_t* daten, size_t n)
         }
         if (pos + REPEAT_MIN <= n) {
             int32_t o = kopf[Hash4(daten + pos)];
-            for (int schritt = 0; o >= 0 && schritt < KETTE_MAX; schritt++, o = kette[static_cast<size_t>(o)]) {
+            // A repeat this long is good enough; one that reaches the end cannot grow.
+            size_t genug = std::min({n - pos, REPEAT_MAX, GENUG});
+            for (int schritt = 0; o >= 0 && schritt < KETTE_MAX && best_l < genug;
+                 schritt++, o = kette[static_cast<size_t>(o)]) {
                 auto oq = static_cast<size_t>(o);
                 if (pos - oq > ABSTAND_MAX + REPEAT_MAX) break;
                 pruefen(oq);

@@ -1,20 +1,24 @@
 #include "ui/knopf_bilder.h"
 
 #include <cstring>
+#include <string>
 
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
 #include "gfx/screen.h"
+#include "system/all_datei.h"
 #include "system/cache.h"
 #include "system/pfade.h"
+#include "ui/paletten_puffer.h"
 
 int Knopf_Screen_Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 0; }
 
-Bild* Knopf_Stueck(const char*, int, int, int, int)
+Bild* Knopf_Stueck(const char* datei, int x, int y, int w, int h)
 {
-    // The sheets are cut by the ".all" reader; until it is there no piece is had,
-    // and every layer that needs one is left out.
-    return nullptr;
+    std::string pfad = Make_Path(datei, DIR_GRAFIK);
+    Bild* b = Load_All_Cut(pfad.c_str(), Paletten_Puffer, Knopf_Screen_Tiefe(), x, y, w, h);
+    Bild_Transparent(b);
+    return b;
 }
 
 Bild* Knopf_Roh(const char* datei, int32_t offset, int w, int h, int tiefe)

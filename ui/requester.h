@@ -10,6 +10,11 @@
 
 enum class Requester_Art { FRAGE, HINWEIS, MELDUNG };
 
+// Flags of Show_Anfrage: bits 0-5 the addressed manager (4 and above: none),
+// bit 7 one button (a message), bit 6 no button (a notice, wins over bit 7).
+constexpr int ANFRAGE_EIN_KNOPF = 0x80;
+constexpr int ANFRAGE_KEIN_KNOPF = 0x40;
+
 struct Requester_Aufruf {
     Requester_Art art;
     int manager;       // the addressed manager; 4 and above: none
@@ -18,9 +23,17 @@ struct Requester_Aufruf {
 
 // A message with one button for the given manager → 1 (the first choice).
 int Show_Meldung(int manager, const char* text);
+// A question with two buttons (labels: high byte the first button's label
+// index, low byte the second's) → 1 for the first choice, 0 for the second,
+// 2 for a notice.
+int Show_Anfrage(int flags, const char* text, int labels);
+
 // A notice without buttons for the manager whose turn it is → 1.
 int Show_Hinweis(const char* text);
 
 // The calls since the last reset, oldest first.
 const std::vector<Requester_Aufruf>& Requester_Aufrufe();
+// Answers for the next questions, first choice 1 and second 0, taken in
+// order; without a prepared answer a question gets the first choice.
+void Requester_Antworten(const std::vector<int>& antworten);
 void Requester_Reset();

@@ -30,6 +30,12 @@ void Farbe_Pruefen(TextButton& b)
 
 int Farbe_Von(const TextButton& b) { return b.Farbe >= 0 && b.Farbe < TEXTBUTTON_FARBEN ? b.Farbe : 0; }
 
+// The hover form keeps what it saw between its calls: the button it left
+// pressed, and whether the last call ended with no mouse button down on it. A
+// group drawn anew has neither.
+int Hover_Gedrueckt = -1;
+int Hover_Frei = -1;
+
 struct Font_Slot {
     Font* font = nullptr;
     int32_t stil = 0;
@@ -140,6 +146,7 @@ void Draw_TextButtons(Bild* bild, TextButton* buttons, int anzahl)
     }
     Restore_Font_Zustand(bild);
     Menu_Zustand.text_hover = -1;
+    Hover_Gedrueckt = Hover_Frei = -1;
 }
 
 void Draw_TextButtons_Versetzt(Bild* bild, TextButton* buttons, int anzahl, int dx, int dy)
@@ -186,6 +193,7 @@ void Redraw_TextButtons(Bild* bild, Bild* hintergrund, TextButton* buttons, int 
         unten = std::max(unten, b.Y + 24);
     }
     Menu_Zustand.text_hover = -1;
+    Hover_Gedrueckt = Hover_Frei = -1;
     if (rechts < 0 || !bild || !hintergrund) return;
     Blit_Bild(hintergrund, links, oben, rechts - links, unten - oben, bild, links, oben);
     Draw_TextButtons(bild, buttons, anzahl);
@@ -251,11 +259,6 @@ void Verlassen(Bild* hintergrund, const TextButton& b, int dx, int dy)
     Glanz_Weg(hintergrund, b, dx, dy);
     Menu_Zustand.text_hover = -1;
 }
-
-// The hover form keeps what it saw between its calls: the button it left
-// pressed, and whether the last call ended with no mouse button down on it.
-int Hover_Gedrueckt = -1;
-int Hover_Frei = -1;
 
 }  // namespace
 

@@ -180,3 +180,34 @@ void Clear_Nachholspiele(int modus, int tag, int verein)
     }
     if (!rest && tag >= 0 && tag < KALENDER_TAGE) Kalender[tag] &= uint16_t(~KALENDER_NACHHOLTAG);
 }
+
+void Kalender_Schreiben(Byte_Schreiber& w)
+{
+    for (uint16_t t : Kalender) w.u16(t);
+    for (const Nachholspiel& n : Nachholspiele) {
+        w.u16(n.Tag);
+        w.u8(n.Runde);
+        w.u8(n.Liga);
+        w.u8(n.Paarung);
+        w.u8(n.Frei);
+    }
+}
+
+bool Kalender_Lesen(Byte_Leser& r)
+{
+    uint16_t tage[KALENDER_TAGE];
+    Nachholspiel spiele[NACHHOL_PLAETZE];
+    for (uint16_t& t : tage) t = r.u16();
+    for (Nachholspiel& n : spiele) {
+        n.Tag = r.u16();
+        n.Runde = r.u8();
+        n.Liga = r.u8();
+        n.Paarung = r.u8();
+        n.Frei = r.u8();
+        if (n.Tag >= KALENDER_TAGE || n.Runde >= ERGEBNIS_RUNDEN || n.Liga >= 5 || n.Paarung >= ERGEBNIS_PAARUNGEN) n = {};
+    }
+    if (!r.ok()) return false;
+    std::copy(std::begin(tage), std::end(tage), Kalender);
+    std::copy(std::begin(spiele), std::end(spiele), Nachholspiele);
+    return true;
+}

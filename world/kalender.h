@@ -12,6 +12,8 @@
 // (bits 4-11 may carry other events), 0x4002 an indoor tournament day, 0x4004
 // the promotion round, 0x4005 the summer cup, 0x4006 the national squad's day.
 
+#include "system/bytes.h"
+
 #include <cstdint>
 
 constexpr int KALENDER_TAGE = 366;  // 365 used; day 0 the season's first Saturday on or after 1 July
@@ -71,3 +73,9 @@ void Clear_Nachholspiele(int modus, int tag, int verein);
 bool Get_Liga_Paarung(int liga, int runde, int paarung, uint16_t* heim, uint16_t* gast);
 
 void Nachholspiele_Reset();
+
+// In the saved game: the 366 day words, then the 40 postponed matches of 6
+// bytes each. The reader leaves both as they were when it runs short; a
+// postponed match outside the leagues' rounds and pairings is dropped.
+void Kalender_Schreiben(Byte_Schreiber& w);
+bool Kalender_Lesen(Byte_Leser& r);

@@ -17,6 +17,8 @@
 #include "system/start.h"
 #include "system/zahlen.h"
 #include "world/datum.h"
+#include "world/freundschaftsspiele.h"
+#include "world/hallenturnier.h"
 #include "world/manager.h"
 #include "world/nationalteam.h"
 #include "world/neues_spiel.h"
@@ -39,8 +41,10 @@ const Vereins_Tabelle Vereins_Tabellen[] = {
     {"title history", &Titel_Historie[0][0], TITEL_ZEILEN * TITEL_SAISONS, true},
     {"last champion and cup winner", Letzte_Sieger, 2, true},
     {"fixed MASTERS entries", Masters_Fest, 3, false},
-    // The competitions add their European cup lists and draw pools here
-    // (32, 32, 64, 32 and 64 entries, left alone during the set-up).
+    // every club list of the competition stages, left alone during the set-up
+    {"competition club lists", Wettbewerb_Vereine, WETTBEWERB_VEREINE_WORTE, false},
+    {"MASTERS list", Masters_Liste, MASTERS_PLAETZE, false},
+    {"booked friendlies", &Freundschaftsspiel_Paare[0][0], 2 * FREUNDSCHAFTSSPIELE_MAX, true},
 };
 const int VEREINS_TABELLEN_ANZAHL = sizeof Vereins_Tabellen / sizeof Vereins_Tabellen[0];
 

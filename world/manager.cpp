@@ -126,13 +126,13 @@ void Manager_Felder(S& m, F&& f)
     f(m.Runden_Anzahl);
     f(m.Wochen_Anzahl);
     f(m.Monate_Anzahl);
-    f(m.Byte_664);
+    f(m.Talentsuche_Wochen);
     f(m.Topspiel_Zuschlag);
     f(m.Bytes_666);
     f(m.Kader_Wert);
-    f(m.Byte_669);
+    f(m.Talentsuche_Profil);
     f(m.Aufstellung_Gewicht);
-    f(m.Byte_673);
+    f(m.Marketing_Wochen);
     f(m.Heim_Gast);
     f(m.Platz_News);
     f(m.Heimspiele_Art);

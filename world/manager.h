@@ -56,13 +56,13 @@ struct Manager_Satz {
     uint8_t Runden_Anzahl;           // 661: entries of the two round histories, at most 38
     uint8_t Wochen_Anzahl;           // 662: entries of the 52-week histories
     uint8_t Monate_Anzahl;           // 663: months in the players' 12-month histories
-    uint8_t Byte_664;                // 664
+    uint8_t Talentsuche_Wochen;      // 664: weeks left of the hired talent scout, 0 none
     uint8_t Topspiel_Zuschlag;       // 665: top-match surcharge setting + 1
     uint8_t Bytes_666[2];            // 666
     uint8_t Kader_Wert;              // 668: a value of the squad screens
-    uint8_t Byte_669;                // 669
+    uint8_t Talentsuche_Profil;      // 669: the scout's search profile number
     uint8_t Aufstellung_Gewicht[3];  // 670: automatic line-up weights: kind, strength, condition
-    uint8_t Byte_673;                // 673
+    uint8_t Marketing_Wochen;        // 673: weeks until the marketing campaign's result, 0 none
     uint8_t Heim_Gast;               // 674: today 0 first club, 1 second club
     uint8_t Platz_News;              // 675: final-place news already sent this season
     uint8_t Heimspiele_Art[3];       // 676: home matches of the season by match kind
@@ -103,7 +103,7 @@ struct Manager_Satz {
     uint16_t Titel[7];               // 2244: title counters
     uint8_t Bytes_2258[4];           // 2258
     uint16_t Bewertung[6];           // 2262: weighted ratings
-    int16_t Lagerbuchung[3][3];      // 2274: training-camp bookings: location, first day, last day
+    int16_t Lagerbuchung[3][3];      // 2274: training-camp bookings: [0] the three first days, [1] the last days, [2] the locations
     int16_t Abwerben[5];             // 2292: players to poach, -1 = none
     uint16_t Rekord_Gegner_Zuschauer[3]; // 2302: club-name offset of that opponent
     uint16_t Rekord_Gegner_Einnahmen[3]; // 2308
@@ -127,6 +127,8 @@ struct Manager_Satz {
 // Inside the delegation settings: the on byte of the season accounts, read as
 // the automatic-forecast switch.
 constexpr int AUTOMATIK_PROGNOSE = 48;
+// The delegation area of stadium building: its on byte, then its ask byte.
+constexpr int AUTOMATIK_STADIONAUSBAU = 40;
 // The two season money lines of "other" bookings.
 constexpr int FINANZZEILE_SONSTIGE_EINNAHMEN = 6;
 constexpr int FINANZZEILE_SONSTIGE_AUSGABEN = 17;
@@ -182,6 +184,11 @@ struct Liga_Status_Block {
     uint8_t Runden_Gespielt[LIGA_ANZAHL];
     uint16_t Erster_Verein[LIGA_ANZAHL];   // cumulative team counts
 };
+
+// Inside a squad place: the insurance byte (months in bits 0-5, level in
+// bits 6-7), just before the premium word at 84 (premium / 10 in bits 0-13,
+// bit 14 premium waived, bit 15 talks refused).
+constexpr int KADERPLATZ_VERSICHERUNG = 83;
 
 extern Manager_Satz Manager[MANAGER_SLOTS];
 extern Abteilungen_Satz Manager_Abteilungen[MANAGER_MENSCHEN];

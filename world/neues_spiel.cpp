@@ -1,11 +1,74 @@
 #include "world/neues_spiel.h"
 
+#include "business/leihe.h"
+#include "business/stadion.h"
+#include "business/tageslauf.h"
+#include "match/spielrunde.h"
+#include "match/spieltag.h"
 #include "screens/office/spielplan.h"
+#include "setup/startmenu.h"
+#include "match/ergebnis.h"
+#include "world/auslosung.h"
+#include "world/freundschaftsspiele.h"
+#include "world/kalender.h"
+#include "world/stadion_alterung.h"
+#include "world/lookup.h"
 #include "world/manager.h"
+#include "world/news.h"
+#include "world/saison.h"
+#include "world/saisonende.h"
+#include "world/team.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "world/wettbewerb.h"
+#include "world/zufall.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 uint8_t Einrichtung_Laeuft;
+
+namespace {
+
+// Stadium items: level by row (league level 0-3, 4 the strongest foreign
+// league), 23 entries a row; items 16 and 17 are never set here.
+constexpr uint8_t STADION_STUFEN[5][23] = {
+    {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 2, 2, 1, 1, 2, 2, 2, 2, 0},
+    {2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 0},
+    {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 0},
+    {3, 1, 1, 1, 1, 1, 4, 1, 1, 1, 4, 1, 1, 1, 3, 3, 3, 3, 3, 3, 3, 3, 0},
+};
+// The condition range (low, high, before the factor 4) of each item.
+constexpr uint8_t STADION_ZUSTAND[22][2] = {
+    {15, 30}, {15, 22}, {15, 22}, {22, 30}, {13, 19}, {15, 22}, {7, 12},  {7, 12},  {7, 12},  {7, 12},  {7, 12},
+    {7, 12},  {7, 12},  {7, 12},  {12, 16}, {12, 16}, {18, 22}, {18, 22}, {3, 6},   {4, 7},   {4, 7},   {5, 7},
+};
+constexpr int STADION_BLOCK = 90;
+constexpr int STADION_SUMME = 106;
+constexpr int STADION_NEBEN = 76;
+constexpr int STADION_PFLEGE = 22;
+constexpr int STARTKAPITAL = 3000000;
+constexpr int STARTKAPITAL_OHNE_GELD = 50000000;
+
+// The league level of a league: the two Regionalligen share level 2.
+int Liga_Stufe_Von(int liga) { return liga > 2 ? liga - 1 : liga; }
+
+bool Ist_Menschen_Verein(int verein, int n)
+{
+    return Is_Verein_Vergeben(verein, n) != 0;
+}
+
+// The manager's club moves to the partner's slot: both clubs swap completely.
+void Tausche_Verein(int m, int partner)
+{
+    const int alt = Manager[m].Verein;
+    Swap_Vereine(alt, partner);
+    Manager[m].Verein = uint16_t(partner);
+}
+
+}  // namespace
 
 void Init_Ligen()
 {
@@ -18,3 +81,318 @@ void Init_Ligen()
         erster += Liga_Aufbau[l].teams;
     }
 }
+
+int Is_Verein_Vergeben(int verein, int n)
+{
+    for (int i = 0; i < n && i < MANAGER_MENSCHEN; i++)
+        if (Manager[i].Verein == verein) return 1;
+    return 0;
+}
+
+int Is_Kopf_Vergeben(int portrait, int n)
+{
+    for (int i = 0; i < n && i < MANAGER_MENSCHEN; i++)
+        if (Manager[i].Portrait == portrait) return 1;
+    return 0;
+}
+
+void Set_Manager_Eindeutig(int m)
+{
+    // only the low byte of the club number is kept: league clubs only
+    for (int i = 0; i < 256 && Is_Verein_Vergeben(Manager[m].Verein, m); i++)
+        Manager[m].Verein = uint8_t(Manager[m].Verein + 1);
+    for (int i = 0; i < 256 && Is_Kopf_Vergeben(Manager[m].Portrait, m); i++) Manager[m].Portrait++;
+}
+
+void Init_Stadion(uint8_t* stadion, int liga, int saisons)
+{
+    if (liga >= LIGEN) liga = 4;  // a club of the amateur pool builds like the Oberliga
+    const int l = std::min(Liga_Stufe_Von(liga), 4);
+    const int eine_saison = saisons == 1;
+    static const int block[5] = {4, 2, 1, 1, 1};
+    for (int i = 0; i < 8; i++) {
+        stadion[STADION_BLOCK + i] = uint8_t(block[l] + eine_saison);
+        stadion[STADION_SUMME] = uint8_t(stadion[STADION_SUMME] + stadion[STADION_BLOCK + i]);
+    }
+    for (int i = 0; i < 22; i++) {
+        const int v = STADION_STUFEN[l][i];
+        if (i == 16 || i == 17 || v == 0) continue;
+        stadion[i] = uint8_t(Get_Zufall(STADION_ZUSTAND[i][0], STADION_ZUSTAND[i][1]) * 4);
+        stadion[i < 14 ? 30 + i : 60 + i] = uint8_t(v);
+    }
+    stadion[STADION_NEBEN] = stadion[STADION_NEBEN + 1] = uint8_t(1 + eine_saison);
+    for (int i = STADION_PFLEGE; i < STADION_PFLEGE + 8; i++) stadion[i] = uint8_t(Get_Zufall(100, 140));
+}
+
+void Init_Vereine_Saison(int neues_spiel)
+{
+    const uint16_t sieger[4] = {Wettbewerb_Runden[0].Sieger, Wettbewerb_Runden[15].Sieger, Wettbewerb_Runden[19].Sieger,
+                                Wettbewerb_Runden[21].Sieger};
+    for (int c = 0; c < VEREINE_ANZAHL; c++) {
+        Vereins_Flags[c] = uint8_t((Vereins_Flags[c] & 0xC0) | Get_Zufall(20, 30));
+        uint16_t zustand = uint16_t(Get_Zufall_Spiel(0, 2) * 2);
+        int a = 1, b = 1;
+        if (!neues_spiel) {
+            if (std::find(sieger, sieger + 4, c) != sieger + 4) {
+                a = 3;
+                b = 0;
+            } else {
+                const int p = Get_Tabellenplatz(c);
+                a = std::max(0, 3 - p / 6);
+                if (Get_Zufall(0, 4) == 0) a = Get_Zufall(0, 3);
+                b = std::clamp(p / 5, 0, 3);
+                if (Get_Zufall(0, 6) == 0) b = Get_Zufall(0, 3);
+            }
+        }
+        Vereins_Zustand[c] = uint16_t(zustand | (a << 14) | (b << 12));
+    }
+}
+
+int32_t Calc_Start_Budget(int m)
+{
+    if (!(Schwierigkeit == 1 || (Saisons_Rest == 1 && Tag_Absolut == 0))) return 0;
+    const int l = std::min<int>(Manager[m].Liga, 2);
+    int32_t a = ((5800000 - 1200000 * l) / 12) * (125 - 5 * Spielstufe) / 100;
+    return (a / 30000) * 10000;
+}
+
+void Init_Manager_Werte(int m, int neues_spiel, int dazu)
+{
+    Manager_Satz& mg = Manager[m];
+    const int verein = mg.Verein;
+    const int level = mg.Liga;
+    // the sponsorship amounts go into the advertising slots with the sponsors
+    Calc_Start_Budget(m);
+    mg.Eintrittspreis = uint8_t(std::max(14, 20 - 2 * level));
+    const int liga = Get_Liga_Von_Verein(verein);
+    mg.Vorstand_Ansehen = (liga < LIGEN ? Liga_Status.Erster_Verein[liga] : 0) + 10;
+    if (m < MANAGER_MENSCHEN) {
+        Abteilungen_Satz& ab = Manager_Abteilungen[m];
+        const int l = std::min(level, 2);
+        for (int d = 0; d < 3; d++) {
+            ab.Qualitaet[d] = uint8_t(82 - 15 * l);
+            ab.Stufe[d] = 6;
+            ab.Wert[d] = uint8_t(l);
+            ab.Budget[d] = 10000;
+        }
+    }
+    mg.Aufstellung_Gewicht[0] = 60;
+    mg.Aufstellung_Gewicht[1] = 30;
+    mg.Aufstellung_Gewicht[2] = 30;
+    if (neues_spiel) std::fill(std::begin(mg.Trainingsplan), std::end(mg.Trainingsplan), 2);
+    std::fill(std::begin(mg.Bewertung), std::end(mg.Bewertung), 550);
+
+    const int n = neues_spiel && !dazu ? KADER_DEUTSCH_START : Count_Spieler_Einsatzbereit(verein, 2);
+    int erster, anzahl;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    for (int i = 0; i < n && i < anzahl && i < KADERPLATZ_PLAETZE; i++) {
+        const uint16_t spieler = Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE;
+        // ages 20 to 25 for a new game's squad
+        if (neues_spiel && spieler < SPIELER_ANZAHL)
+            Spieler_Wort_B[spieler] = Put_Feld(Spieler_Wort_B[spieler], B_ALTER, uint32_t(Get_Zufall(4, 9)));
+        Kaderplatz* k = Add_Spieler_Kader(m, erster + i, i, erster);
+        if (!k) continue;
+        k->Forderung = 100;
+        const int monate = Get_Zufall(5, 35);
+        k->Vertrag = uint8_t((k->Vertrag & 0xC0) | monate);
+        if (spieler < SPIELER_ANZAHL)
+            Spieler_Wort_D[spieler] = Put_Feld(Spieler_Wort_D[spieler], D_VERTRAG, uint32_t(monate));
+    }
+    if (m < 5) std::memset(Gegner_Bilanz_Tabelle[m], 0xFF, sizeof Gegner_Bilanz_Tabelle[m]);
+}
+
+void Clear_Transferliste_Verein(const Manager_Satz& mg)
+{
+    for (uint32_t& leihe : Leihliste) {
+        if (leihe == 0) continue;
+        if (int(Get_Feld(leihe, LEIHE_BESITZER)) == mg.Verein || int(Get_Feld(leihe, LEIHE_LEIHER)) == mg.Verein) leihe = 0;
+    }
+}
+
+void Init_Manager(int m, int verein, int16_t* gegner, uint8_t* status, int32_t konto)
+{
+    if (m < 0 || m >= MANAGER_MENSCHEN) return;
+    Manager_Satz& mg = Manager[m];
+    char name[sizeof mg.Name];
+    std::memcpy(name, mg.Name, sizeof name);
+    const uint8_t portrait = mg.Portrait;
+    std::memset(&mg, 0, sizeof mg);
+    std::memcpy(mg.Name, name, sizeof name);
+    mg.Portrait = portrait;
+    mg.Verein = uint16_t(verein & 0xFF);
+    Clear_Transferliste_Verein(mg);
+    const int liga = Get_Liga_Von_Verein(mg.Verein);
+    mg.Liga = uint8_t(liga < LIGEN ? liga : 4);
+    gegner[m] = -1;
+    status[m] = uint8_t(STATUS_KEIN_WETTBEWERB - Saisonende_Flag);
+    for (int k = 0; k < Spielrunden_Anzahl; k++) Set_Manager_Spiele(&Spielrunden[k], status, gegner);
+    mg.Formationen_Feld = mg.Formationen_Halle = 15;
+    std::memset(mg.Saisonbilanz, 0xFF, sizeof mg.Saisonbilanz);
+    mg.Kontostand = mg.Kontostand_Saisonstart = konto;
+    std::fill(std::begin(mg.Abwerben), std::end(mg.Abwerben), -1);
+    Init_Manager_Werte(m, 0, 0);
+    // one kind of sponsor may be missing; the search for offers is bounded
+    const int ohne = Get_Zufall(1, 6);
+    for (int art = 0; art < 3; art++) {
+        if (art == ohne) continue;
+        int angebot = Get_Bestes_Werbeangebot(m, art);
+        for (int versuch = 0; versuch < 100 && (angebot < 0 || Get_Zufall(0, 2) == 0); versuch++) {
+            Make_Werbeangebote(m);
+            angebot = Get_Bestes_Werbeangebot(m, art);
+        }
+        if (angebot >= 0) Set_Werbevertrag(m, angebot, Get_Zufall(1, 26));
+    }
+}
+
+int Init_Neue_Manager(int n)
+{
+    for (int i = SM_PORTRAIT; i < SM_PORTRAIT + 8; i++) StartMenu_Daten[i] = 0xFF;
+    StartMenu_Daten[SM_SPIELEN_SCHON] = uint8_t(n);
+    for (int i = 0; i < n && i < MANAGER_MENSCHEN; i++) {
+        StartMenu_Daten[SM_VEREINE + i] = uint8_t(Manager[i].Verein);
+        StartMenu_Daten[SM_PORTRAIT + i] = Manager[i].Portrait;
+    }
+    if (n == 0) {
+        StartMenu_Daten[SM_MANAGER] = 0;
+        StartMenu_Daten[SM_SAISONS] = 4;
+        StartMenu_Daten[SM_STUFE] = 4;
+        StartMenu_Daten[SM_VEREINSMODUS] = 1;
+        StartMenu_Daten[SM_NATIONALMODUS] = 0;
+        StartMenu_Daten[SM_SCHWIERIGKEIT] = 3;
+    }
+    const uint16_t kennung_alt = Spiel_Kennung;
+    StartMenu_Daten[SM_LADEN] = 0;
+    Show_StartMenu();
+    Manager_Anzahl = uint8_t(std::clamp(StartMenu_Daten[SM_MANAGER] + 1, 1, MANAGER_MENSCHEN));
+    Saisons_Rest = uint8_t(std::max(StartMenu_Daten[SM_SAISONS] + 1, 1));
+    Spielstufe = StartMenu_Daten[SM_STUFE];
+    Spielmodus = uint32_t(2 * StartMenu_Daten[SM_NATIONALMODUS] + StartMenu_Daten[SM_VEREINSMODUS]);
+    if (Spielmodus == 0) Spielmodus = SPIELMODUS_VEREIN;
+    Schwierigkeit = uint8_t(std::min<int>(StartMenu_Daten[SM_SCHWIERIGKEIT], 3));
+    if (n == 0) Send_News_Geburtstag(255);
+    Spiel_Kennung = uint16_t(Saisons_Rest * 4 + Schwierigkeit + Spielstufe * 64);
+    if (n > 0 && Spiel_Kennung != kennung_alt) Spiel_Kennung = 0;
+
+    Einrichtung_Laeuft = 1;
+    Manager[4].Kontostand = Manager[4].Kontostand_Saisonstart = 1000000;
+    std::fill(std::begin(Manager[4].Trainingsplan), std::end(Manager[4].Trainingsplan), 2);
+    if (n > 0 && Spielstufe == 0)
+        for (int m = 0; m < MANAGER_MENSCHEN; m++) Manager[m].Kontostand = Manager[m].Kontostand_Saisonstart = 50000000;
+
+    for (int m = n; m < Manager_Anzahl; m++) {
+        Manager_Aktuell = uint8_t(m);
+        Manager_Satz& mg = Manager[m];
+        std::fill(std::begin(mg.Abwerben), std::end(mg.Abwerben), -1);
+        for (int i = 0; i < 4; i++) mg.Suchprofil[i][0] = 0x40;
+        Set_Manager_Eindeutig(m);
+        StartMenu_Daten[SM_VEREIN] = uint8_t(mg.Verein);
+        Show_Manager_Dialog(m);
+        const int liga = std::clamp(StartMenu_Daten[SM_STARTLIGA] - 1, 0, 4);
+        mg.Liga = uint8_t(liga);
+        mg.Verein = StartMenu_Daten[SM_VEREIN];
+        Set_Manager_Eindeutig(m);
+        StartMenu_Daten[SM_PORTRAIT + m] = mg.Portrait;
+        StartMenu_Daten[SM_VEREINE + m] = uint8_t(mg.Verein);
+
+        // a partner slot in the first league for a club that starts there
+        int partner = -1;
+        for (int s = m + (Saisons_Rest == 1 && n == 0 ? 1 : 11); s < Liga_Aufbau[0].teams; s++) {
+            if (!Ist_Menschen_Verein(s, Manager_Anzahl) && !Is_Europapokal_Teilnehmer(s)) {
+                partner = s;
+                break;
+            }
+        }
+        Vereins_Taktikwort[mg.Verein] |= 1u << 12;
+        if (Get_Liga_Von_Verein(mg.Verein) != liga) {
+            int ziel = partner;
+            if (liga > 0) {
+                const int erster = Liga_Status.Erster_Verein[liga];
+                for (int i = 0; i < 1000; i++) {
+                    ziel = Get_Zufall_Spiel(erster, erster + 12);
+                    if (!Ist_Menschen_Verein(ziel, Manager_Anzahl)) break;
+                }
+            }
+            if (ziel >= 0) Tausche_Verein(m, ziel);
+            partner = -1;
+        }
+        if (liga == 0 && partner >= 0) Tausche_Verein(m, partner);
+
+        Vereins_Flags[mg.Verein] |= F_MENSCH;
+        if (Spielmodus == SPIELMODUS_NATIONAL) Vereins_Flags[NATIONALTEAM_HEIM] |= F_MENSCH;
+        mg.Bonitaet = 50;
+        mg.Liga = uint8_t(Liga_Stufe_Von(liga));
+        Init_Manager_Werte(m, 1, n);
+        mg.Kontostand = mg.Kontostand_Saisonstart = Spielstufe == 0 ? STARTKAPITAL_OHNE_GELD : STARTKAPITAL - 200000 * Spielstufe;
+        mg.Vorstand_Vermoegen = mg.Sparbuch + 1000000;
+        mg.Formationen_Feld = mg.Formationen_Halle = 15;
+        mg.Kreditlinie = 400000 - 100000 * mg.Liga;
+        mg.Prognose_Modus = 1;
+        StartMenu_Daten[SM_VEREINE + m] = uint8_t(mg.Verein);
+        Make_Aufstellung(mg.Verein, AUFSTELLUNG_VOLL);
+    }
+    Einrichtung_Laeuft = 0;
+    return 0;
+}
+
+int Init_Neues_Spiel()
+{
+    // the competitions, the calendar and the results as a new game has them
+    Wettbewerb_Reset();
+    Init_Wettbewerbe();
+    Kalender_Reset();
+    Nachholspiele_Reset();
+    Liga_Ergebnisse_Reset();
+    Freundschaftsspiele_Reset();
+    Stadion_Alterung_Reset();
+    Mix_Zufall();
+    for (int m = 0; m < MANAGER_MENSCHEN; m++)
+        std::snprintf(Manager[m].Name, sizeof Manager[m].Name, "%s", Get_Text(674 + m));
+    std::memset(Titel_Historie, 0xFF, sizeof Titel_Historie);
+    Init_Ligen();
+    Init_Vereine_Saison(1);
+    for (int platz = 0; platz < ERSTER_TRANSFER_PLATZ; platz++) {
+        const uint16_t spieler = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
+        if (spieler >= SPIELER_ANZAHL) continue;
+        Spieler_Wort_B[spieler] = Put_Feld(Spieler_Wort_B[spieler], B_ALTER, uint32_t(Get_Zufall(4, 16)));
+        Spieler_Wort_D[spieler] = uint32_t(Get_Zufall(10, 48) * 512 + Get_Zufall(0, 31));
+        Spieler_Wort_C[spieler] = Put_Feld(Spieler_Wort_C[spieler], C_EIGENSCHAFTEN, uint32_t(Get_Zufall(0, 16383)));
+    }
+    StartMenu_Daten[SM_VEREINSMODUS] = 1;
+    StartMenu_Daten[SM_NATIONALMODUS] = 0;
+    StartMenu_Daten[SM_MANAGER] = 1;
+    StartMenu_Daten[SM_SAISONS] = 5;
+    StartMenu_Daten[SM_STUFE] = 3;
+    StartMenu_Daten[SM_SCHWIERIGKEIT] = 3;
+    StartMenu_Daten[SM_VEREIN] = 0;
+    StartMenu_Daten[SM_DRITTEL] = 1;
+    StartMenu_Daten[SM_STARTLIGA] = 1;
+    StartMenu_Daten[SM_LADEN] = 0;
+    StartMenu_Daten[SM_SPIELEN_SCHON] = 0;
+    if (Init_Neue_Manager(0)) return 1;
+    std::memset(Stimmungswerte, 100, sizeof Stimmungswerte);
+    // every club with a stadium record, so that a club promoted from the
+    // amateur pool has one
+    for (int c = 0; c < STADION_ANZAHL; c++) {
+        std::memset(Vereinsstadion[c], 0, STADION_GROESSE);
+        Init_Stadion(Vereinsstadion[c], Get_Liga_Von_Verein(c), Saisons_Rest);
+    }
+    // the national team is a human side only while a manager coaches it
+    if (Spielmodus & SPIELMODUS_NATIONAL) Vereins_Flags[NATIONALTEAM_HEIM] |= F_MENSCH;
+    for (int c = 0; c < LIGA_VEREINE; c++)
+        Make_Aufstellung(c, Is_Verein_Vergeben(c, Manager_Anzahl) ? AUFSTELLUNG_MENSCH : AUFSTELLUNG_VOLL);
+    Make_Saison_Auslosung(AUSLOSUNG_INTERNATIONAL | AUSLOSUNG_DFB_POKAL);
+    Sort_Paarungen(64, 0);
+    Init_Saison();
+    return 0;
+}
+
+int DataInit()
+{
+    Init_Ligen();
+    if (Init_Neues_Spiel()) return 1;
+    Spielstand_Startwert = uint32_t(Zufall_Spiel_Zustand);
+    Manager_Aktuell = 4;
+    return 0;
+}
+
+void Neues_Spiel_Reset() { Einrichtung_Laeuft = 0; }

@@ -1,13 +1,37 @@
 #include "world/spieltag.h"
 
+#include "business/tageslauf.h"
+#include "match/ergebnis.h"
+#include "match/spielrunde.h"
+#include "match/spielstart.h"
+#include "match/spieltag.h"
+#include "screens/office/liga_tabelle.h"
+#include "screens/office/menu_haupt.h"
+#include "setup/optionen.h"
+#include "setup/spielstand.h"
+#include "system/protokoll.h"
+#include "world/datum.h"
+#include "world/freundschaftsspiele.h"
+#include "world/hallenturnier.h"
+#include "world/kalender.h"
+#include "world/lookup.h"
 #include "world/manager.h"
+#include "world/nationalteam.h"
 #include "world/saison.h"
+#include "world/saisonende.h"
+#include "world/tabelle.h"
+#include "world/weltdaten.h"
+#include "world/wettbewerb.h"
 #include "world/zufall.h"
 
 #include <algorithm>
 #include <utility>
 
-uint16_t Zug_Reihenfolge[4];
+uint16_t Zug_Reihenfolge[4] = {0, 1, 2, 3};
+uint8_t Heute_Status[4];
+int16_t Zug_Gegner = -1;
+uint8_t Zug_Laeuft;
+int32_t Tageszufall;
 
 void Set_Saisonbilanz(int m, int k, int wert)
 {
@@ -19,4 +43,181 @@ void Set_Saisonbilanz(int m, int k, int wert)
 void Shuffle_Liste(int n, uint16_t* liste)
 {
     for (int i = 0; i < n; i++) std::swap(liste[i], liste[Get_Zufall_Spiel(0, n - 1)]);
+}
+
+void Shuffle_Ligen()
+{
+    for (int l = 0; l < LIGEN; l++) {
+        const int erster = Liga_Status.Erster_Verein[l];
+        const int teams = Liga_Aufbau[l].teams;
+        for (int s = erster; s < erster + teams; s++) {
+            int j;
+            do j = Get_Zufall(erster, erster + teams - 1);
+            while (j == s);
+            Swap_Vereine(s, j);
+        }
+    }
+}
+
+void Save_Automatisch(int m)
+{
+    Calc_Datum(Tag_Absolut, nullptr, false);
+    if (Datum_Monat != Autosave_Monat && m == 0) {
+        Autosave_Monat = Datum_Monat;
+        Autosave_Zaehler++;
+    }
+    const int n = Get_Option(ZELLE_AUTOSAVE_MONATE);
+    if (n != 0 && Autosave_Zaehler != 0 && Autosave_Zaehler % n == 0) {
+        Autosave_Zaehler = 0;
+        Save_Spielstand_Auto();
+    }
+}
+
+namespace {
+
+// The leagues of calendar bit i (0-3 one group, 4 the foreign leagues).
+bool Liga_In_Bit(int liga, int bit)
+{
+    const int b = Liga_Aufbau[liga].kalender_bit;
+    return bit < 4 ? b == bit : b >= 4;
+}
+
+// The end of league L's round: departments and the half-season for the first
+// league, the table, the place histories, the managers' season records.
+void Liga_Runden_Ende(int liga)
+{
+    if (liga == 0) {
+        for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
+            Manager_Aktuell = uint8_t(m);
+            Calc_Abteilungen();
+            if (Liga_Status.Runden_Gespielt[0] == 16) {
+                Manager[m].Prognose_Saison = Manager[m].Prognose;
+                uint8_t& a = Manager[m].Lizenz_Auflage;
+                if ((a >> 5) == 1) a = (a & 31) <= 1 ? 0 : uint8_t(a - 1);
+            }
+        }
+    }
+    const int r = Liga_Status.Runden_Gespielt[liga];
+    Liga_Status.Runden_Gespielt[liga]++;
+    Calc_Tabelle(liga, 0, Liga_Status.Runden_Saison[liga], TABELLE_GESAMT, 1);
+    const int erster = Liga_Status.Erster_Verein[liga];
+    for (int s = 0; s < Liga_Aufbau[liga].teams; s++) {
+        const int verein = erster + s;
+        const int platz = Tabelle_Platz(Tabelle_Zaehler.Spiele[s]);
+        if (r / 3 < PLATZ_HISTORIE_WORTE)
+            Platz_Historie[verein * PLATZ_HISTORIE_WORTE + r / 3] |= uint16_t(platz << (5 * (r % 3)));
+        int m;
+        if (Get_Manager_Von_Verein(verein, &m) && m < MANAGER_MENSCHEN) {
+            // places run 1-18, 19-36, 37-54 for either Regionalliga, 55-72
+            const int basis = liga >= 3 ? Liga_Status.Erster_Verein[liga] - 18 : Liga_Status.Erster_Verein[liga];
+            Set_Saisonbilanz(m, 0, basis + platz + 1);
+        }
+    }
+    if (liga == 0 && Liga_Status.Runden_Gespielt[0] >= Liga_Status.Runden_Saison[0]) {
+        const int meister = Get_Verein_Auf_Platz(0, 0, nullptr);
+        const uint16_t liste[1] = {uint16_t(meister)};
+        Show_Teilnehmer(0, 0, liste, 1);
+        Add_Titel_Historie(meister, 0);
+        Masters_Fest[0] = uint16_t(meister);
+    }
+}
+
+// The turns of the human managers: 1 when one quit the game.
+int Zuege(int resume)
+{
+    if (!resume) Zug_Index = 0;
+    for (; Zug_Index < Manager_Anzahl && Zug_Index < MANAGER_MENSCHEN; Zug_Index++) {
+        Manager_Aktuell = uint8_t(Manager_Anzahl == 1 ? Zug_Index : Zug_Reihenfolge[Zug_Index] & 0xFF);
+        Set_Toto_Spiele();
+        Zug_Gegner = Heute_Gegner[Manager_Aktuell & 3];
+        Zug_Laeuft = 1;
+        Save_Automatisch(Manager_Aktuell);
+        if (Menu_Haupt(Manager_Aktuell, Heute_Gegner, Heute_Status)) return 1;
+        Zug_Laeuft = 0;
+        Zug_Gegner = -1;
+    }
+    // the transfer places of the courting offers are emptied
+    for (int i = 0; i < 4; i++) Kader_Tabelle[ERSTER_UMWERBE_PLATZ + i] = KADER_LEER;
+    return 0;
+}
+
+}  // namespace
+
+int Spieltag(int resume)
+{
+    if (Spielmodus == SPIELMODUS_NATIONAL && Kalender_Cursor == 0) return 0;
+    Push_PrgPos("Spieltag");
+    if (!Saisonende_Flag && Liga_Status.Runden_Gespielt[0] == 17 && !Get_Option(ZELLE_HALLENTURNIERE_AUS)) {
+        // the series is registered once a season: the end of every indoor
+        // round takes it off the running list again, and a new registration
+        // while a tournament runs would draw its field anew
+        const Wettbewerb_Runde* h = Find_Runde(WB_HALLE, 0);
+        const bool begonnen = Hallenturnier_Nr > 0 || (h && h->Gespielt > 0);
+        if (!begonnen && Add_Wettbewerb_Heute(WB_HALLE)) {
+            Hallenturnier_Nr = 0;
+            Masters_Anzahl = 0;
+            Make_Hallen_Auslosung();
+        }
+    }
+    const uint16_t wort = Kalender_Cursor < KALENDER_TAGE ? Kalender[Kalender_Cursor] : 0;
+    int x = (Kalender_Cursor == 0) + (Saisonende_Flag != 0) + (Get_Option(ZELLE_NUR_MANAGERSPIELE_AUS) != 0);
+    if (Spielmodus == SPIELMODUS_NATIONAL) x = 0;
+    Wettbewerbe_Heute = Get_Wettbewerbe_Heute(wort);
+    // friendlies only, one of them of the national team: the coach's day (500 is no club)
+    if (Wettbewerbe_Heute == 0x8000 && Is_Termin_Belegt(NATIONALTEAM_HEIM, 500, wort, Kalender_Cursor)) x = 4;
+    if (Wettbewerbe_Heute == (1u << 23)) {
+        // the national squad's day: no matches
+        Wettbewerbe_Heute = 0;
+    } else if (!resume) {
+        if ((x == 4 || (Wettbewerbe_Heute & 0x1E00)) && !Saisonende_Flag && Kalender_Cursor != 0) {
+            if (Manager[0].Verein != NATIONALTEAM_HEIM) Start_Nationaltrainer();
+        } else if (Manager[0].Verein == NATIONALTEAM_HEIM && Spielmodus != SPIELMODUS_NATIONAL) {
+            End_Nationaltrainer();
+        }
+    }
+    if (Kalender_Cursor == 1 && Manager[0].Verein == NATIONALTEAM_HEIM) x = 1;
+
+    Init_Spiele_Heute(Heute_Gegner, Heute_Status, !resume);
+    Tageszufall = Get_Zufall(5000, 30000);
+    for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
+        if (Heute_Status[m] < 30) x = 1;
+    if (!resume) Shuffle_Liste(std::min<int>(Manager_Anzahl, MANAGER_MENSCHEN), Zug_Reihenfolge);
+
+    if (resume || (x != 0 && (x == 4 || Spielrunden_Anzahl > 0 || Saisonende_Flag || Kalender_Cursor == 0))) {
+        if (Zuege(resume)) {
+            Pop_PrgPos();
+            return 1;
+        }
+    }
+    if (Saisonende_Flag) {
+        Pop_PrgPos();
+        return 0;
+    }
+    if (Spielrunden_Anzahl > 0) Spielstart();
+    for (int i = 0; i <= 21; i++) {
+        if (!(Wettbewerbe_Heute & (1u << i))) continue;
+        if (i >= 5) {
+            Handle_Runden_Ende(i - 5);
+            continue;
+        }
+        bool regionalliga_fertig = false;
+        for (int l = 0; l < LIGEN; l++) {
+            if (!Liga_In_Bit(l, i) || Liga_Status.Runden_Gespielt[l] >= Liga_Status.Runden_Saison[l]) continue;
+            Liga_Runden_Ende(l);
+            if (l == 2 && Liga_Status.Runden_Gespielt[l] >= Liga_Status.Runden_Saison[l]) regionalliga_fertig = true;
+        }
+        // the Regionalliga A's last round brings the promotion round
+        if (regionalliga_fertig) Add_Aufstiegsrunde();
+    }
+    Pop_PrgPos();
+    return 0;
+}
+
+void Spieltag_Zug_Reset()
+{
+    for (int i = 0; i < 4; i++) Zug_Reihenfolge[i] = uint16_t(i);
+    std::fill(Heute_Status, Heute_Status + 4, STATUS_KEIN_WETTBEWERB);
+    Zug_Gegner = -1;
+    Zug_Laeuft = 0;
+    Tageszufall = 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The match day.
-//
-// Least form: the turn order alone; the season loop adds the match day itself.
+// The match day: today's competitions and match records, the human
+// managers' turns in a shuffled order, the matches, and the end of every
+// league round and competition round played today.
 
 #include <cstdint>
 
@@ -15,3 +15,21 @@ extern uint16_t Zug_Reihenfolge[4];
 void Set_Saisonbilanz(int m, int k, int wert);
 // Shuffles n 16-bit entries in place with the game generator.
 void Shuffle_Liste(int n, uint16_t* liste);
+
+// Per manager today's state byte (below 30: his club plays today; see
+// match/spielrunde.h); today's opponents are Heute_Gegner (match/spieltag.h).
+extern uint8_t Heute_Status[4];
+// The opponent of the manager in turn (-1 outside a turn), and 1 during a turn.
+extern int16_t Zug_Gegner;
+extern uint8_t Zug_Laeuft;
+// A random value 5000..30000 drawn every match day.
+extern int32_t Tageszufall;
+
+// Runs one event day; 1 when a manager quit the game from the main menu.
+int Spieltag(int resume);
+// Counts a change of month and saves the game when the interval is reached.
+void Save_Automatisch(int m);
+// Shuffles the clubs inside every league (fixtures follow their new slots).
+void Shuffle_Ligen();
+
+void Spieltag_Zug_Reset();

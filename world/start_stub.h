@@ -1,9 +1,8 @@
 #pragma once
-// Least forms of the world model's start-up entries, until the world model
-// replaces them (its headers then declare these and this file goes).
+// The world model's start-up entries: the new game (DataInit), the season
+// loop (Go) and the play-time clock come from their own modules.
 
 #include "world/dataload.h"
-// Sets up a new game or loads one; the flag is handed to Go.
-int DataInit();
-// The season loop; returns when the game ends.
-void Go(int flag);
+#include "world/neues_spiel.h"
+#include "world/saison.h"
+#include "world/spielzeit.h"

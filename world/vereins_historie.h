@@ -9,3 +9,6 @@ constexpr int VEREINS_HISTORIE_VEREINE = 168;
 constexpr int VEREINS_HISTORIE_GROESSE = 78;
 // Allocated zero-filled by the world-data load; null until then.
 extern uint8_t* Vereins_Historie;
+
+// The season awards of 1 July (least form: none yet).
+void Give_Saison_Praemien();

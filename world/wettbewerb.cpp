@@ -392,8 +392,9 @@ void Ziehe_Runde(Wettbewerb_Runde* ziel, Runden_Liste& q, const Runden_Liste& ve
     }
     const int id = ziel->Wettbewerb;
     if (id >= WB_UEFA_POKAL && id <= WB_POKALSIEGER) Europapokal_Teams[id - 1] = uint8_t(q.anzahl);
-    const bool erste_pokalrunde = ziel == &Wettbewerb_Runden[0] && Get_Runden_Gespielt(ziel) == 0;
-    if (((ziel->Flags & RUNDE_ZUFALL) && !erste_pokalrunde) || q.anzahl > 2) Show_Runden_Auslosung(ziel);
+    // the German cup's own rounds are presented only while more than two
+    // clubs are left; its final needs no draw
+    if (((ziel->Flags & RUNDE_ZUFALL) && ziel != &Wettbewerb_Runden[0]) || q.anzahl > 2) Show_Runden_Auslosung(ziel);
     if (id == WB_DFB_POKAL) Sort_Paarungen(q.anzahl, Get_Runde_Start(ziel, Get_Runden_Gespielt(ziel)));
 }
 
@@ -481,11 +482,119 @@ void Handle_Runden_Ende(int id)
     // the seeded clubs join, group by group from the last one backwards
     for (int g = gruppen_anzahl - 1; g >= 0; g--) {
         const Wettbewerb_Runde* r = gruppen[g];
-        const uint16_t* vor = r->Vereine - r->Gesetzt;
-        for (int i = 0; i < r->Gesetzt; i++) {
-            if (vor + i < Wettbewerb_Vereine) continue;
-            sieger.Add(vor[i]);
-        }
+        const long erstes = long(r->Vereine - Wettbewerb_Vereine) - r->Gesetzt;
+        for (int i = 0; i < r->Gesetzt; i++)
+            if (erstes + i >= 0) sieger.Add(Wettbewerb_Vereine[erstes + i]);
     }
     Ziehe_Runde(&Wettbewerb_Runden[s->Naechste], sieger, verlierer);
+}
+
+// ---- In the saved game ----------------------------------------------------------
+
+namespace {
+
+void Runde_Schreiben(Byte_Schreiber& w, const Wettbewerb_Runde& r)
+{
+    w.zeros(20);  // club list, name, fixture list and the two result pointers
+    w.u8(r.Flags);
+    w.i8(r.Vorige);
+    w.u8(r.Naechste);
+    w.u8(r.Naechste_Gruppe);
+    w.i16(r.Wettbewerb);
+    w.u8(r.Teams);
+    w.u8(r.Runden);
+    w.u8(r.Darstellung);
+    w.u8(r.Gespielt);
+    w.u8(r.Gruppen);
+    w.u8(r.Qualifikanten);
+    w.u8(r.Gesetzt);
+    w.u8(0);
+    w.u16(r.Sieger);
+    w.u16(r.Zweiter);
+    w.u16(0);
+}
+
+void Runde_Lesen(Byte_Leser& r, Wettbewerb_Runde& s)
+{
+    r.skip(20);
+    s.Flags = r.u8();
+    s.Vorige = r.i8();
+    s.Naechste = r.u8();
+    s.Naechste_Gruppe = r.u8();
+    s.Wettbewerb = r.i16();
+    s.Teams = r.u8();
+    s.Runden = r.u8();
+    s.Darstellung = r.u8();
+    s.Gespielt = r.u8();
+    s.Gruppen = r.u8();
+    s.Qualifikanten = r.u8();
+    s.Gesetzt = r.u8();
+    r.skip(1);
+    s.Sieger = r.u16();
+    s.Zweiter = r.u16();
+    r.skip(2);
+}
+
+// A record from a damaged file must not lead the code out of its arrays.
+void Runde_Begrenzen(Wettbewerb_Runde& s, const Runde_Daten& d)
+{
+    s.Wettbewerb = d.wettbewerb;  // a record's competition is part of the table's layout
+    if (s.Naechste >= WETTBEWERB_RUNDEN) s.Naechste = 0;
+    if (s.Naechste_Gruppe >= WETTBEWERB_RUNDEN) s.Naechste_Gruppe = 0;
+    if (s.Vorige >= WETTBEWERB_RUNDEN) s.Vorige = -1;
+    const int platz = (s.Flags & RUNDE_KO) ? d.liste_anzahl / 2 : d.liste_anzahl;
+    if (s.Teams > platz) s.Teams = uint8_t(platz);
+    if (s.Gesetzt > d.liste) s.Gesetzt = 0;
+}
+
+}  // namespace
+
+void Wettbewerbe_Schreiben(Byte_Schreiber& w)
+{
+    for (const Wettbewerb_Runde& r : Wettbewerb_Runden) Runde_Schreiben(w, r);
+    for (uint16_t v : Wettbewerb_Vereine) w.u16(v);
+    for (uint16_t v : Wettbewerb_Ergebnisse) w.u16(v);
+    w.bytes(Wettbewerbe_Aktiv_Liste, AKTIV_LISTE_PLAETZE);
+    w.bytes(Europapokal_Anzahl, sizeof Europapokal_Anzahl);
+    w.bytes(Europapokal_Teams, sizeof Europapokal_Teams);
+    for (uint16_t v : Letzte_Sieger) w.u16(v);
+    for (uint16_t v : Masters_Fest) w.u16(v);
+    for (int16_t t : Wettbewerb_Name_Text) w.i16(t);
+}
+
+bool Wettbewerbe_Lesen(Byte_Leser& r)
+{
+    static Wettbewerb_Runde runden[WETTBEWERB_RUNDEN];
+    static uint16_t vereine[WETTBEWERB_VEREINE_WORTE];
+    static uint16_t ergebnisse[WETTBEWERB_ERGEBNIS_WORTE];
+    uint8_t aktiv[AKTIV_LISTE_PLAETZE], anzahl[4], teams[3];
+    uint16_t sieger[2], masters[3];
+    int16_t namen[WETTBEWERBE];
+    for (int i = 0; i < WETTBEWERB_RUNDEN; i++) {
+        runden[i] = Wettbewerb_Runden[i];
+        Runde_Lesen(r, runden[i]);
+    }
+    for (uint16_t& v : vereine) v = r.u16();
+    for (uint16_t& v : ergebnisse) v = r.u16();
+    r.bytes(aktiv, sizeof aktiv);
+    r.bytes(anzahl, sizeof anzahl);
+    r.bytes(teams, sizeof teams);
+    for (uint16_t& v : sieger) v = r.u16();
+    for (uint16_t& v : masters) v = r.u16();
+    for (int16_t& t : namen) t = r.i16();
+    if (!r.ok()) return false;
+    for (int i = 0; i < WETTBEWERB_RUNDEN; i++) {
+        Runde_Begrenzen(runden[i], Runden_Start[i]);
+        Wettbewerb_Runden[i] = runden[i];
+    }
+    std::memcpy(Wettbewerb_Vereine, vereine, sizeof vereine);
+    std::memcpy(Wettbewerb_Ergebnisse, ergebnisse, sizeof ergebnisse);
+    std::memcpy(Wettbewerbe_Aktiv_Liste, aktiv, sizeof aktiv);
+    std::memcpy(Europapokal_Anzahl, anzahl, sizeof anzahl);
+    std::memcpy(Europapokal_Teams, teams, sizeof teams);
+    std::memcpy(Letzte_Sieger, sieger, sizeof sieger);
+    std::memcpy(Masters_Fest, masters, sizeof masters);
+    std::memcpy(Wettbewerb_Name_Text, namen, sizeof namen);
+    Init_Wettbewerbe();
+    return true;
 }

@@ -15,6 +15,8 @@
 //   friendlies of the season, 13 the promotion round, 14 the summer cup whose
 //   last two enter the UEFA-Pokal.
 
+#include "system/bytes.h"
+
 #include <cstdint>
 
 constexpr int WETTBEWERB_RUNDEN = 38;
@@ -162,3 +164,15 @@ Wettbewerb_Runde* Get_Aktuelle_Runde(int id);
 // Every result word of the stage and of its following groups to unplayed,
 // their rounds played to 0.
 void Reset_Runden_Ergebnisse(Wettbewerb_Runde* runde);
+
+// ---- In the saved game ----------------------------------------------------------
+
+constexpr int RUNDE_SATZ_BYTES = 40;  // one stage record; its pointers are written as 0
+// The stage table (38 records), then the club lists, the result words, the
+// running list, the participant and team counts, the last winners, the MASTERS
+// entries and the competition name texts.
+void Wettbewerbe_Schreiben(Byte_Schreiber& w);
+// Reads what Wettbewerbe_Schreiben wrote and links the records anew; a
+// reader that runs short leaves everything as it was. Links and team counts
+// that do not fit the table are cut back to what it holds.
+bool Wettbewerbe_Lesen(Byte_Leser& r);

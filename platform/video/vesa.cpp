@@ -319,22 +319,58 @@ inline uint32_t Pixel_Aus(const uint8_t* p, bool rgb565)
 // words are interleaved into the 32-bit pixels. Plain SSE2, which every x86-64
 // has; its 128-bit lanes also suit the processors that split wider ones.
 #if defined(__SSE2__)
+struct Wandel_Konstanten {
+    __m128i maske_r, maske_g, mal_r, mal_g, mal_b;
+    explicit Wandel_Konstanten(bool rgb565)
+        : maske_r(_mm_set1_epi16(static_cast<int16_t>(rgb565 ? 0xF800 : 0x7C00))),
+          maske_g(_mm_set1_epi16(static_cast<int16_t>(rgb565 ? 0x07E0 : 0x03E0))),
+          mal_r(_mm_set1_epi16(static_cast<int16_t>(rgb565 ? 264 : 528))),
+          mal_g(_mm_set1_epi16(static_cast<int16_t>(rgb565 ? 8320 : 16896))),
+          mal_b(_mm_set1_epi16(264))  // blue sits in bits 11-15 after the shift
+    {
+    }
+};
+
+// Eight pixels in c to 0x00RRGGBB: the first four in lo, the others in hi.
+inline void Acht_Wandeln(const Wandel_Konstanten& k, __m128i c, __m128i& lo, __m128i& hi)
+{
+    __m128i r = _mm_mulhi_epu16(_mm_and_si128(c, k.maske_r), k.mal_r);
+    __m128i g = _mm_slli_epi16(_mm_mulhi_epu16(_mm_and_si128(c, k.maske_g), k.mal_g), 8);
+    __m128i b = _mm_mulhi_epu16(_mm_slli_epi16(c, 11), k.mal_b);
+    __m128i gb = _mm_or_si128(g, b);
+    lo = _mm_unpacklo_epi16(gb, r);
+    hi = _mm_unpackhi_epi16(gb, r);
+}
+
 void Wandeln_16(const uint8_t* q, uint32_t* ziel, int n, bool rgb565)
 {
-    const __m128i maske_r = _mm_set1_epi16(static_cast<int16_t>(rgb565 ? 0xF800 : 0x7C00));
-    const __m128i maske_g = _mm_set1_epi16(static_cast<int16_t>(rgb565 ? 0x07E0 : 0x03E0));
-    const __m128i mal_r = _mm_set1_epi16(static_cast<int16_t>(rgb565 ? 264 : 528));
-    const __m128i mal_g = _mm_set1_epi16(static_cast<int16_t>(rgb565 ? 8320 : 16896));
-    const __m128i mal_b = _mm_set1_epi16(264);  // blue sits in bits 11-15 after the shift
+    const Wandel_Konstanten k(rgb565);
+    auto laden = [q](int i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 2 * i)); };
+    auto speichern = [ziel](int i, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + i), v); };
     int i = 0;
+    // 32 pixels a step, all loads before the stores: a load that follows a
+    // store to an address equal in its low 12 bits waits for it
+    for (; i + 32 <= n; i += 32) {
+        __m128i c0 = laden(i), c1 = laden(i + 8), c2 = laden(i + 16), c3 = laden(i + 24);
+        __m128i a0, a1, b0, b1, d0, d1, e0, e1;
+        Acht_Wandeln(k, c0, a0, a1);
+        Acht_Wandeln(k, c1, b0, b1);
+        Acht_Wandeln(k, c2, d0, d1);
+        Acht_Wandeln(k, c3, e0, e1);
+        speichern(i, a0);
+        speichern(i + 4, a1);
+        speichern(i + 8, b0);
+        speichern(i + 12, b1);
+        speichern(i + 16, d0);
+        speichern(i + 20, d1);
+        speichern(i + 24, e0);
+        speichern(i + 28, e1);
+    }
     for (; i + 8 <= n; i += 8) {
-        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 2 * i));
-        __m128i r = _mm_mulhi_epu16(_mm_and_si128(c, maske_r), mal_r);
-        __m128i g = _mm_slli_epi16(_mm_mulhi_epu16(_mm_and_si128(c, maske_g), mal_g), 8);
-        __m128i b = _mm_mulhi_epu16(_mm_slli_epi16(c, 11), mal_b);
-        __m128i gb = _mm_or_si128(g, b);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + i), _mm_unpacklo_epi16(gb, r));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + i + 4), _mm_unpackhi_epi16(gb, r));
+        __m128i lo, hi;
+        Acht_Wandeln(k, laden(i), lo, hi);
+        speichern(i, lo);
+        speichern(i + 4, hi);
     }
     for (; i < n; i++) ziel[i] = Pixel_Aus(q + 2 * i, rgb565);
 }

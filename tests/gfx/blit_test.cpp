@@ -10,6 +10,8 @@
 #include "platform/dos/dos.h"
 #include "support/grafik_test.h"
 #include "support/verzeichnis.h"
+#include "system/bytes.h"
+#include "system/packer.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
 
@@ -41,6 +43,39 @@ Bild* Muster16(int br, int ho, int tiefe = 16)
     for (int y = 0; y < ho; y++)
         for (int x = 0; x < br; x++) Setze(b, x, y, static_cast<uint16_t>(y * 256 + x + 1));
     return b;
+}
+
+// The picture kept packed in memory, as the picture container leaves it: its
+// pixel area holds the 24-byte header and the stream; width, height and depth
+// are those of the unpacked picture. beschaedigt: the header claims two bytes
+// more than the picture holds.
+Bild* Gepackt(const Bild* bild, bool beschaedigt = false)
+{
+    const Bild_Map& m = *bild->Map;
+    const int32_t groesse = m.Zeilen_Bytes * m.Ho;
+    std::vector<uint8_t> aus(static_cast<size_t>(groesse));
+    int32_t tail = 0;
+    Packen_Fortschritt = 0;
+    int32_t n = Packen(m.Pixel, aus.data(), groesse, &tail);
+    EXPECT_GT(n, 0);
+    EXPECT_LT(n, groesse);
+    Byte_Schreiber w;
+    Pack_Kopf k;
+    k.tail = tail;
+    k.ungepackt = beschaedigt ? groesse + 2 : groesse;
+    k.gepackt = n;
+    Schreibe_Pack_Kopf(w, k);
+    w.bytes(aus.data() + groesse - n, static_cast<size_t>(n));
+    Bild* p = Alloc_Bild(static_cast<int>(w.data().size()), 1, 8);
+    std::memcpy(p->Map->Pixel, w.data().data(), w.data().size());
+    Bild_Map& g = *p->Map;
+    g.Br = m.Br;
+    g.Ho = m.Ho;
+    g.Tiefe = m.Tiefe;
+    g.Zeilen_Bytes = m.Zeilen_Bytes;
+    g.Palette = nullptr;
+    g.Gepackt = 1;
+    return p;
 }
 
 // The screen's 16-bit pixel (x, y) in video memory.
@@ -432,4 +467,73 @@ TEST_F(Blit_Test, WordConversion565To555)
     EXPECT_EQ(ziel[1], 0x03E0);
     EXPECT_EQ(ziel[2], 0x0000);
     EXPECT_EQ(ziel[3], 0xABCD);
+}
+
+TEST_F(Blit_Test, PackedSourcesAreUnpackedForTheCopy)
+{
+    Grafik_Test_Modus(0x111);
+    // a picture with long runs, so that packing pays
+    Bild* bild = Alloc_Bild(64, 40, 16);
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 64; x++) Setze(bild, x, y, static_cast<uint16_t>(0x0100 + (y / 4) * 16 + x / 16));
+    Bild* gepackt = Gepackt(bild);
+    const std::vector<uint8_t> packung(gepackt->Map->Pixel, gepackt->Map->Pixel + 24 + 8);
+
+    struct Fall {
+        const char* was;
+        int sx, sy, w, h, zbr, zho, ztiefe, zx, zy;
+    } const faelle[] = {
+        {"whole picture into one of its size", 0, 0, 64, 40, 64, 40, 16, 0, 0},
+        {"a part into a larger picture", 10, 5, 20, 12, 100, 50, 16, 3, 7},
+        {"whole picture into a larger one", 0, 0, 64, 40, 100, 50, 16, 30, 9},
+        {"whole picture into one of another depth", 0, 0, 64, 40, 64, 40, 15, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Bild* ziel = Alloc_Bild(f.zbr, f.zho, f.ztiefe);
+        int32_t belegt = Mem_Log.Belegt;
+        Blit_Bild(gepackt, f.sx, f.sy, f.w, f.h, ziel, f.zx, f.zy);
+        EXPECT_EQ(Mem_Log.Belegt, belegt) << "the temporary picture is freed";
+        for (int y = 0; y < f.zho; y++)
+            for (int x = 0; x < f.zbr; x++) {
+                bool drin = x >= f.zx && x < f.zx + f.w && y >= f.zy && y < f.zy + f.h;
+                uint16_t soll = drin ? Px(bild, f.sx + x - f.zx, f.sy + y - f.zy) : 0;
+                if (Px(ziel, x, y) != soll) {
+                    ADD_FAILURE() << x << "," << y << ": " << Px(ziel, x, y) << " != " << soll;
+                    y = f.zho;
+                    break;
+                }
+            }
+        EXPECT_EQ(ziel->Map->Gepackt, 0);
+        Free_Bild(ziel);
+    }
+    EXPECT_EQ(std::vector<uint8_t>(gepackt->Map->Pixel, gepackt->Map->Pixel + 24 + 8), packung)
+        << "the packed picture stays packed";
+    EXPECT_EQ(gepackt->Map->Gepackt, 1);
+
+    // onto the screen, masked and with an effect: always through a temporary picture
+    Blit_Bild(gepackt, 0, 0, 64, 40, &Screen_Bild, 100, 50);
+    EXPECT_EQ(Screen_Px(100, 50), Px(bild, 0, 0));
+    EXPECT_EQ(Screen_Px(163, 89), Px(bild, 63, 39));
+    Bild* maske = Alloc_Bild(64, 40, 16);
+    Fill_Rect(maske, 0, 0, 64, 40, 0x1234);
+    Blit_Masked(gepackt, 0, 0, 64, 40, maske, 0, 0, Px(bild, 0, 0));
+    EXPECT_EQ(Px(maske, 0, 0), 0x1234) << "the key is left out";
+    EXPECT_EQ(Px(maske, 63, 39), Px(bild, 63, 39));
+    Bild* grau = Alloc_Bild(64, 40, 16);
+    Blit_Effect(gepackt, 0, 0, 64, 40, grau, 0, 0, EFFEKT_GRAU, 0, 0, 0, 0);
+    Bild* grau_soll = Alloc_Bild(64, 40, 16);
+    Blit_Effect(bild, 0, 0, 64, 40, grau_soll, 0, 0, EFFEKT_GRAU, 0, 0, 0, 0);
+    EXPECT_EQ(std::memcmp(grau->Map->Pixel, grau_soll->Map->Pixel, 64 * 40 * 2), 0);
+
+    // a damaged packed picture draws nothing and leaves nothing held
+    Bild* kaputt = Gepackt(bild, true);
+    Bild* ziel = Alloc_Bild(64, 40, 16);
+    int32_t belegt = Mem_Log.Belegt;
+    Blit_Bild(kaputt, 0, 0, 64, 40, ziel, 0, 0);
+    Blit_Bild(kaputt, 0, 0, 32, 40, ziel, 0, 0);
+    Blit_Masked(kaputt, 0, 0, 64, 40, ziel, 0, 0, 0);
+    EXPECT_EQ(Mem_Log.Belegt, belegt);
+    for (int x = 0; x < 64; x++) EXPECT_EQ(Px(ziel, x, 20), 0) << x;
+    for (Bild* b : {bild, gepackt, maske, grau, grau_soll, kaputt, ziel}) Free_Bild(b);
 }

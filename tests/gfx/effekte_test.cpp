@@ -290,3 +290,46 @@ TEST(Generierte_Platten, CornerMaskFadesFromTheEdgeToTheMiddle)
     EXPECT_EQ(stufe(10, 10), 0) << "the middle shows the picture";
     for (int y = 1; y < 10; y++) EXPECT_LE(stufe(10, y), stufe(10, y - 1)) << "fades inward, row " << y;
 }
+
+namespace {
+
+using Platten_Test = Bild_Datei_Test;
+
+}  // namespace
+
+TEST_F(Platten_Test, APlateIsLaidOverThePictureThroughItsMask)
+{
+    std::string d = Spiel_Datei("grafik/alpha2.img");
+    const size_t n = 80 * 96;
+    ASSERT_EQ(d.size(), 5 * n);
+    auto daten = reinterpret_cast<const uint8_t*>(d.data());
+    Bild* b = Halten(Voll(80, 96, 0x1234));
+    EXPECT_EQ(Alpha_Platte(0, b, b), 1);
+    int gemischt = 0;
+    for (size_t i = 0; i < n; i += 7) {
+        int stufe = daten[i];
+        uint16_t platte = Lese_U16(daten + 3 * n + 2 * i);
+        uint16_t soll = stufe == 0 ? 0x1234 : stufe >= 15 ? platte : Mix_Color_565(stufe, platte, 0x1234);
+        ASSERT_EQ(Px(b, static_cast<int>(i % 80), static_cast<int>(i / 80)), soll) << i;
+        gemischt += stufe > 0 && stufe < 15;
+    }
+    EXPECT_GT(gemischt, 0);
+
+    Bild* gedimmt = Halten(Voll(80, 96, 0x1234));
+    EXPECT_EQ(Alpha_Platte_Gedimmt(0, gedimmt, gedimmt, 16), 1);
+    EXPECT_EQ(Px(gedimmt, 40, 48), 0x1234) << "lowered by 16 the mask lets nothing through";
+}
+
+TEST_F(Platten_Test, AMissingPlateFileMixesNothingIn)
+{
+    Bild* maske = Alpha_Bild_Laden(77, 0, 4, 4);
+    ASSERT_NE(maske, nullptr);
+    EXPECT_EQ(maske->Map->Tiefe, 8);
+    EXPECT_EQ(maske->Map->Pixel[15], 0);
+    Free_Bild(maske);
+    EXPECT_EQ(Alpha_Bild_Laden(2, 3, 4, 4), nullptr) << "no fourth section";
+    std::filesystem::remove(dir.datei("grafik/alpha2.img"));
+    Bild* b = Halten(Voll(80, 96, 0x1234));
+    Alpha_Platte(0, b, b);
+    EXPECT_EQ(Px(b, 40, 48), 0x1234);
+}

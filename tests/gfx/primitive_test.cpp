@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/sprite.h"
 #include "support/bild_test.h"
 
 namespace {
@@ -320,4 +321,67 @@ TEST(Farben, KeyToTransparent)
         for (size_t i = 0; i < f.nachher.size(); i++)
             EXPECT_EQ(f.tiefe == 8 ? pixel[i] : Lese_U16(&pixel[2 * i]), f.nachher[i]) << i;
     }
+}
+
+TEST_F(Primitive_Test, SpritesDrawWhatThePictureShowsAndSkipItsZeros)
+{
+    for (int tiefe : {16, 8}) {
+        SCOPED_TRACE(tiefe);
+        // 300 wide: runs longer than 126 in both kinds, a row ending transparent
+        Bild* b = Halten(Alloc_Bild(300, 3, tiefe));
+        for (int x = 0; x < 300; x++) {
+            uint16_t v = static_cast<uint16_t>(x < 200 ? (x % 200) + 1 : 0);
+            if (tiefe == 8) {
+                b->Map->Pixel[x] = static_cast<uint8_t>(x < 200 ? 7 : 0);
+                b->Map->Pixel[600 + x] = static_cast<uint8_t>(x >= 140 ? 9 : 0);
+            } else {
+                Setze(b, x, 0, v);
+                Setze(b, x, 2, static_cast<uint16_t>(x >= 140 ? 0xABCD : 0));
+            }
+        }
+        Sprite* s = Make_Sprite(b);
+        ASSERT_NE(s, nullptr);
+        Bild* ziel = Halten(Alloc_Bild(310, 5, tiefe));
+        std::memset(ziel->Map->Pixel, 0x55, static_cast<size_t>(ziel->Map->Zeilen_Bytes) * 5);
+        Draw_Sprite(s, ziel, 5, 1);
+        int bpp = Bytes_Pro_Pixel(tiefe);
+        for (int y = 0; y < 3; y++)
+            for (int x = 0; x < 300; x++) {
+                const uint8_t* q = b->Map->Pixel + y * b->Map->Zeilen_Bytes + x * bpp;
+                const uint8_t* z = ziel->Map->Pixel + (y + 1) * ziel->Map->Zeilen_Bytes + (x + 5) * bpp;
+                bool leer = std::memcmp(q, "\0\0", static_cast<size_t>(bpp)) == 0;
+                ASSERT_EQ(std::memcmp(z, leer ? "\x55\x55" : reinterpret_cast<const char*>(q), static_cast<size_t>(bpp)), 0)
+                    << x << "," << y;
+            }
+        // clipped at the left edge and on the screen
+        Draw_Sprite(s, ziel, -150, 0);
+        EXPECT_EQ(ziel->Map->Pixel[0], tiefe == 8 ? 7 : 151 & 0xFF);
+        if (tiefe == 16) {
+            Draw_Sprite(s, &Screen_Bild, 600, 478);
+            EXPECT_EQ(Screen_Px(639, 478), 40);
+            EXPECT_EQ(Screen_Px(600, 479), 0) << "the transparent row";
+        }
+        Free_Sprite(s);
+    }
+    EXPECT_EQ(Make_Sprite(&Screen_Bild), nullptr);
+}
+
+TEST_F(Primitive_Test, ScreenPaletteSetReadAndFaded)
+{
+    uint8_t pal[768] = {};
+    pal[3 * 5] = 63;
+    pal[3 * 5 + 1] = 10;
+    pal[3 * 6 + 2] = 40;
+    Set_Screen_Palette(pal);
+    uint8_t r = 0, g = 0, b = 0;
+    Get_Screen_Palette_Eintrag(5, &r, &g, &b);
+    EXPECT_EQ(r, 63);
+    EXPECT_EQ(g, 10);
+    Fade_Screen_Palette(5, 6);
+    Get_Screen_Palette_Eintrag(5, &r, &g, &b);
+    EXPECT_EQ(r + g + b, 0) << "64 steps reach black";
+    Get_Screen_Palette_Eintrag(6, &r, &g, &b);
+    EXPECT_EQ(b, 40) << "entries from the end on stay";
+    EXPECT_EQ(Mix_Color_128(0xFFFF, 0x0000, 64), 0x7BEF);
+    EXPECT_EQ(Mix_Color_128(0x1234, 0xFFFF, 128), 0x1234);
 }

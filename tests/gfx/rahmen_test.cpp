@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gfx/effekte.h"
+#include "system/all_datei.h"
 #include "support/bild_test.h"
 
 using Rahmen_Test = Bild_Test;
@@ -119,4 +120,85 @@ TEST(Bits, ExchangeOneBit)
     Bit_Tauschen(&a, &b, 63);  // bit 31
     EXPECT_EQ(a, 0x00000000u);
     EXPECT_EQ(b, 0x80000003u);
+}
+
+namespace {
+
+using Rahmen_Datei_Test = Bild_Datei_Test;
+
+// Row y of a frame drawn over a grey 40 x 30 picture: the pixels at x.
+struct Rahmen_Fall {
+    const char* name;
+    int x, y;
+    uint16_t tief, hoch;  // kind 0 and kind 1
+};
+
+}  // namespace
+
+TEST_F(Rahmen_Datei_Test, FrameBandsFadeInAlongTheRim)
+{
+    constexpr uint16_t GRAU = 0x8410;
+    const Rahmen_Fall faelle[] = {
+        {"top edge: the first colour", 20, 0, 0x0001, 0xFFFF},
+        {"left edge", 0, 15, 0x0001, 0xFFFF},
+        {"bottom edge: the second colour", 20, 29, 0xFFFF, 0x0001},
+        {"right edge", 39, 15, 0xFFFF, 0x0001},
+        {"the middle shows the picture", 20, 15, GRAU, GRAU},
+        {"outside the round corner", 0, 0, GRAU, GRAU},
+    };
+    for (int art = 0; art < 2; art++) {
+        Bild* b = Halten(Voll(40, 30, GRAU));
+        Rahmen_Zeichnen(b, 0, 0, 40, 30, art);
+        for (const Rahmen_Fall& f : faelle) EXPECT_EQ(Px(b, f.x, f.y), art == 0 ? f.tief : f.hoch) << f.name << ", kind " << art;
+    }
+    Bild* klein = Halten(Voll(40, 30, GRAU));
+    Rahmen_Zeichnen(klein, 0, 0, 19, 30, 0);
+    Rahmen_Zeichnen(klein, 0, 0, 40, 19, 0);
+    EXPECT_EQ(Px(klein, 10, 0), GRAU) << "below 20 nothing is drawn";
+}
+
+TEST_F(Rahmen_Datei_Test, CornerPiecesComeFromTheButtonSheet)
+{
+    // a sheet whose pieces are red (sunken bottom left) and blue (sunken top
+    // right), each with a black pixel
+    Bild* sheet = Halten(Voll(240, 160, 0x1111));
+    Fill_Rect(sheet, 216, 112, 8, 8, 0xF800);
+    Fill_Rect(sheet, 228, 100, 8, 8, 0x001F);
+    Setze(sheet, 218, 117, 0);
+    std::filesystem::create_directories(dir.datei("fastgfx"));
+    ASSERT_EQ(Save_All(Make_Path("buttons.all", DIR_GRAFIK), sheet, nullptr, nullptr), 1);
+    Load_Rahmen_Ecken();
+    ASSERT_NE(Rahmen_Ecken[ECKE_TIEF_UNTEN], nullptr);
+    ASSERT_NE(Rahmen_Ecken[ECKE_HOCH_OBEN], nullptr);
+    Bild* b = Halten(Voll(40, 30, 0x8410));
+    Rahmen_Zeichnen(b, 0, 0, 40, 30, 0);
+    EXPECT_EQ(Px(b, 4, 26), 0xF800) << "the bottom-left piece";
+    EXPECT_EQ(Px(b, 2, 27), 0x0001) << "its black pixel made 1";
+    EXPECT_EQ(Px(b, 36, 3), 0x001F) << "the top-right piece";
+    Free_Rahmen_Ecken();
+    EXPECT_EQ(Rahmen_Ecken[ECKE_TIEF_UNTEN], nullptr);
+}
+
+TEST_F(Rahmen_Datei_Test, TheGeneratedSheetHoldsTheFourCornerPieces)
+{
+    std::filesystem::copy_file(std::string(ELF_GAMEDIR) + "/grafik/buttons.all", dir.datei("grafik/buttons.all"));
+    std::filesystem::create_directories(dir.datei("fastgfx"));
+    Load_Rahmen_Ecken();
+    // sunken: dark above the diagonal, light below; raised the other way round
+    const struct {
+        int ecke;
+        uint16_t oben_links, unten_rechts;
+    } faelle[] = {{ECKE_TIEF_UNTEN, 0x0001, 0xFFFF},
+                  {ECKE_TIEF_OBEN, 0x0001, 0xFFFF},
+                  {ECKE_HOCH_UNTEN, 0xFFFF, 0x0001},
+                  {ECKE_HOCH_OBEN, 0xFFFF, 0x0001}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ecke);
+        Bild* e = Rahmen_Ecken[f.ecke];
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->Map->Br, RAHMEN_ECKE);
+        EXPECT_EQ(Px(e, 0, 0), f.oben_links);
+        EXPECT_EQ(Px(e, 7, 7), f.unten_rechts);
+    }
+    Free_Rahmen_Ecken();
 }

@@ -155,6 +155,8 @@ TEST_F(Regler_Test, ValuesAndPositionsFollowTheTrackArithmetic)
         {160, 0, 30, 20, 0, 300, 140, 30},   // beyond the track
         {160, 0, 30, 20, 0, -40, 0, 0},
         {160, 0, 30, 20, 45, -1, 140, 30},   // values beyond the range are brought in
+        {160, 0, 30, 20, 2000000000, -1, 140, 30},
+        {160, 0, 30, 20, -2000000000, -1, 0, 0},
         {160, 0, 7, 0, 7, -1, 140, 7},       // knob size 0: the track's share of one value
         {100, 0, 4, 10, 0, -1, 6, 0},        // a knob narrower than its share sits in its middle
         {100, 0, 4, 10, 2, -1, 51, 2},

@@ -223,3 +223,29 @@ TEST_F(Movie_Player_Test, AMissingFileIsReportedAndCleanedUp)
     Spiele(5);
     Erwarte_Alle_Bilder(2);
 }
+
+namespace {
+bool karte_weg = false;
+void Karte_Verstummt(void*)
+{
+    if (!karte_weg && Host_Time_Us() >= 300000 && Host_Audio_Is_Open()) {
+        Host_Audio_Close();
+        karte_weg = true;
+    }
+}
+}  // namespace
+
+TEST_F(Movie_Player_Test, ACardThatFallsSilentHandsTheClockToTheTimer)
+{
+    // The audio device goes away under the player after 0.3 s: no more
+    // interrupts, yet the movie plays to its end on the timer.
+    karte_weg = false;
+    Host_Poll_Hook_Add(Karte_Verstummt, nullptr);
+    Lege_Ab(Movie(8));
+    Spiele(5);
+    EXPECT_TRUE(karte_weg);
+    Erwarte_Alle_Bilder(8);
+    bool pause = false;
+    for (size_t i = 1; i < gezeigt.size(); i++) pause |= gezeigt[i].zeit - gezeigt[i - 1].zeit >= MOVIE_OUT_WACHHUND_US;
+    EXPECT_TRUE(pause);
+}

@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "gfx/bild.h"
+#include "platform/dos/dos.h"
 #include "support/grafik_test.h"
+#include "support/verzeichnis.h"
+#include "system/cache.h"
+#include "system/pfade.h"
+#include "system/start.h"
 #include "system/bytes.h"
 #include "system/speicher.h"
 
@@ -53,4 +59,33 @@ protected:
         return b;
     }
     std::vector<Bild*> bilder;
+};
+
+// The same on a game directory whose picture directory holds the alpha plates
+// of the default data set (the directory table built, install level 1).
+class Bild_Datei_Test : public Bild_Test {
+protected:
+    void SetUp() override
+    {
+        Bild_Test::SetUp();
+        namespace fs = std::filesystem;
+        dir.schreibe("elfm.cfg", "1");
+        fs::create_directories(dir.datei("grafik"));
+        for (const auto& e : fs::directory_iterator(fs::path(ELF_GAMEDIR) / "grafik"))
+            if (e.path().filename().string().rfind("alpha", 0) == 0)
+                fs::copy_file(e.path(), fs::path(dir.datei("grafik")) / e.path().filename());
+        ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+        Start_Reset();
+        Get_Dir(Start_Verzeichnis);
+        ASSERT_EQ(Init_Pfade(-1), 1);
+    }
+    void TearDown() override
+    {
+        Mem_Liste_Reset();
+        Bild_Test::TearDown();
+        Pfade_Reset();
+        Start_Reset();
+        Dos_Reset();
+    }
+    Temp_Verzeichnis dir;
 };

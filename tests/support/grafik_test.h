@@ -41,5 +41,10 @@ inline void Grafik_Test_Modus(uint32_t modus, const Vesa_Karte& karte = Vesa_Sta
 inline uint8_t* Vram(size_t offset = 0) { return Vesa_Speicher() + offset; }
 inline uint16_t Vram16(size_t offset)
 {
+    // a position off the screen (a negative one wraps) is the test's fault
+    if (offset >= Vesa_Speicher_Groesse() - 1) {
+        ADD_FAILURE() << "Vram16: offset " << static_cast<int64_t>(offset) << " lies outside video memory";
+        return 0;
+    }
     return static_cast<uint16_t>(Vram(offset)[0] | (Vram(offset)[1] << 8));
 }

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
 #include <string>
 
 #include "gfx/blit.h"
@@ -14,6 +17,8 @@
 #include "platform/dos/dos.h"
 #include "setup/optionen.h"
 #include "support/maus_test.h"
+#include "support/verzeichnis.h"
+#include "system/pfade.h"
 #include "system/start.h"
 #include "ui/menu_zustand.h"
 
@@ -85,3 +90,23 @@ protected:
 
     Bild* hintergrund = nullptr;
 };
+
+// A game directory in a temporary folder with the given files of the built one
+// (loading pictures writes cut files into the game directory, so the built one
+// is left alone), the directory table built on it.
+inline void Spiel_Kopie(Temp_Verzeichnis& dir, std::initializer_list<const char*> dateien)
+{
+    for (const char* datei : dateien) {
+        std::ifstream ein(std::string(ELF_GAMEDIR) + "/" + datei, std::ios::binary);
+        std::stringstream s;
+        s << ein.rdbuf();
+        ASSERT_FALSE(s.str().empty()) << datei;
+        dir.schreibe(datei, s.str());
+    }
+    dir.schreibe("elfm.cfg", "3");
+    dir.schreibe("fastgfx/leer", "");
+    dir.schreibe("save/spiel20/leer", "");
+    ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+    Get_Dir(Start_Verzeichnis);
+    ASSERT_EQ(Init_Pfade(-1), 1);
+}

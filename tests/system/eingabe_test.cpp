@@ -73,6 +73,11 @@ TEST_F(Eingabe_Test, AutoClickAlternatesLeftAndNone)
     EXPECT_EQ(gesehen[2], 1);
     EXPECT_EQ(gesehen[3], 0);
     Klick_Warten();  // returns at once
+    Eingabe_Abfragen();
+    ASSERT_EQ(Get_Maus_Buttons(), 1);
+    Maus_Loslassen_Warten();  // the simulated button left down: returns all the same
+    Klick_Warten();
+    EXPECT_EQ(Hilfs_Zaehler[0], 0);
 }
 
 TEST_F(Eingabe_Test, ClickWaitFirstWaitsForTheHeldButtonsRelease)

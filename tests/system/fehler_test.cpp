@@ -111,8 +111,10 @@ protected:
     static void Stichprobe(void* user)
     {
         auto* t = static_cast<Bericht_Test*>(user);
-        if (t->stichproben.empty() && Host_Time_Us() >= t->start + 500000)
+        if (t->stichproben.empty() && Host_Time_Us() >= t->start + 500000) {
             t->stichproben = {Screen_Px(2, 30), Screen_Px(320, 400)};
+            Programm_Fehler(7002);  // raised while the report is shown: dropped
+        }
     }
     static void Muster_Malen()
     {
@@ -155,4 +157,11 @@ TEST_F(Bericht_Test, ShowsTheBandUntilTheLeftButtonAloneAndPutsTheScreenBack)
         Host_Advance_Us(200000);
     }
     EXPECT_EQ(Text_Mitschnitt_Inhalt().find("PROGFEHLERNR"), std::string::npos);
+}
+
+TEST_F(Bericht_Test, AfterTheScreenClosedTheCodeGoesToTheTextScreen)
+{
+    Screen_Close();
+    Programm_Fehler(401);
+    EXPECT_NE(Text_Mitschnitt_Inhalt().find("PROGFEHLERNR: 401\n"), std::string::npos);
 }

@@ -1,5 +1,7 @@
 #include "ui/fbutton.h"
 
+#include <algorithm>
+
 #include "support/knopf_test.h"
 
 namespace {
@@ -31,8 +33,12 @@ protected:
     {
         return Schleife([this] { return Abfragen(); });
     }
-    // The glow's top-left pixel of button i (the label never reaches it).
-    uint16_t Ecke(int i) const { return Screen(leiste[i].X - 8 + 1, leiste[i].Y - 8 + 1); }
+    // The glow's top-left pixel of button i (the label never reaches it), kept on
+    // the screen: the glow of the top button starts above it.
+    uint16_t Ecke(int i) const
+    {
+        return Screen(std::max(leiste[i].X - 8 + 1, 0), std::max(leiste[i].Y - 8 + 1, 0));
+    }
 
     FButton leiste[FBUTTON_LEISTE];
 };

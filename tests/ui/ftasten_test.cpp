@@ -15,11 +15,7 @@ protected:
     void SetUp() override
     {
         Knopf_Test::SetUp();
-        dir.schreibe("elfm.cfg", "3");
-        dir.schreibe("save/spiel20/leer", "");
-        ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
-        Get_Dir(Start_Verzeichnis);
-        ASSERT_EQ(Init_Pfade(-1), 1);
+        Spiel_Kopie(dir, {});
         Spielstand_Slot = SPIELSTAND_LAUFEND;
         Manager_Aktuell = 0;
         FTasten_Reset();
@@ -92,6 +88,21 @@ TEST_F(FTasten_Test, AClickOnAFreeSlotInTheMainMenuStoresTheMainMenu)
     Host_Script_Event(Host_Time_Us() + 5000 + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 600, 150));
     EXPECT_EQ(Schleife([] { return Handle_FTasten(FTasten, 4, nullptr); }), 2);
     EXPECT_EQ(Menu_Zustand.navigation, 90);
+}
+
+TEST_F(FTasten_Test, APressOnAFilledSlotReleasedOutsideDoesNothing)
+{
+    Taste(0x3D, HOST_SHIFT);
+    Handle_FTasten(FTasten, 5, saison);
+    Menu_Zustand.navigation = -1;
+    Maus_Bewegen(600, 150);
+    uint64_t t = Host_Time_Us();
+    Host_Script_Event(t + 5000, Maus_Knopf(1, 600, 150));
+    Host_Script_Event(t + 5000 + MAUS_MIN_DRUCK_US, Maus_Bewegung(300, 150));
+    Host_Script_Event(t + 5000 + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 300, 150));
+    EXPECT_EQ(Schleife([this] { return Handle_FTasten(FTasten, 2, finanzen); }), -1);
+    EXPECT_EQ(Menu_Zustand.navigation, -1);
+    EXPECT_EQ(Menu_Zustand.ftaste_hover, -1) << "off the bar: nothing hovered";
 }
 
 TEST_F(FTasten_Test, AHyphenInTheLabelBecomesABlank)

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "match/spielzustand.h"
+#include "support/knopf_test.h"
+#include "world/texte.h"
 #include "presentation/schalter.h"
 #include "world/zufall.h"
 
@@ -155,6 +157,48 @@ TEST_F(Textvorlage_Test, TheOutputIsNeverWrittenPastItsSize)
     Expand_Textvorlage("Die %xz10Platzherren#G\x84ste#x siegen", aus, 6);
     EXPECT_STREQ(aus, "Die P");
     EXPECT_EQ(aus[6], 'Z');
+}
+
+// The info viewer waits for one click per page: the built info file has two.
+class Infofile_Test : public Knopf_Test {
+protected:
+    void SetUp() override
+    {
+        Knopf_Test::SetUp();
+        Spiel_Kopie(dir, {"text/textd.blk", "text/info.txt"});
+        ASSERT_EQ(Load_Texte(), Texte_Status::OK);
+    }
+    void TearDown() override
+    {
+        Reset_Texte();
+        Pfade_Reset();
+        Knopf_Test::TearDown();
+    }
+    // Three clicks scripted; the events left when the viewer is done.
+    size_t Nach_Klicks()
+    {
+        uint64_t t = Host_Time_Us();
+        for (int i = 1; i <= 3; i++) {
+            Host_Script_Event(t + 100000 * i, Maus_Knopf(1, 320, 240));
+            Host_Script_Event(t + 100000 * i + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 320, 240));
+        }
+        Show_Infofile();
+        return Host_Events_Pending();
+    }
+    Temp_Verzeichnis dir;
+};
+
+TEST_F(Infofile_Test, OneClickPerPage)
+{
+    // the first wait takes a press, the second its release and the next press
+    EXPECT_EQ(Nach_Klicks(), 3u);
+}
+
+TEST_F(Infofile_Test, WithoutTheFileOneWait)
+{
+    dir.schreibe("text/info.txt", "");
+    std::remove(dir.datei("text/info.txt").c_str());
+    EXPECT_EQ(Nach_Klicks(), 5u);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "world/auslosung.h"
 
+#include "setup/optionen.h"
 #include "support/saison_welt.h"
+#include "world/lookup.h"
+#include "world/manager.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
@@ -9,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <set>
 #include <vector>
 
@@ -140,6 +145,30 @@ TEST_F(Auslosung_Test, DoubleWinnersPassTheirPlacesOn)
     EXPECT_TRUE(std::count(cl.begin(), cl.end(), 102));
     EXPECT_TRUE(std::count(cl.begin(), cl.end(), 103)) << "the holder's league sends its runner-up as well";
     EXPECT_EQ(Letzte_Sieger[1], 0);
+}
+
+TEST_F(Auslosung_Test, DrawIsPresentedOnlyWhereTheGameAndTheOptionsWantIt)
+{
+    struct Fall {
+        uint32_t modus;
+        int id;
+        uint8_t aus;
+        bool gezeigt;
+    } faelle[] = {
+        {SPIELMODUS_VEREIN, WB_DFB_POKAL, 0, true},
+        {SPIELMODUS_VEREIN, WB_DFB_POKAL, 1, false},       // its options switch is set
+        {SPIELMODUS_NATIONAL, WB_DFB_POKAL, 0, false},     // a national-team game shows only its draws
+        {SPIELMODUS_NATIONAL, WB_WM, 0, true},
+        {SPIELMODUS_VEREIN, WB_SOMMERPOKAL, 0, false},
+    };
+    for (const Fall& f : faelle) {
+        Spielmodus = f.modus;
+        Optionen_Matrix[f.id + 5][0] = f.aus;
+        std::snprintf(Titel_Text, sizeof Titel_Text, "vorher");
+        Show_Runden_Auslosung(Find_Runde(f.id, 0));
+        EXPECT_EQ(std::string(Titel_Text) != "vorher", f.gezeigt) << f.id << " " << f.modus;
+        Optionen_Matrix[f.id + 5][0] = 0;
+    }
 }
 
 }  // namespace

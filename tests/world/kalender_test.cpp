@@ -1,5 +1,7 @@
 #include "world/kalender.h"
 
+#include "business/trainingslager.h"
+
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "setup/optionen.h"
@@ -156,6 +158,22 @@ TEST_F(Kalender_Test, ADayTakesEightPostponedMatchesWithoutAClubTwice)
     EXPECT_EQ(Find_Nachholspiel(d, 200, 1), 0);
 }
 
+TEST_F(Kalender_Test, TheDayAfterForeignLeaguesOnlyIsFree)
+{
+    int nach_ausland = -1, nach_liga = -1;
+    for (int d = 205; d < 280; d++) {
+        if (Kalender[d] || Kalender[d + 1]) continue;
+        if (Kalender[d - 1] == KALENDER_AUSLAND && nach_ausland < 0) nach_ausland = d;
+        if ((Kalender[d - 1] & KALENDER_LIGEN_DEUTSCH) && nach_liga < 0) nach_liga = d;
+    }
+    ASSERT_GT(nach_ausland, 0);
+    ASSERT_GT(nach_liga, 0);
+    ASSERT_EQ(Find_Nachholtermin(nach_ausland, 0, 0, 0, ERGEBNIS_ABGESAGT, 4), 1);
+    EXPECT_EQ(Nachholspiele[0].Tag, nach_ausland);
+    ASSERT_EQ(Find_Nachholtermin(nach_liga, 1, 0, 1, ERGEBNIS_ABGESAGT, 4), 1);
+    EXPECT_GT(Nachholspiele[1].Tag, nach_liga) << "not the day after a league day";
+}
+
 TEST_F(Kalender_Test, TrainingCampRefusesTheDay)
 {
     const int d = Freier_Tag(205);
@@ -163,8 +181,8 @@ TEST_F(Kalender_Test, TrainingCampRefusesTheDay)
     ASSERT_TRUE(Get_Liga_Paarung(0, 4, 0, &h, &g));
     Manager_Anzahl = 1;
     Manager[0].Verein = g;
-    Manager[0].Lagerbuchung[1][1] = int16_t(d - 1);
-    Manager[0].Lagerbuchung[1][2] = int16_t(d + 1);
+    Manager[0].Lagerbuchung[LAGER_BEGINN][1] = int16_t(d - 1);
+    Manager[0].Lagerbuchung[LAGER_ENDE][1] = int16_t(d + 1);
     EXPECT_EQ(Find_Nachholtermin(d, 0, 0, 0, ERGEBNIS_ABGESAGT, 4), 1);
     EXPECT_GT(Nachholspiele[0].Tag, d + 1) << "the first day after the camp";
 }

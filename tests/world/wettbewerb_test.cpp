@@ -6,6 +6,7 @@
 #include "world/auslosung.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
+#include "world/manager.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
 
@@ -119,6 +120,20 @@ TEST_F(Wettbewerb_Test, ScriptedSeasonsDriveEveryCompetitionToItsWinner)
         EXPECT_EQ(bester, NATIONALTEAM_HEIM) << "the home country plays every national competition of the cycle";
     }
     EXPECT_EQ(Titel_Historie[8][0], 0) << "the first Super-Cup: 0 against 3";
+}
+
+TEST_F(Wettbewerb_Test, HumanClubCountsItsCupRoundsAndTitle)
+{
+    Manager_Anzahl = 1;
+    Manager[0].Verein = 0;
+    Make_Saison_Auslosung(AUSLOSUNG_DFB_POKAL);
+    Sort_Paarungen(64, 0);
+    EXPECT_EQ(Manager[0].Saisonbilanz[0][1], 1) << "drawn for the cup";
+    for (int tag = 0; tag < 150; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
+    for (int tag = 200; tag < KALENDER_TAGE; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
+    EXPECT_EQ(Wettbewerb_Runden[0].Sieger, 0);
+    EXPECT_EQ(Manager[0].Saisonbilanz[0][1], 7) << "one more for each of the six rounds won";
+    EXPECT_EQ(Manager[0].Titel[1], 1);
 }
 
 TEST_F(Wettbewerb_Test, WorldCupTakesSixteenOfEighteenAndAMatchForThirdPlace)
@@ -240,6 +255,56 @@ TEST_F(Wettbewerb_Test, FriendliesEndClearsTheDaysCode)
     EXPECT_EQ(Kalender[40], 0x40) << "the cup bits stay, the friendly code goes";
     EXPECT_EQ(Find_Runde(WB_FREUNDSCHAFT, 0)->Teams, 0);
     EXPECT_FALSE(Enthaelt(Wettbewerbe_Aktiv_Liste, AKTIV_LISTE_PLAETZE, WB_FREUNDSCHAFT));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Wettbewerb_Test, SavedCompetitionsAndCalendarComeBackAndDamageIsCutBack)
+{
+    Make_Saison_Auslosung(AUSLOSUNG_INTERNATIONAL | AUSLOSUNG_DFB_POKAL);
+    for (int tag = 0; tag < 100; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
+    Kalender[250] |= KALENDER_NACHHOLTAG;
+    Nachholspiele[3] = {250, 7, 2, 4, 0};
+    Byte_Schreiber w;
+    Wettbewerbe_Schreiben(w);
+    Kalender_Schreiben(w);
+    EXPECT_EQ(w.size(), size_t(WETTBEWERB_RUNDEN * RUNDE_SATZ_BYTES + 2 * (WETTBEWERB_VEREINE_WORTE + WETTBEWERB_ERGEBNIS_WORTE) +
+                               AKTIV_LISTE_PLAETZE + 4 + 3 + 4 + 6 + 2 * WETTBEWERBE + 2 * KALENDER_TAGE + 6 * NACHHOL_PLAETZE));
+    const std::vector<uint8_t> bild = w.data();
+
+    // the rest of the season once more, from the saved state
+    std::vector<uint16_t> sieger_vorher;
+    for (int tag = 100; tag < KALENDER_TAGE; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
+    for (const auto& r : Wettbewerb_Runden) sieger_vorher.push_back(r.Sieger);
+
+    Saison_Welt_Start();
+    Byte_Leser r(bild);
+    ASSERT_TRUE(Wettbewerbe_Lesen(r));
+    ASSERT_TRUE(Kalender_Lesen(r));
+    EXPECT_EQ(Nachholspiele[3].Tag, 250);
+    EXPECT_TRUE(Kalender[250] & KALENDER_NACHHOLTAG);
+    Kalender[250] &= ~KALENDER_NACHHOLTAG;
+    Nachholspiele_Reset();
+    for (int tag = 100; tag < KALENDER_TAGE; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
+    for (int i = 0; i < WETTBEWERB_RUNDEN; i++) EXPECT_EQ(Wettbewerb_Runden[i].Sieger, sieger_vorher[i]) << i;
+
+    // a short block changes nothing; damaged links and counts are cut back
+    Byte_Leser kurz(bild.data(), 100);
+    const uint8_t teams = Wettbewerb_Runden[0].Teams;
+    EXPECT_FALSE(Wettbewerbe_Lesen(kurz));
+    EXPECT_EQ(Wettbewerb_Runden[0].Teams, teams);
+    std::vector<uint8_t> kaputt = bild;
+    kaputt[22] = 200;  // record 0: next stage
+    kaputt[26] = 255;  // record 0: teams
+    kaputt[24] = 3;    // record 0: competition id
+    Byte_Leser k(kaputt);
+    ASSERT_TRUE(Wettbewerbe_Lesen(k));
+    EXPECT_EQ(Wettbewerb_Runden[0].Naechste, 0);
+    EXPECT_EQ(Wettbewerb_Runden[0].Wettbewerb, WB_DFB_POKAL);
+    EXPECT_EQ(Wettbewerb_Runden[0].Teams, 64);
+    Handle_Runden_Ende(WB_DFB_POKAL);  // runs within its arrays
 }
 
 }  // namespace

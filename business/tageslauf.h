@@ -1,0 +1,38 @@
+#pragma once
+// The club business's share of the day advance and of the season change.
+//
+// Least forms until the club business is built: each does nothing.
+
+// Every day in a club game: the share prices move.
+void Calc_Aktienkurse();
+// The computer clubs offer players on the transfer market.
+void Calc_Transfermarkt_Angebot();
+// Every day: the deposits and securities falling due are paid out.
+void Pay_Festgeld_Faellig();
+// The bank interest; art 1 the daily interest.
+void Calc_Zinsen(int art);
+// Every day: the training camps that begin today.
+void Calc_Trainingslager();
+// Twice a week: the recovery of fitness, and each manager's training day.
+void Calc_Erholung();
+void Calc_Training();
+// On a change of month: contracts, advertising, market supply, deposit
+// offers, running costs and instalments.
+void Calc_Vertraege_Monat();
+// The season-end accounting of every manager.
+void Calc_Saisonabschluss_Finanzen();
+// The departments' update of the manager in Manager_Aktuell after a round of
+// the first league.
+void Calc_Abteilungen();
+// The pool matches of the turn.
+void Set_Toto_Spiele();
+
+// ---- Sponsors of a manager who takes over a club ------------------------------------
+
+// The best pending sponsor offer of kind art (0 boards, 1 shirt, 2 TV) of
+// manager m, as an index of his offers; -1 none.
+int Get_Bestes_Werbeangebot(int m, int art);
+// New sponsor offers for manager m.
+void Make_Werbeangebote(int m);
+// Signs offer `angebot` for the given months into his advertising slots.
+void Set_Werbevertrag(int m, int angebot, int monate);

@@ -1,0 +1,3 @@
+#include "business/vertraege.h"
+
+int Get_Vertragsangebot_Status(int) { return -1; }

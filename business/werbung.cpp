@@ -1,0 +1,3 @@
+#include "business/werbung.h"
+
+void Make_Werbeangebote(int) {}

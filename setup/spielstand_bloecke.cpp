@@ -1,0 +1,567 @@
+#include "setup/spielstand_bloecke.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <type_traits>
+
+#include "business/leihe.h"
+#include "business/stadion.h"
+#include "match/ergebnis.h"
+#include "match/spielrunde.h"
+#include "match/spieltag.h"
+#include "screens/squad/formation.h"
+#include "setup/optionen.h"
+#include "setup/spielstand_transfer.h"
+#include "system/bytes.h"
+#include "system/speicher.h"
+#include "ui/s_buttons.h"
+#include "world/freundschaftsspiele.h"
+#include "world/hallenturnier.h"
+#include "world/kalender.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/nationalteam.h"
+#include "world/news.h"
+#include "world/saison.h"
+#include "world/spieltag.h"
+#include "world/stadion_alterung.h"
+#include "world/vereins_historie.h"
+#include "world/weltdaten.h"
+#include "world/wettbewerb.h"
+
+namespace {
+
+// ---- Field by field ------------------------------------------------------------
+
+template <typename E>
+void Feld_Schreiben(Byte_Schreiber& w, const E* p, size_t n)
+{
+    static_assert(std::is_integral_v<E>);
+    for (size_t i = 0; i < n; i++) {
+        if constexpr (sizeof(E) == 1) w.u8(uint8_t(p[i]));
+        else if constexpr (sizeof(E) == 2) w.u16(uint16_t(p[i]));
+        else w.u32(uint32_t(p[i]));
+    }
+}
+
+template <typename E>
+bool Feld_Lesen(Byte_Leser& r, E* p, size_t n)
+{
+    for (size_t i = 0; i < n; i++) {
+        if constexpr (sizeof(E) == 1) p[i] = E(r.u8());
+        else if constexpr (sizeof(E) == 2) p[i] = E(r.u16());
+        else p[i] = E(r.u32());
+    }
+    return r.ok();
+}
+
+// An array of any rank (or a single value) as its flat run of integers.
+template <typename A>
+auto* Flach(A& a)
+{
+    return reinterpret_cast<std::remove_all_extents_t<A>*>(&a);
+}
+template <typename A>
+constexpr size_t Anzahl(const A&)
+{
+    return sizeof(A) / sizeof(std::remove_all_extents_t<A>);
+}
+
+// A static table or value of the game.
+#define FELD(name, a)                                                                    \
+    Spielstand_Block{name, Block_Art::FEST, int32_t(sizeof(a)),                           \
+                     [](Byte_Schreiber& w) { Feld_Schreiben(w, Flach(a), Anzahl(a)); },  \
+                     [](Byte_Leser& r) { return Feld_Lesen(r, Flach(a), Anzahl(a)); }}
+
+// A world array on the heap, n entries. A world not allocated cannot be loaded into.
+#define WELT(name, p, n)                                                                         \
+    Spielstand_Block{name, Block_Art::FEST, int32_t(sizeof(*p) * (n)),                           \
+                     [](Byte_Schreiber& w) {                                                     \
+                         if (p) Feld_Schreiben(w, p, size_t(n));                                 \
+                         else w.zeros(sizeof(*p) * size_t(n));                                   \
+                     },                                                                          \
+                     [](Byte_Leser& r) { return p != nullptr && Feld_Lesen(r, p, size_t(n)); }}
+
+// A slot of the order whose state is not kept by this build yet.
+#define FREI(name, n) Spielstand_Block{name, Block_Art::FEST, int32_t(n), nullptr, nullptr}
+
+// ---- Blocks with a reader of their own -------------------------------------------
+
+void Manager_Bl_Schreiben(Byte_Schreiber& w)
+{
+    for (const Manager_Satz& m : Manager) Manager_Schreiben(w, m);
+}
+bool Manager_Bl_Lesen(Byte_Leser& r)
+{
+    for (Manager_Satz& m : Manager)
+        if (!Manager_Lesen(r, m)) return false;
+    return true;
+}
+
+void Abteilungen_Bl_Schreiben(Byte_Schreiber& w)
+{
+    for (const Abteilungen_Satz& a : Manager_Abteilungen) Abteilungen_Schreiben(w, a);
+}
+bool Abteilungen_Bl_Lesen(Byte_Leser& r)
+{
+    for (Abteilungen_Satz& a : Manager_Abteilungen)
+        if (!Abteilungen_Lesen(r, a)) return false;
+    return true;
+}
+
+void Kaderplatz_Bl_Schreiben(Byte_Schreiber& w)
+{
+    for (const auto& slot : Kaderplatz_Tabelle)
+        for (const Kaderplatz& k : slot) Kaderplatz_Schreiben(w, k);
+}
+bool Kaderplatz_Bl_Lesen(Byte_Leser& r)
+{
+    for (auto& slot : Kaderplatz_Tabelle)
+        for (Kaderplatz& k : slot)
+            if (!Kaderplatz_Lesen(r, k)) return false;
+    return true;
+}
+
+// The human managers: 0 to 4 (a game being set up has none yet).
+bool Manager_Anzahl_Lesen(Byte_Leser& r)
+{
+    const uint8_t n = r.u8();
+    if (!r.ok() || n > MANAGER_MENSCHEN) return false;
+    Manager_Anzahl = n;
+    return true;
+}
+
+// Every squad place names a player of the world or is empty: a player number
+// beyond the world would index past every player array.
+bool Kader_Tabelle_Lesen(Byte_Leser& r)
+{
+    if (!Kader_Tabelle) return false;
+    std::vector<uint16_t> neu(KADER_TABELLE_GROESSE);
+    if (!Feld_Lesen(r, neu.data(), neu.size())) return false;
+    for (uint16_t e : neu) {
+        const uint16_t s = e & KADER_SPIELER_MASKE;
+        if (s != KADER_LEER && s >= SPIELER_ANZAHL) return false;
+    }
+    std::memcpy(Kader_Tabelle, neu.data(), neu.size() * sizeof(uint16_t));
+    return true;
+}
+
+// Today's match records. Their pointers into the stage table and the result
+// arrays are written as 4-byte zeros and come back null: the load builds
+// today's records again (Init_Spiele_Heute), which links them anew.
+void Spielrunde_Schreiben(Byte_Schreiber& w, const Spielrunde& r)
+{
+    w.u8(r.Art);
+    w.u8(r.Flags);
+    w.u8(r.Anzahl);
+    w.u8(r.Liga);
+    w.zeros(5 * 4);  // Runde, Liga_Ergebnis, Ergebnis, Ergebnis_Anderes, Paare
+    Feld_Schreiben(w, r.Paare_Puffer, Anzahl(r.Paare_Puffer));
+    Feld_Schreiben(w, r.Schiedsrichter, Anzahl(r.Schiedsrichter));
+    Feld_Schreiben(w, r.Temperatur, Anzahl(r.Temperatur));
+    Feld_Schreiben(w, r.Wetter, Anzahl(r.Wetter));
+    Feld_Schreiben(w, r.Abpfiff, Anzahl(r.Abpfiff));
+    Feld_Schreiben(w, r.Zuschauer, Anzahl(r.Zuschauer));
+    for (const Torliste_Satz& t : r.Torliste) {
+        Feld_Schreiben(w, t.Minute, TORLISTE_PLAETZE);
+        Feld_Schreiben(w, t.Seite, TORLISTE_PLAETZE);
+        Feld_Schreiben(w, t.Schuetze, TORLISTE_PLAETZE);
+    }
+    w.u32(r.Entschieden);
+    w.u32(r.Tore);
+    w.u32(r.Zuschauer_Summe);
+}
+bool Spielrunde_Lesen(Byte_Leser& r, Spielrunde& s)
+{
+    Spielrunde n{};
+    n.Art = r.u8();
+    n.Flags = r.u8();
+    n.Anzahl = r.u8();
+    n.Liga = r.u8();
+    r.skip(5 * 4);
+    Feld_Lesen(r, n.Paare_Puffer, Anzahl(n.Paare_Puffer));
+    Feld_Lesen(r, n.Schiedsrichter, Anzahl(n.Schiedsrichter));
+    Feld_Lesen(r, n.Temperatur, Anzahl(n.Temperatur));
+    Feld_Lesen(r, n.Wetter, Anzahl(n.Wetter));
+    Feld_Lesen(r, n.Abpfiff, Anzahl(n.Abpfiff));
+    Feld_Lesen(r, n.Zuschauer, Anzahl(n.Zuschauer));
+    for (Torliste_Satz& t : n.Torliste) {
+        Feld_Lesen(r, t.Minute, TORLISTE_PLAETZE);
+        Feld_Lesen(r, t.Seite, TORLISTE_PLAETZE);
+        Feld_Lesen(r, t.Schuetze, TORLISTE_PLAETZE);
+    }
+    n.Entschieden = r.u32();
+    n.Tore = r.u32();
+    n.Zuschauer_Summe = r.u32();
+    if (!r.ok() || n.Anzahl > RUNDE_PAARUNGEN_MAX) return false;
+    s = n;
+    return true;
+}
+void Spielrunden_Schreiben(Byte_Schreiber& w)
+{
+    for (const Spielrunde& r : Spielrunden) Spielrunde_Schreiben(w, r);
+}
+bool Spielrunden_Lesen(Byte_Leser& r)
+{
+    Spielrunde neu[SPIELRUNDEN_MAX];
+    for (Spielrunde& s : neu)
+        if (!Spielrunde_Lesen(r, s)) return false;
+    std::copy(std::begin(neu), std::end(neu), std::begin(Spielrunden));
+    Spielrunden_Anzahl = 0;
+    return true;
+}
+
+constexpr int32_t HISTORIE_BYTES = VEREINS_HISTORIE_VEREINE * VEREINS_HISTORIE_GROESSE;
+
+void Historie_Schreiben(Byte_Schreiber& w)
+{
+    w.u32(Vereins_Historie ? 1 : 0);
+    if (Vereins_Historie) w.bytes(Vereins_Historie, HISTORIE_BYTES);
+}
+bool Historie_Lesen(Byte_Leser& r)
+{
+    const uint32_t da = r.u32();
+    if (!r.ok()) return false;
+    if (!da) {
+        Vereins_Historie = static_cast<uint8_t*>(Mem_Free(Vereins_Historie));
+        return true;
+    }
+    if (!Vereins_Historie) Vereins_Historie = static_cast<uint8_t*>(Mem_Alloc(HISTORIE_BYTES));
+    return Vereins_Historie && r.bytes(Vereins_Historie, HISTORIE_BYTES);
+}
+
+// The menu button store, with its size in front so that a build with another
+// store refuses the block instead of misreading it.
+void Buttons_Schreiben(Byte_Schreiber& w)
+{
+    std::vector<uint8_t> p(static_cast<size_t>(Get_S_Buttons_Groesse()));
+    Copy_S_Buttons_Aus(p.data());
+    w.u32(uint32_t(p.size()));
+    w.bytes(p.data(), p.size());
+}
+bool Buttons_Lesen(Byte_Leser& r)
+{
+    const uint32_t n = r.u32();
+    if (!r.ok() || n != uint32_t(Get_S_Buttons_Groesse())) return false;
+    std::vector<uint8_t> p(n);
+    if (!r.bytes(p.data(), n)) return false;
+    Copy_S_Buttons_Ein(p.data());
+    if (Manager_Aktuell < MANAGER_SLOTS) Get_S_Buttons(Manager_Aktuell);
+    return true;
+}
+
+// A name pool: its 16-bit size, then the pool. The pool stays as it was until
+// the new one is in.
+void Pool_Schreiben(Byte_Schreiber& w, const char* pool, int32_t groesse)
+{
+    const auto n = uint16_t(pool && groesse > 0 ? (groesse > 0xFFFF ? 0xFFFF : groesse) : 0);
+    w.u16(n);
+    if (n) w.bytes(pool, n);
+}
+bool Pool_Lesen(Byte_Leser& r, char** pool, int32_t* groesse)
+{
+    const uint16_t n = r.u16();
+    if (!r.ok() || r.left() != n) return false;
+    std::vector<char> neu(n);
+    if (n && !r.bytes(neu.data(), n)) return false;
+    if (!Alloc_Namenpool(pool, groesse, n)) return false;
+    if (n) std::memcpy(*pool, neu.data(), n);
+    return true;
+}
+
+#define POOL(name, p, g)                                                                     \
+    Spielstand_Block{name, Block_Art::GROESSE_U16, 0xFFFF,                                   \
+                     [](Byte_Schreiber& w) { Pool_Schreiben(w, p, g); },                     \
+                     [](Byte_Leser& r) { return Pool_Lesen(r, &p, &g); }}
+
+#define SATZ(name, n, s, l) Spielstand_Block{name, Block_Art::FEST, int32_t(n), s, l}
+
+constexpr int32_t MANAGER_BYTES = int32_t(MANAGER_SLOTS * MANAGER_GROESSE);
+constexpr int32_t ABTEILUNGEN_BYTES = int32_t(MANAGER_MENSCHEN * ABTEILUNGEN_GROESSE);
+constexpr int32_t KADERPLATZ_BYTES = int32_t(MANAGER_SLOTS * KADERPLATZ_PLAETZE * KADERPLATZ_GROESSE);
+
+// The sizes of the blocks whose writers live with their owners.
+int32_t Groesse_Von(void (*schreiben)(Byte_Schreiber&))
+{
+    Byte_Schreiber w;
+    schreiben(w);
+    return int32_t(w.size());
+}
+
+}  // namespace
+
+// The order of the saved game. Rows marked FREI keep the place of state that
+// this build does not hold yet; the competition rows of the older layout
+// (club lists, draw pools and result arrays of each cup, the running list,
+// the European place counts, the last winners, the MASTERS entries) are all in
+// the one competition block, since the stages share one club and one result pool.
+const Spielstand_Block Spielstand_Bloecke[] = {
+    FELD("Hallen_Faktor", Hallen_Faktor),
+    FREI("Hallen_Ort", 6),
+    SATZ("Manager", MANAGER_BYTES, Manager_Bl_Schreiben, Manager_Bl_Lesen),
+    FREI("Kredit_Matrix", 480),
+    FELD("Vereinsstadion", Vereinsstadion),
+    FELD("Dauerkarten", Dauerkarten),
+    FELD("Dauerkarten_Preis", Dauerkarten_Preis),
+    FELD("Gegner_Bilanz_Tabelle", Gegner_Bilanz_Tabelle),
+    SATZ("Spielrunden", Groesse_Von(Spielrunden_Schreiben), Spielrunden_Schreiben, Spielrunden_Lesen),
+    FELD("Formation_Wahl", Formation_Wahl),
+    FREI("Desktop", 4320),
+    FREI("Toto_Byte", 1),
+    FELD("Hallenturnier_Nr", Hallenturnier_Nr),
+    FELD("Saison_Basistag", Saison_Basistag),
+    FELD("Manager_Aktuell", Manager_Aktuell),
+    FELD("Saisonende_Flag", Saisonende_Flag),
+    FELD("Optionen_Matrix", Optionen_Matrix),
+    FELD("Freundschaftsspiele", Freundschaftsspiel_Paare),
+    FELD("Freundschaftsspiel_Tage", Freundschaftsspiel_Termine),
+    FELD("Hallen_Punkte", Hallen_Punkte),
+    FELD("Hallen_Teilnahmen", Hallen_Teilnahmen),
+    SATZ("Manager_Abteilungen", ABTEILUNGEN_BYTES, Abteilungen_Bl_Schreiben, Abteilungen_Bl_Lesen),
+    FREI("Toto_Vereine", 44),
+    FELD("Zug_Reihenfolge", Zug_Reihenfolge),
+    FREI("Bildschirm_Alt", 10),
+    FELD("Zug_Index", Zug_Index),
+    FREI("Festgeld_Angebote", 120),
+    FREI("Karten_Zaehler", 552),
+    FELD("Spiel_Kennung", Spiel_Kennung),
+    FELD("Tageszufall", Tageszufall),
+    FREI("Nationaltrainer_Byte", 1),
+    FELD("Nationaltrainer_Tausch", Nationaltrainer_Tausch),
+    FELD("Manager_Anzahl_Gesichert", Manager_Anzahl_Gesichert),
+    FELD("Spielstand_Startwert", Spielstand_Startwert),
+    FELD("Saisons_Rest", Saisons_Rest),
+    FELD("Schwierigkeit", Schwierigkeit),
+    FELD("Spielmodus", Spielmodus),
+    SATZ("Manager_Anzahl", 1, [](Byte_Schreiber& w) { w.u8(Manager_Anzahl); }, Manager_Anzahl_Lesen),
+    FELD("Wettbewerbe_Heute", Wettbewerbe_Heute),
+    FELD("Spielstufe", Spielstufe),
+    FREI("Aktien_Tabelle", 1440),
+    FREI("Reserve_1", 168),
+    FREI("Toto_Tipp", 100),
+    FREI("Reserve_2", 3),
+    FELD("Stadion_Alterung", Wochen_Zaehler),
+    FREI("Vorstand_Nummer", 1),
+    FREI("Umwerbe_Angebote", 16),
+    FELD("Vereins_Klasse", Vereins_Klasse),
+    FELD("Pokal_Byte", Pokal_Byte),
+    FREI("Reserve_3", 168),
+    FELD("Trikotfarbe", Trikotfarbe),
+    FREI("Reserve_4", 24),
+    FREI("Leih_Kaderplaetze", 1152),
+    FREI("Leih_Spieler", 24),
+    FREI("Leih_Bytes", 12),
+    FELD("Leihliste", Leihliste),
+    FELD("Leih_Monate", Leih_Monate),
+    FREI("Bewertung_Verlauf", 240),
+    FELD("Kalender_Cursor", Kalender_Cursor),
+    FELD("Tag_Absolut", Tag_Absolut),
+    FELD("Saison_Nummer", Saison_Nummer),
+    FREI("Reserve_5", 2),
+    SATZ("Kalender", Groesse_Von(Kalender_Schreiben), Kalender_Schreiben, Kalender_Lesen),
+    FREI("Immobilien_Tabelle", 1020),
+    FREI("Umfeld_Kandidaten", 30),
+    FREI("Umfeld_Eingestellt", 30),
+    FELD("Ansicht_Spieltag", Ansicht_Spieltag),
+    FELD("Ansicht_Ergebnisse", Ansicht_Ergebnisse),
+    FELD("Ansicht_Weitere", Ansicht_Weitere),
+    FELD("Ansicht_Spielplan", Ansicht_Spielplan),
+    FELD("Ansicht_Marktfilter", Ansicht_Marktfilter),
+    FREI("Manager_Bit", 4),
+    SATZ("News_Tabelle", Groesse_Von(News_Tabelle_Schreiben), News_Tabelle_Schreiben, News_Tabelle_Lesen),
+    FELD("Ansicht_Wettbewerb_Alt", Ansicht_Wettbewerb_Alt),
+    FREI("Ansicht_Weitere_2", 8),
+    FELD("Ansicht_Entwicklung_Alt", Ansicht_Entwicklung_Alt),
+    FELD("Formation_Tabelle", Formation_Tabelle),
+    FREI("Fan_Stimmung", 4),
+    WELT("Spieler_Laenderspiele", Spieler_Laenderspiele, LAENDERSPIEL_GROESSE),
+    FREI("Transfermarkt_Plaetze", 3872),
+    FELD("Stimmungswerte", Stimmungswerte),
+    FREI("Interview", 70),
+    FELD("Masters_Liste", Masters_Liste),
+    FELD("Masters_Anzahl", Masters_Anzahl),
+    FREI("Spieltag_Flag", 1),
+    FELD("Tag_Wiederholungen", Tag_Wiederholungen),
+    FELD("Liga_Ergebnisse", Liga_Ergebnisse),
+    SATZ("Liga_Status", LIGA_ANZAHL, Liga_Status_Schreiben, Liga_Status_Lesen),
+    WELT("Vereins_Flags", Vereins_Flags, VEREINE_ANZAHL),
+    WELT("Wappen_Nummer", Wappen_Nummer, VEREINE_ANZAHL),
+    WELT("Vereins_Zustand", Vereins_Zustand, VEREINE_ANZAHL),
+    WELT("Vereins_Identitaet", Vereins_Identitaet, VEREINE_ANZAHL),
+    WELT("Vereins_Taktikwort", Vereins_Taktikwort, VEREINE_ANZAHL),
+    WELT("Vereinsname_Offset", Vereinsname_Offset, VEREINE_ANZAHL),
+    WELT("Vereins_Sprachnummer", Vereins_Sprachnummer, VEREINE_ANZAHL),
+    WELT("Spielername_Offset", Spielername_Offset, SPIELERNAMEN_ANZAHL),
+    WELT("Spieler_Sprachnummer", Spieler_Sprachnummer, SPIELER_ANZAHL),
+    WELT("Schiedsrichter_Offset", Schiedsrichter_Offset, SCHIEDSRICHTER_ANZAHL),
+    WELT("Stadionname_Offset", Stadionname_Offset, STADION_VEREINE),
+    WELT("Kurzname_Offset", Kurzname_Offset, STADION_VEREINE),
+    WELT("Zuschauer_Basis_Heim", Zuschauer_Basis_Heim, STADION_VEREINE),
+    WELT("Zuschauer_Basis_Gast", Zuschauer_Basis_Gast, STADION_VEREINE),
+    WELT("Platz_Historie", Platz_Historie, LIGA_VEREINE * PLATZ_HISTORIE_WORTE),
+    FELD("Titel_Historie", Titel_Historie),
+    WELT("Vereins_Reserve", Vereins_Reserve, STADION_VEREINE),
+    SATZ("Wettbewerbe", Groesse_Von(Wettbewerbe_Schreiben), Wettbewerbe_Schreiben, Wettbewerbe_Lesen),
+    SATZ("Kader_Tabelle", KADER_TABELLE_GROESSE * 2,
+         [](Byte_Schreiber& w) {
+             if (Kader_Tabelle) Feld_Schreiben(w, Kader_Tabelle, KADER_TABELLE_GROESSE);
+             else w.zeros(KADER_TABELLE_GROESSE * 2);
+         },
+         Kader_Tabelle_Lesen),
+    WELT("Spieler_Wort_A", Spieler_Wort_A, SPIELER_ANZAHL),
+    WELT("Spieler_Trikot", Spieler_Trikot, SPIELER_ANZAHL),
+    WELT("Spieler_Wort_C", Spieler_Wort_C, SPIELER_ANZAHL),
+    WELT("Spieler_Wort_D", Spieler_Wort_D, SPIELER_ANZAHL),
+    WELT("Spieler_Wort_B", Spieler_Wort_B, SPIELER_ANZAHL),
+    SATZ("Kaderplatz_Tabelle", KADERPLATZ_BYTES, Kaderplatz_Bl_Schreiben, Kaderplatz_Bl_Lesen),
+    FELD("Hallen_Titel", Hallen_Name),
+    FREI("Optionen_3D", 60),
+    FREI("Optionen_3D_Bytes", 2),
+    Spielstand_Block{"Vereins_Historie", Block_Art::DA_WORT, HISTORIE_BYTES, Historie_Schreiben, Historie_Lesen},
+    Spielstand_Block{"S_Buttons_Speicher", Block_Art::GROESSE_U32, TRANSFER_PUFFER_GROESSE, Buttons_Schreiben,
+                     Buttons_Lesen},
+    POOL("Vereinsname_Pool", Vereinsname_Pool, Vereinsname_Pool_Groesse),
+    POOL("Spielername_Pool", Spielername_Pool, Spielername_Pool_Groesse),
+    POOL("Schiedsrichtername_Pool", Schiedsrichtername_Pool, Schiedsrichtername_Pool_Groesse),
+    POOL("Stadionname_Pool", Stadionname_Pool, Stadionname_Pool_Groesse),
+    FELD("Formation_Regler_Tabelle", Formation_Regler_Tabelle),
+};
+const int SPIELSTAND_BLOECKE = int(sizeof(Spielstand_Bloecke) / sizeof(Spielstand_Bloecke[0]));
+
+namespace {
+
+size_t Kopf_Groesse(Block_Art art)
+{
+    switch (art) {
+    case Block_Art::FEST: return 0;
+    case Block_Art::GROESSE_U16: return 2;
+    default: return 4;
+    }
+}
+
+// The bytes that follow a block's head.
+bool Rumpf_Groesse(const Spielstand_Block& b, const uint8_t* kopf, size_t* rumpf)
+{
+    switch (b.art) {
+    case Block_Art::FEST: *rumpf = size_t(b.groesse); return true;
+    case Block_Art::DA_WORT: *rumpf = Lese_U32(kopf) ? size_t(b.groesse) : 0; return true;
+    case Block_Art::GROESSE_U16: *rumpf = Lese_U16(kopf); break;
+    case Block_Art::GROESSE_U32: *rumpf = Lese_U32(kopf); break;
+    }
+    return *rumpf <= size_t(b.groesse);
+}
+
+void Block_Schreiben(Byte_Schreiber& w, const Spielstand_Block& b)
+{
+    if (!b.schreiben) {
+        w.zeros(Kopf_Groesse(b.art) + (b.art == Block_Art::FEST ? size_t(b.groesse) : 0));
+        return;
+    }
+    b.schreiben(w);
+}
+
+bool Anwenden(const std::vector<uint8_t>& daten)
+{
+    std::vector<Block_Stueck> stuecke;
+    if (!Spielstand_Zerlegen(daten, stuecke)) return false;
+    for (int i = 0; i < SPIELSTAND_BLOECKE; i++) {
+        const Spielstand_Block& b = Spielstand_Bloecke[i];
+        if (!b.lesen) continue;
+        Byte_Leser r(daten.data() + stuecke[size_t(i)].anfang, stuecke[size_t(i)].laenge);
+        if (!b.lesen(r) || r.left() != 0) return false;
+    }
+    return true;
+}
+
+// The national coach's swap undone around the work, so that the club records
+// are saved (and compared) unswapped.
+template <typename F>
+void Ohne_Nationaltrainer(F arbeit)
+{
+    const bool getauscht = Nationaltrainer_Tausch != 0;
+    if (getauscht) {
+        End_Nationaltrainer();
+        Nationaltrainer_Tausch = 1;
+    }
+    arbeit();
+    if (getauscht && Nationaltrainer_Tausch) {
+        Nationaltrainer_Tausch = 0;
+        Start_Nationaltrainer();
+    }
+}
+
+}  // namespace
+
+void Spielstand_Daten_Schreiben(Byte_Schreiber& w)
+{
+    for (int i = 0; i < SPIELSTAND_BLOECKE; i++) Block_Schreiben(w, Spielstand_Bloecke[i]);
+}
+
+bool Spielstand_Zerlegen(const std::vector<uint8_t>& daten, std::vector<Block_Stueck>& stuecke)
+{
+    stuecke.clear();
+    size_t pos = 0;
+    for (int i = 0; i < SPIELSTAND_BLOECKE; i++) {
+        const Spielstand_Block& b = Spielstand_Bloecke[i];
+        const size_t kopf = Kopf_Groesse(b.art);
+        if (daten.size() - pos < kopf) return false;
+        size_t rumpf = 0;
+        if (!Rumpf_Groesse(b, daten.data() + pos, &rumpf)) return false;
+        if (daten.size() - pos - kopf < rumpf) return false;
+        stuecke.push_back({pos, kopf + rumpf});
+        pos += kopf + rumpf;
+    }
+    return pos == daten.size();
+}
+
+bool Spielstand_Uebernehmen(const std::vector<uint8_t>& daten)
+{
+    std::vector<Block_Stueck> stuecke;
+    if (!Spielstand_Zerlegen(daten, stuecke)) return false;
+    Byte_Schreiber alt;
+    Ohne_Nationaltrainer([&] { Spielstand_Daten_Schreiben(alt); });
+    if (Anwenden(daten)) {
+        // the loaded game may have the national coach swapped in
+        if (Nationaltrainer_Tausch) {
+            Nationaltrainer_Tausch = 0;
+            Start_Nationaltrainer();
+        }
+        return true;
+    }
+    Anwenden(alt.data());
+    return false;
+}
+
+void Transfer_Spielstand_Daten(int richtung, std::vector<uint8_t>& daten)
+{
+    if (richtung == 2) {
+        Byte_Schreiber w;
+        Ohne_Nationaltrainer([&] { Spielstand_Daten_Schreiben(w); });
+        daten = w.data();
+        // one transfer call per block, in the table's order
+        std::vector<Block_Stueck> stuecke;
+        if (!Spielstand_Zerlegen(daten, stuecke)) {
+            Spielstand_IO_Fehler = 1;
+            return;
+        }
+        for (const Block_Stueck& s : stuecke)
+            Transfer_Spielstand_Block(TRANSFER_SCHREIBEN, daten.data() + s.anfang, int32_t(s.laenge));
+        return;
+    }
+    daten.clear();
+    for (int i = 0; i < SPIELSTAND_BLOECKE && !Spielstand_IO_Fehler && !Transfer_Zu_Kurz(); i++) {
+        const Spielstand_Block& b = Spielstand_Bloecke[i];
+        const size_t kopf = Kopf_Groesse(b.art);
+        const size_t anfang = daten.size();
+        daten.resize(anfang + kopf);
+        if (kopf) Transfer_Spielstand_Block(0, daten.data() + anfang, int32_t(kopf));
+        size_t rumpf = 0;
+        if (Transfer_Zu_Kurz() || !Rumpf_Groesse(b, daten.data() + anfang, &rumpf)) {
+            Spielstand_IO_Fehler = 1;
+            return;
+        }
+        daten.resize(anfang + kopf + rumpf);
+        if (rumpf) Transfer_Spielstand_Block(0, daten.data() + anfang + kopf, int32_t(rumpf));
+    }
+}

@@ -1,0 +1,114 @@
+#include "setup/spielstand.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "setup/optionen.h"
+#include "setup/spielstand_bloecke.h"
+#include "support/spiel_lauf.h"
+#include "system/bytes.h"
+#include "world/saison.h"
+#include "world/zufall.h"
+
+namespace {
+
+struct Stand {
+    std::vector<std::vector<uint8_t>> bloecke;
+    std::string tabellen;
+};
+
+Stand Stand_Jetzt()
+{
+    Byte_Schreiber w;
+    Spielstand_Daten_Schreiben(w);
+    std::vector<Block_Stueck> s;
+    EXPECT_TRUE(Spielstand_Zerlegen(w.data(), s));
+    Stand st;
+    for (const Block_Stueck& b : s)
+        st.bloecke.emplace_back(w.data().begin() + long(b.anfang), w.data().begin() + long(b.anfang + b.laenge));
+    st.tabellen = Tabellen_Text() + Ergebnisse_Text();
+    return st;
+}
+
+Stand ende;
+bool ende_da = false;
+
+// Ends Go at the season's end, with the state taken there.
+int Halt_Saisonende(int)
+{
+    if (!Saisonende_Flag) return 0;
+    if (!ende_da) ende = Stand_Jetzt();
+    ende_da = true;
+    return 1;
+}
+
+// Plays on from a halted match day to the season's end with fixed seeds.
+Stand Bis_Saisonende()
+{
+    Init_Zufall(99);
+    Zufall_Spiel_Zustand = 4711;
+    ende_da = false;
+    Go_Halt = Halt_Saisonende;
+    Go(1);
+    Go_Halt = nullptr;
+    EXPECT_TRUE(ende_da);
+    return ende;
+}
+
+// A whole game with the season loop: saved on a match day, played to the
+// season's end; then loaded and played to the end again. Both ends agree
+// block by block and in every table and result.
+TEST(Spielstand_Lauf, A_Loaded_Game_Ends_Its_Season_As_The_Uninterrupted_One)
+{
+    Spiel_Vorgabe v;
+    v.manager = 2;
+    v.saat = 5;
+    Spiel_Lauf lauf(v);
+    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Spielstand_Reset();
+    Get_Option(ZELLE_AUTOSAVE_MONATE) = 0;
+
+    ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 120; }));
+    ASSERT_EQ(Save_Spielstand_Auto(), 1);
+    const Stand durch = Bis_Saisonende();
+
+    char pfad[256];
+    ASSERT_EQ(Read_Spielstand(Get_Spielstand_Pfad(pfad, "game.ek"), 1, nullptr, nullptr), 1);
+    const Stand geladen = Bis_Saisonende();
+
+    ASSERT_EQ(geladen.bloecke.size(), durch.bloecke.size());
+    for (size_t i = 0; i < durch.bloecke.size(); i++)
+        EXPECT_EQ(geladen.bloecke[i], durch.bloecke[i]) << Spielstand_Bloecke[i].name;
+    EXPECT_EQ(geladen.tabellen, durch.tabellen);
+}
+
+}  // namespace
+
+namespace {
+
+// With "Alle X Monate Autosave" at 1 the match day saves the game at every
+// month change; the autosave is the file saved last, so it loads again.
+TEST(Spielstand_Lauf, The_Autosave_Writes_A_Game_That_Loads)
+{
+    Spiel_Vorgabe v;
+    v.saat = 3;
+    Spiel_Lauf lauf(v);
+    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Spielstand_Reset();
+    Get_Option(ZELLE_AUTOSAVE_MONATE) = 1;
+    char pfad[256];
+    Get_Spielstand_Pfad(pfad, "game.ek");
+
+    ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 70; }));
+    ASSERT_NE(Spielstand_Kennung_Gesichert, 0u);
+    const uint16_t halt = Kalender_Cursor;
+    ASSERT_EQ(Read_Spielstand(pfad, 1, nullptr, nullptr), 1);
+    // back at the start of the turn of the last month change's match day
+    EXPECT_LT(Kalender_Cursor, halt);
+    EXPECT_GE(Kalender_Cursor, 57);  // 1 September
+}
+
+}  // namespace

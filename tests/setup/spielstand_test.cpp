@@ -1,0 +1,441 @@
+#include "setup/spielstand.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/dos/dos.h"
+#include "setup/spielstand_bloecke.h"
+#include "setup/spielstand_transfer.h"
+#include "support/saison_welt.h"
+#include "match/ergebnis.h"
+#include "system/bytes.h"
+#include "system/pfade.h"
+#include "system/start.h"
+#include "ui/requester.h"
+#include "world/hallenturnier.h"
+#include "world/kalender.h"
+#include "world/manager.h"
+#include "world/saison.h"
+#include "world/texte.h"
+#include "world/weltdaten.h"
+#include "world/wettbewerb.h"
+#include "world/zufall.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> Datei_Bytes(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+
+void Datei_Schreiben(const fs::path& p, const std::vector<uint8_t>& d)
+{
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(d.data()), std::streamsize(d.size()));
+}
+
+// The whole game state as the saved game holds it, block by block.
+std::map<std::string, std::vector<uint8_t>> Zustand()
+{
+    Byte_Schreiber w;
+    Spielstand_Daten_Schreiben(w);
+    std::vector<Block_Stueck> s;
+    EXPECT_TRUE(Spielstand_Zerlegen(w.data(), s));
+    std::map<std::string, std::vector<uint8_t>> z;
+    for (int i = 0; i < SPIELSTAND_BLOECKE && size_t(i) < s.size(); i++)
+        z[Spielstand_Bloecke[i].name] =
+            std::vector<uint8_t>(w.data().begin() + long(s[size_t(i)].anfang),
+                                 w.data().begin() + long(s[size_t(i)].anfang + s[size_t(i)].laenge));
+    // and, apart from the table, the game's tables as they lie in memory, so
+    // that a row left out of the order shows here
+    auto roh = [&z](const char* name, const void* p, size_t n) {
+        const auto* b = static_cast<const uint8_t*>(p);
+        z[std::string("roh:") + name] = p ? std::vector<uint8_t>(b, b + n) : std::vector<uint8_t>();
+    };
+    roh("Liga_Ergebnisse", Liga_Ergebnisse, sizeof Liga_Ergebnisse);
+    roh("Kalender", Kalender, sizeof Kalender);
+    roh("Wettbewerb_Vereine", Wettbewerb_Vereine, sizeof Wettbewerb_Vereine);
+    roh("Wettbewerb_Ergebnisse", Wettbewerb_Ergebnisse, sizeof Wettbewerb_Ergebnisse);
+    roh("Wettbewerbe_Aktiv_Liste", Wettbewerbe_Aktiv_Liste, sizeof Wettbewerbe_Aktiv_Liste);
+    roh("Hallen_Punkte", Hallen_Punkte, sizeof Hallen_Punkte);
+    roh("Hallen_Teilnahmen", Hallen_Teilnahmen, sizeof Hallen_Teilnahmen);
+    roh("Masters_Liste", Masters_Liste, sizeof Masters_Liste);
+    roh("Titel_Historie", Titel_Historie, sizeof Titel_Historie);
+    roh("Trikotfarbe", Trikotfarbe, sizeof Trikotfarbe);
+    roh("Kader_Tabelle", Kader_Tabelle, KADER_TABELLE_GROESSE * sizeof(uint16_t));
+    roh("Spieler_Wort_C", Spieler_Wort_C, SPIELER_ANZAHL * sizeof(uint32_t));
+    roh("Vereinsname_Pool", Vereinsname_Pool, size_t(Vereinsname_Pool_Groesse));
+    roh("Manager_Name", Manager[0].Name, sizeof Manager[0].Name);
+    return z;
+}
+
+void Pool_Fuellen(char** pool, int32_t* groesse, int n, const char* stamm)
+{
+    std::string inhalt;
+    for (int i = 0; i < n; i++) inhalt += std::string(stamm) + std::to_string(i) + '\0';
+    ASSERT_TRUE(Alloc_Namenpool(pool, groesse, int32_t(inhalt.size())));
+    std::memcpy(*pool, inhalt.data(), inhalt.size());
+}
+
+// A world of our own: every array filled from the game generator, squads of
+// real player numbers, name pools of made-up names.
+void Welt_Erzeugen(int32_t saat)
+{
+    ASSERT_TRUE(Alloc_Weltdaten());
+    Zufall_Spiel_Zustand = saat;
+    auto z = [] { return uint32_t(Get_Zufall_Spiel(0, 999)) * 4001u + uint32_t(Get_Zufall_Spiel(0, 999)); };
+    for (int c = 0; c < VEREINE_ANZAHL; c++) {
+        Vereins_Flags[c] = uint8_t(z());
+        Wappen_Nummer[c] = uint16_t(z());
+        Vereins_Zustand[c] = uint16_t(z());
+        Vereins_Taktikwort[c] = uint16_t(z());
+        Vereinsname_Offset[c] = uint16_t(z() % 3000);
+    }
+    for (int p = 0; p < SPIELER_ANZAHL; p++) {
+        Spieler_Wort_A[p] = z() * 977u;
+        Spieler_Wort_B[p] = z() * 131u;
+        Spieler_Wort_C[p] = z();
+        Spieler_Wort_D[p] = z() ^ 0x5A5A5A5Au;
+        Spieler_Trikot[p] = uint16_t(z());
+        Spielername_Offset[p] = uint16_t(z() % 20000);
+    }
+    for (int i = 0; i < KADER_TABELLE_GROESSE; i++)
+        Kader_Tabelle[i] = i % 5 == 4 ? KADER_LEER : uint16_t((z() % SPIELER_ANZAHL) | (i % 3 ? KADER_BANK : 0));
+    for (int i = 0; i < LIGA_VEREINE * PLATZ_HISTORIE_WORTE; i++) Platz_Historie[i] = uint16_t(z());
+    Pool_Fuellen(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, VEREINE_ANZAHL, "Verein ");
+    Pool_Fuellen(&Spielername_Pool, &Spielername_Pool_Groesse, 300, "Spieler ");
+    Pool_Fuellen(&Schiedsrichtername_Pool, &Schiedsrichtername_Pool_Groesse, SCHIEDSRICHTER_ANZAHL, "Schiri ");
+    Pool_Fuellen(&Stadionname_Pool, &Stadionname_Pool_Groesse, STADION_VEREINE, "Stadion ");
+    Manager_Anzahl = 2;
+    std::strcpy(Manager[0].Name, "Erika Elf");
+    std::strcpy(Manager[1].Name, "Max Mark");
+    Manager[0].Verein = 3;
+    Manager[1].Verein = 40;
+    Manager[0].Portrait = 5;
+    Vereinsname_Offset[3] = 0;  // "Verein 0"
+}
+
+// A game directory of its own with the running game's slot, the generated
+// text table and a generated world in the middle of a season.
+class Spielstand_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char muster[] = "/tmp/elf_spielstand_XXXXXX";
+        ASSERT_NE(mkdtemp(muster), nullptr);
+        spiel = muster;
+        fs::create_directories(spiel / "save" / "spiel20");
+        std::ofstream(spiel / "elfm.cfg") << "3";
+        ASSERT_TRUE(Dos_Open(spiel.c_str()));
+        Dos_Reset();
+        Get_Dir(Start_Verzeichnis);
+        ASSERT_EQ(Init_Pfade(-1), 1);
+        ASSERT_EQ(Parse_Texte(Datei_Bytes(fs::path(ELF_GAMEDIR) / "text" / "textd.blk")), Texte_Status::OK);
+        Spielstand_Slot = SPIELSTAND_LAUFEND;
+        Spielstand_Reset();
+        Saison_Welt_Start();
+        Welt_Erzeugen(12345);
+        for (int tag = 0; tag < 40; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
+        Tag_Absolut = 38;
+        Requester_Reset();
+    }
+    void TearDown() override
+    {
+        Free_Weltdaten();
+        Spielstand_Reset();
+        fs::remove_all(spiel);
+    }
+
+    fs::path Slot_Datei(int slot, const char* name) const
+    {
+        return spiel / "save" / ("spiel" + std::to_string(slot)) / name;
+    }
+    std::string Dos_Pfad(const char* name)
+    {
+        char b[PFAD_LAENGE];
+        return Get_Spielstand_Pfad(b, name);
+    }
+    int Sichern(const char* name = "game.ek") { return Write_Spielstand(Dos_Pfad(name).c_str()); }
+    int Laden(const char* name = "game.ek") { return Read_Spielstand(Dos_Pfad(name).c_str(), 1, nullptr, nullptr); }
+
+    // Something of every kind of block changed, as a running game would.
+    static void Spiel_Weiter()
+    {
+        for (int tag = 40; tag < 80; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
+        Manager[0].Name[0] = 'X';
+        Kader_Tabelle[7] = 11;
+        Spieler_Wort_C[100] ^= 0xFFFF;
+        Vereinsname_Pool[0] = 'Q';
+        Trikotfarbe[3] ^= 0x11;
+        Liga_Ergebnisse[0][5][3] = Make_Liga_Ergebnis(3, 1);
+        Kalender[300] ^= 1;
+    }
+
+    // A load that fails: result 0, one message (returned), the game unchanged.
+    std::string Laden_Aendert_Nichts()
+    {
+        const auto vorher = Zustand();
+        Requester_Reset();
+        EXPECT_EQ(Laden(), 0);
+        EXPECT_EQ(Zustand(), vorher);
+        EXPECT_EQ(Requester_Aufrufe().size(), 1u);
+        return Requester_Aufrufe().empty() ? std::string() : Requester_Aufrufe()[0].text;
+    }
+
+    fs::path spiel;
+};
+
+TEST(Spielstand_Verschluesselung, Round_Trips_For_Every_Key)
+{
+    std::vector<uint8_t> klar(1000);
+    for (size_t i = 0; i < klar.size(); i++) klar[i] = uint8_t(i * 37 + (i >> 3));
+    for (int key = 0; key < 256; key++) {
+        std::vector<uint8_t> d = klar;
+        uint8_t k1 = uint8_t(key), c1 = uint8_t(key), k2 = uint8_t(key), c2 = uint8_t(key);
+        Spielstand_Verschluesseln(d.data(), d.size(), k1, c1);
+        EXPECT_NE(d, klar) << key;
+        Spielstand_Entschluesseln(d.data(), d.size(), k2, c2);
+        EXPECT_EQ(d, klar) << key;
+        EXPECT_EQ(c1, c2) << key;
+        EXPECT_EQ(k1, k2) << key;
+    }
+}
+
+TEST(Spielstand_Reihenfolge, Every_Block_Writes_What_The_Table_Says)
+{
+    Saison_Welt_Start();
+    Welt_Erzeugen(1);
+    for (int i = 0; i < SPIELSTAND_BLOECKE; i++) {
+        const Spielstand_Block& b = Spielstand_Bloecke[i];
+        if (!b.schreiben || b.art != Block_Art::FEST) continue;
+        Byte_Schreiber w;
+        b.schreiben(w);
+        EXPECT_EQ(w.size(), size_t(b.groesse)) << b.name;
+    }
+    Free_Weltdaten();
+}
+
+TEST_F(Spielstand_Test, Header_Holds_Managers_Date_Signature_And_Identity)
+{
+    ASSERT_EQ(Sichern(), 1);
+    const std::vector<uint8_t> d = Datei_Bytes(Slot_Datei(20, "game.ek"));
+    ASSERT_GT(d.size(), size_t(SPIELSTAND_STROM_ANFANG));
+    EXPECT_EQ(d[0], 2);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&d[1])), "13.08.1996");
+    EXPECT_EQ(d[12], 0);  // league of club 3
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&d[14]), 9), "Erika Elf");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&d[33]), 8), "Verein 0");
+    EXPECT_EQ(d[52], 2);  // league of club 40
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&d[172])), "SIGL_ZEL");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&d[186])), "V2.00");
+    EXPECT_EQ(Lese_U32(&d[192]), Spielstand_Kennung);
+    EXPECT_NE(Spielstand_Kennung, 0u);
+}
+
+TEST_F(Spielstand_Test, Save_Load_Save_Gives_The_Same_Bytes)
+{
+    const auto vorher = Zustand();
+    Init_Zufall(77);
+    ASSERT_EQ(Sichern(), 1);
+    const std::vector<uint8_t> erste = Datei_Bytes(Slot_Datei(20, "game.ek"));
+
+    Spiel_Weiter();
+    ASSERT_NE(Zustand(), vorher);
+    ASSERT_EQ(Laden(), 1);  // the file saved last loads again in the same run
+    EXPECT_EQ(Zustand(), vorher);
+
+    Init_Zufall(77);
+    ASSERT_EQ(Sichern(), 1);
+    EXPECT_EQ(Datei_Bytes(Slot_Datei(20, "game.ek")), erste);
+}
+
+// What a damaged or foreign file does: its message, result 0, and the game
+// in play exactly as it was.
+struct Schaden_Fall {
+    const char* name;
+    void (*schaden)(std::vector<uint8_t>& d);
+    int text;  // the text the message starts with
+};
+
+const Schaden_Fall SCHAEDEN[] = {
+    {"gekuerzt", [](std::vector<uint8_t>& d) { d.resize(d.size() / 2); }, 381},
+    {"ohne_pruefsumme", [](std::vector<uint8_t>& d) { d.pop_back(); }, 381},
+    {"nur_kopf", [](std::vector<uint8_t>& d) { d.resize(100); }, 658},
+    {"byte_gekippt", [](std::vector<uint8_t>& d) { d[d.size() / 3] ^= 0x10; }, 381},
+    {"pruefsumme_falsch", [](std::vector<uint8_t>& d) { d.back() ^= 1; }, 381},
+    {"angehaengt", [](std::vector<uint8_t>& d) { d.push_back(0); }, 381},
+    {"signatur", [](std::vector<uint8_t>& d) { d[172] = 'X'; }, 658},
+    {"version", [](std::vector<uint8_t>& d) { d[188] = '3'; }, 659},
+};
+
+class Spielstand_Schaden : public Spielstand_Test, public ::testing::WithParamInterface<Schaden_Fall> {};
+
+TEST_P(Spielstand_Schaden, Gives_Its_Message_And_Changes_Nothing)
+{
+    ASSERT_EQ(Sichern(), 1);
+    std::vector<uint8_t> d = Datei_Bytes(Slot_Datei(20, "game.ek"));
+    GetParam().schaden(d);
+    Datei_Schreiben(Slot_Datei(20, "game.ek"), d);
+    Spiel_Weiter();
+    const std::string meldung = Laden_Aendert_Nichts();
+    EXPECT_EQ(meldung.rfind(Get_Text(GetParam().text), 0), 0u) << meldung;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Spielstand_Schaden, ::testing::ValuesIn(SCHAEDEN),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Spielstand_Test, The_Bytes_Of_No_Meaning_In_The_Header_Are_Ignored)
+{
+    const auto vorher = Zustand();
+    ASSERT_EQ(Sichern(), 1);
+    std::vector<uint8_t> d = Datei_Bytes(Slot_Datei(20, "game.ek"));
+    for (int i : {181, 182, 183, 184, 185, 196}) d[size_t(i)] ^= 0xA5;
+    Datei_Schreiben(Slot_Datei(20, "game.ek"), d);
+    Spiel_Weiter();
+    EXPECT_EQ(Laden(), 1);
+    EXPECT_EQ(Zustand(), vorher);
+}
+
+// A file whose check sum holds but whose blocks do not (a squad place naming
+// a player beyond the world): the blocks read before it are put back.
+TEST_F(Spielstand_Test, A_Block_That_Refuses_Its_Bytes_Leaves_The_Game_As_It_Was)
+{
+    Kader_Tabelle[5] = SPIELER_ANZAHL + 3;  // only a foreign build would write this
+    ASSERT_EQ(Sichern(), 1);
+    Kader_Tabelle[5] = 1;
+    Spiel_Weiter();
+    EXPECT_EQ(Laden_Aendert_Nichts().rfind(Get_Text(381), 0), 0u);
+}
+
+TEST_F(Spielstand_Test, A_Save_Loaded_Or_Replaced_Before_Is_Refused)
+{
+    ASSERT_EQ(Sichern("alt.ek"), 1);
+    ASSERT_EQ(Sichern("neu.ek"), 1);
+    Requester_Reset();
+    EXPECT_EQ(Laden("alt.ek"), 2);
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_EQ(Requester_Aufrufe()[0].text, Get_Text(657));
+    EXPECT_EQ(Laden("neu.ek"), 1);
+    EXPECT_EQ(Laden("neu.ek"), 1);  // still the file saved last
+
+    // the same file copied into another slot is the same game
+    fs::create_directories(spiel / "save" / "spiel3");
+    fs::copy_file(Slot_Datei(20, "alt.ek"), Slot_Datei(3, "game.ek"));
+    EXPECT_EQ(Load_Spielstand(3, nullptr, nullptr), 2);
+    EXPECT_EQ(Spielstand_Slot, SPIELSTAND_LAUFEND);
+}
+
+TEST_F(Spielstand_Test, A_Failed_Save_Keeps_The_Old_File)
+{
+    ASSERT_EQ(Sichern(), 1);
+    const std::vector<uint8_t> alt = Datei_Bytes(Slot_Datei(20, "game.ek"));
+    fs::create_directory(Slot_Datei(20, "spstand.tmp"));  // the new file cannot be made
+    Spiel_Weiter();
+    EXPECT_EQ(Sichern(), 0);
+    EXPECT_EQ(Datei_Bytes(Slot_Datei(20, "game.ek")), alt);
+}
+
+TEST_F(Spielstand_Test, A_Missing_Slot_Directory_Saves_And_Loads_Nothing)
+{
+    Spielstand_Slot = 7;
+    EXPECT_EQ(Sichern(), 0);
+    EXPECT_EQ(Laden(), 0);
+    ASSERT_EQ(Requester_Aufrufe().size(), 2u);
+    EXPECT_EQ(Requester_Aufrufe()[0].text, Get_Text(653));
+    EXPECT_FALSE(fs::exists(Slot_Datei(7, "game.ek")));
+}
+
+TEST_F(Spielstand_Test, Slot_Paths_Stay_Inside_The_Slot_Directory)
+{
+    struct Fall {
+        const char* name;
+        bool gut;
+    };
+    const Fall faelle[] = {{"game.ek", true},        {"torsch\\list.dat", true}, {"..\\spiel3\\game.ek", false},
+                           {"torsch\\..\\..\\x", false}, {"\\elfm.cfg", false},     {"c:game.ek", false}};
+    for (const Fall& f : faelle) {
+        const std::string p = Dos_Pfad(f.name);
+        EXPECT_EQ(!p.empty(), f.gut) << f.name;
+        if (f.gut) {
+            EXPECT_NE(p.find("spiel20\\"), std::string::npos) << p;
+        }
+    }
+    Spielstand_Slot = 21;
+    EXPECT_EQ(Dos_Pfad("game.ek"), "");
+}
+
+TEST_F(Spielstand_Test, Saving_Into_Another_Slot_Carries_The_Slot_Files_Along)
+{
+    fs::create_directories(spiel / "save" / "spiel20" / "torsch");
+    std::ofstream(Slot_Datei(20, "news3.nws")) << "Nachricht";
+    std::ofstream(spiel / "save" / "spiel20" / "torsch" / "list.dat") << "Szenen";
+
+    EXPECT_EQ(Check_Spielstand(4), 0);
+    ASSERT_EQ(Save_Spielstand(4, "Vor dem Derby"), 1);
+    EXPECT_EQ(Spielstand_Slot, 4);
+    EXPECT_EQ(Check_Spielstand(4), 1);
+    EXPECT_TRUE(fs::exists(Slot_Datei(4, "game.ek")));
+    EXPECT_EQ(Datei_Bytes(Slot_Datei(4, "news3.nws")).size(), 9u);
+    EXPECT_TRUE(fs::exists(spiel / "save" / "spiel4" / "torsch" / "list.dat"));
+
+    const std::vector<uint8_t> g = Datei_Bytes(Slot_Datei(4, "grafinfo.sav"));
+    ASSERT_EQ(g.size(), size_t(GRAFINFO_GROESSE));
+    EXPECT_EQ(Lese_U32(&g[0]), 5u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&g[4])), "Vor dem Derby");
+    EXPECT_NE(std::string(reinterpret_cast<const char*>(&g[84])).find("13.08.1996"), std::string::npos);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&g[164])), "Verein 0");
+    EXPECT_EQ(int32_t(Lese_U32(&g[332])), -1);  // manager 2 does not play
+
+    Spiel_Weiter();
+    ASSERT_EQ(Load_Spielstand(4, nullptr, nullptr), 1);
+    EXPECT_EQ(Manager[0].Name[0], 'E');
+}
+
+// A game saved on a day, loaded and played to the season's end ends exactly
+// where the game played through without the break ends.
+TEST_F(Spielstand_Test, A_Loaded_Game_Plays_On_Exactly_As_The_Uninterrupted_One)
+{
+    auto weiter = [] {
+        Init_Zufall(4242);
+        Zufall_Spiel_Zustand = 31337;
+        for (int tag = 160; tag < KALENDER_TAGE; tag++) {
+            if (tag == 317) {
+                Wettbewerb_Runde* a = Find_Runde(WB_AUFSTIEG, 0);
+                const uint16_t clubs[4] = {56, 37, 55, 38};
+                std::copy(clubs, clubs + 4, a->Vereine);
+                Reset_Runden_Ergebnisse(a);
+                Add_Wettbewerb_Heute(WB_AUFSTIEG);
+            }
+            Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
+        }
+    };
+    for (int tag = 40; tag < 160; tag++) {
+        if (tag == 150) {
+            Hallenturnier_Nr = 0;
+            Masters_Anzahl = 0;
+            Make_Hallen_Auslosung();
+            Add_Wettbewerb_Heute(WB_HALLE);
+        }
+        Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
+    }
+    ASSERT_EQ(Sichern(), 1);
+    weiter();
+    const auto durch = Zustand();
+
+    ASSERT_EQ(Laden(), 1);
+    weiter();
+    const auto geladen = Zustand();
+    for (const auto& [name, bytes] : durch) EXPECT_EQ(geladen.at(name), bytes) << name;
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "support/ereignis_welt.h"
+
+#include "business/bewertung.h"
+#include "business/immobilien.h"
+#include "business/kredit.h"
+#include "business/stadion.h"
+#include "business/transfermarkt.h"
+#include "match/spieltag.h"
+#include "platform/dos/dos.h"
+#include "setup/spielstand.h"
+#include "system/pfade.h"
+#include "system/speicher.h"
+#include "system/start.h"
+#include "screens/office/kalender.h"
+#include "screens/squad/formation.h"
+#include "screens/squad/vertraege.h"
+#include "support/saison_welt.h"
+#include "world/buchung.h"
+#include "world/freundschaftsspiele.h"
+#include "world/geld.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/news.h"
+#include "world/stadion_alterung.h"
+#include "world/weltdaten.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <cstring>
+#include <string>
+
+namespace {
+std::filesystem::path spiel;
+}
+
+void Ereignis_Welt_Start(int verein)
+{
+    // a game directory of its own, so that the news files land in the save slot
+    char muster[] = "/tmp/elf_ereignis_XXXXXX";
+    if (!mkdtemp(muster)) std::abort();
+    spiel = muster;
+    std::filesystem::create_directories(spiel / "save" / "spiel20");
+    std::ofstream(spiel / "elfm.cfg") << "3";
+    if (!Dos_Open(spiel.c_str())) std::abort();
+    Dos_Reset();
+    Get_Dir(Start_Verzeichnis);
+    if (Init_Pfade(-1) != 1) std::abort();
+    Spielstand_Slot = 20;
+    Free_Weltdaten();
+    if (!Alloc_Weltdaten()) std::abort();
+    Init_Position_Von_X();
+    for (int i = 0; i < KADER_TABELLE_GROESSE; i++) Kader_Tabelle[i] = KADER_LEER;
+    Saison_Welt_Start();
+    Formation_Reset();
+    Spieltag_Reset();
+    Lookup_Reset();
+    Geld_Reset();
+    News_Reset();
+    Stadion_Reset();
+    Stadion_Alterung_Reset();
+    Kredit_Reset();
+    Immobilien_Reset();
+    Transfermarkt_Reset();
+    Bewertung_Reset();
+    Vertraege_Reset();
+    Freundschaftsspiele_Reset();
+    Buchung_Reset();
+    Kalender_Seite_Reset();
+    Spielstufe = 4;
+    Schwierigkeit = 2;
+    Saisons_Rest = 3;
+    Manager_Anzahl = 1;
+    Manager_Aktuell = 0;
+    Manager[0].Verein = static_cast<uint16_t>(verein);
+    Manager[0].Kontostand = 10000000;
+    Manager[0].Liga = 0;
+    for (auto& b : Manager[0].Bewertung) b = 550;
+}
+
+void Ereignis_Welt_Ende()
+{
+    Free_Buchung();
+    Free_Weltdaten();
+    std::error_code fehler;
+    std::filesystem::remove_all(spiel, fehler);
+}
+
+void Setze_Spieler(int platz, int spieler, int wert)
+{
+    Kader_Tabelle[platz] = static_cast<uint16_t>(spieler);
+    uint32_t a = 0;
+    a = Put_Feld(a, A_FAEHIGKEIT_1, uint32_t(wert));
+    a = Put_Feld(a, A_FAEHIGKEIT_2, uint32_t(wert));
+    a = Put_Feld(a, A_FORM, uint32_t(wert));
+    Spieler_Wort_A[spieler] = a;
+    Spieler_Wort_B[spieler] = Put_Feld(0, B_POSITION, uint32_t(spieler % 4));
+    Spieler_Wort_D[spieler] = Put_Feld(0, D_VERTRAG, 40);
+}
+
+void Setze_Stadion(int verein, int lebensdauer, int kapazitaet)
+{
+    uint8_t* s = Vereinsstadion[verein];
+    std::memset(s, 0, STADION_GROESSE);
+    for (int t = 0; t < STADION_TEILE; t++) s[ST_LEBENSDAUER + t] = static_cast<uint8_t>(lebensdauer);
+    for (int t = 0; t < ERSTER_HALLEN_TEIL; t++) s[ST_STUFE + t] = 1;
+    for (int t = 0; t < 8; t++) s[ST_HALLEN_STUFE + t] = 1;
+    for (int b = 0; b < STADION_BLOECKE; b++) {
+        s[ST_BLOCK_FLAGS + b] = BLOCK_DACH | BLOCK_SITZE;
+        s[ST_KAPAZITAET + b] = static_cast<uint8_t>(kapazitaet);
+    }
+    s[ST_GESAMT] = static_cast<uint8_t>(8 * kapazitaet);
+}
+
+bool Hat_News(int m, const char* titel)
+{
+    for (int slot = 0; slot < NEWS_LISTE; slot++) {
+        if (!(News_Tabelle[slot].Empfaenger & (1u << m))) continue;
+        int32_t id = 0;
+        char* text = Load_News_Text(slot, nullptr, nullptr, &id);
+        if (!text) continue;
+        const bool gefunden = std::strncmp(text, titel, std::strlen(titel)) == 0;
+        Mem_Free(text);
+        if (gefunden) return true;
+    }
+    return false;
+}
+
+int Anzahl_News(int m)
+{
+    int n = 0;
+    for (int slot = 0; slot < NEWS_LISTE; slot++)
+        if (News_Tabelle[slot].Empfaenger & (1u << m)) n++;
+    return n;
+}

@@ -1,0 +1,140 @@
+#include "support/spiel_lauf.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "business/leihe.h"
+#include "business/stadion.h"
+#include "match/ergebnis.h"
+#include "match/spielrunde.h"
+#include "match/spieltag.h"
+#include "platform/dos/dos.h"
+#include "screens/office/liga_tabelle.h"
+#include "screens/squad/formation.h"
+#include "setup/optionen.h"
+#include "setup/startmenu.h"
+#include "support/saison_welt.h"
+#include "support/verzeichnis.h"
+#include "system/pfade.h"
+#include "system/start.h"
+#include "ui/requester.h"
+#include "world/dataload.h"
+#include "world/hallenturnier.h"
+#include "world/kalender.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/neues_spiel.h"
+#include "world/news.h"
+#include "world/saison.h"
+#include "world/spieltag.h"
+#include "world/tabelle.h"
+#include "world/texte.h"
+#include "world/weltdaten.h"
+#include "world/wettbewerb.h"
+#include "world/zufall.h"
+
+namespace {
+
+std::function<bool(int)> halt_aktuell;
+
+int Halt_Rufen(int tag) { return halt_aktuell && halt_aktuell(tag) ? 1 : 0; }
+
+void Alles_Zuruecksetzen()
+{
+    Saison_Welt_Start();
+    Spielrunden_Reset();
+    Spieltag_Reset();
+    Spieltag_Zug_Reset();
+    Neues_Spiel_Reset();
+    Stadion_Reset();
+    Leihe_Reset();
+    News_Reset();
+    Optionen_Reset();
+    Lookup_Reset();
+    Formation_Reset();
+}
+
+}  // namespace
+
+Spiel_Lauf::Spiel_Lauf(const Spiel_Vorgabe& v) : dir_(std::make_unique<Temp_Verzeichnis>(ELF_GAMEDIR))
+{
+    EXPECT_TRUE(Dos_Open(dir_->pfad().c_str()));
+    Dos_Reset();
+    Get_Dir(Start_Verzeichnis);
+    EXPECT_EQ(Init_Pfade(-1), 1);
+    Alles_Zuruecksetzen();
+    Init_Zufall(v.saat);
+    DataLoad();
+    uint8_t vorgabe[STARTMENU_GROESSE] = {};
+    vorgabe[SM_VEREINSMODUS] = 1;
+    vorgabe[SM_MANAGER] = uint8_t(v.manager - 1);
+    vorgabe[SM_SAISONS] = uint8_t(v.saisons - 1);
+    vorgabe[SM_STUFE] = uint8_t(v.stufe);
+    vorgabe[SM_SCHWIERIGKEIT] = uint8_t(v.schwierigkeit);
+    for (int m = 0; m < 4; m++) vorgabe[SM_VEREINE + m] = uint8_t(v.vereine[m]);
+    StartMenu_Vorgabe = vorgabe;
+    EXPECT_EQ(DataInit(), 0);
+    StartMenu_Vorgabe = nullptr;
+}
+
+Spiel_Lauf::~Spiel_Lauf()
+{
+    halt_aktuell = nullptr;
+    Go_Halt = nullptr;
+    Free_Weltdaten();
+    Reset_Texte();
+    Pfade_Reset();
+}
+
+bool Spiel_Lauf::Go_Bis(const std::function<bool(int)>& halt)
+{
+    bool angehalten = false;
+    halt_aktuell = [&](int tag) { return angehalten = halt(tag); };
+    Go_Halt = Halt_Rufen;
+    Go(0);
+    Go_Halt = nullptr;
+    halt_aktuell = nullptr;
+    return angehalten;
+}
+
+std::string Tabellen_Text()
+{
+    std::string s;
+    char zeile[96];
+    for (int l = 0; l < LIGEN; l++) {
+        Calc_Tabelle(l, 0, Liga_Status.Runden_Saison[l], TABELLE_GESAMT, 1);
+        const int teams = Liga_Aufbau[l].teams;
+        for (int platz = 0; platz < teams; platz++) {
+            const int slot = Get_Tabellen_Slot(teams, platz);
+            if (slot < 0) continue;
+            const Tabelle_Zaehler_Satz& t = Tabelle_Zaehler;
+            const int spiele = Tabelle_Spiele(t.Spiele[slot]);
+            std::snprintf(zeile, sizeof zeile, "%d %2d %3d %2d %2d %2d %2d %3d:%3d %3d\n", l, platz + 1,
+                          Liga_Status.Erster_Verein[l] + slot, spiele, t.Siege[slot],
+                          spiele - t.Siege[slot] - t.Niederlagen[slot], t.Niederlagen[slot], t.Tore[slot],
+                          t.Gegentore[slot], t.Punkte[slot]);
+            s += zeile;
+        }
+    }
+    return s;
+}
+
+std::string Ergebnisse_Text()
+{
+    std::string s;
+    char hex[8];
+    for (const auto& liga : Liga_Ergebnisse)
+        for (const auto& runde : liga) {
+            for (uint8_t b : runde) {
+                std::snprintf(hex, sizeof hex, "%02X", b);
+                s += hex;
+            }
+            s += '\n';
+        }
+    for (uint16_t w : Wettbewerb_Ergebnisse) {
+        std::snprintf(hex, sizeof hex, "%04X ", w);
+        s += hex;
+    }
+    return s + '\n';
+}

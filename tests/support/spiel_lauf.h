@@ -1,0 +1,44 @@
+#pragma once
+// A whole game without a screen: a new game set up from given start data in a
+// copy of the generated game directory, `Go` run until a condition holds, and
+// the tables and results as text for comparing runs.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class Temp_Verzeichnis;
+
+// The start data of a new game.
+struct Spiel_Vorgabe {
+    int manager = 1;          // human managers 1-4
+    int saisons = 1;          // 8 or more: endless
+    int stufe = 4;            // level 0-9
+    int schwierigkeit = 3;
+    int vereine[4] = {255, 255, 255, 255};  // the managers' clubs, 255 the dialog's choice
+    uint32_t saat = 1;        // the library generator's seed
+};
+
+class Spiel_Lauf {
+public:
+    // Loads the world and sets up the new game (DataLoad, DataInit).
+    explicit Spiel_Lauf(const Spiel_Vorgabe& vorgabe);
+    ~Spiel_Lauf();
+    Spiel_Lauf(const Spiel_Lauf&) = delete;
+    Spiel_Lauf& operator=(const Spiel_Lauf&) = delete;
+
+    // Runs Go. Before every run of the match day `halt` is asked with the
+    // calendar day; true ends Go there. Returns true when `halt` ended it,
+    // false when the game ended by itself.
+    bool Go_Bis(const std::function<bool(int kalender_tag)>& halt);
+
+private:
+    std::unique_ptr<Temp_Verzeichnis> dir_;
+};
+
+// Every league's table over its whole season, one line per place:
+// "league place club games wins draws losses goals:against points".
+std::string Tabellen_Text();
+// Every league result byte and every competition result word, in hex.
+std::string Ergebnisse_Text();

@@ -1,0 +1,127 @@
+#include "world/neues_spiel.h"
+
+#include <gtest/gtest.h>
+
+#include "business/stadion.h"
+#include "match/spielrunde.h"
+
+#include <cstdio>
+#include "support/spiel_lauf.h"
+#include "world/manager.h"
+#include "world/saison.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+struct Fall {
+    const char* name;
+    int saisons, stufe, verein;
+    int slot;           // where his club ends
+    int liga_stufe;     // the stored league level
+    int32_t konto, kredit;
+};
+
+TEST(Neues_Spiel, TheManagersClubLandsInItsSlotWithItsStartValues)
+{
+    const Fall faelle[] = {
+        {"first league, five seasons: slot 11", 5, 4, 255, 11, 0, 2200000, 400000},
+        {"first league, one season: slot 1", 1, 4, 255, 1, 0, 2200000, 400000},
+        {"level 0: no money at all", 5, 0, 255, 11, 0, 50000000, 400000},
+        {"Regionalliga B club stays in its league", 5, 4, 60, -1, 2, 2200000, 200000},
+        {"Oberliga: level 3, smallest credit line", 5, 4, 80, -1, 3, 2200000, 100000},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Spiel_Vorgabe v;
+        v.saisons = f.saisons;
+        v.stufe = f.stufe;
+        v.vereine[0] = f.verein;
+        Spiel_Lauf lauf(v);
+        const Manager_Satz& m = Manager[0];
+        if (f.slot >= 0) EXPECT_EQ(m.Verein, f.slot);
+        if (f.verein != 255) EXPECT_EQ(Get_Liga_Von_Verein(m.Verein), Get_Liga_Von_Verein(f.verein));
+        EXPECT_EQ(m.Liga, f.liga_stufe);
+        EXPECT_EQ(m.Kontostand, f.konto);
+        EXPECT_EQ(m.Kontostand_Saisonstart, f.konto);
+        EXPECT_EQ(m.Kreditlinie, f.kredit);
+        EXPECT_TRUE(Vereins_Flags[m.Verein] & F_MENSCH);
+        EXPECT_EQ(Saisons_Rest, f.saisons);
+        EXPECT_EQ(Spiel_Kennung, f.saisons * 4 + 3 + f.stufe * 64);
+    }
+}
+
+TEST(Neues_Spiel, SquadAgesAreTwentyToTwentyFiveAndEveryStadiumIsBuilt)
+{
+    Spiel_Vorgabe v;
+    v.saisons = 5;
+    v.manager = 2;
+    v.vereine[0] = v.vereine[1] = 40;  // the second is moved on to a free club
+    Spiel_Lauf lauf(v);
+    EXPECT_EQ(Manager_Anzahl, 2);
+    EXPECT_NE(Manager[0].Verein, Manager[1].Verein);
+    EXPECT_NE(Manager[0].Portrait, Manager[1].Portrait);
+    for (int m = 0; m < 2; m++) {
+        int erster, anzahl;
+        Get_Kader_Bereich(Manager[m].Verein, &erster, &anzahl);
+        for (int i = 0; i < KADER_DEUTSCH_START; i++) {
+            const uint16_t spieler = Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE;
+            ASSERT_LT(spieler, SPIELER_ANZAHL);
+            const int alter = int(Get_Feld(Spieler_Wort_B[spieler], B_ALTER)) + 16;
+            EXPECT_GE(alter, 20) << "manager " << m << " place " << i;
+            EXPECT_LE(alter, 25) << "manager " << m << " place " << i;
+            EXPECT_GE(Kaderplatz_Tabelle[m][i].Vertrag & 0x3F, 5);
+        }
+    }
+    // every club with a stadium record, the amateur pool included, has seats
+    for (int c = 0; c < STADION_ANZAHL; c++) {
+        EXPECT_GE(Vereinsstadion[c][106], 8) << "club " << c;
+        EXPECT_EQ(Vereinsstadion[c][76], 1) << "club " << c;
+    }
+}
+
+TEST(Neues_Spiel, AManagerTakingOverAClubKeepsHisNameAndSeesTodaysMatch)
+{
+    Spiel_Lauf lauf(Spiel_Vorgabe{});
+    std::snprintf(Manager[0].Name, sizeof Manager[0].Name, "%s", "Kurt Beispiel");
+    Manager[0].Portrait = 7;
+    Manager[0].Titel[0] = 3;
+    Wettbewerbe_Heute = 1u << 1;  // the 2. Kernliga plays
+    int16_t gegner[4];
+    uint8_t status[4];
+    Init_Spiele_Heute(gegner, status, 1);
+    Init_Manager(0, 20, gegner, status, 1234567);
+    const Manager_Satz& m = Manager[0];
+    EXPECT_STREQ(m.Name, "Kurt Beispiel");
+    EXPECT_EQ(m.Portrait, 7);
+    EXPECT_EQ(m.Titel[0], 0) << "the rest of the record starts anew";
+    EXPECT_EQ(m.Verein, 20);
+    EXPECT_EQ(m.Kontostand, 1234567);
+    EXPECT_EQ(m.Saisonbilanz[0][0], 0xFF);
+    EXPECT_EQ(status[0], 1);
+    const Spielrunde& r = Spielrunden[0];
+    for (int i = 0; i < 2 * r.Anzahl; i++)
+        if (r.Paare[i] == 20) EXPECT_EQ(gegner[0], r.Paare[i ^ 1]);
+}
+
+TEST(Neues_Spiel, StadiumStartValuesFollowTheLeague)
+{
+    struct Stadion_Fall {
+        int liga, saisons, block, summe, neben;
+    } faelle[] = {
+        {0, 5, 4, 32, 1}, {1, 5, 2, 16, 1}, {2, 5, 1, 8, 1}, {4, 5, 1, 8, 1},
+        {0, 1, 5, 40, 2}, {LIGEN, 5, 1, 8, 1},  // the amateur pool builds like the Oberliga
+    };
+    for (const Stadion_Fall& f : faelle) {
+        uint8_t s[STADION_GROESSE] = {};
+        Init_Stadion(s, f.liga, f.saisons);
+        for (int b = 90; b < 98; b++) EXPECT_EQ(s[b], f.block) << f.liga;
+        EXPECT_EQ(s[106], f.summe) << f.liga;
+        EXPECT_EQ(s[76], f.neben);
+        for (int i = 22; i < 30; i++) {
+            EXPECT_GE(s[i], 100);
+            EXPECT_LE(s[i], 140);
+        }
+    }
+}
+
+}  // namespace

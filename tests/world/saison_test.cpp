@@ -1,0 +1,313 @@
+#include "world/saison.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <set>
+
+#include "match/ergebnis.h"
+#include "screens/office/liga_tabelle.h"
+#include "screens/office/spielplan.h"
+#include "support/spiel_lauf.h"
+#include "platform/dos/dos.h"
+#include "setup/optionen.h"
+#include "setup/spielstand.h"
+#include "world/auslosung.h"
+#include "world/datum.h"
+#include "world/kalender.h"
+#include "world/manager.h"
+#include "world/tabelle.h"
+#include "world/weltdaten.h"
+#include "world/wettbewerb.h"
+
+namespace {
+
+// One club's season counted from the league result bytes alone.
+struct Bilanz {
+    int spiele = 0, siege = 0, remis = 0, tore = 0, gegentore = 0;
+};
+
+std::map<int, Bilanz> Zaehle_Liga(int liga)
+{
+    std::map<int, Bilanz> b;
+    const int runden = Liga_Status.Runden_Saison[liga];
+    for (int r = 0; r < runden; r++) {
+        uint16_t paare[2 * ERGEBNIS_PAARUNGEN];
+        Get_Paarungen(paare, r + 1, runden / 2, Spielplan_Zeiger[liga], Liga_Status.Erster_Verein[liga]);
+        for (int p = 0; p < Liga_Aufbau[liga].teams / 2; p++) {
+            const uint8_t e = Liga_Ergebnisse[liga][r][p];
+            if (!Is_Liga_Ergebnis(e)) continue;
+            const int h = Liga_Tore_Heim(e), g = Liga_Tore_Gast(e);
+            Bilanz& a = b[paare[2 * p]];
+            Bilanz& c = b[paare[2 * p + 1]];
+            a.spiele++, c.spiele++;
+            a.tore += h, a.gegentore += g, c.tore += g, c.gegentore += h;
+            if (h > g) a.siege++;
+            if (g > h) c.siege++;
+            if (h == g) a.remis++, c.remis++;
+        }
+    }
+    return b;
+}
+
+// The decided stage winner of a competition: the last stage of its chain.
+int Sieger_Von(int id)
+{
+    const Wettbewerb_Runde* s = Find_Runde(id, 0);
+    for (int i = 0; s && s->Naechste && i < WETTBEWERB_RUNDEN; i++) s = &Wettbewerb_Runden[s->Naechste];
+    return s ? s->Sieger : -1;
+}
+
+struct Saisonende_Stand {
+    std::array<std::map<int, Bilanz>, LIGEN> ligen;
+    std::array<std::array<int, LIGEN>, 2> tabelle_punkte_tore{};  // per league: points check, goals balance
+    std::string tabellen;
+    std::vector<int> offen;  // competitions of the season still running
+    std::map<int, int> sieger;
+    int titel[TITEL_ZEILEN];
+    bool gesehen = false;
+};
+
+Saisonende_Stand Stand_Aufnehmen()
+{
+    Saisonende_Stand s;
+    s.gesehen = true;
+    for (int l = 0; l < LIGEN; l++) {
+        s.ligen[l] = Zaehle_Liga(l);
+        Calc_Tabelle(l, 0, Liga_Status.Runden_Saison[l], TABELLE_GESAMT, 1);
+        int falsch = 0, bilanz = 0;
+        for (int slot = 0; slot < Liga_Aufbau[l].teams; slot++) {
+            const Bilanz& b = s.ligen[l][Liga_Status.Erster_Verein[l] + slot];
+            falsch += Tabelle_Zaehler.Punkte[slot] != 3 * b.siege + b.remis;
+            bilanz += Tabelle_Zaehler.Tore[slot] - Tabelle_Zaehler.Gegentore[slot];
+        }
+        s.tabelle_punkte_tore[0][l] = falsch;
+        s.tabelle_punkte_tore[1][l] = bilanz;
+    }
+    s.tabellen = Tabellen_Text();
+    for (int id : std::initializer_list<int>{WB_DFB_POKAL, WB_UEFA_POKAL, WB_CHAMPIONS_LEAGUE, WB_POKALSIEGER, WB_SUPERCUP, WB_HALLE, WB_AUFSTIEG,
+                   WB_SOMMERPOKAL, Get_National_Wettbewerb(Saison_Nummer)}) {
+        // the Super-Cup of the coming season is set up by the German cup's end
+        if (Get_Aktuelle_Runde(id) && id != WB_SUPERCUP) s.offen.push_back(id);
+        s.sieger[id] = Sieger_Von(id);
+    }
+    for (int z = 0; z < TITEL_ZEILEN; z++) s.titel[z] = Titel_Historie[z][0];
+    return s;
+}
+
+// A whole first season and the first match day of the second, seen at the
+// season-end turn and again after the second season's first league round.
+class Erste_Saison : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Spiel_Vorgabe v;
+        v.saisons = 2;
+        lauf = new Spiel_Lauf(v);
+        ende_erreicht = !lauf->Go_Bis([](int) {
+            if (Saisonende_Flag && !ende.gesehen) ende = Stand_Aufnehmen();
+            return Saison_Nummer == 1 && Liga_Status.Runden_Gespielt[0] == 1;
+        });
+        Calc_Datum(Saison_Basistag, nullptr, false);
+        zweite_saison_tag0 = {Datum_Tag, Datum_Monat, Datum_Wochentag};
+        zweite_saison_runden = {Liga_Status.Runden_Gespielt[0], Liga_Status.Runden_Gespielt[5]};
+        zweite_saison_ergebnis = Liga_Ergebnisse[0][0][0];
+    }
+    static void TearDownTestSuite()
+    {
+        delete lauf;
+        lauf = nullptr;
+    }
+    static Spiel_Lauf* lauf;
+    static Saisonende_Stand ende;
+    static bool ende_erreicht;
+    static std::array<int, 3> zweite_saison_tag0;
+    static std::array<int, 2> zweite_saison_runden;
+    static uint8_t zweite_saison_ergebnis;
+};
+Spiel_Lauf* Erste_Saison::lauf;
+Saisonende_Stand Erste_Saison::ende;
+bool Erste_Saison::ende_erreicht;
+std::array<int, 3> Erste_Saison::zweite_saison_tag0;
+std::array<int, 2> Erste_Saison::zweite_saison_runden;
+uint8_t Erste_Saison::zweite_saison_ergebnis;
+
+TEST_F(Erste_Saison, EveryLeagueClubPlaysItsWholeSchedule)
+{
+    ASSERT_TRUE(ende.gesehen) << "the season-end turn was reached";
+    for (int l = 0; l < LIGEN; l++) {
+        const int soll = l < 5 ? 34 : 22;
+        ASSERT_EQ(int(ende.ligen[l].size()), Liga_Aufbau[l].teams) << "league " << l;
+        int tore = 0, gegentore = 0;
+        for (const auto& [verein, b] : ende.ligen[l]) {
+            EXPECT_EQ(b.spiele, soll) << "league " << l << " club " << verein;
+            tore += b.tore;
+            gegentore += b.gegentore;
+        }
+        EXPECT_EQ(tore, gegentore) << "league " << l;
+        EXPECT_GT(tore, 0) << "league " << l;
+    }
+}
+
+TEST_F(Erste_Saison, TablesGiveThreePointsForAWinAndBalanceTheirGoals)
+{
+    for (int l = 0; l < LIGEN; l++) {
+        EXPECT_EQ(ende.tabelle_punkte_tore[0][l], 0) << "clubs with points other than 3 x wins + draws, league " << l;
+        EXPECT_EQ(ende.tabelle_punkte_tore[1][l], 0) << "goals for minus goals against, league " << l;
+    }
+}
+
+TEST_F(Erste_Saison, EveryCompetitionOfTheSeasonHasExactlyOneWinner)
+{
+    EXPECT_TRUE(ende.offen.empty()) << "still running: " << (ende.offen.empty() ? -1 : ende.offen[0]);
+    for (const auto& [id, sieger] : ende.sieger) {
+        EXPECT_GE(sieger, 0) << id;
+        EXPECT_LT(sieger, VEREINE_ANZAHL) << "competition " << id << " has no winner";
+    }
+    // champion, cup, the three European cups, MASTERS and Super-Cup in the
+    // title history, each one club
+    for (int z : {0, 1, 2, 3, 4, 7, 8}) EXPECT_LT(ende.titel[z], VEREINE_ANZAHL) << "title row " << z;
+    EXPECT_EQ(ende.titel[1], ende.sieger[WB_DFB_POKAL]);
+    EXPECT_EQ(ende.titel[7], ende.sieger[WB_HALLE]);
+    // the champion tops the final table
+    int punkte = -1;
+    for (const auto& [verein, b] : ende.ligen[0]) punkte = std::max(punkte, 3 * b.siege + b.remis);
+    EXPECT_EQ(3 * ende.ligen[0][ende.titel[0]].siege + ende.ligen[0][ende.titel[0]].remis, punkte);
+}
+
+TEST_F(Erste_Saison, OnFirstJulyTheSeasonChangesAndTheSecondSeasonPlays)
+{
+    EXPECT_FALSE(ende_erreicht) << "the run was stopped in the second season, not ended";
+    EXPECT_EQ(Saison_Nummer, 1);
+    EXPECT_EQ(Saisons_Rest, 1);
+    // the second season starts on the first Saturday on or after 1 July 1997
+    EXPECT_EQ(zweite_saison_tag0[1], 7);
+    EXPECT_LE(zweite_saison_tag0[0], 7);
+    EXPECT_EQ(zweite_saison_tag0[2], 5);
+    EXPECT_EQ(zweite_saison_runden[0], 1);
+    EXPECT_TRUE(Is_Liga_Ergebnis(zweite_saison_ergebnis)) << "round 1 of the new season is played";
+    EXPECT_TRUE(Is_Liga_Marke(Liga_Ergebnisse[0][1][0], ERGEBNIS_OFFEN)) << "round 2 is not";
+}
+
+TEST(Saison_Lauf, SameSeedsGiveTheSameSeasonAndAnotherSeedAnother)
+{
+    auto saison = [](uint32_t saat) {
+        Spiel_Vorgabe v;
+        v.saat = saat;
+        Spiel_Lauf lauf(v);
+        std::string text;
+        lauf.Go_Bis([&](int) {
+            if (Saisonende_Flag && text.empty()) text = Tabellen_Text() + Ergebnisse_Text();
+            return false;
+        });
+        return text;
+    };
+    const std::string a = saison(7);
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, saison(7));
+    EXPECT_NE(a, saison(8));
+}
+
+TEST(Saison_Lauf, AOneSeasonGameEndsAfterTheSeasonChange)
+{
+    Spiel_Lauf lauf(Spiel_Vorgabe{});
+    int tage = 0;
+    EXPECT_FALSE(lauf.Go_Bis([&](int) { return ++tage > 400; })) << "Go ended by itself";
+    EXPECT_EQ(Saison_Nummer, 1);
+    EXPECT_EQ(Saisons_Rest, 0);
+    Calc_Datum(Tag_Absolut, nullptr, false);
+    EXPECT_EQ(Datum_Monat, 7);
+    EXPECT_EQ(Datum_Tag, 1);
+}
+
+TEST(Saison_Lauf, AManagersSeasonRecordCountsPlacesAcrossTheTiers)
+{
+    struct Fall {
+        int verein, liga, basis;
+    } faelle[] = {{60, 3, 37}, {80, 4, 55}};  // Regionalliga B counts like A; the Oberliga from 55
+    for (const Fall& f : faelle) {
+        Spiel_Vorgabe v;
+        v.vereine[0] = f.verein;
+        Spiel_Lauf lauf(v);
+        int platz = -1, bilanz = -1;
+        lauf.Go_Bis([&](int) {
+            if (!Saisonende_Flag) return false;
+            Calc_Tabelle(f.liga, 0, Liga_Status.Runden_Saison[f.liga], TABELLE_GESAMT, 1);
+            platz = Tabelle_Platz(Tabelle_Zaehler.Spiele[Manager[0].Verein - Liga_Status.Erster_Verein[f.liga]]);
+            bilanz = Manager[0].Saisonbilanz[0][0];
+            return true;
+        });
+        ASSERT_EQ(Get_Liga_Von_Verein(Manager[0].Verein), f.liga);
+        EXPECT_EQ(bilanz, f.basis + platz) << f.verein;
+    }
+}
+
+TEST(Saison_Lauf, EightSeasonsOrMoreNeverCountDown)
+{
+    Spiel_Vorgabe v;
+    v.saisons = 8;
+    Spiel_Lauf lauf(v);
+    EXPECT_TRUE(lauf.Go_Bis([](int) { return Saison_Nummer == 1; }));
+    EXPECT_EQ(Saisons_Rest, 8);
+}
+
+TEST(Saison_Lauf, TheAutomaticSaveComesWithTheThirdChangeOfMonth)
+{
+    Spiel_Vorgabe v;
+    v.saisons = 2;
+    Spiel_Lauf lauf(v);
+    Get_Option(ZELLE_AUTOSAVE_MONATE) = 3;
+    char pfad[256];
+    Get_Spielstand_Pfad(pfad, "game.ek");
+    int erster_monat = 0;
+    lauf.Go_Bis([&](int) {
+        if (FILE* f = Dos_fopen(pfad, "rb")) {
+            std::fclose(f);
+            Calc_Datum(Tag_Absolut, nullptr, false);
+            erster_monat = Datum_Monat;
+            return true;
+        }
+        return Saison_Nummer > 0;
+    });
+    EXPECT_EQ(erster_monat, 10) << "July to August is the first change counted";
+}
+
+TEST(Saison_Lauf, AnEventWordOnTheLastDayDoesNotHoldTheLoop)
+{
+    Spiel_Lauf lauf(Spiel_Vorgabe{});
+    // 30 June 1997 is calendar day 359 of the season from 6 July 1996
+    Calc_Datum(359, nullptr, false);
+    ASSERT_EQ(Datum_Tag, 30);
+    ASSERT_EQ(Datum_Monat, 6);
+    Kalender[359] = KALENDER_AUSLAND;
+    int laeufe = 0;
+    EXPECT_FALSE(lauf.Go_Bis([&](int tag) { return tag == 359 && ++laeufe > 3; }));
+    EXPECT_EQ(laeufe, 1);
+    EXPECT_EQ(Saison_Nummer, 1);
+}
+
+TEST(Saison_Lauf, IndoorDaysRunTheMatchDayThreeTimesThenTwice)
+{
+    Spiel_Lauf lauf(Spiel_Vorgabe{});
+    std::map<int, int> laeufe;
+    lauf.Go_Bis([&](int tag) {
+        if (Saisonende_Flag) return true;
+        laeufe[tag]++;
+        return false;
+    });
+    int paare = 0;
+    for (int t = 1; t + 1 < KALENDER_TAGE; t++) {
+        if (Kalender[t] != KALENDER_HALLE || Kalender[t - 1] == KALENDER_HALLE) continue;
+        ASSERT_EQ(Kalender[t + 1], KALENDER_HALLE);
+        EXPECT_EQ(laeufe[t], 3) << t;
+        EXPECT_EQ(laeufe[t + 1], 2) << t + 1;
+        paare++;
+    }
+    EXPECT_EQ(paare, 6) << "five tournaments and the MASTERS";
+    EXPECT_EQ(laeufe[0], 1) << "calendar day 0 runs the match day though its word is empty";
+    for (const auto& [tag, n] : laeufe)
+        if (tag > 0 && Kalender[tag] == 0) ADD_FAILURE() << "quiet day " << tag << " ran the match day";
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "world/highscore.h"
+
+void Show_Highscore(int) {}
