@@ -1,13 +1,14 @@
 // The pictures of the system layer: the colour tables ("colozel.all", the team
 // colours "tricol1a.all" and "tricol1b.all"), the title picture "start.all",
-// the main-menu office "hghauptm.all", the turn clock "zeit.all", the end
-// picture "sp_endpi.all" with its digits and words "end_zahl.all", and the
-// shared button sheet "buttons.all".
+// the main-menu office "hghauptm.all" and the end picture "sp_endpi.all"; and,
+// as pieces of the sheet registry, the turn clock ("zeit.all"), the end
+// picture's digits and words ("end_zahl.all") and the slider knobs, page
+// arrows and the home-region button of "buttons.all".
 //
 // The scheme throughout: night blue and pitch green with gold for what
-// matters, warm wood in the office. Sheets whose pieces the game makes
-// transparent by their top-left pixel lie on the key colour magenta and are
-// drawn with hard edges, so no rim takes on the key's hue.
+// matters, warm wood in the office. Pieces the game makes transparent by their
+// top-left pixel lie on the key colour magenta and are drawn with hard edges,
+// so no rim takes on the key's hue.
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,8 @@
 
 #include "tools/generator.h"
 #include "tools/leinwand.h"
-#include "tools/rechtecke.h"
+#include "gfx/bild.h"
+#include "tools/boegen.h"
 
 namespace {
 
@@ -49,10 +51,6 @@ struct Folge {
 
 bool Schreibe_Bild(const Gen_Kontext& k, const char* datei, const Leinwand& l)
 {
-    for (const std::string& f : Rechtecke_Pruefen(datei, l.br, l.ho)) {
-        std::fprintf(stderr, "elfgen: %s\n", f.c_str());
-        return false;
-    }
     std::vector<uint8_t> bytes = Leinwand_All(l);
     return !bytes.empty() && Gen_Schreibe(k, std::string("grafik/") + datei, bytes);
 }
@@ -272,34 +270,6 @@ bool Gen_Buero(const Gen_Kontext& k)
     return Schreibe_Bild(k, "hghauptm.all", l);
 }
 
-// ---- The turn clock ----------------------------------------------------------------
-
-// Strip: for each of the 60 cells the cursor (row y 0), a marked cell (y 8)
-// and an empty cell (y 16). Face: 72 x 72 at (0, 24), its dots laid on by the
-// game at the cells' positions plus 4.
-bool Gen_Uhr(const Gen_Kontext& k)
-{
-    Leinwand l(480, 96, SCHLUESSEL);
-    l.hart = true;
-    for (int i = 0; i < 60; i++) {
-        double cx = 8 * i + 4, cy = 4;
-        l.scheibe(cx, cy, 3.2, Rgb(255, 236, 90));
-        l.scheibe(cx, cy + 8, 3.0, Rgb(214, 40, 36));
-        l.ring(cx, cy + 16, 1.6, 3.0, Rgb(70, 84, 110));
-    }
-    l.scheibe(36, 24 + 36, 35.5, GOLD_DUNKEL);
-    l.scheibe(36, 24 + 36, 33.5, GOLD);
-    l.scheibe(36, 24 + 36, 31.5, NACHT);
-    l.ring(36, 24 + 36, 27, 28, Rgb(44, 64, 110));
-    for (int i = 0; i < 12; i++) {
-        double a = i * M_PI / 6;
-        l.linie(36 + 19 * std::sin(a), 60 - 19 * std::cos(a), 36 + 23 * std::sin(a), 60 - 23 * std::cos(a),
-                i % 3 ? 1.2 : 2.4, Rgb(200, 206, 226));
-    }
-    l.scheibe(36, 60, 4, GOLD);
-    return Schreibe_Bild(k, "zeit.all", l);
-}
-
 // ---- The end picture ---------------------------------------------------------------
 
 constexpr int ZEIT_Y = 377;  // where the play time is set into the end picture
@@ -323,151 +293,169 @@ bool Gen_Endbild(const Gen_Kontext& k)
     return Schreibe_Bild(k, "sp_endpi.all", l);
 }
 
-// Digits 0-9 at x 23 d (22 wide), then "Stunde", "Stunden", "Minute",
-// "Minuten", all from y 1, 29 high. The words keep a gap on their left, as a
-// digit stands directly before each.
-bool Gen_End_Zahlen(const Gen_Kontext& k)
+// ---- Pieces of the shared sheets -------------------------------------------------
+
+// A piece is drawn on a canvas of its size, then copied into the registry's
+// picture.
+void Ins_Stueck(const Leinwand& l, Bild* b)
 {
-    Leinwand l(640, 30, END_GRUND);
-    const int basis = 1 + 23;
-    for (int d = 0; d < 10; d++)
-        l.text(23 * d + 11, basis, std::string(1, char('0' + d)), 24, GOLD, Schrift::FETT, Ausrichtung::MITTE);
-    struct Wort {
-        const char* text;
-        int x, w;
-    } const WOERTER[4] = {{"Stunde", 230, 93}, {"Stunden", 324, 107}, {"Minute", 432, 87}, {"Minuten", 520, 101}};
-    int pixel = 22;
-    for (const Wort& w : WOERTER)
-        while (pixel > 10 && Text_Breite(w.text, pixel) + 16 > w.w) pixel--;
-    for (const Wort& w : WOERTER) l.text(w.x + 8, basis, w.text, pixel, WEISS);
-    return Schreibe_Bild(k, "end_zahl.all", l);
-}
-
-// ---- The button sheet --------------------------------------------------------------
-
-// A round face with light from the top left, of radius r on (cx, cy).
-void Knopf_Rund(Leinwand& l, double cx, double cy, double r, uint16_t dunkel, uint16_t hell)
-{
-    l.scheibe(cx, cy, r, Farbe_Mischen(dunkel, SCHWARZ, 90));
-    for (int i = 0; i < 8; i++) {
-        double ri = r - 2 - i * (r - 4) / 9;
-        l.scheibe(cx - i * 0.6, cy - i * 0.6, ri, Farbe_Mischen(dunkel, hell, i * 255 / 8));
-    }
-}
-
-// Knob frame f: a ball turned by f / 38 of a full turn.
-void Knopf_Bild(Leinwand& l, int x, int y, int f)
-{
-    Leinwand z(20, 20, SCHLUESSEL);
-    z.hart = true;
-    Ball(z, 10, 10, 8.6, f * 2 * M_PI / 38);
-    l.kopieren(z, 0, 0, 20, 20, x, y);
-}
-
-// One band of the F-key faces: a soft bar across 98 x 32.
-void F_Band(Leinwand& l, int x, int y, uint16_t farbe)
-{
-    l.abgerundet(x + 2, y + 3, 94, 26, 8, Farbe_Mischen(farbe, SCHWARZ, 80));
-    l.abgerundet(x + 3, y + 4, 92, 24, 7, farbe);
-    l.abgerundet(x + 6, y + 6, 86, 8, 4, Farbe_Mischen(farbe, WEISS, 90));
-}
-
-bool Gen_Buttons(const Gen_Kontext& k)
-{
-    Leinwand l(640, 480, SCHLUESSEL);
-    l.hart = true;
-    // icon buttons: the face, its shadow, the second kind
-    Knopf_Rund(l, 152, 24, 22.5, Rgb(20, 90, 50), Rgb(130, 220, 140));
-    l.scheibe(200, 24, 22.5, Rgb(16, 16, 20));
-    Knopf_Rund(l, 248, 24, 22.5, GOLD_DUNKEL, Rgb(255, 236, 150));
-
-    // "TD" icons: none, then four coloured marks
-    const uint16_t TD[5] = {Rgb(90, 90, 100), Rgb(40, 170, 70), Rgb(240, 200, 40), Rgb(210, 40, 40), Rgb(50, 110, 220)};
-    for (int i = 0; i < 5; i++) {
-        if (i == 0)
-            l.ring(128 + 12 * i + 6, 54, 2.5, 4.2, TD[i]);
-        else
-            l.abgerundet(128 + 12 * i + 2, 50, 8, 8, 2, TD[i]);
-    }
-    // "L,R" (left to right foot) and "D,O" (defensive to offensive): a scale
-    // with its marker in seven places
-    for (int i = 0; i < 7; i++) {
-        int x = 252 + 12 * i;
-        l.rechteck(x + 1, 53, 10, 2, Rgb(180, 184, 196));
-        l.scheibe(x + 2 + i * 8 / 6.0, 54, 2.6, Rgb(240, 200, 40));
-        l.rechteck(x + 5, 61, 2, 10, Rgb(180, 184, 196));
-        l.scheibe(x + 6, 70 - i * 8 / 6.0, 2.6, Farbe_Mischen(Rgb(60, 110, 220), Rgb(220, 50, 40), i * 255 / 6));
-    }
-
-    // slider knobs: the horizontal sheet 5 columns of 9, the vertical 2 of 19
-    for (int f = 0; f < 38; f++) {
-        Knopf_Bild(l, 136 + 20 * (f / 9), 60 + 20 * (f % 9), f);
-        Knopf_Bild(l, 96 + 20 * (f / 19), 64 + 20 * (f % 19), f);
-    }
-    l.ellipse(226, 133, 8, 4, Rgb(20, 24, 20));  // the roll-in shadow
-
-    // frame corners: sunken (dark top-left band, light bottom-right) and raised
-    auto ecke = [&](int x, int y, bool unten_links, bool tief) {
-        uint16_t dunkel = 0x0001, hell = 0xFFFF;
-        uint16_t erste = tief ? dunkel : hell, zweite = tief ? hell : dunkel;
-        for (int j = 0; j < 8; j++)
-            for (int i = 0; i < 8; i++) {
-                // the diagonal splits the corner between the two bands
-                bool erste_seite = unten_links ? i + (7 - j) < 7 : (7 - i) + j > 7;
-                l.set(x + i, y + j, erste_seite ? erste : zweite);
-            }
-    };
-    ecke(216, 112, true, true);
-    ecke(228, 100, false, true);
-    ecke(216, 152, true, false);
-    ecke(228, 140, false, false);
-
-    // text buttons: the plate and its shadow
-    l.abgerundet(0, 384, 72, 16, 4, Rgb(30, 60, 120));
-    l.abgerundet(1, 385, 70, 6, 3, Rgb(90, 130, 200));
-    l.abgerundet(0, 400, 72, 16, 4, Rgb(16, 16, 20));
-
-    // F-key bars: five slots each, a rail with a tab per slot
-    for (int teil = 0; teil < 2; teil++) {
-        int y0 = teil ? 361 : 241;
-        l.abgerundet(442, y0, 94, 118, 8, Rgb(24, 36, 66));
-        l.abgerundet(445, y0 + 3, 88, 112, 6, Rgb(36, 54, 96));
-        for (int i = 0; i < 5; i++) {
-            l.abgerundet(450, y0 + 6 + 22 * i, 78, 18, 4, Rgb(20, 30, 56));
-            l.text(456, y0 + 20 + 22 * i, "F" + std::to_string(teil * 5 + i + 1), 11, GOLD, Schrift::FETT);
+    for (int y = 0; y < l.ho && y < b->Map->Ho; y++)
+        for (int x = 0; x < l.br && x < b->Map->Br; x++) {
+            uint16_t c = l.px[static_cast<size_t>(y * l.br + x)];
+            uint8_t* p = b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes + 2 * x;
+            p[0] = static_cast<uint8_t>(c);
+            p[1] = static_cast<uint8_t>(c >> 8);
         }
-    }
-    for (int i = 0; i < 10; i++) {
-        F_Band(l, 230, 160 + 32 * i, Rgb(60, 120, 200));
-        F_Band(l, 334, 160 + 32 * i, GOLD);
-    }
+}
 
-    // page arrows: small and large, right and left
-    auto pfeil = [&](int x, int y, int w, int h, bool rechts) {
-        double m = y + h / 2.0, spitze = rechts ? x + w - 3 : x + 3, fuss = rechts ? x + 3 : x + w - 3;
-        l.polygon({{fuss, double(y + 4)}, {spitze, m}, {fuss, double(y + h - 4)}}, Rgb(20, 40, 24));
-        l.polygon({{fuss + (rechts ? 2 : -2), double(y + 8)}, {spitze + (rechts ? -4 : 4), m},
-                   {fuss + (rechts ? 2 : -2), double(y + h - 8)}},
-                  RASEN_HELL);
-    };
-    pfeil(520, 72, 40, 56, true);
-    pfeil(504, 0, 56, 72, true);
-    pfeil(480, 72, 40, 56, false);
-    pfeil(448, 0, 56, 72, false);
+Leinwand Stueck_Leinwand(const Bild* b, uint16_t grund = SCHLUESSEL)
+{
+    Leinwand l(b->Map->Br, b->Map->Ho, grund);
+    l.hart = grund == SCHLUESSEL;
+    return l;
+}
 
-    // the button of the home-region window
-    l.abgerundet(0, 416, 90, 64, 10, Rgb(24, 36, 66));
-    l.abgerundet(3, 419, 84, 58, 8, Rgb(40, 70, 130));
-    l.text(45, 454, "OK", 22, WEISS, Schrift::FETT, Ausrichtung::MITTE);
-    return Schreibe_Bild(k, "buttons.all", l);
+// The turn clock. Strip: for each of the 60 cells the cursor (row y 0), a
+// marked cell (y 8) and an empty cell (y 16). Face: 72 x 72, its dots laid on
+// by the game at the cells' positions plus 4.
+void Uhr_Zellen(Bild* b, int)
+{
+    Leinwand l = Stueck_Leinwand(b);
+    for (int i = 0; i < 60; i++) {
+        double cx = 8 * i + 4, cy = 4;
+        l.scheibe(cx, cy, 3.2, Rgb(255, 236, 90));
+        l.scheibe(cx, cy + 8, 3.0, Rgb(214, 40, 36));
+        l.ring(cx, cy + 16, 1.6, 3.0, Rgb(70, 84, 110));
+    }
+    Ins_Stueck(l, b);
+}
+
+void Uhr_Blatt(Bild* b, int)
+{
+    Leinwand l = Stueck_Leinwand(b);
+    l.scheibe(36, 36, 35.5, GOLD_DUNKEL);
+    l.scheibe(36, 36, 33.5, GOLD);
+    l.scheibe(36, 36, 31.5, NACHT);
+    l.ring(36, 36, 27, 28, Rgb(44, 64, 110));
+    for (int i = 0; i < 12; i++) {
+        double a = i * M_PI / 6;
+        l.linie(36 + 19 * std::sin(a), 36 - 19 * std::cos(a), 36 + 23 * std::sin(a), 36 - 23 * std::cos(a),
+                i % 3 ? 1.2 : 2.4, Rgb(200, 206, 226));
+    }
+    l.scheibe(36, 36, 4, GOLD);
+    Ins_Stueck(l, b);
+}
+
+// The end picture's digits 0-9 and the words "Stunde", "Stunden", "Minute",
+// "Minuten" (n 10-13), on the colour of the end picture's band. The words keep
+// a gap on their left, as a digit stands directly before each.
+const char* const WOERTER[4] = {"Stunde", "Stunden", "Minute", "Minuten"};
+constexpr int WORT_BR[4] = {93, 107, 87, 101};
+
+int Wort_Pixel()
+{
+    int pixel = 22;
+    for (int i = 0; i < 4; i++)
+        while (pixel > 10 && Text_Breite(WOERTER[i], pixel) + 16 > WORT_BR[i]) pixel--;
+    return pixel;
+}
+
+void End_Zahl(Bild* b, int n)
+{
+    Leinwand l = Stueck_Leinwand(b, END_GRUND);
+    const int basis = 23;
+    if (n < 10)
+        l.text(11, basis, std::string(1, char('0' + n)), 24, GOLD, Schrift::FETT, Ausrichtung::MITTE);
+    else
+        l.text(8, basis, WOERTER[n - 10], Wort_Pixel(), WEISS);
+    Ins_Stueck(l, b);
+}
+
+// A football: the slider's knob frame n of 38, turned by n / 38 of a turn.
+void Regler_Knopf(Bild* b, int n)
+{
+    Leinwand l = Stueck_Leinwand(b);
+    Ball(l, 10, 10, 8.6, n * 2 * M_PI / 38);
+    Ins_Stueck(l, b);
+}
+
+void Regler_Schatten(Bild* b, int)
+{
+    Leinwand l = Stueck_Leinwand(b);
+    l.ellipse(10, 13, 8, 4, Rgb(20, 24, 20));
+    Ins_Stueck(l, b);
+}
+
+// The page arrows of the league tables: n 0 right, 1 left.
+void Pfeil(Bild* b, int n)
+{
+    Leinwand l = Stueck_Leinwand(b);
+    bool rechts = n == 0;
+    double w = l.br, h = l.ho, m = h / 2.0;
+    double spitze = rechts ? w - 3 : 3, fuss = rechts ? 3 : w - 3;
+    l.polygon({{fuss, 4}, {spitze, m}, {fuss, h - 4}}, Rgb(20, 40, 24));
+    l.polygon({{fuss + (rechts ? 2 : -2), 8}, {spitze + (rechts ? -4 : 4), m}, {fuss + (rechts ? 2 : -2), h - 8}},
+              RASEN_HELL);
+    Ins_Stueck(l, b);
+}
+
+// The button of the home-region window.
+void Heimat_Knopf(Bild* b, int)
+{
+    Leinwand l = Stueck_Leinwand(b);
+    l.abgerundet(0, 0, 90, 64, 10, Rgb(24, 36, 66));
+    l.abgerundet(3, 3, 84, 58, 8, Rgb(40, 70, 130));
+    l.text(45, 38, "OK", 22, WEISS, Schrift::FETT, Ausrichtung::MITTE);
+    Ins_Stueck(l, b);
 }
 
 bool Gen_Systembilder(const Gen_Kontext& k)
 {
-    return Gen_Colozel(k) && Gen_Trikotfarben(k) && Gen_Titelbild(k) && Gen_Buero(k) && Gen_Uhr(k) &&
-           Gen_Endbild(k) && Gen_End_Zahlen(k) && Gen_Buttons(k);
+    return Gen_Colozel(k) && Gen_Trikotfarben(k) && Gen_Titelbild(k) && Gen_Buero(k) && Gen_Endbild(k);
 }
 
 }  // namespace
 
 ELF_GENERATOR("systembilder", 30, Gen_Systembilder);
+
+ELF_BOGEN_STUECKE(
+    {"zeit.all", 0, 0, 480, 24, "turn clock cells", Uhr_Zellen, 0},
+    {"zeit.all", 0, 24, 72, 72, "turn clock face", Uhr_Blatt, 0},
+    {"end_zahl.all", 0, 1, 22, 29, "play-time digit 0", End_Zahl, 0},
+    {"end_zahl.all", 23, 1, 22, 29, "play-time digit 1", End_Zahl, 1},
+    {"end_zahl.all", 46, 1, 22, 29, "play-time digit 2", End_Zahl, 2},
+    {"end_zahl.all", 69, 1, 22, 29, "play-time digit 3", End_Zahl, 3},
+    {"end_zahl.all", 92, 1, 22, 29, "play-time digit 4", End_Zahl, 4},
+    {"end_zahl.all", 115, 1, 22, 29, "play-time digit 5", End_Zahl, 5},
+    {"end_zahl.all", 138, 1, 22, 29, "play-time digit 6", End_Zahl, 6},
+    {"end_zahl.all", 161, 1, 22, 29, "play-time digit 7", End_Zahl, 7},
+    {"end_zahl.all", 184, 1, 22, 29, "play-time digit 8", End_Zahl, 8},
+    {"end_zahl.all", 207, 1, 22, 29, "play-time digit 9", End_Zahl, 9},
+    {"end_zahl.all", 230, 1, 93, 29, "play-time word: hour", End_Zahl, 10},
+    {"end_zahl.all", 324, 1, 107, 29, "play-time word: hours", End_Zahl, 11},
+    {"end_zahl.all", 432, 1, 87, 29, "play-time word: minute", End_Zahl, 12},
+    {"end_zahl.all", 520, 1, 101, 29, "play-time word: minutes", End_Zahl, 13},
+    {"buttons.all", 216, 120, 20, 20, "slider roll-in shadow", Regler_Schatten, 0},
+    {"buttons.all", 520, 72, 40, 56, "page arrow right", Pfeil, 0},
+    {"buttons.all", 504, 0, 56, 72, "page arrow right, large", Pfeil, 0},
+    {"buttons.all", 480, 72, 40, 56, "page arrow left", Pfeil, 1},
+    {"buttons.all", 448, 0, 56, 72, "page arrow left, large", Pfeil, 1},
+    {"buttons.all", 0, 416, 90, 64, "home-region button", Heimat_Knopf, 0});
+
+// The slider's knob sheets: horizontal (136, 60) 5 columns of 9 frames,
+// vertical (96, 64) 2 columns of 19, 20 x 20 each; 38 frames are used, so
+// the horizontal sheet leaves the lower cells of its last column to the frame
+// corners and the roll-in shadow.
+namespace {
+struct Knopf_Zellen {
+    Knopf_Zellen()
+    {
+        for (int f = 0; f < 38; f++) {
+            Bogen_Stuecke().push_back({"buttons.all", 136 + 20 * (f / 9), 60 + 20 * (f % 9), 20, 20,
+                                       "slider knob frame, horizontal sheet", Regler_Knopf, f});
+            Bogen_Stuecke().push_back({"buttons.all", 96 + 20 * (f / 19), 64 + 20 * (f % 19), 20, 20,
+                                       "slider knob frame, vertical sheet", Regler_Knopf, f});
+        }
+    }
+} knopf_zellen;
+}  // namespace

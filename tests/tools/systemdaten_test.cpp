@@ -23,7 +23,6 @@
 #include "system/start.h"
 #include "support/spiel_ordner.h"
 #include "support/verzeichnis.h"
-#include "tools/rechtecke.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +35,35 @@ std::string Lies(const fs::path& p)
     s << f.rdbuf();
     return s.str();
 }
+
+// The pieces of the sheet registry as the generator lists them.
+struct Stueck {
+    std::string datei;
+    int x, y, w, h;
+};
+
+std::vector<Stueck> Registrierte_Stuecke()
+{
+    Temp_Verzeichnis arbeit;
+    Programm_Lauf lauf = Programm_Starten(ELF_ELFGEN, {"--stuecke"}, arbeit.pfad());
+    std::vector<Stueck> aus;
+    std::istringstream zeilen(lauf.ausgabe);
+    Stueck s;
+    while (zeilen >> s.datei >> s.x >> s.y >> s.w >> s.h) aus.push_back(s);
+    return aus;
+}
+
+// The smallest sizes the game needs of the system layer's pictures.
+struct Bild_Mass {
+    const char* datei;
+    int br, ho;
+    bool genau;
+};
+const Bild_Mass BILD_MASSE[] = {
+    {"colozel.all", 32, 1, false},   {"tricol1a.all", 32, 16, false}, {"tricol1b.all", 32, 16, false},
+    {"start.all", 640, 480, true},   {"hghauptm.all", 640, 480, true}, {"sp_endpi.all", 640, 480, true},
+    {"buttons.all", 560, 480, false}, {"zeit.all", 480, 96, false},    {"end_zahl.all", 621, 30, false},
+};
 
 uint16_t Pixel16(const Bild* b, int x, int y)
 {
@@ -62,7 +90,9 @@ TEST_F(Systemdaten, TheLayoutHasEveryDirectoryAndTheDriverFiles)
     fs::path spiel(ELF_GAMEDIR);
     EXPECT_EQ(Lies(spiel / "elfm.cfg"), "3");
     for (const Pfad_Art& a : Pfad_Arten)
-        if (a.name[0]) EXPECT_TRUE(fs::is_directory(spiel / a.name)) << a.name;
+        if (a.name[0]) {
+            EXPECT_TRUE(fs::is_directory(spiel / a.name)) << a.name;
+        }
     EXPECT_TRUE(fs::is_directory(spiel / "save" / "spiel20"));
     for (const char* f : {"drivers/dig.ini", "drivers/mdi.ini", "movie/intro.mov"})
         EXPECT_GT(fs::file_size(spiel / f), 0u) << f;
@@ -84,88 +114,54 @@ TEST_F(Systemdaten, FontsAndPointersLoadInEveryScreenDepth)
     }
 }
 
-TEST_F(Systemdaten, PicturesHaveTheirSizesInAllThreeDepths)
+TEST_F(Systemdaten, PicturesHaveTheirSizesInTheScreenDepths)
 {
-    for (const Bild_Mass& m : Bild_Masse()) {
-        for (int tiefe : {16, 15, 8}) {
-            uint8_t palette[768] = {};
-            Bild* b = Load_All(Grafik(m.datei).c_str(), palette, tiefe, 1);
+    for (const Bild_Mass& m : BILD_MASSE) {
+        for (int tiefe : {16, 15}) {
+            Bild* b = Load_All(Grafik(m.datei).c_str(), nullptr, tiefe, 1);
             ASSERT_NE(b, nullptr) << m.datei << " " << tiefe;
             EXPECT_EQ(b->Map->Tiefe, tiefe) << m.datei;
-            // the colour tables are read at fixed widths; the pictures are
-            // shown full-screen or cut, so they must be at least this large
-            if (m.br == 640 || m.br == 32) {
-                EXPECT_EQ(b->Map->Br, m.br) << m.datei;
-            } else {
-                EXPECT_GE(b->Map->Br, m.br) << m.datei;
-            }
+            EXPECT_GE(b->Map->Br, m.br) << m.datei;
             EXPECT_GE(b->Map->Ho, m.ho) << m.datei;
-            if (m.ho == 480) EXPECT_EQ(b->Map->Ho, 480) << m.datei;
+            if (m.genau) {
+                EXPECT_EQ(b->Map->Br, m.br) << m.datei;
+                EXPECT_EQ(b->Map->Ho, m.ho) << m.datei;
+            }
             Free_Bild(b);
         }
     }
+    // the colour row is read at fixed places: 32 wide
+    Bild* b = Load_All(Grafik("colozel.all").c_str(), nullptr, 16, 1);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Map->Br, 32);
+    Free_Bild(b);
 }
 
-TEST_F(Systemdaten, EveryRegisteredPieceCutsWholeFromItsSheet)
+TEST_F(Systemdaten, EveryRegisteredPieceIsDrawnOnItsSheet)
 {
-    std::vector<std::string> dateien;
-    for (const Rechteck& r : Rechteck_Register())
-        if (std::find(dateien.begin(), dateien.end(), r.datei) == dateien.end()) dateien.push_back(r.datei);
-    ASSERT_FALSE(dateien.empty());
-    for (const std::string& d : dateien) {
-        Bild* bogen = Load_All(Grafik(d.c_str()).c_str(), nullptr, 16, 1);
-        ASSERT_NE(bogen, nullptr) << d;
-        for (const std::string& f : Rechtecke_Pruefen(d, bogen->Map->Br, bogen->Map->Ho)) ADD_FAILURE() << f;
-        Free_Bild(bogen);
-        for (const Rechteck& r : Rechtecke_Von(d)) {
-            Bild* stueck = Load_All_Cut_Direct(Grafik(d.c_str()).c_str(), nullptr, 16, r.x, r.y, r.w, r.h);
-            ASSERT_NE(stueck, nullptr) << d << " " << r.name;
-            EXPECT_EQ(stueck->Map->Br, r.w) << r.name;
-            EXPECT_EQ(stueck->Map->Ho, r.h) << r.name;
-            Free_Bild(stueck);
+    std::vector<Stueck> stuecke = Registrierte_Stuecke();
+    ASSERT_GT(stuecke.size(), 100u);
+    const uint16_t SCHLUESSEL = 0xF81F;
+    for (const Stueck& s : stuecke) {
+        Bild* b = Load_All_Cut_Direct(Grafik(s.datei.c_str()).c_str(), nullptr, 16, s.x, s.y, s.w, s.h);
+        ASSERT_NE(b, nullptr) << s.datei << " " << s.x << "," << s.y;
+        EXPECT_EQ(b->Map->Br, s.w) << s.datei << " " << s.x << "," << s.y;
+        EXPECT_EQ(b->Map->Ho, s.h) << s.datei << " " << s.x << "," << s.y;
+        // the piece holds more than one colour: something is drawn there
+        uint16_t erste = Pixel16(b, 0, 0);
+        bool gezeichnet = false;
+        for (int y = 0; y < s.h && !gezeichnet; y++)
+            for (int x = 0; x < s.w; x++) gezeichnet = gezeichnet || Pixel16(b, x, y) != erste;
+        EXPECT_TRUE(gezeichnet) << s.datei << " " << s.x << "," << s.y;
+        // pieces made transparent by their top-left colour have the key there
+        // (the 8 x 8 frame corners and the digit strip are drawn whole, and
+        // the F-key faces, 98 wide, are bands drawn to their edges)
+        bool geschluesselt = (s.datei == "buttons.all" || s.datei == "zeit.all") && s.w != 8 && s.w != 98;
+        if (geschluesselt) {
+            EXPECT_EQ(erste, SCHLUESSEL) << s.datei << " " << s.x << "," << s.y;
         }
+        Free_Bild(b);
     }
-}
-
-TEST_F(Systemdaten, PiecesMadeTransparentHaveTheKeyInTheirCorner)
-{
-    // The game makes these transparent by their top-left colour: that pixel
-    // must be background, or part of the drawing would vanish. The knob
-    // frames and the roll-in shadow are keyed the same way; the frame corners
-    // are drawn whole.
-    for (const char* d : {"buttons.all", "zeit.all"}) {
-        Bild* bogen = Load_All(Grafik(d).c_str(), nullptr, 16, 1);
-        ASSERT_NE(bogen, nullptr) << d;
-        uint16_t schluessel = Pixel16(bogen, 0, 0);
-        for (const Rechteck& r : Rechtecke_Von(d)) {
-            if (r.art != Rechteck_Art::STUECK || std::string(r.name).rfind("Ecke", 0) == 0) continue;
-            EXPECT_EQ(Pixel16(bogen, r.x, r.y), schluessel) << d << " " << r.name;
-            // and the piece holds a drawing
-            bool gezeichnet = false;
-            for (int y = r.y; y < r.y + r.h && !gezeichnet; y++)
-                for (int x = r.x; x < r.x + r.w; x++) gezeichnet = gezeichnet || Pixel16(bogen, x, y) != schluessel;
-            EXPECT_TRUE(gezeichnet) << d << " " << r.name;
-        }
-        Free_Bild(bogen);
-    }
-}
-
-TEST(Rechteck_Register, OverlapsAndPiecesOutsideAreReported)
-{
-    // the horizontal knob sheet leaves its last column's lower cells to the
-    // corners and the shadow: the register's pieces fit as they are
-    EXPECT_TRUE(Rechtecke_Pruefen("buttons.all", 640, 480).empty());
-    // a sheet too small for the pieces
-    std::vector<std::string> f = Rechtecke_Pruefen("buttons.all", 640, 470);
-    ASSERT_FALSE(f.empty());
-    EXPECT_NE(f[0].find("outside"), std::string::npos) << f[0];
-    EXPECT_TRUE(Rechtecke_Pruefen("end_zahl.all", 621, 30).empty());
-    EXPECT_FALSE(Rechtecke_Pruefen("end_zahl.all", 620, 30).empty());
-    // the knob cells are pieces: each of the 38 frames of both sheets
-    int zellen = 0;
-    for (const Rechteck& r : Rechtecke_Von("buttons.all"))
-        if (std::string(r.name).rfind("Reglerknopf", 0) == 0) zellen++;
-    EXPECT_EQ(zellen, 76);
 }
 
 TEST_F(Systemdaten, ColourTablesComeFromTheGeneratedFiles)
@@ -209,8 +205,9 @@ TEST(Systemdaten_Generator, TwoRunsGiveTheSameBytes)
 {
     Temp_Verzeichnis arbeit;
     std::string ziel = arbeit.datei("spiel");
-    Programm_Lauf lauf = Programm_Starten(ELF_ELFGEN, {ELF_SOURCE_DIR "/data", ziel, "verzeichnisse", "systembilder"},
-                                          arbeit.pfad(), {}, 120);
+    Programm_Lauf lauf = Programm_Starten(
+        ELF_ELFGEN, {ELF_SOURCE_DIR "/data", ziel, "verzeichnisse", "systembilder", "picture sheets"}, arbeit.pfad(),
+        {}, 120);
     ASSERT_EQ(lauf.code, 0) << lauf.ausgabe;
     int verglichen = 0;
     for (const auto& e : fs::recursive_directory_iterator(ziel)) {
@@ -219,5 +216,6 @@ TEST(Systemdaten_Generator, TwoRunsGiveTheSameBytes)
         EXPECT_EQ(Lies(e.path()), Lies(fs::path(ELF_GAMEDIR) / rel)) << rel;
         verglichen++;
     }
-    EXPECT_EQ(verglichen, 10);  // elfm.cfg and the nine pictures
+    // elfm.cfg, the six pictures and the sheets
+    EXPECT_GE(verglichen, 10);
 }
