@@ -4,6 +4,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "world/team.h"
+#include "world/vereins_historie.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
@@ -130,9 +131,10 @@ void Spiele_Paarung(Spielrunde* r, int p)
             marke = MARKE_ELFMETER;
         }
     }
-    if (r->Art == 0)
+    if (r->Art == 0) {
         r->Liga_Ergebnis[p] = Make_Liga_Ergebnis(tore[0], tore[1]);
-    else if (r->Ergebnis)
+        Add_Vereinsstatistik(uint32_t(heim) | uint32_t(gast) << 16, uint32_t(tore[0]) | uint32_t(tore[1]) << 8);
+    } else if (r->Ergebnis)
         r->Ergebnis[p] = Make_Ergebnis_Wort(tore[0], tore[1], marke);
     r->Tore += uint32_t(tore[0] + tore[1]);
     r->Entschieden |= 1u << p;

@@ -16,11 +16,14 @@
 #include "system/protokoll.h"
 #include "ui/requester.h"
 #include "ui/wappen.h"
+#include "world/buchung.h"
 #include "world/datum.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/spieltag.h"
+#include "world/stadion_alterung.h"
+#include "world/vereinswahl.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
@@ -311,6 +314,9 @@ int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uin
     Calc_Datum(Tag_Absolut, nullptr, false);
     Autosave_Zaehler = 0;
     Autosave_Monat = Datum_Monat;
+    Calc_Kalender_Monatsanfang();
+    // the change-of-club offers are drawn afresh for the loaded game
+    if (Manager_Aktuell < MANAGER_MENSCHEN && Manager_Aktuell < Manager_Anzahl) Init_Vereinswechsel(Angebots_Startwert);
     return 1;
 }
 

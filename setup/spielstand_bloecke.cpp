@@ -5,8 +5,11 @@
 #include <iterator>
 #include <type_traits>
 
+#include "business/bewertung.h"
+#include "business/kredit.h"
 #include "business/leihe.h"
 #include "business/stadion.h"
+#include "business/transfermarkt.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
@@ -85,6 +88,8 @@ constexpr size_t Anzahl(const A&)
 
 // A slot of the order whose state is not kept by this build yet.
 #define FREI(name, n) Spielstand_Block{name, Block_Art::FEST, int32_t(n), nullptr, nullptr}
+// Bytes the layout reserves; they hold nothing and never will.
+#define RESERVE(name, n) FREI(name, n)
 
 // ---- Blocks with a reader of their own -------------------------------------------
 
@@ -212,6 +217,23 @@ bool Spielrunden_Lesen(Byte_Leser& r)
     return true;
 }
 
+void Kredit_Schreiben(Byte_Schreiber& w)
+{
+    for (const auto& zeile : Kredit_Matrix)
+        for (const Kredit& k : zeile)
+            for (int32_t v : {k.Betrag, k.Summe, k.Rate, k.Laufzeit, k.Bezahlt, k.Getilgt}) w.i32(v);
+}
+bool Kredit_Lesen(Byte_Leser& r)
+{
+    Kredit neu[4][5];
+    for (auto& zeile : neu)
+        for (Kredit& k : zeile)
+            for (int32_t* v : {&k.Betrag, &k.Summe, &k.Rate, &k.Laufzeit, &k.Bezahlt, &k.Getilgt}) *v = r.i32();
+    if (!r.ok()) return false;
+    for (int i = 0; i < 4; i++) std::copy(std::begin(neu[i]), std::end(neu[i]), std::begin(Kredit_Matrix[i]));
+    return true;
+}
+
 constexpr int32_t HISTORIE_BYTES = VEREINS_HISTORIE_VEREINE * VEREINS_HISTORIE_GROESSE;
 
 void Historie_Schreiben(Byte_Schreiber& w)
@@ -298,9 +320,9 @@ int32_t Groesse_Von(void (*schreiben)(Byte_Schreiber&))
 // the one competition block, since the stages share one club and one result pool.
 const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Hallen_Faktor", Hallen_Faktor),
-    FREI("Hallen_Ort", 6),
+    FELD("Hallen_Ort", Hallen_Ort),
     SATZ("Manager", MANAGER_BYTES, Manager_Bl_Schreiben, Manager_Bl_Lesen),
-    FREI("Kredit_Matrix", 480),
+    SATZ("Kredit_Matrix", int32_t(sizeof(Kredit_Matrix)), Kredit_Schreiben, Kredit_Lesen),
     FELD("Vereinsstadion", Vereinsstadion),
     FELD("Dauerkarten", Dauerkarten),
     FELD("Dauerkarten_Preis", Dauerkarten_Preis),
@@ -317,11 +339,12 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Freundschaftsspiele", Freundschaftsspiel_Paare),
     FELD("Freundschaftsspiel_Tage", Freundschaftsspiel_Termine),
     FELD("Hallen_Punkte", Hallen_Punkte),
+    FELD("Hallen_Tabelle", Hallen_Tabelle),
     FELD("Hallen_Teilnahmen", Hallen_Teilnahmen),
     SATZ("Manager_Abteilungen", ABTEILUNGEN_BYTES, Abteilungen_Bl_Schreiben, Abteilungen_Bl_Lesen),
     FREI("Toto_Vereine", 44),
     FELD("Zug_Reihenfolge", Zug_Reihenfolge),
-    FREI("Bildschirm_Alt", 10),
+    RESERVE("Bildschirm_Alt", 10),
     FELD("Zug_Index", Zug_Index),
     FREI("Festgeld_Angebote", 120),
     FREI("Karten_Zaehler", 552),
@@ -338,27 +361,28 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Wettbewerbe_Heute", Wettbewerbe_Heute),
     FELD("Spielstufe", Spielstufe),
     FREI("Aktien_Tabelle", 1440),
-    FREI("Reserve_1", 168),
+    RESERVE("Reserve_1", 168),
     FREI("Toto_Tipp", 100),
-    FREI("Reserve_2", 3),
+    RESERVE("Reserve_2", 3),
     FELD("Stadion_Alterung", Wochen_Zaehler),
+    FELD("Angebots_Startwert", Angebots_Startwert),
     FREI("Vorstand_Nummer", 1),
     FREI("Umwerbe_Angebote", 16),
     FELD("Vereins_Klasse", Vereins_Klasse),
     FELD("Pokal_Byte", Pokal_Byte),
-    FREI("Reserve_3", 168),
+    RESERVE("Reserve_3", 168),
     FELD("Trikotfarbe", Trikotfarbe),
-    FREI("Reserve_4", 24),
+    RESERVE("Reserve_4", 24),
     FREI("Leih_Kaderplaetze", 1152),
     FREI("Leih_Spieler", 24),
     FREI("Leih_Bytes", 12),
     FELD("Leihliste", Leihliste),
     FELD("Leih_Monate", Leih_Monate),
-    FREI("Bewertung_Verlauf", 240),
+    FELD("Bewertung_Verlauf", Bewertung_Verlauf),
     FELD("Kalender_Cursor", Kalender_Cursor),
     FELD("Tag_Absolut", Tag_Absolut),
     FELD("Saison_Nummer", Saison_Nummer),
-    FREI("Reserve_5", 2),
+    RESERVE("Reserve_5", 2),
     SATZ("Kalender", Groesse_Von(Kalender_Schreiben), Kalender_Schreiben, Kalender_Lesen),
     FREI("Immobilien_Tabelle", 1020),
     FREI("Umfeld_Kandidaten", 30),
@@ -376,7 +400,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Formation_Tabelle", Formation_Tabelle),
     FREI("Fan_Stimmung", 4),
     WELT("Spieler_Laenderspiele", Spieler_Laenderspiele, LAENDERSPIEL_GROESSE),
-    FREI("Transfermarkt_Plaetze", 3872),
+    FELD("Transfermarkt_Plaetze", Transfermarkt_Plaetze),
     FELD("Stimmungswerte", Stimmungswerte),
     FREI("Interview", 70),
     FELD("Masters_Liste", Masters_Liste),

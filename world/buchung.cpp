@@ -6,6 +6,7 @@
 #include "match/spielrunde.h"
 #include "screens/office/kalender.h"
 #include "setup/optionen.h"
+#include "system/eingabe.h"
 #include "system/speicher.h"
 #include "ui/requester.h"
 #include "world/datum.h"
@@ -306,6 +307,7 @@ void Klick_Lager(int d)
     } else {
         Lager_Ende = d;
     }
+    Maus_Loslassen_Warten();
     if (Lager_Beginn == -1 || Lager_Ende == -1) return;
     const bool ausland = Lager_Ort >= 8;
     const bool gut = ausland ? Lager_Ende - Lager_Beginn + 1 >= 3 : Lager_Ende >= Lager_Beginn;
@@ -313,7 +315,9 @@ void Klick_Lager(int d)
         Show_Meldung(Manager_Aktuell, "Ihr Trainingslager wurde gebucht.\rVielen Dank!");
         return;
     }
+    // the range starts again, and the picker with it
     Lager_Beginn = -1;
+    Buchung_Tag = -1;
     if (ausland) Show_Hinweis("Minimum: 3Tage.\r(2 Tage An- und Abreise.)\rDiese Tage werden nicht berechnet.");
 }
 
@@ -424,6 +428,8 @@ void Handle_Buchung_Klick(Bild* seite, Bild*)
     default:
         break;
     }
+    // one click acts once: a press still held at the next poll would cancel a selection
+    Maus_Loslassen_Warten();
 }
 
 void Free_Buchung()

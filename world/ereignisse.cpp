@@ -31,12 +31,6 @@
 
 namespace {
 
-std::string Betrag(int32_t wert)
-{
-    char puffer[48] = "";
-    Betrag_Text(puffer, wert, BETRAG_DM | 1, "");
-    return puffer;
-}
 
 // Forced bookings of the events count in the season's "other" lines.
 void Buche(int m, int32_t betrag)
@@ -142,8 +136,8 @@ void Marketing(int m)
     if (!erfolg) ertrag = ertrag * 80 / 100;
     const int64_t diff = ertrag > einsatz ? ertrag - einsatz : einsatz - ertrag;
     Sende_Ereignis_News(m, erfolg ? "Voller Erfolg!" : "Gro\xE1" "er Reinfall!",
-                        Get_Text(erfolg ? 896 : 897) + Betrag(static_cast<int32_t>(diff)) + Get_Text(898) +
-                            Betrag(einsatz) + ").");
+                        Get_Text(erfolg ? 896 : 897) + Get_Betrag_DM(static_cast<int32_t>(diff)) + Get_Text(898) +
+                            Get_Betrag_DM(einsatz) + ").");
     Buche(m, -static_cast<int32_t>(ertrag));
     mg.Marketing[0] = 0;
 }
@@ -211,28 +205,28 @@ void Ereignis(int m, int k, int32_t miete)
         break;
     case 3:
         v = Get_Zufall(10, 20);
-        text += Betrag((4 - l) * v * 1000) + Get_Text(970);
+        text += Get_Betrag_DM((4 - l) * v * 1000) + Get_Text(970);
         break;
     case 4:
         v = Get_Zufall(4, 20);
-        text += Betrag(v * 1000) + Get_Text(971);
+        text += Get_Betrag_DM(v * 1000) + Get_Text(971);
         break;
     case 5: {
         const int32_t kap = mg.Verein < STADION_ANZAHL ? Vereinsstadion[mg.Verein][ST_GESAMT] : 0;
         const int32_t betrag = 10000 * ((20 - 2 * l) * (kap * 1000 * Get_Zufall(70, 100) / 100) / 10000);
-        text += Betrag(betrag) + Get_Text(972);
+        text += Get_Betrag_DM(betrag) + Get_Text(972);
         v = betrag / 10000;
         if (Frage(m, text)) mg.Ereignis[5] = static_cast<uint8_t>(v > 255 ? 255 : v);
         return;
     }
     case 6:
         v = Get_Zufall(5, 10);
-        text += Betrag(50000 * (4 - l)) + Get_Text(973) + std::to_string(v) + Get_Text(974);
+        text += Get_Betrag_DM(50000 * (4 - l)) + Get_Text(973) + std::to_string(v) + Get_Text(974);
         break;
     case 8:
         v = Get_Zufall(5, (4 - l) * 5 + 10);
         mg.Ereignis[8] = static_cast<uint8_t>(v);
-        text += Betrag(v * 10000) + " !";
+        text += Get_Betrag_DM(v * 10000) + " !";
         if (Frage(m, text)) {
             mg.Ereignis[8] = 0;
             Buche(m, v * 10000);
@@ -264,7 +258,7 @@ void Ereignis(int m, int k, int32_t miete)
         if (Frage(m, text)) Buche(m, 4);
         return;
     case 14:
-        text += Betrag(miete) + Get_Text(967);
+        text += Get_Betrag_DM(miete) + Get_Text(967);
         if (Frage(m, text)) {
             Buche(m, miete);
         } else if (Get_Zufall(0, 1) == 0) {
@@ -390,7 +384,7 @@ int Calc_Vereins_Ansehen(int verein, int zahlen)
         if (zahlen && m >= 0) {
             News_Kontext[KONTEXT_VEREIN] = verein;
             Sende_Ereignis_News(m, "Geldregen!",
-                                std::string(Get_Text(899)) + Get_Text(423 + i) + Get_Text(900) + Betrag(PRAEMIE[i]) + ".");
+                                std::string(Get_Text(899)) + Get_Text(423 + i) + Get_Text(900) + Get_Betrag_DM(PRAEMIE[i]) + ".");
             Buche(m, -PRAEMIE[i]);
         }
     }

@@ -52,12 +52,6 @@ void Entferne(int j)
     Freundschaftsspiel_Paare[FREUNDSCHAFTSSPIELE_MAX - 1][1] = KEIN_VEREIN;
 }
 
-std::string Betrag(int32_t wert)
-{
-    char puffer[48] = "";
-    Betrag_Text(puffer, wert, BETRAG_DM | 1, "");
-    return puffer;
-}
 
 int Staerke(int verein)
 {
@@ -164,7 +158,7 @@ int Handle_Freundschaftsspiel_Anfrage(int gegner)
     const int32_t f = Calc_Freundschaftsspiel_Betrag(s_q, s_o);
     bool anfrager_bezahlt = false;
     if (gastgeber || gegner == NATIONALTEAM_HEIM) {
-        const std::string frage = Get_Text(1069) + Betrag(f);
+        const std::string frage = Get_Text(1069) + Get_Betrag_DM(f);
         if (Show_Anfrage(m, frage.c_str(), 0x0404) != 1) return 0;
         Sonstiges_Flag = 1;
         if (!Book_Geld(m, f, 0)) return 0;
@@ -174,7 +168,7 @@ int Handle_Freundschaftsspiel_Anfrage(int gegner)
     bool bezahlt = false;
     if (Get_Manager_Von_Verein(gegner, &n) && n != m) {
         std::string frage = Get_Text(1070);
-        if (!gastgeber) frage += " Sie zahlen dann " + Betrag(f) + ".";
+        if (!gastgeber) frage += " Sie zahlen dann " + Get_Betrag_DM(f) + ".";
         if (Show_Anfrage(n, frage.c_str(), 0x0303) != 1) {
             n = VEREINBARUNG_ABGELEHNT;
         } else if (!gastgeber) {

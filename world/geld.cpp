@@ -45,6 +45,13 @@ int Book_Geld(int m, int32_t amount, int force)
     return 1;
 }
 
+std::string Get_Betrag_DM(int32_t betrag)
+{
+    char puffer[64] = "";
+    Betrag_Text(puffer, betrag, BETRAG_DM | 1, "");
+    return puffer;
+}
+
 void Get_Kontostand_Text(std::string& text)
 {
     char betrag[64] = "";

@@ -19,5 +19,8 @@ int Book_Geld(int m, int32_t amount, int force);
 // what the text held.
 void Get_Kontostand_Text(std::string& text);
 
+// An amount as the messages write it: with thousands points and "  DM".
+std::string Get_Betrag_DM(int32_t betrag);
+
 // Puts Sonstiges_Flag back to its start state.
 void Geld_Reset();

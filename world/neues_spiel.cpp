@@ -7,6 +7,7 @@
 #include "match/spieltag.h"
 #include "screens/office/spielplan.h"
 #include "setup/startmenu.h"
+#include "ui/requester.h"
 #include "match/ergebnis.h"
 #include "world/auslosung.h"
 #include "world/freundschaftsspiele.h"
@@ -58,6 +59,24 @@ int Liga_Stufe_Von(int liga) { return liga > 2 ? liga - 1 : liga; }
 bool Ist_Menschen_Verein(int verein, int n)
 {
     return Is_Verein_Vergeben(verein, n) != 0;
+}
+
+// The items of a stadium from a row of the item table: conditions and
+// levels; `plus` is added to the levels of the items from 14 on.
+void Stadion_Ausstattung(uint8_t* stadion, int zeile, int plus)
+{
+    for (int i = 0; i < 22; i++) {
+        const int v = STADION_STUFEN[zeile][i];
+        if (i == 16 || i == 17 || v == 0) continue;
+        stadion[i] = uint8_t(Get_Zufall(STADION_ZUSTAND[i][0], STADION_ZUSTAND[i][1]) * 4);
+        stadion[i < 14 ? 30 + i : 60 + i] = uint8_t(i < 14 ? v : v + plus);
+    }
+}
+
+void Stadion_Pflege(uint8_t* stadion, int neben)
+{
+    stadion[STADION_NEBEN] = stadion[STADION_NEBEN + 1] = uint8_t(neben);
+    for (int i = STADION_PFLEGE; i < STADION_PFLEGE + 8; i++) stadion[i] = uint8_t(Get_Zufall(100, 140));
 }
 
 // The manager's club moves to the partner's slot: both clubs swap completely.
@@ -114,14 +133,28 @@ void Init_Stadion(uint8_t* stadion, int liga, int saisons)
         stadion[STADION_BLOCK + i] = uint8_t(block[l] + eine_saison);
         stadion[STADION_SUMME] = uint8_t(stadion[STADION_SUMME] + stadion[STADION_BLOCK + i]);
     }
-    for (int i = 0; i < 22; i++) {
-        const int v = STADION_STUFEN[l][i];
-        if (i == 16 || i == 17 || v == 0) continue;
-        stadion[i] = uint8_t(Get_Zufall(STADION_ZUSTAND[i][0], STADION_ZUSTAND[i][1]) * 4);
-        stadion[i < 14 ? 30 + i : 60 + i] = uint8_t(v);
+    Stadion_Ausstattung(stadion, l, 0);
+    Stadion_Pflege(stadion, 1 + eine_saison);
+}
+
+void Set_Originalstadien()
+{
+    static const int grenze[8] = {8, 12, 8, 10, 8, 12, 8, 10};
+    for (int c = 0; c < LIGA_VEREINE_DEUTSCH; c++) {
+        uint8_t* s = Vereinsstadion[c];
+        int n = std::clamp(int(Stadion_Kapazitaet[c] / 1000), 1, 76);
+        s[STADION_SUMME] = 0;
+        std::memset(s + STADION_BLOCK, 0, 8);
+        // round robin from block 1; the limits add up to 76, so the fill ends
+        for (int b = 1; n > 0; b = (b + 1) % 8) {
+            if (s[STADION_BLOCK + b] >= grenze[b]) continue;
+            s[STADION_BLOCK + b]++;
+            s[STADION_SUMME]++;
+            n--;
+        }
+        Stadion_Ausstattung(s, std::min<int>(Stadion_Klasse[c], 4), Saisons_Rest == 1);
+        Stadion_Pflege(s, 1);
     }
-    stadion[STADION_NEBEN] = stadion[STADION_NEBEN + 1] = uint8_t(1 + eine_saison);
-    for (int i = STADION_PFLEGE; i < STADION_PFLEGE + 8; i++) stadion[i] = uint8_t(Get_Zufall(100, 140));
 }
 
 void Init_Vereine_Saison(int neues_spiel)
@@ -390,6 +423,13 @@ int DataInit()
 {
     Init_Ligen();
     if (Init_Neues_Spiel()) return 1;
+    if (Spielmodus & SPIELMODUS_VEREIN) {
+        constexpr int JA_NEIN = 0x0100;
+        if (Show_Anfrage(MANAGER_MENSCHEN, "M\x94""chten Sie in diesem Spielstand\rLokalderbys ber\x81""cksichtigen?", JA_NEIN) == 1)
+            Lokalderby_Schalter = 1;
+        if (Show_Anfrage(MANAGER_MENSCHEN, "Sollen die Stadien Originalgr\x94\xE1""en haben?", JA_NEIN) == 1)
+            Set_Originalstadien();
+    }
     Spielstand_Startwert = uint32_t(Zufall_Spiel_Zustand);
     Manager_Aktuell = 4;
     return 0;

@@ -40,6 +40,9 @@ void Init_Vereine_Saison(int neues_spiel);
 // Start values of a club's stadium record for its league and the game's
 // seasons; a club outside the leagues gets the Oberliga's.
 void Init_Stadion(uint8_t* stadion, int liga, int saisons);
+// Gives every German league club its real stadium: blocks filled from its
+// capacity, items from its stadium class.
+void Set_Originalstadien();
 // 1 when one of managers 0 .. n - 1 has that club or portrait.
 int Is_Verein_Vergeben(int verein, int n);
 int Is_Kopf_Vergeben(int portrait, int n);

@@ -1,35 +1,302 @@
 #include "world/saisonende.h"
 
+#include "business/finanzen.h"
 #include "match/ergebnis.h"
+#include "match/karten.h"
+#include "match/spieltag.h"
+#include "screens/office/liga_tabelle.h"
+#include "world/lookup.h"
 #include "world/manager.h"
+#include "world/news.h"
 #include "world/saison.h"
+#include "world/tabelle.h"
 #include "world/team.h"
+#include "world/texte.h"
+#include "world/vereinswahl.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "world/zufall.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+
+const uint8_t Abstiegsplaetze[5] = {3, 4, 2, 2, 3};
+Auf_Abstieg Letzter_Auf_Abstieg[4];
+
+namespace {
+
+constexpr int DEUTSCHE_LIGEN = 5;
+constexpr int OBERLIGA = 4;
+
+// The leagues above and below each promotion boundary.
+struct Grenze {
+    int oben[2], oben_n;
+    int unten[2], unten_n;  // 0 below the Oberliga: the amateur pool
+};
+const Grenze GRENZEN[4] = {
+    {{0, 0}, 1, {1, 0}, 1},
+    {{1, 0}, 1, {2, 3}, 2},
+    {{2, 3}, 2, {4, 0}, 1},
+    {{4, 0}, 1, {0, 0}, 0},
+};
+
+int Erster(int liga) { return Liga_Status.Erster_Verein[liga]; }
+int Teams(int liga) { return Liga_Aufbau[liga].teams; }
+
+// The club of a league on a final place; -1 when none.
+int Verein_Auf_Platz(int liga, int platz, const uint8_t* platz_von)
+{
+    for (int v = Erster(liga); v < Erster(liga) + Teams(liga); v++)
+        if (platz_von[v] == platz) return v;
+    return -1;
+}
+
+bool Ist_Mensch(int verein)
+{
+    int m;
+    return Get_Manager_Von_Verein(verein, &m) && m < MANAGER_MENSCHEN;
+}
+
+void News(int empfaenger, const std::string& text, const char* titel)
+{
+    char puffer[NEWS_PUFFER];
+    std::strncpy(puffer, text.c_str(), sizeof puffer - 1);
+    puffer[sizeof puffer - 1] = 0;
+    Add_News_Titel(puffer, titel);
+    Send_News(empfaenger, puffer);
+}
+
+bool Enthalten(const uint16_t* liste, int n, int v) { return std::find(liste, liste + n, v) != liste + n; }
+
+// The player leaves the squad and comes back as a new young player in the
+// free pool.
+void Kader_Verlassen(int platz)
+{
+    const int s = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
+    Kader_Tabelle[platz] = KADER_LEER;
+    Set_Spieler_Alter(s, Get_Zufall(17, 24) - 16);
+    Spieler_Wort_A[s] = Put_Feld(Spieler_Wort_A[s], A_STATUS, 0);
+    Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s], B_AUSFALL, 0);
+    const int frei = Find_Kaderplatz_Frei(ERSTER_FREI_INLAND_PLATZ, ERSTER_FREI_AUSLAND_PLATZ - ERSTER_FREI_INLAND_PLATZ);
+    if (frei >= 0) Kader_Tabelle[frei] = uint16_t(s);
+}
+
+// A player of a computer club ends his career: replaced by a new young
+// player on the same number while the club is short of players, else he
+// leaves the squad for the free pool.
+void Karriereende(int platz, int verein)
+{
+    const int s = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
+    if (Count_Spieler_Einsatzbereit(verein, 2) <= 13) {
+        Set_Spieler_Alter(s, Get_Zufall(18, 25) - 16);
+        Spieler_Wort_A[s] = Put_Feld(Put_Feld(Spieler_Wort_A[s], A_STATUS, 0), A_FORM, uint32_t(Get_Zufall(35, 65)));
+        Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s], B_AUSFALL, 0);
+        return;
+    }
+    Kader_Verlassen(platz);
+}
+
+// A player still out at the season start carries his injury into the new
+// season: weeks out at the field's maximum.
+bool Saison_Verletzt(int s)
+{
+    return Get_Feld(Spieler_Wort_A[s], A_STATUS) != 0 && Get_Feld(Spieler_Wort_B[s], B_AUSFALL) == B_AUSFALL.maske;
+}
+
+void Neue_Saison_Spieler()
+{
+    for (int platz = 0; platz < ERSTER_TRANSFER_PLATZ; platz++) {
+        const int s = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
+        if (s >= SPIELER_ANZAHL) continue;
+        const int verein = Get_Verein_Von_Platz(platz);
+        int m = 255;
+        const bool mensch = Get_Manager_Von_Verein(verein, &m) && m < MANAGER_MENSCHEN;
+        if (Saison_Verletzt(s)) {
+            if (mensch) {
+                std::string text, name;
+                Get_Spielername(name, platz);
+                // the medical department's value decides
+                if (Get_Zufall(700, 1200) < Manager_Abteilungen[m].Qualitaet[0] * 12) {
+                    Spieler_Wort_A[s] = Put_Feld(Spieler_Wort_A[s], A_STATUS, 0);
+                    Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s], B_AUSFALL, 0);
+                    News(m, std::string(Get_Text(1007)) + name + Get_Text(1008), "Glück im Unglück");
+                    continue;
+                }
+                News(m, std::string(Get_Text(1009)) + name, "Großes Pech");
+                Kader_Verlassen(platz);
+                continue;
+            }
+            Karriereende(platz, verein);
+            continue;
+        }
+        const int alter = std::min<int>(int(Get_Feld(Spieler_Wort_B[s], B_ALTER)) + 1, int(B_ALTER.maske));
+        Set_Spieler_Alter(s, alter);
+        Spieler_Wort_C[s] = Put_Feld(Put_Feld(Put_Feld(Spieler_Wort_C[s], C_GELB, 0), C_VORLAGEN, 0), C_ROT, 0);
+        if (!mensch && verein >= 0 && alter > Get_Zufall(16, 22)) Karriereende(platz, verein);
+    }
+}
+
+void Neue_Saison_Manager(int m)
+{
+    Manager_Satz& mg = Manager[m];
+    mg.Boni = mg.Gehaelter = mg.Praemien = 0;
+    std::memset(mg.Finanzzeilen, 0, sizeof mg.Finanzzeilen);
+    std::memset(mg.Heimspiel_Preis, 0, sizeof mg.Heimspiel_Preis);
+    std::memset(mg.Heimspiel_Zuschauer, 0, sizeof mg.Heimspiel_Zuschauer);
+    std::memset(mg.Heimspiel_Einnahmen, 0, sizeof mg.Heimspiel_Einnahmen);
+    std::memset(mg.Saison_Zuschauer, 0, sizeof mg.Saison_Zuschauer);
+    std::memset(mg.Saison_Einnahmen, 0, sizeof mg.Saison_Einnahmen);
+    std::memset(mg.Marketing_Ausgaben, 0, sizeof mg.Marketing_Ausgaben);
+    std::memset(mg.Heimspiele_Art, 0, sizeof mg.Heimspiele_Art);
+    std::memset(mg.Saison_Statistik, 0, sizeof mg.Saison_Statistik);
+    mg.Heimspiel_Anzahl = 0;
+    mg.Runden_Anzahl = 0;
+    mg.Platz_News = 0;
+    mg.Trainingslager = 0;
+    mg.Kontostand_Saisonstart = mg.Kontostand;
+}
+
+}  // namespace
 
 void Show_Teilnehmer(int, int, const uint16_t*, int) {}
 
-void Handle_Saisonende() {}
+void Set_Spieler_Alter(int spieler, int alter_index)
+{
+    if (spieler < 0 || spieler >= SPIELER_ANZAHL) return;
+    uint32_t b = Spieler_Wort_B[spieler] & 0x001FE003u;
+    Spieler_Wort_B[spieler] = Put_Feld(b, B_ALTER, uint32_t(std::clamp<int>(alter_index, 0, int(B_ALTER.maske))));
+}
+
+int Handle_Saisonende_Manager(int liga, int n, uint16_t* abstieg, int* plaetze, const uint8_t* platz_von)
+{
+    for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
+        const int v = Manager[m].Verein;
+        if (Get_Liga_Von_Verein(v) != liga || v >= LIGA_VEREINE_DEUTSCH) continue;
+        if (platz_von[v] > 5 && Abstiegsplaetze[liga] && Manager[m].Liga == 30 && Lizenz_Pruefen(Manager[m]) &&
+            !Enthalten(abstieg, n, v) && *plaetze > 0) {
+            Manager[m].Liga = 0;
+            News(m, Get_Text(1002), "Schwerer Rückschlag");
+            abstieg[n++] = uint16_t(v);
+            (*plaetze)--;
+        }
+    }
+    if (liga <= 1 && *plaetze > 0 && Get_Zufall_Spiel(0, 12 - 7 * liga) == 0) {
+        int kandidaten[TABELLE_TEAMS], k = 0;
+        for (int v = Erster(liga); v < Erster(liga) + Teams(liga); v++)
+            if (platz_von[v] >= 10 && platz_von[v] <= 15 && !Ist_Mensch(v) && !Enthalten(abstieg, n, v))
+                kandidaten[k++] = v;
+        if (k) {
+            const int v = kandidaten[Get_Zufall_Spiel(0, k - 1)];
+            abstieg[n++] = uint16_t(v);
+            (*plaetze)--;
+            std::string text = Get_Text(1003), name;
+            Get_Vereinsname(name, v);
+            text += name;
+            text += Get_Text(1004);
+            News(-1, text, "Große Trauer");
+        }
+    }
+    return n;
+}
+
+void Handle_Saisonende()
+{
+    if (!(Spielmodus & SPIELMODUS_VEREIN)) return;
+    int liga_alt[MANAGER_MENSCHEN];
+    for (int m = 0; m < MANAGER_MENSCHEN; m++) {
+        liga_alt[m] = Get_Liga_Von_Verein(Manager[m].Verein);
+        Manager[m].Liga = 30;
+    }
+    // the final places of the German leagues, by club slot
+    uint8_t platz_von[LIGA_VEREINE_DEUTSCH];
+    std::memset(platz_von, 0xFF, sizeof platz_von);
+    for (int l = 0; l < DEUTSCHE_LIGEN; l++) {
+        Calc_Tabelle(l, 0, Liga_Status.Runden_Saison[l], TABELLE_GESAMT, 1);
+        for (int i = 0; i < Teams(l); i++)
+            platz_von[Erster(l) + i] = uint8_t(Tabelle_Platz(Tabelle_Zaehler.Spiele[i]));
+    }
+    const Wettbewerb_Runde* runde = Find_Runde(WB_AUFSTIEG, 0);
+
+    for (int b = 0; b < 4; b++) {
+        const Grenze& g = GRENZEN[b];
+        Auf_Abstieg& aa = Letzter_Auf_Abstieg[b];
+        aa = Auf_Abstieg{};
+        uint16_t ab[8], auf[8];
+        int n_ab = 0, n_auf = 0;
+        for (int i = 0; i < g.oben_n; i++) {
+            const int L = g.oben[i];
+            int plaetze = Abstiegsplaetze[L];
+            const int vorher = n_ab;
+            n_ab = Handle_Saisonende_Manager(L, n_ab, ab, &plaetze, platz_von);
+            (void)vorher;
+            for (int p = Teams(L) - 1; p >= 0 && plaetze > 0; p--) {
+                const int v = Verein_Auf_Platz(L, p, platz_von);
+                if (v < 0 || Enthalten(ab, n_ab, v)) continue;
+                ab[n_ab++] = uint16_t(v);
+                plaetze--;
+            }
+        }
+        if (b == 3) {
+            // the amateur pool: random clubs, each drawn once
+            while (n_auf < n_ab) {
+                const int v = Get_Zufall(AMATEUR_ERSTER, AMATEUR_LETZTER);
+                if (!Enthalten(auf, n_auf, v)) auf[n_auf++] = uint16_t(v);
+            }
+        } else if (b == 1) {
+            const bool runde_da = runde && runde->Sieger < VEREINE_ANZAHL && runde->Zweiter < VEREINE_ANZAHL;
+            for (int i = 0; i < g.unten_n; i++) {
+                const int L = g.unten[i];
+                if (runde_da) auf[n_auf++] = i == 0 ? runde->Zweiter : runde->Sieger;
+                const int v = Verein_Auf_Platz(L, 0, platz_von);
+                if (v >= 0) auf[n_auf++] = uint16_t(v);
+            }
+        } else {
+            // every lower league gives its share from the top; places are
+            // used once each, however many upper leagues relegate into it
+            const int je = n_ab / g.unten_n;
+            for (int i = 0; i < g.unten_n; i++)
+                for (int p = 0; p < je; p++) {
+                    const int v = Verein_Auf_Platz(g.unten[i], p, platz_von);
+                    if (v >= 0) auf[n_auf++] = uint16_t(v);
+                }
+        }
+        const int paare = std::min(n_ab, n_auf);
+        for (int i = 0; i < paare; i++) {
+            const int a = auf[i], r = ab[i];
+            if (b == 3 && Ist_Mensch(r)) continue;
+            int m;
+            if (Get_Manager_Von_Verein(a, &m) && m < MANAGER_MENSCHEN) News(m, Get_Text(1005), "Neue Chance");
+            Swap_Vereine(a, r);
+            aa.aufsteiger[aa.anzahl] = uint16_t(a);
+            aa.absteiger[aa.anzahl] = uint16_t(r);
+            aa.anzahl++;
+        }
+    }
+    for (int m = 0; m < MANAGER_MENSCHEN; m++) {
+        Manager[m].Liga = uint8_t(Get_Liga_Von_Verein(Manager[m].Verein));
+        Manager[m].Liga_Vorjahr = liga_alt[m];
+    }
+}
 
 void Init_Saison()
 {
+    Init_Manager_Anzeige();
     Remove_Wettbewerb_Heute(WB_AUFSTIEG);
-    // from the second season on every player of the league squads grows one
-    // year older; the season's games, goals, cards and assists start from nothing
-    for (int platz = 0; Saison_Nummer > 0 && platz < ERSTER_TRANSFER_PLATZ; platz++) {
-        const uint16_t e = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
-        if (e == KADER_LEER || e >= SPIELER_ANZAHL) continue;
-        uint32_t& b = Spieler_Wort_B[e];
-        const uint32_t alter = Get_Feld(b, B_ALTER);
-        b &= 0x001FE003u;  // position and bits 13-20 stay
-        b = Put_Feld(b, B_ALTER, alter < B_ALTER.maske ? alter + 1 : alter);
-        uint32_t& c = Spieler_Wort_C[e];
-        c = Put_Feld(Put_Feld(Put_Feld(c, C_GELB, 0), C_VORLAGEN, 0), C_ROT, 0);
+    for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
+        if (Tag_Absolut != 0) {
+            const uint8_t aktuell = Manager_Aktuell;
+            Manager_Aktuell = uint8_t(m);
+            Handle_Vereinswahl();
+            Manager_Aktuell = aktuell;
+        }
+        Neue_Saison_Manager(m);
     }
+    // a new game's first season starts with the players as they were drawn
+    if (Saison_Nummer > 0) Neue_Saison_Spieler();
     std::memset(Liga_Status.Runden_Gespielt, 0, sizeof Liga_Status.Runden_Gespielt);
-    std::memset(Platz_Historie, 0, LIGA_VEREINE * PLATZ_HISTORIE_WORTE * sizeof Platz_Historie[0]);
+    Karten_Reset();
+    if (Platz_Historie) std::memset(Platz_Historie, 0, LIGA_VEREINE * PLATZ_HISTORIE_WORTE * sizeof Platz_Historie[0]);
     Liga_Ergebnisse_Reset();
 }
 
@@ -54,14 +321,13 @@ void Add_Aufstiegsrunde()
     Wettbewerb_Runde* s = Find_Runde(WB_AUFSTIEG, 0);
     if (!s || !s->Vereine) return;
     int n = 0;
-    for (int liga = 2; liga <= 3; liga++) {
-        const int erster = Liga_Status.Erster_Verein[liga];
-        for (int v = erster; v < erster + Liga_Aufbau[liga].teams && n < s->Vereine_Anzahl; v++) {
+    for (int liga = 2; liga <= 3; liga++)
+        for (int v = Erster(liga); v < Erster(liga) + Teams(liga) && n < s->Vereine_Anzahl; v++) {
             const int platz = Get_Tabellenplatz(v);
             if (platz == 1 || platz == 2) s->Vereine[n++] = uint16_t(v);
         }
-    }
     s->Teams = uint8_t(n);
+    s->Sieger = s->Zweiter = KADER_LEER;
     Reset_Runden_Ergebnisse(s);
     Add_Wettbewerb_Heute(WB_AUFSTIEG);
 }

@@ -12,6 +12,7 @@
 #include "system/protokoll.h"
 #include "world/datum.h"
 #include "world/freundschaftsspiele.h"
+#include "world/geld_historie.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
 #include "world/lookup.h"
@@ -111,6 +112,7 @@ void Liga_Runden_Ende(int liga)
             // places run 1-18, 19-36, 37-54 for either Regionalliga, 55-72
             const int basis = liga >= 3 ? Liga_Status.Erster_Verein[liga] - 18 : Liga_Status.Erster_Verein[liga];
             Set_Saisonbilanz(m, 0, basis + platz + 1);
+            Add_Platz_Historie(m);
         }
     }
     if (liga == 0 && Liga_Status.Runden_Gespielt[0] >= Liga_Status.Runden_Saison[0]) {
@@ -168,6 +170,7 @@ int Spieltag(int resume)
     if (Wettbewerbe_Heute == (1u << 23)) {
         // the national squad's day: no matches
         Wettbewerbe_Heute = 0;
+        if (!resume) Make_Nationalkader();
     } else if (!resume) {
         if ((x == 4 || (Wettbewerbe_Heute & 0x1E00)) && !Saisonende_Flag && Kalender_Cursor != 0) {
             if (Manager[0].Verein != NATIONALTEAM_HEIM) Start_Nationaltrainer();

@@ -6,6 +6,7 @@
 #include "system/zahlen.h"
 #include "ui/requester.h"
 #include "world/ereignisse.h"
+#include "world/geld.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/team.h"
@@ -65,12 +66,6 @@ int Liga_Index(int verein)
 
 std::string Teil_Name(int teil) { return Get_Text(564 + teil); }
 
-std::string Betrag(int32_t wert)
-{
-    char puffer[48] = "";
-    Betrag_Text(puffer, wert, BETRAG_DM | 1, "");
-    return puffer;
-}
 
 int Neue_Lebensdauer(int teil)
 {
@@ -196,7 +191,7 @@ void Block_Angebot(int verein, int block, int gross, int m)
         char frage[400];
         std::snprintf(frage, sizeof frage, "Wollen Sie Ihr Stadion ausbauen: %s von %d auf %d Pl\x84tze. %s.\rKosten: %s",
                       Teil_Name(ERSTER_BLOCK_TEIL + block).c_str(), kap * 1000, neu * 1000, extras.c_str(),
-                      Betrag(kosten).c_str());
+                      Get_Betrag_DM(kosten).c_str());
         if (!Zugestimmt(m, frage) || !Pay_Bau(kosten, 0)) return;
     }
     s[ST_BAUWOCHEN + ERSTER_BLOCK_TEIL + block] = Stadion_Bauteile[ERSTER_BLOCK_TEIL + block].wochen;
@@ -222,7 +217,7 @@ void Einrichtung_Angebot(int verein, int teil, int m)
         if (int64_t(Manager[m].Kontostand) + Manager[m].Kreditlinie < preis) return;
         char frage[300];
         std::snprintf(frage, sizeof frage, "Wollen Sie Ihr Stadion ausbauen:%s\rKosten: %s", Teil_Name(teil).c_str(),
-                      Betrag(preis).c_str());
+                      Get_Betrag_DM(preis).c_str());
         if (!Zugestimmt(m, frage) || !Pay_Bau(preis, teil >= 13 ? 1 : 0)) return;
     }
     if (teil == 0) b &= 0xF0;

@@ -1,14 +1,83 @@
 #pragma once
-// The club records: one 78-byte record per club 0-167.
+// The club records and the season awards.
 //
-// Least form: the block alone; the season awards add what fills it.
+// `Vereins_Historie`: one 78-byte record per club 0-167 (series, record
+// results, the league totals); every league match and friendly leaves its
+// mark there. At the season end the top scorers and the fairest club of each
+// German league earn their club's human manager a prize.
 
 #include <cstdint>
+#include <string>
 
 constexpr int VEREINS_HISTORIE_VEREINE = 168;
 constexpr int VEREINS_HISTORIE_GROESSE = 78;
 // Allocated zero-filled by the world-data load; null until then.
 extern uint8_t* Vereins_Historie;
 
-// The season awards of 1 July (least form: none yet).
+// Offsets inside one record. The series block: series s, counter k (0 all
+// matches, 1 home, 2 away) at 3s + k.
+constexpr int VH_SERIEN = 0;
+constexpr int VH_REKORDE = 21;  // 8 bytes: home goals << 4 | away goals
+constexpr int VH_PUNKTE = 30;   // 16-bit league totals from here
+constexpr int VH_TORE = 32;
+constexpr int VH_GEGENTORE = 34;
+constexpr int VH_SIEGE = 36;
+constexpr int VH_UNENTSCHIEDEN = 38;
+constexpr int VH_NIEDERLAGEN = 40;
+constexpr int VH_GEGNER = 42;  // 8 x 16-bit: the opponent's name offset
+constexpr int VH_TAG = 58;     // 8 x 16-bit: the absolute day, at most 65535
+constexpr int VH_SERIEN_BYTES = 21;
+
+enum Serie : int {
+    SERIE_SIEGE = 0,
+    SERIE_NIEDERLAGEN = 1,
+    SERIE_UNENTSCHIEDEN = 2,
+    SERIE_OHNE_SIEG = 3,
+    SERIE_UNGESCHLAGEN = 4,
+    SERIE_OHNE_GEGENTOR = 5,
+    SERIE_OHNE_TOR = 6,
+};
+
+// The record of a club (null for clubs from 168 on or before the load).
+uint8_t* Get_Vereins_Historie(int verein);
+// A 16-bit field of the record.
+int Get_Historie_Wort(int verein, int offset);
+
+// After a league match or friendly: series, records and (league matches of
+// clubs 0-17 and the foreign leagues) the league totals. paarung: home club
+// in the low 16 bits, away club in the high 16; ergebnis: home goals in the
+// low byte, away goals in the next.
+void Add_Vereinsstatistik(uint32_t paarung, uint32_t ergebnis);
+// Stores a record result when it beats the stored one.
+void Check_Rekord(int verein, int slot, int heim, int gast, int kleiner, int gewicht_heim, int gewicht_gast,
+                  int gegner);
+// The record of a slot as a text (appended); returns the stored byte.
+int Get_Rekord_Text(int verein, int slot, std::string& text);
+// Goals per match from the table accumulators as a text: kind 0 goals
+// scored, 1 and 2 conceded, 3 both.
+void Get_Statistik_Quote_Text(std::string& text, int verein, int art);
+
+// `Bestenliste`: the top ten of a league; an empty entry has place and club
+// 0xFFF.
+struct Bestenliste_Eintrag {
+    uint16_t Platz, Verein, Tore, Vorlagen;
+};
+constexpr int BESTENLISTE_PLAETZE = 10;
+extern Bestenliste_Eintrag Bestenliste[BESTENLISTE_PLAETZE];
+constexpr int BESTE_NUR_MENSCHEN = 1;
+constexpr int BESTE_TORE = 2;
+constexpr int BESTE_VORLAGEN = 4;
+// Builds the list of league l and returns it.
+Bestenliste_Eintrag* Make_Bestenliste(int liga, int auswahl);
+// The club of league l with the fewest fair-play points (the old window of
+// `zeigen` is gone).
+int Make_Spieler_Rangliste(int liga, int zeigen);
+
+// The season prize in DM of award a (0 top scorer, 1 goals and assists, 2
+// fairest club) in German league l.
+int32_t Saison_Praemie(int award, int liga);
+// The season awards of 1 July: news and prize to the winners' managers.
 void Give_Saison_Praemien();
+
+// Clears the club records (when allocated) and the top list.
+void Vereins_Historie_Reset();

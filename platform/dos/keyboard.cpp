@@ -25,6 +25,7 @@ constexpr uint8_t SC_TAB = 0x0F;
 constexpr uint8_t SC_1 = 0x02, SC_EQUALS = 0x0D;
 constexpr uint8_t SC_F1 = 0x3B, SC_F10 = 0x44, SC_F11 = 0x57, SC_F12 = 0x58;
 constexpr uint8_t SC_HOME = 0x47, SC_PGUP = 0x49, SC_LEFT = 0x4B, SC_RIGHT = 0x4D, SC_END = 0x4F, SC_PGDN = 0x51;
+constexpr uint8_t SC_UP = 0x48, SC_DOWN = 0x50;
 
 void Host_Ereignis(const Host_Event& ev, void*)
 {
@@ -65,6 +66,9 @@ uint16_t Bios_Tastenwort(uint8_t sc, uint8_t ascii, uint8_t shift)
         case SC_PGDN: e = 0x76; break;
         case SC_HOME: e = 0x77; break;
         case SC_PGUP: e = 0x84; break;
+        // the enhanced keyboard's codes of Ctrl + cursor up and down
+        case SC_UP: e = 0x8D; break;
+        case SC_DOWN: e = 0x91; break;
         default: break;
         }
     }

@@ -109,7 +109,10 @@ bool Bank_Einblenden(uint32_t offset)
 {
     auto& k = K();
     if (offset >= k.groesse) return false;
-    void* p = mmap(k.fenster, FENSTER_GROESSE, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED, k.fd, offset);
+    // populated at once: the loops that switch a bank write through the whole
+    // window next, and one call is cheaper than sixteen page faults
+    void* p = mmap(k.fenster, FENSTER_GROESSE, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED | MAP_POPULATE, k.fd,
+                   offset);
     if (p == MAP_FAILED) {
         std::abort();  // the window's address is reserved; losing it leaves no screen
     }

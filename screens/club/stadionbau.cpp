@@ -11,17 +11,6 @@
 
 #include <string>
 
-namespace {
-
-std::string Betrag(int32_t wert)
-{
-    char puffer[48] = "";
-    Betrag_Text(puffer, wert, BETRAG_DM | 1, "");
-    return puffer;
-}
-
-}  // namespace
-
 bool Pay_Bau(int32_t kosten, int sponsor)
 {
     const int m = Manager_Aktuell;
@@ -34,7 +23,7 @@ bool Pay_Bau(int32_t kosten, int sponsor)
         std::string text;
         if (kosten < grenze) {
             anteil = static_cast<int32_t>(int64_t(kosten) * (((v >> 5) & 7) + 3) * 10 / 100);
-            text = std::string(Get_Text(875)) + Betrag(anteil) + Get_Text(965) + Betrag(kosten) + ".";
+            text = std::string(Get_Text(875)) + Get_Betrag_DM(anteil) + Get_Text(965) + Get_Betrag_DM(kosten) + ".";
         } else {
             const int prozent = 5 * Get_Zufall(2, 4);
             anteil = static_cast<int32_t>(int64_t(kosten) * prozent / 100);
@@ -79,7 +68,7 @@ void Pay_Dauerkarten_Entschaedigung(int verein, uint8_t* stadion)
     Dauerkarten[verein] = static_cast<uint16_t>(plaetze);
     if (betrag <= 0) return;
     const std::string text = "Da nicht mehr alle Dauerkartenbesitzer Platz im Stadion haben, Zahlen Sie " +
-                             Betrag(betrag) + " Entsch\x84" "digung.";
+                             Get_Betrag_DM(betrag) + " Entsch\x84" "digung.";
     Show_Meldung(m, text.c_str());
     Book_Geld(m, betrag, 1);
 }

@@ -74,6 +74,7 @@ Spiel_Lauf::Spiel_Lauf(const Spiel_Vorgabe& v) : dir_(std::make_unique<Temp_Verz
     vorgabe[SM_SCHWIERIGKEIT] = uint8_t(v.schwierigkeit);
     for (int m = 0; m < 4; m++) vorgabe[SM_VEREINE + m] = uint8_t(v.vereine[m]);
     StartMenu_Vorgabe = vorgabe;
+    Requester_Antworten(v.antworten);
     EXPECT_EQ(DataInit(), 0);
     StartMenu_Vorgabe = nullptr;
 }

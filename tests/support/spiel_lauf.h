@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Temp_Verzeichnis;
 
@@ -18,6 +19,9 @@ struct Spiel_Vorgabe {
     int schwierigkeit = 3;
     int vereine[4] = {255, 255, 255, 255};  // the managers' clubs, 255 the dialog's choice
     uint32_t saat = 1;        // the library generator's seed
+    // answers to the set-up's questions in order (1 the first choice, 0 the
+    // second); questions beyond them get the first choice
+    std::vector<int> antworten;
 };
 
 class Spiel_Lauf {

@@ -9,33 +9,10 @@
 #include "gfx/font.h"
 #include "platform/dos/dos.h"
 #include "support/grafik_test.h"
+#include "support/muster_font.h"
 #include "support/verzeichnis.h"
 
 namespace {
-
-// Every character 4 pixels wide (5 with the letter spacing of 1), 8 rows high,
-// its ink a pattern of its code so that different texts draw differently; the
-// blank has no ink.
-std::string Muster_Font()
-{
-    Font_Datei f;
-    f.erstes = ' ';
-    f.letztes = 0xFF;
-    f.hoehe = 8;
-    int n = f.letztes - f.erstes + 1;
-    for (int i = 0; i < n; i++) {
-        f.positionen.push_back(static_cast<uint16_t>(4 * i));
-        f.breiten.push_back(4);
-    }
-    f.streifen_breite = static_cast<uint16_t>(4 * n);
-    f.pixel.assign(static_cast<size_t>(f.streifen_breite) * f.hoehe, 0);
-    for (int i = 1; i < n; i++)
-        for (int y = 0; y < 8; y++)
-            for (int x = 0; x < 4; x++)
-                if (((i + f.erstes) >> ((x + y) % 8)) & 1 || y == 0) f.pixel[static_cast<size_t>(y) * f.streifen_breite + 4 * i + x] = 1;
-    std::vector<uint8_t> b = Font_Datei_Bytes(f);
-    return std::string(b.begin(), b.end());
-}
 
 constexpr int ZEICHEN = 5, SCHRITT = 9;  // pixels per character, line step
 
@@ -44,11 +21,7 @@ protected:
     void SetUp() override
     {
         Grafik_Test_Modus(0x111);
-        dir.schreibe("font/muster.fnt", Muster_Font());
-        ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
-        Font_Reset();
-        ASSERT_EQ(Init_Text_Scratch(), 1);
-        font = Load_Font("C:\\ELFM\\FONT\\MUSTER.FNT", 0, 16);
+        font = Muster_Font_Laden(dir);
         ASSERT_NE(font, nullptr);
         ist = Alloc_Bild(320, 200, 16);
         soll = Alloc_Bild(320, 200, 16);

@@ -5,7 +5,10 @@
 #include "business/stadion.h"
 #include "match/spielrunde.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "ui/requester.h"
 #include "support/spiel_lauf.h"
 #include "world/manager.h"
 #include "world/saison.h"
@@ -54,6 +57,7 @@ TEST(Neues_Spiel, SquadAgesAreTwentyToTwentyFiveAndEveryStadiumIsBuilt)
 {
     Spiel_Vorgabe v;
     v.saisons = 5;
+    v.antworten = {1, 0};  // stadiums of the start size
     v.manager = 2;
     v.vereine[0] = v.vereine[1] = 40;  // the second is moved on to a free club
     Spiel_Lauf lauf(v);
@@ -101,6 +105,30 @@ TEST(Neues_Spiel, AManagerTakingOverAClubKeepsHisNameAndSeesTodaysMatch)
     const Spielrunde& r = Spielrunden[0];
     for (int i = 0; i < 2 * r.Anzahl; i++)
         if (r.Paare[i] == 20) EXPECT_EQ(gegner[0], r.Paare[i ^ 1]);
+}
+
+TEST(Neues_Spiel, OriginalStadiumsFillTheirBlocksFromTheRealCapacity)
+{
+    static const int grenze[8] = {8, 12, 8, 10, 8, 12, 8, 10};
+    for (int ja : {0, 1}) {
+        SCOPED_TRACE(ja);
+        Spiel_Vorgabe v;
+        v.saisons = 5;
+        v.antworten = {ja, ja};
+        Spiel_Lauf lauf(v);
+        EXPECT_EQ(Lokalderby_Schalter, ja);
+        ASSERT_GE(Requester_Aufrufe().size(), 2u);
+        for (int c = 0; c < LIGA_VEREINE_DEUTSCH; c++) {
+            const uint8_t* s = Vereinsstadion[c];
+            int summe = 0;
+            for (int b = 0; b < 8; b++) {
+                EXPECT_LE(s[90 + b], ja ? grenze[b] : 4) << c;
+                summe += s[90 + b];
+            }
+            EXPECT_EQ(s[106], summe) << c;
+            if (ja) EXPECT_EQ(summe, std::clamp(int(Stadion_Kapazitaet[c] / 1000), 1, 76)) << c;
+        }
+    }
 }
 
 TEST(Neues_Spiel, StadiumStartValuesFollowTheLeague)

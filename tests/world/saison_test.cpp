@@ -243,6 +243,37 @@ TEST(Saison_Lauf, AManagersSeasonRecordCountsPlacesAcrossTheTiers)
     }
 }
 
+TEST(Saison_Lauf, FiveSeasonsRunToTheEndWithTheirTitles)
+{
+    Spiel_Vorgabe v;
+    v.saisons = 5;
+    Spiel_Lauf lauf(v);
+    std::vector<int> spiele_je_saison;
+    EXPECT_FALSE(lauf.Go_Bis([&](int) {
+        if (Saisonende_Flag) {
+            int spiele = 0;
+            for (const auto& [verein, b] : Zaehle_Liga(0)) spiele += b.spiele;
+            spiele_je_saison.push_back(spiele);
+        }
+        return false;
+    }));
+    EXPECT_EQ(Saison_Nummer, 5);
+    EXPECT_EQ(Saisons_Rest, 0);
+    EXPECT_EQ(spiele_je_saison, std::vector<int>(5, 18 * 34));
+    for (int saison = 0; saison < 5; saison++) {
+        for (int z : {0, 1, 2, 3, 4, 7}) EXPECT_LT(Titel_Historie[z][saison], VEREINE_ANZAHL) << saison << " row " << z;
+        // the Super-Cup is not played after a season with one club winning both
+        const bool doppel = saison > 0 && Titel_Historie[0][saison - 1] == Titel_Historie[1][saison - 1];
+        EXPECT_EQ(Titel_Historie[8][saison] < VEREINE_ANZAHL, !doppel) << saison;
+    }
+    // the World Cup in seasons 0 and 4 of the four-season cycle, the European
+    // Championship in season 2
+    for (int saison = 0; saison < 5; saison++) {
+        EXPECT_EQ(Titel_Historie[5][saison] != 0xFFFF, saison % 4 == 0) << saison;
+        EXPECT_EQ(Titel_Historie[6][saison] != 0xFFFF, saison == 2) << saison;
+    }
+}
+
 TEST(Saison_Lauf, EightSeasonsOrMoreNeverCountDown)
 {
     Spiel_Vorgabe v;

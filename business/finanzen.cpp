@@ -1,0 +1,28 @@
+#include "business/finanzen.h"
+
+#include "world/manager.h"
+
+#include <algorithm>
+
+int32_t Calc_Finanz_Summe(int maske, int, int)
+{
+    if (Manager_Aktuell >= MANAGER_SLOTS) return 0;
+    const Manager_Satz& m = Manager[Manager_Aktuell];
+    uint32_t summe = 0;
+    if (maske & FINANZ_KONTO) summe += uint32_t(m.Kontostand);
+    if (maske & FINANZ_SPARBUCH) summe += uint32_t(m.Sparbuch);
+    if (maske & FINANZ_KREDITLINIE) summe += uint32_t(m.Kreditlinie);
+    return int32_t(summe);
+}
+
+int Lizenz_Pruefen(const Manager_Satz&) { return 0; }
+
+int Calc_Vereinsansehen(int m)
+{
+    Manager_Satz& mg = Manager[m];
+    const int32_t konto = std::clamp<int32_t>(mg.Kontostand / 50000 + 50, 0, 100);
+    const int ansehen = 25 * (mg.Bewertung[4] * 100 / 1100) / 100 + 50 * (mg.Bewertung[0] * 100 / 1100) / 100 +
+                        15 * konto / 100 + 10 * mg.Bonitaet / 100;
+    mg.Ansehen = uint8_t(std::min(ansehen, 100));
+    return mg.Ansehen;
+}

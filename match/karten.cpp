@@ -1,0 +1,7 @@
+#include "match/karten.h"
+
+#include <cstring>
+
+uint32_t Vereins_Karten[KARTEN_VEREINE];
+
+void Karten_Reset() { std::memset(Vereins_Karten, 0, sizeof Vereins_Karten); }

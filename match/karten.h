@@ -1,0 +1,17 @@
+#pragma once
+// The card counts of the 138 league clubs, counted by the match engine.
+//
+// Least form: the table alone; the match engine counts into it.
+
+#include <cstdint>
+
+constexpr int KARTEN_VEREINE = 138;
+// `Vereins_Karten`: per league club byte 0 yellow, byte 1 yellow-red, byte 2
+// red cards of the season; cleared at the season start.
+extern uint32_t Vereins_Karten[KARTEN_VEREINE];
+
+constexpr int Karten_Gelb(uint32_t w) { return int(w & 0xFF); }
+constexpr int Karten_Gelb_Rot(uint32_t w) { return int((w >> 8) & 0xFF); }
+constexpr int Karten_Rot(uint32_t w) { return int((w >> 16) & 0xFF); }
+
+void Karten_Reset();

@@ -1,0 +1,46 @@
+#include "world/geld_historie.h"
+
+#include "support/saisonwechsel_welt.h"
+#include "world/manager.h"
+#include "world/weltdaten.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Historie_Test : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Saisonwechsel_Welt_Start()); }
+    void TearDown() override { Free_Weltdaten(); }
+};
+
+TEST_F(Historie_Test, The_53rd_Week_Drops_The_Oldest)
+{
+    Manager_Satz& m = Manager[1];
+    for (int w = 1; w <= 53; w++) {
+        m.Kontostand = w * 1000;
+        Add_Finanz_Historie(1);
+        EXPECT_EQ(m.Wochen_Anzahl, std::min(w, 52));
+    }
+    EXPECT_EQ(m.Wochen_Kontostand[0], 2000);
+    EXPECT_EQ(m.Wochen_Kontostand[51], 53000);
+    EXPECT_EQ(m.Wochen_Vermoegen[51], 53000);
+}
+
+TEST_F(Historie_Test, Place_History_Without_A_Place_Takes_The_Middle)
+{
+    Manager_Satz& m = Manager[0];
+    m.Verein = 20;  // 2. Kernliga, no round played yet
+    Add_Platz_Historie(0);
+    EXPECT_EQ(m.Runden_Anzahl, 1);
+    EXPECT_EQ(m.Runden_Platz[0], (18 - 1) / 2);
+    // a played round: the stored table place
+    Liga_Status.Runden_Gespielt[1] = 1;
+    Platz_Historie[20 * PLATZ_HISTORIE_WORTE] = 4;
+    for (int r = 0; r < 38; r++) Add_Platz_Historie(0);
+    EXPECT_EQ(m.Runden_Anzahl, 38);
+    EXPECT_EQ(m.Runden_Platz[0], 4) << "the oldest entry dropped";
+    EXPECT_EQ(m.Runden_Platz[37], 4);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include "world/saisonende.h"
+
+#include "business/leihe.h"
+#include "business/stadion.h"
+#include "match/ergebnis.h"
+#include "match/karten.h"
+#include "match/spieltag.h"
+#include "screens/office/spielplan.h"
+#include "support/saisonwechsel_welt.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/news.h"
+#include "world/saison.h"
+#include "world/weltdaten.h"
+#include "world/wettbewerb.h"
+#include "world/zufall.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+class Saisonende_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Saisonwechsel_Welt_Start());
+        // 20 players in every German squad, ages 18 to 37 (index 2..21)
+        for (int v = 0; v < LIGA_VEREINE_DEUTSCH; v++)
+            for (int i = 0; i < KADER_DEUTSCH_START; i++) {
+                const int s = v * KADER_DEUTSCH_START + i;
+                Kader_Tabelle[v * KADER_DEUTSCH + i] = uint16_t(s);
+                Spieler_Wort_B[s] = Put_Feld(Put_Feld(0, B_ALTER, uint32_t(2 + i)), B_POSITION, uint32_t(i % 4));
+                Spieler_Wort_A[s] = Put_Feld(0, A_FAEHIGKEIT_1, 50);
+            }
+    }
+    void TearDown() override { Free_Weltdaten(); }
+
+    // The club's strength this season: a fixed shuffle of the identities.
+    static int Staerke(int verein, int saison) { return (Vereins_Identitaet[verein] * 37 + saison * 11) % 101; }
+
+    // Every league match of the five German leagues: the stronger side wins 1:0.
+    static void Spiele_Ligen(int saison)
+    {
+        for (int l = 0; l < 5; l++) {
+            const int erster = Liga_Status.Erster_Verein[l];
+            const int runden = Liga_Status.Runden_Saison[l];
+            for (int d = 0; d < runden; d++) {
+                uint16_t paare[20];
+                Get_Paarungen(paare, d + 1, runden / 2, Spielplan_Zeiger[l], erster);
+                for (int k = 0; k < Liga_Aufbau[l].teams / 2; k++) {
+                    const bool heim = Staerke(paare[2 * k], saison) > Staerke(paare[2 * k + 1], saison);
+                    Liga_Ergebnisse[l][d][k] = Make_Liga_Ergebnis(heim ? 1 : 0, heim ? 0 : 1);
+                }
+            }
+            Liga_Status.Runden_Gespielt[l] = uint8_t(runden);
+        }
+    }
+
+    static std::set<int> Identitaeten(int von, int bis)
+    {
+        std::set<int> s;
+        for (int v = von; v < bis; v++) s.insert(Vereins_Identitaet[v]);
+        return s;
+    }
+};
+
+TEST_F(Saisonende_Test, Three_Seasons_Move_Clubs_Through_The_Pyramid)
+{
+    Tag_Absolut = 365;
+    for (int saison = 0; saison < 3; saison++) {
+        Saison_Nummer = uint16_t(saison);
+        Spiele_Ligen(saison);
+        // the promotion round is decided in the first two seasons only
+        Wettbewerb_Runde* runde = Find_Runde(WB_AUFSTIEG, 0);
+        ASSERT_NE(runde, nullptr);
+        runde->Sieger = saison < 2 ? uint16_t(Liga_Status.Erster_Verein[2] + 5) : uint16_t(KADER_LEER);
+        runde->Zweiter = saison < 2 ? uint16_t(Liga_Status.Erster_Verein[3] + 5) : uint16_t(KADER_LEER);
+
+        const std::set<int> liga[5] = {Identitaeten(0, 18), Identitaeten(18, 36), Identitaeten(36, 54),
+                                       Identitaeten(54, 72), Identitaeten(72, 90)};
+        const std::set<int> amateure = Identitaeten(AMATEUR_ERSTER, AMATEUR_LETZTER + 1);
+        Handle_Saisonende();
+
+        const int erwartet[4] = {3, saison < 2 ? 4 : 2, 4, 3};
+        for (int b = 0; b < 4; b++) EXPECT_EQ(Letzter_Auf_Abstieg[b].anzahl, erwartet[b]) << saison << " " << b;
+        // each league keeps its size and exchanges exactly the moved clubs
+        const std::set<int> neu[5] = {Identitaeten(0, 18), Identitaeten(18, 36), Identitaeten(36, 54),
+                                      Identitaeten(54, 72), Identitaeten(72, 90)};
+        for (int l = 0; l < 5; l++) {
+            EXPECT_EQ(neu[l].size(), size_t(18));
+            int geblieben = 0;
+            for (int id : neu[l]) geblieben += liga[l].count(id);
+            const int raus = l == 0   ? 3
+                             : l == 1 ? erwartet[1] + 3
+                             : l == 4 ? 4 + 3
+                                      : 0;
+            if (l <= 1 || l == 4) {
+                EXPECT_EQ(18 - geblieben, raus) << "league " << l << " season " << saison;
+            }
+        }
+        // the Oberliga's relegated clubs are in the amateur pool now, and three amateurs came up
+        int aufgestiegen = 0;
+        for (int id : neu[4]) aufgestiegen += amateure.count(id);
+        EXPECT_EQ(aufgestiegen, 3);
+        for (int i = 0; i < 3; i++)
+            EXPECT_TRUE(Identitaeten(AMATEUR_ERSTER, AMATEUR_LETZTER + 1).count(
+                Vereins_Identitaet[Letzter_Auf_Abstieg[3].aufsteiger[i]]));
+
+        Init_Saison();
+        EXPECT_EQ(Liga_Status.Runden_Gespielt[0], 0);
+        EXPECT_TRUE(Is_Liga_Marke(Liga_Ergebnisse[0][0][0], ERGEBNIS_OFFEN));
+    }
+    // foreign leagues keep 12 clubs each and were never touched
+    for (int l = 5; l < 9; l++) EXPECT_EQ(Liga_Aufbau[l].teams, 12);
+}
+
+TEST_F(Saisonende_Test, Human_Club_Relegated_From_The_Oberliga_Stays)
+{
+    Spiele_Ligen(0);
+    // the Oberliga's last club gets a human manager
+    int letzter = -1;
+    for (int v = 72; v < 90; v++)
+        if (letzter < 0 || Staerke(v, 0) < Staerke(letzter, 0)) letzter = v;
+    Manager_Anzahl = 1;
+    Manager[0].Verein = uint16_t(letzter);
+    Vereins_Flags[letzter] |= F_MENSCH;
+    const int id = Vereins_Identitaet[letzter];
+    Handle_Saisonende();
+    EXPECT_EQ(Letzter_Auf_Abstieg[3].anzahl, 2);
+    EXPECT_EQ(Vereins_Identitaet[Manager[0].Verein], id);
+    EXPECT_EQ(Get_Liga_Von_Verein(Manager[0].Verein), 4);
+    EXPECT_EQ(Manager[0].Liga, 4);
+}
+
+TEST_F(Saisonende_Test, Players_Age_And_Old_Ones_Retire)
+{
+    Saison_Nummer = 1;
+    struct Fall {
+        int alter_index;
+        bool bleibt;
+    } faelle[] = {{2, true}, {14, true}, {22, false}, {25, false}};
+    // club 5, places 0..3
+    for (int i = 0; i < 4; i++) Spieler_Wort_B[100 + i] = Put_Feld(0, B_ALTER, uint32_t(faelle[i].alter_index));
+    for (int i = 0; i < 4; i++) Kader_Tabelle[5 * KADER_DEUTSCH + i] = uint16_t(100 + i);
+    Spieler_Wort_B[100] = Put_Feld(Put_Feld(Spieler_Wort_B[100], B_TORE, 9), B_SPIELE, 30);
+    Spieler_Wort_C[100] = Put_Feld(Put_Feld(0, C_VORLAGEN, 5), C_GELB, 3);
+    Init_Saison();
+    for (int i = 0; i < 4; i++) {
+        const bool da = Kader_Tabelle[5 * KADER_DEUTSCH + i] == 100 + i;
+        EXPECT_EQ(da, faelle[i].bleibt) << faelle[i].alter_index;
+        if (!da) {
+            // gone to the free pool as a young player
+            const uint16_t* pool = Kader_Tabelle + ERSTER_FREI_INLAND_PLATZ;
+            EXPECT_NE(std::find(pool, pool + 80, 100 + i), pool + 80);
+            EXPECT_LE(Get_Feld(Spieler_Wort_B[100 + i], B_ALTER), 8u);
+        }
+    }
+    EXPECT_EQ(Get_Feld(Spieler_Wort_B[100], B_ALTER), 3u);
+    EXPECT_EQ(Get_Feld(Spieler_Wort_B[100], B_TORE), 0u);
+    EXPECT_EQ(Get_Feld(Spieler_Wort_B[100], B_SPIELE), 0u);
+    EXPECT_EQ(Get_Feld(Spieler_Wort_C[100], C_VORLAGEN), 0u);
+    // a club short of players replaces its retiring player on the same number
+    for (int i = 4; i < KADER_DEUTSCH; i++) Kader_Tabelle[6 * KADER_DEUTSCH + i] = KADER_LEER;
+    Spieler_Wort_B[120] = Put_Feld(0, B_ALTER, 24);
+    Init_Saison();
+    EXPECT_EQ(Kader_Tabelle[6 * KADER_DEUTSCH + 0], 120);
+    EXPECT_GE(Get_Feld(Spieler_Wort_B[120], B_ALTER), 2u);
+    EXPECT_LE(Get_Feld(Spieler_Wort_B[120], B_ALTER), 9u);
+}
+
+TEST_F(Saisonende_Test, History_Keeps_Fifty_Seasons_Newest_Right)
+{
+    Saison_Nummer = 50;
+    for (int s = 0; s < TITEL_SAISONS; s++) Titel_Historie[0][s] = uint16_t(s);
+    Manager[0].Saisonbilanz[1][0] = 7;
+    Manager[0].Saisons_Entfallen = 2;
+    Shift_Historie();
+    EXPECT_EQ(Titel_Historie[0][0], 1);
+    EXPECT_EQ(Titel_Historie[0][48], 49);
+    EXPECT_EQ(Titel_Historie[0][49], 0xFFFF);
+    EXPECT_EQ(Manager[0].Saisonbilanz[0][0], 7);
+    EXPECT_EQ(Manager[0].Saisons_Entfallen, 3);
+    Add_Titel_Historie(12, 0);
+    EXPECT_EQ(Titel_Historie[0][49], 12);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "world/vereinswahl.h"
+
+#include "business/leihe.h"
+#include "business/stadion.h"
+#include "match/spieltag.h"
+#include "support/saisonwechsel_welt.h"
+#include "ui/requester.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/saison.h"
+#include "world/weltdaten.h"
+#include "world/zufall.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+class Vereinswahl_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Saisonwechsel_Welt_Start());
+        Manager_Anzahl = 1;
+        Manager_Aktuell = 0;
+        Manager[0].Verein = 40;
+        Vereins_Flags[40] |= F_MENSCH;
+        for (int v = 0; v < LIGA_VEREINE_DEUTSCH; v++)
+            for (int i = 0; i < 11; i++) {
+                const int s = v * 20 + i;
+                Kader_Tabelle[v * KADER_DEUTSCH + i] = uint16_t(s);
+                Spieler_Wort_A[s] = Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 90 - v / 2), A_FAEHIGKEIT_2, 90 - v / 2);
+            }
+    }
+    void TearDown() override { Free_Weltdaten(); }
+};
+
+TEST_F(Vereinswahl_Test, Ratings_Summing_To_150_Are_Decided_By_The_Draw)
+{
+    struct Fall {
+        Vereinswahl_Wertung w;
+        std::set<int> ergebnisse;
+    } faelle[] = {
+        {{50, 50, 50}, {49, 51}},
+        {{100, 30, 20}, {49, 51}},
+        {{51, 50, 50}, {51}},
+        {{110, 0, 0}, {34}},   // 110 drops to 100; 33 : 66 rounds up to 34 : 66
+        {{49, 50, 50}, {49, 51}},  // 149: 49 : 50 rounds up to a tie as well
+        {{47, 50, 50}, {49}},
+    };
+    for (const Fall& f : faelle) {
+        std::set<int> gesehen;
+        for (int saat = 0; saat < 200; saat++) {
+            Zufall_Spiel_Zustand = saat * 19997;
+            gesehen.insert(Vereinswahl_Abstimmung(f.w));
+        }
+        EXPECT_EQ(gesehen, f.ergebnisse) << f.w.finanz << " " << f.w.team << " " << f.w.organisation;
+    }
+}
+
+TEST_F(Vereinswahl_Test, Every_Member_Votes_To_At_Least_100)
+{
+    for (int s : {0, 5, 33, 70}) {
+        int ja, nein;
+        Calc_Stimme({10, 60, 110}, s, &ja, &nein);
+        EXPECT_GE(ja + nein, 100);
+        EXPECT_LE(ja + nein, 101);
+        EXPECT_GE(ja, 0);
+        EXPECT_LE(ja, 100);
+    }
+}
+
+TEST_F(Vereinswahl_Test, Ratings_Follow_Standing_And_Balance)
+{
+    Manager_Satz& m = Manager[0];
+    m.Liga_Vorjahr = 2;
+    m.Runden_Platz[33] = 4;
+    m.Vorstand_Ansehen = Liga_Status.Erster_Verein[2] + 4;  // exactly where he stood
+    m.Kontostand = 500000;
+    m.Vorstand_Vermoegen = 500000;
+    Vereinswahl_Wertung w = Calc_Vereinswahl_Wertung(0);
+    EXPECT_EQ(w.team, (4 * 50) / 7 + 10);
+    EXPECT_EQ(w.finanz, 60);
+    EXPECT_EQ(m.Vorstand_Vermoegen, 500000);
+    // a balance above a million lowers the finance rating by 15 %
+    m.Kontostand = 1500000;
+    m.Vorstand_Vermoegen = 1000000;
+    w = Calc_Vereinswahl_Wertung(0);
+    EXPECT_EQ(w.finanz, 85 * 50 / 100 + 10);
+}
+
+TEST_F(Vereinswahl_Test, Offers_Repeat_For_The_Same_Start_Value)
+{
+    Zufall_Spiel_Zustand = 1234;
+    const int n = Generate_Vereins_Angebote(777777);
+    EXPECT_EQ(Zufall_Spiel_Zustand, 1234) << "the game generator is left as it was";
+    ASSERT_GE(n, 1);
+    ASSERT_LE(n, ANGEBOTE_MAX);
+    EXPECT_GE(Vereins_Angebote[0].verein, 80);
+    EXPECT_LE(Vereins_Angebote[0].verein, 89);
+    Vereins_Angebot erste[ANGEBOTE_MAX];
+    std::copy(Vereins_Angebote, Vereins_Angebote + n, erste);
+    for (int i = 0; i < n; i++) {
+        EXPECT_NE(Vereins_Angebote[i].verein, 40) << "never his own club";
+        EXPECT_EQ(Vereins_Angebote[i].wertpapiere % 100000, 0);
+    }
+    EXPECT_EQ(Generate_Vereins_Angebote(777777), n);
+    for (int i = 0; i < n; i++) EXPECT_EQ(Vereins_Angebote[i].verein, erste[i].verein);
+    // other start values give other lists
+    std::set<int> erste_vereine;
+    for (int saat = 0; saat < 50; saat++) {
+        Generate_Vereins_Angebote(saat * 80011);
+        erste_vereine.insert(Vereins_Angebote[0].verein);
+    }
+    EXPECT_GT(erste_vereine.size(), 3u);
+}
+
+TEST_F(Vereinswahl_Test, Dismissal_Ends_At_A_New_Club)
+{
+    Spielmodus = SPIELMODUS_VEREIN;
+    Manager_Satz& m = Manager[0];
+    m.Liga_Vorjahr = 2;
+    m.Runden_Platz[33] = 17;
+    m.Vorstand_Ansehen = Liga_Status.Erster_Verein[2];  // he was to win the league and came last
+    m.Kontostand = -2000000;
+    m.Vorstand_Vermoegen = 3000000;
+    Requester_Reset();
+    EXPECT_EQ(Handle_Vereinswahl(), 0);
+    EXPECT_NE(m.Verein, 40);
+    EXPECT_TRUE(Vereins_Flags[m.Verein] & F_MENSCH);
+    EXPECT_FALSE(Vereins_Flags[40] & F_MENSCH);
+    EXPECT_EQ(Requester_Aufrufe().size(), 3u) << "asked three times";
+    EXPECT_EQ(m.Vorstand_Ansehen, Liga_Status.Erster_Verein[m.Liga] + 10);
+    for (const auto& a : Requester_Aufrufe()) EXPECT_EQ(a.art, Requester_Art::FRAGE);
+    // in the national-team game nothing happens
+    Spielmodus = SPIELMODUS_NATIONAL;
+    EXPECT_EQ(Handle_Vereinswahl(), 51);
+}
+
+TEST_F(Vereinswahl_Test, A_No_To_Any_Question_Changes_Nothing)
+{
+    Generate_Vereins_Angebote(4242);
+    Angebot_Gewaehlt = 0;
+    const int32_t konto = Manager[0].Kontostand = 12345;
+    for (int nein = 0; nein < 3; nein++) {
+        std::vector<int> antworten = {1, 1, 1};
+        antworten[nein] = 0;
+        Requester_Reset();
+        Requester_Antworten(antworten);
+        EXPECT_EQ(Change_Verein(), 0);
+        EXPECT_EQ(Requester_Aufrufe().size(), size_t(nein + 1));
+        EXPECT_EQ(Manager[0].Verein, 40);
+        EXPECT_EQ(Manager[0].Kontostand, konto);
+        EXPECT_TRUE(Vereins_Flags[40] & F_MENSCH);
+    }
+    Requester_Reset();
+    EXPECT_EQ(Change_Verein(), 1);
+    EXPECT_EQ(Manager[0].Verein, Vereins_Angebote[0].verein);
+    EXPECT_EQ(Manager[0].Kontostand, Vereins_Angebote[0].konto);
+}
+
+}  // namespace

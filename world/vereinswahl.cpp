@@ -1,0 +1,194 @@
+#include "world/vereinswahl.h"
+
+#include "business/finanzen.h"
+#include "ui/requester.h"
+#include "world/auslosung.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/stadion_alterung.h"
+#include "world/team.h"
+#include "world/weltdaten.h"
+#include "world/zufall.h"
+
+#include <algorithm>
+#include <cstring>
+
+Vereins_Angebot Vereins_Angebote[ANGEBOTE_MAX];
+int Angebote_Anzahl;
+int Angebot_Gewaehlt;
+
+namespace {
+
+constexpr int MITGLIEDER = 30;
+const int STREUUNG[MITGLIEDER] = {70, 60, 55, 54, 53, 52, 50, 45, 44, 43, 42, 41, 40, 38, 37,
+                                  36, 35, 34, 33, 32, 30, 29, 26, 22, 18, 14, 11, 9,  5,  0};
+constexpr int EUROPA_BONUS = 30;
+constexpr int32_t MILLION = 1000000;
+
+int Liga_Index(int32_t liga) { return std::clamp<int32_t>(liga, 0, LIGEN - 1); }
+
+int32_t Vermoegen(int m)
+{
+    const uint8_t aktuell = Manager_Aktuell;
+    Manager_Aktuell = uint8_t(m);
+    const int32_t summe = Calc_Finanz_Summe(0x9E, 0, 0xFF);
+    Manager_Aktuell = aktuell;
+    return std::min<int32_t>(Manager[m].Kontostand, MILLION) + summe;
+}
+
+int Staerke(int verein)
+{
+    int16_t s = 0;
+    uint8_t n = 0;
+    Calc_Team_Staerke(verein, 0x1FF, &s, &n);
+    return s;
+}
+
+bool Hat_Manager(int verein)
+{
+    int m;
+    return Get_Manager_Von_Verein(verein, &m) != 0;
+}
+
+bool Frage(int m, const char* text, int knoepfe) { return Show_Anfrage(m, text, knoepfe) == 1; }
+
+}  // namespace
+
+Vereinswahl_Wertung Calc_Vereinswahl_Wertung(int m)
+{
+    Manager_Satz& mg = Manager[m];
+    const int32_t stand = Liga_Status.Erster_Verein[Liga_Index(mg.Liga_Vorjahr)] + mg.Runden_Platz[33];
+    int32_t t = 50 + 3 * (mg.Vorstand_Ansehen - stand) + (Is_Europapokal_Teilnehmer(mg.Verein) ? EUROPA_BONUS : 0);
+    t = std::clamp<int32_t>(t, 0, 100);
+    int32_t T = (4 * t + 2 * mg.Bonitaet + mg.Bewertung[4] / 55) / 7;
+    if (mg.Boni > mg.Gehaelter / 20) T = (80 * T + 2000) / 100;
+
+    const int32_t W = std::min<int32_t>(Vermoegen(m), 2 * MILLION);
+    int32_t F = std::clamp<int32_t>((W - mg.Vorstand_Vermoegen) / 30000 + 50, 0, 100);
+    if (mg.Topspiel_Zuschlag && F > 30) F = (85 * F + 1500) / 100;
+    if (mg.Kontostand > MILLION) F = 85 * F / 100;
+
+    const int32_t O = (mg.Bewertung[5] / 55 + 2 * Calc_Vereinsansehen(m)) / 3;
+    if (mg.Lagerbuchung[1][0] > 0) T = (85 * T + 1500) / 100;
+
+    mg.Vorstand_Vermoegen = W;
+    mg.Vorstand_Ansehen = stand;
+    return {F + 10, T + 10, O + 10};
+}
+
+void Calc_Stimme(const Vereinswahl_Wertung& w, int s, int* ja, int* nein)
+{
+    int summe_ja = 0, summe_nein = 0;
+    for (int32_t r : {w.finanz, w.team, w.organisation}) {
+        int j = int(r) + Get_Zufall_Spiel(0, s) - s / 2;
+        while (j > 100) j -= 5;
+        while (j < 0) j += 5;
+        summe_ja += j;
+        summe_nein += 100 - j;
+    }
+    *ja = summe_ja / 3;
+    *nein = summe_nein / 3;
+    for (bool jetzt_ja = true; *ja + *nein < 100; jetzt_ja = !jetzt_ja) ++*(jetzt_ja ? ja : nein);
+}
+
+int Vereinswahl_Abstimmung(const Vereinswahl_Wertung& w)
+{
+    int letzter = 0;
+    for (int v = MITGLIEDER - 1; v >= 0; v--) {
+        int ja, nein;
+        Calc_Stimme(w, STREUUNG[v], &ja, &nein);
+        if (v == MITGLIEDER - 1) {
+            if (ja == 50) ja = Get_Zufall_Spiel(6, 7) == 6 ? 51 : 49;
+            letzter = ja;
+        }
+    }
+    return letzter;
+}
+
+int Handle_Vereinswahl()
+{
+    if (!(Spielmodus & SPIELMODUS_VEREIN)) return 51;
+    const int m = Manager_Aktuell;
+    if (m >= MANAGER_MENSCHEN) return 1;
+    if (Vereinswahl_Abstimmung(Calc_Vereinswahl_Wertung(m)) > 49) return 1;
+    // dismissed: he must take one of the offers
+    Init_Vereinswechsel(Angebots_Startwert);
+    // the offer page stays until he has taken an offer; a run without a
+    // screen answers the questions from the prepared answers
+    for (int versuch = 0; versuch < 100; versuch++)
+        if (Change_Verein()) break;
+    return 0;
+}
+
+int Generate_Vereins_Angebote(int32_t startwert)
+{
+    const int m = Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : 0;
+    const Manager_Satz& mg = Manager[m];
+    const int32_t gesichert = Zufall_Spiel_Zustand;
+    Zufall_Spiel_Zustand = int32_t(uint32_t(startwert) % 4000000u);
+
+    const int schwelle = Staerke(mg.Verein) + mg.Bonitaet / 10 + mg.Ansehen / 20 - 35;
+    Angebote_Anzahl = 0;
+    int kandidat = Get_Zufall_Spiel(80, 89);
+    for (int i = 0; i < 100 && Hat_Manager(kandidat); i++) kandidat = Get_Zufall_Spiel(80, 89);
+    for (int gewogen = 1;; gewogen++) {
+        int s = Staerke(kandidat) + Get_Zufall_Spiel(0, 10) + 5;
+        if (Get_Zufall_Spiel(0, 40) == 0 && mg.Bonitaet > 80)
+            s -= 10;
+        else if (Get_Zufall_Spiel(0, 10) == 0 && mg.Bonitaet > 90)
+            s -= 30;
+        Vereins_Angebot a{kandidat, 20000 * Get_Zufall_Spiel(0, 300) - 3000000, 0, 0};
+        if (a.konto > 100000) {
+            a.wertpapiere = 100000 * Get_Zufall_Spiel(0, 10);
+            a.aktien = 1000 * Get_Zufall_Spiel(0, 500);
+        }
+        if (uint16_t(schwelle) > uint16_t(s) || Angebote_Anzahl == 0) Vereins_Angebote[Angebote_Anzahl++] = a;
+        if (Angebote_Anzahl == ANGEBOTE_MAX || gewogen >= 10) break;
+        auto angeboten = [](int v) {
+            for (int i = 0; i < Angebote_Anzahl; i++)
+                if (Vereins_Angebote[i].verein == v) return true;
+            return false;
+        };
+        kandidat = Get_Zufall_Spiel(0, 89);
+        for (int i = 0; i < 100 && (angeboten(kandidat) || Hat_Manager(kandidat)); i++)
+            kandidat = Get_Zufall_Spiel(0, 89);
+        if (Get_Zufall_Spiel(0, 4) == 0) break;
+    }
+    Zufall_Spiel_Zustand = gesichert;
+    return Angebote_Anzahl;
+}
+
+void Init_Vereinswechsel(int32_t startwert)
+{
+    Generate_Vereins_Angebote(startwert);
+    Angebot_Gewaehlt = Angebote_Anzahl / 2;
+}
+
+int Change_Verein()
+{
+    const int m = Manager_Aktuell;
+    if (m >= MANAGER_MENSCHEN || Angebot_Gewaehlt < 0 || Angebot_Gewaehlt >= Angebote_Anzahl) return 0;
+    if (!Frage(m, "Wollen Sie wirklich den Verein wechseln", 0x304) ||
+        !Frage(m, "Haben Sie alle Konsequenzen bedacht?", 0x405) || !Frage(m, "Ganz ehrlich?", 0))
+        return 0;
+    const Vereins_Angebot& a = Vereins_Angebote[Angebot_Gewaehlt];
+    Manager_Satz& mg = Manager[m];
+    const int alt = mg.Verein, neu = a.verein;
+    if (alt < VEREINE_ANZAHL) Vereins_Flags[alt] &= uint8_t(~F_MENSCH);
+    Vereins_Flags[neu] |= F_MENSCH;
+    mg.Verein = uint16_t(neu);
+    mg.Liga = uint8_t(Get_Liga_Von_Verein(neu));
+    mg.Kontostand = a.konto;
+    std::memset(mg.Lagerbuchung, 0, sizeof mg.Lagerbuchung);
+    Make_Aufstellung(neu, AUFSTELLUNG_MENSCH);
+    mg.Vorstand_Vermoegen = Vermoegen(m);
+    mg.Vorstand_Ansehen = Liga_Status.Erster_Verein[Liga_Index(mg.Liga)] + 10;
+    return 1;
+}
+
+void Vereinswahl_Reset()
+{
+    std::memset(Vereins_Angebote, 0, sizeof Vereins_Angebote);
+    Angebote_Anzahl = 0;
+    Angebot_Gewaehlt = 0;
+}

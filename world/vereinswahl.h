@@ -1,0 +1,42 @@
+#pragma once
+// The board vote at the season start and the change of club: three ratings
+// of the manager's season, thirty board members voting on them, and after a
+// dismissal (or from the options) the offers of other clubs and the change.
+
+#include <cstdint>
+
+// The three ratings of the vote, each 10-110 after the rise.
+struct Vereinswahl_Wertung {
+    int32_t finanz, team, organisation;
+};
+// Works out the ratings of manager m and renews his board references.
+Vereinswahl_Wertung Calc_Vereinswahl_Wertung(int m);
+// One board member's overall vote on the ratings: yes and no, adding up to at
+// least 100. Spread 0 votes the ratings themselves.
+void Calc_Stimme(const Vereinswahl_Wertung& w, int streuung, int* ja, int* nein);
+// The vote of all thirty members; returns the last member's overall yes
+// (after the draw that settles a 50 : 50).
+int Vereinswahl_Abstimmung(const Vereinswahl_Wertung& w);
+
+// 1 when the current manager stays, 0 after a dismissal and change of club;
+// 51 in the national-team-only game.
+int Handle_Vereinswahl();
+
+constexpr int ANGEBOTE_MAX = 7;
+struct Vereins_Angebot {
+    int32_t verein, konto, wertpapiere, aktien;
+};
+extern Vereins_Angebot Vereins_Angebote[ANGEBOTE_MAX];
+extern int Angebote_Anzahl;
+extern int Angebot_Gewaehlt;
+// The offers to the current manager, drawn from the game generator seeded
+// with the start value, which stays the same for some weeks; the generator's
+// own state is kept. Returns the number of offers.
+int Generate_Vereins_Angebote(int32_t startwert);
+// Generates the offers and selects the middle one.
+void Init_Vereinswechsel(int32_t startwert);
+// Asks three times and carries out the change to the selected offer; 1 when
+// the club changed.
+int Change_Verein();
+
+void Vereinswahl_Reset();
