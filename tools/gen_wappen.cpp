@@ -15,21 +15,21 @@
 #include "tools/bild_schreiber.h"
 #include "tools/fahnen.h"
 #include "tools/generator.h"
-#include "tools/leinwand.h"
+#include "tools/malgrund.h"
 #include "ui/wappen.h"
 #include "world/welt_datei.h"
 #include "world/weltdaten.h"
 
 namespace {
 
-constexpr uint16_t KEY = Rgb(255, 0, 255);  // the transparent background of crests and flags
-constexpr uint16_t RAND = Rgb(24, 24, 32);
+constexpr uint16_t KEY = Farbe565(255, 0, 255);  // the transparent background of crests and flags
+constexpr uint16_t RAND = Farbe565(24, 24, 32);
 
 // The 16 kit colours of the world data's kit nibbles.
 constexpr uint16_t KIT[16] = {
-    Rgb(250, 250, 250), Rgb(24, 24, 24),  Rgb(210, 20, 30),  Rgb(130, 16, 32), Rgb(20, 70, 190),  Rgb(16, 30, 90),
-    Rgb(110, 170, 230), Rgb(20, 140, 60), Rgb(10, 80, 40),   Rgb(250, 210, 0), Rgb(245, 130, 20), Rgb(110, 40, 150),
-    Rgb(140, 140, 150), Rgb(120, 70, 30), Rgb(160, 30, 80),  Rgb(0, 130, 140),
+    Farbe565(250, 250, 250), Farbe565(24, 24, 24),  Farbe565(210, 20, 30),  Farbe565(130, 16, 32), Farbe565(20, 70, 190),  Farbe565(16, 30, 90),
+    Farbe565(110, 170, 230), Farbe565(20, 140, 60), Farbe565(10, 80, 40),   Farbe565(250, 210, 0), Farbe565(245, 130, 20), Farbe565(110, 40, 150),
+    Farbe565(140, 140, 150), Farbe565(120, 70, 30), Farbe565(160, 30, 80),  Farbe565(0, 130, 140),
 };
 
 struct Wappen_Farben {
@@ -46,9 +46,9 @@ bool Im_Schild(double x, double y)
 }
 
 // The crest of number n at s x s pixels.
-Leinwand Wappen_Malen(int n, int s, Wappen_Farben f)
+Malgrund Wappen_Malen(int n, int s, Wappen_Farben f)
 {
-    Leinwand l(s, s, KEY);
+    Malgrund l(s, s, KEY);
     const int muster = n % 7, zeichen = (n / 7) % 6;
     const double k = s;
     l.Fuellen(
@@ -115,9 +115,9 @@ Wappen_Farben Farben_Von(int n, const Welt_Datei* welt)
 }
 
 // Nearest-neighbour squeeze of a canvas to w x h.
-Leinwand Gestaucht(const Leinwand& q, int w, int h)
+Malgrund Gestaucht(const Malgrund& q, int w, int h)
 {
-    Leinwand z(w, h, KEY);
+    Malgrund z(w, h, KEY);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) z.Set(x, y, q.Get(x * q.Br() / w, y * q.Ho() / h));
     return z;
@@ -127,7 +127,7 @@ Leinwand Gestaucht(const Leinwand& q, int w, int h)
 struct Bildpaar {
     Bild* p16 = nullptr;
     Bild* p15 = nullptr;
-    explicit Bildpaar(const Leinwand& l)
+    explicit Bildpaar(const Malgrund& l)
     {
         p16 = l.Als_Bild();
         p15 = p16 ? Alloc_Bild(l.Br(), l.Ho(), 15) : nullptr;
@@ -141,7 +141,7 @@ struct Bildpaar {
     bool ok() const { return p16 && p15; }
 };
 
-bool Schreibe_Paar(const Gen_Kontext& k, const std::string& rel, const Leinwand& l)
+bool Schreibe_Paar(const Gen_Kontext& k, const std::string& rel, const Malgrund& l)
 {
     Bildpaar b(l);
     return b.ok() && Gen_Schreibe(k, rel, All_Datei(b.p16, b.p15, nullptr, All_Form::GEPACKT));
@@ -169,12 +169,12 @@ bool Gen_Wappen(const Gen_Kontext& k)
     }
     const bool welt_da = !bytes.empty() && Read_Welt_Datei(bytes, &welt) == Welt_Status::OK;
 
-    Leinwand icons(WAPPEN_ICON_SHEET_BR, WAPPEN_ICON_SHEET_HO, KEY);
+    Malgrund icons(WAPPEN_ICON_SHEET_BR, WAPPEN_ICON_SHEET_HO, KEY);
     std::vector<uint8_t> cache;
     for (int n = 0; n < WAPPEN_ANZAHL; n++) {
         const Wappen_Farben farben = Farben_Von(n, welt_da ? &welt : nullptr);
-        const Leinwand voll = Wappen_Malen(n, WAPPEN_SEITE, farben);
-        Leinwand strip(WAPPEN_SEITE * WAPPEN_FRAMES, WAPPEN_SEITE, KEY);
+        const Malgrund voll = Wappen_Malen(n, WAPPEN_SEITE, farben);
+        Malgrund strip(WAPPEN_SEITE * WAPPEN_FRAMES, WAPPEN_SEITE, KEY);
         for (int i = 0; i < WAPPEN_FRAMES; i++) {
             const int w = Wappen_Frame_Breite(i);
             strip.Einsetzen(Gestaucht(voll, w, WAPPEN_SEITE), WAPPEN_SEITE * i + WAPPEN_SEITE / 2 - w / 2, 0);
@@ -214,7 +214,7 @@ bool Gen_Fahnen(const Gen_Kontext& k)
     constexpr double FX = 3, FY = 6, FW = 54, FH = 36;
     for (int nummer = 0; nummer <= FAHNEN_ANZAHL; nummer++) {
         const int land = nummer == 0 ? 0 : nummer - 1;
-        Leinwand l(FAHNE_BR * FAHNE_FRAMES, FAHNE_HO, KEY);
+        Malgrund l(FAHNE_BR * FAHNE_FRAMES, FAHNE_HO, KEY);
         for (int fr = 0; fr < FAHNE_FRAMES; fr++)
             for (int y = 0; y < FAHNE_HO; y++)
                 for (int x = 0; x < FAHNE_BR; x++) {
@@ -231,12 +231,12 @@ bool Gen_Fahnen(const Gen_Kontext& k)
         Fahne_Name(name, nummer);
         if (!Schreibe_Paar(k, std::string("wappen/") + name, l)) return false;
     }
-    Leinwand mini(FAHNE_MINI_BR * FAHNEN_ANZAHL, FAHNE_MINI_HO, 0);
+    Malgrund mini(FAHNE_MINI_BR * FAHNEN_ANZAHL, FAHNE_MINI_HO, 0);
     for (int land = 0; land < FAHNEN_ANZAHL; land++)
         for (int y = 0; y < FAHNE_MINI_HO; y++)
             for (int x = 0; x < FAHNE_MINI_BR; x++) {
                 const bool rand = x == 0 || y == 0 || x == FAHNE_MINI_BR - 1 || y == FAHNE_MINI_HO - 1;
-                const uint16_t c = rand ? Rgb(60, 60, 60)
+                const uint16_t c = rand ? Farbe565(60, 60, 60)
                                         : Fahne_Farbe(land, (x - 0.5) / (FAHNE_MINI_BR - 2), (y - 0.5) / (FAHNE_MINI_HO - 2));
                 mini.Set(land * FAHNE_MINI_BR + x, y, c);
             }
@@ -250,10 +250,10 @@ bool Gen_Fahnen(const Gen_Kontext& k)
 
 // Five gestures of a coach's hand: thumb up, thumb down, open palm, pointing,
 // a clenched fist.
-Leinwand Hand_Malen(int n)
+Malgrund Hand_Malen(int n)
 {
-    constexpr uint16_t HAUT = Rgb(232, 184, 140), SCHATTEN = Rgb(190, 140, 100), AERMEL = Rgb(30, 60, 130);
-    Leinwand l(HAND_BR, HAND_HO, 0);
+    constexpr uint16_t HAUT = Farbe565(232, 184, 140), SCHATTEN = Farbe565(190, 140, 100), AERMEL = Farbe565(30, 60, 130);
+    Malgrund l(HAND_BR, HAND_HO, 0);
     const bool unten = n == 1;
     auto Y = [&](double y) { return unten ? HAND_HO - y : y; };
     l.Rechteck(20, unten ? 0 : 44, 22, 10, AERMEL);  // the cuff
@@ -278,7 +278,7 @@ bool Gen_Haende(const Gen_Kontext& k)
 {
     std::vector<uint8_t> bytes;
     for (int n = 0; n < HAND_ANZAHL; n++) {
-        const Leinwand l = Hand_Malen(n);
+        const Malgrund l = Hand_Malen(n);
         for (uint16_t px : l.Pixel()) {
             bytes.push_back(static_cast<uint8_t>(px));
             bytes.push_back(static_cast<uint8_t>(px >> 8));

@@ -1,67 +1,84 @@
 #pragma once
-// A small RGB565 canvas for the picture generators: filled shapes with
-// coordinates in pixels (doubles, sampled at pixel centres), and the step to a
-// game picture.
+// The drawing surface of the picture generators: an RGB565 canvas with the few
+// shapes our pictures are made of (gradients, rounded panels, discs, rings,
+// thick lines) and words set in DejaVu through FreeType, smoothed into the
+// background. Everything is integer arithmetic or rounded the same way on
+// every machine, so the same recipe gives the same bytes.
 
 #include <cstdint>
-#include <functional>
-#include <utility>
+#include <string>
 #include <vector>
 
 struct Bild;
 
+// An RGB565 colour from 8-bit red, green and blue.
 constexpr uint16_t Rgb(int r, int g, int b)
 {
     return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
+// Mixes b into a at level 0..255 (255 gives b).
+uint16_t Farbe_Mischen(uint16_t a, uint16_t b, int stufe);
 
-class Leinwand {
-public:
-    Leinwand(int br, int ho, uint16_t grund = 0) : br_(br), ho_(ho), px_(static_cast<size_t>(br * ho), grund) {}
-    int Br() const { return br_; }
-    int Ho() const { return ho_; }
-    uint16_t Get(int x, int y) const { return Innen(x, y) ? px_[static_cast<size_t>(y * br_ + x)] : 0; }
-    void Set(int x, int y, uint16_t c)
+enum class Schrift { NORMAL, FETT, SERIF_FETT };
+enum class Ausrichtung { LINKS, MITTE, RECHTS };
+
+struct Leinwand {
+    int br = 0, ho = 0;
+    std::vector<uint16_t> px;
+    // Hard edges: no smoothing into the background. For pieces drawn on a
+    // key colour, whose rim must not take on the key's hue.
+    bool hart = false;
+
+    Leinwand(int b, int h, uint16_t grund = 0);
+    bool innen(int x, int y) const { return x >= 0 && y >= 0 && x < br && y < ho; }
+    uint16_t get(int x, int y) const { return innen(x, y) ? px[static_cast<size_t>(y * br + x)] : 0; }
+    void set(int x, int y, uint16_t c)
     {
-        if (Innen(x, y)) px_[static_cast<size_t>(y * br_ + x)] = c;
+        if (innen(x, y)) px[static_cast<size_t>(y * br + x)] = c;
     }
-    bool Innen(int x, int y) const { return x >= 0 && y >= 0 && x < br_ && y < ho_; }
-    // Every pixel whose centre (x + 0.5, y + 0.5) the test accepts.
-    void Fuellen(const std::function<bool(double, double)>& innen, uint16_t c);
-    void Rechteck(double x, double y, double w, double h, uint16_t c);
-    void Ellipse(double cx, double cy, double rx, double ry, uint16_t c);
-    void Polygon(const std::vector<std::pair<double, double>>& ecken, uint16_t c);
-    // A five-pointed star of outer radius r.
-    void Stern(double cx, double cy, double r, uint16_t c);
-    // A line of the given width.
-    void Linie(double x1, double y1, double x2, double y2, double breite, uint16_t c);
-    // Pixels of colour `innen` next to one of another colour become `rand`.
-    void Umranden(uint16_t innen_farbe, uint16_t rand, uint16_t grund);
-    // The picture copied in at (x, y).
-    void Einsetzen(const Leinwand& l, int x, int y);
-    // A new 16-bit game picture (null when memory runs out).
-    Bild* Als_Bild() const;
-    const std::vector<uint16_t>& Pixel() const { return px_; }
+    // The level of a rim pixel covered to level d (hard edges: all or nothing).
+    int rand_stufe(int d) const { return hart ? (d >= 128 ? 255 : 0) : d; }
+    // Lays c over the pixel at level 0..255.
+    void mischen(int x, int y, uint16_t c, int stufe);
 
-private:
-    int br_, ho_;
-    std::vector<uint16_t> px_;
+    void rechteck(int x, int y, int w, int h, uint16_t c);
+    // Top colour to bottom colour (senkrecht) or left to right.
+    void verlauf(int x, int y, int w, int h, uint16_t von, uint16_t bis, bool senkrecht = true);
+    // A panel with rounded corners of radius r, smoothed at its rim.
+    void abgerundet(int x, int y, int w, int h, int r, uint16_t c);
+    // A disc (or ellipse with rx != ry) centred on (cx, cy) in half pixels:
+    // centre (2 cx) / 2. Smoothed at its rim.
+    void ellipse(double cx, double cy, double rx, double ry, uint16_t c, int stufe = 255);
+    void scheibe(double cx, double cy, double r, uint16_t c) { ellipse(cx, cy, r, r, c); }
+    // The band between radius r1 and r2.
+    void ring(double cx, double cy, double r1, double r2, uint16_t c);
+    // A line of the given thickness with round ends, smoothed.
+    void linie(double x0, double y0, double x1, double y1, double dicke, uint16_t c, int stufe = 255);
+    // A filled convex or concave polygon (even-odd), not smoothed.
+    void polygon(const std::vector<std::pair<double, double>>& ecken, uint16_t c, int stufe = 255);
+    // Darkens (stufe < 0) or lightens the rectangle by |stufe| / 255.
+    void abdunkeln(int x, int y, int w, int h, int stufe);
+    // A bevel: light top and left edges, dark bottom and right, d pixels wide.
+    void kante(int x, int y, int w, int h, int d, bool erhaben);
+    // Copies a rectangle of another canvas; pixels equal to `schluessel` are
+    // left out when `mit_schluessel`.
+    void kopieren(const Leinwand& q, int qx, int qy, int w, int h, int zx, int zy, bool mit_schluessel = false,
+                  uint16_t schluessel = 0);
+
+    // A UTF-8 text with its baseline at y; returns its advance width. Without
+    // FreeType nothing is drawn and the width is 0.
+    int text(int x, int y, const std::string& utf8, int pixel, uint16_t c, Schrift s = Schrift::NORMAL,
+             Ausrichtung a = Ausrichtung::LINKS);
+    // The text with a soft shadow (dx, dy) behind it.
+    int text_schatten(int x, int y, const std::string& utf8, int pixel, uint16_t c, uint16_t schatten, int dx,
+                      int dy, Schrift s = Schrift::NORMAL, Ausrichtung a = Ausrichtung::LINKS);
 };
 
-// A fixed palette for 8-bit chunks and PCX files: a 6 x 7 x 6 colour cube and a
-// grey ramp (6-bit values, 768 bytes).
-const uint8_t* Generator_Palette();
-// Deterministic pseudo-random numbers for the art.
-class Kunst_Zufall {
-public:
-    explicit Kunst_Zufall(uint32_t saat) : s_(saat * 2654435761u + 1u) {}
-    uint32_t Next()
-    {
-        s_ = s_ * 1664525u + 1013904223u;
-        return s_ >> 8;
-    }
-    int Bereich(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
+// The advance width a text would take.
+int Text_Breite(const std::string& utf8, int pixel, Schrift s = Schrift::NORMAL);
 
-private:
-    uint32_t s_;
-};
+// The canvas as a new 16-bit picture; null when memory runs out.
+Bild* Leinwand_Bild(const Leinwand& l);
+// A ".all" file of the canvas in all three depths (packed), the 8-bit chunk
+// through a fixed colour cube.
+std::vector<uint8_t> Leinwand_All(const Leinwand& l);
