@@ -51,7 +51,7 @@ bool Screen_Offen() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pi
 // Polls until no mouse button is down.
 void Loslassen()
 {
-    while (!Auto_Klick && Get_Maus_Buttons() != 0) {
+    while (Get_Maus_Buttons() != 0) {
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/office/kalender.h"
 
+#include "system/eingabe.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -176,7 +177,9 @@ TEST_F(Kalender_Test, ACampAbroadOfTwoDaysIsRefusedAndOfThreeBooked)
         Zeigen(f.letzter);
         for (int d = 40; d <= f.letzter; d++) EXPECT_EQ(Zelle(d), KALENDER_FARBE_LAUF) << d;
         EXPECT_EQ(Zelle(f.letzter + 1), KALENDER_FARBE[KARTE_FREI]);
+        Auto_Klick = 1;  // the box that answers is clicked away at once
         Klick_Auf(f.letzter);
+        Auto_Klick = 0;
         const std::vector<Requester_Aufruf>& boxen = Requester_Aufrufe();
         ASSERT_EQ(boxen.size(), 1u);
         if (f.gebucht) {
