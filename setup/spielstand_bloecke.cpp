@@ -230,7 +230,7 @@ bool Kredit_Lesen(Byte_Leser& r)
         for (Kredit& k : zeile)
             for (int32_t* v : {&k.Betrag, &k.Summe, &k.Rate, &k.Laufzeit, &k.Bezahlt, &k.Getilgt}) *v = r.i32();
     if (!r.ok()) return false;
-    std::copy(&neu[0][0], &neu[0][0] + 20, &Kredit_Matrix[0][0]);
+    for (int i = 0; i < 4; i++) std::copy(std::begin(neu[i]), std::end(neu[i]), std::begin(Kredit_Matrix[i]));
     return true;
 }
 
