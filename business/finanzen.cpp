@@ -1,10 +1,11 @@
 #include "business/finanzen.h"
 
+#include "business/kredit.h"
 #include "world/manager.h"
 
 #include <algorithm>
 
-int32_t Calc_Finanz_Summe(int maske, int, int)
+int32_t Calc_Finanz_Summe(int maske, int, int geldgeber)
 {
     if (Manager_Aktuell >= MANAGER_SLOTS) return 0;
     const Manager_Satz& m = Manager[Manager_Aktuell];
@@ -12,6 +13,11 @@ int32_t Calc_Finanz_Summe(int maske, int, int)
     if (maske & FINANZ_KONTO) summe += uint32_t(m.Kontostand);
     if (maske & FINANZ_SPARBUCH) summe += uint32_t(m.Sparbuch);
     if (maske & FINANZ_KREDITLINIE) summe += uint32_t(m.Kreditlinie);
+    if ((maske & FINANZ_KREDITE) && Manager_Aktuell < MANAGER_MENSCHEN)
+        for (int g = 0; g < 5; g++) {
+            const Kredit& k = Kredit_Matrix[Manager_Aktuell][g];
+            if ((geldgeber & (1 << g)) && k.Rate != 0) summe -= uint32_t(k.Summe) - uint32_t(k.Getilgt);
+        }
     return int32_t(summe);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Sums over a manager's money items.
 //
-// Least form: the balance, the savings and the credit line; the club business
-// adds property, shares, loans and fixed deposits.
+// Least form: the balance, the savings, the credit line and the loans still to
+// repay; the club business adds property, shares and fixed deposits.
 
 #include <cstdint>
 
@@ -17,7 +17,8 @@ enum : int {
     FINANZ_FESTGELD = 0x80,
 };
 // The sum of the current manager's money items chosen by the mask (32-bit,
-// wrapping as the game's sum does).
+// wrapping as the game's sum does); loans count for the lenders of the bit
+// mask (bit 0 the bank, bits 1-4 managers 0-3).
 int32_t Calc_Finanz_Summe(int maske, int flag, int geldgeber);
 
 struct Manager_Satz;

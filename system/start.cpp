@@ -20,18 +20,22 @@
 #include "platform/host/cp437.h"
 #include "platform/host/host.h"
 #include "scene3d/torszenen_archiv.h"
+#include "screens/office/desktop.h"
 #include "setup/spielstand.h"
 #include "system/all_datei.h"
 #include "system/cache.h"
 #include "system/dos.h"
+#include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
 #include "ui/fbutton.h"
 #include "ui/ftasten.h"
+#include "ui/paletten_puffer.h"
 #include "ui/s_buttons.h"
 #include "ui/textbutton.h"
 #include "ui/warnlampen.h"
+#include "world/spielzeit.h"
 #include "world/start_stub.h"
 
 Start_Schalter Start_Flags;
@@ -163,8 +167,26 @@ void Schritt_CD()
 }
 void Schritt_DataLoad() { DataLoad(); }
 void Schritt_Preload() { Mem_Liste_Add(nullptr, nullptr, 0); }
+void Schritt_Rahmen()
+{
+    Load_Rahmen_Ecken();
+    std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
+}
 void Schritt_FTasten_Datei() { Load_FTasten_Datei(0, FTasten); }
-void Schritt_FTasten_Zeichnen() { Draw_FTasten(Global_Rasen_Bild, FTasten); }
+void Schritt_Design()
+{
+    Load_Design(Make_Path("test.hpt", DIR_SAVE));
+    Init_S_Buttons();
+}
+void Schritt_Global_Rasen()
+{
+    Global_Rasen_Bild = Load_All(Make_Path(Hintergrund_Name, DIR_GRAFIK), Paletten_Puffer, Screen_Bild.Map->Tiefe, 1);
+    Draw_Warnlampen(Warnlampen_An);
+}
+void Schritt_FTasten_Zeichnen()
+{
+    if (Global_Rasen_Bild) Draw_FTasten(Global_Rasen_Bild, FTasten);
+}
 void Schritt_Arbeits_Bild()
 {
     if (!Arbeits_Bild) Arbeits_Bild = Alloc_Bild(640, 480, Screen_Bild.Map->Tiefe);
@@ -173,23 +195,23 @@ void Schritt_Arbeits_Bild()
 const Lade_Schritt LADE_SCHRITTE[22] = {
     {nullptr, Uhr_Pointer},              // 1: the busy pointer
     {nullptr, Schritt_CD},               // 2: CD audio track 2 at install level 2
-    {nullptr, nullptr},                  // 3: the title picture
+    {nullptr, Show_Titelbild},           // 3: the title picture
     {"DataLoad", Schritt_DataLoad},      // 4: texts and world data
     {"Tr_Art_Rein", nullptr},            // 5: character-trait icons
     {"Load Table", Schritt_Preload},             // 6: the preload table of the image cache
     {nullptr, Uhr_Pointer},              // 7: the busy pointer again
-    {"Fussball buttons", Load_FButtons},  // 8
-    {"F Tasten", Load_FTasten},          // 9
-    {"Normal Buttons", Load_TextButtons},  // 10
-    {"Kleine Fahnen", nullptr},          // 11
-    {"Transparent Rahmen", Load_Rahmen_Ecken},  // 12: frame corners, then the background name
-    {"Symbole", Load_Symbole},           // 13
-    {nullptr, Schritt_FTasten_Datei},     // 14: F-key slots of manager 0
-    {"Wappen Symbole", nullptr},         // 15
-    {nullptr, Init_S_Buttons},            // 16: desktop design and button states
+    {"Fussball buttons", Load_FButtons},  // 8: icon buttons
+    {"F Tasten", Load_FTasten},          // 9: the F-key bar's pictures
+    {"Normal Buttons", Load_TextButtons},  // 10: text buttons
+    {"Kleine Fahnen", nullptr},          // 11: the mini-flag strip
+    {"Transparent Rahmen", Schritt_Rahmen},  // 12: frame corners, then the background name
+    {"Symbole", Load_Symbole},           // 13: warning lamps and status icons
+    {nullptr, Schritt_FTasten_Datei},    // 14: F-key slots of manager 0
+    {"Wappen Symbole", nullptr},         // 15: crest icons
+    {nullptr, Schritt_Design},           // 16: desktop design and button states
     {nullptr, nullptr},                  // 17: nothing
     {nullptr, nullptr},                  // 18: nothing
-    {"Global Rasen", nullptr},           // 19: main-menu background and lamps
+    {"Global Rasen", Schritt_Global_Rasen},  // 19: main-menu background and lamps
     {nullptr, Schritt_FTasten_Zeichnen},  // 20: F-key bar onto the background
     {" Rasen", Schritt_Arbeits_Bild},    // 21: the work picture
     {nullptr, Std_Pointer},              // 22: the standard pointer
@@ -203,12 +225,47 @@ void Lade_Schritte()
         Debug_Zeile(label, 1, Farb_Tabelle[FARBE_START_SCHRITT]);
         const Lade_Schritt& s = LADE_SCHRITTE[n - 1];
         if (s.protokoll) Protokoll(s.protokoll);
-        if (n == 12) std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
         if (s.arbeit) s.arbeit();
     }
 }
 
 bool ende_laeuft = false;
+
+// A left click where the pointer stands, for unattended runs.
+void Auto_Klick_Tick(void*)
+{
+    Host_Event e;
+    e.art = HOST_EV_MOUSE_BUTTON;
+    e.x = Get_Maus_X();
+    e.y = Get_Maus_Y();
+    e.buttons = 1;
+    Host_Push_Event(e);
+    e.buttons = 0;
+    Host_Push_Event(e);
+}
+
+// The machine under the program: a window (shown once a screen mode opens)
+// with the wall clock. ELFMARK_HOST=memory runs it in memory instead, its
+// clock moving on 1 ms at every poll point; ELFMARK_AUTOKLICK=n clicks the
+// left button every n milliseconds (CI and other unattended runs). Without a
+// display the memory host keeps the text-mode part of start-up going and the
+// graphics start ends the program. Returns whether there is a graphics card.
+bool Maschine_Starten()
+{
+    const char* host = std::getenv("ELFMARK_HOST");
+    bool speicher = host && std::strcmp(host, "memory") == 0;
+    bool karte = true;
+    if (speicher || !Host_Open(HOST_WINDOW)) {
+        Host_Open(HOST_MEMORY);
+        Host_Set_Auto_Advance_Us(1000);
+        karte = speicher;
+    }
+    if (const char* klick = std::getenv("ELFMARK_AUTOKLICK")) {
+        long ms = std::strtol(klick, nullptr, 10);
+        if (ms > 0 && ms <= 3600000) Host_Timer_Add(static_cast<uint32_t>(ms * 1000), Auto_Klick_Tick, nullptr);
+    }
+    return karte;
+}
 
 }  // namespace
 
@@ -315,26 +372,69 @@ void Free_Pointer_Set()
     KrzPointer = Free_Pointer(KrzPointer);
 }
 
+namespace {
+
+uint16_t Pixel16(const Bild* b, int x, int y)
+{
+    const uint8_t* p = b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes + 2 * x;
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+// Fills one team colour set from its picture: colour i is the pixel at x 31,
+// row i. A picture that is missing or smaller leaves the set as it is.
+void Trikot_Satz(const char* datei, int erster, const char* spur)
+{
+    Bild* b = Load_All(Make_Path(datei, DIR_GRAFIK), nullptr, 16, 1);
+    if (b && b->Map->Tiefe == 16 && b->Map->Br == 32 && b->Map->Ho >= 16) {
+        for (int i = 0; i < 16; i++) {
+            Farb_Tabelle[erster + i] = Pixel16(b, 31, i);
+            char zeile[24];
+            std::snprintf(zeile, sizeof zeile, "%s %d", spur, int(Farb_Tabelle[erster + i]));
+            Debug_Zeile(zeile, 1, Farb_Tabelle[FARBE_TRACE_ROT]);
+        }
+    }
+    Free_Bild(b);
+}
+
+}  // namespace
+
 void Load_Farben()
 {
-    // The interface colours: these defaults stand when "colozel.all" cannot
-    // be read; 34 and 40 are fixed.
-    Farb_Tabelle[32] = 0x0673;
+    // The interface colours come from the row of "colozel.all"; these
+    // defaults stand when it cannot be read. 34 and 40 are fixed.
+    struct Eintrag {
+        int nummer, x;
+        int32_t vorgabe;  // -1: none, the entry keeps its value
+    } const EINTRAEGE[] = {
+        {32, 9, 0x0673},  {33, 1, -1},      {35, 9, -1},      {36, 13, 0xDAF0}, {37, 2, -1},
+        {38, 11, 0xFCB9}, {39, 12, 0xD000}, {41, 8, 0xFEFF},  {42, 10, 0xAEFF}, {43, 14, 0xFEE0},
+    };
+    Bild* zeile = Load_All_Cut(Make_Path("colozel.all", DIR_GRAFIK), nullptr, 16, 0, 0, 32, 1);
+    bool gelesen = zeile && zeile->Map->Tiefe == 16 && zeile->Map->Br >= 32 && zeile->Map->Ho >= 1;
+    for (const Eintrag& e : EINTRAEGE) {
+        if (gelesen)
+            Farb_Tabelle[e.nummer] = Pixel16(zeile, e.x, 0);
+        else if (e.vorgabe >= 0)
+            Farb_Tabelle[e.nummer] = e.vorgabe;
+    }
     Farb_Tabelle[34] = 0x5F5F;
-    Farb_Tabelle[36] = 0xDAF0;
-    Farb_Tabelle[38] = 0xFCB9;
-    Farb_Tabelle[39] = 0xD000;
     Farb_Tabelle[40] = 0xD666;
-    Farb_Tabelle[41] = 0xFEFF;
-    Farb_Tabelle[42] = 0xAEFF;
-    Farb_Tabelle[43] = 0xFEE0;
+    Free_Bild(zeile);
     Load_Trikotfarben();
 }
 
 void Load_Trikotfarben()
 {
-    // The team colour pictures are read with the picture loader; a set whose
-    // file cannot be read stays as it is.
+    Trikot_Satz("tricol1a.all", FARBE_TEAM_A, "T1");
+    Trikot_Satz("tricol1b.all", FARBE_TEAM_B, "T2");
+}
+
+void Show_Titelbild()
+{
+    Fill_Rect(&Screen_Bild, 0, 0, Screen_Breite, Screen_Hoehe, 0);
+    Bild* titel = Load_All(Make_Path("start.all", DIR_GRAFIK), Paletten_Puffer, Screen_Bild.Map->Tiefe, 1);
+    if (titel) Blit_Bild(titel, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    Free_Bild(titel);
 }
 
 void Test_File_Handles()
@@ -399,12 +499,20 @@ int Change_Screen_Mode(int modus)
     if (ende_laeuft) Ende_Sofort(code);
     ende_laeuft = true;
     // The end picture with the play time and its click need a screen and a
-    // mouse; the early exits of start-up have neither. (The end picture joins
-    // with the play-time clock.)
+    // mouse; the early exits of start-up have neither and go straight on.
+    if (Grafik_An && Maus_Zustand.Treiber) Show_Spielzeit();
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
-    // the interface pictures are freed here with their loaders
+    // the interface pictures (character icons and crest icons join with
+    // their loaders)
+    Free_FButtons();
+    Free_FTasten();
+    Free_TextButtons();
+    // a release without a load would be taken for a damaged counter
+    if (Symbole.zaehler[0]) Free_Symbole();
     Free_Rahmen_Ecken();
+    // The pointer's timer is the pointer's own (a host timer), so the sound
+    // shut-down leaves it and Maus_Close releases it once.
     Close_Sound();
     Maus_Close();
     if (Grafik_An) Screen_Close();
@@ -423,11 +531,7 @@ int Change_Screen_Mode(int modus)
 
 [[noreturn]] void Elfmark_Main(int argc, char** argv)
 {
-    // The machine: a window (shown once a screen mode opens) and the wall
-    // clock; without a display the memory host keeps the text-mode part of
-    // start-up going and the graphics start ends the program.
-    bool fenster = Host_Open(HOST_WINDOW);
-    if (!fenster) Host_Open(HOST_MEMORY);
+    bool grafikkarte = Maschine_Starten();
     Dos_Open(nullptr);
     Install_Break_Handler();
     Reserve_DOS_Speicher_32K();
@@ -462,8 +566,7 @@ int Change_Screen_Mode(int modus)
                    Make_Path("intro.mov", DIR_MOVIE));
     Start_Sound(1);
 
-    // without a window there is no graphics card to speak of
-    if (!fenster) Programm_Ende("Keine VESA Modes...\n", 1);
+    if (!grafikkarte) Programm_Ende("Keine VESA Modes...\n", 1);
     Grafik_Starten();
     if (!Maus_Open()) Programm_Ende("Maus Fehler\n", 1);
     Spielzustand.Farbtiefe = Screen_Bild.Map->Tiefe;
@@ -480,6 +583,7 @@ int Change_Screen_Mode(int modus)
 
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
+    Free_Rahmen_Ecken();  // the mini-flag strip joins here with its loader
     Save_Allfcut();
     Set_Drive(Start_Verzeichnis_Zurueck[0] - 64);
     Set_Dir(Start_Verzeichnis_Zurueck);

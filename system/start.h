@@ -93,6 +93,9 @@ void Free_Pointer_Set();
 void Load_Farben();
 void Load_Trikotfarben();
 
+// Clears the screen and shows the title picture "start.all" on it.
+void Show_Titelbild();
+
 // Opens the program file twenty times at once and closes them again (a check
 // of the DOS file handles that ignores every failure).
 void Test_File_Handles();

@@ -1,11 +1,16 @@
-// elfgen DATA_DIR GAME_DIR: lays out the game directory from the sources.
+// elfgen DATA_DIR GAME_DIR [NAME...]: lays out the game directory from the
+// sources; with names, only those generators run (the determinism test).
+// elfgen --stuecke: lists the pieces of the sheet registry, one a line
+// ("file x y w h"), for the data checker.
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
+#include "tools/boegen.h"
 #include "tools/generator.h"
 
 namespace fs = std::filesystem;
@@ -58,8 +63,12 @@ bool Gen_Lese_Quelle(const Gen_Kontext& k, const std::string& rel, std::string& 
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: elfgen DATA_DIR GAME_DIR\n");
+    if (argc == 2 && std::string(argv[1]) == "--stuecke") {
+        for (const Bogen_Stueck& s : Bogen_Stuecke()) std::printf("%s %d %d %d %d\n", s.datei, s.x, s.y, s.w, s.h);
+        return 0;
+    }
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: elfgen DATA_DIR GAME_DIR [NAME...]\n");
         return 2;
     }
     Gen_Kontext k{argv[1], argv[2]};
@@ -69,6 +78,9 @@ int main(int argc, char** argv)
     std::error_code ec;
     fs::create_directories(k.spiel, ec);
     for (const Gen_Eintrag& g : liste) {
+        bool gewaehlt = argc == 3;
+        for (int i = 3; i < argc; i++) gewaehlt = gewaehlt || std::string(argv[i]) == g.name;
+        if (!gewaehlt) continue;
         if (!g.fn(k)) {
             std::fprintf(stderr, "elfgen: generator %s failed\n", g.name);
             return 1;

@@ -1,6 +1,7 @@
 // The skeleton of the game directory: elfm.cfg with install level "3" (every
 // data directory below the game directory, which is also the data root
-// C:\ELFM) and every numbered data directory of the table.
+// C:\ELFM), every numbered data directory of the table and "save\spiel20",
+// the save slot of the running game.
 
 #include <string>
 
@@ -14,7 +15,9 @@ bool Gen_Verzeichnisse(const Gen_Kontext& k)
     if (!Gen_Schreibe_Text(k, "elfm.cfg", "3")) return false;
     for (const Pfad_Art& a : Pfad_Arten)
         if (a.name[0] && !Gen_Verzeichnis(k, a.name)) return false;
-    return true;
+    // slot 20 holds the running game (its goal-scene stores are cleared at
+    // every start)
+    return Gen_Verzeichnis(k, "save/spiel20");
 }
 
 }  // namespace

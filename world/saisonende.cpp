@@ -1,10 +1,12 @@
 #include "world/saisonende.h"
 
 #include "business/finanzen.h"
+#include "business/stadion.h"
 #include "match/ergebnis.h"
 #include "match/karten.h"
 #include "match/spieltag.h"
 #include "screens/office/liga_tabelle.h"
+#include "ui/requester.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/news.h"
@@ -18,6 +20,7 @@
 #include "world/zufall.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -157,6 +160,21 @@ void Neue_Saison_Manager(int m)
     mg.Kontostand_Saisonstart = mg.Kontostand;
 }
 
+// In a new league the season-ticket price is compared with the league's
+// average; more than 10 % off, the manager may take the average.
+void Frage_Dauerkartenpreis(int m)
+{
+    const int v = Manager[m].Verein, liga = Manager[m].Liga;
+    if (v >= STADION_ANZAHL || liga >= DEUTSCHE_LIGEN) return;
+    int32_t summe = 0;
+    for (int c = Erster(liga); c < Erster(liga) + Teams(liga); c++) summe += Dauerkarten_Preis[c];
+    const int32_t schnitt = summe / Teams(liga);
+    if (std::abs(Dauerkarten_Preis[v] - schnitt) * 10 <= schnitt) return;
+    if (Show_Anfrage(m, "Ihr Dauerkartenpreis entspricht nicht dem Ligadurchschnitt. Wollen Sie ihn anpassen ?", 0) ==
+        1)
+        Dauerkarten_Preis[v] = uint16_t(schnitt);
+}
+
 }  // namespace
 
 void Show_Teilnehmer(int, int, const uint16_t*, int) {}
@@ -276,6 +294,7 @@ void Handle_Saisonende()
     for (int m = 0; m < MANAGER_MENSCHEN; m++) {
         Manager[m].Liga = uint8_t(Get_Liga_Von_Verein(Manager[m].Verein));
         Manager[m].Liga_Vorjahr = liga_alt[m];
+        if (m < Manager_Anzahl && Manager[m].Liga != liga_alt[m]) Frage_Dauerkartenpreis(m);
     }
 }
 

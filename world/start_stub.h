@@ -1,10 +1,8 @@
 #pragma once
-// The world model's start-up entries: the new game (DataInit) and the season
-// loop (Go) come from their own modules; the play-time clock is still a
-// least form here.
+// The world model's start-up entries: the new game (DataInit), the season
+// loop (Go) and the play-time clock come from their own modules.
 
 #include "world/dataload.h"
 #include "world/neues_spiel.h"
 #include "world/saison.h"
-// Starts the play-time clock and seeds the library random generator.
-void Init_Spielzeit();
+#include "world/spielzeit.h"

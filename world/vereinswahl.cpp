@@ -1,6 +1,8 @@
 #include "world/vereinswahl.h"
 
 #include "business/finanzen.h"
+#include "business/immobilien.h"
+#include "business/kredit.h"
 #include "ui/requester.h"
 #include "world/auslosung.h"
 #include "world/lookup.h"
@@ -180,6 +182,11 @@ int Change_Verein()
     mg.Liga = uint8_t(Get_Liga_Von_Verein(neu));
     mg.Kontostand = a.konto;
     std::memset(mg.Lagerbuchung, 0, sizeof mg.Lagerbuchung);
+    // his property goes back to the market, and the bank loan stays with the old club
+    for (auto& reihe : Immobilien_Tabelle)
+        for (uint8_t& besitzer : reihe)
+            if (besitzer == m + 1) besitzer = 0;
+    Kredit_Matrix[m][0] = Kredit{};
     Make_Aufstellung(neu, AUFSTELLUNG_MENSCH);
     mg.Vorstand_Vermoegen = Vermoegen(m);
     mg.Vorstand_Ansehen = Liga_Status.Erster_Verein[Liga_Index(mg.Liga)] + 10;

@@ -12,3 +12,7 @@ extern uint8_t Liga_Auswahl[LIGA_AUSWAHL_BYTES];
 // a design file).
 constexpr int DESKTOP_WIDGET_BYTES = 400;
 extern uint8_t Desktop_Widget[DESKTOP_WIDGET_BYTES];
+
+// Reads the first 400 bytes of a desktop design file into Desktop_Widget (a
+// shorter file fills what it holds) and traces the result.
+void Load_Design(const char* pfad);

@@ -1,28 +1,152 @@
 #include "screens/office/erfolge.h"
 
-#include <string>
+#include <algorithm>
+#include <cstdio>
 
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/screen.h"
-#include "world/erfolge.h"
+#include "world/manager.h"
+#include "world/saison.h"
+#include "world/texte.h"
+#include "world/weltdaten.h"
+
+int Erfolge_Saisons = 0;
 
 namespace {
 
-constexpr uint32_t TEXT_FARBE = 0x69;
+constexpr int ZEILE_X = 100, ZEILE_BR = 440, ZEILE_HO = 14;
+// The bar colours: league tiers from the Oberliga up 0-3, the cup 2, a won cup 4.
+constexpr int BALKEN_FARBE[5] = {5, 0, 3, 1, 4};
+constexpr int STUFE = 18;  // units of one league tier
+
 Bild* zeilen_grund[3] = {};
-uint32_t liga_farbe = TEXT_FARBE;  // colour 0 of the rows: the league line's (gold for a title)
+int liga_farbe = ERFOLGE_FARBE_TEXT;  // of the league line last written
+
+const Manager_Satz* Aktueller_Manager()
+{
+    return Manager_Aktuell < MANAGER_SLOTS ? &Manager[Manager_Aktuell] : nullptr;
+}
+
+const uint8_t* Bilanz(int s)
+{
+    const Manager_Satz* m = Aktueller_Manager();
+    if (!m || s < 0 || s >= 50) return nullptr;
+    return m->Saisonbilanz[s];
+}
+
+// The first club of a league.
+int Erster_Verein(int liga)
+{
+    if (liga < 0 || liga >= LIGA_ANZAHL) return 0;
+    return Liga_Status.Erster_Verein[liga];
+}
+
+bool Kernliga_Gespielt() { return Liga_Status.Runden_Gespielt[0] > 0; }
 
 }  // namespace
 
+int Get_Erfolge_Saisons()
+{
+    Erfolge_Saisons = std::min<int>(Saison_Nummer, ERFOLGE_SAISONS_MAX);
+    return 1;
+}
+
+int Get_Erfolge_Ligawert(int s)
+{
+    const uint8_t* b = Bilanz(s);
+    if (!b) return 0xFF;
+    if (s == Saison_Nummer && !Kernliga_Gespielt()) {
+        const Manager_Satz* m = Aktueller_Manager();
+        int liga = Get_Liga_Von_Verein(m->Verein);
+        if (liga >= 0 && liga < LIGA_ANZAHL) return Erster_Verein(liga) + Liga_Aufbau[liga].teams / 2;
+    }
+    return b[0];
+}
+
+int Get_Saisonbilanz_Text(int s, std::string& text)
+{
+    text.clear();
+    int v = Get_Erfolge_Ligawert(s);
+    if (v == 0xFE || v == 0xFF) return ERFOLGE_FARBE_TEXT;
+    if (v == 0) {
+        text = Get_Text(1032);
+        return ERFOLGE_FARBE_MEISTER;
+    }
+    int liga = Get_Liga_Von_Verein(v - 1);
+    if (liga < 0 || liga >= LIGA_ANZAHL) liga = 0;
+    int platz = v - Erster_Verein(liga);
+    char zahl[16];
+    std::snprintf(zahl, sizeof zahl, platz < 10 ? "%%%d." : "%d.", platz);
+    text = zahl;
+    text += Get_Text(1031);
+    text += Get_Text(406 + liga);
+    return ERFOLGE_FARBE_TEXT;
+}
+
+void Draw_Erfolge_Eintrag(int s)
+{
+    const Manager_Satz* m = Aktueller_Manager();
+    long jahr = 1996L + s + (m ? m->Saisons_Entfallen : 0);
+    std::string zeilen[3];
+    liga_farbe = ERFOLGE_FARBE_TEXT;
+    const uint8_t* b = Bilanz(s);
+    if (b && s <= Erfolge_Saisons) {
+        if (b[0] == 0xFF) {
+            for (std::string& z : zeilen) z = Get_Text(1035);
+        } else {
+            liga_farbe = Get_Saisonbilanz_Text(s, zeilen[0]);
+            for (int reihe = 1; reihe <= 2; reihe++) {
+                int c = b[reihe] & 0x1F, art = b[reihe] >> 5;
+                bool runde3 = reihe == 2 && art == 1 && c == 3;
+                std::string& z = zeilen[reihe];
+                z = Get_Text(7 + reihe);
+                z += ": ";
+                z += c == 7 ? Get_Text(10) : runde3 ? Get_Text(19) : Get_Text(11 + c % 8);
+                if (reihe == 2 && c != 0 && !runde3) {
+                    z += Get_Text(1036);
+                    z += Get_Text(424 + art);
+                }
+            }
+        }
+    }
+    for (int reihe = 0; reihe < 3; reihe++) {
+        char zeile[300];
+        std::snprintf(zeile, sizeof zeile, "@TZ0027%ld@TL0064@C%d%s", jahr, reihe, zeilen[reihe].c_str());
+        Draw_Erfolge_Zeile(b && s <= Erfolge_Saisons ? zeile : "", reihe);
+    }
+}
+
+int Get_Erfolge_Balken(int s, Erfolge_Balken* balken)
+{
+    const uint8_t* b = Bilanz(s);
+    if (!b) return 0;
+    int n = 0, x = 9 * s + 8;
+    int v = Get_Erfolge_Ligawert(s);
+    if (v < 0xFE) {
+        int h = 72 - v, y = ERFOLGE_LIGA_Y;
+        bool meister = b[0] == 0 && Kernliga_Gespielt();
+        for (int stufe = 0; h > 0 && stufe < 4; stufe++) {
+            int teil = std::min(h, STUFE);
+            balken[n++] = {x, y, teil, BALKEN_FARBE[meister ? 4 : stufe]};
+            y -= teil;
+            h -= teil;
+        }
+    }
+    if (int c = b[1]; c != 0) balken[n++] = {x, ERFOLGE_POKAL_Y, 3 * c, BALKEN_FARBE[c == 7 ? 4 : 2]};
+    if (int c = b[2] & 0x1F; c != 0) {
+        int art = std::min(b[2] >> 5, 4);
+        balken[n++] = {x, ERFOLGE_EUROPA_Y, 3 * c, BALKEN_FARBE[c == 7 ? 4 : art]};
+    }
+    return n;
+}
+
 void Save_Erfolge_Zeilen()
 {
-    if (!Screen_Bild.Map) return;
     for (int i = 0; i < 3; i++) {
-        if (!zeilen_grund[i]) zeilen_grund[i] = Alloc_Bild(ERFOLGE_ZEILE_BR, ERFOLGE_ZEILE_HO, Screen_Bild.Map->Tiefe);
-        if (zeilen_grund[i])
-            Blit_Bild(&Screen_Bild, ERFOLGE_ZEILE_X, ERFOLGE_ZEILE_Y[i], ERFOLGE_ZEILE_BR, ERFOLGE_ZEILE_HO,
-                      zeilen_grund[i], 0, 0);
+        if (!zeilen_grund[i]) zeilen_grund[i] = Alloc_Bild(ZEILE_BR, ZEILE_HO, Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16);
+        if (zeilen_grund[i] && Screen_Bild.Map)
+            Blit_Bild(&Screen_Bild, ZEILE_X, ERFOLGE_ZEILE_Y[i], ZEILE_BR, ZEILE_HO, zeilen_grund[i], 0, 0);
     }
 }
 
@@ -34,22 +158,14 @@ void Free_Erfolge_Zeilen()
 void Draw_Erfolge_Zeile(const char* text, int zeile)
 {
     if (zeile < 0 || zeile > 2 || !zeilen_grund[zeile] || !Screen_Bild.Map) return;
-    Bild* streifen = Alloc_Bild(ERFOLGE_ZEILE_BR, ERFOLGE_ZEILE_HO, zeilen_grund[zeile]->Map->Tiefe);
+    Bild* streifen = Alloc_Bild(ZEILE_BR, ZEILE_HO, zeilen_grund[zeile]->Map->Tiefe);
     if (!streifen) return;
-    Blit_Bild(zeilen_grund[zeile], 0, 0, ERFOLGE_ZEILE_BR, ERFOLGE_ZEILE_HO, streifen, 0, 0);
+    Blit_Bild(zeilen_grund[zeile], 0, 0, ZEILE_BR, ZEILE_HO, streifen, 0, 0);
     streifen->Schrift = Screen_Bild.Schrift;
     streifen->Text_Stil = Screen_Bild.Text_Stil;
-    const uint32_t farben[3] = {liga_farbe, TEXT_FARBE, TEXT_FARBE};
-    Draw_Text_Tags(streifen, text ? text : "", 0, 0, TEXT_FARBE, farben);
-    Blit_Bild(streifen, 0, 0, ERFOLGE_ZEILE_BR, ERFOLGE_ZEILE_HO, &Screen_Bild, ERFOLGE_ZEILE_X, ERFOLGE_ZEILE_Y[zeile]);
+    // colour 0 is the league line's (gold for a title), 1 and 2 the text colour
+    const uint32_t farben[3] = {static_cast<uint32_t>(liga_farbe), ERFOLGE_FARBE_TEXT, ERFOLGE_FARBE_TEXT};
+    Draw_Text_Tags(streifen, text, 0, 0, ERFOLGE_FARBE_TEXT, farben);
+    Blit_Bild(streifen, 0, 0, ZEILE_BR, ZEILE_HO, &Screen_Bild, ZEILE_X, ERFOLGE_ZEILE_Y[zeile]);
     Free_Bild(streifen);
-}
-
-void Draw_Erfolge_Eintrag(int saison)
-{
-    std::string zeilen[3], liga;
-    liga_farbe = static_cast<uint32_t>(Get_Saisonbilanz_Text(saison, liga));
-    Make_Erfolge_Eintrag(saison, zeilen);
-    for (int z = 0; z < 3; z++) Draw_Erfolge_Zeile(zeilen[z].c_str(), z);
-    liga_farbe = TEXT_FARBE;
 }

@@ -1,19 +1,47 @@
 #pragma once
-// The Erfolge page's drawing: the three lines of the season under the pointer
-// in the rows of the chart, each over the row's saved background. The texts
-// and the bars come from world/erfolge.
+// The Erfolge page of the Statistik menu: the current manager's seasons as a
+// bar chart (league level, German cup, European cup) and, for the season under
+// the pointer, three lines of text. The records are the three bytes per season
+// of the manager record (`Saisonbilanz`).
+
+#include <cstdint>
+#include <string>
 
 #include "gfx/bild.h"
 
-// The y of the three text rows on the screen.
+constexpr int ERFOLGE_SAISONS_MAX = 48;
+constexpr int ERFOLGE_FARBE_TEXT = 0x69;
+constexpr int ERFOLGE_FARBE_MEISTER = 0xFFE0;
+// The y of the three text rows on the screen, and of the three bar bases.
 constexpr int ERFOLGE_ZEILE_Y[3] = {180, 268, 356};
-constexpr int ERFOLGE_ZEILE_X = 100, ERFOLGE_ZEILE_BR = 440, ERFOLGE_ZEILE_HO = 14;
+constexpr int ERFOLGE_LIGA_Y = 106, ERFOLGE_POKAL_Y = 194, ERFOLGE_EUROPA_Y = 282;
 
-// The page saves the three strips of the screen once it shows the chart;
-// Free_Erfolge_Zeilen drops them.
+// The last season the page shows (the chart runs from 0 up to and including it).
+extern int Erfolge_Saisons;
+
+// Sets the shown seasons to min(season number, 48); 1.
+int Get_Erfolge_Saisons();
+// The league value of season s of the current manager: the record's byte 0,
+// but for the running season, while the 1. Kernliga has played no match day,
+// the middle of his league.
+int Get_Erfolge_Ligawert(int saison);
+// The league line of season s ("%" gap, place, ".", league name); returns its
+// colour.
+int Get_Saisonbilanz_Text(int saison, std::string& text);
+// The three lines of season s through Draw_Erfolge_Zeile.
+void Draw_Erfolge_Eintrag(int saison);
+
+// One piece of the chart: a bar of n units of bar colour `farbe` growing up from y.
+struct Erfolge_Balken {
+    int x, y, n, farbe;
+};
+// The bars of season s (at most 6: four league tiers, cup, Europe); their number.
+int Get_Erfolge_Balken(int saison, Erfolge_Balken* balken);
+
+// The rows' background: the page saves the three 440 x 14 strips of the
+// screen at (100, row y) once it shows the chart; Draw_Erfolge_Zeile draws over
+// them. Free_Erfolge_Zeilen drops them.
 void Save_Erfolge_Zeilen();
 void Free_Erfolge_Zeilen();
 // The marked-up text on row 0..2's strip, copied to the screen.
 void Draw_Erfolge_Zeile(const char* text, int zeile);
-// The three lines of season s (empty beyond the shown seasons).
-void Draw_Erfolge_Eintrag(int saison);

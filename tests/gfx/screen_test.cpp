@@ -250,8 +250,9 @@ TEST(Screen_Fenster, ProgramRunsInTheWindowModesAndEndsCleanly)
 {
     for (const char* modus : {"C1", "testel"}) {
         Temp_Verzeichnis dir(ELF_GAMEDIR);
-        Programm_Lauf lauf =
-            Programm_Starten(ELF_PROGRAM, {modus, "NOVIDEO"}, dir.pfad(), {"SDL_VIDEODRIVER=dummy"});
+        // the auto-click answers the end picture's click wait
+        Programm_Lauf lauf = Programm_Starten(ELF_PROGRAM, {modus, "NOVIDEO"}, dir.pfad(),
+                                              {"SDL_VIDEODRIVER=dummy", "ELFMARK_AUTOKLICK=100"});
         EXPECT_EQ(lauf.code, 0) << modus << "\n" << lauf.ausgabe;
         EXPECT_NE(lauf.ausgabe.find("Elfmark, Quellwerk\n"), std::string::npos) << lauf.ausgabe;
     }

@@ -1,5 +1,7 @@
 #include "support/saisonwechsel_welt.h"
 
+#include "business/immobilien.h"
+#include "business/kredit.h"
 #include "business/leihe.h"
 #include "business/stadion.h"
 #include "match/karten.h"
@@ -21,5 +23,7 @@ bool Saisonwechsel_Welt_Start()
     News_Reset();
     Karten_Reset();
     Vereinswahl_Reset();
+    Immobilien_Reset();
+    Kredit_Reset();
     return true;
 }

@@ -11,7 +11,18 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "support/grafik_test.h"
+#include "support/spiel_ordner.h"
 #include "support/verzeichnis.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "platform/mouse/maustreiber.h"
+#include "system/cache.h"
+#include "system/dos.h"
+#include "system/eingabe.h"
+#include "system/pfade.h"
+#include "system/protokoll.h"
+#include "system/speicher.h"
 
 namespace {
 
@@ -37,7 +48,10 @@ const char* const HILFE =
 Programm_Lauf Starte(const Temp_Verzeichnis& dir, const std::vector<std::string>& args,
                      const std::vector<std::string>& env = {})
 {
-    return Programm_Starten(ELF_PROGRAM, args, dir.pfad(), env);
+    // every run that reaches a click wait (the end picture) goes on by itself
+    std::vector<std::string> umgebung = env;
+    umgebung.push_back("ELFMARK_AUTOKLICK=100");
+    return Programm_Starten(ELF_PROGRAM, args, dir.pfad(), umgebung);
 }
 
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
@@ -147,26 +161,39 @@ TEST(Start_Programm, ProtocolOfAFailedStart)
 
 TEST(Start_Programm, RunsToTheEndOnTheGeneratedGameDirectory)
 {
-    Temp_Verzeichnis dir(ELF_GAMEDIR);
-    Programm_Lauf lauf = Starte(dir, {"PROTOKOLL", "NOVIDEO", "NOSOUND"});
-    EXPECT_EQ(lauf.code, 0) << lauf.ausgabe;
-    EXPECT_TRUE(Enthaelt(lauf.ausgabe, "Install-Level: 3\n")) << lauf.ausgabe;
-    ASSERT_GE(lauf.ausgabe.size(), 19u);
-    EXPECT_TRUE(Enthaelt(lauf.ausgabe, "Elfmark, Quellwerk\n")) << lauf.ausgabe;
-    // every loading step leaves its label in the protocol, in order, the
-    // world data load under its own name
-    std::string prot = dir.lese("protokol.txt");
-    size_t pos = 0;
-    for (int n = 1; n <= 22; n++) {
-        std::string label = "Start Up " + std::to_string(n) + "\r\n\r\r\n";
-        size_t p = prot.find(label, pos);
-        ASSERT_NE(p, std::string::npos) << label;
-        pos = p + label.size();
-        if (n == 4) {
-            EXPECT_EQ(prot.compare(pos, 10, "DataLoad\r\r"), 0);
+    // The window (under SDL's dummy driver in the tests) and the in-memory
+    // machine; the clicks come from the host's auto-click: one ends the
+    // (still least) game's office, one the end picture.
+    for (const char* host : {"window", "memory"}) {
+        Temp_Verzeichnis dir(ELF_GAMEDIR);
+        Programm_Lauf lauf = Starte(dir, {"PROTOKOLL", "NOVIDEO"},
+                                    {std::string("ELFMARK_HOST=") + host});
+        EXPECT_EQ(lauf.code, 0) << host << "\n" << lauf.ausgabe;
+        EXPECT_TRUE(Enthaelt(lauf.ausgabe, "Install-Level: 3\n")) << lauf.ausgabe;
+        // the message, then the memory report, once the screen is back in text mode
+        size_t ende = lauf.ausgabe.find("Elfmark, Quellwerk\n");
+        ASSERT_NE(ende, std::string::npos) << lauf.ausgabe;
+        EXPECT_NE(lauf.ausgabe.find("Max belegt:", ende), std::string::npos) << lauf.ausgabe;
+        // every loading step leaves its label in the protocol, in order, the
+        // world data load under its own name
+        std::string prot = dir.lese("protokol.txt");
+        size_t pos = 0;
+        for (int n = 1; n <= 22; n++) {
+            std::string label = "Start Up " + std::to_string(n) + "\r\n\r\r\n";
+            size_t p = prot.find(label, pos);
+            ASSERT_NE(p, std::string::npos) << label;
+            pos = p + label.size();
+            if (n == 4) {
+                EXPECT_EQ(prot.compare(pos, 10, "DataLoad\r\r"), 0);
+            }
         }
+        EXPECT_NE(prot.find("DataInit\r\r\n", pos), std::string::npos);
+        // the team colours were read from their pictures
+        EXPECT_TRUE(Enthaelt(prot, "T1 ")) << prot;
+        EXPECT_TRUE(Enthaelt(prot, "T2 ")) << prot;
+        // shut-down frees the fonts in its order
+        EXPECT_TRUE(Enthaelt(prot, "Helv09\r\r\nHelv11\r\r\nHelv13\r\r\nHelv08\r\r\n")) << prot;
     }
-    EXPECT_NE(prot.find("DataInit\r\r\n", pos), std::string::npos);
 }
 
 // ---- The switches in-process ----------------------------------------------------
@@ -294,4 +321,129 @@ TEST(Start_Grafik, ModesThatCannotOpenEndTheProgram)
         EXPECT_EXIT(Grafik_Starten_Sichtbar(), ::testing::ExitedWithCode(1), f.meldung);
         Grafik_Test_Ende();
     }
+}
+
+// ---- Failures after the start-up report, in-process -------------------------------
+
+namespace {
+
+// Runs the whole program in a copy of the generated game directory on the
+// in-memory machine, its text on standard error for the death test to see.
+void Programm_Im_Prozess(const char* ordner)
+{
+    Text_Mitschnitt(false);
+    dup2(2, 1);
+    if (chdir(ordner) != 0) std::exit(99);
+    setenv("ELFMARK_HOST", "memory", 1);
+    const char* args[] = {"elfmark", "NOVIDEO", "NOSOUND"};
+    Elfmark_Main(3, const_cast<char**>(args));
+}
+
+}  // namespace
+
+TEST(Start_Fehler, EachFailureEndsWithItsMessageAndCode)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Temp_Verzeichnis dir;
+    dir.schreibe("elfm.cfg", "3");
+    struct Fall {
+        const char* was;
+        void (*vorher)();
+        const char* meldung;
+    } faelle[] = {
+        {"no mouse driver", [] { Maus_Treiber_Installiert(false); }, "Suche Maustreiber: .*Nicht Gefunden!\n"},
+        {"no VESA", [] { Vesa_Einbauen(Karte_Mit({8})); }, "Keine VESA Modes\\.\\.\\.\n"},
+        {"no 15- or 16-bit mode", [] { Vesa_Einbauen(Karte_Mit({8}, true)); }, "\nScreen_Open\\(\\) Fehler\n"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EXIT(
+            {
+                f.vorher();
+                Programm_Im_Prozess(dir.pfad().c_str());
+            },
+            ::testing::ExitedWithCode(1), f.meldung)
+            << f.was;
+    }
+}
+
+namespace {
+
+// A screen, the mouse, fonts and pointers on a copy of the generated game
+// directory: the state in which the program changes modes.
+class Start_Modus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Grafik_Test_Start();
+        Spiel_Ordner_Oeffnen(dir.pfad());
+        ASSERT_EQ(Init_Grafik(), 1);
+        ASSERT_EQ(Screen_Open(0x111), 3);
+        Start_Flags.Screen_Modus = 0x111;
+        ASSERT_EQ(Maus_Open(), 1);
+        Load_Fonts();
+        Load_Pointer_Set();
+        Set_Pointer(StdPointer);
+        Show_Pointer();
+        Set_Maus_Pos(123, 234);
+        Host_Poll();
+    }
+    void TearDown() override
+    {
+        Maus_Close();
+        Free_Pointer_Set();
+        Free_Fonts();
+        Screen_Close();
+        Grafik_Test_Ende();
+        Spiel_Ordner_Schliessen();
+    }
+    Temp_Verzeichnis dir{ELF_GAMEDIR};
+};
+
+}  // namespace
+
+TEST_F(Start_Modus, ChangeScreenModeKeepsThePointerAndReloadsFontsAndPointers)
+{
+    ASSERT_EQ(Helv09->Streifen->Map->Tiefe, 16);
+    ASSERT_EQ(Change_Screen_Mode(0x110), 1);
+    EXPECT_EQ(Start_Flags.Screen_Modus, 0x110);
+    EXPECT_EQ(Screen_Bild.Map->Tiefe, 15);
+    EXPECT_EQ(Get_Maus_X(), 123);
+    EXPECT_EQ(Get_Maus_Y(), 234);
+    for (Font* f : {Helv08, Helv09, Helv11, Helv13}) {
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Streifen->Map->Tiefe, 15);
+    }
+    for (Pointer* p : {StdPointer, UhrPointer, KrzPointer}) {
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Bild_Screen->Map->Tiefe, 15);
+    }
+    EXPECT_EQ(Maus_Zustand.Aktuell, StdPointer);
+    EXPECT_EQ(Maus_Zustand.Sichtbar, 1);
+}
+
+TEST_F(Start_Modus, AModeThatCannotOpenKeepsTheOldOneAndStillReloads)
+{
+    // a mode the screen driver does not know
+    EXPECT_EQ(Change_Screen_Mode(0x13F), 0);
+    EXPECT_EQ(Start_Flags.Screen_Modus, 0x111);
+    EXPECT_NE(Helv09, nullptr);
+    EXPECT_NE(StdPointer, nullptr);
+    EXPECT_EQ(Get_Maus_X(), 123);
+    EXPECT_EQ(Get_Maus_Y(), 234);
+}
+
+TEST_F(Start_Modus, FontsWithoutScratchMemoryEndTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Text_Mitschnitt(false);
+            dup2(2, 1);
+            Free_Fonts();
+            Auto_Klick = 1;  // the end picture (screen and mouse are open) goes on at once
+            Dos_Heap_Budget(size_t(1) << 30);
+            Dos_Heap_Budget((size_t(1) << 30) - Dos_Heap_Frei() + 1000);
+            Load_Fonts();
+        },
+        ::testing::ExitedWithCode(1), "Font Fehler");
 }

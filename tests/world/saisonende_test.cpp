@@ -7,6 +7,7 @@
 #include "match/spieltag.h"
 #include "screens/office/spielplan.h"
 #include "support/saisonwechsel_welt.h"
+#include "ui/requester.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/news.h"
@@ -133,6 +134,38 @@ TEST_F(Saisonende_Test, Human_Club_Relegated_From_The_Oberliga_Stays)
     EXPECT_EQ(Vereins_Identitaet[Manager[0].Verein], id);
     EXPECT_EQ(Get_Liga_Von_Verein(Manager[0].Verein), 4);
     EXPECT_EQ(Manager[0].Liga, 4);
+}
+
+TEST_F(Saisonende_Test, A_Promoted_Manager_Is_Asked_About_His_Season_Ticket_Price)
+{
+    int bester = -1;  // the 2. Kernliga's champion goes up
+    for (int v = 18; v < 36; v++)
+        if (bester < 0 || Staerke(v, 0) > Staerke(bester, 0)) bester = v;
+    // the new league's average takes his own price along: 17 x 300 + his
+    struct Fall {
+        uint16_t preis;
+        int antwort;
+        uint16_t danach;
+        size_t fragen;
+    } faelle[] = {{330, 1, 330, 0}, {340, 1, 302, 1}, {340, 0, 340, 1}};
+    for (const Fall& f : faelle) {
+        TearDown();
+        SetUp();
+        Spiele_Ligen(0);
+        Manager_Anzahl = 1;
+        Manager[0].Verein = uint16_t(bester);
+        Vereins_Flags[bester] |= F_MENSCH;
+        for (int v = 0; v < 36; v++) Dauerkarten_Preis[v] = 300;
+        Dauerkarten_Preis[bester] = f.preis;
+        Requester_Reset();
+        Requester_Antworten({f.antwort});
+        Handle_Saisonende();
+        ASSERT_EQ(Get_Liga_Von_Verein(Manager[0].Verein), 0);
+        EXPECT_EQ(Dauerkarten_Preis[Manager[0].Verein], f.danach) << f.preis;
+        int fragen = 0;
+        for (const auto& a : Requester_Aufrufe()) fragen += a.art == Requester_Art::FRAGE;
+        EXPECT_EQ(size_t(fragen), f.fragen);
+    }
 }
 
 TEST_F(Saisonende_Test, Players_Age_And_Old_Ones_Retire)

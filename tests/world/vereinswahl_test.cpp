@@ -3,6 +3,8 @@
 #include "business/leihe.h"
 #include "business/stadion.h"
 #include "match/spieltag.h"
+#include "business/immobilien.h"
+#include "business/kredit.h"
 #include "support/saisonwechsel_welt.h"
 #include "ui/requester.h"
 #include "world/lookup.h"
@@ -84,6 +86,13 @@ TEST_F(Vereinswahl_Test, Ratings_Follow_Standing_And_Balance)
     EXPECT_EQ(w.team, (4 * 50) / 7 + 10);
     EXPECT_EQ(w.finanz, 60);
     EXPECT_EQ(m.Vorstand_Vermoegen, 500000);
+    // the debt still to repay counts against his wealth
+    Kredit_Matrix[0][0] = Kredit{300000, 330000, 10000, 33, 0, 0};
+    m.Vorstand_Vermoegen = 500000;
+    w = Calc_Vereinswahl_Wertung(0);
+    EXPECT_EQ(w.finanz, (170000 - 500000) / 30000 + 50 + 10);
+    EXPECT_EQ(m.Vorstand_Vermoegen, 170000);
+    Kredit_Matrix[0][0] = Kredit{};
     // a balance above a million lowers the finance rating by 15 %
     m.Kontostand = 1500000;
     m.Vorstand_Vermoegen = 1000000;
@@ -156,7 +165,13 @@ TEST_F(Vereinswahl_Test, A_No_To_Any_Question_Changes_Nothing)
         EXPECT_TRUE(Vereins_Flags[40] & F_MENSCH);
     }
     Requester_Reset();
+    Immobilien_Tabelle[2][3] = 1;  // his
+    Immobilien_Tabelle[2][4] = 2;  // another manager's
+    Kredit_Matrix[0][0] = Kredit{100000, 120000, 5000, 24, 2, 10000};
     EXPECT_EQ(Change_Verein(), 1);
+    EXPECT_EQ(Immobilien_Tabelle[2][3], 0);
+    EXPECT_EQ(Immobilien_Tabelle[2][4], 2);
+    EXPECT_EQ(Kredit_Matrix[0][0].Rate, 0);
     EXPECT_EQ(Manager[0].Verein, Vereins_Angebote[0].verein);
     EXPECT_EQ(Manager[0].Kontostand, Vereins_Angebote[0].konto);
 }

@@ -11,7 +11,6 @@
 #include "support/grafik_test.h"
 #include "support/muster_font.h"
 #include "support/verzeichnis.h"
-#include "world/erfolge.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
 #include "world/saison.h"
@@ -43,6 +42,72 @@ protected:
         Manager[0].Saisonbilanz[s][2] = static_cast<uint8_t>(europa);
     }
 };
+
+TEST_F(Erfolge_Test, TheBarsOfASeason)
+{
+    struct Fall {
+        const char* name;
+        int liga, pokal, europa;
+        std::vector<Erfolge_Balken> balken;  // x is 9 s + 8 for season 2
+    } faelle[] = {
+        {"champion of the 1. Kernliga: three full tiers and 17", 1, 0, 0,
+         {{26, 106, 18, 5}, {26, 88, 18, 0}, {26, 70, 18, 3}, {26, 52, 17, 1}}},
+        {"the title mark after the first match day: every tier gold", 0, 0, 0,
+         {{26, 106, 18, 4}, {26, 88, 18, 4}, {26, 70, 18, 4}, {26, 52, 18, 4}}},
+        {"first of the Oberliga", 55, 0, 0, {{26, 106, 17, 5}}},
+        {"last of the Oberliga: no bar", 72, 0, 0, {}},
+        {"no place yet", 0xFE, 0, 0, {}},
+        {"the cup in round 3", 0xFE, 3, 0, {{26, 194, 9, 3}}},
+        {"the cup won", 0xFE, 7, 0, {{26, 194, 21, 4}}},
+        {"the second European cup in round 2", 0xFE, 0, (1 << 5) | 2, {{26, 282, 6, 0}}},
+        {"the third European cup won", 0xFE, 0, (2 << 5) | 7, {{26, 282, 21, 4}}},
+    };
+    for (const Fall& f : faelle) {
+        Bilanz(2, f.liga, f.pokal, f.europa);
+        Erfolge_Balken balken[6];
+        const int n = Get_Erfolge_Balken(2, balken);
+        ASSERT_EQ(n, static_cast<int>(f.balken.size())) << f.name;
+        for (int i = 0; i < n; i++) {
+            EXPECT_EQ(balken[i].x, f.balken[i].x) << f.name << " " << i;
+            EXPECT_EQ(balken[i].y, f.balken[i].y) << f.name << " " << i;
+            EXPECT_EQ(balken[i].n, f.balken[i].n) << f.name << " " << i;
+            EXPECT_EQ(balken[i].farbe, f.balken[i].farbe) << f.name << " " << i;
+        }
+    }
+}
+
+TEST_F(Erfolge_Test, BeforeTheFirstMatchDayTheRunningSeasonStandsInTheMiddleOfTheLeague)
+{
+    Bilanz(5, 0xFE, 0, 0);
+    Liga_Status.Runden_Gespielt[0] = 0;
+    EXPECT_EQ(Get_Erfolge_Ligawert(5), 36 + 9);
+    Erfolge_Balken balken[6];
+    ASSERT_EQ(Get_Erfolge_Balken(5, balken), 2);
+    EXPECT_EQ(balken[0].n + balken[1].n, 72 - 45);
+    // a title mark of a past season keeps the tier colours until the first match day
+    Bilanz(2, 0, 0, 0);
+    ASSERT_EQ(Get_Erfolge_Balken(2, balken), 4);
+    EXPECT_EQ(balken[0].farbe, 5);
+    Liga_Status.Runden_Gespielt[0] = 1;
+    EXPECT_EQ(Get_Erfolge_Ligawert(5), 0xFE);
+}
+
+TEST_F(Erfolge_Test, TheLeagueLineOfASeason)
+{
+    std::string text;
+    Bilanz(1, 37, 0, 0);
+    EXPECT_EQ(Get_Saisonbilanz_Text(1, text), ERFOLGE_FARBE_TEXT);
+    EXPECT_EQ(text, std::string("%1.") + Get_Text(1031) + Get_Text(408));
+    Bilanz(1, 30, 0, 0);
+    Get_Saisonbilanz_Text(1, text);
+    EXPECT_EQ(text, std::string("12.") + Get_Text(1031) + Get_Text(407));
+    Bilanz(1, 0, 0, 0);
+    EXPECT_EQ(Get_Saisonbilanz_Text(1, text), ERFOLGE_FARBE_MEISTER);
+    EXPECT_EQ(text, Get_Text(1032));
+    Bilanz(1, 0xFF, 0, 0);
+    EXPECT_EQ(Get_Saisonbilanz_Text(1, text), ERFOLGE_FARBE_TEXT);
+    EXPECT_EQ(text, "");
+}
 
 }  // namespace
 

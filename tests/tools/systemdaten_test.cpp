@@ -1,0 +1,221 @@
+// The checker of the generated game directory's system-layer data: every file
+// read back with the game's own loaders, the sizes and rectangles the game
+// cuts checked, and the generators shown to give the same bytes twice.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "gfx/bild.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
+#include "platform/dos/dos.h"
+#include "system/all_datei.h"
+#include "system/cache.h"
+#include "system/dos.h"
+#include "system/pfade.h"
+#include "system/protokoll.h"
+#include "system/speicher.h"
+#include "system/start.h"
+#include "support/spiel_ordner.h"
+#include "support/verzeichnis.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lies(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The pieces of the sheet registry as the generator lists them.
+struct Stueck {
+    std::string datei;
+    int x, y, w, h;
+};
+
+std::vector<Stueck> Registrierte_Stuecke()
+{
+    Temp_Verzeichnis arbeit;
+    Programm_Lauf lauf = Programm_Starten(ELF_ELFGEN, {"--stuecke"}, arbeit.pfad());
+    std::vector<Stueck> aus;
+    std::istringstream zeilen(lauf.ausgabe);
+    Stueck s;
+    while (zeilen >> s.datei >> s.x >> s.y >> s.w >> s.h) aus.push_back(s);
+    return aus;
+}
+
+// The smallest sizes the game needs of the system layer's pictures.
+struct Bild_Mass {
+    const char* datei;
+    int br, ho;
+    bool genau;
+};
+const Bild_Mass BILD_MASSE[] = {
+    {"colozel.all", 32, 1, false},   {"tricol1a.all", 32, 16, false}, {"tricol1b.all", 32, 16, false},
+    {"start.all", 640, 480, true},   {"hghauptm.all", 640, 480, true}, {"sp_endpi.all", 640, 480, true},
+    {"buttons.all", 560, 480, false}, {"zeit.all", 480, 96, false},    {"end_zahl.all", 621, 30, false},
+};
+
+uint16_t Pixel16(const Bild* b, int x, int y)
+{
+    const uint8_t* p = b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes + 2 * x;
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+// The game's view of a game directory, read only: nothing is cut through the
+// pre-cut cache here, so the build's directory stays as generated.
+class Systemdaten : public ::testing::Test {
+protected:
+    void SetUp() override { Oeffnen(ELF_GAMEDIR); }
+    void TearDown() override { Schliessen(); }
+
+    void Oeffnen(const std::string& pfad) { Spiel_Ordner_Oeffnen(pfad); }
+    void Schliessen() { Spiel_Ordner_Schliessen(); }
+    static std::string Grafik(const char* datei) { return Make_Path(datei, DIR_GRAFIK); }
+};
+
+}  // namespace
+
+TEST_F(Systemdaten, TheLayoutHasEveryDirectoryAndTheDriverFiles)
+{
+    fs::path spiel(ELF_GAMEDIR);
+    EXPECT_EQ(Lies(spiel / "elfm.cfg"), "3");
+    for (const Pfad_Art& a : Pfad_Arten)
+        if (a.name[0]) {
+            EXPECT_TRUE(fs::is_directory(spiel / a.name)) << a.name;
+        }
+    EXPECT_TRUE(fs::is_directory(spiel / "save" / "spiel20"));
+    for (const char* f : {"drivers/dig.ini", "drivers/mdi.ini", "movie/intro.mov"})
+        EXPECT_GT(fs::file_size(spiel / f), 0u) << f;
+}
+
+TEST_F(Systemdaten, FontsAndPointersLoadInEveryScreenDepth)
+{
+    for (int tiefe : {15, 16}) {
+        for (const char* f : {"helv08.fnt", "helv09.fnt", "helv11.fnt", "helv13.fnt"}) {
+            Font* font = Load_Font(Make_Path(f, DIR_FONT), 0, tiefe);
+            EXPECT_NE(font, nullptr) << f << " " << tiefe;
+            Free_Font(font);
+        }
+        for (const char* p : {"std.ptr", "uhr.ptr", "low.ptr", "krz.ptr"}) {
+            Pointer* ptr = Load_Pointer_File(Make_Path(p, DIR_PTR), tiefe);
+            EXPECT_NE(ptr, nullptr) << p << " " << tiefe;
+            Free_Pointer(ptr);
+        }
+    }
+}
+
+TEST_F(Systemdaten, PicturesHaveTheirSizesInTheScreenDepths)
+{
+    for (const Bild_Mass& m : BILD_MASSE) {
+        for (int tiefe : {16, 15}) {
+            Bild* b = Load_All(Grafik(m.datei).c_str(), nullptr, tiefe, 1);
+            ASSERT_NE(b, nullptr) << m.datei << " " << tiefe;
+            EXPECT_EQ(b->Map->Tiefe, tiefe) << m.datei;
+            EXPECT_GE(b->Map->Br, m.br) << m.datei;
+            EXPECT_GE(b->Map->Ho, m.ho) << m.datei;
+            if (m.genau) {
+                EXPECT_EQ(b->Map->Br, m.br) << m.datei;
+                EXPECT_EQ(b->Map->Ho, m.ho) << m.datei;
+            }
+            Free_Bild(b);
+        }
+    }
+    // the colour row is read at fixed places: 32 wide
+    Bild* b = Load_All(Grafik("colozel.all").c_str(), nullptr, 16, 1);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Map->Br, 32);
+    Free_Bild(b);
+}
+
+TEST_F(Systemdaten, EveryRegisteredPieceIsDrawnOnItsSheet)
+{
+    std::vector<Stueck> stuecke = Registrierte_Stuecke();
+    ASSERT_GT(stuecke.size(), 100u);
+    const uint16_t SCHLUESSEL = 0xF81F;
+    for (const Stueck& s : stuecke) {
+        Bild* b = Load_All_Cut_Direct(Grafik(s.datei.c_str()).c_str(), nullptr, 16, s.x, s.y, s.w, s.h);
+        ASSERT_NE(b, nullptr) << s.datei << " " << s.x << "," << s.y;
+        EXPECT_EQ(b->Map->Br, s.w) << s.datei << " " << s.x << "," << s.y;
+        EXPECT_EQ(b->Map->Ho, s.h) << s.datei << " " << s.x << "," << s.y;
+        // the piece holds more than one colour: something is drawn there
+        uint16_t erste = Pixel16(b, 0, 0);
+        bool gezeichnet = false;
+        for (int y = 0; y < s.h && !gezeichnet; y++)
+            for (int x = 0; x < s.w; x++) gezeichnet = gezeichnet || Pixel16(b, x, y) != erste;
+        EXPECT_TRUE(gezeichnet) << s.datei << " " << s.x << "," << s.y;
+        // pieces made transparent by their top-left colour have the key there
+        // (the 8 x 8 frame corners and the digit strip are drawn whole, and
+        // the F-key faces, 98 wide, are bands drawn to their edges)
+        bool geschluesselt = (s.datei == "buttons.all" || s.datei == "zeit.all") && s.w != 8 && s.w != 98;
+        if (geschluesselt) {
+            EXPECT_EQ(erste, SCHLUESSEL) << s.datei << " " << s.x << "," << s.y;
+        }
+        Free_Bild(b);
+    }
+}
+
+TEST_F(Systemdaten, ColourTablesComeFromTheGeneratedFiles)
+{
+    // read from a copy: the colour row is cut through the pre-cut cache
+    Schliessen();
+    Temp_Verzeichnis dir;
+    dir.schreibe("elfm.cfg", "3");
+    dir.schreibe("fastgfx/.keep", "");
+    for (const char* f : {"colozel.all", "tricol1a.all", "tricol1b.all"})
+        dir.schreibe(std::string("grafik/") + f, Lies(fs::path(ELF_GAMEDIR) / "grafik" / f));
+    Oeffnen(dir.pfad());
+    Load_Farben();
+    // the interface colours the system layer uses, at their pixels
+    EXPECT_EQ(Farb_Tabelle[FARBE_STANDARD], 0xFEFF);
+    EXPECT_EQ(Farb_Tabelle[FARBE_TRACE_ROT], 0xD000);
+    EXPECT_EQ(Farb_Tabelle[FARBE_START_SCHRITT], 0xFEE0);
+    EXPECT_EQ(Farb_Tabelle[34], 0x5F5F);
+    EXPECT_EQ(Farb_Tabelle[40], 0xD666);
+    // shirts read on the pitch: every colour of both sets stands apart from
+    // the grass (sum of channel differences in 8-bit steps)
+    auto abstand = [](uint16_t a, uint16_t b) {
+        int r = std::abs(((a >> 11) & 31) - ((b >> 11) & 31)) * 8;
+        int g = std::abs(((a >> 5) & 63) - ((b >> 5) & 63)) * 4;
+        int bl = std::abs((a & 31) - (b & 31)) * 8;
+        return r + g + bl;
+    };
+    const uint16_t RASEN = 0x2407;  // (38, 128, 58)
+    for (int i = 0; i < 32; i++) {
+        EXPECT_NE(Farb_Tabelle[i], 0) << i;
+        EXPECT_GT(abstand(uint16_t(Farb_Tabelle[i]), RASEN), 120) << i;
+    }
+    // and a set's sixteen shirts are told apart
+    for (int i = 16; i < 32; i++)
+        for (int j = i + 1; j < 32; j++) EXPECT_NE(Farb_Tabelle[i], Farb_Tabelle[j]) << i << " " << j;
+    Schliessen();
+    Oeffnen(ELF_GAMEDIR);
+}
+
+TEST(Systemdaten_Generator, TwoRunsGiveTheSameBytes)
+{
+    Temp_Verzeichnis arbeit;
+    std::string ziel = arbeit.datei("spiel");
+    Programm_Lauf lauf = Programm_Starten(
+        ELF_ELFGEN, {ELF_SOURCE_DIR "/data", ziel, "verzeichnisse", "systembilder", "picture sheets"}, arbeit.pfad(),
+        {}, 120);
+    ASSERT_EQ(lauf.code, 0) << lauf.ausgabe;
+    int verglichen = 0;
+    for (const auto& e : fs::recursive_directory_iterator(ziel)) {
+        if (!e.is_regular_file()) continue;
+        fs::path rel = fs::relative(e.path(), ziel);
+        EXPECT_EQ(Lies(e.path()), Lies(fs::path(ELF_GAMEDIR) / rel)) << rel;
+        verglichen++;
+    }
+    // elfm.cfg, the six pictures and the sheets
+    EXPECT_GE(verglichen, 10);
+}
