@@ -75,11 +75,25 @@ constexpr int8_t STUFE_TEMPERATUR[41] = {0,  -1, 5, 0,  0,  5,  0, -1, -5, -4, -
                                          -1, -1, -1, 6, 6, 4,  -3, 4, -6, 7,  0,  0, 0, 0,
                                          0,  2,  0, -3, 8, 8, 8,  8,  10, 9, 3,  11, -47};
 
+// While a loaded game's records are built again, the weather, temperatures
+// and referees the save holds stay.
+bool neubau_behaelt_wetter = false;
+
 Spielrunde* Neue_Spielrunde()
 {
     if (Spielrunden_Anzahl >= SPIELRUNDEN_MAX) return nullptr;
     Spielrunde* r = &Spielrunden[Spielrunden_Anzahl];
+    uint8_t schiris[RUNDE_PAARUNGEN_MAX], wetter[RUNDE_PAARUNGEN_MAX];
+    int8_t temperatur[RUNDE_PAARUNGEN_MAX];
+    std::memcpy(schiris, r->Schiedsrichter, sizeof schiris);
+    std::memcpy(wetter, r->Wetter, sizeof wetter);
+    std::memcpy(temperatur, r->Temperatur, sizeof temperatur);
     std::memset(r, 0, sizeof *r);
+    if (neubau_behaelt_wetter) {
+        std::memcpy(r->Schiedsrichter, schiris, sizeof schiris);
+        std::memcpy(r->Wetter, wetter, sizeof wetter);
+        std::memcpy(r->Temperatur, temperatur, sizeof temperatur);
+    }
     return r;
 }
 
@@ -263,6 +277,7 @@ void Init_Spiele_Heute(int16_t* gegner, uint8_t* status, int neu)
     for (int m = 0; m < MANAGER_MENSCHEN; m++) status[m] = STATUS_KEIN_WETTBEWERB;
     if (Wettbewerbe_Heute == (1u << 23)) Wettbewerbe_Heute = 0;
     Spielrunden_Anzahl = 0;
+    neubau_behaelt_wetter = !neu;
     Hallen_Spiel = 0;
     if (neu) Get_Schiedsrichter(0);
     Neutraler_Platz = 0;
@@ -286,6 +301,7 @@ void Init_Spiele_Heute(int16_t* gegner, uint8_t* status, int neu)
             if (Spielrunden_Anzahl > vorher) Wettbewerb_Heute_Id = uint8_t(i - 5 == WB_VERLEGT ? 0 : i - 5);
         }
     }
+    neubau_behaelt_wetter = false;
     for (int k = 0; k < Spielrunden_Anzahl; k++) Vereine_Vorbereiten(&Spielrunden[k], neu != 0);
     for (int v = 0; v < LIGA_VEREINE; v++)
         if (Vereins_Zustand && (Vereins_Zustand[v] & 1)) Make_Aufstellung(v, AUFSTELLUNG_VOLL);

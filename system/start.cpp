@@ -262,6 +262,9 @@ bool Maschine_Starten()
     }
     if (const char* klick = std::getenv("ELFMARK_AUTOKLICK")) {
         long ms = std::strtol(klick, nullptr, 10);
+        // the mouse driver shows a press for a whole 18-Hz tick: clicks closer
+        // than two ticks would keep the button down for good
+        if (ms > 0 && ms < 110) ms = 110;
         if (ms > 0 && ms <= 3600000) Host_Timer_Add(static_cast<uint32_t>(ms * 1000), Auto_Klick_Tick, nullptr);
     }
     return karte;

@@ -139,20 +139,31 @@ void Leisten_Haelfte(Bild* b, int haelfte)
     }
 }
 
+// The mask level (0..16) of pixel (x, y) of a 98 x 320 glow mask: per slot a
+// band of 98 x 32, a soft-edged bar over the slot's right part; the press mask
+// (teil 1) is stronger than the hover mask.
+int Tasten_Masken_Stufe(int teil, int x, int y)
+{
+    int i = y / 32, links = FTASTE_BAND_BR - Slot_Breite(i) - 4;
+    double d = Rand(x - links + 0.5, (y % 32) + 0.5, FTASTE_BAND_BR - links + 10, 32, 10);
+    double staerke = teil ? 0.9 : 0.6;
+    return Stufe(std::clamp(d / 5.0, 0.0, 1.0) * staerke);
+}
+
 // The glow faces: per slot a band of 98 x 32 with a soft bar over the slot's
-// right part.
+// right part. Only what the face's mask shows is drawn; the rest keeps the key
+// colour, so that the top-left pixel is the transparent background even in
+// the band of the widest slot, whose bar starts at the band's left edge.
 void Tasten_Gesicht(Bild* b, int druck)
 {
     Fuellen(b, SCHLUESSEL);
-    for (int i = 0; i < FTASTEN_ANZAHL; i++) {
-        int links = FTASTE_BAND_BR - Slot_Breite(i) - 4;
-        for (int y = 0; y < 32; y++)
-            for (int x = links; x < FTASTE_BAND_BR; x++) {
-                double t = std::abs(y - 15.5) / 16.0;
-                Rgb c = druck ? Mix({255, 190, 90}, {200, 70, 20}, t) : Mix({255, 250, 215}, {240, 190, 70}, t);
-                Setzen(b, x, 32 * i + y, C565(c));
-            }
-    }
+    for (int y = 0; y < 320; y++)
+        for (int x = 0; x < FTASTE_BAND_BR; x++) {
+            if (Tasten_Masken_Stufe(druck, x, y) == 0) continue;
+            double t = std::abs(y % 32 - 15.5) / 16.0;
+            Rgb c = druck ? Mix({255, 190, 90}, {200, 70, 20}, t) : Mix({255, 250, 215}, {240, 190, 70}, t);
+            Setzen(b, x, y, C565(c));
+        }
 }
 
 std::vector<uint8_t> Tasten_Masken()
@@ -160,12 +171,7 @@ std::vector<uint8_t> Tasten_Masken()
     std::vector<uint8_t> m;
     for (int teil = 0; teil < 2; teil++)
         for (int y = 0; y < 320; y++)
-            for (int x = 0; x < FTASTE_BAND_BR; x++) {
-                int i = y / 32, links = FTASTE_BAND_BR - Slot_Breite(i) - 4;
-                double d = Rand(x - links + 0.5, (y % 32) + 0.5, FTASTE_BAND_BR - links + 10, 32, 10);
-                double staerke = teil ? 0.9 : 0.6;
-                m.push_back(static_cast<uint8_t>(Stufe(std::clamp(d / 5.0, 0.0, 1.0) * staerke)));
-            }
+            for (int x = 0; x < FTASTE_BAND_BR; x++) m.push_back(static_cast<uint8_t>(Tasten_Masken_Stufe(teil, x, y)));
     return m;
 }
 

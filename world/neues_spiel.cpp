@@ -46,10 +46,6 @@ constexpr uint8_t STADION_ZUSTAND[22][2] = {
     {15, 30}, {15, 22}, {15, 22}, {22, 30}, {13, 19}, {15, 22}, {7, 12},  {7, 12},  {7, 12},  {7, 12},  {7, 12},
     {7, 12},  {7, 12},  {7, 12},  {12, 16}, {12, 16}, {18, 22}, {18, 22}, {3, 6},   {4, 7},   {4, 7},   {5, 7},
 };
-constexpr int STADION_BLOCK = 90;
-constexpr int STADION_SUMME = 106;
-constexpr int STADION_NEBEN = 76;
-constexpr int STADION_PFLEGE = 22;
 constexpr int STARTKAPITAL = 3000000;
 constexpr int STARTKAPITAL_OHNE_GELD = 50000000;
 
@@ -68,15 +64,17 @@ void Stadion_Ausstattung(uint8_t* stadion, int zeile, int plus)
     for (int i = 0; i < 22; i++) {
         const int v = STADION_STUFEN[zeile][i];
         if (i == 16 || i == 17 || v == 0) continue;
-        stadion[i] = uint8_t(Get_Zufall(STADION_ZUSTAND[i][0], STADION_ZUSTAND[i][1]) * 4);
-        stadion[i < 14 ? 30 + i : 60 + i] = uint8_t(i < 14 ? v : v + plus);
+        stadion[ST_LEBENSDAUER + i] = uint8_t(Get_Zufall(STADION_ZUSTAND[i][0], STADION_ZUSTAND[i][1]) * 4);
+        Stadion_Stufe_Byte(stadion, i) = uint8_t(i < ERSTER_HALLEN_TEIL ? v : v + plus);
     }
 }
 
 void Stadion_Pflege(uint8_t* stadion, int neben)
 {
-    stadion[STADION_NEBEN] = stadion[STADION_NEBEN + 1] = uint8_t(neben);
-    for (int i = STADION_PFLEGE; i < STADION_PFLEGE + 8; i++) stadion[i] = uint8_t(Get_Zufall(100, 140));
+    // the two installations the item table leaves out (16 and 17)
+    Stadion_Stufe_Byte(stadion, 16) = Stadion_Stufe_Byte(stadion, 17) = uint8_t(neben);
+    for (int b = 0; b < STADION_BLOECKE; b++)
+        stadion[ST_LEBENSDAUER + ERSTER_BLOCK_TEIL + b] = uint8_t(Get_Zufall(100, 140));
 }
 
 // The manager's club moves to the partner's slot: both clubs swap completely.
@@ -130,8 +128,8 @@ void Init_Stadion(uint8_t* stadion, int liga, int saisons)
     const int eine_saison = saisons == 1;
     static const int block[5] = {4, 2, 1, 1, 1};
     for (int i = 0; i < 8; i++) {
-        stadion[STADION_BLOCK + i] = uint8_t(block[l] + eine_saison);
-        stadion[STADION_SUMME] = uint8_t(stadion[STADION_SUMME] + stadion[STADION_BLOCK + i]);
+        stadion[ST_KAPAZITAET + i] = uint8_t(block[l] + eine_saison);
+        stadion[ST_GESAMT] = uint8_t(stadion[ST_GESAMT] + stadion[ST_KAPAZITAET + i]);
     }
     Stadion_Ausstattung(stadion, l, 0);
     Stadion_Pflege(stadion, 1 + eine_saison);
@@ -143,13 +141,13 @@ void Set_Originalstadien()
     for (int c = 0; c < LIGA_VEREINE_DEUTSCH; c++) {
         uint8_t* s = Vereinsstadion[c];
         int n = std::clamp(int(Stadion_Kapazitaet[c] / 1000), 1, 76);
-        s[STADION_SUMME] = 0;
-        std::memset(s + STADION_BLOCK, 0, 8);
+        s[ST_GESAMT] = 0;
+        std::memset(s + ST_KAPAZITAET, 0, STADION_BLOECKE);
         // round robin from block 1; the limits add up to 76, so the fill ends
         for (int b = 1; n > 0; b = (b + 1) % 8) {
-            if (s[STADION_BLOCK + b] >= grenze[b]) continue;
-            s[STADION_BLOCK + b]++;
-            s[STADION_SUMME]++;
+            if (s[ST_KAPAZITAET + b] >= grenze[b]) continue;
+            s[ST_KAPAZITAET + b]++;
+            s[ST_GESAMT]++;
             n--;
         }
         Stadion_Ausstattung(s, std::min<int>(Stadion_Klasse[c], 4), Saisons_Rest == 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 
 #include "match/spieltag.h"
@@ -74,6 +75,32 @@ TEST(Spielrunden, ADayNeverBuildsMoreThanSixRecords)
     uint8_t status[4];
     Init_Spiele_Heute(gegner, status, 1);
     EXPECT_EQ(Spielrunden_Anzahl, SPIELRUNDEN_MAX);
+}
+
+TEST(Spielrunden, RebuildingALoadedDayKeepsWeatherTemperatureAndReferees)
+{
+    Spiel_Lauf lauf(Spiel_Vorgabe{});
+    Kalender_Cursor = 150;
+    Wettbewerbe_Heute = 0x0F;
+    int16_t gegner[4];
+    uint8_t status[4];
+    Init_Spiele_Heute(gegner, status, 1);
+    ASSERT_EQ(Spielrunden_Anzahl, 5);
+    Spielrunde vorher[SPIELRUNDEN_MAX];
+    std::copy(std::begin(Spielrunden), std::end(Spielrunden), vorher);
+    Init_Spiele_Heute(gegner, status, 0);
+    ASSERT_EQ(Spielrunden_Anzahl, 5);
+    for (int k = 0; k < 5; k++) {
+        EXPECT_EQ(0, std::memcmp(vorher[k].Wetter, Spielrunden[k].Wetter, sizeof vorher[k].Wetter)) << k;
+        EXPECT_EQ(0, std::memcmp(vorher[k].Temperatur, Spielrunden[k].Temperatur, sizeof vorher[k].Temperatur)) << k;
+        EXPECT_EQ(0, std::memcmp(vorher[k].Schiedsrichter, Spielrunden[k].Schiedsrichter, sizeof vorher[k].Schiedsrichter));
+    }
+    // a new day draws them anew
+    Init_Spiele_Heute(gegner, status, 1);
+    int gleich = 0;
+    for (int k = 0; k < 5; k++)
+        gleich += std::memcmp(vorher[k].Temperatur, Spielrunden[k].Temperatur, sizeof vorher[k].Temperatur) == 0;
+    EXPECT_LT(gleich, 5);
 }
 
 TEST(Spielrunden, TheSeasonEndBuildsNothing)

@@ -153,10 +153,10 @@ TEST_F(Systemdaten, EveryRegisteredPieceIsDrawnOnItsSheet)
         for (int y = 0; y < s.h && !gezeichnet; y++)
             for (int x = 0; x < s.w; x++) gezeichnet = gezeichnet || Pixel16(b, x, y) != erste;
         EXPECT_TRUE(gezeichnet) << s.datei << " " << s.x << "," << s.y;
-        // pieces made transparent by their top-left colour have the key there
-        // (the 8 x 8 frame corners and the digit strip are drawn whole, and
-        // the F-key faces, 98 wide, are bands drawn to their edges)
-        bool geschluesselt = (s.datei == "buttons.all" || s.datei == "zeit.all") && s.w != 8 && s.w != 98;
+        // pieces made transparent by their top-left colour have the key there,
+        // else every pixel of a drawn colour would vanish with it (the 8 x 8
+        // frame corners and the digit strip are drawn whole)
+        bool geschluesselt = (s.datei == "buttons.all" || s.datei == "zeit.all") && s.w != 8;
         if (geschluesselt) {
             EXPECT_EQ(erste, SCHLUESSEL) << s.datei << " " << s.x << "," << s.y;
         }

@@ -168,6 +168,41 @@ TEST_F(Saisonende_Test, A_Promoted_Manager_Is_Asked_About_His_Season_Ticket_Pric
     }
 }
 
+TEST_F(Saisonende_Test, Now_And_Then_A_Kernliga_Club_Loses_Its_Licence)
+{
+    int entzogen = 0;
+    for (int saat = 0; saat < 60; saat++) {
+        TearDown();
+        SetUp();
+        Spiele_Ligen(0);
+        // the final places by strength: the weakest three are 15, 16, 17
+        int rang[18];
+        for (int v = 0; v < 18; v++) {
+            rang[v] = 0;
+            for (int w = 0; w < 18; w++) rang[v] += Staerke(w, 0) > Staerke(v, 0);
+        }
+        Zufall_Spiel_Zustand = saat * 65537;
+        Handle_Saisonende();
+        ASSERT_EQ(Letzter_Auf_Abstieg[0].anzahl, 3);
+        bool mitte = false;
+        for (int i = 0; i < 3; i++) {
+            // the relegated club's old slot now holds the promoted one; find it by identity
+            const int id = Vereins_Identitaet[Letzter_Auf_Abstieg[0].aufsteiger[i]];
+            ASSERT_LT(id, 18);
+            mitte |= rang[id] >= 10 && rang[id] <= 14;
+        }
+        if (mitte) {
+            entzogen++;
+            bool trauer = false;
+            for (int n = 0; n < NEWS_LISTE; n++) trauer |= News_Tabelle[n].Empfaenger != 0;
+            EXPECT_TRUE(trauer) << "everybody hears of it";
+        }
+    }
+    // one season in thirteen on average
+    EXPECT_GT(entzogen, 0);
+    EXPECT_LT(entzogen, 20);
+}
+
 TEST_F(Saisonende_Test, Players_Age_And_Old_Ones_Retire)
 {
     Saison_Nummer = 1;
