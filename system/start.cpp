@@ -33,7 +33,9 @@
 #include "ui/ftasten.h"
 #include "ui/paletten_puffer.h"
 #include "ui/s_buttons.h"
+#include "ui/spieler_icons.h"
 #include "ui/textbutton.h"
+#include "ui/wappen.h"
 #include "ui/warnlampen.h"
 #include "world/spielzeit.h"
 #include "world/start_stub.h"
@@ -197,17 +199,17 @@ const Lade_Schritt LADE_SCHRITTE[22] = {
     {nullptr, Schritt_CD},               // 2: CD audio track 2 at install level 2
     {nullptr, Show_Titelbild},           // 3: the title picture
     {"DataLoad", Schritt_DataLoad},      // 4: texts and world data
-    {"Tr_Art_Rein", nullptr},            // 5: character-trait icons
+    {"Tr_Art_Rein", Load_Charakter_Symbole},  // 5: character-trait icons
     {"Load Table", Schritt_Preload},             // 6: the preload table of the image cache
     {nullptr, Uhr_Pointer},              // 7: the busy pointer again
     {"Fussball buttons", Load_FButtons},  // 8: icon buttons
     {"F Tasten", Load_FTasten},          // 9: the F-key bar's pictures
     {"Normal Buttons", Load_TextButtons},  // 10: text buttons
-    {"Kleine Fahnen", nullptr},          // 11: the mini-flag strip
+    {"Kleine Fahnen", Load_Fahnen_Mini},  // 11: the mini-flag strip
     {"Transparent Rahmen", Schritt_Rahmen},  // 12: frame corners, then the background name
     {"Symbole", Load_Symbole},           // 13: warning lamps and status icons
     {nullptr, Schritt_FTasten_Datei},    // 14: F-key slots of manager 0
-    {"Wappen Symbole", nullptr},         // 15: crest icons
+    {"Wappen Symbole", Load_Wappen_Symbole},  // 15: crest icons
     {nullptr, Schritt_Design},           // 16: desktop design and button states
     {nullptr, nullptr},                  // 17: nothing
     {nullptr, nullptr},                  // 18: nothing
@@ -506,13 +508,14 @@ int Change_Screen_Mode(int modus)
     if (Grafik_An && Maus_Zustand.Treiber) Show_Spielzeit();
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
-    // the interface pictures (character icons and crest icons join with
-    // their loaders)
+    // the interface pictures
+    Free_Charakter_Symbole();
     Free_FButtons();
     Free_FTasten();
     Free_TextButtons();
     // a release without a load would be taken for a damaged counter
     if (Symbole.zaehler[0]) Free_Symbole();
+    Free_Wappen_Symbole();
     Free_Rahmen_Ecken();
     // The pointer's timer is the pointer's own (a host timer), so the sound
     // shut-down leaves it and Maus_Close releases it once.
@@ -586,7 +589,8 @@ int Change_Screen_Mode(int modus)
 
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
-    Free_Rahmen_Ecken();  // the mini-flag strip joins here with its loader
+    Free_Fahnen_Mini();
+    Free_Rahmen_Ecken();
     Save_Allfcut();
     Set_Drive(Start_Verzeichnis_Zurueck[0] - 64);
     Set_Dir(Start_Verzeichnis_Zurueck);
