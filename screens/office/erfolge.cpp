@@ -6,6 +6,7 @@
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/screen.h"
+#include "ui/spieler_icons.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/texte.h"
@@ -139,6 +140,18 @@ int Get_Erfolge_Balken(int s, Erfolge_Balken* balken)
         balken[n++] = {x, ERFOLGE_EUROPA_Y, 3 * c, BALKEN_FARBE[c == 7 ? 4 : art]};
     }
     return n;
+}
+
+void Draw_Erfolge_Grafik(Bild* bild)
+{
+    if (!bild) return;
+    Load_Balken(0);
+    Erfolge_Balken balken[6];
+    for (int s = 0; s <= Erfolge_Saisons; s++) {
+        const int n = Get_Erfolge_Balken(s, balken);
+        for (int i = 0; i < n; i++) Draw_Balken(bild, balken[i].x, balken[i].y, balken[i].n, balken[i].farbe);
+    }
+    Free_Balken();
 }
 
 void Save_Erfolge_Zeilen()

@@ -37,6 +37,10 @@ struct Erfolge_Balken {
 };
 // The bars of season s (at most 6: four league tiers, cup, Europe); their number.
 int Get_Erfolge_Balken(int saison, Erfolge_Balken* balken);
+// The bars of all shown seasons on the picture, in the smallest bar size
+// (8 pixels wide, one season every 9); the bar pieces are loaded for the
+// drawing and freed after it.
+void Draw_Erfolge_Grafik(Bild* bild);
 
 // The rows' background: the page saves the three 440 x 14 strips of the
 // screen at (100, row y) once it shows the chart; Draw_Erfolge_Zeile draws over

@@ -9,6 +9,7 @@
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "support/grafik_test.h"
+#include "support/knopf_test.h"
 #include "support/muster_font.h"
 #include "support/verzeichnis.h"
 #include "world/manager.h"
@@ -92,6 +93,28 @@ TEST_F(Erfolge_Test, BeforeTheFirstMatchDayTheRunningSeasonStandsInTheMiddleOfTh
     EXPECT_EQ(Get_Erfolge_Ligawert(5), 0xFE);
 }
 
+// The match day writes 1-18, 19-36, 37-54 for either Regionalliga and 55-72
+// for the Oberliga; the line reads the tier back through the club slot v - 1,
+// whose league's name text is the tier's (the Regionalliga B slots carry the
+// Oberliga's name text).
+TEST_F(Erfolge_Test, TheLeagueLineOfEachTier)
+{
+    struct Fall {
+        int wert;
+        const char* platz;
+        int name;
+    } faelle[] = {
+        {1, "%1.", 406}, {18, "18.", 406}, {19, "%1.", 407}, {36, "18.", 407},
+        {37, "%1.", 408}, {54, "18.", 408}, {55, "%1.", 409}, {64, "10.", 409}, {72, "18.", 409},
+    };
+    for (const Fall& f : faelle) {
+        Bilanz(1, f.wert, 0, 0);
+        std::string text;
+        EXPECT_EQ(Get_Saisonbilanz_Text(1, text), ERFOLGE_FARBE_TEXT);
+        EXPECT_EQ(text, std::string(f.platz) + Get_Text(1031) + Get_Text(f.name)) << "value " << f.wert;
+    }
+}
+
 TEST_F(Erfolge_Test, TheLeagueLineOfASeason)
 {
     std::string text;
@@ -164,6 +187,57 @@ TEST_F(Erfolge_Zeilen_Test, TheThreeLinesOfASeasonAndTheEmptyOnes)
     Draw_Erfolge_Eintrag(6);
     EXPECT_EQ(Zeile(0), leer);
     EXPECT_EQ(Zeile(2), leer);
+}
+
+}  // namespace
+
+namespace {
+
+class Erfolge_Grafik_Test : public Erfolge_Test {
+protected:
+    void SetUp() override
+    {
+        Erfolge_Test::SetUp();
+        Grafik_Test_Modus(0x111);
+        Spiel_Kopie(dir, {"grafik/rechner.all"});
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x0010);
+    }
+    void TearDown() override
+    {
+        Pfade_Reset();
+        Grafik_Test_Ende();
+        Erfolge_Test::TearDown();
+    }
+    static uint16_t Punkt(int x, int y) { return Vram16(static_cast<size_t>(y * 640 + x) * 2); }
+    Temp_Verzeichnis dir;
+};
+
+TEST_F(Erfolge_Grafik_Test, TheChartOfTheShownSeasons)
+{
+    Bilanz(0, 1, 7, (1 << 5) | 2);  // champion value 1, cup won, round 2 of cup kind 1
+    Bilanz(1, 72, 0, 0);            // last of the Oberliga: no league bar
+    Bilanz(2, 55, 2, 0);            // first of the Oberliga: 17 units
+    Bilanz(5, 0, 0, 0);             // the title
+    Get_Erfolge_Saisons();
+    Draw_Erfolge_Grafik(&Screen_Bild);
+    auto x = [](int s) { return 9 * s + 8 + 4; };
+    // 71 units of season 0 rise from 106 to 36; season 2's 17 to 90
+    EXPECT_NE(Punkt(x(0), 106 - 69), 0x0010);
+    EXPECT_EQ(Punkt(x(0), 106 - 76), 0x0010);
+    EXPECT_NE(Punkt(x(2), 106 - 15), 0x0010);
+    EXPECT_EQ(Punkt(x(2), 106 - 22), 0x0010);
+    EXPECT_EQ(Punkt(x(1), 106 - 2), 0x0010) << "no bar for value 72";
+    EXPECT_NE(Punkt(x(0), ERFOLGE_POKAL_Y - 19), 0x0010) << "a won cup has 21 units";
+    EXPECT_NE(Punkt(x(0), ERFOLGE_EUROPA_Y - 4), 0x0010);
+    EXPECT_EQ(Punkt(x(0), ERFOLGE_EUROPA_Y - 11), 0x0010);
+    EXPECT_EQ(Punkt(x(6), 106), 0x0010) << "beyond the shown seasons";
+    uint32_t h = 2166136261u;
+    for (int y = 0; y < 300; y++)
+        for (int px = 0; px < 70; px++) {
+            h ^= Punkt(px, y);
+            h *= 16777619u;
+        }
+    EXPECT_EQ(h, 655035441u) << "picture hash";
 }
 
 }  // namespace
