@@ -450,3 +450,13 @@ void Regler_Reset()
     Free_Bild(anzeige.bild);
     anzeige = Anzeige_Zustand{};
 }
+
+int Handle_Liste_Scroll(Regler* r, int* letzte)
+{
+    if (!r || !letzte) return 0;
+    Regler_Zeichnen(r, &Screen_Bild, -1, -1);
+    const int pos = r->Max_Y > r->Min_Y ? r->Wert_Y : r->Wert_X;
+    if (pos == *letzte) return 0;
+    *letzte = pos;
+    return 1;
+}

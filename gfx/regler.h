@@ -75,6 +75,10 @@ int Regler_Anlegen(Regler* r, Bild* bild, int wert_x, int wert_y);
 // the ball turns with the movement; without `erzwingen` nothing is drawn when
 // the knob has not moved. 1 when it drew.
 int Regler_Schleife(Regler* r, Bild* bild, int wert_x, int pos_x, int wert_y, int pos_y, int rollen, int erzwingen);
+// The scroll bar of a list screen, once per pass of its loop: handles the
+// slider on the screen; when its position (y for a vertical slider, else x)
+// differs from *letzte, *letzte takes it and the result is 1, else 0.
+int Handle_Liste_Scroll(Regler* r, int* letzte);
 // Frees the pictures (the sheet unless shared) and nulls them in the record.
 void Regler_Freigeben(Regler* r);
 // The default callback: the value label above the knob while a drag lasts.

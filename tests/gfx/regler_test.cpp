@@ -389,6 +389,28 @@ TEST_F(Regler_Test, AVerticalSliderMovesAndReportsOnItsYAxis)
     EXPECT_EQ(aufrufe[0], 10 + 16) << "the minimum of the y range is added";
 }
 
+TEST_F(Regler_Test, AListScrollReportsANewPositionOnce)
+{
+    Regler_Freigeben(&r);
+    r = Horizontal(0, 0);
+    r.Br = KNOPF;
+    r.Ho = 160;
+    r.Laenge_X = KNOPF;
+    r.Laenge_Y = 160;
+    r.Groesse_X = 0;
+    r.Groesse_Y = KNOPF;
+    r.Max_Y = 30;
+    int letzte = 0;
+    EXPECT_EQ(Handle_Liste_Scroll(&r, &letzte), 0) << "drawn at the top, not moved";
+    EXPECT_EQ(Knopf_Am_Screen(), 100);
+    Druck(110, 350);  // below the knob: one step down
+    EXPECT_EQ(Handle_Liste_Scroll(&r, &letzte), 1);
+    EXPECT_EQ(letzte, 1);
+    EXPECT_EQ(Handle_Liste_Scroll(&r, &letzte), 0) << "the same position again";
+    EXPECT_EQ(letzte, 1);
+    EXPECT_EQ(Handle_Liste_Scroll(nullptr, &letzte), 0);
+}
+
 TEST_F(Regler_Test, SheetAndShadowAreCutFromTheButtonsPicture)
 {
     Temp_Verzeichnis dir;
