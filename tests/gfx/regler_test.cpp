@@ -97,6 +97,20 @@ protected:
         return h;
     }
 
+    // The same slider standing: 20 x 160 at (100, 200).
+    Regler Vertikal(int min, int max)
+    {
+        Regler v = Horizontal(0, 0);
+        v.Br = KNOPF;
+        v.Ho = 160;
+        v.Laenge_X = KNOPF;
+        v.Laenge_Y = 160;
+        v.Groesse_X = 0;
+        v.Groesse_Y = KNOPF;
+        v.Min_Y = static_cast<int16_t>(min);
+        v.Max_Y = static_cast<int16_t>(max);
+        return v;
+    }
     static void Muster_Malen()
     {
         for (int y = 0; y < 480; y++)
@@ -364,15 +378,7 @@ TEST_F(Regler_Test, TheDefaultLabelShowsTheValuePlusOneWhileDragging)
 TEST_F(Regler_Test, AVerticalSliderMovesAndReportsOnItsYAxis)
 {
     Regler_Freigeben(&r);
-    r = Horizontal(0, 0);
-    r.Br = KNOPF;
-    r.Ho = 160;
-    r.Laenge_X = KNOPF;
-    r.Laenge_Y = 160;
-    r.Groesse_X = 0;
-    r.Groesse_Y = KNOPF;
-    r.Min_Y = 10;
-    r.Max_Y = 40;
+    r = Vertikal(10, 40);
     aufrufe.clear();
     r.Rueckruf = Merken;
     ASSERT_EQ(Regler_Anlegen(&r, &Screen_Bild, 0, 10), 1);
@@ -392,14 +398,7 @@ TEST_F(Regler_Test, AVerticalSliderMovesAndReportsOnItsYAxis)
 TEST_F(Regler_Test, AListScrollReportsANewPositionOnce)
 {
     Regler_Freigeben(&r);
-    r = Horizontal(0, 0);
-    r.Br = KNOPF;
-    r.Ho = 160;
-    r.Laenge_X = KNOPF;
-    r.Laenge_Y = 160;
-    r.Groesse_X = 0;
-    r.Groesse_Y = KNOPF;
-    r.Max_Y = 30;
+    r = Vertikal(0, 30);
     int letzte = 0;
     EXPECT_EQ(Handle_Liste_Scroll(&r, &letzte), 0) << "drawn at the top, not moved";
     EXPECT_EQ(Knopf_Am_Screen(), 100);
