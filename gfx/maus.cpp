@@ -296,6 +296,11 @@ void Maus_Close() { Exit_Maus(); }
 Pointer* Free_Pointer(Pointer* p)
 {
     if (!p) return nullptr;
+    // a freed pointer must not be drawn again by the next screen drawing
+    if (Z.Aktuell == p) {
+        Z.Aktuell = nullptr;
+        Z.Sichtbar = 0;
+    }
     Free_Bild(p->Bild8);
     Free_Bild(p->Bild_Screen);
     Free_Bild(p->Hintergrund);
