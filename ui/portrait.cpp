@@ -26,17 +26,6 @@ Bild* Pcx_In_Tiefe(const char* pfad)
     return b;
 }
 
-void Null_Zu_Eins(Bild* b)
-{
-    if (!b || Bytes_Pro_Pixel(b->Map->Tiefe) != 2) return;
-    Bild_Map& m = *b->Map;
-    for (int y = 0; y < m.Ho; y++) {
-        uint8_t* p = m.Pixel + static_cast<size_t>(y) * m.Zeilen_Bytes;
-        for (int x = 0; x < m.Br; x++, p += 2)
-            if (p[0] == 0 && p[1] == 0) p[0] = 1;
-    }
-}
-
 // The picture (or an empty one when null) scaled into the box and copied there.
 void Box_Zeichnen(Bild* bild, Bild* ziel, int x, int y, int w, int h, int tiefe)
 {

@@ -73,18 +73,6 @@ std::vector<uint8_t> Zeilen(const Bild* b)
     return aus;
 }
 
-// Every pixel 0 of a two-byte picture becomes 1, so it never shows through.
-void Null_Zu_Eins(Bild* b)
-{
-    if (!b || Bytes_Pro_Pixel(b->Map->Tiefe) != 2) return;
-    Bild_Map& m = *b->Map;
-    for (int y = 0; y < m.Ho; y++) {
-        uint8_t* p = m.Pixel + static_cast<size_t>(y) * m.Zeilen_Bytes;
-        for (int x = 0; x < m.Br; x++, p += 2)
-            if (p[0] == 0 && p[1] == 0) p[0] = 1;
-    }
-}
-
 // The picture scaled to w x h in a new picture of its depth (null: no memory).
 Bild* Skaliert(Bild* quelle, int w, int h)
 {
