@@ -1,3 +1,17 @@
 #include "screens/office/menu_haupt.h"
 
-int Menu_Haupt(int, int16_t*, uint8_t*) { return 0; }
+#include "gfx/blit.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "system/start.h"
+
+int Menu_Haupt(int, int16_t*, uint8_t*)
+{
+    Bild* hg = Global_Rasen_Bild;
+    if (hg) {
+        if (Arbeits_Bild) Blit_Bild(hg, 0, 0, hg->Map->Br, hg->Map->Ho, Arbeits_Bild, 0, 0);
+        Blit_Bild(hg, 0, 0, hg->Map->Br, hg->Map->Ho, &Screen_Bild, 0, 0);
+    }
+    Show_Pointer();
+    return 0;
+}

@@ -1,8 +1,9 @@
 #pragma once
 // The main menu of a manager's turn.
 //
-// Least form until the office screens are built: the turn ends at once, as if
-// the kick-off button had been pressed.
+// Least form until the office screens are built: the office (the main
+// background) is shown with the pointer, and the turn ends at once, as if the
+// kick-off button had been pressed.
 
 #include <cstdint>
 
