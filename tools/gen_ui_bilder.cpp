@@ -199,10 +199,12 @@ void Balken_Stuecke(Leinwand& l)
             l.rechteck_hart(kl.basis_x, y, kl.w, kl.h, Mischen(f, TINTE, 0.4));
             l.rechteck_hart(kl.mitte_x, y, kl.w, kl.h, KEY);
             l.rechteck_hart(kl.mitte_x, y, kl.w, 1, f);
-            l.rechteck_hart(kl.mitte_x, y, 1, 1, Mischen(f, WEISS, 0.4));
+            l.rechteck_hart(kl.mitte_x + 1, y, 1, 1, Mischen(f, WEISS, 0.4));
             l.rechteck_hart(kl.mitte_x + kl.w - 1, y, 1, 1, Mischen(f, TINTE, 0.4));
             l.rechteck_hart(kl.kopf_x, y, kl.w, kl.h, KEY);
             l.rechteck_hart(kl.kopf_x, y, kl.w, std::max(1, kl.h / 3), Mischen(f, WEISS, 0.45));
+            // the pieces are made transparent by their top-left pixel: it must be the key
+            for (int x : {kl.basis_x, kl.mitte_x, kl.kopf_x}) l.rechteck_hart(x, y, 1, 1, KEY);
         }
 }
 
