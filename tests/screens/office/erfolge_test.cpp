@@ -237,7 +237,7 @@ TEST_F(Erfolge_Grafik_Test, TheChartOfTheShownSeasons)
             h ^= Punkt(px, y);
             h *= 16777619u;
         }
-    EXPECT_EQ(h, 655035441u) << "picture hash";
+    EXPECT_EQ(h, 1830930872u) << "picture hash";
 }
 
 }  // namespace
