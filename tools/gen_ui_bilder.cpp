@@ -198,15 +198,16 @@ void Balken_Stuecke(Leinwand& l)
         for (int c = 0; c < BALKEN_FARBEN; c++) {
             const int y = kl.y + c * kl.h;
             const uint16_t f = farben[c];
-            // base: a darker foot; middle: one row of the bar body; top: a light
-            // cap. The game makes each piece's top-left colour transparent, so
-            // column 0 of every piece holds the key and the bar stands right of it.
-            for (int spalte : {kl.basis_x, kl.mitte_x, kl.kopf_x}) l.rechteck_hart(spalte, y, kl.w, kl.h, KEY);
-            l.rechteck_hart(kl.basis_x + 1, y, kl.w - 1, kl.h, Mischen(f, TINTE, 0.4));
-            l.rechteck_hart(kl.mitte_x + 1, y, kl.w - 1, 1, f);
+            // base: a darker foot; middle: one row of the bar body; top: a light cap
+            l.rechteck_hart(kl.basis_x, y, kl.w, kl.h, Mischen(f, TINTE, 0.4));
+            l.rechteck_hart(kl.mitte_x, y, kl.w, kl.h, KEY);
+            l.rechteck_hart(kl.mitte_x, y, kl.w, 1, f);
             l.rechteck_hart(kl.mitte_x + 1, y, 1, 1, Mischen(f, WEISS, 0.4));
             l.rechteck_hart(kl.mitte_x + kl.w - 1, y, 1, 1, Mischen(f, TINTE, 0.4));
-            l.rechteck_hart(kl.kopf_x + 1, y, kl.w - 1, std::max(1, kl.h / 3), Mischen(f, WEISS, 0.45));
+            l.rechteck_hart(kl.kopf_x, y, kl.w, kl.h, KEY);
+            l.rechteck_hart(kl.kopf_x, y, kl.w, std::max(1, kl.h / 3), Mischen(f, WEISS, 0.45));
+            // the pieces are made transparent by their top-left pixel: it must be the key
+            for (int x : {kl.basis_x, kl.mitte_x, kl.kopf_x}) l.rechteck_hart(x, y, 1, 1, KEY);
         }
 }
 

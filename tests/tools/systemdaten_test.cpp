@@ -66,6 +66,7 @@ const Bild_Mass BILD_MASSE[] = {
     {"colozel.all", 32, 1, false},   {"tricol1a.all", 32, 16, false}, {"tricol1b.all", 32, 16, false},
     {"start.all", 640, 480, true},   {"hghauptm.all", 640, 480, true}, {"sp_endpi.all", 640, 480, true},
     {"buttons.all", 560, 480, false}, {"zeit.all", 480, 96, false},    {"end_zahl.all", 621, 30, false},
+    {"pichisc.all", 440, 64, true},   {"statis.all", 640, 82, false},
 };
 
 uint16_t Pixel16(const Bild* b, int x, int y)
@@ -215,7 +216,7 @@ TEST(Systemdaten_Generator, TwoRunsGiveTheSameBytes)
     Temp_Verzeichnis arbeit;
     std::string ziel = arbeit.datei("spiel");
     Programm_Lauf lauf = Programm_Starten(
-        ELF_ELFGEN, {ELF_SOURCE_DIR "/data", ziel, "verzeichnisse", "systembilder", "picture sheets"}, arbeit.pfad(),
+        ELF_ELFGEN, {ELF_SOURCE_DIR "/data", ziel, "verzeichnisse", "systembilder", "picture sheets", "statistik"}, arbeit.pfad(),
         {}, 120);
     ASSERT_EQ(lauf.code, 0) << lauf.ausgabe;
     int verglichen = 0;
