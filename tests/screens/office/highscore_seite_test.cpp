@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "gfx/blit.h"
 #include "gfx/regler.h"
@@ -11,6 +12,8 @@
 #include "system/bytes.h"
 #include "system/eingabe.h"
 #include "ui/panel_effekt.h"
+#include "ui/portrait.h"
+#include "ui/wappen.h"
 #include "ui/rechner.h"
 #include "world/highscore.h"
 #include "world/lookup.h"
@@ -22,6 +25,12 @@ namespace {
 constexpr uint16_t GRUND = 0x2104;
 // Where row r of the panel begins on the screen (the panel stands at (100, 60)).
 constexpr int Zeile_Y(int r) { return 60 + 78 + 64 * r; }
+
+uint16_t Pixel16(const Bild* b, int x, int y)
+{
+    const uint8_t* p = b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes + 2 * x;
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 
 class Highscore_Seite_Test : public Knopf_Test {
 protected:
@@ -122,12 +131,23 @@ TEST_F(Highscore_Seite_Test, TheListShowsFourEntriesAndScrollsByItsBar)
     EXPECT_NE(Screen(100 + 263, Zeile_Y(0) + 6), 0xF81F);
     EXPECT_NE(Screen(100 + 263 + 12, Zeile_Y(3) + 6 + 15), Screen(100 + 263 + 12, Zeile_Y(4) + 6 + 15))
         << "four entries shown, the fifth not";
+    // the crest (56 x 56) at x 72 and the portrait (54 x 58) at x 18 of the
+    // panel, both from the row's top
+    for (int r : {0, 2}) {
+        Bild* wappen = Get_Wappen_Bild(3 * r + 1, 16);
+        Bild* gesicht = Knopf_Flaeche(54, 58, 16, 0);
+        ASSERT_TRUE(wappen && gesicht);
+        Draw_Manager_Bild(r % 3, gesicht, 0, 0, 54, 58);
+        for (auto [x, y] : {std::pair{28, 28}, std::pair{20, 40}}) {
+            EXPECT_EQ(Screen(100 + 72 + x, Zeile_Y(r) + y), Pixel16(wappen, x, y)) << "crest of row " << r;
+            EXPECT_EQ(Screen(100 + 18 + x, Zeile_Y(r) + y), Pixel16(gesicht, x, y)) << "portrait of row " << r;
+        }
+        Free_Bild(wappen);
+        Free_Bild(gesicht);
+    }
     // the panel on the screen is left in the work picture as well
     for (int y : {Zeile_Y(0) + 10, Zeile_Y(2) + 30})
-        for (int x : {130, 200, 380}) {
-            const uint8_t* p = arbeit->Map->Pixel + static_cast<size_t>(y) * arbeit->Map->Zeilen_Bytes + 2 * x;
-            EXPECT_EQ(Screen(x, y), static_cast<uint16_t>(p[0] | p[1] << 8)) << x << "," << y;
-        }
+        for (int x : {130, 200, 380}) EXPECT_EQ(Screen(x, y), Pixel16(arbeit, x, y)) << x << "," << y;
     EXPECT_EQ(Screen_Hash(100, 60, 440, 350), 237234008u) << "picture hash";
 
     const uint32_t zweite = Screen_Hash(100, Zeile_Y(1), 440, 58);
