@@ -1,3 +1,5 @@
 #include "business/werbung.h"
 
-void Make_Werbeangebote(int) {}
+// Make_Werbeangebote's least form stands with the day advance's (tageslauf.cpp).
+
+int Calc_Platz_Erreichbar(int, int, uint8_t*) { return 0; }

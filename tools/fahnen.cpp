@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "tools/malgrund.h"
+#include "tools/leinwand.h"
 
 namespace {
 
-constexpr uint16_t SCHWARZ = Farbe565(16, 16, 16), WEISS = Farbe565(250, 250, 250), ROT = Farbe565(214, 24, 32),
-                   GOLD = Farbe565(255, 204, 0), BLAU = Farbe565(0, 56, 168), HELLBLAU = Farbe565(108, 172, 228),
-                   GRUEN = Farbe565(0, 140, 69), DUNKELGRUEN = Farbe565(0, 98, 51), ORANGE = Farbe565(255, 136, 62),
-                   GELB = Farbe565(252, 220, 0), BRAUN = Farbe565(140, 90, 40), KUPFER = Farbe565(212, 120, 40);
+constexpr uint16_t SCHWARZ = Rgb(16, 16, 16), WEISS = Rgb(250, 250, 250), ROT = Rgb(214, 24, 32),
+                   GOLD = Rgb(255, 204, 0), BLAU = Rgb(0, 56, 168), HELLBLAU = Rgb(108, 172, 228),
+                   GRUEN = Rgb(0, 140, 69), DUNKELGRUEN = Rgb(0, 98, 51), ORANGE = Rgb(255, 136, 62),
+                   GELB = Rgb(252, 220, 0), BRAUN = Rgb(140, 90, 40), KUPFER = Rgb(212, 120, 40);
 
 // Stripes across (quer) or along the flag, with relative widths.
 uint16_t Streifen(double t, std::initializer_list<uint16_t> farben, std::initializer_list<double> anteile = {})
@@ -215,6 +215,6 @@ uint16_t Fahne_Farbe(int land, double u, double v)
         if ((v > 0.1 && v < 0.22) || (v > 0.78 && v < 0.9)) return BLAU;
         if (Scheibe(u, v, 0.5, 0.5, 0.2) && !Scheibe(u, v, 0.5, 0.5, 0.15)) return BLAU;
         return WEISS;
-    default: return Farbe565(128, 128, 128);
+    default: return Rgb(128, 128, 128);
     }
 }

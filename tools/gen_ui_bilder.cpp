@@ -16,7 +16,7 @@
 #include "gfx/font.h"
 #include "tools/bild_schreiber.h"
 #include "tools/generator.h"
-#include "tools/malgrund.h"
+#include "tools/leinwand.h"
 #include "ui/rechner.h"
 #include "ui/spieler_icons.h"
 #include "ui/weltkarte.h"
@@ -24,13 +24,13 @@
 
 namespace {
 
-constexpr uint16_t KEY = Farbe565(255, 0, 255);
-constexpr uint16_t TINTE = Farbe565(20, 24, 32);
-constexpr uint16_t WEISS = Farbe565(250, 250, 250);
+constexpr uint16_t KEY = Rgb(255, 0, 255);
+constexpr uint16_t TINTE = Rgb(20, 24, 32);
+constexpr uint16_t WEISS = Rgb(250, 250, 250);
 
-bool Schreibe_All(const Gen_Kontext& k, const std::string& rel, const Malgrund& l, bool mit_15 = true)
+bool Schreibe_All(const Gen_Kontext& k, const std::string& rel, const Leinwand& l, bool mit_15 = true)
 {
-    Bild* p16 = l.Als_Bild();
+    Bild* p16 = Leinwand_Bild(l);
     if (!p16) return false;
     std::vector<uint8_t> bytes;
     if (mit_15) {
@@ -42,9 +42,9 @@ bool Schreibe_All(const Gen_Kontext& k, const std::string& rel, const Malgrund& 
     return !bytes.empty() && Gen_Schreibe(k, rel, bytes);
 }
 
-bool Schreibe_Pcx(const Gen_Kontext& k, const std::string& rel, const Malgrund& l)
+bool Schreibe_Pcx(const Gen_Kontext& k, const std::string& rel, const Leinwand& l)
 {
-    Bild* p16 = l.Als_Bild();
+    Bild* p16 = Leinwand_Bild(l);
     Bild* p8 = p16 ? Bild_Auf_Palette(p16, Generator_Palette()) : nullptr;
     std::vector<uint8_t> bytes = p8 ? Pcx_Datei(p8) : std::vector<uint8_t>{};
     Free_Bild(p16);
@@ -62,33 +62,33 @@ uint16_t Mischen(uint16_t a, uint16_t b, double t)
 }
 
 // A raised or sunken plate with a one-pixel bevel.
-void Platte(Malgrund& l, int x, int y, int w, int h, uint16_t farbe, bool tief = false)
+void Platte(Leinwand& l, int x, int y, int w, int h, uint16_t farbe, bool tief = false)
 {
-    l.Rechteck(x, y, w, h, farbe);
+    l.rechteck_hart(x, y, w, h, farbe);
     const uint16_t hell = Mischen(farbe, WEISS, 0.45), dunkel = Mischen(farbe, TINTE, 0.55);
-    l.Rechteck(x, y, w, 1, tief ? dunkel : hell);
-    l.Rechteck(x, y, 1, h, tief ? dunkel : hell);
-    l.Rechteck(x, y + h - 1, w, 1, tief ? hell : dunkel);
-    l.Rechteck(x + w - 1, y, 1, h, tief ? hell : dunkel);
+    l.rechteck_hart(x, y, w, 1, tief ? dunkel : hell);
+    l.rechteck_hart(x, y, 1, h, tief ? dunkel : hell);
+    l.rechteck_hart(x, y + h - 1, w, 1, tief ? hell : dunkel);
+    l.rechteck_hart(x + w - 1, y, 1, h, tief ? hell : dunkel);
 }
 
 // A vertical gradient filling a rounded panel; outside stays as it is.
-void Panel(Malgrund& l, int x, int y, int w, int h, uint16_t oben, uint16_t unten, double radius)
+void Panel(Leinwand& l, int x, int y, int w, int h, uint16_t oben, uint16_t unten, double radius)
 {
     for (int py = y; py < y + h; py++)
         for (int px = x; px < x + w; px++) {
             double dx = std::max({0.0, x + radius - (px + 0.5), (px + 0.5) - (x + w - radius)});
             double dy = std::max({0.0, y + radius - (py + 0.5), (py + 0.5) - (y + h - radius)});
             if (dx * dx + dy * dy > radius * radius) continue;
-            l.Set(px, py, Mischen(oben, unten, static_cast<double>(py - y) / h));
+            l.set(px, py, Mischen(oben, unten, static_cast<double>(py - y) / h));
         }
 }
 
 // Text from a game font file into the canvas (glyphs of a one-bit strip).
-struct Schrift {
+struct Spielschrift {
     Font_Datei f;
     bool ok = false;
-    Schrift(const Gen_Kontext& k, const char* name)
+    Spielschrift(const Gen_Kontext& k, const char* name)
     {
         FILE* d = std::fopen((k.spiel + "/font/" + name).c_str(), "rb");
         if (!d) return;
@@ -104,7 +104,7 @@ struct Schrift {
             if (ok && c >= f.erstes && c <= f.letztes) w += f.breiten[c - f.erstes] + 1;
         return w;
     }
-    void Text(Malgrund& l, const std::string& s, int x, int y, uint16_t farbe) const
+    void Text(Leinwand& l, const std::string& s, int x, int y, uint16_t farbe) const
     {
         if (!ok) return;
         for (unsigned char c : s) {
@@ -113,7 +113,7 @@ struct Schrift {
             for (int py = 0; py < f.hoehe; py++)
                 for (int px = 0; px < gw; px++)
                     if (f.pixel[static_cast<size_t>(py) * f.streifen_breite + static_cast<size_t>(gx + px)])
-                        l.Set(x + px, y + py, farbe);
+                        l.set(x + px, y + py, farbe);
             x += gw + 1;
         }
     }
@@ -123,47 +123,47 @@ struct Schrift {
 
 bool Gen_Requester(const Gen_Kontext& k)
 {
-    Malgrund l(480, 160, KEY);
-    Panel(l, 0, 0, 384, 160, Farbe565(52, 78, 128), Farbe565(20, 30, 62), 10);
-    Panel(l, 10, 14, 364, 26, Farbe565(80, 110, 170), Farbe565(40, 60, 110), 6);
-    Platte(l, 20, 20, 56, 56, Farbe565(30, 40, 70), true);  // the face's frame
-    Platte(l, 86, 50, 207, 66, Farbe565(34, 50, 92), true);   // the text field
-    l.Umranden(0, Farbe565(200, 210, 230), KEY);
+    Leinwand l(480, 160, KEY);
+    Panel(l, 0, 0, 384, 160, Rgb(52, 78, 128), Rgb(20, 30, 62), 10);
+    Panel(l, 10, 14, 364, 26, Rgb(80, 110, 170), Rgb(40, 60, 110), 6);
+    Platte(l, 20, 20, 56, 56, Rgb(30, 40, 70), true);  // the face's frame
+    Platte(l, 86, 50, 207, 66, Rgb(34, 50, 92), true);   // the text field
+    l.umranden(0, Rgb(200, 210, 230), KEY);
     // the icons: a question mark, an information sign, an exclamation mark
-    const uint16_t farben[3] = {Farbe565(250, 200, 40), Farbe565(120, 190, 255), Farbe565(240, 70, 60)};
+    const uint16_t farben[3] = {Rgb(250, 200, 40), Rgb(120, 190, 255), Rgb(240, 70, 60)};
     for (int i = 0; i < 3; i++) {
         const int x0 = 384 + 32 * i;
-        l.Ellipse(x0 + 16, 24, 14, 18, farben[i]);
-        l.Ellipse(x0 + 16, 24, 11, 15, Mischen(farben[i], TINTE, 0.2));
+        l.ellipse_hart(x0 + 16, 24, 14, 18, farben[i]);
+        l.ellipse_hart(x0 + 16, 24, 11, 15, Mischen(farben[i], TINTE, 0.2));
     }
-    l.Ellipse(384 + 16, 17, 6, 6, WEISS);  // "?"
-    l.Ellipse(384 + 16, 17, 3, 3, Mischen(farben[0], TINTE, 0.2));
-    l.Rechteck(384 + 10, 17, 6, 5, Mischen(farben[0], TINTE, 0.2));
-    l.Rechteck(384 + 15, 21, 3, 7, WEISS);
-    l.Ellipse(384 + 16.5, 33, 2, 2, WEISS);
-    l.Ellipse(416 + 16.5, 14, 2.2, 2.2, WEISS);  // "i" of the notice
-    l.Rechteck(416 + 15, 19, 3, 14, WEISS);
-    l.Rechteck(448 + 15, 12, 3, 15, WEISS);  // "!" of the message
-    l.Ellipse(448 + 16.5, 32, 2, 2, WEISS);
+    l.ellipse_hart(384 + 16, 17, 6, 6, WEISS);  // "?"
+    l.ellipse_hart(384 + 16, 17, 3, 3, Mischen(farben[0], TINTE, 0.2));
+    l.rechteck_hart(384 + 10, 17, 6, 5, Mischen(farben[0], TINTE, 0.2));
+    l.rechteck_hart(384 + 15, 21, 3, 7, WEISS);
+    l.ellipse_hart(384 + 16.5, 33, 2, 2, WEISS);
+    l.ellipse_hart(416 + 16.5, 14, 2.2, 2.2, WEISS);  // "i" of the notice
+    l.rechteck_hart(416 + 15, 19, 3, 14, WEISS);
+    l.rechteck_hart(448 + 15, 12, 3, 15, WEISS);  // "!" of the message
+    l.ellipse_hart(448 + 16.5, 32, 2, 2, WEISS);
     return Schreibe_All(k, "grafik/req.all", l);
 }
 
 // ---- The calculator ---------------------------------------------------------------
 
-constexpr uint16_t LCD = Farbe565(168, 190, 150), LCD_TINTE = Farbe565(28, 40, 30);
+constexpr uint16_t LCD = Rgb(168, 190, 150), LCD_TINTE = Rgb(28, 40, 30);
 
-void Rechner_Fenster(Malgrund& l, int oy, bool gedrueckt, const Schrift& s)
+void Rechner_Fenster(Leinwand& l, int oy, bool gedrueckt, const Spielschrift& s)
 {
-    Panel(l, 0, oy, RECHNER_BR, RECHNER_HO, Farbe565(70, 80, 96), Farbe565(36, 42, 54), 8);
-    Panel(l, 2, oy + 2, RECHNER_BR - 4, 28, Farbe565(96, 110, 140), Farbe565(56, 66, 90), 6);  // the title bar
+    Panel(l, 0, oy, RECHNER_BR, RECHNER_HO, Rgb(70, 80, 96), Rgb(36, 42, 54), 8);
+    Panel(l, 2, oy + 2, RECHNER_BR - 4, 28, Rgb(96, 110, 140), Rgb(56, 66, 90), 6);  // the title bar
     for (int f = 0; f < RECHNER_FELDER; f++) {
         const Rechner_Rechteck r = Rechner_Feld_Rechteck(f);
         Platte(l, r.x - 1, oy + r.y - 1, r.w + 2, r.h + 2, LCD, true);
-        l.Rechteck(r.x, oy + r.y, r.w, r.h, LCD);
+        l.rechteck_hart(r.x, oy + r.y, r.w, r.h, LCD);
     }
     for (int t = 0; t < RECHNER_TASTEN; t++) {
         const Rechner_Rechteck r = Rechner_Taste_Rechteck(t);
-        const uint16_t farbe = t < 10 ? Farbe565(200, 204, 212) : t == 13 ? Farbe565(90, 170, 90) : t == 14 ? Farbe565(200, 80, 70) : Farbe565(220, 180, 90);
+        const uint16_t farbe = t < 10 ? Rgb(200, 204, 212) : t == 13 ? Rgb(90, 170, 90) : t == 14 ? Rgb(200, 80, 70) : Rgb(220, 180, 90);
         Platte(l, r.x, oy + r.y, r.w, r.h, gedrueckt ? Mischen(farbe, TINTE, 0.3) : farbe, gedrueckt);
         static const char* const BESCHRIFTUNG[RECHNER_TASTEN] = {"1", "2", "3", "4", "5", "6", "7", "8",
                                                                  "9", "0", "<", "R", "C", "OK", "X"};
@@ -172,44 +172,46 @@ void Rechner_Fenster(Malgrund& l, int oy, bool gedrueckt, const Schrift& s)
     }
     // the arrow marks beside the minimum and the maximum
     for (int y : {101, 121}) {
-        l.Rechteck(106, oy + y, 14, 4, Farbe565(60, 70, 86));
-        l.Polygon({{107, oy + y + 0.0}, {113, oy + y + 2.0}, {107, oy + y + 4.0}}, Farbe565(250, 220, 90));
+        l.rechteck_hart(106, oy + y, 14, 4, Rgb(60, 70, 86));
+        l.polygon({{107, oy + y + 0.0}, {113, oy + y + 2.0}, {107, oy + y + 4.0}}, Rgb(250, 220, 90));
     }
     // the corners outside the rounded window stay transparent
 }
 
-void Zeichen_Sheet(Malgrund& l, const Schrift& s)
+void Zeichen_Sheet(Leinwand& l, const Spielschrift& s)
 {
-    l.Rechteck(416, 0, 224, 80, LCD);
+    l.rechteck_hart(416, 0, 224, 80, LCD);
     for (int c = 32; c < 256; c++) {
         const std::string t(1, static_cast<char>(c));
         s.Text(l, t, 416 + (c % 32) * 7 + (7 - s.Breite(t) + 1) / 2, (c / 32) * 10, LCD_TINTE);
     }
 }
 
-void Balken_Stuecke(Malgrund& l)
+void Balken_Stuecke(Leinwand& l)
 {
-    const uint16_t farben[BALKEN_FARBEN] = {Farbe565(220, 50, 40), Farbe565(40, 110, 220), Farbe565(50, 170, 70),
-                                            Farbe565(240, 200, 40), Farbe565(160, 80, 200), Farbe565(150, 150, 160)};
+    const uint16_t farben[BALKEN_FARBEN] = {Rgb(220, 50, 40), Rgb(40, 110, 220), Rgb(50, 170, 70),
+                                            Rgb(240, 200, 40), Rgb(160, 80, 200), Rgb(150, 150, 160)};
     for (const Balken_Klasse& kl : Balken_Klassen)
         for (int c = 0; c < BALKEN_FARBEN; c++) {
             const int y = kl.y + c * kl.h;
             const uint16_t f = farben[c];
             // base: a darker foot; middle: one row of the bar body; top: a light cap
-            l.Rechteck(kl.basis_x, y, kl.w, kl.h, Mischen(f, TINTE, 0.4));
-            l.Rechteck(kl.mitte_x, y, kl.w, kl.h, KEY);
-            l.Rechteck(kl.mitte_x, y, kl.w, 1, f);
-            l.Rechteck(kl.mitte_x, y, 1, 1, Mischen(f, WEISS, 0.4));
-            l.Rechteck(kl.mitte_x + kl.w - 1, y, 1, 1, Mischen(f, TINTE, 0.4));
-            l.Rechteck(kl.kopf_x, y, kl.w, kl.h, KEY);
-            l.Rechteck(kl.kopf_x, y, kl.w, std::max(1, kl.h / 3), Mischen(f, WEISS, 0.45));
+            l.rechteck_hart(kl.basis_x, y, kl.w, kl.h, Mischen(f, TINTE, 0.4));
+            l.rechteck_hart(kl.mitte_x, y, kl.w, kl.h, KEY);
+            l.rechteck_hart(kl.mitte_x, y, kl.w, 1, f);
+            l.rechteck_hart(kl.mitte_x + 1, y, 1, 1, Mischen(f, WEISS, 0.4));
+            l.rechteck_hart(kl.mitte_x + kl.w - 1, y, 1, 1, Mischen(f, TINTE, 0.4));
+            l.rechteck_hart(kl.kopf_x, y, kl.w, kl.h, KEY);
+            l.rechteck_hart(kl.kopf_x, y, kl.w, std::max(1, kl.h / 3), Mischen(f, WEISS, 0.45));
+            // the pieces are made transparent by their top-left pixel: it must be the key
+            for (int x : {kl.basis_x, kl.mitte_x, kl.kopf_x}) l.rechteck_hart(x, y, 1, 1, KEY);
         }
 }
 
 bool Gen_Rechner(const Gen_Kontext& k)
 {
-    Schrift s(k, "helv09.fnt");
-    Malgrund l(640, 480, KEY);
+    Spielschrift s(k, "helv09.fnt");
+    Leinwand l(640, 480, KEY);
     Rechner_Fenster(l, 0, false, s);
     Rechner_Fenster(l, RECHNER_HO, true, s);
     Zeichen_Sheet(l, s);
@@ -223,29 +225,29 @@ bool Gen_Spieler_Bilder(const Gen_Kontext& k)
 {
     // eight rows: in the eleven, on the bench, in the squad, not available, ill,
     // injured, banned, and a flagged player
-    Malgrund st(STATUS_BR, STATUS_HO * STATUS_ZEILEN, KEY);
-    const uint16_t farben[STATUS_ZEILEN] = {Farbe565(40, 170, 60),  Farbe565(240, 200, 40), Farbe565(150, 150, 160), Farbe565(120, 120, 130),
-                                            Farbe565(240, 140, 40), Farbe565(220, 40, 40),  Farbe565(200, 40, 120),  Farbe565(60, 120, 230)};
+    Leinwand st(STATUS_BR, STATUS_HO * STATUS_ZEILEN, KEY);
+    const uint16_t farben[STATUS_ZEILEN] = {Rgb(40, 170, 60),  Rgb(240, 200, 40), Rgb(150, 150, 160), Rgb(120, 120, 130),
+                                            Rgb(240, 140, 40), Rgb(220, 40, 40),  Rgb(200, 40, 120),  Rgb(60, 120, 230)};
     for (int r = 0; r < STATUS_ZEILEN; r++) {
         const int y = r * STATUS_HO;
-        st.Ellipse(6, y + 6, 4.5, 4.5, farben[r]);
-        for (int i = 0; i < 3; i++) st.Rechteck(13 + i * 6, y + 4, 4, 4, i <= r % 3 ? farben[r] : Farbe565(60, 60, 70));
+        st.ellipse_hart(6, y + 6, 4.5, 4.5, farben[r]);
+        for (int i = 0; i < 3; i++) st.rechteck_hart(13 + i * 6, y + 4, 4, 4, i <= r % 3 ? farben[r] : Rgb(60, 60, 70));
     }
-    Malgrund ch(CHARAKTER_BR, CHARAKTER_HO, Farbe565(40, 46, 60));
+    Leinwand ch(CHARAKTER_BR, CHARAKTER_HO, Rgb(40, 46, 60));
     // per trait column (t + 2) four levels, small cells 15 x 14 above, large
     // cells 14 x 12 from y 56
-    const uint16_t stufe[4] = {Farbe565(90, 90, 100), Farbe565(220, 70, 60), Farbe565(240, 200, 50), Farbe565(60, 190, 80)};
+    const uint16_t stufe[4] = {Rgb(90, 90, 100), Rgb(220, 70, 60), Rgb(240, 200, 50), Rgb(60, 190, 80)};
     for (int form = 0; form < 2; form++) {
         const int zb = form ? 14 : 15, zh = form ? 12 : 14, oy = form ? CHARAKTER_GROSS_Y : 0;
         for (int sp = 0; sp * zb < CHARAKTER_BR; sp++)
             for (int v = 0; v < 4; v++) {
                 const double cx = sp * zb + zb / 2.0, cy = oy + v * zh + zh / 2.0;
                 if (sp % 3 == 0)
-                    ch.Ellipse(cx, cy, zb / 2.0 - 2, zh / 2.0 - 2, stufe[v]);
+                    ch.ellipse_hart(cx, cy, zb / 2.0 - 2, zh / 2.0 - 2, stufe[v]);
                 else if (sp % 3 == 1)
-                    ch.Rechteck(cx - zb / 2.0 + 2, cy - zh / 2.0 + 2, zb - 4, zh - 4, stufe[v]);
+                    ch.rechteck_hart(cx - zb / 2.0 + 2, cy - zh / 2.0 + 2, zb - 4, zh - 4, stufe[v]);
                 else
-                    ch.Polygon({{cx, cy - zh / 2.0 + 2}, {cx + zb / 2.0 - 2, cy + zh / 2.0 - 2}, {cx - zb / 2.0 + 2, cy + zh / 2.0 - 2}},
+                    ch.polygon({{cx, cy - zh / 2.0 + 2}, {cx + zb / 2.0 - 2, cy + zh / 2.0 - 2}, {cx - zb / 2.0 + 2, cy + zh / 2.0 - 2}},
                                stufe[v]);
             }
     }
@@ -256,13 +258,13 @@ bool Gen_Spieler_Bilder(const Gen_Kontext& k)
 
 bool Gen_Datei_Fenster(const Gen_Kontext& k)
 {
-    Malgrund l(342, 220, KEY);
-    Panel(l, 0, 0, 342, 220, Farbe565(214, 218, 226), Farbe565(170, 176, 190), 8);
-    Platte(l, 100, 8, 234, 20, Farbe565(236, 238, 242), true);   // the title
-    Platte(l, 100, 36, 234, 16, Farbe565(236, 238, 242), true);  // the path
-    Platte(l, 100, 60, 206, 146, Farbe565(244, 246, 250), true); // the list
-    Platte(l, 6, 88, 88, 100, Farbe565(120, 126, 140), true);    // the preview
-    l.Umranden(0, Farbe565(70, 76, 90), KEY);
+    Leinwand l(342, 220, KEY);
+    Panel(l, 0, 0, 342, 220, Rgb(214, 218, 226), Rgb(170, 176, 190), 8);
+    Platte(l, 100, 8, 234, 20, Rgb(236, 238, 242), true);   // the title
+    Platte(l, 100, 36, 234, 16, Rgb(236, 238, 242), true);  // the path
+    Platte(l, 100, 60, 206, 146, Rgb(244, 246, 250), true); // the list
+    Platte(l, 6, 88, 88, 100, Rgb(120, 126, 140), true);    // the preview
+    l.umranden(0, Rgb(70, 76, 90), KEY);
     return Schreibe_All(k, "grafik/optio_1.all", l);
 }
 
@@ -338,7 +340,7 @@ const Fueller FUELLER[] = {
 
 bool Gen_Weltkarte(const Gen_Kontext& k)
 {
-    Malgrund karte(WELTKARTE_BR, WELTKARTE_HO, 0), schluessel(WELTKARTE_BR, WELTKARTE_HO, 0);
+    Leinwand karte(WELTKARTE_BR, WELTKARTE_HO, 0), schluessel(WELTKARTE_BR, WELTKARTE_HO, 0);
     const std::vector<Land_Ort> orte = Orte();
     for (int teil = 0; teil < KARTEN_TEILE; teil++) {
         const int ox = Karten_Teil_X(teil), oy = Karten_Teil_Y(teil);
@@ -368,25 +370,25 @@ bool Gen_Weltkarte(const Gen_Kontext& k)
                 if (bester >= 0) {
                     key = static_cast<uint16_t>(Land_Tabelle[bester].farbe);
                     const int ton = (bester * 37) % 5;
-                    const uint16_t land_farben[5] = {Farbe565(150, 180, 100), Farbe565(190, 180, 120), Farbe565(130, 165, 95),
-                                                     Farbe565(200, 170, 110), Farbe565(165, 190, 120)};
-                    farbe = Mischen(land_farben[ton], Farbe565(90, 110, 60), best * 0.35);
+                    const uint16_t land_farben[5] = {Rgb(150, 180, 100), Rgb(190, 180, 120), Rgb(130, 165, 95),
+                                                     Rgb(200, 170, 110), Rgb(165, 190, 120)};
+                    farbe = Mischen(land_farben[ton], Rgb(90, 110, 60), best * 0.35);
                 } else if (anderes_land) {
-                    farbe = Farbe565(150, 150, 130);
+                    farbe = Rgb(150, 150, 130);
                 } else {
-                    farbe = Mischen(Farbe565(40, 90, 160), Farbe565(20, 50, 110), static_cast<double>(y) / KARTEN_TEIL_HO);
+                    farbe = Mischen(Rgb(40, 90, 160), Rgb(20, 50, 110), static_cast<double>(y) / KARTEN_TEIL_HO);
                 }
-                karte.Set(ox + x, oy + y, farbe);
-                schluessel.Set(ox + x, oy + y, key);
+                karte.set(ox + x, oy + y, farbe);
+                schluessel.set(ox + x, oy + y, key);
             }
         // borders: a darker pixel where the country changes
         for (int y = 0; y < KARTEN_TEIL_HO; y++)
             for (int x = 0; x < KARTEN_TEIL_BR; x++) {
-                const uint16_t hier = schluessel.Get(ox + x, oy + y);
+                const uint16_t hier = schluessel.get(ox + x, oy + y);
                 if (hier == 0) continue;
-                const bool grenze = (x + 1 < KARTEN_TEIL_BR && schluessel.Get(ox + x + 1, oy + y) != hier) ||
-                                    (y + 1 < KARTEN_TEIL_HO && schluessel.Get(ox + x, oy + y + 1) != hier);
-                if (grenze) karte.Set(ox + x, oy + y, Mischen(karte.Get(ox + x, oy + y), TINTE, 0.5));
+                const bool grenze = (x + 1 < KARTEN_TEIL_BR && schluessel.get(ox + x + 1, oy + y) != hier) ||
+                                    (y + 1 < KARTEN_TEIL_HO && schluessel.get(ox + x, oy + y + 1) != hier);
+                if (grenze) karte.set(ox + x, oy + y, Mischen(karte.get(ox + x, oy + y), TINTE, 0.5));
             }
     }
     return Schreibe_All(k, "grafik/world.all", karte) && Schreibe_All(k, "grafik/worldc.all", schluessel, false);
@@ -394,34 +396,34 @@ bool Gen_Weltkarte(const Gen_Kontext& k)
 
 // ---- Portraits and photos ---------------------------------------------------------
 
-Malgrund Gesicht(int br, int ho, uint32_t saat)
+Leinwand Gesicht(int br, int ho, uint32_t saat)
 {
     Kunst_Zufall z(saat);
-    const uint16_t haut[4] = {Farbe565(240, 200, 170), Farbe565(225, 180, 140), Farbe565(190, 140, 100), Farbe565(130, 90, 60)};
-    const uint16_t haare[5] = {Farbe565(40, 30, 20), Farbe565(110, 70, 30), Farbe565(200, 170, 90), Farbe565(140, 140, 140), Farbe565(70, 40, 20)};
-    const uint16_t hemd[5] = {Farbe565(40, 60, 120), Farbe565(120, 30, 40), Farbe565(60, 60, 70), Farbe565(30, 100, 60), Farbe565(200, 200, 210)};
-    Malgrund l(br, ho, 0);
+    const uint16_t haut[4] = {Rgb(240, 200, 170), Rgb(225, 180, 140), Rgb(190, 140, 100), Rgb(130, 90, 60)};
+    const uint16_t haare[5] = {Rgb(40, 30, 20), Rgb(110, 70, 30), Rgb(200, 170, 90), Rgb(140, 140, 140), Rgb(70, 40, 20)};
+    const uint16_t hemd[5] = {Rgb(40, 60, 120), Rgb(120, 30, 40), Rgb(60, 60, 70), Rgb(30, 100, 60), Rgb(200, 200, 210)};
+    Leinwand l(br, ho, 0);
     for (int y = 0; y < ho; y++)
-        for (int x = 0; x < br; x++) l.Set(x, y, Mischen(Farbe565(150, 170, 200), Farbe565(70, 90, 130), static_cast<double>(y) / ho));
+        for (int x = 0; x < br; x++) l.set(x, y, Mischen(Rgb(150, 170, 200), Rgb(70, 90, 130), static_cast<double>(y) / ho));
     const double s = br / 104.0, cx = br / 2.0 + z.Bereich(-3, 3) * s;
     const uint16_t h = haut[z.Bereich(0, 3)], ha = haare[z.Bereich(0, 4)], he = hemd[z.Bereich(0, 4)];
-    l.Ellipse(cx, ho + 10 * s, 50 * s, 42 * s, he);                           // shoulders
-    l.Rechteck(cx - 10 * s, 70 * s, 20 * s, 22 * s, h);                      // neck
-    l.Ellipse(cx, 48 * s, 26 * s, 33 * s, h);                                // head
-    l.Ellipse(cx, 24 * s, 27 * s, 15 * s + z.Bereich(0, 5) * s, ha);         // hair
-    l.Ellipse(cx - 26 * s, 50 * s, 4 * s, 7 * s, h);                         // ears
-    l.Ellipse(cx + 26 * s, 50 * s, 4 * s, 7 * s, h);
-    l.Ellipse(cx - 10 * s, 46 * s, 3.5 * s, 2.5 * s, WEISS);                 // eyes
-    l.Ellipse(cx + 10 * s, 46 * s, 3.5 * s, 2.5 * s, WEISS);
-    l.Ellipse(cx - 10 * s, 46 * s, 1.6 * s, 1.8 * s, TINTE);
-    l.Ellipse(cx + 10 * s, 46 * s, 1.6 * s, 1.8 * s, TINTE);
-    l.Rechteck(cx - 15 * s, 39 * s, 10 * s, 2 * s, ha);                      // brows
-    l.Rechteck(cx + 5 * s, 39 * s, 10 * s, 2 * s, ha);
-    l.Polygon({{cx, 48 * s}, {cx - 4 * s, 60 * s}, {cx + 3 * s, 60 * s}}, Mischen(h, TINTE, 0.2));  // nose
-    l.Rechteck(cx - 8 * s, 67 * s, 16 * s, 2.5 * s, Farbe565(150, 60, 60));      // mouth
-    if (z.Bereich(0, 3) == 0) l.Rechteck(cx - 12 * s, 63 * s, 24 * s, 4 * s, ha);  // moustache
+    l.ellipse_hart(cx, ho + 10 * s, 50 * s, 42 * s, he);                           // shoulders
+    l.rechteck_hart(cx - 10 * s, 70 * s, 20 * s, 22 * s, h);                      // neck
+    l.ellipse_hart(cx, 48 * s, 26 * s, 33 * s, h);                                // head
+    l.ellipse_hart(cx, 24 * s, 27 * s, 15 * s + z.Bereich(0, 5) * s, ha);         // hair
+    l.ellipse_hart(cx - 26 * s, 50 * s, 4 * s, 7 * s, h);                         // ears
+    l.ellipse_hart(cx + 26 * s, 50 * s, 4 * s, 7 * s, h);
+    l.ellipse_hart(cx - 10 * s, 46 * s, 3.5 * s, 2.5 * s, WEISS);                 // eyes
+    l.ellipse_hart(cx + 10 * s, 46 * s, 3.5 * s, 2.5 * s, WEISS);
+    l.ellipse_hart(cx - 10 * s, 46 * s, 1.6 * s, 1.8 * s, TINTE);
+    l.ellipse_hart(cx + 10 * s, 46 * s, 1.6 * s, 1.8 * s, TINTE);
+    l.rechteck_hart(cx - 15 * s, 39 * s, 10 * s, 2 * s, ha);                      // brows
+    l.rechteck_hart(cx + 5 * s, 39 * s, 10 * s, 2 * s, ha);
+    l.polygon({{cx, 48 * s}, {cx - 4 * s, 60 * s}, {cx + 3 * s, 60 * s}}, Mischen(h, TINTE, 0.2));  // nose
+    l.rechteck_hart(cx - 8 * s, 67 * s, 16 * s, 2.5 * s, Rgb(150, 60, 60));      // mouth
+    if (z.Bereich(0, 3) == 0) l.rechteck_hart(cx - 12 * s, 63 * s, 24 * s, 4 * s, ha);  // moustache
     if (z.Bereich(0, 2) == 0)                                                      // tie
-        l.Polygon({{cx - 3 * s, 92 * s}, {cx + 3 * s, 92 * s}, {cx + 5 * s, ho + 0.0}, {cx - 5 * s, ho + 0.0}}, Farbe565(180, 30, 30));
+        l.polygon({{cx - 3 * s, 92 * s}, {cx + 3 * s, 92 * s}, {cx + 5 * s, ho + 0.0}, {cx - 5 * s, ho + 0.0}}, Rgb(180, 30, 30));
     return l;
 }
 

@@ -15,21 +15,21 @@
 #include "tools/bild_schreiber.h"
 #include "tools/fahnen.h"
 #include "tools/generator.h"
-#include "tools/malgrund.h"
+#include "tools/leinwand.h"
 #include "ui/wappen.h"
 #include "world/welt_datei.h"
 #include "world/weltdaten.h"
 
 namespace {
 
-constexpr uint16_t KEY = Farbe565(255, 0, 255);  // the transparent background of crests and flags
-constexpr uint16_t RAND = Farbe565(24, 24, 32);
+constexpr uint16_t KEY = Rgb(255, 0, 255);  // the transparent background of crests and flags
+constexpr uint16_t RAND = Rgb(24, 24, 32);
 
 // The 16 kit colours of the world data's kit nibbles.
 constexpr uint16_t KIT[16] = {
-    Farbe565(250, 250, 250), Farbe565(24, 24, 24),  Farbe565(210, 20, 30),  Farbe565(130, 16, 32), Farbe565(20, 70, 190),  Farbe565(16, 30, 90),
-    Farbe565(110, 170, 230), Farbe565(20, 140, 60), Farbe565(10, 80, 40),   Farbe565(250, 210, 0), Farbe565(245, 130, 20), Farbe565(110, 40, 150),
-    Farbe565(140, 140, 150), Farbe565(120, 70, 30), Farbe565(160, 30, 80),  Farbe565(0, 130, 140),
+    Rgb(250, 250, 250), Rgb(24, 24, 24),  Rgb(210, 20, 30),  Rgb(130, 16, 32), Rgb(20, 70, 190),  Rgb(16, 30, 90),
+    Rgb(110, 170, 230), Rgb(20, 140, 60), Rgb(10, 80, 40),   Rgb(250, 210, 0), Rgb(245, 130, 20), Rgb(110, 40, 150),
+    Rgb(140, 140, 150), Rgb(120, 70, 30), Rgb(160, 30, 80),  Rgb(0, 130, 140),
 };
 
 struct Wappen_Farben {
@@ -46,19 +46,19 @@ bool Im_Schild(double x, double y)
 }
 
 // The crest of number n at s x s pixels.
-Malgrund Wappen_Malen(int n, int s, Wappen_Farben f)
+Leinwand Wappen_Malen(int n, int s, Wappen_Farben f)
 {
-    Malgrund l(s, s, KEY);
+    Leinwand l(s, s, KEY);
     const int muster = n % 7, zeichen = (n / 7) % 6;
     const double k = s;
-    l.Fuellen(
+    l.fuellen(
         [&](double px, double py) {
             double x = px / k, y = py / k;
             return Im_Schild(x, y);
         },
         f.erste);
     auto feld = [&](auto test) {
-        l.Fuellen([&](double px, double py) { return Im_Schild(px / k, py / k) && test(px / k, py / k); }, f.zweite);
+        l.fuellen([&](double px, double py) { return Im_Schild(px / k, py / k) && test(px / k, py / k); }, f.zweite);
     };
     switch (muster) {
     case 0: break;
@@ -74,28 +74,28 @@ Malgrund Wappen_Malen(int n, int s, Wappen_Farben f)
     const double cx = 0.5 * k, cy = 0.5 * k, r = 0.17 * k;
     switch (zeichen) {
     case 0: {  // a ball
-        l.Ellipse(cx, cy, r, r, KIT[0]);
-        l.Stern(cx, cy, r * 0.55, RAND);
+        l.ellipse_hart(cx, cy, r, r, KIT[0]);
+        l.stern(cx, cy, r * 0.55, RAND);
         break;
     }
-    case 1: l.Stern(cx, cy, r * 1.2, zeichen_farbe); break;
-    case 2: l.Polygon({{cx, cy - r * 1.2}, {cx + r, cy}, {cx, cy + r * 1.2}, {cx - r, cy}}, zeichen_farbe); break;
+    case 1: l.stern(cx, cy, r * 1.2, zeichen_farbe); break;
+    case 2: l.polygon({{cx, cy - r * 1.2}, {cx + r, cy}, {cx, cy + r * 1.2}, {cx - r, cy}}, zeichen_farbe); break;
     case 3:
-        l.Rechteck(cx - r * 0.3, cy - r * 1.1, r * 0.6, r * 2.2, zeichen_farbe);
-        l.Rechteck(cx - r * 1.0, cy - r * 0.3, r * 2.0, r * 0.6, zeichen_farbe);
+        l.rechteck_hart(cx - r * 0.3, cy - r * 1.1, r * 0.6, r * 2.2, zeichen_farbe);
+        l.rechteck_hart(cx - r * 1.0, cy - r * 0.3, r * 2.0, r * 0.6, zeichen_farbe);
         break;
     case 4:
-        l.Ellipse(cx, cy, r, r, zeichen_farbe);
-        l.Ellipse(cx, cy, r * 0.55, r * 0.55, f.zweite == zeichen_farbe ? f.erste : f.zweite);
+        l.ellipse_hart(cx, cy, r, r, zeichen_farbe);
+        l.ellipse_hart(cx, cy, r * 0.55, r * 0.55, f.zweite == zeichen_farbe ? f.erste : f.zweite);
         break;
     case 5:  // a tower
-        l.Rechteck(cx - r * 0.7, cy - r * 0.6, r * 1.4, r * 1.6, zeichen_farbe);
-        for (int i = 0; i < 3; i++) l.Rechteck(cx - r * 0.7 + i * r * 0.55, cy - r * 1.0, r * 0.3, r * 0.45, zeichen_farbe);
+        l.rechteck_hart(cx - r * 0.7, cy - r * 0.6, r * 1.4, r * 1.6, zeichen_farbe);
+        for (int i = 0; i < 3; i++) l.rechteck_hart(cx - r * 0.7 + i * r * 0.55, cy - r * 1.0, r * 0.3, r * 0.45, zeichen_farbe);
         break;
     }
     // the rim: two pixels at 56, more at larger sizes
     const int rand = std::max(1, s / 28);
-    for (int i = 0; i < rand; i++) l.Umranden(0, RAND, KEY);
+    for (int i = 0; i < rand; i++) l.umranden(0, RAND, KEY);
     return l;
 }
 
@@ -115,11 +115,11 @@ Wappen_Farben Farben_Von(int n, const Welt_Datei* welt)
 }
 
 // Nearest-neighbour squeeze of a canvas to w x h.
-Malgrund Gestaucht(const Malgrund& q, int w, int h)
+Leinwand Gestaucht(const Leinwand& q, int w, int h)
 {
-    Malgrund z(w, h, KEY);
+    Leinwand z(w, h, KEY);
     for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) z.Set(x, y, q.Get(x * q.Br() / w, y * q.Ho() / h));
+        for (int x = 0; x < w; x++) z.set(x, y, q.get(x * q.br / w, y * q.ho / h));
     return z;
 }
 
@@ -127,10 +127,10 @@ Malgrund Gestaucht(const Malgrund& q, int w, int h)
 struct Bildpaar {
     Bild* p16 = nullptr;
     Bild* p15 = nullptr;
-    explicit Bildpaar(const Malgrund& l)
+    explicit Bildpaar(const Leinwand& l)
     {
-        p16 = l.Als_Bild();
-        p15 = p16 ? Alloc_Bild(l.Br(), l.Ho(), 15) : nullptr;
+        p16 = Leinwand_Bild(l);
+        p15 = p16 ? Alloc_Bild(l.br, l.ho, 15) : nullptr;
         if (p15) Convert_Bild(p16, p15, 0);
     }
     ~Bildpaar()
@@ -141,7 +141,7 @@ struct Bildpaar {
     bool ok() const { return p16 && p15; }
 };
 
-bool Schreibe_Paar(const Gen_Kontext& k, const std::string& rel, const Malgrund& l)
+bool Schreibe_Paar(const Gen_Kontext& k, const std::string& rel, const Leinwand& l)
 {
     Bildpaar b(l);
     return b.ok() && Gen_Schreibe(k, rel, All_Datei(b.p16, b.p15, nullptr, All_Form::GEPACKT));
@@ -169,15 +169,15 @@ bool Gen_Wappen(const Gen_Kontext& k)
     }
     const bool welt_da = !bytes.empty() && Read_Welt_Datei(bytes, &welt) == Welt_Status::OK;
 
-    Malgrund icons(WAPPEN_ICON_SHEET_BR, WAPPEN_ICON_SHEET_HO, KEY);
+    Leinwand icons(WAPPEN_ICON_SHEET_BR, WAPPEN_ICON_SHEET_HO, KEY);
     std::vector<uint8_t> cache;
     for (int n = 0; n < WAPPEN_ANZAHL; n++) {
         const Wappen_Farben farben = Farben_Von(n, welt_da ? &welt : nullptr);
-        const Malgrund voll = Wappen_Malen(n, WAPPEN_SEITE, farben);
-        Malgrund strip(WAPPEN_SEITE * WAPPEN_FRAMES, WAPPEN_SEITE, KEY);
+        const Leinwand voll = Wappen_Malen(n, WAPPEN_SEITE, farben);
+        Leinwand strip(WAPPEN_SEITE * WAPPEN_FRAMES, WAPPEN_SEITE, KEY);
         for (int i = 0; i < WAPPEN_FRAMES; i++) {
             const int w = Wappen_Frame_Breite(i);
-            strip.Einsetzen(Gestaucht(voll, w, WAPPEN_SEITE), WAPPEN_SEITE * i + WAPPEN_SEITE / 2 - w / 2, 0);
+            strip.einsetzen(Gestaucht(voll, w, WAPPEN_SEITE), WAPPEN_SEITE * i + WAPPEN_SEITE / 2 - w / 2, 0);
         }
         char name[16];
         Wappen_Strip_Name(name, n);
@@ -185,7 +185,7 @@ bool Gen_Wappen(const Gen_Kontext& k)
         Wappen_Gross_Name(name, n);
         if (!Schreibe_Paar(k, std::string("wappen/") + name, Wappen_Malen(n, WAPPEN_GROSS, farben))) return false;
         if (n >= 1)
-            icons.Einsetzen(Wappen_Malen(n, WAPPEN_ICON, farben), (n - 1) % WAPPEN_ICONS_ZEILE * WAPPEN_ICON,
+            icons.einsetzen(Wappen_Malen(n, WAPPEN_ICON, farben), (n - 1) % WAPPEN_ICONS_ZEILE * WAPPEN_ICON,
                             (n - 1) / WAPPEN_ICONS_ZEILE * WAPPEN_ICON);
         // the cache entry as the game builds it: the face-on crest, key applied
         Bildpaar b(voll);
@@ -214,7 +214,7 @@ bool Gen_Fahnen(const Gen_Kontext& k)
     constexpr double FX = 3, FY = 6, FW = 54, FH = 36;
     for (int nummer = 0; nummer <= FAHNEN_ANZAHL; nummer++) {
         const int land = nummer == 0 ? 0 : nummer - 1;
-        Malgrund l(FAHNE_BR * FAHNE_FRAMES, FAHNE_HO, KEY);
+        Leinwand l(FAHNE_BR * FAHNE_FRAMES, FAHNE_HO, KEY);
         for (int fr = 0; fr < FAHNE_FRAMES; fr++)
             for (int y = 0; y < FAHNE_HO; y++)
                 for (int x = 0; x < FAHNE_BR; x++) {
@@ -225,22 +225,22 @@ bool Gen_Fahnen(const Gen_Kontext& k)
                     uint16_t c = Fahne_Farbe(land, u, v);
                     // light from the wave
                     const int pz = static_cast<int>(100 + 12 * std::cos(2 * M_PI * (u * 1.2 - fr / 16.0)));
-                    l.Set(FAHNE_BR * fr + x, y, Heller(c, pz));
+                    l.set(FAHNE_BR * fr + x, y, Heller(c, pz));
                 }
         char name[16];
         Fahne_Name(name, nummer);
         if (!Schreibe_Paar(k, std::string("wappen/") + name, l)) return false;
     }
-    Malgrund mini(FAHNE_MINI_BR * FAHNEN_ANZAHL, FAHNE_MINI_HO, 0);
+    Leinwand mini(FAHNE_MINI_BR * FAHNEN_ANZAHL, FAHNE_MINI_HO, 0);
     for (int land = 0; land < FAHNEN_ANZAHL; land++)
         for (int y = 0; y < FAHNE_MINI_HO; y++)
             for (int x = 0; x < FAHNE_MINI_BR; x++) {
                 const bool rand = x == 0 || y == 0 || x == FAHNE_MINI_BR - 1 || y == FAHNE_MINI_HO - 1;
-                const uint16_t c = rand ? Farbe565(60, 60, 60)
+                const uint16_t c = rand ? Rgb(60, 60, 60)
                                         : Fahne_Farbe(land, (x - 0.5) / (FAHNE_MINI_BR - 2), (y - 0.5) / (FAHNE_MINI_HO - 2));
-                mini.Set(land * FAHNE_MINI_BR + x, y, c);
+                mini.set(land * FAHNE_MINI_BR + x, y, c);
             }
-    Bild* p16 = mini.Als_Bild();
+    Bild* p16 = Leinwand_Bild(mini);
     bool ok = p16 && Gen_Schreibe(k, "grafik/flagmini.all", All_Datei_Aus_565(p16, Generator_Palette(), All_Form::GEPACKT));
     Free_Bild(p16);
     return ok;
@@ -250,27 +250,27 @@ bool Gen_Fahnen(const Gen_Kontext& k)
 
 // Five gestures of a coach's hand: thumb up, thumb down, open palm, pointing,
 // a clenched fist.
-Malgrund Hand_Malen(int n)
+Leinwand Hand_Malen(int n)
 {
-    constexpr uint16_t HAUT = Farbe565(232, 184, 140), SCHATTEN = Farbe565(190, 140, 100), AERMEL = Farbe565(30, 60, 130);
-    Malgrund l(HAND_BR, HAND_HO, 0);
+    constexpr uint16_t HAUT = Rgb(232, 184, 140), SCHATTEN = Rgb(190, 140, 100), AERMEL = Rgb(30, 60, 130);
+    Leinwand l(HAND_BR, HAND_HO, 0);
     const bool unten = n == 1;
     auto Y = [&](double y) { return unten ? HAND_HO - y : y; };
-    l.Rechteck(20, unten ? 0 : 44, 22, 10, AERMEL);  // the cuff
-    l.Ellipse(31, Y(32), 14, 12, HAUT);               // the fist
+    l.rechteck_hart(20, unten ? 0 : 44, 22, 10, AERMEL);  // the cuff
+    l.ellipse_hart(31, Y(32), 14, 12, HAUT);               // the fist
     switch (n) {
     case 0:
-    case 1: l.Linie(22, Y(28), 18, Y(6), 8, HAUT); break;
+    case 1: l.linie_hart(22, Y(28), 18, Y(6), 8, HAUT); break;
     case 2:
-        for (int i = 0; i < 4; i++) l.Linie(22 + i * 6, Y(26), 20 + i * 7, Y(4 + (i == 0 || i == 3 ? 6 : 0)), 5.5, HAUT);
-        l.Linie(18, Y(34), 8, Y(22), 6, HAUT);
+        for (int i = 0; i < 4; i++) l.linie_hart(22 + i * 6, Y(26), 20 + i * 7, Y(4 + (i == 0 || i == 3 ? 6 : 0)), 5.5, HAUT);
+        l.linie_hart(18, Y(34), 8, Y(22), 6, HAUT);
         break;
-    case 3: l.Linie(38, Y(28), 56, Y(14), 6, HAUT); break;
+    case 3: l.linie_hart(38, Y(28), 56, Y(14), 6, HAUT); break;
     case 4:
-        for (int i = 0; i < 4; i++) l.Ellipse(22 + i * 6, Y(22), 3.5, 3, SCHATTEN);
+        for (int i = 0; i < 4; i++) l.ellipse_hart(22 + i * 6, Y(22), 3.5, 3, SCHATTEN);
         break;
     }
-    l.Umranden(HAUT, SCHATTEN, 0);
+    l.umranden(HAUT, SCHATTEN, 0);
     return l;
 }
 
@@ -278,8 +278,8 @@ bool Gen_Haende(const Gen_Kontext& k)
 {
     std::vector<uint8_t> bytes;
     for (int n = 0; n < HAND_ANZAHL; n++) {
-        const Malgrund l = Hand_Malen(n);
-        for (uint16_t px : l.Pixel()) {
+        const Leinwand l = Hand_Malen(n);
+        for (uint16_t px : l.px) {
             bytes.push_back(static_cast<uint8_t>(px));
             bytes.push_back(static_cast<uint8_t>(px >> 8));
         }

@@ -1,6 +1,7 @@
 #include "tools/leinwand.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -267,6 +268,60 @@ void Leinwand::kopieren(const Leinwand& q, int qx, int qy, int w, int h, int zx,
         }
 }
 
+void Leinwand::fuellen(const std::function<bool(double, double)>& innen_form, uint16_t c)
+{
+    for (int y = 0; y < ho; y++)
+        for (int x = 0; x < br; x++)
+            if (innen_form(x + 0.5, y + 0.5)) px[static_cast<size_t>(y * br + x)] = c;
+}
+
+void Leinwand::rechteck_hart(double x, double y, double w, double h, uint16_t c)
+{
+    fuellen([&](double px_, double py_) { return px_ >= x && px_ < x + w && py_ >= y && py_ < y + h; }, c);
+}
+
+void Leinwand::ellipse_hart(double cx, double cy, double rx, double ry, uint16_t c)
+{
+    fuellen(
+        [&](double px_, double py_) {
+            double dx = (px_ - cx) / rx, dy = (py_ - cy) / ry;
+            return dx * dx + dy * dy <= 1.0;
+        },
+        c);
+}
+
+void Leinwand::stern(double cx, double cy, double r, uint16_t c)
+{
+    std::vector<std::pair<double, double>> e;
+    for (int i = 0; i < 10; i++) {
+        double w = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r * 0.4 : r;
+        e.emplace_back(cx + rr * std::cos(w), cy + rr * std::sin(w));
+    }
+    polygon(e, c);
+}
+
+void Leinwand::linie_hart(double x0, double y0, double x1, double y1, double breite, uint16_t c)
+{
+    double dx = x1 - x0, dy = y1 - y0, l = std::sqrt(dx * dx + dy * dy);
+    if (l <= 0) return;
+    double nx = -dy / l * breite / 2, ny = dx / l * breite / 2;
+    polygon({{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}}, c);
+}
+
+void Leinwand::umranden(uint16_t innen_farbe, uint16_t rand, uint16_t grund)
+{
+    std::vector<uint16_t> neu = px;
+    for (int y = 0; y < ho; y++)
+        for (int x = 0; x < br; x++) {
+            if (get(x, y) == grund) continue;
+            bool aussen = false;
+            for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+                if (!innen(x + dx, y + dy) || get(x + dx, y + dy) == grund) aussen = true;
+            if (aussen && (innen_farbe == 0 || get(x, y) == innen_farbe)) neu[static_cast<size_t>(y * br + x)] = rand;
+        }
+    px = std::move(neu);
+}
+
 int Leinwand::text(int x, int y, const std::string& utf8, int pixel, uint16_t c, Schrift s, Ausrichtung a)
 {
 #ifdef ELF_HAVE_FREETYPE
@@ -308,6 +363,24 @@ Bild* Leinwand_Bild(const Leinwand& l)
         std::memcpy(b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes, l.px.data() + y * l.br,
                     static_cast<size_t>(l.br) * 2);
     return b;
+}
+
+const uint8_t* Generator_Palette()
+{
+    static const auto pal = [] {
+        std::array<uint8_t, 768> p{};
+        int i = 0;
+        for (int r = 0; r < 6; r++)
+            for (int g = 0; g < 7; g++)
+                for (int b = 0; b < 6; b++, i++) {
+                    p[3 * i] = static_cast<uint8_t>(r * 63 / 5);
+                    p[3 * i + 1] = static_cast<uint8_t>(g * 63 / 6);
+                    p[3 * i + 2] = static_cast<uint8_t>(b * 63 / 5);
+                }
+        for (; i < 256; i++) p[3 * i] = p[3 * i + 1] = p[3 * i + 2] = static_cast<uint8_t>(16 + (i - 252) * 12);
+        return p;
+    }();
+    return pal.data();
 }
 
 std::vector<uint8_t> Leinwand_All(const Leinwand& l)

@@ -2,11 +2,15 @@
 // The drawing surface of the picture generators: an RGB565 canvas with the few
 // shapes our pictures are made of (gradients, rounded panels, discs, rings,
 // thick lines) and words set in DejaVu through FreeType, smoothed into the
-// background. Everything is integer arithmetic or rounded the same way on
-// every machine, so the same recipe gives the same bytes.
+// background; and hard shapes sampled at pixel centres for the crests, flags
+// and toolkit pictures, whose rims must stay in plain colours. Everything is
+// integer arithmetic or rounded the same way on every machine, so the same
+// recipe gives the same bytes.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Bild;
@@ -64,6 +68,21 @@ struct Leinwand {
     // left out when `mit_schluessel`.
     void kopieren(const Leinwand& q, int qx, int qy, int w, int h, int zx, int zy, bool mit_schluessel = false,
                   uint16_t schluessel = 0);
+    // The whole of another canvas copied in at (x, y).
+    void einsetzen(const Leinwand& q, int x, int y) { kopieren(q, 0, 0, q.br, q.ho, x, y); }
+
+    // Hard shapes: every pixel whose centre (x + 0.5, y + 0.5) lies inside
+    // takes the colour, the others keep theirs. Coordinates in pixels.
+    void fuellen(const std::function<bool(double, double)>& innen_form, uint16_t c);
+    void rechteck_hart(double x, double y, double w, double h, uint16_t c);
+    void ellipse_hart(double cx, double cy, double rx, double ry, uint16_t c);
+    // A five-pointed star of outer radius r, point up.
+    void stern(double cx, double cy, double r, uint16_t c);
+    // A line of the given width with square ends.
+    void linie_hart(double x0, double y0, double x1, double y1, double breite, uint16_t c);
+    // Pixels of colour `innen_farbe` (any colour but `grund` when 0) next to
+    // a `grund` pixel or the canvas edge become `rand`.
+    void umranden(uint16_t innen_farbe, uint16_t rand, uint16_t grund);
 
     // A UTF-8 text with its baseline at y; returns its advance width. Without
     // FreeType nothing is drawn and the width is 0.
@@ -80,5 +99,24 @@ int Text_Breite(const std::string& utf8, int pixel, Schrift s = Schrift::NORMAL)
 // The canvas as a new 16-bit picture; null when memory runs out.
 Bild* Leinwand_Bild(const Leinwand& l);
 // A ".all" file of the canvas in all three depths (packed), the 8-bit chunk
-// through a fixed colour cube.
+// through a fixed colour cube (black first, then 6 x 7 x 6 colours).
 std::vector<uint8_t> Leinwand_All(const Leinwand& l);
+
+// The palette of the toolkit's 8-bit chunks and PCX files: a 6 x 7 x 6 colour
+// cube from entry 0 and a grey ramp (6-bit values, 768 bytes).
+const uint8_t* Generator_Palette();
+
+// Deterministic pseudo-random numbers for the art.
+class Kunst_Zufall {
+public:
+    explicit Kunst_Zufall(uint32_t saat) : s_(saat * 2654435761u + 1u) {}
+    uint32_t Next()
+    {
+        s_ = s_ * 1664525u + 1013904223u;
+        return s_ >> 8;
+    }
+    int Bereich(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
+
+private:
+    uint32_t s_;
+};

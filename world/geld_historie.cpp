@@ -1,6 +1,8 @@
 #include "world/geld_historie.h"
 
 #include "business/finanzen.h"
+#include "screens/squad/versicherung.h"
+#include "world/geld.h"
 #include "world/manager.h"
 #include "world/team.h"
 #include "world/weltdaten.h"
@@ -21,7 +23,28 @@ int Naechster_Eintrag(uint8_t& anzahl, int n, H*... historien)
 
 }  // namespace
 
-void Pay_Verletzten_Zahlung(int, int, int) {}
+bool Is_Versichert(const Kaderplatz& k) { return (k.Bytes_78[KADERPLATZ_VERSICHERUNG - 78] & 0x3F) != 0; }
+
+int32_t Calc_Verletzten_Zahlung(const Kaderplatz& k, int art)
+{
+    return Calc_Verletzungspauschale(k.Wort_84 & 0x3FFF, k.Bytes_78[KADERPLATZ_VERSICHERUNG - 78] >> 6, art);
+}
+
+int32_t Pay_Verletzten_Zahlung(int m, int platz, int spieler)
+{
+    if (m < 0 || m >= MANAGER_MENSCHEN || spieler < 0 || spieler >= SPIELER_ANZAHL) return 0;
+    int erster = 0, anzahl = 0;
+    Get_Kader_Bereich(Manager[m].Verein, &erster, &anzahl);
+    const int i = platz - erster;
+    if (i < 0 || i >= anzahl || i >= KADERPLATZ_PLAETZE) return 0;
+    const Kaderplatz& k = Kaderplatz_Tabelle[m][i];
+    if (Get_Feld(Spieler_Wort_A[spieler], A_STATUS) == 0 || Get_Feld(Spieler_Wort_B[spieler], B_AUSFALL) == 0 ||
+        !Is_Versichert(k))
+        return 0;
+    const int32_t betrag = Calc_Verletzten_Zahlung(k);
+    if (betrag > 0) Book_Geld(m, -betrag, 1);
+    return betrag;
+}
 
 void Add_Finanz_Historie(int m)
 {

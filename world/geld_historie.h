@@ -2,11 +2,22 @@
 // The managers' place and money histories and the weekly payment for injured
 // insured players.
 //
-// The payment is still a least form: the contract's injury clause belongs to
-// the club business.
+#include <cstdint>
 
-// The weekly payment for an injured player of manager m's squad place.
-void Pay_Verletzten_Zahlung(int m, int platz, int spieler);
+struct Kaderplatz;
+
+// The contract's injury clause: the insurance byte of a squad-place record
+// (insured months in bits 0-5, level in bits 6-7) and the premium word
+// (monthly premium / 10 in bits 0-13).
+bool Is_Versichert(const Kaderplatz& k);
+// The weekly amount the insurance of the contract pays while the player is
+// injured (kind 0) or his disability settlement (kind 1).
+int32_t Calc_Verletzten_Zahlung(const Kaderplatz& k, int art = 0);
+// The weekly payment for the player at squad place platz (a squad-table
+// index) of manager m: while he is injured (an injury code and weeks out)
+// and insured, the insurance's amount is booked as forced income. Returns the
+// amount paid.
+int32_t Pay_Verletzten_Zahlung(int m, int platz, int spieler);
 // Adds this week's entries to manager m's money histories (52 weeks; the
 // 53rd drops the oldest).
 void Add_Finanz_Historie(int m);

@@ -1,5 +1,6 @@
 #include "world/vereins_historie.h"
 
+#include "business/praemien.h"
 #include "match/karten.h"
 #include "match/spielrunde.h"
 #include "system/zahlen.h"
@@ -8,6 +9,7 @@
 #include "world/manager.h"
 #include "world/news.h"
 #include "world/saison.h"
+#include "world/saisonende.h"
 #include "world/tabelle.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
@@ -288,4 +290,22 @@ void Vereins_Historie_Reset()
 {
     if (Vereins_Historie) std::memset(Vereins_Historie, 0, VEREINS_HISTORIE_VEREINE * VEREINS_HISTORIE_GROESSE);
     for (auto& e : Bestenliste) e = {KADER_LEER, KADER_LEER, 0, 0};
+}
+
+uint32_t Pay_Saisonpraemie_Spieler(int m, int platz, int q, int zahlen)
+{
+    if (m < 0 || m >= MANAGER_MENSCHEN || q < 0) return 0;
+    const int liga = Get_Liga_Von_Verein(Manager[m].Verein);
+    int art;
+    if (liga == 0 && q == 0)
+        art = PRAEMIE_MEISTER;
+    else if (q < 5)
+        art = PRAEMIE_PLATZ_5;
+    else if (q < 10)
+        art = PRAEMIE_PLATZ_10;
+    else if (liga >= 0 && liga < 5 && q < Liga_Aufbau[liga].teams - Abstiegsplaetze[liga])
+        art = PRAEMIE_KLASSE;
+    else
+        return 0;
+    return Pay_Praemie(m, platz, art, zahlen);
 }

@@ -79,5 +79,12 @@ int32_t Saison_Praemie(int award, int liga);
 // The season awards of 1 July: news and prize to the winners' managers.
 void Give_Saison_Praemien();
 
+// The season bonus of the contract of manager m's squad place (0-23) for the
+// final place q (0-based) of his club: the title bonus for the champion of the
+// top league, else the top-five, else the top-ten bonus, else the bonus for a
+// place above the relegation places; paid when zahlen is set. Returns the
+// amount (0 = none).
+uint32_t Pay_Saisonpraemie_Spieler(int m, int platz, int q, int zahlen);
+
 // Clears the club records (when allocated) and the top list.
 void Vereins_Historie_Reset();

@@ -48,3 +48,16 @@ inline uint16_t Vram16(size_t offset)
     }
     return static_cast<uint16_t>(Vram(offset)[0] | (Vram(offset)[1] << 8));
 }
+
+// FNV-1a over the 16-bit pixels of a rectangle of the visible page (640
+// wide): the stored picture hashes of the screen tests.
+inline uint32_t Screen_Hash(int x, int y, int w, int h)
+{
+    uint32_t hash = 2166136261u;
+    for (int py = y; py < y + h; py++)
+        for (int px = x; px < x + w; px++) {
+            hash ^= Vram16(static_cast<size_t>(py * 640 + px) * 2);
+            hash *= 16777619u;
+        }
+    return hash;
+}

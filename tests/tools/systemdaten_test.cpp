@@ -63,6 +63,7 @@ const Bild_Mass BILD_MASSE[] = {
     {"colozel.all", 32, 1, false},   {"tricol1a.all", 32, 16, false}, {"tricol1b.all", 32, 16, false},
     {"start.all", 640, 480, true},   {"hghauptm.all", 640, 480, true}, {"sp_endpi.all", 640, 480, true},
     {"buttons.all", 560, 480, false}, {"zeit.all", 480, 96, false},    {"end_zahl.all", 621, 30, false},
+    {"pichisc.all", 440, 64, true},   {"statis.all", 640, 82, false},
 };
 
 uint16_t Pixel16(const Bild* b, int x, int y)
@@ -156,7 +157,8 @@ TEST_F(Systemdaten, EveryRegisteredPieceIsDrawnOnItsSheet)
         // pieces made transparent by their top-left colour have the key there,
         // else every pixel of a drawn colour would vanish with it (the 8 x 8
         // frame corners and the digit strip are drawn whole)
-        bool geschluesselt = (s.datei == "buttons.all" || s.datei == "zeit.all") && s.w != 8;
+        bool geschluesselt =
+            (s.datei == "buttons.all" || s.datei == "zeit.all" || s.datei == "statis.all") && s.w != 8;
         if (geschluesselt) {
             EXPECT_EQ(erste, SCHLUESSEL) << s.datei << " " << s.x << "," << s.y;
         }
@@ -206,7 +208,7 @@ TEST(Systemdaten_Generator, TwoRunsGiveTheSameBytes)
     Temp_Verzeichnis arbeit;
     std::string ziel = arbeit.datei("spiel");
     Programm_Lauf lauf = Programm_Starten(
-        ELF_ELFGEN, {ELF_SOURCE_DIR "/data", ziel, "verzeichnisse", "systembilder", "picture sheets"}, arbeit.pfad(),
+        ELF_ELFGEN, {ELF_SOURCE_DIR "/data", ziel, "verzeichnisse", "systembilder", "picture sheets", "statistik"}, arbeit.pfad(),
         {}, 120);
     ASSERT_EQ(lauf.code, 0) << lauf.ausgabe;
     int verglichen = 0;

@@ -177,13 +177,7 @@ TEST_F(Texteingabe_Test, TheFieldShowsTheTextAndTheCursorOverTheSavedBackground)
     for (int y = 0; y < 8; y++) EXPECT_EQ(Vram16(static_cast<size_t>((FY + y) * 640 + FX + 14) * 2), 0xFFE0) << y;
     // the row below the text shows the saved pattern
     EXPECT_EQ(Vram16(static_cast<size_t>((FY + 12) * 640 + FX + 50) * 2), 0x0821 * 5);
-    uint32_t h = 2166136261u;
-    for (int y = 0; y < 18; y++)
-        for (int x = 0; x < 200; x++) {
-            h ^= Vram16(static_cast<size_t>((FY + y) * 640 + FX + x) * 2);
-            h *= 16777619u;
-        }
-    EXPECT_EQ(h, 1344004993u) << "picture hash";
+    EXPECT_EQ(Screen_Hash(FX, FY, 200, 18), 1344004993u) << "picture hash";
     Free_Fenster();
 }
 

@@ -160,13 +160,7 @@ protected:
     // FNV-1a over the 440 x 14 strip of a row on the screen.
     static uint32_t Zeile(int reihe)
     {
-        uint32_t h = 2166136261u;
-        for (int y = 0; y < 14; y++)
-            for (int x = 100; x < 540; x++) {
-                h ^= Vram16(static_cast<size_t>((ERFOLGE_ZEILE_Y[reihe] + y) * 640 + x) * 2);
-                h *= 16777619u;
-            }
-        return h;
+        return Screen_Hash(100, ERFOLGE_ZEILE_Y[reihe], 440, 14);
     }
     Temp_Verzeichnis dir;
     Font* font = nullptr;
@@ -231,13 +225,7 @@ TEST_F(Erfolge_Grafik_Test, TheChartOfTheShownSeasons)
     EXPECT_NE(Punkt(x(0), ERFOLGE_EUROPA_Y - 4), 0x0010);
     EXPECT_EQ(Punkt(x(0), ERFOLGE_EUROPA_Y - 11), 0x0010);
     EXPECT_EQ(Punkt(x(6), 106), 0x0010) << "beyond the shown seasons";
-    uint32_t h = 2166136261u;
-    for (int y = 0; y < 300; y++)
-        for (int px = 0; px < 70; px++) {
-            h ^= Punkt(px, y);
-            h *= 16777619u;
-        }
-    EXPECT_EQ(h, 655035441u) << "picture hash";
+    EXPECT_EQ(Screen_Hash(0, 0, 70, 300), 2562410232u) << "picture hash";
 }
 
 }  // namespace

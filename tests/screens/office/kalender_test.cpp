@@ -137,13 +137,7 @@ TEST_F(Kalender_Test, ThePanelShowsEveryDayInTheColourOfItsValue)
     EXPECT_FALSE(Kalender_Zelle(360, &x, &y));
     EXPECT_EQ(Pixel(KALENDER_X + 1, KALENDER_Y + 1), SEITE_FARBE) << "the page shows beside the months";
 
-    uint32_t h = 2166136261u;
-    for (int py = KALENDER_Y; py < KALENDER_Y + KALENDER_HO; py++)
-        for (int px = KALENDER_X; px < KALENDER_X + KALENDER_BR; px++) {
-            h ^= Pixel(px, py);
-            h *= 16777619u;
-        }
-    EXPECT_EQ(h, 3922083211u) << "picture hash";
+    EXPECT_EQ(Screen_Hash(KALENDER_X, KALENDER_Y, KALENDER_BR, KALENDER_HO), 3922083211u) << "picture hash";
 }
 
 TEST_F(Kalender_Test, AFriendlysDateIsTakenByAClickOnABookableDayOnly)

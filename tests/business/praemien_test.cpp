@@ -1,0 +1,170 @@
+#include "business/praemien.h"
+
+#include "business/spielerwert.h"
+#include "screens/squad/versicherung.h"
+#include "support/saisonwechsel_welt.h"
+#include "world/geld_historie.h"
+#include "world/manager.h"
+#include "world/vereins_historie.h"
+#include "world/weltdaten.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Praemien_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Saisonwechsel_Welt_Start());
+        Manager_Reset();
+        Spielstufe = 5;
+        Manager_Anzahl = 1;
+        Manager[0].Verein = 0;
+        Manager[0].Kreditlinie = 1000000;
+        Vereins_Flags[0] |= F_MENSCH;
+    }
+    void TearDown() override { Free_Weltdaten(); }
+    static Kaderplatz& Platz(int i) { return Kaderplatz_Tabelle[0][i]; }
+};
+
+TEST_F(Praemien_Test, Season_Bonus_Is_Paid_Once_And_Counted)
+{
+    Platz(0).Gehalt = 20000;
+    Platz(0).Boni[PRAEMIE_MEISTER] = 10;
+    EXPECT_EQ(Pay_Praemie(0, 0, PRAEMIE_MEISTER, 0), 10000u) << "only computed";
+    EXPECT_EQ(Manager[0].Kontostand, 0);
+    EXPECT_EQ(Pay_Praemie(0, 0, PRAEMIE_MEISTER, 1), 10000u);
+    EXPECT_EQ(Manager[0].Kontostand, -10000) << "booked as a payment";
+    EXPECT_EQ(Manager[0].Boni, 10000);
+    EXPECT_EQ(Pay_Praemie(0, 0, PRAEMIE_MEISTER, 1), 0u) << "a season bonus is used up";
+    // a per-match bonus stays and has no factor of five
+    Platz(0).Boni[PRAEMIE_TOR] = 10;
+    EXPECT_EQ(Pay_Praemie(0, 0, PRAEMIE_TOR, 1), 2000u);
+    EXPECT_EQ(Pay_Praemie(0, 0, PRAEMIE_TOR, 1), 2000u);
+    EXPECT_EQ(Manager[0].Boni, 14000);
+}
+
+TEST_F(Praemien_Test, Bonus_Cut_Lowers_Every_Payment)
+{
+    struct Fall {
+        uint8_t kuerzung;
+        uint32_t bezahlt;
+    } faelle[] = {{0, 2000}, {0x01, 1400}, {0xE0, 0}, {0x20, 1200}};
+    for (const Fall& f : faelle) {
+        Manager[0].Ereignis[2] = f.kuerzung;
+        Platz(1).Gehalt = 20000;
+        Platz(1).Boni[PRAEMIE_EINSATZ] = 10;
+        EXPECT_EQ(Pay_Praemie(0, 1, PRAEMIE_EINSATZ, 0), 2000u) << "no cut when only computed";
+        EXPECT_EQ(Pay_Praemie(0, 1, PRAEMIE_EINSATZ, 1), f.bezahlt) << int(f.kuerzung);
+    }
+}
+
+TEST_F(Praemien_Test, Season_Bonus_Of_The_Final_Place)
+{
+    // kinds 3-6 at 1, 2, 3, 4 percent of a salary of 10,000: 500, 1000, 1500, 2000 DM
+    struct Fall {
+        int verein, platz;
+        uint32_t betrag;
+    } faelle[] = {
+        {0, 0, 500},    // champion of the top league: the title bonus
+        {18, 0, 1000},  // first of the 2. Kernliga: top five
+        {0, 4, 1000},  {0, 5, 1500}, {0, 9, 1500},
+        {0, 10, 2000}, {0, 14, 2000}, {0, 15, 0},  // places 16-18 of the top league go down
+        {18, 13, 2000}, {18, 14, 0},              // four go down from the 2. Kernliga
+        {36, 15, 2000}, {36, 16, 0},              // two from a Regionalliga
+    };
+    for (const Fall& f : faelle) {
+        Manager[0].Verein = uint16_t(f.verein);
+        for (int k = 0; k < 4; k++) Platz(2).Boni[PRAEMIE_MEISTER + k] = uint8_t(k + 1);
+        Platz(2).Gehalt = 10000;
+        EXPECT_EQ(Pay_Saisonpraemie_Spieler(0, 2, f.platz, 0), f.betrag) << f.verein << " " << f.platz;
+    }
+}
+
+TEST_F(Praemien_Test, Insurance_Pays_For_An_Injured_Insured_Player)
+{
+    EXPECT_EQ(Calc_Verletzungspauschale(200, 3, 0), 4000);
+    EXPECT_EQ(Calc_Verletzungspauschale(200, 3, 1), 24000);
+    const int spieler = 7;
+    Kader_Tabelle[3] = spieler;
+    Kaderplatz& k = Platz(3);
+    k.Bytes_78[KADERPLATZ_VERSICHERUNG - 78] = uint8_t(3 << 6 | 12);  // level 3, 12 months
+    k.Wort_84 = 200;
+    struct Fall {
+        int status, wochen;
+        bool versichert;
+        int32_t betrag;
+    } faelle[] = {
+        {4, 3, true, 4000},   // injured
+        {0, 3, true, 0},      // banned, not injured
+        {4, 0, true, 0},      // a code without weeks out
+        {4, 3, false, 0},     // not insured
+    };
+    for (const Fall& f : faelle) {
+        k.Bytes_78[KADERPLATZ_VERSICHERUNG - 78] = uint8_t(3 << 6 | (f.versichert ? 12 : 0));
+        Spieler_Wort_A[spieler] = Put_Feld(0, A_STATUS, uint32_t(f.status));
+        Spieler_Wort_B[spieler] = Put_Feld(0, B_AUSFALL, uint32_t(f.wochen));
+        Manager[0].Kontostand = 0;
+        EXPECT_EQ(Pay_Verletzten_Zahlung(0, 3, spieler), f.betrag);
+        EXPECT_EQ(Manager[0].Kontostand, f.betrag) << "forced income";
+    }
+}
+
+class Spielerwert_Test : public Praemien_Test {
+protected:
+    static constexpr int SPIELER = 11;
+    static void Setze(int te, int ko, int alter, int position, int spiele = 0)
+    {
+        Spieler_Wort_A[SPIELER] = Put_Feld(Put_Feld(0, A_FAEHIGKEIT_2, uint32_t(te)), A_FAEHIGKEIT_1, uint32_t(ko));
+        Spieler_Wort_B[SPIELER] = Put_Feld(Put_Feld(Put_Feld(0, B_ALTER, uint32_t(alter - 16)), B_POSITION,
+                                                    uint32_t(position)),
+                                           B_SPIELE, uint32_t(spiele));
+        Spieler_Wort_C[SPIELER] = 0;
+    }
+    static std::pair<int32_t, int32_t> Wert(int jahre = 1, int prozent = 100, int modus = 0)
+    {
+        int32_t w = 0, g = 0;
+        Calc_Spielerwert(SPIELER_REFERENZ | SPIELER, modus, prozent, &w, &g, jahre, 0);
+        return {w, g};
+    }
+};
+
+TEST_F(Spielerwert_Test, Value_And_Salary_Of_A_Midfielder_Of_25)
+{
+    Setze(50, 50, 25, 2);
+    EXPECT_EQ(Wert(), std::make_pair(789734, 14800));
+    // the same through a squad-table index
+    Kader_Tabelle[40] = SPIELER;
+    int32_t w = 0, g = 0;
+    Calc_Spielerwert(40, 0, 100, &w, &g, 1, 0);
+    EXPECT_EQ(w, 789734);
+    EXPECT_EQ(Wert(1, 100, 1).first, 789734 / 4) << "a loan is worth a quarter";
+    EXPECT_EQ(Wert(1, 50).first, 789734 / 2);
+    EXPECT_GT(Wert(3).second, Wert(1).second) << "a young player asks more for a long contract";
+    EXPECT_EQ(Wert(7), Wert(5)) << "more than five years count as five";
+}
+
+TEST_F(Spielerwert_Test, Old_Or_Weak_Players)
+{
+    Setze(70, 70, 36, 1);
+    EXPECT_EQ(Wert(1).second, Wert(5).second) << "no growth at 35 and older";
+    EXPECT_EQ(Wert(1).first, Wert(5).first);
+    // a weak old keeper: rating 137 (age counted as 35), W = 35 x 137 x 117 / 10;
+    // at half the percent his salary base is lifted to 50,000-80,000 / 40
+    Setze(1, 1, 40, 0);
+    EXPECT_EQ(Wert().first, 56101 * 110 / 100);
+    for (int i = 0; i < 20; i++) {
+        const auto [w, g] = Wert(1, 50);
+        EXPECT_EQ(w, 56101 * 110 / 100 / 2);
+        EXPECT_GE(g, 1200);
+        EXPECT_LE(g, 2000);
+    }
+    // a keeper's position term is 10; appearances raise the multiplier by a quarter of them
+    Setze(50, 50, 25, 0, 63);
+    EXPECT_EQ(Wert().first, 789734 * 125 / 100);
+    Setze(50, 50, 25, 0, 0);
+    EXPECT_EQ(Wert().first, 789734 * 110 / 100);
+}
+
+}  // namespace

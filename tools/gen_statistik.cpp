@@ -1,0 +1,126 @@
+// The pictures of the Statistik menu: the head picture of the high-score
+// panel ("pichisc.all", 440 x 64), and, as pieces of the sheet registry, the
+// title icons of the high-score rows and the cap of the staircase bars in
+// "statis.all".
+//
+// The title icons are one strip that the game makes transparent by its
+// top-left pixel, so it lies on the key colour magenta and is drawn with hard
+// edges. Icon 0 (the championship plate) is 25 pixels wide, icons 1-6 (the
+// German cup, the three European cups, the World Cup and the European
+// Championship) 22, each at its place in the strip.
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gfx/bild.h"
+#include "tools/boegen.h"
+#include "tools/generator.h"
+#include "tools/leinwand.h"
+
+namespace {
+
+constexpr uint16_t SCHLUESSEL = Rgb(255, 0, 255);
+constexpr uint16_t GOLD = Rgb(242, 198, 66);
+constexpr uint16_t GOLD_DUNKEL = Rgb(150, 104, 22);
+constexpr uint16_t SILBER = Rgb(214, 218, 226);
+constexpr uint16_t SILBER_DUNKEL = Rgb(120, 126, 140);
+constexpr uint16_t NACHT = Rgb(10, 16, 40);
+constexpr uint16_t BLAU = Rgb(30, 56, 118);
+constexpr uint16_t WEISS = Rgb(255, 255, 255);
+
+// The x of each title icon in the strip and its width.
+constexpr int TITEL_X[7] = {0, 28, 52, 76, 100, 124, 148};
+constexpr int TITEL_BR[7] = {25, 22, 22, 22, 22, 22, 22};
+
+// The piece's picture from its canvas.
+void Auf_Stueck(const Leinwand& l, Bild* b)
+{
+    for (int y = 0; y < l.ho && y < b->Map->Ho; y++)
+        std::memcpy(b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes, &l.px[static_cast<size_t>(y * l.br)],
+                    static_cast<size_t>(std::min(l.br, static_cast<int>(b->Map->Br))) * 2);
+}
+
+// A cup of width w at x: bowl, handles, stem and foot; `band` a coloured
+// ring round the bowl (0: none).
+void Pokal(Leinwand& l, int x, int w, uint16_t farbe, uint16_t dunkel, uint16_t band, bool henkel)
+{
+    const double m = x + w / 2.0;
+    l.polygon({{m - 7, 3}, {m + 7, 3}, {m + 5, 14}, {m - 5, 14}}, farbe);
+    l.rechteck(static_cast<int>(m) - 1, 14, 3, 8, dunkel);
+    l.rechteck(static_cast<int>(m) - 5, 22, 11, 3, farbe);
+    l.rechteck(static_cast<int>(m) - 6, 25, 13, 2, dunkel);
+    if (henkel) {
+        l.ring(m - 8, 8, 2, 4, dunkel);
+        l.ring(m + 8, 8, 2, 4, dunkel);
+    }
+    if (band) l.rechteck(static_cast<int>(m) - 6, 7, 13, 2, band);
+    l.rechteck(static_cast<int>(m) - 4, 4, 2, 8, WEISS);  // the shine
+}
+
+void Titel_Icons(Bild* b, int)
+{
+    Leinwand l(b->Map->Br, b->Map->Ho, SCHLUESSEL);
+    l.hart = true;
+    // 0 the championship plate
+    l.scheibe(TITEL_X[0] + 12.5, 15, 12, GOLD_DUNKEL);
+    l.scheibe(TITEL_X[0] + 12.5, 15, 10, SILBER);
+    l.ring(TITEL_X[0] + 12.5, 15, 5, 6, GOLD);
+    l.scheibe(TITEL_X[0] + 12.5, 15, 2, SILBER_DUNKEL);
+    // 1 the German cup, 2 UEFA-Pokal, 3 the champions' cup, 4 the cup winners' cup
+    Pokal(l, TITEL_X[1], TITEL_BR[1], GOLD, GOLD_DUNKEL, 0, true);
+    Pokal(l, TITEL_X[2], TITEL_BR[2], SILBER, SILBER_DUNKEL, BLAU, false);
+    Pokal(l, TITEL_X[3], TITEL_BR[3], SILBER, SILBER_DUNKEL, 0, true);
+    Pokal(l, TITEL_X[4], TITEL_BR[4], GOLD, GOLD_DUNKEL, BLAU, false);
+    // 5 the World Cup: a globe on a stem
+    {
+        const double m = TITEL_X[5] + 11.0;
+        l.scheibe(m, 9, 7, GOLD);
+        l.ring(m, 9, 4, 5, GOLD_DUNKEL);
+        l.polygon({{m - 3, 15}, {m + 3, 15}, {m + 5, 25}, {m - 5, 25}}, GOLD);
+        l.rechteck(static_cast<int>(m) - 6, 25, 13, 2, Rgb(40, 120, 60));
+    }
+    // 6 the European Championship: a cup with a star on its bowl
+    {
+        Pokal(l, TITEL_X[6], TITEL_BR[6], SILBER, SILBER_DUNKEL, 0, true);
+        const double m = TITEL_X[6] + 11.0;
+        l.polygon({{m, 5}, {m + 1.5, 8}, {m + 4, 8}, {m + 2, 10}, {m + 3, 13}, {m, 11}, {m - 3, 13}, {m - 2, 10},
+                   {m - 4, 8}, {m - 1.5, 8}},
+                  GOLD);
+    }
+    Auf_Stueck(l, b);
+}
+
+// The cap on top of every bar of the staircase charts: a gold step edge.
+void Treppen_Kappe(Bild* b, int)
+{
+    Leinwand l(b->Map->Br, b->Map->Ho, SCHLUESSEL);
+    l.hart = true;
+    l.rechteck(0, 2, 22, 8, GOLD_DUNKEL);
+    l.rechteck(1, 1, 20, 7, GOLD);
+    l.rechteck(2, 2, 18, 2, Rgb(255, 236, 160));
+    Auf_Stueck(l, b);
+}
+
+// The head of the high-score panel.
+bool Gen_Bestenliste_Kopf(const Gen_Kontext& k)
+{
+    Leinwand l(440, 64, NACHT);
+    l.verlauf(0, 0, 440, 64, BLAU, NACHT);
+    l.rechteck(0, 60, 440, 4, GOLD_DUNKEL);
+    l.rechteck(0, 61, 440, 1, GOLD);
+    for (int i = 0; i < 3; i++) {
+        l.scheibe(40 + 14 * i, 32, 5 - i, Farbe_Mischen(GOLD, NACHT, 60 * i));
+        l.scheibe(400 - 14 * i, 32, 5 - i, Farbe_Mischen(GOLD, NACHT, 60 * i));
+    }
+    l.text_schatten(220, 42, "Bestenliste", 30, GOLD, Rgb(0, 0, 0), 2, 2, Schrift::SERIF_FETT, Ausrichtung::MITTE);
+    std::vector<uint8_t> bytes = Leinwand_All(l);
+    return !bytes.empty() && Gen_Schreibe(k, "grafik/pichisc.all", bytes);
+}
+
+}  // namespace
+
+ELF_GENERATOR("statistik", 32, Gen_Bestenliste_Kopf);
+
+ELF_BOGEN_STUECKE({"statis.all", 376, 0, 170, 30, "high-score title icons", Titel_Icons, 0},
+                  {"statis.all", 618, 72, 22, 10, "staircase bar cap", Treppen_Kappe, 0});
