@@ -1,7 +1,7 @@
 // elfgen DATA_DIR GAME_DIR [NAME...]: lays out the game directory from the
 // sources; with names, only those generators run (the determinism test).
 // elfgen --stuecke: lists the pieces of the sheet registry, one a line
-// ("file x y w h"), for the data checker.
+// ("file x y w h art", art the BOGEN_ flags), for the data checker.
 
 #include <algorithm>
 #include <cstdio>
@@ -64,7 +64,8 @@ bool Gen_Lese_Quelle(const Gen_Kontext& k, const std::string& rel, std::string& 
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::string(argv[1]) == "--stuecke") {
-        for (const Bogen_Stueck& s : Bogen_Stuecke()) std::printf("%s %d %d %d %d\n", s.datei, s.x, s.y, s.w, s.h);
+        for (const Bogen_Stueck& s : Bogen_Stuecke())
+            std::printf("%s %d %d %d %d %d\n", s.datei, s.x, s.y, s.w, s.h, s.art);
         return 0;
     }
     if (argc < 3) {

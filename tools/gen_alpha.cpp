@@ -158,7 +158,7 @@ void Ecke_Malen(Bild* stueck, int n)
 ELF_GENERATOR("alpha plates", 30, Gen_Alpha);
 
 ELF_BOGEN_STUECKE(
-    {"buttons.all", 216, 112, RAHMEN_ECKE, RAHMEN_ECKE, "frame corner, sunken, bottom left", Ecke_Malen, 0},
-    {"buttons.all", 228, 100, RAHMEN_ECKE, RAHMEN_ECKE, "frame corner, sunken, top right", Ecke_Malen, 0},
-    {"buttons.all", 216, 152, RAHMEN_ECKE, RAHMEN_ECKE, "frame corner, raised, bottom left", Ecke_Malen, 1},
-    {"buttons.all", 228, 140, RAHMEN_ECKE, RAHMEN_ECKE, "frame corner, raised, top right", Ecke_Malen, 1});
+    {"buttons.all", 216, 112, RAHMEN_ECKE, RAHMEN_ECKE, "frame corner, sunken, bottom left", Ecke_Malen, 0, BOGEN_OFFEN},
+    {"buttons.all", 228, 100, RAHMEN_ECKE, RAHMEN_ECKE, "frame corner, sunken, top right", Ecke_Malen, 0, BOGEN_OFFEN},
+    {"buttons.all", 216, 152, RAHMEN_ECKE, RAHMEN_ECKE, "frame corner, raised, bottom left", Ecke_Malen, 1, BOGEN_OFFEN},
+    {"buttons.all", 228, 140, RAHMEN_ECKE, RAHMEN_ECKE, "frame corner, raised, top right", Ecke_Malen, 1, BOGEN_OFFEN});

@@ -15,9 +15,12 @@
 #include "gfx/bild.h"
 #include "gfx/font.h"
 #include "tools/bild_schreiber.h"
+#include "tools/boegen.h"
 #include "tools/generator.h"
 #include "tools/leinwand.h"
+#include "ui/datei_laden.h"
 #include "ui/rechner.h"
+#include "ui/requester.h"
 #include "ui/spieler_icons.h"
 #include "ui/weltkarte.h"
 #include "world/weltdaten.h"
@@ -443,7 +446,56 @@ bool Gen_Portraits(const Gen_Kontext& k)
     return true;
 }
 
+// The pieces the game cuts from these sheets, for the sheet registry's checks.
+struct Stuecke_Anmelden {
+    static void Dazu(const char* datei, int x, int y, int w, int h, const char* was, int art)
+    {
+        Bogen_Stuecke().push_back({datei, x, y, w, h, was, nullptr, 0, art});
+    }
+    Stuecke_Anmelden()
+    {
+        Dazu("req.all", 0, 0, REQ_BR, REQ_HO, "requester box", BOGEN_OFFEN);
+        Dazu("req.all", 384, 0, REQ_ICON_BR, REQ_ICON_HO, "requester icon: question", BOGEN_GESCHLUESSELT);
+        Dazu("req.all", 416, 0, REQ_ICON_BR, REQ_ICON_HO, "requester icon: notice", BOGEN_GESCHLUESSELT);
+        Dazu("req.all", 448, 0, REQ_ICON_BR, REQ_ICON_HO, "requester icon: message", BOGEN_GESCHLUESSELT);
+
+        Dazu("rechner.all", 0, 0, RECHNER_BR, RECHNER_HO, "calculator window", BOGEN_GESCHLUESSELT);
+        for (int f : {0, 1}) {
+            const Rechner_Rechteck r = Rechner_Feld_Rechteck(f);
+            Dazu("rechner.all", r.x, r.y, r.w, r.h, f ? "calculator number field" : "calculator title field",
+                 BOGEN_OFFEN | BOGEN_TEIL);
+        }
+        for (int t = 0; t < RECHNER_TASTEN; t++) {
+            const Rechner_Rechteck r = Rechner_Taste_Rechteck(t);
+            Dazu("rechner.all", r.x, RECHNER_HO + r.y, r.w, r.h, "calculator key, pressed", BOGEN_OFFEN);
+        }
+        Dazu("rechner.all", 416, 0, 224, 80, "calculator character sheet", BOGEN_OFFEN);
+        for (const Balken_Klasse& kl : Balken_Klassen)
+            for (int c = 0; c < BALKEN_FARBEN; c++)
+                for (int spalte : {kl.basis_x, kl.mitte_x, kl.kopf_x})
+                    Dazu("rechner.all", spalte, kl.y + c * kl.h, kl.w, kl.h, "chart bar piece", BOGEN_GESCHLUESSELT);
+
+        Dazu("spiestat.all", 0, 0, STATUS_BR, STATUS_HO * STATUS_ZEILEN, "player status pictures", BOGEN_GESCHLUESSELT);
+        Dazu("charakt.all", 0, 0, CHARAKTER_BR, CHARAKTER_HO, "character trait icons", BOGEN_OFFEN);
+        Dazu("optio_1.all", 0, 0, DATEI_FENSTER_BR, DATEI_FENSTER_HO, "file chooser window", BOGEN_GESCHLUESSELT);
+        for (int teil = 0; teil < KARTEN_TEILE; teil++) {
+            Dazu("world.all", Karten_Teil_X(teil), Karten_Teil_Y(teil), KARTEN_TEIL_BR, KARTEN_TEIL_HO,
+                 "world map section", BOGEN_OFFEN);
+            Dazu("worldc.all", Karten_Teil_X(teil), Karten_Teil_Y(teil), KARTEN_TEIL_BR, KARTEN_TEIL_HO,
+                 "world key map section", BOGEN_OFFEN);
+        }
+    }
+} stuecke_anmelden;
+
 }  // namespace
+
+ELF_EIGENER_BOGEN("req.all", 480, 160);
+ELF_EIGENER_BOGEN("rechner.all", 640, 480);
+ELF_EIGENER_BOGEN("spiestat.all", STATUS_BR, STATUS_HO* STATUS_ZEILEN);
+ELF_EIGENER_BOGEN("charakt.all", CHARAKTER_BR, CHARAKTER_HO);
+ELF_EIGENER_BOGEN("optio_1.all", DATEI_FENSTER_BR, DATEI_FENSTER_HO);
+ELF_EIGENER_BOGEN("world.all", WELTKARTE_BR, WELTKARTE_HO);
+ELF_EIGENER_BOGEN("worldc.all", WELTKARTE_BR, WELTKARTE_HO);
 
 ELF_GENERATOR("req.all", 33, Gen_Requester);
 ELF_GENERATOR("rechner.all", 34, Gen_Rechner);

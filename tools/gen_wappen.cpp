@@ -13,6 +13,7 @@
 #include "gfx/bild.h"
 #include "gfx/effekte.h"
 #include "tools/bild_schreiber.h"
+#include "tools/boegen.h"
 #include "tools/fahnen.h"
 #include "tools/generator.h"
 #include "tools/leinwand.h"
@@ -287,7 +288,24 @@ bool Gen_Haende(const Gen_Kontext& k)
     return Gen_Schreibe(k, "grafik/hand.img", bytes);
 }
 
+// The pieces the game cuts from the icon sheet and the mini-flag strip, for
+// the sheet registry's checks.
+struct Stuecke_Anmelden {
+    Stuecke_Anmelden()
+    {
+        for (int n = 1; n < WAPPEN_ANZAHL; n++)
+            Bogen_Stuecke().push_back({"wapicons.all", (n - 1) % WAPPEN_ICONS_ZEILE * WAPPEN_ICON,
+                                       (n - 1) / WAPPEN_ICONS_ZEILE * WAPPEN_ICON, WAPPEN_ICON, WAPPEN_ICON,
+                                       "crest icon", nullptr, n, BOGEN_GESCHLUESSELT});
+        Bogen_Stuecke().push_back({"flagmini.all", 0, 0, FAHNE_MINI_BR * FAHNEN_ANZAHL, FAHNE_MINI_HO,
+                                   "mini-flag strip", nullptr, 0, BOGEN_OFFEN});
+    }
+} stuecke_anmelden;
+
 }  // namespace
+
+ELF_EIGENER_BOGEN("wapicons.all", WAPPEN_ICON_SHEET_BR, WAPPEN_ICON_SHEET_HO);
+ELF_EIGENER_BOGEN("flagmini.all", FAHNE_MINI_BR* FAHNEN_ANZAHL, FAHNE_MINI_HO);
 
 ELF_GENERATOR("wappen", 30, Gen_Wappen);
 ELF_GENERATOR("fahnen", 31, Gen_Fahnen);

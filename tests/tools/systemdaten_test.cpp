@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,10 +37,12 @@ std::string Lies(const fs::path& p)
     return s.str();
 }
 
-// The pieces of the sheet registry as the generator lists them.
+// The pieces of the sheet registry as the generator lists them; art holds the
+// registry's flags.
+constexpr int BOGEN_OFFEN = 1, BOGEN_TEIL = 2;
 struct Stueck {
     std::string datei;
-    int x, y, w, h;
+    int x, y, w, h, art;
 };
 
 std::vector<Stueck> Registrierte_Stuecke()
@@ -49,7 +52,7 @@ std::vector<Stueck> Registrierte_Stuecke()
     std::vector<Stueck> aus;
     std::istringstream zeilen(lauf.ausgabe);
     Stueck s;
-    while (zeilen >> s.datei >> s.x >> s.y >> s.w >> s.h) aus.push_back(s);
+    while (zeilen >> s.datei >> s.x >> s.y >> s.w >> s.h >> s.art) aus.push_back(s);
     return aus;
 }
 
@@ -142,25 +145,30 @@ TEST_F(Systemdaten, EveryRegisteredPieceIsDrawnOnItsSheet)
 {
     std::vector<Stueck> stuecke = Registrierte_Stuecke();
     ASSERT_GT(stuecke.size(), 100u);
+    // the toolkit's own sheets are in the registry too
+    for (const char* bogen : {"req.all", "rechner.all", "spiestat.all", "charakt.all", "optio_1.all", "world.all",
+                              "worldc.all", "wapicons.all", "flagmini.all"})
+        EXPECT_TRUE(std::any_of(stuecke.begin(), stuecke.end(), [&](const Stueck& s) { return s.datei == bogen; }))
+            << bogen;
     const uint16_t SCHLUESSEL = 0xF81F;
     for (const Stueck& s : stuecke) {
         Bild* b = Load_All_Cut_Direct(Grafik(s.datei.c_str()).c_str(), nullptr, 16, s.x, s.y, s.w, s.h);
         ASSERT_NE(b, nullptr) << s.datei << " " << s.x << "," << s.y;
         EXPECT_EQ(b->Map->Br, s.w) << s.datei << " " << s.x << "," << s.y;
         EXPECT_EQ(b->Map->Ho, s.h) << s.datei << " " << s.x << "," << s.y;
-        // the piece holds more than one colour: something is drawn there
+        // the piece holds more than one colour: something is drawn there (a
+        // field cut from inside a window may be a plain ground)
         uint16_t erste = Pixel16(b, 0, 0);
         bool gezeichnet = false;
         for (int y = 0; y < s.h && !gezeichnet; y++)
             for (int x = 0; x < s.w; x++) gezeichnet = gezeichnet || Pixel16(b, x, y) != erste;
-        EXPECT_TRUE(gezeichnet) << s.datei << " " << s.x << "," << s.y;
+        if (!(s.art & BOGEN_TEIL)) {
+            EXPECT_TRUE(gezeichnet) << s.datei << " " << s.x << "," << s.y;
+        }
         // pieces made transparent by their top-left colour have the key there,
-        // else every pixel of a drawn colour would vanish with it (the 8 x 8
-        // frame corners and the digit strip are drawn whole)
-        bool geschluesselt =
-            (s.datei == "buttons.all" || s.datei == "zeit.all" || s.datei == "statis.all") && s.w != 8;
-        if (geschluesselt) {
-            EXPECT_EQ(erste, SCHLUESSEL) << s.datei << " " << s.x << "," << s.y;
+        // else every pixel of a drawn colour would vanish with it
+        if (!(s.art & BOGEN_OFFEN)) {
+            EXPECT_EQ(erste, SCHLUESSEL) << s.datei << " " << s.x << "," << s.y << " " << s.w << "x" << s.h;
         }
         Free_Bild(b);
     }
