@@ -29,6 +29,7 @@
 #include "world/saison.h"
 #include "world/spieltag.h"
 #include "world/stadion_alterung.h"
+#include "world/umwerben.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
@@ -367,7 +368,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Stadion_Alterung", Wochen_Zaehler),
     FELD("Angebots_Startwert", Angebots_Startwert),
     FREI("Vorstand_Nummer", 1),
-    FREI("Umwerbe_Angebote", 16),
+    FELD("Umwerbe_Angebote", Umwerben_Angebot),
     FELD("Vereins_Klasse", Vereins_Klasse),
     FELD("Pokal_Byte", Pokal_Byte),
     RESERVE("Reserve_3", 168),
