@@ -5,6 +5,7 @@
 #include "match/spielrunde.h"
 #include "match/spielstart.h"
 #include "match/spieltag.h"
+#include "screens/club/finanzen.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_haupt.h"
 #include "setup/optionen.h"
@@ -94,6 +95,8 @@ void Liga_Runden_Ende(int liga)
             Manager_Aktuell = uint8_t(m);
             Calc_Abteilungen();
             if (Liga_Status.Runden_Gespielt[0] == 16) {
+                // the half-season: a manager with the automatic forecast gets it anew
+                if (Manager[m].Automatik[AUTOMATIK_PROGNOSE]) Calc_Prognose();
                 Manager[m].Prognose_Saison = Manager[m].Prognose;
                 uint8_t& a = Manager[m].Lizenz_Auflage;
                 if ((a >> 5) == 1) a = (a & 31) <= 1 ? 0 : uint8_t(a - 1);
@@ -150,7 +153,13 @@ void Frage_Umwerben_Angebote(int m)
 // The turns of the human managers: 1 when one quit the game.
 int Zuege(int resume)
 {
-    if (!resume) Zug_Index = 0;
+    if (!resume) {
+        for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
+            Manager_Aktuell = uint8_t(m);
+            Change_Kader_Stimmung(m);
+        }
+        Zug_Index = 0;
+    }
     for (; Zug_Index < Manager_Anzahl && Zug_Index < MANAGER_MENSCHEN; Zug_Index++) {
         Manager_Aktuell = uint8_t(Manager_Anzahl == 1 ? Zug_Index : Zug_Reihenfolge[Zug_Index] & 0xFF);
         if (!resume) Handle_Spieler_Umwerben(Manager_Aktuell);
@@ -158,9 +167,12 @@ int Zuege(int resume)
         Zug_Gegner = Heute_Gegner[Manager_Aktuell & 3];
         Zug_Laeuft = 1;
         Save_Automatisch(Manager_Aktuell);
+        Handle_Finanz_Automatik(Manager_Aktuell);
         if (Menu_Haupt(Manager_Aktuell, Heute_Gegner, Heute_Status)) return 1;
         Zug_Laeuft = 0;
         Zug_Gegner = -1;
+        // a load during the turn may have left another manager current
+        Manager_Aktuell = uint8_t(Manager_Anzahl == 1 ? Zug_Index : Zug_Reihenfolge[Zug_Index] & 0xFF);
         Frage_Umwerben_Angebote(Manager_Aktuell);
     }
     Clear_Umwerben_Angebote();
