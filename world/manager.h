@@ -124,6 +124,11 @@ struct Manager_Satz {
     uint8_t Reserve_3456[4];         // 3456
 };
 
+// The fields of the half-time record (`Halbzeit_Motivation`, Manager::Halbzeit):
+// days off promised, threats made, important-match calls, the squad's match
+// bonus in DM, and the motivation reached at the end of the break (1-399).
+enum : int { HZ_TRAININGSFREI = 0, HZ_DROHUNGEN = 1, HZ_APPELLE = 2, HZ_PRAEMIE = 3, HZ_MOTIVATION = 4 };
+
 // Inside the delegation settings: the on byte of the season accounts, read as
 // the automatic-forecast switch.
 constexpr int AUTOMATIK_PROGNOSE = 48;

@@ -2,11 +2,18 @@
 
 #include "business/finanzen.h"
 #include "business/stadion.h"
+#include "business/werbung.h"
 #include "match/ergebnis.h"
 #include "match/karten.h"
 #include "match/spieltag.h"
+#include "platform/dos/dos.h"
+#include "scene3d/torszenen_archiv.h"
 #include "screens/office/liga_tabelle.h"
+#include "setup/spielstand.h"
+#include "system/pfade.h"
 #include "ui/requester.h"
+#include "world/geld.h"
+#include "world/geld_historie.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/news.h"
@@ -126,7 +133,17 @@ void Neue_Saison_Spieler()
                     News(m, std::string(Get_Text(1007)) + name + Get_Text(1008), "Glück im Unglück");
                     continue;
                 }
-                News(m, std::string(Get_Text(1009)) + name, "Großes Pech");
+                text = std::string(Get_Text(1009)) + name;
+                int erster = 0, anzahl = 0;
+                Get_Kader_Bereich(verein, &erster, &anzahl);
+                const int i = platz - erster;
+                if (i >= 0 && i < KADERPLATZ_PLAETZE && Is_Versichert(Kaderplatz_Tabelle[m][i])) {
+                    // his career ends: the insurance pays the disability settlement
+                    const int32_t betrag = Calc_Verletzten_Zahlung(Kaderplatz_Tabelle[m][i], 1);
+                    Book_Geld(m, -betrag, 1);
+                    text += std::string(Get_Text(1010)) + Get_Betrag_DM(betrag) + Get_Text(1011);
+                }
+                News(m, text, "Großes Pech");
                 Kader_Verlassen(platz);
                 continue;
             }
@@ -158,6 +175,19 @@ void Neue_Saison_Manager(int m)
     mg.Platz_News = 0;
     mg.Trainingslager = 0;
     mg.Kontostand_Saisonstart = mg.Kontostand;
+    const uint8_t aktuell = Manager_Aktuell;
+    Manager_Aktuell = uint8_t(m);
+    Make_Werbeangebote(m);
+    Manager_Aktuell = aktuell;
+}
+
+// The goal scenes of the season that ended: the archive of the running game's
+// save slot and its text index.
+void Leere_Torszenen()
+{
+    char pfad[PFAD_LAENGE];
+    Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "torsch"));
+    Dos_Remove(Get_Spielstand_Pfad(pfad, "torsch\\list.dat"));
 }
 
 // In a new league the season-ticket price is compared with the league's
@@ -300,6 +330,7 @@ void Handle_Saisonende()
 
 void Init_Saison()
 {
+    Leere_Torszenen();
     Init_Manager_Anzeige();
     Remove_Wettbewerb_Heute(WB_AUFSTIEG);
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {

@@ -109,6 +109,7 @@ Vereinswahl_Wertung Calc_Vereinswahl_Wertung(int m)
     t = std::clamp<int32_t>(t, 0, 100);
     int32_t T = (4 * t + 2 * mg.Bonitaet + mg.Bewertung[4] / 55) / 7;
     if (mg.Boni > mg.Gehaelter / 20) T = (80 * T + 2000) / 100;
+    if (mg.Halbzeit[HZ_DROHUNGEN] != 0 && mg.Halbzeit[HZ_MOTIVATION] > 120) T = (90 * T + 1000) / 100;
 
     const int32_t W = std::min<int32_t>(Vermoegen(m), 2 * MILLION);
     int32_t F = std::clamp<int32_t>((W - mg.Vorstand_Vermoegen) / 30000 + 50, 0, 100);

@@ -239,6 +239,34 @@ TEST_F(Saisonende_Test, Players_Age_And_Old_Ones_Retire)
     EXPECT_LE(Get_Feld(Spieler_Wort_B[120], B_ALTER), 9u);
 }
 
+TEST_F(Saisonende_Test, A_Career_Ended_By_Injury_Brings_The_Insured_Settlement)
+{
+    Saison_Nummer = 1;
+    Tag_Absolut = 0;
+    Spielstufe = 5;
+    Manager_Anzahl = 1;
+    Manager[0].Verein = 7;
+    Vereins_Flags[7] |= F_MENSCH;
+    Manager_Abteilungen[0].Qualitaet[0] = 0;  // no doctor heals him
+    struct Fall {
+        uint8_t versicherung;  // level in bits 6-7, months in bits 0-5
+        int32_t betrag;
+    } faelle[] = {{2 << 6 | 6, (3 * 2 + 3) * 10 * 100}, {2 << 6, 0}};
+    for (const Fall& f : faelle) {
+        const int platz = 7 * KADER_DEUTSCH + 2;
+        const int s = 7 * KADER_DEUTSCH_START + 2;
+        Kader_Tabelle[platz] = uint16_t(s);
+        Spieler_Wort_A[s] = Put_Feld(0, A_STATUS, 5);
+        Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s], B_AUSFALL, B_AUSFALL.maske);
+        Kaderplatz_Tabelle[0][2].Bytes_78[KADERPLATZ_VERSICHERUNG - 78] = f.versicherung;
+        Kaderplatz_Tabelle[0][2].Wort_84 = 100;
+        Manager[0].Kontostand = 0;
+        Init_Saison();
+        EXPECT_NE(Kader_Tabelle[platz], s) << "his career is over";
+        EXPECT_EQ(Manager[0].Kontostand, f.betrag);
+    }
+}
+
 TEST_F(Saisonende_Test, History_Keeps_Fifty_Seasons_Newest_Right)
 {
     Saison_Nummer = 50;

@@ -90,6 +90,15 @@ TEST_F(Vereinswahl_Test, Ratings_Follow_Standing_And_Balance)
     EXPECT_EQ(w.team, (4 * 50) / 7 + 10);
     EXPECT_EQ(w.finanz, 60);
     EXPECT_EQ(m.Vorstand_Vermoegen, 500000);
+    // the half-time talk: a second counter with a motivation above 120 pulls
+    // the team rating towards 100
+    for (int32_t motivation : {120, 121}) {
+        m.Halbzeit[HZ_DROHUNGEN] = 2;
+        m.Halbzeit[HZ_MOTIVATION] = motivation;
+        m.Vorstand_Ansehen = Liga_Status.Erster_Verein[2] + 4;
+        EXPECT_EQ(Calc_Vereinswahl_Wertung(0).team, motivation > 120 ? (90 * (4 * 50 / 7) + 1000) / 100 + 10 : 4 * 50 / 7 + 10);
+    }
+    m.Halbzeit[HZ_DROHUNGEN] = 0;
     // the debt still to repay counts against his wealth
     Kredit_Matrix[0][0] = Kredit{300000, 330000, 10000, 33, 0, 0};
     m.Vorstand_Vermoegen = 500000;
