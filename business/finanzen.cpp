@@ -1,5 +1,7 @@
 #include "business/finanzen.h"
 
+#include "business/aktien.h"
+#include "business/festgeld.h"
 #include "business/kredit.h"
 #include "world/manager.h"
 
@@ -13,6 +15,8 @@ int32_t Calc_Finanz_Summe(int maske, int, int geldgeber)
     if (maske & FINANZ_KONTO) summe += uint32_t(m.Kontostand);
     if (maske & FINANZ_SPARBUCH) summe += uint32_t(m.Sparbuch);
     if (maske & FINANZ_KREDITLINIE) summe += uint32_t(m.Kreditlinie);
+    if (maske & FINANZ_AKTIEN) summe += uint32_t(Calc_Aktien_Wert(Manager_Aktuell));
+    if (maske & FINANZ_FESTGELD) summe += uint32_t(Calc_Festgeld_Summe(Manager_Aktuell));
     if ((maske & FINANZ_KREDITE) && Manager_Aktuell < MANAGER_MENSCHEN)
         for (int g = 0; g < 5; g++) {
             const Kredit& k = Kredit_Matrix[Manager_Aktuell][g];

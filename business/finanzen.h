@@ -1,8 +1,8 @@
 #pragma once
 // Sums over a manager's money items.
 //
-// Least form: the balance, the savings, the credit line and the loans still to
-// repay; the club business adds property, shares and fixed deposits.
+// Least form: the balance, the savings, the credit line, the loans still to
+// repay, the shares and the fixed deposits; the club business adds property.
 
 #include <cstdint>
 

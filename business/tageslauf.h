@@ -1,7 +1,8 @@
 #pragma once
 // The club business's share of the day advance and of the season change.
 //
-// Least forms until the club business is built: each does nothing.
+// Least forms until the club business is built: each does nothing, except
+// that the running costs of a month book the cost of a loan remission.
 
 // Every day in a club game: the share prices move.
 void Calc_Aktienkurse();
@@ -19,6 +20,8 @@ void Calc_Training();
 // On a change of month: contracts, advertising, market supply, deposit
 // offers, running costs and instalments.
 void Calc_Vertraege_Monat();
+// The running costs of manager m for the month (forced payments).
+void Calc_Ausgaben_Monat(int m);
 // The season-end accounting of every manager.
 void Calc_Saisonabschluss_Finanzen();
 // The departments' update of the manager in Manager_Aktuell after a round of

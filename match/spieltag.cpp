@@ -20,6 +20,8 @@ void Spieltag_Reset()
     std::memset(Stimmungswerte, 100, sizeof Stimmungswerte);
 }
 
+void Change_Kader_Stimmung(int) {}
+
 int Get_Liga_Stufe(int verein)
 {
     if (verein == NATIONALTEAM_HEIM) return 0;

@@ -2,9 +2,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// The grid at program load.
+void Matrix_Startwerte()
+{
+    for (auto& zeile : Optionen_Matrix) std::fill(zeile, zeile + OPTIONEN_SPALTEN, 0);
+    Get_Option(ZELLE_MAX_SPIELAUSFAELLE) = 3;  // at most three cancellations a league round
+    Get_Option(ZELLE_AUTOSAVE_MONATE) = 3;     // a save every third month
+}
+
+}  // namespace
+
 uint8_t Optionen_Matrix[OPTIONEN_ZEILEN][OPTIONEN_SPALTEN] = {
     {}, {}, {}, {}, {}, {}, {}, {}, {},
     {0, 0, 0, 0, 0, 0, 0, 3, 0},  // at most three cancellations a league round
+    {0, 0, 0, 0, 0, 0, 0, 3, 0},  // an automatic save every third month
 };
 uint16_t Winterpause_Tage[2] = {150, 200};
 uint8_t Optionen_Schalter[OPTIONEN_ANZAHL] = {0, 0, 0, 0, 0, 0, 1, 1};  // tables fade in and animate
@@ -13,6 +26,9 @@ Einstellungen_Bloecke_Satz Einstellungen_Bloecke;
 
 void Optionen_Reset()
 {
+    Matrix_Startwerte();
+    Winterpause_Tage[0] = 150;
+    Winterpause_Tage[1] = 200;
     std::fill(Optionen_Schalter, Optionen_Schalter + OPTIONEN_ANZAHL, 0);
     Optionen_Schalter[OPTION_TABELLEN_EINBLENDEN] = 1;
     Optionen_Schalter[OPTION_TABELLEN_ANIMIEREN] = 1;

@@ -21,7 +21,7 @@ enum : int {
     OPTION_SPIELERBILDER = 12,
 };
 
-// Back to the values at program load (tests).
+// Switches, grid and settings back to the values at program load (tests).
 void Optionen_Reset();
 
 // The option grid: 20 rows of 9 bytes (saved with the game). Many of its

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <type_traits>
 
+#include "business/aktien.h"
 #include "business/bewertung.h"
 #include "business/kredit.h"
 #include "business/leihe.h"
@@ -13,6 +14,7 @@
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
+#include "screens/club/umfeld.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
 #include "setup/spielstand_transfer.h"
@@ -29,6 +31,7 @@
 #include "world/saison.h"
 #include "world/spieltag.h"
 #include "world/stadion_alterung.h"
+#include "world/umwerben.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
@@ -360,14 +363,14 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     SATZ("Manager_Anzahl", 1, [](Byte_Schreiber& w) { w.u8(Manager_Anzahl); }, Manager_Anzahl_Lesen),
     FELD("Wettbewerbe_Heute", Wettbewerbe_Heute),
     FELD("Spielstufe", Spielstufe),
-    FREI("Aktien_Tabelle", 1440),
+    FELD("Aktien_Tabelle", Aktien_Tabelle),
     RESERVE("Reserve_1", 168),
     FREI("Toto_Tipp", 100),
     RESERVE("Reserve_2", 3),
     FELD("Stadion_Alterung", Wochen_Zaehler),
     FELD("Angebots_Startwert", Angebots_Startwert),
     FREI("Vorstand_Nummer", 1),
-    FREI("Umwerbe_Angebote", 16),
+    FELD("Umwerbe_Angebote", Umwerben_Angebot),
     FELD("Vereins_Klasse", Vereins_Klasse),
     FELD("Pokal_Byte", Pokal_Byte),
     RESERVE("Reserve_3", 168),
@@ -385,8 +388,8 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     RESERVE("Reserve_5", 2),
     SATZ("Kalender", Groesse_Von(Kalender_Schreiben), Kalender_Schreiben, Kalender_Lesen),
     FREI("Immobilien_Tabelle", 1020),
-    FREI("Umfeld_Kandidaten", 30),
-    FREI("Umfeld_Eingestellt", 30),
+    FELD("Umfeld_Kandidaten", Umfeld_Kandidaten),
+    FELD("Umfeld_Eingestellt", Umfeld_Eingestellt),
     FELD("Ansicht_Spieltag", Ansicht_Spieltag),
     FELD("Ansicht_Ergebnisse", Ansicht_Ergebnisse),
     FELD("Ansicht_Weitere", Ansicht_Weitere),

@@ -39,13 +39,6 @@ void Buche(int m, int32_t betrag)
     Book_Geld(m, betrag, 1);
 }
 
-// The level L' of amounts: the league level, one less above 2.
-int Stufe(int m)
-{
-    const int l = Manager[m].Liga;
-    return l > 2 ? l - 1 : l;
-}
-
 int32_t Werbe_Wort(const uint8_t* p)
 {
     return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
@@ -187,7 +180,7 @@ bool Frage(int m, const std::string& text) { return Show_Anfrage(m, text.c_str()
 void Ereignis(int m, int k, int32_t miete)
 {
     Manager_Satz& mg = Manager[m];
-    const int l = Stufe(m);
+    const int l = Get_Manager_Stufe(m);
     std::string text = k < 15 ? Get_Text(1210 + k) : "Mach's gut- und Danke f\x81r den Fisch!";
     int v = 0;
     switch (k) {

@@ -29,6 +29,12 @@ static_assert(sizeof(Manager_Satz) == MANAGER_GROESSE);
 static_assert(sizeof(Abteilungen_Satz) == ABTEILUNGEN_GROESSE);
 static_assert(sizeof(Kaderplatz) == KADERPLATZ_GROESSE);
 
+int Get_Manager_Stufe(int m)
+{
+    const int l = Manager[m].Liga;
+    return l > 2 ? l - 1 : l;
+}
+
 void Manager_Reset()
 {
     std::memset(Manager, 0, sizeof Manager);

@@ -241,6 +241,10 @@ extern uint8_t StartMenu_Daten[STARTMENU_GROESSE];
 constexpr uint32_t SPIELMODUS_VEREIN = 1;
 constexpr uint32_t SPIELMODUS_NATIONAL = 2;
 
+// The level L' of the event amounts: manager m's league level, one less
+// above 2 (the Oberliga counts as the Regionalliga).
+int Get_Manager_Stufe(int m);
+
 // Puts every record and setting back to its state at program start.
 void Manager_Reset();
 

@@ -5,10 +5,12 @@
 #include "match/spielrunde.h"
 #include "match/spielstart.h"
 #include "match/spieltag.h"
+#include "screens/club/finanzen.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_haupt.h"
 #include "setup/optionen.h"
 #include "setup/spielstand.h"
+#include "system/fehler.h"
 #include "system/protokoll.h"
 #include "world/datum.h"
 #include "world/freundschaftsspiele.h"
@@ -21,6 +23,7 @@
 #include "world/saison.h"
 #include "world/saisonende.h"
 #include "world/tabelle.h"
+#include "world/umwerben.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
@@ -92,6 +95,8 @@ void Liga_Runden_Ende(int liga)
             Manager_Aktuell = uint8_t(m);
             Calc_Abteilungen();
             if (Liga_Status.Runden_Gespielt[0] == 16) {
+                // the half-season: a manager with the automatic forecast gets it anew
+                if (Manager[m].Automatik[AUTOMATIK_PROGNOSE]) Calc_Prognose();
                 Manager[m].Prognose_Saison = Manager[m].Prognose;
                 uint8_t& a = Manager[m].Lizenz_Auflage;
                 if ((a >> 5) == 1) a = (a & 31) <= 1 ? 0 : uint8_t(a - 1);
@@ -124,22 +129,53 @@ void Liga_Runden_Ende(int liga)
     }
 }
 
+// The courting offers made to manager m in his turn, settled after it; a
+// courted player who has left his club is a program error.
+void Frage_Umwerben_Angebote(int m)
+{
+    if (m >= MANAGER_MENSCHEN) return;
+    int erster = 0, anzahl = 0;
+    Get_Kader_Bereich(Manager[m].Verein, &erster, &anzahl);
+    for (int s = 0; s < UMWERBEN_SLOTS; s++) {
+        const int32_t a = Umwerben_Angebot[s];
+        if (a == -1 || int(uint32_t(a) & 0x1F) != m) continue;
+        const int spieler = int((uint32_t(a) >> 10) & 0xFFF);
+        int i = 0;
+        while (i < anzahl && (Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE) != spieler) i++;
+        if (i == anzahl) {
+            Programm_Fehler(58);
+            continue;
+        }
+        Ask_Umwerben_Angebot(erster + i, i < KADERPLATZ_PLAETZE ? &Kaderplatz_Tabelle[m][i] : nullptr);
+    }
+}
+
 // The turns of the human managers: 1 when one quit the game.
 int Zuege(int resume)
 {
-    if (!resume) Zug_Index = 0;
+    if (!resume) {
+        for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
+            Manager_Aktuell = uint8_t(m);
+            Change_Kader_Stimmung(m);
+        }
+        Zug_Index = 0;
+    }
     for (; Zug_Index < Manager_Anzahl && Zug_Index < MANAGER_MENSCHEN; Zug_Index++) {
         Manager_Aktuell = uint8_t(Manager_Anzahl == 1 ? Zug_Index : Zug_Reihenfolge[Zug_Index] & 0xFF);
+        if (!resume) Handle_Spieler_Umwerben(Manager_Aktuell);
         Set_Toto_Spiele();
         Zug_Gegner = Heute_Gegner[Manager_Aktuell & 3];
         Zug_Laeuft = 1;
         Save_Automatisch(Manager_Aktuell);
+        Handle_Finanz_Automatik(Manager_Aktuell);
         if (Menu_Haupt(Manager_Aktuell, Heute_Gegner, Heute_Status)) return 1;
         Zug_Laeuft = 0;
         Zug_Gegner = -1;
+        // a load during the turn may have left another manager current
+        Manager_Aktuell = uint8_t(Manager_Anzahl == 1 ? Zug_Index : Zug_Reihenfolge[Zug_Index] & 0xFF);
+        Frage_Umwerben_Angebote(Manager_Aktuell);
     }
-    // the transfer places of the courting offers are emptied
-    for (int i = 0; i < 4; i++) Kader_Tabelle[ERSTER_UMWERBE_PLATZ + i] = KADER_LEER;
+    Clear_Umwerben_Angebote();
     return 0;
 }
 

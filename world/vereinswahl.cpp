@@ -1,12 +1,20 @@
 #include "world/vereinswahl.h"
 
+#include "business/aktien.h"
+#include "business/festgeld.h"
 #include "business/finanzen.h"
 #include "business/immobilien.h"
 #include "business/kredit.h"
+#include "match/spieltag.h"
+#include "screens/club/umfeld.h"
+#include "screens/office/film.h"
 #include "ui/requester.h"
 #include "world/auslosung.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/neues_spiel.h"
+#include "world/saison.h"
+#include "world/spieltag.h"
 #include "world/stadion_alterung.h"
 #include "world/team.h"
 #include "world/weltdaten.h"
@@ -53,6 +61,43 @@ bool Hat_Manager(int verein)
 }
 
 bool Frage(int m, const char* text, int knoepfe) { return Show_Anfrage(m, text, knoepfe) == 1; }
+
+// The offered securities as fixed deposits of 200,000 to 1,000,000 each (the
+// last takes what is left); they are whole 100,000s, so they are used up.
+void Neue_Festgelder(int m, int32_t wertpapiere)
+{
+    const int32_t heute = int32_t(Tag_Absolut);
+    for (int i = 0; i < FESTGELD_SLOTS && wertpapiere > 0; i++) {
+        Festgeld f{};
+        f.Betrag = std::min(100000 * Get_Zufall(2, 10), wertpapiere / 100000 * 100000);
+        if (f.Betrag <= 0) break;
+        f.Faellig = heute + 10 * Get_Zufall_Spiel(20, 300);
+        f.Zinssatz = uint8_t(10 * Get_Zufall_Spiel(5, 9));
+        f.Ausgeber = uint8_t(Get_Zufall_Spiel(0, 5));
+        f.Laufzeit = uint8_t((f.Faellig - heute) / 365 + Get_Zufall(1, 3));
+        Set_Festgeld(Manager[m].Festgeld[i], f);
+        wertpapiere -= f.Betrag;
+    }
+}
+
+// The offered share portfolio handed out in packets of 20-40 pieces of
+// random shares until its worth is used up. Shares without a price (or
+// holdings at their maximum) would never use it up, so the handout stops
+// after a bounded number of packets.
+void Neue_Aktien(int m, int32_t wert)
+{
+    constexpr int PAKETE_MAX = 100;
+    for (int n = 0; n < PAKETE_MAX && wert > 0; n++) {
+        const int k = Get_Zufall(0, AKTIEN_ANZAHL - 1);
+        const int stueck = std::min(Get_Aktien_Bestand(k, m) + Get_Zufall(20, 40), AKTIEN_BESTAND_MAX);
+        const int kurs = Get_Aktien_Kurs(k);
+        int preis = kurs - Get_Zufall(0, 50) + 25;
+        if (preis < 0) preis = Get_Zufall(1, 20) + 10;
+        Set_Aktien_Bestand(k, m, stueck);
+        Set_Aktien_Einkauf(k, m, stueck * preis);
+        wert -= stueck * kurs;
+    }
+}
 
 }  // namespace
 
@@ -166,32 +211,38 @@ void Init_Vereinswechsel(int32_t startwert)
     Angebot_Gewaehlt = Angebote_Anzahl / 2;
 }
 
-int Change_Verein()
+int Change_Verein(int16_t* gegner, uint8_t* status)
 {
     const int m = Manager_Aktuell;
     if (m >= MANAGER_MENSCHEN || Angebot_Gewaehlt < 0 || Angebot_Gewaehlt >= Angebote_Anzahl) return 0;
     if (!Frage(m, "Wollen Sie wirklich den Verein wechseln", 0x304) ||
         !Frage(m, "Haben Sie alle Konsequenzen bedacht?", 0x405) || !Frage(m, "Ganz ehrlich?", 0))
         return 0;
-    const Vereins_Angebot& a = Vereins_Angebote[Angebot_Gewaehlt];
-    Manager_Satz& mg = Manager[m];
-    const int alt = mg.Verein, neu = a.verein;
+    const Vereins_Angebot a = Vereins_Angebote[Angebot_Gewaehlt];
+    const int alt = Manager[m].Verein, neu = a.verein;
+    std::memset(Manager[m].Festgeld, 0, sizeof Manager[m].Festgeld);
+    for (int k = 0; k < AKTIEN_ANZAHL; k++) Set_Aktien_Bestand(k, m, 0), Set_Aktien_Einkauf(k, m, 0);
     if (alt < VEREINE_ANZAHL) Vereins_Flags[alt] &= uint8_t(~F_MENSCH);
     Vereins_Flags[neu] |= F_MENSCH;
-    mg.Verein = uint16_t(neu);
-    mg.Liga = uint8_t(Get_Liga_Von_Verein(neu));
-    mg.Kontostand = a.konto;
-    std::memset(mg.Lagerbuchung, 0, sizeof mg.Lagerbuchung);
+    Init_Manager(m, neu, gegner, status, a.konto);
+    Manager_Satz& mg = Manager[m];
+    Neue_Festgelder(m, a.wertpapiere);
+    Neue_Aktien(m, a.aktien);
     // his property goes back to the market, and the bank loan stays with the old club
     for (auto& reihe : Immobilien_Tabelle)
         for (uint8_t& besitzer : reihe)
             if (besitzer == m + 1) besitzer = 0;
+    std::memset(mg.Lagerbuchung, 0, sizeof mg.Lagerbuchung);
     Kredit_Matrix[m][0] = Kredit{};
     Make_Aufstellung(neu, AUFSTELLUNG_MENSCH);
     mg.Vorstand_Vermoegen = Vermoegen(m);
     mg.Vorstand_Ansehen = Liga_Status.Erster_Verein[Liga_Index(mg.Liga)] + 10;
+    Play_Film("VERTRAG.MOV");
+    Free_Umfeld_Kandidaten(m);
     return 1;
 }
+
+int Change_Verein() { return Change_Verein(Heute_Gegner, Heute_Status); }
 
 void Vereinswahl_Reset()
 {

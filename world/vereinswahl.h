@@ -35,8 +35,14 @@ extern int Angebot_Gewaehlt;
 int Generate_Vereins_Angebote(int32_t startwert);
 // Generates the offers and selects the middle one.
 void Init_Vereinswechsel(int32_t startwert);
-// Asks three times and carries out the change to the selected offer; 1 when
-// the club changed.
+// Asks three times and carries out the change to the selected offer: the
+// deposits and shares of the old club go, the manager takes over the new club
+// (Init_Manager with today's opponents and states), the offer's securities
+// become deposits and its portfolio shares, property, camps and the bank loan
+// go, the board's references are set and his staff are free again. 1 when the
+// club changed.
+int Change_Verein(int16_t* gegner, uint8_t* status);
+// The same with today's opponent and state tables of the match day.
 int Change_Verein();
 
 void Vereinswahl_Reset();

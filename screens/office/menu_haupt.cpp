@@ -3,6 +3,7 @@
 #include "gfx/blit.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
+#include "presentation/zeitung.h"
 #include "system/start.h"
 
 int Menu_Haupt(int, int16_t*, uint8_t*)
@@ -13,5 +14,7 @@ int Menu_Haupt(int, int16_t*, uint8_t*)
         Blit_Bild(hg, 0, 0, hg->Map->Br, hg->Map->Ho, &Screen_Bild, 0, 0);
     }
     Show_Pointer();
+    // the paper first: the season-end place premium, then the unread news
+    Check_Zeitung_Praemie();
     return 0;
 }

@@ -47,7 +47,9 @@ TEST(Saisonwechsel_Lauf, Three_Seasons_Move_Clubs_Age_Players_And_Keep_The_High_
             wechsel++;
             EXPECT_EQ(Letzter_Auf_Abstieg[0].anzahl, 3);
             EXPECT_EQ(Letzter_Auf_Abstieg[2].anzahl, 4);
-            EXPECT_EQ(Letzter_Auf_Abstieg[3].anzahl + (Get_Liga_Von_Verein(Manager[0].Verein) == 4), 3);
+            // a human club relegated from the Oberliga stays and is no pair
+            const int b3 = Letzter_Auf_Abstieg[3].anzahl;
+            EXPECT_TRUE(b3 == 3 || (b3 == 2 && Get_Liga_Von_Verein(Manager[0].Verein) == 4)) << b3;
             const int b1 = Letzter_Auf_Abstieg[1].anzahl;
             EXPECT_TRUE(b1 == 2 || b1 == 4) << b1;
         }
@@ -76,12 +78,13 @@ TEST(Saisonwechsel_Lauf, Three_Seasons_Move_Clubs_Age_Players_And_Keep_The_High_
         for (int zeile : {5, 6}) turniere += Titel_Historie[zeile][s] >= NATIONALTEAM_HEIM && Titel_Historie[zeile][s] < VEREINE_ANZAHL;
     EXPECT_GE(turniere, 1);
 
-    // the high-score file holds the manager
+    // the high-score file holds the manager (once per club he ran: players
+    // sold to courting clubs may cost him his job)
     Highscore_Reset();
     Load_Save_Highscore(0);
-    EXPECT_STREQ(Highscore_Liste[0].Manager, Manager[0].Name);
     EXPECT_GT(Highscore_Liste[0].Punkte, 0);
-    EXPECT_EQ(Highscore_Liste[1].Punkte, 0);
+    for (const auto& e : Highscore_Liste)
+        if (e.Punkte > 0) EXPECT_STREQ(e.Manager, Manager[0].Name);
 }
 
 }  // namespace

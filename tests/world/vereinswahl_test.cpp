@@ -1,11 +1,14 @@
 #include "world/vereinswahl.h"
 
+#include "business/aktien.h"
+#include "business/festgeld.h"
 #include "business/leihe.h"
 #include "business/stadion.h"
 #include "match/spieltag.h"
 #include "business/immobilien.h"
 #include "business/kredit.h"
 #include "support/saisonwechsel_welt.h"
+#include "screens/club/umfeld.h"
 #include "ui/requester.h"
 #include "world/lookup.h"
 #include "world/manager.h"
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -135,6 +139,9 @@ TEST_F(Vereinswahl_Test, Dismissal_Ends_At_A_New_Club)
     m.Vorstand_Ansehen = Liga_Status.Erster_Verein[2];  // he was to win the league and came last
     m.Kontostand = -2000000;
     m.Vorstand_Vermoegen = 3000000;
+    std::snprintf(m.Name, sizeof m.Name, "Hans");
+    m.Saisonbilanz[0][0] = 3;
+    Heute_Gegner[0] = 41;
     Requester_Reset();
     EXPECT_EQ(Handle_Vereinswahl(), 0);
     EXPECT_NE(m.Verein, 40);
@@ -143,6 +150,16 @@ TEST_F(Vereinswahl_Test, Dismissal_Ends_At_A_New_Club)
     EXPECT_EQ(Requester_Aufrufe().size(), 3u) << "asked three times";
     EXPECT_EQ(m.Vorstand_Ansehen, Liga_Status.Erster_Verein[m.Liga] + 10);
     for (const auto& a : Requester_Aufrufe()) EXPECT_EQ(a.art, Requester_Art::FRAGE);
+    // he took the new club over with a new record: name kept, the offer's
+    // balance, his career records begun anew
+    EXPECT_STREQ(m.Name, "Hans");
+    EXPECT_EQ(m.Kontostand, Vereins_Angebote[Angebot_Gewaehlt].konto);
+    EXPECT_EQ(m.Kontostand_Saisonstart, m.Kontostand);
+    EXPECT_EQ(m.Liga, Get_Liga_Von_Verein(m.Verein));
+    EXPECT_EQ(m.Saisonbilanz[0][0], 0xFF);
+    EXPECT_EQ(m.Abwerben[0], -1);
+    EXPECT_EQ(m.Formationen_Feld, 15);
+    EXPECT_EQ(Heute_Gegner[0], -1) << "the new club plays no match of his today";
     // in the national-team game nothing happens
     Spielmodus = SPIELMODUS_NATIONAL;
     EXPECT_EQ(Handle_Vereinswahl(), 51);
@@ -174,6 +191,82 @@ TEST_F(Vereinswahl_Test, A_No_To_Any_Question_Changes_Nothing)
     EXPECT_EQ(Kredit_Matrix[0][0].Rate, 0);
     EXPECT_EQ(Manager[0].Verein, Vereins_Angebote[0].verein);
     EXPECT_EQ(Manager[0].Kontostand, Vereins_Angebote[0].konto);
+}
+
+TEST_F(Vereinswahl_Test, The_New_Club_Hands_Out_Deposits_And_Shares)
+{
+    struct Fall {
+        int32_t wertpapiere;
+        int max_festgelder;
+    } faelle[] = {{0, 0}, {100000, 1}, {1000000, 5}, {300000, 2}};
+    for (int k = 0; k < AKTIEN_ANZAHL; k++) Aktien_Tabelle[k][AKTIE_HEUTE] = uint8_t(50 + 10 * k);
+    for (const Fall& f : faelle) {
+        Generate_Vereins_Angebote(4242);
+        Angebot_Gewaehlt = 0;
+        Vereins_Angebote[0].wertpapiere = f.wertpapiere;
+        Vereins_Angebote[0].aktien = 200000;
+        Manager_Aktuell = 0;
+        Vereins_Flags[Manager[0].Verein] |= F_MENSCH;
+        // his old deposits and shares go, whatever the new club brings
+        Set_Festgeld(Manager[0].Festgeld[9], Festgeld{777, 1, 1, 1, 1});
+        Set_Aktien_Bestand(3, 0, 4444);
+        Set_Aktien_Bestand(3, 1, 55);
+        Umfeld_Kandidaten[4] = 1;
+        Umfeld_Eingestellt[4] = 1;
+        Umfeld_Kandidaten[5] = 2;
+        Requester_Reset();
+        ASSERT_EQ(Change_Verein(), 1);
+        int n = 0;
+        int32_t summe = 0;
+        for (int i = 0; i < FESTGELD_SLOTS; i++) {
+            const Festgeld d = Get_Festgeld(Manager[0].Festgeld[i]);
+            if (d.Betrag == 0) continue;
+            n++;
+            summe += d.Betrag;
+            EXPECT_EQ(d.Betrag % 100000, 0);
+            EXPECT_GE(d.Faellig - int32_t(Tag_Absolut), 200);
+            EXPECT_LE(d.Faellig - int32_t(Tag_Absolut), 3000);
+            EXPECT_GE(d.Zinssatz, 50);
+            EXPECT_LE(d.Zinssatz, 90);
+            EXPECT_LE(d.Ausgeber, 5);
+            EXPECT_GE(d.Laufzeit, 1);
+        }
+        EXPECT_EQ(summe, f.wertpapiere) << "the securities are used up exactly";
+        EXPECT_LE(n, f.max_festgelder);
+        if (f.wertpapiere >= 200000) EXPECT_GE(n, 1);
+        // shares handed out; every packet counts his whole holding of that
+        // share against the portfolio, so the worth is no more than the
+        // portfolio plus the last holding
+        int stueck = 0;
+        for (int k = 0; k < AKTIEN_ANZAHL; k++) stueck += Get_Aktien_Bestand(k, 0);
+        EXPECT_GE(stueck, 20);
+        EXPECT_GT(Calc_Aktien_Wert(0), 0);
+        EXPECT_LE(Calc_Aktien_Wert(0), 200000 + 4444 * 160);
+        EXPECT_EQ(Get_Aktien_Bestand(3, 1), 55) << "another manager's shares stay";
+        EXPECT_EQ(Umfeld_Kandidaten[4], 0);
+        EXPECT_EQ(Umfeld_Eingestellt[4], 0);
+        EXPECT_EQ(Umfeld_Kandidaten[5], 2);
+        EXPECT_EQ(Manager[0].Vorstand_Vermoegen,
+                  std::min<int32_t>(Manager[0].Kontostand, 1000000) + summe + Calc_Aktien_Wert(0));
+        for (int k = 0; k < AKTIEN_ANZAHL; k++) Set_Aktien_Bestand(k, 0, 0);
+    }
+}
+
+TEST_F(Vereinswahl_Test, A_Portfolio_Of_Shares_Without_Price_Ends)
+{
+    Aktien_Reset();
+    Generate_Vereins_Angebote(4242);
+    Angebot_Gewaehlt = 0;
+    Vereins_Angebote[0].aktien = 500000;
+    Requester_Reset();
+    ASSERT_EQ(Change_Verein(), 1);
+    int stueck = 0;
+    for (int k = 0; k < AKTIEN_ANZAHL; k++) {
+        stueck += Get_Aktien_Bestand(k, 0);
+        EXPECT_LE(Get_Aktien_Bestand(k, 0), AKTIEN_BESTAND_MAX);
+    }
+    EXPECT_GE(stueck, 100 * 20) << "a hundred packets are handed out, then it stops";
+    EXPECT_LE(stueck, 100 * 40);
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#include "screens/office/menu_statistik.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "gfx/blit.h"
+#include "gfx/primitive.h"
+#include "gfx/screen.h"
+#include "screens/office/highscore_seite.h"
+#include "system/start.h"
+#include "ui/bildschirm.h"
+#include "ui/panel_effekt.h"
+
+Bild* Statistik_Cache = nullptr;
+Bild* Statistik_Maske = nullptr;
+uint8_t Statistik_Komponiert[STATISTIK_PANELE] = {};
+uint32_t Zeilen_Farben[STATISTIK_ZEILEN_FARBEN] = {};
+int32_t Statistik_Seite = 5;
+
+void Open_Statistik_Panele()
+{
+    Close_Statistik_Panele();
+    Statistik_Cache = Alloc_Bild(STATISTIK_PANEL_BR, STATISTIK_PANEL_HO, Ui_Farbtiefe());
+    Statistik_Maske = Alloc_Bild(STATISTIK_PANEL_BR, STATISTIK_PANEL_HO, Ui_Farbtiefe());
+}
+
+void Close_Statistik_Panele()
+{
+    Statistik_Cache = Free_Bild(Statistik_Cache);
+    Statistik_Maske = Free_Bild(Statistik_Maske);
+    std::fill(std::begin(Statistik_Komponiert), std::end(Statistik_Komponiert), 0);
+}
+
+void Set_Statistik_Komponiert(int panel)
+{
+    std::fill(std::begin(Statistik_Komponiert), std::end(Statistik_Komponiert), 0);
+    if (panel >= 0 && panel < STATISTIK_PANELE) Statistik_Komponiert[panel] = 1;
+}
+
+void Fill_Zeilen_Farben()
+{
+    std::fill(std::begin(Zeilen_Farben), std::end(Zeilen_Farben), static_cast<uint32_t>(Farb_Tabelle[STATISTIK_FARBE_ZELLE]));
+}
+
+void Copy_Statistik_Regler_Streifen(Bild* hintergrund)
+{
+    if (hintergrund)
+        Blit_Bild(hintergrund, STATISTIK_REGLER_X, STATISTIK_REGLER_Y, STATISTIK_REGLER_BR, STATISTIK_REGLER_HO,
+                  &Screen_Bild, STATISTIK_REGLER_X, STATISTIK_REGLER_Y);
+}
+
+Bild* Compose_Statistik_Panel(Bild* hintergrund, int br, int ho, const Statistik_Feld* felder, int anzahl, int panel)
+{
+    Bild* p = Alloc_Bild(br, ho, Ui_Farbtiefe());
+    if (!p) return nullptr;
+    Fill_Rect(p, 0, 0, br, ho, 0);
+    for (int i = 0; i < anzahl; i++) Fill_Rect(p, felder[i].x, felder[i].y, felder[i].w, felder[i].h, felder[i].farbe);
+    if (hintergrund) {
+        Bild* grund = Alloc_Bild(br, ho, Ui_Farbtiefe());
+        if (grund) {
+            Blit_Bild(hintergrund, STATISTIK_PANEL_X, STATISTIK_PANEL_Y, br, ho, grund, 0, 0);
+            Blend_Bild(grund, p, p, 0, 0, BLEND_MASKE, 11);
+            Free_Bild(grund);
+        }
+    }
+    // without a cache the panel is composed every time
+    if (Statistik_Cache && br <= STATISTIK_PANEL_BR && ho <= STATISTIK_PANEL_HO) {
+        Blit_Bild(p, 0, 0, br, ho, Statistik_Cache, 0, 0);
+        Set_Statistik_Komponiert(panel);
+    }
+    return p;
+}
+
+Bild* Copy_Statistik_Cache(int br, int ho)
+{
+    if (!Statistik_Cache) return nullptr;
+    Bild* p = Alloc_Bild(br, ho, Ui_Farbtiefe());
+    if (p) Blit_Bild(Statistik_Cache, 0, 0, br, ho, p, 0, 0);
+    return p;
+}
+
+void Show_Statistik_Highscore(Bild* arbeit, Bild* hintergrund)
+{
+    if (arbeit && hintergrund) Blit_Bild(hintergrund, 0, 0, 640, 480, arbeit, 0, 0);
+    Statistik_Seite = 3;
+    if (arbeit) Blit_Bild(arbeit, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    Init_Highscore_Seite();
+    Effekt_Seitenflag = 1;
+    Get_Tabelle_Highscore(arbeit, hintergrund, 0);
+    Effekt_Seitenflag = 0;
+}
+
+void Handle_Statistik_Seite()
+{
+    if (Statistik_Seite == 3) Handle_Highscore_Scroll();
+}
+
+void Free_Statistik_Seite() { Free_Highscore_Liste(); }
+
+void Menu_Statistik_Reset()
+{
+    Free_Statistik_Seite();
+    Close_Statistik_Panele();
+    std::fill(std::begin(Zeilen_Farben), std::end(Zeilen_Farben), 0u);
+    Statistik_Seite = 5;
+}

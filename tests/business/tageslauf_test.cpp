@@ -1,0 +1,33 @@
+#include "business/tageslauf.h"
+
+#include "support/ereignis_welt.h"
+#include "world/manager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A loan remission (event 9 of value v) costs v thousand DM in every month's
+// running costs, for each manager who has one, until the byte is cleared.
+TEST(Tageslauf, TheMonthlyCostsBookTheLoanRemissionOfEveryManager)
+{
+    Ereignis_Welt_Start(5);
+    Manager_Anzahl = 3;
+    const uint8_t erlass[3] = {40, 0, 70};
+    for (int m = 0; m < 3; m++) {
+        Manager[m].Kontostand = 10000;  // the costs are forced: the balance may go below zero
+        Manager[m].Ereignis[9] = erlass[m];
+        Manager[m].Finanzzeilen[FINANZZEILE_SONSTIGE_AUSGABEN] = 0;
+    }
+    Manager[3].Ereignis[9] = 30;  // no manager plays in this slot
+    Calc_Vertraege_Monat();
+    EXPECT_EQ(Manager[0].Kontostand, 10000 - 40000);
+    EXPECT_EQ(Manager[1].Kontostand, 10000);
+    EXPECT_EQ(Manager[2].Kontostand, 10000 - 70000);
+    EXPECT_EQ(Manager[0].Finanzzeilen[FINANZZEILE_SONSTIGE_AUSGABEN], 40000);
+    Calc_Vertraege_Monat();
+    EXPECT_EQ(Manager[0].Kontostand, 10000 - 80000) << "every month again";
+    Ereignis_Welt_Ende();
+}
+
+}  // namespace
