@@ -14,6 +14,7 @@
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
 #include "support/saison_welt.h"
+#include "support/spiel_ordner.h"
 #include "match/ergebnis.h"
 #include "system/bytes.h"
 #include "system/pfade.h"
@@ -131,17 +132,8 @@ class Spielstand_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char muster[] = "/tmp/elf_spielstand_XXXXXX";
-        ASSERT_NE(mkdtemp(muster), nullptr);
-        spiel = muster;
-        fs::create_directories(spiel / "save" / "spiel20");
-        std::ofstream(spiel / "elfm.cfg") << "3";
-        ASSERT_TRUE(Dos_Open(spiel.c_str()));
-        Dos_Reset();
-        Get_Dir(Start_Verzeichnis);
-        ASSERT_EQ(Init_Pfade(-1), 1);
+        ASSERT_NO_FATAL_FAILURE(ordner.oeffnen());
         ASSERT_EQ(Parse_Texte(Datei_Bytes(fs::path(ELF_GAMEDIR) / "text" / "textd.blk")), Texte_Status::OK);
-        Spielstand_Slot = SPIELSTAND_LAUFEND;
         Spielstand_Reset();
         Saison_Welt_Start();
         Welt_Erzeugen(12345);
@@ -153,12 +145,11 @@ protected:
     {
         Free_Weltdaten();
         Spielstand_Reset();
-        fs::remove_all(spiel);
     }
 
     fs::path Slot_Datei(int slot, const char* name) const
     {
-        return spiel / "save" / ("spiel" + std::to_string(slot)) / name;
+        return ordner.Slot(slot) / name;
     }
     std::string Dos_Pfad(const char* name)
     {
@@ -192,7 +183,8 @@ protected:
         return Requester_Aufrufe().empty() ? std::string() : Requester_Aufrufe()[0].text;
     }
 
-    fs::path spiel;
+    Spiel_Ordner ordner;
+    const fs::path spiel{ordner.pfad()};
 };
 
 TEST(Spielstand_Verschluesselung, Round_Trips_For_Every_Key)

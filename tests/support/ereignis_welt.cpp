@@ -15,6 +15,7 @@
 #include "screens/squad/formation.h"
 #include "screens/squad/vertraege.h"
 #include "support/saison_welt.h"
+#include "support/spiel_ordner.h"
 #include "world/buchung.h"
 #include "world/freundschaftsspiele.h"
 #include "world/geld.h"
@@ -25,28 +26,22 @@
 #include "world/weltdaten.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <cstring>
 #include <string>
 
 namespace {
-std::filesystem::path spiel;
+// Freed by Ereignis_Welt_Ende, never at the program's exit: its closing resets
+// the system layer, whose state may be gone by then.
+Spiel_Ordner* ordner = nullptr;
 }
 
 void Ereignis_Welt_Start(int verein)
 {
     // a game directory of its own, so that the news files land in the save slot
-    char muster[] = "/tmp/elf_ereignis_XXXXXX";
-    if (!mkdtemp(muster)) std::abort();
-    spiel = muster;
-    std::filesystem::create_directories(spiel / "save" / "spiel20");
-    std::ofstream(spiel / "elfm.cfg") << "3";
-    if (!Dos_Open(spiel.c_str())) std::abort();
-    Dos_Reset();
-    Get_Dir(Start_Verzeichnis);
-    if (Init_Pfade(-1) != 1) std::abort();
-    Spielstand_Slot = 20;
+    delete ordner;
+    ordner = new Spiel_Ordner();
+    ordner->oeffnen();
+    if (::testing::Test::HasFatalFailure()) std::abort();
     Free_Weltdaten();
     if (!Alloc_Weltdaten()) std::abort();
     Init_Position_Von_X();
@@ -82,8 +77,8 @@ void Ereignis_Welt_Ende()
 {
     Free_Buchung();
     Free_Weltdaten();
-    std::error_code fehler;
-    std::filesystem::remove_all(spiel, fehler);
+    delete ordner;
+    ordner = nullptr;
 }
 
 void Setze_Spieler(int platz, int spieler, int wert)

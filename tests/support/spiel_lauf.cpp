@@ -15,8 +15,9 @@
 #include "setup/optionen.h"
 #include "setup/startmenu.h"
 #include "support/saison_welt.h"
-#include "support/verzeichnis.h"
+#include "support/spiel_ordner.h"
 #include "system/pfade.h"
+#include "system/speicher.h"
 #include "system/start.h"
 #include "ui/requester.h"
 #include "world/dataload.h"
@@ -30,6 +31,7 @@
 #include "world/spieltag.h"
 #include "world/tabelle.h"
 #include "world/texte.h"
+#include "world/vereins_historie.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
@@ -57,12 +59,9 @@ void Alles_Zuruecksetzen()
 
 }  // namespace
 
-Spiel_Lauf::Spiel_Lauf(const Spiel_Vorgabe& v) : dir_(std::make_unique<Temp_Verzeichnis>(ELF_GAMEDIR))
+Spiel_Lauf::Spiel_Lauf(const Spiel_Vorgabe& v) : dir_(std::make_unique<Spiel_Ordner>(ELF_GAMEDIR))
 {
-    EXPECT_TRUE(Dos_Open(dir_->pfad().c_str()));
-    Dos_Reset();
-    Get_Dir(Start_Verzeichnis);
-    EXPECT_EQ(Init_Pfade(-1), 1);
+    dir_->oeffnen();
     Alles_Zuruecksetzen();
     Init_Zufall(v.saat);
     DataLoad();
@@ -84,8 +83,10 @@ Spiel_Lauf::~Spiel_Lauf()
     halt_aktuell = nullptr;
     Go_Halt = nullptr;
     Free_Weltdaten();
+    // the club history outlives the world arrays; the folder's closing frees
+    // every block still held, so it must not be left pointing at one
+    Vereins_Historie = static_cast<uint8_t*>(Mem_Free(Vereins_Historie));
     Reset_Texte();
-    Pfade_Reset();
 }
 
 bool Spiel_Lauf::Go_Bis(const std::function<bool(int)>& halt)

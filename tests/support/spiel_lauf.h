@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class Temp_Verzeichnis;
+class Spiel_Ordner;
 
 // The start data of a new game.
 struct Spiel_Vorgabe {
@@ -38,7 +38,7 @@ public:
     bool Go_Bis(const std::function<bool(int kalender_tag)>& halt);
 
 private:
-    std::unique_ptr<Temp_Verzeichnis> dir_;
+    std::unique_ptr<Spiel_Ordner> dir_;
 };
 
 // Every league's table over its whole season, one line per place:

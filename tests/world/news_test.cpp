@@ -2,6 +2,7 @@
 
 #include "platform/dos/dos.h"
 #include "setup/spielstand.h"
+#include "support/spiel_ordner.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
 #include "system/start.h"
@@ -28,16 +29,7 @@ class News_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char muster[] = "/tmp/elf_news_XXXXXX";
-        ASSERT_NE(mkdtemp(muster), nullptr);
-        spiel = muster;
-        fs::create_directories(spiel / "save" / "spiel20");
-        std::ofstream(spiel / "elfm.cfg") << "3";
-        ASSERT_TRUE(Dos_Open(spiel.c_str()));
-        Dos_Reset();
-        Get_Dir(Start_Verzeichnis);
-        ASSERT_EQ(Init_Pfade(-1), 1);
-        Spielstand_Slot = 20;
+        ASSERT_NO_FATAL_FAILURE(ordner.oeffnen());
 
         Manager_Reset();
         News_Reset();
@@ -50,16 +42,15 @@ protected:
     void TearDown() override
     {
         Free_Weltdaten();
-        fs::remove_all(spiel);
     }
 
     std::vector<uint8_t> Datei(int slot) const
     {
-        std::ifstream f(spiel / "save" / "spiel20" / ("news" + std::to_string(slot) + ".nws"), std::ios::binary);
+        std::ifstream f(ordner.Slot(SPIELSTAND_LAUFEND) / ("news" + std::to_string(slot) + ".nws"), std::ios::binary);
         return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
     }
 
-    fs::path spiel;
+    Spiel_Ordner ordner;
 };
 
 // The bytes a news file holds for kind, id and text (with its zero byte).
@@ -155,7 +146,7 @@ TEST_F(News_Test, DamagedOrMissingFilesGiveNoText)
     EXPECT_EQ(Load_News_Text(17, nullptr, nullptr, &id), nullptr) << "no file";
 
     const int slot = Send_News(0, "Eine lange Meldung");
-    const fs::path datei = spiel / "save" / "spiel20" / ("news" + std::to_string(slot) + ".nws");
+    const fs::path datei = ordner.Slot(SPIELSTAND_LAUFEND) / ("news" + std::to_string(slot) + ".nws");
     fs::resize_file(datei, fs::file_size(datei) - 1);
     EXPECT_EQ(Load_News_Text(slot, nullptr, nullptr, &id), nullptr) << "shorter than its length says";
 
