@@ -169,12 +169,14 @@ void Auslaender_Begrenzen(Aufstellung& a)
             ersatz = j;
             break;
         }
+        // once no home player came in below a tolerance of 100, none will:
+        // every further foreigner too many leaves the eleven at once, so that
+        // several of them fit in the 200 rounds
         if (ersatz >= 0) {
             Tausche_In_Elf(a, letzter, ersatz);
             toleranz = 0;
         } else if (toleranz > 100) {
             Kader_Tabelle[a.erster + letzter] &= static_cast<uint16_t>(~KADER_ELF);
-            toleranz = 0;
         }
     }
 }

@@ -236,6 +236,31 @@ TEST_F(Team_Test, TheForeignerLimitReplacesTheLastForeignerOrDropsHim)
     EXPECT_EQ(elf, 10);
     EXPECT_EQ(fremde, 3);
 
+    // a foreign-league club with four foreigners too many and no home player
+    // to come in: all four leave the eleven, without a program error
+    SetUp();
+    for (int l = 1; l <= 9; l++) Land_Markiert[l] = 0;
+    const int ausland = 134;
+    const int heim = Get_Liga_Stufe(ausland);
+    Spieler(ausland, 0, 70, heim);
+    for (int i = 0; i < 4; i++) Spieler(ausland, 1, 80, 6 + i % 3);
+    for (int i = 0; i < 4; i++) Spieler(ausland, 2, 80, 6 + i % 3);
+    for (int i = 0; i < 2; i++) Spieler(ausland, 3, 60, heim);
+    Spieler(ausland, 3, 20, 7);
+    testing::internal::CaptureStdout();
+    Make_Aufstellung(ausland, AUFSTELLUNG_VOLL);
+    const std::string ausgabe = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ausgabe.find("105"), std::string::npos) << ausgabe;
+    elf = 0;
+    fremde = 0;
+    for (int s = 0; s < 12; s++) {
+        if (!(Eintrag(ausland, s) & KADER_ELF)) continue;
+        elf++;
+        fremde += Get_Spieler_Land(Platz_Spieler(ausland, s)) != heim;
+    }
+    EXPECT_EQ(fremde, 2);
+    EXPECT_EQ(elf, 11 - 6);
+
     // marked nationalities do not count as foreigners
     SetUp();
     Spieler(verein, 0, 70);
