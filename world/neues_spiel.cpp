@@ -1,12 +1,14 @@
 #include "world/neues_spiel.h"
 
 #include "business/leihe.h"
+#include "business/transfermarkt.h"
 #include "business/stadion.h"
 #include "business/tageslauf.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "screens/office/spielplan.h"
 #include "setup/startmenu.h"
+#include "system/bytes.h"
 #include "ui/requester.h"
 #include "match/ergebnis.h"
 #include "world/auslosung.h"
@@ -20,6 +22,7 @@
 #include "world/saisonende.h"
 #include "world/team.h"
 #include "world/texte.h"
+#include "world/umwerben.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
@@ -240,6 +243,34 @@ void Clear_Transferliste_Verein(const Manager_Satz& mg)
     }
 }
 
+void Remove_Verein_Angebote(int flag, int verein)
+{
+    if (flag == 0) return;
+    constexpr int BIETER = 4, BONI = 7;
+    for (int i = 0; i < TRANSFERMARKT_PLAETZE; i++) {
+        uint8_t* satz = Transfermarkt_Plaetze[i];
+        const bool umwerben = i >= TRANSFERMARKT_OEFFENTLICH;
+        int p = 0;
+        while (p < BIETER && int16_t(Lese_U16(satz + TM_BIETER + 2 * p)) != verein) p++;
+        const bool verkaeufer = (Lese_U16(satz + TM_VERKAEUFER) & 0x7FFF) == verein;
+        if (verkaeufer || (umwerben && p < BIETER)) {
+            // a deal the club is part of cannot stand: the place is vacated
+            if (Kader_Tabelle) Kader_Tabelle[ERSTER_TRANSFER_PLATZ + i] = KADER_LEER;
+            if (umwerben) Umwerben_Angebot[i - TRANSFERMARKT_OEFFENTLICH] = -1;
+            continue;
+        }
+        if (p == BIETER) continue;
+        for (int k = p; k + 1 < BIETER; k++) {
+            Schreibe_U16(satz + TM_BIETER + 2 * k, Lese_U16(satz + TM_BIETER + 2 * (k + 1)));
+            Schreibe_U32(satz + TM_GEBOT_GEHALT + 4 * k, Lese_U32(satz + TM_GEBOT_GEHALT + 4 * (k + 1)));
+            Schreibe_U32(satz + TM_GEBOT_ABLOESE + 4 * k, Lese_U32(satz + TM_GEBOT_ABLOESE + 4 * (k + 1)));
+            satz[TM_GEBOT_MONATE + k] = satz[TM_GEBOT_MONATE + k + 1];
+            std::memcpy(satz + TM_GEBOT_BONI + BONI * k, satz + TM_GEBOT_BONI + BONI * (k + 1), BONI);
+        }
+        Schreibe_U16(satz + TM_BIETER + 2 * (BIETER - 1), 0xFFFF);
+    }
+}
+
 void Init_Manager(int m, int verein, int16_t* gegner, uint8_t* status, int32_t konto)
 {
     if (m < 0 || m >= MANAGER_MENSCHEN) return;
@@ -334,6 +365,7 @@ int Init_Neue_Manager(int n)
             }
         }
         Vereins_Taktikwort[mg.Verein] |= 1u << 12;
+        Remove_Verein_Angebote(n > 0, mg.Verein);
         if (Get_Liga_Von_Verein(mg.Verein) != liga) {
             int ziel = partner;
             if (liga > 0) {
@@ -343,10 +375,17 @@ int Init_Neue_Manager(int n)
                     if (!Ist_Menschen_Verein(ziel, Manager_Anzahl)) break;
                 }
             }
-            if (ziel >= 0) Tausche_Verein(m, ziel);
+            if (ziel >= 0) {
+                Remove_Verein_Angebote(n > 0, ziel);
+                Tausche_Verein(m, ziel);
+            }
             partner = -1;
         }
-        if (liga == 0 && partner >= 0) Tausche_Verein(m, partner);
+        if (liga == 0 && partner >= 0) {
+            Remove_Verein_Angebote(n > 0, partner);
+            Tausche_Verein(m, partner);
+        }
+        if (n > 0) Clear_Transferliste_Verein(mg);
 
         Vereins_Flags[mg.Verein] |= F_MENSCH;
         if (Spielmodus == SPIELMODUS_NATIONAL) Vereins_Flags[NATIONALTEAM_HEIM] |= F_MENSCH;
