@@ -305,10 +305,10 @@ void Init_Manager(int m, int verein, int16_t* gegner, uint8_t* status, int32_t k
     const int ohne = Get_Zufall(1, 6);
     for (int art = 0; art < 3; art++) {
         if (art == ohne) continue;
-        int angebot = Get_Bestes_Werbeangebot(m, art);
+        int angebot = Get_Bestes_Sponsorangebot(m, art);
         for (int versuch = 0; versuch < 100 && (angebot < 0 || Get_Zufall(0, 2) == 0); versuch++) {
             Make_Werbeangebote(m);
-            angebot = Get_Bestes_Werbeangebot(m, art);
+            angebot = Get_Bestes_Sponsorangebot(m, art);
         }
         if (angebot >= 0) Set_Werbevertrag(m, angebot, Get_Zufall(1, 26));
     }
@@ -356,7 +356,7 @@ int Init_Neue_Manager(int n)
         for (int i = 0; i < 4; i++) mg.Suchprofil[i][0] = 0x40;
         Set_Manager_Eindeutig(m);
         StartMenu_Daten[SM_VEREIN] = uint8_t(mg.Verein);
-        Show_Manager_Dialog(m);
+        StartMenu_Manager(m);
         const int liga = std::clamp(StartMenu_Daten[SM_STARTLIGA] - 1, 0, 4);
         mg.Liga = uint8_t(liga);
         mg.Verein = StartMenu_Daten[SM_VEREIN];
