@@ -1,7 +1,7 @@
 #include "world/nationalteam.h"
 
 #include "business/spielstaerke.h"
-#include "screens/office/hotspot.h"
+#include "screens/office/desktop.h"
 #include "screens/squad/formation.h"
 #include "world/manager.h"
 #include "world/saison.h"
@@ -93,7 +93,7 @@ void Swap_Manager_Platz(int a, int b)
     std::swap(Manager[a], Manager[b]);
     std::swap(Kaderplatz_Tabelle[a], Kaderplatz_Tabelle[b]);
     // the office layout goes with its manager
-    std::swap(Hotspot_Tabelle[a], Hotspot_Tabelle[b]);
+    std::swap(Desktop_Design[a], Desktop_Design[b]);
 }
 
 void Start_Nationaltrainer()
