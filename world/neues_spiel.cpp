@@ -4,6 +4,7 @@
 #include "business/transfermarkt.h"
 #include "business/stadion.h"
 #include "business/tageslauf.h"
+#include "business/werbung.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "screens/office/spielplan.h"
@@ -187,7 +188,14 @@ int32_t Calc_Start_Budget(int m)
     if (!(Schwierigkeit == 1 || (Saisons_Rest == 1 && Tag_Absolut == 0))) return 0;
     const int l = std::min<int>(Manager[m].Liga, 2);
     int32_t a = ((5800000 - 1200000 * l) / 12) * (125 - 5 * Spielstufe) / 100;
-    return (a / 30000) * 10000;
+    a = (a / 30000) * 10000;
+    // a first board, the shirt and TV pay the amount for one month
+    for (int slot : {0, 14, 15}) {
+        uint8_t* w = Manager[m].Werbeplatz[slot];
+        Schreibe_U32(w + WERBUNG_BETRAG, uint32_t(a));
+        w[WERBUNG_MONATE] = 1;
+    }
+    return a;
 }
 
 void Init_Manager_Werte(int m, int neues_spiel, int dazu)
@@ -297,10 +305,10 @@ void Init_Manager(int m, int verein, int16_t* gegner, uint8_t* status, int32_t k
     const int ohne = Get_Zufall(1, 6);
     for (int art = 0; art < 3; art++) {
         if (art == ohne) continue;
-        int angebot = Get_Bestes_Werbeangebot(m, art);
+        int angebot = Get_Bestes_Sponsorangebot(m, art);
         for (int versuch = 0; versuch < 100 && (angebot < 0 || Get_Zufall(0, 2) == 0); versuch++) {
             Make_Werbeangebote(m);
-            angebot = Get_Bestes_Werbeangebot(m, art);
+            angebot = Get_Bestes_Sponsorangebot(m, art);
         }
         if (angebot >= 0) Set_Werbevertrag(m, angebot, Get_Zufall(1, 26));
     }
@@ -348,7 +356,7 @@ int Init_Neue_Manager(int n)
         for (int i = 0; i < 4; i++) mg.Suchprofil[i][0] = 0x40;
         Set_Manager_Eindeutig(m);
         StartMenu_Daten[SM_VEREIN] = uint8_t(mg.Verein);
-        Show_Manager_Dialog(m);
+        StartMenu_Manager(m);
         const int liga = std::clamp(StartMenu_Daten[SM_STARTLIGA] - 1, 0, 4);
         mg.Liga = uint8_t(liga);
         mg.Verein = StartMenu_Daten[SM_VEREIN];

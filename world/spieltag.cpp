@@ -96,7 +96,7 @@ void Liga_Runden_Ende(int liga)
             Calc_Abteilungen();
             if (Liga_Status.Runden_Gespielt[0] == 16) {
                 // the half-season: a manager with the automatic forecast gets it anew
-                if (Manager[m].Automatik[AUTOMATIK_PROGNOSE]) Calc_Prognose();
+                if (Manager[m].Automatik_Einstellungen[AUTOMATIK_PROGNOSE]) Calc_Prognose();
                 Manager[m].Prognose_Saison = Manager[m].Prognose;
                 uint8_t& a = Manager[m].Lizenz_Auflage;
                 if ((a >> 5) == 1) a = (a & 31) <= 1 ? 0 : uint8_t(a - 1);
