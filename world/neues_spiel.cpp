@@ -5,6 +5,7 @@
 #include "business/transfermarkt.h"
 #include "business/stadion.h"
 #include "business/tageslauf.h"
+#include "business/werbung.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "screens/office/spielplan.h"
@@ -190,7 +191,14 @@ int32_t Calc_Start_Budget(int m)
     if (!(Schwierigkeit == 1 || (Saisons_Rest == 1 && Tag_Absolut == 0))) return 0;
     const int l = std::min<int>(Manager[m].Liga, 2);
     int32_t a = ((5800000 - 1200000 * l) / 12) * (125 - 5 * Spielstufe) / 100;
-    return (a / 30000) * 10000;
+    a = (a / 30000) * 10000;
+    // a first board, the shirt and TV pay the amount for one month
+    for (int slot : {0, 14, 15}) {
+        uint8_t* w = Manager[m].Werbeplatz[slot];
+        Schreibe_U32(w + WERBUNG_BETRAG, uint32_t(a));
+        w[WERBUNG_MONATE] = 1;
+    }
+    return a;
 }
 
 void Init_Manager_Werte(int m, int neues_spiel, int dazu)
