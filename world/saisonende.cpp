@@ -325,7 +325,9 @@ int Handle_Saisonende_Manager(int liga, int n, uint16_t* abstieg, int* plaetze, 
             (*plaetze)--;
         }
     }
-    if (liga <= 1 && *plaetze > 0 && Get_Zufall_Spiel(0, 12 - 7 * liga) == 0) {
+    // the draw is made every season end, so that the game generator's
+    // sequence does not depend on the places left
+    if (liga <= 1 && Get_Zufall_Spiel(0, 12 - 7 * liga) == 0 && *plaetze > 0) {
         int kandidaten[TABELLE_TEAMS], k = 0;
         for (int v = Erster(liga); v < Erster(liga) + Teams(liga); v++)
             if (platz_von[v] >= 10 && platz_von[v] <= 15 && !Ist_Mensch(v) && !Enthalten(abstieg, n, v))
