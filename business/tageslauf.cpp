@@ -29,6 +29,6 @@ void Calc_Ausgaben_Monat(int m)
 void Calc_Saisonabschluss_Finanzen() {}
 void Calc_Abteilungen() {}
 void Set_Toto_Spiele() {}
-int Get_Bestes_Werbeangebot(int, int) { return -1; }
+int Get_Bestes_Sponsorangebot(int, int) { return -1; }
 void Make_Werbeangebote(int) {}
 void Set_Werbevertrag(int, int, int) {}

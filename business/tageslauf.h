@@ -34,7 +34,7 @@ void Set_Toto_Spiele();
 
 // The best pending sponsor offer of kind art (0 boards, 1 shirt, 2 TV) of
 // manager m, as an index of his offers; -1 none.
-int Get_Bestes_Werbeangebot(int m, int art);
+int Get_Bestes_Sponsorangebot(int m, int art);
 // New sponsor offers for manager m.
 void Make_Werbeangebote(int m);
 // Signs offer `angebot` for the given months into his advertising slots.

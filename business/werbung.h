@@ -10,6 +10,10 @@
 // monthly amount (32-bit) and its months left.
 constexpr int WERBUNG_BETRAG = 0;
 constexpr int WERBUNG_MONATE = 5;
+// Each half of a slot (running contract at 0, follow-up at 12) has a byte
+// that marks the contract for renegotiation after the club went up.
+constexpr int WERBUNG_NEU_VERHANDELN = 10;
+constexpr int WERBUNG_FOLGEVERTRAG = 12;
 
 // New advertising and sponsor offers for the manager's club.
 void Make_Werbeangebote(int manager);

@@ -53,7 +53,7 @@ void Irq_Zeiger_Zeichnen(int x, int y)
 }
 
 // The closed-rectangle test of the screen side against the drawn pointer.
-bool Ueberlappt_Zeiger(int x, int y, int w, int h)
+bool Pointer_Overlap(int x, int y, int w, int h)
 {
     return x <= Z.Gezeichnet_X + Z.Pointer_Br && Z.Gezeichnet_X <= x + w && y <= Z.Gezeichnet_Y + Z.Pointer_Ho &&
            Z.Gezeichnet_Y <= y + h;
@@ -98,7 +98,7 @@ void Anim_Slots_Zeigen()
         Z.Busy = 1;
         Z.Ueberlappt = 0;
         Bank_Save();
-        if (Ueberlappt_Zeiger(s.X, s.Y, s.Breite, s.Hoehe)) {
+        if (Pointer_Overlap(s.X, s.Y, s.Breite, s.Hoehe)) {
             Irq_Hintergrund_Zurueck();
             Z.Ueberlappt = 1;
         }
@@ -119,7 +119,7 @@ void Uhr_Zelle(int i, int zeile)
     Menu_Zustand_Satz& m = Menu_Zustand;
     int x = UHR_ZELLE_X + m.uhr_positionen[i][0], y = UHR_ZELLE_Y + m.uhr_positionen[i][1];
     // the background goes back once: a second restore would wipe cells drawn since
-    if (!Z.Ueberlappt && Ueberlappt_Zeiger(x, y, UHR_ZELLE_SEITE, UHR_ZELLE_SEITE)) {
+    if (!Z.Ueberlappt && Pointer_Overlap(x, y, UHR_ZELLE_SEITE, UHR_ZELLE_SEITE)) {
         Irq_Hintergrund_Zurueck();
         Z.Ueberlappt = 1;
     }
@@ -208,6 +208,12 @@ void Set_Maus_Ratio(int mx, int my)
     if (Z.Treiber) Maus_Treiber_Verhaeltnis(mx, my);
 }
 
+// Every event (mask 0FFh) goes to the game's event handler.
+void Set_Maus_Handler()
+{
+    if (Z.Treiber) Maus_Treiber_Handler(0xFF, Treiber_Handler);
+}
+
 void Set_Maus_Rate(int n)
 {
     static const int codes[] = {0, 2, 4, 8, 0x10};
@@ -266,7 +272,7 @@ int Init_Maus()
     Z.Gezeichnet_Y = Z.Neu_Y = Z.Gemeldet_Y = my;
     Z.Sichtbar = 0;
     Z.Treiber = 1;
-    Maus_Treiber_Handler(0xFF, Treiber_Handler);
+    Set_Maus_Handler();
     Set_Maus_Rate(1);
     Set_Maus_Cursor(0);
     Set_Maus_Limits(0, 0, Z.Irq_Map.Br, Z.Irq_Map.Ho);

@@ -133,6 +133,7 @@ void Set_Maus_Pos_Raw(int x, int y);
 int Get_Maus_State_Size();
 void Save_Maus_State();
 void Restore_Maus_State();
+void Set_Maus_Handler();
 void Set_Maus_Ratio(int mx, int my);
 void Set_Maus_Rate(int n);
 

@@ -26,7 +26,7 @@ uint32_t Get_Wettbewerbe_Heute(uint16_t wort)
 {
     uint32_t w = wort & 0x7FFFu;
     if (Get_Option(ZELLE_EURO_LIGEN_AUS)) w &= ~0x10u;
-    if (Get_Option(ZELLE_HALLENTURNIERE_AUS) && w == 0x4002) w = 0;
+    if (Option_Halle_Aus && w == 0x4002) w = 0;
     uint32_t maske;
     if ((w & 0x400F) == 0x4001) {
         maske = (w & 0x0FF0) | 0x8000;  // friendlies are competition 10

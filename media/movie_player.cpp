@@ -75,6 +75,31 @@ void Karten_Interrupt(void*)
 
 void Timer_Interrupt(void*) { Movie_Tick(); }
 
+// The player's clock: the card's interrupt when there is a card, the sped-up
+// timer otherwise; installed here but not yet ticking.
+void Movie_Sound_Start(Host_Callback tick)
+{
+    P.frame_callback = nullptr;
+    bool karte = Movie_Out_Clock_Start(P.irq != 0, MOVIE_TON_RATE, 2 * MOVIE_TON_BYTES, MOVIE_TON_BLOCK, tick, nullptr);
+    if (!karte) Movie_Out_Clock_Start(false, 0, 0, 0, Timer_Interrupt, nullptr);
+}
+
+// The card plays half A first, so the tick fills half B next.
+void Movie_Sound_Play()
+{
+    P.fill_half = 1;
+    P.irq_count = 0;
+    Movie_Out_Play();
+}
+
+void Movie_Sound_Halt()
+{
+    Movie_Out_Halt();
+    P.fill_half = 0;
+}
+
+void Movie_Sound_Stop() { Movie_Out_Clock_Stop(); }
+
 }  // namespace
 
 void Movie_Tick()
@@ -120,13 +145,10 @@ int Movie_Init(int irq, int port, int dma)
     P.irq = irq;
     P.port = port;
     P.dma = dma;
-    P.frame_callback = nullptr;
+    Movie_Sound_Start(Karten_Interrupt);
     P.ring = new (std::nothrow) Ring_Slot[MOVIE_RING];
     if (!P.ring) return 0;
     std::memset(static_cast<void*>(P.ring), 0, sizeof(Ring_Slot) * MOVIE_RING);
-    bool karte = Movie_Out_Clock_Start(irq != 0, MOVIE_TON_RATE, 2 * MOVIE_TON_BYTES, MOVIE_TON_BLOCK,
-                                       Karten_Interrupt, nullptr);
-    if (!karte) Movie_Out_Clock_Start(false, 0, 0, 0, Timer_Interrupt, nullptr);
     return 1;
 }
 
@@ -164,9 +186,7 @@ void Movie_Play(const char* pfad)
         P.irq_count = 0;
         Ton_Fuellen(0);
         Movie_Tick();
-        // The card plays half A first; the tick fills half B next.
-        P.fill_half = 1;
-        Movie_Out_Play();
+        Movie_Sound_Play();
         for (long n = MOVIE_RING; n < P.frame_anzahl && !P.stop; n++) {
             if (P.frame_callback) P.frame_callback();
             while (P.buffered == MOVIE_RING) Movie_Out_Warten();
@@ -179,12 +199,12 @@ void Movie_Play(const char* pfad)
     P.datei = nullptr;
     if (erste > 0 && !P.stop)
         while (!P.underrun) Movie_Out_Warten();
-    Movie_Out_Halt();
+    Movie_Sound_Halt();
 }
 
 void Movie_Done()
 {
-    Movie_Out_Clock_Stop();
+    Movie_Sound_Stop();
     delete[] P.ring;
     P.ring = nullptr;
 }

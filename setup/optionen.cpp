@@ -9,7 +9,7 @@ void Matrix_Startwerte()
 {
     for (auto& zeile : Optionen_Matrix) std::fill(zeile, zeile + OPTIONEN_SPALTEN, 0);
     Get_Option(ZELLE_MAX_SPIELAUSFAELLE) = 3;  // at most three cancellations a league round
-    Get_Option(ZELLE_AUTOSAVE_MONATE) = 3;     // a save every third month
+    Option_Autosave = 3;     // a save every third month
 }
 
 }  // namespace

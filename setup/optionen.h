@@ -37,13 +37,18 @@ struct Optionen_Zelle {
     int zeile, spalte;
 };
 constexpr Optionen_Zelle ZELLE_SPIELAUSFAELLE_AUS{15, 4};   // "Spielausfälle möglich"
-constexpr Optionen_Zelle ZELLE_HALLENTURNIERE_AUS{16, 4};   // "Hallenturniere möglich"
 constexpr Optionen_Zelle ZELLE_EURO_LIGEN_AUS{17, 4};       // "Europäische Ligen möglich"
 constexpr Optionen_Zelle ZELLE_MAX_SPIELAUSFAELLE{9, 7};    // "Maximale Anzahl Spielausfälle", 3 at load
 constexpr Optionen_Zelle ZELLE_SIEGER_ZEIGEN_AUS{8, 6};     // "Wettbewerbssieger zeigen"
-constexpr Optionen_Zelle ZELLE_NUR_MANAGERSPIELE_AUS{5, 5}; // "Nur bei Managerspielen ins Menü"
-constexpr Optionen_Zelle ZELLE_AUTOSAVE_MONATE{10, 7};      // "Alle X Monate Autosave ausführen", 0 never
 inline uint8_t& Get_Option(Optionen_Zelle z) { return Optionen_Matrix[z.zeile][z.spalte]; }
+// The three grid bytes the match day reads by name.
+// "Hallenturniere möglich": not 0 = no indoor tournaments.
+inline uint8_t& Option_Halle_Aus = Optionen_Matrix[16][4];
+// "Nur bei Managerspielen ins Menü": not 0 = every manager gets his turn on
+// every event day, whether his club plays or not.
+inline uint8_t& Option_Zug_Jeder_Spieltag = Optionen_Matrix[5][5];
+// "Alle X Monate Autosave ausführen": the interval in months, 0 never.
+inline uint8_t& Option_Autosave = Optionen_Matrix[10][7];
 // Row of a competition's display switches (column 0: its draw is shown while 0).
 constexpr int Get_Optionen_Zeile_Wettbewerb(int id) { return id + 5; }
 

@@ -18,7 +18,7 @@ void Show_StartMenu()
     StartMenu_Daten[SM_LADEN] = 0;
 }
 
-void Show_Manager_Dialog(int m)
+void StartMenu_Manager(int m)
 {
     if (m < 0 || m >= MANAGER_MENSCHEN) return;
     if (StartMenu_Daten[SM_VEREINE + m] != 0xFF) StartMenu_Daten[SM_VEREIN] = StartMenu_Daten[SM_VEREINE + m];

@@ -20,4 +20,4 @@ extern const uint8_t* StartMenu_Vorgabe;
 // Reads and writes StartMenu_Daten.
 void Show_StartMenu();
 // Fills fields 6-8 of StartMenu_Daten and the portrait of manager m.
-void Show_Manager_Dialog(int m);
+void StartMenu_Manager(int m);

@@ -41,11 +41,15 @@ int Chunk_Index(int tiefe)
     }
 }
 
-// What one read of a ".all" file found before its chunk.
-struct All_Datei {
-    std::vector<uint8_t> daten;
+// `All_Kopf`: the first 64 bytes of a ".all" file past its magic.
+struct All_Kopf {
     int32_t br = 0, ho = 0;
     int32_t offset[ALL_TABELLE] = {};
+};
+
+// What one read of a ".all" file found before its chunk.
+struct All_Datei : All_Kopf {
+    std::vector<uint8_t> daten;
 };
 
 enum class Kopf_Fehler { KEINER, OFFEN, MAGIC, GROESSE };

@@ -38,6 +38,9 @@
 #include "ui/wappen.h"
 #include "ui/warnlampen.h"
 #include "world/spielzeit.h"
+#include "world/texte.h"
+#include "world/vereins_historie.h"
+#include "world/weltdaten.h"
 #include "world/start_stub.h"
 
 Start_Schalter Start_Flags;
@@ -535,6 +538,13 @@ int Change_Screen_Mode(int modus)
     Ende_Sofort(code);
 }
 
+void Free_Globale_Puffer()
+{
+    Free_Weltdaten();
+    Reset_Texte();
+    Vereins_Historie = static_cast<uint8_t*>(Mem_Free(Vereins_Historie));
+}
+
 [[noreturn]] void Elfmark_Main(int argc, char** argv)
 {
     bool grafikkarte = Maschine_Starten();
@@ -587,6 +597,7 @@ int Change_Screen_Mode(int modus)
     int flag = DataInit();
     Go(flag);
 
+    Free_Globale_Puffer();
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
     Free_Fahnen_Mini();

@@ -71,6 +71,10 @@ void Parse_Startparameter(int argc, char** argv);
 // on the text screen once it is back in text mode and ends with the exit code.
 [[noreturn]] void Programm_Ende(const char* meldung, int code);
 
+// After the game: releases the world arrays, the text block and the other
+// buffers the world-data load and the new game hold. Nothing reads them after.
+void Free_Globale_Puffer();
+
 // Starts the graphics driver and opens the screen mode: the mode a switch
 // forces (testel, then C1, then C2) or the program ends; otherwise 16-bit,
 // then 15-bit colour. The mode goes into Start_Flags.

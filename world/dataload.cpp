@@ -5,7 +5,7 @@
 
 #include "gfx/screen.h"
 #include "match/spielzustand.h"
-#include "screens/office/hotspot.h"
+#include "screens/office/desktop.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
 #include "system/pfade.h"
@@ -89,8 +89,8 @@ void Lade_Menue()
 {
     std::vector<uint8_t> d = Lese_Pflicht(MENUE_DATEI_NAME, DIR_DATEN);
     Byte_Leser r(d);
-    r.bytes(Hotspot_Tabelle[0], std::min<size_t>(d.size(), HOTSPOT_BLOCK));
-    for (int m = 1; m < HOTSPOT_SLOTS; m++) std::memcpy(Hotspot_Tabelle[m], Hotspot_Tabelle[0], HOTSPOT_BLOCK);
+    r.bytes(Desktop_Design[0], std::min<size_t>(d.size(), DESKTOP_DESIGN_BYTES));
+    for (int m = 1; m < DESKTOP_DESIGN_SLOTS; m++) std::memcpy(Desktop_Design[m], Desktop_Design[0], DESKTOP_DESIGN_BYTES);
 }
 
 void Lade_Formationen()

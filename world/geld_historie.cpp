@@ -1,12 +1,16 @@
 #include "world/geld_historie.h"
 
 #include "business/finanzen.h"
+#include "business/stadion.h"
+#include "business/werbung.h"
 #include "screens/squad/versicherung.h"
 #include "world/geld.h"
 #include "world/manager.h"
 #include "world/team.h"
 #include "world/weltdaten.h"
+#include "system/bytes.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -56,9 +60,12 @@ void Add_Finanz_Historie(int m)
     Manager_Aktuell = uint8_t(m);
     mg.Wochen_Vermoegen[i] = Calc_Finanz_Summe(0x9F, 0, 0xFF);
     Manager_Aktuell = aktuell;
-    mg.Wochen_Werbung[i] = 0;
+    // the monthly amounts of the running advertising contracts
+    int32_t werbung = 0;
+    for (const uint8_t* platz : mg.Werbeplatz) werbung += int32_t(Lese_U32(platz + WERBUNG_BETRAG));
+    mg.Wochen_Werbung[i] = werbung;
     mg.Wochen_Stadionkosten[i] = 0;
-    mg.Wochen_Zuschauer[i] = 0;
+    mg.Wochen_Zuschauer[i] = uint8_t(std::clamp(2 * Calc_Stadion_Reiz(mg.Verein, 0), 0, 255));
     mg.Wochen_Kontostand[i] = mg.Kontostand;
 }
 

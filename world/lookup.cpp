@@ -61,11 +61,9 @@ uint16_t Ansicht_Ergebnisse[4];
 uint16_t Ansicht_Weitere[4];
 uint16_t Ansicht_Marktfilter[4];
 uint8_t Ansicht_Entwicklung_Alt[12];
+Zeilen_Liste Zeilen_Ids;
 
 namespace {
-
-int16_t zeilen_ids[ZEILEN_MAX];
-int zeilen_anzahl;
 
 template <class T>
 void Tausche(T* feld, int a, int b)
@@ -475,41 +473,32 @@ void Wait_Option(int zeile)
 
 // ---- Row identities ------------------------------------------------------------
 
-void Clear_Zeilenliste() { zeilen_anzahl = 0; }
+void Clear_Zeilenliste() { Zeilen_Ids.anzahl = 0; }
 
 void Add_Zeilen_Id(int id)
 {
-    if (zeilen_anzahl < ZEILEN_MAX) zeilen_ids[zeilen_anzahl++] = static_cast<int16_t>(id);
+    if (Zeilen_Ids.anzahl < ZEILEN_MAX) Zeilen_Ids.ids[Zeilen_Ids.anzahl++] = static_cast<int16_t>(id);
 }
 
 int Get_Zeilen_Id(int i)
 {
-    if (i < 0 || i >= zeilen_anzahl) return -1;
-    return zeilen_ids[i];
+    if (i < 0 || i >= Zeilen_Ids.anzahl) return -1;
+    return Zeilen_Ids.ids[i];
 }
-
-namespace {
-struct Zeilen_Block {
-    int32_t anzahl;
-    int16_t ids[ZEILEN_MAX];
-};
-}  // namespace
 
 void* Save_Zeilenliste()
 {
-    auto* block = static_cast<Zeilen_Block*>(Mem_Alloc(sizeof(Zeilen_Block)));
+    auto* block = static_cast<Zeilen_Liste*>(Mem_Alloc(sizeof(Zeilen_Liste)));
     if (!block) return nullptr;
-    block->anzahl = zeilen_anzahl;
-    std::memcpy(block->ids, zeilen_ids, sizeof zeilen_ids);
+    *block = Zeilen_Ids;
     return block;
 }
 
 void Restore_Zeilenliste(void* block)
 {
     if (!block) return;
-    const auto* z = static_cast<const Zeilen_Block*>(block);
-    zeilen_anzahl = std::clamp<int32_t>(z->anzahl, 0, ZEILEN_MAX);
-    std::memcpy(zeilen_ids, z->ids, sizeof zeilen_ids);
+    Zeilen_Ids = *static_cast<const Zeilen_Liste*>(block);
+    Zeilen_Ids.anzahl = std::clamp<int32_t>(Zeilen_Ids.anzahl, 0, ZEILEN_MAX);
     Mem_Free(block);
 }
 
@@ -645,7 +634,7 @@ void Lookup_Reset()
 {
     while (Fenster_Stapel.Tiefe > 0) Free_Fenster();
     for (auto& l : Land_Markiert) l = 1;
-    zeilen_anzahl = 0;
+    Zeilen_Ids = Zeilen_Liste{};
     Spielerinfo_Modus = 0;
     Titel_Text[0] = 0;
     Untertitel_Text[0] = 0;

@@ -120,6 +120,13 @@ void Wait_Option(int zeile);
 // ---- Row identities of the table screens --------------------------------------
 
 constexpr int ZEILEN_MAX = 32;
+// `Zeilen_Ids`: the club or player numbers of the rows of the table screen
+// shown, and their count.
+struct Zeilen_Liste {
+    int32_t anzahl;
+    int16_t ids[ZEILEN_MAX];
+};
+extern Zeilen_Liste Zeilen_Ids;
 void Clear_Zeilenliste();
 // Appends while fewer than 32 are held.
 void Add_Zeilen_Id(int id);

@@ -187,7 +187,7 @@ void Manager_Felder(S& m, F&& f)
     f(m.Werbe_Angebot);
     f(m.Werbeplatz);
     f(m.Reserve_3060);
-    f(m.Automatik);
+    f(m.Automatik_Einstellungen);
     f(m.Festgeld);
     f(m.Sparbuch_Anzahl);
     f(m.Sparbuch);

@@ -111,7 +111,7 @@ struct Manager_Satz {
     uint8_t Werbe_Angebot[30][12];   // 2316: sponsor offers, 10 per kind
     uint8_t Werbeplatz[16][24];      // 2676: advertising slots: 0-13 boards, 14 shirt, 15 TV
     uint8_t Reserve_3060[48];        // 3060
-    uint8_t Automatik[64];           // 3108: delegation settings
+    uint8_t Automatik_Einstellungen[64];  // 3108: delegation settings
     uint8_t Festgeld[10][12];        // 3172: fixed deposits
     int32_t Sparbuch_Anzahl;         // 3292
     int32_t Sparbuch;                // 3296: savings balance

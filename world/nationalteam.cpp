@@ -1,6 +1,7 @@
 #include "world/nationalteam.h"
 
 #include "business/spielstaerke.h"
+#include "screens/office/desktop.h"
 #include "screens/squad/formation.h"
 #include "world/manager.h"
 #include "world/saison.h"
@@ -91,6 +92,8 @@ void Swap_Manager_Platz(int a, int b)
     if (a == b || a < 0 || b < 0 || a >= MANAGER_SLOTS || b >= MANAGER_SLOTS) return;
     std::swap(Manager[a], Manager[b]);
     std::swap(Kaderplatz_Tabelle[a], Kaderplatz_Tabelle[b]);
+    // the office layout goes with its manager
+    std::swap(Desktop_Design[a], Desktop_Design[b]);
 }
 
 void Start_Nationaltrainer()

@@ -1,12 +1,15 @@
 #include "world/neues_spiel.h"
 
 #include "business/leihe.h"
+#include "business/transfermarkt.h"
 #include "business/stadion.h"
 #include "business/tageslauf.h"
+#include "business/werbung.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "screens/office/spielplan.h"
 #include "setup/startmenu.h"
+#include "system/bytes.h"
 #include "ui/requester.h"
 #include "match/ergebnis.h"
 #include "world/auslosung.h"
@@ -20,6 +23,7 @@
 #include "world/saisonende.h"
 #include "world/team.h"
 #include "world/texte.h"
+#include "world/umwerben.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
@@ -184,7 +188,14 @@ int32_t Calc_Start_Budget(int m)
     if (!(Schwierigkeit == 1 || (Saisons_Rest == 1 && Tag_Absolut == 0))) return 0;
     const int l = std::min<int>(Manager[m].Liga, 2);
     int32_t a = ((5800000 - 1200000 * l) / 12) * (125 - 5 * Spielstufe) / 100;
-    return (a / 30000) * 10000;
+    a = (a / 30000) * 10000;
+    // a first board, the shirt and TV pay the amount for one month
+    for (int slot : {0, 14, 15}) {
+        uint8_t* w = Manager[m].Werbeplatz[slot];
+        Schreibe_U32(w + WERBUNG_BETRAG, uint32_t(a));
+        w[WERBUNG_MONATE] = 1;
+    }
+    return a;
 }
 
 void Init_Manager_Werte(int m, int neues_spiel, int dazu)
@@ -240,6 +251,34 @@ void Clear_Transferliste_Verein(const Manager_Satz& mg)
     }
 }
 
+void Remove_Verein_Angebote(int flag, int verein)
+{
+    if (flag == 0) return;
+    constexpr int BIETER = 4, BONI = 7;
+    for (int i = 0; i < TRANSFERMARKT_PLAETZE; i++) {
+        uint8_t* satz = Transfermarkt_Plaetze[i];
+        const bool umwerben = i >= TRANSFERMARKT_OEFFENTLICH;
+        int p = 0;
+        while (p < BIETER && int16_t(Lese_U16(satz + TM_BIETER + 2 * p)) != verein) p++;
+        const bool verkaeufer = (Lese_U16(satz + TM_VERKAEUFER) & 0x7FFF) == verein;
+        if (verkaeufer || (umwerben && p < BIETER)) {
+            // a deal the club is part of cannot stand: the place is vacated
+            if (Kader_Tabelle) Kader_Tabelle[ERSTER_TRANSFER_PLATZ + i] = KADER_LEER;
+            if (umwerben) Umwerben_Angebot[i - TRANSFERMARKT_OEFFENTLICH] = -1;
+            continue;
+        }
+        if (p == BIETER) continue;
+        for (int k = p; k + 1 < BIETER; k++) {
+            Schreibe_U16(satz + TM_BIETER + 2 * k, Lese_U16(satz + TM_BIETER + 2 * (k + 1)));
+            Schreibe_U32(satz + TM_GEBOT_GEHALT + 4 * k, Lese_U32(satz + TM_GEBOT_GEHALT + 4 * (k + 1)));
+            Schreibe_U32(satz + TM_GEBOT_ABLOESE + 4 * k, Lese_U32(satz + TM_GEBOT_ABLOESE + 4 * (k + 1)));
+            satz[TM_GEBOT_MONATE + k] = satz[TM_GEBOT_MONATE + k + 1];
+            std::memcpy(satz + TM_GEBOT_BONI + BONI * k, satz + TM_GEBOT_BONI + BONI * (k + 1), BONI);
+        }
+        Schreibe_U16(satz + TM_BIETER + 2 * (BIETER - 1), 0xFFFF);
+    }
+}
+
 void Init_Manager(int m, int verein, int16_t* gegner, uint8_t* status, int32_t konto)
 {
     if (m < 0 || m >= MANAGER_MENSCHEN) return;
@@ -266,10 +305,10 @@ void Init_Manager(int m, int verein, int16_t* gegner, uint8_t* status, int32_t k
     const int ohne = Get_Zufall(1, 6);
     for (int art = 0; art < 3; art++) {
         if (art == ohne) continue;
-        int angebot = Get_Bestes_Werbeangebot(m, art);
+        int angebot = Get_Bestes_Sponsorangebot(m, art);
         for (int versuch = 0; versuch < 100 && (angebot < 0 || Get_Zufall(0, 2) == 0); versuch++) {
             Make_Werbeangebote(m);
-            angebot = Get_Bestes_Werbeangebot(m, art);
+            angebot = Get_Bestes_Sponsorangebot(m, art);
         }
         if (angebot >= 0) Set_Werbevertrag(m, angebot, Get_Zufall(1, 26));
     }
@@ -317,7 +356,7 @@ int Init_Neue_Manager(int n)
         for (int i = 0; i < 4; i++) mg.Suchprofil[i][0] = 0x40;
         Set_Manager_Eindeutig(m);
         StartMenu_Daten[SM_VEREIN] = uint8_t(mg.Verein);
-        Show_Manager_Dialog(m);
+        StartMenu_Manager(m);
         const int liga = std::clamp(StartMenu_Daten[SM_STARTLIGA] - 1, 0, 4);
         mg.Liga = uint8_t(liga);
         mg.Verein = StartMenu_Daten[SM_VEREIN];
@@ -334,6 +373,7 @@ int Init_Neue_Manager(int n)
             }
         }
         Vereins_Taktikwort[mg.Verein] |= 1u << 12;
+        Remove_Verein_Angebote(n > 0, mg.Verein);
         if (Get_Liga_Von_Verein(mg.Verein) != liga) {
             int ziel = partner;
             if (liga > 0) {
@@ -343,10 +383,17 @@ int Init_Neue_Manager(int n)
                     if (!Ist_Menschen_Verein(ziel, Manager_Anzahl)) break;
                 }
             }
-            if (ziel >= 0) Tausche_Verein(m, ziel);
+            if (ziel >= 0) {
+                Remove_Verein_Angebote(n > 0, ziel);
+                Tausche_Verein(m, ziel);
+            }
             partner = -1;
         }
-        if (liga == 0 && partner >= 0) Tausche_Verein(m, partner);
+        if (liga == 0 && partner >= 0) {
+            Remove_Verein_Angebote(n > 0, partner);
+            Tausche_Verein(m, partner);
+        }
+        if (n > 0) Clear_Transferliste_Verein(mg);
 
         Vereins_Flags[mg.Verein] |= F_MENSCH;
         if (Spielmodus == SPIELMODUS_NATIONAL) Vereins_Flags[NATIONALTEAM_HEIM] |= F_MENSCH;

@@ -35,6 +35,10 @@ int32_t Calc_Start_Budget(int m);
 void Init_Manager(int m, int verein, int16_t* gegner, uint8_t* status, int32_t konto);
 // Dissolves every loan in which the manager's club lends or borrows.
 void Clear_Transferliste_Verein(const Manager_Satz& mg);
+// A club that a joining manager takes over leaves the market: its players come
+// off the market places, its bids are withdrawn (the later bidders move up)
+// and a courting offer it is part of lapses. Nothing when the flag is 0.
+void Remove_Verein_Angebote(int flag, int verein);
 // The season values of every club (mood, state word, the two season values).
 void Init_Vereine_Saison(int neues_spiel);
 // Start values of a club's stadium record for its league and the game's

@@ -1,21 +1,27 @@
 #include "world/saisonende.h"
 
 #include "business/finanzen.h"
+#include "business/leihe.h"
 #include "business/stadion.h"
 #include "business/werbung.h"
+#include "gfx/maus.h"
 #include "match/ergebnis.h"
 #include "match/karten.h"
 #include "match/spieltag.h"
 #include "platform/dos/dos.h"
+#include "presentation/saisonende.h"
 #include "scene3d/torszenen_archiv.h"
 #include "screens/office/liga_tabelle.h"
+#include "setup/optionen.h"
 #include "setup/spielstand.h"
 #include "system/pfade.h"
+#include "system/protokoll.h"
 #include "ui/requester.h"
 #include "world/geld.h"
 #include "world/geld_historie.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/neues_spiel.h"
 #include "world/news.h"
 #include "world/saison.h"
 #include "world/tabelle.h"
@@ -73,17 +79,28 @@ void News(int empfaenger, const std::string& text, const char* titel)
     char puffer[NEWS_PUFFER];
     std::strncpy(puffer, text.c_str(), sizeof puffer - 1);
     puffer[sizeof puffer - 1] = 0;
-    Add_News_Titel(puffer, titel);
+    if (titel) Add_News_Titel(puffer, titel);
     Send_News(empfaenger, puffer);
 }
 
 bool Enthalten(const uint16_t* liste, int n, int v) { return std::find(liste, liste + n, v) != liste + n; }
 
 // The player leaves the squad and comes back as a new young player in the
-// free pool.
+// free pool. A player on loan ends his loan too; the manager of the club that
+// lent him hears of it.
 void Kader_Verlassen(int platz)
 {
     const int s = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
+    for (uint32_t& leihe : Leihliste) {
+        if (leihe == 0 || int(Get_Feld(leihe, LEIHE_SPIELER)) != s) continue;
+        int m;
+        if (Get_Manager_Von_Verein(int(Get_Feld(leihe, LEIHE_BESITZER)), &m) && m < MANAGER_MENSCHEN) {
+            std::string name;
+            Get_Spielername(name, platz);
+            News(m, std::string(Get_Text(1012)) + name + Get_Text(1013), nullptr);
+        }
+        leihe = 0;
+    }
     Kader_Tabelle[platz] = KADER_LEER;
     Set_Spieler_Alter(s, Get_Zufall(17, 24) - 16);
     Spieler_Wort_A[s] = Put_Feld(Spieler_Wort_A[s], A_STATUS, 0);
@@ -92,16 +109,23 @@ void Kader_Verlassen(int platz)
     if (frei >= 0) Kader_Tabelle[frei] = uint16_t(s);
 }
 
+// Players of each club replaced on their own number at this season start: a
+// replaced player counts as one the club already found, so that a club short
+// of players is not filled up beyond 13 by replacements alone.
+uint8_t Ersetzt[STADION_ANZAHL];
+
 // A player of a computer club ends his career: replaced by a new young
 // player on the same number while the club is short of players, else he
 // leaves the squad for the free pool.
 void Karriereende(int platz, int verein)
 {
     const int s = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
-    if (Count_Spieler_Einsatzbereit(verein, 2) <= 13) {
+    const int ersetzt = verein >= 0 && verein < STADION_ANZAHL ? Ersetzt[verein] : 0;
+    if (Count_Spieler_Einsatzbereit(verein, 2) + ersetzt <= 13) {
         Set_Spieler_Alter(s, Get_Zufall(18, 25) - 16);
         Spieler_Wort_A[s] = Put_Feld(Put_Feld(Spieler_Wort_A[s], A_STATUS, 0), A_FORM, uint32_t(Get_Zufall(35, 65)));
         Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s], B_AUSFALL, 0);
+        if (verein >= 0 && verein < STADION_ANZAHL && Ersetzt[verein] < 255) Ersetzt[verein]++;
         return;
     }
     Kader_Verlassen(platz);
@@ -116,6 +140,7 @@ bool Saison_Verletzt(int s)
 
 void Neue_Saison_Spieler()
 {
+    std::memset(Ersetzt, 0, sizeof Ersetzt);
     for (int platz = 0; platz < ERSTER_TRANSFER_PLATZ; platz++) {
         const int s = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
         if (s >= SPIELER_ANZAHL) continue;
@@ -133,7 +158,7 @@ void Neue_Saison_Spieler()
                     News(m, std::string(Get_Text(1007)) + name + Get_Text(1008), "Glück im Unglück");
                     continue;
                 }
-                text = std::string(Get_Text(1009)) + name;
+                text = Get_Text(1009);
                 int erster = 0, anzahl = 0;
                 Get_Kader_Bereich(verein, &erster, &anzahl);
                 const int i = platz - erster;
@@ -160,6 +185,7 @@ void Neue_Saison_Spieler()
 void Neue_Saison_Manager(int m)
 {
     Manager_Satz& mg = Manager[m];
+    Calc_Start_Budget(m);
     mg.Boni = mg.Gehaelter = mg.Praemien = 0;
     std::memset(mg.Finanzzeilen, 0, sizeof mg.Finanzzeilen);
     std::memset(mg.Heimspiel_Preis, 0, sizeof mg.Heimspiel_Preis);
@@ -179,6 +205,13 @@ void Neue_Saison_Manager(int m)
     Manager_Aktuell = uint8_t(m);
     Make_Werbeangebote(m);
     Manager_Aktuell = aktuell;
+    // every squad place starts the season in a new mood (the low six bits of
+    // its trend byte) with its league and European games at 0
+    for (Kaderplatz& k : Kaderplatz_Tabelle[m]) {
+        k.TD = uint8_t((k.TD & 0xC0) | Get_Zufall(20, 50));
+        k.Byte_6 = 0;
+        k.Bytes_7[0] = 0;
+    }
 }
 
 // The goal scenes of the season that ended: the archive of the running game's
@@ -205,9 +238,72 @@ void Frage_Dauerkartenpreis(int m)
         Dauerkarten_Preis[v] = uint16_t(schnitt);
 }
 
+// The picture of each boundary's promotion presentation.
+const char* const GRENZ_BILD[4] = {"aufab0", "aufab1", "aufab2", "aufab3"};
+
+// A promoted manager's sponsors want to talk again: both halves of every
+// advertising slot are marked for renegotiation.
+void Werbung_Neu_Verhandeln(int m)
+{
+    for (uint8_t* platz : Manager[m].Werbeplatz) {
+        platz[WERBUNG_NEU_VERHANDELN] = 1;
+        platz[WERBUNG_FOLGEVERTRAG + WERBUNG_NEU_VERHANDELN] = 1;
+    }
+}
+
+// The first four display switches of a league's table follow its managers: a
+// manager's new league gets the switches he had turned off in the old one, and
+// a league no manager plays in any more shows everything again. The mark of
+// an unavailable switch (bit 7) is kept.
+void Tabellen_Anzeige_Folgen(const int* liga_alt)
+{
+    for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
+        const int alt = liga_alt[m], neu = Manager[m].Liga;
+        if (alt == neu || alt < 0 || alt >= DEUTSCHE_LIGEN || neu >= DEUTSCHE_LIGEN) continue;
+        for (int c = 0; c < 4; c++)
+            if (Optionen_Matrix[alt][c] & 0x7F) Optionen_Matrix[neu][c] |= 1;
+    }
+    for (int l = 0; l < DEUTSCHE_LIGEN; l++) {
+        bool besetzt = false;
+        for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) besetzt |= Manager[m].Liga == l;
+        if (besetzt) continue;
+        for (int c = 0; c < 4; c++) Optionen_Matrix[l][c] &= 0x80;
+    }
+}
+
+// The competition whose title row this is; -1 for the rows without one.
+int Wettbewerb_Von_Zeile(int zeile)
+{
+    for (int id = 0; id < WETTBEWERBE; id++)
+        if (Get_Titel_Zeile(id) == zeile) return id;
+    return -1;
+}
+
 }  // namespace
 
-void Show_Teilnehmer(int, int, const uint16_t*, int) {}
+void Show_Teilnehmer(int modus, int zeile, const uint16_t* vereine, int anzahl)
+{
+    if (Get_Option(ZELLE_SIEGER_ZEIGEN_AUS) || !vereine) return;
+    const int id = zeile == 0 ? -1 : Wettbewerb_Von_Zeile(zeile);
+    const char* titel = Get_Text(id >= 0 ? 423 + id : 467 + zeile);
+    const char* untertitel = Get_Text(modus == 0 ? 1092 : 1093);
+    Set_Praesentation_Hintergrund(zeile);
+    for (int i = 0; i < anzahl; i++) {
+        if (modus != 0 && vereine[i] >= LIGA_VEREINE_DEUTSCH) continue;
+        Show_Sieger(titel, untertitel, vereine[i]);
+        Wait_Ticks(30);
+        if (Get_Maus_Buttons()) break;
+    }
+}
+
+void Call_Auf_Absteiger(int grenze, const uint16_t* absteiger, const uint16_t* aufsteiger, int anzahl)
+{
+    if (grenze < 0 || grenze > 3) return;
+    for (int i = 0; i < anzahl; i++) {
+        Show_Auf_Absteiger(GRENZ_BILD[grenze], aufsteiger[i], absteiger[i]);
+        Wait_Ticks(20);
+    }
+}
 
 void Set_Spieler_Alter(int spieler, int alter_index)
 {
@@ -229,7 +325,9 @@ int Handle_Saisonende_Manager(int liga, int n, uint16_t* abstieg, int* plaetze, 
             (*plaetze)--;
         }
     }
-    if (liga <= 1 && *plaetze > 0 && Get_Zufall_Spiel(0, 12 - 7 * liga) == 0) {
+    // the draw is made every season end, so that the game generator's
+    // sequence does not depend on the places left
+    if (liga <= 1 && Get_Zufall_Spiel(0, 12 - 7 * liga) == 0 && *plaetze > 0) {
         int kandidaten[TABELLE_TEAMS], k = 0;
         for (int v = Erster(liga); v < Erster(liga) + Teams(liga); v++)
             if (platz_von[v] >= 10 && platz_von[v] <= 15 && !Ist_Mensch(v) && !Enthalten(abstieg, n, v))
@@ -264,6 +362,7 @@ void Handle_Saisonende()
         for (int i = 0; i < Teams(l); i++)
             platz_von[Erster(l) + i] = uint8_t(Tabelle_Platz(Tabelle_Zaehler.Spiele[i]));
     }
+    Set_Praesentation_Hintergrund(0);
     const Wettbewerb_Runde* runde = Find_Runde(WB_AUFSTIEG, 0);
 
     for (int b = 0; b < 4; b++) {
@@ -275,9 +374,7 @@ void Handle_Saisonende()
         for (int i = 0; i < g.oben_n; i++) {
             const int L = g.oben[i];
             int plaetze = Abstiegsplaetze[L];
-            const int vorher = n_ab;
             n_ab = Handle_Saisonende_Manager(L, n_ab, ab, &plaetze, platz_von);
-            (void)vorher;
             for (int p = Teams(L) - 1; p >= 0 && plaetze > 0; p--) {
                 const int v = Verein_Auf_Platz(L, p, platz_von);
                 if (v < 0 || Enthalten(ab, n_ab, v)) continue;
@@ -310,11 +407,15 @@ void Handle_Saisonende()
                 }
         }
         const int paare = std::min(n_ab, n_auf);
+        if (Spielmodus != SPIELMODUS_NATIONAL) Call_Auf_Absteiger(b, ab, auf, paare);
         for (int i = 0; i < paare; i++) {
             const int a = auf[i], r = ab[i];
             if (b == 3 && Ist_Mensch(r)) continue;
             int m;
-            if (Get_Manager_Von_Verein(a, &m) && m < MANAGER_MENSCHEN) News(m, Get_Text(1005), "Neue Chance");
+            if (Get_Manager_Von_Verein(a, &m) && m < MANAGER_MENSCHEN) {
+                Werbung_Neu_Verhandeln(m);
+                News(m, Get_Text(1005), "Neue Chance");
+            }
             Swap_Vereine(a, r);
             aa.aufsteiger[aa.anzahl] = uint16_t(a);
             aa.absteiger[aa.anzahl] = uint16_t(r);
@@ -326,6 +427,7 @@ void Handle_Saisonende()
         Manager[m].Liga_Vorjahr = liga_alt[m];
         if (m < Manager_Anzahl && Manager[m].Liga != liga_alt[m]) Frage_Dauerkartenpreis(m);
     }
+    Tabellen_Anzeige_Folgen(liga_alt);
 }
 
 void Init_Saison()

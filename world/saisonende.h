@@ -17,6 +17,10 @@ constexpr int AMATEUR_LETZTER = 167;
 // title row `zeile`.
 void Show_Teilnehmer(int modus, int zeile, const uint16_t* vereine, int anzahl);
 
+// Presents the promoted and relegated clubs of boundary `grenze` (0-3), pair
+// by pair.
+void Call_Auf_Absteiger(int grenze, const uint16_t* absteiger, const uint16_t* aufsteiger, int anzahl);
+
 // The season end of a club game: final tables, promotion and relegation by
 // exchanging clubs, the managers' league bytes.
 void Handle_Saisonende();

@@ -70,7 +70,7 @@ void Save_Automatisch(int m)
         Autosave_Monat = Datum_Monat;
         Autosave_Zaehler++;
     }
-    const int n = Get_Option(ZELLE_AUTOSAVE_MONATE);
+    const int n = Option_Autosave;
     if (n != 0 && Autosave_Zaehler != 0 && Autosave_Zaehler % n == 0) {
         Autosave_Zaehler = 0;
         Save_Spielstand_Auto();
@@ -96,7 +96,7 @@ void Liga_Runden_Ende(int liga)
             Calc_Abteilungen();
             if (Liga_Status.Runden_Gespielt[0] == 16) {
                 // the half-season: a manager with the automatic forecast gets it anew
-                if (Manager[m].Automatik[AUTOMATIK_PROGNOSE]) Calc_Prognose();
+                if (Manager[m].Automatik_Einstellungen[AUTOMATIK_PROGNOSE]) Calc_Prognose();
                 Manager[m].Prognose_Saison = Manager[m].Prognose;
                 uint8_t& a = Manager[m].Lizenz_Auflage;
                 if ((a >> 5) == 1) a = (a & 31) <= 1 ? 0 : uint8_t(a - 1);
@@ -185,7 +185,7 @@ int Spieltag(int resume)
 {
     if (Spielmodus == SPIELMODUS_NATIONAL && Kalender_Cursor == 0) return 0;
     Push_PrgPos("Spieltag");
-    if (!Saisonende_Flag && Liga_Status.Runden_Gespielt[0] == 17 && !Get_Option(ZELLE_HALLENTURNIERE_AUS)) {
+    if (!Saisonende_Flag && Liga_Status.Runden_Gespielt[0] == 17 && !Option_Halle_Aus) {
         // the series is registered once a season: the end of every indoor
         // round takes it off the running list again, and a new registration
         // while a tournament runs would draw its field anew
@@ -198,7 +198,7 @@ int Spieltag(int resume)
         }
     }
     const uint16_t wort = Kalender_Cursor < KALENDER_TAGE ? Kalender[Kalender_Cursor] : 0;
-    int x = (Kalender_Cursor == 0) + (Saisonende_Flag != 0) + (Get_Option(ZELLE_NUR_MANAGERSPIELE_AUS) != 0);
+    int x = (Kalender_Cursor == 0) + (Saisonende_Flag != 0) + (Option_Zug_Jeder_Spieltag != 0);
     if (Spielmodus == SPIELMODUS_NATIONAL) x = 0;
     Wettbewerbe_Heute = Get_Wettbewerbe_Heute(wort);
     // friendlies only, one of them of the national team: the coach's day (500 is no club)

@@ -161,7 +161,7 @@ bool Anbietbar(const uint8_t* s, int teil, int hallen_im_bau)
 // The question of an offer to a human manager, when his delegation asks.
 bool Zugestimmt(int m, const std::string& frage)
 {
-    if (Manager[m].Automatik[AUTOMATIK_STADIONAUSBAU + 1] == 0) return true;
+    if (Manager[m].Automatik_Einstellungen[AUTOMATIK_STADIONAUSBAU + 1] == 0) return true;
     return Show_Anfrage(m, frage.c_str(), 0x202) == 1;
 }
 
@@ -309,7 +309,7 @@ void Handle_Stadion_Ereignisse(int verein)
     if (!Gueltig(verein)) return;
     const int m = Mensch(verein);
     const bool erzwungen = m >= 0 && Manager[m].Ereignis[8] != 0 && Get_Zufall(0, 52) == 0;
-    if (m < 0 || Manager[m].Automatik[AUTOMATIK_STADIONAUSBAU] != 0) Handle_Stadion_Angebot(verein);
+    if (m < 0 || Manager[m].Automatik_Einstellungen[AUTOMATIK_STADIONAUSBAU] != 0) Handle_Stadion_Angebot(verein);
     if (!erzwungen) {
         if (Get_Zufall(0, 175) >= Spielstufe) return;
         const int stufe = m >= 0 ? Manager[m].Liga : Liga_Index(verein);

@@ -10,6 +10,7 @@
 
 uint8_t Liga_Auswahl[LIGA_AUSWAHL_BYTES];
 uint8_t Desktop_Widget[DESKTOP_WIDGET_BYTES];
+uint8_t Desktop_Design[DESKTOP_DESIGN_SLOTS][DESKTOP_DESIGN_BYTES];
 
 namespace {
 

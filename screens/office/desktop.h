@@ -20,6 +20,13 @@ constexpr int DESKTOP_IMAGE_WIDGET = 13;
 constexpr int DESKTOP_IMAGE_BR = 72;
 constexpr int DESKTOP_IMAGE_HO = 25;
 
+// `Desktop_Design`: the office design block of each manager slot (managers
+// 0-3 and the national coach's parking slot), 54 records of 16 bytes, filled
+// from "W5.MEN" by the world-data load and carried through saved games.
+constexpr int DESKTOP_DESIGN_SLOTS = 5;
+constexpr int DESKTOP_DESIGN_BYTES = 864;
+extern uint8_t Desktop_Design[DESKTOP_DESIGN_SLOTS][DESKTOP_DESIGN_BYTES];
+
 // The built-in design (used when no design is loaded) as the 400 bytes of a
 // design file.
 void Desktop_Standard(uint8_t ziel[DESKTOP_WIDGET_BYTES]);

@@ -1,10 +1,21 @@
 #pragma once
 // The turn clock of the menu screens, as the toolkit draws it.
 //
-// Least form until the office screens are built: the drawing of a loaded face.
+// Least form until the office screens are built: the drawing, loading and
+// restarting of the clock.
 
 struct Bild;
 
 // Lays the clock face with its marked cells onto the picture at (564, 404);
-// nothing while the clock is off or its pictures are not loaded.
+// nothing while the clock is off. A missing face is loaded first; nothing when
+// that fails.
 void Draw_Uhr(Bild* ziel);
+// Loads whichever clock picture is missing from "zeit.all" (graphics
+// directory) in the screen's depth: the 72 x 72 face and the 480 x 24 dot
+// strip, each transparent in its top-left colour.
+void Load_Uhr();
+// Frees both clock pictures.
+void Free_Uhr();
+// The turn clock from the start: pictures reloaded, every cell empty, clock
+// off, time not up, hand and dot at cell 59, no hand drawn.
+void Reset_Uhr();

@@ -69,7 +69,7 @@ TEST(Spielstand_Lauf, A_Loaded_Game_Ends_Its_Season_As_The_Uninterrupted_One)
     Spiel_Lauf lauf(v);
     Spielstand_Slot = SPIELSTAND_LAUFEND;
     Spielstand_Reset();
-    Get_Option(ZELLE_AUTOSAVE_MONATE) = 0;
+    Option_Autosave = 0;
 
     ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 120; }));
     ASSERT_EQ(Save_Spielstand_Auto(), 1);
@@ -98,7 +98,7 @@ TEST(Spielstand_Lauf, The_Autosave_Writes_A_Game_That_Loads)
     Spiel_Lauf lauf(v);
     Spielstand_Slot = SPIELSTAND_LAUFEND;
     Spielstand_Reset();
-    Get_Option(ZELLE_AUTOSAVE_MONATE) = 1;
+    Option_Autosave = 1;
     char pfad[256];
     Get_Spielstand_Pfad(pfad, "game.ek");
 

@@ -170,10 +170,12 @@ TEST(Start_Programm, RunsToTheEndOnTheGeneratedGameDirectory)
                                     {std::string("ELFMARK_HOST=") + host});
         EXPECT_EQ(lauf.code, 0) << host << "\n" << lauf.ausgabe;
         EXPECT_TRUE(Enthaelt(lauf.ausgabe, "Install-Level: 3\n")) << lauf.ausgabe;
-        // the message, then the memory report, once the screen is back in text mode
+        // the message once the screen is back in text mode; the world data,
+        // the texts and the pictures are all given back by then, so the
+        // memory report (printed only while blocks are held) stays silent
         size_t ende = lauf.ausgabe.find("Elfmark, Quellwerk\n");
         ASSERT_NE(ende, std::string::npos) << lauf.ausgabe;
-        EXPECT_NE(lauf.ausgabe.find("Max belegt:", ende), std::string::npos) << lauf.ausgabe;
+        EXPECT_EQ(lauf.ausgabe.find("Max belegt:", ende), std::string::npos) << lauf.ausgabe;
         // every loading step leaves its label in the protocol, in order, the
         // world data load under its own name
         std::string prot = dir.lese("protokol.txt");

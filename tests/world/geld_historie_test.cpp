@@ -1,6 +1,9 @@
 #include "world/geld_historie.h"
 
+#include "business/stadion.h"
+#include "business/werbung.h"
 #include "support/saisonwechsel_welt.h"
+#include "system/bytes.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 
@@ -25,6 +28,14 @@ TEST_F(Historie_Test, The_53rd_Week_Drops_The_Oldest)
     EXPECT_EQ(m.Wochen_Kontostand[0], 2000);
     EXPECT_EQ(m.Wochen_Kontostand[51], 53000);
     EXPECT_EQ(m.Wochen_Vermoegen[51], 53000);
+    // a week's advertising sums the running contracts of all 16 slots; the
+    // stadium's appeal is stored doubled
+    m.Verein = 3;
+    for (int slot : {0, 13, 15}) Schreibe_U32(m.Werbeplatz[slot] + WERBUNG_BETRAG, uint32_t(1000 * (slot + 1)));
+    Schreibe_U32(m.Werbeplatz[4] + 12 + WERBUNG_BETRAG, 99999);  // a follow-up contract pays nothing yet
+    Add_Finanz_Historie(1);
+    EXPECT_EQ(m.Wochen_Werbung[51], 1000 + 14000 + 16000);
+    EXPECT_EQ(m.Wochen_Zuschauer[51], std::min(255, 2 * Calc_Stadion_Reiz(3, 0)));
 }
 
 TEST_F(Historie_Test, Place_History_Without_A_Place_Takes_The_Middle)

@@ -29,7 +29,7 @@ protected:
     {
         Get_Option(ZELLE_MAX_SPIELAUSFAELLE) = alt_max;
         Get_Option(ZELLE_EURO_LIGEN_AUS) = 0;
-        Get_Option(ZELLE_HALLENTURNIERE_AUS) = 0;
+        Option_Halle_Aus = 0;
         Get_Option(ZELLE_SPIELAUSFAELLE_AUS) = 0;
     }
     // A day the automatic search accepts: empty, with empty neighbours.
@@ -77,7 +77,7 @@ TEST_F(Kalender_Test, DayWordsBecomeTodaysCompetitions)
         Saison_Nummer = uint16_t(f.saison);
         Spielmodus = f.modus;
         Get_Option(ZELLE_EURO_LIGEN_AUS) = f.option == 1;
-        Get_Option(ZELLE_HALLENTURNIERE_AUS) = f.option == 2;
+        Option_Halle_Aus = f.option == 2;
         EXPECT_EQ(Get_Wettbewerbe_Heute(f.wort), f.maske) << std::hex << f.wort << " season " << std::dec << f.saison;
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "business/stadion.h"
+#include "business/transfermarkt.h"
 #include "match/spielrunde.h"
 
 #include <algorithm>
@@ -10,8 +11,10 @@
 
 #include "ui/requester.h"
 #include "support/spiel_lauf.h"
+#include "system/bytes.h"
 #include "world/manager.h"
 #include "world/saison.h"
+#include "world/umwerben.h"
 #include "world/weltdaten.h"
 
 namespace {
@@ -150,6 +153,80 @@ TEST(Neues_Spiel, StadiumStartValuesFollowTheLeague)
             EXPECT_LE(s[i], 140);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A market with club 12 as seller of place 3, as the second of three bidders
+// of place 5 and as the courting club of courting place 41; club 30 sells
+// place 6.
+struct Markt_Welt {
+    uint16_t kader[3100];
+    uint16_t* alt = Kader_Tabelle;
+
+    Markt_Welt()
+    {
+        Transfermarkt_Reset();
+        Umwerben_Reset();
+        std::fill(std::begin(kader), std::end(kader), uint16_t(100));
+        Kader_Tabelle = kader;
+        Verkaeufer(3, 12);
+        Verkaeufer(5, 40);
+        Verkaeufer(6, 30);
+        Verkaeufer(41, 0x8000 | 2);
+        const int bieter[3] = {7, 12, 25};
+        for (int k = 0; k < 3; k++) {
+            uint8_t* s = Transfermarkt_Plaetze[5];
+            Schreibe_U16(s + TM_BIETER + 2 * k, uint16_t(bieter[k]));
+            Schreibe_U32(s + TM_GEBOT_GEHALT + 4 * k, uint32_t(1000 * (k + 1)));
+            Schreibe_U32(s + TM_GEBOT_ABLOESE + 4 * k, uint32_t(100000 * (k + 1)));
+            s[TM_GEBOT_MONATE + k] = uint8_t(10 + k);
+            s[TM_GEBOT_BONI + 7 * k + 6] = uint8_t(50 + k);
+        }
+        Schreibe_U16(Transfermarkt_Plaetze[41] + TM_BIETER, 12);
+        Umwerben_Angebot[1] = 0x1234;
+    }
+    ~Markt_Welt()
+    {
+        Kader_Tabelle = alt;
+        Transfermarkt_Reset();
+        Umwerben_Reset();
+    }
+    static void Verkaeufer(int platz, int verein) { Schreibe_U16(Transfermarkt_Plaetze[platz] + TM_VERKAEUFER, uint16_t(verein)); }
+};
+
+TEST(Neues_Spiel, AJoiningManagersClubLeavesTheMarket)
+{
+    Markt_Welt w;
+    Remove_Verein_Angebote(1, 12);
+    EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ + 3], KADER_LEER) << "its own player leaves the market";
+    EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ + 6], 100) << "another seller's place stays";
+    EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ + 5], 100) << "a place it only bid on stays";
+
+    const uint8_t* s = Transfermarkt_Plaetze[5];
+    const Transfer_Gebot erster = Get_Transfer_Gebot(s, 0), zweiter = Get_Transfer_Gebot(s, 1);
+    EXPECT_EQ(erster.verein, 7);
+    EXPECT_EQ(zweiter.verein, 25) << "the later bidder moves up with his whole bid";
+    EXPECT_EQ(zweiter.gehalt, 3000);
+    EXPECT_EQ(zweiter.abloese, 300000);
+    EXPECT_EQ(zweiter.monate, 12);
+    EXPECT_EQ(s[TM_GEBOT_BONI + 7 + 6], 52);
+    EXPECT_EQ(Get_Transfer_Gebot(s, 2).verein, -1);
+    EXPECT_EQ(Get_Transfer_Gebot(s, 3).verein, -1);
+
+    EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ + 41], KADER_LEER) << "its courting offer lapses";
+    EXPECT_EQ(Umwerben_Angebot[1], -1);
+}
+
+TEST(Neues_Spiel, ANewGameLeavesTheMarketAlone)
+{
+    Markt_Welt w;
+    Remove_Verein_Angebote(0, 12);
+    EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ + 3], 100);
+    EXPECT_EQ(Get_Transfer_Gebot(Transfermarkt_Plaetze[5], 1).verein, 12);
+    EXPECT_EQ(Umwerben_Angebot[1], 0x1234);
 }
 
 }  // namespace

@@ -288,7 +288,7 @@ TEST(Saison_Lauf, TheAutomaticSaveComesWithTheThirdChangeOfMonth)
     Spiel_Vorgabe v;
     v.saisons = 2;
     Spiel_Lauf lauf(v);
-    ASSERT_EQ(Get_Option(ZELLE_AUTOSAVE_MONATE), 3) << "every third month from program load on";
+    ASSERT_EQ(Option_Autosave, 3) << "every third month from program load on";
     char pfad[256];
     Get_Spielstand_Pfad(pfad, "game.ek");
     int erster_monat = 0;

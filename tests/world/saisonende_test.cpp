@@ -2,14 +2,17 @@
 
 #include "business/leihe.h"
 #include "business/stadion.h"
+#include "business/werbung.h"
 #include "match/ergebnis.h"
 #include "match/karten.h"
 #include "match/spieltag.h"
 #include "screens/office/spielplan.h"
+#include "setup/optionen.h"
 #include "support/saisonwechsel_welt.h"
 #include "ui/requester.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/neues_spiel.h"
 #include "world/news.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
@@ -281,6 +284,118 @@ TEST_F(Saisonende_Test, History_Keeps_Fifty_Seasons_Newest_Right)
     EXPECT_EQ(Manager[0].Saisons_Entfallen, 3);
     Add_Titel_Historie(12, 0);
     EXPECT_EQ(Titel_Historie[0][49], 12);
+}
+
+TEST_F(Saisonende_Test, A_Promoted_Manager_s_Sponsors_Renegotiate_And_His_Table_Settings_Move_With_Him)
+{
+    int bester = -1;  // the 2. Kernliga's champion goes up
+    for (int v = 18; v < 36; v++)
+        if (bester < 0 || Staerke(v, 0) > Staerke(bester, 0)) bester = v;
+    Spiele_Ligen(0);
+    Manager_Anzahl = 1;
+    Manager[0].Verein = uint16_t(bester);
+    Vereins_Flags[bester] |= F_MENSCH;
+    for (int v = 0; v < 36; v++) Dauerkarten_Preis[v] = 300;
+    // he had switched off the table and the final board of the 2. Kernliga;
+    // the 1. Kernliga's half-time board is unavailable in this game
+    Optionen_Reset();
+    const uint8_t zweite[4] = {1, 0, 2, 0};
+    std::copy(zweite, zweite + 4, Optionen_Matrix[1]);
+    std::fill(Optionen_Matrix[0], Optionen_Matrix[0] + 4, 0);
+    Optionen_Matrix[0][1] = 0x80;
+    Handle_Saisonende();
+    ASSERT_EQ(Get_Liga_Von_Verein(Manager[0].Verein), 0);
+    for (const uint8_t* platz : Manager[0].Werbeplatz) {
+        EXPECT_EQ(platz[WERBUNG_NEU_VERHANDELN], 1);
+        EXPECT_EQ(platz[WERBUNG_FOLGEVERTRAG + WERBUNG_NEU_VERHANDELN], 1);
+    }
+    EXPECT_NE(News_Tabelle[0].Empfaenger & 1u, 0u) << "Neue Chance";
+    const uint8_t erste[4] = {1, 0x80, 1, 0};
+    for (int c = 0; c < 4; c++) {
+        EXPECT_EQ(Optionen_Matrix[0][c], erste[c]) << c;
+        EXPECT_EQ(Optionen_Matrix[1][c], 0) << "nobody plays there any more: " << c;
+    }
+    Optionen_Reset();
+}
+
+TEST_F(Saisonende_Test, Every_Squad_Place_Starts_The_Season_In_A_New_Mood_With_The_Start_Amounts)
+{
+    Tag_Absolut = 0;
+    Manager_Anzahl = 1;
+    Manager[0].Verein = 20;
+    Manager[0].Liga = 1;
+    Spielstufe = 5;
+    Saisons_Rest = 3;
+    struct Fall {
+        uint8_t schwierigkeit;
+        int32_t betrag;  // ((5,800,000 - 1,200,000) / 12) x 100 % rounded down to 10,000s of 30,000
+    } faelle[] = {{1, 120000}, {2, 0}};
+    for (const Fall& f : faelle) {
+        Schwierigkeit = f.schwierigkeit;
+        for (auto& platz : Manager[0].Werbeplatz) std::fill(platz, platz + 24, uint8_t(0));
+        for (Kaderplatz& k : Kaderplatz_Tabelle[0]) {
+            k.TD = 0x80 | 3;
+            k.Byte_6 = 17;
+            k.Bytes_7[0] = 4;
+        }
+        Init_Saison();
+        for (const Kaderplatz& k : Kaderplatz_Tabelle[0]) {
+            EXPECT_EQ(k.TD & 0xC0, 0x80) << "the trend stays";
+            EXPECT_GE(k.TD & 0x3F, 20);
+            EXPECT_LE(k.TD & 0x3F, 50);
+            EXPECT_EQ(k.Byte_6, 0);
+            EXPECT_EQ(k.Bytes_7[0], 0);
+        }
+        for (int slot : {0, 14, 15}) {
+            EXPECT_EQ(int32_t(Lese_U32(Manager[0].Werbeplatz[slot] + WERBUNG_BETRAG)), f.betrag) << slot;
+            EXPECT_EQ(Manager[0].Werbeplatz[slot][WERBUNG_MONATE], f.betrag ? 1 : 0);
+        }
+    }
+}
+
+TEST_F(Saisonende_Test, A_Club_Short_Of_Players_Counts_Its_Replacements)
+{
+    Saison_Nummer = 1;
+    // club 9 keeps 14 players, all too old to go on
+    for (int i = 0; i < KADER_DEUTSCH; i++) {
+        const int platz = 9 * KADER_DEUTSCH + i;
+        if (i >= 14) Kader_Tabelle[platz] = KADER_LEER;
+        else Spieler_Wort_B[Kader_Tabelle[platz]] = Put_Feld(0, B_ALTER, 25);
+    }
+    Init_Saison();
+    // leaving and replacing alternate: 14 + 0 > 13 leaves, 13 + 0 is
+    // replaced, 13 + 1 leaves, 12 + 1 is replaced, ...
+    int geblieben = 0;
+    for (int i = 0; i < 14; i++) {
+        const int platz = 9 * KADER_DEUTSCH + i;
+        EXPECT_EQ(Kader_Tabelle[platz] != KADER_LEER, i % 2 == 1) << i;
+        if (Kader_Tabelle[platz] == KADER_LEER) continue;
+        geblieben++;
+        EXPECT_LE(Get_Feld(Spieler_Wort_B[Kader_Tabelle[platz]], B_ALTER), 9u) << "a young player on his number";
+    }
+    EXPECT_EQ(geblieben, 7);
+}
+
+TEST_F(Saisonende_Test, A_Lent_Player_Who_Retires_Ends_His_Loan)
+{
+    Saison_Nummer = 1;
+    Manager_Anzahl = 1;
+    Manager[0].Verein = 7;
+    Vereins_Flags[7] |= F_MENSCH;
+    // club 5's player on place 3 belongs to club 7 and is far too old
+    const int platz = 5 * KADER_DEUTSCH + 3;
+    const int s = Kader_Tabelle[platz];
+    Spieler_Wort_B[s] = Put_Feld(0, B_ALTER, 25);
+    Leihliste[4] = Put_Feld(Put_Feld(Put_Feld(0, LEIHE_SPIELER, uint32_t(s)), LEIHE_BESITZER, 7), LEIHE_LEIHER, 5);
+    Leihliste[5] = Put_Feld(Put_Feld(Put_Feld(0, LEIHE_SPIELER, 0), LEIHE_BESITZER, 8), LEIHE_LEIHER, 6);
+    const uint32_t andere = Leihliste[5];
+    Init_Saison();
+    EXPECT_EQ(Kader_Tabelle[platz], KADER_LEER);
+    EXPECT_EQ(Leihliste[4], 0u);
+    EXPECT_EQ(Leihliste[5], andere);
+    int nachrichten = 0;
+    for (const News_Eintrag& n : News_Tabelle) nachrichten += (n.Empfaenger & 1u) != 0;
+    EXPECT_EQ(nachrichten, 1) << "the lending club's manager hears of it";
 }
 
 }  // namespace

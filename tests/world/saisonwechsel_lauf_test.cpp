@@ -1,25 +1,147 @@
 // Three whole seasons without a screen: the season changes move clubs through
 // the pyramid, age the players and keep the high-score file.
 #include "support/spiel_lauf.h"
+#include "system/pfade.h"
 #include "world/highscore.h"
+#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/saisonende.h"
+#include "world/team.h"
 #include "world/weltdaten.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+#include <map>
 #include <set>
 #include <vector>
 
 namespace {
 
-std::set<int> Identitaeten(int von, int bis)
+constexpr int POOL = 4;  // the amateur pool below the Oberliga
+constexpr int AUSLAND = 5;
+
+// The level of a club slot in the pyramid: 0 1. Kernliga, 1 2. Kernliga, 2
+// the Regionalligen, 3 the Oberliga, 4 the amateur pool, 5 the foreign
+// leagues, -1 elsewhere.
+int Stufe(int slot)
 {
-    std::set<int> s;
-    for (int v = von; v < bis; v++) s.insert(Vereins_Identitaet[v]);
+    if (slot < 36) return slot / 18;
+    if (slot < 72) return 2;
+    if (slot < 90) return 3;
+    if (slot < LIGA_VEREINE) return AUSLAND;
+    if (slot >= AMATEUR_ERSTER && slot <= AMATEUR_LETZTER) return POOL;
+    return -1;
+}
+
+// Level of every club identity of slots 0-167.
+std::map<int, int> Stufen()
+{
+    std::map<int, int> s;
+    for (int v = 0; v < STADION_VEREINE; v++) s[Vereins_Identitaet[v]] = Stufe(v);
     return s;
 }
+
+// What one season change must have done, checked against the levels and the
+// players' ages before it.
+struct Saisonwechsel_Pruefung {
+    std::map<int, int> stufen = Stufen();
+    std::vector<uint32_t> alter = Alter();
+    std::set<int> im_kader = Kaderspieler();
+    int wechsel = 0;
+    // The players of the human manager's club (a dismissed manager takes
+    // over his new club before the players age).
+    static std::set<int> Spieler_Mensch()
+    {
+        int erster, anzahl;
+        Get_Kader_Bereich(Manager[0].Verein, &erster, &anzahl);
+        std::set<int> k;
+        for (int p = erster; p < erster + anzahl; p++)
+            if ((Kader_Tabelle[p] & KADER_SPIELER_MASKE) < SPIELER_ANZAHL) k.insert(Kader_Tabelle[p] & KADER_SPIELER_MASKE);
+        return k;
+    }
+
+    static std::vector<uint32_t> Alter()
+    {
+        std::vector<uint32_t> a(SPIELER_ANZAHL);
+        for (int s = 0; s < SPIELER_ANZAHL; s++) a[s] = Get_Feld(Spieler_Wort_B[s], B_ALTER);
+        return a;
+    }
+    static std::set<int> Kaderspieler()
+    {
+        std::set<int> k;
+        for (int p = 0; p < ERSTER_TRANSFER_PLATZ; p++)
+            if ((Kader_Tabelle[p] & KADER_SPIELER_MASKE) < SPIELER_ANZAHL) k.insert(Kader_Tabelle[p] & KADER_SPIELER_MASKE);
+        return k;
+    }
+
+    void Pruefe()
+    {
+        wechsel++;
+        SCOPED_TRACE(wechsel);
+        // every slot of 0-167 holds a different club: the leagues keep 18
+        // and 12 clubs
+        const std::map<int, int> neu = Stufen();
+        ASSERT_EQ(neu.size(), size_t(STADION_VEREINE));
+        std::map<int, int> groesse;
+        for (int v = 0; v < LIGA_VEREINE; v++) groesse[Get_Liga_Von_Verein(v)]++;
+        for (int l = 0; l < LIGEN; l++) EXPECT_EQ(groesse[l], l < 5 ? 18 : 12) << l;
+
+        // clubs move one level at a time, as many each way as the boundary
+        // exchanged; the foreign leagues keep theirs
+        int hoch[4] = {}, runter[4] = {};
+        for (const auto& [id, stufe] : neu) {
+            const int vorher = stufen.at(id);
+            if (vorher == stufe) continue;
+            ASSERT_EQ(std::abs(vorher - stufe), 1) << "club " << id << " from " << vorher << " to " << stufe;
+            ASSERT_LT(std::max(vorher, stufe), AUSLAND);
+            if (stufe < vorher) hoch[stufe]++;
+            else runter[vorher]++;
+        }
+        const int mensch_liga = Get_Liga_Von_Verein(Manager[0].Verein);
+        EXPECT_EQ(Letzter_Auf_Abstieg[0].anzahl, 3);
+        EXPECT_TRUE(Letzter_Auf_Abstieg[1].anzahl == 4 || Letzter_Auf_Abstieg[1].anzahl == 2)
+            << int(Letzter_Auf_Abstieg[1].anzahl);
+        EXPECT_EQ(Letzter_Auf_Abstieg[2].anzahl, 4);
+        // a human club relegated from the Oberliga stays and is no pair: the
+        // amateur pool still supplies the Oberliga
+        EXPECT_TRUE(Letzter_Auf_Abstieg[3].anzahl == 3 || (Letzter_Auf_Abstieg[3].anzahl == 2 && mensch_liga == 4))
+            << int(Letzter_Auf_Abstieg[3].anzahl);
+        for (int b = 0; b < 4; b++) {
+            EXPECT_EQ(hoch[b], Letzter_Auf_Abstieg[b].anzahl) << "up over boundary " << b;
+            EXPECT_EQ(runter[b], Letzter_Auf_Abstieg[b].anzahl) << "down over boundary " << b;
+        }
+
+        // the human club's players are a year older; old players of computer
+        // clubs retired, either replaced by a young one or gone to the free
+        // pool as a new young player
+        int geblieben = 0;
+        for (int s : Spieler_Mensch()) {
+            if (!im_kader.count(s)) continue;
+            geblieben++;
+            EXPECT_EQ(Get_Feld(Spieler_Wort_B[s], B_ALTER), alter[s] + 1) << "player " << s;
+        }
+        EXPECT_GT(geblieben, 10) << "the human club's players neither retire nor leave";
+        int juenger = 0, in_den_pool = 0;
+        for (int p = 0; p < SPIELER_ANZAHL; p++) juenger += Get_Feld(Spieler_Wort_B[p], B_ALTER) < alter[p];
+        for (int p = ERSTER_FREI_INLAND_PLATZ; p < ERSTER_FREI_AUSLAND_PLATZ; p++) {
+            const int f = Kader_Tabelle[p] & KADER_SPIELER_MASKE;
+            if (f < SPIELER_ANZAHL && im_kader.count(f) && Get_Feld(Spieler_Wort_B[f], B_ALTER) < alter[f]) in_den_pool++;
+        }
+        int voll = 0;
+        for (int p = ERSTER_FREI_INLAND_PLATZ; p < ERSTER_FREI_AUSLAND_PLATZ; p++) voll += Kader_Tabelle[p] != KADER_LEER;
+        EXPECT_GT(juenger, 20) << "players retired";
+        EXPECT_TRUE(in_den_pool > 0 || voll == ERSTER_FREI_AUSLAND_PLATZ - ERSTER_FREI_INLAND_PLATZ)
+            << "retired players came back to the free pool as young ones while it had room";
+
+        stufen = neu;
+        alter = Alter();
+        im_kader = Kaderspieler();
+    }
+
+};
 
 TEST(Saisonwechsel_Lauf, Three_Seasons_Move_Clubs_Age_Players_And_Keep_The_High_Scores)
 {
@@ -28,63 +150,54 @@ TEST(Saisonwechsel_Lauf, Three_Seasons_Move_Clubs_Age_Players_And_Keep_The_High_
     v.vereine[0] = 30;
     Spiel_Lauf lauf(v);
     ASSERT_NE(Spiel_Kennung, 0);
-    const int verein = Manager[0].Verein;
-    std::vector<std::set<int>> ligen;
-    for (int l = 0; l < 5; l++) ligen.push_back(Identitaeten(l * 18, l * 18 + 18));
-    const std::set<int> amateure = Identitaeten(AMATEUR_ERSTER, AMATEUR_LETZTER + 1);
-    // the human club's players neither retire nor move
-    int erster, anzahl;
-    Get_Kader_Bereich(verein, &erster, &anzahl);
-    const int spieler = Kader_Tabelle[erster] & KADER_SPIELER_MASKE;
-    ASSERT_LT(spieler, SPIELER_ANZAHL);
-    const uint32_t alter = Get_Feld(Spieler_Wort_B[spieler], B_ALTER);
-    int wechsel = 0;
-    std::vector<int> aufsteiger_b3;
+    Saisonwechsel_Pruefung pruefung;
     int alter_saison = Saison_Nummer;
     EXPECT_FALSE(lauf.Go_Bis([&](int) {
         if (Saison_Nummer != alter_saison) {
             alter_saison = Saison_Nummer;
-            wechsel++;
-            EXPECT_EQ(Letzter_Auf_Abstieg[0].anzahl, 3);
-            EXPECT_EQ(Letzter_Auf_Abstieg[2].anzahl, 4);
-            // a human club relegated from the Oberliga stays and is no pair
-            const int b3 = Letzter_Auf_Abstieg[3].anzahl;
-            EXPECT_TRUE(b3 == 3 || (b3 == 2 && Get_Liga_Von_Verein(Manager[0].Verein) == 4)) << b3;
-            const int b1 = Letzter_Auf_Abstieg[1].anzahl;
-            EXPECT_TRUE(b1 == 2 || b1 == 4) << b1;
+            pruefung.Pruefe();
         }
         return false;
     }));
-    EXPECT_EQ(wechsel, 2) << "the third change ends the game";
+    // the third change ends the game before another match day
     EXPECT_EQ(Saison_Nummer, 3);
+    pruefung.Pruefe();
+    EXPECT_EQ(pruefung.wechsel, 3);
 
-    // every league exchanged clubs, and amateurs reached the Oberliga
-    for (int l = 0; l < 5; l++) EXPECT_NE(Identitaeten(l * 18, l * 18 + 18), ligen[l]) << l;
-    int aus_pool = 0;
-    for (int id : Identitaeten(72, 90)) aus_pool += amateure.count(id);
-    EXPECT_GE(aus_pool, 3);
+    // the national teams played their tournaments: a World Cup and a European
+    // Championship have their winners in the title history
+    for (int zeile : {5, 6}) {
+        int sieger = 0;
+        for (int saison = 0; saison < 3; saison++) {
+            const int v = Titel_Historie[zeile][saison];
+            sieger += v >= NATIONALTEAM_HEIM && v < VEREINE_ANZAHL;
+        }
+        EXPECT_EQ(sieger, 1) << zeile;
+    }
 
-    // three season starts aged the human club's player by three years
-    EXPECT_EQ(Get_Feld(Spieler_Wort_B[spieler], B_ALTER), alter + 3);
-    // old players of computer clubs left for the free pool as young ones
-    int pool = 0;
-    for (int p = ERSTER_FREI_INLAND_PLATZ; p < ERSTER_FREI_AUSLAND_PLATZ; p++) pool += Kader_Tabelle[p] != KADER_LEER;
-    EXPECT_GT(pool, 0);
-
-    // the national teams played their tournaments: a World Cup or European
-    // Championship winner stands in the title history
-    int turniere = 0;
-    for (int s = 0; s < 3; s++)
-        for (int zeile : {5, 6}) turniere += Titel_Historie[zeile][s] >= NATIONALTEAM_HEIM && Titel_Historie[zeile][s] < VEREINE_ANZAHL;
-    EXPECT_GE(turniere, 1);
-
-    // the high-score file holds the manager (once per club he ran: players
-    // sold to courting clubs may cost him his job)
+    // the high-score file holds the 15 entries; read back, it holds the
+    // manager with the points his entry has now
+    FILE* f = Data_Open(("high." + std::to_string(Spiel_Kennung)).c_str(), 0, DIR_DATEN);
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, 0, SEEK_END);
+    EXPECT_EQ(std::ftell(f), HIGHSCORE_PLAETZE * HIGHSCORE_GROESSE);
+    std::fclose(f);
+    Make_Highscore_Eintrag(0);
+    const Highscore_Eintrag jetzt = Highscore_Aktuell;
     Highscore_Reset();
     Load_Save_Highscore(0);
-    EXPECT_GT(Highscore_Liste[0].Punkte, 0);
-    for (const auto& e : Highscore_Liste)
-        if (e.Punkte > 0) EXPECT_STREQ(e.Manager, Manager[0].Name);
+    bool gefunden = false;
+    for (const auto& e : Highscore_Liste) {
+        if (e.Punkte == 0) continue;
+        EXPECT_STREQ(e.Manager, Manager[0].Name);
+        if (std::strcmp(e.Verein, jetzt.Verein)) continue;
+        gefunden = true;
+        EXPECT_EQ(e.Punkte, jetzt.Punkte);
+        EXPECT_EQ(e.Wappen, jetzt.Wappen);
+        EXPECT_EQ(e.Portrait, jetzt.Portrait);
+    }
+    EXPECT_TRUE(gefunden);
+    EXPECT_GT(jetzt.Punkte, 0);
 }
 
 }  // namespace

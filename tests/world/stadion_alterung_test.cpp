@@ -193,7 +193,7 @@ TEST_F(Stadion_Angebot_Test, NoOfferWithoutDelegation)
 
 TEST_F(Stadion_Angebot_Test, DelegationWithoutAskingBuildsAndPays)
 {
-    Manager[0].Automatik[AUTOMATIK_STADIONAUSBAU] = 1;
+    Manager[0].Automatik_Einstellungen[AUTOMATIK_STADIONAUSBAU] = 1;
     for (int i = 0; i < 300 && Gebaut() == 0; i++) Handle_Stadion_Ereignisse(VEREIN);
     ASSERT_EQ(Gebaut(), 1);
     EXPECT_TRUE(Requester_Aufrufe().empty()) << "no question";
@@ -209,8 +209,8 @@ TEST_F(Stadion_Angebot_Test, DelegationWithoutAskingBuildsAndPays)
 
 TEST_F(Stadion_Angebot_Test, AskingMeansAQuestionAndNoMeansNoBuilding)
 {
-    Manager[0].Automatik[AUTOMATIK_STADIONAUSBAU] = 1;
-    Manager[0].Automatik[AUTOMATIK_STADIONAUSBAU + 1] = 1;
+    Manager[0].Automatik_Einstellungen[AUTOMATIK_STADIONAUSBAU] = 1;
+    Manager[0].Automatik_Einstellungen[AUTOMATIK_STADIONAUSBAU + 1] = 1;
     Requester_Antworten(std::vector<int>(300, 0));
     for (int i = 0; i < 300 && Requester_Aufrufe().empty(); i++) Handle_Stadion_Ereignisse(VEREIN);
     ASSERT_FALSE(Requester_Aufrufe().empty());
