@@ -1,5 +1,6 @@
 #include "business/stadion.h"
 
+#include "world/ereignisse.h"
 #include "world/stadion_alterung.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
@@ -9,6 +10,12 @@
 uint8_t Vereinsstadion[STADION_ANZAHL][STADION_GROESSE];
 uint16_t Dauerkarten[STADION_ANZAHL];
 uint16_t Dauerkarten_Preis[STADION_ANZAHL];
+
+void Calc_Dauerkarten(int verein)
+{
+    if (verein < 0 || verein >= LIGA_VEREINE_DEUTSCH) return;
+    Calc_Vereins_Ansehen(verein, 1);
+}
 
 void Stadion_Reset()
 {

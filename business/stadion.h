@@ -17,6 +17,11 @@ extern uint16_t Dauerkarten_Preis[STADION_ANZAHL];
 
 void Stadion_Reset();
 
+// The season-ticket sale of a club (0-89): its standing is taken with the
+// premiums paid, so a human club's manager receives the championship and cup
+// premiums of last season here. Least form: the number of tickets sold stays.
+void Calc_Dauerkarten(int verein);
+
 // ---- The fields of a stadium record ---------------------------------------------
 // Thirty items: 0-13 the surroundings and services, 14-21 the indoor
 // installations, 22-29 the stand blocks 0-7 (block b is item 22 + b).

@@ -2,8 +2,11 @@
 
 #include "business/tageslauf.h"
 
+#include "business/stadion.h"
+
 #include "world/geld.h"
 #include "world/manager.h"
+#include "world/weltdaten.h"
 
 void Calc_Aktienkurse() {}
 void Calc_Transfermarkt_Angebot() {}
@@ -26,7 +29,11 @@ void Calc_Ausgaben_Monat(int m)
     Sonstiges_Flag = 1;
     Book_Geld(m, 1000 * v, 1);
 }
-void Calc_Saisonabschluss_Finanzen() {}
+void Calc_Saisonabschluss_Finanzen()
+{
+    // the season-ticket sale pays last season's premiums
+    for (int c = 0; c < LIGA_VEREINE_DEUTSCH; c++) Calc_Dauerkarten(c);
+}
 void Calc_Abteilungen() {}
 void Set_Toto_Spiele() {}
 int Get_Bestes_Sponsorangebot(int, int) { return -1; }

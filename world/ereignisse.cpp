@@ -359,7 +359,10 @@ int Calc_Vereins_Ansehen(int verein, int zahlen)
     int b = Is_Europapokal_Teilnehmer(verein) ? 20 : 10;
     int m = -1;
     if (!Get_Manager_Von_Verein(verein, &m)) m = -1;
-    if (verein == Letzte_Sieger[0]) {
+    // The champion is the fixed MASTERS entry the league's last round sets
+    // (the new game presets it); the stored last champion is not renewed
+    // during play, so it would pay its club every season.
+    if (verein == Masters_Fest[0]) {
         b += 10;
         if (zahlen && m >= 0) {
             Play_Film("MEISTER.MOV");

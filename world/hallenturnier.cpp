@@ -180,12 +180,12 @@ int Is_Masters_Teilnehmer(int verein)
     return Im_Feld(Masters_Liste, std::min<int>(Masters_Anzahl, MASTERS_PLAETZE), verein) ? 1 : 0;
 }
 
-void Make_Masters_Liste()
+int Calc_Masters_Liste(uint16_t* liste)
 {
-    Masters_Anzahl = 0;
-    auto add = [](int verein) {
-        if (verein < VEREINE_ANZAHL && Masters_Anzahl < MASTERS_PLAETZE && !Is_Masters_Teilnehmer(verein))
-            Masters_Liste[Masters_Anzahl++] = uint16_t(verein);
+    int anzahl = 0;
+    auto add = [&](int verein) {
+        if (verein < VEREINE_ANZAHL && anzahl < MASTERS_PLAETZE && !Im_Feld(liste, anzahl, verein))
+            liste[anzahl++] = uint16_t(verein);
     };
     for (uint16_t fest : Masters_Fest) add(fest);
     uint16_t vereine[HALLEN_VEREINE];
@@ -193,9 +193,10 @@ void Make_Masters_Liste()
     std::stable_sort(vereine, vereine + HALLEN_VEREINE,
                      [](uint16_t a, uint16_t b) { return Hallen_Punkte[a] > Hallen_Punkte[b]; });
     for (uint16_t v : vereine) add(v);
+    return anzahl;
 }
 
-void Show_Hallen_Tabelle(int) {}
+void Make_Masters_Liste() { Masters_Anzahl = uint8_t(Calc_Masters_Liste(Masters_Liste)); }
 
 void Hallenturnier_Schreiben(Byte_Schreiber& w)
 {

@@ -44,9 +44,13 @@ const char* Get_Hallen_Name();
 void Add_Hallen_Punkte(int verein, int platz);
 // The champion, the other fixed entries, then the best of the series table.
 void Make_Masters_Liste();
+// The same field as it stands now, into `liste` (8 entries) without fixing
+// it: the candidates the standings mark. Returns the count.
+int Calc_Masters_Liste(uint16_t* liste);
 // 1 when the club is in the MASTERS list.
 int Is_Masters_Teilnehmer(int verein);
-// The series standings (mode 0: the MASTERS field is fixed).
+// The series standings on a screen of their own until a click (mode 0: the
+// MASTERS field is fixed); office screens (screens/office/hallen_liste).
 void Show_Hallen_Tabelle(int modus);
 // The indoor stages' results unplayed and their rounds played 0.
 void Reset_Hallen_Turnier();

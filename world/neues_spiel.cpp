@@ -1,6 +1,7 @@
 #include "world/neues_spiel.h"
 
 #include "business/leihe.h"
+#include "business/spielerpool.h"
 #include "business/transfermarkt.h"
 #include "business/stadion.h"
 #include "business/tageslauf.h"
@@ -87,6 +88,8 @@ void Tausche_Verein(int m, int partner)
     const int alt = Manager[m].Verein;
     Swap_Vereine(alt, partner);
     Manager[m].Verein = uint16_t(partner);
+    // the club now in the manager's old slot plays there with players of its new league
+    Set_Spielerwerte_Liga(alt, 0);
 }
 
 }  // namespace
@@ -225,6 +228,7 @@ void Init_Manager_Werte(int m, int neues_spiel, int dazu)
     std::fill(std::begin(mg.Bewertung), std::end(mg.Bewertung), 550);
 
     const int n = neues_spiel && !dazu ? KADER_DEUTSCH_START : Count_Spieler_Einsatzbereit(verein, 2);
+    Load_Bonus_Datei();
     int erster, anzahl;
     Get_Kader_Bereich(verein, &erster, &anzahl);
     for (int i = 0; i < n && i < anzahl && i < KADERPLATZ_PLAETZE; i++) {
@@ -393,6 +397,7 @@ int Init_Neue_Manager(int n)
             Remove_Verein_Angebote(n > 0, partner);
             Tausche_Verein(m, partner);
         }
+        Set_Spielerwerte_Liga(mg.Verein, StartMenu_Daten[SM_DRITTEL] + 1);
         if (n > 0) Clear_Transferliste_Verein(mg);
 
         Vereins_Flags[mg.Verein] |= F_MENSCH;
@@ -408,6 +413,7 @@ int Init_Neue_Manager(int n)
         StartMenu_Daten[SM_VEREINE + m] = uint8_t(mg.Verein);
         Make_Aufstellung(mg.Verein, AUFSTELLUNG_VOLL);
     }
+    Load_Bonus_Datei();
     Einrichtung_Laeuft = 0;
     return 0;
 }
@@ -435,6 +441,8 @@ int Init_Neues_Spiel()
         Spieler_Wort_D[spieler] = uint32_t(Get_Zufall(10, 48) * 512 + Get_Zufall(0, 31));
         Spieler_Wort_C[spieler] = Put_Feld(Spieler_Wort_C[spieler], C_EIGENSCHAFTEN, uint32_t(Get_Zufall(0, 16383)));
     }
+    // the reserve players join the free-player pools
+    for (int i = 0; i < RESERVE_SPIELER; i++) Make_Neuer_Spieler(KADER_PLAETZE + i);
     StartMenu_Daten[SM_VEREINSMODUS] = 1;
     StartMenu_Daten[SM_NATIONALMODUS] = 0;
     StartMenu_Daten[SM_MANAGER] = 1;
@@ -459,6 +467,7 @@ int Init_Neues_Spiel()
     for (int c = 0; c < LIGA_VEREINE; c++)
         Make_Aufstellung(c, Is_Verein_Vergeben(c, Manager_Anzahl) ? AUFSTELLUNG_MENSCH : AUFSTELLUNG_VOLL);
     Make_Saison_Auslosung(AUSLOSUNG_INTERNATIONAL | AUSLOSUNG_DFB_POKAL);
+    for (int c = 0; c < LIGA_VEREINE_DEUTSCH; c++) Calc_Dauerkarten(c);
     Sort_Paarungen(64, 0);
     Init_Saison();
     return 0;

@@ -3,6 +3,7 @@
 #include "business/finanzen.h"
 #include "business/leihe.h"
 #include "business/stadion.h"
+#include "business/trainingslager.h"
 #include "business/werbung.h"
 #include "gfx/maus.h"
 #include "match/ergebnis.h"
@@ -200,6 +201,8 @@ void Neue_Saison_Manager(int m)
     mg.Runden_Anzahl = 0;
     mg.Platz_News = 0;
     mg.Trainingslager = 0;
+    // the camps of the new season are booked anew; their places stay
+    for (int i = 0; i < 3; i++) mg.Lagerbuchung[LAGER_BEGINN][i] = mg.Lagerbuchung[LAGER_ENDE][i] = 0;
     mg.Kontostand_Saisonstart = mg.Kontostand;
     const uint8_t aktuell = Manager_Aktuell;
     Manager_Aktuell = uint8_t(m);

@@ -5,6 +5,7 @@
 #include "business/finanzen.h"
 #include "business/immobilien.h"
 #include "business/kredit.h"
+#include "business/trainingslager.h"
 #include "match/spieltag.h"
 #include "screens/club/umfeld.h"
 #include "screens/office/film.h"
@@ -117,7 +118,8 @@ Vereinswahl_Wertung Calc_Vereinswahl_Wertung(int m)
     if (mg.Kontostand > MILLION) F = 85 * F / 100;
 
     const int32_t O = (mg.Bewertung[5] / 55 + 2 * Calc_Vereinsansehen(m)) / 3;
-    if (mg.Lagerbuchung[1][0] > 0) T = (85 * T + 1500) / 100;
+    // a second training camp booked in the season: the board liked the effort
+    if (mg.Lagerbuchung[LAGER_BEGINN][1] != 0) T = (85 * T + 1500) / 100;
 
     mg.Vorstand_Vermoegen = W;
     mg.Vorstand_Ansehen = stand;

@@ -17,6 +17,25 @@ uint8_t Statistik_Komponiert[STATISTIK_PANELE] = {};
 uint32_t Zeilen_Farben[STATISTIK_ZEILEN_FARBEN] = {};
 int32_t Statistik_Seite = 5;
 
+void Set_Listen_Regler(Regler* r, int max, Regler_Callback rueckruf)
+{
+    Regler_Freigeben(r);
+    *r = Regler{};
+    r->X = STATISTIK_REGLER_X;
+    r->Y = STATISTIK_REGLER_Y;
+    r->Br = STATISTIK_REGLER_BR;
+    r->Ho = STATISTIK_REGLER_HO;
+    r->Laenge_X = STATISTIK_REGLER_BR;
+    r->Laenge_Y = STATISTIK_REGLER_HO;
+    r->Knopf_Br = r->Knopf_Ho = 20;
+    r->Groesse_Y = 20;
+    r->Frames = 38;
+    r->Frames_Je_Spalte = 19;
+    r->Zeilen_Je_Schritt = 1;
+    r->Max_Y = static_cast<int16_t>(max);
+    r->Rueckruf = rueckruf;
+}
+
 void Open_Statistik_Panele()
 {
     Close_Statistik_Panele();

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "gfx/bild.h"
+#include "gfx/regler.h"
 
 constexpr int STATISTIK_PANEL_X = 100, STATISTIK_PANEL_Y = 60;
 constexpr int STATISTIK_PANEL_BR = 440, STATISTIK_PANEL_HO = 360;
@@ -40,6 +41,10 @@ extern uint8_t Statistik_Komponiert[STATISTIK_PANELE];
 extern uint32_t Zeilen_Farben[STATISTIK_ZEILEN_FARBEN];
 // `Statistik_Seite`: the page shown (3 to 7).
 extern int32_t Statistik_Seite;
+
+// A list's scroll bar at (545, 155), 20 x 176, the vertical ball over `max`
+// + 1 positions, with the list's redraw as its callback; the old one freed.
+void Set_Listen_Regler(Regler* r, int max, Regler_Callback rueckruf);
 
 // Allocates the cache and the mask (440 x 360, the screen's depth).
 void Open_Statistik_Panele();

@@ -2,6 +2,7 @@
 
 #include "support/ereignis_welt.h"
 #include "world/manager.h"
+#include "world/wettbewerb.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,28 @@ TEST(Tageslauf, TheMonthlyCostsBookTheLoanRemissionOfEveryManager)
     Calc_Vertraege_Monat();
     EXPECT_EQ(Manager[0].Kontostand, 10000 - 80000) << "every month again";
     Ereignis_Welt_Ende();
+}
+
+// The season-end accounting sells the season tickets, which pays the
+// champion's manager his premium; the club that was champion earlier (or
+// club 0, the start value) gets nothing for it.
+TEST(Tageslauf, TheSeasonEndPaysTheChampionsManagerOnly)
+{
+    struct Fall {
+        int verein, meister;
+        int32_t praemie;
+    } faelle[] = {{5, 5, 700000}, {0, 3, 0}, {5, 0, 0}};
+    for (const Fall& f : faelle) {
+        Ereignis_Welt_Start(f.verein);
+        for (Wettbewerb_Runde& r : Wettbewerb_Runden) r.Sieger = 0xFFF;
+        Masters_Fest[0] = uint16_t(f.meister);
+        Letzte_Sieger[0] = 0;
+        const int32_t vorher = Manager[0].Kontostand;
+        Calc_Saisonabschluss_Finanzen();
+        EXPECT_EQ(Manager[0].Kontostand - vorher, f.praemie) << "club " << f.verein << ", champion " << f.meister;
+        EXPECT_EQ(Hat_News(0, "Riesenfete!"), f.praemie != 0);
+        Ereignis_Welt_Ende();
+    }
 }
 
 }  // namespace

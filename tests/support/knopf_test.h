@@ -76,6 +76,15 @@ protected:
         Host_Script_Event(t + 2 * MAUS_MIN_DRUCK_US + 10000, Maus_Bewegung(600, 5));
     }
     static void Klick(int x, int y) { Klick(x, y, x, y); }
+    // A press on a scroll bar at (x, y) after `verzug` microseconds, released a
+    // little later, then the pointer away in the bottom-left corner.
+    static void Regler_Klick(int x, int y, uint64_t verzug = 5000)
+    {
+        uint64_t t = Host_Time_Us() + verzug;
+        Host_Script_Event(t, Maus_Knopf(1, x, y));
+        Host_Script_Event(t + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, x, y));
+        Host_Script_Event(t + 2 * MAUS_MIN_DRUCK_US + 10000, Maus_Bewegung(20, 470));
+    }
 
     // A screen loop: polls until the poll gives a button or the script has run out.
     template <typename Fn>

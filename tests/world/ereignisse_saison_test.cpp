@@ -68,7 +68,9 @@ TEST(Ereignisse_Saison, TheWeeklyEventsRunThroughASeason)
         return s;
     };
     std::set<int> vorher;
+    int saison_verein = -1;  // the human club of the season (the season end may swap it)
     lauf.Go_Bis([&](int tag) {
+        if (Saison_Nummer == 0) saison_verein = Manager[0].Verein;
         if (!vorbereitet) {
             // the running game's save slot, where the news files go
             char pfad[260];
@@ -105,7 +107,9 @@ TEST(Ereignisse_Saison, TheWeeklyEventsRunThroughASeason)
     EXPECT_GE(zaehler_null, 4) << "the items run down every twelve weeks";
     EXPECT_TRUE(news.titel.count("Altersschwach!"));
     EXPECT_TRUE(news.titel.count("Ausbau abgeschlossen!"));
-    EXPECT_TRUE(news.titel.count("Geldsegen!") || Hallen_Teilnahmen[0] == 0);
+    // the start premium goes to the human club whenever it took part
+    ASSERT_TRUE(saison_verein >= 0 && saison_verein < HALLEN_VEREINE);
+    EXPECT_TRUE(news.titel.count("Geldsegen!") || Hallen_Teilnahmen[saison_verein] == 0);
     EXPECT_EQ(Hallenturnier_Nr, 0) << "the new season starts a new series";
     EXPECT_LT(Titel_Historie[7][0], VEREINE_ANZAHL) << "the MASTERS was played";
     if (Titel_Historie[7][0] == 0) {

@@ -235,7 +235,8 @@ TEST_F(Ereignisse_Test, LoanRemission)
 
 TEST_F(Ereignisse_Test, TitleMoneyOnlyWhenAskedToPay)
 {
-    Letzte_Sieger[0] = VEREIN;
+    Masters_Fest[0] = VEREIN;  // the champion
+    Letzte_Sieger[0] = VEREIN + 1;  // the stored last champion does not count
     Wettbewerb_Runden[15].Sieger = VEREIN;  // the UEFA-Pokal
     Spielstufe = 4;
     const int32_t vorher = Manager[0].Kontostand;
@@ -246,7 +247,7 @@ TEST_F(Ereignisse_Test, TitleMoneyOnlyWhenAskedToPay)
     EXPECT_EQ(Manager[0].Kontostand - vorher, 700000 + 700000);
     EXPECT_TRUE(Hat_News(0, "Riesenfete!"));
     EXPECT_TRUE(Hat_News(0, "Geldregen!"));
-    Letzte_Sieger[0] = 0;
+    Masters_Fest[0] = 0;
     Wettbewerb_Runden[15].Sieger = 0xFFF;
     EXPECT_EQ(mit - Calc_Vereins_Ansehen(VEREIN, 0), 32) << "4/5 of the 40 points of the two titles";
 }

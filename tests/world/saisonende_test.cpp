@@ -2,6 +2,7 @@
 
 #include "business/leihe.h"
 #include "business/stadion.h"
+#include "business/trainingslager.h"
 #include "business/werbung.h"
 #include "match/ergebnis.h"
 #include "match/karten.h"
@@ -318,7 +319,7 @@ TEST_F(Saisonende_Test, A_Promoted_Manager_s_Sponsors_Renegotiate_And_His_Table_
     Optionen_Reset();
 }
 
-TEST_F(Saisonende_Test, Every_Squad_Place_Starts_The_Season_In_A_New_Mood_With_The_Start_Amounts)
+TEST_F(Saisonende_Test, The_Season_Start_Gives_Start_Amounts_New_Moods_And_Free_Camps)
 {
     Tag_Absolut = 0;
     Manager_Anzahl = 1;
@@ -333,6 +334,11 @@ TEST_F(Saisonende_Test, Every_Squad_Place_Starts_The_Season_In_A_New_Mood_With_T
     for (const Fall& f : faelle) {
         Schwierigkeit = f.schwierigkeit;
         for (auto& platz : Manager[0].Werbeplatz) std::fill(platz, platz + 24, uint8_t(0));
+        for (int i = 0; i < 3; i++) {
+            Manager[0].Lagerbuchung[LAGER_BEGINN][i] = int16_t(100 + i);
+            Manager[0].Lagerbuchung[LAGER_ENDE][i] = int16_t(104 + i);
+            Manager[0].Lagerbuchung[LAGER_ORT][i] = int16_t(9 + i);
+        }
         for (Kaderplatz& k : Kaderplatz_Tabelle[0]) {
             k.TD = 0x80 | 3;
             k.Byte_6 = 17;
@@ -345,6 +351,11 @@ TEST_F(Saisonende_Test, Every_Squad_Place_Starts_The_Season_In_A_New_Mood_With_T
             EXPECT_LE(k.TD & 0x3F, 50);
             EXPECT_EQ(k.Byte_6, 0);
             EXPECT_EQ(k.Bytes_7[0], 0);
+        }
+        for (int i = 0; i < 3; i++) {
+            EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_BEGINN][i], 0) << "camps are booked anew";
+            EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_ENDE][i], 0);
+            EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_ORT][i], 9 + i);
         }
         for (int slot : {0, 14, 15}) {
             EXPECT_EQ(int32_t(Lese_U32(Manager[0].Werbeplatz[slot] + WERBUNG_BETRAG)), f.betrag) << slot;

@@ -4,6 +4,7 @@
 #include "business/festgeld.h"
 #include "business/leihe.h"
 #include "business/stadion.h"
+#include "business/trainingslager.h"
 #include "match/spieltag.h"
 #include "business/immobilien.h"
 #include "business/kredit.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -99,6 +101,21 @@ TEST_F(Vereinswahl_Test, Ratings_Follow_Standing_And_Balance)
         EXPECT_EQ(Calc_Vereinswahl_Wertung(0).team, motivation > 120 ? (90 * (4 * 50 / 7) + 1000) / 100 + 10 : 4 * 50 / 7 + 10);
     }
     m.Halbzeit[HZ_DROHUNGEN] = 0;
+    // a second training camp booked: only its first day counts
+    struct Lager {
+        int zeile, buchung;
+        int32_t team;
+    } lager[] = {{LAGER_BEGINN, 1, (85 * (4 * 50 / 7) + 1500) / 100 + 10},
+                 {LAGER_BEGINN, 0, 4 * 50 / 7 + 10},
+                 {LAGER_ENDE, 0, 4 * 50 / 7 + 10},
+                 {LAGER_ENDE, 1, 4 * 50 / 7 + 10}};
+    for (const Lager& l : lager) {
+        std::memset(m.Lagerbuchung, 0, sizeof m.Lagerbuchung);
+        m.Lagerbuchung[l.zeile][l.buchung] = 40;
+        m.Vorstand_Ansehen = Liga_Status.Erster_Verein[2] + 4;
+        EXPECT_EQ(Calc_Vereinswahl_Wertung(0).team, l.team) << l.zeile << " " << l.buchung;
+    }
+    std::memset(m.Lagerbuchung, 0, sizeof m.Lagerbuchung);
     // the debt still to repay counts against his wealth
     Kredit_Matrix[0][0] = Kredit{300000, 330000, 10000, 33, 0, 0};
     m.Vorstand_Vermoegen = 500000;

@@ -1,0 +1,102 @@
+#include "business/spielerpool.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "business/leihe.h"
+#include "business/stadion.h"
+#include "platform/dos/dos.h"
+#include "world/manager.h"
+#include "world/neues_spiel.h"
+#include "world/saisonende.h"
+#include "world/team.h"
+#include "world/texte.h"
+#include "world/weltdaten.h"
+#include "world/zufall.h"
+
+namespace {
+
+constexpr int FREI_INLAND = ERSTER_FREI_AUSLAND_PLATZ - ERSTER_FREI_INLAND_PLATZ;
+constexpr int FREI_AUSLAND = ERSTER_NATIONAL_PLATZ - ERSTER_FREI_AUSLAND_PLATZ;
+constexpr int32_t BONUS_GELD = 3000000;
+constexpr int BONUS_STAERKE = 105;
+// A bonus file is a handful of letters; more is not read.
+constexpr int BONUS_GROESSTE = 4096;
+
+int Spieler_Von_Platz(int platz)
+{
+    if (platz < 0 || platz >= KADER_TABELLE_GROESSE) return -1;
+    const int s = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
+    return s < SPIELER_ANZAHL ? s : -1;
+}
+
+int Zaehle_Menschen() { return std::min<int>(Manager_Anzahl, MANAGER_MENSCHEN); }
+
+}  // namespace
+
+void Make_Neuer_Spieler(int platz)
+{
+    const int s = Spieler_Von_Platz(platz);
+    if (s < 0) return;
+    for (int i = ERSTER_TRANSFER_PLATZ; i < ERSTER_FREI_INLAND_PLATZ; i++)
+        if (Spieler_Von_Platz(i) == s) Kader_Tabelle[i] = KADER_LEER;
+    for (uint32_t& leihe : Leihliste)
+        if (leihe != 0 && int(Get_Feld(leihe, LEIHE_SPIELER)) == s) leihe = 0;
+    Kader_Tabelle[platz] = KADER_LEER;
+    Set_Spieler_Alter(s, Get_Zufall(17, 24) - 16);
+    Spieler_Wort_A[s] = Put_Feld(Spieler_Wort_A[s], A_STATUS, 0);
+    Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s], B_AUSFALL, 0);
+    const int frei = Get_Spieler_Land(s) == 0 ? Find_Kaderplatz_Frei(ERSTER_FREI_INLAND_PLATZ, FREI_INLAND)
+                                              : Find_Kaderplatz_Frei(ERSTER_FREI_AUSLAND_PLATZ, FREI_AUSLAND);
+    if (frei >= 0) Kader_Tabelle[frei] = uint16_t(s);
+}
+
+void Set_Spielerwerte_Liga(int verein, int modus)
+{
+    if (verein < 0 || verein >= VEREINE_ANZAHL) return;
+    int liga = Get_Liga_Von_Verein(verein);
+    if (liga < 0 || liga >= LIGEN) liga = 4;
+    const int lo = Liga_Aufbau[liga].staerke_min, hi = Liga_Aufbau[liga].staerke_max;
+    int stufe = modus;
+    switch (modus) {
+    case 0: stufe = Get_Zufall(lo, hi); break;
+    case 1: stufe = lo + 3; break;
+    case 2: stufe = (lo + hi) / 2 + 1; break;
+    case 3: stufe = hi - 3; break;
+    default: break;
+    }
+    int erster = 0, anzahl = 0;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    for (int i = 0; i < anzahl; i++) {
+        const int s = Spieler_Von_Platz(erster + i);
+        if (s < 0) continue;
+        const uint32_t f1 = uint32_t(std::clamp(Get_Zufall(stufe - 6, stufe + 6), 0, 99));
+        const uint32_t f2 = uint32_t(std::clamp(Get_Zufall(stufe - 6, stufe + 6), 0, 99));
+        Spieler_Wort_A[s] = Put_Feld(Put_Feld(Spieler_Wort_A[s], A_FAEHIGKEIT_1, f1), A_FAEHIGKEIT_2, f2);
+    }
+}
+
+void Load_Bonus_Datei()
+{
+    FILE* f = Dos_fopen(Get_Text(730), "rb");
+    if (!f) return;
+    for (int n = 0; n < BONUS_GROESSTE; n++) {
+        const int c = std::fgetc(f);
+        if (c == EOF) break;
+        for (int m = 0; m < Zaehle_Menschen(); m++) {
+            Manager_Satz& mg = Manager[m];
+            switch (c) {
+            case 'G':
+                mg.Kontostand = int32_t(std::min<int64_t>(int64_t(mg.Kontostand) + BONUS_GELD, INT32_MAX));
+                break;
+            case 'S': Set_Spielerwerte_Liga(mg.Verein, BONUS_STAERKE); break;
+            case 'T':
+                if (mg.Verein < STADION_ANZAHL) Init_Stadion(Vereinsstadion[mg.Verein], 4, Saisons_Rest);
+                break;
+            default: break;
+            }
+        }
+    }
+    std::fclose(f);
+}
