@@ -200,6 +200,9 @@ void Neue_Saison_Manager(int m)
     mg.Heimspiel_Anzahl = 0;
     mg.Runden_Anzahl = 0;
     mg.Platz_News = 0;
+    mg.Elf_Des_Tages = 0;
+    for (int16_t& ziel : mg.Abwerben) ziel = -1;
+    mg.Monate_Anzahl = 0;
     mg.Trainingslager = 0;
     // the camps of the new season are booked anew; their places stay
     for (int i = 0; i < 3; i++) mg.Lagerbuchung[LAGER_BEGINN][i] = mg.Lagerbuchung[LAGER_ENDE][i] = 0;
