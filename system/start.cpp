@@ -142,6 +142,8 @@ void Soundkarte_Pruefen()
     }
 }
 
+}  // namespace
+
 void Start_Sound(int leise)
 {
     Sound_Status.midi_off = 1;
@@ -149,6 +151,8 @@ void Start_Sound(int leise)
     int stereo = (Start_Flags.MONO && !Start_Flags.STEREO) ? 0 : 1;
     Init_Sound(stereo, stereo, leise);
 }
+
+namespace {
 
 // One of the 22 traced loading steps: its label, an optional protocol label
 // and its work. Work of subsystems not built yet is missing here and joins

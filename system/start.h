@@ -75,6 +75,10 @@ void Parse_Startparameter(int argc, char** argv);
 // buffers the world-data load and the new game hold. Nothing reads them after.
 void Free_Globale_Puffer();
 
+// Starts the sound kit as the switches say (music always off; no digital
+// sound with NOSOUND); quiet 1 gives no start-up report.
+void Start_Sound(int leise);
+
 // Starts the graphics driver and opens the screen mode: the mode a switch
 // forces (testel, then C1, then C2) or the program ends; otherwise 16-bit,
 // then 15-bit colour. The mode goes into Start_Flags.

@@ -365,7 +365,7 @@ int Calc_Vereins_Ansehen(int verein, int zahlen)
     if (verein == Masters_Fest[0]) {
         b += 10;
         if (zahlen && m >= 0) {
-            Play_Film("MEISTER.MOV");
+            Play_Film(9);  // the championship
             News_Kontext[KONTEXT_VEREIN] = verein;
             Sende_Ereignis_News(m, "Riesenfete!", "Durch den Gewinn der Deutschen Meisterschaft erhalten Sie 700.000 DM.");
             Buche(m, -700000);

@@ -2,6 +2,7 @@
 
 #include "business/finanzen.h"
 #include "business/leihe.h"
+#include "business/spielerpool.h"
 #include "business/stadion.h"
 #include "business/trainingslager.h"
 #include "business/werbung.h"
@@ -92,22 +93,16 @@ bool Enthalten(const uint16_t* liste, int n, int v) { return std::find(liste, li
 void Kader_Verlassen(int platz)
 {
     const int s = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
-    for (uint32_t& leihe : Leihliste) {
-        if (leihe == 0 || int(Get_Feld(leihe, LEIHE_SPIELER)) != s) continue;
+    for (uint32_t leihe : Leihliste) {
         int m;
-        if (Get_Manager_Von_Verein(int(Get_Feld(leihe, LEIHE_BESITZER)), &m) && m < MANAGER_MENSCHEN) {
-            std::string name;
-            Get_Spielername(name, platz);
-            News(m, std::string(Get_Text(1012)) + name + Get_Text(1013), nullptr);
-        }
-        leihe = 0;
+        if (leihe == 0 || int(Get_Feld(leihe, LEIHE_SPIELER)) != s ||
+            !Get_Manager_Von_Verein(int(Get_Feld(leihe, LEIHE_BESITZER)), &m) || m >= MANAGER_MENSCHEN)
+            continue;
+        std::string name;
+        Get_Spielername(name, platz);
+        News(m, std::string(Get_Text(1012)) + name + Get_Text(1013), nullptr);
     }
-    Kader_Tabelle[platz] = KADER_LEER;
-    Set_Spieler_Alter(s, Get_Zufall(17, 24) - 16);
-    Spieler_Wort_A[s] = Put_Feld(Spieler_Wort_A[s], A_STATUS, 0);
-    Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s], B_AUSFALL, 0);
-    const int frei = Find_Kaderplatz_Frei(ERSTER_FREI_INLAND_PLATZ, ERSTER_FREI_AUSLAND_PLATZ - ERSTER_FREI_INLAND_PLATZ);
-    if (frei >= 0) Kader_Tabelle[frei] = uint16_t(s);
+    Make_Neuer_Spieler(platz);
 }
 
 // Players of each club replaced on their own number at this season start: a
@@ -200,6 +195,9 @@ void Neue_Saison_Manager(int m)
     mg.Heimspiel_Anzahl = 0;
     mg.Runden_Anzahl = 0;
     mg.Platz_News = 0;
+    mg.Elf_Des_Tages = 0;
+    for (int16_t& ziel : mg.Abwerben) ziel = -1;
+    mg.Monate_Anzahl = 0;
     mg.Trainingslager = 0;
     // the camps of the new season are booked anew; their places stay
     for (int i = 0; i < 3; i++) mg.Lagerbuchung[LAGER_BEGINN][i] = mg.Lagerbuchung[LAGER_ENDE][i] = 0;

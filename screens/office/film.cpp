@@ -1,3 +1,44 @@
 #include "screens/office/film.h"
 
-void Play_Film(const char*) {}
+#include <cstdint>
+
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "media/cd_audio.h"
+#include "media/movie_player.h"
+#include "media/sound.h"
+#include "system/pfade.h"
+#include "system/start.h"
+
+const char* const Film_Tabelle[FILME] = {
+    "intro.mov",   "supercup.mov", "champagn.mov", "credits.mov",  "dfbpokal.mov", "empokal.mov",  "hallenme.mov",
+    "ballexpl.mov", "landesme.mov", "meister.mov",  "pokalsie.mov", "steuer1.mov",  "steuer2.mov",  "steuer3.mov",
+    "steuer4.mov",  "tv.mov",       "uefa_cup.mov", "vertrag.mov",  "worldcup.mov",
+};
+
+void Play_Film(int n)
+{
+    if (n >= 0 && n < FILME) Play_Film(Film_Tabelle[n]);
+}
+
+void Play_Film(const char* datei)
+{
+    // the player takes the screen; without the game's screen there is
+    // nothing to come back to
+    if (!datei || Start_Flags.NOVIDEO || !Grafik_An) return;
+    const int x = Maus_Zustand.Neu_X, y = Maus_Zustand.Neu_Y;
+    const bool zeiger = Maus_Zustand.Sichtbar != 0;
+    Hide_Pointer();
+    CD_Stop();
+    // the player needs the sound card and the timer for itself
+    Close_Sound();
+    Maus_Close();
+    Play_Movie(Soundkarte_Werte[SK_DIGI_IRQ], Soundkarte_Werte[SK_DIGI_PORT], Soundkarte_Werte[SK_DIGI_DMA8],
+               Make_Path(datei, DIR_MOVIE));
+    Screen_Open(uint32_t(Start_Flags.Screen_Modus));
+    Start_Sound(1);
+    Maus_Open();
+    Set_Maus_Pos(x, y);
+    if (zeiger) Show_Pointer();
+    if (Sound_Status.cd_track > 0) CD_Play_Track(Sound_Status.cd_track);
+}

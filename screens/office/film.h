@@ -1,7 +1,18 @@
 #pragma once
-// Movies of the office: a competition won by a human club plays its movie.
+// Movies of the office: the clips of the movie table, played full screen with
+// the game's screen, sound, pointer and CD music put back afterwards.
 //
-// Least form until the office screens play movies.
+// Least form until the office screens are built: the table and the player.
 
-// Plays the movie file of the movie directory; nothing for null.
+// `Film_Tabelle`: the movie files of the movie directory by number (1 the board
+// keeps the manager, 7 a dismissal, 9 the championship, 17 a change of club).
+constexpr int FILME = 19;
+extern const char* const Film_Tabelle[FILME];
+
+// Plays movie n of the table; nothing for a number outside it.
+void Play_Film(int n);
+// Plays the movie file of the movie directory: CD music stopped, sound and
+// pointer closed, the movie, then the game's screen mode, sound and pointer
+// (where it was, shown when it was shown) back and the CD track resumed.
+// Nothing for null, with NOVIDEO, or while no screen mode is open.
 void Play_Film(const char* datei);
