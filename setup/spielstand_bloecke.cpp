@@ -14,6 +14,7 @@
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
+#include "screens/office/desktop.h"
 #include "screens/club/umfeld.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
@@ -332,7 +333,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Gegner_Bilanz_Tabelle", Gegner_Bilanz_Tabelle),
     SATZ("Spielrunden", Groesse_Von(Spielrunden_Schreiben), Spielrunden_Schreiben, Spielrunden_Lesen),
     FELD("Formation_Wahl", Formation_Wahl),
-    FREI("Desktop", 4320),
+    FELD("Desktop_Design", Desktop_Design),
     FREI("Toto_Byte", 1),
     FELD("Hallenturnier_Nr", Hallenturnier_Nr),
     FELD("Saison_Basistag", Saison_Basistag),
