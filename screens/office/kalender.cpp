@@ -210,6 +210,14 @@ int Handle_Kalender_Tag(Bild* seite, int modus, int gewaehlt, const uint8_t* mon
     return d;
 }
 
+void Close_Kalender_Seite()
+{
+    P.seite = nullptr;
+    P.arbeit = nullptr;
+    P.lauf_von = P.lauf_bis = -1;
+    P.gezeigt = -2;
+}
+
 const std::string& Kalender_Statuszeile() { return P.status; }
 int Kalender_Wochentag() { return P.wochentag; }
 

@@ -39,6 +39,8 @@ void Draw_Kalender_Statuszeile(const char* text);
 // (the pointer's day when it lies before the first day).
 int Handle_Kalender_Tag(Bild* seite, int modus, int gewaehlt, const uint8_t* monatslaengen, int spalte_1_juli,
                         const uint8_t* karte, int* klick);
+// The page is gone: the panel forgets the pictures of its last drawing.
+void Close_Kalender_Seite();
 // The screen rectangle of a season day's cell on the last panel drawn; false
 // when the day has none.
 bool Kalender_Zelle(int tag, int* x, int* y);

@@ -5,6 +5,8 @@
 #include "business/kredit.h"
 #include "business/stadion.h"
 #include "business/transfermarkt.h"
+#include "match/ergebnis.h"
+#include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "platform/dos/dos.h"
 #include "setup/spielstand.h"
@@ -19,9 +21,11 @@
 #include "world/buchung.h"
 #include "world/freundschaftsspiele.h"
 #include "world/geld.h"
+#include "world/kalender.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/news.h"
+#include "world/saison.h"
 #include "world/stadion_alterung.h"
 #include "world/weltdaten.h"
 
@@ -105,6 +109,34 @@ void Setze_Stadion(int verein, int lebensdauer, int kapazitaet)
         s[ST_KAPAZITAET + b] = static_cast<uint8_t>(kapazitaet);
     }
     s[ST_GESAMT] = static_cast<uint8_t>(8 * kapazitaet);
+}
+
+Verlegbares_Spiel Setze_Verlegbares_Spiel()
+{
+    Kalender_Cursor = 1;
+    Tag_Absolut = 1;
+    Verlegbares_Spiel s;
+    const int bit = Liga_Aufbau[0].kalender_bit;
+    int runde = 0;
+    for (int d = 0; d < 300 && s.tag < 0; d++)
+        if ((Get_Wettbewerbe_Heute(Kalender[d]) & (1u << bit)) && ++runde == 3) s.tag = d;
+    s.runde = runde;
+    uint16_t heim = 0, gast = 0;
+    for (int p = 0; s.tag >= 0 && p < 9 && s.paarung < 0; p++)
+        if (Get_Liga_Paarung(0, runde - 1, p, &heim, &gast) && heim != NATIONALTEAM_HEIM) s.paarung = p;
+    if (s.paarung < 0) return Verlegbares_Spiel{};
+    Manager[0].Verein = heim;
+    Vereinsstadion[heim][ST_LEBENSDAUER + ERSTER_HALLEN_TEIL] = 40;
+    return s;
+}
+
+bool Ist_Verlegt(const Verlegbares_Spiel& s, int ab)
+{
+    if (s.tag < 0) return false;
+    bool verlegt = false;
+    for (const Nachholspiel& n : Nachholspiele)
+        verlegt |= n.Tag >= ab && n.Liga == 0 && n.Runde == s.runde - 1 && n.Paarung == s.paarung;
+    return verlegt && Is_Liga_Marke(Liga_Ergebnisse[0][s.runde - 1][s.paarung], ERGEBNIS_ABGESAGT);
 }
 
 bool Hat_News(int m, const char* titel)

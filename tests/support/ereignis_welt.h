@@ -15,6 +15,17 @@ void Setze_Spieler(int platz, int spieler, int wert);
 // blocks of `kapazitaet` thousand places each, seats and roof, nothing being
 // built.
 void Setze_Stadion(int verein, int lebensdauer, int kapazitaet);
+// A home match of the 1. Kernliga's third round (its day, 1-based round and
+// pairing), taken over by manager 0 with a stadium that has item 14; today
+// is day 1. The day is -1 when the calendar has no such round.
+struct Verlegbares_Spiel {
+    int tag = -1, runde = 0, paarung = -1;
+};
+Verlegbares_Spiel Setze_Verlegbares_Spiel();
+// Whether that match was moved to day `ab` or later: a postponed match there,
+// and its result marked as postponed by hand.
+bool Ist_Verlegt(const Verlegbares_Spiel& s, int ab);
+
 // Whether a news item with this headline went to manager m.
 bool Hat_News(int m, const char* titel);
 int Anzahl_News(int m);

@@ -228,40 +228,21 @@ namespace {
 
 TEST_F(Buchung_Test, AHomeMatchIsSelectedAndMovedToABookableDay)
 {
-    Kalender_Cursor = 1;
-    Tag_Absolut = 1;
-    const int bit = Liga_Aufbau[0].kalender_bit;
-    int tag = -1, runde = 0;
-    for (int d = 0; d < 300 && tag < 0; d++) {
-        if (!(Get_Wettbewerbe_Heute(Kalender[d]) & (1u << bit))) continue;
-        if (++runde == 3) tag = d;
-    }
-    ASSERT_GT(tag, 1);
-    uint16_t heim = 0, gast = 0;
-    int paarung = -1;
-    for (int p = 0; p < 9 && paarung < 0; p++) {
-        ASSERT_TRUE(Get_Liga_Paarung(0, runde - 1, p, &heim, &gast));
-        if (heim != NATIONALTEAM_HEIM) paarung = p;
-    }
-    Manager[0].Verein = heim;
-    Vereinsstadion[heim][ST_LEBENSDAUER + ERSTER_HALLEN_TEIL] = 40;
+    const Verlegbares_Spiel spiel = Setze_Verlegbares_Spiel();
+    ASSERT_GT(spiel.tag, 1);
     Baue(BUCHUNG_VERLEGEN);
-    Zeiger(tag, 0);
-    Zeiger(tag, 1);
-    ASSERT_EQ(Buchung_Tag, tag) << "the home match is selected";
+    Zeiger(spiel.tag, 0);
+    Zeiger(spiel.tag, 1);
+    ASSERT_EQ(Buchung_Tag, spiel.tag) << "the home match is selected";
 
     int ziel = -1;
-    for (int d = tag + 1; d < 280 && ziel < 0; d++)
+    for (int d = spiel.tag + 1; d < 280 && ziel < 0; d++)
         if (Buchung_Kalender[d] & BUCHBAR) ziel = d;
     ASSERT_GT(ziel, 0);
     Zeiger(ziel, 0);
     Zeiger(ziel, 1);
     EXPECT_EQ(Buchung_Tag, -1) << "the selection ends";
-    bool verlegt = false;
-    for (const Nachholspiel& n : Nachholspiele)
-        verlegt |= n.Tag >= ziel && n.Liga == 0 && n.Runde == runde - 1 && n.Paarung == paarung;
-    EXPECT_TRUE(verlegt);
-    EXPECT_TRUE(Is_Liga_Marke(Liga_Ergebnisse[0][runde - 1][paarung], ERGEBNIS_ABGESAGT));
+    EXPECT_TRUE(Ist_Verlegt(spiel, ziel));
 }
 
 TEST_F(Buchung_Test, AnAwayMatchOrAStadiumWithoutHallCannotBeMoved)

@@ -111,10 +111,13 @@ TEST_F(Endbild, ThePlayTimeStandsCentredOnTheEndPicture)
     struct Fall {
         uint32_t sekunden;
         std::vector<int> stuecke;
+        uint32_t bild;  // the picture hash of the time's row, 0 unchecked
     } faelle[] = {
-        {3660, {1, SPIELZEIT_STUNDE, 1, SPIELZEIT_MINUTE}},
-        {30, {0, SPIELZEIT_MINUTEN}},
-        {12 * 3600 + 34 * 60, {1, 2, SPIELZEIT_STUNDEN, 3, 4, SPIELZEIT_MINUTEN}},
+        {59 * 60 + 30, {5, 9, SPIELZEIT_MINUTEN}, 0},  // 0:59
+        {3600 + 20, {1, SPIELZEIT_STUNDE, 0, SPIELZEIT_MINUTEN}, 0},  // 1:00
+        {3660, {1, SPIELZEIT_STUNDE, 1, SPIELZEIT_MINUTE}, 1645572197u},  // 1:01
+        {30, {0, SPIELZEIT_MINUTEN}, 0},
+        {12 * 3600 + 34 * 60, {1, 2, SPIELZEIT_STUNDEN, 3, 4, SPIELZEIT_MINUTEN}, 0},
     };
     // the auto-click state lets the picture go on at once
     Auto_Klick = 1;
@@ -137,6 +140,9 @@ TEST_F(Endbild, ThePlayTimeStandsCentredOnTheEndPicture)
         EXPECT_EQ(Screen_Pixel(x, 390), GRUND) << f.sekunden;
         EXPECT_EQ(Screen_Pixel(320, 376), GRUND);
         EXPECT_EQ(Screen_Pixel(320, 377 + 29), GRUND);
+        if (f.bild) {
+            EXPECT_EQ(Screen_Hash(0, 370, 640, 40), f.bild) << "picture hash";
+        }
         // the background stays for the shut-down to free
         ASSERT_NE(Global_Rasen_Bild, nullptr);
     }

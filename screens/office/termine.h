@@ -1,0 +1,12 @@
+#pragma once
+// The Termine menu's calendar page in its least form: the booking calendar
+// run as a page of its own over the screen. It ends by itself once a
+// friendly's day (mode 1) or both ends of a camp's range (mode 3) are chosen;
+// every mode is left with the right button or Esc. The rest of the Termine
+// menu fits around it.
+
+// Runs the calendar page for the mode (0 view, 1 a friendly's day, 2 moving a
+// home match, 3 a camp's range) and clubs a and b; the screen is saved before
+// and restored after. What was chosen stays in Buchung_Tag (mode 1) and
+// Lager_Beginn / Lager_Ende (mode 3), -1 when nothing was.
+void Call_Kalender(int modus, int verein_a, int verein_b);

@@ -1,0 +1,272 @@
+// The calendar page run by scripted mouse and keys: a friendly's day chosen
+// and refused, a camp's range booked and refused, a home match moved.
+
+#include "screens/office/termine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "business/trainingslager.h"
+#include "gfx/blit.h"
+#include "gfx/font.h"
+#include "screens/office/kalender.h"
+#include "screens/office/menu_saison.h"
+#include "screens/squad/trainingslager.h"
+#include "support/ereignis_welt.h"
+#include "support/maus_test.h"
+#include "support/muster_font.h"
+#include "support/verzeichnis.h"
+#include "ui/requester.h"
+#include "world/buchung.h"
+#include "world/freundschaftsspiele.h"
+#include "world/kalender.h"
+#include "world/manager.h"
+#include "world/saison.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+constexpr int EIGENER = 5, GEGNER = 20, HEUTE = 10;
+constexpr uint16_t LIGA_TAG = 0x0001;  // the 1. Kernliga plays
+constexpr uint16_t GRUND = 0x0010;
+
+// Scripted input, one step after the other on the virtual clock.
+class Skript {
+public:
+    Skript() : t_(Host_Time_Us() + 20000) {}
+    void Zeigen(int tag)
+    {
+        Zelle(tag);
+        Host_Script_Event(t_, Maus_Bewegung(x_, y_));
+        t_ += 30000;
+    }
+    void Klick(int tag)
+    {
+        Zeigen(tag);
+        Host_Script_Event(t_, Maus_Knopf(1, x_, y_));
+        Host_Script_Event(t_ + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, x_, y_));
+        t_ += MAUS_MIN_DRUCK_US + 60000;
+    }
+    // A box opened by the last click is clicked away, off the calendar.
+    void Box_Weg()
+    {
+        t_ += 500000;
+        Knopf(1);
+    }
+    void Rechts() { Knopf(2); }
+    void Taste(uint8_t sc, uint8_t ascii)
+    {
+        Host_Event ev;
+        ev.art = HOST_EV_KEY_DOWN;
+        ev.scancode = sc;
+        ev.ascii = ascii;
+        Host_Script_Event(t_, ev);
+        t_ += 30000;
+    }
+
+private:
+    void Knopf(int bits)
+    {
+        Host_Script_Event(t_, Maus_Knopf(bits, 600, 20));
+        Host_Script_Event(t_ + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 600, 20));
+        t_ += MAUS_MIN_DRUCK_US + 60000;
+    }
+    void Zelle(int tag)
+    {
+        ASSERT_TRUE(Kalender_Zelle(tag, &x_, &y_)) << tag;
+        x_ += KALENDER_ZELLE_BR / 2;
+        y_ += KALENDER_ZELLE_HO / 2;
+    }
+    uint64_t t_;
+    int x_ = 0, y_ = 0;
+};
+
+class Termine_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Ereignis_Welt_Start(EIGENER);
+        Maus_Test_Start();
+        font = Muster_Font_Laden(dir);
+        ASSERT_NE(font, nullptr);
+        Set_Font(&Screen_Bild, font, 0, 1);
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, GRUND);
+        Requester_Reset();
+        Saison_Basistag = 0;
+        Kalender_Cursor = HEUTE;
+        Tag_Absolut = HEUTE;
+        Host_Set_Auto_Advance_Us(1000);
+    }
+    void TearDown() override
+    {
+        Host_Set_Auto_Advance_Us(0);
+        Requester_Reset();
+        Kalender_Seite_Reset();
+        Screen_Bild.Schrift = nullptr;
+        Free_Font(font);
+        Font_Reset();
+        Maus_Test_Ende();
+        Ereignis_Welt_Ende();
+    }
+    // An empty calendar but for league days of the 1. Kernliga.
+    static void Leerer_Kalender(std::initializer_list<int> liga_tage)
+    {
+        std::memset(Kalender, 0, sizeof Kalender);
+        for (int d : liga_tage) Kalender[d] = LIGA_TAG;
+    }
+    // The panel's geometry for the script: the map as the page will build it.
+    static void Vorbereiten(int modus, int a = EIGENER, int b = GEGNER)
+    {
+        Bild* seite = Alloc_Bild(640, 480, 16);
+        Bild* arbeit = Alloc_Bild(640, 480, 16);
+        Set_Buchung_Modus(modus, a, b);
+        Make_Buchung_Kalender(seite, arbeit, 1);
+        Close_Kalender_Seite();
+        Free_Bild(seite);
+        Free_Bild(arbeit);
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, GRUND);
+    }
+    static int Gebuchte()
+    {
+        int n = 0;
+        for (uint16_t t : Freundschaftsspiel_Termine) n += t != 0;
+        return n;
+    }
+
+    Temp_Verzeichnis dir;
+    Font* font = nullptr;
+};
+
+TEST_F(Termine_Test, AFriendlyIsBookedOnTheDayClickedAndThePageEnds)
+{
+    Leerer_Kalender({50});
+    Vorbereiten(BUCHUNG_FREUNDSCHAFT);
+    const uint32_t vorher = Screen_Hash(0, 0, 640, 480);
+    const int32_t konto = Manager[0].Kontostand;
+    Requester_Antworten({1, 1});  // he hosts, and pays
+    Skript s;
+    s.Klick(51);  // beside the league day: nothing
+    s.Klick(HEUTE);
+    s.Klick(40);
+    EXPECT_EQ(Handle_Freundschaftsspiel_Klick(GEGNER), 1);
+    EXPECT_EQ(Gebuchte(), 1);
+    EXPECT_EQ(Freundschaftsspiel_Termine[0], 40);
+    EXPECT_EQ(Freundschaftsspiel_Paare[0][0], EIGENER);
+    EXPECT_EQ(Freundschaftsspiel_Paare[0][1], GEGNER);
+    EXPECT_EQ(Kalender[40] & KALENDER_FREUNDSCHAFT, KALENDER_FREUNDSCHAFT);
+    EXPECT_EQ(Manager[0].Kontostand, konto - Freundschaftsspiel_Vereinbarung.Betrag);
+    EXPECT_EQ(Buchung_Karte, nullptr) << "the page freed the map";
+    EXPECT_EQ(Screen_Hash(0, 0, 640, 480), vorher) << "the screen comes back";
+}
+
+TEST_F(Termine_Test, AFriendlyWithoutADayIsRefundedWhenThePageIsLeft)
+{
+    struct Fall {
+        const char* name;
+        bool esc;
+    } faelle[] = {{"left with Esc", true}, {"left with the right button", false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Leerer_Kalender({50});
+        Vorbereiten(BUCHUNG_FREUNDSCHAFT);
+        const int32_t konto = Manager[0].Kontostand;
+        Requester_Antworten({1, 1});
+        Skript s;
+        s.Klick(50);  // the league day itself
+        s.Klick(9);   // the past
+        if (f.esc)
+            s.Taste(0x01, 27);
+        else
+            s.Rechts();
+        EXPECT_EQ(Handle_Freundschaftsspiel_Klick(GEGNER), 0);
+        EXPECT_EQ(Buchung_Tag, -1);
+        EXPECT_EQ(Gebuchte(), 0);
+        EXPECT_EQ(Manager[0].Kontostand, konto) << "the payment went back";
+        EXPECT_FALSE(Host_Events_Pending());
+    }
+}
+
+TEST_F(Termine_Test, ANationalCoachPlaysNationalTeamsOnly)
+{
+    Manager[0].Verein = NATIONALTEAM_HEIM;
+    Requester_Antworten({1, 1});
+    EXPECT_EQ(Handle_Freundschaftsspiel_Klick(GEGNER), 0);
+    EXPECT_TRUE(Requester_Aufrufe().empty()) << "no question asked";
+}
+
+TEST_F(Termine_Test, ACampIsBookedFromTheCalendarsRange)
+{
+    struct Fall {
+        const char* name;
+        int ort, letzter;
+        int buchung;  // 0 none
+    } faelle[] = {
+        {"a camp abroad of two days is refused", 8, 41, 0},
+        {"a camp abroad of three days is booked", 8, 42, 1},
+        {"a domestic camp of one day is booked", 3, 40, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Requester_Reset();
+        std::memset(Manager[0].Lagerbuchung, 0, sizeof Manager[0].Lagerbuchung);
+        Leerer_Kalender({45});
+        Vorbereiten(BUCHUNG_LAGER);
+        Skript s;
+        s.Klick(40);
+        s.Zeigen(f.letzter);
+        s.Klick(f.letzter);
+        s.Box_Weg();
+        if (!f.buchung) s.Rechts();
+        EXPECT_EQ(Show_Tagesprogramm(f.ort), f.buchung);
+        const std::vector<Requester_Aufruf>& boxen = Requester_Aufrufe();
+        ASSERT_EQ(boxen.size(), 1u);
+        if (f.buchung) {
+            EXPECT_EQ(boxen[0].art, Requester_Art::MELDUNG);
+            EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_BEGINN][0], 40);
+            EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_ENDE][0], f.letzter);
+            EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_ORT][0], f.ort);
+            EXPECT_EQ(Find_Trainingslager(0, f.letzter), 1);
+        } else {
+            EXPECT_EQ(boxen[0].art, Requester_Art::HINWEIS);
+            EXPECT_EQ(boxen[0].text, "Minimum: 3Tage.\r(2 Tage An- und Abreise.)\rDiese Tage werden nicht berechnet.");
+            EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_BEGINN][0], 0);
+        }
+        EXPECT_FALSE(Host_Events_Pending());
+    }
+}
+
+TEST_F(Termine_Test, WithThreeCampsBookedTheCalendarDoesNotOpen)
+{
+    for (int i = 0; i < 3; i++) {
+        Manager[0].Lagerbuchung[LAGER_BEGINN][i] = int16_t(100 + 10 * i);
+        Manager[0].Lagerbuchung[LAGER_ENDE][i] = int16_t(101 + 10 * i);
+    }
+    const uint32_t vorher = Screen_Hash(0, 0, 640, 480);
+    EXPECT_EQ(Show_Tagesprogramm(2), 0);
+    EXPECT_EQ(Screen_Hash(0, 0, 640, 480), vorher);
+    EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_BEGINN][2], 120);
+}
+
+TEST_F(Termine_Test, AHomeMatchIsMovedOnTheVerlegenPage)
+{
+    const Verlegbares_Spiel spiel = Setze_Verlegbares_Spiel();
+    ASSERT_GT(spiel.tag, 1);
+    Vorbereiten(BUCHUNG_VERLEGEN);
+    int ziel = -1;
+    for (int d = spiel.tag + 1; d < 280 && ziel < 0; d++)
+        if (Buchung_Karte[d] == KARTE_FREI) ziel = d;
+    ASSERT_GT(ziel, 0);
+    Free_Buchung();
+    Skript s;
+    s.Klick(spiel.tag);  // the home match is selected
+    s.Zeigen(ziel);
+    s.Klick(ziel);       // and moved
+    s.Rechts();
+    Call_Kalender(BUCHUNG_VERLEGEN, 0, 0);
+    EXPECT_FALSE(Host_Events_Pending());
+    EXPECT_TRUE(Ist_Verlegt(spiel, ziel));
+}
+
+}  // namespace
