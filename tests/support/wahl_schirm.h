@@ -68,6 +68,8 @@ protected:
         zeiger.Bild_Screen = Alloc_Bild(1, 1, 16);
         zeiger.Hintergrund = Alloc_Bild(1, 1, 16);
         Set_Pointer(&zeiger);
+        std_vorher = StdPointer;
+        uhr_vorher = UhrPointer;
         StdPointer = UhrPointer = &zeiger;
         Requester_Reset();
         Vereinswechsel_Seite_Reset();
@@ -89,14 +91,16 @@ protected:
         Auto_Klick = 0;
         Free_Bild(arbeit);
         Free_Bild(grund);
-        Set_Pointer(nullptr);
-        StdPointer = UhrPointer = nullptr;
-        Free_Bild(zeiger.Bild_Screen);
-        Free_Bild(zeiger.Hintergrund);
         Free_Weltdaten();
         Farb_Tabelle[41] = Farb_Tabelle[43] = 0;
         Spielmodus = 0;
+        // the pointer stays the current one until the mouse is closed, which
+        // takes it off the screen: its pictures go after that
         Ui_Spiel::TearDown();
+        StdPointer = std_vorher;
+        UhrPointer = uhr_vorher;
+        Free_Bild(zeiger.Bild_Screen);
+        Free_Bild(zeiger.Hintergrund);
     }
 
     static uint16_t Pixel16(const Bild* b, int x, int y)
@@ -167,6 +171,8 @@ protected:
     }
 
     Pointer zeiger;
+    Pointer* std_vorher = nullptr;
+    Pointer* uhr_vorher = nullptr;
     Bild* arbeit = nullptr;
     Bild* grund = nullptr;
     int waechter = -1;
