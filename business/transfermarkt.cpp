@@ -195,7 +195,7 @@ int Make_Transfer_Zuschlag(int, int spieler, uint8_t* satz, int k, int verein, i
     }
     const int monate = g.monate & 0x7F;
     Spieler_Wort_D[spieler] = Put_Feld(Spieler_Wort_D[spieler], D_VERTRAG, uint32_t(monate > 63 ? 63 : monate));
-    Kader_Tabelle[k_erster + frei] = uint16_t(spieler);
+    Kader_Tabelle[frei] = uint16_t(spieler);
     Remove_Kader_Spieler(verkaeufer, spieler);
     Set_Rueckennummer(spieler, k_erster);
     Make_Aufstellung(verein, AUFSTELLUNG_VOLL);

@@ -5,6 +5,7 @@
 #include "ui/requester.h"
 #include "world/manager.h"
 #include "world/news.h"
+#include "world/team.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 
@@ -140,11 +141,19 @@ TEST_F(Umwerben_Test, Answers_Settle_The_Offer)
             Umwerben_Angebot[0] = int32_t(uint32_t(Umwerben_Angebot[0]) | UMWERBEN_GEHALT);
         else
             Umwerben_Angebot[0] = int32_t(uint32_t(Umwerben_Angebot[0]) & ~UMWERBEN_GEHALT);
+        // the buyer is a club whose squad does not start at place 0, so a
+        // player put at a place counted from the wrong start shows
+        Transfermarkt_Plaetze[TRANSFERMARKT_OEFFENTLICH][TM_BIETER] = 30;
+        Transfermarkt_Plaetze[TRANSFERMARKT_OEFFENTLICH][TM_BIETER + 1] = 0;
         const Transfer_Gebot g = Get_Transfer_Gebot(Transfermarkt_Plaetze[TRANSFERMARKT_OEFFENTLICH], 0);
         const int i = Im_Kader(VEREIN, spieler);
         // the player earns no less elsewhere, so no compensation is asked
         Kaderplatz_Tabelle[0][i].Gehalt = std::min(g.gehalt, 20000);
         const int32_t vorher = Manager[0].Kontostand;
+        int k_erster = 0, k_anzahl = 0;
+        Get_Kader_Bereich(g.verein, &k_erster, &k_anzahl);
+        const int frei = Find_Kaderplatz_Frei(k_erster, k_anzahl);
+        ASSERT_GE(frei, 0);
         Manager_Aktuell = 0;
         Requester_Antworten({f.antwort});
         Ask_Umwerben_Angebot(ERSTER + i, &Kaderplatz_Tabelle[0][i]);
@@ -156,7 +165,7 @@ TEST_F(Umwerben_Test, Answers_Settle_The_Offer)
             EXPECT_EQ(Manager[0].Kontostand, vorher);
         } else {
             EXPECT_EQ(Im_Kader(VEREIN, spieler), -1);
-            EXPECT_GE(Im_Kader(g.verein, spieler), 0);
+            EXPECT_EQ(Kader_Tabelle[frei] & KADER_SPIELER_MASKE, spieler) << "he takes the buyer's first free place";
             EXPECT_EQ(Kader_Tabelle[ERSTER + 15], KADER_LEER) << "the squad moved up";
             EXPECT_EQ(Manager[0].Kontostand, vorher + g.abloese) << "the fee is his income";
         }
