@@ -27,8 +27,10 @@ class Film_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Maus_Test_Start();
+        // the game folder starts the memory afresh, so the mouse (whose
+        // saved driver state lives there) opens after it and closes before
         ASSERT_NO_FATAL_FAILURE(ordner.oeffnen());
+        Maus_Test_Start();
         fs::create_directories(fs::path(ordner.pfad()) / "movie");
         fs::copy_file(fs::path(ELF_GAMEDIR) / "movie" / "meister.mov", fs::path(ordner.pfad()) / "movie" / "meister.mov");
         Start_Flags.Screen_Modus = 0x111;
@@ -37,9 +39,9 @@ protected:
     void TearDown() override
     {
         Close_Sound();
+        Maus_Test_Ende();
         Free_DOS_Speicher_16K();
         Spiel_Ordner_Schliessen();
-        Maus_Test_Ende();
     }
     Spiel_Ordner ordner;
 };

@@ -80,10 +80,11 @@ protected:
         Titel_Text[0] = Untertitel_Text[0] = 0;
         Reset_Texte();
         Pfade_Reset();
-        Set_Pointer(nullptr);
+        // the pointer stays the current one until the mouse is closed, which
+        // takes it off the screen: its pictures go after that
+        Knopf_Test::TearDown();
         Free_Bild(zeiger.Bild_Screen);
         Free_Bild(zeiger.Hintergrund);
-        Knopf_Test::TearDown();
     }
     // A press on the scroll bar below its knob.
     static void Bar_Klick(uint64_t verzug = 5000) { Regler_Klick(555, 320, verzug); }
