@@ -47,8 +47,11 @@ void Make_Neuer_Spieler(int platz)
     Set_Spieler_Alter(s, Get_Zufall(17, 24) - 16);
     Spieler_Wort_A[s] = Put_Feld(Spieler_Wort_A[s], A_STATUS, 0);
     Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s], B_AUSFALL, 0);
-    const int frei = Get_Spieler_Land(s) == 0 ? Find_Kaderplatz_Frei(ERSTER_FREI_INLAND_PLATZ, FREI_INLAND)
-                                              : Find_Kaderplatz_Frei(ERSTER_FREI_AUSLAND_PLATZ, FREI_AUSLAND);
+    const int inland = Find_Kaderplatz_Frei(ERSTER_FREI_INLAND_PLATZ, FREI_INLAND);
+    const int ausland = Find_Kaderplatz_Frei(ERSTER_FREI_AUSLAND_PLATZ, FREI_AUSLAND);
+    // a full pool of his own sends him to the other one rather than out of play
+    int frei = Get_Spieler_Land(s) == 0 ? inland : ausland;
+    if (frei < 0) frei = Get_Spieler_Land(s) == 0 ? ausland : inland;
     if (frei >= 0) Kader_Tabelle[frei] = uint16_t(s);
 }
 

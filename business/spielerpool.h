@@ -8,8 +8,9 @@
 // Takes the player of squad place `platz` off the transfer market and the
 // loans, makes him a new player of 17 to 24 (fit, no weeks out) and puts him
 // into a free place of the free-player pools: places 2972-3051 for a German,
-// 3052-3071 for a foreign player. His old place is emptied; with no free pool
-// place he is out of play. Nothing for an empty or unknown place.
+// 3052-3071 for a foreign player, the other pool when his own is full. His old
+// place is emptied; with both pools full he is out of play. Nothing for an
+// empty or unknown place.
 void Make_Neuer_Spieler(int platz);
 
 // Draws the two skills of every squad player of the club anew around a level

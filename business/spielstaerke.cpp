@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "world/weltdaten.h"
+
 int Calc_Mannschaftsstaerke(int, int) { return 0; }
 
 int32_t Calc_Spielerstaerke(uint32_t wort_a, int modus)
@@ -20,4 +22,23 @@ int8_t Get_Spieler_Status_Icon(uint32_t wort_b, uint16_t kader_eintrag, int stat
     if (status == 31) return 8;
     if (ausfall == 0) return 4;
     return 3;
+}
+
+void Calc_Kader_Analyse(Bild*, int, int, int verein, int, int32_t* werte, int, int)
+{
+    if (!werte) return;
+    int32_t summe[5] = {}, anzahl[5] = {};
+    int erster = 0, n = 0;
+    Get_Kader_Bereich(verein, &erster, &n);
+    for (int i = 0; i < n && Kader_Tabelle && Spieler_Wort_A && Spieler_Wort_B; i++) {
+        const int spieler = Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE;
+        if (spieler >= SPIELER_ANZAHL) continue;
+        const int32_t s = Calc_Spielerstaerke(Spieler_Wort_A[spieler], 1);
+        const int gruppe = static_cast<int>(Get_Feld(Spieler_Wort_B[spieler], B_POSITION)) & 3;
+        summe[gruppe] += s;
+        anzahl[gruppe]++;
+        summe[4] += s;
+        anzahl[4]++;
+    }
+    for (int g = 0; g < 5; g++) werte[g] = anzahl[g] ? summe[g] / anzahl[g] : 0;
 }

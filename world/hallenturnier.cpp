@@ -188,11 +188,10 @@ int Calc_Masters_Liste(uint16_t* liste)
             liste[anzahl++] = uint16_t(verein);
     };
     for (uint16_t fest : Masters_Fest) add(fest);
-    uint16_t vereine[HALLEN_VEREINE];
-    for (int i = 0; i < HALLEN_VEREINE; i++) vereine[i] = uint16_t(i);
-    std::stable_sort(vereine, vereine + HALLEN_VEREINE,
-                     [](uint16_t a, uint16_t b) { return Hallen_Punkte[a] > Hallen_Punkte[b]; });
-    for (uint16_t v : vereine) add(v);
+    // in the order of the standings, so that the marked rows are the ones
+    // that play even among equal points
+    Sort_Hallen_Tabelle();
+    for (uint16_t v : Hallen_Tabelle) add(v);
     return anzahl;
 }
 

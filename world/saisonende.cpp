@@ -105,9 +105,9 @@ void Kader_Verlassen(int platz)
     Make_Neuer_Spieler(platz);
 }
 
-// Players of each club replaced on their own number at this season start: a
-// replaced player counts as one the club already found, so that a club short
-// of players is not filled up beyond 13 by replacements alone.
+// Players of each club replaced on their own number at this season start.
+// The club's count of usable players adds them once more, so a club that has
+// already replaced players lets the next old one go sooner.
 uint8_t Ersetzt[STADION_ANZAHL];
 
 // A player of a computer club ends his career: replaced by a new young

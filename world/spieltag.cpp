@@ -1,6 +1,7 @@
 #include "world/spieltag.h"
 
 #include "business/tageslauf.h"
+#include "business/werbung.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spielstart.h"
@@ -166,6 +167,11 @@ int Zuege(int resume)
         Set_Toto_Spiele();
         Zug_Gegner = Heute_Gegner[Manager_Aktuell & 3];
         Zug_Laeuft = 1;
+        // which places his club can still reach, with the news when a goal is lost
+        if (Manager[Manager_Aktuell].Verein != NATIONALTEAM_HEIM) {
+            uint8_t erreichbar[24] = {};
+            Calc_Platz_Erreichbar(Manager[Manager_Aktuell].Verein, 1, erreichbar);
+        }
         Save_Automatisch(Manager_Aktuell);
         Handle_Finanz_Automatik(Manager_Aktuell);
         if (Menu_Haupt(Manager_Aktuell, Heute_Gegner, Heute_Status)) return 1;
@@ -204,9 +210,10 @@ int Spieltag(int resume)
     // friendlies only, one of them of the national team: the coach's day (500 is no club)
     if (Wettbewerbe_Heute == 0x8000 && Is_Termin_Belegt(NATIONALTEAM_HEIM, 500, wort, Kalender_Cursor)) x = 4;
     if (Wettbewerbe_Heute == (1u << 23)) {
-        // the national squad's day: no matches
+        // the national squad's day: no matches, but a coach swapped in for the
+        // nomination gets his turn with the new squad
         Wettbewerbe_Heute = 0;
-        if (!resume) Make_Nationalkader();
+        if (!resume && Make_Nationalkader()) x = 4;
     } else if (!resume) {
         if ((x == 4 || (Wettbewerbe_Heute & 0x1E00)) && !Saisonende_Flag && Kalender_Cursor != 0) {
             if (Manager[0].Verein != NATIONALTEAM_HEIM) Start_Nationaltrainer();

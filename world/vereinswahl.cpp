@@ -9,6 +9,8 @@
 #include "match/spieltag.h"
 #include "screens/club/umfeld.h"
 #include "screens/office/film.h"
+#include "screens/office/vereinswahl_seite.h"
+#include "screens/office/vereinswechsel_seite.h"
 #include "ui/requester.h"
 #include "world/auslosung.h"
 #include "world/lookup.h"
@@ -27,10 +29,13 @@
 Vereins_Angebot Vereins_Angebote[ANGEBOTE_MAX];
 int Angebote_Anzahl;
 int Angebot_Gewaehlt;
+int Angebot_Maus = -1;
+int Wechsel_Knopf_Angebot = -1, Wechsel_Knopf_Hover = -1;
+Vereinswahl_Stimme Vereinswahl_Stimmen[VORSTAND_MITGLIEDER];
 
 namespace {
 
-constexpr int MITGLIEDER = 30;
+constexpr int MITGLIEDER = VORSTAND_MITGLIEDER;
 const int STREUUNG[MITGLIEDER] = {70, 60, 55, 54, 53, 52, 50, 45, 44, 43, 42, 41, 40, 38, 37,
                                   36, 35, 34, 33, 32, 30, 29, 26, 22, 18, 14, 11, 9,  5,  0};
 constexpr int EUROPA_BONUS = 30;
@@ -126,29 +131,37 @@ Vereinswahl_Wertung Calc_Vereinswahl_Wertung(int m)
     return {F + 10, T + 10, O + 10};
 }
 
-void Calc_Stimme(const Vereinswahl_Wertung& w, int s, int* ja, int* nein)
+void Calc_Stimme(const Vereinswahl_Wertung& w, int s, int* ja, int* nein, Vereinswahl_Stimme* stimme)
 {
     int summe_ja = 0, summe_nein = 0;
-    for (int32_t r : {w.finanz, w.team, w.organisation}) {
-        int j = int(r) + Get_Zufall_Spiel(0, s) - s / 2;
+    const int32_t wertungen[3] = {w.finanz, w.team, w.organisation};
+    for (int i = 0; i < 3; i++) {
+        int j = int(wertungen[i]) + Get_Zufall_Spiel(0, s) - s / 2;
         while (j > 100) j -= 5;
         while (j < 0) j += 5;
         summe_ja += j;
         summe_nein += 100 - j;
+        if (stimme) stimme->ja[i] = j, stimme->nein[i] = 100 - j;
     }
     *ja = summe_ja / 3;
     *nein = summe_nein / 3;
     for (bool jetzt_ja = true; *ja + *nein < 100; jetzt_ja = !jetzt_ja) ++*(jetzt_ja ? ja : nein);
+    if (stimme) stimme->ja_gesamt = *ja, stimme->nein_gesamt = *nein;
 }
 
 int Vereinswahl_Abstimmung(const Vereinswahl_Wertung& w)
 {
     int letzter = 0;
     for (int v = MITGLIEDER - 1; v >= 0; v--) {
+        Vereinswahl_Stimme& st = Vereinswahl_Stimmen[v];
         int ja, nein;
-        Calc_Stimme(w, STREUUNG[v], &ja, &nein);
+        Calc_Stimme(w, STREUUNG[v], &ja, &nein, &st);
         if (v == MITGLIEDER - 1) {
-            if (ja == 50) ja = Get_Zufall_Spiel(6, 7) == 6 ? 51 : 49;
+            if (ja == 50) {
+                ja = Get_Zufall_Spiel(6, 7) == 6 ? 51 : 49;
+                st.ja_gesamt = ja;
+                st.nein_gesamt = 100 - ja;
+            }
             letzter = ja;
         }
     }
@@ -160,13 +173,16 @@ int Handle_Vereinswahl()
     if (!(Spielmodus & SPIELMODUS_VEREIN)) return 51;
     const int m = Manager_Aktuell;
     if (m >= MANAGER_MENSCHEN) return 1;
-    if (Vereinswahl_Abstimmung(Calc_Vereinswahl_Wertung(m)) > 49) return 1;
+    const int ja = Vereinswahl_Abstimmung(Calc_Vereinswahl_Wertung(m));
+    Show_Vereinswahl();
+    if (ja > 49) {
+        Play_Film("CHAMPAGN.MOV");
+        return 1;
+    }
     // dismissed: he must take one of the offers
+    Play_Film("BALLEXPL.MOV");
     Init_Vereinswechsel(Angebots_Startwert);
-    // the offer page stays until he has taken an offer; a run without a
-    // screen answers the questions from the prepared answers
-    for (int versuch = 0; versuch < 100; versuch++)
-        if (Change_Verein()) break;
+    Show_Vereinswechsel_Entlassung();
     return 0;
 }
 
@@ -212,6 +228,8 @@ void Init_Vereinswechsel(int32_t startwert)
 {
     Generate_Vereins_Angebote(startwert);
     Angebot_Gewaehlt = Angebote_Anzahl / 2;
+    Angebot_Maus = -1;
+    Wechsel_Knopf_Angebot = Wechsel_Knopf_Hover = -1;
 }
 
 int Change_Verein(int16_t* gegner, uint8_t* status)
@@ -252,4 +270,7 @@ void Vereinswahl_Reset()
     std::memset(Vereins_Angebote, 0, sizeof Vereins_Angebote);
     Angebote_Anzahl = 0;
     Angebot_Gewaehlt = 0;
+    Angebot_Maus = -1;
+    Wechsel_Knopf_Angebot = Wechsel_Knopf_Hover = -1;
+    std::memset(Vereinswahl_Stimmen, 0, sizeof Vereinswahl_Stimmen);
 }

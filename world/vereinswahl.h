@@ -11,11 +11,22 @@ struct Vereinswahl_Wertung {
 };
 // Works out the ratings of manager m and renews his board references.
 Vereinswahl_Wertung Calc_Vereinswahl_Wertung(int m);
+// One board member's vote as the panel shows it: yes and no on each rating
+// (finance, team, organisation) and overall.
+struct Vereinswahl_Stimme {
+    int32_t ja[3], nein[3];
+    int32_t ja_gesamt, nein_gesamt;
+};
+constexpr int VORSTAND_MITGLIEDER = 30;
+// The votes of the last vote, member 0 to 29 (member 29 votes last and decides).
+extern Vereinswahl_Stimme Vereinswahl_Stimmen[VORSTAND_MITGLIEDER];
 // One board member's overall vote on the ratings: yes and no, adding up to at
-// least 100. Spread 0 votes the ratings themselves.
-void Calc_Stimme(const Vereinswahl_Wertung& w, int streuung, int* ja, int* nein);
-// The vote of all thirty members; returns the last member's overall yes
-// (after the draw that settles a 50 : 50).
+// least 100. Spread 0 votes the ratings themselves. With a record, the single
+// ratings' votes go there as well.
+void Calc_Stimme(const Vereinswahl_Wertung& w, int streuung, int* ja, int* nein,
+                 Vereinswahl_Stimme* stimme = nullptr);
+// The vote of all thirty members into Vereinswahl_Stimmen; returns the last
+// member's overall yes (after the draw that settles a 50 : 50).
 int Vereinswahl_Abstimmung(const Vereinswahl_Wertung& w);
 
 // 1 when the current manager stays, 0 after a dismissal and change of club;
@@ -29,11 +40,17 @@ struct Vereins_Angebot {
 extern Vereins_Angebot Vereins_Angebote[ANGEBOTE_MAX];
 extern int Angebote_Anzahl;
 extern int Angebot_Gewaehlt;
+// The offer page's mouse state: the offer whose crest is under the pointer,
+// and the offer and hover state the change button was last drawn with (-1
+// none).
+extern int Angebot_Maus;
+extern int Wechsel_Knopf_Angebot, Wechsel_Knopf_Hover;
 // The offers to the current manager, drawn from the game generator seeded
 // with the start value, which stays the same for some weeks; the generator's
 // own state is kept. Returns the number of offers.
 int Generate_Vereins_Angebote(int32_t startwert);
-// Generates the offers and selects the middle one.
+// Generates the offers, selects the middle one and clears the page's mouse
+// state.
 void Init_Vereinswechsel(int32_t startwert);
 // Asks three times and carries out the change to the selected offer: the
 // deposits and shares of the old club go, the manager takes over the new club

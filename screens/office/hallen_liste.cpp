@@ -48,7 +48,8 @@ std::string Turnier_Text()
 {
     if (Hallenturnier_Nr >= MASTERS_TURNIER) return "MASTERS";
     std::string ort;
-    if (Hallen_Ort != KEIN_VEREIN) Get_Vereinsname_Kurz(Hallen_Ort, ort);
+    // the names come with the world data
+    if (Hallen_Ort != KEIN_VEREIN && Kurzname_Offset) Get_Vereinsname_Kurz(Hallen_Ort, ort);
     return ort;
 }
 
@@ -109,7 +110,7 @@ void Draw_Hallen_Text(Bild* bild, int y0)
         Draw_Text_Tags(bild, text, 0, y, farbe, nullptr);
         // a club's name is printed plainly, never read as mark-up
         std::string name;
-        Get_Vereinsname_Breite(name, verein, NAME_BR);
+        if (Kurzname_Offset) Get_Vereinsname_Breite(name, verein, NAME_BR);
         Draw_Text(bild, name.c_str(), 60, y, farbe);
         std::snprintf(text, sizeof text, "@TZ0240%d", Hallen_Punkte[verein]);
         Draw_Text_Tags(bild, text, 0, y, farbe, nullptr);
@@ -144,10 +145,10 @@ void Show_Hallen_Tabelle(int)
     if (arbeit) Blit_Bild(hg, 0, 0, Screen_Breite, Screen_Hoehe, arbeit, 0, 0);
     Blit_Bild(hg, 0, 0, Screen_Breite, Screen_Hoehe, &Screen_Bild, 0, 0);
     Show_Hallen_Start(1);
-    // the headline above the panel, where the menus show theirs
-    if (Helv09) Set_Font(&Screen_Bild, Helv09, 0, 1);
-    Draw_Text_Centered(&Screen_Bild, Titel_Text, Screen_Breite / 2, 20, SAISON_TEXTFARBE);
-    Draw_Text_Centered(&Screen_Bild, Untertitel_Text, Screen_Breite / 2, 38, SAISON_TEXTFARBE);
+    // the headline above the panel, white with the outline of the status line
+    if (Helv09) Set_Font(&Screen_Bild, Helv09, 0x11, 1);
+    Draw_Text_Centered(&Screen_Bild, Titel_Text, Screen_Breite / 2, 20, 0xFFFF);
+    Draw_Text_Centered(&Screen_Bild, Untertitel_Text, Screen_Breite / 2, 38, 0xFFFF);
     if (arbeit) Blit_Bild(&Screen_Bild, 0, 0, Screen_Breite, SAISON_PANEL_Y, arbeit, 0, 0);
     Get_Tabelle_Hallenturnier(arbeit, hg);
     Show_Pointer();

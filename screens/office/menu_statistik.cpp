@@ -69,7 +69,7 @@ void Copy_Statistik_Regler_Streifen(Bild* hintergrund)
                   &Screen_Bild, STATISTIK_REGLER_X, STATISTIK_REGLER_Y);
 }
 
-Bild* Compose_Statistik_Panel(Bild* hintergrund, int br, int ho, const Statistik_Feld* felder, int anzahl, int panel)
+Bild* Compose_Panel(Bild* hintergrund, int x, int y, int br, int ho, const Statistik_Feld* felder, int anzahl)
 {
     Bild* p = Alloc_Bild(br, ho, Ui_Farbtiefe());
     if (!p) return nullptr;
@@ -78,11 +78,18 @@ Bild* Compose_Statistik_Panel(Bild* hintergrund, int br, int ho, const Statistik
     if (hintergrund) {
         Bild* grund = Alloc_Bild(br, ho, Ui_Farbtiefe());
         if (grund) {
-            Blit_Bild(hintergrund, STATISTIK_PANEL_X, STATISTIK_PANEL_Y, br, ho, grund, 0, 0);
+            Blit_Bild(hintergrund, x, y, br, ho, grund, 0, 0);
             Blend_Bild(grund, p, p, 0, 0, BLEND_MASKE, 11);
             Free_Bild(grund);
         }
     }
+    return p;
+}
+
+Bild* Compose_Statistik_Panel(Bild* hintergrund, int br, int ho, const Statistik_Feld* felder, int anzahl, int panel)
+{
+    Bild* p = Compose_Panel(hintergrund, STATISTIK_PANEL_X, STATISTIK_PANEL_Y, br, ho, felder, anzahl);
+    if (!p) return nullptr;
     // without a cache the panel is composed every time
     if (Statistik_Cache && br <= STATISTIK_PANEL_BR && ho <= STATISTIK_PANEL_HO) {
         Blit_Bild(p, 0, 0, br, ho, Statistik_Cache, 0, 0);

@@ -69,6 +69,10 @@ struct Statistik_Feld {
 };
 Bild* Compose_Statistik_Panel(Bild* hintergrund, int br, int ho, const Statistik_Feld* felder, int anzahl,
                               int panel);
+// The same composition for any panel of the standard look without the cache:
+// the cells blended over the background's area at (x, y) (the background may
+// be the screen).
+Bild* Compose_Panel(Bild* hintergrund, int x, int y, int br, int ho, const Statistik_Feld* felder, int anzahl);
 // A new copy of the cached background (br x ho), or null.
 Bild* Copy_Statistik_Cache(int br, int ho);
 

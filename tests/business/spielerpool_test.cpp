@@ -87,9 +87,19 @@ TEST_F(Spielerpool_Test, ANewPlayerGoesToThePoolOfHisCountry)
     }
 }
 
-TEST_F(Spielerpool_Test, AFullPoolOrAnEmptyPlaceChangesNoOtherPlace)
+// The generated world has more foreign reserve players than the foreign pool
+// has places: the rest go to the other pool instead of out of play.
+TEST_F(Spielerpool_Test, AFullPoolSendsThePlayerToTheOther)
 {
     for (int i = ERSTER_FREI_AUSLAND_PLATZ; i < ERSTER_NATIONAL_PLATZ; i++) Kader_Tabelle[i] = 1;
+    Kader_Tabelle[KADER_PLAETZE] = AUSLAND;
+    Make_Neuer_Spieler(KADER_PLAETZE);
+    EXPECT_EQ(Kader_Tabelle[ERSTER_FREI_INLAND_PLATZ], AUSLAND);
+}
+
+TEST_F(Spielerpool_Test, FullPoolsOrAnEmptyPlaceChangeNoOtherPlace)
+{
+    for (int i = ERSTER_FREI_INLAND_PLATZ; i < ERSTER_NATIONAL_PLATZ; i++) Kader_Tabelle[i] = 1;
     const std::vector<uint16_t> vorher(Kader_Tabelle, Kader_Tabelle + KADER_TABELLE_GROESSE);
     Make_Neuer_Spieler(KADER_PLAETZE);  // empty
     Make_Neuer_Spieler(-1);

@@ -38,7 +38,9 @@ inline Bild* Knopf_Flaeche(int br, int ho, int tiefe, uint16_t wert)
 }
 
 // An invisible one-pixel pointer, so that the reported position follows the
-// mouse and no pointer shows in the screen's pictures; set while it lives.
+// mouse and no pointer shows in the screen's pictures. It stays the current
+// pointer until the mouse is closed, which takes it off the screen: destroy it
+// after that.
 class Unsichtbarer_Zeiger {
 public:
     Unsichtbarer_Zeiger()
@@ -50,7 +52,6 @@ public:
     }
     ~Unsichtbarer_Zeiger()
     {
-        Set_Pointer(nullptr);
         Free_Bild(zeiger_.Bild_Screen);
         Free_Bild(zeiger_.Hintergrund);
     }

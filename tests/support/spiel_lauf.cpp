@@ -66,7 +66,8 @@ Spiel_Lauf::Spiel_Lauf(const Spiel_Vorgabe& v) : dir_(std::make_unique<Spiel_Ord
     Init_Zufall(v.saat);
     DataLoad();
     uint8_t vorgabe[STARTMENU_GROESSE] = {};
-    vorgabe[SM_VEREINSMODUS] = 1;
+    vorgabe[SM_VEREINSMODUS] = uint8_t(v.modus & 1);
+    vorgabe[SM_NATIONALMODUS] = uint8_t(v.modus >> 1 & 1);
     vorgabe[SM_MANAGER] = uint8_t(v.manager - 1);
     vorgabe[SM_SAISONS] = uint8_t(v.saisons - 1);
     vorgabe[SM_STUFE] = uint8_t(v.stufe);

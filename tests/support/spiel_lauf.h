@@ -18,6 +18,7 @@ struct Spiel_Vorgabe {
     int stufe = 4;            // level 0-9
     int schwierigkeit = 3;
     int vereine[4] = {255, 255, 255, 255};  // the managers' clubs, 255 the dialog's choice
+    int modus = 1;            // bit 0 club game, bit 1 national coach
     uint32_t saat = 1;        // the library generator's seed
     // answers to the set-up's questions in order (1 the first choice, 0 the
     // second); questions beyond them get the first choice

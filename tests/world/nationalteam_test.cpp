@@ -4,8 +4,12 @@
 #include "screens/office/desktop.h"
 #include "screens/squad/formation.h"
 #include "support/saisonwechsel_welt.h"
+#include "match/spielrunde.h"
+#include "setup/optionen.h"
+#include "world/kalender.h"
 #include "world/manager.h"
 #include "world/saison.h"
+#include "world/spieltag.h"
 #include "world/weltdaten.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +129,33 @@ TEST_F(Nationalteam_Test, One_Manager_Coaches_The_National_Team_On_Its_Days)
     End_Nationaltrainer();
     EXPECT_EQ(Manager_Anzahl, 2);
     EXPECT_EQ(Manager[0].Verein, 12);
+}
+
+// The squad's day has no matches; the manager who coaches the national team
+// is swapped in for the nomination and gets a turn with the new squad (the
+// next match day swaps him back), a club manager alone gets none.
+TEST_F(Nationalteam_Test, The_Coach_Gets_A_Turn_On_The_Squad_Day)
+{
+    const struct {
+        uint32_t modus;
+        int zug_index, verein;  // the club in slot 0 during the turn
+    } faelle[] = {{SPIELMODUS_VEREIN | SPIELMODUS_NATIONAL, 1, NATIONALTEAM_HEIM}, {SPIELMODUS_VEREIN, 7, 12}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.modus);
+        Spielmodus = f.modus;
+        Manager_Anzahl = 1;
+        Manager[0].Verein = 12;
+        Option_Autosave = 0;
+        Option_Zug_Jeder_Spieltag = 0;
+        Kalender_Cursor = 40;
+        Kalender[40] = KALENDER_NATIONALKADER;
+        Zug_Index = 7;
+        EXPECT_EQ(Spieltag(0), 0);
+        EXPECT_EQ(Zug_Index, f.zug_index);
+        EXPECT_EQ(Manager[0].Verein, f.verein);
+        End_Nationaltrainer();
+        EXPECT_EQ(Wettbewerbe_Heute, 0u);
+    }
 }
 
 }  // namespace

@@ -86,6 +86,24 @@ TEST(Neues_Spiel, SquadAgesAreTwentyToTwentyFiveAndEveryStadiumIsBuilt)
     }
 }
 
+// The 54 reserve players all join the free-player pools, the
+// Germans among them in the first pool; none is lost.
+TEST(Neues_Spiel, TheReservePlayersAllJoinThePools)
+{
+    Spiel_Lauf lauf(Spiel_Vorgabe{});
+    int im_pool = 0, deutsch_im_zweiten = 0;
+    for (int p = ERSTER_FREI_INLAND_PLATZ; p < ERSTER_NATIONAL_PLATZ; p++) {
+        const int s = Kader_Tabelle[p] & KADER_SPIELER_MASKE;
+        if (s >= SPIELER_ANZAHL) continue;
+        EXPECT_GE(s, ERSTER_RESERVE_SPIELER) << "place " << p;
+        im_pool++;
+        if (p >= ERSTER_FREI_AUSLAND_PLATZ && Get_Spieler_Land(s) == 0) deutsch_im_zweiten++;
+    }
+    EXPECT_EQ(im_pool, RESERVE_SPIELER);
+    EXPECT_EQ(deutsch_im_zweiten, 0);
+    for (int p = KADER_PLAETZE; p < KADER_TABELLE_GROESSE; p++) EXPECT_EQ(Kader_Tabelle[p], KADER_LEER) << p;
+}
+
 TEST(Neues_Spiel, AManagerTakingOverAClubKeepsHisNameAndSeesTodaysMatch)
 {
     Spiel_Lauf lauf(Spiel_Vorgabe{});

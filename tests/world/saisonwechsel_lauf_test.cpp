@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -164,6 +165,13 @@ TEST(Saisonwechsel_Lauf, Three_Seasons_Move_Clubs_Age_Players_And_Keep_The_High_
     pruefung.Pruefe();
     EXPECT_EQ(pruefung.wechsel, 3);
 
+    // every season has its champion and its cup winner
+    for (int saison = 0; saison < 3; saison++) {
+        EXPECT_LT(Titel_Historie[0][saison], 18) << saison;
+        EXPECT_LT(Titel_Historie[1][saison], NATIONALTEAM_HEIM) << saison;
+    }
+    EXPECT_EQ(Titel_Historie[0][3], 0xFFFF) << "the new season has none yet";
+
     // the national teams played their tournaments: a World Cup and a European
     // Championship have their winners in the title history
     for (int zeile : {5, 6}) {
@@ -198,6 +206,40 @@ TEST(Saisonwechsel_Lauf, Three_Seasons_Move_Clubs_Age_Players_And_Keep_The_High_
     }
     EXPECT_TRUE(gefunden);
     EXPECT_GT(jetzt.Punkte, 0);
+}
+
+TEST(Saisonwechsel_Lauf, The_National_Coach_Takes_His_Team_Through_Three_Seasons)
+{
+    Spiel_Vorgabe v;
+    v.saisons = 3;
+    v.vereine[0] = 30;
+    v.modus = SPIELMODUS_VEREIN | SPIELMODUS_NATIONAL;
+    Spiel_Lauf lauf(v);
+    ASSERT_EQ(Spielmodus, uint32_t(SPIELMODUS_VEREIN | SPIELMODUS_NATIONAL));
+    Saisonwechsel_Pruefung pruefung;
+    int alter_saison = Saison_Nummer, tage_national = 0, kader_max = 0;
+    EXPECT_FALSE(lauf.Go_Bis([&](int) {
+        if (Saison_Nummer != alter_saison) {
+            alter_saison = Saison_Nummer;
+            pruefung.Pruefe();
+        }
+        if (Manager[0].Verein == NATIONALTEAM_HEIM) {
+            // his club waits in the parking slot while he coaches
+            tage_national++;
+            EXPECT_EQ(Nationaltrainer_Tausch, 1);
+            EXPECT_LT(Manager[4].Verein, LIGA_VEREINE_DEUTSCH);
+        }
+        int kader = 0;
+        for (int i = 0; i < KADER_DEUTSCH; i++) kader += Kader_Tabelle[ERSTER_NATIONAL_PLATZ + i] != KADER_LEER;
+        kader_max = std::max(kader_max, kader);
+        return false;
+    }));
+    EXPECT_EQ(Saison_Nummer, 3);
+    pruefung.Pruefe();
+    EXPECT_GT(tage_national, 0) << "he coached on the national team's days";
+    EXPECT_EQ(kader_max, 20) << "a squad of 20 was nominated";
+    EXPECT_EQ(Nationaltrainer_Tausch, 0) << "the game ends with his own record in slot 0";
+    EXPECT_NE(Manager[0].Verein, NATIONALTEAM_HEIM);
 }
 
 }  // namespace

@@ -269,8 +269,8 @@ protected:
         Saison_Nummer = 0;
         Reset_Texte();
         Pfade_Reset();
-        zeiger.reset();
         Knopf_Test::TearDown();
+        zeiger.reset();  // after the mouse is closed
     }
     static uint32_t Zeilen()
     {

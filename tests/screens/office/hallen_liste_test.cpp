@@ -155,6 +155,17 @@ TEST_F(Hallen_Liste_Test, TheStandingsShowNineClubsAndMarkTheMastersCandidates)
     EXPECT_EQ(Screen_Hash(100, 60, 440, 320), 1272361964u) << "picture hash";
 }
 
+TEST_F(Hallen_Liste_Test, AmongEqualPointsTheRowShownFirstIsTheCandidate)
+{
+    Hallen_Punkte[33] = 30;  // level with club 5 on the seventh place
+    Show_Hallen_Start(1);
+    ASSERT_EQ(Get_Hallen_Anzeige(), 9);
+    ASSERT_EQ(Hallen_Punkte[Hallen_Tabelle[6]], 30);
+    ASSERT_EQ(Hallen_Punkte[Hallen_Tabelle[7]], 30);
+    EXPECT_EQ(Tabelle_Zeilenfarben[6], 0xFEE0u) << "club " << Hallen_Tabelle[6];
+    EXPECT_EQ(Tabelle_Zeilenfarben[7], 0xFEFFu) << "club " << Hallen_Tabelle[7];
+}
+
 TEST_F(Hallen_Liste_Test, TheScrollBarMovesTheRowsUp)
 {
     Show_Hallen_Start(1);

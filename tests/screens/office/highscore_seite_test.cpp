@@ -68,8 +68,8 @@ protected:
         Farb_Tabelle[41] = Farb_Tabelle[43] = 0;
         Reset_Texte();
         Pfade_Reset();
-        zeiger.reset();
         Knopf_Test::TearDown();
+        zeiger.reset();  // after the mouse is closed
     }
     // The list file of this configuration with n entries, best first.
     void Liste(int n)
