@@ -70,10 +70,11 @@ protected:
         Farb_Tabelle[41] = Farb_Tabelle[43] = 0;
         Reset_Texte();
         Pfade_Reset();
-        Set_Pointer(nullptr);
+        // the pointer stays the current one until the mouse is closed, which
+        // takes it off the screen: its pictures go after that
+        Knopf_Test::TearDown();
         Free_Bild(zeiger.Bild_Screen);
         Free_Bild(zeiger.Hintergrund);
-        Knopf_Test::TearDown();
     }
     // The list file of this configuration with n entries, best first.
     void Liste(int n)
