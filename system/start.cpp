@@ -50,6 +50,7 @@ char Start_Verzeichnis_Zurueck[256];
 Bild* Global_Rasen_Bild = nullptr;
 Bild* Arbeits_Bild = nullptr;
 char Hintergrund_Name[16];
+char Text_Puffer[TEXT_PUFFER_LAENGE];
 Font* Helv13 = nullptr;
 Font* Helv11 = nullptr;
 Font* Helv09 = nullptr;

@@ -49,6 +49,10 @@ extern char Start_Verzeichnis_Zurueck[256];
 extern Bild* Global_Rasen_Bild;   // the full-screen main-menu background
 extern Bild* Arbeits_Bild;        // the 640x480 work picture
 extern char Hintergrund_Name[16];  // file name of the background picture
+// `Text_Puffer`: the scratch buffer where formatted texts and file names are
+// built before they are passed on; it holds nothing between calls.
+constexpr int TEXT_PUFFER_LAENGE = 256;
+extern char Text_Puffer[TEXT_PUFFER_LAENGE];
 
 // The four fonts of the interface (13, 11, 9 and 8 point); null while not
 // loaded.

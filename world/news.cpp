@@ -4,6 +4,7 @@
 #include "system/fehler.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
+#include "system/start.h"
 #include "ui/wappen.h"
 #include "world/manager.h"
 #include "world/saison.h"
@@ -234,11 +235,11 @@ void Send_News_Geburtstag(int manager)
         {846, "Er war dabei!"},
         {847, "Jehooovaaa!"},
     };
+    static_assert(TEXT_PUFFER_LAENGE >= NEWS_PUFFER, "an item is built in the scratch buffer");
     for (int i = 0; i < 3; i++) {
-        char puffer[NEWS_PUFFER];
-        std::snprintf(puffer, sizeof puffer, "%s", Get_Text(eroeffnung[i].text));
-        Add_News_Titel(puffer, eroeffnung[i].titel);
-        News_Geburtstag_Plaetze[i] = Send_News(manager == 255 ? -1 : manager, puffer);
+        std::snprintf(Text_Puffer, NEWS_PUFFER, "%s", Get_Text(eroeffnung[i].text));
+        Add_News_Titel(Text_Puffer, eroeffnung[i].titel);
+        News_Geburtstag_Plaetze[i] = Send_News(manager == 255 ? -1 : manager, Text_Puffer);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "setup/spielstand.h"
 #include "system/fehler.h"
 #include "system/protokoll.h"
+#include "ui/requester.h"
 #include "world/datum.h"
 #include "world/freundschaftsspiele.h"
 #include "world/geld_historie.h"
@@ -235,6 +236,8 @@ int Spieltag(int resume)
             return 1;
         }
     }
+    // the matches and the round ends take a while
+    Show_UhrPointer();
     if (Saisonende_Flag) {
         Pop_PrgPos();
         return 0;

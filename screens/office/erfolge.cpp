@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "gfx/blit.h"
 #include "gfx/font.h"
+#include "gfx/maus.h"
+#include "gfx/primitive.h"
 #include "gfx/screen.h"
+#include "screens/office/menu_statistik.h"
+#include "system/protokoll.h"
+#include "system/start.h"
+#include "ui/panel_effekt.h"
 #include "ui/spieler_icons.h"
 #include "world/manager.h"
 #include "world/saison.h"
@@ -13,6 +20,7 @@
 #include "world/weltdaten.h"
 
 int Erfolge_Saisons = 0;
+int Erfolge_Gezeigt = -1;
 
 namespace {
 
@@ -181,4 +189,66 @@ void Draw_Erfolge_Zeile(const char* text, int zeile)
     Draw_Text_Tags(streifen, text, 0, 0, ERFOLGE_FARBE_TEXT, farben);
     Blit_Bild(streifen, 0, 0, ZEILE_BR, ZEILE_HO, &Screen_Bild, ZEILE_X, ERFOLGE_ZEILE_Y[zeile]);
     Free_Bild(streifen);
+}
+
+namespace {
+
+// The panel's cells: the three chart bands and under each the band of its
+// text row (at 180, 268 and 356 of the screen).
+const Statistik_Feld ERFOLGE_FELDER[] = {
+    {0, 26, ERFOLGE_PANEL_BR, 84, 0},  {0, 118, ERFOLGE_PANEL_BR, 18, 1}, {0, 166, ERFOLGE_PANEL_BR, 32, 0},
+    {0, 206, ERFOLGE_PANEL_BR, 18, 1}, {0, 254, ERFOLGE_PANEL_BR, 32, 0}, {0, 294, ERFOLGE_PANEL_BR, 18, 1},
+};
+constexpr int SPALTE_BR = 9, ERSTE_SPALTE = 8;
+
+}  // namespace
+
+int Get_Erfolge_Saison_Bei(int x, int y)
+{
+    const int px = x - ERFOLGE_PANEL_X - ERSTE_SPALTE, py = y - ERFOLGE_PANEL_Y;
+    if (px < 0 || py < 0 || py >= ERFOLGE_PANEL_HO) return -1;
+    const int s = px / SPALTE_BR;
+    return s <= Erfolge_Saisons ? s : -1;
+}
+
+void Show_Erfolge_Seite(Bild* arbeit, Bild* hintergrund)
+{
+    Protokoll("Get_Tabelle_Erfolge");
+    Get_Erfolge_Saisons();
+    Free_Erfolge_Zeilen();
+    const uint16_t farben[2] = {static_cast<uint16_t>(Farb_Tabelle[STATISTIK_FARBE_ZELLE]),
+                                static_cast<uint16_t>(Farb_Tabelle[STATISTIK_FARBE_BAND])};
+    Statistik_Feld felder[std::size(ERFOLGE_FELDER)];
+    Clear_Effekt_Rechtecke();
+    for (size_t i = 0; i < std::size(ERFOLGE_FELDER); i++) {
+        felder[i] = ERFOLGE_FELDER[i];
+        felder[i].farbe = farben[ERFOLGE_FELDER[i].farbe];
+        Add_Effekt_Rechteck(felder[i].x, felder[i].y, felder[i].w, felder[i].h);
+    }
+    Bild* panel = Compose_Statistik_Panel(hintergrund, ERFOLGE_PANEL_BR, ERFOLGE_PANEL_HO, felder,
+                                          static_cast<int>(std::size(felder)), PANEL_ERFOLGE);
+    if (!panel) return;
+    Draw_Erfolge_Grafik(panel);
+    SchowTabelle(panel, arbeit, PANEL_BLENDEN, ERFOLGE_PANEL_X, ERFOLGE_PANEL_Y);
+    Free_Bild(panel);
+    // the rows are written over the shown panel
+    if (Helv09) Set_Font(&Screen_Bild, Helv09, 0, 1);
+    Save_Erfolge_Zeilen();
+    Erfolge_Gezeigt = Erfolge_Saisons;
+    Draw_Erfolge_Eintrag(Erfolge_Gezeigt);
+}
+
+void Handle_Erfolge_Seite()
+{
+    Get_Maus_Buttons();
+    const int s = Get_Erfolge_Saison_Bei(Maus_Zustand.Hot_X, Maus_Zustand.Hot_Y);
+    if (s < 0 || s == Erfolge_Gezeigt) return;
+    Erfolge_Gezeigt = s;
+    Draw_Erfolge_Eintrag(s);
+}
+
+void Free_Erfolge_Seite()
+{
+    Free_Erfolge_Zeilen();
+    Erfolge_Gezeigt = -1;
 }

@@ -49,3 +49,20 @@ void Save_Erfolge_Zeilen();
 void Free_Erfolge_Zeilen();
 // The marked-up text on row 0..2's strip, copied to the screen.
 void Draw_Erfolge_Zeile(const char* text, int zeile);
+
+// The page itself (page 6 of the Statistik menu): the chart panel at (100, 60)
+// of the screen, 440 x 312 (the chart's coordinates are the panel's), with the
+// three text rows inside it.
+constexpr int ERFOLGE_PANEL_X = 100, ERFOLGE_PANEL_Y = 60, ERFOLGE_PANEL_BR = 440, ERFOLGE_PANEL_HO = 312;
+// The season whose lines the rows show (-1 none).
+extern int Erfolge_Gezeigt;
+// Shows the page over the background (work picture and screen) and the lines
+// of the last shown season.
+void Show_Erfolge_Seite(Bild* arbeit, Bild* hintergrund);
+// One pass of the page: when the pointer has moved onto another season's
+// column of the chart, the rows show that season.
+void Handle_Erfolge_Seite();
+// The shown season whose column lies under the screen point, -1 none.
+int Get_Erfolge_Saison_Bei(int x, int y);
+// Drops what the page holds.
+void Free_Erfolge_Seite();

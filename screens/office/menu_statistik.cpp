@@ -6,6 +6,7 @@
 #include "gfx/blit.h"
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
+#include "screens/office/erfolge.h"
 #include "screens/office/highscore_seite.h"
 #include "system/start.h"
 #include "ui/bildschirm.h"
@@ -116,12 +117,27 @@ void Show_Statistik_Highscore(Bild* arbeit, Bild* hintergrund)
     Effekt_Seitenflag = 0;
 }
 
+void Show_Statistik_Erfolge(Bild* arbeit, Bild* hintergrund)
+{
+    if (arbeit && hintergrund) Blit_Bild(hintergrund, 0, 0, 640, 480, arbeit, 0, 0);
+    Statistik_Seite = 6;
+    if (arbeit) Blit_Bild(arbeit, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    Effekt_Seitenflag = 1;
+    Show_Erfolge_Seite(arbeit, hintergrund);
+    Effekt_Seitenflag = 0;
+}
+
 void Handle_Statistik_Seite()
 {
     if (Statistik_Seite == 3) Handle_Highscore_Scroll();
+    if (Statistik_Seite == 6) Handle_Erfolge_Seite();
 }
 
-void Free_Statistik_Seite() { Free_Highscore_Liste(); }
+void Free_Statistik_Seite()
+{
+    Free_Highscore_Liste();
+    Free_Erfolge_Seite();
+}
 
 void Menu_Statistik_Reset()
 {

@@ -28,6 +28,7 @@ enum Statistik_Panel : int {
     PANEL_SIEGER,
     PANEL_TORSCHUETZEN,
     PANEL_WM,
+    PANEL_ERFOLGE,
     STATISTIK_PANELE
 };
 
@@ -78,6 +79,9 @@ Bild* Copy_Statistik_Cache(int br, int ho);
 // Page 3: copies the background to the work picture and the screen, prepares
 // the high-score list and shows its panel (rolled in).
 void Show_Statistik_Highscore(Bild* arbeit, Bild* hintergrund);
+// Page 6: the background to the work picture and the screen, the Erfolge
+// chart panel and the lines of the last shown season.
+void Show_Statistik_Erfolge(Bild* arbeit, Bild* hintergrund);
 // One pass of the shown page's own controls.
 void Handle_Statistik_Seite();
 // Releases what the shown page holds.

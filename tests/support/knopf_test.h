@@ -37,6 +37,31 @@ inline Bild* Knopf_Flaeche(int br, int ho, int tiefe, uint16_t wert)
     return b;
 }
 
+// An invisible one-pixel pointer, so that the reported position follows the
+// mouse and no pointer shows in the screen's pictures. It stays the current
+// pointer until the mouse is closed, which takes it off the screen: destroy it
+// after that.
+class Unsichtbarer_Zeiger {
+public:
+    Unsichtbarer_Zeiger()
+    {
+        zeiger_.Breite = zeiger_.Hoehe = zeiger_.Frames = 1;
+        zeiger_.Bild_Screen = Alloc_Bild(1, 1, 16);
+        zeiger_.Hintergrund = Alloc_Bild(1, 1, 16);
+        Set_Pointer(&zeiger_);
+    }
+    ~Unsichtbarer_Zeiger()
+    {
+        Free_Bild(zeiger_.Bild_Screen);
+        Free_Bild(zeiger_.Hintergrund);
+    }
+    Unsichtbarer_Zeiger(const Unsichtbarer_Zeiger&) = delete;
+    Unsichtbarer_Zeiger& operator=(const Unsichtbarer_Zeiger&) = delete;
+
+private:
+    Pointer zeiger_;
+};
+
 class Knopf_Test : public ::testing::Test {
 protected:
     void SetUp() override

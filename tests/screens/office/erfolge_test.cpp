@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "gfx/blit.h"
 #include "gfx/font.h"
+#include "screens/office/menu_statistik.h"
+#include "ui/panel_effekt.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
 #include "support/muster_font.h"
@@ -226,6 +230,122 @@ TEST_F(Erfolge_Grafik_Test, TheChartOfTheShownSeasons)
     EXPECT_EQ(Punkt(x(0), ERFOLGE_EUROPA_Y - 11), 0x0010);
     EXPECT_EQ(Punkt(x(6), 106), 0x0010) << "beyond the shown seasons";
     EXPECT_EQ(Screen_Hash(0, 0, 70, 300), 2562410232u) << "picture hash";
+}
+
+}  // namespace
+
+namespace {
+
+// The page of the Statistik menu, driven by the pointer.
+class Erfolge_Seite_Test : public Knopf_Test {
+protected:
+    void SetUp() override
+    {
+        Knopf_Test::SetUp();
+        Spiel_Kopie(dir, {"grafik/rechner.all", "text/textd.blk"});
+        ASSERT_EQ(Load_Texte(), Texte_Status::OK);
+        Init_Ligen();
+        Manager[0] = Manager_Satz{};
+        std::memset(Manager[0].Saisonbilanz, 0xFF, sizeof Manager[0].Saisonbilanz);
+        Manager[0].Verein = 40;
+        Manager_Aktuell = 0;
+        Saison_Nummer = 5;
+        Liga_Status.Runden_Gespielt[0] = 3;
+        const uint8_t bilanz[6][3] = {{1, 7, (1 << 5) | 2}, {72, 0, 0}, {55, 2, 0}, {37, 3, 2}, {0xFF, 0, 0}, {0, 1, 0}};
+        for (int s = 0; s < 6; s++) std::memcpy(Manager[0].Saisonbilanz[s], bilanz[s], 3);
+        Farb_Tabelle[41] = 0xFEFF;
+        Farb_Tabelle[43] = 0xFEE0;
+        arbeit = Knopf_Flaeche(640, 480, 16, 0);
+        Open_Statistik_Panele();
+        zeiger = std::make_unique<Unsichtbarer_Zeiger>();
+    }
+    void TearDown() override
+    {
+        Menu_Statistik_Reset();
+        Panel_Effekt_Reset();
+        Free_Bild(arbeit);
+        Farb_Tabelle[41] = Farb_Tabelle[43] = 0;
+        Liga_Status.Runden_Gespielt[0] = 0;
+        Saison_Nummer = 0;
+        Reset_Texte();
+        Pfade_Reset();
+        Knopf_Test::TearDown();
+        zeiger.reset();  // after the mouse is closed
+    }
+    static uint32_t Zeilen()
+    {
+        uint32_t h = 0;
+        for (int y : ERFOLGE_ZEILE_Y) h = h * 31 + Screen_Hash(100, y, 440, 14);
+        return h;
+    }
+    // The pointer moves there, and the menu's loop runs the page until the
+    // script has run out.
+    static void Zeiger_Auf(int x, int y)
+    {
+        Host_Script_Event(Host_Time_Us() + 5000, Maus_Bewegung(x, y));
+        while (Host_Events_Pending()) {
+            Handle_Statistik_Seite();
+            Host_Advance_Us(1000);
+        }
+        Handle_Statistik_Seite();
+    }
+    static int Spalte(int s) { return 100 + 9 * s + 8 + 4; }
+    // Pixels of the colour in a text row.
+    static int Gold(int reihe)
+    {
+        int n = 0;
+        for (int y = ERFOLGE_ZEILE_Y[reihe]; y < ERFOLGE_ZEILE_Y[reihe] + 14; y++)
+            for (int x = 100; x < 540; x++) n += Screen(x, y) == ERFOLGE_FARBE_MEISTER;
+        return n;
+    }
+    Bild* arbeit = nullptr;
+    std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
+    Temp_Verzeichnis dir;
+};
+
+TEST_F(Erfolge_Seite_Test, TheSeasonUnderThePointer)
+{
+    Get_Erfolge_Saisons();
+    struct Fall {
+        int x, y, saison;
+    } faelle[] = {
+        {108, 100, 0},  {116, 100, 0},  {117, 100, 1},  {107, 100, -1}, {108 + 45, 371, 5},
+        {108 + 54, 100, -1}, {110, 59, -1}, {110, 372, -1},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Get_Erfolge_Saison_Bei(f.x, f.y), f.saison) << f.x << "," << f.y;
+}
+
+TEST_F(Erfolge_Seite_Test, ThePageShowsTheChartAndTheLinesOfTheSeasonUnderThePointer)
+{
+    Show_Statistik_Erfolge(arbeit, hintergrund);
+    EXPECT_EQ(Erfolge_Gezeigt, 5) << "the last shown season first";
+    // the chart stands on the panel: season 0's 71 units from 166 up, season 2's 17
+    const uint16_t zelle = Screen(100 + 2, 60 + 100);
+    EXPECT_NE(Screen(Spalte(0), 166 - 69), zelle);
+    EXPECT_EQ(Screen(Spalte(0), 166 - 76), Screen(Spalte(1), 166 - 76));
+    EXPECT_NE(Screen(Spalte(2), 166 - 15), zelle);
+    EXPECT_EQ(Screen(Spalte(2), 166 - 22), zelle);
+    EXPECT_NE(Screen(Spalte(0), 60 + ERFOLGE_POKAL_Y - 19), Screen(Spalte(1), 60 + ERFOLGE_POKAL_Y - 19))
+        << "a won cup";
+    EXPECT_EQ(Screen_Hash(100, 60, 440, 312), 3172099438u) << "picture hash";
+    const uint32_t fuenf = Zeilen();
+    EXPECT_GT(Gold(0), 0) << "the title line of season 5 in gold";
+    EXPECT_EQ(Gold(1), 0);
+
+    Zeiger_Auf(Spalte(2), 60 + 90);
+    EXPECT_EQ(Erfolge_Gezeigt, 2);
+    const uint32_t zwei = Zeilen();
+    EXPECT_NE(zwei, fuenf);
+    EXPECT_EQ(Gold(0), 0) << "a place in the Oberliga";
+    Zeiger_Auf(Spalte(9), 60 + 90);  // beyond the shown seasons
+    Zeiger_Auf(300, 420);             // off the panel
+    EXPECT_EQ(Erfolge_Gezeigt, 2);
+    EXPECT_EQ(Zeilen(), zwei);
+    Zeiger_Auf(Spalte(5), 60 + 200);
+    EXPECT_EQ(Zeilen(), fuenf);
+    // what the rows show is season 2's three lines
+    Draw_Erfolge_Eintrag(2);
+    EXPECT_EQ(Zeilen(), zwei);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <utility>
 
@@ -49,11 +51,7 @@ protected:
         hintergrund_bild = Knopf_Flaeche(640, 480, 16, GRUND);
         arbeit = Knopf_Flaeche(640, 480, 16, 0);
         Open_Statistik_Panele();
-        // an invisible one-pixel pointer, so that the reported position follows the mouse
-        zeiger.Breite = zeiger.Hoehe = zeiger.Frames = 1;
-        zeiger.Bild_Screen = Alloc_Bild(1, 1, 16);
-        zeiger.Hintergrund = Alloc_Bild(1, 1, 16);
-        Set_Pointer(&zeiger);
+        zeiger = std::make_unique<Unsichtbarer_Zeiger>();
     }
     void TearDown() override
     {
@@ -70,11 +68,8 @@ protected:
         Farb_Tabelle[41] = Farb_Tabelle[43] = 0;
         Reset_Texte();
         Pfade_Reset();
-        // the pointer stays the current one until the mouse is closed, which
-        // takes it off the screen: its pictures go after that
         Knopf_Test::TearDown();
-        Free_Bild(zeiger.Bild_Screen);
-        Free_Bild(zeiger.Hintergrund);
+        zeiger.reset();  // after the mouse is closed
     }
     // The list file of this configuration with n entries, best first.
     void Liste(int n)
@@ -113,7 +108,7 @@ protected:
     }
     Bild* hintergrund_bild = nullptr;
     Bild* arbeit = nullptr;
-    Pointer zeiger;
+    std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
     Temp_Verzeichnis dir;
 };
 

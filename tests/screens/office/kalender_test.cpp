@@ -103,6 +103,15 @@ protected:
         return Pixel(x, y);
     }
 
+    // White ink of the status line between two x of the panel.
+    static int Tinte(int von, int bis)
+    {
+        int n = 0;
+        for (int x = KALENDER_X + von; x < KALENDER_X + bis; x++)
+            for (int y = KALENDER_STATUS_Y; y < KALENDER_STATUS_Y + KALENDER_STATUS_HO; y++) n += Pixel(x, y) == 0xFFFF;
+        return n;
+    }
+
     Temp_Verzeichnis dir;
     Font* font = nullptr;
     Bild* seite = nullptr;
@@ -184,6 +193,17 @@ TEST_F(Kalender_Test, ACampAbroadOfTwoDaysIsRefusedAndOfThreeBooked)
             EXPECT_EQ(boxen[0].art, Requester_Art::HINWEIS);
         }
     }
+}
+
+TEST_F(Kalender_Test, TheStatusLineHasTheDateOnTheLeftAndTheCaptionOnTheRight)
+{
+    Oeffnen(BUCHUNG_LAGER);
+    EXPECT_EQ(Kalender_Statuszeile(), "@TL000406.07.1996@TR0436Trainingslager Buchung");
+    EXPECT_EQ(Tinte(0, 4), 0);
+    EXPECT_GT(Tinte(4, 8), 0) << "the date from x 4";
+    EXPECT_EQ(Tinte(4 + 10 * 5, 300), 0) << "ten characters of the date, then the gap";
+    EXPECT_GT(Tinte(431, 436), 0) << "the caption up to x 436";
+    EXPECT_EQ(Tinte(436, KALENDER_BR), 0);
 }
 
 TEST_F(Kalender_Test, TheCampRunStopsBeforeADayThatIsNotFree)

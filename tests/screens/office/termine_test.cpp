@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "business/trainingslager.h"
@@ -18,6 +19,7 @@
 #include "support/maus_test.h"
 #include "support/muster_font.h"
 #include "support/verzeichnis.h"
+#include "system/start.h"
 #include "ui/requester.h"
 #include "world/buchung.h"
 #include "world/freundschaftsspiele.h"
@@ -102,6 +104,7 @@ protected:
     void TearDown() override
     {
         Host_Set_Auto_Advance_Us(0);
+        Start_Flags.PROTOKOLL = 0;
         Requester_Reset();
         Kalender_Seite_Reset();
         Screen_Bild.Schrift = nullptr;
@@ -213,6 +216,8 @@ TEST_F(Termine_Test, ACampIsBookedFromTheCalendarsRange)
         std::memset(Manager[0].Lagerbuchung, 0, sizeof Manager[0].Lagerbuchung);
         Leerer_Kalender({45});
         Vorbereiten(BUCHUNG_LAGER);
+        Start_Flags.PROTOKOLL = 1;
+        dir.schreibe("protokol.txt", "");
         Skript s;
         s.Klick(40);
         s.Zeigen(f.letzter);
@@ -228,10 +233,13 @@ TEST_F(Termine_Test, ACampIsBookedFromTheCalendarsRange)
             EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_ENDE][0], f.letzter);
             EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_ORT][0], f.ort);
             EXPECT_EQ(Find_Trainingslager(0, f.letzter), 1);
+            EXPECT_NE(dir.lese("protokol.txt").find("R:3 40 " + std::to_string(f.letzter) + "\r"), std::string::npos)
+                << "the page's line in the protocol";
         } else {
             EXPECT_EQ(boxen[0].art, Requester_Art::HINWEIS);
             EXPECT_EQ(boxen[0].text, "Minimum: 3Tage.\r(2 Tage An- und Abreise.)\rDiese Tage werden nicht berechnet.");
             EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_BEGINN][0], 0);
+            EXPECT_EQ(dir.lese("protokol.txt").find("R:"), std::string::npos) << "left, not ended";
         }
         EXPECT_FALSE(Host_Events_Pending());
     }
