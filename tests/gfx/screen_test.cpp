@@ -251,10 +251,8 @@ TEST(Screen_Fenster, ProgramRunsInTheWindowModesAndEndsCleanly)
     for (const char* modus : {"C1", "testel"}) {
         Temp_Verzeichnis dir(ELF_GAMEDIR);
         // the auto-click answers the end picture's click wait
-        // in a window the pauses of the season's presentations take real
-        // time (some 25 s a run, twice that under the sanitizers)
         Programm_Lauf lauf = Programm_Starten(ELF_PROGRAM, {modus, "NOVIDEO"}, dir.pfad(),
-                                              {"SDL_VIDEODRIVER=dummy", "ELFMARK_AUTOKLICK=100"}, 300);
+                                              {"SDL_VIDEODRIVER=dummy", "ELFMARK_AUTOKLICK=100"});
         EXPECT_EQ(lauf.code, 0) << modus << "\n" << lauf.ausgabe;
         EXPECT_NE(lauf.ausgabe.find("Elfmark, Quellwerk\n"), std::string::npos) << lauf.ausgabe;
     }

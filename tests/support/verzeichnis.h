@@ -34,7 +34,9 @@ struct Programm_Lauf {
 
 // Runs a program with arguments in a working folder, standard input from
 // /dev/null, the environment plus the given "NAME=value" entries. A run that
-// takes longer than `sekunden` is killed (code -1).
+// takes longer than `sekunden` is killed (code -1). The limit only catches a
+// hung run: a whole program run in a window spends real time in the pauses of
+// the season's presentations (some 25 s, twice that under the sanitizers).
 Programm_Lauf Programm_Starten(const std::string& programm, const std::vector<std::string>& argumente,
                                const std::string& arbeits_verzeichnis, const std::vector<std::string>& umgebung = {},
-                               int sekunden = 60);
+                               int sekunden = 300);
