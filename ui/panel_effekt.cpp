@@ -68,9 +68,12 @@ void Rollen(Bild* panel, Bild* ziel, int x, int y)
     for (int t = 0;; t++) {
         bool gezeichnet = false;
         for (int i = 0; i < n; i++) {
-            if (t < start[i] || schritt[i] < 0 || !streifen[i]) continue;
-            Wipe_Bild(streifen[i], ziel, art[i], art[i], x + Effekt_Rechteck[i].x, y + Effekt_Rechteck[i].y, 0,
-                      schritt[i]);
+            // a band without a picture (skipped, or no memory) still runs its
+            // steps, so a later band's turn still comes
+            if (t < start[i] || schritt[i] < 0) continue;
+            if (streifen[i])
+                Wipe_Bild(streifen[i], ziel, art[i], art[i], x + Effekt_Rechteck[i].x, y + Effekt_Rechteck[i].y, 0,
+                          schritt[i]);
             schritt[i]--;
             gezeichnet = true;
         }

@@ -123,4 +123,18 @@ TEST_F(SchowTabelle_Test, EveryModeEndsWithThePanelShown)
     Pruefen("roll-in without bands");
 }
 
+// A band the roll-in skips (negative x) at the head of the list must not end
+// the roll-in before the later bands have arrived on the screen.
+TEST_F(SchowTabelle_Test, ASkippedFirstBandStillRollsInTheOthers)
+{
+    Optionen_Schalter[OPTION_SCHNELLE_TABELLEN] = 1;
+    Optionen_Schalter[OPTION_TABELLEN_ANIMIEREN] = 0;
+    Effekt_Seitenflag = 1;
+    Add_Effekt_Rechteck(-1, 0, 10, 10);
+    Add_Effekt_Rechteck(0, 0, 200, 50);
+    Add_Effekt_Rechteck(0, 50, 200, 50);
+    SchowTabelle(panel, ziel, PANEL_ROLLEN, 100, 60);
+    Pruefen("roll-in after a skipped band");
+}
+
 }  // namespace
