@@ -49,7 +49,8 @@ void Rollen(Bild* panel, Bild* ziel, int x, int y)
     const int n = Effekt_Rechteck_Anzahl;
     const int links = Get_Effekt_Links(Effekt_Rechteck, n), oben = Get_Effekt_Oben(Effekt_Rechteck, n);
     const int rechts = Get_Effekt_Rechts(Effekt_Rechteck, n), unten = Get_Effekt_Unten(Effekt_Rechteck, n);
-    if (links > Screen_Breite || oben > Screen_Hoehe || rechts <= 0 || unten <= 0 ||
+    // the wipes draw over the target: without one the panel is shown plainly
+    if (!ziel || links > Screen_Breite || oben > Screen_Hoehe || rechts <= 0 || unten <= 0 ||
         !Save_Effekt_Streifen(panel, Effekt_Rechteck, n)) {
         Direkt(panel, ziel, x, y);
         return;
