@@ -122,7 +122,9 @@ bool Font_Datei_Lesen(const uint8_t* daten, size_t groesse, Font_Datei& f)
     f.streifen_breite = l.u16();
     f.tiefe = l.u8();
     size_t pixel = static_cast<size_t>(f.streifen_breite) * f.hoehe;
-    if (!l.ok() || l.left() < pixel) return false;
+    // the strip holds one byte a pixel: a depth of more than 8 bits would make
+    // the conversion read past it
+    if (!l.ok() || l.left() < pixel || f.tiefe > 8) return false;
     f.pixel.assign(l.here(), l.here() + pixel);
     for (size_t i = 0; i < n; i++)
         if (f.positionen[i] + f.breiten[i] > f.streifen_breite) return false;

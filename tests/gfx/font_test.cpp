@@ -58,6 +58,7 @@ TEST(Font_Datei, BrokenFilesAreRefused)
         {"empty", [](std::vector<uint8_t>& b) { b.clear(); }},
         {"last before first", [](std::vector<uint8_t>& b) { b[773] = 'Z'; }},
         {"glyph past the strip", [](std::vector<uint8_t>& b) { b[778 + 2 * 2] = 4; }},
+        {"pixels deeper than a byte", [](std::vector<uint8_t>& b) { b[780 + 3 * 3] = 24; }},
     };
     for (const Fall& f : faelle) {
         std::vector<uint8_t> b = Font_Datei_Bytes(Kleiner_Font());
