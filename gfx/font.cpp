@@ -598,7 +598,8 @@ void Draw_Text_Sheet(Bild* sheet, int zellen_breite, int zellen_hoehe, int spalt
         if (!farb_flag) {
             Blit_Masked(sheet, sx, 0, w, h, d, dx, dy, 0);
         } else if (d16 && sm.Tiefe >= 15) {
-            for (int r = 0; r < h; r++)
+            // a sheet lower than its cell holds no rows below its edge
+            for (int r = 0; r < std::min(h, sm.Ho); r++)
                 for (int i = 0; i < w; i++) {
                     int zx = dx + i, zy = dy + r;
                     if (zx < 0 || zy < 0 || zx >= dm.Br || zy >= dm.Ho || sx + i >= sm.Br) continue;
