@@ -547,8 +547,15 @@ bool Spielstand_Uebernehmen(const std::vector<uint8_t>& daten)
 {
     std::vector<Block_Stueck> stuecke;
     if (!Spielstand_Zerlegen(daten, stuecke)) return false;
+    // The running game as it is, the national coach swapped in or not, so
+    // that a refused load can put it back exactly.
     Byte_Schreiber alt;
-    Ohne_Nationaltrainer([&] { Spielstand_Daten_Schreiben(alt); });
+    Spielstand_Daten_Schreiben(alt);
+    // Today's match records are kept without their links in the stream, and
+    // their count not at all: a refused load must give them back as they were.
+    Spielrunde runden[SPIELRUNDEN_MAX];
+    std::copy(std::begin(Spielrunden), std::end(Spielrunden), std::begin(runden));
+    const uint8_t runden_anzahl = Spielrunden_Anzahl;
     if (Anwenden(daten)) {
         // the loaded game may have the national coach swapped in
         if (Nationaltrainer_Tausch) {
@@ -558,6 +565,8 @@ bool Spielstand_Uebernehmen(const std::vector<uint8_t>& daten)
         return true;
     }
     Anwenden(alt.data());
+    std::copy(std::begin(runden), std::end(runden), std::begin(Spielrunden));
+    Spielrunden_Anzahl = runden_anzahl;
     return false;
 }
 

@@ -215,14 +215,17 @@ int Spieltag(int resume)
         // nomination gets his turn with the new squad
         Wettbewerbe_Heute = 0;
         if (!resume && Make_Nationalkader()) x = 4;
-    } else if (!resume) {
-        if ((x == 4 || (Wettbewerbe_Heute & 0x1E00)) && !Saisonende_Flag && Kalender_Cursor != 0) {
-            if (Manager[0].Verein != NATIONALTEAM_HEIM) Start_Nationaltrainer();
-        } else if (Manager[0].Verein == NATIONALTEAM_HEIM && Spielmodus != SPIELMODUS_NATIONAL) {
-            End_Nationaltrainer();
+    } else {
+        if (!resume) {
+            if ((x == 4 || (Wettbewerbe_Heute & 0x1E00)) && !Saisonende_Flag && Kalender_Cursor != 0) {
+                if (Manager[0].Verein != NATIONALTEAM_HEIM) Start_Nationaltrainer();
+            } else if (Manager[0].Verein == NATIONALTEAM_HEIM && Spielmodus != SPIELMODUS_NATIONAL) {
+                End_Nationaltrainer();
+            }
         }
+        // not on the squad's day, whose nomination turn must stay
+        if (Kalender_Cursor == 1 && Manager[0].Verein == NATIONALTEAM_HEIM) x = 1;
     }
-    if (Kalender_Cursor == 1 && Manager[0].Verein == NATIONALTEAM_HEIM) x = 1;
 
     Init_Spiele_Heute(Heute_Gegner, Heute_Status, !resume);
     Tageszufall = Get_Zufall(5000, 30000);

@@ -17,6 +17,8 @@
 #include "support/saison_welt.h"
 #include "support/spiel_ordner.h"
 #include "match/ergebnis.h"
+#include "match/spielrunde.h"
+#include "world/nationalteam.h"
 #include "system/bytes.h"
 #include "system/pfade.h"
 #include "system/start.h"
@@ -310,6 +312,32 @@ TEST_F(Spielstand_Test, A_Block_That_Refuses_Its_Bytes_Leaves_The_Game_As_It_Was
     Kader_Tabelle[5] = 1;
     Spiel_Weiter();
     EXPECT_EQ(Laden_Aendert_Nichts().rfind(Get_Text(381), 0), 0u);
+}
+
+// A refused load puts the running game back as it was, also what the file
+// does not hold: today's match records with their count and links, and the
+// national coach swapped in.
+TEST_F(Spielstand_Test, A_Refused_Load_Keeps_Todays_Matches_And_The_Swapped_In_Coach)
+{
+    Kader_Tabelle[5] = SPIELER_ANZAHL + 3;
+    ASSERT_EQ(Sichern(), 1);
+    Kader_Tabelle[5] = 1;
+    Spiel_Weiter();
+    Spielmodus = SPIELMODUS_VEREIN | SPIELMODUS_NATIONAL;
+    Manager[1].Nationaltrainer = 1;
+    Start_Nationaltrainer();
+    ASSERT_EQ(Nationaltrainer_Tausch, 1);
+    Spielrunden_Anzahl = 2;
+    Spielrunden[0].Runde = &Wettbewerb_Runden[3];
+    Spielrunden[1].Paare = Spielrunden[1].Paare_Puffer;
+
+    EXPECT_EQ(Laden_Aendert_Nichts().rfind(Get_Text(381), 0), 0u);
+    EXPECT_EQ(Spielrunden_Anzahl, 2);
+    EXPECT_EQ(Spielrunden[0].Runde, &Wettbewerb_Runden[3]);
+    EXPECT_EQ(Spielrunden[1].Paare, Spielrunden[1].Paare_Puffer);
+    EXPECT_EQ(Nationaltrainer_Tausch, 1);
+    EXPECT_EQ(Manager[0].Verein, NATIONALTEAM_HEIM);
+    EXPECT_EQ(Manager[4].Verein, 3) << "manager 0's club waits in the parking slot";
 }
 
 TEST_F(Spielstand_Test, A_Save_Loaded_Or_Replaced_Before_Is_Refused)

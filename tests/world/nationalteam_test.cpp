@@ -136,19 +136,23 @@ TEST_F(Nationalteam_Test, One_Manager_Coaches_The_National_Team_On_Its_Days)
 // next match day swaps him back), a club manager alone gets none.
 TEST_F(Nationalteam_Test, The_Coach_Gets_A_Turn_On_The_Squad_Day)
 {
+    // the season's own squad day is calendar day 1, which also has a rule of
+    // its own for a coach in slot 0
     const struct {
         uint32_t modus;
-        int zug_index, verein;  // the club in slot 0 during the turn
-    } faelle[] = {{SPIELMODUS_VEREIN | SPIELMODUS_NATIONAL, 1, NATIONALTEAM_HEIM}, {SPIELMODUS_VEREIN, 7, 12}};
+        int tag, zug_index, verein;  // the club in slot 0 during the turn
+    } faelle[] = {{SPIELMODUS_VEREIN | SPIELMODUS_NATIONAL, 40, 1, NATIONALTEAM_HEIM},
+                  {SPIELMODUS_VEREIN | SPIELMODUS_NATIONAL, 1, 1, NATIONALTEAM_HEIM},
+                  {SPIELMODUS_VEREIN, 40, 7, 12}};
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.modus);
+        SCOPED_TRACE(testing::Message() << f.modus << " day " << f.tag);
         Spielmodus = f.modus;
         Manager_Anzahl = 1;
         Manager[0].Verein = 12;
         Option_Autosave = 0;
         Option_Zug_Jeder_Spieltag = 0;
-        Kalender_Cursor = 40;
-        Kalender[40] = KALENDER_NATIONALKADER;
+        Kalender_Cursor = uint16_t(f.tag);
+        Kalender[f.tag] = KALENDER_NATIONALKADER;
         Zug_Index = 7;
         EXPECT_EQ(Spieltag(0), 0);
         EXPECT_EQ(Zug_Index, f.zug_index);
