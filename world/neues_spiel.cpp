@@ -1,5 +1,6 @@
 #include "world/neues_spiel.h"
 
+#include "business/bewertung.h"
 #include "business/leihe.h"
 #include "business/spielerpool.h"
 #include "business/transfermarkt.h"
@@ -226,6 +227,8 @@ void Init_Manager_Werte(int m, int neues_spiel, int dazu)
     mg.Aufstellung_Gewicht[2] = 30;
     if (neues_spiel) std::fill(std::begin(mg.Trainingsplan), std::end(mg.Trainingsplan), 2);
     std::fill(std::begin(mg.Bewertung), std::end(mg.Bewertung), 550);
+    // his rating history starts neutral
+    if (m < MANAGER_MENSCHEN) std::memset(Bewertung_Verlauf[m], 100, sizeof Bewertung_Verlauf[m]);
 
     const int n = neues_spiel && !dazu ? KADER_DEUTSCH_START : Count_Spieler_Einsatzbereit(verein, 2);
     Load_Bonus_Datei();

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "business/bewertung.h"
 #include "business/stadion.h"
 #include "business/transfermarkt.h"
 #include "match/spielrunde.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "ui/requester.h"
 #include "support/spiel_lauf.h"
@@ -102,6 +104,27 @@ TEST(Neues_Spiel, TheReservePlayersAllJoinThePools)
     EXPECT_EQ(im_pool, RESERVE_SPIELER);
     EXPECT_EQ(deutsch_im_zweiten, 0);
     for (int p = KADER_PLAETZE; p < KADER_TABELLE_GROESSE; p++) EXPECT_EQ(Kader_Tabelle[p], KADER_LEER) << p;
+}
+
+// A new manager's rating history starts neutral (100 in every entry of every
+// kind), both in a new game and when a manager takes over another club; the
+// marketing campaign and the ratings read it from the first week on.
+TEST(Neues_Spiel, ANewManagersRatingHistoryStartsNeutral)
+{
+    std::memset(Bewertung_Verlauf, 0, sizeof Bewertung_Verlauf);
+    Spiel_Vorgabe v;
+    v.manager = 2;
+    Spiel_Lauf lauf(v);
+    for (int m = 0; m < 2; m++)
+        for (int k = 0; k < BEWERTUNG_ARTEN; k++)
+            for (int i = 0; i < 10; i++) ASSERT_EQ(Bewertung_Verlauf[m][k][i], 100) << m << " " << k << " " << i;
+
+    std::memset(Bewertung_Verlauf[1], 7, sizeof Bewertung_Verlauf[1]);
+    int16_t gegner[4] = {};
+    uint8_t status[4] = {};
+    Init_Manager(1, 30, gegner, status, 1000000);
+    for (int k = 0; k < BEWERTUNG_ARTEN; k++)
+        for (int i = 0; i < 10; i++) ASSERT_EQ(Bewertung_Verlauf[1][k][i], 100) << k << " " << i;
 }
 
 TEST(Neues_Spiel, AManagerTakingOverAClubKeepsHisNameAndSeesTodaysMatch)
