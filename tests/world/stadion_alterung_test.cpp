@@ -136,6 +136,35 @@ TEST_F(Stadion_Test, AForcedEventIsNeverTheCatastrophe)
     EXPECT_GT(n, 20);
 }
 
+// The catastrophe tears out a block's seats and leaves its roof standing.
+TEST_F(Stadion_Test, TheCatastropheTearsOutTheSeatsAndLeavesTheRoof)
+{
+    Spielstufe = 200;  // every week brings an event
+    for (int b = 0; b < STADION_BLOECKE; b++) s[ST_BLOCK_FLAGS + b] = BLOCK_SITZE | BLOCK_DACH;
+    uint8_t vorher[STADION_GROESSE];
+    std::memcpy(vorher, s, STADION_GROESSE);
+    int katastrophen = 0;
+    for (int i = 0; i < 3000 && katastrophen < 3; i++) {
+        std::memcpy(s, vorher, STADION_GROESSE);
+        Handle_Stadion_Ereignisse(VEREIN);
+        for (int b = 0; b < STADION_BLOECKE; b++) {
+            if (s[ST_BLOCK_FLAGS + b] == vorher[ST_BLOCK_FLAGS + b]) continue;
+            katastrophen++;
+            EXPECT_EQ(s[ST_BLOCK_FLAGS + b], BLOCK_DACH) << "the roof stays, the seats are gone";
+        }
+    }
+    EXPECT_EQ(katastrophen, 3);
+    EXPECT_TRUE(Hat_News(0, "Stadionkatastrophe!"));
+
+    // a block with a roof and no seats has nothing to lose
+    for (int b = 0; b < STADION_BLOECKE; b++) vorher[ST_BLOCK_FLAGS + b] = BLOCK_DACH;
+    for (int i = 0; i < 1000; i++) {
+        std::memcpy(s, vorher, STADION_GROESSE);
+        Handle_Stadion_Ereignisse(VEREIN);
+        for (int b = 0; b < STADION_BLOECKE; b++) ASSERT_EQ(s[ST_BLOCK_FLAGS + b], BLOCK_DACH);
+    }
+}
+
 TEST_F(Stadion_Test, AnItemOfLifetimeOneAlwaysTakesHeavyDamage)
 {
     Spielstufe = 0;
