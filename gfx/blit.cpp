@@ -427,10 +427,13 @@ void Blit_Masked(Bild* quelle, int sx, int sy, int w, int h, Bild* ziel, int zx,
     const Bild_Map& q = *quelle->Map;
     Bild_Map& z = *ziel->Map;
     if (z_screen) {
-        int sbpp = Screen_Bpp();
-        Screen_Zeichnen g(r.zx, r.zy, r.w, r.h, sbpp == 2);
-        Schreiben_Maskiert(Adresse(q, r.sx, r.sy, Bytes_Pro_Pixel(q.Tiefe)), q.Zeilen_Bytes, r.zx, r.zy, r.w, r.h, sbpp,
-                           key);
+        // The rows are read in the screen's pixel size: a source with smaller
+        // pixels must still hold them, or the copy would run past its rows.
+        int sbpp = Screen_Bpp(), qbpp = Bytes_Pro_Pixel(q.Tiefe);
+        if (static_cast<int64_t>(r.sx) * qbpp + static_cast<int64_t>(r.w) * sbpp <= q.Zeilen_Bytes) {
+            Screen_Zeichnen g(r.zx, r.zy, r.w, r.h, sbpp == 2);
+            Schreiben_Maskiert(Adresse(q, r.sx, r.sy, qbpp), q.Zeilen_Bytes, r.zx, r.zy, r.w, r.h, sbpp, key);
+        }
     } else if (q.Tiefe == 8 && Passt(z, r.zx, r.w, 1)) {
         Bild_Kopieren(q, r, z, 1, true, key);
     } else if ((q.Tiefe == 15 || q.Tiefe == 16) && Passt(z, r.zx, r.w, 2)) {

@@ -284,6 +284,29 @@ TEST_F(Blit_Test, MaskedCopySkipsOnlyTheKey)
     }
 }
 
+TEST_F(Blit_Test, MaskedCopyOfSmallPixelsOntoTheScreenStaysInsideTheSourceRows)
+{
+    // An 8-bit row read as 16-bit screen words: 4 pixels give only 2 words.
+    Grafik_Test_Modus(0x111);
+    Bild* q = Alloc_Bild(4, 1, 8);
+    std::memset(q->Map->Pixel, 0x11, 4);
+    std::memset(q->Map->Palette, 0x77, 768);  // what lies behind the row
+    struct Fall {
+        int w;
+        uint16_t erwartet[4];
+    } faelle[] = {
+        {2, {0x1111, 0x1111, 0, 0}},
+        {4, {0, 0, 0, 0}},  // would need 8 bytes of the 4-byte row
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.w);
+        std::memset(Vram(), 0, 16);
+        Blit_Masked(q, 0, 0, f.w, 1, &Screen_Bild, 0, 0, 0);
+        for (int x = 0; x < 4; x++) EXPECT_EQ(Screen_Px(x, 0), f.erwartet[x]) << x;
+    }
+    Free_Bild(q);
+}
+
 TEST_F(Blit_Test, MaskedCopyWithAMissingPictureIsReported)
 {
     Mit_Protokoll protokoll;
