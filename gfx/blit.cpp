@@ -287,14 +287,16 @@ int behind_pointer_laeuft = 0;
 int clock_cell_laeuft = 0;
 
 // The screen side of the interrupt-time copies, clipped against the screen's
-// right and bottom edges; the picture side must lie inside its picture.
+// right and bottom edges; the picture side must lie inside its picture. A
+// picture kept packed holds its stream, not rows, and nothing may be unpacked
+// at interrupt time: it is left alone.
 bool Irq_Clippen(int x, int y, int& w, int& h, const Bild_Map& bild, int bx, int by)
 {
     w = std::min(w, Screen_Breite - x);
     h = std::min(h, Screen_Hoehe - y);
     if (w <= 0 || h <= 0 || x > Screen_Breite || y > Screen_Hoehe || x < 0 || y < 0) return false;
     return bx >= 0 && by >= 0 && bx + w <= bild.Br && by + h <= bild.Ho && Passt(bild, bx, w, Screen_Bpp()) &&
-           bild.Pixel != nullptr;
+           bild.Pixel != nullptr && !bild.Gepackt;
 }
 
 void Blit_3D(int x, int y, int w, int h, const uint16_t* puffer, bool doppelt, bool wandeln)

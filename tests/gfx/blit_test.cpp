@@ -492,6 +492,29 @@ TEST_F(Blit_Test, WordConversion565To555)
     EXPECT_EQ(ziel[3], 0xABCD);
 }
 
+TEST_F(Blit_Test, InterruptTimeCopiesLeavePicturesKeptPackedAlone)
+{
+    // A packed picture holds its stream in a block far smaller than its rows:
+    // copied as rows it would be read past its end, or written past it.
+    Grafik_Test_Modus(0x111);
+    Bild* bild = Alloc_Bild(64, 40, 16);
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 64; x++) Setze(bild, x, y, static_cast<uint16_t>(0x0100 + (y / 4) * 16 + x / 16));
+    Bild* gepackt = Gepackt(bild);
+    const std::vector<uint8_t> vorher(gepackt->Map->Pixel, gepackt->Map->Pixel + 64);
+    std::memset(Vram(), 0, 64 * 2 * 640);
+    Blit_Clock_Cell(gepackt, 0, 0, 64, 40, &Screen_Bild, 0, 0, 0);
+    Blit_Behind_Pointer(gepackt, 0, 0, 64, 40, &Screen_Bild, 0, 0);
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 64; x++) ASSERT_EQ(Screen_Px(x, y), 0) << x << "," << y;
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 64; x++) Schreibe_U16(Vram() + y * Screen_Treiber.Zeilen_Bytes + 2 * x, 0x4242);
+    Blit_Behind_Pointer(&Screen_Bild, 0, 0, 64, 40, gepackt, 0, 0);
+    EXPECT_EQ(std::vector<uint8_t>(gepackt->Map->Pixel, gepackt->Map->Pixel + 64), vorher) << "the stream stays";
+    Free_Bild(gepackt);
+    Free_Bild(bild);
+}
+
 TEST_F(Blit_Test, PackedSourcesAreUnpackedForTheCopy)
 {
     Grafik_Test_Modus(0x111);
