@@ -37,9 +37,9 @@ constexpr int ST_BLOCK_FLAGS = 82;   // 8 bytes: flags of each block; after buil
 constexpr int ST_KAPAZITAET = 90;    // 8 bytes: capacity of each block in thousands
 constexpr int ST_KAPAZITAET_NEU = 98;// 8 bytes: capacity of each block after building
 constexpr int ST_GESAMT = 106;       // total capacity in thousands
-// block flags as the world data stores them: bit 0 a roof, bit 1 seated places
-constexpr uint8_t BLOCK_DACH = 1;
-constexpr uint8_t BLOCK_SITZE = 2;
+// block flags: bit 0 seated places, bit 1 a roof
+constexpr uint8_t BLOCK_SITZE = 1;
+constexpr uint8_t BLOCK_DACH = 2;
 
 // The level of item 0-21 (the indoor installations keep it in their low three bits).
 int Get_Stadion_Stufe(const uint8_t* stadion, int teil);

@@ -287,14 +287,16 @@ int behind_pointer_laeuft = 0;
 int clock_cell_laeuft = 0;
 
 // The screen side of the interrupt-time copies, clipped against the screen's
-// right and bottom edges; the picture side must lie inside its picture.
+// right and bottom edges; the picture side must lie inside its picture. A
+// picture kept packed holds its stream, not rows, and nothing may be unpacked
+// at interrupt time: it is left alone.
 bool Irq_Clippen(int x, int y, int& w, int& h, const Bild_Map& bild, int bx, int by)
 {
     w = std::min(w, Screen_Breite - x);
     h = std::min(h, Screen_Hoehe - y);
     if (w <= 0 || h <= 0 || x > Screen_Breite || y > Screen_Hoehe || x < 0 || y < 0) return false;
     return bx >= 0 && by >= 0 && bx + w <= bild.Br && by + h <= bild.Ho && Passt(bild, bx, w, Screen_Bpp()) &&
-           bild.Pixel != nullptr;
+           bild.Pixel != nullptr && !bild.Gepackt;
 }
 
 void Blit_3D(int x, int y, int w, int h, const uint16_t* puffer, bool doppelt, bool wandeln)
@@ -427,10 +429,13 @@ void Blit_Masked(Bild* quelle, int sx, int sy, int w, int h, Bild* ziel, int zx,
     const Bild_Map& q = *quelle->Map;
     Bild_Map& z = *ziel->Map;
     if (z_screen) {
-        int sbpp = Screen_Bpp();
-        Screen_Zeichnen g(r.zx, r.zy, r.w, r.h, sbpp == 2);
-        Schreiben_Maskiert(Adresse(q, r.sx, r.sy, Bytes_Pro_Pixel(q.Tiefe)), q.Zeilen_Bytes, r.zx, r.zy, r.w, r.h, sbpp,
-                           key);
+        // The rows are read in the screen's pixel size: a source with smaller
+        // pixels must still hold them, or the copy would run past its rows.
+        int sbpp = Screen_Bpp(), qbpp = Bytes_Pro_Pixel(q.Tiefe);
+        if (static_cast<int64_t>(r.sx) * qbpp + static_cast<int64_t>(r.w) * sbpp <= q.Zeilen_Bytes) {
+            Screen_Zeichnen g(r.zx, r.zy, r.w, r.h, sbpp == 2);
+            Schreiben_Maskiert(Adresse(q, r.sx, r.sy, qbpp), q.Zeilen_Bytes, r.zx, r.zy, r.w, r.h, sbpp, key);
+        }
     } else if (q.Tiefe == 8 && Passt(z, r.zx, r.w, 1)) {
         Bild_Kopieren(q, r, z, 1, true, key);
     } else if ((q.Tiefe == 15 || q.Tiefe == 16) && Passt(z, r.zx, r.w, 2)) {

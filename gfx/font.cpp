@@ -122,7 +122,9 @@ bool Font_Datei_Lesen(const uint8_t* daten, size_t groesse, Font_Datei& f)
     f.streifen_breite = l.u16();
     f.tiefe = l.u8();
     size_t pixel = static_cast<size_t>(f.streifen_breite) * f.hoehe;
-    if (!l.ok() || l.left() < pixel) return false;
+    // the strip holds one byte a pixel: a depth of more than 8 bits would make
+    // the conversion read past it
+    if (!l.ok() || l.left() < pixel || f.tiefe > 8) return false;
     f.pixel.assign(l.here(), l.here() + pixel);
     for (size_t i = 0; i < n; i++)
         if (f.positionen[i] + f.breiten[i] > f.streifen_breite) return false;
@@ -596,7 +598,8 @@ void Draw_Text_Sheet(Bild* sheet, int zellen_breite, int zellen_hoehe, int spalt
         if (!farb_flag) {
             Blit_Masked(sheet, sx, 0, w, h, d, dx, dy, 0);
         } else if (d16 && sm.Tiefe >= 15) {
-            for (int r = 0; r < h; r++)
+            // a sheet lower than its cell holds no rows below its edge
+            for (int r = 0; r < std::min(h, sm.Ho); r++)
                 for (int i = 0; i < w; i++) {
                     int zx = dx + i, zy = dy + r;
                     if (zx < 0 || zy < 0 || zx >= dm.Br || zy >= dm.Ho || sx + i >= sm.Br) continue;

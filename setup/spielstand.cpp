@@ -36,6 +36,8 @@ int32_t Spielstand_Kennungen_Anzahl = 0;
 uint32_t Spielstand_Kennung_Gesichert = 0;
 std::string Spielstand_Letzter_Pfad;
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr int32_t PLATZ_MINDESTENS = 200000;
@@ -108,6 +110,38 @@ std::string Datum_Text(uint32_t tag)
     char b[16];
     std::snprintf(b, sizeof b, "%02d.%02d.%04d", Datum_Tag % 100, Datum_Monat % 100, Datum_Jahr % 10000);
     return b;
+}
+
+// A slot's new directory while a game is written into it, and its old one
+// while the new one takes its place; both beside the slots.
+constexpr const char* NEUER_SLOT = "spielneu";
+constexpr const char* ALTER_SLOT = "spielalt";
+
+// The complete new directory (host path) takes the place of the slot's
+// directory (DOS path with its last backslash); false when it could not, and
+// then the slot's directory is as it was.
+bool Slot_Ersetzen(const std::string& neu_host, std::string ziel)
+{
+    if (ziel.empty()) return false;
+    ziel.pop_back();
+    const std::string alt = Make_Path(ALTER_SLOT, DIR_SAVE);
+    std::string ziel_host, alt_host;
+    if (!Dos_Host_Pfad(ziel.c_str(), ziel_host) || !Dos_Host_Pfad(alt.c_str(), alt_host)) return false;
+    std::error_code fehler;
+    fs::remove_all(alt_host, fehler);
+    const bool da = fs::exists(ziel_host, fehler);
+    if (da) {
+        fs::rename(ziel_host, alt_host, fehler);
+        if (fehler) return false;
+    }
+    fs::rename(neu_host, ziel_host, fehler);
+    if (fehler) {
+        std::error_code zurueck;
+        if (da) fs::rename(alt_host, ziel_host, zurueck);
+        return false;
+    }
+    fs::remove_all(alt_host, fehler);
+    return true;
 }
 
 int32_t Datei_Laenge(FILE* f)
@@ -391,18 +425,30 @@ int Save_Spielstand(int slot, const char* kommentar)
     info.portrait = Manager[m].Portrait;
 
     const int32_t alt = Spielstand_Slot;
-    if (slot != alt) {
+    char ziel[PFAD_LAENGE];  // the slot's directory, with its last backslash
+    Spielstand_Slot = slot;
+    Get_Spielstand_Pfad(ziel, "");
+    Spielstand_Slot = alt;
+    std::string verzeichnis = ziel;
+    const bool umzug = slot != alt;
+    std::string neu_host;
+    if (umzug) {
+        // The game goes into a new directory beside the slots, together with
+        // every file of the old slot, and takes the slot's place only when it
+        // is complete: a failed save leaves the slot's own game as it was.
+        const std::string neu = Make_Path(NEUER_SLOT, DIR_SAVE);
+        if (!Dos_Host_Pfad(neu.c_str(), neu_host)) return 0;
+        std::error_code fehler;
+        fs::remove_all(neu_host, fehler);
+        if (Dos_Mkdir(neu.c_str()) != 0) return 0;
+        verzeichnis = neu + "\\";
         char quelle[PFAD_LAENGE];
         Get_Spielstand_Pfad(quelle, "*.*");
-        Spielstand_Slot = slot;
+        if (quelle[0]) Copy_Verzeichnis(quelle, verzeichnis.c_str(), KOPIE_MUSTER | KOPIE_UNTERVERZEICHNISSE, 0);
+    } else {
         Spielstand_Verzeichnis_Anlegen();
-        char ziel[PFAD_LAENGE];
-        Get_Spielstand_Pfad(ziel, "");
-        if (quelle[0]) Copy_Verzeichnis(quelle, ziel, KOPIE_MUSTER | KOPIE_UNTERVERZEICHNISSE, 0);
     }
-    Spielstand_Verzeichnis_Anlegen();
-    char pfad[PFAD_LAENGE];
-    bool gut = Write_Spielstand(Get_Spielstand_Pfad(pfad, SPIELSTAND_DATEI)) == 1;
+    bool gut = Write_Spielstand((verzeichnis + SPIELSTAND_DATEI).c_str()) == 1;
     if (gut) {
         std::string text;
         Calc_Datum(Tag_Absolut, &text, true);
@@ -417,12 +463,20 @@ int Save_Spielstand(int slot, const char* kommentar)
             const int liga = Get_Liga_Von_Verein(verein);
             if (liga < LIGEN && Liganame[liga]) std::snprintf(info.zeilen[3], GRAFINFO_ZEILE, "%s", Liganame[liga]);
         }
-        FILE* f = Dos_fopen(Get_Spielstand_Pfad(pfad, GRAFINFO_DATEI), "wb+");
+        FILE* f = Dos_fopen((verzeichnis + GRAFINFO_DATEI).c_str(), "wb+");
         gut = Write_Grafinfo(f, info) == 1;
         if (f) gut = std::fclose(f) == 0 && gut;
     }
-    if (!gut) Spielstand_Slot = alt;
-    return gut ? 1 : 0;
+    if (umzug) {
+        gut = gut && Slot_Ersetzen(neu_host, ziel);
+        std::error_code fehler;
+        fs::remove_all(neu_host, fehler);
+    }
+    if (!gut) return 0;
+    Spielstand_Slot = slot;
+    char pfad[PFAD_LAENGE];
+    Spielstand_Letzter_Pfad = Get_Spielstand_Pfad(pfad, SPIELSTAND_DATEI);
+    return 1;
 }
 
 int Load_Spielstand(int slot, int16_t* gegner, uint8_t* status)

@@ -49,7 +49,8 @@ void Rollen(Bild* panel, Bild* ziel, int x, int y)
     const int n = Effekt_Rechteck_Anzahl;
     const int links = Get_Effekt_Links(Effekt_Rechteck, n), oben = Get_Effekt_Oben(Effekt_Rechteck, n);
     const int rechts = Get_Effekt_Rechts(Effekt_Rechteck, n), unten = Get_Effekt_Unten(Effekt_Rechteck, n);
-    if (links > Screen_Breite || oben > Screen_Hoehe || rechts <= 0 || unten <= 0 ||
+    // the wipes draw over the target: without one the panel is shown plainly
+    if (!ziel || links > Screen_Breite || oben > Screen_Hoehe || rechts <= 0 || unten <= 0 ||
         !Save_Effekt_Streifen(panel, Effekt_Rechteck, n)) {
         Direkt(panel, ziel, x, y);
         return;
@@ -68,9 +69,12 @@ void Rollen(Bild* panel, Bild* ziel, int x, int y)
     for (int t = 0;; t++) {
         bool gezeichnet = false;
         for (int i = 0; i < n; i++) {
-            if (t < start[i] || schritt[i] < 0 || !streifen[i]) continue;
-            Wipe_Bild(streifen[i], ziel, art[i], art[i], x + Effekt_Rechteck[i].x, y + Effekt_Rechteck[i].y, 0,
-                      schritt[i]);
+            // a band without a picture (skipped, or no memory) still runs its
+            // steps, so a later band's turn still comes
+            if (t < start[i] || schritt[i] < 0) continue;
+            if (streifen[i])
+                Wipe_Bild(streifen[i], ziel, art[i], art[i], x + Effekt_Rechteck[i].x, y + Effekt_Rechteck[i].y, 0,
+                          schritt[i]);
             schritt[i]--;
             gezeichnet = true;
         }

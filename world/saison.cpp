@@ -191,7 +191,8 @@ int Go(int resume)
     Einrichtung_Laeuft = 0;
     if (!resume) {
         Loesche_Kalender_Dateien();
-        if (Vereinsspiel()) Shuffle_Ligen();
+        // a new game shuffles in every mode; only the season change leaves it to a club game
+        Shuffle_Ligen();
         Calc_Transfermarkt_Angebot();
     }
     bool ereignistag = resume != 0;

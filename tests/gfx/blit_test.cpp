@@ -284,6 +284,29 @@ TEST_F(Blit_Test, MaskedCopySkipsOnlyTheKey)
     }
 }
 
+TEST_F(Blit_Test, MaskedCopyOfSmallPixelsOntoTheScreenStaysInsideTheSourceRows)
+{
+    // An 8-bit row read as 16-bit screen words: 4 pixels give only 2 words.
+    Grafik_Test_Modus(0x111);
+    Bild* q = Alloc_Bild(4, 1, 8);
+    std::memset(q->Map->Pixel, 0x11, 4);
+    std::memset(q->Map->Palette, 0x77, 768);  // what lies behind the row
+    struct Fall {
+        int w;
+        uint16_t erwartet[4];
+    } faelle[] = {
+        {2, {0x1111, 0x1111, 0, 0}},
+        {4, {0, 0, 0, 0}},  // would need 8 bytes of the 4-byte row
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.w);
+        std::memset(Vram(), 0, 16);
+        Blit_Masked(q, 0, 0, f.w, 1, &Screen_Bild, 0, 0, 0);
+        for (int x = 0; x < 4; x++) EXPECT_EQ(Screen_Px(x, 0), f.erwartet[x]) << x;
+    }
+    Free_Bild(q);
+}
+
 TEST_F(Blit_Test, MaskedCopyWithAMissingPictureIsReported)
 {
     Mit_Protokoll protokoll;
@@ -467,6 +490,29 @@ TEST_F(Blit_Test, WordConversion565To555)
     EXPECT_EQ(ziel[1], 0x03E0);
     EXPECT_EQ(ziel[2], 0x0000);
     EXPECT_EQ(ziel[3], 0xABCD);
+}
+
+TEST_F(Blit_Test, InterruptTimeCopiesLeavePicturesKeptPackedAlone)
+{
+    // A packed picture holds its stream in a block far smaller than its rows:
+    // copied as rows it would be read past its end, or written past it.
+    Grafik_Test_Modus(0x111);
+    Bild* bild = Alloc_Bild(64, 40, 16);
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 64; x++) Setze(bild, x, y, static_cast<uint16_t>(0x0100 + (y / 4) * 16 + x / 16));
+    Bild* gepackt = Gepackt(bild);
+    const std::vector<uint8_t> vorher(gepackt->Map->Pixel, gepackt->Map->Pixel + 64);
+    std::memset(Vram(), 0, 64 * 2 * 640);
+    Blit_Clock_Cell(gepackt, 0, 0, 64, 40, &Screen_Bild, 0, 0, 0);
+    Blit_Behind_Pointer(gepackt, 0, 0, 64, 40, &Screen_Bild, 0, 0);
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 64; x++) ASSERT_EQ(Screen_Px(x, y), 0) << x << "," << y;
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 64; x++) Schreibe_U16(Vram() + y * Screen_Treiber.Zeilen_Bytes + 2 * x, 0x4242);
+    Blit_Behind_Pointer(&Screen_Bild, 0, 0, 64, 40, gepackt, 0, 0);
+    EXPECT_EQ(std::vector<uint8_t>(gepackt->Map->Pixel, gepackt->Map->Pixel + 64), vorher) << "the stream stays";
+    Free_Bild(gepackt);
+    Free_Bild(bild);
 }
 
 TEST_F(Blit_Test, PackedSourcesAreUnpackedForTheCopy)

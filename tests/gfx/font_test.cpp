@@ -58,6 +58,7 @@ TEST(Font_Datei, BrokenFilesAreRefused)
         {"empty", [](std::vector<uint8_t>& b) { b.clear(); }},
         {"last before first", [](std::vector<uint8_t>& b) { b[773] = 'Z'; }},
         {"glyph past the strip", [](std::vector<uint8_t>& b) { b[778 + 2 * 2] = 4; }},
+        {"pixels deeper than a byte", [](std::vector<uint8_t>& b) { b[780 + 3 * 3] = 24; }},
     };
     for (const Fall& f : faelle) {
         std::vector<uint8_t> b = Font_Datei_Bytes(Kleiner_Font());
@@ -333,6 +334,23 @@ TEST_F(Text_Test, ProportionalSheetFindsGlyphsFromItsMarkerRow)
     Bild* sechste = Alloc_Bild(99, 1, 16);
     EXPECT_EQ(Get_Sheet_Index(sechste), -1) << "five sheet sizes at most";
     EXPECT_EQ(Text_Width_Sheet(sechste, "a"), -1);
+}
+
+TEST_F(Text_Test, ColouredSheetTextLowerThanItsCellStaysInsideTheSheet)
+{
+    // One band of 3 rows, asked for as cells 8 rows high. The memory behind the
+    // sheet's last row holds ink as well, so that reading on would show.
+    Bild* sheet = Alloc_Bild(8, 8, 16);
+    for (int y = 0; y < 8; y++)
+        for (int x = 0; x < 8; x++) Schreibe_U16(sheet->Map->Pixel + 2 * (y * 8 + x), 0x0100);
+    Schreibe_U16(sheet->Map->Pixel, 0xF81F);
+    Schreibe_U16(sheet->Map->Pixel + 2 * 7, 0xF81F);  // code 32: x = 1..6
+    sheet->Map->Ho = 3;
+    Draw_Text_Sheet(sheet, -1, 8, 8, 0x1234, 1, bild, " ", 10, 0);
+    for (int y = 0; y < 10; y++)
+        for (int x = 10; x < 16; x++) EXPECT_EQ(Pixel(x, y), y < 3 ? 0x1234 : 0) << x << "," << y;
+    sheet->Map->Ho = 8;
+    Free_Bild(sheet);
 }
 
 TEST(Generated_Fonts, PagesOfMarkedUpTextLookAsBefore)

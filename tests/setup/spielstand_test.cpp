@@ -424,6 +424,38 @@ TEST_F(Spielstand_Test, Saving_Into_Another_Slot_Carries_The_Slot_Files_Along)
     EXPECT_EQ(Manager[0].Name[0], 'E');
 }
 
+// A save into another slot that fails leaves that slot's game as it was: the
+// old slot's files are not carried over it.
+TEST_F(Spielstand_Test, A_Failed_Save_Into_Another_Slot_Keeps_That_Slots_Game)
+{
+    ASSERT_EQ(Save_Spielstand(4, "Das alte Spiel"), 1);
+    std::ofstream(Slot_Datei(4, "news3.nws")) << "Alt";
+    const std::vector<std::string> namen = {"game.ek", "grafinfo.sav", "news3.nws"};
+    std::map<std::string, std::vector<uint8_t>> alt;
+    for (const std::string& n : namen) alt[n] = Datei_Bytes(Slot_Datei(4, n.c_str()));
+
+    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    ASSERT_EQ(Sichern(), 1);
+    std::ofstream(Slot_Datei(20, "news3.nws")) << "Nachricht";
+    fs::create_directory(Slot_Datei(20, "spstand.tmp"));  // the new game file cannot be made
+    Spiel_Weiter();
+    EXPECT_EQ(Save_Spielstand(4, "Das neue Spiel"), 0);
+    EXPECT_EQ(Spielstand_Slot, SPIELSTAND_LAUFEND);
+    for (const std::string& n : namen) EXPECT_EQ(Datei_Bytes(Slot_Datei(4, n.c_str())), alt[n]) << n;
+    EXPECT_FALSE(fs::exists(Slot_Datei(4, "spstand.tmp")));
+
+    // once the file can be made, the slot takes the new game and the old slot's files
+    fs::remove(Slot_Datei(20, "spstand.tmp"));
+    ASSERT_EQ(Save_Spielstand(4, "Das neue Spiel"), 1);
+    EXPECT_EQ(Spielstand_Slot, 4);
+    EXPECT_EQ(Datei_Bytes(Slot_Datei(4, "news3.nws")).size(), 9u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&Datei_Bytes(Slot_Datei(4, "grafinfo.sav"))[4])),
+              "Das neue Spiel");
+    Manager[0].Name[0] = 'Z';
+    ASSERT_EQ(Load_Spielstand(4, nullptr, nullptr), 1);
+    EXPECT_EQ(Manager[0].Name[0], 'X');
+}
+
 // A game saved on a day, loaded and played to the season's end ends exactly
 // where the game played through without the break ends.
 TEST_F(Spielstand_Test, A_Loaded_Game_Plays_On_Exactly_As_The_Uninterrupted_One)

@@ -123,4 +123,36 @@ TEST_F(SchowTabelle_Test, EveryModeEndsWithThePanelShown)
     Pruefen("roll-in without bands");
 }
 
+// A band the roll-in skips (negative x) at the head of the list must not end
+// the roll-in before the later bands have arrived on the screen.
+TEST_F(SchowTabelle_Test, ASkippedFirstBandStillRollsInTheOthers)
+{
+    Optionen_Schalter[OPTION_SCHNELLE_TABELLEN] = 1;
+    Optionen_Schalter[OPTION_TABELLEN_ANIMIEREN] = 0;
+    Effekt_Seitenflag = 1;
+    Add_Effekt_Rechteck(-1, 0, 10, 10);
+    Add_Effekt_Rechteck(0, 0, 200, 50);
+    Add_Effekt_Rechteck(0, 50, 200, 50);
+    SchowTabelle(panel, ziel, PANEL_ROLLEN, 100, 60);
+    Pruefen("roll-in after a skipped band");
+}
+
+// Without a target picture every mode still leaves the panel on the screen.
+TEST_F(SchowTabelle_Test, WithoutATargetThePanelStillReachesTheScreen)
+{
+    Optionen_Schalter[OPTION_SCHNELLE_TABELLEN] = 1;
+    Effekt_Seitenflag = 1;
+    Add_Effekt_Rechteck(0, 0, 200, 50);
+    Add_Effekt_Rechteck(0, 50, 200, 50);
+    for (uint8_t einblenden : {1, 0}) {
+        Optionen_Schalter[OPTION_TABELLEN_EINBLENDEN] = einblenden;
+        Optionen_Schalter[OPTION_TABELLEN_ANIMIEREN] = einblenden;  // 1: the cross-fade asked for, 0: the roll-in
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x001F);
+        SchowTabelle(panel, nullptr, PANEL_BLENDEN, 100, 60);
+        for (int y : {0, 99})
+            EXPECT_EQ(Vram16(static_cast<size_t>((60 + y) * 640 + 100) * 2), y < 50 ? 0xF800u : 0x07E0u)
+                << int(einblenden) << " row " << y;
+    }
+}
+
 }  // namespace

@@ -341,4 +341,23 @@ TEST(Saison_Lauf, IndoorDaysRunTheMatchDayThreeTimesThenTwice)
         if (tag > 0 && Kalender[tag] == 0) ADD_FAILURE() << "quiet day " << tag << " ran the match day";
 }
 
+
+// A new game shuffles the clubs inside every league before the first match
+// day, whatever the game's mode: only the season change leaves that to a club
+// game.
+TEST(Saison_Lauf, ANewGameShufflesTheLeaguesInEveryMode)
+{
+    for (int modus : {1, 2, 3}) {
+        SCOPED_TRACE(modus);
+        Spiel_Vorgabe v;
+        v.modus = modus;
+        Spiel_Lauf lauf(v);
+        std::vector<uint16_t> vorher(Vereinsname_Offset, Vereinsname_Offset + LIGA_VEREINE);
+        EXPECT_TRUE(lauf.Go_Bis([](int) { return true; }));
+        int bewegt = 0;
+        for (int v = 0; v < LIGA_VEREINE; v++) bewegt += Vereinsname_Offset[v] != vorher[v];
+        EXPECT_GT(bewegt, LIGA_VEREINE / 2) << "clubs that changed their league slot";
+    }
+}
+
 }  // namespace

@@ -136,12 +136,11 @@ TEST_F(Stadion_Test, AForcedEventIsNeverTheCatastrophe)
     EXPECT_GT(n, 20);
 }
 
-// The flags byte of a block as the world data stores it: 1 a roof, 2 seats.
-// The catastrophe tears out the seats and leaves the roof standing.
+// The catastrophe tears out a block's seats and leaves its roof standing.
 TEST_F(Stadion_Test, TheCatastropheTearsOutTheSeatsAndLeavesTheRoof)
 {
     Spielstufe = 200;  // every week brings an event
-    for (int b = 0; b < STADION_BLOECKE; b++) s[ST_BLOCK_FLAGS + b] = 1 | 2;
+    for (int b = 0; b < STADION_BLOECKE; b++) s[ST_BLOCK_FLAGS + b] = BLOCK_SITZE | BLOCK_DACH;
     uint8_t vorher[STADION_GROESSE];
     std::memcpy(vorher, s, STADION_GROESSE);
     int katastrophen = 0;
@@ -151,18 +150,18 @@ TEST_F(Stadion_Test, TheCatastropheTearsOutTheSeatsAndLeavesTheRoof)
         for (int b = 0; b < STADION_BLOECKE; b++) {
             if (s[ST_BLOCK_FLAGS + b] == vorher[ST_BLOCK_FLAGS + b]) continue;
             katastrophen++;
-            EXPECT_EQ(s[ST_BLOCK_FLAGS + b], 1) << "the roof stays, the seats are gone";
+            EXPECT_EQ(s[ST_BLOCK_FLAGS + b], BLOCK_DACH) << "the roof stays, the seats are gone";
         }
     }
     EXPECT_EQ(katastrophen, 3);
     EXPECT_TRUE(Hat_News(0, "Stadionkatastrophe!"));
 
     // a block with a roof and no seats has nothing to lose
-    for (int b = 0; b < STADION_BLOECKE; b++) vorher[ST_BLOCK_FLAGS + b] = 1;
+    for (int b = 0; b < STADION_BLOECKE; b++) vorher[ST_BLOCK_FLAGS + b] = BLOCK_DACH;
     for (int i = 0; i < 1000; i++) {
         std::memcpy(s, vorher, STADION_GROESSE);
         Handle_Stadion_Ereignisse(VEREIN);
-        for (int b = 0; b < STADION_BLOECKE; b++) ASSERT_EQ(s[ST_BLOCK_FLAGS + b], 1);
+        for (int b = 0; b < STADION_BLOECKE; b++) ASSERT_EQ(s[ST_BLOCK_FLAGS + b], BLOCK_DACH);
     }
 }
 
