@@ -6,5 +6,10 @@ here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/deps.sh"
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$here/build"
-cd "$here/build/game"
+# the game plays in a copy of the generated directory: its saves, high scores
+# and protocol stay out of the data the tests start from; newer generated
+# files are brought over, the player's own files are kept
+mkdir -p "$here/build/spiel"
+cp -a -u "$here/build/game/." "$here/build/spiel/"
+cd "$here/build/spiel"
 exec "$here/build/elfmark" "$@"

@@ -43,6 +43,7 @@ struct Zustand {
     Bild* fenster = nullptr;
     Bild* sauber = nullptr;
     Bild* sicher = nullptr;
+    bool gesichert = false;  // the screen area lies in `sicher`
     char verzeichnis[PFAD_LAENGE] = "";
     char muster[16] = "";
     std::vector<std::string> namen;
@@ -221,6 +222,7 @@ int Chooser(const Form& form, int x, int y, const char* start, const char* muste
         return 0;
     }
     Blit_Bild(&Screen_Bild, x, y, z.sicher->Map->Br, z.sicher->Map->Ho, z.sicher, 0, 0);
+    z.gesichert = true;
     Blit_Bild(z.fenster, 0, 0, DATEI_FENSTER_BR, DATEI_FENSTER_HO, z.sauber, 0, 0);
     Stub_Speicher_Check();
 
@@ -338,7 +340,10 @@ void Draw_Datei_Liste_Manager() { Liste_Vom_Regler(); }
 
 void Free_Datei_Laden()
 {
-    if (z.sicher) Blit_Bild(z.sicher, 0, 0, z.sicher->Map->Br, z.sicher->Map->Ho, &Screen_Bild, z.x, z.y);
+    // only what was saved goes back: a chooser that failed to open saved nothing
+    if (z.sicher && z.gesichert)
+        Blit_Bild(z.sicher, 0, 0, z.sicher->Map->Br, z.sicher->Map->Ho, &Screen_Bild, z.x, z.y);
+    z.gesichert = false;
     z.fenster = Free_Bild(z.fenster);
     z.sauber = Free_Bild(z.sauber);
     z.sicher = Free_Bild(z.sicher);

@@ -292,8 +292,10 @@ int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_
     int stellen = Stellen(wert);
     Fenster_Zeigen(fenster);
 
-    // a scripted run clicks OK at once
+    // a scripted run clicks OK at once, and again when the first OK raised
+    // the value to the minimum
     bool fertig = Auto_Klick != 0;
+    if (fertig && wert < minimum) wert = minimum;
     while (!fertig) {
         int aktion = -1;  // a key 0..14
         int vorgabe = -1;

@@ -310,6 +310,8 @@ int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl,
     }
     TextButton& b = buttons[i];
     Farbe_Pruefen(b);
+    // a press carried onto another button is no press of this one
+    if (Hover_Gedrueckt != i) Hover_Gedrueckt = -1;
     int tasten = Get_Maus_Buttons();
     if (Hover_Gedrueckt == i && tasten == 0) {
         Hover_Gedrueckt = -1;

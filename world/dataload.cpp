@@ -183,8 +183,7 @@ Welt_Status Load_Weltdatenbank(const std::vector<uint8_t>& bytes)
     w.sprache_verein[MARKE_SPRACHE] = MARKE;
     w.kapazitaet[MARKE_STADION] = MARKE;
 
-    int bloecke = 0;
-    Welt_Status s = Read_Welt_Datei(bytes, &w, &bloecke);
+    Welt_Status s = Read_Welt_Datei(bytes, &w, nullptr);
     if (s != Welt_Status::OK) return s;
     // Every squad and player table is indexed by the player numbers of the
     // league squads: a number beyond the players would reach past them.
@@ -231,15 +230,13 @@ Welt_Status Load_Weltdatenbank(const std::vector<uint8_t>& bytes)
     }
 
     if (w.kapazitaet[MARKE_STADION] != MARKE) {
-        for (int b = WB_KAPAZITAET; b < WB_SPIELER_KLASSE; b++) Nach_Welt(w, b);
-        if (bloecke > WB_SPIELER_KLASSE) {
-            Nach_Welt(w, WB_SPIELER_KLASSE);
-            bool alle_null = true;
-            for (int p = 0; p < SPIELER_ANZAHL; p++) alle_null = alle_null && Spieler_Klasse[p] == 0;
-            // a file without classes: every player neutral
-            if (alle_null)
-                for (int p = 0; p < SPIELER_ANZAHL; p++) Spieler_Klasse[p] = 3;
-        }
+        // a block the file does not hold keeps what the array held
+        for (int b = WB_KAPAZITAET; b <= WB_SPIELER_KLASSE; b++) Nach_Welt(w, b);
+        bool alle_null = true;
+        for (int p = 0; p < SPIELER_ANZAHL; p++) alle_null = alle_null && Spieler_Klasse[p] == 0;
+        // a file without classes: every player neutral
+        if (alle_null)
+            for (int p = 0; p < SPIELER_ANZAHL; p++) Spieler_Klasse[p] = 3;
     }
     return Welt_Status::OK;
 }

@@ -192,6 +192,8 @@ void Neue_Saison_Manager(int m)
     std::memset(mg.Marketing_Ausgaben, 0, sizeof mg.Marketing_Ausgaben);
     std::memset(mg.Heimspiele_Art, 0, sizeof mg.Heimspiele_Art);
     std::memset(mg.Saison_Statistik, 0, sizeof mg.Saison_Statistik);
+    // the personal events (sponsors, premiums, weekly income) hold for one season
+    std::memset(mg.Ereignis, 0, sizeof mg.Ereignis);
     mg.Heimspiel_Anzahl = 0;
     mg.Runden_Anzahl = 0;
     mg.Platz_News = 0;

@@ -1,5 +1,7 @@
+#include <cstdio>
 #include <cstring>
 
+#include "gfx/primitive.h"
 #include "support/ui_spiel.h"
 #include "tools/bild_schreiber.h"
 #include "ui/datei_laden.h"
@@ -71,6 +73,19 @@ TEST_F(Datei_Laden_Test, AbbruchGoesBackToTheList)
     Ui_Spiel_Klick(X + 12 + 36, Y + 20 + 8, 1, t);       // "Laden"
     EXPECT_EQ(Show_Datei_Laden(X, Y, "C:\\ELFM\\BILDER", "*.pcx", ergebnis), 1);
     EXPECT_STREQ(ergebnis, "C:\\ELFM\\BILDER\\B.PCX");
+}
+
+// Without its window picture the chooser does not open, and the screen under
+// where it would have stood stays as it was.
+TEST_F(Datei_Laden_Test, WithoutItsPictureTheChooserLeavesTheScreenAlone)
+{
+    Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
+    std::snprintf(Pfad_Tabelle[DIR_GRAFIK], PFAD_LAENGE, "%s", "C:\\ELFM\\FEHLT\\");
+    char ergebnis[PFAD_LAENGE] = "";
+    EXPECT_EQ(Show_Datei_Laden(X, Y, "C:\\ELFM\\BILDER", "*.pcx", ergebnis), 0);
+    for (int y : {Y, Y + 100, Y + 225})
+        for (int x : {X, X + 200, X + 347}) EXPECT_EQ(Read_Pixel(&Screen_Bild, x, y), 0x1234u) << x << "," << y;
+    EXPECT_EQ(Aktuell(), "C:\\ELFM\\TMP");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "support/ui_spiel.h"
+#include "system/eingabe.h"
 #include "ui/rechner.h"
 
 namespace {
@@ -69,6 +70,17 @@ TEST_F(Rechner_Test, OkBelowTheMinimumShowsTheMinimumFirst)
     t = Ui_Spiel_Taste(0x1C, ENTER, t);
     Ui_Spiel_Taste(0x1C, ENTER, t + 50000);
     EXPECT_EQ(Show_Rechner("Betrag", 100, 1000, 100, 1, 100, 0), 100);
+}
+
+// A run with nobody at the mouse takes what OK gives: the initial value, but
+// never less than the minimum.
+TEST_F(Rechner_Test, TheAutomaticClickTakesTheInitialValueRaisedToTheMinimum)
+{
+    const uint8_t vorher = Auto_Klick;
+    Auto_Klick = 1;
+    EXPECT_EQ(Show_Rechner("Betrag", 0, 1000, 100, 1, 100, 50), 50);
+    EXPECT_EQ(Show_Rechner("Betrag", 100, 1000, 100, 1, 100, 0), 100);
+    Auto_Klick = vorher;
 }
 
 TEST_F(Rechner_Test, KeysPresetsAndTheMaximum)

@@ -100,6 +100,28 @@ TEST_F(TextButton_Test, HoverFormShowsThePressAndClicksOnTheRelease)
     EXPECT_EQ(abfragen(), -1);
 }
 
+// A press carried straight onto the neighbouring button and released there is
+// no click, neither there nor later back on the first button.
+TEST_F(TextButton_Test, HoverFormForgetsAPressCarriedOntoAnotherButton)
+{
+    const int x0 = gruppe[0].X + 10, x1 = gruppe[1].X + 10, y = gruppe[0].Y + 5;
+    auto abfragen = [this] { return Handle_TextButtons_Hover(hintergrund, gruppe, 3, 0, 0); };
+    Maus_Bewegen(x0, y);
+    EXPECT_EQ(abfragen(), -1);
+    Host_Push_Event(Maus_Knopf(1, x0, y));
+    Host_Poll();
+    EXPECT_EQ(abfragen(), -1) << "pressed on the first";
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    Maus_Bewegen(x1, y);
+    EXPECT_EQ(abfragen(), -1) << "held over the second";
+    Host_Push_Event(Maus_Knopf(0, x1, y));
+    Host_Poll();
+    EXPECT_EQ(abfragen(), -1) << "released over the second";
+    Maus_Bewegen(x0, y);
+    EXPECT_EQ(abfragen(), -1) << "back on the first, no button down";
+    EXPECT_EQ(abfragen(), -1);
+}
+
 TEST_F(TextButton_Test, LowMemoryDrawsColourThreeWithPlateZeroAndKeepsIt)
 {
     Start_Flags.LOWMEM = 1;

@@ -171,6 +171,17 @@ TEST_F(Weltdatenbank, AllZeroGenerationClassesBecomeNeutral)
     for (int p = 0; p < SPIELER_ANZAHL; p++) ASSERT_EQ(Spieler_Klasse[p], 3);
 }
 
+// A file that holds the stadium blocks but ends before the generation
+// classes: the classes read are all 0, so every player is neutral, and no
+// squad starts with its first three players weakened.
+TEST_F(Weltdatenbank, FileEndingBeforeTheGenerationClassesGivesNeutralPlayers)
+{
+    Laden(WB_SPIELER_KLASSE);
+    EXPECT_EQ(Stadion_Kapazitaet[0], datei.kapazitaet[0]);
+    EXPECT_EQ(Stadion_Klasse[167], datei.stadion_klasse[167]);
+    for (int p = 0; p < SPIELER_ANZAHL; p++) ASSERT_EQ(Spieler_Klasse[p], 3) << p;
+}
+
 TEST_F(Weltdatenbank, LoadFixesSquadPlacesAndTheLastNationalities)
 {
     datei.kader[2930] = 5;          // a market place

@@ -370,6 +370,21 @@ TEST_F(Saisonende_Test, The_Season_Start_Gives_Start_Amounts_New_Moods_And_Free_
     }
 }
 
+// The personal event bytes (sponsors, win and place premiums, weekly income,
+// higher running costs...) hold for one season only.
+TEST_F(Saisonende_Test, The_Season_Start_Ends_Last_Seasons_Personal_Events)
+{
+    Tag_Absolut = 0;
+    Manager_Anzahl = 2;
+    Manager[0].Verein = 20;
+    Manager[1].Verein = 40;
+    for (int m = 0; m < 2; m++)
+        for (int k = 0; k < 10; k++) Manager[m].Ereignis[k] = uint8_t(10 + k);
+    Init_Saison();
+    for (int m = 0; m < 2; m++)
+        for (int k = 0; k < 10; k++) EXPECT_EQ(Manager[m].Ereignis[k], 0) << "manager " << m << " kind " << k;
+}
+
 TEST_F(Saisonende_Test, A_Club_Short_Of_Players_Counts_Its_Replacements)
 {
     Saison_Nummer = 1;
