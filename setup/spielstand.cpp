@@ -396,7 +396,11 @@ int Read_Grafinfo(FILE* datei, Grafinfo& info)
     if (std::fread(b.data(), 1, b.size(), datei) != b.size()) return 0;
     Byte_Leser r(b);
     info.portrait = r.i32();
-    for (auto& z : info.zeilen) r.bytes(z, GRAFINFO_ZEILE);
+    // a line of a damaged file may fill its 80 bytes: it ends at the last one
+    for (auto& z : info.zeilen) {
+        r.bytes(z, GRAFINFO_ZEILE);
+        z[GRAFINFO_ZEILE - 1] = 0;
+    }
     for (int32_t& c : info.wappen) c = r.i32();
     return r.ok() ? 1 : 0;
 }

@@ -456,6 +456,23 @@ TEST_F(Spielstand_Test, A_Failed_Save_Into_Another_Slot_Keeps_That_Slots_Game)
     EXPECT_EQ(Manager[0].Name[0], 'X');
 }
 
+// The slot line of a damaged info file: every line stays a text within its
+// 80 bytes; a short file is refused.
+TEST_F(Spielstand_Test, A_Damaged_Info_File_Gives_Lines_Within_Their_Bytes)
+{
+    const fs::path p = Slot_Datei(20, "grafinfo.sav");
+    for (size_t n : {size_t(GRAFINFO_GROESSE), size_t(GRAFINFO_GROESSE - 1), size_t(0)}) {
+        Datei_Schreiben(p, std::vector<uint8_t>(n, 'A'));
+        FILE* f = Dos_fopen(Dos_Pfad("grafinfo.sav").c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        Grafinfo info{};
+        const int gelesen = Read_Grafinfo(f, info);
+        std::fclose(f);
+        EXPECT_EQ(gelesen, n == size_t(GRAFINFO_GROESSE) ? 1 : 0) << n;
+        for (const auto& z : info.zeilen) EXPECT_LT(strnlen(z, GRAFINFO_ZEILE), size_t(GRAFINFO_ZEILE)) << n;
+    }
+}
+
 // A game saved on a day, loaded and played to the season's end ends exactly
 // where the game played through without the break ends.
 TEST_F(Spielstand_Test, A_Loaded_Game_Plays_On_Exactly_As_The_Uninterrupted_One)
