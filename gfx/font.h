@@ -58,7 +58,7 @@ void Set_Font_Color(Font* font, uint16_t farbe);
 // The one-line mark-up `Text_Tags` into a 15- or 16-bit off-screen picture:
 // "@TL", "@TR", "@TZ" with four characters of tab position (blanks count as 0;
 // positions from x = 0 of the picture), "@C" + digit for a colour of the table
-// (32-bit entries, RGB565 in the low 16 bits; null: no change), "%" a gap of
+// (ten 32-bit entries, RGB565 in the low 16 bits; null: no change), "%" a gap of
 // spacing + 5. Refused for x or y above 8000 and for the screen. Glyphs are
 // clipped to the picture.
 void Draw_Text_Tags(Bild* bild, const char* text, int x, int y, uint16_t farbe, const uint32_t* tabelle);

@@ -103,7 +103,8 @@ Bild* Load_PCX(const char* pfad, char* fehler)
         Zeile_Lesen(l, gepackt, zeile.data(), n);
         uint8_t* ziel = m.Pixel + static_cast<size_t>(r) * m.Zeilen_Bytes;
         if (ebenen == 1) {
-            std::memcpy(ziel, zeile.data(), static_cast<size_t>(pixel));
+            // a header may give its lines no bytes: then there is nothing to copy
+            if (pixel > 0) std::memcpy(ziel, zeile.data(), static_cast<size_t>(pixel));
         } else {
             // plane by plane in the file, pixel by pixel in the picture
             for (int i = 0; i < pixel; i++)

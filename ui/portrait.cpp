@@ -46,11 +46,20 @@ void Manager_Bild_Name(char* ziel, int index)
     std::snprintf(ziel, 16, "m%02d.pcx", index < 0 ? PORTRAIT_ERSATZ : index + 1);
 }
 
-void Spieler_Bild_Name(char* ziel, int spieler)
+namespace {
+
+// The number a player's photo file carries.
+int Spieler_Bild_Nummer(int spieler)
 {
     if (spieler > SPIELERBILD_MODUL) spieler %= SPIELERBILD_MODUL;
-    if (spieler < 0) spieler = 0;
-    std::snprintf(ziel, 16, "%04d.pcx", spieler % 10000);
+    return spieler < 0 ? 0 : spieler;
+}
+
+}  // namespace
+
+void Spieler_Bild_Name(char* ziel, int spieler)
+{
+    std::snprintf(ziel, 16, "%04d.pcx", Spieler_Bild_Nummer(spieler) % 10000);
 }
 
 Bild* Load_Manager_Bild(int index)
@@ -88,7 +97,7 @@ Bild* Load_Spieler_Bild(int spieler)
     if (Optionen_Schalter[OPTION_SPIELERBILDER] != 0) return nullptr;
     char name[16], zeile[32];
     Spieler_Bild_Name(name, spieler);
-    std::snprintf(zeile, sizeof zeile, "SpieKo: %s", name);
+    std::snprintf(zeile, sizeof zeile, "SpieKo: %d.pcx", Spieler_Bild_Nummer(spieler));
     Debug_Zeile(zeile, 1, Farb_Tabelle[FARBE_SCHREIBFEHLER]);
     if (Bild* b = Pcx_In_Tiefe(Make_Path(name, DIR_SPBILDER))) {
         Null_Zu_Eins(b);

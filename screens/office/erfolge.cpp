@@ -184,8 +184,12 @@ void Draw_Erfolge_Zeile(const char* text, int zeile)
     Blit_Bild(zeilen_grund[zeile], 0, 0, ZEILE_BR, ZEILE_HO, streifen, 0, 0);
     streifen->Schrift = Screen_Bild.Schrift;
     streifen->Text_Stil = Screen_Bild.Text_Stil;
-    // colour 0 is the league line's (gold for a title), 1 and 2 the text colour
-    const uint32_t farben[3] = {static_cast<uint32_t>(liga_farbe), ERFOLGE_FARBE_TEXT, ERFOLGE_FARBE_TEXT};
+    // colour 0 is the league line's (gold for a title), the others the text
+    // colour; the mark-up may name any of ten, and a club's or league's name
+    // in the line may carry a colour mark of its own
+    uint32_t farben[10];
+    std::fill(std::begin(farben), std::end(farben), uint32_t(ERFOLGE_FARBE_TEXT));
+    farben[0] = static_cast<uint32_t>(liga_farbe);
     Draw_Text_Tags(streifen, text, 0, 0, ERFOLGE_FARBE_TEXT, farben);
     Blit_Bild(streifen, 0, 0, ZEILE_BR, ZEILE_HO, &Screen_Bild, ZEILE_X, ERFOLGE_ZEILE_Y[zeile]);
     Free_Bild(streifen);

@@ -130,6 +130,21 @@ TEST_F(Pcx_Test, DamagedRunsStopAtTheLineAndNeverLeaveThePicture)
     Free_Bild(b);
 }
 
+TEST_F(Pcx_Test, LinesOfNoBytesLeaveThePictureEmpty)
+{
+    // A header that gives its lines no bytes at all: nothing to copy, in
+    // either kind of line, and the palette behind the marker is still read.
+    for (int ebenen : {1, 3}) {
+        SCOPED_TRACE(ebenen);
+        Bild* b = Lade(Kopf(0, 0, 3, 1, ebenen, 0) + Palette_Block(252, 128, 4));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(Zeile(b, 0), std::string(static_cast<size_t>(4 * ebenen), '\0'));
+        EXPECT_EQ(Zeile(b, 1), std::string(static_cast<size_t>(4 * ebenen), '\0'));
+        if (ebenen == 1) EXPECT_EQ(b->Map->Palette[0], 63);
+        Free_Bild(b);
+    }
+}
+
 TEST_F(Pcx_Test, WhatIsNotReadAndWhatIsReported)
 {
     struct Fall {

@@ -5,6 +5,7 @@
 #include "setup/optionen.h"
 #include "support/bild_dateien.h"
 #include "support/ui_spiel.h"
+#include "system/protokoll.h"
 #include "tools/bild_schreiber.h"
 #include "ui/portrait.h"
 
@@ -43,6 +44,18 @@ protected:
         return b;
     }
 };
+
+// The protocol names the photo by the player number as a plain number.
+TEST_F(Portrait_Test, ThePhotoTraceGivesThePlayerNumber)
+{
+    Start_Flags.PROTOKOLL = 1;
+    Protokoll_Anlegen();
+    for (int spieler : {42, 2600}) Free_Bild(Load_Spieler_Bild(spieler));
+    Start_Flags.PROTOKOLL = 0;
+    const std::string protokoll = dir.lese("protokol.txt");
+    EXPECT_NE(protokoll.find("SpieKo: 42.pcx\r"), std::string::npos) << protokoll;
+    EXPECT_NE(protokoll.find("SpieKo: 1.pcx\r"), std::string::npos) << protokoll;
+}
 
 TEST_F(Portrait_Test, IndexMinusOneShowsTheDefaultPortrait)
 {
