@@ -1,5 +1,6 @@
 #include "setup/spielstand.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -18,12 +19,15 @@
 #include "ui/wappen.h"
 #include "world/buchung.h"
 #include "world/datum.h"
+#include "world/freundschaftsspiele.h"
+#include "world/kalender.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/spieltag.h"
 #include "world/stadion_alterung.h"
 #include "world/vereinswahl.h"
+#include "world/wettbewerb.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
@@ -142,6 +146,44 @@ bool Slot_Ersetzen(const std::string& neu_host, std::string ziel)
     }
     fs::remove_all(alt_host, fehler);
     return true;
+}
+
+// Today's friendlies left the booked table for today's stage when the day
+// began. The saved game has them booked for today again, so that a loaded
+// game builds today's stage with them anew; the running game's table, the
+// calendar word and the booked stage are put back once the work is done.
+template <typename F>
+void Mit_Heutigen_Freundschaftsspielen(F arbeit)
+{
+    const Wettbewerb_Runde* heute = Find_Runde(WB_FREUNDSCHAFT, 0);
+    if (!heute || !heute->Vereine || !(Wettbewerbe_Heute & (1u << (5 + WB_FREUNDSCHAFT))) || heute->Teams < 2 ||
+        Kalender_Cursor >= KALENDER_TAGE) {
+        arbeit();
+        return;
+    }
+    uint16_t termine[FREUNDSCHAFTSSPIELE_MAX];
+    uint16_t paare[FREUNDSCHAFTSSPIELE_MAX][2];
+    std::memcpy(termine, Freundschaftsspiel_Termine, sizeof termine);
+    std::memcpy(paare, Freundschaftsspiel_Paare, sizeof paare);
+    const uint16_t tag = Kalender_Cursor;
+    const uint16_t wort = Kalender[tag];
+    Wettbewerb_Runde* gebucht = Find_Runde(WB_GEBUCHT, 0);
+    std::vector<uint16_t> liste;
+    uint8_t teams = 0;
+    if (gebucht && gebucht->Vereine) {
+        liste.assign(gebucht->Vereine, gebucht->Vereine + gebucht->Vereine_Anzahl);
+        teams = gebucht->Teams;
+    }
+    for (int i = 0; i + 1 < heute->Teams && i + 1 < heute->Vereine_Anzahl; i += 2)
+        Add_Freundschaftsspiel(heute->Vereine[i], heute->Vereine[i + 1], tag);
+    arbeit();
+    std::memcpy(Freundschaftsspiel_Termine, termine, sizeof termine);
+    std::memcpy(Freundschaftsspiel_Paare, paare, sizeof paare);
+    Kalender[tag] = wort;
+    if (gebucht && gebucht->Vereine) {
+        std::copy(liste.begin(), liste.end(), gebucht->Vereine);
+        gebucht->Teams = teams;
+    }
 }
 
 int32_t Datei_Laenge(FILE* f)
@@ -268,7 +310,7 @@ int Write_Spielstand(const char* pfad)
     Transfer_Spielstand_Block(TRANSFER_BEGINN | TRANSFER_SCHREIBEN, f, 0);
     Transfer_Schluessel_Setzen(schluessel);
     std::vector<uint8_t> daten;
-    Transfer_Spielstand_Daten(2, daten);
+    Mit_Heutigen_Freundschaftsspielen([&] { Transfer_Spielstand_Daten(2, daten); });
     Transfer_Spielstand_Block(TRANSFER_ENDE | TRANSFER_SCHREIBEN, nullptr, 0);
     const uint8_t summe = Transfer_Pruefsumme();
     bool gut = !Spielstand_IO_Fehler && Data_Write(f, &summe, 1) == 1;

@@ -19,6 +19,9 @@
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "world/nationalteam.h"
+#include "world/freundschaftsspiele.h"
+#include "match/spieltag.h"
+#include "world/spieltag.h"
 #include "system/bytes.h"
 #include "system/pfade.h"
 #include "system/start.h"
@@ -471,6 +474,36 @@ TEST_F(Spielstand_Test, A_Damaged_Info_File_Gives_Lines_Within_Their_Bytes)
         EXPECT_EQ(gelesen, n == size_t(GRAFINFO_GROESSE) ? 1 : 0) << n;
         for (const auto& z : info.zeilen) EXPECT_LT(strnlen(z, GRAFINFO_ZEILE), size_t(GRAFINFO_ZEILE)) << n;
     }
+}
+
+// Today's friendlies have left the booked table for today's stage when the
+// day began; a save made during the day carries them as booked, so that the
+// loaded game builds them again, and the running game's table stays as it is.
+TEST_F(Spielstand_Test, A_Save_During_The_Day_Keeps_Todays_Friendlies)
+{
+    Kalender_Cursor = 100;
+    ASSERT_EQ(Add_Freundschaftsspiel(12, 40, 100), 1);
+    ASSERT_EQ(Add_Freundschaftsspiel(7, 8, 120), 1);
+    Wettbewerbe_Heute = 1u << (5 + WB_FREUNDSCHAFT);
+    Init_Spiele_Heute(Heute_Gegner, Heute_Status, 1);
+    Wettbewerb_Runde* f = Find_Runde(WB_FREUNDSCHAFT, 0);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Teams, 2);
+    const auto termine = std::vector<uint16_t>(std::begin(Freundschaftsspiel_Termine), std::end(Freundschaftsspiel_Termine));
+    ASSERT_EQ(termine[0], 120) << "today's friendly left the booked table";
+    const auto vorher = Zustand();
+
+    ASSERT_EQ(Sichern(), 1);
+    EXPECT_EQ(Zustand(), vorher) << "the running game is not changed by saving";
+
+    f->Teams = 0;
+    ASSERT_EQ(Read_Spielstand(Dos_Pfad("game.ek").c_str(), 0, nullptr, nullptr), 1);
+    f = Find_Runde(WB_FREUNDSCHAFT, 0);
+    ASSERT_EQ(f->Teams, 2);
+    EXPECT_EQ(f->Vereine[0], 12);
+    EXPECT_EQ(f->Vereine[1], 40);
+    EXPECT_EQ(Freundschaftsspiel_Termine[0], 120);
+    EXPECT_EQ(Freundschaftsspiel_Termine[1], 0);
 }
 
 // A game saved on a day, loaded and played to the season's end ends exactly
