@@ -259,18 +259,28 @@ void Drag_Rechner(Bild* hintergrund, Bild* fenster, int x, int y, int32_t* neu_x
     Fenster_Zeigen(fenster);
 }
 
+namespace {
+
+// Everything the calculator took for one showing, on every way out.
+void Rechner_Freigeben(Bild* fenster, Bild* hintergrund)
+{
+    Free_Rechner_Felder();
+    Free_Rechner_Tasten();
+    for (Bild*& p : pfeile) p = Free_Bild(p);
+    sheet = Free_Bild(sheet);
+    Free_Bild(fenster);
+    Free_Bild(hintergrund);
+}
+
+}  // namespace
+
 int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_t p0, int32_t m, int32_t a, int32_t v)
 {
     Bild* hintergrund = Alloc_Bild(640, 480, Ui_Farbtiefe());
     if (hintergrund) Blit_Bild(&Screen_Bild, 0, 0, 640, 480, hintergrund, 0, 0);
     Bild* fenster = hintergrund ? Load_Rechner_Bild(Ui_Farbtiefe()) : nullptr;
     if (!fenster || !Load_Rechner_Felder() || !Load_Rechner_Tasten()) {
-        Free_Rechner_Felder();
-        Free_Rechner_Tasten();
-        for (Bild*& p : pfeile) p = Free_Bild(p);
-        sheet = Free_Bild(sheet);
-        Free_Bild(fenster);
-        Free_Bild(hintergrund);
+        Rechner_Freigeben(fenster, hintergrund);
         return -1;
     }
     const bool anim = Anim_Slot[1].Laeuft != 0;
@@ -393,12 +403,7 @@ int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_
 
     Blit_Bild(hintergrund, 0, 0, 640, 480, &Screen_Bild, 0, 0);
     if (anim) Anim_Slot_Start(1);
-    Free_Rechner_Felder();
-    Free_Rechner_Tasten();
-    for (Bild*& p : pfeile) p = Free_Bild(p);
-    sheet = Free_Bild(sheet);
-    Free_Bild(fenster);
-    Free_Bild(hintergrund);
+    Rechner_Freigeben(fenster, hintergrund);
     return static_cast<int32_t>(wert);
 }
 

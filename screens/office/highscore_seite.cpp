@@ -39,24 +39,7 @@ Bild* arbeit_bild = nullptr;  // the work picture the panel was last shown on
 
 int Scroll_Bereich() { return std::max(Highscore_Anzahl - HIGHSCORE_SICHTBAR, 0); }
 
-void Regler_Einrichten()
-{
-    Regler_Freigeben(&Highscore_Regler);
-    Highscore_Regler = Regler{};
-    Regler& r = Highscore_Regler;
-    r.X = STATISTIK_REGLER_X;
-    r.Y = STATISTIK_REGLER_Y;
-    r.Br = STATISTIK_REGLER_BR;
-    r.Ho = STATISTIK_REGLER_HO;
-    r.Laenge_X = STATISTIK_REGLER_BR;
-    r.Laenge_Y = STATISTIK_REGLER_HO;
-    r.Knopf_Br = r.Knopf_Ho = 20;
-    r.Groesse_Y = 20;
-    r.Frames = 38;
-    r.Frames_Je_Spalte = 19;
-    r.Zeilen_Je_Schritt = 1;
-    r.Rueckruf = Redraw_Tabelle_Highscore;
-}
+void Regler_Einrichten() { Set_Listen_Regler(&Highscore_Regler, 0, Redraw_Tabelle_Highscore); }
 
 // The game without identity: a number asked for, as many dots on the screen,
 // and the notice that there is no list.
