@@ -467,15 +467,30 @@ void Draw_Hand(int nummer, Bild* ziel, int x, int y)
 
 // ---- Replacing a crest ----------------------------------------------------------
 
-int WappenTausch(const char* pfad, int verein)
+namespace {
+
+// The crest number of a club whose crest can be swapped, traced as the swap
+// begins; -1 for a club without a crest of its own.
+int Tausch_Nummer(int verein)
 {
-    if (!Hat_Wappen(verein) || !pfad) return 0;
+    if (!Hat_Wappen(verein)) return -1;
     int32_t flagge;
     const int n = Get_Wappen_Nummer(verein, &flagge);
-    if (n >= WAPPEN_ANZAHL) return 0;
-    char zeile[40], name[16];
+    if (n >= WAPPEN_ANZAHL) return -1;
+    char zeile[40];
     std::snprintf(zeile, sizeof zeile, "%d", n);
     Debug_Zeile(zeile, 1, Farb_Tabelle[FARBE_STANDARD]);
+    return n;
+}
+
+}  // namespace
+
+int WappenTausch(const char* pfad, int verein)
+{
+    if (!pfad) return 0;
+    const int n = Tausch_Nummer(verein);
+    if (n < 0) return 0;
+    char zeile[40], name[16];
     Wappen_Strip_Name(name, n);
     Debug_Zeile("WappenTausch", 1, Farb_Tabelle[FARBE_STANDARD]);
     Debug_Zeile(name, 1, Farb_Tabelle[FARBE_STANDARD]);
@@ -547,13 +562,9 @@ int WappenTausch(const char* pfad, int verein)
 
 int WappenTauschZurueck(int verein)
 {
-    if (!Hat_Wappen(verein)) return 0;
-    int32_t flagge;
-    const int n = Get_Wappen_Nummer(verein, &flagge);
-    if (n >= WAPPEN_ANZAHL) return 0;
-    char zeile[40], name[16];
-    std::snprintf(zeile, sizeof zeile, "%d", n);
-    Debug_Zeile(zeile, 1, Farb_Tabelle[FARBE_STANDARD]);
+    const int n = Tausch_Nummer(verein);
+    if (n < 0) return 0;
+    char name[16];
     Debug_Zeile("WappenTauschZur\x81" "ck", 1, Farb_Tabelle[FARBE_STANDARD]);
 
     Offscreen_Auslagern(2);
