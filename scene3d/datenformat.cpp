@@ -474,7 +474,10 @@ bool Text_Zeile(df_file* df, std::string& zeile)
 {
     while (BrFileGetLine(df->file.get(), zeile, ZEILE_MAX)) {
         for (char c : zeile)
-            if (!Ist_Leer(c)) return true;
+            if (!Ist_Leer(c)) {
+                df->lines++;
+                return true;
+            }
     }
     return false;
 }
@@ -1141,10 +1144,17 @@ int DfReadChunks(df_file* df, const df_chunk_table* table)
             if (Df_Failed()) return -1;
             continue;
         }
+        // Where the body began, in bytes or in lines of the form.
+        const bool text = df->prims && df->prims->chunk_read == Text_Chunk_Read;
+        const uint64_t anfang = text ? df->lines : df->file->pos;
         uint32_t count = 0;
         if (e->counted && !Df_Count_Read(df, &count)) return -1;
         const int r = e->handler(df, id, length, count);
         if (Df_Failed()) return -1;
+        // What a handler leaves of the body (the remainder of records counted
+        // by the length) is skipped, so that the next chunk starts in place.
+        const uint64_t gelesen = (text ? df->lines : df->file->pos) - anfang;
+        if (gelesen < length) Df_Skip(df, static_cast<uint32_t>(length - gelesen));
         if (r) return r;
     }
 }

@@ -92,6 +92,7 @@ struct df_file {
     std::unique_ptr<br_file> file;
     const df_primitives* prims = nullptr;
     int scalar_form = DF_SCALAR_FIXED;
+    uint64_t lines = 0;   // text lines read so far (empty ones not counted)
 };
 
 // The form of a file from its first 8 bytes.

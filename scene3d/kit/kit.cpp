@@ -320,7 +320,7 @@ void Melden(const char* fmt, va_list args)
 }
 }  // namespace
 
-br_failure_cbfn Kit_Failure_Handler_Set(br_failure_cbfn handler) { return std::exchange(failure_handler, handler); }
+br_failure_cbfn Kit3D_Failure_Handler_Set(br_failure_cbfn handler) { return std::exchange(failure_handler, handler); }
 
 void BrFailure(const char* fmt, ...)
 {
@@ -366,11 +366,11 @@ bool Dos_Save(const char* name, const std::vector<uint8_t>& bytes) { return name
 br_filesystem dateisystem = {Dos_Load, Dos_Save};
 }  // namespace
 
-br_filesystem Kit_Filesystem_Set(const br_filesystem& fs) { return std::exchange(dateisystem, fs); }
+br_filesystem Kit3D_Filesystem_Set(const br_filesystem& fs) { return std::exchange(dateisystem, fs); }
 
-bool Kit_Host_Load(const char* name, std::vector<uint8_t>& bytes) { return name && Alles_Lesen(std::fopen(name, "rb"), bytes); }
+bool Kit3D_Host_Load(const char* name, std::vector<uint8_t>& bytes) { return name && Alles_Lesen(std::fopen(name, "rb"), bytes); }
 
-bool Kit_Host_Save(const char* name, const std::vector<uint8_t>& bytes)
+bool Kit3D_Host_Save(const char* name, const std::vector<uint8_t>& bytes)
 {
     return name && Alles_Schreiben(std::fopen(name, "wb"), bytes);
 }
@@ -448,7 +448,7 @@ bool BrFileClose(std::unique_ptr<br_file> f)
     return dateisystem.save && dateisystem.save(f->name.c_str(), f->bytes);
 }
 
-void Kit_Reset()
+void Kit3D_Reset()
 {
     materialien = {};
     modelle = {};

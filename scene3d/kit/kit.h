@@ -287,7 +287,7 @@ br_find_failed_cbfn Table_Find_Failed_Hook(br_find_failed_cbfn hook);
 // A handler that returns lets the failing operation end with an error of its
 // own (a data-file load then delivers nothing).
 using br_failure_cbfn = void (*)(const char* message);
-br_failure_cbfn Kit_Failure_Handler_Set(br_failure_cbfn handler);   // returns the old one
+br_failure_cbfn Kit3D_Failure_Handler_Set(br_failure_cbfn handler);   // returns the old one
 void BrFailure(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void BrFatal(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
@@ -299,10 +299,10 @@ struct br_filesystem {
     bool (*load)(const char* name, std::vector<uint8_t>& bytes);
     bool (*save)(const char* name, const std::vector<uint8_t>& bytes);
 };
-br_filesystem Kit_Filesystem_Set(const br_filesystem& fs);   // returns the old one
+br_filesystem Kit3D_Filesystem_Set(const br_filesystem& fs);   // returns the old one
 // Plain host files, for tools and tests.
-bool Kit_Host_Load(const char* name, std::vector<uint8_t>& bytes);
-bool Kit_Host_Save(const char* name, const std::vector<uint8_t>& bytes);
+bool Kit3D_Host_Load(const char* name, std::vector<uint8_t>& bytes);
+bool Kit3D_Host_Save(const char* name, const std::vector<uint8_t>& bytes);
 
 // An open file: all its bytes and a read position, or the bytes written so far.
 struct br_file {
@@ -331,4 +331,4 @@ bool BrFileClose(std::unique_ptr<br_file> f);
 
 // Puts the registries, hooks, failure handler and file access back to their
 // start state (tests).
-void Kit_Reset();
+void Kit3D_Reset();
