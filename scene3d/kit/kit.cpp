@@ -255,6 +255,12 @@ struct Register {
             if ((*it)->identifier == name) return *it;
         return nullptr;
     }
+    // A registered entry, else what the hook makes of the name.
+    T* find_or_ask(const char* name) const
+    {
+        if (T* x = find(name)) return x;
+        return name && hook ? hook(name) : nullptr;
+    }
 };
 
 Register<br_material> materialien;
@@ -286,20 +292,12 @@ br_model* Model_Find(const char* name) { return modelle.find(name); }
 
 br_pixelmap* Map_Add(br_pixelmap* pm) { return texturen.add(pm); }
 br_pixelmap* Map_Remove(br_pixelmap* pm) { return texturen.remove(pm); }
-br_pixelmap* Map_Find(const char* name)
-{
-    if (br_pixelmap* pm = texturen.find(name)) return pm;
-    return name && texturen.hook ? texturen.hook(name) : nullptr;
-}
+br_pixelmap* Map_Find(const char* name) { return texturen.find_or_ask(name); }
 br_find_failed_cbfn Map_Find_Failed_Hook(br_find_failed_cbfn hook) { return std::exchange(texturen.hook, hook); }
 
 br_pixelmap* Table_Add(br_pixelmap* pm) { return tabellen.add(pm); }
 br_pixelmap* Table_Remove(br_pixelmap* pm) { return tabellen.remove(pm); }
-br_pixelmap* Table_Find(const char* name)
-{
-    if (br_pixelmap* pm = tabellen.find(name)) return pm;
-    return name && tabellen.hook ? tabellen.hook(name) : nullptr;
-}
+br_pixelmap* Table_Find(const char* name) { return tabellen.find_or_ask(name); }
 br_find_failed_cbfn Table_Find_Failed_Hook(br_find_failed_cbfn hook) { return std::exchange(tabellen.hook, hook); }
 
 // ---- Failure path ----------------------------------------------------------------

@@ -5,28 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "scene3d/kit_umgebung.h"
 #include "support/verzeichnis.h"
 
 namespace {
 
-class Datenformat_Test : public ::testing::Test {
-protected:
-    static inline std::vector<std::string> meldungen;
-    static void Merken(const char* m) { meldungen.push_back(m); }
-    void SetUp() override
-    {
-        Kit3D_Reset();
-        Df_Reset();
-        Kit3D_Filesystem_Set({Kit3D_Host_Load, Kit3D_Host_Save});
-        Kit3D_Failure_Handler_Set(Merken);
-        meldungen.clear();
-    }
-    void TearDown() override
-    {
-        Df_Reset();
-        Kit3D_Reset();
-    }
-};
+using Datenformat_Test = Kit3D_Umgebung;
 
 TEST_F(Datenformat_Test, TheFirstEightBytesTellTheForm)
 {

@@ -9,6 +9,7 @@
 
 #include "scene3d/datenformat.h"
 #include "scene3d/kit/kit.h"
+#include "scene3d/kit_umgebung.h"
 #include "support/verzeichnis.h"
 
 namespace {
@@ -56,25 +57,9 @@ const std::string TEXT_KOPF =
     "    enum_32   FILE_TYPE_NONE # type\n"
     "    uint_32   2 # version\n";
 
-class Datenlader_Test : public ::testing::Test {
+class Datenlader_Test : public Kit3D_Umgebung {
 protected:
     Temp_Verzeichnis dir;
-    static inline std::vector<std::string> meldungen;
-    static void Merken(const char* m) { meldungen.push_back(m); }
-
-    void SetUp() override
-    {
-        Kit3D_Reset();
-        Df_Reset();
-        Kit3D_Filesystem_Set({Kit3D_Host_Load, Kit3D_Host_Save});
-        Kit3D_Failure_Handler_Set(Merken);
-        meldungen.clear();
-    }
-    void TearDown() override
-    {
-        Df_Reset();
-        Kit3D_Reset();
-    }
 
     std::string Datei(const std::string& name, const std::string& inhalt)
     {
