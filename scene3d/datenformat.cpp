@@ -1051,7 +1051,7 @@ void Df_Object_Free(uint32_t type, void* o)
     switch (type) {
     case DFST_PIXELMAP: delete static_cast<br_pixelmap*>(o); break;
     case DFST_MATERIAL: delete static_cast<br_material*>(o); break;
-    case DFST_ACTOR: Actor_Free(std::unique_ptr<br_actor>(static_cast<br_actor*>(o))); break;
+    case DFST_ACTOR: delete static_cast<br_actor*>(o); break;
     case DFST_MATERIAL_LIST: delete static_cast<df_material_list*>(o); break;
     case DFST_VERTICES: delete static_cast<std::vector<br_vertex>*>(o); break;
     case DFST_FACES: delete static_cast<std::vector<br_face>*>(o); break;

@@ -152,19 +152,18 @@ std::unique_ptr<br_actor> Actor_Allocate(uint8_t type, const char* name)
     return a;
 }
 
-std::unique_ptr<br_actor> Actor_Free(std::unique_ptr<br_actor> a)
+br_actor::~br_actor()
 {
-    // Children go first, one level at a time, so a deep tree never recurses
-    // deeply in the destructors.
-    std::vector<std::unique_ptr<br_actor>> offen;
-    if (a) offen.push_back(std::move(a));
+    std::vector<std::unique_ptr<br_actor>> offen = std::move(children);
     while (!offen.empty()) {
         std::unique_ptr<br_actor> x = std::move(offen.back());
         offen.pop_back();
         for (auto& c : x->children) offen.push_back(std::move(c));
+        x->children.clear();
     }
-    return nullptr;
 }
+
+std::unique_ptr<br_actor> Actor_Free(std::unique_ptr<br_actor>) { return nullptr; }
 
 br_actor* Actor_Add_Child(br_actor* parent, std::unique_ptr<br_actor> a)
 {

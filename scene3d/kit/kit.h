@@ -233,6 +233,12 @@ struct br_actor {
     std::unique_ptr<br_plane> plane;
     br_actor* parent = nullptr;
     std::vector<std::unique_ptr<br_actor>> children;
+
+    br_actor() = default;
+    br_actor(const br_actor&) = delete;
+    br_actor& operator=(const br_actor&) = delete;
+    // Frees the subtree level by level: a deep tree never recurses deeply.
+    ~br_actor();
 };
 
 // An actor of the type with the identity transform (a matrix); a light or

@@ -416,6 +416,22 @@ TEST_F(Datenlader_Test, TextValuesConvertByTheirTypes)
     EXPECT_EQ(a->identifier, "");
 }
 
+TEST_F(Datenlader_Test, LongNamesAreReadWholeInBinaryAndCutAtTheLineLengthInText)
+{
+    const std::string lang(255, 'x');
+    Bin d = Bin_Datei().chunk(FID_ACTOR, Bin().u8(0).u8(0).str(lang.c_str()));
+    std::unique_ptr<br_actor> a;
+    ASSERT_EQ(Actor_Load_Many(Datei("b", d.s()).c_str(), &a, 1), 1);
+    EXPECT_EQ(a->identifier, lang);
+
+    // A text line holds at most 255 characters; the rest of it is dropped.
+    const std::string t = TEXT_KOPF + "*ACTOR 4\n  struct br_actor\n    enum_8 BR_ACTOR_NONE\n    enum_8 BR_RSTYLE_NONE\n" +
+                          "  asciz \"" + std::string(300, 'y') + "\"\n";
+    ASSERT_EQ(Actor_Load_Many(Datei("t", t).c_str(), &a, 1), 1) << (meldungen.empty() ? "" : meldungen[0]);
+    EXPECT_EQ(a->identifier, std::string(255 - 9, 'y'));
+    EXPECT_EQ(a->render_style, BR_RSTYLE_NONE);
+}
+
 // ---- Edge cases of the format -----------------------------------------------------------
 
 TEST_F(Datenlader_Test, ObjectsEndAtEndOrAtTheEndOfTheFile)

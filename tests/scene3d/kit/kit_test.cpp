@@ -68,6 +68,10 @@ TEST_F(Kit_Test, FreeingADeepTreeDoesNotRecurse)
     br_actor* a = root.get();
     for (int i = 0; i < 200000; i++) a = Actor_Add_Child(a, Actor_Allocate(BR_ACTOR_NONE));
     EXPECT_EQ(Actor_Free(std::move(root)), nullptr);
+    auto zweite = Actor_Allocate(BR_ACTOR_NONE, "root");
+    a = zweite.get();
+    for (int i = 0; i < 200000; i++) a = Actor_Add_Child(a, Actor_Allocate(BR_ACTOR_NONE));
+    zweite.reset();   // a tree that simply goes out of use, too
 }
 
 TEST_F(Kit_Test, RegistriesFindTheNewestAndForgetRemovedOnes)
