@@ -379,7 +379,7 @@ std::unique_ptr<br_file> BrFileOpenRead(const char* name, br_identify_cbfn ident
     f->name = name;
     if (identify) {
         uint8_t erste[8] = {};
-        std::memcpy(erste, f->bytes.data(), std::min<size_t>(8, f->bytes.size()));
+        if (!f->bytes.empty()) std::memcpy(erste, f->bytes.data(), std::min<size_t>(8, f->bytes.size()));
         const int m = identify(erste);
         if (mode) *mode = m;
     }

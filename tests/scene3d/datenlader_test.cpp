@@ -635,6 +635,43 @@ TEST_F(Datenlader_Test, DamagedFilesGiveTheirMessageAndDeliverNothing)
     }
 }
 
+// One file held in memory, for tests that load thousands of variants.
+std::string im_speicher;
+bool Aus_Speicher(const char*, std::vector<uint8_t>& bytes)
+{
+    bytes.assign(im_speicher.begin(), im_speicher.end());
+    return true;
+}
+
+TEST_F(Datenlader_Test, EveryCutOrSpoiltByteEndsInAResultOrAMessage)
+{
+    // Loads of every prefix of good files, and of the files with each byte
+    // spoilt: whatever comes out, the stack is empty again and nothing is
+    // read outside the file (the sanitizer run watches the memory).
+    Szene s;
+    const br_model* mv[] = {s.tor.get()};
+    const br_actor* av[] = {s.stadion.get()};
+    for (int form : {DF_FORM_BINARY, DF_FORM_TEXT}) {
+        Model_Save_Many(Pfad("m").c_str(), mv, 1, form);
+        Actor_Save_Many(Pfad("a").c_str(), av, 1, form);
+        for (const auto& [name, art] : {std::pair{"m", MODEL}, std::pair{"a", ACTOR}}) {
+            const std::string gut = Inhalt(name);
+            Kit3D_Filesystem_Set({Aus_Speicher, nullptr});
+            for (size_t n = 0; n < gut.size(); n++) {
+                im_speicher = gut.substr(0, n);
+                Laden(art, "k");
+                ASSERT_EQ(DfStackDepth(), 0) << name << " cut at " << n;
+                std::string kaputt = gut;
+                kaputt[n] = static_cast<char>(kaputt[n] ^ 0xA5);
+                im_speicher = kaputt;
+                Laden(art, "k");
+                ASSERT_EQ(DfStackDepth(), 0) << name << " spoilt at " << n;
+            }
+            Kit3D_Filesystem_Set({Kit3D_Host_Load, Kit3D_Host_Save});
+        }
+    }
+}
+
 TEST_F(Datenlader_Test, OnlyTheFixedPointFormResolvesGenericMembers)
 {
     Bin d = Bin_Datei().chunk(FID_MODEL, Bin().u16(0).str("m")).chunk(FID_PIVOT, Bin().f32(1).f32(2).f32(3));
