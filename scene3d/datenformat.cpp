@@ -29,6 +29,8 @@ const char* const df_type_names[DF_TYPE_ANZAHL] = {
     "fixed_vector3", "fixed_vector4", "float_vector2", "float_vector3", "float_vector4",
 };
 
+// The member lists stay private to this file; each description itself is one
+// of the header's globals, so DF_STRUCT steps out of the unnamed namespace for it.
 namespace {
 #define DF_ENUM(name, ...)                                          \
     constexpr df_enum_entry name##_entries[] = {__VA_ARGS__};       \
