@@ -241,7 +241,7 @@ int Get_Spieltag_Tag(const Wettbewerb_Runde* stufe, int liga, int n)
         for (int i = 0; i < WETTBEWERB_RUNDEN && g != stufe && g->Naechste_Gruppe && g->Naechste_Gruppe < WETTBEWERB_RUNDEN; i++)
             g = &Wettbewerb_Runden[g->Naechste_Gruppe];
         if (g == stufe) {
-            if (id == WB_HALLE && stufe->Flags == 0) return tag;  // on the day of the stage before it
+            if (id == WB_HALLE && stufe->Flags == 0) return tag < 0 ? DATUM_KEIN_TAG : tag;  // the day of the stage before it
             for (int i = 0; i <= n && tag != DATUM_KEIN_TAG; i++) tag = Naechster_Tag(tag, bit);
             return tag;
         }
