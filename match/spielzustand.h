@@ -43,13 +43,13 @@ struct Spielbericht {
     uint8_t Rueckstand_Tore[2];  // the score at the home side's lowest difference
     uint8_t Fuehrung_Tore[2];    // the score at its highest difference
     uint8_t Tore[2];             // running score, home and away
-    uint8_t Schuesse;             // shots of the match
-    int8_t Differenz;             // home minus away, now
+    uint8_t Schuesse;            // shots of the match
+    int8_t Differenz;            // home minus away, now
     int8_t Differenz_Min;
     int8_t Differenz_Max;
-    uint8_t Fuehrung;             // 0 level, 1 home leads, 2 away leads
-    uint8_t Ausverkauft;          // the newspaper's sold-out flag
-    uint8_t Seite;                // the side the report is about, 0 or 1
+    uint8_t Fuehrung;            // 0 level, 1 home leads, 2 away leads
+    uint8_t Ausverkauft;         // the newspaper's sold-out flag
+    uint8_t Seite;               // the side the report is about, 0 or 1
     uint8_t Frei_13;
     uint16_t Verein[2];
     uint16_t Spieler[2][2];      // per side the first and second report player
