@@ -1,9 +1,11 @@
 #include "match/spielrunde.h"
 
+#include "business/spieltag_einnahmen.h"
 #include "match/ergebnis.h"
 #include "match/spieltag.h"
 #include "screens/office/spielplan.h"
 #include "setup/optionen.h"
+#include "system/fehler.h"
 #include "world/datum.h"
 #include "world/freundschaftsspiele.h"
 #include "world/kalender.h"
@@ -64,6 +66,7 @@ int Get_Runden_Gespielt(const Wettbewerb_Runde* runde)
 
 Spielrunde Spielrunden[SPIELRUNDEN_MAX];
 uint8_t Spielrunden_Anzahl;
+Spielrunde* Aktuelle_Spielrunde;
 uint8_t Wettbewerb_Heute_Id;
 uint8_t Neutraler_Platz;
 
@@ -83,34 +86,63 @@ Spielrunde* Neue_Spielrunde()
 {
     if (Spielrunden_Anzahl >= SPIELRUNDEN_MAX) return nullptr;
     Spielrunde* r = &Spielrunden[Spielrunden_Anzahl];
-    uint8_t schiris[RUNDE_PAARUNGEN_MAX], wetter[RUNDE_PAARUNGEN_MAX];
-    int8_t temperatur[RUNDE_PAARUNGEN_MAX];
-    std::memcpy(schiris, r->Schiedsrichter, sizeof schiris);
-    std::memcpy(wetter, r->Wetter, sizeof wetter);
-    std::memcpy(temperatur, r->Temperatur, sizeof temperatur);
-    std::memset(r, 0, sizeof *r);
-    if (neubau_behaelt_wetter) {
-        std::memcpy(r->Schiedsrichter, schiris, sizeof schiris);
-        std::memcpy(r->Wetter, wetter, sizeof wetter);
-        std::memcpy(r->Temperatur, temperatur, sizeof temperatur);
+    if (!neubau_behaelt_wetter) {
+        std::memset(r, 0, sizeof *r);
+        return r;
     }
+    // a loaded game: what the save holds of the record stays, the rest is built
+    Spielrunde alt;
+    std::memcpy(&alt, r, sizeof alt);
+    std::memset(r, 0, sizeof *r);
+    r->Frei_3 = alt.Frei_3;
+    std::memcpy(r->Schiedsrichter, alt.Schiedsrichter, sizeof r->Schiedsrichter);
+    std::memcpy(r->Wetter, alt.Wetter, sizeof r->Wetter);
+    std::memcpy(r->Temperatur, alt.Temperatur, sizeof r->Temperatur);
+    std::memcpy(r->Elf_Des_Tages, alt.Elf_Des_Tages, sizeof r->Elf_Des_Tages);
+    std::memcpy(r->Konferenz, alt.Konferenz, sizeof r->Konferenz);
+    r->Frei_155 = alt.Frei_155;
+    r->Ereignis_Anzahl = alt.Ereignis_Anzahl;
+    r->Frei_182 = alt.Frei_182;
+    std::memcpy(r->Frei_188, alt.Frei_188, sizeof r->Frei_188);
+    r->Entschieden = alt.Entschieden;
+    r->Gelb = alt.Gelb;
+    r->Rot = alt.Rot;
+    r->Zuschauer_Summe = alt.Zuschauer_Summe;
+    r->Tore = alt.Tore;
     return r;
 }
 
 // The clubs of a record are prepared for the day: the side in the state
-// word and the match squad.
-void Vereine_Vorbereiten(Spielrunde* r, bool wetter)
+// word, the squad's day marks, each fit player's cards for the record's card
+// class and the match squad. A loaded game's players carry the day's cards
+// already: putting them in again would park the class's count as the league's.
+void Vereine_Vorbereiten(Spielrunde* r, bool neu)
 {
+    const int klasse = Get_Karten_Klasse(r->Art);
     for (int j = 0; j < 2 * r->Anzahl; j++) {
-        if (wetter && j < r->Anzahl) Set_Spiel_Wetter(r, j);
+        if (neu && j < r->Anzahl) Set_Spiel_Wetter(r, j);
         const int verein = r->Paare[j];
         if (verein < 0 || verein >= VEREINE_ANZAHL) continue;
         if (Vereins_Zustand) Vereins_Zustand[verein] = uint16_t((Vereins_Zustand[verein] & ~0xF0u) | ((j & 1) << 4));
         int erster, anzahl;
         Get_Kader_Bereich(verein, &erster, &anzahl);
-        for (int i = erster; i < erster + anzahl; i++) Kader_Tabelle[i] &= uint16_t(~KADER_FLAGS_AUFSTELLUNG);
+        for (int i = erster; i < erster + anzahl; i++) {
+            Kader_Tabelle[i] &= uint16_t(~KADER_FLAGS_AUFSTELLUNG);
+            const int spieler = Kader_Tabelle[i] & KADER_SPIELER_MASKE;
+            if (!neu || spieler >= SPIELER_ANZAHL || Get_Feld(Spieler_Wort_A[spieler], A_STATUS) != 0) continue;
+            if (Set_Karten_Heute(spieler, klasse) != 0) Kader_Tabelle[i] &= uint16_t(~(KADER_FLAGS_AUFSTELLUNG | KADER_BANK | KADER_ELF));
+        }
         Make_Aufstellung(verein, AUFSTELLUNG_VOLL);
     }
+}
+
+// The next day carrying the bit after day `tag` (-1: from the first day), or
+// DATUM_KEIN_TAG once the search passes the season's last day.
+int Naechster_Tag(int tag, uint32_t bit)
+{
+    for (int d = tag + 1; d < KALENDER_TAGE; d++)
+        if (Get_Wettbewerbe_Heute(Kalender[d]) & bit) return d;
+    return DATUM_KEIN_TAG;
 }
 
 }  // namespace
@@ -119,6 +151,107 @@ int Get_Karten_Klasse(int art)
 {
     static const int8_t klasse[20] = {0, 1, 2, 2, 2, 3, 3, 3, 3, -1, 0, -1, 4, -1, -1, -1, -1, -1, -1, 1};
     return art >= 0 && art < 20 ? klasse[art] : -1;
+}
+
+int Set_Karten_Heute(int spieler, int klasse)
+{
+    if (spieler < 0 || spieler >= SPIELER_ANZAHL) return 0;
+    uint32_t b = Spieler_Wort_B[spieler];
+    uint32_t c = Spieler_Wort_C[spieler];
+    uint16_t t = Spieler_Trikot[spieler];
+    // the league's cards wait in the shirt word until the match is over
+    t = uint16_t((t & ~TRIKOT_LIGA_KARTEN) | (Get_Feld(c, C_GELB) << 5) | (Get_Feld(c, C_ROT) << 9));
+    Spieler_Wort_D[spieler] &= ~D_HEUTE_GESPIELT;
+    uint32_t sperre = 0;
+    if (klasse != 0) {
+        c = Put_Feld(Put_Feld(c, C_GELB, 0), C_ROT, 0);
+        int zahl = -1;
+        switch (klasse) {
+        case 1: zahl = int((b >> 8) & 3); break;
+        case 2: zahl = int((b >> 10) & 3); break;
+        case 3: zahl = (t >> 14) & 3; break;
+        case 4: zahl = (t >> 12) & 3; break;
+        }
+        if (zahl >= 0) {
+            c = Put_Feld(c, C_GELB, uint32_t(zahl));
+            if (zahl >= 2) sperre = 1;
+        }
+    } else {
+        sperre = (b >> 16) & 0xF;
+    }
+    // the league ban is kept in bits 13-15 while the day's ban stands in 16-20
+    const uint32_t liga_sperre = (b >> 16) & 7;
+    b &= ~(0xFu << 12);
+    b |= liga_sperre << 13;
+    b = Put_Feld(b, B_AUSFALL, sperre);
+    Spieler_Wort_B[spieler] = b;
+    Spieler_Wort_C[spieler] = c;
+    Spieler_Trikot[spieler] = t;
+    return int(sperre);
+}
+
+void Spielrunde_Tagespuffer(Spielrunde* r)
+{
+    r->Gelb = r->Rot = r->Zuschauer_Summe = r->Tore = 0;
+    r->Entschieden = 0;
+    r->Ereignis_Anzahl = 0;
+    std::memset(r->Abpfiff, 0, sizeof r->Abpfiff);
+    std::memset(r->Zuschauer, 0, sizeof r->Zuschauer);
+    std::memset(r->Chancen, 0, sizeof r->Chancen);
+    std::memset(r->Bericht, 0, sizeof r->Bericht);
+    std::memset(r->Ereignisse, 0, sizeof r->Ereignisse);
+    r->Puffer = 1;
+}
+
+void Spielrunde_Puffer_Frei(Spielrunde* r) { r->Puffer = 0; }
+
+void Add_Spiel_Ereignis(Spielrunde* r, int verein, int art, int spieler, int wert)
+{
+    if (!r || !r->Puffer) return;
+    const int platz = std::min<int>(r->Anzahl, RUNDE_PAARUNGEN_MAX) * EREIGNIS_PRO_PAARUNG + EREIGNIS_REST;
+    if (r->Ereignis_Anzahl + 2 > platz) {
+        Programm_Fehler(102);
+        return;
+    }
+    r->Ereignisse[r->Ereignis_Anzahl] = uint16_t(((art & 15) << 12) | (spieler & 0xFFF));
+    r->Ereignisse[r->Ereignis_Anzahl + 1] = uint16_t(((verein & 0x1FF) << 7) | (wert & 0x7F));
+    r->Ereignis_Anzahl = uint16_t(r->Ereignis_Anzahl + 2);
+}
+
+int Get_Spieltag_Tag(const Wettbewerb_Runde* stufe, int liga, int n)
+{
+    if (n < 0) return DATUM_KEIN_TAG;
+    int tag = -1;
+    if (!stufe) {
+        if (liga < 0 || liga >= LIGEN) return DATUM_KEIN_TAG;
+        const uint32_t bit = 1u << (liga > 4 ? 4 : Liga_Aufbau[liga].kalender_bit);
+        for (int i = 0; i <= n && tag != DATUM_KEIN_TAG; i++) tag = Naechster_Tag(tag, bit);
+        return tag;
+    }
+    const int id = stufe->Wettbewerb;
+    if (id < 0 || id > 16) return DATUM_KEIN_TAG;
+    const uint32_t bit = 1u << (id + 5);
+    // the chain starts at its first stage
+    const Wettbewerb_Runde* s = stufe;
+    for (int i = 0; i < WETTBEWERB_RUNDEN && s->Vorige >= 0 && s->Vorige < WETTBEWERB_RUNDEN; i++)
+        s = &Wettbewerb_Runden[s->Vorige];
+    for (int schritt = 0; schritt < WETTBEWERB_RUNDEN; schritt++) {
+        // the groups of a stage share its days
+        const Wettbewerb_Runde* g = s;
+        for (int i = 0; i < WETTBEWERB_RUNDEN && g != stufe && g->Naechste_Gruppe && g->Naechste_Gruppe < WETTBEWERB_RUNDEN; i++)
+            g = &Wettbewerb_Runden[g->Naechste_Gruppe];
+        if (g == stufe) {
+            if (id == WB_HALLE && stufe->Flags == 0) return tag < 0 ? DATUM_KEIN_TAG : tag;  // the day of the stage before it
+            for (int i = 0; i <= n && tag != DATUM_KEIN_TAG; i++) tag = Naechster_Tag(tag, bit);
+            return tag;
+        }
+        const bool zwei = (g->Flags & RUNDE_KO) && (g->Flags & RUNDE_ZWEI_SPIELE);
+        const int tage = id == WB_HALLE ? 1 : g->Runden * (zwei ? 2 : 1);
+        for (int i = 0; i < tage && tag != DATUM_KEIN_TAG; i++) tag = Naechster_Tag(tag, bit);
+        if (tag == DATUM_KEIN_TAG || g->Naechste == 0 || g->Naechste >= WETTBEWERB_RUNDEN) return DATUM_KEIN_TAG;
+        s = &Wettbewerb_Runden[g->Naechste];
+    }
+    return DATUM_KEIN_TAG;
 }
 
 int Get_Schiedsrichter(int flag)
@@ -305,12 +438,14 @@ void Init_Spiele_Heute(int16_t* gegner, uint8_t* status, int neu)
     for (int k = 0; k < Spielrunden_Anzahl; k++) Vereine_Vorbereiten(&Spielrunden[k], neu != 0);
     for (int v = 0; v < LIGA_VEREINE; v++)
         if (Vereins_Zustand && (Vereins_Zustand[v] & 1)) Make_Aufstellung(v, AUFSTELLUNG_VOLL);
+    Next_Formation_Auto();
 }
 
 void Spielrunden_Reset()
 {
     std::memset(Spielrunden, 0, sizeof Spielrunden);
     Spielrunden_Anzahl = 0;
+    Aktuelle_Spielrunde = nullptr;
     Wettbewerb_Heute_Id = 0;
     Neutraler_Platz = 0;
     Wettbewerbe_Heute = 0;

@@ -27,9 +27,15 @@ int Get_Runden_Gespielt(const Wettbewerb_Runde* runde);
 
 // ---- Today's match records ---------------------------------------------------------
 
+#include "match/spielzustand.h"
+
 constexpr int SPIELRUNDEN_MAX = 6;       // records of one day
 constexpr int RUNDE_PAARUNGEN_MAX = 32;  // pairings of one record
-constexpr int TORLISTE_PLAETZE = 11;
+constexpr int GRUPPE_VEREINE = 6;        // club pairs of a group round built inside the record
+// The event list holds n x 160 + 100 entries for n pairings.
+constexpr int EREIGNIS_PRO_PAARUNG = 160;
+constexpr int EREIGNIS_REST = 100;
+constexpr int EREIGNIS_MAX = RUNDE_PAARUNGEN_MAX * EREIGNIS_PRO_PAARUNG + EREIGNIS_REST;
 
 // Record flags (a competition record takes its stage's flags).
 constexpr uint8_t SR_ZWEI_SPIELE = 0x01;
@@ -39,40 +45,66 @@ constexpr uint8_t SR_ENTSCHEIDUNG = 0x08;  // the tie is decided today: extra ti
 constexpr uint8_t SR_AUSWAERTSTORE = 0x10;
 constexpr uint8_t SR_OHNE_SCHIRI = 0x80;
 
-// The goal list of a pairing: the first 11 goals' minutes (0 free), sides (0
-// home, 1 away) and scorers (player numbers, 0xFFF none).
-struct Torliste_Satz {
-    uint8_t Minute[TORLISTE_PLAETZE];
-    uint8_t Seite[TORLISTE_PLAETZE];
-    uint16_t Schuetze[TORLISTE_PLAETZE];
+// `Spiel_Ereignis` kinds, in bits 12-15 of an event's first entry.
+enum : int {
+    EREIGNIS_TOR = 0,
+    EREIGNIS_SCHUSS = 1,
+    EREIGNIS_VORLAGE = 2,
+    EREIGNIS_GELB = 3,
+    EREIGNIS_GELB_ROT = 4,
+    EREIGNIS_ROT = 5,
+    EREIGNIS_VERLETZUNG = 6,
+    EREIGNIS_FREISTOSS = 7,
+    EREIGNIS_ELFMETER = 8,
+    EREIGNIS_ECKE = 9,
 };
 
 // `Spielrunde`: one league round or one group / round of a competition stage
-// being played today. The day buffers of the game live inside the record.
+// being played today. The day buffers, which the game allocates at kick-off,
+// live inside the record; `Puffer` says whether they are in use.
 struct Spielrunde {
     uint8_t Art;        // 0 league round, else competition id + 1
     uint8_t Flags;
     uint8_t Anzahl;     // pairings
+    uint8_t Frei_3;
     uint8_t Liga;       // league 0-8 of a league round
     Wettbewerb_Runde* Runde;  // the stage of a competition record
     uint8_t* Liga_Ergebnis;   // today's round in Liga_Ergebnisse (league rounds)
     uint16_t* Ergebnis;       // result words of today's leg (competitions)
     uint16_t* Ergebnis_Anderes;  // words of the other leg of a two-legged tie, else null
     uint16_t* Paare;          // club pairs, home first
+    // The pairs when the record builds them itself: a league round's from its
+    // schedule, a group round's (at most GRUPPE_VEREINE entries) from its
+    // stage's club list.
     uint16_t Paare_Puffer[2 * RUNDE_PAARUNGEN_MAX];
     uint8_t Schiedsrichter[RUNDE_PAARUNGEN_MAX];
     int8_t Temperatur[RUNDE_PAARUNGEN_MAX];
     uint8_t Wetter[RUNDE_PAARUNGEN_MAX];
+    uint8_t Elf_Des_Tages[11];   // written by the results boards
+    uint8_t Konferenz[RUNDE_PAARUNGEN_MAX];  // 1: the pairing is shown in the live conference
+    uint8_t Frei_155;
+    uint16_t Ereignis_Anzahl;  // uint16 entries used in the event list
+    uint16_t Frei_182;
+    uint8_t Frei_188[24];
+    uint32_t Entschieden;     // bit p: pairing p finished or decided before kick-off
+    uint32_t Gelb;            // yellow cards of the day in this record
+    uint32_t Rot;             // red cards of the day in this record
+    uint32_t Zuschauer_Summe;
+    uint32_t Tore;            // goals of the day in this record
+
+    // ---- the day buffers, from kick-off to the end of the matches
+    uint8_t Puffer;
     uint8_t Abpfiff[RUNDE_PAARUNGEN_MAX];  // final-whistle minute
     int32_t Zuschauer[RUNDE_PAARUNGEN_MAX];
-    Torliste_Satz Torliste[RUNDE_PAARUNGEN_MAX];
-    uint32_t Entschieden;     // bit p: pairing p finished or decided before kick-off
-    uint32_t Tore;            // goals of the day in this record
-    uint32_t Zuschauer_Summe;
+    uint16_t Chancen[2 * RUNDE_PAARUNGEN_MAX];  // per pairing and side
+    Spielbericht Bericht[RUNDE_PAARUNGEN_MAX];
+    uint16_t Ereignisse[EREIGNIS_MAX];  // `Spiel_Ereignis` pairs
 };
 
 extern Spielrunde Spielrunden[SPIELRUNDEN_MAX];
 extern uint8_t Spielrunden_Anzahl;
+// The record whose matches are being prepared or played (null: none).
+extern Spielrunde* Aktuelle_Spielrunde;
 // Today's competition id of the match records (0 also for postponed matches).
 extern uint8_t Wettbewerb_Heute_Id;
 // Set when today's German-cup round is the final, or the Super-Cup plays.
@@ -102,5 +134,29 @@ int Get_Schiedsrichter(int flag);
 // The record's card class by its kind: 0 league, 1 cup, 2 European, 3
 // national, 4 booked friendlies, -1 none.
 int Get_Karten_Klasse(int art);
+
+// The shirt word keeps a player's league cards while he plays another
+// competition: bits 5-8 the yellow, bits 9-11 the red cards.
+constexpr uint16_t TRIKOT_LIGA_KARTEN = 0x0FE0;
+// The day's cards of a fit player for a match of card class `klasse` (-1
+// none): the league's cards and ban are parked (shirt word, word B bits
+// 13-15), the class's own yellow count is put in its place, and the ban for
+// today's match stands in word B bits 16-20: the league ban for the league,
+// 1 for a class count of 2 or more. Returns that ban.
+int Set_Karten_Heute(int spieler, int klasse);
+
+// The day buffers of a record from kick-off: counters, decided mask, final
+// whistles, attendances, chances, reports and the event list all at zero.
+void Spielrunde_Tagespuffer(Spielrunde* r);
+// After the matches; the events are no longer taken.
+void Spielrunde_Puffer_Frei(Spielrunde* r);
+// Appends one `Spiel_Ereignis` (kind, player or 0xFFF, club, the minute or a
+// distance in the low 7 bits). Nothing without the day buffers; a full list
+// (n x 160 + 100 entries) reports program error 102 and drops the event.
+void Add_Spiel_Ereignis(Spielrunde* r, int verein, int art, int spieler, int wert);
+
+// The calendar day (0-365) of the n-th match day (from 0) of a stage, or,
+// without a stage, of league `liga`; 0xFFFF when there is none.
+int Get_Spieltag_Tag(const Wettbewerb_Runde* stufe, int liga, int n);
 
 void Spielrunden_Reset();

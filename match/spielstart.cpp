@@ -1,5 +1,6 @@
 #include "match/spielstart.h"
 
+#include "business/spielerpflege.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
@@ -31,11 +32,11 @@ int Erwartung(int eigen, int gegner, bool heim)
     return std::clamp(e, 20, 450);
 }
 
-// A scorer of the club: a player of its starting eleven, forwards most
-// likely, keepers never; 0xFFF when the club has no eleven.
+// A scorer of the club: the squad place of a player of its starting eleven,
+// forwards most likely, keepers never; -1 when the club has no eleven.
 int Get_Torschuetze(int verein)
 {
-    if (verein >= VEREINE_ANZAHL || !Kader_Tabelle) return KADER_LEER;
+    if (verein >= VEREINE_ANZAHL || !Kader_Tabelle) return -1;
     int erster, anzahl;
     Get_Kader_Bereich(verein, &erster, &anzahl);
     static const int gewicht[4] = {0, 1, 2, 4};
@@ -45,15 +46,15 @@ int Get_Torschuetze(int verein)
         if (!(e & KADER_ELF) || (e & KADER_SPIELER_MASKE) == KADER_LEER) continue;
         summe += gewicht[Get_Feld(Spieler_Wort_B[e & KADER_SPIELER_MASKE], B_POSITION)];
     }
-    if (summe == 0) return KADER_LEER;
+    if (summe == 0) return -1;
     int z = Get_Zufall(0, summe - 1);
     for (int i = erster; i < erster + anzahl; i++) {
         const uint16_t e = Kader_Tabelle[i];
         if (!(e & KADER_ELF) || (e & KADER_SPIELER_MASKE) == KADER_LEER) continue;
         z -= gewicht[Get_Feld(Spieler_Wort_B[e & KADER_SPIELER_MASKE], B_POSITION)];
-        if (z < 0) return e & KADER_SPIELER_MASKE;
+        if (z < 0) return i;
     }
-    return KADER_LEER;
+    return -1;
 }
 
 void Einsaetze(int art, int verein)
@@ -64,7 +65,7 @@ void Einsaetze(int art, int verein)
     for (int i = erster; i < erster + anzahl; i++) {
         const uint16_t e = Kader_Tabelle[i];
         if ((e & KADER_ELF) && (e & KADER_SPIELER_MASKE) != KADER_LEER)
-            Add_Spieler_Statistik(art, e & KADER_SPIELER_MASKE, STATISTIK_EINSATZ);
+            Add_Spieler_Statistik(art, i, STATISTIK_VEREIN, verein, STATISTIK_EINSATZ, 90);
     }
 }
 
@@ -75,9 +76,10 @@ void Spiele_Minuten(Spielrunde* r, int p, const int erwartung[2], int von, int b
         for (int seite = 0; seite < 2; seite++) {
             if (Get_Zufall(0, laenge * 100 - 1) >= erwartung[seite]) continue;
             tore[seite]++;
-            const int schuetze = Get_Torschuetze(r->Paare[2 * p + seite]);
-            Add_Tor(r, p, seite, schuetze, minute);
-            if (schuetze != KADER_LEER) Add_Spieler_Statistik(r->Art, schuetze, STATISTIK_TOR);
+            const int verein = r->Paare[2 * p + seite];
+            const int platz = Get_Torschuetze(verein);
+            Add_Tor(r, p, seite, platz >= 0 ? Kader_Tabelle[platz] & KADER_SPIELER_MASKE : KADER_LEER, minute);
+            if (platz >= 0) Add_Spieler_Statistik(r->Art, platz, STATISTIK_VEREIN, verein, STATISTIK_TOR, minute);
         }
     }
 }
@@ -139,6 +141,7 @@ void Spiele_Paarung(Spielrunde* r, int p)
     r->Tore += uint32_t(tore[0] + tore[1]);
     r->Entschieden |= 1u << p;
     Set_Manager_Ergebnis(r, p, tore[0], tore[1]);
+    Spieltag_Spielerpflege(r, p);
 }
 
 }  // namespace
@@ -175,6 +178,10 @@ void Spielstart()
 {
     for (int k = 0; k < Spielrunden_Anzahl; k++) {
         Spielrunde* r = &Spielrunden[k];
+        Aktuelle_Spielrunde = r;
+        Spielrunde_Tagespuffer(r);
         for (int p = 0; p < r->Anzahl; p++) Spiele_Paarung(r, p);
     }
+    for (int k = 0; k < Spielrunden_Anzahl; k++) Spielrunde_Puffer_Frei(&Spielrunden[k]);
+    Aktuelle_Spielrunde = nullptr;
 }

@@ -38,6 +38,8 @@ int Get_Liga_Stufe(int verein)
     return stufe;
 }
 
+int Liga_Stufe_16(uint16_t verein) { return Get_Liga_Stufe(verein); }
+
 int Count_Spieler_Einsatzbereit(int verein, int flags)
 {
     int erster, anzahl;

@@ -27,6 +27,8 @@ extern uint8_t Gegner_Bilanz_Tabelle[5][GEGNER_BILANZ_VEREINE][GEGNER_BILANZ_GRO
 // the home country (the German leagues, clubs 138-167 and club 357); 1-4 for
 // the four foreign leagues; 5 + (club - 168) / 7 from club 168 on.
 int Get_Liga_Stufe(int verein);
+// The same for a club number handed on as 16 bits.
+int Liga_Stufe_16(uint16_t verein);
 
 // The number of the club's filled squad places whose player is neither
 // injured nor banned. Flag bit 1: those count too; flag bit 0: the players

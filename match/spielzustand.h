@@ -34,14 +34,33 @@ extern uint8_t Auswahl_Variablen[AUSWAHL_VARIABLEN];
 constexpr int SZENEN_SPIELER = 22;
 extern uint16_t Szenen_Spieler[SZENEN_SPIELER];
 
-// `Spielbericht`: the match report of a pairing, as the newspaper templates
-// read it.
-struct Spielbericht_Satz {
-    uint8_t Seite = 0;              // the side the report is about, 0 or 1
-    uint8_t Tore[2] = {};           // goals of side 0 and side 1
-    uint8_t Rueckstand_Tore[2] = {};  // the score at side 0's largest deficit
-    uint8_t Fuehrung_Tore[2] = {};    // the score at side 0's largest lead
-    int32_t Zuschauer = 0;
-    uint16_t Verein[2] = {};
-    uint16_t Spieler[2][2] = {};    // per side the first and second report player
+// `Spielbericht`: the report of one pairing of today's match records, zeroed
+// at kick-off and kept for the day. The match writes the running score, its
+// extremes and the goal list; the newspaper and the results boards fill in
+// the rest and read it all.
+constexpr int TORLISTE_PLAETZE = 11;
+struct Spielbericht {
+    uint8_t Rueckstand_Tore[2];  // the score at the home side's lowest difference
+    uint8_t Fuehrung_Tore[2];    // the score at its highest difference
+    uint8_t Tore[2];             // running score, home and away
+    uint8_t Schuesse;            // shots of the match
+    int8_t Differenz;            // home minus away, now
+    int8_t Differenz_Min;
+    int8_t Differenz_Max;
+    uint8_t Fuehrung;            // 0 level, 1 home leads, 2 away leads
+    uint8_t Ausverkauft;         // the newspaper's sold-out flag
+    uint8_t Seite;               // the side the report is about, 0 or 1
+    uint8_t Frei_13;
+    uint16_t Verein[2];
+    uint16_t Spieler[2][2];      // per side the first and second report player
+    uint8_t Frei_26[2];
+    int32_t Zuschauer;
+    // the goal list: the latest 11 goals' minutes (0 free), sides (0 home,
+    // 1 away) and scorers (player numbers, 0xFFF none)
+    uint8_t Tor_Minute[TORLISTE_PLAETZE];
+    uint8_t Frei_43;
+    uint8_t Tor_Seite[TORLISTE_PLAETZE];
+    uint8_t Frei_55;
+    uint16_t Tor_Schuetze[TORLISTE_PLAETZE];
+    uint8_t Frei_78[2];
 };

@@ -3,4 +3,4 @@
 uint8_t Liganame_Schalter;
 
 int32_t Bericht_Variablen[BERICHT_VARIABLEN];
-const Spielbericht_Satz* Bericht_Spiel = nullptr;
+const Spielbericht* Bericht_Spiel = nullptr;

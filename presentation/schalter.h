@@ -9,10 +9,10 @@
 // leagues are then named with their league name before the country.
 extern uint8_t Liganame_Schalter;
 
-struct Spielbericht_Satz;
+struct Spielbericht;
 // `Bericht_Variablen`: the newspaper report's variables (entry n is variable
 // n), filled before it expands its templates, and the match report they are
 // about (null: none).
 constexpr int BERICHT_VARIABLEN = 100;
 extern int32_t Bericht_Variablen[BERICHT_VARIABLEN];
-extern const Spielbericht_Satz* Bericht_Spiel;
+extern const Spielbericht* Bericht_Spiel;

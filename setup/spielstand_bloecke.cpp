@@ -156,55 +156,70 @@ bool Kader_Tabelle_Lesen(Byte_Leser& r)
     return true;
 }
 
-// Today's match records. Their pointers into the stage table and the result
-// arrays are written as 4-byte zeros and come back null: the load builds
-// today's records again (Init_Spiele_Heute), which links them anew.
+// Today's match records, 248 bytes each. Their pointer fields are written as
+// zeros and come back null: the load builds today's records again
+// (Init_Spiele_Heute), which links them anew and keeps the referees, weather,
+// temperatures and what else the record holds of the day.
 void Spielrunde_Schreiben(Byte_Schreiber& w, const Spielrunde& r)
 {
     w.u8(r.Art);
     w.u8(r.Flags);
     w.u8(r.Anzahl);
-    w.u8(r.Liga);
-    w.zeros(5 * 4);  // Runde, Liga_Ergebnis, Ergebnis, Ergebnis_Anderes, Paare
-    Feld_Schreiben(w, r.Paare_Puffer, Anzahl(r.Paare_Puffer));
+    w.u8(r.Frei_3);
+    w.zeros(3 * 4);  // final whistles, league results, team strengths
     Feld_Schreiben(w, r.Schiedsrichter, Anzahl(r.Schiedsrichter));
     Feld_Schreiben(w, r.Temperatur, Anzahl(r.Temperatur));
     Feld_Schreiben(w, r.Wetter, Anzahl(r.Wetter));
-    Feld_Schreiben(w, r.Abpfiff, Anzahl(r.Abpfiff));
-    Feld_Schreiben(w, r.Zuschauer, Anzahl(r.Zuschauer));
-    for (const Torliste_Satz& t : r.Torliste) {
-        Feld_Schreiben(w, t.Minute, TORLISTE_PLAETZE);
-        Feld_Schreiben(w, t.Seite, TORLISTE_PLAETZE);
-        Feld_Schreiben(w, t.Schuetze, TORLISTE_PLAETZE);
-    }
+    Feld_Schreiben(w, r.Elf_Des_Tages, Anzahl(r.Elf_Des_Tages));
+    Feld_Schreiben(w, r.Konferenz, Anzahl(r.Konferenz));
+    w.u8(r.Frei_155);
+    w.zeros(3 * 4);  // pairs, today's leg, the other leg
+    // a group round's pairs are built inside the record
+    const bool gruppe = r.Art != 0 && r.Paare == r.Paare_Puffer;
+    for (int i = 0; i < GRUPPE_VEREINE; i++) w.u16(gruppe ? r.Paare_Puffer[i] : 0);
+    w.u16(r.Ereignis_Anzahl);
+    w.u16(r.Frei_182);
+    w.zeros(4);  // event list
+    Feld_Schreiben(w, r.Frei_188, Anzahl(r.Frei_188));
+    w.zeros(2 * 4);  // chances, attendances
     w.u32(r.Entschieden);
-    w.u32(r.Tore);
+    w.u32(r.Gelb);
+    w.u32(r.Rot);
     w.u32(r.Zuschauer_Summe);
+    w.u32(r.Tore);
+    w.u32(r.Art == 0 ? r.Liga : 0);  // a competition's stage is linked anew
+    w.zeros(4);  // reports
 }
-bool Spielrunde_Lesen(Byte_Leser& r, Spielrunde& s)
+bool Spielrunde_Lesen(Byte_Leser& r, Spielrunde& n)
 {
-    Spielrunde n{};
+    n = Spielrunde{};
     n.Art = r.u8();
     n.Flags = r.u8();
     n.Anzahl = r.u8();
-    n.Liga = r.u8();
-    r.skip(5 * 4);
-    Feld_Lesen(r, n.Paare_Puffer, Anzahl(n.Paare_Puffer));
+    n.Frei_3 = r.u8();
+    r.skip(3 * 4);
     Feld_Lesen(r, n.Schiedsrichter, Anzahl(n.Schiedsrichter));
     Feld_Lesen(r, n.Temperatur, Anzahl(n.Temperatur));
     Feld_Lesen(r, n.Wetter, Anzahl(n.Wetter));
-    Feld_Lesen(r, n.Abpfiff, Anzahl(n.Abpfiff));
-    Feld_Lesen(r, n.Zuschauer, Anzahl(n.Zuschauer));
-    for (Torliste_Satz& t : n.Torliste) {
-        Feld_Lesen(r, t.Minute, TORLISTE_PLAETZE);
-        Feld_Lesen(r, t.Seite, TORLISTE_PLAETZE);
-        Feld_Lesen(r, t.Schuetze, TORLISTE_PLAETZE);
-    }
+    Feld_Lesen(r, n.Elf_Des_Tages, Anzahl(n.Elf_Des_Tages));
+    Feld_Lesen(r, n.Konferenz, Anzahl(n.Konferenz));
+    n.Frei_155 = r.u8();
+    r.skip(3 * 4);
+    Feld_Lesen(r, n.Paare_Puffer, GRUPPE_VEREINE);
+    n.Ereignis_Anzahl = r.u16();
+    n.Frei_182 = r.u16();
+    r.skip(4);
+    Feld_Lesen(r, n.Frei_188, Anzahl(n.Frei_188));
+    r.skip(2 * 4);
     n.Entschieden = r.u32();
-    n.Tore = r.u32();
+    n.Gelb = r.u32();
+    n.Rot = r.u32();
     n.Zuschauer_Summe = r.u32();
+    n.Tore = r.u32();
+    const uint32_t liga = r.u32();
+    r.skip(4);
     if (!r.ok() || n.Anzahl > RUNDE_PAARUNGEN_MAX) return false;
-    s = n;
+    n.Liga = n.Art == 0 && liga < LIGA_ANZAHL ? uint8_t(liga) : 0;
     return true;
 }
 void Spielrunden_Schreiben(Byte_Schreiber& w)
@@ -213,10 +228,10 @@ void Spielrunden_Schreiben(Byte_Schreiber& w)
 }
 bool Spielrunden_Lesen(Byte_Leser& r)
 {
-    Spielrunde neu[SPIELRUNDEN_MAX];
+    std::vector<Spielrunde> neu(SPIELRUNDEN_MAX);
     for (Spielrunde& s : neu)
         if (!Spielrunde_Lesen(r, s)) return false;
-    std::copy(std::begin(neu), std::end(neu), std::begin(Spielrunden));
+    std::copy(neu.begin(), neu.end(), std::begin(Spielrunden));
     Spielrunden_Anzahl = 0;
     return true;
 }
@@ -553,8 +568,7 @@ bool Spielstand_Uebernehmen(const std::vector<uint8_t>& daten)
     Spielstand_Daten_Schreiben(alt);
     // Today's match records are kept without their links in the stream, and
     // their count not at all: a refused load must give them back as they were.
-    Spielrunde runden[SPIELRUNDEN_MAX];
-    std::copy(std::begin(Spielrunden), std::end(Spielrunden), std::begin(runden));
+    std::vector<Spielrunde> runden(std::begin(Spielrunden), std::end(Spielrunden));
     const uint8_t runden_anzahl = Spielrunden_Anzahl;
     if (Anwenden(daten)) {
         // the loaded game may have the national coach swapped in
@@ -565,7 +579,7 @@ bool Spielstand_Uebernehmen(const std::vector<uint8_t>& daten)
         return true;
     }
     Anwenden(alt.data());
-    std::copy(std::begin(runden), std::end(runden), std::begin(Spielrunden));
+    std::copy(runden.begin(), runden.end(), std::begin(Spielrunden));
     Spielrunden_Anzahl = runden_anzahl;
     return false;
 }

@@ -122,10 +122,10 @@ void Druck_Ueberschrift(const char* ueberschrift, const char* titel)
 
 void Druck_Kopf(int wettbewerb, int runde, int spiel, int wert1, int wert2, int wert3, const char* text)
 {
-    char datum[256];
+    std::string datum;
     if (!text) {
-        Make_Spieltag_Datum(datum, wettbewerb, runde, spiel, wert1, wert2, wert3);
-        text = datum;
+        Make_Spieltag_Datum(datum, Get_Stufe(wettbewerb), runde, spiel, wert1, wert2, wert3);
+        text = datum.c_str();
     }
     Druck_Linie();
     size_t laenge = std::strlen(text);

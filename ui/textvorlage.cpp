@@ -65,7 +65,7 @@ void Szenen_Name(Ausgabe& a, int szenen_nummer)
 // A field of the reported match ("%y" and its character).
 bool Bericht_Feld(Ausgabe& a, char c)
 {
-    const Spielbericht_Satz* b = Bericht_Spiel;
+    const Spielbericht* b = Bericht_Spiel;
     if (c == 'e') return false;
     if (!b) return true;
     int k = b->Seite & 1, o = 1 - k;

@@ -5,8 +5,13 @@
 #include <cstring>
 #include <set>
 
+#include "business/spielerpflege.h"
+#include "platform/dos/textscreen.h"
+#include "match/spielstart.h"
 #include "match/spieltag.h"
+#include "setup/optionen.h"
 #include "support/spiel_lauf.h"
+#include "world/kalender.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
@@ -101,6 +106,216 @@ TEST(Spielrunden, RebuildingALoadedDayKeepsWeatherTemperatureAndReferees)
     for (int k = 0; k < 5; k++)
         gleich += std::memcmp(vorher[k].Temperatur, Spielrunden[k].Temperatur, sizeof vorher[k].Temperatur) == 0;
     EXPECT_LT(gleich, 5);
+}
+
+// One day of each kind of the fixture calendar and the records it builds.
+TEST(Spielrunden, EachKindOfDayBuildsItsRecords)
+{
+    Spiel_Lauf lauf(Spiel_Vorgabe{});
+    Kalender_Cursor = 30;
+    Wettbewerb_Runde* uefa = Find_Runde(WB_UEFA_POKAL, 0);
+    Wettbewerb_Runde* quali = Find_Runde(WB_CHAMPIONS_LEAGUE, 0);
+    ASSERT_TRUE(uefa && quali);
+    struct Fall {
+        const char* name;
+        uint32_t maske;
+        int uefa_gespielt;  // legs of the UEFA-Pokal's first stage played
+        int quali_gespielt;
+        int anzahl;         // records
+        uint8_t art;
+        int paarungen;      // of the first record
+        bool entscheidung;  // flag bit 3
+    } faelle[] = {
+        {"league day", 1u << 0, 0, 0, 1, 0, 9, false},
+        {"first leg", 1u << (WB_UEFA_POKAL + 5), 0, 0, 1, WB_UEFA_POKAL + 1, 32, false},
+        {"second leg", 1u << (WB_UEFA_POKAL + 5), 1, 0, 1, WB_UEFA_POKAL + 1, 32, true},
+        {"group day", 1u << (WB_CHAMPIONS_LEAGUE + 5), 0, 2, 4, WB_CHAMPIONS_LEAGUE + 1, 2, false},
+        {"national squad without the national game", Get_Wettbewerbe_Heute(0x4006), 0, 0, 0, 0, 0, false},
+    };
+    ASSERT_EQ(faelle[4].maske, 0u) << "the game mode lacks the national team";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        uefa->Gespielt = uint8_t(f.uefa_gespielt);
+        quali->Gespielt = uint8_t(f.quali_gespielt);
+        // the four groups have their clubs
+        for (int g = 0; g < 4; g++) {
+            Wettbewerb_Runde& gruppe = Wettbewerb_Runden[quali->Naechste + g];
+            gruppe.Gespielt = 0;
+            for (int i = 0; i < 4; i++) gruppe.Vereine[i] = uint16_t(10 * g + i);
+        }
+        Wettbewerbe_Heute = f.maske;
+        int16_t gegner[4];
+        uint8_t status[4];
+        Init_Spiele_Heute(gegner, status, 1);
+        ASSERT_EQ(Spielrunden_Anzahl, f.anzahl);
+        if (f.anzahl == 0) continue;
+        const Spielrunde& r = Spielrunden[0];
+        EXPECT_EQ(r.Art, f.art);
+        EXPECT_EQ(r.Anzahl, f.paarungen);
+        EXPECT_EQ((r.Flags & SR_ENTSCHEIDUNG) != 0, f.entscheidung);
+        if (f.art == WB_CHAMPIONS_LEAGUE + 1) {
+            for (int k = 0; k < 4; k++) {
+                const Spielrunde& g = Spielrunden[k];
+                EXPECT_EQ(g.Paare, g.Paare_Puffer) << "a group's pairs are built inside its record";
+                for (int i = 0; i < 2 * g.Anzahl; i++) EXPECT_EQ(g.Paare[i] / 10, k) << "a club of group " << k;
+            }
+        }
+    }
+}
+
+// A player's cup cards and his league cards are kept apart: the cup ban does
+// not follow him into the league, nor the league ban into the cup.
+TEST(Spielrunden, CupAndLeagueCardsAndBansStayApart)
+{
+    Spiel_Lauf lauf(Spiel_Vorgabe{});
+    Kalender_Cursor = 30;
+    Wettbewerb_Runde* pokal = Find_Runde(WB_DFB_POKAL, 0);
+    ASSERT_TRUE(pokal);
+    // a league club at home in the cup's first round
+    int p = 0;
+    while (p < 32 && pokal->Vereine[2 * p] >= LIGA_VEREINE) p++;
+    ASSERT_LT(p, 32);
+    const int verein = pokal->Vereine[2 * p];
+    int erster, anzahl;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    const int gesperrt = Kader_Tabelle[erster + 1] & KADER_SPIELER_MASKE;     // two cup yellows
+    const int liga_sperre = Kader_Tabelle[erster + 2] & KADER_SPIELER_MASKE;  // banned in the league
+    for (int s : {gesperrt, liga_sperre}) {
+        Spieler_Wort_A[s] = Put_Feld(Spieler_Wort_A[s], A_STATUS, 0);
+        Spieler_Wort_B[s] &= ~(0x1Fu << 16 | 0xFu << 8);
+        Spieler_Wort_C[s] = Put_Feld(Put_Feld(Spieler_Wort_C[s], C_GELB, 3), C_ROT, 1);
+    }
+    Spieler_Wort_B[gesperrt] |= 2u << 8;
+    Spieler_Wort_B[liga_sperre] = Put_Feld(Spieler_Wort_B[liga_sperre], B_AUSFALL, 1);
+    auto sperre = [](int s) { return Get_Feld(Spieler_Wort_B[s], B_AUSFALL); };
+    auto im_kader = [&](int s) {
+        for (int i = erster; i < erster + anzahl; i++)
+            if ((Kader_Tabelle[i] & KADER_SPIELER_MASKE) == s) return (Kader_Tabelle[i] & (KADER_ELF | KADER_BANK)) != 0;
+        return false;
+    };
+    int16_t gegner[4];
+    uint8_t status[4];
+
+    Wettbewerbe_Heute = 1u << (WB_DFB_POKAL + 5);
+    Init_Spiele_Heute(gegner, status, 1);
+    EXPECT_EQ(sperre(gesperrt), 1u) << "banned for the cup match";
+    EXPECT_FALSE(im_kader(gesperrt));
+    EXPECT_EQ(sperre(liga_sperre), 0u) << "a league ban does not count in the cup";
+    EXPECT_EQ(Get_Feld(Spieler_Wort_C[gesperrt], C_GELB), 2u) << "the cup's count in his cards for the day";
+    EXPECT_EQ(Get_Feld(Spieler_Wort_C[gesperrt], C_ROT), 0u);
+    Spielstart();
+    for (int s : {gesperrt, liga_sperre}) {
+        EXPECT_EQ(Get_Feld(Spieler_Wort_C[s], C_GELB), 3u) << s;
+        EXPECT_EQ(Get_Feld(Spieler_Wort_C[s], C_ROT), 1u) << s;
+    }
+    EXPECT_EQ(sperre(gesperrt), 0u);
+    EXPECT_EQ((Spieler_Wort_B[gesperrt] >> 8) & 3, 1u) << "the ban is served and the cup count starts again at 1";
+    EXPECT_EQ(sperre(liga_sperre), 1u) << "the league ban is back";
+
+    // the league match of the same week
+    Wettbewerbe_Heute = 1u << Liga_Aufbau[Get_Liga_Von_Verein(verein)].kalender_bit;
+    Init_Spiele_Heute(gegner, status, 1);
+    EXPECT_EQ(sperre(gesperrt), 0u);
+    EXPECT_TRUE(im_kader(gesperrt)) << "he plays the league match";
+    EXPECT_EQ(sperre(liga_sperre), 1u);
+    EXPECT_FALSE(im_kader(liga_sperre));
+    Spielstart();
+    EXPECT_EQ(Get_Feld(Spieler_Wort_C[gesperrt], C_GELB), 3u);
+    EXPECT_EQ(sperre(gesperrt), 0u);
+    EXPECT_EQ(sperre(liga_sperre), 0u) << "the league ban is served in the league";
+    EXPECT_EQ((Spieler_Wort_B[gesperrt] >> 8) & 3, 1u) << "the cup count waits for the next cup match";
+}
+
+// The day's cards of a fit player by card class: the class's count replaces
+// his league cards, which wait in the shirt word, and 2 of them ban him.
+TEST(Spielrunden, TheDaysCardsFollowTheCardClass)
+{
+    Spiel_Lauf lauf(Spiel_Vorgabe{});
+    const int s = 5;
+    struct Fall {
+        int klasse;
+        uint32_t b_zahlen;   // word B bits 8-11: cup and European counts
+        uint16_t t_zahlen;   // shirt word bits 12-15: booked friendlies and national counts
+        uint32_t liga_sperre;
+        uint32_t gelb;       // his yellow cards for the day
+        int sperre;
+    } faelle[] = {
+        {0, 0xF, 0xF000, 2, 4, 2},
+        {1, 1, 0, 2, 1, 0},
+        {2, 2 << 2, 0, 0, 2, 1},
+        {3, 0, 3 << 14, 0, 3, 1},
+        {4, 0, 1 << 12, 0, 1, 0},
+        {-1, 0xF, 0xF000, 3, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.klasse);
+        Spieler_Wort_B[s] = (Spieler_Wort_B[s] & ~(0xFFFFFu << 8)) | f.b_zahlen << 8 | f.liga_sperre << 16 | 1u << 12;
+        Spieler_Wort_C[s] = Put_Feld(Put_Feld(Spieler_Wort_C[s], C_GELB, 4), C_ROT, 2);
+        Spieler_Trikot[s] = uint16_t((Spieler_Trikot[s] & 0x1F) | f.t_zahlen);
+        Spieler_Wort_D[s] |= D_HEUTE_GESPIELT;
+        EXPECT_EQ(Set_Karten_Heute(s, f.klasse), f.sperre);
+        EXPECT_EQ(Get_Feld(Spieler_Wort_C[s], C_GELB), f.gelb);
+        EXPECT_EQ(Get_Feld(Spieler_Wort_C[s], C_ROT), f.klasse == 0 ? 2u : 0u);
+        EXPECT_EQ((Spieler_Trikot[s] >> 5) & 0xF, 4) << "league yellows parked";
+        EXPECT_EQ((Spieler_Trikot[s] >> 9) & 7, 2) << "league reds parked";
+        EXPECT_EQ(Spieler_Trikot[s] & 0xF01F, (Spieler_Trikot[s] & 0x1F) | f.t_zahlen) << "the rest of the shirt word stays";
+        EXPECT_EQ((Spieler_Wort_B[s] >> 13) & 7, f.liga_sperre) << "league ban parked";
+        EXPECT_EQ(Get_Feld(Spieler_Wort_B[s], B_AUSFALL), uint32_t(f.sperre));
+        EXPECT_EQ(Spieler_Wort_B[s] & (1u << 12), 0u) << "the took-part mark is cleared";
+        EXPECT_EQ((Spieler_Wort_B[s] >> 8) & 0xF, f.b_zahlen);
+        EXPECT_EQ(Spieler_Wort_D[s] & D_HEUTE_GESPIELT, 0u);
+    }
+}
+
+// After a match of another competition a sending-off fills the
+// competition's count, and the league's cards come back.
+TEST(Spielrunden, ARedCardInTheCupFillsItsCountAndTheLeagueCardsComeBack)
+{
+    Spiel_Lauf lauf(Spiel_Vorgabe{});
+    const int verein = 3;
+    int erster, anzahl;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    const int s = Kader_Tabelle[erster] & KADER_SPIELER_MASKE;
+    Spieler_Wort_A[s] = Put_Feld(Spieler_Wort_A[s], A_STATUS, 0);
+    Spieler_Wort_B[s] &= ~(0x1FFFu << 8);
+    Spieler_Wort_C[s] = Put_Feld(Put_Feld(Spieler_Wort_C[s], C_GELB, 6), C_ROT, 1);
+    Set_Karten_Heute(s, 2);
+    Spieler_Wort_C[s] = Put_Feld(Spieler_Wort_C[s], C_ROT, 1);  // sent off in the match
+    Spielrunde& r = Spielrunden[0];
+    std::memset(&r, 0, sizeof r);
+    r.Art = WB_UEFA_POKAL + 1;
+    r.Anzahl = 1;
+    r.Paare_Puffer[0] = uint16_t(verein);
+    r.Paare_Puffer[1] = 4;
+    r.Paare = r.Paare_Puffer;
+    Spieltag_Spielerpflege(&r, 0);
+    EXPECT_EQ((Spieler_Wort_B[s] >> 10) & 3, 3u) << "banned at the next European match";
+    EXPECT_EQ(Get_Feld(Spieler_Wort_C[s], C_GELB), 6u);
+    EXPECT_EQ(Get_Feld(Spieler_Wort_C[s], C_ROT), 1u);
+    EXPECT_EQ(Set_Karten_Heute(s, 2), 1);
+}
+
+TEST(Spielrunden, TheEventListTakesItsRoomAndNoMore)
+{
+    Spielrunde& r = Spielrunden[0];
+    std::memset(&r, 0, sizeof r);
+    r.Anzahl = 2;
+    Add_Spiel_Ereignis(&r, 5, EREIGNIS_TOR, 17, 33);
+    EXPECT_EQ(r.Ereignis_Anzahl, 0) << "no list before kick-off";
+    Spielrunde_Tagespuffer(&r);
+    Add_Spiel_Ereignis(&r, 300, EREIGNIS_ROT, 0xFFF, 89);
+    EXPECT_EQ(r.Ereignisse[0], 0x5FFF);
+    EXPECT_EQ(r.Ereignisse[1], 300 << 7 | 89);
+    const int platz = 2 * EREIGNIS_PRO_PAARUNG + EREIGNIS_REST;
+    while (r.Ereignis_Anzahl < platz) Add_Spiel_Ereignis(&r, 1, EREIGNIS_SCHUSS, 2, 3);
+    EXPECT_EQ(r.Ereignis_Anzahl, platz);
+    Text_Mitschnitt(true);
+    const std::string vorher = Text_Mitschnitt_Inhalt();
+    Add_Spiel_Ereignis(&r, 1, EREIGNIS_TOR, 2, 4);
+    EXPECT_EQ(Text_Mitschnitt_Inhalt(), vorher + "PROGFEHLERNR: 102\n");
+    Text_Mitschnitt(false);
+    EXPECT_EQ(r.Ereignis_Anzahl, platz);
+    EXPECT_EQ(r.Ereignisse[platz], 0) << "nothing written beyond the room";
 }
 
 TEST(Spielrunden, TheSeasonEndBuildsNothing)

@@ -121,7 +121,7 @@ TEST_F(Spielstart_Test, LeagueRoundsScoreOnlyUnplayedMatchesAndListTheGoals)
         const uint8_t e = r.Liga_Ergebnis[p];
         ASSERT_TRUE(Is_Liga_Ergebnis(e));
         int gelistet = 0;
-        for (uint8_t m : r.Torliste[p].Minute) gelistet += m != 0;
+        for (uint8_t m : r.Bericht[p].Tor_Minute) gelistet += m != 0;
         EXPECT_EQ(gelistet, std::min(TORLISTE_PLAETZE, Liga_Tore_Heim(e) + Liga_Tore_Gast(e)));
         tore += Liga_Tore_Heim(e) + Liga_Tore_Gast(e);
     }
@@ -133,10 +133,10 @@ TEST_F(Spielstart_Test, AFullGoalListDropsItsOldestGoal)
     Spielrunde& r = Spielrunden[0];
     std::memset(&r, 0, sizeof r);
     for (int i = 1; i <= 12; i++) Add_Tor(&r, 0, i & 1, 100 + i, i);
-    EXPECT_EQ(r.Torliste[0].Minute[0], 2);
-    EXPECT_EQ(r.Torliste[0].Schuetze[0], 102);
-    EXPECT_EQ(r.Torliste[0].Minute[10], 12);
-    EXPECT_EQ(r.Torliste[0].Seite[10], 0);
+    EXPECT_EQ(r.Bericht[0].Tor_Minute[0], 2);
+    EXPECT_EQ(r.Bericht[0].Tor_Schuetze[0], 102);
+    EXPECT_EQ(r.Bericht[0].Tor_Minute[10], 12);
+    EXPECT_EQ(r.Bericht[0].Tor_Seite[10], 0);
 }
 
 TEST_F(Spielstart_Test, AManagersResultsGoIntoHisRecords)

@@ -544,3 +544,62 @@ TEST_F(Spielstand_Test, A_Loaded_Game_Plays_On_Exactly_As_The_Uninterrupted_One)
 }
 
 }  // namespace
+
+// A game saved on a match day: today's records are saved in their byte
+// layout, 248 bytes each, and the loaded game plays the day under the same
+// skies and referees, with the records' spare bytes as they were.
+TEST_F(Spielstand_Test, A_Match_Day_Saved_And_Loaded_Keeps_Its_Weather_And_Referees)
+{
+    auto Lies32 = [](const uint8_t* b) { return uint32_t(b[0] | b[1] << 8 | b[2] << 16 | uint32_t(b[3]) << 24); };
+    Kalender_Cursor = 100;
+    ASSERT_EQ(Add_Freundschaftsspiel(12, 40, 100), 1);
+    ASSERT_EQ(Add_Freundschaftsspiel(7, 8, 100), 1);
+    Wettbewerbe_Heute = 0x0F | 1u << (5 + WB_FREUNDSCHAFT);
+    Init_Spiele_Heute(Heute_Gegner, Heute_Status, 1);
+    ASSERT_EQ(Spielrunden_Anzahl, 6) << "five league records and today's friendlies";
+    Spielrunden[1].Frei_188[3] = 0x5A;
+    Spielrunden[2].Frei_3 = 7;
+    Spielrunden[4].Elf_Des_Tages[10] = 99;
+
+    const Spielstand_Block* block = nullptr;
+    for (int i = 0; i < SPIELSTAND_BLOECKE; i++)
+        if (std::strcmp(Spielstand_Bloecke[i].name, "Spielrunden") == 0) block = &Spielstand_Bloecke[i];
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->groesse, 1488);
+    Byte_Schreiber w;
+    block->schreiben(w);
+    ASSERT_EQ(w.size(), 1488u);
+    const std::vector<uint8_t>& d = w.data();
+    for (int k = 0; k < 6; k++) {
+        const Spielrunde& r = Spielrunden[k];
+        const uint8_t* b = d.data() + 248 * k;
+        EXPECT_EQ(b[2], r.Anzahl);
+        for (int p = 0; p < r.Anzahl; p++) {
+            EXPECT_EQ(b[16 + p], r.Schiedsrichter[p]);
+            EXPECT_EQ(int8_t(b[48 + p]), r.Temperatur[p]);
+            EXPECT_EQ(b[80 + p], r.Wetter[p]);
+        }
+        for (int i : {4, 8, 12, 156, 160, 164, 184, 212, 216, 244}) EXPECT_EQ(Lies32(b + i), 0u) << "no address is saved";
+        EXPECT_EQ(Lies32(b + 240), r.Art == 0 ? r.Liga : 0u);
+    }
+    EXPECT_EQ(d[248 + 191], 0x5A);
+
+    std::vector<Spielrunde> vorher(std::begin(Spielrunden), std::begin(Spielrunden) + 6);
+    ASSERT_EQ(Sichern(), 1);
+    Init_Spiele_Heute(Heute_Gegner, Heute_Status, 1);  // the running game draws anew
+    ASSERT_EQ(Read_Spielstand(Dos_Pfad("game.ek").c_str(), 0, nullptr, nullptr), 1);
+    ASSERT_EQ(Spielrunden_Anzahl, 6);
+    for (int k = 0; k < 6; k++) {
+        SCOPED_TRACE(k);
+        const Spielrunde& r = Spielrunden[k];
+        EXPECT_EQ(r.Art, vorher[k].Art);
+        EXPECT_EQ(r.Liga, vorher[k].Liga);
+        EXPECT_EQ(r.Liga_Ergebnis, vorher[k].Liga_Ergebnis) << "linked anew";
+        EXPECT_EQ(0, std::memcmp(r.Schiedsrichter, vorher[k].Schiedsrichter, sizeof r.Schiedsrichter));
+        EXPECT_EQ(0, std::memcmp(r.Temperatur, vorher[k].Temperatur, sizeof r.Temperatur));
+        EXPECT_EQ(0, std::memcmp(r.Wetter, vorher[k].Wetter, sizeof r.Wetter));
+    }
+    EXPECT_EQ(Spielrunden[1].Frei_188[3], 0x5A);
+    EXPECT_EQ(Spielrunden[2].Frei_3, 7);
+    EXPECT_EQ(Spielrunden[4].Elf_Des_Tages[10], 99);
+}

@@ -86,7 +86,7 @@ TEST_F(Textvorlage_Test, AHeadlineContinuesBehindItsEndCode)
 
 TEST_F(Textvorlage_Test, ReportFieldsOfTheReportedSide)
 {
-    Spielbericht_Satz b;
+    Spielbericht b{};
     b.Seite = 1;
     b.Tore[0] = 1;
     b.Tore[1] = 3;
