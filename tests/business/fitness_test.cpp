@@ -9,6 +9,7 @@
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "support/ereignis_welt.h"
+#include "support/paarung.h"
 #include "world/manager.h"
 #include "world/news.h"
 #include "world/weltdaten.h"
@@ -37,13 +38,7 @@ protected:
     // A finished competition pairing of the club at home.
     Spielrunde& Runde(int art, int heim_tore, int gast_tore)
     {
-        Spielrunde& r = Spielrunden[0];
-        std::memset(&r, 0, sizeof r);
-        r.Art = uint8_t(art);
-        r.Anzahl = 1;
-        r.Paare_Puffer[0] = VEREIN;
-        r.Paare_Puffer[1] = GEGNER;
-        r.Paare = r.Paare_Puffer;
+        Spielrunde& r = Eine_Paarung(art, VEREIN, GEGNER);
         wort = Make_Ergebnis_Wort(heim_tore, gast_tore, 0);
         r.Ergebnis = &wort;
         return r;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "match/spielrunde.h"
+#include "support/paarung.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
@@ -54,17 +55,7 @@ protected:
         Spieler_Wort_C[spieler] = 0x1B1B;  // special skills of every value
     }
 
-    Spielrunde& Runde(int art)
-    {
-        Spielrunde& r = Spielrunden[0];
-        std::memset(&r, 0, sizeof r);
-        r.Art = uint8_t(art);
-        r.Anzahl = 1;
-        r.Paare_Puffer[0] = VEREIN;
-        r.Paare_Puffer[1] = GEGNER;
-        r.Paare = r.Paare_Puffer;
-        return r;
-    }
+    static Spielrunde& Runde(int art) { return Eine_Paarung(art, VEREIN, GEGNER); }
 };
 
 TEST_F(Spielerpflege_Test, ASteadyClubChangesNoSkill)

@@ -9,6 +9,7 @@
 #include "match/spielzustand.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
+#include "support/paarung.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
@@ -80,17 +81,7 @@ protected:
     }
     uint8_t halbe[ST_BYTES] = {};
 
-    Spielrunde& Runde()
-    {
-        Spielrunde& r = Spielrunden[0];
-        std::memset(&r, 0, sizeof r);
-        r.Anzahl = 1;
-        r.Paare_Puffer[0] = VEREIN;
-        r.Paare_Puffer[1] = GEGNER;
-        r.Paare = r.Paare_Puffer;
-        Spielrunden_Anzahl = 1;
-        return r;
-    }
+    static Spielrunde& Runde() { return Eine_Paarung(0, VEREIN, GEGNER); }
 };
 
 TEST_F(Spielstaerke_Test, MissingStartersCostATenthEachAndShrinkTheOutfieldLines)
