@@ -8,6 +8,7 @@
 #include "world/zufall.h"
 
 #include <algorithm>
+#include <cstdint>
 
 int32_t Welt_Staerke_Bilanz;
 uint8_t Trend_Zyklus;
@@ -70,7 +71,8 @@ void Faehigkeiten_Drift(uint32_t& a, int schritt, int seltenheit, int& ueberlauf
         } else if (ueberlauf > 0) {
             ueberlauf--;
         }
-        Welt_Staerke_Bilanz += neu - alt;
+        // a damaged save may bring any balance: it saturates instead of wrapping
+        Welt_Staerke_Bilanz = int32_t(std::clamp<int64_t>(int64_t(Welt_Staerke_Bilanz) + (neu - alt), INT32_MIN, INT32_MAX));
         a = Put_Feld(a, felder[f], uint32_t(neu));
     }
 }

@@ -88,10 +88,12 @@ int Mensch_Wert(const Mensch& h, int index, int spieler, int linie, int gewicht,
     Kaderplatz& k = Kaderplatz_Tabelle[h.m][index];
     if (linie != 0 && Spielstufe > 4) {
         // far from the position he trained for he plays worse
-        v = v - std::abs(k.Position2_X - x) * 19 / 350 * gewicht / 100 - std::abs(k.Position2_Y - y) * 8 / 177 * gewicht / 100 + 3;
+        const int dx = std::abs(k.Position2_X - x) * 19 / 350 * gewicht / 100;
+        const int dy = std::abs(k.Position2_Y - y) * 8 / 177 * gewicht / 100;
+        v = v - dx - dy + 3;
     }
     if (k.Gehalt == 0) k.Gehalt = 1;
-    const int64_t praemie = Calc_Praemien_Monat(h.m, h.erreichbar, index, spieler != 0 ? 1 : 0);
+    const int64_t praemie = Calc_Praemien_Monat(h.m, h.erreichbar, index, spieler);
     if (praemie * 100 / k.Gehalt > Get_Zufall_Spiel(20, 100)) v += 5;
     if (Spielstufe > 7) v -= Spielstufe - 6;
     if (k.Erschoepfung > 70) v -= (k.Erschoepfung - 50) / 4;

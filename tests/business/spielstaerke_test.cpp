@@ -23,6 +23,7 @@ constexpr int SKILL = 50;
 // A 4-4-2: keeper, defence and midfield across all three zones, two forwards.
 const int POS_X[11] = {5, 80, 80, 80, 80, 200, 200, 200, 200, 300, 300};
 const int POS_Y[11] = {88, 20, 70, 110, 160, 20, 70, 110, 160, 60, 120};
+const int POSITION[11] = {POS_TOR, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3};
 
 class Spielstaerke_Test : public ::testing::Test {
 protected:
@@ -43,9 +44,8 @@ protected:
             Formation_Tabelle[0][0][0][i] = POS_X[i];
             Formation_Tabelle[0][0][0][11 + i] = POS_Y[i];
         }
-        for (int c : {VEREIN, GEGNER}) {
-            for (int i = 0; i < 11; i++) Setze(c, i, i == 0 ? POS_TOR : POS_X[i] < 150 ? POS_ABWEHR : POS_X[i] < 250 ? POS_MITTELFELD : POS_ANGRIFF);
-        }
+        for (int c : {VEREIN, GEGNER})
+            for (int i = 0; i < 11; i++) Setze(c, i, POSITION[i]);
     }
     void TearDown() override { Free_Weltdaten(); }
 
@@ -198,7 +198,10 @@ TEST_F(Spielstaerke_Test, TheBalanceByteWeighsTheTwoSkillsOfTheEleven)
         a = Put_Feld(Put_Feld(a, A_FAEHIGKEIT_1, 60), A_FAEHIGKEIT_2, 40);
     }
     EXPECT_EQ(Teile(VEREIN)[ST_BALANCE], 100 + 4 * (60 - 40));
-    for (int i = 0; i < 11; i++) Spieler_Wort_A[100 * VEREIN + i] = Put_Feld(Spieler_Wort_A[100 * VEREIN + i], A_FAEHIGKEIT_2, 99);
+    for (int i = 0; i < 11; i++) {
+        uint32_t& a = Spieler_Wort_A[100 * VEREIN + i];
+        a = Put_Feld(a, A_FAEHIGKEIT_2, 99);
+    }
     EXPECT_EQ(Teile(VEREIN)[ST_BALANCE], 0) << "kept within 0..200";
 }
 
