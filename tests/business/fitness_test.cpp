@@ -112,6 +112,23 @@ TEST_F(Fitness_Test, ATrainedPositionMovesOneUnitTowardsWhereHePlayed)
     EXPECT_GT(bewegt, 15) << "after a whole match almost always";
 }
 
+TEST_F(Fitness_Test, APressingClubsTacticKindOnlyRisesAnOtherOnlyFalls)
+{
+    int hoeher = 0, tiefer = 0;
+    for (int n = 0; n < 40; n++) {
+        Vereins_Taktikwort[VEREIN] = 3u << 9 | 4;  // pressing
+        Vereins_Taktikwort[GEGNER] = 3u << 9;
+        Pay_Spielpraemien(&Runde(1, 0, 0), 0, 90, 0);
+        const int heim = (Vereins_Taktikwort[VEREIN] >> 9) & 7, gast = (Vereins_Taktikwort[GEGNER] >> 9) & 7;
+        EXPECT_TRUE(heim == 3 || heim == 4) << heim;
+        EXPECT_TRUE(gast == 3 || gast == 2) << gast;
+        hoeher += heim == 4;
+        tiefer += gast == 2;
+    }
+    EXPECT_GT(hoeher, 0);
+    EXPECT_GT(tiefer, 0);
+}
+
 TEST_F(Fitness_Test, RecoveryTakesAShareOfTheFatigue)
 {
     struct Fall {

@@ -191,6 +191,34 @@ TEST_F(Spielstaerke_Test, AFullHouseAndTheOptionCodesMoveTheSides)
     EXPECT_NE(Get_Spielstaerke(&r, 0)->Seite[1][ST_TOR], 99) << "only a human side";
 }
 
+TEST_F(Spielstaerke_Test, AnAwaySideFromAnotherClimateIsMeasuredAgainstTheLastBalance)
+{
+    constexpr int AUSLAND = 90;  // a club of the first foreign league: another climate
+    struct Fall {
+        const char* name;
+        int heim;
+        uint8_t flags;
+        uint8_t balance;  // byte 6 of the half made current last
+        int aenderung;    // of the away side's midfield value
+    } faelle[] = {
+        {"a neutral ground", AUSLAND, 0, 0, 0},
+        {"far from home's weather", AUSLAND, SR_HEIMPLATZ, 0, -10},
+        {"the last balance outweighs the weather", AUSLAND, SR_HEIMPLATZ, 200, 10},
+        {"the same climate", GEGNER, SR_HEIMPLATZ, 0, 0},
+    };
+    const int mittelfeld = Teile(VEREIN)[ST_MITTELFELD];
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Spielrunde& r = Eine_Paarung(0, f.heim, VEREIN);
+        r.Flags = f.flags;
+        r.Temperatur[0] = -47;
+        halbe[ST_BALANCE] = f.balance;
+        Spielstaerke_Aktuell = halbe;
+        Calc_Spielstaerke(&r, 0, 1, VEREIN, f.heim);
+        EXPECT_EQ(Get_Spielstaerke(&r, 0)->Seite[1][ST_MITTELFELD], mittelfeld + f.aenderung);
+    }
+}
+
 TEST_F(Spielstaerke_Test, TheBalanceByteWeighsTheTwoSkillsOfTheEleven)
 {
     for (int i = 0; i < 11; i++) {
