@@ -129,9 +129,10 @@ void Modus_Stub(int) {}
 
 Spielstaerke* Get_Spielstaerke(const Spielrunde* r, int p)
 {
-    const ptrdiff_t k = r - Spielrunden;
-    if (k < 0 || k >= SPIELRUNDEN_MAX || p < 0 || p >= RUNDE_PAARUNGEN_MAX) return &Spielstaerke_Ersatz;
-    return &Spielstaerke_Tag[k][p];
+    if (p < 0 || p >= RUNDE_PAARUNGEN_MAX) return &Spielstaerke_Ersatz;
+    for (int k = 0; k < SPIELRUNDEN_MAX; k++)
+        if (r == &Spielrunden[k]) return &Spielstaerke_Tag[k][p];
+    return &Spielstaerke_Ersatz;
 }
 
 void Get_Spieler_Position(int manager, int verein, int index, int* x, int* y)
