@@ -35,9 +35,9 @@ constexpr Bitfeld T_KARTEN_KLASSE_4{12, 3};
 constexpr Bitfeld T_KARTEN_NATIONAL{14, 3};
 // The low two bits of the yellow count: a competition's own counter.
 constexpr Bitfeld C_GELB_KLASSE{14, 3};
-// Squad entry: the player was booked today, and the match's second mark.
+// Squad entry: the player was booked today (the first of the match's two
+// marks in KADER_FLAGS_AUFSTELLUNG).
 constexpr uint16_t KADER_GEBUCHT = 0x1000;
-constexpr uint16_t KADER_MARKEN = 0x3000;
 
 constexpr int KEINE_KLASSE = -1;
 
@@ -151,7 +151,7 @@ void Verein_Pflege(const Spielrunde* r, int verein)
         if (Spieler_Wort_B[spieler] & B_SPIELTAG_FLAG) Add_Spieler_Statistik(r->Art, spieler, STATISTIK_EINSATZ);
         const bool fit = Get_Feld(Spieler_Wort_A[spieler], A_STATUS) == 0;
         if (fit && klasse != KEINE_KLASSE) Sperren(spieler, eintrag, klasse);
-        if (fit) eintrag &= uint16_t(~KADER_MARKEN);
+        if (fit) eintrag &= uint16_t(~KADER_FLAGS_AUFSTELLUNG);
         if (klasse != 0) Liga_Karten_Zurueck(spieler, klasse, fit);
     }
 }
