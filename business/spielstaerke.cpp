@@ -1,10 +1,358 @@
 #include "business/spielstaerke.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
+#include "business/praemien.h"
+#include "business/talent.h"
+#include "business/werbung.h"
+#include "match/auswechslung.h"
+#include "match/spielrunde.h"
+#include "match/spieltag.h"
+#include "match/spielzustand.h"
+#include "screens/squad/formation.h"
+#include "setup/optionen.h"
+#include "system/fehler.h"
+#include "system/protokoll.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/team.h"
 #include "world/weltdaten.h"
+#include "world/zufall.h"
 
-int Calc_Mannschaftsstaerke(int, int) { return 0; }
+Spielstaerke Spielstaerke_Tag[SPIELRUNDEN_MAX][RUNDE_PAARUNGEN_MAX];
+uint8_t* Spielstaerke_Aktuell = Spielstaerke_Tag[0][0].Seite[0];
+
+const Staerke_Gewichte Staerke_Gewicht_Tabelle[GEWICHTE_SAETZE] = {
+    {{80, 10, 10, 0}, 0x0007},  {{25, 55, 10, 10}, 0x0267}, {{20, 15, 45, 20}, 0x0367},
+    {{10, 10, 30, 50}, 0x0067}, {{0, 33, 33, 34}, 0x0481},  {{0, 33, 33, 34}, 0x0A01},
+};
+
+namespace {
+
+Spielstaerke Spielstaerke_Ersatz;
+
+// Players a line is built for: keeper 1, defence 4, midfield 4, attack 2.
+constexpr int LINIEN_NORM[4] = {1, 4, 4, 2};
+constexpr int ZONEN_HOEHE = 60;  // defence and midfield have three zones across the pitch
+// The keeper zone across the goal.
+constexpr int TOR_Y_VON = 71, TOR_Y_BIS = 105;
+// The morale bonus by the squad place's first byte.
+constexpr int MORAL_BONUS[8] = {5, 5, 4, 2, -2, -4, -5, -5};
+constexpr int ERSTER_SCHAETZ_VEREIN = 168;
+
+// Tactic word fields kept by the computer tactics.
+constexpr uint16_t TAKTIK_BEHALTEN = 0xFE00;  // the tactic kind and above
+constexpr uint16_t TAKTIK_OFFENSIV = 1u << 0;
+constexpr uint16_t TAKTIK_UEBERLEGEN = 1u << 1;
+constexpr uint16_t TAKTIK_PRESSING = 1u << 2;
+
+int Manager_Von(int verein)
+{
+    int m = 255;
+    return Get_Manager_Von_Verein(verein, &m) ? m : -1;
+}
+
+bool Ist_Schaetz_Verein(int verein)
+{
+    return verein >= ERSTER_SCHAETZ_VEREIN && !(verein == NATIONALTEAM_HEIM && Manager[0].Verein == NATIONALTEAM_HEIM);
+}
+
+// The strength of a club without a squad: each line drawn around the base of
+// its class, the class bits shifting weight between defence and attack.
+int Schaetze_Staerke(int verein, const Staerke_Gewichte& g)
+{
+    static const int basis[8] = {55, 61, 65, 67, 70, 73, 76, 80};
+    static const int schieben[4] = {3, 3, 2, 1};
+    const int s = verein < VEREINE_ANZAHL ? Vereins_Klasse[verein - ERSTER_POKAL_VEREIN] : 0;
+    const int b = basis[s >> 5];
+    int summe = 0;
+    for (int i = 0; i < 4; i++) {
+        const int anpassung = (i == 1 ? 6 : i == 3 ? -6 : 0) * ((s & 1) ? -1 : 1);
+        const int wert = 2 * ((s >> schieben[i]) & 1) + Get_Zufall(b, b + 3) - 1 + anpassung;
+        summe += g.Linie[i] * wert / 100;
+    }
+    return summe;
+}
+
+// Everything the strength of a human side takes from its manager once.
+struct Mensch {
+    int m = -1;
+    int erreichbar = 11;  // expected table place + 1 for the premium estimate
+};
+
+// The manager terms of one starter's value.
+int Mensch_Wert(const Mensch& h, int index, int spieler, int linie, int gewicht, int x, int y, int v)
+{
+    Kaderplatz& k = Kaderplatz_Tabelle[h.m][index];
+    if (linie != 0 && Spielstufe > 4) {
+        // far from the position he trained for he plays worse
+        const int dx = std::abs(k.Position2_X - x) * 19 / 350 * gewicht / 100;
+        const int dy = std::abs(k.Position2_Y - y) * 8 / 177 * gewicht / 100;
+        v = v - dx - dy + 3;
+    }
+    if (k.Gehalt == 0) k.Gehalt = 1;
+    const int64_t praemie = Calc_Praemien_Monat(h.m, h.erreichbar, index, spieler);
+    if (praemie * 100 / k.Gehalt > Get_Zufall_Spiel(20, 100)) v += 5;
+    if (Spielstufe > 7) v -= Spielstufe - 6;
+    if (k.Erschoepfung > 70) v -= (k.Erschoepfung - 50) / 4;
+    const int a = Taktik_Details ? k.Regler[3] / 2 : 10;
+    if (a < 10) v -= Get_Zufall(0, 10 - a);
+    else if (a > 10) v -= Get_Zufall(0, a);
+    v += MORAL_BONUS[std::min<int>(k.Bytes_0[0], 7)];
+    return v;
+}
+
+int Count_Startelf(int verein)
+{
+    if (!Kader_Tabelle || verein < 0 || verein >= VEREINE_ANZAHL) return 0;
+    int erster, anzahl;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    int n = 0;
+    for (int i = erster; i < erster + anzahl; i++)
+        if ((Kader_Tabelle[i] & KADER_ELF) && (Kader_Tabelle[i] & KADER_SPIELER_MASKE) != KADER_LEER) n++;
+    return n;
+}
+
+// The code the match-day options build from their six digit cells.
+int32_t Get_Staerke_Code()
+{
+    int32_t code = 0;
+    for (int zeile = 14; zeile <= 19; zeile++) code = code * 10 + Optionen_Matrix[zeile][7];
+    return code;
+}
+
+void Modus_Stub(int) {}
+
+}  // namespace
+
+Spielstaerke* Get_Spielstaerke(const Spielrunde* r, int p)
+{
+    if (p < 0 || p >= RUNDE_PAARUNGEN_MAX) return &Spielstaerke_Ersatz;
+    for (int k = 0; k < SPIELRUNDEN_MAX; k++)
+        if (r == &Spielrunden[k]) return &Spielstaerke_Tag[k][p];
+    return &Spielstaerke_Ersatz;
+}
+
+void Get_Spieler_Position(int manager, int verein, int index, int* x, int* y)
+{
+    *x = *y = 0;
+    if (manager >= 0 && manager < MANAGER_SLOTS) {
+        if (index < 0 || index >= KADERPLATZ_PLAETZE) return;
+        *x = Kaderplatz_Tabelle[manager][index].Position_X;
+        *y = Kaderplatz_Tabelle[manager][index].Position_Y;
+        return;
+    }
+    if (index < 0 || index >= FORMATION_SPIELER || verein < 0 || verein >= VEREINE_ANZAHL || !Vereins_Zustand) return;
+    int m = 0, besitzer = 0, preset = 0;
+    Get_Spieler_Verein_Info(verein, &m, &besitzer, &preset);
+    const int32_t* xy = Formation_Tabelle[0][Hallen_Spiel ? 1 : 0][preset & 3];
+    *x = xy[index];
+    *y = xy[FORMATION_SPIELER + index];
+}
+
+int Calc_Mannschaftsstaerke(int verein, int gewichte)
+{
+    if (gewichte < 0 || gewichte >= GEWICHTE_SAETZE || verein < 0 || verein >= VEREINE_ANZAHL) return 0;
+    const Staerke_Gewichte& g = Staerke_Gewicht_Tabelle[gewichte];
+    if (Ist_Schaetz_Verein(verein)) return Schaetze_Staerke(verein, g);
+    if (!Kader_Tabelle || !Spieler_Wort_A) return 0;
+
+    Mensch h;
+    h.m = Manager_Von(verein);
+    if (h.m >= 0) {
+        const int liga = Get_Liga_Von_Verein(Manager[h.m].Verein);
+        const int runden = liga < LIGA_ANZAHL ? Liga_Status.Runden_Gespielt[liga] : 0;
+        const int erreichbar = Calc_Platz_Erreichbar(Manager[h.m].Verein, runden > 9 ? 2 : 1, nullptr);
+        h.erreichbar = erreichbar ? erreichbar + 1 : 11;
+    }
+
+    int32_t summe[4][3] = {}, zahl[4][3] = {};
+    int linie_spieler[4] = {};
+    int starter = 0;
+    int erster, anzahl;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    for (int i = 0; i < anzahl; i++) {
+        const uint16_t e = Kader_Tabelle[erster + i];
+        const int spieler = e & KADER_SPIELER_MASKE;
+        if (!(e & KADER_ELF) || spieler >= SPIELER_ANZAHL) continue;
+        if (++starter > 11) {
+            Programm_Fehler(111);
+            break;
+        }
+        Spieler_Wort_B[spieler] |= B_SPIELTAG_FLAG;
+        int x, y;
+        Get_Spieler_Position(h.m, verein, i, &x, &y);
+        const int linie = Position_Von_X[std::clamp(x, 0, POSITION_X_BREITE - 1)];
+        const int zone = (linie == 1 || linie == 2) ? std::clamp(y / ZONEN_HOEHE, 0, 2) : 0;
+        linie_spieler[linie]++;
+        const int gewicht = g.Linie[linie];
+        if (gewicht == 0) continue;
+        int v = Calc_Spieler_Staerke(spieler, g.Maske, 100, verein, 19 * x / 350, 8 * y / 177);
+        if (h.m >= 0 && i < KADERPLATZ_PLAETZE) v = Mensch_Wert(h, i, spieler, linie, gewicht, x, y, v);
+        summe[linie][zone] += std::max(v, 0);
+        zahl[linie][zone]++;
+        if (linie == 0) {
+            if (y > TOR_Y_VON && y < TOR_Y_BIS) Spielzustand.Torwart = uint16_t(spieler);
+            else summe[0][0] = 0;
+            // a field player in goal is no keeper
+            if (Get_Feld(Spieler_Wort_B[spieler], B_POSITION) != POS_TOR) summe[0][0] /= 6;
+        }
+    }
+    // without a man in goal the whole defence falls apart
+    if (g.Linie[0] != 0 && summe[0][0] == 0)
+        for (int l = 0; l < 3; l++)
+            for (int32_t& s : summe[l]) s = 0;
+
+    int32_t gesamt = 0;
+    for (int l = 0; l < 4; l++) {
+        const int d = linie_spieler[l] - LINIEN_NORM[l];
+        for (int z = 0; z < 3; z++) {
+            if (zahl[l][z] == 0) continue;
+            int32_t s = summe[l][z];
+            if (d != 0) s = s * (100 + 10 * d) / 100;
+            s = s * g.Linie[l] / 100;
+            s /= (l == 1 || l == 2) ? 3 * zahl[l][z] : zahl[l][z];
+            gesamt += s;
+        }
+    }
+    const int fehlen = std::max(11 - std::min(starter, 11), 0);
+    gesamt = gesamt * 100 / (100 + 10 * fehlen);
+    return std::clamp<int32_t>(gesamt, 0, 110);
+}
+
+void Calc_Mannschaftsteile(int verein)
+{
+    uint8_t* h = Spielstaerke_Aktuell;
+    for (int w = 0; w < GEWICHTE_SAETZE; w++) h[w] = uint8_t(Calc_Mannschaftsstaerke(verein, w));
+    const int n = Count_Startelf(verein);
+    if (n > 2 && n < 11)
+        for (int b = ST_ABWEHR; b <= ST_ANGRIFF; b++) h[b] = uint8_t(h[b] * (n - 3) / 10);
+    int16_t a = 1, b = 1;
+    uint8_t zahl = 0;
+    const int alle = STAERKE_POSITIONEN | STAERKE_STARTELF;
+    Calc_Team_Staerke(verein, alle | STAERKE_FAEHIGKEIT_2, &a, &zahl);
+    Calc_Team_Staerke(verein, alle | STAERKE_FAEHIGKEIT_1, &b, &zahl);
+    h[ST_BALANCE] = uint8_t(std::clamp(100 + 4 * (b - a), 0, 200));
+}
+
+void Calc_Spielstaerke(Spielrunde* r, int p, int seite, int verein, int gegner)
+{
+    seite &= 1;
+    const int m = Manager_Von(verein);
+    int j = 0;
+    if (m >= 0 && verein == NATIONALTEAM_HEIM) j = -int(Manager[0].Liga);
+    // an away side from another climate: how far today's weather is from
+    // that of its home, against the balance of the half made current last
+    if (seite == 1 && (r->Flags & SR_HEIMPLATZ) && Get_Liga_Stufe(verein) != Get_Liga_Stufe(gegner)) {
+        const int klima = Get_Klima_Temperatur(verein);
+        j = std::abs(klima - r->Temperatur[p]) / 2 - Spielstaerke_Aktuell[ST_BALANCE];
+    }
+    if (seite == 0) {
+        static const int tausend[4] = {27, 12, 7, 3};
+        const int gruppe = Get_Liga_Bit_Von_Verein(verein);
+        const int t = 1000 * (gruppe >= 0 && gruppe < 4 ? tausend[gruppe] : 27);
+        // a full house (by the size of the club's league) counts for the home side
+        if (r->Zuschauer[p] > Get_Zufall(t + 3000, t + 6000)) j -= 6;
+    }
+    if (m >= 0) {
+        const int v = Manager[m].Halbzeit[HZ_MOTIVATION] / 10 - 20;
+        if (v > Get_Zufall(0, 10)) j += Get_Zufall_Spiel(1, v / 10);
+        if (v < 0 && -v > Get_Zufall(0, 10)) j -= Get_Zufall_Spiel(1, -v / 10);
+    }
+    j = std::clamp(j, -10, 10);
+    uint8_t* h = Get_Spielstaerke(r, p)->Seite[seite];
+    Spielstaerke_Aktuell = h;
+    Calc_Mannschaftsteile(verein);
+    h[ST_MITTELFELD] = uint8_t(std::clamp(h[ST_MITTELFELD] - j, 0, 99));
+    if (m >= 0) {
+        const int32_t code = Get_Staerke_Code();
+        if (code == STAERKE_CODE_VOLL) std::memset(h, 99, ST_FREISTOSS + 2);
+        if (code == STAERKE_CODE_NULL) std::memset(h, 0, ST_FREISTOSS + 2);
+        h[ST_VORFALL] = uint8_t(std::min((5 * Manager[m].Taktik[7] + h[ST_BALANCE]) * 100 / 255, 255));
+    } else {
+        h[ST_VORFALL] = uint8_t(h[ST_BALANCE] / 2);
+    }
+}
+
+void Change_Taktik_Computer(int verein, int gegner, int tore, int tore_gegner, int p, int seite, int minute,
+                            Spielrunde* r)
+{
+    if (!Vereins_Taktikwort || verein < 0 || verein >= VEREINE_ANZAHL || gegner < 0 || gegner >= VEREINE_ANZAHL) return;
+    seite &= 1;
+    Spielstaerke* s = Get_Spielstaerke(r, p);
+    uint8_t* eigen = s->Seite[seite];
+    const uint8_t* andere = s->Seite[seite ^ 1];
+    const int m = Manager_Von(verein);
+    const uint8_t* wahl = m >= 0 && m < FORMATION_MANAGER ? Formation_Wahl[m] : nullptr;
+    if (m >= 0 && (!wahl || wahl[2] == 0)) {
+        eigen[ST_TAKTIK] = Manager[m].Taktik[0];
+        return;
+    }
+    if (m >= 0) Protokoll("Compi \x84ndert Managertaktik");
+    const int a = eigen[ST_MITTELFELD], b = andere[ST_MITTELFELD];
+    const uint16_t wort = Vereins_Taktikwort[verein];
+    const int art = (wort >> 9) & 7;
+    uint16_t flags = 0;
+    if (Get_Zufall_Spiel(0, art + 2) > 2 && eigen[ST_ABWEHR] + 5 >= andere[ST_ABWEHR])
+        flags |= TAKTIK_PRESSING;
+    int t = 2 - seite;
+    int c1 = 1, c2 = 1, c3 = 1;
+    const bool erste = p == 0;
+    if (a + 10 < b) {
+        t--;
+        c3++;
+    } else if (a - 10 > b) {
+        flags |= TAKTIK_UEBERLEGEN;
+        c3--;
+        c2++;
+        if (!erste) t++;
+    }
+    int grund = 0;
+    const int rueckstand = tore_gegner - tore;
+    if (rueckstand == 1 || rueckstand == 2) {
+        c1++;
+        t++;
+        if (Get_Zufall_Spiel(0, 1) != 0) flags |= TAKTIK_OFFENSIV;
+        if (minute > 80) {
+            flags |= TAKTIK_OFFENSIV;
+            c3++;
+            c1++;
+            t++;
+        }
+        grund = minute > 80 ? 8 : 6;
+    } else if (rueckstand == -1) {
+        c1--;
+        if (minute > 75) t--;
+        if (b > a) {
+            t--;
+            c2++;
+        } else if (!erste && minute > 80) {
+            t--;
+            c2++;
+        }
+        grund = minute > 80 ? 1 : 3;
+    }
+    t = std::clamp(t, 0, 3);
+    if (grund == 0 && Get_Zufall(0, 200) == 0) grund = 11;
+    if (minute > 60 && grund != 0 && Get_Zufall_Spiel(0, 60) == 0 && (m < 0 || (wahl && wahl[1] != 0)))
+        Make_Auswechslung(verein, -1, grund - 1);
+    if (Vereins_Taktikwort[gegner] & TAKTIK_OFFENSIV) {
+        c3 = 3;
+        c2 = 2;
+    }
+    Vereins_Taktikwort[verein] = uint16_t((wort & TAKTIK_BEHALTEN) | flags | (c3 & 3) << 7 | (c2 & 3) << 5 | (c1 & 3) << 3);
+    eigen[ST_TAKTIK] = uint8_t(t);
+}
+
+void Clear_Szene_Flag()
+{
+    Szene_Beendet = 0;
+    Modus_Stub(1);
+}
+
+void Call_Modus_Stub_3() { Modus_Stub(3); }
 
 int32_t Calc_Spielerstaerke(uint32_t wort_a, int modus)
 {
@@ -41,4 +389,11 @@ void Calc_Kader_Analyse(Bild*, int, int, int verein, int, int32_t* werte, int, i
         anzahl[4]++;
     }
     for (int g = 0; g < 5; g++) werte[g] = anzahl[g] ? summe[g] / anzahl[g] : 0;
+}
+
+void Spielstaerke_Reset()
+{
+    std::memset(Spielstaerke_Tag, 0, sizeof Spielstaerke_Tag);
+    std::memset(&Spielstaerke_Ersatz, 0, sizeof Spielstaerke_Ersatz);
+    Spielstaerke_Aktuell = Spielstaerke_Tag[0][0].Seite[0];
 }

@@ -13,7 +13,6 @@ void Calc_Transfermarkt_Angebot() {}
 void Pay_Festgeld_Faellig() {}
 void Calc_Zinsen(int) {}
 void Calc_Trainingslager() {}
-void Calc_Erholung() {}
 void Calc_Training() {}
 void Calc_Vertraege_Monat()
 {

@@ -14,8 +14,7 @@ void Pay_Festgeld_Faellig();
 void Calc_Zinsen(int art);
 // Every day: the training camps that begin today.
 void Calc_Trainingslager();
-// Twice a week: the recovery of fitness, and each manager's training day.
-void Calc_Erholung();
+// Twice a week: each manager's training day.
 void Calc_Training();
 // On a change of month: contracts, advertising, market supply, deposit
 // offers, running costs and instalments.

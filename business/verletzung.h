@@ -1,9 +1,10 @@
 #pragma once
 // Injuries of players.
-//
-// Least form: the injury is set with weeks out by its kind; the club business
-// adds earlier injuries, the medical staff and the insurance.
 
-// Applies injury kind 0-30 to the player of the squad place: status kind + 1
-// and the weeks out of the kind (kinds 0-5 cost no weeks). Returns the kind.
-int Calc_Verletzung(int platz, int art, int flag, int manager);
+// Injures the player of the squad place (an index of the squad table) with
+// kind 0-30, kinds above 18-22 drawn again from 10-30. The weeks out come
+// from the kind (kinds 0-5 none); with the repeat flag a player already
+// injured keeps his injury and is out half as long again. For a human
+// manager (0-3, else -1) the insurance reports its payment and the medical
+// staff's rating shortens or lengthens the time out. Returns the kind used.
+int Calc_Verletzung(int platz, int art, int wiederholung, int manager);

@@ -273,13 +273,18 @@ int Get_Schiedsrichter(int flag)
     }
 }
 
+int Get_Klima_Temperatur(int verein)
+{
+    Calc_Datum(Tag_Absolut, nullptr, false);
+    const int stufe = std::clamp(Get_Liga_Stufe(verein), 0, 40);
+    return MONAT_TEMPERATUR[(Datum_Monat + 11) % 12] + STUFE_TEMPERATUR[stufe] + Get_Zufall(0, 6) - 3;
+}
+
 void Set_Spiel_Wetter(Spielrunde* r, int j)
 {
     const uint16_t heim = r->Paare[2 * j];
     const uint16_t gast = r->Paare[2 * j + 1];
-    Calc_Datum(Tag_Absolut, nullptr, false);
-    const int stufe = std::clamp(Get_Liga_Stufe(heim), 0, 40);
-    const int t = MONAT_TEMPERATUR[(Datum_Monat + 11) % 12] + STUFE_TEMPERATUR[stufe] + Get_Zufall(0, 6) - 3;
+    const int t = Get_Klima_Temperatur(heim);
     r->Temperatur[j] = int8_t(t);
     int wetter = Get_Zufall(0, 5);
     if (t < 2 && wetter > 3) wetter += 2;

@@ -128,6 +128,9 @@ void Add_Wettbewerb_Spiele(int k, int16_t* gegner, uint8_t* status);
 int Set_Manager_Spiele(Spielrunde* r, uint8_t* status, int16_t* gegner);
 // Temperature, weather and referee of pairing j.
 void Set_Spiel_Wetter(Spielrunde* r, int j);
+// A temperature of today's month at the club's home: the month's base, the
+// country's offset and a draw of -3..3 (library generator).
+int Get_Klima_Temperatur(int verein);
 // Flag 1: a referee not yet used today (1..49, 0 when all are used); flag 0
 // frees every referee of the day.
 int Get_Schiedsrichter(int flag);

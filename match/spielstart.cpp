@@ -1,6 +1,8 @@
 #include "match/spielstart.h"
 
+#include "business/fitness.h"
 #include "business/spielerpflege.h"
+#include "business/spielstaerke.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
@@ -15,8 +17,6 @@
 
 namespace {
 
-// The strength of the amateur clubs without a squad of their own.
-constexpr int AMATEUR_STAERKE = 20;
 // Goals a side expects in 90 minutes between equals, in hundredths, and the
 // home side's extra.
 constexpr int TORE_ERWARTET = 135;
@@ -57,15 +57,23 @@ int Get_Torschuetze(int verein)
     return -1;
 }
 
-void Einsaetze(int art, int verein)
+// The match markers of the human managers' squad places and nobody marked as
+// having played today yet.
+void Spielmarken_Setzen()
 {
-    if (verein >= VEREINE_ANZAHL) return;
-    int erster, anzahl;
-    Get_Kader_Bereich(verein, &erster, &anzahl);
-    for (int i = erster; i < erster + anzahl; i++) {
-        const uint16_t e = Kader_Tabelle[i];
-        if ((e & KADER_ELF) && (e & KADER_SPIELER_MASKE) != KADER_LEER)
-            Add_Spieler_Statistik(art, i, STATISTIK_VEREIN, verein, STATISTIK_EINSATZ, 90);
+    for (int platz = 0; platz < ERSTER_TRANSFER_PLATZ; platz++) {
+        const int spieler = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
+        if (spieler < SPIELER_ANZAHL) Spieler_Wort_B[spieler] &= ~B_SPIELTAG_FLAG;
+    }
+    for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
+        int erster, anzahl;
+        Get_Kader_Bereich(Manager[m].Verein, &erster, &anzahl);
+        for (int i = 0; i < anzahl && i < KADERPLATZ_PLAETZE; i++) {
+            const uint16_t e = Kader_Tabelle[erster + i];
+            Kaderplatz_Tabelle[m][i].Spielmarke = (e & KADER_ELF)    ? SPIELMARKE_ELF
+                                                  : (e & KADER_BANK) ? SPIELMARKE_BANK
+                                                                     : SPIELMARKE_KEIN_KADER;
+        }
     }
 }
 
@@ -104,7 +112,7 @@ void Elfmeterschiessen(int tore[2])
     tore[1] += t[1];
 }
 
-void Spiele_Paarung(Spielrunde* r, int p)
+void Spiele_Paarung(Spielrunde* r, int k, int p)
 {
     const int heim = r->Paare[2 * p];
     const int gast = r->Paare[2 * p + 1];
@@ -113,14 +121,20 @@ void Spiele_Paarung(Spielrunde* r, int p)
         r->Entschieden |= 1u << p;  // postponed: played on its new date
         return;
     }
-    const int sh = Get_Spiel_Staerke(heim);
-    const int sg = Get_Spiel_Staerke(gast);
+    Calc_Spielstaerke(r, p, 0, heim, gast);
+    Calc_Spielstaerke(r, p, 1, gast, heim);
+    // midfield and attack against the other side's keeper and defence
+    const Spielstaerke* st = Get_Spielstaerke(r, p);
+    int angriff[2], abwehr[2];
+    for (int e = 0; e < 2; e++) {
+        const uint8_t* h = st->Seite[e];
+        angriff[e] = (h[ST_MITTELFELD] + h[ST_ANGRIFF]) / 2;
+        abwehr[e] = (h[ST_TOR] + h[ST_ABWEHR]) / 2;
+    }
     const bool heimplatz = (r->Flags & SR_HEIMPLATZ) != 0;
-    const int erwartung[2] = {Erwartung(sh, sg, heimplatz), Erwartung(sg, sh, false)};
+    const int erwartung[2] = {Erwartung(angriff[0], abwehr[1], heimplatz), Erwartung(angriff[1], abwehr[0], false)};
     const int halbzeit = Hallen_Spiel ? 20 : 45;
     int tore[2] = {0, 0};
-    Einsaetze(r->Art, heim);
-    Einsaetze(r->Art, gast);
     Spiele_Minuten(r, p, erwartung, 1, 2 * halbzeit, 2 * halbzeit, tore);
     r->Abpfiff[p] = uint8_t(2 * halbzeit);
     int marke = MARKE_NORMAL;
@@ -140,47 +154,21 @@ void Spiele_Paarung(Spielrunde* r, int p)
         r->Ergebnis[p] = Make_Ergebnis_Wort(tore[0], tore[1], marke);
     r->Tore += uint32_t(tore[0] + tore[1]);
     r->Entschieden |= 1u << p;
+    Pay_Spielpraemien(r, p, r->Abpfiff[p], k);
     Set_Manager_Ergebnis(r, p, tore[0], tore[1]);
     Spieltag_Spielerpflege(r, p);
 }
 
 }  // namespace
 
-int Get_Klassen_Staerke(int verein)
-{
-    if (verein < ERSTER_POKAL_VEREIN || verein >= VEREINE_ANZAHL) return AMATEUR_STAERKE;
-    static const int basis[8] = {55, 61, 65, 67, 70, 73, 76, 80};
-    static const int schieben[4] = {3, 3, 2, 1};
-    const int s = Vereins_Klasse[verein - ERSTER_POKAL_VEREIN];
-    const int b = basis[s >> 5];
-    int summe = 0;
-    for (int i = 0; i < 4; i++) {
-        const int anpassung = (i == 1 ? 6 : i == 3 ? -6 : 0) * ((s & 1) ? -1 : 1);
-        summe += 2 * ((s >> schieben[i]) & 1) + Get_Zufall(b, b + 3) - 1 + anpassung;
-    }
-    return summe / 4;
-}
-
-int Get_Spiel_Staerke(int verein)
-{
-    if (verein < ERSTER_POKAL_VEREIN || verein == NATIONALTEAM_HEIM) {
-        int16_t wert = 0;
-        uint8_t anzahl = 0;
-        Calc_Team_Staerke(verein,
-                          STAERKE_FAEHIGKEIT_1 | STAERKE_FAEHIGKEIT_2 | STAERKE_FORM | STAERKE_POSITIONEN | STAERKE_STARTELF,
-                          &wert, &anzahl);
-        if (anzahl >= 11) return wert;
-    }
-    return Get_Klassen_Staerke(verein);
-}
-
 void Spielstart()
 {
+    if (Kader_Tabelle && Spieler_Wort_B) Spielmarken_Setzen();
     for (int k = 0; k < Spielrunden_Anzahl; k++) {
         Spielrunde* r = &Spielrunden[k];
         Aktuelle_Spielrunde = r;
         Spielrunde_Tagespuffer(r);
-        for (int p = 0; p < r->Anzahl; p++) Spiele_Paarung(r, p);
+        for (int p = 0; p < r->Anzahl; p++) Spiele_Paarung(r, k, p);
     }
     for (int k = 0; k < Spielrunden_Anzahl; k++) Spielrunde_Puffer_Frei(&Spielrunden[k]);
     Aktuelle_Spielrunde = nullptr;

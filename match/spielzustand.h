@@ -20,6 +20,7 @@ struct Spielzustand_Record {
     uint8_t Angriff = 0;           // the attacking side, 0 or 1
     uint8_t Schiri = 0;            // the pairing's referee: 0 none, else its index
     uint8_t Distanz = 0;           // the scene distance in grid cells
+    uint16_t Torwart = 0xFFF;      // the keeper of the current chance (player number, 0xFFF none)
 };
 extern Spielzustand_Record Spielzustand;
 

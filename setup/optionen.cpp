@@ -20,6 +20,7 @@ uint8_t Optionen_Matrix[OPTIONEN_ZEILEN][OPTIONEN_SPALTEN] = {
     {0, 0, 0, 0, 0, 0, 0, 3, 0},  // an automatic save every third month
 };
 uint16_t Winterpause_Tage[2] = {150, 200};
+uint8_t Taktik_Details;
 uint8_t Optionen_Schalter[OPTIONEN_ANZAHL] = {0, 0, 0, 0, 0, 0, 1, 1};  // tables fade in and animate
 uint8_t Sound_Einstellungen[SOUND_EINSTELLUNGEN_BYTES];
 Einstellungen_Bloecke_Satz Einstellungen_Bloecke;
@@ -29,6 +30,7 @@ void Optionen_Reset()
     Matrix_Startwerte();
     Winterpause_Tage[0] = 150;
     Winterpause_Tage[1] = 200;
+    Taktik_Details = 0;
     std::fill(Optionen_Schalter, Optionen_Schalter + OPTIONEN_ANZAHL, 0);
     Optionen_Schalter[OPTION_TABELLEN_EINBLENDEN] = 1;
     Optionen_Schalter[OPTION_TABELLEN_ANIMIEREN] = 1;

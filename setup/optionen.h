@@ -52,6 +52,11 @@ inline uint8_t& Option_Autosave = Optionen_Matrix[10][7];
 // Row of a competition's display switches (column 0: its draw is shown while 0).
 constexpr int Get_Optionen_Zeile_Wettbewerb(int id) { return id + 5; }
 
+// The tactics-detail setting: while not 0 the computer marks men before
+// kick-off and the aggressiveness sliders of the squad places count in a
+// side's strength. 0 at program load.
+extern uint8_t Taktik_Details;
+
 // The first and the last calendar day of the winter break (150 and 200 at
 // load); the postponed-match search keeps out of it.
 extern uint16_t Winterpause_Tage[2];

@@ -9,6 +9,7 @@
 #include "business/bewertung.h"
 #include "business/kredit.h"
 #include "business/leihe.h"
+#include "business/spielerpflege.h"
 #include "business/stadion.h"
 #include "business/transfermarkt.h"
 #include "match/ergebnis.h"
@@ -469,6 +470,9 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     POOL("Schiedsrichtername_Pool", Schiedsrichtername_Pool, Schiedsrichtername_Pool_Groesse),
     POOL("Stadionname_Pool", Stadionname_Pool, Stadionname_Pool_Groesse),
     FELD("Formation_Regler_Tabelle", Formation_Regler_Tabelle),
+    // the skill drift's world balance and the next trend of a switch
+    FELD("Welt_Staerke_Bilanz", Welt_Staerke_Bilanz),
+    FELD("Trend_Zyklus", Trend_Zyklus),
 };
 const int SPIELSTAND_BLOECKE = int(sizeof(Spielstand_Bloecke) / sizeof(Spielstand_Bloecke[0]));
 

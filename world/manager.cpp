@@ -229,7 +229,7 @@ void Kaderplatz_Felder(S& k, F&& f)
     f(k.Boni);
     f(k.Bytes_25);
     f(k.Gruppe);
-    f(k.Byte_62);
+    f(k.Spielmarke);
     f(k.Deckung);
     f(k.Byte_64);
     f(k.Byte_65);

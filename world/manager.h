@@ -166,11 +166,11 @@ struct Kaderplatz {
     uint8_t Boni[7];         // 18: contract bonuses
     uint8_t Bytes_25[36];    // 25
     uint8_t Gruppe;          // 61: 0 eleven (places 0-10), 1 bench (11-16), 2 beyond
-    uint8_t Byte_62;         // 62
+    uint8_t Spielmarke;      // 62: today's match: 0 starting eleven, 127 bench, 126 not in the squad
     uint8_t Deckung;         // 63: marking partner, a place index; 255 none
     uint8_t Byte_64;         // 64
     uint8_t Byte_65;         // 65
-    int16_t Position2_X;     // 66: a second pitch position
+    int16_t Position2_X;     // 66: the position he trained for; drifts towards where he plays
     int16_t Position2_Y;     // 68
     int16_t Position_X;      // 70: pitch position x 0-350
     int16_t Position_Y;      // 72: y 0-177

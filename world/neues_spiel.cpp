@@ -2,6 +2,7 @@
 
 #include "business/bewertung.h"
 #include "business/leihe.h"
+#include "business/spielerpflege.h"
 #include "business/spielerpool.h"
 #include "business/transfermarkt.h"
 #include "business/stadion.h"
@@ -431,6 +432,7 @@ int Init_Neues_Spiel()
     Liga_Ergebnisse_Reset();
     Freundschaftsspiele_Reset();
     Stadion_Alterung_Reset();
+    Spielerpflege_Reset();
     Mix_Zufall();
     for (int m = 0; m < MANAGER_MENSCHEN; m++)
         std::snprintf(Manager[m].Name, sizeof Manager[m].Name, "%s", Get_Text(674 + m));

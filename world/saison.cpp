@@ -1,5 +1,6 @@
 #include "world/saison.h"
 
+#include "business/fitness.h"
 #include "business/tageslauf.h"
 #include "match/spielrunde.h"
 #include "platform/dos/dos.h"

@@ -176,15 +176,4 @@ TEST_F(Spielstart_Test, AManagersResultsGoIntoHisRecords)
     EXPECT_EQ(Gegner_Bilanz_Tabelle[0][92][0], 0xFF);
 }
 
-TEST_F(Spielstart_Test, CupClubStrengthFollowsItsClassByte)
-{
-    for (int i = 0; i < 8; i++) {
-        Vereins_Klasse[0] = uint8_t(i << 5);
-        const int s = Get_Klassen_Staerke(ERSTER_POKAL_VEREIN);
-        static const int basis[8] = {55, 61, 65, 67, 70, 73, 76, 80};
-        EXPECT_GE(s, basis[i] - 1) << i;
-        EXPECT_LE(s, basis[i] + 2 + 2) << i;
-    }
-}
-
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "business/spielerpflege.h"
 #include "platform/dos/dos.h"
 #include "screens/office/desktop.h"
 #include "setup/spielstand_bloecke.h"
@@ -257,6 +258,18 @@ TEST_F(Spielstand_Test, Save_Load_Save_Gives_The_Same_Bytes)
     Init_Zufall(77);
     ASSERT_EQ(Sichern(), 1);
     EXPECT_EQ(Datei_Bytes(Slot_Datei(20, "game.ek")), erste);
+}
+
+TEST_F(Spielstand_Test, The_Skill_Balance_And_The_Next_Trend_Come_Back)
+{
+    Welt_Staerke_Bilanz = -777;
+    Trend_Zyklus = 2;
+    ASSERT_EQ(Sichern(), 1);
+    Welt_Staerke_Bilanz = 5;
+    Trend_Zyklus = 0;
+    ASSERT_EQ(Laden(), 1);
+    EXPECT_EQ(Welt_Staerke_Bilanz, -777);
+    EXPECT_EQ(Trend_Zyklus, 2);
 }
 
 // What a damaged or foreign file does: its message, result 0, and the game

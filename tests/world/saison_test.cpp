@@ -6,7 +6,10 @@
 #include <map>
 #include <set>
 
+#include "business/spielerpflege.h"
+#include "business/spielstaerke.h"
 #include "match/ergebnis.h"
+#include "match/spielrunde.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/spielplan.h"
 #include "support/spiel_lauf.h"
@@ -207,6 +210,35 @@ TEST(Saison_Lauf, SameSeedsGiveTheSameSeasonAndAnotherSeedAnother)
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a, saison(7));
     EXPECT_NE(a, saison(8));
+}
+
+TEST(Saison_Lauf, TwoSeasonsRepeatExactlyWithEveryStrengthByteInItsRange)
+{
+    auto zwei_saisons = [](uint32_t saat) {
+        Spiel_Vorgabe v;
+        v.saat = saat;
+        v.saisons = 2;
+        Spiel_Lauf lauf(v);
+        std::string text;
+        std::set<int> saisons;
+        int ausserhalb = 0, geprueft = 0;
+        const int grenze[ST_BYTES] = {110, 110, 99, 110, 110, 110, 200, 255, 3};
+        lauf.Go_Bis([&](int) {
+            // the strengths the last match day played with
+            for (int k = 0; k < Spielrunden_Anzahl; k++)
+                for (int p = 0; p < Spielrunden[k].Anzahl; p++)
+                    for (const auto& seite : Get_Spielstaerke(&Spielrunden[k], p)->Seite)
+                        for (int b = 0; b < ST_BYTES; b++, geprueft++) ausserhalb += seite[b] > grenze[b];
+            if (Saisonende_Flag && saisons.insert(Saison_Nummer).second) text += Tabellen_Text() + Ergebnisse_Text();
+            return false;
+        });
+        EXPECT_EQ(ausserhalb, 0);
+        EXPECT_GT(geprueft, 0);
+        EXPECT_EQ(saisons.size(), 2u);
+        return text + std::to_string(Welt_Staerke_Bilanz);
+    };
+    const std::string a = zwei_saisons(11);
+    EXPECT_EQ(a, zwei_saisons(11));
 }
 
 TEST(Saison_Lauf, AOneSeasonGameEndsAfterTheSeasonChange)

@@ -165,9 +165,10 @@ TEST(Saisonwechsel_Lauf, Three_Seasons_Move_Clubs_Age_Players_And_Keep_The_High_
     pruefung.Pruefe();
     EXPECT_EQ(pruefung.wechsel, 3);
 
-    // every season has its champion and its cup winner
+    // every season has its champion and its cup winner; the history follows a
+    // champion's club number when he goes down later
     for (int saison = 0; saison < 3; saison++) {
-        EXPECT_LT(Titel_Historie[0][saison], 18) << saison;
+        EXPECT_LT(Titel_Historie[0][saison], LIGA_VEREINE_DEUTSCH) << saison;
         EXPECT_LT(Titel_Historie[1][saison], NATIONALTEAM_HEIM) << saison;
     }
     EXPECT_EQ(Titel_Historie[0][3], 0xFFFF) << "the new season has none yet";

@@ -1,0 +1,3 @@
+#include "match/auswechslung.h"
+
+int Make_Auswechslung(int, int, int) { return 0; }

@@ -1,0 +1,3 @@
+#include "match/interview.h"
+
+uint8_t* Add_Interviewfrage(int, int) { return nullptr; }

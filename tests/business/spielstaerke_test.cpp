@@ -1,0 +1,281 @@
+#include "business/spielstaerke.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "match/spielrunde.h"
+#include "match/spieltag.h"
+#include "match/spielzustand.h"
+#include "screens/squad/formation.h"
+#include "setup/optionen.h"
+#include "support/paarung.h"
+#include "world/manager.h"
+#include "world/weltdaten.h"
+#include "world/zufall.h"
+
+namespace {
+
+constexpr int VEREIN = 5;      // a league club: squad places 120-143
+constexpr int GEGNER = 6;
+constexpr int SKILL = 50;
+
+// A 4-4-2: keeper, defence and midfield across all three zones, two forwards.
+const int POS_X[11] = {5, 80, 80, 80, 80, 200, 200, 200, 200, 300, 300};
+const int POS_Y[11] = {88, 20, 70, 110, 160, 20, 70, 110, 160, 60, 120};
+const int POSITION[11] = {POS_TOR, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3};
+
+class Spielstaerke_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Alloc_Weltdaten());
+        Init_Position_Von_X();
+        Manager_Reset();
+        Formation_Reset();
+        Spielrunden_Reset();
+        Spieltag_Reset();
+        Spielstaerke_Reset();
+        Optionen_Reset();
+        Reset_Zufall();
+        Manager_Anzahl = 1;
+        Manager[0].Verein = 200;  // no human club unless a test says so
+        for (int i = 0; i < 11; i++) {
+            Formation_Tabelle[0][0][0][i] = POS_X[i];
+            Formation_Tabelle[0][0][0][11 + i] = POS_Y[i];
+        }
+        for (int c : {VEREIN, GEGNER})
+            for (int i = 0; i < 11; i++) Setze(c, i, POSITION[i]);
+    }
+    void TearDown() override { Free_Weltdaten(); }
+
+    static int Platz(int verein, int i) { return 24 * verein + i; }
+    // A starter of equal skills at squad index i.
+    void Setze(int verein, int i, int position)
+    {
+        const int spieler = 100 * verein + i;
+        Kader_Tabelle[Platz(verein, i)] = uint16_t(spieler | KADER_ELF);
+        Spieler_Wort_A[spieler] = Put_Feld(Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, SKILL), A_FAEHIGKEIT_2, SKILL), A_FORM, 50);
+        Spieler_Wort_B[spieler] = Put_Feld(0, B_POSITION, uint32_t(position));
+    }
+    void Entferne(int verein, int i) { Kader_Tabelle[Platz(verein, i)] = KADER_LEER; }
+
+    // Makes club VEREIN manager 0's, his places standing on the 4-4-2.
+    void Mensch()
+    {
+        Manager[0].Verein = VEREIN;
+        Spielstufe = 4;  // the trained position does not count yet
+        for (int i = 0; i < 11; i++) {
+            Kaderplatz_Tabelle[0][i].Position_X = int16_t(POS_X[i]);
+            Kaderplatz_Tabelle[0][i].Position_Y = int16_t(POS_Y[i]);
+            Kaderplatz_Tabelle[0][i].Gehalt = 10000;
+        }
+    }
+
+    // Bytes 0-6 of the club through a scratch half.
+    const uint8_t* Teile(int verein)
+    {
+        Spielstaerke_Aktuell = halbe;
+        Calc_Mannschaftsteile(verein);
+        return halbe;
+    }
+    uint8_t halbe[ST_BYTES] = {};
+
+    static Spielrunde& Runde() { return Eine_Paarung(0, VEREIN, GEGNER); }
+};
+
+TEST_F(Spielstaerke_Test, MissingStartersCostATenthEachAndShrinkTheOutfieldLines)
+{
+    const int elf = Calc_Mannschaftsstaerke(VEREIN, GEWICHTE_TOR);
+    ASSERT_GT(elf, 0);
+    // the keeper weights leave the attack out, so only the missing count changes
+    Entferne(VEREIN, 9);
+    Entferne(VEREIN, 10);
+    EXPECT_EQ(Calc_Mannschaftsstaerke(VEREIN, GEWICHTE_TOR), elf * 100 / 120) << "divided by 1.2";
+
+    int roh[GEWICHTE_SAETZE];
+    for (int w = 0; w < GEWICHTE_SAETZE; w++) roh[w] = Calc_Mannschaftsstaerke(VEREIN, w);
+    const uint8_t* h = Teile(VEREIN);
+    EXPECT_EQ(h[ST_TOR], roh[0]);
+    for (int b = ST_ABWEHR; b <= ST_ANGRIFF; b++) EXPECT_EQ(h[b], roh[b] * 6 / 10) << "byte " << b;
+    EXPECT_EQ(h[ST_FREISTOSS], roh[4]);
+    EXPECT_EQ(h[ST_ELFMETER], roh[5]);
+}
+
+TEST_F(Spielstaerke_Test, EveryStarterIsMarkedAsTakingPart)
+{
+    Kader_Tabelle[Platz(VEREIN, 11)] = uint16_t(100 * VEREIN + 11);  // on the bench
+    Calc_Mannschaftsstaerke(VEREIN, 2);
+    for (int i = 0; i < 11; i++) EXPECT_TRUE(Spieler_Wort_B[100 * VEREIN + i] & B_SPIELTAG_FLAG) << i;
+    EXPECT_FALSE(Spieler_Wort_B[100 * VEREIN + 11] & B_SPIELTAG_FLAG);
+    EXPECT_EQ(Spielzustand.Torwart, 100 * VEREIN) << "the man in the keeper zone keeps the chances";
+}
+
+TEST_F(Spielstaerke_Test, AHumanSideWithoutAManInGoalHasOnlyItsAttack)
+{
+    Mensch();
+    uint8_t mit[ST_BYTES];
+    std::memcpy(mit, Teile(VEREIN), sizeof mit);
+    ASSERT_GT(mit[ST_TOR], 0);
+    Kaderplatz_Tabelle[0][0].Position_Y = 20;  // the keeper wanders off to the wing
+    const uint8_t* ohne = Teile(VEREIN);
+    EXPECT_EQ(ohne[ST_TOR], 0);
+    // both forwards are worth the skill plus the best morale bonus, in one zone
+    const int sturm = 2 * (SKILL + 5);
+    EXPECT_EQ(ohne[ST_ABWEHR], sturm * 10 / 100 / 2);
+    EXPECT_EQ(ohne[ST_MITTELFELD], sturm * 20 / 100 / 2);
+    EXPECT_EQ(ohne[ST_ANGRIFF], sturm * 50 / 100 / 2);
+    EXPECT_EQ(ohne[ST_FREISTOSS], mit[ST_FREISTOSS]) << "set pieces need no keeper";
+    EXPECT_EQ(ohne[ST_ELFMETER], mit[ST_ELFMETER]);
+}
+
+TEST_F(Spielstaerke_Test, AFieldPlayerInGoalCountsASixth)
+{
+    const int torwart = Calc_Mannschaftsstaerke(VEREIN, GEWICHTE_TOR);
+    Spieler_Wort_B[100 * VEREIN] = Put_Feld(0, B_POSITION, POS_ABWEHR);
+    const int feldspieler = Calc_Mannschaftsstaerke(VEREIN, GEWICHTE_TOR);
+    EXPECT_EQ(torwart - feldspieler, SKILL * 80 / 100 - SKILL / 6 * 80 / 100);
+}
+
+TEST_F(Spielstaerke_Test, ClubsWithoutSquadAreEstimatedFromTheirClassByte)
+{
+    const int verein = ERSTER_POKAL_VEREIN + 3;
+    static const int basis[8] = {55, 61, 65, 67, 70, 73, 76, 80};
+    for (int klasse = 0; klasse < 8; klasse++) {
+        for (int gerade = 0; gerade < 2; gerade++) {
+            Vereins_Klasse[3] = uint8_t(klasse << 5 | (gerade ? 0 : 1));
+            int abwehr = 0, angriff = 0;
+            for (int n = 0; n < 40; n++) {
+                for (int w = 0; w < GEWICHTE_SAETZE; w++) {
+                    const int s = Calc_Mannschaftsstaerke(verein, w);
+                    EXPECT_GE(s, basis[klasse] - 8) << klasse << " set " << w;
+                    EXPECT_LE(s, basis[klasse] + 6) << klasse << " set " << w;
+                }
+                abwehr += Calc_Mannschaftsstaerke(verein, 1);
+                angriff += Calc_Mannschaftsstaerke(verein, 3);
+            }
+            // an even class byte leans to defence, an odd one to attack
+            if (gerade) EXPECT_GT(abwehr, angriff) << klasse;
+            else EXPECT_LT(abwehr, angriff) << klasse;
+        }
+    }
+    // the national team plays with its squad while it is manager 0's club
+    Manager[0].Verein = NATIONALTEAM_HEIM;
+    EXPECT_EQ(Calc_Mannschaftsstaerke(NATIONALTEAM_HEIM, 2), 0) << "an empty squad";
+}
+
+TEST_F(Spielstaerke_Test, AFullHouseAndTheOptionCodesMoveTheSides)
+{
+    Spielrunde& r = Runde();
+    const uint8_t mittelfeld = Teile(VEREIN)[ST_MITTELFELD];
+    Calc_Spielstaerke(&r, 0, 0, VEREIN, GEGNER);
+    const uint8_t* heim = Get_Spielstaerke(&r, 0)->Seite[0];
+    EXPECT_EQ(heim[ST_MITTELFELD], mittelfeld) << "an empty ground changes nothing";
+    EXPECT_EQ(Spielstaerke_Aktuell, heim);
+    EXPECT_EQ(heim[ST_VORFALL], heim[ST_BALANCE] / 2) << "a computer side";
+
+    r.Zuschauer[0] = 40000;  // above 27,000 + 6,000 for a first-league club
+    Calc_Spielstaerke(&r, 0, 0, VEREIN, GEGNER);
+    EXPECT_EQ(heim[ST_MITTELFELD], mittelfeld + 6);
+
+    Mensch();
+    Manager[0].Halbzeit[HZ_MOTIVATION] = 200;  // neutral: no half-time change
+    Manager[0].Taktik[7] = 10;
+    r.Zuschauer[0] = 0;
+    const int digits[6] = {5, 2, 7, 3, 1, 8};
+    for (int i = 0; i < 6; i++) Optionen_Matrix[14 + i][7] = uint8_t(digits[i]);
+    Calc_Spielstaerke(&r, 0, 0, VEREIN, GEGNER);
+    for (int b = ST_TOR; b <= ST_ELFMETER; b++) EXPECT_EQ(heim[b], 99) << b;
+    EXPECT_EQ(heim[ST_VORFALL], (5 * 10 + heim[ST_BALANCE]) * 100 / 255) << "a human side";
+    Calc_Spielstaerke(&r, 0, 1, GEGNER, VEREIN);
+    EXPECT_NE(Get_Spielstaerke(&r, 0)->Seite[1][ST_TOR], 99) << "only a human side";
+}
+
+TEST_F(Spielstaerke_Test, AnAwaySideFromAnotherClimateIsMeasuredAgainstTheLastBalance)
+{
+    constexpr int AUSLAND = 90;  // a club of the first foreign league: another climate
+    struct Fall {
+        const char* name;
+        int heim;
+        uint8_t flags;
+        uint8_t balance;  // byte 6 of the half made current last
+        int aenderung;    // of the away side's midfield value
+    } faelle[] = {
+        {"a neutral ground", AUSLAND, 0, 0, 0},
+        {"far from home's weather", AUSLAND, SR_HEIMPLATZ, 0, -10},
+        {"the last balance outweighs the weather", AUSLAND, SR_HEIMPLATZ, 200, 10},
+        {"the same climate", GEGNER, SR_HEIMPLATZ, 0, 0},
+    };
+    const int mittelfeld = Teile(VEREIN)[ST_MITTELFELD];
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Spielrunde& r = Eine_Paarung(0, f.heim, VEREIN);
+        r.Flags = f.flags;
+        r.Temperatur[0] = -47;
+        halbe[ST_BALANCE] = f.balance;
+        Spielstaerke_Aktuell = halbe;
+        Calc_Spielstaerke(&r, 0, 1, VEREIN, f.heim);
+        EXPECT_EQ(Get_Spielstaerke(&r, 0)->Seite[1][ST_MITTELFELD], mittelfeld + f.aenderung);
+    }
+}
+
+TEST_F(Spielstaerke_Test, TheBalanceByteWeighsTheTwoSkillsOfTheEleven)
+{
+    for (int i = 0; i < 11; i++) {
+        uint32_t& a = Spieler_Wort_A[100 * VEREIN + i];
+        a = Put_Feld(Put_Feld(a, A_FAEHIGKEIT_1, 60), A_FAEHIGKEIT_2, 40);
+    }
+    EXPECT_EQ(Teile(VEREIN)[ST_BALANCE], 100 + 4 * (60 - 40));
+    for (int i = 0; i < 11; i++) {
+        uint32_t& a = Spieler_Wort_A[100 * VEREIN + i];
+        a = Put_Feld(a, A_FAEHIGKEIT_2, 99);
+    }
+    EXPECT_EQ(Teile(VEREIN)[ST_BALANCE], 0) << "kept within 0..200";
+}
+
+TEST_F(Spielstaerke_Test, TheComputerTacticsFollowScoreAndTime)
+{
+    struct Fall {
+        const char* name;
+        int seite, tore, gegner_tore, minute, mitte, mitte_gegner;
+        int taktik;       // byte 8
+        uint16_t wort;    // the tactic word below the kept bits
+    } faelle[] = {
+        {"home, level", 0, 0, 0, 0, 50, 50, 2, 1 << 7 | 1 << 5 | 1 << 3},
+        {"away, level", 1, 0, 0, 0, 50, 50, 1, 1 << 7 | 1 << 5 | 1 << 3},
+        {"outplayed in midfield", 0, 0, 0, 0, 30, 50, 1, 2 << 7 | 1 << 5 | 1 << 3},
+        {"behind late", 1, 0, 1, 85, 50, 50, 3, 1 | 2 << 7 | 1 << 5 | 3 << 3},
+        {"ahead by one late, pressed", 0, 2, 1, 85, 50, 60, 0, 1 << 7 | 2 << 5 | 0 << 3},
+    };
+    Spielrunde& r = Runde();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Vereins_Taktikwort[VEREIN] = 5u << 9 | 0x3F;  // the kind stays, the rest is the tactics' own
+        Vereins_Taktikwort[GEGNER] = 0;
+        Spielstaerke* s = Get_Spielstaerke(&r, 0);
+        s->Seite[f.seite][ST_MITTELFELD] = uint8_t(f.mitte);
+        s->Seite[f.seite ^ 1][ST_MITTELFELD] = uint8_t(f.mitte_gegner);
+        s->Seite[f.seite][ST_ABWEHR] = 0;
+        s->Seite[f.seite ^ 1][ST_ABWEHR] = 99;  // never pressing
+        Change_Taktik_Computer(VEREIN, GEGNER, f.tore, f.gegner_tore, 0, f.seite, f.minute, &r);
+        EXPECT_EQ(s->Seite[f.seite][ST_TAKTIK], f.taktik);
+        EXPECT_EQ(Vereins_Taktikwort[VEREIN], 5u << 9 | f.wort);
+    }
+}
+
+TEST_F(Spielstaerke_Test, AManagerWhoKeepsHisTacticsPlaysHisBoard)
+{
+    Spielrunde& r = Runde();
+    Mensch();
+    Manager[0].Taktik[0] = 3;
+    Vereins_Taktikwort[VEREIN] = 0x1234;
+    Formation_Wahl[0][2] = 0;
+    Change_Taktik_Computer(VEREIN, GEGNER, 0, 2, 0, 0, 85, &r);
+    EXPECT_EQ(Get_Spielstaerke(&r, 0)->Seite[0][ST_TAKTIK], 3);
+    EXPECT_EQ(Vereins_Taktikwort[VEREIN], 0x1234);
+    Formation_Wahl[0][2] = 1;  // delegated: the computer's rules
+    Change_Taktik_Computer(VEREIN, GEGNER, 0, 0, 0, 1, 0, &r);
+    EXPECT_EQ(Get_Spielstaerke(&r, 0)->Seite[1][ST_TAKTIK], 1);
+}
+
+}  // namespace
