@@ -121,7 +121,7 @@ TEST_F(Wettbewerb_Test, ScriptedSeasonsDriveEveryCompetitionToItsWinner)
         }
         EXPECT_EQ(bester, NATIONALTEAM_HEIM) << "the home country plays every national competition of the cycle";
     }
-    EXPECT_EQ(Titel_Historie[8][0], 0) << "the first Super-Cup: 0 against 3";
+    EXPECT_EQ(Titel_Historie[8][0], 0) << "the first Super-Cup: 0 against 7";
 }
 
 // The summer cup's 32 clubs play three knock-out rounds of two legs on days
@@ -203,7 +203,17 @@ TEST_F(Wettbewerb_Test, WorldCupTakesSixteenOfEighteenAndAMatchForThirdPlace)
     const Wettbewerb_Runde& platz3 = Wettbewerb_Runden[32];
     EXPECT_EQ(finale.Sieger, std::min(finale.Vereine[0], finale.Vereine[1]));
     EXPECT_EQ(platz3.Sieger, std::min(platz3.Vereine[0], platz3.Vereine[1]));
-    EXPECT_LT(finale.Zweiter, platz3.Sieger) << "the semi-finals' losers play for third place";
+    // the semi-finals' winners play the final, their losers for third place
+    std::vector<uint16_t> halbfinale(ko.Vereine + 24, ko.Vereine + 28);
+    std::vector<uint16_t> danach = {finale.Vereine[0], finale.Vereine[1], platz3.Vereine[0], platz3.Vereine[1]};
+    std::sort(halbfinale.begin(), halbfinale.end());
+    std::sort(danach.begin(), danach.end());
+    EXPECT_EQ(halbfinale, danach);
+    for (int p = 0; p < 2; p++) {
+        const uint16_t a = ko.Vereine[24 + 2 * p], b = ko.Vereine[25 + 2 * p];
+        EXPECT_TRUE(Enthaelt(finale.Vereine, 2, std::min(a, b))) << "semi-final " << p;
+        EXPECT_TRUE(Enthaelt(platz3.Vereine, 2, std::max(a, b))) << "semi-final " << p;
+    }
 }
 
 TEST_F(Wettbewerb_Test, TieWinner)
