@@ -69,6 +69,16 @@ void Pruefe_Runden(const Runde_Daten* runden, const Liste_Daten* listen, int lis
             if (r.spielplan < 0 || halb != r.teams - 1) f.push_back(Text("record %d: the schedule does not fit the group", i));
         }
         if (ko && r.teams > 0 && (r.teams >> r.runden) < 1) f.push_back(Text("record %d: more rounds than clubs", i));
+        // the headline names a round by text 411 + base + 1 (+ the round of a
+        // knock-out, - 1 for base 1 in its first round): from the last 16 on
+        // the name must fit the clubs left (texts 414-417), unless the stage
+        // is a qualifying round (base 7, "Qualifikation")
+        for (int d = 0; ko && r.teams > 0 && r.darstellung != 7 && d < r.runden; d++) {
+            const int n = r.teams >> d;
+            const int name = 412 + r.darstellung + d - (r.darstellung == 1 && d == 0 ? 1 : 0);
+            const int soll = n == 2 ? 417 : n == 4 ? 416 : n == 8 ? 415 : n == 16 ? 414 : 0;
+            if (soll && name != soll) f.push_back(Text("record %d: round %d of %d clubs is not named by text %d", i, d, n, soll));
+        }
     }
     // record numbers the code reads
     const Runde_Daten& pokal = runden[0];

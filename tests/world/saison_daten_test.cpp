@@ -57,6 +57,7 @@ TEST(Saison_Daten, DamageIsFound)
         {"the UEFA-Pokal starting before the summer cup ends", [](auto&, auto& k) { Verlege(k, 32, 27); },
          "not decided before the UEFA-Pokal"},
         {"the summer cup giving one club", [](auto& r, auto&) { r[37].qualifikanten = 1; }, "two empty places"},
+        {"a final named as a first round", [](auto& r, auto&) { r[15].darstellung = 0; }, "record 15: round 0 of 2 clubs"},
         {"a knock-out's last round without its result words", [](auto& r, auto&) { r[36].ergebnis_anzahl = 27; },
          "record 36: too few result words"},
     };
