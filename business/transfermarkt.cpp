@@ -1,6 +1,8 @@
 #include "business/transfermarkt.h"
 
+#include "business/leihe.h"
 #include "business/spielerwert.h"
+#include "match/spieltag.h"
 #include "system/bytes.h"
 #include "system/fehler.h"
 #include "ui/requester.h"
@@ -84,6 +86,22 @@ int Get_Vierter_Bieter(int platz)
 
 void Handle_Transfermarkt_Tag(int) {}
 
+int Count_Auslaender(int verein, int erster, int anzahl, int land)
+{
+    if (!Kader_Tabelle) return 0;
+    int n = 0;
+    for (int i = 0; i < anzahl; i++) {
+        const int spieler = Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE;
+        if (spieler < SPIELER_ANZAHL && Get_Spieler_Land(spieler) != land) n++;
+    }
+    for (uint32_t l : Leihliste) {
+        const int spieler = int(Get_Feld(l, LEIHE_SPIELER));
+        if (l && int(Get_Feld(l, LEIHE_BESITZER)) == verein && spieler < SPIELER_ANZAHL && Get_Spieler_Land(spieler) != land)
+            n++;
+    }
+    return n;
+}
+
 void Handle_Assistent_Transfer(int, uint8_t* satz, int zuschlag, int)
 {
     const int i = satz ? Platz_Von_Satz(satz) : -1;
@@ -95,6 +113,7 @@ void Handle_Assistent_Transfer(int, uint8_t* satz, int zuschlag, int)
     const int verkaeufer = Lies16(satz + TM_VERKAEUFER) & 0x7FFF;
     const uint32_t wa = Spieler_Wort_A[spieler];
     const int a = int(Get_Feld(wa, A_FAEHIGKEIT_1) + Get_Feld(wa, A_FAEHIGKEIT_2)) / 2;
+    const int e = Get_Spieler_Land(spieler);
 
     int bester = -1, abstand = 0;
     for (int c = 0; c < LIGA_VEREINE; c++) {
@@ -104,6 +123,11 @@ void Handle_Assistent_Transfer(int, uint8_t* satz, int zuschlag, int)
         int erster = 0, anzahl = 0;
         Get_Kader_Bereich(c, &erster, &anzahl);
         if (bietet || Find_Kaderplatz_Frei(erster, anzahl) < 0) continue;
+        // a bid for a place is the strict pass: two below the country's
+        // limit of players from elsewhere
+        const bool deutsch = c < LIGA_VEREINE_DEUTSCH;
+        const int k = deutsch ? 0 : Get_Liga_Stufe(c);
+        if (e != k && Count_Auslaender(c, erster, anzahl, k) > (deutsch ? 6 : 5) - 2) continue;
         const int d = std::abs(a - Mittel_Staerke(c));
         if (bester < 0 || d < abstand) bester = c, abstand = d;
     }
@@ -217,12 +241,7 @@ void Remove_Kader_Spieler(int verein, int spieler)
     for (int p = 0; p < TRANSFERMARKT_PLAETZE; p++)
         if ((Kader_Tabelle[ERSTER_TRANSFER_PLATZ + p] & KADER_SPIELER_MASKE) == spieler)
             Kader_Tabelle[ERSTER_TRANSFER_PLATZ + p] = KADER_LEER;
-    std::memmove(&Kader_Tabelle[erster + i], &Kader_Tabelle[erster + i + 1], (anzahl - i - 1) * sizeof *Kader_Tabelle);
-    Kader_Tabelle[erster + anzahl - 1] = KADER_LEER;
-    int m;
-    if (Get_Manager_Von_Verein(verein, &m) && m < MANAGER_MENSCHEN && i < KADERPLATZ_PLAETZE - 1)
-        std::memmove(&Kaderplatz_Tabelle[m][i], &Kaderplatz_Tabelle[m][i + 1],
-                     (KADERPLATZ_PLAETZE - i - 1) * sizeof(Kaderplatz));
+    Kader_Aufruecken(verein, i);
     Make_Aufstellung(verein, AUFSTELLUNG_VOLL);
 }
 

@@ -41,9 +41,15 @@ Transfer_Gebot Get_Transfer_Gebot(const uint8_t* satz, int k);
 int Get_Vierter_Bieter(int platz);
 // Settles the pending bids of the 40 market places.
 void Handle_Transfermarkt_Tag(int flag);
+// The players of the club whose nationality differs from `land`: those in
+// squad entries erster..erster+anzahl-1 and those it has lent out.
+int Count_Auslaender(int verein, int erster, int anzahl, int land);
 // A bid of the best-suited computer club for the player on the place `satz`
 // (fee boost 1: 120-150 % of the asking fee); nothing when all four bidder
-// slots are taken. Least form: the suited club is the computer league club
+// slots are taken. A club that holds more players of other nationalities
+// than its country allows (4 at a German club, 3 at a foreign one, the
+// strict pass of a bid for a place) does not bid for a player of another
+// country. Least form: the suited club is the computer league club
 // with a free squad place whose team strength lies nearest the player's;
 // the player comes from the place, so `platz` is not read; without a place
 // nothing happens.

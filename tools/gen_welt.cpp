@@ -19,6 +19,7 @@
 #include "platform/host/cp437.h"
 #include "tools/generator.h"
 #include "world/welt_datei.h"
+#include "world/lookup.h"
 #include "world/weltdaten.h"
 
 namespace {
@@ -270,11 +271,20 @@ void Welt_Bauer::Plane_Spieler()
     // a squad keeps its country's face
     constexpr int MAX_AUSLAENDER_DEUTSCH = 6;
     constexpr int MAX_AUSLAENDER_AUSLAND = 5;
+    // Of them, the nationalities that are not free at the start of a game
+    // (LAENDER_MARKIERBAR on) count against the line-up's foreigner limit, 3
+    // at a German club and 2 at a foreign one: a squad holds no more of them
+    // than its eleven may, so that the automatic line-up never has to leave a
+    // foreigner out for want of a home player on the bench. A drawn player
+    // beyond that stays a home player.
+    constexpr int MAX_NICHT_FREI_DEUTSCH = 3;
+    constexpr int MAX_NICHT_FREI_AUSLAND = 2;
+    auto nicht_frei = [](int land) { return land >= LAENDER_MARKIERBAR; };
 
     for (int c = 0; c < LIGA_VEREINE_DEUTSCH; c++) {
         int liga = Get_Liga_Von_Verein(c);
         int niveau = Vereins_Niveau(c);
-        int auslaender = 0;
+        int auslaender = 0, nicht_freie = 0;
         for (int i = 0; i < KADER_DEUTSCH_START; i++) {
             Spieler_Plan& s = plan_[static_cast<size_t>(KADER_DEUTSCH_START * c + i)];
             s.position = POS_DEUTSCH[i];
@@ -283,7 +293,12 @@ void Welt_Bauer::Plane_Spieler()
             int prozent = AUSLAENDER_PROZENT[liga] / (s.position == POS_TOR ? 2 : 1);
             s.stammland = !w_.chance(prozent) || auslaender == MAX_AUSLAENDER_DEUTSCH;
             s.land = s.stammland ? 0 : Waehle(w_, AUSLAENDER_DEUTSCHLAND);
+            if (nicht_frei(s.land) && nicht_freie == MAX_NICHT_FREI_DEUTSCH) {
+                s.stammland = true;
+                s.land = 0;
+            }
             auslaender += s.stammland ? 0 : 1;
+            nicht_freie += nicht_frei(s.land) ? 1 : 0;
         }
     }
     for (int k = 0; k < LIGA_VEREINE_AUSLAND; k++) {
@@ -291,7 +306,7 @@ void Welt_Bauer::Plane_Spieler()
         int liga = Get_Liga_Von_Verein(c);
         int heimat = liga - 4;  // England 1, Italien 2, Frankreich 3, Spanien 4
         int niveau = Vereins_Niveau(c);
-        int auslaender = 0;
+        int auslaender = 0, nicht_freie = 0;
         for (int i = 0; i < KADER_AUSLAND_START; i++) {
             Spieler_Plan& s = plan_[static_cast<size_t>(SPIELER_LIGA_DEUTSCH + KADER_AUSLAND_START * k + i)];
             s.position = POS_AUSLAND[i];
@@ -299,7 +314,12 @@ void Welt_Bauer::Plane_Spieler()
             s.staerke = niveau;
             s.stammland = !w_.chance(s.position == POS_TOR ? 10 : 25) || auslaender == MAX_AUSLAENDER_AUSLAND;
             s.land = s.stammland ? heimat : Waehle(w_, AUSLAENDER_LIGA[heimat - 1]);
+            if (nicht_frei(s.land) && nicht_freie == MAX_NICHT_FREI_AUSLAND) {
+                s.stammland = true;
+                s.land = heimat;
+            }
             auslaender += s.stammland ? 0 : 1;
+            nicht_freie += nicht_frei(s.land) ? 1 : 0;
         }
     }
     // The reserve players, free at the start. The last 32 are of the four

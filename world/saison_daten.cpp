@@ -5,6 +5,7 @@
 #include "world/wettbewerb.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -52,7 +53,9 @@ void Pruefe_Runden(const Runde_Daten* runden, const Liste_Daten* listen, int lis
         const bool ko = r.flags & RUNDE_KO;
         if (ko && r.liste_anzahl < 2 * r.teams) f.push_back(Text("record %d: a knock-out list needs 2 x teams words", i));
         if (!ko && r.liste_anzahl < r.teams) f.push_back(Text("record %d: the group list is shorter than its teams", i));
-        const int worte = ko ? r.teams : r.runden * r.teams / 2;
+        // a knock-out round d keeps its pairings from word teams - teams / 2^d
+        // on, so the last round ends before word teams - teams / 2^rounds
+        const int worte = ko ? r.teams - (r.teams >> r.runden) : r.runden * r.teams / 2;
         for (int leg = 0; leg < 2; leg++) {
             const int erstes = leg ? r.ergebnis2 : r.ergebnis1;
             if (erstes < 0) continue;
@@ -66,6 +69,16 @@ void Pruefe_Runden(const Runde_Daten* runden, const Liste_Daten* listen, int lis
             if (r.spielplan < 0 || halb != r.teams - 1) f.push_back(Text("record %d: the schedule does not fit the group", i));
         }
         if (ko && r.teams > 0 && (r.teams >> r.runden) < 1) f.push_back(Text("record %d: more rounds than clubs", i));
+        // the headline names a round by text 411 + base + 1 (+ the round of a
+        // knock-out, - 1 for base 1 in its first round): from the last 16 on
+        // the name must fit the clubs left (texts 414-417), unless the stage
+        // is a qualifying round (base 7, "Qualifikation")
+        for (int d = 0; ko && r.teams > 0 && r.darstellung != 7 && d < r.runden; d++) {
+            const int n = r.teams >> d;
+            const int name = 412 + r.darstellung + d - (r.darstellung == 1 && d == 0 ? 1 : 0);
+            const int soll = n == 2 ? 417 : n == 4 ? 416 : n == 8 ? 415 : n == 16 ? 414 : 0;
+            if (soll && name != soll) f.push_back(Text("record %d: round %d of %d clubs is not named by text %d", i, d, n, soll));
+        }
     }
     // record numbers the code reads
     const Runde_Daten& pokal = runden[0];
@@ -92,9 +105,60 @@ void Pruefe_Runden(const Runde_Daten* runden, const Liste_Daten* listen, int lis
     }
 }
 
+// The last stage of a competition, -1 when it has no record.
+int Letzte_Runde(const Runde_Daten* runden, int id)
+{
+    int i = 0;
+    while (i < WETTBEWERB_RUNDEN && runden[i].wettbewerb != id) i++;
+    for (int schritte = 0; i < WETTBEWERB_RUNDEN && schritte < WETTBEWERB_RUNDEN; schritte++) {
+        if (runden[i].naechste == 0 || runden[i].naechste >= WETTBEWERB_RUNDEN) return i;
+        i = runden[i].naechste;
+    }
+    return -1;
+}
+
+// The days the season is built around; every other event day may move.
+struct Fester_Tag {
+    uint16_t wort;
+    std::vector<int> tage;
+};
+const Fester_Tag FESTE_TAGE[] = {
+    {KALENDER_NATIONALKADER, {1}},
+    {KALENDER_SOMMERPOKAL, {2, 4, 6, 8, 10, 12, 15, 17, 19, 23, 26, 30}},
+    {0x2000, {14}},  // the Super-Cup
+    {KALENDER_HALLE, {154, 155, 161, 162, 168, 169, 175, 176, 182, 183, 189, 190}},
+    {KALENDER_AUFSTIEG, {318, 322, 325, 329, 332, 336}},
+};
+constexpr int POKAL_TAGE[] = {35, 63, 126, 252, 287, 315};
+constexpr int EREIGNIS_TAGE = 129;
+
 void Pruefe_Kalender(const Runde_Daten* runden, const uint16_t* k, std::vector<std::string>& f)
 {
     auto liga_tag = [](uint16_t w) { return !(w & KALENDER_NACHHOLTAG); };
+    int ereignisse = 0;
+    for (int d = 0; d < KALENDER_TAGE; d++) ereignisse += k[d] != 0;
+    if (ereignisse != EREIGNIS_TAGE) f.push_back(Text("the calendar has %d event days, not %d", ereignisse, EREIGNIS_TAGE));
+    for (const Fester_Tag& t : FESTE_TAGE) {
+        std::vector<int> tage;
+        for (int d = 0; d < KALENDER_TAGE; d++)
+            if (k[d] == t.wort) tage.push_back(d);
+        if (tage != t.tage) f.push_back(Text("the days of word 0x%04X are not the season's", t.wort));
+    }
+    std::vector<int> pokal;
+    for (int d = 0; d < KALENDER_TAGE; d++)
+        if (liga_tag(k[d]) && (k[d] & (1 << (WB_DFB_POKAL + 5)))) pokal.push_back(d);
+    if (pokal != std::vector<int>(std::begin(POKAL_TAGE), std::end(POKAL_TAGE))) f.push_back("the German cup days are not the season's");
+    // the summer cup's first two take the UEFA-Pokal's two empty places, so
+    // it is decided before that cup's first day
+    int letzter_sommertag = -1, erster_uefa_tag = -1;
+    for (int d = 0; d < KALENDER_TAGE; d++) {
+        if (k[d] == KALENDER_SOMMERPOKAL) letzter_sommertag = d;
+        if (erster_uefa_tag < 0 && liga_tag(k[d]) && (k[d] & (1 << (WB_UEFA_POKAL + 5)))) erster_uefa_tag = d;
+    }
+    if (letzter_sommertag >= erster_uefa_tag) f.push_back("the summer cup is not decided before the UEFA-Pokal's first day");
+    const int sommer_ende = Letzte_Runde(runden, WB_SOMMERPOKAL);
+    if (sommer_ende < 0 || runden[sommer_ende].qualifikanten != 2)
+        f.push_back("the summer cup's last stage must give the UEFA-Pokal's two empty places");
     for (int bit = 0; bit < 5; bit++) {
         int n = 0;
         for (int d = 0; d < KALENDER_TAGE; d++) n += liga_tag(k[d]) && (k[d] & (1 << bit));

@@ -3,8 +3,10 @@
 // authored in data/saison. The code relies on what is checked here: a
 // record for every competition, the records it reads by number, exactly as
 // many calendar days for each competition as its stages have legs and match
-// days, the league days of a season, the national-team and winter-break
-// rules, and club lists and result words inside their arrays.
+// days, the league days of a season, the days the season is built around
+// (the summer cup's among them, decided before the UEFA-Pokal starts), the
+// national-team and winter-break rules, and club lists and result words
+// inside their arrays.
 
 #include <string>
 #include <vector>

@@ -88,10 +88,12 @@ void News(int empfaenger, const std::string& text, const char* titel)
 bool Enthalten(const uint16_t* liste, int n, int v) { return std::find(liste, liste + n, v) != liste + n; }
 
 // The player leaves the squad and comes back as a new young player in the
-// free pool. A player on loan ends his loan too; the manager of the club that
+// free pool; the players behind him move up, so the next one stands on his
+// place. A player on loan ends his loan too; the manager of the club that
 // lent him hears of it.
 void Kader_Verlassen(int platz)
 {
+    const int verein = Get_Verein_Von_Platz(platz);
     const int s = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
     for (uint32_t leihe : Leihliste) {
         int m;
@@ -103,6 +105,9 @@ void Kader_Verlassen(int platz)
         News(m, std::string(Get_Text(1012)) + name + Get_Text(1013), nullptr);
     }
     Make_Neuer_Spieler(platz);
+    int erster = 0, anzahl = 0;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    Kader_Aufruecken(verein, platz - erster);
 }
 
 // Players of each club replaced on their own number at this season start.
@@ -112,8 +117,8 @@ uint8_t Ersetzt[STADION_ANZAHL];
 
 // A player of a computer club ends his career: replaced by a new young
 // player on the same number while the club is short of players, else he
-// leaves the squad for the free pool.
-void Karriereende(int platz, int verein)
+// leaves the squad for the free pool. True when he left.
+bool Karriereende(int platz, int verein)
 {
     const int s = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
     const int ersetzt = verein >= 0 && verein < STADION_ANZAHL ? Ersetzt[verein] : 0;
@@ -122,9 +127,10 @@ void Karriereende(int platz, int verein)
         Spieler_Wort_A[s] = Put_Feld(Put_Feld(Spieler_Wort_A[s], A_STATUS, 0), A_FORM, uint32_t(Get_Zufall(35, 65)));
         Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s], B_AUSFALL, 0);
         if (verein >= 0 && verein < STADION_ANZAHL && Ersetzt[verein] < 255) Ersetzt[verein]++;
-        return;
+        return false;
     }
     Kader_Verlassen(platz);
+    return true;
 }
 
 // A player still out at the season start carries his injury into the new
@@ -137,6 +143,8 @@ bool Saison_Verletzt(int s)
 void Neue_Saison_Spieler()
 {
     std::memset(Ersetzt, 0, sizeof Ersetzt);
+    // a player who leaves the squad lets the next one move onto his place,
+    // which is then handled in turn
     for (int platz = 0; platz < ERSTER_TRANSFER_PLATZ; platz++) {
         const int s = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
         if (s >= SPIELER_ANZAHL) continue;
@@ -166,15 +174,16 @@ void Neue_Saison_Spieler()
                 }
                 News(m, text, "Großes Pech");
                 Kader_Verlassen(platz);
+                platz--;
                 continue;
             }
-            Karriereende(platz, verein);
+            if (Karriereende(platz, verein)) platz--;
             continue;
         }
         const int alter = std::min<int>(int(Get_Feld(Spieler_Wort_B[s], B_ALTER)) + 1, int(B_ALTER.maske));
         Set_Spieler_Alter(s, alter);
         Spieler_Wort_C[s] = Put_Feld(Put_Feld(Put_Feld(Spieler_Wort_C[s], C_GELB, 0), C_VORLAGEN, 0), C_ROT, 0);
-        if (!mensch && verein >= 0 && alter > Get_Zufall(16, 22)) Karriereende(platz, verein);
+        if (!mensch && verein >= 0 && alter > Get_Zufall(16, 22) && Karriereende(platz, verein)) platz--;
     }
 }
 

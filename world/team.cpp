@@ -449,6 +449,19 @@ void Swap_Kaderplaetze(int m, int index_a, int index_b, int platz_a, int platz_b
     if (m != -1) std::swap(Kaderplatz_Tabelle[m][index_a], Kaderplatz_Tabelle[m][index_b]);
 }
 
+void Kader_Aufruecken(int verein, int i)
+{
+    if (verein < 0 || verein >= LIGA_VEREINE) return;
+    int erster = 0, anzahl = 0;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    if (i < 0 || i >= anzahl) return;
+    std::copy(&Kader_Tabelle[erster + i + 1], &Kader_Tabelle[erster + anzahl], &Kader_Tabelle[erster + i]);
+    Kader_Tabelle[erster + anzahl - 1] = KADER_LEER;
+    int m;
+    if (Get_Manager_Von_Verein(verein, &m) && m < MANAGER_MENSCHEN && i < KADERPLATZ_PLAETZE - 1)
+        std::copy(&Kaderplatz_Tabelle[m][i + 1], &Kaderplatz_Tabelle[m][KADERPLATZ_PLAETZE], &Kaderplatz_Tabelle[m][i]);
+}
+
 Kaderplatz* Add_Spieler_Kader(int m, int wert, int index, int erster_platz)
 {
     int platz;

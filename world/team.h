@@ -60,3 +60,9 @@ int Find_Kaderplatz_Frei(int erster, int anzahl);
 
 // Exchanges two squad entries and, when m is not -1, m's two place records.
 void Swap_Kaderplaetze(int m, int index_a, int index_b, int platz_a, int platz_b);
+
+// Closes the gap at squad index i of the club: the places behind it move up
+// one, a human club's place records with them, and the last place becomes
+// empty. A squad keeps no hole, since the line-up rates its places only up
+// to the first empty one.
+void Kader_Aufruecken(int verein, int i);

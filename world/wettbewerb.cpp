@@ -93,8 +93,10 @@ void Wettbewerb_Reset()
     for (int id = 0; id < WETTBEWERBE; id++) Wettbewerb_Name_Text[id] = int16_t(423 + id);
     std::fill(std::begin(Europapokal_Anzahl), std::end(Europapokal_Anzahl), 0);
     std::fill(std::begin(Europapokal_Teams), std::end(Europapokal_Teams), 0);
-    for (auto& s : Letzte_Sieger) s = 0;
-    for (auto& m : Masters_Fest) m = 0;
+    // last season's champion and cup winner, as the stage table has them
+    Letzte_Sieger[0] = Masters_Fest[0] = 0;
+    Letzte_Sieger[1] = Masters_Fest[1] = Runden_Start[0].sieger;
+    Masters_Fest[2] = 0;
 }
 
 int Get_Runden_Nummer(const Wettbewerb_Runde* runde) { return int(runde - Wettbewerb_Runden); }

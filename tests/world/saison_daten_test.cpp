@@ -17,6 +17,12 @@ TEST(Saison_Daten, TheBuiltDataAreSound)
     for (const auto& f : fehler) ADD_FAILURE() << f;
 }
 
+void Verlege(std::vector<Kalender_Tag>& k, int von, int nach)
+{
+    for (auto& t : k)
+        if (t.tag == von) t.tag = uint16_t(nach);
+}
+
 // Each damage to a copy of the data is found.
 TEST(Saison_Daten, DamageIsFound)
 {
@@ -45,6 +51,15 @@ TEST(Saison_Daten, DamageIsFound)
                  if (t.tag == 140) t.tag = 158;
          }, "round 17 of the 1. Kernliga"},
         {"a day given twice", [](auto&, auto& k) { k.push_back(k[3]); }, "given twice"},
+        {"a summer-cup day moved", [](auto&, auto& k) { Verlege(k, 30, 31); }, "days of word 0x4005"},
+        {"a German cup day moved", [](auto&, auto& k) { Verlege(k, 126, 127); }, "German cup days"},
+        {"an event day more", [](auto&, auto& k) { k.push_back({24, 0x0010}); }, "130 event days"},
+        {"the UEFA-Pokal starting before the summer cup ends", [](auto&, auto& k) { Verlege(k, 32, 27); },
+         "not decided before the UEFA-Pokal"},
+        {"the summer cup giving one club", [](auto& r, auto&) { r[37].qualifikanten = 1; }, "two empty places"},
+        {"a final named as a first round", [](auto& r, auto&) { r[15].darstellung = 0; }, "record 15: round 0 of 2 clubs"},
+        {"a knock-out's last round without its result words", [](auto& r, auto&) { r[36].ergebnis_anzahl = 27; },
+         "record 36: too few result words"},
     };
     for (const Fall& f : faelle) {
         std::vector<Runde_Daten> r(Runden_Start, Runden_Start + WETTBEWERB_RUNDEN);

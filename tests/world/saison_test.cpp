@@ -5,11 +5,13 @@
 #include <array>
 #include <map>
 #include <set>
+#include <string>
 
 #include "business/spielerpflege.h"
 #include "business/spielstaerke.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
+#include "match/spieltag.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/spielplan.h"
 #include "support/spiel_lauf.h"
@@ -19,6 +21,7 @@
 #include "world/auslosung.h"
 #include "world/datum.h"
 #include "world/kalender.h"
+#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/tabelle.h"
 #include "world/weltdaten.h"
@@ -304,6 +307,53 @@ TEST(Saison_Lauf, FiveSeasonsRunToTheEndWithTheirTitles)
         EXPECT_EQ(Titel_Historie[5][saison] != 0xFFFF, saison % 4 == 0) << saison;
         EXPECT_EQ(Titel_Historie[6][saison] != 0xFFFF, saison == 2) << saison;
     }
+}
+
+// The foreigner limit of the automatic line-up: a computer club's squad that
+// has eleven fit players can always field them with no more foreigners than
+// its country allows (3 at a German club, 2 at a foreign one), whatever the
+// transfers and season starts did to it; so the line-up never leaves a
+// foreigner out for want of a home player, and no program error is reported.
+TEST(Saison_Lauf, FiveSeasonsOfSquadsKeepTheForeignerRule)
+{
+    Spiel_Vorgabe v;
+    v.saisons = 5;
+    v.manager = 2;
+    v.saat = 3;
+    testing::internal::CaptureStdout();
+    std::set<std::string> fehler;
+    {
+        Spiel_Lauf lauf(v);
+        lauf.Go_Bis([&](int tag) {
+            for (int c = 0; c < LIGA_VEREINE; c++) {
+                if (Vereins_Flags[c] & F_MENSCH) continue;
+                const int land = Get_Liga_Stufe(c);
+                int erster = 0, anzahl = 0;
+                Get_Kader_Bereich(c, &erster, &anzahl);
+                int heim = 0, fremd = 0, luecke = -1;
+                for (int i = 0; i < anzahl; i++) {
+                    const int s = Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE;
+                    if (s >= SPIELER_ANZAHL) {
+                        if (luecke < 0) luecke = i;
+                        continue;
+                    }
+                    if (luecke >= 0) fehler.insert("club " + std::to_string(c) + ": a player behind an empty place");
+                    if (Get_Feld(Spieler_Wort_B[s], B_AUSFALL) != 0) continue;
+                    const int n = Get_Spieler_Land(s);
+                    (n == land || Is_Land_Markiert(n) ? heim : fremd)++;
+                }
+                const int grenze = land == 0 ? 3 : 2;
+                if (heim + fremd >= 11 && heim + std::min(fremd, grenze) < 11)
+                    fehler.insert("season " + std::to_string(Saison_Nummer) + " day " + std::to_string(tag) + " club " +
+                                  std::to_string(c) + ": no lawful eleven");
+            }
+            return false;
+        });
+    }
+    const std::string text = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Saison_Nummer, 5);
+    EXPECT_EQ(text.find("PROGFEHLERNR"), std::string::npos) << text;
+    for (const std::string& f : fehler) ADD_FAILURE() << f;
 }
 
 TEST(Saison_Lauf, EightSeasonsOrMoreNeverCountDown)

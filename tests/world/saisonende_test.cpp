@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <algorithm>
 #include <set>
 
@@ -394,18 +396,20 @@ TEST_F(Saisonende_Test, A_Club_Short_Of_Players_Counts_Its_Replacements)
         if (i >= 14) Kader_Tabelle[platz] = KADER_LEER;
         else Spieler_Wort_B[Kader_Tabelle[platz]] = Put_Feld(0, B_ALTER, 25);
     }
+    std::vector<uint16_t> vorher(&Kader_Tabelle[9 * KADER_DEUTSCH], &Kader_Tabelle[9 * KADER_DEUTSCH + 14]);
     Init_Saison();
     // leaving and replacing alternate: 14 + 0 > 13 leaves, 13 + 0 is
-    // replaced, 13 + 1 leaves, 12 + 1 is replaced, ...
-    int geblieben = 0;
+    // replaced, 13 + 1 leaves, 12 + 1 is replaced, ...; the squad closes up
+    // behind every player who leaves
     for (int i = 0; i < 14; i++) {
         const int platz = 9 * KADER_DEUTSCH + i;
-        EXPECT_EQ(Kader_Tabelle[platz] != KADER_LEER, i % 2 == 1) << i;
-        if (Kader_Tabelle[platz] == KADER_LEER) continue;
-        geblieben++;
+        if (i >= 7) {
+            EXPECT_EQ(Kader_Tabelle[platz], KADER_LEER) << i;
+            continue;
+        }
+        EXPECT_EQ(Kader_Tabelle[platz] & KADER_SPIELER_MASKE, vorher[2 * i + 1] & KADER_SPIELER_MASKE) << i;
         EXPECT_LE(Get_Feld(Spieler_Wort_B[Kader_Tabelle[platz]], B_ALTER), 9u) << "a young player on his number";
     }
-    EXPECT_EQ(geblieben, 7);
 }
 
 TEST_F(Saisonende_Test, A_Lent_Player_Who_Retires_Ends_His_Loan)
@@ -422,7 +426,15 @@ TEST_F(Saisonende_Test, A_Lent_Player_Who_Retires_Ends_His_Loan)
     Leihliste[5] = Put_Feld(Put_Feld(Put_Feld(0, LEIHE_SPIELER, 0), LEIHE_BESITZER, 8), LEIHE_LEIHER, 6);
     const uint32_t andere = Leihliste[5];
     Init_Saison();
-    EXPECT_EQ(Kader_Tabelle[platz], KADER_LEER);
+    // he is gone and the squad has closed up behind him
+    bool luecke = false, gefunden = false;
+    for (int i = 0; i < KADER_DEUTSCH; i++) {
+        const uint16_t e = Kader_Tabelle[5 * KADER_DEUTSCH + i];
+        gefunden |= (e & KADER_SPIELER_MASKE) == (s & KADER_SPIELER_MASKE);
+        if (e == KADER_LEER) luecke = true;
+        else EXPECT_FALSE(luecke) << "a player behind an empty place at " << i;
+    }
+    EXPECT_FALSE(gefunden);
     EXPECT_EQ(Leihliste[4], 0u);
     EXPECT_EQ(Leihliste[5], andere);
     int nachrichten = 0;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/host/cp437.h"
+#include "world/lookup.h"
 #include "world/welt_datei.h"
 #include "world/weltdaten.h"
 
@@ -91,7 +92,7 @@ TEST_F(Generierte_Welt, SquadsHoldEveryLeaguePlayerOnceInTheirShape)
         int gefuellt = deutsch ? KADER_DEUTSCH_START : KADER_AUSLAND_START;
         int positionen[4] = {};
         std::set<std::string> namen;
-        int heimisch = 0;
+        int heimisch = 0, nicht_frei = 0;
         for (int i = 0; i < anzahl; i++) {
             uint16_t e = welt->kader[static_cast<size_t>(erster + i)];
             if (i >= gefuellt) {
@@ -103,7 +104,11 @@ TEST_F(Generierte_Welt, SquadsHoldEveryLeaguePlayerOnceInTheirShape)
             positionen[Position(e)]++;
             namen.insert(Spieler(e));
             if (Land(e) == (deutsch ? 0 : Get_Liga_Von_Verein(c) - 4)) heimisch++;
+            if (Land(e) >= LAENDER_MARKIERBAR) nicht_frei++;
         }
+        // no more foreigners of the nationalities not free at the start than
+        // the club's eleven may field
+        EXPECT_LE(nicht_frei, deutsch ? 3 : 2) << Verein(c);
         const int soll_deutsch[4] = {3, 6, 6, 5}, soll_ausland[4] = {2, 5, 5, 3};
         for (int p = 0; p < 4; p++) EXPECT_EQ(positionen[p], (deutsch ? soll_deutsch : soll_ausland)[p]) << c;
         EXPECT_EQ(namen.size(), static_cast<size_t>(gefuellt)) << "no surname twice in club " << c;

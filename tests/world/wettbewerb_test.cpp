@@ -9,6 +9,7 @@
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
+#include "world/zufall.h"
 
 #include <gtest/gtest.h>
 
@@ -87,8 +88,9 @@ TEST_F(Wettbewerb_Test, ScriptedSeasonsDriveEveryCompetitionToItsWinner)
         EXPECT_EQ(Titel_Historie[1][saison], pokal.Sieger);
         const uint16_t* uefa = Get_Europapokal_Liste(EP_UEFA);
         EXPECT_FALSE(Enthaelt(uefa, 64, PLATZ_LEER)) << "the summer cup fills the two free places";
-        const Wettbewerb_Runde& sommer = Wettbewerb_Runden[37];
-        EXPECT_TRUE(Enthaelt(uefa, 64, sommer.Sieger));
+        const Wettbewerb_Runde* sommer = Find_Runde(WB_SOMMERPOKAL, 1);
+        EXPECT_TRUE(Enthaelt(uefa, 64, sommer->Sieger));
+        EXPECT_TRUE(Enthaelt(uefa, 64, sommer->Zweiter));
         EXPECT_EQ(Wettbewerb_Runden[15].Sieger, Kleinster(uefa, 64)) << "UEFA-Pokal, every tie on away goals";
         EXPECT_EQ(Wettbewerb_Runden[19].Sieger, Kleinster(Get_Europapokal_Liste(EP_CHAMPIONS), 24));
         EXPECT_EQ(Wettbewerb_Runden[21].Sieger, Kleinster(Get_Europapokal_Liste(EP_POKALSIEGER), 32));
@@ -119,7 +121,58 @@ TEST_F(Wettbewerb_Test, ScriptedSeasonsDriveEveryCompetitionToItsWinner)
         }
         EXPECT_EQ(bester, NATIONALTEAM_HEIM) << "the home country plays every national competition of the cycle";
     }
-    EXPECT_EQ(Titel_Historie[8][0], 0) << "the first Super-Cup: 0 against 3";
+    EXPECT_EQ(Titel_Historie[8][0], 0) << "the first Super-Cup: 0 against 7";
+}
+
+// The summer cup's 32 clubs play three knock-out rounds of two legs on days
+// 2-12 and a final group of four on days 15-30; its first two take the
+// UEFA-Pokal's two empty places and play its first round on day 32.
+TEST_F(Wettbewerb_Test, SummerCupFillsTheUefaPokalBeforeItStarts)
+{
+    Make_Saison_Auslosung(AUSLOSUNG_INTERNATIONAL | AUSLOSUNG_DFB_POKAL);
+    Wettbewerb_Runde* ko = Find_Runde(WB_SOMMERPOKAL, 0);
+    ASSERT_NE(ko, nullptr);
+    std::vector<uint16_t> feld(ko->Vereine, ko->Vereine + 32);
+    ASSERT_FALSE(Enthaelt(feld.data(), 32, PLATZ_LEER));
+    uint16_t* uefa = Get_Europapokal_Liste(EP_UEFA);
+    ASSERT_EQ(std::count(uefa, uefa + 64, PLATZ_LEER), 2);
+
+    std::vector<int> tage;
+    std::vector<uint16_t> vier;
+    for (int tag = 0; tag <= 32; tag++) {
+        if (Get_Wettbewerbe_Heute(Kalender[tag]) & (1u << (WB_SOMMERPOKAL + 5))) tage.push_back(tag);
+        Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
+        if (tag == 12) {
+            // the knock-out rounds are done: four of the field stand in the
+            // group, the field's strongest among them
+            const Wettbewerb_Runde* gruppe = Get_Aktuelle_Runde(WB_SOMMERPOKAL);
+            ASSERT_NE(gruppe, nullptr);
+            EXPECT_FALSE(gruppe->Flags & RUNDE_KO);
+            vier.assign(gruppe->Vereine, gruppe->Vereine + 4);
+            std::sort(vier.begin(), vier.end());
+            EXPECT_EQ(std::unique(vier.begin(), vier.end()), vier.end());
+            for (uint16_t v : vier) EXPECT_TRUE(Enthaelt(feld.data(), 32, v)) << v;
+            EXPECT_EQ(vier[0], Kleinster(feld.data(), 32));
+            EXPECT_EQ(std::count(uefa, uefa + 64, PLATZ_LEER), 2) << "not before the group is played";
+        }
+        if (tag == 30) {
+            EXPECT_EQ(Get_Aktuelle_Runde(WB_SOMMERPOKAL), nullptr) << "decided on its last day";
+            EXPECT_EQ(std::count(uefa, uefa + 64, PLATZ_LEER), 0);
+        }
+    }
+    EXPECT_EQ(tage, (std::vector<int>{2, 4, 6, 8, 10, 12, 15, 17, 19, 23, 26, 30}));
+    ASSERT_EQ(vier.size(), 4u);
+    const Wettbewerb_Runde* gruppe = Find_Runde(WB_SOMMERPOKAL, 1);
+    EXPECT_EQ(gruppe->Sieger, vier[0]);
+    EXPECT_EQ(gruppe->Zweiter, vier[1]);
+    // both have played their first leg of the UEFA-Pokal's first round
+    const Wettbewerb_Runde* runde1 = Find_Runde(WB_UEFA_POKAL, 0);
+    ASSERT_EQ(runde1->Gespielt, 1);
+    for (uint16_t v : {vier[0], vier[1]}) {
+        const int platz = int(std::find(uefa, uefa + 64, v) - uefa);
+        ASSERT_LT(platz, 64) << v;
+        EXPECT_TRUE(Is_Wort_Gespielt(runde1->Ergebnis[1][platz / 2])) << v << ": its first leg's word, turned round for the second";
+    }
 }
 
 TEST_F(Wettbewerb_Test, HumanClubCountsItsCupRoundsAndTitle)
@@ -150,7 +203,17 @@ TEST_F(Wettbewerb_Test, WorldCupTakesSixteenOfEighteenAndAMatchForThirdPlace)
     const Wettbewerb_Runde& platz3 = Wettbewerb_Runden[32];
     EXPECT_EQ(finale.Sieger, std::min(finale.Vereine[0], finale.Vereine[1]));
     EXPECT_EQ(platz3.Sieger, std::min(platz3.Vereine[0], platz3.Vereine[1]));
-    EXPECT_LT(finale.Zweiter, platz3.Sieger) << "the semi-finals' losers play for third place";
+    // the semi-finals' winners play the final, their losers for third place
+    std::vector<uint16_t> halbfinale(ko.Vereine + 24, ko.Vereine + 28);
+    std::vector<uint16_t> danach = {finale.Vereine[0], finale.Vereine[1], platz3.Vereine[0], platz3.Vereine[1]};
+    std::sort(halbfinale.begin(), halbfinale.end());
+    std::sort(danach.begin(), danach.end());
+    EXPECT_EQ(halbfinale, danach);
+    for (int p = 0; p < 2; p++) {
+        const uint16_t a = ko.Vereine[24 + 2 * p], b = ko.Vereine[25 + 2 * p];
+        EXPECT_TRUE(Enthaelt(finale.Vereine, 2, std::min(a, b))) << "semi-final " << p;
+        EXPECT_TRUE(Enthaelt(platz3.Vereine, 2, std::max(a, b))) << "semi-final " << p;
+    }
 }
 
 TEST_F(Wettbewerb_Test, TieWinner)
@@ -226,6 +289,7 @@ TEST_F(Wettbewerb_Test, FindRundeFollowsGroupsAndStages)
     EXPECT_EQ(Get_Runden_Nummer(Find_Runde(WB_CHAMPIONS_LEAGUE, 4)), 6);
     EXPECT_EQ(Get_Runden_Nummer(Find_Runde(WB_CHAMPIONS_LEAGUE, 5)), 7) << "the last group leads to the next stage";
     EXPECT_EQ(Get_Runden_Nummer(Find_Runde(WB_CHAMPIONS_LEAGUE, 7)), 0) << "past the last stage: record 0";
+    EXPECT_EQ(Get_Runden_Nummer(Find_Runde(WB_SOMMERPOKAL, 1)), 37) << "the summer cup's final group";
     EXPECT_EQ(Find_Runde(15, 0), nullptr);
     EXPECT_EQ(Find_Runde(-1, 0), nullptr);
 }
@@ -274,8 +338,14 @@ TEST_F(Wettbewerb_Test, SavedCompetitionsAndCalendarComeBackAndDamageIsCutBack)
                                AKTIV_LISTE_PLAETZE + 4 + 3 + 4 + 6 + 2 * WETTBEWERBE + 2 * KALENDER_TAGE + 6 * NACHHOL_PLAETZE));
     const std::vector<uint8_t> bild = w.data();
 
-    // the rest of the season once more, from the saved state
+    // the rest of the season once more, from the saved state; the random
+    // generators, which this block does not hold, start both runs alike
+    auto zufall_gleich = [] {
+        Init_Zufall(77);
+        Zufall_Spiel_Zustand = 1234;
+    };
     std::vector<uint16_t> sieger_vorher;
+    zufall_gleich();
     for (int tag = 100; tag < KALENDER_TAGE; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
     for (const auto& r : Wettbewerb_Runden) sieger_vorher.push_back(r.Sieger);
 
@@ -287,6 +357,7 @@ TEST_F(Wettbewerb_Test, SavedCompetitionsAndCalendarComeBackAndDamageIsCutBack)
     EXPECT_TRUE(Kalender[250] & KALENDER_NACHHOLTAG);
     Kalender[250] &= ~KALENDER_NACHHOLTAG;
     Nachholspiele_Reset();
+    zufall_gleich();
     for (int tag = 100; tag < KALENDER_TAGE; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
     for (int i = 0; i < WETTBEWERB_RUNDEN; i++) EXPECT_EQ(Wettbewerb_Runden[i].Sieger, sieger_vorher[i]) << i;
 
