@@ -361,7 +361,8 @@ int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uin
     Transfer_Spielstand_Block(TRANSFER_BEGINN, f, 0);
     Transfer_Schluessel_Setzen(rest[5]);
     std::vector<uint8_t> daten;
-    Transfer_Spielstand_Daten(0, daten);
+    // a save of an older build ends before the blocks added since
+    Transfer_Spielstand_Daten(0, daten, size_t(std::max(laenge - SPIELSTAND_STROM_ANFANG - 1, 0)));
     const uint8_t summe = Transfer_Pruefsumme();
     const bool kurz = Transfer_Zu_Kurz();
     Transfer_Spielstand_Block(TRANSFER_ENDE, nullptr, 0);
@@ -379,7 +380,6 @@ int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uin
     Spielstand_Kennung = kennung;
     Kennung_Merken(kennung);
     Spielstand_Letzter_Pfad = pfad;
-    Check_Manager_Index();
     Set_Titel(0, "", "");
     // today's match records were saved without their links: built again
     Spielrunden_Anzahl = 0;

@@ -60,9 +60,12 @@ std::map<std::string, std::vector<uint8_t>> Zustand()
     EXPECT_TRUE(Spielstand_Zerlegen(w.data(), s));
     std::map<std::string, std::vector<uint8_t>> z;
     for (int i = 0; i < SPIELSTAND_BLOECKE && size_t(i) < s.size(); i++)
-        z[Spielstand_Bloecke[i].name] =
-            std::vector<uint8_t>(w.data().begin() + long(s[size_t(i)].anfang),
-                                 w.data().begin() + long(s[size_t(i)].anfang + s[size_t(i)].laenge));
+        // the generators' states move with the save's own draws; a loaded game
+        // takes those of the moment after the save
+        if (std::string(Spielstand_Bloecke[i].name) != "Zufall")
+            z[Spielstand_Bloecke[i].name] =
+                std::vector<uint8_t>(w.data().begin() + long(s[size_t(i)].anfang),
+                                     w.data().begin() + long(s[size_t(i)].anfang + s[size_t(i)].laenge));
     // and, apart from the table, the game's tables as they lie in memory, so
     // that a row left out of the order shows here
     auto roh = [&z](const char* name, const void* p, size_t n) {
@@ -316,6 +319,43 @@ TEST_F(Spielstand_Test, A_Block_That_Refuses_Its_Bytes_Leaves_The_Game_As_It_Was
     Spiel_Weiter();
     EXPECT_EQ(Laden_Aendert_Nichts().rfind(Get_Text(381), 0), 0u);
 }
+
+// Values that pass every block's reader but that the game would use as an
+// index or in 32-bit sums: the save is refused like a damaged one and the
+// game in play stays as it was.
+struct Wert_Fall {
+    const char* name;
+    void (*schaden)();
+};
+
+const Wert_Fall WERTE[] = {
+    {"manager_aktuell", [] { Manager_Aktuell = 224; }},
+    {"zug_index", [] { Zug_Index = 9; }},
+    {"zug_reihenfolge_doppelt", [] { Zug_Reihenfolge[1] = 0; }},
+    {"zug_reihenfolge_fremd", [] { Zug_Reihenfolge[0] = 203; }},
+    {"runden_gespielt", [] { Liga_Status.Runden_Gespielt[4] = 200; }},
+    {"verein", [] { Manager[1].Verein = 5000; }},
+    {"vorstand_ansehen", [] { Manager[0].Vorstand_Ansehen = 1121141450; }},
+    {"wochen_anzahl", [] { Manager[3].Wochen_Anzahl = 53; }},
+    {"runden_anzahl", [] { Manager[0].Runden_Anzahl = 39; }},
+    {"kalender_cursor", [] { Kalender_Cursor = KALENDER_TAGE; }},
+};
+
+class Spielstand_Werte : public Spielstand_Test, public ::testing::WithParamInterface<Wert_Fall> {};
+
+TEST_P(Spielstand_Werte, Out_Of_Range_Is_Refused_And_Changes_Nothing)
+{
+    Byte_Schreiber gut;
+    Spielstand_Daten_Schreiben(gut);
+    GetParam().schaden();
+    ASSERT_EQ(Sichern(), 1);
+    ASSERT_TRUE(Spielstand_Uebernehmen(gut.data()));
+    Spiel_Weiter();
+    EXPECT_EQ(Laden_Aendert_Nichts().rfind(Get_Text(381), 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Spielstand_Werte, ::testing::ValuesIn(WERTE),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A refused load puts the running game back as it was, also what the file
 // does not hold: today's match records with their count and links, and the
