@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "platform/dos/dos.h"
@@ -50,6 +53,8 @@ constexpr int VERSION_BYTES = 6;
 constexpr int VERSION_VERGLEICH = 4;
 constexpr const char* SPIELSTAND_DATEI = "game.ek";
 constexpr const char* GRAFINFO_DATEI = "grafinfo.sav";
+// The file a save is written into before it takes the place of "game.ek".
+constexpr const char* SPIELSTAND_TEMP = "spstand.tmp";
 
 // A name below the slot directory: no drive, no root, no way up.
 bool Name_Bleibt_Im_Slot(const char* name)
@@ -186,6 +191,15 @@ void Mit_Heutigen_Freundschaftsspielen(F arbeit)
     }
 }
 
+// A host file's or directory's data on the disk; false when it cannot be.
+bool Sync(const char* host, int art)
+{
+    const int fd = ::open(host, art);
+    if (fd < 0) return false;
+    const bool gut = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && gut;
+}
+
 int32_t Datei_Laenge(FILE* f)
 {
     const long pos = std::ftell(f);
@@ -291,7 +305,7 @@ int Write_Spielstand(const char* pfad)
     for (int32_t g : {Vereinsname_Pool_Groesse, Spielername_Pool_Groesse, Schiedsrichtername_Pool_Groesse,
                       Stadionname_Pool_Groesse})
         if (g > 0xFFFF) return 0;
-    const std::string neu = Verzeichnis_Von(pfad) + "spstand.tmp";
+    const std::string neu = Verzeichnis_Von(pfad) + SPIELSTAND_TEMP;
     FILE* f = Dos_fopen(neu.c_str(), "wb");
     if (!f) return 0;
 
@@ -320,11 +334,16 @@ int Write_Spielstand(const char* pfad)
 
     std::string host_neu, host_ziel;
     if (gut) gut = Dos_Host_Pfad(neu.c_str(), host_neu) && Dos_Host_Pfad(pfad, host_ziel);
+    // on the disk before it takes the old file's place: a crash after the
+    // rename must not leave a file whose blocks never reached the disk
+    if (gut) gut = Sync(host_neu.c_str(), O_RDONLY);
     if (gut) gut = std::rename(host_neu.c_str(), host_ziel.c_str()) == 0;
     if (!gut) {
         Dos_Remove(neu.c_str());
         return 0;
     }
+    // and the rename itself: the directory that holds the new file
+    Sync(fs::path(host_ziel).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     Spielstand_Kennung = kennung;
     Kennung_Merken(kennung);
     Spielstand_Kennung_Gesichert = kennung;
@@ -534,6 +553,18 @@ int Load_Spielstand(int slot, int16_t* gegner, uint8_t* status)
     const int ergebnis = Read_Spielstand(Get_Spielstand_Pfad(pfad, SPIELSTAND_DATEI), 0, gegner, status);
     if (ergebnis != 1) Spielstand_Slot = alt;
     return ergebnis;
+}
+
+void Spielstand_Reste_Entfernen()
+{
+    const int32_t alt = Spielstand_Slot;
+    for (int32_t slot = 0; slot <= SPIELSTAND_LAUFEND; slot++) {
+        Spielstand_Slot = slot;
+        char pfad[PFAD_LAENGE];
+        Get_Spielstand_Pfad(pfad, SPIELSTAND_TEMP);
+        if (pfad[0] && Dos_Exists(pfad)) Dos_Remove(pfad);
+    }
+    Spielstand_Slot = alt;
 }
 
 void Spielstand_Reset()

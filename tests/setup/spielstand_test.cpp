@@ -584,3 +584,26 @@ TEST_F(Spielstand_Test, A_Loaded_Game_Plays_On_Exactly_As_The_Uninterrupted_One)
 }
 
 }  // namespace
+
+namespace {
+
+// A save killed before its rename leaves its half-written file beside the
+// slot's game: the next save replaces it, and the start removes what the
+// slots still hold, leaving every game itself alone.
+TEST_F(Spielstand_Test, A_Killed_Save_Leaves_Nothing_Behind)
+{
+    Datei_Schreiben(Slot_Datei(20, "spstand.tmp"), {1, 2, 3});
+    ASSERT_EQ(Sichern(), 1);
+    EXPECT_FALSE(fs::exists(Slot_Datei(20, "spstand.tmp")));
+    const std::vector<uint8_t> spiel = Datei_Bytes(Slot_Datei(20, "game.ek"));
+
+    fs::create_directories(ordner.Slot(3));
+    for (int slot : {3, 20}) Datei_Schreiben(Slot_Datei(slot, "spstand.tmp"), {1, 2, 3});
+    Spielstand_Slot = 7;
+    Spielstand_Reste_Entfernen();
+    EXPECT_EQ(Spielstand_Slot, 7);
+    for (int slot : {3, 20}) EXPECT_FALSE(fs::exists(Slot_Datei(slot, "spstand.tmp"))) << slot;
+    EXPECT_EQ(Datei_Bytes(Slot_Datei(20, "game.ek")), spiel);
+}
+
+}  // namespace
