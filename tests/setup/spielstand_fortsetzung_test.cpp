@@ -32,22 +32,6 @@ constexpr const char* KIND_DATEI = "ELFMARK_FORTSETZUNG_DATEI";
 constexpr const char* KIND_TAGE = "ELFMARK_FORTSETZUNG_TAGE";
 constexpr const char* KIND_AUS = "ELFMARK_FORTSETZUNG_AUS";
 
-int tage_gespielt = 0;
-int tage_max = 0;
-int Halt_Nach_Tagen(int)
-{
-    return ++tage_gespielt > tage_max ? 1 : 0;
-}
-
-void Weiter(int tage)
-{
-    tage_gespielt = 0;
-    tage_max = tage;
-    Go_Halt = Halt_Nach_Tagen;
-    Go(1);
-    Go_Halt = nullptr;
-}
-
 // What the two runs compare, one named part a line group.
 std::vector<std::pair<std::string, std::string>> Digest()
 {
@@ -126,7 +110,7 @@ TEST(Spielstand_Fortsetzung, Kind)
     ASSERT_TRUE(Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), host));
     fs::copy_file(datei, host, fs::copy_options::overwrite_existing);
     ASSERT_EQ(Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr), 1);
-    Weiter(std::atoi(tage));
+    Weiter_Spielen(std::atoi(tage));
     std::ofstream(aus, std::ios::binary) << Als_Text(Digest());
 }
 
@@ -142,6 +126,7 @@ TEST_P(Spielstand_Fortsetzung_Punkte, A_Fresh_Process_Goes_On_As_The_Saving_Game
     const Punkt p = GetParam();
     Spiel_Vorgabe v;
     v.manager = 2;
+    v.saisons = 8;  // endless: the last point plays on into the next season
     v.saat = 31;
     Spiel_Lauf lauf(v);
     Spielstand_Slot = SPIELSTAND_LAUFEND;
@@ -157,7 +142,7 @@ TEST_P(Spielstand_Fortsetzung_Punkte, A_Fresh_Process_Goes_On_As_The_Saving_Game
     const fs::path gesichert = ordner / "game.ek", aus = ordner / "digest";
     fs::copy_file(host, gesichert, fs::copy_options::overwrite_existing);
 
-    Weiter(p.weiter);
+    ASSERT_TRUE(Weiter_Spielen(p.weiter));
     const auto durch = Digest();
 
     const std::string befehl = std::string(KIND_DATEI) + "=" + Shell_Wort(gesichert.string()) + " " + KIND_TAGE + "=" +

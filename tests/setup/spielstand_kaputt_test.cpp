@@ -31,14 +31,6 @@ std::vector<uint8_t> Stand_Jetzt()
     return w.data();
 }
 
-int tage_gespielt = 0;
-int tage_max = 0;
-
-int Halt_Nach_Tagen(int)
-{
-    return ++tage_gespielt > tage_max ? 1 : 0;
-}
-
 // Saves made by the game's own writer, with a sound check sum, whose values
 // crashed the game or ran it into undefined behaviour some match days after
 // loading: a turn order naming manager 224, a league's rounds played beyond
@@ -76,11 +68,7 @@ TEST_P(Spielstand_Kaputt, Is_Refused_Or_Plays_On_Soundly)
         EXPECT_EQ(Stand_Jetzt(), vorher);
         return;
     }
-    tage_gespielt = 0;
-    tage_max = 500;
-    Go_Halt = Halt_Nach_Tagen;
-    Go(1);
-    Go_Halt = nullptr;
+    Weiter_Spielen(500);
 }
 
 const Kaputt_Fall KAPUTT[] = {
