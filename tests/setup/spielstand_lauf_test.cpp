@@ -179,3 +179,32 @@ TEST(Spielstand_Lauf, Save_Load_Save_Gives_The_Same_Blocks_Through_A_Season)
 }
 
 }  // namespace
+
+namespace {
+
+// The game is saved inside a match day's turn, with today's matches built
+// (the autosave at a month change; the save page as well): loaded, with
+// today's matches built again, and saved at once, its blocks are the same.
+TEST(Spielstand_Lauf, The_Autosave_Of_A_Match_Day_Saves_Again_Unchanged)
+{
+    Spiel_Vorgabe v;
+    v.manager = 2;
+    v.saat = 3;
+    Spiel_Lauf lauf(v);
+    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Spielstand_Reset();
+    Option_Autosave = 1;
+    char pfad[256];
+    const std::string datei = Get_Spielstand_Pfad(pfad, "game.ek");
+    ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 70; }));
+    auto erste = Datei_Bloecke(datei);
+    ASSERT_EQ(Read_Spielstand(datei.c_str(), 0, nullptr, nullptr), 1);
+    ASSERT_EQ(Save_Spielstand_Auto(), 1);
+    auto zweite = Datei_Bloecke(datei);
+    ASSERT_EQ(erste.size(), zweite.size());
+    erste.erase("Zufall");
+    zweite.erase("Zufall");
+    for (const auto& [name, inhalt] : erste) EXPECT_TRUE(zweite[name] == inhalt) << name;
+}
+
+}  // namespace
