@@ -26,6 +26,7 @@
 #include "world/kalender.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/news.h"
 #include "world/saison.h"
 #include "world/spieltag.h"
 #include "world/stadion_alterung.h"
@@ -399,6 +400,9 @@ int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uin
     Spielstand_Kennung = kennung;
     Kennung_Merken(kennung);
     Spielstand_Letzter_Pfad = pfad;
+    // the saved news texts become the slot's files, in place of the ones the
+    // game went on writing after this save
+    News_Texte_Einsetzen();
     Set_Titel(0, "", "");
     // today's match records were saved without their links: built again
     Spielrunden_Anzahl = 0;

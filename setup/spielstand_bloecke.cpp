@@ -475,8 +475,11 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     POOL("Stadionname_Pool", Stadionname_Pool, Stadionname_Pool_Groesse),
     FELD("Formation_Regler_Tabelle", Formation_Regler_Tabelle),
     Spielstand_Block{"Zufall", Block_Art::FEST, 8, Zufall_Schreiben, Zufall_Lesen, true},
+    Spielstand_Block{"News_Texte", Block_Art::GROESSE_U32, NEWS_TEXTE_BYTES, News_Texte_Schreiben, News_Texte_Lesen,
+                     true},
 };
 const int SPIELSTAND_BLOECKE = int(sizeof(Spielstand_Bloecke) / sizeof(Spielstand_Bloecke[0]));
+static_assert(4 + NEWS_TEXTE_BYTES <= TRANSFER_PUFFER_GROESSE, "a block passes the transfer buffer whole");
 
 namespace {
 
@@ -580,6 +583,7 @@ bool Spielstand_Uebernehmen(const std::vector<uint8_t>& daten)
     const uint8_t runden_anzahl = Spielrunden_Anzahl;
     // Every block took its bytes; the values they hold together must be ones
     // the game can go on with, or the save is refused like a damaged one.
+    News_Texte_Verwerfen();
     if (Anwenden(daten) && Spielstand_Werte_Pruefen()) {
         // the loaded game may have the national coach swapped in
         if (Nationaltrainer_Tausch) {
@@ -589,6 +593,8 @@ bool Spielstand_Uebernehmen(const std::vector<uint8_t>& daten)
         return true;
     }
     Anwenden(alt.data());
+    // the running game's news files were never touched
+    News_Texte_Verwerfen();
     std::copy(std::begin(runden), std::end(runden), std::begin(Spielrunden));
     Spielrunden_Anzahl = runden_anzahl;
     return false;

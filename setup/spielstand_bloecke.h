@@ -58,7 +58,8 @@ void Spielstand_Daten_Schreiben(Byte_Schreiber& w);
 bool Spielstand_Zerlegen(const std::vector<uint8_t>& daten, std::vector<Block_Stueck>& stuecke);
 // Installs a plain stream. Either every block is taken or, when the stream
 // does not split or a block refuses its bytes, the game state stays exactly
-// as it was (a copy taken before is installed again). True when taken.
+// as it was (a copy taken before is installed again). True when taken; the
+// save's news texts then wait for News_Texte_Einsetzen.
 bool Spielstand_Uebernehmen(const std::vector<uint8_t>& daten);
 
 // Passes every block through the buffered transfer (Transfer_Spielstand_Block):

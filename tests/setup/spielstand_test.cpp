@@ -29,6 +29,8 @@
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
 #include "world/manager.h"
+#include "world/news.h"
+#include "system/speicher.h"
 #include "world/saison.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
@@ -604,6 +606,54 @@ TEST_F(Spielstand_Test, A_Killed_Save_Leaves_Nothing_Behind)
     EXPECT_EQ(Spielstand_Slot, 7);
     for (int slot : {3, 20}) EXPECT_FALSE(fs::exists(Slot_Datei(slot, "spstand.tmp"))) << slot;
     EXPECT_EQ(Datei_Bytes(Slot_Datei(20, "game.ek")), spiel);
+}
+
+}  // namespace
+
+namespace {
+
+std::string News_Text_Von(int slot)
+{
+    int art = 0;
+    uint32_t laenge = 0;
+    int32_t id = 0;
+    char* t = Load_News_Text(slot, &art, &laenge, &id);
+    std::string s = t ? std::string(t) + "|" + std::to_string(art) + "|" + std::to_string(id) : "-";
+    Mem_Free(t);
+    return s;
+}
+
+// A save keeps its own news texts: the running game goes on writing the
+// slot's news files after the save, and the loaded game shows the texts of
+// the moment it was saved, with their pictures, and none of the later items.
+TEST_F(Spielstand_Test, A_Loaded_Game_Shows_Its_Own_News_Texts)
+{
+    News_Reset();
+    News_Kontext[KONTEXT_SONDER] = 7;
+    const int a = Send_News(0, "Titel\x01" "Erste Meldung");
+    const int b = Send_News(-1, "Titel\x01" "Zweite Meldung");
+    ASSERT_GT(b, a);
+    const std::string text_a = News_Text_Von(a), text_b = News_Text_Von(b);
+    ASSERT_EQ(Sichern(), 1);
+
+    // after the save: an item overwritten, one removed, one added
+    Save_News_Text(a, "Spaeter", 8, 0, 0);
+    Datei_Loeschen(Dos_Pfad(("news" + std::to_string(b) + ".nws").c_str()).c_str());
+    const int c = Send_News(1, "Titel\x01" "Dritte Meldung");
+
+    ASSERT_EQ(Laden(), 1);
+    EXPECT_EQ(News_Text_Von(a), text_a);
+    EXPECT_EQ(News_Text_Von(b), text_b);
+    EXPECT_EQ(News_Text_Von(c), "-");
+    EXPECT_EQ(text_a, "Titel\x01" "Erste Meldung|4|7");
+
+    // a refused load leaves the running game's texts alone
+    Save_News_Text(a, "Spaeter", 8, 0, 0);
+    std::vector<uint8_t> d = Datei_Bytes(Slot_Datei(20, "game.ek"));
+    d.back() ^= 1;
+    Datei_Schreiben(Slot_Datei(20, "game.ek"), d);
+    EXPECT_EQ(Laden(), 0);
+    EXPECT_EQ(News_Text_Von(a), "Spaeter|0|0");
 }
 
 }  // namespace
