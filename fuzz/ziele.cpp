@@ -1,0 +1,160 @@
+#include "fuzz/ziele.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "gfx/bild.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
+#include "gfx/pcx.h"
+#include "platform/dos/dos.h"
+#include "setup/spielstand.h"
+#include "setup/spielstand_bloecke.h"
+#include "setup/spielstand_transfer.h"
+#include "system/all_datei.h"
+#include "system/cache.h"
+#include "system/packer.h"
+#include "system/pfade.h"
+#include "system/speicher.h"
+#include "system/start.h"
+#include "world/texte.h"
+#include "world/welt_datei.h"
+#include "world/weltdaten.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A game directory of the fuzz run's own (install level 3, the running
+// game's save slot), opened once as C:\ELFM, and a world to load saves into.
+char umgebung_dir[] = "/tmp/elf_fuzz_XXXXXX";
+
+void Umgebung_Entfernen()
+{
+    std::error_code fehler;
+    fs::remove_all(umgebung_dir, fehler);
+}
+
+void Umgebung()
+{
+    static bool offen = false;
+    if (offen) return;
+    offen = true;
+    const char* dir = mkdtemp(umgebung_dir);
+    if (!dir) std::abort();
+    std::atexit(Umgebung_Entfernen);
+    std::ofstream(std::string(dir) + "/elfm.cfg") << "3";
+    fs::create_directories(std::string(dir) + "/save/spiel20");
+    fs::create_directories(std::string(dir) + "/grafik");
+    if (!Dos_Open(dir)) std::abort();
+    Get_Dir(Start_Verzeichnis);
+    if (Init_Pfade(-1) != 1) std::abort();
+    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    if (!Alloc_Weltdaten()) std::abort();
+}
+
+// The bytes as a file of the game directory; its DOS path.
+std::string Als_Datei(const char* name, int verzeichnis, const uint8_t* daten, size_t groesse)
+{
+    Umgebung();
+    const std::string pfad = Make_Path(name, verzeichnis);
+    std::string host;
+    if (!Dos_Host_Pfad(pfad.c_str(), host)) std::abort();
+    std::ofstream f(host, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(daten), std::streamsize(groesse));
+    return pfad;
+}
+
+void Ziel_Pcx(const uint8_t* d, size_t n)
+{
+    const std::string pfad = Als_Datei("fuzz.pcx", DIR_GRAFIK, d, n);
+    char fehler[64];
+    Free_Bild(Load_PCX(pfad.c_str(), fehler));
+}
+
+void Ziel_All(const uint8_t* d, size_t n)
+{
+    const std::string pfad = Als_Datei("fuzz.all", DIR_GRAFIK, d, n);
+    uint8_t palette[768];
+    // every depth, packed pictures unpacked and kept packed; the image cache
+    // would hand the first picture back, so it is emptied after each
+    for (int tiefe : {8, 15, 16})
+        for (int entpacken : {0, 1}) {
+            Bild* b = Load_All(pfad.c_str(), palette, tiefe, entpacken);
+            Mem_Liste_Reset();
+            (void)b;
+        }
+}
+
+void Ziel_Packer(const uint8_t* d, size_t n)
+{
+    int32_t ungepackt = 0;
+    Mem_Free(Block_Entpacken(d, int32_t(std::min<size_t>(n, INT32_MAX)), &ungepackt));
+}
+
+void Ziel_Texte(const uint8_t* d, size_t n)
+{
+    Parse_Texte(d, n);
+    Reset_Texte();
+}
+
+void Ziel_Font(const uint8_t* d, size_t n)
+{
+    Font_Datei f;
+    Font_Datei_Lesen(d, n, f);
+}
+
+void Ziel_Pointer(const uint8_t* d, size_t n)
+{
+    Pointer_Datei p;
+    Pointer_Datei_Lesen(d, n, p);
+}
+
+void Ziel_Welt(const uint8_t* d, size_t n)
+{
+    static Welt_Datei w;
+    Read_Welt_Datei(std::vector<uint8_t>(d, d + n), &w);
+}
+
+void Ziel_Grafinfo(const uint8_t* d, size_t n)
+{
+    FILE* f = fmemopen(const_cast<uint8_t*>(d), n, "rb");
+    if (!f) return;
+    Grafinfo info{};
+    Read_Grafinfo(f, info);
+    std::fclose(f);
+}
+
+// A whole save file: its stream unscrambled with its key byte and installed
+// as a load would (the check sum is left out, so that the fuzzer reaches the
+// blocks and the value checks behind it).
+void Ziel_Spielstand(const uint8_t* d, size_t n)
+{
+    Umgebung();
+    if (n < size_t(SPIELSTAND_STROM_ANFANG) + 1) return;
+    std::vector<uint8_t> strom(d + SPIELSTAND_STROM_ANFANG, d + n - 1);
+    uint8_t k = d[SPIELSTAND_STROM_ANFANG - 1], c = k;
+    Spielstand_Entschluesseln(strom.data(), strom.size(), k, c);
+    Spielstand_Uebernehmen(strom);
+}
+
+}  // namespace
+
+const Fuzz_Ziel FUZZ_ZIELE[] = {
+    {"pcx", Ziel_Pcx},       {"all", Ziel_All},         {"packer", Ziel_Packer},
+    {"texte", Ziel_Texte},   {"font", Ziel_Font},       {"pointer", Ziel_Pointer},
+    {"welt", Ziel_Welt},     {"grafinfo", Ziel_Grafinfo}, {"spielstand", Ziel_Spielstand},
+};
+const int FUZZ_ZIELE_ANZAHL = int(sizeof FUZZ_ZIELE / sizeof FUZZ_ZIELE[0]);
+
+const Fuzz_Ziel* Fuzz_Ziel_Suchen(const char* name)
+{
+    for (const Fuzz_Ziel& z : FUZZ_ZIELE)
+        if (std::strcmp(z.name, name) == 0) return &z;
+    return nullptr;
+}
