@@ -11,7 +11,7 @@ set -eu
 cd "$(dirname "$0")/.."
 sekunden=${1:?seconds per target}
 shift
-ziele=${*:-"pcx all packer texte font pointer welt grafinfo spielstand"}
+ziele=${*:-"pcx all packer texte font pointer welt grafinfo spielstand spielen"}
 jobs=${ELF_JOBS:-3}
 
 command -v clang++ >/dev/null || { echo "clang++ is not installed" >&2; exit 1; }
@@ -30,7 +30,7 @@ samen() {
     pointer) echo $game/ptr/*.ptr ;;
     welt) echo "$game/daten/w5d.man" ;;
     grafinfo) echo "$fix/pcx-1.bin" ;;
-    spielstand) echo $fix/savegame-*.bin ;;
+    spielstand|spielen) echo $fix/savegame-*.bin ;;
     esac
 }
 

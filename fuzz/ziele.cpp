@@ -22,7 +22,15 @@
 #include "system/pfade.h"
 #include "system/speicher.h"
 #include "system/start.h"
+#include "setup/startmenu.h"
+#include "system/bytes.h"
+#include "ui/requester.h"
+#include "world/dataload.h"
+#include "world/manager.h"
+#include "world/neues_spiel.h"
+#include "world/saison.h"
 #include "world/texte.h"
+#include "world/zufall.h"
 #include "world/welt_datei.h"
 #include "world/weltdaten.h"
 
@@ -143,12 +151,79 @@ void Ziel_Spielstand(const uint8_t* d, size_t n)
     Spielstand_Uebernehmen(strom);
 }
 
+// A new game of one manager set up on a copy of the generated game directory.
+void Spiel_Umgebung()
+{
+    static bool offen = false;
+    if (offen) return;
+    offen = true;
+    const char* dir = mkdtemp(umgebung_dir);
+    if (!dir) std::abort();
+    std::atexit(Umgebung_Entfernen);
+    fs::copy(ELF_GAMEDIR, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::create_directories(std::string(dir) + "/save/spiel20");
+    if (!Dos_Open(dir)) std::abort();
+    Get_Dir(Start_Verzeichnis);
+    if (Init_Pfade(-1) != 1) std::abort();
+    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Init_Zufall(1);
+    DataLoad();
+    static uint8_t vorgabe[STARTMENU_GROESSE] = {};
+    vorgabe[SM_VEREINSMODUS] = 1;
+    vorgabe[SM_STUFE] = 4;
+    vorgabe[SM_SCHWIERIGKEIT] = 3;
+    vorgabe[SM_SAISONS] = 7;  // endless
+    for (int m = 0; m < 4; m++) vorgabe[SM_VEREINE + m] = 255;
+    StartMenu_Vorgabe = vorgabe;
+    // no one answers the set-up's questions: the first choice each time
+    Requester_Antworten({});
+    if (DataInit() != 0) std::abort();
+    StartMenu_Vorgabe = nullptr;
+}
+
+int tage_gespielt = 0;
+int Nach_Zwoelf_Tagen(int) { return ++tage_gespielt > 12 ? 1 : 0; }
+
+// A save loaded into a running game as the load page does, then twelve match
+// days played on. The check sum is made to hold, so that the fuzzer's bytes
+// reach the blocks; the running game is put back after every input.
+void Ziel_Spielen(const uint8_t* d, size_t n)
+{
+    static std::vector<uint8_t> start;
+    if (start.empty()) {
+        Spiel_Umgebung();
+        Byte_Schreiber w;
+        Spielstand_Daten_Schreiben(w);
+        start = w.data();
+    }
+    if (n < size_t(SPIELSTAND_STROM_ANFANG) + 1) return;
+    std::vector<uint8_t> datei(d, d + n);
+    std::vector<uint8_t> strom(datei.begin() + SPIELSTAND_STROM_ANFANG, datei.end() - 1);
+    uint8_t k = datei[SPIELSTAND_STROM_ANFANG - 1], c = k;
+    Spielstand_Entschluesseln(strom.data(), strom.size(), k, c);
+    datei.back() = c;
+    char pfad[PFAD_LAENGE];
+    std::string host;
+    if (!Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), host)) std::abort();
+    std::ofstream(host, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(datei.data()),
+                                                                  std::streamsize(datei.size()));
+    Spielstand_Reset();
+    if (Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr) == 1) {
+        tage_gespielt = 0;
+        Go_Halt = Nach_Zwoelf_Tagen;
+        Go(1);
+        Go_Halt = nullptr;
+    }
+    Spielstand_Uebernehmen(start);
+}
+
 }  // namespace
 
 const Fuzz_Ziel FUZZ_ZIELE[] = {
     {"pcx", Ziel_Pcx},       {"all", Ziel_All},         {"packer", Ziel_Packer},
     {"texte", Ziel_Texte},   {"font", Ziel_Font},       {"pointer", Ziel_Pointer},
     {"welt", Ziel_Welt},     {"grafinfo", Ziel_Grafinfo}, {"spielstand", Ziel_Spielstand},
+    {"spielen", Ziel_Spielen},
 };
 const int FUZZ_ZIELE_ANZAHL = int(sizeof FUZZ_ZIELE / sizeof FUZZ_ZIELE[0]);
 
