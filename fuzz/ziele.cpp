@@ -38,8 +38,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A game directory of the fuzz run's own (install level 3, the running
-// game's save slot), opened once as C:\ELFM, and a world to load saves into.
 char umgebung_dir[] = "/tmp/elf_fuzz_XXXXXX";
 
 void Umgebung_Entfernen()
@@ -48,21 +46,33 @@ void Umgebung_Entfernen()
     fs::remove_all(umgebung_dir, fehler);
 }
 
-void Umgebung()
+// A temporary game directory opened as C:\ELFM with the running game's save
+// slot: a copy of the generated one, or (kopie false) an empty one at
+// install level 3. Once per process; removed at its end.
+void Ordner_Oeffnen(bool kopie)
 {
-    static bool offen = false;
-    if (offen) return;
-    offen = true;
     const char* dir = mkdtemp(umgebung_dir);
     if (!dir) std::abort();
     std::atexit(Umgebung_Entfernen);
-    std::ofstream(std::string(dir) + "/elfm.cfg") << "3";
+    if (kopie)
+        fs::copy(ELF_GAMEDIR, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    else
+        std::ofstream(std::string(dir) + "/elfm.cfg") << "3";
     fs::create_directories(std::string(dir) + "/save/spiel20");
     fs::create_directories(std::string(dir) + "/grafik");
     if (!Dos_Open(dir)) std::abort();
     Get_Dir(Start_Verzeichnis);
     if (Init_Pfade(-1) != 1) std::abort();
     Spielstand_Slot = SPIELSTAND_LAUFEND;
+}
+
+// The empty directory and a world to load saves into.
+void Umgebung()
+{
+    static bool offen = false;
+    if (offen) return;
+    offen = true;
+    Ordner_Oeffnen(false);
     if (!Alloc_Weltdaten()) std::abort();
 }
 
@@ -157,15 +167,7 @@ void Spiel_Umgebung()
     static bool offen = false;
     if (offen) return;
     offen = true;
-    const char* dir = mkdtemp(umgebung_dir);
-    if (!dir) std::abort();
-    std::atexit(Umgebung_Entfernen);
-    fs::copy(ELF_GAMEDIR, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    fs::create_directories(std::string(dir) + "/save/spiel20");
-    if (!Dos_Open(dir)) std::abort();
-    Get_Dir(Start_Verzeichnis);
-    if (Init_Pfade(-1) != 1) std::abort();
-    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Ordner_Oeffnen(true);
     Init_Zufall(1);
     DataLoad();
     static uint8_t vorgabe[STARTMENU_GROESSE] = {};

@@ -145,6 +145,16 @@ std::map<std::string, std::vector<uint8_t>> Datei_Bloecke(const std::string& dos
     return bloecke;
 }
 
+// Two saves of one game agree block by block, but for the generators' states.
+void Gleiche_Bloecke(std::map<std::string, std::vector<uint8_t>> erste,
+                     std::map<std::string, std::vector<uint8_t>> zweite)
+{
+    ASSERT_EQ(erste.size(), zweite.size());
+    erste.erase("Zufall");
+    zweite.erase("Zufall");
+    for (const auto& [name, inhalt] : erste) EXPECT_TRUE(zweite[name] == inhalt) << name << " at day " << Kalender_Cursor;
+}
+
 // Saved, loaded and saved again on the first day and at the season's end:
 // the second file's blocks are the first's, byte for byte. Only
 // the generators' states differ, as the second save draws its own identity
@@ -167,14 +177,10 @@ TEST(Spielstand_Lauf, Save_Load_Save_Gives_The_Same_Blocks_Through_A_Season)
         ASSERT_TRUE(lauf.Go_Bis(halt));
         Spielstand_Reset();
         ASSERT_EQ(Save_Spielstand_Auto(), 1);
-        auto erste = Datei_Bloecke(datei);
+        const auto erste = Datei_Bloecke(datei);
         ASSERT_EQ(Read_Spielstand(datei.c_str(), 0, nullptr, nullptr), 1);
         ASSERT_EQ(Save_Spielstand_Auto(), 1);
-        auto zweite = Datei_Bloecke(datei);
-        ASSERT_EQ(erste.size(), zweite.size());
-        erste.erase("Zufall");
-        zweite.erase("Zufall");
-        for (const auto& [name, inhalt] : erste) EXPECT_TRUE(zweite[name] == inhalt) << name << " at day " << Kalender_Cursor;
+        Gleiche_Bloecke(erste, Datei_Bloecke(datei));
     }
 }
 
@@ -197,14 +203,10 @@ TEST(Spielstand_Lauf, The_Autosave_Of_A_Match_Day_Saves_Again_Unchanged)
     char pfad[256];
     const std::string datei = Get_Spielstand_Pfad(pfad, "game.ek");
     ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 70; }));
-    auto erste = Datei_Bloecke(datei);
+    const auto erste = Datei_Bloecke(datei);
     ASSERT_EQ(Read_Spielstand(datei.c_str(), 0, nullptr, nullptr), 1);
     ASSERT_EQ(Save_Spielstand_Auto(), 1);
-    auto zweite = Datei_Bloecke(datei);
-    ASSERT_EQ(erste.size(), zweite.size());
-    erste.erase("Zufall");
-    zweite.erase("Zufall");
-    for (const auto& [name, inhalt] : erste) EXPECT_TRUE(zweite[name] == inhalt) << name;
+    Gleiche_Bloecke(erste, Datei_Bloecke(datei));
 }
 
 }  // namespace
