@@ -39,7 +39,9 @@ std::vector<uint8_t> Stand_Jetzt()
 // the game in play untouched, or plays on to the game's end.
 struct Kaputt_Fall {
     const char* datei;
-    bool geladen;  // taken: it then has to play on soundly
+    // false: its values must be refused. True: it may be taken (when the
+    // save's layout is still this build's), and then has to play on soundly.
+    bool darf_laden;
 };
 
 class Spielstand_Kaputt : public ::testing::TestWithParam<Kaputt_Fall> {};
@@ -63,7 +65,7 @@ TEST_P(Spielstand_Kaputt, Is_Refused_Or_Plays_On_Soundly)
 
     const std::vector<uint8_t> vorher = Stand_Jetzt();
     const int ergebnis = Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr);
-    EXPECT_EQ(ergebnis == 1, GetParam().geladen);
+    if (!GetParam().darf_laden) EXPECT_NE(ergebnis, 1);
     if (ergebnis != 1) {
         EXPECT_EQ(Stand_Jetzt(), vorher);
         return;
