@@ -65,7 +65,9 @@ TEST_P(Spielstand_Kaputt, Is_Refused_Or_Plays_On_Soundly)
 
     const std::vector<uint8_t> vorher = Stand_Jetzt();
     const int ergebnis = Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr);
-    if (!GetParam().darf_laden) EXPECT_NE(ergebnis, 1);
+    if (!GetParam().darf_laden) {
+        EXPECT_NE(ergebnis, 1);
+    }
     if (ergebnis != 1) {
         EXPECT_EQ(Stand_Jetzt(), vorher);
         return;
