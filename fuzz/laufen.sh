@@ -41,6 +41,6 @@ for z in $ziele; do
     for s in $(samen "$z"); do cp -n "$s" "$korpus/" 2>/dev/null || true; done
     if [ -d "fuzz/korpus/$z" ]; then cp -n fuzz/korpus/"$z"/* "$korpus/" 2>/dev/null || true; fi
     echo "== $z: $sekunden s"
-    build-fuzz/fuzz_"$z" -max_total_time="$sekunden" -rss_limit_mb=2048 -timeout=20 \
+    build-fuzz/fuzz/fuzz_"$z" -max_total_time="$sekunden" -rss_limit_mb=2048 -timeout=20 \
         -artifact_prefix="$funde/" "$korpus"
 done
