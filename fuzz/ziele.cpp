@@ -99,13 +99,13 @@ void Ziel_All(const uint8_t* d, size_t n)
 {
     const std::string pfad = Als_Datei("fuzz.all", DIR_GRAFIK, d, n);
     uint8_t palette[768];
-    // every depth, packed pictures unpacked and kept packed; the image cache
-    // would hand the first picture back, so it is emptied after each
+    // every depth, packed pictures unpacked and kept packed; the picture is
+    // the caller's, and the image cache, which would hand a copy of the first
+    // one back, is emptied after each
     for (int tiefe : {8, 15, 16})
         for (int entpacken : {0, 1}) {
-            Bild* b = Load_All(pfad.c_str(), palette, tiefe, entpacken);
+            Free_Bild(Load_All(pfad.c_str(), palette, tiefe, entpacken));
             Mem_Liste_Reset();
-            (void)b;
         }
 }
 
