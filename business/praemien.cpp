@@ -1,6 +1,7 @@
 #include "business/praemien.h"
 
 #include "business/werbung.h"
+#include "system/zahlen.h"
 #include "world/datum.h"
 #include "world/geld.h"
 #include "world/manager.h"
@@ -70,12 +71,13 @@ int32_t Calc_Praemien_Monat(int m, int platz_erwartet, int platz, int staerke)
     int32_t summe = 0;
     for (int art = 0; art < 3; art++) {
         const int anzahl_art = std::max(erwartet[art] - (staerke ? STAERKE_ABZUG[art] * d : 0), 0);
-        summe += int32_t(k.Boni[art]) * k.Gehalt / 100 * anzahl_art / 12;
+        // a bonus of up to 255 % of a large salary passes 2^31 before the division
+        summe = Begrenzt_32(summe + int64_t(k.Boni[art]) * k.Gehalt / 100 * anzahl_art / 12);
     }
     const int monate = k.Vertrag & 0x3F;
     Calc_Datum(Tag_Absolut, nullptr, false);
     if (monate != 0 && monate <= SAISON_MONATE[std::clamp<int>(Datum_Monat, 1, 12) - 1])
-        summe += int32_t(Pay_Saisonpraemie_Spieler(m, platz, platz_erwartet, 0)) / monate;
+        summe = Begrenzt_32(summe + int64_t(Pay_Saisonpraemie_Spieler(m, platz, platz_erwartet, 0)) / monate);
     return summe;
 }
 

@@ -88,6 +88,16 @@ Bild* Load_PCX(const char* pfad, char* fehler)
         return nullptr;
     }
     const int br = xmax - xmin + 1, ho = ymax - ymin + 1;
+    // The header alone must not decide what is taken: a picture larger than
+    // the largest screen, or one whose lines need more bytes than the data
+    // behind the header could give even as runs of 63, is no picture of ours.
+    const int64_t zeilen_summe = int64_t(zeilen_bytes) * ebenen * ho;
+    const int64_t daten_bytes = int64_t(daten.size()) - PCX_KOPF;
+    const int64_t fassbar = gepackt ? daten_bytes / 2 * LAUF_MAX + daten_bytes % 2 : daten_bytes;
+    if (br > PCX_BREITE_MAX || ho > PCX_HOEHE_MAX || zeilen_summe > fassbar) {
+        Fehler_Text(fehler, KEIN_PCX);
+        return nullptr;
+    }
     Bild* b = Alloc_Bild(br, ho, bits * ebenen);
     if (!b) {
         Fehler_Text(fehler, KEIN_SPEICHER);

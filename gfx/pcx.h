@@ -15,9 +15,13 @@
 struct Bild;
 
 constexpr int PCX_KOPF = 128;
+// The largest picture read: the game's largest screen.
+constexpr int PCX_BREITE_MAX = 1024;
+constexpr int PCX_HOEHE_MAX = 768;
 
 // A new picture (depth 8 with its palette as 6-bit values, or 24) or null. On
-// a file that is no PCX file (or one of a kind not read) "Kein PCX-File", and
+// a file that is no PCX file (or one of a kind not read, or a picture larger
+// than the largest screen or than its data could fill) "Kein PCX-File", and
 // when memory runs out "Nicht genügend Speicher", goes to `fehler` when given.
 // A missing or unreadable file gives null and no text. Damaged run-length data
 // never writes outside the picture; the picture keeps what fitted.

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "platform/dos/dos.h"
@@ -23,6 +26,7 @@
 #include "world/kalender.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/news.h"
 #include "world/saison.h"
 #include "world/spieltag.h"
 #include "world/stadion_alterung.h"
@@ -50,6 +54,8 @@ constexpr int VERSION_BYTES = 6;
 constexpr int VERSION_VERGLEICH = 4;
 constexpr const char* SPIELSTAND_DATEI = "game.ek";
 constexpr const char* GRAFINFO_DATEI = "grafinfo.sav";
+// The file a save is written into before it takes the place of "game.ek".
+constexpr const char* SPIELSTAND_TEMP = "spstand.tmp";
 
 // A name below the slot directory: no drive, no root, no way up.
 bool Name_Bleibt_Im_Slot(const char* name)
@@ -186,6 +192,15 @@ void Mit_Heutigen_Freundschaftsspielen(F arbeit)
     }
 }
 
+// A host file's or directory's data on the disk; false when it cannot be.
+bool Sync(const char* host, int art)
+{
+    const int fd = ::open(host, art);
+    if (fd < 0) return false;
+    const bool gut = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && gut;
+}
+
 int32_t Datei_Laenge(FILE* f)
 {
     const long pos = std::ftell(f);
@@ -291,7 +306,7 @@ int Write_Spielstand(const char* pfad)
     for (int32_t g : {Vereinsname_Pool_Groesse, Spielername_Pool_Groesse, Schiedsrichtername_Pool_Groesse,
                       Stadionname_Pool_Groesse})
         if (g > 0xFFFF) return 0;
-    const std::string neu = Verzeichnis_Von(pfad) + "spstand.tmp";
+    const std::string neu = Verzeichnis_Von(pfad) + SPIELSTAND_TEMP;
     FILE* f = Dos_fopen(neu.c_str(), "wb");
     if (!f) return 0;
 
@@ -320,11 +335,16 @@ int Write_Spielstand(const char* pfad)
 
     std::string host_neu, host_ziel;
     if (gut) gut = Dos_Host_Pfad(neu.c_str(), host_neu) && Dos_Host_Pfad(pfad, host_ziel);
+    // on the disk before it takes the old file's place: a crash after the
+    // rename must not leave a file whose blocks never reached the disk
+    if (gut) gut = Sync(host_neu.c_str(), O_RDONLY);
     if (gut) gut = std::rename(host_neu.c_str(), host_ziel.c_str()) == 0;
     if (!gut) {
         Dos_Remove(neu.c_str());
         return 0;
     }
+    // and the rename itself: the directory that holds the new file
+    Sync(fs::path(host_ziel).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     Spielstand_Kennung = kennung;
     Kennung_Merken(kennung);
     Spielstand_Kennung_Gesichert = kennung;
@@ -361,7 +381,8 @@ int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uin
     Transfer_Spielstand_Block(TRANSFER_BEGINN, f, 0);
     Transfer_Schluessel_Setzen(rest[5]);
     std::vector<uint8_t> daten;
-    Transfer_Spielstand_Daten(0, daten);
+    // a save of an older build ends before the blocks added since
+    Transfer_Spielstand_Daten(0, daten, size_t(std::max(laenge - SPIELSTAND_STROM_ANFANG - 1, 0)));
     const uint8_t summe = Transfer_Pruefsumme();
     const bool kurz = Transfer_Zu_Kurz();
     Transfer_Spielstand_Block(TRANSFER_ENDE, nullptr, 0);
@@ -379,7 +400,9 @@ int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uin
     Spielstand_Kennung = kennung;
     Kennung_Merken(kennung);
     Spielstand_Letzter_Pfad = pfad;
-    Check_Manager_Index();
+    // the saved news texts become the slot's files, in place of the ones the
+    // game went on writing after this save
+    News_Texte_Einsetzen();
     Set_Titel(0, "", "");
     // today's match records were saved without their links: built again
     Spielrunden_Anzahl = 0;
@@ -534,6 +557,18 @@ int Load_Spielstand(int slot, int16_t* gegner, uint8_t* status)
     const int ergebnis = Read_Spielstand(Get_Spielstand_Pfad(pfad, SPIELSTAND_DATEI), 0, gegner, status);
     if (ergebnis != 1) Spielstand_Slot = alt;
     return ergebnis;
+}
+
+void Spielstand_Reste_Entfernen()
+{
+    const int32_t alt = Spielstand_Slot;
+    for (int32_t slot = 0; slot <= SPIELSTAND_LAUFEND; slot++) {
+        Spielstand_Slot = slot;
+        char pfad[PFAD_LAENGE];
+        Get_Spielstand_Pfad(pfad, SPIELSTAND_TEMP);
+        if (pfad[0] && Dos_Exists(pfad)) Dos_Remove(pfad);
+    }
+    Spielstand_Slot = alt;
 }
 
 void Spielstand_Reset()

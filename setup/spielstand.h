@@ -43,8 +43,9 @@ extern uint32_t Spielstand_Kennung_Gesichert;
 // The path of the file saved or loaded last.
 extern std::string Spielstand_Letzter_Pfad;
 
-// 1 saved, 0 not saved. The file is written beside the old one and renamed
-// over it only when it is complete, so a failed save keeps the old file.
+// 1 saved, 0 not saved. The file is written beside the old one, flushed to
+// the disk and renamed over it only when it is complete, so a failed or
+// killed save keeps the old file.
 int Write_Spielstand(const char* pfad);
 // 1 loaded, 0 failed, 2 refused because this game identity was loaded before.
 // Nothing of the running game changes unless the whole file is sound.
@@ -88,6 +89,10 @@ int Check_Spielstand(int slot);
 // the slot number stays as it was.
 int Save_Spielstand(int slot, const char* kommentar = nullptr);
 int Load_Spielstand(int slot, int16_t* gegner, uint8_t* status);
+
+// Removes the half-written files of saves that were killed before their
+// rename, in every slot directory (at start-up).
+void Spielstand_Reste_Entfernen();
 
 // Identities, last paths and the transfer back to the start state.
 void Spielstand_Reset();

@@ -19,6 +19,7 @@
 #include "screens/club/umfeld.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
+#include "setup/spielstand_pruefung.h"
 #include "setup/spielstand_transfer.h"
 #include "system/bytes.h"
 #include "system/speicher.h"
@@ -37,6 +38,7 @@
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "world/zufall.h"
 
 namespace {
 
@@ -317,6 +319,24 @@ bool Pool_Lesen(Byte_Leser& r, char** pool, int32_t* groesse)
                      [](Byte_Schreiber& w) { Pool_Schreiben(w, p, g); },                     \
                      [](Byte_Leser& r) { return Pool_Lesen(r, &p, &g); }}
 
+// Both random generators, so that a loaded game draws on as the saved one
+// would have. Written last of all: the save's own draws (identity, key) are
+// made by then. The game generator's state lies in 0..3,999,999.
+void Zufall_Schreiben(Byte_Schreiber& w)
+{
+    w.u32(Get_Zufall_Zustand());
+    w.i32(Zufall_Spiel_Zustand);
+}
+bool Zufall_Lesen(Byte_Leser& r)
+{
+    const uint32_t bibliothek = r.u32();
+    const int32_t spiel = r.i32();
+    if (!r.ok() || spiel < 0 || spiel >= 4000000) return false;
+    Init_Zufall(bibliothek);
+    Zufall_Spiel_Zustand = spiel;
+    return true;
+}
+
 #define SATZ(name, n, s, l) Spielstand_Block{name, Block_Art::FEST, int32_t(n), s, l}
 
 constexpr int32_t MANAGER_BYTES = int32_t(MANAGER_SLOTS * MANAGER_GROESSE);
@@ -473,8 +493,12 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     // the skill drift's world balance and the next trend of a switch
     FELD("Welt_Staerke_Bilanz", Welt_Staerke_Bilanz),
     FELD("Trend_Zyklus", Trend_Zyklus),
+    Spielstand_Block{"Zufall", Block_Art::FEST, 8, Zufall_Schreiben, Zufall_Lesen, true},
+    Spielstand_Block{"News_Texte", Block_Art::GROESSE_U32, NEWS_TEXTE_BYTES, News_Texte_Schreiben, News_Texte_Lesen,
+                     true},
 };
 const int SPIELSTAND_BLOECKE = int(sizeof(Spielstand_Bloecke) / sizeof(Spielstand_Bloecke[0]));
+static_assert(4 + NEWS_TEXTE_BYTES <= TRANSFER_PUFFER_GROESSE, "a block passes the transfer buffer whole");
 
 namespace {
 
@@ -512,7 +536,7 @@ bool Anwenden(const std::vector<uint8_t>& daten)
 {
     std::vector<Block_Stueck> stuecke;
     if (!Spielstand_Zerlegen(daten, stuecke)) return false;
-    for (int i = 0; i < SPIELSTAND_BLOECKE; i++) {
+    for (size_t i = 0; i < stuecke.size(); i++) {
         const Spielstand_Block& b = Spielstand_Bloecke[i];
         if (!b.lesen) continue;
         Byte_Leser r(daten.data() + stuecke[size_t(i)].anfang, stuecke[size_t(i)].laenge);
@@ -551,6 +575,7 @@ bool Spielstand_Zerlegen(const std::vector<uint8_t>& daten, std::vector<Block_St
     size_t pos = 0;
     for (int i = 0; i < SPIELSTAND_BLOECKE; i++) {
         const Spielstand_Block& b = Spielstand_Bloecke[i];
+        if (b.spaeter && pos == daten.size()) break;
         const size_t kopf = Kopf_Groesse(b.art);
         if (daten.size() - pos < kopf) return false;
         size_t rumpf = 0;
@@ -574,7 +599,10 @@ bool Spielstand_Uebernehmen(const std::vector<uint8_t>& daten)
     // their count not at all: a refused load must give them back as they were.
     std::vector<Spielrunde> runden(std::begin(Spielrunden), std::end(Spielrunden));
     const uint8_t runden_anzahl = Spielrunden_Anzahl;
-    if (Anwenden(daten)) {
+    // Every block took its bytes; the values they hold together must be ones
+    // the game can go on with, or the save is refused like a damaged one.
+    News_Texte_Verwerfen();
+    if (Anwenden(daten) && Spielstand_Werte_Pruefen()) {
         // the loaded game may have the national coach swapped in
         if (Nationaltrainer_Tausch) {
             Nationaltrainer_Tausch = 0;
@@ -583,12 +611,14 @@ bool Spielstand_Uebernehmen(const std::vector<uint8_t>& daten)
         return true;
     }
     Anwenden(alt.data());
+    // the running game's news files were never touched
+    News_Texte_Verwerfen();
     std::copy(runden.begin(), runden.end(), std::begin(Spielrunden));
     Spielrunden_Anzahl = runden_anzahl;
     return false;
 }
 
-void Transfer_Spielstand_Daten(int richtung, std::vector<uint8_t>& daten)
+void Transfer_Spielstand_Daten(int richtung, std::vector<uint8_t>& daten, size_t strom_laenge)
 {
     if (richtung == 2) {
         Byte_Schreiber w;
@@ -607,6 +637,7 @@ void Transfer_Spielstand_Daten(int richtung, std::vector<uint8_t>& daten)
     daten.clear();
     for (int i = 0; i < SPIELSTAND_BLOECKE && !Spielstand_IO_Fehler && !Transfer_Zu_Kurz(); i++) {
         const Spielstand_Block& b = Spielstand_Bloecke[i];
+        if (b.spaeter && daten.size() >= strom_laenge) return;
         const size_t kopf = Kopf_Groesse(b.art);
         const size_t anfang = daten.size();
         daten.resize(anfang + kopf);

@@ -34,6 +34,10 @@ struct Spielstand_Block {
     // included) and installs it; false when the bytes are not acceptable.
     // Null: the block is skipped.
     bool (*lesen)(Byte_Leser& r);
+    // A block added at the end of the order after saves were made without it:
+    // a stream may end before it (and every later block), which then keep
+    // what they hold.
+    bool spaeter = false;
 };
 
 extern const Spielstand_Block Spielstand_Bloecke[];
@@ -49,14 +53,18 @@ struct Block_Stueck {
 void Spielstand_Daten_Schreiben(Byte_Schreiber& w);
 // Splits a plain stream into its blocks; false when it does not hold exactly
 // the table's blocks (too short, a size beyond its limit, bytes left over).
+// A stream of an older save ends before the blocks added later: it gives
+// fewer pieces than the table has rows.
 bool Spielstand_Zerlegen(const std::vector<uint8_t>& daten, std::vector<Block_Stueck>& stuecke);
 // Installs a plain stream. Either every block is taken or, when the stream
 // does not split or a block refuses its bytes, the game state stays exactly
-// as it was (a copy taken before is installed again). True when taken.
+// as it was (a copy taken before is installed again). True when taken; the
+// save's news texts then wait for News_Texte_Einsetzen.
 bool Spielstand_Uebernehmen(const std::vector<uint8_t>& daten);
 
 // Passes every block through the buffered transfer (Transfer_Spielstand_Block):
 // direction 2 writes the game state, 0 reads the stream into `daten` without
 // installing it. While the national coach is swapped in, the swap is undone
-// around the writing, so the club records are saved unswapped.
-void Transfer_Spielstand_Daten(int richtung, std::vector<uint8_t>& daten);
+// around the writing, so the club records are saved unswapped. Reading stops
+// before a block added later when `strom_laenge` bytes are read.
+void Transfer_Spielstand_Daten(int richtung, std::vector<uint8_t>& daten, size_t strom_laenge = SIZE_MAX);

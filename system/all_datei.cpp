@@ -217,7 +217,8 @@ Bild* Read_All_Chunk(Bild* bild, Byte_Leser& r, int entpacken, int br, int ho, i
     const int64_t rest = static_cast<int64_t>(laenge) - PACK_KOPF_GROESSE - k.gepackt;
     // with a checksum behind the packed bytes, all of it must be there
     if (rest != 0 && rest < 4) return nullptr;
-    if (k.ungepackt != Pixel_Bytes(br, ho, tiefe) || br <= 0 || ho <= 0) return nullptr;
+    if (k.ungepackt != Pixel_Bytes(br, ho, tiefe) || br <= 0 || ho <= 0 || k.ungepackt > Pack_Hoechstens(k.gepackt))
+        return nullptr;
     const uint8_t* strom = r.here();
     r.skip(static_cast<size_t>(k.gepackt));
     if (rest >= 4 && r.u32() != All_Pruefsumme(laenge, k, strom)) {
@@ -290,6 +291,11 @@ Bild* Load_All(const char* pfad, uint8_t* palette, int tiefe, int entpacken)
     }
     Bild* b = nullptr;
     if (typ == ALL_ROH) {
+        // the raw pixels must all be in the file before room is taken for them
+        if (int64_t(laenge) != Pixel_Bytes(d.br, d.ho, tiefe) || r.left() < laenge) {
+            Trace(meldung[3], tiefe == 8 ? pfad : teil);
+            return nullptr;
+        }
         b = Alloc_Bild(d.br, d.ho, tiefe | BILD_UNGELOESCHT);
         if (!b) {
             Trace(meldung[1], teil);

@@ -186,12 +186,20 @@ int32_t Packen(const uint8_t* quelle, uint8_t* ausgabe, int32_t groesse, int32_t
     return static_cast<int32_t>(n - 1 - strom.pos);
 }
 
+int64_t Pack_Hoechstens(int32_t gepackt)
+{
+    constexpr int64_t LAENGSTER_MATCH = 31 + 2 + 255 + 256 * 255;
+    return gepackt < 0 ? 0 : int64_t(gepackt) + int64_t(gepackt) / 5 * LAENGSTER_MATCH;
+}
+
 uint8_t* Block_Entpacken(const uint8_t* koerper, int32_t laenge, int32_t* ungepackt)
 {
     if (!koerper || laenge < PACK_KOPF_GROESSE) return nullptr;
     Byte_Leser r(koerper, static_cast<size_t>(laenge));
     Pack_Kopf k = Lese_Pack_Kopf(r);
-    if (k.gepackt < 0 || k.gepackt > laenge - PACK_KOPF_GROESSE || k.ungepackt < 0) return nullptr;
+    if (k.gepackt < 0 || k.gepackt > laenge - PACK_KOPF_GROESSE || k.ungepackt < 0 ||
+        k.ungepackt > Pack_Hoechstens(k.gepackt))
+        return nullptr;
     auto* block = static_cast<uint8_t*>(Mem_Alloc(static_cast<uint32_t>(k.ungepackt)));
     if (!block) return nullptr;
     k.quelle = koerper + PACK_KOPF_GROESSE;

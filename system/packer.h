@@ -35,6 +35,11 @@ struct Pack_Kopf {
     uint8_t* ziel = nullptr;          // at run time: room for the U unpacked bytes
 };
 
+// The most bytes a stream of `gepackt` bytes can unpack to: its tail raw, the
+// rest as longest matches, 65,568 bytes for every 5 stream bytes. A header
+// claiming more is damaged; its word alone never decides what is taken.
+int64_t Pack_Hoechstens(int32_t gepackt);
+
 // Reads / writes the 24-byte file form (the pointers are read as nothing and
 // written as zero).
 Pack_Kopf Lese_Pack_Kopf(Byte_Leser& r);

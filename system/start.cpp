@@ -575,6 +575,7 @@ void Free_Globale_Puffer()
     char pfad[PFAD_LAENGE];
     Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "torsch"));
     Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "spschau"));
+    Spielstand_Reste_Entfernen();
 
     Load_Allfcut();
 

@@ -33,6 +33,12 @@ char* Betrag_Text(char* ziel, int32_t wert, uint16_t flags, const char* suffix);
 void Sortiere_Quick(uint16_t* items, uint32_t* keys, uint16_t anzahl, int aufsteigend);
 
 int32_t Calc_Abstand(int32_t a, int32_t b);
+// A sum formed in 64 bits brought back into 32: held at the nearest end of
+// the range instead of wrapping (money sums of damaged or extreme games).
+constexpr int32_t Begrenzt_32(int64_t wert)
+{
+    return wert > INT32_MAX ? INT32_MAX : wert < INT32_MIN ? INT32_MIN : int32_t(wert);
+}
 // Raised to lo first, then lowered to hi.
 void Clamp_Int(int32_t* wert, int32_t lo, int32_t hi);
 void Clamp_Short(int16_t* wert, int16_t lo, int16_t hi);

@@ -9,6 +9,7 @@
 #include "world/team.h"
 #include "world/weltdaten.h"
 #include "system/bytes.h"
+#include "system/zahlen.h"
 
 #include <algorithm>
 #include <cstring>
@@ -61,9 +62,10 @@ void Add_Finanz_Historie(int m)
     mg.Wochen_Vermoegen[i] = Calc_Finanz_Summe(0x9F, 0, 0xFF);
     Manager_Aktuell = aktuell;
     // the monthly amounts of the running advertising contracts
-    int32_t werbung = 0;
+    // (sixteen amounts of up to 2^31 each: summed in 64 bits)
+    int64_t werbung = 0;
     for (const uint8_t* platz : mg.Werbeplatz) werbung += int32_t(Lese_U32(platz + WERBUNG_BETRAG));
-    mg.Wochen_Werbung[i] = werbung;
+    mg.Wochen_Werbung[i] = Begrenzt_32(werbung);
     mg.Wochen_Stadionkosten[i] = 0;
     mg.Wochen_Zuschauer[i] = uint8_t(std::clamp(2 * Calc_Stadion_Reiz(mg.Verein, 0), 0, 255));
     mg.Wochen_Kontostand[i] = mg.Kontostand;

@@ -243,6 +243,99 @@ void Send_News_Geburtstag(int manager)
     }
 }
 
+namespace {
+
+struct News_Text {
+    uint16_t slot;
+    uint8_t art;
+    int32_t id;
+    std::vector<char> text;
+};
+// The texts of a load, until the load is taken or refused.
+std::vector<News_Text> texte_geladen;
+bool texte_da = false;
+
+}  // namespace
+
+void News_Texte_Schreiben(Byte_Schreiber& w)
+{
+    Byte_Schreiber rumpf;
+    uint16_t anzahl = 0;
+    for (int slot = 0; slot < NEWS_LISTE; slot++) {
+        if (!News_Tabelle[slot].Empfaenger) continue;
+        int art = 0;
+        uint32_t laenge = 0;
+        int32_t id = 0;
+        char* text = Load_News_Text(slot, &art, &laenge, &id);
+        if (!text) continue;
+        if (laenge > NEWS_TEXT_MAX) {
+            laenge = NEWS_TEXT_MAX;
+            text[laenge - 1] = 0;
+        }
+        rumpf.u16(static_cast<uint16_t>(slot));
+        rumpf.u8(static_cast<uint8_t>(art));
+        rumpf.i32(id);
+        rumpf.u32(laenge);
+        rumpf.bytes(text, laenge);
+        anzahl++;
+        Mem_Free(text);
+    }
+    w.u32(static_cast<uint32_t>(2 + rumpf.size()));
+    w.u16(anzahl);
+    w.bytes(rumpf.data().data(), rumpf.size());
+}
+
+bool News_Texte_Lesen(Byte_Leser& r)
+{
+    const uint32_t groesse = r.u32();
+    const uint16_t anzahl = r.u16();
+    if (!r.ok() || groesse != r.left() + 2 || anzahl > NEWS_LISTE) return false;
+    std::vector<News_Text> neu;
+    int vorige = -1;
+    for (int i = 0; i < anzahl; i++) {
+        News_Text t;
+        t.slot = r.u16();
+        t.art = r.u8();
+        t.id = r.i32();
+        const uint32_t laenge = r.u32();
+        // each slot once, in order, and never beyond the list or the text limit
+        if (!r.ok() || t.slot >= NEWS_LISTE || int(t.slot) <= vorige || laenge > NEWS_TEXT_MAX || laenge > r.left())
+            return false;
+        vorige = t.slot;
+        t.text.resize(laenge);
+        r.bytes(t.text.data(), laenge);
+        neu.push_back(std::move(t));
+    }
+    if (!r.ok()) return false;
+    texte_geladen = std::move(neu);
+    texte_da = true;
+    return true;
+}
+
+void News_Texte_Einsetzen()
+{
+    if (!texte_da) return;
+    size_t i = 0;
+    for (int slot = 0; slot < NEWS_LISTE; slot++) {
+        if (i < texte_geladen.size() && texte_geladen[i].slot == slot) {
+            const News_Text& t = texte_geladen[i++];
+            Save_News_Text(slot, t.text.data(), static_cast<uint32_t>(t.text.size()), t.art, t.id);
+            continue;
+        }
+        // a slot the save holds no text for keeps none of the running game's
+        char pfad[PFAD_LAENGE];
+        News_Pfad(slot, pfad);
+        if (pfad[0]) Datei_Loeschen(pfad);
+    }
+    News_Texte_Verwerfen();
+}
+
+void News_Texte_Verwerfen()
+{
+    texte_geladen.clear();
+    texte_da = false;
+}
+
 void News_Tabelle_Schreiben(Byte_Schreiber& w)
 {
     for (int i = 0; i < NEWS_LISTE; i++) {

@@ -74,5 +74,21 @@ void Send_News_Geburtstag(int manager);
 void News_Tabelle_Schreiben(Byte_Schreiber& w);
 bool News_Tabelle_Lesen(Byte_Leser& r);
 
+// The texts of the saved news slots, carried in the saved game, so that a
+// save keeps its own texts while the running game goes on writing the slot's
+// files. Written: a 16-bit count, then per slot its number, picture kind,
+// picture number, length and text. The reader only checks and keeps them;
+// News_Texte_Einsetzen writes them as the slot's files once the whole load
+// was taken, News_Texte_Verwerfen drops them.
+// A text is at most NEWS_PUFFER bytes as the game writes them; a longer one
+// is cut to NEWS_TEXT_MAX in the save, so the block stays within the save's
+// transfer buffer.
+constexpr uint32_t NEWS_TEXT_MAX = 512;
+constexpr int32_t NEWS_TEXTE_BYTES = 2 + NEWS_LISTE * (11 + int32_t(NEWS_TEXT_MAX));
+void News_Texte_Schreiben(Byte_Schreiber& w);
+bool News_Texte_Lesen(Byte_Leser& r);
+void News_Texte_Einsetzen();
+void News_Texte_Verwerfen();
+
 // Table, context and unread word back to their start state.
 void News_Reset();

@@ -12,6 +12,8 @@ uint32_t bibliothek_zustand = 1;
 
 void Init_Zufall(uint32_t saat) { bibliothek_zustand = saat; }
 
+uint32_t Get_Zufall_Zustand() { return bibliothek_zustand; }
+
 int Zufall_Roh()
 {
     bibliothek_zustand = bibliothek_zustand * 1103515245u + 12345u;

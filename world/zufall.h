@@ -13,6 +13,9 @@ extern int32_t Zufall_Spiel_Zustand;
 
 // Seeds the library generator (start-up: seconds times minutes of the local time).
 void Init_Zufall(uint32_t saat);
+// The library generator's whole state, for the saved game: a game loaded
+// draws on exactly as the saved one would have.
+uint32_t Get_Zufall_Zustand();
 // The library generator's next value, 0..32767.
 int Zufall_Roh();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -157,9 +159,13 @@ TEST_F(Pcx_Test, WhatIsNotReadAndWhatIsReported)
         {"2 planes", Kopf(0, 0, 1, 1, 2, 2), "Kein PCX-File"},
         {"xmax below xmin", Kopf(5, 0, 4, 1, 1, 2), "Kein PCX-File"},
         {"header cut short", Bytes(100, 0x0A), ""},
-        {"no memory", Kopf(0, 0, 65535, 65535, 3, 65535), "Nicht gen\x81gend Speicher"},
+        {"wider than the largest screen", Kopf(0, 0, 1024, 0, 1, 1025) + Bytes(40, 0xFF), "Kein PCX-File"},
+        {"higher than the largest screen", Kopf(0, 0, 0, 768, 1, 2) + Bytes(100, 0xFF), "Kein PCX-File"},
+        {"more lines than the runs can fill", Kopf(0, 0, 99, 99, 1, 100) + Bytes(316, 0xFF), "Kein PCX-File"},
+        {"more lines than plain data fills", Kopf(0, 0, 9, 9, 1, 10, 0) + Bytes(99, 7), "Kein PCX-File"},
+        {"no memory", Kopf(0, 0, 1023, 767, 3, 1024) + Bytes(75000, 0xFF), "Nicht gen\x81gend Speicher"},
     };
-    Dos_Heap_Budget(50000000);
+    Dos_Heap_Budget(1000000);
     for (const Fall& f : faelle) {
         char fehler[64] = "";
         EXPECT_EQ(Lade(f.datei, fehler), nullptr) << f.was;
@@ -169,6 +175,31 @@ TEST_F(Pcx_Test, WhatIsNotReadAndWhatIsReported)
     EXPECT_EQ(Load_PCX(Make_Path("fehlt.pcx", DIR_GRAFIK), fehler), nullptr);
     EXPECT_STREQ(fehler, "");
     EXPECT_EQ(Lade(Kopf(0, 0, 1, 1, 2, 2), nullptr), nullptr) << "no text buffer";
+}
+
+// Damaged files whose headers ask for 481 x 24,673 and 16,000 x 15,000
+// pixels from a few bytes: refused before anything is taken.
+TEST_F(Pcx_Test, HugeHeadersOverLittleDataTakeNoMemory)
+{
+    for (const char* name : {"pcx-1.bin", "pcx-2.bin"}) {
+        std::ifstream f(std::string(ELF_FIXTURES) + "/" + name, std::ios::binary);
+        const Bytes datei{std::istreambuf_iterator<char>(f), {}};
+        ASSERT_GT(datei.size(), size_t(PCX_KOPF)) << name;
+        const int32_t spitze = Mem_Log.Max_Belegt;
+        char fehler[64] = "";
+        EXPECT_EQ(Lade(datei, fehler), nullptr) << name;
+        EXPECT_STREQ(fehler, "Kein PCX-File") << name;
+        EXPECT_EQ(Mem_Log.Max_Belegt, spitze) << name;
+    }
+    // the largest screen's size, with just the runs to fill it, is read
+    const int zeile = PCX_BREITE_MAX;
+    const size_t paare = (size_t(zeile) * PCX_HOEHE_MAX + 62) / 63;
+    Bytes runs;
+    for (size_t i = 0; i < paare; i++) runs.insert(runs.end(), {0xFF, 5});
+    Bild* b = Lade(Kopf(0, 0, PCX_BREITE_MAX - 1, PCX_HOEHE_MAX - 1, 1, zeile) + runs);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Map->Ho, PCX_HOEHE_MAX);
+    Free_Bild(b);
 }
 
 TEST_F(Pcx_Test, WrittenPicturesReadBack)
@@ -218,7 +249,9 @@ TEST_F(Pcx_Test, EveryTruncationIsReadSafely)
         const Bytes ganz = Pcx_Datei(q);
         for (size_t n = 0; n <= ganz.size(); n++) {
             Bild* b = Lade(Bytes(ganz.begin(), ganz.begin() + static_cast<long>(n)));
-            if (n >= PCX_KOPF) {
+            // a picture its data could not fill is refused; from a tenth of
+            // the data on, the runs could fill it and the picture is read
+            if (n >= PCX_KOPF + (ganz.size() - PCX_KOPF) / 10) {
                 ASSERT_NE(b, nullptr) << n;
                 EXPECT_EQ(b->Map->Br, 21);
             }

@@ -16,7 +16,8 @@ TEST(Intro, PlaysAtStartUpUnlessNovideo)
     } faelle[] = {{"NOSOUND", true}, {"NOVIDEO", false}};
     for (const Fall& f : faelle) {
         Programm_Lauf lauf = Programm_Starten(ELF_PROGRAM, {"PROTOKOLL", f.schalter}, dir.pfad(),
-                                              {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "ELFMARK_AUTOKLICK=100"});
+                                              {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "ELFMARK_AUTOKLICK=100",
+                                               "ELFMARK_HOST=memory"});
         EXPECT_EQ(lauf.code, 0) << f.schalter << "\n" << lauf.ausgabe;
         EXPECT_EQ(lauf.ausgabe.find("open nicht ok"), std::string::npos) << lauf.ausgabe;
         std::string prot = dir.lese("protokol.txt");

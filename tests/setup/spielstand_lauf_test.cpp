@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/dos/dos.h"
 #include "setup/optionen.h"
 #include "setup/spielstand_bloecke.h"
+#include "setup/spielstand_transfer.h"
 #include "support/spiel_lauf.h"
 #include "system/bytes.h"
 #include "world/saison.h"
@@ -109,6 +114,99 @@ TEST(Spielstand_Lauf, The_Autosave_Writes_A_Game_That_Loads)
     // back at the start of the turn of the last month change's match day
     EXPECT_LT(Kalender_Cursor, halt);
     EXPECT_GE(Kalender_Cursor, 57);  // 1 September
+}
+
+}  // namespace
+
+namespace {
+
+// The plain blocks of a save file, by name: the stream behind the header
+// unscrambled with the file's key byte.
+std::map<std::string, std::vector<uint8_t>> Datei_Bloecke(const std::string& dos_pfad)
+{
+    std::string host;
+    EXPECT_TRUE(Dos_Host_Pfad(dos_pfad.c_str(), host));
+    std::ifstream f(host, std::ios::binary);
+    std::vector<uint8_t> d{std::istreambuf_iterator<char>(f), {}};
+    std::map<std::string, std::vector<uint8_t>> bloecke;
+    if (d.size() <= size_t(SPIELSTAND_STROM_ANFANG)) {
+        ADD_FAILURE() << "no stream";
+        return bloecke;
+    }
+    std::vector<uint8_t> strom(d.begin() + SPIELSTAND_STROM_ANFANG, d.end() - 1);
+    uint8_t k = d[SPIELSTAND_STROM_ANFANG - 1], c = k;
+    Spielstand_Entschluesseln(strom.data(), strom.size(), k, c);
+    EXPECT_EQ(c, d.back());
+    std::vector<Block_Stueck> s;
+    EXPECT_TRUE(Spielstand_Zerlegen(strom, s));
+    for (size_t i = 0; i < s.size(); i++)
+        bloecke[Spielstand_Bloecke[i].name].assign(strom.begin() + long(s[i].anfang),
+                                                  strom.begin() + long(s[i].anfang + s[i].laenge));
+    return bloecke;
+}
+
+// Two saves of one game agree block by block, but for the generators' states.
+void Gleiche_Bloecke(std::map<std::string, std::vector<uint8_t>> erste,
+                     std::map<std::string, std::vector<uint8_t>> zweite)
+{
+    ASSERT_EQ(erste.size(), zweite.size());
+    erste.erase("Zufall");
+    zweite.erase("Zufall");
+    for (const auto& [name, inhalt] : erste) EXPECT_TRUE(zweite[name] == inhalt) << name << " at day " << Kalender_Cursor;
+}
+
+// Saved, loaded and saved again on the first day and at the season's end:
+// the second file's blocks are the first's, byte for byte. Only
+// the generators' states differ, as the second save draws its own identity
+// and key byte from where the first one left the library generator.
+TEST(Spielstand_Lauf, Save_Load_Save_Gives_The_Same_Blocks_Through_A_Season)
+{
+    Spiel_Vorgabe v;
+    v.manager = 2;
+    v.saat = 17;
+    Spiel_Lauf lauf(v);
+    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Option_Autosave = 0;
+    char pfad[256];
+    const std::string datei = Get_Spielstand_Pfad(pfad, "game.ek");
+    const std::function<bool(int)> punkte[] = {
+        [](int tag) { return tag >= 0; },
+        [](int) { return Saisonende_Flag != 0; },
+    };
+    for (const auto& halt : punkte) {
+        ASSERT_TRUE(lauf.Go_Bis(halt));
+        Spielstand_Reset();
+        ASSERT_EQ(Save_Spielstand_Auto(), 1);
+        const auto erste = Datei_Bloecke(datei);
+        ASSERT_EQ(Read_Spielstand(datei.c_str(), 0, nullptr, nullptr), 1);
+        ASSERT_EQ(Save_Spielstand_Auto(), 1);
+        Gleiche_Bloecke(erste, Datei_Bloecke(datei));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The game is saved inside a match day's turn, with today's matches built
+// (the autosave at a month change; the save page as well): loaded, with
+// today's matches built again, and saved at once, its blocks are the same.
+TEST(Spielstand_Lauf, The_Autosave_Of_A_Match_Day_Saves_Again_Unchanged)
+{
+    Spiel_Vorgabe v;
+    v.manager = 2;
+    v.saat = 3;
+    Spiel_Lauf lauf(v);
+    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Spielstand_Reset();
+    Option_Autosave = 1;
+    char pfad[256];
+    const std::string datei = Get_Spielstand_Pfad(pfad, "game.ek");
+    ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 70; }));
+    const auto erste = Datei_Bloecke(datei);
+    ASSERT_EQ(Read_Spielstand(datei.c_str(), 0, nullptr, nullptr), 1);
+    ASSERT_EQ(Save_Spielstand_Auto(), 1);
+    Gleiche_Bloecke(erste, Datei_Bloecke(datei));
 }
 
 }  // namespace

@@ -30,6 +30,8 @@
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
 #include "world/manager.h"
+#include "world/news.h"
+#include "system/speicher.h"
 #include "world/saison.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
@@ -61,9 +63,12 @@ std::map<std::string, std::vector<uint8_t>> Zustand()
     EXPECT_TRUE(Spielstand_Zerlegen(w.data(), s));
     std::map<std::string, std::vector<uint8_t>> z;
     for (int i = 0; i < SPIELSTAND_BLOECKE && size_t(i) < s.size(); i++)
-        z[Spielstand_Bloecke[i].name] =
-            std::vector<uint8_t>(w.data().begin() + long(s[size_t(i)].anfang),
-                                 w.data().begin() + long(s[size_t(i)].anfang + s[size_t(i)].laenge));
+        // the generators' states move with the save's own draws; a loaded game
+        // takes those of the moment after the save
+        if (std::string(Spielstand_Bloecke[i].name) != "Zufall")
+            z[Spielstand_Bloecke[i].name] =
+                std::vector<uint8_t>(w.data().begin() + long(s[size_t(i)].anfang),
+                                     w.data().begin() + long(s[size_t(i)].anfang + s[size_t(i)].laenge));
     // and, apart from the table, the game's tables as they lie in memory, so
     // that a row left out of the order shows here
     auto roh = [&z](const char* name, const void* p, size_t n) {
@@ -329,6 +334,43 @@ TEST_F(Spielstand_Test, A_Block_That_Refuses_Its_Bytes_Leaves_The_Game_As_It_Was
     Spiel_Weiter();
     EXPECT_EQ(Laden_Aendert_Nichts().rfind(Get_Text(381), 0), 0u);
 }
+
+// Values that pass every block's reader but that the game would use as an
+// index or in 32-bit sums: the save is refused like a damaged one and the
+// game in play stays as it was.
+struct Wert_Fall {
+    const char* name;
+    void (*schaden)();
+};
+
+const Wert_Fall WERTE[] = {
+    {"manager_aktuell", [] { Manager_Aktuell = 224; }},
+    {"zug_index", [] { Zug_Index = 9; }},
+    {"zug_reihenfolge_doppelt", [] { Zug_Reihenfolge[1] = 0; }},
+    {"zug_reihenfolge_fremd", [] { Zug_Reihenfolge[0] = 203; }},
+    {"runden_gespielt", [] { Liga_Status.Runden_Gespielt[4] = 200; }},
+    {"verein", [] { Manager[1].Verein = 5000; }},
+    {"vorstand_ansehen", [] { Manager[0].Vorstand_Ansehen = 1121141450; }},
+    {"wochen_anzahl", [] { Manager[3].Wochen_Anzahl = 53; }},
+    {"runden_anzahl", [] { Manager[0].Runden_Anzahl = 39; }},
+    {"kalender_cursor", [] { Kalender_Cursor = KALENDER_TAGE; }},
+};
+
+class Spielstand_Werte : public Spielstand_Test, public ::testing::WithParamInterface<Wert_Fall> {};
+
+TEST_P(Spielstand_Werte, Out_Of_Range_Is_Refused_And_Changes_Nothing)
+{
+    Byte_Schreiber gut;
+    Spielstand_Daten_Schreiben(gut);
+    GetParam().schaden();
+    ASSERT_EQ(Sichern(), 1);
+    ASSERT_TRUE(Spielstand_Uebernehmen(gut.data()));
+    Spiel_Weiter();
+    EXPECT_EQ(Laden_Aendert_Nichts().rfind(Get_Text(381), 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Spielstand_Werte, ::testing::ValuesIn(WERTE),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A refused load puts the running game back as it was, also what the file
 // does not hold: today's match records with their count and links, and the
@@ -616,3 +658,74 @@ TEST_F(Spielstand_Test, A_Match_Day_Saved_And_Loaded_Keeps_Its_Weather_And_Refer
     EXPECT_EQ(Spielrunden[2].Frei_3, 7);
     EXPECT_EQ(Spielrunden[4].Elf_Des_Tages[10], 99);
 }
+
+namespace {
+
+// A save killed before its rename leaves its half-written file beside the
+// slot's game: the next save replaces it, and the start removes what the
+// slots still hold, leaving every game itself alone.
+TEST_F(Spielstand_Test, A_Killed_Save_Leaves_Nothing_Behind)
+{
+    Datei_Schreiben(Slot_Datei(20, "spstand.tmp"), {1, 2, 3});
+    ASSERT_EQ(Sichern(), 1);
+    EXPECT_FALSE(fs::exists(Slot_Datei(20, "spstand.tmp")));
+    const std::vector<uint8_t> spiel = Datei_Bytes(Slot_Datei(20, "game.ek"));
+
+    fs::create_directories(ordner.Slot(3));
+    for (int slot : {3, 20}) Datei_Schreiben(Slot_Datei(slot, "spstand.tmp"), {1, 2, 3});
+    Spielstand_Slot = 7;
+    Spielstand_Reste_Entfernen();
+    EXPECT_EQ(Spielstand_Slot, 7);
+    for (int slot : {3, 20}) EXPECT_FALSE(fs::exists(Slot_Datei(slot, "spstand.tmp"))) << slot;
+    EXPECT_EQ(Datei_Bytes(Slot_Datei(20, "game.ek")), spiel);
+}
+
+}  // namespace
+
+namespace {
+
+std::string News_Text_Von(int slot)
+{
+    int art = 0;
+    uint32_t laenge = 0;
+    int32_t id = 0;
+    char* t = Load_News_Text(slot, &art, &laenge, &id);
+    std::string s = t ? std::string(t) + "|" + std::to_string(art) + "|" + std::to_string(id) : "-";
+    Mem_Free(t);
+    return s;
+}
+
+// A save keeps its own news texts: the running game goes on writing the
+// slot's news files after the save, and the loaded game shows the texts of
+// the moment it was saved, with their pictures, and none of the later items.
+TEST_F(Spielstand_Test, A_Loaded_Game_Shows_Its_Own_News_Texts)
+{
+    News_Reset();
+    News_Kontext[KONTEXT_SONDER] = 7;
+    const int a = Send_News(0, "Titel\x01" "Erste Meldung");
+    const int b = Send_News(-1, "Titel\x01" "Zweite Meldung");
+    ASSERT_GT(b, a);
+    const std::string text_a = News_Text_Von(a), text_b = News_Text_Von(b);
+    ASSERT_EQ(Sichern(), 1);
+
+    // after the save: an item overwritten, one removed, one added
+    Save_News_Text(a, "Spaeter", 8, 0, 0);
+    Datei_Loeschen(Dos_Pfad(("news" + std::to_string(b) + ".nws").c_str()).c_str());
+    const int c = Send_News(1, "Titel\x01" "Dritte Meldung");
+
+    ASSERT_EQ(Laden(), 1);
+    EXPECT_EQ(News_Text_Von(a), text_a);
+    EXPECT_EQ(News_Text_Von(b), text_b);
+    EXPECT_EQ(News_Text_Von(c), "-");
+    EXPECT_EQ(text_a, "Titel\x01" "Erste Meldung|4|7");
+
+    // a refused load leaves the running game's texts alone
+    Save_News_Text(a, "Spaeter", 8, 0, 0);
+    std::vector<uint8_t> d = Datei_Bytes(Slot_Datei(20, "game.ek"));
+    d.back() ^= 1;
+    Datei_Schreiben(Slot_Datei(20, "game.ek"), d);
+    EXPECT_EQ(Laden(), 0);
+    EXPECT_EQ(News_Text_Von(a), "Spaeter|0|0");
+}
+
+}  // namespace

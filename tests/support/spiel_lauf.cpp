@@ -101,6 +101,18 @@ bool Spiel_Lauf::Go_Bis(const std::function<bool(int)>& halt)
     return angehalten;
 }
 
+bool Weiter_Spielen(int tage)
+{
+    int gespielt = 0;
+    bool angehalten = false;
+    halt_aktuell = [&](int) { return angehalten = ++gespielt > tage; };
+    Go_Halt = Halt_Rufen;
+    Go(1);
+    Go_Halt = nullptr;
+    halt_aktuell = nullptr;
+    return angehalten;
+}
+
 std::string Tabellen_Text()
 {
     std::string s;

@@ -42,6 +42,10 @@ private:
     std::unique_ptr<Spiel_Ordner> dir_;
 };
 
+// Plays a halted (or loaded) game on with Go(1) for `tage` more runs of the
+// match day. True when it got that far, false when the game ended first.
+bool Weiter_Spielen(int tage);
+
 // Every league's table over its whole season, one line per place:
 // "league place club games wins draws losses goals:against points".
 std::string Tabellen_Text();

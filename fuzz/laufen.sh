@@ -1,0 +1,46 @@
+#!/bin/sh
+# Runs the libFuzzer targets, each for the given seconds:
+#   fuzz/laufen.sh <seconds> [target ...]     (default: every target)
+# Builds with Debian's clang in build-fuzz (address and undefined-behaviour
+# sanitizers, libFuzzer coverage). Each target's corpus grows in
+# build-fuzz/korpus/<target>, seeded from the generated game directory and
+# tests/fixtures; findings (crash-*, leak-*, timeout-*) land in
+# build-fuzz/funde/<target>. Copy a finding worth keeping into
+# fuzz/korpus/<target>/ so that ctest replays it (Fuzz_Korpus.<target>).
+set -eu
+cd "$(dirname "$0")/.."
+sekunden=${1:?seconds per target}
+shift
+ziele=${*:-"pcx all packer texte font pointer welt grafinfo spielstand spielen"}
+jobs=${ELF_JOBS:-3}
+
+command -v clang++ >/dev/null || { echo "clang++ is not installed" >&2; exit 1; }
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DELF_FUZZ=ON -DELF_BENCH=OFF >/dev/null
+ninja -C build-fuzz -j "$jobs" gamedir $(for z in $ziele; do echo "fuzz_$z"; done)
+
+game=build-fuzz/game
+fix=tests/fixtures
+samen() {
+    case $1 in
+    pcx) echo "$game/spbilder/0010.pcx $game/spbilder/0328.pcx $fix/pcx-1.bin $fix/pcx-2.bin" ;;
+    all|packer) echo "$game/grafik/colozel.all $game/grafik/spiestat.all $game/grafik/tricol1a.all $game/grafik/flagmini.all" ;;
+    texte) echo "$game/text/textd.blk $game/text/wap.blk" ;;
+    font) echo $game/font/*.fnt ;;
+    pointer) echo $game/ptr/*.ptr ;;
+    welt) echo "$game/daten/w5d.man" ;;
+    grafinfo) echo "$fix/pcx-1.bin" ;;
+    spielstand|spielen) echo $fix/savegame-*.bin ;;
+    esac
+}
+
+for z in $ziele; do
+    korpus=build-fuzz/korpus/$z
+    funde=build-fuzz/funde/$z
+    mkdir -p "$korpus" "$funde"
+    for s in $(samen "$z"); do cp -n "$s" "$korpus/" 2>/dev/null || true; done
+    if [ -d "fuzz/korpus/$z" ]; then cp -n fuzz/korpus/"$z"/* "$korpus/" 2>/dev/null || true; fi
+    echo "== $z: $sekunden s"
+    build-fuzz/fuzz/fuzz_"$z" -max_total_time="$sekunden" -rss_limit_mb=2048 -timeout=20 \
+        -artifact_prefix="$funde/" "$korpus"
+done

@@ -1,0 +1,20 @@
+#pragma once
+// The fuzz targets: one entry per reader of outside files, each feeding the
+// bytes to the reader as the game does. Whatever the bytes, an entry returns;
+// a crash, a leak or undefined behaviour under the sanitizers is a finding.
+// The libFuzzer programs (fuzz/libfuzzer.cpp, clang only) and the replay of
+// the corpora (fuzz/wiederholen.cpp, any compiler, run by ctest) share them.
+
+#include <cstddef>
+#include <cstdint>
+
+struct Fuzz_Ziel {
+    const char* name;  // also the corpus folder fuzz/korpus/<name>
+    void (*lauf)(const uint8_t* daten, size_t groesse);
+};
+
+extern const Fuzz_Ziel FUZZ_ZIELE[];
+extern const int FUZZ_ZIELE_ANZAHL;
+
+// The target of that name, or null.
+const Fuzz_Ziel* Fuzz_Ziel_Suchen(const char* name);

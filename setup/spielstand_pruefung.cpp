@@ -1,0 +1,64 @@
+#include "setup/spielstand_pruefung.h"
+
+#include <algorithm>
+
+#include "world/kalender.h"
+#include "world/manager.h"
+#include "world/saison.h"
+#include "world/spieltag.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+constexpr int RUNDEN_MAX = 38;  // a league of 20 clubs; the round histories hold 38
+constexpr int HEIMSPIELE_MAX = 19;
+constexpr int WOCHEN_MAX = 52;
+constexpr int MONATE_MAX = 12;
+constexpr int TRANSFERS_MAX = 30;
+
+// The turn order: every entry names one of the four managers, and the first
+// Manager_Anzahl entries name each manager in play once.
+bool Zug_Reihenfolge_Gut()
+{
+    bool gesehen[MANAGER_MENSCHEN] = {};
+    for (int i = 0; i < MANAGER_MENSCHEN; i++) {
+        const uint16_t m = Zug_Reihenfolge[i];
+        if (m >= MANAGER_MENSCHEN) return false;
+        if (i >= Manager_Anzahl) continue;
+        if (m >= Manager_Anzahl || gesehen[m]) return false;
+        gesehen[m] = true;
+    }
+    return true;
+}
+
+bool Manager_Gut(const Manager_Satz& m, bool im_spiel)
+{
+    // the counts of his histories index them
+    if (m.Runden_Anzahl > RUNDEN_MAX || m.Heimspiel_Anzahl > HEIMSPIELE_MAX || m.Wochen_Anzahl > WOCHEN_MAX ||
+        m.Monate_Anzahl > MONATE_MAX || m.Transfer_Anzahl > TRANSFERS_MAX)
+        return false;
+    if (!im_spiel) return true;
+    // his club, and the board's reference standing, a club number of the leagues
+    if (m.Verein >= VEREINE_ANZAHL) return false;
+    if (m.Vorstand_Ansehen < 0 || m.Vorstand_Ansehen > VEREINE_ANZAHL) return false;
+    return true;
+}
+
+}  // namespace
+
+bool Spielstand_Werte_Pruefen()
+{
+    if (Manager_Anzahl > MANAGER_MENSCHEN) return false;
+    if (Manager_Aktuell >= MANAGER_SLOTS || Zug_Index > MANAGER_MENSCHEN) return false;
+    if (!Zug_Reihenfolge_Gut()) return false;
+    for (int m = 0; m < MANAGER_SLOTS; m++)
+        if (!Manager_Gut(Manager[m], m < Manager_Anzahl)) return false;
+    // a league's rounds played pick its column of the place history
+    for (int l = 0; l < LIGA_ANZAHL; l++) {
+        int grenze = std::min(RUNDEN_MAX, 3 * PLATZ_HISTORIE_WORTE);
+        if (Liga_Status.Runden_Saison[l]) grenze = std::min<int>(grenze, Liga_Status.Runden_Saison[l]);
+        if (Liga_Status.Runden_Gespielt[l] > grenze) return false;
+    }
+    if (Kalender_Cursor >= KALENDER_TAGE) return false;
+    return true;
+}
