@@ -122,14 +122,16 @@ void Vereine_Vorbereiten(Spielrunde* r, bool neu)
     for (int j = 0; j < 2 * r->Anzahl; j++) {
         if (neu && j < r->Anzahl) Set_Spiel_Wetter(r, j);
         const int verein = r->Paare[j];
-        if (verein < 0 || verein >= VEREINE_ANZAHL) continue;
+        // a rebuild after a load only links the records anew: the clubs keep
+        // the side, the squads the marks and line-ups the day gave them
+        if (!neu || verein < 0 || verein >= VEREINE_ANZAHL) continue;
         if (Vereins_Zustand) Vereins_Zustand[verein] = uint16_t((Vereins_Zustand[verein] & ~0xF0u) | ((j & 1) << 4));
         int erster, anzahl;
         Get_Kader_Bereich(verein, &erster, &anzahl);
         for (int i = erster; i < erster + anzahl; i++) {
             Kader_Tabelle[i] &= uint16_t(~KADER_FLAGS_AUFSTELLUNG);
             const int spieler = Kader_Tabelle[i] & KADER_SPIELER_MASKE;
-            if (!neu || spieler >= SPIELER_ANZAHL || Get_Feld(Spieler_Wort_A[spieler], A_STATUS) != 0) continue;
+            if (spieler >= SPIELER_ANZAHL || Get_Feld(Spieler_Wort_A[spieler], A_STATUS) != 0) continue;
             if (Set_Karten_Heute(spieler, klasse) != 0) Kader_Tabelle[i] &= uint16_t(~(KADER_FLAGS_AUFSTELLUNG | KADER_BANK | KADER_ELF));
         }
         Make_Aufstellung(verein, AUFSTELLUNG_VOLL);
@@ -299,7 +301,8 @@ int Set_Manager_Spiele(Spielrunde* r, uint8_t* status, int16_t* gegner)
     for (int i = 0; i < 2 * r->Anzahl; i++) {
         for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
             if (Manager[m].Verein != r->Paare[i]) continue;
-            Manager[m].Heim_Gast = uint8_t(i & 1);
+            // a rebuild after a load keeps the side the save holds
+            if (!neubau_behaelt_wetter) Manager[m].Heim_Gast = uint8_t(i & 1);
             gegner[m] = int16_t(r->Paare[i ^ 1]);
             if (r->Art == 0) {
                 if (Is_Liga_Marke(r->Liga_Ergebnis[i / 2], ERGEBNIS_OFFEN))

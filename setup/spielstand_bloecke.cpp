@@ -178,7 +178,9 @@ void Spielrunde_Schreiben(Byte_Schreiber& w, const Spielrunde& r)
     w.u8(r.Frei_155);
     w.zeros(3 * 4);  // pairs, today's leg, the other leg
     // a group round's pairs are built inside the record
-    const bool gruppe = r.Art != 0 && r.Paare == r.Paare_Puffer;
+    // (a record not linked since a load, as at the season's end, still holds
+    // the list it was read with)
+    const bool gruppe = r.Art != 0 && (r.Paare == r.Paare_Puffer || r.Paare == nullptr);
     for (int i = 0; i < GRUPPE_VEREINE; i++) w.u16(gruppe ? r.Paare_Puffer[i] : 0);
     w.u16(r.Ereignis_Anzahl);
     w.u16(r.Frei_182);
