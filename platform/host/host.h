@@ -21,7 +21,10 @@
 enum Host_Backend { HOST_MEMORY = 0, HOST_WINDOW = 1 };
 
 // Opens the host. HOST_WINDOW falls back to nothing: it returns false when SDL
-// cannot start its video. Opening again first closes.
+// cannot start its video, and when there is no display to show the window on
+// (neither DISPLAY nor WAYLAND_DISPLAY set, and no SDL_VIDEODRIVER chosen):
+// an invisible window would leave the player with nothing. Opening again first
+// closes.
 bool Host_Open(Host_Backend backend);
 void Host_Close();
 bool Host_Is_Open();
@@ -115,8 +118,19 @@ void Host_Script_Event(uint64_t at_us, const Host_Event& ev);
 // Number of scripted or pushed events not delivered yet.
 size_t Host_Events_Pending();
 
-// Called when the window is closed (after the event went to the handlers).
+// ---- The end of the program ---------------------------------------------------
+// Closing the window and the system's end signals (SIGTERM, SIGHUP) ask the
+// program to end. The request is only noted where it comes in: the quit handler
+// runs once, at the first outermost poll point after it, never nested in the
+// delivery of input or of a timer. So the program's own end still finds a
+// machine that polls, draws and closes its files.
 void Host_Set_Quit_Handler(Host_Callback fn, void* user);
+// Whether the program was asked to end (waits for a click give up then).
+bool Host_Quit_Requested();
+// Asks the program to end, as closing the window does.
+void Host_Request_Quit();
+// From now on SIGTERM and SIGHUP ask the program to end instead of killing it.
+void Host_Catch_End_Signals();
 
 // ---- Video -------------------------------------------------------------------
 // Hands a finished frame (0x00RRGGBB pixels) to the window. The window scales
@@ -144,6 +158,10 @@ using Host_Mix_Fn = void (*)(int16_t* out, int frames, void* user);
 bool Host_Audio_Open(int rate, Host_Mix_Fn mix, void* user);
 void Host_Audio_Close();
 bool Host_Audio_Is_Open();
+// Whether the machine has a sound device to play on (the memory back end has
+// none). The audio library's complaints about missing devices stay off the
+// terminal.
+bool Host_Audio_Device_Present();
 int Host_Audio_Rate();
 // Guards the mixer's state against the audio thread.
 void Host_Audio_Lock();
