@@ -517,8 +517,12 @@ bool Host_Open(Host_Backend backend)
             SDL_Quit();
             return false;
         }
-        h.renderer = SDL_CreateRenderer(h.window, -1, 0);
-        if (!h.renderer) h.renderer = SDL_CreateRenderer(h.window, -1, SDL_RENDERER_SOFTWARE);
+        // A 640x480 picture needs no graphics card: the software renderer on
+        // a plain window surface. The accelerated path loads the whole GL
+        // stack, some 80 MB resident, for nothing the game draws.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        h.renderer = SDL_CreateRenderer(h.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!h.renderer) h.renderer = SDL_CreateRenderer(h.window, -1, 0);
         if (!h.renderer) {
             SDL_DestroyWindow(h.window);
             h.window = nullptr;
