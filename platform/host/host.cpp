@@ -462,8 +462,8 @@ bool Run_Timers()
 }
 
 // A poll point with nothing to do that follows closely on the last one is a
-// screen waiting for the player: it sleeps until the next timer tick falls due
-// or input comes, at most MAX_SCHLAF_US.
+// screen waiting for the player: it sleeps until the next timer tick falls
+// due, at most MAX_SCHLAF_US.
 void Idle_Sleep()
 {
     auto& h = H();
@@ -476,11 +476,10 @@ void Idle_Sleep()
         std::lock_guard<std::mutex> lock(h.post_mutex);
         if (!h.posted.empty()) return;
     }
-    if (bis <= now + 1000) {
-        SDL_Delay(1);
-        return;
-    }
-    SDL_WaitEventTimeout(nullptr, static_cast<int>((bis - now) / 1000));
+    // A plain sleep: waiting on the event queue polls every millisecond on
+    // the drivers that cannot block, and a click a few milliseconds late is
+    // not seen by anyone.
+    SDL_Delay(static_cast<Uint32>(std::max<uint64_t>((bis - std::min(bis, now)) / 1000, 1)));
 }
 
 bool Run_Posted()
