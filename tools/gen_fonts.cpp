@@ -94,14 +94,13 @@ bool Rendern(FT_Face face, uint32_t unicode, Glyphe& g)
             g.tinte[static_cast<size_t>(y * g.spalten + x)] = an ? 1 : 0;
         }
     // The cell runs from the pen position to one short of the advance (the
-    // letter spacing of the text printer gives that pixel back), widened where
-    // the ink reaches outside.
+    // letter spacing of the text printer gives that pixel back), so a word is
+    // as wide as in the outline font. Ink that would reach past the cell ("k"
+    // with its left bearing) moves left into it; only ink wider than the whole
+    // cell widens it.
     int vorschub = static_cast<int>((s->advance.x + 32) >> 6);
-    int links = s->bitmap_left;
-    int zelle_links = std::min(0, links);
-    int zelle_rechts = std::max(vorschub - 1, links + g.spalten);
-    g.breite = zelle_rechts - zelle_links;
-    g.tinte_x = links - zelle_links;
+    g.breite = std::max(vorschub - 1, g.spalten);
+    g.tinte_x = std::clamp(s->bitmap_left, 0, g.breite - g.spalten);
     return true;
 }
 
@@ -156,9 +155,10 @@ bool Font_Bauen(FT_Face face, const Font_Plan& plan, Font_Datei& f)
     if (!Ziffern_Rendern(face, plan.pixel, ziffern)) return false;
     for (int d = 0; d < 10; d++) glyphen[static_cast<size_t>('0' + d - ERSTES_ZEICHEN)] = ziffern[d];
     auto glyphe = [&](uint8_t c) -> Glyphe& { return glyphen[static_cast<size_t>(c - ERSTES_ZEICHEN)]; };
-    // the blank and the non-breaking blank as wide as the point
+    // the blank and the non-breaking blank: the outline font's advance, no ink
+    int blank = glyphe(' ').breite;
     glyphe(' ') = Glyphe{};
-    glyphe(' ').breite = glyphe('.').breite;
+    glyphe(' ').breite = std::max(blank, 1);
     glyphe(0xFF) = glyphe(' ');
 
     // Baseline and depth from the letters the texts are made of; other symbols
