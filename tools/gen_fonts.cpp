@@ -93,14 +93,31 @@ bool Rendern(FT_Face face, uint32_t unicode, Glyphe& g)
             bool an = b.pixel_mode == FT_PIXEL_MODE_MONO ? (zeile[x >> 3] & (0x80 >> (x & 7))) != 0 : zeile[x] >= 128;
             g.tinte[static_cast<size_t>(y * g.spalten + x)] = an ? 1 : 0;
         }
+    // The rendered bitmap may carry blank columns ("k" has one on its right):
+    // only the ink counts.
+    int erste = g.spalten, letzte = -1;
+    for (int y = 0; y < g.zeilen; y++)
+        for (int x = 0; x < g.spalten; x++)
+            if (g.tinte[static_cast<size_t>(y * g.spalten + x)]) {
+                erste = std::min(erste, x);
+                letzte = std::max(letzte, x);
+            }
+    int links = s->bitmap_left;
+    if (letzte >= erste) {
+        std::vector<uint8_t> tinte;
+        for (int y = 0; y < g.zeilen; y++)
+            for (int x = erste; x <= letzte; x++) tinte.push_back(g.tinte[static_cast<size_t>(y * g.spalten + x)]);
+        g.tinte = tinte;
+        g.spalten = letzte - erste + 1;
+        links += erste;
+    }
     // The cell runs from the pen position to one short of the advance (the
     // letter spacing of the text printer gives that pixel back), so a word is
-    // as wide as in the outline font. Ink that would reach past the cell ("k"
-    // with its left bearing) moves left into it; only ink wider than the whole
-    // cell widens it.
+    // as wide as in the outline font. Ink that would reach past the cell moves
+    // left into it; only ink wider than the whole cell widens it.
     int vorschub = static_cast<int>((s->advance.x + 32) >> 6);
     g.breite = std::max(vorschub - 1, g.spalten);
-    g.tinte_x = std::clamp(s->bitmap_left, 0, g.breite - g.spalten);
+    g.tinte_x = std::clamp(links, 0, g.breite - g.spalten);
     return true;
 }
 

@@ -175,6 +175,13 @@ TEST(Start_Programm, RunsToTheEndOnTheGeneratedGameDirectory)
                                     {std::string("ELFMARK_HOST=") + host});
         EXPECT_EQ(lauf.code, 0) << host << "\n" << lauf.ausgabe;
         EXPECT_TRUE(Enthaelt(lauf.ausgabe, "Install-Level: 3\n")) << lauf.ausgabe;
+        // a card is claimed only where a sound device opens (SDL's dummy audio
+        // driver under the window); the in-memory machine has none, and the
+        // movies then get no sound values
+        const bool geraet = std::string(host) == "window";
+        EXPECT_TRUE(Enthaelt(lauf.ausgabe, geraet ? "Soundblaster gefunden: IRQ: "
+                                                  : "Soundblaster  nicht gefunden: IRQ: 0 Port: 0 DMA: 0\n"))
+            << host << "\n" << lauf.ausgabe;
         // the message once the screen is back in text mode; the world data,
         // the texts and the pictures are all given back by then, so the
         // memory report (printed only while blocks are held) stays silent

@@ -28,8 +28,16 @@ const char* const OUTLINE_PFADE[] = {
 int Soll_Breite(FT_Face face, uint32_t c)
 {
     if (FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT) != 0) return -1;
+    const FT_Bitmap& b = face->glyph->bitmap;
+    int erste = static_cast<int>(b.width), letzte = -1;
+    for (unsigned y = 0; y < b.rows; y++)
+        for (int x = 0; x < static_cast<int>(b.width); x++)
+            if (b.buffer[y * static_cast<unsigned>(b.pitch) + static_cast<unsigned>(x >> 3)] & (0x80 >> (x & 7))) {
+                erste = std::min(erste, x);
+                letzte = std::max(letzte, x);
+            }
     int vorschub = static_cast<int>((face->glyph->advance.x + 32) >> 6);
-    return std::max(vorschub, static_cast<int>(face->glyph->bitmap.width) + 1);
+    return std::max(vorschub, letzte - erste + 2);
 }
 
 }  // namespace
