@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,6 @@
 #include "system/protokoll.h"
 #include "system/speicher.h"
 #include "ui/requester.h"
-#include "world/vereins_historie.h"
 
 namespace {
 
@@ -528,7 +528,23 @@ void Ausloeser_Setzen(Ausloeser a, bool (*ort)())
     Host_Poll_Hook_Add(Ausloeser_Hook, nullptr);
 }
 
-void Programm_Ohne_Klicks(const char* ordner, const char* host)
+// The office's picture (the background of the game's menus) stands on the
+// screen: its top rows are the screen's.
+bool Buero_Gezeigt()
+{
+    const Bild* hg = Global_Rasen_Bild;
+    if (!hg || !Grafik_An || !Screen_Bild.Map || !Screen_Bild.Map->Pixel || Requester_Aufrufe().empty()) return false;
+    if (hg->Map->Tiefe != Screen_Bild.Map->Tiefe || hg->Map->Br != 640) return false;
+    for (int y = 0; y < 8; y++)
+        if (std::memcmp(hg->Map->Pixel + static_cast<size_t>(y) * hg->Map->Zeilen_Bytes,
+                        Screen_Bild.Map->Pixel + static_cast<size_t>(y) * Screen_Bild.Map->Zeilen_Bytes, 640 * 2) != 0)
+            return false;
+    return true;
+}
+
+// The whole program; with `von_selbst` its boxes answer themselves (the
+// auto-click of the test tools), else it stands at its first box.
+void Programm_Laufen(const char* ordner, const char* host, bool von_selbst)
 {
     if (chdir(ordner) != 0) std::exit(99);
     if (host)
@@ -536,7 +552,7 @@ void Programm_Ohne_Klicks(const char* ordner, const char* host)
     else
         unsetenv("ELFMARK_HOST");
     unsetenv("ELFMARK_AUTOKLICK");
-    Auto_Klick = 0;
+    Auto_Klick = von_selbst ? 1 : 0;
     const char* args[] = {"elfmark", "NOVIDEO", "NOSOUND"};
     Elfmark_Main(3, const_cast<char**>(args));
 }
@@ -552,7 +568,29 @@ TEST(Start_Ende, AClosedWindowOrAnEndSignalAtTheFirstQuestionEndsTheGame)
         EXPECT_EXIT(
             {
                 Ausloeser_Setzen(f.ausloeser, [] { return !Requester_Aufrufe().empty(); });
-                Programm_Ohne_Klicks(dir.pfad().c_str(), f.host);
+                Programm_Laufen(dir.pfad().c_str(), f.host, false);
+            },
+            ::testing::ExitedWithCode(0), "Elfmark, Quellwerk\n")
+            << f.was;
+    }
+}
+
+TEST(Start_Ende, AClosedWindowOrAnEndSignalAfterTheOfficeEndsTheGame)
+{
+    // The boxes answer themselves up to the first turn in the office; the
+    // request comes once the office was there, in whatever the season then
+    // shows.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Temp_Verzeichnis dir{ELF_GAMEDIR};
+    for (const Ende_Fall& f : ENDE_FAELLE) {
+        EXPECT_EXIT(
+            {
+                Ausloeser_Setzen(f.ausloeser, [] {
+                    static bool im_buero = false;
+                    im_buero = im_buero || Buero_Gezeigt();
+                    return im_buero;
+                });
+                Programm_Laufen(dir.pfad().c_str(), f.host, true);
             },
             ::testing::ExitedWithCode(0), "Elfmark, Quellwerk\n")
             << f.was;
