@@ -759,8 +759,6 @@ bool Host_Quit_Requested()
     return h.quit_requested;
 }
 
-void Host_Request_Quit() { H().quit_requested = true; }
-
 void Host_Catch_End_Signals()
 {
     struct sigaction sa {};

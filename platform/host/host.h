@@ -77,7 +77,8 @@ void Host_Poll_Hook_Remove(int handle);
 // handlers, runs timer ticks that fell due, posted work and the poll hooks.
 // Re-entrant calls (a poll point reached from inside a callback) only pump
 // events. On the window back end a poll point with nothing to do that follows
-// closely on the last one sleeps briefly, so an idle screen does not burn a core.
+// closely on the last one sleeps until the next timer tick (at most 10 ms), so
+// an idle screen does not burn a core.
 void Host_Poll();
 
 // ---- Input -------------------------------------------------------------------
@@ -127,8 +128,6 @@ size_t Host_Events_Pending();
 void Host_Set_Quit_Handler(Host_Callback fn, void* user);
 // Whether the program was asked to end (waits for a click give up then).
 bool Host_Quit_Requested();
-// Asks the program to end, as closing the window does.
-void Host_Request_Quit();
 // From now on SIGTERM and SIGHUP ask the program to end instead of killing it.
 void Host_Catch_End_Signals();
 
