@@ -413,7 +413,6 @@ int Screen_Open(uint32_t modus)
     int tiefe = erg ? Tiefe_Von_Modus(modus) : 0;
     if (tiefe) Screen_Bild.Map->Tiefe = static_cast<uint8_t>(tiefe);
     Screen_Bild.Map->Zeilen_Bytes = Screen_Bild.Map->Br * Bytes_Pro_Pixel(Screen_Bild.Map->Tiefe);
-    if (erg) Host_Set_Quit_Handler(Screen_Fenster_Geschlossen, nullptr);
     return erg;
 }
 
@@ -453,4 +452,3 @@ void Bank_Restore()
     Bank_Zustand.Irq_Zeichnen = 0;
 }
 
-void Screen_Fenster_Geschlossen(void*) { Programm_Ende("Elfmark, Quellwerk\n", 0); }

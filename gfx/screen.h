@@ -131,8 +131,5 @@ void Bank_Read_PM(uint16_t bank);
 void Bank_Save();
 void Bank_Restore();
 
-// Handler of the closed window: an orderly end of the program.
-void Screen_Fenster_Geschlossen(void*);
-
 // Puts the driver back to its start state (no mode, tables cleared). Tests.
 void Screen_Reset();

@@ -2,6 +2,7 @@
 
 #include "gfx/maus.h"
 #include "platform/dos/keyboard.h"
+#include "platform/host/host.h"
 #include "system/zahlen.h"
 
 #include <cstdlib>
@@ -75,7 +76,8 @@ void Maus_Loslassen_Warten()
     // The auto-click's simulated button changes only in Eingabe_Abfragen: left
     // down, waiting for its release would never end. The click waits return at
     // once while it is on.
-    while (!Auto_Klick && Get_Maus_Buttons() != 0) {
+    // a closed window or an end signal: no one is left to let go or click
+    while (!Auto_Klick && !Host_Quit_Requested() && Get_Maus_Buttons() != 0) {
     }
     Hilfs_Zaehler[0] = 0;
 }
@@ -86,7 +88,7 @@ void Klick_Warten()
     if (Auto_Klick) return;
     do {
         Eingabe_Abfragen();
-    } while (Get_Maus_Buttons() == 0);
+    } while (Get_Maus_Buttons() == 0 && !Host_Quit_Requested());
     Hilfs_Zaehler[0] = 0;
 }
 
@@ -113,7 +115,7 @@ int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick)
 
 int Taste_Warten()
 {
-    while (!Taste_Lesen()) {
+    while (!Taste_Lesen() && !Host_Quit_Requested()) {
     }
     return Tasten_Puffer.Taste;
 }

@@ -27,7 +27,9 @@ void Tasten_Leeren();
 int Tastatur_Abfragen();
 // The poll of every screen loop: keyboard, mouse buttons, the auto-click.
 void Eingabe_Abfragen();
-// Polls until no button is down (at once while the auto-click is on).
+// Polls until no button is down (at once while the auto-click is on). This
+// wait, the click wait and the key wait give up when the program is asked to
+// end (the window closed): no one is left at the mouse.
 void Maus_Loslassen_Warten();
 // Waits for the release, then for the next press (not for its release).
 void Klick_Warten();

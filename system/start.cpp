@@ -133,7 +133,10 @@ void Soundkarte_Pruefen()
         Text_Printf("NOSOUND Flag gesetzt!\n");
         return;
     }
-    bool gefunden = Soundkarte_Erkennen() == 0;
+    // the driver files alone make no card: without a device to play on the
+    // game runs silently, and movies get no sound values
+    bool gefunden = Soundkarte_Erkennen() == 0 && Host_Audio_Device_Present();
+    if (!gefunden) digital_aus();
     Text_Printf("Soundblaster %s: IRQ: %d Port: %x DMA: %d\n", gefunden ? "gefunden" : " nicht gefunden",
                 int(Soundkarte_Werte[SK_DIGI_IRQ]), unsigned(Soundkarte_Werte[SK_DIGI_PORT]),
                 int(Soundkarte_Werte[SK_DIGI_DMA8]));
@@ -241,6 +244,14 @@ void Lade_Schritte()
 
 bool ende_laeuft = false;
 
+// The window was closed or the system asked the program to end: the end runs
+// as at the end of the game. It comes at a poll point of whatever runs; an end
+// already running goes on (its waits give up on their own).
+void Ende_Angefordert(void*)
+{
+    if (!ende_laeuft) Programm_Ende("Elfmark, Quellwerk\n", 0);
+}
+
 // A left click where the pointer stands, for unattended runs.
 void Auto_Klick_Tick(void*)
 {
@@ -258,18 +269,19 @@ void Auto_Klick_Tick(void*)
 // with the wall clock. ELFMARK_HOST=memory runs it in memory instead, its
 // clock moving on 1 ms at every poll point; ELFMARK_AUTOKLICK=n clicks the
 // left button every n milliseconds (CI and other unattended runs). Without a
-// display the memory host keeps the text-mode part of start-up going and the
-// graphics start ends the program. Returns whether there is a graphics card.
-bool Maschine_Starten()
+// display there is nothing to play on: one line says so and the program ends.
+void Maschine_Starten()
 {
     const char* host = std::getenv("ELFMARK_HOST");
-    bool speicher = host && std::strcmp(host, "memory") == 0;
-    bool karte = true;
-    if (speicher || !Host_Open(HOST_WINDOW)) {
+    if (host && std::strcmp(host, "memory") == 0) {
         Host_Open(HOST_MEMORY);
         Host_Set_Auto_Advance_Us(1000);
-        karte = speicher;
+    } else if (!Host_Open(HOST_WINDOW)) {
+        Text_Printf("Kein Bildschirm gefunden: Elfmark braucht ein Fenster (DISPLAY oder WAYLAND_DISPLAY).\n");
+        Ende_Sofort(1);
     }
+    Host_Catch_End_Signals();
+    Host_Set_Quit_Handler(Ende_Angefordert, nullptr);
     if (const char* klick = std::getenv("ELFMARK_AUTOKLICK")) {
         long ms = std::strtol(klick, nullptr, 10);
         // the mouse driver shows a press for a whole 18-Hz tick: clicks closer
@@ -277,7 +289,6 @@ bool Maschine_Starten()
         if (ms > 0 && ms < 110) ms = 110;
         if (ms > 0 && ms <= 3600000) Host_Timer_Add(static_cast<uint32_t>(ms * 1000), Auto_Klick_Tick, nullptr);
     }
-    return karte;
 }
 
 }  // namespace
@@ -512,8 +523,9 @@ int Change_Screen_Mode(int modus)
     if (ende_laeuft) Ende_Sofort(code);
     ende_laeuft = true;
     // The end picture with the play time and its click need a screen and a
-    // mouse; the early exits of start-up have neither and go straight on.
-    if (Grafik_An && Maus_Zustand.Treiber) Show_Spielzeit();
+    // mouse; the early exits of start-up have neither and go straight on. A
+    // closed window or an end signal leaves no one to click it away.
+    if (Grafik_An && Maus_Zustand.Treiber && !Host_Quit_Requested()) Show_Spielzeit();
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
     // the interface pictures
@@ -552,7 +564,7 @@ void Free_Globale_Puffer()
 
 [[noreturn]] void Elfmark_Main(int argc, char** argv)
 {
-    bool grafikkarte = Maschine_Starten();
+    Maschine_Starten();
     Dos_Open(nullptr);
     Install_Break_Handler();
     Reserve_DOS_Speicher_32K();
@@ -588,7 +600,6 @@ void Free_Globale_Puffer()
                    Make_Path("intro.mov", DIR_MOVIE));
     Start_Sound(1);
 
-    if (!grafikkarte) Programm_Ende("Keine VESA Modes...\n", 1);
     Grafik_Starten();
     if (!Maus_Open()) Programm_Ende("Maus Fehler\n", 1);
     Spielzustand.Farbtiefe = Screen_Bild.Map->Tiefe;

@@ -93,15 +93,31 @@ bool Rendern(FT_Face face, uint32_t unicode, Glyphe& g)
             bool an = b.pixel_mode == FT_PIXEL_MODE_MONO ? (zeile[x >> 3] & (0x80 >> (x & 7))) != 0 : zeile[x] >= 128;
             g.tinte[static_cast<size_t>(y * g.spalten + x)] = an ? 1 : 0;
         }
-    // The cell runs from the pen position to one short of the advance (the
-    // letter spacing of the text printer gives that pixel back), widened where
-    // the ink reaches outside.
-    int vorschub = static_cast<int>((s->advance.x + 32) >> 6);
+    // The rendered bitmap may carry blank columns ("k" has one on its right):
+    // only the ink counts.
+    int erste = g.spalten, letzte = -1;
+    for (int y = 0; y < g.zeilen; y++)
+        for (int x = 0; x < g.spalten; x++)
+            if (g.tinte[static_cast<size_t>(y * g.spalten + x)]) {
+                erste = std::min(erste, x);
+                letzte = std::max(letzte, x);
+            }
     int links = s->bitmap_left;
-    int zelle_links = std::min(0, links);
-    int zelle_rechts = std::max(vorschub - 1, links + g.spalten);
-    g.breite = zelle_rechts - zelle_links;
-    g.tinte_x = links - zelle_links;
+    if (letzte >= erste) {
+        std::vector<uint8_t> tinte;
+        for (int y = 0; y < g.zeilen; y++)
+            for (int x = erste; x <= letzte; x++) tinte.push_back(g.tinte[static_cast<size_t>(y * g.spalten + x)]);
+        g.tinte = tinte;
+        g.spalten = letzte - erste + 1;
+        links += erste;
+    }
+    // The cell runs from the pen position to one short of the advance (the
+    // letter spacing of the text printer gives that pixel back), so a word is
+    // as wide as in the outline font. Ink that would reach past the cell moves
+    // left into it; only ink wider than the whole cell widens it.
+    int vorschub = static_cast<int>((s->advance.x + 32) >> 6);
+    g.breite = std::max(vorschub - 1, g.spalten);
+    g.tinte_x = std::clamp(links, 0, g.breite - g.spalten);
     return true;
 }
 
@@ -156,9 +172,10 @@ bool Font_Bauen(FT_Face face, const Font_Plan& plan, Font_Datei& f)
     if (!Ziffern_Rendern(face, plan.pixel, ziffern)) return false;
     for (int d = 0; d < 10; d++) glyphen[static_cast<size_t>('0' + d - ERSTES_ZEICHEN)] = ziffern[d];
     auto glyphe = [&](uint8_t c) -> Glyphe& { return glyphen[static_cast<size_t>(c - ERSTES_ZEICHEN)]; };
-    // the blank and the non-breaking blank as wide as the point
+    // the blank and the non-breaking blank: the outline font's advance, no ink
+    int blank = glyphe(' ').breite;
     glyphe(' ') = Glyphe{};
-    glyphe(' ').breite = glyphe('.').breite;
+    glyphe(' ').breite = std::max(blank, 1);
     glyphe(0xFF) = glyphe(' ');
 
     // Baseline and depth from the letters the texts are made of; other symbols

@@ -90,7 +90,7 @@ void Scheiben_Schatten(Bild* b, int)
 // ---- text buttons ----------------------------------------------------------------
 
 const Rgb PLATTEN_FARBE[TEXTBUTTON_FARBEN] = {
-    {105, 115, 135}, {40, 90, 170}, {40, 140, 70},  {170, 50, 40},  {185, 145, 30}, {120, 60, 150},
+    {85, 95, 115},   {40, 90, 170}, {40, 140, 70},  {170, 50, 40},  {185, 145, 30}, {120, 60, 150},
     {30, 140, 150},  {205, 115, 30}, {30, 120, 110}, {80, 90, 115}, {135, 30, 60},
 };
 
@@ -102,7 +102,10 @@ void Platte(Bild* b, int farbe)
         for (int x = 0; x < TEXTBUTTON_BR; x++) {
             double d = Rand(x + 0.5, y + 0.5, TEXTBUTTON_BR, TEXTBUTTON_HO, 4);
             if (d < 0) continue;
-            Rgb f = d < 1 ? Mix(c, {0, 0, 0}, 0.55) : Mix(Mix(c, {255, 255, 255}, 0.35), Mix(c, {0, 0, 0}, 0.3), y / 15.0);
+            // The unselected label is a light grey in a dark outline: on a dark
+            // face the outline melts into the plate and the letters stand out;
+            // on a light one the outline reads as dark letters ("Neln").
+            Rgb f = d < 1 ? Mix(c, {0, 0, 0}, 0.6) : Mix(Mix(c, {255, 255, 255}, 0.1), Mix(c, {0, 0, 0}, 0.45), y / 15.0);
             Setzen(b, x, y, C565(f));
         }
 }

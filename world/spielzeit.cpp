@@ -4,6 +4,7 @@
 
 #include "gfx/bild.h"
 #include "gfx/blit.h"
+#include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "platform/host/host.h"
 #include "system/all_datei.h"
@@ -87,6 +88,9 @@ void Show_Spielzeit()
         if (zahlen && streifen) Blit_Bild(streifen, 0, 0, w, STUECK_HO, Global_Rasen_Bild, 320 - w / 2, ZEIT_Y);
         Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
     }
+    // the picture waits for the player's click: the arrow, whatever pointer
+    // the last screen of the game left
+    if (StdPointer) Set_Pointer(StdPointer);
     Klick_Warten();
     Free_Bild(streifen);
     Free_Bild(zahlen);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/host/cp437.h"
+#include "platform/host/host.h"
 
 namespace {
 bool mitschnitt = false;
@@ -59,7 +60,8 @@ void Text_Taste_Warten()
     roh.c_cc[VTIME] = 0;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &roh);
     char c;
-    while (::read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
+    // an end signal breaks the wait: no one is left to press the key
+    while (::read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR && !Host_Quit_Requested()) {
     }
     ::tcsetattr(STDIN_FILENO, TCSANOW, &alt);
 }

@@ -1,6 +1,10 @@
 #include "platform/host/host.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -45,6 +49,15 @@ struct Posted {
     void* user;
 };
 
+// An end signal only sets this; the next poll point turns it into a request.
+volatile std::sig_atomic_t end_signal = 0;
+
+void End_Signal(int) { end_signal = 1; }
+
+// Longest sleep of an idle poll point: short enough that a click is answered
+// at once, long enough that a waiting screen costs next to nothing.
+constexpr uint64_t MAX_SCHLAF_US = 10000;
+
 // Longest stall whose timer ticks are still all delivered; beyond it (a machine
 // suspended for hours) the timers start counting afresh.
 constexpr uint64_t MAX_NACHHOLEN_US = 60ull * 1000 * 1000;
@@ -66,6 +79,8 @@ struct Host_State {
     uint64_t script_order = 0;
     Host_Callback quit_fn = nullptr;
     void* quit_user = nullptr;
+    bool quit_requested = false;
+    bool quit_run = false;  // the handler ran (it runs once)
 
     std::mutex post_mutex;
     std::vector<Posted> posted;
@@ -95,6 +110,11 @@ struct Host_State {
     uint64_t audio_frames_done = 0;
     std::vector<int16_t> captured;
     std::mutex audio_mutex;
+
+    // the buttons as the window's events left them: a press and its release
+    // fetched at one poll must both be seen, so the state at fetch time will
+    // not do
+    int buttons = 0;
 
     // keyboard translation of the window back end
     uint8_t pending_scancode = 0;
@@ -141,6 +161,64 @@ void Mix_Virtual()
         if (h.backend == HOST_MEMORY) h.captured.insert(h.captured.end(), buf.begin(), buf.end());
         h.audio_frames_done += static_cast<uint64_t>(frames);
     }
+}
+
+bool Gesetzt(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// A window needs somewhere to be shown. SDL would otherwise fall to a driver
+// that draws nowhere.
+bool Anzeige_Da()
+{
+    return Gesetzt("SDL_VIDEODRIVER") || Gesetzt("DISPLAY") || Gesetzt("WAYLAND_DISPLAY");
+}
+
+// Keeps the terminal free of what the audio libraries print while they look
+// for devices (a machine without sound is no fault of the game's).
+class Stderr_Stumm {
+public:
+    Stderr_Stumm()
+    {
+        std::fflush(stderr);
+        alt_ = ::dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY);
+        if (alt_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~Stderr_Stumm()
+    {
+        std::fflush(stderr);
+        if (alt_ < 0) return;
+        ::dup2(alt_, STDERR_FILENO);
+        ::close(alt_);
+    }
+    Stderr_Stumm(const Stderr_Stumm&) = delete;
+    Stderr_Stumm& operator=(const Stderr_Stumm&) = delete;
+
+private:
+    int alt_ = -1;
+};
+
+bool Audio_Subsystem_Starten()
+{
+    Stderr_Stumm stumm;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+// The audio device: stereo, signed 16 bits; null callback for a probe.
+SDL_AudioDeviceID Geraet_Oeffnen(int rate, SDL_AudioCallback callback)
+{
+    SDL_AudioSpec want{}, got{};
+    want.freq = rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = callback;
+    Stderr_Stumm stumm;
+    return SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
 }
 
 uint8_t Shift_State(Uint16 mod)
@@ -272,12 +350,19 @@ void Pump_Window_Events()
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            Uint32 st = SDL_GetMouseState(nullptr, nullptr);
+            int bit = e.button.button == SDL_BUTTON_LEFT     ? 1
+                      : e.button.button == SDL_BUTTON_RIGHT  ? 2
+                      : e.button.button == SDL_BUTTON_MIDDLE ? 4
+                                                             : 0;
+            if (!bit) break;
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                h.buttons |= bit;
+            else
+                h.buttons &= ~bit;
             ev.art = HOST_EV_MOUSE_BUTTON;
             ev.x = e.button.x;
             ev.y = e.button.y;
-            ev.buttons = ((st & SDL_BUTTON_LMASK) ? 1 : 0) | ((st & SDL_BUTTON_RMASK) ? 2 : 0) |
-                         ((st & SDL_BUTTON_MMASK) ? 4 : 0);
+            ev.buttons = h.buttons;
             h.queue.push_back(ev);
             break;
         }
@@ -349,7 +434,7 @@ bool Deliver_Input()
     for (const Host_Event& ev : q) {
         for (size_t i = 0; i < h.handlers.size(); i++)
             if (h.handlers[i].used) h.handlers[i].fn(ev, h.handlers[i].user);
-        if (ev.art == HOST_EV_QUIT && h.quit_fn) h.quit_fn(h.quit_user);
+        if (ev.art == HOST_EV_QUIT) h.quit_requested = true;
     }
     return true;
 }
@@ -376,6 +461,27 @@ bool Run_Timers()
     return any;
 }
 
+// A poll point with nothing to do that follows closely on the last one is a
+// screen waiting for the player: it sleeps until the next timer tick falls
+// due, at most MAX_SCHLAF_US.
+void Idle_Sleep()
+{
+    auto& h = H();
+    uint64_t now = Wall_Us();
+    if (now - h.last_poll_end >= 2000) return;
+    uint64_t bis = now + MAX_SCHLAF_US;
+    for (const Timer& t : h.timers)
+        if (t.used && t.enabled && t.period) bis = std::min(bis, t.next_due);
+    {
+        std::lock_guard<std::mutex> lock(h.post_mutex);
+        if (!h.posted.empty()) return;
+    }
+    // A plain sleep: waiting on the event queue polls every millisecond on
+    // the drivers that cannot block, and a click a few milliseconds late is
+    // not seen by anyone.
+    SDL_Delay(static_cast<Uint32>(std::max<uint64_t>((bis - std::min(bis, now)) / 1000, 1)));
+}
+
 bool Run_Posted()
 {
     auto& h = H();
@@ -398,6 +504,9 @@ bool Host_Open(Host_Backend backend)
     h.start = std::chrono::steady_clock::now();
     h.virtual_us = 0;
     if (backend == HOST_WINDOW) {
+        if (!Anzeige_Da()) return false;
+        // the end signals are the program's (Host_Catch_End_Signals), not SDL's
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
         int scale = 1;
         if (const char* s = std::getenv("ELFMARK_SCALE")) scale = std::clamp(std::atoi(s), 1, 8);
@@ -407,8 +516,12 @@ bool Host_Open(Host_Backend backend)
             SDL_Quit();
             return false;
         }
-        h.renderer = SDL_CreateRenderer(h.window, -1, 0);
-        if (!h.renderer) h.renderer = SDL_CreateRenderer(h.window, -1, SDL_RENDERER_SOFTWARE);
+        // A 640x480 picture needs no graphics card: the software renderer on
+        // a plain window surface. The accelerated path loads the whole GL
+        // stack, some 80 MB resident, for nothing the game draws.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        h.renderer = SDL_CreateRenderer(h.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!h.renderer) h.renderer = SDL_CreateRenderer(h.window, -1, 0);
         if (!h.renderer) {
             SDL_DestroyWindow(h.window);
             h.window = nullptr;
@@ -452,6 +565,10 @@ void Host_Reset()
     h.queue.clear();
     h.script.clear();
     h.quit_fn = nullptr;
+    h.quit_requested = false;
+    h.quit_run = false;
+    end_signal = 0;
+    h.buttons = 0;
     {
         std::lock_guard<std::mutex> lock(h.post_mutex);
         h.posted.clear();
@@ -590,12 +707,16 @@ void Host_Poll()
     for (size_t i = 0; i < h.hooks.size(); i++)
         if (h.hooks[i].used) h.hooks[i].fn(h.hooks[i].user);
     if (h.video_fn) h.video_fn(h.video_user);
-    if (h.backend == HOST_WINDOW && !busy) {
-        uint64_t now = Wall_Us();
-        if (now - h.last_poll_end < 2000) SDL_Delay(1);
-    }
+    if (end_signal) h.quit_requested = true;
+    if (h.backend == HOST_WINDOW && !busy && !h.quit_requested) Idle_Sleep();
     h.last_poll_end = Host_Time_Us();
     h.poll_depth--;
+    // the end runs here, outside every delivery, and only once: its own
+    // poll points come back through this line
+    if (h.quit_requested && h.quit_fn && !h.quit_run) {
+        h.quit_run = true;
+        h.quit_fn(h.quit_user);
+    }
 }
 
 int Host_Input_Handler_Add(Host_Event_Fn fn, void* user)
@@ -629,6 +750,24 @@ void Host_Set_Quit_Handler(Host_Callback fn, void* user)
 {
     H().quit_fn = fn;
     H().quit_user = user;
+}
+
+bool Host_Quit_Requested()
+{
+    auto& h = H();
+    if (end_signal) h.quit_requested = true;
+    return h.quit_requested;
+}
+
+void Host_Catch_End_Signals()
+{
+    struct sigaction sa {};
+    sa.sa_handler = End_Signal;
+    sigemptyset(&sa.sa_mask);
+    // no SA_RESTART: a wait for a key on the terminal wakes up and gives up
+    sa.sa_flags = 0;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
 }
 
 void Host_Present(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel)
@@ -705,14 +844,8 @@ bool Host_Audio_Open(int rate, Host_Mix_Fn mix, void* user)
     h.audio_device = false;
     h.audio_start = Host_Time_Us();
     h.audio_frames_done = 0;
-    if (h.backend == HOST_WINDOW && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        SDL_AudioSpec want{}, got{};
-        want.freq = rate;
-        want.format = AUDIO_S16SYS;
-        want.channels = 2;
-        want.samples = 1024;
-        want.callback = Sdl_Audio_Callback;
-        h.audio_id = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+    if (h.backend == HOST_WINDOW && Audio_Subsystem_Starten()) {
+        h.audio_id = Geraet_Oeffnen(rate, Sdl_Audio_Callback);
         if (h.audio_id != 0) {
             h.audio_device = true;
             SDL_PauseAudioDevice(h.audio_id, 0);
@@ -739,6 +872,18 @@ void Host_Audio_Close()
 }
 
 bool Host_Audio_Is_Open() { return H().audio_open; }
+
+bool Host_Audio_Device_Present()
+{
+    auto& h = H();
+    if (h.backend != HOST_WINDOW || !h.open) return false;
+    if (h.audio_device) return true;
+    if (!Audio_Subsystem_Starten()) return false;
+    SDL_AudioDeviceID id = Geraet_Oeffnen(44100, nullptr);
+    if (id != 0) SDL_CloseAudioDevice(id);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return id != 0;
+}
 int Host_Audio_Rate() { return H().audio_open ? H().audio_rate : 0; }
 void Host_Audio_Lock() { H().audio_mutex.lock(); }
 void Host_Audio_Unlock() { H().audio_mutex.unlock(); }

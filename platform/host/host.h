@@ -21,7 +21,10 @@
 enum Host_Backend { HOST_MEMORY = 0, HOST_WINDOW = 1 };
 
 // Opens the host. HOST_WINDOW falls back to nothing: it returns false when SDL
-// cannot start its video. Opening again first closes.
+// cannot start its video, and when there is no display to show the window on
+// (neither DISPLAY nor WAYLAND_DISPLAY set, and no SDL_VIDEODRIVER chosen):
+// an invisible window would leave the player with nothing. Opening again first
+// closes.
 bool Host_Open(Host_Backend backend);
 void Host_Close();
 bool Host_Is_Open();
@@ -74,7 +77,8 @@ void Host_Poll_Hook_Remove(int handle);
 // handlers, runs timer ticks that fell due, posted work and the poll hooks.
 // Re-entrant calls (a poll point reached from inside a callback) only pump
 // events. On the window back end a poll point with nothing to do that follows
-// closely on the last one sleeps briefly, so an idle screen does not burn a core.
+// closely on the last one sleeps until the next timer tick (at most 10 ms), so
+// an idle screen does not burn a core.
 void Host_Poll();
 
 // ---- Input -------------------------------------------------------------------
@@ -115,8 +119,17 @@ void Host_Script_Event(uint64_t at_us, const Host_Event& ev);
 // Number of scripted or pushed events not delivered yet.
 size_t Host_Events_Pending();
 
-// Called when the window is closed (after the event went to the handlers).
+// ---- The end of the program ---------------------------------------------------
+// Closing the window and the system's end signals (SIGTERM, SIGHUP) ask the
+// program to end. The request is only noted where it comes in: the quit handler
+// runs once, at the first outermost poll point after it, never nested in the
+// delivery of input or of a timer. So the program's own end still finds a
+// machine that polls, draws and closes its files.
 void Host_Set_Quit_Handler(Host_Callback fn, void* user);
+// Whether the program was asked to end (waits for a click give up then).
+bool Host_Quit_Requested();
+// From now on SIGTERM and SIGHUP ask the program to end instead of killing it.
+void Host_Catch_End_Signals();
 
 // ---- Video -------------------------------------------------------------------
 // Hands a finished frame (0x00RRGGBB pixels) to the window. The window scales
@@ -144,6 +157,10 @@ using Host_Mix_Fn = void (*)(int16_t* out, int frames, void* user);
 bool Host_Audio_Open(int rate, Host_Mix_Fn mix, void* user);
 void Host_Audio_Close();
 bool Host_Audio_Is_Open();
+// Whether the machine has a sound device to play on (the memory back end has
+// none). The audio library's complaints about missing devices stay off the
+// terminal.
+bool Host_Audio_Device_Present();
 int Host_Audio_Rate();
 // Guards the mixer's state against the audio thread.
 void Host_Audio_Lock();

@@ -31,8 +31,12 @@ constexpr uint16_t ROM_PM_PALETTE = 0x0430;  // palette (not supported)
 constexpr uint64_t BILD_US_VESA = 16667;
 constexpr uint64_t BILD_US_VGA = 14286;
 constexpr uint64_t AUSTAST_US = 1400;
-// Presentation pace: at most about 60 frames a second.
+// Presentation pace: at most about 60 frames a second. A page that has not
+// changed for a while is looked at less often: comparing it is most of what a
+// screen waiting for the player costs.
 constexpr uint64_t PRESENT_ABSTAND_US = 16000;
+constexpr uint64_t PRESENT_RUHE_US = 50000;
+constexpr int PRESENT_RUHIG_AB = 30;  // unchanged checks in a row
 
 struct Karten_Zustand {
     bool eingebaut = false;
@@ -57,6 +61,7 @@ struct Karten_Zustand {
     Vesa_Anzeige gezeigt;
     bool je_gezeigt = false;
     uint64_t letzte_pruefung = 0;
+    int unveraendert = 0;  // checks in a row that found the page as shown
 };
 
 Karten_Zustand& K()
@@ -433,6 +438,7 @@ void Vesa_Einbauen(const Vesa_Karte& karte)
     k.je_gezeigt = false;
     k.gezeigt = Vesa_Anzeige{};
     k.letzte_pruefung = 0;
+    k.unveraendert = 0;
     k.eingebaut = true;
     Host_Set_Video_Source(Present_Quelle, nullptr);
 }
@@ -622,7 +628,8 @@ void Vesa_Present_Check(bool sofort)
     if (!K().eingebaut || !Host_Is_Open()) return;
     auto& k = K();
     uint64_t jetzt = Host_Time_Us();
-    if (!sofort && k.je_gezeigt && jetzt - k.letzte_pruefung < PRESENT_ABSTAND_US) return;
+    uint64_t abstand = k.unveraendert >= PRESENT_RUHIG_AB ? PRESENT_RUHE_US : PRESENT_ABSTAND_US;
+    if (!sofort && k.je_gezeigt && jetzt - k.letzte_pruefung < abstand) return;
     k.letzte_pruefung = jetzt;
     const Vesa_Anzeige& a = k.anzeige;
     const Vesa_Anzeige& g = k.gezeigt;
@@ -639,7 +646,11 @@ void Vesa_Present_Check(bool sofort)
                   g.breite == a.breite && g.hoehe == a.hoehe && g.bits == a.bits && k.schatten.size() == seite &&
                   std::memcmp(k.schatten.data(), k.lfb, seite) == 0 &&
                   (a.bits != 8 || std::memcmp(k.schatten_dac, k.dac, sizeof k.dac) == 0);
-    if (gleich) return;
+    if (gleich) {
+        if (k.unveraendert < PRESENT_RUHIG_AB) k.unveraendert++;
+        return;
+    }
+    k.unveraendert = 0;
     k.schatten.assign(k.lfb, k.lfb + seite);
     std::memcpy(k.schatten_dac, k.dac, sizeof k.dac);
     k.gezeigt = a;

@@ -30,6 +30,7 @@ namespace {
 constexpr int MASTERS_TURNIER = 5;  // Hallenturnier_Nr while the MASTERS is next or running
 constexpr int NAME_BR = 160;        // the club name's cell, less a margin
 constexpr int TEXT_Y = 7;           // from a 24-pixel cell's top to its text
+constexpr int HALLEN_LUECKE = 6;    // least blank between the label and the venue
 
 int Scroll_Bereich() { return std::max(Hallen_Liste_Anzahl - HALLEN_SICHTBAR, 0); }
 
@@ -91,7 +92,14 @@ void Draw_Hallen_Text(Bild* bild, int y0)
     if (!bild) return;
     const uint16_t farbe = SAISON_TEXTFARBE;
     char text[96];
-    std::snprintf(text, sizeof text, "@TL0282aktuelles Turnier:@TR0432%s", Turnier_Text().c_str());
+    // The venue stands right-aligned at 432 behind the label from 282: a long
+    // one is shortened so that the two never run into each other.
+    std::string ort = Turnier_Text();
+    if (const Font* f = bild->Schrift) {
+        const int platz = 432 - (282 + Text_Width(f, "aktuelles Turnier:") + HALLEN_LUECKE);
+        while (!ort.empty() && Text_Width(f, ort.c_str()) > platz) ort.pop_back();
+    }
+    std::snprintf(text, sizeof text, "@TL0282aktuelles Turnier:@TR0432%s", ort.c_str());
     Draw_Text_Tags(bild, text, 0, y0 + 18 + TEXT_Y, farbe, nullptr);
     static const int PLATZ_PUNKTE[4] = {6, 4, 2, 1};
     for (int k = 2; k <= 5; k++) {
@@ -151,6 +159,9 @@ void Show_Hallen_Tabelle(int)
     Draw_Text_Centered(&Screen_Bild, Untertitel_Text, Screen_Breite / 2, 38, 0xFFFF);
     if (arbeit) Blit_Bild(&Screen_Bild, 0, 0, Screen_Breite, SAISON_PANEL_Y, arbeit, 0, 0);
     Get_Tabelle_Hallenturnier(arbeit, hg);
+    // the standings wait for the player: the arrow, not the busy pointer of
+    // the match day that opened them
+    Set_Pointer(StdPointer);
     Show_Pointer();
     Maus_Loslassen_Warten();
     // a click outside the scroll bar or a key closes the standings

@@ -195,23 +195,6 @@ TEST_F(Screen_Test, DetectionLeavesNoDosMemoryBehind)
     EXPECT_EQ(Dos_Block_Frei(), frei);
 }
 
-using Screen_Death_Test = Screen_Test;
-
-TEST_F(Screen_Death_Test, ClosingTheWindowEndsTheProgramInOrder)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            Grafik_Test_Modus(0x111);
-            Text_Mitschnitt(false);
-            Host_Event ev;
-            ev.art = HOST_EV_QUIT;
-            Host_Push_Event(ev);
-            Host_Poll();
-        },
-        ::testing::ExitedWithCode(0), "");
-}
-
 // ---- The window ------------------------------------------------------------------
 // Under SDL's dummy video driver (as the tests run) the window back end opens a
 // real SDL window without a display.

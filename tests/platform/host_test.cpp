@@ -1,6 +1,10 @@
 #include "platform/host/host.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <vector>
 
 namespace {
 
@@ -51,4 +55,99 @@ TEST_F(Host_Test, ScriptedEventsArriveInTimeOrder)
     EXPECT_EQ(seen, std::vector<int>({1}));
     Host_Advance_Us(1000);
     EXPECT_EQ(seen, std::vector<int>({1, 2}));
+}
+
+// ---- The end of the program ---------------------------------------------------------
+
+namespace {
+
+struct Ende_Zeuge {
+    int laeufe = 0;
+    int taub = 0;  // runs whose poll points delivered no input: nested in a delivery
+    int eingaben = 0;
+};
+Ende_Zeuge zeuge;
+
+void Eingabe_Zeuge(const Host_Event&, void*) { zeuge.eingaben++; }
+
+void Ende_Handler(void*)
+{
+    zeuge.laeufe++;
+    // the program's end polls as it shuts down, and must still get input
+    int vorher = zeuge.eingaben;
+    Host_Event taste;
+    taste.art = HOST_EV_KEY_DOWN;
+    Host_Push_Event(taste);
+    Host_Poll();
+    if (zeuge.eingaben == vorher) zeuge.taub++;
+}
+
+}  // namespace
+
+TEST_F(Host_Test, AnEndRequestRunsTheQuitHandlerOnceOutsideTheDeliveryOfInput)
+{
+    Host_Catch_End_Signals();
+    struct Fall {
+        const char* was;
+        void (*anfordern)();
+    } faelle[] = {
+        {"window closed", [] {
+             Host_Event ev;
+             ev.art = HOST_EV_QUIT;
+             Host_Push_Event(ev);
+         }},
+        {"SIGTERM", [] { std::raise(SIGTERM); }},
+        {"SIGHUP", [] { std::raise(SIGHUP); }},
+    };
+    for (const Fall& f : faelle) {
+        Host_Reset();
+        zeuge = Ende_Zeuge{};
+        Host_Input_Handler_Add(Eingabe_Zeuge, nullptr);
+        Host_Set_Quit_Handler(Ende_Handler, nullptr);
+        Host_Poll();
+        EXPECT_FALSE(Host_Quit_Requested()) << f.was;
+        f.anfordern();
+        Host_Event taste;
+        taste.art = HOST_EV_KEY_DOWN;
+        Host_Push_Event(taste);
+        Host_Poll();
+        EXPECT_TRUE(Host_Quit_Requested()) << f.was;
+        EXPECT_EQ(zeuge.laeufe, 1) << f.was;
+        EXPECT_EQ(zeuge.taub, 0) << f.was;
+        Host_Poll();
+        EXPECT_EQ(zeuge.laeufe, 1) << f.was;
+    }
+}
+
+// ---- The window under SDL's dummy driver --------------------------------------------
+
+TEST(Host_Fenster, APressAndItsReleaseFetchedTogetherAreBothDelivered)
+{
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    Host_Reset();
+    std::vector<int> knoepfe;
+    auto fn = [](const Host_Event& ev, void* user) {
+        if (ev.art == HOST_EV_MOUSE_BUTTON) static_cast<std::vector<int>*>(user)->push_back(ev.buttons);
+    };
+    Host_Input_Handler_Add(fn, &knoepfe);
+    // left down, right down, left up, right up: all waiting for one poll
+    struct {
+        Uint32 typ;
+        Uint8 knopf;
+    } const folge[] = {{SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT},
+                       {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT},
+                       {SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT},
+                       {SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT}};
+    for (const auto& s : folge) {
+        SDL_Event e{};
+        e.type = s.typ;
+        e.button.button = s.knopf;
+        e.button.state = s.typ == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = 10;
+        e.button.y = 20;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    Host_Poll();
+    EXPECT_EQ(knoepfe, std::vector<int>({1, 3, 2, 0}));
+    Host_Close();
 }

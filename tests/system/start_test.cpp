@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,7 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
+#include "ui/requester.h"
 
 namespace {
 
@@ -170,6 +175,13 @@ TEST(Start_Programm, RunsToTheEndOnTheGeneratedGameDirectory)
                                     {std::string("ELFMARK_HOST=") + host});
         EXPECT_EQ(lauf.code, 0) << host << "\n" << lauf.ausgabe;
         EXPECT_TRUE(Enthaelt(lauf.ausgabe, "Install-Level: 3\n")) << lauf.ausgabe;
+        // a card is claimed only where a sound device opens (SDL's dummy audio
+        // driver under the window); the in-memory machine has none, and the
+        // movies then get no sound values
+        const bool geraet = std::string(host) == "window";
+        EXPECT_TRUE(Enthaelt(lauf.ausgabe, geraet ? "Soundblaster gefunden: IRQ: "
+                                                  : "Soundblaster  nicht gefunden: IRQ: 0 Port: 0 DMA: 0\n"))
+            << host << "\n" << lauf.ausgabe;
         // the message once the screen is back in text mode; the world data,
         // the texts and the pictures are all given back by then, so the
         // memory report (printed only while blocks are held) stays silent
@@ -448,4 +460,162 @@ TEST_F(Start_Modus, FontsWithoutScratchMemoryEndTheProgram)
             Load_Fonts();
         },
         ::testing::ExitedWithCode(1), "Font Fehler");
+}
+
+// ---- The end as the player or the system asks for it ------------------------------
+
+namespace {
+
+enum class Ausloeser { FENSTER_ZU, SIGTERM_KOMMT, SIGHUP_KOMMT };
+
+struct Ende_Fall {
+    const char* was;
+    Ausloeser ausloeser;
+    const char* host;  // ELFMARK_HOST of the whole-program run; null: the window
+};
+// The window under SDL's dummy driver runs on the wall clock: the signals take
+// the in-memory machine, whose start-up needs no waiting.
+const Ende_Fall ENDE_FAELLE[] = {
+    {"window closed", Ausloeser::FENSTER_ZU, nullptr},
+    {"SIGTERM", Ausloeser::SIGTERM_KOMMT, "memory"},
+    {"SIGHUP", Ausloeser::SIGHUP_KOMMT, "memory"},
+};
+
+// What the poll hook of the child knows: set once before the program starts.
+Ausloeser ausloeser;
+bool (*am_ort)() = nullptr;
+bool ausgeloest = false;
+int warte_polls = 0;
+std::chrono::steady_clock::time_point ausgeloest_um;
+
+void Ausloeser_Hook(void*)
+{
+    if (ausgeloest || !am_ort()) return;
+    // let the screen settle into its wait first
+    if (++warte_polls < 30) return;
+    ausgeloest = true;
+    ausgeloest_um = std::chrono::steady_clock::now();
+    switch (ausloeser) {
+    case Ausloeser::FENSTER_ZU: {
+        Host_Event ev;
+        ev.art = HOST_EV_QUIT;
+        Host_Push_Event(ev);
+        break;
+    }
+    case Ausloeser::SIGTERM_KOMMT: std::raise(SIGTERM); break;
+    case Ausloeser::SIGHUP_KOMMT: std::raise(SIGHUP); break;
+    }
+}
+
+// At the exit: a run that never got its request, or ended later than two
+// seconds after it, leaves with a code of its own.
+void Ende_Pruefen()
+{
+    if (!ausgeloest) ::_exit(3);
+    if (std::chrono::steady_clock::now() - ausgeloest_um > std::chrono::seconds(2)) ::_exit(4);
+}
+
+// The child of a death test: its text where the test sees it, a hang ending
+// it instead of the whole run, the request made once the place is reached.
+void Ausloeser_Setzen(Ausloeser a, bool (*ort)())
+{
+    Text_Mitschnitt(false);
+    dup2(2, 1);
+    alarm(60);
+    ausloeser = a;
+    am_ort = ort;
+    std::atexit(Ende_Pruefen);
+    Host_Poll_Hook_Add(Ausloeser_Hook, nullptr);
+}
+
+// The office's picture (the background of the game's menus) stands on the
+// screen: its top rows are the screen's.
+bool Buero_Gezeigt()
+{
+    const Bild* hg = Global_Rasen_Bild;
+    if (!hg || !Grafik_An || !Screen_Bild.Map || !Screen_Bild.Map->Pixel || Requester_Aufrufe().empty()) return false;
+    if (hg->Map->Tiefe != Screen_Bild.Map->Tiefe || hg->Map->Br != 640) return false;
+    for (int y = 0; y < 8; y++)
+        if (std::memcmp(hg->Map->Pixel + static_cast<size_t>(y) * hg->Map->Zeilen_Bytes,
+                        Screen_Bild.Map->Pixel + static_cast<size_t>(y) * Screen_Bild.Map->Zeilen_Bytes, 640 * 2) != 0)
+            return false;
+    return true;
+}
+
+// The whole program; with `von_selbst` its boxes answer themselves (the
+// auto-click of the test tools), else it stands at its first box.
+void Programm_Laufen(const char* ordner, const char* host, bool von_selbst)
+{
+    if (chdir(ordner) != 0) std::exit(99);
+    if (host)
+        setenv("ELFMARK_HOST", host, 1);
+    else
+        unsetenv("ELFMARK_HOST");
+    unsetenv("ELFMARK_AUTOKLICK");
+    Auto_Klick = von_selbst ? 1 : 0;
+    const char* args[] = {"elfmark", "NOVIDEO", "NOSOUND"};
+    Elfmark_Main(3, const_cast<char**>(args));
+}
+
+}  // namespace
+
+TEST(Start_Ende, AClosedWindowOrAnEndSignalAtTheFirstQuestionEndsTheGame)
+{
+    // the real program; nobody clicks, so it stands at its first box
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Temp_Verzeichnis dir{ELF_GAMEDIR};
+    for (const Ende_Fall& f : ENDE_FAELLE) {
+        EXPECT_EXIT(
+            {
+                Ausloeser_Setzen(f.ausloeser, [] { return !Requester_Aufrufe().empty(); });
+                Programm_Laufen(dir.pfad().c_str(), f.host, false);
+            },
+            ::testing::ExitedWithCode(0), "Elfmark, Quellwerk\n")
+            << f.was;
+    }
+}
+
+TEST(Start_Ende, AClosedWindowOrAnEndSignalAfterTheOfficeEndsTheGame)
+{
+    // The boxes answer themselves up to the first turn in the office; the
+    // request comes once the office was there, in whatever the season then
+    // shows.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Temp_Verzeichnis dir{ELF_GAMEDIR};
+    for (const Ende_Fall& f : ENDE_FAELLE) {
+        EXPECT_EXIT(
+            {
+                Ausloeser_Setzen(f.ausloeser, [] {
+                    static bool im_buero = false;
+                    im_buero = im_buero || Buero_Gezeigt();
+                    return im_buero;
+                });
+                Programm_Laufen(dir.pfad().c_str(), f.host, true);
+            },
+            ::testing::ExitedWithCode(0), "Elfmark, Quellwerk\n")
+            << f.was;
+    }
+}
+
+TEST_F(Start_Modus, TheEndPictureGivesUpItsWaitWhenTheWindowClosesOrASignalComes)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const Ende_Fall& f : ENDE_FAELLE) {
+        EXPECT_EXIT(
+            {
+                Ausloeser_Setzen(f.ausloeser, [] { return true; });
+                Host_Catch_End_Signals();
+                Auto_Klick = 0;
+                Programm_Ende("Elfmark, Quellwerk\n", 0);
+            },
+            ::testing::ExitedWithCode(0), "Elfmark, Quellwerk\n")
+            << f.was;
+    }
+}
+TEST(Start_Programm, WithoutADisplayOneLineAndAnErrorCode)
+{
+    Temp_Verzeichnis dir{ELF_GAMEDIR};
+    Programm_Lauf lauf = Starte(dir, {}, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+    EXPECT_NE(lauf.code, 0);
+    EXPECT_EQ(lauf.ausgabe, "Kein Bildschirm gefunden: Elfmark braucht ein Fenster (DISPLAY oder WAYLAND_DISPLAY).\n");
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "system/speicher.h"
 #include "system/start.h"
 #include "support/spiel_ordner.h"
+#include "ui/textbutton.h"
 #include "support/verzeichnis.h"
 
 namespace fs = std::filesystem;
@@ -139,6 +141,35 @@ TEST_F(Systemdaten, PicturesHaveTheirSizesInTheScreenDepths)
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->Map->Br, 32);
     Free_Bild(b);
+}
+
+TEST_F(Systemdaten, TheUnselectedLabelIsLighterThanEveryTextButtonFace)
+{
+    // The label is drawn in its grey within a dark outline: only on a face
+    // darker than the grey do the letters, not the outline, read as the word.
+    auto hell = [](uint16_t c) {
+        return 299 * ((c >> 11) * 255 / 31) + 587 * (((c >> 5) & 63) * 255 / 63) + 114 * ((c & 31) * 255 / 31);
+    };
+    const int label = hell(TEXTBUTTON_GRAU);
+    struct Platte {
+        const char* datei;
+        int x, y;
+    } const platten[] = {{"buttons.all", 0, 384}, {"saison.all", 176, 384}, {"butneu.all", 176, 0}};
+    for (const Platte& p : platten) {
+        Bild* b = Load_All_Cut(Grafik(p.datei).c_str(), nullptr, 16, p.x, p.y, TEXTBUTTON_BR, TEXTBUTTON_HO);
+        ASSERT_NE(b, nullptr) << p.datei;
+        uint16_t schluessel = 0;
+        std::memcpy(&schluessel, b->Map->Pixel, 2);
+        for (int y = 0; y < TEXTBUTTON_HO; y++)
+            for (int x = 0; x < TEXTBUTTON_BR; x++) {
+                uint16_t c = 0;
+                std::memcpy(&c, b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes + 2 * x, 2);
+                if (c != schluessel) {
+                    EXPECT_LT(hell(c), label) << p.datei << " at " << x << "," << y;
+                }
+            }
+        Free_Bild(b);
+    }
 }
 
 TEST_F(Systemdaten, EveryRegisteredPieceIsDrawnOnItsSheet)

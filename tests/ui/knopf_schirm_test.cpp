@@ -69,7 +69,7 @@ TEST_F(Knopf_Schirm_Test, ABarOfIconButtonsAndAGroupOfTextButtons)
     }
     uint64_t h = 1469598103934665603ull;
     for (int i = 0; i < 640 * 480 * 2; i++) h = (h ^ schirm->Map->Pixel[i]) * 1099511628211ull;
-    EXPECT_EQ(h, 5042277918453593225u);
+    EXPECT_EQ(h, 16976730500578823375u);
     Free_Bild(schirm);
 }
 

@@ -58,6 +58,22 @@ TEST_F(Requester_Test, AClickOnAButtonGivesItsChoice)
     EXPECT_EQ(Show_Anfrage(1, "Verkaufen?", 0), 1);
 }
 
+TEST_F(Requester_Test, APressAndReleaseBetweenTwoPollsStillClick)
+{
+    Knopf_Masken();
+    struct Fall {
+        int x, antwort;
+    } faelle[] = {{128 + 248 + 36, 0}, {128 + 48 + 36, 1}};
+    for (const Fall& f : faelle) {
+        const int y = 100 + 120 + 8;
+        uint64_t t = Host_Time_Us() + 30000;
+        Host_Script_Event(t, Maus_Bewegung(f.x, y));
+        Host_Script_Event(t + 20000, Maus_Knopf(1, f.x, y));
+        Host_Script_Event(t + 20000, Maus_Knopf(0, f.x, y));
+        EXPECT_EQ(Show_Anfrage(1, "Verkaufen?", 0), f.antwort) << f.x;
+    }
+}
+
 TEST_F(Requester_Test, TheScreenUnderTheBoxIsRestored)
 {
     Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x001F);

@@ -150,19 +150,25 @@ TEST_F(Endbild, ThePlayTimeStandsCentredOnTheEndPicture)
 
 TEST_F(Endbild, WaitsForAClick)
 {
+    // a click of a fifth of a second, and one whose press and release come in
+    // between the same two poll points
     Host_Set_Auto_Advance_Us(1000);
-    Host_Event klick;
-    klick.art = HOST_EV_MOUSE_BUTTON;
-    klick.x = 100;
-    klick.y = 100;
-    klick.buttons = 1;
-    Host_Script_Event(2'000'000, klick);
-    klick.buttons = 0;
-    Host_Script_Event(2'200'000, klick);
-    ASSERT_EQ(Maus_Open(), 1);
-    Show_Spielzeit();
-    // not before the click
-    EXPECT_GE(Host_Time_Us(), 2'000'000u);
-    EXPECT_EQ(Screen_Pixel(10, 10), GRUND);
-    Maus_Close();
+    for (uint64_t dauer : {200'000u, 0u}) {
+        uint64_t start = Host_Time_Us();
+        Host_Event klick;
+        klick.art = HOST_EV_MOUSE_BUTTON;
+        klick.x = 100;
+        klick.y = 100;
+        klick.buttons = 1;
+        Host_Script_Event(start + 2'000'000, klick);
+        klick.buttons = 0;
+        Host_Script_Event(start + 2'000'000 + dauer, klick);
+        ASSERT_EQ(Maus_Open(), 1);
+        Show_Spielzeit();
+        // not before the click
+        EXPECT_GE(Host_Time_Us(), start + 2'000'000) << dauer;
+        EXPECT_LT(Host_Time_Us(), start + 3'000'000) << dauer;
+        EXPECT_EQ(Screen_Pixel(10, 10), GRUND);
+        Maus_Close();
+    }
 }

@@ -153,7 +153,31 @@ TEST_F(Hallen_Liste_Test, TheStandingsShowNineClubsAndMarkTheMastersCandidates)
             const uint8_t* p = arbeit->Map->Pixel + static_cast<size_t>(y) * arbeit->Map->Zeilen_Bytes + 2 * x;
             EXPECT_EQ(Screen(x, y), p[0] | p[1] << 8) << x << "," << y;
         }
-    EXPECT_EQ(Screen_Hash(100, 60, 440, 320), 1272361964u) << "picture hash";
+    EXPECT_EQ(Screen_Hash(100, 60, 440, 320), 842743862u) << "picture hash";
+}
+
+TEST_F(Hallen_Liste_Test, ALongVenueNeverRunsIntoItsLabel)
+{
+    // the venue's short name as long as one can be
+    pool += "Kranichsfeldhausen";
+    offsets[Hallen_Ort] = uint16_t(pool.size() - 18);
+    pool.push_back('\0');
+    Kurzname_Pool = pool.data();
+    Kurzname_Pool_Groesse = int32_t(pool.size());
+    Show_Hallen_Start(1);
+    Get_Tabelle_Hallenturnier(arbeit, Global_Rasen_Bild);
+    // the line in the box: "aktuelles", "Turnier:" and the venue stay three
+    // runs of ink with blanks of at least three columns between them
+    int laeufe = 0, luecke = 3;
+    for (int x = 100 + 276; x < 100 + 440; x++) {
+        if (Hat_Text(x, Zeile_Y(0), 1, 24)) {
+            if (luecke >= 3) laeufe++;
+            luecke = 0;
+        } else {
+            luecke++;
+        }
+    }
+    EXPECT_EQ(laeufe, 3);
 }
 
 TEST_F(Hallen_Liste_Test, AmongEqualPointsTheRowShownFirstIsTheCandidate)

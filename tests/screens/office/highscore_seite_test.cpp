@@ -144,7 +144,7 @@ TEST_F(Highscore_Seite_Test, TheListShowsFourEntriesAndScrollsByItsBar)
     // the panel on the screen is left in the work picture as well
     for (int y : {Zeile_Y(0) + 10, Zeile_Y(2) + 30})
         for (int x : {130, 200, 380}) EXPECT_EQ(Screen(x, y), Pixel16(arbeit, x, y)) << x << "," << y;
-    EXPECT_EQ(Screen_Hash(100, 60, 440, 350), 2723997790u) << "picture hash";
+    EXPECT_EQ(Screen_Hash(100, 60, 440, 350), 923439700u) << "picture hash";
 
     const uint32_t zweite = Screen_Hash(100, Zeile_Y(1), 440, 58);
     const uint32_t vierte = Screen_Hash(100, Zeile_Y(3), 440, 58);

@@ -108,7 +108,7 @@ TEST_F(Vereinswahl_Panel_Test, EachStepShowsTheMembersBarsAndPicture)
         EXPECT_EQ(Panel(x, y), Pixel16(erwartet, x, y)) << x << "," << y;
     Schirm_Ablegen("-wahl");
     EXPECT_EQ(Screen_Hash(VEREINSWAHL_PANEL_X, VEREINSWAHL_PANEL_Y, VEREINSWAHL_PANEL_BR, VEREINSWAHL_PANEL_HO),
-              539541656u) << "picture hash";
+              2693888088u) << "picture hash";
 
     // the last member: ninety per cent yes, the picture all "yes"
     Draw_Vereinswahl_Schritt(30);

@@ -80,7 +80,7 @@ TEST_F(Vereinswechsel_Test, TheCrestRowIsCentredAndOnlyTheChosenCrestIsBright)
         EXPECT_EQ(Screen(x, y), Pixel16(arbeit, x, y)) << "the work picture keeps the page at " << x << "," << y;
     Wappen_Pruefen(WECHSEL_KNOPF_X + 117, WECHSEL_KNOPF_Y, 55, 0, 0, "button crest");
     Schirm_Ablegen("-wechsel");
-    EXPECT_EQ(Screen_Hash(100, 60, 440, 420), 1563313585u) << "picture hash";
+    EXPECT_EQ(Screen_Hash(100, 60, 440, 420), 4152208682u) << "picture hash";
 }
 
 TEST_F(Vereinswechsel_Test, HoveringACrestPreviewsItsClubAndAClickChoosesIt)

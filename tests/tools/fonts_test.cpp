@@ -1,0 +1,84 @@
+// The generated fonts against the outline font they are rasterised from: a
+// letter printed with the game's usual letter spacing of one pixel takes the
+// outline font's advance, so words neither run together nor drift apart. Only
+// a letter whose ink is as wide as its advance ("v", "W") takes one pixel
+// more, or it would touch its neighbour.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "gfx/font.h"
+#include "platform/dos/dos.h"
+
+#ifdef ELF_HAVE_FREETYPE
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+namespace {
+
+const char* const OUTLINE_PFADE[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+};
+
+// What a character should take: the outline font's advance at the size the
+// generator renders it (hinted, one bit per pixel), or its ink and a pixel.
+int Soll_Breite(FT_Face face, uint32_t c)
+{
+    if (FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT) != 0) return -1;
+    const FT_Bitmap& b = face->glyph->bitmap;
+    int erste = static_cast<int>(b.width), letzte = -1;
+    for (unsigned y = 0; y < b.rows; y++)
+        for (int x = 0; x < static_cast<int>(b.width); x++)
+            if (b.buffer[y * static_cast<unsigned>(b.pitch) + static_cast<unsigned>(x >> 3)] & (0x80 >> (x & 7))) {
+                erste = std::min(erste, x);
+                letzte = std::max(letzte, x);
+            }
+    int vorschub = static_cast<int>((face->glyph->advance.x + 32) >> 6);
+    return std::max(vorschub, letzte - erste + 2);
+}
+
+}  // namespace
+
+TEST(Fonts, LettersTakeTheOutlineFontsAdvance)
+{
+    FT_Library lib;
+    ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+    FT_Face face = nullptr;
+    for (const char* p : OUTLINE_PFADE)
+        if (FT_New_Face(lib, p, 0, &face) == 0) break;
+    if (!face) {
+        FT_Done_FreeType(lib);
+        GTEST_SKIP() << "no outline font: the fonts were made without it";
+    }
+    ASSERT_TRUE(Dos_Open(ELF_GAMEDIR));
+    struct Plan {
+        const char* datei;
+        int pixel;
+    } const plaene[] = {
+        {"C:\\ELFM\\FONT\\HELV08.FNT", 9},
+        {"C:\\ELFM\\FONT\\HELV09.FNT", 10},
+        {"C:\\ELFM\\FONT\\HELV11.FNT", 12},
+        {"C:\\ELFM\\FONT\\HELV13.FNT", 14},
+    };
+    for (const Plan& p : plaene) {
+        Font* font = Load_Font(p.datei, 0, 16);
+        ASSERT_NE(font, nullptr) << p.datei;
+        font->Abstand = 1;
+        ASSERT_EQ(FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(p.pixel)), 0);
+        // the letters and the blank; the digits are set in one fixed width
+        // for the tables, the umlauts are built from their letters
+        for (const char* z = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ "; *z; z++) {
+            const char text[2] = {*z, 0};
+            EXPECT_EQ(Text_Width(font, text), Soll_Breite(face, static_cast<uint8_t>(*z)))
+                << p.datei << ": '" << *z << "'";
+        }
+        Free_Font(font);
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+}
+
+#endif
