@@ -16,6 +16,7 @@ constexpr int SEGMENT = 16;
 constexpr int PLAIN_LEVEL = 48;
 // 1 / distance is kept as 2^40 / (distance in 16.16).
 constexpr int64_t IZ_ONE = int64_t{1} << 40;
+constexpr int64_t TEXEL_GRENZE = int64_t{1} << 33;   // 16.16 texels
 
 struct Zustand {
     bool geladen = false;
@@ -333,8 +334,10 @@ void Modell_Zeichnen(const Ziel& ziel, const br_model& model, const br_material*
             const br_scalar u = static_cast<br_scalar>(q[k]->u), v = static_cast<br_scalar>(q[k]->v);
             const int64_t us = int64_t{Fixed_Mul(u, mt.m[0][0])} + Fixed_Mul(v, mt.m[1][0]) + mt.m[2][0];
             const int64_t vs = int64_t{Fixed_Mul(u, mt.m[0][1])} + Fixed_Mul(v, mt.m[1][1]) + mt.m[2][1];
-            poly[k].u = us * tw;
-            poly[k].v = vs * th;
+            // At most 2^17 texels either way: the rasteriser's sums then stay
+            // within 64 bits whatever a model file holds.
+            poly[k].u = std::clamp<int64_t>(us * tw, -TEXEL_GRENZE, TEXEL_GRENZE);
+            poly[k].v = std::clamp<int64_t>(vs * th, -TEXEL_GRENZE, TEXEL_GRENZE);
         }
         const int n_ecken = Clippen(poly, 3, tmp);
         if (n_ecken < 3) continue;

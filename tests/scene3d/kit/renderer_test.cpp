@@ -218,6 +218,24 @@ TEST_F(Renderer_Test, FacesThroughTheHitherPlaneAndBeyondThePictureAreClipped)
     EXPECT_EQ(Hash(*farbe), 0x8A73C2C5u);
 }
 
+TEST_F(Renderer_Test, DamagedModelsDrawWhatIsSoundAndNothingElse)
+{
+    // Vertices at the end of the number range, texture co-ordinates far
+    // beyond any texture and a face naming a vertex that does not exist.
+    auto tex = Pixelmap_Allocate(BR_PMT_RGB_555, 2, 2);
+    Pixelmap_Fill(tex.get(), 0x001F);
+    br_material* mat = Material("gross", 0xFFFFFF, BR_MATF_TWO_SIDED);
+    mat->colour_map = tex.get();
+    auto m = Quad("gross", V(-32000, -1, 32000), V(32000, -1, 32000), V(32000, -1, -32000), V(-32000, -1, -32000));
+    for (br_vertex& v : m->vertices) v.map = {{0x7FFFFFFF, static_cast<br_scalar>(0x80000000u)}};
+    br_face kaputt;
+    kaputt.vertices[0] = 0, kaputt.vertices[1] = 1, kaputt.vertices[2] = 9;
+    m->faces.push_back(kaputt);
+    Stellen(std::move(m), mat);
+    Render();
+    EXPECT_EQ(Px(*farbe, W / 2, H - 1), 0x001F);
+}
+
 TEST_F(Renderer_Test, NearerFacesWinAndTheShadowPassSkipsWhatTheFirstPassHid)
 {
     // Main pass: a floor, and a wall in front of its left half.
