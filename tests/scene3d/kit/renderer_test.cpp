@@ -218,6 +218,29 @@ TEST_F(Renderer_Test, FacesThroughTheHitherPlaneAndBeyondThePictureAreClipped)
     EXPECT_EQ(Hash(*farbe), 0x8A73C2C5u);
 }
 
+TEST_F(Renderer_Test, TheMapTransformPicksThePartOfTheTextureShown)
+{
+    // Eight columns of colour 1..8; scaled to an eighth and moved by frames,
+    // as the rolling ball shows one of its eight pictures.
+    auto tex = Pixelmap_Allocate(BR_PMT_RGB_555, 8, 1);
+    for (int x = 0; x < 8; x++) Pixelmap_Set_Pixel(tex.get(), x, 0, static_cast<uint32_t>(x + 1));
+    br_material* mat = Material("ball", 0xFFFFFF, 0);
+    mat->colour_map = tex.get();
+    mat->map_transform.m[0][0] = BR_ONE / 8;
+    Stellen(Quad("ball", V(-1, -1, 0), V(1, -1, 0), V(1, 1, 0), V(-1, 1, 0)), mat);
+    for (int frame = 0; frame < 8; frame += 3) {
+        SCOPED_TRACE(frame);
+        mat->map_transform.m[2][0] = frame * BR_ONE / 8;
+        Loeschen();
+        Render();
+        int lx, ly, rx, ry;
+        ASSERT_TRUE(Point_To_Screen(V(-0.9, 0, 0), &lx, &ly));
+        ASSERT_TRUE(Point_To_Screen(V(0.9, 0, 0), &rx, &ry));
+        EXPECT_EQ(Px(*farbe, lx, ly), frame + 1);
+        EXPECT_EQ(Px(*farbe, rx, ry), frame + 1);
+    }
+}
+
 TEST_F(Renderer_Test, DamagedModelsDrawWhatIsSoundAndNothingElse)
 {
     // Vertices at the end of the number range, texture co-ordinates far
