@@ -7,6 +7,7 @@
 
 #include "business/aktien.h"
 #include "business/bewertung.h"
+#include "business/festgeld.h"
 #include "business/kredit.h"
 #include "business/leihe.h"
 #include "business/spielerpflege.h"
@@ -473,6 +474,15 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     // the skill drift's world balance and the next trend of a switch
     FELD("Welt_Staerke_Bilanz", Welt_Staerke_Bilanz),
     FELD("Trend_Zyklus", Trend_Zyklus),
+    // the bank's market rate, so that a loaded game goes on at the rate it had
+    SATZ("Marktzins", 4, [](Byte_Schreiber& w) { w.i32(Marktzins); },
+         [](Byte_Leser& r) {
+             const int32_t zins = r.i32();
+             // the monthly walk keeps it within 40..90; another value is damage
+             if (!r.ok() || zins < 40 || zins > 90) return false;
+             Marktzins = zins;
+             return true;
+         }),
 };
 const int SPIELSTAND_BLOECKE = int(sizeof(Spielstand_Bloecke) / sizeof(Spielstand_Bloecke[0]));
 

@@ -489,6 +489,7 @@ int DataInit()
         if (Show_Anfrage(MANAGER_MENSCHEN, "Sollen die Stadien Originalgr\x94\xE1""en haben?", JA_NEIN) == 1)
             Set_Originalstadien();
     }
+    Init_Festgeld_Angebote();
     Spielstand_Startwert = uint32_t(Zufall_Spiel_Zustand);
     Manager_Aktuell = 4;
     return 0;
