@@ -8,6 +8,7 @@
 #include "business/aktien.h"
 #include "business/bewertung.h"
 #include "business/festgeld.h"
+#include "business/immobilien.h"
 #include "business/kredit.h"
 #include "business/leihe.h"
 #include "business/spielerpflege.h"
@@ -367,7 +368,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Zug_Reihenfolge", Zug_Reihenfolge),
     RESERVE("Bildschirm_Alt", 10),
     FELD("Zug_Index", Zug_Index),
-    FREI("Festgeld_Angebote", 120),
+    FELD("Festgeld_Angebote", Festgeld_Angebote),
     FREI("Karten_Zaehler", 552),
     FELD("Spiel_Kennung", Spiel_Kennung),
     FELD("Tageszufall", Tageszufall),
@@ -405,7 +406,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Saison_Nummer", Saison_Nummer),
     RESERVE("Reserve_5", 2),
     SATZ("Kalender", Groesse_Von(Kalender_Schreiben), Kalender_Schreiben, Kalender_Lesen),
-    FREI("Immobilien_Tabelle", 1020),
+    SATZ("Immobilien_Tabelle", IMMOBILIEN_BYTES, Immobilien_Schreiben, Immobilien_Lesen),
     FELD("Umfeld_Kandidaten", Umfeld_Kandidaten),
     FELD("Umfeld_Eingestellt", Umfeld_Eingestellt),
     FELD("Ansicht_Spieltag", Ansicht_Spieltag),

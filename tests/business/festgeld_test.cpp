@@ -1,5 +1,7 @@
 #include "business/festgeld.h"
 
+#include "business/immobilien.h"
+#include "setup/spielstand_bloecke.h"
 #include "support/ereignis_welt.h"
 #include "world/manager.h"
 #include "world/saison.h"
@@ -102,6 +104,36 @@ TEST(Festgeld, TheOffersFollowTheMarketRate)
         EXPECT_GE(lang.Zinssatz, f.lang_min) << f.marktzins;
         EXPECT_LE(lang.Zinssatz, f.lang_max) << f.marktzins;
     }
+    Festgeld_Reset();
+}
+
+// The saved game keeps the offers, the property and the market rate, so a
+// loaded game goes on at its rate; a rate the walk cannot reach is damage and
+// the load is refused without a change.
+TEST_F(Festgeld_Welt, TheSaveKeepsTheOffersThePropertyAndTheMarketRate)
+{
+    Marktzins = 55;
+    Init_Festgeld_Angebote();
+    const Festgeld angebot = Get_Festgeld(Festgeld_Angebote[4]);
+    Immobilien_Tabelle[3][3] = 1;
+    Immobilien_Wert[3][3] = 777000;
+    Byte_Schreiber w;
+    Spielstand_Daten_Schreiben(w);
+
+    Festgeld_Reset();
+    Immobilien_Reset();
+    ASSERT_TRUE(Spielstand_Uebernehmen(w.data()));
+    EXPECT_EQ(Marktzins, 55);
+    EXPECT_EQ(Get_Festgeld(Festgeld_Angebote[4]).Betrag, angebot.Betrag);
+    EXPECT_EQ(Get_Festgeld(Festgeld_Angebote[4]).Zinssatz, angebot.Zinssatz);
+    EXPECT_EQ(Immobilien_Tabelle[3][3], 1);
+    EXPECT_EQ(Immobilien_Wert[3][3], 777000);
+
+    std::vector<uint8_t> schaden = w.data();
+    Schreibe_U32(schaden.data() + schaden.size() - 4, 91);  // the rate is the last block
+    Marktzins = 60;
+    EXPECT_FALSE(Spielstand_Uebernehmen(schaden));
+    EXPECT_EQ(Marktzins, 60);
     Festgeld_Reset();
 }
 
