@@ -3,8 +3,8 @@
 // base value, the DM each manager spent on his holding, the price history
 // with today's price last, the holdings per manager and the trend.
 //
-// Least form: the table and its fields; the club business adds the daily
-// price moves and the share page.
+// The prices move every day: trends, jumps, a slowly rising base value, a
+// floor and splits.
 
 #include <cstdint>
 
@@ -12,17 +12,26 @@ constexpr int AKTIEN_ANZAHL = 12;
 constexpr int AKTIE_GROESSE = 120;
 extern uint8_t Aktien_Tabelle[AKTIEN_ANZAHL][AKTIE_GROESSE];
 
+constexpr int AKTIE_BASIS = 0;         // uint32: base value, about 100 x the price the share drifts to
 constexpr int AKTIE_EINKAUF = 4;       // 4 x int32: DM spent on the holding, per manager
 constexpr int AKTIE_KURSE = 20;        // 44 x uint16: price history, oldest first
+constexpr int AKTIE_KURSE_ANZAHL = 44;
+constexpr int AKTIE_GESTERN = 104;     // uint16: yesterday's price
 constexpr int AKTIE_HEUTE = 106;       // uint16: today's price (the last entry)
 constexpr int AKTIE_BESTAND = 108;     // 4 x uint16: holdings per manager, at most 9,999
 constexpr int AKTIEN_BESTAND_MAX = 9999;
+constexpr int AKTIE_TREND = 116;       // uint8: 0 falling, 2 rising
+constexpr int AKTIE_TAGE = 117;        // uint8: days left of the trend phase
 
 int Get_Aktien_Kurs(int aktie);
 int Get_Aktien_Bestand(int aktie, int m);
 void Set_Aktien_Bestand(int aktie, int m, int stueck);
 void Set_Aktien_Einkauf(int aktie, int m, int32_t dm);
+int32_t Get_Aktien_Einkauf(int aktie, int m);
 // The worth of manager m's holdings at today's prices.
 int32_t Calc_Aktien_Wert(int m);
+
+// The day's move of all twelve prices.
+void Calc_Aktienkurse();
 
 void Aktien_Reset();

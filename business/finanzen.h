@@ -1,29 +1,50 @@
 #pragma once
-// Sums over a manager's money items.
+// A manager's money as a whole: the sums over his money items, the licence
+// test, the licence conditions and the season-end accounting.
 //
-// Least form: the balance, the savings, the credit line, the loans still to
-// repay, the shares and the fixed deposits; the club business adds property.
+// `Finanzzeilen` (in the manager record): eighteen season sums, lines 0-6
+// income, 7-17 expenses, all positive; cleared only at the season end.
 
 #include <cstdint>
 
-// Mask bits of Calc_Finanz_Summe.
+// The money lines that more than one module adds to.
+enum : int {
+    FINANZZEILE_ZINSEN_MIETEN = 5,  // interest received, rents, instalments received
+    FINANZZEILE_ZINSEN_RATEN = 16,  // overdraft interest, instalments paid, deposits bought
+    FINANZZEILEN = 18,
+};
+
+// Mask bits of Calc_Finanz_Summe, taken in this order.
 enum : int {
     FINANZ_KONTO = 0x01,
     FINANZ_SPARBUCH = 0x02,
     FINANZ_IMMOBILIEN = 0x04,
     FINANZ_AKTIEN = 0x08,
-    FINANZ_KREDITE = 0x10,  // subtracted
-    FINANZ_KREDITLINIE = 0x40,
+    FINANZ_KREDITE = 0x10,      // alone: + the remaining debt; with others: - the sums to repay
+    FINANZ_ALLES = 0x20,        // stands for every item but the credit line
+    FINANZ_KREDITLINIE = 0x40,  // replaces the sum so far
     FINANZ_FESTGELD = 0x80,
 };
+// All lenders of a loan row: the bank and managers 0-3.
+constexpr int FINANZ_ALLE_GELDGEBER = 0x1F;
+
 // The sum of the current manager's money items chosen by the mask (32-bit,
-// wrapping as the game's sum does); loans count for the lenders of the bit
-// mask (bit 0 the bank, bits 1-4 managers 0-3).
+// wrapping as the game's sum does). With flag 1 shares count by number, not
+// worth, and property not at all. Loans count for the lenders of the bit mask
+// (bit 0 the bank, bits 1-4 managers 0-3).
 int32_t Calc_Finanz_Summe(int maske, int flag, int geldgeber);
+// The same for manager m.
+int32_t Calc_Finanz_Summe_Von(int m, int maske, int flag, int geldgeber);
 
 struct Manager_Satz;
-// Non-zero when the manager fails the licence test. Least form: every manager
-// passes.
+// 1 when the manager's licence is refused (too deep in debt, or over his cap
+// on net transfer spending), else 0.
 int Lizenz_Pruefen(const Manager_Satz& m);
+// Draws this season's licence condition of the current manager into
+// Lizenz_Auflage_Neu (or fines him at once) when his finances call for one.
+void Set_Lizenz_Auflagen();
+// The season-end accounting of every human manager, then the season-ticket
+// sale of the German clubs. Leaves the current manager at 0.
+void Calc_Saisonabschluss_Finanzen();
 // The new standing byte of manager m (0-100), written into his record.
 int Calc_Vereinsansehen(int m);

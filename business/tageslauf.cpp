@@ -2,21 +2,27 @@
 
 #include "business/tageslauf.h"
 
+#include "business/festgeld.h"
+#include "business/immobilien.h"
+#include "business/kredit.h"
 #include "business/stadion.h"
 
 #include "world/geld.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 
-void Calc_Aktienkurse() {}
 void Calc_Transfermarkt_Angebot() {}
-void Pay_Festgeld_Faellig() {}
-void Calc_Zinsen(int) {}
 void Calc_Trainingslager() {}
 void Calc_Training() {}
 void Calc_Vertraege_Monat()
 {
+    Calc_Grundbuch_Monat();
+    Calc_Transfermarkt_Angebot();
+    Calc_Marktzins();
+    Init_Festgeld_Angebote();
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) Calc_Ausgaben_Monat(m);
+    // rents and instalments come last, after the month's costs
+    Calc_Immobilien_Kredite_Monat();
 }
 
 void Calc_Ausgaben_Monat(int m)
@@ -27,11 +33,6 @@ void Calc_Ausgaben_Monat(int m)
     if (v == 0) return;
     Sonstiges_Flag = 1;
     Book_Geld(m, 1000 * v, 1);
-}
-void Calc_Saisonabschluss_Finanzen()
-{
-    // the season-ticket sale pays last season's premiums
-    for (int c = 0; c < LIGA_VEREINE_DEUTSCH; c++) Calc_Dauerkarten(c);
 }
 void Calc_Abteilungen() {}
 void Set_Toto_Spiele() {}

@@ -2,27 +2,26 @@
 // The club business's share of the day advance and of the season change.
 //
 // Least forms until the club business is built: each does nothing, except
-// that the running costs of a month book the cost of a loan remission.
+// that the running costs of a month book the cost of a loan remission. The
+// money steps of the day and the season end live with the bank, the deposits,
+// the shares and the finances, whose headers come along.
 
-// Every day in a club game: the share prices move.
-void Calc_Aktienkurse();
+#include "business/aktien.h"
+#include "business/festgeld.h"
+#include "business/finanzen.h"
+#include "business/kredit.h"
+
 // The computer clubs offer players on the transfer market.
 void Calc_Transfermarkt_Angebot();
-// Every day: the deposits and securities falling due are paid out.
-void Pay_Festgeld_Faellig();
-// The bank interest; art 1 the daily interest.
-void Calc_Zinsen(int art);
 // Every day: the training camps that begin today.
 void Calc_Trainingslager();
 // Twice a week: each manager's training day.
 void Calc_Training();
-// On a change of month: contracts, advertising, market supply, deposit
-// offers, running costs and instalments.
+// On a change of month: the land register, market supply, the market rate
+// and deposit offers, running costs, then rents and instalments.
 void Calc_Vertraege_Monat();
 // The running costs of manager m for the month (forced payments).
 void Calc_Ausgaben_Monat(int m);
-// The season-end accounting of every manager.
-void Calc_Saisonabschluss_Finanzen();
 // The departments' update of the manager in Manager_Aktuell after a round of
 // the first league.
 void Calc_Abteilungen();

@@ -7,6 +7,8 @@
 
 #include "business/aktien.h"
 #include "business/bewertung.h"
+#include "business/festgeld.h"
+#include "business/immobilien.h"
 #include "business/kredit.h"
 #include "business/leihe.h"
 #include "business/spielerpflege.h"
@@ -388,7 +390,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Zug_Reihenfolge", Zug_Reihenfolge),
     RESERVE("Bildschirm_Alt", 10),
     FELD("Zug_Index", Zug_Index),
-    FREI("Festgeld_Angebote", 120),
+    FELD("Festgeld_Angebote", Festgeld_Angebote),
     FREI("Karten_Zaehler", 552),
     FELD("Spiel_Kennung", Spiel_Kennung),
     FELD("Tageszufall", Tageszufall),
@@ -426,7 +428,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Saison_Nummer", Saison_Nummer),
     RESERVE("Reserve_5", 2),
     SATZ("Kalender", Groesse_Von(Kalender_Schreiben), Kalender_Schreiben, Kalender_Lesen),
-    FREI("Immobilien_Tabelle", 1020),
+    SATZ("Immobilien_Tabelle", IMMOBILIEN_BYTES, Immobilien_Schreiben, Immobilien_Lesen),
     FELD("Umfeld_Kandidaten", Umfeld_Kandidaten),
     FELD("Umfeld_Eingestellt", Umfeld_Eingestellt),
     FELD("Ansicht_Spieltag", Ansicht_Spieltag),
@@ -497,6 +499,16 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Trend_Zyklus", Trend_Zyklus),
     Spielstand_Block{"Zufall", Block_Art::FEST, 8, Zufall_Schreiben, Zufall_Lesen, true},
     Spielstand_Block{"News_Texte", Block_Art::GROESSE_U32, NEWS_TEXTE_BYTES, News_Texte_Schreiben, News_Texte_Lesen,
+                     true},
+    // the bank's market rate, so that a loaded game goes on at the rate it had
+    Spielstand_Block{"Marktzins", Block_Art::FEST, 4, [](Byte_Schreiber& w) { w.i32(Marktzins); },
+                     [](Byte_Leser& r) {
+                         const int32_t zins = r.i32();
+                         // the monthly walk keeps it within 40..90; another value is damage
+                         if (!r.ok() || zins < 40 || zins > 90) return false;
+                         Marktzins = zins;
+                         return true;
+                     },
                      true},
 };
 const int SPIELSTAND_BLOECKE = int(sizeof(Spielstand_Bloecke) / sizeof(Spielstand_Bloecke[0]));

@@ -1,6 +1,7 @@
 #include "world/neues_spiel.h"
 
 #include "business/bewertung.h"
+#include "business/immobilien.h"
 #include "business/leihe.h"
 #include "business/spielerpflege.h"
 #include "business/spielerpool.h"
@@ -433,6 +434,12 @@ int Init_Neues_Spiel()
     Freundschaftsspiele_Reset();
     Stadion_Alterung_Reset();
     Spielerpflege_Reset();
+    // the bank of a new game: no loans, shares, property or deposits of an
+    // earlier game in this run, and the market rate at its start
+    Kredit_Reset();
+    Aktien_Reset();
+    Immobilien_Reset();
+    Festgeld_Reset();
     Mix_Zufall();
     for (int m = 0; m < MANAGER_MENSCHEN; m++)
         std::snprintf(Manager[m].Name, sizeof Manager[m].Name, "%s", Get_Text(674 + m));
@@ -489,6 +496,7 @@ int DataInit()
         if (Show_Anfrage(MANAGER_MENSCHEN, "Sollen die Stadien Originalgr\x94\xE1""en haben?", JA_NEIN) == 1)
             Set_Originalstadien();
     }
+    Init_Festgeld_Angebote();
     Spielstand_Startwert = uint32_t(Zufall_Spiel_Zustand);
     Manager_Aktuell = 4;
     return 0;

@@ -101,7 +101,7 @@ void Handle_Neuer_Tag()
 
     Pay_Festgeld_Faellig();
     Trace("2");
-    Calc_Zinsen(1);
+    Calc_Zinsen_Tag(1);
     Trace("3");
     Calc_Trainingslager();
     Trace("4");

@@ -33,8 +33,10 @@ int Get_Zufall_Spiel(int a, int b)
     int64_t s = (16 * static_cast<int64_t>(Zufall_Spiel_Zustand) + 167) % 4000000;
     if (s < 0) s += 4000000;
     Zufall_Spiel_Zustand = static_cast<int32_t>(s);
-    uint32_t n = static_cast<uint32_t>(b - a + 1);
-    return a + static_cast<int>((n * static_cast<uint32_t>(Zufall_Spiel_Zustand)) / 4000000u);
+    // the product in 64 bits: a range of 1,074 values or more would wrap in
+    // 32 bits and draw outside it
+    const int64_t n = static_cast<int64_t>(b) - a + 1;
+    return static_cast<int>(a + (n * Zufall_Spiel_Zustand) / 4000000);
 }
 
 void Mix_Zufall()

@@ -21,8 +21,7 @@ int Zufall_Roh();
 
 // Integer in [a, b]; a when the range is empty (b < a), without drawing.
 int Get_Zufall(int a, int b);
-// Integer in [a, b] from the game generator. Only ranges of fewer than 1,074
-// values are exact: the product is taken in unsigned 32 bits, as the game does.
+// Integer in [a, b] from the game generator.
 int Get_Zufall_Spiel(int a, int b);
 // Advances the game generator Get_Zufall(100, 300) times.
 void Mix_Zufall();

@@ -46,6 +46,7 @@ TEST(Tageslauf, TheSeasonEndPaysTheChampionsManagerOnly)
         Masters_Fest[0] = uint16_t(f.meister);
         Letzte_Sieger[0] = 0;
         const int32_t vorher = Manager[0].Kontostand;
+        Manager[0].Kontostand_Saisonstart = vorher;  // a season without profit: no tax
         Calc_Saisonabschluss_Finanzen();
         EXPECT_EQ(Manager[0].Kontostand - vorher, f.praemie) << "club " << f.verein << ", champion " << f.meister;
         EXPECT_EQ(Hat_News(0, "Riesenfete!"), f.praemie != 0);
