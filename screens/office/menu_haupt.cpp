@@ -311,6 +311,8 @@ void Oeffnen(Buero& b)
     Set_Menu_Freigaben(Schwierigkeit);
     Zeitung_Icon = Load_All_Cut(Make_Path("kicker.all", DIR_GRAFIK), Paletten_Puffer, Ui_Farbtiefe(), 0, 0, ZEITUNG_BR,
                              ZEITUNG_HO);
+    // the music's track is drawn apart from the game's generators: a turn
+    // opened must not change what the season draws
     if (!Sound_Einstellungen[SOUND_KEINE_MUSIK]) CD_Play_Track(std::rand() % 5 + 1);
     Push_PrgPos("Menu_Haupt");
     Load_FTasten_Datei(b.m, FTasten);
