@@ -373,7 +373,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Gegner_Bilanz_Tabelle", Gegner_Bilanz_Tabelle),
     SATZ("Spielrunden", Groesse_Von(Spielrunden_Schreiben), Spielrunden_Schreiben, Spielrunden_Lesen),
     FELD("Formation_Wahl", Formation_Wahl),
-    FELD("Desktop_Design", Desktop_Design),
+    FELD("Hotspot_Tabelle", Hotspot_Tabelle),
     FREI("Toto_Byte", 1),
     FELD("Hallenturnier_Nr", Hallenturnier_Nr),
     FELD("Saison_Basistag", Saison_Basistag),

@@ -211,6 +211,29 @@ void Balken_Stuecke(Leinwand& l)
         }
 }
 
+// The office desktop's pieces: the date sheet with its LCD fields, the digit
+// strip of the day, the account box with its empty price bar, and the full bar.
+void Desktop_Stuecke(Leinwand& l)
+{
+    l.abgerundet(204, 0, 108, 76, 6, Rgb(240, 236, 222));
+    l.rechteck_hart(204, 0, 108, 9, Rgb(180, 30, 36));
+    l.rechteck_hart(204 + 8, 12, 46, 31, Rgb(240, 236, 222));
+    for (int y : {12, 32}) l.rechteck_hart(204 + 68, y, 30, 12, LCD);
+    l.rechteck_hart(204 + 11, 52, 74, 12, LCD);
+    l.rechteck_hart(204, 0, 1, 1, KEY);
+    for (int d = 0; d < 10; d++) {
+        const int x = 434 + 18 * d;
+        l.rechteck_hart(x, 80, 18, 27, Rgb(240, 236, 222));
+        l.text(x + 9, 80 + 23, std::to_string(d), 24, Rgb(30, 30, 40), Schrift::FETT, Ausrichtung::MITTE);
+    }
+    l.abgerundet(204, 76, 148, 108, 6, Rgb(40, 48, 64));
+    l.rechteck_hart(204 + 4, 76 + 4, 140, 30, Rgb(24, 30, 44));
+    l.rechteck_hart(204 + 22, 76 + 79, 124, 24, Rgb(70, 76, 90));
+    for (int i = 0; i < 31; i++) l.rechteck_hart(204 + 22 + 4 * i, 76 + 79, 1, 24, Rgb(50, 56, 70));
+    l.verlauf(204, 184, 324, 24, Rgb(120, 220, 110), Rgb(30, 120, 40));
+    for (int i = 0; i < 81; i++) l.rechteck_hart(204 + 4 * i, 184, 1, 24, Rgb(20, 90, 30));
+}
+
 bool Gen_Rechner(const Gen_Kontext& k)
 {
     Spielschrift s(k, "helv09.fnt");
@@ -219,6 +242,7 @@ bool Gen_Rechner(const Gen_Kontext& k)
     Rechner_Fenster(l, RECHNER_HO, true, s);
     Zeichen_Sheet(l, s);
     Balken_Stuecke(l);
+    Desktop_Stuecke(l);
     return Schreibe_All(k, "grafik/rechner.all", l);
 }
 
@@ -470,6 +494,11 @@ struct Stuecke_Anmelden {
             Dazu("rechner.all", r.x, RECHNER_HO + r.y, r.w, r.h, "calculator key, pressed", BOGEN_OFFEN);
         }
         Dazu("rechner.all", 416, 0, 224, 80, "calculator character sheet", BOGEN_OFFEN);
+        Dazu("rechner.all", 204, 0, 108, 76, "desktop date sheet", BOGEN_GESCHLUESSELT);
+        Dazu("rechner.all", 434, 80, 180, 27, "desktop day digits", BOGEN_OFFEN);
+        Dazu("rechner.all", 204, 76, 148, 108, "desktop account box", BOGEN_OFFEN);
+        Dazu("rechner.all", 226, 155, 124, 24, "desktop empty price bar", BOGEN_OFFEN | BOGEN_TEIL);
+        Dazu("rechner.all", 204, 184, 324, 24, "desktop full price bar", BOGEN_OFFEN);
         for (const Balken_Klasse& kl : Balken_Klassen)
             for (int c = 0; c < BALKEN_FARBEN; c++)
                 for (int spalte : {kl.basis_x, kl.mitte_x, kl.kopf_x})

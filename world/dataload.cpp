@@ -89,8 +89,8 @@ void Lade_Menue()
 {
     std::vector<uint8_t> d = Lese_Pflicht(MENUE_DATEI_NAME, DIR_DATEN);
     Byte_Leser r(d);
-    r.bytes(Desktop_Design[0], std::min<size_t>(d.size(), DESKTOP_DESIGN_BYTES));
-    for (int m = 1; m < DESKTOP_DESIGN_SLOTS; m++) std::memcpy(Desktop_Design[m], Desktop_Design[0], DESKTOP_DESIGN_BYTES);
+    r.bytes(Hotspot_Tabelle[0], std::min<size_t>(d.size(), HOTSPOT_SLOT_BYTES));
+    for (int m = 1; m < HOTSPOT_SLOTS; m++) std::memcpy(Hotspot_Tabelle[m], Hotspot_Tabelle[0], HOTSPOT_SLOT_BYTES);
 }
 
 void Lade_Formationen()

@@ -93,7 +93,7 @@ void Swap_Manager_Platz(int a, int b)
     std::swap(Manager[a], Manager[b]);
     std::swap(Kaderplatz_Tabelle[a], Kaderplatz_Tabelle[b]);
     // the office layout goes with its manager
-    std::swap(Desktop_Design[a], Desktop_Design[b]);
+    std::swap(Hotspot_Tabelle[a], Hotspot_Tabelle[b]);
 }
 
 void Start_Nationaltrainer()

@@ -1,5 +1,6 @@
 #include "screens/office/desktop.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -7,10 +8,43 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/start.h"
+#include "business/finanzen.h"
+#include "gfx/blit.h"
+#include "gfx/effekte.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "presentation/tacho.h"
+#include "screens/club/boerse.h"
+#include "screens/office/menu_haupt.h"
+#include "screens/office/statuszeile.h"
+#include "screens/office/ticker.h"
+#include "screens/office/uhr.h"
+#include "system/all_datei.h"
+#include "system/eingabe.h"
+#include "system/speicher.h"
+#include "system/zahlen.h"
+#include "ui/bildschirm.h"
+#include "ui/datei_laden.h"
+#include "ui/fbutton.h"
+#include "ui/menu_zustand.h"
+#include "ui/paletten_puffer.h"
+#include "ui/portrait.h"
+#include "ui/wappen.h"
+#include "world/datum.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/platzkurve.h"
+#include "world/saison.h"
+#include "world/texte.h"
+#include "world/weltdaten.h"
 
 uint8_t Liga_Auswahl[LIGA_AUSWAHL_BYTES];
 uint8_t Desktop_Widget[DESKTOP_WIDGET_BYTES];
-uint8_t Desktop_Design[DESKTOP_DESIGN_SLOTS][DESKTOP_DESIGN_BYTES];
+uint8_t Hotspot_Tabelle[HOTSPOT_SLOTS][HOTSPOT_SLOT_BYTES];
+int32_t Desktop_Anzahl = 14;
+uint8_t* Hmmask = nullptr;
+const int32_t Palette_Widget[14] = {10, 9, 11, 13, 4, 8, 12, 6, 5, 7, 2, 0, 3, 14};
 
 namespace {
 
@@ -72,4 +106,571 @@ void Load_Design(const char* pfad)
     uint8_t* satz = Desktop_Widget + DESKTOP_IMAGE_WIDGET * DESKTOP_WIDGET_SATZ;
     Schreibe_U32(satz + 8, DESKTOP_IMAGE_BR);
     Schreibe_U32(satz + 12, DESKTOP_IMAGE_HO);
+}
+
+namespace {
+
+constexpr int OBEN = 36, UNTEN = 440;  // the widgets stay between these lines
+constexpr int BAND_BR = 340;
+constexpr uint16_t FAST_SCHWARZ = 0x0821, GELB = 0xFFE0, WEISS = 0xFFFF;
+constexpr int ZEITUNG_X = 10, ZEITUNG_Y = 4, ZEITUNG_BR = 39, ZEITUNG_HO = 33;
+// The "rechner.all" pieces of the date sheet and the account box.
+constexpr int BLATT_X = 204, BLATT_Y = 0, BLATT_BR = 108, BLATT_HO = 76;
+constexpr int BUCHSTABEN_X = 416, BUCHSTABEN_Y = 0, BUCHSTABEN_BR = 224, BUCHSTABEN_HO = 80;
+constexpr int ZIFFERN_X = 434, ZIFFERN_Y = 80, ZIFFERN_BR = 180, ZIFFERN_HO = 27, ZIFFER_BR = 18;
+constexpr int KASTEN_X = 204, KASTEN_Y = 76, KASTEN_BR = 148, KASTEN_HO = 108;
+constexpr int BALKEN_X = 204, BALKEN_Y = 184, BALKEN_BR = 324, BALKEN_HO = 24;
+constexpr int LEER_X = 226, LEER_Y = 155, LEER_BR = 124;
+constexpr int PREIS_MIN = 5, PREIS_SCHRITT = 4;
+// The palette.
+constexpr int PALETTE_X = 128, PALETTE_Y = 432, ICON = 24, ICONS = 16;
+
+uint8_t* Satz(int n) { return Desktop_Widget + n * DESKTOP_WIDGET_SATZ; }
+
+// The desktop's three colours beyond the interface entries of the colour
+// table: 44 the light bands, 45 the opponent's texts, 46 the manager's own.
+uint16_t Farbe(int i)
+{
+    switch (i) {
+    case 44: return 0xBDF7;
+    case 45: return 0xFCD3;
+    case 46: return 0xFEA0;
+    default: return i >= 0 && i < FARB_ANZAHL ? uint16_t(Farb_Tabelle[i] & 0xFFFF) : 0xFFFF;
+    }
+}
+
+bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
+
+int Eigener_Verein() { return Manager_Aktuell < MANAGER_SLOTS ? Manager[Manager_Aktuell].Verein : -1; }
+
+Bild* Rechner_Stueck(int x, int y, int w, int h)
+{
+    char pfad[PFAD_LAENGE];
+    std::snprintf(pfad, sizeof pfad, "%s", Make_Path("rechner.all", DIR_GRAFIK));
+    return Load_All_Cut(pfad, Paletten_Puffer, Ui_Farbtiefe(), x, y, w, h);
+}
+
+int Font_Hoehe(const Font* f) { return f && f->Streifen && f->Streifen->Map ? f->Streifen->Map->Ho : 0; }
+
+void Text_Widget(int n, const std::string& text, uint16_t farbe)
+{
+    Widget_Satz w = Get_Widget(n);
+    if (!Helv13) return;
+    Set_Font(Arbeits_Bild, Helv13, 17, 2);
+    Draw_Text(Arbeits_Bild, text.c_str(), w.x, w.y, farbe);
+    w.br = Text_Width(Helv13, text.c_str()) + 2;
+    w.ho = Font_Hoehe(Helv13);
+    Set_Widget(n, w);
+}
+
+std::string Vereins_Name(int verein)
+{
+    std::string s;
+    if (verein >= 0) Get_Vereinsname(s, verein);
+    return s;
+}
+
+// Translucent bands over the desktop: the band picture mixed into a copy of
+// the work picture at (x + 8, y + 8); the caller writes on it and puts it back.
+Bild* Band_Bild(int x, int y, int ho, const int (*baender)[3], int anzahl)
+{
+    const int tiefe = Arbeits_Bild->Map->Tiefe;
+    Bild* band = Alloc_Bild(BAND_BR, ho, tiefe);
+    Bild* grund = Alloc_Bild(BAND_BR, ho, tiefe);
+    if (!band || !grund) {
+        Free_Bild(band);
+        return Free_Bild(grund);
+    }
+    for (int i = 0; i < anzahl; i++) Fill_Rect(band, 0, baender[i][0], BAND_BR, baender[i][1], Farbe(baender[i][2]));
+    Blit_Bild(Arbeits_Bild, x + 8, y + 8, BAND_BR, ho, grund, 0, 0);
+    Blend_Bild(grund, band, grund, 0, 0, BLEND_MASKE, 11);
+    Free_Bild(band);
+    return grund;
+}
+
+void Band_Zurueck(Bild* b, int x, int y)
+{
+    Blit_Bild(b, 0, 0, b->Map->Br, b->Map->Ho, Arbeits_Bild, x + 8, y + 8);
+    Free_Bild(b);
+}
+
+void Zwei_Zeilen(int n, const std::string& a, const std::string& b, bool tags)
+{
+    const Widget_Satz w = Get_Widget(n);
+    const int baender[2][3] = {{0, 16, 46}, {18, 16, 44}};
+    Bild* bb = Band_Bild(w.x, w.y, 34, baender, 2);
+    if (!bb) return;
+    if (Helv09) {
+        Set_Font(bb, Helv09, 1, 1);
+        const std::string* z[2] = {&a, &b};
+        for (int i = 0; i < 2; i++) {
+            if (tags) {
+                const std::string t = "@TZ0170" + *z[i];
+                Draw_Text_Tags(bb, t.c_str(), 0, 4 + 18 * i, FAST_SCHWARZ, nullptr);
+            } else {
+                Draw_Text_Centered(bb, z[i]->c_str(), BAND_BR / 2, 4 + 18 * i, FAST_SCHWARZ);
+            }
+        }
+    }
+    Band_Zurueck(bb, w.x, w.y);
+    Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
+}
+
+// The manager record keeps no list of whole results yet (home club, away club,
+// score): the widget shows its title alone.
+int Ergebnis_Anzahl(const Manager_Satz&) { return 0; }
+
+void Letzte_Ergebnisse(int n)
+{
+    Widget_Satz w = Get_Widget(n);
+    const int anzahl = Manager_Aktuell < MANAGER_SLOTS ? Ergebnis_Anzahl(Manager[Manager_Aktuell]) : 0;
+    int baender[7][3] = {{0, 16, 46}};
+    for (int i = 0; i < anzahl; i++) {
+        baender[i + 1][0] = 18 + 14 * i;
+        baender[i + 1][1] = 12;
+        baender[i + 1][2] = 44;
+    }
+    Bild* bb = Band_Bild(w.x, w.y, 102, baender, anzahl + 1);
+    if (!bb) return;
+    if (Helv09) {
+        Set_Font(bb, Helv09, 1, 1);
+        char titel[64];
+        if (anzahl)
+            std::snprintf(titel, sizeof titel, "die Ergebnisse der letzten %d Spiele:", anzahl);
+        else
+            std::snprintf(titel, sizeof titel, "noch keine Ergebnisse...");
+        Draw_Text_Centered(bb, titel, BAND_BR / 2, 4, FAST_SCHWARZ);
+    }
+    Band_Zurueck(bb, w.x, w.y);
+    w.ho = 14 * anzahl + 32;
+    Set_Widget(n, w);
+    Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
+}
+
+void Datumsblatt(int n)
+{
+    const Widget_Satz w = Get_Widget(n);
+    Bild* blatt = Rechner_Stueck(BLATT_X, BLATT_Y, BLATT_BR, BLATT_HO);
+    Bild* buchstaben = Rechner_Stueck(BUCHSTABEN_X, BUCHSTABEN_Y, BUCHSTABEN_BR, BUCHSTABEN_HO);
+    Bild* ziffern = Rechner_Stueck(ZIFFERN_X, ZIFFERN_Y, ZIFFERN_BR, ZIFFERN_HO);
+    if (blatt && buchstaben && ziffern) {
+        Calc_Datum(Tag_Absolut, nullptr, false);
+        std::string monat = Get_Text(246 + Datum_Monat);
+        if (monat.size() > 4) monat.resize(4);
+        char jahr[8];
+        std::snprintf(jahr, sizeof jahr, "%04d", Datum_Jahr % 10000);
+        Draw_Text_Sheet(buchstaben, 7, 10, 32, 0, 0, blatt, monat.c_str(), 69, 13);
+        Draw_Text_Sheet(buchstaben, 7, 10, 32, 0, 0, blatt, jahr, 69, 33);
+        Draw_Text_Sheet(buchstaben, 7, 10, 32, 0, 0, blatt, Get_Text(383 + Datum_Wochentag), 12, 53);
+        Blit_Bild(ziffern, ZIFFER_BR * (Datum_Tag / 10), 0, ZIFFER_BR, ZIFFERN_HO, blatt, 13, 14);
+        Blit_Bild(ziffern, ZIFFER_BR * (Datum_Tag % 10), 0, ZIFFER_BR, ZIFFERN_HO, blatt, 34, 14);
+        Bild_Transparent(blatt);
+        Blit_Masked(blatt, 0, 0, BLATT_BR, BLATT_HO, Arbeits_Bild, w.x, w.y, 0);
+    }
+    Free_Bild(blatt);
+    Free_Bild(buchstaben);
+    Free_Bild(ziffern);
+}
+
+int Palette_Icon_Bei(int mx) { return (mx - PALETTE_X) / ICON; }
+
+int Preis_Schritte(int preis, int max)
+{
+    int s = preis - PREIS_MIN;
+    return s < 0 ? 0 : s > max ? max : s;
+}
+
+void Konto_Kasten(int n)
+{
+    const Widget_Satz w = Get_Widget(n);
+    Bild* kasten = Rechner_Stueck(KASTEN_X, KASTEN_Y, KASTEN_BR, KASTEN_HO);
+    Bild* balken = Rechner_Stueck(BALKEN_X, BALKEN_Y, BALKEN_BR, BALKEN_HO);
+    if (kasten && Manager_Aktuell < MANAGER_SLOTS) {
+        const Manager_Satz& m = Manager[Manager_Aktuell];
+        if (balken)
+            Blit_Bild(balken, 0, 0, Preis_Schritte(m.Eintrittspreis, 30) * PREIS_SCHRITT, BALKEN_HO, kasten, 22, 79);
+        if (Helv09) {
+            Set_Font(kasten, Helv09, 17, 2);
+            Draw_Text(kasten, Get_Text(-147), 6, 40, GELB);
+            char t[48] = {};
+            Betrag_Text(t, m.Kontostand, BETRAG_DM, "");
+            Draw_Text_Right(kasten, t, 140, 6, GELB);
+            t[0] = 0;
+            Betrag_Text(t, m.Sparbuch, BETRAG_DM, "");
+            Draw_Text_Right(kasten, t, 140, 20, GELB);
+        }
+        Blit_Bild(kasten, 0, 0, KASTEN_BR, KASTEN_HO, Arbeits_Bild, w.x + 8, w.y + 8);
+    }
+    Free_Bild(kasten);
+    Free_Bild(balken);
+    Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
+}
+
+void Saisonkurve(int n, int verein, uint16_t farbe)
+{
+    const Widget_Satz w = Get_Widget(n);
+    if (verein < 0) return;
+    Draw_Platzkurve(Arbeits_Bild, w.x + 16, w.y + 88, verein);
+    if (Helv11) {
+        Set_Font(Arbeits_Bild, Helv11, 17, 1);
+        Draw_Text(Arbeits_Bild, Vereins_Name(verein).c_str(), w.x + 10, w.y + w.ho - 20, farbe);
+    }
+    Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
+}
+
+void Widget_Zeichnen(int n)
+{
+    const Widget_Satz w = Get_Widget(n);
+    const int gegner = Naechster_Gegner;
+    switch (n) {
+    case 0:
+        if (Manager_Aktuell < MANAGER_SLOTS)
+            Draw_Manager_Bild(Manager[Manager_Aktuell].Portrait, Arbeits_Bild, w.x + 8, w.y + 8, w.br - 16, w.ho - 16);
+        Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
+        break;
+    case 1:
+        Text_Widget(n, Manager_Aktuell < MANAGER_SLOTS ? std::string(Manager[Manager_Aktuell].Name) : std::string(), Farbe(46));
+        break;
+    case 2:
+        if (gegner >= 0) Draw_Wappen(gegner, Arbeits_Bild, w.x + 8, w.y + 8);
+        Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
+        break;
+    case 3: Text_Widget(n, Vereins_Name(gegner), Farbe(45)); break;
+    case 4: Datumsblatt(n); break;
+    case 5: Text_Widget(n, Get_Desktop_Infotext(gegner), Farbe(45)); break;
+    case 6: Text_Widget(n, Get_Desktop_Infotext(Eigener_Verein()), Farbe(46)); break;
+    case 7: {
+        std::string a, b;
+        Make_Naechstes_Spiel_Text(a, b);
+        Zwei_Zeilen(n, a, b, false);
+        break;
+    }
+    case 8: Letzte_Ergebnisse(n); break;
+    case 9: Saisonkurve(n, gegner, Farbe(45)); break;
+    case 10: Saisonkurve(n, Eigener_Verein(), Farbe(46)); break;
+    case 11: Konto_Kasten(n); break;
+    case 12: {
+        std::string a, b;
+        Make_Gegner_Bilanz_Text(a, b);
+        Zwei_Zeilen(n, a, b, true);
+        break;
+    }
+    case 13:
+        if (Manager_Aktuell < MANAGER_SLOTS) {
+            const int ansehen = Calc_Vereinsansehen(Manager_Aktuell);
+            const uint8_t wert = uint8_t(std::clamp(2 * ansehen, 0, 200));
+            Draw_Tacho(Arbeits_Bild, w.x, w.y, &wert, 1);
+        }
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+Widget_Satz Get_Widget(int n)
+{
+    const uint8_t* s = Satz(n);
+    return {int32_t(Lese_U32(s)), int32_t(Lese_U32(s + 4)), int32_t(Lese_U32(s + 8)), int32_t(Lese_U32(s + 12)),
+            s[16], int8_t(s[17])};
+}
+
+void Set_Widget(int n, const Widget_Satz& w)
+{
+    uint8_t* s = Satz(n);
+    Schreibe_U32(s, uint32_t(w.x));
+    Schreibe_U32(s + 4, uint32_t(w.y));
+    Schreibe_U32(s + 8, uint32_t(w.br));
+    Schreibe_U32(s + 12, uint32_t(w.ho));
+    s[16] = w.sichtbar;
+    s[17] = uint8_t(w.ebene);
+}
+
+void Draw_Desktop()
+{
+    Bild* hg = Global_Rasen_Bild;
+    if (!Arbeits_Bild) return;
+    if (hg) Blit_Bild(hg, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+    if (Bild* z = Zeitung_Icon) Blit_Bild(z, 0, 0, ZEITUNG_BR, ZEITUNG_HO, Arbeits_Bild, ZEITUNG_X, ZEITUNG_Y);
+    Draw_FButtons(Arbeits_Bild, Haupt_FButtons, FBUTTON_LEISTE);
+    Draw_Statuszeile();
+    for (int ebene = 0; ebene < Desktop_Anzahl; ebene++)
+        for (int n = 0; n < Desktop_Anzahl; n++) {
+            const Widget_Satz w = Get_Widget(n);
+            if (w.sichtbar && w.ebene == ebene) Widget_Zeichnen(n);
+        }
+    if (Get_Widget(DESKTOP_TICKER).sichtbar) {
+        Build_Boersen_Ticker();
+        if (!Ticker_Streifen) Ticker_Streifen = Make_Boersen_Laufschrift(Text_Puffer);
+    }
+}
+
+Bild* Make_Widget_Bild(int n)
+{
+    if (n < 0 || n >= Desktop_Anzahl || !Arbeits_Bild) return nullptr;
+    const Widget_Satz w = Get_Widget(n);
+    if (w.br <= 0 || w.ho <= 0) return nullptr;
+    // the widget as the desktop shows it, cut from the work picture
+    Bild* b = Alloc_Bild(w.br, w.ho, Arbeits_Bild->Map->Tiefe);
+    if (b) Blit_Bild(Arbeits_Bild, w.x, w.y, w.br, w.ho, b, 0, 0);
+    return b;
+}
+
+void Clamp_Widget_Platz(int* nx, int* ny, int w, int h, int br, int ho)
+{
+    int x = *nx, y = *ny;
+    if (x + w > br) x = br - w;
+    if (y + h > ho) y = ho - h;
+    if (x < 0) x = 0;
+    if (y < OBEN) y = OBEN;
+    if (y + h > UNTEN) y = UNTEN - h;
+    if (Hmmask && int32_t(Lese_U32(Hmmask)) != 0) {
+        for (int zeile : {y, y + h}) {
+            const int r = zeile - HMMASK_ERSTE_ZEILE;
+            if (r < 0 || (r + 1) * 16 > HMMASK_BYTES) continue;
+            const int links = int32_t(Lese_U32(Hmmask + 16 * r));
+            const int rechts = int32_t(Lese_U32(Hmmask + 16 * r + 8));
+            if (x < links) x = links;
+            if (x + w > rechts) x = rechts - w;
+        }
+    }
+    *nx = x;
+    *ny = y;
+}
+
+void Drag_Desktop_Widget(Bild* arbeit, Bild* bild, int gx, int gy, int* x, int* y)
+{
+    if (!arbeit || !bild) return;
+    const int w = bild->Map->Br, h = bild->Map->Ho;
+    Bild* t = Alloc_Bild(w, h, arbeit->Map->Tiefe);
+    Bild* b = Alloc_Bild(arbeit->Map->Br, arbeit->Map->Ho, arbeit->Map->Tiefe);
+    if (!t || !b) {
+        Free_Bild(t);
+        Free_Bild(b);
+        return;
+    }
+    Set_Pointer(KrzPointer ? KrzPointer : StdPointer);
+    Blit_Bild(arbeit, 0, 0, arbeit->Map->Br, arbeit->Map->Ho, b, 0, 0);
+    int ax = *x, ay = *y;
+    while (Get_Maus_Buttons() != 0) {
+        int nx = Get_Maus_X() - gx, ny = Get_Maus_Y() - gy;
+        Clamp_Widget_Platz(&nx, &ny, w, h, arbeit->Map->Br, arbeit->Map->Ho);
+        if (nx == ax && ny == ay) continue;
+        Blit_Bild(arbeit, nx, ny, w, h, t, 0, 0);
+        Blend_Bild(t, bild, t, 0, 0, BLEND_MASKE, 8);
+        Blit_Bild(t, 0, 0, w, h, b, nx, ny);
+        const int x1 = std::min(ax, nx), y1 = std::min(ay, ny);
+        const int x2 = std::max(ax, nx) + w, y2 = std::max(ay, ny) + h;
+        if (Screen_Da()) {
+            Hide_Pointer();
+            Blit_Bild(b, x1, y1, x2 - x1, y2 - y1, &Screen_Bild, x1, y1);
+            Show_Pointer();
+        }
+        Blit_Bild(arbeit, x1, y1, x2 - x1, y2 - y1, b, x1, y1);
+        ax = nx;
+        ay = ny;
+    }
+    Debug_Zeile("Ende Verschieben", 1, Farb_Tabelle[42]);
+    Free_Bild(t);
+    Free_Bild(b);
+    *x = ax;
+    *y = ay;
+    Set_Pointer(StdPointer);
+}
+
+void Find_Desktop_Widget()
+{
+    if (Get_Maus_Buttons() == 0) return;
+    const int mx = Get_Maus_X(), my = Get_Maus_Y();
+    for (int ebene = Desktop_Anzahl - 1; ebene >= 0; ebene--)
+        for (int n = 0; n < Desktop_Anzahl; n++) {
+            Widget_Satz w = Get_Widget(n);
+            if (!w.sichtbar || w.ebene != ebene || w.br < 0 || w.ho < 0) continue;
+            if (mx < w.x || mx > w.x + w.br || my < w.y || my > w.y + w.ho) continue;
+            Bild* b = Make_Widget_Bild(n);
+            if (b) {
+                int x = w.x, y = w.y;
+                Drag_Desktop_Widget(Arbeits_Bild, b, mx - w.x, my - w.y, &x, &y);
+                Free_Bild(b);
+                w.x = x;
+                w.y = y;
+            }
+            for (int k = w.ebene + 1; k < Desktop_Anzahl; k++)
+                for (int j = 0; j < Desktop_Anzahl; j++) {
+                    Widget_Satz o = Get_Widget(j);
+                    if (j != n && o.ebene == k) {
+                        o.ebene = int8_t(k - 1);
+                        Set_Widget(j, o);
+                        break;
+                    }
+                }
+            w.ebene = int8_t(Desktop_Anzahl - 1);
+            Set_Widget(n, w);
+            Draw_Desktop();
+            if (Screen_Da()) {
+                Hide_Pointer();
+                Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+                Show_Pointer();
+            }
+            return;
+        }
+}
+
+void Handle_Desktop_Eintritt()
+{
+    const Widget_Satz w = Get_Widget(11);
+    if (!w.sichtbar || Manager_Aktuell >= MANAGER_SLOTS) return;
+    const int bx = w.x + 22, by = w.y + 60;
+    if (Get_Maus_Buttons() != 1 || !Maus_In_Rect(bx, by, 124, 50)) return;
+    Manager_Satz& m = Manager[Manager_Aktuell];
+    const int vorher = m.Eintrittspreis;
+    Bild* leer = Rechner_Stueck(LEER_X, LEER_Y, LEER_BR, BALKEN_HO);
+    Bild* voll = Rechner_Stueck(BALKEN_X, BALKEN_Y, BALKEN_BR, BALKEN_HO);
+    int gezeigt = -1;
+    while (Get_Maus_Buttons() == 1 && Maus_In_Rect(bx, by, 124, 50)) {
+        const int preis = Eintrittspreis_Bei(Get_Maus_X() - bx);
+        m.Eintrittspreis = uint8_t(preis);
+        if (preis == gezeigt || !Screen_Da()) continue;
+        gezeigt = preis;
+        Hide_Pointer();
+        if (leer) Blit_Bild(leer, 0, 0, LEER_BR, BALKEN_HO, &Screen_Bild, w.x + 30, w.y + 87);
+        if (voll) Blit_Bild(voll, 0, 0, Preis_Schritte(preis, 30) * PREIS_SCHRITT, BALKEN_HO, &Screen_Bild, w.x + 30, w.y + 87);
+        Show_Pointer();
+    }
+    Free_Bild(leer);
+    Free_Bild(voll);
+    if (m.Eintrittspreis != vorher) Draw_Desktop();
+}
+
+
+int Eintrittspreis_Bei(int dx) { return dx / PREIS_SCHRITT + PREIS_MIN; }
+
+void Show_Desktop_Palette()
+{
+    if (!Screen_Da()) return;
+    char pfad[PFAD_LAENGE];
+    std::snprintf(pfad, sizeof pfad, "%s", Make_Path("buttons2.all", DIR_GRAFIK));
+    Bild* streifen = Load_All_Cut(pfad, Paletten_Puffer, Ui_Farbtiefe(), 0, 0, ICON * ICONS, 2 * ICON);
+    if (!streifen) return;
+    Hide_Pointer();
+    for (int i = 0; i < ICONS; i++) {
+        const bool an = i >= 14 || Get_Widget(Palette_Widget[i]).sichtbar;
+        Blit_Bild(streifen, ICON * i, an ? 0 : ICON, ICON, ICON, &Screen_Bild, PALETTE_X + ICON * i, PALETTE_Y);
+    }
+    Show_Pointer();
+    Free_Bild(streifen);
+}
+
+int Handle_Desktop_Palette()
+{
+    if (!Screen_Da()) return -1;
+    for (;;) {
+        const int tasten = Get_Maus_Buttons();
+        if (tasten == 2) break;
+        const int mx = Get_Maus_X(), my = Get_Maus_Y();
+        const bool drin = my >= PALETTE_Y && my < PALETTE_Y + ICON && mx >= PALETTE_X && mx < PALETTE_X + ICON * ICONS;
+        if (tasten == 1 && drin) {
+            Maus_Loslassen_Warten();
+            return Palette_Icon_Bei(mx);
+        }
+        if (!drin && my < PALETTE_Y - 8) break;
+        Draw_Uhr(Arbeits_Bild);
+    }
+    Maus_Loslassen_Warten();
+    return -1;
+}
+
+
+void Handle_Palette_Wahl()
+{
+    Show_Desktop_Palette();
+    const int icon = Handle_Desktop_Palette();
+    if (icon >= 0 && icon < 14) {
+        const int n = Palette_Widget[icon];
+        Widget_Satz w = Get_Widget(n);
+        w.sichtbar = !w.sichtbar;
+        Set_Widget(n, w);
+        if (n == 0) {
+            Widget_Satz name = Get_Widget(1);
+            name.sichtbar = w.sichtbar;
+            Set_Widget(1, name);
+        }
+        if (n == DESKTOP_TICKER) {
+            if (Menu_Zustand.ticker_laeuft)
+                Stop_Ticker();
+            else
+                Start_Ticker();
+        }
+    } else if (icon == 14) {
+        Save_Design(Make_Path("design.hpt", DIR_TMP));
+    } else if (icon == 15) {
+        // the chooser lists only the temporary directory's designs
+        char start[PFAD_LAENGE], datei[PFAD_LAENGE] = {};
+        std::snprintf(start, sizeof start, "%s", Make_Path("", DIR_TMP));
+        if (Show_Datei_Laden(148, 240, start, "*.hpt", datei)) Load_Design(datei);
+    }
+    Draw_Desktop();
+    if (Screen_Da()) {
+        Hide_Pointer();
+        Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+        Show_Pointer();
+    }
+    Draw_Uhr(Arbeits_Bild);
+    Draw_Uhr(Global_Rasen_Bild);
+    if (Menu_Zustand.ticker_laeuft) Start_Ticker();
+}
+
+int Design_Name_Gueltig(const char* name)
+{
+    if (!name || !*name) return 0;
+    if (std::strstr(name, "..")) return 0;
+    for (const char* p = name; *p; p++)
+        if (*p == '/' || *p == '\\' || *p == ':') return 0;
+    return 1;
+}
+
+void Save_Design(const char* pfad)
+{
+    FILE* f = pfad ? fi_fopen(pfad, "wb+") : nullptr;
+    if (!f) return;
+    std::fwrite(Desktop_Widget, 1, DESKTOP_WIDGET_BYTES, f);
+    fi_fclose(f);
+    Debug_Zeile("design gespeichert", 1, Farb_Tabelle[FARBE_STANDARD]);
+}
+
+void Load_Hmmask(uint8_t* puffer)
+{
+    FILE* f = fi_fopen(Make_Path("hmmask.dat", DIR_DATEN), "rb");
+    if (!f) return;
+    fi_fread(puffer, 1, HMMASK_BYTES, f);
+    fi_fclose(f);
+}
+
+void Open_Hmmask()
+{
+    Close_Hmmask();
+    Hmmask = static_cast<uint8_t*>(Mem_Alloc(HMMASK_BYTES));
+    if (!Hmmask) return;
+    std::memset(Hmmask, 0, HMMASK_BYTES);
+    Load_Hmmask(Hmmask);
+}
+
+void Close_Hmmask() { Hmmask = static_cast<uint8_t*>(Mem_Free(Hmmask)); }
+
+void Show_Rasen()
+{
+    if (!Screen_Da()) return;
+    Bild* b = Load_All_Cut(Make_Path("rasen.all", DIR_GRAFIK), Paletten_Puffer, Ui_Farbtiefe(), 0, 0, 640, 480);
+    if (!b) return;
+    Hide_Pointer();
+    Blit_Bild(b, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    Show_Pointer();
+    Free_Bild(b);
+}
+
+void Desktop_Reset()
+{
+    Desktop_Standard(Desktop_Widget);
+    Desktop_Anzahl = 14;
+    Close_Hmmask();
 }

@@ -1,37 +1,107 @@
 #pragma once
-// The main menu's desktop state that each manager's button store carries.
-//
-// Least form until the office screens are built: the blocks as bytes, the
-// built-in design and the design file loader.
+// The office desktop: fourteen information widgets between the icon arc and
+// the F-key bar that the manager switches on and off, drags about and stacks
+// (his face and name, the next opponent's crest, name, line and season
+// curve, his own club's line and curve, the date sheet, the next match, the
+// last results, the account with the ticket-price slider, the previous
+// meetings and the club-image gauge), the ticker switch, the design files
+// ".hpt" and the drag limits of "hmmask.dat".
 
 #include <cstdint>
+
+struct Bild;
 
 // `Liga_Auswahl`: the league selector's state.
 constexpr int LIGA_AUSWAHL_BYTES = 24;
 extern uint8_t Liga_Auswahl[LIGA_AUSWAHL_BYTES];
-// `Desktop_Widget`: the desktop's 20 widget records of 20 bytes (the layout of
-// a design file ".hpt"): x, y, width, height (signed 32-bit, -1 = not yet
-// known), visible, stacking level, two bytes carried unread.
+
+// `Desktop_Widget`: the desktop's 20 widget records of 20 bytes, the whole of
+// a design file ".hpt" (little-endian): x, y, width, height (signed 32-bit,
+// -1 = not yet known), visible, stacking level (0 bottom), two bytes carried
+// unread. Records 0-13 are the widgets, 14 the ticker switch.
 constexpr int DESKTOP_WIDGET_BYTES = 400;
 constexpr int DESKTOP_WIDGET_SATZ = 20;
+constexpr int DESKTOP_TICKER = 14;
 extern uint8_t Desktop_Widget[DESKTOP_WIDGET_BYTES];
+// `Desktop_Anzahl`: the records that are drawn and hit-tested.
+extern int32_t Desktop_Anzahl;
 // The club-image gauge: its size is fixed whatever a design says.
 constexpr int DESKTOP_IMAGE_WIDGET = 13;
 constexpr int DESKTOP_IMAGE_BR = 72;
 constexpr int DESKTOP_IMAGE_HO = 25;
 
-// `Desktop_Design`: the office design block of each manager slot (managers
-// 0-3 and the national coach's parking slot), 54 records of 16 bytes, filled
-// from "W5.MEN" by the world-data load and carried through saved games.
-constexpr int DESKTOP_DESIGN_SLOTS = 5;
-constexpr int DESKTOP_DESIGN_BYTES = 864;
-extern uint8_t Desktop_Design[DESKTOP_DESIGN_SLOTS][DESKTOP_DESIGN_BYTES];
+// One widget record, read and written field by field.
+struct Widget_Satz {
+    int32_t x, y, br, ho;
+    uint8_t sichtbar;
+    int8_t ebene;
+};
+Widget_Satz Get_Widget(int n);
+void Set_Widget(int n, const Widget_Satz& w);
+
+// `Hotspot_Tabelle` (the office design blocks, `Desktop_Design`): per manager
+// slot (0-3 and the national coach's parking slot 4) 54 hot spots of 16 bytes
+// of a 320 x 240 office layout, filled from "W5.MEN" and carried unchanged
+// through saved games.
+constexpr int HOTSPOT_SLOTS = 5;
+constexpr int HOTSPOT_SLOT_BYTES = 864;
+extern uint8_t Hotspot_Tabelle[HOTSPOT_SLOTS][HOTSPOT_SLOT_BYTES];
+
+// `Palette_Widget`: the widget each palette icon 0..13 switches (13 the
+// ticker switch; widget 1 goes with widget 0).
+extern const int32_t Palette_Widget[14];
 
 // The built-in design (used when no design is loaded) as the 400 bytes of a
 // design file.
 void Desktop_Standard(uint8_t ziel[DESKTOP_WIDGET_BYTES]);
 
-// Reads the first 400 bytes of a desktop design file into Desktop_Widget (a
-// shorter file fills what it holds) and traces the result; then, whether it
-// opened or not, sets the club-image gauge to 72 x 25.
+// Builds the office in the work picture: background, newspaper icon, icon
+// buttons, status line and every visible widget level by level.
+void Draw_Desktop();
+// One pass: a press on a visible widget drags it (the dragged one goes on
+// top) and redraws the desktop.
+void Find_Desktop_Widget();
+// A new picture of widget n's content for the drag, or null.
+Bild* Make_Widget_Bild(int n);
+// The drag of a picture from (x, y) until the buttons are released; x and y
+// come back as the last place.
+void Drag_Desktop_Widget(Bild* arbeit, Bild* bild, int gx, int gy, int* x, int* y);
+// Where a widget w x h may stand when the pointer puts its corner at
+// (nx, ny) on a picture of br x ho: inside the picture, between lines 36 and
+// 440, and within the drag mask's limits of its top and bottom lines.
+void Clamp_Widget_Platz(int* nx, int* ny, int w, int h, int br, int ho);
+// The ticket-price slider of the account widget.
+void Handle_Desktop_Eintritt();
+// The price at a pointer dx pixels right of the slider's start: 5 to 36.
+int Eintrittspreis_Bei(int dx);
+// Palette: the icon row slides in from the bottom edge; the choice (0-15, -1
+// none) switches a widget, saves (14) or loads (15) a design.
+void Show_Desktop_Palette();
+int Handle_Desktop_Palette();
+void Handle_Palette_Wahl();
+// Writes / reads the 400-byte table. Reading sets the gauge to 72 x 25
+// whether the file opened or not.
+void Save_Design(const char* pfad);
 void Load_Design(const char* pfad);
+// A design name as typed: a file of the temporary directory only. 0 when it
+// holds a path separator, "..", or nothing.
+int Design_Name_Gueltig(const char* name);
+
+// The drag mask "hmmask.dat": one record of 16 bytes per screen line from line
+// 36 (left limit, -, right limit, -). The buffer holds 407 lines.
+constexpr int HMMASK_BYTES = 6520;
+constexpr int HMMASK_ERSTE_ZEILE = 36;
+// Reads the file into the buffer (at most its size); nothing when missing.
+void Load_Hmmask(uint8_t* puffer);
+// The office's mask buffer: allocated, cleared and loaded; freed again.
+void Open_Hmmask();
+void Close_Hmmask();
+// The mask in use (null: no mask; a mask counts only when its first left
+// limit is not 0).
+extern uint8_t* Hmmask;
+
+// The bare background "rasen.all" on the screen.
+void Show_Rasen();
+
+// Tests: the widget table and the mask back to their start.
+void Desktop_Reset();

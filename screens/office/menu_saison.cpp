@@ -1,5 +1,7 @@
 #include "screens/office/menu_saison.h"
 
+#include "screens/office/untermenu.h"
+
 #include "screens/office/termine.h"
 #include "world/buchung.h"
 #include "world/freundschaftsspiele.h"
@@ -29,3 +31,32 @@ int Handle_Freundschaftsspiel_Klick(int verein)
     Book_Freundschaftsspiel(Buchung_Tag);
     return Gebuchte() > vorher ? 1 : 0;
 }
+
+namespace {
+
+constexpr FButton SAISON_LEISTE[FBUTTON_LEISTE] = {
+    {"", 73, 1, 0, 0, 0},           {"\x9a" "brige@Spiele", 41, 39, 1, 0, 0}, {"Freund@schafts@spiele", 16, 82, 1, 0, 0},
+    {"Liga@spiele", 0, 129, 1, 0, 0}, {"Hallen@turnier", 0, 303, 1, 0, 0},   {"", 16, 350, 0, 0, 0},
+    {"St\x84rken", 41, 393, 1, 0, 0}, {"Tabelle", 73, 431, 1, 0, 0},       {"Haupt@Menu", 576, 416, 1, 0, 0},
+};
+
+}  // namespace
+
+FButton Saison_FButtons[FBUTTON_LEISTE];
+int32_t Saison_Seite = 7;
+
+void Menu_Saison(Bild* arbeit, int, FButton* leiste)
+{
+    Run_Untermenu(arbeit, leiste, &Saison_Seite, 5);
+}
+
+void Menu_Saison_Leiste_Reset()
+{
+    for (int i = 0; i < FBUTTON_LEISTE; i++) Saison_FButtons[i] = SAISON_LEISTE[i];
+    Saison_Seite = 7;
+}
+
+namespace {
+// the bar holds its start state from program load on
+const int saison_bereit = (Menu_Saison_Leiste_Reset(), 0);
+}  // namespace

@@ -8,3 +8,20 @@
 // payments go back. A national coach plays national teams only (clubs above
 // 357). Returns 1 when a friendly was booked.
 int Handle_Freundschaftsspiel_Klick(int verein);
+
+// ---- The menu's frame ----
+// Least form until its pages are built: the frame with its bar.
+
+#include "ui/fbutton.h"
+
+struct Bild;
+
+// The menu's bar of nine icon buttons (8 "Haupt@Menu").
+extern FButton Saison_FButtons[FBUTTON_LEISTE];
+// The page shown last, for all managers (7 at program start).
+extern int32_t Saison_Seite;
+
+// Runs the menu on the work picture with the given bar until it is left.
+void Menu_Saison(Bild* arbeit, int, FButton* leiste);
+// Tests: bar and page back to their start.
+void Menu_Saison_Leiste_Reset();

@@ -1,5 +1,7 @@
 #include "screens/office/menu_statistik.h"
 
+#include "screens/office/untermenu.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -146,3 +148,31 @@ void Menu_Statistik_Reset()
     std::fill(std::begin(Zeilen_Farben), std::end(Zeilen_Farben), 0u);
     Statistik_Seite = 5;
 }
+
+namespace {
+
+constexpr FButton STATISTIK_LEISTE[FBUTTON_LEISTE] = {
+    {"", 73, 1, 0, 0, 0},             {"", 41, 39, 0, 0, 0},               {"", 16, 82, 0, 0, 0},
+    {"High@score", 0, 129, 1, 0, 0},  {"Tor@sch\x81tzen", 0, 303, 1, 0, 0}, {"Fairplay", 16, 350, 1, 0, 0},
+    {"Erfolge", 41, 393, 1, 0, 0},    {"Statistik", 73, 431, 1, 0, 0},     {"Haupt@Menu", 576, 416, 1, 0, 0},
+};
+
+}  // namespace
+
+FButton Statistik_FButtons[FBUTTON_LEISTE];
+
+void Menu_Statistik(Bild* arbeit, int, FButton* leiste)
+{
+    Run_Untermenu(arbeit, leiste, &Statistik_Seite, 4);
+}
+
+void Menu_Statistik_Leiste_Reset()
+{
+    for (int i = 0; i < FBUTTON_LEISTE; i++) Statistik_FButtons[i] = STATISTIK_LEISTE[i];
+    Statistik_Seite = 5;
+}
+
+namespace {
+// the bar holds its start state from program load on
+const int statistik_bereit = (Menu_Statistik_Leiste_Reset(), 0);
+}  // namespace

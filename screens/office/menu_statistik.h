@@ -89,3 +89,18 @@ void Free_Statistik_Seite();
 
 // Tests: everything back to its load state.
 void Menu_Statistik_Reset();
+
+// ---- The menu's frame ----
+// Least form until its pages are built: the frame with its bar.
+
+#include "ui/fbutton.h"
+
+struct Bild;
+
+// The menu's bar of nine icon buttons (8 "Haupt@Menu").
+extern FButton Statistik_FButtons[FBUTTON_LEISTE];
+
+// Runs the menu on the work picture with the given bar until it is left.
+void Menu_Statistik(Bild* arbeit, int, FButton* leiste);
+// Tests: bar and page back to their start.
+void Menu_Statistik_Leiste_Reset();

@@ -1,5 +1,7 @@
 #include "screens/office/termine.h"
 
+#include "screens/office/untermenu.h"
+
 #include <cstdio>
 
 #include "gfx/bild.h"
@@ -70,3 +72,32 @@ void Call_Kalender(int modus, int verein_a, int verein_b)
     Free_Bild(seite);
     Free_Bild(arbeit);
 }
+
+namespace {
+
+constexpr FButton TERMINE_LEISTE[FBUTTON_LEISTE] = {
+    {"", 73, 1, 0, 0, 0},              {"", 41, 39, 0, 0, 0},                  {"", 16, 82, 0, 0, 0},
+    {"", 0, 129, 0, 0, 0},             {"", 0, 303, 0, 0, 0},                  {"Verlegen", 16, 350, 1, 0, 0},
+    {"Trai@nings@lager", 41, 393, 1, 0, 0}, {"Kalender", 73, 431, 1, 0, 0},  {"Haupt@Menu", 576, 416, 1, 0, 0},
+};
+
+}  // namespace
+
+FButton Termine_FButtons[FBUTTON_LEISTE];
+int32_t Termine_Seite = 7;
+
+void Menu_Termine(Bild* arbeit, int, FButton* leiste, int, int, int)
+{
+    Run_Untermenu(arbeit, leiste, &Termine_Seite, 6);
+}
+
+void Menu_Termine_Leiste_Reset()
+{
+    for (int i = 0; i < FBUTTON_LEISTE; i++) Termine_FButtons[i] = TERMINE_LEISTE[i];
+    Termine_Seite = 7;
+}
+
+namespace {
+// the bar holds its start state from program load on
+const int termine_bereit = (Menu_Termine_Leiste_Reset(), 0);
+}  // namespace

@@ -10,3 +10,20 @@
 // and restored after. What was chosen stays in Buchung_Tag (mode 1) and
 // Lager_Beginn / Lager_Ende (mode 3), -1 when nothing was.
 void Call_Kalender(int modus, int verein_a, int verein_b);
+
+// ---- The menu's frame ----
+// Least form until its pages are built: the frame with its bar.
+
+#include "ui/fbutton.h"
+
+struct Bild;
+
+// The menu's bar of nine icon buttons (8 "Haupt@Menu").
+extern FButton Termine_FButtons[FBUTTON_LEISTE];
+// The page shown last, for all managers (7 at program start).
+extern int32_t Termine_Seite;
+
+// Runs the menu on the work picture with the given bar until it is left.
+void Menu_Termine(Bild* arbeit, int, FButton* leiste, int art, int verein_a, int verein_b);
+// Tests: bar and page back to their start.
+void Menu_Termine_Leiste_Reset();

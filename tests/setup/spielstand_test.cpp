@@ -89,7 +89,7 @@ std::map<std::string, std::vector<uint8_t>> Zustand()
     roh("Spieler_Wort_C", Spieler_Wort_C, SPIELER_ANZAHL * sizeof(uint32_t));
     roh("Vereinsname_Pool", Vereinsname_Pool, size_t(Vereinsname_Pool_Groesse));
     roh("Manager_Name", Manager[0].Name, sizeof Manager[0].Name);
-    roh("Desktop_Design", Desktop_Design, sizeof Desktop_Design);
+    roh("Hotspot_Tabelle", Hotspot_Tabelle, sizeof Hotspot_Tabelle);
     return z;
 }
 
@@ -255,7 +255,7 @@ TEST_F(Spielstand_Test, Save_Load_Save_Gives_The_Same_Bytes)
     const std::vector<uint8_t> erste = Datei_Bytes(Slot_Datei(20, "game.ek"));
 
     Spiel_Weiter();
-    Desktop_Design[2][5] ^= 0xFF;  // the office designs go with the game too
+    Hotspot_Tabelle[2][5] ^= 0xFF;  // the office designs go with the game too
     ASSERT_NE(Zustand(), vorher);
     ASSERT_EQ(Laden(), 1);  // the file saved last loads again in the same run
     EXPECT_EQ(Zustand(), vorher);

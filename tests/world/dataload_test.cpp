@@ -314,10 +314,10 @@ TEST_F(DataLoad_Lauf, LoadsTheGeneratedWorld)
         EXPECT_EQ(Manager[m].Suchprofil[4][16], 1);
         EXPECT_EQ(Formation_Wahl[m][0], 1);
         EXPECT_EQ(Formation_Tabelle[m][0][0][0], Formation_Tabelle[0][0][0][0]);
-        EXPECT_EQ(std::memcmp(Desktop_Design[m + 1], Desktop_Design[0], DESKTOP_DESIGN_BYTES), 0);
+        EXPECT_EQ(std::memcmp(Hotspot_Tabelle[m + 1], Hotspot_Tabelle[0], HOTSPOT_SLOT_BYTES), 0);
     }
     EXPECT_EQ(Formation_Tabelle[3][0][0][11], 88) << "the keeper of preset 0 stands at y 88";
-    EXPECT_NE(Desktop_Design[0][3], 0);
+    EXPECT_NE(Hotspot_Tabelle[0][3], 0);
     EXPECT_EQ(Position_Von_X[200], 2);
     EXPECT_NE(Vereins_Historie, nullptr);
     EXPECT_EQ(Optionen_Matrix[19][5], 2);

@@ -97,16 +97,16 @@ TEST_F(Nationalteam_Test, One_Manager_Coaches_The_National_Team_On_Its_Days)
     Manager[0].Verein = 12;
     std::strcpy(Manager[0].Name, "Berti");
     // his office layout and the national coach's office
-    std::memset(Desktop_Design[0], 0x11, DESKTOP_DESIGN_BYTES);
-    std::memset(Desktop_Design[4], 0x44, DESKTOP_DESIGN_BYTES);
+    std::memset(Hotspot_Tabelle[0], 0x11, HOTSPOT_SLOT_BYTES);
+    std::memset(Hotspot_Tabelle[4], 0x44, HOTSPOT_SLOT_BYTES);
     Kaderplatz_Tabelle[0][3].Gehalt = 777;
     Start_Nationaltrainer();
     EXPECT_EQ(Nationaltrainer_Tausch, 1);
     EXPECT_EQ(Manager[0].Verein, NATIONALTEAM_HEIM);
     EXPECT_STREQ(Manager[0].Name, "Berti");
     EXPECT_EQ(Manager[4].Verein, 12) << "his club waits in the parking slot";
-    EXPECT_EQ(Desktop_Design[0][100], 0x44) << "he works in the national coach's office";
-    EXPECT_EQ(Desktop_Design[4][100], 0x11);
+    EXPECT_EQ(Hotspot_Tabelle[0][100], 0x44) << "he works in the national coach's office";
+    EXPECT_EQ(Hotspot_Tabelle[4][100], 0x11);
     EXPECT_EQ(Kaderplatz_Tabelle[4][3].Gehalt, 777) << "his club's line-up is parked with it";
     Start_Nationaltrainer();  // no second swap
     EXPECT_EQ(Manager[4].Verein, 12);
@@ -114,7 +114,7 @@ TEST_F(Nationalteam_Test, One_Manager_Coaches_The_National_Team_On_Its_Days)
     EXPECT_EQ(Nationaltrainer_Tausch, 0);
     EXPECT_EQ(Manager[0].Verein, 12);
     EXPECT_EQ(Manager_Anzahl, 1);
-    EXPECT_EQ(Desktop_Design[0][100], 0x11);
+    EXPECT_EQ(Hotspot_Tabelle[0][100], 0x11);
     EXPECT_EQ(Kaderplatz_Tabelle[0][3].Gehalt, 777);
 
     // two managers, neither the coach: nothing

@@ -14,8 +14,6 @@
 
 #include "gfx/bild.h"
 #include "screens/office/desktop.h"
-#include "screens/office/menu_haupt.h"
-#include "support/bild_test.h"
 #include "support/spiel_ordner.h"
 #include "support/verzeichnis.h"
 #include "system/bytes.h"
@@ -118,28 +116,6 @@ TEST(Desktop_Standard, TheBuiltInDesignIsTheGeneratedDesignFile)
     const std::string datei((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
     ASSERT_EQ(datei.size(), static_cast<size_t>(DESKTOP_WIDGET_BYTES));
     EXPECT_EQ(std::memcmp(datei.data(), t, DESKTOP_WIDGET_BYTES), 0);
-}
-
-// Until the office screens exist, a turn shows the office background on the
-// screen and in the work picture, and ends.
-class Menu_Haupt_Test : public Bild_Test {};
-
-TEST_F(Menu_Haupt_Test, ATurnShowsTheOfficeAndEnds)
-{
-    Bild* hg = Halten(Voll(640, 480, 0x1234));
-    Setze(hg, 639, 479, 0xF800);
-    Bild* arbeit = Halten(Voll(640, 480, 0));
-    Global_Rasen_Bild = hg;
-    Arbeits_Bild = arbeit;
-    EXPECT_EQ(Menu_Haupt(0, nullptr, nullptr), 0);
-    EXPECT_EQ(Screen_Px(10, 10), 0x1234);
-    EXPECT_EQ(Screen_Px(639, 479), 0xF800);
-    EXPECT_EQ(Px(arbeit, 320, 240), 0x1234);
-    Global_Rasen_Bild = nullptr;
-    Arbeits_Bild = nullptr;
-
-    // without a background the turn still ends
-    EXPECT_EQ(Menu_Haupt(1, nullptr, nullptr), 0);
 }
 
 }  // namespace

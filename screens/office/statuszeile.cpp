@@ -1,0 +1,212 @@
+#include "screens/office/statuszeile.h"
+
+#include <cstdio>
+
+#include "gfx/effekte.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "match/spielrunde.h"
+#include "match/spieltag.h"
+#include "screens/office/menu_haupt.h"
+#include "setup/optionen.h"
+#include "system/start.h"
+#include "ui/bildschirm.h"
+#include "ui/menu_zustand.h"
+#include "ui/wappen.h"
+#include "world/kalender.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/saison.h"
+#include "world/team.h"
+#include "world/texte.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+constexpr int WAPPEN_X = 565, WAPPEN_Y = 25;
+constexpr const char* VERSION = "1.30";
+constexpr uint16_t VERSION_FARBE = 0x1E0F;
+// "Vereinswappen animiert": not 0 = the still crest.
+constexpr int OPTION_WAPPEN_STILL = 10;
+
+Bild* wappen_frames = nullptr;
+int32_t wappen_flagge = 0;
+int wappen_verein = -1;
+
+bool Wappen_Still() { return Start_Flags.LOWMEM || Optionen_Schalter[OPTION_WAPPEN_STILL]; }
+
+int Eigener_Verein() { return Manager_Aktuell < MANAGER_SLOTS ? Manager[Manager_Aktuell].Verein : -1; }
+
+bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
+
+// Frame width and count of the animated crest or flag.
+void Wappen_Masse(int* br, int* ho, int* frames)
+{
+    *br = wappen_flagge ? FAHNE_BR : WAPPEN_SEITE;
+    *ho = wappen_flagge ? FAHNE_HO : WAPPEN_SEITE;
+    *frames = wappen_flagge ? FAHNE_FRAMES : WAPPEN_FRAMES;
+}
+
+// Today's pairing of the club: its record and whether it plays at home.
+const Spielrunde* Finde_Paarung(int verein, bool* heim)
+{
+    for (int r = 0; r < Spielrunden_Anzahl && r < SPIELRUNDEN_MAX; r++) {
+        const Spielrunde& s = Spielrunden[r];
+        if (!s.Paare) continue;
+        for (int p = 0; p < s.Anzahl && p < RUNDE_PAARUNGEN_MAX; p++)
+            for (int seite = 0; seite < 2; seite++)
+                if (s.Paare[2 * p + seite] == verein) {
+                    *heim = seite == 0;
+                    return &s;
+                }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Draw_Statuszeile()
+{
+    if (Manager_Aktuell >= Manager_Anzahl || !Arbeits_Bild || !Helv11) return;
+    Set_Font(Arbeits_Bild, Helv11, 17, 1);
+    std::string name;
+    Get_Vereinsname(name, Eigener_Verein());
+    Draw_Text(Arbeits_Bild, name.c_str(), 640 - Text_Width(Helv11, name.c_str()) - 4, 3, 0xFFFF);
+    Draw_Text(Arbeits_Bild, VERSION, 540, 455, VERSION_FARBE);
+}
+
+void Free_Menu_Wappen()
+{
+    Anim_Slot_Loeschen(0);
+    wappen_frames = Free_Bild(wappen_frames);
+    wappen_verein = -1;
+}
+
+void Draw_Menu_Wappen_Hintergrund()
+{
+    if (!Global_Rasen_Bild) return;
+    if (Wappen_Still()) {
+        Draw_Wappen(Eigener_Verein(), Global_Rasen_Bild, WAPPEN_X, WAPPEN_Y);
+        return;
+    }
+    if (!wappen_frames) return;
+    int br, ho, n;
+    Wappen_Masse(&br, &ho, &n);
+    Wappen_Einblenden(Global_Rasen_Bild, wappen_frames, WAPPEN_X, WAPPEN_Y, br, ho, n);
+}
+
+void Load_Menu_Wappen()
+{
+    Free_Menu_Wappen();
+    const int verein = Eigener_Verein();
+    if (verein < 0) return;
+    if (Wappen_Still()) {
+        if (Screen_Da()) {
+            Hide_Pointer();
+            Draw_Wappen(verein, &Screen_Bild, WAPPEN_X, WAPPEN_Y);
+            Show_Pointer();
+        }
+        return;
+    }
+    wappen_frames = Load_Wappen_Oder_Fahne(verein, Ui_Farbtiefe(), &wappen_flagge);
+    if (!wappen_frames) return;
+    wappen_verein = verein;
+    Draw_Menu_Wappen_Hintergrund();
+    int br, ho, n;
+    Wappen_Masse(&br, &ho, &n);
+    // the flag waves forward; the crest turns the other way
+    if (wappen_flagge)
+        Anim_Slot_Setzen(wappen_frames, WAPPEN_X, WAPPEN_Y, br, ho, n, 1, br, 0);
+    else
+        Anim_Slot_Setzen(wappen_frames, WAPPEN_X, WAPPEN_Y, br, ho, n, -1, br, 0);
+}
+
+int Get_Menu_Wappen_Nummer()
+{
+    int32_t flagge = 0;
+    const int verein = Eigener_Verein();
+    if (verein < 0) return -1;
+    const int32_t nr = Get_Wappen_Nummer(verein, &flagge);
+    return flagge ? -1 : int(nr);
+}
+
+std::string Get_Desktop_Infotext(int verein)
+{
+    std::string t;
+    if (verein < 0 || verein >= VEREINE_ANZAHL) return t;
+    if (verein < LIGA_VEREINE || (Manager_Anzahl > 0 && verein == Manager[0].Verein)) {
+        if (verein < LIGA_VEREINE) {
+            const int platz = Get_Tabellenplatz(verein);
+            if (platz != -1) t = std::to_string(platz + 1) + Get_Text(1057);
+        }
+        t += Get_Text(1058);
+        int16_t staerke = 0;
+        uint8_t anzahl = 0;
+        Calc_Team_Staerke(verein, 0x1FF, &staerke, &anzahl);
+        t += std::to_string(staerke);
+        return t;
+    }
+    Get_Vereinsname_Liga(t, verein, 0, 0);
+    return t;
+}
+
+void Make_Naechstes_Spiel_Text(std::string& zeile1, std::string& zeile2)
+{
+    zeile1.clear();
+    zeile2.clear();
+    const int k = Naechstes_Spiel_Art;
+    if (k < 0) return;
+    if (k < 5) {
+        zeile1 = Get_Text(406 + k);
+        const int liga = k < 4 ? Menu_Zustand.liga_anzeige[k] : 4;
+        zeile2 = std::to_string(Liga_Status.Runden_Gespielt[liga] + 1) + Get_Text(779);
+    } else {
+        zeile1 = Get_Text(k < 30 ? 440 + k : 437 + k);
+        const uint16_t wort = Kalender_Cursor < KALENDER_TAGE ? Kalender[Kalender_Cursor] : 0;
+        if (wort == 0x4005) zeile1 = "UI-Cup";
+        if (wort == 0x4006) zeile1 = Get_Text(472);
+    }
+    if (k == STATUS_NICHT_DABEI && Spielrunden_Anzahl > 0 && Spielrunden[0].Art < 15) {
+        const int n = Spielrunden[0].Art;
+        std::string name;
+        if (n != 0) {
+            name = Get_Text(422 + n);
+            // a name that begins with "In" is written with the short letter
+            if (name.size() >= 2 && name[0] == 'I' && name[1] == 'n') name = Get_Text(1059) + name.substr(1);
+        } else {
+            Get_Liganame(name, Spielrunden[0].Liga);
+        }
+        zeile2 = "(" + name + ")";
+    }
+    const int verein = Eigener_Verein();
+    bool heim = true;
+    const Spielrunde* r = k < 30 && verein != NATIONALTEAM_HEIM ? Finde_Paarung(verein, &heim) : nullptr;
+    if (r && (r->Flags & SR_HEIMPLATZ)) zeile1 += std::string("  (") + Get_Text(heim ? -82 : -81) + ")";
+}
+
+void Make_Gegner_Bilanz_Text(std::string& zeile1, std::string& zeile2)
+{
+    zeile1.clear();
+    zeile2.clear();
+    const int g = Naechster_Gegner;
+    if (g < 0 || g >= VEREINE_ANZAHL) return;
+    bool heim = true;
+    Finde_Paarung(Eigener_Verein(), &heim);
+    std::string kurz;
+    Get_Vereinsname_Kurz(g, kurz);
+    zeile1 = std::string(Get_Text(1053)) + Get_Text(heim ? 1054 : 1055) + " " + kurz;
+    if (g >= GEGNER_BILANZ_VEREINE) {
+        zeile1 = "Keine Infos verf\x81gbar.";
+        zeile2 = kurz;
+        return;
+    }
+    const int m = Manager_Aktuell < 5 ? Manager_Aktuell : 0;
+    const uint8_t* b = Gegner_Bilanz_Tabelle[m][g] + (heim ? 0 : 5);
+    for (int i = 0; i < 5 && b[i] != 0xFF; i++) {
+        char s[16];
+        std::snprintf(s, sizeof s, "%s%d:%d", i ? ", " : "", b[i] & 0x0F, b[i] >> 4);
+        zeile2 += s;
+    }
+    if (zeile2.empty()) zeile2 = Get_Text(1056);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Small services of the office screens: the status line of every menu page,
+// the menu crest in the top-right corner and the texts the desktop shows
+// about a club and about the next match.
+
+#include <string>
+
+// The active manager's club name right-aligned at the top (ending at x 636)
+// and the version at the bottom, into the work picture; nothing while no human
+// manager is current or without a work picture.
+void Draw_Statuszeile();
+
+// The crest at (565, 25) anew: still in low-memory mode or when the display
+// setting asks for it, otherwise the animated crest (or the waving flag)
+// composed over the background and played in animation slot 0.
+void Load_Menu_Wappen();
+// Clears animation slot 0 and frees the animated crest.
+void Free_Menu_Wappen();
+// The crest's animation frames over the current background at (565, 25)
+// (after a new background was loaded), or the still crest.
+void Draw_Menu_Wappen_Hintergrund();
+// 1 when the crest shown is a club's (not a national flag), with its number.
+int Get_Menu_Wappen_Nummer();
+
+// A one-line text about a club: its table place and strength, or for a club
+// outside the leagues its strength text. Empty for a negative club.
+std::string Get_Desktop_Infotext(int verein);
+// The next match's competition (line 1) and round (line 2), read from
+// Naechstes_Spiel_Art.
+void Make_Naechstes_Spiel_Text(std::string& zeile1, std::string& zeile2);
+// The earlier meetings with Naechster_Gegner at the same venue.
+void Make_Gegner_Bilanz_Text(std::string& zeile1, std::string& zeile2);

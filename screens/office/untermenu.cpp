@@ -1,0 +1,81 @@
+#include "screens/office/untermenu.h"
+
+#include "gfx/blit.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "screens/office/statuszeile.h"
+#include "screens/office/uhr.h"
+#include "system/eingabe.h"
+#include "system/start.h"
+#include "ui/ftasten.h"
+#include "ui/menu_zustand.h"
+#include "ui/requester.h"
+#include "ui/warnlampen.h"
+
+namespace {
+
+constexpr int ZURUECK = 8;  // the bottom-right button leaves every submenu
+
+bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
+
+void Seite_Zeigen(Bild* arbeit, FButton* leiste, int seite)
+{
+    Select_Seite(leiste, seite);
+    Bild* hg = Global_Rasen_Bild;
+    if (!arbeit || !hg) return;
+    Blit_Bild(hg, 0, 0, hg->Map->Br, hg->Map->Ho, arbeit, 0, 0);
+    Draw_FButtons(arbeit, leiste, FBUTTON_LEISTE);
+    Draw_Statuszeile();
+    Draw_Uhr(arbeit);
+    if (Screen_Da()) {
+        Hide_Pointer();
+        Blit_Bild(arbeit, 0, 0, arbeit->Map->Br, arbeit->Map->Ho, &Screen_Bild, 0, 0);
+        Show_Pointer();
+    }
+}
+
+}  // namespace
+
+void Select_Seite(FButton* leiste, int seite)
+{
+    for (int i = 0; i < FBUTTON_LEISTE; i++) leiste[i].Gewaehlt = uint8_t(i == seite && i != ZURUECK);
+}
+
+void Run_Untermenu(Bild* arbeit, FButton* leiste, int32_t* seite, int nummer)
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    if (m.navigation >= 0) {
+        *seite = m.navigation % 10;
+        m.navigation = -1;
+    }
+    Seite_Zeigen(arbeit, leiste, *seite);
+    Show_StdPointer();
+    // without a mouse nobody can choose anything here
+    if (!Maus_Zustand.Treiber) return;
+    Maus_Loslassen_Warten();
+    for (;;) {
+        if (m.uhr_abgelaufen) return;
+        if (Handle_Warnlampen() < 0) Handle_FTasten(FTasten, nummer, leiste);
+        if (m.navigation >= 0) {
+            // a jump to a page of this menu stays here; any other leaves it
+            if (m.navigation / 10 != nummer) return;
+            const int s = m.navigation % 10;
+            m.navigation = -1;
+            if (s != *seite && s != ZURUECK) {
+                *seite = s;
+                Seite_Zeigen(arbeit, leiste, s);
+            }
+        }
+        const int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
+        if (b == ZURUECK) return;
+        if (b >= 0 && b != *seite) {
+            *seite = b;
+            Seite_Zeigen(arbeit, leiste, b);
+        }
+        Draw_Uhr(arbeit);
+        if (Get_Maus_Buttons() == 2) {
+            Maus_Loslassen_Warten();
+            return;
+        }
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The common frame of every submenu of the office: its bar of nine icon
+// buttons with the remembered page, the turn clock, the warning lamps and the
+// F-key bar. A submenu is left by its bottom-right button ("Haupt@Menu" or a
+// quick jump's "Weiter"), the right mouse button, a jump into another menu
+// (navigation code of Menu_Zustand) or the end of the turn time.
+//
+// Least form until the menus' pages are built: a page is the submenu's
+// background with the bar, the page's button glowing; choosing another
+// enabled button shows that page.
+
+#include <cstdint>
+
+#include "ui/fbutton.h"
+
+struct Bild;
+
+// Runs submenu `nummer` (0 options, 1 Verein, 2 Finanzen, 3 Spieler,
+// 4 Statistik, 5 Saison, 6 Termine, 7 Setup) on the work picture over the
+// background in Global_Rasen_Bild. A pending navigation code of 0 or more
+// names the page to open (code mod 10) and is taken; otherwise `seite` is
+// shown. A jump to another page of this submenu is taken in place, any other
+// jump leaves it with the code still pending.
+void Run_Untermenu(Bild* arbeit, FButton* leiste, int32_t* seite, int nummer);
+
+// The page shown: only its button is selected.
+void Select_Seite(FButton* leiste, int seite);

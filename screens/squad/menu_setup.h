@@ -1,0 +1,21 @@
+#pragma once
+// The Setup menu: the football pools, training, tactics and the line-up.
+//
+// Least form until its pages are built: the menu's frame with its bar.
+
+#include <cstdint>
+
+#include "ui/fbutton.h"
+
+struct Bild;
+
+// The menu's bar of nine icon buttons (8 "Haupt@Menu").
+extern FButton Setup_FButtons[FBUTTON_LEISTE];
+// The page shown last, for all managers (5 at program start).
+extern int32_t Setup_Seite;
+
+// Runs the menu on the work picture with the given bar until it is left.
+void Menu_Setup(Bild* arbeit, int, FButton* leiste, int modal);
+
+// Tests: bar and page back to their start.
+void Menu_Setup_Reset();

@@ -1,0 +1,405 @@
+// The office: the enable rules of the menus by game level, the page check, the
+// turn that ends only by a press on "Zudada", the foreigner rule at kick-off,
+// the corner that ends the game only when the manager says so, the desktop's
+// drag limits, designs and ticker, and the desktop's texts.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "screens/club/menu_finanzen.h"
+#include "screens/club/menu_verein.h"
+#include "screens/office/desktop.h"
+#include "screens/office/menu_haupt.h"
+#include "screens/office/menu_saison.h"
+#include "screens/office/menu_statistik.h"
+#include "screens/office/statuszeile.h"
+#include "screens/office/termine.h"
+#include "screens/office/ticker.h"
+#include "screens/squad/formation.h"
+#include "screens/squad/menu_setup.h"
+#include "screens/squad/menu_spieler.h"
+#include "setup/menu_optionen.h"
+#include "support/knopf_test.h"
+#include "support/ui_spiel.h"
+#include "gfx/effekte.h"
+#include "gfx/maus.h"
+#include "match/spieltag.h"
+#include "system/bytes.h"
+#include "system/speicher.h"
+#include "ui/fbutton.h"
+#include "ui/requester.h"
+#include "system/eingabe.h"
+#include "ui/warnlampen.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/texte.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+void Menues_Zuruecksetzen()
+{
+    Menu_Haupt_Reset();
+    Menu_Optionen_Reset();
+    Menu_Verein_Reset();
+    Menu_Finanzen_Reset();
+    Menu_Spieler_Reset();
+    Menu_Setup_Reset();
+    Menu_Saison_Leiste_Reset();
+    Menu_Statistik_Leiste_Reset();
+    Menu_Termine_Leiste_Reset();
+    Warnlampen_Reset();
+    Nationaltrainer_Tausch = 0;
+}
+
+// ---- Enable rules ----------------------------------------------------------------
+
+struct Knopf {
+    const char* name;
+    FButton* leiste;
+    int slot;
+};
+const Knopf KNOEPFE[] = {
+    {"Saison Freundschaftsspiele", Saison_FButtons, 2}, {"Saison Hallenturnier", Saison_FButtons, 4},
+    {"Statistik Highscore", Statistik_FButtons, 3},     {"Spieler Suchen", Spieler_FButtons, 1},
+    {"Spieler Vertraege", Spieler_FButtons, 2},         {"Termine Verlegen", Termine_FButtons, 5},
+    {"Termine Trainingslager", Termine_FButtons, 6},    {"Setup TOTO", Setup_FButtons, 4},
+    {"Setup Training", Setup_FButtons, 5},              {"Finanzen Festgeld", Finanzen_FButtons, 2},
+    {"Finanzen Kredit", Finanzen_FButtons, 5},          {"Finanzen Uebersicht", Finanzen_FButtons, 7},
+    {"Verein Umfeld", Verein_FButtons, 4},              {"Verein Marketing", Verein_FButtons, 6},
+    {"Verein Bilanz", Verein_FButtons, 7},              {"Optionen Vereinswechsel", Optionen_FButtons, 7},
+};
+
+TEST(Set_Menu_Freigaben, EachLevelOpensItsPagesAndLamps)
+{
+    // per button: levels 1, 2, 3, the national coach (-1: as it was before)
+    const int soll[][4] = {
+        {0, 0, 1, -1}, {0, 1, 1, 0}, {0, 1, 1, 0}, {0, 0, 1, 0}, {0, 1, 1, 0}, {0, 0, 1, 0},
+        {1, 1, 1, 0},  {0, 1, 1, 0}, {0, 1, 1, 0}, {0, 0, 1, 0}, {1, 1, 1, 0}, {0, 0, 1, 0},
+        {1, 1, 1, 0},  {0, 1, 1, 0}, {0, 0, 1, 0}, {0, 0, 1, 0},
+    };
+    // lamps 0-9 per case; lamps 2, 5, 6, 7 keep the 7 they were given
+    const int lampen[4][WARNLAMPEN] = {
+        {0, 0, 7, 0, 0, 7, 7, 7, 0, 0},
+        {0, 0, 7, 1, 1, 7, 7, 7, 1, 0},
+        {1, 1, 7, 1, 1, 7, 7, 7, 1, 1},
+        {0, 0, 7, 0, 0, 7, 7, 7, 0, 0},
+    };
+    for (int fall = 0; fall < 4; fall++)
+        for (uint8_t vorher : {uint8_t(0), uint8_t(1)}) {
+            SCOPED_TRACE(::testing::Message() << "case " << fall << ", enabled before " << int(vorher));
+            Menues_Zuruecksetzen();
+            for (const Knopf& k : KNOEPFE) k.leiste[k.slot].Aktiv = vorher;
+            for (uint8_t& l : Warnlampen_Aktiv) l = 7;
+            Nationaltrainer_Tausch = fall == 3;
+            Set_Menu_Freigaben(fall == 3 ? 3 : fall + 1);  // the swap wins over the level
+            for (size_t i = 0; i < std::size(KNOEPFE); i++) {
+                const int s = soll[i][fall];
+                EXPECT_EQ(KNOEPFE[i].leiste[KNOEPFE[i].slot].Aktiv, s < 0 ? vorher : s) << KNOEPFE[i].name;
+            }
+            for (int l = 0; l < WARNLAMPEN; l++) EXPECT_EQ(Warnlampen_Aktiv[l], lampen[fall][l]) << "lamp " << l;
+            for (const TextButton& t : Transfer_Knoepfe) EXPECT_EQ(t.Aktiv, fall == 3 ? 0 : 1) << t.Text;
+        }
+    Menues_Zuruecksetzen();
+}
+
+TEST(Set_Menu_Freigaben, LevelZeroChangesOnlyTheTransferButtons)
+{
+    Menues_Zuruecksetzen();
+    for (const Knopf& k : KNOEPFE) k.leiste[k.slot].Aktiv = 0;
+    for (uint8_t& l : Warnlampen_Aktiv) l = 5;
+    for (TextButton& t : Transfer_Knoepfe) t.Aktiv = 0;
+    Set_Menu_Freigaben(0);
+    for (const Knopf& k : KNOEPFE) EXPECT_EQ(k.leiste[k.slot].Aktiv, 0) << k.name;
+    for (uint8_t l : Warnlampen_Aktiv) EXPECT_EQ(l, 5);
+    for (const TextButton& t : Transfer_Knoepfe) EXPECT_EQ(t.Aktiv, 1) << t.Text;
+    Menues_Zuruecksetzen();
+}
+
+TEST(Find_Erste_Seite, ADisabledRememberedPageOpensTheFirstEnabledOne)
+{
+    Menues_Zuruecksetzen();
+    Set_Menu_Freigaben(1);  // Spieler: "Transfer" on, "Suchen" and "Verträge" off
+    int32_t seite = 1;
+    Find_Erste_Seite(Spieler_FButtons, &seite);
+    EXPECT_EQ(seite, 0);
+    seite = 7;  // Setup: "Aufstellung" stays enabled at level 1
+    Find_Erste_Seite(Setup_FButtons, &seite);
+    EXPECT_EQ(seite, 7);
+    FButton leer[FBUTTON_LEISTE] = {};
+    seite = 4;
+    Find_Erste_Seite(leer, &seite);
+    EXPECT_EQ(seite, 4) << "no enabled button: the page stays";
+    Menues_Zuruecksetzen();
+}
+
+// ---- The turn ----------------------------------------------------------------------
+
+constexpr int ZUDADA_X = 600, ZUDADA_Y = 440;
+
+class Buero_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        ASSERT_TRUE(Alloc_Weltdaten());
+        Manager_Reset();
+        Menues_Zuruecksetzen();
+        Requester_Reset();
+        Desktop_Reset();
+        Start_Flags.NOVIDEO = 1;
+        Manager_Anzahl = 1;
+        Manager_Aktuell = 0;
+        Schwierigkeit = 3;
+        Manager[0].Verein = 5;
+        std::snprintf(Manager[0].Name, sizeof Manager[0].Name, "Test");
+        // the club's squad: players 100-117 of the home country, the first
+        // eleven in the places 0-10
+        for (int i = 0; i < 24; i++) Kader_Tabelle[5 * 24 + i] = uint16_t(i < 18 ? 100 + i : 0xFFF);
+        for (int p = 100; p < 118; p++) Set_Spieler_Land(p, 0);
+        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+        Arbeits_Bild = Alloc_Bild(640, 480, 16);
+        Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+        Load_FButtons();
+        // the timer moves the clock only while a pointer is set
+        zeiger = std::make_unique<Unsichtbarer_Zeiger>();
+        // a turn that never ends would hang the run: after a minute of virtual
+        // time the test tools' auto-click kicks off, and the test fails
+        waechter = Host_Timer_Add(60000000, [](void*) { Auto_Klick = 1; }, nullptr);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(Auto_Klick, 0) << "the turn ended only by the guard";
+        Auto_Klick = 0;
+        Host_Timer_Remove(waechter);
+        Free_FButtons();
+        Exit_Maus();
+        zeiger.reset();
+        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+        Arbeits_Bild = Free_Bild(Arbeits_Bild);
+        Optionen_Matrix[7][7] = 0;
+        Land_Markiert[7] = 1;
+        Free_Weltdaten();
+        Manager_Reset();
+        Menues_Zuruecksetzen();
+        Requester_Reset();
+        Menu_Zustand_Reset();
+        Start_Flags.NOVIDEO = 0;
+        Ui_Spiel::TearDown();
+    }
+    void Auslaender(int n)
+    {
+        // nationality 7 counts as foreign once the options take its mark away
+        Land_Markiert[7] = 0;
+        for (int p = 100; p < 100 + n; p++) Set_Spieler_Land(p, 7);
+    }
+    int waechter = -1;
+    std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
+    int16_t gegner[4] = {-1, -1, -1, -1};
+    uint8_t art[4] = {33, 33, 33, 33};
+};
+
+TEST_F(Buero_Test, TheTurnGoesOnUntilZudadaIsPressed)
+{
+    // a click on the desk first: the turn goes on
+    const uint64_t t = Ui_Spiel_Klick(300, 465);
+    const uint64_t zudada = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 200000);
+    EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+    EXPECT_GE(Host_Time_Us(), zudada - 30000) << "the turn ended before the press on Zudada";
+    EXPECT_EQ(Menu_Zustand.uhr_an, 0);
+    EXPECT_EQ(Menu_Zustand.uhr_abgelaufen, 0);
+    EXPECT_TRUE(Requester_Aufrufe().empty());
+}
+
+TEST_F(Buero_Test, FourForeignersAreRefusedWhileTimeIsLeft)
+{
+    Auslaender(4);
+    Requester_Antworten({1});  // the corner's question: yes, end the game
+    uint64_t t = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y);
+    t = Ui_Spiel_Klick(320, 240, 1, t + 300000);  // the notice goes
+    Ui_Spiel_Klick(639, 0, 1, t + 300000);
+    EXPECT_EQ(Menu_Haupt(0, gegner, art), 1) << "only the corner ended it";
+    ASSERT_FALSE(Requester_Aufrufe().empty());
+    EXPECT_EQ(Requester_Aufrufe()[0].text, "Zu viele Ausl\x84nder im Team!");
+    EXPECT_EQ(Zaehle_Auslaender_Elf(5), 4);
+}
+
+TEST_F(Buero_Test, WhenTheClockRunsOutTheTurnEndsWithTheAutomaticLineUp)
+{
+    Auslaender(4);
+    Formation_Wahl[0][0] = 3;
+    Optionen_Matrix[7][7] = 60;  // one sweep marks every cell
+    EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+    EXPECT_EQ(Formation_Wahl[0][0], 3) << "the preset is back after the line-up";
+    int elf = 0;
+    for (int i = 0; i < 24; i++) elf += (Kader_Tabelle[5 * 24 + i] & KADER_ELF) != 0;
+    EXPECT_EQ(elf, 11) << "the computer chose an eleven";
+    EXPECT_TRUE(Requester_Aufrufe().empty()) << "no notice once the time is up";
+    EXPECT_EQ(Menu_Zustand.uhr_abgelaufen, 0);
+}
+
+TEST_F(Buero_Test, TheCornerEndsTheGameOnlyWhenTheManagerSaysSo)
+{
+    Requester_Antworten({0});  // no: the game goes on
+    uint64_t t = Ui_Spiel_Klick(639, 0);
+    Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 300000);
+    EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+}
+
+TEST_F(Buero_Test, AnIconOpensItsSubmenuAndHauptMenuComesBack)
+{
+    // "Saison", in it "Tabelle" is shown; "Haupt@Menu" back, then kick-off
+    uint64_t t = Ui_Spiel_Klick(16 + 24, 350 + 24);
+    t = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 300000);
+    Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 300000);
+    EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+    EXPECT_EQ(Saison_Seite, 7);
+    EXPECT_EQ(Saison_FButtons[7].Gewaehlt, 1);
+    EXPECT_EQ(std::string(Hintergrund_Name), "hghauptm.all") << "the office's background again";
+}
+
+// ---- Desktop -------------------------------------------------------------------------
+
+TEST(Desktop, DragsStopAtTheScreenLinesAndTheMaskLimits)
+{
+    uint8_t maske[HMMASK_BYTES] = {};
+    for (int r = 0; r < HMMASK_BYTES / 16; r++) {
+        Schreibe_U32(maske + 16 * r, 200);
+        Schreibe_U32(maske + 16 * r + 8, 600);
+    }
+    struct Fall {
+        bool mit_maske;
+        int x, y, w, h, soll_x, soll_y;
+    } faelle[] = {
+        {false, 50, 10, 100, 50, 50, 36},     // above line 36
+        {false, 50, 420, 100, 50, 50, 390},   // below line 440
+        {false, 600, 100, 100, 50, 540, 100}, // off the right edge
+        {true, 100, 100, 100, 50, 200, 100},  // left of the mask's limit
+        {true, 550, 100, 100, 50, 500, 100},  // beyond the mask's right limit
+    };
+    for (const Fall& f : faelle) {
+        Hmmask = f.mit_maske ? maske : nullptr;
+        int x = f.x, y = f.y;
+        Clamp_Widget_Platz(&x, &y, f.w, f.h, 640, 480);
+        EXPECT_EQ(x, f.soll_x) << f.x << "," << f.y;
+        EXPECT_EQ(y, f.soll_y) << f.x << "," << f.y;
+    }
+    // a cleared mask is no mask
+    std::memset(maske, 0, sizeof maske);
+    Hmmask = maske;
+    int x = 100, y = 100;
+    Clamp_Widget_Platz(&x, &y, 100, 50, 640, 480);
+    EXPECT_EQ(x, 100);
+    Hmmask = nullptr;
+}
+
+TEST(Desktop, ThePriceSliderRunsFrom5To36)
+{
+    EXPECT_EQ(Eintrittspreis_Bei(0), 5);
+    EXPECT_EQ(Eintrittspreis_Bei(124), 36) << "the last pixel column";
+}
+
+TEST(Desktop, DesignNamesStayInTheTemporaryDirectory)
+{
+    for (const char* gut : {"design", "meins1"}) EXPECT_EQ(Design_Name_Gueltig(gut), 1) << gut;
+    for (const char* schlecht : {"", "../x", "a/b", "a\\b", "c:x", ".."})
+        EXPECT_EQ(Design_Name_Gueltig(schlecht), 0) << schlecht;
+}
+
+class Design_Datei : public Buero_Test {};
+
+TEST_F(Design_Datei, ASavedDesignLoadsByteForByteWithTheGaugeAt72x25)
+{
+    for (int i = 0; i < DESKTOP_WIDGET_BYTES; i++) Desktop_Widget[i] = uint8_t(i * 7);
+    uint8_t vorher[DESKTOP_WIDGET_BYTES];
+    const int gauge = DESKTOP_IMAGE_WIDGET * DESKTOP_WIDGET_SATZ;
+    Schreibe_U32(Desktop_Widget + gauge + 8, 72);
+    Schreibe_U32(Desktop_Widget + gauge + 12, 25);
+    std::memcpy(vorher, Desktop_Widget, sizeof vorher);
+    Save_Design(Make_Path("design.hpt", DIR_TMP));
+    std::memset(Desktop_Widget, 0, DESKTOP_WIDGET_BYTES);
+    Load_Design(Make_Path("design.hpt", DIR_TMP));
+    EXPECT_EQ(std::memcmp(vorher, Desktop_Widget, DESKTOP_WIDGET_BYTES), 0);
+    EXPECT_EQ(dir.lese("tmp/design.hpt").size(), size_t(DESKTOP_WIDGET_BYTES));
+}
+
+TEST_F(Design_Datei, ATickerStartedBeforeItsStripStaysSilentUntilRestarted)
+{
+    Free_Ticker();
+    Start_Ticker();
+    EXPECT_EQ(Menu_Zustand.ticker_laeuft, 1);
+    EXPECT_EQ(Anim_Slot[1].Laeuft, 0);
+    Ticker_Streifen = Alloc_Bild(1000, 12, 16);
+    Start_Ticker();
+    EXPECT_EQ(Anim_Slot[1].Laeuft, 0) << "still silent";
+    Stop_Ticker();
+    Start_Ticker();
+    EXPECT_EQ(Anim_Slot[1].Laeuft, 1);
+    EXPECT_EQ(Anim_Slot[1].Frames, (1000 - 424) / 2);
+    Free_Ticker();
+    EXPECT_EQ(Anim_Slot[1].Laeuft, 0);
+    EXPECT_EQ(Ticker_Streifen, nullptr);
+}
+
+// ---- Texts ----------------------------------------------------------------------------
+
+TEST_F(Design_Datei, TheMeetingsWithTheOpponentAtThisVenue)
+{
+    struct Fall {
+        int gegner;
+        std::vector<uint8_t> heim;
+        const char* zeile1;
+        const char* zeile2;
+    } faelle[] = {
+        {20, {0x12, 0x30, 0x11}, nullptr, "2:1, 0:3, 1:1"},
+        {20, {}, nullptr, nullptr},
+        {200, {}, "Keine Infos verf\x81gbar.", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        std::memset(Gegner_Bilanz_Tabelle, 0xFF, sizeof Gegner_Bilanz_Tabelle);
+        for (size_t i = 0; i < f.heim.size(); i++) Gegner_Bilanz_Tabelle[0][f.gegner][i] = f.heim[i];
+        Naechster_Gegner = f.gegner;
+        std::string a, b;
+        Make_Gegner_Bilanz_Text(a, b);
+        if (f.zeile1) {
+            EXPECT_EQ(a, f.zeile1);
+        } else {
+            EXPECT_EQ(a.rfind(Get_Text(1053), 0), 0u) << a;
+        }
+        if (f.zeile2) {
+            EXPECT_EQ(b, f.zeile2);
+        } else if (f.gegner < 168) {
+            EXPECT_EQ(b, Get_Text(1056));
+        } else {
+            std::string kurz;
+            Get_Vereinsname_Kurz(f.gegner, kurz);
+            EXPECT_EQ(b, kurz) << "the opponent's short name";
+        }
+    }
+    Naechster_Gegner = -1;
+    std::string a = "x", b = "y";
+    Make_Gegner_Bilanz_Text(a, b);
+    EXPECT_TRUE(a.empty() && b.empty());
+}
+
+TEST_F(Design_Datei, NoStatusLineWhileNoHumanManagerIsCurrent)
+{
+    Fill_Rect(Arbeits_Bild, 0, 0, 640, 480, 0x1234);
+    Manager_Aktuell = 1;  // only one human manager plays
+    Draw_Statuszeile();
+    for (int x = 400; x < 640; x++)
+        for (int y = 0; y < 480; y += 5) ASSERT_EQ(Lese_U16(Arbeits_Bild->Map->Pixel + y * Arbeits_Bild->Map->Zeilen_Bytes + 2 * x), 0x1234);
+    Manager_Aktuell = 0;
+    Draw_Statuszeile();
+    bool gezeichnet = false;
+    // the version "1.30" at (540, 455)
+    for (int x = 540; x < 600 && !gezeichnet; x++)
+        for (int y = 455; y < 470; y++)
+            gezeichnet |= Lese_U16(Arbeits_Bild->Map->Pixel + y * Arbeits_Bild->Map->Zeilen_Bytes + 2 * x) != 0x1234;
+    EXPECT_TRUE(gezeichnet);
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The office's own pictures: the backgrounds of the eight submenus (the office
+// wall with a free panel at (100, 60), 440 x 360), the bare grass "rasen.all",
+// and as pieces of the sheet registry the newspaper icon "kicker.all", the
+// desktop palette "buttons2.all" and the gauge frames "tacho.all"; and the
+// drag limits "hmmask.dat" of the desktop.
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "gfx/bild.h"
+#include "system/bytes.h"
+#include "tools/boegen.h"
+#include "tools/generator.h"
+#include "tools/leinwand.h"
+
+namespace {
+
+constexpr uint16_t SCHLUESSEL = Rgb(255, 0, 255);
+constexpr uint16_t WEISS = Rgb(250, 250, 250);
+constexpr uint16_t TINTE = Rgb(20, 24, 32);
+constexpr uint16_t GOLD = Rgb(242, 198, 66);
+constexpr uint16_t RASEN = Rgb(38, 128, 58);
+constexpr uint16_t RASEN_HELL = Rgb(50, 148, 70);
+
+bool Schreibe(const Gen_Kontext& k, const char* datei, const Leinwand& l)
+{
+    std::vector<uint8_t> bytes = Leinwand_All(l);
+    return !bytes.empty() && Gen_Schreibe(k, std::string("grafik/") + datei, bytes);
+}
+
+void Ins_Bild(const Leinwand& l, Bild* b)
+{
+    for (int y = 0; y < l.ho && y < b->Map->Ho; y++)
+        for (int x = 0; x < l.br && x < b->Map->Br; x++) {
+            const uint16_t c = l.px[static_cast<size_t>(y * l.br + x)];
+            Schreibe_U16(b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes + 2 * x, c);
+        }
+}
+
+// ---- Submenu backgrounds ----
+
+struct Hintergrund {
+    const char* datei;
+    const char* titel;
+    uint16_t wand_oben, wand_unten;
+};
+const Hintergrund HINTERGRUENDE[8] = {
+    {"hgoption.all", "Optionen", Rgb(70, 80, 100), Rgb(40, 46, 60)},
+    {"hgverein.all", "Verein", Rgb(120, 40, 40), Rgb(64, 20, 20)},
+    {"hgfinanz.all", "Finanzen", Rgb(40, 96, 70), Rgb(20, 52, 38)},
+    {"hgspiele.all", "Spieler", Rgb(40, 70, 130), Rgb(20, 36, 76)},
+    {"hgstatis.all", "Statistik", Rgb(90, 60, 120), Rgb(48, 30, 70)},
+    {"hgsaison.all", "Saison", Rgb(36, 110, 60), Rgb(18, 60, 30)},
+    {"hgtermin.all", "Termine", Rgb(140, 100, 40), Rgb(80, 54, 20)},
+    {"hgsetup.all", "Setup", Rgb(50, 110, 120), Rgb(24, 60, 66)},
+};
+
+bool Gen_Hintergrund(const Gen_Kontext& k, const Hintergrund& h)
+{
+    Leinwand l(640, 480);
+    l.verlauf(0, 0, 640, 480, h.wand_oben, h.wand_unten);
+    for (int y = 0; y < 480; y += 24) l.abdunkeln(0, y, 640, 1, 12);
+    // the free panel where a page shows its tables
+    l.abgerundet(92, 52, 456, 376, 10, Farbe_Mischen(h.wand_unten, TINTE, 8));
+    l.rechteck(100, 60, 440, 360, Farbe_Mischen(h.wand_oben, WEISS, 3));
+    l.kante(100, 60, 440, 360, 2, false);
+    l.text_schatten(320, 444, h.titel, 22, GOLD, TINTE, 2, 2, Schrift::FETT, Ausrichtung::MITTE);
+    return Schreibe(k, h.datei, l);
+}
+
+// The bare ground that the top-right corner shows before the game ends.
+bool Gen_Rasen(const Gen_Kontext& k)
+{
+    Leinwand l(640, 480);
+    for (int y = 0, n = 0; y < 480; y += 40, n++) l.rechteck(0, y, 640, 40, n % 2 ? RASEN : RASEN_HELL);
+    l.linie(0, 240, 640, 240, 3, WEISS, 220);
+    l.ring(320, 240, 70, 73, WEISS);
+    return Schreibe(k, "rasen.all", l);
+}
+
+// The drag limits: per screen line from 36 down a record of 16 bytes (left
+// limit, -, right limit, -); the widgets keep right of the icon arc and left of
+// the F-key bar.
+bool Gen_Hmmask(const Gen_Kontext& k)
+{
+    Byte_Schreiber s;
+    for (int zeile = 36; zeile <= 442; zeile++) {
+        // the arc of icon buttons bulges furthest in the middle of the screen
+        const double d = (zeile - 240) / 240.0;
+        const int links = 64 + static_cast<int>(56 * (1.0 - d * d)) - 24;
+        s.i32(links);
+        s.i32(0);
+        s.i32(zeile < 90 || zeile > 390 ? 636 : 560);
+        s.i32(0);
+    }
+    return Gen_Schreibe(k, "daten/hmmask.dat", s.data());
+}
+
+bool Gen_Buero_Bilder(const Gen_Kontext& k)
+{
+    for (const Hintergrund& h : HINTERGRUENDE)
+        if (!Gen_Hintergrund(k, h)) return false;
+    return Gen_Rasen(k) && Gen_Hmmask(k);
+}
+
+// ---- Sheet pieces ----
+
+// The folded newspaper in the top-left corner.
+void Kicker(Bild* b, int)
+{
+    Leinwand l(b->Map->Br, b->Map->Ho, Rgb(60, 40, 26));
+    l.polygon({{3, 4}, {35, 2}, {37, 29}, {5, 31}}, Rgb(236, 232, 214));
+    l.rechteck(7, 6, 26, 6, Rgb(200, 30, 36));
+    l.text(20, 11, "KICK", 7, WEISS, Schrift::FETT, Ausrichtung::MITTE);
+    for (int i = 0; i < 5; i++) l.linie(8, 16 + 3 * i, 32, 15 + 3 * i, 1, Rgb(90, 90, 100));
+    Ins_Bild(l, b);
+}
+
+// The 16 palette icons: upper row a shown widget, lower row a hidden one;
+// 14 saves, 15 loads a design.
+void Palette(Bild* b, int)
+{
+    Leinwand l(b->Map->Br, b->Map->Ho, TINTE);
+    const char* const ZEICHEN[16] = {"K", "k", "G", "I", "D", "E", "B", "L", "i", "S", "W", "M", "N", "T", "S", "L"};
+    for (int reihe = 0; reihe < 2; reihe++)
+        for (int i = 0; i < 16; i++) {
+            const int x = 24 * i, y = 24 * reihe;
+            const bool an = reihe == 0 || i >= 14;
+            const uint16_t f = i >= 14 ? Rgb(70, 120, 200) : an ? Rgb(60, 150, 80) : Rgb(90, 90, 96);
+            l.abgerundet(x + 1, y + 1, 22, 22, 4, f);
+            l.kante(x + 1, y + 1, 22, 22, 1, true);
+            l.text(x + 12, y + 17, ZEICHEN[i], 13, an ? WEISS : Rgb(170, 170, 176), Schrift::FETT, Ausrichtung::MITTE);
+        }
+    Ins_Bild(l, b);
+}
+
+}  // namespace
+
+// Gauge frames side by side: a half dial with a needle from far left (frame
+// 0) to far right (frame 20), on the key colour.
+bool Gen_Tacho(const Gen_Kontext& k)
+{
+    Leinwand l(72 * 21, 25, SCHLUESSEL);
+    l.hart = true;
+    for (int f = 0; f < 21; f++) {
+        const double cx = 72 * f + 36, cy = 24;
+        for (int s = 0; s < 30; s++) {
+            const double a = M_PI * (1 - s / 29.0);
+            const uint16_t c = s < 10 ? Rgb(200, 50, 40) : s < 20 ? Rgb(230, 200, 50) : Rgb(60, 170, 70);
+            l.linie_hart(cx + 24 * std::cos(a), cy - 1 - 20 * std::sin(a), cx + 33 * std::cos(a),
+                         cy - 1 - 22 * std::sin(a), 2, c);
+        }
+        const double a = M_PI * (1 - f / 20.0);
+        l.linie_hart(cx, cy - 1, cx + 26 * std::cos(a), cy - 1 - 20 * std::sin(a), 2, WEISS);
+        l.rechteck_hart(cx - 3, cy - 3, 6, 3, TINTE);
+        l.rechteck_hart(72 * f, 0, 1, 1, SCHLUESSEL);
+    }
+    return Schreibe(k, "tacho.all", l);
+}
+
+namespace {
+
+bool Gen_Buero_Alles(const Gen_Kontext& k) { return Gen_Buero_Bilder(k) && Gen_Tacho(k); }
+
+struct Tacho_Anmelden {
+    Tacho_Anmelden()
+    {
+        for (int f = 0; f < 21; f++)
+            Bogen_Stuecke().push_back({"tacho.all", 72 * f, 0, 72, 25, "gauge frame", nullptr, 0, BOGEN_GESCHLUESSELT});
+    }
+} tacho_anmelden;
+
+}  // namespace
+
+ELF_GENERATOR("buero", 31, Gen_Buero_Alles);
+ELF_EIGENER_BOGEN("tacho.all", 72 * 21, 25);
+
+ELF_BOGEN_STUECKE(
+    {"kicker.all", 0, 0, 39, 33, "office newspaper icon", Kicker, 0, BOGEN_OFFEN},
+    {"buttons2.all", 0, 0, 384, 48, "desktop palette icons", Palette, 0, BOGEN_OFFEN});
