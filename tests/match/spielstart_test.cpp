@@ -76,7 +76,13 @@ TEST_F(Spielstart_Test, ADecidingTieAlwaysHasAWinnerAndItsMark)
                 const int marke = Wort_Marke(worte[p]);
                 verlaengert += marke == MARKE_VERLAENGERUNG;
                 elfmeter += marke == MARKE_ELFMETER;
-                EXPECT_EQ(r.Abpfiff[p], marke == MARKE_NORMAL ? 90 : 120);
+                // the whistle goes in stoppage time, after extra time at 121
+                if (marke == MARKE_NORMAL) {
+                    EXPECT_GE(r.Abpfiff[p], 91);
+                    EXPECT_LE(r.Abpfiff[p], 94);
+                } else {
+                    EXPECT_EQ(r.Abpfiff[p], 121);
+                }
                 EXPECT_TRUE(r.Entschieden & (1u << p));
             }
         }
