@@ -38,7 +38,7 @@ void Spielmarken_Setzen()
 
 // Kick-off of a pairing: false when it is not played today (a club
 // missing, or a league match postponed to another date). Otherwise its
-// result starts at 0:0 and both sides get their strengths.
+// result starts at 0:0 and both sides get their strengths and tactics.
 bool Anpfiff(Spielrunde* r, int p)
 {
     const int heim = r->Paare[2 * p];
@@ -50,11 +50,16 @@ bool Anpfiff(Spielrunde* r, int p)
     } else if (r->Ergebnis) {
         r->Ergebnis[p] = Make_Ergebnis_Wort(0, 0, MARKE_NORMAL);
     }
+    // the strengths are a day buffer: nothing of an earlier day's match
+    // reaches the tactics of this one
+    *Get_Spielstaerke(r, p) = Spielstaerke{};
     // the ratings read the pairing's weather
     Spielzustand.Wetter = r->Wetter[p];
     Spielzustand.Temperatur = r->Temperatur[p];
     Calc_Spielstaerke(r, p, 0, heim, gast);
+    Change_Taktik_Computer(heim, gast, 0, 0, p, 0, 0, r);
     Calc_Spielstaerke(r, p, 1, gast, heim);
+    Change_Taktik_Computer(gast, heim, 0, 0, p, 1, 0, r);
     return true;
 }
 
@@ -75,6 +80,7 @@ void Nach_Dem_Spiel(Spielrunde* r, int p)
 void Spielstart()
 {
     if (Kader_Tabelle && Spieler_Wort_B) Spielmarken_Setzen();
+    Spielzustand_Ohne_Paarung();
     uint32_t gespielt[SPIELRUNDEN_MAX] = {};
     for (int k = 0; k < Spielrunden_Anzahl; k++) {
         Spielrunde* r = &Spielrunden[k];
@@ -106,4 +112,5 @@ void Spielstart()
     }
     for (int k = 0; k < Spielrunden_Anzahl; k++) Spielrunde_Puffer_Frei(&Spielrunden[k]);
     Aktuelle_Spielrunde = nullptr;
+    Spielzustand_Ohne_Paarung();
 }

@@ -100,3 +100,7 @@ struct Spielbericht {
 // league of the club being worked on are kept: start-up and the world load
 // set them).
 void Spielzustand_Reset();
+// No pairing in play: the fields of the pairing and of its chance back to
+// their start values, so that nothing of one match day reaches into the
+// next (the ratings between match days read the weather from here).
+void Spielzustand_Ohne_Paarung();

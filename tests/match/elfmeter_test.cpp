@@ -21,23 +21,12 @@ struct Elfer_Anzeige : Spiel_Anzeige {
     int getickt = 0;
 };
 
-class Elfmeter_Test : public ::testing::Test {
+class Elfmeter_Test : public Spieltag_Welt {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Spielrunden_Reset();
-        Spieltag_Reset();
-        Spielzustand_Reset();
-        Reset_Zufall();
-        std::fill(std::begin(Vereins_Klasse), std::end(Vereins_Klasse), uint8_t(0x60));
+        Spieltag_Welt::SetUp();
         Set_Spiel_Anzeige(&anzeige);
-    }
-    void TearDown() override
-    {
-        Set_Spiel_Anzeige(nullptr);
-        Free_Weltdaten();
     }
     Elfer_Anzeige anzeige;
     uint16_t worte[RUNDE_PAARUNGEN_MAX];

@@ -18,24 +18,12 @@ struct Minuten_Anzeige : Spiel_Anzeige {
     void Minute(int m) override { minuten.insert(m); }
 };
 
-class Spiel_Laeuft_Test : public ::testing::Test {
+class Spiel_Laeuft_Test : public Spieltag_Welt {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Spielrunden_Reset();
-        Spieltag_Reset();
-        Spielzustand_Reset();
-        Reset_Zufall();
-        std::fill(std::begin(Vereins_Klasse), std::end(Vereins_Klasse), uint8_t(0x60));
+        Spieltag_Welt::SetUp();
         Set_Spiel_Anzeige(&anzeige);
-    }
-    void TearDown() override
-    {
-        Set_Spiel_Anzeige(nullptr);
-        Hallen_Spiel = 0;
-        Free_Weltdaten();
     }
     Minuten_Anzeige anzeige;
     uint16_t worte[RUNDE_PAARUNGEN_MAX];

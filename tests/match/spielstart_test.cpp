@@ -7,6 +7,7 @@
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
+#include "support/spiel_runde.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
@@ -15,19 +16,8 @@
 namespace {
 
 // Cup clubs of equal class play each other: many level ties.
-class Spielstart_Test : public ::testing::Test {
+class Spielstart_Test : public Spieltag_Welt {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Spielrunden_Reset();
-        Spieltag_Reset();
-        Reset_Zufall();
-        std::fill(std::begin(Vereins_Klasse), std::end(Vereins_Klasse), uint8_t(0x60));
-    }
-    void TearDown() override { Free_Weltdaten(); }
-
     // One competition record of 32 pairings of cup clubs.
     Spielrunde& Runde(uint8_t flags, const uint16_t* anders)
     {

@@ -3,6 +3,9 @@
 // shoot-outs: the world allocated, the record's day buffers in use, both
 // sides' strengths computed.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstring>
 
 #include "business/spielstaerke.h"
@@ -10,6 +13,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
+#include "presentation/spiel_anzeige.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
@@ -50,3 +54,25 @@ inline int Zaehle_Ereignisse(const Spielrunde& r, int verein, int art, int minut
     }
     return n;
 }
+
+// The world allocated and every match-day table at its start; cup clubs of
+// equal class. A test may set its own display; it is taken down afterwards.
+class Spieltag_Welt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Alloc_Weltdaten());
+        Manager_Reset();
+        Spielrunden_Reset();
+        Spieltag_Reset();
+        Spielzustand_Reset();
+        Reset_Zufall();
+        std::fill(std::begin(Vereins_Klasse), std::end(Vereins_Klasse), uint8_t(0x60));
+    }
+    void TearDown() override
+    {
+        Set_Spiel_Anzeige(nullptr);
+        Hallen_Spiel = 0;
+        Free_Weltdaten();
+    }
+};
