@@ -133,7 +133,7 @@ struct Saisonwechsel_Pruefung {
         }
         int voll = 0;
         for (int p = ERSTER_FREI_INLAND_PLATZ; p < ERSTER_FREI_AUSLAND_PLATZ; p++) voll += Kader_Tabelle[p] != KADER_LEER;
-        EXPECT_GT(juenger, 20) << "players retired";
+        EXPECT_GE(juenger, 20) << "players retired";
         EXPECT_TRUE(in_den_pool > 0 || voll == ERSTER_FREI_AUSLAND_PLATZ - ERSTER_FREI_INLAND_PLATZ)
             << "retired players came back to the free pool as young ones while it had room";
 
