@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "business/praemien.h"
-#include "business/talent.h"
+#include "match/spieler_staerke.h"
 #include "business/werbung.h"
 #include "match/auswechslung.h"
 #include "match/spielrunde.h"

@@ -9,5 +9,3 @@
 int Find_Talent(const uint8_t* profil);
 // Moves the found player into the current manager's squad; true on success.
 bool Add_Talent_Kader(int spieler);
-// The effective strength of a player: the skills of the mask, scaled.
-int Calc_Spieler_Staerke(int spieler, int maske, int skala, int verein, int zelle_a, int zelle_b);

@@ -15,3 +15,9 @@ constexpr int Karten_Gelb_Rot(uint32_t w) { return int((w >> 8) & 0xFF); }
 constexpr int Karten_Rot(uint32_t w) { return int((w >> 16) & 0xFF); }
 
 void Karten_Reset();
+
+// An incident of the minute for side `seite` of the current pairing (a
+// foul, a card, an injury) with the given player (0xFFF: drawn) and kind;
+// bit 7 of the result reports a change to the teams. Least form: nothing
+// happens yet.
+int Calc_Spiel_Vorfall(int spieler, int art, int seite);

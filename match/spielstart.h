@@ -1,12 +1,12 @@
 #pragma once
 // The matches of a day.
 //
-// Least form until the minute loop is built: every pairing of today's match
-// records gets a score drawn minute by minute from the two sides' team
-// strengths (midfield and attack against keeper and defence), with extra
-// time and a shoot-out for a level knock-out tie on its deciding day, goal
-// scorers from the starting elevens; after each pairing its post-match step,
-// the managers' results and the players' upkeep.
+// Least preparation for now: every pairing that plays today starts at 0:0
+// with both sides' strengths; then the halves run through the minute loop
+// (indoors two of 20 minutes, else two of 45 and the two halves of extra
+// time for the ties that need them), the shoot-outs follow, and after the
+// last whistle each pairing gets the club records, the managers' results
+// and the players' upkeep.
 
 #include <cstdint>
 

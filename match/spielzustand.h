@@ -1,15 +1,48 @@
 #pragma once
 // The running match state shared by the minute loop, the scenes, the
-// commentary and the live display; so far the field the drawing layer reads.
+// commentary and the live display.
 
 #include <cstdint>
 
 struct Spielzustand_Record {
+    uint8_t Zellen_Y[23] = {};     // the scene players' y cells
+    uint8_t Manager = 0;           // the current manager
+    uint8_t Sprung_Stufe = 0;      // league level and league of a jump into the league pages
+    uint8_t Sprung_Liga = 0;
+    uint8_t Halle = 5;             // indoor venue 0..4, 5 none
+    uint8_t Konferenz_Anzahl = 0;  // entries of the conference list
+    uint8_t Saisonende = 0;
+    uint8_t Konferenz_Platz = 0;   // the slot Find_Konferenz_Platz found
+    uint8_t Szenen_Ende = 0;       // how the scene ended (3: goal, for the commentary)
+    uint8_t Extra_Schuss = 0;      // 1: a special shot
+    uint8_t Ball_Aktion = 0;       // the ball holder's action in a scene
+    uint8_t Standard = 0;          // set-piece kind: 0 open play, 1 free kick, 2 penalty, 3 corner
+    uint8_t Schuss_Distanz = 0;    // the shot's distance in metres
+    uint8_t Wetter = 0;            // weather kind of the pairing in play
+    uint8_t Vorfall = 0;           // the attacking side's incident value, 30..80
+    uint8_t Schiri = 0;            // the pairing's referee: 0 none, else its index
+    uint8_t Minute = 0;
+    uint8_t Angriff = 0;           // the attacking side, 0 or 1
+    uint8_t Paarung = 0;           // the pairing in play
+    uint8_t Ball_Zelle[2] = {};    // the ball's scene cell
+    uint8_t Szenen_Ereignisse = 0;
+    int8_t Temperatur = 0;         // of the pairing in play
     // Colour depth of the screen (15 or 16), set at start-up: the depth of new
     // off-screen pages and the pixel layout colour effects assume.
     uint8_t Farbtiefe = 0;
     // League of the club being worked on; the world-data load leaves 8 in it.
     uint8_t Liga = 0;
+
+    // The chance in play: shooter, passer and keeper (player numbers, 0xFFF
+    // none), the squad places of shooter and passer and the club's manager
+    // for the statistics, and the taker's quality from Find_Schuetze.
+    uint16_t Schuetze = 0xFFF;
+    uint16_t Passgeber = 0xFFF;
+    uint16_t Torwart = 0xFFF;
+    int16_t Schuetze_Platz = -1;
+    int16_t Passgeber_Platz = -1;
+    uint8_t Statistik_Manager = 255;
+    int16_t Qualitaet = 0;
 
     // The scene of the pairing in play, as the commentary templates read it.
     uint16_t Verein[2] = {};       // first and second club of the pairing
@@ -17,10 +50,7 @@ struct Spielzustand_Record {
     uint16_t Spieler_Zweiter = 0;  // the second player
     uint8_t Dritter = 0;           // the third player: scene player number from 1
     uint8_t Abfang[2] = {};        // per side the interceptor: scene player number from 1
-    uint8_t Angriff = 0;           // the attacking side, 0 or 1
-    uint8_t Schiri = 0;            // the pairing's referee: 0 none, else its index
     uint8_t Distanz = 0;           // the scene distance in grid cells
-    uint16_t Torwart = 0xFFF;      // the keeper of the current chance (player number, 0xFFF none)
 };
 extern Spielzustand_Record Spielzustand;
 
@@ -65,3 +95,12 @@ struct Spielbericht {
     uint16_t Tor_Schuetze[TORLISTE_PLAETZE];
     uint8_t Frei_78[2];
 };
+
+// The match state back to its start values (the colour depth and the
+// league of the club being worked on are kept: start-up and the world load
+// set them).
+void Spielzustand_Reset();
+// No pairing in play: the fields of the pairing and of its chance back to
+// their start values, so that nothing of one match day reaches into the
+// next (the ratings between match days read the weather from here).
+void Spielzustand_Ohne_Paarung();

@@ -5,6 +5,7 @@
 #include "business/kredit.h"
 #include "business/stadion.h"
 #include "business/talent.h"
+#include "match/spieler_staerke.h"
 #include "business/transfermarkt.h"
 #include "business/verletzung.h"
 #include "business/vertraege.h"

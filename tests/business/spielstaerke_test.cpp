@@ -6,6 +6,7 @@
 
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
+#include "match/spieler_staerke.h"
 #include "match/spielzustand.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
@@ -120,11 +121,17 @@ TEST_F(Spielstaerke_Test, AHumanSideWithoutAManInGoalHasOnlyItsAttack)
     Kaderplatz_Tabelle[0][0].Position_Y = 20;  // the keeper wanders off to the wing
     const uint8_t* ohne = Teile(VEREIN);
     EXPECT_EQ(ohne[ST_TOR], 0);
-    // both forwards are worth the skill plus the best morale bonus, in one zone
-    const int sturm = 2 * (SKILL + 5);
-    EXPECT_EQ(ohne[ST_ABWEHR], sturm * 10 / 100 / 2);
-    EXPECT_EQ(ohne[ST_MITTELFELD], sturm * 20 / 100 / 2);
-    EXPECT_EQ(ohne[ST_ANGRIFF], sturm * 50 / 100 / 2);
+    // both forwards are worth their rating plus the best morale bonus, in one zone
+    auto sturm = [](int w) {
+        int s = 0;
+        for (int i : {9, 10})
+            s += Calc_Spieler_Staerke(100 * VEREIN + i, Staerke_Gewicht_Tabelle[w].Maske, 100, VEREIN,
+                                      19 * POS_X[i] / 350, 8 * POS_Y[i] / 177) + 5;
+        return s;
+    };
+    EXPECT_EQ(ohne[ST_ABWEHR], sturm(1) * 10 / 100 / 2);
+    EXPECT_EQ(ohne[ST_MITTELFELD], sturm(2) * 20 / 100 / 2);
+    EXPECT_EQ(ohne[ST_ANGRIFF], sturm(3) * 50 / 100 / 2);
     EXPECT_EQ(ohne[ST_FREISTOSS], mit[ST_FREISTOSS]) << "set pieces need no keeper";
     EXPECT_EQ(ohne[ST_ELFMETER], mit[ST_ELFMETER]);
 }
@@ -132,9 +139,11 @@ TEST_F(Spielstaerke_Test, AHumanSideWithoutAManInGoalHasOnlyItsAttack)
 TEST_F(Spielstaerke_Test, AFieldPlayerInGoalCountsASixth)
 {
     const int torwart = Calc_Mannschaftsstaerke(VEREIN, GEWICHTE_TOR);
+    const int v = Calc_Spieler_Staerke(100 * VEREIN, Staerke_Gewicht_Tabelle[GEWICHTE_TOR].Maske, 100, VEREIN,
+                                       19 * POS_X[0] / 350, 8 * POS_Y[0] / 177);
     Spieler_Wort_B[100 * VEREIN] = Put_Feld(0, B_POSITION, POS_ABWEHR);
     const int feldspieler = Calc_Mannschaftsstaerke(VEREIN, GEWICHTE_TOR);
-    EXPECT_EQ(torwart - feldspieler, SKILL * 80 / 100 - SKILL / 6 * 80 / 100);
+    EXPECT_EQ(torwart - feldspieler, v * 80 / 100 - v / 6 * 80 / 100);
 }
 
 TEST_F(Spielstaerke_Test, ClubsWithoutSquadAreEstimatedFromTheirClassByte)

@@ -7,6 +7,7 @@
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
+#include "support/spiel_runde.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
@@ -15,19 +16,8 @@
 namespace {
 
 // Cup clubs of equal class play each other: many level ties.
-class Spielstart_Test : public ::testing::Test {
+class Spielstart_Test : public Spieltag_Welt {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Spielrunden_Reset();
-        Spieltag_Reset();
-        Reset_Zufall();
-        std::fill(std::begin(Vereins_Klasse), std::end(Vereins_Klasse), uint8_t(0x60));
-    }
-    void TearDown() override { Free_Weltdaten(); }
-
     // One competition record of 32 pairings of cup clubs.
     Spielrunde& Runde(uint8_t flags, const uint16_t* anders)
     {
@@ -76,7 +66,13 @@ TEST_F(Spielstart_Test, ADecidingTieAlwaysHasAWinnerAndItsMark)
                 const int marke = Wort_Marke(worte[p]);
                 verlaengert += marke == MARKE_VERLAENGERUNG;
                 elfmeter += marke == MARKE_ELFMETER;
-                EXPECT_EQ(r.Abpfiff[p], marke == MARKE_NORMAL ? 90 : 120);
+                // the whistle goes in stoppage time, after extra time at 121
+                if (marke == MARKE_NORMAL) {
+                    EXPECT_GE(r.Abpfiff[p], 91);
+                    EXPECT_LE(r.Abpfiff[p], 94);
+                } else {
+                    EXPECT_EQ(r.Abpfiff[p], 121);
+                }
                 EXPECT_TRUE(r.Entschieden & (1u << p));
             }
         }

@@ -5,10 +5,12 @@
 #include <cstdio>
 
 #include "business/leihe.h"
+#include "business/spielstaerke.h"
 #include "business/stadion.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
+#include "match/spielzustand.h"
 #include "platform/dos/dos.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/squad/formation.h"
@@ -55,6 +57,8 @@ void Alles_Zuruecksetzen()
     Optionen_Reset();
     Lookup_Reset();
     Formation_Reset();
+    Spielstaerke_Reset();
+    Spielzustand_Reset();
 }
 
 }  // namespace
@@ -63,6 +67,7 @@ Spiel_Lauf::Spiel_Lauf(const Spiel_Vorgabe& v) : dir_(std::make_unique<Spiel_Ord
 {
     dir_->oeffnen();
     Alles_Zuruecksetzen();
+    Reset_Zufall();
     Init_Zufall(v.saat);
     DataLoad();
     uint8_t vorgabe[STARTMENU_GROESSE] = {};

@@ -1,0 +1,369 @@
+#include "match/spiel_laeuft.h"
+
+#include "business/fitness.h"
+#include "business/spielstaerke.h"
+#include "match/auswechslung.h"
+#include "match/ergebnis.h"
+#include "match/karten.h"
+#include "match/schuetze.h"
+#include "match/spieler_staerke.h"
+#include "match/spielrunde.h"
+#include "match/spieltag.h"
+#include "match/spielzustand.h"
+#include "presentation/spiel_anzeige.h"
+#include "system/protokoll.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/weltdaten.h"
+#include "world/wettbewerb.h"
+#include "world/zufall.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+uint8_t Spiel_Laeuft_Flag = 0;
+
+void Show_Torszene_3D(int, int, int, int, int) {}
+
+namespace {
+
+// How good a chance is, by the difference of attack and defence.
+constexpr uint8_t Chancen_Qualitaet[25] = {11, 12, 13, 14, 16, 18, 20, 21, 22, 22, 23, 25, 26,
+                                           27, 28, 28, 29, 29, 30, 30, 31, 31, 32, 32, 33};
+
+// The skill masks of an open-play shot: a club whose tactic word has bit 1
+// (long balls into the box) gets its headers counted from close in.
+constexpr int MASKE_SCHUSS = 0x87;
+constexpr int MASKE_KOPFBALL = 0x407;
+
+// The user's keys and clicks between minutes; the live display adds them.
+void Spiel_Eingabe(int) {}
+// The half-time dressing room; the half-time menu adds it.
+void Call_Teamkabine() {}
+// The jump into the league pages or the other results at full time.
+void Zeige_Ergebnisse(const Spielrunde*, int) {}
+
+int Wort_Bit(int verein, int bit)
+{
+    if (!Vereins_Taktikwort || verein < 0 || verein >= VEREINE_ANZAHL) return 0;
+    return (Vereins_Taktikwort[verein] >> bit) & 1;
+}
+
+bool Ist_Vollzeit(int bis) { return bis == 90 || bis == 120 || bis == 40; }
+
+int Manager_Von(int verein)
+{
+    int m = 255;
+    return Get_Manager_Von_Verein(verein, &m) ? m : -1;
+}
+
+// The keeper of the defending club: the player of its first squad place when
+// he stands in the goal on the model pitch.
+int Find_Torwart(int verein)
+{
+    if (!Kader_Tabelle || verein < 0 || verein >= VEREINE_ANZAHL) return KEIN_SPIELER;
+    if (verein >= ERSTER_POKAL_VEREIN && verein != Manager[0].Verein) return KEIN_SPIELER;
+    int erster, anzahl;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    if (anzahl <= 0) return KEIN_SPIELER;
+    const int spieler = Kader_Tabelle[erster] & KADER_SPIELER_MASKE;
+    if (spieler >= SPIELER_ANZAHL) return KEIN_SPIELER;
+    int x, y;
+    Get_Spieler_Position(Manager_Von(verein), verein, 0, &x, &y);
+    return (x < 18 && y > 68 && y < 100) ? spieler : KEIN_SPIELER;
+}
+
+struct Minute_Lage {
+    Spielrunde* r;
+    int p;
+    int minute;
+    int heimplatz;  // 1: at the home club's ground, the away side handicapped
+    int marke;
+    int tac[2];     // the tactic values, attacker first; swapped after each side
+};
+
+// Side e of the pairing attacks for one minute.
+void Seite_Spielt(Minute_Lage& l, int e)
+{
+    Spielrunde* r = l.r;
+    const int p = l.p;
+    const int minute = l.minute;
+    Spielstaerke* st = Get_Spielstaerke(r, p);
+    uint8_t* own = st->Seite[e];
+    uint8_t* opp = st->Seite[1 - e];
+    Spielstaerke_Aktuell = own;
+    const int a_verein = r->Paare[2 * p + e];
+    const int d_verein = r->Paare[2 * p + 1 - e];
+    const int kh = e == 1 ? l.heimplatz : 0;
+
+    // 1. incidents
+    const int v7 = std::clamp<int>(own[ST_VORFALL], 30, 80);
+    Spielzustand.Vorfall = uint8_t(v7);
+    if (Get_Zufall(0, 220) < v7 - 30) Calc_Spiel_Vorfall(KEIN_SPIELER, 0, e);
+
+    // 2.-3. the chance roll
+    if (l.tac[0] + l.tac[1] == 6) l.tac[1] = 2;
+    const int tac_a = l.tac[0], tac_b = l.tac[1];
+    const int schwelle = tac_a + 3 + tac_b + 14 * Hallen_Spiel + Wort_Bit(a_verein, 0) + Wort_Bit(d_verein, 0) -
+                         Wort_Bit(a_verein, 2);
+    if (Get_Zufall_Spiel(0, 4 * kh + 60) > schwelle) return;
+    if (r->Chancen[2 * p + e] < UINT16_MAX) r->Chancen[2 * p + e]++;
+    if (own[ST_MITTELFELD] == 0) return;
+
+    // 5. attack against defence
+    int angriff = own[ST_MITTELFELD] + Get_Zufall_Spiel(0, v7) / 10 + 2 * tac_a - 9 - Wort_Bit(a_verein, 7) -
+                  Wort_Bit(d_verein, 7);
+    if (minute < std::clamp<int>(own[ST_BALANCE], 50, 130)) angriff += Get_Zufall_Spiel(6, 12);
+    int abwehr = opp[ST_MITTELFELD] + 2 * (3 - tac_b);
+    if (opp[ST_BALANCE] > Get_Zufall_Spiel(0, 100)) abwehr += 5;
+
+    // 7. now and then the attacker rethinks his tactics or substitutes
+    if (Get_Zufall_Spiel(0, 40) == 0) {
+        int h = 0, g = 0;
+        Access_Ergebnis(r, 0, p, &h, &g, 0, 0, 0);
+        const int eigen = e == 0 ? h : g, fremd = e == 0 ? g : h;
+        Change_Taktik_Computer(a_verein, d_verein, eigen, fremd, p, e, minute, r);
+    }
+    if (Get_Zufall_Spiel(0, 40) == 0 && Make_Auswechslung(a_verein, -1, 10)) {
+        Calc_Spielstaerke(r, p, e, a_verein, d_verein);
+        Spielstaerke_Aktuell = own;
+    }
+
+    // 8. the pairing's conditions for the ratings
+    Spielzustand.Schiri = r->Schiedsrichter[p];
+    Spielzustand.Temperatur = r->Temperatur[p];
+    Spielzustand.Wetter = r->Wetter[p];
+
+    // 9. quality of the chance
+    const int d = angriff - abwehr;
+    int i = d / 2 + 13 - 8 * kh;
+    if (angriff > abwehr && i < 20) i = std::min(i + d / 2, 21);
+    const int q = Chancen_Qualitaet[std::clamp(i, 2, 24)];
+
+    // 10. set pieces
+    int w = 0;
+    if (Get_Zufall_Spiel(0, 5) == 0) w = 1;
+    if (Get_Zufall_Spiel(0, 6) == 0) w = 3;
+    Spielzustand.Standard = uint8_t(w);
+
+    // 11. the chance may come to nothing
+    if (Get_Zufall_Spiel(0, 4 - kh) != 0 && Get_Zufall_Spiel(0, 4 * kh + 56) >= q) return;
+
+    // 12.
+    Spielzustand.Schuetze = Spielzustand.Passgeber = Spielzustand.Torwart = KEIN_SPIELER;
+
+    // 14. does it come to a shot?
+    bool schuss;
+    const int sv = own[ST_ANGRIFF + w];
+    if (sv > 0) {
+        const int d2 = std::clamp(sv + 2 - opp[ST_ABWEHR], 3, 15);
+        const int x = Get_Zufall_Spiel(0, 4);
+        const int y = Get_Zufall(0, 90);
+        schuss = x == 0 || 4 * d2 > y;
+    } else {
+        schuss = false;  // no attack value: no shot in open play
+    }
+
+    // 15. shooter and passer; the qualities count as unsigned bytes, so a
+    // badly placed shooter's negative quality turns into a high one
+    const int schuetze = Find_Schuetze(a_verein, w == 1 ? ROLLE_STANDARD : ROLLE_SCHUETZE, 0xFFE);
+    const int q_s = uint8_t(Spielzustand.Qualitaet);
+    int q_p = 0;
+    int passgeber = KEIN_SPIELER;
+    if (schuetze != KEIN_SPIELER && w != 1) {
+        passgeber = Find_Schuetze(a_verein, (w == 3 ? ROLLE_ECKE : ROLLE_PASSGEBER) | ROLLE_WIEDER, schuetze);
+        q_p = uint8_t(Spielzustand.Qualitaet);
+    }
+    Spielzustand.Schuetze = uint16_t(schuetze);
+    Spielzustand.Passgeber = uint16_t(passgeber);
+
+    // 16. keeper
+    const int torwart = Find_Torwart(d_verein);
+    Spielzustand.Torwart = uint16_t(torwart);
+
+    // 17.
+    if (w == 0 && !schuss) return;
+
+    // 19. distance
+    int t = 30;
+    if (angriff - 20 > abwehr) t = 30 - (angriff - abwehr);
+    t = std::max(t, 25) - Wort_Bit(a_verein, 5) + Wort_Bit(a_verein, 3);
+    int distanz = Get_Zufall_Spiel(9, t);
+    if (w != 0 && distanz < 17) distanz = Get_Zufall_Spiel(9, t);
+    int extra = Get_Zufall_Spiel(0, 5) == 0;
+
+    // 20. shot and keeper
+    const bool mit_spielern_a = a_verein < ERSTER_POKAL_VEREIN || a_verein == Manager[0].Verein;
+    const bool mit_spielern_d = d_verein < ERSTER_POKAL_VEREIN || d_verein == Manager[0].Verein;
+    int g = 0;
+    if (w == 0) {
+        const int maske = (Wort_Bit(a_verein, 1) && distanz < 15) ? MASKE_KOPFBALL : MASKE_SCHUSS;
+        g = mit_spielern_a ? Calc_Spieler_Staerke(schuetze, maske, 100, a_verein, SS_KEINE_SPALTE, SS_KEINE_SPALTE)
+                           : Calc_Mannschaftsstaerke(a_verein, GEWICHTE_ANGRIFF);
+    }
+    int k = 0;
+    if (torwart != KEIN_SPIELER) {
+        k = Calc_Spieler_Staerke(torwart, 7, 100, d_verein, SS_KEINE_SPALTE, SS_KEINE_SPALTE);
+        // a field player in goal is beaten from anywhere but far out
+        if (Get_Feld(Spieler_Wort_B[torwart], B_POSITION) != POS_TOR && distanz < Get_Zufall_Spiel(10, 25)) k /= 4;
+    } else if (!mit_spielern_d) {
+        k = Calc_Mannschaftsstaerke(d_verein, GEWICHTE_TOR);
+    }
+    if (w == 0) {
+        if (extra && Get_Zufall_Spiel(0, 100) > k) {
+            g = 80 - distanz;
+            k = 30;
+        }
+        k = k * 4 / 5;
+        g = (100 - distanz) * g / 100 - distanz;
+    }
+
+    // 21. set pieces
+    int vs = 0;
+    if (w != 0) {
+        if (distanz > 30) distanz = Get_Zufall_Spiel(17, 35);
+        if (w == 1 && distanz < 17) {
+            // a free kick this close is a penalty
+            w = 2;
+            Spielzustand.Standard = 2;
+            extra = 0;
+            Spielzustand.Qualitaet = int16_t((q_s + Spielzustand.Qualitaet) / 2);
+            vs = Shoot_Elfmeter(schuetze, 0, 0) ? 150 : 0;
+        }
+        if (w == 1) {
+            vs = 50 - 2 * (distanz - 16) + q_s / 2;
+            if (distanz > 22) distanz = distanz / 5 * 5;
+        } else if (w == 3) {
+            vs = q_s / 2 + q_p / 2;
+        }
+        if (w == 1 || w == 3) {
+            k /= 2;
+            vs = k < vs ? vs - k : 0;
+            if (extra) vs = std::clamp(vs + Get_Zufall_Spiel(0, 40) - 20, 0, 100);
+        }
+    }
+    Spielzustand.Schuss_Distanz = uint8_t(std::clamp(distanz, 0, 255));
+    Spielzustand.Extra_Schuss = uint8_t(extra);
+
+    // 22.-24.
+    int dw = 0;
+    if (w == 0) dw = std::clamp(g - k + Get_Zufall_Spiel(5, 20), 4, 21);
+    dw += 2 * Wort_Bit(a_verein, 2) + Wort_Bit(a_verein, 0) + Wort_Bit(d_verein, 0);
+
+    // 25. the goal decision; an empty goal always concedes
+    bool tor;
+    if (w != 0) tor = Get_Zufall_Spiel(1, 149) < vs || k == 0;
+    else tor = k == 0 || (Get_Zufall_Spiel(0, 3) != 0 && Get_Zufall_Spiel(0, 20) < dw);
+
+    // 26.
+    if (tor && r->Tore < UINT32_MAX) r->Tore++;
+
+    // 28. bookkeeping of the shot
+    if (tor) Spielzustand.Szenen_Ende = 3;
+    Add_Spiel_Ereignis(r, a_verein, tor ? EREIGNIS_TOR : EREIGNIS_SCHUSS, schuetze, minute);
+    if (tor) {
+        char zeile[32];
+        std::snprintf(zeile, sizeof zeile, "Para3:%d", e);
+        Protokoll(zeile);
+        Add_Tor(r, p, e, schuetze, minute);
+    }
+    // a set piece between two league clubs with a human side is recorded
+    // for its replay, which re-seeds the game generator
+    if (w != 0 && a_verein < LIGA_VEREINE && d_verein < LIGA_VEREINE &&
+        (Manager_Von(a_verein) >= 0 || Manager_Von(d_verein) >= 0))
+        Zufall_Spiel_Zustand = Get_Zufall(20, 30) * 1000;
+    if (tor && schuetze != KEIN_SPIELER)
+        Add_Spieler_Statistik(r->Art, Spielzustand.Schuetze_Platz, STATISTIK_VEREIN, a_verein, STATISTIK_TOR, minute);
+    if (tor && (w == 0 || w == 3) && passgeber != KEIN_SPIELER)
+        Add_Spieler_Statistik(r->Art, Spielzustand.Passgeber_Platz, STATISTIK_VEREIN, a_verein, STATISTIK_VORLAGE, 90);
+    Add_Spiel_Ereignis(r, a_verein, w != 0 ? w + 6 : EREIGNIS_VORLAGE, passgeber, distanz);
+
+    // 30. the score
+    if (tor) {
+        int h = e == 0, gg = e == 1;
+        char zeile[64];
+        std::snprintf(zeile, sizeof zeile, "-->>i2:%d erg[0]=%d erg[1]=%d", e, h, gg);
+        Protokoll(zeile);
+        Access_Ergebnis(r, 1, p, &h, &gg, 1, l.marke, 0);
+    }
+}
+
+// Full time of a segment for one record.
+void Abpfiff(Spielrunde* r, int k, int bis)
+{
+    if (!Ist_Vollzeit(bis)) return;
+    for (int p = 0; p < r->Anzahl; p++) {
+        if (r->Entschieden & (1u << p)) continue;
+        if (r->Flags & SR_ENTSCHEIDUNG) {
+            const uint16_t heute = r->Ergebnis ? r->Ergebnis[p] : WORT_OFFEN;
+            const uint16_t anders = r->Ergebnis_Anderes ? r->Ergebnis_Anderes[p] : WORT_OFFEN;
+            if (r->Art != 0 && Get_Runden_Sieger(&heute, &anders, 0, r->Flags) == 2) {
+                int h = 0, g = 0;
+                Access_Ergebnis(r, 0, p, &h, &g, 0, 0, 0);
+                Access_Ergebnis(r, 1, p, &h, &g, 0, bis == 90 ? MARKE_VERLAENGERUNG : MARKE_ELFMETER, 0);
+                if (bis != 90) Pay_Spielpraemien(r, p, r->Abpfiff[p], k);
+                continue;
+            }
+        }
+        Pay_Spielpraemien(r, p, r->Abpfiff[p], k);
+        r->Entschieden |= 1u << p;
+    }
+}
+
+}  // namespace
+
+void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
+{
+    uint32_t beendet[SPIELRUNDEN_MAX] = {};
+    Spiel_Laeuft_Flag = 1;
+    Push_PrgPos("Sp.L\x84uft");
+    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    int gespielt = 0;
+    for (int minute = von; minute <= bis + nachspiel; minute++) {
+        Mix_Zufall();
+        Spiel_Eingabe(minute);
+        Spielzustand.Minute = uint8_t(minute);
+        bool erste = true, behandelt = false;
+        for (int k = 0; k < Spielrunden_Anzahl; k++) {
+            Spielrunde* r = &Spielrunden[k];
+            Aktuelle_Spielrunde = r;
+            Minute_Lage l{r, 0, minute, (r->Flags & SR_HEIMPLATZ) ? 1 : 0, marke, {0, 0}};
+            for (int p = 0; p < r->Anzahl && p < RUNDE_PAARUNGEN_MAX; p++) {
+                const uint32_t bit = 1u << p;
+                if ((beendet[k] & bit) || (r->Entschieden & bit)) continue;
+                behandelt = true;
+                if ((minute > bis && Get_Zufall(0, 1) != 0) || minute == bis + nachspiel) {
+                    if (Ist_Vollzeit(bis)) anzeige.Tafel(r, p, 14);
+                    r->Abpfiff[p] = uint8_t(minute);
+                    beendet[k] |= bit;
+                    continue;
+                }
+                if (erste) anzeige.Minute(minute);
+                erste = false;
+                if (r->Paare[2 * p] >= VEREINE_ANZAHL || r->Paare[2 * p + 1] >= VEREINE_ANZAHL) continue;
+                Spielzustand.Paarung = uint8_t(p);
+                const Spielstaerke* st = Get_Spielstaerke(r, p);
+                l.p = p;
+                l.tac[0] = st->Seite[0][ST_TAKTIK];
+                l.tac[1] = st->Seite[1][ST_TAKTIK];
+                for (int e = 0; e < 2; e++) {
+                    Spielzustand.Angriff = uint8_t(e);
+                    Seite_Spielt(l, e);
+                    std::swap(l.tac[0], l.tac[1]);
+                }
+            }
+        }
+        if (!behandelt) break;
+        gespielt++;
+    }
+    Pop_PrgPos();
+    for (int k = 0; k < Spielrunden_Anzahl; k++) {
+        Spielrunde* r = &Spielrunden[k];
+        Aktuelle_Spielrunde = r;
+        if (gespielt > 0) Zeige_Ergebnisse(r, bis);
+        Abpfiff(r, k, bis);
+    }
+    Spiel_Laeuft_Flag = 0;
+    if (von == 1) Call_Teamkabine();
+}

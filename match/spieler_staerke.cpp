@@ -1,0 +1,84 @@
+#include "match/spieler_staerke.h"
+
+#include "match/spielzustand.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/weltdaten.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr Bitfeld SKILL_A{7, 0x7F};   // the one a cold, wet day punishes
+constexpr Bitfeld SKILL_B{14, 0x7F};  // the one a hot day punishes
+constexpr Bitfeld PLATZ_SPALTE{21, 3};
+constexpr Bitfeld PLATZ_ZEILE{24, 3};
+
+int Spezial(uint32_t c, int k) { return int((c >> (2 * k)) & 3); }
+
+}  // namespace
+
+int Calc_Spieler_Staerke(int spieler, int maske, int skala, int verein, int spalte, int zeile)
+{
+    if (spieler < 0 || spieler >= SPIELER_ANZAHL || !Spieler_Wort_A || !Spieler_Wort_B || !Spieler_Wort_C) return 0;
+    const uint32_t a = Spieler_Wort_A[spieler];
+    const uint32_t b = Spieler_Wort_B[spieler];
+    const uint32_t c = Spieler_Wort_C[spieler];
+    const int skill_a = int(Get_Feld(a, SKILL_A));
+    const int skill_b = int(Get_Feld(a, SKILL_B));
+    const int pos = int(Get_Feld(b, B_POSITION));
+    const bool mit_skill = (maske & (SS_FAEHIGKEIT_A | SS_FAEHIGKEIT_B)) != 0;
+
+    int32_t s = 0, w = 0;
+    int form = 0;
+    if (maske & SS_FAEHIGKEIT_B) s += skill_b, w += 100;
+    if (maske & SS_FAEHIGKEIT_A) s += skill_a, w += 100;
+    if ((maske & SS_FORM) && mit_skill) form = int(Get_Feld(a, A_FORM)) / 8 - 6;
+    if (maske & SS_ABWEHR) s += 9 - 3 * pos, w += 9;
+    if (maske & SS_ANGRIFF) s += 3 * pos, w += 9;
+    if (maske & SS_TORE) s += std::min(3 * int(Get_Feld(b, B_TORE)), 20), w += 20;
+    for (int j = 5; j <= 11; j++)
+        if (maske & (1 << j)) s += 5 * Spezial(c, j - 5), w += 15;
+
+    int f = 100;
+    if (mit_skill) {
+        const int caps = Spieler_Laenderspiele ? int(Get_Feld(Spieler_Laenderspiele[spieler], L_SPIELE)) : 0;
+        const int laune = (Vereins_Flags && verein >= 0 && verein < VEREINE_ANZAHL)
+                              ? int(Get_Feld(Vereins_Flags[verein], F_LAUNE))
+                              : 0;
+        f = 100 + std::min(caps, 50) / 2 + form - (6 - laune / 4);
+        const int wetter = Spielzustand.Wetter;
+        const int grad = Spielzustand.Temperatur;
+        if (skill_a > skill_b && (wetter > 2 || grad < 0)) f -= 3 * wetter;
+        if (skill_a < skill_b && grad > 25) f -= grad - 25;
+    }
+    if (maske & SS_FEST) f = 105;
+
+    int m = 255;
+    const bool mensch = verein >= 0 && verein < VEREINE_ANZAHL && Get_Manager_Von_Verein(verein, &m);
+    if (Spielstufe > 3 && spalte != SS_KEINE_SPALTE && pos != 0 && (mensch || (maske & SS_FEST))) {
+        const int r = int(Get_Feld(a, PLATZ_ZEILE)) * 8 / 7;
+        static const int basis[4] = {0, 4, 10, 16};
+        const int cpos = basis[pos] + int(Get_Feld(a, PLATZ_SPALTE)) - 3;
+        if (spalte <= 30) {
+            // a line-up cell: the special skills that pay on their own ground
+            if ((maske & 0x0200) && spalte >= 1 && spalte <= 3 && zeile >= 3 && zeile <= 5)
+                f += Spezial(c, 4) - 10 + (skill_b > skill_a ? 5 : 0);
+            if ((maske & 0x0020) && (maske & 0x0100) && spalte >= 10 && spalte <= 12 && zeile >= 3 && zeile <= 5)
+                f += Spezial(c, 0) + Spezial(c, 3) - 20 + (skill_a > skill_b ? 10 : 0);
+            if ((maske & 0x0040) && spalte > 11 && (zeile < 2 || zeile > 6)) f += Spezial(c, 1) - 7;
+        } else {
+            spalte = (spalte * 10 - 300) / 14;
+        }
+        if (zeile > 30) zeile = std::clamp(4 - (420 - zeile * 10) / 25, 0, 8);
+        f -= std::abs(cpos - spalte) / 2 + std::abs(r - zeile) / 2;
+        const int alter = int(Get_Feld(b, B_ALTER));
+        if (alter > 14) f -= alter - 14;
+        if (alter < 6) f -= 6 - alter;
+    }
+
+    s = s * f / 100;
+    if (Get_Feld(a, A_STATUS) != 0) w += w / 20;
+    return w ? int(s * skala / w) : 0;
+}

@@ -1,0 +1,41 @@
+#include "presentation/spiel_anzeige.h"
+
+#include "system/protokoll.h"
+#include "world/lookup.h"
+#include "world/texte.h"
+
+#include "world/weltdaten.h"
+
+namespace {
+Spiel_Anzeige ohne_bild;
+Spiel_Anzeige* aktuell = &ohne_bild;
+}  // namespace
+
+namespace {
+// The text with its number field filled: the texts come from a data file,
+// so they are never handed to printf as a format.
+std::string Mit_Zahl(const char* text, int zahl)
+{
+    std::string s = text;
+    const size_t i = s.find("%d");
+    if (i != std::string::npos) s.replace(i, 2, std::to_string(zahl));
+    return s;
+}
+}  // namespace
+
+void Spiel_Anzeige::Elfmeter_Schuss(int nummer, int serie, int spieler)
+{
+    Ticker(Mit_Zahl(Get_Text(688), nummer));
+    Ticker(Mit_Zahl(Get_Text(689), serie));
+    std::string name;
+    if (spieler >= 0 && spieler < SPIELER_ANZAHL && Spielername_Offset && Spielername_Pool &&
+        Spielername_Offset[spieler] < Spielername_Pool_Groesse)
+        name = Spielername_Pool + Spielername_Offset[spieler];
+    Ticker(name);
+}
+
+void Spiel_Anzeige::Warte_Option(int zeile) { Wait_Option(zeile); }
+void Spiel_Anzeige::Warte_Ticks(int ticks) { Wait_Ticks(ticks); }
+
+Spiel_Anzeige& Get_Spiel_Anzeige() { return *aktuell; }
+void Set_Spiel_Anzeige(Spiel_Anzeige* anzeige) { aktuell = anzeige ? anzeige : &ohne_bild; }

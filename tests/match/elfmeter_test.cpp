@@ -1,0 +1,151 @@
+#include "match/elfmeter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "match/schuetze.h"
+#include "presentation/spiel_anzeige.h"
+#include "support/spiel_runde.h"
+#include "world/wettbewerb.h"
+
+namespace {
+
+// Notes the kick numbers a shown shoot-out puts on the ticker.
+struct Elfer_Anzeige : Spiel_Anzeige {
+    std::vector<std::pair<int, int>> schuesse;
+    void Elfmeter_Schuss(int nummer, int serie, int) override { schuesse.emplace_back(nummer, serie); }
+    void Warte_Option(int) override {}
+    void Warte_Ticks(int ticks) override { getickt += ticks; }
+    int getickt = 0;
+};
+
+class Elfmeter_Test : public Spieltag_Welt {
+protected:
+    void SetUp() override
+    {
+        Spieltag_Welt::SetUp();
+        Set_Spiel_Anzeige(&anzeige);
+    }
+    Elfer_Anzeige anzeige;
+    uint16_t worte[RUNDE_PAARUNGEN_MAX];
+};
+
+TEST_F(Elfmeter_Test, PenaltiesWithoutATakerGoInFourTimesInFive)
+{
+    Zufall_Spiel_Zustand = 12345;
+    constexpr int N = 30000;
+    int tore = 0;
+    for (int i = 0; i < N; i++) tore += Shoot_Elfmeter(KEIN_SPIELER, 0, 0);
+    EXPECT_NEAR(tore * 100.0 / N, 80.0, 1.0);
+}
+
+TEST_F(Elfmeter_Test, AForcedKickIgnoresTheDice)
+{
+    for (int i = 0; i < 200; i++) {
+        EXPECT_EQ(Shoot_Elfmeter(KEIN_SPIELER, 0, 0x81), 1);
+        EXPECT_EQ(Shoot_Elfmeter(KEIN_SPIELER, 0, 0x80), 0);
+    }
+}
+
+TEST_F(Elfmeter_Test, TheShootOutGoalsAreAddedToTheResultWithinItsLimits)
+{
+    struct Fall {
+        int heim, gast;
+    } faelle[] = {{2, 2}, {0, 0}, {13, 13}, {15, 15}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.heim << ":" << f.gast);
+        for (int saat = 1; saat <= 5; saat++) {
+            Init_Zufall(uint32_t(saat));
+            Spielrunde& r = Test_Spielrunde(worte, 8, RUNDE_KO | SR_ENTSCHEIDUNG);
+            for (int p = 0; p < r.Anzahl; p++) worte[p] = Make_Ergebnis_Wort(f.heim, f.gast, MARKE_ELFMETER);
+            worte[7] = Make_Ergebnis_Wort(f.heim, f.gast, MARKE_VERLAENGERUNG);  // decided in extra time
+            Elfer();
+            for (int p = 0; p < r.Anzahl; p++) {
+                int t[2];
+                for (int e = 0; e < 2; e++) t[e] = Zaehle_Ereignisse(r, r.Paare[2 * p + e], 0, 121);
+                if (p == 7) {
+                    EXPECT_EQ(t[0] + t[1], 0);
+                    EXPECT_EQ(worte[p], Make_Ergebnis_Wort(f.heim, f.gast, MARKE_VERLAENGERUNG));
+                    continue;
+                }
+                EXPECT_NE(t[0], t[1]);
+                int h = f.heim + t[0], g = f.gast + t[1];
+                while (h + g > 29) h--, g--;
+                EXPECT_EQ(worte[p], Make_Ergebnis_Wort(std::clamp(h, 0, 15), std::clamp(g, 0, 15), MARKE_ELFMETER));
+            }
+        }
+    }
+}
+
+TEST_F(Elfmeter_Test, AShootOutIsDecidedAsSoonAsOneSideCannotCatchUp)
+{
+    const uint16_t paar[2] = {200, 201};
+    int frueh = 0;
+    for (int saat = 1; saat <= 200; saat++) {
+        Init_Zufall(uint32_t(saat));
+        Spielrunde& r = Test_Spielrunde(worte, 1, RUNDE_KO | SR_ENTSCHEIDUNG);
+        uint8_t tally[2] = {0, 0};
+        Play_Elfmeterschiessen(&r, 0, tally, paar, 0);
+        ASSERT_NE(tally[0], tally[1]);
+        const int kicks = Zaehle_Ereignisse(r, 200, 0, 121) + Zaehle_Ereignisse(r, 200, 1, 121) +
+                          Zaehle_Ereignisse(r, 201, 0, 121) + Zaehle_Ereignisse(r, 201, 1, 121);
+        EXPECT_EQ(Zaehle_Ereignisse(r, 200, 0, 121), tally[0]);
+        EXPECT_EQ(Zaehle_Ereignisse(r, 201, 0, 121), tally[1]);
+        const int hinten = std::min(tally[0], tally[1]), vorn = std::max(tally[0], tally[1]);
+        if (kicks < 10) {
+            frueh++;
+            // the side behind could not have caught up with its kicks left
+            EXPECT_GT(vorn - hinten, 0);
+        } else {
+            EXPECT_EQ(vorn - hinten, 1) << "sudden death ends on one goal";
+        }
+    }
+    EXPECT_GT(frueh, 0);
+}
+
+TEST_F(Elfmeter_Test, FromElevenAllEveryRoundDecides)
+{
+    const uint16_t paar[2] = {200, 201};
+    for (int saat = 1; saat <= 20; saat++) {
+        Init_Zufall(uint32_t(saat));
+        Spielrunde& r = Test_Spielrunde(worte, 1, RUNDE_KO | SR_ENTSCHEIDUNG);
+        uint8_t tally[2] = {11, 11};
+        Play_Elfmeterschiessen(&r, 0, tally, paar, 0);
+        const int goals = Zaehle_Ereignisse(r, 200, 0, 121) + Zaehle_Ereignisse(r, 201, 0, 121);
+        const int misses = Zaehle_Ereignisse(r, 200, 1, 121) + Zaehle_Ereignisse(r, 201, 1, 121);
+        EXPECT_NE(tally[0], tally[1]);
+        // whole rounds of one goal and one miss, at most one round cut short
+        EXPECT_LE(std::abs(goals - misses), 1);
+        EXPECT_EQ(tally[0] + tally[1] - 22, goals);
+    }
+}
+
+TEST_F(Elfmeter_Test, AShownShootOutNumbersTheKicksOfTheSeriesAndOfSuddenDeath)
+{
+    const uint16_t paar[2] = {200, 201};
+    bool sudden = false;
+    for (int saat = 1; saat <= 40; saat++) {
+        Init_Zufall(uint32_t(saat));
+        Spielrunde& r = Test_Spielrunde(worte, 1, RUNDE_KO | SR_ENTSCHEIDUNG);
+        uint8_t tally[2] = {0, 0};
+        anzeige.schuesse.clear();
+        Play_Elfmeterschiessen(&r, 0, tally, paar, 1);
+        for (size_t i = 0; i < anzeige.schuesse.size(); i++) {
+            const auto [nummer, serie] = anzeige.schuesse[i];
+            if (i < 10) {
+                EXPECT_EQ(serie, 5);
+                EXPECT_EQ(nummer, int(i / 2) + 1);
+            } else {
+                sudden = true;
+                EXPECT_EQ(nummer, 1);
+                EXPECT_EQ(serie, 1);
+            }
+        }
+    }
+    EXPECT_TRUE(sudden);
+    EXPECT_GT(anzeige.getickt, 0) << "a shown kick waits";
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "match/spieler_staerke.h"
+
+#include <gtest/gtest.h>
+
+#include "match/spielzustand.h"
+#include "world/manager.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+class Spieler_Staerke_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Alloc_Weltdaten());
+        Manager_Reset();
+        Spielzustand_Reset();
+        Spielstufe = 3;
+    }
+    void TearDown() override { Free_Weltdaten(); }
+};
+
+TEST_F(Spieler_Staerke_Test, SkillsAreWeightedByCapsFormMoodWeatherAndFitness)
+{
+    constexpr int SPIELER = 5, VEREIN = 10;
+    struct Fall {
+        const char* name;
+        int skill_a, skill_b;  // word A bits 7-13 and 14-20
+        int form, caps, laune, wetter, grad, status, maske, erwartet;
+    } faelle[] = {
+        {"plain", 60, 40, 48, 0, 24, 0, 10, 0, 3, 50},
+        {"50 caps", 60, 40, 48, 50, 24, 0, 10, 0, 3, 62},
+        {"caps count to 50", 60, 40, 48, 90, 24, 0, 10, 0, 3, 62},
+        {"injured", 60, 40, 48, 0, 24, 0, 10, 1, 3, 47},
+        {"form only with bit 2", 60, 40, 64, 0, 24, 0, 10, 0, 3, 50},
+        {"form bonus", 60, 40, 64, 0, 24, 0, 10, 0, 7, 51},
+        {"bad mood", 60, 40, 48, 0, 0, 0, 10, 0, 3, 47},
+        {"rain hurts the first skill", 60, 40, 48, 0, 24, 4, 10, 0, 3, 44},
+        {"frost with no weather", 60, 40, 48, 0, 24, 0, -5, 0, 3, 50},
+        {"heat hurts the second skill", 40, 60, 48, 0, 24, 0, 30, 0, 3, 47},
+        {"one skill", 60, 40, 48, 0, 24, 0, 10, 0, 2, 60},
+        {"factor fixed", 60, 40, 48, 50, 24, 0, 10, 0, 0x4003, 52},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Spieler_Wort_A[SPIELER] = uint32_t(f.form) | uint32_t(f.skill_a) << 7 | uint32_t(f.skill_b) << 14 |
+                                  uint32_t(f.status) << 27;
+        Spieler_Laenderspiele[SPIELER] = uint8_t(f.caps);
+        Vereins_Flags[VEREIN] = uint8_t(f.laune);
+        Spielzustand.Wetter = uint8_t(f.wetter);
+        Spielzustand.Temperatur = int8_t(f.grad);
+        EXPECT_EQ(Calc_Spieler_Staerke(SPIELER, f.maske, 100, VEREIN, SS_KEINE_SPALTE, SS_KEINE_SPALTE), f.erwartet);
+    }
+}
+
+TEST_F(Spieler_Staerke_Test, NobodyAndAnEmptyMaskRateNothing)
+{
+    Spieler_Wort_A[5] = 60u << 7 | 40u << 14;
+    EXPECT_EQ(Calc_Spieler_Staerke(KADER_LEER, 3, 100, 10, 255, 255), 0);
+    EXPECT_EQ(Calc_Spieler_Staerke(5, 0, 100, 10, 255, 255), 0);
+}
+
+TEST_F(Spieler_Staerke_Test, AboveFinanceLevelThreeAHumanPlayerOffHisPlaceLosesFactor)
+{
+    constexpr int SPIELER = 5;
+    Manager_Anzahl = 1;
+    const int verein = Manager[0].Verein;
+    Vereins_Flags[verein] = 24 | F_MENSCH;
+    // a defender (column 4 + 1 - 3 = 2, row band 1 * 8 / 7 = 1), aged 26
+    Spieler_Wort_A[SPIELER] = 48u | 60u << 7 | 40u << 14 | 1u << 21 | 1u << 24;
+    Spieler_Wort_B[SPIELER] = Put_Feld(Put_Feld(0, B_POSITION, POS_ABWEHR), B_ALTER, 10);
+    Spielstufe = 3;
+    EXPECT_EQ(Calc_Spieler_Staerke(SPIELER, 3, 100, verein, 12, 1), 50) << "finance level 3 has no position terms";
+    Spielstufe = 4;
+    EXPECT_EQ(Calc_Spieler_Staerke(SPIELER, 3, 100, verein, 2, 1), 50) << "on his place";
+    // five columns and four rows off: 100 - 5 - 2 = 93
+    EXPECT_EQ(Calc_Spieler_Staerke(SPIELER, 3, 100, verein, 12, 5), 46);
+    EXPECT_EQ(Calc_Spieler_Staerke(SPIELER, 3, 100, verein, SS_KEINE_SPALTE, 0), 50) << "no column given";
+}
+
+}  // namespace
