@@ -101,7 +101,7 @@ TEST(Ereignisse_Saison, TheWeeklyEventsRunThroughASeason)
     for (const auto& e : News_Tabelle) belegt += (e.Empfaenger & 1u) != 0;
     std::string alle = std::to_string(belegt) + " items ";
     for (const auto& t : news.titel) alle += t + "|";
-    SCOPED_TRACE(alle + " club " + std::to_string(Manager[0].Verein) + " season " + std::to_string(Saison_Nummer));
+    SCOPED_TRACE(alle + " club " + std::to_string(Manager[0].Verein) + " season club " + std::to_string(saison_verein) + " season " + std::to_string(Saison_Nummer));
     EXPECT_GT(verletzt_vorher, 0) << "new injuries";
     EXPECT_GT(geheilt, 0) << "injuries heal";
     EXPECT_GE(zaehler_null, 4) << "the items run down every twelve weeks";
@@ -112,7 +112,7 @@ TEST(Ereignisse_Saison, TheWeeklyEventsRunThroughASeason)
     EXPECT_TRUE(news.titel.count("Geldsegen!") || Hallen_Teilnahmen[saison_verein] == 0);
     EXPECT_EQ(Hallenturnier_Nr, 0) << "the new season starts a new series";
     EXPECT_LT(Titel_Historie[7][0], VEREINE_ANZAHL) << "the MASTERS was played";
-    if (Titel_Historie[7][0] == 0) {
+    if (Titel_Historie[7][0] == saison_verein) {
         EXPECT_TRUE(news.titel.count("Gewonnen!"));
     }
 }
