@@ -10,6 +10,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "screens/office/spielplan.h"
+#include "setup/managerwahl.h"
 #include "setup/startmenu.h"
 #include "system/bytes.h"
 #include "ui/requester.h"
@@ -329,6 +330,9 @@ int Init_Neue_Manager(int n)
         StartMenu_Daten[SM_VEREINE + i] = uint8_t(Manager[i].Verein);
         StartMenu_Daten[SM_PORTRAIT + i] = Manager[i].Portrait;
     }
+    // a manager who joins may add managers and change the level, nothing
+    // else of the game's frame; at level 0 (no money at all) not even that
+    const bool dazu = n > 0;
     if (n == 0) {
         StartMenu_Daten[SM_MANAGER] = 0;
         StartMenu_Daten[SM_SAISONS] = 4;
@@ -336,10 +340,25 @@ int Init_Neue_Manager(int n)
         StartMenu_Daten[SM_VEREINSMODUS] = 1;
         StartMenu_Daten[SM_NATIONALMODUS] = 0;
         StartMenu_Daten[SM_SCHWIERIGKEIT] = 3;
+    } else {
+        StartMenu_Daten[SM_VEREINSMODUS] = uint8_t(Spielmodus & SPIELMODUS_VEREIN ? 1 : 0);
+        StartMenu_Daten[SM_NATIONALMODUS] = uint8_t(Spielmodus & SPIELMODUS_NATIONAL ? 1 : 0);
+        StartMenu_Daten[SM_MANAGER] = uint8_t(std::clamp(int(Manager_Anzahl) - 1, 0, MANAGER_MENSCHEN - 1));
+        StartMenu_Daten[SM_SAISONS] = uint8_t(std::clamp(int(Saisons_Rest) - 1, 0, 9));
+        StartMenu_Daten[SM_STUFE] = Spielstufe;
+        StartMenu_Daten[SM_SCHWIERIGKEIT] = Schwierigkeit;
     }
+    StartMenu_Daten[SM_SPERRE_VEREIN] = StartMenu_Daten[SM_SPERRE_NATIONAL] = uint8_t(dazu);
+    StartMenu_Daten[SM_SPERRE_STAPEL1] = 0;
+    StartMenu_Daten[SM_SPERRE_STAPEL2] = StartMenu_Daten[SM_SPERRE_MODUS] = uint8_t(dazu);
+    StartMenu_Daten[SM_SPERRE_STAPEL3] = uint8_t(dazu && Spielstufe == 0);
     const uint16_t kennung_alt = Spiel_Kennung;
-    StartMenu_Daten[SM_LADEN] = 0;
-    Show_StartMenu();
+    // "Laden" shows the start menu again until a saved game can be chosen
+    // there; a game set up without a player takes its preset
+    do {
+        StartMenu_Daten[SM_LADEN] = 0;
+        if (!StartMenu_Vorgabe_Nehmen(StartMenu_Daten)) StartMenu(StartMenu_Daten);
+    } while (n == 0 && StartMenu_Daten[SM_LADEN]);
     Manager_Anzahl = uint8_t(std::clamp(StartMenu_Daten[SM_MANAGER] + 1, 1, MANAGER_MENSCHEN));
     Saisons_Rest = uint8_t(std::max(StartMenu_Daten[SM_SAISONS] + 1, 1));
     Spielstufe = StartMenu_Daten[SM_STUFE];
@@ -363,7 +382,7 @@ int Init_Neue_Manager(int n)
         for (int i = 0; i < 4; i++) mg.Suchprofil[i][0] = 0x40;
         Set_Manager_Eindeutig(m);
         StartMenu_Daten[SM_VEREIN] = uint8_t(mg.Verein);
-        StartMenu_Manager(m);
+        StartMenu_Manager(StartMenu_Daten);
         const int liga = std::clamp(StartMenu_Daten[SM_STARTLIGA] - 1, 0, 4);
         mg.Liga = uint8_t(liga);
         mg.Verein = StartMenu_Daten[SM_VEREIN];
