@@ -256,6 +256,27 @@ constexpr Rechteck EIGENES_BILD = {340, 120, 150, 150};
 constexpr Rechteck NAME_FELD = {362, 336, 200, 14};
 constexpr Rechteck ABBRUCH = {360, 370, 95, 96}, OK = {530, 370, 93, 97};
 
+// The portrait file as the PCX reader takes it back: 256 colours as they
+// are, true colour in three planes of red, green and blue.
+std::vector<uint8_t> Portrait_Pcx(const Bild* bild)
+{
+    const Bild_Map& m = *bild->Map;
+    if (m.Tiefe == 8) return Pcx_Bytes(bild);
+    if (m.Tiefe != 24) return {};
+    const int zeilen_bytes = m.Br + (m.Br & 1);
+    std::vector<uint8_t> aus;
+    Pcx_Kopf_Schreiben(aus, 8, 3, m.Br, m.Ho, zeilen_bytes);
+    std::vector<uint8_t> zeile(3 * size_t(zeilen_bytes));
+    for (int y = 0; y < m.Ho; y++) {
+        std::fill(zeile.begin(), zeile.end(), 0);
+        const uint8_t* p = m.Pixel + size_t(y) * size_t(m.Zeilen_Bytes);
+        for (int x = 0; x < m.Br; x++)
+            for (int e = 0; e < 3; e++) zeile[size_t(e * zeilen_bytes + x)] = p[3 * x + e];
+        Pcx_Zeile_Packen(aus, zeile.data(), int(zeile.size()));
+    }
+    return aus;
+}
+
 }  // namespace
 
 int Freies_Portrait(const uint8_t* satz, int m)
@@ -630,7 +651,7 @@ int Import_Managerbild(const char* pfad, int k)
     if (br < 1 || ho < 1 || br > 640 || ho > 480) return ablehnen();
     Bild* bild = Load_PCX(pfad, nullptr);
     if (!bild) return ablehnen();
-    const std::vector<uint8_t> bytes = Pcx_Bytes(bild);
+    const std::vector<uint8_t> bytes = Portrait_Pcx(bild);
     Free_Bild(bild);
     if (bytes.empty()) return ablehnen();
     // written whole under a temporary name first, so a failed write leaves

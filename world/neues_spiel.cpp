@@ -322,6 +322,18 @@ void Init_Manager(int m, int verein, int16_t* gegner, uint8_t* status, int32_t k
     }
 }
 
+void StartMenu_Uebernehmen(int n, uint16_t kennung_alt)
+{
+    Manager_Anzahl = uint8_t(std::clamp(StartMenu_Daten[SM_MANAGER] + 1, 1, MANAGER_MENSCHEN));
+    Saisons_Rest = uint8_t(std::max(StartMenu_Daten[SM_SAISONS] + 1, 1));
+    Spielstufe = StartMenu_Daten[SM_STUFE];
+    Spielmodus = uint32_t(2 * StartMenu_Daten[SM_NATIONALMODUS] + StartMenu_Daten[SM_VEREINSMODUS]);
+    if (Spielmodus == 0) Spielmodus = SPIELMODUS_VEREIN;
+    Schwierigkeit = uint8_t(std::min<int>(StartMenu_Daten[SM_SCHWIERIGKEIT], 3));
+    Spiel_Kennung = uint16_t(Saisons_Rest * 4 + Schwierigkeit + Spielstufe * 64);
+    if (n > 0 && Spiel_Kennung != kennung_alt) Spiel_Kennung = 0;
+}
+
 int Init_Neue_Manager(int n)
 {
     for (int i = SM_PORTRAIT; i < SM_PORTRAIT + 8; i++) StartMenu_Daten[i] = 0xFF;
@@ -359,15 +371,8 @@ int Init_Neue_Manager(int n)
         StartMenu_Daten[SM_LADEN] = 0;
         if (!StartMenu_Vorgabe_Nehmen(StartMenu_Daten)) StartMenu(StartMenu_Daten);
     } while (n == 0 && StartMenu_Daten[SM_LADEN]);
-    Manager_Anzahl = uint8_t(std::clamp(StartMenu_Daten[SM_MANAGER] + 1, 1, MANAGER_MENSCHEN));
-    Saisons_Rest = uint8_t(std::max(StartMenu_Daten[SM_SAISONS] + 1, 1));
-    Spielstufe = StartMenu_Daten[SM_STUFE];
-    Spielmodus = uint32_t(2 * StartMenu_Daten[SM_NATIONALMODUS] + StartMenu_Daten[SM_VEREINSMODUS]);
-    if (Spielmodus == 0) Spielmodus = SPIELMODUS_VEREIN;
-    Schwierigkeit = uint8_t(std::min<int>(StartMenu_Daten[SM_SCHWIERIGKEIT], 3));
+    StartMenu_Uebernehmen(n, kennung_alt);
     if (n == 0) Send_News_Geburtstag(255);
-    Spiel_Kennung = uint16_t(Saisons_Rest * 4 + Schwierigkeit + Spielstufe * 64);
-    if (n > 0 && Spiel_Kennung != kennung_alt) Spiel_Kennung = 0;
 
     Einrichtung_Laeuft = 1;
     Manager[4].Kontostand = Manager[4].Kontostand_Saisonstart = 1000000;
