@@ -1,6 +1,8 @@
 #include "world/neues_spiel.h"
 
 #include "business/bewertung.h"
+#include "gfx/blit.h"
+#include "system/start.h"
 #include "business/leihe.h"
 #include "business/spielerpool.h"
 #include "business/transfermarkt.h"
@@ -365,6 +367,14 @@ int Init_Neue_Manager(int n)
     StartMenu_Daten[SM_SPERRE_STAPEL2] = StartMenu_Daten[SM_SPERRE_MODUS] = uint8_t(dazu);
     StartMenu_Daten[SM_SPERRE_STAPEL3] = uint8_t(dazu && Spielstufe == 0);
     const uint16_t kennung_alt = Spiel_Kennung;
+    // the set-up screens compose in the background picture: what the office
+    // had there comes back after them
+    Bild* rasen_vorher = nullptr;
+    if (Global_Rasen_Bild && !StartMenu_Vorgabe) {
+        rasen_vorher = Alloc_Bild(Global_Rasen_Bild->Map->Br, Global_Rasen_Bild->Map->Ho, Global_Rasen_Bild->Map->Tiefe);
+        if (rasen_vorher)
+            Blit_Bild(Global_Rasen_Bild, 0, 0, Global_Rasen_Bild->Map->Br, Global_Rasen_Bild->Map->Ho, rasen_vorher, 0, 0);
+    }
     // "Laden" shows the start menu again until a saved game can be chosen
     // there; a game set up without a player takes its preset
     do {
@@ -439,6 +449,10 @@ int Init_Neue_Manager(int n)
         mg.Prognose_Modus = 1;
         StartMenu_Daten[SM_VEREINE + m] = uint8_t(mg.Verein);
         Make_Aufstellung(mg.Verein, AUFSTELLUNG_VOLL);
+    }
+    if (rasen_vorher) {
+        Blit_Bild(rasen_vorher, 0, 0, rasen_vorher->Map->Br, rasen_vorher->Map->Ho, Global_Rasen_Bild, 0, 0);
+        Free_Bild(rasen_vorher);
     }
     Load_Bonus_Datei();
     Einrichtung_Laeuft = 0;

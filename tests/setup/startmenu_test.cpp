@@ -17,6 +17,7 @@
 #include "gfx/pcx.h"
 #include "setup/managerwahl.h"
 #include "setup/startmenu.h"
+#include "support/spiel_lauf.h"
 #include "support/spiel_ordner.h"
 #include "support/wahl_schirm.h"
 #include "system/all_datei.h"
@@ -35,6 +36,11 @@ constexpr int START[2] = {570, 400}, DRITTEL[2] = {317, 101}, LIGA[2] = {316, 23
               MANAGER_KARTE[2] = {430, 200};
 // The portrait choice.
 constexpr int ABBRUCH[2] = {405, 415}, OK[2] = {575, 415}, NAME_FELD[2] = {450, 342};
+uint16_t Pixel_Von(const Bild* b, int x, int y)
+{
+    const uint8_t* p = b->Map->Pixel + size_t(y) * size_t(b->Map->Zeilen_Bytes) + 2 * size_t(x);
+    return uint16_t(p[0] | p[1] << 8);
+}
 int Kopf_Mitte_X(int p) { return (p % 4) * 85 + 41; }
 int Kopf_Mitte_Y(int p) { return (p / 4) * 100 + 45; }
 
@@ -476,6 +482,71 @@ TEST_F(Managerbild_Import, OnlyASoundPcxPictureReplacesThePortrait)
     EXPECT_EQ(neu->Map->Br, 30);
     EXPECT_EQ(neu->Map->Ho, 20);
     Free_Bild(neu);
+}
+
+// ---- A new game from the world load on ---------------------------------------------------
+
+// The set-up as a player goes through it: the start menu (one season, two
+// managers), the first manager's set-up left as it is, the second one's club
+// chosen in the club choice; then the game plays.
+TEST(Neues_Spiel_Per_Klick, TheScreensSetUpTheGameThatThenPlays)
+{
+    // The screen, the pointer and the pictures come after the game folder is
+    // open (its opening and closing free every block still held) and go
+    // before the season runs, which plays without a screen.
+    Pointer zeiger;
+    zeiger.Breite = zeiger.Hoehe = zeiger.Frames = 1;
+    Pointer* const std_vorher = StdPointer;
+    Pointer* const uhr_vorher = UhrPointer;
+    Bild* rasen_vorher = nullptr;
+    Spiel_Vorgabe v;
+    v.schirm = true;
+    v.antworten = {0, 0};
+    v.vor_dem_start = [&] {
+        Maus_Test_Start();
+        zeiger.Bild_Screen = Alloc_Bild(1, 1, 16);
+        zeiger.Hintergrund = Alloc_Bild(1, 1, 16);
+        Set_Pointer(&zeiger);
+        StdPointer = UhrPointer = &zeiger;
+        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+        Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+        Arbeits_Bild = Alloc_Bild(640, 480, 16);
+        Host_Set_Auto_Advance_Us(1000);
+        auto klick = [](uint64_t t, int x, int y, int knopf = 1) {
+            Host_Script_Event(t, Maus_Bewegung(x, y));
+            Host_Script_Event(t + 200000, Maus_Knopf(knopf, x, y));
+            Host_Script_Event(t + 200000 + MAUS_MIN_DRUCK_US + 20000, Maus_Knopf(0, x, y));
+            return t + 300000 + MAUS_MIN_DRUCK_US;
+        };
+        uint64_t t = Host_Time_Us() + 50000;
+        for (int i = 0; i < 4; i++) t = klick(t, STAPEL2[0], STAPEL2[1], 2);  // five seasons down to one
+        t = klick(t, STAPEL1[0], STAPEL1[1]);                              // two managers
+        t = klick(t, WEITER[0], WEITER[1]);
+        t = klick(t + 500000, START[0], START[1]);
+        t = klick(t + 500000, VEREIN_KARTE[0], VEREIN_KARTE[1]);
+        t = klick(t + 500000, 35 + 70 * 3, 30);  // the fourth crest of the first league
+        rasen_vorher = Global_Rasen_Bild;
+        klick(t + 500000, START[0], START[1]);
+    };
+    Spiel_Lauf lauf(v);
+    EXPECT_FALSE(Host_Events_Pending()) << "every click was taken";
+    EXPECT_EQ(Manager_Anzahl, 2);
+    EXPECT_EQ(Saisons_Rest, 1);
+    EXPECT_EQ(Spielmodus, SPIELMODUS_VEREIN);
+    EXPECT_NE(Manager[0].Portrait, Manager[1].Portrait);
+    EXPECT_NE(Manager[0].Verein, Manager[1].Verein);
+    EXPECT_TRUE(Vereins_Flags[Manager[1].Verein] & F_MENSCH);
+    ASSERT_EQ(Global_Rasen_Bild, rasen_vorher);
+    EXPECT_EQ(Pixel_Von(Global_Rasen_Bild, 5, 5), 0x1234) << "the office's background comes back";
+    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+    Arbeits_Bild = Free_Bild(Arbeits_Bild);
+    Host_Set_Auto_Advance_Us(0);
+    StdPointer = std_vorher;
+    UhrPointer = uhr_vorher;
+    Maus_Test_Ende();
+    Free_Bild(zeiger.Bild_Screen);
+    Free_Bild(zeiger.Hintergrund);
+    EXPECT_TRUE(lauf.Go_Bis([](int tag) { return tag > 20; })) << "the new game plays";
 }
 
 }  // namespace
