@@ -133,6 +133,19 @@ struct Menu {
         zeigen();
     }
 
+    // A mode switch: off becomes on; on becomes off and the other mode on, so
+    // one of the two games is always chosen.
+    void schalten(int feld, int anderes)
+    {
+        if (s[feld]) {
+            s[feld] = 0;
+            s[anderes] = 1;
+        } else {
+            s[feld] = 1;
+        }
+        Startmenu_Klick();
+    }
+
     // One press of the left button: every control hit acts. True when the
     // screen is left.
     bool links()
@@ -154,24 +167,9 @@ struct Menu {
         if (ende) return true;
         if (Maus_In_Circle(232, 345, KREIS) && !gesperrt(SM_SPERRE_VEREIN)) {
             Protokoll("Deutschland");
-            // one of the two games is always chosen
-            if (s[SM_VEREINSMODUS]) {
-                s[SM_VEREINSMODUS] = 0;
-                s[SM_NATIONALMODUS] = 1;
-            } else {
-                s[SM_VEREINSMODUS] = 1;
-            }
-            Startmenu_Klick();
+            schalten(SM_VEREINSMODUS, SM_NATIONALMODUS);
         }
-        if (Maus_In_Circle(400, 343, KREIS) && !gesperrt(SM_SPERRE_NATIONAL)) {
-            if (s[SM_NATIONALMODUS]) {
-                s[SM_NATIONALMODUS] = 0;
-                s[SM_VEREINSMODUS] = 1;
-            } else {
-                s[SM_NATIONALMODUS] = 1;
-            }
-            Startmenu_Klick();
-        }
+        if (Maus_In_Circle(400, 343, KREIS) && !gesperrt(SM_SPERRE_NATIONAL)) schalten(SM_NATIONALMODUS, SM_VEREINSMODUS);
         if (Maus_In_Circle(316, 237, KREIS) && !gesperrt(SM_SPERRE_MODUS)) {
             Protokoll("Modus");
             s[SM_SCHWIERIGKEIT] = uint8_t(s[SM_SCHWIERIGKEIT] >= 3 ? 1 : s[SM_SCHWIERIGKEIT] + 1);

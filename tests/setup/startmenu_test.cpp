@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gfx/pcx.h"
+#include "gfx/screen.h"
 #include "setup/managerwahl.h"
 #include "setup/startmenu.h"
 #include "support/spiel_lauf.h"
@@ -356,34 +357,25 @@ TEST_F(Startmenu_Schirm, PortraitChoiceTakesAFreePortraitAndCancelPutsNameAndPor
     EXPECT_EQ(Manager[1].Portrait, 7);
     EXPECT_EQ(satz[SM_PORTRAIT + 1], 7);
 
-    // a new name typed and a new portrait, then "ABBRUCH"
-    uint64_t t = Host_Time_Us() + 50000;
-    t = Klick_Bei(t, Kopf_Mitte_X(9), Kopf_Mitte_Y(9));
-    t = Klick_Bei(t, NAME_FELD[0], NAME_FELD[1]);
-    t = Ui_Spiel_Taste(0x18, 'O', t + 200000);
-    t = Ui_Spiel_Taste(0x14, 't', t);
-    t = Ui_Spiel_Taste(0x1C, 13, t);
-    t = Klick_Bei(t + 200000, ABBRUCH[0], ABBRUCH[1]);
-    Host_Script_Event(t + 20000000, Maus_Bewegung(OK[0], OK[1]));
-    Waechter(t + 20100000);
-    Show_Managerwahl(satz);
-    Keine_Rettung_Gebraucht();
+    // a new name typed and a new portrait, then "ABBRUCH" or "OK"
+    auto tippen_und = [&](const int* knopf) {
+        uint64_t t = Host_Time_Us() + 50000;
+        t = Klick_Bei(t, Kopf_Mitte_X(9), Kopf_Mitte_Y(9));
+        t = Klick_Bei(t, NAME_FELD[0], NAME_FELD[1]);
+        t = Ui_Spiel_Taste(0x18, 'O', t + 200000);
+        t = Ui_Spiel_Taste(0x14, 't', t);
+        t = Ui_Spiel_Taste(0x1C, 13, t);
+        t = Klick_Bei(t + 200000, knopf[0], knopf[1]);
+        Host_Script_Event(t + 20000000, Maus_Bewegung(OK[0], OK[1]));
+        Waechter(t + 20100000);
+        Show_Managerwahl(satz);
+        Keine_Rettung_Gebraucht();
+    };
+    tippen_und(ABBRUCH);
     EXPECT_STREQ(Manager[1].Name, "Manager 2");
     EXPECT_EQ(Manager[1].Portrait, 7);
     EXPECT_EQ(satz[SM_PORTRAIT + 1], 7);
-
-    // the same with "OK" keeps them
-    t = Host_Time_Us() + 50000;
-    t = Klick_Bei(t, Kopf_Mitte_X(9), Kopf_Mitte_Y(9));
-    t = Klick_Bei(t, NAME_FELD[0], NAME_FELD[1]);
-    t = Ui_Spiel_Taste(0x18, 'O', t + 200000);
-    t = Ui_Spiel_Taste(0x14, 't', t);
-    t = Ui_Spiel_Taste(0x1C, 13, t);
-    t = Klick_Bei(t + 200000, OK[0], OK[1]);
-    Host_Script_Event(t + 20000000, Maus_Bewegung(OK[0], OK[1]));
-    Waechter(t + 20100000);
-    Show_Managerwahl(satz);
-    Keine_Rettung_Gebraucht();
+    tippen_und(OK);
     EXPECT_STREQ(Manager[1].Name, "Ot");
     EXPECT_EQ(Manager[1].Portrait, 9);
 }
@@ -411,6 +403,8 @@ class Managerbild_Import : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // no screen: the notice is recorded, not shown and waited for
+        Screen_Reset();
         ordner.oeffnen();
         manager = ordner.pfad() + "/manager";
         std::filesystem::create_directories(manager);
