@@ -380,6 +380,23 @@ TEST_F(Startmenu_Schirm, PortraitChoiceTakesAFreePortraitAndCancelPutsNameAndPor
     EXPECT_EQ(Manager[1].Portrait, 9);
 }
 
+TEST_F(Startmenu_Schirm, InLowMemoryAHeldPortraitGivesWayAtOk)
+{
+    Start_Flags.LOWMEM = 1;
+    Manager_Aktuell = 1;
+    satz[SM_PORTRAIT + 0] = 2;
+    satz[SM_PORTRAIT + 1] = 1;
+    Manager[1].Portrait = 1;
+    Skript({{Kopf_Mitte_X(2), Kopf_Mitte_Y(2)}, {OK[0], OK[1]}}, OK[0], OK[1]);
+    Show_Managerwahl(satz);
+    Keine_Rettung_Gebraucht();
+    EXPECT_EQ(Manager[1].Portrait, 1);
+    EXPECT_EQ(satz[SM_PORTRAIT + 1], 1);
+    Skript({{Kopf_Mitte_X(5), Kopf_Mitte_Y(5)}, {OK[0], OK[1]}}, OK[0], OK[1]);
+    Show_Managerwahl(satz);
+    EXPECT_EQ(Manager[1].Portrait, 5);
+}
+
 TEST_F(Startmenu_Schirm, HoverShowsACellInFullColour)
 {
     Bild* dunkel = Alloc_Bild(640, 480, 16);
