@@ -294,9 +294,11 @@ int StartMenu_Manager(uint8_t* satz)
         satz[SM_PORTRAIT + m] = uint8_t(Freies_Portrait(satz, m));
         Manager[m].Portrait = satz[SM_PORTRAIT + m];
     }
-    // a game set up without a player at the screen keeps the preset's club,
-    // or the club the driver gave, in its own league with the middle third
-    if (!Global_Rasen_Bild || StartMenu_Vorgabe) {
+    // a game set up without a player at the screen (no screen, the preset
+    // of the season runs, a scripted run of the whole program) keeps the
+    // preset's club, or the club the driver gave, in its own league with the
+    // middle third
+    if (!Global_Rasen_Bild || StartMenu_Vorgabe || Auto_Klick) {
         if (StartMenu_Vorgabe && StartMenu_Vorgabe[SM_VEREINE + m] != 0xFF)
             satz[SM_VEREIN] = StartMenu_Vorgabe[SM_VEREINE + m];
         const int liga = Get_Liga_Von_Verein(satz[SM_VEREIN]);

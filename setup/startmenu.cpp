@@ -269,6 +269,18 @@ int StartMenu_Vorgabe_Nehmen(uint8_t* satz)
 int StartMenu(uint8_t* satz)
 {
     if (!Global_Rasen_Bild || !satz) return 0;
+    // a scripted run of the whole program clicks wherever the pointer is and
+    // has nobody to choose: it plays a one-season club game of one manager
+    // (the managers already playing when one joins)
+    if (Auto_Klick) {
+        if (satz[SM_SPIELEN_SCHON] == 0) {
+            satz[SM_VEREINSMODUS] = 1;
+            satz[SM_NATIONALMODUS] = 0;
+            satz[SM_MANAGER] = 0;
+            satz[SM_SAISONS] = 0;
+        }
+        return 0;
+    }
     Menu m{satz, {}};
     Bilder& b = m.b;
     if (!Start_Flags.LOWMEM) b.grund = Load_All(Make_Path("menu1.all", DIR_GRAFIK), Paletten_Puffer, Ui_Farbtiefe(), 1);
