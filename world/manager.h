@@ -221,25 +221,33 @@ extern uint16_t Spiel_Kennung;         // Saisons_Rest × 4 + Schwierigkeit + Sp
 extern int32_t Lokalderby_Schalter;    // 1 when local derbies count; not saved
 extern uint32_t Spielstand_Startwert;  // the game generator's state when the game was set up
 
-// The record the start-menu dialogs read and write (`StartMenu_Daten`); the
-// byte index of each field. Portraits and clubs of the four managers hold
-// 255 while not chosen.
+// The record the start menu and the club and manager choice read and write
+// (`StartMenu_Daten`); the byte index of each field, counted from 0 (the
+// tables of the set-up screens count the fields from 1: field n is index
+// n - 1). Portraits and clubs of the four managers hold 255 (-1) while not
+// chosen.
 constexpr int STARTMENU_GROESSE = 32;
 enum StartMenu_Feld : int {
     SM_VEREINSMODUS = 0,   // club game chosen
     SM_NATIONALMODUS = 1,  // national-team game chosen
-    SM_MANAGER = 2,        // managers - 1
-    SM_SAISONS = 3,        // seasons - 1
-    SM_STUFE = 4,          // level
-    SM_SCHWIERIGKEIT = 5,
-    SM_VEREIN = 6,         // the club chosen
-    SM_DRITTEL = 7,        // target third: 0 upper, 1 middle, 2 lower
+    SM_MANAGER = 2,        // managers - 1 (card stack 1)
+    SM_SAISONS = 3,        // seasons - 1 (card stack 2)
+    SM_STUFE = 4,          // level 0-9 (card stack 3)
+    SM_SCHWIERIGKEIT = 5,  // complexity 1-3 (the "Modus" card)
+    SM_VEREIN = 6,         // the club of the manager being set up
+    SM_DRITTEL = 7,        // target third: 0 lower, 1 middle, 2 upper
     SM_STARTLIGA = 8,      // start league 1-5
     SM_LADEN = 9,          // "Laden" pressed
     SM_PORTRAIT = 10,      // 10-13 the four managers' portraits
-    SM_VEREINE = 14,       // 14-17 their clubs
+    SM_VEREINE = 14,       // 14-17 their clubs (low byte)
     SM_SPIELEN_SCHON = 18, // managers already playing
-    SM_SPERREN = 19,       // 19-31 locks of controls
+    SM_SPERREN = 19,       // 19-24 locks of the start menu's controls:
+    SM_SPERRE_VEREIN = 19,    // the club-mode switch
+    SM_SPERRE_NATIONAL = 20,  // the national switch
+    SM_SPERRE_STAPEL1 = 21,   // card stack 1 (never set)
+    SM_SPERRE_STAPEL2 = 22,   // card stack 2
+    SM_SPERRE_STAPEL3 = 23,   // card stack 3
+    SM_SPERRE_MODUS = 24,     // the "Modus" card
 };
 extern uint8_t StartMenu_Daten[STARTMENU_GROESSE];
 

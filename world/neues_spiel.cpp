@@ -2,6 +2,9 @@
 
 #include "business/bewertung.h"
 #include "business/immobilien.h"
+
+#include "gfx/blit.h"
+#include "system/start.h"
 #include "business/leihe.h"
 #include "business/spielerpflege.h"
 #include "business/spielerpool.h"
@@ -12,6 +15,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "screens/office/spielplan.h"
+#include "setup/managerwahl.h"
 #include "setup/startmenu.h"
 #include "system/bytes.h"
 #include "ui/requester.h"
@@ -323,6 +327,18 @@ void Init_Manager(int m, int verein, int16_t* gegner, uint8_t* status, int32_t k
     }
 }
 
+void StartMenu_Uebernehmen(int n, uint16_t kennung_alt)
+{
+    Manager_Anzahl = uint8_t(std::clamp(StartMenu_Daten[SM_MANAGER] + 1, 1, MANAGER_MENSCHEN));
+    Saisons_Rest = uint8_t(std::max(StartMenu_Daten[SM_SAISONS] + 1, 1));
+    Spielstufe = StartMenu_Daten[SM_STUFE];
+    Spielmodus = uint32_t(2 * StartMenu_Daten[SM_NATIONALMODUS] + StartMenu_Daten[SM_VEREINSMODUS]);
+    if (Spielmodus == 0) Spielmodus = SPIELMODUS_VEREIN;
+    Schwierigkeit = uint8_t(std::min<int>(StartMenu_Daten[SM_SCHWIERIGKEIT], 3));
+    Spiel_Kennung = uint16_t(Saisons_Rest * 4 + Schwierigkeit + Spielstufe * 64);
+    if (n > 0 && Spiel_Kennung != kennung_alt) Spiel_Kennung = 0;
+}
+
 int Init_Neue_Manager(int n)
 {
     for (int i = SM_PORTRAIT; i < SM_PORTRAIT + 8; i++) StartMenu_Daten[i] = 0xFF;
@@ -331,6 +347,9 @@ int Init_Neue_Manager(int n)
         StartMenu_Daten[SM_VEREINE + i] = uint8_t(Manager[i].Verein);
         StartMenu_Daten[SM_PORTRAIT + i] = Manager[i].Portrait;
     }
+    // a manager who joins may add managers and change the level, nothing
+    // else of the game's frame; at level 0 (no money at all) not even that
+    const bool dazu = n > 0;
     if (n == 0) {
         StartMenu_Daten[SM_MANAGER] = 0;
         StartMenu_Daten[SM_SAISONS] = 4;
@@ -338,19 +357,35 @@ int Init_Neue_Manager(int n)
         StartMenu_Daten[SM_VEREINSMODUS] = 1;
         StartMenu_Daten[SM_NATIONALMODUS] = 0;
         StartMenu_Daten[SM_SCHWIERIGKEIT] = 3;
+    } else {
+        StartMenu_Daten[SM_VEREINSMODUS] = uint8_t(Spielmodus & SPIELMODUS_VEREIN ? 1 : 0);
+        StartMenu_Daten[SM_NATIONALMODUS] = uint8_t(Spielmodus & SPIELMODUS_NATIONAL ? 1 : 0);
+        StartMenu_Daten[SM_MANAGER] = uint8_t(std::clamp(int(Manager_Anzahl) - 1, 0, MANAGER_MENSCHEN - 1));
+        StartMenu_Daten[SM_SAISONS] = uint8_t(std::clamp(int(Saisons_Rest) - 1, 0, 9));
+        StartMenu_Daten[SM_STUFE] = Spielstufe;
+        StartMenu_Daten[SM_SCHWIERIGKEIT] = Schwierigkeit;
     }
+    StartMenu_Daten[SM_SPERRE_VEREIN] = StartMenu_Daten[SM_SPERRE_NATIONAL] = uint8_t(dazu);
+    StartMenu_Daten[SM_SPERRE_STAPEL1] = 0;
+    StartMenu_Daten[SM_SPERRE_STAPEL2] = StartMenu_Daten[SM_SPERRE_MODUS] = uint8_t(dazu);
+    StartMenu_Daten[SM_SPERRE_STAPEL3] = uint8_t(dazu && Spielstufe == 0);
     const uint16_t kennung_alt = Spiel_Kennung;
-    StartMenu_Daten[SM_LADEN] = 0;
-    Show_StartMenu();
-    Manager_Anzahl = uint8_t(std::clamp(StartMenu_Daten[SM_MANAGER] + 1, 1, MANAGER_MENSCHEN));
-    Saisons_Rest = uint8_t(std::max(StartMenu_Daten[SM_SAISONS] + 1, 1));
-    Spielstufe = StartMenu_Daten[SM_STUFE];
-    Spielmodus = uint32_t(2 * StartMenu_Daten[SM_NATIONALMODUS] + StartMenu_Daten[SM_VEREINSMODUS]);
-    if (Spielmodus == 0) Spielmodus = SPIELMODUS_VEREIN;
-    Schwierigkeit = uint8_t(std::min<int>(StartMenu_Daten[SM_SCHWIERIGKEIT], 3));
+    // the set-up screens compose in the background picture: what the office
+    // had there comes back after them
+    Bild* rasen_vorher = nullptr;
+    if (Global_Rasen_Bild && !StartMenu_Vorgabe) {
+        rasen_vorher = Alloc_Bild(Global_Rasen_Bild->Map->Br, Global_Rasen_Bild->Map->Ho, Global_Rasen_Bild->Map->Tiefe);
+        if (rasen_vorher)
+            Blit_Bild(Global_Rasen_Bild, 0, 0, Global_Rasen_Bild->Map->Br, Global_Rasen_Bild->Map->Ho, rasen_vorher, 0, 0);
+    }
+    // "Laden" shows the start menu again until a saved game can be chosen
+    // there; a game set up without a player takes its preset
+    do {
+        StartMenu_Daten[SM_LADEN] = 0;
+        if (!StartMenu_Vorgabe_Nehmen(StartMenu_Daten)) StartMenu(StartMenu_Daten);
+    } while (n == 0 && StartMenu_Daten[SM_LADEN]);
+    StartMenu_Uebernehmen(n, kennung_alt);
     if (n == 0) Send_News_Geburtstag(255);
-    Spiel_Kennung = uint16_t(Saisons_Rest * 4 + Schwierigkeit + Spielstufe * 64);
-    if (n > 0 && Spiel_Kennung != kennung_alt) Spiel_Kennung = 0;
 
     Einrichtung_Laeuft = 1;
     Manager[4].Kontostand = Manager[4].Kontostand_Saisonstart = 1000000;
@@ -365,7 +400,7 @@ int Init_Neue_Manager(int n)
         for (int i = 0; i < 4; i++) mg.Suchprofil[i][0] = 0x40;
         Set_Manager_Eindeutig(m);
         StartMenu_Daten[SM_VEREIN] = uint8_t(mg.Verein);
-        StartMenu_Manager(m);
+        StartMenu_Manager(StartMenu_Daten);
         const int liga = std::clamp(StartMenu_Daten[SM_STARTLIGA] - 1, 0, 4);
         mg.Liga = uint8_t(liga);
         mg.Verein = StartMenu_Daten[SM_VEREIN];
@@ -417,6 +452,10 @@ int Init_Neue_Manager(int n)
         mg.Prognose_Modus = 1;
         StartMenu_Daten[SM_VEREINE + m] = uint8_t(mg.Verein);
         Make_Aufstellung(mg.Verein, AUFSTELLUNG_VOLL);
+    }
+    if (rasen_vorher) {
+        Blit_Bild(rasen_vorher, 0, 0, rasen_vorher->Map->Br, rasen_vorher->Map->Ho, Global_Rasen_Bild, 0, 0);
+        Free_Bild(rasen_vorher);
     }
     Load_Bonus_Datei();
     Einrichtung_Laeuft = 0;

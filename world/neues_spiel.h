@@ -24,6 +24,11 @@ int Init_Neues_Spiel();
 // Sets up managers n .. Manager_Anzahl - 1 (n = 0: a new game); 1 when a
 // game was loaded instead.
 int Init_Neue_Manager(int n);
+// The start menu's record written into the game's frame: managers, seasons,
+// level, game mode and complexity, and the high-score list number; when a
+// manager joins (n playing) and the number is no longer `kennung_alt`, the
+// game leaves the high-score list (number 0).
+void StartMenu_Uebernehmen(int n, uint16_t kennung_alt);
 // Start values of manager m's record, departments and squad places.
 void Init_Manager_Werte(int m, int neues_spiel, int dazu);
 // The monthly start sponsorship amount of manager m, or 0 when the game gives

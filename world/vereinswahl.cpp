@@ -174,7 +174,7 @@ int Handle_Vereinswahl()
     const int m = Manager_Aktuell;
     if (m >= MANAGER_MENSCHEN) return 1;
     const int ja = Vereinswahl_Abstimmung(Calc_Vereinswahl_Wertung(m));
-    Show_Vereinswahl();
+    Show_Vorstandswahl();
     if (ja > 49) {
         Play_Film("CHAMPAGN.MOV");
         return 1;

@@ -168,7 +168,7 @@ void Free_Vereinswahl()
     panel_grund = Free_Bild(panel_grund);
 }
 
-void Show_Vereinswahl()
+void Show_Vorstandswahl()
 {
     if (!Screen_Offen()) return;
     Show_UhrPointer();

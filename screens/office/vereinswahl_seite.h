@@ -60,4 +60,4 @@ void Free_Vereinswahl();
 // The whole panel after a vote: the office background, the thirty members
 // with a pause after each, the normal pointer and a click. Nothing without a
 // screen.
-void Show_Vereinswahl();
+void Show_Vorstandswahl();

@@ -78,7 +78,8 @@ Spiel_Lauf::Spiel_Lauf(const Spiel_Vorgabe& v) : dir_(std::make_unique<Spiel_Ord
     vorgabe[SM_STUFE] = uint8_t(v.stufe);
     vorgabe[SM_SCHWIERIGKEIT] = uint8_t(v.schwierigkeit);
     for (int m = 0; m < 4; m++) vorgabe[SM_VEREINE + m] = uint8_t(v.vereine[m]);
-    StartMenu_Vorgabe = vorgabe;
+    StartMenu_Vorgabe = v.schirm ? nullptr : vorgabe;
+    if (v.vor_dem_start) v.vor_dem_start();
     Requester_Antworten(v.antworten);
     EXPECT_EQ(DataInit(), 0);
     StartMenu_Vorgabe = nullptr;

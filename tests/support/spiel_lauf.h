@@ -23,6 +23,12 @@ struct Spiel_Vorgabe {
     // answers to the set-up's questions in order (1 the first choice, 0 the
     // second); questions beyond them get the first choice
     std::vector<int> antworten;
+    // Set up through the start menu and the manager's set-up screens instead
+    // of the start data above; `vor_dem_start` runs after the world is
+    // loaded and before the set-up (a test opens its screen and scripts the
+    // clicks there).
+    bool schirm = false;
+    std::function<void()> vor_dem_start;
 };
 
 class Spiel_Lauf {

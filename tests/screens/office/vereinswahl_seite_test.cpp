@@ -124,7 +124,7 @@ TEST_F(Vereinswahl_Panel_Test, TheThirtyStepsTakeTheirPausesAndTheClickEndsThePa
     const uint64_t t0 = Host_Time_Us();
     Klick_Bei(t0 + 3200000, 600, 20);
     Waechter(t0 + 20000000);
-    Show_Vereinswahl();
+    Show_Vorstandswahl();
     const uint64_t dauer = Host_Time_Us() - t0;
     EXPECT_GE(dauer, 30u * ABSTIMMUNG_PAUSE * 20000) << "thirty pauses of five ticks";
     EXPECT_LT(dauer, 5000000u) << "and the click ended it";

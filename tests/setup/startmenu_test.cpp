@@ -1,0 +1,563 @@
+// The new-game set-up by clicks: the start menu's stacks, switches and locks,
+// the write-back into the game's frame, the club choice with its fall-back to
+// a free club, the manager's set-up screen and the portrait and name choice;
+// and the import of an own portrait, which takes only a sound PCX picture.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gfx/pcx.h"
+#include "gfx/screen.h"
+#include "setup/managerwahl.h"
+#include "setup/startmenu.h"
+#include "support/spiel_lauf.h"
+#include "support/spiel_ordner.h"
+#include "support/wahl_schirm.h"
+#include "system/all_datei.h"
+#include "tools/bild_schreiber.h"
+#include "ui/paletten_puffer.h"
+#include "world/neues_spiel.h"
+
+namespace {
+
+// The start menu's hot spots and boxes.
+constexpr int STAPEL1[2] = {186, 192}, STAPEL2[2] = {317, 101}, STAPEL3[2] = {447, 191};
+constexpr int MODUS[2] = {316, 237}, VEREIN_SCHALTER[2] = {232, 345}, NATIONAL_SCHALTER[2] = {400, 343};
+constexpr int LADEN[2] = {70, 400}, WEITER[2] = {570, 400};
+// The manager's set-up screen.
+constexpr int START[2] = {570, 400}, DRITTEL[2] = {317, 101}, LIGA[2] = {316, 237}, VEREIN_KARTE[2] = {200, 200},
+              MANAGER_KARTE[2] = {430, 200};
+// The portrait choice.
+constexpr int ABBRUCH[2] = {405, 415}, OK[2] = {575, 415}, NAME_FELD[2] = {450, 342};
+uint16_t Pixel_Von(const Bild* b, int x, int y)
+{
+    const uint8_t* p = b->Map->Pixel + size_t(y) * size_t(b->Map->Zeilen_Bytes) + 2 * size_t(x);
+    return uint16_t(p[0] | p[1] << 8);
+}
+int Kopf_Mitte_X(int p) { return (p % 4) * 85 + 41; }
+int Kopf_Mitte_Y(int p) { return (p / 4) * 100 + 45; }
+
+struct Klick {
+    int x, y, knopf = 1;
+};
+
+class Startmenu_Schirm : public Wahl_Schirm {
+protected:
+    void SetUp() override
+    {
+        Wahl_Schirm::SetUp();
+        Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);
+        ASSERT_TRUE(Helv13);
+        Global_Rasen_Bild = grund;
+        Arbeits_Bild = arbeit;
+        Init_Ligen();
+        std::memset(satz, 0, sizeof satz);
+        for (int i = SM_PORTRAIT; i < SM_PORTRAIT + 8; i++) satz[i] = 0xFF;
+        for (int m = 0; m < MANAGER_MENSCHEN; m++) {
+            std::snprintf(Manager[m].Name, sizeof Manager[m].Name, "Manager %d", m + 1);
+            Manager[m].Portrait = uint8_t(m);
+        }
+        Manager_Aktuell = 0;
+    }
+    void TearDown() override
+    {
+        Global_Rasen_Bild = nullptr;
+        Arbeits_Bild = nullptr;
+        Helv13 = Free_Font(Helv13);
+        Wahl_Schirm::TearDown();
+    }
+
+    // The new game's start values as the driver sets them.
+    void Neues_Spiel()
+    {
+        satz[SM_VEREINSMODUS] = 1;
+        satz[SM_MANAGER] = 0;
+        satz[SM_SAISONS] = 4;
+        satz[SM_STUFE] = 4;
+        satz[SM_SCHWIERIGKEIT] = 3;
+        satz[SM_DRITTEL] = 1;
+        satz[SM_STARTLIGA] = 1;
+    }
+
+    // The clicks from now on, then a way out should the screen still run
+    // long after them: the pointer onto its exit and the auto-click.
+    void Skript(const std::vector<Klick>& klicks, int aus_x, int aus_y)
+    {
+        uint64_t t = Host_Time_Us() + 50000;
+        for (const Klick& k : klicks) t = Klick_Bei(t, k.x, k.y, k.knopf);
+        Host_Script_Event(t + 20000000, Maus_Bewegung(aus_x, aus_y));
+        Waechter(t + 20100000);
+    }
+    void Keine_Rettung_Gebraucht() { EXPECT_EQ(Auto_Klick, 0) << "the screen ran on after its script"; }
+
+    uint8_t satz[STARTMENU_GROESSE];
+};
+
+// ---- The start menu -----------------------------------------------------------------
+
+TEST_F(Startmenu_Schirm, PressesOnTheStacksAndSwitchesSetTheFieldsAndTheDriverTakesThem)
+{
+    Neues_Spiel();
+    Skript({{STAPEL1[0], STAPEL1[1]},
+            {STAPEL1[0], STAPEL1[1]},
+            {STAPEL2[0], STAPEL2[1]},
+            {STAPEL3[0], STAPEL3[1], 2},
+            {NATIONAL_SCHALTER[0], NATIONAL_SCHALTER[1]},
+            {WEITER[0], WEITER[1]}},
+           WEITER[0], WEITER[1]);
+    EXPECT_EQ(StartMenu(satz), 0);
+    Keine_Rettung_Gebraucht();
+    EXPECT_EQ(satz[SM_MANAGER], 2);
+    EXPECT_EQ(satz[SM_SAISONS], 5);
+    EXPECT_EQ(satz[SM_STUFE], 3);
+    EXPECT_EQ(satz[SM_VEREINSMODUS], 1);
+    EXPECT_EQ(satz[SM_NATIONALMODUS], 1);
+    EXPECT_EQ(satz[SM_SCHWIERIGKEIT], 3);
+    EXPECT_EQ(satz[SM_LADEN], 0);
+
+    std::memcpy(StartMenu_Daten, satz, sizeof satz);
+    StartMenu_Uebernehmen(0, 0);
+    EXPECT_EQ(Manager_Anzahl, 3);
+    EXPECT_EQ(Saisons_Rest, 6);
+    EXPECT_EQ(Spielstufe, 3);
+    EXPECT_EQ(Spielmodus, 3u);
+    EXPECT_EQ(Schwierigkeit, 3);
+    EXPECT_EQ(Spiel_Kennung, 6 * 4 + 3 + 3 * 64);
+}
+
+TEST_F(Startmenu_Schirm, OneOfTheTwoGamesIsAlwaysChosen)
+{
+    struct Fall {
+        int verein, national;
+        const int* schalter;
+        int verein_nach, national_nach;
+    } faelle[] = {
+        {1, 0, VEREIN_SCHALTER, 0, 1},    // the only mode off: the other comes on
+        {0, 1, NATIONAL_SCHALTER, 1, 0},
+        {1, 0, NATIONAL_SCHALTER, 1, 1},  // both may be on
+        {1, 1, VEREIN_SCHALTER, 0, 1},
+    };
+    for (const Fall& f : faelle) {
+        Neues_Spiel();
+        satz[SM_VEREINSMODUS] = uint8_t(f.verein);
+        satz[SM_NATIONALMODUS] = uint8_t(f.national);
+        satz[SM_MANAGER] = 2;
+        Skript({{f.schalter[0], f.schalter[1]}, {WEITER[0], WEITER[1]}}, WEITER[0], WEITER[1]);
+        StartMenu(satz);
+        Keine_Rettung_Gebraucht();
+        EXPECT_EQ(satz[SM_VEREINSMODUS], f.verein_nach) << f.verein << f.national;
+        EXPECT_EQ(satz[SM_NATIONALMODUS], f.national_nach) << f.verein << f.national;
+        // the national coach alone is one manager
+        EXPECT_EQ(satz[SM_MANAGER], f.national_nach && !f.verein_nach ? 0 : 2) << f.verein << f.national;
+    }
+}
+
+TEST_F(Startmenu_Schirm, StacksRunRoundBothWaysAndTheTopLevelShowsTen)
+{
+    Neues_Spiel();
+    satz[SM_STUFE] = 8;
+    satz[SM_SCHWIERIGKEIT] = 1;
+    Skript({{STAPEL1[0], STAPEL1[1], 2},  // 1 manager, lowered: 4
+            {STAPEL2[0], STAPEL2[1], 2},
+            {MODUS[0], MODUS[1], 2},      // complexity 1, lowered: 3
+            {STAPEL3[0], STAPEL3[1]},     // level 9: shown as "10"
+            {WEITER[0], WEITER[1]}},
+           WEITER[0], WEITER[1]);
+    StartMenu(satz);
+    Keine_Rettung_Gebraucht();
+    EXPECT_EQ(satz[SM_MANAGER], 3);
+    EXPECT_EQ(satz[SM_SAISONS], 3);
+    EXPECT_EQ(satz[SM_SCHWIERIGKEIT], 3);
+    EXPECT_EQ(satz[SM_STUFE], 9);
+    // the "10" is two glyphs of the strip: the ink of its "1" in both boxes
+    Bild* streifen = Load_All(Make_Path("nummer3.all", DIR_GRAFIK), Paletten_Puffer, 16, 1);
+    ASSERT_TRUE(streifen);
+    std::map<uint16_t, int> farben;
+    for (int y = 0; y < 40; y++)
+        for (int x = 24; x < 48; x++) farben[Pixel16(streifen, x, y)]++;
+    farben.erase(Pixel16(streifen, 0, 0));
+    const uint16_t tinte =
+        std::max_element(farben.begin(), farben.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    Free_Bild(streifen);
+    int links = 0, rechts = 0;
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 24; x++) {
+            links += Screen(424 + 54 + x, 174 - 36 + y) == tinte;
+            rechts += Screen(440 + 54 + x, 178 - 36 + y) == tinte;
+        }
+    EXPECT_GT(links, 20);
+    EXPECT_GT(rechts, 20);
+}
+
+TEST_F(Startmenu_Schirm, LadenSetsTheLoadWishAndLeaves)
+{
+    Neues_Spiel();
+    Skript({{LADEN[0], LADEN[1]}}, WEITER[0], WEITER[1]);
+    StartMenu(satz);
+    Keine_Rettung_Gebraucht();
+    EXPECT_EQ(satz[SM_LADEN], 1);
+}
+
+TEST_F(Startmenu_Schirm, AJoiningManagerMayOnlyAddManagers)
+{
+    // two managers play: the driver's locks for a joining manager
+    Neues_Spiel();
+    satz[SM_MANAGER] = 1;
+    satz[SM_SPIELEN_SCHON] = 2;
+    satz[SM_SPERRE_VEREIN] = satz[SM_SPERRE_NATIONAL] = 1;
+    satz[SM_SPERRE_STAPEL2] = satz[SM_SPERRE_MODUS] = 1;
+    Skript({{STAPEL1[0], STAPEL1[1]},  // 3 managers
+            {STAPEL1[0], STAPEL1[1]},  // 4
+            {STAPEL1[0], STAPEL1[1]},  // back to the 2 playing
+            {STAPEL1[0], STAPEL1[1]},  // 3
+            {VEREIN_SCHALTER[0], VEREIN_SCHALTER[1]},
+            {NATIONAL_SCHALTER[0], NATIONAL_SCHALTER[1]},
+            {STAPEL2[0], STAPEL2[1]},
+            {MODUS[0], MODUS[1]},
+            {MODUS[0], MODUS[1], 2},
+            {LADEN[0], LADEN[1]},
+            {STAPEL3[0], STAPEL3[1]},
+            {WEITER[0], WEITER[1]}},
+           WEITER[0], WEITER[1]);
+    StartMenu(satz);
+    Keine_Rettung_Gebraucht();
+    EXPECT_EQ(satz[SM_MANAGER], 2);
+    EXPECT_EQ(satz[SM_VEREINSMODUS], 1);
+    EXPECT_EQ(satz[SM_NATIONALMODUS], 0);
+    EXPECT_EQ(satz[SM_SAISONS], 4);
+    EXPECT_EQ(satz[SM_SCHWIERIGKEIT], 3);
+    EXPECT_EQ(satz[SM_LADEN], 0) << "\"Laden\" is not there while managers play";
+    EXPECT_EQ(satz[SM_STUFE], 5);
+    // nor is it drawn: the box's corner shows the background
+    Bild* hintergrund = Load_All(Make_Path("menu1.all", DIR_GRAFIK), Paletten_Puffer, 16, 1);
+    ASSERT_TRUE(hintergrund);
+    int anders = 0;
+    for (int y = 330; y < 473; y++)
+        for (int x = 0; x < 140; x++) anders += Pixel16(hintergrund, x, y) != Screen(x, y);
+    Free_Bild(hintergrund);
+    EXPECT_EQ(anders, 0);
+
+    // the joining manager changed the level: the game leaves the high-score list
+    std::memcpy(StartMenu_Daten, satz, sizeof satz);
+    StartMenu_Uebernehmen(2, uint16_t(5 * 4 + 3 + 4 * 64));
+    EXPECT_EQ(Manager_Anzahl, 3);
+    EXPECT_EQ(Spiel_Kennung, 0);
+    satz[SM_STUFE] = 4;
+    std::memcpy(StartMenu_Daten, satz, sizeof satz);
+    StartMenu_Uebernehmen(2, uint16_t(5 * 4 + 3 + 4 * 64));
+    EXPECT_EQ(Spiel_Kennung, 5 * 4 + 3 + 4 * 64) << "the same frame keeps the list";
+}
+
+TEST_F(Startmenu_Schirm, WithoutABackgroundTheStartMenuChangesNothing)
+{
+    Neues_Spiel();
+    uint8_t vorher[STARTMENU_GROESSE];
+    std::memcpy(vorher, satz, sizeof satz);
+    Global_Rasen_Bild = nullptr;
+    EXPECT_EQ(StartMenu(satz), 0);
+    EXPECT_EQ(std::memcmp(vorher, satz, sizeof satz), 0);
+}
+
+// ---- The club choice ------------------------------------------------------------------
+
+TEST_F(Startmenu_Schirm, ClubChoiceGivesAFreeClubOrKeepsTheOldOne)
+{
+    const int liga2 = Liga_Status.Erster_Verein[1];
+    struct Fall {
+        const char* was;
+        int gegeben;
+        std::vector<Klick> klicks;
+        int erwartet;
+    } faelle[] = {
+        {"a crest of the league shown", 5, {{35 + 70 * 2, 30 + 60}}, 7},
+        {"a club the first manager holds: the smallest free one", 5, {{35 + 70 * 3, 30}}, 1},
+        {"another league's button, then its first crest", 5, {{500, 170 + 10}, {30, 30}}, liga2},
+        {"the right button keeps the club", 5, {{35, 30, 2}}, 5},
+    };
+    Manager_Aktuell = 2;
+    satz[SM_VEREINE + 0] = 3;
+    satz[SM_VEREINE + 1] = 0;
+    for (const Fall& f : faelle) {
+        Skript(f.klicks, 35, 30);
+        EXPECT_EQ(Show_Vereinswahl(f.gegeben, satz), f.erwartet) << f.was;
+        Keine_Rettung_Gebraucht();
+    }
+}
+
+// ---- The manager's set-up screen -----------------------------------------------------
+
+TEST_F(Startmenu_Schirm, SetUpScreenTurnsTheThirdAndTheLeagueAndOpensTheClubChoice)
+{
+    Neues_Spiel();
+    Manager_Aktuell = 1;
+    satz[SM_PORTRAIT + 0] = 0;
+    satz[SM_VEREINE + 0] = 0;
+    satz[SM_VEREIN] = 4;
+    Skript({{DRITTEL[0], DRITTEL[1]},        // middle: upper
+            {DRITTEL[0], DRITTEL[1]},        // past the upper: lower
+            {LIGA[0], LIGA[1], 2},           // league 1 lowered: 5
+            {VEREIN_KARTE[0], VEREIN_KARTE[1]},
+            {35 + 70, 30},                   // the club choice: the second crest
+            {START[0], START[1]}},
+           START[0], START[1]);
+    EXPECT_EQ(StartMenu_Manager(satz), 0);
+    Keine_Rettung_Gebraucht();
+    EXPECT_EQ(satz[SM_DRITTEL], 0);
+    EXPECT_EQ(satz[SM_STARTLIGA], 5);
+    EXPECT_EQ(satz[SM_VEREIN], 1);
+    EXPECT_EQ(satz[SM_PORTRAIT + 1], 1) << "no portrait yet: the smallest free one";
+    EXPECT_EQ(Manager[1].Portrait, 1);
+
+    // the next manager starts from this one's third and league
+    Manager_Aktuell = 2;
+    satz[SM_VEREINE + 1] = 1;
+    Skript({{START[0], START[1]}}, START[0], START[1]);
+    StartMenu_Manager(satz);
+    EXPECT_EQ(satz[SM_DRITTEL], 0);
+    EXPECT_EQ(satz[SM_STARTLIGA], 5);
+    EXPECT_EQ(satz[SM_PORTRAIT + 2], 2);
+}
+
+TEST_F(Startmenu_Schirm, WithoutAScreenTheSetUpKeepsTheClubInItsOwnLeague)
+{
+    Global_Rasen_Bild = nullptr;
+    Manager_Aktuell = 0;
+    satz[SM_VEREIN] = uint8_t(Liga_Status.Erster_Verein[2] + 3);
+    satz[SM_STARTLIGA] = 1;
+    StartMenu_Manager(satz);
+    EXPECT_EQ(satz[SM_STARTLIGA], 3);
+    EXPECT_EQ(satz[SM_DRITTEL], 1);
+    EXPECT_EQ(satz[SM_PORTRAIT], 0);
+}
+
+// ---- The portrait and name choice ---------------------------------------------------------
+
+TEST_F(Startmenu_Schirm, PortraitChoiceTakesAFreePortraitAndCancelPutsNameAndPortraitBack)
+{
+    Manager_Aktuell = 1;
+    satz[SM_PORTRAIT + 0] = 2;  // the first manager holds portrait 2
+    satz[SM_PORTRAIT + 1] = 1;
+    Manager[1].Portrait = 1;
+
+    // a held portrait cannot be picked; a free one can
+    Skript({{Kopf_Mitte_X(2), Kopf_Mitte_Y(2)}, {OK[0], OK[1]}}, OK[0], OK[1]);
+    Show_Managerwahl(satz);
+    Keine_Rettung_Gebraucht();
+    EXPECT_EQ(Manager[1].Portrait, 1);
+    Skript({{Kopf_Mitte_X(7), Kopf_Mitte_Y(7)}, {OK[0], OK[1]}}, OK[0], OK[1]);
+    Show_Managerwahl(satz);
+    EXPECT_EQ(Manager[1].Portrait, 7);
+    EXPECT_EQ(satz[SM_PORTRAIT + 1], 7);
+
+    // a new name typed and a new portrait, then "ABBRUCH" or "OK"
+    auto tippen_und = [&](const int* knopf) {
+        uint64_t t = Host_Time_Us() + 50000;
+        t = Klick_Bei(t, Kopf_Mitte_X(9), Kopf_Mitte_Y(9));
+        t = Klick_Bei(t, NAME_FELD[0], NAME_FELD[1]);
+        t = Ui_Spiel_Taste(0x18, 'O', t + 200000);
+        t = Ui_Spiel_Taste(0x14, 't', t);
+        t = Ui_Spiel_Taste(0x1C, 13, t);
+        t = Klick_Bei(t + 200000, knopf[0], knopf[1]);
+        Host_Script_Event(t + 20000000, Maus_Bewegung(OK[0], OK[1]));
+        Waechter(t + 20100000);
+        Show_Managerwahl(satz);
+        Keine_Rettung_Gebraucht();
+    };
+    tippen_und(ABBRUCH);
+    EXPECT_STREQ(Manager[1].Name, "Manager 2");
+    EXPECT_EQ(Manager[1].Portrait, 7);
+    EXPECT_EQ(satz[SM_PORTRAIT + 1], 7);
+    tippen_und(OK);
+    EXPECT_STREQ(Manager[1].Name, "Ot");
+    EXPECT_EQ(Manager[1].Portrait, 9);
+}
+
+TEST_F(Startmenu_Schirm, InLowMemoryAHeldPortraitGivesWayAtOk)
+{
+    Start_Flags.LOWMEM = 1;
+    Manager_Aktuell = 1;
+    satz[SM_PORTRAIT + 0] = 2;
+    satz[SM_PORTRAIT + 1] = 1;
+    Manager[1].Portrait = 1;
+    Skript({{Kopf_Mitte_X(2), Kopf_Mitte_Y(2)}, {OK[0], OK[1]}}, OK[0], OK[1]);
+    Show_Managerwahl(satz);
+    Keine_Rettung_Gebraucht();
+    EXPECT_EQ(Manager[1].Portrait, 1);
+    EXPECT_EQ(satz[SM_PORTRAIT + 1], 1);
+    Skript({{Kopf_Mitte_X(5), Kopf_Mitte_Y(5)}, {OK[0], OK[1]}}, OK[0], OK[1]);
+    Show_Managerwahl(satz);
+    EXPECT_EQ(Manager[1].Portrait, 5);
+}
+
+TEST_F(Startmenu_Schirm, HoverShowsACellInFullColour)
+{
+    Bild* dunkel = Alloc_Bild(640, 480, 16);
+    Bild* voll = Alloc_Bild(640, 480, 16);
+    Fill_Rect(dunkel, 0, 0, 640, 480, 0x1111);
+    Fill_Rect(voll, 0, 0, 640, 480, 0x7777);
+    int zustand = 0;
+    Maus_Bewegen(20, 20);
+    EXPECT_EQ(Hit_Portrait_Feld(dunkel, voll, &zustand, 0, 0, 82, 90), 1);
+    EXPECT_EQ(Screen(40, 40), 0x7777);
+    Maus_Bewegen(200, 300);
+    EXPECT_EQ(Hit_Portrait_Feld(dunkel, voll, &zustand, 0, 0, 82, 90), 0);
+    EXPECT_EQ(Screen(40, 40), 0x1111);
+    Free_Bild(dunkel);
+    Free_Bild(voll);
+}
+
+// ---- The own portrait -------------------------------------------------------------------
+
+class Managerbild_Import : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // no screen: the notice is recorded, not shown and waited for
+        Screen_Reset();
+        ordner.oeffnen();
+        manager = ordner.pfad() + "/manager";
+        std::filesystem::create_directories(manager);
+        std::ofstream(manager + "/m05.pcx", std::ios::binary) << "the old portrait";
+        Requester_Reset();
+    }
+    void TearDown() override { Requester_Reset(); }
+
+    std::map<std::string, std::string> Inhalt() const
+    {
+        std::map<std::string, std::string> m;
+        for (const auto& e : std::filesystem::directory_iterator(manager)) {
+            std::ifstream f(e.path(), std::ios::binary);
+            m[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(f), {});
+        }
+        return m;
+    }
+    void Datei(const std::string& name, const std::vector<uint8_t>& bytes)
+    {
+        std::ofstream(ordner.pfad() + "/" + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    static std::vector<uint8_t> Pcx(int br, int ho)
+    {
+        Bild* b = Alloc_Bild(br, ho, 24);
+        std::memset(b->Map->Pixel, 0x40, size_t(b->Map->Zeilen_Bytes) * size_t(ho));
+        std::vector<uint8_t> bytes = Pcx_Datei(b);
+        Free_Bild(b);
+        return bytes;
+    }
+
+    Spiel_Ordner ordner;
+    std::string manager;
+};
+
+TEST_F(Managerbild_Import, OnlyASoundPcxPictureReplacesThePortrait)
+{
+    std::vector<uint8_t> zu_gross = Pcx(8, 8);
+    const std::vector<uint8_t> kurz(zu_gross.begin(), zu_gross.begin() + 40);
+    zu_gross[8] = 0x80;  // x max 640: 641 columns
+    zu_gross[9] = 0x02;
+    struct Fall {
+        const char* was;
+        std::vector<uint8_t> bytes;
+    } faelle[] = {
+        {"a text file", {'k', 'e', 'i', 'n', ' ', 'P', 'C', 'X'}},
+        {"a PCX header larger than the screen", zu_gross},
+        {"a PCX file cut short", kurz},
+        {"more than 2 MB", std::vector<uint8_t>(2 * 1024 * 1024 + 1, 0x0A)},
+    };
+    const auto vorher = Inhalt();
+    for (const Fall& f : faelle) {
+        Datei("bild.pcx", f.bytes);
+        Requester_Reset();
+        EXPECT_EQ(Import_Managerbild("C:\\ELFM\\BILD.PCX", 5), 0) << f.was;
+        EXPECT_EQ(Inhalt(), vorher) << f.was;
+        ASSERT_EQ(Requester_Aufrufe().size(), 1u) << f.was;
+        EXPECT_EQ(Requester_Aufrufe()[0].art, Requester_Art::HINWEIS) << f.was;
+    }
+    EXPECT_EQ(Import_Managerbild("C:\\ELFM\\FEHLT.PCX", 5), 0);
+    EXPECT_EQ(Inhalt(), vorher);
+
+    Datei("bild.pcx", Pcx(30, 20));
+    EXPECT_EQ(Import_Managerbild("C:\\ELFM\\BILD.PCX", 5), 1);
+    const auto nachher = Inhalt();
+    ASSERT_EQ(nachher.size(), 1u) << "no temporary file is left";
+    Bild* neu = Load_PCX(Make_Path("m05.pcx", DIR_MANAGER), nullptr);
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->Map->Br, 30);
+    EXPECT_EQ(neu->Map->Ho, 20);
+    Free_Bild(neu);
+}
+
+// ---- A new game from the world load on ---------------------------------------------------
+
+// The set-up as a player goes through it: the start menu (one season, two
+// managers), the first manager's set-up left as it is, the second one's club
+// chosen in the club choice; then the game plays.
+TEST(Neues_Spiel_Per_Klick, TheScreensSetUpTheGameThatThenPlays)
+{
+    // The screen, the pointer and the pictures come after the game folder is
+    // open (its opening and closing free every block still held) and go
+    // before the season runs, which plays without a screen.
+    Pointer zeiger;
+    zeiger.Breite = zeiger.Hoehe = zeiger.Frames = 1;
+    Pointer* const std_vorher = StdPointer;
+    Pointer* const uhr_vorher = UhrPointer;
+    Bild* rasen_vorher = nullptr;
+    Spiel_Vorgabe v;
+    v.schirm = true;
+    v.antworten = {0, 0};
+    v.vor_dem_start = [&] {
+        Maus_Test_Start();
+        zeiger.Bild_Screen = Alloc_Bild(1, 1, 16);
+        zeiger.Hintergrund = Alloc_Bild(1, 1, 16);
+        Set_Pointer(&zeiger);
+        StdPointer = UhrPointer = &zeiger;
+        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+        Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+        Arbeits_Bild = Alloc_Bild(640, 480, 16);
+        Host_Set_Auto_Advance_Us(1000);
+        auto klick = [](uint64_t t, int x, int y, int knopf = 1) {
+            Host_Script_Event(t, Maus_Bewegung(x, y));
+            Host_Script_Event(t + 200000, Maus_Knopf(knopf, x, y));
+            Host_Script_Event(t + 200000 + MAUS_MIN_DRUCK_US + 20000, Maus_Knopf(0, x, y));
+            return t + 300000 + MAUS_MIN_DRUCK_US;
+        };
+        uint64_t t = Host_Time_Us() + 50000;
+        for (int i = 0; i < 4; i++) t = klick(t, STAPEL2[0], STAPEL2[1], 2);  // five seasons down to one
+        t = klick(t, STAPEL1[0], STAPEL1[1]);                              // two managers
+        t = klick(t, WEITER[0], WEITER[1]);
+        t = klick(t + 500000, START[0], START[1]);
+        t = klick(t + 500000, VEREIN_KARTE[0], VEREIN_KARTE[1]);
+        t = klick(t + 500000, 35 + 70 * 3, 30);  // the fourth crest of the first league
+        rasen_vorher = Global_Rasen_Bild;
+        klick(t + 500000, START[0], START[1]);
+    };
+    Spiel_Lauf lauf(v);
+    EXPECT_FALSE(Host_Events_Pending()) << "every click was taken";
+    EXPECT_EQ(Manager_Anzahl, 2);
+    EXPECT_EQ(Saisons_Rest, 1);
+    EXPECT_EQ(Spielmodus, SPIELMODUS_VEREIN);
+    EXPECT_NE(Manager[0].Portrait, Manager[1].Portrait);
+    EXPECT_NE(Manager[0].Verein, Manager[1].Verein);
+    EXPECT_TRUE(Vereins_Flags[Manager[1].Verein] & F_MENSCH);
+    ASSERT_EQ(Global_Rasen_Bild, rasen_vorher);
+    EXPECT_EQ(Pixel_Von(Global_Rasen_Bild, 5, 5), 0x1234) << "the office's background comes back";
+    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+    Arbeits_Bild = Free_Bild(Arbeits_Bild);
+    Host_Set_Auto_Advance_Us(0);
+    StdPointer = std_vorher;
+    UhrPointer = uhr_vorher;
+    Maus_Test_Ende();
+    Free_Bild(zeiger.Bild_Screen);
+    Free_Bild(zeiger.Hintergrund);
+    EXPECT_TRUE(lauf.Go_Bis([](int tag) { return tag > 20; })) << "the new game plays";
+}
+
+}  // namespace
