@@ -561,13 +561,16 @@ void Programm_Laufen(const char* ordner, const char* host, bool von_selbst)
 
 TEST(Start_Ende, AClosedWindowOrAnEndSignalAtTheFirstQuestionEndsTheGame)
 {
-    // the real program; nobody clicks, so it stands at its first box
+    // the real program; nobody clicks, so it stands at its first screen
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Temp_Verzeichnis dir{ELF_GAMEDIR};
     for (const Ende_Fall& f : ENDE_FAELLE) {
         EXPECT_EXIT(
             {
-                Ausloeser_Setzen(f.ausloeser, [] { return !Requester_Aufrufe().empty(); });
+                // the first box, or the start menu waiting under the arrow
+                Ausloeser_Setzen(f.ausloeser, [] {
+                    return !Requester_Aufrufe().empty() || (Grafik_An && StdPointer && Letzter_Pointer == StdPointer);
+                });
                 Programm_Laufen(dir.pfad().c_str(), f.host, false);
             },
             ::testing::ExitedWithCode(0), "Elfmark, Quellwerk\n")
