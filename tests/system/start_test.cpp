@@ -521,7 +521,13 @@ void Ausloeser_Setzen(Ausloeser a, bool (*ort)())
 {
     Text_Mitschnitt(false);
     dup2(2, 1);
+    // a hang guard, not a time limit: the sanitizer build runs the whole
+    // program several times slower
+#ifdef __SANITIZE_ADDRESS__
+    alarm(300);
+#else
     alarm(60);
+#endif
     ausloeser = a;
     am_ort = ort;
     std::atexit(Ende_Pruefen);
