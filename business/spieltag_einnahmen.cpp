@@ -20,3 +20,8 @@ void Next_Formation_Auto()
         }
     }
 }
+
+int Calc_Spieltag_Einnahmen(int, int, int, int, int)
+{
+    return 0;
+}

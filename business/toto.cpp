@@ -1,0 +1,3 @@
+#include "business/toto.h"
+
+void Calc_Toto_Gewinne(int) {}
