@@ -100,7 +100,8 @@ void Seite_Spielt(Minute_Lage& l, int e)
     // 1. incidents
     const int v7 = std::clamp<int>(own[ST_VORFALL], 30, 80);
     Spielzustand.Vorfall = uint8_t(v7);
-    if (Get_Zufall(0, 220) < v7 - 30) Calc_Spiel_Vorfall(KEIN_SPIELER, 0, e);
+    if (Get_Zufall(0, 220) < v7 - 30 && (Calc_Spiel_Vorfall(-1, 0, e) & VORFALL_MANAGER))
+        Get_Spiel_Anzeige().Minute(minute);  // the manager has been to the line-up screen
 
     // 2.-3. the chance roll
     if (l.tac[0] + l.tac[1] == 6) l.tac[1] = 2;

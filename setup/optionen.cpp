@@ -21,6 +21,7 @@ uint8_t Optionen_Matrix[OPTIONEN_ZEILEN][OPTIONEN_SPALTEN] = {
 };
 uint16_t Winterpause_Tage[2] = {150, 200};
 uint8_t Taktik_Details;
+Spiel_Einstellungen_Satz Spiel_Einstellungen;
 uint8_t Optionen_Schalter[OPTIONEN_ANZAHL] = {0, 0, 0, 0, 0, 0, 1, 1};  // tables fade in and animate
 uint8_t Sound_Einstellungen[SOUND_EINSTELLUNGEN_BYTES];
 Einstellungen_Bloecke_Satz Einstellungen_Bloecke;
@@ -31,6 +32,7 @@ void Optionen_Reset()
     Winterpause_Tage[0] = 150;
     Winterpause_Tage[1] = 200;
     Taktik_Details = 0;
+    Spiel_Einstellungen = Spiel_Einstellungen_Satz{};
     std::fill(Optionen_Schalter, Optionen_Schalter + OPTIONEN_ANZAHL, 0);
     Optionen_Schalter[OPTION_TABELLEN_EINBLENDEN] = 1;
     Optionen_Schalter[OPTION_TABELLEN_ANIMIEREN] = 1;

@@ -52,6 +52,20 @@ inline uint8_t& Option_Autosave = Optionen_Matrix[10][7];
 // Row of a competition's display switches (column 0: its draw is shown while 0).
 constexpr int Get_Optionen_Zeile_Wettbewerb(int id) { return id + 5; }
 
+// "Auswechsellimit": the substitutions a club may make in a match (row 8
+// column 7); a grid that never set it (0) allows the usual three.
+inline uint8_t& Option_Auswechsellimit = Optionen_Matrix[8][7];
+constexpr int AUSWECHSELLIMIT_STANDARD = 3;
+
+// The live-match settings of the options menu, each 0 at program load.
+struct Spiel_Einstellungen_Satz {
+    uint8_t Live_Szenen_Aus = 0;    // no live scenes: the computer makes every substitution
+    uint8_t Gelb_Mensch_Aus = 0;    // the ticker leaves out yellow cards in human pairings
+    uint8_t Gelb_Markiert_Aus = 0;  // ... yellow cards of clubs with club flag bit 6
+    uint8_t Rest_Markiert_Aus = 0;  // ... the other incidents of those clubs
+};
+extern Spiel_Einstellungen_Satz Spiel_Einstellungen;
+
 // The tactics-detail setting: while not 0 the computer marks men before
 // kick-off and the aggressiveness sliders of the squad places count in a
 // side's strength. 0 at program load.

@@ -15,6 +15,7 @@
 #include "business/stadion.h"
 #include "business/transfermarkt.h"
 #include "match/ergebnis.h"
+#include "match/karten.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "screens/office/desktop.h"
@@ -391,7 +392,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     RESERVE("Bildschirm_Alt", 10),
     FELD("Zug_Index", Zug_Index),
     FELD("Festgeld_Angebote", Festgeld_Angebote),
-    FREI("Karten_Zaehler", 552),
+    FELD("Karten_Zaehler", Vereins_Karten),
     FELD("Spiel_Kennung", Spiel_Kennung),
     FELD("Tageszufall", Tageszufall),
     FREI("Nationaltrainer_Byte", 1),

@@ -1,0 +1,14 @@
+#pragma once
+// Quick jumps from a running match into the menus.
+//
+// Least form: the line-up jump writes its protocol line and tells the
+// observer; the setup menu's line-up page is not opened yet.
+
+// The line-up page in the middle of a match, when a player of a manager who
+// makes his own substitutions was sent off or injured; `sichern` saves and
+// restores the screen around it.
+void Call_Aufstellung(int sichern);
+
+// Called by every Call_Aufstellung with its argument (tests watch the jump
+// with it); null: nobody watches.
+extern void (*Call_Aufstellung_Beobachter)(int sichern);
