@@ -5,7 +5,8 @@
 // Substitution reasons: 0-9 tactical (the computer tactics use 0 and 2 when
 // leading, 5 and 7 when behind), 10 random, 20 + position (0 keeper .. 3
 // attack) the replacement of an injured or sent-off player.
-enum : int { GRUND_ZUFALL = 10, GRUND_ERSATZ = 20 };
+constexpr int GRUND_ZUFALL = 10;
+constexpr int GRUND_ERSATZ = 20;
 
 // Substitutes for the club (league clubs and the national team only): the
 // outgoing squad place (an index of the club's squad; reasons 20 and up,

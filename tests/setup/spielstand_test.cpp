@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "match/karten.h"
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -275,6 +277,17 @@ TEST_F(Spielstand_Test, The_Skill_Balance_And_The_Next_Trend_Come_Back)
     ASSERT_EQ(Laden(), 1);
     EXPECT_EQ(Welt_Staerke_Bilanz, -777);
     EXPECT_EQ(Trend_Zyklus, 2);
+}
+
+TEST_F(Spielstand_Test, The_Clubs_Card_Counts_Come_Back)
+{
+    Vereins_Karten[0] = 0x00020103;
+    Vereins_Karten[KARTEN_VEREINE - 1] = 0x01000000;
+    const auto karten = std::vector<uint32_t>(std::begin(Vereins_Karten), std::end(Vereins_Karten));
+    ASSERT_EQ(Sichern(), 1);
+    Karten_Reset();
+    ASSERT_EQ(Laden(), 1);
+    EXPECT_EQ(std::vector<uint32_t>(std::begin(Vereins_Karten), std::end(Vereins_Karten)), karten);
 }
 
 // What a damaged or foreign file does: its message, result 0, and the game
