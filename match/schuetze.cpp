@@ -8,9 +8,26 @@
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 const uint16_t Rollen_Maske[4] = {0x1297, 0x0127, 0x0080, 0x0802};
+uint16_t Schuss_Tabelle[SCHUSS_MANAGER][SCHUSS_INTERVALLE];
+int32_t Elfmeter_Schuetze[4];
+
+void Add_Schuss(int m, int minute)
+{
+    if (m < 0 || m >= SCHUSS_MANAGER) return;
+    uint16_t& n = Schuss_Tabelle[m][std::clamp(minute, 0, 89) / 5];
+    if (n < UINT16_MAX) n++;
+}
+
+void Schuetze_Reset()
+{
+    std::memset(Schuss_Tabelle, 0, sizeof Schuss_Tabelle);
+    std::memset(Elfmeter_Schuetze, 0, sizeof Elfmeter_Schuetze);
+}
 
 namespace {
 // the club looked up by the last call without ROLLE_WIEDER

@@ -27,3 +27,17 @@ int Find_Schuetze(int verein, int rolle, int ausser);
 // from the match state: 1 scored, 0 missed. A forced byte with bit 7 set
 // decides instead: its low seven bits. Shown kicks wait 20 ticks.
 int Shoot_Elfmeter(int schuetze, int zeigen, uint8_t erzwungen);
+
+// Per manager slot the shots in his clubs' matches, for and against, by
+// five-minute interval (minutes above 89 count in the last); a season's
+// count, saved with the game.
+constexpr int SCHUSS_INTERVALLE = 18;
+constexpr int SCHUSS_MANAGER = 5;
+extern uint16_t Schuss_Tabelle[SCHUSS_MANAGER][SCHUSS_INTERVALLE];
+// Counts a shot in the minute for manager m (nothing for another m).
+void Add_Schuss(int m, int minute);
+// Per human manager the player of his who scored a penalty today (player
+// number + 1, 0 none), for the interviews.
+extern int32_t Elfmeter_Schuetze[4];
+// The shot table and the penalty scorers back to zero.
+void Schuetze_Reset();

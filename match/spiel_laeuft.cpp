@@ -231,6 +231,8 @@ void Seite_Spielt(Minute_Lage& l, int e)
             extra = 0;
             Spielzustand.Qualitaet = int16_t((q_s + Spielzustand.Qualitaet) / 2);
             vs = Shoot_Elfmeter(schuetze, 0, 0) ? 150 : 0;
+            const int m = Manager_Von(a_verein);
+            if (vs && m >= 0 && m < 4 && schuetze != KEIN_SPIELER) Elfmeter_Schuetze[m] = schuetze + 1;
         }
         if (w == 1) {
             vs = 50 - 2 * (distanz - 16) + q_s / 2;
@@ -250,6 +252,8 @@ void Seite_Spielt(Minute_Lage& l, int e)
     // 22.-24.
     int dw = 0;
     if (w == 0) dw = std::clamp(g - k + Get_Zufall_Spiel(5, 20), 4, 21);
+    Add_Schuss(Manager_Von(d_verein), minute);
+    Add_Schuss(Manager_Von(a_verein), minute);
     dw += 2 * Wort_Bit(a_verein, 2) + Wort_Bit(a_verein, 0) + Wort_Bit(d_verein, 0);
 
     // 25. the goal decision; an empty goal always concedes

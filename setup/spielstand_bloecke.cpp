@@ -16,6 +16,7 @@
 #include "business/transfermarkt.h"
 #include "match/ergebnis.h"
 #include "match/karten.h"
+#include "match/schuetze.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "screens/office/desktop.h"
@@ -511,6 +512,11 @@ const Spielstand_Block Spielstand_Bloecke[] = {
                          return true;
                      },
                      true},
+    // the managers' shots by five-minute interval; an older save starts them at zero
+    Spielstand_Block{"Schuss_Tabelle", Block_Art::FEST, int32_t(sizeof(Schuss_Tabelle)),
+                     [](Byte_Schreiber& w) { Feld_Schreiben(w, Flach(Schuss_Tabelle), Anzahl(Schuss_Tabelle)); },
+                     [](Byte_Leser& r) { return Feld_Lesen(r, Flach(Schuss_Tabelle), Anzahl(Schuss_Tabelle)); }, true,
+                     [] { std::memset(Schuss_Tabelle, 0, sizeof Schuss_Tabelle); }},
 };
 const int SPIELSTAND_BLOECKE = int(sizeof(Spielstand_Bloecke) / sizeof(Spielstand_Bloecke[0]));
 static_assert(4 + NEWS_TEXTE_BYTES <= TRANSFER_PUFFER_GROESSE, "a block passes the transfer buffer whole");
@@ -557,6 +563,8 @@ bool Anwenden(const std::vector<uint8_t>& daten)
         Byte_Leser r(daten.data() + stuecke[size_t(i)].anfang, stuecke[size_t(i)].laenge);
         if (!b.lesen(r) || r.left() != 0) return false;
     }
+    for (size_t i = stuecke.size(); i < size_t(SPIELSTAND_BLOECKE); i++)
+        if (Spielstand_Bloecke[i].fehlt) Spielstand_Bloecke[i].fehlt();
     return true;
 }
 

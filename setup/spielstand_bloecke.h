@@ -38,6 +38,9 @@ struct Spielstand_Block {
     // a stream may end before it (and every later block), which then keep
     // what they hold.
     bool spaeter = false;
+    // For such a block: what it holds when an older save lacks it (null:
+    // it keeps what it holds).
+    void (*fehlt)() = nullptr;
 };
 
 extern const Spielstand_Block Spielstand_Bloecke[];

@@ -9,6 +9,7 @@
 #include "gfx/maus.h"
 #include "match/ergebnis.h"
 #include "match/karten.h"
+#include "match/schuetze.h"
 #include "match/spieltag.h"
 #include "platform/dos/dos.h"
 #include "presentation/saisonende.h"
@@ -201,6 +202,7 @@ void Neue_Saison_Manager(int m)
     std::memset(mg.Marketing_Ausgaben, 0, sizeof mg.Marketing_Ausgaben);
     std::memset(mg.Heimspiele_Art, 0, sizeof mg.Heimspiele_Art);
     std::memset(mg.Saison_Statistik, 0, sizeof mg.Saison_Statistik);
+    if (m < SCHUSS_MANAGER) std::fill(std::begin(Schuss_Tabelle[m]), std::end(Schuss_Tabelle[m]), uint16_t(0));
     // the personal events (sponsors, premiums, weekly income) hold for one season
     std::memset(mg.Ereignis, 0, sizeof mg.Ereignis);
     mg.Heimspiel_Anzahl = 0;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(Festgeld, TheCompoundValueIsTruncatedEveryYear)
@@ -130,7 +132,10 @@ TEST_F(Festgeld_Welt, TheSaveKeepsTheOffersThePropertyAndTheMarketRate)
     EXPECT_EQ(Immobilien_Wert[3][3], 777000);
 
     std::vector<uint8_t> schaden = w.data();
-    Schreibe_U32(schaden.data() + schaden.size() - 4, 91);  // the rate is the last block
+    std::vector<Block_Stueck> bloecke;
+    ASSERT_TRUE(Spielstand_Zerlegen(schaden, bloecke));
+    for (size_t i = 0; i < bloecke.size(); i++)
+        if (std::string(Spielstand_Bloecke[i].name) == "Marktzins") Schreibe_U32(schaden.data() + bloecke[i].anfang, 91);
     Marktzins = 60;
     EXPECT_FALSE(Spielstand_Uebernehmen(schaden));
     EXPECT_EQ(Marktzins, 60);

@@ -220,7 +220,14 @@ TEST(Spielrunden, CupAndLeagueCardsAndBansStayApart)
     EXPECT_EQ(sperre(liga_sperre), 1u);
     EXPECT_FALSE(im_kader(liga_sperre));
     Spielstart();
-    EXPECT_EQ(Get_Feld(Spieler_Wort_C[gesperrt], C_GELB), 3u);
+    // the league match may book him: his league count goes on from 3
+    int gelb_heute = 0;
+    for (int k = 0; k < Spielrunden_Anzahl; k++)
+        for (int i = 0; i + 1 < Spielrunden[k].Ereignis_Anzahl; i += 2) {
+            const uint16_t e = Spielrunden[k].Ereignisse[i];
+            gelb_heute += (e >> 12) == EREIGNIS_GELB && (e & 0xFFF) == gesperrt;
+        }
+    EXPECT_EQ(Get_Feld(Spieler_Wort_C[gesperrt], C_GELB), 3u + uint32_t(gelb_heute));
     EXPECT_EQ(sperre(gesperrt), 0u);
     EXPECT_EQ(sperre(liga_sperre), 0u) << "the league ban is served in the league";
     EXPECT_EQ((Spieler_Wort_B[gesperrt] >> 8) & 3, 1u) << "the cup count waits for the next cup match";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/karten.h"
+#include "match/schuetze.h"
 
 #include <cstring>
 #include <filesystem>
@@ -288,6 +289,26 @@ TEST_F(Spielstand_Test, The_Clubs_Card_Counts_Come_Back)
     Karten_Reset();
     ASSERT_EQ(Laden(), 1);
     EXPECT_EQ(std::vector<uint32_t>(std::begin(Vereins_Karten), std::end(Vereins_Karten)), karten);
+}
+
+TEST_F(Spielstand_Test, The_Shot_Table_Comes_Back_And_An_Older_Save_Starts_It_At_Zero)
+{
+    Schuss_Tabelle[0][17] = 41;
+    Schuss_Tabelle[4][0] = 7;
+    Byte_Schreiber w;
+    Spielstand_Daten_Schreiben(w);
+    Schuetze_Reset();
+    ASSERT_TRUE(Spielstand_Uebernehmen(w.data()));
+    EXPECT_EQ(Schuss_Tabelle[0][17], 41);
+    EXPECT_EQ(Schuss_Tabelle[4][0], 7);
+
+    // a save made before the table was kept ends before its block
+    std::vector<uint8_t> alt = w.data();
+    ASSERT_GT(alt.size(), sizeof Schuss_Tabelle);
+    alt.resize(alt.size() - sizeof Schuss_Tabelle);
+    ASSERT_TRUE(Spielstand_Uebernehmen(alt));
+    EXPECT_EQ(Schuss_Tabelle[0][17], 0);
+    EXPECT_EQ(Schuss_Tabelle[4][0], 0);
 }
 
 // What a damaged or foreign file does: its message, result 0, and the game
