@@ -67,8 +67,8 @@ constexpr int ZEILE_ROT = 3 * KARTEN_INTERVALLE;
 
 enum Art { GELB, GELB_ROT, ROT, VERLETZUNG };
 
-// Who takes the foul: the first try that passes; players of a higher second
-// skill than first are the rough ones. Keepers are hardly ever booked. -1:
+// Who takes the foul: the first try that passes; players whose skill in
+// word A bits 14-20 lies well above that in bits 7-13 are the rough ones. Keepers are hardly ever booked. -1:
 // nobody (a drawn place without a starter, or a given player who can no
 // longer be taken).
 int Waehle_Spieler(int platz, int erster, int anzahl, bool verletzung)

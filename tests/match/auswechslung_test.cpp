@@ -10,6 +10,7 @@
 #include "setup/optionen.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
+#include "support/test_kader.h"
 #include "world/lookup.h"
 
 namespace {
@@ -36,32 +37,9 @@ protected:
         Aktuelle_Spielrunde = nullptr;
         Spieltag_Welt::TearDown();
     }
-    static int Linie(int i)
-    {
-        if (i == 0 || i == 11) return POS_TOR;
-        if (i < 5 || i == 12) return POS_ABWEHR;
-        if (i < 8 || i == 13) return POS_MITTELFELD;
-        return POS_ANGRIFF;
-    }
-    static void Kader(int verein, int erster_spieler)
-    {
-        int e, n;
-        Get_Kader_Bereich(verein, &e, &n);
-        for (int i = 0; i < n; i++) Kader_Tabelle[e + i] = KADER_LEER;
-        for (int i = 0; i < 16; i++) {
-            const int s = erster_spieler + i;
-            Kader_Tabelle[e + i] = uint16_t(s | (i < 11 ? KADER_ELF : KADER_BANK));
-            Spieler_Wort_A[s] = Put_Feld(Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 50), A_FAEHIGKEIT_2, 50), A_FORM, 50);
-            Spieler_Wort_B[s] = Put_Feld(0, B_POSITION, uint32_t(Linie(i)));
-            Spieler_Wort_C[s] = 0;
-        }
-    }
-    static uint16_t& Eintrag(int verein, int i)
-    {
-        int e, n;
-        Get_Kader_Bereich(verein, &e, &n);
-        return Kader_Tabelle[e + i];
-    }
+    static int Linie(int i) { return Test_Kader_Linie(i); }
+    static void Kader(int verein, int erster_spieler) { Test_Kader(verein, erster_spieler, 50, 50); }
+    static uint16_t& Eintrag(int verein, int i) { return Test_Kader_Eintrag(verein, i); }
     // The players of the club's starting eleven.
     static std::set<int> Elf(int verein)
     {

@@ -10,13 +10,14 @@
 #include "setup/optionen.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
+#include "support/test_kader.h"
 
 namespace {
 
 // Two German league clubs with sixteen players each: eleven starters (a
 // keeper, then defence, midfield, attack) and five on the bench, a keeper
-// first among them. Every player's second skill is far above his first, so
-// the first try always takes him.
+// first among them. Every player's skill in word A bits 14-20 is far above
+// that in bits 7-13, so the first try always takes him.
 class Karten_Test : public Spieltag_Welt {
 protected:
     static constexpr int VEREIN = 5, GEGNER = 6;
@@ -53,32 +54,9 @@ protected:
         Spieltag_Welt::TearDown();
     }
 
-    void Kader(int verein, int erster_spieler)
-    {
-        int e, n;
-        Get_Kader_Bereich(verein, &e, &n);
-        for (int i = 0; i < n; i++) Kader_Tabelle[e + i] = KADER_LEER;
-        for (int i = 0; i < 16; i++) {
-            const int s = erster_spieler + i;
-            Kader_Tabelle[e + i] = uint16_t(s | (i < 11 ? KADER_ELF : KADER_BANK));
-            const int linie = i == 0 || i == 11 ? POS_TOR : i < 5 || i == 12 ? POS_ABWEHR : i < 8 || i == 13 ? POS_MITTELFELD : POS_ANGRIFF;
-            Spieler_Wort_A[s] = Put_Feld(Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 99), A_FAEHIGKEIT_2, 10), A_FORM, 50);
-            Spieler_Wort_B[s] = Put_Feld(0, B_POSITION, uint32_t(linie));
-            Spieler_Wort_C[s] = 0;
-        }
-    }
-    static int Spieler(int verein, int i)
-    {
-        int e, n;
-        Get_Kader_Bereich(verein, &e, &n);
-        return Kader_Tabelle[e + i] & KADER_SPIELER_MASKE;
-    }
-    static uint16_t& Eintrag(int verein, int i)
-    {
-        int e, n;
-        Get_Kader_Bereich(verein, &e, &n);
-        return Kader_Tabelle[e + i];
-    }
+    static void Kader(int verein, int erster_spieler) { Test_Kader(verein, erster_spieler, 99, 10); }
+    static int Spieler(int verein, int i) { return Test_Kader_Eintrag(verein, i) & KADER_SPIELER_MASKE; }
+    static uint16_t& Eintrag(int verein, int i) { return Test_Kader_Eintrag(verein, i); }
     // Incidents with the seed until one reports something; its result.
     static int Naechster_Vorfall(int platz, int aus_szene)
     {
