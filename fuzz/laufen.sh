@@ -11,7 +11,7 @@ set -eu
 cd "$(dirname "$0")/.."
 sekunden=${1:?seconds per target}
 shift
-ziele=${*:-"pcx all packer texte font pointer welt grafinfo spielstand spielen"}
+ziele=${*:-"pcx all packer texte font pointer welt grafinfo spielstand spielen cfg wav mov"}
 jobs=${ELF_JOBS:-3}
 
 command -v clang++ >/dev/null || { echo "clang++ is not installed" >&2; exit 1; }
@@ -31,6 +31,9 @@ samen() {
     welt) echo "$game/daten/w5d.man" ;;
     grafinfo) echo "$fix/pcx-1.bin" ;;
     spielstand|spielen) echo $fix/savegame-*.bin ;;
+    cfg) echo "$game/elfm.cfg" ;;
+    wav) echo $game/sound/*.wav ;;
+    mov) echo "$game/movie/tv.mov $game/movie/intro.mov" ;;
     esac
 }
 
