@@ -157,8 +157,26 @@ bool Bank_Einblenden(uint32_t offset)
     return true;
 }
 
+// Window and video memory agree both ways, for a look at the page. Nothing
+// to do when neither side changed since the last sync (two compares instead
+// of three copies).
+void Abgleichen()
+{
+    auto& k = K();
+    if (!k.lfb_offen) {
+        Fenster_Zurueck();
+        return;
+    }
+    if (std::memcmp(k.fenster, k.stand.data(), FENSTER_GROESSE) == 0 &&
+        std::memcmp(k.lfb + k.fenster_ab, k.stand.data(), FENSTER_GROESSE) == 0)
+        return;
+    Bank_Einblenden(k.fenster_ab);
+}
+
 // Video memory as it stands, with the window written back; for whoever reads
-// or writes it directly from now on (see lfb_offen).
+// or writes it directly from now on (see lfb_offen). In a linear mode nothing
+// draws through the window, and tests that look at video memory pixel by
+// pixel call this for each: the window then waits for its next bank switch.
 uint8_t* Speicher_Offen()
 {
     auto& k = K();
@@ -166,20 +184,10 @@ uint8_t* Speicher_Offen()
         Fenster_Zurueck();
         k.lfb_offen = true;
         k.stand.assign(k.fenster, k.fenster + FENSTER_GROESSE);
-    } else {
-        Bank_Einblenden(k.fenster_ab);
+    } else if (!k.anzeige.linear) {
+        Abgleichen();
     }
     return k.lfb;
-}
-
-// Window and video memory agree both ways, for a look at the page.
-void Abgleichen()
-{
-    auto& k = K();
-    if (k.lfb_offen)
-        Bank_Einblenden(k.fenster_ab);
-    else
-        Fenster_Zurueck();
 }
 
 // Video memory cleared (a mode set without the keep bit): the window's old

@@ -116,7 +116,11 @@ TEST_F(Vesa_Test, BankWindowAndLinearBufferHoldTheSameBytesAtEverySync)
     Vesa_Karte k = Vesa_Standard_Karte();
     k.granularitaet_kb = 4;
     Vesa_Einbauen(k);
-    Modus(0x111);
+    Real_Regs m;
+    m.eax = 0x4F02;
+    m.ebx = 0x0111;  // drawn through the window
+    Vesa_Int10(m);
+    ASSERT_EQ(m.eax & 0xFFFF, 0x004Fu);
     uint8_t* fenster = Vesa_Real_Ptr(0xA0000, 0x10000);
     ASSERT_NE(fenster, nullptr);
     auto bank = [](uint16_t b) {
