@@ -43,7 +43,10 @@ for z in $ziele; do
     mkdir -p "$korpus" "$funde"
     for s in $(samen "$z"); do cp -n "$s" "$korpus/" 2>/dev/null || true; done
     if [ -d "fuzz/korpus/$z" ]; then cp -n fuzz/korpus/"$z"/* "$korpus/" 2>/dev/null || true; fi
+    # a film's seeds are whole films: two frames are enough to mutate
+    laenge=
+    if [ "$z" = mov ]; then laenge=-max_len=87594; fi
     echo "== $z: $sekunden s"
-    build-fuzz/fuzz/fuzz_"$z" -max_total_time="$sekunden" -rss_limit_mb=2048 -timeout=20 \
+    build-fuzz/fuzz/fuzz_"$z" -max_total_time="$sekunden" -rss_limit_mb=2048 -timeout=20 $laenge \
         -artifact_prefix="$funde/" "$korpus"
 done
