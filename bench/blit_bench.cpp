@@ -1,6 +1,8 @@
-// A full-screen 640x480 16-bit Blit_Bild onto the screen and the conversion of
-// the visible page for the window, each beside a plain memcpy of the same
-// 614,400 bytes. Both should stay within three times the memcpy.
+// A full-screen 640x480 16-bit Blit_Bild onto the screen and back, through the
+// linear frame buffer and through the 64 KB bank window (ten bank switches a
+// page, each copying the window out and the next bank in), and the conversion
+// of the visible page for the window, each beside a plain memcpy of the same
+// 614,400 bytes. All should stay within three times the memcpy.
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +56,22 @@ void BM_Blit_Bild_Screen(benchmark::State& state)
 }
 BENCHMARK(BM_Blit_Bild_Screen)->Arg(0)->ArgName("banked");
 BENCHMARK(BM_Blit_Bild_Screen)->Arg(1)->ArgName("banked");
+
+// The screen read back into a picture (what a screen saves under a window).
+void BM_Blit_Screen_Bild(benchmark::State& state)
+{
+    Screen_Bereit(state.range(0) != 0);
+    Bild* b = Alloc_Bild(640, 480, 16);
+    for (auto _ : state) {
+        Blit_Bild(&Screen_Bild, 0, 0, 640, 480, b, 0, 0);
+        benchmark::DoNotOptimize(b->Map->Pixel);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SEITE));
+    Free_Bild(b);
+}
+BENCHMARK(BM_Blit_Screen_Bild)->Arg(0)->ArgName("banked");
+BENCHMARK(BM_Blit_Screen_Bild)->Arg(1)->ArgName("banked");
 
 void BM_Present_Conversion(benchmark::State& state)
 {

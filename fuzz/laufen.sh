@@ -11,7 +11,7 @@ set -eu
 cd "$(dirname "$0")/.."
 sekunden=${1:?seconds per target}
 shift
-ziele=${*:-"pcx all packer texte font pointer welt grafinfo spielstand spielen"}
+ziele=${*:-"pcx all packer texte font pointer welt grafinfo spielstand spielen cfg wav mov"}
 jobs=${ELF_JOBS:-3}
 
 command -v clang++ >/dev/null || { echo "clang++ is not installed" >&2; exit 1; }
@@ -31,6 +31,9 @@ samen() {
     welt) echo "$game/daten/w5d.man" ;;
     grafinfo) echo "$fix/pcx-1.bin" ;;
     spielstand|spielen) echo $fix/savegame-*.bin ;;
+    cfg) echo "$game/elfm.cfg" ;;
+    wav) echo $game/sound/*.wav ;;
+    mov) echo "$game/movie/tv.mov $game/movie/intro.mov" ;;
     esac
 }
 
@@ -40,7 +43,10 @@ for z in $ziele; do
     mkdir -p "$korpus" "$funde"
     for s in $(samen "$z"); do cp -n "$s" "$korpus/" 2>/dev/null || true; done
     if [ -d "fuzz/korpus/$z" ]; then cp -n fuzz/korpus/"$z"/* "$korpus/" 2>/dev/null || true; fi
+    # a film's seeds are whole films: two frames are enough to mutate
+    laenge=
+    if [ "$z" = mov ]; then laenge=-max_len=87594; fi
     echo "== $z: $sekunden s"
-    build-fuzz/fuzz/fuzz_"$z" -max_total_time="$sekunden" -rss_limit_mb=2048 -timeout=20 \
+    build-fuzz/fuzz/fuzz_"$z" -max_total_time="$sekunden" -rss_limit_mb=2048 -timeout=20 $laenge \
         -artifact_prefix="$funde/" "$korpus"
 done

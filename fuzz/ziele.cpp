@@ -1,5 +1,7 @@
 #include "fuzz/ziele.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,10 @@
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/pcx.h"
+#include "media/movie.h"
+#include "platform/host/host.h"
+#include "platform/sound/kit.h"
+#include "platform/sound/wav.h"
 #include "platform/dos/dos.h"
 #include "setup/spielstand.h"
 #include "setup/spielstand_bloecke.h"
@@ -148,6 +154,67 @@ void Ziel_Grafinfo(const uint8_t* d, size_t n)
     std::fclose(f);
 }
 
+// The settings file "elfm.cfg" as the start-up reads it, and the path table
+// built from a level it accepts.
+void Ziel_Cfg(const uint8_t* d, size_t n)
+{
+    Umgebung();
+    std::string host;
+    if (!Dos_Host_Pfad("elfm.cfg", host)) std::abort();
+    std::ofstream(host, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(d), std::streamsize(n));
+    uint8_t ziffer = 0;
+    if (Konfig_Lesen(&ziffer) >= 0) Init_Pfade(-1);
+}
+
+// The sound kit on the in-memory machine with its driver file in place.
+HDIGDRIVER Kit_Bereit()
+{
+    Umgebung();
+    std::string host;
+    fs::create_directories(std::string(umgebung_dir) + "/drivers");
+    if (!Dos_Host_Pfad("drivers\\dig.ini", host)) std::abort();
+    std::ofstream(host) << "x\n";
+    Host_Open(HOST_MEMORY);
+    AIL_startup();
+    HDIGDRIVER drv = 0;
+    if (AIL_install_DIG_INI(&drv, "drivers\\dig.ini") != 0) std::abort();
+    return drv;
+}
+
+// A WAV image: read, every sample byte it points at touched, then played as
+// the game plays a sound file for a fifth of a second of mixing.
+void Ziel_Wav(const uint8_t* d, size_t n)
+{
+    static HDIGDRIVER drv = Kit_Bereit();
+    Wav_Daten w;
+    if (Wav_Lesen(d, n, &w)) {
+        volatile uint8_t summe = 0;
+        for (size_t i = 0; i < w.laenge; i++) summe = uint8_t(summe + w.pcm[i]);
+    }
+    HSAMPLE s = AIL_allocate_file_sample(drv, d, uint32_t(std::min<size_t>(n, UINT32_MAX)), -1);
+    if (s) {
+        AIL_start_sample(s);
+        Host_Advance_Us(200000);
+        AIL_release_sample_handle(s);
+    }
+    Host_Audio_Clear_Captured();
+}
+
+// A ".mov" film: every whole frame decoded as the player decodes it; a file
+// shorter than one frame is read as the player reads a frame cut short, with
+// zeros behind it.
+void Ziel_Mov(const uint8_t* d, size_t n)
+{
+    static std::vector<uint8_t> frame(MOVIE_FRAME_BYTES), codes(MOVIE_ZELLEN), bilder(MOVIE_BILDER_BYTES);
+    const size_t ganz = n / MOVIE_FRAME_BYTES;
+    for (size_t i = 0; i < std::max<size_t>(ganz, 1); i++) {
+        const size_t ab = i * MOVIE_FRAME_BYTES, da = std::min<size_t>(n - ab, MOVIE_FRAME_BYTES);
+        std::memcpy(frame.data(), d + ab, da);
+        std::memset(frame.data() + da, 0, MOVIE_FRAME_BYTES - da);
+        Movie_Decode_Frame(frame.data(), codes.data(), bilder.data());
+    }
+}
+
 // A whole save file: its stream unscrambled with its key byte and installed
 // as a load would (the check sum is left out, so that the fuzzer reaches the
 // blocks and the value checks behind it).
@@ -225,7 +292,8 @@ const Fuzz_Ziel FUZZ_ZIELE[] = {
     {"pcx", Ziel_Pcx},       {"all", Ziel_All},         {"packer", Ziel_Packer},
     {"texte", Ziel_Texte},   {"font", Ziel_Font},       {"pointer", Ziel_Pointer},
     {"welt", Ziel_Welt},     {"grafinfo", Ziel_Grafinfo}, {"spielstand", Ziel_Spielstand},
-    {"spielen", Ziel_Spielen},
+    {"spielen", Ziel_Spielen}, {"cfg", Ziel_Cfg},         {"wav", Ziel_Wav},
+    {"mov", Ziel_Mov},
 };
 const int FUZZ_ZIELE_ANZAHL = int(sizeof FUZZ_ZIELE / sizeof FUZZ_ZIELE[0]);
 

@@ -78,6 +78,19 @@ int Zaehle(const char* muster, int attribut)
 
 }  // namespace
 
+int Konfig_Lesen(uint8_t* ziffer)
+{
+    FILE* f = fi_fopen("elfm.cfg", "rb");
+    if (!f) return KONFIG_FEHLT;
+    // only the first byte counts; an empty file reads as a zero byte
+    uint8_t z = 0;
+    fi_fread(&z, 1, 1, f);
+    fi_fclose(f);
+    if (ziffer) *ziffer = z;
+    int stufe = int(z) - '1';
+    return stufe >= 0 && stufe <= 2 ? stufe : KONFIG_UNGUELTIG;
+}
+
 int Init_Pfade(int laufwerk)
 {
     int lw = laufwerk & 0xFF;
@@ -87,18 +100,15 @@ int Init_Pfade(int laufwerk)
         Text_Taste_Warten();
         return 0;
     }
-    FILE* f = fi_fopen("elfm.cfg", "rb");
-    if (!f) {
+    uint8_t ziffer = 0;
+    int stufe = Konfig_Lesen(&ziffer);
+    if (stufe == KONFIG_FEHLT) {
         Text_Printf("elfm.cfg nicht gefunden\n");
         Konfig_Hinweis();
         Text_Taste_Warten();
         std::exit(1);
     }
-    uint8_t ziffer = 0;
-    fi_fread(&ziffer, 1, 1, f);
-    fi_fclose(f);
-    int stufe = int(ziffer) - '1';
-    if (stufe < 0 || stufe > 2) {
+    if (stufe == KONFIG_UNGUELTIG) {
         Text_Printf("ung\x81ltiger Installlevel %d\n", int(ziffer) - '0');
         Konfig_Hinweis();
         Text_Taste_Warten();

@@ -45,6 +45,13 @@ extern const Pfad_Art Pfad_Arten[PFAD_ARTEN];
 extern char Pfad_Tabelle[PFAD_ANZAHL][PFAD_LAENGE];
 extern char Daten_Wurzel[PFAD_LAENGE];
 
+// Reads elfm.cfg in the current directory: the install level 0..2 of its
+// first byte ('1'..'3'), KONFIG_FEHLT when the file does not open, or
+// KONFIG_UNGUELTIG for any other byte (left in *ziffer when given).
+constexpr int KONFIG_FEHLT = -1;
+constexpr int KONFIG_UNGUELTIG = -2;
+int Konfig_Lesen(uint8_t* ziffer);
+
 // Builds the table from elfm.cfg in the current directory and the data drive
 // letter (0xFF / -1: not set, counts as C). Returns 1, or 0 when the drive
 // letter is refused. A missing or bad elfm.cfg ends the program (code 1).

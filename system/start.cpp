@@ -266,20 +266,24 @@ void Auto_Klick_Tick(void*)
 }
 
 // The machine under the program: a window (shown once a screen mode opens)
-// with the wall clock. ELFMARK_HOST=memory runs it in memory instead, its
-// clock moving on 1 ms at every poll point; ELFMARK_AUTOKLICK=n clicks the
-// left button every n milliseconds (CI and other unattended runs). Without a
-// display there is nothing to play on: one line says so and the program ends.
+// with the wall clock. ELFMARK_HOST=memory runs it in memory instead, and
+// ELFMARK_UHR=virtuell puts the window on the virtual clock; either clock
+// moves on 1 ms at every poll point and waits for nothing. ELFMARK_AUTOKLICK=n
+// clicks the left button every n milliseconds (CI and other unattended runs).
+// Without a display there is nothing to play on: one line says so and the
+// program ends.
 void Maschine_Starten()
 {
     const char* host = std::getenv("ELFMARK_HOST");
+    const char* uhr = std::getenv("ELFMARK_UHR");
     if (host && std::strcmp(host, "memory") == 0) {
         Host_Open(HOST_MEMORY);
-        Host_Set_Auto_Advance_Us(1000);
     } else if (!Host_Open(HOST_WINDOW)) {
         Text_Printf("Kein Bildschirm gefunden: Elfmark braucht ein Fenster (DISPLAY oder WAYLAND_DISPLAY).\n");
         Ende_Sofort(1);
     }
+    if (uhr && std::strcmp(uhr, "virtuell") == 0) Host_Set_Virtual_Clock(true);
+    if (Host_Virtual_Clock()) Host_Set_Auto_Advance_Us(1000);
     Host_Catch_End_Signals();
     Host_Set_Quit_Handler(Ende_Angefordert, nullptr);
     if (const char* klick = std::getenv("ELFMARK_AUTOKLICK")) {

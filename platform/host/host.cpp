@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <thread>
@@ -54,9 +56,19 @@ volatile std::sig_atomic_t end_signal = 0;
 
 void End_Signal(int) { end_signal = 1; }
 
-// Longest sleep of an idle poll point: short enough that a click is answered
-// at once, long enough that a waiting screen costs next to nothing.
+// Longest sleep of an idle poll point where the window's input cannot wake it:
+// short enough that a click is answered at once.
 constexpr uint64_t MAX_SCHLAF_US = 10000;
+// Longest sleep of one that input (or a driver without input) wakes: the next
+// timer tick ends it sooner (the mouse driver ticks 18 times a second).
+constexpr uint64_t MAX_SCHLAF_WACH_US = 100000;
+
+// How an idle poll point of the window waits (after the video driver).
+enum Schlaf_Art {
+    SCHLAF_KURZ,     // plain sleeps of at most MAX_SCHLAF_US
+    SCHLAF_TREIBER,  // SDL waits in the driver: input ends the sleep at once
+    SCHLAF_STUMM,    // a driver without input (dummy, offscreen): only posted work wakes
+};
 
 // Longest stall whose timer ticks are still all delivered; beyond it (a machine
 // suspended for hours) the timers start counting afresh.
@@ -67,6 +79,7 @@ struct Host_State {
     Host_Backend backend = HOST_MEMORY;
 
     // time
+    bool virtuell = true;  // the clock moves only when told (always in memory)
     uint64_t virtual_us = 0;
     uint64_t auto_advance = 0;
     std::chrono::steady_clock::time_point start;
@@ -83,7 +96,9 @@ struct Host_State {
     bool quit_run = false;  // the handler ran (it runs once)
 
     std::mutex post_mutex;
+    std::condition_variable post_da;  // posted work wakes a sleeping poll point
     std::vector<Posted> posted;
+    Schlaf_Art schlaf = SCHLAF_KURZ;
 
     int poll_depth = 0;
     uint64_t last_poll_end = 0;
@@ -147,7 +162,7 @@ void Sdl_Audio_Callback(void* user, Uint8* stream, int len)
 void Mix_Virtual()
 {
     auto& h = H();
-    if (!h.audio_open || h.audio_device || !h.mix) return;
+    if (!h.audio_open || (h.audio_device && !h.virtuell) || !h.mix) return;
     uint64_t now = Host_Time_Us();
     uint64_t soll = (now - h.audio_start) * static_cast<uint64_t>(h.audio_rate) / 1000000;
     std::vector<int16_t> buf;
@@ -463,23 +478,51 @@ bool Run_Timers()
 
 // A poll point with nothing to do that follows closely on the last one is a
 // screen waiting for the player: it sleeps until the next timer tick falls
-// due, at most MAX_SCHLAF_US.
+// due. Where input can wake it (SDL waits in the X11 or Wayland driver) or
+// where no input comes (the dummy driver) nothing else needs it earlier;
+// otherwise it wakes every MAX_SCHLAF_US to look for input. Each wake-up costs
+// about as much as the poll itself: a screen waiting for a click spent most of
+// its time waking up every 10 ms.
 void Idle_Sleep()
 {
     auto& h = H();
     uint64_t now = Wall_Us();
     if (now - h.last_poll_end >= 2000) return;
-    uint64_t bis = now + MAX_SCHLAF_US;
+    uint64_t bis = now + (h.schlaf == SCHLAF_KURZ ? MAX_SCHLAF_US : MAX_SCHLAF_WACH_US);
     for (const Timer& t : h.timers)
         if (t.used && t.enabled && t.period) bis = std::min(bis, t.next_due);
-    {
-        std::lock_guard<std::mutex> lock(h.post_mutex);
-        if (!h.posted.empty()) return;
+    const uint64_t ms = std::max<uint64_t>((bis - std::min(bis, now)) / 1000, 1);
+    std::unique_lock<std::mutex> lock(h.post_mutex);
+    if (!h.posted.empty()) return;
+    switch (h.schlaf) {
+    case SCHLAF_STUMM:
+        // a signal does not end this wait: its request is seen after it, well
+        // within the two seconds a close may take
+        h.post_da.wait_for(lock, std::chrono::milliseconds(ms));
+        break;
+    case SCHLAF_TREIBER:
+        // the event stays queued for the pump; posted work waits for the
+        // next timer tick at most
+        lock.unlock();
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+        break;
+    case SCHLAF_KURZ:
+        // A plain sleep: waiting on the event queue polls every millisecond on
+        // the drivers that cannot block.
+        lock.unlock();
+        SDL_Delay(static_cast<Uint32>(ms));
+        break;
     }
-    // A plain sleep: waiting on the event queue polls every millisecond on
-    // the drivers that cannot block, and a click a few milliseconds late is
-    // not seen by anyone.
-    SDL_Delay(static_cast<Uint32>(std::max<uint64_t>((bis - std::min(bis, now)) / 1000, 1)));
+}
+
+// How the video driver SDL chose lets an idle poll point wait.
+Schlaf_Art Schlaf_Fuer_Treiber()
+{
+    const char* t = SDL_GetCurrentVideoDriver();
+    if (!t) return SCHLAF_KURZ;
+    if (std::strcmp(t, "dummy") == 0 || std::strcmp(t, "offscreen") == 0) return SCHLAF_STUMM;
+    if (std::strcmp(t, "x11") == 0 || std::strcmp(t, "wayland") == 0) return SCHLAF_TREIBER;
+    return SCHLAF_KURZ;
 }
 
 bool Run_Posted()
@@ -503,6 +546,7 @@ bool Host_Open(Host_Backend backend)
     h.backend = backend;
     h.start = std::chrono::steady_clock::now();
     h.virtual_us = 0;
+    h.virtuell = backend == HOST_MEMORY;
     if (backend == HOST_WINDOW) {
         if (!Anzeige_Da()) return false;
         // the end signals are the program's (Host_Catch_End_Signals), not SDL's
@@ -530,6 +574,7 @@ bool Host_Open(Host_Backend backend)
         }
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
+        h.schlaf = Schlaf_Fuer_Treiber();
     }
     h.open = true;
     return true;
@@ -584,13 +629,28 @@ void Host_Reset()
 uint64_t Host_Time_Us()
 {
     auto& h = H();
-    return h.backend == HOST_MEMORY ? h.virtual_us : Wall_Us();
+    return h.virtuell ? h.virtual_us : Wall_Us();
 }
+
+void Host_Set_Virtual_Clock(bool an)
+{
+    auto& h = H();
+    if (h.backend == HOST_MEMORY || an == h.virtuell) return;
+    // the clock goes on from where it stands, so that timers keep their pace
+    if (an) {
+        h.virtual_us = Wall_Us();
+    } else {
+        h.start = std::chrono::steady_clock::now() - std::chrono::microseconds(h.virtual_us);
+    }
+    h.virtuell = an;
+}
+
+bool Host_Virtual_Clock() { return H().virtuell; }
 
 void Host_Advance_Us(uint64_t us)
 {
     auto& h = H();
-    if (h.backend == HOST_MEMORY) {
+    if (h.virtuell) {
         h.virtual_us += us;
     } else {
         std::this_thread::sleep_for(std::chrono::microseconds(us));
@@ -605,7 +665,7 @@ void Host_Delay_Ms(uint32_t ms) { Host_Advance_Us(static_cast<uint64_t>(ms) * 10
 Host_Datum Host_Local_Time()
 {
     Host_Datum d{};
-    if (H().backend == HOST_MEMORY) {
+    if (H().virtuell) {
         uint64_t s = H().virtual_us / 1000000;
         d = {1996, 7, 6, 12, 0, 0};
         d.sekunde = static_cast<int>(s % 60);
@@ -669,6 +729,7 @@ void Host_Post(Host_Callback fn, void* user)
     auto& h = H();
     std::lock_guard<std::mutex> lock(h.post_mutex);
     h.posted.push_back({fn, user});
+    h.post_da.notify_one();
 }
 
 int Host_Poll_Hook_Add(Host_Callback fn, void* user)
@@ -698,7 +759,7 @@ void Host_Poll()
         return;
     }
     h.poll_depth++;
-    if (h.backend == HOST_MEMORY) h.virtual_us += h.auto_advance;
+    if (h.virtuell) h.virtual_us += h.auto_advance;
     Pump_Window_Events();
     bool busy = Deliver_Input();
     busy |= Run_Timers();
@@ -708,7 +769,7 @@ void Host_Poll()
         if (h.hooks[i].used) h.hooks[i].fn(h.hooks[i].user);
     if (h.video_fn) h.video_fn(h.video_user);
     if (end_signal) h.quit_requested = true;
-    if (h.backend == HOST_WINDOW && !busy && !h.quit_requested) Idle_Sleep();
+    if (h.backend == HOST_WINDOW && !h.virtuell && !busy && !h.quit_requested) Idle_Sleep();
     h.last_poll_end = Host_Time_Us();
     h.poll_depth--;
     // the end runs here, outside every delivery, and only once: its own
@@ -848,7 +909,10 @@ bool Host_Audio_Open(int rate, Host_Mix_Fn mix, void* user)
         h.audio_id = Geraet_Oeffnen(rate, Sdl_Audio_Callback);
         if (h.audio_id != 0) {
             h.audio_device = true;
-            SDL_PauseAudioDevice(h.audio_id, 0);
+            // on the virtual clock the device stays paused (silent) and the
+            // mixer runs at poll points for the time that passed, as in memory:
+            // a sample then ends on the game's clock, not the device's
+            if (!h.virtuell) SDL_PauseAudioDevice(h.audio_id, 0);
         } else {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }

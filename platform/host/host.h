@@ -4,7 +4,8 @@
 //
 // Two back ends:
 //  - HOST_WINDOW: an SDL2 window and audio device, wall-clock time. SDL's dummy
-//    drivers (SDL_VIDEODRIVER=dummy) give a headless run of the real program.
+//    drivers (SDL_VIDEODRIVER=dummy) give a headless run of the real program;
+//    on the virtual clock (Host_Set_Virtual_Clock) such a run waits for nothing.
 //  - HOST_MEMORY: for tests. Time is virtual and moves only when a test (or a
 //    delay) advances it; input is scripted; audio is mixed into a buffer.
 //
@@ -37,16 +38,24 @@ void Host_Reset();
 // ---- Time --------------------------------------------------------------------
 // Microseconds since Host_Open (virtual on the memory back end).
 uint64_t Host_Time_Us();
-// Memory back end: moves the virtual clock on and runs a poll point, so every
-// timer tick that fell due is delivered. Window back end: sleeps.
+// The window back end on the virtual clock of the memory back end (which always
+// has it): time moves only by Host_Advance_Us, delays and the auto-advance,
+// idle poll points do not sleep, and the sound device stays silent while the
+// mixer runs on that clock. For tests and unattended runs of the whole
+// program; Host_Open starts on the wall clock. Switching goes on from the
+// time the clock shows.
+void Host_Set_Virtual_Clock(bool an);
+bool Host_Virtual_Clock();
+// Virtual clock: moves it on and runs a poll point, so every timer tick that
+// fell due is delivered. Wall clock: sleeps, then polls.
 void Host_Advance_Us(uint64_t us);
-// Memory back end: each poll point also advances the virtual clock by this much
-// (0 by default), so screen loops that wait for time make progress in tests.
+// Virtual clock: each poll point also advances it by this much (0 by default),
+// so screen loops that wait for time make progress in tests.
 void Host_Set_Auto_Advance_Us(uint64_t us);
-// A delay that is a poll point: sleeps (window) or advances virtual time (memory).
+// A delay that is a poll point: sleeps (wall clock) or advances virtual time.
 void Host_Delay_Ms(uint32_t ms);
-// Local wall-clock date and time (memory back end: a fixed date, 6 July 1996 12:00:00,
-// plus the virtual clock), for the random seed and file dates.
+// Local wall-clock date and time (virtual clock: a fixed date, 6 July 1996
+// 12:00:00, plus the clock), for the random seed and file dates.
 struct Host_Datum {
     int jahr, monat, tag, stunde, minute, sekunde;
 };

@@ -122,7 +122,7 @@ void Movie_Out_Zeigen(int n)
     Vesa_Anzeige a = Vesa_Get_Anzeige();
     // Only while the card is in the movie mode: the pages are not the game's screen.
     if (!a.grafik || a.modus != 0x13) return;
-    std::memcpy(Vesa_Speicher(), Movie_Out_Seite(z.sichtbar), MOVIE_OUT_SEITE);
+    Vesa_Speicher_Schreiben(0, Movie_Out_Seite(z.sichtbar), MOVIE_OUT_SEITE);
 }
 
 int Movie_Out_Sichtbar() { return Z().sichtbar; }

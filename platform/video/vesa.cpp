@@ -4,7 +4,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,11 +40,18 @@ constexpr int PRESENT_RUHIG_AB = 30;  // unchanged checks in a row
 struct Karten_Zustand {
     bool eingebaut = false;
     Vesa_Karte karte;
-    int fd = -1;
     uint8_t* lfb = nullptr;       // all of video memory, linear
     uint32_t groesse = 0;         // video memory in bytes
     uint32_t abbildung = 0;       // bytes mapped (memory plus a window's slack)
-    uint8_t* fenster = nullptr;   // the 64 KB window, an alias of one bank
+    uint8_t* fenster = nullptr;   // the 64 KB window: a copy of one bank
+    uint32_t fenster_ab = 0;      // where in video memory that bank starts
+    // Someone holds a pointer into video memory (Vesa_Speicher, the linear
+    // frame buffer) and may write there behind the window. From then on the
+    // window is merged instead of copied back: only the bytes written through
+    // it since the last sync overwrite the bank (`stand` is the bank as the
+    // window got it).
+    bool lfb_offen = false;
+    std::vector<uint8_t> stand;
     uint8_t rom[ROM_GROESSE] = {};
     Vesa_Anzeige anzeige;
     uint8_t dac[768] = {};
@@ -103,25 +109,94 @@ void Speicher_Freigeben()
 {
     auto& k = K();
     if (k.lfb) munmap(k.lfb, k.abbildung);
-    if (k.fd >= 0) close(k.fd);
     k.lfb = nullptr;
-    k.fd = -1;
 }
 
-// Puts bank `bank` of the given granularity into the window. False when the
-// bank lies outside video memory.
+// The window and its bank agree again: what was written through the window
+// reaches video memory. Bank switches, mode sets, the presentation and
+// Vesa_Speicher sync; between them the window is the bank for the game that
+// writes through it. (Mapping the bank's pages into the window at every switch
+// instead cost a system call and sixteen page faults per 64 KB: several times
+// the copy.)
+void Fenster_Zurueck()
+{
+    auto& k = K();
+    uint8_t* bank = k.lfb + k.fenster_ab;  // the slack behind memory takes a bank at its end whole
+    if (!k.lfb_offen) {
+        std::memcpy(bank, k.fenster, FENSTER_GROESSE);
+        return;
+    }
+    // eight bytes at a time: most of them are unchanged
+    for (uint32_t i = 0; i < FENSTER_GROESSE; i += 8) {
+        uint64_t f, s;
+        std::memcpy(&f, k.fenster + i, 8);
+        std::memcpy(&s, k.stand.data() + i, 8);
+        if (f == s) continue;
+        for (uint32_t j = i; j < i + 8; j++)
+            if (k.fenster[j] != k.stand[j]) bank[j] = k.fenster[j];
+    }
+}
+
+// Loads the bank at `offset` into the window.
+void Fenster_Laden(uint32_t offset)
+{
+    auto& k = K();
+    k.fenster_ab = offset;
+    std::memcpy(k.fenster, k.lfb + offset, FENSTER_GROESSE);
+    if (k.lfb_offen) std::memcpy(k.stand.data(), k.fenster, FENSTER_GROESSE);
+}
+
+// Puts the bank at byte `offset` into the window, the one there written back
+// first. False when the bank lies outside video memory.
 bool Bank_Einblenden(uint32_t offset)
 {
     auto& k = K();
     if (offset >= k.groesse) return false;
-    // populated at once: the loops that switch a bank write through the whole
-    // window next, and one call is cheaper than sixteen page faults
-    void* p = mmap(k.fenster, FENSTER_GROESSE, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED | MAP_POPULATE, k.fd,
-                   offset);
-    if (p == MAP_FAILED) {
-        std::abort();  // the window's address is reserved; losing it leaves no screen
-    }
+    Fenster_Zurueck();
+    Fenster_Laden(offset);
     return true;
+}
+
+// Window and video memory agree both ways, for a look at the page. Nothing
+// to do when neither side changed since the last sync (two compares instead
+// of three copies).
+void Abgleichen()
+{
+    auto& k = K();
+    if (!k.lfb_offen) {
+        Fenster_Zurueck();
+        return;
+    }
+    if (std::memcmp(k.fenster, k.stand.data(), FENSTER_GROESSE) == 0 &&
+        std::memcmp(k.lfb + k.fenster_ab, k.stand.data(), FENSTER_GROESSE) == 0)
+        return;
+    Bank_Einblenden(k.fenster_ab);
+}
+
+// Video memory as it stands, with the window written back; for whoever reads
+// or writes it directly from now on (see lfb_offen). In a linear mode nothing
+// draws through the window, and tests that look at video memory pixel by
+// pixel call this for each: the window then waits for its next bank switch.
+uint8_t* Speicher_Offen()
+{
+    auto& k = K();
+    if (!k.lfb_offen) {
+        Fenster_Zurueck();
+        k.lfb_offen = true;
+        k.stand.assign(k.fenster, k.fenster + FENSTER_GROESSE);
+    } else if (!k.anzeige.linear) {
+        Abgleichen();
+    }
+    return k.lfb;
+}
+
+// Video memory cleared (a mode set without the keep bit): the window's old
+// bytes are gone with it.
+void Speicher_Loeschen()
+{
+    auto& k = K();
+    std::memset(k.lfb, 0, k.groesse);
+    Fenster_Laden(0);
 }
 
 void Rom_Aufbauen()
@@ -230,8 +305,10 @@ void Vbe_Set_Mode(Real_Regs& r)
         Set_Ax(r, 0x014F);
         return;
     }
-    if (!(bx & 0x8000)) std::memset(k.lfb, 0, k.groesse);
-    Bank_Einblenden(0);
+    if (!(bx & 0x8000))
+        Speicher_Loeschen();
+    else
+        Bank_Einblenden(0);
     k.anzeige = Vesa_Anzeige{};
     k.anzeige.grafik = true;
     k.anzeige.modus = m->nummer;
@@ -416,19 +493,19 @@ void Vesa_Einbauen(const Vesa_Karte& karte)
     k.karte = karte;
     k.karte.granularitaet_kb = std::clamp<uint32_t>(karte.granularitaet_kb, 4, 64);
     k.groesse = std::max<uint32_t>(karte.speicher_kb, 256) * 1024;
-    // one window's slack behind the memory, so that a bank near its end maps whole
+    // one window's slack behind the memory, so that a bank near its end copies whole
     k.abbildung = k.groesse + FENSTER_GROESSE;
-    k.fd = memfd_create("vesa", 0);
-    if (k.fd < 0 || ftruncate(k.fd, k.abbildung) != 0) std::abort();
-    void* p = mmap(nullptr, k.abbildung, PROT_READ | PROT_WRITE, MAP_SHARED, k.fd, 0);
+    void* p = mmap(nullptr, k.abbildung, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) std::abort();
     k.lfb = static_cast<uint8_t*>(p);
     if (!k.fenster) {
-        void* f = mmap(nullptr, FENSTER_GROESSE, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (f == MAP_FAILED) std::abort();
-        k.fenster = static_cast<uint8_t*>(f);
+        // one place for the life of the process: the screen driver keeps its address
+        static uint8_t fenster[FENSTER_GROESSE];
+        k.fenster = fenster;
     }
-    Bank_Einblenden(0);
+    k.lfb_offen = false;
+    k.stand.clear();
+    Fenster_Laden(0);
     Rom_Aufbauen();
     std::memset(k.dac, 0, sizeof k.dac);
     k.dac_schreib = k.dac_lese = 0;
@@ -460,8 +537,7 @@ void Vesa_Int10(Real_Regs& r)
         return;
     case 0x0013:
         if (!k.karte.vga) return;
-        std::memset(k.lfb, 0, k.groesse);
-        Bank_Einblenden(0);
+        Speicher_Loeschen();
         k.anzeige = Vesa_Anzeige{};
         k.anzeige.grafik = true;
         k.anzeige.modus = 0x13;
@@ -504,7 +580,7 @@ uint8_t* Vesa_Map_Physical(uint32_t phys, uint32_t groesse)
     if (phys < VESA_LFB_PHYSISCH || groesse == 0) return nullptr;
     uint64_t ab = phys - VESA_LFB_PHYSISCH;
     if (ab + groesse > k.groesse) return nullptr;
-    return k.lfb + ab;
+    return Speicher_Offen() + ab;
 }
 
 uint8_t* Vesa_Real_Ptr(uint32_t linear, uint32_t laenge)
@@ -578,7 +654,21 @@ Vesa_Anzeige Vesa_Get_Anzeige()
 uint8_t* Vesa_Speicher()
 {
     Stelle_Sicher();
-    return K().lfb;
+    return Speicher_Offen();
+}
+
+void Vesa_Speicher_Schreiben(uint32_t offset, const uint8_t* daten, uint32_t laenge)
+{
+    Stelle_Sicher();
+    auto& k = K();
+    if (offset >= k.groesse) return;
+    laenge = std::min(laenge, k.groesse - offset);
+    std::memcpy(k.lfb + offset, daten, laenge);
+    // the part of it the window shows, in the window too
+    uint32_t von = std::max(offset, k.fenster_ab), bis = std::min(offset + laenge, k.fenster_ab + FENSTER_GROESSE);
+    if (von >= bis) return;
+    std::memcpy(k.fenster + (von - k.fenster_ab), daten + (von - offset), bis - von);
+    if (k.lfb_offen) std::memcpy(k.stand.data() + (von - k.fenster_ab), daten + (von - offset), bis - von);
 }
 
 uint32_t Vesa_Speicher_Groesse()
@@ -613,6 +703,7 @@ bool Vesa_Sichtbare_Seite(std::vector<uint32_t>& pixel, int* breite, int* hoehe)
     const auto& k = K();
     const Vesa_Anzeige& a = k.anzeige;
     if (!a.grafik) return false;
+    Abgleichen();
     pixel.resize(static_cast<size_t>(a.breite) * static_cast<size_t>(a.hoehe));
     for (int y = 0; y < a.hoehe; y++)
         Vesa_Zeile_Wandeln(k.lfb + static_cast<size_t>(y) * static_cast<size_t>(a.zeilen_bytes),
@@ -642,6 +733,10 @@ void Vesa_Present_Check(bool sofort)
         return;
     }
     size_t seite = static_cast<size_t>(a.zeilen_bytes) * static_cast<size_t>(a.hoehe);
+    // a linear mode is drawn in the linear buffer: its window is not looked at
+    // here (it meets the buffer at its bank switches), which spares a waiting
+    // screen a copy of 64 KB at every look
+    if (!a.linear) Abgleichen();
     bool gleich = k.je_gezeigt && g.grafik && g.modus == a.modus && g.zeilen_bytes == a.zeilen_bytes &&
                   g.breite == a.breite && g.hoehe == a.hoehe && g.bits == a.bits && k.schatten.size() == seite &&
                   std::memcmp(k.schatten.data(), k.lfb, seite) == 0 &&

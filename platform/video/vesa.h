@@ -9,8 +9,11 @@
 //
 // Video memory is one block seen twice: as the linear frame buffer and through
 // the 64 KB window at segment A000h, which shows one bank of it at a time. The
-// window is a real alias of the bank (the same pages mapped twice), so writes
-// through either view land in the same bytes, exactly as on the card.
+// window holds a copy of its bank: a bank switch writes the window back and
+// loads the next bank, and so do a mode set, the presentation and
+// Vesa_Speicher. Between those points a write through one view is not yet seen
+// through the other (on the card it would be): the game writes through one view
+// at a time, and the platform's own writes go through Vesa_Speicher_Schreiben.
 //
 // The visible page (the first bytes of video memory, in the mode that is set)
 // is shown in the host window whenever it changed, at most about 60 times a
@@ -95,8 +98,14 @@ struct Vesa_Anzeige {
     uint16_t bank[2] = {0, 0};  // banks in window A and B
 };
 Vesa_Anzeige Vesa_Get_Anzeige();
-// The whole of video memory (tests look at it through here).
+// The whole of video memory (tests look at it through here), with the window
+// written back. What is written here reaches the window at the next bank
+// switch, mode set, presentation or call.
 uint8_t* Vesa_Speicher();
+// Writes into video memory and, where the window shows those bytes, into the
+// window too (the platform's own output, such as the movie pages). Bytes
+// beyond video memory are dropped.
+void Vesa_Speicher_Schreiben(uint32_t offset, const uint8_t* daten, uint32_t laenge);
 uint32_t Vesa_Speicher_Groesse();
 // The DAC: 256 entries of red, green, blue, 6 bits each.
 const uint8_t* Vesa_DAC();

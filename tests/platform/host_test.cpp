@@ -151,3 +151,49 @@ TEST(Host_Fenster, APressAndItsReleaseFetchedTogetherAreBothDelivered)
     EXPECT_EQ(knoepfe, std::vector<int>({1, 3, 2, 0}));
     Host_Close();
 }
+
+namespace {
+
+int64_t gemischt = 0;
+void Mische(int16_t* out, int frames, void*)
+{
+    for (int i = 0; i < frames * 2; i++) out[i] = 0;
+    gemischt += frames;
+}
+
+}  // namespace
+
+TEST(Host_Fenster, OnTheVirtualClockTheWindowWaitsForNothingAndMixesOnThatClock)
+{
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    EXPECT_FALSE(Host_Virtual_Clock());
+    Host_Set_Virtual_Clock(true);
+    ASSERT_TRUE(Host_Virtual_Clock());
+    const uint64_t t0 = Host_Time_Us();
+    ticks = 0;
+    int t = Host_Timer_Add(54925, Zaehle, nullptr);
+    // polls without an advance: time stands, idle or not
+    for (int i = 0; i < 50; i++) Host_Poll();
+    EXPECT_EQ(Host_Time_Us(), t0);
+    EXPECT_EQ(ticks, 0);
+    // a delay of 50 s passes at once, every tick of it delivered
+    Host_Delay_Ms(50 * 1000);
+    EXPECT_EQ(Host_Time_Us(), t0 + 50000000);
+    EXPECT_EQ(ticks, 910);
+    Host_Timer_Remove(t);
+    // the sound device (SDL's dummy driver) opens, if there is one, but the
+    // mixing follows the clock either way
+    gemischt = 0;
+    Host_Audio_Open(44100, Mische, nullptr);
+    Host_Advance_Us(500000);
+    EXPECT_EQ(gemischt, 22050);
+    Host_Set_Auto_Advance_Us(1000);
+    for (int i = 0; i < 500; i++) Host_Poll();
+    EXPECT_EQ(Host_Time_Us(), t0 + 51000000);
+    EXPECT_EQ(gemischt, 44100);
+    Host_Audio_Close();
+    // back on the wall clock the time goes on from where it stood
+    Host_Set_Virtual_Clock(false);
+    EXPECT_GE(Host_Time_Us(), t0 + 51000000);
+    Host_Close();
+}

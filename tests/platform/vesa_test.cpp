@@ -111,29 +111,58 @@ TEST_F(Vesa_Test, PageIsShownWhenItChangedAtMostSixtyTimesASecond)
     EXPECT_GE(Host_Present_Count() - vorher, 55u);
 }
 
-TEST_F(Vesa_Test, BankWindowAndLinearBufferAreTheSameMemory)
+TEST_F(Vesa_Test, BankWindowAndLinearBufferHoldTheSameBytesAtEverySync)
 {
     Vesa_Karte k = Vesa_Standard_Karte();
     k.granularitaet_kb = 4;
     Vesa_Einbauen(k);
-    Modus(0x111);
+    Real_Regs m;
+    m.eax = 0x4F02;
+    m.ebx = 0x0111;  // drawn through the window
+    Vesa_Int10(m);
+    ASSERT_EQ(m.eax & 0xFFFF, 0x004Fu);
     uint8_t* fenster = Vesa_Real_Ptr(0xA0000, 0x10000);
     ASSERT_NE(fenster, nullptr);
-    Real_Regs r;
-    r.eax = 0x4F05;
-    r.edx = 17;  // 17 x 4 KB
-    Vesa_Int10(r);
-    EXPECT_EQ(r.eax & 0xFFFF, 0x004Fu);
+    auto bank = [](uint16_t b) {
+        Real_Regs r;
+        r.eax = 0x4F05;
+        r.edx = b;
+        Vesa_Int10(r);
+        return r.eax & 0xFFFF;
+    };
+    EXPECT_EQ(bank(17), 0x004Fu);  // 17 x 4 KB
     fenster[3] = 0x5A;
     EXPECT_EQ(Vesa_Speicher()[17 * 4096 + 3], 0x5A);
+    // both views written between two syncs: each keeps what was written to it
     Vesa_Speicher()[17 * 4096 + 0x1000] = 0xA5;
+    fenster[0x2000] = 0x3C;
+    EXPECT_EQ(bank(17), 0x004Fu);
     EXPECT_EQ(fenster[0x1000], 0xA5);
+    EXPECT_EQ(fenster[0x2000], 0x3C);
+    EXPECT_EQ(Vesa_Speicher()[17 * 4096 + 0x2000], 0x3C);
+    // the window moved 4 KB on shows the same bytes 4 KB earlier
+    EXPECT_EQ(bank(18), 0x004Fu);
+    EXPECT_EQ(fenster[0x1000], 0x3C);
+    fenster[0xFFFF] = 0x11;  // the last byte of the window
+    EXPECT_EQ(bank(0), 0x004Fu);
+    EXPECT_EQ(Vesa_Speicher()[18 * 4096 + 0xFFFF], 0x11);
+    // the platform's own writes reach the window at once
+    const uint8_t muster[3] = {1, 2, 3};
+    Vesa_Speicher_Schreiben(0xFFFE, muster, 3);
+    EXPECT_EQ(fenster[0xFFFE], 1);
+    EXPECT_EQ(fenster[0xFFFF], 2);
+    EXPECT_EQ(Vesa_Speicher()[0x10000], 3);
     // a bank beyond the card's memory is refused and the window stays
-    r.eax = 0x4F05;
-    r.edx = 0x7FFF;
+    EXPECT_NE(bank(0x7FFF), 0x004Fu);
+    EXPECT_EQ(fenster[0xFFFE], 1);
+    // a mode set that keeps memory keeps what went through the window
+    fenster[9] = 0x77;
+    Real_Regs r;
+    r.eax = 0x4F02;
+    r.ebx = 0x8111;
     Vesa_Int10(r);
-    EXPECT_NE(r.eax & 0xFFFF, 0x004Fu);
-    EXPECT_EQ(fenster[3], 0x5A);
+    EXPECT_EQ(fenster[9], 0x77);
+    EXPECT_EQ(Vesa_Speicher()[9], 0x77);
 }
 
 TEST_F(Vesa_Test, ModeSetRefusesWhatTheCardDoesNotHave)

@@ -53,10 +53,18 @@ inline uint16_t Vram16(size_t offset)
 // wide): the stored picture hashes of the screen tests.
 inline uint32_t Screen_Hash(int x, int y, int w, int h)
 {
+    // video memory fetched once: each fetch syncs the bank window
+    const uint8_t* v = Vram();
+    const size_t ende = Vesa_Speicher_Groesse() - 1;
     uint32_t hash = 2166136261u;
     for (int py = y; py < y + h; py++)
         for (int px = x; px < x + w; px++) {
-            hash ^= Vram16(static_cast<size_t>(py * 640 + px) * 2);
+            const size_t o = static_cast<size_t>(py * 640 + px) * 2;
+            if (o >= ende) {
+                ADD_FAILURE() << "Screen_Hash: pixel " << px << "," << py << " lies outside video memory";
+                return 0;
+            }
+            hash ^= static_cast<uint16_t>(v[o] | (v[o + 1] << 8));
             hash *= 16777619u;
         }
     return hash;

@@ -167,12 +167,12 @@ TEST(Start_Programm, ProtocolOfAFailedStart)
 TEST(Start_Programm, RunsToTheEndOnTheGeneratedGameDirectory)
 {
     // The window (under SDL's dummy driver in the tests) and the in-memory
-    // machine; the clicks come from the host's auto-click: one ends the
-    // (still least) game's office, one the end picture.
+    // machine, both on the virtual clock; the clicks come from the host's
+    // auto-click: one ends the (still least) game's office, one the end picture.
     for (const char* host : {"window", "memory"}) {
         Temp_Verzeichnis dir(ELF_GAMEDIR);
         Programm_Lauf lauf = Starte(dir, {"PROTOKOLL", "NOVIDEO"},
-                                    {std::string("ELFMARK_HOST=") + host});
+                                    {std::string("ELFMARK_HOST=") + host, "ELFMARK_UHR=virtuell"});
         EXPECT_EQ(lauf.code, 0) << host << "\n" << lauf.ausgabe;
         EXPECT_TRUE(Enthaelt(lauf.ausgabe, "Install-Level: 3\n")) << lauf.ausgabe;
         // a card is claimed only where a sound device opens (SDL's dummy audio
@@ -473,8 +473,8 @@ struct Ende_Fall {
     Ausloeser ausloeser;
     const char* host;  // ELFMARK_HOST of the whole-program run; null: the window
 };
-// The window under SDL's dummy driver runs on the wall clock: the signals take
-// the in-memory machine, whose start-up needs no waiting.
+// The window under SDL's dummy driver runs on the virtual clock, as the
+// in-memory machine always does: neither waits for the wall clock.
 const Ende_Fall ENDE_FAELLE[] = {
     {"window closed", Ausloeser::FENSTER_ZU, nullptr},
     {"SIGTERM", Ausloeser::SIGTERM_KOMMT, "memory"},
@@ -557,6 +557,7 @@ void Programm_Laufen(const char* ordner, const char* host, bool von_selbst)
         setenv("ELFMARK_HOST", host, 1);
     else
         unsetenv("ELFMARK_HOST");
+    setenv("ELFMARK_UHR", "virtuell", 1);
     unsetenv("ELFMARK_AUTOKLICK");
     Auto_Klick = von_selbst ? 1 : 0;
     const char* args[] = {"elfmark", "NOVIDEO", "NOSOUND"};
