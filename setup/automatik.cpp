@@ -98,8 +98,7 @@ Auto_Box Ausgaben_Box()
 
 bool Maus_In(const Auto_Box& b)
 {
-    const int x = Get_Maus_X(), y = Get_Maus_Y();
-    return x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h;
+    return Maus_In_Rect(b.x, b.y, b.w - 1, b.h - 1) != 0;
 }
 
 bool Vereinsspiel() { return (Spielmodus & SPIELMODUS_VEREIN) != 0; }
@@ -346,7 +345,6 @@ void Get_Tabelle_Automatik(Bild* arbeit, Bild* hintergrund)
     Free_Bild(panel);
     for (int i = 0; i < 3; i++) {
         Regler_Einrichten(i);
-        if (arbeit) Regler_Zeichnen(&Automatik_Regler[i], arbeit, Automatik_Puffer.regler[i], -1);
         if (Screen_Da()) Regler_Zeichnen(&Automatik_Regler[i], &Screen_Bild, Automatik_Puffer.regler[i], -1);
     }
 }

@@ -221,14 +221,11 @@ void Callback_SaveLoad_Scroll()
 
 int Hit_SaveLoad_Slot(Bild*)
 {
-    const int x = Get_Maus_X(), y = Get_Maus_Y();
     int zeile = -1;
-    for (int i = 0; i < SAVELOAD_ZEILEN; i++) {
-        const int oben = SAVELOAD_ZEILE_Y + SAVELOAD_ZEILE_HO * i;
-        if (x >= OPTIONEN_PANEL_X && x < OPTIONEN_PANEL_X + SAVELOAD_ZEILE_BR && y >= oben &&
-            y < oben + SAVELOAD_ZEILE_PLATTE)
+    for (int i = 0; i < SAVELOAD_ZEILEN; i++)
+        if (Maus_In_Rect(OPTIONEN_PANEL_X, SAVELOAD_ZEILE_Y + SAVELOAD_ZEILE_HO * i, SAVELOAD_ZEILE_BR - 1,
+                         SAVELOAD_ZEILE_PLATTE - 1))
             zeile = i;
-    }
     if (zeile != beleuchtet) {
         Zeile_Zeigen(beleuchtet, false);
         Zeile_Zeigen(zeile, true);
