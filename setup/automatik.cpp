@@ -47,7 +47,7 @@ namespace {
 constexpr int PANEL_X = 100, PANEL_Y = 60, PANEL_BR = 440, PANEL_HO = 370;
 constexpr uint16_t SCHATTEN = 2081;
 constexpr int SCHALTER_BR = 96, SCHALTER_HO = 20;
-constexpr int SCHALTER_OBEN = 42, AUSGABEN_OBEN = 64, AUSGABEN_HO = 28;
+constexpr int SCHALTER_OBEN = 42, AUSGABEN_OBEN = 64, AUSGABEN_HO = 32;
 constexpr int REGLER_BR = 98, REGLER_HO = 20;
 constexpr int REGLER_POS[3][2] = {{216, 241}, {104, 346}, {216, 346}};
 constexpr int REGLER_UNTEN = 28;  // the sliders sit in the lowest pixels of their boxes
@@ -332,12 +332,13 @@ void Get_Tabelle_Automatik(Bild* arbeit, Bild* hintergrund)
         const Auto_Box a = Ausgaben_Box();
         const int x = a.x - PANEL_X, y = a.y - PANEL_Y;
         if (schalter) Blit_Bild(schalter, 0, 0, SCHALTER_BR, SCHALTER_HO, panel, x, y);
-        Fill_Rect(panel, x, y + SCHALTER_HO, SCHALTER_BR, AUSGABEN_HO - SCHALTER_HO, SCHATTEN);
-        char betrag[40];
-        Betrag_Text(betrag, p.ausgaben, BETRAG_DM, "");
+        // the amount stands white on the dark strip below the plate
+        Fill_Rect(panel, x, y + SCHALTER_HO - 2, SCHALTER_BR, AUSGABEN_HO - SCHALTER_HO + 2, SCHATTEN);
+        char betrag[40] = "";
+        Betrag_Text(betrag, p.ausgaben, BETRAG_DM | ZAHL_LEEREN, "");
         if (Helv08) {
-            Draw_Text(panel, "gpl.zus.Ausgaben:", x + 2, y + 2, SCHATTEN);
-            Draw_Text_Right(panel, betrag, x + SCHALTER_BR - 3, y + 14, 0xFFFF);
+            Draw_Text(panel, "gpl.zus.Ausgaben:", x + 2, y + 3, SCHATTEN);
+            Draw_Text_Right(panel, betrag, x + SCHALTER_BR - 3, y + SCHALTER_HO, 0xFFFF);
         }
     }
     Free_Bild(schalter);

@@ -48,8 +48,9 @@ struct Hintergrund {
     int titel_y;  // the title's baseline
 };
 const Hintergrund HINTERGRUENDE[8] = {
-    // the save page's radio pair stands below the panel: the title goes under it
-    {"hgoption.all", "Optionen", Rgb(70, 80, 100), Rgb(40, 46, 60), 472},
+    // the options pages fill the space below the panel (the save page's radio
+    // pair, the change-of-club button): no title there
+    {"hgoption.all", "", Rgb(70, 80, 100), Rgb(40, 46, 60), 0},
     {"hgverein.all", "Verein", Rgb(120, 40, 40), Rgb(64, 20, 20), 444},
     {"hgfinanz.all", "Finanzen", Rgb(40, 96, 70), Rgb(20, 52, 38), 444},
     {"hgspiele.all", "Spieler", Rgb(40, 70, 130), Rgb(20, 36, 76), 444},
@@ -68,7 +69,8 @@ bool Gen_Hintergrund(const Gen_Kontext& k, const Hintergrund& h)
     l.abgerundet(92, 52, 456, 376, 10, Farbe_Mischen(h.wand_unten, TINTE, 8));
     l.rechteck(100, 60, 440, 360, Farbe_Mischen(h.wand_oben, WEISS, 3));
     l.kante(100, 60, 440, 360, 2, false);
-    l.text_schatten(320, h.titel_y, h.titel, 22, GOLD, TINTE, 2, 2, Schrift::FETT, Ausrichtung::MITTE);
+    if (h.titel[0])
+        l.text_schatten(320, h.titel_y, h.titel, 22, GOLD, TINTE, 2, 2, Schrift::FETT, Ausrichtung::MITTE);
     return Schreibe(k, h.datei, l);
 }
 
