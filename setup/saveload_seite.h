@@ -38,9 +38,8 @@ int Hit_SaveLoad_Slot(Bild* arbeit);
 // Frees the page picture and the scroll bar; nothing when not held.
 void Free_SaveLoad();
 
-// The text of row i's third and fourth line and so on: what the page shows of a
-// slot. 1 when the slot's info file was read whole, 0 for a free slot
-// (no file), -1 for a file too short.
+// What a row shows of slot 0..19: 1 when the slot's info file was read whole,
+// 0 for a free place (no info file), -1 for a file too short (an empty row).
 struct Grafinfo;
 int SaveLoad_Slot_Lesen(int slot, Grafinfo& info);
 
