@@ -69,7 +69,7 @@ void Ordner_Oeffnen(bool kopie)
     if (!Dos_Open(dir)) std::abort();
     Get_Dir(Start_Verzeichnis);
     if (Init_Pfade(-1) != 1) std::abort();
-    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
 }
 
 // The empty directory and a world to load saves into.

@@ -36,7 +36,8 @@
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 
-int32_t Spielstand_Slot = 0;
+int32_t Spielstand_Nummer = 0;
+int32_t Spielstand_Gesichert = 0;
 
 uint32_t Spielstand_Kennung = 0;
 uint32_t Spielstand_Kennungen[SPIELSTAND_KENNUNGEN] = {};
@@ -215,12 +216,12 @@ int32_t Datei_Laenge(FILE* f)
 char* Get_Spielstand_Pfad(char* buf, const char* name)
 {
     if (!buf) return buf;
-    if (Spielstand_Slot < 0 || Spielstand_Slot > SPIELSTAND_LAUFEND || !Name_Bleibt_Im_Slot(name)) {
+    if (Spielstand_Nummer < 0 || Spielstand_Nummer > SPIELSTAND_LAUFEND || !Name_Bleibt_Im_Slot(name)) {
         buf[0] = 0;
         return buf;
     }
     std::string dir = Make_Path("spiel", DIR_SAVE);
-    std::snprintf(buf, PFAD_LAENGE, "%s%d\\%s", dir.c_str(), int(Spielstand_Slot), name ? name : "");
+    std::snprintf(buf, PFAD_LAENGE, "%s%d\\%s", dir.c_str(), int(Spielstand_Nummer), name ? name : "");
     return buf;
 }
 
@@ -470,16 +471,24 @@ int Read_Grafinfo(FILE* datei, Grafinfo& info)
     return r.ok() ? 1 : 0;
 }
 
-int Check_Spielstand(int slot)
+namespace {
+
+int Slot_Datei_Offen(int slot, const char* name)
 {
     if (slot < 0 || slot > SPIELSTAND_LAUFEND) return 0;
     char pfad[PFAD_LAENGE];
-    std::snprintf(pfad, sizeof pfad, "%s%d\\%s", Make_Path("spiel", DIR_SAVE), slot, GRAFINFO_DATEI);
+    std::snprintf(pfad, sizeof pfad, "%s%d\\%s", Make_Path("spiel", DIR_SAVE), slot, name);
     FILE* f = Dos_fopen(pfad, "rb");
     if (!f) return 0;
     std::fclose(f);
     return 1;
 }
+
+}  // namespace
+
+int Check_Spielstand(int slot) { return Slot_Datei_Offen(slot, GRAFINFO_DATEI); }
+
+int Check_Spielstand_Datei(int slot) { return Slot_Datei_Offen(slot, SPIELSTAND_DATEI); }
 
 int Save_Spielstand(int slot, const char* kommentar)
 {
@@ -493,11 +502,11 @@ int Save_Spielstand(int slot, const char* kommentar)
     const int m = Meldung_Manager();
     info.portrait = Manager[m].Portrait;
 
-    const int32_t alt = Spielstand_Slot;
+    const int32_t alt = Spielstand_Nummer;
     char ziel[PFAD_LAENGE];  // the slot's directory, with its last backslash
-    Spielstand_Slot = slot;
+    Spielstand_Nummer = slot;
     Get_Spielstand_Pfad(ziel, "");
-    Spielstand_Slot = alt;
+    Spielstand_Nummer = alt;
     std::string verzeichnis = ziel;
     const bool umzug = slot != alt;
     std::string neu_host;
@@ -542,7 +551,8 @@ int Save_Spielstand(int slot, const char* kommentar)
         fs::remove_all(neu_host, fehler);
     }
     if (!gut) return 0;
-    Spielstand_Slot = slot;
+    Spielstand_Nummer = slot;
+    Spielstand_Gesichert = 1;
     char pfad[PFAD_LAENGE];
     Spielstand_Letzter_Pfad = Get_Spielstand_Pfad(pfad, SPIELSTAND_DATEI);
     return 1;
@@ -551,24 +561,24 @@ int Save_Spielstand(int slot, const char* kommentar)
 int Load_Spielstand(int slot, int16_t* gegner, uint8_t* status)
 {
     if (slot < 0 || slot > SPIELSTAND_LAUFEND) return 0;
-    const int32_t alt = Spielstand_Slot;
-    Spielstand_Slot = slot;
+    const int32_t alt = Spielstand_Nummer;
+    Spielstand_Nummer = slot;
     char pfad[PFAD_LAENGE];
     const int ergebnis = Read_Spielstand(Get_Spielstand_Pfad(pfad, SPIELSTAND_DATEI), 0, gegner, status);
-    if (ergebnis != 1) Spielstand_Slot = alt;
+    if (ergebnis != 1) Spielstand_Nummer = alt;
     return ergebnis;
 }
 
 void Spielstand_Reste_Entfernen()
 {
-    const int32_t alt = Spielstand_Slot;
+    const int32_t alt = Spielstand_Nummer;
     for (int32_t slot = 0; slot <= SPIELSTAND_LAUFEND; slot++) {
-        Spielstand_Slot = slot;
+        Spielstand_Nummer = slot;
         char pfad[PFAD_LAENGE];
         Get_Spielstand_Pfad(pfad, SPIELSTAND_TEMP);
         if (pfad[0] && Dos_Exists(pfad)) Dos_Remove(pfad);
     }
-    Spielstand_Slot = alt;
+    Spielstand_Nummer = alt;
 }
 
 void Spielstand_Reset()
@@ -579,4 +589,5 @@ void Spielstand_Reset()
     Spielstand_Kennungen_Anzahl = 0;
     Spielstand_Kennung_Gesichert = 0;
     Spielstand_Letzter_Pfad.clear();
+    Spielstand_Gesichert = 0;
 }

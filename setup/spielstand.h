@@ -15,7 +15,9 @@
 // The current save slot; 20 is the slot of the running game.
 constexpr int32_t SPIELSTAND_LAUFEND = 20;
 constexpr int32_t SPIELSTAND_SLOTS = 20;  // slots 0-19 of the save page
-extern int32_t Spielstand_Slot;
+extern int32_t Spielstand_Nummer;
+// 1 once the running game was saved or loaded since the last day's turns.
+extern int32_t Spielstand_Gesichert;
 
 // The path of a file or directory in the current slot's directory
 // ("...\save\spiel<slot>\<name>"), written into buf (256 characters) and
@@ -83,6 +85,8 @@ int Write_Grafinfo(FILE* datei, const Grafinfo& info);
 int Read_Grafinfo(FILE* datei, Grafinfo& info);
 // 1 when the slot's info file can be opened (the slot is used).
 int Check_Spielstand(int slot);
+// 1 when the slot holds a game file, with or without its info file.
+int Check_Spielstand_Datei(int slot);
 
 // The save page's operations on slot 0-19: saving into another slot first
 // copies every file of the old slot directory along. 1 on success; on failure

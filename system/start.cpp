@@ -573,7 +573,7 @@ void Free_Globale_Puffer()
     Install_Break_Handler();
     Reserve_DOS_Speicher_32K();
     Reserve_DOS_Speicher_16K();
-    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
     Install_Hard_Error();
     Init_Spielzeit();
 

@@ -45,16 +45,19 @@ struct Hintergrund {
     const char* datei;
     const char* titel;
     uint16_t wand_oben, wand_unten;
+    int titel_y;  // the title's baseline
 };
 const Hintergrund HINTERGRUENDE[8] = {
-    {"hgoption.all", "Optionen", Rgb(70, 80, 100), Rgb(40, 46, 60)},
-    {"hgverein.all", "Verein", Rgb(120, 40, 40), Rgb(64, 20, 20)},
-    {"hgfinanz.all", "Finanzen", Rgb(40, 96, 70), Rgb(20, 52, 38)},
-    {"hgspiele.all", "Spieler", Rgb(40, 70, 130), Rgb(20, 36, 76)},
-    {"hgstatis.all", "Statistik", Rgb(90, 60, 120), Rgb(48, 30, 70)},
-    {"hgsaison.all", "Saison", Rgb(36, 110, 60), Rgb(18, 60, 30)},
-    {"hgtermin.all", "Termine", Rgb(140, 100, 40), Rgb(80, 54, 20)},
-    {"hgsetup.all", "Setup", Rgb(50, 110, 120), Rgb(24, 60, 66)},
+    // the options pages fill the space below the panel (the save page's radio
+    // pair, the change-of-club button): no title there
+    {"hgoption.all", "", Rgb(70, 80, 100), Rgb(40, 46, 60), 0},
+    {"hgverein.all", "Verein", Rgb(120, 40, 40), Rgb(64, 20, 20), 444},
+    {"hgfinanz.all", "Finanzen", Rgb(40, 96, 70), Rgb(20, 52, 38), 444},
+    {"hgspiele.all", "Spieler", Rgb(40, 70, 130), Rgb(20, 36, 76), 444},
+    {"hgstatis.all", "Statistik", Rgb(90, 60, 120), Rgb(48, 30, 70), 444},
+    {"hgsaison.all", "Saison", Rgb(36, 110, 60), Rgb(18, 60, 30), 444},
+    {"hgtermin.all", "Termine", Rgb(140, 100, 40), Rgb(80, 54, 20), 444},
+    {"hgsetup.all", "Setup", Rgb(50, 110, 120), Rgb(24, 60, 66), 444},
 };
 
 bool Gen_Hintergrund(const Gen_Kontext& k, const Hintergrund& h)
@@ -66,7 +69,8 @@ bool Gen_Hintergrund(const Gen_Kontext& k, const Hintergrund& h)
     l.abgerundet(92, 52, 456, 376, 10, Farbe_Mischen(h.wand_unten, TINTE, 8));
     l.rechteck(100, 60, 440, 360, Farbe_Mischen(h.wand_oben, WEISS, 3));
     l.kante(100, 60, 440, 360, 2, false);
-    l.text_schatten(320, 444, h.titel, 22, GOLD, TINTE, 2, 2, Schrift::FETT, Ausrichtung::MITTE);
+    if (h.titel[0])
+        l.text_schatten(320, h.titel_y, h.titel, 22, GOLD, TINTE, 2, 2, Schrift::FETT, Ausrichtung::MITTE);
     return Schreibe(k, h.datei, l);
 }
 

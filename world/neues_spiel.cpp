@@ -1,5 +1,7 @@
 #include "world/neues_spiel.h"
 
+#include "screens/office/call_laden.h"
+
 #include "business/bewertung.h"
 #include "business/immobilien.h"
 
@@ -378,11 +380,16 @@ int Init_Neue_Manager(int n)
         if (rasen_vorher)
             Blit_Bild(Global_Rasen_Bild, 0, 0, Global_Rasen_Bild->Map->Br, Global_Rasen_Bild->Map->Ho, rasen_vorher, 0, 0);
     }
-    // "Laden" shows the start menu again until a saved game can be chosen
-    // there; a game set up without a player takes its preset
+    // "Laden" opens the save page; the start menu comes again until a game
+    // is loaded there or set up. A game set up without a player takes its
+    // preset
     do {
         StartMenu_Daten[SM_LADEN] = 0;
         if (!StartMenu_Vorgabe_Nehmen(StartMenu_Daten)) StartMenu(StartMenu_Daten);
+        if (n == 0 && StartMenu_Daten[SM_LADEN] && Call_Laden(0, 1)) {
+            Free_Bild(rasen_vorher);
+            return 1;
+        }
     } while (n == 0 && StartMenu_Daten[SM_LADEN]);
     StartMenu_Uebernehmen(n, kennung_alt);
     if (n == 0) Send_News_Geburtstag(255);

@@ -183,6 +183,8 @@ int Zuege(int resume)
         Frage_Umwerben_Angebote(Manager_Aktuell);
     }
     Clear_Umwerben_Angebote();
+    // a save or load counts for the day it was made on
+    Spielstand_Gesichert = 0;
     return 0;
 }
 

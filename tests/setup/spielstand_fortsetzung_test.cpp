@@ -102,7 +102,7 @@ TEST(Spielstand_Fortsetzung, Kind)
     Spiel_Vorgabe v;
     v.saat = 4242;
     Spiel_Lauf lauf(v);
-    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
     Spielstand_Reset();
     Option_Autosave = 0;
     char pfad[256];
@@ -129,7 +129,7 @@ TEST_P(Spielstand_Fortsetzung_Punkte, A_Fresh_Process_Goes_On_As_The_Saving_Game
     v.saisons = 8;  // endless: the last point plays on into the next season
     v.saat = 31;
     Spiel_Lauf lauf(v);
-    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
     Spielstand_Reset();
     Option_Autosave = 0;
     ASSERT_TRUE(lauf.Go_Bis([&](int tag) { return tag >= p.tag; }));

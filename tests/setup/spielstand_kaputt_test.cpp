@@ -51,7 +51,7 @@ TEST_P(Spielstand_Kaputt, Is_Refused_Or_Plays_On_Soundly)
     Spiel_Vorgabe v;
     v.saat = 8;
     Spiel_Lauf lauf(v);
-    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
     Spielstand_Reset();
     Option_Autosave = 0;
     ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 3; }));

@@ -72,7 +72,7 @@ TEST(Spielstand_Lauf, A_Loaded_Game_Ends_Its_Season_As_The_Uninterrupted_One)
     v.manager = 2;
     v.saat = 5;
     Spiel_Lauf lauf(v);
-    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
     Spielstand_Reset();
     Option_Autosave = 0;
 
@@ -101,7 +101,7 @@ TEST(Spielstand_Lauf, The_Autosave_Writes_A_Game_That_Loads)
     Spiel_Vorgabe v;
     v.saat = 3;
     Spiel_Lauf lauf(v);
-    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
     Spielstand_Reset();
     Option_Autosave = 1;
     char pfad[256];
@@ -165,7 +165,7 @@ TEST(Spielstand_Lauf, Save_Load_Save_Gives_The_Same_Blocks_Through_A_Season)
     v.manager = 2;
     v.saat = 17;
     Spiel_Lauf lauf(v);
-    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
     Option_Autosave = 0;
     char pfad[256];
     const std::string datei = Get_Spielstand_Pfad(pfad, "game.ek");
@@ -197,7 +197,7 @@ TEST(Spielstand_Lauf, The_Autosave_Of_A_Match_Day_Saves_Again_Unchanged)
     v.manager = 2;
     v.saat = 3;
     Spiel_Lauf lauf(v);
-    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
     Spielstand_Reset();
     Option_Autosave = 1;
     char pfad[256];

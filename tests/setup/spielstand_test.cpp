@@ -447,7 +447,7 @@ TEST_F(Spielstand_Test, A_Save_Loaded_Or_Replaced_Before_Is_Refused)
     fs::create_directories(spiel / "save" / "spiel3");
     fs::copy_file(Slot_Datei(20, "alt.ek"), Slot_Datei(3, "game.ek"));
     EXPECT_EQ(Load_Spielstand(3, nullptr, nullptr), 2);
-    EXPECT_EQ(Spielstand_Slot, SPIELSTAND_LAUFEND);
+    EXPECT_EQ(Spielstand_Nummer, SPIELSTAND_LAUFEND);
 }
 
 TEST_F(Spielstand_Test, A_Failed_Save_Keeps_The_Old_File)
@@ -462,7 +462,7 @@ TEST_F(Spielstand_Test, A_Failed_Save_Keeps_The_Old_File)
 
 TEST_F(Spielstand_Test, A_Missing_Slot_Directory_Saves_And_Loads_Nothing)
 {
-    Spielstand_Slot = 7;
+    Spielstand_Nummer = 7;
     EXPECT_EQ(Sichern(), 0);
     EXPECT_EQ(Laden(), 0);
     ASSERT_EQ(Requester_Aufrufe().size(), 2u);
@@ -485,7 +485,7 @@ TEST_F(Spielstand_Test, Slot_Paths_Stay_Inside_The_Slot_Directory)
             EXPECT_NE(p.find("spiel20\\"), std::string::npos) << p;
         }
     }
-    Spielstand_Slot = 21;
+    Spielstand_Nummer = 21;
     EXPECT_EQ(Dos_Pfad("game.ek"), "");
 }
 
@@ -497,7 +497,7 @@ TEST_F(Spielstand_Test, Saving_Into_Another_Slot_Carries_The_Slot_Files_Along)
 
     EXPECT_EQ(Check_Spielstand(4), 0);
     ASSERT_EQ(Save_Spielstand(4, "Vor dem Derby"), 1);
-    EXPECT_EQ(Spielstand_Slot, 4);
+    EXPECT_EQ(Spielstand_Nummer, 4);
     EXPECT_EQ(Check_Spielstand(4), 1);
     EXPECT_TRUE(fs::exists(Slot_Datei(4, "game.ek")));
     EXPECT_EQ(Datei_Bytes(Slot_Datei(4, "news3.nws")).size(), 9u);
@@ -526,20 +526,20 @@ TEST_F(Spielstand_Test, A_Failed_Save_Into_Another_Slot_Keeps_That_Slots_Game)
     std::map<std::string, std::vector<uint8_t>> alt;
     for (const std::string& n : namen) alt[n] = Datei_Bytes(Slot_Datei(4, n.c_str()));
 
-    Spielstand_Slot = SPIELSTAND_LAUFEND;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
     ASSERT_EQ(Sichern(), 1);
     std::ofstream(Slot_Datei(20, "news3.nws")) << "Nachricht";
     fs::create_directory(Slot_Datei(20, "spstand.tmp"));  // the new game file cannot be made
     Spiel_Weiter();
     EXPECT_EQ(Save_Spielstand(4, "Das neue Spiel"), 0);
-    EXPECT_EQ(Spielstand_Slot, SPIELSTAND_LAUFEND);
+    EXPECT_EQ(Spielstand_Nummer, SPIELSTAND_LAUFEND);
     for (const std::string& n : namen) EXPECT_EQ(Datei_Bytes(Slot_Datei(4, n.c_str())), alt[n]) << n;
     EXPECT_FALSE(fs::exists(Slot_Datei(4, "spstand.tmp")));
 
     // once the file can be made, the slot takes the new game and the old slot's files
     fs::remove(Slot_Datei(20, "spstand.tmp"));
     ASSERT_EQ(Save_Spielstand(4, "Das neue Spiel"), 1);
-    EXPECT_EQ(Spielstand_Slot, 4);
+    EXPECT_EQ(Spielstand_Nummer, 4);
     EXPECT_EQ(Datei_Bytes(Slot_Datei(4, "news3.nws")).size(), 9u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&Datei_Bytes(Slot_Datei(4, "grafinfo.sav"))[4])),
               "Das neue Spiel");
@@ -707,9 +707,9 @@ TEST_F(Spielstand_Test, A_Killed_Save_Leaves_Nothing_Behind)
 
     fs::create_directories(ordner.Slot(3));
     for (int slot : {3, 20}) Datei_Schreiben(Slot_Datei(slot, "spstand.tmp"), {1, 2, 3});
-    Spielstand_Slot = 7;
+    Spielstand_Nummer = 7;
     Spielstand_Reste_Entfernen();
-    EXPECT_EQ(Spielstand_Slot, 7);
+    EXPECT_EQ(Spielstand_Nummer, 7);
     for (int slot : {3, 20}) EXPECT_FALSE(fs::exists(Slot_Datei(slot, "spstand.tmp"))) << slot;
     EXPECT_EQ(Datei_Bytes(Slot_Datei(20, "game.ek")), spiel);
 }

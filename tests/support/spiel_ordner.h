@@ -60,7 +60,7 @@ public:
     void oeffnen() const
     {
         Spiel_Ordner_Oeffnen(dir_.pfad());
-        Spielstand_Slot = SPIELSTAND_LAUFEND;
+        Spielstand_Nummer = SPIELSTAND_LAUFEND;
     }
     const std::string& pfad() const { return dir_.pfad(); }
     // The host folder of save slot n.

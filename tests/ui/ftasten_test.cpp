@@ -16,7 +16,7 @@ protected:
     {
         Knopf_Test::SetUp();
         Spiel_Kopie(dir, {});
-        Spielstand_Slot = SPIELSTAND_LAUFEND;
+        Spielstand_Nummer = SPIELSTAND_LAUFEND;
         Manager_Aktuell = 0;
         FTasten_Reset();
         S_Buttons_Reset();

@@ -1,0 +1,312 @@
+// The options menu driven by scripted input: the one-line text box, the quit
+// flow with its two questions, the save page's clicks, the delegation's
+// buffers and refusals, and the fifth manager who cannot join.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "gfx/primitive.h"
+#include "screens/squad/formation.h"
+#include "setup/automatik.h"
+#include "setup/menu_optionen.h"
+#include "setup/saveload_seite.h"
+#include "setup/spielstand.h"
+#include "setup/textfeld.h"
+#include "support/ui_spiel.h"
+#include "ui/requester.h"
+#include "world/manager.h"
+#include "world/saison.h"
+#include "world/weltdaten.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint8_t RUECK = 0x0E, EINGABE = 0x1C;
+
+class Optionen_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Ui_Spiel::SetUp());
+        // the status line names the manager's club
+        ASSERT_TRUE(Alloc_Weltdaten());
+        Arbeits_Bild = Alloc_Bild(640, 480, 16);
+        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+        Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+        Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+        Menu_Optionen_Reset();
+        SaveLoad_Reset();
+        Automatik_Reset();
+        Requester_Reset();
+        Spielstand_Gesichert = 0;
+        Manager_Anzahl = 1;
+        Manager_Aktuell = 0;
+        Spielmodus = SPIELMODUS_VEREIN;
+        // the line-up of a club without a squad only places coordinates
+        Manager[0].Verein = LIGA_VEREINE;
+        std::memset(Formation_Wahl, 0, sizeof Formation_Wahl);
+        std::memset(Manager[0].Automatik_Einstellungen, 0, sizeof Manager[0].Automatik_Einstellungen);
+    }
+    void TearDown() override
+    {
+        Menu_Optionen_Reset();
+        SaveLoad_Reset();
+        Automatik_Reset();
+        Requester_Reset();
+        Arbeits_Bild = Free_Bild(Arbeits_Bild);
+        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+        Free_Weltdaten();
+        Ui_Spiel::TearDown();
+    }
+
+    // The menu opened on `tab` through the navigation code, then a right
+    // click (which leaves it wherever it still runs).
+    void Menu_Auf(int tab)
+    {
+        Menu_Zustand.navigation = tab;
+        Ui_Spiel_Klick(320, 20, 2, Host_Time_Us() + 400000);
+        int16_t gegner[4] = {-1, -1, -1, -1};
+        uint8_t art[4] = {};
+        Menu_Optionen(Optionen_FButtons, gegner, art);
+    }
+
+    bool Gefragt(const char* teil) const
+    {
+        for (const Requester_Aufruf& a : Requester_Aufrufe())
+            if (a.text.find(teil) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// ---- The one-line text box --------------------------------------------------------
+
+TEST_F(Optionen_Test, TextBoxTakesNoCharacterAtItsMaximumUntilOneIsDeleted)
+{
+    char text[16] = "einstell";
+    uint64_t t = Ui_Spiel_Taste(0, 'x');
+    t = Ui_Spiel_Taste(0, 'y', t);
+    t = Ui_Spiel_Taste(RUECK, 8, t);
+    t = Ui_Spiel_Taste(0, 'z', t);
+    t = Ui_Spiel_Taste(0, 'w', t);
+    Ui_Spiel_Taste(EINGABE, 13, t);
+    EXPECT_EQ(Edit_Textfeld(270, 410, text, 8), 1);
+    EXPECT_STREQ(text, "einstelz");
+}
+
+TEST_F(Optionen_Test, TextBoxTypingReplacesTheDefaultAndLeavesNoTrace)
+{
+    const uint16_t vorher = Screen(300, 415);
+    char text[16] = "design";
+    uint64_t t = Ui_Spiel_Taste(0, 'a');
+    t = Ui_Spiel_Taste(0, 'b', t);
+    Ui_Spiel_Taste(EINGABE, 13, t);
+    EXPECT_EQ(Edit_Textfeld(270, 410, text, 8), 1);
+    EXPECT_STREQ(text, "ab");
+    EXPECT_EQ(Screen(300, 415), vorher);
+}
+
+TEST_F(Optionen_Test, TextBoxInitKeepsTheOldTextWhenEmptied)
+{
+    char text[TEXTFELD_INIT_MAX + 1] = "Alt";
+    uint64_t t = 0;
+    for (int i = 0; i < 5; i++) t = Ui_Spiel_Taste(RUECK, 8, t);
+    Ui_Spiel_Taste(EINGABE, 13, t);
+    Edit_Textfeld_Init(100, 100, text);
+    EXPECT_STREQ(text, "Alt");
+}
+
+// ---- Quitting ----------------------------------------------------------------------
+
+TEST_F(Optionen_Test, QuitInASavedGameAsksOnce)
+{
+    Spielstand_Gesichert = 1;
+    Requester_Antworten({1});
+    Menu_Auf(OPT_BEENDEN);
+    EXPECT_EQ(Beenden_Wunsch, 1);
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_TRUE(Gefragt("wirklich schon beenden"));
+}
+
+TEST_F(Optionen_Test, QuitQuestionPaths)
+{
+    struct Fall {
+        const char* name;
+        std::vector<int> antworten;
+        int beenden;
+        size_t fragen;
+    } faelle[] = {
+        {"no to quitting stays in the menu", {0}, 0, 1},
+        {"yes, then no to saving quits", {1, 0}, 1, 2},
+        // the save page opens; leaving it without a save does not quit
+        {"yes, then yes to saving, then leaving", {1, 1}, 0, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Requester_Reset();
+        Beenden_Wunsch = 0;
+        Requester_Antworten(f.antworten);
+        Menu_Auf(OPT_BEENDEN);
+        EXPECT_EQ(Beenden_Wunsch, f.beenden);
+        EXPECT_EQ(Requester_Aufrufe().size(), f.fragen);
+    }
+}
+
+// ---- A further manager ---------------------------------------------------------------
+
+TEST_F(Optionen_Test, AFifthManagerIsRefusedAndTheMenuReturnsOnTheSavePage)
+{
+    Manager_Anzahl = 4;
+    Manager_Aktuell = 2;
+    Menu_Auf(OPT_NEUER_SPIELER);
+    EXPECT_TRUE(Gefragt("Sie spielen schon mit vier Spielern"));
+    EXPECT_EQ(Optionen_Seite, OPT_SAVELOAD);
+    EXPECT_EQ(Manager_Aktuell, 2);
+}
+
+// ---- The save page --------------------------------------------------------------------
+
+class SaveLoad_Test : public Optionen_Test {
+protected:
+    void Slot_Datei(int slot, const char* name, size_t n)
+    {
+        const fs::path d = fs::path(dir.pfad()) / "save" / ("spiel" + std::to_string(slot));
+        fs::create_directories(d);
+        std::ofstream(d / name, std::ios::binary) << std::string(n, '\0');
+    }
+    // A click on row i of the page, handled by the page's passes.
+    int Zeile_Klicken(int i)
+    {
+        Get_Tabelle_SaveLoad(Arbeits_Bild, Global_Rasen_Bild);
+        const uint64_t ende = Ui_Spiel_Klick(300, SAVELOAD_ZEILE_Y + 20 + SAVELOAD_ZEILE_HO * i);
+        int ergebnis = 0;
+        while (Host_Time_Us() < ende + 50000) ergebnis |= Handle_SaveLoad_Seite(Arbeits_Bild, nullptr, nullptr);
+        Free_SaveLoad();
+        return ergebnis;
+    }
+};
+
+TEST_F(SaveLoad_Test, RowsReadFreeShortAndWholeInfoFiles)
+{
+    Slot_Datei(2, "grafinfo.sav", 100);
+    Slot_Datei(3, "grafinfo.sav", GRAFINFO_GROESSE);
+    Grafinfo info{};
+    EXPECT_EQ(SaveLoad_Slot_Lesen(1, info), 0);
+    EXPECT_EQ(SaveLoad_Slot_Lesen(2, info), -1);
+    EXPECT_EQ(SaveLoad_Slot_Lesen(3, info), 1);
+    EXPECT_EQ(SaveLoad_Slot_Lesen(20, info), 0);  // the running game's slot is not on the page
+}
+
+TEST_F(SaveLoad_Test, ScrollBarShowsSlotsFifteenToNineteenAtMost)
+{
+    Get_Tabelle_SaveLoad(Arbeits_Bild, Global_Rasen_Bild);
+    for (int wert : {15, 40}) {
+        Regler_Wert = wert;
+        Callback_SaveLoad_Scroll();
+        EXPECT_EQ(SaveLoad_Erster, 15);
+    }
+    Regler_Wert = -1;
+    Free_SaveLoad();
+}
+
+TEST_F(SaveLoad_Test, LoadOnlyModeTurnsASaveClickIntoLoading)
+{
+    Knopf_Masken();
+    Nur_Laden = 1;
+    EXPECT_EQ(Zeile_Klicken(0), 0);
+    EXPECT_EQ(SaveLoad_Knoepfe[SAVELOAD_LADEN].Gewaehlt, 1);
+    EXPECT_EQ(SaveLoad_Knoepfe[SAVELOAD_SPEICHERN].Gewaehlt, 0);
+    EXPECT_TRUE(Requester_Aufrufe().empty());
+    EXPECT_FALSE(fs::exists(fs::path(dir.pfad()) / "save" / "spiel0" / "game.ek"));
+}
+
+TEST_F(SaveLoad_Test, AGameFileWithoutItsInfoIsNotOverwrittenWithoutAQuestion)
+{
+    Knopf_Masken();
+    Slot_Datei(1, "game.ek", 500);
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    Requester_Antworten({0});
+    EXPECT_EQ(Zeile_Klicken(1), 0);
+    EXPECT_TRUE(Gefragt("wirklich \x81" "berschreiben"));
+    EXPECT_EQ(fs::file_size(fs::path(dir.pfad()) / "save" / "spiel1" / "game.ek"), 500u);
+}
+
+TEST_F(SaveLoad_Test, LoadingAFreeSlotDoesNothing)
+{
+    Knopf_Masken();
+    SaveLoad_Knoepfe[SAVELOAD_SPEICHERN].Gewaehlt = 0;
+    SaveLoad_Knoepfe[SAVELOAD_LADEN].Gewaehlt = 1;
+    Slot_Datei(2, "game.ek", 500);  // a game without its info file cannot be loaded
+    EXPECT_EQ(Zeile_Klicken(2), 0);
+    EXPECT_TRUE(Requester_Aufrufe().empty());
+}
+
+// ---- Delegation ------------------------------------------------------------------------
+
+TEST_F(Optionen_Test, DelegatedLineUpWithoutAPresetStoresPresetOne)
+{
+    Load_Automatik();
+    EXPECT_EQ(Automatik_Puffer.an[AUTO_AUFSTELLUNG], 0);
+    Automatik_Puffer.an[AUTO_AUFSTELLUNG] = 1;
+    Automatik_Puffer.an[2] = 1;
+    Formation_Wahl[0][4] = 0x15;
+    Store_Automatik();
+    EXPECT_EQ(Formation_Wahl[0][0], 1);
+    EXPECT_EQ(Formation_Wahl[0][4], 0x95);  // training in bit 7, the rest kept
+    Automatik_Puffer.formation[3] = 1;
+    Store_Automatik();
+    EXPECT_EQ(Formation_Wahl[0][0], 4);
+}
+
+TEST_F(Optionen_Test, DelegationRecordRoundTripsThroughTheBuffers)
+{
+    Load_Automatik();
+    Automatik_Puffer.an[4] = 1;           // Transfers
+    Automatik_Puffer.nachfrage[6] = 1;    // Stadionausbau asks
+    Automatik_Puffer.nachfrage[10] = 1;   // the balance's warning lives only in the buffer
+    Automatik_Puffer.regler[0] = 42;
+    Automatik_Puffer.ausgaben = 3000000;
+    Store_Automatik();
+    const uint8_t* e = Manager[0].Automatik_Einstellungen;
+    EXPECT_EQ(e[AUTO_SATZ * AUTO_TRANSFERS + AUTO_AN], 1);
+    EXPECT_EQ(e[AUTO_SATZ * AUTO_STADIONAUSBAU + AUTO_NACHFRAGE], 1);
+    EXPECT_EQ(e[AUTO_SATZ * AUTO_BILANZ + AUTO_NACHFRAGE], 0);
+    EXPECT_EQ(e[AUTO_SATZ * AUTO_WERBUNG + AUTO_WERT], 42);
+    Automatik_Puffer = Automatik_Puffer_Satz{};
+    Automatik_Puffer.nachfrage[10] = 1;
+    Load_Automatik();
+    EXPECT_EQ(Automatik_Puffer.an[4], 1);
+    EXPECT_EQ(Automatik_Puffer.nachfrage[6], 1);
+    EXPECT_EQ(Automatik_Puffer.nachfrage[10], 1);  // the same for every manager
+    EXPECT_EQ(Automatik_Puffer.regler[0], 42);
+    EXPECT_EQ(Automatik_Puffer.ausgaben, 3000000);
+}
+
+TEST_F(Optionen_Test, NationalCoachAloneDelegatesOnlyTacticsSubstitutionsAndTraining)
+{
+    Spielmodus = SPIELMODUS_NATIONAL;
+    for (int f = 0; f < AUTO_FELDER; f++) {
+        SCOPED_TRACE(AUTO_NAMEN[f]);
+        Requester_Reset();
+        Automatik_Puffer = Automatik_Puffer_Satz{};
+        Ui_Spiel_Klick(320, 240);  // closes the notice
+        EXPECT_EQ(Automatik_Umschalten(f), f <= 2 ? 1 : 0);
+        EXPECT_EQ(Automatik_Puffer.an[f], f <= 2 ? 1 : 0);
+        EXPECT_EQ(Gefragt("nur f\x81r Vereinsmannschaften"), f > 2);
+    }
+}
+
+TEST_F(Optionen_Test, LeavingTheMenuStoresTheDelegationEvenWhenItsTabWasNotShown)
+{
+    Menu_Auf(OPT_SAVELOAD);
+    EXPECT_EQ(Formation_Wahl[0][2], 0);
+    Automatik_Puffer.an[0] = 1;
+    Leave_Optionen_Seite();
+    EXPECT_EQ(Formation_Wahl[0][2], 1);
+}
+
+}  // namespace
