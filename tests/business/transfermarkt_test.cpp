@@ -1,5 +1,7 @@
 #include "business/transfermarkt.h"
 
+#include "business/assistent_transfer.h"
+
 #include "business/leihe.h"
 #include "support/saisonwechsel_welt.h"
 #include "world/weltdaten.h"
@@ -49,7 +51,7 @@ protected:
         satz[TM_VERKAEUFER] = uint8_t(KEIN_VEREIN);
         satz[TM_VERKAEUFER + 1] = uint8_t(KEIN_VEREIN >> 8);
         Kader_Tabelle[ERSTER_TRANSFER_PLATZ] = uint16_t(SPIELER);
-        Handle_Assistent_Transfer(0, satz, 0, -1);
+        Handle_Assistent_Transfer(ERSTER_TRANSFER_PLATZ, satz, 0, -1);
         return Get_Transfer_Gebot(satz, 0).verein;
     }
 };
