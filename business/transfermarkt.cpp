@@ -578,7 +578,14 @@ int Make_Transfer(int v, int x, int verein, uint8_t* satz, int k)
     int v_erster = 0;
     const int v_index = v == KEIN_VEREIN ? -1 : Finde_Im_Kader(v, spieler, &v_erster);
 
-    // Everything that can fail is tested before anything changes.
+    // Everything that can fail is tested before anything changes. The player
+    // must still stand where he was listed: a season change may have moved his
+    // club's squad to another club number while he stood on the market, and
+    // moving him then would put him into two squads.
+    if (v != KEIN_VEREIN && v_index < 0) return Transfer_Fehler(30);
+    if (v == KEIN_VEREIN)
+        for (int p = 0; p < ERSTER_TRANSFER_PLATZ; p++)
+            if ((Kader_Tabelle[p] & KADER_SPIELER_MASKE) == spieler) return Transfer_Fehler(30);
     const int frei = Find_Kaderplatz_Frei(k_erster, k_plaetze);
     if (frei < 0) {
         // a human buyer without a squad place is turned away without a word
