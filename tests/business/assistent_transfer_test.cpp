@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -174,14 +173,25 @@ TEST(Assistent_Transfer_Lauf, Three_Seasons_Of_Trading_Keep_The_Squads_Sound)
         }
         return r;
     };
+    // the players on the public places the day before
+    const auto Am_Markt = [] {
+        std::vector<bool> r(SPIELER_ANZAHL, false);
+        for (int i = 0; i < TRANSFERMARKT_OEFFENTLICH; i++) {
+            const int s = Kader_Tabelle[ERSTER_TRANSFER_PLATZ + i] & KADER_SPIELER_MASKE;
+            if (s < SPIELER_ANZAHL) r[size_t(s)] = true;
+        }
+        return r;
+    };
     verein_von = Vereine();
-    int wechsel = 0, saison = Saison_Nummer, kleinster_kader = 99;
+    std::vector<bool> am_markt = Am_Markt();
+    int wechsel = 0, kleinster_kader = 99;
     EXPECT_FALSE(lauf.Go_Bis([&](int) {
         const std::vector<int> jetzt = Vereine();
-        if (Saison_Nummer == saison)
-            for (int s = 0; s < SPIELER_ANZAHL; s++) wechsel += jetzt[size_t(s)] >= 0 && jetzt[size_t(s)] != verein_von[size_t(s)];
-        saison = Saison_Nummer;
+        // a listed player who now plays for another club was sold
+        for (int s = 0; s < SPIELER_ANZAHL; s++)
+            wechsel += am_markt[size_t(s)] && jetzt[size_t(s)] >= 0 && jetzt[size_t(s)] != verein_von[size_t(s)];
         verein_von = jetzt;
+        am_markt = Am_Markt();
         EXPECT_LE(Markt_Anzahl(), TRANSFERMARKT_OEFFENTLICH);
         for (int c = 0; c < LIGA_VEREINE; c++) {
             int erster = 0, anzahl = 0, n = 0;
@@ -192,9 +202,8 @@ TEST(Assistent_Transfer_Lauf, Three_Seasons_Of_Trading_Keep_The_Squads_Sound)
         return false;
     }));
     EXPECT_EQ(Saison_Nummer, 3);
-    EXPECT_GT(wechsel, 30) << "players changed clubs";
+    EXPECT_GT(wechsel, 50) << "players were sold on the market";
     EXPECT_GE(kleinster_kader, 11) << "every club can still field a team";
-    std::printf("transfers %d, smallest squad %d\n", wechsel, kleinster_kader);
 }
 
 }  // namespace
