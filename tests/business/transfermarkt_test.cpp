@@ -396,3 +396,40 @@ TEST_F(Transfermarkt_Test, A_Failed_Transfer_Leaves_Everything_As_It_Was)
 }
 
 }  // namespace
+
+namespace {
+
+// A human manager's assistant bids when he lets it buy, and only with the
+// money he may use: the balance, and the credit line only when allowed.
+TEST_F(Transfermarkt_Test, The_Assistant_Bids_With_The_Money_It_May_Use)
+{
+    constexpr int MENSCH = 10;
+    const struct Fall {
+        bool kauft, kredit;
+        int32_t konto;
+        bool bietet;
+    } faelle[] = {
+        {false, false, 10000000, false},  // the assistant may not buy
+        {true, false, 10000000, true},
+        {true, false, 0, false},          // no money on the balance
+        {true, true, 0, true},            // the credit line covers it
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        News_Reset();
+        Kader(MENSCH, 18, 0, 0);
+        Vereins_Flags[MENSCH] |= F_MENSCH;
+        Manager_Anzahl = 1;
+        Manager[0].Verein = MENSCH;
+        Manager[0].Kontostand = f.konto;
+        Manager[0].Kreditlinie = 10000000;
+        Manager[0].Automatik_Einstellungen[AUTOMATIK_TRANSFER] = f.kauft;
+        Manager[0].Automatik_Einstellungen[AUTOMATIK_TRANSFER_KREDIT] = f.kredit;
+        EXPECT_EQ(Bieter(0), f.bietet ? MENSCH : -1) << f.kauft << f.kredit << f.konto;
+        // the bid he placed is reported as "Kauf vorbereitet!"
+        EXPECT_EQ(News_Empfaenger().size(), f.bietet ? 1u : 0u);
+        TearDown();
+    }
+}
+
+}  // namespace
