@@ -1,9 +1,12 @@
 #include "business/spielerwert.h"
 
+#include "business/transfermarkt.h"
+
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -66,4 +69,46 @@ void Calc_Spielerwert(int platz, int modus, int prozent, int32_t* wert, int32_t*
     if (modus == 1) v >>= 2;
     if (wert) *wert = int32_t(v);
     if (gehalt) *gehalt = int32_t(g);
+}
+
+void Calc_Spielerwert_Rund(int platz, int32_t* wert, int32_t* gehalt, int modus, int monate, int prozent)
+{
+    int32_t w = 0, g = 0;
+    Calc_Spielerwert(platz, modus, prozent, &w, &g, (monate + 6) / 12, 0);
+    if (wert) *wert = w / 10000 * 10000;
+    if (gehalt) *gehalt = g / 100 * 100;
+}
+
+void Get_Gebot_Forderung(const uint8_t* satz, uint32_t* abloese, uint32_t* gehalt, int k)
+{
+    bool leihe = false;
+    uint32_t jahre = 1;
+    if (k >= 0 && k < 4) {
+        const uint8_t monate = satz[TM_GEBOT_MONATE + k];
+        leihe = (monate & 0x80) != 0;
+        // a bid of 0 months asks no more than one of twelve
+        jahre = uint32_t(std::max((monate & 0x7F) - 1, 0) / 12);
+    }
+    uint32_t f = Lies_U32(satz + TM_FORDERUNG) / 10000 * 10000;
+    if (leihe) f /= 4;
+    const uint64_t g = uint64_t(100 + 20 * jahre) * Lies_U32(satz + TM_GEHALT) / 10000 * 100;
+    if (abloese) *abloese = f;
+    if (gehalt) *gehalt = uint32_t(std::min<uint64_t>(g, UINT32_MAX));
+}
+
+void Calc_Gebot_Prozent(int, const uint8_t* satz, int k, uint32_t* abloese_anteil, uint32_t* gehalt_anteil)
+{
+    uint32_t forderung = 0, gehalt = 0;
+    Get_Gebot_Forderung(satz, &forderung, &gehalt, k);
+    const uint64_t gebot_abloese = Lies_U32(satz + TM_GEBOT_ABLOESE + 4 * k);
+    // The bid of a human club counts its contract bonuses too; every bid the
+    // game places so far carries none.
+    const uint64_t gebot_gehalt = Lies_U32(satz + TM_GEBOT_GEHALT + 4 * k);
+    // an asking value of 0 is met by any bid
+    uint64_t f = forderung ? gebot_abloese * 100 / forderung : 100;
+    uint64_t s = gehalt ? gebot_gehalt * 100 / gehalt : 100;
+    if (uint64_t(Get_Zufall(90, 100)) > f) f = 0;
+    if (satz[TM_MIN_GEHALT] > s) s = 0;
+    if (abloese_anteil) *abloese_anteil = uint32_t(std::min<uint64_t>(f, UINT32_MAX));
+    if (gehalt_anteil) *gehalt_anteil = uint32_t(std::min<uint64_t>(s, UINT32_MAX));
 }

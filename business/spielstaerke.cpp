@@ -364,8 +364,8 @@ int8_t Get_Spieler_Status_Icon(uint32_t wort_b, uint16_t kader_eintrag, int stat
 {
     if (flag) return 7;
     const uint32_t ausfall = (wort_b >> 16) & 0x1F;
-    if (status == 0 && ausfall == 0)
-        return static_cast<int8_t>(2 - 2 * ((kader_eintrag >> 15) & 1) - ((kader_eintrag >> 14) & 1));
+    // the starting eleven comes first, whatever else the entry carries
+    if (status == 0 && ausfall == 0) return (kader_eintrag & KADER_ELF) ? 0 : (kader_eintrag & KADER_BANK) ? 1 : 2;
     if (status == 0) return 5;
     if (status == 31) return 8;
     if (ausfall == 0) return 4;

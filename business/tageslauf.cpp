@@ -11,7 +11,6 @@
 #include "world/manager.h"
 #include "world/weltdaten.h"
 
-void Calc_Transfermarkt_Angebot() {}
 void Calc_Trainingslager() {}
 void Calc_Training() {}
 void Calc_Vertraege_Monat()

@@ -10,6 +10,7 @@
 #include "business/festgeld.h"
 #include "business/immobilien.h"
 #include "business/kredit.h"
+#include "business/assistent_transfer.h"
 #include "business/leihe.h"
 #include "business/spielerpflege.h"
 #include "business/stadion.h"
@@ -123,6 +124,17 @@ bool Abteilungen_Bl_Lesen(Byte_Leser& r)
 {
     for (Abteilungen_Satz& a : Manager_Abteilungen)
         if (!Abteilungen_Lesen(r, a)) return false;
+    return true;
+}
+
+void Leihgaben_Schreiben(Byte_Schreiber& w)
+{
+    for (const Kaderplatz& k : Leihgaben_Kaderplatz) Kaderplatz_Schreiben(w, k);
+}
+bool Leihgaben_Lesen(Byte_Leser& r)
+{
+    for (Kaderplatz& k : Leihgaben_Kaderplatz)
+        if (!Kaderplatz_Lesen(r, k)) return false;
     return true;
 }
 
@@ -419,9 +431,9 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     RESERVE("Reserve_3", 168),
     FELD("Trikotfarbe", Trikotfarbe),
     RESERVE("Reserve_4", 24),
-    FREI("Leih_Kaderplaetze", 1152),
-    FREI("Leih_Spieler", 24),
-    FREI("Leih_Bytes", 12),
+    SATZ("Leih_Kaderplaetze", int32_t(LEIHGABEN_ANZAHL * KADERPLATZ_GROESSE), Leihgaben_Schreiben, Leihgaben_Lesen),
+    FELD("Leih_Spieler", Leihgaben_Spieler),
+    FELD("Leih_Bytes", Leihgaben_Manager),
     FELD("Leihliste", Leihliste),
     FELD("Leih_Monate", Leih_Monate),
     FELD("Bewertung_Verlauf", Bewertung_Verlauf),
@@ -517,6 +529,15 @@ const Spielstand_Block Spielstand_Bloecke[] = {
                      [](Byte_Schreiber& w) { Feld_Schreiben(w, Flach(Schuss_Tabelle), Anzahl(Schuss_Tabelle)); },
                      [](Byte_Leser& r) { return Feld_Lesen(r, Flach(Schuss_Tabelle), Anzahl(Schuss_Tabelle)); }, true,
                      [] { std::memset(Schuss_Tabelle, 0, sizeof Schuss_Tabelle); }},
+    // the computer clubs' turn of even and odd clubs offering players
+    Spielstand_Block{"Verkauf_Wechsel", Block_Art::FEST, 1, [](Byte_Schreiber& w) { w.u8(Verkauf_Wechsel); },
+                     [](Byte_Leser& r) {
+                         const uint8_t v = r.u8();
+                         if (!r.ok() || v > 1) return false;
+                         Verkauf_Wechsel = v;
+                         return true;
+                     },
+                     true, [] { Verkauf_Wechsel = 0; }},
 };
 const int SPIELSTAND_BLOECKE = int(sizeof(Spielstand_Bloecke) / sizeof(Spielstand_Bloecke[0]));
 static_assert(4 + NEWS_TEXTE_BYTES <= TRANSFER_PUFFER_GROESSE, "a block passes the transfer buffer whole");

@@ -6,6 +6,7 @@
 #include "business/stadion.h"
 #include "business/talent.h"
 #include "match/spieler_staerke.h"
+#include "business/assistent_transfer.h"
 #include "business/transfermarkt.h"
 #include "business/verletzung.h"
 #include "business/vertraege.h"
@@ -416,7 +417,7 @@ void Handle_Wochen_Ereignisse()
         const bool besetzt = Kader_Tabelle && (Kader_Tabelle[ERSTER_TRANSFER_PLATZ + p] & KADER_SPIELER_MASKE) < SPIELER_ANZAHL;
         if (!besetzt || Get_Vierter_Bieter(p) != -1 || Get_Zufall(0, 1) != 0) continue;
         do {
-            Handle_Assistent_Transfer(p, Transfermarkt_Plaetze[p], 0, -1);
+            Handle_Assistent_Transfer(ERSTER_TRANSFER_PLATZ + p, Transfermarkt_Plaetze[p], 0, -1);
         } while (Get_Zufall(0, 2) == 0);
     }
     Handle_Verletzungen_Woche();

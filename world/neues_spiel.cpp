@@ -10,6 +10,7 @@
 #include "business/leihe.h"
 #include "business/spielerpflege.h"
 #include "business/spielerpool.h"
+#include "business/assistent_transfer.h"
 #include "business/transfermarkt.h"
 #include "business/stadion.h"
 #include "business/tageslauf.h"
@@ -192,6 +193,7 @@ void Init_Vereine_Saison(int neues_spiel)
             }
         }
         Vereins_Zustand[c] = uint16_t(zustand | (a << 14) | (b << 12));
+        Set_Vereins_Taktik(c);
     }
 }
 
@@ -486,6 +488,9 @@ int Init_Neues_Spiel()
     Aktien_Reset();
     Immobilien_Reset();
     Festgeld_Reset();
+    // the market and the loans of an earlier game in this run are gone
+    Transfermarkt_Reset();
+    Leihe_Reset();
     Mix_Zufall();
     for (int m = 0; m < MANAGER_MENSCHEN; m++)
         std::snprintf(Manager[m].Name, sizeof Manager[m].Name, "%s", Get_Text(674 + m));

@@ -1,6 +1,7 @@
 #include "world/umwerben.h"
 
 #include "business/praemien.h"
+#include "business/assistent_transfer.h"
 #include "business/transfermarkt.h"
 #include "ui/requester.h"
 #include "world/ereignisse.h"
