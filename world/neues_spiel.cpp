@@ -14,6 +14,7 @@
 #include "business/werbung.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
+#include "presentation/spieltag_optionen.h"
 #include "screens/office/spielplan.h"
 #include "setup/managerwahl.h"
 #include "setup/startmenu.h"
@@ -536,6 +537,8 @@ int DataInit()
             Set_Originalstadien();
     }
     Init_Festgeld_Angebote();
+    // which options the chosen game mode and level leave open
+    Set_Optionen_Raster(nullptr, 0);
     Spielstand_Startwert = uint32_t(Zufall_Spiel_Zustand);
     Manager_Aktuell = 4;
     return 0;
