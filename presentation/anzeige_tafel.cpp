@@ -284,10 +284,10 @@ void Draw_Anzeige_Ergebnis(int heim, int gast, int heim_tore, int gast_tore, con
     Draw_Wappen(gast, Arbeits_Bild, 266, 68);
     Text_Setzen(Arbeits_Bild, Helv08, 0, 1);
     std::string name;
-    Get_Vereinsname(name, heim);
+    Get_Vereinsname(name, NAME_NEU | heim);
     int w = Text_Width(Helv08, name.c_str());
     Draw_Text(Arbeits_Bild, name.c_str(), std::max(36, 64 - w / 2), 126, Farbe(seite == 0 ? 41 : 43));
-    Get_Vereinsname(name, gast);
+    Get_Vereinsname(name, NAME_NEU | gast);
     w = Text_Width(Helv08, name.c_str());
     Draw_Text(Arbeits_Bild, name.c_str(), std::min(289 - w / 2, 312 - w), 126, Farbe(seite == 1 ? 41 : 43));
     // the boards expect their work copy set up for the score
@@ -469,10 +469,10 @@ void Show_Startaufstellung(int heim, int gast, const Spielrunde* r)
     std::string text;
     Draw_Wappen(heim, Arbeits_Bild, 28, 28);
     Text_Setzen(Arbeits_Bild, Helv08, TEXT_UMRISS_DUNKEL, 1);
-    Get_Vereinsname(text, heim);
+    Get_Vereinsname(text, NAME_NEU | heim);
     Draw_Text(Arbeits_Bild, text.c_str(), 85, 70, Farbe(43));
     Draw_Wappen(gast, Arbeits_Bild, 554, 28);
-    Get_Vereinsname(text, gast);
+    Get_Vereinsname(text, NAME_NEU | gast);
     Draw_Text_Right(Arbeits_Bild, text.c_str(), 550, 70, Farbe(43));
 
     text.clear();
