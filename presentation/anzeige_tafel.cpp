@@ -481,7 +481,7 @@ void Show_Startaufstellung(int heim, int gast, const Spielrunde* r)
         Get_Liganame(text, r->Liga);
         Liganame_Schalter = 0;
     } else if (r) {
-        const int art = r->Art - 1;
+        const int art = r->Art;  // the competition kind, counted from 1
         text = Get_Text(art == 12 ? 456 : 422 + art);
     }
     const int w = Text_Width_Sheet(font, text.c_str());

@@ -351,20 +351,25 @@ int Hit_Kabine_Button()
 
 void Draw_Manager_Wappen()
 {
-    for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
+    for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
         Draw_Wappen(Manager[m].Verein, Arbeits_Bild, WAPPEN_POS[m][0], WAPPEN_POS[m][1]);
-    Zeigen(500, 0, 140, 230);
+        Zeigen(WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE);
+    }
 }
 
 void Draw_Manager_Wappen_Aktiv(int manager)
 {
     if (!Arbeits_Bild || !Global_Rasen_Bild) return;
-    Blit_Bild(Global_Rasen_Bild, 500, 0, 140, 230, Arbeits_Bild, 500, 0);
+    for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
+        Blit_Bild(Global_Rasen_Bild, WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE, Arbeits_Bild,
+                  WAPPEN_POS[m][0], WAPPEN_POS[m][1]);
     Draw_Manager_Wappen();
     // the others darkened
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
-        if (m != manager) Platte(Arbeits_Bild, WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE, 0, 6);
-    Zeigen(500, 0, 140, 230);
+        if (m != manager) {
+            Platte(Arbeits_Bild, WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE, 0, 6);
+            Zeigen(WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE);
+        }
 }
 
 int Hit_Manager_Wappen()

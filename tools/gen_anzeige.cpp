@@ -79,6 +79,9 @@ void Anzeige_Flaechen(Leinwand& l)
     l.abdunkeln(18, 186, 324, 164, -190);
     l.abdunkeln(348, 22, 274, 324, -150);
     l.abdunkeln(140, 416, 214, 58, -150);
+    // the boards' background is cut from the first picture: a light strip for
+    // the weather and the temperature, whose figures are dark
+    l.abgerundet(413, 149, 57, 13, 3, Rgb(200, 206, 214));
 }
 
 bool Gen_Hintergruende(const Gen_Kontext& k)
