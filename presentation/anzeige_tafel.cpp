@@ -120,12 +120,8 @@ void Baue_Brett_Grund()
     Free_Bild(symbole);
 }
 
-// Centred across x with its top at y (the font printer's own centring also
-// centres the height).
-void Mitte(Bild* b, const char* text, int x, int y, uint16_t farbe)
-{
-    if (b && b->Schrift && text) Draw_Text(b, text, x - Text_Width(b->Schrift, text) / 2, y, farbe);
-}
+// The font printer's own centring also centres the height.
+void Mitte(Bild* b, const char* text, int x, int y, uint16_t farbe) { Draw_Text_Mitte(b, text, x, y, farbe); }
 
 void Text_Setzen(Bild* b, Font* f, int stil, int abstand)
 {
@@ -511,3 +507,21 @@ void Show_Startaufstellung(int heim, int gast, const Spielrunde* r)
 }
 
 const std::string& Get_Anzeige_Ticker_Zeile(int i) { return ticker[std::clamp(i, 0, ANZEIGE_TICKER_ZEILEN - 1)]; }
+
+void Draw_Text_Mitte(Bild* bild, const char* text, int x, int y, uint16_t farbe)
+{
+    if (bild && bild->Schrift && text) Draw_Text(bild, text, x - Text_Width(bild->Schrift, text) / 2, y, farbe);
+}
+
+int Warte_Maus_Klick(int* x, int* y)
+{
+    for (;;) {
+        Wait_Maus_Change();
+        const int k = Get_Maus_Buttons();
+        if (k & 2) return 2;
+        if (!(k & 1)) continue;
+        if (x) *x = Get_Maus_X();
+        if (y) *y = Get_Maus_Y();
+        return 1;
+    }
+}

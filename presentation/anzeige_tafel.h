@@ -55,6 +55,14 @@ int Draw_Bigfont(Bild* bild, const char* text, int x, int y);
 // The pre-match board of one pairing; waits for a click.
 void Show_Startaufstellung(int heim, int gast, const Spielrunde* r);
 
+// ---- Shared by the match-day screens --------------------------------------------------
+
+// Text centred across x with its top at y, in the picture's font.
+void Draw_Text_Mitte(Bild* bild, const char* text, int x, int y, uint16_t farbe);
+// Waits for the next change that holds a button: 2 for the right button,
+// else 1 with the pointer's position in *x, *y.
+int Warte_Maus_Klick(int* x, int* y);
+
 // ---- Parts the tests look at ----------------------------------------------------
 
 // The x where the score starts: centred on 179 at 16 pixels a half digit.

@@ -8,6 +8,7 @@
 #include "gfx/maus.h"
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
+#include "presentation/anzeige_tafel.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
 #include "system/protokoll.h"
@@ -230,12 +231,9 @@ void Menu_Spieltag_Optionen()
         Blit_Bild(fenster, 0, 0, RASTER_FENSTER_BR, RASTER_FENSTER_HO, &Screen_Bild, 0, 0);
     }
     while (Get_Maus_Buttons()) Wait_Maus_Change();
-    for (;;) {
-        Wait_Maus_Change();
-        const int k = Get_Maus_Buttons();
-        if (k & 2) break;
-        if (!(k & 1)) continue;
-        if (Klick_Spieltag_Optionen(fenster, Get_Maus_X(), Get_Maus_Y()) && schirm)
+    int x = 0, y = 0;
+    while (Warte_Maus_Klick(&x, &y) == 1) {
+        if (Klick_Spieltag_Optionen(fenster, x, y) && schirm)
             Blit_Bild(fenster, 0, 0, RASTER_FENSTER_BR, RASTER_FENSTER_HO, &Screen_Bild, 0, 0);
         while (Get_Maus_Buttons() & 1) Wait_Maus_Change();
     }

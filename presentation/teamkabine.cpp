@@ -15,6 +15,7 @@
 #include "media/cd_audio.h"
 #include "presentation/anzeige_tafel.h"
 #include "system/all_datei.h"
+#include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/start.h"
@@ -73,10 +74,7 @@ int Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
 
 int32_t& Feld(int m, int f) { return Manager[m].Halbzeit[f]; }
 
-void Mitte(Bild* b, const char* text, int x, int y, uint16_t farbe)
-{
-    if (b && b->Schrift && text) Draw_Text(b, text, x - Text_Width(b->Schrift, text) / 2, y, farbe);
-}
+void Mitte(Bild* b, const char* text, int x, int y, uint16_t farbe) { Draw_Text_Mitte(b, text, x, y, farbe); }
 
 // The rectangle mixed with a colour plate at the panels' level.
 void Platte(Bild* b, int x, int y, int w, int h, uint16_t farbe, int stufe)
@@ -431,12 +429,8 @@ void Menu_Halbzeit(int modus, const char* kopf)
     Zeichne_Ausgang(label);
     Set_Pointer(StdPointer);
     while (Get_Maus_Buttons()) Wait_Maus_Change();
-    for (;;) {
-        Wait_Maus_Change();
-        const int k = Get_Maus_Buttons();
-        if (k & 2) break;
-        if (!(k & 1)) continue;
-        const int x = Get_Maus_X(), y = Get_Maus_Y();
+    int x = 0, y = 0;
+    while (Warte_Maus_Klick(&x, &y) == 1) {
         if (Im(AUSGANG, x, y)) break;
         if (modus < 33) continue;
         const int m = Hit_Manager_Wappen();
@@ -483,9 +477,10 @@ void Call_Teamkabine()
                       g);
         Kabine.c = Kabine_Startwert(Kabine.c, seite ? g : h, seite ? h : g);
         Kabine_Reaktionen_Start(m);
-        // without a screen (a headless run) the break runs as if the manager
-        // had looked away at once
-        const bool schirm = Grafik_An && Screen_Bild.Map;
+        // without a screen (a headless run) or with nobody at the mouse (the
+        // auto-click of an unattended run) the break runs as if the manager had
+        // looked away at once, and no menu waits
+        const bool schirm = Grafik_An && Screen_Bild.Map && !Auto_Klick;
         if (schirm) {
             Init_Teamkabine(kopf);
             gezeigt = true;
