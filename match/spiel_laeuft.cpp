@@ -11,6 +11,7 @@
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
 #include "presentation/spiel_anzeige.h"
+#include "presentation/teamkabine.h"
 #include "system/protokoll.h"
 #include "world/lookup.h"
 #include "world/manager.h"
@@ -39,8 +40,6 @@ constexpr int MASKE_KOPFBALL = 0x407;
 
 // The user's keys and clicks between minutes; the live display adds them.
 void Spiel_Eingabe(int) {}
-// The half-time dressing room; the half-time menu adds it.
-void Call_Teamkabine() {}
 // The jump into the league pages or the other results at full time.
 void Zeige_Ergebnisse(const Spielrunde*, int) {}
 

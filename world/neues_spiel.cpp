@@ -17,6 +17,7 @@
 #include "business/werbung.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
+#include "presentation/spieltag_optionen.h"
 #include "screens/office/spielplan.h"
 #include "setup/managerwahl.h"
 #include "setup/startmenu.h"
@@ -548,6 +549,8 @@ int DataInit()
             Set_Originalstadien();
     }
     Init_Festgeld_Angebote();
+    // which options the chosen game mode and level leave open
+    Set_Optionen_Raster(nullptr, 0);
     Spielstand_Startwert = uint32_t(Zufall_Spiel_Zustand);
     Manager_Aktuell = 4;
     return 0;

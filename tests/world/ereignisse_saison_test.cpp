@@ -51,7 +51,9 @@ TEST(Ereignisse_Saison, TheWeeklyEventsRunThroughASeason)
     Spiel_Vorgabe v;
     v.saisons = 2;
     v.vereine[0] = 0;
-    v.schwierigkeit = 2;
+    // the full game level: below it the indoor series, whose MASTERS is
+    // checked below, is not available
+    v.schwierigkeit = 3;
     Spiel_Lauf lauf(v);
 
     News_Leser news;

@@ -1,0 +1,527 @@
+#include "presentation/anzeige_tafel.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "business/spielstaerke.h"
+#include "gfx/blit.h"
+#include "gfx/effekte.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "match/ergebnis.h"
+#include "match/spielrunde.h"
+#include "presentation/schalter.h"
+#include "presentation/spiel_anzeige.h"
+#include "system/all_datei.h"
+#include "system/pfade.h"
+#include "system/protokoll.h"
+#include "system/start.h"
+#include "ui/portrait.h"
+#include "ui/wappen.h"
+#include "world/lookup.h"
+#include "world/texte.h"
+#include "world/weltdaten.h"
+
+int32_t Anzeige_Offen = 0;
+int32_t Anzeige_Gesperrt = 0;
+int32_t Anzeige_Hintergrund_Nr = 1;
+TextButton Spiel_Menu_Buttons[SPIEL_MENU_BUTTONS] = {
+    {"Taktik", 160, 426, 1, 0, 0, 0},
+    {"Tabelle", 260, 426, 1, 0, 0, 0},
+    {"Aufstellung", 160, 451, 1, 0, 0, 0},
+    {"Optionen", 260, 451, 1, 0, 0, 0},
+};
+
+namespace {
+
+// Where the conference boards stand. The minute loop owns the real table of
+// board positions; until it lands the display keeps its own copy here.
+constexpr int BRETT_POS[4][2] = {{356, 30}, {496, 30}, {356, 190}, {496, 190}};
+constexpr int BRETT_BR = 114, BRETT_HO = 148;
+
+struct Rechteck {
+    int x, y, w, h;
+};
+constexpr Rechteck LINIEN[7] = {{26, 182, 315, 2}, {344, 28, 2, 152}, {483, 28, 2, 152}, {344, 187, 2, 154},
+                                {483, 187, 2, 154}, {349, 182, 132, 2}, {487, 182, 130, 2}};
+constexpr Rechteck ERGEBNIS_FELD{26, 28, 306, 112};
+constexpr Rechteck MINUTEN_FELD{34, 144, 290, 32};
+constexpr Rechteck TICKER_FELD{26, 188, 312, 158};
+constexpr Rechteck REFRESH_FELD{18, 22, 604, 324};
+
+constexpr uint16_t DUNKEL = 0x0821;  // the values on the boards
+constexpr int BIGFONT_SCHRITT = 31, BIGFONT_ZELLE = 33, BIGFONT_ANDERE = 330;
+constexpr int BIGFONT_BR = 31, BIGFONT_HO = 48;
+
+// The display's own pictures, kept from opening to closing; the board
+// background survives reopening within a day.
+Bild* kamera[2] = {};
+Bild* brett_grund = nullptr;
+Bild* brett = nullptr;
+Bild* wetter_bild = nullptr;
+Bild* bigfont = nullptr;
+
+int Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
+
+uint16_t Farbe(int i) { return static_cast<uint16_t>(Farb_Tabelle[i] & 0xFFFF); }
+
+Bild* Grafik_Cut(const char* name, int x, int y, int w, int h)
+{
+    return Load_All_Cut(Make_Path(name, DIR_GRAFIK), nullptr, Tiefe(), x, y, w, h);
+}
+
+void Wiederherstellen(const Rechteck& r)
+{
+    if (Global_Rasen_Bild && Arbeits_Bild)
+        Blit_Bild(Global_Rasen_Bild, r.x, r.y, r.w, r.h, Arbeits_Bild, r.x, r.y);
+}
+
+// The background name of number n into Text_Puffer.
+const char* Hintergrund_Datei(int n)
+{
+    std::snprintf(Text_Puffer, TEXT_PUFFER_LAENGE, "hinter_%d.all", n);
+    return Text_Puffer;
+}
+
+Bild* Neues_Vollbild()
+{
+    return Alloc_Bild(640, 480, Tiefe() | BILD_UNGELOESCHT);
+}
+
+// The board background: the board's place of the first background with five
+// rows of two dark boxes and their row symbols on either side.
+void Baue_Brett_Grund()
+{
+    if (brett_grund) return;
+    brett_grund = Grafik_Cut("hinter_1.all", BRETT_POS[0][0], BRETT_POS[0][1], BRETT_BR, BRETT_HO);
+    if (!brett_grund) return;
+    Bild* symbole = Grafik_Cut("anzsym.all", 0, 0, 105, 17);
+    Bild* platte = Alloc_Bild(22, 16, Tiefe());
+    Bild* unter = Alloc_Bild(22, 16, Tiefe());
+    Bild* misch = Alloc_Bild(22, 16, Tiefe());
+    if (symbole && platte && unter && misch) {
+        Bild_Transparent(symbole);
+        Fill_Rect(platte, 0, 0, 22, 16, Farbe(FARBE_STANDARD));
+        for (int i = 0; i < 5; i++) {
+            const int y = 28 + 18 * i;
+            for (int x : {24, 92}) {
+                Blit_Bild(brett_grund, x, y, 22, 16, unter, 0, 0);
+                Blend_Bild(unter, platte, misch, 0, 0, BLEND_MISCHEN, 11);
+                Blit_Bild(misch, 0, 0, 22, 16, brett_grund, x, y);
+            }
+            for (int x : {0, 68}) Blit_Masked(symbole, 21 * i, 0, 21, 16, brett_grund, x, y, 0);
+        }
+    }
+    Free_Bild(misch);
+    Free_Bild(unter);
+    Free_Bild(platte);
+    Free_Bild(symbole);
+}
+
+// The font printer's own centring also centres the height.
+void Mitte(Bild* b, const char* text, int x, int y, uint16_t farbe) { Draw_Text_Mitte(b, text, x, y, farbe); }
+
+void Text_Setzen(Bild* b, Font* f, int stil, int abstand)
+{
+    if (b && f) Set_Font(b, f, stil, abstand);
+}
+
+bool Zeichnen_Erlaubt() { return !Anzeige_Gesperrt && Arbeits_Bild && Global_Rasen_Bild; }
+
+// ---- The engine's hooks -------------------------------------------------------------
+
+std::string ticker[ANZEIGE_TICKER_ZEILEN];
+
+class Anzeige_Tafel_Hooks : public Spiel_Anzeige {
+public:
+    bool Offen() const override { return Anzeige_Offen && !Anzeige_Gesperrt; }
+    void Minute(int minute) override { Draw_Anzeige_Minute(minute); }
+    void Spielstand(const Spielrunde* r, int p, int seite) override
+    {
+        if (!r || !r->Paare || p < 0 || p >= r->Anzahl) return;
+        int h = 0, g = 0;
+        Access_Ergebnis(const_cast<Spielrunde*>(r), 0, p, &h, &g, 0, 0, 0);
+        std::string ort;
+        Get_Spielort_Text(r->Paare[2 * p], ort);
+        Draw_Anzeige_Ergebnis(r->Paare[2 * p], r->Paare[2 * p + 1], h, g, ort.c_str(), seite);
+        Refresh_Anzeige();
+    }
+    void Ticker(const std::string& zeile) override
+    {
+        // a new line comes in at the foot; the oldest leaves at the top
+        for (int i = 0; i + 1 < ANZEIGE_TICKER_ZEILEN; i++) ticker[i] = ticker[i + 1];
+        ticker[ANZEIGE_TICKER_ZEILEN - 1] = zeile;
+        const char* zeilen[ANZEIGE_TICKER_ZEILEN];
+        for (int i = 0; i < ANZEIGE_TICKER_ZEILEN; i++) zeilen[i] = ticker[i].c_str();
+        Draw_Anzeige_Ticker(zeilen, ANZEIGE_TICKER_ZEILEN, 0);
+        Refresh_Anzeige();
+    }
+};
+
+Anzeige_Tafel_Hooks hooks;
+
+}  // namespace
+
+// ---- Opening and closing ---------------------------------------------------------------
+
+void Init_Anzeige_Tafel()
+{
+    if (Anzeige_Gesperrt) return;
+    Arbeits_Bild = Free_Bild(Arbeits_Bild);
+    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+    for (int i = 0; i < 10; i++) Debug_Zeile("Init_Anzeige_Tafel!!!!!", 3, 0xFFFF);
+    if (!kamera[0]) {
+        kamera[0] = Grafik_Cut("kamera.all", 0, 67, 84, 20);
+        Bild_Transparent(kamera[0]);
+    }
+    if (!kamera[1]) {
+        kamera[1] = Grafik_Cut("kamera.all", 75, 1, 72, 64);
+        Bild_Transparent(kamera[1]);
+    }
+    Baue_Brett_Grund();
+    if (!brett) brett = Alloc_Bild(BRETT_BR, BRETT_HO, Tiefe());
+    if (!wetter_bild) wetter_bild = Grafik_Cut("wettersy.all", 0, 0, 57, 182);
+    if (!bigfont) {
+        bigfont = Grafik_Cut("bigfont.all", 0, 0, 352, 48);
+        Bild_Transparent(bigfont);
+    }
+    Anzeige_Hintergrund_Nr = std::clamp<int32_t>(Anzeige_Hintergrund_Nr, 1, 6);
+
+    Arbeits_Bild = Neues_Vollbild();
+    Debug_Zeile(Hintergrund_Datei(Anzeige_Hintergrund_Nr), 3, 0xFFFF);
+    Global_Rasen_Bild = Load_All(Make_Path(Hintergrund_Datei(Anzeige_Hintergrund_Nr), DIR_GRAFIK), nullptr, Tiefe(), 1);
+    if (!Global_Rasen_Bild) Global_Rasen_Bild = Alloc_Bild(640, 480, Tiefe());
+    if (!Arbeits_Bild || !Global_Rasen_Bild) return;
+    Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+    Draw_TextButtons(Arbeits_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS);
+    // the buttons belong to the background, so a restored rectangle keeps them
+    Blit_Bild(Arbeits_Bild, 100, 400, 300, 80, Global_Rasen_Bild, 100, 400);
+    for (const Rechteck& l : LINIEN) {
+        Fill_Rect(Arbeits_Bild, l.x, l.y, l.w, l.h, ANZEIGE_LINIE);
+        Fill_Rect(Global_Rasen_Bild, l.x, l.y, l.w, l.h, ANZEIGE_LINIE);
+    }
+    for (std::string& z : ticker) z.clear();
+    Set_Spiel_Anzeige(&hooks);
+    if (Screen_Bild.Map) Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+}
+
+void Close_Anzeige_Tafel()
+{
+    Set_Spiel_Anzeige(nullptr);
+    for (Bild*& b : kamera) b = Free_Bild(b);
+    brett_grund = Free_Bild(brett_grund);
+    brett = Free_Bild(brett);
+    wetter_bild = Free_Bild(wetter_bild);
+    bigfont = Free_Bild(bigfont);
+    Arbeits_Bild = Free_Bild(Arbeits_Bild);
+    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+    Arbeits_Bild = Neues_Vollbild();
+    Global_Rasen_Bild = Neues_Vollbild();
+    std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
+    if (Global_Rasen_Bild) Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
+    if (Arbeits_Bild && Global_Rasen_Bild) Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+}
+
+void Set_Anzeige_Hintergrund(int n, int blenden)
+{
+    if (Anzeige_Hintergrund_Nr < 1) Anzeige_Hintergrund_Nr = 1;
+    if (n < 0) n = Anzeige_Hintergrund_Nr;
+    Anzeige_Hintergrund_Nr = std::clamp(n, 1, 6);
+    Bild* neu = Load_All(Make_Path(Hintergrund_Datei(Anzeige_Hintergrund_Nr), DIR_GRAFIK), nullptr, Tiefe(), 1);
+    if (!neu) return;
+    if (!Arbeits_Bild) Arbeits_Bild = Neues_Vollbild();
+    if (!Global_Rasen_Bild) Global_Rasen_Bild = Neues_Vollbild();
+    if (!Arbeits_Bild || !Global_Rasen_Bild || !Screen_Bild.Map) {
+        Free_Bild(neu);
+        return;
+    }
+    Blit_Bild(&Screen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+    if (blenden && !Start_Flags.Modus_486) {
+        Bild* alt = Neues_Vollbild();
+        if (alt) {
+            Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, alt, 0, 0);
+            for (int stufe = 0; stufe <= 16; stufe += 2) {
+                Blend_Bild(alt, neu, Arbeits_Bild, 0, 0, BLEND_MISCHEN, stufe);
+                Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+                Wait_Ticks(1);
+            }
+            Free_Bild(alt);
+        }
+    }
+    Blit_Bild(neu, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    Blit_Bild(neu, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+    Blit_Bild(neu, 0, 0, 640, 480, Global_Rasen_Bild, 0, 0);
+    Free_Bild(neu);
+}
+
+void Refresh_Anzeige()
+{
+    if (!Zeichnen_Erlaubt() || !Screen_Bild.Map) return;
+    const Rechteck& r = REFRESH_FELD;
+    Blit_Bild(Arbeits_Bild, r.x, r.y, r.w, r.h, &Screen_Bild, r.x, r.y);
+}
+
+// ---- The drawers -----------------------------------------------------------------------
+
+int Anzeige_Ergebnis_X(const char* text) { return 179 - 16 * static_cast<int>(std::strlen(text)); }
+
+void Draw_Anzeige_Ergebnis(int heim, int gast, int heim_tore, int gast_tore, const char* ort, int seite)
+{
+    if (!Zeichnen_Erlaubt()) return;
+    Wiederherstellen(ERGEBNIS_FELD);
+    Text_Setzen(Arbeits_Bild, Helv13, 0, 1);
+    if (ort) Mitte(Arbeits_Bild, ort, 179, 28, ANZEIGE_LINIE);
+    char stand[32];
+    std::snprintf(stand, sizeof stand, "%d:%d", heim_tore, gast_tore);
+    Draw_Bigfont(Arbeits_Bild, stand, Anzeige_Ergebnis_X(stand), 58);
+    Draw_Wappen(heim, Arbeits_Bild, 36, 68);
+    Draw_Wappen(gast, Arbeits_Bild, 266, 68);
+    Text_Setzen(Arbeits_Bild, Helv08, 0, 1);
+    std::string name;
+    Get_Vereinsname(name, NAME_NEU | heim);
+    int w = Text_Width(Helv08, name.c_str());
+    Draw_Text(Arbeits_Bild, name.c_str(), std::max(36, 64 - w / 2), 126, Farbe(seite == 0 ? 41 : 43));
+    Get_Vereinsname(name, NAME_NEU | gast);
+    w = Text_Width(Helv08, name.c_str());
+    Draw_Text(Arbeits_Bild, name.c_str(), std::min(289 - w / 2, 312 - w), 126, Farbe(seite == 1 ? 41 : 43));
+    // the boards expect their work copy set up for the score
+    Text_Setzen(brett, Helv13, 0, 6);
+}
+
+void Draw_Anzeige_Minute(int minute)
+{
+    if (!Zeichnen_Erlaubt()) return;
+    Wiederherstellen(MINUTEN_FELD);
+    std::snprintf(Text_Puffer, TEXT_PUFFER_LAENGE, "%d.     Spielminute", minute == 0 ? 1 : minute);
+    Debug_Zeile(Text_Puffer, 3, 0xFFFF);
+    Text_Setzen(Arbeits_Bild, Helv13, 0, 1);
+    Mitte(Arbeits_Bild, Text_Puffer, 179, 144, Farbe(43));
+    const Rechteck& r = MINUTEN_FELD;
+    if (Screen_Bild.Map) Blit_Bild(Arbeits_Bild, r.x, r.y, r.w, r.h, &Screen_Bild, r.x, r.y);
+}
+
+void Draw_Anzeige_Ticker(const char* const* zeilen, int anzahl, int zentriert)
+{
+    if (!Zeichnen_Erlaubt()) return;
+    Wiederherstellen(TICKER_FELD);
+    Text_Setzen(Arbeits_Bild, Helv13, TEXT_UMRISS_DUNKEL, 1);
+    for (int i = 0; zeilen && i < anzahl && i < ANZEIGE_TICKER_ZEILEN; i++) {
+        if (!zeilen[i] || !zeilen[i][0]) continue;
+        std::snprintf(Text_Puffer, TEXT_PUFFER_LAENGE, "%s", zeilen[i]);
+        const int y = 188 + 16 * i;
+        if (zentriert)
+            Mitte(Arbeits_Bild, Text_Puffer, (26 + 338) / 2, y, Farbe(43));
+        else
+            Draw_Text_Tags_Box(Arbeits_Bild, Text_Puffer, 26, y, Farbe(43), nullptr);
+    }
+}
+
+int Anzeige_Temperatur(int wert)
+{
+    int t = wert & 0xFF;
+    if (t > 128) t -= 256;
+    return std::min(t, 50);
+}
+
+void Draw_Anzeige_Statistik(int heim, int gast, int heim_tore, int gast_tore, const int* werte, int zuschauer,
+                            uint16_t zuschauer_farbe, uint16_t kasten_farbe, int brett_nr, int wetter,
+                            int temperatur)
+{
+    if (!Zeichnen_Erlaubt() || !brett || brett_nr < 0 || brett_nr > 3) return;
+    if (brett_grund) Blit_Bild(brett_grund, 0, 0, BRETT_BR, BRETT_HO, brett, 0, 0);
+    char text[32];
+    Text_Setzen(brett, Helv09, 0, 1);
+    for (int s = 0; werte && s < 2; s++)
+        for (int r = 0; r < 5; r++) {
+            std::snprintf(text, sizeof text, "%d", werte[5 * s + r]);
+            Mitte(brett, text, 68 * s + 35, 18 * r + 31, DUNKEL);
+        }
+    // the lowest strip: attendance on a plate of the box colour, the weather, the temperature
+    Bild* unter = Alloc_Bild(57, 13, Tiefe());
+    Bild* platte = Alloc_Bild(57, 13, Tiefe());
+    if (unter && platte) {
+        Blit_Bild(brett, 0, 0, 57, 13, unter, 0, 0);
+        Fill_Rect(platte, 0, 0, 57, 13, kasten_farbe);
+        Blend_Bild(unter, platte, unter, 0, 0, BLEND_MISCHEN, 11);
+        Blit_Bild(unter, 0, 0, 57, 13, brett, 0, 119);
+    }
+    Free_Bild(platte);
+    Free_Bild(unter);
+    std::snprintf(text, sizeof text, "%d", zuschauer);
+    Draw_Text(brett, text, 4, 122, zuschauer_farbe);
+    if (wetter_bild && wetter >= 0 && wetter <= 7) {
+        const int reihe = wetter > 4 ? wetter - 1 : wetter;
+        Blit_Bild(wetter_bild, 0, 26 * reihe + 4, 57, 13, brett, 57, 119);
+    }
+    std::snprintf(text, sizeof text, "%d Grad", Anzeige_Temperatur(temperatur));
+    Draw_Text_Right(brett, text, 110, 122, DUNKEL);
+    Draw_Wappen_Klein(heim, brett, 0, 0);
+    Draw_Wappen_Klein(gast, brett, 90, 0);
+    std::snprintf(text, sizeof text, "%d:%d", heim_tore, gast_tore);
+    Text_Setzen(brett, Helv13, 0, 6);
+    Mitte(brett, text, 57, 0, Farbe(43));
+    Blit_Bild(brett, 0, 0, BRETT_BR, BRETT_HO, Arbeits_Bild, BRETT_POS[brett_nr][0], BRETT_POS[brett_nr][1]);
+}
+
+int Draw_Bigfont(Bild* bild, const char* text, int x, int y)
+{
+    if (!text) return 0;
+    if (!bigfont) {
+        bigfont = Grafik_Cut("bigfont.all", 0, 0, 352, 48);
+        Bild_Transparent(bigfont);
+    }
+    const int n = static_cast<int>(std::strlen(text));
+    if (!bild || !bigfont) return n;
+    for (int i = 0; i < n; i++) {
+        const char c = text[i];
+        const int sx = (c >= '0' && c <= '9') ? BIGFONT_ZELLE * (c - '0') : BIGFONT_ANDERE;
+        Blit_Masked(bigfont, sx, 0, std::min(BIGFONT_BR, 352 - sx), BIGFONT_HO, bild, x + BIGFONT_SCHRITT * i, y, 0);
+    }
+    return n;
+}
+
+// ---- The pre-match board ---------------------------------------------------------------
+
+int Startaufstellung_Linie(int zone, int belegt[4])
+{
+    // a full line sends the player on: the keeper forward, the others first to
+    // the neighbouring outfield line, the keeper's line last
+    static constexpr int FOLGE[4][4] = {{0, 1, 2, 3}, {1, 2, 3, 0}, {2, 1, 3, 0}, {3, 2, 1, 0}};
+    if (zone < 0 || zone > 3) zone = 2;
+    for (int l : FOLGE[zone])
+        if (belegt[l] < 4) {
+            belegt[l]++;
+            return l;
+        }
+    return -1;
+}
+
+int Startaufstellung_Foto_Y(int n, int i)
+{
+    static constexpr int Y[4][4] = {{184}, {157, 218}, {119, 179, 240}, {101, 157, 218, 280}};
+    if (n < 1 || n > 4 || i < 0 || i >= n) return 184;
+    return Y[n - 1][i];
+}
+
+int Get_Startaufstellung_Fotos(int verein, int seite, Startaufstellung_Foto* fotos)
+{
+    static constexpr int SPALTE[2][4] = {{44, 114, 184, 262}, {558, 482, 412, 342}};
+    if (!Kader_Tabelle || verein < 0 || verein >= VEREINE_ANZAHL || !fotos) return 0;
+    int manager = 255;
+    if (!Get_Manager_Von_Verein(verein, &manager)) manager = -1;
+    struct Eintrag {
+        int spieler, platz, y;
+    };
+    Eintrag linien[4][4];
+    int belegt[4] = {};
+    int erster, anzahl;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    for (int i = 0; i < anzahl; i++) {
+        const uint16_t e = Kader_Tabelle[erster + i];
+        const int spieler = e & KADER_SPIELER_MASKE;
+        if (!(e & KADER_ELF) || spieler == KADER_LEER || spieler >= SPIELER_ANZAHL) continue;
+        int x = 0, y = 0;
+        Get_Spieler_Position(manager, verein, i, &x, &y);
+        const int zone = Position_Von_X[std::clamp(x, 0, POSITION_X_BREITE - 1)];
+        const int vorher[4] = {belegt[0], belegt[1], belegt[2], belegt[3]};
+        const int l = Startaufstellung_Linie(zone, belegt);
+        if (l < 0) continue;
+        linien[l][vorher[l]] = {spieler, erster + i, y};
+    }
+    int n = 0;
+    for (int l = 0; l < 4; l++) {
+        std::stable_sort(linien[l], linien[l] + belegt[l], [](const Eintrag& a, const Eintrag& b) { return a.y < b.y; });
+        for (int i = 0; i < belegt[l]; i++)
+            fotos[n++] = {linien[l][i].spieler, linien[l][i].platz, SPALTE[seite ? 1 : 0][l], Startaufstellung_Foto_Y(belegt[l], i)};
+    }
+    return n;
+}
+
+void Show_Startaufstellung(int heim, int gast, const Spielrunde* r)
+{
+    const int tiefe = Tiefe();
+    Bild* ueber = Load_All(Make_Path("saufstell.all", DIR_GRAFIK), nullptr, tiefe, 1);
+    Bild* font = Load_All(Make_Path("font23.all", DIR_GRAFIK), nullptr, tiefe, 1);
+    if (!font) {
+        Free_Bild(ueber);
+        return;
+    }
+    const bool eigenes = !Arbeits_Bild;
+    if (eigenes) Arbeits_Bild = Neues_Vollbild();
+    if (!Arbeits_Bild || !Screen_Bild.Map) {
+        Free_Bild(ueber);
+        Free_Bild(font);
+        if (eigenes) Arbeits_Bild = Free_Bild(Arbeits_Bild);
+        return;
+    }
+    Blit_Bild(&Screen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+    if (ueber) {
+        Bild_Transparent(ueber);
+        Blit_Masked(ueber, 0, 0, 640, 480, Arbeits_Bild, 0, 0, 0);
+        ueber = Free_Bild(ueber);
+    }
+    std::string text;
+    Draw_Wappen(heim, Arbeits_Bild, 28, 28);
+    Text_Setzen(Arbeits_Bild, Helv08, TEXT_UMRISS_DUNKEL, 1);
+    Get_Vereinsname(text, NAME_NEU | heim);
+    Draw_Text(Arbeits_Bild, text.c_str(), 85, 70, Farbe(43));
+    Draw_Wappen(gast, Arbeits_Bild, 554, 28);
+    Get_Vereinsname(text, NAME_NEU | gast);
+    Draw_Text_Right(Arbeits_Bild, text.c_str(), 550, 70, Farbe(43));
+
+    text.clear();
+    if (r && r->Art == 0) {
+        Liganame_Schalter = 1;
+        Get_Liganame(text, r->Liga);
+        Liganame_Schalter = 0;
+    } else if (r) {
+        const int art = r->Art;  // the competition kind, counted from 1
+        text = Get_Text(art == 12 ? 456 : 422 + art);
+    }
+    const int w = Text_Width_Sheet(font, text.c_str());
+    Draw_Text_Sheet(font, -1, 23, 8, Farbe(43), 1, Arbeits_Bild, text.c_str(), 320 - std::max(w, 0) / 2, 28);
+
+    Get_Spielort_Text(heim, text);
+    Text_Setzen(Arbeits_Bild, Helv13, TEXT_UMRISS_DUNKEL, 2);
+    Mitte(Arbeits_Bild, text.c_str(), 320, 64, ANZEIGE_LINIE);
+
+    Text_Setzen(Arbeits_Bild, Helv08, TEXT_UMRISS_DUNKEL, 1);
+    for (int seite = 0; seite < 2; seite++) {
+        Startaufstellung_Foto fotos[16];
+        const int n = Get_Startaufstellung_Fotos(seite ? gast : heim, seite, fotos);
+        for (int i = 0; i < n; i++) {
+            Draw_Spieler_Bild(fotos[i].spieler, Arbeits_Bild, fotos[i].x, fotos[i].y, 40, 46);
+            Get_Spielername(text, NAME_NEU | fotos[i].platz);
+            Mitte(Arbeits_Bild, text.c_str(), fotos[i].x + 20, fotos[i].y + 47, Farbe(43));
+        }
+    }
+    Free_Bild(font);
+    Set_Pointer(StdPointer);
+    Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    while (Get_Maus_Buttons()) Wait_Maus_Change();
+    while (!Get_Maus_Buttons()) Wait_Maus_Change();
+    Set_Pointer(UhrPointer);
+    if (eigenes) Arbeits_Bild = Free_Bild(Arbeits_Bild);
+}
+
+const std::string& Get_Anzeige_Ticker_Zeile(int i) { return ticker[std::clamp(i, 0, ANZEIGE_TICKER_ZEILEN - 1)]; }
+
+void Draw_Text_Mitte(Bild* bild, const char* text, int x, int y, uint16_t farbe)
+{
+    if (bild && bild->Schrift && text) Draw_Text(bild, text, x - Text_Width(bild->Schrift, text) / 2, y, farbe);
+}
+
+int Warte_Maus_Klick(int* x, int* y)
+{
+    for (;;) {
+        Wait_Maus_Change();
+        const int k = Get_Maus_Buttons();
+        if (k & 2) return 2;
+        if (!(k & 1)) continue;
+        if (x) *x = Get_Maus_X();
+        if (y) *y = Get_Maus_Y();
+        return 1;
+    }
+}

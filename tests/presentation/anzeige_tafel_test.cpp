@@ -1,0 +1,191 @@
+#include "presentation/anzeige_tafel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gfx/font.h"
+#include "gfx/primitive.h"
+#include "presentation/spiel_anzeige.h"
+#include "support/grafik_test.h"
+#include "support/ui_spiel.h"
+#include "system/start.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+class Anzeige_Tafel_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);
+        ASSERT_TRUE(Helv13);
+        // the world's arrays, empty: clubs without names, squads without players
+        Free_Weltdaten();
+        ASSERT_TRUE(Alloc_Weltdaten());
+        Init_Position_Von_X();
+        for (int i = 32; i < FARB_ANZAHL; i++) Farb_Tabelle[i] = 0xFFFF;
+        Anzeige_Gesperrt = 0;
+        Anzeige_Offen = 0;
+        Arbeits_Bild = Alloc_Bild(640, 480, 16);
+        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+    }
+    void TearDown() override
+    {
+        Close_Anzeige_Tafel();
+        Arbeits_Bild = Free_Bild(Arbeits_Bild);
+        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+        Anzeige_Gesperrt = 0;
+        Anzeige_Offen = 0;
+        Helv13 = Free_Font(Helv13);
+        Free_Weltdaten();
+        Ui_Spiel::TearDown();
+    }
+    // Whether any pixel of the rectangle of the work picture is not black.
+    static bool Gemalt(int x, int y, int w, int h)
+    {
+        for (int py = y; py < y + h; py++)
+            for (int px = x; px < x + w; px++)
+                if (Read_Pixel(Arbeits_Bild, px, py)) return true;
+        return false;
+    }
+    // The first column from x on in rows y..y+h-1 that holds a pixel.
+    static int Erste_Spalte(Bild* b, int x, int y, int w, int h)
+    {
+        for (int px = x; px < x + w; px++)
+            for (int py = y; py < y + h; py++)
+                if (Read_Pixel(b, px, py)) return px;
+        return -1;
+    }
+    static std::vector<uint32_t> Pixel(Bild* b)
+    {
+        std::vector<uint32_t> v;
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) v.push_back(Read_Pixel(b, x, y));
+        return v;
+    }
+};
+
+TEST_F(Anzeige_Tafel_Test, TheTickerLeavesEmptyLinesBlankAndShowsTheOthers)
+{
+    const char* zeilen[] = {"", "Tor durch Meier!", nullptr, "Ecke"};
+    Draw_Anzeige_Ticker(zeilen, 4, 0);
+    EXPECT_FALSE(Gemalt(26, 188, 312, 16));
+    EXPECT_TRUE(Gemalt(26, 204, 312, 16));
+    EXPECT_FALSE(Gemalt(26, 220, 312, 16));
+    EXPECT_TRUE(Gemalt(26, 236, 312, 16));
+    // centred, the second line starts further right
+    const int links = Erste_Spalte(Arbeits_Bild, 20, 204, 320, 16);
+    Draw_Anzeige_Ticker(zeilen, 4, 1);
+    EXPECT_FALSE(Gemalt(26, 188, 312, 16));
+    EXPECT_GT(Erste_Spalte(Arbeits_Bild, 20, 204, 320, 16), links + 40);
+}
+
+TEST_F(Anzeige_Tafel_Test, MinuteZeroShowsAsTheFirstMinuteAndReachesTheScreen)
+{
+    Draw_Anzeige_Minute(1);
+    const std::vector<uint32_t> eins = Pixel(Arbeits_Bild);
+    Draw_Anzeige_Minute(0);
+    EXPECT_EQ(Pixel(Arbeits_Bild), eins);
+    EXPECT_TRUE(Gemalt(34, 144, 290, 32));
+    for (int y = 144; y < 176; y += 3)
+        for (int x = 34; x < 324; x += 3) ASSERT_EQ(Screen(x, y), Read_Pixel(Arbeits_Bild, x, y)) << x << "," << y;
+    Draw_Anzeige_Minute(2);
+    EXPECT_NE(Pixel(Arbeits_Bild), eins);
+}
+
+TEST_F(Anzeige_Tafel_Test, TheScoreIsCentredOnItsBigDigits)
+{
+    // where the digit 1 starts inside its cell
+    Bild* probe = Alloc_Bild(64, 48, 16);
+    ASSERT_EQ(Draw_Bigfont(probe, "1", 0, 0), 1);
+    const int rand = Erste_Spalte(probe, 0, 0, 64, 48);
+    ASSERT_GE(rand, 0);
+    Free_Bild(probe);
+    struct Fall {
+        int heim, gast, x;
+    } faelle[] = {{10, 0, 115}, {10, 10, 99}, {1, 0, 131}};
+    for (const Fall& f : faelle) {
+        Draw_Anzeige_Ergebnis(0, 1, f.heim, f.gast, "", 3);
+        // between the crests, in the digits' rows
+        EXPECT_EQ(Erste_Spalte(Arbeits_Bild, 93, 58, 170, 48), f.x + rand) << f.heim << ":" << f.gast;
+    }
+}
+
+TEST_F(Anzeige_Tafel_Test, AFullLineSendsThePlayerOnInItsOrder)
+{
+    struct Fall {
+        const char* name;
+        std::vector<int> zonen, linien;
+    } faelle[] = {
+        {"five defenders: the fifth in midfield", {1, 1, 1, 1, 1}, {1, 1, 1, 1, 2}},
+        {"five midfielders: the fifth in defence", {2, 2, 2, 2, 2}, {2, 2, 2, 2, 1}},
+        {"five forwards: the fifth in midfield", {3, 3, 3, 3, 3}, {3, 3, 3, 3, 2}},
+        {"five keepers: the fifth in defence", {0, 0, 0, 0, 0}, {0, 0, 0, 0, 1}},
+        {"defence and midfield full: a defender goes forward", {1, 1, 1, 1, 2, 2, 2, 2, 1}, {1, 1, 1, 1, 2, 2, 2, 2, 3}},
+        {"all full: not shown",
+         {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3},
+         {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, -1}},
+    };
+    for (const Fall& f : faelle) {
+        int belegt[4] = {};
+        std::vector<int> linien;
+        for (int z : f.zonen) linien.push_back(Startaufstellung_Linie(z, belegt));
+        EXPECT_EQ(linien, f.linien) << f.name;
+    }
+    EXPECT_EQ(Startaufstellung_Foto_Y(3, 2), 240);
+    EXPECT_EQ(Startaufstellung_Foto_Y(4, 0), 101);
+}
+
+TEST_F(Anzeige_Tafel_Test, ASuspendedDisplayLeavesScreenAndWorkPictureAlone)
+{
+    Init_Anzeige_Tafel();
+    Anzeige_Offen = 1;
+    ASSERT_TRUE(Get_Spiel_Anzeige().Offen());
+    Anzeige_Gesperrt = 1;
+    EXPECT_FALSE(Get_Spiel_Anzeige().Offen());
+    const uint32_t schirm = Screen_Hash(0, 0, 640, 480);
+    const std::vector<uint32_t> arbeit = Pixel(Arbeits_Bild);
+    const char* zeilen[] = {"Tor!"};
+    const int werte[ANZEIGE_WERTE] = {11, 2, 1, 0, 0, 10, 1, 0, 2, 1};
+    Init_Anzeige_Tafel();
+    Draw_Anzeige_Ergebnis(0, 1, 2, 1, "Stadion", 0);
+    Draw_Anzeige_Minute(12);
+    Draw_Anzeige_Ticker(zeilen, 1, 0);
+    Draw_Anzeige_Statistik(0, 1, 2, 1, werte, 12000, 0xFFFF, 0x001F, 2, 1, 20);
+    Get_Spiel_Anzeige().Ticker("Ecke");
+    Refresh_Anzeige();
+    EXPECT_EQ(Screen_Hash(0, 0, 640, 480), schirm);
+    EXPECT_EQ(Pixel(Arbeits_Bild), arbeit);
+    // open again, the same calls show
+    Anzeige_Gesperrt = 0;
+    Draw_Anzeige_Statistik(0, 1, 2, 1, werte, 12000, 0xFFFF, 0x001F, 2, 1, 20);
+    Refresh_Anzeige();
+    EXPECT_NE(Screen_Hash(356, 190, 114, 148), schirm);
+    EXPECT_NE(Pixel(Arbeits_Bild), arbeit);
+}
+
+TEST_F(Anzeige_Tafel_Test, TheEnginesTickerScrollsUpAndTheDisplayGoesWithClosing)
+{
+    Init_Anzeige_Tafel();
+    Anzeige_Offen = 1;
+    for (int i = 1; i <= 11; i++) Get_Spiel_Anzeige().Ticker("Zeile " + std::to_string(i));
+    EXPECT_EQ(Get_Anzeige_Ticker_Zeile(0), "Zeile 3");
+    EXPECT_EQ(Get_Anzeige_Ticker_Zeile(8), "Zeile 11");
+    EXPECT_TRUE(Gemalt(26, 188 + 16 * 8, 312, 16));
+    Close_Anzeige_Tafel();
+    EXPECT_FALSE(Get_Spiel_Anzeige().Offen());
+    EXPECT_STREQ(Hintergrund_Name, "hghauptm.all");
+}
+
+TEST(Anzeige_Temperatur, StoredBytesAsDegrees)
+{
+    struct Fall {
+        int wert, grad;
+    } faelle[] = {{200, -56}, {60, 50}, {50, 50}, {21, 21}, {128, 50}, {129, -127}, {255, -1}};
+    for (const Fall& f : faelle) EXPECT_EQ(Anzeige_Temperatur(f.wert), f.grad) << f.wert;
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "presentation/teamkabine.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "match/ergebnis.h"
+#include "match/spielrunde.h"
+#include "support/ereignis_welt.h"
+#include "support/paarung.h"
+#include "system/start.h"
+#include "world/manager.h"
+#include "world/zufall.h"
+
+namespace {
+
+constexpr int VEREIN = 5;
+
+class Teamkabine_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Ereignis_Welt_Start(VEREIN);
+        for (int32_t& f : Manager[0].Halbzeit) f = 0;
+        Kabine = Kabine_Zustand{};
+    }
+    void TearDown() override
+    {
+        Spielrunden_Anzahl = 0;
+        Ereignis_Welt_Ende();
+    }
+    static int32_t& Feld(int f) { return Manager[0].Halbzeit[f]; }
+};
+
+TEST_F(Teamkabine_Test, TheStartValueIsBroughtInto30To170)
+{
+    struct Fall {
+        int tore, gegentore, von, bis;
+    } faelle[] = {
+        {3, 0, 30, 170},  // far ahead: brought down below 170
+        {9, 0, 165, 170},
+        {0, 9, 30, 35},   // far behind: climbs to 30 in steps of 3 to 6
+        {1, 1, 165, 170},  // level: every start above 170 comes down
+        {0, 3, 125, 155},  // behind: 20 a goal below, left there
+    };
+    for (const Fall& f : faelle)
+        for (uint32_t saat = 1; saat <= 40; saat++) {
+            Init_Zufall(saat);
+            const int c = Kabine_Startwert(200, f.tore, f.gegentore);
+            EXPECT_GE(c, f.von) << f.tore << ":" << f.gegentore << " seed " << saat;
+            EXPECT_LE(c, f.bis) << f.tore << ":" << f.gegentore << " seed " << saat;
+        }
+}
+
+TEST_F(Teamkabine_Test, ThreatsWearOutAndRepeatedClicksTurnTheSlopeDown)
+{
+    // the sixth threat of a break starts from reaction 7
+    Feld(HZ_DROHUNGEN) = 5;
+    Kabine.reaktion[0] = 2;
+    Kabine.d = 0;
+    Kabine_Klick(0, 0);
+    EXPECT_EQ(Kabine.d, 3);  // the slope of the old reaction 2
+    EXPECT_GE(Kabine.reaktion[0], 8);
+    EXPECT_LE(Kabine.reaktion[0], 9);
+    EXPECT_EQ(Feld(HZ_DROHUNGEN), 6);
+    EXPECT_EQ(Kabine.zaehler[0], 1);
+    // the fifth still climbs from where it stands
+    Feld(HZ_DROHUNGEN) = 3;
+    Kabine.reaktion[1] = 2;
+    Kabine_Klick(0, 1);
+    EXPECT_GE(Kabine.reaktion[1], 3);
+    EXPECT_LE(Kabine.reaktion[1], 4);
+    // clicked again and again, a threat sinks the curve
+    Kabine.reaktion[2] = 1;
+    int letzte = 0;
+    for (int i = 0; i < 8; i++) {
+        const int d = Kabine.d;
+        Kabine_Klick(0, 2);
+        letzte = Kabine.d - d;
+    }
+    EXPECT_LT(letzte, 0);
+    EXPECT_EQ(Kabine.reaktion[2], 9);
+}
+
+TEST_F(Teamkabine_Test, PromisesAndAppealsByTheirRules)
+{
+    // important-match calls above 4 in a break fix the reaction at 7
+    Feld(HZ_APPELLE) = 4;
+    Kabine.reaktion[KABINE_WICHTIG] = 2;
+    Kabine_Klick(0, KABINE_WICHTIG);
+    EXPECT_EQ(Kabine.reaktion[KABINE_WICHTIG], 7);
+    // the victory appeal climbs to 7 at most
+    Kabine.reaktion[KABINE_SIEG] = 7;
+    Kabine_Klick(0, KABINE_SIEG);
+    EXPECT_EQ(Kabine.reaktion[KABINE_SIEG], 7);
+    // days off: one more day promised
+    Kabine.reaktion[KABINE_FREI] = 3;
+    Kabine_Klick(0, KABINE_FREI);
+    EXPECT_EQ(Feld(HZ_TRAININGSFREI), 1);
+    EXPECT_EQ(Kabine.reaktion[KABINE_FREI], 4);
+    // the bonus: within 5,000 DM it climbs; beyond, it may turn negative at once
+    Kabine.praemie_start = 1000;
+    Feld(HZ_PRAEMIE) = 1000;
+    Kabine.reaktion[KABINE_PRAEMIE] = 0;
+    Kabine_Klick(0, KABINE_PRAEMIE);
+    EXPECT_EQ(Feld(HZ_PRAEMIE), 1500);
+    EXPECT_EQ(Kabine.zaehler[KABINE_PRAEMIE], 500);
+    EXPECT_EQ(Kabine.reaktion[KABINE_PRAEMIE], 1);
+    std::set<int> gesehen;
+    for (int i = 0; i < 30; i++) {
+        Feld(HZ_PRAEMIE) = 6000;
+        Kabine.reaktion[KABINE_PRAEMIE] = 2;
+        Kabine_Klick(0, KABINE_PRAEMIE);
+        gesehen.insert(Kabine.reaktion[KABINE_PRAEMIE]);
+    }
+    EXPECT_EQ(gesehen, (std::set<int>{3, 6}));
+}
+
+TEST_F(Teamkabine_Test, WithoutAScreenTheBreakRunsThroughAndStoresItsValue)
+{
+    Spielmodus = 1;
+    Manager_Anzahl = 1;
+    Spielrunde& r = Eine_Paarung(1, VEREIN, 6);
+    uint16_t wort = Make_Ergebnis_Wort(3, 0, MARKE_NORMAL);
+    r.Ergebnis = &wort;
+    Feld(HZ_DROHUNGEN) = 7;
+    Feld(HZ_APPELLE) = 2;
+    Start_Flags.Install_Stufe = 0;  // no CD track, whose choice would take a random number
+    Init_Zufall(77);
+    Zufall_Spiel_Zustand = 1234;
+    Call_Teamkabine();
+    const int32_t wert = Feld(HZ_MOTIVATION);
+    EXPECT_EQ(Feld(HZ_DROHUNGEN), 4);
+    EXPECT_EQ(Feld(HZ_APPELLE), 1);
+    // the same break again: the same curve, computed step by step
+    Init_Zufall(77);
+    Zufall_Spiel_Zustand = 1234;
+    Kabine = Kabine_Zustand{};
+    Kabine.c = 200;
+    Kabine.t = Get_Zufall_Spiel(10, 20);
+    Kabine.d = Get_Zufall_Spiel(0, 6) - 3;
+    Kabine.c = Kabine_Startwert(Kabine.c, 3, 0);
+    Feld(HZ_APPELLE) = 2;
+    Kabine_Reaktionen_Start(0);
+    for (int s = 0; s < KABINE_SCHRITTE; s++) Kabine_Schritt(s);
+    EXPECT_EQ(wert, Kabine.c);
+    EXPECT_GE(wert, 1);
+    EXPECT_LE(wert, 399);
+    // a manager whose club does not play keeps the plain 200
+    Manager[0].Verein = 7;
+    Call_Teamkabine();
+    EXPECT_EQ(Feld(HZ_MOTIVATION), 200);
+}
+
+}  // namespace
