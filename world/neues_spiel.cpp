@@ -479,6 +479,8 @@ int Init_Neues_Spiel()
     Aktien_Reset();
     Immobilien_Reset();
     Festgeld_Reset();
+    // no coupon or stake of an earlier game in this run
+    Toto_Reset();
     Mix_Zufall();
     for (int m = 0; m < MANAGER_MENSCHEN; m++)
         std::snprintf(Manager[m].Name, sizeof Manager[m].Name, "%s", Get_Text(674 + m));
