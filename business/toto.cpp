@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "gfx/blit.h"
 #include "gfx/font.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
@@ -13,6 +14,7 @@
 #include "screens/office/schnellsprung.h"
 #include "system/zahlen.h"
 #include "ui/rechner.h"
+#include "ui/wappen.h"
 #include "ui/requester.h"
 #include "world/geld.h"
 #include "world/lookup.h"
@@ -270,6 +272,21 @@ void Zeile(char* ziel, const char* links, const std::string& rechts)
 
 const Toto_Tipp_Satz& Satz() { return Toto_Aktuell ? *Toto_Aktuell : Toto_Tipp[0]; }
 
+// The tip row: each tip's digits, in the colour of whether it holds the result.
+void Draw_Tipp_Reihe(Bild* bild, int y)
+{
+    const Toto_Tipp_Satz& t = Satz();
+    for (int i = 0; i < TOTO_SPIELE; i++) {
+        char marke[4] = "";
+        int k = 0;
+        for (int j = 0; j < 3; j++)
+            if (t.Tipp[i] & (1u << j)) marke[k++] = TOTO_ZIFFER[j];
+        const bool treffer = (t.Tipp[i] >> Toto_Ausgang[i]) & 1;
+        Draw_Text(bild, marke, QUOTEN_X + 14 * i, y, treffer ? TOTO_FARBE_TREFFER : TOTO_FARBE_DANEBEN);
+    }
+}
+
+
 }  // namespace
 
 void Get_Toto_Einsatz_Zeilen(char zeilen[4][TOTO_ZEILE])
@@ -324,24 +341,105 @@ int Get_Toto_Quoten_Zeilen(char zeilen[10][TOTO_ZEILE])
     return n;
 }
 
-void Draw_Toto_Quoten(Bild* bild, int)
+void Draw_Toto_Quoten(Bild* bild, int paarung)
 {
     if (!bild) return;
     char zeilen[10][TOTO_ZEILE];
     const int n = Get_Toto_Quoten_Zeilen(zeilen);
     for (int i = 0; i < n; i++) Draw_Text_Tags(bild, zeilen[i], 0, QUOTEN_Y + QUOTEN_ZEILE * i, TOTO_FARBE_TEXT, nullptr);
-    if (!Toto_Ergebnis_Gezeigt || Toto_Ergebnisse[0] == TOTO_UNGELESEN) return;
-    // the tip row: each tip's digits, in the colour of whether it holds the result
-    const Toto_Tipp_Satz& t = Satz();
-    const int y = QUOTEN_Y + QUOTEN_ZEILE * n;
-    for (int i = 0; i < TOTO_SPIELE; i++) {
-        char marke[4] = "";
-        int k = 0;
-        for (int j = 0; j < 3; j++)
-            if (t.Tipp[i] & (1u << j)) marke[k++] = TOTO_ZIFFER[j];
-        const bool treffer = (t.Tipp[i] >> Toto_Ausgang[i]) & 1;
-        Draw_Text(bild, marke, QUOTEN_X + 14 * i, y, treffer ? TOTO_FARBE_TREFFER : TOTO_FARBE_DANEBEN);
+    if (Toto_Ergebnis_Gezeigt && Toto_Ergebnisse[0] != TOTO_UNGELESEN) Draw_Tipp_Reihe(bild, QUOTEN_Y + QUOTEN_ZEILE * n);
+    // the comparison window of the row under the pointer lies over the blocks
+    if (paarung >= 0) Draw_Spiel_Statistik(bild, paarung);
+}
+
+namespace {
+
+constexpr int STATISTIK_X[2] = {0, 280};
+constexpr int STATISTIK_BR = 160, STATISTIK_HO = 265;
+constexpr int STATISTIK_ZEILE = 16, STATISTIK_TEXT_Y = 84;
+constexpr int WAPPEN_SEITE_X = 52, WAPPEN_SEITE_Y = 20;
+// Kondition, Technik, Form, Moral and all of them, over the whole squad.
+constexpr int STATISTIK_WAHL[5] = {0xF1, 0xF2, 0xF4, 0xF8, 0xFF};
+constexpr const char* STATISTIK_NAME[5] = {"Kondition", "Technik", "Form", "Moral", "Durchschnitt"};
+
+// A club outside the leagues without a manager has no squad to compare.
+bool Nur_Klasse(int verein)
+{
+    int m;
+    return verein >= LIGA_VEREINE && verein != NATIONALTEAM_HEIM && !Get_Manager_Von_Verein(verein, &m);
+}
+
+}  // namespace
+
+void Get_Spiel_Statistik_Zeilen(int paarung, int seite, char zeilen[STATISTIK_ZEILEN][96], int vergleich[5])
+{
+    paarung = std::clamp(paarung, 0, TOTO_SPIELE - 1);
+    seite &= 1;
+    const int i = 2 * paarung + seite;
+    // without a loaded world there is no club to show
+    const bool welt = Kader_Tabelle && Wappen_Nummer;
+    const int verein = welt ? Toto_Vereine[i] : -1, gegner = welt ? Toto_Vereine[2 * paarung + 1 - seite] : -1;
+    int n = 0;
+    std::snprintf(zeilen[n++], 96, "@TZ0080%s", seite ? "Gastmannschaft" : "Heimmannschaft");
+    std::snprintf(zeilen[n++], 96, "@TL0004Statistik");
+    if (Toto_Platz[i] == 255) std::snprintf(zeilen[n++], 96, "@TL0004Tabellenplatz@TR0156-");
+    else std::snprintf(zeilen[n++], 96, "@TL0004Tabellenplatz@TR0156%d", Toto_Platz[i] + 1);
+    std::snprintf(zeilen[n++], 96, "@TL0004Gewonnene Ausw\x84rts@TR0156%d", Toto_Auswaertssiege[i]);
+    std::snprintf(zeilen[n++], 96, "@TL0004Gewonnene Heim@TR0156%d", Toto_Heimsiege[i]);
+    const bool klasse = Verein_Gueltig(verein) && Nur_Klasse(verein);
+    if (klasse) {
+        const uint8_t k = Vereins_Klasse[verein - ERSTER_POKAL_VEREIN];
+        std::snprintf(zeilen[n++], 96, "@TL0004%s", Get_Text(344 + (k >> 5)));
+    } else {
+        std::snprintf(zeilen[n++], 96, "@TL0004Teameigenschaften");
     }
+    const bool vergleichbar = !klasse && Verein_Gueltig(gegner) && !Nur_Klasse(gegner);
+    for (int w = 0; w < 5; w++) {
+        int16_t a = 0, b = 0;
+        uint8_t anzahl = 0;
+        if (Verein_Gueltig(verein)) Calc_Team_Staerke(verein, STATISTIK_WAHL[w], &a, &anzahl);
+        if (Verein_Gueltig(gegner)) Calc_Team_Staerke(gegner, STATISTIK_WAHL[w], &b, &anzahl);
+        vergleich[w] = !vergleichbar ? 0 : a > b ? 1 : a < b ? -1 : 0;
+        std::snprintf(zeilen[n++], 96, "@TL0004%s@TR0156%d", STATISTIK_NAME[w], a);
+    }
+}
+
+void Draw_Spiel_Statistik(Bild* bild, int paarung)
+{
+    if (!bild || !bild->Map) return;
+    paarung = std::clamp(paarung, 0, TOTO_SPIELE - 1);
+    // each window is drawn on its own, since the lines' tab stops count from
+    // the window's left edge
+    Bild* fenster = Alloc_Bild(STATISTIK_BR, STATISTIK_HO, bild->Map->Tiefe);
+    if (!fenster) return;
+    fenster->Schrift = bild->Schrift;
+    fenster->Text_Stil = bild->Text_Stil;
+    for (int seite = 0; seite < 2; seite++) {
+        char zeilen[STATISTIK_ZEILEN][96];
+        int vergleich[5];
+        Get_Spiel_Statistik_Zeilen(paarung, seite, zeilen, vergleich);
+        const int x = STATISTIK_X[seite];
+        Blit_Bild(bild, x, 0, STATISTIK_BR, STATISTIK_HO, fenster, 0, 0);
+        Draw_Text_Tags(fenster, zeilen[0], 0, 2, TOTO_FARBE_TEXT, nullptr);
+        int32_t flagge = 0;
+        const int verein = Kader_Tabelle && Wappen_Nummer ? Toto_Vereine[2 * paarung + seite] : -1;
+        const int32_t nummer = Verein_Gueltig(verein) ? Get_Wappen_Nummer(verein, &flagge) : -1;
+        Bild* wappen = nummer >= 0 && !flagge ? Get_Wappen_Bild(nummer, bild->Map->Tiefe) : nullptr;
+        if (wappen) {
+            Blit_Masked(wappen, 0, 0, WAPPEN_SEITE, WAPPEN_SEITE, fenster, WAPPEN_SEITE_X, WAPPEN_SEITE_Y, 0);
+            wappen = Free_Bild(wappen);
+        }
+        for (int z = 1; z < STATISTIK_ZEILEN; z++) {
+            const int w = z - (STATISTIK_ZEILEN - 5);
+            const uint16_t farbe = w < 0 || vergleich[w] == 0 ? TOTO_FARBE_TEXT
+                                   : vergleich[w] > 0         ? TOTO_FARBE_TREFFER
+                                                              : TOTO_FARBE_DANEBEN;
+            Draw_Text_Tags(fenster, zeilen[z], 0, STATISTIK_TEXT_Y + STATISTIK_ZEILE * (z - 1), farbe, nullptr);
+        }
+        Blit_Bild(fenster, 0, 0, STATISTIK_BR, STATISTIK_HO, bild, x, 0);
+    }
+    fenster->Schrift = nullptr;
+    Free_Bild(fenster);
 }
 
 // ---- The save -------------------------------------------------------------------

@@ -80,8 +80,21 @@ void Draw_Toto_Einsatz(Bild* bild);
 // The quota block of the pools page (its left part, x 0-160): the stake,
 // "Gewinnquoten" with the three payouts and, once the results are shown,
 // "Totozahlen", the tip row marked by whether each tip holds the result,
-// the correct tips (text 48) and the winnings or text 49.
+// the correct tips (text 48) and the winnings or text 49; then, for a pool
+// match 0-10 (the row under the pointer; -1 none), its comparison window
+// over the blocks.
 void Draw_Toto_Quoten(Bild* bild, int paarung);
+// The comparison window of pool match `paarung` (0-10) into the page's
+// picture: the home club's at x 0, the away club's at x 280, each 160 x 265:
+// crest, table place, away and home wins, and five strength values, each
+// marked when above or below the opponent's. A club outside the leagues
+// without a manager shows its category text and no marks.
+void Draw_Spiel_Statistik(Bild* bild, int paarung);
+// The lines of one side's window (seite 0 home, 1 away; 11 lines) and per
+// strength value +1 above the opponent's, -1 below, 0 level or unmarked.
+constexpr int STATISTIK_ZEILEN = 11;
+void Get_Spiel_Statistik_Zeilen(int paarung, int seite, char zeilen[STATISTIK_ZEILEN][96], int vergleich[5]);
+
 // The lines those two drawers write, for the page and its tests: the stake
 // block's four lines, and the quota block's lines (an empty line ends them).
 constexpr int TOTO_ZEILE = 96;

@@ -258,6 +258,7 @@ namespace {
 TEST_F(Toto_Einsatz_Test, TheStakeAndQuotaBlocks)
 {
     Toto_Reset();
+    ASSERT_TRUE(Alloc_Weltdaten());
     Toto_Tipp[0].Einsatz = 20000;
     for (uint8_t& b : Toto_Tipp[0].Tipp) b = TIPP_HEIM;
     Toto_Tipp[0].Tipp[0] = TIPP_HEIM | TIPP_REMIS;
@@ -297,7 +298,54 @@ TEST_F(Toto_Einsatz_Test, TheStakeAndQuotaBlocks)
     };
     EXPECT_GT(tinte(278, 334, 0, 216), 0) << "the stake block";
     EXPECT_GT(tinte(20, 200, 0, 160), 0) << "the quota block";
+    EXPECT_GT(tinte(84, 260, 280, 440), 0) << "the away club's window";
     Free_Bild(bild);
+    Free_Weltdaten();
+    Toto_Reset();
+}
+
+// The comparison window: a cup club without a manager shows its category and
+// nothing is marked; two league clubs are compared value by value.
+TEST_F(Toto_Einsatz_Test, TheComparisonWindow)
+{
+    ASSERT_TRUE(Alloc_Weltdaten());
+    std::memset(Vereins_Klasse, 0, sizeof Vereins_Klasse);
+    Manager_Reset();
+    Toto_Reset();
+    Toto_Vereine[0] = 3;
+    Toto_Vereine[1] = ERSTER_POKAL_VEREIN + 5;
+    Toto_Platz[0] = 4;
+    Toto_Platz[1] = 255;
+    Toto_Auswaertssiege[0] = 6;
+    char zeilen[STATISTIK_ZEILEN][96];
+    int vergleich[5];
+    Get_Spiel_Statistik_Zeilen(0, 0, zeilen, vergleich);
+    EXPECT_NE(std::strstr(zeilen[0], "Heimmannschaft"), nullptr);
+    EXPECT_NE(std::strstr(zeilen[2], "Tabellenplatz@TR01565"), nullptr);
+    EXPECT_NE(std::strstr(zeilen[3], "Gewonnene Ausw\x84rts@TR01566"), nullptr);
+    EXPECT_NE(std::strstr(zeilen[5], "Teameigenschaften"), nullptr);
+    for (int w = 0; w < 5; w++) EXPECT_EQ(vergleich[w], 0) << "nothing to compare with";
+    Get_Spiel_Statistik_Zeilen(0, 1, zeilen, vergleich);
+    EXPECT_NE(std::strstr(zeilen[0], "Gastmannschaft"), nullptr);
+    EXPECT_NE(std::strstr(zeilen[2], "Tabellenplatz@TR0156-"), nullptr);
+    EXPECT_STREQ(zeilen[5] + 7, Get_Text(344)) << "its category";
+
+    // club 3 with a squad of one good player against club 4 with none
+    Kader_Tabelle[3 * 24] = uint16_t(10 | KADER_ELF);
+    Spieler_Wort_A[10] = 0xFFFFFFFF & ~0xF8000000u;  // every skill high, no injury
+    Spieler_Wort_B[10] = 0;
+    Toto_Vereine[1] = 4;
+    Get_Spiel_Statistik_Zeilen(0, 0, zeilen, vergleich);
+    EXPECT_EQ(vergleich[0], 1) << "Kondition above the opponent's";
+    Get_Spiel_Statistik_Zeilen(0, 1, zeilen, vergleich);
+    EXPECT_EQ(vergleich[0], -1);
+
+    Bild* bild = Alloc_Bild(440, 350, 16);
+    ASSERT_NE(bild, nullptr);
+    Set_Font(bild, Helv09, 0, 1);
+    Draw_Spiel_Statistik(bild, 0);
+    Free_Bild(bild);
+    Free_Weltdaten();
     Toto_Reset();
 }
 
