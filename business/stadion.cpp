@@ -1,20 +1,72 @@
 #include "business/stadion.h"
 
+#include "business/spieltag_einnahmen.h"
+#include "system/zahlen.h"
+#include "world/geld.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/news.h"
+#include "world/texte.h"
+
 #include "world/ereignisse.h"
 #include "world/stadion_alterung.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 uint8_t Vereinsstadion[STADION_ANZAHL][STADION_GROESSE];
 uint16_t Dauerkarten[STADION_ANZAHL];
 uint16_t Dauerkarten_Preis[STADION_ANZAHL];
 
+namespace {
+
+// Season-ticket tables by the club's league 0-4.
+constexpr int32_t DAUERKARTEN_ANSEHEN_ABZUG[5] = {50, 40, 30, 30, 20};
+constexpr int32_t DAUERKARTEN_BASIS[5] = {5000, 2000, 1000, 1000, 300};
+constexpr int32_t DAUERKARTEN_NORMALPREIS[5] = {300, 270, 240, 240, 225};
+
+}  // namespace
+
 void Calc_Dauerkarten(int verein)
 {
     if (verein < 0 || verein >= LIGA_VEREINE_DEUTSCH) return;
-    Calc_Vereins_Ansehen(verein, 1);
+    int m = -1;
+    if (!Get_Manager_Von_Verein(verein, &m) || m < 0 || m >= MANAGER_SLOTS) m = -1;
+    const int l = std::clamp(Get_Liga_Von_Verein(verein), 0, 4);
+
+    const int a = std::max(0, Calc_Vereins_Ansehen(verein, 1) - DAUERKARTEN_ANSEHEN_ABZUG[l]);
+    int64_t verkauft = DAUERKARTEN_BASIS[l] + int64_t(Get_Zufall(a, a + 10)) * 300;
+    verkauft = (100 - 5 * int64_t(Spielstufe)) * verkauft / 100;
+
+    if (m < 0 || Dauerkarten_Preis[verein] == 0) Dauerkarten_Preis[verein] = uint16_t(DAUERKARTEN_NORMALPREIS[l]);
+    const int32_t preis = Dauerkarten_Preis[verein];
+    if (m >= 0) {
+        // a price above the usual costs buyers, one below wins them; the
+        // usual price itself sells 3 % more than a computer club does
+        const int32_t dd = preis - DAUERKARTEN_NORMALPREIS[l];
+        const int r = dd > 0 ? Get_Zufall(3, std::clamp(dd, 3, 80)) : -Get_Zufall(3, std::clamp(-dd, 3, 80));
+        verkauft = (100 - r) * verkauft / 100;
+    }
+    verkauft = std::clamp<int64_t>(verkauft, 0, int64_t(Vereinsstadion[verein][ST_GESAMT]) * 90000 / 100);
+    Dauerkarten[verein] = uint16_t(std::min<int64_t>(verkauft, UINT16_MAX));
+
+    if (m >= 0) {
+        Manager_Satz& mg = Manager[m];
+        const int32_t einnahme = Begrenzt_32(int64_t(preis) * Dauerkarten[verein]);
+        Book_Geld(m, -einnahme, 1);
+        mg.Saison_Einnahmen[0] = Begrenzt_32(int64_t(mg.Saison_Einnahmen[0]) + einnahme);
+        mg.Finanzzeilen[3] = Begrenzt_32(int64_t(mg.Finanzzeilen[3]) + einnahme);
+        News_Kontext[KONTEXT_VEREIN] = mg.Verein;
+        char zahl[ZAHL_PUFFER + 1] = "";
+        Zahl_Text(zahl, Dauerkarten[verein], 0);
+        const std::string text = std::string(Get_Text(991)) + zahl + Get_Text(992) + Get_Betrag_DM(einnahme) +
+                                 Get_Text(993);
+        Send_News_Titel(m, "Finanzspritze!", text.c_str());
+    }
 }
 
 void Stadion_Reset()
@@ -39,14 +91,20 @@ int Calc_Stadion_Reiz(int verein, int zufall, int* dach)
 {
     if (dach) *dach = 0;
     if (verein < 0 || verein >= LIGA_VEREINE_DEUTSCH) return 0;
+    // the simplest game level knows no stadium building: the league alone counts
+    if (Schwierigkeit == 1) return 80 - 20 * std::clamp(Get_Liga_Bit_Von_Verein(verein), 0, 3);
     const uint8_t* s = Vereinsstadion[verein];
     int32_t wert = 20;
-    for (int i = 0; i < ERSTER_BLOCK_TEIL; i++)
-        if (s[ST_LEBENSDAUER + i] != 0) wert += Get_Stadion_Stufe(s, i) * Stadion_Bauteile[i].gewicht;
+    for (int i = 0; i < ERSTER_BLOCK_TEIL; i++) {
+        if (s[ST_LEBENSDAUER + i] == 0) continue;
+        // of the indoor items two count only by being there
+        const bool nur_da = i < ERSTER_HALLEN_TEIL || i == 16 || i == 17;
+        wert += (nur_da ? Check_Einrichtung(i, s) : Get_Stadion_Stufe(s, i)) * Stadion_Bauteile[i].gewicht;
+    }
     int abzug = 0, sitze = 0, dacher = 0;
     for (int b = 0; b < STADION_BLOECKE; b++) {
-        if (s[ST_BAUWOCHEN + ERSTER_BLOCK_TEIL + b] != 0) {
-            if (zufall) abzug += Get_Zufall(10, 12);
+        if (s[ST_BAUWOCHEN + ERSTER_BLOCK_TEIL + b] != 0 && zufall) {
+            abzug += Get_Zufall(10, 12);
             continue;
         }
         const uint8_t f = s[ST_BLOCK_FLAGS + b] & 0x07;

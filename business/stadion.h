@@ -17,9 +17,13 @@ extern uint16_t Dauerkarten_Preis[STADION_ANZAHL];
 
 void Stadion_Reset();
 
-// The season-ticket sale of a club (0-89): its standing is taken with the
-// premiums paid, so a human club's manager receives the championship and cup
-// premiums of last season here. Least form: the number of tickets sold stays.
+// The season-ticket sale of a club (0-89), once a season: the number sold
+// follows its standing (taken with the premiums paid, so a human club's
+// manager receives last season's championship and cup premiums here), the
+// finance level and, for a human club, its price against the league's usual
+// one; at most 90 % of the capacity. A human club books the takings (line 3
+// and the league gate sum) with the news "Finanzspritze!"; a computer club,
+// or a human one without a price, gets the usual price.
 void Calc_Dauerkarten(int verein);
 
 // ---- The fields of a stadium record ---------------------------------------------
@@ -48,6 +52,7 @@ uint8_t& Stadion_Stufe_Byte(uint8_t* stadion, int teil);
 
 // The stadium comfort score of a club: the present items' levels weighted by
 // the item table, lowered by blocks under construction when zufall is set,
-// raised by the seated and roofed shares; 0 for clubs from 90 on. dach takes
-// the roofed share in percent when not null.
+// raised by the seated and roofed shares; 0 for clubs from 90 on, and at game
+// level 1 only 80 less 20 per league group. dach takes the roofed share in
+// percent when not null.
 int Calc_Stadion_Reiz(int verein, int zufall, int* dach = nullptr);

@@ -34,7 +34,6 @@ void Calc_Ausgaben_Monat(int m)
     Book_Geld(m, 1000 * v, 1);
 }
 void Calc_Abteilungen() {}
-void Set_Toto_Spiele() {}
 int Get_Bestes_Sponsorangebot(int, int) { return -1; }
 void Make_Werbeangebote(int) {}
 void Set_Werbevertrag(int, int, int) {}

@@ -10,6 +10,7 @@
 #include "business/festgeld.h"
 #include "business/finanzen.h"
 #include "business/kredit.h"
+#include "business/toto.h"
 
 // The computer clubs offer players on the transfer market.
 void Calc_Transfermarkt_Angebot();
@@ -25,8 +26,6 @@ void Calc_Ausgaben_Monat(int m);
 // The departments' update of the manager in Manager_Aktuell after a round of
 // the first league.
 void Calc_Abteilungen();
-// The pool matches of the turn.
-void Set_Toto_Spiele();
 
 // ---- Sponsors of a manager who takes over a club ------------------------------------
 

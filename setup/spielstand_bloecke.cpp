@@ -14,6 +14,7 @@
 #include "business/leihe.h"
 #include "business/spielerpflege.h"
 #include "business/stadion.h"
+#include "business/toto.h"
 #include "business/transfermarkt.h"
 #include "match/ergebnis.h"
 #include "match/karten.h"
@@ -388,7 +389,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     SATZ("Spielrunden", Groesse_Von(Spielrunden_Schreiben), Spielrunden_Schreiben, Spielrunden_Lesen),
     FELD("Formation_Wahl", Formation_Wahl),
     FELD("Hotspot_Tabelle", Hotspot_Tabelle),
-    FREI("Toto_Byte", 1),
+    SATZ("Toto_Byte", 1, Toto_Anzahl_Schreiben, Toto_Anzahl_Lesen),
     FELD("Hallenturnier_Nr", Hallenturnier_Nr),
     FELD("Saison_Basistag", Saison_Basistag),
     FELD("Manager_Aktuell", Manager_Aktuell),
@@ -400,7 +401,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Hallen_Tabelle", Hallen_Tabelle),
     FELD("Hallen_Teilnahmen", Hallen_Teilnahmen),
     SATZ("Manager_Abteilungen", ABTEILUNGEN_BYTES, Abteilungen_Bl_Schreiben, Abteilungen_Bl_Lesen),
-    FREI("Toto_Vereine", 44),
+    SATZ("Toto_Vereine", 44, Toto_Vereine_Schreiben, Toto_Vereine_Lesen),
     FELD("Zug_Reihenfolge", Zug_Reihenfolge),
     RESERVE("Bildschirm_Alt", 10),
     FELD("Zug_Index", Zug_Index),
@@ -420,7 +421,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     FELD("Spielstufe", Spielstufe),
     FELD("Aktien_Tabelle", Aktien_Tabelle),
     RESERVE("Reserve_1", 168),
-    FREI("Toto_Tipp", 100),
+    SATZ("Toto_Tipp", 100, Toto_Tipp_Schreiben, Toto_Tipp_Lesen),
     RESERVE("Reserve_2", 3),
     FELD("Stadion_Alterung", Wochen_Zaehler),
     FELD("Angebots_Startwert", Angebots_Startwert),

@@ -134,7 +134,8 @@ void Manager_Felder(S& m, F&& f)
     f(m.Monate_Anzahl);
     f(m.Talentsuche_Wochen);
     f(m.Topspiel_Zuschlag);
-    f(m.Bytes_666);
+    f(m.Topspiel_An);
+    f(m.Byte_667);
     f(m.Kader_Wert);
     f(m.Talentsuche_Profil);
     f(m.Aufstellung_Gewicht);
@@ -142,7 +143,7 @@ void Manager_Felder(S& m, F&& f)
     f(m.Heim_Gast);
     f(m.Platz_News);
     f(m.Heimspiele_Art);
-    f(m.Byte_679);
+    f(m.Wenig_Sitzplaetze);
     f(m.Verein);
     f(m.Letzte_Paarungen);
     f(m.Saisons_Entfallen);

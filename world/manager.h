@@ -58,7 +58,8 @@ struct Manager_Satz {
     uint8_t Monate_Anzahl;           // 663: months in the players' 12-month histories
     uint8_t Talentsuche_Wochen;      // 664: weeks left of the hired talent scout, 0 none
     uint8_t Topspiel_Zuschlag;       // 665: top-match surcharge setting + 1
-    uint8_t Bytes_666[2];            // 666
+    uint8_t Topspiel_An;             // 666: 1 when the top-match surcharge is asked
+    uint8_t Byte_667;                // 667
     uint8_t Kader_Wert;              // 668: a value of the squad screens
     uint8_t Talentsuche_Profil;      // 669: the scout's search profile number
     uint8_t Aufstellung_Gewicht[3];  // 670: automatic line-up weights: kind, strength, condition
@@ -66,7 +67,7 @@ struct Manager_Satz {
     uint8_t Heim_Gast;               // 674: today 0 first club, 1 second club
     uint8_t Platz_News;              // 675: final-place news already sent this season
     uint8_t Heimspiele_Art[3];       // 676: home matches of the season by match kind
-    uint8_t Byte_679;                // 679
+    uint8_t Wenig_Sitzplaetze;       // 679: 1 when his stadium's seats are too few for its crowd
     uint16_t Verein;                 // 680: his club; 357 for a national coach only
     uint16_t Letzte_Paarungen[12];   // 682: the two clubs of each of the last six pairings
     uint16_t Saisons_Entfallen;      // 706: seasons dropped from the season records
@@ -134,6 +135,8 @@ enum : int { HZ_TRAININGSFREI = 0, HZ_DROHUNGEN = 1, HZ_APPELLE = 2, HZ_PRAEMIE 
 constexpr int AUTOMATIK_PROGNOSE = 48;
 // The delegation area of stadium building: its on byte, then its ask byte.
 constexpr int AUTOMATIK_STADIONAUSBAU = 40;
+// The on byte of the delegated ticket price.
+constexpr int AUTOMATIK_EINTRITTSPREIS = 16;
 // The two season money lines of "other" bookings.
 constexpr int FINANZZEILE_SONSTIGE_EINNAHMEN = 6;
 constexpr int FINANZZEILE_SONSTIGE_AUSGABEN = 17;

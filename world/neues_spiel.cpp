@@ -492,6 +492,8 @@ int Init_Neues_Spiel()
     // the market and the loans of an earlier game in this run are gone
     Transfermarkt_Reset();
     Leihe_Reset();
+    // no coupon or stake of an earlier game in this run
+    Toto_Reset();
     Mix_Zufall();
     for (int m = 0; m < MANAGER_MENSCHEN; m++)
         std::snprintf(Manager[m].Name, sizeof Manager[m].Name, "%s", Get_Text(674 + m));

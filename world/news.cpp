@@ -11,6 +11,7 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -165,6 +166,14 @@ char* Add_News_Titel(char* text, const char* titel)
     std::memcpy(text, titel, h);
     text[h] = NEWS_TRENNER;
     return text;
+}
+
+int Send_News_Titel(int empfaenger, const char* titel, const char* text)
+{
+    char puffer[NEWS_PUFFER];
+    const size_t platz = NEWS_PUFFER - std::min<size_t>(std::strlen(titel) + 2, NEWS_PUFFER - 2);
+    std::snprintf(puffer, platz, "%s", text);
+    return Send_News(empfaenger, Add_News_Titel(puffer, titel));
 }
 
 void Split_News_Titel(char** cursor, const char** titel)

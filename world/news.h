@@ -54,6 +54,8 @@ int Send_News(int empfaenger, const char* text);
 // buffer of NEWS_PUFFER bytes. When both do not fit, program error 403 and
 // the text's first character becomes the headline instead. Returns text.
 char* Add_News_Titel(char* text, const char* titel);
+// Posts the text under the headline, the text cut where both would not fit.
+int Send_News_Titel(int empfaenger, const char* titel, const char* text);
 // Splits *cursor in place: afterwards *titel is the headline and *cursor the
 // body. A text without separator is all body under a fixed headline.
 void Split_News_Titel(char** cursor, const char** titel);

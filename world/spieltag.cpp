@@ -165,7 +165,6 @@ int Zuege(int resume)
     for (; Zug_Index < Manager_Anzahl && Zug_Index < MANAGER_MENSCHEN; Zug_Index++) {
         Manager_Aktuell = uint8_t(Manager_Anzahl == 1 ? Zug_Index : Zug_Reihenfolge[Zug_Index] & 0xFF);
         if (!resume) Handle_Spieler_Umwerben(Manager_Aktuell);
-        Set_Toto_Spiele();
         Zug_Gegner = Heute_Gegner[Manager_Aktuell & 3];
         Zug_Laeuft = 1;
         // which places his club can still reach, with the news when a goal is lost
@@ -230,6 +229,13 @@ int Spieltag(int resume)
     }
 
     Init_Spiele_Heute(Heute_Gegner, Heute_Status, !resume);
+    // the pools are chosen once before the turns: a choice made again in a
+    // later turn would move the matches under the tips made in an earlier one
+    // (a loaded game keeps the saved choice)
+    if (!resume) {
+        Toto_Ergebnisse[0] = TOTO_UNGELESEN;
+        Set_Toto_Spiele();
+    }
     Tageszufall = Get_Zufall(5000, 30000);
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
         if (Heute_Status[m] < 30) x = 1;

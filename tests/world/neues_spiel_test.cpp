@@ -49,8 +49,11 @@ TEST(Neues_Spiel, TheManagersClubLandsInItsSlotWithItsStartValues)
         if (f.slot >= 0) EXPECT_EQ(m.Verein, f.slot);
         if (f.verein != 255) EXPECT_EQ(Get_Liga_Von_Verein(m.Verein), Get_Liga_Von_Verein(f.verein));
         EXPECT_EQ(m.Liga, f.liga_stufe);
-        EXPECT_EQ(m.Kontostand, f.konto);
-        EXPECT_EQ(m.Kontostand_Saisonstart, f.konto);
+        // the first season tickets are sold with the new game (nothing is booked without money)
+        const int32_t karten = f.stufe ? int32_t(Dauerkarten[m.Verein]) * Dauerkarten_Preis[m.Verein] : 0;
+        EXPECT_GT(Dauerkarten[m.Verein], 0);
+        EXPECT_EQ(m.Kontostand, f.konto + karten);
+        EXPECT_EQ(m.Kontostand_Saisonstart, f.konto + karten);
         EXPECT_EQ(m.Kreditlinie, f.kredit);
         EXPECT_TRUE(Vereins_Flags[m.Verein] & F_MENSCH);
         EXPECT_EQ(Saisons_Rest, f.saisons);

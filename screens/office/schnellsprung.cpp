@@ -1,0 +1,3 @@
+#include "screens/office/schnellsprung.h"
+
+void Call_TOTO() {}
