@@ -142,7 +142,7 @@ TEST_F(Pcx_Test, LinesOfNoBytesLeaveThePictureEmpty)
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(Zeile(b, 0), std::string(static_cast<size_t>(4 * ebenen), '\0'));
         EXPECT_EQ(Zeile(b, 1), std::string(static_cast<size_t>(4 * ebenen), '\0'));
-        if (ebenen == 1) EXPECT_EQ(b->Map->Palette[0], 63);
+        if (ebenen == 1) { EXPECT_EQ(b->Map->Palette[0], 63); }
         Free_Bild(b);
     }
 }

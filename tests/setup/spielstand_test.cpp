@@ -304,8 +304,11 @@ TEST_F(Spielstand_Test, The_Shot_Table_Comes_Back_And_An_Older_Save_Starts_It_At
 
     // a save made before the table was kept ends before its block
     std::vector<uint8_t> alt = w.data();
-    ASSERT_GT(alt.size(), sizeof Schuss_Tabelle);
-    alt.resize(alt.size() - sizeof Schuss_Tabelle);
+    std::vector<Block_Stueck> bloecke;
+    ASSERT_TRUE(Spielstand_Zerlegen(alt, bloecke));
+    for (size_t i = 0; i < bloecke.size(); i++)
+        if (std::string(Spielstand_Bloecke[i].name) == "Schuss_Tabelle") alt.resize(bloecke[i].anfang);
+    ASSERT_LT(alt.size(), w.data().size());
     ASSERT_TRUE(Spielstand_Uebernehmen(alt));
     EXPECT_EQ(Schuss_Tabelle[0][17], 0);
     EXPECT_EQ(Schuss_Tabelle[4][0], 0);

@@ -46,8 +46,8 @@ TEST(Neues_Spiel, TheManagersClubLandsInItsSlotWithItsStartValues)
         v.vereine[0] = f.verein;
         Spiel_Lauf lauf(v);
         const Manager_Satz& m = Manager[0];
-        if (f.slot >= 0) EXPECT_EQ(m.Verein, f.slot);
-        if (f.verein != 255) EXPECT_EQ(Get_Liga_Von_Verein(m.Verein), Get_Liga_Von_Verein(f.verein));
+        if (f.slot >= 0) { EXPECT_EQ(m.Verein, f.slot); }
+        if (f.verein != 255) { EXPECT_EQ(Get_Liga_Von_Verein(m.Verein), Get_Liga_Von_Verein(f.verein)); }
         EXPECT_EQ(m.Liga, f.liga_stufe);
         // the first season tickets are sold with the new game (nothing is booked without money)
         const int32_t karten = f.stufe ? int32_t(Dauerkarten[m.Verein]) * Dauerkarten_Preis[m.Verein] : 0;
@@ -151,7 +151,7 @@ TEST(Neues_Spiel, AManagerTakingOverAClubKeepsHisNameAndSeesTodaysMatch)
     EXPECT_EQ(status[0], 1);
     const Spielrunde& r = Spielrunden[0];
     for (int i = 0; i < 2 * r.Anzahl; i++)
-        if (r.Paare[i] == 20) EXPECT_EQ(gegner[0], r.Paare[i ^ 1]);
+        if (r.Paare[i] == 20) { EXPECT_EQ(gegner[0], r.Paare[i ^ 1]); }
 }
 
 TEST(Neues_Spiel, OriginalStadiumsFillTheirBlocksFromTheRealCapacity)
@@ -173,7 +173,7 @@ TEST(Neues_Spiel, OriginalStadiumsFillTheirBlocksFromTheRealCapacity)
                 summe += s[90 + b];
             }
             EXPECT_EQ(s[106], summe) << c;
-            if (ja) EXPECT_EQ(summe, std::clamp(int(Stadion_Kapazitaet[c] / 1000), 1, 76)) << c;
+            if (ja) { EXPECT_EQ(summe, std::clamp(int(Stadion_Kapazitaet[c] / 1000), 1, 76)) << c; }
         }
     }
 }

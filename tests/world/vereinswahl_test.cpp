@@ -259,7 +259,7 @@ TEST_F(Vereinswahl_Test, The_New_Club_Hands_Out_Deposits_And_Shares)
         }
         EXPECT_EQ(summe, f.wertpapiere) << "the securities are used up exactly";
         EXPECT_LE(n, f.max_festgelder);
-        if (f.wertpapiere >= 200000) EXPECT_GE(n, 1);
+        if (f.wertpapiere >= 200000) { EXPECT_GE(n, 1); }
         // shares handed out; every packet counts his whole holding of that
         // share against the portfolio, so the worth is no more than the
         // portfolio plus the last holding

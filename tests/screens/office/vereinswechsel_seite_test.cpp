@@ -152,7 +152,7 @@ TEST_F(Vereinswechsel_Test, TheStaircaseColoursThePlacesAroundTheProjection)
             EXPECT_NE(Pixel16(p, x, oben), 0);
             EXPECT_NE(Pixel16(p, x, oben - 5), 0) << "the cap of bar " << j;
             EXPECT_NE(Pixel16(p, x, oben - 5), Pixel16(p, x, oben)) << "the cap of bar " << j;
-            if (j != 12) EXPECT_EQ(Pixel16(p, x, oben - TREPPE_KAPPE_HO - 1), 0) << "above bar " << j;
+            if (j != 12) { EXPECT_EQ(Pixel16(p, x, oben - TREPPE_KAPPE_HO - 1), 0) << "above bar " << j; }
         }
         // the small crest over the projected place's bar
         int gemalt = 0;
