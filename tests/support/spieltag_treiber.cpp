@@ -126,6 +126,8 @@ std::string Spieltag_Treiber(const Treiber_Auftrag& a)
             liga_byte = ERGEBNIS_OFFEN;
             r.Liga_Ergebnis = &liga_byte;
         } else {
+            // a competition pairing is a single tie decided today
+            r.Flags |= SR_KO | SR_ENTSCHEIDUNG;
             wort = WORT_OFFEN;
             r.Ergebnis = &wort;
         }

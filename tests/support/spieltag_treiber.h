@@ -13,7 +13,8 @@
 struct Treiber_Auftrag {
     uint32_t saat = 1;      // both generators' seed
     int mensch = -1;        // a human manager at this club, -1 the set-up's choice
-    // one of: a single pairing (heim, gast, art), the n-th match day (from
+    // one of: a single pairing (heim, gast, art; a competition kind plays a tie
+    // decided today), the n-th match day (from
     // 1), or the whole season
     int heim = -1, gast = -1, art = 0;
     int tag = 0;
