@@ -5,7 +5,6 @@
 #include "business/spielstaerke.h"
 #include "business/spieltag_einnahmen.h"
 #include "business/toto.h"
-#include "gfx/maus.h"
 #include "match/auswechslung.h"
 #include "match/elfmeter.h"
 #include "match/ergebnis.h"
@@ -45,8 +44,6 @@ constexpr int FORFAIT_MINDESTENS = 8;  // players a team needs on the pitch
 // Selector of Calc_Team_Staerke that counts the starting eleven: all
 // positions, the first skill.
 constexpr int STARTELF_ZAEHLEN = 0x1F1;
-// The pause before kick-off, in ticks; a left click ends it.
-constexpr int ANSTOSS_PAUSE = 36;
 
 // Base importance by record kind.
 constexpr uint8_t Bedeutung_Basis[15] = {5, 5, 10, 15, 12, 10, 5, 10, 5, 10, 5, 31, 10, 10, 10};
@@ -314,12 +311,7 @@ void Spielstart()
 
     // 3. kick-off
     anzeige.Sperren(true);
-    if (!Spiel_Einstellungen.Anstoss_Pause_Aus) {
-        for (int t = 0; t < ANSTOSS_PAUSE; t++) {
-            anzeige.Warte_Ticks(1);
-            if (Get_Maus_Buttons() & 1) break;
-        }
-    }
+    if (!Spiel_Einstellungen.Anstoss_Pause_Aus) anzeige.Pause_Vor_Anpfiff();
 
     // 4.
     Konferenz_Neu = 1;

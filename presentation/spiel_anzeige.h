@@ -55,6 +55,9 @@ public:
     virtual void Spieltag_Optionen() {}
     // Waits for a click (the full-time wait of a day).
     virtual void Warte_Klick();
+    // The short pause before kick-off that a left click ends; nothing to
+    // look at without the live display.
+    virtual void Pause_Vor_Anpfiff() {}
 };
 
 // The display in use: the headless one unless the live display set its own.
