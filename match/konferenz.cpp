@@ -299,7 +299,15 @@ void Verzweiger(int a, int b)
 void Konferenz_Eingabe(int minute, int von)
 {
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
-    Eingabe_Abfragen();
+    // without the live display there is nothing to press or click on; a
+    // poll point also costs the window host an idle wait, which a day of
+    // minutes without a screen must not spend
+    if (!anzeige.Offen()) return;
+    // the keyboard and the mouse, as every screen loop polls them; the test
+    // tools' auto-click is left to the screens that wait for clicks, so the
+    // number of minutes played never changes what the next screen sees
+    Tastatur_Abfragen();
+    Get_Maus_Buttons();
     int taste = -1;
     if (minute > von) {
         taste = Tasten_Puffer.Taste;
