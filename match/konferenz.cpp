@@ -10,6 +10,7 @@
 #include "screens/office/uebrige_spiele.h"
 #include "setup/optionen.h"
 #include "system/eingabe.h"
+#include "system/protokoll.h"
 #include "world/lookup.h"
 #include "world/team.h"
 #include "world/texte.h"
@@ -379,4 +380,10 @@ void Animate_Ball_Anzeige(int x, int y, int ziel)
     const int schritte = std::abs(ziel / 2 * 2) / 2;
     for (int n = 0; n < schritte; n++) anzeige.Warte_Option(5);
     anzeige.Warte_Option(6);
+}
+
+void Spieltag_Marke(const char* name)
+{
+    std::strncpy(PrgPos_Stack[PrgPos_Tiefe], name, PRGPOS_NAME - 1);
+    PrgPos_Stack[PrgPos_Tiefe][PRGPOS_NAME - 1] = 0;
 }

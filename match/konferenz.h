@@ -123,3 +123,8 @@ void Draw_Spielminute(int minute);
 void Show_Spielstand(int seite);
 // The ball marker's run towards the target: only its waits take effect.
 void Animate_Ball_Anzeige(int x, int y, int ziel);
+
+// Replaces the trace label on top of the program-position stack. Unlike a
+// push it does not poll the input, so the labels of the match day cost no
+// idle wait of the window.
+void Spieltag_Marke(const char* name);

@@ -325,12 +325,11 @@ bool Abpfiff(Spielrunde* r, int k, int bis)
 void Abpfiff_Warten()
 {
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
-    Push_PrgPos("Warten");
+    Spieltag_Marke("Warten");
     Szene_Beendet = 0;
     if (Spiel_Einstellungen.Zeit_Warten) anzeige.Warte_Option(11);
     else anzeige.Warte_Klick();
     Spieltag_Warten = 0;
-    Pop_PrgPos();
 }
 
 }  // namespace
@@ -402,9 +401,8 @@ void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
         if (Ist_Vollzeit(bis) && Spieltag_Warten && mensch_gezeigt && !verlaengert && anzeige.Offen())
             Abpfiff_Warten();
         if (gespielt > 0) Zeige_Ergebnisse(r, bis);
-        Push_PrgPos("Statistik");
+        Spieltag_Marke("Statistik");
         if (Abpfiff(r, k, bis)) verlaengert = true;
-        Pop_PrgPos();
     }
     Spiel_Laeuft_Flag = 0;
     if (von == 1) Call_Teamkabine();

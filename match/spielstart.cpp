@@ -245,12 +245,6 @@ void Chancen_Archiv_Loeschen()
     if (*Get_Spielstand_Pfad(pfad, "spschau\\list.dat")) Datei_Loeschen(pfad);
 }
 
-void Marke_Wechseln(const char* name)
-{
-    Pop_PrgPos();
-    Push_PrgPos(name);
-}
-
 }  // namespace
 
 int Get_Spielbedeutung(const Spielrunde* r)
@@ -317,7 +311,7 @@ void Spielstart()
     Konferenz_Neu = 1;
     Spieltag_Warten = 1;
     for (int b = 4; b <= 6; b++) Optionen_Matrix[0][b] |= 0x40;
-    Marke_Wechseln("Spiel");
+    Spieltag_Marke("Spiel");
 
     // 5. the halves
     if (Hallen_Spiel) {
@@ -332,7 +326,7 @@ void Spielstart()
     }
 
     // 6.
-    Marke_Wechseln("Elfer");
+    Spieltag_Marke("Elfer");
     Elfer();
     for (int b = 4; b <= 6; b++) Optionen_Matrix[0][b] &= uint8_t(~0x40);
 
@@ -342,7 +336,7 @@ void Spielstart()
         for (Kaderplatz& k : Kaderplatz_Tabelle[m]) k.Gedeckt[0] = k.Gedeckt[1] = 0xFFF;
 
     // 8. the results of the day
-    Marke_Wechseln("Sportschau");
+    Spieltag_Marke("Sportschau");
     for (int k = 0; k < Spielrunden_Anzahl; k++) {
         Spielrunde* r = &Spielrunden[k];
         Aktuelle_Spielrunde = r;
