@@ -290,6 +290,9 @@ void Spielstart()
 {
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
     Push_PrgPos("Spielstart");
+    // the interviews and the clicks make a manager current for a while; the
+    // day goes on with the manager it had
+    const uint8_t manager_vorher = Manager_Aktuell;
 
     // 1. a new day of the conference, nobody has played, the formation
     // choices kept aside
@@ -356,5 +359,6 @@ void Spielstart()
 
     Aktuelle_Spielrunde = nullptr;
     Spielzustand_Ohne_Paarung();
+    Manager_Aktuell = manager_vorher;
     Pop_PrgPos();
 }
