@@ -5,6 +5,7 @@
 #include "match/auswechslung.h"
 #include "match/ergebnis.h"
 #include "match/karten.h"
+#include "match/konferenz.h"
 #include "match/schuetze.h"
 #include "match/spieler_staerke.h"
 #include "match/spielrunde.h"
@@ -12,6 +13,7 @@
 #include "match/spielzustand.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/teamkabine.h"
+#include "screens/office/uebrige_spiele.h"
 #include "system/protokoll.h"
 #include "world/lookup.h"
 #include "world/manager.h"
@@ -38,10 +40,13 @@ constexpr uint8_t Chancen_Qualitaet[25] = {11, 12, 13, 14, 16, 18, 20, 21, 22, 2
 constexpr int MASKE_SCHUSS = 0x87;
 constexpr int MASKE_KOPFBALL = 0x407;
 
-// The user's keys and clicks between minutes; the live display adds them.
-void Spiel_Eingabe(int) {}
-// The jump into the league pages or the other results at full time.
-void Zeige_Ergebnisse(const Spielrunde*, int) {}
+// At the end of a segment with minutes played: a league record jumps into
+// the league pages, a competition record opens its other results.
+void Zeige_Ergebnisse(Spielrunde* r, int bis)
+{
+    if (r->Art == 0) Verzweiger(2, bis);
+    else Call_UebrigeSpiele(r->Runde, 2, bis);
+}
 
 int Wort_Bit(int verein, int bit)
 {
@@ -293,10 +298,12 @@ void Seite_Spielt(Minute_Lage& l, int e)
     }
 }
 
-// Full time of a segment for one record.
-void Abpfiff(Spielrunde* r, int k, int bis)
+// Full time of a segment for one record; true when a tie of it was sent to
+// extra time.
+bool Abpfiff(Spielrunde* r, int k, int bis)
 {
-    if (!Ist_Vollzeit(bis)) return;
+    bool verlaengert = false;
+    if (!Ist_Vollzeit(bis)) return false;
     for (int p = 0; p < r->Anzahl; p++) {
         if (r->Entschieden & (1u << p)) continue;
         if (r->Flags & SR_ENTSCHEIDUNG) {
@@ -306,13 +313,27 @@ void Abpfiff(Spielrunde* r, int k, int bis)
                 int h = 0, g = 0;
                 Access_Ergebnis(r, 0, p, &h, &g, 0, 0, 0);
                 Access_Ergebnis(r, 1, p, &h, &g, 0, bis == 90 ? MARKE_VERLAENGERUNG : MARKE_ELFMETER, 0);
-                if (bis != 90) Pay_Spielpraemien(r, p, r->Abpfiff[p], k);
+                if (bis == 90) verlaengert = true;
+                else Pay_Spielpraemien(r, p, r->Abpfiff[p], k);
                 continue;
             }
         }
         Pay_Spielpraemien(r, p, r->Abpfiff[p], k);
         r->Entschieden |= 1u << p;
     }
+    return verlaengert;
+}
+
+// The full-time wait of the day: a click, or with timed waits the delay of
+// option row 11; only when the live display showed a human pairing.
+void Abpfiff_Warten()
+{
+    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    Spieltag_Marke("Warten");
+    Szene_Beendet = 0;
+    if (Spiel_Einstellungen.Zeit_Warten) anzeige.Warte_Option(11);
+    else anzeige.Warte_Klick();
+    Spieltag_Warten = 0;
 }
 
 }  // namespace
@@ -323,27 +344,41 @@ void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
     Spiel_Laeuft_Flag = 1;
     Push_PrgPos("Sp.L\x84uft");
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    const int szenen = Spiel_Einstellungen.Live_Szenen_Aus ? 0 : 1;
     int gespielt = 0;
+    int mensch_gezeigt = 0;
     for (int minute = von; minute <= bis + nachspiel; minute++) {
         Mix_Zufall();
-        Spiel_Eingabe(minute);
+        Konferenz_Eingabe(minute, von);
+        if (Konferenz_Neu) {
+            int geaendert = 0, gezeigt = 0;
+            Update_Konferenz(beendet, &geaendert, &gezeigt, &Konferenz_Neu, szenen, minute);
+            if (gezeigt) mensch_gezeigt = 1;
+            // the boards of the first minute are drawn once more in the second
+            if (minute == 1 && gezeigt) Konferenz_Neu = 1;
+        }
         Spielzustand.Minute = uint8_t(minute);
         bool erste = true, behandelt = false;
         for (int k = 0; k < Spielrunden_Anzahl; k++) {
             Spielrunde* r = &Spielrunden[k];
             Aktuelle_Spielrunde = r;
+            Aktuelle_Spielrunde_Index = uint8_t(k);
             Minute_Lage l{r, 0, minute, (r->Flags & SR_HEIMPLATZ) ? 1 : 0, marke, {0, 0}};
             for (int p = 0; p < r->Anzahl && p < RUNDE_PAARUNGEN_MAX; p++) {
                 const uint32_t bit = 1u << p;
                 if ((beendet[k] & bit) || (r->Entschieden & bit)) continue;
                 behandelt = true;
                 if ((minute > bis && Get_Zufall(0, 1) != 0) || minute == bis + nachspiel) {
-                    if (Ist_Vollzeit(bis)) anzeige.Tafel(r, p, 14);
+                    if (Ist_Vollzeit(bis)) Show_Konferenz_Statistik(14, k, p);
                     r->Abpfiff[p] = uint8_t(minute);
                     beendet[k] |= bit;
                     continue;
                 }
-                if (erste) anzeige.Minute(minute);
+                if (erste) {
+                    const bool tafeln = Konferenz_Liste.Anzahl > 0;
+                    if (!Spiel_Einstellungen.Minute_Ohne_Tafeln_Aus || tafeln) Show_Spielminute(minute);
+                    if (szenen && tafeln) anzeige.Warte_Option(0);
+                }
                 erste = false;
                 if (r->Paare[2 * p] >= VEREINE_ANZAHL || r->Paare[2 * p + 1] >= VEREINE_ANZAHL) continue;
                 Spielzustand.Paarung = uint8_t(p);
@@ -362,11 +397,16 @@ void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
         gespielt++;
     }
     Pop_PrgPos();
+    bool verlaengert = false;
     for (int k = 0; k < Spielrunden_Anzahl; k++) {
         Spielrunde* r = &Spielrunden[k];
         Aktuelle_Spielrunde = r;
+        Aktuelle_Spielrunde_Index = uint8_t(k);
+        if (Ist_Vollzeit(bis) && Spieltag_Warten && mensch_gezeigt && !verlaengert && anzeige.Offen())
+            Abpfiff_Warten();
         if (gespielt > 0) Zeige_Ergebnisse(r, bis);
-        Abpfiff(r, k, bis);
+        Spieltag_Marke("Statistik");
+        if (Abpfiff(r, k, bis)) verlaengert = true;
     }
     Spiel_Laeuft_Flag = 0;
     if (von == 1) Call_Teamkabine();

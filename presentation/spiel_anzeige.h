@@ -9,6 +9,7 @@
 #include <string>
 
 struct Spielrunde;
+struct Konferenz_Tafel_Werte;
 
 class Spiel_Anzeige {
 public:
@@ -27,6 +28,36 @@ public:
     // the option delay of a row of the match-day options grid
     virtual void Warte_Option(int zeile);
     virtual void Warte_Ticks(int ticks);
+
+    // ---- the conference's boards and the frame of the live display
+    // Statistics board `tafel` (0-3) with the values of a pairing; modus as
+    // Show_Konferenz_Statistik got it (bit 3 the full-time look).
+    virtual void Statistik_Tafel(const Konferenz_Tafel_Werte& /*werte*/, int /*tafel*/, int /*modus*/) {}
+    // The boards leave a mark in the top-left pixel of the screen: true when
+    // it is still there (nothing drew over the boards since), and the mark is
+    // set again. Without a screen nothing ever draws over them.
+    virtual bool Tafel_Marke() { return true; }
+    // Opens the live display (the first time of a day with background 1 and
+    // its fade) and closes it.
+    virtual void Oeffnen(bool /*erstes_mal*/) {}
+    virtual void Schliessen() {}
+    // `Anzeige_Gesperrt`: while set the drawers leave the screen alone.
+    virtual void Sperren(bool /*an*/) {}
+    virtual bool Gesperrt() const { return false; }
+    // The pre-match line-up board of a pairing; waits for a click.
+    virtual void Startaufstellung(int /*heim*/, int /*gast*/, const Spielrunde* /*r*/) {}
+    // Polls the four match buttons: true when the user interrupted the match
+    // (the display is rebuilt afterwards).
+    virtual bool Unterbrochen() { return false; }
+    // The normal or the busy pointer.
+    virtual void Zeiger(bool /*beschaeftigt*/) {}
+    // The match-day options grid, opened from a running match.
+    virtual void Spieltag_Optionen() {}
+    // Waits for a click (the full-time wait of a day).
+    virtual void Warte_Klick();
+    // The short pause before kick-off that a left click ends; nothing to
+    // look at without the live display.
+    virtual void Pause_Vor_Anpfiff() {}
 };
 
 // The display in use: the headless one unless the live display set its own.

@@ -12,9 +12,10 @@
 
 namespace {
 
-// Notes the minutes the loop plays.
+// An open live display that notes the minutes the loop plays.
 struct Minuten_Anzeige : Spiel_Anzeige {
     std::set<int> minuten;
+    bool Offen() const override { return true; }
     void Minute(int m) override { minuten.insert(m); }
 };
 

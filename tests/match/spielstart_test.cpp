@@ -5,15 +5,28 @@
 #include <cstring>
 
 #include "match/ergebnis.h"
+#include "match/karten.h"
+#include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "support/spiel_runde.h"
+#include "ui/requester.h"
+#include "world/geld.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
 
 namespace {
+
+// Gives the league club `spieler` players in its starting eleven.
+void Startelf_Geben(int verein, int spieler)
+{
+    int erster, anzahl;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    for (int i = 0; i < anzahl; i++)
+        Kader_Tabelle[erster + i] = i < spieler ? uint16_t(KADER_ELF | (verein * 20 + i)) : uint16_t(KADER_LEER);
+}
 
 // Cup clubs of equal class play each other: many level ties.
 class Spielstart_Test : public Spieltag_Welt {
@@ -106,6 +119,7 @@ TEST_F(Spielstart_Test, LeagueRoundsScoreOnlyUnplayedMatchesAndListTheGoals)
     r.Paare = r.Paare_Puffer;
     r.Liga_Ergebnis = Liga_Ergebnisse[5][0];
     r.Liga_Ergebnis[2] = ERGEBNIS_VERLEGT;
+    for (int v = 90; v < 102; v++) Startelf_Geben(v, 11);
     Spielrunden_Anzahl = 1;
     Spielstart();
     int tore = 0;
@@ -170,6 +184,113 @@ TEST_F(Spielstart_Test, AManagersResultsGoIntoHisRecords)
     EXPECT_EQ(Gegner_Bilanz_Tabelle[0][91][0], 2 + 16 * 1) << "home half: own goals first";
     EXPECT_EQ(Gegner_Bilanz_Tabelle[0][92][5], 0 + 16 * 3) << "away half";
     EXPECT_EQ(Gegner_Bilanz_Tabelle[0][92][0], 0xFF);
+}
+
+// A league round of four pairings of clubs 90-97; club 90 has a manager.
+class Forfait_Test : public Spielstart_Test {
+protected:
+    Spielrunde& Liga_Runde(const int* startelf)
+    {
+        Liga_Ergebnisse_Reset();
+        Manager_Anzahl = 1;
+        Spielstufe = 4;
+        Manager[0].Verein = 90;
+        Manager[0].Kontostand = 1000000;
+        Vereins_Flags[90] |= F_MENSCH;
+        Spiel_Einstellungen = Spiel_Einstellungen_Satz{};
+        Spiel_Einstellungen.Anstoss_Pause_Aus = 1;
+        Spiel_Einstellungen.Live_Szenen_Aus = 1;
+        Spielrunde& r = Spielrunden[0];
+        std::memset(&r, 0, sizeof r);
+        r.Art = 0;
+        r.Flags = SR_HEIMPLATZ;
+        r.Liga = 5;
+        r.Anzahl = 4;
+        for (int i = 0; i < 8; i++) {
+            r.Paare_Puffer[i] = uint16_t(90 + i);
+            Startelf_Geben(90 + i, startelf[i]);
+            Vereins_Flags[90 + i] = uint8_t((Vereins_Flags[90 + i] & 0xC0) | 25);
+        }
+        r.Paare = r.Paare_Puffer;
+        r.Liga_Ergebnis = Liga_Ergebnisse[5][0];
+        Spielrunden_Anzahl = 1;
+        Karten_Reset();
+        Requester_Reset();
+        return r;
+    }
+};
+
+TEST_F(Forfait_Test, ATeamOfSevenLosesNilTwoPaysTheFineAndIsBookedARedCard)
+{
+    // pairing 0: the manager's club fields 7; 1: the away side 7; 2: both
+    // sides 7; 3: two full teams
+    const int startelf[8] = {7, 11, 11, 7, 7, 7, 11, 11};
+    Spielrunde& r = Liga_Runde(startelf);
+    Spielstart();
+    struct Fall {
+        int p, heim, gast;
+    } faelle[] = {{0, 0, 2}, {1, 2, 0}, {2, 2, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.p);
+        EXPECT_EQ(r.Liga_Ergebnis[f.p], Make_Liga_Ergebnis(f.heim, f.gast));
+        EXPECT_TRUE(Vorentschieden[0] & (1u << f.p));
+        EXPECT_EQ(r.Abpfiff[f.p], 0) << "a pairing decided before kick-off plays no minute";
+        EXPECT_EQ(Vereins_Flags[r.Paare[2 * f.p]] & 0x3F, 25) << "and its moods stay";
+        EXPECT_EQ(Vereins_Flags[r.Paare[2 * f.p + 1]] & 0x3F, 25);
+    }
+    EXPECT_EQ(Manager[0].Kontostand, 1000000 - 200000);
+    EXPECT_EQ(Manager[0].Finanzzeilen[FINANZZEILE_SONSTIGE_AUSGABEN], 200000);
+    EXPECT_EQ(Manager[0].Letzte_Paarungen[0], 0) << "no manager result for a forfeit";
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_NE(Requester_Aufrufe()[0].text.find("0:2"), std::string::npos);
+    const int rot[8] = {1, 0, 0, 1, 1, 1, 0, 0};
+    for (int v = 0; v < 8; v++) EXPECT_EQ(Karten_Rot(Vereins_Karten[90 + v]), rot[v]) << 90 + v;
+    EXPECT_FALSE(Vorentschieden[0] & 8u);
+    EXPECT_GE(r.Abpfiff[3], 91);
+    EXPECT_TRUE(Is_Liga_Ergebnis(r.Liga_Ergebnis[3]));
+}
+
+TEST(Vereinsstimmung_Test, AnAwayWinMovesTheMoodWithinItsStepAndMoodsStayInRange)
+{
+    ASSERT_TRUE(Alloc_Weltdaten());
+    Reset_Zufall();
+    bool niedrig = false, hoch = false;
+    for (int i = 0; i < 400; i++) {
+        Vereins_Flags[5] = uint8_t(0xC0 | 25);
+        Aendere_Vereinsstimmung(5, 1, 3, 0);
+        const int neu = Vereins_Flags[5] & 0x3F;
+        ASSERT_GE(neu, 26);
+        ASSERT_LE(neu, 37);
+        EXPECT_EQ(Vereins_Flags[5] & 0xC0, 0xC0) << "the other flags stay";
+        niedrig |= neu == 26;
+        hoch |= neu == 37;
+    }
+    EXPECT_TRUE(niedrig && hoch) << "the whole range 1..12 is drawn";
+    for (int stimmung = 0; stimmung <= STIMMUNG_MAX; stimmung++)
+        for (int seite = 0; seite < 2; seite++)
+            for (int eigene = 0; eigene <= 9; eigene += 3)
+                for (int fremde = 0; fremde <= 9; fremde += 3) {
+                    Vereins_Flags[7] = uint8_t(stimmung);
+                    Aendere_Vereinsstimmung(7, seite, eigene, fremde);
+                    ASSERT_LE(Vereins_Flags[7] & 0x3F, STIMMUNG_MAX);
+                    ASSERT_EQ(Vereins_Flags[7] & 0xC0, 0);
+                }
+    Free_Weltdaten();
+}
+
+TEST(Spielbedeutung_Test, BaseByKindAndTheBonusOfTheLastLeagueRounds)
+{
+    Spielrunde r{};
+    r.Art = 11;
+    EXPECT_EQ(Get_Spielbedeutung(&r), 31);
+    r.Art = 0;
+    r.Liga = 2;
+    Liga_Status.Runden_Saison[2] = 34;
+    Liga_Status.Runden_Gespielt[2] = 31;  // three rounds left
+    EXPECT_EQ(Get_Spielbedeutung(&r), 5 + 6 + (6 << 8));
+    Liga_Status.Runden_Gespielt[2] = 30;  // four left: no bonus yet
+    EXPECT_EQ(Get_Spielbedeutung(&r), 5);
+    Liga_Status = Liga_Status_Block{};
 }
 
 }  // namespace

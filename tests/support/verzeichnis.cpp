@@ -12,11 +12,64 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Folders still alive, with the process that made them. A death test's child
+// re-runs its test and leaves through exit(), past every destructor on its
+// stack: the folders it made (often a whole game directory) would stay behind
+// in /tmp for good. At exit a process removes the folders it made itself, never
+// those of a parent it was forked from.
+struct Offener_Ordner {
+    std::string pfad;
+    pid_t prozess;
+};
+
+std::mutex& Ordner_Sperre()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::vector<Offener_Ordner>& Offene_Ordner()
+{
+    static auto* liste = new std::vector<Offener_Ordner>;  // outlives the static destructors
+    return *liste;
+}
+
+void Ordner_Aufraeumen()
+{
+    std::lock_guard<std::mutex> sperre(Ordner_Sperre());
+    for (const Offener_Ordner& o : Offene_Ordner()) {
+        if (o.prozess != ::getpid()) continue;
+        std::error_code ec;
+        fs::remove_all(o.pfad, ec);
+    }
+    Offene_Ordner().clear();
+}
+
+void Ordner_Merken(const std::string& pfad)
+{
+    static const bool angemeldet = std::atexit(Ordner_Aufraeumen) == 0;
+    (void)angemeldet;
+    std::lock_guard<std::mutex> sperre(Ordner_Sperre());
+    Offene_Ordner().push_back({pfad, ::getpid()});
+}
+
+void Ordner_Vergessen(const std::string& pfad)
+{
+    std::lock_guard<std::mutex> sperre(Ordner_Sperre());
+    auto& liste = Offene_Ordner();
+    std::erase_if(liste, [&](const Offener_Ordner& o) { return o.pfad == pfad; });
+}
+
+}  // namespace
 
 Temp_Verzeichnis::Temp_Verzeichnis(const std::string& kopie)
 {
@@ -25,6 +78,7 @@ Temp_Verzeichnis::Temp_Verzeichnis(const std::string& kopie)
     buf.push_back(0);
     if (!::mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
     pfad_ = buf.data();
+    Ordner_Merken(pfad_);
     if (!kopie.empty()) fs::copy(kopie, pfad_, fs::copy_options::recursive);
 }
 
@@ -32,6 +86,7 @@ Temp_Verzeichnis::~Temp_Verzeichnis()
 {
     std::error_code ec;
     fs::remove_all(pfad_, ec);
+    Ordner_Vergessen(pfad_);
 }
 
 void Temp_Verzeichnis::schreibe(const std::string& rel, const std::string& inhalt) const

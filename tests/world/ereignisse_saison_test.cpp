@@ -71,8 +71,16 @@ TEST(Ereignisse_Saison, TheWeeklyEventsRunThroughASeason)
     };
     std::set<int> vorher;
     int saison_verein = -1;  // the human club of the season (the season end may swap it)
+    // the MASTERS winner and the human club on the day after it, as the season
+    // had them (the season change shifts the title history, and a manager may
+    // change clubs later in the season)
+    int masters_verein = -1, masters_sieger = -1;
     lauf.Go_Bis([&](int tag) {
         if (Saison_Nummer == 0) saison_verein = Manager[0].Verein;
+        if (Saison_Nummer == 0 && masters_verein < 0 && Titel_Historie[7][0] < VEREINE_ANZAHL) {
+            masters_verein = Manager[0].Verein;
+            masters_sieger = Titel_Historie[7][0];
+        }
         if (!vorbereitet) {
             // the running game's save slot, where the news files go
             char pfad[260];
@@ -114,7 +122,7 @@ TEST(Ereignisse_Saison, TheWeeklyEventsRunThroughASeason)
     EXPECT_TRUE(news.titel.count("Geldsegen!") || Hallen_Teilnahmen[saison_verein] == 0);
     EXPECT_EQ(Hallenturnier_Nr, 0) << "the new season starts a new series";
     EXPECT_LT(Titel_Historie[7][0], VEREINE_ANZAHL) << "the MASTERS was played";
-    if (Titel_Historie[7][0] == saison_verein) {
+    if (masters_sieger == masters_verein) {
         EXPECT_TRUE(news.titel.count("Gewonnen!"));
     }
 }

@@ -1,0 +1,389 @@
+#include "match/konferenz.h"
+
+#include "business/spielstaerke.h"
+#include "gfx/maus.h"
+#include "match/ergebnis.h"
+#include "match/spieltag.h"
+#include "match/spielzustand.h"
+#include "presentation/spiel_anzeige.h"
+#include "presentation/statistik_tafel.h"
+#include "screens/office/uebrige_spiele.h"
+#include "setup/optionen.h"
+#include "system/eingabe.h"
+#include "system/protokoll.h"
+#include "world/lookup.h"
+#include "world/team.h"
+#include "world/texte.h"
+#include "world/weltdaten.h"
+#include "world/zufall.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+Spiel_Einstellungen_Satz Spiel_Einstellungen;
+Konferenz_Liste_Satz Konferenz_Liste;
+uint16_t Konferenz_Vereine[KONFERENZ_MAX];
+uint8_t Konferenz_Ticker_Tafel;
+uint8_t Konferenz_Ticker_Minute;
+uint8_t Konferenz_Neu;
+uint32_t Vorentschieden[SPIELRUNDEN_MAX];
+uint8_t Interviewt[MANAGER_MENSCHEN];
+uint8_t Spieltag_Warten;
+uint8_t Aktuelle_Spielrunde_Index;
+uint8_t Verzweiger_Minute;
+
+namespace {
+
+// The live display has been opened today: the first opening fades in the
+// background and lifts the suspension.
+bool anzeige_heute_offen = false;
+
+bool Ist_Mensch(int verein)
+{
+    return Vereins_Flags && verein >= 0 && verein < VEREINE_ANZAHL && (Vereins_Flags[verein] & F_MENSCH);
+}
+
+bool Paarung_Mensch(const Spielrunde* r, int p) { return Ist_Mensch(r->Paare[2 * p]) || Ist_Mensch(r->Paare[2 * p + 1]); }
+
+int Manager_Von(int verein)
+{
+    int m = 255;
+    return Get_Manager_Von_Verein(verein, &m) ? m : -1;
+}
+
+// The events of one club in the record's event list, by kind.
+void Zaehle_Ereignisse(const Spielrunde* r, int verein, int* schuesse, int* gelb, int* rot)
+{
+    *schuesse = *gelb = *rot = 0;
+    if (!r->Puffer) return;
+    for (int i = 0; i + 1 < r->Ereignis_Anzahl && i + 1 < EREIGNIS_MAX; i += 2) {
+        if (((r->Ereignisse[i + 1] >> 7) & 0x1FF) != (verein & 0x1FF)) continue;
+        switch (r->Ereignisse[i] >> 12) {
+        case EREIGNIS_TOR:
+        case EREIGNIS_SCHUSS: ++*schuesse; break;
+        case EREIGNIS_GELB: ++*gelb; break;
+        case EREIGNIS_GELB_ROT:
+        case EREIGNIS_ROT: ++*rot; break;
+        default: break;
+        }
+    }
+}
+
+// `Count_Startelf`: the players of the club's starting eleven still on the
+// pitch.
+int Count_Startelf(int verein)
+{
+    if (!Kader_Tabelle || verein < 0 || verein >= VEREINE_ANZAHL) return 0;
+    int erster, anzahl;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    int n = 0;
+    for (int i = 0; i < anzahl; i++)
+        if ((Kader_Tabelle[erster + i] & KADER_ELF) && (Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE) < SPIELER_ANZAHL) n++;
+    return n;
+}
+
+// The board the pairing shows on, or -1.
+int Find_Tafel(int runde, int p)
+{
+    for (int b = 0; b < Konferenz_Liste.Anzahl && b < KONFERENZ_MAX; b++)
+        if (Konferenz_Liste.Runde[b] == runde && Konferenz_Liste.Paarung[b] == p) return b;
+    return -1;
+}
+
+// A league page jump or the other results of the first record.
+void Sprung(int k, int minute)
+{
+    if (Spielrunden_Anzahl == 0) return;
+    if (Spielrunden[0].Art == 0) Verzweiger(k + 1, minute + 200);
+    else Call_UebrigeSpiele(Spielrunden[0].Runde, k + 1, minute);
+}
+
+}  // namespace
+
+void Konferenz_Reset()
+{
+    Konferenz_Liste = Konferenz_Liste_Satz{};
+    std::memset(Konferenz_Vereine, 0, sizeof Konferenz_Vereine);
+    Spielzustand.Konferenz_Anzahl = 0;
+    Spielzustand.Konferenz_Platz = 0;
+    Konferenz_Ticker_Tafel = 0;
+    Konferenz_Ticker_Minute = 0;
+    Konferenz_Neu = 0;
+    std::memset(Vorentschieden, 0, sizeof Vorentschieden);
+    std::memset(Interviewt, 0, sizeof Interviewt);
+    Spieltag_Warten = 0;
+    Aktuelle_Spielrunde_Index = 0;
+    Verzweiger_Minute = 0;
+    anzeige_heute_offen = false;
+}
+
+int Add_Konferenz_Spiel(int heim, int gast)
+{
+    if (!Ist_Mensch(heim) && !Ist_Mensch(gast)) return 0;
+    if (Spiel_Einstellungen.Live_Szenen_Aus) return 0;
+    const int n = std::min<int>(Spielzustand.Konferenz_Anzahl, KONFERENZ_MAX);
+    for (int i = 0; i < n; i++)
+        if (Konferenz_Vereine[i] == heim) return 0;
+    if (n >= KONFERENZ_MAX) return 0;
+    Spielrunde* r = Aktuelle_Spielrunde;
+    if (r) {
+        for (int p = 0; p < r->Anzahl && p < RUNDE_PAARUNGEN_MAX; p++)
+            if (r->Paare[2 * p] == heim && r->Paare[2 * p + 1] == gast) r->Konferenz[p] = 1;
+    }
+    Make_Aufstellung(heim, 2 * n);
+    Make_Aufstellung(gast, 2 * n + 1);
+    Konferenz_Vereine[n] = uint16_t(heim);
+    Spielzustand.Konferenz_Anzahl = uint8_t(n + 1);
+    return 1;
+}
+
+int Find_Konferenz_Platz(uint32_t paar)
+{
+    const int heim = int(paar & 0xFFFF), gast = int(paar >> 16);
+    const int n = std::min<int>(Spielzustand.Konferenz_Anzahl, KONFERENZ_MAX);
+    int i = 0;
+    while (i < n && Konferenz_Vereine[i] != heim && Konferenz_Vereine[i] != gast) i++;
+    Spielzustand.Konferenz_Platz = uint8_t(i);
+    return i;
+}
+
+void Get_Konferenz_Tafel_Werte(Spielrunde* r, int p, Konferenz_Tafel_Werte& w, std::string* zeile)
+{
+    w = Konferenz_Tafel_Werte{};
+    w.heim = r->Paare[2 * p];
+    w.gast = r->Paare[2 * p + 1];
+    Access_Ergebnis(r, 0, p, &w.tore_heim, &w.tore_gast, 0, 0, 0);
+    for (int s = 0; s < 2; s++) {
+        const int verein = s == 0 ? w.heim : w.gast;
+        int schuesse, gelb, rot;
+        Zaehle_Ereignisse(r, verein, &schuesse, &gelb, &rot);
+        int* v = w.werte + 5 * s;
+        v[0] = Count_Startelf(verein);
+        v[1] = r->Puffer ? r->Chancen[2 * p + s] : 0;
+        v[2] = schuesse;
+        v[3] = gelb;
+        v[4] = rot;
+    }
+    w.zuschauer = r->Puffer ? r->Zuschauer[p] : 0;
+    w.ausverkauft = w.heim < ERSTER_POKAL_VEREIN && Stadion_Kapazitaet &&
+                    int32_t(Stadion_Kapazitaet[w.heim] / 1000) == w.zuschauer / 1000;
+    w.halle = Hallen_Spiel != 0;
+    w.wetter = w.halle ? 0 : r->Wetter[p];
+    w.temperatur = w.halle ? 21 : r->Temperatur[p];
+    if (zeile) {
+        zeile->clear();
+        Get_Spielort_Text(w.heim, *zeile);
+        const int schiri = r->Schiedsrichter[p];
+        if (schiri > 0 && schiri < SCHIEDSRICHTER_ANZAHL) {
+            const uint8_t art = Schiedsrichter_Tabelle[schiri];
+            *zeile += Get_Text(398 + (art & 3));
+            *zeile += ", ";
+            *zeile += Get_Text(402 + ((art >> 3) & 3));
+        }
+        w.schiri_zeile = zeile->c_str();
+    }
+}
+
+int Show_Konferenz_Statistik(int modus, int runde, int p)
+{
+    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    if (modus & 1) {
+        Konferenz_Liste.Anzahl = 0;
+        anzeige.Zeiger(false);
+    }
+    // something drew over the screen since the boards were set up: they
+    // start again, and no board is there to update
+    if (!anzeige.Tafel_Marke()) {
+        Konferenz_Liste.Anzahl = 0;
+        modus &= ~4;
+    }
+    if (runde < 0 || runde >= Spielrunden_Anzahl) return 0;
+    Spielrunde* r = &Spielrunden[runde];
+    if (p < 0 || p >= r->Anzahl || p >= RUNDE_PAARUNGEN_MAX) return 0;
+    int tafel = Find_Tafel(runde, p);
+    if (modus & 4) {
+        if (tafel < 0) return 0;
+    } else {
+        if (Konferenz_Liste.Anzahl >= KONFERENZ_MAX) return 0;
+        tafel = Konferenz_Liste.Anzahl++;
+        Konferenz_Liste.Verein[tafel] = r->Paare[2 * p];
+        Konferenz_Liste.Verein[KONFERENZ_MAX + tafel] = r->Paare[2 * p + 1];
+        Konferenz_Liste.Runde[tafel] = uint8_t(runde);
+        Konferenz_Liste.Paarung[tafel] = uint8_t(p);
+    }
+    if (!(modus & 2)) return 0;
+    Konferenz_Tafel_Werte w;
+    std::string zeile;
+    Get_Konferenz_Tafel_Werte(r, p, w, (modus & 0x10) ? &zeile : nullptr);
+    // the live display has places for four boards
+    if (tafel < STATISTIK_TAFELN) anzeige.Statistik_Tafel(w, tafel, modus);
+    return 1;
+}
+
+void Refresh_Konferenz_Torliste()
+{
+    const int b = Konferenz_Ticker_Tafel;
+    if (b >= Konferenz_Liste.Anzahl) return;
+    const int k = Konferenz_Liste.Runde[b];
+    if (k >= Spielrunden_Anzahl) return;
+    Show_Torliste(&Spielrunden[k], Konferenz_Liste.Paarung[b]);
+}
+
+void Update_Konferenz(const uint32_t* beendet, int* geaendert, int* mensch_gezeigt, uint8_t* neu, int szenen,
+                      int minute)
+{
+    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    bool erste_tafel = true;
+    for (int k = 0; k < Spielrunden_Anzahl; k++) {
+        Spielrunde* r = &Spielrunden[k];
+        for (int p = 0; p < r->Anzahl && p < RUNDE_PAARUNGEN_MAX; p++) {
+            const uint32_t bit = 1u << p;
+            if ((beendet[k] & bit) || (r->Entschieden & bit)) continue;
+            const bool mensch = Paarung_Mensch(r, p);
+            if (!(anzeige.Offen() && anzeige.Gesperrt()) && szenen && mensch) *mensch_gezeigt = 1;
+            if (!*neu || !mensch || !szenen) continue;
+            *geaendert = 1;
+            Aktuelle_Spielrunde = r;
+            Aktuelle_Spielrunde_Index = uint8_t(k);
+            Spielzustand.Paarung = uint8_t(p);
+            if (!anzeige.Offen()) {
+                anzeige.Oeffnen(!anzeige_heute_offen);
+                if (!anzeige_heute_offen) anzeige.Sperren(false);
+                anzeige_heute_offen = true;
+            }
+            Show_Konferenz_Statistik(2 | (erste_tafel ? 1 : 0) | (minute == 1 ? 0x10 : 0), k, p);
+            erste_tafel = false;
+            // every watched pairing stays in the list (six at most)
+            Add_Konferenz_Spiel(r->Paare[2 * p], r->Paare[2 * p + 1]);
+        }
+    }
+    *neu = 0;
+    const bool neue_wahl = (minute == 1 || minute % 10 == 0) && minute != Konferenz_Ticker_Minute;
+    if (Konferenz_Liste.Anzahl > 0 && (Konferenz_Ticker_Tafel >= Konferenz_Liste.Anzahl || neue_wahl)) {
+        Konferenz_Ticker_Tafel = uint8_t(Get_Zufall(0, Konferenz_Liste.Anzahl - 1));
+        Konferenz_Ticker_Minute = uint8_t(minute);
+    }
+    if (anzeige.Offen()) Refresh_Konferenz_Torliste();
+}
+
+void Verzweiger(int a, int b)
+{
+    if (Manager_Aktuell > 4) Manager_Aktuell = 0;
+    int liga;
+    if (b >= 200) {
+        liga = Spielrunden_Anzahl > 0 ? Spielrunden[0].Liga : 0;
+        b -= 200;
+    } else if (b == 0) {
+        liga = Manager_Aktuell < MANAGER_MENSCHEN ? Manager[Manager_Aktuell].Liga : 0;
+    } else {
+        const int spalte = a - 1 + ((a == 2 && (b == 90 || b == 120)) ? 1 : 0);
+        liga = Aktuelle_Spielrunde ? Aktuelle_Spielrunde->Liga : 0;
+        const int zeile = liga > 4 ? std::min(liga + 12, OPTIONEN_ZEILEN - 1) : liga;
+        if (spalte < 0 || spalte >= OPTIONEN_SPALTEN) return;
+        if ((b == 45 && spalte == 0) || Optionen_Matrix[zeile][spalte]) return;
+        Szene_Beendet = 0;
+        Konferenz_Neu = 1;
+    }
+    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    const bool offen = anzeige.Offen();
+    if (offen) anzeige.Schliessen();
+    Spielzustand.Sprung_Liga = uint8_t(std::clamp(liga, 0, LIGEN - 1));
+    Verzweiger_Minute = uint8_t(std::clamp(b, 0, 255));
+    // the league pages open here once the office screens have them
+    Verzweiger_Minute = 0;
+    if (offen) anzeige.Oeffnen(false);
+    Mix_Zufall();
+}
+
+void Konferenz_Eingabe(int minute, int von)
+{
+    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    // without the live display there is nothing to press or click on; a
+    // poll point also costs the window host an idle wait, which a day of
+    // minutes without a screen must not spend
+    if (!anzeige.Offen()) return;
+    // the keyboard and the mouse, as every screen loop polls them; the test
+    // tools' auto-click is left to the screens that wait for clicks, so the
+    // number of minutes played never changes what the next screen sees
+    Tastatur_Abfragen();
+    Get_Maus_Buttons();
+    int taste = -1;
+    if (minute > von) {
+        taste = Tasten_Puffer.Taste;
+        Tasten_Puffer.Taste = -1;
+        Tasten_Puffer.Erweitert = -1;
+    }
+    if (anzeige.Offen() && minute > 1 && anzeige.Unterbrochen()) Konferenz_Neu = 1;
+
+    int knopf = -1;
+    if (taste == 'g') knopf = 0;
+    else if (taste == 't') knopf = 1;
+    else if (taste == 's') knopf = 2;
+    else if (taste == 'p') {
+        anzeige.Zeiger(true);
+        anzeige.Zeiger(false);
+    }
+
+    const int tasten = minute > von && minute >= 3 ? (Get_Maus_Buttons() & 3) : 0;
+    if (tasten) {
+        const int x = Get_Maus_X(), y = Get_Maus_Y();
+        int seite = 0;
+        const int b = Statistik_Tafel_Treffer(x, y, &seite);
+        if (b >= 0 && b < Konferenz_Liste.Anzahl && Konferenz_Liste.Runde[b] < Spielrunden_Anzahl) {
+            Spielrunde* r = &Spielrunden[Konferenz_Liste.Runde[b]];
+            const int p = Konferenz_Liste.Paarung[b];
+            const int verein = r->Paare[2 * p + seite];
+            const int m = Manager_Von(verein);
+            Manager_Aktuell = uint8_t(m >= 0 ? m : 255);
+            if (m >= 0 && r->Puffer) Calc_Spielstaerke(r, p, seite, verein, r->Paare[2 * p + 1 - seite]);
+            Konferenz_Neu = 1;
+        } else if (y >= 50 && y <= 64 && x >= 0 && x < 3 * 21) {
+            knopf = x / 21;
+        }
+    }
+    if (knopf == 0 || knopf == 1) {
+        Sprung(knopf, minute);
+        Konferenz_Neu = 1;
+    } else if (knopf == 2) {
+        anzeige.Spieltag_Optionen();
+        Konferenz_Neu = 1;
+    }
+}
+
+void Show_Spielminute(int minute)
+{
+    if (Get_Spiel_Anzeige().Offen()) Draw_Spielminute(minute);
+}
+
+void Refresh_Spielminute(int minute) { Show_Spielminute(minute); }
+
+void Draw_Spielminute(int minute) { Get_Spiel_Anzeige().Minute(minute); }
+
+void Show_Spielstand(int seite)
+{
+    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    if (!anzeige.Offen() || !Aktuelle_Spielrunde) return;
+    anzeige.Spielstand(Aktuelle_Spielrunde, Spielzustand.Paarung, seite & 0x3F);
+}
+
+void Animate_Ball_Anzeige(int x, int y, int ziel)
+{
+    (void)y;
+    if (Spiel_Einstellungen.Ballmarke_Aus) return;
+    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    // the target rounded towards zero to an even number; the marker walks
+    // there from 95 in steps of 2 (its drawing hook is empty: only the waits
+    // remain)
+    (void)x;
+    const int schritte = std::abs(ziel / 2 * 2) / 2;
+    for (int n = 0; n < schritte; n++) anzeige.Warte_Option(5);
+    anzeige.Warte_Option(6);
+}
+
+void Spieltag_Marke(const char* name)
+{
+    std::strncpy(PrgPos_Stack[PrgPos_Tiefe], name, PRGPOS_NAME - 1);
+    PrgPos_Stack[PrgPos_Tiefe][PRGPOS_NAME - 1] = 0;
+}

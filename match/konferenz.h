@@ -1,0 +1,130 @@
+#pragma once
+// The live conference of a match day: which pairings are watched, their
+// statistics boards on the live display, the user's keys and clicks between
+// minutes, and the jump from a running match into the league pages.
+//
+// Only pairings with a human club are watched (at most six); their open-play
+// chances become scenes on the grid. The boards are drawn through the
+// display seam (Spiel_Anzeige), so without a live display nothing is drawn
+// and the bookkeeping still runs the same way: a loaded game plays on as the
+// saved one would, with or without a screen.
+
+#include <cstdint>
+
+#include "match/spielrunde.h"
+#include "world/manager.h"
+
+constexpr int KONFERENZ_MAX = 6;
+
+// The match-day switches of the settings record of the options menu; each
+// switches its feature off (or, for the timed waits, on) while not 0. They
+// are settings, not game state: the options menu sets them.
+struct Spiel_Einstellungen_Satz {
+    uint8_t Live_Szenen_Aus = 0;         // no grid scenes: nobody joins the conference
+    uint8_t Ballmarke_Aus = 0;           // the ball marker and its waits
+    uint8_t Minute_Ohne_Tafeln_Aus = 0;  // no minute line while no board is in use
+    uint8_t Zeit_Warten = 0;             // full time waits a delay instead of a click
+    uint8_t Weniger_Warten = 0;          // fewer waits for quietly shown pairings
+    uint8_t Anstoss_Pause_Aus = 0;       // no pause before kick-off
+};
+extern Spiel_Einstellungen_Satz Spiel_Einstellungen;
+
+// `Konferenz_Liste`: the statistics boards: clubs 0-5 the home clubs, 6-11
+// the away clubs of boards 0-5, each board's record and pairing index, and
+// the boards in use.
+struct Konferenz_Liste_Satz {
+    uint16_t Verein[2 * KONFERENZ_MAX] = {};
+    uint8_t Runde[KONFERENZ_MAX] = {};
+    uint8_t Paarung[KONFERENZ_MAX] = {};
+    uint8_t Anzahl = 0;
+};
+extern Konferenz_Liste_Satz Konferenz_Liste;
+
+// The conference list: the home clubs of the watched pairings; its count is
+// Spielzustand.Konferenz_Anzahl.
+extern uint16_t Konferenz_Vereine[KONFERENZ_MAX];
+// The board whose goal list the ticker shows and the minute it was chosen.
+extern uint8_t Konferenz_Ticker_Tafel;
+extern uint8_t Konferenz_Ticker_Minute;
+// A conference redraw is pending.
+extern uint8_t Konferenz_Neu;
+// Per record: bit p set when pairing p had its result before kick-off or
+// was forfeited (the newspapers read it).
+extern uint32_t Vorentschieden[SPIELRUNDEN_MAX];
+// Per manager: 1 when he gave the pre-match interview.
+extern uint8_t Interviewt[MANAGER_MENSCHEN];
+// The minute loop waits once at the full time of a day while this is set.
+extern uint8_t Spieltag_Warten;
+// The index of the record in play (Aktuelle_Spielrunde), for the boards.
+extern uint8_t Aktuelle_Spielrunde_Index;
+// The minute published to the league pages while they are open from a match.
+extern uint8_t Verzweiger_Minute;
+
+// Everything above back to the state of a new match day (the settings stay).
+void Konferenz_Reset();
+
+// Lets the pairing of home and away of the current record join the
+// conference: 1 when it joined, else 0.
+int Add_Konferenz_Spiel(int heim, int gast);
+// The conference list entry holding either club of the pair (home in the
+// low, away in the high 16 bits), or the list's count; also stored in
+// Spielzustand.Konferenz_Platz.
+int Find_Konferenz_Platz(uint32_t paar);
+
+// The board values of one pairing as the board drawer takes them: per side
+// (home first) the players on the pitch, the chances, the shots, the yellow
+// cards and the sendings-off.
+struct Konferenz_Tafel_Werte {
+    int heim = 0, gast = 0;
+    int tore_heim = 0, tore_gast = 0;
+    int werte[10] = {};
+    int32_t zuschauer = 0;
+    bool ausverkauft = false;  // the home club's stadium is full
+    int wetter = 0;
+    int temperatur = 0;
+    bool halle = false;        // indoors: no weather, no temperature
+    const char* schiri_zeile = "";  // venue, the referee's strictness and trait
+};
+// Fills the values of pairing p of record r (no drawing).
+void Get_Konferenz_Tafel_Werte(Spielrunde* r, int p, Konferenz_Tafel_Werte& w, std::string* zeile);
+
+// The boards: mode bit 0 resets them, bit 1 draws, bit 2 updates the board
+// showing this pairing (none: nothing), without it a board is added (none
+// when six are in use), bit 3 the full-time look, bit 4 adds the venue and
+// referee line. 1 when a board was drawn.
+int Show_Konferenz_Statistik(int modus, int runde, int p);
+// The goal list of the board the ticker follows.
+void Refresh_Konferenz_Torliste();
+
+// Rebuilds the boards after an interruption, a click or an incident: for
+// each pairing not ended (ended masks per record) and not decided sets
+// *mensch_gezeigt when it is shown to a human, *geaendert when a board was
+// redrawn; *neu is the redraw flag, cleared here.
+void Update_Konferenz(const uint32_t* beendet, int* geaendert, int* mensch_gezeigt, uint8_t* neu, int szenen,
+                      int minute);
+
+// The jump from the match day into the league pages: a 0 jump from the
+// full-time wait, 1 after the matches, 2 at the end of a segment; b the
+// minute (+ 200 for a click during the match).
+void Verzweiger(int a, int b);
+
+// The user between two minutes of a segment that began at `von`: the
+// interrupt buttons, the keys "g", "t", "s", "p", the clicks on the boards
+// and on the three jump buttons. Redraw requests land in Konferenz_Neu.
+void Konferenz_Eingabe(int minute, int von);
+
+// The minute on the live display: Show_ and Refresh_ when it is open,
+// Draw_ always.
+void Show_Spielminute(int minute);
+void Refresh_Spielminute(int minute);
+void Draw_Spielminute(int minute);
+// The score panel of the current pairing; the low six bits of seite mark the
+// side (0 home, 1 away, 3 none).
+void Show_Spielstand(int seite);
+// The ball marker's run towards the target: only its waits take effect.
+void Animate_Ball_Anzeige(int x, int y, int ziel);
+
+// Replaces the trace label on top of the program-position stack. Unlike a
+// push it does not poll the input, so the labels of the match day cost no
+// idle wait of the window.
+void Spieltag_Marke(const char* name);
