@@ -22,7 +22,6 @@
 #include <cstring>
 #include <string>
 
-Spiel_Einstellungen_Satz Spiel_Einstellungen;
 Konferenz_Liste_Satz Konferenz_Liste;
 uint16_t Konferenz_Vereine[KONFERENZ_MAX];
 uint8_t Konferenz_Ticker_Tafel;

@@ -12,22 +12,12 @@
 #include <cstdint>
 
 #include "match/spielrunde.h"
+#include "setup/optionen.h"
 #include "world/manager.h"
 
 constexpr int KONFERENZ_MAX = 6;
 
-// The match-day switches of the settings record of the options menu; each
-// switches its feature off (or, for the timed waits, on) while not 0. They
-// are settings, not game state: the options menu sets them.
-struct Spiel_Einstellungen_Satz {
-    uint8_t Live_Szenen_Aus = 0;         // no grid scenes: nobody joins the conference
-    uint8_t Ballmarke_Aus = 0;           // the ball marker and its waits
-    uint8_t Minute_Ohne_Tafeln_Aus = 0;  // no minute line while no board is in use
-    uint8_t Zeit_Warten = 0;             // full time waits a delay instead of a click
-    uint8_t Weniger_Warten = 0;          // fewer waits for quietly shown pairings
-    uint8_t Anstoss_Pause_Aus = 0;       // no pause before kick-off
-};
-extern Spiel_Einstellungen_Satz Spiel_Einstellungen;
+// The match-day switches (`Spiel_Einstellungen`) are the options menu's (setup/optionen.h).
 
 // `Konferenz_Liste`: the statistics boards: clubs 0-5 the home clubs, 6-11
 // the away clubs of boards 0-5, each board's record and pairing index, and

@@ -101,10 +101,7 @@ void Forfait(Spielrunde* r, int k, int p, int verein)
     }
     r->Entschieden |= 1u << p;
     Vorentschieden[k] |= 1u << p;
-    if (verein < KARTEN_VEREINE) {
-        const uint32_t rot = std::min<uint32_t>(Karten_Rot(Vereins_Karten[verein]) + 1u, 255u);
-        Vereins_Karten[verein] = (Vereins_Karten[verein] & ~0xFF0000u) | rot << 16;
-    }
+    Add_Vereins_Karte(verein, KARTE_ROT);
 }
 
 // The attendance of a pairing that is played; books the gate.

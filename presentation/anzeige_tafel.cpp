@@ -14,6 +14,7 @@
 #include "match/spielrunde.h"
 #include "presentation/schalter.h"
 #include "presentation/spiel_anzeige.h"
+#include "presentation/statistik_tafel.h"
 #include "system/all_datei.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
@@ -36,10 +37,7 @@ TextButton Spiel_Menu_Buttons[SPIEL_MENU_BUTTONS] = {
 
 namespace {
 
-// Where the conference boards stand. The minute loop owns the real table of
-// board positions; until it lands the display keeps its own copy here.
-constexpr int BRETT_POS[4][2] = {{356, 30}, {496, 30}, {356, 190}, {496, 190}};
-constexpr int BRETT_BR = 114, BRETT_HO = 148;
+constexpr int BRETT_BR = STATISTIK_TAFEL_BREITE, BRETT_HO = STATISTIK_TAFEL_HOEHE;
 
 struct Rechteck {
     int x, y, w, h;
@@ -95,7 +93,7 @@ Bild* Neues_Vollbild()
 void Baue_Brett_Grund()
 {
     if (brett_grund) return;
-    brett_grund = Grafik_Cut("hinter_1.all", BRETT_POS[0][0], BRETT_POS[0][1], BRETT_BR, BRETT_HO);
+    brett_grund = Grafik_Cut("hinter_1.all", Statistik_Tafel_Positionen[0].x, Statistik_Tafel_Positionen[0].y, BRETT_BR, BRETT_HO);
     if (!brett_grund) return;
     Bild* symbole = Grafik_Cut("anzsym.all", 0, 0, 105, 17);
     Bild* platte = Alloc_Bild(22, 16, Tiefe());
@@ -362,7 +360,7 @@ void Draw_Anzeige_Statistik(int heim, int gast, int heim_tore, int gast_tore, co
     std::snprintf(text, sizeof text, "%d:%d", heim_tore, gast_tore);
     Text_Setzen(brett, Helv13, 0, 6);
     Mitte(brett, text, 57, 0, Farbe(43));
-    Blit_Bild(brett, 0, 0, BRETT_BR, BRETT_HO, Arbeits_Bild, BRETT_POS[brett_nr][0], BRETT_POS[brett_nr][1]);
+    Blit_Bild(brett, 0, 0, BRETT_BR, BRETT_HO, Arbeits_Bild, Statistik_Tafel_Positionen[brett_nr].x, Statistik_Tafel_Positionen[brett_nr].y);
 }
 
 int Draw_Bigfont(Bild* bild, const char* text, int x, int y)

@@ -58,11 +58,18 @@ inline uint8_t& Option_Auswechsellimit = Optionen_Matrix[8][7];
 constexpr int AUSWECHSELLIMIT_STANDARD = 3;
 
 // The live-match settings of the options menu, each 0 at program load.
+// Each switches its feature off (or, for the timed waits, on) while not 0.
 struct Spiel_Einstellungen_Satz {
-    uint8_t Live_Szenen_Aus = 0;    // no live scenes: the computer makes every substitution
-    uint8_t Gelb_Mensch_Aus = 0;    // the ticker leaves out yellow cards in human pairings
-    uint8_t Gelb_Markiert_Aus = 0;  // ... yellow cards of clubs with club flag bit 6
-    uint8_t Rest_Markiert_Aus = 0;  // ... the other incidents of those clubs
+    uint8_t Live_Szenen_Aus = 0;         // no live scenes: nobody joins the conference and
+                                         // the computer makes every substitution
+    uint8_t Gelb_Mensch_Aus = 0;         // the ticker leaves out yellow cards in human pairings
+    uint8_t Gelb_Markiert_Aus = 0;       // ... yellow cards of clubs with club flag bit 6
+    uint8_t Rest_Markiert_Aus = 0;       // ... the other incidents of those clubs
+    uint8_t Ballmarke_Aus = 0;           // the ball marker and its waits
+    uint8_t Minute_Ohne_Tafeln_Aus = 0;  // no minute line while no board is in use
+    uint8_t Zeit_Warten = 0;             // full time waits a delay instead of a click
+    uint8_t Weniger_Warten = 0;          // fewer waits for quietly shown pairings
+    uint8_t Anstoss_Pause_Aus = 0;       // no pause before kick-off
 };
 extern Spiel_Einstellungen_Satz Spiel_Einstellungen;
 

@@ -118,7 +118,7 @@ TEST(Statistik_Tafel_Test, ABoardsLeftHalfIsTheHomeClubItsRightHalfTheAwayClub)
     for (const Fall& f : faelle) {
         int seite = 0;
         EXPECT_EQ(Statistik_Tafel_Treffer(f.x, f.y, &seite), f.tafel) << f.x << "," << f.y;
-        if (f.tafel >= 0) EXPECT_EQ(seite, f.seite) << f.x << "," << f.y;
+        if (f.tafel >= 0) { EXPECT_EQ(seite, f.seite) << f.x << "," << f.y; }
     }
 }
 
