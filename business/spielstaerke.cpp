@@ -93,7 +93,7 @@ int Mensch_Wert(const Mensch& h, int index, int spieler, int linie, int gewicht,
         v = v - dx - dy + 3;
     }
     if (k.Gehalt == 0) k.Gehalt = 1;
-    const int64_t praemie = Calc_Praemien_Monat(h.m, h.erreichbar, index, spieler);
+    const int64_t praemie = Calc_Praemien_Monat(h.m, h.erreichbar, index, spieler, 1);
     if (praemie * 100 / k.Gehalt > Get_Zufall_Spiel(20, 100)) v += 5;
     if (Spielstufe > 7) v -= Spielstufe - 6;
     if (k.Erschoepfung > 70) v -= (k.Erschoepfung - 50) / 4;

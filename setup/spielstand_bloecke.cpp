@@ -14,6 +14,7 @@
 #include "business/spielerpflege.h"
 #include "business/stadion.h"
 #include "business/transfermarkt.h"
+#include "business/werbung.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
@@ -410,7 +411,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     RESERVE("Reserve_2", 3),
     FELD("Stadion_Alterung", Wochen_Zaehler),
     FELD("Angebots_Startwert", Angebots_Startwert),
-    FREI("Vorstand_Nummer", 1),
+    FELD("Vorstand_Nummer", Werbe_Nummer),
     FELD("Umwerbe_Angebote", Umwerben_Angebot),
     FELD("Vereins_Klasse", Vereins_Klasse),
     FELD("Pokal_Byte", Pokal_Byte),
