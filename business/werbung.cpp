@@ -22,6 +22,8 @@
 
 uint8_t Werbe_Nummer;
 
+void Werbung_Reset() { Werbe_Nummer = 0; }
+
 namespace {
 
 // The advertising area of the delegation settings: on, ask, and the minimum

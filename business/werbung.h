@@ -38,6 +38,8 @@ constexpr uint8_t KEIN_ANGEBOT = 255;
 // The running number of the board sponsors: every signed board contract
 // takes the next one. Saved with the game.
 extern uint8_t Werbe_Nummer;
+// The sponsor numbers of a new game start again at 0.
+void Werbung_Reset();
 
 // The monthly amount of a contract or offer.
 int32_t Get_Werbe_Betrag(const uint8_t* vertrag);

@@ -480,6 +480,7 @@ int Init_Neues_Spiel()
     Aktien_Reset();
     Immobilien_Reset();
     Festgeld_Reset();
+    Werbung_Reset();
     Mix_Zufall();
     for (int m = 0; m < MANAGER_MENSCHEN; m++)
         std::snprintf(Manager[m].Name, sizeof Manager[m].Name, "%s", Get_Text(674 + m));
