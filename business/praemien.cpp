@@ -1,6 +1,7 @@
 #include "business/praemien.h"
 
 #include "business/werbung.h"
+#include "match/spielrunde.h"
 #include "system/zahlen.h"
 #include "world/datum.h"
 #include "world/geld.h"
@@ -142,12 +143,14 @@ void Book_Turnier_Platzierung()
         if (vier[i] == NATIONALTEAM_HEIM) Book_Geld(0, -TURNIER_PREIS[i], 1);
 }
 
-int Count_Spiel_Ereignisse(const uint16_t* ereignisse, int paare, int verein, int art_a, int art_b)
+int Count_Spiel_Ereignisse(const Spielrunde* runde, int verein, int art_a, int art_b)
 {
+    if (!runde) return 0;
     int n = 0;
-    for (int i = 0; ereignisse && i < paare; i++) {
-        const int art = ereignisse[2 * i] >> 12;
-        if ((ereignisse[2 * i + 1] >> 7) == verein && (art == art_a || art == art_b)) n++;
+    const int worte = std::min<int>(runde->Ereignis_Anzahl, EREIGNIS_MAX);
+    for (int i = 0; i + 1 < worte; i += 2) {
+        const int art = runde->Ereignisse[i] >> 12;
+        if ((runde->Ereignisse[i + 1] >> 7) == verein && (art == art_a || art == art_b)) n++;
     }
     return n;
 }

@@ -48,6 +48,7 @@ int32_t Calc_Praemien_Monat(int m, int platz_erwartet, int platz, int spieler, i
 // the prize of his team's place (forced bookings).
 void Book_Turnier_Platzierung();
 
-// The entries of a match's event list (pairs of 16-bit words) that belong to
-// the club and are of kind a or kind b.
-int Count_Spiel_Ereignisse(const uint16_t* ereignisse, int paare, int verein, int art_a, int art_b);
+struct Spielrunde;
+// The events of the match record's list that belong to the club and are of
+// kind a or kind b.
+int Count_Spiel_Ereignisse(const Spielrunde* runde, int verein, int art_a, int art_b);

@@ -24,8 +24,6 @@ constexpr int BONUS_STAERKE = 105;
 // A bonus file is a handful of letters; more is not read.
 constexpr int BONUS_GROESSTE = 4096;
 constexpr int BONUS_KOPF = 4;
-// clubs from here on play in no league
-constexpr int ERSTER_POKALVEREIN = 138;
 
 int Spieler_Von_Platz(int platz)
 {
@@ -61,7 +59,7 @@ void Make_Neuer_Spieler(int platz)
 void Set_Spielerwerte_Liga(int verein, int modus)
 {
     // only league clubs: the cup clubs and national teams keep their players
-    if (verein < 0 || verein >= ERSTER_POKALVEREIN) return;
+    if (verein < 0 || verein >= LIGA_VEREINE) return;
     int liga = Get_Liga_Von_Verein(verein);
     if (liga < 0 || liga >= LIGEN) liga = 4;
     const int lo = Liga_Aufbau[liga].staerke_min, hi = Liga_Aufbau[liga].staerke_max;

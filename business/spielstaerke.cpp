@@ -104,17 +104,6 @@ int Mensch_Wert(const Mensch& h, int index, int spieler, int linie, int gewicht,
     return v;
 }
 
-int Count_Startelf(int verein)
-{
-    if (!Kader_Tabelle || verein < 0 || verein >= VEREINE_ANZAHL) return 0;
-    int erster, anzahl;
-    Get_Kader_Bereich(verein, &erster, &anzahl);
-    int n = 0;
-    for (int i = erster; i < erster + anzahl; i++)
-        if ((Kader_Tabelle[i] & KADER_ELF) && (Kader_Tabelle[i] & KADER_SPIELER_MASKE) != KADER_LEER) n++;
-    return n;
-}
-
 // The code the match-day options build from their six digit cells.
 int32_t Get_Staerke_Code()
 {
@@ -126,6 +115,19 @@ int32_t Get_Staerke_Code()
 void Modus_Stub(int) {}
 
 }  // namespace
+
+int Count_Startelf(int verein)
+{
+    // cup clubs and foreign national teams always field a full eleven
+    if (verein >= LIGA_VEREINE && verein != NATIONALTEAM_HEIM && verein < VEREINE_ANZAHL) return 11;
+    if (!Kader_Tabelle || verein < 0 || verein >= VEREINE_ANZAHL) return 0;
+    int erster, anzahl;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    int n = 0;
+    for (int i = erster; i < erster + anzahl; i++)
+        if ((Kader_Tabelle[i] & KADER_ELF) && (Kader_Tabelle[i] & KADER_SPIELER_MASKE) != KADER_LEER) n++;
+    return n;
+}
 
 Spielstaerke* Get_Spielstaerke(const Spielrunde* r, int p)
 {

@@ -291,7 +291,6 @@ namespace {
 
 constexpr int PLAETZE = 24;
 constexpr int PUNKT_SKALA = 500;  // points x 500: a fixed-point scale for points per game
-constexpr int ERSTER_AUSLANDSVEREIN = 138;
 // the place index of the second goal by league: the European places of the
 // top league, then the promotion places of leagues 1-4
 const int ZIEL_MITTE[5] = {4, 3, 2, 2, 4};
@@ -339,11 +338,11 @@ int Calc_Platz_Erreichbar(int verein, int modus, uint8_t* puffer)
     uint8_t* aus = puffer ? puffer : eigen;
     std::fill(aus, aus + PLAETZE, uint8_t(1));
     const int liga = verein >= 0 && verein < VEREINE_ANZAHL ? Get_Liga_Von_Verein(verein) : -1;
-    if (liga < 0 || liga >= LIGEN) return verein >= ERSTER_AUSLANDSVEREIN ? 9 : 0;
+    if (liga < 0 || liga >= LIGEN) return verein >= LIGA_VEREINE ? 9 : 0;
     const int runden = Liga_Status.Runden_Gespielt[liga];
     const int saison = Liga_Status.Runden_Saison[liga];
     if (runden < 2 || runden > saison) return 0;
-    if (verein >= ERSTER_AUSLANDSVEREIN) return 9;
+    if (verein >= LIGA_VEREINE) return 9;
     int m = -1;
     if (!Get_Manager_Von_Verein(verein, &m) || m >= MANAGER_MENSCHEN) m = -1;
     if (m >= 0) Set_Warnlampen(m);

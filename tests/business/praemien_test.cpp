@@ -6,6 +6,7 @@
 #include "world/geld_historie.h"
 #include "world/manager.h"
 #include "world/vereins_historie.h"
+#include "match/spielrunde.h"
 #include "world/highscore.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
@@ -217,6 +218,29 @@ TEST_F(Praemien_Test, ABidsBonusesAreRatedFromItsTerms)
     v.Boni[PRAEMIE_EINSATZ] = 20;  // 2,400 an appearance, 25 a season: 5,000 a month
     EXPECT_EQ(Calc_Praemien_Monat(0, 11, 5, spieler, 0, &v), 5800);
     EXPECT_EQ(Calc_Praemien_Monat(0, 11, 5, spieler, 0), 0) << "the squad place itself holds no bonuses";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Spiel_Ereignisse, CountedByClubAndKind)
+{
+    static Spielrunde r;
+    r = Spielrunde{};
+    r.Puffer = 1;
+    r.Anzahl = 1;
+    Add_Spiel_Ereignis(&r, 300, EREIGNIS_TOR, 5, 10);
+    Add_Spiel_Ereignis(&r, 300, EREIGNIS_GELB, 6, 20);
+    Add_Spiel_Ereignis(&r, 301, EREIGNIS_TOR, 7, 30);
+    Add_Spiel_Ereignis(&r, 300, EREIGNIS_ROT, 5, 40);
+    EXPECT_EQ(Count_Spiel_Ereignisse(&r, 300, EREIGNIS_TOR, EREIGNIS_TOR), 1);
+    EXPECT_EQ(Count_Spiel_Ereignisse(&r, 300, EREIGNIS_GELB, EREIGNIS_ROT), 2);
+    EXPECT_EQ(Count_Spiel_Ereignisse(&r, 301, EREIGNIS_TOR, EREIGNIS_GELB), 1);
+    EXPECT_EQ(Count_Spiel_Ereignisse(&r, 302, EREIGNIS_TOR, EREIGNIS_GELB), 0);
+    r.Ereignis_Anzahl = 0xFFFF;  // a damaged count reads no further than the list
+    EXPECT_EQ(Count_Spiel_Ereignisse(&r, 300, EREIGNIS_TOR, EREIGNIS_TOR), 1);
+    EXPECT_EQ(Count_Spiel_Ereignisse(nullptr, 300, EREIGNIS_TOR, EREIGNIS_TOR), 0);
 }
 
 }  // namespace
