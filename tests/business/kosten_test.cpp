@@ -131,3 +131,26 @@ TEST_F(Kosten_Test, TheMonthlyBookingMatchesItsLines)
 }
 
 }  // namespace
+
+namespace {
+
+// The spectators needed per home match: a year's net costs over the home
+// matches of the league, at the ticket price.
+TEST_F(Kosten_Test, TheSpectatorsNeededCoverAYearsCosts)
+{
+    Liga_Status.Runden_Saison[0] = 34;
+    const int heimspiele = 17;
+    Manager[0].Kontostand = 0;  // no interest either way
+    Manager[0].Eintrittspreis = 20;
+    EXPECT_EQ(Calc_Werbe_Budget(), 74400 * 12 / heimspiele / 20);
+    // a player without bonuses: salary and premium a month, the premium once more
+    // with the (empty) expected bonuses
+    Spieler(0, 10000, 150);
+    EXPECT_EQ(Calc_Werbe_Budget(), ((74400 + 11500) * 12 + 1500) / heimspiele / 20);
+    Manager[0].Eintrittspreis = 0;
+    EXPECT_EQ(Calc_Werbe_Budget(), ((74400 + 11500) * 12 + 1500) / heimspiele);
+    Schreibe_U32(Manager[0].Werbeplatz[WERBEPLATZ_TV] + WERBUNG_BETRAG, 500000);
+    EXPECT_EQ(Calc_Werbe_Budget(), 0) << "a club that earns more than it spends needs nobody";
+}
+
+}  // namespace
