@@ -7,6 +7,7 @@
 #include "world/datum.h"
 #include "world/geld.h"
 #include "world/manager.h"
+#include "world/saison.h"
 #include "world/weltdaten.h"
 
 #include <algorithm>
@@ -84,7 +85,9 @@ int32_t Calc_Einnahmen_Monat(int buchen)
     }
     if (!buchen) {
         summe += Calc_Kredit_Prognose(m, PROGNOSE_EINNAHMEN, 0);
-        summe -= int64_t(Datum_Tag) * Calc_Zinsen_Tag(0);
+        // the interest of every day of this month at today's balance
+        Calc_Datum(Tag_Absolut, nullptr, false);
+        summe -= int64_t(Monatslaengen[std::clamp<int>(Datum_Monat, 1, 12) - 1]) * Calc_Zinsen_Tag(0);
     }
     return Begrenzt(summe);
 }

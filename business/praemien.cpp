@@ -5,11 +5,11 @@
 #include "system/zahlen.h"
 #include "world/datum.h"
 #include "world/geld.h"
+#include "world/highscore.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/team.h"
 #include "world/vereins_historie.h"
-#include "world/highscore.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 
