@@ -14,6 +14,7 @@
 #include "world/wettbewerb.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -132,8 +133,7 @@ void Book_Turnier_Platzierung()
     if (!finale) return;
     const Wettbewerb_Runde& platz3 = Wettbewerb_Runden[finale->Naechste_Gruppe];
     const uint16_t vier[4] = {finale->Sieger, finale->Zweiter, platz3.Sieger, platz3.Zweiter};
-    std::copy_backward(&Turnier_Platzierungen[0][0], &Turnier_Platzierungen[TURNIER_ZEILEN - 1][0],
-                       &Turnier_Platzierungen[TURNIER_ZEILEN][0]);
+    std::memmove(Turnier_Platzierungen[1], Turnier_Platzierungen[0], sizeof Turnier_Platzierungen - sizeof Turnier_Platzierungen[0]);
     for (int i = 0; i < 4; i++)
         Turnier_Platzierungen[0][i] =
             vier[i] >= NATIONALTEAM_HEIM && vier[i] < NATIONALTEAM_HEIM + NATIONALTEAMS ? uint8_t(0x80 | (vier[i] - NATIONALTEAM_HEIM)) : 0;
