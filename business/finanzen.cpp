@@ -1,5 +1,7 @@
 #include "business/finanzen.h"
 
+#include "business/abteilungen.h"
+
 #include "business/aktien.h"
 #include "business/bewertung.h"
 #include "business/festgeld.h"
@@ -242,6 +244,7 @@ void Calc_Saisonabschluss_Finanzen()
         Manager_Aktuell = uint8_t(m);
         Manager_Satz& mg = Manager[m];
         std::memset(mg.Saison_Einnahmen, 0, sizeof mg.Saison_Einnahmen);
+        Calc_Abteilungen_Saison();
         Lizenz_Auflage_Neu[m] = 0;
         Set_Lizenz_Auflagen();
         mg.Trainingslager = 0;

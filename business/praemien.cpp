@@ -1,16 +1,21 @@
 #include "business/praemien.h"
 
 #include "business/werbung.h"
+#include "match/spielrunde.h"
 #include "system/zahlen.h"
 #include "world/datum.h"
 #include "world/geld.h"
+#include "world/highscore.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/team.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
+#include "world/wettbewerb.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -29,12 +34,33 @@ bool Gueltig(int m, int platz) { return m >= 0 && m < MANAGER_MENSCHEN && platz 
 
 }  // namespace
 
+Praemien_Vertrag Get_Kaderplatz_Vertrag(int m, int platz)
+{
+    Praemien_Vertrag v;
+    if (!Gueltig(m, platz)) return v;
+    const Kaderplatz& k = Kaderplatz_Tabelle[m][platz];
+    v.Gehalt = k.Gehalt;
+    v.Monate = k.Vertrag & 0x3F;
+    std::copy(std::begin(k.Boni), std::end(k.Boni), v.Boni);
+    return v;
+}
+
+namespace {
+
+// percentage x salary / 100, five times that for the season kinds
+uint32_t Praemie_Betrag(const Praemien_Vertrag& v, int art)
+{
+    return uint32_t(v.Boni[art]) * uint32_t(v.Gehalt) / 100 * (art >= PRAEMIE_MEISTER ? SAISON_FAKTOR : 1);
+}
+
+}  // namespace
+
 uint32_t Pay_Praemie(int m, int platz, int art, int zahlen)
 {
     if (!Gueltig(m, platz) || art < 0 || art > PRAEMIE_KLASSE) return 0;
     Kaderplatz& k = Kaderplatz_Tabelle[m][platz];
     if (k.Boni[art] == 0) return 0;
-    uint32_t betrag = uint32_t(k.Boni[art]) * uint32_t(k.Gehalt) / 100 * (art >= PRAEMIE_MEISTER ? SAISON_FAKTOR : 1);
+    uint32_t betrag = Praemie_Betrag(Get_Kaderplatz_Vertrag(m, platz), art);
     if (!zahlen) return betrag;
     Manager_Satz& mg = Manager[m];
     if (const uint8_t kuerzung = mg.Ereignis[2]; kuerzung != 0)
@@ -45,18 +71,22 @@ uint32_t Pay_Praemie(int m, int platz, int art, int zahlen)
     return betrag;
 }
 
-int32_t Calc_Praemien_Monat(int m, int platz_erwartet, int platz, int staerke)
+int32_t Calc_Praemien_Monat(int m, int platz_erwartet, int platz, int spieler, int staerke,
+                            const Praemien_Vertrag* vertrag)
 {
-    if (!Gueltig(m, platz) || !Kader_Tabelle) return 0;
+    if (m < 0 || m >= MANAGER_MENSCHEN || !Kader_Tabelle) return 0;
     const Manager_Satz& mg = Manager[m];
-    const Kaderplatz& k = Kaderplatz_Tabelle[m][platz];
+    const Praemien_Vertrag v = vertrag ? *vertrag : Get_Kaderplatz_Vertrag(m, platz);
     if (platz_erwartet == -1) {
         const int erreichbar = Calc_Platz_Erreichbar(mg.Verein, 4, nullptr);
         platz_erwartet = erreichbar ? erreichbar + 1 : 11;
     }
-    int erster = 0, anzahl = 0;
-    Get_Kader_Bereich(mg.Verein, &erster, &anzahl);
-    const int spieler = Kader_Tabelle[erster + platz] & KADER_SPIELER_MASKE;
+    if (spieler < 0) {
+        if (!Gueltig(m, platz)) return 0;
+        int erster = 0, anzahl = 0;
+        Get_Kader_Bereich(mg.Verein, &erster, &anzahl);
+        spieler = Kader_Tabelle[erster + platz] & KADER_SPIELER_MASKE;
+    }
     if (spieler >= SPIELER_ANZAHL) return 0;
     const uint32_t wa = Spieler_Wort_A[spieler];
     int d = 0;
@@ -72,13 +102,55 @@ int32_t Calc_Praemien_Monat(int m, int platz_erwartet, int platz, int staerke)
     for (int art = 0; art < 3; art++) {
         const int anzahl_art = std::max(erwartet[art] - (staerke ? STAERKE_ABZUG[art] * d : 0), 0);
         // a bonus of up to 255 % of a large salary passes 2^31 before the division
-        summe = Begrenzt_32(summe + int64_t(k.Boni[art]) * k.Gehalt / 100 * anzahl_art / 12);
+        summe = Begrenzt_32(summe + int64_t(v.Boni[art]) * v.Gehalt / 100 * anzahl_art / 12);
     }
-    const int monate = k.Vertrag & 0x3F;
+    const int monate = v.Monate & 0x3F;
     Calc_Datum(Tag_Absolut, nullptr, false);
-    if (monate != 0 && monate <= SAISON_MONATE[std::clamp<int>(Datum_Monat, 1, 12) - 1])
-        summe = Begrenzt_32(summe + int64_t(Pay_Saisonpraemie_Spieler(m, platz, platz_erwartet, 0)) / monate);
+    if (monate != 0 && monate <= SAISON_MONATE[std::clamp<int>(Datum_Monat, 1, 12) - 1]) {
+        const int art = Get_Saisonpraemie_Art(m, platz_erwartet);
+        if (art >= 0) summe = Begrenzt_32(summe + int64_t(Praemie_Betrag(v, art)) / monate);
+    }
     return summe;
 }
 
-void Book_Turnier_Platzierung() {}
+namespace {
+
+// The national teams' final tournament pays by place 1-4.
+const int32_t TURNIER_PREIS[4] = {1000000, 600000, 300000, 200000};
+constexpr int32_t NATIONALTRAINER_HONORAR = 400000;
+
+}  // namespace
+
+void Book_Turnier_Platzierung()
+{
+    // the final is the tournament's two-team knock-out stage; the match for
+    // third place is the group that follows it
+    const Wettbewerb_Runde* finale = nullptr;
+    for (const Wettbewerb_Runde& r : Wettbewerb_Runden)
+        if (r.Wettbewerb == WB_WM && (r.Flags & RUNDE_KO) && r.Teams == 2 && r.Naechste_Gruppe != 0 &&
+            r.Naechste_Gruppe < WETTBEWERB_RUNDEN)
+            finale = &r;
+    if (!finale) return;
+    const Wettbewerb_Runde& platz3 = Wettbewerb_Runden[finale->Naechste_Gruppe];
+    const uint16_t vier[4] = {finale->Sieger, finale->Zweiter, platz3.Sieger, platz3.Zweiter};
+    std::memmove(Turnier_Platzierungen[1], Turnier_Platzierungen[0], sizeof Turnier_Platzierungen - sizeof Turnier_Platzierungen[0]);
+    for (int i = 0; i < 4; i++)
+        Turnier_Platzierungen[0][i] =
+            vier[i] >= NATIONALTEAM_HEIM && vier[i] < NATIONALTEAM_HEIM + NATIONALTEAMS ? uint8_t(0x80 | (vier[i] - NATIONALTEAM_HEIM)) : 0;
+    if (Manager[0].Verein != NATIONALTEAM_HEIM) return;
+    Book_Geld(0, -NATIONALTRAINER_HONORAR, 1);
+    for (int i = 0; i < 4; i++)
+        if (vier[i] == NATIONALTEAM_HEIM) Book_Geld(0, -TURNIER_PREIS[i], 1);
+}
+
+int Count_Spiel_Ereignisse(const Spielrunde* runde, int verein, int art_a, int art_b)
+{
+    if (!runde) return 0;
+    int n = 0;
+    const int worte = std::min<int>(runde->Ereignis_Anzahl, EREIGNIS_MAX);
+    for (int i = 0; i + 1 < worte; i += 2) {
+        const int art = runde->Ereignisse[i] >> 12;
+        if ((runde->Ereignisse[i + 1] >> 7) == verein && (art == art_a || art == art_b)) n++;
+    }
+    return n;
+}

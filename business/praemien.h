@@ -2,8 +2,6 @@
 // Contract bonuses of the human managers' players, and the premiums the
 // competitions pay out.
 //
-// Least form: the contract bonuses; the club business adds the tournament
-// premiums.
 
 #include <cstdint>
 
@@ -25,11 +23,32 @@ enum : int {
 // Returns the amount (after the cut when paid); 0 without a percentage.
 uint32_t Pay_Praemie(int m, int platz, int art, int zahlen);
 
-// The expected monthly bonus cost of the contract of manager m's squad place
-// (0-23) for the expected final place (0-based, -1: from the table outlook),
-// the per-match bonuses estimated from the player's position and, with
-// staerke set, his strength against his club's.
-int32_t Calc_Praemien_Monat(int m, int platz_erwartet, int platz, int staerke);
+// The terms of a contract that its bonuses depend on: the salary, the
+// months it runs and the seven bonus percentages. A squad place carries one;
+// the market rates a bid's terms before any squad place holds them.
+struct Praemien_Vertrag {
+    int32_t Gehalt = 0;
+    uint8_t Monate = 0;
+    uint8_t Boni[7] = {};
+};
+// The contract terms of manager m's squad place (0-23).
+Praemien_Vertrag Get_Kaderplatz_Vertrag(int m, int platz);
 
-// Pays the national coach's premiums at the end of the World Cup.
+// The expected monthly bonus cost of a contract of manager m: the terms of
+// his squad place (0-23), or those of vertrag when given, for player spieler
+// (-1: the squad place's player) at the expected final place platz_erwartet
+// (-1: from the table outlook). The per-match bonuses are estimated from the
+// player's position and, with staerke set, his strength against his club's;
+// a contract that ends within the season adds its season bonus per month.
+int32_t Calc_Praemien_Monat(int m, int platz_erwartet, int platz, int spieler, int staerke,
+                            const Praemien_Vertrag* vertrag = nullptr);
+
+// The end of the national teams' final tournament: its final four go into
+// the tournament history, and a human national coach receives his fee and
+// the prize of his team's place (forced bookings).
 void Book_Turnier_Platzierung();
+
+struct Spielrunde;
+// The events of the match record's list that belong to the club and are of
+// kind a or kind b.
+int Count_Spiel_Ereignisse(const Spielrunde* runde, int verein, int art_a, int art_b);

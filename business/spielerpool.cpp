@@ -23,6 +23,7 @@ constexpr int32_t BONUS_GELD = 3000000;
 constexpr int BONUS_STAERKE = 105;
 // A bonus file is a handful of letters; more is not read.
 constexpr int BONUS_GROESSTE = 4096;
+constexpr int BONUS_KOPF = 4;
 
 int Spieler_Von_Platz(int platz)
 {
@@ -57,7 +58,8 @@ void Make_Neuer_Spieler(int platz)
 
 void Set_Spielerwerte_Liga(int verein, int modus)
 {
-    if (verein < 0 || verein >= VEREINE_ANZAHL) return;
+    // only league clubs: the cup clubs and national teams keep their players
+    if (verein < 0 || verein >= LIGA_VEREINE) return;
     int liga = Get_Liga_Von_Verein(verein);
     if (liga < 0 || liga >= LIGEN) liga = 4;
     const int lo = Liga_Aufbau[liga].staerke_min, hi = Liga_Aufbau[liga].staerke_max;
@@ -84,6 +86,8 @@ void Load_Bonus_Datei()
 {
     FILE* f = Dos_fopen(Get_Text(730), "rb");
     if (!f) return;
+    // the file opens with four bytes of its own that carry no command
+    for (int n = 0; n < BONUS_KOPF; n++) std::fgetc(f);
     for (int n = 0; n < BONUS_GROESSTE; n++) {
         const int c = std::fgetc(f);
         if (c == EOF) break;
@@ -95,7 +99,7 @@ void Load_Bonus_Datei()
                 break;
             case 'S': Set_Spielerwerte_Liga(mg.Verein, BONUS_STAERKE); break;
             case 'T':
-                if (mg.Verein < STADION_ANZAHL) Init_Stadion(Vereinsstadion[mg.Verein], 4, Saisons_Rest);
+                if (mg.Verein < STADION_ANZAHL) Init_Stadion(Vereinsstadion[mg.Verein], 4, 1);
                 break;
             default: break;
             }

@@ -93,7 +93,7 @@ int Mensch_Wert(const Mensch& h, int index, int spieler, int linie, int gewicht,
         v = v - dx - dy + 3;
     }
     if (k.Gehalt == 0) k.Gehalt = 1;
-    const int64_t praemie = Calc_Praemien_Monat(h.m, h.erreichbar, index, spieler);
+    const int64_t praemie = Calc_Praemien_Monat(h.m, h.erreichbar, index, spieler, 1);
     if (praemie * 100 / k.Gehalt > Get_Zufall_Spiel(20, 100)) v += 5;
     if (Spielstufe > 7) v -= Spielstufe - 6;
     if (k.Erschoepfung > 70) v -= (k.Erschoepfung - 50) / 4;
@@ -102,17 +102,6 @@ int Mensch_Wert(const Mensch& h, int index, int spieler, int linie, int gewicht,
     else if (a > 10) v -= Get_Zufall(0, a);
     v += MORAL_BONUS[std::min<int>(k.Bytes_0[0], 7)];
     return v;
-}
-
-int Count_Startelf(int verein)
-{
-    if (!Kader_Tabelle || verein < 0 || verein >= VEREINE_ANZAHL) return 0;
-    int erster, anzahl;
-    Get_Kader_Bereich(verein, &erster, &anzahl);
-    int n = 0;
-    for (int i = erster; i < erster + anzahl; i++)
-        if ((Kader_Tabelle[i] & KADER_ELF) && (Kader_Tabelle[i] & KADER_SPIELER_MASKE) != KADER_LEER) n++;
-    return n;
 }
 
 // The code the match-day options build from their six digit cells.
@@ -126,6 +115,19 @@ int32_t Get_Staerke_Code()
 void Modus_Stub(int) {}
 
 }  // namespace
+
+int Count_Startelf(int verein)
+{
+    // cup clubs and foreign national teams always field a full eleven
+    if (verein >= LIGA_VEREINE && verein != NATIONALTEAM_HEIM && verein < VEREINE_ANZAHL) return 11;
+    if (!Kader_Tabelle || verein < 0 || verein >= VEREINE_ANZAHL) return 0;
+    int erster, anzahl;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    int n = 0;
+    for (int i = erster; i < erster + anzahl; i++)
+        if ((Kader_Tabelle[i] & KADER_ELF) && (Kader_Tabelle[i] & KADER_SPIELER_MASKE) != KADER_LEER) n++;
+    return n;
+}
 
 Spielstaerke* Get_Spielstaerke(const Spielrunde* r, int p)
 {

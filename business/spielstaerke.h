@@ -97,4 +97,8 @@ void Calc_Kader_Analyse(Bild* bild, int x, int y, int verein, int modus, int32_t
 // -1..8, of which only 0..7 are drawn.
 int8_t Get_Spieler_Status_Icon(uint32_t wort_b, uint16_t kader_eintrag, int status, int8_t flag);
 
+// The club's squad entries that carry the line-up mark and a player; 11 for
+// the cup clubs and the foreign national teams, which keep no squad marks.
+int Count_Startelf(int verein);
+
 void Spielstaerke_Reset();

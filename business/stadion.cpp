@@ -9,6 +9,7 @@
 #include "world/texte.h"
 
 #include "world/ereignisse.h"
+#include "world/manager.h"
 #include "world/stadion_alterung.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
@@ -119,4 +120,47 @@ int Calc_Stadion_Reiz(int verein, int zufall, int* dach)
         if (dach) *dach = dach_anteil;
     }
     return static_cast<int>(90 * wert / 114 + 24);
+}
+
+namespace {
+
+// DM a month for each of items 0-13, and per level of the indoor items 14-21
+const int32_t UNTERHALT_FEST[ERSTER_HALLEN_TEIL] = {2000, 10000, 10000, 8000, 4000, 20000, 2500,
+                                                    2500, 2500,  2500,  2600, 2600, 2600, 2600};
+const int32_t UNTERHALT_HALLE[ERSTER_BLOCK_TEIL - ERSTER_HALLEN_TEIL] = {13000, 9000, 9000, 8000,
+                                                                         1000,  1500, 1500, 2000};
+// DM a month per level that items 0-5 earn
+constexpr int EINNAHME_TEILE = 6;
+const int32_t EINRICHTUNG_EINNAHME[EINNAHME_TEILE] = {0, 5000, 5000, 4800, 2400, 8000};
+
+// The stadium record of manager m's club; null for the national coach, who
+// has none, and for a slot out of range.
+const uint8_t* Manager_Stadion(int m)
+{
+    if (m < 0 || m >= MANAGER_SLOTS) return nullptr;
+    const int verein = Manager[m].Verein;
+    return verein < STADION_ANZAHL ? Vereinsstadion[verein] : nullptr;
+}
+
+}  // namespace
+
+int32_t Calc_Stadion_Unterhalt(int m)
+{
+    const uint8_t* s = Manager_Stadion(m);
+    if (!s) return 0;
+    int32_t summe = 0;
+    for (int32_t betrag : UNTERHALT_FEST) summe += betrag;
+    for (int i = ERSTER_HALLEN_TEIL; i < ERSTER_BLOCK_TEIL; i++)
+        summe += (s[ST_HALLEN_STUFE + i - ERSTER_HALLEN_TEIL] & 7) * UNTERHALT_HALLE[i - ERSTER_HALLEN_TEIL];
+    return summe;
+}
+
+int32_t Calc_Einrichtungen_Einnahme()
+{
+    const uint8_t* s = Manager_Stadion(Manager_Aktuell);
+    if (!s) return 0;
+    int32_t summe = 0;
+    for (int i = 0; i < EINNAHME_TEILE; i++)
+        if (s[ST_LEBENSDAUER + i] != 0) summe += Get_Stadion_Stufe(s, i) * EINRICHTUNG_EINNAHME[i];
+    return summe;
 }

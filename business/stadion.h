@@ -56,3 +56,11 @@ uint8_t& Stadion_Stufe_Byte(uint8_t* stadion, int teil);
 // level 1 only 80 less 20 per league group. dach takes the roofed share in
 // percent when not null.
 int Calc_Stadion_Reiz(int verein, int zufall, int* dach = nullptr);
+
+// The monthly upkeep of manager m's stadium in DM: every item of the
+// surroundings costs its fixed amount whether it stands or not, each level of
+// an indoor installation its amount per level. 0 for the national team.
+int32_t Calc_Stadion_Unterhalt(int m);
+// The monthly income of the current manager's stadium facilities (items 0-5
+// that stand, by level); 0 for the national team.
+int32_t Calc_Einrichtungen_Einnahme();

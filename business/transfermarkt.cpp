@@ -611,7 +611,7 @@ int Make_Transfer(int v, int x, int verein, uint8_t* satz, int k)
         int32_t erwartet = 0;
         Calc_Spielerwert(x, 0, 100, nullptr, &erwartet, (monate + 6) / 12, 0);
         neu->Vertrag = leihe ? KADERPLATZ_LEIHE : uint8_t(monate);
-        const int64_t praemien = int64_t(Calc_Praemien_Monat(km, -1, index, 1)) * 8 / 10;
+        const int64_t praemien = int64_t(Calc_Praemien_Monat(km, -1, index, -1, 1)) * 8 / 10;
         neu->Forderung = uint8_t(std::clamp<int64_t>(erwartet > 0 ? (g.gehalt + praemien) * 100 / erwartet : 255, 0, 255));
         Schreib_U32(neu->Bytes_92, uint32_t(g.abloese));
         Manager_Aktuell = uint8_t(km);

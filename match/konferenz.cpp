@@ -70,19 +70,6 @@ void Zaehle_Ereignisse(const Spielrunde* r, int verein, int* schuesse, int* gelb
     }
 }
 
-// `Count_Startelf`: the players of the club's starting eleven still on the
-// pitch.
-int Count_Startelf(int verein)
-{
-    if (!Kader_Tabelle || verein < 0 || verein >= VEREINE_ANZAHL) return 0;
-    int erster, anzahl;
-    Get_Kader_Bereich(verein, &erster, &anzahl);
-    int n = 0;
-    for (int i = 0; i < anzahl; i++)
-        if ((Kader_Tabelle[erster + i] & KADER_ELF) && (Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE) < SPIELER_ANZAHL) n++;
-    return n;
-}
-
 // The board the pairing shows on, or -1.
 int Find_Tafel(int runde, int p)
 {

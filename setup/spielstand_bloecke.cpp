@@ -16,6 +16,7 @@
 #include "business/stadion.h"
 #include "business/toto.h"
 #include "business/transfermarkt.h"
+#include "business/werbung.h"
 #include "match/ergebnis.h"
 #include "match/karten.h"
 #include "match/schuetze.h"
@@ -425,7 +426,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     RESERVE("Reserve_2", 3),
     FELD("Stadion_Alterung", Wochen_Zaehler),
     FELD("Angebots_Startwert", Angebots_Startwert),
-    FREI("Vorstand_Nummer", 1),
+    FELD("Vorstand_Nummer", Werbe_Nummer),
     FELD("Umwerbe_Angebote", Umwerben_Angebot),
     FELD("Vereins_Klasse", Vereins_Klasse),
     FELD("Pokal_Byte", Pokal_Byte),

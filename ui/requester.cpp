@@ -9,6 +9,7 @@
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
+#include "platform/host/host.h"
 #include "ui/bildschirm.h"
 #include "match/spielzustand.h"
 #include "media/sound.h"
@@ -48,10 +49,13 @@ const char LESEFEHLER[] = "!\xA7Lesefehler auf Elfmark Diskette! Programm ist ni
 
 bool Screen_Offen() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
-// Polls until no mouse button is down.
+// Polls until no mouse button is down. The auto-click's simulated button
+// changes only in Eingabe_Abfragen, and after a close request nobody lets go:
+// neither is waited for.
 void Loslassen()
 {
     while (Get_Maus_Buttons() != 0) {
+        if (Host_Quit_Requested() || (Auto_Klick && Maus_Zustand.Sim_Tasten != 0)) break;
     }
 }
 

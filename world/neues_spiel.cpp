@@ -324,11 +324,11 @@ void Init_Manager(int m, int verein, int16_t* gegner, uint8_t* status, int32_t k
     for (int art = 0; art < 3; art++) {
         if (art == ohne) continue;
         int angebot = Get_Bestes_Sponsorangebot(m, art);
-        for (int versuch = 0; versuch < 100 && (angebot < 0 || Get_Zufall(0, 2) == 0); versuch++) {
+        for (int versuch = 0; versuch < 100 && (angebot == KEIN_ANGEBOT || Get_Zufall(0, 2) == 0); versuch++) {
             Make_Werbeangebote(m);
             angebot = Get_Bestes_Sponsorangebot(m, art);
         }
-        if (angebot >= 0) Set_Werbevertrag(m, angebot, Get_Zufall(1, 26));
+        if (angebot != KEIN_ANGEBOT) Set_Werbevertrag(m, art, angebot, Get_Zufall(1, 26));
     }
 }
 
@@ -494,6 +494,7 @@ int Init_Neues_Spiel()
     Leihe_Reset();
     // no coupon or stake of an earlier game in this run
     Toto_Reset();
+    Werbung_Reset();
     Mix_Zufall();
     for (int m = 0; m < MANAGER_MENSCHEN; m++)
         std::snprintf(Manager[m].Name, sizeof Manager[m].Name, "%s", Get_Text(674 + m));

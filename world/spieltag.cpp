@@ -1,5 +1,6 @@
 #include "world/spieltag.h"
 
+#include "business/abteilungen.h"
 #include "business/tageslauf.h"
 #include "business/werbung.h"
 #include "match/ergebnis.h"

@@ -86,7 +86,7 @@ void Handle_Spieler_Umwerben(int m)
     }
 
     const int32_t gehalt = i < KADERPLATZ_PLAETZE ? Kaderplatz_Tabelle[m][i].Gehalt : 0;
-    const int32_t erwartet = i < KADERPLATZ_PLAETZE ? Calc_Praemien_Monat(m, -1, i, 1) : 0;
+    const int32_t erwartet = i < KADERPLATZ_PLAETZE ? Calc_Praemien_Monat(m, -1, i, -1, 1) : 0;
     std::string verein, name;
     Get_Vereinsname(verein, g.verein);
     Get_Spielername(name, platz);

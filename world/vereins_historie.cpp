@@ -292,20 +292,19 @@ void Vereins_Historie_Reset()
     for (auto& e : Bestenliste) e = {KADER_LEER, KADER_LEER, 0, 0};
 }
 
+int Get_Saisonpraemie_Art(int m, int q)
+{
+    if (m < 0 || m >= MANAGER_MENSCHEN || q < 0) return -1;
+    const int liga = Get_Liga_Von_Verein(Manager[m].Verein);
+    if (liga == 0 && q == 0) return PRAEMIE_MEISTER;
+    if (q < 5) return PRAEMIE_PLATZ_5;
+    if (q < 10) return PRAEMIE_PLATZ_10;
+    if (liga >= 0 && liga < 5 && q < Liga_Aufbau[liga].teams - Abstiegsplaetze[liga]) return PRAEMIE_KLASSE;
+    return -1;
+}
+
 uint32_t Pay_Saisonpraemie_Spieler(int m, int platz, int q, int zahlen)
 {
-    if (m < 0 || m >= MANAGER_MENSCHEN || q < 0) return 0;
-    const int liga = Get_Liga_Von_Verein(Manager[m].Verein);
-    int art;
-    if (liga == 0 && q == 0)
-        art = PRAEMIE_MEISTER;
-    else if (q < 5)
-        art = PRAEMIE_PLATZ_5;
-    else if (q < 10)
-        art = PRAEMIE_PLATZ_10;
-    else if (liga >= 0 && liga < 5 && q < Liga_Aufbau[liga].teams - Abstiegsplaetze[liga])
-        art = PRAEMIE_KLASSE;
-    else
-        return 0;
-    return Pay_Praemie(m, platz, art, zahlen);
+    const int art = Get_Saisonpraemie_Art(m, q);
+    return art < 0 ? 0 : Pay_Praemie(m, platz, art, zahlen);
 }

@@ -85,6 +85,9 @@ void Give_Saison_Praemien();
 // place above the relegation places; paid when zahlen is set. Returns the
 // amount (0 = none).
 uint32_t Pay_Saisonpraemie_Spieler(int m, int platz, int q, int zahlen);
+// The season bonus kind (3-6) that final place q of manager m's club earns;
+// -1 none.
+int Get_Saisonpraemie_Art(int m, int q);
 
 // Clears the club records (when allocated) and the top list.
 void Vereins_Historie_Reset();

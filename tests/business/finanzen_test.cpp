@@ -241,3 +241,34 @@ TEST_F(Saisonabschluss, TheLicenceTestWeighsWorthAndTheTransferCap)
 }
 
 }  // namespace
+
+namespace {
+
+// The standing weighs the two ratings, the balance (clamped to 0..100 after
+// dividing by 50,000 and adding 50) and the credit rating.
+TEST(Vereinsansehen, TheBalanceTermIsClamped)
+{
+    Manager_Reset();
+    struct Fall {
+        int32_t konto;
+        uint16_t bewertung0, bewertung4;
+        uint8_t bonitaet;
+        int ansehen;
+    } faelle[] = {
+        {-5000000, 0, 0, 0, 0},
+        {2500000, 0, 0, 0, 15},
+        {0, 0, 0, 0, 7},
+        {0, 1100, 1100, 100, 25 + 50 + 7 + 10},
+        {INT32_MAX, 1100, 1100, 100, 100},  // the sum stops at 100
+    };
+    for (const Fall& f : faelle) {
+        Manager[1].Kontostand = f.konto;
+        Manager[1].Bewertung[0] = f.bewertung0;
+        Manager[1].Bewertung[4] = f.bewertung4;
+        Manager[1].Bonitaet = f.bonitaet;
+        EXPECT_EQ(Calc_Vereinsansehen(1), f.ansehen) << f.konto;
+        EXPECT_EQ(Manager[1].Ansehen, f.ansehen);
+    }
+}
+
+}  // namespace

@@ -6,7 +6,12 @@
 #include "world/geld_historie.h"
 #include "world/manager.h"
 #include "world/vereins_historie.h"
+#include "match/spielrunde.h"
+#include "world/highscore.h"
 #include "world/weltdaten.h"
+#include "world/wettbewerb.h"
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +170,77 @@ TEST_F(Spielerwert_Test, Old_Or_Weak_Players)
     EXPECT_EQ(Wert().first, 789734 * 125 / 100);
     Setze(50, 50, 25, 0, 0);
     EXPECT_EQ(Wert().first, 789734 * 110 / 100);
+}
+
+}  // namespace
+
+namespace {
+
+// The final tournament's four best go into the history, newest first; the
+// national coach of manager slot 0 earns his fee and his team's prize.
+TEST_F(Praemien_Test, TheFinalTournamentPaysTheNationalCoach)
+{
+    Wettbewerb_Runde* finale = nullptr;
+    for (Wettbewerb_Runde& r : Wettbewerb_Runden)
+        if (r.Wettbewerb == WB_WM && (r.Flags & RUNDE_KO) && r.Teams == 2 && r.Naechste_Gruppe) finale = &r;
+    ASSERT_NE(finale, nullptr);
+    Wettbewerb_Runde& platz3 = Wettbewerb_Runden[finale->Naechste_Gruppe];
+    finale->Sieger = NATIONALTEAM_HEIM + 3;
+    finale->Zweiter = NATIONALTEAM_HEIM + 4;
+    platz3.Sieger = NATIONALTEAM_HEIM;
+    platz3.Zweiter = NATIONALTEAM_HEIM + 13;
+    std::memset(Turnier_Platzierungen, 0, sizeof Turnier_Platzierungen);
+    Turnier_Platzierungen[0][0] = 0x85;
+    struct Fall {
+        uint16_t verein;
+        int32_t erhalten;
+    } faelle[] = {{NATIONALTEAM_HEIM, 400000 + 300000}, {0, 0}};
+    for (const Fall& f : faelle) {
+        Manager[0].Verein = f.verein;
+        Manager[0].Kontostand = 0;
+        Book_Turnier_Platzierung();
+        EXPECT_EQ(Manager[0].Kontostand, f.erhalten) << f.verein;
+        const uint8_t erwartet[4] = {0x83, 0x84, 0x80, 0x8D};
+        EXPECT_EQ(std::memcmp(Turnier_Platzierungen[0], erwartet, 4), 0);
+    }
+    EXPECT_EQ(Turnier_Platzierungen[2][0], 0x85) << "the older entries moved down";
+}
+
+// A bid's terms are rated before any squad place holds them.
+TEST_F(Praemien_Test, ABidsBonusesAreRatedFromItsTerms)
+{
+    const int spieler = 9;
+    Spieler_Wort_B[spieler] = Put_Feld(0, B_POSITION, POS_ANGRIFF);
+    Praemien_Vertrag v;
+    v.Gehalt = 12000;
+    v.Boni[PRAEMIE_TOR] = 10;  // 1,200 a goal, 8 goals a season expected: 800 a month
+    EXPECT_EQ(Calc_Praemien_Monat(0, 11, 5, spieler, 0, &v), 800);
+    v.Boni[PRAEMIE_EINSATZ] = 20;  // 2,400 an appearance, 25 a season: 5,000 a month
+    EXPECT_EQ(Calc_Praemien_Monat(0, 11, 5, spieler, 0, &v), 5800);
+    EXPECT_EQ(Calc_Praemien_Monat(0, 11, 5, spieler, 0), 0) << "the squad place itself holds no bonuses";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Spiel_Ereignisse, CountedByClubAndKind)
+{
+    static Spielrunde r;
+    r = Spielrunde{};
+    r.Puffer = 1;
+    r.Anzahl = 1;
+    Add_Spiel_Ereignis(&r, 300, EREIGNIS_TOR, 5, 10);
+    Add_Spiel_Ereignis(&r, 300, EREIGNIS_GELB, 6, 20);
+    Add_Spiel_Ereignis(&r, 301, EREIGNIS_TOR, 7, 30);
+    Add_Spiel_Ereignis(&r, 300, EREIGNIS_ROT, 5, 40);
+    EXPECT_EQ(Count_Spiel_Ereignisse(&r, 300, EREIGNIS_TOR, EREIGNIS_TOR), 1);
+    EXPECT_EQ(Count_Spiel_Ereignisse(&r, 300, EREIGNIS_GELB, EREIGNIS_ROT), 2);
+    EXPECT_EQ(Count_Spiel_Ereignisse(&r, 301, EREIGNIS_TOR, EREIGNIS_GELB), 1);
+    EXPECT_EQ(Count_Spiel_Ereignisse(&r, 302, EREIGNIS_TOR, EREIGNIS_GELB), 0);
+    r.Ereignis_Anzahl = 0xFFFF;  // a damaged count reads no further than the list
+    EXPECT_EQ(Count_Spiel_Ereignisse(&r, 300, EREIGNIS_TOR, EREIGNIS_TOR), 1);
+    EXPECT_EQ(Count_Spiel_Ereignisse(nullptr, 300, EREIGNIS_TOR, EREIGNIS_TOR), 0);
 }
 
 }  // namespace

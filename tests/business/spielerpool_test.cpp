@@ -139,6 +139,12 @@ TEST_F(Spielerpool_Test, SkillsAreDrawnAroundTheLevelOfTheMode)
     Kader_Tabelle[erster + 1] = 200;
     Set_Spielerwerte_Liga(verein + 1, 105);
     EXPECT_EQ(Spieler_Wort_A[200], 0x12345u) << "another club's squad stays";
+    for (int pokal : {138, 200, 357}) {
+        Get_Kader_Bereich(pokal, &erster, &anzahl);
+        Kader_Tabelle[erster] = 200;
+        Set_Spielerwerte_Liga(pokal, 105);
+        EXPECT_EQ(Spieler_Wort_A[200], 0x12345u) << "club " << pokal << " plays in no league";
+    }
 }
 
 TEST_F(Spielerpool_Test, TheBonusFileGivesMoneyPlayersAndStadiums)
@@ -153,13 +159,13 @@ TEST_F(Spielerpool_Test, TheBonusFileGivesMoneyPlayersAndStadiums)
     Kader_Tabelle[erster] = 300;
     Load_Bonus_Datei();
     EXPECT_EQ(Manager[0].Kontostand, 100) << "no file, nothing";
-    Bonus("GxGST");
+    Bonus("GGGGGxGST");  // the first four bytes are the file's own head, not commands
     Load_Bonus_Datei();
     EXPECT_EQ(Manager[0].Kontostand, 100 + 6000000);
     EXPECT_EQ(Manager[1].Kontostand, INT32_MAX) << "the balance stops at its largest value";
     EXPECT_EQ(Get_Feld(Spieler_Wort_A[300], A_FAEHIGKEIT_1), 99u);
     EXPECT_EQ(Get_Feld(Spieler_Wort_A[300], A_FAEHIGKEIT_2), 99u);
-    EXPECT_EQ(Vereinsstadion[4][ST_GESAMT], 8 * 1) << "eight blocks of a thousand places";
+    EXPECT_EQ(Vereinsstadion[4][ST_GESAMT], 8 * 2) << "eight blocks built as for a game of one season";
     EXPECT_EQ(Manager[2].Kontostand, 0) << "no manager plays in slot 2";
 }
 

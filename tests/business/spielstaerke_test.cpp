@@ -288,3 +288,15 @@ TEST_F(Spielstaerke_Test, AManagerWhoKeepsHisTacticsPlaysHisBoard)
 }
 
 }  // namespace
+
+namespace {
+
+// Clubs without squads of their own always have eleven starters; the
+// national team counts its marked players like a league club.
+TEST(Startelf, CupClubsAndForeignNationalTeamsFieldEleven)
+{
+    for (int verein : {LIGA_VEREINE, 200, NATIONALTEAM_HEIM + 1, VEREINE_ANZAHL - 1})
+        EXPECT_EQ(Count_Startelf(verein), 11) << verein;
+}
+
+}  // namespace

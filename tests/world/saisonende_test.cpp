@@ -425,6 +425,8 @@ TEST_F(Saisonende_Test, A_Lent_Player_Who_Retires_Ends_His_Loan)
     Leihliste[4] = Put_Feld(Put_Feld(Put_Feld(0, LEIHE_SPIELER, uint32_t(s)), LEIHE_BESITZER, 7), LEIHE_LEIHER, 5);
     Leihliste[5] = Put_Feld(Put_Feld(Put_Feld(0, LEIHE_SPIELER, 0), LEIHE_BESITZER, 8), LEIHE_LEIHER, 6);
     const uint32_t andere = Leihliste[5];
+    // running sponsors: the season start sends no news of new offers
+    for (uint8_t* w : Manager[0].Werbeplatz) w[WERBUNG_MONATE] = 12;
     Init_Saison();
     // he is gone and the squad has closed up behind him
     bool luecke = false, gefunden = false;
