@@ -11,11 +11,15 @@
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "match/ergebnis.h"
+#include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "presentation/schalter.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/statistik_tafel.h"
+#include "presentation/teamkabine.h"
+#include "platform/host/host.h"
 #include "system/all_datei.h"
+#include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/start.h"
@@ -50,6 +54,8 @@ constexpr Rechteck TICKER_FELD{26, 188, 312, 158};
 constexpr Rechteck REFRESH_FELD{18, 22, 604, 324};
 
 constexpr uint16_t DUNKEL = 0x0821;  // the values on the boards
+constexpr uint16_t ZUSCHAUER_NORMAL = 0xFFFF, ZUSCHAUER_AUSVERKAUFT = 0xD000;
+constexpr uint16_t TAFEL_KASTEN = 0x18E3;  // the plate under the attendance
 constexpr int BIGFONT_SCHRITT = 31, BIGFONT_ZELLE = 33, BIGFONT_ANDERE = 330;
 constexpr int BIGFONT_BR = 31, BIGFONT_HO = 48;
 
@@ -135,10 +141,13 @@ std::string ticker[ANZEIGE_TICKER_ZEILEN];
 class Anzeige_Tafel_Hooks : public Spiel_Anzeige {
 public:
     bool Offen() const override { return Anzeige_Offen && !Anzeige_Gesperrt; }
-    void Minute(int minute) override { Draw_Anzeige_Minute(minute); }
+    void Minute(int minute) override
+    {
+        if (Anzeige_Offen) Draw_Anzeige_Minute(minute);
+    }
     void Spielstand(const Spielrunde* r, int p, int seite) override
     {
-        if (!r || !r->Paare || p < 0 || p >= r->Anzahl) return;
+        if (!Anzeige_Offen || !r || !r->Paare || p < 0 || p >= r->Anzahl) return;
         int h = 0, g = 0;
         Access_Ergebnis(const_cast<Spielrunde*>(r), 0, p, &h, &g, 0, 0, 0);
         std::string ort;
@@ -148,6 +157,7 @@ public:
     }
     void Ticker(const std::string& zeile) override
     {
+        if (!Anzeige_Offen) return;
         // a new line comes in at the foot; the oldest leaves at the top
         for (int i = 0; i + 1 < ANZEIGE_TICKER_ZEILEN; i++) ticker[i] = ticker[i + 1];
         ticker[ANZEIGE_TICKER_ZEILEN - 1] = zeile;
@@ -156,9 +166,50 @@ public:
         Draw_Anzeige_Ticker(zeilen, ANZEIGE_TICKER_ZEILEN, 0);
         Refresh_Anzeige();
     }
+
+    // ---- the conference drives the display's frame
+    void Statistik_Tafel(const Konferenz_Tafel_Werte& w, int tafel, int /*modus*/) override
+    {
+        if (!Anzeige_Offen) return;
+        // red attendance for a sold-out stadium; indoors no weather and 21 degrees
+        Draw_Anzeige_Statistik(w.heim, w.gast, w.tore_heim, w.tore_gast, w.werte, int(w.zuschauer),
+                               w.ausverkauft ? ZUSCHAUER_AUSVERKAUFT : ZUSCHAUER_NORMAL, TAFEL_KASTEN, tafel,
+                               w.halle ? 0 : w.wetter, w.halle ? 21 : w.temperatur);
+        Refresh_Anzeige();
+    }
+    void Oeffnen(bool erstes_mal) override
+    {
+        if (erstes_mal) {
+            Anzeige_Gesperrt = 0;
+            Set_Anzeige_Hintergrund(1, 1);
+        }
+        Init_Anzeige_Tafel();
+        Anzeige_Offen = 1;
+        Refresh_Anzeige();
+    }
+    void Schliessen() override
+    {
+        if (!Anzeige_Offen) return;
+        Close_Anzeige_Tafel();
+        Anzeige_Offen = 0;
+    }
+    void Sperren(bool an) override { Anzeige_Gesperrt = an ? 1 : 0; }
+    bool Gesperrt() const override { return Anzeige_Gesperrt != 0; }
+    void Startaufstellung(int heim, int gast, const Spielrunde* r) override { Show_Startaufstellung(heim, gast, r); }
+    bool Unterbrochen() override
+    {
+        if (!Handle_Spiel_Unterbrechung("Spiel ist unterbrochen")) return false;
+        // the page drew over everything: the display comes back whole
+        Anzeige_Offen = 0;
+        Oeffnen(false);
+        return true;
+    }
 };
 
 Anzeige_Tafel_Hooks hooks;
+// While the game runs in a window the display answers the engine for good;
+// otherwise only from opening to closing.
+bool dauerhaft = false;
 
 }  // namespace
 
@@ -205,9 +256,15 @@ void Init_Anzeige_Tafel()
     if (Screen_Bild.Map) Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
 }
 
+void Live_Anzeige_Anmelden()
+{
+    dauerhaft = true;
+    Set_Spiel_Anzeige(&hooks);
+}
+
 void Close_Anzeige_Tafel()
 {
-    Set_Spiel_Anzeige(nullptr);
+    Set_Spiel_Anzeige(dauerhaft ? &hooks : nullptr);
     for (Bild*& b : kamera) b = Free_Bild(b);
     brett_grund = Free_Bild(brett_grund);
     brett = Free_Bild(brett);
@@ -498,8 +555,8 @@ void Show_Startaufstellung(int heim, int gast, const Spielrunde* r)
     Free_Bild(font);
     Set_Pointer(StdPointer);
     Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
-    while (Get_Maus_Buttons()) Wait_Maus_Change();
-    while (!Get_Maus_Buttons()) Wait_Maus_Change();
+    // a click goes on (an unattended run and a close request at once)
+    Klick_Warten();
     Set_Pointer(UhrPointer);
     if (eigenes) Arbeits_Bild = Free_Bild(Arbeits_Bild);
 }
@@ -513,8 +570,11 @@ void Draw_Text_Mitte(Bild* bild, const char* text, int x, int y, uint16_t farbe)
 
 int Warte_Maus_Klick(int* x, int* y)
 {
+    // an unattended run clicks at once; a close request gives up like a right click
+    if (Auto_Klick) return 1;
     for (;;) {
-        Wait_Maus_Change();
+        Eingabe_Abfragen();
+        if (Host_Quit_Requested()) return 2;
         const int k = Get_Maus_Buttons();
         if (k & 2) return 2;
         if (!(k & 1)) continue;

@@ -36,6 +36,9 @@ constexpr int ANZEIGE_WERTE = 10;
 constexpr uint16_t ANZEIGE_LINIE = 0xFD40;  // the frame lines and the venue text
 
 void Init_Anzeige_Tafel();
+// From now on the display answers the match engine (a game in a window): the
+// conference opens and closes it as the matches of a day need it.
+void Live_Anzeige_Anmelden();
 // Afterwards both work pictures hold the main-menu background.
 void Close_Anzeige_Tafel();
 // n < 0 keeps the current number; the caller reopens the display after it.

@@ -19,6 +19,7 @@
 #include "platform/dos/textscreen.h"
 #include "platform/host/cp437.h"
 #include "platform/host/host.h"
+#include "presentation/anzeige_tafel.h"
 #include "scene3d/torszenen_archiv.h"
 #include "screens/office/desktop.h"
 #include "setup/spielstand.h"
@@ -613,6 +614,7 @@ void Free_Globale_Puffer()
     Load_Pointer_Set();
     Load_Farben();
     Lade_Schritte();
+    Live_Anzeige_Anmelden();
 
     Protokoll("DataInit");
     int flag = DataInit();
