@@ -102,6 +102,29 @@ Saisonende_Stand Stand_Aufnehmen()
     return s;
 }
 
+// The human manager's gate money half-way through the season.
+struct Kassen_Stand {
+    bool gesehen = false;
+    int32_t zeile_eintritt = 0, zeile_einrichtungen = 0;  // season lines 3 and 4
+    int heimspiele = 0;
+    int32_t zuschauer_liga = 0, einnahmen_liga = 0;
+    std::vector<int32_t> zuschauer_je_spiel;
+};
+
+Kassen_Stand Kassen_Aufnehmen()
+{
+    Kassen_Stand k;
+    k.gesehen = true;
+    const Manager_Satz& m = Manager[0];
+    k.zeile_eintritt = m.Finanzzeilen[3];
+    k.zeile_einrichtungen = m.Finanzzeilen[4];
+    k.heimspiele = m.Heimspiel_Anzahl;
+    k.zuschauer_liga = m.Saison_Zuschauer[0];
+    k.einnahmen_liga = m.Saison_Einnahmen[0];
+    for (int i = 0; i < std::min<int>(m.Heimspiel_Anzahl, 19); i++) k.zuschauer_je_spiel.push_back(m.Heimspiel_Zuschauer[i]);
+    return k;
+}
+
 // A whole first season and the first match day of the second, seen at the
 // season-end turn and again after the second season's first league round.
 class Erste_Saison : public ::testing::Test {
@@ -113,6 +136,8 @@ protected:
         lauf = new Spiel_Lauf(v);
         ende_erreicht = !lauf->Go_Bis([](int) {
             if (Saisonende_Flag && !ende.gesehen) ende = Stand_Aufnehmen();
+            // half-way through the season, before the season end clears the money lines
+            if (Saison_Nummer == 0 && Liga_Status.Runden_Gespielt[0] >= 17 && !mitte.gesehen) mitte = Kassen_Aufnehmen();
             return Saison_Nummer == 1 && Liga_Status.Runden_Gespielt[0] == 1;
         });
         Calc_Datum(Saison_Basistag, nullptr, false);
@@ -127,6 +152,7 @@ protected:
     }
     static Spiel_Lauf* lauf;
     static Saisonende_Stand ende;
+    static Kassen_Stand mitte;
     static bool ende_erreicht;
     static std::array<int, 3> zweite_saison_tag0;
     static std::array<int, 2> zweite_saison_runden;
@@ -134,10 +160,27 @@ protected:
 };
 Spiel_Lauf* Erste_Saison::lauf;
 Saisonende_Stand Erste_Saison::ende;
+Kassen_Stand Erste_Saison::mitte;
 bool Erste_Saison::ende_erreicht;
 std::array<int, 3> Erste_Saison::zweite_saison_tag0;
 std::array<int, 2> Erste_Saison::zweite_saison_runden;
 uint8_t Erste_Saison::zweite_saison_ergebnis;
+
+TEST_F(Erste_Saison, TheHumanClubsHomeMatchesFillItsGateLines)
+{
+    ASSERT_TRUE(mitte.gesehen) << "the middle of the season was reached";
+    // about half of the first 17 league rounds are home matches
+    EXPECT_GE(mitte.heimspiele, 6);
+    ASSERT_EQ(int(mitte.zuschauer_je_spiel.size()), mitte.heimspiele);
+    for (int32_t z : mitte.zuschauer_je_spiel) {
+        EXPECT_GT(z, 0);
+        EXPECT_LE(z, 100000) << "no stadium holds more";
+    }
+    EXPECT_GT(mitte.zuschauer_liga, 0);
+    EXPECT_GT(mitte.einnahmen_liga, 0);
+    EXPECT_GT(mitte.zeile_eintritt, 0) << "the gate reaches the season's money line";
+    EXPECT_GE(mitte.zeile_einrichtungen, 0);
+}
 
 TEST_F(Erste_Saison, EveryLeagueClubPlaysItsWholeSchedule)
 {
