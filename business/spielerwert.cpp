@@ -1,13 +1,17 @@
 #include "business/spielerwert.h"
 
+#include "business/praemien.h"
 #include "business/transfermarkt.h"
 
+#include "world/lookup.h"
+#include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -96,14 +100,25 @@ void Get_Gebot_Forderung(const uint8_t* satz, uint32_t* abloese, uint32_t* gehal
     if (gehalt) *gehalt = uint32_t(std::min<uint64_t>(g, UINT32_MAX));
 }
 
-void Calc_Gebot_Prozent(int, const uint8_t* satz, int k, uint32_t* abloese_anteil, uint32_t* gehalt_anteil)
+void Calc_Gebot_Prozent(int kader_index, const uint8_t* satz, int k, uint32_t* abloese_anteil, uint32_t* gehalt_anteil)
 {
     uint32_t forderung = 0, gehalt = 0;
     Get_Gebot_Forderung(satz, &forderung, &gehalt, k);
     const uint64_t gebot_abloese = Lies_U32(satz + TM_GEBOT_ABLOESE + 4 * k);
-    // The bid of a human club counts its contract bonuses too; every bid the
-    // game places so far carries none.
-    const uint64_t gebot_gehalt = Lies_U32(satz + TM_GEBOT_GEHALT + 4 * k);
+    uint64_t gebot_gehalt = Lies_U32(satz + TM_GEBOT_GEHALT + 4 * k);
+    // a human club's bid counts the bonuses its contract promises on top of
+    // the salary; a computer club's salary counts alone
+    const int bieter = Lies_I16(satz + TM_BIETER + 2 * k);
+    int m = 255;
+    if (bieter >= 0 && Get_Manager_Von_Verein(bieter, &m) && m < MANAGER_MENSCHEN && Kader_Tabelle &&
+        kader_index >= 0 && kader_index < KADER_TABELLE_GROESSE) {
+        Praemien_Vertrag v;
+        v.Gehalt = int32_t(std::min<uint64_t>(gebot_gehalt, INT32_MAX));
+        v.Monate = satz[TM_GEBOT_MONATE + k];
+        std::memcpy(v.Boni, satz + TM_GEBOT_BONI + 7 * k, sizeof v.Boni);
+        const int spieler = Kader_Tabelle[kader_index] & KADER_SPIELER_MASKE;
+        if (spieler < SPIELER_ANZAHL) gebot_gehalt += uint64_t(std::max(Calc_Praemien_Monat(m, -1, 0, spieler, 1, &v), 0));
+    }
     // an asking value of 0 is met by any bid
     uint64_t f = forderung ? gebot_abloese * 100 / forderung : 100;
     uint64_t s = gehalt ? gebot_gehalt * 100 / gehalt : 100;

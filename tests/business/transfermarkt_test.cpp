@@ -202,6 +202,23 @@ TEST_F(Transfermarkt_Test, A_Bid_Is_Measured_Against_The_Asking_Values_Of_Its_Ki
     Gebot(satz, 0, 5, 307500, 10000, TM_LEIHE | 12);
     Calc_Gebot_Prozent(ERSTER_TRANSFER_PLATZ, satz, 0, &f, &s);
     EXPECT_EQ(f, 100u);
+    // a human club's promised bonuses count on top of its salary; a computer
+    // club's bonus bytes count for nothing
+    Gebot(satz, 0, 5, 1230000, 10000 * 80 / 100, 12);
+    std::memset(satz + TM_GEBOT_BONI, 100, 3);  // goals, results, appearances at 100 %
+    const int alt_verein = Manager[0].Verein;
+    const int alt_anzahl = Manager_Anzahl;
+    Manager_Anzahl = 1;
+    Manager[0].Verein = 9;
+    Calc_Gebot_Prozent(ERSTER_TRANSFER_PLATZ, satz, 0, &f, &s);
+    EXPECT_EQ(s, 0u) << "a computer club's 80 % stays below the minimum";
+    Manager[0].Verein = 5;
+    Calc_Gebot_Prozent(ERSTER_TRANSFER_PLATZ, satz, 0, &f, &s);
+    EXPECT_GT(s, 90u) << "the bonuses lift the human club's bid over the minimum";
+    Manager[0].Verein = uint16_t(alt_verein);
+    Manager_Anzahl = alt_anzahl;
+    std::memset(satz + TM_GEBOT_BONI, 0, 7);
+
     // asking values of 0 are met by any bid
     Schreib_U32(satz + TM_FORDERUNG, 0);
     Schreib_U32(satz + TM_GEHALT, 0);
