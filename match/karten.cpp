@@ -3,6 +3,7 @@
 #include "business/spielstaerke.h"
 #include "business/verletzung.h"
 #include "match/auswechslung.h"
+#include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "match/spielzustand.h"
 #include "presentation/spiel_anzeige.h"
@@ -108,6 +109,13 @@ bool Im_Ticker(int c, int o, Art art)
     return false;
 }
 
+// The conference board that shows the pairing, drawn again.
+void Tafel_Neu(Spielrunde* r, int p)
+{
+    const int k = int(r - Spielrunden);
+    if (k >= 0 && k < SPIELRUNDEN_MAX) Show_Konferenz_Statistik(2 | 4, k, p);  // draw, on the board that shows it
+}
+
 }  // namespace
 
 int Calc_Spiel_Vorfall(int platz, int aus_szene, int e)
@@ -195,7 +203,7 @@ int Calc_Spiel_Vorfall(int platz, int aus_szene, int e)
 
     // 13. the ticker
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
-    const bool gezeigt = !aus_szene && anzeige.Offen() && Im_Ticker(c, o, art);
+    const bool gezeigt = !aus_szene && anzeige.Offen() && Konferenz_Liste.Anzahl > 0 && Im_Ticker(c, o, art);
     if (gezeigt) {
         static constexpr int TEXT[] = {0, 3, 1, 2};
         std::string zeile = Get_Text(TEXT_VORFALL + TEXT[art]);
@@ -206,7 +214,9 @@ int Calc_Spiel_Vorfall(int platz, int aus_szene, int e)
         }
         anzeige.Spielstand(r, p, e | 0x40);
         anzeige.Ticker(zeile);
+        Tafel_Neu(r, p);
         anzeige.Warte_Option(art == GELB ? 3 : 4);
+        Refresh_Konferenz_Torliste();
     }
 
     // 14. who deals with it: a manager who makes his own substitutions in a
@@ -222,8 +232,12 @@ int Calc_Spiel_Vorfall(int platz, int aus_szene, int e)
             ergebnis |= VORFALL_MANAGER;
         }
     } else if (art == VERLETZUNG || (art == GELB && Get_Zufall(0, 12) == 0)) {
-        if (aus_szene) Auswechslung_Vorgemerkt = {uint16_t(c), uint16_t(i), uint8_t(20 + position)};
-        else Make_Auswechslung(c, i, 20 + position);
+        if (aus_szene) {
+            Auswechslung_Vorgemerkt = {uint16_t(c), uint16_t(i), uint8_t(20 + position)};
+        } else {
+            Make_Auswechslung(c, i, 20 + position);
+            if (gezeigt) Tafel_Neu(r, p);
+        }
     }
 
     // 15. the season's card statistics count league matches only
