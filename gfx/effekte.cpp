@@ -131,23 +131,31 @@ void Wappen_Einblenden(Bild* ziel, Bild* frames, int x, int y, int w, int h, int
     Free_Bild(arbeit);
 }
 
-void Leuchtrand(Bild* bild, uint16_t farbe)
+void Leuchtrand(Bild* bild, uint16_t farbe, int br, int ho)
 {
     if (!bild || !bild->Map || Ist_Screen_Bild(bild)) return;
     const Bild_Map& m = *bild->Map;
     if (m.Tiefe != 15 && m.Tiefe != 16) return;
-    size_t n = m.Br > 0 && m.Ho > 0 ? static_cast<size_t>(m.Br) * static_cast<size_t>(m.Ho) : 0;
-    if (n == 0 || !Bild_Haelt(bild, 2 * n)) return;
+    br = br < 0 ? m.Br : std::min(br, m.Br);
+    ho = ho < 0 ? m.Ho : std::min(ho, m.Ho);
+    if (br <= 0 || ho <= 0 || m.Zeilen_Bytes < 2 * m.Br) return;
+    if (!Bild_Haelt(bild, static_cast<size_t>(ho - 1) * static_cast<size_t>(m.Zeilen_Bytes) + 2 * static_cast<size_t>(br)))
+        return;
     uint16_t f = m.Tiefe == 15 ? Color_565_To_555(farbe) : farbe;
-    Bild* umriss = Alloc_Bild(m.Br, m.Ho, m.Tiefe);
-    Bild* kopie = Alloc_Bild(m.Br, m.Ho, m.Tiefe);
+    Bild* umriss = Alloc_Bild(br, ho, m.Tiefe);
+    Bild* kopie = Alloc_Bild(br, ho, m.Tiefe);
     if (umriss && kopie) {
-        for (size_t i = 0; i < n; i++)
-            if (Lese_U16(m.Pixel + 2 * i)) Schreibe_U16(umriss->Map->Pixel + 2 * i, f);
-        Blit_Bild(bild, 0, 0, m.Br, m.Ho, kopie, 0, 0);
+        const Bild_Map& u = *umriss->Map;
+        for (int y = 0; y < ho; y++) {
+            const uint8_t* quelle = m.Pixel + static_cast<size_t>(y) * static_cast<size_t>(m.Zeilen_Bytes);
+            uint8_t* ziel = u.Pixel + static_cast<size_t>(y) * static_cast<size_t>(u.Zeilen_Bytes);
+            for (int x = 0; x < br; x++)
+                if (Lese_U16(quelle + 2 * x)) Schreibe_U16(ziel + 2 * x, f);
+        }
+        Blit_Bild(bild, 0, 0, br, ho, kopie, 0, 0);
         static const int versatz[6][2] = {{-1, -1}, {-1, 1}, {-1, 0}, {1, 1}, {1, -1}, {1, 0}};
-        for (const auto& v : versatz) Blit_Masked(umriss, 0, 0, m.Br, m.Ho, bild, v[0], v[1], 0);
-        Blit_Masked(kopie, 0, 0, m.Br, m.Ho, bild, 0, 0, 0);
+        for (const auto& v : versatz) Blit_Masked(umriss, 0, 0, br, ho, bild, v[0], v[1], 0);
+        Blit_Masked(kopie, 0, 0, br, ho, bild, 0, 0, 0);
     }
     Free_Bild(umriss);
     Free_Bild(kopie);

@@ -37,8 +37,9 @@ void Wappen_Einblenden(Bild* ziel, Bild* frames, int x, int y, int w, int h, int
 
 // Outline in an RGB565 colour around the non-zero pixels of a 15- or 16-bit
 // picture: a one-pixel rim left, right and on the diagonals, none straight
-// above or below.
-void Leuchtrand(Bild* bild, uint16_t farbe);
+// above or below. Only the top-left br x ho part counts (the whole picture
+// when they are negative).
+void Leuchtrand(Bild* bild, uint16_t farbe, int br = -1, int ho = -1);
 
 // The whole stamp copied with its top-left corner at each point of the line:
 // horizontal and vertical lines leave out their far end, others include both.

@@ -310,8 +310,9 @@ void Draw_Text(Bild* bild, const char* text, int x, int y, uint16_t farbe)
         px += Glyph_Breite(f, c) + f->Abstand;
     }
     Blit_Bild(Text_Scratch[0], 0, 0, breite, hoehe, Text_Scratch[1], 0, 0);
-    if (bild->Text_Stil & TEXT_UMRISS_DUNKEL) Leuchtrand(Text_Scratch[1], 0x0001);
-    if (bild->Text_Stil & TEXT_UMRISS_WEISS) Leuchtrand(Text_Scratch[1], 0xFFFF);
+    // the glow only where the text stands: the scratch pictures are screen-sized
+    if (bild->Text_Stil & TEXT_UMRISS_DUNKEL) Leuchtrand(Text_Scratch[1], 0x0001, breite + 1, hoehe + 1);
+    if (bild->Text_Stil & TEXT_UMRISS_WEISS) Leuchtrand(Text_Scratch[1], 0xFFFF, breite + 1, hoehe + 1);
     Blit_Masked(Text_Scratch[1], 0, 0, breite, hoehe, bild, x, y, 0);
     Mem_Log.Pause--;
 }
@@ -452,8 +453,9 @@ void Draw_Text_Tags_Box(Bild* bild, const char* text, int x, int y, uint16_t far
     int breite = std::max(letzter_tab + Text_Width(f, Nach_Letztem_Tab(text)), ende) + 4;
     int hoehe = Streifen_Hoehe(f) + 4;
     Blit_Bild(Text_Scratch[0], 0, 0, breite, hoehe, Text_Scratch[1], 0, 0);
-    if (bild->Text_Stil & TEXT_UMRISS_DUNKEL) Leuchtrand(Text_Scratch[1], 0x0001);
-    if (bild->Text_Stil & TEXT_UMRISS_WEISS) Leuchtrand(Text_Scratch[1], 0xFFFF);
+    // the glow only where the text stands: the scratch pictures are screen-sized
+    if (bild->Text_Stil & TEXT_UMRISS_DUNKEL) Leuchtrand(Text_Scratch[1], 0x0001, breite + 1, hoehe + 1);
+    if (bild->Text_Stil & TEXT_UMRISS_WEISS) Leuchtrand(Text_Scratch[1], 0xFFFF, breite + 1, hoehe + 1);
     Blit_Masked(Text_Scratch[1], 0, 0, breite, hoehe, bild, x, y, 0);
 }
 

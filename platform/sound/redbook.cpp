@@ -35,7 +35,14 @@ bool Datei_Lesen(const std::string& host, size_t max, std::vector<uint8_t>& out)
     if (!f) return false;
     out.clear();
     if (max == 0) {
-        out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        // the whole file in one read, not character by character
+        f.seekg(0, std::ios::end);
+        const std::streamoff groesse = f.tellg();
+        f.seekg(0, std::ios::beg);
+        if (groesse < 0 || !f) return false;
+        out.resize(static_cast<size_t>(groesse));
+        f.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(groesse));
+        out.resize(static_cast<size_t>(f.gcount()));
     } else {
         out.resize(max);
         f.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(max));
