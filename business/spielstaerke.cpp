@@ -48,11 +48,6 @@ constexpr uint16_t TAKTIK_OFFENSIV = 1u << 0;
 constexpr uint16_t TAKTIK_UEBERLEGEN = 1u << 1;
 constexpr uint16_t TAKTIK_PRESSING = 1u << 2;
 
-int Manager_Von(int verein)
-{
-    int m = 255;
-    return Get_Manager_Von_Verein(verein, &m) ? m : -1;
-}
 
 bool Ist_Schaetz_Verein(int verein)
 {
@@ -162,7 +157,7 @@ int Calc_Mannschaftsstaerke(int verein, int gewichte)
     if (!Kader_Tabelle || !Spieler_Wort_A) return 0;
 
     Mensch h;
-    h.m = Manager_Von(verein);
+    h.m = Get_Manager_Index(verein);
     if (h.m >= 0) {
         const int liga = Get_Liga_Von_Verein(Manager[h.m].Verein);
         const int runden = liga < LIGA_ANZAHL ? Liga_Status.Runden_Gespielt[liga] : 0;
@@ -242,7 +237,7 @@ void Calc_Mannschaftsteile(int verein)
 void Calc_Spielstaerke(Spielrunde* r, int p, int seite, int verein, int gegner)
 {
     seite &= 1;
-    const int m = Manager_Von(verein);
+    const int m = Get_Manager_Index(verein);
     int j = 0;
     if (m >= 0 && verein == NATIONALTEAM_HEIM) j = -int(Manager[0].Liga);
     // an away side from another climate: how far today's weather is from
@@ -286,7 +281,7 @@ void Change_Taktik_Computer(int verein, int gegner, int tore, int tore_gegner, i
     Spielstaerke* s = Get_Spielstaerke(r, p);
     uint8_t* eigen = s->Seite[seite];
     const uint8_t* andere = s->Seite[seite ^ 1];
-    const int m = Manager_Von(verein);
+    const int m = Get_Manager_Index(verein);
     const uint8_t* wahl = m >= 0 && m < FORMATION_MANAGER ? Formation_Wahl[m] : nullptr;
     if (m >= 0 && (!wahl || wahl[2] == 0)) {
         eigen[ST_TAKTIK] = Manager[m].Taktik[0];

@@ -1,5 +1,6 @@
 #include "match/konferenz.h"
 
+#include "business/praemien.h"
 #include "business/spielstaerke.h"
 #include "gfx/maus.h"
 #include "match/ergebnis.h"
@@ -46,29 +47,6 @@ bool Ist_Mensch(int verein)
 
 bool Paarung_Mensch(const Spielrunde* r, int p) { return Ist_Mensch(r->Paare[2 * p]) || Ist_Mensch(r->Paare[2 * p + 1]); }
 
-int Manager_Von(int verein)
-{
-    int m = 255;
-    return Get_Manager_Von_Verein(verein, &m) ? m : -1;
-}
-
-// The events of one club in the record's event list, by kind.
-void Zaehle_Ereignisse(const Spielrunde* r, int verein, int* schuesse, int* gelb, int* rot)
-{
-    *schuesse = *gelb = *rot = 0;
-    if (!r->Puffer) return;
-    for (int i = 0; i + 1 < r->Ereignis_Anzahl && i + 1 < EREIGNIS_MAX; i += 2) {
-        if (((r->Ereignisse[i + 1] >> 7) & 0x1FF) != (verein & 0x1FF)) continue;
-        switch (r->Ereignisse[i] >> 12) {
-        case EREIGNIS_TOR:
-        case EREIGNIS_SCHUSS: ++*schuesse; break;
-        case EREIGNIS_GELB: ++*gelb; break;
-        case EREIGNIS_GELB_ROT:
-        case EREIGNIS_ROT: ++*rot; break;
-        default: break;
-        }
-    }
-}
 
 // The board the pairing shows on, or -1.
 int Find_Tafel(int runde, int p)
@@ -143,14 +121,13 @@ void Get_Konferenz_Tafel_Werte(Spielrunde* r, int p, Konferenz_Tafel_Werte& w, s
     Access_Ergebnis(r, 0, p, &w.tore_heim, &w.tore_gast, 0, 0, 0);
     for (int s = 0; s < 2; s++) {
         const int verein = s == 0 ? w.heim : w.gast;
-        int schuesse, gelb, rot;
-        Zaehle_Ereignisse(r, verein, &schuesse, &gelb, &rot);
+        const bool puffer = r->Puffer != 0;
         int* v = w.werte + 5 * s;
         v[0] = Count_Startelf(verein);
-        v[1] = r->Puffer ? r->Chancen[2 * p + s] : 0;
-        v[2] = schuesse;
-        v[3] = gelb;
-        v[4] = rot;
+        v[1] = puffer ? r->Chancen[2 * p + s] : 0;
+        v[2] = puffer ? Count_Spiel_Ereignisse(r, verein, EREIGNIS_TOR, EREIGNIS_SCHUSS) : 0;
+        v[3] = puffer ? Count_Spiel_Ereignisse(r, verein, EREIGNIS_GELB, EREIGNIS_GELB) : 0;
+        v[4] = puffer ? Count_Spiel_Ereignisse(r, verein, EREIGNIS_GELB_ROT, EREIGNIS_ROT) : 0;
     }
     w.zuschauer = r->Puffer ? r->Zuschauer[p] : 0;
     w.ausverkauft = w.heim < ERSTER_POKAL_VEREIN && Stadion_Kapazitaet &&
@@ -321,7 +298,7 @@ void Konferenz_Eingabe(int minute, int von)
             Spielrunde* r = &Spielrunden[Konferenz_Liste.Runde[b]];
             const int p = Konferenz_Liste.Paarung[b];
             const int verein = r->Paare[2 * p + seite];
-            const int m = Manager_Von(verein);
+            const int m = Get_Manager_Index(verein);
             Manager_Aktuell = uint8_t(m >= 0 ? m : 255);
             if (m >= 0 && r->Puffer) Calc_Spielstaerke(r, p, seite, verein, r->Paare[2 * p + 1 - seite]);
             Konferenz_Neu = 1;

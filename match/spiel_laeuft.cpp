@@ -56,11 +56,6 @@ int Wort_Bit(int verein, int bit)
 
 bool Ist_Vollzeit(int bis) { return bis == 90 || bis == 120 || bis == 40; }
 
-int Manager_Von(int verein)
-{
-    int m = 255;
-    return Get_Manager_Von_Verein(verein, &m) ? m : -1;
-}
 
 // The keeper of the defending club: the player of its first squad place when
 // he stands in the goal on the model pitch.
@@ -74,7 +69,7 @@ int Find_Torwart(int verein)
     const int spieler = Kader_Tabelle[erster] & KADER_SPIELER_MASKE;
     if (spieler >= SPIELER_ANZAHL) return KEIN_SPIELER;
     int x, y;
-    Get_Spieler_Position(Manager_Von(verein), verein, 0, &x, &y);
+    Get_Spieler_Position(Get_Manager_Index(verein), verein, 0, &x, &y);
     return (x < 18 && y > 68 && y < 100) ? spieler : KEIN_SPIELER;
 }
 
@@ -235,7 +230,7 @@ void Seite_Spielt(Minute_Lage& l, int e)
             extra = 0;
             Spielzustand.Qualitaet = int16_t((q_s + Spielzustand.Qualitaet) / 2);
             vs = Shoot_Elfmeter(schuetze, 0, 0) ? 150 : 0;
-            const int m = Manager_Von(a_verein);
+            const int m = Get_Manager_Index(a_verein);
             if (vs && m >= 0 && m < 4 && schuetze != KEIN_SPIELER) Elfmeter_Schuetze[m] = schuetze + 1;
         }
         if (w == 1) {
@@ -256,8 +251,8 @@ void Seite_Spielt(Minute_Lage& l, int e)
     // 22.-24.
     int dw = 0;
     if (w == 0) dw = std::clamp(g - k + Get_Zufall_Spiel(5, 20), 4, 21);
-    Add_Schuss(Manager_Von(d_verein), minute);
-    Add_Schuss(Manager_Von(a_verein), minute);
+    Add_Schuss(Get_Manager_Index(d_verein), minute);
+    Add_Schuss(Get_Manager_Index(a_verein), minute);
     dw += 2 * Wort_Bit(a_verein, 2) + Wort_Bit(a_verein, 0) + Wort_Bit(d_verein, 0);
 
     // 25. the goal decision; an empty goal always concedes
@@ -280,7 +275,7 @@ void Seite_Spielt(Minute_Lage& l, int e)
     // a set piece between two league clubs with a human side is recorded
     // for its replay, which re-seeds the game generator
     if (w != 0 && a_verein < LIGA_VEREINE && d_verein < LIGA_VEREINE &&
-        (Manager_Von(a_verein) >= 0 || Manager_Von(d_verein) >= 0))
+        (Get_Manager_Index(a_verein) >= 0 || Get_Manager_Index(d_verein) >= 0))
         Zufall_Spiel_Zustand = Get_Zufall(20, 30) * 1000;
     if (tor && schuetze != KEIN_SPIELER)
         Add_Spieler_Statistik(r->Art, Spielzustand.Schuetze_Platz, STATISTIK_VEREIN, a_verein, STATISTIK_TOR, minute);

@@ -298,8 +298,7 @@ void Menu_Optionen(FButton* leiste, int16_t* gegner, uint8_t* art)
 
 void Menu_Optionen_Reset()
 {
-    for (int i = 0; i < FBUTTON_LEISTE; i++) Optionen_FButtons[i] = LEISTE[i];
-    Optionen_Seite = 1;
+    Untermenu_Leiste_Reset(Optionen_FButtons, LEISTE, &Optionen_Seite, 1);
     Beenden_Wunsch = 0;
     Nur_Laden = 0;
     Einstellungen_Offen = 0;

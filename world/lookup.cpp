@@ -106,6 +106,12 @@ int Get_Manager_Von_Verein(int verein, int* m)
     return 0;
 }
 
+int Get_Manager_Index(int verein)
+{
+    int m = 255;
+    return Get_Manager_Von_Verein(verein, &m) ? m : -1;
+}
+
 int Get_Spieler_Verein_Info(int verein, int* manager, int* besitzer, int* preset)
 {
     if (!Get_Manager_Von_Verein(verein, manager)) {

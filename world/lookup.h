@@ -18,6 +18,8 @@ struct Bild;
 // coaches the national team and slot 4 holds the club he parked, 1 and *m = 4;
 // else 0 and *m = 255.
 int Get_Manager_Von_Verein(int verein, int* m);
+// The same manager as a plain number (0-4), -1 none.
+int Get_Manager_Index(int verein);
 
 // The formation of a club: *manager from Get_Manager_Von_Verein; a computer
 // club plays one of its two formation choices (owner 0), a human club its

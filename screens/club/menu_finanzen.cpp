@@ -22,8 +22,7 @@ void Menu_Finanzen(Bild* arbeit, int, FButton* leiste)
 
 void Menu_Finanzen_Reset()
 {
-    for (int i = 0; i < FBUTTON_LEISTE; i++) Finanzen_FButtons[i] = LEISTE[i];
-    Finanzen_Seite = 5;
+    Untermenu_Leiste_Reset(Finanzen_FButtons, LEISTE, &Finanzen_Seite, 5);
 }
 
 namespace {

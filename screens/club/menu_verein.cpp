@@ -22,8 +22,7 @@ void Menu_Verein(Bild* arbeit, int, FButton* leiste)
 
 void Menu_Verein_Reset()
 {
-    for (int i = 0; i < FBUTTON_LEISTE; i++) Verein_FButtons[i] = LEISTE[i];
-    Verein_Seite = 7;
+    Untermenu_Leiste_Reset(Verein_FButtons, LEISTE, &Verein_Seite, 7);
 }
 
 namespace {

@@ -52,8 +52,7 @@ void Menu_Saison(Bild* arbeit, int, FButton* leiste)
 
 void Menu_Saison_Leiste_Reset()
 {
-    for (int i = 0; i < FBUTTON_LEISTE; i++) Saison_FButtons[i] = SAISON_LEISTE[i];
-    Saison_Seite = 7;
+    Untermenu_Leiste_Reset(Saison_FButtons, SAISON_LEISTE, &Saison_Seite, 7);
 }
 
 namespace {

@@ -168,8 +168,7 @@ void Menu_Statistik(Bild* arbeit, int, FButton* leiste)
 
 void Menu_Statistik_Leiste_Reset()
 {
-    for (int i = 0; i < FBUTTON_LEISTE; i++) Statistik_FButtons[i] = STATISTIK_LEISTE[i];
-    Statistik_Seite = 5;
+    Untermenu_Leiste_Reset(Statistik_FButtons, STATISTIK_LEISTE, &Statistik_Seite, 5);
 }
 
 namespace {

@@ -93,8 +93,7 @@ void Menu_Termine(Bild* arbeit, int, FButton* leiste, int, int, int)
 
 void Menu_Termine_Leiste_Reset()
 {
-    for (int i = 0; i < FBUTTON_LEISTE; i++) Termine_FButtons[i] = TERMINE_LEISTE[i];
-    Termine_Seite = 7;
+    Untermenu_Leiste_Reset(Termine_FButtons, TERMINE_LEISTE, &Termine_Seite, 7);
 }
 
 namespace {

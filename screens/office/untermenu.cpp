@@ -36,6 +36,12 @@ void Seite_Zeigen(Bild* arbeit, FButton* leiste, int seite)
 
 }  // namespace
 
+void Untermenu_Leiste_Reset(FButton* leiste, const FButton* start, int32_t* seite, int start_seite)
+{
+    for (int i = 0; i < FBUTTON_LEISTE; i++) leiste[i] = start[i];
+    *seite = start_seite;
+}
+
 void Select_Seite(FButton* leiste, int seite)
 {
     for (int i = 0; i < FBUTTON_LEISTE; i++) leiste[i].Gewaehlt = uint8_t(i == seite && i != ZURUECK);

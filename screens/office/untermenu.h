@@ -25,3 +25,6 @@ void Run_Untermenu(Bild* arbeit, FButton* leiste, int32_t* seite, int nummer);
 
 // The page shown: only its button is selected.
 void Select_Seite(FButton* leiste, int seite);
+
+// A submenu's bar and remembered page back to their start state.
+void Untermenu_Leiste_Reset(FButton* leiste, const FButton* start, int32_t* seite, int start_seite);

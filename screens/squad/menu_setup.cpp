@@ -22,8 +22,7 @@ void Menu_Setup(Bild* arbeit, int, FButton* leiste, int)
 
 void Menu_Setup_Reset()
 {
-    for (int i = 0; i < FBUTTON_LEISTE; i++) Setup_FButtons[i] = LEISTE[i];
-    Setup_Seite = 5;
+    Untermenu_Leiste_Reset(Setup_FButtons, LEISTE, &Setup_Seite, 5);
 }
 
 namespace {

@@ -27,8 +27,7 @@ void Menu_Spieler(Bild* arbeit, int, FButton* leiste, int)
 
 void Menu_Spieler_Reset()
 {
-    for (int i = 0; i < FBUTTON_LEISTE; i++) Spieler_FButtons[i] = LEISTE[i];
-    Spieler_Seite = 1;
+    Untermenu_Leiste_Reset(Spieler_FButtons, LEISTE, &Spieler_Seite, 1);
     for (int i = 0; i < TRANSFER_KNOEPFE; i++) {
         Transfer_Knoepfe[i] = TextButton{};
         Transfer_Knoepfe[i].Text = TRANSFER_TEXTE[i];
