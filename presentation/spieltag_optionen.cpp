@@ -11,6 +11,7 @@
 #include "presentation/anzeige_tafel.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
+#include "system/eingabe.h"
 #include "system/protokoll.h"
 #include "system/start.h"
 #include "ui/requester.h"
@@ -230,14 +231,14 @@ void Menu_Spieltag_Optionen()
         Zeichne_Seite(fenster);
         Blit_Bild(fenster, 0, 0, RASTER_FENSTER_BR, RASTER_FENSTER_HO, &Screen_Bild, 0, 0);
     }
-    while (Get_Maus_Buttons()) Wait_Maus_Change();
+    Maus_Loslassen_Warten();
     int x = 0, y = 0;
     while (Warte_Maus_Klick(&x, &y) == 1) {
         if (Klick_Spieltag_Optionen(fenster, x, y) && schirm)
             Blit_Bild(fenster, 0, 0, RASTER_FENSTER_BR, RASTER_FENSTER_HO, &Screen_Bild, 0, 0);
-        while (Get_Maus_Buttons() & 1) Wait_Maus_Change();
+        Maus_Loslassen_Warten();
     }
-    while (Get_Maus_Buttons()) Wait_Maus_Change();
+    Maus_Loslassen_Warten();
     if (schirm) Blit_Bild(unter, 0, 0, RASTER_FENSTER_BR, RASTER_FENSTER_HO, &Screen_Bild, 0, 0);
     Free_Bild(fenster);
     Free_Bild(unter);

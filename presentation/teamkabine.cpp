@@ -374,7 +374,7 @@ int Hit_Manager_Wappen()
 {
     if (!(Get_Maus_Buttons() & 1)) return -1;
     const int x = Get_Maus_X(), y = Get_Maus_Y();
-    while (Get_Maus_Buttons()) Wait_Maus_Change();
+    Maus_Loslassen_Warten();
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
         if (Im({WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE}, x, y)) return m;
     return -1;
@@ -428,7 +428,7 @@ void Menu_Halbzeit(int modus, const char* kopf)
     }
     Zeichne_Ausgang(label);
     Set_Pointer(StdPointer);
-    while (Get_Maus_Buttons()) Wait_Maus_Change();
+    Maus_Loslassen_Warten();
     int x = 0, y = 0;
     while (Warte_Maus_Klick(&x, &y) == 1) {
         if (Im(AUSGANG, x, y)) break;
@@ -442,7 +442,7 @@ void Menu_Halbzeit(int modus, const char* kopf)
             Show_Hinweis("Ihr Team spielt heute leider nicht.");
         }
     }
-    while (Get_Maus_Buttons()) Wait_Maus_Change();
+    Maus_Loslassen_Warten();
     Leave_Halbzeit_Seite();
     if (modus >= 33) Manager_Aktuell = static_cast<uint8_t>(gemerkt);
 }
