@@ -7,6 +7,7 @@
 #include "world/texte.h"
 
 uint8_t Sonstiges_Flag;
+Geld_Beobachter Book_Geld_Beobachter = nullptr;
 
 void Geld_Reset() { Sonstiges_Flag = 0; }
 
@@ -32,6 +33,7 @@ int Book_Geld(int m, int32_t amount, int force)
     // the balance is a 32-bit DM amount and wraps as one
     mg.Kontostand = static_cast<int32_t>(static_cast<uint32_t>(mg.Kontostand) - static_cast<uint32_t>(amount));
     Set_Warnlampen(m);
+    if (Book_Geld_Beobachter) Book_Geld_Beobachter(m, amount);
 
     if (Sonstiges_Flag) {
         Sonstiges_Flag = 0;

@@ -15,6 +15,12 @@ extern uint8_t Sonstiges_Flag;
 // without money (level 0); 0 when refused.
 int Book_Geld(int m, int32_t amount, int force);
 
+// Told of every booking Book_Geld made (manager, amount), after the balance
+// changed; none by default. Lets a whole season be checked against its
+// bookings.
+using Geld_Beobachter = void (*)(int m, int32_t amount);
+extern Geld_Beobachter Book_Geld_Beobachter;
+
 // Text 682 and the current manager's balance as a money text, in place of
 // what the text held.
 void Get_Kontostand_Text(std::string& text);

@@ -20,6 +20,7 @@
 #include "setup/spielstand.h"
 #include "world/auslosung.h"
 #include "world/datum.h"
+#include "world/geld.h"
 #include "world/kalender.h"
 #include "world/lookup.h"
 #include "world/manager.h"
@@ -134,7 +135,20 @@ protected:
         Spiel_Vorgabe v;
         v.saisons = 2;
         lauf = new Spiel_Lauf(v);
-        ende_erreicht = !lauf->Go_Bis([](int) {
+        // Until the season end (whose tax refund is paid straight to the
+        // balance) every change of the human manager's balance is a booking.
+        gebucht = 0;
+        konto_start = Manager[0].Kontostand;
+        Book_Geld_Beobachter = [](int m, int32_t betrag) {
+            if (m == 0) gebucht += uint32_t(betrag);
+        };
+        ende_erreicht = !lauf->Go_Bis([](int tag) {
+            if (Saison_Nummer == 0 && !Saisonende_Flag) {
+                konto_proben++;
+                if (uint32_t(Manager[0].Kontostand) != konto_start - gebucht && konto_fehler.empty())
+                    konto_fehler = "day " + std::to_string(tag) + ": balance " + std::to_string(Manager[0].Kontostand) +
+                                   ", bookings say " + std::to_string(int32_t(konto_start - gebucht));
+            }
             if (Saisonende_Flag && !ende.gesehen) ende = Stand_Aufnehmen();
             // half-way through the season, before the season end clears the money lines
             if (Saison_Nummer == 0 && Liga_Status.Runden_Gespielt[0] >= 17 && !mitte.gesehen) mitte = Kassen_Aufnehmen();
@@ -144,6 +158,7 @@ protected:
         zweite_saison_tag0 = {Datum_Tag, Datum_Monat, Datum_Wochentag};
         zweite_saison_runden = {Liga_Status.Runden_Gespielt[0], Liga_Status.Runden_Gespielt[5]};
         zweite_saison_ergebnis = Liga_Ergebnisse[0][0][0];
+        Book_Geld_Beobachter = nullptr;
     }
     static void TearDownTestSuite()
     {
@@ -157,6 +172,9 @@ protected:
     static std::array<int, 3> zweite_saison_tag0;
     static std::array<int, 2> zweite_saison_runden;
     static uint8_t zweite_saison_ergebnis;
+    static uint32_t gebucht, konto_start;
+    static int konto_proben;
+    static std::string konto_fehler;
 };
 Spiel_Lauf* Erste_Saison::lauf;
 Saisonende_Stand Erste_Saison::ende;
@@ -165,6 +183,18 @@ bool Erste_Saison::ende_erreicht;
 std::array<int, 3> Erste_Saison::zweite_saison_tag0;
 std::array<int, 2> Erste_Saison::zweite_saison_runden;
 uint8_t Erste_Saison::zweite_saison_ergebnis;
+uint32_t Erste_Saison::gebucht, Erste_Saison::konto_start;
+int Erste_Saison::konto_proben;
+std::string Erste_Saison::konto_fehler;
+
+// Money moves only through the booking routine: over the whole season the
+// balance is the start balance less every booked amount, day by day.
+TEST_F(Erste_Saison, EveryChangeOfTheBalanceIsABooking)
+{
+    EXPECT_GT(konto_proben, 100);  // every match day of the season
+    EXPECT_EQ(konto_fehler, "");
+    EXPECT_NE(gebucht, 0u);
+}
 
 TEST_F(Erste_Saison, TheHumanClubsHomeMatchesFillItsGateLines)
 {
