@@ -376,6 +376,21 @@ TEST_F(Szenen_Feld_Test, BackToTheZoneGoesAlongThePathAndAroundATakenCell)
 
 // ---- set-up --------------------------------------------------------------------
 
+// The player's zone, and his start cell drawn inside it.
+void Erwarte_Zone(int i, int x_min, int x_max, int y_min, int y_max)
+{
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Szenen_Zonen[ZONE_X_MIN][i], x_min);
+    EXPECT_EQ(Szenen_Zonen[ZONE_X_MAX][i], x_max);
+    EXPECT_EQ(Szenen_Zonen[ZONE_Y_MIN][i], y_min);
+    EXPECT_EQ(Szenen_Zonen[ZONE_Y_MAX][i], y_max);
+    const Zelle z = Zelle_Von(i);
+    EXPECT_GE(z.first, x_min);
+    EXPECT_LE(z.first, x_max);
+    EXPECT_GE(z.second, y_min);
+    EXPECT_LE(z.second, y_max);
+}
+
 TEST_F(Szenen_Feld_Test, SetUpOverManySeedsKeepsItsPromises)
 {
     for (int saat = 1; saat <= 300; saat++) {
@@ -429,22 +444,8 @@ TEST_F(Szenen_Feld_Test, SetUpShiftsMirrorsAndZonesTheModelPositions)
     Szenen_Taktik[0][0] = 1;     // the attackers move up 2 * 1 + 4
     Szenen_Taktik[1][0] = 0;     // the defenders drop back 2
     ASSERT_TRUE(welt.Init(0));
-    EXPECT_EQ(Szenen_Zonen[ZONE_X_MIN][5], 14);
-    EXPECT_EQ(Szenen_Zonen[ZONE_X_MAX][5], 22);
-    EXPECT_EQ(Szenen_Zonen[ZONE_Y_MIN][5], 3);
-    EXPECT_EQ(Szenen_Zonen[ZONE_Y_MAX][5], 7);
-    // column 10, mirrored 32; row 19
-    EXPECT_EQ(Szenen_Zonen[ZONE_X_MIN][16], 28);
-    EXPECT_EQ(Szenen_Zonen[ZONE_X_MAX][16], 36);
-    EXPECT_EQ(Szenen_Zonen[ZONE_Y_MIN][16], 17);
-    EXPECT_EQ(Szenen_Zonen[ZONE_Y_MAX][16], 21);
-    for (int i : {5, 16}) {
-        const Zelle z = Zelle_Von(i);
-        EXPECT_GE(z.first, Szenen_Zonen[ZONE_X_MIN][i]);
-        EXPECT_LE(z.first, Szenen_Zonen[ZONE_X_MAX][i]);
-        EXPECT_GE(z.second, Szenen_Zonen[ZONE_Y_MIN][i]);
-        EXPECT_LE(z.second, Szenen_Zonen[ZONE_Y_MAX][i]);
-    }
+    Erwarte_Zone(5, 14, 22, 3, 7);
+    Erwarte_Zone(16, 28, 36, 17, 21);  // column 10, mirrored 32; row 19
     // the shift is held inside 1..27 before the mirror
     welt.Modell(1, 5, 8, 40);  // column 0: no shift, no clamp
     welt.Modell(1, 6, 20, 40); // column 1, dropped back to 1
@@ -470,15 +471,10 @@ TEST_F(Szenen_Feld_Test, HumanZonesComeFromTheSlidersAndTheSetUpTires)
     welt.Modell(1, 5, 170, 88);  // column 12 -> 10 -> 32 mirrored, row 13
     Szenen_Taktik[0][6] = 1;
     ASSERT_TRUE(welt.Init(0));
-    // side 0: back by (0 + 19 + 38) * 42 / 235 = 10, forward by 19 * 42 / 235 = 3
-    EXPECT_EQ(Szenen_Zonen[ZONE_X_MIN][5], 6);
-    EXPECT_EQ(Szenen_Zonen[ZONE_X_MAX][5], 19);
-    // side 1 faces the other way
-    EXPECT_EQ(Szenen_Zonen[ZONE_X_MIN][16], 29);
-    EXPECT_EQ(Szenen_Zonen[ZONE_X_MAX][16], 42);
+    // side 0: back by (0 + 19 + 38) * 42 / 235 = 10, forward by 19 * 42 / 235 = 3;
     // half height (39 * 2 / 3 + 5) * 25 / 117 = 6
-    EXPECT_EQ(Szenen_Zonen[ZONE_Y_MIN][5], 5);
-    EXPECT_EQ(Szenen_Zonen[ZONE_Y_MAX][5], 17);
+    Erwarte_Zone(5, 6, 19, 5, 17);
+    Erwarte_Zone(16, 29, 42, 7, 19);  // side 1 faces the other way
     // the attackers press: every starter of both sides tires by one, at most to 99
     EXPECT_EQ(welt.Platz(0, 0).Erschoepfung, 6) << "the keeper starts on his cell";
     EXPECT_EQ(welt.Platz(1, 0).Erschoepfung, 6);
