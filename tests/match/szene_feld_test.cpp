@@ -225,11 +225,7 @@ TEST_F(Szenen_Feld_Test, OffsideNeedsTwoDefendersStrictlyNearerTheirGoalLine)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        welt.Szene(f.angriff, {}, f.ball_x, 12);
-        for (const Feld_Spieler& v : f.verteidiger) {
-            Set_Szenen_Spieler(v.index, 0);
-            ASSERT_TRUE(Set_Spieler_Feld(v.index, v.x, v.y, Szenen_Seite(v.index)));
-        }
+        welt.Szene(f.angriff, f.verteidiger, f.ball_x, 12);
         EXPECT_EQ(Check_Abseits(f.x), f.abseits);
     }
 }
@@ -259,13 +255,9 @@ TEST_F(Szenen_Feld_Test, BestCellWeighsTheFlags)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        welt.Szene(f.angriff, {}, f.ball_x, 12);
-        for (const Feld_Spieler& s : f.andere) {
-            Set_Szenen_Spieler(s.index, 0);
-            ASSERT_TRUE(Set_Spieler_Feld(s.index, s.x, s.y, Szenen_Seite(s.index)));
-        }
-        Set_Szenen_Spieler(5, 0);
-        ASSERT_TRUE(Set_Spieler_Feld(5, f.px, f.py, 0));
+        std::vector<Feld_Spieler> spieler = f.andere;
+        spieler.push_back({5, f.px, f.py});
+        welt.Szene(f.angriff, spieler, f.ball_x, 12);
         EXPECT_TRUE(Find_Bestes_Feld(5, 0, f.flags, f.strafraum));
         EXPECT_EQ(Zelle_Von(5), f.beste);
         EXPECT_EQ(Get_Raster(0, f.beste.first, f.beste.second) == 6, f.beste == Zelle(f.px, f.py))
@@ -300,12 +292,7 @@ TEST_F(Szenen_Feld_Test, OpponentToGoForIsTheFirstOfTheHighestValue)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        std::initializer_list<Feld_Spieler> leer{};
-        welt.Szene(0, leer, f.bx, f.by);
-        for (const Feld_Spieler& s : f.spieler) {
-            Set_Szenen_Spieler(s.index, 0);
-            ASSERT_TRUE(Set_Spieler_Feld(s.index, s.x, s.y, Szenen_Seite(s.index)));
-        }
+        welt.Szene(0, f.spieler, f.bx, f.by);
         int aus = -1;
         EXPECT_EQ(Find_Gegenspieler(30, 12, 0, f.wert, f.deckung, &aus), f.wer);
         EXPECT_EQ(aus, f.aus);

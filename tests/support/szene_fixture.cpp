@@ -79,7 +79,7 @@ void Szenen_Welt::Mensch(int seite)
 
 Kaderplatz& Szenen_Welt::Platz(int seite, int platz) { return Kaderplatz_Tabelle[seite][platz]; }
 
-void Szenen_Welt::Szene(int angriff, std::initializer_list<Feld_Spieler> spieler, int bx, int by)
+void Szenen_Welt::Szene(int angriff, const std::vector<Feld_Spieler>& spieler, int bx, int by)
 {
     Szene_Reset();
     Spielzustand.Verein[0] = vereine_[0];

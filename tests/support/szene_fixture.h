@@ -6,7 +6,7 @@
 // on a few players at a time.
 
 #include <cstdint>
-#include <initializer_list>
+#include <vector>
 
 #include "match/szene_feld.h"
 #include "world/manager.h"
@@ -59,7 +59,7 @@ public:
     // A scene without the set-up's draws: exactly the listed players on
     // their cells (zones of a computer club around them), the ball on (bx, by),
     // side `angriff` attacking, the ball path computed.
-    void Szene(int angriff, std::initializer_list<Feld_Spieler> spieler, int bx, int by);
+    void Szene(int angriff, const std::vector<Feld_Spieler>& spieler, int bx, int by);
 
 private:
     uint16_t vereine_[2] = {HEIM, GAST};
