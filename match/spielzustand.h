@@ -5,7 +5,7 @@
 #include <cstdint>
 
 struct Spielzustand_Record {
-    uint8_t Zellen_Y[23] = {};     // the scene players' y cells
+    uint8_t Szenen_Zellen_Y[23] = {};  // the y cell of each scene player and of the ball (22)
     uint8_t Manager = 0;           // the current manager
     uint8_t Sprung_Stufe = 0;      // league level and league of a jump into the league pages
     uint8_t Sprung_Liga = 0;
@@ -24,7 +24,10 @@ struct Spielzustand_Record {
     uint8_t Minute = 0;
     uint8_t Angriff = 0;           // the attacking side, 0 or 1
     uint8_t Paarung = 0;           // the pairing in play
-    uint8_t Ball_Zelle[2] = {};    // the ball's scene cell
+    uint8_t Ball_Zelle[2] = {};    // the ball's scene cell (x, y)
+    uint8_t Ball_Vorher[2] = {};   // and the cell it came from
+    uint8_t Tor_X = 42;            // the goal line the attacking side aims at
+    uint8_t Tor_Zeile = 12;        // and the row of the goal mouth it aims at, 11..13
     uint8_t Szenen_Ereignisse = 0;
     int8_t Temperatur = 0;         // of the pairing in play
     // Colour depth of the screen (15 or 16), set at start-up: the depth of new

@@ -1,0 +1,135 @@
+#include "match/szene_ansicht.h"
+
+#include "match/szene_feld.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+Ansicht_Objekt Szenen_Ansicht[ANSICHT_OBJEKTE];
+uint8_t Ansicht_Seite = 0;
+void* Ansicht_Ziel = nullptr;
+uint16_t Ansicht_Farbe = 0;
+
+namespace {
+
+// The strip narrows toward the far touch line: the screen row of each grid
+// row and the half width of the pitch there.
+constexpr int ZEILE_Y[SZENE_HOEHE] = {2,  3,  5,  7,  9,  11, 13, 15, 17, 19, 22, 25, 28,
+                                      31, 35, 37, 40, 43, 45, 47, 50, 53, 56, 59, 63};
+constexpr int HALBE_BREITE[SZENE_HOEHE] = {114, 115, 116, 118, 119, 120, 121, 123, 124, 125, 127, 129, 131,
+                                           133, 135, 137, 139, 140, 142, 143, 145, 147, 149, 151, 153};
+constexpr int MITTE_X = 153;
+
+// The sprite row of each direction; the sides' sprite sheets are drawn
+// facing opposite ways.
+constexpr uint8_t RICHTUNG_SPRITE[2][8] = {{3, 2, 0, 1, 4, 6, 7, 5}, {4, 1, 0, 2, 3, 5, 7, 6}};
+constexpr int PHASEN = 4;
+
+bool Ist_Sichtbar(int o)
+{
+    if (o == SZENE_BALL) return true;
+    return o < SZENEN_SPIELER && Ist_Auf_Feld(o);
+}
+
+}  // namespace
+
+void Calc_Feld_Position(int spalte, int zeile, int* x, int* y)
+{
+    spalte = std::clamp(spalte, 0, SZENE_LETZTE_SPALTE);
+    zeile = std::clamp(zeile, 0, SZENE_LETZTE_ZEILE);
+    const int d = std::abs(21 - spalte) * (HALBE_BREITE[zeile] - 2) / 21;
+    *x = spalte <= 21 ? MITTE_X - d : MITTE_X + d;
+    *y = ZEILE_Y[zeile];
+}
+
+int Get_Sprite_Richtung(int dx, int dy)
+{
+    int ax = std::abs(dx), ay = std::abs(dy);
+    // a move of one cell sideways or a true diagonal leans toward its larger part
+    if (ax < 2 || ay < 2 || ax == ay) {
+        if (ax > ay) ay *= 2;
+        else ax *= 2;
+    }
+    int r = dy != 0 && ay != 0 ? ax / ay : 3;
+    if (r > 2) r = 3;
+    if (r > 1) r--;
+    if (dy > 0 && r == 0) r = 4;
+    if (dx < 0 && (r == 1 || r == 2)) r += 4;
+    if (dy > 0 && (r == 1 || r == 5)) r += 2;
+    return r;
+}
+
+int Get_Zeichen_Reihenfolge(int reihenfolge[ANSICHT_OBJEKTE])
+{
+    int n = 0;
+    for (int o = 0; o < ANSICHT_OBJEKTE; o++)
+        if (Szenen_Ansicht[o].sichtbar) reihenfolge[n++] = o;
+    std::stable_sort(reihenfolge, reihenfolge + n,
+                     [](int a, int b) { return Szenen_Ansicht[a].y < Szenen_Ansicht[b].y; });
+    return n;
+}
+
+void Draw_Szene_2D()
+{
+    for (int o = 0; o < ANSICHT_OBJEKTE; o++) {
+        Ansicht_Objekt& a = Szenen_Ansicht[o];
+        a.sichtbar = o < SZENE_OBJEKTE && Ist_Sichtbar(o);
+        if (!a.sichtbar) continue;
+        const int vx = Szenen_Start_X[o], vy = Szenen_Start_Y[o];
+        const int nx = Szenen_Zellen_X[o], ny = Spielzustand.Szenen_Zellen_Y[o];
+        int sx, sy, ex, ey;
+        Calc_Feld_Position(vx, vy, &sx, &sy);
+        Calc_Feld_Position(nx, ny, &ex, &ey);
+        a.x = sx * ANSICHT_TEILUNG;
+        a.y = sy * ANSICHT_TEILUNG;
+        a.dx = (ex - sx) * ANSICHT_TEILUNG / ANSICHT_SCHRITTE;
+        a.dy = (ey - sy) * ANSICHT_TEILUNG / ANSICHT_SCHRITTE;
+        if (o < SZENEN_SPIELER) a.richtung = RICHTUNG_SPRITE[Szenen_Seite(o)][Get_Sprite_Richtung(nx - vx, ny - vy)];
+    }
+    for (int bild = 0; bild < ANSICHT_BILDER; bild++) {
+        int reihenfolge[ANSICHT_OBJEKTE];
+        const int n = Get_Zeichen_Reihenfolge(reihenfolge);
+        for (int k = 0; k < n; k++) {
+            const int o = reihenfolge[k];
+            const Ansicht_Objekt& a = Szenen_Ansicht[o];
+            Draw_Stub_Leer(a.x / ANSICHT_TEILUNG, a.y / ANSICHT_TEILUNG, Ansicht_Ziel, o, a.richtung, a.phase, 0);
+        }
+        for (int o = 0; o < ANSICHT_OBJEKTE; o++) {
+            Ansicht_Objekt& a = Szenen_Ansicht[o];
+            if (!a.sichtbar) continue;
+            if (o < SZENEN_SPIELER && bild < 9) a.phase = uint8_t((a.phase + 1) % PHASEN);
+            // the eleventh frame shows the objects where they arrived
+            if (bild < ANSICHT_SCHRITTE) {
+                a.x += a.dx;
+                a.y += a.dy;
+            }
+        }
+        Flip_Szene_Seite();
+    }
+    for (int o = 0; o < SZENE_OBJEKTE; o++) {
+        if (!Ist_Sichtbar(o)) continue;
+        Szenen_Start_X[o] = Szenen_Zellen_X[o];
+        Szenen_Start_Y[o] = Spielzustand.Szenen_Zellen_Y[o];
+    }
+}
+
+void Flip_Szene_Seite()
+{
+    Ansicht_Seite ^= 1;
+}
+
+void Set_Grafik_Ziel(void* ziel, uint16_t farbe)
+{
+    Ansicht_Ziel = ziel;
+    Ansicht_Farbe = farbe;
+}
+
+void Draw_Stub_Leer(int, int, const void*, int, int, int, int) {}
+
+void Szenen_Ansicht_Reset()
+{
+    for (Ansicht_Objekt& a : Szenen_Ansicht) a = Ansicht_Objekt{};
+    Ansicht_Seite = 0;
+    Ansicht_Ziel = nullptr;
+    Ansicht_Farbe = 0;
+}

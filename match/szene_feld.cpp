@@ -1,0 +1,488 @@
+#include "match/szene_feld.h"
+
+#include "match/spieltag.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/weltdaten.h"
+#include "world/zufall.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+uint8_t Spielfeld_Raster[2][RASTER_SPALTEN * RASTER_SPALTE];
+uint8_t Szenen_Zellen_X[SZENE_OBJEKTE];
+int16_t Szenen_Frame_X[SZENE_OBJEKTE];
+uint8_t Szenen_Frame_Y[SZENE_OBJEKTE];
+int16_t Szenen_Kaderplatz[SZENEN_SPIELER];
+uint8_t Szenen_Nummern[SZENEN_SPIELER];
+int16_t Szenen_Zonen[4][SZENEN_SPIELER];
+int16_t Szenen_Start_X[SZENE_OBJEKTE];
+int16_t Szenen_Start_Y[SZENE_OBJEKTE];
+uint8_t Szenen_Taktik[2][7];
+uint8_t Szenen_Sperre[SZENEN_SPIELER];
+Weg Ballweg;
+
+namespace {
+
+uint8_t& Raster_Zelle(int seite, int x, int y) { return Spielfeld_Raster[seite & 1][x * RASTER_SPALTE + y]; }
+
+int Vorzeichen(int v) { return (v > 0) - (v < 0); }
+
+// The human manager of a club, -1 for a computer club.
+int Mensch_Von(int verein)
+{
+    int m = 255;
+    if (verein < 0 || verein >= VEREINE_ANZAHL || !Get_Manager_Von_Verein(verein, &m)) return -1;
+    return m < MANAGER_SLOTS ? m : -1;
+}
+
+// The Kaderplatz record of a scene player of a human club, null otherwise.
+Kaderplatz* Kaderplatz_Von(int index, int m)
+{
+    if (m < 0 || index < 0 || index >= SZENEN_SPIELER) return nullptr;
+    const int platz = index - Erster_Index(Szenen_Seite(index));
+    return platz < KADERPLATZ_PLAETZE ? &Kaderplatz_Tabelle[m][platz] : nullptr;
+}
+
+// A uniform draw in lo..hi that lies in a..b: drawn again while it falls
+// outside, as long as the two ranges meet at all.
+int Ziehe_In(int lo, int hi, int a, int b)
+{
+    if (hi < a || lo > b) return std::clamp(lo, a, b);
+    for (int i = 0; i < 1000; i++) {
+        const int v = Get_Zufall(lo, hi);
+        if (v >= a && v <= b) return v;
+    }
+    return std::clamp(lo, a, b);
+}
+
+// Places a player on (x, y) or, while the cell is taken, on a neighbour
+// drawn by the jitter; once the jitter has gone on too long the nearest free
+// cell takes him (a side has eleven players, the pitch 1,075 cells).
+void Platziere(int index, int x, int y, bool spiel_zufall)
+{
+    const int layer = Szenen_Seite(index);
+    x = std::clamp(x, -1, SZENE_BREITE);
+    y = std::clamp(y, -1, SZENE_HOEHE);
+    for (int versuch = 0; versuch < 4000; versuch++) {
+        if (Set_Spieler_Feld(index, x, y, layer)) return;
+        const int dx = spiel_zufall ? Get_Zufall_Spiel(0, 2) - 1 : Get_Zufall(-1, 1);
+        const int dy = spiel_zufall ? Get_Zufall_Spiel(0, 2) - 1 : Get_Zufall(-1, 1);
+        x = std::clamp(x + dx, 0, SZENE_LETZTE_SPALTE);
+        y = std::clamp(y + dy, 0, SZENE_LETZTE_ZEILE);
+    }
+    for (int r = 0; r <= SZENE_BREITE; r++)
+        for (int cx = x - r; cx <= x + r; cx++)
+            for (int cy = y - r; cy <= y + r; cy++)
+                if (Set_Spieler_Feld(index, cx, cy, layer)) return;
+}
+
+}  // namespace
+
+uint8_t Get_Raster(int seite, int x, int y)
+{
+    if (!Ist_Im_Feld(x, y)) return 0;
+    return Raster_Zelle(seite, x, y);
+}
+
+void Szene_Reset()
+{
+    std::memset(Spielfeld_Raster, 0, sizeof Spielfeld_Raster);
+    std::memset(Szenen_Zellen_X, 0, sizeof Szenen_Zellen_X);
+    std::memset(Spielzustand.Szenen_Zellen_Y, 0, sizeof Spielzustand.Szenen_Zellen_Y);
+    std::memset(Szenen_Frame_X, 0, sizeof Szenen_Frame_X);
+    std::memset(Szenen_Frame_Y, 0, sizeof Szenen_Frame_Y);
+    std::memset(Szenen_Spieler, 0, sizeof Szenen_Spieler);
+    std::fill(std::begin(Szenen_Kaderplatz), std::end(Szenen_Kaderplatz), int16_t(-1));
+    std::memset(Szenen_Nummern, 0, sizeof Szenen_Nummern);
+    std::memset(Szenen_Zonen, 0, sizeof Szenen_Zonen);
+    std::memset(Szenen_Start_X, 0, sizeof Szenen_Start_X);
+    std::memset(Szenen_Start_Y, 0, sizeof Szenen_Start_Y);
+    std::memset(Szenen_Sperre, 0, sizeof Szenen_Sperre);
+    Ballweg = Weg{};
+    Spielzustand.Ball_Zelle[0] = Spielzustand.Ball_Zelle[1] = 0;
+    Spielzustand.Ball_Vorher[0] = Spielzustand.Ball_Vorher[1] = 0;
+    Spielzustand.Abfang[0] = Spielzustand.Abfang[1] = 0;
+}
+
+bool Set_Spieler_Feld(int index, int x, int y, int layer)
+{
+    if (!Ist_Im_Feld(x, y) || index < 0 || index >= SZENE_OBJEKTE) return false;
+    if (layer == SZENE_LAYER_BALL) {
+        Spielzustand.Ball_Vorher[0] = Spielzustand.Ball_Zelle[0];
+        Spielzustand.Ball_Vorher[1] = Spielzustand.Ball_Zelle[1];
+        Spielzustand.Ball_Zelle[0] = uint8_t(x);
+        Spielzustand.Ball_Zelle[1] = uint8_t(y);
+    } else {
+        if (layer < 0 || layer > 1 || index >= SZENEN_SPIELER) return false;
+        uint8_t& zelle = Raster_Zelle(layer, x, y);
+        if (zelle) return false;
+        zelle = uint8_t(index + 1);
+    }
+    Szenen_Zellen_X[index] = uint8_t(x);
+    Spielzustand.Szenen_Zellen_Y[index] = uint8_t(y);
+    Szenen_Frame_X[index] = int16_t(x + 1);
+    Szenen_Frame_Y[index] = uint8_t(y);
+    return true;
+}
+
+void Clear_Spieler_Feld(int index)
+{
+    if (index < 0 || index >= SZENEN_SPIELER) return;
+    const int x = Szenen_Zellen_X[index], y = Spielzustand.Szenen_Zellen_Y[index];
+    if (!Ist_Im_Feld(x, y)) return;
+    uint8_t& zelle = Raster_Zelle(Szenen_Seite(index), x, y);
+    if (zelle == index + 1) zelle = 0;
+}
+
+void Calc_Ballweg(Weg& weg, int x0, int y0, int x1, int y1)
+{
+    if (&weg == &Ballweg) {
+        y1 = y0 < 8 ? 11 : (y0 > 16 ? 13 : SZENE_MITTE);
+        Spielzustand.Tor_Zeile = uint8_t(y1);
+    }
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    const int m = std::max(dx, dy);
+    const int fx = m ? dx * 100 / m : 0;
+    const int fy = m ? dy * 100 / m : 0;
+    const int sx = Vorzeichen(x1 - x0), sy = Vorzeichen(y1 - y0);
+    int x = x0, y = y0, ax = 0, ay = 0, n = 0;
+    while (!(x == x1 && y == y1)) {
+        weg.x[n] = uint8_t(x);
+        weg.y[n] = uint8_t(y);
+        // the last entry is kept for the cell the path stops on
+        if (++n >= WEG_MAX - 1) break;
+        // The truncated fraction of a shallow slope would leave the slower
+        // axis behind, and the path would crawl on along the goal line past
+        // its length; an axis with as far to go as the other steps at once.
+        const int rest = std::max(std::abs(x1 - x), std::abs(y1 - y));
+        const bool x_muss = std::abs(x1 - x) >= rest, y_muss = std::abs(y1 - y) >= rest;
+        if (x != x1) {
+            ax += fx;
+            if (ax >= 100 - fx || x_muss) {
+                x += sx;
+                ax -= 100;
+            }
+        }
+        if (y != y1) {
+            ay += fy;
+            if (ay >= 100 - fy || y_muss) {
+                y += sy;
+                ay -= 100;
+            }
+        }
+    }
+    weg.x[n] = uint8_t(x);
+    weg.y[n] = uint8_t(y);
+    weg.laenge = uint8_t(n + 1);
+}
+
+void Calc_Ballweg_Zum_Tor()
+{
+    Calc_Ballweg(Ballweg, Spielzustand.Ball_Zelle[0], Spielzustand.Ball_Zelle[1], Spielzustand.Tor_X,
+                 Spielzustand.Tor_Zeile);
+}
+
+uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_seitig)
+{
+    int n = 0;
+    const int erster = Erster_Index(seite & 1);
+    for (int i = erster; i < erster + SZENE_SEITE; i++) {
+        if (!Ist_Auf_Feld(i)) continue;
+        const int px = Szenen_Zellen_X[i], py = Spielzustand.Szenen_Zellen_Y[i];
+        if (std::abs(py - y) > reichweite || std::abs(px - x) > reichweite) continue;
+        if (tor_seitig && (seite ? px < x : px > x)) continue;
+        n++;
+    }
+    return uint8_t(n);
+}
+
+uint8_t Count_Gegner_Auf_Weg(const Weg& weg, int seite, bool waehlen)
+{
+    seite &= 1;
+    if (waehlen) Spielzustand.Abfang[seite] = 0;
+    int n = 0;
+    for (int k = 0; k + 1 < weg.laenge && k < WEG_MAX; k++) {
+        const uint8_t wer = Get_Raster(seite, weg.x[k], weg.y[k]);
+        if (!wer) continue;
+        n++;
+        if (waehlen && (Spielzustand.Abfang[seite] == 0 || Get_Zufall(0, 1) == 1)) Spielzustand.Abfang[seite] = wer;
+    }
+    return uint8_t(n);
+}
+
+int Check_Weg_Feld(const Weg& weg, int x, int y)
+{
+    for (int k = 0; k < weg.laenge && k < WEG_MAX; k++)
+        if (weg.x[k] == x && weg.y[k] == y) return 1;
+    return 0;
+}
+
+int Check_Strafraum(int seite, int x, int y)
+{
+    if (x != STRAFRAUM_ZAEHLEN) return x >= 0 && x <= 10 && y >= 4 && y <= 20 ? 1 : 0;
+    const int von = seite ? 30 : 0;
+    int n = 0;
+    for (int cx = von; cx <= von + 10; cx++)
+        for (int cy = 4; cy <= 20; cy++)
+            if (Get_Raster(seite, cx, cy)) n++;
+    return n;
+}
+
+bool Check_Abseits(int x)
+{
+    const int angriff = Spielzustand.Angriff & 1;
+    const int ball_x = Spielzustand.Ball_Zelle[0];
+    if (angriff == 0 && (x < 20 || ball_x > x)) return false;
+    if (angriff == 1 && (x > 20 || ball_x < x)) return false;
+    // the keeper counts like any defender
+    int naeher = 0;
+    const int erster = Erster_Index(1 - angriff);
+    for (int i = erster; i < erster + SZENE_SEITE; i++) {
+        if (!Ist_Auf_Feld(i)) continue;
+        const int dx = Szenen_Zellen_X[i];
+        if (angriff == 0 ? x < dx : x > dx) {
+            if (++naeher >= 2) return false;
+        }
+    }
+    return true;
+}
+
+bool Check_Tor()
+{
+    const int y = Spielzustand.Ball_Zelle[1];
+    return Spielzustand.Ball_Zelle[0] == Spielzustand.Tor_X && y >= 11 && y <= 13;
+}
+
+bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
+{
+    if (index < 0 || index >= SZENEN_SPIELER) return false;
+    seite &= 1;
+    const int gegner = 1 - seite;
+    const int a = Spielzustand.Angriff & 1;
+    const int px = Szenen_Zellen_X[index], py = Spielzustand.Szenen_Zellen_Y[index];
+    int x_von = px - 2, x_bis = px + 2;
+    Weg zum_tor;
+    if (flags & FELD_ZUM_TOR) {
+        Calc_Ballweg(zum_tor, px, py, Tor_X_Von(seite), Spielzustand.Tor_Zeile);
+        if (!(flags & FELD_KEIN_ABSEITS)) {
+            if (seite == 0) x_von = px;
+            else x_bis = px;
+        }
+    }
+    int best = -100, bx = -1, by = -1;
+    for (int cx = x_von; cx <= x_bis; cx++) {
+        for (int cy = py - 2; cy <= py + 2; cy++) {
+            if (!Ist_Im_Feld(cx, cy) || Get_Raster(seite, cx, cy)) continue;
+            int wert = 2 * std::abs(42 * a - cx) + (cy >= 5 && cy <= 19 ? 1 : 0) + (cy == py ? 2 : 0);
+            if (flags) {
+                if ((flags & FELD_KEIN_ABSEITS) && Check_Abseits(cx)) continue;
+                if (!(flags & FELD_BALLWEG)) {
+                    if (Get_Raster(gegner, cx, cy)) continue;
+                    wert += 10 - 3 * Count_Spieler_Nahe(cx, cy, gegner, 2, false);
+                }
+                wert += 20 - 4 * Count_Spieler_Nahe(cx, cy, seite, 3, false);
+                if ((flags & FELD_ZUM_TOR) && cx != px && strafraum_anzahl < 4) {
+                    if (Check_Weg_Feld(zum_tor, cx, cy)) wert += 10;
+                    if (Check_Strafraum(seite, cx, cy)) wert += 15;
+                }
+            }
+            if (flags & FELD_BREITE) wert += (Szenen_Taktik[seite][1] + 4) * std::abs(SZENE_MITTE - cy);
+            if ((flags & FELD_BALLWEG) && Check_Weg_Feld(Ballweg, cx, cy)) wert += 20;
+            if (wert > best) {
+                best = wert;
+                bx = cx;
+                by = cy;
+            }
+        }
+    }
+    if (bx < 0) return false;
+    Szenen_Zellen_X[index] = uint8_t(bx);
+    Spielzustand.Szenen_Zellen_Y[index] = uint8_t(by);
+    return true;
+}
+
+uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, int* aus_wert)
+{
+    seite &= 1;
+    uint8_t wer = 0;
+    for (int cx = x - 4; cx <= x + 4; cx++) {
+        for (int cy = y - 4; cy <= y + 4; cy++) {
+            const uint8_t angreifer = Get_Raster(seite, cx, cy);
+            if (!angreifer || Get_Raster(1 - seite, cx, cy)) continue;
+            int c = std::abs(42 * seite - cx);
+            if (c > 25) c += 10;
+            int v = !manndeckung ? 2 * c + 40 : (c < 39 ? c + 40 : c + 120);
+            v -= 2 * std::max(std::abs(x - cx), std::abs(y - cy));
+            if (cx == Spielzustand.Ball_Zelle[0] && cy == Spielzustand.Ball_Zelle[1]) v += 32;
+            if (v > wert) {
+                wert = v;
+                wer = angreifer;
+            }
+        }
+    }
+    if (aus_wert) *aus_wert = wert;
+    return wer;
+}
+
+bool Get_Manndeckung_Feld(int index, int* x, int* y)
+{
+    if (index < 0 || index >= SZENEN_SPIELER) return false;
+    const int seite = Szenen_Seite(index);
+    const int andere = 1 - seite;
+    const int erste_andere = Erster_Index(andere);
+    int gedeckt = -1;
+    if (const Kaderplatz* k = Kaderplatz_Von(index, Mensch_Von(Spielzustand.Verein[seite]))) {
+        const uint16_t ziel = k->Gedeckt[0];
+        if (ziel != KADER_LEER) {
+            for (int j = erste_andere; j < erste_andere + SZENE_SEITE; j++)
+                if (Ist_Auf_Feld(j) && Szenen_Spieler[j] == ziel) gedeckt = j;
+        }
+    } else if (const int mo = Mensch_Von(Spielzustand.Verein[andere]); mo >= 0) {
+        for (int platz = 0; platz < SZENE_SEITE && Szenen_Kaderplatz[index] >= 0; platz++)
+            if (Kaderplatz_Tabelle[mo][platz].Gedeckt[1] == Szenen_Spieler[index]) {
+                gedeckt = erste_andere + platz;
+                break;
+            }
+    }
+    if (gedeckt < 0 || gedeckt >= SZENEN_SPIELER || !Ist_Auf_Feld(gedeckt)) return false;
+    *x = Szenen_Zellen_X[gedeckt];
+    *y = Spielzustand.Szenen_Zellen_Y[gedeckt];
+    return true;
+}
+
+void Move_Spieler_Weg(int index, int schritte, int seite)
+{
+    if (index < 0 || index >= SZENEN_SPIELER || Szenen_Seite(index) != (seite & 1)) return;
+    // a zone reaching over a line has its centre on the pitch all the same
+    const int zx = std::clamp((Szenen_Zonen[ZONE_X_MIN][index] + Szenen_Zonen[ZONE_X_MAX][index]) / 2, 0,
+                              SZENE_LETZTE_SPALTE);
+    const int zy = std::clamp((Szenen_Zonen[ZONE_Y_MIN][index] + Szenen_Zonen[ZONE_Y_MAX][index]) / 2, 0,
+                              SZENE_LETZTE_ZEILE);
+    Weg weg;
+    Calc_Ballweg(weg, Szenen_Zellen_X[index], Spielzustand.Szenen_Zellen_Y[index], zx, zy);
+    const int k = std::clamp(schritte, 0, weg.laenge - 1);
+    Platziere(index, weg.x[k], weg.y[k], true);
+}
+
+void Set_Szenen_Spieler(int index, int kader_eintrag)
+{
+    if (index < 0 || index >= SZENEN_SPIELER) return;
+    Szenen_Spieler[index] = 0;
+    Szenen_Kaderplatz[index] = -1;
+    Szenen_Nummern[index] = 0;
+    Szenen_Frame_X[index] = 0;
+    if (kader_eintrag < 0 || kader_eintrag >= KADER_TABELLE_GROESSE || !Kader_Tabelle) return;
+    const int spieler = Kader_Tabelle[kader_eintrag] & KADER_SPIELER_MASKE;
+    if (spieler >= SPIELER_ANZAHL) return;
+    Szenen_Spieler[index] = uint16_t(spieler);
+    Szenen_Kaderplatz[index] = int16_t(kader_eintrag);
+    Szenen_Nummern[index] = Spieler_Trikot ? uint8_t(Get_Feld(Spieler_Trikot[spieler], T_NUMMER)) : 0;
+}
+
+namespace {
+
+// One side of the set-up; returns the number of ball candidates found
+// (kept only for the attacking side).
+int Stelle_Seite_Auf(int seite, int angriff, int kandidaten[5])
+{
+    const int verein = Spielzustand.Verein[seite];
+    const int m = Mensch_Von(verein);
+    int erster = 0, anzahl = 0;
+    if (verein >= 0 && verein < VEREINE_ANZAHL) Get_Kader_Bereich(verein, &erster, &anzahl);
+    const int slot = std::clamp(2 * int(Spielzustand.Konferenz_Platz) + seite, 0, KOORDINATEN_SLOTS - 1);
+    const int t0 = Szenen_Taktik[seite][0];
+    int n_kandidaten = 0;
+
+    for (int platz = 0; platz < SZENE_SEITE; platz++) {
+        const int index = Erster_Index(seite) + platz;
+        const bool starter = platz < anzahl && Kader_Tabelle &&
+                             (Kader_Tabelle[erster + platz] & KADER_ELF) &&
+                             (Kader_Tabelle[erster + platz] & KADER_SPIELER_MASKE) < SPIELER_ANZAHL;
+        if (!starter) {
+            Set_Szenen_Spieler(index, -1);
+            continue;
+        }
+        // model pitch to cells; the forward shift leaves a man on the goal line alone
+        const int mx = std::clamp(int(Aufstellung_Koordinaten[slot][platz][0]), 0, 350);
+        const int my = std::clamp(int(Aufstellung_Koordinaten[slot][platz][1]), 0, 177);
+        int cx = mx * 26 / 350, cy = my * 22 / 177 + 1;
+        if (cx != 0) cx = std::clamp(cx + (seite == angriff ? 2 * t0 + 4 : t0 - 2), 1, 27);
+        if (seite == 1) {
+            cx = SZENE_LETZTE_SPALTE - cx;
+            cy = SZENE_LETZTE_ZEILE - cy;
+        }
+
+        Kaderplatz* k = Kaderplatz_Von(index, m);
+        int x_min = cx - 4, x_max = cx + 4, h = 2;
+        if (k) {
+            const int s = k->Regler[0], l = k->Regler[1], w = k->Regler[2];
+            const int s1 = seite == 0 ? 38 - s : s;
+            const int s2 = seite == 0 ? s : 38 - s;
+            x_min = cx - (l + 19 + s1) * 42 / 235;
+            x_max = cx + (l + 19 + s2) * 42 / 235;
+            h = (w * 2 / 3 + 5) * 25 / 117;
+        }
+        Szenen_Zonen[ZONE_X_MIN][index] = int16_t(x_min);
+        Szenen_Zonen[ZONE_X_MAX][index] = int16_t(x_max);
+        Szenen_Zonen[ZONE_Y_MIN][index] = int16_t(cy - h);
+        Szenen_Zonen[ZONE_Y_MAX][index] = int16_t(cy + h);
+
+        int x = cx, y = cy;
+        if (platz != 0) {
+            for (int zug = 0; zug < 30; zug++) {
+                x = Ziehe_In(x_min, x_max, 2, 40);
+                y = Ziehe_In(cy - h, cy + h, 1, 23);
+                if (!Get_Raster(seite, x, y)) break;
+            }
+        }
+
+        if (k) {
+            // a side that presses tires, and so does a man far from his place
+            int er = k->Erschoepfung;
+            if (Szenen_Taktik[angriff][6]) er++;
+            const int weit = std::abs(x - cx) + std::abs(y - cy);
+            if (weit > 6 && Get_Zufall(0, weit) > 6) er++;
+            k->Erschoepfung = uint8_t(std::clamp(er, 0, 99));
+        }
+
+        Set_Szenen_Spieler(index, erster + platz);
+        int dx = 0, dy = 0;
+        if (seite != angriff && Get_Manndeckung_Feld(index, &dx, &dy)) x = dx, y = dy;
+        Platziere(index, x, y, false);
+        Szenen_Start_X[index] = Szenen_Zellen_X[index];
+        Szenen_Start_Y[index] = Spielzustand.Szenen_Zellen_Y[index];
+        if (seite == angriff && n_kandidaten < 5 && Szenen_Zellen_X[index] >= 11 && Szenen_Zellen_X[index] <= 29)
+            kandidaten[n_kandidaten++] = index;
+    }
+    return n_kandidaten;
+}
+
+}  // namespace
+
+bool Init_Szene(const uint16_t vereine[2], int angriff)
+{
+    angriff &= 1;
+    Szene_Reset();
+    Spielzustand.Verein[0] = vereine[0];
+    Spielzustand.Verein[1] = vereine[1];
+    Spielzustand.Angriff = uint8_t(angriff);
+    Spielzustand.Tor_X = uint8_t(Tor_X_Von(angriff));
+    // Get_Manndeckung_Feld of a defender looks for his man among the attackers
+    // already placed, so the defenders start as absent too
+    for (int i = 0; i < SZENEN_SPIELER; i++) Set_Szenen_Spieler(i, -1);
+
+    int kandidaten[5];
+    const int n = Stelle_Seite_Auf(angriff, angriff, kandidaten);
+    if (n == 0) return false;
+    const int ball = kandidaten[Get_Zufall(1, n) - 1];
+    Set_Spieler_Feld(SZENE_BALL, Szenen_Zellen_X[ball], Spielzustand.Szenen_Zellen_Y[ball], SZENE_LAYER_BALL);
+    // the ball comes from nowhere else: the last scene's cell is not its past
+    Spielzustand.Ball_Vorher[0] = Spielzustand.Ball_Zelle[0];
+    Spielzustand.Ball_Vorher[1] = Spielzustand.Ball_Zelle[1];
+    Szenen_Start_X[SZENE_BALL] = Spielzustand.Ball_Zelle[0];
+    Szenen_Start_Y[SZENE_BALL] = Spielzustand.Ball_Zelle[1];
+    Stelle_Seite_Auf(1 - angriff, angriff, kandidaten);
+    return true;
+}

@@ -1,0 +1,87 @@
+#include "match/szene_ansicht.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "match/szene_feld.h"
+#include "support/szene_fixture.h"
+
+namespace {
+
+TEST(Szenen_Ansicht, CellsProjectOntoTheNarrowingStrip)
+{
+    struct Fall {
+        int spalte, zeile, x, y;
+    } faelle[] = {
+        {21, 12, 153, 28}, {0, 0, 41, 2}, {42, 24, 304, 63}, {42, 0, 265, 2}, {0, 24, 2, 63}, {22, 12, 159, 28},
+        {-3, 30, 2, 63},  // held to the pitch
+    };
+    for (const Fall& f : faelle) {
+        int x = -1, y = -1;
+        Calc_Feld_Position(f.spalte, f.zeile, &x, &y);
+        EXPECT_EQ(x, f.x) << f.spalte << "," << f.zeile;
+        EXPECT_EQ(y, f.y) << f.spalte << "," << f.zeile;
+    }
+}
+
+TEST(Szenen_Ansicht, MovesTurnIntoEightDirections)
+{
+    struct Fall {
+        int dx, dy, richtung;
+    } faelle[] = {
+        {0, -1, 0}, {1, -1, 1}, {1, 0, 2}, {1, 1, 3}, {0, 1, 4}, {-1, -1, 5}, {-1, 0, 6}, {-1, 1, 7},
+        // longer moves by the same rule: a short side is doubled first
+        {3, -1, 1}, {6, -1, 2}, {1, -3, 0}, {2, -2, 1}, {-5, 4, 7}, {-2, -5, 0}, {4, 2, 3}, {0, 0, 2},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Get_Sprite_Richtung(f.dx, f.dy), f.richtung) << f.dx << "," << f.dy;
+}
+
+TEST(Szenen_Ansicht, AStepMovesEveryoneInTenIncrementsAndTurnsThePlayers)
+{
+    Szenen_Welt welt;
+    welt.Szene(0, {{5, 20, 12}, {16, 30, 5}}, 20, 12);
+    // the tick moved them: one up and right, the other one left
+    Clear_Spieler_Feld(5);
+    Set_Spieler_Feld(5, 21, 11, 0);
+    Clear_Spieler_Feld(16);
+    Set_Spieler_Feld(16, 29, 5, 1);
+    Set_Spieler_Feld(SZENE_BALL, 25, 12, SZENE_LAYER_BALL);
+    const uint8_t seite = Ansicht_Seite;
+    Draw_Szene_2D();
+
+    EXPECT_EQ(Szenen_Ansicht[5].richtung, 2) << "up and right is sprite 2 for side 0";
+    EXPECT_EQ(Szenen_Ansicht[16].richtung, 7) << "left is sprite 7 for side 1";
+    int sx, sy, ex, ey;
+    Calc_Feld_Position(20, 12, &sx, &sy);
+    Calc_Feld_Position(25, 12, &ex, &ey);
+    EXPECT_EQ(Szenen_Ansicht[SZENE_BALL].dx, (ex - sx) * 128 / 10);
+    EXPECT_EQ(Szenen_Ansicht[SZENE_BALL].x, sx * 128 + 10 * Szenen_Ansicht[SZENE_BALL].dx);
+    EXPECT_EQ(Szenen_Ansicht[SZENE_BALL].y, sy * 128);
+    EXPECT_EQ(Ansicht_Seite, seite ^ 1) << "eleven pages turned";
+    EXPECT_EQ(Szenen_Ansicht[5].phase, 9 % 4);
+    EXPECT_FALSE(Szenen_Ansicht[4].sichtbar) << "nobody at index 4";
+    EXPECT_FALSE(Szenen_Ansicht[23].sichtbar);
+    // the current cells are the next step's previous ones
+    EXPECT_EQ(Szenen_Start_X[5], 21);
+    EXPECT_EQ(Szenen_Start_Y[5], 11);
+    EXPECT_EQ(Szenen_Start_X[SZENE_BALL], 25);
+
+    // standing still: no increment
+    Draw_Szene_2D();
+    EXPECT_EQ(Szenen_Ansicht[5].dx, 0);
+    EXPECT_EQ(Szenen_Ansicht[5].dy, 0);
+}
+
+TEST(Szenen_Ansicht, ObjectsAreDrawnFromTheFarTouchLineForward)
+{
+    Szenen_Welt welt;
+    welt.Szene(0, {{1, 10, 20}, {2, 10, 3}, {13, 30, 12}, {14, 5, 3}}, 20, 8);
+    Draw_Szene_2D();
+    int reihenfolge[ANSICHT_OBJEKTE];
+    const int n = Get_Zeichen_Reihenfolge(reihenfolge);
+    ASSERT_EQ(n, 5);
+    EXPECT_EQ(std::vector<int>(reihenfolge, reihenfolge + n), (std::vector<int>{2, 14, SZENE_BALL, 13, 1}));
+}
+
+}  // namespace
