@@ -145,17 +145,19 @@ void Zwei_Stellen(char* ziel, int n)
     ziel[1] = char('0' + n % 10);
 }
 
-// "  7:  3   (+  4)" with the digit gaps of the text mark-up.
-std::string Tore_Text(int tore, int gegen)
+// "  7:  3   (+  4)" with the digit gaps of the text mark-up. On the screen
+// the difference takes two places after a narrower gap: with our font the
+// wide form would run past the panel's right edge.
+std::string Tore_Text(int tore, int gegen, bool druck)
 {
     char zahl[ZAHL_PUFFER + 8];
     std::string t = Betrag_Text(zahl, tore, ZAHL_LEEREN | 3, "");
     t += ':';
     t += Betrag_Text(zahl, gegen, ZAHL_LEEREN | 3, "");
-    t += "   (";
+    t += druck ? "   (" : "  (";
     const int d = tore - gegen;
     t += d < 0 ? '-' : d > 0 ? '+' : '\x7f';
-    t += Betrag_Text(zahl, std::abs(d), ZAHL_LEEREN | 3, "");
+    t += Betrag_Text(zahl, std::abs(d), ZAHL_LEEREN | (druck ? 3 : 2), "");
     t += ')';
     return t;
 }
@@ -291,7 +293,7 @@ void Draw_Tabelle_Zeile(Bild* bild, int verein, int y, int modus, int slot)
     const int unentschieden = spiele - t.Siege[slot] - t.Niederlagen[slot];
     std::string name;
     Get_Vereinsname(name, verein | NAME_NEU);
-    const std::string tore = Tore_Text(t.Tore[slot], t.Gegentore[slot]);
+    const std::string tore = Tore_Text(t.Tore[slot], t.Gegentore[slot], Druck_Zeilen != nullptr);
     Tabelle_Zeilen_Verein[platz] = int16_t(verein);
     if (Druck_Zeilen) {
         std::string druck = tore;

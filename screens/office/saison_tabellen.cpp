@@ -209,10 +209,13 @@ void Get_Tabelle_Typ2(Bild* arbeit, Bild* hintergrund)
     Panel_Zeigen(p, arbeit, n, y0);
 }
 
-void Get_Tabelle_Typ3(Bild* arbeit, Bild* hintergrund)
+namespace {
+
+// The pairings panels' heading over an empty panel.
+void Paarungen_Leer(Bild* arbeit, Bild* hintergrund, const char* name)
 {
     const Panel_Art art{1, 11, 25, "@TL0010Heimmannschaft@TL0204Gastmannschaft@TL0370Ergebnisse"};
-    Protokoll("Get_Tabelle_Typ3");
+    Protokoll(name);
     int y0 = 0;
     Bild* p = Panel_Beginnen(hintergrund, art, 0, &y0);
     if (!p) return;
@@ -220,16 +223,11 @@ void Get_Tabelle_Typ3(Bild* arbeit, Bild* hintergrund)
     Panel_Zeigen(p, arbeit, 0, y0);
 }
 
-void Get_Tabelle_Typ4(Bild* arbeit, Bild* hintergrund)
-{
-    const Panel_Art art{1, 11, 25, "@TL0010Heimmannschaft@TL0204Gastmannschaft@TL0370Ergebnisse"};
-    Protokoll("Get_Tabelle_Typ4");
-    int y0 = 0;
-    Bild* p = Panel_Beginnen(hintergrund, art, 0, &y0);
-    if (!p) return;
-    Clear_Zeilenliste();
-    Panel_Zeigen(p, arbeit, 0, y0);
-}
+}  // namespace
+
+void Get_Tabelle_Typ3(Bild* arbeit, Bild* hintergrund) { Paarungen_Leer(arbeit, hintergrund, "Get_Tabelle_Typ3"); }
+
+void Get_Tabelle_Typ4(Bild* arbeit, Bild* hintergrund) { Paarungen_Leer(arbeit, hintergrund, "Get_Tabelle_Typ4"); }
 
 void Set_Staerken_Optionen(const TextButton* k, const Liga_Auswahl_Satz& auswahl)
 {

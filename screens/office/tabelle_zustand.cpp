@@ -92,9 +92,10 @@ void Auswahl_Neu(Bild* bild)
 
 // An alpha plate over a screen area, shown while the pointer stays inside
 // (x, y, w, h) and no button goes down; the area is restored afterwards.
-void Glanz_Zeigen(int typ, int px, int py, int pw, int ph, int x, int y, int w, int h)
+// True when the left button went down inside: the press is the caller's.
+bool Glanz_Zeigen(int typ, int px, int py, int pw, int ph, int x, int y, int w, int h)
 {
-    if (!Screen_Da()) return;
+    if (!Screen_Da()) return false;
     Bild* alt = Alloc_Bild(pw, ph, Screen_Bild.Map->Tiefe);
     Bild* glanz = Alloc_Bild(pw, ph, Screen_Bild.Map->Tiefe);
     if (alt && glanz) {
@@ -114,6 +115,7 @@ void Glanz_Zeigen(int typ, int px, int py, int pw, int ph, int x, int y, int w, 
     }
     Free_Bild(alt);
     Free_Bild(glanz);
+    return Get_Maus_Buttons() == 1 && In(Get_Maus_X(), Get_Maus_Y(), x, y, w, h);
 }
 
 // The row highlight: the row's band stamped in its colour through the text
@@ -232,15 +234,16 @@ int Handle_Liga_Auswahl(Bild* bild)
     const int mx = Get_Maus_X(), my = Get_Maus_Y();
     const bool ausland = Liga_Auswahl.Ausland != 0;
     if (In(mx, my, SCHALTER_X, AUSWAHL_Y, SCHALTER_BR, SCHALTER_HO)) {
-        if (Get_Maus_Buttons() == 1) {
+        bool druck = Get_Maus_Buttons() == 1;
+        if (!druck && z.hover_auswahl != 0) {
+            druck = Glanz_Zeigen(ausland ? 1 : 0, 464, 380, 80, 96, SCHALTER_X, AUSWAHL_Y, SCHALTER_BR, SCHALTER_HO);
+            z.hover_auswahl = 0;
+        }
+        if (druck) {
             if (Liga_Auswahl.Ausland == 0 || Liga_Auswahl.Ausland == 1) Liga_Auswahl.Ausland ^= 1;
             Auswahl_Neu(bild);
             Maus_Loslassen_Warten();
             return 1;
-        }
-        if (z.hover_auswahl != 0) {
-            Glanz_Zeigen(ausland ? 1 : 0, 464, 380, 80, 96, SCHALTER_X, AUSWAHL_Y, SCHALTER_BR, SCHALTER_HO);
-            z.hover_auswahl = 0;
         }
         return -1;
     }
@@ -250,16 +253,17 @@ int Handle_Liga_Auswahl(Bild* bild)
         for (int i = 0; i < n; i++) {
             const Rechteck& r = tabs[i];
             if (!In(mx, my, AUSWAHL_X + r.x, AUSWAHL_Y + r.y, r.w, r.h)) continue;
-            if (Get_Maus_Buttons() == 1) {
+            bool druck = Get_Maus_Buttons() == 1;
+            if (!druck && z.hover_auswahl != 1) {
+                druck = Glanz_Zeigen(ausland ? 3 : 2, AUSWAHL_X + r.x - 4, AUSWAHL_Y + r.y - 4, r.w + 4, r.h + 4,
+                                     AUSWAHL_X + r.x, AUSWAHL_Y + r.y, r.w, r.h);
+                z.hover_auswahl = 1;
+            }
+            if (druck) {
                 (ausland ? Liga_Auswahl.Ausland_Liga : Liga_Auswahl.Inland_Liga) = i;
                 Auswahl_Neu(bild);
                 Maus_Loslassen_Warten();
                 return 2;
-            }
-            if (z.hover_auswahl != 1) {
-                Glanz_Zeigen(ausland ? 3 : 2, AUSWAHL_X + r.x - 4, AUSWAHL_Y + r.y - 4, r.w + 4, r.h + 4,
-                             AUSWAHL_X + r.x, AUSWAHL_Y + r.y, r.w, r.h);
-                z.hover_auswahl = 1;
             }
             return -1;
         }
@@ -292,15 +296,16 @@ int Handle_Seiten_Pfeile(Bild*)
     for (int i = 0; i < 2; i++) {
         if (!In(mx, my, xs[i], PFEIL_Y, PFEIL_BR, PFEIL_HO)) continue;
         const int platte = i == 0 ? 7 : 6, x = xs[i] - 8, y = PFEIL_Y - 8;
-        if (Get_Maus_Buttons() == 1) {
+        bool druck = Get_Maus_Buttons() == 1;
+        if (!druck && z.hover_pfeile != 0) {
+            druck = Glanz_Zeigen(i == 0 ? 5 : 4, x, y, 56, 72, xs[i], PFEIL_Y, PFEIL_BR, PFEIL_HO);
+            z.hover_pfeile = 0;
+        }
+        if (druck) {
             Glanz_Zeigen(platte, x, y, 56, 72, -1, -1, 0, 0);
             Maus_Loslassen_Warten();
             z.hover_pfeile = -1;
             return In(Get_Maus_X(), Get_Maus_Y(), xs[i], PFEIL_Y, PFEIL_BR, PFEIL_HO) ? i + 1 : -1;
-        }
-        if (z.hover_pfeile != 0) {
-            Glanz_Zeigen(i == 0 ? 5 : 4, x, y, 56, 72, xs[i], PFEIL_Y, PFEIL_BR, PFEIL_HO);
-            z.hover_pfeile = 0;
         }
         return -1;
     }

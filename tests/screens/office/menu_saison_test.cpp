@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +21,7 @@
 #include "screens/office/tabelle_zustand.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
+#include "system/bytes.h"
 #include "system/eingabe.h"
 #include "ui/panel_effekt.h"
 #include "ui/requester.h"
@@ -292,6 +295,49 @@ TEST_F(Saison_Test, MissingSelectorPicturesLeaveWithANotice)
     EXPECT_EQ(Requester_Aufrufe()[0].text, "Nicht genug Speicher");
     EXPECT_EQ(Menu_Zustand.navigation, -1);
     ASSERT_EQ(Init_Pfade(-1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Saison_Tabellen, ByAgeTheYoungestSquadComesFirst)
+{
+    Init_Ligen();
+    Staerken_Zustand = {};
+    Staerken_Zustand.liga = 5;
+    Staerken_Zustand.nach_alter = 1;
+    const uint8_t alter[12] = {50, 12, 80, 33, 7, 61, 45, 90, 20, 71, 38, 55};
+    std::copy(std::begin(alter), std::end(alter), Staerken_Zustand.alter);
+    Calc_Staerken_Werte();
+    ASSERT_EQ(Get_Staerken_Liga_Groesse(), 12);
+    const int erster = Liga_Status.Erster_Verein[5];
+    EXPECT_EQ(Staerken_Zustand.vereine[0], erster + 4) << "7: the youngest";
+    EXPECT_EQ(Staerken_Zustand.vereine[11], erster + 7) << "90: the oldest";
+    for (int i = 1; i < 12; i++) EXPECT_LE(Staerken_Zustand.werte[i - 1], Staerken_Zustand.werte[i]);
+    Staerken_Zustand = {};
+}
+
+TEST(Tabelle_Fusszeile, TextsAreCopiedAndTheFrameLeavesThePanelAlone)
+{
+    const std::string lang(120, 'x');
+    Copy_String("links", lang.c_str());
+    EXPECT_STREQ(Fusszeile_Links, "links");
+    EXPECT_EQ(std::string(Fusszeile_Rechts), lang.substr(0, FUSSZEILE_LAENGE - 1)) << "cut to its 80 bytes";
+    Copy_String(nullptr, nullptr);
+    EXPECT_STREQ(Fusszeile_Links, "");
+    Bild* quelle = Knopf_Flaeche(640, 480, 16, 0x1111);
+    Bild* ziel = Knopf_Flaeche(640, 480, 16, 0x2222);
+    Copy_Tabelle_Rahmen(ziel, quelle);
+    auto pixel = [&](int x, int y) { return Lese_U16(ziel->Map->Pixel + size_t(y) * ziel->Map->Zeilen_Bytes + 2 * x); };
+    const struct {
+        int x, y;
+        uint16_t soll;
+    } punkte[] = {{0, 0, 0x1111},     {99, 300, 0x1111}, {100, 60, 0x2222}, {539, 379, 0x2222},
+                  {540, 200, 0x1111}, {320, 59, 0x1111}, {320, 380, 0x1111}};
+    for (const auto& p : punkte) EXPECT_EQ(pixel(p.x, p.y), p.soll) << p.x << "," << p.y;
+    Free_Bild(quelle);
+    Free_Bild(ziel);
 }
 
 }  // namespace
