@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "screens/office/desktop.h"
+#include "screens/office/tabelle_zustand.h"
 #include "setup/optionen.h"
 #include "system/protokoll.h"
 #include "system/start.h"
@@ -97,7 +98,7 @@ void Get_S_Buttons(int m)
     if (m < 0 || m >= S_BUTTONS_SLOTS) return;
     Protokoll_Zeile("Get S Buttons %d", m, FARBE_TRACE_ROT);
     Flaggen(m, [](uint8_t& byte, uint8_t& flagge) { flagge = byte; });
-    std::memcpy(Liga_Auswahl, S_Buttons_Speicher[m] + LIGA_OFFSET, LIGA_AUSWAHL_BYTES);
+    Liga_Auswahl_Lesen(Liga_Auswahl, S_Buttons_Speicher[m] + LIGA_OFFSET);
     std::memcpy(Desktop_Widget, S_Buttons_Speicher[m] + DESKTOP_OFFSET, DESKTOP_WIDGET_BYTES);
     Einstellungen([](uint8_t* slot, uint8_t* daten, int n) { std::memcpy(daten, slot, n); });
 }
@@ -107,7 +108,7 @@ void Set_S_Buttons(int m)
     if (m < 0 || m >= S_BUTTONS_SLOTS) return;
     Protokoll_Zeile("Set S Buttons %d", m, FARBE_START_SCHRITT);
     Flaggen(m, [](uint8_t& byte, uint8_t& flagge) { byte = flagge; });
-    std::memcpy(S_Buttons_Speicher[m] + LIGA_OFFSET, Liga_Auswahl, LIGA_AUSWAHL_BYTES);
+    Liga_Auswahl_Schreiben(Liga_Auswahl, S_Buttons_Speicher[m] + LIGA_OFFSET);
     std::memcpy(S_Buttons_Speicher[m] + DESKTOP_OFFSET, Desktop_Widget, DESKTOP_WIDGET_BYTES);
     Einstellungen([](uint8_t* slot, uint8_t* daten, int n) { std::memcpy(slot, daten, n); });
 }

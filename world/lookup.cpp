@@ -398,13 +398,15 @@ int Get_Vereinsname_Liga(std::string& text, int verein, int flags, int stil)
         Calc_Team_Staerke(verein, positionen | wert_bits, &s, &n);
         return static_cast<int>(s);
     };
-    text += trenner ? trenner[0] : "K ";
+    // the separators stand between the four values, where the short form
+    // has its texts; the panel form (style 2) starts under its own heading
+    if (stil != 2) text += "K ";
     text += std::to_string(staerke(STAERKE_FAEHIGKEIT_1));
-    text += trenner ? trenner[1] : Get_Text(678);
+    text += trenner ? trenner[0] : Get_Text(678);
     text += std::to_string(staerke(STAERKE_FAEHIGKEIT_2));
-    text += trenner ? trenner[2] : Get_Text(679);
+    text += trenner ? trenner[1] : Get_Text(679);
     text += std::to_string(staerke(STAERKE_FORM));
-    if (!trenner) text += Get_Text(680);
+    text += trenner ? trenner[2] : Get_Text(680);
     text += std::to_string(staerke(STAERKE_LAUNE));
     const int gesamt =
         staerke(STAERKE_FAEHIGKEIT_1 | STAERKE_FAEHIGKEIT_2 | STAERKE_FORM | STAERKE_LAUNE);

@@ -39,7 +39,6 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 
-uint8_t Liga_Auswahl[LIGA_AUSWAHL_BYTES];
 uint8_t Desktop_Widget[DESKTOP_WIDGET_BYTES];
 uint8_t Hotspot_Tabelle[HOTSPOT_SLOTS][HOTSPOT_SLOT_BYTES];
 int32_t Desktop_Anzahl = 14;

@@ -11,10 +11,6 @@
 
 struct Bild;
 
-// `Liga_Auswahl`: the league selector's state.
-constexpr int LIGA_AUSWAHL_BYTES = 24;
-extern uint8_t Liga_Auswahl[LIGA_AUSWAHL_BYTES];
-
 // `Desktop_Widget`: the desktop's 20 widget records of 20 bytes, the whole of
 // a design file ".hpt" (little-endian): x, y, width, height (signed 32-bit,
 // -1 = not yet known), visible, stacking level (0 bottom), two bytes carried

@@ -71,7 +71,8 @@ void Copy_Statistik_Regler_Streifen(Bild* hintergrund)
                   &Screen_Bild, STATISTIK_REGLER_X, STATISTIK_REGLER_Y);
 }
 
-Bild* Compose_Panel(Bild* hintergrund, int x, int y, int br, int ho, const Statistik_Feld* felder, int anzahl)
+Bild* Compose_Panel(Bild* hintergrund, int x, int y, int br, int ho, const Statistik_Feld* felder, int anzahl,
+                    int stufe)
 {
     Bild* p = Alloc_Bild(br, ho, Ui_Farbtiefe());
     if (!p) return nullptr;
@@ -81,7 +82,7 @@ Bild* Compose_Panel(Bild* hintergrund, int x, int y, int br, int ho, const Stati
         Bild* grund = Alloc_Bild(br, ho, Ui_Farbtiefe());
         if (grund) {
             Blit_Bild(hintergrund, x, y, br, ho, grund, 0, 0);
-            Blend_Bild(grund, p, p, 0, 0, BLEND_MASKE, 11);
+            Blend_Bild(grund, p, p, 0, 0, BLEND_MASKE, stufe);
             Free_Bild(grund);
         }
     }

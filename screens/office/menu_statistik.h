@@ -71,8 +71,9 @@ Bild* Compose_Statistik_Panel(Bild* hintergrund, int br, int ho, const Statistik
                               int panel);
 // The same composition for any panel of the standard look without the cache:
 // the cells blended over the background's area at (x, y) (the background may
-// be the screen).
-Bild* Compose_Panel(Bild* hintergrund, int x, int y, int br, int ho, const Statistik_Feld* felder, int anzahl);
+// be the screen), at the given mixing level.
+Bild* Compose_Panel(Bild* hintergrund, int x, int y, int br, int ho, const Statistik_Feld* felder, int anzahl,
+                    int stufe = 11);
 // A new copy of the cached background (br x ho), or null.
 Bild* Copy_Statistik_Cache(int br, int ho);
 

@@ -8,9 +8,24 @@
 #include "gfx/font.h"
 #include "gfx/screen.h"
 #include "screens/office/hallen_liste.h"
+#include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_statistik.h"
+#include "screens/office/tabelle_fusszeile.h"
+#include "screens/office/tabelle_zustand.h"
+#include "system/protokoll.h"
 #include "system/start.h"
+#include "system/zahlen.h"
 #include "ui/panel_effekt.h"
+#include "ui/textbutton.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/tabelle.h"
+#include "world/team.h"
+#include "world/texte.h"
+#include "world/weltdaten.h"
+
+#include <cstdio>
+#include <string>
 
 uint32_t Tabelle_Zeilenfarben[TABELLE_ZEILEN_MAX] = {};
 
@@ -93,4 +108,214 @@ void Redraw_Tabelle_Hallenturnier()
 void Saison_Tabellen_Reset()
 {
     std::fill(std::begin(Tabelle_Zeilenfarben), std::end(Tabelle_Zeilenfarben), 0u);
+}
+
+// ---- Standings and strengths ----
+
+Staerken_Zustand_Satz Staerken_Zustand;
+
+namespace {
+
+constexpr int FARBE_NORMAL = 38;
+constexpr int ZEILEN_ABSTAND = 14;
+
+// The common part of the standings and strengths panels: heading band, a
+// 12-pixel band per row, footer band, the heading over them; the rows' texts
+// go to the text panel, which is laid over the panel before it is shown.
+struct Panel_Art {
+    int stil;         // text style of the panel's own texts
+    int stufe;        // mixing level of the bands
+    int band_ho;      // the height a row band is registered with
+    const char* kopf;
+};
+
+Bild* Panel_Beginnen(Bild* hintergrund, const Panel_Art& art, int n, int* y0_aus)
+{
+    Bild* text = Clear_Text_Panel();
+    if (!text) return nullptr;
+    const int h = ZEILEN_ABSTAND * n + 34;
+    const int y0 = Calc_Tabelle_Zeile_Y(h);
+    Tabelle_Zustand.zeilen = n;
+    Tabelle_Zustand.y0 = y0;
+    Reset_Tabelle_Hover();
+    Clear_Effekt_Rechtecke();
+    const uint16_t band = Farbe(SAISON_FARBE_BAND);
+    std::vector<Statistik_Feld> felder{{0, y0, SAISON_PANEL_BR, 16, band}};
+    Add_Effekt_Rechteck(0, y0, SAISON_PANEL_BR, 16);
+    for (int i = 0; i < n; i++) {
+        const int y = y0 + 18 + ZEILEN_ABSTAND * i;
+        felder.push_back({0, y, SAISON_PANEL_BR, 12, static_cast<uint16_t>(Tabelle_Zeilenfarben[i])});
+        Add_Effekt_Rechteck(0, y, SAISON_PANEL_BR, art.band_ho);
+    }
+    const int fuss = y0 + 18 + ZEILEN_ABSTAND * n;
+    felder.push_back({0, fuss, SAISON_PANEL_BR, 16, band});
+    Add_Effekt_Rechteck(0, fuss, SAISON_PANEL_BR, 16);
+    Bild* p = Compose_Panel(hintergrund, SAISON_PANEL_X, SAISON_PANEL_Y, SAISON_PANEL_BR, SAISON_PANEL_HO, felder.data(),
+                            static_cast<int>(felder.size()), art.stufe);
+    if (!p) return nullptr;
+    if (Helv09) {
+        Set_Font(p, Helv09, art.stil, 1);
+        Set_Font(text, Helv09, 0, 1);
+    }
+    Draw_Text_Tags(p, art.kopf, 4, y0 + 5, SAISON_TEXTFARBE, Tabelle_Zeilenfarben);
+    *y0_aus = y0;
+    return p;
+}
+
+void Panel_Zeigen(Bild* p, Bild* arbeit, int n, int y0)
+{
+    Draw_Tabelle_Fusszeile(p, 4, y0 + ZEILEN_ABSTAND * n + 22);
+    Bild* text = Tabelle_Zustand.text_panel;
+    Blit_Masked(text, 0, 0, SAISON_PANEL_BR, SAISON_PANEL_HO, p, 0, 0, 0);
+    SchowTabelle(p, arbeit, PANEL_BLENDEN, SAISON_PANEL_X, SAISON_PANEL_Y);
+    Free_Bild(p);
+}
+
+// "12" with a digit gap in front of a single digit.
+std::string Zwei_Stellen(int n)
+{
+    char zahl[ZAHL_PUFFER + 8];
+    return Betrag_Text(zahl, n, ZAHL_LEEREN | 2, "");
+}
+
+}  // namespace
+
+void Get_Tabelle_Typ1(Bild* arbeit, Bild* hintergrund)
+{
+    const int n = Calc_Tabelle_Farben(Tabelle_Zeilenfarben);
+    const Panel_Art art{0, 11, ZEILEN_ABSTAND,
+                        "@TL0008Platz@TL0066Verein@TL0156Spiele@TL0196G.@TL0214U.@TL0233V.@TL0264Bilanz@TL0313Punkte"
+                        "@TL0380Tore"};
+    int y0 = 0;
+    Bild* p = Panel_Beginnen(hintergrund, art, n, &y0);
+    if (!p) return;
+    Draw_Tabelle_Zeilen(Tabelle_Zustand.text_panel, y0 + 21);
+    Panel_Zeigen(p, arbeit, n, y0);
+}
+
+void Get_Tabelle_Typ2(Bild* arbeit, Bild* hintergrund)
+{
+    const int n = Get_Staerken_Liga_Groesse();
+    std::fill(std::begin(Tabelle_Zeilenfarben), std::begin(Tabelle_Zeilenfarben) + 20,
+              static_cast<uint32_t>(Farbe(FARBE_NORMAL)));
+    const Panel_Art art{1, 12, 16,
+                        "@TL0008Platz@TL0066Verein@TL0177K@TL0203T@TL0231F@TL0257M@TL0290 @TL0340}-Alter"
+                        "@TL0390Spieler"};
+    Protokoll("Get_Tabelle_Typ2");
+    int y0 = 0;
+    Bild* p = Panel_Beginnen(hintergrund, art, n, &y0);
+    if (!p) return;
+    Draw_Staerken_Zeile(Tabelle_Zustand.text_panel, y0 + 21);
+    Panel_Zeigen(p, arbeit, n, y0);
+}
+
+namespace {
+
+// The pairings panels' heading over an empty panel.
+void Paarungen_Leer(Bild* arbeit, Bild* hintergrund, const char* name)
+{
+    const Panel_Art art{1, 11, 25, "@TL0010Heimmannschaft@TL0204Gastmannschaft@TL0370Ergebnisse"};
+    Protokoll(name);
+    int y0 = 0;
+    Bild* p = Panel_Beginnen(hintergrund, art, 0, &y0);
+    if (!p) return;
+    Clear_Zeilenliste();
+    Panel_Zeigen(p, arbeit, 0, y0);
+}
+
+}  // namespace
+
+void Get_Tabelle_Typ3(Bild* arbeit, Bild* hintergrund) { Paarungen_Leer(arbeit, hintergrund, "Get_Tabelle_Typ3"); }
+
+void Get_Tabelle_Typ4(Bild* arbeit, Bild* hintergrund) { Paarungen_Leer(arbeit, hintergrund, "Get_Tabelle_Typ4"); }
+
+void Set_Staerken_Optionen(const TextButton* k, const Liga_Auswahl_Satz& auswahl)
+{
+    Staerken_Zustand_Satz& s = Staerken_Zustand;
+    static const int FILTER[8] = {SK_KONDITION, SK_TECHNIK, SK_FORM,       SK_MORAL,
+                                  SK_TORWART,   SK_ABWEHR,  SK_MITTELFELD, SK_STURM};
+    s.liga = int8_t(Get_Auswahl_Liga(auswahl));
+    s.auswahl = 0;
+    for (int i = 0; i < 8; i++)
+        if (k[FILTER[i]].Gewaehlt) s.auswahl = uint16_t(s.auswahl | (1u << i));
+    const bool alle = k[SK_ALLE_SPIELER].Gewaehlt != 0;
+    if (!alle) s.auswahl = uint16_t(s.auswahl | STAERKE_STARTELF);
+    s.nach_alter = k[SK_NACH_ALTER].Gewaehlt ? 1 : 0;
+    int32_t alter[TABELLE_TEAMS] = {};
+    Calc_Liga_Altersschnitt(s.liga, alter, alle ? 0 : 1);
+    for (int i = 0; i < 20; i++) s.alter[i] = uint8_t(std::clamp<int32_t>(alter[i], 0, 255));
+}
+
+void Calc_Staerken_Liste(const TextButton* knoepfe, const Liga_Auswahl_Satz& auswahl)
+{
+    Set_Staerken_Optionen(knoepfe, auswahl);
+    Calc_Staerken_Werte();
+}
+
+int Get_Staerken_Liga_Groesse()
+{
+    const int liga = Staerken_Zustand.liga;
+    return liga >= 0 && liga < LIGEN ? std::min<int>(Liga_Aufbau[liga].teams, TABELLE_TEAMS) : 0;
+}
+
+void Calc_Staerken_Werte()
+{
+    Staerken_Zustand_Satz& s = Staerken_Zustand;
+    const int n = Get_Staerken_Liga_Groesse();
+    if (n == 0) return;
+    const int erster = Liga_Status.Erster_Verein[s.liga];
+    uint32_t schluessel[TABELLE_TEAMS];
+    for (int i = 0; i < n; i++) {
+        s.vereine[i] = uint16_t(erster + i);
+        if (s.nach_alter) {
+            s.werte[i] = s.alter[i];
+        } else {
+            int16_t wert = 0;
+            uint8_t anzahl = 0;
+            Calc_Team_Staerke(erster + i, s.auswahl, &wert, &anzahl);
+            s.werte[i] = wert;
+        }
+        schluessel[i] = uint32_t(std::max<int32_t>(s.werte[i], 0));
+    }
+    uint16_t plaetze[TABELLE_TEAMS];
+    for (int i = 0; i < n; i++) plaetze[i] = uint16_t(i);
+    Sortiere_Quick(plaetze, schluessel, uint16_t(n), s.nach_alter ? 1 : 0);
+    uint16_t vereine[TABELLE_TEAMS];
+    int32_t werte[TABELLE_TEAMS];
+    for (int i = 0; i < n; i++) {
+        vereine[i] = s.vereine[plaetze[i]];
+        werte[i] = s.werte[plaetze[i]];
+    }
+    std::copy(vereine, vereine + n, s.vereine);
+    std::copy(werte, werte + n, s.werte);
+}
+
+void Draw_Staerken_Zeile(Bild* bild, int y)
+{
+    const Staerken_Zustand_Satz& s = Staerken_Zustand;
+    const int n = Get_Staerken_Liga_Groesse();
+    if (n == 0) return;
+    std::string titel;
+    Draw_Liga_Titel(bild, titel, Get_Text(781), s.liga, Liga_Status.Runden_Gespielt[s.liga], nullptr);
+    Clear_Zeilenliste();
+    const int erster = Liga_Status.Erster_Verein[s.liga];
+    for (int i = 0; i < n; i++) {
+        const int c = s.vereine[i];
+        std::string name, werte;
+        Get_Vereinsname(name, c | NAME_NEU);
+        Get_Vereinsname_Liga(werte, c, s.auswahl, 2);
+        int16_t staerke = 0;
+        uint8_t anzahl = 0;
+        Calc_Team_Staerke(c, s.auswahl, &staerke, &anzahl);
+        const std::string wert = "(} " + Zwei_Stellen(staerke) + ")";
+        const int slot = std::clamp(c - erster, 0, TABELLE_TEAMS - 1);
+        const std::string alter =
+            Zwei_Stellen(s.alter[slot] / 10 + 16) + "." + std::to_string(s.alter[slot] % 10) + Get_Text(783);
+        const uint32_t farben[3] = {SAISON_TEXTFARBE, SAISON_TEXTFARBE, Get_Vereinsfarbe(c, SAISON_TEXTFARBE)};
+        Add_Zeilen_Id(c);
+        char zeile[320];
+        std::snprintf(zeile, sizeof zeile, "@TR0023%d.@TL0052@C2%s@TZ0180%s@TL0282%s@TZ0383%s", i + 1, name.c_str(),
+                      werte.c_str(), wert.c_str(), alter.c_str());
+        if (bild) Draw_Text_Tags(bild, zeile, 2, y + ZEILEN_ABSTAND * i, SAISON_TEXTFARBE, farben);
+    }
 }

@@ -2,9 +2,8 @@
 // The table panels of the Saison menu: translucent bands over the page
 // background in a 440 x 320 panel at (100, 60), the texts over them.
 //
-// Least form: the state the panels share and the indoor tournament panel;
-// the standings, strengths, competition and results panels come with the
-// Saison menu.
+// The standings, strengths and indoor panels are here; the competition and
+// results panels come with the fixtures pages.
 
 #include <cstdint>
 
@@ -32,6 +31,63 @@ void Get_Tabelle_Hallenturnier(Bild* arbeit, Bild* hintergrund);
 // the list's first shown row, over Global_Rasen_Bild, at once on the screen
 // and the last work picture.
 void Redraw_Tabelle_Hallenturnier();
+
+// The league standings of Tabelle_Optionen (Saison pages 2 and 7) and the
+// strengths of the clubs of a league (page 6): composed over the background
+// and shown at (100, 60) with the panel effect; the work picture keeps it.
+// Nothing is shown when the pictures cannot be had.
+void Get_Tabelle_Typ1(Bild* arbeit, Bild* hintergrund);
+void Get_Tabelle_Typ2(Bild* arbeit, Bild* hintergrund);
+
+// Least forms until the fixtures pages are built: the competition view
+// (page 1) and the matchday results (page 3) as their heading over an empty
+// panel.
+void Get_Tabelle_Typ3(Bild* arbeit, Bild* hintergrund);
+void Get_Tabelle_Typ4(Bild* arbeit, Bild* hintergrund);
+
+// `Staerken_Zustand`: the strengths page's list.
+struct Staerken_Zustand_Satz {
+    int8_t liga = 0;
+    // bits 0-3 the attribute filters (skill 1, skill 2, form, mood), 4-7 the
+    // positions (keepers, defenders, midfielders, forwards), bit 8 only the
+    // fielded players: the selector of Calc_Team_Staerke
+    uint16_t auswahl = 0;
+    uint8_t nach_alter = 0;
+    uint8_t alter[20] = {};  // per team slot (average age - 16) x 10
+    uint16_t vereine[20] = {};
+    int32_t werte[20] = {};
+};
+extern Staerken_Zustand_Satz Staerken_Zustand;
+
+// The strengths buttons (`Staerken_Knoepfe`), by index.
+enum : int {
+    SK_KONDITION = 0,
+    SK_TORWART = 1,
+    SK_O_WERT = 2,
+    SK_TECHNIK = 3,
+    SK_ABWEHR = 4,
+    SK_NACH_ALTER = 5,
+    SK_FORM = 6,
+    SK_MITTELFELD = 7,
+    SK_ALLE_SPIELER = 8,
+    SK_MORAL = 9,
+    SK_STURM = 10,
+    SK_EINGESETZTE = 11,
+    STAERKEN_KNOEPFE = 12,
+};
+
+struct TextButton;
+struct Liga_Auswahl_Satz;
+// The buttons and the selector into Staerken_Zustand, with the average ages.
+void Set_Staerken_Optionen(const TextButton* knoepfe, const Liga_Auswahl_Satz& auswahl);
+// Set_Staerken_Optionen, then the list.
+void Calc_Staerken_Liste(const TextButton* knoepfe, const Liga_Auswahl_Satz& auswahl);
+// The list with the options as they are: youngest squad first by age, else
+// the strongest first.
+void Calc_Staerken_Werte();
+int Get_Staerken_Liga_Groesse();
+// The headline and every row of the strengths panel, from the first row's y.
+void Draw_Staerken_Zeile(Bild* bild, int y);
 
 // Tests: the row colours back to the start.
 void Saison_Tabellen_Reset();

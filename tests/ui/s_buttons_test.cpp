@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screens/office/desktop.h"
+#include "screens/office/tabelle_zustand.h"
 #include "setup/optionen.h"
 
 namespace {
@@ -35,7 +36,7 @@ protected:
             gruppe1[i].Gewaehlt = static_cast<uint8_t>((i + m) % 3 == 0);
         }
         for (int i = 0; i < 4; i++) gruppe53[i].Gewaehlt = static_cast<uint8_t>(i == m % 4);
-        std::memset(Liga_Auswahl, 10 + m, LIGA_AUSWAHL_BYTES);
+        Liga_Auswahl.Pfeile = 10 + m;
         std::memset(Desktop_Widget, 20 + m, DESKTOP_WIDGET_BYTES);
     }
     bool Ist_Muster(int m) const
@@ -46,7 +47,7 @@ protected:
                 return false;
         for (int i = 0; i < 4; i++)
             if (gruppe53[i].Gewaehlt != (i == m % 4)) return false;
-        return Liga_Auswahl[23] == 10 + m && Desktop_Widget[399] == 20 + m;
+        return Liga_Auswahl.Pfeile == 10 + m && Desktop_Widget[399] == 20 + m;
     }
 
     FButton haupt[9], verein[9];
@@ -107,7 +108,8 @@ TEST_F(S_Buttons_Test, LayoutOfASlot)
     EXPECT_EQ(slot[90 + 1], 1) << "group 1, button 1: (1 + 2) % 3 == 0";
     EXPECT_EQ(slot[90 + 243 + 2], 1) << "group 53 closes the flag part";
     EXPECT_EQ(slot[591], 0) << "the gap is not written";
-    EXPECT_EQ(slot[592], 12);
+    EXPECT_EQ(slot[592 + 20], 12) << "Liga_Auswahl, its arrows field, little-endian";
+    EXPECT_EQ(slot[592 + 21], 0);
     EXPECT_EQ(slot[616], 22);
     EXPECT_EQ(slot[1016], 0) << "the settings live in slot 0 only";
     EXPECT_EQ(S_Buttons_Speicher[0][1016], 0x41);

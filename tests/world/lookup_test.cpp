@@ -559,7 +559,10 @@ TEST_F(Lookup_Test, StrengthText)
     }
     std::string s;
     const int gesamt = Get_Vereinsname_Liga(s, verein, STAERKE_POSITIONEN, 3);
-    EXPECT_EQ(s, "@TL0152T:70@TL0196F:40@TL0240M:5060");
+    EXPECT_EQ(s, "K 70@TL0152T:40@TL0196F:50@TL0240M:60");
+    s.clear();
+    Get_Vereinsname_Liga(s, verein, STAERKE_POSITIONEN, 2);
+    EXPECT_EQ(s, "70@TZ020940@TZ023850@TZ026560") << "the panel form: each value in its column";
     s.clear();
     EXPECT_EQ(Get_Vereinsname_Liga(s, verein, STAERKE_POSITIONEN, 1), gesamt);
     EXPECT_EQ(s, std::string("K 70") + Get_Text(678) + "40" + Get_Text(679) + "50" + Get_Text(680) + "60, } " +

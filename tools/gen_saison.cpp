@@ -1,0 +1,120 @@
+// The Saison menu's pieces of "saison.all": the league selector (the
+// domestic pyramid of five tabs, the foreign column of four, each plain and
+// lit), the switch between them with its shadow, the strip of round dots and
+// the cells of the stage map.
+
+#include "gfx/bild.h"
+#include "system/bytes.h"
+#include "tools/boegen.h"
+#include "tools/leinwand.h"
+
+namespace {
+
+constexpr uint16_t SCHLUESSEL = Rgb(255, 0, 255);
+constexpr uint16_t WEISS = Rgb(250, 250, 250);
+constexpr uint16_t TINTE = Rgb(20, 24, 32);
+constexpr uint16_t KARTE = Rgb(60, 70, 92);
+constexpr uint16_t TAB = Rgb(96, 112, 140);
+constexpr uint16_t TAB_LICHT = Rgb(242, 198, 66);
+constexpr uint16_t SCHATTEN = Rgb(16, 20, 16);
+
+Leinwand Neu(const Bild* b)
+{
+    Leinwand l(b->Map->Br, b->Map->Ho, SCHLUESSEL);
+    l.hart = true;
+    return l;
+}
+
+void Fertig(const Leinwand& l, Bild* b)
+{
+    for (int y = 0; y < l.ho && y < b->Map->Ho; y++)
+        for (int x = 0; x < l.br && x < b->Map->Br; x++)
+            Schreibe_U16(b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes + 2 * x,
+                         l.px[static_cast<size_t>(y * l.br + x)]);
+}
+
+struct Tab {
+    int x, y, w, h;
+    const char* text;
+};
+// The tabs where the game looks for them (relative to the selector).
+constexpr Tab INLAND[5] = {{28, 0, 22, 20, "1"}, {30, 20, 22, 20, "2"}, {0, 40, 34, 21, "RA"}, {40, 40, 40, 21, "RB"},
+                           {30, 60, 28, 20, "OL"}};
+constexpr Tab AUSLAND[4] = {{21, 4, 22, 16, "E"}, {21, 24, 22, 16, "I"}, {21, 44, 22, 16, "F"}, {21, 64, 22, 16, "S"}};
+
+// n 0: every tab lit (the game takes the chosen one from here), 1 plain.
+template <int N>
+void Tabs(Bild* b, const Tab (&tabs)[N], int n)
+{
+    Leinwand l = Neu(b);
+    for (const Tab& t : tabs) {
+        l.rechteck(t.x, t.y, t.w - 1, t.h - 1, TINTE);
+        l.rechteck(t.x + 1, t.y + 1, t.w - 3, t.h - 3, n == 0 ? TAB_LICHT : TAB);
+        l.text(t.x + (t.w - 1) / 2, t.y + t.h / 2 + 4, t.text, 11, n == 0 ? TINTE : WEISS, Schrift::FETT,
+               Ausrichtung::MITTE);
+    }
+    Fertig(l, b);
+}
+void Inland(Bild* b, int n) { Tabs(b, INLAND, n); }
+void Ausland(Bild* b, int n) { Tabs(b, AUSLAND, n); }
+
+// The switch: n 0 while the foreign leagues are offered (lever down,
+// "Ausland" lit), 1 while the domestic ones are.
+void Schalter(Bild* b, int n)
+{
+    Leinwand l = Neu(b);
+    l.abgerundet(4, 4, 56, 72, 8, TINTE);
+    l.abgerundet(6, 6, 52, 68, 7, KARTE);
+    const bool ausland = n == 0;
+    l.text(32, 18, "Inland", 9, ausland ? TAB : TAB_LICHT, Schrift::FETT, Ausrichtung::MITTE);
+    l.text(32, 70, "Ausland", 9, ausland ? TAB_LICHT : TAB, Schrift::FETT, Ausrichtung::MITTE);
+    l.abgerundet(26, 24, 12, 34, 5, TINTE);
+    const double knopf = ausland ? 50 : 32;
+    l.scheibe(32, knopf, 7, WEISS);
+    l.scheibe(32, knopf, 5, TAB_LICHT);
+    Fertig(l, b);
+}
+
+// The shadow the switch casts: the card's outline in one dark colour.
+void Schalter_Schatten(Bild* b, int)
+{
+    Leinwand l = Neu(b);
+    l.abgerundet(4, 4, 56, 72, 8, SCHATTEN);
+    Fertig(l, b);
+}
+
+// Six dots, plain (n 0) or lit (n 1), 16 pixels apart.
+void Punkte(Bild* b, int n)
+{
+    Leinwand l = Neu(b);
+    for (int i = 0; i < 6; i++) {
+        l.scheibe(16 * i + 7.5, 9, 6, TINTE);
+        l.scheibe(16 * i + 7.5, 9, 4.5, n ? TAB_LICHT : TAB);
+    }
+    Fertig(l, b);
+}
+
+// A cell of the stage map, plain (n 0) or the current stage (n 1).
+void Zelle(Bild* b, int n)
+{
+    Leinwand l = Neu(b);
+    l.rechteck(1, 1, 14, 14, TINTE);
+    l.rechteck(2, 2, 12, 12, n ? TAB_LICHT : TAB);
+    Fertig(l, b);
+}
+
+}  // namespace
+
+ELF_BOGEN_STUECKE(
+    {"saison.all", 0, 0, 64, 80, "league switch, foreign leagues offered", Schalter, 0},
+    {"saison.all", 64, 0, 64, 80, "league switch, domestic leagues offered", Schalter, 1},
+    {"saison.all", 128, 0, 80, 80, "domestic league selector", Inland, 1},
+    {"saison.all", 208, 0, 80, 80, "domestic league selector, tabs lit", Inland, 0},
+    {"saison.all", 368, 0, 64, 80, "foreign league selector", Ausland, 1},
+    {"saison.all", 432, 0, 64, 80, "foreign league selector, tabs lit", Ausland, 0},
+    {"saison.all", 496, 0, 64, 80, "league switch shadow, foreign", Schalter_Schatten, 0},
+    {"saison.all", 560, 0, 64, 80, "league switch shadow, domestic", Schalter_Schatten, 1},
+    {"saison.all", 0, 80, 96, 18, "round dots", Punkte, 0},
+    {"saison.all", 0, 98, 96, 18, "round dots, lit", Punkte, 1},
+    {"saison.all", 402, 84, 16, 16, "stage-map cell", Zelle, 0},
+    {"saison.all", 498, 84, 16, 16, "stage-map cell, current", Zelle, 1});
