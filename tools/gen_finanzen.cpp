@@ -87,10 +87,12 @@ void Buch(Bild* b, int)
     l.rechteck(W / 2 + 2, 6, W / 2 - 8, H - 12, PAPIER);
     l.verlauf(W / 2 - 12, 6, 12, H - 12, PAPIER, PAPIER_SCHATTEN, false);
     l.verlauf(W / 2 + 2, 6, 12, H - 12, PAPIER_SCHATTEN, PAPIER, false);
-    // a faint guilloche band behind the head line, the ruled lines below
-    for (int x = 8; x < W - 8; x += 4) l.rechteck(x, 30, 2, 14, Rgb(226, 232, 214));
-    for (int y = 50; y < H - 8; y += 16) l.rechteck(8, y, W - 16, 1, Rgb(196, 206, 190));
-    for (int x : {64, 140, 252, 360}) l.rechteck(x, 30, 1, H - 38, Rgb(214, 190, 190));
+    // a faint guilloche band behind the head line (the page writes it at y 36
+    // of the book), a ruled line above each of the twelve rows (16 apart from
+    // y 52) and the column rules after date, deposit and withdrawal
+    for (int x = 8; x < W - 8; x += 4) l.rechteck(x, 33, 2, 15, Rgb(226, 232, 214));
+    for (int y = 52; y < H - 8; y += 16) l.rechteck(8, y, W - 16, 1, Rgb(196, 206, 190));
+    for (int x : {110, 198, 310}) l.rechteck(x, 33, 1, H - 41, Rgb(214, 190, 190));
     Leinwand_Auf_Bild(l, b);
 }
 
@@ -101,10 +103,12 @@ void Stempel(Bild* b, int n)
     Leinwand l(W, H, SCHLUESSEL);
     l.hart = true;
     const uint16_t c = FARBEN[n & 3];
-    l.ellipse(14 + n * 10, 8, 6.5, 6.5, c);
-    l.ellipse(14 + n * 10, 8, 4.5, 4.5, SCHLUESSEL);
-    l.rechteck(22 + n * 10, 6, 26 - n * 4, 1, c);
-    l.rechteck(22 + n * 10, 9, 20 - n * 3, 1, c);
+    // kept to the left 44 pixels: the date's column starts behind it
+    const double x = 8 + 2 * n;
+    l.ellipse(x, 8, 6.5, 6.5, c);
+    l.ellipse(x, 8, 4.5, 4.5, SCHLUESSEL);
+    l.rechteck(int(x) + 8, 6, 30 - 4 * n, 1, c);
+    l.rechteck(int(x) + 8, 9, 24 - 3 * n, 1, c);
     l.set(0, 0, SCHLUESSEL);
     Leinwand_Auf_Bild(l, b);
 }

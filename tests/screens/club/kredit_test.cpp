@@ -38,16 +38,20 @@ protected:
         Requester_Reset();
         Ui_Spiel::TearDown();
     }
-    // Clear, the digits, Enter: the calculator's next answer.
-    static void Tippen(int32_t wert)
-    {
-        uint64_t t = Ui_Spiel_Taste(0x39, ' ');
-        for (char c : std::to_string(wert)) t = Ui_Spiel_Taste(c == '0' ? 0x0B : uint8_t(c - '0' + 1), uint8_t(c), t);
-        Ui_Spiel_Taste(0x1C, 13, t);
-    }
     // A click that closes the next message box.
     static void Bestaetigen() { Ui_Spiel_Klick(320, 240); }
     static void Speichern(int spalte, Kredit k) { Kredit_Matrix[0][spalte] = k; }
+    // With this balance and stored bank credit the page on the bank, and one
+    // row edited to the value typed.
+    static int Bank_Bearbeiten(int32_t konto, Kredit k, int zeile, int32_t wert)
+    {
+        Manager[0].Kontostand = konto;
+        Speichern(0, k);
+        Build_Kreditgeber_Liste();
+        Select_Kreditgeber(0);
+        Ui_Spiel_Zahl(wert);
+        return Edit_Kredit_Bedingung(zeile);
+    }
     static bool Frei(const Kredit& k)
     {
         return k.Betrag == 0 && k.Summe == 0 && k.Rate == 0 && k.Laufzeit == 0 && k.Bezahlt == 0 && k.Getilgt == 0;
@@ -64,7 +68,7 @@ TEST_F(Kredit_Test, ANewBankCreditRunsFortyEightMonthsAndPaysOutWithoutAFee)
 {
     Build_Kreditgeber_Liste();
     Select_Kreditgeber(0);
-    Tippen(100000);
+    Ui_Spiel_Zahl(100000);
     ASSERT_EQ(Edit_Kredit_Bedingung(KE_SUMME), 1);
     EXPECT_EQ(Kredit_Entwurf[KE_LAUFZEIT], 48);
     EXPECT_EQ(Kredit_Entwurf[KE_RATE], 2624);
@@ -108,7 +112,7 @@ TEST_F(Kredit_Test, ChangingTheTermCostsTheBanksFeeButNothingWithAManager)
         Select_Kreditgeber(f.zeile);
         Speichern(Kreditgeber_Spalte, laufend);
         Select_Kreditgeber(f.zeile);
-        Tippen(24);
+        Ui_Spiel_Zahl(24);
         ASSERT_EQ(Edit_Kredit_Bedingung(KE_LAUFZEIT), 1) << f.name;
         EXPECT_EQ(Kredit_Vorfaelligkeit, 187) << f.name;
         EXPECT_EQ(Kredit_Erstattung, 24996) << f.name;
@@ -135,12 +139,7 @@ TEST_F(Kredit_Test, ChangingTheTermCostsTheBanksFeeButNothingWithAManager)
 
 TEST_F(Kredit_Test, RefusingTheFeeKeepsTheStoredTerms)
 {
-    Manager[0].Kontostand = 500000;
-    Speichern(0, {100000, 125952, 2624, 48, 12, 31488});
-    Build_Kreditgeber_Liste();
-    Select_Kreditgeber(0);
-    Tippen(24);
-    ASSERT_EQ(Edit_Kredit_Bedingung(KE_LAUFZEIT), 1);
+    ASSERT_EQ(Bank_Bearbeiten(500000, {100000, 125952, 2624, 48, 12, 31488}, KE_LAUFZEIT, 24), 1);
     Requester_Antworten({0});
     Accept_Kredit();
     EXPECT_EQ(Manager[0].Kontostand, 500000);
@@ -151,12 +150,7 @@ TEST_F(Kredit_Test, RefusingTheFeeKeepsTheStoredTerms)
 
 TEST_F(Kredit_Test, ASpecialRepaymentOfTheWholeSumClosesTheCredit)
 {
-    Manager[0].Kontostand = 200000;
-    Speichern(0, {100000, 125952, 2624, 48, 0, 0});
-    Build_Kreditgeber_Liste();
-    Select_Kreditgeber(0);
-    Tippen(100000);
-    ASSERT_EQ(Edit_Kredit_Bedingung(KE_SONDER), 1);
+    ASSERT_EQ(Bank_Bearbeiten(200000, {100000, 125952, 2624, 48, 0, 0}, KE_SONDER, 100000), 1);
     // the fee and one month's interest on the repayment
     EXPECT_EQ(Kredit_Gebuehr, 5000 + 1000);
     EXPECT_EQ(Kredit_Entwurf[KE_RATE], 0);
@@ -175,7 +169,7 @@ TEST_F(Kredit_Test, AManagerLendsAtMostHisBalanceAndCreditLine)
     ASSERT_EQ(Kreditgeber_Anzahl, 2);
     Select_Kreditgeber(1);
     ASSERT_EQ(Kreditgeber_Spalte, 2);
-    Tippen(900000);
+    Ui_Spiel_Zahl(900000);
     ASSERT_EQ(Edit_Kredit_Bedingung(KE_SUMME), 1);
     EXPECT_EQ(Kredit_Entwurf[KE_SUMME], 500000);
     Bestaetigen();
@@ -189,16 +183,11 @@ TEST_F(Kredit_Test, AManagerLendsAtMostHisBalanceAndCreditLine)
 
 TEST_F(Kredit_Test, ARunningCreditCanOnlyBeRaisedAndTheRaiseIsPaidOut)
 {
-    Manager[0].Kontostand = 0;
-    Speichern(0, {100000, 125952, 2624, 48, 0, 0});
-    Build_Kreditgeber_Liste();
-    Select_Kreditgeber(0);
-    // below the old sum the calculator gives the old sum
-    Tippen(5000);
+    // below the old sum the calculator gives the old sum (a second OK)
     Ui_Spiel_Taste(0x1C, 13, Host_Time_Us() + 400000);
-    ASSERT_EQ(Edit_Kredit_Bedingung(KE_SUMME), 1);
+    ASSERT_EQ(Bank_Bearbeiten(0, {100000, 125952, 2624, 48, 0, 0}, KE_SUMME, 5000), 1);
     EXPECT_EQ(Kredit_Entwurf[KE_SUMME], 100000);
-    Tippen(150000);
+    Ui_Spiel_Zahl(150000);
     ASSERT_EQ(Edit_Kredit_Bedingung(KE_SUMME), 1);
     EXPECT_EQ(Kredit_Entwurf[KE_SUMME], 150000);
     // the term stays 48 months: no fee

@@ -30,12 +30,6 @@ protected:
         Requester_Reset();
         Ui_Spiel::TearDown();
     }
-    static void Tippen(int32_t wert)
-    {
-        uint64_t t = Ui_Spiel_Taste(0x39, ' ');
-        for (char c : std::to_string(wert)) t = Ui_Spiel_Taste(c == '0' ? 0x0B : uint8_t(c - '0' + 1), uint8_t(c), t);
-        Ui_Spiel_Taste(0x1C, 13, t);
-    }
 };
 
 // Without money the notice comes and no calculator: the keys that follow
@@ -98,7 +92,7 @@ TEST_F(Sparbuch_Test, WithdrawingEverythingThroughTheCalculatorLeavesZero)
 {
     Manager[0].Kontostand = 0;
     Manager[0].Sparbuch = 50000;
-    Tippen(50000);
+    Ui_Spiel_Zahl(50000);
     ASSERT_EQ(Book_Sparbuch(SPARBUCH_ABHEBEN, 0), 1);
     EXPECT_EQ(Manager[0].Sparbuch, 0);
     EXPECT_EQ(Manager[0].Kontostand, 50000);
