@@ -1,11 +1,7 @@
 #include "screens/club/kredit.h"
 
 #include "business/kredit.h"
-#include "support/ui_spiel.h"
-#include "ui/rechner.h"
-#include "ui/requester.h"
-#include "world/geld.h"
-#include "world/manager.h"
+#include "support/finanz_spiel.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -15,28 +11,21 @@ namespace {
 
 // The credit page's rules, driven through the calculator as a manager would:
 // the value typed after clearing the display, then Enter.
-class Kredit_Test : public Ui_Spiel {
+class Kredit_Test : public Finanz_Spiel {
 protected:
     void SetUp() override
     {
-        Ui_Spiel::SetUp();
-        Rechner_Reset();
-        Manager_Reset();
-        Geld_Reset();
+        Finanz_Spiel::SetUp();
         Kredit_Reset();
         Kredit_Seite_Reset();
-        Requester_Reset();
-        Spielstufe = 4;
         Manager_Anzahl = 2;
-        Manager_Aktuell = 0;
         std::strcpy(Manager[0].Name, "Anna Borg");
         std::strcpy(Manager[1].Name, "Kurt Geld");
     }
     void TearDown() override
     {
         Kredit_Seite_Reset();
-        Requester_Reset();
-        Ui_Spiel::TearDown();
+        Finanz_Spiel::TearDown();
     }
     // A click that closes the next message box.
     static void Bestaetigen() { Ui_Spiel_Klick(320, 240); }

@@ -1,34 +1,18 @@
 #include "screens/club/sparbuch.h"
 
-#include "support/ui_spiel.h"
-#include "ui/rechner.h"
-#include "ui/requester.h"
-#include "world/geld.h"
-#include "world/manager.h"
+#include "support/finanz_spiel.h"
 #include "world/saison.h"
 
 #include <string>
 
 namespace {
 
-class Sparbuch_Test : public Ui_Spiel {
+class Sparbuch_Test : public Finanz_Spiel {
 protected:
     void SetUp() override
     {
-        Ui_Spiel::SetUp();
-        Rechner_Reset();
-        Manager_Reset();
-        Geld_Reset();
-        Requester_Reset();
-        Spielstufe = 4;
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
+        Finanz_Spiel::SetUp();
         Tag_Absolut = 10;
-    }
-    void TearDown() override
-    {
-        Requester_Reset();
-        Ui_Spiel::TearDown();
     }
 };
 
