@@ -428,8 +428,63 @@ void Show_Finanzen_Kredit(Bild* arbeit, Bild* hintergrund)
     Draw_Kredit_Titel();
 }
 
+namespace {
+
+// What the pointer marks: an editable term row (a frame in its plate's
+// highlight) or a lender's picture (a soft frame of 4 pixels); the mark is
+// taken away by copying the clean place back from the work picture.
+struct Marke {
+    int x = -1, y = 0, w = 0, h = 0;
+};
+Marke marke;
+
+void Marke_Weg(Bild* arbeit)
+{
+    if (marke.x < 0) return;
+    if (arbeit && Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel) {
+        Hide_Pointer();
+        Blit_Bild(arbeit, marke.x, marke.y, marke.w, marke.h, &Screen_Bild, marke.x, marke.y);
+        Show_Pointer();
+    }
+    marke = Marke{};
+}
+
+void Marke_Setzen(Bild* arbeit, Marke neu, int rand, uint16_t farbe)
+{
+    if (neu.x == marke.x && neu.y == marke.y) return;
+    Marke_Weg(arbeit);
+    if (neu.x < 0 || !arbeit || !Grafik_An || !Screen_Bild.Map || !Screen_Bild.Map->Pixel) return;
+    marke = neu;
+    Hide_Pointer();
+    for (int i = 0; i < rand; i++)
+        Draw_Frame(&Screen_Bild, neu.x + i, neu.y + i, neu.x + neu.w - i, neu.y + neu.h - i, farbe);
+    Show_Pointer();
+}
+
+void Marken_Zeigen(Bild* arbeit)
+{
+    const int zeile = Zeile_Unter_Maus();
+    if (zeile >= 0) {
+        const uint16_t farbe = Finanz_Farbe(zeile == KE_SUMME ? FINANZ_FARBE_ZWEITE : FINANZ_FARBE_BAND);
+        Marke_Setzen(arbeit, {FINANZ_PANEL_X + ZEILE_X, FINANZ_PANEL_Y + ZEILE_Y + ZEILE_ABSTAND * zeile, ZEILE_BR,
+                              ZEILE_HO},
+                     1, farbe);
+        return;
+    }
+    const int geber = Geber_Unter_Maus();
+    if (geber >= 0) {
+        const Fleck& f = geber_flecken[geber];
+        Marke_Setzen(arbeit, {f.x - 4, f.y - 4, f.w + 8, f.h + 8}, 4, Finanz_Farbe(FINANZ_FARBE_ERSTE));
+        return;
+    }
+    Marke_Weg(arbeit);
+}
+
+}  // namespace
+
 int Handle_Finanzen_Kredit(Bild* arbeit, Bild* hintergrund)
 {
+    Marken_Zeigen(arbeit);
     bool neu = false;
     switch (Handle_TextButtons_Hover(arbeit ? arbeit : hintergrund, knoepfe, 2, 0, 0)) {
     case 0: Accept_Kredit(); neu = true; break;
@@ -450,12 +505,17 @@ int Handle_Finanzen_Kredit(Bild* arbeit, Bild* hintergrund)
         }
     }
     if (!neu) return 0;
+    marke = Marke{};
     Get_Tabelle_Kredit(arbeit, hintergrund, Kreditgeber_Anzahl - 1, Kreditgeber_Liste, 0);
     Draw_Kredit_Titel();
     return 1;
 }
 
-void Free_Kredit_Bilder() { titel_band = Free_Bild(titel_band); }
+void Free_Kredit_Bilder()
+{
+    titel_band = Free_Bild(titel_band);
+    marke = Marke{};
+}
 
 void Kredit_Seite_Reset()
 {
