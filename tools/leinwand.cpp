@@ -358,11 +358,17 @@ int Text_Breite(const std::string& utf8, int pixel, Schrift s)
 Bild* Leinwand_Bild(const Leinwand& l)
 {
     Bild* b = Alloc_Bild(l.br, l.ho, 16);
-    if (!b) return nullptr;
-    for (int y = 0; y < l.ho; y++)
-        std::memcpy(b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes, l.px.data() + y * l.br,
-                    static_cast<size_t>(l.br) * 2);
+    if (b) Leinwand_Auf_Bild(l, b);
     return b;
+}
+
+void Leinwand_Auf_Bild(const Leinwand& l, Bild* b)
+{
+    if (!b || !b->Map || b->Map->Tiefe != 16) return;
+    const int br = std::min(l.br, static_cast<int>(b->Map->Br));
+    for (int y = 0; y < l.ho && y < b->Map->Ho; y++)
+        std::memcpy(b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes, l.px.data() + y * l.br,
+                    static_cast<size_t>(br) * 2);
 }
 
 const uint8_t* Generator_Palette()

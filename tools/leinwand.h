@@ -98,6 +98,9 @@ int Text_Breite(const std::string& utf8, int pixel, Schrift s = Schrift::NORMAL)
 
 // The canvas as a new 16-bit picture; null when memory runs out.
 Bild* Leinwand_Bild(const Leinwand& l);
+// The canvas into the top-left of a 16-bit picture, clipped to it (the
+// painters of the sheet registry).
+void Leinwand_Auf_Bild(const Leinwand& l, Bild* b);
 // A ".all" file of the canvas in all three depths (packed), the 8-bit chunk
 // through a fixed colour cube (black first, then 6 x 7 x 6 colours).
 std::vector<uint8_t> Leinwand_All(const Leinwand& l);

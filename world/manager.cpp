@@ -192,7 +192,10 @@ void Manager_Felder(S& m, F&& f)
     f(m.Festgeld);
     f(m.Sparbuch_Anzahl);
     f(m.Sparbuch);
-    f(m.Reserve_3300);
+    f(m.Sparbuch_Betrag);
+    f(m.Sparbuch_Datum);
+    f(m.Sparbuch_Stempel);
+    f(m.Reserve_3408);
     f(m.Halbzeit);
     f(m.Vorstand_Vermoegen);
     f(m.Vorstand_Ansehen);

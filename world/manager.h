@@ -116,7 +116,11 @@ struct Manager_Satz {
     uint8_t Festgeld[10][12];        // 3172: fixed deposits
     int32_t Sparbuch_Anzahl;         // 3292
     int32_t Sparbuch;                // 3296: savings balance
-    uint8_t Reserve_3300[120];       // 3300
+    // the savings book's last twelve movements, oldest first
+    int32_t Sparbuch_Betrag[12];     // 3300: a deposit positive, a withdrawal negative
+    int32_t Sparbuch_Datum[12];      // 3348: absolute day of the booking
+    uint8_t Sparbuch_Stempel[12];    // 3396: which of the four stamps, 0-3
+    uint8_t Reserve_3408[12];        // 3408
     int32_t Halbzeit[5];             // 3420: half-time state
     int32_t Vorstand_Vermoegen;      // 3440: the board's reference wealth
     int32_t Vorstand_Ansehen;        // 3444: the board's reference standing

@@ -1,7 +1,9 @@
 #pragma once
-// The Finanzen menu: deposits, shares, property, credit, savings and the overview.
-//
-// Least form until its pages are built: the menu's frame with its bar.
+// The Finanzen menu: fixed deposits (page 2), shares (3), property (4),
+// credit (5), savings book (6) and the finance overview (7). One loop shows
+// the page chosen and hands the mouse to its handlers until the manager
+// leaves by "Haupt@Menu", a right click, an F-key or lamp into another menu,
+// or the end of his turn time.
 
 #include <cstdint>
 
@@ -11,11 +13,15 @@ struct Bild;
 
 // The menu's bar of nine icon buttons (8 "Haupt@Menu").
 extern FButton Finanzen_FButtons[FBUTTON_LEISTE];
-// The page shown last, for all managers (5 at program start).
+// `Finanzen_Seite`: the page shown last, by anyone (5 at program start).
 extern int32_t Finanzen_Seite;
 
 // Runs the menu on the work picture with the given bar until it is left.
 void Menu_Finanzen(Bild* arbeit, int, FButton* leiste);
+// Builds page 2-7 (bar, club name, panel); any other page does nothing.
+void Show_Finanzen_Seite(Bild* arbeit, FButton* leiste, int seite);
+// Frees what the pages keep while shown.
+void Leave_Finanzen_Seite();
 
 // Tests: bar and page back to their start.
 void Menu_Finanzen_Reset();

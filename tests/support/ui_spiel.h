@@ -49,6 +49,14 @@ inline uint64_t Ui_Spiel_Taste(uint8_t scancode, uint8_t ascii, uint64_t ab = 0)
     return t + 10000;
 }
 
+// A number for the calculator: its display cleared (Space), the digits, Enter.
+inline uint64_t Ui_Spiel_Zahl(int32_t wert, uint64_t ab = 0)
+{
+    uint64_t t = Ui_Spiel_Taste(0x39, ' ', ab);
+    for (char c : std::to_string(wert)) t = Ui_Spiel_Taste(c == '0' ? 0x0B : uint8_t(c - '0' + 1), uint8_t(c), t);
+    return Ui_Spiel_Taste(0x1C, 13, t);
+}
+
 class Ui_Spiel : public ::testing::Test {
 protected:
     void SetUp() override

@@ -1,0 +1,86 @@
+#include "screens/club/menu_finanzen.h"
+
+#include "business/kredit.h"
+#include "screens/club/kredit.h"
+#include "support/ui_spiel.h"
+#include "ui/fbutton.h"
+#include "ui/menu_zustand.h"
+#include "ui/warnlampen.h"
+#include "world/manager.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+// The menu driven headless: the pages built on a work picture of its own,
+// the mouse scripted.
+class Menu_Finanzen_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        Manager_Reset();
+        Kredit_Reset();
+        Warnlampen_Reset();
+        Menu_Finanzen_Reset();
+        Load_FButtons();
+        Manager_Anzahl = 1;
+        Manager_Aktuell = 0;
+        Manager[0].Verein = KEIN_VEREIN;  // no world loaded: the "no club" name
+        arbeit = Alloc_Bild(640, 480, 16);
+        ASSERT_NE(arbeit, nullptr);
+    }
+    void TearDown() override
+    {
+        Free_Bild(arbeit);
+        Free_FButtons();
+        Menu_Finanzen_Reset();
+        Warnlampen_Reset();
+        Ui_Spiel::TearDown();
+    }
+    void Lauf() { Menu_Finanzen(arbeit, 0, Finanzen_FButtons); }
+    static uint64_t Lampe(int n, uint64_t ab = 0)
+    {
+        return Ui_Spiel_Klick(WARNLAMPEN_X + WARNLAMPE_SEITE * n + 16, 16, 1, ab);
+    }
+    Bild* arbeit = nullptr;
+};
+
+TEST_F(Menu_Finanzen_Test, ALampForThePageShownStaysAndARightClickLeaves)
+{
+    Warnlampen_Aktiv[0] = Warnlampen_Aktiv[1] = 1;  // 23 shares, 27 overview
+    Menu_Zustand.navigation = 23;
+    const uint64_t t = Lampe(0);
+    Ui_Spiel_Klick(320, 240, 2, t + 100000);
+    Lauf();
+    EXPECT_EQ(Finanzen_Seite, 3);
+    EXPECT_EQ(Menu_Zustand.navigation, -1);
+    EXPECT_EQ(Finanzen_FButtons[3].Gewaehlt, 1);
+}
+
+TEST_F(Menu_Finanzen_Test, ALampForAnotherPageLeavesWithItsCode)
+{
+    Warnlampen_Aktiv[1] = 1;
+    Menu_Zustand.navigation = 25;
+    Lampe(1);
+    Lauf();
+    EXPECT_EQ(Menu_Zustand.navigation, 27);
+    EXPECT_EQ(Finanzen_Seite, 5);
+    // the credit page opened on the bank
+    EXPECT_EQ(Kreditgeber_Zeile, 0);
+    Menu_Zustand.navigation = -1;
+}
+
+TEST_F(Menu_Finanzen_Test, TheIconsChoosePagesAndThePageIsRemembered)
+{
+    // "Spar@buch" (41, 393), then "Haupt@Menu" (576, 416)
+    const uint64_t t = Ui_Spiel_Klick(41 + 20, 393 + 20);
+    Ui_Spiel_Klick(576 + 20, 416 + 20, 1, t + 100000);
+    Lauf();
+    EXPECT_EQ(Finanzen_Seite, 6);
+    // back in: the savings book again, and a right click leaves at once
+    Ui_Spiel_Klick(320, 240, 2);
+    Lauf();
+    EXPECT_EQ(Finanzen_Seite, 6);
+}
+
+}  // namespace

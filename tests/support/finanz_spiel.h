@@ -1,0 +1,29 @@
+#pragma once
+// The toolkit's machine with a game of money: manager 0's turn at level 4,
+// the calculator's window in its start place, no boxes recorded or answered.
+
+#include "support/ui_spiel.h"
+#include "ui/rechner.h"
+#include "ui/requester.h"
+#include "world/geld.h"
+#include "world/manager.h"
+
+class Finanz_Spiel : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        Rechner_Reset();
+        Manager_Reset();
+        Geld_Reset();
+        Requester_Reset();
+        Spielstufe = 4;
+        Manager_Anzahl = 1;
+        Manager_Aktuell = 0;
+    }
+    void TearDown() override
+    {
+        Requester_Reset();
+        Ui_Spiel::TearDown();
+    }
+};
