@@ -199,25 +199,28 @@ void Leave_Verein_Seite()
     Free_Tabelle_Marketing();
 }
 
-void Show_Verein_Nachwuchs(Bild* arbeit, FButton* leiste)
+namespace {
+
+// A page that is not built yet: its frame, its buttons and an empty panel.
+void Leere_Seite(Bild* arbeit, FButton* leiste, int seite, TextButton* knoepfe, int anzahl, const char* titel)
 {
-    Seite_Aufbauen(arbeit, leiste, SEITE_NACHWUCHS, Nachwuchs_Knoepfe, 3);
-    Leeres_Panel(arbeit, "Nachwuchs");
+    Seite_Aufbauen(arbeit, leiste, seite, knoepfe, anzahl);
+    Leeres_Panel(arbeit, titel);
     Seite_Fertig();
 }
 
-void Show_Verein_Umfeld(Bild* arbeit, FButton* leiste)
+}  // namespace
+
+void Show_Verein_Nachwuchs(Bild* arbeit, FButton* leiste)
 {
-    Seite_Aufbauen(arbeit, leiste, SEITE_UMFELD, nullptr, 0);
-    Leeres_Panel(arbeit, "Umfeld");
-    Seite_Fertig();
+    Leere_Seite(arbeit, leiste, SEITE_NACHWUCHS, Nachwuchs_Knoepfe, 3, "Nachwuchs");
 }
+
+void Show_Verein_Umfeld(Bild* arbeit, FButton* leiste) { Leere_Seite(arbeit, leiste, SEITE_UMFELD, nullptr, 0, "Umfeld"); }
 
 void Show_Verein_Stadion(Bild* arbeit, FButton* leiste)
 {
-    Seite_Aufbauen(arbeit, leiste, SEITE_STADION, Stadion_Knoepfe, 4);
-    Leeres_Panel(arbeit, "Stadion");
-    Seite_Fertig();
+    Leere_Seite(arbeit, leiste, SEITE_STADION, Stadion_Knoepfe, 4, "Stadion");
 }
 
 void Show_Verein_Marketing(Bild* arbeit, FButton* leiste)
@@ -234,9 +237,7 @@ void Show_Verein_Marketing(Bild* arbeit, FButton* leiste)
 
 void Show_Verein_Bilanz(Bild* arbeit, FButton* leiste)
 {
-    Seite_Aufbauen(arbeit, leiste, SEITE_BILANZ, Prognose_Knoepfe, 4);
-    Leeres_Panel(arbeit, "Saisonprognose");
-    Seite_Fertig();
+    Leere_Seite(arbeit, leiste, SEITE_BILANZ, Prognose_Knoepfe, 4, "Saisonprognose");
 }
 
 namespace {
