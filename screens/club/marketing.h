@@ -55,6 +55,7 @@ struct Marketing_Zustand_Satz {
     Bild* Trikot_Bild = nullptr;   // the coloured shirt, 302 x 191
     Bild* Trikot_Panel = nullptr;  // the shirt page's boxes
     Bild* Satellit_Anim = nullptr;
+    Bild* Boxen_Grund = nullptr;  // the panel's box rows without their texts
     Bild* Arbeit = nullptr;  // the work picture the page was built on
 };
 extern Marketing_Zustand_Satz Marketing_Zustand;

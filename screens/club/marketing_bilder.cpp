@@ -40,7 +40,7 @@ Marketing_Zustand_Satz& Z = Marketing_Zustand;
 constexpr int PANEL_X = 100, PANEL_Y = 60, PANEL_BR = 440, PANEL_HO = 340;
 constexpr uint16_t TEXTFARBE = STATISTIK_TEXTFARBE;
 constexpr int BOX_BR = 146;
-constexpr int SALDO_X = 0, VERTRAG_X = 294, BOX_Y = 210;
+constexpr int SALDO_X = 0, VERTRAG_X = 294, BOX_Y = 210, BOX_HO = 58;
 constexpr int LOGO_X = 156, LOGO_Y = 220;
 constexpr int KATEGORIEN_Y = 260;
 constexpr int TRIKOT_BR = 302, TRIKOT_HO = 191;
@@ -116,7 +116,7 @@ void Regler_Einrichten(Regler& r, int x, int y, int br, int max, Regler_Callback
     r.Br = int16_t(br);
     r.Ho = 20;
     r.Knopf_Br = r.Knopf_Ho = 20;
-    r.Frames_Je_Spalte = 19;
+    r.Frames_Je_Spalte = 9;  // the horizontal knob sheet: 9 frames a column
     r.Zeilen_Je_Schritt = 1;
     r.Frames = 38;
     r.Max_X = int16_t(max);
@@ -147,7 +147,12 @@ Bild* Rahmen_Panel(Bild* hintergrund, bool mit_boxen)
     Add_Effekt_Rechteck(0, 210, PANEL_BR, 94);
     Add_Effekt_Rechteck(0, 304, PANEL_BR, 36);
     Bild* p = Compose_Panel(hintergrund, PANEL_X, PANEL_Y, PANEL_BR, PANEL_HO, felder.data(), int(felder.size()));
-    if (p) Text(p, "@TZ0220Marketing", 0, 4);
+    if (!p) return nullptr;
+    // the boxes' empty cells, for redrawing a box without a new panel
+    Z.Boxen_Grund = Free_Bild(Z.Boxen_Grund);
+    if (mit_boxen && (Z.Boxen_Grund = Alloc_Bild(PANEL_BR, BOX_HO, Ui_Farbtiefe())))
+        Blit_Bild(p, 0, BOX_Y, PANEL_BR, BOX_HO, Z.Boxen_Grund, 0, 0);
+    Text(p, "@TZ0220Marketing", 0, 4);
     return p;
 }
 
@@ -319,19 +324,17 @@ void Draw_Marketing_Saldo(Bild* bild, int y)
 
 namespace {
 
-// Redraws a box: its part of the cached panel background, then the box.
+// Redraws a box over its empty cells.
 void Box_Neu(int x, void (*zeichnen)(Bild*))
 {
-    Bild* p = Alloc_Bild(BOX_BR, 58, Ui_Farbtiefe());
+    Bild* p = Alloc_Bild(BOX_BR, BOX_HO, Ui_Farbtiefe());
     if (!p) return;
-    if (Z.Arbeit) Blit_Bild(Z.Arbeit, PANEL_X + x, PANEL_Y + BOX_Y, BOX_BR, 58, p, 0, 0);
-    // the lines' cells are plain colour: clear them before the new texts
-    const auto band = uint16_t(Farb_Tabelle[STATISTIK_FARBE_BAND]);
-    const auto zelle = uint16_t(Farb_Tabelle[STATISTIK_FARBE_ZELLE]);
-    Fill_Rect(p, 0, 0, BOX_BR, 12, band);
-    for (int y : {16, 30, 44}) Fill_Rect(p, 0, y, BOX_BR, 12, zelle);
+    if (Z.Boxen_Grund)
+        Blit_Bild(Z.Boxen_Grund, x, 0, BOX_BR, BOX_HO, p, 0, 0);
+    else if (Z.Arbeit)
+        Blit_Bild(Z.Arbeit, PANEL_X + x, PANEL_Y + BOX_Y, BOX_BR, BOX_HO, p, 0, 0);
     zeichnen(p);
-    Zeige(p, 0, 0, BOX_BR, 58, PANEL_X + x, PANEL_Y + BOX_Y);
+    Zeige(p, 0, 0, BOX_BR, BOX_HO, PANEL_X + x, PANEL_Y + BOX_Y);
     Free_Bild(p);
 }
 
@@ -541,7 +544,7 @@ void Get_Tabelle_Marketing_Trikot(Bild* ziel, Bild* hintergrund)
     Bild* lage = Z.Trikot_Panel ? Z.Trikot_Panel : p;
     if (Z.Trikot_Panel) Fill_Rect(lage, 0, 0, PANEL_BR, PANEL_HO, 0);
     Bild* t = Trikot_Zusammensetzen(Z.Trikot_Logo);
-    if (t) Blit_Masked(t, 0, 0, 304, 192, lage, 220 - TRIKOT_BR / 2, 20, 0);
+    if (t) Blit_Masked(t, 0, 0, 304, 192, lage, 220 - 304 / 2, 20, 0);
     Free_Bild(t);
     if (Z.Trikot_Panel) Blit_Masked(lage, 0, 0, PANEL_BR, PANEL_HO, p, 0, 0, 0);
     Panel_Unterteil(p, Marketing_Aktionen, 3);
@@ -618,6 +621,7 @@ void Free_Tabelle_Marketing()
     Z.Streifen = Free_Bild(Z.Streifen);
     Z.Trikot_Bild = Free_Bild(Z.Trikot_Bild);
     Z.Trikot_Panel = Free_Bild(Z.Trikot_Panel);
+    Z.Boxen_Grund = Free_Bild(Z.Boxen_Grund);
     Regler_Freigeben(&Z.Scroll_Regler);
     Regler_Freigeben(&Z.Angebot_Regler);
     for (Bild*& b : Z.Logos) b = Free_Bild(b);

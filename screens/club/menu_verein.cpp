@@ -121,6 +121,38 @@ void Seite_Aufbauen(Bild* arbeit, FButton* leiste, int seite, TextButton* knoepf
 
 void Seite_Fertig() { Show_StdPointer(); }
 
+// The button groups of a page share the toolkit's one hover and press state,
+// so only one group is polled per pass: the one under the pointer, else the
+// one polled last (which then takes its glow away).
+struct Gruppe {
+    TextButton* knoepfe;
+    int anzahl;
+};
+int gruppe_zuletzt = 0;
+
+bool Ueber_Gruppe(const Gruppe& g)
+{
+    const int mx = Get_Maus_X(), my = Get_Maus_Y();
+    for (int i = 0; i < g.anzahl; i++) {
+        const TextButton& b = g.knoepfe[i];
+        if (b.Aktiv && mx >= b.X - 8 && mx < b.X - 8 + TEXTBUTTON_GLANZ_BR && my >= b.Y - 8 &&
+            my < b.Y - 8 + TEXTBUTTON_GLANZ_HO)
+            return true;
+    }
+    return false;
+}
+
+// The button clicked in the groups: *gruppe takes the group's index; -1 none.
+int Gruppen_Abfragen(Bild* arbeit, const Gruppe* gruppen, int n, int* gruppe)
+{
+    int g = gruppe_zuletzt < n ? gruppe_zuletzt : 0;
+    for (int i = 0; i < n; i++)
+        if (Ueber_Gruppe(gruppen[i])) g = i;
+    gruppe_zuletzt = g;
+    *gruppe = g;
+    return Handle_TextButtons_Hover(arbeit, gruppen[g].knoepfe, gruppen[g].anzahl, 0, 0);
+}
+
 void Marketing_Neu(Bild* arbeit)
 {
     Stop_Satellit();
@@ -302,7 +334,12 @@ void Verein_Annehmen(Bild* arbeit)
 void Handle_Verein_Marketing(Bild* arbeit)
 {
     Marketing_Zustand_Satz& z = Marketing_Zustand;
-    const int k = Handle_TextButtons_Hover(arbeit, Marketing_Knoepfe, 4, 0, 0);
+    const bool invest = z.Art == MARKETING_INVESTITIONEN;
+    const Gruppe gruppen[2] = {{Marketing_Knoepfe, 4},
+                               {invest ? Marketing_Investieren_Knoepfe : Marketing_Aktionen, 3}};
+    int gruppe = 0;
+    const int b = Gruppen_Abfragen(arbeit, gruppen, 2, &gruppe);
+    const int k = gruppe == 0 ? b : -1;
     if (k >= 0 && !Marketing_Knoepfe[k].Gewaehlt) {
         Radio(arbeit, Marketing_Knoepfe, 4, k);
         Panel_In_Arbeit(arbeit);
@@ -314,15 +351,14 @@ void Handle_Verein_Marketing(Bild* arbeit)
         Marketing_Neu(arbeit);
         return;
     }
-    if (z.Art == MARKETING_INVESTITIONEN) {
-        const int i = Handle_TextButtons_Hover(arbeit, Marketing_Investieren_Knoepfe, 3, 0, 0);
-        if (i >= 0) {
-            Marketing_Investieren(i);
+    if (invest) {
+        if (gruppe == 1 && b >= 0) {
+            Marketing_Investieren(b);
             Marketing_Neu(arbeit);
         }
         return;
     }
-    const int a = Handle_TextButtons_Hover(arbeit, Marketing_Aktionen, 3, 0, 0);
+    const int a = gruppe == 1 ? b : -1;
     if (a == ANNEHMEN && z.Liste_Anzahl > 0) {
         Verein_Annehmen(arbeit);
         return;

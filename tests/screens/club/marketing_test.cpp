@@ -405,7 +405,7 @@ TEST_F(Verein_Menu_Test, TheBoardStripScrollsWithItsSlider)
     Banden_Belegt(5);
     Menu_Zustand.navigation = 16;
     // drag the strip's slider knob from its left end to the right
-    uint64_t t = Host_Time_Us() + 200000;
+    uint64_t t = Host_Time_Us() + 3000000;  // once the page stands
     Host_Script_Event(t, Maus_Bewegung(230, 252));
     Host_Script_Event(t + 20000, Maus_Knopf(1, 230, 252));
     for (int i = 1; i <= 10; i++) Host_Script_Event(t + 20000 + 20000 * i, Maus_Bewegung(230 + 15 * i, 252));
