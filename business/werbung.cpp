@@ -91,7 +91,7 @@ void Automatisch_Unterschreiben(int m, int art, uint8_t* angebot)
         if (a[1]) {
             static const int ART_TEXT[WERBE_ARTEN] = {630, 629, 631};
             char frage[512];
-            std::snprintf(frage, sizeof frage, "Wollen Sie einen %s\r(%s) mit Firma %s abschließen?\rWert: %s",
+            std::snprintf(frage, sizeof frage, "Wollen Sie einen %s\r(%s) mit Firma %s abschlie\xE1""en?\rWert: %s",
                           teil ? "Nachfolgevertrag" : "Werbevertrag", Get_Text(ART_TEXT[art]),
                           Get_Text((art == 2 ? 152 : 142) + n), Get_Betrag_DM(Get_Werbe_Betrag(angebot)).c_str());
             if (Show_Anfrage(m, frage, 0x0100) != 1) continue;

@@ -1,6 +1,31 @@
 #include "screens/club/menu_verein.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <vector>
+
+#include "business/werbung.h"
+#include "gfx/blit.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "screens/club/marketing.h"
+#include "screens/office/menu_statistik.h"
+#include "screens/office/statuszeile.h"
+#include "screens/office/uhr.h"
 #include "screens/office/untermenu.h"
+#include "system/eingabe.h"
+#include "system/protokoll.h"
+#include "system/start.h"
+#include "ui/bildschirm.h"
+#include "ui/ftasten.h"
+#include "ui/menu_zustand.h"
+#include "ui/panel_effekt.h"
+#include "ui/requester.h"
+#include "ui/warnlampen.h"
+#include "world/lookup.h"
+#include "world/manager.h"
 
 namespace {
 
@@ -10,19 +35,410 @@ constexpr FButton LEISTE[FBUTTON_LEISTE] = {
     {"Marketing", 41, 393, 1, 0, 0}, {"Bilanz", 73, 431, 1, 0, 0}, {"Haupt@Menu", 576, 416, 1, 0, 0},
 };
 
+constexpr int SEITE_NACHWUCHS = 3, SEITE_UMFELD = 4, SEITE_STADION = 5, SEITE_MARKETING = 6, SEITE_BILANZ = 7;
+constexpr int ZURUECK = 8;
+
+const TextButton NACHWUCHS_START[3] = {
+    {"Sch\x81ler", 204, 430, 1, 1, 0, 0}, {"Jugend", 282, 430, 1, 0, 0, 0}, {"Junioren", 360, 430, 1, 0, 0, 0}};
+const TextButton STADION_START[4] = {{"Innenanlagen", 144, 432, 1, 1, 0, 0},
+                                     {"Trib\x81nen", 232, 432, 1, 0, 0, 0},
+                                     {"Daten", 320, 432, 1, 0, 0, 0},
+                                     {"Peripherie", 408, 432, 1, 0, 0, 0}};
+const TextButton MARKETING_START[4] = {{"Banden", 156, 430, 1, 1, 0, 0},
+                                       {"Trikot", 238, 430, 1, 0, 0, 0},
+                                       {"TV-Rechte", 330, 430, 1, 0, 0, 0},
+                                       {"Investitionen", 412, 430, 1, 0, 0, 0}};
+const TextButton AKTIONEN_START[3] = {
+    {"annehmen", 394, 336, 1, 0, 0, 0}, {"ablehnen", 466, 336, 1, 0, 0, 0}, {"Folgevertr\x84ge", 284, 336, 1, 0, 0, 0}};
+const TextButton INVESTIEREN_START[3] = {
+    {"investieren", 166, 336, 1, 0, 0, 0}, {"investieren", 316, 336, 1, 0, 0, 0}, {"investieren", 466, 336, 1, 0, 0, 0}};
+const TextButton PROGNOSE_START[4] = {{"Bisher", 240, 400, 1, 1, 0, 0},
+                                      {"Real", 328, 400, 1, 0, 0, 0},
+                                      {"Zukunft", 240, 422, 1, 0, 0, 0},
+                                      {"Vorgabe", 328, 422, 1, 0, 0, 0}};
+enum : int { ANNEHMEN = 0, ABLEHNEN = 1, FOLGEVERTRAEGE = 2 };
+
+// State of one run of the loop.
+struct Lauf {
+    int letzte_bande = -1;  // the board slot last hovered
+    int oben = 0;           // the mouse is above the shirt's or TV's line
+    int bau = 0;            // building state of the stadium page
+};
+Lauf lauf;
+
+bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
+
+void Auswahl(TextButton* k, int n, int gewaehlt)
+{
+    for (int i = 0; i < n; i++) k[i].Gewaehlt = uint8_t(i == gewaehlt);
+}
+
+int Gewaehlt(const TextButton* k, int n)
+{
+    for (int i = 0; i < n; i++)
+        if (k[i].Gewaehlt) return i;
+    return 0;
+}
+
+// The page's empty panel: the frame with its title, until the page is built.
+void Leeres_Panel(Bild* arbeit, const char* titel)
+{
+    const auto band = uint16_t(Farb_Tabelle[STATISTIK_FARBE_BAND]);
+    const auto zelle = uint16_t(Farb_Tabelle[STATISTIK_FARBE_ZELLE]);
+    const Statistik_Feld felder[] = {{0, 0, 440, 16, band}, {0, 18, 440, 284, zelle}, {0, 304, 440, 16, band}};
+    Bild* p = Compose_Panel(Global_Rasen_Bild, 100, 60, 440, 340, felder, 3);
+    if (!p) return;
+    char text[64];
+    std::snprintf(text, sizeof text, "@TZ0220%s", titel);
+    if (Helv09) Set_Font(p, Helv09, 0, 1);
+    Draw_Text_Tags(p, text, 0, 4, STATISTIK_TEXTFARBE, nullptr);
+    Clear_Effekt_Rechtecke();
+    Add_Effekt_Rechteck(0, 0, 440, 340);
+    SchowTabelle(p, arbeit, PANEL_BLENDEN, 100, 60);
+    Free_Bild(p);
+}
+
+// The common start of every page: background, icons, the page's buttons,
+// status line, all on the screen.
+void Seite_Aufbauen(Bild* arbeit, FButton* leiste, int seite, TextButton* knoepfe, int anzahl)
+{
+    Show_UhrPointer();
+    Bild* hg = Global_Rasen_Bild;
+    if (arbeit && hg) Blit_Bild(hg, 0, 0, hg->Map->Br, hg->Map->Ho, arbeit, 0, 0);
+    Verein_Seite = seite;
+    Select_Seite(leiste, seite);
+    if (arbeit) {
+        Draw_FButtons(arbeit, leiste, FBUTTON_LEISTE);
+        if (knoepfe) Draw_TextButtons(arbeit, knoepfe, anzahl);
+    }
+    Draw_Statuszeile();
+    if (arbeit && Screen_Da()) {
+        Hide_Pointer();
+        Blit_Bild(arbeit, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+        Show_Pointer();
+    }
+}
+
+void Seite_Fertig() { Show_StdPointer(); }
+
+// The button groups of a page share the toolkit's one hover and press state,
+// so only one group is polled per pass: the one under the pointer, else the
+// one polled last (which then takes its glow away).
+struct Gruppe {
+    TextButton* knoepfe;
+    int anzahl;
+};
+int gruppe_zuletzt = 0;
+
+bool Ueber_Gruppe(const Gruppe& g)
+{
+    const int mx = Get_Maus_X(), my = Get_Maus_Y();
+    for (int i = 0; i < g.anzahl; i++) {
+        const TextButton& b = g.knoepfe[i];
+        if (b.Aktiv && mx >= b.X - 8 && mx < b.X - 8 + TEXTBUTTON_GLANZ_BR && my >= b.Y - 8 &&
+            my < b.Y - 8 + TEXTBUTTON_GLANZ_HO)
+            return true;
+    }
+    return false;
+}
+
+// The button clicked in the groups: *gruppe takes the group's index; -1 none.
+int Gruppen_Abfragen(Bild* arbeit, const Gruppe* gruppen, int n, int* gruppe)
+{
+    int g = gruppe_zuletzt < n ? gruppe_zuletzt : 0;
+    for (int i = 0; i < n; i++)
+        if (Ueber_Gruppe(gruppen[i])) g = i;
+    gruppe_zuletzt = g;
+    *gruppe = g;
+    return Handle_TextButtons_Hover(arbeit, gruppen[g].knoepfe, gruppen[g].anzahl, 0, 0);
+}
+
+void Marketing_Neu(Bild* arbeit)
+{
+    Stop_Satellit();
+    Effekt_Seitenflag = 1;
+    Get_Tabelle_Marketing(arbeit, Global_Rasen_Bild);
+    Effekt_Seitenflag = 0;
+}
+
+// A radio group's click: the button becomes the only selected one and the
+// group is redrawn. False when it was selected already.
+bool Radio(Bild* arbeit, TextButton* k, int n, int b)
+{
+    if (b < 0 || b >= n || k[b].Gewaehlt) return false;
+    Auswahl(k, n, b);
+    if (arbeit) Redraw_TextButtons(arbeit, Global_Rasen_Bild, k, n);
+    return true;
+}
+
+void Panel_In_Arbeit(Bild* arbeit)
+{
+    if (arbeit && Screen_Da()) Blit_Bild(&Screen_Bild, 100, 60, 440, 340, arbeit, 100, 60);
+}
+
+// The contract box shows the chosen offer again (or nothing).
+void Angebot_Zeigen()
+{
+    Marketing_Zustand_Satz& z = Marketing_Zustand;
+    z.Gezeigt = z.Liste_Anzahl > 0 ? Get_Werbe_Angebot(z.Art, z.Liste[z.Liste_Pos]) : nullptr;
+    z.Ist_Angebot = 1;
+    z.Laufend = 0;
+    Refresh_Werbevertrag();
+}
+
+// A slot's record of the view shown as a running contract; its option is
+// settled at once. True when the contract ended.
+bool Vertrag_Zeigen(int slot)
+{
+    Marketing_Zustand_Satz& z = Marketing_Zustand;
+    if (Manager_Aktuell >= MANAGER_MENSCHEN) return false;
+    z.Gezeigt = Manager[Manager_Aktuell].Werbeplatz[slot] + (z.Ansicht ? WERBUNG_FOLGEVERTRAG : 0);
+    z.Laufend = 1;
+    z.Ist_Angebot = 0;
+    Refresh_Marketing_Saldo();
+    Refresh_Werbevertrag();
+    return Handle_Werbe_Option() != 0;
+}
+
+void Folgevertraege(Bild* arbeit)
+{
+    Marketing_Zustand_Satz& z = Marketing_Zustand;
+    TextButton& k = Marketing_Aktionen[FOLGEVERTRAEGE];
+    k.Gewaehlt = uint8_t(!k.Gewaehlt);
+    z.Ansicht = k.Gewaehlt;
+    if (arbeit) Redraw_TextButtons(arbeit, Global_Rasen_Bild, Marketing_Aktionen, 3);
+    Build_Marketing_Status();
+    if (z.Art == MARKETING_BANDEN) Refresh_Banden_Streifen();
+    if (z.Art == MARKETING_TRIKOT) Refresh_Trikot(z.Trikot_Logo);
+    if (z.Art == MARKETING_TV) Refresh_TV_Werbung(z.TV_Logo);
+}
+
 }  // namespace
 
 FButton Verein_FButtons[FBUTTON_LEISTE];
 int32_t Verein_Seite = 7;
+TextButton Nachwuchs_Knoepfe[3];
+TextButton Stadion_Knoepfe[4];
+TextButton Marketing_Knoepfe[4];
+TextButton Marketing_Aktionen[3];
+TextButton Marketing_Investieren_Knoepfe[3];
+TextButton Prognose_Knoepfe[4];
+
+void Leave_Verein_Seite()
+{
+    // The forecast's edit values, the stadium's sliders and picture, the
+    // staff page and the youth page are released here too once they exist.
+    Free_Tabelle_Marketing();
+}
+
+namespace {
+
+// A page that is not built yet: its frame, its buttons and an empty panel.
+void Leere_Seite(Bild* arbeit, FButton* leiste, int seite, TextButton* knoepfe, int anzahl, const char* titel)
+{
+    Seite_Aufbauen(arbeit, leiste, seite, knoepfe, anzahl);
+    Leeres_Panel(arbeit, titel);
+    Seite_Fertig();
+}
+
+}  // namespace
+
+void Show_Verein_Nachwuchs(Bild* arbeit, FButton* leiste)
+{
+    Leere_Seite(arbeit, leiste, SEITE_NACHWUCHS, Nachwuchs_Knoepfe, 3, "Nachwuchs");
+}
+
+void Show_Verein_Umfeld(Bild* arbeit, FButton* leiste) { Leere_Seite(arbeit, leiste, SEITE_UMFELD, nullptr, 0, "Umfeld"); }
+
+void Show_Verein_Stadion(Bild* arbeit, FButton* leiste)
+{
+    Leere_Seite(arbeit, leiste, SEITE_STADION, Stadion_Knoepfe, 4, "Stadion");
+}
+
+void Show_Verein_Marketing(Bild* arbeit, FButton* leiste)
+{
+    Set_Titel_Datum(nullptr);
+    Seite_Aufbauen(arbeit, leiste, SEITE_MARKETING, Marketing_Knoepfe, 4);
+    Marketing_Zustand_Satz& z = Marketing_Zustand;
+    z.Zeige_Angebote = 1;
+    z.Art = Gewaehlt(Marketing_Knoepfe, 4);
+    z.Ansicht = Marketing_Aktionen[FOLGEVERTRAEGE].Gewaehlt;
+    Marketing_Neu(arbeit);
+    Seite_Fertig();
+}
+
+void Show_Verein_Bilanz(Bild* arbeit, FButton* leiste)
+{
+    Leere_Seite(arbeit, leiste, SEITE_BILANZ, Prognose_Knoepfe, 4, "Saisonprognose");
+}
+
+namespace {
+
+// Builds page s (0 to 3 the youth page); true for the leave icon.
+bool Seite_Zeigen(Bild* arbeit, FButton* leiste, int s)
+{
+    switch (s) {
+    case SEITE_UMFELD: Show_Verein_Umfeld(arbeit, leiste); break;
+    case SEITE_STADION: Show_Verein_Stadion(arbeit, leiste); break;
+    case SEITE_MARKETING: Show_Verein_Marketing(arbeit, leiste); break;
+    case SEITE_BILANZ: Show_Verein_Bilanz(arbeit, leiste); break;
+    case ZURUECK: return true;
+    default: Show_Verein_Nachwuchs(arbeit, leiste); break;
+    }
+    return false;
+}
+
+void Seite_Ereignisse(Bild* arbeit)
+{
+    const int b = [&] {
+        switch (Verein_Seite) {
+        case SEITE_NACHWUCHS: return Handle_TextButtons_Hover(arbeit, Nachwuchs_Knoepfe, 3, 0, 0);
+        case SEITE_STADION: return Handle_TextButtons_Hover(arbeit, Stadion_Knoepfe, 4, 0, 0);
+        case SEITE_BILANZ: return Handle_TextButtons_Hover(arbeit, Prognose_Knoepfe, 4, 0, 0);
+        default: return -1;
+        }
+    }();
+    switch (Verein_Seite) {
+    case SEITE_NACHWUCHS:
+        if (Radio(arbeit, Nachwuchs_Knoepfe, 3, b)) Panel_In_Arbeit(arbeit);
+        break;
+    case SEITE_STADION:
+        if (Radio(arbeit, Stadion_Knoepfe, 4, b)) {
+            Leave_Verein_Seite();
+            lauf.bau = 0;
+        }
+        break;
+    case SEITE_MARKETING: Handle_Verein_Marketing(arbeit); break;
+    case SEITE_BILANZ:
+        if (b >= 0 && b < 3) Radio(arbeit, Prognose_Knoepfe, 3, b);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void Verein_Annehmen(Bild* arbeit)
+{
+    const Annahme a = Accept_Werbe_Angebot();
+    if (a == Annahme::KEIN_PLATZ) {
+        Stop_Satellit();
+        Show_Meldung(Manager_Aktuell, "Es sind leider nicht gen\x81gend Werbepl\x84tze frei!");
+        Show_Werbung_Tip();
+        Start_Satellit();
+    } else if (a == Annahme::ANGENOMMEN) {
+        Marketing_Neu(arbeit);
+    }
+}
+
+void Handle_Verein_Marketing(Bild* arbeit)
+{
+    Marketing_Zustand_Satz& z = Marketing_Zustand;
+    const bool invest = z.Art == MARKETING_INVESTITIONEN;
+    const Gruppe gruppen[2] = {{Marketing_Knoepfe, 4},
+                               {invest ? Marketing_Investieren_Knoepfe : Marketing_Aktionen, 3}};
+    int gruppe = 0;
+    const int b = Gruppen_Abfragen(arbeit, gruppen, 2, &gruppe);
+    const int k = gruppe == 0 ? b : -1;
+    if (k >= 0 && !Marketing_Knoepfe[k].Gewaehlt) {
+        Radio(arbeit, Marketing_Knoepfe, 4, k);
+        Panel_In_Arbeit(arbeit);
+        Leave_Verein_Seite();
+        lauf.bau = 0;
+        lauf.letzte_bande = -1;
+        lauf.oben = 0;
+        z.Art = k;
+        Marketing_Neu(arbeit);
+        return;
+    }
+    if (invest) {
+        if (gruppe == 1 && b >= 0) {
+            Marketing_Investieren(b);
+            Marketing_Neu(arbeit);
+        }
+        return;
+    }
+    const int a = gruppe == 1 ? b : -1;
+    if (a == ANNEHMEN && z.Liste_Anzahl > 0) {
+        Verein_Annehmen(arbeit);
+        return;
+    }
+    if (a == ABLEHNEN && arbeit) Redraw_TextButtons(arbeit, Global_Rasen_Bild, Marketing_Aktionen, 3);
+    if (a == FOLGEVERTRAEGE) Folgevertraege(arbeit);
+    if (z.Liste_Anzahl > 1 && Screen_Da()) Regler_Zeichnen(&z.Angebot_Regler, &Screen_Bild, -1, -1);
+    if (z.Art == MARKETING_BANDEN) {
+        if (Screen_Da()) Regler_Zeichnen(&z.Scroll_Regler, &Screen_Bild, -1, -1);
+        const int h = Hit_Banden();
+        if (h >= 0 && h != lauf.letzte_bande) {
+            lauf.letzte_bande = h;
+            if (Vertrag_Zeigen(h)) {
+                lauf.letzte_bande = -1;
+                Marketing_Neu(arbeit);
+            }
+        } else if (h < 0 && lauf.letzte_bande >= 0) {
+            lauf.letzte_bande = -1;
+            Angebot_Zeigen();
+        }
+        return;
+    }
+    const int oben = Get_Maus_Y() < 270;
+    if (oben && !lauf.oben) {
+        lauf.oben = 1;
+        if (Vertrag_Zeigen(z.Art == MARKETING_TRIKOT ? WERBEPLATZ_TRIKOT : WERBEPLATZ_TV)) Marketing_Neu(arbeit);
+    } else if (!oben && lauf.oben) {
+        lauf.oben = 0;
+        Angebot_Zeigen();
+    }
+}
 
 void Menu_Verein(Bild* arbeit, int, FButton* leiste)
 {
-    Run_Untermenu(arbeit, leiste, &Verein_Seite, 1);
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    Debug_Zeile("Menu Verein 1", 1, Farb_Tabelle[FARBE_STANDARD]);
+    Debug_Zeile("Menu Verein", 1, Farb_Tabelle[FARBE_STANDARD]);
+    lauf = Lauf{};
+    if (m.navigation >= 0) {
+        Verein_Seite = m.navigation % 10;
+        m.navigation = -1;
+    }
+    bool verlassen = Seite_Zeigen(arbeit, leiste, Verein_Seite);
+    Show_StdPointer();
+    // without a mouse nobody can choose anything here
+    if (!Maus_Zustand.Treiber) verlassen = true;
+    while (!verlassen) {
+        const int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
+        if (Get_Maus_Buttons() == 2) {
+            Maus_Loslassen_Warten();
+            break;
+        }
+        if (b >= 0) {
+            Leave_Verein_Seite();
+            lauf = Lauf{};
+            verlassen = Seite_Zeigen(arbeit, leiste, b);
+            if (verlassen) break;
+        }
+        Seite_Ereignisse(arbeit);
+        if (Handle_Warnlampen() < 0) Handle_FTasten(FTasten, 1, leiste);
+        if (m.navigation >= 0) {
+            if (m.navigation != 10 + Verein_Seite) break;
+            m.navigation = -1;
+        }
+        Draw_Uhr(arbeit);
+        if (m.uhr_abgelaufen) break;
+    }
+    Leave_Verein_Seite();
 }
 
 void Menu_Verein_Reset()
 {
     Untermenu_Leiste_Reset(Verein_FButtons, LEISTE, &Verein_Seite, 7);
+    std::copy(std::begin(NACHWUCHS_START), std::end(NACHWUCHS_START), Nachwuchs_Knoepfe);
+    std::copy(std::begin(STADION_START), std::end(STADION_START), Stadion_Knoepfe);
+    std::copy(std::begin(MARKETING_START), std::end(MARKETING_START), Marketing_Knoepfe);
+    std::copy(std::begin(AKTIONEN_START), std::end(AKTIONEN_START), Marketing_Aktionen);
+    std::copy(std::begin(INVESTIEREN_START), std::end(INVESTIEREN_START), Marketing_Investieren_Knoepfe);
+    std::copy(std::begin(PROGNOSE_START), std::end(PROGNOSE_START), Prognose_Knoepfe);
+    lauf = Lauf{};
 }
 
 namespace {
