@@ -183,19 +183,18 @@ void Waehlen(TextButton* b, int n, int i)
     b[i].Gewaehlt = 1;
 }
 
-void Abdunkeln(Bild* bild, const Rechteck& r)
+// A click on a radio group: an unselected button is chosen and `danach`
+// runs. True when the group took the click.
+template <typename Fn>
+bool Radio_Klick(Bild* arbeit, TextButton* b, int n, Fn danach)
 {
-    Bild* teil = Alloc_Bild(r.w, r.h, Ui_Farbtiefe());
-    Bild* schwarz = Alloc_Bild(r.w, r.h, Ui_Farbtiefe());
-    if (teil && schwarz) {
-        Blit_Bild(bild, r.x, r.y, r.w, r.h, teil, 0, 0);
-        Fill_Rect(schwarz, 0, 0, r.w, r.h, 0);
-        // 40 % darker
-        Blend_Bild(teil, schwarz, teil, 0, 0, BLEND_MISCHEN, 10);
-        Blit_Bild(teil, 0, 0, r.w, r.h, bild, r.x, r.y);
+    const int k = Handle_TextButtons(arbeit, b, n, 0, 0);
+    if (k < 0) return false;
+    if (!b[k].Gewaehlt) {
+        Waehlen(b, n, k);
+        danach();
     }
-    Free_Bild(teil);
-    Free_Bild(schwarz);
+    return true;
 }
 
 void Icons_Laden()
@@ -250,23 +249,8 @@ int Wert_Position(int item)
 
 void Werte_Regler_Einrichten(int i)
 {
-    Regler& r = Werte_Regler[i];
-    Regler_Freigeben(&r);
-    r = Regler{};
-    r.X = WERT_REGLER_X;
-    r.Y = static_cast<int16_t>(WERT_REGLER_Y + WERT_ZEILE * i);
-    r.Br = WERT_REGLER_BR;
-    r.Ho = 20;
-    r.Knopf_Br = r.Knopf_Ho = 20;
-    r.Frames_Je_Spalte = 19;
-    r.Zeilen_Je_Schritt = 1;
-    r.Frames = 38;
-    r.Max_X = static_cast<int16_t>(WERTE_MAX[i] - WERTE_MIN[i]);
-    r.Laenge_X = WERT_REGLER_BR;
-    r.Laenge_Y = 20;
-    r.Groesse_X = 20;
-    r.Wert_X = static_cast<int16_t>(Wert_Position(i));
-    r.Rueckruf = Callback_Einstellungen_Werte;
+    Regler_Ball_Einrichten(&Werte_Regler[i], WERT_REGLER_X, WERT_REGLER_Y + WERT_ZEILE * i, WERT_REGLER_BR,
+                           WERTE_MAX[i] - WERTE_MIN[i], Wert_Position(i), Callback_Einstellungen_Werte);
 }
 
 void Neu_Bauen()
@@ -292,7 +276,7 @@ void Schalter_Stempeln(const Einstellungen_Schalter& s, bool an)
             if (Helv09) Set_Font(box, Helv09, 0, 1);
             char text[80];
             std::snprintf(text, sizeof text, "@TZ0109%s", s.text);
-            Draw_Text_Tags(box, text, 0, 2, 0xFFFF, nullptr);
+            Draw_Text_Tags(box, text, 0, 2, TEXTFARBE, nullptr);
             Blit_Bild(box, 0, 0, SCHALTER_BR, SCHALTER_HO, &Screen_Bild, x, y);
             Free_Bild(box);
         }
@@ -445,10 +429,14 @@ void Get_Tabelle_Einstellungen_Anzeige(Bild* arbeit, Bild*, int knopf)
         if ((tabelle && (i == BILD_POKAL || i == BILD_HALLE)) || (auslosung && (i == BILD_LIGA || i == BILD_AUSLAND)))
             continue;
         const int br = i == BILD_POKAL && auslosung ? POKAL_AUSLOSUNG_BR : icons[i]->Map->Br;
-        Blit_Bild(icons[i], 0, 0, br, icons[i]->Map->Ho, panel, ICONS[i].x, ICONS[i].y);
+        // the pictures stand on black, which lets the panel show through
+        Blit_Masked(icons[i], 0, 0, br, icons[i]->Map->Ho, panel, ICONS[i].x, ICONS[i].y, 0);
     }
     for (int z = 0; z < ANZEIGE_ZEILEN; z++)
-        if (Optionen_Matrix[z][spalte]) Abdunkeln(panel, ANZEIGE_BILDER[z]);
+        if (Optionen_Matrix[z][spalte]) {
+            const Rechteck& r = ANZEIGE_BILDER[z];
+            Panel_Abdunkeln(panel, r.x, r.y, r.w, r.h);
+        }
     Seite_Zeigen(panel, arbeit, Einstellungen_Spalten, EINST_SPALTEN);
 }
 
@@ -633,13 +621,7 @@ void Handle_Einstellungen()
     if (!tab_offen) return;
     Bild* arbeit = Arbeits_Bild;
     arbeit_bild = arbeit;
-    if (const int k = Handle_TextButtons(arbeit, Einstellungen_Haupt, EINST_HAUPT, 0, 0); k >= 0) {
-        if (!Einstellungen_Haupt[k].Gewaehlt) {
-            Waehlen(Einstellungen_Haupt, EINST_HAUPT, k);
-            Tab_Neu(arbeit);
-        }
-        return;
-    }
+    if (Radio_Klick(arbeit, Einstellungen_Haupt, EINST_HAUPT, [arbeit] { Tab_Neu(arbeit); })) return;
     if (const int k = Handle_TextButtons(arbeit, Einstellungen_Datei_Knoepfe, 2, 0, 0); k >= 0) {
         Maus_Loslassen_Warten();
         DeInit_Einstellungen_Sound();
@@ -655,13 +637,7 @@ void Handle_Einstellungen()
     }
     switch (Gewaehlt(Einstellungen_Haupt, EINST_HAUPT)) {
     case EINST_ANZEIGE: {
-        if (const int k = Handle_TextButtons(arbeit, Einstellungen_Spalten, EINST_SPALTEN, 0, 0); k >= 0) {
-            if (!Einstellungen_Spalten[k].Gewaehlt) {
-                Waehlen(Einstellungen_Spalten, EINST_SPALTEN, k);
-                Neu_Bauen();
-            }
-            return;
-        }
+        if (Radio_Klick(arbeit, Einstellungen_Spalten, EINST_SPALTEN, Neu_Bauen)) return;
         if (const int z = Hit_Einstellungen_Anzeige(arbeit); z >= 0) {
             Maus_Loslassen_Warten();
             Einstellungen_Anzeige_Umschalten(z);
@@ -670,13 +646,7 @@ void Handle_Einstellungen()
         break;
     }
     case EINST_OPTIONEN: {
-        if (const int k = Handle_TextButtons(arbeit, Einstellungen_Unterseiten, EINST_UNTERSEITEN, 0, 0); k >= 0) {
-            if (!Einstellungen_Unterseiten[k].Gewaehlt) {
-                Waehlen(Einstellungen_Unterseiten, EINST_UNTERSEITEN, k);
-                Neu_Bauen();
-            }
-            return;
-        }
+        if (Radio_Klick(arbeit, Einstellungen_Unterseiten, EINST_UNTERSEITEN, Neu_Bauen)) return;
         const int seite = Gewaehlt(Einstellungen_Unterseiten, EINST_UNTERSEITEN);
         if (seite == EINST_WERTE) {
             if (werte_offen && Screen_Da())

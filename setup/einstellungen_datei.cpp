@@ -33,7 +33,7 @@ namespace {
 constexpr int PANEL_X = OPTIONEN_PANEL_X, PANEL_Y = OPTIONEN_PANEL_Y;
 constexpr uint16_t TEXTFARBE = 2081;
 constexpr int HANDLES = 16, PEGEL_MAX = 100, RESERVE = 400;
-constexpr int REGLER_X = 384, REGLER_Y = 100, REGLER_BR = 72, REGLER_HO = 20, REGLER_SCHRITT = 24;
+constexpr int REGLER_X = 384, REGLER_Y = 100, REGLER_BR = 72, REGLER_SCHRITT = 24;
 constexpr int TEST_X = 464, TEST_Y = 104, CD_X = 464, CD_Y = 224, CD_SCHRITT = 20;
 constexpr int KLANG_PRIORITAET = 200;
 
@@ -104,23 +104,8 @@ void Regler_Einrichten(int k)
 {
     static const Regler_Callback RUECKRUFE[TEST_KLAENGE] = {Callback_Lautstaerke_Publikum, Callback_Lautstaerke_Ball,
                                                             Callback_Lautstaerke_Reaktion, Callback_Lautstaerke_Sprache};
-    Regler& r = Lautstaerke_Regler[k];
-    Regler_Freigeben(&r);
-    r = Regler{};
-    r.X = REGLER_X;
-    r.Y = static_cast<int16_t>(REGLER_Y + REGLER_SCHRITT * k);
-    r.Br = REGLER_BR;
-    r.Ho = REGLER_HO;
-    r.Knopf_Br = r.Knopf_Ho = 20;
-    r.Frames_Je_Spalte = 19;
-    r.Zeilen_Je_Schritt = 1;
-    r.Frames = 38;
-    r.Max_X = 99;
-    r.Laenge_X = REGLER_BR;
-    r.Laenge_Y = REGLER_HO;
-    r.Groesse_X = 20;
-    r.Wert_X = static_cast<int16_t>(std::min<int>(Einstellungen_Bloecke.test_pegel[k], 99));
-    r.Rueckruf = RUECKRUFE[k];
+    Regler_Ball_Einrichten(&Lautstaerke_Regler[k], REGLER_X, REGLER_Y + REGLER_SCHRITT * k, REGLER_BR, 99,
+                           Einstellungen_Bloecke.test_pegel[k], RUECKRUFE[k]);
 }
 
 void Seite_Neu()
