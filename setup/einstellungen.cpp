@@ -432,11 +432,15 @@ void Get_Tabelle_Einstellungen_Anzeige(Bild* arbeit, Bild*, int knopf)
         // the pictures stand on black, which lets the panel show through
         Blit_Masked(icons[i], 0, 0, br, icons[i]->Map->Ho, panel, ICONS[i].x, ICONS[i].y, 0);
     }
-    for (int z = 0; z < ANZEIGE_ZEILEN; z++)
+    for (int z = 0; z < ANZEIGE_ZEILEN; z++) {
+        // only the icons this page shows are darkened
+        const bool liga = z <= 4 || z >= 17;
+        if ((tabelle && !liga) || (auslosung && (liga || z == 13))) continue;
         if (Optionen_Matrix[z][spalte]) {
             const Rechteck& r = ANZEIGE_BILDER[z];
             Panel_Abdunkeln(panel, r.x, r.y, r.w, r.h);
         }
+    }
     Seite_Zeigen(panel, arbeit, Einstellungen_Spalten, EINST_SPALTEN);
 }
 
