@@ -440,6 +440,26 @@ void Regler_Anzeige()
     anzeige.knopf_pos = knopf;
 }
 
+void Regler_Ball_Einrichten(Regler* r, int x, int y, int br, int max, int wert, Regler_Callback rueckruf)
+{
+    Regler_Freigeben(r);
+    *r = Regler{};
+    r->X = static_cast<int16_t>(x);
+    r->Y = static_cast<int16_t>(y);
+    r->Br = static_cast<int16_t>(br);
+    r->Ho = 20;
+    r->Knopf_Br = r->Knopf_Ho = 20;
+    r->Frames_Je_Spalte = 19;
+    r->Zeilen_Je_Schritt = 1;
+    r->Frames = 38;
+    r->Max_X = static_cast<int16_t>(max);
+    r->Laenge_X = static_cast<int16_t>(br);
+    r->Laenge_Y = 20;
+    r->Groesse_X = 20;
+    r->Wert_X = static_cast<int16_t>(std::clamp(wert, 0, max));
+    r->Rueckruf = rueckruf;
+}
+
 void Regler_Reset()
 {
     Regler_Wert = -1;

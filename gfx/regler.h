@@ -79,6 +79,10 @@ int Regler_Schleife(Regler* r, Bild* bild, int wert_x, int pos_x, int wert_y, in
 // slider on the screen; when its position (y for a vertical slider, else x)
 // differs from *letzte, *letzte takes it and the result is 1, else 0.
 int Handle_Liste_Scroll(Regler* r, int* letzte);
+// Makes *r a fresh horizontal slider of the pages' kind (a 20 x 20 rolling
+// ball of 38 frames) over (x, y, br, 20), values 0..max, at `wert`, with its
+// callback; the old pictures are freed first.
+void Regler_Ball_Einrichten(Regler* r, int x, int y, int br, int max, int wert, Regler_Callback rueckruf);
 // Frees the pictures (the sheet unless shared) and nulls them in the record.
 void Regler_Freigeben(Regler* r);
 // The default callback: the value label above the knob while a drag lasts.

@@ -116,40 +116,13 @@ void Draw_Preset_Punkte(Bild* bild, int preset, int x, int y)
     }
 }
 
-void Abdunkeln(Bild* bild, int x, int y, int w, int h)
-{
-    Bild* teil = Alloc_Bild(w, h, Ui_Farbtiefe());
-    Bild* schwarz = Alloc_Bild(w, h, Ui_Farbtiefe());
-    if (teil && schwarz) {
-        Blit_Bild(bild, x, y, w, h, teil, 0, 0);
-        Fill_Rect(schwarz, 0, 0, w, h, 0);
-        // 40 % darker
-        Blend_Bild(teil, schwarz, teil, 0, 0, BLEND_MISCHEN, 6);
-        Blit_Bild(teil, 0, 0, w, h, bild, x, y);
-    }
-    Free_Bild(teil);
-    Free_Bild(schwarz);
-}
-
 void Regler_Einrichten(int i)
 {
-    Regler& r = Automatik_Regler[i];
-    Regler_Freigeben(&r);
-    r = Regler{};
-    r.X = static_cast<int16_t>(REGLER_POS[i][0]);
-    r.Y = static_cast<int16_t>(REGLER_POS[i][1]);
-    r.Br = REGLER_BR;
-    r.Ho = REGLER_HO;
-    r.Knopf_Br = r.Knopf_Ho = 20;
-    r.Frames_Je_Spalte = 19;
-    r.Zeilen_Je_Schritt = 1;
-    r.Frames = 38;
-    r.Max_X = 99;
-    r.Laenge_X = REGLER_BR;
-    r.Laenge_Y = REGLER_HO;
-    r.Groesse_X = 20;
-    r.Wert_X = static_cast<int16_t>(std::clamp(Automatik_Puffer.regler[i], 0, 99));
-    r.Rueckruf = i == 0 ? Callback_Automatik_Ausgaben : i == 1 ? Callback_Automatik_Regler_2 : Callback_Automatik_Regler_3;
+    Regler_Ball_Einrichten(&Automatik_Regler[i], REGLER_POS[i][0], REGLER_POS[i][1], REGLER_BR, 99,
+                           Automatik_Puffer.regler[i],
+                           i == 0   ? Callback_Automatik_Ausgaben
+                           : i == 1 ? Callback_Automatik_Regler_2
+                                    : Callback_Automatik_Regler_3);
 }
 
 void Rahmen(int feld, const Auto_Box& b, bool an)
@@ -288,7 +261,7 @@ void Get_Tabelle_Automatik(Bild* arbeit, Bild* hintergrund)
         if (!panel) return;
         Fill_Rect(panel, 0, 0, PANEL_BR, PANEL_HO, 0);
         if (hintergrund) Blit_Bild(hintergrund, PANEL_X, PANEL_Y, PANEL_BR, PANEL_HO, panel, 0, 0);
-        Abdunkeln(panel, 0, 0, PANEL_BR, PANEL_HO);
+        Panel_Abdunkeln(panel, 0, 0, PANEL_BR, PANEL_HO);
     }
     for (int i = 0; i < AUTO_PRESETS; i++) {
         const Auto_Box& b = AUTO_BOXEN[AUTO_FELDER + i];
@@ -297,12 +270,12 @@ void Get_Tabelle_Automatik(Bild* arbeit, Bild* hintergrund)
     for (int f = 0; f < AUTO_FELDER; f++)
         if (!p.an[f]) {
             const Auto_Box& b = AUTO_BOXEN[f];
-            Abdunkeln(panel, b.x - PANEL_X, b.y - PANEL_Y, b.w, b.h);
+            Panel_Abdunkeln(panel, b.x - PANEL_X, b.y - PANEL_Y, b.w, b.h);
         }
     for (int i = 0; i < AUTO_PRESETS; i++)
         if (!p.an[AUTO_AUFSTELLUNG] || !p.formation[i]) {
             const Auto_Box& b = AUTO_BOXEN[AUTO_FELDER + i];
-            Abdunkeln(panel, b.x - PANEL_X, b.y - PANEL_Y, b.w, b.h);
+            Panel_Abdunkeln(panel, b.x - PANEL_X, b.y - PANEL_Y, b.w, b.h);
         }
     for (int f = 0; f < AUTO_FELDER; f++) {
         const Auto_Box& b = AUTO_BOXEN[f];

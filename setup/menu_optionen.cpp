@@ -93,6 +93,20 @@ Bild* Panel_Aufbau(const char* titel)
     return panel;
 }
 
+void Panel_Abdunkeln(Bild* bild, int x, int y, int w, int h)
+{
+    Bild* teil = Alloc_Bild(w, h, Ui_Farbtiefe());
+    Bild* schwarz = Alloc_Bild(w, h, Ui_Farbtiefe());
+    if (teil && schwarz) {
+        Blit_Bild(bild, x, y, w, h, teil, 0, 0);
+        Fill_Rect(schwarz, 0, 0, w, h, 0);
+        Blend_Bild(teil, schwarz, teil, 0, 0, BLEND_MISCHEN, 6);
+        Blit_Bild(teil, 0, 0, w, h, bild, x, y);
+    }
+    Free_Bild(teil);
+    Free_Bild(schwarz);
+}
+
 void Panel_Zeigen(Bild* panel, Bild* arbeit, int modus)
 {
     if (!panel) return;

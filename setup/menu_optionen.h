@@ -44,6 +44,9 @@ Bild* Panel_Aufbau(const char* titel);
 // and leaves it in the work picture.
 void Panel_Zeigen(Bild* panel, Bild* arbeit, int modus);
 
+// Darkens (x, y, w, h) of a page picture by 40 %: an area switched off.
+void Panel_Abdunkeln(Bild* bild, int x, int y, int w, int h);
+
 // The first and last steps of every tab's set-up: the busy pointer, the clean
 // background in the work picture, the tab's icon selected and remembered,
 // the bar (and on tab 1 the radio pair), the status line, all on the screen;

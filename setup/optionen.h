@@ -1,8 +1,17 @@
 #pragma once
-// The options: the switch table of the option list and the option grid.
+// The options: the option grid `Optionen_Matrix` and the four lists the
+// settings pages edit in its place (the page shadows), with the sound
+// settings that travel beside them in each manager's button store.
 //
-// Least form: the tables with their values at program load, for the code
-// that reads them; the options menu adds what shows and sets them.
+// Names: the "Funktionen" list of the settings pages is `Optionen_Schalter`;
+// the "Modus", "Werte" and "Sportschau" lists are `spielmodi`, `werte` and
+// `highlights` of `Einstellungen_Bloecke`, which also holds the sound page's
+// volumes (`test_pegel`), its play handles (`test_slots`), its preload
+// handles (`test_handles`) and a reserved block (`weitere`).
+//
+// The pages never write the grid themselves (except the display switches of
+// the "Anzeige" page): `Load_Einstellungen` copies the mapped cells into the
+// lists, `Store_Einstellungen` writes them back and logs every change.
 
 #include <cstdint>
 
@@ -95,15 +104,46 @@ enum : int {
     SOUND_KEIN_KLICK_REQUESTER = 7,
 };
 
-// The other settings blocks that travel with each manager's button store, as
-// opaque bytes until the settings pages give them meaning.
+// The other settings blocks that travel with each manager's button store.
+constexpr int SPIELMODI_ANZAHL = 12, WERTE_ANZAHL = 13, SPORTSCHAU_ANZAHL = 12, TEST_KLAENGE = 4;
 struct Einstellungen_Bloecke_Satz {
-    uint8_t spielmodi[12] = {};
-    uint8_t werte[13] = {};
-    uint8_t highlights[12] = {};
-    uint8_t test_pegel[4] = {};
-    uint8_t test_slots[16] = {};
-    uint8_t test_handles[16] = {};
+    uint8_t spielmodi[SPIELMODI_ANZAHL] = {};
+    uint8_t werte[WERTE_ANZAHL] = {};
+    uint8_t highlights[SPORTSCHAU_ANZAHL] = {};
+    // volumes 0..99 of "Publikum", "Ball", "Reaktion", "Sprache"
+    uint8_t test_pegel[TEST_KLAENGE] = {70, 90, 70, 100};
+    uint8_t test_slots[16] = {};    // four 32-bit play slots of the test sounds
+    uint8_t test_handles[16] = {};  // four 32-bit preload slots
     uint8_t weitere[400] = {};
 };
 extern Einstellungen_Bloecke_Satz Einstellungen_Bloecke;
+
+// ---- The page shadows ------------------------------------------------------------
+
+// The four lists, in the order of the mapping tables.
+enum : int { LISTE_FUNKTIONEN, LISTE_WERTE, LISTE_SPIELMODI, LISTE_SPORTSCHAU, LISTEN };
+// Row 19 in a mapping table: the item is not in the grid, its byte is the option.
+constexpr int ZEILE_UNGEBUNDEN = 19;
+struct Schatten_Liste {
+    uint8_t* bytes;
+    int anzahl;             // items with a mapping
+    const uint8_t* zeilen;  // grid row per item
+    const uint8_t* spalten;
+};
+Schatten_Liste Get_Schatten_Liste(int liste);
+
+// The grid's cells into the lists (after the availability pass).
+void Load_Einstellungen();
+// The lists back into the grid after the consistency rules, then the
+// availability pass.
+void Store_Einstellungen();
+// The trace line of one changed cell ("S: x:%2d y:%2d A:%d N:%d").
+void Log_Einstellung(int zeile, int spalte, int alt, int neu);
+
+// Items of the lists that other code names.
+enum : int {
+    FUNKTION_WAPPEN_ANIMIERT = 10,
+    FUNKTION_NUR_MANAGERSPIELE = 22,
+    WERT_ZEIT_FUER_AKTION = 2,
+    WERT_AUSWECHSLUNGEN = 3,
+};

@@ -25,19 +25,10 @@ void Show_Optionen_3D(Bild* arbeit, FButton* leiste)
     Leere_Seite(arbeit, leiste, 2, "@TZ02203D-Konfiguration", "Get_Tabelle_3D");
 }
 
-void Show_Optionen_Einstellungen(Bild* arbeit, FButton* leiste)
-{
-    Einstellungen_Offen = 1;
-    Leere_Seite(arbeit, leiste, 3, "@TZ0220Einstellungen", "Get_Tabelle_Einstellungen");
-}
-
 void Init_Editor(Bild* arbeit, FButton* leiste) { Leere_Seite(arbeit, leiste, 4, "@TZ0220Editor", "Init_Editor"); }
 
 void Handle_Optionen_3D() {}
-void Handle_Einstellungen() {}
 void Handle_Editor() {}
 void DeInit_Editor() {}
-void DeInit_Einstellungen() {}
 void Leave_3D_Optionen() {}
-void Store_Einstellungen() {}
 void Stub_Leer_3D() {}

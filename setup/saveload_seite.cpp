@@ -13,6 +13,7 @@
 #include "screens/office/statuszeile.h"
 #include "setup/automatik.h"
 #include "setup/menu_optionen.h"
+#include "setup/optionen.h"
 #include "setup/spielstand.h"
 #include "setup/textfeld.h"
 #include "system/eingabe.h"
@@ -184,8 +185,10 @@ int Zeile_Laden(int slot, int16_t* gegner, uint8_t* art)
     Show_Meldung(4, "Ihr Spiel wurde korrekt geladen.");
     if (!Nur_Laden) Load_Menu_Wappen();
     Spielstand_Gesichert = 1;
-    // the delegation page's buffers belong to the game that was running
+    // the delegation page's buffers and the settings pages' lists belong to
+    // the game that was running
     Load_Automatik();
+    Load_Einstellungen();
     return 1;
 }
 

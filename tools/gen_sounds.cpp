@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -442,6 +446,61 @@ bool Gen_Cd(const Gen_Kontext& k)
     return true;
 }
 
+// ---- the spoken test sample ---------------------------------------------------------
+
+// The 16-bit mono samples and rate of a canonical or chunked PCM WAV image;
+// false when it is not one.
+bool Wav_Lesen(const std::vector<uint8_t>& d, std::vector<int16_t>& pcm, int& rate)
+{
+    auto u16 = [&](size_t p) { return static_cast<uint32_t>(d[p] | d[p + 1] << 8); };
+    auto u32 = [&](size_t p) { return u16(p) | u16(p + 2) << 16; };
+    if (d.size() < 12 || std::string(d.begin(), d.begin() + 4) != "RIFF") return false;
+    uint32_t kanaele = 0, bits = 0;
+    for (size_t p = 12; p + 8 <= d.size();) {
+        const std::string id(d.begin() + static_cast<long>(p), d.begin() + static_cast<long>(p) + 4);
+        // espeak-ng may leave the data size open: take what is there
+        const size_t n = std::min<size_t>(u32(p + 4), d.size() - p - 8);
+        if (id == "fmt " && n >= 16) {
+            kanaele = u16(p + 10);
+            rate = static_cast<int>(u32(p + 12));
+            bits = u16(p + 22);
+        } else if (id == "data") {
+            if (kanaele == 0 || bits != 16 || rate <= 0) return false;
+            for (size_t i = p + 8; i + 2 * kanaele <= p + 8 + n; i += 2 * kanaele)
+                pcm.push_back(static_cast<int16_t>(u16(i)));
+            return !pcm.empty();
+        }
+        p += 8 + n + (n & 1);
+    }
+    return false;
+}
+
+// "k63z01z1.wav", the speech sample the settings' sound page tests the
+// commentary volume with: spoken by espeak-ng when the build machine has it,
+// else half a second of silence, so that the page always finds its file.
+bool Gen_Sprachprobe(const Gen_Kontext& k)
+{
+    std::vector<int16_t> pcm;
+    int rate = EFFEKT_RATE;
+    const std::string tmp = k.spiel + "/k63z01z1.tmp";
+    // the path goes into a shell command: only plain paths are passed on
+    const bool sauber = tmp.find_first_of("'\\\"$`") == std::string::npos;
+    if (sauber && std::system("command -v espeak-ng >/dev/null 2>&1") == 0) {
+        const std::string befehl = "espeak-ng -v de -s 150 -w '" + tmp + "' 'Und da ist der Ball im Tor!' >/dev/null 2>&1";
+        if (std::system(befehl.c_str()) == 0) {
+            std::ifstream f(tmp, std::ios::binary);
+            const std::vector<uint8_t> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            if (!Wav_Lesen(d, pcm, rate)) pcm.clear();
+        }
+        std::remove(tmp.c_str());
+    }
+    if (pcm.empty()) {
+        rate = EFFEKT_RATE;
+        pcm.assign(static_cast<size_t>(rate / 2), 0);
+    }
+    return Gen_Schreibe(k, "komment/k63z01z1.wav", Wav_Schreiben(1, rate, 16, pcm));
+}
+
 // ---- the kit's driver files ----------------------------------------------------------
 
 bool Gen_Treiber(const Gen_Kontext& k)
@@ -469,3 +528,4 @@ ELF_GENERATOR("sound effects", 40, Gen_Effekte);
 ELF_GENERATOR("crowd stream", 41, Gen_Poebel);
 ELF_GENERATOR("cd audio", 42, Gen_Cd);
 ELF_GENERATOR("sound drivers", 43, Gen_Treiber);
+ELF_GENERATOR("speech test sample", 44, Gen_Sprachprobe);
