@@ -354,13 +354,11 @@ void Draw_Werbevertrag(Bild* bild, int x, int y)
     std::snprintf(text, sizeof text, "@TL%04d%s", x + 4, Get_Text(namen + v[WERBUNG_FIRMA]));
     Text(bild, text, 0, y + 2);
     const int monate = v[WERBUNG_MONATE], option = v[WERBUNG_OPTION] & 0x7F;
-    char dauer[80];
-    std::snprintf(dauer, sizeof dauer, "%d Monat%s", monate, monate > 1 ? "e" : "");
-    if (option) {
-        char mit[64];
-        std::snprintf(mit, sizeof mit, "%s (%d)", dauer, monate + option);
-        std::snprintf(dauer, sizeof dauer, "%s", mit);
-    }
+    char dauer[48];
+    if (option)
+        std::snprintf(dauer, sizeof dauer, "%d Monat%s (%d)", monate, monate > 1 ? "e" : "", monate + option);
+    else
+        std::snprintf(dauer, sizeof dauer, "%d Monat%s", monate, monate > 1 ? "e" : "");
     std::snprintf(text, sizeof text, "@TL%04dDauer@TR%04d%s", x + 4, x + 142, dauer);
     Text(bild, text, 0, y + 18);
     if (Z.Art == MARKETING_BANDEN) {

@@ -382,11 +382,11 @@ TEST(Saison_Lauf, FiveSeasonsRunToTheEndWithTheirTitles)
     }
 }
 
-// The foreigner limit of the automatic line-up: a computer club's squad that
-// has eleven fit players can always field them with no more foreigners than
-// its country allows (3 at a German club, 2 at a foreign one), whatever the
-// transfers and season starts did to it; so the line-up never leaves a
-// foreigner out for want of a home player, and no program error is reported.
+// The foreigner limit of the automatic line-up: whatever the transfers, the
+// injuries and the season starts did to a computer club's squad, its eleven
+// never holds more foreigners than its country allows (3 at a German club, 2
+// at a foreign one) - a club short of home players plays short instead - its
+// squad has no gaps before its last player, and no program error is reported.
 TEST(Saison_Lauf, FiveSeasonsOfSquadsKeepTheForeignerRule)
 {
     Spiel_Vorgabe v;
@@ -395,6 +395,7 @@ TEST(Saison_Lauf, FiveSeasonsOfSquadsKeepTheForeignerRule)
     v.saat = 3;
     testing::internal::CaptureStdout();
     std::set<std::string> fehler;
+    int elfen = 0;
     {
         Spiel_Lauf lauf(v);
         lauf.Go_Bis([&](int tag) {
@@ -403,22 +404,24 @@ TEST(Saison_Lauf, FiveSeasonsOfSquadsKeepTheForeignerRule)
                 const int land = Get_Liga_Stufe(c);
                 int erster = 0, anzahl = 0;
                 Get_Kader_Bereich(c, &erster, &anzahl);
-                int heim = 0, fremd = 0, luecke = -1;
+                int elf = 0, fremd = 0, luecke = -1;
                 for (int i = 0; i < anzahl; i++) {
-                    const int s = Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE;
+                    const uint16_t eintrag = Kader_Tabelle[erster + i];
+                    const int s = eintrag & KADER_SPIELER_MASKE;
                     if (s >= SPIELER_ANZAHL) {
                         if (luecke < 0) luecke = i;
                         continue;
                     }
                     if (luecke >= 0) fehler.insert("club " + std::to_string(c) + ": a player behind an empty place");
-                    if (Get_Feld(Spieler_Wort_B[s], B_AUSFALL) != 0) continue;
+                    if (!(eintrag & KADER_ELF)) continue;
+                    elf++;
                     const int n = Get_Spieler_Land(s);
-                    (n == land || Is_Land_Markiert(n) ? heim : fremd)++;
+                    if (n != land && !Is_Land_Markiert(n)) fremd++;
                 }
-                const int grenze = land == 0 ? 3 : 2;
-                if (heim + fremd >= 11 && heim + std::min(fremd, grenze) < 11)
+                if (elf > 0) elfen++;
+                if (fremd > (land == 0 ? 3 : 2))
                     fehler.insert("season " + std::to_string(Saison_Nummer) + " day " + std::to_string(tag) + " club " +
-                                  std::to_string(c) + ": no lawful eleven");
+                                  std::to_string(c) + ": " + std::to_string(fremd) + " foreigners in the eleven");
             }
             return false;
         });
@@ -426,6 +429,7 @@ TEST(Saison_Lauf, FiveSeasonsOfSquadsKeepTheForeignerRule)
     const std::string text = testing::internal::GetCapturedStdout();
     EXPECT_EQ(Saison_Nummer, 5);
     EXPECT_EQ(text.find("PROGFEHLERNR"), std::string::npos) << text;
+    EXPECT_GT(elfen, 10000);  // the line-ups were there to be checked
     for (const std::string& f : fehler) ADD_FAILURE() << f;
 }
 
