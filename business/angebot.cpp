@@ -58,7 +58,9 @@ constexpr int32_t GEHALT_SCHRITT = 500, ABLOESE_SCHRITT = 10000, GEHALT_MAX_MIND
 constexpr int PANEL_X = 100, PANEL_Y = 60, PANEL_BR = 440, PANEL_HO = 340;
 constexpr int GEBOT_Y = 90, GEBOT_ZEILE = 74;  // the bid rows of the left half
 constexpr int SPIELER_X = 323;                // the right half
-constexpr int ZEILE_X = 330, ZEILE_Y = 226;   // the offer line
+constexpr int ZEILE_X = 330, ZEILE_Y = 168;   // the offer line, above the years slider
+constexpr int ZEILE_BREITE = 206;            // to the panel's right edge
+constexpr int JAHRE_X = 425, JAHRE_Y = 206;   // the years, left of the slider
 constexpr uint16_t WEISS = 0xFFFF, GELB = 0xFFE0, GRAU = 0xC618, LEIHFARBE = 0x87FF;
 
 enum Knopf : int { K_ABBRUCH, K_SPIELERINFO, K_TEAMINFO, K_PRAEMIEN, K_ANGEBOT, K_GEHALT, K_ABLOESE };
@@ -81,7 +83,7 @@ std::string Spielername()
 std::string Betrag(int32_t wert, const char* suffix = "")
 {
     char text[48];
-    Betrag_Text(text, wert, BETRAG_DM, suffix);
+    Betrag_Text(text, wert, BETRAG_DM | ZAHL_LEEREN, suffix);
     return text;
 }
 
@@ -270,7 +272,8 @@ void Draw_Angebot_Zeile(Bild* bild, int jahre, int, int x, int y)
     const std::string werte = Betrag(wert, Get_Text(TEXT_WERT)) + "  " + Betrag(gehalt, Get_Text(TEXT_GEHALT));
     Set_Font(bild, Helv08, 0, 1);
     Draw_Text(bild, zeile.c_str(), x, y, WEISS);
-    Draw_Text(bild, werte.c_str(), x, y + 14, GELB);
+    // long figures grow to the left, never past the panel's edge
+    Draw_Text_Right(bild, werte.c_str(), x + ZEILE_BREITE, y + 14, GELB);
 }
 
 int Input_Praemie(uint8_t* byte, int art)
@@ -341,10 +344,11 @@ void Panel_Zeichnen(int modus)
     if (Helv08) {
         Draw_Text(panel, Spielername().c_str(), x0 + 48, 38, GELB);
         char zeile[160];
-        std::snprintf(zeile, sizeof zeile, "%s@TR0323%d J.@TL0330%d %d %d (%d)", Get_Text(TEXT_POSITION + int(Get_Feld(b, B_POSITION))),
+        std::snprintf(zeile, sizeof zeile, "@TL0271%s@TR0323%d J.@TL0330%d  %d  %d  (%d)",
+                      Get_Text(TEXT_POSITION + int(Get_Feld(b, B_POSITION))),
                       int(Get_Feld(b, B_ALTER)) + 16, int(Get_Feld(a, A_FAEHIGKEIT_1)), int(Get_Feld(a, A_FAEHIGKEIT_2)),
                       int(Get_Feld(a, A_FORM)), int(Calc_Spielerstaerke(a, 1)));
-        Draw_Text_Tags(panel, zeile, x0 + 48, 54, WEISS, nullptr);
+        Draw_Text_Tags(panel, zeile, 0, 54, WEISS, nullptr);
         std::string verein;
         if (verkaeufer == KEIN_VEREIN)
             verein = "Vereinslos";
@@ -358,22 +362,28 @@ void Panel_Zeichnen(int modus)
     const int s = Angebot_Aktuell.slot;
     if (Helv08) {
         const int32_t eigen_gehalt = s >= 0 ? Gebot_Gehalt(s) : 0, eigen_abloese = s >= 0 ? Gebot_Abloese(s) : 0;
-        Draw_Text(panel, "Vertrag", x0 + 4, 146, WEISS);
-        Draw_Text(panel, "Spielergehalt:", x0 + 4, 196, WEISS);
-        Draw_Text(panel, Get_Text(TEXT_FORDERUNG_GEHALT), x0 + 4, 208, GRAU);
-        Draw_Text_Right(panel, Betrag(int32_t(Angebot_Aktuell.forderung_gehalt)).c_str(), 432, 208, GRAU);
-        Draw_Text(panel, "Eigenes Angebot:", x0 + 4, 222, WEISS);
-        Draw_Text_Right(panel, Betrag(eigen_gehalt).c_str(), 352, 222, GELB);
-        Draw_Text(panel, "Abl\x94sesumme:", x0 + 4, 262, WEISS);
-        Draw_Text(panel, Get_Text(TEXT_FORDERUNG_ABLOESE), x0 + 4, 274, GRAU);
-        Draw_Text_Right(panel, Betrag(int32_t(Angebot_Aktuell.forderung_abloese)).c_str(), 432, 274, GRAU);
-        Draw_Text(panel, "Eigenes Angebot:", x0 + 4, 296, WEISS);
-        Draw_Text_Right(panel, Betrag(eigen_abloese).c_str(), 352, 296, GELB);
+        std::string jahre;
+        Get_Zahl_Text(jahre, Angebot_Vertragsjahre, 0, Get_Text(TEXT_JAHR), "e", "");
+        Draw_Text(panel, "Vertrag", x0 + 4, JAHRE_Y - PANEL_Y, WEISS);
+        Draw_Text(panel, jahre.c_str(), JAHRE_X - PANEL_X - Text_Width(Helv08, jahre.c_str()) / 2, JAHRE_Y - PANEL_Y, GELB);
+        // the own figures stand under the entry buttons
+        Draw_Text(panel, "Spielergehalt:", x0 + 4, 190, WEISS);
+        Draw_Text(panel, Get_Text(TEXT_FORDERUNG_GEHALT), x0 + 4, 204, GRAU);
+        Draw_Text_Right(panel, Betrag(int32_t(Angebot_Aktuell.forderung_gehalt)).c_str(), 432, 204, GRAU);
+        Draw_Text(panel, "Eigenes Angebot:", x0 + 4, 221, WEISS);
+        Draw_Text_Right(panel, Betrag(eigen_gehalt).c_str(), 432, 238, GELB);
+        Draw_Text(panel, "Abl\x94sesumme:", x0 + 4, 264, WEISS);
+        Draw_Text(panel, Get_Text(TEXT_FORDERUNG_ABLOESE), x0 + 4, 278, GRAU);
+        Draw_Text_Right(panel, Betrag(int32_t(Angebot_Aktuell.forderung_abloese)).c_str(), 432, 278, GRAU);
+        Draw_Text(panel, "Eigenes Angebot:", x0 + 4, 295, WEISS);
+        Draw_Text_Right(panel, Betrag(eigen_abloese).c_str(), 432, 312, GELB);
     }
-    Draw_Angebot_Zeile(panel, Angebot_Vertragsjahre, 0, ZEILE_X - PANEL_X, ZEILE_Y - PANEL_Y - 58);
+    Draw_Angebot_Zeile(panel, Angebot_Vertragsjahre, 0, ZEILE_X - PANEL_X, ZEILE_Y - PANEL_Y);
     Draw_TextButtons_Versetzt(panel, Angebot_Knoepfe + K_GEHALT, 2, PANEL_X, PANEL_Y);
     SchowTabelle(panel, Arbeits_Bild, modus, PANEL_X, PANEL_Y);
     Free_Bild(panel);
+    // the slider stands on the new panel: made anew there
+    Regler_Freigeben(&Angebot_Dauer_Regler);
     Regler_Zeichnen(&Angebot_Dauer_Regler, &Screen_Bild, Angebot_Vertragsjahre - 1, -1);
 }
 

@@ -30,7 +30,7 @@ int32_t Angebot_Vertragsjahre = 2;
 namespace {
 
 constexpr int REGLER_X = 454, REGLER_Y = 200, REGLER_BR = 82, REGLER_HO = 20;
-constexpr int ZEILE_X = 330, ZEILE_Y = 168;  // the offer line under the length
+constexpr int ZEILE_X = 330, ZEILE_Y = 168;  // the offer line above the slider
 constexpr int LAENGE_X = 425, LAENGE_Y = 206;
 constexpr int TEXT_JAHR = 801;
 constexpr int PRAEMIEN_X = 100, PRAEMIEN_Y = 80, PRAEMIEN_BR = 218, PRAEMIEN_HO = 286;
@@ -95,13 +95,13 @@ void Callback_Angebot_Vertragsdauer()
     Angebot_Vertragsjahre = v + 1;
     if (!Screen_Offen() || !Arbeits_Bild || !Helv08) return;
     Hide_Pointer();
-    Blit_Bild(Arbeits_Bild, 323, 164, 130, 56, &Screen_Bild, 323, 164);
-    Blit_Bild(Arbeits_Bild, 323, 220, 213, 34, &Screen_Bild, 323, 220);
+    Blit_Bild(Arbeits_Bild, 323, ZEILE_Y - 2, 213, 30, &Screen_Bild, 323, ZEILE_Y - 2);
+    Blit_Bild(Arbeits_Bild, LAENGE_X - 30, LAENGE_Y - 2, 60, 14, &Screen_Bild, LAENGE_X - 30, LAENGE_Y - 2);
     std::string text;
     Get_Zahl_Text(text, Angebot_Vertragsjahre, 0, Get_Text(TEXT_JAHR), "e", "");
     Set_Font(&Screen_Bild, Helv08, 0, 1);
-    Draw_Text_Centered(&Screen_Bild, text.c_str(), LAENGE_X - 30, LAENGE_Y, 0xFFFF);
-    Draw_Angebot_Zeile(&Screen_Bild, Angebot_Vertragsjahre, 1, ZEILE_X, ZEILE_Y + 58);
+    Draw_Text(&Screen_Bild, text.c_str(), LAENGE_X - Text_Width(Helv08, text.c_str()) / 2, LAENGE_Y, 0xFFE0);
+    Draw_Angebot_Zeile(&Screen_Bild, Angebot_Vertragsjahre, 1, ZEILE_X, ZEILE_Y);
     Show_Pointer();
 }
 

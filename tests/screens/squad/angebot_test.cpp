@@ -78,8 +78,13 @@ TEST_F(Angebot_Schirm_Test, Scripted_Clicks_Make_An_Offer_That_Stands_In_The_Pla
     t = Klick_Bei(t + 1500000, REQ_X + 148 + 36, REQ_Y + 120 + 8);
     t = Knopf(0, t + 1500000);            // "Abbruch"
     Waechter(t + 5000000);
+    // ELFMARK_TEST_BILD: the screen as it stands before the first click, and with the salary entered
+    static int abgelegt;
+    abgelegt = 0;
+    const int uhr = Host_Timer_Add(1500000, [](void*) { Schirm_Ablegen(abgelegt++ ? "-angebot-gebot" : "-angebot"); }, nullptr);
 
     EXPECT_EQ(Get_Tabelle_Angebot(0, 0, -1, 0), 0);
+    Host_Timer_Remove(uhr);
     EXPECT_EQ(Auto_Klick, 0) << "the script alone led through the screen";
     const Transfer_Gebot g = Get_Transfer_Gebot(Transfermarkt_Plaetze[0], 0);
     EXPECT_EQ(g.verein, VEREIN);
