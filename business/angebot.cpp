@@ -470,6 +470,9 @@ int Get_Tabelle_Angebot(int platz, int leihe, int betrachter, int)
             // the seller wants it decided now
             Sofort_Zuschlag = uint8_t(platz + 1);
             Handle_Transfermarkt_Tag(0);
+            // an auction without bids leaves the mark standing: the next
+            // auction step would then look at this place alone
+            Sofort_Zuschlag = 0;
             return 0;
         }
     }
@@ -516,6 +519,7 @@ int Get_Tabelle_Angebot(int platz, int leihe, int betrachter, int)
     }
     DeInit_Angebot();
     if (Sofort_Zuschlag || Angebot_Kauf_Nach_Leihe) Handle_Transfermarkt_Tag(0);
+    Sofort_Zuschlag = 0;
     const int s = Angebot_Aktuell.slot;
     if (s >= 0 && Lies_U32(satz + TM_GEBOT_ABLOESE + 4 * s) == 0) std::memset(satz + TM_GEBOT_BONI + 7 * s, 0, 7);
     return 0;

@@ -248,3 +248,34 @@ TEST_F(Angebot_Test, A_Contract_Offer_Replaces_Only_A_Lower_One)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace angebot_welt;
+
+class Angebot_Verkaeufer_Test : public Angebot_Welt {};
+
+// From the market page the manager may be the seller: he takes his player off
+// the market, or has the auction decided at once.
+TEST_F(Angebot_Verkaeufer_Test, The_Seller_Withdraws_His_Player_Or_Has_Him_Auctioned_At_Once)
+{
+    Kader_Aus(EIGEN, 2, 6, 7, 5, 1200);
+    Platz(0, 1203, EIGEN | 0x8000, 100000, 10000);
+    Requester_Antworten({1});
+    EXPECT_EQ(Get_Tabelle_Angebot(0, 0, -2, 0), 0);
+    EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ], KADER_LEER);
+    EXPECT_GE(Im_Kader(EIGEN, 1203), 0) << "he stays in the squad";
+
+    Platz(0, 1203, EIGEN | 0x8000, 100000, 10000);
+    Requester_Antworten({0});
+    EXPECT_EQ(Get_Tabelle_Angebot(0, 0, -2, 0), 0);
+    EXPECT_EQ(Sofort_Zuschlag, 0) << "the auction was decided";
+    EXPECT_GE(Im_Kader(EIGEN, 1203), 0) << "nobody bid for him";
+
+    // a manager who is not the seller only bids; a seller who lost the player is an error
+    Platz(0, 1299, EIGEN | 0x8000, 100000, 10000);
+    EXPECT_EQ(Get_Tabelle_Angebot(0, 0, -2, 0), 0);
+    EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ], 1299);
+}
+
+}  // namespace

@@ -93,6 +93,15 @@ inline bool Gemeldet(const std::string& text)
     return false;
 }
 
+// Every text its own, "T<number>", so that the notices can be told apart.
+inline bool Texte_Mit_Nummern()
+{
+    std::vector<std::string> texte(1382);
+    for (size_t i = 0; i < texte.size(); i++) texte[i] = "T" + std::to_string(int(i) - TEXT_BASIS);
+    std::vector<uint8_t> datei;
+    return Write_Texte(texte, datei) && Parse_Texte(datei) == Texte_Status::OK;
+}
+
 }  // namespace angebot_welt
 
 class Angebot_Welt : public ::testing::Test {
@@ -104,11 +113,7 @@ protected:
         Leihe_Reset();
         Requester_Reset();
         Init_Zufall(4711);
-        std::vector<std::string> texte(1382);
-        for (size_t i = 0; i < texte.size(); i++) texte[i] = "T" + std::to_string(int(i) - TEXT_BASIS);
-        std::vector<uint8_t> datei;
-        ASSERT_TRUE(Write_Texte(texte, datei));
-        ASSERT_EQ(Parse_Texte(datei), Texte_Status::OK);
+        ASSERT_TRUE(angebot_welt::Texte_Mit_Nummern());
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
         Manager[0].Verein = angebot_welt::EIGEN;
