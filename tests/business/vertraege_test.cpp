@@ -1,6 +1,7 @@
 #include "business/vertraege.h"
 
 #include "business/angebot.h"
+#include "business/spielerwert.h"
 #include "support/angebot_welt.h"
 #include "system/bytes.h"
 
@@ -276,6 +277,38 @@ TEST_F(Angebot_Verkaeufer_Test, The_Seller_Withdraws_His_Player_Or_Has_Him_Aucti
     Platz(0, 1299, EIGEN | 0x8000, 100000, 10000);
     EXPECT_EQ(Get_Tabelle_Angebot(0, 0, -2, 0), 0);
     EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ], 1299);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace angebot_welt;
+
+class Verlaengerung_Test : public Angebot_Welt {};
+
+// The player extends when he is willing and in a good mood; a much better
+// offer elsewhere makes him refuse, a poorer one only lends its length.
+TEST_F(Verlaengerung_Test, A_Contract_Is_Extended_Unless_A_Better_Offer_Waits)
+{
+    constexpr int VEREIN = 10, SPIELER = 1002;
+    Kader_Aus(VEREIN, 2, 7, 8, 6, 1000);
+    const int x = VEREIN * KADER_DEUTSCH + 2;
+    for (int i = 0; i < 5; i++) {
+        const int monate = Ask_Vertragsverlaengerung(VEREIN, x, 1, -1);
+        EXPECT_TRUE(monate == 12 || monate == 24 || monate == 36) << monate;
+        EXPECT_EQ(int(Get_Feld(Spieler_Wort_D[SPIELER], D_VERTRAG)), monate);
+    }
+    int32_t e = 0;
+    Calc_Spielerwert(x, 0, 100, nullptr, &e, 3, 0);
+    ASSERT_GT(e, 0);
+    ASSERT_EQ(Set_Vertragsangebot(-1, SPIELER, VEREIN, EIGEN, 10 * e, nullptr, 30, 0), 0);
+    EXPECT_EQ(Ask_Vertragsverlaengerung(VEREIN, x, 1, -1), 0) << "ten times his salary elsewhere";
+    EXPECT_EQ(Find_Vertragsangebot(SPIELER), 0);
+    Vertragsangebote[0].Gehalt = e / 2;
+    EXPECT_EQ(Ask_Vertragsverlaengerung(VEREIN, x, 1, -1), 30) << "the other offer's length";
+    EXPECT_EQ(Find_Vertragsangebot(SPIELER), -1) << "the other offer is turned down";
+    EXPECT_EQ(News_Tabelle[0].Empfaenger, 1u);
 }
 
 }  // namespace
