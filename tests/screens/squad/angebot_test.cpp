@@ -133,3 +133,38 @@ TEST_F(Angebot_Schirm_Test, The_Bonus_Amounts)
 }
 
 }  // namespace
+
+namespace {
+
+// The bonus entry: per-match bonuses hold their number, season bonuses a
+// fifth of it; an unset byte starts at the kind's least value.
+TEST_F(Angebot_Schirm_Test, The_Bonus_Entry_Keeps_Its_Kind_Range)
+{
+    Auto_Klick = 1;
+    const struct {
+        uint8_t vorher;
+        int art;
+        uint8_t nachher;
+    } faelle[] = {{7, 1, 7}, {255, 0, 1}, {255, 3, 10}, {255, 6, 4}, {100, 5, 100}};
+    for (const auto& f : faelle) {
+        uint8_t b = f.vorher;
+        EXPECT_EQ(Input_Praemie(&b, f.art), 1);
+        EXPECT_EQ(b, f.nachher) << "kind " << f.art;
+    }
+    Auto_Klick = 0;
+    uint64_t t = Tippen("35", Host_Time_Us() + 200000);
+    Waechter(t + 3000000);
+    uint8_t b = 0;
+    EXPECT_EQ(Input_Praemie(&b, 6), 1);
+    EXPECT_EQ(b, 7) << "35 typed: 7 fives";
+    EXPECT_EQ(Auto_Klick, 0);
+    Host_Timer_Remove(waechter);
+    t = Tippen("15", Host_Time_Us() + 200000);
+    Waechter(t + 3000000);
+    b = 0;
+    EXPECT_EQ(Input_Praemie(&b, 2), 1);
+    EXPECT_EQ(b, 15);
+    EXPECT_EQ(Auto_Klick, 0) << "the typing alone ended both entries";
+}
+
+}  // namespace
