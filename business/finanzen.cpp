@@ -8,6 +8,7 @@
 #include "business/immobilien.h"
 #include "business/kredit.h"
 #include "business/stadion.h"
+#include "business/talent.h"
 #include "match/stimmung.h"
 #include "screens/office/film.h"
 #include "system/zahlen.h"
@@ -257,6 +258,7 @@ void Calc_Saisonabschluss_Finanzen()
             for (int i = 0; i < KADERPLATZ_PLAETZE && i < anzahl; i++)
                 if ((Kader_Tabelle[erster + i] & KADER_LEER) != KADER_LEER) Pay_Saisonpraemie_Spieler(m, i, platz, 1);
         }
+        if (Schwierigkeit == 1 && Add_Jugendspieler(1, 0, 0)) Send_News(m, Get_Text(716));
         // the best-placed manager of the top league is the national coach's candidate
         if (liga == 0 && platz < bester_platz) {
             if (kandidat >= 0) Manager[kandidat].Nationaltrainer = 0;

@@ -34,3 +34,10 @@ void Leihe_Reset()
     std::memset(Leihgaben_Manager, 0, sizeof Leihgaben_Manager);
     std::memset(Leihgaben_Kaderplatz, 0, sizeof Leihgaben_Kaderplatz);
 }
+
+int Find_Leihspieler(int spieler)
+{
+    for (int i = 0; i < LEIHEN_ANZAHL; i++)
+        if (Leihliste[i] && int(Get_Feld(Leihliste[i], LEIHE_SPIELER)) == spieler) return i;
+    return -1;
+}

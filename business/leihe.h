@@ -36,3 +36,6 @@ int Add_Leihspieler(int spieler, int besitzer, int leiher, int monate);
 void Add_Transfer_Historie(int m, int gekauft, int verein, int spieler, int32_t abloese, int leihe);
 
 void Leihe_Reset();
+
+// The loan entry of the player, -1 when he is not on loan.
+int Find_Leihspieler(int spieler);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "business/praemien.h"
+#include "business/spielerwert.h"
 #include "match/spieler_staerke.h"
 #include "business/werbung.h"
 #include "match/auswechslung.h"
@@ -15,6 +16,7 @@
 #include "setup/optionen.h"
 #include "system/fehler.h"
 #include "system/protokoll.h"
+#include "ui/spieler_icons.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/team.h"
@@ -369,23 +371,63 @@ int8_t Get_Spieler_Status_Icon(uint32_t wort_b, uint16_t kader_eintrag, int stat
     return 3;
 }
 
-void Calc_Kader_Analyse(Bild*, int, int, int verein, int, int32_t* werte, int, int)
+Kader_Analyse_Satz Kader_Analyse;
+
+void Calc_Kader_Analyse(Bild* bild, int x, int y, int verein, int ganz, int32_t* werte, int zeichnen, int laenge)
 {
-    if (!werte) return;
-    int32_t summe[5] = {}, anzahl[5] = {};
+    Kader_Analyse = Kader_Analyse_Satz{};
+    Kader_Analyse_Satz& k = Kader_Analyse;
+    int32_t anzahl[KADER_GRUPPEN] = {};
     int erster = 0, n = 0;
     Get_Kader_Bereich(verein, &erster, &n);
+    if (!ganz) n = std::min(n, 11);
+    int m = -1;
+    if (verein >= 0 && verein < VEREINE_ANZAHL && Vereins_Flags && (Vereins_Flags[verein] & F_MENSCH)) {
+        m = Get_Manager_Index(verein);
+        if (m >= MANAGER_SLOTS) m = -1;
+    }
     for (int i = 0; i < n && Kader_Tabelle && Spieler_Wort_A && Spieler_Wort_B; i++) {
         const int spieler = Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE;
         if (spieler >= SPIELER_ANZAHL) continue;
-        const int32_t s = Calc_Spielerstaerke(Spieler_Wort_A[spieler], 1);
-        const int gruppe = static_cast<int>(Get_Feld(Spieler_Wort_B[spieler], B_POSITION)) & 3;
-        summe[gruppe] += s;
-        anzahl[gruppe]++;
-        summe[4] += s;
-        anzahl[4]++;
+        const uint32_t a = Spieler_Wort_A[spieler], b = Spieler_Wort_B[spieler];
+        const int seite = int(Get_Feld(a, A_LINKS_RECHTS)), angriff = int(Get_Feld(a, A_ABWEHR_ANGRIFF));
+        int preis = 0;
+        if (m >= 0 && i < KADERPLATZ_PLAETZE) {
+            // what was paid for him against what he is worth
+            const uint8_t* p = Kaderplatz_Tabelle[m][i].Bytes_92;
+            const int64_t bezahlt = int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+            int32_t wert = 0;
+            Calc_Spielerwert(erster + i, 0, 100, &wert, nullptr, 2, 0);
+            const int64_t anteil = wert > 0 ? bezahlt * 100 / wert : 100;
+            preis = anteil < 90 ? -1 : anteil > 110 ? 1 : 0;
+        }
+        for (int g : {int(Get_Feld(b, B_POSITION)), KADER_GRUPPEN - 1}) {
+            anzahl[g]++;
+            k.Ko[g] += int32_t(Get_Feld(a, A_FAEHIGKEIT_1));
+            k.Te[g] += int32_t(Get_Feld(a, A_FAEHIGKEIT_2));
+            k.Form[g] += int32_t(Get_Feld(a, A_FORM));
+            k.Alter[g] += 10 * int32_t(Get_Feld(b, B_ALTER));
+            k.Staerke[g] += 10 * Calc_Spielerstaerke(a, 1);
+            k.Tendenz[g][0] += angriff > 4 ? 1 : angriff < 2 ? -1 : 0;
+            k.Tendenz[g][1] += seite > 4 ? 1 : seite < 2 ? -1 : 0;
+            k.Preis[g] += preis;
+        }
     }
-    for (int g = 0; g < 5; g++) werte[g] = anzahl[g] ? summe[g] / anzahl[g] : 0;
+    for (int g = 0; g < KADER_GRUPPEN; g++) {
+        for (int32_t& t : k.Tendenz[g]) t = std::clamp(t + 2, 0, 4);
+        k.Preis[g] = std::clamp(k.Preis[g] + 1, 0, 2);
+        const int32_t z = anzahl[g] ? anzahl[g] : 1;
+        for (int32_t* summe : {&k.Ko[g], &k.Te[g], &k.Form[g], &k.Alter[g], &k.Staerke[g]}) *summe /= z;
+        k.Anzahl[g] = g == KADER_GRUPPEN - 1 ? 10 * anzahl[g] / 4 : 10 * anzahl[g];
+        if (werte) werte[g] = k.Staerke[g] / 10;
+    }
+    if (!zeichnen || !bild) return;
+    // each line against the whole squad: 91..109 % fill the bar's length
+    for (int g = 0; g < 4; g++) {
+        const int32_t ganz_staerke = k.Staerke[KADER_GRUPPEN - 1];
+        const int32_t v = std::clamp<int32_t>(ganz_staerke ? 100 * k.Staerke[g] / ganz_staerke : 0, 91, 109);
+        Draw_Balken(bild, x + 44 * g, y, (v - 90) * laenge / 19, g);
+    }
 }
 
 void Spielstaerke_Reset()

@@ -86,12 +86,27 @@ constexpr int32_t STAERKE_CODE_NULL = 684253;
 // A player's strength from his first attribute word: both skills times
 // (94 + part of his form) / 100; a non-zero mode halves it into 0..99.
 int32_t Calc_Spielerstaerke(uint32_t wort_a, int modus);
-// The squad analysis of a club: the average strength (mode 1) of its players
-// per position group (goal, defence, midfield, attack) into werte[0..3] and
-// of the whole squad into werte[4]; 0 for a group without players. Least
-// form: the values only (a picture, its place and the scale are for the
-// squad screens' drawing of the analysis and are not used yet).
-void Calc_Kader_Analyse(Bild* bild, int x, int y, int verein, int modus, int32_t* werte, int, int skala);
+// `Kader_Analyse`: the squad analysis of a club per position group (goal,
+// defence, midfield, attack) and for the whole squad (index 4): the attack
+// and side tendency scores 0-4 (2 balanced), the averages of Ko, Te and form,
+// the average age field x 10, the average halved strength x 10, the price
+// indicator 0-2 (0 mostly bought below value, 2 mostly above) and the number
+// of players x 10 (the whole squad: x 10 / 4).
+constexpr int KADER_GRUPPEN = 5;
+struct Kader_Analyse_Satz {
+    int32_t Tendenz[KADER_GRUPPEN][2];
+    int32_t Ko[KADER_GRUPPEN], Te[KADER_GRUPPEN], Form[KADER_GRUPPEN];
+    int32_t Alter[KADER_GRUPPEN];
+    int32_t Staerke[KADER_GRUPPEN];
+    int32_t Preis[KADER_GRUPPEN];
+    int32_t Anzahl[KADER_GRUPPEN];
+};
+extern Kader_Analyse_Satz Kader_Analyse;
+// Fills Kader_Analyse from squad places 0-10 of the club (all of them with
+// `ganz`) and the average strength (mode 1) per group into werte[0..4] (0 for
+// an empty group); with `zeichnen` draws the four lines' bars against the
+// whole squad, 44 pixels apart from (x, y), up to `laenge` units.
+void Calc_Kader_Analyse(Bild* bild, int x, int y, int verein, int ganz, int32_t* werte, int zeichnen, int laenge);
 // The row of the status pictures for a player: from his second attribute
 // word, the squad entry, the top five bits of his first word and the flag;
 // -1..8, of which only 0..7 are drawn.

@@ -1,5 +1,6 @@
 #include "business/transfermarkt.h"
 
+#include "business/angebot.h"
 #include "business/assistent_transfer.h"
 #include "business/leihe.h"
 #include "business/praemien.h"
@@ -80,12 +81,7 @@ int Finde_Im_Kader(int verein, int spieler, int* erster)
     return -1;
 }
 
-int Leih_Index(int spieler)
-{
-    for (int i = 0; i < LEIHEN_ANZAHL; i++)
-        if (Leihliste[i] && int(Get_Feld(Leihliste[i], LEIHE_SPIELER)) == spieler) return i;
-    return -1;
-}
+int Leih_Index(int spieler) { return Find_Leihspieler(spieler); }
 
 bool Am_Markt(int spieler)
 {
@@ -366,7 +362,7 @@ int Handle_Transfermarkt_Tag(int force)
     return 0;
 }
 
-int Set_Transfermarkt_Platz(int x, int, int prozent, int min_gehalt, int still, int s)
+int Set_Transfermarkt_Platz(int x, int modus, int prozent, int min_gehalt, int still, int s)
 {
     if (s < 0 || s >= 4 || x < 0 || x >= ERSTER_TRANSFER_PLATZ || !Kader_Tabelle) return 0;
     const int i = TRANSFERMARKT_OEFFENTLICH + s;
@@ -382,6 +378,9 @@ int Set_Transfermarkt_Platz(int x, int, int prozent, int min_gehalt, int still, 
         if (k >= 0 && k < KADERPLATZ_PLAETZE && Manager_Aktuell < MANAGER_MENSCHEN)
             mindest = Kaderplatz_Tabelle[Manager_Aktuell][k].Gehalt;
     }
+    // a player whose contract runs out asks at least what another club offers him
+    if (Angebot_Art == 2)
+        if (const int a = Find_Vertragsangebot(spieler); a >= 0) mindest = Vertragsangebote[a].Gehalt;
     Schreib_U16(satz + TM_VERKAEUFER, verkaeufer_feld);
     Bieter_Leeren(satz);
     satz[TM_PROZENT] = uint8_t(prozent);
@@ -391,7 +390,8 @@ int Set_Transfermarkt_Platz(int x, int, int prozent, int min_gehalt, int still, 
     Schreib_U32(satz + TM_FORDERUNG, uint32_t(wert) / 1000 * 1000);
     Schreib_U32(satz + TM_GEHALT, uint32_t(gehalt < mindest ? mindest : gehalt));
     Kader_Tabelle[ERSTER_TRANSFER_PLATZ + i] = uint16_t(spieler);
-    return still ? 1 : 0;
+    if (still) return 1;
+    return Get_Tabelle_Angebot(i, modus == 1 ? 1 : 0, -1, 0);
 }
 
 int Make_Transfer_Zuschlag(int platz, int spieler, uint8_t* satz, int k, int verein, int angenommen, int mensch,
@@ -657,4 +657,7 @@ void Transfermarkt_Reset()
     Sofort_Zuschlag = 0;
     Abloese_Buchung = {-1, 0, -1, 0};
     Verkauf_Wechsel = 0;
+    // the contract offers wait for players of this market
+    Vertragsangebote_Reset();
+    Angebot_Reset();
 }

@@ -88,8 +88,9 @@ void Check_Transfermarkt_Angebot(int i, int erster);
 int Handle_Transfermarkt_Tag(int force);
 // Puts the player of squad index x on private place 40 + s for a direct deal:
 // seller, listing percent, minimum salary percentage, the asking fee (rounded
-// down to 1,000) and salary, no bids. 0 for s = 4; 1 when quiet (the offers
-// screen of a deal that is not quiet is the club business's: 0).
+// down to 1,000) and salary, no bids (for a player whose contract runs out at
+// least the salary another club offers him). 0 for s = 4; 1 when quiet;
+// otherwise the offers screen opens for the place (mode 1 a loan): 0.
 int Set_Transfermarkt_Platz(int x, int modus, int prozent, int min_gehalt, int still, int s);
 // Carries out the winning bid k of place `platz` for the player: a human
 // seller's decision and the player's consent, the buyer's decision when a
@@ -113,4 +114,6 @@ int Make_Transfer(int v, int x, int verein, uint8_t* satz, int k);
 // club's line-up anew; for no club (0xFFF or -1) off every special entry.
 void Remove_Kader_Spieler(int verein, int spieler);
 
+// The market, its pending contract offers and the offers screen's state back
+// to a new game's.
 void Transfermarkt_Reset();

@@ -16,6 +16,7 @@
 #include "business/stadion.h"
 #include "business/toto.h"
 #include "business/transfermarkt.h"
+#include "business/vertraege.h"
 #include "business/werbung.h"
 #include "match/ergebnis.h"
 #include "match/karten.h"
@@ -540,6 +541,10 @@ const Spielstand_Block Spielstand_Bloecke[] = {
                          return true;
                      },
                      true, [] { Verkauf_Wechsel = 0; }},
+    // the pending contract offers, so that their news stays true after a load;
+    // an older save has none
+    Spielstand_Block{"Vertragsangebote", Block_Art::FEST, VERTRAGSANGEBOTE_BYTES, Vertragsangebote_Schreiben,
+                     Vertragsangebote_Lesen, true, Vertragsangebote_Reset},
 };
 const int SPIELSTAND_BLOECKE = int(sizeof(Spielstand_Bloecke) / sizeof(Spielstand_Bloecke[0]));
 static_assert(4 + NEWS_TEXTE_BYTES <= TRANSFER_PUFFER_GROESSE, "a block passes the transfer buffer whole");

@@ -300,3 +300,57 @@ TEST(Startelf, CupClubsAndForeignNationalTeamsFieldEleven)
 }
 
 }  // namespace
+
+#include "support/angebot_welt.h"
+
+namespace {
+
+class Kader_Analyse_Test : public Angebot_Welt {};
+
+TEST_F(Kader_Analyse_Test, The_Analysis_Counts_Tendencies_Ages_Strengths_And_Prices_Per_Line)
+{
+    using namespace angebot_welt;
+    Kader_Aus(EIGEN, 2, 6, 7, 5, 1200);
+    int erster = 0, n = 0;
+    Get_Kader_Bereich(EIGEN, &erster, &n);
+    Spieler_Setzen(1205, 70, 30, POS_ABWEHR, 10);
+    for (int i = 0; i < 20; i++) {
+        uint32_t& a = Spieler_Wort_A[1200 + i];
+        a = Put_Feld(Put_Feld(a, A_LINKS_RECHTS, 3), A_ABWEHR_ANGRIFF, 3);
+        Schreib_U32(Kaderplatz_Tabelle[0][i].Bytes_92, 0);
+    }
+    auto tendenz = [](int s, int seite, int angriff) {
+        uint32_t& a = Spieler_Wort_A[s];
+        a = Put_Feld(Put_Feld(a, A_LINKS_RECHTS, uint32_t(seite)), A_ABWEHR_ANGRIFF, uint32_t(angriff));
+    };
+    tendenz(1202, 6, 6);
+    tendenz(1203, 0, 0);
+    tendenz(1204, 3, 7);
+    // both keepers bought dear
+    for (int i = 0; i < 2; i++) Schreib_U32(Kaderplatz_Tabelle[0][i].Bytes_92, 90000000);
+
+    int32_t werte[5] = {};
+    Calc_Kader_Analyse(nullptr, 0, 0, EIGEN, 1, werte, 0, 100);
+    const Kader_Analyse_Satz& k = Kader_Analyse;
+    EXPECT_EQ(k.Tendenz[POS_ABWEHR][0], 3) << "attack: two forward, one back";
+    EXPECT_EQ(k.Tendenz[POS_ABWEHR][1], 2) << "side: one each way";
+    EXPECT_EQ(k.Tendenz[POS_MITTELFELD][0], 2);
+    EXPECT_EQ(k.Ko[POS_ABWEHR], (5 * 50 + 70) / 6);
+    EXPECT_EQ(k.Te[POS_ABWEHR], (5 * 50 + 30) / 6);
+    EXPECT_EQ(k.Form[4], 48);
+    EXPECT_EQ(k.Alter[POS_ABWEHR], (5 * 80 + 100) / 6);
+    EXPECT_EQ(k.Staerke[POS_TOR], 500);
+    EXPECT_EQ(k.Preis[POS_TOR], 2) << "bought above value";
+    EXPECT_EQ(k.Preis[POS_ANGRIFF], 0) << "not bought: below value";
+    EXPECT_EQ(k.Anzahl[POS_MITTELFELD], 70);
+    EXPECT_EQ(k.Anzahl[4], 50) << "the whole squad's count is quartered";
+    EXPECT_EQ(werte[POS_TOR], 50);
+    EXPECT_EQ(werte[4], 50);
+
+    Calc_Kader_Analyse(nullptr, 0, 0, EIGEN, 0, werte, 0, 100);
+    EXPECT_EQ(Kader_Analyse.Anzahl[POS_MITTELFELD], 30) << "the eleven only";
+    EXPECT_EQ(Kader_Analyse.Anzahl[POS_ANGRIFF], 0);
+    EXPECT_EQ(werte[POS_ANGRIFF], 0);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "business/assistent_transfer.h"
 #include "business/leihe.h"
 #include "business/spielerwert.h"
+#include "support/angebot_welt.h"
 #include "support/saisonwechsel_welt.h"
 #include "ui/requester.h"
 #include "world/geld.h"
@@ -104,12 +105,7 @@ protected:
         Init_Zufall(4711);
         Spieler_Wort_A[SPIELER] = Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 95), A_FAEHIGKEIT_2, 95);
         Alle_Kader_Voll();
-        // every text its own, so that the notices can be told apart
-        std::vector<std::string> texte(1382);
-        for (size_t i = 0; i < texte.size(); i++) texte[i] = "T" + std::to_string(i);
-        std::vector<uint8_t> datei;
-        ASSERT_TRUE(Write_Texte(texte, datei));
-        ASSERT_EQ(Parse_Texte(datei), Texte_Status::OK);
+        ASSERT_TRUE(angebot_welt::Texte_Mit_Nummern());
     }
     void TearDown() override
     {

@@ -1,0 +1,170 @@
+#include "screens/squad/angebot.h"
+
+#include "business/angebot.h"
+#include "business/transfermarkt.h"
+#include "business/vertraege.h"
+#include "support/wahl_schirm.h"
+#include "system/start.h"
+#include "ui/rechner.h"
+#include "world/zufall.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int VERKAEUFER = 10;
+constexpr int SPIELER = VERKAEUFER * 20 + 3;  // a defender of the seller
+
+class Angebot_Schirm_Test : public Wahl_Schirm {
+protected:
+    void SetUp() override
+    {
+        Wahl_Schirm::SetUp();
+        Knopf_Masken();
+        Transfermarkt_Reset();
+        Angebot_Seite_Reset();
+        Rechner_Reset();
+        Arbeits_Bild = arbeit;
+        Global_Rasen_Bild = grund;
+        Schwierigkeit = 3;
+        Manager[0].Kontostand = 5000000;
+        uint8_t* satz = Transfermarkt_Plaetze[0];
+        std::memset(satz + TM_BIETER, 0xFF, 8);
+        Schreib_U16(satz + TM_VERKAEUFER, VERKAEUFER);
+        Schreib_U32(satz + TM_FORDERUNG, 100000);
+        Schreib_U32(satz + TM_GEHALT, 10000);
+        satz[TM_PROZENT] = 100;
+        satz[TM_MIN_GEHALT] = 90;
+        satz[TM_TAGE] = 5;
+        Kader_Tabelle[ERSTER_TRANSFER_PLATZ] = SPIELER;
+    }
+    void TearDown() override
+    {
+        Angebot_Seite_Reset();
+        Transfermarkt_Reset();
+        Arbeits_Bild = nullptr;
+        Global_Rasen_Bild = nullptr;
+        Schwierigkeit = 0;
+        Wahl_Schirm::TearDown();
+    }
+    // A number typed into the cleared calculator and confirmed.
+    static uint64_t Tippen(const char* zahl, uint64_t t)
+    {
+        t = Ui_Spiel_Taste(0x39, ' ', t);
+        for (const char* c = zahl; *c; c++) t = Ui_Spiel_Taste(uint8_t(*c == '0' ? 0x0B : *c - '1' + 2), uint8_t(*c), t + 100000);
+        return Ui_Spiel_Taste(0x1C, 13, t + 100000);
+    }
+    static uint64_t Knopf(int k, uint64_t t)
+    {
+        const TextButton& b = Angebot_Knoepfe[k];
+        return Klick_Bei(t, b.X + 36, b.Y + 8);
+    }
+};
+
+// Opening to a made offer and back: the salary and the fee are entered with
+// the calculator, the offer is made, the refusal read, and the screen left.
+TEST_F(Angebot_Schirm_Test, Scripted_Clicks_Make_An_Offer_That_Stands_In_The_Place)
+{
+    const uint64_t t0 = Host_Time_Us();
+    uint64_t t = Knopf(5, t0 + 2000000);  // the salary
+    t = Tippen("12000", t + 1000000);
+    t = Knopf(6, t + 1000000);            // the fee
+    t = Tippen("150000", t + 1000000);
+    t = Knopf(4, t + 1000000);            // "Angebot"
+    // the player turns the bid down: its message is clicked away
+    t = Klick_Bei(t + 1500000, REQ_X + 148 + 36, REQ_Y + 120 + 8);
+    t = Knopf(0, t + 1500000);            // "Abbruch"
+    Waechter(t + 5000000);
+    // ELFMARK_TEST_BILD: the screen as it stands before the first click, and with the salary entered
+    static int abgelegt;
+    abgelegt = 0;
+    const int uhr = Host_Timer_Add(1500000, [](void*) { Schirm_Ablegen(abgelegt++ ? "-angebot-gebot" : "-angebot"); }, nullptr);
+
+    EXPECT_EQ(Get_Tabelle_Angebot(0, 0, -1, 0), 0);
+    Host_Timer_Remove(uhr);
+    EXPECT_EQ(Auto_Klick, 0) << "the script alone led through the screen";
+    const Transfer_Gebot g = Get_Transfer_Gebot(Transfermarkt_Plaetze[0], 0);
+    EXPECT_EQ(g.verein, VEREIN);
+    EXPECT_EQ(g.gehalt, 12000);
+    EXPECT_EQ(g.abloese, 150000);
+    EXPECT_EQ(g.monate, 24) << "two years, as the slider stands";
+    EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ], SPIELER) << "the bid waits for the auction";
+    bool abgelehnt = false;
+    for (const Requester_Aufruf& r : Requester_Aufrufe())
+        abgelehnt |= r.text.find(Get_Text(1194)) != std::string::npos;
+    EXPECT_TRUE(abgelehnt) << "120 % at least are asked at this level";
+    EXPECT_GE(Angebot_Prozent, 92);
+    EXPECT_LE(Angebot_Prozent, 108);
+}
+
+TEST_F(Angebot_Schirm_Test, The_Display_Percent_Stays_While_The_Game_Seed_Does)
+{
+    Auto_Klick = 1;
+    Spielstand_Startwert = 1234;
+    Get_Tabelle_Angebot(0, 0, -1, 0);
+    const uint8_t erst = Angebot_Prozent;
+    Get_Zufall_Spiel(0, 100);
+    Get_Tabelle_Angebot(0, 0, -1, 0);
+    EXPECT_EQ(Angebot_Prozent, erst);
+    Auto_Klick = 0;
+    Spielstand_Startwert = 0;
+}
+
+TEST_F(Angebot_Schirm_Test, A_Loan_Of_A_Free_Player_Is_Refused_Before_The_Screen)
+{
+    Schreib_U16(Transfermarkt_Plaetze[0] + TM_VERKAEUFER, KEIN_VEREIN);
+    Requester_Antworten({});
+    Auto_Klick = 1;
+    EXPECT_EQ(Get_Tabelle_Angebot(0, 1, -1, 0), 0);
+    Auto_Klick = 0;
+    ASSERT_FALSE(Requester_Aufrufe().empty());
+    EXPECT_EQ(Requester_Aufrufe().back().text, Get_Text(1164));
+    EXPECT_EQ(Get_Transfer_Gebot(Transfermarkt_Plaetze[0], 0).verein, -1);
+}
+
+TEST_F(Angebot_Schirm_Test, The_Bonus_Amounts)
+{
+    EXPECT_EQ(Calc_Praemie(10000, 5, 1), 500u);
+    EXPECT_EQ(Calc_Praemie(10000, 5, 4), 2500u);
+    EXPECT_EQ(Calc_Praemie(3000000, 200, 6), 30000000u) << "no overflow in between";
+}
+
+}  // namespace
+
+namespace {
+
+// The bonus entry: per-match bonuses hold their number, season bonuses a
+// fifth of it; an unset byte starts at the kind's least value.
+TEST_F(Angebot_Schirm_Test, The_Bonus_Entry_Keeps_Its_Kind_Range)
+{
+    Auto_Klick = 1;
+    const struct {
+        uint8_t vorher;
+        int art;
+        uint8_t nachher;
+    } faelle[] = {{7, 1, 7}, {255, 0, 1}, {255, 3, 10}, {255, 6, 4}, {100, 5, 100}};
+    for (const auto& f : faelle) {
+        uint8_t b = f.vorher;
+        EXPECT_EQ(Input_Praemie(&b, f.art), 1);
+        EXPECT_EQ(b, f.nachher) << "kind " << f.art;
+    }
+    Auto_Klick = 0;
+    uint64_t t = Tippen("35", Host_Time_Us() + 200000);
+    Waechter(t + 3000000);
+    uint8_t b = 0;
+    EXPECT_EQ(Input_Praemie(&b, 6), 1);
+    EXPECT_EQ(b, 7) << "35 typed: 7 fives";
+    EXPECT_EQ(Auto_Klick, 0);
+    Host_Timer_Remove(waechter);
+    t = Tippen("15", Host_Time_Us() + 200000);
+    Waechter(t + 3000000);
+    b = 0;
+    EXPECT_EQ(Input_Praemie(&b, 2), 1);
+    EXPECT_EQ(b, 15);
+    EXPECT_EQ(Auto_Klick, 0) << "the typing alone ended both entries";
+}
+
+}  // namespace
