@@ -254,7 +254,7 @@ int Swap_Aufstellung_Slots(int a, int b, int keep)
     Kaderplatz& ka = Kaderplatz_Tabelle[m][a];
     Kaderplatz& kb = Kaderplatz_Tabelle[m][b];
     const int16_t ax = ka.Position_X, ay = ka.Position_Y, bx = kb.Position_X, by = kb.Position_Y;
-    Swap_Kaderplaetze(m, erster + a, erster + b, a, b);
+    Swap_Kaderplaetze(m, a, b, erster + a, erster + b);
     if (quer || !keep) {
         ka.Position_X = ax, ka.Position_Y = ay;
         kb.Position_X = bx, kb.Position_Y = by;
