@@ -221,6 +221,7 @@ int Automatikbalken_Pass()
     const int p = Hit_Automatikbalken();
     if (p < 0 || m < 0) return 0;
     Wait_Ticks(HALTEN_TICKS);
+    Eingabe_Abfragen();
     if (Get_Maus_Buttons() != 0) {
         Save_Formation(p);
         Maus_Loslassen_Warten();
