@@ -153,9 +153,9 @@ bool Gen_Symbole(const Gen_Kontext& k, bool halle)
     for (int r = 0; r < 2; r++)
         for (int c = 0; c < 4; c++) {
             const int x = 26 * c, y = 46 + 22 * r;
-            l.rechteck_hart(x + 1, y + 1, 25, 21, Rgb(40, 46, 54));
-            l.rechteck_hart(x + 1, y + 1, 25, 1, Rgb(20, 22, 26));
-            l.rechteck_hart(x + 1, y + 21, 25, 1, Rgb(120, 130, 140));
+            l.rechteck_hart(x, y, 26, 22, Rgb(40, 46, 54));
+            l.rechteck_hart(x, y, 26, 1, Rgb(20, 22, 26));
+            l.rechteck_hart(x, y + 21, 26, 1, Rgb(120, 130, 140));
         }
     for (int i = 0; i < 6; i++)
         for (int f = 0; f < 4; f++) Spieler(l, erste, zweite, Symbol_X(i) + 26 * f, Symbol_Y(i), KLASSEN_FARBE[i], f);

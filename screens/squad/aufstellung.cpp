@@ -271,8 +271,13 @@ void Draw_Rueckennummer(Bild* bild, int x, int y, int nummer, int dx, int dy)
     if (!bild || !Helv08) return;
     char t[8];
     std::snprintf(t, sizeof t, "%d", nummer);
+    // the screen's own font must survive a number drawn during a drag
+    Font* font = bild->Schrift;
+    const int32_t stil = bild->Text_Stil;
     Set_Font(bild, Helv08, 0, 1);
     Draw_Text(bild, t, x + dx - Text_Width(Helv08, t) / 2, y + dy + 2, TEXT_FARBE);
+    bild->Schrift = font;
+    bild->Text_Stil = stil;
 }
 
 void Get_Ersatz_Tribuene_Bank(Bild* bild, int dx, int y, Aufstellung_Team& team)
@@ -563,6 +568,9 @@ void Refresh_Spieler_Regler()
     if (p < 0 || !Screen_Da() || (s.hover_eigen >= 0 && s.hover_eigen != p)) return;
     if (Aufstellung_Teams[0].Art[p] & ART_FEST) return;
     if (!s.regler_an) {
+        // the first report of a new slider is its own start value, which
+        // must not round the stored byte
+        for (int i = 0; i < AUFSTELLUNG_REGLER; i++) s.regler_letzt[i] = Aufstellung_Teams[0].Regler[p][i];
         for (int i = 0; i < AUFSTELLUNG_REGLER; i++)
             Formation_Regler_Einrichten(&s.regler[i], REGLER_XY[i][0], REGLER_XY[i][1], REGLER_BR,
                                         AUFSTELLUNG_REGLER_BEREICH[i], Aufstellung_Teams[0].Regler[p][i],
@@ -571,7 +579,9 @@ void Refresh_Spieler_Regler()
     }
     for (int i = 0; i < AUFSTELLUNG_REGLER; i++) {
         if (!s.regler_an) break;  // a callback redrew the strip
-        Regler_Zeichnen(&s.regler[i], &Screen_Bild, -1, -1);
+        // a new slider starts at the player's value, later it follows the drag
+        const int wert = s.regler[i].Sheet ? -1 : int(Aufstellung_Teams[0].Regler[p][i]);
+        Regler_Zeichnen(&s.regler[i], &Screen_Bild, wert, -1);
     }
 }
 
@@ -735,6 +745,7 @@ void Aufstellung_Seite_Pass(Bild* arbeit)
             if (Ist_Feld(Aufstellung_Teams[0], p)) Draw_Spieler_Zone(p, Hervorhebung());
             Draw_Spieler_Zeile(p, 0);
             Wait_Ticks(DRUCK_TICKS);
+            Eingabe_Abfragen();
             if (Get_Maus_Buttons() == 1) Drag_Aufstellung_Spieler(p);
         }
         return;
