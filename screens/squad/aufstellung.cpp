@@ -759,10 +759,10 @@ void Aufstellung_Seite_Pass(Bild* arbeit)
     }
 }
 
-void Aufstellung_Reset()
+namespace {
+
+void Knoepfe_Start()
 {
-    DeInit_Aufstellung();
-    s.arbeit = nullptr;
     for (int i = 0; i < AUFSTELLUNG_KNOEPFE; i++) {
         Aufstellung_Buttons[i] = TextButton{};
         Aufstellung_Buttons[i].Text = KNOPF_TEXTE[i];
@@ -773,16 +773,14 @@ void Aufstellung_Reset()
     Aufstellung_Buttons[KNOPF_AUFSTELLUNG].Gewaehlt = 1;
 }
 
-namespace {
 // the buttons hold their start state from program load on
-const int bereit = [] {
-    for (int i = 0; i < AUFSTELLUNG_KNOEPFE; i++) {
-        Aufstellung_Buttons[i].Text = KNOPF_TEXTE[i];
-        Aufstellung_Buttons[i].X = KNOPF_XY[i][0];
-        Aufstellung_Buttons[i].Y = KNOPF_XY[i][1];
-        Aufstellung_Buttons[i].Aktiv = 1;
-    }
-    Aufstellung_Buttons[KNOPF_AUFSTELLUNG].Gewaehlt = 1;
-    return 0;
-}();
+const int bereit = (Knoepfe_Start(), 0);
+
 }  // namespace
+
+void Aufstellung_Reset()
+{
+    DeInit_Aufstellung();
+    s.arbeit = nullptr;
+    Knoepfe_Start();
+}
