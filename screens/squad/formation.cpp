@@ -293,7 +293,10 @@ void Show_Aufstellung_Automatik()
         Draw_TextButtons(&Screen_Bild, &ok, 1);
         Maus_Loslassen_Warten();
         for (;;) {
-            for (auto& r : Gewicht_Regler) Regler_Zeichnen(&r, &Screen_Bild, -1, -1);
+            // a new slider starts at the manager's weight
+            for (int i = 0; i < 3; i++)
+                Regler_Zeichnen(&Gewicht_Regler[i], &Screen_Bild,
+                                Gewicht_Regler[i].Sheet ? -1 : int(Manager[m].Aufstellung_Gewicht[i]), -1);
             if (Handle_TextButtons_Hover(Arbeits_Bild, &ok, 1, 0, 0) == 0) break;
             Eingabe_Abfragen();
             if (Get_Maus_Buttons() == 2 || Host_Quit_Requested()) {
