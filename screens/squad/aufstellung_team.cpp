@@ -341,7 +341,9 @@ void Aufstellung_Ablegen(int a, int sx, int sy, int bewegt, int ziel_eigen, int 
         t.X[a] = alt_x, t.Y[a] = alt_y;
         return;
     }
-    Set_Manndeckung_Halle(a, x, y);
+    const uint32_t art = t.Art[a] & ART_GRUND;
+    // a substitute brought on indoors is not paired at the drop point
+    if (art == ART_FELD_SPIELER) Set_Manndeckung_Halle(a, x, y);
     int zaehlt = 0, frei = -1;
     for (int i = 0; i < BANK_ERSTER && i < Aufstellung_Anzahl[0]; i++) {
         const int s = Spieler_Von(i);
@@ -349,7 +351,6 @@ void Aufstellung_Ablegen(int a, int sx, int sy, int bewegt, int ziel_eigen, int 
         else frei = i;
     }
     bool erlaubt = true;
-    const uint32_t art = t.Art[a] & ART_GRUND;
     if (zaehlt < AUFSTELLUNG_ELF_PLAETZE && frei >= 0 && art != ART_FELD_SPIELER) {
         const int s = Spieler_Von(a);
         if (Ist_Auslaender(s) && Count_Aufstellung_Auslaender(-1, -1) + 1 > AUFSTELLUNG_AUSLAENDER_MAX) {
