@@ -5,6 +5,7 @@
 #include "gfx/screen.h"
 #include "screens/squad/menu_setup.h"
 #include "system/all_datei.h"
+#include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/start.h"
@@ -37,8 +38,9 @@ void Call_Aufstellung(int sichern)
 {
     Protokoll("Call_Aufstellung");
     if (Call_Aufstellung_Beobachter) Call_Aufstellung_Beobachter(sichern);
-    // the line-up page needs a screen and the menu pictures
-    if (!Grafik_An || !Screen_Bild.Map || !Screen_Bild.Map->Pixel || !Arbeits_Bild || !Global_Rasen_Bild) return;
+    // the line-up page needs a screen and the menu pictures, and someone at
+    // the mouse: an unattended run plays on
+    if (Auto_Klick || !Grafik_An || !Screen_Bild.Map || !Screen_Bild.Map->Pixel || !Arbeits_Bild || !Global_Rasen_Bild) return;
 
     // the match's screen, work picture and background come back afterwards
     Bild* schirm = Kopie(&Screen_Bild);

@@ -94,8 +94,8 @@ void Menu_Setup(Bild* arbeit, int, FButton* leiste, int modal)
     if (Setup_Seite == SEITE_ENDE) ende = true;
     else Zeige_Seite(arbeit, leiste, Setup_Seite);
     Show_StdPointer();
-    // without a mouse nobody can choose anything here
-    if (!Maus_Zustand.Treiber) ende = true;
+    // without a mouse, or unattended, nobody chooses anything here
+    if (!Maus_Zustand.Treiber || Auto_Klick) ende = true;
     while (!ende) {
         Eingabe_Abfragen();
         if (Get_Maus_Buttons() == 2) {
