@@ -1,6 +1,25 @@
 #include "screens/squad/menu_setup.h"
 
+#include "business/toto.h"
+#include "gfx/blit.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "screens/office/statuszeile.h"
+#include "screens/office/uhr.h"
 #include "screens/office/untermenu.h"
+#include "screens/squad/aufstellung.h"
+#include "platform/host/host.h"
+#include "system/eingabe.h"
+#include "system/protokoll.h"
+#include "system/start.h"
+#include "ui/ftasten.h"
+#include "ui/menu_zustand.h"
+#include "ui/requester.h"
+#include "ui/textbutton.h"
+#include "ui/warnlampen.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/texte.h"
 
 namespace {
 
@@ -10,19 +29,109 @@ constexpr FButton LEISTE[FBUTTON_LEISTE] = {
     {"Taktik", 41, 393, 1, 0, 0}, {"Aufstel@lung", 73, 431, 1, 0, 0}, {"Haupt@Menu", 576, 416, 1, 0, 0},
 };
 
+constexpr int UNTERMENU = 7;
+constexpr int SEITE_TOTO = 4, SEITE_TRAINING = 5, SEITE_TAKTIK = 6, SEITE_AUFSTELLUNG = 7, SEITE_ENDE = 8;
+constexpr int TOTO_TEXT = 1139;
+
+bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
+
+// The pools can only be tipped with eleven fixtures today.
+bool Toto_Moeglich() { return Set_Toto_Spiele() >= 2 * TOTO_SPIELE; }
+
+// The steps every page set-up shares; the line-up page builds its panel.
+void Zeige_Seite(Bild* arbeit, FButton* leiste, int seite)
+{
+    Show_UhrPointer();
+    if (arbeit && Global_Rasen_Bild)
+        Blit_Bild(Global_Rasen_Bild, 0, 0, Global_Rasen_Bild->Map->Br, Global_Rasen_Bild->Map->Ho, arbeit, 0, 0);
+    Setup_Seite = seite;
+    Select_Seite(leiste, seite);
+    if (arbeit) {
+        Draw_FButtons(arbeit, leiste, FBUTTON_LEISTE);
+        if (seite == SEITE_AUFSTELLUNG) Draw_TextButtons(arbeit, Aufstellung_Buttons, AUFSTELLUNG_KNOEPFE);
+        Draw_Statuszeile();
+        if (Screen_Da()) {
+            Hide_Pointer();
+            Blit_Bild(arbeit, 0, 0, arbeit->Map->Br, arbeit->Map->Ho, &Screen_Bild, 0, 0);
+            Show_Pointer();
+        }
+    }
+    // the pools, training and tactics pages show their panels once they are built
+    if (seite == SEITE_AUFSTELLUNG) Get_Tabelle_Aufstellung(arbeit, Global_Rasen_Bild);
+    Show_StdPointer();
+}
+
 }  // namespace
 
 FButton Setup_FButtons[FBUTTON_LEISTE];
-int32_t Setup_Seite = 5;
+int32_t Setup_Seite = SEITE_TRAINING;
+int32_t Aufstellung_Im_Spiel;
+const uint8_t* Toto_Ergebnis_Anzeige;
 
-void Menu_Setup(Bild* arbeit, int, FButton* leiste, int)
+void Draw_Aufstellung_Titel()
 {
-    Run_Untermenu(arbeit, leiste, &Setup_Seite, 7);
+    Set_Titel(0, Get_Text(1073), Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell + 1 : 0);
+}
+
+void Leave_Setup_Seite()
+{
+    // the training list's scroll bar stands outside the panel
+    if (Screen_Da() && Global_Rasen_Bild) Blit_Bild(Global_Rasen_Bild, 545, 155, 20, 176, &Screen_Bild, 545, 155);
+    DeInit_Aufstellung();
+}
+
+void Menu_Setup(Bild* arbeit, int, FButton* leiste, int modal)
+{
+    Protokoll("Menu_Setup");
+    Menu_Zustand_Satz& mz = Menu_Zustand;
+    if (mz.navigation >= 0) {
+        Setup_Seite = mz.navigation % 10;
+        mz.navigation = -1;
+    }
+    if (!modal) Toto_Ergebnis_Anzeige = nullptr;
+    if (!modal && Setup_Seite == SEITE_TOTO && !Toto_Moeglich()) Setup_Seite = SEITE_TRAINING;
+    bool ende = false;
+    if (Setup_Seite == SEITE_ENDE) ende = true;
+    else Zeige_Seite(arbeit, leiste, Setup_Seite);
+    Show_StdPointer();
+    // without a mouse, or unattended, nobody chooses anything here
+    if (!Maus_Zustand.Treiber || Auto_Klick) ende = true;
+    while (!ende) {
+        Eingabe_Abfragen();
+        if (Get_Maus_Buttons() == 2) {
+            Maus_Loslassen_Warten();
+            break;
+        }
+        int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
+        if (b == SEITE_TOTO && !Toto_Moeglich()) {
+            b = -1;
+            Show_Hinweis(Get_Text(TOTO_TEXT));
+        }
+        if (b >= 0) {
+            Leave_Setup_Seite();
+            if (b == SEITE_ENDE) break;
+            Zeige_Seite(arbeit, leiste, b == SEITE_TRAINING || b == SEITE_TAKTIK || b == SEITE_AUFSTELLUNG ? b
+                                                                                                           : SEITE_TOTO);
+        }
+        if (Setup_Seite == SEITE_AUFSTELLUNG) Aufstellung_Seite_Pass(arbeit);
+        if (Setup_Seite == SEITE_ENDE) ende = true;
+        // a jump to the page shown stays; any other leaves the menu
+        if (Handle_FTasten(FTasten, UNTERMENU, leiste) >= 0 || Handle_Warnlampen() >= 0) {
+            if (mz.navigation == 10 * UNTERMENU + Setup_Seite) mz.navigation = -1;
+            else if (mz.navigation >= 0) ende = true;
+        }
+        Draw_Uhr(arbeit);
+        if (Global_Rasen_Bild) Draw_Uhr(Global_Rasen_Bild);
+        if (mz.uhr_abgelaufen || Host_Quit_Requested()) ende = true;
+    }
+    Leave_Setup_Seite();
 }
 
 void Menu_Setup_Reset()
 {
-    Untermenu_Leiste_Reset(Setup_FButtons, LEISTE, &Setup_Seite, 5);
+    Untermenu_Leiste_Reset(Setup_FButtons, LEISTE, &Setup_Seite, SEITE_TRAINING);
+    Aufstellung_Im_Spiel = 0;
+    Toto_Ergebnis_Anzeige = nullptr;
 }
 
 namespace {

@@ -1,0 +1,109 @@
+#include "screens/squad/menu_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "gfx/maus.h"
+#include "screens/squad/aufstellung.h"
+#include "screens/squad/formation.h"
+#include "support/knopf_test.h"
+#include "support/test_kader.h"
+#include "support/ui_spiel.h"
+#include "system/eingabe.h"
+#include "ui/fbutton.h"
+#include "ui/requester.h"
+#include "world/manager.h"
+#include "world/texte.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+constexpr int TOTO_X = 24, TOTO_Y = 303 + 24;
+constexpr int AUFSTELLUNG_X = 73 + 24, AUFSTELLUNG_Y = 431 + 24;
+constexpr int HAUPTMENU_X = 576 + 24, HAUPTMENU_Y = 416 + 24;
+
+// The Setup menu driven by scripted clicks: manager 0 with club 5 and a full
+// squad, a day without pool fixtures.
+class Menu_Setup_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        ASSERT_TRUE(Alloc_Weltdaten());
+        Manager_Reset();
+        Formation_Reset();
+        Menu_Setup_Reset();
+        Aufstellung_Reset();
+        Requester_Reset();
+        Manager_Anzahl = 1;
+        Manager_Aktuell = 0;
+        Manager[0].Verein = 5;
+        Vereins_Flags[5] |= F_MENSCH;
+        Test_Kader(5, 100, 50, 50);
+        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+        Arbeits_Bild = Alloc_Bild(640, 480, 16);
+        Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+        Load_FButtons();
+        zeiger = std::make_unique<Unsichtbarer_Zeiger>();
+        // a menu that never ends would hang the run: after a minute of
+        // virtual time the auto-click takes over, and the test fails
+        waechter = Host_Timer_Add(60000000, [](void*) { Auto_Klick = 1; }, nullptr);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(Auto_Klick, 0) << "the menu ended only by the guard";
+        Auto_Klick = 0;
+        Host_Timer_Remove(waechter);
+        Aufstellung_Reset();
+        Free_FButtons();
+        Exit_Maus();
+        zeiger.reset();
+        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+        Arbeits_Bild = Free_Bild(Arbeits_Bild);
+        Free_Weltdaten();
+        Manager_Reset();
+        Menu_Setup_Reset();
+        Requester_Reset();
+        Menu_Zustand_Reset();
+        Ui_Spiel::TearDown();
+    }
+    void Lauf() { Menu_Setup(Arbeits_Bild, 0, Setup_FButtons, 0); }
+    int waechter = -1;
+    std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
+};
+
+TEST_F(Menu_Setup_Test, WithoutPoolFixturesThePoolsPageGivesWayToTraining)
+{
+    Setup_Seite = 4;
+    uint64_t t = Ui_Spiel_Klick(TOTO_X, TOTO_Y);
+    t = Ui_Spiel_Klick(320, 240, 1, t + 300000);  // the notice goes
+    Ui_Spiel_Klick(HAUPTMENU_X, HAUPTMENU_Y, 1, t + 300000);
+    Lauf();
+    EXPECT_EQ(Setup_Seite, 5) << "the training page, also after the press on TOTO";
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_EQ(Requester_Aufrufe()[0].text, Get_Text(1139));
+}
+
+TEST_F(Menu_Setup_Test, TheLineUpPageOpensAndARightClickLeavesReleasingIt)
+{
+    const uint64_t t = Ui_Spiel_Klick(AUFSTELLUNG_X, AUFSTELLUNG_Y);
+    Ui_Spiel_Klick(320, 240, 2, t + 500000);
+    Lauf();
+    EXPECT_EQ(Setup_Seite, 7);
+    EXPECT_EQ(Aufstellung_Verein[0], 5) << "the view was built for the manager's club";
+    EXPECT_EQ(Aufstellung_Gebaut, 0) << "and released on the way out";
+    EXPECT_TRUE(Requester_Aufrufe().empty());
+}
+
+TEST_F(Menu_Setup_Test, ANavigationCodeOnEntryNamesThePage)
+{
+    Menu_Zustand.navigation = 77;
+    Ui_Spiel_Klick(320, 240, 2);
+    Lauf();
+    EXPECT_EQ(Setup_Seite, 7);
+    EXPECT_EQ(Menu_Zustand.navigation, -1);
+}
+
+}  // namespace
