@@ -9,10 +9,16 @@
 #include <cstring>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "gfx/blit.h"
+#include "ui/fbutton.h"
+#include "system/eingabe.h"
+#include "platform/host/host.h"
+#include "gfx/maus.h"
+#include "gfx/primitive.h"
 #include "gfx/font.h"
 #include "platform/dos/dos.h"
 #include "setup/optionen.h"
@@ -60,6 +66,42 @@ public:
 
 private:
     Pointer zeiger_;
+};
+
+// What a menu loop needs in a test: the background and the work picture, the
+// F-key bar, an invisible pointer (the timer moves the clock only while a
+// pointer is set) and a guard: a loop that never ends would hang the run, so
+// after a minute of virtual time the test tools' auto-click kicks off, and
+// Zu reports that it had to.
+class Menu_Schirm {
+public:
+    // Allocates Global_Rasen_Bild (filled with 0x1234) and the work picture.
+    void Auf(Bild*& arbeit)
+    {
+        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+        arbeit = Alloc_Bild(640, 480, 16);
+        Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+        Load_FButtons();
+        zeiger_ = std::make_unique<Unsichtbarer_Zeiger>();
+        waechter_ = Host_Timer_Add(60000000, [](void*) { Auto_Klick = 1; }, nullptr);
+    }
+    // Frees what Auf made; true when only the guard ended the loop.
+    bool Zu(Bild*& arbeit)
+    {
+        const bool wache = Auto_Klick != 0;
+        Auto_Klick = 0;
+        Host_Timer_Remove(waechter_);
+        Free_FButtons();
+        Exit_Maus();
+        zeiger_.reset();
+        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+        arbeit = Free_Bild(arbeit);
+        return wache;
+    }
+
+private:
+    int waechter_ = -1;
+    std::unique_ptr<Unsichtbarer_Zeiger> zeiger_;
 };
 
 class Knopf_Test : public ::testing::Test {

@@ -160,26 +160,11 @@ protected:
         // eleven in the places 0-10
         for (int i = 0; i < 24; i++) Kader_Tabelle[5 * 24 + i] = uint16_t(i < 18 ? 100 + i : 0xFFF);
         for (int p = 100; p < 118; p++) Set_Spieler_Land(p, 0);
-        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-        Arbeits_Bild = Alloc_Bild(640, 480, 16);
-        Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
-        Load_FButtons();
-        // the timer moves the clock only while a pointer is set
-        zeiger = std::make_unique<Unsichtbarer_Zeiger>();
-        // a turn that never ends would hang the run: after a minute of virtual
-        // time the test tools' auto-click kicks off, and the test fails
-        waechter = Host_Timer_Add(60000000, [](void*) { Auto_Klick = 1; }, nullptr);
+        schirm.Auf(Arbeits_Bild);
     }
     void TearDown() override
     {
-        EXPECT_EQ(Auto_Klick, 0) << "the turn ended only by the guard";
-        Auto_Klick = 0;
-        Host_Timer_Remove(waechter);
-        Free_FButtons();
-        Exit_Maus();
-        zeiger.reset();
-        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
-        Arbeits_Bild = Free_Bild(Arbeits_Bild);
+        EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the turn ended only by the guard";
         Optionen_Matrix[7][7] = 0;
         Land_Markiert[7] = 1;
         Free_Weltdaten();
@@ -196,8 +181,7 @@ protected:
         Land_Markiert[7] = 0;
         for (int p = 100; p < 100 + n; p++) Set_Spieler_Land(p, 7);
     }
-    int waechter = -1;
-    std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
+    Menu_Schirm schirm;
     int16_t gegner[4] = {-1, -1, -1, -1};
     uint8_t art[4] = {33, 33, 33, 33};
 };

@@ -161,24 +161,12 @@ protected:
             Liga_Ergebnisse[0][1][k] = Make_Liga_Ergebnis(1, 1);
         }
         Liga_Status.Runden_Gespielt[0] = 2;
-        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-        arbeit = Alloc_Bild(640, 480, 16);
-        Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
-        Load_FButtons();
+        schirm.Auf(arbeit);
         Knopf_Masken();
-        zeiger = std::make_unique<Unsichtbarer_Zeiger>();
-        waechter = Host_Timer_Add(60000000, [](void*) { Auto_Klick = 1; }, nullptr);
     }
     void TearDown() override
     {
-        EXPECT_EQ(Auto_Klick, 0) << "the menu ended only by the guard";
-        Auto_Klick = 0;
-        Host_Timer_Remove(waechter);
-        Free_FButtons();
-        Exit_Maus();
-        zeiger.reset();
-        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
-        Free_Bild(arbeit);
+        EXPECT_FALSE(schirm.Zu(arbeit)) << "the menu ended only by the guard";
         Hallen_Liste_Reset();
         Tabelle_Zustand_Reset();
         Liga_Tabelle_Reset();
@@ -195,8 +183,7 @@ protected:
         Ui_Spiel::TearDown();
     }
     Bild* arbeit = nullptr;
-    int waechter = -1;
-    std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
+    Menu_Schirm schirm;
 };
 
 // Every page the menu showed, with the rows of its panel, in order.

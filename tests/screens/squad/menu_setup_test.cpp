@@ -42,26 +42,12 @@ protected:
         Manager[0].Verein = 5;
         Vereins_Flags[5] |= F_MENSCH;
         Test_Kader(5, 100, 50, 50);
-        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-        Arbeits_Bild = Alloc_Bild(640, 480, 16);
-        Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
-        Load_FButtons();
-        zeiger = std::make_unique<Unsichtbarer_Zeiger>();
-        // a menu that never ends would hang the run: after a minute of
-        // virtual time the auto-click takes over, and the test fails
-        waechter = Host_Timer_Add(60000000, [](void*) { Auto_Klick = 1; }, nullptr);
+        schirm.Auf(Arbeits_Bild);
     }
     void TearDown() override
     {
-        EXPECT_EQ(Auto_Klick, 0) << "the menu ended only by the guard";
-        Auto_Klick = 0;
-        Host_Timer_Remove(waechter);
         Aufstellung_Reset();
-        Free_FButtons();
-        Exit_Maus();
-        zeiger.reset();
-        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
-        Arbeits_Bild = Free_Bild(Arbeits_Bild);
+        EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the menu ended only by the guard";
         Free_Weltdaten();
         Manager_Reset();
         Menu_Setup_Reset();
@@ -70,8 +56,7 @@ protected:
         Ui_Spiel::TearDown();
     }
     void Lauf() { Menu_Setup(Arbeits_Bild, 0, Setup_FButtons, 0); }
-    int waechter = -1;
-    std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
+    Menu_Schirm schirm;
 };
 
 TEST_F(Menu_Setup_Test, WithoutPoolFixturesThePoolsPageGivesWayToTraining)
