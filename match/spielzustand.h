@@ -54,6 +54,20 @@ struct Spielzustand_Record {
     uint8_t Dritter = 0;           // the third player: scene player number from 1
     uint8_t Abfang[2] = {};        // per side the interceptor: scene player number from 1
     uint8_t Distanz = 0;           // the scene distance in grid cells
+
+    // The holder's decision of the tick as the commentary choice reads it
+    // (the action is Ball_Aktion, the tackler Dritter, the holder's distance
+    // to the attacked goal line Distanz).
+    uint8_t Ball_In_Luft = 0;      // the ball was lofted
+    uint8_t Luft_Kontrolle = 0;    // a lofted ball was controlled in the air
+    uint8_t Duell_Verloren = 0;    // the holder lost the duel with the tackler
+    uint8_t Fehlschuss = 0;        // the shot was mis-hit
+    uint8_t Abweichung = 0;        // the ball was played with a deviation
+    uint8_t Abgefaelscht = 0;      // the pass was deflected on its way
+    uint8_t Pass_Voraus = 0;       // the pass was played ahead of the receiver
+    uint8_t Gegner_Voraus = 0;     // opponents near the cell the pass was played to
+    uint8_t Empfaenger = 255;      // scene index of the pass receiver, 255 none
+    uint8_t Ziel_Distanz = 0;      // the ball target's distance to the attacked goal line
 };
 extern Spielzustand_Record Spielzustand;
 
@@ -61,7 +75,10 @@ extern Spielzustand_Record Spielzustand;
 // a scene plays. The busy pointer is shown only while it is 1.
 extern uint8_t Szene_Beendet;
 
-// The commentary choice variables: entry n is variable n (entry 0 unused).
+// `Auswahl_Variablen`: the commentary choice variables 1..12 that the
+// templates branch on; entry n is variable n (entry 0 unused, and so is 10:
+// a units digit of 0 means a random choice). The rest of the array is room
+// for the two-digit numbers a template may address.
 constexpr int AUSWAHL_VARIABLEN = 100;
 extern uint8_t Auswahl_Variablen[AUSWAHL_VARIABLEN];
 // Player numbers of the 22 scene players; scene player number k is entry k - 1.

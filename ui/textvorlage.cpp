@@ -21,12 +21,14 @@
 int32_t Textvorlage_Tiefe = 0;
 int32_t Textvorlage_Fehler = 0;
 
+Sprach_Puffer_Record Sprach_Puffer;
+
 namespace {
 
 constexpr int MAX_TIEFE = 5;
 constexpr int SKIP_ZEICHEN = 200;
 
-// The output: appends never pass its end.
+// A text that is filled bit by bit: appends never pass its end.
 struct Ausgabe {
     char* text;
     size_t groesse;
@@ -44,22 +46,30 @@ struct Ausgabe {
     void zahl(int32_t wert) { dazu(Zahl_Text(nullptr, wert, 1)); }
 };
 
-void Spieler_Name(Ausgabe& a, uint32_t nummer)
+const char* Spieler_Name(int32_t nummer)
 {
-    if (nummer < SPIELER_ANZAHL && Spielername_Offset && Spielername_Pool)
-        a.dazu(Get_Pool_Name(Spielername_Pool, Spielername_Pool_Groesse, Spielername_Offset[nummer]));
+    if (nummer < 0 || nummer >= SPIELER_ANZAHL || !Spielername_Offset || !Spielername_Pool) return nullptr;
+    return Get_Pool_Name(Spielername_Pool, Spielername_Pool_Groesse, Spielername_Offset[nummer]);
 }
 
-void Verein_Name(Ausgabe& a, int verein)
+void Spieler_Name(Ausgabe& a, int32_t nummer)
 {
+    if (const char* n = Spieler_Name(nummer)) a.dazu(n);
+}
+
+bool Verein_Gueltig(int32_t verein) { return verein >= 0 && verein < VEREINE_ANZAHL; }
+
+void Verein_Name(Ausgabe& a, int32_t verein)
+{
+    if (!Verein_Gueltig(verein) || !Vereinsname_Offset) return;
     std::string s;
     Get_Vereinsname(s, verein);
     a.dazu(s.c_str());
 }
 
-void Szenen_Name(Ausgabe& a, int szenen_nummer)
+int32_t Szenen_Spieler_Von(int szenen_nummer)
 {
-    if (szenen_nummer >= 1 && szenen_nummer <= SZENEN_SPIELER) Spieler_Name(a, Szenen_Spieler[szenen_nummer - 1]);
+    return szenen_nummer >= 1 && szenen_nummer <= SZENEN_SPIELER ? Szenen_Spieler[szenen_nummer - 1] : -1;
 }
 
 // A field of the reported match ("%y" and its character).
@@ -94,9 +104,102 @@ bool Bericht_Feld(Ausgabe& a, char c)
     return true;
 }
 
-int Auswahl_Wert(bool zeitung, int d1, int d2)
+// The speech script of a text module: the current buffer of Sprach_Puffer.
+struct Skript {
+    char* puffer = nullptr;
+    void code(char art, int32_t zahl)
+    {
+        char s[16];
+        std::snprintf(s, sizeof s, "%c%04d ", art, static_cast<int>(zahl < 0 ? 0 : zahl % 10000));
+        dazu(s);
+    }
+    void dazu(const char* s)
+    {
+        if (!puffer) return;
+        size_t n = std::strlen(puffer);
+        while (*s && n + 1 < SPRACH_PUFFER_GROESSE) puffer[n++] = *s++;
+        puffer[n] = 0;
+    }
+    // the code of a literal segment: the counter goes up first
+    void segment()
+    {
+        Sprach_Puffer_Record& sp = Sprach_Puffer;
+        const int32_t c = ++sp.Segment;
+        char s[40];
+        switch (sp.Modus) {
+        case SPRACHE_FRAGE: std::snprintf(s, sizeof s, "T%04dX%04d ", sp.Zeile % 10000, c % 10000); break;
+        case SPRACHE_ANTWORT:
+            std::snprintf(s, sizeof s, "T%04dX%04dX%04d ", sp.Zeile % 10000, c % 10000, sp.Variante % 10000);
+            break;
+        case SPRACHE_AUSLOSUNG: std::snprintf(s, sizeof s, "T%04dX%04d ", (sp.Zeile + 1) % 10000, (c + 1) % 10000); break;
+        default:
+            std::snprintf(s, sizeof s, "T%04dX%04dX%04d ", sp.Zeile % 10000, c % 10000, (sp.Variante + 1) % 10000);
+            break;
+        }
+        dazu(s);
+    }
+};
+
+// One expansion, newspaper template or text module. Both share the syntax,
+// the names and the choices; a text module also writes its speech script,
+// draws its random numbers from the game generator and reads the caller's
+// record.
+struct Lauf {
+    Ausgabe& a;
+    const Vorlage_Personen& p;
+    Skript* skript;            // null: a newspaper template
+    const uint8_t* satz;       // the caller's record, null inside a choice
+    size_t satz_laenge;
+    bool baustein() const { return skript != nullptr; }
+    int zufall(int von, int bis) const { return baustein() ? Get_Zufall_Spiel(von, bis) : Get_Zufall(von, bis); }
+    int satz_byte(size_t i) const { return satz && i < satz_laenge ? satz[i] : -1; }
+    int32_t satz_wort(size_t i) const
+    {
+        if (!satz || i + 1 >= satz_laenge) return -1;
+        return static_cast<int16_t>(satz[i] | satz[i + 1] << 8);
+    }
+};
+
+void Spieler_Mit_Code(Lauf& l, int32_t nummer, char art = 'S')
 {
-    if (d1 == 0) return Get_Zufall(1, d2);
+    const char* name = Spieler_Name(nummer);
+    if (!name) return;
+    l.a.dazu(name);
+    if (l.skript && Spieler_Sprachnummer) l.skript->code(art, Spieler_Sprachnummer[nummer]);
+}
+
+void Verein_Mit_Code(Lauf& l, int32_t verein)
+{
+    if (!Verein_Gueltig(verein) || !Vereinsname_Offset) return;
+    Verein_Name(l.a, verein);
+    if (l.skript && Vereins_Sprachnummer) l.skript->code('E', Vereins_Sprachnummer[verein]);
+}
+
+// "%i" and its letter: a field of the caller's record.
+void Satz_Feld(Lauf& l, char c)
+{
+    switch (c) {
+    case '0':
+    case '1':
+    case '2':
+        if (int z = l.satz_byte(3 + (c - '0')); z >= 0) {
+            l.a.zahl(z);
+            l.skript->code('Z', z);
+        }
+        break;
+    case 'c':
+    case 'z': Spieler_Mit_Code(l, l.satz_wort(6), 'N'); break;
+    case 's': Spieler_Mit_Code(l, l.satz_wort(2)); break;
+    case 'g': Verein_Mit_Code(l, l.satz_wort(8)); break;
+    case 't': Verein_Mit_Code(l, l.satz_wort(6)); break;
+    // 'p': the interview persons' names come with the interviews
+    default: break;
+    }
+}
+
+int Auswahl_Wert(const Lauf& l, bool zeitung, int d1, int d2)
+{
+    if (d1 == 0) return l.zufall(1, d2);
     int n = d1 + 10 * d2;
     return zeitung ? static_cast<uint8_t>(Bericht_Variablen[n]) : Auswahl_Variablen[n];
 }
@@ -115,24 +218,26 @@ const char* Alternative_Ueberspringen(const char* p)
     return p;
 }
 
-const char* Expandieren(const char* p, Ausgabe& a);
+const char* Expandieren(const char* p, Lauf& l);
 
 // A choice block from just behind its "%x": the chosen alternative into the
 // output; returns the position behind the closing "#x".
-const char* Auswahl(const char* p, Ausgabe& a)
+const char* Auswahl(const char* p, Lauf& l)
 {
-    bool zeitung = *p == 'z';
+    bool zeitung = !l.baustein() && *p == 'z';
     if (zeitung) p++;
     if (!p[0] || !p[1]) return p + std::strlen(p);
     int d1 = p[0] - '0', d2 = p[1] - '0';
     if (d1 < 0 || d1 > 9 || d2 < 0 || d2 > 9) d1 = d2 = 0;
     p += 2;
-    uint8_t wert = static_cast<uint8_t>(Auswahl_Wert(zeitung, d1, d2));
+    uint8_t wert = static_cast<uint8_t>(Auswahl_Wert(l, zeitung, d1, d2));
     for (;;) {
         if (wert >= 2) {
             p = Alternative_Ueberspringen(p);
         } else {
-            p = Expandieren(p, a);
+            // an alternative has no record of the caller
+            Lauf innen{l.a, l.p, l.skript, nullptr, 0};
+            p = Expandieren(p, innen);
         }
         if (Textvorlage_Fehler || !*p) return p;
         wert--;
@@ -151,7 +256,18 @@ const char* Auswahl(const char* p, Ausgabe& a)
     return *p ? p + 1 : p;
 }
 
-const char* Expandieren(const char* p, Ausgabe& a)
+// The distance placeholder: metres from the cells, rounded down to a
+// multiple of 5 above 20. A shot from right in front never comes out below 0.
+int Meter(const Lauf& l)
+{
+    int m = (l.p.distanz * 25 + l.zufall(0, 26) - 12) / 10;
+    if (m < 0) m = 0;
+    if (!l.baustein()) m &= 0xFF;
+    if (m > 20) m -= m % 5;
+    return m;
+}
+
+const char* Expandieren(const char* p, Lauf& l)
 {
     Textvorlage_Fehler = 0;
     if (Textvorlage_Tiefe > MAX_TIEFE) {
@@ -159,10 +275,14 @@ const char* Expandieren(const char* p, Ausgabe& a)
         return p;
     }
     Textvorlage_Tiefe++;
-    const Spielzustand_Record& s = Spielzustand;
+    bool segment = true;  // a literal segment of the script may start
     while (*p && *p != '#') {
         if (*p != '%') {
-            a.dazu(*p++);
+            if (l.skript && segment && *p != ' ') {
+                l.skript->segment();
+                segment = false;
+            }
+            l.a.dazu(*p++);
             continue;
         }
         char code = p[1];
@@ -173,49 +293,57 @@ const char* Expandieren(const char* p, Ausgabe& a)
         p += 2;
         switch (code) {
         case '0': {
-            int m = (s.Distanz * 25 + Get_Zufall(0, 26) - 12) / 10;
-            // a shot from right in front would come out as 255 metres
-            uint8_t meter = static_cast<uint8_t>(m < 0 ? 0 : m);
-            if (meter > 20) meter = static_cast<uint8_t>(meter - meter % 5);
-            a.zahl(meter);
+            const int m = Meter(l);
+            l.a.zahl(m);
+            if (l.skript) l.skript->code('Z', m / 5);
             break;
         }
-        case 'a': Verein_Name(a, s.Verein[0]); break;
-        case 'b': Verein_Name(a, s.Verein[1]); break;
-        case 'c': Spieler_Name(a, s.Spieler_Aktiv); break;
-        case 'd': Spieler_Name(a, s.Spieler_Zweiter); break;
-        case 'f': Szenen_Name(a, s.Abfang[1 - (s.Angriff & 1)]); break;
-        case 'z': Szenen_Name(a, s.Dritter); break;
+        case 'a': Verein_Mit_Code(l, l.p.verein[0]); break;
+        case 'b': Verein_Mit_Code(l, l.p.verein[1]); break;
+        case 'c': Spieler_Mit_Code(l, l.p.spieler_c); break;
+        case 'd': Spieler_Mit_Code(l, l.p.spieler_d); break;
+        case 'f': Spieler_Mit_Code(l, l.p.spieler_f); break;
+        case 'z': Spieler_Mit_Code(l, l.p.spieler_z); break;
         case 's':
-            if (s.Schiri && s.Schiri < SCHIEDSRICHTER_ANZAHL && Schiedsrichter_Offset && Schiedsrichtername_Pool) {
-                a.dazu(Get_Text(686));
-                a.dazu(Get_Pool_Name(Schiedsrichtername_Pool, Schiedsrichtername_Pool_Groesse,
-                                     Schiedsrichter_Offset[s.Schiri]));
+            if (l.p.schiri > 0 && l.p.schiri < SCHIEDSRICHTER_ANZAHL && Schiedsrichter_Offset &&
+                Schiedsrichtername_Pool) {
+                l.a.dazu(Get_Text(686));
+                l.a.dazu(Get_Pool_Name(Schiedsrichtername_Pool, Schiedsrichtername_Pool_Groesse,
+                                       Schiedsrichter_Offset[l.p.schiri]));
             } else {
-                a.dazu(Get_Text(687));
+                l.a.dazu(Get_Text(687));
             }
             break;
         case 'e':
             Textvorlage_Tiefe--;
             return p;
         case 'x':
-            p = Auswahl(p, a);
+            p = Auswahl(p, l);
             if (Textvorlage_Fehler) {
                 Textvorlage_Tiefe--;
                 return p;
             }
             break;
         case 'y': {
+            if (l.baustein()) continue;
             char c = *p;
             if (c) p++;
-            if (!Bericht_Feld(a, c)) {
+            if (!Bericht_Feld(l.a, c)) {
                 Textvorlage_Tiefe--;
                 return p;
             }
             break;
         }
-        default: break;
+        case 'i': {
+            if (!l.baustein()) continue;
+            char c = *p;
+            if (c) p++;
+            Satz_Feld(l, c);
+            break;
         }
+        default: continue;  // an unknown letter writes nothing
+        }
+        segment = true;
     }
     Textvorlage_Tiefe--;
     return p;
@@ -223,13 +351,57 @@ const char* Expandieren(const char* p, Ausgabe& a)
 
 }  // namespace
 
+Vorlage_Personen Vorlage_Personen_Der_Szene()
+{
+    const Spielzustand_Record& s = Spielzustand;
+    Vorlage_Personen p;
+    p.verein[0] = s.Verein[0];
+    p.verein[1] = s.Verein[1];
+    p.spieler_c = s.Spieler_Aktiv;
+    p.spieler_d = s.Spieler_Zweiter;
+    p.spieler_f = Szenen_Spieler_Von(s.Abfang[1 - (s.Angriff & 1)]);
+    p.spieler_z = Szenen_Spieler_Von(s.Dritter);
+    p.schiri = s.Schiri;
+    p.distanz = s.Distanz;
+    return p;
+}
+
 const char* Expand_Textvorlage(const char* vorlage, char* ausgabe, size_t groesse)
 {
     if (!ausgabe || groesse == 0) return vorlage;
     ausgabe[0] = 0;
     if (!vorlage) return vorlage;
     Ausgabe a{ausgabe, groesse, 0};
-    return Expandieren(vorlage, a);
+    const Vorlage_Personen p = Vorlage_Personen_Der_Szene();
+    Lauf l{a, p, nullptr, nullptr, 0};
+    return Expandieren(vorlage, l);
+}
+
+void Start_Sprachskript()
+{
+    const Sprach_Puffer_Record& sp = Sprach_Puffer;
+    if (sp.Index < 0 || sp.Index >= SPRACH_PUFFER_ANZAHL || !sp.Puffer[sp.Index]) return;
+    static const char buchstabe[] = {'F', 'A', 'L', 'K'};
+    const char b = sp.Modus >= 0 && sp.Modus <= 3 ? buchstabe[sp.Modus] : 'K';
+    char* puffer = sp.Puffer[sp.Index];
+    puffer[0] = b;
+    puffer[1] = ' ';
+    puffer[2] = 0;
+}
+
+const char* Expand_Textbaustein(const char* vorlage, char* zeile, size_t groesse, const uint8_t* satz,
+                                size_t satz_laenge, const Vorlage_Personen* personen)
+{
+    if (!zeile || groesse == 0) return vorlage;
+    zeile[0] = 0;
+    if (!vorlage) return vorlage;
+    Ausgabe a{zeile, groesse, 0};
+    const Vorlage_Personen p = personen ? *personen : Vorlage_Personen_Der_Szene();
+    const Sprach_Puffer_Record& sp = Sprach_Puffer;
+    Skript skript;
+    if (sp.Index >= 0 && sp.Index < SPRACH_PUFFER_ANZAHL) skript.puffer = sp.Puffer[sp.Index];
+    Lauf l{a, p, &skript, satz, satz ? satz_laenge : 0};
+    return Expandieren(vorlage, l);
 }
 
 const char* Skip_Textvorlage_Auswahl(const char* p)

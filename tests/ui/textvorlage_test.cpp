@@ -10,7 +10,13 @@
 #include "support/knopf_test.h"
 #include "world/texte.h"
 #include "presentation/schalter.h"
+#include "world/dataload.h"
+#include "world/weltdaten.h"
 #include "world/zufall.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -157,6 +163,154 @@ TEST_F(Textvorlage_Test, TheOutputIsNeverWrittenPastItsSize)
     Expand_Textvorlage("Die %xz10Platzherren#G\x84ste#x siegen", aus, 6);
     EXPECT_STREQ(aus, "Die P");
     EXPECT_EQ(aus[6], 'Z');
+}
+
+// Text modules on the generated world: the names and speech numbers are real.
+class Textbaustein_Test : public ::testing::Test {
+protected:
+    static constexpr int HEIM = 7, GAST = 8, SPIELER = 40;
+    void SetUp() override
+    {
+        Reset_Zufall();
+        std::memset(Auswahl_Variablen, 0, sizeof Auswahl_Variablen);
+        Textvorlage_Tiefe = Textvorlage_Fehler = 0;
+        Spielzustand = Spielzustand_Record{};
+        ASSERT_TRUE(Alloc_Weltdaten());
+        std::ifstream f(std::string(ELF_GAMEDIR) + "/daten/w5d.man", std::ios::binary);
+        const std::vector<uint8_t> welt(std::istreambuf_iterator<char>(f), {});
+        ASSERT_EQ(Load_Weltdatenbank(welt), Welt_Status::OK);
+        Vereins_Sprachnummer[HEIM] = 123;
+        Vereins_Sprachnummer[GAST] = 9;
+        Spieler_Sprachnummer[SPIELER] = 1234;
+        personen.verein[0] = HEIM;
+        personen.verein[1] = GAST;
+        personen.spieler_c = SPIELER;
+        Sprach_Puffer = Sprach_Puffer_Record{};
+        Sprach_Puffer.Puffer[0] = skript;
+        Sprach_Puffer.Modus = SPRACHE_KOMMENTAR;
+        Sprach_Puffer.Zeile = 5;
+        Start_Sprachskript();
+    }
+    void TearDown() override
+    {
+        Sprach_Puffer = Sprach_Puffer_Record{};
+        Free_Weltdaten();
+    }
+    std::string Zeile(const char* vorlage, const uint8_t* satz = nullptr, size_t laenge = 0)
+    {
+        char aus[200];
+        Expand_Textbaustein(vorlage, aus, sizeof aus, satz, laenge, &personen);
+        return aus;
+    }
+    static std::string Verein(int v) { return Get_Pool_Name(Vereinsname_Pool, Vereinsname_Pool_Groesse, Vereinsname_Offset[v]); }
+    static std::string Spieler(int p) { return Get_Pool_Name(Spielername_Pool, Spielername_Pool_Groesse, Spielername_Offset[p]); }
+    Vorlage_Personen personen;
+    char skript[SPRACH_PUFFER_GROESSE] = {};
+};
+
+// Every stretch of literal text and every name has its code; blanks around a
+// placeholder go to the line but start no stretch.
+TEST_F(Textbaustein_Test, LiteralStretchesAndNamesHaveTheirCodesInEachMode)
+{
+    struct Fall {
+        int modus, variante;
+        const char* skript;
+    } faelle[] = {
+        {SPRACHE_KOMMENTAR, 0, "K T0005X0001X0001 E0123 T0005X0002X0001 "},
+        {SPRACHE_FRAGE, 3, "F T0005X0001 E0123 T0005X0002 "},
+        {SPRACHE_ANTWORT, 3, "A T0005X0001X0003 E0123 T0005X0002X0003 "},
+        {SPRACHE_AUSLOSUNG, 0, "L T0006X0002 E0123 T0006X0003 "},
+    };
+    for (const Fall& f : faelle) {
+        Sprach_Puffer.Modus = f.modus;
+        Sprach_Puffer.Variante = f.variante;
+        Sprach_Puffer.Segment = 0;
+        Start_Sprachskript();
+        EXPECT_EQ(Zeile("A %a B"), "A " + Verein(HEIM) + " B");
+        EXPECT_STREQ(skript, f.skript) << f.modus;
+    }
+    Sprach_Puffer.Modus = SPRACHE_KOMMENTAR;
+    Start_Sprachskript();
+    EXPECT_EQ(Zeile("%c und %b"), Spieler(SPIELER) + " und " + Verein(GAST));
+    EXPECT_STREQ(skript, "K S1234 T0005X0003X0001 E0009 ") << "the counter runs on over a sentence";
+}
+
+TEST_F(Textbaustein_Test, AnEmptyTemplateGivesAnEmptyLineAndNoCode)
+{
+    EXPECT_EQ(Zeile(""), "");
+    EXPECT_EQ(Zeile("   "), "   ");
+    EXPECT_STREQ(skript, "K ");
+}
+
+// An alternative starts a stretch of its own, and so does the text behind it.
+TEST_F(Textbaustein_Test, AChoiceOnAVariable)
+{
+    struct Fall {
+        int wert;
+        const char* zeile;
+        const char* skript;
+    } faelle[] = {
+        {2, "zwei", "K T0005X0001X0001 "},
+        {1, "eins", "K T0005X0001X0001 "},
+        {0, "eins", "K T0005X0001X0001 "},
+        {3, "", "K "},  // beyond the alternatives: nothing
+    };
+    for (const Fall& f : faelle) {
+        Auswahl_Variablen[2] = uint8_t(f.wert);
+        Sprach_Puffer.Segment = 0;
+        Start_Sprachskript();
+        EXPECT_EQ(Zeile("%x20eins#zwei#x"), f.zeile) << f.wert;
+        EXPECT_STREQ(skript, f.skript) << f.wert;
+    }
+    Auswahl_Variablen[12] = 2;
+    Sprach_Puffer.Segment = 0;
+    Start_Sprachskript();
+    EXPECT_EQ(Zeile("Ball %x21hoch#flach#x rein"), "Ball flach rein");
+    EXPECT_STREQ(skript, "K T0005X0001X0001 T0005X0002X0001 T0005X0003X0001 ");
+}
+
+TEST_F(Textbaustein_Test, TheDistanceInMetresAndItsCode)
+{
+    personen.distanz = 10;  // 23..26 metres before the rounding
+    std::set<std::string> gesehen;
+    for (int i = 0; i < 60; i++) {
+        Start_Sprachskript();
+        const std::string m = Zeile("%0");
+        gesehen.insert(m);
+        EXPECT_STREQ(skript, m == "20" ? "K Z0004 " : "K Z0005 ");
+    }
+    EXPECT_EQ(gesehen, (std::set<std::string>{"20", "25"}));
+}
+
+// The caller's record: numbers, a player and a club; a record too short for
+// a field, and a choice (which has no record), write nothing.
+TEST_F(Textbaustein_Test, PlaceholdersOfTheCallersRecord)
+{
+    const uint8_t satz[10] = {0, 0, SPIELER, 0, 17, 0, 0, 0, GAST, 0};
+    EXPECT_EQ(Zeile("%is %i1 %ig", satz, sizeof satz), Spieler(SPIELER) + " 17 " + Verein(GAST));
+    EXPECT_STREQ(skript, "K S1234 Z0017 E0009 ");
+    Start_Sprachskript();
+    EXPECT_EQ(Zeile("<%ig>", satz, 8), "<>");
+    Auswahl_Variablen[1] = 1;
+    EXPECT_EQ(Zeile("<%x10%is#x>", satz, sizeof satz), "<>");
+}
+
+TEST_F(Textbaustein_Test, TheScriptNeverGrowsPastItsBuffer)
+{
+    char gross[SPRACH_PUFFER_GROESSE + 16];
+    std::memset(gross, 'Z', sizeof gross);
+    Sprach_Puffer.Puffer[0] = gross;
+    Start_Sprachskript();
+    std::string vorlage;
+    for (int i = 0; i < 60; i++) vorlage += "%a x ";
+    char zeile[80];
+    Expand_Textbaustein(vorlage.c_str(), zeile, sizeof zeile, nullptr, 0, &personen);
+    EXPECT_EQ(std::strlen(gross), size_t(SPRACH_PUFFER_GROESSE - 1));
+    EXPECT_EQ(gross[SPRACH_PUFFER_GROESSE], 'Z');
+    EXPECT_EQ(std::strlen(zeile), sizeof zeile - 1);
+    // no buffer at all: the line alone
+    Sprach_Puffer.Puffer[0] = nullptr;
+    EXPECT_EQ(Zeile("A %a"), "A " + Verein(HEIM));
 }
 
 // The info viewer waits for one click per page: the built info file has two.
