@@ -247,6 +247,15 @@ TEST_F(Kommentar_Zeile_Test, ThePronounRowBeforeTheFirstChoice)
     Ereignis(K_PFIFF);
     Make_Kommentar();
     EXPECT_EQ(std::string(Kommentar_Text), Satz(20, 0));
+    // a mis-hit has eight sentences with the name and two with "Er": the
+    // others keep the name's row rather than saying nothing
+    for (int i = 0; i < 40; i++) {
+        Ereignis(K_FEHLSCHUSS);
+        Make_Kommentar();
+        EXPECT_STRNE(Kommentar_Text, "");
+        const std::string skript = Kommentar_Skript;
+        EXPECT_TRUE(skript.rfind("K T0013X", 0) == 0 || skript.rfind("K T0034X", 0) == 0) << skript;
+    }
 }
 
 // A 3-D record names row and sentence; its club fills %ig.
