@@ -12,6 +12,7 @@
 #include "screens/club/stadion_ausbau.h"
 #include "screens/club/stadion_bild.h"
 #include "screens/club/stadionbau.h"
+#include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/start.h"
 #include "ui/menu_zustand.h"
@@ -140,6 +141,7 @@ protected:
         Manager[0].Kontostand = 5000000;
         Manager[0].Kreditlinie = 0;
         Knopf_Masken();
+        zeiger = new Unsichtbarer_Zeiger;
         Arbeits_Bild = Alloc_Bild(640, 480, 16);
         Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
         ASSERT_TRUE(Arbeits_Bild && Global_Rasen_Bild);
@@ -155,7 +157,9 @@ protected:
         Stadion_Reset();
         Free_Weltdaten();
         Ui_Spiel::TearDown();
+        delete zeiger;
     }
+    Unsichtbarer_Zeiger* zeiger = nullptr;
     static uint8_t* S() { return Vereinsstadion[VEREIN]; }
     // The stadium page with the clicks given (from a moment after it stands),
     // then a right click that leaves.
