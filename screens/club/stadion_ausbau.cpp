@@ -103,9 +103,9 @@ std::string Zahl(int32_t wert)
     return Zahl_Text(text, wert, 0);
 }
 
-void Text(Bild* b, const std::string& text, int y)
+void Text(Bild* b, const std::string& text, int y, Font* schrift = Helv09)
 {
-    if (Helv09) Set_Font(b, Helv09, 0, 1);
+    if (schrift) Set_Font(b, schrift, 0, 1);
     Draw_Text_Tags(b, text.c_str(), 0, y, STATISTIK_TEXTFARBE, nullptr);
 }
 
@@ -163,15 +163,19 @@ int Wochen(const uint8_t* s, int teil) { return s[ST_BAUWOCHEN + teil]; }
 
 // ---- the button row under the boxes -------------------------------------------------
 
+// The button row of the panel as it was built, without buttons.
+Bild* reihe_bild = nullptr;
+
 void Knopfreihe(TextButton* knoepfe, int anzahl)
 {
-    if (!arbeit_bild || !Global_Rasen_Bild) return;
-    // the row's plate anew, then the buttons on it
-    const Statistik_Feld feld[] = {{0, 0, REIHE_BR, REIHE_HO, Farbe(STATISTIK_FARBE_ZELLE)}};
-    Bild* reihe = Compose_Panel(Global_Rasen_Bild, REIHE_X, REIHE_Y, REIHE_BR, REIHE_HO, feld, 1);
-    if (!reihe) return;
-    Blit_Bild(reihe, 0, 0, REIHE_BR, REIHE_HO, arbeit_bild, REIHE_X, REIHE_Y);
-    Free_Bild(reihe);
+    if (!arbeit_bild) return;
+    if (reihe_bild) Blit_Bild(reihe_bild, 0, 0, PANEL_BR, REIHE_HO, arbeit_bild, PANEL_X, REIHE_Y);
+    // beside the panel the background, where a glow may have reached
+    if (Global_Rasen_Bild) {
+        Blit_Bild(Global_Rasen_Bild, REIHE_X, REIHE_Y, PANEL_X - REIHE_X, REIHE_HO, arbeit_bild, REIHE_X, REIHE_Y);
+        Blit_Bild(Global_Rasen_Bild, PANEL_X + PANEL_BR, REIHE_Y, REIHE_X + REIHE_BR - PANEL_X - PANEL_BR, REIHE_HO,
+                  arbeit_bild, PANEL_X + PANEL_BR, REIHE_Y);
+    }
     Draw_TextButtons(arbeit_bild, knoepfe, anzahl);
     if (Screen_Da()) {
         Hide_Pointer();
@@ -257,6 +261,9 @@ void Panel_Ende(Bild* p, Bild* ziel)
                   Geld(m >= 0 ? Manager[m].Kontostand : 0).c_str());
     Text(p, zeile, 232);
     Draw_Tabelle_Fusszeile(p, 4, 342);
+    reihe_bild = Free_Bild(reihe_bild);
+    reihe_bild = Alloc_Bild(PANEL_BR, REIHE_HO, p->Map->Tiefe);
+    if (reihe_bild) Blit_Bild(p, 0, REIHE_Y - PANEL_Y, PANEL_BR, REIHE_HO, reihe_bild, 0, 0);
     Draw_TextButtons_Versetzt(p, Stadion_Ansicht, 2, PANEL_X, PANEL_Y);
     SchowTabelle(p, ziel, PANEL_BLENDEN, PANEL_X, PANEL_Y);
     Free_Bild(p);
@@ -439,10 +446,10 @@ int Draw_Innenanlage_Info(int k, const uint8_t* s)
             Cut_Zeichnen(box, "ausbaud.all", 68 * stufe, 46 * k, 68, 46, 1 + SPALTE * j, 4);
             char zeile[96];
             std::snprintf(zeile, sizeof zeile, "@TZ%04d%s", 35 + SPALTE * j, Stufen_Name(k, stufe));
-            Text(box, zeile, 56);
+            Text(box, zeile, 54, Helv08);
             std::snprintf(zeile, sizeof zeile, "@TR%04d%s", 66 + SPALTE * j,
                           Geld(Begrenzt_32(int64_t(j + 1) * Innenanlagen_Preise[k])).c_str());
-            Text(box, zeile, 70);
+            Text(box, zeile, 67, Helv08);
         }
     }
     Box_Zeigen(box, INFO_X, INFO_Y);
@@ -616,6 +623,17 @@ void Tab_Neu(Bild* arbeit)
 
 bool Klick() { return Get_Maus_Buttons() == 1; }
 
+// The pointer moved onto another icon of the strip (or off it): the strip is
+// restored and a buildable icon framed. True when the icon changed.
+bool Icon_Wechsel(int i, bool baubar)
+{
+    if (i == Stadion_Ausbau.hover) return false;
+    Strip_Zurueck();
+    Stadion_Ausbau.hover = i;
+    if (i >= 0 && baubar && !Zukunft()) Icon_Rahmen(i);
+    return true;
+}
+
 void Innen_Schritt(Bild*, const uint8_t* s, int f, int dialog_knopf, int* dialog, int* option)
 {
     Stadion_Ausbau_Satz& z = Stadion_Ausbau;
@@ -643,11 +661,8 @@ void Innen_Schritt(Bild*, const uint8_t* s, int f, int dialog_knopf, int* dialog
     }
     const int i = Icon_Unter_Maus();
     const bool baubar = i >= 0 && Wochen(s, ERSTER_HALLEN_TEIL + i) == 0 && Innenanlage_Ausbaubar[i];
-    if (i != z.hover) {
-        Strip_Zurueck();
-        z.hover = i;
+    if (Icon_Wechsel(i, baubar)) {
         if (i >= 0) {
-            if (baubar && !Zukunft()) Icon_Rahmen(i);
             const bool im_bau = Wochen(s, ERSTER_HALLEN_TEIL + i) != 0;
             int n = 0;
             if (im_bau) Draw_Innenanlage_Bauzeit(i, s);
@@ -712,11 +727,8 @@ void Tribuenen_Schritt(Bild* arbeit, const uint8_t* s, int f, int dialog_knopf, 
         z.dach = (s[ST_BLOCK_FLAGS + i] & BLOCK_DACH) ? 1 : 0;
         z.sitze = (s[ST_BLOCK_FLAGS + i] & BLOCK_SITZE) ? 1 : 0;
     }
-    if (i != z.hover) {
-        Strip_Zurueck();
-        z.hover = i;
+    if (Icon_Wechsel(i, baubar)) {
         if (i >= 0) {
-            if (baubar && !Zukunft()) Icon_Rahmen(i);
             const bool im_bau = Wochen(s, ERSTER_BLOCK_TEIL + i) != 0;
             if (im_bau) Draw_Tribuene_Bauzeit(i, s);
             else Draw_Tribuene_Info(z.dach, z.sitze, 0, Zukunft() ? -1 : i, s);
@@ -743,10 +755,7 @@ void Peripherie_Schritt(Bild* arbeit, const uint8_t* s, int m)
     const int k = Peripherie_Reihenfolge[i];
     const int d = Get_Bau_Rabatt(m, i);
     const bool baubar = Peripherie_Ausbaubar(s, k);
-    if (i != z.hover) {
-        Strip_Zurueck();
-        z.hover = i;
-        if (baubar && !Zukunft()) Icon_Rahmen(i);
+    if (Icon_Wechsel(i, baubar)) {
         const std::string preis = Geld(Peripherie_Preise[k]);
         Draw_Ausbau_Kosten(1, k, preis.c_str(), 100 - d);
     }
@@ -786,6 +795,7 @@ void Handle_Stadion_Ausbau(Bild* arbeit, int ansicht_knopf, int dialog_knopf, in
 
 void Stadion_Ausbau_Verlassen()
 {
+    reihe_bild = Free_Bild(reihe_bild);
     for (TextButton& k : Stadion_Dialog_Knoepfe) k.Aktiv = 0;
     Stadion_Ausbau = Stadion_Ausbau_Satz{};
     arbeit_bild = nullptr;
@@ -797,6 +807,7 @@ void Stadion_Ausbau_Reset()
     std::copy(std::begin(DIALOG_START), std::end(DIALOG_START), Stadion_Dialog_Knoepfe);
     Stadion_Ausbau = Stadion_Ausbau_Satz{};
     arbeit_bild = nullptr;
+    reihe_bild = nullptr;  // a test may have reset the memory under it
 }
 
 namespace {
