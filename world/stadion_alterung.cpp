@@ -38,12 +38,6 @@ const int32_t KAPAZITAET_MIN[4] = {25000, 15000, 9000, 5000};
 const int REIZ_BASIS[4] = {110, 60, 30, 10};
 const uint8_t HALLE_ZIEL[4][8] = {
     {2, 2, 1, 1, 2, 2, 2, 2}, {1, 1, 1, 1, 2, 2, 2, 2}, {0, 1, 1, 1, 1, 2, 2, 2}, {0, 0, 1, 1, 1, 1, 2, 2}};
-// The building prices of items 0-21 in DM.
-const int32_t BAU_PREIS[22] = {2000000, 1700000, 1800000, 1000000, 1100000, 1800000, 280000, 280000,
-                               280000,  280000,  350000,  350000,  350000,  350000,  900000, 750000,
-                               1600000, 1700000, 350000,  600000,  550000,  700000};
-// The highest levels of the indoor installations.
-const uint8_t HALLE_MAX[8] = {4, 4, 1, 1, 3, 3, 3, 3};
 // Article before an item (text 510 + value) and before a cause, light and heavy damage.
 const uint8_t TEIL_ARTIKEL[30] = {0, 5, 4, 4, 4, 4, 5, 5, 5, 5, 4, 4, 4, 4, 5,
                                   5, 5, 5, 4, 4, 4, 5, 5, 5, 5, 4, 5, 5, 5, 4};
@@ -178,12 +172,12 @@ void Block_Angebot(int verein, int block, int gross, int m)
         f += Get_Zufall(0, 1) + 2 * gross;
         if (f > 3) f = 3;
     }
-    int32_t kosten = Calc_Tribuene_Kosten(s, block, neu * 1000, f & BLOCK_SITZE, f & BLOCK_DACH);
+    int32_t kosten = Calc_Tribuene_Kosten(s, block, neu * 1000, f & BLOCK_DACH, f & BLOCK_SITZE);
     if (m >= 0) {
         while (int64_t(Manager[m].Kontostand) + Manager[m].Kreditlinie < kosten) {
             if (f <= alt_flags) return;
             f = alt_flags;
-            kosten = Calc_Tribuene_Kosten(s, block, neu * 1000, f & BLOCK_SITZE, f & BLOCK_DACH);
+            kosten = Calc_Tribuene_Kosten(s, block, neu * 1000, f & BLOCK_DACH, f & BLOCK_SITZE);
         }
         std::string extras;
         if (f & BLOCK_DACH) extras = "plus Dach";
@@ -210,9 +204,10 @@ void Einrichtung_Angebot(int verein, int teil, int m)
     if (s[ST_BAUWOCHEN + teil] != 0) return;
     uint8_t& b = Stadion_Stufe_Byte(s, teil);
     int stufe = teil == 0 ? 0 : Get_Stadion_Stufe(s, teil);
-    const int hoechste = teil < ERSTER_HALLEN_TEIL ? 15 : HALLE_MAX[teil - ERSTER_HALLEN_TEIL];
+    const int hoechste = teil < ERSTER_HALLEN_TEIL ? 15 : Innenanlagen_Max[teil - ERSTER_HALLEN_TEIL];
     if (stufe + 1 > hoechste) return;
-    const int32_t preis = BAU_PREIS[teil];
+    const int32_t preis =
+        teil < ERSTER_HALLEN_TEIL ? Peripherie_Preise[teil] : Innenanlagen_Preise[teil - ERSTER_HALLEN_TEIL];
     if (m >= 0) {
         if (int64_t(Manager[m].Kontostand) + Manager[m].Kreditlinie < preis) return;
         char frage[300];

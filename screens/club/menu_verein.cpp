@@ -11,6 +11,9 @@
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "screens/club/marketing.h"
+#include "screens/club/stadion_ausbau.h"
+#include "screens/club/stadion_bild.h"
+#include "screens/club/stadion_daten.h"
 #include "screens/office/menu_statistik.h"
 #include "screens/office/statuszeile.h"
 #include "screens/office/uhr.h"
@@ -62,7 +65,8 @@ enum : int { ANNEHMEN = 0, ABLEHNEN = 1, FOLGEVERTRAEGE = 2 };
 struct Lauf {
     int letzte_bande = -1;  // the board slot last hovered
     int oben = 0;           // the mouse is above the shirt's or TV's line
-    int bau = 0;            // building state of the stadium page
+    int bau = 0;            // building state of the stadium page: its dialog is open
+    int option = -1;        // the option last hovered in the stadium's indoor dialog
 };
 Lauf lauf;
 
@@ -226,8 +230,11 @@ TextButton Prognose_Knoepfe[4];
 
 void Leave_Verein_Seite()
 {
-    // The forecast's edit values, the stadium's sliders and picture, the
-    // staff page and the youth page are released here too once they exist.
+    // The forecast's edit values, the staff page and the youth page are
+    // released here too once they exist.
+    Free_Stadion_Regler();
+    Free_Stadion_Bild();
+    Stadion_Ausbau_Verlassen();
     Free_Tabelle_Marketing();
 }
 
@@ -252,7 +259,23 @@ void Show_Verein_Umfeld(Bild* arbeit, FButton* leiste) { Leere_Seite(arbeit, lei
 
 void Show_Verein_Stadion(Bild* arbeit, FButton* leiste)
 {
-    Leere_Seite(arbeit, leiste, SEITE_STADION, Stadion_Knoepfe, 4, "Stadion");
+    Draw_Stadion_Titel();
+    Seite_Aufbauen(arbeit, leiste, SEITE_STADION, Stadion_Knoepfe, 4);
+    const int verein = Manager_Aktuell < MANAGER_MENSCHEN ? int(Manager[Manager_Aktuell].Verein) : -1;
+    const int32_t farbe = Farb_Tabelle[FARBE_STANDARD];
+    Debug_Zeile("Vor Set_Stadion_Bild", 1, farbe);
+    Set_Stadion_Bild(0, verein);
+    Debug_Zeile("Nach Set_Stadion_Bild", 1, farbe);
+    Debug_Zeile("Vor Wait_Retrace", 1, farbe);
+    Debug_Zeile("Vor BlitRasen_Retrace", 1, farbe);
+    Debug_Zeile("Nach BlitRasen_Retrace", 1, farbe);
+    for (int i = 0; i < 2; i++) {
+        Stadion_Ansicht[i].Aktiv = 1;
+        Stadion_Ansicht[i].Gewaehlt = uint8_t(i == 1);
+    }
+    Debug_Zeile("Vor Get_Tabelle", 1, farbe);
+    Get_Tabelle_Stadion_Tab(arbeit, Global_Rasen_Bild);
+    Seite_Fertig();
 }
 
 void Show_Verein_Marketing(Bild* arbeit, FButton* leiste)
@@ -288,12 +311,35 @@ bool Seite_Zeigen(Bild* arbeit, FButton* leiste, int s)
     return false;
 }
 
+// The stadium page: its tab buttons, the view pair (while no dialog is
+// open and a building tab is shown) or the dialog's row, then one step of
+// the building tabs.
+void Stadion_Ereignisse(Bild* arbeit)
+{
+    const bool daten = Stadion_Knoepfe[2].Gewaehlt != 0;
+    const Gruppe gruppen[2] = {{Stadion_Knoepfe, 4},
+                               {lauf.bau ? Stadion_Dialog_Knoepfe : Stadion_Ansicht, lauf.bau ? 5 : 2}};
+    int gruppe = 0;
+    const int b = Gruppen_Abfragen(arbeit, gruppen, daten && !lauf.bau ? 1 : 2, &gruppe);
+    if (gruppe == 0 && b >= 0) {
+        if (Radio(arbeit, Stadion_Knoepfe, 4, b)) {
+            Leave_Verein_Seite();
+            lauf.bau = 0;
+            lauf.option = -1;
+            Get_Tabelle_Stadion_Tab(arbeit, Global_Rasen_Bild);
+        }
+        return;
+    }
+    const int ansicht = gruppe == 1 && !lauf.bau ? b : -1;
+    const int dialog = gruppe == 1 && lauf.bau ? b : -1;
+    Handle_Stadion_Ausbau(arbeit, ansicht, dialog, &lauf.bau, &lauf.option);
+}
+
 void Seite_Ereignisse(Bild* arbeit)
 {
     const int b = [&] {
         switch (Verein_Seite) {
         case SEITE_NACHWUCHS: return Handle_TextButtons_Hover(arbeit, Nachwuchs_Knoepfe, 3, 0, 0);
-        case SEITE_STADION: return Handle_TextButtons_Hover(arbeit, Stadion_Knoepfe, 4, 0, 0);
         case SEITE_BILANZ: return Handle_TextButtons_Hover(arbeit, Prognose_Knoepfe, 4, 0, 0);
         default: return -1;
         }
@@ -302,12 +348,7 @@ void Seite_Ereignisse(Bild* arbeit)
     case SEITE_NACHWUCHS:
         if (Radio(arbeit, Nachwuchs_Knoepfe, 3, b)) Panel_In_Arbeit(arbeit);
         break;
-    case SEITE_STADION:
-        if (Radio(arbeit, Stadion_Knoepfe, 4, b)) {
-            Leave_Verein_Seite();
-            lauf.bau = 0;
-        }
-        break;
+    case SEITE_STADION: Stadion_Ereignisse(arbeit); break;
     case SEITE_MARKETING: Handle_Verein_Marketing(arbeit); break;
     case SEITE_BILANZ:
         if (b >= 0 && b < 3) Radio(arbeit, Prognose_Knoepfe, 3, b);
@@ -438,6 +479,7 @@ void Menu_Verein_Reset()
     std::copy(std::begin(AKTIONEN_START), std::end(AKTIONEN_START), Marketing_Aktionen);
     std::copy(std::begin(INVESTIEREN_START), std::end(INVESTIEREN_START), Marketing_Investieren_Knoepfe);
     std::copy(std::begin(PROGNOSE_START), std::end(PROGNOSE_START), Prognose_Knoepfe);
+    Stadion_Ausbau_Reset();
     lauf = Lauf{};
 }
 

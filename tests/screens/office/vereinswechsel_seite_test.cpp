@@ -218,9 +218,10 @@ TEST_F(Vereinswechsel_Test, TheViewButtonsShowSquadMoneyAndGround)
     Schirm_Ablegen("-finanzen");
     ASSERT_EQ(knopf(ANSICHT_STADION), 1);
     leer = Panel(437, 110);
-    // the pitch of the 440 x 280 picture, composed at (40, 90) and scaled to
-    // 380 x 200 at (20, 60): its first stripe lies under panel (20 + 129, 60 + 142)
-    EXPECT_EQ(Panel(20 + 129, 60 + 142), 0x2C65);
+    // the stadium's ground in the 440 x 280 picture, composed at (40, 90) and
+    // scaled to 380 x 200 at (20, 60): its point (17, 22) lies under panel
+    // (20 + 50, 60 + 80), away from the stands
+    EXPECT_EQ(Panel(20 + 50, 60 + 80), 17415);
     Schirm_Ablegen("-stadion");
     EXPECT_EQ(Panel(30, 130), leer) << "colour 0 of the picture shows the panel";
     EXPECT_EQ(knopf(ANSICHT_STADION), -1) << "the shown view's button changes nothing";
