@@ -53,6 +53,7 @@ TextButton aktion_knoepfe[2] = {
 TextButton berater_knopf[1] = {{"Berater", 114, 322, 1, 0, 0, 0}};
 
 int letzte_zeile = -1;      // the row last hovered
+bool berater_hover = false;  // the pointer was on the advisor's button
 Bild* ticker = nullptr;     // the page's ticker strip
 Bild* band_grund = nullptr;  // the advisor band's plates, for redrawing its text
 
@@ -298,7 +299,13 @@ void Show_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
 void Handle_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
 {
     Bild* grund = arbeit ? arbeit : hintergrund;
-    const int k = Handle_TextButtons_Hover(grund, aktion_knoepfe, 2, 0, 0);
+    // the hover state is the toolkit's one: only the group under the pointer is asked
+    const TextButton& b = berater_knopf[0];
+    const bool beim_berater = Maus_In_Rect(b.X, b.Y, TEXTBUTTON_BR - 1, TEXTBUTTON_HO - 1);
+    // leaving the advisor's button takes its glow away
+    if (!beim_berater && berater_hover) Handle_TextButtons_Hover(grund, berater_knopf, 1, 0, 0);
+    berater_hover = beim_berater;
+    const int k = beim_berater ? -1 : Handle_TextButtons_Hover(grund, aktion_knoepfe, 2, 0, 0);
     if (k == 0 || k == 1) {
         if (k == 0)
             Sell_Aktien(0);
@@ -310,7 +317,7 @@ void Handle_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
         if (arbeit && hintergrund) Redraw_TextButtons(arbeit, hintergrund, aktion_knoepfe, 2);
         return;
     }
-    if (Handle_TextButtons_Hover(grund, berater_knopf, 1, 0, 0) == 0) {
+    if (beim_berater && Handle_TextButtons_Hover(grund, berater_knopf, 1, 0, 0) == 0) {
         berater_knopf[0].Gewaehlt = 0;
         Calc_Berater_Rat();
         aktion_knoepfe[0].Gewaehlt = aktion_knoepfe[1].Gewaehlt = 0;
@@ -351,7 +358,11 @@ void Free_Aktien_Bild()
     band_grund = Free_Bild(band_grund);
 }
 
-void Aktien_Seite_Start() { letzte_zeile = -1; }
+void Aktien_Seite_Start()
+{
+    letzte_zeile = -1;
+    berater_hover = false;
+}
 
 void Aktien_Seite_Reset()
 {

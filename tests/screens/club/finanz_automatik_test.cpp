@@ -5,6 +5,7 @@
 #include "screens/club/aktien_seite.h"
 #include "support/finanz_spiel.h"
 #include "system/bytes.h"
+#include "world/weltdaten.h"
 
 #include <string>
 
@@ -21,6 +22,8 @@ protected:
             for (int i = 0; i < AKTIE_KURSE_ANZAHL; i++) Schreibe_U16(Aktien_Tabelle[a] + AKTIE_KURSE + 2 * i, 100);
             Schreibe_U32(Aktien_Tabelle[a] + AKTIE_BASIS, 10000);
         }
+        // no club: no running costs unless a case asks for them
+        Manager[0].Verein = KEIN_VEREIN;
         Manager[0].Automatik_Einstellungen[AUTOMATIK_ANLAGEN + ANLAGEN_AN] = 1;
     }
     void TearDown() override
@@ -55,6 +58,7 @@ TEST_F(Automatik_Test, TheFiveStepsAsTheAccountsStand)
         Aktien_Reset();
         for (int i = 0; i < AKTIE_KURSE_ANZAHL; i++) Schreibe_U16(Aktien_Tabelle[0] + AKTIE_KURSE + 2 * i, uint16_t(f.kurs));
         Manager_Satz& m = Manager[0];
+        m.Verein = KEIN_VEREIN;
         m.Automatik_Einstellungen[AUTOMATIK_ANLAGEN + ANLAGEN_AN] = uint8_t(f.an);
         ASSERT_EQ(Calc_Ausgaben_Monat(0), 0) << f.was;
         ASSERT_EQ(Calc_Einnahmen_Monat(0), 0) << f.was;
