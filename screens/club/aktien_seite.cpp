@@ -83,14 +83,7 @@ std::string Kontostand_Titel()
 
 void Zeigen_Band(const char* text)
 {
-    if (!band_grund) return;
-    Bild* b = Alloc_Bild(BAND_BR, BAND_HO, band_grund->Map->Tiefe);
-    if (!b) return;
-    Blit_Bild(band_grund, 0, 0, BAND_BR, BAND_HO, b, 0, 0);
-    Finanz_Schrift(b);
-    if (text && *text) Draw_Text_Tags(b, text, 0, 4, FINANZ_TEXTFARBE, nullptr);
-    Finanz_Zeigen(b, FINANZ_PANEL_X + BAND_X, FINANZ_PANEL_Y + BAND_Y);
-    Free_Bild(b);
+    Draw_Finanz_Band(band_grund, text, FINANZ_PANEL_X + BAND_X, FINANZ_PANEL_Y + BAND_Y);
 }
 
 void Ticker_Stop()

@@ -237,22 +237,15 @@ void Refresh_Immobilien_Kategorie(Bild* arbeit, Bild* hintergrund, int kategorie
     Get_Tabelle_Immobilien(arbeit, hintergrund);
 }
 
-void Draw_Immobilien_Zeile(const char* text)
-{
-    if (!info_grund) return;
-    Bild* b = Alloc_Bild(FINANZ_PANEL_BR, BAND, info_grund->Map->Tiefe);
-    if (!b) return;
-    Blit_Bild(info_grund, 0, 0, FINANZ_PANEL_BR, BAND, b, 0, 0);
-    Finanz_Schrift(b);
-    if (text && *text) Draw_Text_Tags(b, text, 0, 4, FINANZ_TEXTFARBE, nullptr);
-    Finanz_Zeigen(b, FINANZ_PANEL_X, FINANZ_PANEL_Y + INFO_Y);
-    Free_Bild(b);
-}
+void Draw_Immobilien_Zeile(const char* text) { Draw_Finanz_Band(info_grund, text, FINANZ_PANEL_X, FINANZ_PANEL_Y + INFO_Y); }
 
-int Hit_Immobilien_Kategorie(int* klick)
+namespace {
+
+// The field (tab or object) under the mouse, or -1.
+int Hit_Feld(int anzahl, Rechteck (*feld)(int), int* klick)
 {
-    for (int i = 0; i < IMMOBILIEN_KATEGORIEN; i++) {
-        const Rechteck r = Tab_Feld(i);
+    for (int i = 0; i < anzahl; i++) {
+        const Rechteck r = feld(i);
         if (!Maus_In_Rect(FINANZ_PANEL_X + r.x, FINANZ_PANEL_Y + r.y, r.w - 1, r.h - 1)) continue;
         if (klick && *klick) *klick = Get_Maus_Buttons() == 1 ? 1 : 0;
         return i;
@@ -260,16 +253,11 @@ int Hit_Immobilien_Kategorie(int* klick)
     return -1;
 }
 
-int Hit_Immobilie(int* klick)
-{
-    for (int i = 0; i < IMMOBILIEN_JE_KATEGORIE; i++) {
-        const Rechteck r = Objekt_Feld(i);
-        if (!Maus_In_Rect(FINANZ_PANEL_X + r.x, FINANZ_PANEL_Y + r.y, r.w - 1, r.h - 1)) continue;
-        if (klick && *klick) *klick = Get_Maus_Buttons() == 1 ? 1 : 0;
-        return i;
-    }
-    return -1;
-}
+}  // namespace
+
+int Hit_Immobilien_Kategorie(int* klick) { return Hit_Feld(IMMOBILIEN_KATEGORIEN, Tab_Feld, klick); }
+
+int Hit_Immobilie(int* klick) { return Hit_Feld(IMMOBILIEN_JE_KATEGORIE, Objekt_Feld, klick); }
 
 void Draw_Immobilien_Knoepfe(Bild* arbeit)
 {
