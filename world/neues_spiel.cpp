@@ -2,6 +2,7 @@
 
 #include "screens/office/call_laden.h"
 
+#include "business/aktien.h"
 #include "business/bewertung.h"
 #include "business/immobilien.h"
 
@@ -495,9 +496,22 @@ int Init_Neues_Spiel()
     // no coupon or stake of an earlier game in this run
     Toto_Reset();
     Werbung_Reset();
+    // the start values of the property market and the stock exchange
+    for (int k = 0; k < IMMOBILIEN_KATEGORIEN; k++)
+        for (int p = 0; p < IMMOBILIEN_JE_KATEGORIE; p++) {
+            const int32_t wert = (Get_Zufall(0, 10) * 1000 + 95000) << k;
+            Immobilien_Wert[k][p] = wert;
+            Immobilien_Preis[k][p] = int32_t(int64_t(wert) * 100 / Get_Zufall(95, 105));
+        }
+    for (int a = 0; a < AKTIEN_ANZAHL; a++) {
+        Schreibe_U32(Aktien_Tabelle[a] + AKTIE_BASIS, uint32_t(2000 * a + 10000));
+        Schreibe_U16(Aktien_Tabelle[a] + AKTIE_HEUTE, uint16_t(20 * a + 100));
+    }
     Mix_Zufall();
     for (int m = 0; m < MANAGER_MENSCHEN; m++)
         std::snprintf(Manager[m].Name, sizeof Manager[m].Name, "%s", Get_Text(674 + m));
+    // 44 days of trading fill the price histories
+    for (int i = 0; i < AKTIE_KURSE_ANZAHL; i++) Calc_Aktienkurse();
     std::memset(Titel_Historie, 0xFF, sizeof Titel_Historie);
     Init_Ligen();
     Init_Vereine_Saison(1);

@@ -1,8 +1,50 @@
 #pragma once
-// The Finanzen menu's page "Aktien": the stock exchange of the twelve companies.
-//
-// Least form until the page is built: its empty panel.
+// The Finanzen menu's page "Aktien" (page 3): the stock exchange of the
+// twelve companies. The manager buys and sells shares of the selected
+// company, looks at its chart of the last 44 days and may pay an advisor for
+// a tip. The ticker of the prices scrolls under the table.
+
+#include <cstdint>
 
 #include "gfx/bild.h"
 
+// `Aktien_Auswahl`: the selected company 0-11, one for all managers.
+extern int32_t Aktien_Auswahl;
+
+// Buys shares of the selected company for the active manager: count 0 asks
+// with the calculator up to what he may buy (all he holds may not cost more
+// than a twentieth of balance plus credit line, nor may he hold more than
+// 9,999). Price plus 1.5 % fee are paid. The shares bought (0 for none).
+int Buy_Aktien(int anzahl);
+// Sells shares of the selected company (count 0 asks, starting at all he
+// holds): the proceeds come in without fee, his purchase total falls by the
+// cost share of the shares sold. The shares sold (0 for none).
+int Sell_Aktien(int anzahl);
+// The advisor's level 0 ("Sofort verkaufen!") to 4 ("Unbedingt kaufen!") for
+// a company from its trend and its price against the fair price, before his
+// own whim moves it.
+int Calc_Berater_Stufe(int aktie);
+// The advisor on the selected company: his fee (today's price x 25) is taken
+// and his answer shown in the info band.
+void Calc_Berater_Rat();
+// The 340 x 16 info band with the text at (200, 322) of the screen and of
+// the work picture.
+void Show_Berater(const char* text);
+
+// The company row under the mouse (rows of 14 from y 104 of the screen, x 100
+// to 399) or -1. When *klick is not 0 it becomes 1 for a left click, else 0.
+int Hit_Aktien_Zeile(int* klick);
+
+// The page builder, the panel (440 x 320 at (100, 60); with the opening
+// effect when `oeffnen`, else a plain copy) and one pass of the page's events.
 void Show_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund);
+void Get_Tabelle_Aktien(Bild* arbeit, Bild* hintergrund, int oeffnen);
+void Handle_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund);
+// "verkaufen" and "kaufen" into the work picture.
+void Draw_Aktien_Knoepfe(Bild* arbeit);
+// Frees the character sheets and the ticker (its animation stopped).
+void Free_Aktien_Bild();
+// The hovered row forgotten (a new visit of the page).
+void Aktien_Seite_Start();
+// Tests: selection, hover and pictures back to their start.
+void Aktien_Seite_Reset();

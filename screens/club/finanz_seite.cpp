@@ -41,6 +41,19 @@ void Finanz_Zeigen(Bild* stueck, int x, int y)
     if (Finanz_Arbeit) Blit_Bild(stueck, 0, 0, w, h, Finanz_Arbeit, x, y);
 }
 
+void Draw_Finanz_Band(Bild* grund, const char* text, int x, int y)
+{
+    if (!grund || !grund->Map) return;
+    const int w = grund->Map->Br, h = grund->Map->Ho;
+    Bild* b = Alloc_Bild(w, h, grund->Map->Tiefe);
+    if (!b) return;
+    Blit_Bild(grund, 0, 0, w, h, b, 0, 0);
+    Finanz_Schrift(b);
+    if (text && *text) Draw_Text_Tags(b, text, 0, 4, FINANZ_TEXTFARBE, nullptr);
+    Finanz_Zeigen(b, x, y);
+    Free_Bild(b);
+}
+
 std::string Finanz_Geld(int32_t betrag, int breite)
 {
     char t[ZAHL_PUFFER + 8] = "";

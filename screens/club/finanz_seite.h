@@ -25,6 +25,9 @@ void Finanz_Zeigen(Bild* stueck, int x, int y);
 extern Bild* Finanz_Arbeit;
 // An amount as money text ("  DM" behind), with the given width.
 std::string Finanz_Geld(int32_t betrag, int breite = 0);
+// An info band: a copy of its plates (`grund`) with the text at y 4, onto the
+// screen and the work picture at (x, y).
+void Draw_Finanz_Band(Bild* grund, const char* text, int x, int y);
 
 // The ending that completes a property category's name (texts 190-195):
 // singular, or plural when `plural`.

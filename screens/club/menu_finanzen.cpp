@@ -56,6 +56,9 @@ int32_t Finanzen_Seite = SEITE_KREDIT;
 
 void Leave_Finanzen_Seite()
 {
+    Free_Aktien_Bild();
+    Free_Festgeld_Bild();
+    Free_Immobilien_Bild();
     Free_Kredit_Bilder();
     Free_Uebersicht_Bilder();
 }
@@ -70,6 +73,9 @@ void Show_Finanzen_Seite(Bild* arbeit, FButton* leiste, int seite)
     Finanzen_Seite = seite;
     if (arbeit) Draw_FButtons(arbeit, leiste, FBUTTON_LEISTE);
     if (seite == SEITE_SPARBUCH) Draw_Sparbuch_Knoepfe(arbeit);
+    if (seite == SEITE_AKTIEN) Draw_Aktien_Knoepfe(arbeit);
+    if (seite == SEITE_FESTGELD) Draw_Festgeld_Knoepfe(arbeit);
+    if (seite == SEITE_IMMOBILIEN) Draw_Immobilien_Knoepfe(arbeit);
     const std::string verein = Vereinsname();
     if (seite == SEITE_FESTGELD || seite >= SEITE_KREDIT) Copy_String("", verein.c_str());
     if (arbeit && Helv11) {
@@ -116,10 +122,14 @@ void Menu_Finanzen(Bild* arbeit, int, FButton* leiste)
         if (b >= 0) {
             Leave_Finanzen_Seite();
             if (b == SEITE_UEBERSICHT) Uebersicht_Seite_Start();
+            if (b == SEITE_AKTIEN) Aktien_Seite_Start();
             if (b >= SEITE_FESTGELD && b <= SEITE_UEBERSICHT) Show_Finanzen_Seite(arbeit, leiste, b);
             if (b == HAUPT_MENU) verlassen = true;
         } else {
             switch (Finanzen_Seite) {
+            case SEITE_FESTGELD: Handle_Finanzen_Festgeld(arbeit, hg); break;
+            case SEITE_AKTIEN: Handle_Finanzen_Aktien(arbeit, hg); break;
+            case SEITE_IMMOBILIEN: Handle_Finanzen_Immobilien(arbeit, hg); break;
             case SEITE_KREDIT: Handle_Finanzen_Kredit(arbeit, hg); break;
             case SEITE_SPARBUCH: Handle_Finanzen_Sparbuch(arbeit, hg); break;
             case SEITE_UEBERSICHT: Handle_Finanzen_Uebersicht(arbeit, hg); break;
@@ -147,6 +157,9 @@ void Menu_Finanzen_Reset()
     Leave_Finanzen_Seite();
     Kredit_Seite_Reset();
     Uebersicht_Seite_Start();
+    Aktien_Seite_Reset();
+    Festgeld_Seite_Reset();
+    Immobilien_Seite_Reset();
     Tabelle_Fusszeile_Reset();
 }
 

@@ -301,14 +301,7 @@ void Get_Tabelle_Finanzuebersicht(Bild* arbeit, Bild* hintergrund, int offen)
 
 void Draw_Finanz_Infozeile(const char* text)
 {
-    if (!info_grund) return;
-    Bild* b = Alloc_Bild(FINANZ_PANEL_BR, BAND, info_grund->Map->Tiefe);
-    if (!b) return;
-    Blit_Bild(info_grund, 0, 0, FINANZ_PANEL_BR, BAND, b, 0, 0);
-    Finanz_Schrift(b);
-    if (text && *text) Draw_Text_Tags(b, text, 0, 4, FINANZ_TEXTFARBE, nullptr);
-    Finanz_Zeigen(b, FINANZ_PANEL_X, Uebersicht_Band_Y[UEBERSICHT_TEILE]);
-    Free_Bild(b);
+    Draw_Finanz_Band(info_grund, text, FINANZ_PANEL_X, Uebersicht_Band_Y[UEBERSICHT_TEILE]);
 }
 
 int Hit_Finanz_Uebersicht_Zeile(Bild*)

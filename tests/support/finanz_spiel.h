@@ -26,4 +26,10 @@ protected:
         Requester_Reset();
         Ui_Spiel::TearDown();
     }
+    // Clicks for the next n boxes that wait for one (notices, messages).
+    static void Klicks(int n)
+    {
+        uint64_t t = 0;
+        for (int i = 0; i < n; i++) t = Ui_Spiel_Klick(320, 240, 1, t ? t + 300000 : Host_Time_Us() + 300000);
+    }
 };

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "business/aktien.h"
 #include "business/bewertung.h"
+#include "business/immobilien.h"
 #include "business/stadion.h"
 #include "business/transfermarkt.h"
 #include "match/spielrunde.h"
@@ -107,6 +109,29 @@ TEST(Neues_Spiel, TheReservePlayersAllJoinThePools)
     EXPECT_EQ(im_pool, RESERVE_SPIELER);
     EXPECT_EQ(deutsch_im_zweiten, 0);
     for (int p = KADER_PLAETZE; p < KADER_TABELLE_GROESSE; p++) EXPECT_EQ(Kader_Tabelle[p], KADER_LEER) << p;
+}
+
+// The property market and the stock exchange open with their start values:
+// properties worth about 100,000 DM doubled with every category and asked
+// within 5 % of it; shares with 44 days of prices behind them.
+TEST(Neues_Spiel, PropertyAndSharesStartWithPricesAndAHistory)
+{
+    Spiel_Lauf lauf(Spiel_Vorgabe{});
+    for (int k = 0; k < IMMOBILIEN_KATEGORIEN; k++)
+        for (int p = 0; p < IMMOBILIEN_JE_KATEGORIE; p++) {
+            const int32_t wert = Immobilien_Wert[k][p];
+            EXPECT_GE(wert, 95000 << k) << k << " " << p;
+            EXPECT_LE(wert, 105000 << k) << k << " " << p;
+            EXPECT_EQ(wert % (1000 << k), 0) << k << " " << p;
+            EXPECT_GE(Immobilien_Preis[k][p], int64_t(wert) * 100 / 105) << k << " " << p;
+            EXPECT_LE(Immobilien_Preis[k][p], int64_t(wert) * 100 / 95) << k << " " << p;
+            EXPECT_EQ(Immobilien_Tabelle[k][p], 0);
+        }
+    for (int a = 0; a < AKTIEN_ANZAHL; a++) {
+        EXPECT_GT(Lese_U32(Aktien_Tabelle[a] + AKTIE_BASIS), 0u) << a;
+        for (int i = 0; i < AKTIE_KURSE_ANZAHL; i++)
+            EXPECT_GE(Lese_U16(Aktien_Tabelle[a] + AKTIE_KURSE + 2 * i), 30) << a << " " << i;
+    }
 }
 
 // A new manager's rating history starts neutral (100 in every entry of every
