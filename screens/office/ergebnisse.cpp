@@ -156,6 +156,13 @@ std::string Nachhol_Datum(int liga, const Ergebnis_Zeile& r)
 
 }  // namespace
 
+int Ergebnis_X(int x, const std::string& text)
+{
+    // a text wider than our result field moves left until it ends in the panel
+    if (!Helv09) return x;
+    return std::max(0, std::min(x, ERGEBNIS_RECHTS - Text_Width(Helv09, text.c_str())));
+}
+
 bool Make_Ergebnis_Zeile(int i, Ergebnis_Zeilen_Text& t)
 {
     const Ergebnis_Zustand_Satz& z = Ergebnis_Zustand;
@@ -431,11 +438,11 @@ void Draw_Ergebnis_Liste(Bild* panel, int y, Bild* wetter)
         }
         char zeile[400];
         if (text) {
-            std::snprintf(zeile, sizeof zeile, "@TL0005@C0%s@TL0180-@TL0224@C1%s@TL0%d%s", t.name[0].c_str(),
-                          t.name[1].c_str(), 392 - t.breite, t.a.c_str());
+            std::snprintf(zeile, sizeof zeile, "@TL0005@C0%s@TL0180-@TL0224@C1%s@TL%04d%s", t.name[0].c_str(),
+                          t.name[1].c_str(), Ergebnis_X(392 - t.breite, t.a), t.a.c_str());
             Draw_Text_Tags(text, zeile, 4, zy, TEXTFARBE, t.farbe);
-            std::snprintf(zeile, sizeof zeile, "@TL0005%s@TL0180@TL0224%s@TL0%d%s", t.seite[0].c_str(),
-                          t.seite[1].c_str(), 392 - t.zusatz_breite, t.b.c_str());
+            std::snprintf(zeile, sizeof zeile, "@TL0005%s@TL0180@TL0224%s@TL%04d%s", t.seite[0].c_str(),
+                          t.seite[1].c_str(), Ergebnis_X(392 - t.zusatz_breite, t.b), t.b.c_str());
             Draw_Text_Tags(text, zeile, 4, zy + 12, TEXTFARBE, t.farbe);
             if (z.daten == 0) {
                 Draw_Wappen_Klein(r.heim, text, 153, zy - 2);

@@ -95,6 +95,10 @@ struct Ergebnis_Zeilen_Text {
     bool heute = false;
 };
 bool Make_Ergebnis_Zeile(int i, Ergebnis_Zeilen_Text& t);
+// The x of a text of the result column: x, or further left so that it ends
+// by ERGEBNIS_RECHTS in the panel's font.
+constexpr int ERGEBNIS_RECHTS = 436;
+int Ergebnis_X(int x, const std::string& text);
 // The match day's preset of the selector for league 0-8 (the buttons are
 // not used): its set and league, the arrows shown, no round dots.
 void Init_Ergebnisse_Liga(TextButton* knoepfe, int liga);

@@ -13,6 +13,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "match/spieltag_datum.h"
+#include "screens/office/ergebnisse.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_saison.h"
 #include "screens/office/spielplan.h"
@@ -39,7 +40,7 @@ namespace {
 
 constexpr uint16_t TEXTFARBE = 0x0821;
 constexpr uint16_t FARBE_UNTERKLASSE = 0x51CA;
-constexpr int FARBE_AMATEURE = 37, FARBE_SIEGER = 43;
+constexpr int FARBE_SIEGER = 43;
 constexpr int ZEILE_HO = 27;
 constexpr int TIES_JE_SEITE = 8;
 constexpr int ZELLE = 16;
@@ -160,12 +161,12 @@ void Ko_Liste(Bild* text, int y, bool drucken)
         if (text) {
             const uint32_t farben[2] = {k.seite[0].farbe, k.seite[1].farbe};
             char zeile[400];
-            std::snprintf(zeile, sizeof zeile, "@TL0005@C0%s@TR0150%s@TL0180-@TL0224@C1%s@TR0370%s@TL0%d%s",
+            std::snprintf(zeile, sizeof zeile, "@TL0005@C0%s@TR0150%s@TL0180-@TL0224@C1%s@TR0370%s@TL%04d%s",
                           k.seite[0].name.c_str(), k.seite[0].marke.c_str(), k.seite[1].name.c_str(),
-                          k.seite[1].marke.c_str(), 392 - k.breite, k.ergebnis.c_str());
+                          k.seite[1].marke.c_str(), Ergebnis_X(392 - k.breite, k.ergebnis), k.ergebnis.c_str());
             Draw_Text_Tags(text, zeile, 4, zy, TEXTFARBE, farben);
-            std::snprintf(zeile, sizeof zeile, "@TL0005%s@TL0180@TL0224%s@TL0393%s", k.seite[0].text.c_str(),
-                          k.seite[1].text.c_str(), k.hin.c_str());
+            std::snprintf(zeile, sizeof zeile, "@TL0005%s@TL0180@TL0224%s@TL%04d%s", k.seite[0].text.c_str(),
+                          k.seite[1].text.c_str(), Ergebnis_X(393, k.hin), k.hin.c_str());
             Draw_Text_Tags(text, zeile, 4, zy + 12, TEXTFARBE, farben);
             if (k.seite[0].bekannt) Draw_Wappen_Klein(k.seite[0].verein, text, 153, zy - 2);
             if (k.seite[1].bekannt) Draw_Wappen_Klein(k.seite[1].verein, text, 188, zy - 2);
@@ -198,8 +199,8 @@ void Gruppen_Liste(Bild* text, int y, int y_tabelle, bool drucken)
         if (text) {
             const uint32_t farben[2] = {seiten[0].farbe, seiten[1].farbe};
             char zeile[400];
-            std::snprintf(zeile, sizeof zeile, "@TL0010@C0%s@TL0180-@TL0204@C1%s@TL0385%s", seiten[0].name.c_str(),
-                          seiten[1].name.c_str(), ergebnis.c_str());
+            std::snprintf(zeile, sizeof zeile, "@TL0010@C0%s@TL0180-@TL0204@C1%s@TL%04d%s", seiten[0].name.c_str(),
+                          seiten[1].name.c_str(), Ergebnis_X(385, ergebnis), ergebnis.c_str());
             Draw_Text_Tags(text, zeile, 4, zy, TEXTFARBE, farben);
             std::snprintf(zeile, sizeof zeile, "@TL0010%s@TL0180-@TL0204%s", seiten[0].text.c_str(),
                           seiten[1].text.c_str());
@@ -267,7 +268,9 @@ bool Make_Ko_Zeile(int t, Ko_Zeile_Text& k)
     for (int i = 0; i < 2; i++) {
         const uint16_t v = Verein(s, platz + i);
         uint16_t farbe = TEXTFARBE;
-        if (v < VEREINE_ANZAHL && Get_Liga_Stufe(v) != 0) farbe = uint16_t(Farb_Tabelle[FARBE_AMATEURE]);
+        // our colour table's entry 37 is too light on the pairing bands: the
+        // clubs below the top tier take the groups' darker colour
+        if (v < VEREINE_ANZAHL && Get_Liga_Stufe(v) != 0) farbe = FARBE_UNTERKLASSE;
         if (k.sieger == i) farbe = uint16_t(Farb_Tabelle[FARBE_SIEGER]);
         k.seite[i] = Seite_Von(v, farbe);
         if (k.seite[i].bekannt) k.seite[i].marke = Liga_Marke(v);
