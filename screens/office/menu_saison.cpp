@@ -284,6 +284,20 @@ void Neu_Zeichnen(Bild* arbeit, int seite)
     }
 }
 
+// A picked row z (-1 none): page 2 asks the row's club for a friendly, the
+// other pages open its information window.
+void Zeile_Gewaehlt(int z, int seite)
+{
+    if (z < 0) return;
+    if (seite == 2) {
+        const int verein = Get_Zeilen_Id(z);
+        if (verein >= 0) Handle_Freundschaftsspiel_Klick(verein);
+    } else {
+        Show_Zeile_Teaminfo(z);
+    }
+    Maus_Loslassen_Warten();
+}
+
 // The competition view's controls: 1 when the view is to be drawn anew.
 int Wettbewerb_Abfragen(Bild* arbeit, int seite)
 {
@@ -312,17 +326,8 @@ int Wettbewerb_Abfragen(Bild* arbeit, int seite)
         Maus_Loslassen_Warten();
         neu = 1;
     }
-    const int z = Handle_Tabelle_Paarung(arbeit);
-    if (z >= 0) {
-        if (seite == 2) {
-            // a national coach asks another national team for a friendly
-            const int verein = Get_Zeilen_Id(z);
-            if (verein >= 0) Handle_Freundschaftsspiel_Klick(verein);
-        } else {
-            Show_Zeile_Teaminfo(z);
-        }
-        Maus_Loslassen_Warten();
-    }
+    // a national coach asks another national team for a friendly
+    Zeile_Gewaehlt(Handle_Tabelle_Paarung(arbeit), seite);
     return neu;
 }
 
@@ -374,18 +379,7 @@ int Seite_Abfragen(Bild* arbeit, int seite)
         }
     }
     // the row pickers
-    if (tabelle || seite == 6) {
-        const int z = Handle_Tabelle_Zeile(arbeit);
-        if (z >= 0) {
-            if (seite == 2) {
-                const int verein = Get_Zeilen_Id(z);
-                if (verein >= 0) Handle_Freundschaftsspiel_Klick(verein);
-            } else {
-                Show_Zeile_Teaminfo(z);
-            }
-            Maus_Loslassen_Warten();
-        }
-    }
+    if (tabelle || seite == 6) Zeile_Gewaehlt(Handle_Tabelle_Zeile(arbeit), seite);
     return neu;
 }
 

@@ -25,6 +25,7 @@
 #include "ui/wappen.h"
 #include "world/datum.h"
 #include "world/freundschaftsspiele.h"
+#include "world/kalender.h"
 #include "world/lookup.h"
 #include "world/saison.h"
 #include "world/tabelle.h"
@@ -53,6 +54,10 @@ Wettbewerb_Runde* Satz(int nummer)
 {
     return nummer >= 0 && nummer < WETTBEWERB_RUNDEN ? &Wettbewerb_Runden[nummer] : nullptr;
 }
+
+// A list of ties: a knock-out stage, or the season's booked friendlies
+// (their stage keeps the pairs in its club list, without a schedule).
+bool Ko_Art(const Wettbewerb_Runde* s) { return s && ((s->Flags & RUNDE_KO) || s->Wettbewerb == WB_GEBUCHT); }
 
 bool Ko_Zwei(const Wettbewerb_Runde* s)
 {
@@ -232,6 +237,16 @@ void Punkte_Zeichnen(Bild* ziel)
     }
 }
 
+// The day of the booked friendly p: the club list holds the booked pairs in
+// the order of their days' list.
+int Gebuchter_Tag(int p)
+{
+    int n = 0;
+    for (uint16_t tag : Freundschaftsspiel_Termine)
+        if (tag != 0 && n++ == p) return tag;
+    return 0;
+}
+
 bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
 }  // namespace
@@ -242,7 +257,7 @@ bool Make_Ko_Zeile(int t, Ko_Zeile_Text& k)
     const Wettbewerb_Ansicht_Satz& a = Wettbewerb_Ansicht;
     const Wettbewerb_Runde* s = a.stufe;
     k = Ko_Zeile_Text{};
-    if (!s || !(s->Flags & RUNDE_KO) || t < 0 || t >= std::clamp((a.teams - a.seite) / 2, 0, TIES_JE_SEITE))
+    if (!Ko_Art(s) || t < 0 || t >= std::clamp((a.teams - a.seite) / 2, 0, TIES_JE_SEITE))
         return false;
     const int start = Get_Runde_Start(s, a.runde);
     const int platz = start + a.seite + 2 * t;
@@ -250,7 +265,8 @@ bool Make_Ko_Zeile(int t, Ko_Zeile_Text& k)
     const uint16_t w1 = Wort(s, 0, p);
     if (s->Wettbewerb == WB_GEBUCHT) {
         // the friendlies keep the day of the game instead
-        if (w1 != WORT_OFFEN) Calc_Datum(uint32_t(Saison_Basistag) + w1, &k.ergebnis, false);
+        const int tag = w1 != WORT_OFFEN ? w1 : Gebuchter_Tag(p);
+        if (tag > 0 && tag < KALENDER_TAGE) Calc_Datum(uint32_t(Saison_Basistag) + uint32_t(tag), &k.ergebnis, false);
         k.breite = 10;
     } else if (Is_Wort_Gespielt(w1)) {
         k.ergebnis = Ergebnis_Text(w1, false);
@@ -467,14 +483,14 @@ int Get_Paarungen_Anzahl()
 {
     const Wettbewerb_Ansicht_Satz& a = Wettbewerb_Ansicht;
     if (!a.stufe || !Check_Runde_Fertig()) return 1;
-    if (!(a.stufe->Flags & RUNDE_KO)) return a.stufe->Teams / 2;
+    if (!Ko_Art(a.stufe)) return a.stufe->Teams / 2;
     return std::clamp(a.teams / 2, 0, TIES_JE_SEITE);
 }
 
 int Get_Paarungen_Zusatz()
 {
     const Wettbewerb_Ansicht_Satz& a = Wettbewerb_Ansicht;
-    if (!a.stufe || !Check_Runde_Fertig() || (a.stufe->Flags & RUNDE_KO) || a.stufe->Teams <= 2) return 0;
+    if (!a.stufe || !Check_Runde_Fertig() || Ko_Art(a.stufe) || a.stufe->Teams <= 2) return 0;
     return std::min<int>(a.stufe->Teams, TABELLE_TEAMS);
 }
 
@@ -490,7 +506,7 @@ void Draw_Paarungen_Liste(int y, int y_tabelle)
     }
     const bool drucken = Drucker_Bereit() != 0;
     if (drucken) Druck_Ueberschrift(a.titel.c_str(), DRUCK_SPALTEN);
-    if (a.stufe->Flags & RUNDE_KO) {
+    if (Ko_Art(a.stufe)) {
         Ko_Liste(text, y, drucken);
     } else {
         Gruppen_Liste(text, y, y_tabelle, drucken);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "support/ui_spiel.h"
 #include "system/start.h"
 #include "ui/panel_effekt.h"
+#include "world/freundschaftsspiele.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
@@ -143,6 +145,29 @@ TEST_F(Wettbewerb_Test, AFinalShowsOneTieWithoutDotsAndASingleRoundNoArrows)
     EXPECT_FALSE(k.seite[1].bekannt);
     EXPECT_EQ(k.seite[1].name, "Gegner wird noch ermittelt");
     EXPECT_EQ(k.seite[1].text, "");
+}
+
+TEST_F(Wettbewerb_Test, TheBookedFriendliesShowTheirDays)
+{
+    const uint16_t paare[4] = {20, 30, 40, 50};
+    for (int i = 0; i < 4; i++) Stufe(20).Vereine[i] = paare[i];
+    Stufe(20).Teams = 4;
+    std::fill(std::begin(Freundschaftsspiel_Termine), std::end(Freundschaftsspiel_Termine), uint16_t(0));
+    Freundschaftsspiel_Termine[0] = 30;
+    Freundschaftsspiel_Termine[1] = 61;
+    Zeigen(20);
+    EXPECT_EQ(Get_Paarungen_Anzahl(), 2);
+    EXPECT_EQ(Get_Paarungen_Zusatz(), 0);
+    std::string tage[2];
+    for (int t = 0; t < 2; t++) {
+        Ko_Zeile_Text k;
+        ASSERT_TRUE(Make_Ko_Zeile(t, k));
+        EXPECT_EQ(k.seite[0].verein, paare[2 * t]);
+        EXPECT_EQ(k.ergebnis.size(), 10u) << k.ergebnis;
+        tage[t] = k.ergebnis;
+    }
+    EXPECT_NE(tage[0], tage[1]);
+    std::fill(std::begin(Freundschaftsspiel_Termine), std::end(Freundschaftsspiel_Termine), uint16_t(0));
 }
 
 TEST_F(Wettbewerb_Test, ATwoLeggedTieOnPenaltiesShowsBothLegsAndItsWinner)
