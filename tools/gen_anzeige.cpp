@@ -1,6 +1,6 @@
 // The pictures of the live match display and the half-time dressing room:
-// the six display backgrounds "hinter_1.all" to "hinter_6.all", the weather
-// symbols "wettersy.all", the camera symbols "kamera.all", the big score
+// the six display backgrounds "hinter_1.all" to "hinter_6.all", the camera
+// symbols "kamera.all", the big score
 // digits "bigfont.all", the board row symbols "anzsym.all", the pre-match
 // board overlay "saufstell.all", the dressing room "tkabine.all" with its
 // promise pictures "tkabpic.all", and as pieces of the sheet registry the nine
@@ -267,53 +267,10 @@ void Drohungen(Bild* b, int)
                     static_cast<size_t>(l.br) * 2);
 }
 
-// The weather symbols of the boards' lowest strip: seven 57 x 13 cells every
-// 26 pixels from y = 4 (sun, sun and cloud, clouds, rain, storm, snow, snow
-// storm). A cell is copied whole onto the board's light strip and the
-// temperature is written over its right part, so the symbol keeps to the
-// left edge and the cell has the strip's colour.
-bool Gen_Wettersy(const Gen_Kontext& k)
-{
-    Leinwand l(57, 182, SCHLUESSEL);
-    l.hart = true;
-    const uint16_t grund = Rgb(214, 214, 220), sonne = Rgb(240, 190, 20), wolke = Rgb(150, 155, 170);
-    const uint16_t dunkel = Rgb(80, 85, 100), regen = Rgb(40, 110, 220), schnee = Rgb(90, 150, 230);
-    auto wolke_bei = [&](double x, double y, uint16_t c) {
-        l.ellipse_hart(x, y + 1, 5, 2.5, c);
-        l.ellipse_hart(x + 1, y - 1, 3, 2.5, c);
-    };
-    for (int r = 0; r < 7; r++) {
-        const int y = 26 * r + 4;
-        l.rechteck(0, y, 57, 13, grund);
-        const double mx = 6.5, my = y + 6.5;
-        switch (r) {
-        case 0: l.ellipse_hart(mx, my, 4.5, 4.5, sonne); break;
-        case 1:
-            l.ellipse_hart(mx - 1, my - 2, 3.5, 3.5, sonne);
-            wolke_bei(mx + 1, my + 2, wolke);
-            break;
-        case 2:
-            wolke_bei(mx - 1, my - 2, dunkel);
-            wolke_bei(mx + 1, my + 2, wolke);
-            break;
-        case 3:
-        case 4:
-            wolke_bei(mx, my - 3, r == 3 ? wolke : dunkel);
-            for (int i = 0; i < (r == 3 ? 3 : 4); i++) l.rechteck(2 + 3 * i, y + 8, 1, r == 3 ? 3 : 4, regen);
-            break;
-        default:
-            wolke_bei(mx, my - 3, r == 5 ? wolke : dunkel);
-            for (int i = 0; i < (r == 5 ? 3 : 4); i++) l.rechteck(2 + 3 * i, y + 9 + (i & 1), 2, 2, schnee);
-            break;
-        }
-    }
-    return Schreibe(k, "wettersy.all", l);
-}
-
 bool Gen_Anzeige(const Gen_Kontext& k)
 {
     return Gen_Hintergruende(k) && Gen_Kamera(k) && Gen_Bigfont(k) && Gen_Anzsym(k) && Gen_Saufstell(k) &&
-           Gen_Tkabine(k) && Gen_Tkabpic(k) && Gen_Wettersy(k);
+           Gen_Tkabine(k) && Gen_Tkabpic(k);
 }
 
 }  // namespace

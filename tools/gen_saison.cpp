@@ -1,7 +1,8 @@
 // The Saison menu's pieces of "saison.all": the league selector (the
 // domestic pyramid of five tabs, the foreign column of four, each plain and
 // lit), the switch between them with its shadow, the strip of round dots and
-// the cells of the stage map.
+// the cells of the stage map; and the weather symbols "wettersy.all" that the
+// results page and the live display share.
 
 #include "gfx/bild.h"
 #include "system/bytes.h"
@@ -103,9 +104,55 @@ void Zelle(Bild* b, int n)
     Fertig(l, b);
 }
 
+// The weather symbols, a 64 x 25 cell every 26 pixels (sun, sun and cloud,
+// clouds, rain, storm, snow, snow storm): the results page lays a whole cell
+// over a row's result field; the live display cuts the 57 x 13 strip at y 4
+// of the cell for its board, the symbol at its left edge, the temperature
+// written over its right part.
+void Wetter(Bild* b, int)
+{
+    Leinwand l = Neu(b);
+    const uint16_t grund = Rgb(214, 214, 220), sonne = Rgb(240, 190, 20), wolke = Rgb(150, 155, 170);
+    const uint16_t dunkel = Rgb(80, 85, 100), regen = Rgb(40, 110, 220), schnee = Rgb(90, 150, 230);
+    auto wolke_bei = [&](double x, double y, uint16_t c) {
+        l.ellipse_hart(x, y + 1, 5, 2.5, c);
+        l.ellipse_hart(x + 1, y - 1, 3, 2.5, c);
+    };
+    for (int r = 0; r < 7; r++) {
+        const int y = 26 * r + 4;
+        l.rechteck(0, 26 * r, 64, 25, grund);
+        const double mx = 6.5, my = y + 6.5;
+        switch (r) {
+        case 0: l.ellipse_hart(mx, my, 4.5, 4.5, sonne); break;
+        case 1:
+            l.ellipse_hart(mx - 1, my - 2, 3.5, 3.5, sonne);
+            wolke_bei(mx + 1, my + 2, wolke);
+            break;
+        case 2:
+            wolke_bei(mx - 1, my - 2, dunkel);
+            wolke_bei(mx + 1, my + 2, wolke);
+            break;
+        case 3:
+        case 4:
+            wolke_bei(mx, my - 3, r == 3 ? wolke : dunkel);
+            for (int i = 0; i < (r == 3 ? 3 : 4); i++) l.rechteck(2 + 3 * i, y + 8, 1, r == 3 ? 3 : 4, regen);
+            break;
+        default:
+            wolke_bei(mx, my - 3, r == 5 ? wolke : dunkel);
+            for (int i = 0; i < (r == 5 ? 3 : 4); i++) l.rechteck(2 + 3 * i, y + 9 + (i & 1), 2, 2, schnee);
+            break;
+        }
+    }
+    Fertig(l, b);
+}
+
 }  // namespace
 
 ELF_BOGEN_STUECKE(
+    {"wettersy.all", 0, 0, 64, 182, "weather symbols of the results page, 64 x 25 every 26 pixels", Wetter, 0,
+     BOGEN_OFFEN},
+    {"wettersy.all", 0, 0, 57, 182, "weather symbols of the live display, 57 x 13 from y 4 every 26", Wetter, 0,
+     BOGEN_OFFEN | BOGEN_TEIL},
     {"saison.all", 0, 0, 64, 80, "league switch, foreign leagues offered", Schalter, 0},
     {"saison.all", 64, 0, 64, 80, "league switch, domestic leagues offered", Schalter, 1},
     {"saison.all", 128, 0, 80, 80, "domestic league selector", Inland, 1},

@@ -8,6 +8,7 @@
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
+#include "screens/office/ergebnisse.h"
 #include "screens/office/hallen_liste.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/saison_tabellen.h"
@@ -17,6 +18,7 @@
 #include "screens/office/termine.h"
 #include "screens/office/uhr.h"
 #include "screens/office/untermenu.h"
+#include "screens/office/wettbewerb.h"
 #include "system/eingabe.h"
 #include "system/start.h"
 #include "ui/ftasten.h"
@@ -142,23 +144,29 @@ bool Nationaltrainer()
     return Manager_Aktuell < MANAGER_SLOTS && Manager[Manager_Aktuell].Verein == NATIONALTEAM_HEIM;
 }
 
+// The competition view: page 1, and page 2 of a national coach.
+bool Wettbewerb_Seite(int seite) { return seite == 1 || (seite == 2 && Nationaltrainer()); }
+
 // What a page shows below its panel.
 struct Seite_Teile {
     TextButton* knoepfe;
     int anzahl;
     bool auswahl;
     bool pfeile;
+    bool punkte;  // the round dots, the arrows and the stage map
 };
 Seite_Teile Teile(int seite)
 {
+    if (Wettbewerb_Seite(seite)) {
+        if (Wettbewerb_Ansicht.ohne_knoepfe) return {nullptr, 0, false, false, true};
+        return {Wettbewerb_Knoepfe, Wettbewerb_Knoepfe_Anzahl, false, false, true};
+    }
     switch (seite) {
-    case 2:
-        if (!Nationaltrainer()) return {Tabelle_Knoepfe, 9, true, false};
-        return {nullptr, 0, false, false};
-    case 3: return {Ergebnis_Knoepfe, 7, true, true};
-    case 6: return {Staerken_Knoepfe, 12, true, false};
-    case 7: return {Tabelle_Knoepfe, 9, true, false};
-    default: return {nullptr, 0, false, false};
+    case 2: return {Tabelle_Knoepfe, 9, true, false, false};
+    case 3: return {Ergebnis_Knoepfe, 7, true, true, false};
+    case 6: return {Staerken_Knoepfe, 12, true, false, false};
+    case 7: return {Tabelle_Knoepfe, 9, true, false, false};
+    default: return {nullptr, 0, false, false, false};
     }
 }
 
@@ -195,6 +203,7 @@ void Seite_Aufbauen(Bild* arbeit, FButton* leiste, int seite, Daten daten)
         Draw_Statuszeile();
         if (t.auswahl) Draw_Liga_Auswahl(arbeit, AUSWAHL_X, AUSWAHL_Y);
         if (t.pfeile) Draw_Seiten_Pfeile(arbeit);
+        if (t.punkte) Draw_Runden_Punkte(arbeit);
         Draw_Uhr(arbeit);
         if (Screen_Da()) {
             Hide_Pointer();
@@ -202,6 +211,8 @@ void Seite_Aufbauen(Bild* arbeit, FButton* leiste, int seite, Daten daten)
             Show_Pointer();
         }
     }
+    // the matchday slider takes the page's look under it once the page stands
+    if (seite == 3) Show_Spieltag_Regler();
     Effekt_Seitenflag = 1;
     Panel(arbeit, seite);
     Effekt_Seitenflag = 0;
@@ -236,6 +247,16 @@ void Seite_Zeigen(Bild* arbeit, FButton* leiste, int seite)
 void Neu_Zeichnen(Bild* arbeit, int seite)
 {
     Bild* hg = Global_Rasen_Bild;
+    if (Wettbewerb_Seite(seite)) {
+        Handle_Wettbewerb_Auswahl(Runden_Gitter, Wettbewerb_Knoepfe, Liga_Auswahl);
+        Make_Runden_Gitter_Auswahl();
+        if (arbeit) Draw_Runden_Punkte(arbeit);
+        Draw_Runden_Punkte_Screen();
+        if (!Wettbewerb_Ansicht.ohne_knoepfe && arbeit)
+            Redraw_TextButtons(arbeit, hg, Wettbewerb_Knoepfe, Wettbewerb_Knoepfe_Anzahl);
+        Get_Tabelle_Typ3(arbeit, hg);
+        return;
+    }
     switch (seite) {
     case 2:
     case 7:
@@ -247,7 +268,10 @@ void Neu_Zeichnen(Bild* arbeit, int seite)
         Get_Tabelle_Typ1(arbeit, hg);
         Show_StdPointer();
         break;
-    case 3: Get_Tabelle_Typ4(arbeit, hg); break;
+    case 3:
+        Set_Ergebnisse_Optionen(Ergebnis_Knoepfe, Liga_Auswahl);
+        Get_Tabelle_Typ4(arbeit, hg);
+        break;
     case 6:
         Show_UhrPointer();
         Redraw_TextButtons(arbeit, hg, Staerken_Knoepfe, 12);
@@ -260,9 +284,57 @@ void Neu_Zeichnen(Bild* arbeit, int seite)
     }
 }
 
+// A picked row z (-1 none): page 2 asks the row's club for a friendly, the
+// other pages open its information window.
+void Zeile_Gewaehlt(int z, int seite)
+{
+    if (z < 0) return;
+    if (seite == 2) {
+        const int verein = Get_Zeilen_Id(z);
+        if (verein >= 0) Handle_Freundschaftsspiel_Klick(verein);
+    } else {
+        Show_Zeile_Teaminfo(z);
+    }
+    Maus_Loslassen_Warten();
+}
+
+// The competition view's controls: 1 when the view is to be drawn anew.
+int Wettbewerb_Abfragen(Bild* arbeit, int seite)
+{
+    int neu = 0;
+    const int n = Wettbewerb_Knoepfe_Anzahl;
+    if (!Wettbewerb_Ansicht.ohne_knoepfe && n > 0) {
+        const int b = seite == 1 ? Handle_TextButtons_Hover(arbeit, Wettbewerb_Knoepfe, n, 0, 0)
+                                 : Handle_TextButtons(arbeit, Wettbewerb_Knoepfe, n, 0, 0);
+        if (b >= 0 && b < n) {
+            for (int i = 0; i < n; i++) Wettbewerb_Knoepfe[i].Gewaehlt = i == b;
+            neu = 1;
+        }
+    }
+    if (Liga_Auswahl.Pfeile) {
+        const int r = Handle_Runden_Punkte(arbeit);
+        if (r == 1 || r == 2) Handle_Runde_Blaettern(r);
+        if (r != -1) neu = 1;
+    }
+    int spalte = -1, reihe = -1;
+    Handle_Runden_Baum(&spalte, &reihe);
+    if (spalte >= 0) {
+        for (auto& zeile : Runden_Gitter)
+            for (uint8_t& zelle : zeile)
+                if (zelle == 2) zelle = 1;
+        Runden_Gitter[reihe][spalte] = 2;
+        Maus_Loslassen_Warten();
+        neu = 1;
+    }
+    // a national coach asks another national team for a friendly
+    Zeile_Gewaehlt(Handle_Tabelle_Paarung(arbeit), seite);
+    return neu;
+}
+
 // One pass of the page's own controls: 1 when the page is to be drawn anew.
 int Seite_Abfragen(Bild* arbeit, int seite)
 {
+    if (Wettbewerb_Seite(seite)) return Wettbewerb_Abfragen(arbeit, seite);
     const bool tabelle = seite == 7 || (seite == 2 && !Nationaltrainer());
     int neu = 0;
     if (tabelle) {
@@ -292,22 +364,22 @@ int Seite_Abfragen(Bild* arbeit, int seite)
             neu = 1;
         }
     } else if (seite == 3) {
+        if (Handle_Spieltag_Regler()) neu = 1;
         if (Handle_Liga_Auswahl(arbeit) > 0) neu = 1;
-        if (Handle_Seiten_Pfeile(arbeit) > 0) neu = 1;
-    }
-    // the row pickers
-    if (tabelle || seite == 6) {
-        const int z = Handle_Tabelle_Zeile(arbeit);
+        const int pfeil = Handle_Seiten_Pfeile(arbeit);
+        if (pfeil == 1 || pfeil == 2) {
+            Handle_Ergebnisse_Blaettern(pfeil);
+            neu = 1;
+        }
+        const int z = Handle_Tabelle_Paarung(arbeit);
         if (z >= 0) {
-            if (seite == 2) {
-                const int verein = Get_Zeilen_Id(z);
-                if (verein >= 0) Handle_Freundschaftsspiel_Klick(verein);
-            } else {
-                Show_Zeile_Teaminfo(z);
-            }
+            Handle_Ergebnis_Klick(z);
             Maus_Loslassen_Warten();
+            neu = 1;
         }
     }
+    // the row pickers
+    if (tabelle || seite == 6) Zeile_Gewaehlt(Handle_Tabelle_Zeile(arbeit), seite);
     return neu;
 }
 
@@ -432,19 +504,25 @@ int Handle_Ergebnis_Knopf(int b)
 
 void Show_Saison_Uebrige_Spiele(Bild* arbeit, FButton* leiste)
 {
-    Seite_Aufbauen(arbeit, leiste, 1, [] {});
+    Seite_Aufbauen(arbeit, leiste, 1, [] { Init_Wettbewerb_Ansicht(Runden_Gitter, Wettbewerb_Knoepfe, Liga_Auswahl); });
 }
 
 void Show_Saison_Freundschaftsspiele(Bild* arbeit, FButton* leiste)
 {
     Seite_Aufbauen(arbeit, leiste, 2, [] {
-        if (!Nationaltrainer()) Apply_Tabelle_Optionen(Tabelle_Knoepfe, Liga_Auswahl);
+        if (Nationaltrainer())
+            Init_Wettbewerb_Ansicht(Runden_Gitter, Wettbewerb_Knoepfe, Liga_Auswahl);
+        else
+            Apply_Tabelle_Optionen(Tabelle_Knoepfe, Liga_Auswahl);
     });
 }
 
 void Show_Saison_Ligaspiele(Bild* arbeit, FButton* leiste)
 {
-    Seite_Aufbauen(arbeit, leiste, 3, [] { Set_Seiten_Pfeile_An(); });
+    Seite_Aufbauen(arbeit, leiste, 3, [] {
+        Set_Seiten_Pfeile_An();
+        Init_Ergebnisse_Optionen(Ergebnis_Knoepfe, Liga_Auswahl);
+    });
 }
 
 void Show_Saison_Hallenturnier(Bild* arbeit, FButton* leiste)
@@ -493,6 +571,7 @@ void Menu_Saison(Bild* arbeit, int, FButton* leiste)
             const int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
             if (b >= 0) {
                 Free_Hallen_Liste();
+                Free_Spieltag_Regler();
                 if (b == ZURUECK) break;
                 Seite_Zeigen(arbeit, leiste, b);
             }
@@ -510,6 +589,7 @@ void Menu_Saison(Bild* arbeit, int, FButton* leiste)
     }
     Free_Liga_Auswahl();
     Free_Tabelle_Pfeile();
+    Free_Spieltag_Regler();
     Free_Hallen_Liste();
     Tabelle_Zustand.text_panel = Free_Bild(Tabelle_Zustand.text_panel);
 }

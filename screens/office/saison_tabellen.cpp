@@ -7,15 +7,21 @@
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/screen.h"
+#include "screens/office/ergebnisse.h"
+#include "screens/office/wettbewerb.h"
 #include "screens/office/hallen_liste.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_statistik.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/office/tabelle_zustand.h"
+#include "system/all_datei.h"
+#include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/start.h"
 #include "system/zahlen.h"
+#include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"
+#include "ui/paletten_puffer.h"
 #include "ui/textbutton.h"
 #include "world/lookup.h"
 #include "world/manager.h"
@@ -118,6 +124,8 @@ namespace {
 
 constexpr int FARBE_NORMAL = 38;
 constexpr int ZEILEN_ABSTAND = 14;
+const char* const TABELLE_KOPF =
+    "@TL0008Platz@TL0066Verein@TL0156Spiele@TL0196G.@TL0214U.@TL0233V.@TL0264Bilanz@TL0313Punkte@TL0380Tore";
 
 // The common part of the standings and strengths panels: heading band, a
 // 12-pixel band per row, footer band, the heading over them; the rows' texts
@@ -129,27 +137,29 @@ struct Panel_Art {
     const char* kopf;
 };
 
-Bild* Panel_Beginnen(Bild* hintergrund, const Panel_Art& art, int n, int* y0_aus)
+// A band filled in its colour; registered for the roll-in with the height
+// `effekt` (0: not on its own).
+struct Band {
+    Statistik_Feld feld;
+    int effekt_br, effekt_ho;
+};
+
+// Composes the panel from its bands over the background: the row count and
+// y0 go to Tabelle_Zustand, the text panel is cleared, the bands registered
+// in their order, the heading drawn. Null when a picture cannot be had.
+Bild* Panel_Bauen(Bild* hintergrund, const Panel_Art& art, int n, int y0, const std::vector<Band>& baender)
 {
     Bild* text = Clear_Text_Panel();
     if (!text) return nullptr;
-    const int h = ZEILEN_ABSTAND * n + 34;
-    const int y0 = Calc_Tabelle_Zeile_Y(h);
     Tabelle_Zustand.zeilen = n;
     Tabelle_Zustand.y0 = y0;
     Reset_Tabelle_Hover();
     Clear_Effekt_Rechtecke();
-    const uint16_t band = Farbe(SAISON_FARBE_BAND);
-    std::vector<Statistik_Feld> felder{{0, y0, SAISON_PANEL_BR, 16, band}};
-    Add_Effekt_Rechteck(0, y0, SAISON_PANEL_BR, 16);
-    for (int i = 0; i < n; i++) {
-        const int y = y0 + 18 + ZEILEN_ABSTAND * i;
-        felder.push_back({0, y, SAISON_PANEL_BR, 12, static_cast<uint16_t>(Tabelle_Zeilenfarben[i])});
-        Add_Effekt_Rechteck(0, y, SAISON_PANEL_BR, art.band_ho);
+    std::vector<Statistik_Feld> felder;
+    for (const Band& b : baender) {
+        felder.push_back(b.feld);
+        if (b.effekt_ho > 0) Add_Effekt_Rechteck(b.feld.x, b.feld.y, b.effekt_br, b.effekt_ho);
     }
-    const int fuss = y0 + 18 + ZEILEN_ABSTAND * n;
-    felder.push_back({0, fuss, SAISON_PANEL_BR, 16, band});
-    Add_Effekt_Rechteck(0, fuss, SAISON_PANEL_BR, 16);
     Bild* p = Compose_Panel(hintergrund, SAISON_PANEL_X, SAISON_PANEL_Y, SAISON_PANEL_BR, SAISON_PANEL_HO, felder.data(),
                             static_cast<int>(felder.size()), art.stufe);
     if (!p) return nullptr;
@@ -158,13 +168,27 @@ Bild* Panel_Beginnen(Bild* hintergrund, const Panel_Art& art, int n, int* y0_aus
         Set_Font(text, Helv09, 0, 1);
     }
     Draw_Text_Tags(p, art.kopf, 4, y0 + 5, SAISON_TEXTFARBE, Tabelle_Zeilenfarben);
-    *y0_aus = y0;
     return p;
 }
 
-void Panel_Zeigen(Bild* p, Bild* arbeit, int n, int y0)
+Bild* Panel_Beginnen(Bild* hintergrund, const Panel_Art& art, int n, int* y0_aus)
 {
-    Draw_Tabelle_Fusszeile(p, 4, y0 + ZEILEN_ABSTAND * n + 22);
+    const int y0 = Calc_Tabelle_Zeile_Y(ZEILEN_ABSTAND * n + 34);
+    const uint16_t band = Farbe(SAISON_FARBE_BAND);
+    std::vector<Band> baender{{{0, y0, SAISON_PANEL_BR, 16, band}, SAISON_PANEL_BR, 16}};
+    for (int i = 0; i < n; i++) {
+        const int y = y0 + 18 + ZEILEN_ABSTAND * i;
+        baender.push_back({{0, y, SAISON_PANEL_BR, 12, static_cast<uint16_t>(Tabelle_Zeilenfarben[i])}, SAISON_PANEL_BR,
+                           art.band_ho});
+    }
+    baender.push_back({{0, y0 + 18 + ZEILEN_ABSTAND * n, SAISON_PANEL_BR, 16, band}, SAISON_PANEL_BR, 16});
+    *y0_aus = y0;
+    return Panel_Bauen(hintergrund, art, n, y0, baender);
+}
+
+void Panel_Zeigen(Bild* p, Bild* arbeit, int fuss_y)
+{
+    Draw_Tabelle_Fusszeile(p, 4, fuss_y);
     Bild* text = Tabelle_Zustand.text_panel;
     Blit_Masked(text, 0, 0, SAISON_PANEL_BR, SAISON_PANEL_HO, p, 0, 0, 0);
     SchowTabelle(p, arbeit, PANEL_BLENDEN, SAISON_PANEL_X, SAISON_PANEL_Y);
@@ -183,14 +207,12 @@ std::string Zwei_Stellen(int n)
 void Get_Tabelle_Typ1(Bild* arbeit, Bild* hintergrund)
 {
     const int n = Calc_Tabelle_Farben(Tabelle_Zeilenfarben);
-    const Panel_Art art{0, 11, ZEILEN_ABSTAND,
-                        "@TL0008Platz@TL0066Verein@TL0156Spiele@TL0196G.@TL0214U.@TL0233V.@TL0264Bilanz@TL0313Punkte"
-                        "@TL0380Tore"};
+    const Panel_Art art{0, 11, ZEILEN_ABSTAND, TABELLE_KOPF};
     int y0 = 0;
     Bild* p = Panel_Beginnen(hintergrund, art, n, &y0);
     if (!p) return;
     Draw_Tabelle_Zeilen(Tabelle_Zustand.text_panel, y0 + 21);
-    Panel_Zeigen(p, arbeit, n, y0);
+    Panel_Zeigen(p, arbeit, y0 + ZEILEN_ABSTAND * n + 22);
 }
 
 void Get_Tabelle_Typ2(Bild* arbeit, Bild* hintergrund)
@@ -206,28 +228,70 @@ void Get_Tabelle_Typ2(Bild* arbeit, Bild* hintergrund)
     Bild* p = Panel_Beginnen(hintergrund, art, n, &y0);
     if (!p) return;
     Draw_Staerken_Zeile(Tabelle_Zustand.text_panel, y0 + 21);
-    Panel_Zeigen(p, arbeit, n, y0);
+    Panel_Zeigen(p, arbeit, y0 + ZEILEN_ABSTAND * n + 22);
 }
 
 namespace {
 
-// The pairings panels' heading over an empty panel.
-void Paarungen_Leer(Bild* arbeit, Bild* hintergrund, const char* name)
+constexpr int PAARUNG_HO = 27;
+const char* const PAARUNGEN_KOPF = "@TL0010Heimmannschaft@TL0204Gastmannschaft@TL0370Ergebnisse";
+
+// The two cells of a pairing row (names, result), registered as one band.
+void Paarung_Baender(std::vector<Band>& baender, int y, uint16_t farbe)
 {
-    const Panel_Art art{1, 11, 25, "@TL0010Heimmannschaft@TL0204Gastmannschaft@TL0370Ergebnisse"};
-    Protokoll(name);
-    int y0 = 0;
-    Bild* p = Panel_Beginnen(hintergrund, art, 0, &y0);
-    if (!p) return;
-    Clear_Zeilenliste();
-    Panel_Zeigen(p, arbeit, 0, y0);
+    baender.push_back({{0, y, 374, 25, farbe}, SAISON_PANEL_BR, 25});
+    baender.push_back({{376, y, 64, 25, farbe}, 0, 0});
 }
 
 }  // namespace
 
-void Get_Tabelle_Typ3(Bild* arbeit, Bild* hintergrund) { Paarungen_Leer(arbeit, hintergrund, "Get_Tabelle_Typ3"); }
+void Get_Tabelle_Typ3(Bild* arbeit, Bild* hintergrund)
+{
+    const int n = Get_Paarungen_Anzahl(), z = Get_Paarungen_Zusatz();
+    const uint16_t normal = Farbe(FARBE_NORMAL), band = Farbe(SAISON_FARBE_BAND);
+    std::fill(std::begin(Tabelle_Zeilenfarben), std::begin(Tabelle_Zeilenfarben) + 20, uint32_t(normal));
+    const Panel_Art art{1, 11, 25, PAARUNGEN_KOPF};
+    Protokoll("Get_Tabelle_Typ3");
+    // a group table adds its heading line and a line per club
+    const int tabelle = z > 0 ? ZEILEN_ABSTAND * z + 14 : 0;
+    const int y0 = Calc_Tabelle_Zeile_Y(PAARUNG_HO * n + 34 + tabelle);
+    std::vector<Band> baender{{{0, y0, SAISON_PANEL_BR, 16, band}, SAISON_PANEL_BR, 16}};
+    for (int i = 0; i < n; i++) Paarung_Baender(baender, y0 + 18 + PAARUNG_HO * i, normal);
+    const int tabelle_y = y0 + PAARUNG_HO * n + 18;
+    if (z > 0)
+        for (int j = 0; j <= z; j++)
+            baender.push_back({{0, tabelle_y + ZEILEN_ABSTAND * j, SAISON_PANEL_BR, 12,
+                                Farbe(j == 0 ? SAISON_FARBE_ZEILE : SAISON_FARBE_ZELLE_2)},
+                               SAISON_PANEL_BR, ZEILEN_ABSTAND});
+    const int fuss = tabelle_y + tabelle;
+    baender.push_back({{0, fuss, SAISON_PANEL_BR, 16, band}, SAISON_PANEL_BR, 16});
+    Bild* p = Panel_Bauen(hintergrund, art, n, y0, baender);
+    if (!p) return;
+    if (z > 0)
+        Draw_Text_Tags(p, TABELLE_KOPF, 4, tabelle_y + 3, SAISON_TEXTFARBE, Tabelle_Zeilenfarben);
+    Draw_Paarungen_Liste(y0 + 21, tabelle_y + 16);
+    Panel_Zeigen(p, arbeit, fuss + 4);
+}
 
-void Get_Tabelle_Typ4(Bild* arbeit, Bild* hintergrund) { Paarungen_Leer(arbeit, hintergrund, "Get_Tabelle_Typ4"); }
+void Get_Tabelle_Typ4(Bild* arbeit, Bild* hintergrund)
+{
+    const int n = Get_Ergebnisse_Rest();
+    const uint16_t zeile = Farbe(SAISON_FARBE_ZEILE), band = Farbe(SAISON_FARBE_BAND);
+    std::fill(std::begin(Tabelle_Zeilenfarben), std::begin(Tabelle_Zeilenfarben) + n, uint32_t(zeile));
+    const Panel_Art art{1, 11, 25, PAARUNGEN_KOPF};
+    Protokoll("Get_Tabelle_Typ4");
+    const int y0 = Calc_Tabelle_Zeile_Y(PAARUNG_HO * n + 34);
+    std::vector<Band> baender{{{0, y0, SAISON_PANEL_BR, 16, band}, SAISON_PANEL_BR, 16}};
+    for (int i = 0; i < n; i++) Paarung_Baender(baender, y0 + 18 + PAARUNG_HO * i, zeile);
+    baender.push_back({{0, y0 + PAARUNG_HO * n + 18, SAISON_PANEL_BR, 16, band}, SAISON_PANEL_BR, 16});
+    Bild* p = Panel_Bauen(hintergrund, art, n, y0, baender);
+    if (!p) return;
+    // without the symbols the rows go without them
+    Bild* wetter = Load_All_Cut(Make_Path("wettersy.all", DIR_GRAFIK), Paletten_Puffer, Ui_Farbtiefe(), 0, 0, 64, 182);
+    Draw_Ergebnis_Liste(p, y0 + 21, wetter);
+    Free_Bild(wetter);
+    Panel_Zeigen(p, arbeit, y0 + PAARUNG_HO * n + 22);
+}
 
 void Set_Staerken_Optionen(const TextButton* k, const Liga_Auswahl_Satz& auswahl)
 {

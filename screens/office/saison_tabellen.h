@@ -2,8 +2,8 @@
 // The table panels of the Saison menu: translucent bands over the page
 // background in a 440 x 320 panel at (100, 60), the texts over them.
 //
-// The standings, strengths and indoor panels are here; the competition and
-// results panels come with the fixtures pages.
+// The standings, strengths, indoor, competition and results panels; the
+// rows of the last two come from the competition view and the results page.
 
 #include <cstdint>
 
@@ -39,9 +39,9 @@ void Redraw_Tabelle_Hallenturnier();
 void Get_Tabelle_Typ1(Bild* arbeit, Bild* hintergrund);
 void Get_Tabelle_Typ2(Bild* arbeit, Bild* hintergrund);
 
-// Least forms until the fixtures pages are built: the competition view
-// (page 1) and the matchday results (page 3) as their heading over an empty
-// panel.
+// The competition view (page 1, and page 2 of a national coach): the
+// pairings of the round shown, with the group table under a group's; the
+// matchday results (page 3): ten pairings with their weather symbols.
 void Get_Tabelle_Typ3(Bild* arbeit, Bild* hintergrund);
 void Get_Tabelle_Typ4(Bild* arbeit, Bild* hintergrund);
 
