@@ -145,7 +145,7 @@ void Draw_Skills(Bild* b, int x, int y, const uint8_t* p)
     for (int i = 0; i < 3; i++) {
         const int cx = x + 74 * i;
         Draw_Balken(b, cx + 17, y + 16, p[i] ? 18 : 0, 2);
-        Draw_Text_Centered(b, NAME[i], cx + 33, y + 20, p[i] ? 0xFFFF : TEXT_FARBE);
+        Draw_Text_Centered(b, NAME[i], cx + 33, y + 20, TEXT_FARBE);
     }
     Free_Balken();
 }
@@ -410,7 +410,7 @@ void Callback_Wert_Bereich()
 
 void Draw_Suchen_Titel(Bild* p)
 {
-    Draw_Text_Tags(p, "@TZ0109Mannschaft@TZ0331Anforderungen", 0, 4, 0xFFFF, nullptr);
+    Draw_Text_Tags(p, "@TZ0109Mannschaft@TZ0331Anforderungen", 0, 4, TEXT_FARBE, nullptr);
     Draw_Text_Tags(p, "@TZ0022Tor@TZ0066Abwehr@TZ0110Mitte@TZ0152Sturm@TZ0196}", 0, 20, TEXT_FARBE, nullptr);
     static const char* const RECHTS[6] = {"Spielerart", "Alter", "St\x84rke", "Spielertyp", "Raum", "Preisvorstellung"};
     for (int r = 0; r < 6; r++) {

@@ -185,10 +185,11 @@ void Kader_Zeichnen(Bild* p)
     for (int z = 0; z < TRANSFER_KADER_ZEILEN; z++) {
         const int r = Transfer_Erste_Zeile[0] + z;
         const int y = ZEILE_Y + ZEILE_ABSTAND * z;
-        Fill_Rect(p, 48, y - 1, 165, 13, r < TRANSFER_KADER_MAX ? s.farbe_kader[r] : Farbe(FARBE_ZEILE));
         const int platz = Kader_Platz(r);
         const int sp = Spieler_Von(platz);
         if (sp == KADER_LEER) continue;
+        Fill_Rect(p, FOTO_BR + 2, y - 3, 213 - FOTO_BR - 2, ZEILE_ABSTAND - 3, Farbe(FARBE_BAND));
+        Fill_Rect(p, FOTO_BR + 2, y - 2, 213 - FOTO_BR - 2, 13, r < TRANSFER_KADER_MAX ? s.farbe_kader[r] : Farbe(FARBE_ZEILE));
         if (s.fotos[0]) Blit_Bild(s.fotos[0], FOTO_BR * r, 0, FOTO_BR, FOTO_HO, p, 0, y - 3);
         const uint16_t eintrag = Kader_Tabelle[platz];
         std::string name;
@@ -219,9 +220,10 @@ void Liste_Zeichnen(Bild* p)
         const int y = ZEILE_Y + ZEILE_ABSTAND * z;
         if (i >= Transfer_Anzahl) break;
         const int markt = Transfer_Liste[i];
-        Fill_Rect(p, 268, y - 1, 168, 13, s.farbe_markt[markt]);
         const int sp = Spieler_Von(ERSTER_TRANSFER_PLATZ + markt);
         if (sp == KADER_LEER) continue;
+        Fill_Rect(p, LISTE_X + FOTO_BR + 2, y - 3, 213 - FOTO_BR - 2, ZEILE_ABSTAND - 3, Farbe(FARBE_BAND));
+        Fill_Rect(p, LISTE_X + FOTO_BR + 2, y - 2, 213 - FOTO_BR - 2, 13, s.farbe_markt[markt]);
         if (s.fotos[1]) Blit_Bild(s.fotos[1], FOTO_BR * i, 0, FOTO_BR, FOTO_HO, p, LISTE_X, y - 3);
         std::string name;
         Get_Spielername(name, (ERSTER_TRANSFER_PLATZ + markt) | NAME_NEU);
@@ -468,7 +470,7 @@ void Get_Tabelle_Transfermarkt(Bild* arbeit, Bild* hintergrund, int modus)
     if (modus & 1) Fill_Rect(p, 0, 16, 213, 14, rahmen);
     if (modus & 2) Fill_Rect(p, LISTE_X, 16, 213, 14, rahmen);
     if (Helv08) Set_Font(p, Helv08, 0, 1);
-    Draw_Text_Tags(p, "@TZ0110Aufstellung@TZ0326Transfermarkt", 0, 19, 0xFFFF, nullptr);
+    Draw_Text_Tags(p, "@TZ0110Aufstellung@TZ0326Transfermarkt", 0, 19, TEXT_FARBE, nullptr);
     if (voll || (modus & 1)) {
         if (!s.fotos[0]) Fotos_Machen(0);
         Kader_Zeichnen(p);
