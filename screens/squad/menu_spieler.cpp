@@ -162,12 +162,30 @@ void Transfer_Pass(Bild* arbeit)
     }
 }
 
+// A squad row of the contracts page clicked: a pending courting offer of
+// another club is answered first; otherwise the negotiation (the contracts
+// page's) would open.
+void Vertrag_Zeile(int zeile)
+{
+    const Manager_Satz* m = Aktiv();
+    if (!m || m->Verein >= NATIONALTEAM_HEIM || zeile < 0 || zeile >= KADERPLATZ_PLAETZE) return;
+    int erster = 0, anzahl = 0;
+    Get_Kader_Bereich(m->Verein, &erster, &anzahl);
+    if (zeile >= anzahl) return;
+    const int sp = Kader_Tabelle[erster + zeile] & KADER_SPIELER_MASKE;
+    if (sp >= SPIELER_ANZAHL) return;
+    if (Find_Umwerben_Angebot(sp, Manager_Aktuell))
+        Ask_Umwerben_Angebot(erster + zeile, &Kaderplatz_Tabelle[Manager_Aktuell][zeile]);
+}
+
 // One pass of the contracts page: the preselected place opens at once.
 void Vertraege_Pass(bool* ende)
 {
     if (Vertrag_Vorwahl < 0) return;
+    const int zeile = Vertrag_Vorwahl;
     Vertrag_Vorwahl = -1;
-    // the negotiation is the contracts page's; one event asks for one talk
+    Vertrag_Zeile(zeile);
+    // one event asks for one talk
     if (Vertrag_Ereignis_Modus) *ende = true;
 }
 

@@ -501,6 +501,8 @@ void Show_Spieler_Suchen(Bild* arbeit, FButton* leiste, uint8_t* profil, int mod
     }
     if (!profil && Aktiv()) profil = Aktiv()->Suchprofil[PROFIL_FILTER];
     Aktuelles_Suchprofil = profil;
+    if (profil)
+        for (int i = 0; i < SUCHPOSITIONEN_KNOEPFE; i++) Suchpositionen_Buttons[i].Gewaehlt = uint8_t(profil[i] & 1);
     if (!modal && Suchmodus_Buttons[SM_JUGEND].Gewaehlt) Get_Tabelle_Suchen(arbeit, Global_Rasen_Bild);
     else Get_Tabelle_Suchen_Kriterien(arbeit, Global_Rasen_Bild, profil);
     Show_StdPointer();

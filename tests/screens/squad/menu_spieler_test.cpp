@@ -482,4 +482,13 @@ TEST_F(Menu_Spieler_Lauf, TheMainMenuIconLeaves)
     EXPECT_EQ(Spieler_Seite, 0);
 }
 
+TEST_F(Menu_Spieler_Lauf, AWeeklyEventsTalkEndsTheContractsPageByItself)
+{
+    Spieler_Seite = 2;
+    Vertrag_Vorwahl = 3;
+    Vertrag_Ereignis_Modus = 1;
+    Lauf();
+    EXPECT_EQ(Vertrag_Vorwahl, -1) << "the preselection is taken once";
+}
+
 }  // namespace
