@@ -456,23 +456,16 @@ void Draw_Suchen_Mannschaft(Bild* p)
     }
 }
 
-void Get_Tabelle_Suchen(Bild* arbeit, Bild* hintergrund)
-{
-    Protokoll("Get_Tabelle_Suchen");
-    z.arbeit = arbeit;
-    Such_Bilder_Laden();
-    Bild* p = Panel_Rahmen(hintergrund, false);
-    if (!p) return;
-    Panel_Fertig(p, arbeit, hintergrund, nullptr);
-    Free_Bild(p);
-}
+void Get_Tabelle_Suchen(Bild* arbeit, Bild* hintergrund) { Get_Tabelle_Suchen_Kriterien(arbeit, hintergrund, nullptr); }
 
 void Get_Tabelle_Suchen_Kriterien(Bild* arbeit, Bild* hintergrund, uint8_t* profil)
 {
+    // both panels write the same name: the overview is the criteria panel
+    // without a profile
     Protokoll("Get_Tabelle_Suchen");
     z.arbeit = arbeit;
     Such_Bilder_Laden();
-    Bild* p = Panel_Rahmen(hintergrund, true);
+    Bild* p = Panel_Rahmen(hintergrund, profil != nullptr);
     if (!p) return;
     Panel_Fertig(p, arbeit, hintergrund, profil);
     Free_Bild(p);

@@ -19,6 +19,7 @@
 #include "gfx/screen.h"
 #include "match/spieltag.h"
 #include "platform/host/host.h"
+#include "screens/office/menu_statistik.h"
 #include "screens/office/schnellsprung.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/menu_spieler.h"
@@ -61,7 +62,7 @@ constexpr int FOTO_BR = 41, FOTO_HO = 46;
 constexpr int LISTE_X = 223;  // the candidate half in the panel
 constexpr int GELD_Y = 256;
 constexpr int BAND_BR = 202, BAND_HO = 10;
-constexpr int REGLER_Y = 155, REGLER_BR = 20, REGLER_HO = 176;
+constexpr int REGLER_Y = 155;
 constexpr int REGLER_X[2] = {75, 545};
 constexpr int32_t SPEICHER_KARTE = 70000000;  // free heap the player card wants beside the market
 constexpr uint16_t TEXT_FARBE = 0x0821;
@@ -299,24 +300,14 @@ int Hit_Zeile(int seite)
     return zeile >= 0 && (Get_Maus_Buttons() & 1) ? zeile : -1;
 }
 
+// The list sliders are those of the table pages, the own one on the left.
 void Regler_Einrichten(int seite)
 {
     Regler& r = s.regler[seite];
-    Regler_Freigeben(&r);
-    r = Regler{};
+    Set_Listen_Regler(&r, std::max(Transfer_Letzte_Zeile[seite], 0),
+                      seite == 0 ? Callback_Transfer_Scroll_Kader : Callback_Transfer_Scroll_Liste);
     r.X = int16_t(REGLER_X[seite]);
     r.Y = REGLER_Y;
-    r.Br = REGLER_BR;
-    r.Ho = REGLER_HO;
-    r.Laenge_X = REGLER_BR;
-    r.Laenge_Y = REGLER_HO;
-    r.Knopf_Br = r.Knopf_Ho = 20;
-    r.Groesse_Y = 20;
-    r.Frames = 38;
-    r.Frames_Je_Spalte = 19;
-    r.Zeilen_Je_Schritt = 1;
-    r.Max_Y = int16_t(std::max(Transfer_Letzte_Zeile[seite], 0));
-    r.Rueckruf = seite == 0 ? Callback_Transfer_Scroll_Kader : Callback_Transfer_Scroll_Liste;
     s.regler_letzt[seite] = Transfer_Erste_Zeile[seite];
 }
 
