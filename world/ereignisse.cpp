@@ -304,7 +304,9 @@ void Handle_Talentsuche()
     Manager_Satz& mg = Manager[m];
     if (mg.Talentsuche_Wochen == 0) return;
     int spieler = 0;
-    if (Get_Zufall_Spiel(0, 4) == 0) spieler = Find_Talent(mg.Suchprofil[mg.Talentsuche_Profil < 5 ? mg.Talentsuche_Profil : 4]);
+    if (Get_Zufall_Spiel(0, 4) == 0) spieler = Find_Talent(mg.Suchprofil[mg.Talentsuche_Profil < 5 ? mg.Talentsuche_Profil : 4],
+                              mg.Talentsuche_Positionen ? mg.Talentsuche_Positionen : TALENT_ALLE_POSITIONEN,
+                              mg.Talentsuche_Gebiet);
     if (spieler != 0) {
         if (Ask_Talent(spieler) && Add_Talent_Kader(spieler))
             Sende_Ereignis_News(m, "Talentsuche erfolgreich!", "Ein hoffnungsvolles Talent bereichert Ihren Kader.");

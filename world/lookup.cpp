@@ -628,7 +628,7 @@ void Init_Manager_Anzeige()
     }
     std::memset(Ansicht_Entwicklung_Alt, 64, sizeof Ansicht_Entwicklung_Alt);
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
-        for (auto& z : Manager[m].Abwerben) z = -1;
+        for (auto& z : Manager[m].Abwerbe_Ziele) z = -1;
 }
 
 // ---- The older window layer ----------------------------------------------------

@@ -135,8 +135,8 @@ void Manager_Felder(S& m, F&& f)
     f(m.Talentsuche_Wochen);
     f(m.Topspiel_Zuschlag);
     f(m.Topspiel_An);
-    f(m.Byte_667);
-    f(m.Kader_Wert);
+    f(m.Talentsuche_Gebiet);
+    f(m.Talentsuche_Positionen);
     f(m.Talentsuche_Profil);
     f(m.Aufstellung_Gewicht);
     f(m.Marketing_Wochen);
@@ -181,7 +181,7 @@ void Manager_Felder(S& m, F&& f)
     f(m.Bytes_2258);
     f(m.Bewertung);
     f(m.Lagerbuchung);
-    f(m.Abwerben);
+    f(m.Abwerbe_Ziele);
     f(m.Rekord_Gegner_Zuschauer);
     f(m.Rekord_Gegner_Einnahmen);
     f(m.Bytes_2314);

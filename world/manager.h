@@ -59,8 +59,8 @@ struct Manager_Satz {
     uint8_t Talentsuche_Wochen;      // 664: weeks left of the hired talent scout, 0 none
     uint8_t Topspiel_Zuschlag;       // 665: top-match surcharge setting + 1
     uint8_t Topspiel_An;             // 666: 1 when the top-match surcharge is asked
-    uint8_t Byte_667;                // 667
-    uint8_t Kader_Wert;              // 668: a value of the squad screens
+    uint8_t Talentsuche_Gebiet;      // 667: the scout's area: bit 0 at home, bit 1 abroad
+    uint8_t Talentsuche_Positionen;  // 668: the scout's position groups, bit per group (15 all)
     uint8_t Talentsuche_Profil;      // 669: the scout's search profile number
     uint8_t Aufstellung_Gewicht[3];  // 670: automatic line-up weights: kind, strength, condition
     uint8_t Marketing_Wochen;        // 673: weeks until the marketing campaign's result, 0 none
@@ -105,7 +105,7 @@ struct Manager_Satz {
     uint8_t Bytes_2258[4];           // 2258
     uint16_t Bewertung[6];           // 2262: weighted ratings
     int16_t Lagerbuchung[3][3];      // 2274: training-camp bookings: [0] the three first days, [1] the last days, [2] the locations
-    int16_t Abwerben[5];             // 2292: players to poach, -1 = none
+    int16_t Abwerbe_Ziele[5];        // 2292: players to poach, -1 = none
     uint16_t Rekord_Gegner_Zuschauer[3]; // 2302: club-name offset of that opponent
     uint16_t Rekord_Gegner_Einnahmen[3]; // 2308
     uint8_t Bytes_2314[2];           // 2314

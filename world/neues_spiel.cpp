@@ -318,7 +318,7 @@ void Init_Manager(int m, int verein, int16_t* gegner, uint8_t* status, int32_t k
     mg.Formationen_Feld = mg.Formationen_Halle = 15;
     std::memset(mg.Saisonbilanz, 0xFF, sizeof mg.Saisonbilanz);
     mg.Kontostand = mg.Kontostand_Saisonstart = konto;
-    std::fill(std::begin(mg.Abwerben), std::end(mg.Abwerben), -1);
+    std::fill(std::begin(mg.Abwerbe_Ziele), std::end(mg.Abwerbe_Ziele), -1);
     Init_Manager_Werte(m, 0, 0);
     // one kind of sponsor may be missing; the search for offers is bounded
     const int ohne = Get_Zufall(1, 6);
@@ -407,7 +407,7 @@ int Init_Neue_Manager(int n)
     for (int m = n; m < Manager_Anzahl; m++) {
         Manager_Aktuell = uint8_t(m);
         Manager_Satz& mg = Manager[m];
-        std::fill(std::begin(mg.Abwerben), std::end(mg.Abwerben), -1);
+        std::fill(std::begin(mg.Abwerbe_Ziele), std::end(mg.Abwerbe_Ziele), -1);
         for (int i = 0; i < 4; i++) mg.Suchprofil[i][0] = 0x40;
         Set_Manager_Eindeutig(m);
         StartMenu_Daten[SM_VEREIN] = uint8_t(mg.Verein);

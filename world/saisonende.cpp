@@ -209,7 +209,7 @@ void Neue_Saison_Manager(int m)
     mg.Runden_Anzahl = 0;
     mg.Platz_News = 0;
     mg.Elf_Des_Tages = 0;
-    for (int16_t& ziel : mg.Abwerben) ziel = -1;
+    for (int16_t& ziel : mg.Abwerbe_Ziele) ziel = -1;
     mg.Monate_Anzahl = 0;
     mg.Trainingslager = 0;
     // the camps of the new season are booked anew; their places stay

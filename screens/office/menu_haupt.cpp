@@ -424,7 +424,7 @@ bool Runde(Buero& b)
 void Set_Menu_Freigaben(int stufe)
 {
     const int fall = Nationaltrainer_Tausch ? FALL_NATIONAL : stufe - 1;
-    for (int i = 0; i < TRANSFER_KNOEPFE; i++) Transfer_Knoepfe[i].Aktiv = fall == FALL_NATIONAL ? 0 : 1;
+    for (int i = 0; i < TRANSFER_KNOEPFE; i++) Transfer_Buttons[i].Aktiv = fall == FALL_NATIONAL ? 0 : 1;
     if (fall < 0 || fall > FALL_NATIONAL) return;
     for (const Lampen_Freigabe& l : LAMPEN) Warnlampen_Aktiv[l.lampe] = l.an[fall];
     for (const Freigabe& f : FREIGABEN)

@@ -1,6 +1,42 @@
 #include "screens/squad/menu_spieler.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "business/angebot.h"
+#include "business/leihe.h"
+#include "business/spielstaerke.h"
+#include "business/suchprofil.h"
+#include "business/transfermarkt.h"
+#include "business/vertraege.h"
+#include "gfx/auslagern.h"
+#include "gfx/blit.h"
+#include "gfx/font.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "match/spieltag.h"
+#include "platform/host/host.h"
+#include "screens/office/schnellsprung.h"
+#include "screens/office/statuszeile.h"
+#include "screens/office/uhr.h"
 #include "screens/office/untermenu.h"
+#include "screens/squad/suchen.h"
+#include "screens/squad/transfermarkt.h"
+#include "system/eingabe.h"
+#include "system/protokoll.h"
+#include "system/start.h"
+#include "ui/bildschirm.h"
+#include "ui/ftasten.h"
+#include "ui/menu_zustand.h"
+#include "ui/requester.h"
+#include "ui/warnlampen.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/texte.h"
+#include "world/umwerben.h"
+#include "world/weltdaten.h"
+#include "world/zufall.h"
 
 namespace {
 
@@ -9,33 +45,367 @@ constexpr FButton LEISTE[FBUTTON_LEISTE] = {
     {"", 0, 129, 0, 0, 0},          {"", 0, 303, 0, 0, 0},       {"", 16, 350, 0, 0, 0},
     {"", 41, 393, 0, 0, 0},         {"", 73, 431, 0, 0, 0},      {"Haupt@Menu", 576, 416, 1, 0, 0},
 };
-const char* const TRANSFER_TEXTE[TRANSFER_KNOEPFE] = {"Abwerben", "Verkaufen", "Verleihen", "Markieren",
-                                                      "Transfer", "Filter",    "Abbruch"};
-constexpr int32_t TRANSFER_XY[TRANSFER_KNOEPFE][2] = {{182, 415}, {260, 415}, {260, 439}, {338, 415},
-                                                      {416, 415}, {338, 439}, {416, 439}};
+constexpr TextButton TRANSFER_START[TRANSFER_KNOEPFE] = {
+    {"Abwerben", 182, 415, 1, 0, 0, 0},  {"Verkaufen", 260, 415, 1, 1, 0, 0}, {"Verleihen", 260, 439, 1, 0, 0, 0},
+    {"Markieren", 338, 415, 1, 0, 0, 0}, {"Transfer", 416, 415, 1, 0, 0, 0},  {"Filter", 338, 439, 1, 0, 0, 0},
+};
+constexpr TextButton SUCHMODUS_START[SUCHMODUS_KNOEPFE] = {
+    {"Jugend", 150, 413, 1, 1, 0, 0},     {"Talentsucher", 230, 413, 1, 0, 0, 0}, {"Vorschlag", 350, 413, 1, 0, 0, 0},
+    {"Suchen", 430, 413, 1, 0, 0, 0},     {"Auslaufend", 150, 435, 1, 0, 0, 0},   {"Auto Suche", 230, 435, 1, 0, 0, 0},
+};
+constexpr TextButton SUCHPOSITIONEN_START[SUCHPOSITIONEN_KNOEPFE] = {
+    {"Tor", 346, 98, 1, 0, 0, 0},
+    {"Abwehr", 440, 98, 1, 0, 0, 0},
+    {"Mittelfeld", 346, 116, 1, 0, 0, 0},
+    {"Angriff", 440, 116, 1, 0, 0, 0},
+};
+
+constexpr int UNTERMENU = 3;
+constexpr int ZURUECK = 8;
+constexpr int SEITE_TRANSFER = 0, SEITE_SUCHEN = 1, SEITE_VERTRAEGE = 2;
+constexpr int KADER_VOLL = 23;
+constexpr int TEXT_UMWERBEN_VOLL = 1153;
+constexpr int LETZTER_VEREINSPLATZ = 3071;  // the last place below the national teams' places
+
+bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
+
+Manager_Satz* Aktiv() { return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr; }
+
+void Arbeit_Zeigen(Bild* arbeit)
+{
+    if (!arbeit || !Screen_Da()) return;
+    Hide_Pointer();
+    Blit_Bild(arbeit, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    Show_Pointer();
+}
+
+// The first steps of every page's set-up: background, bar with the page's
+// icon, and the club's name.
+void Seite_Grund(Bild* arbeit, FButton* leiste, int seite)
+{
+    Show_UhrPointer();
+    if (arbeit && Global_Rasen_Bild) Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, arbeit, 0, 0);
+    Spieler_Seite = seite;
+    if (leiste) Select_Seite(leiste, seite);
+    if (arbeit && leiste) Draw_FButtons(arbeit, leiste, FBUTTON_LEISTE);
+}
+
+// The page behind an icon; its set-up.
+void Seite_Aufbauen(Bild* arbeit, FButton* leiste, int seite, int modal)
+{
+    switch (seite) {
+    case SEITE_TRANSFER: Init_Transfermarkt(arbeit, leiste); break;
+    case SEITE_SUCHEN: {
+        uint8_t* profil = nullptr;
+        if (modal) {
+            if (Manager_Satz* m = Aktiv()) {
+                int32_t werte[KADER_GRUPPEN] = {};
+                if (m->Verein < NATIONALTEAM_HEIM) Calc_Kader_Analyse(nullptr, 0, 0, m->Verein, 1, werte, 0, 0);
+                profil = m->Suchprofil[PROFIL_FILTER];
+                Aktuelles_Suchprofil = profil;
+            }
+        } else {
+            profil = Select_Suchprofil(Suchmodus_Buttons);
+        }
+        Show_Spieler_Suchen(arbeit, leiste, profil, modal);
+        break;
+    }
+    case SEITE_VERTRAEGE: Show_Spieler_Vertraege(arbeit, leiste); break;
+    default: break;
+    }
+}
+
+// One pass of the transfer page: its buttons, the two list sliders and the
+// clicks on rows.
+void Transfer_Pass(Bild* arbeit)
+{
+    const int b = Handle_TextButtons(Global_Rasen_Bild, Transfer_Buttons, TRANSFER_KNOEPFE, 0, 0);
+    if (b >= 0) {
+        switch (b) {
+        case TB_ABWERBEN:
+            Abwerben_Spieler();
+            Build_Transfer_Liste();
+            Get_Tabelle_Transfermarkt(arbeit, Global_Rasen_Bild, 3);
+            break;
+        case TB_VERKAUFEN:
+        case TB_VERLEIHEN:
+            if (!Transfer_Buttons[b].Gewaehlt) {
+                Transfer_Buttons[TB_VERKAUFEN].Gewaehlt ^= 1;
+                Transfer_Buttons[TB_VERLEIHEN].Gewaehlt ^= 1;
+                Transfer_Verkaufen ^= 1;
+            }
+            break;
+        case TB_MARKIEREN:
+            Transfer_Buttons[TB_MARKIEREN].Gewaehlt ^= 1;
+            Transfer_Markiermodus ^= 1;
+            break;
+        case TB_TRANSFER: Check_Transfer_Hinweis(); break;
+        case TB_FILTER:
+            Call_Suchen();
+            Build_Transfer_Liste();
+            Get_Tabelle_Transfermarkt(arbeit, Global_Rasen_Bild, 7);
+            break;
+        default: break;
+        }
+        if (arbeit) Redraw_TextButtons(arbeit, Global_Rasen_Bild, Transfer_Buttons, TRANSFER_KNOEPFE);
+    }
+    Handle_Transfer_Scroller();
+    for (int seite = 0; seite < 2; seite++) {
+        const int zeile = seite == 0 ? Hit_Transfer_Kader(arbeit) : Hit_Transfer_Liste(arbeit);
+        if (zeile < 0) continue;
+        if (Transfer_Markiermodus) {
+            Toggle_Transfer_Markierung(zeile, seite);
+        } else {
+            Maus_Loslassen_Warten();
+            Show_Transfer_Spielerinfo(zeile, seite);
+        }
+    }
+}
+
+// A squad row of the contracts page clicked: a pending courting offer of
+// another club is answered first; otherwise the negotiation (the contracts
+// page's) would open.
+void Vertrag_Zeile(int zeile)
+{
+    const Manager_Satz* m = Aktiv();
+    if (!m || m->Verein >= NATIONALTEAM_HEIM || zeile < 0 || zeile >= KADERPLATZ_PLAETZE) return;
+    int erster = 0, anzahl = 0;
+    Get_Kader_Bereich(m->Verein, &erster, &anzahl);
+    if (zeile >= anzahl) return;
+    const int sp = Kader_Tabelle[erster + zeile] & KADER_SPIELER_MASKE;
+    if (sp >= SPIELER_ANZAHL) return;
+    if (Find_Umwerben_Angebot(sp, Manager_Aktuell))
+        Ask_Umwerben_Angebot(erster + zeile, &Kaderplatz_Tabelle[Manager_Aktuell][zeile]);
+}
+
+// One pass of the contracts page: the preselected place opens at once.
+void Vertraege_Pass(bool* ende)
+{
+    if (Vertrag_Vorwahl < 0) return;
+    const int zeile = Vertrag_Vorwahl;
+    Vertrag_Vorwahl = -1;
+    Vertrag_Zeile(zeile);
+    // one event asks for one talk
+    if (Vertrag_Ereignis_Modus) *ende = true;
+}
 
 }  // namespace
 
 FButton Spieler_FButtons[FBUTTON_LEISTE];
-int32_t Spieler_Seite = 1;
-TextButton Transfer_Knoepfe[TRANSFER_KNOEPFE];
+int32_t Spieler_Seite = SEITE_SUCHEN;
+TextButton Transfer_Buttons[TRANSFER_KNOEPFE];
+TextButton Suchmodus_Buttons[SUCHMODUS_KNOEPFE];
+TextButton Suchpositionen_Buttons[SUCHPOSITIONEN_KNOEPFE];
+int32_t Transfer_Verkaufen = 1;
+int32_t Transfer_Markiermodus;
+uint8_t* Aktuelles_Suchprofil;
+int8_t Vertrag_Vorwahl = -1;
+int32_t Vertrag_Ereignis_Modus;
+Bild* Transfer_Puffer;
 
-void Menu_Spieler(Bild* arbeit, int, FButton* leiste, int)
+void Alloc_Transfer_Puffer()
 {
-    Run_Untermenu(arbeit, leiste, &Spieler_Seite, 3);
+    if (!Transfer_Puffer) Transfer_Puffer = Alloc_Bild(440, 340, Ui_Farbtiefe());
+}
+
+void Free_Transfer_Puffer() { Transfer_Puffer = Free_Bild(Transfer_Puffer); }
+
+uint8_t* Select_Suchprofil(TextButton* modi)
+{
+    Manager_Satz* m = Aktiv();
+    if (!m) return nullptr;
+    static constexpr int REIHE[4][2] = {
+        {SM_AUTO, PROFIL_AUTO}, {SM_JUGEND, PROFIL_JUGEND}, {SM_AUSLAUFEND, PROFIL_AUSLAUFEND},
+        {SM_TALENTSUCHER, PROFIL_TALENT}};
+    uint8_t* profil = nullptr;
+    for (const auto& r : REIHE)
+        if (modi[r[0]].Gewaehlt) {
+            profil = m->Suchprofil[r[1]];
+            break;
+        }
+    Aktuelles_Suchprofil = profil;
+    if (profil)
+        for (int i = 0; i < SUCHPOSITIONEN_KNOEPFE; i++) Suchpositionen_Buttons[i].Gewaehlt = uint8_t(profil[i] & 1);
+    int32_t werte[KADER_GRUPPEN] = {};
+    if (m->Verein < NATIONALTEAM_HEIM) Calc_Kader_Analyse(nullptr, 0, 0, m->Verein, 1, werte, 0, 0);
+    return profil;
+}
+
+void Show_Spieler_Vertraege(Bild* arbeit, FButton* leiste)
+{
+    Seite_Grund(arbeit, leiste, SEITE_VERTRAEGE);
+    if (arbeit) Draw_Statuszeile();
+    Arbeit_Zeigen(arbeit);
+    // the contracts table and its slider are the contracts page's
+    Show_StdPointer();
+}
+
+void Leave_Spieler_Seite()
+{
+    Free_Such_Bilder();
+    DeInit_Transfermarkt();
+}
+
+void Check_Transfer_Hinweis()
+{
+    Manager_Satz* m = Aktiv();
+    if (!m) return;
+    int erster = 0, anzahl = 0;
+    if (m->Verein < NATIONALTEAM_HEIM) Get_Kader_Bereich(m->Verein, &erster, &anzahl);
+    bool markiert = false, gesichert = false, sperre = false;
+    for (int r = 0; r < TRANSFER_KADER_MAX; r++) {
+        if (!Transfer_Markiert_Kader[r]) continue;
+        markiert = true;
+        Check_Transfermarkt_Angebot(r, erster);
+        Transfer_Markiert_Kader[r] = 0;
+    }
+    for (int i = 0; i < Transfer_Anzahl; i++) {
+        const int platz = Transfer_Liste[i];
+        if (!Transfer_Markiert_Markt[platz]) continue;
+        markiert = true;
+        if (Check_Transfersperre(m)) {
+            sperre = true;
+            break;
+        }
+        if (!gesichert) {
+            Screen_Sichern("scall.tmp");
+            Free_Transfer_Puffer();
+            gesichert = true;
+        }
+        Get_Tabelle_Angebot(platz, 1 - Transfer_Verkaufen, -2, 1);
+        Screen_Holen("scall.tmp");
+        Transfer_Markiert_Markt[platz] = 0;
+    }
+    if (!markiert) {
+        Show_Hinweis("Sie sollten in Betracht ziehen, einen Spieler auszuw\x84hlen.");
+        return;
+    }
+    if (gesichert) {
+        Alloc_Transfer_Puffer();
+        Screen_Holen("scall.tmp");
+        if (Arbeits_Bild && Screen_Da()) Blit_Bild(&Screen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+    }
+    Build_Transfer_Liste();
+    Get_Tabelle_Transfermarkt(Arbeits_Bild, Global_Rasen_Bild, 7);
+    if (sperre)
+        Show_Hinweis("Erinnern Sie sich doch:\rIhnen wurde ein Spielerkauf untersagt.\rBeachten Sie Ihre DFB-Auflagen.");
+}
+
+void Ask_Vertragsende_Spieler()
+{
+    Manager_Satz* m = Aktiv();
+    if (!m || m->Verein >= NATIONALTEAM_HEIM) return;
+    if (Count_Spieler_Einsatzbereit(m->Verein, 3) >= KADER_VOLL) return;
+    for (int platz = LETZTER_VEREINSPLATZ; platz >= 0; platz--) {
+        if (platz >= KADER_TABELLE_GROESSE) continue;
+        const int sp = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
+        if (sp >= SPIELER_ANZAHL) continue;
+        const int verein = Get_Verein_Von_Platz(platz);
+        if (verein < 0 || verein == m->Verein) continue;
+        if (Get_Transferplatz_Nummer(platz) != 0 || Find_Leihspieler(sp) >= 0) continue;
+        if (Get_Vertragsangebot_Status(sp) == 2) continue;
+        const int monate = int(Get_Feld(Spieler_Wort_D[sp], D_VERTRAG));
+        if (monate <= 1 || monate >= 19) continue;
+        if (!Check_Suchprofil(Manager_Aktuell, nullptr, sp, 0, PROFIL_AUSLAUFEND)) continue;
+        std::string name, club;
+        Get_Spielername(name, platz | NAME_NEU);
+        Get_Vereinsname(club, verein | NAME_NEU);
+        char frage[150];
+        std::snprintf(frage, sizeof frage, "Wollen Sie Spieler %s\r(%s) in %d Monaten\rverpflichten?", name.c_str(),
+                      club.c_str(), monate);
+        if (Show_Anfrage(Manager_Aktuell, frage, 0x100) == 1) {
+            void* zeilen = Save_Zeilenliste();
+            Screen_Sichern("scall.tmp");
+            Angebot_Art = 2;
+            const int slot = Find_Umwerben_Platz();
+            if (slot >= UMWERBEN_SLOTS) {
+                Show_Hinweis(Get_Text(TEXT_UMWERBEN_VOLL));
+            } else {
+                Set_Transfermarkt_Platz(platz, 0, 105, Get_Zufall(80, 100), 0, slot);
+                Kader_Tabelle[ERSTER_UMWERBE_PLATZ + slot] = KADER_LEER;
+                Umwerben_Angebot[slot] = -1;
+            }
+            Angebot_Art = 0;
+            Screen_Holen("scall.tmp");
+            if (Arbeits_Bild && Screen_Da()) Blit_Bild(&Screen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+            Restore_Zeilenliste(zeilen);
+        } else if (Show_Anfrage(Manager_Aktuell, "Soll nach weiteren Spielern gesucht werden?", 0x100) != 1) {
+            break;
+        }
+    }
+}
+
+void Menu_Spieler(Bild* arbeit, int, FButton* leiste, int modal)
+{
+    Protokoll("Menu_Spieler");
+    Menu_Zustand_Satz& mz = Menu_Zustand;
+    Alloc_Transfer_Puffer();
+    if (mz.navigation >= 0) Spieler_Seite = mz.navigation % 10;
+    mz.navigation = -1;
+    bool ende = false;
+    if (Spieler_Seite == ZURUECK || Spieler_Seite < 0 || Spieler_Seite > SEITE_VERTRAEGE) ende = true;
+    else Seite_Aufbauen(arbeit, leiste, Spieler_Seite, modal);
+    // without a mouse, or unattended, nobody chooses anything here
+    if (!Maus_Zustand.Treiber || Auto_Klick) ende = true;
+    int wartend = -1;
+    while (!ende) {
+        Eingabe_Abfragen();
+        if (Get_Maus_Buttons() == 2) {
+            Maus_Loslassen_Warten();
+            break;
+        }
+        int b = wartend;
+        wartend = -1;
+        if (b < 0) b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
+        if (b == ZURUECK) break;
+        if (b >= SEITE_TRANSFER && b <= SEITE_VERTRAEGE) {
+            Leave_Spieler_Seite();
+            Seite_Aufbauen(arbeit, leiste, b, modal);
+        }
+        switch (Spieler_Seite) {
+        case SEITE_TRANSFER: Transfer_Pass(arbeit); break;
+        case SEITE_SUCHEN: Suchen_Seite_Pass(arbeit, modal); break;
+        case SEITE_VERTRAEGE: Vertraege_Pass(&ende); break;
+        default: break;
+        }
+        if (!mz.modal && (Handle_FTasten(FTasten, UNTERMENU, leiste) >= 0 || Handle_Warnlampen() >= 0)) {
+            // a jump to the page shown stays, one to another Spieler page is
+            // taken here, any other leaves the menu
+            if (mz.navigation == 10 * UNTERMENU + Spieler_Seite) {
+                mz.navigation = -1;
+            } else if (mz.navigation >= 10 * UNTERMENU && mz.navigation < 10 * UNTERMENU + 10 &&
+                       mz.navigation % 10 <= SEITE_VERTRAEGE) {
+                wartend = mz.navigation % 10;
+                mz.navigation = -1;
+            } else if (mz.navigation >= 0) {
+                ende = true;
+            }
+        }
+        Draw_Uhr(arbeit);
+        if (Global_Rasen_Bild) Draw_Uhr(Global_Rasen_Bild);
+        if (mz.uhr_abgelaufen || Host_Quit_Requested()) ende = true;
+    }
+    if (!modal) {
+        Leave_Spieler_Seite();
+        Free_Transfer_Puffer();
+    } else {
+        // the transfer page that called the search keeps its market
+        Free_Such_Bilder();
+    }
 }
 
 void Menu_Spieler_Reset()
 {
-    Untermenu_Leiste_Reset(Spieler_FButtons, LEISTE, &Spieler_Seite, 1);
-    for (int i = 0; i < TRANSFER_KNOEPFE; i++) {
-        Transfer_Knoepfe[i] = TextButton{};
-        Transfer_Knoepfe[i].Text = TRANSFER_TEXTE[i];
-        Transfer_Knoepfe[i].X = TRANSFER_XY[i][0];
-        Transfer_Knoepfe[i].Y = TRANSFER_XY[i][1];
-        Transfer_Knoepfe[i].Aktiv = 1;
-    }
-    Transfer_Knoepfe[1].Gewaehlt = 1;
+    Untermenu_Leiste_Reset(Spieler_FButtons, LEISTE, &Spieler_Seite, SEITE_SUCHEN);
+    std::copy(std::begin(TRANSFER_START), std::end(TRANSFER_START), Transfer_Buttons);
+    std::copy(std::begin(SUCHMODUS_START), std::end(SUCHMODUS_START), Suchmodus_Buttons);
+    std::copy(std::begin(SUCHPOSITIONEN_START), std::end(SUCHPOSITIONEN_START), Suchpositionen_Buttons);
+    Transfer_Verkaufen = 1;
+    Transfer_Markiermodus = 0;
+    Aktuelles_Suchprofil = nullptr;
+    Vertrag_Vorwahl = -1;
+    Vertrag_Ereignis_Modus = 0;
+    if (Transfer_Puffer) Free_Transfer_Puffer();
 }
 
 namespace {

@@ -458,8 +458,8 @@ TEST_F(Lookup_Test, AverageAgeOfALeague)
 TEST_F(Lookup_Test, SeasonStartViewSettings)
 {
     Manager_Anzahl = 2;
-    Manager[0].Abwerben[2] = 99;
-    Manager[2].Abwerben[2] = 99;
+    Manager[0].Abwerbe_Ziele[2] = 99;
+    Manager[2].Abwerbe_Ziele[2] = 99;
     Init_Manager_Anzeige();
     EXPECT_EQ(Ansicht_Wettbewerb_Alt[3], 128);
     EXPECT_EQ(Ansicht_Spielplan[0], 1);
@@ -468,8 +468,8 @@ TEST_F(Lookup_Test, SeasonStartViewSettings)
     EXPECT_EQ(Ansicht_Weitere[3], 21);
     EXPECT_EQ(Ansicht_Marktfilter[0], 0x0DF0);
     EXPECT_EQ(Ansicht_Entwicklung_Alt[11], 64);
-    EXPECT_EQ(Manager[0].Abwerben[2], -1);
-    EXPECT_EQ(Manager[2].Abwerben[2], 99) << "only the managers playing";
+    EXPECT_EQ(Manager[0].Abwerbe_Ziele[2], -1);
+    EXPECT_EQ(Manager[2].Abwerbe_Ziele[2], 99) << "only the managers playing";
 }
 
 TEST_F(Lookup_Test, MarkedNationalities)

@@ -342,7 +342,7 @@ TEST_F(Saisonende_Test, The_Season_Start_Gives_Start_Amounts_New_Moods_And_Free_
             Manager[0].Lagerbuchung[LAGER_ORT][i] = int16_t(9 + i);
         }
         Manager[0].Elf_Des_Tages = 6;
-        Manager[0].Abwerben[2] = 77;
+        Manager[0].Abwerbe_Ziele[2] = 77;
         Manager[0].Monate_Anzahl = 12;
         for (Kaderplatz& k : Kaderplatz_Tabelle[0]) {
             k.TD = 0x80 | 3;
@@ -358,7 +358,7 @@ TEST_F(Saisonende_Test, The_Season_Start_Gives_Start_Amounts_New_Moods_And_Free_
             EXPECT_EQ(k.Bytes_7[0], 0);
         }
         EXPECT_EQ(Manager[0].Elf_Des_Tages, 0);
-        EXPECT_EQ(Manager[0].Abwerben[2], -1) << "no poaching targets carried over";
+        EXPECT_EQ(Manager[0].Abwerbe_Ziele[2], -1) << "no poaching targets carried over";
         EXPECT_EQ(Manager[0].Monate_Anzahl, 0) << "the players' month histories start again";
         for (int i = 0; i < 3; i++) {
             EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_BEGINN][i], 0) << "camps are booked anew";

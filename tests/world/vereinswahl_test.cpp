@@ -183,7 +183,7 @@ TEST_F(Vereinswahl_Test, Dismissal_Ends_At_A_New_Club)
     EXPECT_EQ(m.Kontostand_Saisonstart, m.Kontostand);
     EXPECT_EQ(m.Liga, Get_Liga_Von_Verein(m.Verein));
     EXPECT_EQ(m.Saisonbilanz[0][0], 0xFF);
-    EXPECT_EQ(m.Abwerben[0], -1);
+    EXPECT_EQ(m.Abwerbe_Ziele[0], -1);
     EXPECT_EQ(m.Formationen_Feld, 15);
     EXPECT_EQ(Heute_Gegner[0], -1) << "the new club plays no match of his today";
     // in the national-team game nothing happens

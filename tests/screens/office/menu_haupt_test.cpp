@@ -101,7 +101,7 @@ TEST(Set_Menu_Freigaben, EachLevelOpensItsPagesAndLamps)
                 EXPECT_EQ(KNOEPFE[i].leiste[KNOEPFE[i].slot].Aktiv, s < 0 ? vorher : s) << KNOEPFE[i].name;
             }
             for (int l = 0; l < WARNLAMPEN; l++) EXPECT_EQ(Warnlampen_Aktiv[l], lampen[fall][l]) << "lamp " << l;
-            for (const TextButton& t : Transfer_Knoepfe) EXPECT_EQ(t.Aktiv, fall == 3 ? 0 : 1) << t.Text;
+            for (const TextButton& t : Transfer_Buttons) EXPECT_EQ(t.Aktiv, fall == 3 ? 0 : 1) << t.Text;
         }
     Menues_Zuruecksetzen();
 }
@@ -111,11 +111,11 @@ TEST(Set_Menu_Freigaben, LevelZeroChangesOnlyTheTransferButtons)
     Menues_Zuruecksetzen();
     for (const Knopf& k : KNOEPFE) k.leiste[k.slot].Aktiv = 0;
     for (uint8_t& l : Warnlampen_Aktiv) l = 5;
-    for (TextButton& t : Transfer_Knoepfe) t.Aktiv = 0;
+    for (TextButton& t : Transfer_Buttons) t.Aktiv = 0;
     Set_Menu_Freigaben(0);
     for (const Knopf& k : KNOEPFE) EXPECT_EQ(k.leiste[k.slot].Aktiv, 0) << k.name;
     for (uint8_t l : Warnlampen_Aktiv) EXPECT_EQ(l, 5);
-    for (const TextButton& t : Transfer_Knoepfe) EXPECT_EQ(t.Aktiv, 1) << t.Text;
+    for (const TextButton& t : Transfer_Buttons) EXPECT_EQ(t.Aktiv, 1) << t.Text;
     Menues_Zuruecksetzen();
 }
 
