@@ -10,7 +10,6 @@
 #include "gfx/screen.h"
 #include "match/konferenz.h"
 #include "match/spieltag.h"
-#include "presentation/spiel_anzeige.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_saison.h"
 #include "screens/office/termine.h"
@@ -141,13 +140,11 @@ void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern)
     Protokoll("Call_UebrigeSpiele");
     Call_Park park;
     if (!Call_Anfang(nullptr, sichern, false, &park)) return;
-    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
-    const bool offen = anzeige.Offen();
-    if (offen) anzeige.Schliessen();
-    Call_Leiste(1, "\x9a" "brige@Spiele", true);
-    Modal(&Saison_Seite, 1, true, [] { Menu_Saison(Arbeits_Bild, 0, Call_FButtons); });
+    // Least form: the competition view (Saison page 1) has no page of its
+    // own yet, so the jump stops before opening it; the view's page runs here
+    // with Call_Leiste (1, "\x9a" "brige@Spiele", true), Saison_Seite 1 and the
+    // live display closed around it, once it is built.
     Konferenz_Neu = 1;
-    if (offen) anzeige.Oeffnen(false);
     Call_Ende(park);
 }
 

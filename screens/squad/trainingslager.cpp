@@ -25,8 +25,8 @@ constexpr int PANEL_X = 100, PANEL_Y = 60, PANEL_BR = 440, PANEL_HO = 360;
 constexpr int KOPF_Y = 60, ZEILE_Y = 82, ZEILE_ABSTAND = 22, ZEILE_HO = 18, LAGER = 8;
 
 TextButton Region_Knoepfe[2] = {
-    {"Inland", 142, 410, 1, 0, 1, 0},
-    {"Ausland", 220, 410, 1, 0, 1, 0},
+    {"Inland", 420, 436, 1, 0, 1, 0},
+    {"Ausland", 496, 436, 1, 0, 1, 0},
 };
 int hover = -1;
 
