@@ -80,8 +80,11 @@ void Bild_Holen(const char* name, Bild* b)
 int Call_Anfang(const char* name, int sichern, bool immer, Call_Park* park)
 {
     if (name) Protokoll(name);
-    park->sichern = sichern;
+    park->sichern = 0;
     park->rasen = 0;
+    // an unattended run plays on: nobody is at the mouse to leave the page
+    if (Auto_Klick) return 0;
+    park->sichern = sichern;
     if (sichern) {
         if (Arbeits_Bild) {
             Bild_Parken(RASEN_DATEI, Arbeits_Bild);
@@ -169,7 +172,7 @@ void Call_Kalender(int art, int verein_a, int verein_b)
 {
     Buchung_Tag = -1;
     Call_Park park;
-    Call_Anfang("Call_Kalender", 1, true, &park);
+    if (!Call_Anfang("Call_Kalender", 1, true, &park)) return;
     Call_Leiste(7, "Kalender", true);
     Modal(&Termine_Seite, 7, true, [&] { Menu_Termine(Arbeits_Bild, 0, Call_FButtons, art, verein_a, verein_b); });
     // the click that left the page belongs to no other screen
@@ -180,7 +183,7 @@ void Call_Kalender(int art, int verein_a, int verein_b)
 void Call_Suchen()
 {
     Call_Park park;
-    Call_Anfang("Call_Suchen", 1, true, &park);
+    if (!Call_Anfang("Call_Suchen", 1, true, &park)) return;
     Call_Leiste(1, "Suchen", true);
     Modal(&Spieler_Seite, 1, true, [] { Menu_Spieler(Arbeits_Bild, 0, Call_FButtons, 1); });
     Call_Ende(park);
@@ -249,11 +252,6 @@ int Call_Laden_Neustart(int, int sichern)
 void Call_Aufstellung(int sichern)
 {
     if (Call_Aufstellung_Beobachter) Call_Aufstellung_Beobachter(sichern);
-    // the line-up page needs someone at the mouse: an unattended run plays on
-    if (Auto_Klick) {
-        Protokoll("Call_Aufstellung");
-        return;
-    }
     Load_Symbole();
     Call_Park park;
     if (Call_Anfang("Call_Aufstellung", sichern, false, &park)) {

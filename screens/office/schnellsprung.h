@@ -21,7 +21,7 @@ extern FButton Call_FButtons[FBUTTON_LEISTE];
 // The common frame of a jump, step by step. Call_Anfang writes the
 // protocol line and, with `sichern`, parks the work picture in "rasen.tmp"
 // (only when it exists) and the screen in "call.tmp"; 1 when the submenu may
-// run (both office pictures exist, or `immer`). *geparkt tells Call_Ende what
+// run (both office pictures exist, or `immer`; never in an unattended run). *geparkt tells Call_Ende what
 // to put back.
 struct Call_Park {
     int sichern = 0;
