@@ -162,7 +162,7 @@ void Calc_Toto_Gewinne(int zahlen)
                       Get_Betrag_DM(t.Gewinn).c_str());
         Send_News_Titel(m, "Gl\x81""ck im Spiel!", text);
         Manager_Aktuell = uint8_t(m);
-        Call_TOTO();
+        Call_TOTO(1);
     }
     for (Toto_Tipp_Satz& t : Toto_Tipp) t.Einsatz = 0;
 }

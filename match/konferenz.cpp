@@ -8,6 +8,7 @@
 #include "match/spielzustand.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/statistik_tafel.h"
+#include "screens/office/liga_tabelle.h"
 #include "screens/office/uebrige_spiele.h"
 #include "setup/optionen.h"
 #include "system/eingabe.h"
@@ -61,7 +62,12 @@ void Sprung(int k, int minute)
 {
     if (Spielrunden_Anzahl == 0) return;
     if (Spielrunden[0].Art == 0) Verzweiger(k + 1, minute + 200);
-    else Call_UebrigeSpiele(Spielrunden[0].Runde, k + 1, minute);
+    else {
+        // the jump reads the minute of the break from the league pages' options
+        Tabelle_Optionen.live_minute = uint8_t(std::clamp(minute, 0, 255));
+        Call_UebrigeSpiele(Spielrunden[0].Runde, 0);
+        Tabelle_Optionen.live_minute = 0;
+    }
 }
 
 }  // namespace

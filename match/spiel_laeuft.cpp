@@ -13,6 +13,7 @@
 #include "match/spielzustand.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/teamkabine.h"
+#include "screens/office/liga_tabelle.h"
 #include "screens/office/uebrige_spiele.h"
 #include "system/protokoll.h"
 #include "world/lookup.h"
@@ -45,7 +46,11 @@ constexpr int MASKE_KOPFBALL = 0x407;
 void Zeige_Ergebnisse(Spielrunde* r, int bis)
 {
     if (r->Art == 0) Verzweiger(2, bis);
-    else Call_UebrigeSpiele(r->Runde, 2, bis);
+    else {
+        Tabelle_Optionen.live_minute = uint8_t(std::clamp(bis, 0, 255));
+        Call_UebrigeSpiele(r->Runde, 0);
+        Tabelle_Optionen.live_minute = 0;
+    }
 }
 
 int Wort_Bit(int verein, int bit)

@@ -389,7 +389,7 @@ void Show_Runden_Auslosung(Wettbewerb_Runde* s)
         Set_Titel(0, Get_Text(411 + c), name.c_str());
         Show_Auslosung(s, name.c_str(), id, ko ? 2 : 1, ko ? c - 1 : g, s->Vereine + start, anzahl);
         if (id == WB_DFB_POKAL) Sort_Paarungen(anzahl, start);
-        Call_UebrigeSpiele(s, 1, 1);
+        Call_UebrigeSpiele(s, 1);
         if (!s->Naechste_Gruppe || s->Naechste_Gruppe >= WETTBEWERB_RUNDEN) break;
         s = &Wettbewerb_Runden[s->Naechste_Gruppe];
         g++;

@@ -72,13 +72,6 @@ const char* Ueberschrift(int modus)
     }
 }
 
-std::string Lager_Name(int ort)
-{
-    if (ort >= 0 && ort < 8) return Get_Text(215 + ort);
-    if (ort >= 8 && ort < 16) return Lager_Ausland_Namen[ort - 8];
-    return "";
-}
-
 void Schwebe_Reset()
 {
     schwebe = Schwebe{};
@@ -322,6 +315,13 @@ void Klick_Lager(int d)
 }
 
 }  // namespace
+
+std::string Lager_Name(int ort)
+{
+    if (ort >= 0 && ort < 8) return Get_Text(215 + ort);
+    if (ort >= 8 && ort < 16) return Lager_Ausland_Namen[ort - 8];
+    return "";
+}
 
 void Buchung_Reset()
 {

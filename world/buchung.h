@@ -5,6 +5,7 @@
 // poll Handle_Buchung_Klick while they run.
 
 #include <cstdint>
+#include <string>
 
 struct Bild;
 
@@ -42,6 +43,8 @@ extern uint8_t Buchung_Moeglich;
 
 // The names of the camps abroad (locations 8-15); the domestic ones are texts 215-222.
 extern const char* const Lager_Ausland_Namen[8];
+// The name of a camp location 0-15 ("" for others).
+std::string Lager_Name(int ort);
 
 // Has the year's calendar picture made for the season that began on its day 0.
 void Calc_Kalender_Monatsanfang();

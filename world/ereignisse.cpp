@@ -157,7 +157,7 @@ void Kaderplaetze(int m)
             Schwierigkeit != 1 && Get_Zufall(0, 500 - (r0 + r1 / 4 - 680) / 2) == 0 &&
             Get_Vertragsangebot_Status(static_cast<int>(spieler)) != 2) {
             Vertrag_Anfrage = 1;
-            Call_Vertraege(i + 0x40, 1, 1);
+            Call_Vertraege(i + 0x40, 1);
             Vertrag_Anfrage = 0;
         }
     }

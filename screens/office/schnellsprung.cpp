@@ -1,41 +1,289 @@
 #include "screens/office/schnellsprung.h"
 
+#include <cstdio>
+
+#include "business/spielstaerke.h"
+#include "business/toto.h"
 #include "gfx/auslagern.h"
 #include "gfx/blit.h"
+#include "gfx/maus.h"
 #include "gfx/screen.h"
+#include "match/konferenz.h"
+#include "match/spieltag.h"
+#include "presentation/anzeige_tafel.h"
+#include "screens/office/liga_tabelle.h"
+#include "screens/office/menu_saison.h"
+#include "screens/office/termine.h"
+#include "screens/office/wettbewerb.h"
+#include "screens/squad/menu_setup.h"
 #include "screens/squad/menu_spieler.h"
+#include "setup/menu_optionen.h"
+#include "setup/optionen.h"
+#include "setup/saveload_seite.h"
+#include "setup/spielstand.h"
+#include "system/all_datei.h"
+#include "system/pfade.h"
+#include "system/protokoll.h"
+#include "system/eingabe.h"
 #include "system/start.h"
-#include "ui/fbutton.h"
 #include "ui/menu_zustand.h"
+#include "ui/paletten_puffer.h"
+#include "ui/s_buttons.h"
+#include "ui/warnlampen.h"
+#include "world/buchung.h"
+#include "world/manager.h"
+#include "world/neues_spiel.h"
+#include "world/wettbewerb.h"
 
-void (*Call_LigaStaerkenTabelle_Beobachter)(int modus);
+FButton Call_FButtons[FBUTTON_LEISTE] = {
+    {"", 73, 1, 0, 0, 0},  {"", 41, 39, 0, 0, 0},  {"", 16, 82, 0, 0, 0},  {"", 0, 129, 0, 0, 0},   {"", 0, 303, 0, 0, 0},
+    {"", 16, 350, 0, 0, 0}, {"", 41, 393, 0, 0, 0}, {"", 73, 431, 0, 0, 0}, {"", 576, 416, 0, 0, 0},
+};
 
-void Call_TOTO() {}
+void (*Call_Aufstellung_Beobachter)(int) = nullptr;
+Wettbewerb_Runde* Uebrige_Spiele_Runde = nullptr;
+int32_t Uebrige_Spiele_Index = 0;
+
+namespace {
+
+constexpr const char* RASEN_DATEI = "rasen.tmp";
+constexpr const char* CALL_DATEI = "call.tmp";
+constexpr int WEITER = 8;
+
+int32_t Bild_Bytes(const Bild* b) { return b->Map->Zeilen_Bytes * b->Map->Ho; }
+
+bool Bilder_Da() { return Arbeits_Bild && Global_Rasen_Bild; }
+
+// Runs the submenu with the modal flag set and the remembered page put to
+// `seite` (and back afterwards when `zurueck`).
+template <typename Menue>
+void Modal(int32_t* merker, int seite, bool zurueck, Menue menue)
+{
+    const int32_t vorher = *merker;
+    *merker = seite;
+    Menu_Zustand.modal = 1;
+    menue();
+    Menu_Zustand.modal = 0;
+    if (zurueck) *merker = vorher;
+}
+
+// The pixels of a picture to a file of the temporary directory and back.
+void Bild_Parken(const char* name, Bild* b)
+{
+    if (b) Block_Schreiben(name, b->Map->Pixel, Bild_Bytes(b));
+}
+void Bild_Holen(const char* name, Bild* b)
+{
+    if (b) Block_Lesen(name, b->Map->Pixel, Bild_Bytes(b));
+}
+
+}  // namespace
+
+int Call_Anfang(const char* name, int sichern, bool immer, Call_Park* park)
+{
+    if (name) Protokoll(name);
+    park->sichern = 0;
+    park->rasen = 0;
+    // an unattended run plays on: nobody is at the mouse to leave the page
+    if (Auto_Klick) return 0;
+    park->sichern = sichern;
+    if (sichern) {
+        if (Arbeits_Bild) {
+            Bild_Parken(RASEN_DATEI, Arbeits_Bild);
+            park->rasen = 1;
+        }
+        Screen_Sichern(CALL_DATEI);
+    }
+    return immer || Bilder_Da();
+}
+
+void Call_Leiste(int knopf, const char* text, bool gewaehlt)
+{
+    Clear_Buttons(Call_FButtons, FBUTTON_LEISTE);
+    FButton& k = Call_FButtons[knopf];
+    k.Text = text;
+    k.Aktiv = 1;
+    k.Gewaehlt = gewaehlt ? 1 : 0;
+    FButton& w = Call_FButtons[WEITER];
+    w.Text = "Weiter";
+    w.Aktiv = 1;
+}
+
+void Call_Ende(const Call_Park& park)
+{
+    if (!park.sichern) return;
+    if (park.rasen) Bild_Holen(RASEN_DATEI, Arbeits_Bild);
+    Screen_Holen(CALL_DATEI);
+}
+
+void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern)
+{
+    if (!runde) return;
+    int m = Tabelle_Optionen.live_minute;
+    if (m != 0) {
+        if (Hallen_Spiel && m == 40) m = 90;
+        const int spalte = m <= 45 ? 1 : 2;
+        const int zeile = runde->Wettbewerb + 5;
+        if (zeile == 18) {
+            if (Optionen_Matrix[2][spalte] && Optionen_Matrix[3][spalte]) return;
+        } else if (zeile >= 0 && zeile < OPTIONEN_ZEILEN && Optionen_Matrix[zeile][spalte]) {
+            return;
+        }
+        Konferenz_Neu = 1;
+        Clear_Szene_Flag();
+    }
+    // the competition view's current stage: its index within the competition
+    for (int n = 0; n < WETTBEWERB_RUNDEN; n++) {
+        Wettbewerb_Runde* r = Find_Runde(runde->Wettbewerb, n);
+        if (!r) break;
+        if (r == runde) {
+            Uebrige_Spiele_Runde = runde;
+            Uebrige_Spiele_Index = n;
+            break;
+        }
+    }
+    Protokoll("Call_UebrigeSpiele");
+    // the live display goes while the page is shown and comes back after it
+    const bool tafel = Anzeige_Offen != 0;
+    if (tafel) Close_Anzeige_Tafel();
+    Call_Park park;
+    if (Call_Anfang(nullptr, sichern, false, &park)) {
+        Call_Leiste(1, "\x9a" "brige@Spiele", true);
+        Set_Wettbewerb_Stufe(runde);
+        Modal(&Saison_Seite, 1, true, [] { Menu_Saison(Arbeits_Bild, 0, Call_FButtons); });
+        Call_Ende(park);
+    }
+    Konferenz_Neu = 1;
+    if (tafel) {
+        Init_Anzeige_Tafel();
+        Refresh_Anzeige();
+    }
+}
+
+void (*Call_LigaStaerkenTabelle_Beobachter)(int art);
+
+void Call_LigaStaerkenTabelle(int sichern, int art)
+{
+    if (Call_LigaStaerkenTabelle_Beobachter) {
+        Call_LigaStaerkenTabelle_Beobachter(art);
+        return;
+    }
+    Load_Symbole();
+    Call_Park park;
+    if (Call_Anfang("Call_LigaStaerkenTabelle", sichern, false, &park)) {
+        const int seite = art == 0 ? 3 : art == 1 ? 6 : 7;
+        Call_Leiste(seite, "", true);
+        // all three pages are offered; the kind's own is lit
+        Call_FButtons[3] = {"Liga@spiele", Call_FButtons[3].X, Call_FButtons[3].Y, 1, uint8_t(seite == 3), 0};
+        Call_FButtons[6] = {"St\x84rken", Call_FButtons[6].X, Call_FButtons[6].Y, 1, uint8_t(seite == 6), 0};
+        Call_FButtons[7] = {"Tabelle", Call_FButtons[7].X, Call_FButtons[7].Y, 1, uint8_t(seite == 7), 0};
+        Modal(&Saison_Seite, seite, true, [] { Menu_Saison(Arbeits_Bild, 0, Call_FButtons); });
+        Call_Ende(park);
+    }
+    Free_Symbole();
+}
+
+void Call_Kalender(int art, int verein_a, int verein_b)
+{
+    Buchung_Tag = -1;
+    Call_Park park;
+    if (!Call_Anfang("Call_Kalender", 1, true, &park)) return;
+    Call_Leiste(7, "Kalender", true);
+    Modal(&Termine_Seite, 7, true, [&] { Menu_Termine(Arbeits_Bild, 0, Call_FButtons, art, verein_a, verein_b); });
+    // the click that left the page belongs to no other screen
+    Maus_Loslassen_Warten();
+    Call_Ende(park);
+}
 
 void Call_Suchen()
 {
-    FButton leiste[FBUTTON_LEISTE];
-    for (int i = 0; i < FBUTTON_LEISTE; i++) {
-        leiste[i] = Spieler_FButtons[i];
-        leiste[i].Aktiv = leiste[i].Gewaehlt = 0;
-    }
-    leiste[1].Text = "Suchen";
-    leiste[1].Aktiv = leiste[1].Gewaehlt = 1;
-    leiste[8].Text = "Weiter";
-    leiste[8].Aktiv = 1;
-    const int32_t seite = Spieler_Seite, modal = Menu_Zustand.modal;
-    Screen_Sichern("call.tmp");
-    Spieler_Seite = 1;
-    Menu_Zustand.modal = 1;
-    Menu_Spieler(Arbeits_Bild, 0, leiste, 1);
-    Spieler_Seite = seite;
-    Menu_Zustand.modal = modal;
-    Screen_Holen("call.tmp");
-    if (Arbeits_Bild && Screen_Bild.Map && Screen_Bild.Map->Pixel)
-        Blit_Bild(&Screen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+    Call_Park park;
+    if (!Call_Anfang("Call_Suchen", 1, true, &park)) return;
+    Call_Leiste(1, "Suchen", true);
+    Modal(&Spieler_Seite, 1, true, [] { Menu_Spieler(Arbeits_Bild, 0, Call_FButtons, 1); });
+    Call_Ende(park);
 }
 
-void Call_LigaStaerkenTabelle(int, int, int modus)
+void Call_TOTO(int sichern)
 {
-    if (Call_LigaStaerkenTabelle_Beobachter) Call_LigaStaerkenTabelle_Beobachter(modus);
+    Load_Symbole();
+    Call_Park park;
+    if (Call_Anfang("Call_TOTO", sichern, false, &park)) {
+        Call_Leiste(4, "TOTO", false);
+        Modal(&Setup_Seite, 4, true, [] {
+            Toto_Ergebnis_Anzeige = Toto_Ergebnisse;
+            Menu_Setup(Arbeits_Bild, 0, Call_FButtons, 1);
+            Toto_Ergebnis_Anzeige = nullptr;
+        });
+        Call_Ende(park);
+    }
+    Free_Symbole();
+}
+
+int Call_Laden(int, int sichern)
+{
+    if (Global_Rasen_Bild) {
+        std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
+        Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
+    }
+    Load_Symbole();
+    Call_Park park;
+    int geladen = 0;
+    if (Call_Anfang("Call_Laden", sichern, false, &park)) {
+        Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+        Call_Leiste(OPT_SAVELOAD, "Laden@Sichern", false);
+        Nur_Laden = 1;
+        Spielstand_Gesichert = 0;
+        SaveLoad_Knoepfe[SAVELOAD_SPEICHERN].Gewaehlt = 0;
+        SaveLoad_Knoepfe[SAVELOAD_LADEN].Gewaehlt = 1;
+        Modal(&Optionen_Seite, OPT_SAVELOAD, true, [] {
+            int16_t gegner[MANAGER_MENSCHEN] = {-1, -1, -1, -1};
+            uint8_t art[MANAGER_MENSCHEN] = {};
+            Menu_Optionen(Call_FButtons, gegner, art);
+        });
+        Nur_Laden = 0;
+        Toto_Ergebnis_Anzeige = nullptr;
+        geladen = Spielstand_Gesichert;
+        // a loaded game draws its own office
+        if (!geladen) Call_Ende(park);
+    }
+    Free_Symbole();
+    return geladen;
+}
+
+int Call_Laden_Neustart(int, int sichern)
+{
+    Load_Symbole();
+    Call_Park park;
+    int geladen = 0;
+    if (Call_Anfang("Call_Laden", sichern, false, &park)) {
+        geladen = Init_Neue_Manager(Manager_Anzahl);
+        Call_Ende(park);
+    }
+    Free_Symbole();
+    return geladen;
+}
+
+void Call_Aufstellung(int sichern)
+{
+    if (Call_Aufstellung_Beobachter) Call_Aufstellung_Beobachter(sichern);
+    Load_Symbole();
+    Call_Park park;
+    if (Call_Anfang("Call_Aufstellung", sichern, false, &park)) {
+        Call_Leiste(7, "Aufstel@lung", false);
+        Bild_Parken("gr11.tmp", Global_Rasen_Bild);
+        Bild_Parken("gr22.tmp", Arbeits_Bild);
+        std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hgsetup.all");
+        Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
+        Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+        Modal(&Setup_Seite, 7, true, [] {
+            Aufstellung_Im_Spiel = 1;
+            Menu_Setup(Arbeits_Bild, 0, Call_FButtons, 1);
+            Aufstellung_Im_Spiel = 0;
+        });
+        Bild_Holen("gr11.tmp", Global_Rasen_Bild);
+        Bild_Holen("gr22.tmp", Arbeits_Bild);
+        Call_Ende(park);
+    }
+    Free_Symbole();
 }

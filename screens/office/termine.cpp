@@ -1,79 +1,35 @@
 #include "screens/office/termine.h"
 
-#include "screens/office/untermenu.h"
-
 #include <cstdio>
 
-#include "gfx/bild.h"
 #include "gfx/blit.h"
+#include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "screens/office/kalender.h"
+#include "screens/office/statuszeile.h"
+#include "screens/office/uhr.h"
+#include "screens/office/untermenu.h"
+#include "screens/squad/trainingslager.h"
+#include "system/all_datei.h"
 #include "system/eingabe.h"
+#include "system/pfade.h"
 #include "system/protokoll.h"
+#include "system/start.h"
+#include "ui/ftasten.h"
+#include "ui/menu_zustand.h"
+#include "ui/panel_effekt.h"
+#include "ui/requester.h"
+#include "ui/warnlampen.h"
 #include "world/buchung.h"
 
-namespace {
-
-constexpr int BR = 640, HO = 480;
-constexpr int ESC = 27;
-
-bool Seite_Fertig(int modus)
-{
-    if (modus == BUCHUNG_FREUNDSCHAFT) return Buchung_Tag != -1;
-    if (modus == BUCHUNG_LAGER) return Lager_Beginn != -1 && Lager_Ende != -1;
-    return false;
-}
-
-bool Seite_Verlassen()
-{
-    // every mouse poll of the pass may have read the key already
-    const bool rechts = Get_Maus_Buttons() == 2;
-    Taste_Lesen();
-    const bool esc = Tasten_Puffer.Taste == ESC;
-    Tasten_Puffer.Taste = Tasten_Puffer.Erweitert = -1;
-    return rechts || esc;
-}
-
-}  // namespace
-
-void Call_Kalender(int modus, int verein_a, int verein_b)
-{
-    Buchung_Tag = -1;
-    if (!Screen_Bild.Map) return;
-    const int tiefe = Screen_Bild.Map->Tiefe;
-    // the page lies over the screen it was called from, which comes back after it
-    Bild* seite = Alloc_Bild(BR, HO, tiefe);
-    Bild* arbeit = Alloc_Bild(BR, HO, tiefe);
-    if (seite && arbeit) {
-        Blit_Bild(&Screen_Bild, 0, 0, BR, HO, seite, 0, 0);
-        Blit_Bild(seite, 0, 0, BR, HO, arbeit, 0, 0);
-        Set_Buchung_Modus(modus, verein_a, verein_b);
-        Make_Buchung_Kalender(seite, arbeit, 1);
-        Maus_Loslassen_Warten();
-        Tasten_Leeren();
-        for (;;) {
-            Handle_Buchung_Klick(seite, arbeit);
-            if (Seite_Fertig(modus)) {
-                char zeile[48];
-                std::snprintf(zeile, sizeof zeile, "R:%d %d %d", modus, static_cast<int>(Lager_Beginn),
-                              static_cast<int>(Lager_Ende));
-                Protokoll(zeile);
-                break;
-            }
-            if (Seite_Verlassen()) break;
-        }
-        // the click that left the page belongs to no other screen
-        Maus_Loslassen_Warten();
-        Free_Buchung();
-        Close_Kalender_Seite();
-        Blit_Bild(seite, 0, 0, BR, HO, &Screen_Bild, 0, 0);
-    }
-    Free_Bild(seite);
-    Free_Bild(arbeit);
-}
+FButton Termine_FButtons[FBUTTON_LEISTE];
+int32_t Termine_Seite = 7;
 
 namespace {
+
+constexpr int VERLEGEN = 5, LAGER = 6, KALENDER = 7, ZURUECK = 8;
+constexpr int TERMINE = 6;  // the menu's number in the navigation code
 
 constexpr FButton TERMINE_LEISTE[FBUTTON_LEISTE] = {
     {"", 73, 1, 0, 0, 0},              {"", 41, 39, 0, 0, 0},                  {"", 16, 82, 0, 0, 0},
@@ -81,19 +37,160 @@ constexpr FButton TERMINE_LEISTE[FBUTTON_LEISTE] = {
     {"Trai@nings@lager", 41, 393, 1, 0, 0}, {"Kalender", 73, 431, 1, 0, 0},  {"Haupt@Menu", 576, 416, 1, 0, 0},
 };
 
+// The booking kind the calendar page was set up with.
+int seiten_art = 0;
+
+bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
+
+// The page's background with clock, lamps and F-keys, copied to the work picture.
+void Hintergrund(Bild* arbeit, const char* name)
+{
+    Bild* hg = Global_Rasen_Bild;
+    if (!hg) return;
+    std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", name);
+    Load_All_Into(hg, Make_Path(Hintergrund_Name, DIR_GRAFIK));
+    Draw_Uhr(hg);
+    Draw_FTasten(hg, FTasten);
+    if (arbeit) Blit_Bild(hg, 0, 0, hg->Map->Br, hg->Map->Ho, arbeit, 0, 0);
+    Draw_Warnlampen(Warnlampen_An);
+}
+
+void Leiste_Zeigen(Bild* arbeit, FButton* leiste, int seite)
+{
+    Termine_Seite = seite;
+    Select_Seite(leiste, seite);
+    if (!arbeit) return;
+    Draw_FButtons(arbeit, leiste, FBUTTON_LEISTE);
+    if (Helv11) Set_Font(arbeit, Helv11, 0x11, 2);
+    Draw_Statuszeile();
+}
+
+void Arbeit_Zeigen(Bild* arbeit)
+{
+    if (!arbeit || !Screen_Da()) return;
+    Wait_Retrace(1);
+    Hide_Pointer();
+    Blit_Bild(arbeit, 0, 0, arbeit->Map->Br, arbeit->Map->Ho, &Screen_Bild, 0, 0);
+    Show_Pointer();
+}
+
+// The page the code or the remembered page names.
+void Seite_Oeffnen(Bild* arbeit, FButton* leiste, int seite, int art, int a, int b)
+{
+    if (seite == LAGER)
+        Show_Termine_Trainingslager(arbeit, leiste);
+    else if (seite == KALENDER)
+        Show_Termine_Kalender(arbeit, leiste, art, a, b);
+    else if (seite < LAGER)
+        Show_Termine_Kalender(arbeit, leiste, BUCHUNG_VERLEGEN, 0, 0);
+}
+
+// The choice the caller of the page waits for is made.
+bool Wahl_Fertig()
+{
+    if (seiten_art == BUCHUNG_FREUNDSCHAFT) return Buchung_Tag != -1;
+    if (seiten_art == BUCHUNG_LAGER) return Lager_Beginn != -1 && Lager_Ende != -1;
+    return false;
+}
+
 }  // namespace
 
-FButton Termine_FButtons[FBUTTON_LEISTE];
-int32_t Termine_Seite = 7;
-
-void Menu_Termine(Bild* arbeit, int, FButton* leiste, int, int, int)
+void Show_Termine_Kalender(Bild* arbeit, FButton* leiste, int art, int a, int b)
 {
-    Run_Untermenu(arbeit, leiste, &Termine_Seite, 6);
+    Show_UhrPointer();
+    Hintergrund(arbeit, "hgtermin.all");
+    seiten_art = art;
+    Leiste_Zeigen(arbeit, leiste, art == BUCHUNG_VERLEGEN ? VERLEGEN : KALENDER);
+    Arbeit_Zeigen(arbeit);
+    Effekt_Seitenflag = 1;
+    Set_Buchung_Modus(art, a, b);
+    Make_Buchung_Kalender(arbeit, Global_Rasen_Bild, 1);
+    Effekt_Seitenflag = 0;
+    Show_StdPointer();
+}
+
+void Show_Termine_Trainingslager(Bild* arbeit, FButton* leiste)
+{
+    Show_UhrPointer();
+    Hintergrund(arbeit, Trainingslager_Ausland ? "traini1.all" : "traini0.all");
+    seiten_art = -1;
+    Leiste_Zeigen(arbeit, leiste, LAGER);
+    Draw_Trainingslager_Buttons(arbeit);
+    Arbeit_Zeigen(arbeit);
+    Effekt_Seitenflag = 1;
+    Get_Tabelle_TrainingsLager(arbeit, Global_Rasen_Bild);
+    Effekt_Seitenflag = 0;
+    Show_StdPointer();
+}
+
+void Free_Termine_Seite()
+{
+    Free_Kalender();
+    Free_Buchung();
+    Free_Trainingslager_Seite();
+}
+
+void Menu_Termine(Bild* arbeit, int, FButton* leiste, int art, int a, int b)
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    if (m.navigation >= 0) {
+        Termine_Seite = m.navigation % 10;
+        m.navigation = -1;
+    }
+    if (Termine_Seite == ZURUECK) return;
+    Seite_Oeffnen(arbeit, leiste, Termine_Seite, art, a, b);
+    // without a mouse nobody can choose anything here
+    if (Maus_Zustand.Treiber) {
+        Maus_Loslassen_Warten();
+        for (;;) {
+            if (Get_Maus_Buttons() == 2) {
+                Maus_Loslassen_Warten();
+                break;
+            }
+            const int knopf = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
+            if (knopf == ZURUECK) break;
+            if (knopf >= 0) {
+                Free_Termine_Seite();
+                if (knopf == LAGER)
+                    Show_Termine_Trainingslager(arbeit, leiste);
+                else
+                    Show_Termine_Kalender(arbeit, leiste, knopf == KALENDER ? BUCHUNG_ANSICHT : BUCHUNG_VERLEGEN, 0, 0);
+            }
+            const int seite = Termine_Seite;
+            if (seite == LAGER) {
+                if (Handle_Trainingslager_Seite(arbeit)) {
+                    Free_Termine_Seite();
+                    Show_Termine_Trainingslager(arbeit, leiste);
+                }
+            } else if (seite == VERLEGEN || seite == KALENDER) {
+                Handle_Buchung_Klick(arbeit, Global_Rasen_Bild);
+            }
+            if (Handle_Warnlampen() < 0) Handle_FTasten(FTasten, TERMINE, leiste);
+            if (m.navigation >= 0) {
+                // a jump to the page shown stays here; any other leaves
+                if (m.navigation != 60 + Termine_Seite) break;
+                m.navigation = -1;
+            }
+            Draw_Uhr(arbeit);
+            Draw_Uhr(Global_Rasen_Bild);
+            if (m.uhr_abgelaufen) break;
+            if ((seite == VERLEGEN || seite == KALENDER) && Wahl_Fertig()) {
+                char zeile[48];
+                std::snprintf(zeile, sizeof zeile, "R:%d %d %d", seiten_art, static_cast<int>(Lager_Beginn),
+                              static_cast<int>(Lager_Ende));
+                Debug_Zeile(zeile, 1, 0);
+                break;
+            }
+        }
+    }
+    Free_Termine_Seite();
 }
 
 void Menu_Termine_Leiste_Reset()
 {
     Untermenu_Leiste_Reset(Termine_FButtons, TERMINE_LEISTE, &Termine_Seite, 7);
+    Trainingslager_Ausland = 0;
+    seiten_art = 0;
 }
 
 namespace {

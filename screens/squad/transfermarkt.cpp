@@ -606,7 +606,7 @@ int Abwerben_Spieler()
         Show_Hinweis(Get_Text(TEXT_ABWERBEN_LEIHE));
     } else {
         Karten_Spieler = KADER_LEER;
-        Call_LigaStaerkenTabelle(0, 0, 2);
+        Call_LigaStaerkenTabelle(0, 2);
         const int sp = Karten_Spieler & KADER_SPIELER_MASKE;
         const int platz = Karten_Platz;
         const int verein = platz >= 0 && platz < KADER_PLAETZE ? Get_Verein_Von_Platz(platz) : -1;

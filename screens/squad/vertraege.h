@@ -1,16 +1,21 @@
 #pragma once
-// The contracts page of the Spieler menu as the weekly events open it.
+// The contracts page of the Spieler menu as the monthly contracts and the
+// weekly events open it.
 //
-// Least form: the call; the squad screens add the page.
+// Least form of the page: its preset row; the squad screens add the page.
 
 #include <cstdint>
 
 // 1 while the page runs for a player's request for contract talks.
 extern uint8_t Vertrag_Anfrage;
+// The squad place whose contract the page opens with (-1 none); the page
+// resets it once it has opened that contract.
+extern int8_t Vertrag_Vorwahl;
 
-// Opens the contracts page for the player of the squad place index (plus
-// 0x40 for a player's request).
-void Call_Vertraege(int index, int a, int b);
-// The calls since the last reset (the index handed over), for the tests.
+// The quick jump to Spieler page 2 ("Verträge") for the squad place (plus
+// 0x40 for a player's request), the screen parked and put back with
+// `sichern`. The Spieler menu stays on "Verträge" afterwards.
+void Call_Vertraege(int platz, int sichern);
+// The calls since the last reset, for the tests.
 int Vertraege_Aufrufe();
 void Vertraege_Reset();

@@ -16,6 +16,7 @@
 #include "screens/office/menu_saison.h"
 #include "screens/squad/trainingslager.h"
 #include "support/ereignis_welt.h"
+#include "support/knopf_test.h"
 #include "support/maus_test.h"
 #include "support/muster_font.h"
 #include "support/verzeichnis.h"
@@ -58,6 +59,15 @@ public:
         Knopf(1);
     }
     void Rechts() { Knopf(2); }
+    // A left click on a screen point.
+    void Punkt(int x, int y)
+    {
+        Host_Script_Event(t_, Maus_Bewegung(x, y));
+        t_ += 30000;
+        Host_Script_Event(t_, Maus_Knopf(1, x, y));
+        Host_Script_Event(t_ + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, x, y));
+        t_ += MAUS_MIN_DRUCK_US + 60000;
+    }
     void Taste(uint8_t sc, uint8_t ascii)
     {
         Host_Event ev;
@@ -78,8 +88,8 @@ private:
     void Zelle(int tag)
     {
         ASSERT_TRUE(Kalender_Zelle(tag, &x_, &y_)) << tag;
-        x_ += KALENDER_ZELLE_BR / 2;
-        y_ += KALENDER_ZELLE_HO / 2;
+        x_ += KALENDER_ZELLE / 2;
+        y_ += KALENDER_ZELLE / 2;
     }
     uint64_t t_;
     int x_ = 0, y_ = 0;
@@ -91,6 +101,7 @@ protected:
     {
         Ereignis_Welt_Start(EIGENER);
         Maus_Test_Start();
+        dir.schreibe("tmp/.keep", "");
         font = Muster_Font_Laden(dir);
         ASSERT_NE(font, nullptr);
         Set_Font(&Screen_Bild, font, 0, 1);
@@ -99,11 +110,14 @@ protected:
         Saison_Basistag = 0;
         Kalender_Cursor = HEUTE;
         Tag_Absolut = HEUTE;
+        Menu_Termine_Leiste_Reset();
+        schirm.Auf(Arbeits_Bild);
         Host_Set_Auto_Advance_Us(1000);
     }
     void TearDown() override
     {
         Host_Set_Auto_Advance_Us(0);
+        EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "a loop ran until the guard ended it";
         Start_Flags.PROTOKOLL = 0;
         Requester_Reset();
         Kalender_Seite_Reset();
@@ -119,16 +133,11 @@ protected:
         std::memset(Kalender, 0, sizeof Kalender);
         for (int d : liga_tage) Kalender[d] = LIGA_TAG;
     }
-    // The panel's geometry for the script: the map as the page will build it.
+    // The panel's cells for the script: the map as the page will build it.
     static void Vorbereiten(int modus, int a = EIGENER, int b = GEGNER)
     {
-        Bild* seite = Alloc_Bild(640, 480, 16);
-        Bild* arbeit = Alloc_Bild(640, 480, 16);
         Set_Buchung_Modus(modus, a, b);
-        Make_Buchung_Kalender(seite, arbeit, 1);
-        Close_Kalender_Seite();
-        Free_Bild(seite);
-        Free_Bild(arbeit);
+        Make_Buchung_Kalender(nullptr, nullptr, 1);
         Fill_Rect(&Screen_Bild, 0, 0, 640, 480, GRUND);
     }
     static int Gebuchte()
@@ -140,6 +149,7 @@ protected:
 
     Temp_Verzeichnis dir;
     Font* font = nullptr;
+    Menu_Schirm schirm;
 };
 
 TEST_F(Termine_Test, AFriendlyIsBookedOnTheDayClickedAndThePageEnds)
@@ -166,29 +176,20 @@ TEST_F(Termine_Test, AFriendlyIsBookedOnTheDayClickedAndThePageEnds)
 
 TEST_F(Termine_Test, AFriendlyWithoutADayIsRefundedWhenThePageIsLeft)
 {
-    struct Fall {
-        const char* name;
-        bool esc;
-    } faelle[] = {{"left with Esc", true}, {"left with the right button", false}};
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        Leerer_Kalender({50});
-        Vorbereiten(BUCHUNG_FREUNDSCHAFT);
-        const int32_t konto = Manager[0].Kontostand;
-        Requester_Antworten({1, 1});
-        Skript s;
-        s.Klick(50);  // the league day itself
-        s.Klick(9);   // the past
-        if (f.esc)
-            s.Taste(0x01, 27);
-        else
-            s.Rechts();
-        EXPECT_EQ(Handle_Freundschaftsspiel_Klick(GEGNER), 0);
-        EXPECT_EQ(Buchung_Tag, -1);
-        EXPECT_EQ(Gebuchte(), 0);
-        EXPECT_EQ(Manager[0].Kontostand, konto) << "the payment went back";
-        EXPECT_FALSE(Host_Events_Pending());
-    }
+    Leerer_Kalender({50});
+    Vorbereiten(BUCHUNG_FREUNDSCHAFT);
+    const int32_t konto = Manager[0].Kontostand;
+    Requester_Antworten({1, 1});
+    Skript s;
+    s.Klick(50);  // the league day itself
+    s.Klick(9);   // the past
+    s.Rechts();
+    EXPECT_EQ(Handle_Freundschaftsspiel_Klick(GEGNER), 0);
+    EXPECT_EQ(Buchung_Tag, -1);
+    EXPECT_EQ(Gebuchte(), 0);
+    EXPECT_EQ(Manager[0].Kontostand, konto) << "the payment went back";
+    EXPECT_FALSE(Host_Events_Pending());
+    EXPECT_EQ(Termine_Seite, 7) << "the Termine menu's page is put back";
 }
 
 TEST_F(Termine_Test, ANationalCoachPlaysNationalTeamsOnly)
@@ -275,6 +276,61 @@ TEST_F(Termine_Test, AHomeMatchIsMovedOnTheVerlegenPage)
     Call_Kalender(BUCHUNG_VERLEGEN, 0, 0);
     EXPECT_FALSE(Host_Events_Pending());
     EXPECT_TRUE(Ist_Verlegt(spiel, ziel));
+}
+
+TEST_F(Termine_Test, ACampIsBookedFromTheTermineMenusCampPage)
+{
+    Leerer_Kalender({45});
+    Vorbereiten(BUCHUNG_LAGER);
+    Start_Flags.PROTOKOLL = 1;
+    dir.schreibe("protokol.txt", "");
+    Termine_Seite = 6;
+    int x = 0, y = 0;
+    Trainingslager_Zeile(3, &x, &y);
+    Skript s;
+    s.Punkt(x + 40, y + 5);  // the fourth domestic camp
+    s.Klick(40);             // the calendar opens over the page: the first day
+    s.Zeigen(48);            // dragged over the match day
+    s.Klick(48);
+    s.Box_Weg();
+    s.Rechts();              // and the menu left from its camp page
+    Menu_Termine(Arbeits_Bild, 0, Termine_FButtons, 0, 0, 0);
+    EXPECT_FALSE(Host_Events_Pending());
+    EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_BEGINN][0], 40);
+    EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_ENDE][0], 44) << "the run stops the day before the match day";
+    EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_ORT][0], 3);
+    const std::string protokoll = dir.lese("protokol.txt");
+    EXPECT_NE(protokoll.find("Call_Kalender"), std::string::npos);
+    EXPECT_NE(protokoll.find("R:3 40 44"), std::string::npos);
+    EXPECT_EQ(Termine_Seite, 6) << "back on the camp page";
+    EXPECT_EQ(Menu_Zustand.modal, 0);
+    EXPECT_EQ(Kalender_Zustand.koord, nullptr) << "leaving freed the calendar";
+}
+
+TEST_F(Termine_Test, TheMenuOpensOnThePageTheCodeOrTheMemoryNames)
+{
+    struct Fall {
+        const char* name;
+        int32_t code, gemerkt;
+        int seite;  // shown
+    } faelle[] = {
+        {"a new game: the calendar", -1, 7, 7},
+        {"the page shown last", -1, 6, 6},
+        {"code 65: Verlegen", 65, 7, 5},
+        {"code 62: Verlegen as well", 62, 6, 5},
+        {"code 66: the camps", 66, 7, 6},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Termine_Seite = f.gemerkt;
+        Menu_Zustand.navigation = f.code;
+        Skript s;
+        s.Rechts();
+        Menu_Termine(Arbeits_Bild, 0, Termine_FButtons, 0, 0, 0);
+        EXPECT_EQ(Termine_Seite, f.seite);
+        EXPECT_EQ(Menu_Zustand.navigation, -1);
+        for (int i = 5; i <= 7; i++) EXPECT_EQ(Termine_FButtons[i].Gewaehlt, i == f.seite) << i;
+    }
 }
 
 }  // namespace

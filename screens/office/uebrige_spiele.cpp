@@ -1,3 +1,0 @@
-#include "screens/office/uebrige_spiele.h"
-
-void Call_UebrigeSpiele(Wettbewerb_Runde*, int, int) {}

@@ -1,0 +1,169 @@
+// The quick jumps: the option test of the competition view's jump, the
+// screen parked and put back, the dead lamps and F-keys, the pages kept.
+
+#include "screens/office/schnellsprung.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "match/konferenz.h"
+#include "match/spieltag.h"
+#include "screens/office/liga_tabelle.h"
+#include "screens/squad/menu_spieler.h"
+#include "screens/squad/vertraege.h"
+#include "setup/optionen.h"
+#include "support/knopf_test.h"
+#include "support/maus_test.h"
+#include "support/ui_spiel.h"
+#include "support/verzeichnis.h"
+#include "system/pfade.h"
+#include "system/protokoll.h"
+#include "system/start.h"
+#include "ui/menu_zustand.h"
+#include "ui/warnlampen.h"
+#include "world/wettbewerb.h"
+
+namespace {
+
+class Schnellsprung_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Maus_Test_Start();
+        dir.schreibe("elfm.cfg", "3");
+        dir.schreibe("tmp/.keep", "");
+        dir.schreibe("protokol.txt", "");
+        ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+        Get_Dir(Start_Verzeichnis);
+        ASSERT_EQ(Init_Pfade(-1), 1);
+        Start_Flags.PROTOKOLL = 1;
+        Optionen_Reset();
+        Menu_Zustand_Reset();
+        Menu_Spieler_Reset();
+        Vertraege_Reset();
+        Hallen_Spiel = 0;
+        Tabelle_Optionen.live_minute = 0;
+        Konferenz_Neu = 0;
+        Host_Set_Auto_Advance_Us(1000);
+    }
+    void TearDown() override
+    {
+        Host_Set_Auto_Advance_Us(0);
+        Tabelle_Optionen.live_minute = 0;
+        Hallen_Spiel = 0;
+        Start_Flags.PROTOKOLL = 0;
+        Optionen_Reset();
+        Menu_Spieler_Reset();
+        Vertraege_Reset();
+        Start_Reset();
+        Pfade_Reset();
+        Dos_Reset();
+        Maus_Test_Ende();
+    }
+    int Zeilen(const std::string& name) const
+    {
+        const std::string p = dir.lese("protokol.txt");
+        int n = 0;
+        for (size_t i = p.find(name); i != std::string::npos; i = p.find(name, i + 1)) n++;
+        return n;
+    }
+    // The right button a little later, which leaves every menu.
+    static void Rechts_Spaeter(uint64_t nach = 200000)
+    {
+        const uint64_t t = Host_Time_Us() + nach;
+        Host_Script_Event(t, Maus_Knopf(2, 600, 20));
+        Host_Script_Event(t + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 600, 20));
+    }
+
+    Temp_Verzeichnis dir;
+};
+
+TEST_F(Schnellsprung_Test, TheCompetitionViewJumpAsksTheOptionsOfTheBreak)
+{
+    constexpr int POKAL = 3;  // options row 8
+    struct Fall {
+        const char* name;
+        int minute;
+        bool halle;
+        int zeile, spalte;  // the cell set, -1 none
+        int zeile2;         // a second cell in the same column, -1 none
+        bool zeigt;
+        int wettbewerb = POKAL;
+    } faelle[] = {
+        {"half-time, its cell set", 45, false, POKAL + 5, 1, -1, false},
+        {"half-time, the full-time cell set", 45, false, POKAL + 5, 2, -1, true},
+        {"full time, its cell set", 90, false, POKAL + 5, 2, -1, false},
+        {"indoors minute 40 is full time", 40, true, POKAL + 5, 2, -1, false},
+        {"indoors the half-time cell does not stop minute 40", 40, true, POKAL + 5, 1, -1, true},
+        {"outdoors minute 40 is the first half", 40, false, POKAL + 5, 1, -1, false},
+        {"from the draw display nothing is asked", 0, false, POKAL + 5, 1, -1, true},
+        {"row 18 needs both rows 2 and 3", 45, false, 2, 1, 3, false, 13},
+        {"row 18 with row 2 alone shows", 45, false, 2, 1, -1, true, 13},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dir.schreibe("protokol.txt", "");
+        Optionen_Reset();
+        std::memset(Optionen_Matrix, 0, sizeof Optionen_Matrix);
+        Optionen_Matrix[f.zeile][f.spalte] = 1;
+        if (f.zeile2 >= 0) Optionen_Matrix[f.zeile2][f.spalte] = 1;
+        Hallen_Spiel = f.halle ? 1 : 0;
+        Tabelle_Optionen.live_minute = uint8_t(f.minute);
+        Konferenz_Neu = 0;
+        Wettbewerb_Runde runde{};
+        runde.Wettbewerb = int16_t(f.wettbewerb);
+        // without the office pictures the jump ends after its protocol line
+        Call_UebrigeSpiele(&runde, 0);
+        EXPECT_EQ(Zeilen("Call_UebrigeSpiele"), f.zeigt ? 1 : 0);
+        EXPECT_EQ(Konferenz_Neu, f.zeigt && f.minute != 0 ? 1 : 0) << "the conference is redrawn after a break";
+    }
+}
+
+TEST_F(Schnellsprung_Test, AJumpWithSaveLeavesWorkPictureAndScreenAsTheyWere)
+{
+    Bild* arbeit = nullptr;
+    Menu_Schirm schirm;
+    schirm.Auf(arbeit);
+    Arbeits_Bild = arbeit;
+    for (int y = 0; y < 480; y++) Fill_Rect(Arbeits_Bild, 0, y, 640, 1, uint16_t(y * 97));
+    for (int y = 0; y < 480; y++) Fill_Rect(&Screen_Bild, 0, y, 640, 1, uint16_t(y * 31 + 5));
+    std::vector<uint8_t> vorher(Arbeits_Bild->Map->Pixel, Arbeits_Bild->Map->Pixel + 640 * 480 * 2);
+    const uint32_t schirm_vorher = Screen_Hash(0, 0, 640, 480);
+    Warnlampen_Aktiv[0] = 1;
+    struct Sprung {
+        const char* name;
+        void (*lauf)();
+        int32_t* seite;
+        int32_t danach;
+    } spruenge[] = {
+        {"Call_Vertraege", [] { Call_Vertraege(3, 1); }, &Spieler_Seite, 2},
+        {"Call_Suchen", [] { Call_Suchen(); }, &Spieler_Seite, 0},
+    };
+    for (const Sprung& s : spruenge) {
+        SCOPED_TRACE(s.name);
+        if (s.seite) *s.seite = 0;
+        // a lamp and an F-key during the jump, then the right button
+        const uint64_t t = Ui_Spiel_Klick(WARNLAMPEN_X + 16, 16);
+        Ui_Spiel_Taste(0x3C, 0, t);
+        Rechts_Spaeter(400000);
+        s.lauf();
+        EXPECT_EQ(Menu_Zustand.navigation, -1) << "neither led anywhere";
+        EXPECT_EQ(Menu_Zustand.modal, 0);
+        if (s.seite) {
+            EXPECT_EQ(*s.seite, s.danach);
+        }
+        EXPECT_EQ(std::memcmp(Arbeits_Bild->Map->Pixel, vorher.data(), vorher.size()), 0);
+        EXPECT_EQ(Screen_Hash(0, 0, 640, 480), schirm_vorher);
+        while (Host_Events_Pending()) Host_Poll();
+    }
+    EXPECT_EQ(Vertrag_Vorwahl, 3) << "the contracts page opens with the place";
+    EXPECT_EQ(Zeilen("Call_Aufstellung"), 1) << "Call_Vertraege names itself so";
+    Warnlampen_Aktiv[0] = 0;
+    Arbeits_Bild = nullptr;
+    EXPECT_FALSE(schirm.Zu(arbeit));
+}
+
+}  // namespace
