@@ -4,6 +4,7 @@
 #include "business/transfermarkt.h"
 #include "support/ereignis_welt.h"
 #include "system/fehler.h"
+#include "ui/requester.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"

@@ -125,7 +125,7 @@ TEST_F(Spielerpool_Test, AClubsPlayerStartsAfreshAndHisSquadClosesUp)
     Spieler_Wort_D[DEUTSCH] = Put_Feld(0, D_VERTRAG, 3);
     Spieler_Laenderspiele[DEUTSCH] = 0x25;
     Make_Neuer_Spieler(erster);
-    EXPECT_EQ(Kader_Tabelle[erster], 27) << "the squad closes up";
+    EXPECT_EQ(Kader_Tabelle[erster] & KADER_SPIELER_MASKE, 27) << "the squad closes up";
     EXPECT_EQ(Platz_Von(DEUTSCH, ERSTER_FREI_INLAND_PLATZ, 80), ERSTER_FREI_INLAND_PLATZ);
     EXPECT_EQ(Spieler_Wort_A[DEUTSCH], a) << "skills and form stay, the injury goes";
     EXPECT_EQ(Get_Feld(Spieler_Wort_B[DEUTSCH], B_POSITION), 2u);

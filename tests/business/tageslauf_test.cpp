@@ -169,8 +169,9 @@ TEST_F(Monatslauf, TheChartsFillOneSlotAMonthThenScroll)
         EXPECT_EQ(Manager[0].Monate_Anzahl, std::min(monat + 1, 12));
         const int h = std::min(monat, 11);
         EXPECT_EQ(Kaderplatz_Verlauf(k, VERLAUF_FORM, h), std::min(8 * (monat + 1) * 140 / 90, 255)) << monat;
-        if (monat >= 1)
+        if (monat >= 1) {
             EXPECT_EQ(Kaderplatz_Verlauf(k, VERLAUF_FORM, h - 1), std::min(8 * monat * 140 / 90, 255)) << monat;
+        }
         EXPECT_EQ(Kaderplatz_Verlauf(k, VERLAUF_KOENNEN, h), (60 + 60) * 3 / 2 * 255 / 300);
         EXPECT_EQ(Kaderplatz_Monate(k), monat + 1);
         EXPECT_EQ(k.Flags & KADERPLATZ_MONAT_ERLEDIGT, 0) << "the handled mark lasts one run";

@@ -140,8 +140,12 @@ TEST_F(Training_Test, HeightCapsHeadingAndTackling)
     for (int i = 0; i < SPIELER; i++) {
         const int kopf = Set_Spieler_Attribut(0, ERSTER + i, TA_KOPFBALL, 0, 0, 0);
         const int zwei = Set_Spieler_Attribut(0, ERSTER + i, TA_ZWEIKAMPF, 0, 0, 0);
-        if (i % 3 == 0) EXPECT_EQ(kopf, 0) << i;
-        if (i % 3 == 1) EXPECT_LE(zwei, 2) << i;
+        if (i % 3 == 0) {
+            EXPECT_EQ(kopf, 0) << i;
+        }
+        if (i % 3 == 1) {
+            EXPECT_LE(zwei, 2) << i;
+        }
         gelernt += i % 3 == 2 && kopf > 0;
         geklemmt += i % 3 == 1 && zwei == 0;
     }
@@ -161,10 +165,12 @@ TEST_F(Training_Test, FatigueStaysWithinItsRange)
     }
     Tage(5);
     for (int i = 0; i < SPIELER; i++) EXPECT_EQ(Kaderplatz_Tabelle[0][i].Erschoepfung, 99) << i;
+    // a day off: no load (-12), intensity 3 (+4), normal emphases (no extra)
+    for (int a = 0; a < TRAINING_ATTRIBUTE; a++) Manager[0].Trainingsplan[PLAN_SCHWERPUNKT + a] = 2;
     Manager[0].Halbzeit[HZ_TRAININGSFREI] = 2;
     Tage(1);
     EXPECT_EQ(Manager[0].Halbzeit[HZ_TRAININGSFREI], 1);
-    for (int i = 0; i < SPIELER; i++) EXPECT_LT(Kaderplatz_Tabelle[0][i].Erschoepfung, 99) << i;
+    for (int i = 0; i < SPIELER; i++) EXPECT_EQ(Kaderplatz_Tabelle[0][i].Erschoepfung, 91) << i;
     Tage(20);
     EXPECT_EQ(Manager[0].Halbzeit[HZ_TRAININGSFREI], 0);
     for (int i = 0; i < SPIELER; i++) EXPECT_GE(Kaderplatz_Tabelle[0][i].Erschoepfung, 24) << i;
