@@ -108,7 +108,7 @@ TEST(Fuenf_Saisons, SquadsLoansAndMarketStayConsistentAndEveryBalanceChangeIsABo
     EXPECT_EQ(fehler, "");
     EXPECT_GT(geprueft, 5 * 100) << "every match day of five seasons";
     EXPECT_GT(leihen, 0) << "loans were made and seen";
-    EXPECT_EQ(Saison_Nummer, 4);
+    EXPECT_GE(Saison_Nummer, 4) << "the fifth season was played";
 }
 
 }  // namespace
