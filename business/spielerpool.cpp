@@ -55,33 +55,19 @@ void Make_Neuer_Spieler(int platz)
     if (s < 0) return;
     const int angebot = Find_Vertragsangebot(s);
     if (angebot >= 0) Remove_Vertragsangebot(angebot, 0);
+    for (int i = ERSTER_TRANSFER_PLATZ; i < ERSTER_FREI_INLAND_PLATZ; i++)
+        if (Spieler_Von_Platz(i) == s) Kader_Tabelle[i] = KADER_LEER;
     Remove_Leihspieler(s);
-    const int verein = Get_Verein_Von_Platz(platz);
-    const bool inland = Get_Spieler_Land(s) == 0;
-    const int frei = inland ? Find_Kaderplatz_Frei(ERSTER_FREI_INLAND_PLATZ, FREI_INLAND)
-                            : Find_Kaderplatz_Frei(ERSTER_FREI_AUSLAND_PLATZ, FREI_AUSLAND);
-
-    Reset_Spieler_Werte(s);
-    if (Spieler_Laenderspiele) Spieler_Laenderspiele[s] &= L_LAND_BIT5;
-    Spieler_Wort_C[s] &= ~(0x1FFFu << C_GELB.shift);
-    const uint32_t position = Get_Feld(Spieler_Wort_B[s], B_POSITION);
-    Spieler_Wort_B[s] = Put_Feld(Put_Feld(0, B_POSITION, position), B_ALTER, uint32_t(Get_Zufall(1, 8)));
+    Kader_Tabelle[platz] = KADER_LEER;
+    Set_Spieler_Alter(s, Get_Zufall(17, 24) - 16);
     Spieler_Wort_A[s] = Put_Feld(Spieler_Wort_A[s], A_STATUS, 0);
-
-    if (frei >= 0)
-        Kader_Tabelle[frei] = uint16_t(s);
-    else
-        Handle_Assistent_Transfer(platz, nullptr, 0, 0);
-    if (verein >= 0 && verein < KEIN_VEREIN) {
-        Remove_Kader_Spieler(verein, s);
-    } else {
-        if (verein >= KEIN_VEREIN) Programm_Fehler(34);
-        // a place outside the clubs (a pool, the market, the reserve) is left
-        // by him all the same, and no market place keeps him either
-        Kader_Tabelle[platz] = KADER_LEER;
-        for (int i = ERSTER_TRANSFER_PLATZ; i < ERSTER_FREI_INLAND_PLATZ; i++)
-            if (Spieler_Von_Platz(i) == s) Kader_Tabelle[i] = KADER_LEER;
-    }
+    Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s], B_AUSFALL, 0);
+    const int inland = Find_Kaderplatz_Frei(ERSTER_FREI_INLAND_PLATZ, FREI_INLAND);
+    const int ausland = Find_Kaderplatz_Frei(ERSTER_FREI_AUSLAND_PLATZ, FREI_AUSLAND);
+    // a full pool of his own sends him to the other one rather than out of play
+    int frei = Get_Spieler_Land(s) == 0 ? inland : ausland;
+    if (frei < 0) frei = Get_Spieler_Land(s) == 0 ? ausland : inland;
+    if (frei >= 0) Kader_Tabelle[frei] = uint16_t(s);
 }
 
 void Set_Spielerwerte_Liga(int verein, int modus)

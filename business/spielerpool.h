@@ -3,19 +3,15 @@
 // free-player pools as a new young player, the skills of a club's squad drawn
 // anew for a league, and the bonus file read at the set-up of managers.
 //
+// Least form: what the world model's set-up and season start rely on.
 
-// The player of squad place `platz` leaves his club and starts afresh: his
-// contract offer and loan go, his values other than skills, form and position
-// are drawn anew (Reset_Spieler_Werte), he is 17 to 24, fit, without cards,
-// assists, weeks out or contract, and goes to the first free place of his
-// country's free-player pool (2972-3051 German, 3052-3071 foreign); with that
-// pool full a club takes him at once (Handle_Assistent_Transfer). He leaves
-// his club's squad (Remove_Kader_Spieler), or the place outside the clubs he
-// stood on. Nothing for an empty or unknown place.
+// Takes the player of squad place `platz` off the transfer market and the
+// loans, makes him a new player of 17 to 24 (fit, no weeks out) and puts him
+// into a free place of the free-player pools: places 2972-3051 for a German,
+// 3052-3071 for a foreign player, the other pool when his own is full. His old
+// place is emptied; with both pools full he is out of play. Nothing for an
+// empty or unknown place.
 void Make_Neuer_Spieler(int platz);
-// Draws the player's second, third and fourth words anew at strength 50 and
-// keeps his first (skills and form).
-void Reset_Spieler_Werte(int spieler);
 
 // Draws the two skills of every squad player of the club anew around a level
 // of its league's strength range: mode 0 a random level of the range, 1 the
@@ -29,3 +25,7 @@ void Set_Spielerwerte_Liga(int verein, int modus);
 // managers' squads at level 105, 'T' builds up the managers' stadiums as the
 // Oberliga's start does. Other bytes do nothing.
 void Load_Bonus_Datei();
+
+// Draws the player's second, third and fourth words anew at strength 50 and
+// keeps his first (skills and form).
+void Reset_Spieler_Werte(int spieler);

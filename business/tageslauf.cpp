@@ -24,6 +24,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/news.h"
+#include "world/team.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
@@ -114,6 +115,8 @@ bool Vertrag_Monat(int x, int p)
         Manager[m].Kontostand += abfindung;
         if (Abfindung_Beobachter) Abfindung_Beobachter(m, abfindung);
         Make_Neuer_Spieler(x);
+        Kader_Aufruecken(c, x - erster);
+        Make_Aufstellung(c, AUFSTELLUNG_MENSCH);
         return true;
     }
     if (mensch && !fragen) {
@@ -126,6 +129,8 @@ bool Vertrag_Monat(int x, int p)
     if (monate == -1) {
         Spieler_News(m, p, "Team verlassen!", Name_Von_Platz(x) + Get_Text(890));
         Make_Neuer_Spieler(x);
+        Kader_Aufruecken(c, x - erster);
+        Make_Aufstellung(c, mensch ? AUFSTELLUNG_MENSCH : AUFSTELLUNG_VOLL);
         return true;
     }
     if (k && monate >= 0) k->Vertrag = uint8_t(monate);

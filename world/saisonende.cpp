@@ -94,6 +94,7 @@ bool Enthalten(const uint16_t* liste, int n, int v) { return std::find(liste, li
 // lent him hears of it.
 void Kader_Verlassen(int platz)
 {
+    const int verein = Get_Verein_Von_Platz(platz);
     const int s = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
     for (uint32_t leihe : Leihliste) {
         int m;
@@ -104,8 +105,10 @@ void Kader_Verlassen(int platz)
         Get_Spielername(name, platz);
         News(m, std::string(Get_Text(1012)) + name + Get_Text(1013), nullptr);
     }
-    // he leaves the squad, whose places behind him move up
     Make_Neuer_Spieler(platz);
+    int erster = 0, anzahl = 0;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    Kader_Aufruecken(verein, platz - erster);
 }
 
 // Players of each club replaced on their own number at this season start.

@@ -2,6 +2,7 @@
 
 #include "business/tageslauf.h"
 #include "business/transfermarkt.h"
+#include "support/angebot_welt.h"
 #include "support/ereignis_welt.h"
 #include "system/fehler.h"
 #include "ui/requester.h"
@@ -26,14 +27,7 @@ protected:
         Vereins_Flags[EIGNER] |= F_MENSCH;
     }
     void TearDown() override { Ereignis_Welt_Ende(); }
-    static int Kader_Index(int verein, int spieler)
-    {
-        int e = 0, n = 0;
-        Get_Kader_Bereich(verein, &e, &n);
-        for (int i = 0; i < n; i++)
-            if ((Kader_Tabelle[e + i] & KADER_SPIELER_MASKE) == spieler) return i;
-        return -1;
-    }
+    static int Kader_Index(int verein, int spieler) { return angebot_welt::Im_Kader(verein, spieler); }
 };
 
 // The loan list finds a loan by its player and takes the first free entry; a

@@ -1,6 +1,7 @@
 #include "business/tageslauf.h"
 
 #include "business/leihe.h"
+#include "support/angebot_welt.h"
 #include "support/ereignis_welt.h"
 #include "world/geld.h"
 #include "screens/squad/vertraege.h"
@@ -106,14 +107,7 @@ protected:
         Spieler_Wort_D[spieler] = Put_Feld(Spieler_Wort_D[spieler], D_VERTRAG, uint32_t(monate));
         return e + i;
     }
-    static bool Im_Kader(int verein, int spieler)
-    {
-        int e = 0, n = 0;
-        Get_Kader_Bereich(verein, &e, &n);
-        for (int i = 0; i < n; i++)
-            if ((Kader_Tabelle[e + i] & KADER_SPIELER_MASKE) == spieler) return true;
-        return false;
-    }
+    static bool Im_Kader(int verein, int spieler) { return angebot_welt::Im_Kader(verein, spieler) >= 0; }
     static int64_t gebucht, abfindung;
 };
 int64_t Monatslauf::gebucht, Monatslauf::abfindung;
