@@ -4,9 +4,14 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "business/assistent_transfer.h"
 #include "business/leihe.h"
 #include "business/stadion.h"
+#include "business/transfermarkt.h"
+#include "business/vertraege.h"
 #include "platform/dos/dos.h"
+#include "system/fehler.h"
+#include "world/dataload.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
 #include "world/saisonende.h"
@@ -36,14 +41,23 @@ int Zaehle_Menschen() { return std::min<int>(Manager_Anzahl, MANAGER_MENSCHEN); 
 
 }  // namespace
 
+void Reset_Spieler_Werte(int spieler)
+{
+    if (spieler < 0 || spieler >= SPIELER_ANZAHL) return;
+    const uint32_t a = Spieler_Wort_A[spieler];
+    Init_Spieler_Werte(spieler, 50);
+    Spieler_Wort_A[spieler] = a;
+}
+
 void Make_Neuer_Spieler(int platz)
 {
     const int s = Spieler_Von_Platz(platz);
     if (s < 0) return;
+    const int angebot = Find_Vertragsangebot(s);
+    if (angebot >= 0) Remove_Vertragsangebot(angebot, 0);
     for (int i = ERSTER_TRANSFER_PLATZ; i < ERSTER_FREI_INLAND_PLATZ; i++)
         if (Spieler_Von_Platz(i) == s) Kader_Tabelle[i] = KADER_LEER;
-    for (uint32_t& leihe : Leihliste)
-        if (leihe != 0 && int(Get_Feld(leihe, LEIHE_SPIELER)) == s) leihe = 0;
+    Remove_Leihspieler(s);
     Kader_Tabelle[platz] = KADER_LEER;
     Set_Spieler_Alter(s, Get_Zufall(17, 24) - 16);
     Spieler_Wort_A[s] = Put_Feld(Spieler_Wort_A[s], A_STATUS, 0);

@@ -25,3 +25,7 @@ void Set_Spielerwerte_Liga(int verein, int modus);
 // managers' squads at level 105, 'T' builds up the managers' stadiums as the
 // Oberliga's start does. Other bytes do nothing.
 void Load_Bonus_Datei();
+
+// Draws the player's second, third and fourth words anew at strength 50 and
+// keeps his first (skills and form).
+void Reset_Spieler_Werte(int spieler);

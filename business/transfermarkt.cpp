@@ -599,7 +599,8 @@ int Make_Transfer(int v, int x, int verein, uint8_t* satz, int k)
         if (leihgabe < 0) return Transfer_Fehler(52);
         if (v_index < 0 || v_index >= KADERPLATZ_PLAETZE) return Transfer_Fehler(53);
     }
-    if (leihe && std::find(std::begin(Leihliste), std::end(Leihliste), 0u) == std::end(Leihliste)) return Transfer_Fehler(61);
+    // the loan list's own error when all its entries are taken
+    if (leihe && std::find(std::begin(Leihliste), std::end(Leihliste), 0u) == std::end(Leihliste)) return Transfer_Fehler(54);
 
     if (km >= 0) {
         Kaderplatz* neu = Add_Spieler_Kader(km, KADER_SPIELER_WERT | spieler, -1, k_erster);

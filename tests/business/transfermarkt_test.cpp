@@ -359,12 +359,13 @@ TEST_F(Transfermarkt_Test, The_Transfer_Sponsor_Pays_His_Share_Once)
 TEST_F(Transfermarkt_Test, A_Failed_Transfer_Leaves_Everything_As_It_Was)
 {
     const int verkaeufer = 20, kaeufer = 21;
-    enum Grund { LEIHE, KEIN_SATZ, VOLL_COMPUTER, VOLL_MENSCH, LEIHGABEN };
+    enum Grund { LEIHE, KEIN_SATZ, VOLL_COMPUTER, VOLL_MENSCH, LEIHGABEN, LEIHLISTE };
     const struct Fall {
         Grund grund;
         bool hinweis_819;
     } faelle[] = {
         {LEIHE, false}, {KEIN_SATZ, false}, {VOLL_COMPUTER, true}, {VOLL_MENSCH, false}, {LEIHGABEN, false},
+        {LEIHLISTE, false},
     };
     for (const Fall& f : faelle) {
         SetUp();
@@ -380,10 +381,13 @@ TEST_F(Transfermarkt_Test, A_Failed_Transfer_Leaves_Everything_As_It_Was)
         }
         Manager[1].Kontostand = 900000;
         uint8_t* satz = Platz(0, 1005, verkaeufer | 0x8000, 500000, 10000, 1);
-        Gebot(satz, 0, kaeufer, 600000, 20000, f.grund == LEIHGABEN ? TM_LEIHE | 12 : 12);
+        Gebot(satz, 0, kaeufer, 600000, 20000, f.grund == LEIHGABEN || f.grund == LEIHLISTE ? TM_LEIHE | 12 : 12);
         if (f.grund == LEIHE) Leihliste[3] = Put_Feld(Put_Feld(0, LEIHE_SPIELER, 1005), LEIHE_BESITZER, verkaeufer);
         if (f.grund == LEIHGABEN)
             for (int i = 0; i < LEIHGABEN_ANZAHL; i++) Leihgaben_Spieler[i] = uint16_t(2100 + i);
+        if (f.grund == LEIHLISTE) {
+            for (int i = 0; i < LEIHEN_ANZAHL; i++) ASSERT_EQ(Add_Leihspieler(2000 + i, 40, 41, 6), 1);
+        }
         const std::vector<uint16_t> kader(Kader_Tabelle, Kader_Tabelle + KADER_TABELLE_GROESSE);
         const Manager_Satz vorher[2] = {Manager[0], Manager[1]};
 
