@@ -121,7 +121,7 @@ bool Vertrag_Monat(int x, int p)
     }
     if (mensch && !fragen) {
         Manager_Aktuell = uint8_t(m);
-        Call_Vertraege(x - erster, 1, 1);
+        Call_Vertraege(x - erster, 1);
         monate = int(Get_Feld(Spieler_Wort_D[p], D_VERTRAG));
     } else {
         monate = int8_t(Ask_Vertragsverlaengerung(c, x, 1, m));

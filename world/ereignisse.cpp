@@ -12,6 +12,7 @@
 #include "business/vertraege.h"
 #include "business/werbung.h"
 #include "screens/office/film.h"
+#include "screens/squad/menu_spieler.h"
 #include "screens/squad/vertraege.h"
 #include "system/zahlen.h"
 #include "ui/requester.h"
@@ -156,9 +157,9 @@ void Kaderplaetze(int m)
         if (monate % 12 >= 1 && monate % 12 <= 7 && monate <= 35 && !(k.Flags & 0x20) && !(k.Wort_84 & 0x8000) &&
             Schwierigkeit != 1 && Get_Zufall(0, 500 - (r0 + r1 / 4 - 680) / 2) == 0 &&
             Get_Vertragsangebot_Status(static_cast<int>(spieler)) != 2) {
-            Vertrag_Anfrage = 1;
+            Vertrag_Ereignis_Modus = 1;
             Call_Vertraege(i + 0x40, 1);
-            Vertrag_Anfrage = 0;
+            Vertrag_Ereignis_Modus = 0;
         }
     }
     Add_Finanz_Historie(m);

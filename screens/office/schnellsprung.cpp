@@ -10,11 +10,9 @@
 #include "gfx/screen.h"
 #include "match/konferenz.h"
 #include "match/spieltag.h"
-#include "presentation/anzeige_tafel.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_saison.h"
 #include "screens/office/termine.h"
-#include "screens/office/wettbewerb.h"
 #include "screens/squad/menu_setup.h"
 #include "screens/squad/menu_spieler.h"
 #include "setup/menu_optionen.h"
@@ -143,21 +141,14 @@ void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern)
         }
     }
     Protokoll("Call_UebrigeSpiele");
-    // the live display goes while the page is shown and comes back after it
-    const bool tafel = Anzeige_Offen != 0;
-    if (tafel) Close_Anzeige_Tafel();
     Call_Park park;
-    if (Call_Anfang(nullptr, sichern, false, &park)) {
-        Call_Leiste(1, "\x9a" "brige@Spiele", true);
-        Set_Wettbewerb_Stufe(runde);
-        Modal(&Saison_Seite, 1, true, [] { Menu_Saison(Arbeits_Bild, 0, Call_FButtons); });
-        Call_Ende(park);
-    }
+    if (!Call_Anfang(nullptr, sichern, false, &park)) return;
+    // Least form: the competition view (Saison page 1) has no page of its
+    // own yet, so the jump stops before opening it; the view's page runs here
+    // with Call_Leiste (1, "\x9a" "brige@Spiele", true), Saison_Seite 1 and the
+    // live display closed around it, once it is built.
     Konferenz_Neu = 1;
-    if (tafel) {
-        Init_Anzeige_Tafel();
-        Refresh_Anzeige();
-    }
+    Call_Ende(park);
 }
 
 void (*Call_LigaStaerkenTabelle_Beobachter)(int art);

@@ -168,7 +168,7 @@ void Transfer_Pass(Bild* arbeit)
 void Vertrag_Zeile(int zeile)
 {
     const Manager_Satz* m = Aktiv();
-    if (!m || m->Verein >= NATIONALTEAM_HEIM || zeile < 0 || zeile >= KADERPLATZ_PLAETZE) return;
+    if (!m || !Kader_Tabelle || m->Verein >= NATIONALTEAM_HEIM || zeile < 0 || zeile >= KADERPLATZ_PLAETZE) return;
     int erster = 0, anzahl = 0;
     Get_Kader_Bereich(m->Verein, &erster, &anzahl);
     if (zeile >= anzahl) return;

@@ -7,8 +7,6 @@
 #include "ui/menu_zustand.h"
 #include "ui/warnlampen.h"
 
-uint8_t Vertrag_Anfrage;
-int8_t Vertrag_Vorwahl = -1;
 
 namespace {
 int aufrufe;
@@ -38,6 +36,6 @@ int Vertraege_Aufrufe() { return aufrufe; }
 void Vertraege_Reset()
 {
     aufrufe = 0;
-    Vertrag_Anfrage = 0;
+    Vertrag_Ereignis_Modus = 0;
     Vertrag_Vorwahl = -1;
 }

@@ -6,11 +6,8 @@
 
 #include <cstdint>
 
-// 1 while the page runs for a player's request for contract talks.
-extern uint8_t Vertrag_Anfrage;
-// The squad place whose contract the page opens with (-1 none); the page
-// resets it once it has opened that contract.
-extern int8_t Vertrag_Vorwahl;
+// The mark of a player's request (Vertrag_Ereignis_Modus) and the place the
+// page opens with (Vertrag_Vorwahl) are the Spieler menu's.
 
 // The quick jump to Spieler page 2 ("Verträge") for the squad place (plus
 // 0x40 for a player's request), the screen parked and put back with

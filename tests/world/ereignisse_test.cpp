@@ -4,6 +4,7 @@
 #include "business/kredit.h"
 #include "business/stadion.h"
 #include "business/werbung.h"
+#include "screens/squad/menu_spieler.h"
 #include "screens/squad/vertraege.h"
 #include "support/ereignis_welt.h"
 #include "ui/requester.h"
@@ -202,7 +203,7 @@ TEST_F(Ereignisse_Test, APlayerAsksForTalks)
     Spieler_Wort_D[100] = Put_Feld(0, D_VERTRAG, 5);
     for (int i = 0; i < 3000 && Vertraege_Aufrufe() == 0; i++) Handle_Wochen_Ereignisse();
     EXPECT_EQ(Vertraege_Aufrufe(), 1);
-    EXPECT_EQ(Vertrag_Anfrage, 0) << "the mark lasts only for the call";
+    EXPECT_EQ(Vertrag_Ereignis_Modus, 0) << "the mark lasts only for the call";
     Vertraege_Reset();
     Schwierigkeit = 1;
     for (int i = 0; i < 3000; i++) Handle_Wochen_Ereignisse();

@@ -52,6 +52,7 @@ struct Saisonwechsel_Pruefung {
     std::vector<uint32_t> alter = Alter();
     std::set<int> im_kader = Kaderspieler();
     int wechsel = 0;
+    int mensch_liga_vorher = Get_Liga_Von_Verein(Manager[0].Verein);  // the league of the club the manager had in the season just played
     // The players of the human manager's club (a dismissed manager takes
     // over his new club before the players age).
     static std::set<int> Spieler_Mensch()
@@ -107,8 +108,10 @@ struct Saisonwechsel_Pruefung {
             << int(Letzter_Auf_Abstieg[1].anzahl);
         EXPECT_EQ(Letzter_Auf_Abstieg[2].anzahl, 4);
         // a human club relegated from the Oberliga stays and is no pair: the
-        // amateur pool still supplies the Oberliga
-        EXPECT_TRUE(Letzter_Auf_Abstieg[3].anzahl == 3 || (Letzter_Auf_Abstieg[3].anzahl == 2 && mensch_liga == 4))
+        // amateur pool still supplies the Oberliga (the manager may have
+        // taken another club at the season start since)
+        EXPECT_TRUE(Letzter_Auf_Abstieg[3].anzahl == 3 ||
+                    (Letzter_Auf_Abstieg[3].anzahl == 2 && (mensch_liga == 4 || mensch_liga_vorher == 4)))
             << int(Letzter_Auf_Abstieg[3].anzahl);
         for (int b = 0; b < 4; b++) {
             EXPECT_EQ(hoch[b], Letzter_Auf_Abstieg[b].anzahl) << "up over boundary " << b;
@@ -133,11 +136,14 @@ struct Saisonwechsel_Pruefung {
         }
         int voll = 0;
         for (int p = ERSTER_FREI_INLAND_PLATZ; p < ERSTER_FREI_AUSLAND_PLATZ; p++) voll += Kader_Tabelle[p] != KADER_LEER;
-        EXPECT_GE(juenger, 20) << "players retired";
+        // most old players now leave or retire during the season's monthly
+        // contract runs; the season change still retires some
+        EXPECT_GE(juenger, 10) << "players retired";
         EXPECT_TRUE(in_den_pool > 0 || voll == ERSTER_FREI_AUSLAND_PLATZ - ERSTER_FREI_INLAND_PLATZ)
             << "retired players came back to the free pool as young ones while it had room";
 
         stufen = neu;
+        mensch_liga_vorher = mensch_liga;
         alter = Alter();
         im_kader = Kaderspieler();
     }

@@ -159,7 +159,7 @@ TEST_F(Schnellsprung_Test, AJumpWithSaveLeavesWorkPictureAndScreenAsTheyWere)
         EXPECT_EQ(Screen_Hash(0, 0, 640, 480), schirm_vorher);
         while (Host_Events_Pending()) Host_Poll();
     }
-    EXPECT_EQ(Vertrag_Vorwahl, 3) << "the contracts page opens with the place";
+    EXPECT_EQ(Vertrag_Vorwahl, -1) << "the contracts page took the place it was opened with";
     EXPECT_EQ(Zeilen("Call_Aufstellung"), 1) << "Call_Vertraege names itself so";
     Warnlampen_Aktiv[0] = 0;
     Arbeits_Bild = nullptr;
