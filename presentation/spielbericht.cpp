@@ -60,8 +60,6 @@ constexpr uint16_t TINTE = 0x0821;
 constexpr int SPALTE_X = 30, SPALTE_BR = 450, SPALTE_Y = 280;
 constexpr int ARTIKEL_GROESSE = 4096;
 
-bool Schirm_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel && !Auto_Klick; }
-
 void Spieler_Name(std::string& s, int spieler)
 {
     if (spieler >= 0 && spieler < SPIELER_ANZAHL && Spielername_Offset && Spielername_Pool)
@@ -80,15 +78,10 @@ int Manager_Von(int verein)
     return Get_Manager_Von_Verein(verein, &m) ? m : -1;
 }
 
-// A paragraph of the report column at y; the y below it (nothing drawn
-// without a picture).
+// A paragraph of the report column at y; the y below it.
 int Absatz(Bild* bild, const std::string& text, int y)
 {
-    if (!bild) return y;
-    Handle_Textbox(bild, "", SPALTE_BR, SPALTE_X, y, TEXTBOX_OEFFNEN, 0, TINTE);
-    Textbox_Zustand.ueberlauf = 0;
-    Draw_Textbox(bild, text.c_str(), SPALTE_BR, TINTE);
-    return Handle_Textbox(bild, "", SPALTE_BR, SPALTE_X, y, TEXTBOX_ABSATZ, 0, TINTE);
+    return Zeitung_Absatz(bild, text.c_str(), SPALTE_X, y, SPALTE_BR, TINTE);
 }
 
 void Satz_Dazu(int gruppe)
@@ -396,7 +389,7 @@ void Show_Zeitung_Seite(Spielrunde* r, int p)
     Calc_Team_Staerke(gast, 511, &staerke[1], &anzahl);
 
     // the page, unless the round only asks and answers
-    const bool schirm = Schirm_Da();
+    const bool schirm = Zeitung_Schirm_Da();
     Bild* seite = !w.Ohne_Seite && schirm ? Arbeits_Bild : nullptr;
     if (seite) {
         Show_UhrPointer();

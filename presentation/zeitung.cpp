@@ -124,17 +124,6 @@ Bild* News_Bild(int art, int32_t id, int* br, int* ho)
     }
 }
 
-// A paragraph of the text box at (x, y), width wide; the y below it. The
-// overflow flag tells whether it ran past the box's bottom limit.
-int Absatz(Bild* bild, const char* text, int x, int y, int breite, uint16_t farbe)
-{
-    Handle_Textbox(bild, "", breite, x, y, TEXTBOX_OEFFNEN, 0, farbe);
-    Textbox_Zustand.ueberlauf = 0;  // a refusal of an earlier box says nothing about this one
-    Draw_Textbox(bild, text, breite, farbe);
-    if (Textbox_Zustand.ueberlauf) return y;
-    return Handle_Textbox(bild, "", breite, x, y, TEXTBOX_ABSATZ, 0, farbe);
-}
-
 // ---- The viewer ---------------------------------------------------------------------
 
 struct Zeitung_Bilder {
@@ -264,8 +253,6 @@ void Auslegen(Zeitung_Lauf& z, Zeitung_Bilder& b)
     }
 }
 
-bool Schirm_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel && !Auto_Klick; }
-
 void Zeigen(Zeitung_Bilder& b) { Weich_Einblenden(&Screen_Bild, b.arbeit, ZEITUNG_X, ZEITUNG_Y); }
 
 // Which of the four buttons lies under the point (screen), or -1.
@@ -327,6 +314,18 @@ void Lesen(Zeitung_Lauf& z, Zeitung_Bilder& b)
 }
 
 }  // namespace
+
+int Zeitung_Absatz(Bild* bild, const char* text, int x, int y, int breite, uint16_t farbe)
+{
+    if (!bild) return y;
+    Handle_Textbox(bild, "", breite, x, y, TEXTBOX_OEFFNEN, 0, farbe);
+    Textbox_Zustand.ueberlauf = 0;  // a refusal of an earlier box says nothing about this one
+    Draw_Textbox(bild, text, breite, farbe);
+    if (Textbox_Zustand.ueberlauf) return y;
+    return Handle_Textbox(bild, "", breite, x, y, TEXTBOX_ABSATZ, 0, farbe);
+}
+
+bool Zeitung_Schirm_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel && !Auto_Klick; }
 
 void Zeitung_Reset()
 {
@@ -435,7 +434,7 @@ int Drucke_News(Bild* bild, int slot, int x, int y, int rechts, int unten)
                 titel_farbe = WEISS;
             }
         }
-        int ty = Absatz(bild, titel, x + 2, y, rechts - x - 4, titel_farbe);
+        int ty = Zeitung_Absatz(bild, titel, x + 2, y, rechts - x - 4, titel_farbe);
         if (Textbox_Zustand.ueberlauf) break;
         ty += 1;
 
@@ -465,7 +464,7 @@ int Drucke_News(Bild* bild, int slot, int x, int y, int rechts, int unten)
             Textbox_Zustand.inset_unten = ty + ho + 2;
             bild_unten = ty + ho + 2;
         }
-        const int ky = Absatz(bild, koerper, x, ty, rechts - x, text_farbe);
+        const int ky = Zeitung_Absatz(bild, koerper, x, ty, rechts - x, text_farbe);
         if (Textbox_Zustand.ueberlauf) break;
         ergebnis = std::max(ky + 1, bild_unten);
     } while (false);
@@ -552,7 +551,7 @@ void Show_Zeitung()
     Zeitung_Lauf z;
     z.m = m;
     Zeitung_Bilder b;
-    const bool schirm = Schirm_Da();
+    const bool schirm = Zeitung_Schirm_Da();
     const bool geparkt = schirm && Start_Flags.LOWMEM;
     if (geparkt) Offscreen_Auslagern(2);
     if (schirm) {

@@ -56,5 +56,13 @@ int Drucke_News(Bild* bild, int slot, int x, int y, int rechts, int unten);
 // chosen by the advertisement counter, squeezed to the height available.
 void Draw_Zeitung_Bild(Bild* bild, int x, int y, int gross, int hoehe);
 
+// A paragraph of running text in an open box of its own at (x, y), breite
+// wide; the y below it. The box's overflow flag says whether it ran past the
+// bottom limit. Nothing without a picture (the y comes back).
+int Zeitung_Absatz(Bild* bild, const char* text, int x, int y, int breite, uint16_t farbe);
+// Whether a reader sits at the screen: a screen is open and the test tools'
+// auto-click is off.
+bool Zeitung_Schirm_Da();
+
 // The counter back to its start value (tests).
 void Zeitung_Reset();

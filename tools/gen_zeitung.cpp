@@ -88,8 +88,8 @@ bool Gen_Zeitung_Seite(const Gen_Kontext& k)
     Pfeil(l, sx, 18, false, true);
     Pfeil(l, sx, 36, true, false);
     Pfeil(l, sx, 54, true, true);
-    Knopf(l, sx, 72, 38, false, "Behalten", 8);
-    Knopf(l, sx, 90, 38, true, "Behalten", 8);
+    Knopf(l, sx, 72, 38, false, "Behalten", 7);
+    Knopf(l, sx, 90, 38, true, "Behalten", 7);
     Knopf(l, sx, 108, 44, false, "L\u00f6schen", 9);
     Knopf(l, sx, 126, 44, true, "L\u00f6schen", 9);
     // the line between two items
