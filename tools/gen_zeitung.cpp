@@ -42,15 +42,19 @@ void Papier(Leinwand& l, int x, int y, int w, int h, uint32_t saat)
     l.rechteck(x + w - 1, y, 1, h, PAPIER_DUNKEL);
 }
 
-// The masthead: a red band with the paper's name, a rule with the issue line.
-void Kopf(Leinwand& l, int x, int w, const char* name, const char* zeile)
+// The masthead: a red band with the paper's name (hoch high, ending at
+// 4 + hoch), a rule, the issue line and a double rule; its bottom is at 4 +
+// hoch + 34.
+void Kopf(Leinwand& l, int x, int w, int hoch, const char* name, const char* zeile)
 {
-    l.rechteck(x + 6, 4, w - 12, 46, KOPF);
-    l.text_schatten(x + w / 2, 40, name, 34, PAPIER, Rgb(60, 8, 10), 2, 2, Schrift::SERIF_FETT, Ausrichtung::MITTE);
-    l.rechteck(x + 6, 56, w - 12, 2, DRUCK);
-    l.text(x + w / 2, 71, zeile, 11, DRUCK, Schrift::NORMAL, Ausrichtung::MITTE);
-    l.rechteck(x + 6, 76, w - 12, 1, DRUCK);
-    l.rechteck(x + 6, 79, w - 12, 1, DRUCK);
+    const int u = 4 + hoch;
+    l.rechteck(x + 6, 4, w - 12, hoch, KOPF);
+    l.text_schatten(x + w / 2, u - hoch / 5, name, hoch * 3 / 4, PAPIER, Rgb(60, 8, 10), 2, 2, Schrift::SERIF_FETT,
+                    Ausrichtung::MITTE);
+    l.rechteck(x + 6, u + 6, w - 12, 2, DRUCK);
+    l.text(x + w / 2, u + 21, zeile, 11, DRUCK, Schrift::NORMAL, Ausrichtung::MITTE);
+    l.rechteck(x + 6, u + 26, w - 12, 1, DRUCK);
+    l.rechteck(x + 6, u + 29, w - 12, 1, DRUCK);
 }
 
 void Knopf(Leinwand& l, int x, int y, int w, bool gedrueckt, const char* text, int groesse)
@@ -78,7 +82,7 @@ bool Gen_Zeitung_Seite(const Gen_Kontext& k)
 {
     Leinwand l(640, 364, 0);
     Papier(l, 0, 0, 421, 364, 17);
-    Kopf(l, 0, 421, "Elfmark Kurier", "Die Zeitung f\u00fcr den Fu\u00dfballmanager  \u00b7  Preis 3 DM");
+    Kopf(l, 0, 421, 46, "Elfmark Kurier", "Die Zeitung f\u00fcr den Fu\u00dfballmanager  \u00b7  Preis 3 DM");
     // the column rule and the foot rule above the buttons
     l.rechteck(211, 86, 1, 252, GRAU);
     l.rechteck(6, 340, 409, 1, DRUCK);
@@ -101,7 +105,7 @@ bool Gen_Zeitung_Spieltag(const Gen_Kontext& k)
 {
     Leinwand l(630, 411, 0);
     Papier(l, 0, 0, 630, 411, 29);
-    Kopf(l, 0, 630, "Elfmark Sportblatt", "Sonderausgabe zum Spieltag  \u00b7  Alle Spiele, alle Tore");
+    Kopf(l, 0, 630, 24, "Elfmark Sportblatt", "Sonderausgabe zum Spieltag  \u00b7  Alle Spiele, alle Tore");
     // the photo's frame at (410, 60), 200 x 180, and the report's rule
     l.rechteck(406, 56, 208, 188, GRAU);
     l.rechteck(408, 58, 204, 184, PAPIER_DUNKEL);
