@@ -484,6 +484,11 @@ void Show_Zeitung_Seite(Spielrunde* r, int p)
 void Show_Zeitungen_Spieltag()
 {
     if (Manager[0].Verein == NATIONALTEAM_HEIM || Optionen_Schalter[OPTION_ZEITUNG_AUS]) return;
+    // The switch is no part of a saved game: a loaded game may write its pages
+    // where the saving one did not. The pages draw their words from the
+    // library generator and give it back as they found it, so that the
+    // game's course is the same with the paper and without.
+    const uint32_t zufall = Get_Zufall_Zustand();
     for (int k = 0; k < Spielrunden_Anzahl && k < SPIELRUNDEN_MAX; k++) {
         Spielrunde* r = &Spielrunden[k];
         if (!r->Paare) continue;
@@ -504,4 +509,5 @@ void Show_Zeitungen_Spieltag()
             Show_Zeitung_Seite(r, p);
         }
     }
+    Init_Zufall(zufall);
 }

@@ -97,7 +97,8 @@ bool Gen_Zeitung_Seite(const Gen_Kontext& k)
     Knopf(l, sx, 108, 44, false, "L\u00f6schen", 9);
     Knopf(l, sx, 126, 44, true, "L\u00f6schen", 9);
     // the line between two items
-    l.rechteck(sx, 144, 194, 2, GRAU);
+    l.rechteck(sx, 144, 194, 1, GRAU);
+    l.rechteck(sx, 145, 194, 1, PAPIER_DUNKEL);
     return Schreibe(k, "zeitung.all", l);
 }
 
