@@ -12,6 +12,7 @@
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
 #include "presentation/spiel_anzeige.h"
+#include "presentation/spielbericht.h"
 #include "presentation/teamkabine.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/uebrige_spiele.h"
@@ -287,6 +288,7 @@ void Seite_Spielt(Minute_Lage& l, int e)
     if (tor && (w == 0 || w == 3) && passgeber != KEIN_SPIELER)
         Add_Spieler_Statistik(r->Art, Spielzustand.Passgeber_Platz, STATISTIK_VEREIN, a_verein, STATISTIK_VORLAGE, 90);
     Add_Spiel_Ereignis(r, a_verein, w != 0 ? w + 6 : EREIGNIS_VORLAGE, passgeber, distanz);
+    Update_Spielverlauf(&r->Bericht[p], tor ? 0 : 1, e);
 
     // 30. the score
     if (tor) {

@@ -201,6 +201,9 @@ void Spielrunde_Tagespuffer(Spielrunde* r)
     std::memset(r->Zuschauer, 0, sizeof r->Zuschauer);
     std::memset(r->Chancen, 0, sizeof r->Chancen);
     std::memset(r->Bericht, 0, sizeof r->Bericht);
+    // no best and worst players until the results boards name them
+    for (Spielbericht& b : r->Bericht)
+        for (auto& seite : b.Spieler) seite[0] = seite[1] = 0xFFF;
     std::memset(r->Ereignisse, 0, sizeof r->Ereignisse);
     r->Puffer = 1;
 }

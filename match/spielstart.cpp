@@ -15,6 +15,7 @@
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
 #include "presentation/spiel_anzeige.h"
+#include "presentation/spielbericht.h"
 #include "scene3d/torszenen_archiv.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
@@ -348,6 +349,7 @@ void Spielstart()
     }
 
     // 9.
+    Show_Zeitungen_Spieltag();
     for (int k = 0; k < Spielrunden_Anzahl; k++) Spielrunde_Puffer_Frei(&Spielrunden[k]);
     Calc_Toto_Gewinne(1);
     Set_Titel(0, Get_Text(1014), Get_Text(1026));

@@ -2,5 +2,4 @@
 
 uint8_t Liganame_Schalter;
 
-int32_t Bericht_Variablen[BERICHT_VARIABLEN];
-const Spielbericht* Bericht_Spiel = nullptr;
+Bericht_Werte_Satz Bericht_Werte;

@@ -545,6 +545,16 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     // an older save has none
     Spielstand_Block{"Vertragsangebote", Block_Art::FEST, VERTRAGSANGEBOTE_BYTES, Vertragsangebote_Schreiben,
                      Vertragsangebote_Lesen, true, Vertragsangebote_Reset},
+    // the managers' unread news, so that a loaded game opens the paper on the
+    // same turns as the saved one; an older save has none waiting
+    Spielstand_Block{"News_Ungelesen", Block_Art::FEST, 4, [](Byte_Schreiber& w) { w.u32(News_Ungelesen); },
+                     [](Byte_Leser& r) {
+                         const uint32_t wort = r.u32();
+                         if (!r.ok()) return false;
+                         News_Ungelesen = wort;
+                         return true;
+                     },
+                     true, [] { News_Ungelesen = 0; }},
 };
 const int SPIELSTAND_BLOECKE = int(sizeof(Spielstand_Bloecke) / sizeof(Spielstand_Bloecke[0]));
 static_assert(4 + NEWS_TEXTE_BYTES <= TRANSFER_PUFFER_GROESSE, "a block passes the transfer buffer whole");

@@ -82,10 +82,11 @@ bool Bericht_Feld(Ausgabe& a, char c)
     switch (c) {
     case '0': a.zahl(b->Tore[k]); break;
     case '1': a.zahl(b->Tore[o]); break;
-    case '2': a.zahl(b->Rueckstand_Tore[k]); break;
-    case '3': a.zahl(b->Rueckstand_Tore[o]); break;
-    case '4': a.zahl(b->Fuehrung_Tore[k]); break;
-    case '5': a.zahl(b->Fuehrung_Tore[o]); break;
+    // the home side's lowest difference is the away side's largest lead
+    case '2': a.zahl((k ? b->Fuehrung_Tore : b->Rueckstand_Tore)[k]); break;
+    case '3': a.zahl((k ? b->Fuehrung_Tore : b->Rueckstand_Tore)[o]); break;
+    case '4': a.zahl((k ? b->Rueckstand_Tore : b->Fuehrung_Tore)[k]); break;
+    case '5': a.zahl((k ? b->Rueckstand_Tore : b->Fuehrung_Tore)[o]); break;
     case '9': a.zahl(b->Zuschauer); break;
     case 'a': Verein_Name(a, b->Verein[k]); break;
     case 'b': Verein_Name(a, b->Verein[o]); break;

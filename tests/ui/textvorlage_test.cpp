@@ -96,11 +96,14 @@ TEST_F(Textvorlage_Test, ReportFieldsOfTheReportedSide)
     b.Seite = 1;
     b.Tore[0] = 1;
     b.Tore[1] = 3;
+    // the away side won 1:3 after 1:0 down: the home side's highest
+    // difference is the away side's largest deficit, its lowest the largest lead
+    b.Fuehrung_Tore[0] = 1;
     b.Rueckstand_Tore[0] = 1;
-    b.Fuehrung_Tore[1] = 2;
+    b.Rueckstand_Tore[1] = 3;
     b.Zuschauer = 12345;
     Bericht_Spiel = &b;
-    EXPECT_EQ(Text("%y0:%y1 (%y2:%y3, %y4:%y5) vor %y9 Zuschauern%yq."), "3:1 (0:1, 2:0) vor 12.345 Zuschauern.");
+    EXPECT_EQ(Text("%y0:%y1 (%y2:%y3, %y4:%y5) vor %y9 Zuschauern%yq."), "3:1 (0:1, 3:1) vor 12.345 Zuschauern.");
     char aus[64];
     const char* v = "Aus%yeDa";
     EXPECT_EQ(Expand_Textvorlage(v, aus, sizeof aus), v + 6);
