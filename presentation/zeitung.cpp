@@ -7,6 +7,7 @@
 #include "gfx/primitive.h"
 #include "gfx/rahmen.h"
 #include "gfx/screen.h"
+#include "platform/host/host.h"
 #include "setup/spielstand.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
@@ -273,7 +274,7 @@ void Lesen(Zeitung_Lauf& z, Zeitung_Bilder& b)
     Maus_Loslassen_Warten();
     for (;;) {
         Eingabe_Abfragen();
-        if (Auto_Klick) return;  // nobody at the mouse
+        if (Auto_Klick || Host_Quit_Requested()) return;  // nobody at the mouse, or the window closed
         const int knoepfe = Get_Maus_Buttons();
         if (knoepfe == 0) continue;
         const int x = Get_Maus_X(), y = Get_Maus_Y();
@@ -325,7 +326,11 @@ int Zeitung_Absatz(Bild* bild, const char* text, int x, int y, int breite, uint1
     return Handle_Textbox(bild, "", breite, x, y, TEXTBOX_ABSATZ, 0, farbe);
 }
 
-bool Zeitung_Schirm_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel && !Auto_Klick; }
+// Nobody reads without a screen, without a mouse or while the auto-click runs.
+bool Zeitung_Schirm_Da()
+{
+    return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel && !Auto_Klick && Maus_Zustand.Treiber;
+}
 
 void Zeitung_Reset()
 {
