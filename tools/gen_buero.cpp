@@ -24,11 +24,6 @@ constexpr uint16_t GOLD = Rgb(242, 198, 66);
 constexpr uint16_t RASEN = Rgb(38, 128, 58);
 constexpr uint16_t RASEN_HELL = Rgb(50, 148, 70);
 
-bool Schreibe(const Gen_Kontext& k, const char* datei, const Leinwand& l)
-{
-    std::vector<uint8_t> bytes = Leinwand_All(l);
-    return !bytes.empty() && Gen_Schreibe(k, std::string("grafik/") + datei, bytes);
-}
 
 void Ins_Bild(const Leinwand& l, Bild* b)
 {
@@ -71,7 +66,7 @@ bool Gen_Hintergrund(const Gen_Kontext& k, const Hintergrund& h)
     l.kante(100, 60, 440, 360, 2, false);
     if (h.titel[0])
         l.text_schatten(320, h.titel_y, h.titel, 22, GOLD, TINTE, 2, 2, Schrift::FETT, Ausrichtung::MITTE);
-    return Schreibe(k, h.datei, l);
+    return Gen_Schreibe_Grafik(k, h.datei, l);
 }
 
 // The bare ground that the top-right corner shows before the game ends.
@@ -81,7 +76,7 @@ bool Gen_Rasen(const Gen_Kontext& k)
     for (int y = 0, n = 0; y < 480; y += 40, n++) l.rechteck(0, y, 640, 40, n % 2 ? RASEN : RASEN_HELL);
     l.linie(0, 240, 640, 240, 3, WEISS, 220);
     l.ring(320, 240, 70, 73, WEISS);
-    return Schreibe(k, "rasen.all", l);
+    return Gen_Schreibe_Grafik(k, "rasen.all", l);
 }
 
 // The drag limits: per screen line from 36 down a record of 16 bytes (left
@@ -161,7 +156,7 @@ bool Gen_Tacho(const Gen_Kontext& k)
         l.rechteck_hart(cx - 3, cy - 3, 6, 3, TINTE);
         l.rechteck_hart(72 * f, 0, 1, 1, SCHLUESSEL);
     }
-    return Schreibe(k, "tacho.all", l);
+    return Gen_Schreibe_Grafik(k, "tacho.all", l);
 }
 
 namespace {

@@ -18,11 +18,6 @@ constexpr uint16_t KARTE_OBEN = Rgb(70, 84, 116), KARTE_UNTEN = Rgb(44, 54, 78);
 constexpr uint16_t BAND = Rgb(58, 70, 98), KNOPF = Rgb(30, 96, 60);
 constexpr uint16_t PLATTE_OBEN = Rgb(236, 226, 190), PLATTE_UNTEN = Rgb(200, 186, 140);
 
-bool Schreibe(const Gen_Kontext& k, const char* datei, const Leinwand& l)
-{
-    std::vector<uint8_t> bytes = Leinwand_All(l);
-    return !bytes.empty() && Gen_Schreibe(k, std::string("grafik/") + datei, bytes);
-}
 
 bool Gen_Automatik(const Gen_Kontext& k)
 {
@@ -45,7 +40,7 @@ bool Gen_Automatik(const Gen_Kontext& k)
         l.rechteck(x, 344, 50, 22, KNOPF);
         l.kante(x, 344, 50, 22, 1, true);
     }
-    return Schreibe(k, "auto_b.all", l);
+    return Gen_Schreibe_Grafik(k, "auto_b.all", l);
 }
 
 bool Gen_Nachfrage(const Gen_Kontext& k)
@@ -53,7 +48,7 @@ bool Gen_Nachfrage(const Gen_Kontext& k)
     Leinwand l(96, 20);
     l.verlauf(0, 0, 96, 20, PLATTE_OBEN, PLATTE_UNTEN);
     l.kante(0, 0, 96, 20, 1, true);
-    return Schreibe(k, "nachreq.all", l);
+    return Gen_Schreibe_Grafik(k, "nachreq.all", l);
 }
 
 // One competition icon: a raised plate with its short name, centred in (x, y, w, h).
@@ -73,7 +68,7 @@ bool Gen_Ligen(const Gen_Kontext& k)
     const uint16_t farben[5] = {Rgb(190, 40, 40), Rgb(40, 90, 170), Rgb(40, 130, 70), Rgb(40, 130, 70), Rgb(130, 100, 40)};
     for (int i = 0; i < 5; i++)
         Icon(l, 48 * i, 32, 48, 28, Farbe_Mischen(farben[i], Rgb(255, 255, 255), 70), farben[i], namen[i], 11);
-    return Schreibe(k, "optio_4.all", l);
+    return Gen_Schreibe_Grafik(k, "optio_4.all", l);
 }
 
 bool Gen_Pokale(const Gen_Kontext& k)
@@ -100,7 +95,7 @@ bool Gen_Pokale(const Gen_Kontext& k)
         l.text_schatten(static_cast<int>(cx), 214, p.name, 9, Rgb(250, 246, 230), Rgb(0, 0, 0), 1, 1, Schrift::FETT,
                         Ausrichtung::MITTE);
     }
-    return Schreibe(k, "einstopt.all", l);
+    return Gen_Schreibe_Grafik(k, "einstopt.all", l);
 }
 
 bool Gen_Sonderwettbewerbe(const Gen_Kontext& k)
@@ -117,7 +112,7 @@ bool Gen_Sonderwettbewerbe(const Gen_Kontext& k)
     const int x[3] = {0, 48, 95}, w[3] = {48, 47, 47};
     for (int i = 0; i < 3; i++)
         Icon(l, x[i], 85, w[i], 33, Farbe_Mischen(laender[i], Rgb(255, 255, 255), 70), laender[i], klein[i], 11);
-    return Schreibe(k, "3doptbu3.all", l);
+    return Gen_Schreibe_Grafik(k, "3doptbu3.all", l);
 }
 
 bool Gen_Optionen_Alles(const Gen_Kontext& k)

@@ -22,11 +22,6 @@ constexpr uint16_t TINTE = Rgb(20, 24, 32);
 constexpr uint16_t GOLD = Rgb(242, 198, 66);
 constexpr uint16_t ROT = Rgb(208, 0, 0);
 
-bool Schreibe(const Gen_Kontext& k, const char* datei, const Leinwand& l)
-{
-    std::vector<uint8_t> bytes = Leinwand_All(l);
-    return !bytes.empty() && Gen_Schreibe(k, std::string("grafik/") + datei, bytes);
-}
 
 // The page's frame: the free panel and the title.
 void Rahmen(Leinwand& l, uint16_t wand, const char* titel)
@@ -47,7 +42,7 @@ bool Gen_Inland(const Gen_Kontext& k)
     l.verlauf(0, 260, 640, 220, Rgb(56, 136, 62), Rgb(34, 96, 42));
     for (int y = 280; y < 480; y += 30) l.abdunkeln(0, y, 640, 15, 10);
     Rahmen(l, Rgb(40, 90, 44), "Trainingslager");
-    return Schreibe(k, "traini0.all", l);
+    return Gen_Schreibe_Grafik(k, "traini0.all", l);
 }
 
 bool Gen_Ausland(const Gen_Kontext& k)
@@ -64,7 +59,7 @@ bool Gen_Ausland(const Gen_Kontext& k)
         l.linie(70, 250, 70 + 60 * std::cos(a), 250 - 30 * std::sin(a) + 20, 4, Rgb(30, 120, 50));
     }
     Rahmen(l, Rgb(30, 80, 120), "Trainingslager");
-    return Schreibe(k, "traini1.all", l);
+    return Gen_Schreibe_Grafik(k, "traini1.all", l);
 }
 
 bool Gen_Termine(const Gen_Kontext& k) { return Gen_Inland(k) && Gen_Ausland(k); }

@@ -21,11 +21,6 @@ constexpr uint16_t DRUCK = Rgb(24, 24, 28);
 constexpr uint16_t KOPF = Rgb(128, 24, 28);  // the masthead, and the bar colour
 constexpr uint16_t GRAU = Rgb(120, 116, 106);
 
-bool Schreibe(const Gen_Kontext& k, const char* datei, const Leinwand& l)
-{
-    std::vector<uint8_t> bytes = Leinwand_All(l);
-    return !bytes.empty() && Gen_Schreibe(k, std::string("grafik/") + datei, bytes);
-}
 
 // A sheet of paper with a faint grain and a darker rim.
 void Papier(Leinwand& l, int x, int y, int w, int h, uint32_t saat)
@@ -99,7 +94,7 @@ bool Gen_Zeitung_Seite(const Gen_Kontext& k)
     // the line between two items
     l.rechteck(sx, 144, 194, 1, GRAU);
     l.rechteck(sx, 145, 194, 1, PAPIER_DUNKEL);
-    return Schreibe(k, "zeitung.all", l);
+    return Gen_Schreibe_Grafik(k, "zeitung.all", l);
 }
 
 bool Gen_Zeitung_Spieltag(const Gen_Kontext& k)
@@ -113,7 +108,7 @@ bool Gen_Zeitung_Spieltag(const Gen_Kontext& k)
     l.text(510, 256, "Foto: Elfmark Sportblatt", 9, GRAU, Schrift::NORMAL, Ausrichtung::MITTE);
     l.rechteck(14, 240, 380, 1, DRUCK);
     l.rechteck(14, 243, 380, 1, DRUCK);
-    return Schreibe(k, "zeitung2.all", l);
+    return Gen_Schreibe_Grafik(k, "zeitung2.all", l);
 }
 
 // The advertisements: a coloured panel, a name, a slogan, a simple emblem.
@@ -167,7 +162,7 @@ bool Gen_Anzeige(const Gen_Kontext& k, const Anzeige& a, int ho)
         l.text(118, 38, a.name, 15, a.schrift, Schrift::FETT, Ausrichtung::MITTE);
         l.text(118, 58, a.spruch, 9, a.schrift, Schrift::NORMAL, Ausrichtung::MITTE);
     }
-    return Schreibe(k, a.datei, l);
+    return Gen_Schreibe_Grafik(k, a.datei, l);
 }
 
 bool Gen_Zeitung(const Gen_Kontext& k)

@@ -36,6 +36,9 @@ struct Gen_Anmeldung {
 // Writes a file below the game directory (relative path with '/', lower case),
 // creating its folders. Reports and returns false on failure.
 bool Gen_Schreibe(const Gen_Kontext& k, const std::string& rel, const std::vector<uint8_t>& bytes);
+// A canvas as ".all" picture into grafik/; false when it cannot be packed or written.
+struct Leinwand;
+bool Gen_Schreibe_Grafik(const Gen_Kontext& k, const char* datei, const Leinwand& l);
 bool Gen_Schreibe_Text(const Gen_Kontext& k, const std::string& rel, std::string_view text);
 bool Gen_Verzeichnis(const Gen_Kontext& k, const std::string& rel);
 // Reads a source file below data/; false when it cannot be read.

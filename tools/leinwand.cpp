@@ -1,4 +1,5 @@
 #include "tools/leinwand.h"
+#include "tools/generator.h"
 
 #include <algorithm>
 #include <array>
@@ -406,4 +407,10 @@ std::vector<uint8_t> Leinwand_All(const Leinwand& l)
     std::vector<uint8_t> aus = b ? All_Datei_Aus_565(b, palette, All_Form::GEPACKT) : std::vector<uint8_t>{};
     Free_Bild(b);
     return aus;
+}
+
+bool Gen_Schreibe_Grafik(const Gen_Kontext& k, const char* datei, const Leinwand& l)
+{
+    std::vector<uint8_t> bytes = Leinwand_All(l);
+    return !bytes.empty() && Gen_Schreibe(k, std::string("grafik/") + datei, bytes);
 }
