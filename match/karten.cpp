@@ -7,7 +7,7 @@
 #include "match/spielrunde.h"
 #include "match/spielzustand.h"
 #include "presentation/spiel_anzeige.h"
-#include "screens/office/sprung.h"
+#include "screens/office/schnellsprung.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
 #include "world/lookup.h"

@@ -9,7 +9,7 @@
 #include "presentation/spiel_anzeige.h"
 #include "presentation/statistik_tafel.h"
 #include "screens/office/liga_tabelle.h"
-#include "screens/office/uebrige_spiele.h"
+#include "screens/office/schnellsprung.h"
 #include "setup/optionen.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"

@@ -15,7 +15,7 @@
 #include "presentation/spielbericht.h"
 #include "presentation/teamkabine.h"
 #include "screens/office/liga_tabelle.h"
-#include "screens/office/uebrige_spiele.h"
+#include "screens/office/schnellsprung.h"
 #include "system/protokoll.h"
 #include "world/lookup.h"
 #include "world/manager.h"

@@ -6,7 +6,7 @@
 #include "gfx/maus.h"
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
-#include "screens/office/call_laden.h"
+#include "screens/office/schnellsprung.h"
 #include "screens/office/statuszeile.h"
 #include "screens/office/uhr.h"
 #include "screens/office/untermenu.h"

@@ -4,7 +4,7 @@
 #include "match/spielrunde.h"
 #include "presentation/auslosung.h"
 #include "screens/office/liga_tabelle.h"
-#include "screens/office/uebrige_spiele.h"
+#include "screens/office/schnellsprung.h"
 #include "setup/optionen.h"
 #include "world/lookup.h"
 #include "world/manager.h"

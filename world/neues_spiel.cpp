@@ -1,6 +1,6 @@
 #include "world/neues_spiel.h"
 
-#include "screens/office/call_laden.h"
+#include "screens/office/schnellsprung.h"
 
 #include "business/aktien.h"
 #include "business/bewertung.h"

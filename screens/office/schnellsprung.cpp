@@ -13,6 +13,7 @@
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_saison.h"
 #include "screens/office/termine.h"
+#include "screens/office/wettbewerb.h"
 #include "screens/squad/menu_setup.h"
 #include "screens/squad/menu_spieler.h"
 #include "setup/menu_optionen.h"
@@ -39,8 +40,6 @@ FButton Call_FButtons[FBUTTON_LEISTE] = {
 };
 
 void (*Call_Aufstellung_Beobachter)(int) = nullptr;
-Wettbewerb_Runde* Uebrige_Spiele_Runde = nullptr;
-int32_t Uebrige_Spiele_Index = 0;
 
 namespace {
 
@@ -130,16 +129,8 @@ void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern)
         Konferenz_Neu = 1;
         Clear_Szene_Flag();
     }
-    // the competition view's current stage: its index within the competition
-    for (int n = 0; n < WETTBEWERB_RUNDEN; n++) {
-        Wettbewerb_Runde* r = Find_Runde(runde->Wettbewerb, n);
-        if (!r) break;
-        if (r == runde) {
-            Uebrige_Spiele_Runde = runde;
-            Uebrige_Spiele_Index = n;
-            break;
-        }
-    }
+    // the stage becomes the competition view's current one
+    Set_Wettbewerb_Stufe(runde);
     Protokoll("Call_UebrigeSpiele");
     Call_Park park;
     if (!Call_Anfang(nullptr, sichern, false, &park)) return;

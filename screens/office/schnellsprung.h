@@ -38,10 +38,6 @@ void Call_Ende(const Call_Park& park);
 // match (save 0; the live minute of Tabelle_Optionen says which break) or
 // from a draw's display (save 1, minute 0).
 void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern);
-// The competition view's stage the jump opens on and its index within its
-// competition (kept here until the competition view takes them).
-extern Wettbewerb_Runde* Uebrige_Spiele_Runde;
-extern int32_t Uebrige_Spiele_Index;
 // Saison page 3 (kind 0, results), 6 (kind 1, strengths) or 7 (any other
 // kind, the table).
 void Call_LigaStaerkenTabelle(int sichern, int art);

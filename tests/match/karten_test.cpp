@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "match/auswechslung.h"
-#include "screens/office/sprung.h"
+#include "screens/office/schnellsprung.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
 #include "support/paarung.h"
