@@ -8,6 +8,7 @@
 #include "match/spielzustand.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/statistik_tafel.h"
+#include "screens/office/ergebnisse.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/schnellsprung.h"
 #include "setup/optionen.h"
@@ -260,7 +261,8 @@ void Verzweiger(int a, int b)
     if (offen) anzeige.Schliessen();
     Spielzustand.Sprung_Liga = uint8_t(std::clamp(liga, 0, LIGEN - 1));
     Verzweiger_Minute = uint8_t(std::clamp(b, 0, 255));
-    // the league pages open here once the office screens have them
+    Init_Ergebnisse_Liga(nullptr, std::clamp(liga, 0, 8));
+    Call_LigaStaerkenTabelle(0, a == 1 ? 2 : a == 2 ? 0 : 1);
     Verzweiger_Minute = 0;
     if (offen) anzeige.Oeffnen(false);
     Mix_Zufall();

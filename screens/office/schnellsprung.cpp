@@ -10,6 +10,7 @@
 #include "gfx/screen.h"
 #include "match/konferenz.h"
 #include "match/spieltag.h"
+#include "presentation/anzeige_tafel.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_saison.h"
 #include "screens/office/termine.h"
@@ -129,17 +130,27 @@ void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern)
         Konferenz_Neu = 1;
         Clear_Szene_Flag();
     }
-    // the stage becomes the competition view's current one
+    // the stage becomes the competition view's current one, its button the lit one
     Set_Wettbewerb_Stufe(runde);
     Protokoll("Call_UebrigeSpiele");
+    // the live display gives the screen up for the page and comes back after it
+    const bool anzeige = Anzeige_Offen != 0;
+    if (anzeige) {
+        Close_Anzeige_Tafel();
+        Anzeige_Offen = 0;
+    }
     Call_Park park;
-    if (!Call_Anfang(nullptr, sichern, false, &park)) return;
-    // Least form: the competition view (Saison page 1) has no page of its
-    // own yet, so the jump stops before opening it; the view's page runs here
-    // with Call_Leiste (1, "\x9a" "brige@Spiele", true), Saison_Seite 1 and the
-    // live display closed around it, once it is built.
-    Konferenz_Neu = 1;
-    Call_Ende(park);
+    if (Call_Anfang(nullptr, sichern, false, &park)) {
+        Call_Leiste(1, "\x9a" "brige@Spiele", true);
+        Modal(&Saison_Seite, 1, true, [] { Menu_Saison(Arbeits_Bild, 0, Call_FButtons); });
+        Konferenz_Neu = 1;
+        Call_Ende(park);
+    }
+    if (anzeige) {
+        Init_Anzeige_Tafel();
+        Anzeige_Offen = 1;
+        Refresh_Anzeige();
+    }
 }
 
 void (*Call_LigaStaerkenTabelle_Beobachter)(int art);

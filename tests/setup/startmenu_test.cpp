@@ -537,7 +537,9 @@ TEST(Neues_Spiel_Per_Klick, TheScreensSetUpTheGameThatThenPlays)
         t = klick(t + 500000, VEREIN_KARTE[0], VEREIN_KARTE[1]);
         t = klick(t + 500000, 35 + 70 * 3, 30);  // the fourth crest of the first league
         rasen_vorher = Global_Rasen_Bild;
-        klick(t + 500000, START[0], START[1]);
+        t = klick(t + 500000, START[0], START[1]);
+        // the new season's cup draw shows its pairings page, left by a right click
+        klick(t + 4000000, 320, 240, 2);
     };
     Spiel_Lauf lauf(v);
     EXPECT_FALSE(Host_Events_Pending()) << "every click was taken";
