@@ -358,7 +358,7 @@ int Calc_Spieltag_Einnahmen(int heim, int gast, int flags, int temperatur, int w
             }
             if (tor > mg.Rekord_Einnahmen[k][0]) {
                 mg.Rekord_Einnahmen[k][0] = tor;
-                mg.Rekord_Einnahmen[k][1] = Kalender_Cursor;
+                mg.Rekord_Einnahmen[k][1] = int32_t(Tag_Absolut);
                 mg.Rekord_Gegner_Einnahmen[k] = gegner;
             }
             if (k == 0) {

@@ -7,6 +7,7 @@
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
 #include "presentation/spiel_anzeige.h"
+#include "screens/club/stadion_aussehen.h"
 #include "system/protokoll.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
@@ -41,6 +42,14 @@ int Find_Elfmeter_Schuetze(int verein, Schuetzen_Liste& liste)
     }
 }
 
+// The index of a record among today's records, -1 for any other.
+int Runden_Index(const Spielrunde* r)
+{
+    for (int i = 0; i < SPIELRUNDEN_MAX; i++)
+        if (r == &Spielrunden[i]) return i;
+    return -1;
+}
+
 }  // namespace
 
 void Play_Elfmeterschiessen(Spielrunde* r, int p, uint8_t tally[2], const uint16_t paar[2], int zeigen)
@@ -70,6 +79,7 @@ void Play_Elfmeterschiessen(Spielrunde* r, int p, uint8_t tally[2], const uint16
             }
             const int tor = Shoot_Elfmeter(schuetze, zeigen, erzwungen);
             if (zeigen && anzeige.Offen()) {
+                Set_Stadion_Aussehen(paar[0], paar[1], Runden_Index(r), p);
                 Zufall_Spiel_Zustand = Get_Zufall(20, 30) * 1030;
                 Spielzustand.Torwart = KEIN_SPIELER;
                 Show_Torszene_3D(paar[0], paar[1], Spielzustand.Minute, 2, tor ? 0 : 1);

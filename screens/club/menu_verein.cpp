@@ -311,16 +311,18 @@ bool Seite_Zeigen(Bild* arbeit, FButton* leiste, int s)
     return false;
 }
 
-// The stadium page: its tab buttons, the view pair (while no dialog is
-// open and a building tab is shown) or the dialog's row, then one step of
-// the building tabs.
+// The stadium page: its tab buttons, the data tab's switches, the view pair
+// (while no dialog is open and a building tab is shown) or the dialog's row,
+// then one step of the tab shown.
 void Stadion_Ereignisse(Bild* arbeit)
 {
     const bool daten = Stadion_Knoepfe[2].Gewaehlt != 0;
-    const Gruppe gruppen[2] = {{Stadion_Knoepfe, 4},
-                               {lauf.bau ? Stadion_Dialog_Knoepfe : Stadion_Ansicht, lauf.bau ? 5 : 2}};
+    const Gruppe zweite = daten      ? Gruppe{Stadion_Daten_Knoepfe, DATEN_KNOEPFE}
+                          : lauf.bau ? Gruppe{Stadion_Dialog_Knoepfe, 5}
+                                     : Gruppe{Stadion_Ansicht, 2};
+    const Gruppe gruppen[2] = {{Stadion_Knoepfe, 4}, zweite};
     int gruppe = 0;
-    const int b = Gruppen_Abfragen(arbeit, gruppen, daten && !lauf.bau ? 1 : 2, &gruppe);
+    const int b = Gruppen_Abfragen(arbeit, gruppen, 2, &gruppe);
     if (gruppe == 0 && b >= 0) {
         if (Radio(arbeit, Stadion_Knoepfe, 4, b)) {
             Leave_Verein_Seite();

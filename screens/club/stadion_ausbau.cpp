@@ -775,7 +775,7 @@ void Handle_Stadion_Ausbau(Bild* arbeit, int ansicht_knopf, int dialog_knopf, in
     if (m < 0 || !s || !dialog || !option) return;
     arbeit_bild = arbeit;
     if (Tab() == TAB_DATEN) {
-        Handle_Stadion_Daten(arbeit);
+        Handle_Stadion_Daten(arbeit, ansicht_knopf);
         return;
     }
     const int d = Get_Bau_Rabatt(m);
@@ -808,6 +808,7 @@ void Stadion_Ausbau_Reset()
     Stadion_Ausbau = Stadion_Ausbau_Satz{};
     arbeit_bild = nullptr;
     reihe_bild = nullptr;  // a test may have reset the memory under it
+    Stadion_Daten_Reset();
 }
 
 namespace {

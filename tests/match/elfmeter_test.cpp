@@ -7,6 +7,7 @@
 
 #include "match/schuetze.h"
 #include "presentation/spiel_anzeige.h"
+#include "screens/club/stadion_aussehen.h"
 #include "support/spiel_runde.h"
 #include "world/wettbewerb.h"
 
@@ -146,6 +147,31 @@ TEST_F(Elfmeter_Test, AShownShootOutNumbersTheKicksOfTheSeriesAndOfSuddenDeath)
     }
     EXPECT_TRUE(sudden);
     EXPECT_GT(anzeige.getickt, 0) << "a shown kick waits";
+}
+
+// A shoot-out shown in an open display builds the stadium look of its
+// pairing before each kick, from the pairing's crowd.
+struct Offene_Anzeige : Elfer_Anzeige {
+    bool Offen() const override { return true; }
+};
+
+TEST_F(Elfmeter_Test, AShownKickBuildsTheStadiumLookOfItsPairing)
+{
+    Offene_Anzeige offen;
+    Set_Spiel_Anzeige(&offen);
+    Stadion_Aussehen_Reset();
+    const uint16_t paar[2] = {200, 201};
+    Spielrunde& r = Test_Spielrunde(worte, 1, RUNDE_KO | SR_ENTSCHEIDUNG);
+    r.Zuschauer[0] = 80000;
+    uint8_t tally[2] = {0, 0};
+    Play_Elfmeterschiessen(&r, 0, tally, paar, 1);
+    Set_Spiel_Anzeige(&anzeige);
+    EXPECT_GE(Stadion_Aussehen.Rasenzustand, 1);
+    EXPECT_LE(Stadion_Aussehen.Rasenzustand, 4);
+    // a crowd of 80,000 fills every block of a stadium drawn from the name
+    for (int b = 0; b < 8; b++) EXPECT_EQ(Stadion_Aussehen.Tribuene_Unten[b], 1) << b;
+    EXPECT_EQ(Stadion_Aussehen.Trikotfarben[0][0][0], 255) << "the keepers' kit is set";
+    Stadion_Aussehen_Reset();
 }
 
 }  // namespace

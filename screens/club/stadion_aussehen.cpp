@@ -1,0 +1,309 @@
+#include "screens/club/stadion_aussehen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "business/stadion.h"
+#include "business/werbung.h"
+#include "match/spieltag.h"
+#include "match/spielrunde.h"
+#include "match/trikot.h"
+#include "screens/club/stadion_bild.h"
+#include "system/protokoll.h"
+#include "system/start.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/saison.h"
+#include "world/weltdaten.h"
+#include "world/zufall.h"
+
+Stadion_Aussehen_Satz Stadion_Aussehen;
+
+const uint8_t Zuschauer_Tabelle[11][4] = {
+    {0, 0, 1, 0}, {0, 0, 1, 0}, {1, 0, 1, 0}, {1, 0, 1, 1}, {1, 1, 1, 1}, {1, 1, 2, 1},
+    {2, 1, 2, 1}, {2, 1, 2, 2}, {2, 2, 2, 2}, {2, 2, 2, 2}, {2, 2, 2, 2},
+};
+
+namespace {
+
+constexpr int32_t ZUFALL_BEREICH = 4000000;  // the game generator's states 0..3,999,999
+constexpr int32_t NAME_SAAT = 12340;
+constexpr int32_t SALZ_SCHRITT = 23232;
+constexpr int UEBERVOLL = 76;  // the capacity (thousands) an overfull stadium counts with
+constexpr int SCHNEE_WETTER = 5;  // weather codes above it bring snow
+
+// The generator's state moved by d and brought back into its range.
+int32_t Zustand_Plus(int32_t zustand, int64_t d)
+{
+    int64_t s = (int64_t(zustand) + d) % ZUFALL_BEREICH;
+    if (s < 0) s += ZUFALL_BEREICH;
+    return int32_t(s);
+}
+
+// The fixed kit colours of the two goalkeepers.
+constexpr uint8_t TORWART_A[3][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+constexpr uint8_t TORWART_B[3][3] = {{60, 255, 60}, {78, 160, 0}, {90, 0, 160}};
+
+struct RGB {
+    uint8_t r, g, b;
+};
+
+// A screen colour split into 8-bit parts: 5-6-5 on a 16-bit screen, 5-5-5 on
+// a 15-bit one.
+RGB Farbe_Teilen(uint16_t v, int tiefe)
+{
+    RGB c;
+    if (tiefe == 15) {
+        c.r = uint8_t(((v >> 10) & 31) * 255 / 31);
+        c.g = uint8_t(((v >> 5) & 31) * 255 / 31);
+    } else {
+        c.r = uint8_t((v >> 11) * 255 / 31);
+        c.g = uint8_t(((v >> 5) & 63) * 255 / 63);
+    }
+    c.b = uint8_t((v & 31) * 255 / 31);
+    return c;
+}
+
+void Setze(uint8_t* ziel, RGB c)
+{
+    ziel[0] = c.r;
+    ziel[1] = c.g;
+    ziel[2] = c.b;
+}
+
+// The kit colours of home and away side (Set_Trikotfarben) into kits 1 and 3;
+// the goalkeepers' kits 0 and 2 are fixed.
+void Trikots_Setzen(Stadion_Aussehen_Satz& s, int heim, int gast)
+{
+    Set_Trikotfarben(heim, 0);
+    Set_Trikotfarben(gast, 1);
+    // home first, home second, away first, away second
+    const int nummer[4] = {Trikotfarben[0][1], Trikotfarben[0][0], Trikotfarben[1][1], Trikotfarben[1][0]};
+    RGB farbe[4];
+    for (int i = 0; i < 4; i++) {
+        // the kit palette of "tricol1a.all"; Farb_Tabelle keeps it as 5-6-5
+        // values on every screen
+        const int32_t v = Farb_Tabelle[FARBE_TEAM_A + (nummer[i] & 15)];
+        farbe[i] = Farbe_Teilen(uint16_t(v), 16);
+        char zeile[40];
+        std::snprintf(zeile, sizeof zeile, "R:%d G:%d B:%d", farbe[i].r, farbe[i].g, farbe[i].b);
+        Debug_Zeile(zeile, 1, v);
+    }
+    std::memcpy(s.Trikotfarben[0], TORWART_A, sizeof TORWART_A);
+    std::memcpy(s.Trikotfarben[2], TORWART_B, sizeof TORWART_B);
+    for (int seite = 0; seite < 2; seite++) {
+        uint8_t(*kit)[3] = s.Trikotfarben[1 + 2 * seite];
+        Setze(kit[0], farbe[2 * seite]);
+        Setze(kit[1], farbe[2 * seite + 1]);
+        Setze(kit[2], farbe[2 * seite]);
+    }
+}
+
+// The boards: a human club shows its running contracts, any other club
+// boards drawn from its name and the season.
+void Banden_Setzen(Stadion_Aussehen_Satz& s, int heim, const char* name)
+{
+    int m = 255;
+    if (Get_Manager_Von_Verein(heim, &m) && m < MANAGER_SLOTS) {
+        for (int c = 0; c < AUSSEHEN_BANDEN; c++) {
+            const uint8_t* vertrag = Manager[m].Werbeplatz[c];
+            const int firma = vertrag[WERBUNG_FIRMA];
+            // a damaged sponsor number shows the plain board
+            s.Bandenwerbung[c] = uint8_t(vertrag[WERBUNG_MONATE] > 0 && firma <= 9 ? firma + 2 : 1);
+        }
+        return;
+    }
+    for (int c = 0; c < AUSSEHEN_BANDEN; c++)
+        s.Bandenwerbung[c] = uint8_t(Calc_Name_Zufall(1, 11, name, Saison_Basistag + c));
+}
+
+// The counts the hall roof is judged by.
+struct Zaehlung {
+    int unten = 0, oben = 0, bestuhlt = 0;
+};
+
+uint8_t Hallendach(const Zaehlung& z, bool halle)
+{
+    return uint8_t(z.unten == AUSSEHEN_BLOECKE && z.oben == AUSSEHEN_BLOECKE &&
+                   (z.bestuhlt == AUSSEHEN_BLOECKE || halle));
+}
+
+// The stands of a club with a stadium record; returns the fill in percent.
+int Bloecke_Aus_Stadion(Stadion_Aussehen_Satz& s, const uint8_t* st, int32_t zuschauer, bool halle, uint8_t q,
+                        const char* name)
+{
+    const int gesamt = st[ST_GESAMT];
+    const int32_t tausend = zuschauer / 1000;
+    const int k = tausend > gesamt ? UEBERVOLL : gesamt;
+    s.Rasenzustand = halle ? uint8_t(Calc_Name_Zufall(5, 6, name, 10))
+                           : uint8_t(std::min(Get_Stadion_Stufe(st, ERSTER_HALLEN_TEIL + 4) + 1, 4));
+    Zaehlung z;
+    for (int b = 0; b < AUSSEHEN_BLOECKE; b++) {
+        const int gespeichert = st[ST_KAPAZITAET + b];
+        const bool im_bau = st[ST_BAUWOCHEN + ERSTER_BLOCK_TEIL + b] != 0;
+        const int g = im_bau ? 0 : gespeichert;
+        const int d = g > 1 ? g - 1 : g;
+        const int t = d * 3 / std::max<int>(Stadion_Block_Max[b], 1) + 1;
+        const bool beide = halle || t > 1 || k == UEBERVOLL;
+        const bool unten_selbst = halle || (t != 0 && gespeichert > 1);
+        s.Tribuene_Oben[b] = uint8_t(beide);
+        s.Tribuene_Unten[b] = uint8_t(beide || gespeichert > 1);
+        const uint8_t flags = st[ST_BLOCK_FLAGS + b];
+        s.Bestuhlt[b] = uint8_t((flags & BLOCK_SITZE) != 0);
+        s.Sitzfarbe[b] = s.Bestuhlt[b] ? q : 0;
+        s.Dach[b] = uint8_t((flags & BLOCK_DACH) != 0);
+        z.unten += unten_selbst;
+        z.oben += beide;
+        z.bestuhlt += s.Bestuhlt[b];
+    }
+    s.Hallendach = Hallendach(z, halle);
+    return gesamt != 0 ? int(int64_t(tausend) * 100 / k) : 0;
+}
+
+// The stands of a club without a stadium record, drawn from its name and
+// the crowd; returns the fill in percent.
+int Bloecke_Aus_Namen(Stadion_Aussehen_Satz& s, int32_t zuschauer, bool halle, uint8_t q, const char* name)
+{
+    s.Rasenzustand = uint8_t(halle ? Calc_Name_Zufall(5, 6, name, 10) : Calc_Name_Zufall(1, 4, name, 10));
+    const int32_t tausend = std::max<int32_t>(zuschauer / 1000, 0);
+    const int32_t k = std::max<int32_t>(tausend + Calc_Name_Zufall(0, tausend, name, 30), 10);
+    int32_t budget = k;
+    const uint8_t bestuhlt = uint8_t(Calc_Name_Zufall(0, 1, name, 25));
+    const uint8_t dach = uint8_t(Calc_Name_Zufall(0, 1, name, 30));
+    Zaehlung z;
+    for (int b = 0; b < AUSSEHEN_BLOECKE; b++) {
+        const int teil = Stadion_Block_Max[b] * 2 / 3;
+        s.Tribuene_Unten[b] = s.Tribuene_Oben[b] = 0;
+        if (halle || budget > 0) {
+            s.Tribuene_Unten[b] = 1;
+            budget -= teil;
+            if (halle || budget > 36) {
+                s.Tribuene_Oben[b] = 1;
+                budget -= teil;
+            }
+        }
+        s.Bestuhlt[b] = bestuhlt;
+        s.Sitzfarbe[b] = bestuhlt ? q : 0;
+        s.Dach[b] = dach;
+        z.unten += s.Tribuene_Unten[b];
+        z.oben += s.Tribuene_Oben[b];
+        z.bestuhlt += bestuhlt;
+    }
+    s.Hallendach = Hallendach(z, halle);
+    return int(int64_t(zuschauer) * 100 / 1000 / k);
+}
+
+}  // namespace
+
+int Calc_Name_Zufall(int lo, int hi, const char* name, int salz)
+{
+    const int32_t gerettet = Zufall_Spiel_Zustand;
+    Zufall_Spiel_Zustand = NAME_SAAT;
+    if (name) {
+        for (const char* p = name; *p; p++) {
+            Zufall_Spiel_Zustand = Zustand_Plus(Zufall_Spiel_Zustand, 10 * int64_t(int8_t(*p)));
+            Get_Zufall_Spiel(lo, hi);
+        }
+    }
+    Zufall_Spiel_Zustand = Zustand_Plus(Zufall_Spiel_Zustand, int64_t(SALZ_SCHRITT) * salz);
+    const int ergebnis = Get_Zufall_Spiel(lo, hi);
+    Zufall_Spiel_Zustand = gerettet;
+    return ergebnis;
+}
+
+Stadion_Aussehen_Satz* Set_Stadion_Aussehen(int heim, int gast, int runde, int paarung)
+{
+    Stadion_Aussehen_Satz& s = Stadion_Aussehen;
+    int32_t zuschauer = 0;
+    int wetter = 0;
+    if (runde >= 0 && runde < SPIELRUNDEN_MAX && paarung >= 0 && paarung < RUNDE_PAARUNGEN_MAX) {
+        zuschauer = Spielrunden[runde].Zuschauer[paarung];
+        wetter = Spielrunden[runde].Wetter[paarung];
+    }
+    const bool halle = Hallen_Spiel != 0;
+    std::string name;
+    if (Vereinsname_Offset) Get_Vereinsname(name, heim);
+    const char* n = name.c_str();
+
+    Banden_Setzen(s, heim, n);
+    Trikots_Setzen(s, heim, gast);
+    const uint8_t q = uint8_t(Calc_Name_Zufall(0, 1, n, 20));
+    const int fuellung = heim >= 0 && heim < STADION_ANZAHL
+                             ? Bloecke_Aus_Stadion(s, Vereinsstadion[heim], zuschauer, halle, q, n)
+                             : Bloecke_Aus_Namen(s, zuschauer, halle, q, n);
+
+    s.Bestuhl_Var1 = uint8_t(Calc_Name_Zufall(1, 6, n, 10));
+    s.Bestuhl_Var2 = uint8_t(Calc_Name_Zufall(7, 8, n, 10));
+    s.Wandteile = uint8_t(Calc_Name_Zufall(1, 6, n, 10));
+    s.Gelaender = uint8_t(Calc_Name_Zufall(1, 4, n, 11));
+    s.Dach_Innenflaechen = uint8_t(Calc_Name_Zufall(1, 4, n, 12));
+    s.Dach_Reeling = uint8_t(Calc_Name_Zufall(1, 3, n, 13));
+    s.Dach_Mittelflaeche = uint8_t(Calc_Name_Zufall(1, 2, n, 14));
+
+    s.Schnee = uint8_t(!halle && !s.Hallendach && wetter > SCHNEE_WETTER);
+
+    const int f = std::clamp(fuellung / 10, 0, 10);
+    s.Zuschauer_Var1 = uint8_t(Zuschauer_Tabelle[f][0] + 1);
+    s.Zuschauer_Var1_Trib2 = uint8_t(Zuschauer_Tabelle[f][1] + 1);
+    s.Zuschauer_Var2 = uint8_t(Zuschauer_Tabelle[f][2] + 1);
+    s.Zuschauer_Var2_Trib2 = uint8_t(Zuschauer_Tabelle[f][3] + 1);
+    return &s;
+}
+
+void Stadion_Aussehen_Schreiben(const Stadion_Aussehen_Satz& s, uint8_t* ziel)
+{
+    uint8_t* p = ziel;
+    auto feld = [&p](const void* q, size_t n) {
+        std::memcpy(p, q, n);
+        p += n;
+    };
+    feld(s.Trikotfarben, sizeof s.Trikotfarben);
+    for (uint8_t v : {s.Rasenzustand, s.Wandteile, s.Gelaender, s.Dach_Innenflaechen, s.Dach_Reeling,
+                      s.Dach_Mittelflaeche, s.Zuschauer_Var1, s.Zuschauer_Var1_Trib2, s.Zuschauer_Var2,
+                      s.Zuschauer_Var2_Trib2})
+        *p++ = v;
+    feld(s.Bandenwerbung, sizeof s.Bandenwerbung);
+    *p++ = s.Bestuhl_Var1;
+    *p++ = s.Bestuhl_Var2;
+    feld(s.Dach, sizeof s.Dach);
+    feld(s.Tribuene_Unten, sizeof s.Tribuene_Unten);
+    feld(s.Tribuene_Oben, sizeof s.Tribuene_Oben);
+    feld(s.Bestuhlt, sizeof s.Bestuhlt);
+    feld(s.Sitzfarbe, sizeof s.Sitzfarbe);
+    *p++ = s.Hallendach;
+    *p++ = s.Schnee;
+    feld(s.Ergebnis_Text, sizeof s.Ergebnis_Text);
+}
+
+bool Stadion_Aussehen_Lesen(Stadion_Aussehen_Satz& s, const uint8_t* quelle, size_t laenge)
+{
+    if (!quelle || laenge < STADION_AUSSEHEN_GROESSE) return false;
+    const uint8_t* p = quelle;
+    auto feld = [&p](void* z, size_t n) {
+        std::memcpy(z, p, n);
+        p += n;
+    };
+    feld(s.Trikotfarben, sizeof s.Trikotfarben);
+    for (uint8_t* v : {&s.Rasenzustand, &s.Wandteile, &s.Gelaender, &s.Dach_Innenflaechen, &s.Dach_Reeling,
+                       &s.Dach_Mittelflaeche, &s.Zuschauer_Var1, &s.Zuschauer_Var1_Trib2, &s.Zuschauer_Var2,
+                       &s.Zuschauer_Var2_Trib2})
+        *v = *p++;
+    feld(s.Bandenwerbung, sizeof s.Bandenwerbung);
+    s.Bestuhl_Var1 = *p++;
+    s.Bestuhl_Var2 = *p++;
+    feld(s.Dach, sizeof s.Dach);
+    feld(s.Tribuene_Unten, sizeof s.Tribuene_Unten);
+    feld(s.Tribuene_Oben, sizeof s.Tribuene_Oben);
+    feld(s.Bestuhlt, sizeof s.Bestuhlt);
+    feld(s.Sitzfarbe, sizeof s.Sitzfarbe);
+    s.Hallendach = *p++;
+    s.Schnee = *p++;
+    feld(s.Ergebnis_Text, sizeof s.Ergebnis_Text);
+    // the verdict is a text: it ends inside its field
+    s.Ergebnis_Text[AUSSEHEN_TEXT - 1] = 0;
+    return true;
+}
+
+void Stadion_Aussehen_Reset() { Stadion_Aussehen = Stadion_Aussehen_Satz{}; }
