@@ -22,6 +22,7 @@
 #include <cstring>
 
 Szene_Zustand Szene;
+uint32_t Szenen_Gespielt;
 uint8_t Schiri_Fehlentscheidungen[4];
 uint8_t Abseits_Uebersehen[4][2];
 int32_t Foul_Unbemerkt[4];
@@ -334,7 +335,7 @@ uint8_t Handle_Ballfuehrer(int h, int s)
         z.Pass_Voraus = 0;
         if (dj > 6 && 8 * Get_Zufall(0, 1) + pass > 5) {
             for (int i = 0; i < 2; i++) {
-                const int vor = Count_Spieler_Nahe(spalte + richtung * i, yj, o, 2, true);
+                const int vor = Count_Spieler_Nahe(xj + richtung * i, yj, o, 2, true);
                 z.Gegner_Voraus = uint8_t(vor);
                 if (vor > rr + 1) break;
                 if (i == 1 && Get_Raster(o, spalte + richtung, yj)) break;
@@ -728,6 +729,7 @@ uint8_t Chance(const uint16_t vereine[2], int angriff)
     if (Init_Szene(vereine, angriff)) {
         // 5.
         Start_Szene_Aufnahme();
+        Szenen_Gespielt++;
         Szene.Fertig = 0;
         Set_Trikotfarben(vereine[0], 0);
         Set_Trikotfarben(vereine[1], 1);
@@ -735,6 +737,9 @@ uint8_t Chance(const uint16_t vereine[2], int angriff)
         Szene.Halter = Szene.Vorheriger = SZENE_KEINER;
         z.Ball_In_Luft = 0;
         z.Szenen_Ende = ENDE_LAEUFT;
+        // the first frame shows no decision of an earlier scene
+        z.Ball_Aktion = AKTION_KEINE;
+        z.Dritter = z.Luft_Kontrolle = z.Duell_Verloren = z.Abgefaelscht = 0;
 
         // 6. the ticks
         Push_PrgPos("Schleife");
@@ -830,6 +835,7 @@ uint8_t Chance(const uint16_t vereine[2], int angriff)
 void Chance_Reset()
 {
     Szene = Szene_Zustand{};
+    Szenen_Gespielt = 0;
     std::memset(Schiri_Fehlentscheidungen, 0, sizeof Schiri_Fehlentscheidungen);
     std::memset(Abseits_Uebersehen, 0, sizeof Abseits_Uebersehen);
     std::memset(Foul_Unbemerkt, 0, sizeof Foul_Unbemerkt);

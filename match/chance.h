@@ -67,6 +67,8 @@ struct Szene_Zustand {
     uint8_t Ereignis_Code[SZENEN_EREIGNISSE_MAX] = {};
 };
 extern Szene_Zustand Szene;
+// Scenes set up and played since the last reset.
+extern uint32_t Szenen_Gespielt;
 
 // Per human manager the marks the scenes leave for the press: decisions the
 // referee missed against his team; a missed offside for (0) and against (1)

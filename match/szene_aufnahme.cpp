@@ -166,13 +166,16 @@ void Set_Szene_Namen(const uint8_t* aufnahme, size_t laenge)
         Szenen_Name& n = Szenen_Namen[i];
         n.name[0] = 0;
         n.nummer = -1;
-        const int spieler = Get_Aufnahme_Wort(aufnahme, laenge, KOPF_ELF_HEIM + 2 * size_t(i));
-        if (!Ist_Spieler(spieler) || !Spielername_Offset) continue;
+        const size_t o_id = KOPF_ELF_HEIM + 2 * size_t(i);
+        if (!aufnahme || o_id + 1 >= laenge) continue;
+        const int spieler = Get_Aufnahme_Wort(aufnahme, laenge, o_id);
+        if (!Ist_Spieler(spieler)) continue;
+        const size_t o = size_t(KOPF_NUMMERN_HEIM + i);
+        n.nummer = o < laenge && aufnahme[o] != 255 ? int16_t(aufnahme[o]) : int16_t(-1);
+        if (!Spielername_Offset) continue;
         const char* name = Get_Pool_Name(Spielername_Pool, Spielername_Pool_Groesse, Spielername_Offset[spieler]);
         std::strncpy(n.name, name ? name : "", sizeof n.name - 1);
         n.name[sizeof n.name - 1] = 0;
-        const size_t o = size_t(KOPF_NUMMERN_HEIM + i);
-        n.nummer = o < laenge && aufnahme[o] != 255 ? int16_t(aufnahme[o]) : int16_t(-1);
     }
     const int felder[3] = {KOPF_NUMMER_SCHUETZE, KOPF_NUMMER_VORLAGE, KOPF_NUMMER_TORWART};
     for (int i = 0; i < 3; i++) {
