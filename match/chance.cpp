@@ -734,6 +734,9 @@ uint8_t Chance(const uint16_t vereine[2], int angriff)
         Set_Trikotfarben(vereine[0], 0);
         Set_Trikotfarben(vereine[1], 1);
         Calc_Kommentar_Auswahl(KOMMENTAR_RESET, 0, 0);
+        // the templates' choices start afresh too: nothing an earlier scene
+        // left (which a saved game does not keep) steers this one's lines
+        std::memset(Auswahl_Variablen, 0, sizeof Auswahl_Variablen);
         Szene.Halter = Szene.Vorheriger = SZENE_KEINER;
         z.Ball_In_Luft = 0;
         z.Szenen_Ende = ENDE_LAEUFT;

@@ -182,6 +182,7 @@ void Seite_Spielt(Minute_Lage& l, int e)
     Spielzustand.Standard = uint8_t(w);
     if (w != 0) kandidat = false;
 
+
     // 11. the chance may come to nothing
     if (Get_Zufall_Spiel(0, 4 - kh) != 0 && Get_Zufall_Spiel(0, 4 * kh + 56) >= q) return;
 
@@ -202,7 +203,7 @@ void Seite_Spielt(Minute_Lage& l, int e)
             Show_Torszene_3D(vereine[0], vereine[1], minute, 0, 1);
             Szenen_Aufnahme = Free_Szene_Aufnahme();
         }
-        Konferenz_Neu = 1;
+        if (anzeige.Offen()) Show_Konferenz_Statistik(2 | 4, Aktuelle_Spielrunde_Index, p);
         Show_Spielminute(minute);
         if (szenen_ergebnis & SZENE_BESITZ) {
             e = 1 - e;
