@@ -3,6 +3,7 @@
 #include "business/fitness.h"
 #include "business/spielstaerke.h"
 #include "match/auswechslung.h"
+#include "match/chance.h"
 #include "match/ergebnis.h"
 #include "match/karten.h"
 #include "match/konferenz.h"
@@ -11,6 +12,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
+#include "match/szene_aufnahme.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/spielbericht.h"
 #include "presentation/teamkabine.h"
@@ -62,6 +64,13 @@ int Wort_Bit(int verein, int bit)
 
 bool Ist_Vollzeit(int bis) { return bis == 90 || bis == 120 || bis == 40; }
 
+// The ball marker of the live display runs toward the target (only while
+// the display is open: its waits are all it does).
+void Ballmarke(int ziel)
+{
+    if (Get_Spiel_Anzeige().Offen()) Animate_Ball_Anzeige(0, 0, ziel);
+}
+
 
 // The keeper of the defending club: the player of its first squad place when
 // he stands in the goal on the model pitch.
@@ -98,15 +107,17 @@ void Seite_Spielt(Minute_Lage& l, int e)
     uint8_t* own = st->Seite[e];
     uint8_t* opp = st->Seite[1 - e];
     Spielstaerke_Aktuell = own;
-    const int a_verein = r->Paare[2 * p + e];
-    const int d_verein = r->Paare[2 * p + 1 - e];
+    int a_verein = r->Paare[2 * p + e];
+    int d_verein = r->Paare[2 * p + 1 - e];
+    const uint16_t vereine[2] = {uint16_t(r->Paare[2 * p]), uint16_t(r->Paare[2 * p + 1])};
+    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
     const int kh = e == 1 ? l.heimplatz : 0;
 
     // 1. incidents
     const int v7 = std::clamp<int>(own[ST_VORFALL], 30, 80);
     Spielzustand.Vorfall = uint8_t(v7);
     if (Get_Zufall(0, 220) < v7 - 30 && (Calc_Spiel_Vorfall(-1, 0, e) & VORFALL_MANAGER))
-        Get_Spiel_Anzeige().Minute(minute);  // the manager has been to the line-up screen
+        anzeige.Minute(minute);  // the manager has been to the line-up screen
 
     // 2.-3. the chance roll
     if (l.tac[0] + l.tac[1] == 6) l.tac[1] = 2;
@@ -123,6 +134,23 @@ void Seite_Spielt(Minute_Lage& l, int e)
     if (minute < std::clamp<int>(own[ST_BALANCE], 50, 130)) angriff += Get_Zufall_Spiel(6, 12);
     int abwehr = opp[ST_MITTELFELD] + 2 * (3 - tac_b);
     if (opp[ST_BALANCE] > Get_Zufall_Spiel(0, 100)) abwehr += 5;
+
+    // 6. an open-play chance of a watched pairing of two league clubs is
+    // played out as a scene
+    const bool live = !Spiel_Einstellungen.Live_Szenen_Aus;
+    const int richtung = e == 0 ? 1 : -1;
+    bool kandidat = false;
+    if (live) {
+        kandidat = Spielzustand.Standard == 0 && r->Konferenz[p] && !Hallen_Spiel && a_verein < LIGA_VEREINE &&
+                   d_verein < LIGA_VEREINE;
+        if (Get_Manager_Index(a_verein) >= 0 || Get_Manager_Index(d_verein) >= 0) {
+            int h = 0, g = 0;
+            Access_Ergebnis(r, 0, p, &h, &g, 0, 0, 0);
+            Change_Taktik_Computer(a_verein, d_verein, e == 0 ? h : g, e == 0 ? g : h, p, e, minute, r);
+            Find_Konferenz_Platz(uint32_t(vereine[0]) | uint32_t(vereine[1]) << 16);
+            Ballmarke(richtung * Get_Zufall(10, 35));
+        }
+    }
 
     // 7. now and then the attacker rethinks his tactics or substitutes
     if (Get_Zufall_Spiel(0, 40) == 0) {
@@ -152,6 +180,8 @@ void Seite_Spielt(Minute_Lage& l, int e)
     if (Get_Zufall_Spiel(0, 5) == 0) w = 1;
     if (Get_Zufall_Spiel(0, 6) == 0) w = 3;
     Spielzustand.Standard = uint8_t(w);
+    if (w != 0) kandidat = false;
+
 
     // 11. the chance may come to nothing
     if (Get_Zufall_Spiel(0, 4 - kh) != 0 && Get_Zufall_Spiel(0, 4 * kh + 56) >= q) return;
@@ -159,10 +189,38 @@ void Seite_Spielt(Minute_Lage& l, int e)
     // 12.
     Spielzustand.Schuetze = Spielzustand.Passgeber = Spielzustand.Torwart = KEIN_SPIELER;
 
+    // 13. the scene; a change of possession hands the chance to the other side
+    bool szene = false;
+    uint8_t szenen_ergebnis = 0;
+    if (kandidat) {
+        Ballmarke(richtung * Get_Zufall(21, 45));
+        Get_Zufall_Spiel(0, 1);
+        szenen_ergebnis = Chance(vereine, e);
+        if (!(szenen_ergebnis & (SZENE_TOR | SZENE_BESITZ)) && Szenen_Aufnahme) {
+            Write_Szene_Kopf(vereine[0], vereine[1], Szene.Schuetze, Szene.Vorlage, 0, Spielzustand.Angriff & 1,
+                             Spielzustand.Distanz, Szene.Torwart_Linie);
+            End_Szene_Aufnahme(Szene.Ausgang);
+            Show_Torszene_3D(vereine[0], vereine[1], minute, 0, 1);
+            Szenen_Aufnahme = Free_Szene_Aufnahme();
+        }
+        if (anzeige.Offen()) Show_Konferenz_Statistik(2 | 4, Aktuelle_Spielrunde_Index, p);
+        Show_Spielminute(minute);
+        if (szenen_ergebnis & SZENE_BESITZ) {
+            e = 1 - e;
+            std::swap(a_verein, d_verein);
+            std::swap(own, opp);
+        }
+        Spielzustand.Angriff = uint8_t(e);
+        szene = true;
+        w = Spielzustand.Standard;
+    }
+
     // 14. does it come to a shot?
     bool schuss;
     const int sv = own[ST_ANGRIFF + w];
-    if (sv > 0) {
+    if (szene && w == 0) {
+        schuss = (szenen_ergebnis & SZENE_TOR) != 0;
+    } else if (sv > 0) {
         const int d2 = std::clamp(sv + 2 - opp[ST_ABWEHR], 3, 15);
         const int x = Get_Zufall_Spiel(0, 4);
         const int y = Get_Zufall(0, 90);
@@ -172,32 +230,47 @@ void Seite_Spielt(Minute_Lage& l, int e)
     }
 
     // 15. shooter and passer; the qualities count as unsigned bytes, so a
-    // badly placed shooter's negative quality turns into a high one
-    const int schuetze = Find_Schuetze(a_verein, w == 1 ? ROLLE_STANDARD : ROLLE_SCHUETZE, 0xFFE);
-    const int q_s = uint8_t(Spielzustand.Qualitaet);
-    int q_p = 0;
-    int passgeber = KEIN_SPIELER;
-    if (schuetze != KEIN_SPIELER && w != 1) {
-        passgeber = Find_Schuetze(a_verein, (w == 3 ? ROLLE_ECKE : ROLLE_PASSGEBER) | ROLLE_WIEDER, schuetze);
-        q_p = uint8_t(Spielzustand.Qualitaet);
+    // badly placed shooter's negative quality turns into a high one. A
+    // scene of open play names them itself, and the keeper on his line.
+    int schuetze, passgeber = KEIN_SPIELER, torwart;
+    int q_s = 0, q_p = 0;
+    if (szene && w == 0) {
+        schuetze = Szene.Schuetze < SPIELER_ANZAHL ? Szene.Schuetze : KEIN_SPIELER;
+        passgeber = Szene.Vorlage < SPIELER_ANZAHL ? Szene.Vorlage : KEIN_SPIELER;
+        Spielzustand.Schuetze_Platz = Szene.Schuetze_Platz;
+        Spielzustand.Passgeber_Platz = Szene.Vorlage_Platz;
+        torwart = Szene.Torwart_Linie < SPIELER_ANZAHL ? Szene.Torwart_Linie : KEIN_SPIELER;
+    } else {
+        schuetze = Find_Schuetze(a_verein, w == 1 ? ROLLE_STANDARD : ROLLE_SCHUETZE, 0xFFE);
+        q_s = uint8_t(Spielzustand.Qualitaet);
+        if (schuetze != KEIN_SPIELER && w != 1) {
+            passgeber = Find_Schuetze(a_verein, (w == 3 ? ROLLE_ECKE : ROLLE_PASSGEBER) | ROLLE_WIEDER, schuetze);
+            q_p = uint8_t(Spielzustand.Qualitaet);
+        }
+        // 16. keeper: the scene's, or the man of the first squad place in goal
+        torwart = szene ? (Szene.Torwart_Linie < SPIELER_ANZAHL ? Szene.Torwart_Linie : KEIN_SPIELER)
+                        : Find_Torwart(d_verein);
     }
     Spielzustand.Schuetze = uint16_t(schuetze);
     Spielzustand.Passgeber = uint16_t(passgeber);
-
-    // 16. keeper
-    const int torwart = Find_Torwart(d_verein);
     Spielzustand.Torwart = uint16_t(torwart);
 
     // 17.
     if (w == 0 && !schuss) return;
+    if (szene && w == 0) Ballmarke(richtung * Get_Zufall(40, 50));
 
     // 19. distance
     int t = 30;
     if (angriff - 20 > abwehr) t = 30 - (angriff - abwehr);
     t = std::max(t, 25) - Wort_Bit(a_verein, 5) + Wort_Bit(a_verein, 3);
-    int distanz = Get_Zufall_Spiel(9, t);
-    if (w != 0 && distanz < 17) distanz = Get_Zufall_Spiel(9, t);
-    int extra = Get_Zufall_Spiel(0, 5) == 0;
+    int distanz, extra = 0;
+    if (szene) {
+        distanz = Spielzustand.Distanz * 5 / 2;
+    } else {
+        distanz = Get_Zufall_Spiel(9, t);
+        if (w != 0 && distanz < 17) distanz = Get_Zufall_Spiel(9, t);
+        extra = Get_Zufall_Spiel(0, 5) == 0;
+    }
 
     // 20. shot and keeper
     const bool mit_spielern_a = a_verein < ERSTER_POKAL_VEREIN || a_verein == Manager[0].Verein;
@@ -228,8 +301,11 @@ void Seite_Spielt(Minute_Lage& l, int e)
     // 21. set pieces
     int vs = 0;
     if (w != 0) {
-        if (distanz > 30) distanz = Get_Zufall_Spiel(17, 35);
-        if (w == 1 && distanz < 17) {
+        if (!szene && distanz > 30) distanz = Get_Zufall_Spiel(17, 35);
+        if (w == 2) {
+            // a scene that ended with a penalty: the taker with the quality as it stands
+            vs = Shoot_Elfmeter(schuetze, 0, 0) ? 150 : 0;
+        } else if (!szene && w == 1 && distanz < 17) {
             // a free kick this close is a penalty
             w = 2;
             Spielzustand.Standard = 2;
@@ -266,8 +342,11 @@ void Seite_Spielt(Minute_Lage& l, int e)
     if (w != 0) tor = Get_Zufall_Spiel(1, 149) < vs || k == 0;
     else tor = k == 0 || (Get_Zufall_Spiel(0, 3) != 0 && Get_Zufall_Spiel(0, 20) < dw);
 
-    // 26.
+    // 26. an offside the referee missed turns into a question either way
     if (tor && r->Tore < UINT32_MAX) r->Tore++;
+    for (auto& marken : Abseits_Uebersehen)
+        for (uint8_t& marke : marken)
+            if (marke == 0x80) marke = tor ? 1 : 0;
 
     // 28. bookkeeping of the shot
     if (tor) Spielzustand.Szenen_Ende = 3;
@@ -278,11 +357,25 @@ void Seite_Spielt(Minute_Lage& l, int e)
         Protokoll(zeile);
         Add_Tor(r, p, e, schuetze, minute);
     }
+    // the scene gets its header for the replay, which re-seeds the game
+    // generator first so that the replay repeats its draws
+    if (Szenen_Aufnahme) {
+        Zufall_Spiel_Zustand = Get_Zufall(30, 50) * 2000;
+        Write_Szene_Kopf(vereine[0], vereine[1], schuetze, passgeber, tor, e, Spielzustand.Distanz, torwart);
+        End_Szene_Aufnahme(Szene.Ausgang);
+        if (live && vereine[0] < LIGA_VEREINE && vereine[1] < LIGA_VEREINE)
+            Show_Torszene_3D(vereine[0], vereine[1], minute, 0, tor && w == 0 ? 0 : 1);
+    }
     // a set piece between two league clubs with a human side is recorded
-    // for its replay, which re-seeds the game generator
+    // for its replay
     if (w != 0 && a_verein < LIGA_VEREINE && d_verein < LIGA_VEREINE &&
-        (Get_Manager_Index(a_verein) >= 0 || Get_Manager_Index(d_verein) >= 0))
+        (Get_Manager_Index(a_verein) >= 0 || Get_Manager_Index(d_verein) >= 0)) {
+        Start_Szene_Aufnahme();
+        Spielzustand.Standard = uint8_t(w);
         Zufall_Spiel_Zustand = Get_Zufall(20, 30) * 1000;
+        Write_Szene_Kopf(vereine[0], vereine[1], schuetze, passgeber, tor, e, distanz, torwart);
+        if (live) Show_Torszene_3D(vereine[0], vereine[1], minute, w, tor ? 0 : 1);
+    }
     if (tor && schuetze != KEIN_SPIELER)
         Add_Spieler_Statistik(r->Art, Spielzustand.Schuetze_Platz, STATISTIK_VEREIN, a_verein, STATISTIK_TOR, minute);
     if (tor && (w == 0 || w == 3) && passgeber != KEIN_SPIELER)
@@ -391,6 +484,8 @@ void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
                 for (int e = 0; e < 2; e++) {
                     Spielzustand.Angriff = uint8_t(e);
                     Seite_Spielt(l, e);
+                    // a chance's recording lives no longer than the chance
+                    Szenen_Aufnahme = Free_Szene_Aufnahme();
                     std::swap(l.tac[0], l.tac[1]);
                 }
             }

@@ -1,6 +1,8 @@
 #include "match/spieltag.h"
 
 #include "business/leihe.h"
+#include "match/chance.h"
+#include "match/szene_aufnahme.h"
 #include "world/weltdaten.h"
 
 #include <cstring>
@@ -18,6 +20,8 @@ void Spieltag_Reset()
     for (auto& g : Heute_Gegner) g = -1;
     std::memset(Gegner_Bilanz_Tabelle, 0, sizeof Gegner_Bilanz_Tabelle);
     std::memset(Stimmungswerte, 100, sizeof Stimmungswerte);
+    Chance_Reset();
+    Szenen_Aufnahme_Reset();
 }
 
 void Change_Kader_Stimmung(int) {}

@@ -1,0 +1,150 @@
+// The live branch of the minute loop: watched pairings of two league clubs
+// play their open-play chances as scenes, all others are dice only.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "business/spielstaerke.h"
+#include "match/chance.h"
+#include "match/ergebnis.h"
+#include "match/konferenz.h"
+#include "match/spiel_laeuft.h"
+#include "match/spielrunde.h"
+#include "match/spieltag.h"
+#include "match/spielzustand.h"
+#include "match/szene_aufnahme.h"
+#include "screens/squad/formation.h"
+#include "support/szene_fixture.h"
+#include "support/test_kader.h"
+#include "world/wettbewerb.h"
+#include "world/zufall.h"
+
+namespace {
+
+class Szene_Live_Test : public ::testing::Test {
+protected:
+    static constexpr int HEIM_2 = 7, GAST_2 = 8;  // a pairing of two computer clubs
+
+    void SetUp() override { Neue_Welt(); }
+    // A fresh world: the match day changes squads, cards and fatigue.
+    void Neue_Welt()
+    {
+        welt.reset();
+        welt = std::make_unique<Szenen_Welt>();
+        welt->Mensch(0);
+        Formation_Wahl[0][1] = 1;  // he leaves the substitutions to his assistant
+        Test_Kader(HEIM_2, 200, 50, 50);
+        Test_Kader(GAST_2, 220, 50, 50);
+    }
+    void TearDown() override
+    {
+        Formation_Wahl[0][1] = 0;
+        Konferenz_Reset();
+    }
+
+    // Today's record: the human pairing (watched when `beobachtet`) and the
+    // computer pairing; both generators seeded.
+    Spielrunde& Tag(bool beobachtet, uint32_t saat)
+    {
+        Spielrunden_Reset();
+        Konferenz_Reset();
+        Chance_Reset();
+        Spielzustand_Reset();
+        Reset_Zufall();
+        Init_Zufall(saat);
+        Spielrunde& r = Spielrunden[0];
+        std::memset(&r, 0, sizeof r);
+        r.Art = 1;
+        r.Flags = RUNDE_KO;
+        r.Anzahl = 2;
+        const uint16_t paare[4] = {Szenen_Welt::HEIM, Szenen_Welt::GAST, HEIM_2, GAST_2};
+        for (int i = 0; i < 4; i++) r.Paare_Puffer[i] = paare[i];
+        for (int p = 0; p < 2; p++) worte[p] = Make_Ergebnis_Wort(0, 0, MARKE_NORMAL);
+        r.Paare = r.Paare_Puffer;
+        r.Ergebnis = worte;
+        Spielrunden_Anzahl = 1;
+        Spielrunde_Tagespuffer(&r);
+        for (int p = 0; p < 2; p++) {
+            Calc_Spielstaerke(&r, p, 0, r.Paare[2 * p], r.Paare[2 * p + 1]);
+            Calc_Spielstaerke(&r, p, 1, r.Paare[2 * p + 1], r.Paare[2 * p]);
+        }
+        if (beobachtet) {
+            r.Konferenz[0] = 1;
+            Konferenz_Vereine[0] = Szenen_Welt::HEIM;
+            Spielzustand.Konferenz_Anzahl = 1;
+        }
+        return r;
+    }
+    std::string Ergebnis_Text(const Spielrunde& r)
+    {
+        std::string t;
+        for (int p = 0; p < r.Anzahl; p++) t += std::to_string(worte[p]) + " " + std::to_string(r.Chancen[2 * p]) + " ";
+        for (int i = 0; i < r.Ereignis_Anzahl; i++) t += std::to_string(r.Ereignisse[i]) + ",";
+        return t + " " + std::to_string(Zufall_Spiel_Zustand);
+    }
+
+    std::unique_ptr<Szenen_Welt> welt;
+    uint16_t worte[2];
+};
+
+TEST_F(Szene_Live_Test, OnlyTheWatchedPairingOfLeagueClubsPlaysScenes)
+{
+    Tag(false, 5);
+    Spiel_Laeuft(1, 45, 0, 0);
+    Spiel_Laeuft(46, 90, 4, 0);
+    EXPECT_EQ(Szenen_Gespielt, 0u) << "the computer pairing and an unwatched one are dice only";
+
+    Neue_Welt();
+    Tag(true, 5);
+    Spiel_Laeuft(1, 45, 0, 0);
+    Spiel_Laeuft(46, 90, 4, 0);
+    EXPECT_GT(Szenen_Gespielt, 0u);
+    EXPECT_EQ(Szene.Vereine[0], Szenen_Welt::HEIM);
+    EXPECT_EQ(Szene.Vereine[1], Szenen_Welt::GAST);
+    EXPECT_EQ(Szenen_Aufnahme, nullptr) << "a recording lives no longer than its chance";
+}
+
+TEST_F(Szene_Live_Test, AWatchedMatchDayRepeatsForTheSameSeeds)
+{
+    std::string erster;
+    uint32_t szenen = 0;
+    for (int lauf = 0; lauf < 2; lauf++) {
+        Neue_Welt();
+        Spielrunde& r = Tag(true, 77);
+        Zufall_Spiel_Zustand = 12345;
+        Spiel_Laeuft(1, 45, 0, 0);
+        Spiel_Laeuft(46, 90, 4, 0);
+        const std::string text = Ergebnis_Text(r);
+        if (lauf == 0) {
+            erster = text;
+            szenen = Szenen_Gespielt;
+        } else {
+            EXPECT_EQ(text, erster);
+            EXPECT_EQ(Szenen_Gespielt, szenen);
+        }
+    }
+    EXPECT_GT(szenen, 0u);
+}
+
+TEST_F(Szene_Live_Test, IndoorsOrWithoutLiveScenesNoSceneIsPlayed)
+{
+    const struct {
+        const char* name;
+        int halle, aus;
+    } faelle[] = {{"indoors", 1, 0}, {"live scenes off", 0, 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tag(true, 9);
+        Hallen_Spiel = uint8_t(f.halle);
+        Spiel_Einstellungen.Live_Szenen_Aus = uint8_t(f.aus);
+        Spiel_Laeuft(1, 20, 0, 0);
+        EXPECT_EQ(Szenen_Gespielt, 0u);
+        Hallen_Spiel = 0;
+        Spiel_Einstellungen.Live_Szenen_Aus = 0;
+    }
+}
+
+}  // namespace
