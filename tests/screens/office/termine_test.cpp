@@ -300,6 +300,8 @@ TEST_F(Termine_Test, WithThreeCampsBookedOnlyTheBoardsVetoComes)
         Manager[0].Lagerbuchung[LAGER_ENDE][i] = int16_t(101 + 10 * i);
     }
     const uint32_t vorher = Screen_Hash(0, 0, 640, 480);
+    Skript s;
+    s.Box_Weg();
     EXPECT_EQ(Show_Tagesprogramm(0, 2), 0);
     EXPECT_EQ(Screen_Hash(0, 0, 640, 480), vorher);
     EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_BEGINN][2], 120);

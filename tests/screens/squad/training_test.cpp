@@ -198,6 +198,7 @@ TEST_F(Training_Test, TheListShowsFiveRowsAndScrollsByWhatIsLeft)
         EXPECT_EQ(Training_Regler.Max_Y, f.bereich);
         Regler_Wert = f.bereich + 3;
         Callback_Training_Scroll();
+        Regler_Wert = -1;
         EXPECT_EQ(Training_Oben, f.bereich) << "never beyond the last rows";
         Training_DeInit();
     }
@@ -211,7 +212,7 @@ TEST_F(Training_Test, ASecondClickOnAProgrammeRemovesItAlsoAfterReopening)
     t = Programm(1, 4, t + 300000);
     Lauf(t);
     EXPECT_EQ(Kaderplatz_Tabelle[0][1].Training, (5 << 2) | 2) << "Zweikampf, the load kept";
-    t = Programm(1, 4, Ui_Spiel_Klick(320, 240, 0) + 300000);
+    t = Programm(1, 4, Ui_Spiel_Klick(320, 240, 0) + 800000);
     Lauf(t);
     EXPECT_EQ(Kaderplatz_Tabelle[0][1].Training, 2);
     EXPECT_EQ(Training_Buttons[TK_SPIELER].Gewaehlt, 1) << "the panel stays chosen";
