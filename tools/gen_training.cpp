@@ -62,16 +62,17 @@ void Gruppen(Bild* b, int)
         l.abgerundet(x0 + 2, 0, 114, 106, 10, Rgb(44, 120, 54));
         for (int y = 8; y < 100; y += 16) l.rechteck(x0 + 6, y, 106, 8, Rgb(52, 134, 62));
         const double cx = x0 + 59;
-        l.scheibe(cx, 22, 9, Rgb(236, 196, 160));
-        l.rechteck(int(cx) - 12, 32, 24, 30, TRIKOT[g]);
-        const double arm = g == 0 ? -22 : 10;  // the keeper reaches up
-        l.linie(cx - 11, 36, cx - 24, 36 + arm, 5, TRIKOT[g]);
-        l.linie(cx + 11, 36, cx + 24, 36 + arm, 5, TRIKOT[g]);
-        l.rechteck(int(cx) - 12, 62, 24, 10, WEISS);
-        l.linie(cx - 7, 72, cx - 12 - 4 * g, 96, 6, Rgb(236, 196, 160));
-        l.linie(cx + 7, 72, cx + 10 + 4 * g, 96, 6, Rgb(236, 196, 160));
-        if (g) l.scheibe(cx + 20 + 3 * g, 96, 6, WEISS);
-        l.text(int(cx), 124, NAME[g], 14, WEISS, Schrift::FETT, Ausrichtung::MITTE);
+        l.scheibe(cx, 30, 9, Rgb(236, 196, 160));
+        l.rechteck(int(cx) - 12, 40, 24, 28, TRIKOT[g]);
+        const double arm = g == 0 ? -20 : 10;  // the keeper reaches up
+        l.linie(cx - 11, 44, cx - 24, 44 + arm, 5, TRIKOT[g]);
+        l.linie(cx + 11, 44, cx + 24, 44 + arm, 5, TRIKOT[g]);
+        l.rechteck(int(cx) - 12, 68, 24, 8, WEISS);
+        l.linie(cx - 7, 76, cx - 12 - 4 * g, 98, 6, Rgb(236, 196, 160));
+        l.linie(cx + 7, 76, cx + 10 + 4 * g, 98, 6, Rgb(236, 196, 160));
+        if (g) l.scheibe(cx + 20 + 3 * g, 98, 6, WEISS);
+        // the name above the player: the level buttons lie over the bottom
+        l.text(int(cx), 17, NAME[g], 13, WEISS, Schrift::FETT, Ausrichtung::MITTE);
     }
     l.set(0, 0, SCHLUESSEL);
     Leinwand_Auf_Bild(l, b);
@@ -153,26 +154,29 @@ bool Gen_Lagerbilder(const Gen_Kontext& k)
     constexpr int BR = 198, HO = 120;
     Leinwand l(16 * BR, HO);
     for (int n = 0; n < 16; n++) {
-        const int x0 = BR * n;
+        // each photo on a canvas of its own: nothing spills into the next
+        Leinwand f(BR, HO);
+        const int x0 = 0;
         const bool ausland = n >= 8;
         const double t = (n % 8) / 7.0;
-        l.verlauf(x0, 0, BR, 70, ausland ? Rgb(40, 120, 210) : Rgb(110, 160, 220), Rgb(200, 222, 240));
+        f.verlauf(x0, 0, BR, 70, ausland ? Rgb(40, 120, 210) : Rgb(110, 160, 220), Rgb(200, 222, 240));
         if (ausland) {
-            l.scheibe(x0 + 160, 24, 12, Rgb(250, 220, 90));
-            l.verlauf(x0, 70, BR, 18, Rgb(20, 110, 170), Rgb(60, 160, 200));
-            l.verlauf(x0, 88, BR, 32, Rgb(230, 204, 150), Rgb(200, 170, 110));
+            f.scheibe(x0 + 160, 24, 12, Rgb(250, 220, 90));
+            f.verlauf(x0, 70, BR, 18, Rgb(20, 110, 170), Rgb(60, 160, 200));
+            f.verlauf(x0, 88, BR, 32, Rgb(230, 204, 150), Rgb(200, 170, 110));
         } else {
-            l.ellipse(x0 + 40 + 80 * t, 74, 90, 30, Rgb(70, 120 + int(40 * t), 70));
-            l.verlauf(x0, 78, BR, 42, Rgb(70, 150, 70), Rgb(40, 110, 50));
+            f.ellipse(x0 + 40 + 80 * t, 74, 90, 30, Rgb(70, 120 + int(40 * t), 70));
+            f.verlauf(x0, 78, BR, 42, Rgb(70, 150, 70), Rgb(40, 110, 50));
         }
         // the house grows with the camp's class
         const int hb = 40 + 6 * (n % 8), hh = 24 + 3 * (n % 8);
         const int hx = x0 + 20 + (n * 13) % 60, hy = 86 - hh;
-        l.rechteck(hx, hy, hb, hh, Farbe_Mischen(Rgb(240, 230, 210), Rgb(200, 120, 90), 40 * (n % 3)));
-        l.polygon({{double(hx - 4), double(hy)}, {double(hx + hb / 2), double(hy - 14)}, {double(hx + hb + 4), double(hy)}},
+        f.rechteck(hx, hy, hb, hh, Farbe_Mischen(Rgb(240, 230, 210), Rgb(200, 120, 90), 40 * (n % 3)));
+        f.polygon({{double(hx - 4), double(hy)}, {double(hx + hb / 2), double(hy - 14)}, {double(hx + hb + 4), double(hy)}},
                   Rgb(160, 60, 40));
-        for (int w = 0; w < hb / 10; w++) l.rechteck(hx + 4 + 10 * w, hy + 6, 5, 6, Rgb(60, 90, 140));
-        l.kante(x0, 0, BR, HO, 1, false);
+        for (int w = 0; w < hb / 10; w++) f.rechteck(hx + 4 + 10 * w, hy + 6, 5, 6, Rgb(60, 90, 140));
+        f.kante(x0, 0, BR, HO, 1, false);
+        l.kopieren(f, 0, 0, BR, HO, BR * n, 0);
     }
     return Gen_Schreibe_Grafik(k, "alles.all", l);
 }

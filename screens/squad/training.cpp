@@ -106,6 +106,7 @@ void Bilder_Laden()
     if (!s.cursor) s.cursor = Schnitt(STATIS, 408, 224, 16, 16);
     if (!s.gruppen) s.gruppen = Schnitt(TRAINING, 0, 0, 476, GRUPPE_HO);
     if (!s.knoepfe) s.knoepfe = Schnitt(TRAINING, 0, 142, 64, 64);
+    Load_Spieler_Icons();
 }
 
 // The picture's piece over the target, where the piece is not transparent:

@@ -376,7 +376,16 @@ void Draw_Tagesprogramm_Regler()
 {
     const uint8_t* w = Programm();
     if (!w || !Screen_Da()) return;
-    for (int i = 0; i < PROGRAMM; i++) Regler_Zeichnen(&Programm_Regler[i], &Screen_Bild, w[i], -1);
+    // each slider is laid anew over the dialog as the work picture holds it,
+    // so that no knob of an earlier value stays behind
+    for (int i = 0; i < PROGRAMM; i++) {
+        Regler& r = Programm_Regler[i];
+        const int y = REGLER_Y + REGLER_ABSTAND * i;
+        Regler_Freigeben(&r);
+        Bereich_Zeigen(Arbeits_Bild, REGLER_X, y, REGLER_BR, 20);
+        Regler_Ball_Einrichten(&r, REGLER_X, y, REGLER_BR, 100, w[i], Regler_Rueckruf_Leer);
+        Regler_Zeichnen(&r, &Screen_Bild, w[i], -1);
+    }
 }
 
 int Show_Tagesprogramm(int ausland, int ort)
@@ -414,9 +423,6 @@ int Show_Tagesprogramm(int ausland, int ort)
     TextButton knoepfe[2] = {{"Abbruch", 140, 326, 1, 0, 1, 0}, {"Buchen", 240, 326, 1, 0, 1, 0}};
     Draw_TextButtons(arbeit, knoepfe, 2);
     Bereich_Zeigen(arbeit, DIALOG_X, DIALOG_Y, DIALOG_BR, DIALOG_HO);
-    for (int i = 0; i < PROGRAMM; i++)
-        Regler_Ball_Einrichten(&Programm_Regler[i], REGLER_X, REGLER_Y + REGLER_ABSTAND * i, REGLER_BR, 100, w[i],
-                               Regler_Rueckruf_Leer);
     Draw_Tagesprogramm_Regler();
 
     int gebucht = 0;
