@@ -159,7 +159,7 @@ bool Gen_Lagerbilder(const Gen_Kontext& k)
         const int x0 = 0;
         const bool ausland = n >= 8;
         const double t = (n % 8) / 7.0;
-        f.verlauf(x0, 0, BR, 70, ausland ? Rgb(40, 120, 210) : Rgb(110, 160, 220), Rgb(200, 222, 240));
+        f.verlauf(x0, 0, BR, 80, ausland ? Rgb(40, 120, 210) : Rgb(110, 160, 220), Rgb(200, 222, 240));
         if (ausland) {
             f.scheibe(x0 + 160, 24, 12, Rgb(250, 220, 90));
             f.verlauf(x0, 70, BR, 18, Rgb(20, 110, 170), Rgb(60, 160, 200));
