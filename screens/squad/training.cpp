@@ -165,6 +165,24 @@ void Leuchten(int x, int y, int w, int h, uint16_t farbe)
     Show_Pointer();
 }
 
+// The cursor moves onto the hovered marker; the marker left gets its place back.
+template <typename Ort> void Cursor_Wechsel(int& hover, int neu, Ort ort)
+{
+    if (neu == hover) return;
+    int x = 0, y = 0;
+    if (hover >= 0) {
+        ort(hover, &x, &y);
+        Zurueck(x, y, 16, 16);
+    }
+    hover = neu;
+    if (neu >= 0 && s.cursor && Screen_Da()) {
+        ort(neu, &x, &y);
+        Hide_Pointer();
+        Blit_Masked(s.cursor, 0, 0, 16, 16, &Screen_Bild, x, y, 0);
+        Show_Pointer();
+    }
+}
+
 bool In(int mx, int my, int x, int y, int w, int h) { return mx >= x && mx < x + w && my >= y && my < y + h; }
 
 bool Links() { return Get_Maus_Buttons() == 1; }
@@ -426,20 +444,7 @@ int Hit_Training_Skill(int* attribut, int* stufe)
         *x = 250 + 230 * Attribut_Spalte(h / 10) + 20 * (h % 10) - 2;
         *y = 296 + 18 * Attribut_Reihe(h / 10) - 2;
     };
-    if (neu != s.hover_skill) {
-        int x = 0, y = 0;
-        if (s.hover_skill >= 0) {
-            ort(s.hover_skill, &x, &y);
-            Zurueck(x, y, 16, 16);
-        }
-        s.hover_skill = neu;
-        if (neu >= 0 && s.cursor && Screen_Da()) {
-            ort(neu, &x, &y);
-            Hide_Pointer();
-            Blit_Masked(s.cursor, 0, 0, 16, 16, &Screen_Bild, x, y, 0);
-            Show_Pointer();
-        }
-    }
+    Cursor_Wechsel(s.hover_skill, neu, ort);
     if (neu < 0 || !Links()) return -1;
     *attribut = neu / 10;
     *stufe = neu % 10;
@@ -585,20 +590,7 @@ int Hit_Training_Programm(int* zeile, int* programm, int* frei)
         *x = 396 + 48 * (h % 10 / 3);
         *y = 82 + 19 * (h % 10 % 3) + ZEILE_HO * (h / 10);
     };
-    if (neu != s.hover_prog) {
-        int x = 0, y = 0;
-        if (s.hover_prog >= 0) {
-            ort(s.hover_prog, &x, &y);
-            Zurueck(x, y, 16, 16);
-        }
-        s.hover_prog = neu;
-        if (neu >= 0 && s.cursor && Screen_Da()) {
-            ort(neu, &x, &y);
-            Hide_Pointer();
-            Blit_Masked(s.cursor, 0, 0, 16, 16, &Screen_Bild, x, y, 0);
-            Show_Pointer();
-        }
-    }
+    Cursor_Wechsel(s.hover_prog, neu, ort);
     if (frei) *frei = 0;
     if (neu < 0 || !Links()) return -1;
     *zeile = neu / 10;
