@@ -42,6 +42,13 @@ bool Gen_Inland(const Gen_Kontext& k)
     l.verlauf(0, 260, 640, 220, Rgb(56, 136, 62), Rgb(34, 96, 42));
     for (int y = 280; y < 480; y += 30) l.abdunkeln(0, y, 640, 15, 10);
     Rahmen(l, Rgb(40, 90, 44), "Trainingslager");
+    // the country with the eight home camps
+    const std::vector<std::pair<double, double>> land = {
+        {300, 78}, {352, 72}, {420, 84}, {446, 122}, {434, 172}, {452, 232}, {424, 292}, {362, 302},
+        {334, 324}, {262, 318}, {214, 292}, {206, 240}, {188, 198}, {214, 150}, {252, 108}};
+    l.polygon(land, Rgb(176, 150, 96));
+    l.linie(330, 90, 360, 310, 2, Rgb(70, 120, 190));
+    l.linie(230, 170, 300, 200, 2, Rgb(70, 120, 190));
     return Gen_Schreibe_Grafik(k, "traini0.all", l);
 }
 
@@ -59,6 +66,14 @@ bool Gen_Ausland(const Gen_Kontext& k)
         l.linie(70, 250, 70 + 60 * std::cos(a), 250 - 30 * std::sin(a) + 20, 4, Rgb(30, 120, 50));
     }
     Rahmen(l, Rgb(30, 80, 120), "Trainingslager");
+    // the sea and the coasts of the eight camps abroad
+    l.rechteck(104, 64, 432, 352, Rgb(60, 130, 200));
+    l.polygon({{104, 64}, {380, 64}, {372, 120}, {330, 132}, {300, 150}, {270, 140}, {230, 128}, {200, 140},
+               {160, 150}, {104, 150}},
+              Rgb(188, 166, 110));
+    l.polygon({{140, 230}, {200, 220}, {236, 250}, {230, 310}, {180, 320}, {140, 290}}, Rgb(188, 166, 110));
+    l.polygon({{230, 170}, {290, 160}, {350, 190}, {340, 236}, {300, 250}, {250, 236}}, Rgb(188, 166, 110));
+    l.polygon({{270, 270}, {330, 262}, {346, 300}, {300, 318}, {266, 300}}, Rgb(188, 166, 110));
     return Gen_Schreibe_Grafik(k, "traini1.all", l);
 }
 

@@ -27,7 +27,7 @@ struct Manager_Satz {
     uint8_t Bestleistungen[21];      // 0: best results of his career
     uint8_t Reserve_21[57];          // 21: reserved, zero after a new start, carried along
     char Name[25];                   // 78: NUL-terminated
-    uint8_t Trainingsstufen[4];      // 103: training levels
+    uint8_t Trainingsstufen[4];      // 103: camp day programme 0-100: Kondition, Technik, Spiel, Erholung
     uint8_t Trainingsplan[13];       // 107: 4 intensities, 9 emphases
     uint8_t Taktik[11];              // 120: tactic bytes
     uint8_t Saisonbilanz[50][3];     // 131: season records, 255 = none

@@ -112,7 +112,7 @@ void Show_Termine_Kalender(Bild* arbeit, FButton* leiste, int art, int a, int b)
 void Show_Termine_Trainingslager(Bild* arbeit, FButton* leiste)
 {
     Show_UhrPointer();
-    Hintergrund(arbeit, Trainingslager_Ausland ? "traini1.all" : "traini0.all");
+    Hintergrund(arbeit, Lager_Ausland ? "traini1.all" : "traini0.all");
     seiten_art = -1;
     Leiste_Zeigen(arbeit, leiste, LAGER);
     Draw_Trainingslager_Buttons(arbeit);
@@ -189,7 +189,7 @@ void Menu_Termine(Bild* arbeit, int, FButton* leiste, int art, int a, int b)
 void Menu_Termine_Leiste_Reset()
 {
     Untermenu_Leiste_Reset(Termine_FButtons, TERMINE_LEISTE, &Termine_Seite, 7);
-    Trainingslager_Ausland = 0;
+    Lager_Ausland = 0;
     seiten_art = 0;
 }
 

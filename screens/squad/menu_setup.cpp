@@ -8,6 +8,7 @@
 #include "screens/office/uhr.h"
 #include "screens/office/untermenu.h"
 #include "screens/squad/aufstellung.h"
+#include "screens/squad/training.h"
 #include "platform/host/host.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
@@ -56,8 +57,9 @@ void Zeige_Seite(Bild* arbeit, FButton* leiste, int seite)
             Show_Pointer();
         }
     }
-    // the pools, training and tactics pages show their panels once they are built
+    // the pools and tactics pages show their panels once they are built
     if (seite == SEITE_AUFSTELLUNG) Get_Tabelle_Aufstellung(arbeit, Global_Rasen_Bild);
+    if (seite == SEITE_TRAINING) Show_Setup_Training(arbeit);
     Show_StdPointer();
 }
 
@@ -78,6 +80,7 @@ void Leave_Setup_Seite()
     // the training list's scroll bar stands outside the panel
     if (Screen_Da() && Global_Rasen_Bild) Blit_Bild(Global_Rasen_Bild, 545, 155, 20, 176, &Screen_Bild, 545, 155);
     DeInit_Aufstellung();
+    Training_DeInit();
 }
 
 void Menu_Setup(Bild* arbeit, int, FButton* leiste, int modal)
@@ -114,6 +117,7 @@ void Menu_Setup(Bild* arbeit, int, FButton* leiste, int modal)
                                                                                                            : SEITE_TOTO);
         }
         if (Setup_Seite == SEITE_AUFSTELLUNG) Aufstellung_Seite_Pass(arbeit);
+        if (Setup_Seite == SEITE_TRAINING) Training_Seite_Pass(arbeit);
         if (Setup_Seite == SEITE_ENDE) ende = true;
         // a jump to the page shown stays; any other leaves the menu
         if (Handle_FTasten(FTasten, UNTERMENU, leiste) >= 0 || Handle_Warnlampen() >= 0) {

@@ -1,34 +1,58 @@
 #pragma once
-// The training-camp page of the Termine menu (page 6) in its least form: the
-// region switch, the list of the region's eight camps and the booking step.
-// The camp's price and its day programme belong to the page that is still to
-// come; a click on a camp runs the booking calendar for the camp's range and
-// writes the booking.
+// The training-camp page of the Termine menu (page 6): a map of eight camp
+// locations at home or abroad with a switch between the two maps, the card of
+// the camp under the pointer (photo, quality ratings, daily price), the
+// bookings left, and on a click the day-programme dialog, in which the
+// manager weighs Kondition, Technik and Spiel against Erholung and then books
+// the camp's dates in the calendar. Charging the camp and its days belong to
+// business/trainingslager.
 
 #include <cstdint>
 
 struct Bild;
 
-// The region the page shows: 0 the domestic camps (0-7), 1 those abroad (8-15).
-extern int32_t Trainingslager_Ausland;
+// 1 while the abroad map is shown, 0 for the home map; kept between visits.
+extern int32_t Lager_Ausland;
 
-// Books a camp at `ort` (0-7 domestic, 8-15 abroad) for the current manager:
-// the calendar page in mode 3 for his club, and when it came back with both
-// ends of the range, location, first and last day go into his first free
-// `Lagerbuchung`. Returns that booking's number 1-3, 0 when nothing was booked
-// (the page left without a range); with all three bookings taken the calendar
-// does not open.
-int Show_Tagesprogramm(int ort);
+// The page's pictures: 0-3 the map switch icons and their shadows, 4 the
+// location marker, 5 its highlight, 6 the quality labels, 7 the rating
+// pictures; each made transparent. Null for other kinds.
+Bild* Load_Training_Bild(int art);
 
-// The region switch ("Inland", "Ausland") into the work picture.
+// The two map switches into the work picture, the one of the map shown lit.
 void Draw_Trainingslager_Buttons(Bild* arbeit);
-// The camp list of the region as a panel at (100, 60), shown on the screen
-// and left in the work picture.
+// The switch of the other map: its index (0 home, 1 abroad) while the left
+// button is down over it, else -1.
+int Hit_Inland_Ausland();
+// The location under the pointer (pressed 1 while the left button is down
+// over it), or -1.
+int Hit_Lager_Ort(int* gedrueckt);
+// The screen position of a location's marker on the map shown.
+void Lager_Ort_Position(int ausland, int ort, int* x, int* y);
+
+// A camp's price for the club: (base price + 5,000 DM a squad player) a day,
+// abroad for the days less the two travel days, plus the flight.
+int32_t Calc_Lager_Preis(int verein, int lager, int tage, int ausland);
+
+// The camp card of the location at (342, 164), and that area put back.
+void Draw_Lager_Liste(int ausland, int ort);
+void Refresh_Lager_Liste();
+// The camps panel: the markers of the map shown and the bookings left.
 void Get_Tabelle_TrainingsLager(Bild* arbeit, Bild* hintergrund);
-// One poll of the page: the switch and the list (the hovered camp lit, a
-// click books it). 1 when the page is to be set up again.
+
+// The day-programme dialog for the location and, on "Buchen", the booking
+// through the calendar. The booking's number 1-3, or 0 when nothing was
+// booked.
+int Show_Tagesprogramm(int ausland, int ort);
+// The dialog's four sliders moved to the programme's values.
+void Draw_Tagesprogramm_Regler();
+// The programme after a slider moved: one of the first three (0-2) sets
+// Erholung to 100 minus a third of their sum; Erholung (3) moves the three
+// one step at a time until their sum matches it.
+void Set_Tagesprogramm(int regler, int wert);
+
+// One poll of the page: the map switch, the hovered card, a click on a
+// location. 1 when the page is to be set up again.
 int Handle_Trainingslager_Seite(Bild* arbeit);
-// Forgets the page's hover; the page holds no pictures of its own.
+// Frees the page's pictures and forgets its hover.
 void Free_Trainingslager_Seite();
-// The screen row of camp i (0-7) of the list.
-void Trainingslager_Zeile(int i, int* x, int* y);

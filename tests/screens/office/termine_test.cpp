@@ -14,6 +14,7 @@
 #include "gfx/font.h"
 #include "screens/office/kalender.h"
 #include "screens/office/menu_saison.h"
+#include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/trainingslager.h"
 #include "support/ereignis_welt.h"
 #include "support/knopf_test.h"
@@ -21,7 +22,9 @@
 #include "support/muster_font.h"
 #include "support/verzeichnis.h"
 #include "system/start.h"
+#include "ui/menu_zustand.h"
 #include "ui/requester.h"
+#include "ui/textbutton.h"
 #include "world/buchung.h"
 #include "world/freundschaftsspiele.h"
 #include "world/kalender.h"
@@ -59,6 +62,8 @@ public:
         Knopf(1);
     }
     void Rechts() { Knopf(2); }
+    // "Buchen" of the day-programme dialog.
+    void Buchen() { Punkt(240 + 36, 326 + 8); }
     // A left click on a screen point.
     void Punkt(int x, int y)
     {
@@ -112,11 +117,18 @@ protected:
         Tag_Absolut = HEUTE;
         Menu_Termine_Leiste_Reset();
         schirm.Auf(Arbeits_Bild);
+        // masks of full level in place of the button pictures, so that the
+        // dialog's text buttons react
+        for (Bild** b : {&Menu_Zustand.text_hover_maske, &Menu_Zustand.text_auswahl_maske}) {
+            *b = Alloc_Bild(TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, 8);
+            Fill_Mem((*b)->Map->Pixel, 16, TEXTBUTTON_GLANZ_BR * TEXTBUTTON_GLANZ_HO);
+        }
         Host_Set_Auto_Advance_Us(1000);
     }
     void TearDown() override
     {
         Host_Set_Auto_Advance_Us(0);
+        for (Bild** b : {&Menu_Zustand.text_hover_maske, &Menu_Zustand.text_auswahl_maske}) *b = Free_Bild(*b);
         EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "a loop ran until the guard ended it";
         Start_Flags.PROTOKOLL = 0;
         Requester_Reset();
@@ -204,35 +216,44 @@ TEST_F(Termine_Test, ACampIsBookedFromTheCalendarsRange)
 {
     struct Fall {
         const char* name;
-        int ort, letzter;
+        int ausland, ort, letzter;
         int buchung;  // 0 none
     } faelle[] = {
-        {"a camp abroad of two days is refused", 8, 41, 0},
-        {"a camp abroad of three days is booked", 8, 42, 1},
-        {"a domestic camp of one day is booked", 3, 40, 1},
+        {"a camp abroad of two days is refused", 1, 0, 41, 0},
+        {"a camp abroad of three days is booked", 1, 0, 42, 1},
+        {"a domestic camp of one day is booked", 0, 3, 40, 1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Requester_Reset();
+        if (f.ausland) Requester_Antworten({1});  // the flight is paid
         std::memset(Manager[0].Lagerbuchung, 0, sizeof Manager[0].Lagerbuchung);
         Leerer_Kalender({45});
         Vorbereiten(BUCHUNG_LAGER);
         Start_Flags.PROTOKOLL = 1;
         dir.schreibe("protokol.txt", "");
         Skript s;
+        s.Buchen();
         s.Klick(40);
         s.Zeigen(f.letzter);
         s.Klick(f.letzter);
         s.Box_Weg();
         if (!f.buchung) s.Rechts();
-        EXPECT_EQ(Show_Tagesprogramm(f.ort), f.buchung);
-        const std::vector<Requester_Aufruf>& boxen = Requester_Aufrufe();
-        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(Show_Tagesprogramm(f.ausland, f.ort), f.buchung);
+        std::vector<Requester_Aufruf> boxen = Requester_Aufrufe();
+        if (f.ausland) {
+            ASSERT_FALSE(boxen.empty());
+            EXPECT_EQ(boxen[0].art, Requester_Art::FRAGE);
+            EXPECT_NE(boxen[0].text.find("Flugkosten"), std::string::npos);
+            EXPECT_NE(boxen[0].text.find("1.000"), std::string::npos) << boxen[0].text;
+            boxen.erase(boxen.begin());
+        }
+        ASSERT_EQ(boxen.size(), 1u) << "a home camp asks nothing";
         if (f.buchung) {
             EXPECT_EQ(boxen[0].art, Requester_Art::MELDUNG);
             EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_BEGINN][0], 40);
             EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_ENDE][0], f.letzter);
-            EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_ORT][0], f.ort);
+            EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_ORT][0], 8 * f.ausland + f.ort);
             EXPECT_EQ(Find_Trainingslager(0, f.letzter), 1);
             EXPECT_NE(dir.lese("protokol.txt").find("R:3 40 " + std::to_string(f.letzter) + "\r"), std::string::npos)
                 << "the page's line in the protocol";
@@ -246,16 +267,70 @@ TEST_F(Termine_Test, ACampIsBookedFromTheCalendarsRange)
     }
 }
 
-TEST_F(Termine_Test, WithThreeCampsBookedTheCalendarDoesNotOpen)
+TEST_F(Termine_Test, RefusingTheFlightOrCancellingBooksNothing)
+{
+    struct Fall {
+        const char* name;
+        int ausland;
+        std::vector<int> antworten;
+    } faelle[] = {
+        {"the flight refused", 1, {0}},
+        {"Abbruch", 0, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Requester_Reset();
+        Requester_Antworten(f.antworten);
+        Skript s;
+        if (f.ausland)
+            s.Buchen();
+        else
+            s.Punkt(140 + 36, 326 + 8);
+        EXPECT_EQ(Show_Tagesprogramm(f.ausland, 2), 0);
+        EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_BEGINN][0], 0);
+        EXPECT_EQ(Requester_Aufrufe().size(), size_t(f.ausland));
+        EXPECT_FALSE(Host_Events_Pending());
+    }
+}
+
+TEST_F(Termine_Test, WithThreeCampsBookedOnlyTheBoardsVetoComes)
 {
     for (int i = 0; i < 3; i++) {
         Manager[0].Lagerbuchung[LAGER_BEGINN][i] = int16_t(100 + 10 * i);
         Manager[0].Lagerbuchung[LAGER_ENDE][i] = int16_t(101 + 10 * i);
     }
     const uint32_t vorher = Screen_Hash(0, 0, 640, 480);
-    EXPECT_EQ(Show_Tagesprogramm(2), 0);
+    Skript s;
+    s.Box_Weg();
+    EXPECT_EQ(Show_Tagesprogramm(0, 2), 0);
     EXPECT_EQ(Screen_Hash(0, 0, 640, 480), vorher);
     EXPECT_EQ(Manager[0].Lagerbuchung[LAGER_BEGINN][2], 120);
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_EQ(Requester_Aufrufe()[0].text, "Der Vorstand verbietet\rweitere Trainingslagerbesuche.");
+    Start_Flags.PROTOKOLL = 1;
+    dir.schreibe("protokol.txt", "");
+    Copy_String("", "");
+    Get_Tabelle_TrainingsLager(Arbeits_Bild, Global_Rasen_Bild);
+    EXPECT_STREQ(Fusszeile_Rechts, "Leider  keine  Buchung  mehr  m\x94glich !!");
+    EXPECT_NE(dir.lese("protokol.txt").find("Get_Tabelle_TrainingsLager"), std::string::npos);
+}
+
+TEST_F(Termine_Test, TheFooterCountsTheBookingsLeft)
+{
+    struct Fall {
+        int gebucht;
+        const char* text;
+    } faelle[] = {
+        {0, "Noch 3 Buchungen m\x94glich."},
+        {1, "Noch 2 Buchungen m\x94glich."},
+        {2, "Noch 1 Buchung m\x94glich."},
+    };
+    for (const Fall& f : faelle) {
+        std::memset(Manager[0].Lagerbuchung, 0, sizeof Manager[0].Lagerbuchung);
+        for (int i = 0; i < f.gebucht; i++) Manager[0].Lagerbuchung[LAGER_BEGINN][i] = int16_t(100 + 10 * i);
+        Get_Tabelle_TrainingsLager(Arbeits_Bild, Global_Rasen_Bild);
+        EXPECT_STREQ(Fusszeile_Rechts, f.text);
+    }
 }
 
 TEST_F(Termine_Test, AHomeMatchIsMovedOnTheVerlegenPage)
@@ -286,9 +361,10 @@ TEST_F(Termine_Test, ACampIsBookedFromTheTermineMenusCampPage)
     dir.schreibe("protokol.txt", "");
     Termine_Seite = 6;
     int x = 0, y = 0;
-    Trainingslager_Zeile(3, &x, &y);
+    Lager_Ort_Position(0, 3, &x, &y);
     Skript s;
-    s.Punkt(x + 40, y + 5);  // the fourth domestic camp
+    s.Punkt(x + 15, y + 17);  // the fourth domestic camp
+    s.Buchen();
     s.Klick(40);             // the calendar opens over the page: the first day
     s.Zeigen(48);            // dragged over the match day
     s.Klick(48);
