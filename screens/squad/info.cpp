@@ -478,7 +478,14 @@ int Nominiere_Spieler(int platz)
     const int s = Spieler_Auf(platz);
     if (s < 0) return 0;
     if (Is_Nationalspieler(platz)) {
-        Remove_Kader_Spieler(NATIONALTEAM_HEIM, s);
+        // off the national squad only: his club's market listing stays
+        int erster = 0, anzahl = 0;
+        Get_Kader_Bereich(NATIONALTEAM_HEIM, &erster, &anzahl);
+        for (int i = 0; i < anzahl; i++)
+            if ((Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE) == s) {
+                Kader_Aufruecken(NATIONALTEAM_HEIM, i);
+                break;
+            }
     } else if (Count_Spieler_Einsatzbereit(NATIONALTEAM_HEIM, 2) > NATIONAL_MAX) {
         Show_Hinweis("Mehr Spieler d\x81rfen Sie nicht nominieren.");
         return 0;
@@ -492,11 +499,16 @@ int Nominiere_Spieler(int platz)
 int Show_Spieler_Info(int sichern, int zeile)
 {
     Protokoll("Show_Spieler_Info");
+    if (Karte_Von(zeile).spieler < 0) {
+        // an empty row opens nothing
+        Spielerinfo_Quelle = SPIELERINFO_PLATZ;
+        return 0;
+    }
     void* zeilen = Save_Zeilenliste();
     if (sichern && Arbeit_Da()) Block_Schreiben("rasen.tmp", Arbeits_Bild->Map->Pixel, SCREEN_BYTES);
     int ergebnis = 0, seite = 0;
     Draw_Spieler_Karte(zeile);
-    for (bool weiter = Screen_Da() && Karten_Spieler != KADER_LEER; weiter && !Host_Quit_Requested();) {
+    for (bool weiter = Screen_Da(); weiter && !Host_Quit_Requested();) {
         Eingabe_Abfragen();
         if (Get_Maus_Buttons() & 2) {
             while ((Get_Maus_Buttons() & 2) && !Host_Quit_Requested()) Eingabe_Abfragen();

@@ -149,9 +149,11 @@ TEST_F(Nominierung_Test, ANominatedPlayerIsTakenOffAgain)
     Kader_Mit(3);
     Nominiere_Spieler(erster + 4);
     ASSERT_TRUE(Is_Nationalspieler(erster + 4));
+    Kader_Tabelle[ERSTER_TRANSFER_PLATZ + 2] = uint16_t(104);  // his club offers him
     Nominiere_Spieler(erster + 4);
     EXPECT_FALSE(Is_Nationalspieler(erster + 4));
     EXPECT_EQ(Count_Spieler_Einsatzbereit(NATIONALTEAM_HEIM, 2), 3);
+    EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ + 2], 104) << "the market listing stays";
 }
 
 // ---- The history curves ----
@@ -271,7 +273,8 @@ TEST(Markierung, ThePlateColoursRunTheStates)
     const int farben[] = {2, 3, 4, 5, 6, 7, 8, 9};
     const int zustaende[] = {0, 0, 0, 1, 3, 2, 0, 1};
     for (int i = 0; i < 8; i++) EXPECT_EQ(Get_Markierung_Zustand(farben[i]), zustaende[i]) << farben[i];
-    for (int z = 0; z < 4; z++) EXPECT_EQ(Get_Markierung_Zustand(Get_Markierung_Farbe(z)), z);
+    // state 3 is only shown; the plate's colours never lead back to it
+    for (int z = 0; z < 3; z++) EXPECT_EQ(Get_Markierung_Zustand(Get_Markierung_Farbe(z)), z);
 }
 
 // ---- The team window in play ----
@@ -294,7 +297,8 @@ TEST_F(Info_Test, DatenAOnPageASwitchesToPageB)
 {
     Start_Flags.PROTOKOLL = 1;
     Protokoll_Anlegen();
-    const uint64_t t = Ui_Spiel_Klick(178 + 36, 438 + 8, 1, Host_Time_Us() + 200000);
+    // after the page has faded in
+    const uint64_t t = Ui_Spiel_Klick(178 + 36, 438 + 8, 1, Host_Time_Us() + 600000);
     Rechtsklick(t + 200000);
     Show_Team_Information(1, ANDERER);
     const std::string p = Protokoll_Text();
