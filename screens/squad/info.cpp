@@ -1,6 +1,7 @@
 #include "screens/squad/info.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 
@@ -69,7 +70,8 @@ struct Zeilen_Ort {
 constexpr Zeilen_Ort ZEILEN[6] = {{105, 170}, {99, 200}, {100, 234}, {102, 268}, {113, 310}, {132, 340}};
 constexpr const char* FAEHIGKEITEN[7] = {"Eckball", "Kopfball", "Zweikampf", "Pa\xE1", "Sch\x81\xE1", "Schnelligkeit",
                                          "Spiel"};
-constexpr uint16_t KURVEN_FARBE[SPIELER_KURVEN] = {0xFFE0, 0xF800, 0x07E0, 0xFFFF};
+// the colours of the switches: yellow, blue, red, grey
+constexpr uint16_t KURVEN_FARBE[SPIELER_KURVEN] = {0xFFE0, 0x43BF, 0xF9A6, 0xC618};
 
 enum { K1_ZURUECK = 0, K1_STATISTIK = 1, K1_NATIONAL = 2, K1_ANZAHL = 3 };
 TextButton seite1[K1_ANZAHL] = {
@@ -181,7 +183,7 @@ std::string Zahl_Einheit(int32_t n, int einheit)
 
 std::string Geld(int32_t wert, const char* suffix = "")
 {
-    char t[64];
+    char t[64] = "";
     Betrag_Text(t, wert, BETRAG_DM, suffix);
     return t;
 }
@@ -196,8 +198,23 @@ void Rechts(Bild* b, const std::string& t, int y, uint16_t farbe = WEISS)
     Draw_Text_Right(b, t.c_str(), WERT_X, y, farbe);
 }
 
+// A centred line between the two crests; a line too wide for the gap is
+// broken at the space nearest its middle into the line and the next one.
 void Mitte(Bild* b, const std::string& t, int y, uint16_t farbe = WEISS)
 {
+    constexpr int LUECKE = 170;
+    const Font* font = Helv08;
+    if (font && Text_Width(font, t.c_str()) > LUECKE) {
+        size_t beste = std::string::npos;
+        for (size_t i = t.find(' '); i != std::string::npos; i = t.find(' ', i + 1))
+            if (beste == std::string::npos || std::abs(int(i) - int(t.size() / 2)) < std::abs(int(beste) - int(t.size() / 2)))
+                beste = i;
+        if (beste != std::string::npos) {
+            Draw_Text_Centered(b, t.substr(0, beste).c_str(), 320, y - 6, farbe);
+            Draw_Text_Centered(b, t.substr(beste + 1).c_str(), 320, y + 6, farbe);
+            return;
+        }
+    }
     Draw_Text_Centered(b, t.c_str(), 320, y, farbe);
 }
 
@@ -234,7 +251,8 @@ void Zeilen_Werte(Bild* b, const Karte& k)
     // 0 nationality
     const int land = Get_Spieler_Land(s);
     Rechts(b, Vereinsname(NATIONALTEAM_HEIM + land), y_von(0, 0));
-    Draw_Fahne_Mini(b, land, WERT_X + 4, y_von(0, 0));
+    const int breite = Helv08 ? Text_Width(Helv08, Vereinsname(NATIONALTEAM_HEIM + land).c_str()) : 0;
+    Draw_Fahne_Mini(b, land, WERT_X - breite - 20, y_von(0, 0));
 
     // 1 status
     const int code = Get_Spieler_Status_Icon(wb, Kader_Tabelle[std::max(k.platz, 0)], int(Get_Feld(a, A_STATUS)), 0);

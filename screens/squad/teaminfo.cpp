@@ -157,7 +157,8 @@ int Seite_Anfangen(int verein, const char* kopf)
                Daten_Liste.anzahl ? uint16_t(Daten_Liste.name_farbe[i]) : Farbe(41));
     const int fuss = f.oben + DATEN_ZEILE_ABSTAND * n + 18;
     Platte(fuss, 16, Farbe(43));
-    if (Helv08) Set_Font(f.text, Helv08, 0, 1);
+    // the captions stand close: no letter spacing
+    if (Helv08) Set_Font(f.text, Helv08, 0, 0);
     Draw_Text_Tags(f.text, kopf, 0, f.oben + 4, TEXT_FARBE, nullptr);
     Draw_Tabelle_Fusszeile(f.text, 0, fuss + 4);
     if (Helv08) Set_Font(f.text, Helv08, 0, 1);
@@ -391,7 +392,10 @@ void Draw_Daten_Zeile(Bild* text, int zeile, int seite, int y)
     }
     Draw_Text_Tags(text, zeile_text, 0, y, TEXT_FARBE, farben);
     if (seite != 0) return;
+    // the coloured values with a dark rim, readable on every plate
     char zahl[8];
+    const int32_t stil = text->Text_Stil;
+    text->Text_Stil = TEXT_UMRISS_DUNKEL;
     const int32_t staerke = Calc_Spielerstaerke(a, 1);
     std::snprintf(zahl, sizeof zahl, "%d", staerke);
     Draw_Text(text, zahl, 210, y,
@@ -400,6 +404,7 @@ void Draw_Daten_Zeile(Bild* text, int zeile, int seite, int y)
         std::snprintf(zahl, sizeof zahl, "%d", k->Erschoepfung);
         Draw_Text(text, zahl, 328, y, Get_Farbe_Wertskala(k->Erschoepfung, 0, 80, 0));
     }
+    text->Text_Stil = stil;
 }
 
 void Get_Tabelle_Daten_A(Bild*, Bild* arbeit, int verein)
@@ -556,6 +561,8 @@ void Show_Team_Information(int seite_a, int verein)
         Free_Daten();
         return;
     }
+    const bool icons = Spieler_Status_Bilder != nullptr;
+    Load_Spieler_Icons();
     std::string name;
     Get_Vereinsname(name, verein);
     Copy_String("Team-Information", name.c_str());
@@ -616,6 +623,7 @@ void Show_Team_Information(int seite_a, int verein)
         f.hover = -1;
     }
     Free_Daten();
+    if (!icons) Free_Spieler_Icons();
     Maus_Loslassen_Warten();
     Work_Zurueck();
 }

@@ -1,6 +1,7 @@
 #include "screens/squad/vereinsinfo.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
+#include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "match/spieltag.h"
 #include "platform/host/host.h"
@@ -17,6 +19,7 @@
 #include "system/eingabe.h"
 #include "system/protokoll.h"
 #include "system/start.h"
+#include "ui/spieler_icons.h"
 #include "ui/textbutton.h"
 #include "ui/wappen.h"
 #include "world/lookup.h"
@@ -40,6 +43,7 @@ constexpr int TEXT_GEGEN = 320, TEXT_BILANZ_HEIM = 321, TEXT_BILANZ_TRENNER = 32
 constexpr int TEXT_REKORD = 270, TEXT_REKORD_GESAMT = 286;
 constexpr int TEXT_KEINE_DATEN_1 = 712, TEXT_KEINE_DATEN_2 = 713, TEXT_PLATZ = 714;
 constexpr int BILANZ_KEIN = 255;
+constexpr int WASSERZEICHEN_STUFE = 4;
 
 enum { K_HEIM = 0, K_AUSWAERTS = 1, K_GESAMT = 2, K_ZURUECK = 3, K_ANZAHL = 4 };
 TextButton knoepfe[K_ANZAHL] = {
@@ -173,6 +177,27 @@ void Text_Block(Bild* b, int verein, int modus)
     }
 }
 
+// The large crest laid faintly into the picture, so that the texts and bars
+// over it stay readable.
+void Wappen_Wasserzeichen(Bild* b, int verein, int x, int y)
+{
+    int32_t flagge = 0;
+    const int32_t n = Get_Wappen_Nummer(verein, &flagge);
+    if (flagge || b->Map->Tiefe != 16) return;
+    Bild* w = Load_Wappen_Gross(n, 16);
+    if (!w) return;
+    const auto* q = reinterpret_cast<const uint16_t*>(w->Map->Pixel);
+    auto* z = reinterpret_cast<uint16_t*>(b->Map->Pixel);
+    for (int j = 0; j < WAPPEN_GROSS && y + j < b->Map->Ho; j++)
+        for (int i = 0; i < WAPPEN_GROSS && x + i < b->Map->Br; i++) {
+            const uint16_t c = q[j * w->Map->Br + i];
+            if (!c || x + i < 0 || y + j < 0) continue;
+            uint16_t& d = z[(y + j) * b->Map->Br + x + i];
+            d = Mix_Color_565(WASSERZEICHEN_STUFE, c, d);
+        }
+    Free_Bild(w);
+}
+
 }  // namespace
 
 int Calc_Vereinsinfo_Tendenz(int verein, int modus)
@@ -222,14 +247,16 @@ void Draw_Vereinsinfo(int verein, int modus)
         std::string name;
         Get_Vereinsname(name, verein);
         Spinfo_Kopf(b, verein, name.c_str());
-        Draw_Wappen_Gross(verein, b, 148, 80);
+        Wappen_Wasserzeichen(b, verein, 148, 80);
         std::string t = "@TL0108K:";
         const int zahl = Get_Vereinsname_Liga(t, verein, 0, 0);
         t += "@TL0268}:" + std::to_string(zahl);
         Draw_Text_Tags(b, t.c_str(), 0, 228, WEISS, nullptr);
         Draw_Platzkurve(b, 155, 338, verein);
         int32_t werte[KADER_GRUPPEN] = {};
+        Load_Balken(0);
         Calc_Kader_Analyse(b, 100, 200, verein, 1, werte, 1, 20);
+        Free_Balken();
         if (Helv08) Set_Font(b, Helv08, 0, 1);
         Text_Block(b, verein, modus);
     } else {
