@@ -476,7 +476,9 @@ int Hit_Daten_Zeile(Bild* arbeit, int verein)
     const int zeile = Zeile_Unter_Maus();
     Hover_Setzen(arbeit, zeile);
     if (!(Get_Maus_Buttons() & 1) || zeile < 0) return -1;
-    Host_Delay_Ms(150);
+    // up to 150 ms: a button let go meanwhile makes a click
+    const uint64_t ende = Host_Time_Us() + 150000;
+    while ((Get_Maus_Buttons() & 1) && Host_Time_Us() < ende && !Host_Quit_Requested()) Eingabe_Abfragen();
     if (!(Get_Maus_Buttons() & 1) || verein != Eigener_Verein() || !f.streifen || !Screen_Da()) return zeile;
 
     // drag the row
