@@ -592,6 +592,8 @@ void Show_Team_Information(int seite_a, int verein)
                 Work_Zurueck();
                 Show_Daten_Seite(f.seite == 0, verein);
             } else if (arbeit_da && Screen_Da()) {
+                // the buttons drawn anew forget the card's hover state
+                Draw_TextButtons(Arbeits_Bild, knoepfe, KNOPF_ANZAHL);
                 Hide_Pointer();
                 Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
                 Show_Pointer();

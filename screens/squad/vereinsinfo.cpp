@@ -248,9 +248,11 @@ void Draw_Vereinsinfo(int verein, int modus)
         Get_Vereinsname(name, verein);
         Spinfo_Kopf(b, verein, name.c_str());
         Wappen_Wasserzeichen(b, verein, 148, 80);
-        std::string t = "@TL0108K:";
-        const int zahl = Get_Vereinsname_Liga(t, verein, 0, 0);
-        t += "@TL0268}:" + std::to_string(zahl);
+        // the strengths of all positions behind their letters
+        std::string staerken;
+        const int zahl = Get_Vereinsname_Liga(staerken, verein, 255, 3);
+        if (staerken.rfind("K ", 0) == 0) staerken.erase(0, 2);
+        const std::string t = "@TL0108K:" + staerken + "@TL0268}:" + std::to_string(zahl);
         Draw_Text_Tags(b, t.c_str(), 0, 228, WEISS, nullptr);
         Draw_Platzkurve(b, 155, 338, verein);
         int32_t werte[KADER_GRUPPEN] = {};
