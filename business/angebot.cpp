@@ -15,6 +15,7 @@
 #include "platform/host/host.h"
 #include "screens/squad/angebot.h"
 #include "screens/squad/info.h"
+#include "screens/squad/vereinsinfo.h"
 #include "system/eingabe.h"
 #include "system/fehler.h"
 #include "system/protokoll.h"

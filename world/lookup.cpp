@@ -523,7 +523,7 @@ int Show_Zeile_Spielerinfo(int modus, int i)
     const int id = Get_Zeilen_Id(i);
     if (id < 0) return 0;
     Spielerinfo_Modus = modus;
-    Show_Spieler_Info(modus, id);
+    Show_Spieler_Info(1, id);
     return 1;
 }
 

@@ -138,8 +138,8 @@ int Get_Zeilen_Id(int i);
 void* Save_Zeilenliste();
 // Puts a saved list back and frees the block; nothing for null.
 void Restore_Zeilenliste(void* block);
-// Open the club information window / the player card for row i; 1 when the
-// row exists, else 0.
+// Open the team-information window / the player card for row i (a squad
+// place); 1 when the row exists, else 0.
 int Show_Zeile_Teaminfo(int i);
 int Show_Zeile_Spielerinfo(int modus, int i);
 // The mode the last player card was opened with.

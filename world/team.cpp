@@ -451,7 +451,7 @@ void Swap_Kaderplaetze(int m, int index_a, int index_b, int platz_a, int platz_b
 
 void Kader_Aufruecken(int verein, int i)
 {
-    if (verein < 0 || verein >= LIGA_VEREINE) return;
+    if (verein < 0 || verein >= VEREINE_ANZAHL) return;
     int erster = 0, anzahl = 0;
     Get_Kader_Bereich(verein, &erster, &anzahl);
     if (i < 0 || i >= anzahl) return;

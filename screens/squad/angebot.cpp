@@ -150,8 +150,6 @@ int Show_Praemien(const uint8_t* boni, int32_t gehalt)
     return zeile;
 }
 
-void Show_Vereinsinfo(int verein) { Show_Team_Information(1, verein); }
-
 void Angebot_Seite_Reset()
 {
     Regler_Freigeben(&Angebot_Dauer_Regler);

@@ -4,8 +4,7 @@
 // bonus amounts.
 //
 // Least forms until the squad screens are built: the set-up draws the buttons
-// and makes the slider, the bonus panel is a plain list, and the club
-// information opens the team window.
+// and makes the slider, and the bonus panel is a plain list.
 
 #include <cstdint>
 
@@ -34,7 +33,5 @@ uint32_t Calc_Praemie(uint32_t basis, uint32_t anzahl, int zeile);
 // The bonus panel "Spielerprämien" for the seven bonus bytes and the salary
 // → the row clicked, -1 when it was left.
 int Show_Praemien(const uint8_t* boni, int32_t gehalt);
-// The club information of a club (least form: the team window).
-void Show_Vereinsinfo(int verein);
 
 void Angebot_Seite_Reset();

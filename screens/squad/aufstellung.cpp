@@ -717,7 +717,7 @@ void Aufstellung_Seite_Pass(Bild* arbeit)
         if (k == KNOPF_DATEN_A || k == KNOPF_DATEN_B) {
             const int verein = Aufstellung_Verein[0];
             Leave_Setup_Seite();
-            Show_Team_Information(k == KNOPF_DATEN_A ? 0 : 1, verein);
+            Show_Team_Information(k == KNOPF_DATEN_A ? 1 : 0, verein);
             Get_Tabelle_Aufstellung(arbeit, Global_Rasen_Bild);
         } else {
             if (k == KNOPF_GEGNER || k == KNOPF_RAUMDECKUNG)

@@ -476,7 +476,10 @@ void Get_Tabelle_Transfermarkt(Bild* arbeit, Bild* hintergrund, int modus)
     if (s.band) Blit_Bild(p, 230, GELD_Y, BAND_BR, BAND_HO, s.band, 0, 0);
     Clear_Zeilenliste();
     for (int z = 0; z < TRANSFER_KADER_ZEILEN; z++) Add_Zeilen_Id(Kader_Platz(Transfer_Erste_Zeile[0] + z));
-    for (int z = 0; z < TRANSFER_LISTE_ZEILEN; z++) Add_Zeilen_Id(Markt_Platz_Von_Zeile(z));
+    for (int z = 0; z < TRANSFER_LISTE_ZEILEN; z++) {
+        const int markt = Markt_Platz_Von_Zeile(z);
+        Add_Zeilen_Id(markt < 0 ? -1 : ERSTER_TRANSFER_PLATZ + markt);
+    }
     if (voll) {
         if (Aktiv()) {
             std::string club;

@@ -1,0 +1,11 @@
+#include "match/torszenen.h"
+
+#include "system/speicher.h"
+
+int Update_Torszenen_Liste(const char*, int, Torszenen_Abfrage*, int) { return 0; }
+
+uint8_t* Load_Torszene(const char*, int) { return nullptr; }
+
+void Free_Torszene(uint8_t* szene) { Mem_Free(szene); }
+
+void Replay_Torszene(int) {}

@@ -1,0 +1,434 @@
+// The player card, the team-information window and the club information
+// screen, driven headless through scripted input on the virtual clock.
+
+#include "screens/squad/info.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "business/leihe.h"
+#include "business/tageslauf.h"
+#include "business/transfermarkt.h"
+#include "gfx/maus.h"
+#include "match/spieltag.h"
+#include "platform/dos/dos.h"
+#include "screens/office/tabelle_fusszeile.h"
+#include "screens/squad/teaminfo.h"
+#include "screens/squad/transfermarkt.h"
+#include "screens/squad/vereinsinfo.h"
+#include "support/test_kader.h"
+#include "support/ui_spiel.h"
+#include "system/eingabe.h"
+#include "system/protokoll.h"
+#include "ui/requester.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/nationalteam.h"
+#include "world/vereins_historie.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+constexpr int VEREIN = 5, ANDERER = 9;
+
+// Manager 0 at club 5 with sixteen players from number 100, club 9 with
+// sixteen from 200, a 640 x 480 work picture.
+class Info_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        ASSERT_TRUE(Alloc_Weltdaten());
+        for (int i = 0; i < KADER_TABELLE_GROESSE; i++) Kader_Tabelle[i] = KADER_LEER;
+        Manager_Reset();
+        Leihe_Reset();
+        Requester_Reset();
+        Teaminfo_Reset();
+        Spielerinfo_Reset();
+        Vereinsinfo_Reset();
+        Tabelle_Fusszeile_Reset();
+        Manager_Anzahl = 1;
+        Manager_Aktuell = 0;
+        Manager[0].Verein = VEREIN;
+        Vereins_Flags[VEREIN] |= F_MENSCH;
+        Test_Kader(VEREIN, 100, 50, 50);
+        Test_Kader(ANDERER, 200, 40, 40);
+        Arbeits_Bild = Alloc_Bild(640, 480, 16);
+        ASSERT_NE(Arbeits_Bild, nullptr);
+        Knopf_Masken();
+    }
+    void TearDown() override
+    {
+        Auto_Klick = 0;
+        Start_Flags.PROTOKOLL = 0;
+        Teaminfo_Reset();
+        Spielerinfo_Reset();
+        Arbeits_Bild = Free_Bild(Arbeits_Bild);
+        Free_Weltdaten();
+        Manager_Reset();
+        Leihe_Reset();
+        Requester_Reset();
+        Menu_Zustand_Reset();
+        Ui_Spiel::TearDown();
+    }
+
+    // The screen point of row i of the team window with n rows.
+    static int Zeile_Y(int n, int i) { return DATEN_Y + Get_Daten_Oben(n) + 18 + DATEN_ZEILE_ABSTAND * i + 6; }
+
+    // A right click after everything scripted so far: it leaves a screen.
+    static uint64_t Rechtsklick(uint64_t ab) { return Ui_Spiel_Klick(600, 20, 2, ab); }
+
+    std::string Protokoll_Text()
+    {
+        std::ifstream f(dir.pfad() + "/protokol.txt", std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+};
+
+// ---- The nomination of the national coach ----
+
+class Nominierung_Test : public Info_Test {
+protected:
+    void SetUp() override
+    {
+        Info_Test::SetUp();
+        Spielmodus = SPIELMODUS_VEREIN | SPIELMODUS_NATIONAL;
+        Manager[0].Verein = NATIONALTEAM_HEIM;
+        Nationaltrainer_Tausch = 1;
+        Auto_Klick = 1;  // the notices close at once
+    }
+    void TearDown() override
+    {
+        Nationaltrainer_Tausch = 0;
+        Info_Test::TearDown();
+    }
+    // The national squad holds the first n players of club 5 and club 9.
+    void Kader_Mit(int n)
+    {
+        Clear_Nationalkader();
+        for (int i = 0; i < n; i++) {
+            const int s = 300 + i;
+            Spieler_Wort_A[s] = Put_Feld(0, A_FAEHIGKEIT_1, 50);
+            Kader_Tabelle[ERSTER_NATIONAL_PLATZ + i] = uint16_t(s);
+        }
+    }
+};
+
+TEST_F(Nominierung_Test, TheTwentyThirdIsAddedTheTwentyFourthRefusedAForeignerNever)
+{
+    int erster, n;
+    Get_Kader_Bereich(VEREIN, &erster, &n);
+    Kader_Mit(22);
+    EXPECT_EQ(Nominiere_Spieler(erster + 1), 1);
+    EXPECT_TRUE(Is_Nationalspieler(erster + 1)) << "the 23rd player";
+    EXPECT_EQ(Count_Spieler_Einsatzbereit(NATIONALTEAM_HEIM, 2), 23);
+
+    EXPECT_EQ(Nominiere_Spieler(erster + 2), 0);
+    EXPECT_FALSE(Is_Nationalspieler(erster + 2));
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_EQ(Requester_Aufrufe()[0].text, "Mehr Spieler d\x81rfen Sie nicht nominieren.");
+    EXPECT_EQ(Count_Spieler_Einsatzbereit(NATIONALTEAM_HEIM, 2), 23) << "the squad stays as it was";
+
+    Kader_Mit(5);
+    Set_Spieler_Land(103, 7);
+    Nominiere_Spieler(erster + 3);
+    EXPECT_FALSE(Is_Nationalspieler(erster + 3)) << "a foreign player is never added";
+    EXPECT_EQ(Count_Spieler_Einsatzbereit(NATIONALTEAM_HEIM, 2), 5);
+}
+
+TEST_F(Nominierung_Test, ANominatedPlayerIsTakenOffAgain)
+{
+    int erster, n;
+    Get_Kader_Bereich(VEREIN, &erster, &n);
+    Kader_Mit(3);
+    Nominiere_Spieler(erster + 4);
+    ASSERT_TRUE(Is_Nationalspieler(erster + 4));
+    Kader_Tabelle[ERSTER_TRANSFER_PLATZ + 2] = uint16_t(104);  // his club offers him
+    Nominiere_Spieler(erster + 4);
+    EXPECT_FALSE(Is_Nationalspieler(erster + 4));
+    EXPECT_EQ(Count_Spieler_Einsatzbereit(NATIONALTEAM_HEIM, 2), 3);
+    EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ + 2], 104) << "the market listing stays";
+}
+
+// ---- The history curves ----
+
+TEST(Spieler_Kurve, ScalesOfTheCurves)
+{
+    struct Fall {
+        const char* name;
+        std::vector<int32_t> werte;
+        int absolut;
+        int32_t mindestens;
+        int32_t oben, unten;
+        std::vector<int32_t> punkte;
+    } faelle[] = {
+        {"a flat series lies at 50 of the relative scale", {80, 80, 80}, 0, 255, 100, 0, {85, 85, 85}},
+        {"a series of zeros too", {0, 0}, 0, 255, 100, 0, {85, 85}},
+        {"relative from the least to the greatest", {10, 60, 110}, 0, 255, 100, 0, {0, 85, 170}},
+        {"absolute runs from 0 to at least 255", {51, 102}, 1, 255, 255, 0, {34, 68}},
+        {"the sum's scale runs to at least 765", {153, 306}, 1, 765, 765, 0, {34, 68}},
+        {"a larger value raises the top", {300, 600}, 1, 255, 600, 0, {85, 170}},
+        {"one entry keeps its point", {200}, 1, 255, 255, 0, {133}},
+    };
+    for (const Fall& f : faelle) {
+        Spieler_Kurve k;
+        Calc_Spieler_Kurve(f.werte.data(), int(f.werte.size()), f.absolut, f.mindestens, k);
+        EXPECT_EQ(k.anzahl, int(f.werte.size())) << f.name;
+        EXPECT_EQ(k.oben, f.oben) << f.name;
+        EXPECT_EQ(k.unten, f.unten) << f.name;
+        EXPECT_EQ(std::vector<int32_t>(k.punkt, k.punkt + k.anzahl), f.punkte) << f.name;
+    }
+}
+
+TEST_F(Info_Test, OneRecordedEntryDrawsNoCurveTwoDo)
+{
+    int erster, n;
+    Get_Kader_Bereich(VEREIN, &erster, &n);
+    Kaderplatz& k = Kaderplatz_Tabelle[0][2];
+    for (int j = 0; j < 3; j++) {
+        Kaderplatz_Verlauf(k, 0, j) = uint8_t(100 + j);
+        Kaderplatz_Verlauf(k, 1, j) = uint8_t(50);
+        Kaderplatz_Verlauf(k, 2, j) = uint8_t(20 * j);
+    }
+    Manager[0].Monate_Anzahl = 1;
+    Calc_Spieler_Kurven(erster + 2, 1);
+    for (const Spieler_Kurve& c : Spieler_Kurven) {
+        EXPECT_EQ(c.anzahl, 1);
+        EXPECT_EQ(Draw_Spieler_Kurve(Arbeits_Bild, c, 0xFFFF), 0);
+    }
+    Manager[0].Monate_Anzahl = 3;
+    Calc_Spieler_Kurven(erster + 2, 1);
+    EXPECT_EQ(Spieler_Kurven[3].oben, 765);
+    EXPECT_EQ(Spieler_Kurven[3].punkt[2], (102 + 50 + 40) * 170 / 765) << "the sum of the three";
+    EXPECT_GT(Draw_Spieler_Kurve(Arbeits_Bild, Spieler_Kurven[0], 0xFFFF), 0);
+
+    // another club's player has no history: no curves at all
+    int anderer, m;
+    Get_Kader_Bereich(ANDERER, &anderer, &m);
+    Calc_Spieler_Kurven(anderer, 1);
+    EXPECT_EQ(Spieler_Kurven[0].anzahl, 0);
+}
+
+// ---- The team window's list ----
+
+TEST_F(Info_Test, TwoLentOutPlayersAreTheLastRowsOnBluePlates)
+{
+    Set_Leihgabe(0, 120, 0, Kaderplatz_Tabelle[0][3]);
+    Set_Leihgabe(3, 121, 1, Kaderplatz_Tabelle[0][4]);  // another manager's
+    Set_Leihgabe(5, 122, 0, Kaderplatz_Tabelle[0][5]);
+    Add_Leihspieler(205, ANDERER, VEREIN, 6);           // borrowed by us
+    Test_Kader_Eintrag(VEREIN, 16) = 205;
+    Build_Daten_Liste(VEREIN);
+    ASSERT_EQ(Daten_Liste.anzahl, 24);
+    EXPECT_EQ(Daten_Liste.regulaer, 22);
+    EXPECT_EQ(Daten_Liste.eintrag[22], 120);
+    EXPECT_EQ(Daten_Liste.eintrag[23], 122);
+    for (int z : {22, 23}) {
+        EXPECT_EQ(Daten_Liste.name_farbe[z], DATEN_PLATTE_VERLIEHEN);
+        EXPECT_EQ(Daten_Liste.status_farbe[z], DATEN_FARBE_ELF);
+        EXPECT_EQ(Daten_Liste.satz[z], &Leihgaben_Kaderplatz[z == 22 ? 0 : 5]);
+    }
+    EXPECT_EQ(Daten_Liste.eintrag[17], KADER_LEER) << "an empty place inside the list is an empty row";
+    EXPECT_EQ(Daten_Liste.status_farbe[16], DATEN_FARBE_LEIHE) << "a borrowed player";
+    EXPECT_EQ(Daten_Liste.status_farbe[0], DATEN_FARBE_ELF);
+    EXPECT_EQ(Daten_Liste.status_farbe[11], DATEN_FARBE_BANK);
+    EXPECT_EQ(Daten_Liste.satz[0], &Kaderplatz_Tabelle[0][0]);
+    EXPECT_EQ(Daten_Liste.name_farbe[1], DATEN_PLATTE_ABWEHR);
+    EXPECT_EQ(Get_Daten_Oben(24), 0) << "24 rows start at the top of the panel";
+    EXPECT_EQ(Get_Daten_Oben(16), 51);
+
+    Build_Daten_Liste(ANDERER);
+    EXPECT_EQ(Daten_Liste.anzahl, 16);
+    EXPECT_EQ(Daten_Liste.satz[0], nullptr) << "a computer club has no records";
+    Build_Daten_Liste(200);
+    EXPECT_EQ(Daten_Liste.anzahl, 0) << "a cup club has no squad";
+}
+
+TEST_F(Info_Test, StatusColoursOfTheSquadEntries)
+{
+    struct Fall {
+        uint16_t flags;
+        int32_t farbe;
+    } faelle[] = {
+        {KADER_ELF, DATEN_FARBE_ELF},
+        {KADER_BANK, DATEN_FARBE_BANK},
+        {KADER_ELF | 0x1000, DATEN_FARBE_GESPERRT},
+        {0, DATEN_FARBE_LEIHE},
+    };
+    for (const Fall& f : faelle) {
+        Test_Kader_Eintrag(ANDERER, 0) = uint16_t(200 | f.flags);
+        Build_Daten_Liste(ANDERER);
+        EXPECT_EQ(Daten_Liste.status_farbe[0], f.farbe) << f.flags;
+    }
+}
+
+TEST(Markierung, ThePlateColoursRunTheStates)
+{
+    const int farben[] = {2, 3, 4, 5, 6, 7, 8, 9};
+    const int zustaende[] = {0, 0, 0, 1, 3, 2, 0, 1};
+    for (int i = 0; i < 8; i++) EXPECT_EQ(Get_Markierung_Zustand(farben[i]), zustaende[i]) << farben[i];
+    // state 3 is only shown; the plate's colours never lead back to it
+    for (int z = 0; z < 3; z++) EXPECT_EQ(Get_Markierung_Zustand(Get_Markierung_Farbe(z)), z);
+}
+
+// ---- The team window in play ----
+
+TEST_F(Info_Test, ClicksOnTheMarkerPlateRunTheStatesZeroOneTwoZero)
+{
+    for (int klicks = 1; klicks <= 3; klicks++) {
+        Vereins_Flags[ANDERER] = 0x15;
+        uint64_t t = Host_Time_Us() + 200000;
+        for (int i = 0; i < klicks; i++) t = Ui_Spiel_Klick(178 + 36, 460 + 8, 1, t + 100000);
+        Rechtsklick(t + 200000);
+        Show_Team_Information(1, ANDERER);
+        static const int ZUSTAND[4] = {0, 1, 2, 0};
+        EXPECT_EQ(Vereins_Flags[ANDERER] >> 6, ZUSTAND[klicks]) << klicks << " clicks";
+        EXPECT_EQ(Vereins_Flags[ANDERER] & 0x3F, 0x15) << "bits 0-5 are kept";
+    }
+}
+
+TEST_F(Info_Test, DatenAOnPageASwitchesToPageB)
+{
+    Start_Flags.PROTOKOLL = 1;
+    Protokoll_Anlegen();
+    // after the page has faded in
+    const uint64_t t = Ui_Spiel_Klick(178 + 36, 438 + 8, 1, Host_Time_Us() + 600000);
+    Rechtsklick(t + 200000);
+    Show_Team_Information(1, ANDERER);
+    const std::string p = Protokoll_Text();
+    const size_t a = p.find("Get_Tabelle_Daten_A"), b = p.find("Get_Tabelle_Daten_B");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_LT(a, b);
+}
+
+TEST_F(Info_Test, APressHeldOnAnotherClubsRowOpensTheCard)
+{
+    const int y = Zeile_Y(16, 3);
+    uint64_t t = Host_Time_Us() + 200000;
+    Host_Script_Event(t, Maus_Bewegung(300, y));
+    Host_Script_Event(t + 20000, Maus_Knopf(1, 300, y));
+    Host_Script_Event(t + 420000, Maus_Knopf(0, 300, y));
+    t = Rechtsklick(t + 1000000);  // leaves the card
+    Rechtsklick(t + 500000);       // leaves the window
+    Show_Team_Information(1, ANDERER);
+    EXPECT_EQ(Karten_Spieler, 203);
+    EXPECT_EQ(Karten_Platz, 24 * ANDERER + 3);
+    EXPECT_EQ(std::string(Fusszeile_Links), "") << "the footer texts are put back";
+}
+
+TEST_F(Info_Test, DraggingARowOntoItselfOrOutsideSwapsNothing)
+{
+    std::vector<uint16_t> vorher(Kader_Tabelle + 24 * VEREIN, Kader_Tabelle + 24 * VEREIN + 24);
+    for (int ziel_y : {Zeile_Y(16, 2) + 3, 460}) {
+        const int y = Zeile_Y(16, 2);
+        uint64_t t = Host_Time_Us() + 200000;
+        Host_Script_Event(t, Maus_Bewegung(300, y));
+        Host_Script_Event(t + 20000, Maus_Knopf(1, 300, y));
+        Host_Script_Event(t + 300000, Maus_Bewegung(310, ziel_y));
+        Host_Script_Event(t + 400000, Maus_Knopf(0, 310, ziel_y));
+        Rechtsklick(t + 900000);
+        Karten_Spieler = KADER_LEER;
+        Show_Team_Information(1, VEREIN);
+        EXPECT_EQ(std::vector<uint16_t>(Kader_Tabelle + 24 * VEREIN, Kader_Tabelle + 24 * VEREIN + 24), vorher);
+        EXPECT_EQ(Karten_Spieler, int(KADER_LEER)) << "a drag opens no card";
+    }
+}
+
+TEST_F(Info_Test, AShortClickOnTheOwnClubOpensTheCardOfTheRow)
+{
+    const uint64_t t = Ui_Spiel_Klick(300, Zeile_Y(16, 5), 1, Host_Time_Us() + 200000);
+    Rechtsklick(Rechtsklick(t + 800000) + 500000);
+    Show_Team_Information(1, VEREIN);
+    EXPECT_EQ(Karten_Spieler, 105);
+}
+
+// ---- The player card ----
+
+TEST_F(Info_Test, TheCardOfAMarketRowShowsThePlayerOfThatPlace)
+{
+    Kader_Tabelle[ERSTER_TRANSFER_PLATZ + 4] = 210;
+    Clear_Zeilenliste();
+    Add_Zeilen_Id(ERSTER_TRANSFER_PLATZ + 4);
+    Rechtsklick(Host_Time_Us() + 200000);
+    EXPECT_EQ(Show_Zeile_Spielerinfo(1, 0), 1);
+    EXPECT_EQ(Karten_Spieler, 210);
+    EXPECT_EQ(Karten_Platz, ERSTER_TRANSFER_PLATZ + 4);
+    EXPECT_EQ(Zeilen_Ids.anzahl, 1) << "the row-id list is put back";
+}
+
+// ---- The club information screen ----
+
+TEST_F(Info_Test, HeadToHeadTendencyAndHand)
+{
+    uint8_t* b = Gegner_Bilanz_Tabelle[0][ANDERER];
+    std::fill(b, b + 10, 255);
+    EXPECT_EQ(Calc_Vereinsinfo_Tendenz(ANDERER, VEREINSINFO_GESAMT), 0) << "never met";
+    EXPECT_EQ(Get_Vereinsinfo_Hand(0), 2) << "the middle hand";
+    b[5] = 0x31;  // home 3:1
+    b[6] = 0x21;  // home 2:1
+    b[0] = 0x02;  // away 0:2
+    b[1] = 0x11;  // away 1:1
+    struct Fall {
+        int modus, summe, hand;
+    } faelle[] = {{VEREINSINFO_HEIM, 2, 3}, {VEREINSINFO_AUSWAERTS, -1, 2}, {VEREINSINFO_GESAMT, 1, 2}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Calc_Vereinsinfo_Tendenz(ANDERER, f.modus), f.summe) << f.modus;
+        EXPECT_EQ(Get_Vereinsinfo_Hand(f.summe), f.hand) << f.modus;
+    }
+    EXPECT_EQ(Get_Vereinsinfo_Hand(9), 4);
+    EXPECT_EQ(Get_Vereinsinfo_Hand(-9), 0);
+    std::string t;
+    Get_Vereinsinfo_Bilanz(t, ANDERER);
+    EXPECT_EQ(t, std::string(Get_Text(321)) + "3:1,2:1" + Get_Text(322) + Get_Text(323) + "0:2,1:1");
+}
+
+TEST_F(Info_Test, TheOwnClubAndTheNationalTeamGetNoHeadToHead)
+{
+    std::fill(Gegner_Bilanz_Tabelle[0][VEREIN], Gegner_Bilanz_Tabelle[0][VEREIN] + 10, 0x30);
+    for (int verein : {VEREIN, int(NATIONALTEAM_HEIM)}) {
+        std::string t;
+        Get_Vereinsinfo_Bilanz(t, verein);
+        EXPECT_EQ(t, "") << verein;
+        EXPECT_EQ(Calc_Vereinsinfo_Tendenz(verein, VEREINSINFO_GESAMT), 0) << verein;
+    }
+}
+
+TEST_F(Info_Test, TheClubScreenDrawsItsPictureOrWithLittleMemoryThePlate)
+{
+    Rechtsklick(Host_Time_Us() + 200000);
+    Show_Vereinsinfo(ANDERER);
+    const uint16_t mit_bild = Screen(10, 240);
+    EXPECT_EQ(Spinfo_Speicher_Frei(), 1);
+
+    Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0);
+    // room for the plate, not for the full-screen picture's test
+    Dos_Heap_Budget(size_t(1) << 40);
+    Dos_Heap_Budget((size_t(1) << 40) - Dos_Heap_Frei() + 1900000);
+    EXPECT_EQ(Spinfo_Speicher_Frei(), 0);
+    Rechtsklick(Host_Time_Us() + 200000);
+    Show_Vereinsinfo(ANDERER);
+    Dos_Heap_Budget(0);
+    EXPECT_NE(Screen(10, 240), mit_bild) << "the plate over the dark screen, not the picture";
+}
+
+TEST_F(Info_Test, TheViewButtonsSelectOneViewAlone)
+{
+    Start_Flags.PROTOKOLL = 1;
+    Protokoll_Anlegen();
+    uint64_t t = Ui_Spiel_Klick(374 + 36, 380 + 8, 1, Host_Time_Us() + 200000);
+    t = Ui_Spiel_Klick(276 + 36, 425 + 8, 1, t + 300000);  // "Zurück"
+    Show_Vereinsinfo(ANDERER);
+    const std::string p = Protokoll_Text();
+    size_t n = 0;
+    for (size_t i = p.find("Draw_Vereinsinfo"); i != std::string::npos; i = p.find("Draw_Vereinsinfo", i + 1)) n++;
+    EXPECT_EQ(n, 2u) << "drawn on opening and for the new view";
+}
+
+}  // namespace
