@@ -97,7 +97,7 @@ void Spalte_Neu(Bild* arbeit, uint8_t* tipps)
 
 void Statistik_Neu(Bild* arbeit)
 {
-    if (!s.panel) return;
+    if (!s.panel || Toto_Ergebnis_Anzeige) return;
     if (s.grund) {
         Blit_Bild(s.grund, 0, 0, STATISTIK_BR, STATISTIK_HO, s.panel, 0, 0);
         Blit_Bild(s.grund, STATISTIK_RECHTS, 0, STATISTIK_BR, STATISTIK_HO, s.panel, STATISTIK_RECHTS, 0);
@@ -189,7 +189,10 @@ void Get_Tabelle_Toto(Bild* arbeit, Bild* hintergrund, uint8_t* tipps, int zeile
     s.grund = Alloc_Bild(PANEL_BR, PANEL_HO, p->Map->Tiefe);
     if (s.grund) Blit_Bild(p, 0, 0, PANEL_BR, PANEL_HO, s.grund, 0, 0);
     if (Helv09) Set_Font(p, Helv09, 0, 1);
-    Draw_Toto_Quoten(p, Toto_Zeile);
+    // the comparison windows would cover the quota page: with the day's results
+    // the quota page (outcomes, correct tips, winnings) is shown in their place
+    if (Toto_Ergebnis_Anzeige) Draw_Toto_Quoten(p, -1);
+    else Draw_Spiel_Statistik(p, Toto_Zeile);
     if (!s.zeile_hell) s.zeile_hell = Load_Toto_Symbol(TOTO_SYM_ZEILE);
     if (!s.marken) s.marken = Load_Toto_Symbol(TOTO_SYM_MARKEN);
     if (!s.spalte) s.spalte = Load_Toto_Symbol(TOTO_SYM_SPALTE);
