@@ -60,7 +60,7 @@ void Karte(Leinwand& l, const Taktik_Rechteck& r, const char* text, bool hell)
     l.rechteck_hart(r.x + 1, r.y + 1, r.w - 2, r.h - 2, hell ? PAPIER_HELL : PAPIER);
     for (int j = r.y + 8; j < r.y + r.h - 2; j += 8) l.rechteck_hart(r.x + 3, j, r.w - 6, 1, Rgb(170, 200, 230));
     l.rechteck_hart(r.x + 10, r.y + 1, 1, r.h - 2, Rgb(230, 140, 140));
-    l.text(r.x + r.w / 2, r.y + 14, text, 11, TINTE, Schrift::FETT, Ausrichtung::MITTE);
+    l.text(r.x + r.w / 2, r.y + 14, text, 10, TINTE, Schrift::FETT, Ausrichtung::MITTE);
 }
 
 // A picture of a multi-step setting: a small pitch with its drawing and the

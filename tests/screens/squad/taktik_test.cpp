@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "presentation/teamkabine.h"
 #include "screens/squad/formation.h"
 #include "screens/squad/menu_setup.h"
 #include "support/grafik_test.h"
@@ -154,6 +155,16 @@ TEST_F(Taktik_Test, TheBoardLooksTheSameEveryTimeAndLeavesTheGameSequenceAlone)
     Angebots_Startwert = 654321;
     Get_Tabelle_Taktik(Arbeits_Bild, Global_Rasen_Bild);
     EXPECT_FALSE(std::equal(deko, deko + 8, Taktik_Deko));
+}
+
+// From the running match the "Taktik" button shows the same board.
+TEST_F(Taktik_Test, TheHalfTimeMenuShowsTheBoardFromTheMatch)
+{
+    const uint64_t t = Ui_Spiel_Klick(FELD_X, FELD_Y);
+    Ui_Spiel_Klick(590, 454, 1, t + PAUSE);  // the exit button
+    Menu_Halbzeit(37, "Taktik");
+    EXPECT_EQ(Manager[0].Taktik_Werte[0], 0);
+    EXPECT_EQ(Formation_Wahl[0][2], 0);
 }
 
 TEST_F(Taktik_Test, TheHoverTintTurnsOnlyDarkPixelsRed)
