@@ -259,9 +259,9 @@ namespace {
 
 constexpr int EINSATZ_Y = 264, EINSATZ_ZEILE = 14;
 constexpr int QUOTEN_X = 4, QUOTEN_Y = 20, QUOTEN_ZEILE = 16, QUOTEN_BR = 156;
-constexpr uint16_t TOTO_FARBE_TEXT = 0xFFFF;
-constexpr uint16_t TOTO_FARBE_TREFFER = 0x07E0;  // a tip that holds the result
-constexpr uint16_t TOTO_FARBE_DANEBEN = 0xF800;
+constexpr uint16_t TOTO_FARBE_TEXT = 0x0821;     // the panels' text colour, dark on the light cells
+constexpr uint16_t TOTO_FARBE_TREFFER = 0x03E0;  // a tip that holds the result
+constexpr uint16_t TOTO_FARBE_DANEBEN = 0xB800;
 // The pools digits of the outcomes home win, draw, away win.
 constexpr char TOTO_ZIFFER[3] = {'1', '0', '2'};
 

@@ -20,6 +20,7 @@
 #include "ui/bildschirm.h"
 #include "ui/paletten_puffer.h"
 #include "ui/panel_effekt.h"
+#include "world/lookup.h"
 #include "world/stadion_alterung.h"
 #include "world/zufall.h"
 
@@ -201,6 +202,8 @@ void Get_Tabelle_Toto(Bild* arbeit, Bild* hintergrund, uint8_t* tipps, int zeile
     if (s.zeile_hell) s.schluessel = Read_Pixel(s.zeile_hell, 1, 1);
     Draw_Toto_Tipps(p, SPALTE_X, SPALTE_Y, tipps, Toto_Zeile, Toto_Ergebnis_Anzeige);
     Draw_Toto_Einsatz(p);
+    // the footer carries the headline the set-up wrote: text 1138 and the manager's name
+    Copy_String(Titel_Text, Untertitel_Text);
     Draw_Tabelle_Fusszeile(p, 4, 338);
     SchowTabelle(p, arbeit, PANEL_BLENDEN, PANEL_X, PANEL_Y);
 }
@@ -252,7 +255,7 @@ int Hit_Toto_Einsatz(const char* text)
             if (Bild* b = Alloc_Bild(BLOCK_BR, BLOCK_HO, Screen_Bild.Map->Tiefe)) {
                 Fill_Rect(b, 0, 0, BLOCK_BR, BLOCK_HO, uint16_t(Farb_Tabelle[STATISTIK_FARBE_BAND]));
                 if (Helv09) Set_Font(b, Helv09, 0, 1);
-                Draw_Text_Tags(b, text ? text : "", 0, 0, 0xFFFF, nullptr);
+                Draw_Text_Tags(b, text ? text : "", 0, 0, STATISTIK_TEXTFARBE, nullptr);
                 b->Schrift = nullptr;
                 Hide_Pointer();
                 Blit_Bild(b, 0, 0, BLOCK_BR, BLOCK_HO, &Screen_Bild, x, y);
