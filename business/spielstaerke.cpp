@@ -269,7 +269,7 @@ void Calc_Spielstaerke(Spielrunde* r, int p, int seite, int verein, int gegner)
         const int32_t code = Get_Staerke_Code();
         if (code == STAERKE_CODE_VOLL) std::memset(h, 99, ST_FREISTOSS + 2);
         if (code == STAERKE_CODE_NULL) std::memset(h, 0, ST_FREISTOSS + 2);
-        h[ST_VORFALL] = uint8_t(std::min((5 * Manager[m].Taktik[7] + h[ST_BALANCE]) * 100 / 255, 255));
+        h[ST_VORFALL] = uint8_t(std::min((5 * Manager[m].Taktik_Werte[7] + h[ST_BALANCE]) * 100 / 255, 255));
     } else {
         h[ST_VORFALL] = uint8_t(h[ST_BALANCE] / 2);
     }
@@ -286,7 +286,7 @@ void Change_Taktik_Computer(int verein, int gegner, int tore, int tore_gegner, i
     const int m = Get_Manager_Index(verein);
     const uint8_t* wahl = m >= 0 && m < FORMATION_MANAGER ? Formation_Wahl[m] : nullptr;
     if (m >= 0 && (!wahl || wahl[2] == 0)) {
-        eigen[ST_TAKTIK] = Manager[m].Taktik[0];
+        eigen[ST_TAKTIK] = Manager[m].Taktik_Werte[0];
         return;
     }
     if (m >= 0) Protokoll("Compi \x84ndert Managertaktik");

@@ -258,10 +258,10 @@ void Toto_Reset()
 namespace {
 
 constexpr int EINSATZ_Y = 264, EINSATZ_ZEILE = 14;
-constexpr int QUOTEN_X = 4, QUOTEN_Y = 20, QUOTEN_ZEILE = 16;
-constexpr uint16_t TOTO_FARBE_TEXT = 0xFFFF;
-constexpr uint16_t TOTO_FARBE_TREFFER = 0x07E0;  // a tip that holds the result
-constexpr uint16_t TOTO_FARBE_DANEBEN = 0xF800;
+constexpr int QUOTEN_X = 4, QUOTEN_Y = 20, QUOTEN_ZEILE = 16, QUOTEN_BR = 156;
+constexpr uint16_t TOTO_FARBE_TEXT = 0x0821;     // the panels' text colour, dark on the light cells
+constexpr uint16_t TOTO_FARBE_TREFFER = 0x03E0;  // a tip that holds the result
+constexpr uint16_t TOTO_FARBE_DANEBEN = 0xB800;
 // The pools digits of the outcomes home win, draw, away win.
 constexpr char TOTO_ZIFFER[3] = {'1', '0', '2'};
 
@@ -272,17 +272,25 @@ void Zeile(char* ziel, const char* links, const std::string& rechts)
 
 const Toto_Tipp_Satz& Satz() { return Toto_Aktuell ? *Toto_Aktuell : Toto_Tipp[0]; }
 
-// The tip row: each tip's digits, in the colour of whether it holds the result.
+// The tip row: each tip's digits, in the colour of whether it holds the result;
+// a row of double and triple tips goes on in a second line.
 void Draw_Tipp_Reihe(Bild* bild, int y)
 {
     const Toto_Tipp_Satz& t = Satz();
+    int x = QUOTEN_X;
     for (int i = 0; i < TOTO_SPIELE; i++) {
         char marke[4] = "";
         int k = 0;
         for (int j = 0; j < 3; j++)
             if (t.Tipp[i] & (1u << j)) marke[k++] = TOTO_ZIFFER[j];
+        const int breite = bild->Schrift ? Text_Width(bild->Schrift, marke) : 7 * k;
+        if (x + breite > QUOTEN_BR) {
+            x = QUOTEN_X;
+            y += QUOTEN_ZEILE;
+        }
         const bool treffer = (t.Tipp[i] >> Toto_Ausgang[i]) & 1;
-        Draw_Text(bild, marke, QUOTEN_X + 14 * i, y, treffer ? TOTO_FARBE_TREFFER : TOTO_FARBE_DANEBEN);
+        Draw_Text(bild, marke, x, y, treffer ? TOTO_FARBE_TREFFER : TOTO_FARBE_DANEBEN);
+        x += breite + 6;
     }
 }
 

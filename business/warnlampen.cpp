@@ -65,7 +65,7 @@ void Set_Warnlampen(int m)
     for (int i = 3; i <= 9; i++) training += mg.Trainingsplan[i];
     an[3] = training > 14;
     Kader_Lampen(m, an);
-    an[7] = mg.Taktik[7] > 8;
+    an[7] = mg.Taktik_Werte[7] > 8;
     an[9] = Lizenz_Pruefen(mg);
     bool anders = false;
     for (int i = 0; i < WARNLAMPEN; i++)

@@ -148,7 +148,7 @@ int Make_Auswechslung(int verein, int platz, int grund)
     if (m >= 0) {
         // the line-up follows a preset that suits the change: defensive when
         // leading, offensive when behind
-        const int t = grund < 9 ? grund / 2 : Manager[m].Taktik[0];
+        const int t = grund < 9 ? grund / 2 : Manager[m].Taktik_Werte[0];
         const uint8_t preset = Formation_Wahl[m][0];
         Formation_Wahl[m][0] = uint8_t(4 - std::min(t, 3));
         Make_Aufstellung(verein, AUFSTELLUNG_ELF);

@@ -14,6 +14,8 @@
 #include "match/spielrunde.h"
 #include "media/cd_audio.h"
 #include "presentation/anzeige_tafel.h"
+#include "platform/host/host.h"
+#include "screens/squad/taktik.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
@@ -429,6 +431,23 @@ void Menu_Halbzeit(int modus, const char* kopf)
     Zeichne_Ausgang(label);
     Set_Pointer(StdPointer);
     Maus_Loslassen_Warten();
+    if (modus == 37 && Arbeits_Bild) {
+        // the tactics board of the Setup menu, until the exit or a right click
+        Get_Tabelle_Taktik(Arbeits_Bild, Global_Rasen_Bild);
+        for (;;) {
+            Eingabe_Abfragen();
+            const int knopf = Get_Maus_Buttons();
+            int16_t mx = 0, my = 0;
+            Maus_Position(&mx, &my);
+            if (knopf == 2 || (knopf == 1 && Im(AUSGANG, mx, my)) || Auto_Klick || Host_Quit_Requested()) break;
+            Taktik_Seite_Pass(Arbeits_Bild);
+        }
+        Maus_Loslassen_Warten();
+        DeInit_Taktik();
+        Leave_Halbzeit_Seite();
+        Manager_Aktuell = static_cast<uint8_t>(gemerkt);
+        return;
+    }
     int x = 0, y = 0;
     while (Warte_Maus_Klick(&x, &y) == 1) {
         if (Im(AUSGANG, x, y)) break;

@@ -74,7 +74,7 @@ void Manager_Vorgaben()
         }
         // the scout's profile
         Manager[m].Suchprofil[4][15] = Manager[m].Suchprofil[4][16] = Manager[m].Suchprofil[4][17] = 1;
-        Manager[m].Taktik[0] = 3;
+        Manager[m].Taktik_Werte[0] = 3;
     }
 }
 

@@ -105,7 +105,7 @@ void Manager_Felder(S& m, F&& f)
     f(m.Name);
     f(m.Trainingsstufen);
     f(m.Trainingsplan);
-    f(m.Taktik);
+    f(m.Taktik_Werte);
     f(m.Saisonbilanz);
     f(m.Ereignis);
     f(m.Wochen_Zuschauer);

@@ -29,7 +29,7 @@ struct Manager_Satz {
     char Name[25];                   // 78: NUL-terminated
     uint8_t Trainingsstufen[4];      // 103: camp day programme 0-100: Kondition, Technik, Spiel, Erholung
     uint8_t Trainingsplan[13];       // 107: 4 intensities, 9 emphases
-    uint8_t Taktik[11];              // 120: tactic bytes
+    uint8_t Taktik_Werte[11];              // 120: tactic bytes
     uint8_t Saisonbilanz[50][3];     // 131: season records, 255 = none
     uint8_t Ereignis[10];            // 281: personal event flags and values
     uint8_t Wochen_Zuschauer[52];    // 291: twice the stadium's attraction, last 52 weeks, oldest first

@@ -22,7 +22,8 @@ extern const uint8_t Block_Kapazitaet_Max[8];
 extern uint8_t Wochen_Zaehler;
 // A stored state of the game generator: screens that must show the same
 // random offers for some weeks draw from it and then put the generator's own
-// state back; saved.
+// state back; saved. The same value is the decoration seed (`Deko_Zufall`)
+// of the tactics board, the pools coupon and the builder's discount.
 extern int32_t Angebots_Startwert;
 
 // Ageing and finished works of one club's stadium (clubs 0-89).

@@ -204,8 +204,11 @@ void Call_TOTO(int sichern)
     if (Call_Anfang("Call_TOTO", sichern, false, &park)) {
         Call_Leiste(4, "TOTO", false);
         Modal(&Setup_Seite, 4, true, [] {
-            Toto_Ergebnis_Anzeige = Toto_Ergebnisse;
+            // the page shows the day's outcomes beside the tips
+            Toto_Ergebnis_Anzeige = Toto_Ausgang;
+            Toto_Ergebnis_Gezeigt = 1;
             Menu_Setup(Arbeits_Bild, 0, Call_FButtons, 1);
+            Toto_Ergebnis_Gezeigt = 0;
             Toto_Ergebnis_Anzeige = nullptr;
         });
         Call_Ende(park);

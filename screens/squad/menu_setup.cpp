@@ -8,6 +8,8 @@
 #include "screens/office/uhr.h"
 #include "screens/office/untermenu.h"
 #include "screens/squad/aufstellung.h"
+#include "screens/squad/taktik.h"
+#include "screens/squad/toto.h"
 #include "screens/squad/training.h"
 #include "platform/host/host.h"
 #include "system/eingabe.h"
@@ -57,9 +59,11 @@ void Zeige_Seite(Bild* arbeit, FButton* leiste, int seite)
             Show_Pointer();
         }
     }
-    // the pools and tactics pages show their panels once they are built
     if (seite == SEITE_AUFSTELLUNG) Get_Tabelle_Aufstellung(arbeit, Global_Rasen_Bild);
     if (seite == SEITE_TRAINING) Show_Setup_Training(arbeit);
+    if (seite == SEITE_TAKTIK) Get_Tabelle_Taktik(arbeit, Global_Rasen_Bild);
+    if (seite == SEITE_TOTO && Init_Toto())
+        Get_Tabelle_Toto(arbeit, Global_Rasen_Bild, Toto_Aktuell ? Toto_Aktuell->Tipp : nullptr, Toto_Zeile);
     Show_StdPointer();
 }
 
@@ -79,8 +83,10 @@ void Leave_Setup_Seite()
 {
     // the training list's scroll bar stands outside the panel
     if (Screen_Da() && Global_Rasen_Bild) Blit_Bild(Global_Rasen_Bild, 545, 155, 20, 176, &Screen_Bild, 545, 155);
+    Free_Toto();
     DeInit_Aufstellung();
     Training_DeInit();
+    DeInit_Taktik();
 }
 
 void Menu_Setup(Bild* arbeit, int, FButton* leiste, int modal)
@@ -116,6 +122,8 @@ void Menu_Setup(Bild* arbeit, int, FButton* leiste, int modal)
             Zeige_Seite(arbeit, leiste, b == SEITE_TRAINING || b == SEITE_TAKTIK || b == SEITE_AUFSTELLUNG ? b
                                                                                                            : SEITE_TOTO);
         }
+        if (Setup_Seite == SEITE_TOTO) Toto_Seite_Pass(arbeit);
+        if (Setup_Seite == SEITE_TAKTIK) Taktik_Seite_Pass(arbeit);
         if (Setup_Seite == SEITE_AUFSTELLUNG) Aufstellung_Seite_Pass(arbeit);
         if (Setup_Seite == SEITE_TRAINING) Training_Seite_Pass(arbeit);
         if (Setup_Seite == SEITE_ENDE) ende = true;

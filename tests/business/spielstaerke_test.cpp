@@ -189,7 +189,7 @@ TEST_F(Spielstaerke_Test, AFullHouseAndTheOptionCodesMoveTheSides)
 
     Mensch();
     Manager[0].Halbzeit[HZ_MOTIVATION] = 200;  // neutral: no half-time change
-    Manager[0].Taktik[7] = 10;
+    Manager[0].Taktik_Werte[7] = 10;
     r.Zuschauer[0] = 0;
     const int digits[6] = {5, 2, 7, 3, 1, 8};
     for (int i = 0; i < 6; i++) Optionen_Matrix[14 + i][7] = uint8_t(digits[i]);
@@ -276,7 +276,7 @@ TEST_F(Spielstaerke_Test, AManagerWhoKeepsHisTacticsPlaysHisBoard)
 {
     Spielrunde& r = Runde();
     Mensch();
-    Manager[0].Taktik[0] = 3;
+    Manager[0].Taktik_Werte[0] = 3;
     Vereins_Taktikwort[VEREIN] = 0x1234;
     Formation_Wahl[0][2] = 0;
     Change_Taktik_Computer(VEREIN, GEGNER, 0, 2, 0, 0, 85, &r);

@@ -35,7 +35,7 @@ protected:
         mg.Lizenz_Auflage = 0;
         for (auto& platz : mg.Werbeplatz) platz[5] = 12;
         for (uint8_t& b : mg.Trainingsplan) b = 2;
-        mg.Taktik[7] = 8;
+        mg.Taktik_Werte[7] = 8;
         Get_Kader_Bereich(VEREIN, &erster, &anzahl);
         for (int i = 0; i < 16; i++) {
             Setze_Spieler(erster + i, 700 + i, 50);
@@ -70,7 +70,7 @@ TEST_F(Warnlampen, EachConditionLightsItsOwnLamp)
         {4, [&] { kp[10].Erschoepfung = 70; }},
         {5, [&] { Kader_Tabelle[erster + 3] &= 0x7FFF; }},
         {6, [&] { Kader_Tabelle[erster + 12] &= 0xBFFF; }},
-        {7, [&] { mg.Taktik[7] = 9; }},
+        {7, [&] { mg.Taktik_Werte[7] = 9; }},
         {8, [&] { kp[15].Vertrag = 3; }},
         {9, [&] { mg.Lizenz_Auflage = 2 << 5 | 1; mg.Transfer_Netto = 100000; }},
     };
@@ -107,8 +107,8 @@ TEST_F(Warnlampen, TheEdgesOfTheConditionsStayDark)
 // keep what they show.
 TEST_F(Warnlampen, NothingChangesOutsideATurnOrForAnEmptySlot)
 {
-    Manager[0].Taktik[7] = 9;
-    Manager[1].Taktik[7] = 9;
+    Manager[0].Taktik_Werte[7] = 9;
+    Manager[1].Taktik_Werte[7] = 9;
     Zug_Laeuft = 0;
     Set_Warnlampen(0);
     EXPECT_EQ(Warnlampen_An[7], 0);

@@ -309,7 +309,7 @@ TEST_F(DataLoad_Lauf, LoadsTheGeneratedWorld)
     EXPECT_STREQ(Get_Pool_Name(Vereinsname_Pool, Vereinsname_Pool_Groesse, Vereinsname_Offset[357]), "Deutschland");
     EXPECT_GT(Spielername_Pool_Groesse, 0);
     for (int m = 0; m < 4; m++) {
-        EXPECT_EQ(Manager[m].Taktik[0], 3);
+        EXPECT_EQ(Manager[m].Taktik_Werte[0], 3);
         EXPECT_EQ(Manager[m].Suchprofil[2][0], 0x40);
         EXPECT_EQ(Manager[m].Suchprofil[4][16], 1);
         EXPECT_EQ(Formation_Wahl[m][0], 1);

@@ -87,7 +87,7 @@ TEST(Manager_Satz, NamedFieldsLieAtTheirSaveOffsets)
         {"name end", 102, 1, [](M& m, uint32_t v) { m.Name[24] = char(v); }},
         {"training levels", 103, 1, [](M& m, uint32_t v) { m.Trainingsstufen[0] = uint8_t(v); }},
         {"training plan", 107, 1, [](M& m, uint32_t v) { m.Trainingsplan[0] = uint8_t(v); }},
-        {"tactic", 120, 1, [](M& m, uint32_t v) { m.Taktik[0] = uint8_t(v); }},
+        {"tactic", 120, 1, [](M& m, uint32_t v) { m.Taktik_Werte[0] = uint8_t(v); }},
         {"season records", 131, 1, [](M& m, uint32_t v) { m.Saisonbilanz[0][0] = uint8_t(v); }},
         {"last season record", 278, 1, [](M& m, uint32_t v) { m.Saisonbilanz[49][0] = uint8_t(v); }},
         {"events", 281, 1, [](M& m, uint32_t v) { m.Ereignis[0] = uint8_t(v); }},
