@@ -4,8 +4,8 @@
 // bonus amounts.
 //
 // Least forms until the squad screens are built: the set-up draws the buttons
-// and makes the slider, the bonus panel is a plain list, and the club
-// information opens the team window.
+// and makes the slider, and the club information opens the team window. The
+// bonus panel is screens/squad/praemien_panel.h.
 
 #include <cstdint>
 
@@ -32,7 +32,7 @@ void Callback_Angebot_Vertragsdauer();
 // it, and the season bonuses (rows 3-6) count five times.
 uint32_t Calc_Praemie(uint32_t basis, uint32_t anzahl, int zeile);
 // The bonus panel "Spielerprämien" for the seven bonus bytes and the salary
-// → the row clicked, -1 when it was left.
+// until a click → the row clicked, -1 when it was left.
 int Show_Praemien(const uint8_t* boni, int32_t gehalt);
 // The club information of a club (least form: the team window).
 void Show_Vereinsinfo(int verein);

@@ -22,7 +22,10 @@ void Call_Vertraege(int platz, int sichern)
         Call_Leiste(2, "Vertr\x84ge", true);
         // the page is not put back: the menu opens on the contracts next time as well
         Spieler_Seite = 2;
-        Vertrag_Vorwahl = static_cast<int8_t>(platz);
+        // a player's own request is his contract wish
+        if (platz >= VERTRAGSWUNSCH_MARKE && platz < VERTRAGSWUNSCH_MARKE + KADERPLATZ_PLAETZE)
+            Vertragswunsch = uint8_t(platz);
+        Vertrag_Vorwahl = static_cast<int8_t>(platz & 0x3F);
         Menu_Zustand.modal = 1;
         Menu_Spieler(Arbeits_Bild, 0, Call_FButtons, 1);
         Menu_Zustand.modal = 0;
