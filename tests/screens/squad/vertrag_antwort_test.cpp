@@ -98,7 +98,7 @@ TEST_F(Vertrag_Antwort, ASalaryOfAtMostSixtyPercentIsRefusedWhateverTheBonuses)
     const Stand start = Sichern();
     for (int seed = 1; seed <= SEEDS; seed++) {
         Holen(start);
-        const int32_t d = Forderung(seed, 2);
+        const int32_t d = Forderung(seed, 3);
         ASSERT_GT(d, 0);
         Angebot_Gehalt = d * 60 / 100;
         std::memset(Angebot_Praemien.Boni, 90, sizeof Angebot_Praemien.Boni);
@@ -123,15 +123,15 @@ TEST_F(Vertrag_Antwort, LoyaltyLowersTheMoodToSixtyEightPercentAtMost)
         int einig = 0;
         for (int seed = 1; seed <= 2000; seed++) {
             Holen(start);
-            const int32_t d = Forderung(seed, 2);
+            const int32_t d = Forderung(seed, 3);
             Angebot_Gehalt = int32_t((int64_t(d) * f.prozent + 99) / 100);
             Requester_Antworten(std::vector<int>(4, 0));
             const int a = Handle_Vertrag_Antwort(ZEILE);
             if (a == 1) {
                 einig++;
                 EXPECT_EQ(k().Gehalt, Angebot_Gehalt);
-                EXPECT_EQ(k().Vertrag, 24);
-                EXPECT_EQ(Get_Feld(Spieler_Wort_D[spieler()], D_VERTRAG), 24u);
+                EXPECT_EQ(k().Vertrag, 36);
+                EXPECT_EQ(Get_Feld(Spieler_Wort_D[spieler()], D_VERTRAG), 36u);
                 EXPECT_GE(k().Forderung, 100);
             }
         }
@@ -200,11 +200,11 @@ TEST_F(Vertrag_Antwort, AWishedContractAsksTheCurrentSalaryAndIsAgreedAtIt)
 
 TEST_F(Vertrag_Antwort, RefusedLengthsAndBlockedPlayers)
 {
-    Spieler_Wort_B[spieler()] = Put_Feld(Spieler_Wort_B[spieler()], B_ALTER, 18);  // 34 years old
+    Spieler_Wort_B[spieler()] = Put_Feld(Spieler_Wort_B[spieler()], B_ALTER, 31);  // 47 years old
     Forderung(1, 1);
-    EXPECT_GT(Forderungen[1], 0) << "two years take him to 35";
-    EXPECT_EQ(Forderungen[2], -1) << "three would take him beyond";
-    Angebot_Jahre = 3;
+    EXPECT_GT(Forderungen[3], 0);
+    EXPECT_EQ(Forderungen[4], -1) << "the oldest refuse five years";
+    Angebot_Jahre = 5;
     Angebot_Gehalt = 1000000;
     EXPECT_EQ(Handle_Vertrag_Antwort(ZEILE), 255) << "a refused length is always refused";
 
@@ -235,7 +235,7 @@ TEST_F(Vertrag_Antwort, ACarThatCannotBePaidTurnsIntoARefusal)
             Holen(start);
             Manager[0].Kontostand = f.konto;
             Manager[0].Kreditlinie = 0;
-            const int32_t d = Forderung(seed, 2);
+            const int32_t d = Forderung(seed, 3);
             Angebot_Gehalt = d * 65 / 100;
             Requester_Antworten({1});
             const int a = Handle_Vertrag_Antwort(ZEILE);
