@@ -20,7 +20,7 @@ namespace {
 constexpr int X = PRAEMIEN_PANEL_X, Y = PRAEMIEN_PANEL_Y, BR = PRAEMIEN_PANEL_BR, HO = PRAEMIEN_PANEL_HO;
 constexpr int ZAHL_X = 100, BETRAG_X = 190, ZEILE_Y = 58, ZEILE_ABSTAND = 28;
 constexpr int FELD_X = X + 100, FELD_Y = Y + 58, FELD_BR = 24, FELD_HO = 12;
-constexpr uint16_t TEXT = 0xFFFF, ZAHL = 0xFFE0, HELL = 0xFFFF;
+constexpr uint16_t TEXT = 0xFFFF, DUNKEL = 0x0821, HELL = 0xD000;
 
 struct Panel {
     Bild* unten = nullptr;  // the screen beneath the panel
@@ -37,11 +37,11 @@ void Zahlen(Bild* b, const int32_t* anzahl, const uint32_t* betrag)
     Set_Font(b, Helv08, 0, 1);
     for (int i = 0; i < PRAEMIEN_ZEILEN; i++) {
         const int y = ZEILE_Y + ZEILE_ABSTAND * i;
-        char t[32];
-        std::snprintf(t, sizeof t, "%d", int(anzahl[i]));
-        Draw_Text(b, t, ZAHL_X, y, i == p.hover ? HELL : ZAHL);
-        std::snprintf(t, sizeof t, "%u DM", unsigned(betrag[i]));
-        Draw_Text_Right(b, t, BETRAG_X, y, TEXT);
+        char t[40];
+        std::snprintf(t, sizeof t, "@TL%04d%d", ZAHL_X, int(anzahl[i]));
+        Draw_Text_Tags(b, t, 0, y, i == p.hover ? HELL : DUNKEL, nullptr);
+        std::snprintf(t, sizeof t, "@TR%04d%u DM", BETRAG_X, unsigned(betrag[i]));
+        Draw_Text_Tags(b, t, 0, y, DUNKEL, nullptr);
     }
 }
 
@@ -72,15 +72,17 @@ void Draw_Praemien(const int32_t* anzahl, const uint32_t* betrag)
     Hide_Pointer();
     Blit_Bild(&Screen_Bild, X, Y, BR, HO, p.unten, 0, 0);
     Blit_Bild(p.unten, 0, 0, BR, HO, p.platte, 0, 0);
-    Bereich_Toenen(p.platte, 0, 0, BR, HO, 0x0841, 14 * 100 / 16);
+    Bereich_Abdunkeln(p.platte, 0, 0, BR, HO, 100 - 14 * 100 / 16);
     if (Helv08) {
         Set_Font(p.platte, Helv08, 0, 1);
-        Draw_Text_Centered(p.platte, "Spielerpr\x84mien", 109, 22, TEXT);
+        Draw_Text_Tags(p.platte, "@TZ0109Spielerpr\x84mien", 0, 22, TEXT, nullptr);
         for (int i = 0; i < PRAEMIEN_ZEILEN; i++) {
             const int y = ZEILE_Y + ZEILE_ABSTAND * i;
-            Fill_Rect(p.platte, 10, y - 4, BR - 20, 18, uint16_t(Farb_Tabelle[41]));
+            Fill_Rect(p.platte, 10, y - 3, BR - 20, 16, uint16_t(Farb_Tabelle[41]));
             Fill_Rect(p.platte, ZAHL_X - 4, y - 2, FELD_BR + 4, FELD_HO + 2, uint16_t(Farb_Tabelle[42]));
-            Draw_Text(p.platte, Praemien_Namen[i], 24, y, TEXT);
+            char t[40];
+            std::snprintf(t, sizeof t, "@TL0024%s", Praemien_Namen[i]);
+            Draw_Text_Tags(p.platte, t, 0, y, DUNKEL, nullptr);
         }
     }
     Show_Pointer();

@@ -125,6 +125,27 @@ int Letzte_Erste_Zeile() { return std::max(Vertrag_Anzahl - VERTRAG_ZEILEN, 0); 
 
 std::string Betrag(int32_t wert) { return Get_Betrag_DM(wert); }
 
+// Texts into an off-screen picture by the tag writer, which knows the
+// accented letters: at x, centred on x, or ending at x.
+void Text(Bild* b, const std::string& t, int x, int y, uint16_t farbe)
+{
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "@TL%04d", x);
+    Draw_Text_Tags(b, (tag + t).c_str(), 0, y, farbe, nullptr);
+}
+void Text_Mitte(Bild* b, const std::string& t, int x, int y, uint16_t farbe)
+{
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "@TZ%04d", x);
+    Draw_Text_Tags(b, (tag + t).c_str(), 0, y, farbe, nullptr);
+}
+void Text_Rechts(Bild* b, const std::string& t, int x, int y, uint16_t farbe)
+{
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "@TR%04d", x);
+    Draw_Text_Tags(b, (tag + t).c_str(), 0, y, farbe, nullptr);
+}
+
 void Fotos_Machen()
 {
     if (!s.fotos) s.fotos = Alloc_Bild(FOTO_BR * KADERPLATZ_PLAETZE, FOTO_HO, Ui_Farbtiefe());
@@ -183,8 +204,8 @@ void Feld_Text(int x, int y, int br, int ho, const char* text, bool rechts, uint
     if (!b) return;
     Blit_Bild(d.grund, x, y, br, ho, b, 0, 0);
     Set_Font(b, Helv08, 0, 1);
-    if (rechts) Draw_Text_Right(b, text, br - 2, 2, farbe);
-    else Draw_Text(b, text, 2, 2, farbe);
+    if (rechts) Text_Rechts(b, text, br - 3, 2, farbe);
+    else Text(b, text, 2, 2, farbe);
     Hide_Pointer();
     Blit_Bild(b, 0, 0, br, ho, &Screen_Bild, x, y);
     Show_Pointer();
@@ -194,7 +215,7 @@ void Feld_Text(int x, int y, int br, int ho, const char* text, bool rechts, uint
 void Forderung_Zeigen()
 {
     Feld_Text(FORDERUNG_X, FORDERUNG_Y, FORDERUNG_BR, FORDERUNG_HO, Betrag(Forderung_Fuer(Angebot_Jahre)).c_str(), true,
-              0xFFFF);
+              TEXT_FARBE);
 }
 
 void Dauer_Zeigen()
@@ -225,16 +246,16 @@ void Versicherung_Zeilen(Bild* b, int x, int y, int stufe, int32_t basis, bool m
     Set_Font(b, Helv08, 0, 1);
     int zeile = y;
     if (mit_praemie) {
-        Draw_Text(b, (Betrag(praemie) + " pro Monat").c_str(), x, zeile, 0xFFE0);
+        Text(b, Betrag(praemie) + " pro Monat", x, zeile, 0xFFE0);
         zeile += 12;
     } else {
-        Draw_Text(b, Versicherer_Namen[stufe], x, zeile, 0xFFE0);
+        Text(b, Versicherer_Namen[stufe], x, zeile, 0xFFE0);
         zeile += 22;
     }
-    Draw_Text(b, "Verletzungspausch.", x, zeile, 0xFFFF);
-    Draw_Text(b, (Betrag(Calc_Verletzungspauschale(basis, stufe, 0)) + " / Woche").c_str(), x, zeile + 10, 0xFFE0);
-    Draw_Text(b, "Invalidenabfindung", x, zeile + 24, 0xFFFF);
-    Draw_Text(b, Betrag(Calc_Verletzungspauschale(basis, stufe, 1)).c_str(), x, zeile + 34, 0xFFE0);
+    Text(b, "Verletzungspausch.", x, zeile, 0xFFFF);
+    Text(b, Betrag(Calc_Verletzungspauschale(basis, stufe, 0)) + " / Woche", x, zeile + 10, 0xFFE0);
+    Text(b, "Invalidenabfindung", x, zeile + 24, 0xFFFF);
+    Text(b, Betrag(Calc_Verletzungspauschale(basis, stufe, 1)), x, zeile + 34, 0xFFE0);
 }
 
 // The dialog's ground: plate, texts, level icons; kept for the field redraws.
@@ -243,7 +264,7 @@ void Dialog_Zeichnen()
     const Kaderplatz& k = *Platz(d.zeile);
     Bild* b = d.grund;
     Blit_Bild(&Screen_Bild, 0, 0, 640, 480, b, 0, 0);
-    Bereich_Toenen(b, DLG_X, DLG_Y, DLG_BR, DLG_HO, 0x0841, 13 * 100 / 16);
+    Bereich_Abdunkeln(b, DLG_X, DLG_Y, DLG_BR, DLG_HO, 100 - 13 * 100 / 16);
     Fill_Rect(b, DLG_X, DLG_Y, DLG_BR, 16, Farbe(FARBE_RAHMEN));
     Fill_Rect(b, GEHALT_X, GEHALT_Y, GEHALT_BR, GEHALT_HO, Farbe(FARBE_BAND));
     Fill_Rect(b, FORDERUNG_X, FORDERUNG_Y, FORDERUNG_BR, FORDERUNG_HO, Farbe(FARBE_ZEILE));
@@ -257,13 +278,13 @@ void Dialog_Zeichnen()
     std::string name;
     Get_Spielername(name, (Vertrag_Erster_Platz + d.zeile) | NAME_NEU);
     const int mx = DLG_X + 109;
-    Draw_Text_Centered(b, name.c_str(), mx, DLG_Y + 22, 0xFFFF);
-    Draw_Text_Centered(b, "Momentanes Gehalt", mx, DLG_Y + 46, 0xFFFF);
-    Draw_Text_Centered(b, Betrag(k.Gehalt).c_str(), mx, DLG_Y + 60, 0xFFE0);
-    Draw_Text(b, "Dauer:", DLG_X + 21, DLG_Y + 82, 0xFFFF);
-    Draw_Text(b, "Gehalt:", DLG_X + 21, DLG_Y + 106, 0xFFFF);
-    Draw_Text(b, "Forderung:", DLG_X + 21, DLG_Y + 130, 0xFFFF);
-    Draw_Text(b, "Versicherung:", DLG_X + 21, DLG_Y + 154, 0xFFFF);
+    Text_Mitte(b, name, mx, DLG_Y + 22, 0xFFFF);
+    Text_Mitte(b, "Momentanes Gehalt", mx, DLG_Y + 46, 0xFFFF);
+    Text_Mitte(b, Betrag(k.Gehalt), mx, DLG_Y + 60, 0xFFE0);
+    Text(b, "Dauer:", DLG_X + 21, DLG_Y + 82, 0xFFFF);
+    Text(b, "Gehalt:", DLG_X + 21, DLG_Y + 106, 0xFFFF);
+    Text(b, "Forderung:", DLG_X + 21, DLG_Y + 130, 0xFFFF);
+    Text(b, "Versicherung:", DLG_X + 21, DLG_Y + 154, 0xFFFF);
     if (d.stufe_gezeigt >= 0) {
         const int32_t basis = (k.Wort_84 & PRAEMIE_BETRAG) ? (k.Wort_84 & PRAEMIE_BETRAG) : k.Gehalt * 20 / 1000;
         Versicherung_Zeilen(b, DLG_X + 80, DLG_Y + 178, d.stufe_gezeigt, basis, false, 0);
@@ -387,7 +408,7 @@ void Get_Tabelle_Vertrage(Bild* arbeit, Bild* hintergrund)
     }
     const int verein = Verein();
     Vertrag_Anzahl = 0;
-    if (verein >= 0 && verein < NATIONALTEAM_HEIM) {
+    if (Kader_Tabelle && verein >= 0 && verein < NATIONALTEAM_HEIM) {
         Get_Staerke_MinMax(verein);
         Vertrag_Anzahl = std::min(Count_Spieler_Einsatzbereit(verein, 2), KADERPLATZ_PLAETZE);
     }
@@ -453,7 +474,7 @@ void Draw_Vertrag_Zeile(Bild* panel, int y, int spieler, int zeile)
     std::string versicherung;
     if (const int m = Get_Versicherung_Monate(*k)) {
         const int32_t praemie = (k->Wort_84 & PRAEMIE_ERLASSEN) ? 0 : (k->Wort_84 & PRAEMIE_BETRAG) * 10;
-        versicherung = Betrag(praemie) + "(" + std::to_string(m) + ")";
+        versicherung = Betrag(praemie) + " (" + std::to_string(m) + ")";
     } else {
         versicherung = Get_Text(TEXT_KEINE_VERSICHERUNG);
     }
@@ -486,7 +507,8 @@ void Handle_Vertraege_Scroller(Bild* arbeit)
         s.regler_letzt = soll;
         s.regler_folgen = false;
     }
-    Regler_Zeichnen(&Vertraege_Regler, s.arbeit, 0, soll);
+    // the slider lies beside the panel and is drawn on the screen itself
+    Regler_Zeichnen(&Vertraege_Regler, &Screen_Bild, 0, soll);
 }
 
 int Hit_Vertrag_Zeile(Bild* arbeit)
@@ -616,10 +638,13 @@ int Hit_Gehalt_Feld()
 
 void Draw_Gehalt_Wert(const char* text)
 {
-    Feld_Text(GEHALT_X, GEHALT_Y, GEHALT_BR, GEHALT_HO, text, true, d.gehalt_hover ? 0xFFFF : 0xFFE0);
+    Feld_Text(GEHALT_X, GEHALT_Y, GEHALT_BR, GEHALT_HO, text, true, d.gehalt_hover ? ROT : TEXT_FARBE);
 }
 
-void Draw_Vertrag_Wert(const char* text) { Feld_Text(MONATE_X, MONATE_Y, MONATE_BR, MONATE_HO, text, true, 0xFFE0); }
+void Draw_Vertrag_Wert(const char* text)
+{
+    Feld_Text(MONATE_X, MONATE_Y, MONATE_BR, MONATE_HO, text, true, TEXT_FARBE);
+}
 
 int Handle_Verletzungspauschale()
 {

@@ -115,7 +115,8 @@ int Vertragswunsch_Zeile()
 
 void Set_Vertrag_Auswahl()
 {
-    if (Manager_Aktuell >= MANAGER_MENSCHEN) return;
+    // nothing to negotiate before the world is loaded
+    if (Manager_Aktuell >= MANAGER_MENSCHEN || !Kader_Tabelle || !Vereinsname_Offset) return;
     const int verein = Manager[Manager_Aktuell].Verein;
     int erster = 0, anzahl = 0;
     if (verein >= 0 && verein < NATIONALTEAM_HEIM) Get_Kader_Bereich(verein, &erster, &anzahl);
