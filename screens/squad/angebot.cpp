@@ -8,6 +8,7 @@
 #include "gfx/screen.h"
 #include "platform/host/host.h"
 #include "screens/squad/info.h"
+#include "screens/squad/praemien_panel.h"
 #include "system/eingabe.h"
 #include "system/start.h"
 #include "ui/bildschirm.h"
@@ -33,9 +34,6 @@ constexpr int REGLER_X = 454, REGLER_Y = 200, REGLER_BR = 82, REGLER_HO = 20;
 constexpr int ZEILE_X = 330, ZEILE_Y = 168;  // the offer line above the slider
 constexpr int LAENGE_X = 425, LAENGE_Y = 206;
 constexpr int TEXT_JAHR = 801;
-constexpr int PRAEMIEN_X = 100, PRAEMIEN_Y = 80, PRAEMIEN_BR = 218, PRAEMIEN_HO = 286;
-constexpr const char* PRAEMIEN_NAMEN[7] = {"Tore", "Punkte", "Auflauf", "Meister", "Platz 2-5", "Platz 6-10",
-                                           "Klassenerh."};
 
 bool Screen_Offen() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
@@ -113,40 +111,23 @@ uint32_t Calc_Praemie(uint32_t basis, uint32_t anzahl, int zeile)
 
 int Show_Praemien(const uint8_t* boni, int32_t gehalt)
 {
-    if (!boni || !Screen_Offen() || !Helv08) return -1;
-    Bild* sicher = Alloc_Bild(PRAEMIEN_BR, PRAEMIEN_HO, Ui_Farbtiefe());
-    if (!sicher) return -1;
-    Hide_Pointer();
-    Blit_Bild(&Screen_Bild, PRAEMIEN_X, PRAEMIEN_Y, PRAEMIEN_BR, PRAEMIEN_HO, sicher, 0, 0);
-    Fill_Rect(&Screen_Bild, PRAEMIEN_X, PRAEMIEN_Y, PRAEMIEN_BR, PRAEMIEN_HO, 0x2104);
-    Set_Font(&Screen_Bild, Helv08, 0, 1);
-    Draw_Text_Centered(&Screen_Bild, "Spielerpr\x84mien", PRAEMIEN_X + 109, PRAEMIEN_Y + 22, 0xFFFF);
-    for (int i = 0; i < 7; i++) {
-        const int y = PRAEMIEN_Y + 58 + 28 * i;
-        const uint32_t anzahl = boni[i] == 255 ? 0 : boni[i];
-        char zahl[16], betrag[24];
-        std::snprintf(zahl, sizeof zahl, "%u", anzahl * (i >= 3 ? 5 : 1));
-        std::snprintf(betrag, sizeof betrag, "%u DM", Calc_Praemie(uint32_t(gehalt > 0 ? gehalt : 0), anzahl, i));
-        Draw_Text(&Screen_Bild, PRAEMIEN_NAMEN[i], PRAEMIEN_X + 24, y, 0xFFFF);
-        Fill_Rect(&Screen_Bild, PRAEMIEN_X + 96, y - 2, 28, 12, 0x4208);
-        Draw_Text(&Screen_Bild, zahl, PRAEMIEN_X + 100, y, 0xFFE0);
-        Draw_Text_Right(&Screen_Bild, betrag, PRAEMIEN_X + 190, y, 0xFFFF);
-    }
-    Show_Pointer();
+    if (!boni || !Screen_Offen()) return -1;
+    int32_t anzahl[PRAEMIEN_ZEILEN];
+    uint32_t betrag[PRAEMIEN_ZEILEN];
+    Calc_Praemien_Anzeige(boni, gehalt, anzahl, betrag);
+    Draw_Praemien(anzahl, betrag);
     int zeile = -1;
     for (;;) {
         Eingabe_Abfragen();
         if (Host_Quit_Requested() || Auto_Klick) break;
-        if (Get_Maus_Buttons() != 1) continue;
-        for (int i = 0; i < 7; i++)
-            if (Maus_In_Rect(PRAEMIEN_X + 96, PRAEMIEN_Y + 56 + 28 * i, 28, 12)) zeile = i;
-        Maus_Loslassen_Warten();
-        break;
+        zeile = Hit_Praemien_Zeile();
+        if (zeile >= 0) break;
+        if (Get_Maus_Buttons() != 0) {
+            Maus_Loslassen_Warten();
+            break;
+        }
     }
-    Hide_Pointer();
-    Blit_Bild(sicher, 0, 0, PRAEMIEN_BR, PRAEMIEN_HO, &Screen_Bild, PRAEMIEN_X, PRAEMIEN_Y);
-    Show_Pointer();
-    Free_Bild(sicher);
+    Free_Praemien();
     return zeile;
 }
 

@@ -4,7 +4,7 @@
 // bonus amounts.
 //
 // Least forms until the squad screens are built: the set-up draws the buttons
-// and makes the slider, and the bonus panel is a plain list.
+// and makes the slider. The bonus panel is screens/squad/praemien_panel.h.
 
 #include <cstdint>
 
@@ -31,7 +31,7 @@ void Callback_Angebot_Vertragsdauer();
 // it, and the season bonuses (rows 3-6) count five times.
 uint32_t Calc_Praemie(uint32_t basis, uint32_t anzahl, int zeile);
 // The bonus panel "Spielerprämien" for the seven bonus bytes and the salary
-// → the row clicked, -1 when it was left.
+// until a click → the row clicked, -1 when it was left.
 int Show_Praemien(const uint8_t* boni, int32_t gehalt);
 
 void Angebot_Seite_Reset();

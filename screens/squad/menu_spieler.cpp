@@ -23,6 +23,8 @@
 #include "screens/office/untermenu.h"
 #include "screens/squad/suchen.h"
 #include "screens/squad/transfermarkt.h"
+#include "screens/squad/vertrag_antwort.h"
+#include "screens/squad/vertraege.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
 #include "system/start.h"
@@ -162,10 +164,10 @@ void Transfer_Pass(Bild* arbeit)
     }
 }
 
-// A squad row of the contracts page clicked: a pending courting offer of
-// another club is answered first; otherwise the negotiation (the contracts
-// page's) would open.
-void Vertrag_Zeile(int zeile)
+// A squad row of the contracts page clicked (row from the club's first place,
+// visible row r): a pending courting offer of another club is answered
+// first; otherwise the negotiation opens.
+void Vertrag_Zeile(int zeile, int r)
 {
     const Manager_Satz* m = Aktiv();
     if (!m || !Kader_Tabelle || m->Verein >= NATIONALTEAM_HEIM || zeile < 0 || zeile >= KADERPLATZ_PLAETZE) return;
@@ -176,15 +178,27 @@ void Vertrag_Zeile(int zeile)
     if (sp >= SPIELER_ANZAHL) return;
     if (Find_Umwerben_Angebot(sp, Manager_Aktuell))
         Ask_Umwerben_Angebot(erster + zeile, &Kaderplatz_Tabelle[Manager_Aktuell][zeile]);
+    else
+        Show_Vertrag_Verhandlung(r);
 }
 
-// One pass of the contracts page: the preselected place opens at once.
-void Vertraege_Pass(bool* ende)
+// One pass of the contracts page: the slider, the rows; the preselected
+// place opens at once as the first visible row.
+void Vertraege_Pass(Bild* arbeit, bool* ende)
 {
-    if (Vertrag_Vorwahl < 0) return;
-    const int zeile = Vertrag_Vorwahl;
-    Vertrag_Vorwahl = -1;
-    Vertrag_Zeile(zeile);
+    Handle_Vertraege_Scroller(arbeit);
+    int r = -1;
+    if (Vertrag_Vorwahl >= 0) {
+        Vertrag_Erste_Zeile = Vertrag_Vorwahl;
+        Vertrag_Vorwahl = -1;
+        r = 0;
+    } else {
+        r = Hit_Vertrag_Zeile(arbeit);
+        if (r >= 0) Maus_Loslassen_Warten();
+    }
+    if (r < 0) return;
+    Vertrag_Zeile(Vertrag_Erste_Zeile + r, r);
+    Get_Tabelle_Vertrage(arbeit, Global_Rasen_Bild);
     // one event asks for one talk
     if (Vertrag_Ereignis_Modus) *ende = true;
 }
@@ -236,7 +250,8 @@ void Show_Spieler_Vertraege(Bild* arbeit, FButton* leiste)
     Seite_Grund(arbeit, leiste, SEITE_VERTRAEGE);
     if (arbeit) Draw_Statuszeile();
     Arbeit_Zeigen(arbeit);
-    // the contracts table and its slider are the contracts page's
+    Vertrag_Erste_Zeile = 0;
+    Get_Tabelle_Vertrage(arbeit, Global_Rasen_Bild);
     Show_StdPointer();
 }
 
@@ -244,6 +259,7 @@ void Leave_Spieler_Seite()
 {
     Free_Such_Bilder();
     DeInit_Transfermarkt();
+    DeInit_Vertraege();
 }
 
 void Check_Transfer_Hinweis()
@@ -365,7 +381,7 @@ void Menu_Spieler(Bild* arbeit, int, FButton* leiste, int modal)
         switch (Spieler_Seite) {
         case SEITE_TRANSFER: Transfer_Pass(arbeit); break;
         case SEITE_SUCHEN: Suchen_Seite_Pass(arbeit, modal); break;
-        case SEITE_VERTRAEGE: Vertraege_Pass(&ende); break;
+        case SEITE_VERTRAEGE: Vertraege_Pass(arbeit, &ende); break;
         default: break;
         }
         if (!mz.modal && (Handle_FTasten(FTasten, UNTERMENU, leiste) >= 0 || Handle_Warnlampen() >= 0)) {
@@ -391,6 +407,7 @@ void Menu_Spieler(Bild* arbeit, int, FButton* leiste, int modal)
     } else {
         // the transfer page that called the search keeps its market
         Free_Such_Bilder();
+        DeInit_Vertraege();
     }
 }
 

@@ -487,6 +487,8 @@ TEST_F(Menu_Spieler_Lauf, AWeeklyEventsTalkEndsTheContractsPageByItself)
     Spieler_Seite = 2;
     Vertrag_Vorwahl = 3;
     Vertrag_Ereignis_Modus = 1;
+    // the negotiation opens at once; a right click ends it without an offer
+    Ui_Spiel_Klick(320, 240, 2, Host_Time_Us() + 1000000);
     Lauf();
     EXPECT_EQ(Vertrag_Vorwahl, -1) << "the preselection is taken once";
 }

@@ -1,0 +1,205 @@
+// The contracts page of the Spieler menu: its table, the negotiation screen
+// and the insurance.
+
+#include "screens/squad/vertraege.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "business/tageslauf.h"
+#include "business/transfermarkt.h"
+#include "screens/squad/menu_spieler.h"
+#include "screens/squad/versicherung.h"
+#include "screens/squad/vertrag_antwort.h"
+#include "support/knopf_test.h"
+#include "support/ui_spiel.h"
+#include "ui/requester.h"
+#include "world/manager.h"
+#include "world/weltdaten.h"
+#include "world/zufall.h"
+
+namespace {
+
+constexpr int VEREIN = 5;
+
+// ---- Insurance ------------------------------------------------------------------
+
+TEST(Versicherung, AmountsOfALevelThreeCoverForA50000DmPlayer)
+{
+    const int32_t praemie = Calc_Versicherung_Praemie(50000, 3);
+    EXPECT_EQ(praemie, 20000);
+    EXPECT_EQ(Calc_Verletzungspauschale(praemie / 10, 3, 0), 40000);
+    EXPECT_EQ(Calc_Verletzungspauschale(praemie / 10, 3, 1), 240000);
+
+    Kaderplatz k{};
+    k.Gehalt = 50000;
+    k.Wort_84 = PRAEMIE_GESPRAECH_ABGELEHNT;
+    Set_Versicherung(k, 3, 12);
+    EXPECT_EQ(Get_Versicherung_Monate(k), 12);
+    EXPECT_EQ(Get_Versicherung_Stufe(k), 3);
+    EXPECT_EQ(k.Wort_84, PRAEMIE_GESPRAECH_ABGELEHNT | 2000) << "premium / 10 beside the kept flag";
+    EXPECT_EQ(Check_Versicherung(k, -1), 810) << "a second purchase is refused";
+}
+
+TEST(Versicherung, ALargePremiumStaysOutOfTheFlagBits)
+{
+    Kaderplatz k{};
+    k.Gehalt = 500000;  // 200,000 DM a month at level 3
+    Set_Versicherung(k, 3, 60);
+    EXPECT_EQ(k.Wort_84, PRAEMIE_BETRAG) << "clamped, neither waived nor talks refused";
+}
+
+TEST(Versicherung, RefusalsInTheirOrder)
+{
+    ASSERT_TRUE(Alloc_Weltdaten());
+    const int sp = 7;
+    Spieler_Wort_A[sp] = 0;
+    struct Fall {
+        uint8_t flags;
+        uint8_t monate;
+        uint32_t verletzung;
+        int text;
+    };
+    const Fall faelle[] = {
+        {KADERPLATZ_KARRIEREENDE | KADERPLATZ_VERHANDELT, 5, 3, 808},
+        {KADERPLATZ_VERHANDELT, 5, 3, 809},
+        {0, 5, 3, 810},
+        {0, 0, 3, 811},
+        {0, 0, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        Kaderplatz k{};
+        k.Flags = f.flags;
+        k.Bytes_78[KADERPLATZ_VERSICHERUNG - 78] = f.monate;
+        Spieler_Wort_A[sp] = Put_Feld(0, A_STATUS, f.verletzung);
+        EXPECT_EQ(Check_Versicherung(k, sp), f.text) << int(f.flags) << " " << int(f.monate);
+    }
+    Free_Weltdaten();
+}
+
+// ---- The page ---------------------------------------------------------------------
+
+class Vertraege_Seite : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        ASSERT_TRUE(Alloc_Weltdaten());
+        for (int i = 0; i < KADER_TABELLE_GROESSE; i++) Kader_Tabelle[i] = KADER_LEER;
+        Manager_Reset();
+        Menu_Spieler_Reset();
+        Vertraege_Seite_Reset();
+        Vertrag_Antwort_Reset();
+        Transfermarkt_Reset();
+        Requester_Reset();
+        Init_Zufall(99);
+        Manager_Anzahl = 1;
+        Manager_Aktuell = 0;
+        Manager[0].Verein = VEREIN;
+        Manager[0].Kontostand = 10000000;
+        Vereins_Flags[VEREIN] |= F_MENSCH;
+        Spielstufe = 5;
+        Knopf_Masken();
+        schirm.Auf(Arbeits_Bild);
+    }
+    void TearDown() override
+    {
+        EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the menu ended only by the guard";
+        Vertraege_Seite_Reset();
+        Free_Transfer_Puffer();
+        Free_Weltdaten();
+        Manager_Reset();
+        Menu_Spieler_Reset();
+        Requester_Reset();
+        Spielstufe = 0;
+        Ui_Spiel::TearDown();
+    }
+    // n players, each with two years left at 20,000 DM.
+    void Kader(int n)
+    {
+        int e = 0, anzahl = 0;
+        Get_Kader_Bereich(VEREIN, &e, &anzahl);
+        ASSERT_GE(anzahl, n);
+        for (int i = 0; i < n; i++) {
+            const int s = 100 + i;
+            Kader_Tabelle[e + i] = uint16_t(s | (i < 11 ? KADER_ELF : 0));
+            Spieler_Wort_A[s] = Put_Feld(Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 50), A_FAEHIGKEIT_2, 50), A_FORM, 50);
+            Spieler_Wort_B[s] = Put_Feld(Put_Feld(0, B_POSITION, uint32_t(i % 4)), B_ALTER, 8);
+            Spieler_Wort_D[s] = Put_Feld(0, D_VERTRAG, 24);
+            Kaderplatz& k = Kaderplatz_Tabelle[0][i];
+            k = Kaderplatz{};
+            k.Vertrag = 24;
+            k.Gehalt = 20000;
+            k.Forderung = 100;
+        }
+    }
+    // A left press on the name band of visible row r, as the page's loop sees it.
+    int Druck_Auf_Zeile(int r)
+    {
+        Host_Push_Event(Maus_Knopf(1, 200, 87 + 50 * r));
+        Host_Poll();
+        Eingabe_Abfragen();
+        const int z = Hit_Vertrag_Zeile(Arbeits_Bild);
+        Host_Push_Event(Maus_Knopf(0, 200, 87 + 50 * r));
+        Host_Poll();
+        Eingabe_Abfragen();
+        return z;
+    }
+    Menu_Schirm schirm;
+};
+
+TEST_F(Vertraege_Seite, RowsAndScrollingFollowTheSquadSize)
+{
+    struct Fall {
+        int spieler, zeilen, scroll;
+    };
+    for (const Fall f : {Fall{5, 5, 0}, Fall{6, 6, 0}, Fall{24, 6, 18}}) {
+        Kader(f.spieler);
+        Vertrag_Erste_Zeile = 30;
+        Get_Tabelle_Vertrage(Arbeits_Bild, Global_Rasen_Bild);
+        EXPECT_EQ(Vertrag_Anzahl, f.spieler);
+        EXPECT_EQ(Vertrag_Sichtbar, f.zeilen);
+        EXPECT_EQ(Vertraege_Regler.Max_Y, f.scroll) << f.spieler << " players";
+        EXPECT_EQ(Vertrag_Erste_Zeile, f.scroll) << "the first row stays inside the list";
+        DeInit_Vertraege();
+    }
+}
+
+TEST_F(Vertraege_Seite, ABlockedPlayerCannotBeClicked)
+{
+    Kader(8);
+    Kaderplatz_Tabelle[0][1].Wort_84 |= PRAEMIE_GESPRAECH_ABGELEHNT;
+    Kaderplatz_Tabelle[0][2].Flags |= KADERPLATZ_VERHANDELT;
+    Kaderplatz_Tabelle[0][3].Flags |= KADERPLATZ_KARRIEREENDE;
+    Get_Tabelle_Vertrage(Arbeits_Bild, Global_Rasen_Bild);
+    EXPECT_EQ(Druck_Auf_Zeile(0), 0);
+    EXPECT_EQ(Vertrag_Index, Vertrag_Erster_Platz);
+    for (int r : {1, 2, 3}) EXPECT_EQ(Druck_Auf_Zeile(r), -1) << "row " << r;
+    EXPECT_EQ(Druck_Auf_Zeile(4), 4);
+    DeInit_Vertraege();
+}
+
+// Through the menu: the player of the second row, 200,000 DM entered in the
+// salary field, "Angebot", the agreement acknowledged, the menu left.
+TEST_F(Vertraege_Seite, AnOfferAgreedInTheWindowShowsInTheTable)
+{
+    Kader(8);
+    Auto_Klick = 0;
+    Spieler_Seite = 2;
+    uint64_t t = Ui_Spiel_Klick(200, 137, 1, Host_Time_Us() + 2000000);
+    t = Ui_Spiel_Klick(470, 188, 1, t + 1500000);
+    t = Ui_Spiel_Zahl(200000, t + 1500000);
+    t = Ui_Spiel_Klick(480, 343, 1, t + 1500000);
+    t = Ui_Spiel_Taste(0x1C, 13, t + 1500000);
+    Ui_Spiel_Klick(320, 240, 2, t + 2000000);
+    Menu_Spieler(Arbeits_Bild, 0, Spieler_FButtons, 0);
+    const Kaderplatz& k = Kaderplatz_Tabelle[0][1];
+    EXPECT_EQ(k.Gehalt, 200000);
+    EXPECT_EQ(k.Vertrag, 24);
+    bool einig = false;
+    for (const Requester_Aufruf& a : Requester_Aufrufe()) einig |= a.text == Get_Text(813);
+    EXPECT_TRUE(einig);
+}
+
+}  // namespace
