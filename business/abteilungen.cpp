@@ -106,6 +106,12 @@ void Book_Umfeld_Kosten(int art, int kandidat, int add)
     budget = int32_t(std::clamp<int64_t>(int64_t(budget) + (add ? gehalt : -gehalt), INT32_MIN, INT32_MAX));
 }
 
+int32_t Get_Umfeld_Kandidat_Gehalt(int art, int kandidat)
+{
+    if (art < 0 || art >= UMFELD_ARTEN || kandidat < 0 || kandidat >= UMFELD_ANGEBOTEN) return 0;
+    return UMFELD_GEHALT[art][kandidat];
+}
+
 int32_t Get_Umfeld_Gehalt(int art)
 {
     if (Manager_Aktuell >= MANAGER_MENSCHEN || art < 0 || art >= UMFELD_ARTEN) return 0;
