@@ -32,6 +32,13 @@ uint8_t* Historie(Abteilungen_Satz& a, int d, int i) { return a.Rest + (d * JUGE
 
 }  // namespace
 
+void Init_Jugend_Historie(int m)
+{
+    if (m < 0 || m >= MANAGER_MENSCHEN) return;
+    for (int d = 0; d < JUGENDTEAMS; d++)
+        for (int i = 0; i < JUGEND_HISTORIE; i++) Schreibe_U32(Historie(Manager_Abteilungen[m], d, i), 0xFFFFFFFFu);
+}
+
 int32_t Get_Jugend_Historie(int m, int d, int i)
 {
     if (m < 0 || m >= MANAGER_MENSCHEN || d < 0 || d >= JUGENDTEAMS || i < 0 || i >= JUGEND_HISTORIE) return 0;

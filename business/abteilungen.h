@@ -35,5 +35,7 @@ int Check_Spezialtrainer(int m, int attribut);
 // Whether the staff shortens a new injury by a week: they do not.
 int Check_Umfeld_Behandlung(int m, uint32_t wort_a);
 
+// Youth team histories of manager m emptied: every entry -1 (not recorded).
+void Init_Jugend_Historie(int m);
 // The history entry i (0 oldest .. 101 newest) of youth team d of manager m.
 int32_t Get_Jugend_Historie(int m, int d, int i);

@@ -168,7 +168,9 @@ void Callback_Foerderbetrag()
 void Handle_Foerderbetrag()
 {
     if (!Foerder_Regler.Rueckruf) Foerder_Regler.Rueckruf = Callback_Foerderbetrag;
-    if (Screen_Da()) Regler_Zeichnen(&Foerder_Regler, &Screen_Bild, -1, -1);
+    // created at the team's position, then kept where the manager leaves it
+    const int wert = Foerder_Regler.Komposition ? -1 : Foerder_Regler.Wert_X;
+    if (Screen_Da()) Regler_Zeichnen(&Foerder_Regler, &Screen_Bild, wert, 0);
 }
 
 void Free_Tabelle_Nachwuchs()
