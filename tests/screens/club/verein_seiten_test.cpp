@@ -228,14 +228,10 @@ protected:
         Verein_Seiten_Test::SetUp();
         Knopf_Masken();
         Load_FButtons();
-        Arbeits_Bild = Alloc_Bild(640, 480, 16);
-        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-        ASSERT_TRUE(Arbeits_Bild && Global_Rasen_Bild);
+        Menu_Bilder();
     }
     void TearDown() override
     {
-        Arbeits_Bild = Free_Bild(Arbeits_Bild);
-        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
         Free_FButtons();
         Verein_Seiten_Test::TearDown();
     }
