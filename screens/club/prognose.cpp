@@ -351,7 +351,7 @@ void Get_Tabelle_Prognose(Bild* arbeit, Bild* hintergrund)
     std::snprintf(t, sizeof t, "@TL%04d%s@TR%04d%s", gewinn ? 236 : 4, Get_Text(gewinn ? TEXT_GEWINN : TEXT_VERLUST),
                   gewinn ? 436 : 204, Finanz_Geld(W(PW_ERGEBNIS)).c_str());
     // the long label and a large result share the column in the small font
-    if (Helv08) Set_Font(p, Helv08, 0, 1);
+    if (Helv08) Set_Font(p, Helv08, 0, 0);
     text(t, 206);
     Finanz_Schrift(p);
     for (int i = 0; i < 6; i++) {
