@@ -32,6 +32,13 @@ uint8_t* Historie(Abteilungen_Satz& a, int d, int i) { return a.Rest + (d * JUGE
 
 }  // namespace
 
+void Init_Jugend_Historie(int m)
+{
+    if (m < 0 || m >= MANAGER_MENSCHEN) return;
+    for (int d = 0; d < JUGENDTEAMS; d++)
+        for (int i = 0; i < JUGEND_HISTORIE; i++) Schreibe_U32(Historie(Manager_Abteilungen[m], d, i), 0xFFFFFFFFu);
+}
+
 int32_t Get_Jugend_Historie(int m, int d, int i)
 {
     if (m < 0 || m >= MANAGER_MENSCHEN || d < 0 || d >= JUGENDTEAMS || i < 0 || i >= JUGEND_HISTORIE) return 0;
@@ -104,6 +111,12 @@ void Book_Umfeld_Kosten(int art, int kandidat, int add)
     int32_t& budget = Manager_Abteilungen[Manager_Aktuell].Budget[3 + art];
     const int32_t gehalt = UMFELD_GEHALT[art][kandidat - 1];
     budget = int32_t(std::clamp<int64_t>(int64_t(budget) + (add ? gehalt : -gehalt), INT32_MIN, INT32_MAX));
+}
+
+int32_t Get_Umfeld_Kandidat_Gehalt(int art, int kandidat)
+{
+    if (art < 0 || art >= UMFELD_ARTEN || kandidat < 0 || kandidat >= UMFELD_ANGEBOTEN) return 0;
+    return UMFELD_GEHALT[art][kandidat];
 }
 
 int32_t Get_Umfeld_Gehalt(int art)

@@ -24,6 +24,8 @@ void Calc_Abteilungen_Saison();
 // Adds (add set) or removes the monthly salary of staff candidate 1-8 of the
 // kind to or from the current manager's staff budget.
 void Book_Umfeld_Kosten(int art, int kandidat, int add);
+// The monthly salary of staff candidate 0-7 of the kind; 0 beyond.
+int32_t Get_Umfeld_Kandidat_Gehalt(int art, int kandidat);
 // The monthly salary of the current manager's staff member of the kind (his
 // best-numbered candidate), at most 30,000; 0 when he employs none.
 int32_t Get_Umfeld_Gehalt(int art);
@@ -33,5 +35,7 @@ int Check_Spezialtrainer(int m, int attribut);
 // Whether the staff shortens a new injury by a week: they do not.
 int Check_Umfeld_Behandlung(int m, uint32_t wort_a);
 
+// Youth team histories of manager m emptied: every entry -1 (not recorded).
+void Init_Jugend_Historie(int m);
 // The history entry i (0 oldest .. 101 newest) of youth team d of manager m.
 int32_t Get_Jugend_Historie(int m, int d, int i);

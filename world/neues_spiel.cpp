@@ -2,6 +2,7 @@
 
 #include "screens/office/schnellsprung.h"
 
+#include "business/abteilungen.h"
 #include "business/aktien.h"
 #include "business/bewertung.h"
 #include "business/immobilien.h"
@@ -233,6 +234,7 @@ void Init_Manager_Werte(int m, int neues_spiel, int dazu)
             ab.Wert[d] = uint8_t(l);
             ab.Budget[d] = 10000;
         }
+        Init_Jugend_Historie(m);
     }
     mg.Aufstellung_Gewicht[0] = 60;
     mg.Aufstellung_Gewicht[1] = 30;

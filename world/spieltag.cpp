@@ -8,6 +8,7 @@
 #include "match/spielstart.h"
 #include "match/spieltag.h"
 #include "screens/club/finanzen.h"
+#include "screens/club/prognose.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_haupt.h"
 #include "setup/optionen.h"
@@ -99,7 +100,10 @@ void Liga_Runden_Ende(int liga)
             Calc_Abteilungen();
             if (Liga_Status.Runden_Gespielt[0] == 16) {
                 // the half-season: a manager with the automatic forecast gets it anew
-                if (Manager[m].Automatik_Einstellungen[AUTOMATIK_PROGNOSE]) Calc_Prognose();
+                if (Manager[m].Automatik_Einstellungen[AUTOMATIK_PROGNOSE]) {
+                    Prognose_Anforderung = ANFORDERUNG_ALLES;
+                    Calc_Prognose(1, 1);
+                }
                 Manager[m].Prognose_Saison = Manager[m].Prognose;
                 uint8_t& a = Manager[m].Lizenz_Auflage;
                 if ((a >> 5) == 1) a = (a & 31) <= 1 ? 0 : uint8_t(a - 1);

@@ -15,8 +15,6 @@
 #include "world/manager.h"
 #include "world/texte.h"
 
-void Calc_Prognose() {}
-
 namespace {
 
 constexpr int LABELS_SPARBUCH = 0x0203, LABELS_AKTIEN = 0x0302;

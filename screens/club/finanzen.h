@@ -1,10 +1,7 @@
 #pragma once
-// The finance pages as the match day uses them: the season forecast and the
-// automatic finance actions of a manager who delegated his investments.
-
-// Recomputes the current manager's season forecast (its two mode words set
-// to 1).
-void Calc_Prognose();
+// The finance pages as the match day uses them: the automatic finance
+// actions of a manager who delegated his investments. The season forecast
+// lives in screens/club/prognose.h.
 
 // The delegation area "Anlagen" within the delegation settings: on, ask
 // first, share purchases allowed.

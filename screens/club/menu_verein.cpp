@@ -11,6 +11,9 @@
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "screens/club/marketing.h"
+#include "screens/club/nachwuchs.h"
+#include "screens/club/prognose.h"
+#include "screens/club/umfeld.h"
 #include "screens/club/stadion_ausbau.h"
 #include "screens/club/stadion_bild.h"
 #include "screens/club/stadion_daten.h"
@@ -82,24 +85,6 @@ int Gewaehlt(const TextButton* k, int n)
     for (int i = 0; i < n; i++)
         if (k[i].Gewaehlt) return i;
     return 0;
-}
-
-// The page's empty panel: the frame with its title, until the page is built.
-void Leeres_Panel(Bild* arbeit, const char* titel)
-{
-    const auto band = uint16_t(Farb_Tabelle[STATISTIK_FARBE_BAND]);
-    const auto zelle = uint16_t(Farb_Tabelle[STATISTIK_FARBE_ZELLE]);
-    const Statistik_Feld felder[] = {{0, 0, 440, 16, band}, {0, 18, 440, 284, zelle}, {0, 304, 440, 16, band}};
-    Bild* p = Compose_Panel(Global_Rasen_Bild, 100, 60, 440, 340, felder, 3);
-    if (!p) return;
-    char text[64];
-    std::snprintf(text, sizeof text, "@TZ0220%s", titel);
-    if (Helv09) Set_Font(p, Helv09, 0, 1);
-    Draw_Text_Tags(p, text, 0, 4, STATISTIK_TEXTFARBE, nullptr);
-    Clear_Effekt_Rechtecke();
-    Add_Effekt_Rechteck(0, 0, 440, 340);
-    SchowTabelle(p, arbeit, PANEL_BLENDEN, 100, 60);
-    Free_Bild(p);
 }
 
 // The common start of every page: background, icons, the page's buttons,
@@ -230,32 +215,40 @@ TextButton Prognose_Knoepfe[4];
 
 void Leave_Verein_Seite()
 {
-    // The forecast's edit values, the staff page and the youth page are
-    // released here too once they exist.
+    Store_Prognose_Werte();
     Free_Stadion_Regler();
     Free_Stadion_Bild();
     Stadion_Ausbau_Verlassen();
     Free_Tabelle_Marketing();
+    Free_Tabelle_Umfeld();
+    Free_Tabelle_Nachwuchs();
 }
 
 namespace {
 
-// A page that is not built yet: its frame, its buttons and an empty panel.
-void Leere_Seite(Bild* arbeit, FButton* leiste, int seite, TextButton* knoepfe, int anzahl, const char* titel)
+// The panel of each selected youth team, then the funding slider's callback.
+void Nachwuchs_Panel(Bild* arbeit)
 {
-    Seite_Aufbauen(arbeit, leiste, seite, knoepfe, anzahl);
-    Leeres_Panel(arbeit, titel);
-    Seite_Fertig();
+    for (int t = 0; t < 3; t++)
+        if (Nachwuchs_Knoepfe[t].Gewaehlt) Get_Tabelle_Nachwuchs_Knaben(arbeit, Global_Rasen_Bild, t);
+    Foerder_Regler.Rueckruf = Callback_Foerderbetrag;
 }
 
 }  // namespace
 
 void Show_Verein_Nachwuchs(Bild* arbeit, FButton* leiste)
 {
-    Leere_Seite(arbeit, leiste, SEITE_NACHWUCHS, Nachwuchs_Knoepfe, 3, "Nachwuchs");
+    Seite_Aufbauen(arbeit, leiste, SEITE_NACHWUCHS, Nachwuchs_Knoepfe, 3);
+    Nachwuchs_Panel(arbeit);
+    Seite_Fertig();
 }
 
-void Show_Verein_Umfeld(Bild* arbeit, FButton* leiste) { Leere_Seite(arbeit, leiste, SEITE_UMFELD, nullptr, 0, "Umfeld"); }
+void Show_Verein_Umfeld(Bild* arbeit, FButton* leiste)
+{
+    Seite_Aufbauen(arbeit, leiste, SEITE_UMFELD, nullptr, 0);
+    Get_Tabelle_Umfeld(arbeit, Global_Rasen_Bild);
+    Seite_Fertig();
+}
 
 void Show_Verein_Stadion(Bild* arbeit, FButton* leiste)
 {
@@ -292,7 +285,11 @@ void Show_Verein_Marketing(Bild* arbeit, FButton* leiste)
 
 void Show_Verein_Bilanz(Bild* arbeit, FButton* leiste)
 {
-    Leere_Seite(arbeit, leiste, SEITE_BILANZ, Prognose_Knoepfe, 4, "Saisonprognose");
+    Set_Prognose_Modus_Buttons();
+    Seite_Aufbauen(arbeit, leiste, SEITE_BILANZ, Prognose_Knoepfe, 4);
+    Prognose_Oeffnen();
+    Get_Tabelle_Prognose(arbeit, Global_Rasen_Bild);
+    Seite_Fertig();
 }
 
 namespace {
@@ -337,6 +334,23 @@ void Stadion_Ereignisse(Bild* arbeit)
     Handle_Stadion_Ausbau(arbeit, ansicht, dialog, &lauf.bau, &lauf.option);
 }
 
+// The forecast page: a mode button, "Vorgabe" or a click on a line.
+void Bilanz_Ereignisse(Bild* arbeit, int b)
+{
+    if (b >= 0 && b < 3) {
+        Set_Prognose_Modus(b);
+    } else if (b == 3) {
+        Reset_Prognose();
+    } else {
+        const int zeile = Hit_Prognose_Zeile(arbeit);
+        if (zeile < 0) return;
+        Edit_Prognose_Zeile(zeile);
+        Calc_Prognose(1, 0);
+    }
+    if (arbeit && b >= 0) Redraw_TextButtons(arbeit, Global_Rasen_Bild, Prognose_Knoepfe, 4);
+    Get_Tabelle_Prognose(arbeit, Global_Rasen_Bild);
+}
+
 void Seite_Ereignisse(Bild* arbeit)
 {
     const int b = [&] {
@@ -348,13 +362,16 @@ void Seite_Ereignisse(Bild* arbeit)
     }();
     switch (Verein_Seite) {
     case SEITE_NACHWUCHS:
-        if (Radio(arbeit, Nachwuchs_Knoepfe, 3, b)) Panel_In_Arbeit(arbeit);
+        if (Radio(arbeit, Nachwuchs_Knoepfe, 3, b)) {
+            Panel_In_Arbeit(arbeit);
+            Nachwuchs_Panel(arbeit);
+        }
+        Handle_Foerderbetrag();
         break;
+    case SEITE_UMFELD: Handle_Umfeld_Seite(arbeit, Global_Rasen_Bild); break;
     case SEITE_STADION: Stadion_Ereignisse(arbeit); break;
     case SEITE_MARKETING: Handle_Verein_Marketing(arbeit); break;
-    case SEITE_BILANZ:
-        if (b >= 0 && b < 3) Radio(arbeit, Prognose_Knoepfe, 3, b);
-        break;
+    case SEITE_BILANZ: Bilanz_Ereignisse(arbeit, b); break;
     default: break;
     }
 }

@@ -3,9 +3,6 @@
 // forecast ("Bilanz"). One loop shows the page chosen, polls the icons, the
 // page's buttons, the F-keys and the lamps, and handles the marketing page's
 // events.
-//
-// The youth, staff, stadium and forecast pages show their empty panel until
-// they are built.
 
 #include <cstdint>
 

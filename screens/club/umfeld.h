@@ -1,18 +1,54 @@
 #pragma once
-// The staff candidates of the club's surroundings (`Umfeld_Kandidaten`):
-// per candidate its holder (0 free, manager + 1) and its mark of having been
-// hired in the current month. Saved with the game.
+// The staff of the club's surroundings, page 4 "Umfeld" of the Verein menu:
+// three categories (trainers, doctors, masseurs) of eight candidates shared
+// by all human managers. A manager hires a free candidate or dismisses one of
+// his own; his monthly salary goes into the manager's staff budget of the
+// category and is paid by the monthly run.
 //
-// Least form: the tables and the release of a manager's staff; the club
-// screens add the staff market.
+// `Umfeld_Kandidaten`: per candidate (category x 10 + candidate) the holder,
+// 0 free or manager + 1; `Umfeld_Eingestellt`: 1 when he was hired this
+// month (he cannot be dismissed before the next one; the monthly run clears
+// the marks). Both are saved with the game.
 
 #include <cstdint>
+
+struct Bild;
 
 constexpr int UMFELD_KANDIDATEN = 30;
 extern uint8_t Umfeld_Kandidaten[UMFELD_KANDIDATEN];
 extern uint8_t Umfeld_Eingestellt[UMFELD_KANDIDATEN];
 
+// The category shown (0 trainers, 1 doctors, 2 masseurs; one for all managers).
+extern int32_t Umfeld_Kategorie;
+
 // Every candidate held by manager m becomes free again, his hiring mark cleared.
 void Free_Umfeld_Kandidaten(int m);
+
+// The candidate's name, his speciality's name ("" for none) and his salary.
+const char* Umfeld_Name(int kategorie, int kandidat);
+const char* Umfeld_Spezialitaet(int kategorie, int kandidat);
+// The info line of a candidate: name, speciality and monthly salary.
+void Format_Umfeld_Zeile(char* text, int groesse, int kategorie, int kandidat);
+
+// How a candidate is drawn for the current manager: 0 free, 1 his own, 2 held
+// by another manager.
+int Umfeld_Status(int kategorie, int kandidat);
+// Hires or dismisses candidate i of the category shown for the current
+// manager, asking first; 1 when something changed.
+int Handle_Umfeld_Vertrag(int kandidat);
+
+// Composes and shows the staff panel (440 x 340 at (100, 60)).
+void Get_Tabelle_Umfeld(Bild* arbeit, Bild* hintergrund);
+// The category picture (other than the one shown) under the mouse is framed;
+// with `klick` a left click returns it, else -1.
+int Hit_Umfeld_Kategorie(int klick);
+// The candidate under the mouse is framed; returns him (with `klick` only on
+// a left click), else -1.
+int Hit_Umfeld_Kandidat(int klick);
+// The info band's text.
+void Draw_Umfeld_Zeile(const char* text);
+// One pass of the page's events in the menu loop.
+void Handle_Umfeld_Seite(Bild* arbeit, Bild* hintergrund);
+void Free_Tabelle_Umfeld();
 
 void Umfeld_Reset();

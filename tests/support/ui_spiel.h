@@ -91,6 +91,11 @@ protected:
         Host_Set_Auto_Advance_Us(0);
         for (Bild** b : masken) *b = Free_Bild(*b);
         masken.clear();
+        if (menu_bilder) {
+            Arbeits_Bild = Free_Bild(Arbeits_Bild);
+            Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+            menu_bilder = false;
+        }
         Free_TextButtons();
         Helv08 = Free_Font(Helv08);
         Helv09 = Free_Font(Helv09);
@@ -117,8 +122,18 @@ protected:
         }
     }
 
+    // The menus' work picture and background (640 x 480), freed at the end.
+    void Menu_Bilder()
+    {
+        Arbeits_Bild = Alloc_Bild(640, 480, 16);
+        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+        menu_bilder = true;
+        ASSERT_TRUE(Arbeits_Bild && Global_Rasen_Bild);
+    }
+
     static uint16_t Screen(int x, int y) { return Vram16(static_cast<size_t>(y * 640 + x) * 2); }
 
     Temp_Verzeichnis dir;
     std::vector<Bild**> masken;
+    bool menu_bilder = false;
 };

@@ -367,15 +367,7 @@ protected:
     {
         Marketing_Test::SetUp();
         Knopf_Masken();
-        Arbeits_Bild = Alloc_Bild(640, 480, 16);
-        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-        ASSERT_TRUE(Arbeits_Bild && Global_Rasen_Bild);
-    }
-    void TearDown() override
-    {
-        Arbeits_Bild = Free_Bild(Arbeits_Bild);
-        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
-        Marketing_Test::TearDown();
+        Menu_Bilder();
     }
 };
 
