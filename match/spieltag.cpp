@@ -1,6 +1,7 @@
 #include "match/spieltag.h"
 
 #include "business/leihe.h"
+#include "match/interview.h"
 #include "world/weltdaten.h"
 
 #include <cstring>
@@ -18,9 +19,8 @@ void Spieltag_Reset()
     for (auto& g : Heute_Gegner) g = -1;
     std::memset(Gegner_Bilanz_Tabelle, 0, sizeof Gegner_Bilanz_Tabelle);
     std::memset(Stimmungswerte, 100, sizeof Stimmungswerte);
+    Interview_Reset();
 }
-
-void Change_Kader_Stimmung(int) {}
 
 int Get_Liga_Stufe(int verein)
 {
