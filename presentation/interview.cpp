@@ -42,6 +42,8 @@ int hervorgehoben = -1;  // the answer box shown lit
 int gast = -1;           // the guest named in the status line
 
 uint16_t Farbe(int i) { return static_cast<uint16_t>(Farb_Tabelle[i] & 0xFFFF); }
+// The panel and the boxes darken what lies below them, so that light text stands out.
+constexpr uint16_t DUNKEL = 0x0000, BLAU = 0x0010;
 
 void Zeigen(int x, int y, int w, int h)
 {
@@ -70,10 +72,17 @@ void Absatz(const char* text, const Interview_Bereich& a, uint16_t farbe)
     Textbox_Zustand.unten_grenze = 0;
 }
 
-void Kasten(int i, bool hell)
+void Rahmen(int i, bool hell)
 {
     const Interview_Bereich& k = KAESTEN[i];
-    Mischen(k.x, k.y, k.w, k.h, hell ? Farbe(41) : Farbe(43), hell ? 20 : 12);
+    Draw_Frame(Arbeits_Bild, k.x, k.y, k.x + k.w - 1, k.y + k.h - 1, hell ? 0xFFFF : Farbe(41));
+    Zeigen(k.x, k.y, k.w, k.h);
+}
+
+void Kasten(int i)
+{
+    const Interview_Bereich& k = KAESTEN[i];
+    Mischen(k.x, k.y, k.w, k.h, BLAU, 12);
     Draw_Frame(Arbeits_Bild, k.x, k.y, k.x + k.w - 1, k.y + k.h - 1, Farbe(41));
 }
 
@@ -83,7 +92,7 @@ void Status(const char* text)
 {
     if (!Arbeits_Bild || !hintergrund) return;
     Blit_Bild(hintergrund, STATUS.x, STATUS.y, STATUS.w, STATUS.h, Arbeits_Bild, STATUS.x, STATUS.y);
-    Mischen(STATUS.x, STATUS.y, STATUS.w, STATUS.h, Farbe(43), 11);
+    Mischen(STATUS.x, STATUS.y, STATUS.w, STATUS.h, DUNKEL, 11);
     if (text && *text) {
         Set_Font(Arbeits_Bild, Helv09 ? Helv09 : Helv11, 0, 1);
         Draw_Text_Tags_Box(Arbeits_Bild, text, STATUS.x, STATUS.y, Farbe(41), nullptr);
@@ -114,12 +123,12 @@ void Get_Tabelle_Interview(int m, int journalist)
     Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, gerettet, 0, 0);
     Load_All_Into(hintergrund, Make_Path("hghauptm.all", DIR_GRAFIK));
     Blit_Bild(hintergrund, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
-    Mischen(PANEL.x, PANEL.y, PANEL.w, PANEL.h, Farbe(43), 11);
+    Mischen(PANEL.x, PANEL.y, PANEL.w, PANEL.h, DUNKEL, 11);
     Draw_Frame(Arbeits_Bild, PANEL.x, PANEL.y, PANEL.x + PANEL.w - 1, PANEL.y + PANEL.h - 1, Farbe(41));
     // the guests: a plate with the name each, their gauges above them
     for (int i = 0; i < INTERVIEW_GAESTE; i++) {
         const int x = GAST_X + 90 * i;
-        Mischen(x, GAST_Y, GAST_BR, GAST_BR, Farbe(43), 14);
+        Mischen(x, GAST_Y, GAST_BR, GAST_BR, DUNKEL, 11);
         Draw_Frame(Arbeits_Bild, x, GAST_Y, x + GAST_BR - 1, GAST_Y + GAST_BR - 1, Farbe(41));
         Absatz(Interview_Personen[i], {x + 4, GAST_Y + 30, GAST_BR - 8, 40}, Farbe(41));
     }
@@ -143,14 +152,14 @@ int Waehle_Interview_Antwort(const char* journalist, const char* frage, const ch
     if (!offen || !Arbeits_Bild || Auto_Klick) return 0;
     // the panel again, the speech box with the question, the boxes
     Blit_Bild(hintergrund, PANEL.x, PANEL.y, PANEL.w, PANEL.h, Arbeits_Bild, PANEL.x, PANEL.y);
-    Mischen(PANEL.x, PANEL.y, PANEL.w, PANEL.h, Farbe(43), 11);
+    Mischen(PANEL.x, PANEL.y, PANEL.w, PANEL.h, DUNKEL, 11);
     Draw_Frame(Arbeits_Bild, PANEL.x, PANEL.y, PANEL.x + PANEL.w - 1, PANEL.y + PANEL.h - 1, Farbe(41));
     std::string kopf = std::string(journalist ? journalist : "") + ": " + (frage ? frage : "");
     Absatz(kopf.c_str(), FRAGE, Farbe(41));
     std::string name = manager >= 0 && manager < MANAGER_SLOTS ? std::string(Manager[manager].Name) + ":" : "";
     Absatz(name.c_str(), {FRAGE.x, FRAGE.y + FRAGE.h + 4, FRAGE.w, 14}, Farbe(41));
     for (int i = 0; i < 3; i++) {
-        Kasten(i, false);
+        Kasten(i);
         Absatz(antworten[i], TEXTE[i], Farbe(41));
     }
     Zeigen(PANEL.x, PANEL.y, PANEL.w, PANEL.h);
@@ -173,6 +182,11 @@ int Waehle_Interview_Antwort(const char* journalist, const char* frage, const ch
         int a = -1;
         for (int i = 0; i < 3; i++)
             if (Im(Interview_Antwort_Bereiche[i], x, y)) a = i;
+        if (a != hervorgehoben) {
+            if (hervorgehoben >= 0) Rahmen(hervorgehoben, false);
+            if (a >= 0) Rahmen(a, true);
+            hervorgehoben = a;
+        }
         if (a >= 0 && (Get_Maus_Buttons() & 1)) {
             gewaehlt = a;
             break;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gfx/blit.h"
+#include "gfx/maus.h"
 #include "gfx/primitive.h"
 #include "match/interview.h"
 #include "match/spieltag.h"
@@ -34,6 +35,13 @@ protected:
         Manager[0].Verein = 5;
         Spielmodus = 1;
         Auto_Klick = 0;
+        // an invisible one-pixel pointer, so that the reported position follows the mouse
+        zeiger.Breite = zeiger.Hoehe = zeiger.Frames = 1;
+        zeiger.Bild_Screen = Alloc_Bild(1, 1, 16);
+        zeiger.Hintergrund = Alloc_Bild(1, 1, 16);
+        Set_Pointer(&zeiger);
+        std_vorher = StdPointer;
+        StdPointer = &zeiger;
     }
     void TearDown() override
     {
@@ -42,8 +50,15 @@ protected:
         Arbeits_Bild = Free_Bild(Arbeits_Bild);
         Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
         Free_Weltdaten();
+        // the pointer stays the current one until the mouse is closed
         Ui_Spiel::TearDown();
+        StdPointer = std_vorher;
+        Free_Bild(zeiger.Bild_Screen);
+        Free_Bild(zeiger.Hintergrund);
     }
+
+    Pointer zeiger{};
+    Pointer* std_vorher = nullptr;
 
     // The answer numbers the next question will show, without drawing them.
     static void Naechste_Antworten(int* nummer)
