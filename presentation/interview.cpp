@@ -31,7 +31,7 @@ constexpr Interview_Bereich STATUS{100, 461, 440, 12};
 // The text areas inside the answer boxes.
 constexpr Interview_Bereich TEXTE[3] = {{348, 107, 184, 40}, {348, 184, 184, 60}, {348, 280, 184, 40}};
 // Where the least form draws its answer boxes: inside the hit areas, apart.
-constexpr Interview_Bereich KAESTEN[3] = {{330, 92, 220, 62}, {330, 172, 220, 78}, {330, 268, 220, 62}};
+constexpr Interview_Bereich KAESTEN[3] = {{330, 92, 206, 62}, {330, 172, 206, 78}, {330, 268, 206, 62}};
 constexpr int GAST_Y = 376, GAST_X = 100, GAST_BR = 80, TACHO_Y = 350, TACHO_X = 104;
 
 bool offen = false;
