@@ -149,6 +149,9 @@ bool Calc_Leihe_Monat(int x)
     } else {
         Kader_Tabelle[frei] = uint16_t(p);
     }
+    // a record kept for a manager who no longer runs the owning club is not
+    // needed any more
+    if (g >= 0 && !gehalten) Leihgaben_Spieler[g] = KADER_LEER;
     // A loan to a human club wrote the contract that never runs out; back home
     // he has his own again, or a year, so that he is not kept for ever.
     if (Get_Feld(Spieler_Wort_D[p], D_VERTRAG) == 63) {

@@ -616,14 +616,19 @@ int Make_Transfer(int v, int x, int verein, uint8_t* satz, int k)
         neu->Forderung = uint8_t(std::clamp<int64_t>(erwartet > 0 ? (g.gehalt + praemien) * 100 / erwartet : 255, 0, 255));
         Schreib_U32(neu->Bytes_92, uint32_t(g.abloese));
         Manager_Aktuell = uint8_t(km);
+        Interview_Spieler = spieler;
         if (neu->Forderung > 125) Add_Interviewfrage(km, FRAGE_ZUFRIEDEN);
         if (Get_Zufall(0, 4) == 0) Add_Interviewfrage(km, FRAGE_NEUZUGANG);
+        Interview_Spieler = KADER_LEER;
         if (leihe) monate = 63;
     }
     Spieler_Wort_D[spieler] = Put_Feld(Spieler_Wort_D[spieler], D_VERTRAG, uint32_t(std::min(monate, 63)));
     if (leihgabe >= 0) Set_Leihgabe(leihgabe, spieler, vm, Kaderplatz_Tabelle[vm][v_index]);
     if (km < 0) Kader_Tabelle[frei] = uint16_t(spieler);
     if (vm >= 0) Add_Transfer_Historie(vm, 0, verein, spieler, g.abloese, leihe);
+    // the press asks about the sale later (not about a loan or a national coach's squad)
+    if (vm >= 0 && vm < INTERVIEW_MANAGER && !leihe && verein != NATIONALTEAM_HEIM)
+        Interview_Verkauft_Spieler[vm] = spieler + 1;
     if (km >= 0) Add_Transfer_Historie(km, 1, v, spieler, g.abloese, leihe);
     Remove_Kader_Spieler(v, spieler);
     Set_Rueckennummer(spieler, k_erster);

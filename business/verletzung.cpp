@@ -61,7 +61,11 @@ int Calc_Verletzung(int platz, int art, int wiederholung, int manager)
         // good medical staff shortens the time out, poor staff lengthens it
         const int r = Manager[manager].Bewertung[2] / 100 - 5;
         wochen -= wochen * r / 8;
-        if (wochen > 3 && Get_Zufall(0, 4) == 0) Add_Interviewfrage(Manager_Aktuell, FRAGE_LANGE_VERLETZUNG);
+        if (wochen > 3 && Get_Zufall(0, 4) == 0) {
+            Interview_Spieler = spieler;
+            Add_Interviewfrage(Manager_Aktuell, FRAGE_LANGE_VERLETZUNG);
+            Interview_Spieler = KADER_LEER;
+        }
     }
     wochen = std::clamp(wochen, 0, WOCHEN_MAX);
     if (!behalten) Spieler_Wort_A[spieler] = Put_Feld(Spieler_Wort_A[spieler], A_STATUS, uint32_t(art + 1));

@@ -8,6 +8,7 @@
 #include "match/auswechslung.h"
 #include "match/elfmeter.h"
 #include "match/ergebnis.h"
+#include "match/interview.h"
 #include "match/karten.h"
 #include "match/konferenz.h"
 #include "match/spiel_laeuft.h"
@@ -141,8 +142,13 @@ void Paarung_Vorbereiten(Spielrunde* r, int k, int p)
         const int o = s == 0 ? gast : heim;
         const int mc = Manager_Von(c), mo = Manager_Von(o);
         if (mc >= 0) {
+            // the questions about this match are collected first and asked
+            // at once: the pre-match questions of the day are gone by the
+            // next match day
             Interviewt[mc] = 1;
             Manager_Aktuell = uint8_t(mc);
+            Collect_Interviewfragen(mc, o, nullptr, FRAGEN_VOR_SPIEL);
+            Interview(mc, FRAGEN_VOR_SPIEL);
         }
         if (Taktik_Details && (mc >= 0 || mo >= 0) && (mo < 0 || Formation_Wahl[mo][3]))
             Set_KI_Manndeckung(mc, c, mo, o, 50, Get_Zufall(70, 80));
@@ -295,6 +301,7 @@ void Spielstart()
     // 1. a new day of the conference, nobody has played, the formation
     // choices kept aside
     Konferenz_Reset();
+    for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) Remove_Interviewfragen(m, FRAGEN_VOR_SPIEL);
     if (Kader_Tabelle && Spieler_Wort_B) Spielmarken_Setzen();
     uint8_t formation_wahl[FORMATION_MANAGER][FORMATION_WAHL_BYTES];
     std::memcpy(formation_wahl, Formation_Wahl, sizeof formation_wahl);
@@ -355,6 +362,13 @@ void Spielstart()
     Set_Titel(0, Get_Text(1014), Get_Text(1026));
     std::memcpy(Formation_Wahl, formation_wahl, sizeof formation_wahl);
     Chancen_Archiv_Loeschen();
+
+    // 10. the press after the matches
+    for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
+        Manager_Aktuell = uint8_t(m);
+        Collect_Interviewfragen(m, -1, nullptr, FRAGEN_VEREIN);
+        Interview(m, FRAGEN_NACH_SPIEL | FRAGEN_VEREIN);
+    }
 
     Aktuelle_Spielrunde = nullptr;
     Spielzustand_Ohne_Paarung();

@@ -3,6 +3,7 @@
 #include "business/leihe.h"
 #include "match/chance.h"
 #include "match/szene_aufnahme.h"
+#include "match/interview.h"
 #include "world/weltdaten.h"
 
 #include <cstring>
@@ -22,9 +23,8 @@ void Spieltag_Reset()
     std::memset(Stimmungswerte, 100, sizeof Stimmungswerte);
     Chance_Reset();
     Szenen_Aufnahme_Reset();
+    Interview_Reset();
 }
-
-void Change_Kader_Stimmung(int) {}
 
 int Get_Liga_Stufe(int verein)
 {

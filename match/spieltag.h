@@ -38,8 +38,8 @@ int Count_Spieler_Einsatzbereit(int verein, int flags);
 // The ten mood meters of the press (100 neutral) of each manager slot.
 extern uint8_t Stimmungswerte[5][10];
 
-// The random drift of the moods of manager m's squad before the turns of a
-// match day. Least form: the moods stay until the match engine keeps them.
+// The drift of the training grades of manager m's 24 squad places before the
+// turns of a match day (match/stimmung.cpp).
 void Change_Kader_Stimmung(int m);
 
 // Everything above back to its start state.

@@ -19,6 +19,7 @@
 #include "business/vertraege.h"
 #include "business/werbung.h"
 #include "match/ergebnis.h"
+#include "match/interview.h"
 #include "match/karten.h"
 #include "match/schuetze.h"
 #include "match/spielrunde.h"
@@ -463,7 +464,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     WELT("Spieler_Laenderspiele", Spieler_Laenderspiele, LAENDERSPIEL_GROESSE),
     FELD("Transfermarkt_Plaetze", Transfermarkt_Plaetze),
     FELD("Stimmungswerte", Stimmungswerte),
-    FREI("Interview", 70),
+    FELD("Interview", Interview_Gefragt),
     FELD("Masters_Liste", Masters_Liste),
     FELD("Masters_Anzahl", Masters_Anzahl),
     FREI("Spieltag_Flag", 1),
@@ -555,6 +556,40 @@ const Spielstand_Block Spielstand_Bloecke[] = {
                          return true;
                      },
                      true, [] { News_Ungelesen = 0; }},
+    // the press questions queued for the next interviews and the marks the
+    // question rules have not looked at yet; an older save has none
+    Spielstand_Block{"Interview_Fragen", Block_Art::FEST, INTERVIEW_SPEICHER_BYTES,
+                     [](Byte_Schreiber& w) {
+                         Feld_Schreiben(w, Flach(Interview_Fragen), Anzahl(Interview_Fragen));
+                         Feld_Schreiben(w, Flach(Interview_Fragen_Anzahl), Anzahl(Interview_Fragen_Anzahl));
+                         Feld_Schreiben(w, Flach(Interview_Fehlentscheidungen), Anzahl(Interview_Fehlentscheidungen));
+                         Feld_Schreiben(w, Flach(Interview_Abseits), Anzahl(Interview_Abseits));
+                         Feld_Schreiben(w, Flach(Interview_Foul_Spieler), Anzahl(Interview_Foul_Spieler));
+                         Feld_Schreiben(w, Flach(Interview_Verkauft_Spieler), Anzahl(Interview_Verkauft_Spieler));
+                     },
+                     [](Byte_Leser& r) {
+                         uint8_t fragen[INTERVIEW_MANAGER][INTERVIEW_SLOTS][INTERVIEW_SATZ];
+                         uint8_t anzahl[INTERVIEW_MANAGER];
+                         int32_t fehl[INTERVIEW_MANAGER], foul[INTERVIEW_MANAGER], verkauft[INTERVIEW_MANAGER];
+                         uint8_t abseits[INTERVIEW_MANAGER][2];
+                         if (!Feld_Lesen(r, Flach(fragen), Anzahl(fragen)) || !Feld_Lesen(r, anzahl, Anzahl(anzahl)) ||
+                             !Feld_Lesen(r, fehl, Anzahl(fehl)) || !Feld_Lesen(r, Flach(abseits), Anzahl(abseits)) ||
+                             !Feld_Lesen(r, foul, Anzahl(foul)) || !Feld_Lesen(r, verkauft, Anzahl(verkauft)))
+                             return false;
+                         for (int m = 0; m < INTERVIEW_MANAGER; m++) {
+                             if (anzahl[m] > INTERVIEW_SLOTS) return false;
+                             for (const auto& slot : fragen[m])
+                                 if (slot[FRAGE_NUMMER] > INTERVIEW_FRAGEN) return false;
+                         }
+                         std::memcpy(Interview_Fragen, fragen, sizeof fragen);
+                         std::memcpy(Interview_Fragen_Anzahl, anzahl, sizeof anzahl);
+                         std::memcpy(Interview_Fehlentscheidungen, fehl, sizeof fehl);
+                         std::memcpy(Interview_Abseits, abseits, sizeof abseits);
+                         std::memcpy(Interview_Foul_Spieler, foul, sizeof foul);
+                         std::memcpy(Interview_Verkauft_Spieler, verkauft, sizeof verkauft);
+                         return true;
+                     },
+                     true, Interview_Speicher_Reset},
 };
 const int SPIELSTAND_BLOECKE = int(sizeof(Spielstand_Bloecke) / sizeof(Spielstand_Bloecke[0]));
 static_assert(4 + NEWS_TEXTE_BYTES <= TRANSFER_PUFFER_GROESSE, "a block passes the transfer buffer whole");

@@ -18,6 +18,7 @@
 #include "business/tageslauf.h"
 #include "business/werbung.h"
 #include "match/spielrunde.h"
+#include "match/interview.h"
 #include "match/spieltag.h"
 #include "presentation/spieltag_optionen.h"
 #include "screens/office/spielplan.h"
@@ -539,6 +540,7 @@ int Init_Neues_Spiel()
     StartMenu_Daten[SM_SPIELEN_SCHON] = 0;
     if (Init_Neue_Manager(0)) return 1;
     std::memset(Stimmungswerte, 100, sizeof Stimmungswerte);
+    Interview_Reset();
     // every club with a stadium record, so that a club promoted from the
     // amateur pool has one
     for (int c = 0; c < STADION_ANZAHL; c++) {

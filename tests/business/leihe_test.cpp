@@ -79,6 +79,23 @@ TEST_F(Leihe_Test, AnEndingLoanReturnsThePlayerToHisOwnersKeptPlace)
     EXPECT_TRUE(Hat_News(0, "Nach Leihen gekauft!"));
 }
 
+// The manager who lent the player out has left the owning club: the record
+// kept for him goes when the loan ends.
+TEST_F(Leihe_Test, AKeptPlaceOfAManagerWhoLeftTheClubGoesWithTheLoan)
+{
+    int e = 0, n = 0;
+    Get_Kader_Bereich(LEIHER, &e, &n);
+    Setze_Spieler(e, SPIELER, 60);
+    Set_Leihgabe(2, SPIELER, 0, Kaderplatz{});
+    ASSERT_EQ(Add_Leihspieler(SPIELER, EIGNER, LEIHER, 1), 1);
+    Vereins_Flags[EIGNER] &= uint8_t(~F_MENSCH);
+    Manager[0].Verein = 200;
+    EXPECT_TRUE(Calc_Leihe_Monat(e));
+    EXPECT_GE(Kader_Index(EIGNER, SPIELER), 0);
+    EXPECT_EQ(Find_Leihspieler(SPIELER), -1);
+    EXPECT_EQ(Find_Leihgabe(SPIELER), -1);
+}
+
 // A player lent to a human club carries the loan's endless contract; back
 // home he has a contract that runs out again.
 TEST_F(Leihe_Test, AReturningPlayerDoesNotKeepTheLoansEndlessContract)

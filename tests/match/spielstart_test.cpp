@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "match/ergebnis.h"
+#include "match/interview.h"
 #include "match/karten.h"
 #include "match/konferenz.h"
 #include "match/spielrunde.h"
@@ -248,6 +249,24 @@ TEST_F(Forfait_Test, ATeamOfSevenLosesNilTwoPaysTheFineAndIsBookedARedCard)
     EXPECT_FALSE(Vorentschieden[0] & 8u);
     EXPECT_GE(r.Abpfiff[3], 91);
     EXPECT_TRUE(Is_Liga_Ergebnis(r.Liga_Ergebnis[3]));
+}
+
+TEST_F(Forfait_Test, AHumanClubsMatchDayRunsTheInterviewsBeforeAndAfterTheMatches)
+{
+    const int startelf[8] = {11, 11, 11, 11, 11, 11, 11, 11};
+    Spielrunde& r = Liga_Runde(startelf);
+    (void)r;
+    // ten questions about the club left from the turns: asked after the matches
+    for (int q = 41; q <= 50; q++) Interview_Fragen[0][q - 41][FRAGE_NUMMER] = uint8_t(q);
+    Interview_Fragen_Anzahl[0] = 10;
+    Spielstart();
+    int gefragt = 0;
+    for (int q = 41; q <= 50; q++) gefragt += Interview_Gefragt[q - 1];
+    EXPECT_GE(gefragt, 5) << "each mark fades only one time in six";
+    for (const uint8_t* slot : Interview_Fragen[0]) EXPECT_EQ(slot[FRAGE_NUMMER], 0);
+    bool bewegt = false;
+    for (int i = 0; i < STIMMUNG_METER; i++) bewegt |= Stimmungswerte[0][i] != 100;
+    EXPECT_TRUE(bewegt);
 }
 
 TEST(Vereinsstimmung_Test, AnAwayWinMovesTheMoodWithinItsStepAndMoodsStayInRange)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "match/interview.h"
+
 #include "match/karten.h"
 #include "match/schuetze.h"
 
@@ -314,6 +316,34 @@ TEST_F(Spielstand_Test, The_Shot_Table_Comes_Back_And_An_Older_Save_Starts_It_At
     EXPECT_EQ(Schuss_Tabelle[4][0], 0);
 }
 
+TEST_F(Spielstand_Test, The_Press_Meters_Questions_And_Marks_Come_Back)
+{
+    Stimmungswerte[0][3] = 170;
+    Stimmungswerte[3][9] = 12;
+    Interview_Gefragt[24] = 1;
+    Interview_Gefragt[69] = 1;
+    Interview_Fragen[1][4][FRAGE_NUMMER] = 48;
+    Interview_Fragen[1][4][FRAGE_SPIELER] = 0x34;
+    Interview_Fragen_Anzahl[1] = 1;
+    Interview_Abseits[2][1] = 128;
+    Interview_Verkauft_Spieler[3] = 77;
+    Byte_Schreiber w;
+    Spielstand_Daten_Schreiben(w);
+    Interview_Reset();
+    std::memset(Stimmungswerte, 100, sizeof Stimmungswerte);
+    ASSERT_TRUE(Spielstand_Uebernehmen(w.data()));
+    EXPECT_EQ(Stimmungswerte[0][3], 170);
+    EXPECT_EQ(Stimmungswerte[3][9], 12);
+    EXPECT_EQ(Interview_Gefragt[24], 1);
+    EXPECT_EQ(Interview_Gefragt[69], 1);
+    EXPECT_EQ(Interview_Gefragt[0], 0);
+    EXPECT_EQ(Interview_Fragen[1][4][FRAGE_NUMMER], 48);
+    EXPECT_EQ(Interview_Fragen[1][4][FRAGE_SPIELER], 0x34);
+    EXPECT_EQ(Interview_Fragen_Anzahl[1], 1);
+    EXPECT_EQ(Interview_Abseits[2][1], 128);
+    EXPECT_EQ(Interview_Verkauft_Spieler[3], 77);
+}
+
 // What a damaged or foreign file does: its message, result 0, and the game
 // in play exactly as it was.
 struct Schaden_Fall {
@@ -391,6 +421,7 @@ const Wert_Fall WERTE[] = {
     {"wochen_anzahl", [] { Manager[3].Wochen_Anzahl = 53; }},
     {"runden_anzahl", [] { Manager[0].Runden_Anzahl = 39; }},
     {"kalender_cursor", [] { Kalender_Cursor = KALENDER_TAGE; }},
+    {"interview_frage", [] { Interview_Fragen[2][9][FRAGE_NUMMER] = 71; }},
 };
 
 class Spielstand_Werte : public Spielstand_Test, public ::testing::WithParamInterface<Wert_Fall> {};

@@ -1,0 +1,176 @@
+// Builds the interview texts from data/interview/interview.txt (UTF-8): a C++
+// source with the 70 questions and their six answers each in code page 437,
+// the effect of every answer and the ten persons. Runs at build time; stops
+// the build on a line it cannot take.
+//
+//   interview_uebersetzer <interview.txt> <texte.cpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/host/cp437.h"
+
+namespace {
+
+constexpr int FRAGEN = 70;
+constexpr int ANTWORTEN = 6;
+constexpr int PERSONEN = 10;
+
+struct Antwort {
+    std::string text;
+    unsigned effekt = 0;
+    int te = 0, sp = 0;
+};
+
+struct Frage {
+    std::string text;
+    std::vector<Antwort> antworten;
+};
+
+bool Fehler(const std::string& datei, int zeile, const std::string& was)
+{
+    std::cerr << datei << ":" << zeile << ": " << was << "\n";
+    return false;
+}
+
+std::string Literal(const std::string& s)
+{
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += char(c);
+        } else {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\%03o", c);
+            out += b;
+        }
+    }
+    return out + "\"";
+}
+
+// Only the placeholders of the question record: %is, %ig and %i2.
+bool Platzhalter_Gut(const std::string& s)
+{
+    for (size_t i = 0; i < s.size(); i++) {
+        if (s[i] == '#') return false;
+        if (s[i] != '%') continue;
+        if (i + 2 >= s.size() || s[i + 1] != 'i') return false;
+        const char c = s[i + 2];
+        if (c != 's' && c != 'g' && c != '2') return false;
+        i += 2;
+    }
+    return true;
+}
+
+bool Text(const std::string& datei, int nr, const std::string& roh, std::string& aus)
+{
+    bool ok = true;
+    aus = Utf8_To_Cp437(roh, &ok);
+    if (!ok) return Fehler(datei, nr, "a character has no code page 437 form");
+    if (aus.empty()) return Fehler(datei, nr, "an empty text");
+    if (!Platzhalter_Gut(aus)) return Fehler(datei, nr, "only %is, %ig and %i2 may stand in a text, and no '#'");
+    return true;
+}
+
+bool Lesen(const std::string& datei, std::vector<Frage>& fragen, std::vector<std::string>& personen)
+{
+    std::ifstream f(datei, std::ios::binary);
+    if (!f) return Fehler(datei, 0, "cannot be read");
+    std::string zeile;
+    int nr = 0;
+    while (std::getline(f, zeile)) {
+        nr++;
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        if (zeile.empty() || zeile[0] == ';') continue;
+        if (zeile.size() < 3 || zeile[1] != ' ') return Fehler(datei, nr, "a line starts with a letter and a blank");
+        const std::string rest = zeile.substr(2);
+        switch (zeile[0]) {
+        case 'P': {
+            std::string t;
+            if (!Text(datei, nr, rest, t)) return false;
+            personen.push_back(t);
+            break;
+        }
+        case '=': {
+            const int n = std::atoi(rest.c_str());
+            if (n != int(fragen.size()) + 1) return Fehler(datei, nr, "questions must follow each other from 1");
+            if (!fragen.empty() && fragen.back().antworten.size() != ANTWORTEN)
+                return Fehler(datei, nr, "the question before needs six answers");
+            fragen.emplace_back();
+            break;
+        }
+        case 'F':
+            if (fragen.empty() || !fragen.back().text.empty()) return Fehler(datei, nr, "one question text after '='");
+            if (!Text(datei, nr, rest, fragen.back().text)) return false;
+            break;
+        case 'A': {
+            if (fragen.empty() || fragen.back().text.empty()) return Fehler(datei, nr, "an answer before its question");
+            if (fragen.back().antworten.size() >= ANTWORTEN) return Fehler(datei, nr, "more than six answers");
+            char e[16] = {};
+            int te = 0, sp = 0, n = 0;
+            if (std::sscanf(rest.c_str(), "%8s %d %d %n", e, &te, &sp, &n) != 3 || std::string(e).size() != 8)
+                return Fehler(datei, nr, "an answer is: eight effect digits 0-3, te, sp, text");
+            Antwort a;
+            for (int k = 0; k < 8; k++) {
+                if (e[k] < '0' || e[k] > '3') return Fehler(datei, nr, "effect digits are 0-3");
+                a.effekt |= unsigned(e[k] - '0') << (2 * k);
+            }
+            if (te < -20 || te > 20 || sp < -20 || sp > 20) return Fehler(datei, nr, "form changes lie in -20..20");
+            a.te = te;
+            a.sp = sp;
+            if (!Text(datei, nr, rest.substr(size_t(n)), a.text)) return false;
+            fragen.back().antworten.push_back(a);
+            break;
+        }
+        default:
+            return Fehler(datei, nr, "unknown line kind");
+        }
+    }
+    if (int(fragen.size()) != FRAGEN) return Fehler(datei, nr, "the file needs questions 1..70");
+    if (fragen.back().antworten.size() != ANTWORTEN) return Fehler(datei, nr, "the last question needs six answers");
+    if (int(personen.size()) != PERSONEN) return Fehler(datei, nr, "the file needs ten persons");
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: interview_uebersetzer <interview.txt> <texte.cpp>\n";
+        return 2;
+    }
+    std::vector<Frage> fragen;
+    std::vector<std::string> personen;
+    if (!Lesen(argv[1], fragen, personen)) return 1;
+
+    std::ostringstream cpp;
+    cpp << "// Made by the build from data/interview/interview.txt; edit that file.\n"
+           "#include \"match/interview.h\"\n\n"
+           "const char* const Interview_Texte[INTERVIEW_FRAGEN][1 + INTERVIEW_ANTWORTEN] = {\n";
+    for (size_t q = 0; q < fragen.size(); q++) {
+        cpp << "    { // " << q + 1 << "\n        " << Literal(fragen[q].text) << ",\n";
+        for (const Antwort& a : fragen[q].antworten) cpp << "        " << Literal(a.text) << ",\n";
+        cpp << "    },\n";
+    }
+    cpp << "};\n\nconst Interview_Wirkung_Satz Interview_Wirkung[INTERVIEW_FRAGEN][INTERVIEW_ANTWORTEN] = {\n";
+    for (size_t q = 0; q < fragen.size(); q++) {
+        cpp << "    {";
+        for (const Antwort& a : fragen[q].antworten)
+            cpp << "{0x" << std::hex << a.effekt << std::dec << ", " << a.te << ", " << a.sp << "}, ";
+        cpp << "}, // " << q + 1 << "\n";
+    }
+    cpp << "};\n\nconst char* const Interview_Personen[INTERVIEW_GAESTE + INTERVIEW_JOURNALISTEN] = {\n";
+    for (const std::string& p : personen) cpp << "    " << Literal(p) << ",\n";
+    cpp << "};\n";
+    std::ofstream(argv[2], std::ios::binary) << cpp.str();
+    return 0;
+}
