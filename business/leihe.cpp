@@ -134,7 +134,11 @@ bool Calc_Leihe_Monat(int x)
     Get_Kader_Bereich(o, &erster, &anzahl);
     const int frei = Find_Kaderplatz_Frei(erster, anzahl);
     if (frei < 0) {
+        // no room at home: he stays where he is, and the record kept for his
+        // return is not needed any more
         Programm_Fehler(46);
+        const int g = Find_Leihgabe(p);
+        if (g >= 0) Leihgaben_Spieler[g] = KADER_LEER;
         return false;
     }
     const int g = Find_Leihgabe(p);

@@ -1,4 +1,5 @@
 #include "match/chance.h"
+#include "match/interview.h"
 
 #include "match/auswechslung.h"
 #include "match/karten.h"
@@ -22,10 +23,8 @@
 #include <cstring>
 
 Szene_Zustand Szene;
+bool Szenen_Im_Spiel = false;
 uint32_t Szenen_Gespielt;
-uint8_t Schiri_Fehlentscheidungen[4];
-uint8_t Abseits_Uebersehen[4][2];
-int32_t Foul_Unbemerkt[4];
 
 namespace {
 
@@ -200,8 +199,8 @@ int Check_Foul(int a, int /*schiri*/, int modus, int opfer)
         }
     } else if (verteidiger >= 0) {
         // 5. unseen
-        if (Schiri_Fehlentscheidungen[verteidiger] < 255) Schiri_Fehlentscheidungen[verteidiger]++;
-        if (Get_Zufall(0, 5) == 0) Foul_Unbemerkt[verteidiger] = Spieler_Am(opfer) + 1;
+        if (Interview_Fehlentscheidungen[verteidiger] < 255) Interview_Fehlentscheidungen[verteidiger]++;
+        if (Get_Zufall(0, 5) == 0) Interview_Foul_Spieler[verteidiger] = Spieler_Am(opfer) + 1;
     }
     return ergebnis;
 }
@@ -478,10 +477,10 @@ uint8_t Handle_Ballfuehrer(int h, int s)
         } else {
             for (int seite = 0; seite < 2; seite++) {
                 const int m = Mensch_Von(Szene.Vereine[seite]);
-                if (m >= 0) Abseits_Uebersehen[m][seite == s ? 0 : 1] = 128;
+                if (m >= 0) Interview_Abseits[m][seite == s ? 0 : 1] = 128;
             }
             const int m = Mensch_Von(Szene.Verteidiger);
-            if (m >= 0 && Schiri_Fehlentscheidungen[m] < 255) Schiri_Fehlentscheidungen[m]++;
+            if (m >= 0 && Interview_Fehlentscheidungen[m] < 255) Interview_Fehlentscheidungen[m]++;
         }
     }
 
@@ -711,7 +710,7 @@ uint8_t Chance(const uint16_t vereine[2], int angriff)
     for (int s = 0; s < 2; s++) {
         const int m = Mensch_Von(vereine[s]);
         for (int k = 0; k < 7; k++)
-            Szenen_Taktik[s][k] = m >= 0 ? Manager[m].Taktik[k] : uint8_t(Get_Zufall(0, TAKTIK_MAX[k]));
+            Szenen_Taktik[s][k] = m >= 0 ? Manager[m].Taktik_Werte[k] : uint8_t(Get_Zufall(0, TAKTIK_MAX[k]));
     }
     // 3.
     Szene.Vereine[0] = vereine[0];
@@ -839,7 +838,4 @@ void Chance_Reset()
 {
     Szene = Szene_Zustand{};
     Szenen_Gespielt = 0;
-    std::memset(Schiri_Fehlentscheidungen, 0, sizeof Schiri_Fehlentscheidungen);
-    std::memset(Abseits_Uebersehen, 0, sizeof Abseits_Uebersehen);
-    std::memset(Foul_Unbemerkt, 0, sizeof Foul_Unbemerkt);
 }

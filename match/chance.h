@@ -70,13 +70,16 @@ extern Szene_Zustand Szene;
 // Scenes set up and played since the last reset.
 extern uint32_t Szenen_Gespielt;
 
-// Per human manager the marks the scenes leave for the press: decisions the
-// referee missed against his team; a missed offside for (0) and against (1)
-// his team, 128 until the chance is decided; the player (id + 1) whose foul
-// went unseen.
-extern uint8_t Schiri_Fehlentscheidungen[4];
-extern uint8_t Abseits_Uebersehen[4][2];
-extern int32_t Foul_Unbemerkt[4];
+// The marks the scenes leave for the press (missed decisions, a missed
+// offside at 128 until the chance is decided, the player whose foul went
+// unseen) are the interviews' own: Interview_Fehlentscheidungen,
+// Interview_Abseits and Interview_Foul_Spieler of match/interview.h.
+
+// The minute loop plays its watched chances as scenes only while this is
+// set. It stays off in play until a saved game keeps everything a scene
+// reads: a loaded game would otherwise play other scenes (and so other
+// matches) than the game it was saved from.
+extern bool Szenen_Im_Spiel;
 
 // Plays one attack of the pairing vereine (home first) for the attacking
 // side; returns `Szenen_Ergebnis`. Afterwards Szene holds the shooter and

@@ -42,13 +42,6 @@ int Find_Elfmeter_Schuetze(int verein, Schuetzen_Liste& liste)
     }
 }
 
-// The index of a record among today's records, -1 for any other.
-int Runden_Index(const Spielrunde* r)
-{
-    for (int i = 0; i < SPIELRUNDEN_MAX; i++)
-        if (r == &Spielrunden[i]) return i;
-    return -1;
-}
 
 }  // namespace
 

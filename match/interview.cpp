@@ -160,7 +160,7 @@ void Vor_Dem_Spiel(int m, int verein, int gegner, int S, int T)
         }
         Frage(m, 13, spieler);
     }
-    const int taktik = Manager[m].Taktik[0];
+    const int taktik = Manager[m].Taktik_Werte[0];
     if (((T > S + 3 && heim) || (T > S + 10 && !heim)) && taktik == 3 && Los(4)) Frage(m, 10);
     if (((T + 1 > S && heim) || (T > S + 10 && !heim)) && taktik == 0 && Los(4)) Frage(m, 11);
 
@@ -339,6 +339,11 @@ void Interview_Speicher_Reset()
     std::memset(Interview_Abseits, 0, sizeof Interview_Abseits);
     std::memset(Interview_Foul_Spieler, 0, sizeof Interview_Foul_Spieler);
     std::memset(Interview_Verkauft_Spieler, 0, sizeof Interview_Verkauft_Spieler);
+    std::memset(Platzverweis_Spieler, 0, sizeof Platzverweis_Spieler);
+    for (int m = 0; m < INTERVIEW_MANAGER; m++) {
+        Mehrfachtor_Spieler[m] = -1;
+        Mehrfachtor_Anzahl[m] = 0;
+    }
 }
 
 int Get_Fragengruppe(int frage)

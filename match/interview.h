@@ -107,5 +107,5 @@ void Interview_Reset();
 // their counts and the marks of the missed decisions and offsides, the unseen
 // foul and the sold player (4 x 100 + 4 + 4 x 4 + 4 x 2 + 4 x 4 + 4 x 4
 // bytes), and their state when a save has none.
-constexpr int INTERVIEW_SPEICHER_BYTES = 460;
+constexpr int INTERVIEW_SPEICHER_BYTES = 460 + 3 * 4 * 4;
 void Interview_Speicher_Reset();

@@ -4,6 +4,7 @@
 #include "business/spielstaerke.h"
 #include "match/auswechslung.h"
 #include "match/chance.h"
+#include "match/interview.h"
 #include "match/ergebnis.h"
 #include "match/karten.h"
 #include "match/konferenz.h"
@@ -16,6 +17,7 @@
 #include "presentation/spiel_anzeige.h"
 #include "presentation/spielbericht.h"
 #include "presentation/teamkabine.h"
+#include "screens/club/stadion_aussehen.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/schnellsprung.h"
 #include "system/protokoll.h"
@@ -98,6 +100,15 @@ struct Minute_Lage {
 };
 
 // Side e of the pairing attacks for one minute.
+// The stadium look of the pairing as the recording's header takes it.
+const uint8_t* Stadion_Bytes(const Spielrunde* r, int p)
+{
+    static uint8_t bytes[STADION_AUSSEHEN_GROESSE];
+    const Stadion_Aussehen_Satz* s = Set_Stadion_Aussehen(r->Paare[2 * p], r->Paare[2 * p + 1], Runden_Index(r), p);
+    Stadion_Aussehen_Schreiben(*s, bytes);
+    return bytes;
+}
+
 void Seite_Spielt(Minute_Lage& l, int e)
 {
     Spielrunde* r = l.r;
@@ -141,7 +152,7 @@ void Seite_Spielt(Minute_Lage& l, int e)
     const int richtung = e == 0 ? 1 : -1;
     bool kandidat = false;
     if (live) {
-        kandidat = Spielzustand.Standard == 0 && r->Konferenz[p] && !Hallen_Spiel && a_verein < LIGA_VEREINE &&
+        kandidat = Szenen_Im_Spiel && Spielzustand.Standard == 0 && r->Konferenz[p] && !Hallen_Spiel && a_verein < LIGA_VEREINE &&
                    d_verein < LIGA_VEREINE;
         if (Get_Manager_Index(a_verein) >= 0 || Get_Manager_Index(d_verein) >= 0) {
             int h = 0, g = 0;
@@ -198,7 +209,7 @@ void Seite_Spielt(Minute_Lage& l, int e)
         szenen_ergebnis = Chance(vereine, e);
         if (!(szenen_ergebnis & (SZENE_TOR | SZENE_BESITZ)) && Szenen_Aufnahme) {
             Write_Szene_Kopf(vereine[0], vereine[1], Szene.Schuetze, Szene.Vorlage, 0, Spielzustand.Angriff & 1,
-                             Spielzustand.Distanz, Szene.Torwart_Linie);
+                             Spielzustand.Distanz, Szene.Torwart_Linie, Stadion_Bytes(r, p));
             End_Szene_Aufnahme(Szene.Ausgang);
             Show_Torszene_3D(vereine[0], vereine[1], minute, 0, 1);
             Szenen_Aufnahme = Free_Szene_Aufnahme();
@@ -344,7 +355,7 @@ void Seite_Spielt(Minute_Lage& l, int e)
 
     // 26. an offside the referee missed turns into a question either way
     if (tor && r->Tore < UINT32_MAX) r->Tore++;
-    for (auto& marken : Abseits_Uebersehen)
+    for (auto& marken : Interview_Abseits)
         for (uint8_t& marke : marken)
             if (marke == 0x80) marke = tor ? 1 : 0;
 
@@ -361,7 +372,8 @@ void Seite_Spielt(Minute_Lage& l, int e)
     // generator first so that the replay repeats its draws
     if (Szenen_Aufnahme) {
         Zufall_Spiel_Zustand = Get_Zufall(30, 50) * 2000;
-        Write_Szene_Kopf(vereine[0], vereine[1], schuetze, passgeber, tor, e, Spielzustand.Distanz, torwart);
+        Write_Szene_Kopf(vereine[0], vereine[1], schuetze, passgeber, tor, e, Spielzustand.Distanz, torwart,
+                         Stadion_Bytes(r, p));
         End_Szene_Aufnahme(Szene.Ausgang);
         if (live && vereine[0] < LIGA_VEREINE && vereine[1] < LIGA_VEREINE)
             Show_Torszene_3D(vereine[0], vereine[1], minute, 0, tor && w == 0 ? 0 : 1);
@@ -373,7 +385,7 @@ void Seite_Spielt(Minute_Lage& l, int e)
         Start_Szene_Aufnahme();
         Spielzustand.Standard = uint8_t(w);
         Zufall_Spiel_Zustand = Get_Zufall(20, 30) * 1000;
-        Write_Szene_Kopf(vereine[0], vereine[1], schuetze, passgeber, tor, e, distanz, torwart);
+        Write_Szene_Kopf(vereine[0], vereine[1], schuetze, passgeber, tor, e, distanz, torwart, Stadion_Bytes(r, p));
         if (live) Show_Torszene_3D(vereine[0], vereine[1], minute, w, tor ? 0 : 1);
     }
     if (tor && schuetze != KEIN_SPIELER)

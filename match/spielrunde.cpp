@@ -65,6 +65,13 @@ int Get_Runden_Gespielt(const Wettbewerb_Runde* runde)
 // ---- Today's match records ---------------------------------------------------------
 
 Spielrunde Spielrunden[SPIELRUNDEN_MAX];
+
+int Runden_Index(const Spielrunde* r)
+{
+    for (int i = 0; i < SPIELRUNDEN_MAX; i++)
+        if (r == &Spielrunden[i]) return i;
+    return -1;
+}
 uint8_t Spielrunden_Anzahl;
 Spielrunde* Aktuelle_Spielrunde;
 uint8_t Wettbewerb_Heute_Id;

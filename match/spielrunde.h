@@ -102,6 +102,8 @@ struct Spielrunde {
 };
 
 extern Spielrunde Spielrunden[SPIELRUNDEN_MAX];
+// The index of a record among today's records, -1 for any other.
+int Runden_Index(const Spielrunde* r);
 extern uint8_t Spielrunden_Anzahl;
 // The record whose matches are being prepared or played (null: none).
 extern Spielrunde* Aktuelle_Spielrunde;

@@ -10,10 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "screens/club/stadion_aussehen.h"
+
 constexpr int AUFNAHME_GROESSE = 20000;
 constexpr int AUFNAHME_KOPF_GROESSE = 544;   // header without the stadium look
 constexpr int AUFNAHME_STADION = 544;        // offset of the stadium look
-constexpr int STADION_AUSSEHEN_GROESSE = 164;
 constexpr int AUFNAHME_ERSTER_FRAME = 708;   // offset of the first frame
 constexpr int SZENEN_FRAME_GROESSE = 245;
 constexpr int SZENEN_FRAME_ZUSTAND = 9;      // state bytes of a frame

@@ -566,15 +566,21 @@ const Spielstand_Block Spielstand_Bloecke[] = {
                          Feld_Schreiben(w, Flach(Interview_Abseits), Anzahl(Interview_Abseits));
                          Feld_Schreiben(w, Flach(Interview_Foul_Spieler), Anzahl(Interview_Foul_Spieler));
                          Feld_Schreiben(w, Flach(Interview_Verkauft_Spieler), Anzahl(Interview_Verkauft_Spieler));
+                         Feld_Schreiben(w, Platzverweis_Spieler, Anzahl(Platzverweis_Spieler));
+                         Feld_Schreiben(w, Mehrfachtor_Spieler, Anzahl(Mehrfachtor_Spieler));
+                         Feld_Schreiben(w, Mehrfachtor_Anzahl, Anzahl(Mehrfachtor_Anzahl));
                      },
                      [](Byte_Leser& r) {
                          uint8_t fragen[INTERVIEW_MANAGER][INTERVIEW_SLOTS][INTERVIEW_SATZ];
                          uint8_t anzahl[INTERVIEW_MANAGER];
                          int32_t fehl[INTERVIEW_MANAGER], foul[INTERVIEW_MANAGER], verkauft[INTERVIEW_MANAGER];
+                         int32_t rot[INTERVIEW_MANAGER], mehrfach[INTERVIEW_MANAGER], mehrfach_anzahl[INTERVIEW_MANAGER];
                          uint8_t abseits[INTERVIEW_MANAGER][2];
                          if (!Feld_Lesen(r, Flach(fragen), Anzahl(fragen)) || !Feld_Lesen(r, anzahl, Anzahl(anzahl)) ||
                              !Feld_Lesen(r, fehl, Anzahl(fehl)) || !Feld_Lesen(r, Flach(abseits), Anzahl(abseits)) ||
-                             !Feld_Lesen(r, foul, Anzahl(foul)) || !Feld_Lesen(r, verkauft, Anzahl(verkauft)))
+                             !Feld_Lesen(r, foul, Anzahl(foul)) || !Feld_Lesen(r, verkauft, Anzahl(verkauft)) ||
+                             !Feld_Lesen(r, rot, Anzahl(rot)) || !Feld_Lesen(r, mehrfach, Anzahl(mehrfach)) ||
+                             !Feld_Lesen(r, mehrfach_anzahl, Anzahl(mehrfach_anzahl)))
                              return false;
                          for (int m = 0; m < INTERVIEW_MANAGER; m++) {
                              if (anzahl[m] > INTERVIEW_SLOTS) return false;
@@ -587,6 +593,9 @@ const Spielstand_Block Spielstand_Bloecke[] = {
                          std::memcpy(Interview_Abseits, abseits, sizeof abseits);
                          std::memcpy(Interview_Foul_Spieler, foul, sizeof foul);
                          std::memcpy(Interview_Verkauft_Spieler, verkauft, sizeof verkauft);
+                         std::memcpy(Platzverweis_Spieler, rot, sizeof rot);
+                         std::memcpy(Mehrfachtor_Spieler, mehrfach, sizeof mehrfach);
+                         std::memcpy(Mehrfachtor_Anzahl, mehrfach_anzahl, sizeof mehrfach_anzahl);
                          return true;
                      },
                      true, Interview_Speicher_Reset},

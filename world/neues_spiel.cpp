@@ -269,7 +269,11 @@ void Clear_Transferliste_Verein(const Manager_Satz& mg)
 {
     for (uint32_t& leihe : Leihliste) {
         if (leihe == 0) continue;
-        if (int(Get_Feld(leihe, LEIHE_BESITZER)) == mg.Verein || int(Get_Feld(leihe, LEIHE_LEIHER)) == mg.Verein) leihe = 0;
+        if (int(Get_Feld(leihe, LEIHE_BESITZER)) != mg.Verein && int(Get_Feld(leihe, LEIHE_LEIHER)) != mg.Verein) continue;
+        // the squad record kept for the player's return goes with the loan
+        const int g = Find_Leihgabe(int(Get_Feld(leihe, LEIHE_SPIELER)));
+        if (g >= 0) Leihgaben_Spieler[g] = KADER_LEER;
+        leihe = 0;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "match/chance.h"
+#include "match/interview.h"
 
 #include <gtest/gtest.h>
 
@@ -280,8 +281,8 @@ TEST_F(Chance_Test, AnOffsidePassIsWhistledOrMissedForThePress)
     for (uint32_t saat = 1; saat <= 400 && (gepfiffen == 0 || uebersehen == 0); saat++) {
         SCOPED_TRACE(saat);
         Saat(saat);
-        std::memset(Abseits_Uebersehen, 0, sizeof Abseits_Uebersehen);
-        std::memset(Schiri_Fehlentscheidungen, 0, sizeof Schiri_Fehlentscheidungen);
+        std::memset(Interview_Abseits, 0, sizeof Interview_Abseits);
+        std::memset(Interview_Fehlentscheidungen, 0, sizeof Interview_Fehlentscheidungen);
         // the receiver has only the keeper behind him
         Lage(0, {{5, 24, 12}, {9, 32, 12}, {11, 41, 12}, {14, 24, 12}}, 24, 12);
         Szenen_Taktik[0][3] = 3;
@@ -290,14 +291,14 @@ TEST_F(Chance_Test, AnOffsidePassIsWhistledOrMissedForThePress)
         ASSERT_EQ(Szene.Abseits, 1);
         if (Spielzustand.Szenen_Ende == ENDE_GESTOPPT) {
             gepfiffen++;
-            EXPECT_EQ(Abseits_Uebersehen[0][0], 0);
-            EXPECT_EQ(Schiri_Fehlentscheidungen[1], 0);
+            EXPECT_EQ(Interview_Abseits[0][0], 0);
+            EXPECT_EQ(Interview_Fehlentscheidungen[1], 0);
         } else {
             uebersehen++;
-            EXPECT_EQ(Abseits_Uebersehen[0][0], 128) << "for the attacking manager";
-            EXPECT_EQ(Abseits_Uebersehen[1][1], 128) << "against the defending one";
-            EXPECT_EQ(Schiri_Fehlentscheidungen[1], 1);
-            EXPECT_EQ(Schiri_Fehlentscheidungen[0], 0);
+            EXPECT_EQ(Interview_Abseits[0][0], 128) << "for the attacking manager";
+            EXPECT_EQ(Interview_Abseits[1][1], 128) << "against the defending one";
+            EXPECT_EQ(Interview_Fehlentscheidungen[1], 1);
+            EXPECT_EQ(Interview_Fehlentscheidungen[0], 0);
         }
     }
     EXPECT_GT(gepfiffen, 0);
@@ -355,15 +356,15 @@ TEST_F(Chance_Test, AnUnseenFoulCountsAgainstTheDefendingManager)
     for (uint32_t saat = 1; saat <= 40; saat++) {
         Saat(saat);
         Lage(0, {{5, 30, 12}, {14, 30, 12}}, 30, 12);
-        const uint8_t vorher = Schiri_Fehlentscheidungen[1];
+        const uint8_t vorher = Interview_Fehlentscheidungen[1];
         const int foul = Check_Foul(14, 1, 1, 5);
         if ((foul & 3) != 2) continue;
         unbemerkt++;
-        EXPECT_EQ(Schiri_Fehlentscheidungen[1], vorher + 1);
+        EXPECT_EQ(Interview_Fehlentscheidungen[1], vorher + 1);
         EXPECT_EQ(Spielzustand.Standard, 0);
     }
     EXPECT_GT(unbemerkt, 0);
-    EXPECT_EQ(Schiri_Fehlentscheidungen[0], 0);
+    EXPECT_EQ(Interview_Fehlentscheidungen[0], 0);
 }
 
 // A foul never comes from a player whose lower skill is far above his higher one.

@@ -46,7 +46,7 @@ TEST_F(Szenen_Aufnahme_Test, TheHeaderNamesThePairingThePlayersAndTheScore)
     Spielzustand.Standard = 0;
     Zufall_Spiel_Zustand = 2 * 1000 * 37;
     uint8_t stadion[STADION_AUSSEHEN_GROESSE];
-    for (int i = 0; i < STADION_AUSSEHEN_GROESSE; i++) stadion[i] = uint8_t(i + 1);
+    for (size_t i = 0; i < STADION_AUSSEHEN_GROESSE; i++) stadion[i] = uint8_t(i + 1);
     ASSERT_TRUE(Write_Szene_Kopf(heim, gast, schuetze, 4095, 1, 1, 9, keeper, stadion));
 
     EXPECT_EQ(Wort(KOPF_GROESSE), 544);
