@@ -23,7 +23,6 @@
 #include <cstring>
 
 Szene_Zustand Szene;
-bool Szenen_Im_Spiel = false;
 uint32_t Szenen_Gespielt;
 
 namespace {

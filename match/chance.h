@@ -75,12 +75,6 @@ extern uint32_t Szenen_Gespielt;
 // unseen) are the interviews' own: Interview_Fehlentscheidungen,
 // Interview_Abseits and Interview_Foul_Spieler of match/interview.h.
 
-// The minute loop plays its watched chances as scenes only while this is
-// set. It stays off in play until a saved game keeps everything a scene
-// reads: a loaded game would otherwise play other scenes (and so other
-// matches) than the game it was saved from.
-extern bool Szenen_Im_Spiel;
-
 // Plays one attack of the pairing vereine (home first) for the attacking
 // side; returns `Szenen_Ergebnis`. Afterwards Szene holds the shooter and
 // assist as player ids (4095 none) with their places, the keeper on his

@@ -152,7 +152,7 @@ void Seite_Spielt(Minute_Lage& l, int e)
     const int richtung = e == 0 ? 1 : -1;
     bool kandidat = false;
     if (live) {
-        kandidat = Szenen_Im_Spiel && Spielzustand.Standard == 0 && r->Konferenz[p] && !Hallen_Spiel && a_verein < LIGA_VEREINE &&
+        kandidat = Spielzustand.Standard == 0 && r->Konferenz[p] && !Hallen_Spiel && a_verein < LIGA_VEREINE &&
                    d_verein < LIGA_VEREINE;
         if (Get_Manager_Index(a_verein) >= 0 || Get_Manager_Index(d_verein) >= 0) {
             int h = 0, g = 0;

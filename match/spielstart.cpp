@@ -301,6 +301,9 @@ void Spielstart()
     // 1. a new day of the conference, nobody has played, the formation
     // choices kept aside
     Konferenz_Reset();
+    // the conference's line-up coordinates are the day's: a slot no pairing
+    // of today filled must not hold another day's (a saved game has none)
+    std::memset(Aufstellung_Koordinaten, 0, sizeof Aufstellung_Koordinaten);
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) Remove_Interviewfragen(m, FRAGEN_VOR_SPIEL);
     if (Kader_Tabelle && Spieler_Wort_B) Spielmarken_Setzen();
     uint8_t formation_wahl[FORMATION_MANAGER][FORMATION_WAHL_BYTES];

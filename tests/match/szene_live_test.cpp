@@ -28,12 +28,7 @@ class Szene_Live_Test : public ::testing::Test {
 protected:
     static constexpr int HEIM_2 = 7, GAST_2 = 8;  // a pairing of two computer clubs
 
-    // the scenes are switched on for the minute loop here
-    void SetUp() override
-    {
-        Szenen_Im_Spiel = true;
-        Neue_Welt();
-    }
+    void SetUp() override { Neue_Welt(); }
     // A fresh world: the match day changes squads, cards and fatigue.
     void Neue_Welt()
     {
@@ -46,7 +41,6 @@ protected:
     }
     void TearDown() override
     {
-        Szenen_Im_Spiel = false;
         Formation_Wahl[0][1] = 0;
         Konferenz_Reset();
     }
