@@ -382,14 +382,14 @@ void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre)
     if (!zurueck && mg.Automatik_Einstellungen[AUTOMATIK_TRANSFER_FRAGEN]) {
         char text[400];
         std::snprintf(text, sizeof text,
-                      "Soll dem Transfermarktspieler\r%s ein Angebot gemacht werden\rAblöse: %s   Gehalt: %s?",
+                      "Soll dem Transfermarktspieler\r%s ein Angebot gemacht werden\rAbl\224se: %s   Gehalt: %s?",
                       name.c_str(), Get_Betrag_DM(int32_t(Lies_U32(satz + TM_GEBOT_ABLOESE + 4 * j))).c_str(),
                       Get_Betrag_DM(int32_t(Lies_U32(satz + TM_GEBOT_GEHALT + 4 * j))).c_str());
         zurueck = Show_Anfrage(m, text, 0) != 1;
     } else if (!zurueck) {
         Sende_Ereignis_News(m, "Kauf vorbereitet!",
                             "Ihr Assistent hat Spieler " + name +
-                                " ein Angebot unterbreitet. Sie können es im Transfermarkt ändern.");
+                                " ein Angebot unterbreitet. Sie k\224nnen es im Transfermarkt \204ndern.");
     }
     if (zurueck) Schreib_U16(satz + TM_BIETER + 2 * j, 0xFFFF);
 }

@@ -56,18 +56,37 @@ void Make_Neuer_Spieler(int platz)
     const int angebot = Find_Vertragsangebot(s);
     if (angebot >= 0) Remove_Vertragsangebot(angebot, 0);
     for (int i = ERSTER_TRANSFER_PLATZ; i < ERSTER_FREI_INLAND_PLATZ; i++)
-        if (Spieler_Von_Platz(i) == s) Kader_Tabelle[i] = KADER_LEER;
+        if (i != platz && Spieler_Von_Platz(i) == s) Kader_Tabelle[i] = KADER_LEER;
     Remove_Leihspieler(s);
-    Kader_Tabelle[platz] = KADER_LEER;
-    Set_Spieler_Alter(s, Get_Zufall(17, 24) - 16);
+    const int verein = Get_Verein_Von_Platz(platz);
+    const int frei = Get_Spieler_Land(s) == 0 ? Find_Kaderplatz_Frei(ERSTER_FREI_INLAND_PLATZ, FREI_INLAND)
+                                              : Find_Kaderplatz_Frei(ERSTER_FREI_AUSLAND_PLATZ, FREI_AUSLAND);
+
+    // he keeps skills, form and position and comes back young, free of
+    // cards, assists, caps, season figures and injuries (the caps byte keeps
+    // its nationality bit)
+    Reset_Spieler_Werte(s);
+    if (Spieler_Laenderspiele) Spieler_Laenderspiele[s] &= L_LAND_BIT5;
+    Spieler_Wort_C[s] &= ~(0x1FFFu << 14);
+    Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s] & (B_POSITION.maske << B_POSITION.shift), B_ALTER,
+                                 uint32_t(Get_Zufall(1, 8)));
     Spieler_Wort_A[s] = Put_Feld(Spieler_Wort_A[s], A_STATUS, 0);
-    Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s], B_AUSFALL, 0);
-    const int inland = Find_Kaderplatz_Frei(ERSTER_FREI_INLAND_PLATZ, FREI_INLAND);
-    const int ausland = Find_Kaderplatz_Frei(ERSTER_FREI_AUSLAND_PLATZ, FREI_AUSLAND);
-    // a full pool of his own sends him to the other one rather than out of play
-    int frei = Get_Spieler_Land(s) == 0 ? inland : ausland;
-    if (frei < 0) frei = Get_Spieler_Land(s) == 0 ? ausland : inland;
-    if (frei >= 0) Kader_Tabelle[frei] = uint16_t(s);
+
+    // with both pools full a club takes him at once, from where he stands
+    if (frei >= 0)
+        Kader_Tabelle[frei] = uint16_t(s);
+    else
+        Handle_Assistent_Transfer(platz, nullptr, 0, -1);
+    // he leaves his club's squad, which closes up behind him; the callers
+    // rebuild the line-up once they are through the squad, so that a walk
+    // over the places is not reordered under them
+    if (verein >= 0) {
+        int erster = 0, anzahl = 0;
+        Get_Kader_Bereich(verein, &erster, &anzahl);
+        if (Spieler_Von_Platz(platz) == s) Kader_Aufruecken(verein, platz - erster);
+    } else if (Spieler_Von_Platz(platz) == s) {
+        Kader_Tabelle[platz] = KADER_LEER;
+    }
 }
 
 void Set_Spielerwerte_Liga(int verein, int modus)

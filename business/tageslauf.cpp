@@ -95,8 +95,8 @@ bool Vertrag_Monat(int x, int p)
     if (monate >= 2) return false;
     if (monate == 1) {
         if (mensch)
-            Spieler_News(m, p, "Vertrag läuft aus!",
-                         Name_Von_Platz(x) + "'s Vertrag läuft in einem Monat ab. Wenn Sie nicht verlängern, ist er weg.");
+            Spieler_News(m, p, "Vertrag l\204uft aus!",
+                         Name_Von_Platz(x) + "'s Vertrag l\204uft in einem Monat ab. Wenn Sie nicht verl\204ngern, ist er weg.");
         if (fragen) {
             monate = Verlaengern(c, x, 0, m, monate);
             Setze_Monate(p, monate);
@@ -114,8 +114,7 @@ bool Vertrag_Monat(int x, int p)
         // the severance is the player's farewell gift, not a line of the accounts
         Manager[m].Kontostand += abfindung;
         if (Abfindung_Beobachter) Abfindung_Beobachter(m, abfindung);
-        Make_Neuer_Spieler(x);
-        Kader_Aufruecken(c, x - erster);
+        Make_Neuer_Spieler(x);  // the squad closes up behind him
         Make_Aufstellung(c, AUFSTELLUNG_MENSCH);
         return true;
     }
@@ -128,8 +127,7 @@ bool Vertrag_Monat(int x, int p)
     }
     if (monate == -1) {
         Spieler_News(m, p, "Team verlassen!", Name_Von_Platz(x) + Get_Text(890));
-        Make_Neuer_Spieler(x);
-        Kader_Aufruecken(c, x - erster);
+        Make_Neuer_Spieler(x);  // the squad closes up behind him
         Make_Aufstellung(c, mensch ? AUFSTELLUNG_MENSCH : AUFSTELLUNG_VOLL);
         return true;
     }

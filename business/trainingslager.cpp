@@ -58,7 +58,7 @@ void Starte_Lager(int m, int slot)
                            int64_t(spieler) * t.flug_spieler;
     const int32_t betrag = int32_t(std::min<int64_t>(kosten, INT32_MAX));
     if (!Book_Geld(m, betrag, 0)) {
-        Show_Hinweis("Sie haben leider kein Geld für das gebuchte Trainingslager.");
+        Show_Hinweis("Sie haben leider kein Geld f\201r das gebuchte Trainingslager.");
         return;
     }
     mg.Finanzzeilen[FINANZZEILE_TRAININGSLAGER] += betrag;
@@ -70,11 +70,11 @@ void Starte_Lager(int m, int slot)
     char tage_text[16];
     std::snprintf(tage_text, sizeof tage_text, "%d Tag%s", tage, tage > 1 ? "e" : "");
     char text[NEWS_PUFFER];
-    std::snprintf(text, sizeof text, "%s besuchte für %s das Trainingslager %s. Eine Willkommene Abwechslung im Liga-Alltag.",
+    std::snprintf(text, sizeof text, "%s besuchte f\201r %s das Trainingslager %s. Eine Willkommene Abwechslung im Liga-Alltag.",
                   verein.c_str(), tage_text, Get_Trainingslager_Name(lager).c_str());
     // the news is dated on the team's return
     Tag_Absolut += uint32_t(tage);
-    Send_News(m, Add_News_Titel(text, "Fit und Munter kehren Sie zurück!"));
+    Send_News(m, Add_News_Titel(text, "Fit und Munter kehren Sie zur\201ck!"));
     Tag_Absolut -= uint32_t(tage);
 }
 

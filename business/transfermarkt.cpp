@@ -267,14 +267,14 @@ int Handle_Transfermarkt_Tag(int force)
         if (!force && satz[TM_TAGE] != 0 && !sofort) continue;
         if (!sofort) satz[TM_TAGE] = 0;
 
-        static const char* const KEINE_GEBOTE = "Es liegen noch keine oder nur ungültige Angebote vor.";
+        static const char* const KEINE_GEBOTE = "Es liegen noch keine oder nur ung\201ltige Angebote vor.";
         if (Bieter(satz, 0) == -1) {
             if (sofort) {
                 Show_Hinweis(KEINE_GEBOTE);
                 continue;
             }
             if (s >= 0) {
-                std::string verein, titel = "Pech für ";
+                std::string verein, titel = "Pech f\201r ";
                 Get_Vereinsname(verein, Manager[s].Verein);
                 titel += verein;
                 News_Kontext[KONTEXT_SPIELER] = spieler;

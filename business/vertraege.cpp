@@ -4,6 +4,7 @@
 #include "business/leihe.h"
 #include "business/spielerwert.h"
 #include "business/spielstaerke.h"
+#include "business/tageslauf.h"
 #include "business/transfermarkt.h"
 #include "match/spieltag.h"
 #include "ui/requester.h"
@@ -200,6 +201,14 @@ int Ask_Vertragsverlaengerung(int c, int x, int laune, int m)
         if (angebot) {
             const int32_t grund = angebot->Gehalt / 100 * 100;
             neu = grund + grund / 10;
+        }
+        if (Manager[m].Automatik_Einstellungen[AUTOMATIK_VERTRAEGE + 1]) {
+            std::string name;
+            Get_Spielername(name, x);
+            char text[400];
+            std::snprintf(text, sizeof text, "Soll der Vertrag mit Spieler %s auf %d Monate verl\204ngert werden\rGehalt: %s?",
+                          name.c_str(), monate, Get_Betrag_DM(neu).c_str());
+            if (Show_Anfrage(m, text, 0x0304) != 1) return 255;
         }
         int erster = 0, plaetze = 0;
         Get_Kader_Bereich(c, &erster, &plaetze);

@@ -32,6 +32,8 @@ extern Start_Schalter Start_Flags;
 // 16-31 team colour set A, 32-43 the interface colours.
 constexpr int FARB_ANZAHL = 44;
 extern int32_t Farb_Tabelle[FARB_ANZAHL];
+// Entry i as the RGB565 colour the drawers take.
+inline uint16_t Farbe_565(int i) { return uint16_t(Farb_Tabelle[i] & 0xFFFF); }
 enum : int {
     FARBE_TEAM_B = 0,
     FARBE_TEAM_A = 16,

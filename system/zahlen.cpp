@@ -203,3 +203,15 @@ void Stub_Knopf_Entfernen(int, int32_t) {}
 void Stub_Leer() {}
 void Stub_Taste() {}
 void Stub_Fenster_Blit(int, int, int, int, int, int) {}
+
+std::string Geld_String(int32_t betrag)
+{
+    char text[ZAHL_PUFFER + 8] = {};
+    return Betrag_Text(text, betrag, BETRAG_DM, "");
+}
+
+std::string Zahl_String(int32_t wert)
+{
+    char text[ZAHL_PUFFER] = {};
+    return Zahl_Text(text, wert, 0);
+}

@@ -7,6 +7,7 @@
 // proportional fonts.
 
 #include <cstdint>
+#include <string>
 
 // Flags of Zahl_Formatieren: bits 0-5 the width.
 enum : int {
@@ -27,6 +28,9 @@ char* Zahl_Skaliert(char* ziel, int32_t wert, int flags);
 // With BETRAG_DM: the scaled amount and "  DM"; else Zahl_Text with the low 8
 // bits of flags. Then the suffix (never null; "" for none). Returns ziel.
 char* Betrag_Text(char* ziel, int32_t wert, uint16_t flags, const char* suffix);
+// The same as strings: an amount in DM, and a plain number with separators.
+std::string Geld_String(int32_t betrag);
+std::string Zahl_String(int32_t wert);
 
 // Sorts keys and items together; aufsteigend 0: largest key first. Keys
 // compare unsigned; equal keys keep no particular order.

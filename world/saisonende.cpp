@@ -94,7 +94,6 @@ bool Enthalten(const uint16_t* liste, int n, int v) { return std::find(liste, li
 // lent him hears of it.
 void Kader_Verlassen(int platz)
 {
-    const int verein = Get_Verein_Von_Platz(platz);
     const int s = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
     for (uint32_t leihe : Leihliste) {
         int m;
@@ -105,10 +104,7 @@ void Kader_Verlassen(int platz)
         Get_Spielername(name, platz);
         News(m, std::string(Get_Text(1012)) + name + Get_Text(1013), nullptr);
     }
-    Make_Neuer_Spieler(platz);
-    int erster = 0, anzahl = 0;
-    Get_Kader_Bereich(verein, &erster, &anzahl);
-    Kader_Aufruecken(verein, platz - erster);
+    Make_Neuer_Spieler(platz);  // the squad closes up behind him
 }
 
 // Players of each club replaced on their own number at this season start.
@@ -160,7 +156,7 @@ void Neue_Saison_Spieler()
                 if (Get_Zufall(700, 1200) < Manager_Abteilungen[m].Qualitaet[0] * 12) {
                     Spieler_Wort_A[s] = Put_Feld(Spieler_Wort_A[s], A_STATUS, 0);
                     Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s], B_AUSFALL, 0);
-                    News(m, std::string(Get_Text(1007)) + name + Get_Text(1008), "Glück im Unglück");
+                    News(m, std::string(Get_Text(1007)) + name + Get_Text(1008), "Gl\201ck im Ungl\201ck");
                     continue;
                 }
                 text = Get_Text(1009);
@@ -173,7 +169,7 @@ void Neue_Saison_Spieler()
                     Book_Geld(m, -betrag, 1);
                     text += std::string(Get_Text(1010)) + Get_Betrag_DM(betrag) + Get_Text(1011);
                 }
-                News(m, text, "Großes Pech");
+                News(m, text, "Gro\341es Pech");
                 Kader_Verlassen(platz);
                 platz--;
                 continue;
@@ -334,7 +330,7 @@ int Handle_Saisonende_Manager(int liga, int n, uint16_t* abstieg, int* plaetze, 
         if (platz_von[v] > 5 && Abstiegsplaetze[liga] && Manager[m].Liga == 30 && Lizenz_Pruefen(Manager[m]) &&
             !Enthalten(abstieg, n, v) && *plaetze > 0) {
             Manager[m].Liga = 0;
-            News(m, Get_Text(1002), "Schwerer Rückschlag");
+            News(m, Get_Text(1002), "Schwerer R\201ckschlag");
             abstieg[n++] = uint16_t(v);
             (*plaetze)--;
         }
@@ -354,7 +350,7 @@ int Handle_Saisonende_Manager(int liga, int n, uint16_t* abstieg, int* plaetze, 
             Get_Vereinsname(name, v);
             text += name;
             text += Get_Text(1004);
-            News(-1, text, "Große Trauer");
+            News(-1, text, "Gro\341e Trauer");
         }
     }
     return n;

@@ -89,19 +89,6 @@ bool Zukunft() { return Stadion_Ansicht[0].Gewaehlt != 0; }
 
 bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
-uint16_t Farbe(int n) { return uint16_t(Farb_Tabelle[n]); }
-
-std::string Geld(int32_t betrag)
-{
-    char text[ZAHL_PUFFER + 8] = {};
-    return Betrag_Text(text, betrag, BETRAG_DM, "");
-}
-
-std::string Zahl(int32_t wert)
-{
-    char text[ZAHL_PUFFER] = {};
-    return Zahl_Text(text, wert, 0);
-}
 
 void Text(Bild* b, const std::string& text, int y, Font* schrift = Helv09)
 {
@@ -112,7 +99,7 @@ void Text(Bild* b, const std::string& text, int y, Font* schrift = Helv09)
 // A box at (x, y) of the screen: its plate composed over the background.
 Bild* Box(int x, int y, int w, int h)
 {
-    const Statistik_Feld feld[] = {{0, 0, w, h, Farbe(STATISTIK_FARBE_ZELLE_2)}};
+    const Statistik_Feld feld[] = {{0, 0, w, h, Farbe_565(STATISTIK_FARBE_ZELLE_2)}};
     return Compose_Panel(Global_Rasen_Bild, x, y, w, h, feld, 1);
 }
 
@@ -240,12 +227,12 @@ void Icon_Rahmen(int i)
 Bild* Panel_Anfang(Bild* hintergrund, const char* titel)
 {
     const Statistik_Feld felder[] = {
-        {0, 0, PANEL_BR, 16, Farbe(STATISTIK_FARBE_BAND)},
-        {0, BILD_Y, PANEL_BR, 208, Farbe(STATISTIK_FARBE_ZELLE)},
-        {0, 228, INFO_BR - 2, INFO_HO, Farbe(STATISTIK_FARBE_ZELLE_2)},
-        {INFO_BR, 228, KOSTEN_BR, KOSTEN_HO, Farbe(STATISTIK_FARBE_ZELLE_2)},
-        {0, 310, PANEL_BR, 26, Farbe(STATISTIK_FARBE_ZELLE)},
-        {0, 338, PANEL_BR, 16, Farbe(STATISTIK_FARBE_BAND)},
+        {0, 0, PANEL_BR, 16, Farbe_565(STATISTIK_FARBE_BAND)},
+        {0, BILD_Y, PANEL_BR, 208, Farbe_565(STATISTIK_FARBE_ZELLE)},
+        {0, 228, INFO_BR - 2, INFO_HO, Farbe_565(STATISTIK_FARBE_ZELLE_2)},
+        {INFO_BR, 228, KOSTEN_BR, KOSTEN_HO, Farbe_565(STATISTIK_FARBE_ZELLE_2)},
+        {0, 310, PANEL_BR, 26, Farbe_565(STATISTIK_FARBE_ZELLE)},
+        {0, 338, PANEL_BR, 16, Farbe_565(STATISTIK_FARBE_BAND)},
     };
     Bild* p = Compose_Panel(hintergrund, PANEL_X, PANEL_Y, PANEL_BR, PANEL_HO, felder, 6);
     if (!p) return nullptr;
@@ -258,7 +245,7 @@ void Panel_Ende(Bild* p, Bild* ziel)
     const int m = Aktiv_Manager();
     char zeile[96];
     std::snprintf(zeile, sizeof zeile, "@TL0284%s@TR0434%s", Get_Text(934),
-                  Geld(m >= 0 ? Manager[m].Kontostand : 0).c_str());
+                  Geld_String(m >= 0 ? Manager[m].Kontostand : 0).c_str());
     Text(p, zeile, 232);
     Draw_Tabelle_Fusszeile(p, 4, 342);
     reihe_bild = Free_Bild(reihe_bild);
@@ -378,9 +365,9 @@ void Get_Tabelle_Stadion_Peripherie(Bild* ziel, Bild* hintergrund)
     }
     const int m = Aktiv_Manager();
     char zeile[96];
-    std::snprintf(zeile, sizeof zeile, "@TL0004Einnahmen:@TR0134%s", Geld(Calc_Einrichtungen_Einnahme()).c_str());
+    std::snprintf(zeile, sizeof zeile, "@TL0004Einnahmen:@TR0134%s", Geld_String(Calc_Einrichtungen_Einnahme()).c_str());
     Text(p, zeile, 298);
-    std::snprintf(zeile, sizeof zeile, "@TL0143Ausgaben:@TR0276%s", Geld(m >= 0 ? Calc_Stadion_Unterhalt(m) : 0).c_str());
+    std::snprintf(zeile, sizeof zeile, "@TL0143Ausgaben:@TR0276%s", Geld_String(m >= 0 ? Calc_Stadion_Unterhalt(m) : 0).c_str());
     Text(p, zeile, 298);
     Panel_Ende(p, ziel);
 }
@@ -415,7 +402,7 @@ void Draw_Ausbau_Kosten(int zeit, int code, const char* kosten, int prozent)
         const int im_bau = Wochen(s, teil);
         char zeile[128];
         std::snprintf(zeile, sizeof zeile, "@TL0004%s@TR0154%s", Get_Text(934),
-                      Geld(m >= 0 ? Manager[m].Kontostand : 0).c_str());
+                      Geld_String(m >= 0 ? Manager[m].Kontostand : 0).c_str());
         Text(box, zeile, 4);
         Text(box, std::string("@TZ0080") + Get_Text(564 + teil), 24);
         if (kosten && !im_bau) Text(box, std::string("@TL0004Kosten:@TR0154") + kosten, 42);
@@ -448,7 +435,7 @@ int Draw_Innenanlage_Info(int k, const uint8_t* s)
             std::snprintf(zeile, sizeof zeile, "@TZ%04d%s", 35 + SPALTE * j, Stufen_Name(k, stufe));
             Text(box, zeile, 54, Helv08);
             std::snprintf(zeile, sizeof zeile, "@TR%04d%s", 66 + SPALTE * j,
-                          Geld(Begrenzt_32(int64_t(j + 1) * Innenanlagen_Preise[k])).c_str());
+                          Geld_String(Begrenzt_32(int64_t(j + 1) * Innenanlagen_Preise[k])).c_str());
             Text(box, zeile, 67, Helv08);
         }
     }
@@ -483,10 +470,10 @@ void Dach_Sitz_Zeichnen(Bild* box, int dach, int sitze)
 
 void Plaetze_Zeilen(Bild* box, int32_t plaetze, int block)
 {
-    Text(box, "@TZ0045" + Zahl(plaetze), 4);
+    Text(box, "@TZ0045" + Zahl_String(plaetze), 4);
     Text(box, std::string("@TZ0045") + "Pl\x84tze", 16);
     char zeile[48];
-    std::snprintf(zeile, sizeof zeile, "@TZ0045(max %s)", Zahl(Stadion_Block_Max[block] * 1000).c_str());
+    std::snprintf(zeile, sizeof zeile, "@TZ0045(max %s)", Zahl_String(Stadion_Block_Max[block] * 1000).c_str());
     Text(box, zeile, 28);
 }
 
@@ -513,7 +500,7 @@ int Draw_Tribuene_Info(int dach, int sitze, int32_t ziel, int b, const uint8_t* 
         const int32_t jetzt = s[ST_KAPAZITAET + b] * 1000;
         Plaetze_Zeilen(box, jetzt, b);
         Text(box, "@TZ0045Ausbau auf", 44);
-        Text(box, "@TZ0045" + Zahl(ziel > 0 ? ziel : jetzt) + " Pl\x84tze", 58);
+        Text(box, "@TZ0045" + Zahl_String(ziel > 0 ? ziel : jetzt) + " Pl\x84tze", 58);
         Dach_Sitz_Zeichnen(box, dach, sitze);
     }
     Box_Zeigen(box, INFO_X, INFO_Y);
@@ -646,7 +633,7 @@ void Innen_Schritt(Bild*, const uint8_t* s, int f, int dialog_knopf, int* dialog
         if (j >= 0 && j != *option) {
             *option = j;
             const std::string kosten =
-                Geld(Begrenzt_32(int64_t(j + 1) * Innenanlagen_Preise[k] * f / 100));
+                Geld_String(Begrenzt_32(int64_t(j + 1) * Innenanlagen_Preise[k] * f / 100));
             Draw_Ausbau_Kosten(1, 0x40 | k, kosten.c_str(), f);
         }
         if (dialog_knopf >= 0 && dialog_knopf < z.optionen) Innenanlage_Bauen(k, dialog_knopf, f);
@@ -756,7 +743,7 @@ void Peripherie_Schritt(Bild* arbeit, const uint8_t* s, int m)
     const int d = Get_Bau_Rabatt(m, i);
     const bool baubar = Peripherie_Ausbaubar(s, k);
     if (Icon_Wechsel(i, baubar)) {
-        const std::string preis = Geld(Peripherie_Preise[k]);
+        const std::string preis = Geld_String(Peripherie_Preise[k]);
         Draw_Ausbau_Kosten(1, k, preis.c_str(), 100 - d);
     }
     if (Klick() && baubar && !Zukunft()) {

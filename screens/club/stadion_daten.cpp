@@ -88,19 +88,6 @@ int Verein()
     return m && m->Verein < STADION_ANZAHL ? int(m->Verein) : -1;
 }
 
-uint16_t Farbe(int n) { return uint16_t(Farb_Tabelle[n]); }
-
-std::string Geld(int32_t betrag)
-{
-    char text[ZAHL_PUFFER + 8] = {};
-    return Betrag_Text(text, betrag, BETRAG_DM, "");
-}
-
-std::string Zahl(int32_t wert)
-{
-    char text[ZAHL_PUFFER] = {};
-    return Zahl_Text(text, wert, 0);
-}
 
 void Text(Bild* b, const std::string& text, int y)
 {
@@ -147,14 +134,14 @@ std::string Reihen_Text(int reihe, int wert_mitte, int text_x, int text_rechts)
     switch (reihe) {
     case EINTRITT:
         std::snprintf(text, sizeof text, "@TZ0%03d%s@TL0%03dBen\x94t. Zuschauer@TR0%03d%s", wert_mitte,
-                      Geld(m->Eintrittspreis).c_str(), text_x, text_rechts, Zahl(Calc_Werbe_Budget()).c_str());
+                      Geld_String(m->Eintrittspreis).c_str(), text_x, text_rechts, Zahl_String(Calc_Werbe_Budget()).c_str());
         break;
     case DAUERKARTEN:
         std::snprintf(text, sizeof text, "@TZ0%03d%s@TL0%03dDauerkarten@TR0%03d%s", wert_mitte,
-                      Geld(Dauerkarten_Preis_Verein()).c_str(), text_x, text_rechts,
-                      Zahl(Dauerkarten_Verkauft()).c_str());
+                      Geld_String(Dauerkarten_Preis_Verein()).c_str(), text_x, text_rechts,
+                      Zahl_String(Dauerkarten_Verkauft()).c_str());
         break;
-    default: std::snprintf(text, sizeof text, "@TZ0%03d%s", wert_mitte, Geld(m->Topspiel_Zuschlag).c_str()); break;
+    default: std::snprintf(text, sizeof text, "@TZ0%03d%s", wert_mitte, Geld_String(m->Topspiel_Zuschlag).c_str()); break;
     }
     return text;
 }
@@ -162,7 +149,7 @@ std::string Reihen_Text(int reihe, int wert_mitte, int text_x, int text_rechts)
 // A slider's display beside it after a change.
 void Anzeige(int reihe)
 {
-    const uint16_t zelle = Farbe(STATISTIK_FARBE_ZELLE);
+    const uint16_t zelle = Farbe_565(STATISTIK_FARBE_ZELLE);
     const Statistik_Feld felder[] = {{0, 0, WERT_BR, REIHE_HO, zelle},
                                      {TEXT_X - WERT_X, 0, TEXT_BR, REIHE_HO, zelle}};
     const int br = reihe == TOPZUSCHLAG ? WERT_BR : ANZEIGE_BR;
@@ -241,7 +228,7 @@ int32_t Tabellen_Wert(const Manager_Satz& m, int r, int k)
     }
 }
 
-std::string Tabellen_Text(int r, int32_t wert) { return r == 1 || r == 4 ? Geld(wert) : Zahl(wert); }
+std::string Tabellen_Text(int r, int32_t wert) { return r == 1 || r == 4 ? Geld_String(wert) : Zahl_String(wert); }
 
 // "dd.mm.yy" of an absolute day.
 std::string Tag_Text(int32_t tag)
@@ -342,8 +329,8 @@ void Get_Tabelle_Stadion_Daten(Bild* ziel, Bild* hintergrund)
 {
     Protokoll("Get_Tabelle_Stadion_Daten");
     arbeit_bild = ziel;
-    const uint16_t band = Farbe(STATISTIK_FARBE_BAND), zelle = Farbe(STATISTIK_FARBE_ZELLE),
-                   zelle2 = Farbe(STATISTIK_FARBE_ZELLE_2);
+    const uint16_t band = Farbe_565(STATISTIK_FARBE_BAND), zelle = Farbe_565(STATISTIK_FARBE_ZELLE),
+                   zelle2 = Farbe_565(STATISTIK_FARBE_ZELLE_2);
     Statistik_Feld felder[64];
     int n = 0;
     felder[n++] = {0, 0, PANEL_BR, 16, band};
@@ -417,7 +404,7 @@ void Hit_Rekord_Zelle(int* zeile, int* spalte)
 
 void Draw_Stadion_Zeile(int zeile, int spalte)
 {
-    const Statistik_Feld feld[] = {{0, 0, PANEL_BR, DETAIL_HO, Farbe(STATISTIK_FARBE_ZELLE_2)}};
+    const Statistik_Feld feld[] = {{0, 0, PANEL_BR, DETAIL_HO, Farbe_565(STATISTIK_FARBE_ZELLE_2)}};
     Box_Zeigen(PANEL_X, PANEL_Y + DETAIL_Y, PANEL_BR, feld, 1, Draw_Spieltag_Zeilen(nullptr, 0, spalte, zeile));
 }
 

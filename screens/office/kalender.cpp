@@ -53,8 +53,6 @@ Font* Schrift() { return Helv09 ? Helv09 : Screen_Bild.Schrift; }
 
 bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
-uint16_t Farbe(int eintrag) { return static_cast<uint16_t>(Farb_Tabelle[eintrag]); }
-
 // The kinds offset: the cell of the season's day 0 for the weekday of 1 July.
 int Versatz(int wochentag)
 {
@@ -111,7 +109,7 @@ int Art(const uint8_t* arten, int zelle, int o)
     return arten[i];
 }
 
-uint16_t Art_Farbe(int art) { return Farbe(KALENDER_FARBE[art >= 0 && art <= 5 ? art : 0]); }
+uint16_t Art_Farbe(int art) { return Farbe_565(KALENDER_FARBE[art >= 0 && art <= 5 ? art : 0]); }
 
 void Zelle_Ecke(int zelle, int* x, int* y)
 {
@@ -215,8 +213,8 @@ int Tag_Waehlen(Bild* seite, int modus, int s, const uint8_t* arten, int o, int 
         }
         if (pfeil) {
             Panel_Zurueck(seite);
-            if (s + o < KALENDER_SAETZE && z.koord[s + o].x >= 0) Fuellen(s + o, Farbe(42));
-            Fuellen(i, Farbe(43));
+            if (s + o < KALENDER_SAETZE && z.koord[s + o].x >= 0) Fuellen(s + o, Farbe_565(42));
+            Fuellen(i, Farbe_565(43));
             Zelle_Ecke(i, &z.zelle_x, &z.zelle_y);
         } else {
             Hervorheben(i, arten, o);
@@ -377,7 +375,7 @@ void Get_Tabelle_Kalender(Bild* arbeit, Bild* hintergrund, const uint8_t* l, int
     Vergessen();
     if (!l || !Kalender_Laden(l, wochentag)) return;
     std::vector<Statistik_Feld> felder;
-    const uint16_t band = Farbe(43), zelle = Farbe(41);
+    const uint16_t band = Farbe_565(43), zelle = Farbe_565(41);
     for (int k = 0; k < 4; k++) felder.push_back({KALENDER_MONAT_BR * k, 0, 105, 16, band});
     felder.push_back({0, KALENDER_STATUS_Y, KALENDER_STATUS_BR, KALENDER_STATUS_HO, band});
     for (int m = 0; m < MONATE; m++) {

@@ -37,8 +37,6 @@ uint32_t Tabelle_Zeilenfarben[TABELLE_ZEILEN_MAX] = {};
 
 namespace {
 
-uint16_t Farbe(int eintrag) { return static_cast<uint16_t>(Farb_Tabelle[eintrag]); }
-
 // The indoor panel over the background: the heading, the right-hand box, the
 // row bands and the footer band, then the heading and the list's texts. With
 // `baender` the bands are registered for the panel's roll-in.
@@ -46,15 +44,15 @@ Bild* Hallen_Panel(Bild* hintergrund, bool baender)
 {
     const int n = Get_Hallen_Anzeige();
     const int y0 = Calc_Tabelle_Zeile_Y(HALLEN_ZEILE_HO * n + 34);
-    const uint16_t band = Farbe(SAISON_FARBE_BAND), zelle = Farbe(SAISON_FARBE_ZEILE);
+    const uint16_t band = Farbe_565(SAISON_FARBE_BAND), zelle = Farbe_565(SAISON_FARBE_ZEILE);
     const int fuss = y0 + HALLEN_ZEILE_HO * n + 18;
     std::vector<Statistik_Feld> felder{{0, y0, 260, 16, band},
                                        {276, y0, 164, 16, band},
                                        {0, fuss, SAISON_PANEL_BR, 16, band},
-                                       {276, y0 + 18, 164, 24, Farbe(SAISON_FARBE_ZELLE_2)}};
+                                       {276, y0 + 18, 164, 24, Farbe_565(SAISON_FARBE_ZELLE_2)}};
     for (int k = 2; k <= 5; k++) {
         const int y = y0 + 18 + HALLEN_ZEILE_HO * k;
-        felder.insert(felder.end(), {{276, y, 60, 24, k == 2 ? band : Farbe(SAISON_FARBE_ZELLE_2)},
+        felder.insert(felder.end(), {{276, y, 60, 24, k == 2 ? band : Farbe_565(SAISON_FARBE_ZELLE_2)},
                                      {338, y, 102, 24, zelle}});
     }
     if (baender) {
@@ -174,7 +172,7 @@ Bild* Panel_Bauen(Bild* hintergrund, const Panel_Art& art, int n, int y0, const 
 Bild* Panel_Beginnen(Bild* hintergrund, const Panel_Art& art, int n, int* y0_aus)
 {
     const int y0 = Calc_Tabelle_Zeile_Y(ZEILEN_ABSTAND * n + 34);
-    const uint16_t band = Farbe(SAISON_FARBE_BAND);
+    const uint16_t band = Farbe_565(SAISON_FARBE_BAND);
     std::vector<Band> baender{{{0, y0, SAISON_PANEL_BR, 16, band}, SAISON_PANEL_BR, 16}};
     for (int i = 0; i < n; i++) {
         const int y = y0 + 18 + ZEILEN_ABSTAND * i;
@@ -219,7 +217,7 @@ void Get_Tabelle_Typ2(Bild* arbeit, Bild* hintergrund)
 {
     const int n = Get_Staerken_Liga_Groesse();
     std::fill(std::begin(Tabelle_Zeilenfarben), std::begin(Tabelle_Zeilenfarben) + 20,
-              static_cast<uint32_t>(Farbe(FARBE_NORMAL)));
+              static_cast<uint32_t>(Farbe_565(FARBE_NORMAL)));
     const Panel_Art art{1, 12, 16,
                         "@TL0008Platz@TL0066Verein@TL0177K@TL0203T@TL0231F@TL0257M@TL0290 @TL0340}-Alter"
                         "@TL0390Spieler"};
@@ -248,7 +246,7 @@ void Paarung_Baender(std::vector<Band>& baender, int y, uint16_t farbe)
 void Get_Tabelle_Typ3(Bild* arbeit, Bild* hintergrund)
 {
     const int n = Get_Paarungen_Anzahl(), z = Get_Paarungen_Zusatz();
-    const uint16_t normal = Farbe(FARBE_NORMAL), band = Farbe(SAISON_FARBE_BAND);
+    const uint16_t normal = Farbe_565(FARBE_NORMAL), band = Farbe_565(SAISON_FARBE_BAND);
     std::fill(std::begin(Tabelle_Zeilenfarben), std::begin(Tabelle_Zeilenfarben) + 20, uint32_t(normal));
     const Panel_Art art{1, 11, 25, PAARUNGEN_KOPF};
     Protokoll("Get_Tabelle_Typ3");
@@ -261,7 +259,7 @@ void Get_Tabelle_Typ3(Bild* arbeit, Bild* hintergrund)
     if (z > 0)
         for (int j = 0; j <= z; j++)
             baender.push_back({{0, tabelle_y + ZEILEN_ABSTAND * j, SAISON_PANEL_BR, 12,
-                                Farbe(j == 0 ? SAISON_FARBE_ZEILE : SAISON_FARBE_ZELLE_2)},
+                                Farbe_565(j == 0 ? SAISON_FARBE_ZEILE : SAISON_FARBE_ZELLE_2)},
                                SAISON_PANEL_BR, ZEILEN_ABSTAND});
     const int fuss = tabelle_y + tabelle;
     baender.push_back({{0, fuss, SAISON_PANEL_BR, 16, band}, SAISON_PANEL_BR, 16});
@@ -276,7 +274,7 @@ void Get_Tabelle_Typ3(Bild* arbeit, Bild* hintergrund)
 void Get_Tabelle_Typ4(Bild* arbeit, Bild* hintergrund)
 {
     const int n = Get_Ergebnisse_Rest();
-    const uint16_t zeile = Farbe(SAISON_FARBE_ZEILE), band = Farbe(SAISON_FARBE_BAND);
+    const uint16_t zeile = Farbe_565(SAISON_FARBE_ZEILE), band = Farbe_565(SAISON_FARBE_BAND);
     std::fill(std::begin(Tabelle_Zeilenfarben), std::begin(Tabelle_Zeilenfarben) + n, uint32_t(zeile));
     const Panel_Art art{1, 11, 25, PAARUNGEN_KOPF};
     Protokoll("Get_Tabelle_Typ4");

@@ -77,8 +77,6 @@ int erholung_zaehler = 0;  // the programme value the Erholung loop moves next
 
 bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
-uint16_t Farbe(int eintrag) { return uint16_t(Farb_Tabelle[eintrag]); }
-
 int Manager_Jetzt() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : -1; }
 
 Bild* Bild_Von(int art)
@@ -243,9 +241,9 @@ void Draw_Lager_Liste(int ausland, int ort)
     Bild* karte = Alloc_Bild(KARTE_BR, KARTE_HO, Ui_Farbtiefe());
     if (!karte) return;
     if (s.arbeit) Blit_Bild(s.arbeit, KARTE_X, KARTE_Y, KARTE_BR, KARTE_HO, karte, 0, 0);
-    const Statistik_Feld felder[] = {{0, FOTO_HO, KARTE_BR, 16, Farbe(43)},
-                                     {0, 136, KARTE_BR, 52, Farbe(41)},
-                                     {0, 188, KARTE_BR, 12, Farbe(42)}};
+    const Statistik_Feld felder[] = {{0, FOTO_HO, KARTE_BR, 16, Farbe_565(43)},
+                                     {0, 136, KARTE_BR, 52, Farbe_565(41)},
+                                     {0, 188, KARTE_BR, 12, Farbe_565(42)}};
     Bild* grund = Compose_Panel(karte, 0, 0, KARTE_BR, KARTE_HO, felder, 3, 11);
     if (grund) {
         Blit_Bild(grund, 0, 0, KARTE_BR, KARTE_HO, karte, 0, 0);
@@ -289,7 +287,7 @@ void Get_Tabelle_TrainingsLager(Bild* arbeit, Bild* hintergrund)
     s.erste_frei = Erste_Freie_Buchung();
     const int m = Manager_Jetzt();
     Bild* hg = hintergrund ? hintergrund : Global_Rasen_Bild;
-    const Statistik_Feld fuss{0, FUSS_Y, PANEL_BR, 16, Farbe(43)};
+    const Statistik_Feld fuss{0, FUSS_Y, PANEL_BR, 16, Farbe_565(43)};
     Bild* p = Compose_Panel(hg, PANEL_X, PANEL_Y, PANEL_BR, PANEL_HO, &fuss, 1, 11);
     if (!p) return;
     // only the footer is a plate: the map stays as the background shows it

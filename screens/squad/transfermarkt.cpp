@@ -253,7 +253,7 @@ void Geld_Text(char* t, size_t n, int seite, int platz)
         Betrag_Text(betrag, int32_t(Lies_U32(Transfermarkt_Plaetze[platz] + TM_FORDERUNG)), BETRAG_DM, "");
     else if (Aktiv())
         Betrag_Text(betrag, Aktiv()->Kontostand, BETRAG_DM, "");
-    std::snprintf(t, n, "@TL0230%s@TR0431%s", seite == 1 ? "Ablösesumme:" : "Kontostand:", betrag);
+    std::snprintf(t, n, "@TL0230%s@TR0431%s", seite == 1 ? "Abl\224sesumme:" : "Kontostand:", betrag);
 }
 
 void Zeile_Stempeln(int seite, int zeile, bool an)

@@ -88,16 +88,21 @@ TEST_F(Spielerpool_Test, ANewPlayerGoesToThePoolOfHisCountry)
 }
 
 // The generated world has more foreign reserve players than the foreign pool
-// has places: the rest go to the other pool instead of out of play.
-TEST_F(Spielerpool_Test, AFullPoolSendsThePlayerToTheOther)
+// has places: with his own pool full a club takes the player at once.
+TEST_F(Spielerpool_Test, AFullPoolSendsThePlayerToAClub)
 {
     for (int i = ERSTER_FREI_AUSLAND_PLATZ; i < ERSTER_NATIONAL_PLATZ; i++) Kader_Tabelle[i] = 1;
     Kader_Tabelle[KADER_PLAETZE] = AUSLAND;
     Make_Neuer_Spieler(KADER_PLAETZE);
-    EXPECT_EQ(Kader_Tabelle[ERSTER_FREI_INLAND_PLATZ], AUSLAND);
+    EXPECT_EQ(Kader_Tabelle[KADER_PLAETZE], KADER_LEER);
+    EXPECT_EQ(Platz_Von(AUSLAND, ERSTER_FREI_INLAND_PLATZ, ERSTER_NATIONAL_PLATZ - ERSTER_FREI_INLAND_PLATZ), -1)
+        << "not into the other pool";
+    const int neu = Platz_Von(AUSLAND, 0, ERSTER_TRANSFER_PLATZ);
+    ASSERT_GE(neu, 0) << "a club took him";
+    EXPECT_GE(Get_Verein_Von_Platz(neu), 0);
 }
 
-TEST_F(Spielerpool_Test, FullPoolsOrAnEmptyPlaceChangeNoOtherPlace)
+TEST_F(Spielerpool_Test, AnEmptyOrInvalidPlaceChangesNothing)
 {
     for (int i = ERSTER_FREI_INLAND_PLATZ; i < ERSTER_NATIONAL_PLATZ; i++) Kader_Tabelle[i] = 1;
     const std::vector<uint16_t> vorher(Kader_Tabelle, Kader_Tabelle + KADER_TABELLE_GROESSE);
@@ -105,10 +110,40 @@ TEST_F(Spielerpool_Test, FullPoolsOrAnEmptyPlaceChangeNoOtherPlace)
     Make_Neuer_Spieler(-1);
     Make_Neuer_Spieler(KADER_TABELLE_GROESSE);
     EXPECT_TRUE(std::equal(vorher.begin(), vorher.end(), Kader_Tabelle));
-    Kader_Tabelle[KADER_PLAETZE] = AUSLAND;
-    Make_Neuer_Spieler(KADER_PLAETZE);
-    EXPECT_EQ(Kader_Tabelle[KADER_PLAETZE], KADER_LEER) << "he leaves all the same";
-    EXPECT_TRUE(std::equal(vorher.begin(), vorher.end(), Kader_Tabelle)) << "and finds no place";
+}
+
+// A club's player leaves the squad (the places behind him move up) and comes
+// back with his skills, form and position, but without the season's figures,
+// cards, assists and caps; his nationality stays.
+TEST_F(Spielerpool_Test, AClubPlayerStartsAfreshInThePool)
+{
+    const int andere[3] = {40, 41, 42};
+    Kader_Tabelle[0] = uint16_t(andere[0]);
+    Kader_Tabelle[1] = uint16_t(andere[1]);
+    Kader_Tabelle[2] = uint16_t(AUSLAND);
+    Kader_Tabelle[3] = uint16_t(andere[2]);
+    const uint32_t a = Put_Feld(Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 77), A_FAEHIGKEIT_2, 66), A_STATUS, 4);
+    Spieler_Wort_A[AUSLAND] = a;
+    Spieler_Wort_B[AUSLAND] = Put_Feld(Put_Feld(Put_Feld(Put_Feld(0, B_POSITION, 2), B_TORE, 9), B_SPIELE, 20), B_ALTER,
+                                       14) | B_SPIELTAG_FLAG;
+    Spieler_Wort_C[AUSLAND] = Put_Feld(Put_Feld(Put_Feld(Spieler_Wort_C[AUSLAND], C_GELB, 3), C_VORLAGEN, 7), C_ROT, 2);
+    Spieler_Laenderspiele[AUSLAND] |= 23;
+
+    Make_Neuer_Spieler(2);
+
+    EXPECT_EQ(Kader_Tabelle[2] & KADER_SPIELER_MASKE, andere[2]) << "the squad moved up";
+    EXPECT_EQ(Platz_Von(AUSLAND, 0, ERSTER_TRANSFER_PLATZ), -1);
+    EXPECT_EQ(Platz_Von(AUSLAND, ERSTER_FREI_AUSLAND_PLATZ, 20), ERSTER_FREI_AUSLAND_PLATZ);
+    const uint32_t wa = Spieler_Wort_A[AUSLAND], wb = Spieler_Wort_B[AUSLAND], wc = Spieler_Wort_C[AUSLAND];
+    EXPECT_EQ(wa, Put_Feld(a, A_STATUS, 0)) << "skills and form kept, injury gone";
+    EXPECT_EQ(Get_Feld(wb, B_POSITION), 2u);
+    EXPECT_EQ(wb & ~((B_POSITION.maske << B_POSITION.shift) | (B_ALTER.maske << B_ALTER.shift)), 0u)
+        << "no goals, games, weeks out or flags";
+    EXPECT_GE(Get_Feld(wb, B_ALTER), 1u);
+    EXPECT_LE(Get_Feld(wb, B_ALTER), 8u);
+    EXPECT_EQ(Get_Feld(wc, C_GELB) | Get_Feld(wc, C_VORLAGEN) | Get_Feld(wc, C_ROT), 0u);
+    EXPECT_EQ(Get_Spieler_Land(AUSLAND), 35);
+    EXPECT_EQ(Spieler_Laenderspiele[AUSLAND], L_LAND_BIT5);
 }
 
 // The level by mode for a club of the 2. Kernliga (range 46-69); each skill

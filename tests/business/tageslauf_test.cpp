@@ -196,7 +196,7 @@ TEST_F(Monatslauf, AHumanManagerIsWarnedAndAskedAtContractEnd)
 {
     Spieler(MENSCH, 0, 700, 2);
     Calc_Vertraege_Monat();
-    EXPECT_TRUE(Hat_News(0, "Vertrag läuft aus!"));
+    EXPECT_TRUE(Hat_News(0, "Vertrag l\204uft aus!"));
     EXPECT_EQ(Kaderplatz_Tabelle[0][0].Vertrag, 1);
     const int aufrufe = Vertraege_Aufrufe();
     Calc_Vertraege_Monat();

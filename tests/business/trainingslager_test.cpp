@@ -71,7 +71,7 @@ TEST_F(Trainingslager_Test, ACampIsChargedForItsTrainingDays)
         EXPECT_EQ(Manager[0].Trainingslager, lager_vorher + 1);
         EXPECT_EQ(Get_Lager_Tage(f.lager, 40, 40 + f.tage - 1), f.lager >= 8 ? f.tage - 2 : f.tage);
     }
-    EXPECT_TRUE(Hat_News(0, "Fit und Munter kehren Sie zurück!"));
+    EXPECT_TRUE(Hat_News(0, "Fit und Munter kehren Sie zur\201ck!"));
     // the booking is not started again on another day
     const int32_t vorher = Manager[0].Kontostand;
     Kalender_Cursor = 41;
@@ -95,7 +95,7 @@ TEST_F(Trainingslager_Test, ARefusedCampHasNoEffect)
     EXPECT_EQ(Anzahl_News(0), 0);
     bool hinweis = false;
     for (const Requester_Aufruf& r : Requester_Aufrufe())
-        hinweis |= r.text.find("kein Geld für das gebuchte Trainingslager") != std::string::npos;
+        hinweis |= r.text.find("kein Geld f\201r das gebuchte Trainingslager") != std::string::npos;
     EXPECT_TRUE(hinweis);
 }
 

@@ -1,4 +1,5 @@
 #include "business/vertraege.h"
+#include "business/tageslauf.h"
 
 #include "business/angebot.h"
 #include "business/spielerwert.h"
@@ -309,6 +310,28 @@ TEST_F(Verlaengerung_Test, A_Contract_Is_Extended_Unless_A_Better_Offer_Waits)
     EXPECT_EQ(Ask_Vertragsverlaengerung(VEREIN, x, 1, -1), 30) << "the other offer's length";
     EXPECT_EQ(Find_Vertragsangebot(SPIELER), -1) << "the other offer is turned down";
     EXPECT_EQ(News_Tabelle[0].Empfaenger, 1u);
+}
+
+// A manager who wants to be asked before his assistant extends a contract
+// gets the question: "No" leaves the contract as it was, "Yes" extends it
+// and writes the new salary into the squad place.
+TEST_F(Verlaengerung_Test, The_Manager_Is_Asked_When_He_Wants_To_Be)
+{
+    constexpr int SPIELER = 1202;
+    Kader_Aus(EIGEN, 2, 7, 8, 6, 1200);
+    const int x = EIGEN * KADER_DEUTSCH + 2;
+    Manager[0].Automatik_Einstellungen[AUTOMATIK_VERTRAEGE + 1] = 1;
+    Spieler_Wort_D[SPIELER] = Put_Feld(Spieler_Wort_D[SPIELER], D_VERTRAG, 1);
+    Kaderplatz_Tabelle[0][2].Gehalt = 1;
+    Requester_Antworten({0});
+    EXPECT_EQ(Ask_Vertragsverlaengerung(EIGEN, x, 1, 0), 255);
+    EXPECT_EQ(Get_Feld(Spieler_Wort_D[SPIELER], D_VERTRAG), 1u);
+    EXPECT_EQ(Kaderplatz_Tabelle[0][2].Gehalt, 1);
+    Requester_Antworten({1});
+    const int monate = Ask_Vertragsverlaengerung(EIGEN, x, 1, 0);
+    EXPECT_TRUE(monate == 12 || monate == 24 || monate == 36) << monate;
+    EXPECT_EQ(int(Get_Feld(Spieler_Wort_D[SPIELER], D_VERTRAG)), monate);
+    EXPECT_GT(Kaderplatz_Tabelle[0][2].Gehalt, 1);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "support/spiel_ordner.h"
 #include "support/wahl_schirm.h"
 #include "system/all_datei.h"
+#include "system/eingabe.h"
 #include "tools/bild_schreiber.h"
 #include "ui/paletten_puffer.h"
 #include "world/neues_spiel.h"
@@ -559,7 +560,11 @@ TEST(Neues_Spiel_Per_Klick, TheScreensSetUpTheGameThatThenPlays)
     Maus_Test_Ende();
     Free_Bild(zeiger.Bild_Screen);
     Free_Bild(zeiger.Hintergrund);
+    // nobody sits at the screen while the season runs: every page that
+    // would wait for a click (interviews, round-up) goes on by itself
+    Auto_Klick = 1;
     EXPECT_TRUE(lauf.Go_Bis([](int tag) { return tag > 20; })) << "the new game plays";
+    Auto_Klick = 0;
 }
 
 }  // namespace

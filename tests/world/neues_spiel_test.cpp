@@ -93,12 +93,13 @@ TEST(Neues_Spiel, SquadAgesAreTwentyToTwentyFiveAndEveryStadiumIsBuilt)
     }
 }
 
-// The 54 reserve players all join the free-player pools, the
-// Germans among them in the first pool; none is lost.
-TEST(Neues_Spiel, TheReservePlayersAllJoinThePools)
+// The 54 reserve players all find a place: the free-player pools, the
+// Germans among them in the first pool, and the foreigners the foreign pool
+// has no room for go to clubs at once; none is lost.
+TEST(Neues_Spiel, TheReservePlayersAllFindAPlace)
 {
     Spiel_Lauf lauf(Spiel_Vorgabe{});
-    int im_pool = 0, deutsch_im_zweiten = 0;
+    int im_pool = 0, deutsch_im_zweiten = 0, im_verein = 0;
     for (int p = ERSTER_FREI_INLAND_PLATZ; p < ERSTER_NATIONAL_PLATZ; p++) {
         const int s = Kader_Tabelle[p] & KADER_SPIELER_MASKE;
         if (s >= SPIELER_ANZAHL) continue;
@@ -106,7 +107,11 @@ TEST(Neues_Spiel, TheReservePlayersAllJoinThePools)
         im_pool++;
         if (p >= ERSTER_FREI_AUSLAND_PLATZ && Get_Spieler_Land(s) == 0) deutsch_im_zweiten++;
     }
-    EXPECT_EQ(im_pool, RESERVE_SPIELER);
+    for (int p = 0; p < ERSTER_TRANSFER_PLATZ; p++)
+        if ((Kader_Tabelle[p] & KADER_SPIELER_MASKE) >= ERSTER_RESERVE_SPIELER &&
+            (Kader_Tabelle[p] & KADER_SPIELER_MASKE) < SPIELER_ANZAHL)
+            im_verein++;
+    EXPECT_EQ(im_pool + im_verein, RESERVE_SPIELER);
     EXPECT_EQ(deutsch_im_zweiten, 0);
     for (int p = KADER_PLAETZE; p < KADER_TABELLE_GROESSE; p++) EXPECT_EQ(Kader_Tabelle[p], KADER_LEER) << p;
 }

@@ -34,6 +34,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
+        // the market, the free pools and the reserve start empty
+        for (int p = ERSTER_TRANSFER_PLATZ; p < KADER_TABELLE_GROESSE; p++) Kader_Tabelle[p] = KADER_LEER;
         // 20 players in every German squad, ages 18 to 37 (index 2..21)
         for (int v = 0; v < LIGA_VEREINE_DEUTSCH; v++)
             for (int i = 0; i < KADER_DEUTSCH_START; i++) {
@@ -44,6 +46,17 @@ protected:
             }
     }
     void TearDown() override { Free_Weltdaten(); }
+    // Every other club's players young, so that the few who leave find room
+    // in the free pool (a full pool hands them to clubs at once).
+    static void Andere_Jung(std::initializer_list<int> vereine)
+    {
+        for (int v = 0; v < LIGA_VEREINE_DEUTSCH; v++) {
+            if (std::find(vereine.begin(), vereine.end(), v) != vereine.end()) continue;
+            for (int i = 0; i < KADER_DEUTSCH_START; i++)
+                Spieler_Wort_B[v * KADER_DEUTSCH_START + i] =
+                    Put_Feld(Spieler_Wort_B[v * KADER_DEUTSCH_START + i], B_ALTER, 2);
+        }
+    }
 
     // The club's strength this season: a fixed shuffle of the identities.
     static int Staerke(int verein, int saison) { return (Vereins_Identitaet[verein] * 37 + saison * 11) % 101; }
@@ -221,6 +234,7 @@ TEST_F(Saisonende_Test, Players_Age_And_Old_Ones_Retire)
     for (int i = 0; i < 4; i++) Kader_Tabelle[5 * KADER_DEUTSCH + i] = uint16_t(100 + i);
     Spieler_Wort_B[100] = Put_Feld(Put_Feld(Spieler_Wort_B[100], B_TORE, 9), B_SPIELE, 30);
     Spieler_Wort_C[100] = Put_Feld(Put_Feld(0, C_VORLAGEN, 5), C_GELB, 3);
+    Andere_Jung({5, 6});
     Init_Saison();
     for (int i = 0; i < 4; i++) {
         const bool da = Kader_Tabelle[5 * KADER_DEUTSCH + i] == 100 + i;
@@ -397,6 +411,7 @@ TEST_F(Saisonende_Test, A_Club_Short_Of_Players_Counts_Its_Replacements)
         else Spieler_Wort_B[Kader_Tabelle[platz]] = Put_Feld(0, B_ALTER, 25);
     }
     std::vector<uint16_t> vorher(&Kader_Tabelle[9 * KADER_DEUTSCH], &Kader_Tabelle[9 * KADER_DEUTSCH + 14]);
+    Andere_Jung({9});
     Init_Saison();
     // leaving and replacing alternate: 14 + 0 > 13 leaves, 13 + 0 is
     // replaced, 13 + 1 leaves, 12 + 1 is replaced, ...; the squad closes up

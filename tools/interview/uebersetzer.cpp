@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/host/cp437.h"
+#include "tools/uebersetzer_hilfe.h"
 
 namespace {
 
@@ -31,30 +32,6 @@ struct Frage {
     std::string text;
     std::vector<Antwort> antworten;
 };
-
-bool Fehler(const std::string& datei, int zeile, const std::string& was)
-{
-    std::cerr << datei << ":" << zeile << ": " << was << "\n";
-    return false;
-}
-
-std::string Literal(const std::string& s)
-{
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c >= 0x20 && c < 0x7F) {
-            out += char(c);
-        } else {
-            char b[8];
-            std::snprintf(b, sizeof b, "\\%03o", c);
-            out += b;
-        }
-    }
-    return out + "\"";
-}
 
 // Only the placeholders of the question record: %is, %ig and %i2.
 bool Platzhalter_Gut(const std::string& s)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/host/cp437.h"
+#include "tools/uebersetzer_hilfe.h"
 
 namespace {
 
@@ -24,32 +25,6 @@ struct Satz {
     std::string text;  // code page 437
     int quelle;        // line of the source
 };
-
-bool Fehler(const std::string& datei, int zeile, const std::string& was)
-{
-    std::cerr << datei << ":" << zeile << ": " << was << "\n";
-    return false;
-}
-
-// A C++ string literal of code page 437 bytes (octal escapes for anything
-// beyond printable ASCII, so that no following character joins an escape).
-std::string Literal(const std::string& s)
-{
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c >= 0x20 && c < 0x7F) {
-            out += char(c);
-        } else {
-            char b[8];
-            std::snprintf(b, sizeof b, "\\%03o", c);
-            out += b;
-        }
-    }
-    return out + "\"";
-}
 
 // The stretches of literal text of a sentence, as the speech script numbers
 // them: each starts at its first non-blank character after the start or a
