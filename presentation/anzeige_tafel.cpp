@@ -143,12 +143,12 @@ bool Zeichnen_Erlaubt() { return !Anzeige_Gesperrt && Arbeits_Bild && Global_Ras
 void Draw_Kleine_Knoepfe(Bild* b)
 {
     if (!b) return;
-    Text_Setzen(b, Helv09, 0, 1);
+    Text_Setzen(b, Helv08, 0, 0);
     for (int k = 0; k < ANZEIGE_KLEINE_KNOEPFE; k++) {
         const int x = ANZEIGE_KNOPF_X + ANZEIGE_KNOPF_BR * k, y = ANZEIGE_KNOPF_Y;
         Fill_Rect(b, x + 1, y, ANZEIGE_KNOPF_BR - 2, ANZEIGE_KNOPF_HO, TAFEL_KASTEN);
         Draw_Frame(b, x + 1, y, x + ANZEIGE_KNOPF_BR - 2, y + ANZEIGE_KNOPF_HO - 1, ANZEIGE_LINIE);
-        Mitte(b, KLEINE_KNOEPFE[k], x + ANZEIGE_KNOPF_BR / 2, y + 2, Farbe(43));
+        Mitte(b, KLEINE_KNOEPFE[k], x + ANZEIGE_KNOPF_BR / 2, y + 3, Farbe(43));
     }
 }
 

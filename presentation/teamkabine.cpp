@@ -12,6 +12,7 @@
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "match/ergebnis.h"
+#include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "media/cd_audio.h"
 #include "presentation/anzeige_tafel.h"
@@ -443,6 +444,9 @@ void Init_Teamkabine(const char* kopf)
     Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
     // the bar with the dressing room lit, and the status line
     Select_Seite(Halbzeit_FButtons, 1);
+    // into the background too: the button field restored from it keeps the
+    // bar's last icon whole
+    Draw_FButtons(Global_Rasen_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
     Draw_FButtons(Arbeits_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
     Draw_Statuszeile();
     Zeigen(0, 0, 640, 480);
@@ -744,6 +748,8 @@ void Call_Teamkabine()
     if (Anzeige_Offen) {
         Init_Anzeige_Tafel();
         Refresh_Anzeige();
+        // the conference's boards come back with the second half's first minute
+        Konferenz_Neu = 1;
     } else if (gezeigt && Global_Rasen_Bild && Arbeits_Bild) {
         std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
         Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
