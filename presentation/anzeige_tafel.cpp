@@ -12,9 +12,11 @@
 #include "gfx/screen.h"
 #include "match/ergebnis.h"
 #include "match/konferenz.h"
+#include "match/spieltag.h"
 #include "match/spielrunde.h"
 #include "presentation/schalter.h"
 #include "presentation/spiel_anzeige.h"
+#include "presentation/spieltag_optionen.h"
 #include "presentation/statistik_tafel.h"
 #include "presentation/teamkabine.h"
 #include "platform/host/host.h"
@@ -38,6 +40,7 @@ TextButton Spiel_Menu_Buttons[SPIEL_MENU_BUTTONS] = {
     {"Aufstellung", 160, 451, 1, 0, 0, 0},
     {"Optionen", 260, 451, 1, 0, 0, 0},
 };
+Szene_Tafel_Zustand Szene_Tafel;
 
 namespace {
 
@@ -52,6 +55,9 @@ constexpr Rechteck ERGEBNIS_FELD{26, 28, 306, 112};
 constexpr Rechteck MINUTEN_FELD{34, 144, 290, 32};
 constexpr Rechteck TICKER_FELD{26, 188, 312, 158};
 constexpr Rechteck REFRESH_FELD{18, 22, 604, 324};
+// The three small buttons of the conference: the league table, the day's
+// results and the match-day options grid (keys "g", "t", "s").
+constexpr const char* KLEINE_KNOEPFE[ANZEIGE_KLEINE_KNOEPFE] = {"Tab", "Erg", "Opt"};
 
 constexpr uint16_t DUNKEL = 0x0821;  // the values on the boards
 constexpr uint16_t ZUSCHAUER_NORMAL = 0xFFFF, ZUSCHAUER_AUSVERKAUFT = 0xD000;
@@ -134,6 +140,18 @@ void Text_Setzen(Bild* b, Font* f, int stil, int abstand)
 
 bool Zeichnen_Erlaubt() { return !Anzeige_Gesperrt && Arbeits_Bild && Global_Rasen_Bild; }
 
+void Draw_Kleine_Knoepfe(Bild* b)
+{
+    if (!b) return;
+    Text_Setzen(b, Helv08, 0, 0);
+    for (int k = 0; k < ANZEIGE_KLEINE_KNOEPFE; k++) {
+        const int x = ANZEIGE_KNOPF_X + ANZEIGE_KNOPF_BR * k, y = ANZEIGE_KNOPF_Y;
+        Fill_Rect(b, x + 1, y, ANZEIGE_KNOPF_BR - 2, ANZEIGE_KNOPF_HO, TAFEL_KASTEN);
+        Draw_Frame(b, x + 1, y, x + ANZEIGE_KNOPF_BR - 2, y + ANZEIGE_KNOPF_HO - 1, ANZEIGE_LINIE);
+        Mitte(b, KLEINE_KNOEPFE[k], x + ANZEIGE_KNOPF_BR / 2, y + 3, Farbe(43));
+    }
+}
+
 // ---- The engine's hooks -------------------------------------------------------------
 
 std::string ticker[ANZEIGE_TICKER_ZEILEN];
@@ -196,6 +214,13 @@ public:
     void Sperren(bool an) override { Anzeige_Gesperrt = an ? 1 : 0; }
     bool Gesperrt() const override { return Anzeige_Gesperrt != 0; }
     void Startaufstellung(int heim, int gast, const Spielrunde* r) override { Show_Startaufstellung(heim, gast, r); }
+    void Spieltag_Optionen() override
+    {
+        if (!Anzeige_Offen || Anzeige_Gesperrt) return;
+        Menu_Spieltag_Optionen();
+        // the grid's window is gone again: the display as it stood
+        if (Arbeits_Bild && Screen_Bild.Map) Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    }
     bool Unterbrochen() override
     {
         if (!Handle_Spiel_Unterbrechung("Spiel ist unterbrochen")) return false;
@@ -220,6 +245,10 @@ void Init_Anzeige_Tafel()
     if (Anzeige_Gesperrt) return;
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+    // the 3-D panel's selectors and buttons are drawn afresh at the next scene
+    Szene_Tafel.kamera_gezeigt = -1;
+    Szene_Tafel.beschriftung_gezeigt = -1;
+    Szene_Tafel.knoepfe_neu = 1;
     for (int i = 0; i < 10; i++) Debug_Zeile("Init_Anzeige_Tafel!!!!!", 3, 0xFFFF);
     if (!kamera[0]) {
         kamera[0] = Grafik_Cut("kamera.all", 0, 67, 84, 20);
@@ -237,6 +266,8 @@ void Init_Anzeige_Tafel()
         Bild_Transparent(bigfont);
     }
     Anzeige_Hintergrund_Nr = std::clamp<int32_t>(Anzeige_Hintergrund_Nr, 1, 6);
+    // an indoor tournament is played in the hall of the first background
+    if (Hallen_Spiel) Anzeige_Hintergrund_Nr = 1;
 
     Arbeits_Bild = Neues_Vollbild();
     Debug_Zeile(Hintergrund_Datei(Anzeige_Hintergrund_Nr), 3, 0xFFFF);
@@ -245,6 +276,8 @@ void Init_Anzeige_Tafel()
     if (!Arbeits_Bild || !Global_Rasen_Bild) return;
     Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
     Draw_TextButtons(Arbeits_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS);
+    Draw_Kleine_Knoepfe(Arbeits_Bild);
+    Draw_Kleine_Knoepfe(Global_Rasen_Bild);
     // the buttons belong to the background, so a restored rectangle keeps them
     Blit_Bild(Arbeits_Bild, 100, 400, 300, 80, Global_Rasen_Bild, 100, 400);
     for (const Rechteck& l : LINIEN) {

@@ -28,6 +28,24 @@ extern int32_t Anzeige_Hintergrund_Nr;
 constexpr int SPIEL_MENU_BUTTONS = 4;
 extern TextButton Spiel_Menu_Buttons[SPIEL_MENU_BUTTONS];
 
+// The three small buttons of the conference at (21 k, 50), 21 x 15 each:
+// the league table, the day's results, the match-day options grid.
+constexpr int ANZEIGE_KLEINE_KNOEPFE = 3;
+constexpr int ANZEIGE_KNOPF_X = 0, ANZEIGE_KNOPF_Y = 50, ANZEIGE_KNOPF_BR = 21, ANZEIGE_KNOPF_HO = 15;
+
+// The 3-D scene side panel's selections, part of the display's state and kept
+// between scenes: the chosen and the drawn camera (0-3; -1 not drawn yet), the
+// chosen and the drawn label mode (0-3, 3 "OHNE"), the hovered and the last
+// clicked button (-1 none) and whether the buttons are to be drawn again.
+// Opening the display marks the drawn states unset.
+struct Szene_Tafel_Zustand {
+    int32_t kamera = 0, kamera_gezeigt = -1;
+    int32_t beschriftung = 3, beschriftung_gezeigt = -1;
+    int32_t knopf_hover = -1, knopf_geklickt = -1;
+    int32_t knoepfe_neu = 1;
+};
+extern Szene_Tafel_Zustand Szene_Tafel;
+
 // The nine ticker lines, 16 pixels apart.
 constexpr int ANZEIGE_TICKER_ZEILEN = 9;
 // The ten values of a board: per side players on the pitch, chances, goals,

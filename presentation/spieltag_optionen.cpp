@@ -233,7 +233,8 @@ void Menu_Spieltag_Optionen()
     }
     Maus_Loslassen_Warten();
     int x = 0, y = 0;
-    while (Warte_Maus_Klick(&x, &y) == 1) {
+    // unattended nobody edits the grid (the auto-click would never end it)
+    while (!Auto_Klick && Warte_Maus_Klick(&x, &y) == 1) {
         if (Klick_Spieltag_Optionen(fenster, x, y) && schirm)
             Blit_Bild(fenster, 0, 0, RASTER_FENSTER_BR, RASTER_FENSTER_HO, &Screen_Bild, 0, 0);
         Maus_Loslassen_Warten();

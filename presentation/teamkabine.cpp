@@ -6,22 +6,33 @@
 #include <string>
 
 #include "gfx/blit.h"
+#include "gfx/effekte.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "match/ergebnis.h"
+#include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "media/cd_audio.h"
 #include "presentation/anzeige_tafel.h"
 #include "platform/host/host.h"
+#include "screens/office/menu_saison.h"
+#include "screens/office/statuszeile.h"
+#include "screens/office/untermenu.h"
+#include "screens/squad/aufstellung.h"
+#include "screens/squad/menu_setup.h"
 #include "screens/squad/taktik.h"
+#include "setup/einstellungen.h"
+#include "setup/menu_optionen.h"
+#include "setup/optionen.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/start.h"
 #include "ui/requester.h"
+#include "ui/fbutton.h"
 #include "ui/textbutton.h"
 #include "ui/wappen.h"
 #include "world/lookup.h"
@@ -62,17 +73,17 @@ Knopf_Platz Knopf(int b)
 // Where each promise picture lies in "tkabpic.all".
 constexpr int BILD_QUELLE[4][2] = {{0, 0}, {94, 0}, {0, 42}, {94, 42}};
 
-// The exit of the half-time menu: its label by mode, on a plate at the foot.
-constexpr Knopf_Platz AUSGANG{548, 436, 84, 36};
-
 Bild* panel = nullptr;        // the dressing-room panel with its bars
 Bild* plot_grund = nullptr;   // the plot area's background
 Bild* knopf_bilder = nullptr;  // "tkabpic.all"
 Bild* drohungen = nullptr;    // the strip of threat symbols
 int kabine_manager = -1;
+Bild* wappen_frames = nullptr;  // the animated crest or flag of the manager in the room
+int hover_knopf = -1;           // the button framed under the pointer
 
 uint16_t Farbe(int i) { return static_cast<uint16_t>(Farb_Tabelle[i] & 0xFFFF); }
 int Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
+bool Schirm_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
 int32_t& Feld(int m, int f) { return Manager[m].Halbzeit[f]; }
 
@@ -130,25 +141,6 @@ bool Spielt_Heute(int m)
     Spielrunde* r;
     int p, s;
     return m >= 0 && m < MANAGER_MENSCHEN && Finde_Paarung(Manager[m].Verein, &r, &p, &s);
-}
-
-void Zeichne_Ausgang(const char* label)
-{
-    if (!Arbeits_Bild) return;
-    Platte(Arbeits_Bild, AUSGANG.x, AUSGANG.y, AUSGANG.w, AUSGANG.h, Farbe(43), MISCH);
-    Draw_Frame(Arbeits_Bild, AUSGANG.x, AUSGANG.y, AUSGANG.x + AUSGANG.w, AUSGANG.y + AUSGANG.h, Farbe(41));
-    Set_Font(Arbeits_Bild, Helv11, TEXT_UMRISS_DUNKEL, 1);
-    // '@' breaks the label into two lines
-    std::string s = label;
-    const size_t at = s.find('@');
-    const int mx = AUSGANG.x + AUSGANG.w / 2;
-    if (at == std::string::npos) {
-        Mitte(Arbeits_Bild, s.c_str(), mx, AUSGANG.y + 12, 0xFFFF);
-    } else {
-        Mitte(Arbeits_Bild, s.substr(0, at).c_str(), mx, AUSGANG.y + 4, 0xFFFF);
-        Mitte(Arbeits_Bild, s.substr(at + 1).c_str(), mx, AUSGANG.y + 19, 0xFFFF);
-    }
-    Zeigen(AUSGANG.x, AUSGANG.y, AUSGANG.w, AUSGANG.h);
 }
 
 bool Im(const Knopf_Platz& k, int x, int y) { return x >= k.x && x < k.x + k.w && y >= k.y && y < k.y + k.h; }
@@ -341,13 +333,40 @@ void Draw_Kabine_Buttons()
     Zeigen(KNOPF_FELD_X, KNOPF_FELD_Y, KNOPF_FELD_BR, KNOPF_FELD_HO);
 }
 
+namespace {
+// The soft frame around a button, straight onto the screen; -1 takes the
+// frame of the framed one away again.
+void Knopf_Rahmen(int b)
+{
+    if (!Screen_Bild.Map || !Arbeits_Bild) return;
+    Hide_Pointer();
+    if (hover_knopf >= 0) {
+        const Knopf_Platz k = Knopf(hover_knopf);
+        Blit_Bild(Arbeits_Bild, k.x - 2, k.y - 2, k.w + 4, k.h + 4, &Screen_Bild, k.x - 2, k.y - 2);
+    }
+    hover_knopf = b;
+    if (b >= 0) {
+        const Knopf_Platz k = Knopf(b);
+        Platte(&Screen_Bild, k.x - 2, k.y - 2, k.w + 4, 2, Farbe(43), 8);
+        Platte(&Screen_Bild, k.x - 2, k.y + k.h, k.w + 4, 2, Farbe(43), 8);
+        Platte(&Screen_Bild, k.x - 2, k.y, 2, k.h, Farbe(43), 8);
+        Platte(&Screen_Bild, k.x + k.w, k.y, 2, k.h, Farbe(43), 8);
+    }
+    Show_Pointer();
+}
+}  // namespace
+
 int Hit_Kabine_Button()
 {
     const int x = Get_Maus_X(), y = Get_Maus_Y();
-    for (int b = 0; b < KABINE_BUTTONS; b++)
-        if (Im(Knopf(b), x, y)) return Get_Maus_Buttons() & 1 ? b : -1;
-    return -1;
+    int unter = -1;
+    for (int b = 0; b < KABINE_BUTTONS && unter < 0; b++)
+        if (Im(Knopf(b), x, y)) unter = b;
+    if (unter != hover_knopf) Knopf_Rahmen(unter);
+    return unter >= 0 && (Get_Maus_Buttons() & 1) ? unter : -1;
 }
+
+int Get_Kabine_Hover() { return hover_knopf; }
 
 void Draw_Manager_Wappen()
 {
@@ -376,16 +395,41 @@ int Hit_Manager_Wappen()
 {
     if (!(Get_Maus_Buttons() & 1)) return -1;
     const int x = Get_Maus_X(), y = Get_Maus_Y();
-    Maus_Loslassen_Warten();
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
-        if (Im({WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE}, x, y)) return m;
+        if (Im({WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE}, x, y)) {
+            // a crest answers after the button is released; a press elsewhere
+            // belongs to the page
+            Maus_Loslassen_Warten();
+            return m;
+        }
     return -1;
+}
+
+void Kabine_Wappen_Stop()
+{
+    Anim_Slot_Loeschen(0);
+    wappen_frames = Free_Bild(wappen_frames);
 }
 
 void Draw_Kabine_Manager(int, int manager)
 {
+    Kabine_Wappen_Stop();
     kabine_manager = manager;
     Draw_Manager_Wappen_Aktiv(manager);
+    if (manager < 0 || manager >= MANAGER_MENSCHEN || !Schirm_Da()) return;
+    // the crest turns (played backwards), a flag waves (forwards)
+    int32_t flagge = 0;
+    wappen_frames = Load_Wappen_Oder_Fahne(Manager[manager].Verein, Tiefe(), &flagge);
+    if (!wappen_frames) return;
+    const int br = flagge ? FAHNE_BR : WAPPEN_SEITE, ho = flagge ? FAHNE_HO : WAPPEN_SEITE;
+    const int n = flagge ? FAHNE_FRAMES : WAPPEN_FRAMES;
+    const int x = WAPPEN_POS[manager][0], y = WAPPEN_POS[manager][1];
+    if (Global_Rasen_Bild) {
+        Blit_Bild(Global_Rasen_Bild, x, y, br, ho, &Screen_Bild, x, y);
+        if (Arbeits_Bild) Blit_Bild(Global_Rasen_Bild, x, y, br, ho, Arbeits_Bild, x, y);
+    }
+    Wappen_Einblenden(&Screen_Bild, wappen_frames, x, y, br, ho, n);
+    Anim_Slot_Setzen(wappen_frames, x, y, br, ho, n, flagge ? 1 : -1, br, 0);
 }
 
 void Init_Teamkabine(const char* kopf)
@@ -398,7 +442,15 @@ void Init_Teamkabine(const char* kopf)
     if (!Global_Rasen_Bild || !Arbeits_Bild) return;
     Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
     Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+    // the bar with the dressing room lit, and the status line
+    Select_Seite(Halbzeit_FButtons, 1);
+    // into the background too: the button field restored from it keeps the
+    // bar's last icon whole
+    Draw_FButtons(Global_Rasen_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
+    Draw_FButtons(Arbeits_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
+    Draw_Statuszeile();
     Zeigen(0, 0, 640, 480);
+    hover_knopf = -1;
     Draw_Kabine_Buttons();
     Get_Tabelle_Teamkabine(kopf);
     Set_Pointer(StdPointer);
@@ -412,58 +464,215 @@ void Free_Teamkabine()
     drohungen = Free_Bild(drohungen);
 }
 
-void Leave_Halbzeit_Seite() { Free_Teamkabine(); }
 
 // ---- The break and the menu ----------------------------------------------------------------
+
+FButton Halbzeit_FButtons[FBUTTON_LEISTE];
+
+namespace {
+
+// The pages of the half-time menu by their bar slot.
+enum : int {
+    HZ_SEITE_KABINE = 1, HZ_SEITE_3D = 2, HZ_SEITE_EINSTELLUNGEN = 3, HZ_SEITE_ERGEBNISSE = 4, HZ_SEITE_TABELLE = 5,
+    HZ_SEITE_AUFSTELLUNG = 6, HZ_SEITE_TAKTIK = 7, HZ_AUSGANG = 8
+};
+// The Saison pages behind "Liga" and "Tabelle".
+constexpr int SAISON_ERGEBNISSE = 3, SAISON_TABELLE = 7;
+
+int seite_offen = 0;               // the page shown, 0 none
+bool einstellungen_gezeigt = false;  // the settings page was shown in this menu
+std::string kabine_kopf;           // the headline of the break, for page 1 again
+
+// The background of a page into both work pictures.
+void Hintergrund_Laden(const char* name)
+{
+    std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", name);
+    if (Global_Rasen_Bild) Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
+    if (Global_Rasen_Bild && Arbeits_Bild) Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+}
+
+// The steps every page shares: its background, the bar with the page's
+// button lit, the status line and the managers' crests, all on the screen.
+void Seite_Rahmen(int seite, const char* hintergrund)
+{
+    Show_UhrPointer();
+    Hintergrund_Laden(hintergrund);
+    Select_Seite(Halbzeit_FButtons, seite);
+    if (Arbeits_Bild) Draw_FButtons(Arbeits_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
+    Draw_Statuszeile();
+    if (Arbeits_Bild && Schirm_Da()) {
+        Hide_Pointer();
+        Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+        Show_Pointer();
+    }
+}
+
+void Halbzeit_Seite_Pass(int seite)
+{
+    switch (seite) {
+    case HZ_SEITE_EINSTELLUNGEN: Handle_Einstellungen(); break;
+    case HZ_SEITE_ERGEBNISSE:
+    case HZ_SEITE_TABELLE: Saison_Seite_Pass(Arbeits_Bild); break;
+    case HZ_SEITE_AUFSTELLUNG: Aufstellung_Seite_Pass(Arbeits_Bild); break;
+    case HZ_SEITE_TAKTIK: Taktik_Seite_Pass(Arbeits_Bild); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void Halbzeit_Leiste(int modus)
+{
+    static constexpr const char* TEXTE[FBUTTON_LEISTE] = {
+        "", "Teamkabine", "3D-Einstel-@lungen", "Einstel-@lungen", "Liga", "Tabelle", "Aufstel@lung", "Taktik", ""};
+    for (int i = 0; i < FBUTTON_LEISTE; i++) {
+        FButton& b = Halbzeit_FButtons[i];
+        b = {TEXTE[i], FBUTTON_PLATZ[i][0], FBUTTON_PLATZ[i][1], uint8_t(i != 0 && i != HZ_SEITE_3D), 0, 0};
+    }
+    Halbzeit_FButtons[HZ_AUSGANG].Text = modus == 0 ? "N\x84" "chster@Spieler" : modus == 1 ? "Zweite@Halbzeit" : "Weiter";
+    // from the running match there was no break to look back on
+    if (modus >= 33) Halbzeit_FButtons[HZ_SEITE_KABINE].Aktiv = 0;
+}
+
+void Show_Halbzeit_Kabine()
+{
+    seite_offen = HZ_SEITE_KABINE;
+    Init_Teamkabine(kabine_kopf.c_str());
+    Draw_Motivationskurve(KABINE_SCHRITTE, 1);
+    Draw_Manager_Wappen_Aktiv(Manager_Aktuell);
+}
+
+void Show_Halbzeit_Einstellungen()
+{
+    seite_offen = HZ_SEITE_EINSTELLUNGEN;
+    // the options menu's tab stays where its manager left it
+    const int32_t tab = Optionen_Seite;
+    Hintergrund_Laden("hgoption.all");
+    Show_Optionen_Einstellungen(Arbeits_Bild, Halbzeit_FButtons);
+    Optionen_Seite = tab;
+    einstellungen_gezeigt = true;
+    Draw_Manager_Wappen_Aktiv(Manager_Aktuell);
+}
+
+namespace {
+void Saison_Seite_Zeigen(int seite, int saison_seite)
+{
+    seite_offen = seite;
+    const int32_t gemerkt = Saison_Seite;
+    // the Saison page draws the bar and the status line itself
+    Show_UhrPointer();
+    Hintergrund_Laden("hgsaison.all");
+    if (!Saison_Seite_Oeffnen(Arbeits_Bild, Halbzeit_FButtons, saison_seite, seite))
+        Show_Hinweis("Nicht genug Speicher");
+    Saison_Seite = gemerkt;
+    Draw_Manager_Wappen_Aktiv(Manager_Aktuell);
+}
+}  // namespace
+
+void Show_Halbzeit_Ergebnisse() { Saison_Seite_Zeigen(HZ_SEITE_ERGEBNISSE, SAISON_ERGEBNISSE); }
+void Show_Halbzeit_Tabelle() { Saison_Seite_Zeigen(HZ_SEITE_TABELLE, SAISON_TABELLE); }
+
+void Show_Halbzeit_Aufstellung()
+{
+    seite_offen = HZ_SEITE_AUFSTELLUNG;
+    Seite_Rahmen(HZ_SEITE_AUFSTELLUNG, "hgsetup.all");
+    if (Arbeits_Bild) {
+        Draw_TextButtons(Arbeits_Bild, Aufstellung_Buttons, AUFSTELLUNG_KNOEPFE);
+        if (Schirm_Da()) Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    }
+    Draw_Manager_Wappen_Aktiv(Manager_Aktuell);
+    Get_Tabelle_Aufstellung(Arbeits_Bild, Global_Rasen_Bild);
+    Show_StdPointer();
+}
+
+void Show_Halbzeit_Taktik()
+{
+    seite_offen = HZ_SEITE_TAKTIK;
+    Seite_Rahmen(HZ_SEITE_TAKTIK, "hgsetup.all");
+    Draw_Manager_Wappen_Aktiv(Manager_Aktuell);
+    Get_Tabelle_Taktik(Arbeits_Bild, Global_Rasen_Bild);
+    Show_StdPointer();
+}
+
+void Show_Halbzeit_Seite(int seite)
+{
+    switch (seite) {
+    case HZ_SEITE_KABINE: Show_Halbzeit_Kabine(); break;
+    case HZ_SEITE_EINSTELLUNGEN: Show_Halbzeit_Einstellungen(); break;
+    case HZ_SEITE_ERGEBNISSE: Show_Halbzeit_Ergebnisse(); break;
+    case HZ_SEITE_TABELLE: Show_Halbzeit_Tabelle(); break;
+    case HZ_SEITE_AUFSTELLUNG: Show_Halbzeit_Aufstellung(); break;
+    case HZ_SEITE_TAKTIK: Show_Halbzeit_Taktik(); break;
+    default: break;
+    }
+    Show_StdPointer();
+}
+
+int Get_Halbzeit_Seite() { return seite_offen; }
+
+void Leave_Halbzeit_Seite()
+{
+    switch (seite_offen) {
+    case HZ_SEITE_EINSTELLUNGEN: DeInit_Einstellungen(); break;
+    case HZ_SEITE_ERGEBNISSE:
+    case HZ_SEITE_TABELLE: Saison_Seite_Schliessen(); break;
+    case HZ_SEITE_AUFSTELLUNG: DeInit_Aufstellung(); break;
+    case HZ_SEITE_TAKTIK: DeInit_Taktik(); break;
+    default: break;
+    }
+    Kabine_Wappen_Stop();
+    Free_Teamkabine();
+    seite_offen = 0;
+}
 
 void Menu_Halbzeit(int modus, const char* kopf)
 {
     Debug_Zeile("Menu_Halbzeit", 3, 0xFFFF);
-    const char* label = modus == 0 ? "N\x84""chster@Spieler" : modus == 1 ? "Zweite@Halbzeit" : "Weiter";
-    const int gemerkt = Manager_Aktuell;
-    if (modus >= 33 && Arbeits_Bild) {
-        // from the running match: the office background with the headline
-        Set_Font(Arbeits_Bild, Helv13, TEXT_UMRISS_DUNKEL, 1);
-        if (kopf) Draw_Text_Tags_Box(Arbeits_Bild, kopf, 0, 30, Farbe(43), nullptr);
-        Zeigen(0, 0, 640, 480);
-        Draw_Manager_Wappen_Aktiv(Manager_Aktuell);
-    }
-    Zeichne_Ausgang(label);
-    Set_Pointer(StdPointer);
+    const uint8_t gemerkt = Manager_Aktuell;
+    const bool halbzeit = modus < 33;
+    if (kopf && halbzeit) kabine_kopf = kopf;
+    einstellungen_gezeigt = false;
+    Halbzeit_Leiste(modus);
+    int seite = halbzeit ? HZ_SEITE_KABINE : std::clamp<int>(modus - 30, HZ_SEITE_EINSTELLUNGEN, HZ_SEITE_TAKTIK);
+    Show_Halbzeit_Seite(seite);
     Maus_Loslassen_Warten();
-    if (modus == 37 && Arbeits_Bild) {
-        // the tactics board of the Setup menu, until the exit or a right click
-        Get_Tabelle_Taktik(Arbeits_Bild, Global_Rasen_Bild);
-        for (;;) {
-            Eingabe_Abfragen();
-            const int knopf = Get_Maus_Buttons();
-            int16_t mx = 0, my = 0;
-            Maus_Position(&mx, &my);
-            if (knopf == 2 || (knopf == 1 && Im(AUSGANG, mx, my)) || Auto_Klick || Host_Quit_Requested()) break;
-            Taktik_Seite_Pass(Arbeits_Bild);
+    // without a mouse, or unattended, nobody chooses anything here
+    bool ende = !Maus_Zustand.Treiber || Auto_Klick;
+    while (!ende) {
+        Eingabe_Abfragen();
+        if (Host_Quit_Requested()) break;
+        if (Get_Maus_Buttons() == 2) {
+            Maus_Loslassen_Warten();
+            break;
         }
-        Maus_Loslassen_Warten();
-        DeInit_Taktik();
-        Leave_Halbzeit_Seite();
-        Manager_Aktuell = static_cast<uint8_t>(gemerkt);
-        return;
-    }
-    int x = 0, y = 0;
-    while (Warte_Maus_Klick(&x, &y) == 1) {
-        if (Im(AUSGANG, x, y)) break;
-        if (modus < 33) continue;
+        const int b = Handle_FButtons(Arbeits_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
+        if (b == HZ_AUSGANG) break;
+        if (b > 0 && b < HZ_AUSGANG && b != seite && Halbzeit_FButtons[b].Aktiv) {
+            Leave_Halbzeit_Seite();
+            seite = b;
+            Show_Halbzeit_Seite(seite);
+            continue;
+        }
+        Halbzeit_Seite_Pass(seite);
+        if (halbzeit) continue;
+        // outside half-time another manager of a playing club may be chosen
         const int m = Hit_Manager_Wappen();
-        if (m < 0) continue;
+        if (m < 0 || m == Manager_Aktuell) continue;
         if (Spielt_Heute(m)) {
+            Leave_Halbzeit_Seite();
             Manager_Aktuell = static_cast<uint8_t>(m);
-            Draw_Manager_Wappen_Aktiv(m);
+            Show_Halbzeit_Seite(seite);
         } else {
             Show_Hinweis("Ihr Team spielt heute leider nicht.");
         }
     }
     Maus_Loslassen_Warten();
     Leave_Halbzeit_Seite();
-    if (modus >= 33) Manager_Aktuell = static_cast<uint8_t>(gemerkt);
+    if (einstellungen_gezeigt) {
+        Store_Einstellungen();
+        Einstellungen_Offen = 0;
+    }
+    if (!halbzeit) Manager_Aktuell = gemerkt;
 }
 
 void Call_Teamkabine()
@@ -501,6 +710,7 @@ void Call_Teamkabine()
         // looked away at once, and no menu waits
         const bool schirm = Grafik_An && Screen_Bild.Map && !Auto_Klick;
         if (schirm) {
+            Halbzeit_Leiste(m == letzter ? 1 : 0);
             Init_Teamkabine(kopf);
             gezeigt = true;
             Draw_Kabine_Manager(-1, m);
@@ -525,6 +735,8 @@ void Call_Teamkabine()
         Feld(m, HZ_MOTIVATION) = Kabine.c;
         if (!schirm) continue;
         Draw_Motivationskurve(KABINE_SCHRITTE, 1);
+        Kabine_Wappen_Stop();
+        Knopf_Rahmen(-1);
         if (Screen_Bild.Map && Global_Rasen_Bild && Arbeits_Bild) {
             Blit_Bild(&Screen_Bild, 0, 0, 640, 480, Global_Rasen_Bild, 0, 0);
             Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
@@ -536,6 +748,8 @@ void Call_Teamkabine()
     if (Anzeige_Offen) {
         Init_Anzeige_Tafel();
         Refresh_Anzeige();
+        // the conference's boards come back with the second half's first minute
+        Konferenz_Neu = 1;
     } else if (gezeigt && Global_Rasen_Bild && Arbeits_Bild) {
         std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
         Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
@@ -557,6 +771,9 @@ int Handle_Spiel_Unterbrechung(const char* text)
     std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
     Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
     if (Arbeits_Bild) Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+    // every exchange on the line-up page is now a substitution
+    Aufstellung_Im_Spiel = 1;
     Menu_Halbzeit(MODUS[b], text);
+    Aufstellung_Im_Spiel = 0;
     return 1;
 }

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "ui/fbutton.h"
+
 // The curve runs 199 steps through the break.
 constexpr int KABINE_SCHRITTE = 199;
 // Buttons 0-8 threats ("Androhungen"), 9 "Wir werden siegen!", 10 "Wichtiges
@@ -67,4 +69,27 @@ void Draw_Manager_Wappen_Aktiv(int manager);
 int Hit_Manager_Wappen();
 void Draw_Kabine_Manager(int vorher, int manager);
 void Free_Teamkabine();
+// Stops the animated crest of the manager in the room and frees it.
+void Kabine_Wappen_Stop();
+// The button framed under the pointer, -1 none.
+int Get_Kabine_Hover();
+
+// ---- The half-time menu -----------------------------------------------------------------
+
+// Its bar: slot 1 "Teamkabine", 2 "3D-Einstel-@lungen" (never available),
+// 3 "Einstel-@lungen", 4 "Liga" (the day's results), 5 "Tabelle",
+// 6 "Aufstel@lung", 7 "Taktik", 8 the exit labelled by the mode.
+extern FButton Halbzeit_FButtons[FBUTTON_LEISTE];
+void Halbzeit_Leiste(int modus);
+// The page builders; each shows its page with the bar and the crests.
+void Show_Halbzeit_Kabine();
+void Show_Halbzeit_Einstellungen();
+void Show_Halbzeit_Ergebnisse();
+void Show_Halbzeit_Tabelle();
+void Show_Halbzeit_Aufstellung();
+void Show_Halbzeit_Taktik();
+void Show_Halbzeit_Seite(int seite);
+// The page shown (bar slot), 0 none.
+int Get_Halbzeit_Seite();
+// Frees what the page shown holds.
 void Leave_Halbzeit_Seite();

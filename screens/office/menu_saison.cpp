@@ -185,6 +185,10 @@ void Panel(Bild* arbeit, int seite)
     }
 }
 
+// Inside another menu's bar (the half-time menu) the page's button sits in
+// another slot; -1 in the menu's own bar.
+int Fremde_Leiste_Knopf = -1;
+
 // The common pattern of every page's set-up, around the page's own data.
 template <typename Daten>
 void Seite_Aufbauen(Bild* arbeit, FButton* leiste, int seite, Daten daten)
@@ -194,7 +198,7 @@ void Seite_Aufbauen(Bild* arbeit, FButton* leiste, int seite, Daten daten)
     if (arbeit && hg) Blit_Bild(hg, 0, 0, hg->Map->Br, hg->Map->Ho, arbeit, 0, 0);
     daten();
     Saison_Seite = seite;
-    Select_Seite(leiste, seite);
+    Select_Seite(leiste, Fremde_Leiste_Knopf >= 0 ? Fremde_Leiste_Knopf : seite);
     const Seite_Teile t = Teile(seite);
     if (arbeit) {
         Draw_FButtons(arbeit, leiste, FBUTTON_LEISTE);
@@ -587,6 +591,29 @@ void Menu_Saison(Bild* arbeit, int, FButton* leiste)
             if (m.uhr_abgelaufen) break;
         }
     }
+    Saison_Seite_Schliessen();
+}
+
+int Saison_Seite_Oeffnen(Bild* arbeit, FButton* leiste, int seite, int knopf)
+{
+    Gruppen_Anmelden();
+    if (!Load_Liga_Auswahl(Global_Rasen_Bild)) return 0;
+    Load_Tabelle_Pfeile(Global_Rasen_Bild);
+    Clear_Text_Panel();
+    Knoepfe_Pruefen();
+    Fremde_Leiste_Knopf = knopf;
+    Seite_Zeigen(arbeit, leiste, seite);
+    Fremde_Leiste_Knopf = -1;
+    return 1;
+}
+
+void Saison_Seite_Pass(Bild* arbeit)
+{
+    if (Seite_Abfragen(arbeit, Saison_Seite)) Neu_Zeichnen(arbeit, Saison_Seite);
+}
+
+void Saison_Seite_Schliessen()
+{
     Free_Liga_Auswahl();
     Free_Tabelle_Pfeile();
     Free_Spieltag_Regler();

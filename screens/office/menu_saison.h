@@ -49,6 +49,14 @@ int Handle_Tabelle_Knopf(Bild* arbeit, int b);
 int Handle_Staerken_Knopf(int b);
 int Handle_Ergebnis_Knopf(int b);
 
+// One page shown inside another menu's loop (the half-time menu): the
+// pictures loaded and the page set up with the bar's button `knopf` lit (0
+// without memory for them); one pass of its controls; all released. The
+// page shown becomes Saison_Seite.
+int Saison_Seite_Oeffnen(Bild* arbeit, FButton* leiste, int seite, int knopf);
+void Saison_Seite_Pass(Bild* arbeit);
+void Saison_Seite_Schliessen();
+
 // Tests: bar, page and buttons back to their start, the groups announced to
 // the button store.
 void Menu_Saison_Leiste_Reset();

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gfx/font.h"
 #include "gfx/primitive.h"
+#include "match/konferenz.h"
+#include "match/spieltag.h"
 #include "presentation/spiel_anzeige.h"
+#include "setup/optionen.h"
 #include "support/grafik_test.h"
+#include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/start.h"
 #include "world/weltdaten.h"
@@ -59,6 +64,8 @@ protected:
                 if (Read_Pixel(b, px, py)) return px;
         return -1;
     }
+    // outlives the mouse, which is closed in the machine's tear-down
+    std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
     static std::vector<uint32_t> Pixel(Bild* b)
     {
         std::vector<uint32_t> v;
@@ -178,6 +185,61 @@ TEST_F(Anzeige_Tafel_Test, TheEnginesTickerScrollsUpAndTheDisplayGoesWithClosing
     Close_Anzeige_Tafel();
     EXPECT_FALSE(Get_Spiel_Anzeige().Offen());
     EXPECT_STREQ(Hintergrund_Name, "hghauptm.all");
+}
+
+TEST_F(Anzeige_Tafel_Test, OpeningMarksTheScenePanelUndrawnAndPutsTheHallBehindAnIndoorTournament)
+{
+    struct Fall {
+        int halle, nummer, erwartet;
+    } faelle[] = {{0, 4, 4}, {1, 4, 1}, {0, 9, 6}};
+    for (const Fall& f : faelle) {
+        Szene_Tafel = {2, 2, 1, 1, 0, 1, 0};
+        Hallen_Spiel = uint8_t(f.halle);
+        Anzeige_Hintergrund_Nr = f.nummer;
+        Init_Anzeige_Tafel();
+        EXPECT_EQ(Anzeige_Hintergrund_Nr, f.erwartet) << f.halle << " " << f.nummer;
+        // the choices stay, what was drawn is forgotten
+        EXPECT_EQ(Szene_Tafel.kamera, 2);
+        EXPECT_EQ(Szene_Tafel.beschriftung, 1);
+        EXPECT_EQ(Szene_Tafel.kamera_gezeigt, -1);
+        EXPECT_EQ(Szene_Tafel.beschriftung_gezeigt, -1);
+        EXPECT_EQ(Szene_Tafel.knoepfe_neu, 1);
+    }
+    Hallen_Spiel = 0;
+    Anzeige_Hintergrund_Nr = 1;
+    // the small buttons belong to the background, so restoring keeps them
+    EXPECT_EQ(Read_Pixel(Global_Rasen_Bild, ANZEIGE_KNOPF_X + 1, ANZEIGE_KNOPF_Y), ANZEIGE_LINIE);
+    EXPECT_EQ(Read_Pixel(Global_Rasen_Bild, ANZEIGE_KNOPF_X + 2 * ANZEIGE_KNOPF_BR + 1, ANZEIGE_KNOPF_Y), ANZEIGE_LINIE);
+}
+
+TEST_F(Anzeige_Tafel_Test, TheThirdSmallButtonOpensTheOptionsGridOfTheRunningMatch)
+{
+    Init_Anzeige_Tafel();
+    Anzeige_Offen = 1;
+    Konferenz_Neu = 0;
+    Optionen_Matrix[6][7] = 1;
+    const uint32_t vorher = Screen_Hash(0, 0, 640, 480);
+    // the press on the third button, then in the grid a click on the left
+    // part of row G's number and a right click to leave
+    const int kx = ANZEIGE_KNOPF_X + 2 * ANZEIGE_KNOPF_BR + 8, ky = ANZEIGE_KNOPF_Y + 5;
+    zeiger = std::make_unique<Unsichtbarer_Zeiger>();  // the reported position follows the mouse
+    Maus_Bewegen(kx, ky);
+    Host_Push_Event(Maus_Knopf(1, kx, ky));
+    Host_Poll();
+    Eingabe_Abfragen();
+    uint64_t t = Host_Time_Us() + 50000;
+    Host_Script_Event(t, Maus_Knopf(0, kx, ky));
+    t = Ui_Spiel_Klick(67 + 24 * 7 + 3, 25 + 10 * 6 + 4, 1, t + 100000);
+    Ui_Spiel_Klick(600, 400, 2, t + 300000);
+    Konferenz_Eingabe(5, 1);
+    EXPECT_EQ(Optionen_Matrix[6][7], 2);
+    EXPECT_EQ(Konferenz_Neu, 1);
+    EXPECT_EQ(Screen_Hash(0, 0, 640, 480), vorher) << "the display stands as before";
+    // unattended the grid is not waited for
+    Auto_Klick = 1;
+    Get_Spiel_Anzeige().Spieltag_Optionen();
+    Auto_Klick = 0;
+    EXPECT_EQ(Optionen_Matrix[6][7], 2);
 }
 
 TEST(Anzeige_Temperatur, StoredBytesAsDegrees)

@@ -1,0 +1,192 @@
+#include "presentation/teamkabine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "gfx/maus.h"
+#include "match/spielrunde.h"
+#include "presentation/anzeige_tafel.h"
+#include "screens/office/menu_saison.h"
+#include "screens/squad/aufstellung.h"
+#include "screens/squad/formation.h"
+#include "screens/squad/menu_setup.h"
+#include "setup/einstellungen.h"
+#include "setup/menu_optionen.h"
+#include "support/knopf_test.h"
+#include "support/paarung.h"
+#include "support/test_kader.h"
+#include "support/ui_spiel.h"
+#include "system/eingabe.h"
+#include "ui/requester.h"
+#include "world/manager.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+constexpr int EIGEN = 5, GEGNER = 6, ANDERER = 9;
+
+// The half-time menu opened from the running match by the live display's
+// four buttons, driven by scripted clicks: manager 0 with club 5 playing club
+// 6 today, manager 1 with club 9.
+class Halbzeit_Menu_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        ASSERT_TRUE(Alloc_Weltdaten());
+        Init_Position_Von_X();
+        Manager_Reset();
+        Formation_Reset();
+        Menu_Setup_Reset();
+        Menu_Saison_Leiste_Reset();
+        Menu_Optionen_Reset();
+        Einstellungen_Reset();
+        Aufstellung_Reset();
+        Requester_Reset();
+        Knopf_Masken();
+        Manager_Anzahl = 2;
+        Manager_Aktuell = 0;
+        Manager[0].Verein = EIGEN;
+        Manager[1].Verein = ANDERER;
+        for (int v : {EIGEN, ANDERER}) Vereins_Flags[v] |= F_MENSCH;
+        Test_Kader(EIGEN, 100, 50, 50);
+        Test_Kader(ANDERER, 200, 50, 50);
+        Eine_Paarung(1, EIGEN, GEGNER);
+        schirm.Auf(Arbeits_Bild);
+        Anzeige_Offen = 1;
+        Anzeige_Gesperrt = 0;
+    }
+    void TearDown() override
+    {
+        Anzeige_Offen = 0;
+        Aufstellung_Reset();
+        EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the menu ended only by the guard";
+        Spielrunden_Anzahl = 0;
+        Free_Weltdaten();
+        Manager_Reset();
+        Menu_Setup_Reset();
+        Menu_Saison_Leiste_Reset();
+        Menu_Optionen_Reset();
+        Requester_Reset();
+        Menu_Zustand_Reset();
+        Ui_Spiel::TearDown();
+    }
+    // Polls the four buttons as the minute loop does until one answers.
+    static int Unterbrechen()
+    {
+        for (int i = 0; i < 3000; i++) {
+            Eingabe_Abfragen();
+            if (Handle_Spiel_Unterbrechung("Spiel ist unterbrochen")) return 1;
+        }
+        return 0;
+    }
+    static uint64_t Knopf_Klick(int b)
+    {
+        return Ui_Spiel_Klick(Spiel_Menu_Buttons[b].X + 20, Spiel_Menu_Buttons[b].Y + 8);
+    }
+    Menu_Schirm schirm;
+};
+
+TEST_F(Halbzeit_Menu_Test, EachButtonOpensItsPageAndTheMatchGoesOnAfterwards)
+{
+    struct Fall {
+        int knopf;
+        const char* hintergrund;
+    } faelle[] = {{0, "hgsetup.all"}, {1, "hgsaison.all"}, {2, "hgsetup.all"}, {3, "hgoption.all"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        Optionen_Seite = OPT_SAVELOAD;
+        Saison_Seite = 6;
+        const uint64_t t = Knopf_Klick(f.knopf);
+        Ui_Spiel_Klick(320, 240, 2, t + 800000);
+        ASSERT_EQ(Unterbrechen(), 1);
+        EXPECT_STREQ(Hintergrund_Name, f.hintergrund);
+        EXPECT_EQ(Get_Halbzeit_Seite(), 0) << "the page was released";
+        EXPECT_EQ(Aufstellung_Im_Spiel, 0) << "the interruption's mark is cleared";
+        EXPECT_EQ(Manager_Aktuell, 0);
+        EXPECT_EQ(Einstellungen_Offen, 0) << "the settings were applied on leaving";
+        EXPECT_EQ(Optionen_Seite, OPT_SAVELOAD) << "the options menu keeps its tab";
+        EXPECT_EQ(Saison_Seite, 6) << "the Saison menu keeps its page";
+        // the exit is labelled for the running match
+        EXPECT_STREQ(Halbzeit_FButtons[8].Text, "Weiter");
+        EXPECT_EQ(Halbzeit_FButtons[2].Aktiv, 0) << "the 3-D settings are not offered";
+    }
+    EXPECT_EQ(Aufstellung_Verein[0], EIGEN) << "the line-up page was built for the manager's club";
+    EXPECT_TRUE(Requester_Aufrufe().empty());
+}
+
+TEST_F(Halbzeit_Menu_Test, ACrestChoosesAnotherManagerOnlyWhenHisClubPlays)
+{
+    // manager 1's crest, then a right click; the line-up page shows whose squad
+    const int x = 551 + 28, y = 58 + 28;
+    struct Fall {
+        bool spielt;
+        int verein;
+    } faelle[] = {{false, EIGEN}, {true, ANDERER}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.spielt);
+        Requester_Reset();
+        Spielrunde& r = Eine_Paarung(1, EIGEN, GEGNER);
+        if (f.spielt) {
+            r.Anzahl = 2;
+            r.Paare_Puffer[2] = ANDERER;
+            r.Paare_Puffer[3] = 10;
+        }
+        uint64_t t = Knopf_Klick(2);
+        t = Ui_Spiel_Klick(x, y, 1, t + 800000);
+        if (!f.spielt) t = Ui_Spiel_Klick(320, 240, 1, t + 500000);  // the notice goes
+        Ui_Spiel_Klick(320, 240, 2, t + 800000);
+        ASSERT_EQ(Unterbrechen(), 1);
+        EXPECT_EQ(Aufstellung_Verein[0], f.verein);
+        EXPECT_EQ(Manager_Aktuell, 0) << "the manager of the match is current again";
+        if (f.spielt) {
+            EXPECT_TRUE(Requester_Aufrufe().empty());
+        } else {
+            ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+            EXPECT_EQ(Requester_Aufrufe()[0].text, "Ihr Team spielt heute leider nicht.");
+        }
+    }
+}
+
+TEST_F(Halbzeit_Menu_Test, TheBarChangesPagesAndAtHalfTimeTheRoomComesFirst)
+{
+    Kabine = Kabine_Zustand{};
+    for (int s = 0; s < KABINE_SCHRITTE; s++) Kabine.kurve[s] = 120;
+    // page 1, then "Tabelle" (slot 5), then "Taktik" (slot 7), then the exit
+    uint64_t t = Ui_Spiel_Klick(FBUTTON_PLATZ[5][0] + 24, FBUTTON_PLATZ[5][1] + 24, 1, Host_Time_Us() + 300000);
+    t = Ui_Spiel_Klick(FBUTTON_PLATZ[7][0] + 24, FBUTTON_PLATZ[7][1] + 24, 1, t + 800000);
+    Ui_Spiel_Klick(FBUTTON_PLATZ[8][0] + 24, FBUTTON_PLATZ[8][1] + 24, 1, t + 800000);
+    Menu_Halbzeit(1, "@TL0004A gegen B@TR0435Halbzeitstand 1:0");
+    EXPECT_STREQ(Halbzeit_FButtons[8].Text, "Zweite@Halbzeit");
+    EXPECT_EQ(Halbzeit_FButtons[1].Aktiv, 1);
+    EXPECT_STREQ(Hintergrund_Name, "hgsetup.all") << "the tactics page was the last";
+    EXPECT_EQ(Manager_Aktuell, 0);
+    EXPECT_EQ(Get_Halbzeit_Seite(), 0);
+}
+
+TEST_F(Halbzeit_Menu_Test, TheDressingRoomFramesTheButtonUnderThePointer)
+{
+    Init_Teamkabine("kopf");
+    auto gleich_arbeit = [](int x, int y) { return Screen(x, y) == Read_Pixel(Arbeits_Bild, x, y); };
+    // over "Wir werden siegen!" without a press: framed, not clicked
+    Maus_Bewegen(329 + 10, 377 + 10);
+    EXPECT_EQ(Hit_Kabine_Button(), -1);
+    EXPECT_EQ(Get_Kabine_Hover(), KABINE_SIEG);
+    EXPECT_FALSE(gleich_arbeit(327, 380)) << "the frame left of the button";
+    // pressed: the button answers
+    Host_Push_Event(Maus_Knopf(1, 329 + 10, 377 + 10));
+    Host_Poll();
+    EXPECT_EQ(Hit_Kabine_Button(), KABINE_SIEG);
+    Host_Push_Event(Maus_Knopf(0, 329 + 10, 377 + 10));
+    Host_Poll();
+    // away: the frame goes
+    Maus_Bewegen(600, 300);
+    EXPECT_EQ(Hit_Kabine_Button(), -1);
+    EXPECT_EQ(Get_Kabine_Hover(), -1);
+    EXPECT_TRUE(gleich_arbeit(327, 380));
+    Free_Teamkabine();
+}
+
+}  // namespace
