@@ -25,6 +25,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "screens/office/desktop.h"
+#include "screens/office/menu_statistik.h"
 #include "screens/club/umfeld.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
@@ -599,6 +600,22 @@ const Spielstand_Block Spielstand_Bloecke[] = {
                          return true;
                      },
                      true, Interview_Speicher_Reset},
+    // the option of the reachable-places statistics per manager; an older
+    // save has none chosen
+    Spielstand_Block{"Moeglichkeiten_Modus", Block_Art::FEST, MOEGLICHKEITEN_BYTES,
+                     [](Byte_Schreiber& w) {
+                         uint8_t b[MOEGLICHKEITEN_BYTES];
+                         Moeglichkeiten_Schreiben(b);
+                         for (uint8_t x : b) w.u8(x);
+                     },
+                     [](Byte_Leser& r) {
+                         uint8_t b[MOEGLICHKEITEN_BYTES];
+                         for (uint8_t& x : b) x = r.u8();
+                         if (!r.ok()) return false;
+                         Moeglichkeiten_Lesen(b);
+                         return true;
+                     },
+                     true, [] { std::fill(std::begin(Moeglichkeiten_Modus), std::end(Moeglichkeiten_Modus), 0); }},
 };
 const int SPIELSTAND_BLOECKE = int(sizeof(Spielstand_Bloecke) / sizeof(Spielstand_Bloecke[0]));
 static_assert(4 + NEWS_TEXTE_BYTES <= TRANSFER_PUFFER_GROESSE, "a block passes the transfer buffer whole");

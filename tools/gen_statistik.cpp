@@ -1,7 +1,9 @@
-// The pictures of the Statistik menu: the head picture of the high-score
-// panel ("pichisc.all", 440 x 64), and, as pieces of the sheet registry, the
-// title icons of the high-score rows and the cap of the staircase bars in
-// "statis.all".
+// The pictures of the Statistik menu: the head pictures of the high-score
+// and the scorers panels ("pichisc.all", "pictors.all", 440 x 64), the card
+// symbols of the fair-play rows ("karten.img": 114 x 23 raw pixels, once in
+// 16-bit and once in 15-bit colour), and, as pieces of the sheet registry,
+// the title icons of the high-score rows and the cap of the staircase bars in
+// "statis.all" and the country tabs of the all-time table in "flags.all".
 //
 // The title icons are one strip that the game makes transparent by its
 // top-left pixel, so it lies on the key colour magenta and is drawn with hard
@@ -102,8 +104,8 @@ void Treppen_Kappe(Bild* b, int)
     Auf_Stueck(l, b);
 }
 
-// The head of the high-score panel.
-bool Gen_Bestenliste_Kopf(const Gen_Kontext& k)
+// A head picture of the panels: a night-blue band with a gold edge and title.
+Leinwand Kopf_Bild(const char* titel)
 {
     Leinwand l(440, 64, NACHT);
     l.verlauf(0, 0, 440, 64, BLAU, NACHT);
@@ -113,14 +115,108 @@ bool Gen_Bestenliste_Kopf(const Gen_Kontext& k)
         l.scheibe(40 + 14 * i, 32, 5 - i, Farbe_Mischen(GOLD, NACHT, 60 * i));
         l.scheibe(400 - 14 * i, 32, 5 - i, Farbe_Mischen(GOLD, NACHT, 60 * i));
     }
-    l.text_schatten(220, 42, "Bestenliste", 30, GOLD, Rgb(0, 0, 0), 2, 2, Schrift::SERIF_FETT, Ausrichtung::MITTE);
-    std::vector<uint8_t> bytes = Leinwand_All(l);
+    l.text_schatten(220, 42, titel, 30, GOLD, Rgb(0, 0, 0), 2, 2, Schrift::SERIF_FETT, Ausrichtung::MITTE);
+    return l;
+}
+
+// The head of the high-score panel.
+bool Gen_Bestenliste_Kopf(const Gen_Kontext& k)
+{
+    std::vector<uint8_t> bytes = Leinwand_All(Kopf_Bild("Bestenliste"));
     return !bytes.empty() && Gen_Schreibe(k, "grafik/pichisc.all", bytes);
+}
+
+// The head of the scorers panel.
+bool Gen_Torschuetzen_Kopf(const Gen_Kontext& k)
+{
+    std::vector<uint8_t> bytes = Leinwand_All(Kopf_Bild("Torsch\u00fctzen"));
+    return !bytes.empty() && Gen_Schreibe(k, "grafik/pictors.all", bytes);
+}
+
+// The card symbols of the fair-play rows: a yellow card, a yellow and a red
+// card overlapping, a red card, each at the left edge of its 36-pixel column
+// (the count stands in the column's middle). Black (0) is transparent.
+bool Gen_Karten(const Gen_Kontext& k)
+{
+    constexpr int BR = 114, HO = 23;
+    Leinwand l(BR, HO, 0);
+    l.hart = true;
+    const uint16_t gelb = Rgb(250, 214, 30), rot = Rgb(214, 28, 36), rand = Rgb(60, 60, 60);
+    auto karte = [&](int x, int y, uint16_t farbe) {
+        l.rechteck(x, y, 9, 13, rand);
+        l.rechteck(x + 1, y + 1, 7, 11, farbe);
+        l.rechteck(x + 2, y + 2, 2, 4, Farbe_Mischen(farbe, Rgb(255, 255, 255), 128));
+    };
+    karte(2, 5, gelb);
+    karte(38, 4, gelb);
+    karte(42, 6, rot);
+    karte(78, 5, rot);
+    std::vector<uint8_t> bytes;
+    bytes.reserve(size_t(BR) * HO * 4);
+    for (int tiefe : {16, 15})
+        for (uint16_t p : l.px) {
+            // 15-bit: the five bits of each channel, green without its lowest bit
+            const uint16_t w = tiefe == 16 ? p : uint16_t((p >> 11) << 10 | ((p >> 6) & 0x1F) << 5 | (p & 0x1F));
+            bytes.push_back(uint8_t(w));
+            bytes.push_back(uint8_t(w >> 8));
+        }
+    return Gen_Schreibe(k, "grafik/karten.img", bytes);
+}
+
+// The country tabs of the all-time table: Germany and the four foreign
+// leagues (England, Italien, Frankreich, Spanien), 28 x 21 each. The lit strip
+// lies at rows 0-20, the plain one at rows 20-40: row 20 is the key colour,
+// the last row of the one and the first of the other.
+void Laender_Reiter(Bild* b, int)
+{
+    Leinwand l(b->Map->Br, b->Map->Ho, SCHLUESSEL);
+    l.hart = true;
+    const uint16_t schwarz = Rgb(16, 16, 16), rot = Rgb(206, 24, 40), gold = Rgb(250, 200, 20);
+    const uint16_t weiss = WEISS, gruen = Rgb(0, 140, 70), blau = Rgb(0, 56, 160);
+    for (int streifen = 0; streifen < 2; streifen++) {
+        const bool an = streifen == 0;
+        const int y0 = an ? 0 : 20;
+        auto f = [&](uint16_t c) { return an ? c : Farbe_Mischen(c, Rgb(90, 90, 90), 150); };
+        for (int i = 0; i < 5; i++) {
+            const int x = 28 * i + 1, y = y0 + 1;
+            l.rechteck(x, y, 26, 19, an ? GOLD : Rgb(70, 70, 70));
+            const int fx = x + 1, fy = y + 1, fw = 24, fh = 17;
+            switch (i) {
+            case 0:
+                l.rechteck(fx, fy, fw, 6, f(schwarz));
+                l.rechteck(fx, fy + 6, fw, 5, f(rot));
+                l.rechteck(fx, fy + 11, fw, 6, f(gold));
+                break;
+            case 1:
+                l.rechteck(fx, fy, fw, fh, f(weiss));
+                l.rechteck(fx + 10, fy, 4, fh, f(rot));
+                l.rechteck(fx, fy + 7, fw, 3, f(rot));
+                break;
+            case 2:
+            case 3: {
+                const uint16_t links = i == 2 ? gruen : blau;
+                l.rechteck(fx, fy, 8, fh, f(links));
+                l.rechteck(fx + 8, fy, 8, fh, f(weiss));
+                l.rechteck(fx + 16, fy, 8, fh, f(rot));
+                break;
+            }
+            default:
+                l.rechteck(fx, fy, fw, 4, f(rot));
+                l.rechteck(fx, fy + 4, fw, 9, f(gold));
+                l.rechteck(fx, fy + 13, fw, 4, f(rot));
+                break;
+            }
+        }
+    }
+    Auf_Stueck(l, b);
 }
 
 }  // namespace
 
 ELF_GENERATOR("statistik", 32, Gen_Bestenliste_Kopf);
+ELF_GENERATOR("statistik_torschuetzen", 32, Gen_Torschuetzen_Kopf);
+ELF_GENERATOR("statistik_karten", 32, Gen_Karten);
 
 ELF_BOGEN_STUECKE({"statis.all", 376, 0, 170, 30, "high-score title icons", Titel_Icons, 0},
-                  {"statis.all", 618, 72, 22, 10, "staircase bar cap", Treppen_Kappe, 0});
+                  {"statis.all", 618, 72, 22, 10, "staircase bar cap", Treppen_Kappe, 0},
+                  {"flags.all", 500, 0, 140, 41, "all-time table country tabs, lit over plain", Laender_Reiter, 0});

@@ -232,21 +232,30 @@ Bestenliste_Eintrag* Make_Bestenliste(int liga, int auswahl)
     return Bestenliste;
 }
 
-int Make_Spieler_Rangliste(int liga, int)
+uint32_t Get_Fairplay_Punkte(int verein)
 {
-    if (liga < 0 || liga >= LIGEN) return KEIN_VEREIN;
+    const uint32_t w = verein >= 0 && verein < KARTEN_VEREINE ? Vereins_Karten[verein] : 0;
+    return uint32_t(Karten_Gelb(w) + Karten_Gelb_Rot(w) + 4 * Karten_Rot(w));
+}
+
+int Make_Fairplay_Liste(int liga, uint16_t* vereine, uint32_t* punkte)
+{
+    if (liga < 0 || liga >= LIGEN) return 0;
     const int erster = Liga_Status.Erster_Verein[liga];
     const int n = Liga_Aufbau[liga].teams;
-    uint16_t vereine[TABELLE_TEAMS];
-    uint32_t punkte[TABELLE_TEAMS];
     for (int i = 0; i < n; i++) {
-        const int v = erster + i;
-        const uint32_t w = v < KARTEN_VEREINE ? Vereins_Karten[v] : 0;
-        vereine[i] = uint16_t(v);
-        punkte[i] = uint32_t(Karten_Gelb(w) + Karten_Gelb_Rot(w) + 4 * Karten_Rot(w));
+        vereine[i] = uint16_t(erster + i);
+        punkte[i] = Get_Fairplay_Punkte(erster + i);
     }
     Sortiere_Quick(vereine, punkte, uint16_t(n), 1);
-    return n ? vereine[0] : KEIN_VEREIN;
+    return n;
+}
+
+int Make_Spieler_Rangliste(int liga, int)
+{
+    uint16_t vereine[TABELLE_TEAMS];
+    uint32_t punkte[TABELLE_TEAMS];
+    return Make_Fairplay_Liste(liga, vereine, punkte) ? vereine[0] : KEIN_VEREIN;
 }
 
 int32_t Saison_Praemie(int award, int liga)

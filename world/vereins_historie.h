@@ -69,6 +69,13 @@ constexpr int BESTE_TORE = 2;
 constexpr int BESTE_VORLAGEN = 4;
 // Builds the list of league l and returns it.
 Bestenliste_Eintrag* Make_Bestenliste(int liga, int auswahl);
+// A club's fair-play points from its card word: yellow + yellow-red + 4 x red
+// (0 for a club outside the leagues).
+uint32_t Get_Fairplay_Punkte(int verein);
+// The clubs of league l and their fair-play points, fewest first (equal
+// points in the order the quicksort leaves them); the count (0 for no league).
+// Both arrays hold at least 20 entries.
+int Make_Fairplay_Liste(int liga, uint16_t* vereine, uint32_t* punkte);
 // The club of league l with the fewest fair-play points (the old window of
 // `zeigen` is gone).
 int Make_Spieler_Rangliste(int liga, int zeigen);

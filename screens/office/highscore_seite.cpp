@@ -64,13 +64,7 @@ void Zahlen_Spiel()
 // The shown rows printed into the cleared mask and laid onto the panel.
 void Zeilen_Auf_Panel(Bild* panel)
 {
-    if (!Statistik_Maske) {
-        Draw_Highscore_Zeilen(panel, HIGHSCORE_ZEILEN_Y);
-        return;
-    }
-    Fill_Rect(Statistik_Maske, 0, 0, BR, HIGHSCORE_PANEL_HO, 0);
-    Draw_Highscore_Zeilen(Statistik_Maske, HIGHSCORE_ZEILEN_Y);
-    Blit_Masked(Statistik_Maske, 0, 0, BR, HIGHSCORE_PANEL_HO, panel, 0, 0, 0);
+    Statistik_Texte_Auflegen(panel, HIGHSCORE_PANEL_HO, [](Bild* b) { Draw_Highscore_Zeilen(b, HIGHSCORE_ZEILEN_Y); });
 }
 
 // The rows from entry `erster` on, drawn over the cached panel.

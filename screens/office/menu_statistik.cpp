@@ -8,11 +8,26 @@
 #include "gfx/blit.h"
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
+#include "business/warnlampen.h"
+#include "gfx/maus.h"
 #include "screens/office/erfolge.h"
 #include "screens/office/highscore_seite.h"
+#include "screens/office/statistik_ewige.h"
+#include "screens/office/statistik_fairplay.h"
+#include "screens/office/statistik_torschuetzen.h"
+#include "screens/office/statuszeile.h"
+#include "screens/office/uhr.h"
+#include "system/eingabe.h"
 #include "system/start.h"
 #include "ui/bildschirm.h"
+#include "ui/ftasten.h"
+#include "ui/menu_zustand.h"
 #include "ui/panel_effekt.h"
+#include "ui/requester.h"
+#include "ui/warnlampen.h"
+#include "ui/weltkarte.h"
+#include "world/lookup.h"
+#include "world/manager.h"
 
 Bild* Statistik_Cache = nullptr;
 Bild* Statistik_Maske = nullptr;
@@ -92,13 +107,16 @@ Bild* Compose_Panel(Bild* hintergrund, int x, int y, int br, int ho, const Stati
 Bild* Compose_Statistik_Panel(Bild* hintergrund, int br, int ho, const Statistik_Feld* felder, int anzahl, int panel)
 {
     Bild* p = Compose_Panel(hintergrund, STATISTIK_PANEL_X, STATISTIK_PANEL_Y, br, ho, felder, anzahl);
-    if (!p) return nullptr;
-    // without a cache the panel is composed every time
-    if (Statistik_Cache && br <= STATISTIK_PANEL_BR && ho <= STATISTIK_PANEL_HO) {
-        Blit_Bild(p, 0, 0, br, ho, Statistik_Cache, 0, 0);
-        Set_Statistik_Komponiert(panel);
-    }
+    if (p) Store_Statistik_Panel(p, br, ho, panel);
     return p;
+}
+
+void Store_Statistik_Panel(Bild* panel, int br, int ho, int nummer)
+{
+    // without a cache the panel is composed every time
+    if (!panel || !Statistik_Cache || br > STATISTIK_PANEL_BR || ho > STATISTIK_PANEL_HO) return;
+    Blit_Bild(panel, 0, 0, br, ho, Statistik_Cache, 0, 0);
+    Set_Statistik_Komponiert(nummer);
 }
 
 Bild* Copy_Statistik_Cache(int br, int ho)
@@ -109,37 +127,238 @@ Bild* Copy_Statistik_Cache(int br, int ho)
     return p;
 }
 
-void Show_Statistik_Highscore(Bild* arbeit, Bild* hintergrund)
+void Statistik_Maske_Leeren(int ho)
 {
-    if (arbeit && hintergrund) Blit_Bild(hintergrund, 0, 0, 640, 480, arbeit, 0, 0);
-    Statistik_Seite = 3;
-    if (arbeit) Blit_Bild(arbeit, 0, 0, 640, 480, &Screen_Bild, 0, 0);
-    Init_Highscore_Seite();
-    Effekt_Seitenflag = 1;
-    Get_Tabelle_Highscore(arbeit, hintergrund, 0);
-    Effekt_Seitenflag = 0;
+    if (Statistik_Maske) Fill_Rect(Statistik_Maske, 0, 0, STATISTIK_PANEL_BR, ho, 0);
 }
 
-void Show_Statistik_Erfolge(Bild* arbeit, Bild* hintergrund)
+void Statistik_Maske_Auflegen(Bild* panel, int ho)
 {
+    if (Statistik_Maske && panel) Blit_Masked(Statistik_Maske, 0, 0, STATISTIK_PANEL_BR, ho, panel, 0, 0, 0);
+}
+
+namespace {
+Regler_Callback alter_rueckruf = nullptr;
+bool rueckruf_gespeichert = false;
+}  // namespace
+
+void Set_Statistik_Rueckruf(Regler_Callback rueckruf)
+{
+    if (!rueckruf_gespeichert) {
+        alter_rueckruf = Regler_Rueckruf;
+        rueckruf_gespeichert = true;
+    }
+    Regler_Rueckruf = rueckruf;
+}
+
+// ---- The pages ----
+
+TextButton Statistik_Unterseiten[STATISTIK_UNTERSEITEN];
+uint16_t Moeglichkeiten_Modus[4] = {};
+
+namespace {
+
+constexpr int ZURUECK = 8;
+constexpr int FARBE = 1;  // the plate of the Statistik pages' buttons
+
+constexpr TextButton UNTERSEITEN_START[STATISTIK_UNTERSEITEN] = {
+    {"M\x94glichkeiten", 204, 408, 1, 0, FARBE, 0}, {"Transfers", 282, 408, 1, 0, FARBE, 0},
+    {"Kurven", 360, 408, 1, 0, FARBE, 0},           {"Ewige Tabelle", 204, 430, 1, 1, FARBE, 0},
+    {"WM", 282, 430, 1, 0, FARBE, 0},               {"Finanzen", 360, 430, 1, 0, FARBE, 0},
+    {"Rekorde", 204, 452, 1, 0, FARBE, 0},          {"Sieger", 282, 452, 1, 0, FARBE, 0},
+    {"Minuten", 360, 452, 1, 0, FARBE, 0},
+};
+
+bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
+
+// A sub-page whose statistics are not built yet: the panel area above the
+// sub-page buttons and the scroll-bar strip as the background has them.
+void Leeres_Panel(Bild* arbeit, Bild* hintergrund)
+{
+    constexpr int HO = 340;
+    if (!hintergrund) return;
+    Copy_Statistik_Regler_Streifen(hintergrund);
+    Blit_Bild(hintergrund, STATISTIK_PANEL_X, STATISTIK_PANEL_Y, STATISTIK_PANEL_BR, HO, &Screen_Bild,
+              STATISTIK_PANEL_X, STATISTIK_PANEL_Y);
+    if (arbeit)
+        Blit_Bild(hintergrund, STATISTIK_PANEL_X, STATISTIK_PANEL_Y, STATISTIK_PANEL_BR, HO, arbeit,
+                  STATISTIK_PANEL_X, STATISTIK_PANEL_Y);
+}
+
+// The selected sub-page's panel; `klick` when its button was just clicked.
+void Unterseite_Zeigen(Bild* arbeit, Bild* hintergrund, bool klick)
+{
+    switch (Get_Statistik_Unterseite()) {
+    case UNTERSEITE_EWIGE:
+        Copy_Statistik_Regler_Streifen(hintergrund);
+        Init_Ewige_Seite(Ewige_Knoepfe, Statistik_Maske, 0, Get_Ewige_Reiter());
+        Get_Tabelle_Ewige(arbeit, hintergrund, 0);
+        if (!klick) Set_Ewige_Callback(Redraw_Tabelle_Ewige);
+        break;
+    default: Leeres_Panel(arbeit, hintergrund); break;
+    }
+}
+
+// The common steps of every page's set-up around its own preparation and panel.
+template <typename Vorbereiten, typename Panel>
+void Seite_Aufbauen(Bild* arbeit, Bild* hintergrund, FButton* leiste, int seite, Vorbereiten vorbereiten, Panel panel)
+{
+    Show_UhrPointer();
     if (arbeit && hintergrund) Blit_Bild(hintergrund, 0, 0, 640, 480, arbeit, 0, 0);
-    Statistik_Seite = 6;
-    if (arbeit) Blit_Bild(arbeit, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    Statistik_Seite = seite;
+    if (leiste) Select_Seite(leiste, seite);
+    if (arbeit) {
+        if (leiste) Draw_FButtons(arbeit, leiste, FBUTTON_LEISTE);
+        if (seite == 4) Draw_TextButtons(arbeit, Torschuetzen_Optionen, 5);
+        if (seite == 7) Draw_TextButtons(arbeit, Statistik_Unterseiten, STATISTIK_UNTERSEITEN);
+        if (arbeit == Arbeits_Bild) Draw_Statuszeile();
+        if (Screen_Da()) {
+            Hide_Pointer();
+            Blit_Bild(arbeit, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+            Show_Pointer();
+        }
+    }
+    vorbereiten();
     Effekt_Seitenflag = 1;
-    Show_Erfolge_Seite(arbeit, hintergrund);
+    panel();
     Effekt_Seitenflag = 0;
+    Show_StdPointer();
+}
+
+void Seite_Zeigen(Bild* arbeit, FButton* leiste, int seite)
+{
+    Bild* hg = Global_Rasen_Bild;
+    switch (seite) {
+    case 3: Show_Statistik_Highscore(arbeit, hg, leiste); break;
+    case 4: Show_Statistik_Torschuetzen(arbeit, hg, leiste); break;
+    case 5: Show_Statistik_Fairplay(arbeit, hg, leiste); break;
+    case 6: Show_Statistik_Erfolge(arbeit, hg, leiste); break;
+    case 7: Show_Statistik_Liste(arbeit, hg, leiste); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void Show_Statistik_Highscore(Bild* arbeit, Bild* hintergrund, FButton* leiste)
+{
+    Seite_Aufbauen(arbeit, hintergrund, leiste, 3, [] { Init_Highscore_Seite(); },
+                   [&] { Get_Tabelle_Highscore(arbeit, hintergrund, 0); });
+}
+
+void Show_Statistik_Torschuetzen(Bild* arbeit, Bild* hintergrund, FButton* leiste)
+{
+    Seite_Aufbauen(arbeit, hintergrund, leiste, 4, [] { Init_Torschuetzen_Seite(Torschuetzen_Optionen); },
+                   [&] { Get_Tabelle_Torschuetzen(arbeit, hintergrund, 0); });
+}
+
+void Show_Statistik_Fairplay(Bild* arbeit, Bild* hintergrund, FButton* leiste)
+{
+    Seite_Aufbauen(arbeit, hintergrund, leiste, 5, [] { Init_Fairplay_Seite(Statistik_Maske); },
+                   [&] {
+                       Get_Tabelle_Fairplay(arbeit, hintergrund, 0);
+                       Handle_Fairplay_Regler();
+                   });
+}
+
+void Show_Statistik_Erfolge(Bild* arbeit, Bild* hintergrund, FButton* leiste)
+{
+    Seite_Aufbauen(arbeit, hintergrund, leiste, 6, [] {}, [&] { Show_Erfolge_Seite(arbeit, hintergrund); });
+}
+
+void Show_Statistik_Liste(Bild* arbeit, Bild* hintergrund, FButton* leiste)
+{
+    Seite_Aufbauen(arbeit, hintergrund, leiste, 7, [] {}, [&] { Unterseite_Zeigen(arbeit, hintergrund, false); });
+}
+
+int Get_Statistik_Unterseite()
+{
+    for (int i = 0; i < STATISTIK_UNTERSEITEN; i++)
+        if (Statistik_Unterseiten[i].Gewaehlt) return i;
+    return UNTERSEITE_EWIGE;
+}
+
+void Handle_Statistik_Unterseite(Bild* arbeit, int b)
+{
+    if (b < 0 || b >= STATISTIK_UNTERSEITEN) return;
+    Set_Ewige_Callback(Redraw_Tabelle_Ewige);
+    Free_Statistik_Seite();
+    if (!Statistik_Unterseiten[b].Gewaehlt) {
+        Clear_Statistik_Auswahl(Statistik_Unterseiten, STATISTIK_UNTERSEITEN);
+        Statistik_Unterseiten[b].Gewaehlt = 1;
+        if (arbeit) Redraw_TextButtons(arbeit, Global_Rasen_Bild, Statistik_Unterseiten, STATISTIK_UNTERSEITEN);
+        if (Manager_Aktuell < 4) Moeglichkeiten_Modus[Manager_Aktuell] = uint16_t(1u << b);
+    }
+    Unterseite_Zeigen(arbeit, Global_Rasen_Bild, true);
+}
+
+void Handle_Statistik_Seite(Bild*& arbeit)
+{
+    Bild* hg = Global_Rasen_Bild;
+    switch (Statistik_Seite) {
+    case 3: Handle_Highscore_Scroll(); break;
+    case 4: Handle_Torschuetzen_Seite(arbeit, hg); break;
+    case 5: {
+        const int z = Handle_Statistik_Zeile(arbeit);
+        if (z >= 0) {
+            if (arbeit) Blit_Bild(&Screen_Bild, 540, 60, 40, 340, arbeit, 540, 60);
+            Show_Zeile_Teaminfo(z);
+            Maus_Loslassen_Warten();
+        }
+        Handle_Fairplay_Regler();
+        break;
+    }
+    case 6:
+        if (Manager_Aktuell < 4) Set_Warnlampen(Manager_Aktuell);
+        Handle_Erfolge_Seite();
+        break;
+    case 7: {
+        if (Manager_Aktuell < 4) Set_Warnlampen(Manager_Aktuell);
+        const int b = Handle_TextButtons(hg, Statistik_Unterseiten, STATISTIK_UNTERSEITEN, 0, 0);
+        if (b >= 0) Handle_Statistik_Unterseite(arbeit, b);
+        if (Get_Statistik_Unterseite() == UNTERSEITE_EWIGE) Handle_Ewige_Seite(arbeit, hg);
+        break;
+    }
+    default: break;
+    }
 }
 
 void Handle_Statistik_Seite()
 {
-    if (Statistik_Seite == 3) Handle_Highscore_Scroll();
-    if (Statistik_Seite == 6) Handle_Erfolge_Seite();
+    Bild* arbeit = Arbeits_Bild;
+    Handle_Statistik_Seite(arbeit);
 }
 
 void Free_Statistik_Seite()
 {
+    Free_Torschuetzen_Regler();
+    Free_Fairplay_Regler();
     Free_Highscore_Liste();
+    Free_Ewige_Regler();
     Free_Erfolge_Seite();
+    Free_Weltkarte();
+    if (rueckruf_gespeichert) {
+        Regler_Rueckruf = alter_rueckruf;
+        rueckruf_gespeichert = false;
+    }
+}
+
+void Clear_Statistik_Auswahl(TextButton* knoepfe, int n)
+{
+    for (int i = 0; knoepfe && i < n; i++) knoepfe[i].Gewaehlt = 0;
+}
+
+void Moeglichkeiten_Schreiben(uint8_t* bytes)
+{
+    for (int m = 0; m < 4; m++) {
+        bytes[2 * m] = uint8_t(Moeglichkeiten_Modus[m]);
+        bytes[2 * m + 1] = uint8_t(Moeglichkeiten_Modus[m] >> 8);
+    }
+}
+
+void Moeglichkeiten_Lesen(const uint8_t* bytes)
+{
+    for (int m = 0; m < 4; m++) Moeglichkeiten_Modus[m] = uint16_t(bytes[2 * m] | bytes[2 * m + 1] << 8);
 }
 
 void Menu_Statistik_Reset()
@@ -164,12 +383,51 @@ FButton Statistik_FButtons[FBUTTON_LEISTE];
 
 void Menu_Statistik(Bild* arbeit, int, FButton* leiste)
 {
-    Run_Untermenu(arbeit, leiste, &Statistik_Seite, 4);
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    Open_Statistik_Panele();
+    if (m.navigation >= 0) {
+        Statistik_Seite = m.navigation % 10;
+        m.navigation = -1;
+    }
+    if (Statistik_Seite != ZURUECK) Seite_Zeigen(arbeit, leiste, Statistik_Seite);
+    Show_StdPointer();
+    // without a mouse nobody can choose anything here
+    if (Statistik_Seite != ZURUECK && Maus_Zustand.Treiber) {
+        for (;;) {
+            if (Get_Maus_Buttons() == 2) {
+                Maus_Loslassen_Warten();
+                break;
+            }
+            const int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
+            if (b >= 0) {
+                Free_Statistik_Seite();
+                if (b == ZURUECK) break;
+                Seite_Zeigen(arbeit, leiste, b);
+            }
+            Handle_Statistik_Seite(arbeit);
+            if (Handle_Warnlampen() < 0) Handle_FTasten(FTasten, 4, leiste);
+            if (m.navigation >= 0) {
+                // a jump to the page shown stays here; any other leaves
+                if (m.navigation != 40 + Statistik_Seite) break;
+                m.navigation = -1;
+            }
+            Draw_Uhr(arbeit);
+            Draw_Uhr(Global_Rasen_Bild);
+            if (m.uhr_abgelaufen) break;
+        }
+    }
+    Free_Weltkarte();
+    Close_Statistik_Panele();
+    Free_Statistik_Seite();
 }
 
 void Menu_Statistik_Leiste_Reset()
 {
     Untermenu_Leiste_Reset(Statistik_FButtons, STATISTIK_LEISTE, &Statistik_Seite, 5);
+    std::copy(std::begin(UNTERSEITEN_START), std::end(UNTERSEITEN_START), Statistik_Unterseiten);
+    Statistik_Ewige_Reset();
+    Statistik_Torschuetzen_Reset();
+    Statistik_Fairplay_Reset();
 }
 
 namespace {

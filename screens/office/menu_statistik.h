@@ -9,6 +9,8 @@
 
 #include "gfx/bild.h"
 #include "gfx/regler.h"
+#include "ui/fbutton.h"
+#include "ui/textbutton.h"
 
 constexpr int STATISTIK_PANEL_X = 100, STATISTIK_PANEL_Y = 60;
 constexpr int STATISTIK_PANEL_BR = 440, STATISTIK_PANEL_HO = 360;
@@ -76,32 +78,90 @@ Bild* Compose_Panel(Bild* hintergrund, int x, int y, int br, int ho, const Stati
                     int stufe = 11);
 // A new copy of the cached background (br x ho), or null.
 Bild* Copy_Statistik_Cache(int br, int ho);
+// A composed background (br x ho) into the cache for the panel.
+void Store_Statistik_Panel(Bild* panel, int br, int ho, int nummer);
+void Statistik_Maske_Leeren(int ho);
+void Statistik_Maske_Auflegen(Bild* panel, int ho);
+// The texts of a panel: `drucken` prints them into the cleared text mask,
+// which is then laid onto the panel (its 0 pixels left out), so that the row
+// highlight can later stamp around them. Without a mask they go straight
+// onto the panel.
+template <typename F>
+void Statistik_Texte_Auflegen(Bild* panel, int ho, F drucken)
+{
+    if (!Statistik_Maske) {
+        drucken(panel);
+        return;
+    }
+    Statistik_Maske_Leeren(ho);
+    drucken(Statistik_Maske);
+    Statistik_Maske_Auflegen(panel, ho);
+}
+// While a panel is shown whose scroll bar reports through the default
+// callback: the callback becomes the panel's; the one before is kept (once)
+// and put back by Free_Statistik_Seite.
+void Set_Statistik_Rueckruf(Regler_Callback rueckruf);
 
-// Page 3: copies the background to the work picture and the screen, prepares
-// the high-score list and shows its panel (rolled in).
-void Show_Statistik_Highscore(Bild* arbeit, Bild* hintergrund);
-// Page 6: the background to the work picture and the screen, the Erfolge
-// chart panel and the lines of the last shown season.
-void Show_Statistik_Erfolge(Bild* arbeit, Bild* hintergrund);
-// One pass of the shown page's own controls.
+// The page set-ups: the background onto the work picture, the bar with the
+// page's button lit (when given), the page's buttons and the club name, all
+// onto the screen; then the page's list and its panel (rolled in).
+// Page 3 the high-score list, 4 the scorers, 5 fair play, 6 the Erfolge chart
+// with the lines of the last shown season, 7 the statistics of the selected
+// sub-page.
+void Show_Statistik_Highscore(Bild* arbeit, Bild* hintergrund, FButton* leiste = nullptr);
+void Show_Statistik_Torschuetzen(Bild* arbeit, Bild* hintergrund, FButton* leiste = nullptr);
+void Show_Statistik_Fairplay(Bild* arbeit, Bild* hintergrund, FButton* leiste = nullptr);
+void Show_Statistik_Erfolge(Bild* arbeit, Bild* hintergrund, FButton* leiste = nullptr);
+void Show_Statistik_Liste(Bild* arbeit, Bild* hintergrund, FButton* leiste = nullptr);
+// One pass of the shown page's own controls. A replay of a goal scene makes
+// the office's work picture anew: `arbeit` follows it.
+void Handle_Statistik_Seite(Bild*& arbeit);
 void Handle_Statistik_Seite();
-// Releases what the shown page holds.
+// Releases what the shown page holds (scroll bars, the info lines) and puts
+// the saved scroll callback back.
 void Free_Statistik_Seite();
+// Clears the selected flag of the first n buttons.
+void Clear_Statistik_Auswahl(TextButton* knoepfe, int n);
+
+// The sub-pages of page 7, exactly one selected ("Ewige Tabelle" at first);
+// kept for the program run, for all managers.
+enum Statistik_Unterseite : int {
+    UNTERSEITE_MOEGLICHKEITEN,
+    UNTERSEITE_TRANSFERS,
+    UNTERSEITE_KURVEN,
+    UNTERSEITE_EWIGE,
+    UNTERSEITE_WM,
+    UNTERSEITE_FINANZEN,
+    UNTERSEITE_REKORDE,
+    UNTERSEITE_SIEGER,
+    UNTERSEITE_MINUTEN,
+    STATISTIK_UNTERSEITEN
+};
+extern TextButton Statistik_Unterseiten[STATISTIK_UNTERSEITEN];
+int Get_Statistik_Unterseite();
+// A click on sub-page button b: a new choice is selected alone and its bit
+// goes into the manager's Moeglichkeiten_Modus; then the sub-page's panel.
+void Handle_Statistik_Unterseite(Bild* arbeit, int b);
+
+// `Moeglichkeiten_Modus`: per manager slot the option of the reachable-places
+// sub-page as one bit (0 counts as bit 0); kept in the saved game as 8 bytes.
+constexpr int MOEGLICHKEITEN_BYTES = 8;
+extern uint16_t Moeglichkeiten_Modus[4];
+void Moeglichkeiten_Schreiben(uint8_t* bytes);
+void Moeglichkeiten_Lesen(const uint8_t* bytes);
 
 // Tests: everything back to its load state.
 void Menu_Statistik_Reset();
 
 // ---- The menu's frame ----
-// Least form until its pages are built: the frame with its bar.
-
-#include "ui/fbutton.h"
-
-struct Bild;
 
 // The menu's bar of nine icon buttons (8 "Haupt@Menu").
 extern FButton Statistik_FButtons[FBUTTON_LEISTE];
 
-// Runs the menu on the work picture with the given bar until it is left.
+// Runs the menu on the work picture with the given bar until it is left: its
+// bar button 8, the right mouse button, the end of the turn time or a jump
+// elsewhere (the navigation code then stays for the main menu; a jump to the
+// page shown is taken in place).
 void Menu_Statistik(Bild* arbeit, int, FButton* leiste);
 // Tests: bar and page back to their start.
 void Menu_Statistik_Leiste_Reset();

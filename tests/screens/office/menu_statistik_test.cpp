@@ -1,0 +1,350 @@
+// The Statistik menu: its loop as the office opens it, the fair-play list,
+// the all-time table, the scorers panel and the sub-page choice that the
+// saved game keeps.
+
+#include "screens/office/menu_statistik.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "match/karten.h"
+#include "match/torszenen.h"
+#include "screens/office/statistik_ewige.h"
+#include "screens/office/statistik_fairplay.h"
+#include "screens/office/statistik_torschuetzen.h"
+#include "screens/office/tabelle_fusszeile.h"
+#include "setup/spielstand_bloecke.h"
+#include "support/knopf_test.h"
+#include "support/ui_spiel.h"
+#include "system/bytes.h"
+#include "system/eingabe.h"
+#include "ui/panel_effekt.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/neues_spiel.h"
+#include "world/vereins_historie.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+constexpr uint16_t ZELLE = 0x7BEF, BAND = 0x39E7, ZELLE_2 = 0x5AEB;
+
+class Statistik_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        ASSERT_TRUE(Alloc_Weltdaten());
+        historie.assign(size_t(VEREINS_HISTORIE_VEREINE) * VEREINS_HISTORIE_GROESSE, 0);
+        Vereins_Historie = historie.data();
+        Manager_Reset();
+        Karten_Alles_Reset();
+        Init_Ligen();
+        Manager_Anzahl = 1;
+        Manager_Aktuell = 0;
+        Manager[0].Verein = uint16_t(Liga_Status.Erster_Verein[5] + 3);
+        Manager[0].Liga = 5;  // a foreign league of twelve clubs
+        Farb_Tabelle[STATISTIK_FARBE_ZELLE] = ZELLE;
+        Farb_Tabelle[STATISTIK_FARBE_ZELLE_2] = ZELLE_2;
+        Farb_Tabelle[STATISTIK_FARBE_BAND] = BAND;
+        Menu_Statistik_Leiste_Reset();
+        std::fill(std::begin(Moeglichkeiten_Modus), std::end(Moeglichkeiten_Modus), 0);
+        schirm.Auf(arbeit);
+        Knopf_Masken();
+    }
+    void TearDown() override
+    {
+        EXPECT_FALSE(schirm.Zu(arbeit)) << "the menu ended only by the guard";
+        Menu_Statistik_Reset();
+        Menu_Statistik_Leiste_Reset();
+        Torjaegerliste = Torjaeger_Liste{};
+        Panel_Effekt_Reset();
+        Tabelle_Fusszeile_Reset();
+        Karten_Alles_Reset();
+        Free_Weltdaten();
+        Vereins_Historie = nullptr;
+        Manager_Reset();
+        Menu_Zustand_Reset();
+        for (int f : {STATISTIK_FARBE_ZELLE, STATISTIK_FARBE_ZELLE_2, STATISTIK_FARBE_BAND}) Farb_Tabelle[f] = 0;
+        Init_Ligen();
+        Ui_Spiel::TearDown();
+    }
+    // The pointer at (x, y) with the buttons, seen by the mouse driver.
+    static void Zeiger(int x, int y, int knopf = 0)
+    {
+        Host_Script_Event(Host_Time_Us() + 1000, Maus_Knopf(knopf, x, y));
+        Host_Advance_Us(3000);
+        Get_Maus_Buttons();
+    }
+    // A club record's league totals.
+    static void Bilanz(int verein, int punkte, int tore, int gegen, int s, int u, int n)
+    {
+        uint8_t* h = Get_Vereins_Historie(verein);
+        const int werte[6][2] = {{VH_PUNKTE, punkte}, {VH_TORE, tore},         {VH_GEGENTORE, gegen},
+                                 {VH_SIEGE, s},       {VH_UNENTSCHIEDEN, u}, {VH_NIEDERLAGEN, n}};
+        for (const auto& w : werte) Schreibe_U16(h + w[0], uint16_t(w[1]));
+    }
+    Bild* arbeit = nullptr;
+    Menu_Schirm schirm;
+    std::vector<uint8_t> historie;
+};
+
+// ---- The menu in play ----------------------------------------------------------
+
+int Spruenge = 0;
+void Springen(void*)
+{
+    // first a jump to the page shown, then one to the high-score page
+    if (Spruenge < 2) Menu_Zustand.navigation = ++Spruenge == 1 ? 45 : 43;
+}
+
+TEST_F(Statistik_Test, TheFirstOpeningShowsFairPlayAJumpToItStaysAndAnyOtherLeaves)
+{
+    Spruenge = 0;
+    const int sprung = Host_Timer_Add(300000, Springen, nullptr);
+    Menu_Statistik(arbeit, 0, Statistik_FButtons);
+    Host_Timer_Remove(sprung);
+    EXPECT_EQ(Spruenge, 2) << "the jump to page 5 kept the menu open";
+    EXPECT_EQ(Statistik_Seite, 5);
+    EXPECT_EQ(Statistik_FButtons[5].Gewaehlt, 1);
+    EXPECT_EQ(Menu_Zustand.navigation, 43) << "left with the jump pending for the main menu";
+    EXPECT_EQ(Fairplay_Liste.anzahl, 12);
+    EXPECT_EQ(Statistik_Cache, nullptr) << "the panel pictures are freed on leaving";
+    EXPECT_EQ(Regler_Rueckruf, Regler_Anzeige) << "the default scroll callback is put back";
+}
+
+TEST_F(Statistik_Test, ARightClickLeavesAfterTheRelease)
+{
+    const uint64_t los = Ui_Spiel_Klick(320, 240, 2, Host_Time_Us() + 300000);
+    Menu_Statistik(arbeit, 0, Statistik_FButtons);
+    EXPECT_GE(Host_Time_Us(), los);
+    EXPECT_EQ(Get_Maus_Buttons(), 0);
+    EXPECT_EQ(Menu_Zustand.navigation, -1);
+}
+
+TEST_F(Statistik_Test, TheBarReachesTheStatistikPageWithTheAllTimeTable)
+{
+    Bilanz(3, 40, 30, 20, 10, 10, 14);
+    uint64_t t = Ui_Spiel_Klick(73 + 24, 431 + 24, 1, Host_Time_Us() + 300000);  // "Statistik"
+    Ui_Spiel_Klick(600, 440, 1, t + 400000);                                     // "Haupt@Menu"
+    Menu_Statistik(arbeit, 0, Statistik_FButtons);
+    EXPECT_EQ(Statistik_Seite, 7);
+    EXPECT_EQ(Get_Statistik_Unterseite(), UNTERSEITE_EWIGE);
+    ASSERT_EQ(Ewige_Liste.anzahl, 1);
+    EXPECT_EQ(Ewige_Liste.vereine[0], 3);
+    EXPECT_EQ(Menu_Zustand.navigation, -1);
+}
+
+// ---- Fair play -------------------------------------------------------------------
+
+TEST_F(Statistik_Test, FairPlayPointsRankTheLeagueAndTheRowsNeverRunPastItsEnd)
+{
+    const int erster = Liga_Status.Erster_Verein[5];
+    struct Fall {
+        int gelb, gelb_rot, rot, punkte;
+    };
+    const Fall faelle[] = {{9, 0, 0, 9}, {0, 3, 0, 3}, {0, 0, 2, 8}, {2, 1, 1, 7}, {0, 0, 0, 0}};
+    for (int i = 0; i < 12; i++) Vereins_Karten[erster + i] = 20u;  // 20 yellow cards each
+    for (int i = 0; i < 5; i++)
+        Vereins_Karten[erster + i] = uint32_t(faelle[i].gelb | faelle[i].gelb_rot << 8 | faelle[i].rot << 16);
+    ASSERT_EQ(Calc_Fairplay_Tabelle(5), 12);
+    const std::vector<int> folge = {4, 1, 3, 2, 0};
+    for (int k = 0; k < 5; k++) {
+        EXPECT_EQ(Fairplay_Liste.vereine[k], erster + folge[size_t(k)]) << "place " << k;
+        EXPECT_EQ(Fairplay_Liste.punkte[k], uint32_t(faelle[folge[size_t(k)]].punkte)) << "place " << k;
+    }
+    Open_Statistik_Panele();
+    Show_Statistik_Fairplay(arbeit, Global_Rasen_Bild);
+    EXPECT_EQ(Fairplay_Regler.Max_Y, 2) << "twelve clubs, ten rows";
+    Fairplay_Liste.erster = 7;
+    Draw_Fairplay_Zeilen(nullptr, FAIRPLAY_OBEN);
+    EXPECT_EQ(Fairplay_Liste.erster, 2);
+    ASSERT_EQ(Zeilen_Ids.anzahl, 10);
+    EXPECT_EQ(Get_Zeilen_Id(9), Fairplay_Liste.vereine[11]) << "the last row is the last club";
+}
+
+TEST_F(Statistik_Test, AHoveredFairPlayRowGlowsAroundItsTextAndAClickNamesIt)
+{
+    Open_Statistik_Panele();
+    Show_Statistik_Fairplay(arbeit, Global_Rasen_Bild);
+    const int y = FAIRPLAY_HOVER_Y + FAIRPLAY_ZEILE_HO * 2 + 20;  // row 2, below its text
+    const int x = FAIRPLAY_HOVER_X + 200;
+    ASSERT_NE(Screen(x, y), ZELLE) << "the panel shows the cell blended";
+    Zeiger(x, y);
+    EXPECT_EQ(Handle_Statistik_Zeile(arbeit), -1) << "no button: nothing clicked";
+    EXPECT_EQ(Fairplay_Hover, 2);
+    EXPECT_EQ(Screen(x, y), ZELLE) << "the row glows in its colour";
+    Zeiger(x, y, 1);
+    EXPECT_EQ(Handle_Statistik_Zeile(arbeit), 2);
+    Zeiger(x, y - FAIRPLAY_ZEILE_HO * 2 - 40);  // above the list
+    EXPECT_EQ(Handle_Statistik_Zeile(arbeit), -1);
+    EXPECT_EQ(Fairplay_Hover, -1);
+    const uint8_t* w = arbeit->Map->Pixel + size_t(y) * arbeit->Map->Zeilen_Bytes + 2 * x;
+    EXPECT_EQ(Screen(x, y), Lese_U16(w)) << "the row is given back";
+    Zeiger(30, 30, 1);
+    EXPECT_EQ(Handle_Statistik_Zeile(arbeit), -1) << "a click outside the list";
+    Zeiger(30, 30, 0);
+}
+
+// ---- The all-time table -------------------------------------------------------------
+
+TEST_F(Statistik_Test, TheAllTimeTableRanksByPointsDifferenceAndGoals)
+{
+    // club: points, goals, against, wins, draws, losses
+    Bilanz(5, 50, 40, 30, 15, 5, 10);    // 50, +10, 40
+    Bilanz(7, 50, 60, 50, 15, 5, 10);    // 50, +10, 60: before 5
+    Bilanz(9, 50, 40, 30, 15, 5, 10);    // as 5: after it
+    Bilanz(11, 60, 10, 30, 20, 0, 10);   // most points
+    Bilanz(12, 50, 50, 30, 15, 5, 10);   // 50, +20
+    Bilanz(13, 0, 0, 0, 0, 0, 0);        // no league match: missing
+    Bilanz(150, 10, 5, 5, 3, 1, 6);      // the German range's second part
+    Bilanz(95, 70, 5, 5, 20, 10, 0);     // England: not German
+    Ewige_Liste.reiter = 0;
+    Ewige_Liste.relativ = 0;
+    Calc_Ewige_Tabelle();
+    const std::vector<int> soll = {11, 12, 7, 5, 9, 150};
+    ASSERT_EQ(Ewige_Liste.anzahl, int(soll.size()));
+    for (size_t k = 0; k < soll.size(); k++) EXPECT_EQ(Ewige_Liste.vereine[k], soll[k]) << "place " << k;
+
+    // a tab click builds the foreign league's table
+    Ewige_Knoepfe[1].Gewaehlt = 0;
+    Init_Ewige_Seite(Ewige_Knoepfe, nullptr, 0, 0);
+    EXPECT_EQ(Set_Ewige_Tabelle(Ewige_Knoepfe, nullptr, 0, 1), 1);
+    ASSERT_EQ(Ewige_Liste.anzahl, 1);
+    EXPECT_EQ(Ewige_Liste.vereine[0], 95);
+    EXPECT_EQ(Set_Ewige_Tabelle(Ewige_Knoepfe, nullptr, 0, -1), 0) << "the same tab again";
+}
+
+TEST_F(Statistik_Test, RelativeValuesAreTenthsPerSeason)
+{
+    Liga_Status.Runden_Saison[0] = 34;
+    Bilanz(4, 100, 68, 34, 30, 10, 28);  // 68 games
+    Ewige_Knoepfe[0].Gewaehlt = 0;
+    Ewige_Knoepfe[1].Gewaehlt = 1;
+    Set_Ewige_Tabelle(Ewige_Knoepfe, nullptr, 0, 0);
+    ASSERT_EQ(Ewige_Liste.anzahl, 1);
+    EXPECT_EQ(Ewige_Liste.punkte[0] & 0xFFFF, 500u) << "50.0 points per season";
+    EXPECT_EQ(Ewige_Liste.tore[0] & 0xFFFF, 340u) << "34.0 goals";
+    EXPECT_EQ(Ewige_Liste.tore[0] >> 16, 32000u + 170u) << "+17.0";
+}
+
+TEST_F(Statistik_Test, ACountryTabClickSelectsItAlone)
+{
+    Open_Statistik_Panele();
+    Bilanz(3, 40, 30, 20, 10, 10, 14);
+    Init_Ewige_Seite(Ewige_Knoepfe, Statistik_Maske, 0, 0);
+    Get_Tabelle_Ewige(arbeit, Global_Rasen_Bild, 0);
+    ASSERT_GT(Ewige_Reiter_Feld[3][0], 0);
+    Zeiger(Ewige_Reiter_Feld[3][0] + 5, Ewige_Reiter_Feld[3][1] + 5, 1);
+    EXPECT_EQ(Handle_Ewige_Reiter(), 3);
+    EXPECT_EQ(Get_Ewige_Reiter(), 3);
+    EXPECT_EQ(Statistik_Komponiert[PANEL_EWIGE], 0);
+    Zeiger(30, 30, 0);
+}
+
+// ---- The sub-pages and the saved option ----------------------------------------
+
+TEST_F(Statistik_Test, ChoosingPossibilitiesAnewResetsItsOptionAndTheWordIsSaved)
+{
+    Open_Statistik_Panele();
+    Handle_Statistik_Unterseite(arbeit, UNTERSEITE_TRANSFERS);
+    EXPECT_EQ(Moeglichkeiten_Modus[0], 2) << "the sub-page's bit";
+    Handle_Statistik_Unterseite(arbeit, UNTERSEITE_MOEGLICHKEITEN);
+    EXPECT_EQ(Moeglichkeiten_Modus[0], 1) << "\"Theoretisch\"";
+    Moeglichkeiten_Modus[0] = 8;  // "letzten 10" chosen on the panel
+    Handle_Statistik_Unterseite(arbeit, UNTERSEITE_MOEGLICHKEITEN);
+    EXPECT_EQ(Moeglichkeiten_Modus[0], 8) << "chosen while selected: the option stays";
+    int n = 0;
+    for (const TextButton& k : Statistik_Unterseiten) n += k.Gewaehlt;
+    EXPECT_EQ(n, 1);
+
+    const Spielstand_Block* block = nullptr;
+    for (int i = 0; i < SPIELSTAND_BLOECKE; i++)
+        if (std::strcmp(Spielstand_Bloecke[i].name, "Moeglichkeiten_Modus") == 0) block = &Spielstand_Bloecke[i];
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block, &Spielstand_Bloecke[SPIELSTAND_BLOECKE - 1]) << "added at the end of the save";
+    Moeglichkeiten_Modus[2] = 0x0104;
+    Byte_Schreiber w;
+    block->schreiben(w);
+    ASSERT_EQ(w.data().size(), 8u);
+    EXPECT_EQ(w.data(), (std::vector<uint8_t>{8, 0, 0, 0, 4, 1, 0, 0}));
+    std::fill(std::begin(Moeglichkeiten_Modus), std::end(Moeglichkeiten_Modus), 0);
+    Byte_Leser r(w.data().data(), w.data().size());
+    ASSERT_TRUE(block->lesen(r));
+    EXPECT_EQ(Moeglichkeiten_Modus[0], 8);
+    EXPECT_EQ(Moeglichkeiten_Modus[2], 0x0104);
+    block->fehlt();
+    EXPECT_EQ(Moeglichkeiten_Modus[0], 0) << "an older save has none chosen";
+}
+
+// ---- Scorers -------------------------------------------------------------------------
+
+TEST_F(Statistik_Test, ScorerRowButtonsFollowTheStoredScenes)
+{
+    Open_Statistik_Panele();
+    Torjaeger_Liste& l = Torjaegerliste;
+    l = Torjaeger_Liste{};
+    l.flags = 2 | 4;
+    const int gespeichert[5] = {0, 1, 2, 5, 1};
+    for (int i = 0; i < 5; i++) {
+        Torjaeger_Eintrag& e = l.eintrag[i];
+        e.spieler = uint16_t(10 + i);
+        e.verein = int16_t(i);
+        e.tore = uint8_t(9 - i);
+        e.vorlagen = 2;
+        e.gespeichert = gespeichert[i];
+        e.szene.heim = i;
+        e.szene.gast = 20 + i;
+        e.szene.minute = 30 + i;
+    }
+    l.anzahl = 5;
+    Set_Listen_Regler(&Torschuetzen_Regler, 1, nullptr);
+    Get_Tabelle_Torschuetzen(arbeit, Global_Rasen_Bild, 0);
+    EXPECT_EQ(Torschuetzen_Anzahl, 4);
+    for (int r = 0; r < 4; r++) {
+        const TextButton& mehr = Torschuetzen_Knoepfe[r];
+        const TextButton& ansehen = Torschuetzen_Knoepfe[4 + r];
+        EXPECT_EQ(mehr.Aktiv, gespeichert[r] >= 2 ? 1 : 0) << "row " << r;
+        EXPECT_EQ(ansehen.Aktiv, gespeichert[r] >= 1 ? 1 : 0) << "row " << r;
+        EXPECT_EQ(mehr.Gewaehlt + ansehen.Gewaehlt, 0);
+        const int c = 60 + TORSCHUETZEN_ZEILEN_Y + 18 + TORSCHUETZEN_ZEILE_HO * r;
+        EXPECT_EQ(mehr.X, 372);
+        EXPECT_EQ(mehr.Y, c + 44) << "screen coordinates";
+        EXPECT_EQ(ansehen.X, 458);
+    }
+}
+
+TEST(Statistik_Optionen, TheScorerOptionsAreTwoRadioGroups)
+{
+    struct Fall {
+        const char* was;
+        std::vector<int> klicks;
+        std::vector<int> an;
+        int neu;  // what the last click reported
+    };
+    const Fall faelle[] = {
+        {"assists", {1}, {1, 3}, 1},
+        {"both, then the managers' clubs", {2, 4}, {2, 4}, 1},
+        {"the selected one changes nothing", {0}, {0, 3}, 0},
+        {"back to the whole league", {4, 3}, {0, 3}, 1},
+    };
+    for (const Fall& f : faelle) {
+        Statistik_Torschuetzen_Reset();
+        int neu = -1;
+        for (int b : f.klicks) neu = Handle_Torschuetzen_Option(b);
+        std::vector<int> an;
+        for (int i = 0; i < 5; i++)
+            if (Torschuetzen_Optionen[i].Gewaehlt) an.push_back(i);
+        EXPECT_EQ(an, f.an) << f.was;
+        EXPECT_EQ(neu, f.neu) << f.was;
+    }
+    Statistik_Torschuetzen_Reset();
+}
+
+}  // namespace
