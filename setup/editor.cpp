@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/blit.h"
+#include "gfx/effekte.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/primitive.h"
@@ -84,12 +85,25 @@ int32_t zustand_a[44], zustand_b[61], zustand_seite[40], zustand_liste[62];
 
 bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
+uint16_t Ui_Farbe(int n) { return static_cast<uint16_t>(Farb_Tabelle[n]); }
+
 void Zustaende_Loeschen()
 {
     std::fill(std::begin(zustand_a), std::end(zustand_a), 0);
     std::fill(std::begin(zustand_b), std::end(zustand_b), 0);
     std::fill(std::begin(zustand_seite), std::end(zustand_seite), 0);
     std::fill(std::begin(zustand_liste), std::end(zustand_liste), 0);
+}
+
+void Knoepfe_Setzen(TextButton* knoepfe, int n, const char* const* texte, const int (*pos)[2])
+{
+    for (int i = 0; i < n; i++) {
+        knoepfe[i].Text = texte[i];
+        knoepfe[i].X = pos[i][0];
+        knoepfe[i].Y = pos[i][1];
+        knoepfe[i].Aktiv = 1;
+        knoepfe[i].Farbe = 3;
+    }
 }
 
 void Knoepfe_Einrichten()
@@ -100,22 +114,8 @@ void Knoepfe_Einrichten()
                                                      {204, 440}, {282, 440}, {360, 440}};
     static const char* const UNTER[EDITOR_UNTERSEITEN] = {"Deutschland", "Europa", "WM"};
     static const int UNTER_POS[EDITOR_UNTERSEITEN][2] = {{204, 318}, {282, 318}, {360, 318}};
-    for (int i = 0; i < EDITOR_SEITEN; i++) {
-        TextButton& b = Editor_Seiten_Knoepfe[i];
-        b.Text = SEITEN[i];
-        b.X = SEITEN_POS[i][0];
-        b.Y = SEITEN_POS[i][1];
-        b.Aktiv = 1;
-        b.Farbe = 3;
-    }
-    for (int i = 0; i < EDITOR_UNTERSEITEN; i++) {
-        TextButton& b = Editor_Unterseiten_Knoepfe[i];
-        b.Text = UNTER[i];
-        b.X = UNTER_POS[i][0];
-        b.Y = UNTER_POS[i][1];
-        b.Aktiv = 1;
-        b.Farbe = 3;
-    }
+    Knoepfe_Setzen(Editor_Seiten_Knoepfe, EDITOR_SEITEN, SEITEN, SEITEN_POS);
+    Knoepfe_Setzen(Editor_Unterseiten_Knoepfe, EDITOR_UNTERSEITEN, UNTER, UNTER_POS);
 }
 
 void Seite_Waehlen(int seite)
@@ -227,7 +227,10 @@ void Regler_Der_Seite(int seite)
 
 // ---- Pages ------------------------------------------------------------------
 
-constexpr uint16_t TEXTFARBE = 0x0821;
+// Light text on dark plates: the highlights stamp the texts in the light
+// interface colours 41 and 42, which must stand out from the plain text.
+constexpr uint16_t TEXTFARBE = 0xEF7D;
+constexpr uint16_t PLATTE = 0x2946, BAND = 0x18E4;
 constexpr uint16_t TEXT_MARKE = 0xFFFF;  // a text pixel in the text layer
 constexpr int KLASSE_BR = 54, KLASSE_HO = 24;
 constexpr int TEXT_POSITION = 473;
@@ -259,6 +262,9 @@ void Allgemein_Seite(Bild* panel, int verein, int erster, int scroll, int dx)
 {
     if (verein < 0 || verein >= LIGA_VEREINE) return;
     const Editor_Pools_Satz& e = Editor_Pools;
+    const uint16_t platte = PLATTE, band = BAND;
+    Fill_Rect(panel, 162 + dx - PANEL_X, 80 - PANEL_Y, 146, 70, band);
+    Fill_Rect(panel, 100 + dx - PANEL_X, 134 - PANEL_Y, 60, 16, platte);
     Wappen_Der_Kopie(verein, panel, 101 + dx - PANEL_X, 77 - PANEL_Y);
     Text(panel, e.Vereinsname[verein], 166 + dx, 84);
     const int liga = Get_Liga_Von_Verein(verein);
@@ -279,6 +285,7 @@ void Allgemein_Seite(Bild* panel, int verein, int erster, int scroll, int dx)
         const int spieler = e.Kader[platz] & KADER_SPIELER_MASKE;
         if (spieler >= SPIELER_ANZAHL) continue;
         const int y = 154 + 56 * i;
+        Fill_Rect(panel, 166 + dx - PANEL_X, y - PANEL_Y, 124, 54, platte);
         Draw_Spieler_Bild(spieler, panel, 110 + dx - PANEL_X, y - PANEL_Y, 50, 54);
         Text(panel, e.Spielername[spieler], 168 + dx, y + 2);
         const int land = Get_Editor_Nationalitaet(spieler);
@@ -288,8 +295,8 @@ void Allgemein_Seite(Bild* panel, int verein, int erster, int scroll, int dx)
         const int klasse = e.Staerke_Klasse[spieler];
         if (klasse >= 3) Text(panel, "EGAL", 242 + dx, y + 38);
         else if (bilder.klassen)
-            Blit_Bild(bilder.klassen, KLASSE_BR * klasse, 0, KLASSE_BR, KLASSE_HO, panel, 238 + dx - PANEL_X,
-                      y + 33 - PANEL_Y);
+            Blit_Masked(bilder.klassen, KLASSE_BR * klasse, 0, KLASSE_BR, KLASSE_HO, panel, 238 + dx - PANEL_X,
+                        y + 33 - PANEL_Y, 0);
     }
 }
 
@@ -391,8 +398,6 @@ void Zurueck(int x, int y, int w, int h)
 }
 
 bool Drinnen(int x, int y, int w, int h) { return w > 0 && h > 0 && Maus_In_Rect(x, y, w - 1, h - 1); }
-
-uint16_t Ui_Farbe(int n) { return static_cast<uint16_t>(Farb_Tabelle[n]); }
 
 // The common test: hover, highlight, and the click by the given buttons.
 int Hot_Spot(int32_t* zustand, int x, int y, int w, int h, int rand_x, int rand_y, int farbe, bool rahmen,
@@ -673,6 +678,9 @@ void Init_Editor(Bild* arbeit, FButton* leiste)
     if (bilder.text) Fill_Rect(bilder.text, 0, 0, PANEL_BR, PANEL_HO, 0);
     bilder.klassen = Load_All_Cut(Make_Path("tlqual.all", DIR_GRAFIK), nullptr, tiefe, 0, 28, 162, 24);
     bilder.schiris = Load_All_Cut(Make_Path("schiri.all", DIR_GRAFIK), nullptr, tiefe, 343, 189, 232, 32);
+    // the top-left pixel is the key: transparent from here on
+    Bild_Transparent(bilder.klassen);
+    Bild_Transparent(bilder.schiris);
 
     Seite_Waehlen(EDITOR_ALLGEMEIN);
     for (int i = 0; i < EDITOR_UNTERSEITEN; i++) Editor_Unterseiten_Knoepfe[i].Gewaehlt = i == z.unterseite;
