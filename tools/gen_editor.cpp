@@ -41,6 +41,8 @@ void Schiri_Icons(Bild* b, int)
     for (int zeile = 0; zeile < 2; zeile++)
         for (int j = 0; j < 4; j++)
             for (int hell = 0; hell < 2; hell++) Icon(l, 58 * j + 29 * hell, 15 * zeile, j, zeile == 0, hell != 0);
+    // the top-left pixel is the sheet's key (one corner pixel of the first icon)
+    l.set(0, 0, SCHLUESSEL);
     Leinwand_Auf_Bild(l, b);
 }
 
