@@ -12,6 +12,7 @@
 #include "screens/office/untermenu.h"
 #include "screens/office/vereinswechsel_seite.h"
 #include "setup/automatik.h"
+#include "setup/editor.h"
 #include "setup/optionen_seiten.h"
 #include "setup/saveload_seite.h"
 #include "setup/spielstand.h"

@@ -25,10 +25,6 @@ void Show_Optionen_3D(Bild* arbeit, FButton* leiste)
     Leere_Seite(arbeit, leiste, 2, "@TZ02203D-Konfiguration", "Get_Tabelle_3D");
 }
 
-void Init_Editor(Bild* arbeit, FButton* leiste) { Leere_Seite(arbeit, leiste, 4, "@TZ0220Editor", "Init_Editor"); }
-
 void Handle_Optionen_3D() {}
-void Handle_Editor() {}
-void DeInit_Editor() {}
 void Leave_3D_Optionen() {}
 void Stub_Leer_3D() {}

@@ -28,10 +28,6 @@ constexpr uint8_t MARKE = 0xCC;
 constexpr int MARKE_SPRACHE = 200;   // club-speech element
 constexpr int MARKE_STADION = 50;    // stadium-capacity element
 
-// Nationalities of the last 32 players, whatever the file says.
-constexpr int LETZTE_LAENDER = 32;
-constexpr uint8_t LETZTE_LAENDER_TABELLE[8] = {1, 1, 2, 2, 3, 3, 4, 4};
-
 const char* const SPEICHER_FEHLT = "Nicht gen\x81gend Speicher";
 const char* const SPEICHER_FEHLT_ZEILE = "Nicht gen\x81gend Speicher\n";
 
@@ -104,53 +100,39 @@ void Lade_Formationen()
     }
 }
 
-// A block of the world file and the world array it fills.
-struct Feld {
-    int block;
-    void* welt;
-    void* datei;
-    size_t bytes;
-};
-
-template <typename T, size_t N>
-Feld F(int block, T* welt, std::array<T, N>& datei)
+// The blocks other than the pools, in file order, beside the world arrays.
+std::vector<Welt_Feld> Felder(Welt_Datei& w)
 {
-    return {block, welt, datei.data(), sizeof(T) * N};
-}
-
-// The blocks other than the pools, in file order.
-std::vector<Feld> Felder(Welt_Datei& w)
-{
-    return {
-        F(WB_LAENDERSPIELE, Spieler_Laenderspiele, w.laenderspiele),
-        F(WB_VEREINSNAME_OFFSET, Vereinsname_Offset, w.vereinsname_offset),
-        F(WB_SPIELERNAME_OFFSET, Spielername_Offset, w.spielername_offset),
-        F(WB_SCHIRI_OFFSET, Schiedsrichter_Offset, w.schiri_offset),
-        F(WB_STADIONNAME_OFFSET, Stadionname_Offset, w.stadionname_offset),
-        F(WB_KURZNAME_OFFSET, Kurzname_Offset, w.kurzname_offset),
-        F(WB_WAPPEN, Wappen_Nummer, w.wappen),
-        F(WB_KLASSE, Vereins_Klasse, w.klasse),
-        F(WB_POKAL, Pokal_Byte, w.pokal),
-        F(WB_SCHIRI, Schiedsrichter_Tabelle, w.schiri),
-        F(WB_TRIKOT, Trikotfarbe, w.trikot),
-        F(WB_KADER, Kader_Tabelle, w.kader),
-        F(WB_WORT_A, Spieler_Wort_A, w.wort_a),
-        F(WB_WORT_C, Spieler_Wort_C, w.wort_c),
-        F(WB_WORT_B, Spieler_Wort_B, w.wort_b),
-        F(WB_SPRACHE_VEREIN, Vereins_Sprachnummer, w.sprache_verein),
-        F(WB_SPRACHE_SPIELER, Spieler_Sprachnummer, w.sprache_spieler),
-        F(WB_KAPAZITAET, Stadion_Kapazitaet, w.kapazitaet),
-        F(WB_HEIMAT_X, Zuschauer_Basis_Heim, w.heimat_x),
-        F(WB_HEIMAT_Y, Zuschauer_Basis_Gast, w.heimat_y),
-        F(WB_STADION_KLASSE, Stadion_Klasse, w.stadion_klasse),
-        F(WB_SPIELER_KLASSE, Spieler_Klasse, w.spieler_klasse),
-    };
+    void* ziele[WB_ANZAHL] = {};
+    ziele[WB_LAENDERSPIELE] = Spieler_Laenderspiele;
+    ziele[WB_VEREINSNAME_OFFSET] = Vereinsname_Offset;
+    ziele[WB_SPIELERNAME_OFFSET] = Spielername_Offset;
+    ziele[WB_SCHIRI_OFFSET] = Schiedsrichter_Offset;
+    ziele[WB_STADIONNAME_OFFSET] = Stadionname_Offset;
+    ziele[WB_KURZNAME_OFFSET] = Kurzname_Offset;
+    ziele[WB_WAPPEN] = Wappen_Nummer;
+    ziele[WB_KLASSE] = Vereins_Klasse;
+    ziele[WB_POKAL] = Pokal_Byte;
+    ziele[WB_SCHIRI] = Schiedsrichter_Tabelle;
+    ziele[WB_TRIKOT] = Trikotfarbe;
+    ziele[WB_KADER] = Kader_Tabelle;
+    ziele[WB_WORT_A] = Spieler_Wort_A;
+    ziele[WB_WORT_C] = Spieler_Wort_C;
+    ziele[WB_WORT_B] = Spieler_Wort_B;
+    ziele[WB_SPRACHE_VEREIN] = Vereins_Sprachnummer;
+    ziele[WB_SPRACHE_SPIELER] = Spieler_Sprachnummer;
+    ziele[WB_KAPAZITAET] = Stadion_Kapazitaet;
+    ziele[WB_HEIMAT_X] = Zuschauer_Basis_Heim;
+    ziele[WB_HEIMAT_Y] = Zuschauer_Basis_Gast;
+    ziele[WB_STADION_KLASSE] = Stadion_Klasse;
+    ziele[WB_SPIELER_KLASSE] = Spieler_Klasse;
+    return Welt_Felder(w, ziele);
 }
 
 void Nach_Welt(Welt_Datei& w, int block)
 {
-    for (const Feld& f : Felder(w))
-        if (f.block == block) std::memcpy(f.welt, f.datei, f.bytes);
+    for (const Welt_Feld& f : Felder(w))
+        if (f.block == block) std::memcpy(f.ziel, f.datei, f.bytes);
 }
 
 bool Kopiere_Pool(char** pool, int32_t* groesse, const std::vector<uint8_t>& quelle)
@@ -178,7 +160,7 @@ Welt_Status Load_Weltdatenbank(const std::vector<uint8_t>& bytes)
     // The file is read into a copy that holds, block by block, what the world
     // arrays hold now: a block the file lacks keeps its old contents.
     Welt_Datei w;
-    for (const Feld& f : Felder(w)) std::memcpy(f.datei, f.welt, f.bytes);
+    for (const Welt_Feld& f : Felder(w)) std::memcpy(f.datei, f.ziel, f.bytes);
     // the markers of the two optional groups
     w.sprache_verein[MARKE_SPRACHE] = MARKE;
     w.kapazitaet[MARKE_STADION] = MARKE;
@@ -200,9 +182,9 @@ Welt_Status Load_Weltdatenbank(const std::vector<uint8_t>& bytes)
         return Welt_Status::POOL;
 
     // every block up to the squads, as read or kept
-    for (const Feld& f : Felder(w)) {
+    for (const Welt_Feld& f : Felder(w)) {
         if (f.block >= WB_WORT_A) break;
-        std::memcpy(f.welt, f.datei, f.bytes);
+        std::memcpy(f.ziel, f.datei, f.bytes);
     }
 
     // market, courting, free-player and national places start empty; the
@@ -213,17 +195,13 @@ Welt_Status Load_Weltdatenbank(const std::vector<uint8_t>& bytes)
 
     Nach_Welt(w, WB_WORT_A);
     Nach_Welt(w, WB_WORT_C);
-    for (int i = 0; i < LETZTE_LAENDER; i++) {
-        int p = SPIELER_ANZAHL - LETZTE_LAENDER + i;
-        Spieler_Wort_C[p] = Put_Feld(Spieler_Wort_C[p], C_LAND, LETZTE_LAENDER_TABELLE[i % 8]);
-    }
+    Setze_Letzte_Laender(Spieler_Wort_C);
     Nach_Welt(w, WB_WORT_B);
 
     // A club-200 speech number of 204 reads as a missing block: the marker
     // scheme cannot tell them apart, so the generator never writes one.
     if (w.sprache_verein[MARKE_SPRACHE] == MARKE) {
-        for (int c = 0; c < VEREINE_ANZAHL; c++) Vereins_Sprachnummer[c] = static_cast<uint16_t>(c + 1);
-        for (int p = 0; p < SPIELER_ANZAHL; p++) Spieler_Sprachnummer[p] = static_cast<uint16_t>(p + 1);
+        Fuelle_Sprachnummern(Vereins_Sprachnummer, Spieler_Sprachnummer);
     } else {
         Nach_Welt(w, WB_SPRACHE_VEREIN);
         Nach_Welt(w, WB_SPRACHE_SPIELER);

@@ -12,6 +12,9 @@ namespace {
 
 const char KENNUNG[4] = {'Z', 'E', 'V', 'E'};
 
+constexpr int LETZTE_LAENDER = 32;
+constexpr uint8_t LETZTE_LAENDER_TABELLE[8] = {1, 1, 2, 2, 3, 3, 4, 4};
+
 // One block: its elements, their width in bytes and their count.
 struct Block_Info {
     void* daten;
@@ -102,6 +105,40 @@ std::vector<uint8_t> Write_Welt_Datei(const Welt_Datei& d, int bloecke)
     std::array<Block_Info, WB_ANZAHL> liste = Block_Liste(const_cast<Welt_Datei&>(d));
     for (int i = 0; i < bloecke && i < WB_ANZAHL; i++) Schreibe_Block(w, liste[i]);
     return w.data();
+}
+
+void Setze_Letzte_Laender(uint32_t* wort_c)
+{
+    for (int i = 0; i < LETZTE_LAENDER; i++) {
+        const int p = SPIELER_ANZAHL - LETZTE_LAENDER + i;
+        wort_c[p] = Put_Feld(wort_c[p], C_LAND, LETZTE_LAENDER_TABELLE[i % 8]);
+    }
+}
+
+void Fuelle_Sprachnummern(uint16_t* verein, uint16_t* spieler)
+{
+    for (int c = 0; c < VEREINE_ANZAHL; c++) verein[c] = static_cast<uint16_t>(c + 1);
+    for (int p = 0; p < SPIELER_ANZAHL; p++) spieler[p] = static_cast<uint16_t>(p + 1);
+}
+
+size_t Welt_Datei_Laenge(const Welt_Datei& d, int bloecke)
+{
+    std::array<Block_Info, WB_ANZAHL> liste = Block_Liste(const_cast<Welt_Datei&>(d));
+    size_t n = 4 + 2 * POOL_ANZAHL;
+    for (int i = 0; i < bloecke && i < WB_ANZAHL; i++) n += liste[static_cast<size_t>(i)].anzahl * static_cast<size_t>(liste[static_cast<size_t>(i)].breite);
+    return n;
+}
+
+std::vector<Welt_Feld> Welt_Felder(Welt_Datei& w, void* const ziele[WB_ANZAHL])
+{
+    std::array<Block_Info, WB_ANZAHL> liste = Block_Liste(w);
+    std::vector<Welt_Feld> felder;
+    for (int b = 0; b < WB_ANZAHL; b++) {
+        if (b >= WB_POOL_VEREIN && b <= WB_POOL_KURZ) continue;
+        const Block_Info& i = liste[static_cast<size_t>(b)];
+        if (ziele[b]) felder.push_back({b, ziele[b], i.daten, i.anzahl * static_cast<size_t>(i.breite)});
+    }
+    return felder;
 }
 
 bool Build_Pool(const std::vector<std::string>& namen, int breite, std::vector<uint8_t>* pool, uint16_t* offsets)

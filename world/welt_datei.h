@@ -84,6 +84,27 @@ enum class Welt_Status {
 Welt_Status Read_Welt_Datei(const std::vector<uint8_t>& bytes, Welt_Datei* d, int* bloecke = nullptr);
 // The bytes of the file with the blocks 0 .. bloecke - 1 (all by default).
 std::vector<uint8_t> Write_Welt_Datei(const Welt_Datei& d, int bloecke = WB_ANZAHL);
+// Bytes of blocks 0 .. bloecke - 1 with the header (the pools at the sizes d holds).
+size_t Welt_Datei_Laenge(const Welt_Datei& d, int bloecke = WB_ANZAHL);
+
+// A fixed block of the file (not a pool) beside the array of a copy of the
+// world that holds it: the world's own arrays at start-up, the data editor's
+// copy. `bytes` is the block's length in the file.
+struct Welt_Feld {
+    int block;
+    void* ziel;
+    void* datei;
+    size_t bytes;
+};
+// The fixed blocks in file order; ziele[b] is the copy's array for block b
+// (the pool entries are not used; a null array leaves its block out).
+std::vector<Welt_Feld> Welt_Felder(Welt_Datei& w, void* const ziele[WB_ANZAHL]);
+
+// What every reader of the file imposes, whatever the file says: the
+// nationalities (word C bits 27-31) of the last 32 players, and, for a file
+// that ends before the speech numbers, speech number = index + 1.
+void Setze_Letzte_Laender(uint32_t* wort_c);
+void Fuelle_Sprachnummern(uint16_t* verein, uint16_t* spieler);
 
 // Builds a pool from names in index order: each name cut to the slot
 // (breite - 1 characters) and terminated; offsets[i] := where name i starts.

@@ -1,0 +1,460 @@
+// The data editor's copy of "W5D.MAN": reading the generated file and writing
+// it back, what reading imposes, cut names, the older file, damaged files,
+// a save that cannot be made, the club exchange, and leaving the editor with
+// a yes or a no to the save question (photos and crest put back).
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "setup/editor.h"
+#include "setup/editor_daten.h"
+#include "setup/menu_optionen.h"
+#include "support/bild_dateien.h"
+#include "support/ui_spiel.h"
+#include "tools/bild_schreiber.h"
+#include "ui/requester.h"
+#include "ui/wappen.h"
+#include "world/manager.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> Lies(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+
+void Schreibe(const fs::path& p, const std::vector<uint8_t>& b)
+{
+    std::ofstream f(p, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+// A game directory with a copy of the generated world file, two player
+// photos, and the crest files of crest 5 (with the originals in the data root).
+class Editor_Test : public Bild_Dateien {
+protected:
+    void SetUp() override
+    {
+        Bild_Dateien::SetUp();
+        ASSERT_TRUE(Alloc_Weltdaten());
+        Wappen_Reset();
+        Requester_Reset();
+        Editor_Reset();
+        const fs::path spiel(ELF_GAMEDIR);
+        original = Lies(spiel / "daten" / "w5d.man");
+        ASSERT_GT(original.size(), static_cast<size_t>(WELT_DATEI_KOPF + WELT_DATEI_REST));
+        fs::create_directories(Pfad("daten"));
+        Schreibe(Welt(), original);
+        fs::create_directories(Pfad("spbilder"));
+        for (const char* datei : {"0005.pcx", "0006.pcx"}) fs::copy_file(spiel / "spbilder" / datei, Pfad("spbilder") / datei);
+        for (const char* ziel : {"", "cd/"}) {
+            fs::create_directories(Pfad(ziel) / "wappen");
+            fs::create_directories(Pfad(ziel) / "grafik");
+            for (const char* datei : {"wappen/wappen.img", "wappen/w05.all", "wappen/005t.all", "grafik/wapicons.all"})
+                fs::copy_file(spiel / datei, Pfad(ziel) / datei, fs::copy_options::overwrite_existing);
+        }
+        std::snprintf(Daten_Wurzel, sizeof Daten_Wurzel, "C:\\ELFM\\CD");
+        Wappen_Nummer[4] = 4;
+        ASSERT_EQ(Alloc_Editor_Daten(), 1);
+    }
+    void TearDown() override
+    {
+        Editor_Reset();
+        Requester_Reset();
+        Free_Wappen_Symbole();
+        Free_Weltdaten();
+        Optionen_Seite = 1;
+        Bild_Dateien::TearDown();
+    }
+
+    fs::path Pfad(const std::string& rel) const { return fs::path(dir.pfad()) / rel; }
+    fs::path Welt() const { return Pfad("daten/w5d.man"); }
+
+    Welt_Datei Datei(const std::vector<uint8_t>& bytes) const
+    {
+        Welt_Datei w;
+        int bloecke = 0;
+        EXPECT_EQ(Read_Welt_Datei(bytes, &w, &bloecke), Welt_Status::OK);
+        EXPECT_EQ(bloecke, WB_ANZAHL);
+        return w;
+    }
+
+    std::vector<uint8_t> original;
+};
+
+TEST_F(Editor_Test, TheGeneratedFileIsWrittenBackAsRead)
+{
+    ASSERT_EQ(Load_Editor_Daten(), Editor_Lesen::OK);
+    ASSERT_EQ(Save_Editor_Daten(), 1);
+    const std::vector<uint8_t> neu = Lies(Welt());
+    // the generator writes what reading imposes, so nothing moves
+    EXPECT_TRUE(neu == original) << "sizes " << neu.size() << " / " << original.size();
+    EXPECT_FALSE(fs::exists(Pfad("daten/w5d.tmp")));
+
+    const Welt_Datei w = Datei(neu);
+    for (int p = 0; p < POOL_ANZAHL; p++) {
+        EXPECT_EQ(Editor_Pools.Pool_Groesse[p], w.pool[static_cast<size_t>(p)].size()) << "pool " << p;
+        size_t summe = 0;
+        for (int i = 0; i < POOL_NAMEN[p]; i++) {
+            const uint16_t* off[POOL_ANZAHL] = {w.vereinsname_offset.data(), w.spielername_offset.data(),
+                                                w.schiri_offset.data(), w.stadionname_offset.data(),
+                                                w.kurzname_offset.data()};
+            ASSERT_EQ(off[p][i], summe) << "pool " << p << " name " << i;
+            summe += Get_Datei_Name(w, static_cast<Welt_Pool>(p), off[p][i]).size() + 1;
+        }
+        EXPECT_EQ(summe, w.pool[static_cast<size_t>(p)].size());
+    }
+    EXPECT_STREQ(Editor_Pools.Vereinsname[0],
+                 Get_Datei_Name(w, POOL_VEREIN, w.vereinsname_offset[0]).c_str());
+}
+
+TEST_F(Editor_Test, ReadingImposesSquadsNationalitiesAndReservePlaces)
+{
+    Welt_Datei w = Datei(original);
+    w.kader[ERSTER_AUSLAND_PLATZ] = 7;                        // club 90's first place
+    w.kader[ERSTER_AUSLAND_PLATZ + 15] = 100;                 // and its sixteenth
+    w.kader[3] = static_cast<uint16_t>(w.kader[3] | 0xC000);  // line-up flags
+    w.wort_c[SPIELER_ANZAHL - 1] = 0;                          // nationality of the last player
+    ASSERT_EQ(Load_Editor_Daten(Write_Welt_Datei(w)), Editor_Lesen::OK);
+    for (int i = 0; i < 15; i++) EXPECT_EQ(Editor_Pools.Kader[ERSTER_AUSLAND_PLATZ + i], 1800 + i);
+    EXPECT_EQ(Editor_Pools.Kader[ERSTER_AUSLAND_PLATZ + 15], KADER_LEER);
+    EXPECT_EQ(Editor_Pools.Kader[3], w.kader[3] & KADER_SPIELER_MASKE);
+    EXPECT_EQ(Get_Editor_Nationalitaet(SPIELER_ANZAHL - 1), 4);
+    EXPECT_EQ(Editor_Pools.Kader[KADER_PLAETZE], ERSTER_RESERVE_SPIELER);
+    EXPECT_EQ(Editor_Pools.Kader[KADER_TABELLE_GROESSE - 1], ERSTER_RESERVE_SPIELER + RESERVE_SPIELER - 1);
+
+    // the older file that ends after word B
+    const std::vector<uint8_t> alt = Write_Welt_Datei(w, WB_SPRACHE_VEREIN);
+    ASSERT_EQ(Load_Editor_Daten(alt), Editor_Lesen::OK);
+    for (int c : {0, 200, VEREINE_ANZAHL - 1}) EXPECT_EQ(Editor_Pools.Sprachnummer_Verein[c], c + 1);
+    for (int p : {0, 1234, SPIELER_ANZAHL - 1}) EXPECT_EQ(Editor_Pools.Sprachnummer_Spieler[p], p + 1);
+}
+
+TEST_F(Editor_Test, NationalityComesFromBothPlacesAndOnlyForPlayers)
+{
+    ASSERT_EQ(Load_Editor_Daten(), Editor_Lesen::OK);
+    Editor_Pools.Laenderspiele[10] = 0x80 | 5;
+    Editor_Pools.Wort_C[10] = Put_Feld(Editor_Pools.Wort_C[10], C_LAND, 3);
+    EXPECT_EQ(Get_Editor_Nationalitaet(10), 35);
+    EXPECT_EQ(Get_Editor_Nationalitaet(SPIELER_ANZAHL), 0);
+    EXPECT_EQ(Get_Editor_Nationalitaet(4000), 0);
+    EXPECT_EQ(Get_Editor_Nationalitaet(-1), 0);
+}
+
+TEST_F(Editor_Test, ANameFillingItsSlotIsSavedCut)
+{
+    ASSERT_EQ(Load_Editor_Daten(), Editor_Lesen::OK);
+    std::memcpy(Editor_Pools.Vereinsname[5], "ABCDEFGHIJKLMNOPQRST", EDITOR_NAME);  // no room for the NUL
+    std::memcpy(Editor_Pools.Stadionname[7], "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", EDITOR_STADIONNAME);
+    std::strcpy(Editor_Pools.Vereinsname[6], "ABCDEFGHIJKLMNOPQRS");  // 19 fit
+    ASSERT_EQ(Save_Editor_Daten(), 1);
+    EXPECT_STREQ(Editor_Pools.Vereinsname[5], "ABCDEFGHIJKLMNOPQRS");
+    EXPECT_STREQ(Editor_Pools.Stadionname[7], "ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
+    const Welt_Datei w = Datei(Lies(Welt()));
+    EXPECT_EQ(Get_Datei_Name(w, POOL_VEREIN, w.vereinsname_offset[5]), "ABCDEFGHIJKLMNOPQRS");
+    EXPECT_EQ(Get_Datei_Name(w, POOL_VEREIN, w.vereinsname_offset[6]), "ABCDEFGHIJKLMNOPQRS");
+    EXPECT_EQ(Get_Datei_Name(w, POOL_STADION, w.stadionname_offset[7]), "ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
+    EXPECT_NE(Protokoll_Text().find("KTEA:ABCDEFGHIJKLMNOPQRS"), std::string::npos);
+}
+
+TEST_F(Editor_Test, ADamagedFileLeavesTheCopyAsItWas)
+{
+    ASSERT_EQ(Load_Editor_Daten(), Editor_Lesen::OK);
+    std::strcpy(Editor_Pools.Vereinsname[0], "Unberuehrt");
+    const uint16_t kader = Editor_Pools.Kader[0];
+
+    Welt_Datei w = Datei(original);
+    std::vector<std::vector<uint8_t>> faelle;
+    faelle.push_back(std::vector<uint8_t>(original.begin(), original.begin() + 3));      // shorter than the magic
+    faelle.push_back(std::vector<uint8_t>(original.begin(), original.end() - 1));        // one byte short
+    faelle.push_back(std::vector<uint8_t>(original.begin(), original.begin() + 20000));  // cut in the middle
+    faelle.push_back(Write_Welt_Datei(w, WB_KAPAZITAET));                                // ends after the speech numbers
+    std::vector<uint8_t> laenger = original;
+    laenger.push_back(0);
+    faelle.push_back(laenger);
+    std::vector<uint8_t> kennung = original;
+    kennung[0] = 'X';
+    faelle.push_back(kennung);
+    Welt_Datei kurz_pool = w;
+    kurz_pool.pool[POOL_SCHIRI].assign(10, 0);  // fewer names than referees
+    faelle.push_back(Write_Welt_Datei(kurz_pool));
+    Welt_Datei kader_kaputt = w;
+    kader_kaputt.kader[0] = 3000;  // no such player
+    faelle.push_back(Write_Welt_Datei(kader_kaputt));
+    std::vector<uint8_t> negativ = original;
+    negativ[5] = 0x80;  // a club pool "larger" than a 16-bit signed size
+    faelle.push_back(negativ);
+
+    for (size_t i = 0; i < faelle.size(); i++) {
+        EXPECT_EQ(Load_Editor_Daten(faelle[i]), Editor_Lesen::DEFEKT) << "case " << i;
+        EXPECT_STREQ(Editor_Pools.Vereinsname[0], "Unberuehrt") << "case " << i;
+        EXPECT_EQ(Editor_Pools.Kader[0], kader) << "case " << i;
+    }
+    fs::remove(Welt());
+    EXPECT_EQ(Load_Editor_Daten(), Editor_Lesen::FEHLT);
+}
+
+TEST_F(Editor_Test, ASaveThatCannotBeMadeKeepsTheOldFile)
+{
+    ASSERT_EQ(Load_Editor_Daten(), Editor_Lesen::OK);
+    // 2,574 names of 19 characters outgrow the pool's size field
+    for (int p = 0; p < SPIELER_ANZAHL; p++) std::strcpy(Editor_Pools.Spielername[p], "SSSSSSSSSSSSSSSSSSS");
+    EXPECT_EQ(Save_Editor_Daten(), 0);
+    EXPECT_TRUE(Lies(Welt()) == original);
+    EXPECT_FALSE(fs::exists(Pfad("daten/w5d.tmp")));
+    Free_Editor_Daten();
+    EXPECT_EQ(Save_Editor_Daten(), 0) << "no copy";
+    EXPECT_TRUE(Lies(Welt()) == original);
+}
+
+TEST_F(Editor_Test, ExchangingTwoClubsMovesTheirData)
+{
+    ASSERT_EQ(Load_Editor_Daten(), Editor_Lesen::OK);
+    Editor_Pools_Satz& e = Editor_Pools;
+    struct Stand {
+        std::vector<uint16_t> kader;
+        std::string name, stadion, kurz;
+        uint32_t kapazitaet;
+        uint16_t x, y, sprache, wappen;
+        uint8_t typ, farbe;
+    };
+    auto stand = [&](int c) {
+        Stand s;
+        s.kader.assign(e.Kader + KADER_DEUTSCH * c, e.Kader + KADER_DEUTSCH * (c + 1));
+        s.name = e.Vereinsname[c];
+        s.stadion = e.Stadionname[c];
+        s.kurz = e.Kurzname[c];
+        s.kapazitaet = e.Stadion_Kapazitaet[c];
+        s.x = e.Heimat_X[c];
+        s.y = e.Heimat_Y[c];
+        s.sprache = e.Sprachnummer_Verein[c];
+        s.wappen = e.Wappen[c];
+        s.typ = e.Stadion_Typ[c];
+        s.farbe = e.Trikotfarbe[c];
+        return s;
+    };
+    auto gleich = [](const Stand& a, const Stand& b) {
+        return a.kader == b.kader && a.name == b.name && a.stadion == b.stadion && a.kurz == b.kurz &&
+               a.kapazitaet == b.kapazitaet && a.x == b.x && a.y == b.y && a.sprache == b.sprache &&
+               a.wappen == b.wappen && a.typ == b.typ && a.farbe == b.farbe;
+    };
+    const Stand drei = stand(3), vierzig = stand(40);
+    ASSERT_FALSE(gleich(drei, vierzig));
+    const uint32_t wort = e.Wort_A[e.Kader[KADER_DEUTSCH * 3]];
+    Swap_Editor_Eintraege(3, 40);
+    EXPECT_TRUE(gleich(stand(3), vierzig));
+    EXPECT_TRUE(gleich(stand(40), drei));
+    EXPECT_EQ(e.Wort_A[e.Kader[KADER_DEUTSCH * 40]], wort) << "the players' own data move with the squad";
+}
+
+TEST(Editor_Aenderungen, TheListsStopAt255Entries)
+{
+    Editor_Aenderungen_Leeren();
+    for (int i = 0; i < 300; i++) Editor_Aenderung_Merken(Geaenderte_Bilder, i);
+    EXPECT_EQ(Geaenderte_Bilder[254], 254);
+    EXPECT_EQ(Geaenderte_Bilder[255], -1);
+    EXPECT_FALSE(Editor_Aenderung_Merken(Geaenderte_Bilder, 999));
+    EXPECT_TRUE(Editor_Aenderung_Merken(Geaenderte_Bilder, 3)) << "a number already listed";
+    Editor_Aenderungen_Leeren();
+}
+
+// Leaving the tab: two replaced photos and one replaced crest, then the answer.
+class Editor_Verlassen : public Editor_Test {
+protected:
+    void Aendern()
+    {
+        ASSERT_EQ(Load_Editor_Daten(), Editor_Lesen::OK);
+        Editor_Zustand.offen = 1;
+        Optionen_Seite = OPT_EDITOR;
+        Editor_Aenderungen_Leeren();
+        photo5 = Lies(Pfad("spbilder/0005.pcx"));
+        photo6 = Lies(Pfad("spbilder/0006.pcx"));
+        cache = Lies(Pfad("wappen/wappen.img"));
+        for (int p : {5, 6}) {
+            ASSERT_EQ(Backup_Bild(p), 1);
+            ASSERT_TRUE(Editor_Aenderung_Merken(Geaenderte_Bilder, p));
+        }
+        Schreibe(Pfad("spbilder/0005.pcx"), photo6);
+        Schreibe(Pfad("spbilder/0006.pcx"), photo5);
+        ASSERT_EQ(Backup_Bild(5), 1);  // a second import keeps the first backup
+        Bild* b = Alloc_Bild(80, 80, 24);
+        std::memset(b->Map->Pixel, 0x55, static_cast<size_t>(b->Map->Zeilen_Bytes) * 80);
+        Schreibe(Pfad("tmp/neu.pcx"), Pcx_Datei(b));
+        Free_Bild(b);
+        ASSERT_EQ(WappenTausch("C:\\ELFM\\TMP\\NEU.PCX", 4), 1);
+        ASSERT_TRUE(Editor_Aenderung_Merken(Geaenderte_Wappen, 4));
+        ASSERT_FALSE(Lies(Pfad("wappen/wappen.img")) == cache);
+        Editor_Pools.Wappen[4] = 4;
+        std::strcpy(Editor_Pools.Vereinsname[0], "Neuer Name");
+    }
+    std::vector<uint8_t> photo5, photo6, cache;
+};
+
+TEST_F(Editor_Verlassen, NoPutsPhotosAndCrestBack)
+{
+    ASSERT_NO_FATAL_FAILURE(Aendern());
+    Requester_Antworten({0});
+    DeInit_Editor();
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_NE(Requester_Aufrufe()[0].text.find("nderungen speichern?"), std::string::npos);
+    EXPECT_TRUE(Lies(Pfad("spbilder/0005.pcx")) == photo5);
+    EXPECT_TRUE(Lies(Pfad("spbilder/0006.pcx")) == photo6);
+    EXPECT_FALSE(fs::exists(Pfad("spbilder/0005.sav")));
+    EXPECT_FALSE(fs::exists(Pfad("spbilder/0006.sav")));
+    EXPECT_TRUE(Lies(Pfad("wappen/wappen.img")) == cache);
+    EXPECT_TRUE(Lies(Welt()) == original);
+    EXPECT_FALSE(Editor_Daten_Da());
+    DeInit_Editor();
+    EXPECT_EQ(Requester_Aufrufe().size(), 1u) << "asked once";
+}
+
+TEST_F(Editor_Verlassen, YesKeepsTheChangesAndWritesTheFile)
+{
+    ASSERT_NO_FATAL_FAILURE(Aendern());
+    Requester_Antworten({1});
+    DeInit_Editor();
+    EXPECT_TRUE(Lies(Pfad("spbilder/0005.pcx")) == photo6);
+    EXPECT_TRUE(fs::exists(Pfad("spbilder/0005.sav")));
+    EXPECT_TRUE(Lies(Pfad("spbilder/0005.sav")) == photo5);
+    EXPECT_TRUE(fs::exists(Pfad("spbilder/0006.sav")));
+    EXPECT_FALSE(Lies(Pfad("wappen/wappen.img")) == cache);
+    const Welt_Datei w = Datei(Lies(Welt()));
+    EXPECT_EQ(Get_Datei_Name(w, POOL_VEREIN, w.vereinsname_offset[0]), "Neuer Name");
+}
+
+TEST_F(Editor_Verlassen, LeavingFromAnotherTabAsksNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Aendern());
+    Optionen_Seite = OPT_SAVELOAD;
+    DeInit_Editor();
+    EXPECT_TRUE(Requester_Aufrufe().empty());
+    EXPECT_TRUE(Lies(Welt()) == original);
+    EXPECT_FALSE(Editor_Daten_Da());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Editor_Test, ATruncatedFileOpensNoEditor)
+{
+    Free_Editor_Daten();
+    Schreibe(Welt(), std::vector<uint8_t>(original.begin(), original.begin() + 30000));
+    Init_Editor(nullptr, Optionen_FButtons);
+    EXPECT_FALSE(Editor_Daten_Da());
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_EQ(Requester_Aufrufe()[0].text, "FALSCHES ODAK-DATENFILE!!");
+    Handle_Editor();
+    DeInit_Editor();
+    EXPECT_EQ(Requester_Aufrufe().size(), 1u) << "nothing to save";
+    EXPECT_EQ(Lies(Welt()).size(), 30000u);
+}
+
+}  // namespace
+
+// ---- The frame on a screen, driven by scripted clicks -------------------------------
+
+namespace {
+
+class Editor_Rahmen : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Ui_Spiel::SetUp());
+        // the editor writes into "daten": a copy of its own, not the built game's
+        const fs::path daten = fs::path(dir.pfad()) / "daten";
+        fs::remove(daten);
+        fs::copy(fs::path(ELF_GAMEDIR) / "daten", daten);
+        original = Lies(daten / "w5d.man");
+        ASSERT_TRUE(Alloc_Weltdaten());
+        ASSERT_NO_FATAL_FAILURE(Menu_Bilder());
+        Knopf_Masken();
+        Menu_Optionen_Reset();
+        Requester_Reset();
+        Editor_Reset();
+        Manager_Anzahl = 1;
+        Manager_Aktuell = 0;
+        Manager[0].Verein = LIGA_VEREINE;
+    }
+    void TearDown() override
+    {
+        Editor_Reset();
+        Requester_Reset();
+        Menu_Optionen_Reset();
+        Free_Weltdaten();
+        Ui_Spiel::TearDown();
+    }
+    // One click, the pointer then off the buttons, with editor passes until
+    // it is over (a page button waits while the pointer rests on it).
+    void Klick(int x, int y)
+    {
+        const uint64_t los = Ui_Spiel_Klick(x, y) + 20000;
+        Host_Script_Event(los, Maus_Bewegung(20, 20));
+        const uint64_t ende = los + 50000;
+        while (Host_Time_Us() < ende) Handle_Editor();
+    }
+    std::vector<uint8_t> original;
+};
+
+TEST_F(Editor_Rahmen, PageButtonsSwitchPagesAndSearchReturnsToAllgemein)
+{
+    Init_Editor(Arbeits_Bild, Optionen_FButtons);
+    ASSERT_TRUE(Editor_Daten_Da());
+    EXPECT_EQ(Optionen_Seite, OPT_EDITOR);
+    EXPECT_EQ(Editor_Seite(), EDITOR_ALLGEMEIN);
+    struct Fall {
+        int knopf, seite;
+    } const faelle[] = {
+        {EDITOR_VEREIN, EDITOR_VEREIN},   {EDITOR_VEREIN, EDITOR_VEREIN},         {EDITOR_SCHIRIS, EDITOR_SCHIRIS},
+        {EDITOR_ZUSATZSPIELER, EDITOR_ZUSATZSPIELER}, {EDITOR_ZUSATZTEAMS, EDITOR_ZUSATZTEAMS},
+        {EDITOR_SUCHEN, EDITOR_ALLGEMEIN},
+    };
+    for (const Fall& f : faelle) {
+        const TextButton& b = Editor_Seiten_Knoepfe[f.knopf];
+        Klick(b.X + TEXTBUTTON_BR / 2, b.Y + TEXTBUTTON_HO / 2);
+        EXPECT_EQ(Editor_Seite(), f.seite) << "button " << f.knopf;
+        int gewaehlt = 0;
+        for (const TextButton& k : Editor_Seiten_Knoepfe) gewaehlt += k.Gewaehlt;
+        EXPECT_EQ(gewaehlt, 1);
+        if (f.seite == EDITOR_ZUSATZSPIELER) {
+            EXPECT_EQ(Editor_Zustand.scroll_rechts, 22);
+        }
+    }
+    Requester_Antworten({0});
+    DeInit_Editor();
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_TRUE(Lies(fs::path(dir.pfad()) / "daten" / "w5d.man") == original);
+    Leave_Optionen_Seite();
+    EXPECT_EQ(Requester_Aufrufe().size(), 1u) << "nothing is asked or freed twice";
+}
+
+TEST_F(Editor_Rahmen, SubPagesSetTheSliderRange)
+{
+    Init_Editor(Arbeits_Bild, Optionen_FButtons);
+    const TextButton& z = Editor_Seiten_Knoepfe[EDITOR_ZUSATZTEAMS];
+    Klick(z.X + 30, z.Y + 8);
+    ASSERT_EQ(Editor_Seite(), EDITOR_ZUSATZTEAMS);
+    const int maxima[EDITOR_UNTERSEITEN] = {12, 171, 44};
+    for (int u : {EDITOR_EUROPA, EDITOR_WM, EDITOR_DEUTSCHLAND}) {
+        const TextButton& b = Editor_Unterseiten_Knoepfe[u];
+        Klick(b.X + 30, b.Y + 8);
+        EXPECT_EQ(Editor_Zustand.unterseite, u);
+        EXPECT_EQ(Editor_Regler[REGLER_ZUSATZTEAMS].Max_Y, maxima[u]);
+        EXPECT_EQ(Editor_Zustand.scroll_rechts, 0);
+    }
+    Optionen_Seite = OPT_SAVELOAD;  // left through another tab's set-up: no question
+    DeInit_Editor();
+    EXPECT_TRUE(Requester_Aufrufe().empty());
+}
+
+}  // namespace
