@@ -151,11 +151,11 @@ void Spieler_Zeichnen(Bild* p, int spieler, int verkaeufer)
         std::string verein;
         Get_Vereinsname(verein, verkaeufer);
         Draw_Text(p, verein.c_str(), x0 + 50, y0 + 14, TEXT_FARBE);
-        Draw_Wappen_Klein(verkaeufer, p, x0 + 272, y0 + 14);
+        Draw_Wappen_Klein(verkaeufer, p, x0 + 258, y0 + 14);
     }
     Draw_Transfer_Werte(p, spieler, x0 + 49, x0 + 100, x0 + 107, y0 + 28);
     Draw_Staerke_Farbig(p, x0 + 164, y0 + 28, spieler);
-    Draw_Fahne_Mini(p, Get_Spieler_Land(spieler), x0 + 300, y0 - 2);
+    Draw_Fahne_Mini(p, Get_Spieler_Land(spieler), x0 + 286, y0 - 2);
 }
 
 // The panel with everything that does not change while the gauge runs.
@@ -464,16 +464,16 @@ int Show_Transferentscheidung(uint8_t* satz, int spieler, int fuehrend, int verk
     Copy_String("Transferentscheidung", datum.c_str());
     Aufbauen(satz, spieler);
 
-    bool neu = true, links_vorher = true, ende = false;
+    bool neu = true, links_vorher = true;
+    uint64_t takt = Host_Time_Us();
     int ergebnis = AUKTION_NIEMAND;
-    while (!ende) {
+    for (;;) {
         Eingabe_Abfragen();
         if (Host_Quit_Requested() || Auto_Klick) {
             // the window closed or nobody is left to watch: decided as it stands
             ergebnis = z.wahl == AUKTION_MITTE ? AUKTION_NIEMAND : z.wahl;
             break;
         }
-        z.durchlaeufe++;
         Draw_Auktion_Anzeige(z.zaehler);
         if (neu) {
             neu = false;
@@ -495,6 +495,7 @@ int Show_Transferentscheidung(uint8_t* satz, int spieler, int fuehrend, int verk
                     neu = true;
                 } else {
                     Show_Hinweis(VORSTAND_NEIN);
+                    takt = Host_Time_Us();  // the gauge stood while the notice was read
                 }
             }
         }
@@ -505,30 +506,40 @@ int Show_Transferentscheidung(uint8_t* satz, int spieler, int fuehrend, int verk
             break;
         }
 
-        // the gauge moves; the ball follows on the line from the middle
+        // The gauge moves one step for every 5 ms while the seller has not
+        // chosen, else for every millisecond: the time a pass takes decides
+        // how many steps it makes, so the run keeps its pace however long the
+        // screen's poll waits.
+        const uint64_t jetzt = Host_Time_Us();
+        const uint64_t schritt_us = z.verkaeufer && z.wahl == AUKTION_MITTE ? 5000 : 1000;
+        const int schritte = int(std::min<uint64_t>((jetzt - takt) / schritt_us, AUKTION_SCHRITTE));
+        takt += uint64_t(schritte) * schritt_us;
         const int alt_x = z.x, alt_y = z.y;
-        z.zaehler += z.richtung;
-        if (z.zaehler <= 0) {
-            z.zaehler = 0;
-            z.frame = 0;
-            z.ziel = z.wahl;
-            z.richtung = 1;
-        } else if (z.zaehler >= AUKTION_SCHRITTE) {
-            z.zaehler = AUKTION_SCHRITTE;
-            z.gewinner = z.wahl;
-            neu = true;
+        for (int i = 0; i < schritte && !neu; i++) {
+            z.durchlaeufe++;
+            z.zaehler += z.richtung;
+            if (z.zaehler <= 0) {
+                z.zaehler = 0;
+                z.frame = 0;
+                z.ziel = z.wahl;
+                z.richtung = 1;
+            } else if (z.zaehler >= AUKTION_SCHRITTE) {
+                z.zaehler = AUKTION_SCHRITTE;
+                z.gewinner = z.wahl;
+                neu = true;
+            }
+            // the ball follows on the line from the middle, turning as it rolls
+            const Auktion_Slot& mitte = AUKTION_SLOTS[AUKTION_MITTE];
+            const Auktion_Slot& ziel = AUKTION_SLOTS[std::clamp(z.ziel, 0, AUKTION_MITTE)];
+            const int x = mitte.ziel_x - (mitte.ziel_x - ziel.ziel_x) * z.zaehler / AUKTION_SCHRITTE;
+            const int y = mitte.ziel_y - (mitte.ziel_y - ziel.ziel_y) * z.zaehler / AUKTION_SCHRITTE;
+            if (x != z.x || y != z.y)
+                z.frame = (z.frame + DREHUNG[std::clamp(z.ziel, 0, AUKTION_MITTE)] * z.richtung + AUKTION_FRAMES) %
+                          AUKTION_FRAMES;
+            z.x = x;
+            z.y = y;
         }
-        const Auktion_Slot& mitte = AUKTION_SLOTS[AUKTION_MITTE];
-        const Auktion_Slot& ziel = AUKTION_SLOTS[std::clamp(z.ziel, 0, AUKTION_MITTE)];
-        z.x = mitte.ziel_x - (mitte.ziel_x - ziel.ziel_x) * z.zaehler / AUKTION_SCHRITTE;
-        z.y = mitte.ziel_y - (mitte.ziel_y - ziel.ziel_y) * z.zaehler / AUKTION_SCHRITTE;
-        if (z.x != alt_x || z.y != alt_y) {
-            z.frame = (z.frame + DREHUNG[std::clamp(z.ziel, 0, AUKTION_MITTE)] * z.richtung + AUKTION_FRAMES) % AUKTION_FRAMES;
-            Sprite_Zeichnen(alt_x, alt_y);
-        }
-        // the seller who has not chosen yet waits 5 ms a pass; otherwise a
-        // millisecond keeps the run at a pace a player can follow
-        Host_Delay_Ms(z.verkaeufer && z.wahl == AUKTION_MITTE ? 5 : 1);
+        if (z.x != alt_x || z.y != alt_y) Sprite_Zeichnen(alt_x, alt_y);
 
         bool erhoeht = false;
         const int knopf = Handle_TextButtons_Hover(b.leer ? b.leer : Arbeits_Bild, knoepfe, 4, 0, 0);

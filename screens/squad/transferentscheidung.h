@@ -7,8 +7,9 @@
 // - Bidding mode: the bidders raise their offers live (human bidders by their
 //   "+ 5 Prozent" buttons, computer clubs by chance and interest) while a ball
 //   runs from the middle to the current leader; when it arrives he wins.
-// The gauge counts 0..2,000 passes; when the leader changes it runs back to
-// the middle first and then on to the new leader.
+// The gauge counts 0..2,000 steps, one every 5 ms while the seller has not
+// chosen and one every millisecond otherwise; when the leader changes it runs
+// back to the middle first and then on to the new leader.
 //
 // Nobody can watch the gauge without a screen or in an unattended run (the
 // auto-click): the leading bid passed in then wins at once.
@@ -44,7 +45,7 @@ struct Auktion_Lauf {
     int computer = -1;                // the slot last raised by a computer club
     int frame = 0;                    // the sprite's orientation 0..63
     int x = 0, y = 0;                 // the sprite's corner
-    int durchlaeufe = 0;              // passes of the loop so far
+    int durchlaeufe = 0;              // steps of the gauge so far
     int gewinner = AUKTION_NIEMAND;   // set when the gauge arrives
     bool verkaeufer = false;
 };

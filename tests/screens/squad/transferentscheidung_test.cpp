@@ -178,13 +178,21 @@ TEST_F(Auktion_Schirm_Test, A_Seller_Who_Never_Clicks_Sells_To_Nobody_After_The_
     const int uhr = Host_Timer_Add(3000000, [](void*) {
         if (!abgelegt++) Schirm_Ablegen("-auktion-verkauf");
     }, nullptr);
+    // just before 10 s the gauge still runs
+    static int stand;
+    stand = -1;
+    const int kurz_davor = Host_Timer_Add(9900000, [](void*) {
+        if (stand < 0) stand = Auktion_Zustand.zaehler;
+    }, nullptr);
     EXPECT_EQ(Show_Transferentscheidung(satz, SPIELER, 0, 1, 1), 255);
     Host_Timer_Remove(uhr);
+    Host_Timer_Remove(kurz_davor);
+    EXPECT_GT(stand, 1900);
+    EXPECT_LT(stand, AUKTION_SCHRITTE) << "2,000 steps of at least 5 ms";
     EXPECT_EQ(Auto_Klick, 0) << "the gauge ended by itself";
     EXPECT_EQ(Auktion_Zustand.zaehler, AUKTION_SCHRITTE);
-    EXPECT_GE(Auktion_Zustand.durchlaeufe, AUKTION_SCHRITTE);
+    EXPECT_EQ(Auktion_Zustand.durchlaeufe, AUKTION_SCHRITTE);
     EXPECT_EQ(Auktion_Zustand.wahl, AUKTION_MITTE) << "nobody was chosen";
-    EXPECT_GE(Host_Time_Us() - t0, 10000000u) << "2,000 passes of at least 5 ms";
     EXPECT_STREQ(Fusszeile_Links, "links") << "the footer is put back";
     EXPECT_STREQ(Fusszeile_Rechts, "rechts");
 }
@@ -228,8 +236,9 @@ TEST_F(Auktion_Schirm_Test, A_Human_Raise_That_Takes_The_Lead_Turns_The_Gauge)
     Manager[1].Verein = zweiter;
     Vereins_Flags[zweiter] |= F_MENSCH;
     Schreib_U16(satz + TM_VERKAEUFER, 10);
-    Gebot(0, VEREIN, 20000, 1000000, 24);
-    Gebot(1, zweiter, 20000, 1000000, 24);
+    // twice the salary and three times the fee asked: a raise is worth 25 points
+    Gebot(0, VEREIN, 40000, 3000000, 24);
+    Gebot(1, zweiter, 40000, 3000000, 24);
     const uint64_t t0 = Host_Time_Us();
     uint64_t t = t0 + 300000;
     const int kx = AUKTION_SLOTS[1].knopf_x + 36, ky = AUKTION_SLOTS[1].knopf_y + 8;
@@ -249,10 +258,10 @@ TEST_F(Auktion_Schirm_Test, A_Human_Raise_That_Takes_The_Lead_Turns_The_Gauge)
     EXPECT_TRUE(zurueck) << "the gauge ran back from the first bidder";
     EXPECT_TRUE(weiter) << "and on to the second";
     EXPECT_EQ(Auktion_Zustand.gewinner, 1);
-    uint32_t abloese = 1000000;
+    uint32_t abloese = 3000000;
     for (int i = 0; i < 5; i++) abloese += abloese / 20;
     EXPECT_EQ(Lies_U32(satz + TM_GEBOT_ABLOESE + 4), abloese) << "five raises";
-    EXPECT_EQ(Lies_U32(satz + TM_GEBOT_ABLOESE), 1000000u) << "the first bidder raised nothing";
+    EXPECT_EQ(Lies_U32(satz + TM_GEBOT_ABLOESE), 3000000u) << "the first bidder raised nothing";
 }
 
 // Nobody watches in an unattended run: the leading bid wins at once.
