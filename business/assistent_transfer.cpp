@@ -223,6 +223,69 @@ void Calc_Transfermarkt_Angebot()
     for (int i = 0; i < s[3]; i++) Find_Verkaufs_Spieler(LIGA_VEREINE_DEUTSCH, LIGA_VEREINE);
 }
 
+int Calc_Kauf_Interesse(int verein, int spieler, int gebote, int* ehrgeiz)
+{
+    const int c = verein;
+    const bool deutsch = c < LIGA_VEREINE_DEUTSCH;
+    const int land = deutsch ? 0 : Get_Liga_Stufe(c);
+    const int e = Get_Spieler_Land(spieler);
+    const uint32_t wa = Spieler_Wort_A[spieler];
+    const int q = int(Get_Feld(Spieler_Wort_B[spieler], B_POSITION));
+    const int a = int(Get_Feld(wa, A_FAEHIGKEIT_1) + Get_Feld(wa, A_FAEHIGKEIT_2)) / 2;
+    const int r = Count_Spieler_Einsatzbereit(c, 3);
+    int staerke = 0, n[4] = {};
+    for (int g = 0; g < 4; g++) {
+        int16_t s = 0;
+        uint8_t anzahl = 0;
+        Calc_Team_Staerke(c, STAERKE_FAEHIGKEIT_1 | STAERKE_FAEHIGKEIT_2 | (STAERKE_TOR << g), &s, &anzahl);
+        staerke += s;
+        n[g] = anzahl;
+    }
+    const int t = staerke / 4;
+    int wert = (e == land || e > 4) ? 70 : 0;
+    // a club behind the strength its table place asks for wants the better player
+    int b = 0;
+    const int liga = Get_Liga_Von_Verein(c);
+    if (liga < LIGEN && Liga_Status.Runden_Gespielt[liga] > 10) {
+        const int ziel = LIGA_ZIEL[liga] + PLATZ_ZIEL[std::clamp(Get_Tabellenplatz(c), 0, 19)];
+        if (t < ziel && t < a) b = ziel - t;
+    }
+    const int d = std::abs(a - t);
+    if (d < Get_Zufall(b + 3, b + 13))
+        wert += (b + 14 - d) * 16 + 100;
+    else
+        wert -= 8 * d;
+    const int bedarf = Get_Kader_Minimum(c)[q] - n[q];
+    if (bedarf < 0) {
+        wert += 256 * bedarf;
+    } else {
+        int v_bedarf = bedarf + 1;
+        if (q == 0 && n[0] < 2) v_bedarf += 4 * (2 - n[0]);
+        wert += 64 * v_bedarf;
+        if (wert > 1) {
+            if (t > Get_Zufall(90, 98) && d < Get_Zufall(0, 20)) wert += Get_Zufall(10, 40);
+            wert += 16 * Buying_Boldness(c);
+        }
+    }
+    const int l_min = deutsch ? 17 : 14;
+    if (r < l_min) {
+        const int luecke = l_min - (r + gebote / 2);
+        if (luecke > 0 && d < 5 * luecke + 10) wert += 128 * luecke;
+    }
+    if (ehrgeiz) *ehrgeiz = b;
+    return wert;
+}
+
+int Count_Gebote_Am_Markt(int verein)
+{
+    int n = 0;
+    for (int i = 0; i < TRANSFERMARKT_OEFFENTLICH; i++) {
+        if (!Besetzt(ERSTER_TRANSFER_PLATZ + i)) continue;
+        for (int k = 0; k < TM_BIETER_ANZAHL; k++) n += Lies_I16(Transfermarkt_Plaetze[i] + TM_BIETER + 2 * k) == verein;
+    }
+    return n;
+}
+
 void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre)
 {
     if (!Kader_Tabelle || !Spieler_Wort_A || x < 0 || x >= KADER_TABELLE_GROESSE) return;
@@ -236,21 +299,9 @@ void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre)
     const int v = Get_Verein_Von_Platz(x);
     const int e = Get_Spieler_Land(spieler);
     const uint32_t wa = Spieler_Wort_A[spieler];
-    const int q = int(Get_Feld(Spieler_Wort_B[spieler], B_POSITION));
-    const int a = int(Get_Feld(wa, A_FAEHIGKEIT_1) + Get_Feld(wa, A_FAEHIGKEIT_2)) / 2;
     const int verletzung = int(Get_Feld(wa, A_STATUS));
     const bool v_mensch = v >= 0 && Ist_Mensch(v);
     const int verkaeufer = satz ? Get_Transfer_Verkaeufer(satz) : -1;
-
-    // the bids each club already has standing on the public places
-    int gebote_am_markt[LIGA_VEREINE] = {};
-    for (int i = 0; i < TRANSFERMARKT_OEFFENTLICH; i++) {
-        if (!Besetzt(ERSTER_TRANSFER_PLATZ + i)) continue;
-        for (int k = 0; k < TM_BIETER_ANZAHL; k++) {
-            const int c = Lies_I16(Transfermarkt_Plaetze[i] + TM_BIETER + 2 * k);
-            if (c >= 0 && c < LIGA_VEREINE) gebote_am_markt[c]++;
-        }
-    }
 
     int uebersprungen = 0;
     Kandidat gewinner{0, -1, 0};
@@ -273,44 +324,8 @@ void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre)
             Get_Kader_Bereich(c, &k_erster, &plaetze);
             if (e != land && Count_Auslaender(c, k_erster, plaetze, land) > (deutsch ? 6 : 5) - (streng ? 2 : 0))
                 continue;
-            int staerke = 0, n[4] = {};
-            for (int g = 0; g < 4; g++) {
-                int16_t s = 0;
-                uint8_t anzahl = 0;
-                Calc_Team_Staerke(c, STAERKE_FAEHIGKEIT_1 | STAERKE_FAEHIGKEIT_2 | (STAERKE_TOR << g), &s, &anzahl);
-                staerke += s;
-                n[g] = anzahl;
-            }
-            const int t = staerke / 4;
-            int wert = (e == land || e > 4) ? 70 : 0;
             int b = 0;
-            const int liga = Get_Liga_Von_Verein(c);
-            if (liga < LIGEN && Liga_Status.Runden_Gespielt[liga] > 10) {
-                const int ziel = LIGA_ZIEL[liga] + PLATZ_ZIEL[std::clamp(Get_Tabellenplatz(c), 0, 19)];
-                if (t < ziel && t < a) b = ziel - t;
-            }
-            const int d = std::abs(a - t);
-            if (d < Get_Zufall(b + 3, b + 13))
-                wert += (b + 14 - d) * 16 + 100;
-            else
-                wert -= 8 * d;
-            const int bedarf = Get_Kader_Minimum(c)[q] - n[q];
-            if (bedarf < 0) {
-                wert += 256 * bedarf;
-            } else {
-                int v_bedarf = bedarf + 1;
-                if (q == 0 && n[0] < 2) v_bedarf += 4 * (2 - n[0]);
-                wert += 64 * v_bedarf;
-                if (wert > 1) {
-                    if (t > Get_Zufall(90, 98) && d < Get_Zufall(0, 20)) wert += Get_Zufall(10, 40);
-                    wert += 16 * Buying_Boldness(c);
-                }
-            }
-            const int l_min = deutsch ? 17 : 14;
-            if (r < l_min) {
-                const int luecke = l_min - (r + gebote_am_markt[c] / 2);
-                if (luecke > 0 && d < 5 * luecke + 10) wert += 128 * luecke;
-            }
+            const int wert = Calc_Kauf_Interesse(c, spieler, Count_Gebote_Am_Markt(c), &b);
             ehrgeiz[size_t(c)] = b;
             kandidaten.push_back({wert + 100000, c, 0});
         }

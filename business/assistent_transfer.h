@@ -38,6 +38,15 @@ int Count_Auslaender(int verein, int erster, int anzahl, int land);
 // four bidder slots are taken or no club suits. Without a place: the player,
 // a recycled free player, goes to the best-suited club at once.
 void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre);
+// The club's interest in the player (the score by which the computer clubs
+// bid): his nationality against its country, his skill against its line
+// strengths, its need in his position and its squad size, where each of the
+// `gebote` bids it has standing on the public places counts half a player.
+// `ehrgeiz` (may be null) receives the strength the club lacks for its table
+// place once its league has played more than 10 rounds, 0 otherwise.
+int Calc_Kauf_Interesse(int verein, int spieler, int gebote, int* ehrgeiz);
+// The bids the club has standing on the 40 public places.
+int Count_Gebote_Am_Markt(int verein);
 // The appeal of the club to a player, 0 or more: its league and its table
 // outlook.
 int Calc_Vereinsreiz(int verein);

@@ -295,17 +295,7 @@ int Handle_Transfermarkt_Tag(int force)
         for (int k = 0; k < TM_BIETER_ANZAHL && Bieter(satz, k) != -1; k++) {
             const int c = Bieter(satz, k);
             menschen |= Manager_Bit(Mensch_Manager(c));
-            uint32_t f = 0, g = 0;
-            Calc_Gebot_Prozent(x, satz, k, &f, &g);
-            uint32_t wert = 0;
-            if (f > 0 && g > 0) {
-                g += uint32_t((20 - Get_Tabellenplatz(c)) / 2 + Calc_Vereinsreiz(c));
-                f += uint32_t(Get_Zufall_Spiel(0, 10));
-                if (f > 5) f -= 5;
-                if (g > 5) g -= 5;
-                wert = f + g;
-            }
-            reihe.push_back({wert, c});
+            reihe.push_back({Calc_Gebot_Wertung(x, satz, k), c});
         }
         std::stable_sort(reihe.begin(), reihe.end(), [](const Bewertet& a, const Bewertet& b) { return a.wert > b.wert; });
 
@@ -392,6 +382,21 @@ int Set_Transfermarkt_Platz(int x, int modus, int prozent, int min_gehalt, int s
     Kader_Tabelle[ERSTER_TRANSFER_PLATZ + i] = uint16_t(spieler);
     if (still) return 1;
     return Get_Tabelle_Angebot(i, modus == 1 ? 1 : 0, -1, 0);
+}
+
+uint32_t Calc_Gebot_Wertung(int x, uint8_t* satz, int k)
+{
+    if (!satz || k < 0 || k >= TM_BIETER_ANZAHL) return 0;
+    const int c = Bieter(satz, k);
+    if (c < 0) return 0;
+    uint32_t f = 0, g = 0;
+    Calc_Gebot_Prozent(x, satz, k, &f, &g);
+    if (f == 0 || g == 0) return 0;
+    g += uint32_t((20 - Get_Tabellenplatz(c)) / 2 + Calc_Vereinsreiz(c));
+    f += uint32_t(Get_Zufall_Spiel(0, 10));
+    if (f > 5) f -= 5;
+    if (g > 5) g -= 5;
+    return f + g;
 }
 
 int Make_Transfer_Zuschlag(int platz, int spieler, uint8_t* satz, int k, int verein, int angenommen, int mensch,

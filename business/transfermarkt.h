@@ -92,6 +92,11 @@ int Handle_Transfermarkt_Tag(int force);
 // least the salary another club offers him). 0 for s = 4; 1 when quiet;
 // otherwise the offers screen opens for the place (mode 1 a loan): 0.
 int Set_Transfermarkt_Platz(int x, int modus, int prozent, int min_gehalt, int still, int s);
+// The score of bid k of the place (its player at squad index x) when the
+// auction is decided: the fee and salary shares, the salary's lifted by the
+// bidder's table place and appeal, the fee's by a little chance of the game
+// generator; 0 when either share fails.
+uint32_t Calc_Gebot_Wertung(int x, uint8_t* satz, int k);
 // Carries out the winning bid k of place `platz` for the player: a human
 // seller's decision and the player's consent, the buyer's decision when a
 // human bids on a computer club's player, the seller's compensation, the fee,

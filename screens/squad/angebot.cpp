@@ -12,7 +12,13 @@
 #include "system/eingabe.h"
 #include "system/start.h"
 #include "ui/bildschirm.h"
+#include "ui/fbutton.h"
 #include "ui/requester.h"
+#include "ui/warnlampen.h"
+#include "screens/office/menu_statistik.h"
+#include "screens/office/tabelle_fusszeile.h"
+#include "screens/squad/teaminfo.h"
+#include "gfx/effekte.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"
@@ -26,23 +32,60 @@ TextButton Angebot_Knoepfe[ANGEBOT_KNOEPFE] = {
     {"Angebot", 460, 351, 1, 0, 0, 0},
 };
 Regler Angebot_Dauer_Regler;
+Regler Angebot_Liste_Regler;
 int32_t Angebot_Vertragsjahre = 2;
+int32_t Angebot_Liste_Position;
+Bild* Angebot_Puffer;
+Bild* Angebot_Bilder[ANGEBOT_BILDER];
+int32_t Angebot_Hover[ANGEBOT_HOVER] = {-1, -1, -1, -1};
 
 namespace {
 
 constexpr int REGLER_X = 454, REGLER_Y = 200, REGLER_BR = 82, REGLER_HO = 20;
+constexpr int LISTE_X = 545, LISTE_Y = 155, LISTE_HO = 176;
 constexpr int ZEILE_X = 330, ZEILE_Y = 168;  // the offer line above the slider
 constexpr int LAENGE_X = 425, LAENGE_Y = 206;
+// The area the length callback redraws, and the plate behind the length.
+constexpr int BEREICH_X = 323, BEREICH_Y = 164, BEREICH_BR = 213, BEREICH_HO = 54;
+constexpr int PLATTE_X = 403, PLATTE_Y = 204, PLATTE_BR = 46, PLATTE_HO = 12;
+constexpr int PANEL_BR = 440, PANEL_HO = 340;
 constexpr int TEXT_JAHR = 801;
+constexpr int DUNKEL = 12;  // the panel's darkening, as the offer screen lays it
+
+enum Bild_Nr { B_PLATTE, B_BEREICH, B_LISTE };
 
 bool Screen_Offen() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
 int letzter_wert = -1;
+bool puffer_eigen = false;  // the set-up made the panel buffer
+bool fuss_gesichert = false;
+bool symbole = false;
+FButton leiste[FBUTTON_LEISTE];
+
+// A piece of the offer screen's background, darkened as its panel is when
+// `dunkel`.
+Bild* Hintergrund_Stueck(int x, int y, int w, int h, bool dunkel)
+{
+    Bild* grund = Global_Rasen_Bild ? Global_Rasen_Bild : Arbeits_Bild;
+    if (!grund) return nullptr;
+    Bild* b = Alloc_Bild(w, h, grund->Map->Tiefe);
+    if (!b) return nullptr;
+    Blit_Bild(grund, x, y, w, h, b, 0, 0);
+    if (dunkel)
+        if (Bild* schwarz = Alloc_Bild(w, h, grund->Map->Tiefe)) {
+            Fill_Rect(schwarz, 0, 0, w, h, 0);
+            Blend_Bild(b, schwarz, b, 0, 0, BLEND_MISCHEN, DUNKEL);
+            Free_Bild(schwarz);
+        }
+    return b;
+}
 
 }  // namespace
 
 void Init_Angebot(Bild* arbeit)
 {
+    Load_Symbole();
+    symbole = true;
     Show_UhrPointer();
     Angebot_Dauer_Regler = Regler{};
     Regler& r = Angebot_Dauer_Regler;
@@ -61,27 +104,73 @@ void Init_Angebot(Bild* arbeit)
     r.Wert_X = int16_t(Angebot_Vertragsjahre - 1);
     r.Rueckruf = Callback_Angebot_Vertragsdauer;
     letzter_wert = Angebot_Vertragsjahre - 1;
+    Angebot_Liste_Regler = Regler{};
+    Set_Listen_Regler(&Angebot_Liste_Regler, 0, Callback_Angebot_Regler);
+    Angebot_Liste_Regler.X = LISTE_X;
+    Angebot_Liste_Regler.Y = LISTE_Y;
+    Angebot_Liste_Regler.Ho = LISTE_HO;
+    Angebot_Liste_Position = 0;
+    for (int32_t& h : Angebot_Hover) h = -1;
     if (arbeit && Screen_Offen()) {
+        if (Global_Rasen_Bild && Global_Rasen_Bild != arbeit) Copy_Tabelle_Rahmen(arbeit, Global_Rasen_Bild);
+        for (int i = 0; i < FBUTTON_LEISTE; i++) {
+            leiste[i] = FButton{};
+            leiste[i].X = FBUTTON_PLATZ[i][0];
+            leiste[i].Y = FBUTTON_PLATZ[i][1];
+        }
+        Draw_FButtons(arbeit, leiste, FBUTTON_LEISTE);
         Draw_TextButtons(arbeit, Angebot_Knoepfe, 5);
-        Blit_Bild(arbeit, 0, 400, 640, 80, &Screen_Bild, 0, 400);
-        if (Helv11) {
+        Hide_Pointer();
+        Blit_Bild(arbeit, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+        Show_Pointer();
+        Draw_TextButtons(arbeit, Angebot_Knoepfe, ANGEBOT_KNOEPFE);
+        if (Helv11 && Manager_Aktuell < MANAGER_SLOTS) {
             std::string name;
-            Get_Vereinsname(name, Manager[Manager_Aktuell < MANAGER_SLOTS ? Manager_Aktuell : 0].Verein);
+            Get_Vereinsname(name, Manager[Manager_Aktuell].Verein);
             Set_Font(&Screen_Bild, Helv11, 0, 1);
             Draw_Text(&Screen_Bild, name.c_str(), 520, 3, 0xFFFF);
         }
+        Angebot_Bilder[B_PLATTE] = Hintergrund_Stueck(PLATTE_X, PLATTE_Y, PLATTE_BR, PLATTE_HO, false);
+        Angebot_Bilder[B_BEREICH] = Hintergrund_Stueck(BEREICH_X, BEREICH_Y, BEREICH_BR, BEREICH_HO, true);
+        Angebot_Bilder[B_LISTE] = Hintergrund_Stueck(LISTE_X, LISTE_Y, 20, LISTE_HO, true);
     }
+    if (!Angebot_Puffer) {
+        Angebot_Puffer = Alloc_Bild(PANEL_BR, PANEL_HO, Ui_Farbtiefe());
+        puffer_eigen = Angebot_Puffer != nullptr;
+    }
+    Save_Fusszeile();
+    fuss_gesichert = true;
     Show_StdPointer();
 }
 
+namespace {
+
+void Freigeben()
+{
+    if (symbole) Free_Symbole();
+    symbole = false;
+    Regler_Freigeben(&Angebot_Dauer_Regler);
+    Regler_Freigeben(&Angebot_Liste_Regler);
+    for (Bild*& b : Angebot_Bilder) b = Free_Bild(b);
+    if (puffer_eigen) Angebot_Puffer = Free_Bild(Angebot_Puffer);
+    puffer_eigen = false;
+    letzter_wert = -1;
+    for (int32_t& h : Angebot_Hover) h = -1;
+    if (fuss_gesichert) Restore_Fusszeile();
+    fuss_gesichert = false;
+}
+
+}  // namespace
+
 void DeInit_Angebot()
 {
-    Regler_Freigeben(&Angebot_Dauer_Regler);
-    letzter_wert = -1;
+    Freigeben();
     if (Arbeits_Bild && Screen_Offen()) {
         Bild* grund = Global_Rasen_Bild ? Global_Rasen_Bild : Arbeits_Bild;
         Blit_Bild(grund, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+        Hide_Pointer();
         Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+        Show_Pointer();
     }
 }
 
@@ -92,15 +181,26 @@ void Callback_Angebot_Vertragsdauer()
     letzter_wert = v;
     Angebot_Vertragsjahre = v + 1;
     if (!Screen_Offen() || !Arbeits_Bild || !Helv08) return;
-    Hide_Pointer();
-    Blit_Bild(Arbeits_Bild, 323, ZEILE_Y - 2, 213, 30, &Screen_Bild, 323, ZEILE_Y - 2);
-    Blit_Bild(Arbeits_Bild, LAENGE_X - 30, LAENGE_Y - 2, 60, 14, &Screen_Bild, LAENGE_X - 30, LAENGE_Y - 2);
+    Bild* a = Arbeits_Bild;
+    if (Angebot_Bilder[B_BEREICH]) Blit_Bild(Angebot_Bilder[B_BEREICH], 0, 0, BEREICH_BR, BEREICH_HO, a, BEREICH_X, BEREICH_Y);
+    if (Angebot_Bilder[B_PLATTE]) Blit_Bild(Angebot_Bilder[B_PLATTE], 0, 0, PLATTE_BR, PLATTE_HO, a, PLATTE_X, PLATTE_Y);
     std::string text;
     Get_Zahl_Text(text, Angebot_Vertragsjahre, 0, Get_Text(TEXT_JAHR), "e", "");
-    Set_Font(&Screen_Bild, Helv08, 0, 1);
-    Draw_Text(&Screen_Bild, text.c_str(), LAENGE_X - Text_Width(Helv08, text.c_str()) / 2, LAENGE_Y, 0xFFE0);
-    Draw_Angebot_Zeile(&Screen_Bild, Angebot_Vertragsjahre, 1, ZEILE_X, ZEILE_Y);
+    Set_Font(a, Helv08, 0, 1);
+    Draw_Text(a, "Vertrag", BEREICH_X + 4, LAENGE_Y, 0xFFFF);
+    Draw_Text(a, text.c_str(), LAENGE_X - Text_Width(Helv08, text.c_str()) / 2, LAENGE_Y, 0xFFE0);
+    Draw_Angebot_Zeile(a, Angebot_Vertragsjahre, 1, ZEILE_X, ZEILE_Y);
+    // the slider's own track stays as the slider drew it
+    Hide_Pointer();
+    Blit_Bild(a, BEREICH_X, BEREICH_Y, BEREICH_BR, REGLER_Y - BEREICH_Y, &Screen_Bild, BEREICH_X, BEREICH_Y);
+    Blit_Bild(a, BEREICH_X, REGLER_Y, REGLER_X - BEREICH_X, BEREICH_Y + BEREICH_HO - REGLER_Y, &Screen_Bild, BEREICH_X,
+              REGLER_Y);
     Show_Pointer();
+}
+
+void Callback_Angebot_Regler()
+{
+    if (Regler_Wert >= 0) Angebot_Liste_Position = Regler_Wert;
 }
 
 uint32_t Calc_Praemie(uint32_t basis, uint32_t anzahl, int zeile)
@@ -133,8 +233,10 @@ int Show_Praemien(const uint8_t* boni, int32_t gehalt)
 
 void Angebot_Seite_Reset()
 {
-    Regler_Freigeben(&Angebot_Dauer_Regler);
+    Freigeben();
     Angebot_Dauer_Regler = Regler{};
+    Angebot_Liste_Regler = Regler{};
+    Angebot_Liste_Position = 0;
     Angebot_Vertragsjahre = 2;
     letzter_wert = -1;
 }

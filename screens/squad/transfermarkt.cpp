@@ -206,7 +206,7 @@ void Kader_Zeichnen(Bild* p)
         std::snprintf(t, sizeof t, "@TR0102%u cm", unsigned(Get_Feld(Spieler_Wort_D[sp], D_GROESSE)) + 168);
         Draw_Text_Tags(p, t, 0, y + 16, TEXT_FARBE, nullptr);
         Draw_Charakter_Reihe(p, 107, y + 14, sp, 12, 0, 7);
-        Draw_Text_Tags(p, Werte_Text(sp, 48, 99, 136).c_str(), 0, y + 32, TEXT_FARBE, nullptr);
+        Draw_Transfer_Werte(p, sp, 48, 99, 136, y + 32);
         Draw_Staerke_Farbig(p, 193, y + 32, sp);
         if (m >= 0 && m < MANAGER_SLOTS && r < KADERPLATZ_PLAETZE) Draw_Spieler_TD(p, &Kaderplatz_Tabelle[m][r], 48, y + 14);
         Draw_Spieler_LR(p, sp, 103, y + 30);
@@ -229,7 +229,7 @@ void Liste_Zeichnen(Bild* p)
         std::string name;
         Get_Spielername(name, (ERSTER_TRANSFER_PLATZ + markt) | NAME_NEU);
         Draw_Text(p, name.c_str(), 273, y, TEXT_FARBE);
-        Draw_Text_Tags(p, Werte_Text(sp, 272, 323, 330).c_str(), 0, y + 32, TEXT_FARBE, nullptr);
+        Draw_Transfer_Werte(p, sp, 272, 323, 330, y + 32);
         Draw_Staerke_Farbig(p, 387, y + 32, sp);
         const int verkaeufer = Get_Transfer_Verkaeufer(Transfermarkt_Plaetze[markt]) & KADER_SPIELER_MASKE;
         if (verkaeufer == KADER_LEER) {
@@ -674,4 +674,10 @@ void Transfermarkt_Seite_Reset()
     Transfer_Letzte_Zeile[0] = Transfer_Letzte_Zeile[1] = 0;
     Karten_Spieler = KADER_LEER;
     Karten_Platz = -1;
+}
+
+void Draw_Transfer_Werte(Bild* p, int spieler, int links, int rechts, int werte, int y)
+{
+    if (!p || spieler < 0 || spieler >= SPIELER_ANZAHL) return;
+    Draw_Text_Tags(p, Werte_Text(spieler, links, rechts, werte).c_str(), 0, y, TEXT_FARBE, nullptr);
 }

@@ -66,5 +66,10 @@ void Handle_Transfer_Scroller();
 // be drawn anew), else 0.
 int Abwerben_Spieler();
 
+// The line below a player's name in the lists: position at `links`, age
+// right-aligned at `rechts`, then skills and form from `werte`, at y; the
+// auction screen shows its player with it too.
+void Draw_Transfer_Werte(Bild* p, int spieler, int links, int rechts, int werte, int y);
+
 // Tests: lists, marks, pictures forgotten, back to the start.
 void Transfermarkt_Seite_Reset();

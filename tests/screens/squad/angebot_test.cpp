@@ -3,6 +3,9 @@
 #include "business/angebot.h"
 #include "business/transfermarkt.h"
 #include "business/vertraege.h"
+#include "gfx/blit.h"
+#include "gfx/regler.h"
+#include "screens/office/tabelle_fusszeile.h"
 #include "support/wahl_schirm.h"
 #include "system/start.h"
 #include "ui/rechner.h"
@@ -165,6 +168,48 @@ TEST_F(Angebot_Schirm_Test, The_Bonus_Entry_Keeps_Its_Kind_Range)
     EXPECT_EQ(Input_Praemie(&b, 2), 1);
     EXPECT_EQ(b, 15);
     EXPECT_EQ(Auto_Klick, 0) << "the typing alone ended both entries";
+}
+
+}  // namespace
+
+namespace {
+
+// The length slider's callback redraws the length and the offer line for a
+// new length only; the set-up and the release keep the footer texts.
+TEST_F(Angebot_Schirm_Test, The_Length_Callback_Redraws_Only_A_New_Length)
+{
+    Copy_String("links", "rechts");
+    ASSERT_TRUE(Angebot_Vorbereiten(0, 0));
+    Angebot_Vertragsjahre = 2;
+    Init_Angebot(arbeit);
+    EXPECT_NE(Angebot_Puffer, nullptr) << "the set-up makes the panel buffer";
+    for (int h : Angebot_Hover) EXPECT_EQ(h, -1);
+    Copy_String("Angebot", "");
+    // the length's place on the screen, painted over as a mark
+    const auto Markieren = [] { Fill_Rect(&Screen_Bild, 400, 204, 50, 12, 0x1234); };
+    const auto Markiert = [] { return Screen(425, 210) == 0x1234; };
+
+    Markieren();
+    Regler_Wert = 2;
+    Callback_Angebot_Vertragsdauer();
+    EXPECT_EQ(Angebot_Vertragsjahre, 3);
+    EXPECT_FALSE(Markiert()) << "a new length is drawn";
+    Markieren();
+    Callback_Angebot_Vertragsdauer();
+    EXPECT_TRUE(Markiert()) << "the same length again redraws nothing";
+    Regler_Wert = 4;
+    Callback_Angebot_Vertragsdauer();
+    EXPECT_EQ(Angebot_Vertragsjahre, 5);
+    EXPECT_FALSE(Markiert());
+
+    Regler_Wert = 7;
+    Callback_Angebot_Regler();
+    EXPECT_EQ(Angebot_Liste_Position, 7) << "the list slider only records";
+    Regler_Wert = -1;
+    DeInit_Angebot();
+    EXPECT_EQ(Angebot_Puffer, nullptr) << "what the set-up made it frees";
+    EXPECT_STREQ(Fusszeile_Links, "links");
+    EXPECT_STREQ(Fusszeile_Rechts, "rechts");
 }
 
 }  // namespace
