@@ -445,6 +445,25 @@ bool BrFileClose(std::unique_ptr<br_file> f)
     return dateisystem.save && dateisystem.save(f->name.c_str(), f->bytes);
 }
 
+void Kit3D_End()
+{
+    materialien = {};
+    modelle = {};
+    texturen = {};
+    tabellen = {};
+}
+
+int Kit3D_Registriert()
+{
+    return static_cast<int>(materialien.eintraege.size() + modelle.eintraege.size() + texturen.eintraege.size() +
+                            tabellen.eintraege.size());
+}
+
+long Kit3D_Lebende_Objekte()
+{
+    return Kit3D_Zaehler<0>::lebend + Kit3D_Zaehler<1>::lebend + Kit3D_Zaehler<2>::lebend + Kit3D_Zaehler<3>::lebend;
+}
+
 void Kit3D_Reset()
 {
     materialien = {};

@@ -31,6 +31,17 @@
 #include <string>
 #include <vector>
 
+// Counts the live objects of one kind, so that a test sees what a release
+// left behind (Kit3D_Lebende_Objekte).
+template <int ART>
+struct Kit3D_Zaehler {
+    static inline long lebend = 0;
+    Kit3D_Zaehler() noexcept { lebend++; }
+    Kit3D_Zaehler(const Kit3D_Zaehler&) noexcept { lebend++; }
+    Kit3D_Zaehler& operator=(const Kit3D_Zaehler&) noexcept { return *this; }
+    ~Kit3D_Zaehler() { lebend--; }
+};
+
 using br_scalar = int32_t;     // 16.16 fixed point
 using br_fraction = int16_t;   // value x 32768
 using br_ufraction = uint16_t; // value x 65536, at most 0.99998
@@ -74,6 +85,7 @@ struct br_pixelmap {
     uint16_t origin_x = 0, origin_y = 0;
     std::vector<uint8_t> pixels;        // row_bytes x height bytes, or empty
     std::unique_ptr<br_pixelmap> map;   // the palette of an indexed pixelmap
+    Kit3D_Zaehler<0> zaehler_;
 };
 
 // A pixelmap record without pixel memory.
@@ -122,6 +134,7 @@ struct br_material {
     br_pixelmap* index_blend = nullptr;
     br_pixelmap* index_shade = nullptr;
     br_pixelmap* screendoor = nullptr;
+    Kit3D_Zaehler<1> zaehler_;
 };
 
 // A copy of the kit's default material (white, lit, ka 0.1, kd 0.7, power 20,
@@ -153,6 +166,7 @@ struct br_model {
     std::vector<br_vertex> vertices;
     std::vector<br_face> faces;
     br_vector3 pivot;
+    Kit3D_Zaehler<2> zaehler_;
 };
 
 std::unique_ptr<br_model> Model_Allocate(const char* name);
@@ -233,6 +247,7 @@ struct br_actor {
     std::unique_ptr<br_plane> plane;
     br_actor* parent = nullptr;
     std::vector<std::unique_ptr<br_actor>> children;
+    Kit3D_Zaehler<3> zaehler_;
 
     br_actor() = default;
     br_actor(const br_actor&) = delete;
@@ -338,3 +353,10 @@ bool BrFileClose(std::unique_ptr<br_file> f);
 // Puts the registries, hooks, failure handler and file access back to their
 // start state (tests).
 void Kit3D_Reset();
+// The end of the kit's use: the registries are emptied and the find hooks
+// removed (the failure handler and the file access stay).
+void Kit3D_End();
+// The number of registrations in the four registries.
+int Kit3D_Registriert();
+// Pixelmaps, materials, models and actors that exist.
+long Kit3D_Lebende_Objekte();

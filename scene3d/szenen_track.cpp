@@ -1,0 +1,19 @@
+#include "scene3d/szenen_track.h"
+
+Szenen_Zustand_Satz Szenen_Zustand;
+
+Szenen_Element* Track_Element(int e, int f)
+{
+    Szenen_Zustand_Satz& s = Szenen_Zustand;
+    if (e < 0 || e >= SZENEN_ENTITAETEN || f < 0 || f > s.Frame_Anzahl) return nullptr;
+    const size_t i = static_cast<size_t>(e) * static_cast<size_t>(s.Frame_Anzahl) + static_cast<size_t>(f);
+    return i < s.Track.size() ? &s.Track[i] : nullptr;
+}
+
+void Szenen_Zustand_Reset()
+{
+    // The key-frame list is freed node by node: a long recording never recurses deeply.
+    std::unique_ptr<Track_Keyframe> k = std::move(Szenen_Zustand.Keyframes);
+    while (k) k = std::move(k->Naechster);
+    Szenen_Zustand = Szenen_Zustand_Satz{};
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The 3-D set of the generated game directory, built headless for each test:
+// the kit reads the game's DOS paths ("<root>\3d\MATLIB.C8") from the host
+// tree, where the generated files are lower case.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "scene3d/aufbau_3d.h"
+#include "scene3d/datenformat.h"
+#include "scene3d/kamera_3d.h"
+#include "scene3d/kit/kit.h"
+#include "scene3d/kit/renderer.h"
+#include "scene3d/spieler_3d.h"
+#include "scene3d/stadion_teile.h"
+#include "scene3d/szenen_track.h"
+#include "screens/club/stadion_aussehen.h"
+#include "setup/optionen_3d.h"
+
+class Welt_3D_Umgebung : public ::testing::Test {
+protected:
+    static inline std::string wurzel = ELF_GAMEDIR;
+
+    // "<root>\a\B.c" -> "<root>/a/b.c"
+    static bool Laden(const char* name, std::vector<uint8_t>& bytes)
+    {
+        std::string n = name ? name : "";
+        if (n.rfind(wurzel, 0) == 0) {
+            std::string rest = n.substr(wurzel.size());
+            for (char& c : rest) c = c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            n = wurzel + rest;
+        }
+        return Kit3D_Host_Load(n.c_str(), bytes);
+    }
+
+    void SetUp() override
+    {
+        Welt_3D_Reset();
+        Kit3D_Reset();
+        Df_Reset();
+        Szenen_Zustand_Reset();
+        Optionen_3D_Reset();
+        Kit3D_Filesystem_Set({Laden, Kit3D_Host_Save});
+        Label_Modus = 0;
+    }
+    void TearDown() override
+    {
+        Welt_3D_Reset();
+        Szenen_Zustand_Reset();
+        Optionen_3D_Reset();
+        Df_Reset();
+        Kit3D_Reset();
+    }
+
+    // The option flags with exactly one of each group set.
+    static void Optionen(int aufloesung, int detail, bool schatten, int fenster_flagge)
+    {
+        for (int i = 0; i < OPTIONEN_3D_FLAGGEN; i++) Optionen_3D[i] = 0;
+        Optionen_3D[aufloesung] = 1;
+        Optionen_3D[3 + detail] = 1;
+        Optionen_3D[schatten ? 6 : 7] = 1;
+        if (fenster_flagge >= 8) Optionen_3D[fenster_flagge] = 1;
+    }
+
+    // The default stadium of the options preview.
+    static Stadion_Aussehen_Satz Vorgabe_Stadion()
+    {
+        Stadion_Aussehen_Satz s{};
+        const uint8_t kits[4][3][3] = {{{160, 0, 0}, {0, 160, 240}, {0, 0, 160}},
+                                       {{255, 255, 0}, {0, 0, 0}, {255, 255, 0}},
+                                       {{60, 255, 60}, {78, 160, 0}, {90, 0, 160}},
+                                       {{0, 0, 255}, {255, 255, 255}, {0, 0, 255}}};
+        std::memcpy(s.Trikotfarben, kits, sizeof kits);
+        s.Rasenzustand = 8;
+        s.Wandteile = 3;
+        s.Gelaender = 4;
+        s.Dach_Innenflaechen = 2;
+        s.Dach_Reeling = 2;
+        s.Dach_Mittelflaeche = 1;
+        s.Zuschauer_Var1 = s.Zuschauer_Var2 = 3;
+        s.Zuschauer_Var1_Trib2 = s.Zuschauer_Var2_Trib2 = 2;
+        for (auto& b : s.Bandenwerbung) b = 1;
+        s.Bestuhl_Var1 = 1;
+        s.Bestuhl_Var2 = 7;
+        for (int b = 0; b < 8; b++) s.Dach[b] = s.Tribuene_Unten[b] = s.Tribuene_Oben[b] = 1;
+        return s;
+    }
+
+    static uint32_t Hash(const br_pixelmap& pm)
+    {
+        uint32_t h = 2166136261u;
+        for (uint8_t b : pm.pixels) h = (h ^ b) * 16777619u;
+        return h;
+    }
+};
