@@ -291,6 +291,11 @@ void End_SportTV()
 {
     SportTV_Aktiv = 0;
     Free_SportTV();
+    // the screens after the round-up start from the office background, as
+    // they do after the live display
+    std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
+    if (Global_Rasen_Bild) Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
+    if (Global_Rasen_Bild && Arbeits_Bild) Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
     Set_Pointer(UhrPointer);
 }
 
@@ -459,13 +464,15 @@ void Show_SportTV_Zeitleiste(int ende)
             if (SKALA_BR - x > 0) Bereich_Abdunkeln(streifen, x + 48, 192, SKALA_BR - x, 14, 40);
             Wait_Option(ZEILE_WARTEN);
         }
-        Eingabe_Abfragen();
-        const bool gedrueckt = Get_Maus_Buttons() != 0 && !unten;
-        unten = Get_Maus_Buttons() != 0;
-        if (!schnell && gedrueckt) {
-            // a click: the rest goes by at once
-            schnell = true;
-            Set_Pointer(UhrPointer);
+        if (!schnell) {
+            Eingabe_Abfragen();
+            const bool gedrueckt = Get_Maus_Buttons() != 0 && !unten;
+            unten = Get_Maus_Buttons() != 0;
+            if (gedrueckt) {
+                // a click: the rest goes by at once
+                schnell = true;
+                Set_Pointer(UhrPointer);
+            }
         }
         for (int j = 0; j < Tafel_Eintraege.anzahl; j++) {
             const Tafel_Eintrag& e = Tafel_Eintraege.eintrag[j];

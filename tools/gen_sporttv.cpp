@@ -120,7 +120,7 @@ bool Gen_Kacheln(const Gen_Kontext& k)
     // the attendance: rows of heads under the heading
     kachel(215, 113, STUDIO_HELL, STUDIO);
     for (int row = 0; row < 3; row++)
-        for (int i = 0; i < 6; i++) {
+        for (int i = 0; i < 4; i++) {
             const int x = 215 + 18 + 16 * i + 8 * (row % 2), y = 113 + 52 + 16 * row;
             l.scheibe(x, y, 5, Farbe_Mischen(GRAU, STUDIO_HELL, 60 + 30 * row));
             l.abgerundet(x - 7, y + 5, 14, 8, 3, Farbe_Mischen(GRAU, STUDIO_HELL, 60 + 30 * row));

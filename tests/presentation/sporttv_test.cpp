@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "presentation/tafel.h"
+#include "support/paarung.h"
 #include "support/ui_spiel.h"
 #include "system/start.h"
 #include "world/manager.h"
@@ -27,8 +29,6 @@ protected:
     void SetUp() override
     {
         Ui_Spiel::SetUp();
-        Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);
-        ASSERT_TRUE(Helv13);
         Free_Weltdaten();
         ASSERT_TRUE(Alloc_Weltdaten());
         Manager_Reset();
@@ -36,7 +36,10 @@ protected:
         Liga_Ergebnisse_Reset();
         Tafel_Reset();
         SportTV_Reset();
-        for (int i = 32; i < FARB_ANZAHL; i++) Farb_Tabelle[i] = 0xFFFF;
+        // the page's interface colours, all light
+        std::fill(Farb_Tabelle + 32, Farb_Tabelle + FARB_ANZAHL, 0xFFFF);
+        Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);
+        ASSERT_TRUE(Helv13);
         Start_Flags.NOVIDEO = 1;
         Menu_Bilder();
         SportTV_Aktiv = 1;
@@ -84,23 +87,6 @@ protected:
         return v;
     }
 
-    // A league record of one pairing with its day buffers.
-    Spielrunde& Liga_Paarung(int heim, int gast)
-    {
-        Spielrunde& r = Spielrunden[0];
-        std::memset(&r, 0, sizeof r);
-        r.Flags = SR_HEIMPLATZ;
-        r.Anzahl = 1;
-        r.Paare_Puffer[0] = uint16_t(heim);
-        r.Paare_Puffer[1] = uint16_t(gast);
-        r.Paare = r.Paare_Puffer;
-        r.Liga_Ergebnis = Liga_Ergebnisse[0][0];
-        r.Liga_Ergebnis[0] = 0;
-        Spielrunden_Anzahl = 1;
-        Spielrunde_Tagespuffer(&r);
-        r.Abpfiff[0] = 92;
-        return r;
-    }
 };
 
 TEST_F(SportTV_Test, TheListShowsTheLastTwelveLinesWithTheSetPieceInPlaceOfAMissingPlayer)
@@ -204,7 +190,8 @@ TEST_F(SportTV_Test, TheReplaySwitchDecidesWhetherABoardsSetPiecesAreReplayed)
         SCOPED_TRACE(schalter);
         Temp_Leeren();
         Optionen_Matrix[4][6] = uint8_t(schalter);
-        Spielrunde& r = Liga_Paarung(40, 41);
+        Spielrunde& r = Eine_Liga_Paarung(40, 41);
+        r.Abpfiff[0] = 92;
         // a missed penalty with no taker named
         Add_Spiel_Ereignis(&r, 41, EREIGNIS_SCHUSS, 7, 50);
         Add_Spiel_Ereignis(&r, 41, EREIGNIS_ELFMETER, 4095, 11);
@@ -222,7 +209,8 @@ TEST_F(SportTV_Test, APairingWithoutEventsShowsAnEmptyListAndWritesNoResult)
 {
     Optionen_Matrix[3][6] = 1;
     Optionen_Matrix[7][8] = 0;
-    Spielrunde& r = Liga_Paarung(40, 41);
+    Spielrunde& r = Eine_Liga_Paarung(40, 41);
+    r.Abpfiff[0] = 92;
     r.Liga_Ergebnis[0] = Make_Liga_Ergebnis(3, 2);
     const uint64_t start = Host_Time_Us();
     Ui_Spiel_Klick(300, 200, 1, start + 3000 * 1000);

@@ -12,6 +12,7 @@
 #include "match/spielrunde.h"
 #include "presentation/sporttv.h"
 #include "setup/optionen.h"
+#include "support/paarung.h"
 #include "support/spiel_runde.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
@@ -35,25 +36,6 @@ protected:
         Tafel_Reset();
         Optionen_Reset();
         Spieltag_Welt::TearDown();
-    }
-
-    // A league record of one pairing heim - gast of league 0 with its day
-    // buffers; the result starts at 0:0.
-    Spielrunde& Liga_Paarung(int heim, int gast)
-    {
-        Spielrunde& r = Spielrunden[0];
-        std::memset(&r, 0, sizeof r);
-        r.Art = 0;
-        r.Flags = SR_HEIMPLATZ;
-        r.Anzahl = 1;
-        r.Paare_Puffer[0] = uint16_t(heim);
-        r.Paare_Puffer[1] = uint16_t(gast);
-        r.Paare = r.Paare_Puffer;
-        r.Liga_Ergebnis = Liga_Ergebnisse[0][0];
-        r.Liga_Ergebnis[0] = 0;
-        Spielrunden_Anzahl = 1;
-        Spielrunde_Tagespuffer(&r);
-        return r;
     }
 
     // Club 0 is manager 0's; its players 0-3 took part, one per line, at
@@ -129,7 +111,7 @@ TEST_F(Tafel_Test, TheBoardRebuildsEveryStoredResultFromTheGoals)
 
 TEST_F(Tafel_Test, APairingWithoutEventsKeepsItsResultAndOthersEventsAreNotItsOwn)
 {
-    Spielrunde& r = Liga_Paarung(40, 41);
+    Spielrunde& r = Eine_Liga_Paarung(40, 41);
     r.Liga_Ergebnis[0] = Make_Liga_Ergebnis(2, 1);
     // another pairing's goal with its follow-up record
     Schuss(r, 50, true, 7, 12, EREIGNIS_VORLAGE, 8);
@@ -154,7 +136,7 @@ TEST_F(Tafel_Test, AMissedPenaltyLeavesTheScoreAndCountsAgainstTheTaker)
     };
     auto bewertung = [this](const Fall* f) {
         Tafel_Reset();
-        Spielrunde& r = Liga_Paarung(0, 1);
+        Spielrunde& r = Eine_Liga_Paarung(0, 1);
         if (f) Schuss(r, f->verein, f->art == EREIGNIS_TOR, f->verein == 0 ? STUERMER : 4095, 30, f->folge, f->zweiter);
         Init_Zufall(77);
         Tafel(&r, 0);
@@ -178,7 +160,7 @@ TEST_F(Tafel_Test, AKeeperBeatenFourTimesIsNeitherBestPlayerNorInTheTeamOfTheDay
     Vier_Spieler();
     for (uint32_t saat = 1; saat <= 10; saat++) {
         Tafel_Reset();
-        Spielrunde& r = Liga_Paarung(0, 1);
+        Spielrunde& r = Eine_Liga_Paarung(0, 1);
         for (int i = 0; i < 4; i++) Schuss(r, 0, true, STUERMER, 10 + i, EREIGNIS_VORLAGE, 4095);
         for (int i = 0; i < 4; i++) Schuss(r, 1, true, 4095, 60 + i, EREIGNIS_VORLAGE, 4095);
         Init_Zufall(saat);
@@ -212,7 +194,7 @@ TEST_F(Tafel_Test, TheTeamOfTheDayCountsForTheManagersOnlyWhenItIsComplete)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Manager[0].Elf_Des_Tages = 0;
-        Spielrunde& r = Liga_Paarung(5, 6);
+        Spielrunde& r = Eine_Liga_Paarung(5, 6);
         for (int slot = 0; slot < 11; slot++) {
             r.Elf_Des_Tages[slot] = slot == f.leer ? 0 : uint8_t(10 + slot);
             // club 5's squad places, else club 7's
