@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <typeinfo>
 
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
@@ -15,6 +16,7 @@
 #include "match/szene_aufnahme.h"
 #include "media/cd_audio.h"
 #include "presentation/anzeige_tafel.h"
+#include "presentation/spiel_anzeige.h"
 #include "presentation/tafel.h"
 #include "screens/club/stadion_aussehen.h"
 #include "screens/office/film.h"
@@ -277,7 +279,11 @@ int Symbol_X(int minute) { return minute * 36 / 10 + 39; }
 
 void Start_SportTV(int intro)
 {
-    if (Optionen_Matrix[ZEILE_AUS][SPALTE_SCHALTER] || !Bildschirm()) return;
+    // only where the live display answers the engine (a game in a window):
+    // a run without it never waits on a page
+    if (Optionen_Matrix[ZEILE_AUS][SPALTE_SCHALTER] || !Bildschirm() ||
+        typeid(Get_Spiel_Anzeige()) == typeid(Spiel_Anzeige))
+        return;
     bool dabei = false;
     for (int k = 0; k < Spielrunden_Anzahl && k < SPIELRUNDEN_MAX; k++)
         if (!Optionen_Matrix[Get_Optionen_Zeile(&Spielrunden[k], OPTIONEN_BASIS)][SPALTE_OHNE_SPORTTV]) dabei = true;
@@ -293,9 +299,8 @@ void End_SportTV()
     Free_SportTV();
     // the screens after the round-up start from the office background, as
     // they do after the live display
-    std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
-    if (Global_Rasen_Bild) Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
-    if (Global_Rasen_Bild && Arbeits_Bild) Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+    // (the display's closing also gives back the big digits the score used)
+    Close_Anzeige_Tafel();
     Set_Pointer(UhrPointer);
 }
 

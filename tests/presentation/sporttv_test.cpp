@@ -13,6 +13,8 @@
 #include "gfx/primitive.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
+#include "presentation/anzeige_tafel.h"
+#include "presentation/spiel_anzeige.h"
 #include "presentation/tafel.h"
 #include "support/paarung.h"
 #include "support/ui_spiel.h"
@@ -234,6 +236,8 @@ TEST_F(SportTV_Test, TheRoundUpOpensOnlyWhenARoundIsInItAndItIsOn)
         {"no round in it", 0, 1, 1, false},
         {"switched off", 1, 0, 0, false},
     };
+    // a game in a window: the live display answers the engine
+    Live_Anzeige_Anmelden();
     for (const Fall& f : faelle) {
         SportTV_Reset();
         Spielrunden[0] = Spielrunde{};
@@ -252,6 +256,11 @@ TEST_F(SportTV_Test, TheRoundUpOpensOnlyWhenARoundIsInItAndItIsOn)
             EXPECT_EQ(Anim_Slot[0].Laeuft, 0);
         }
     }
+    Set_Spiel_Anzeige(nullptr);
+    Optionen_Matrix[1][6] = 0;
+    Optionen_Matrix[0][3] = 0;
+    Start_SportTV();
+    EXPECT_EQ(SportTV_Aktiv, 0) << "without the live display (no window) the round-up stays shut";
 }
 
 }  // namespace
