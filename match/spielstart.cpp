@@ -17,6 +17,8 @@
 #include "match/spielzustand.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/spielbericht.h"
+#include "presentation/sporttv.h"
+#include "presentation/tafel.h"
 #include "scene3d/torszenen_archiv.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
@@ -213,6 +215,7 @@ void Runde_Vorbereiten(Spielrunde* r, int k)
                     Vereins_Flags[r->Paare[2 * p + s]] &= 0x3F;
         }
         if (r->Entschieden & (1u << p)) continue;
+        Update_Tafel_Liste(r->Paare[2 * p], r->Paare[2 * p + 1], TAFEL_EINTRAGEN, k);
         Paarung_Vorbereiten(r, k, p);
     }
     for (int p = 0; p < n; p++) {
@@ -231,7 +234,7 @@ void Nach_Dem_Spiel(Spielrunde* r, int k, int p)
     if (Ist_Liga_Art(r->Art))
         Add_Vereinsstatistik(uint32_t(r->Paare[2 * p]) | uint32_t(r->Paare[2 * p + 1]) << 16,
                              uint32_t(h) | uint32_t(g) << 8);
-    Get_Spiel_Anzeige().Tafel(r, p, 0);
+    Tafel(r, p);
     Aendere_Vereinsstimmung(r->Paare[2 * p], 0, h, g);
     Aendere_Vereinsstimmung(r->Paare[2 * p + 1], 1, g, h);
     Set_Manager_Ergebnis(r, p, h, g);
@@ -301,6 +304,7 @@ void Spielstart()
     // 1. a new day of the conference, nobody has played, the formation
     // choices kept aside
     Konferenz_Reset();
+    Update_Tafel_Liste(0, 0, TAFEL_LEEREN, 0);
     // the conference's line-up coordinates are the day's: a slot no pairing
     // of today filled must not hold another day's (a saved game has none)
     std::memset(Aufstellung_Koordinaten, 0, sizeof Aufstellung_Koordinaten);
@@ -348,6 +352,7 @@ void Spielstart()
 
     // 8. the results of the day
     Spieltag_Marke("Sportschau");
+    Start_SportTV();
     for (int k = 0; k < Spielrunden_Anzahl; k++) {
         Spielrunde* r = &Spielrunden[k];
         Aktuelle_Spielrunde = r;
@@ -355,8 +360,18 @@ void Spielstart()
         std::memset(r->Elf_Des_Tages, 0, sizeof r->Elf_Des_Tages);
         for (int p = 0; p < r->Anzahl && p < RUNDE_PAARUNGEN_MAX; p++)
             if (!(Vorentschieden[k] & (1u << p))) Nach_Dem_Spiel(r, k, p);
-        if (Ist_Liga_Art(r->Art)) Verzweiger(1, 90);
+        Elf_Des_Tages(r);
+        Uebersicht(r);
+        if (Ist_Liga_Art(r->Art)) {
+            // the league pages take the screen: the round-up steps aside and
+            // comes back without its film
+            const bool sporttv = SportTV_Aktiv != 0;
+            if (sporttv) End_SportTV();
+            Verzweiger(1, 90);
+            if (sporttv) Start_SportTV(0);
+        }
     }
+    if (SportTV_Aktiv) End_SportTV();
 
     // 9.
     Show_Zeitungen_Spieltag();

@@ -1,6 +1,7 @@
 #pragma once
 // A match record of one pairing for the tests of the post-match steps.
 
+#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 
 #include <cstring>
@@ -17,5 +18,17 @@ inline Spielrunde& Eine_Paarung(int art, int heim, int gast)
     r.Paare_Puffer[1] = uint16_t(gast);
     r.Paare = r.Paare_Puffer;
     Spielrunden_Anzahl = 1;
+    return r;
+}
+
+// The same as a league round of league 0 at the home club's ground, its
+// result 0:0 in Liga_Ergebnisse, with its day buffers in use.
+inline Spielrunde& Eine_Liga_Paarung(int heim, int gast)
+{
+    Spielrunde& r = Eine_Paarung(0, heim, gast);
+    r.Flags = SR_HEIMPLATZ;
+    r.Liga_Ergebnis = Liga_Ergebnisse[0][0];
+    r.Liga_Ergebnis[0] = 0;
+    Spielrunde_Tagespuffer(&r);
     return r;
 }
