@@ -58,6 +58,8 @@ int hell_gast = -1;
 
 uint16_t Farbe(int i) { return static_cast<uint16_t>(Farb_Tabelle[i] & 0xFFFF); }
 constexpr uint16_t TINTE = 0x0000;
+// the answers' text on the light boxes (0 would leave the font's own colour)
+constexpr uint16_t SCHRIFT_DUNKEL = 0x0821;
 
 void Zeigen(int x, int y, int w, int h)
 {
@@ -247,7 +249,7 @@ void Draw_Interview_Antworten(const char* const antworten[3])
     Draw_Antwort_Felder(Arbeits_Bild);
     for (int i = 0; i < 3; i++) {
         const Interview_Bereich& t = TEXTE[i];
-        if (antworten && antworten[i]) Absatz(antworten[i], t.x, t.y, t.w, t.y + t.h, TINTE);
+        if (antworten && antworten[i]) Absatz(antworten[i], t.x, t.y, t.w, t.y + t.h, SCHRIFT_DUNKEL);
     }
     Zeigen(ANTWORTEN);
     hell_antwort = -1;
@@ -288,12 +290,17 @@ int Hit_Interview_Person()
 void Draw_Interview_Statuszeile(const char* text, int zeigen)
 {
     if (!Arbeits_Bild || !hintergrund) return;
-    Blit_Bild(hintergrund, STATUS.x, STATUS.y, STATUS.w, STATUS.h, Arbeits_Bild, STATUS.x, STATUS.y);
-    Mischen(Arbeits_Bild, STATUS.x, STATUS.y, STATUS.w, STATUS.h, TINTE, 11);
+    // the strip of its own, so that the text's places count from its left edge
+    Bild* streifen = Alloc_Bild(STATUS.w, STATUS.h, Arbeits_Bild->Map->Tiefe);
+    if (!streifen) return;
+    Blit_Bild(hintergrund, STATUS.x, STATUS.y, STATUS.w, STATUS.h, streifen, 0, 0);
+    Mischen(streifen, 0, 0, STATUS.w, STATUS.h, TINTE, 11);
     if (text && *text) {
-        Set_Font(Arbeits_Bild, Helv09 ? Helv09 : Helv11, 0, 1);
-        Draw_Text_Tags(Arbeits_Bild, text, STATUS.x, STATUS.y, Farbe(41), nullptr);
+        Set_Font(streifen, Helv09 ? Helv09 : Helv11, 0, 1);
+        Draw_Text_Tags(streifen, text, 0, 0, Farbe(41), nullptr);
     }
+    Blit_Bild(streifen, 0, 0, STATUS.w, STATUS.h, Arbeits_Bild, STATUS.x, STATUS.y);
+    Free_Bild(streifen);
     if (zeigen) Zeigen(STATUS);
 }
 
