@@ -116,6 +116,7 @@ int Show_Sieger(const char* ueberschrift, const char* zusatz, int verein)
 {
     {
         Praesentation_Panel p;
+        if (!p.bereit()) return Ende();
         const std::string oben = std::string(ueberschrift ? ueberschrift : "") + " " + (zusatz ? zusatz : "");
         const std::string name = Vereinsname(verein);
         p.zeigen(verein, oben, "@TZ0224" + name, "@TZ0220" + name, PANEL_DIREKT, false);
@@ -127,6 +128,7 @@ int Show_Auf_Absteiger(const char* liga, int absteiger, int aufsteiger)
 {
     {
         Praesentation_Panel p;
+        if (!p.bereit()) return Ende();
         const std::string l = liga ? liga : "";
         for (int i = 0; i < 2; i++) {
             const int verein = i == 0 ? absteiger : aufsteiger;
