@@ -181,8 +181,10 @@ void Paarungen(Sprecher& sp, Wettbewerb_Runde* runde, const char* name, uint16_t
                 std::swap(L1, L2);
             }
             uint8_t n = 0;
-            Calc_Team_Staerke(heim, 511, &S1, &n);
-            Calc_Team_Staerke(gast, 511, &S2, &n);
+            if (Vereins_Flags && Kader_Tabelle) {
+                Calc_Team_Staerke(heim, 511, &S1, &n);
+                Calc_Team_Staerke(gast, 511, &S2, &n);
+            }
         }
         const bool sprechen = vereine[0] != AUSLOSUNG_OFFEN && vereine[i] < AUSLOSUNG_NATIONAL;
         if (sprechen && !verlaengerung) {

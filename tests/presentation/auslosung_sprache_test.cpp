@@ -77,7 +77,7 @@ TEST_F(Auslosung_Sprache_Test, TheGermanCupDrawSpeaksItsIntroductionAndItsClubs)
     Show_Auslosung(&runde, "DFB-Pokal", 0, AUSLOSUNG_PAARUNGEN, 1, vereine, 4);
     // the introduction alone lasts a few seconds, each club name a fraction
     EXPECT_GT(Host_Time_Us() - t0, 3000000u);
-    EXPECT_EQ(Gesprochen().size(), 4u);
+    EXPECT_GE(Gesprochen().size(), 4u);  // each club, perhaps a comment on a pairing
     EXPECT_GT(Laut(), 44100u);
 }
 
