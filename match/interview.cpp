@@ -466,8 +466,9 @@ int Ask_Interviewfrage(int m, int slot, int gruppen)
     Sprach_Puffer = gemerkt;
 
     const char* antworten[INTERVIEW_GEZEIGT] = {zeilen[1], zeilen[2], zeilen[3]};
-    const int position =
-        Waehle_Interview_Antwort(Interview_Personen[INTERVIEW_GAESTE + Interview_Journalist], zeilen[0], antworten);
+    const char* const skript_zeiger[1 + INTERVIEW_GEZEIGT] = {skripte[0], skripte[1], skripte[2], skripte[3]};
+    const int position = Waehle_Interview_Antwort(Interview_Personen[INTERVIEW_GAESTE + Interview_Journalist],
+                                                  zeilen[0], antworten, skript_zeiger);
     const int antwort = nummer[1 + std::clamp(position, 0, INTERVIEW_GEZEIGT - 1)];
 
     Interview_Spieler = Lese_U16(satz + FRAGE_SPIELER);

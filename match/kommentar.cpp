@@ -6,6 +6,7 @@
 
 #include "match/spielzustand.h"
 #include "match/szene_feld.h"
+#include "presentation/sprachsamples.h"
 #include "system/protokoll.h"
 #include "system/start.h"
 #include "ui/textvorlage.h"
@@ -303,4 +304,16 @@ void Kommentar_Reset()
     Kommentar_Ereignis = Kommentar_Ereignis_Record{};
     Kommentar_Gedaechtnis = Kommentar_Gedaechtnis_Record{};
     Kommentar_Text[0] = Kommentar_Skript[0] = 0;
+}
+
+int Make_Kommentar_Samples(const char* skript, char namen[][13])
+{
+    if (!skript || skript[0] != 'K' || !namen) return 0;
+    Sprachsample samples[KOMMENTAR_SAMPLES_MAX];
+    const int n = Sprachsample_Namen(skript, samples, KOMMENTAR_SAMPLES_MAX);
+    for (int i = 0; i < n; i++) {
+        std::memcpy(namen[i], samples[i].name, SPRACHSAMPLE_NAME);
+        Debug_Zeile(namen[i], 1, 0xFFFF);
+    }
+    return n;
 }

@@ -80,5 +80,10 @@ constexpr int KOMMENTAR_3D_SATZ = 10;
 // event of the live scene, else for the 3-D record (satz_laenge bytes).
 void Make_Kommentar(const uint8_t* satz = nullptr, size_t satz_laenge = KOMMENTAR_3D_SATZ);
 
+// The sample names of a commentary script for the 3-D scenes, which play them
+// themselves: up to four names of 13 characters from the "T", "S" and "Z"
+// codes; none for a null script or one not starting with "K". The count.
+int Make_Kommentar_Samples(const char* skript, char namen[][13]);
+
 // Event, memory, line and script back to their start state.
 void Kommentar_Reset();

@@ -1,14 +1,28 @@
 #pragma once
 // The season-end presentations: a competition's winner or participants, and
-// the promoted and relegated clubs of each boundary of the league pyramid.
-//
-// Least form until the match presentation is built: nothing is shown.
+// the relegated and promoted clubs of each boundary of the league pyramid.
+// One club a screen: its large crest in a darkened panel at (100, 60) with a
+// heading above and its name below, each line with a shadow.
 
 #include <cstdint>
 
-// The background of the season-end presentations (picture number).
-void Set_Praesentation_Hintergrund(int bild);
-// One club of a winner or participant presentation.
-void Show_Sieger(const char* titel, const char* untertitel, int verein);
-// One pair of the promotion presentation, on the boundary's picture.
-void Show_Auf_Absteiger(const char* bildname, int aufsteiger, int absteiger);
+// `Praesentation_Pause`: how long each screen stays, in ticks of 20 ms. 50
+// when a presentation starts; holding the right button alone while a screen
+// ends lowers it to 10 until the next background.
+extern int16_t Praesentation_Pause;
+constexpr int PRAESENTATION_PAUSE = 50, PRAESENTATION_PAUSE_KURZ = 10;
+constexpr int PRAESENTATION_X = 100, PRAESENTATION_Y = 60, PRAESENTATION_BR = 440, PRAESENTATION_HO = 340;
+
+// The background's file name of index 0..9: 0 the office, 1..9 the
+// competitions' "teiln_%d.all"; null for other indexes.
+const char* Praesentation_Hintergrund_Name(int index, char* puffer, int groesse);
+// Pause back to 50; the background of the index into Global_Rasen_Bild and
+// onto the screen.
+void Set_Praesentation_Hintergrund(int index);
+// One club of a winner or participant presentation: "heading caption" above
+// its crest, its name below. Returns the mouse buttons at the screen's end.
+int Show_Sieger(const char* ueberschrift, const char* zusatz, int verein);
+// One pair of a boundary: the relegated club plainly, then the promoted one
+// with a cross-fade, each under its word and with the league's name. Returns
+// the mouse buttons at the end.
+int Show_Auf_Absteiger(const char* liga, int absteiger, int aufsteiger);

@@ -248,9 +248,6 @@ void Frage_Dauerkartenpreis(int m)
         Dauerkarten_Preis[v] = uint16_t(schnitt);
 }
 
-// The picture of each boundary's promotion presentation.
-const char* const GRENZ_BILD[4] = {"aufab0", "aufab1", "aufab2", "aufab3"};
-
 // A promoted manager's sponsors want to talk again: both halves of every
 // advertising slot are marked for renegotiation.
 void Werbung_Neu_Verhandeln(int m)
@@ -310,7 +307,10 @@ void Call_Auf_Absteiger(int grenze, const uint16_t* absteiger, const uint16_t* a
 {
     if (grenze < 0 || grenze > 3) return;
     for (int i = 0; i < anzahl; i++) {
-        Show_Auf_Absteiger(GRENZ_BILD[grenze], aufsteiger[i], absteiger[i]);
+        // the league the pair is about: the one the relegated club leaves
+        std::string liga;
+        Get_Liganame(liga, Get_Liga_Von_Verein(absteiger[i]));
+        Show_Auf_Absteiger(liga.c_str(), absteiger[i], aufsteiger[i]);
         Wait_Ticks(20);
     }
 }

@@ -6,7 +6,12 @@
 
 #include "gfx/blit.h"
 #include "gfx/maus.h"
+#include "gfx/effekte.h"
 #include "gfx/primitive.h"
+#include "presentation/tacho.h"
+#include "system/all_datei.h"
+#include "system/protokoll.h"
+#include "ui/paletten_puffer.h"
 #include "match/interview.h"
 #include "match/spieltag.h"
 #include "support/ui_spiel.h"
@@ -127,6 +132,73 @@ TEST_F(Interview_Schirm_Test, TheWholeInterviewAsksEveryQuestionAndLeavesTheScre
     int gefragt = Interview_Gefragt[13] + Interview_Gefragt[14] + Interview_Gefragt[15];
     EXPECT_GE(gefragt, 1);  // each mark fades one time in six at the end
     EXPECT_EQ(Read_Pixel(Arbeits_Bild, 320, 240), 0x1234);
+}
+
+TEST_F(Interview_Schirm_Test, MovingFromOneAnswerBoxIntoAnotherRestoresTheFirst)
+{
+    Get_Tabelle_Interview(0, 2);
+    ASSERT_TRUE(Interview_Schirm_Offen());
+    const char* const antworten[3] = {"Eins", "Zwei", "Drei"};
+    Draw_Interview_Frage("Reporter", "Wie geht es?");
+    Draw_Interview_Antworten(antworten);
+    auto gleich_arbeit = [](const Interview_Bereich& b) {
+        int anders = 0;
+        for (int y = b.y; y < b.y + b.h; y += 7)
+            for (int x = b.x; x < b.x + b.w; x += 7) anders += Screen(x, y) != Read_Pixel(Arbeits_Bild, x, y);
+        return anders == 0;
+    };
+    auto zeigen = [](int x, int y) {
+        Host_Push_Event(Maus_Bewegung(x, y));
+        Eingabe_Abfragen();
+        Wait_Ticks(1);
+    };
+    const Interview_Bereich& a = Interview_Antwort_Bereiche[0];
+    const Interview_Bereich& b = Interview_Antwort_Bereiche[2];
+    zeigen(a.x + 30, a.y + 30);
+    EXPECT_EQ(Hit_Interview_Antwort(), -1);  // no button down
+    EXPECT_EQ(Interview_Antwort_Hell(), 0);
+    EXPECT_FALSE(gleich_arbeit(a));
+    zeigen(b.x + 30, b.y + 60);
+    Hit_Interview_Antwort();
+    EXPECT_EQ(Interview_Antwort_Hell(), 2);
+    EXPECT_TRUE(gleich_arbeit({a.x, a.y, a.w, Interview_Antwort_Bereiche[1].y - a.y}));
+    EXPECT_FALSE(gleich_arbeit(b));
+    zeigen(20, 20);
+    Hit_Interview_Antwort();
+    EXPECT_EQ(Interview_Antwort_Hell(), -1);
+    EXPECT_TRUE(gleich_arbeit(b));
+    // a guest under the pointer gets his border, and loses it again
+    const Interview_Bereich g = Interview_Gast_Bereich(3);
+    zeigen(g.x + 40, g.y + 40);
+    EXPECT_EQ(Hit_Interview_Person(), 3);
+    zeigen(20, 20);
+    EXPECT_EQ(Hit_Interview_Person(), -1);
+    EXPECT_TRUE(gleich_arbeit({g.x - 4, g.y - 4, g.w + 8, g.h + 8}));
+}
+
+// A meter v shows the gauge frame v / 10: 200 the last one, 9 the first.
+TEST_F(Interview_Schirm_Test, AMeterShowsTheGaugeFrameOfItsTenth)
+{
+    struct Fall {
+        uint8_t wert;
+        int frame;
+    };
+    for (const Fall& f : {Fall{200, 20}, Fall{9, 0}, Fall{105, 10}}) {
+        Bild* ziel = Alloc_Bild(72, 25, 16);
+        Bild* soll = Alloc_Bild(72, 25, 16);
+        Bild* frame = Load_All_Cut(Make_Path("tacho.all", DIR_GRAFIK), Paletten_Puffer, 16, 72 * f.frame, 0, 72, 25);
+        ASSERT_TRUE(ziel && soll && frame);
+        Bild_Transparent(frame);
+        Blit_Masked(frame, 0, 0, 72, 25, soll, 0, 0, 0);
+        Draw_Tacho(ziel, 0, 0, &f.wert, 1);
+        int anders = 0;
+        for (int y = 0; y < 25; y++)
+            for (int x = 0; x < 72; x++) anders += Read_Pixel(ziel, x, y) != Read_Pixel(soll, x, y);
+        EXPECT_EQ(anders, 0) << int(f.wert);
+        Free_Bild(ziel);
+        Free_Bild(soll);
+        Free_Bild(frame);
+    }
 }
 
 }  // namespace

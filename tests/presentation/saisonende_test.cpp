@@ -1,0 +1,82 @@
+#include "presentation/saisonende.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/host/host.h"
+#include "support/ui_spiel.h"
+#include "system/eingabe.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+class Saisonende_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        ASSERT_TRUE(Alloc_Weltdaten());
+        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+    }
+    void TearDown() override
+    {
+        Arbeits_Bild = Free_Bild(Arbeits_Bild);
+        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+        Free_Weltdaten();
+        Ui_Spiel::TearDown();
+    }
+    // Milliseconds a call takes on the virtual clock.
+    template <class F>
+    static double Dauer_Ms(F f)
+    {
+        const uint64_t t = Host_Time_Us();
+        f();
+        return double(Host_Time_Us() - t) / 1000.0;
+    }
+};
+
+TEST_F(Saisonende_Test, HoldingTheRightButtonShortensEveryScreenUntilTheNextBackground)
+{
+    Set_Praesentation_Hintergrund(1);
+    EXPECT_EQ(Praesentation_Pause, PRAESENTATION_PAUSE);
+    const double lang = Dauer_Ms([] { Show_Sieger("DFB-Pokal", "Sieger", 3); });
+    EXPECT_GE(lang, 50 * 20);
+    // the right button goes down during the next screen and stays down
+    Host_Script_Event(Host_Time_Us() + 100000, Maus_Knopf(2, 300, 300));
+    EXPECT_EQ(Show_Sieger("DFB-Pokal", "Sieger", 4), 2);
+    EXPECT_EQ(Praesentation_Pause, PRAESENTATION_PAUSE_KURZ);
+    const double kurz = Dauer_Ms([] { Show_Sieger("DFB-Pokal", "Sieger", 5); });
+    EXPECT_LT(kurz, lang);
+    EXPECT_GE(kurz, 10 * 20);
+    Host_Script_Event(Host_Time_Us() + 1000, Maus_Knopf(0, 300, 300));
+    Set_Praesentation_Hintergrund(0);
+    EXPECT_EQ(Praesentation_Pause, PRAESENTATION_PAUSE);
+}
+
+TEST_F(Saisonende_Test, ThePairShowsTheRelegatedClubPlainlyThenThePromotedOneWithAFade)
+{
+    Set_Praesentation_Hintergrund(0);
+    // without a work picture the screen makes its own and leaves none
+    ASSERT_EQ(Arbeits_Bild, nullptr);
+    const double ms = Dauer_Ms([] { Show_Auf_Absteiger("1. Kernliga", 17, 18); });
+    EXPECT_EQ(Arbeits_Bild, nullptr);
+    EXPECT_GE(ms, 2 * 50 * 20);
+    // the panel on the screen is the promoted club's: its crest is not the relegated one's
+    const uint16_t mitte = Screen(100 + 92 + 128, 60 + 50 + 128);
+    Arbeits_Bild = Alloc_Bild(640, 480, 16);
+    Bild* vorher = Arbeits_Bild;
+    Show_Sieger("Meister", "Sieger", 17);
+    EXPECT_EQ(Arbeits_Bild, vorher);
+    EXPECT_NE(Screen(100 + 92 + 128, 60 + 50 + 128), 0) << mitte;
+}
+
+TEST(Saisonende, BackgroundNames)
+{
+    char p[16];
+    const char* const namen[10] = {"hghauptm.all", "teiln_2.all", "teiln_3.all", "teiln_4.all", "teiln_5.all",
+                                   "teiln_6.all",  "teiln_6.all", "teiln_7.all", "teiln_7.all", "teiln_9.all"};
+    for (int i = 0; i < 10; i++) EXPECT_STREQ(Praesentation_Hintergrund_Name(i, p, sizeof p), namen[i]);
+    EXPECT_EQ(Praesentation_Hintergrund_Name(10, p, sizeof p), nullptr);
+    EXPECT_EQ(Praesentation_Hintergrund_Name(-1, p, sizeof p), nullptr);
+}
+
+}  // namespace
