@@ -1,4 +1,6 @@
 #include "match/chance.h"
+
+#include "system/zahlen.h"
 #include "match/interview.h"
 
 #include "match/auswechslung.h"
@@ -784,8 +786,8 @@ uint8_t Chance(const uint16_t vereine[2], int angriff)
                 if (s) s--;
             erster = false;
             if (!Szene.Gestoppt) Draw_Szene_2D();
-            // i.
-            if (Szene.Gestoppt) break;
+            // i. the manager may have cut the scene short at the minute's poll
+            if (Szene.Gestoppt || Hilfs_Zaehler[0] == 8) break;
         }
         Pop_PrgPos();
 

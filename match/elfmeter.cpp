@@ -6,6 +6,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
+#include "match/szene_aufnahme.h"
 #include "presentation/spiel_anzeige.h"
 #include "screens/club/stadion_aussehen.h"
 #include "system/protokoll.h"
@@ -43,6 +44,27 @@ int Find_Elfmeter_Schuetze(int verein, Schuetzen_Liste& liste)
 }
 
 
+// The replay of a shown kick: a recording of its header alone, scene kind
+// penalty, the tally (with this kick) as its score and no keeper.
+void Elfmeter_Szene(Spielrunde* r, int p, const uint16_t paar[2], int seite, int schuetze, int tor,
+                    const uint8_t tally[2])
+{
+    Start_Szene_Aufnahme();
+    uint8_t aussehen[STADION_AUSSEHEN_GROESSE];
+    Stadion_Aussehen_Schreiben(*Set_Stadion_Aussehen(paar[0], paar[1], Runden_Index(r), p), aussehen);
+    const uint8_t standard = Spielzustand.Standard;
+    Spielzustand.Standard = 2;
+    Zufall_Spiel_Zustand = Get_Zufall(20, 30) * 1030;
+    Spielzustand.Torwart = KEIN_SPIELER;
+    Write_Szene_Kopf(paar[0], paar[1], schuetze, KEIN_SPIELER, 0, seite, 0, KEIN_SPIELER, aussehen);
+    Spielzustand.Standard = standard;
+    Szenen_Aufnahme->daten[KOPF_TOR] = uint8_t(tor ? 1 : 0);
+    Szenen_Aufnahme->daten[KOPF_TORE_HEIM] = uint8_t(tally[0] + (tor && seite == 0));
+    Szenen_Aufnahme->daten[KOPF_TORE_GAST] = uint8_t(tally[1] + (tor && seite == 1));
+    Show_Torszene_3D(paar[0], paar[1], Spielzustand.Minute, 2, tor ? 0 : 1);
+    Szenen_Aufnahme = Free_Szene_Aufnahme();
+}
+
 }  // namespace
 
 void Play_Elfmeterschiessen(Spielrunde* r, int p, uint8_t tally[2], const uint16_t paar[2], int zeigen)
@@ -71,12 +93,7 @@ void Play_Elfmeterschiessen(Spielrunde* r, int p, uint8_t tally[2], const uint16
                 for (int i = 0; i < 4; i++) anzeige.Warte_Option(12);
             }
             const int tor = Shoot_Elfmeter(schuetze, zeigen, erzwungen);
-            if (zeigen && anzeige.Offen()) {
-                Set_Stadion_Aussehen(paar[0], paar[1], Runden_Index(r), p);
-                Zufall_Spiel_Zustand = Get_Zufall(20, 30) * 1030;
-                Spielzustand.Torwart = KEIN_SPIELER;
-                Show_Torszene_3D(paar[0], paar[1], Spielzustand.Minute, 2, tor ? 0 : 1);
-            }
+            if (zeigen && anzeige.Offen() && !anzeige.Gesperrt()) Elfmeter_Szene(r, p, paar, seite, schuetze, tor, tally);
             if (tor) tally[seite]++;
             if (zeigen) {
                 int h = tally[0], g = tally[1];

@@ -14,13 +14,23 @@
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
 #include "match/szene_aufnahme.h"
+#include "match/torszenen.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/spielbericht.h"
 #include "presentation/teamkabine.h"
+#include "scene3d/szene_einstieg.h"
 #include "screens/club/stadion_aussehen.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/schnellsprung.h"
+#include "setup/optionen.h"
+#include "setup/spielstand.h"
+#include "system/eingabe.h"
+#include "system/pfade.h"
 #include "system/protokoll.h"
+#include "system/zahlen.h"
+#include "gfx/maus.h"
+#include "system/start.h"
+#include "ui/requester.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
@@ -33,7 +43,54 @@
 
 uint8_t Spiel_Laeuft_Flag = 0;
 
-void Show_Torszene_3D(int, int, int, int, int) {}
+uint8_t Szene_3D_Geladen = 0;
+
+void Release_Szene_3D()
+{
+    if (!Szene_3D_Geladen) return;
+    Szene_3D_Geladen = 0;
+    DeInit_3D();
+}
+
+void Show_Torszene_3D(int heim, int gast, int minute, int art, int ergebnis)
+{
+    Szenen_Aufnahme_Block* a = Szenen_Aufnahme;
+    if (!a) return;
+    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    Show_UhrPointer();
+    const int32_t laenge = std::clamp<int32_t>(a->laenge, 0, AUFNAHME_GROESSE);
+    // the panel takes the screen of the live display; the two work pictures
+    // make room for the set
+    const bool tafel = anzeige.Offen();
+    if (tafel) {
+        Draw_Szene_Tafel(heim, gast, a->daten[KOPF_TORE_HEIM], a->daten[KOPF_TORE_GAST], minute);
+        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+        Arbeits_Bild = Free_Bild(Arbeits_Bild);
+    }
+
+    Protokoll("IN 3D");
+    if (!Szene_3D_Geladen) {
+        Init_3D(Start_Verzeichnis);
+        Szene_3D_Geladen = 1;
+    }
+    const int m = Get_Manager_Index(heim);
+    Snapshot_Slot = m >= 0 ? m : Get_Manager_Index(gast);
+    a->daten[KOPF_ART] = uint8_t(art);
+    const bool gebaut = Baue_Szene_3D(a->daten, laenge, ergebnis == 0 ? 1 : 0, 8, 12);
+    Show_StdPointer();
+    if (gebaut) Play_Szene_3D();
+    if (tafel && !Einstellungen_Bloecke.spielmodi[SPIELMODUS_KEIN_KLICK_NACH_SZENE]) anzeige.Warte_Klick();
+    Remove_Stadion_Teile();
+    Protokoll("RAUS AUS 3D");
+    Maus_Loslassen_Warten();
+    if (Start_Flags.LOWMEM) Release_Szene_3D();
+
+    if (tafel) {
+        DeInit_Anzeige();
+        anzeige.Oeffnen(false);
+        Konferenz_Neu = 1;
+    }
+}
 
 namespace {
 
@@ -211,7 +268,7 @@ void Seite_Spielt(Minute_Lage& l, int e)
             Write_Szene_Kopf(vereine[0], vereine[1], Szene.Schuetze, Szene.Vorlage, 0, Spielzustand.Angriff & 1,
                              Spielzustand.Distanz, Szene.Torwart_Linie, Stadion_Bytes(r, p));
             End_Szene_Aufnahme(Szene.Ausgang);
-            Show_Torszene_3D(vereine[0], vereine[1], minute, 0, 1);
+            if (!Optionen_Schalter[OPTION_3D_SZENEN_AUS]) Show_Torszene_3D(vereine[0], vereine[1], minute, 0, 1);
             Szenen_Aufnahme = Free_Szene_Aufnahme();
         }
         if (anzeige.Offen()) Show_Konferenz_Statistik(2 | 4, Aktuelle_Spielrunde_Index, p);
@@ -375,7 +432,8 @@ void Seite_Spielt(Minute_Lage& l, int e)
         Write_Szene_Kopf(vereine[0], vereine[1], schuetze, passgeber, tor, e, Spielzustand.Distanz, torwart,
                          Stadion_Bytes(r, p));
         End_Szene_Aufnahme(Szene.Ausgang);
-        if (live && vereine[0] < LIGA_VEREINE && vereine[1] < LIGA_VEREINE)
+        if (live && !Optionen_Schalter[OPTION_3D_SZENEN_AUS] && vereine[0] < LIGA_VEREINE &&
+            vereine[1] < LIGA_VEREINE)
             Show_Torszene_3D(vereine[0], vereine[1], minute, 0, tor && w == 0 ? 0 : 1);
     }
     // a set piece between two league clubs with a human side is recorded
@@ -386,10 +444,24 @@ void Seite_Spielt(Minute_Lage& l, int e)
         Spielzustand.Standard = uint8_t(w);
         Zufall_Spiel_Zustand = Get_Zufall(20, 30) * 1000;
         Write_Szene_Kopf(vereine[0], vereine[1], schuetze, passgeber, tor, e, distanz, torwart, Stadion_Bytes(r, p));
-        if (live) Show_Torszene_3D(vereine[0], vereine[1], minute, w, tor ? 0 : 1);
+        if (live && !Optionen_Schalter[OPTION_3D_STANDARDS_AUS])
+            Show_Torszene_3D(vereine[0], vereine[1], minute, w, tor ? 0 : 1);
     }
-    if (tor && schuetze != KEIN_SPIELER)
-        Add_Spieler_Statistik(r->Art, Spielzustand.Schuetze_Platz, STATISTIK_VEREIN, a_verein, STATISTIK_TOR, minute);
+    // the season's goals and the day's shots with a shooter go into the archives
+    if (schuetze != KEIN_SPIELER) {
+        const int archiv_distanz = Szenen_Aufnahme ? Szenen_Aufnahme->daten[KOPF_DISTANZ] : distanz;
+        char archiv[PFAD_LAENGE];
+        if (tor) {
+            Add_Spieler_Statistik(r->Art, Spielzustand.Schuetze_Platz, STATISTIK_VEREIN, a_verein, STATISTIK_TOR,
+                                  minute);
+            if (*Get_Spielstand_Pfad(archiv, "torsch"))
+                Save_Torszene(archiv, vereine[0], vereine[1], schuetze, passgeber, 1, e, archiv_distanz, torwart,
+                              nullptr);
+        }
+        if (*Get_Spielstand_Pfad(archiv, "spschau"))
+            Save_Torszene(archiv, vereine[0], vereine[1], schuetze, passgeber, tor, e, archiv_distanz, torwart,
+                          nullptr);
+    }
     if (tor && (w == 0 || w == 3) && passgeber != KEIN_SPIELER)
         Add_Spieler_Statistik(r->Art, Spielzustand.Passgeber_Platz, STATISTIK_VEREIN, a_verein, STATISTIK_VORLAGE, 90);
     Add_Spiel_Ereignis(r, a_verein, w != 0 ? w + 6 : EREIGNIS_VORLAGE, passgeber, distanz);
@@ -457,6 +529,8 @@ void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
     for (int minute = von; minute <= bis + nachspiel; minute++) {
         Mix_Zufall();
         Konferenz_Eingabe(minute, von);
+        // a right button held at the minute's poll cuts the minute's scenes short
+        Hilfs_Zaehler[0] = anzeige.Offen() && Get_Maus_Buttons() == 2 ? 8 : 0;
         if (Konferenz_Neu) {
             int geaendert = 0, gezeigt = 0;
             Update_Konferenz(beendet, &geaendert, &gezeigt, &Konferenz_Neu, szenen, minute);

@@ -346,6 +346,7 @@ void Spielstart()
     for (int b = 4; b <= 6; b++) Optionen_Matrix[0][b] &= uint8_t(~0x40);
 
     // 7. the live display closes; nobody marks anybody any more
+    Release_Szene_3D();  // the day's 3-D set
     anzeige.Schliessen();
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
         for (Kaderplatz& k : Kaderplatz_Tabelle[m]) k.Gedeckt[0] = k.Gedeckt[1] = 0xFFF;

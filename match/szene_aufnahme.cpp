@@ -148,6 +148,16 @@ void End_Szene_Aufnahme(uint8_t ausgang)
     Anhaengen(ende, 4);
 }
 
+Szenen_Aufnahme_Block* Set_Szene_Aufnahme(const uint8_t* daten, int32_t laenge)
+{
+    if (!daten || laenge <= 0) return nullptr;
+    laenge = std::min(laenge, int32_t(AUFNAHME_GROESSE));
+    std::memset(Block.daten, 0, sizeof Block.daten);
+    std::memcpy(Block.daten, daten, size_t(laenge));
+    Block.laenge = laenge;
+    return &Block;
+}
+
 Szenen_Aufnahme_Block* Free_Szene_Aufnahme()
 {
     Szenen_Aufnahme = nullptr;

@@ -60,6 +60,9 @@ bool Write_Szene_Kopf(int heim, int gast, int schuetze, int vorlage, int tor, in
 void Add_Szene_Byte(uint8_t wert);
 // Appends the end mark FF FE FF and the outcome code.
 void End_Szene_Aufnahme(uint8_t ausgang);
+// Makes a copy of a stored recording the current one (cut to the block's
+// size); its write offset is its length. Null without bytes.
+Szenen_Aufnahme_Block* Set_Szene_Aufnahme(const uint8_t* daten, int32_t laenge);
 // Drops the recording; returns null for the caller to store.
 Szenen_Aufnahme_Block* Free_Szene_Aufnahme();
 

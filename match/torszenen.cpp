@@ -1,19 +1,500 @@
 #include "match/torszenen.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gfx/auslagern.h"
+#include "gfx/blit.h"
+#include "gfx/effekte.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "match/spielzustand.h"
+#include "match/szene_aufnahme.h"
+#include "platform/dos/dos.h"
+#include "presentation/anzeige_tafel.h"
+#include "scene3d/szene_einstieg.h"
+#include "setup/spielstand.h"
+#include "system/bytes.h"
+#include "system/pfade.h"
 #include "system/speicher.h"
-
-int Update_Torszenen_Liste(const char*, int, Torszenen_Abfrage*, int) { return 0; }
-
-uint8_t* Load_Torszene(const char*, int) { return nullptr; }
-
-void Free_Torszene(uint8_t* szene) { Mem_Free(szene); }
-
-void Replay_Torszene(int) {}
+#include "system/start.h"
+#include "ui/requester.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/saison.h"
+#include "world/zufall.h"
 
 Torjaeger_Liste Torjaegerliste;
 
-void Make_Torjaegerliste(int, int flags) { Torjaegerliste = Torjaeger_Liste{}; Torjaegerliste.flags = flags; }
+namespace {
 
-int Init_Torjaegerliste(const uint8_t*) { Torjaegerliste = Torjaeger_Liste{}; return 0; }
+constexpr char MAGIE[4] = {'E', 'L', 'T', 'Z'};
+// The pixel bytes of a picture (614,400 for the full-screen ones).
+int32_t Bild_Bytes(const Bild* b)
+{
+    if (!b || !b->Map || !b->Map->Pixel || b->Map->Br <= 0 || b->Map->Ho <= 0) return 0;
+    return b->Map->Br * b->Map->Ho * Bytes_Pro_Pixel(b->Map->Tiefe);
+}
 
-int Choose_Torszene(int) { return 0; }
+// One line of the index; `gut` when it holds the nine numbers.
+struct Zeile {
+    std::string text;
+    bool gut = false;
+    long schuetze = 0, vorlage = 0, heim = 0, gast = 0, tag = 0;
+    int minute = 0, tore_heim = 0, tore_gast = 0;
+    long nummer = 0;
+};
+
+std::string Pfad(const char* archiv, const char* name) { return std::string(archiv) + "\\" + name; }
+
+bool Lies_Datei(const std::string& pfad, std::string& inhalt)
+{
+    FILE* f = Dos_fopen(pfad.c_str(), "rb");
+    if (!f) return false;
+    inhalt.clear();
+    char puffer[4096];
+    size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) inhalt.append(puffer, n);
+    std::fclose(f);
+    return true;
+}
+
+bool Schreib_Datei(const std::string& pfad, const std::string& inhalt)
+{
+    FILE* f = Dos_fopen(pfad.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(inhalt.data(), 1, inhalt.size(), f) == inhalt.size();
+    ok = std::fclose(f) == 0 && ok;
+    return ok;
+}
+
+Zeile Zerlege(std::string text)
+{
+    Zeile z;
+    z.text = std::move(text);
+    char rest;
+    z.gut = std::sscanf(z.text.c_str(), "%ld %ld %ld %ld %ld %d %d %d %ld %c", &z.schuetze, &z.vorlage, &z.heim,
+                        &z.gast, &z.tag, &z.minute, &z.tore_heim, &z.tore_gast, &z.nummer, &rest) == 9;
+    return z;
+}
+
+// The index's lines without their line ends; a missing index is created
+// empty (with the slot's and the archive's directory). False when it can
+// neither be read nor created.
+bool Lies_Index(const char* archiv, std::vector<Zeile>& zeilen)
+{
+    zeilen.clear();
+    const std::string index = Pfad(archiv, "list.dat");
+    std::string inhalt;
+    if (!Lies_Datei(index, inhalt)) {
+        std::string eltern = archiv;
+        const size_t strich = eltern.find_last_of('\\');
+        if (strich != std::string::npos && strich > 0) {
+            eltern.resize(strich);
+            if (!Dos_Exists(eltern.c_str())) Dos_Mkdir(eltern.c_str());
+        }
+        if (!Dos_Exists(archiv)) Dos_Mkdir(archiv);
+        return Schreib_Datei(index, "");
+    }
+    size_t anfang = 0;
+    while (anfang < inhalt.size()) {
+        size_t ende = inhalt.find('\n', anfang);
+        if (ende == std::string::npos) ende = inhalt.size();
+        std::string text = inhalt.substr(anfang, ende - anfang);
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        zeilen.push_back(Zerlege(std::move(text)));
+        anfang = ende + 1;
+    }
+    return true;
+}
+
+// The index rewritten: the lines into "list.da0", that copied over
+// "list.dat" and deleted. False (and the index as it was) when the
+// temporary file cannot be written.
+bool Schreib_Index(const char* archiv, const std::vector<Zeile>& zeilen)
+{
+    std::string inhalt;
+    for (const Zeile& z : zeilen) {
+        inhalt += z.text;
+        inhalt += "\r\n";
+    }
+    const std::string tmp = Pfad(archiv, "list.da0");
+    if (!Schreib_Datei(tmp, inhalt)) {
+        Dos_Remove(tmp.c_str());
+        return false;
+    }
+    std::string kopie;
+    const bool ok = Lies_Datei(tmp, kopie) && Schreib_Datei(Pfad(archiv, "list.dat"), kopie);
+    Dos_Remove(tmp.c_str());
+    return ok;
+}
+
+bool Passt(const Zeile& z, const Torszenen_Abfrage& a)
+{
+    if (!z.gut) return false;
+    if (a.schuetze >= 0 && z.schuetze != a.schuetze) return false;
+    if (a.tag >= 0 && z.tag != a.tag) return false;
+    if (a.heim >= 0 && a.heim == a.gast) return z.heim == a.heim || z.gast == a.heim;
+    if (a.heim >= 0 && z.heim != a.heim) return false;
+    if (a.gast >= 0 && z.gast != a.gast) return false;
+    return true;
+}
+
+void Uebernimm(const Zeile& z, Torszenen_Abfrage& a)
+{
+    a.schuetze = int32_t(z.schuetze);
+    a.vorlage = int32_t(z.vorlage);
+    a.heim = int32_t(z.heim);
+    a.gast = int32_t(z.gast);
+    a.tag = int32_t(z.tag);
+    a.minute = z.minute;
+    a.tore_heim = z.tore_heim;
+    a.tore_gast = z.tore_gast;
+    a.nummer = int32_t(z.nummer);
+}
+
+std::string Zeilentext(const Torszenen_Abfrage& a)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "%ld %ld %ld %ld %ld %d %d %d %ld", long(a.schuetze), long(a.vorlage),
+                  long(a.heim), long(a.gast), long(a.tag), int(a.minute), int(a.tore_heim), int(a.tore_gast),
+                  long(a.nummer));
+    return text;
+}
+
+bool Schreib_Szene(const char* archiv, int32_t n, const uint8_t* daten, int32_t laenge)
+{
+    char name[16];
+    Byte_Schreiber w;
+    for (char c : MAGIE) w.u8(uint8_t(c));
+    w.u32(uint32_t(laenge));
+    std::string inhalt(reinterpret_cast<const char*>(w.data().data()), w.size());
+    inhalt.append(reinterpret_cast<const char*>(daten), size_t(laenge));
+    return Schreib_Datei(Pfad(archiv, Get_Torszene_Name(name, n)), inhalt);
+}
+
+}  // namespace
+
+char* Get_Torszene_Name(char* buf, int32_t n)
+{
+    char ziffern[16];
+    std::snprintf(ziffern, sizeof ziffern, "%ld", long(std::max<int32_t>(n, 0)));
+    const int laenge = int(std::strlen(ziffern));
+    int j = 0;
+    for (int i = 0; i < laenge; i++) {
+        if (i > 0 && (laenge - i) % 3 == 0) buf[j++] = '.';
+        buf[j++] = ziffern[i];
+    }
+    buf[j] = 0;
+    return buf;
+}
+
+int Update_Torszenen_Liste(const char* archiv, int modus, Torszenen_Abfrage* abfragen, int anzahl)
+{
+    if (!archiv || !*archiv || anzahl < 0 || (anzahl > 0 && !abfragen)) return 0;
+    std::vector<Zeile> zeilen;
+    if (!Lies_Index(archiv, zeilen)) return 0;
+    int genommen = 0;
+    if (modus == TORSZENEN_ANHAENGEN) {
+        long naechste = -1;
+        for (const Zeile& z : zeilen)
+            if (z.gut) naechste = std::max(naechste, z.nummer);
+        for (int i = 0; i < anzahl; i++) {
+            abfragen[i].nummer = int32_t(++naechste);
+            zeilen.push_back(Zerlege(Zeilentext(abfragen[i])));
+        }
+        return Schreib_Index(archiv, zeilen) ? anzahl : 0;
+    }
+    if (modus != TORSZENEN_SUCHEN && modus != TORSZENEN_LOESCHEN) return 0;
+    // the filters as asked: a taken line's fields come back in the same record
+    const std::vector<Torszenen_Abfrage> filter(abfragen, abfragen + anzahl);
+    std::vector<Zeile> bleiben;
+    std::vector<long> weg;
+    for (const Zeile& z : zeilen) {
+        bool nehmen = false;
+        for (int i = 0; i < anzahl; i++) {
+            Torszenen_Abfrage& a = abfragen[i];
+            if (!Passt(z, filter[size_t(i)])) continue;
+            a.treffer++;
+            if (a.ueberspringen == 0 || a.ueberspringen == -2) {
+                Uebernimm(z, a);
+                if (a.ueberspringen == 0) a.ueberspringen = -1;
+                nehmen = true;
+            } else if (a.ueberspringen > 0) {
+                a.ueberspringen--;
+            }
+        }
+        if (nehmen && modus == TORSZENEN_LOESCHEN) weg.push_back(z.nummer);
+        else bleiben.push_back(z);
+    }
+    for (int i = 0; i < anzahl; i++)
+        if (abfragen[i].ueberspringen == -1 || (abfragen[i].ueberspringen == -2 && abfragen[i].treffer > 0))
+            genommen++;
+    if (modus == TORSZENEN_LOESCHEN && !weg.empty()) {
+        if (!Schreib_Index(archiv, bleiben)) return 0;
+        char name[16];
+        for (long n : weg) Dos_Remove(Pfad(archiv, Get_Torszene_Name(name, int32_t(n))).c_str());
+    }
+    return genommen;
+}
+
+int Save_Torszene(const char* archiv, int heim, int gast, int schuetze, int vorlage, int tor, int seite,
+                  int distanz, int torwart, const uint8_t* stadion)
+{
+    if (!archiv || !*archiv) return 0;
+    // a goal that was not recorded keeps a recording of its header alone
+    const bool eigene = Szenen_Aufnahme == nullptr;
+    if (eigene) Start_Szene_Aufnahme();
+    uint8_t aussehen[STADION_AUSSEHEN_GROESSE];
+    const uint8_t* quelle = stadion;
+    if (!quelle && !eigene) {
+        std::memcpy(aussehen, Szenen_Aufnahme->daten + AUFNAHME_STADION, sizeof aussehen);
+        quelle = aussehen;
+    }
+    Write_Szene_Kopf(heim, gast, schuetze, vorlage, tor, seite, distanz, torwart, quelle);
+    const uint8_t* k = Szenen_Aufnahme->daten;
+    Torszenen_Abfrage a;
+    a.schuetze = int32_t(Get_Aufnahme_Wort(k, AUFNAHME_KOPF_GROESSE, KOPF_SCHUETZE));
+    a.vorlage = int32_t(Get_Aufnahme_Wort(k, AUFNAHME_KOPF_GROESSE, KOPF_VORLAGE));
+    a.heim = heim;
+    a.gast = gast;
+    a.tag = Kalender_Cursor;
+    a.minute = k[KOPF_MINUTE];
+    a.tore_heim = k[KOPF_TORE_HEIM];
+    a.tore_gast = k[KOPF_TORE_GAST];
+    int ergebnis = 0;
+    if (Update_Torszenen_Liste(archiv, TORSZENEN_ANHAENGEN, &a, 1) == 1 &&
+        Schreib_Szene(archiv, a.nummer, Szenen_Aufnahme->daten, Szenen_Aufnahme->laenge))
+        ergebnis = a.nummer + 1;
+    if (eigene) Szenen_Aufnahme = Free_Szene_Aufnahme();
+    return ergebnis;
+}
+
+uint8_t* Load_Torszene(const char* archiv, int n, int32_t* laenge)
+{
+    if (laenge) *laenge = 0;
+    if (!archiv || !*archiv || n < 0) return nullptr;
+    char name[16];
+    FILE* f = Dos_fopen(Pfad(archiv, Get_Torszene_Name(name, n)).c_str(), "rb");
+    if (!f) return nullptr;
+    uint8_t kopf[8];
+    uint8_t* block = nullptr;
+    int32_t l = 0;
+    if (std::fread(kopf, 1, sizeof kopf, f) == sizeof kopf && std::memcmp(kopf, MAGIE, 4) == 0) {
+        Byte_Leser r(kopf + 4, 4);
+        const uint32_t u = r.u32();
+        if (u > 0 && u <= uint32_t(TORSZENE_MAX_LAENGE)) {
+            l = int32_t(u);
+            block = static_cast<uint8_t*>(Mem_Alloc(uint32_t(l)));
+            if (block && std::fread(block, 1, size_t(l), f) != size_t(l)) block = static_cast<uint8_t*>(Mem_Free(block));
+        }
+    }
+    std::fclose(f);
+    if (block && laenge) *laenge = l;
+    return block;
+}
+
+void Free_Torszene(uint8_t* szene)
+{
+    if (szene) Mem_Free(szene);
+}
+
+// ---- The replay ------------------------------------------------------------------
+
+bool Baue_Szene_3D(const uint8_t* k, int32_t laenge, int tor, int zelle_von, int zelle_bis)
+{
+    if (!k || laenge <= 0) return false;
+    auto wort = [&](int o) { return Get_Aufnahme_Wort(k, size_t(laenge), size_t(o)); };
+    auto byte = [&](int o) { return o < laenge ? int(k[o]) : 0; };
+    Set_Szene_Namen(k, size_t(laenge));
+    if (laenge >= int32_t(AUFNAHME_STADION + STADION_AUSSEHEN_GROESSE))
+        Stadion_Aussehen_Lesen(Stadion_Aussehen, k + AUFNAHME_STADION, STADION_AUSSEHEN_GROESSE);
+    Set_Stadion_Texturen(&Stadion_Aussehen);
+    Add_Stadion_Teile();
+    Load_Stadion_Texturen();
+
+    const int angriff_a = 1 - byte(KOPF_SEITE);
+    const int schuetze = wort(KOPF_SCHUETZE_2), vorlage = wort(KOPF_VORLAGE_2), torwart = wort(KOPF_TORWART);
+    switch (byte(KOPF_ART)) {
+    case 1: {
+        const int zelle = Get_Zufall_Spiel(zelle_von, zelle_bis);
+        Make_Freistoss_Szene(float(byte(KOPF_DISTANZ)), zelle, angriff_a, tor, schuetze, torwart);
+        return true;
+    }
+    case 2: Make_Elfmeter_Szene(angriff_a, tor, schuetze, torwart); return true;
+    case 3: {
+        const int ecke = Get_Zufall_Spiel(0, 1);
+        Make_Eckball_Szene(angriff_a, ecke, tor, schuetze, vorlage, torwart);
+        return true;
+    }
+    default: return Make_Torszene(k, laenge);
+    }
+}
+
+
+void Replay_Torszene(int n)
+{
+    char archiv[PFAD_LAENGE];
+    Get_Spielstand_Pfad(archiv, "torsch");
+    int32_t laenge = 0;
+    uint8_t* szene = Load_Torszene(archiv, n, &laenge);
+    if (!szene) {
+        Show_Hinweis("Torszene konnte nicht geladen werden");
+        return;
+    }
+    const uint8_t* k = szene;
+    auto wort = [&](int o) { return Get_Aufnahme_Wort(k, size_t(laenge), size_t(o)); };
+    auto byte = [&](int o) { return o < laenge ? int(k[o]) : 0; };
+
+    Show_UhrPointer();
+    Screen_Sichern("tmp0567.tmp");
+    if (Bild_Bytes(Global_Rasen_Bild) > 0)
+        Block_Schreiben("tmp0568.tmp", Global_Rasen_Bild->Map->Pixel, Bild_Bytes(Global_Rasen_Bild));
+    bool lief[ANIM_SLOTS];
+    for (int i = 0; i < ANIM_SLOTS; i++) {
+        lief[i] = Anim_Slot[i].Laeuft != 0;
+        if (lief[i]) Anim_Slot_Stop(i);
+    }
+    Anzeige_Gesperrt = 0;
+    Init_Anzeige_Tafel();
+    Refresh_Anzeige();
+    Anzeige_Offen = 1;
+    Draw_Szene_Tafel(wort(KOPF_HEIM), wort(KOPF_GAST), byte(KOPF_TORE_HEIM), byte(KOPF_TORE_GAST), byte(KOPF_MINUTE));
+    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+    Arbeits_Bild = Free_Bild(Arbeits_Bild);
+
+    // the replay draws what the scene drew when it was played
+    const int32_t zufall = Zufall_Spiel_Zustand;
+    Zufall_Spiel_Zustand = int32_t(uint32_t(wort(KOPF_ZUFALL)) | uint32_t(wort(KOPF_ZUFALL + 2)) << 16);
+
+    Init_3D(Start_Verzeichnis);
+    Szenen_Aufnahme = Set_Szene_Aufnahme(szene, laenge);
+    const bool gebaut = Baue_Szene_3D(szene, laenge, byte(KOPF_TOR), 7, 13);
+    Show_StdPointer();
+    if (gebaut) Play_Szene_3D();
+
+    // everything back, in reverse
+    Remove_Stadion_Teile();
+    DeInit_3D();
+    Zufall_Spiel_Zustand = zufall;
+    Szenen_Aufnahme = Free_Szene_Aufnahme();
+    Free_Torszene(szene);
+    Anzeige_Gesperrt = 1;
+    DeInit_Anzeige();
+    Close_Anzeige_Tafel();
+    Anzeige_Offen = 0;
+    const int tiefe = Screen_Bild.Map && Screen_Bild.Map->Tiefe ? Screen_Bild.Map->Tiefe : 16;
+    if (!Global_Rasen_Bild) Global_Rasen_Bild = Alloc_Bild(640, 480, tiefe);
+    if (!Arbeits_Bild) Arbeits_Bild = Alloc_Bild(640, 480, tiefe);
+    if (Bild_Bytes(Global_Rasen_Bild) > 0)
+        Block_Lesen("tmp0568.tmp", Global_Rasen_Bild->Map->Pixel, Bild_Bytes(Global_Rasen_Bild));
+    Screen_Holen("tmp0567.tmp");
+    if (Arbeits_Bild && Screen_Bild.Map) Blit_Bild(&Screen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+    for (int i = 0; i < ANIM_SLOTS; i++)
+        if (lief[i]) Anim_Slot_Start(i);
+}
+
+// ---- The scorer list -------------------------------------------------------------
+
+void Make_Torjaegerliste(int liga, int flags)
+{
+    Torjaeger_Liste& l = Torjaegerliste;
+    l = Torjaeger_Liste{};
+    l.flags = flags;
+    if (Kader_Tabelle && Spieler_Wort_B && Spieler_Wort_C) {
+        for (int verein = 0; verein < LIGA_VEREINE; verein++) {
+            if (Get_Liga_Von_Verein(verein) != liga) continue;
+            if ((flags & 1) && Get_Manager_Index(verein) < 0) continue;
+            int erster = 0, anzahl = 0;
+            Get_Kader_Bereich(verein, &erster, &anzahl);
+            for (int i = 0; i < anzahl; i++) {
+                const int spieler = Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE;
+                if (spieler >= SPIELER_ANZAHL) continue;
+                const int tore = int(Get_Feld(Spieler_Wort_B[spieler], B_TORE));
+                const int vorlagen = int(Get_Feld(Spieler_Wort_C[spieler], C_VORLAGEN));
+                auto summe = [&](const Torjaeger_Eintrag& e) {
+                    return ((flags & 2) ? e.tore : 0) + ((flags & 4) ? e.vorlagen : 0);
+                };
+                Torjaeger_Eintrag neu;
+                neu.spieler = uint16_t(spieler);
+                neu.verein = int16_t(verein);
+                neu.tore = uint8_t(tore);
+                neu.vorlagen = uint8_t(vorlagen);
+                const int s = summe(neu);
+                if (s == 0) continue;
+                int platz = 0;
+                while (platz < l.anzahl && summe(l.eintrag[platz]) >= s) platz++;
+                if (platz >= TORJAEGER_MAX) continue;
+                const int bis = std::min(l.anzahl, TORJAEGER_MAX - 1);
+                for (int j = bis; j > platz; j--) l.eintrag[j] = l.eintrag[j - 1];
+                l.eintrag[platz] = neu;
+                l.anzahl = std::min(l.anzahl + 1, TORJAEGER_MAX);
+            }
+        }
+    }
+    // the stored goals of every scorer in one pass over the index
+    if (l.anzahl > 0) {
+        char archiv[PFAD_LAENGE];
+        Get_Spielstand_Pfad(archiv, "torsch");
+        Torszenen_Abfrage abfragen[TORJAEGER_MAX];
+        for (int i = 0; i < l.anzahl; i++) abfragen[i].schuetze = l.eintrag[i].spieler;
+        if (archiv[0]) Update_Torszenen_Liste(archiv, TORSZENEN_SUCHEN, abfragen, l.anzahl);
+        for (int i = 0; i < l.anzahl; i++) {
+            l.eintrag[i].gespeichert = abfragen[i].treffer;
+            l.eintrag[i].szene = abfragen[i];
+        }
+    }
+    const int art = (flags >> 1) & 3;
+    l.ueberschrift = art ? 109 + art : 110;
+    l.unterzeile = (flags & 1) ? 114 : 113;
+}
+
+int Init_Torjaegerliste(const uint8_t knoepfe[5])
+{
+    int flags = 0;
+    if (knoepfe) {
+        if (knoepfe[0] || knoepfe[2]) flags |= 2;
+        if (knoepfe[1] || knoepfe[2]) flags |= 4;
+        if (knoepfe[4]) flags |= 1;
+    }
+    const int m = Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : 0;
+    const int verein = Manager[m].Verein;
+    Make_Torjaegerliste(verein < LIGA_VEREINE ? Get_Liga_Von_Verein(verein) : 0, flags);
+    return std::max(Torjaegerliste.anzahl - 4, 0);
+}
+
+int Choose_Torszene(int zeile)
+{
+    if (zeile < 0 || zeile >= Torjaegerliste.anzahl) return 0;
+    Torjaeger_Eintrag& e = Torjaegerliste.eintrag[zeile];
+    if (e.gespeichert <= 0) return 0;
+    char archiv[PFAD_LAENGE];
+    Get_Spielstand_Pfad(archiv, "torsch");
+    for (;;) {
+        if (e.szene_index < 0 || e.szene_index >= e.gespeichert) e.szene_index = 0;
+        Torszenen_Abfrage a;
+        a.schuetze = e.spieler;
+        a.ueberspringen = e.szene_index;
+        Update_Torszenen_Liste(archiv, TORSZENEN_SUCHEN, &a, 1);
+        // the index lost entries since the list was made: the count follows it
+        if (a.ueberspringen != -1) {
+            e.gespeichert = a.treffer;
+            if (a.treffer <= 0) return 0;
+            e.szene_index = 0;
+            continue;
+        }
+        e.szene = a;
+        std::string heim, gast;
+        Get_Vereinsname(heim, a.heim);
+        Get_Vereinsname(gast, a.gast);
+        char text[200];
+        std::snprintf(text, sizeof text, "Spiel:\r%s-%s\r%d.Minute\r%d  :  %d", heim.c_str(), gast.c_str(),
+                      int(a.minute), int(a.tore_heim), int(a.tore_gast));
+        const int antwort = Show_Anfrage(Manager_Aktuell, text, 772);
+        if (antwort != 0) return antwort;
+        e.szene_index++;
+    }
+}

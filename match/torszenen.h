@@ -3,8 +3,16 @@
 // "spschau" the scenes of the match day): numbered scene files and their
 // index "list.dat".
 //
-// Least forms until the archives are built: the index holds nothing, no scene
-// loads and a replay shows nothing.
+// A scene file is named after its number with a '.' before each group of
+// three digits ("1.000") and holds "ELTZ", the recording's length L (32 bits,
+// little-endian) and the recording's first L bytes. The index is text, one
+// line per scene ended by CR LF: shooter, assist, home club, away club,
+// calendar day, minute, home and away goals after the scene, and the number
+// of the scene file. It is rewritten through "list.da0", written, copied
+// over it and deleted.
+//
+// The archive arguments are the directory of the archive
+// (Get_Spielstand_Pfad(buf, "torsch")).
 
 #include <cstdint>
 
@@ -13,26 +21,52 @@
 // The index operations.
 enum : int { TORSZENEN_ANHAENGEN = 0, TORSZENEN_SUCHEN = 1, TORSZENEN_LOESCHEN = 2 };
 
+// The longest recording a scene file may hold.
+constexpr int32_t TORSZENE_MAX_LAENGE = 20000;
+
 // One query of the index: the filters (negative, or a day of -1, match
 // anything; home and away naming the same club match it on either side), the
-// skip counter (0 takes the first match, k the (k + 1)-th; -1 once taken),
-// and what a match gives back.
+// skip counter (0 takes the first match, k the (k + 1)-th; -1 once taken;
+// -2 on deleting takes every match), and what a match gives back. Appending
+// writes the filters and the other fields as the new line.
 struct Torszenen_Abfrage {
     int32_t schuetze = -1, heim = -1, gast = -1, tag = -1;
     int32_t ueberspringen = 0;
     int32_t vorlage = 0, minute = 0, tore_heim = 0, tore_gast = 0;
-    int32_t nummer = -1;  // the scene file of the match taken
+    int32_t nummer = -1;  // the scene file of the match taken (appending: of the new line)
     int32_t treffer = 0;  // the matches counted
 };
 
 // Runs the index operation of the mode for the queries in the archive
-// directory; returns the number of queries that took an entry.
+// directory; returns the number of queries that took an entry (appending:
+// the lines appended). A missing index is created empty first, with the slot
+// and archive directories; an index that cannot be rewritten stays as it was.
 int Update_Torszenen_Liste(const char* archiv, int modus, Torszenen_Abfrage* abfragen, int anzahl);
-// Scene n of the archive as a new block, null when it cannot be read.
-uint8_t* Load_Torszene(const char* archiv, int n);
+// Stores the current scene recording in the archive: its header written for
+// the pairing, one index line with the running score plus the goal, and the
+// scene file. A goal without a recording stores a recording of the header
+// alone. Returns the scene's number + 1, or 0 when its file could not be
+// written (the index line stays).
+int Save_Torszene(const char* archiv, int heim, int gast, int schuetze, int vorlage, int tor, int seite,
+                  int distanz, int torwart, const uint8_t* stadion);
+// Scene n of the archive as a new block (Mem_Alloc) of its length, given in
+// *laenge when asked; null when the file is missing, its magic differs, its
+// length is above TORSZENE_MAX_LAENGE or the file holds fewer bytes.
+uint8_t* Load_Torszene(const char* archiv, int n, int32_t* laenge = nullptr);
 void Free_Torszene(uint8_t* szene);
-// Replays scene n of "torsch" in 3-D.
+// The name of scene file n ("1.000" for 1000) into buf (16 characters).
+char* Get_Torszene_Name(char* buf, int32_t n);
+// Replays scene n of "torsch" in 3-D, and puts screen, pictures and the game
+// generator back as they were; a notice when it cannot be loaded.
 void Replay_Torszene(int n);
+
+// The 3-D scene of a recording, shared by the live replay and the stored
+// one: the names, shirts and stadium look of the recording applied, then
+// the track built by the scene kind (0 the recorded frames, 1 a free kick
+// whose lateral cell is drawn from zelle_von..zelle_bis, 2 a penalty, 3 a
+// corner) with team A attacking when the recording's side is 0. False when
+// no track could be built.
+bool Baue_Szene_3D(const uint8_t* aufnahme, int32_t laenge, int tor, int zelle_von, int zelle_bis);
 
 // ---- The scorer list of the statistics panel ---------------------------------
 constexpr int TORJAEGER_MAX = 20;
@@ -54,14 +88,18 @@ struct Torjaeger_Liste {
 };
 extern Torjaeger_Liste Torjaegerliste;
 
-// Builds the list for the league with the flags above.
+// Builds the list for the league with the flags above: the players by their
+// sum, highest first (an equal sum keeps the club and squad order), each
+// with his stored goals in "torsch" and the first of them.
 void Make_Torjaegerliste(int liga, int flags);
 // Builds the list for the current manager's league from the panel's option
 // buttons (selected = nonzero): [0] goals, [1] assists, [2] goals and
 // assists, [4] only human managers' clubs ([3] the whole league). Returns the
 // scroll limit, the entry count - 4 and at least 0.
 int Init_Torjaegerliste(const uint8_t knoepfe[5]);
-// Steps through the stored goals of the scorer in the row, asking the manager
-// about each; returns the answer that ended the choice (0 when the scorer has
-// no stored goal). The row's entry then holds the chosen scene.
+// Steps through the stored goals of the scorer in the row from the one
+// stepped to, asking the manager about each ("Nein" the next one, after the
+// last the first again); returns the answer that ended the choice (0 when
+// the scorer has no stored goal). The row's entry then holds the chosen
+// scene.
 int Choose_Torszene(int zeile);

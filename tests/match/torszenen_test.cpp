@@ -1,0 +1,462 @@
+#include "match/torszenen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "gfx/primitive.h"
+#include "match/spiel_laeuft.h"
+#include "match/spielzustand.h"
+#include "match/szene_aufnahme.h"
+#include "presentation/anzeige_tafel.h"
+#include "scene3d/szene_einstieg.h"
+#include "setup/spielstand.h"
+#include "support/grafik_test.h"
+#include "support/ui_spiel.h"
+#include "system/eingabe.h"
+#include "ui/requester.h"
+#include "world/manager.h"
+#include "world/saison.h"
+#include "world/weltdaten.h"
+#include "world/zufall.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Torszenen_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        Spielstand_Nummer = SPIELSTAND_LAUFEND;
+        fs::create_directories(Slot());
+        ASSERT_TRUE(Alloc_Weltdaten());
+        Requester_Reset();
+        Szene_3D_Aufrufe_Reset();
+        Szenen_Aufnahme_Reset();
+        Spielzustand_Reset();
+        Torjaegerliste = Torjaeger_Liste{};
+        Manager_Anzahl = 0;
+        Manager_Aktuell = 0;
+        for (Manager_Satz& m : Manager) m.Verein = 0;
+        Get_Spielstand_Pfad(torsch, "torsch");
+    }
+    void TearDown() override
+    {
+        Szenen_Aufnahme_Reset();
+        Free_Weltdaten();
+        Requester_Reset();
+        Ui_Spiel::TearDown();
+    }
+    fs::path Slot() const { return fs::path(dir.pfad()) / "save" / "spiel20"; }
+    fs::path Archiv(const char* name = "torsch") const { return Slot() / name; }
+    std::string Index(const char* name = "torsch") const { return Lies(Archiv(name) / "list.dat"); }
+    static std::string Lies(const fs::path& p)
+    {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    static void Schreib(const fs::path& p, const std::string& s)
+    {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << s;
+    }
+    // A recording of a few frames' worth of bytes with its end mark.
+    static void Aufnahme(int frames)
+    {
+        Start_Szene_Aufnahme();
+        const int16_t spalten[23] = {5, 6, 7};
+        const uint8_t zeilen[23] = {9, 10, 11};
+        const uint8_t zustand[SZENEN_FRAME_ZUSTAND] = {1, 2, 3};
+        for (int i = 0; i < frames; i++) Add_Szene_Frame(spalten, zeilen, zustand);
+        End_Szene_Aufnahme(3);
+    }
+    Torszenen_Abfrage Suche(int schuetze, int heim, int gast, int skip)
+    {
+        Torszenen_Abfrage a;
+        a.schuetze = schuetze;
+        a.heim = heim;
+        a.gast = gast;
+        a.ueberspringen = skip;
+        Update_Torszenen_Liste(torsch, TORSZENEN_SUCHEN, &a, 1);
+        return a;
+    }
+    char torsch[PFAD_LAENGE];
+};
+
+TEST_F(Torszenen_Test, Scene_File_Names_Group_Three_Digits)
+{
+    struct Fall {
+        int32_t n;
+        const char* name;
+    };
+    const Fall faelle[] = {{0, "0"}, {7, "7"}, {999, "999"}, {1000, "1.000"}, {12345, "12.345"}, {1234567, "1.234.567"}};
+    for (const Fall& f : faelle) {
+        char name[16];
+        EXPECT_STREQ(Get_Torszene_Name(name, f.n), f.name) << f.n;
+    }
+}
+
+TEST_F(Torszenen_Test, First_Goal_Of_A_Season_Is_File_0_With_Its_Index_Line)
+{
+    fs::remove_all(Slot());  // the slot's directory is made with the archive's
+    Kalender_Cursor = 77;
+    Spielzustand.Minute = 23;
+    Aufnahme(2);
+    EXPECT_EQ(Save_Torszene(torsch, 4, 9, 100, 4095, 1, 1, 20, 4095, nullptr), 1);
+    EXPECT_EQ(Index(), "100 4095 4 9 77 23 0 1 0\r\n");
+    EXPECT_TRUE(fs::exists(Archiv() / "0"));
+    EXPECT_FALSE(fs::exists(Archiv() / "list.da0"));
+
+    // a goal that was not recorded is stored with its header alone, as the next number
+    Szenen_Aufnahme = Free_Szene_Aufnahme();
+    Spielzustand.Minute = 80;
+    EXPECT_EQ(Save_Torszene(torsch, 4, 9, 101, 100, 1, 0, 20, 4095, nullptr), 2);
+    EXPECT_EQ(Index(), "100 4095 4 9 77 23 0 1 0\r\n101 100 4 9 77 80 1 0 1\r\n");
+    EXPECT_EQ(fs::file_size(Archiv() / "1"), size_t(8 + AUFNAHME_ERSTER_FRAME));
+    EXPECT_EQ(Szenen_Aufnahme, nullptr);
+}
+
+TEST_F(Torszenen_Test, Scene_1000_Is_File_1_000)
+{
+    Schreib(Archiv() / "list.dat", "1 2 3 4 5 6 7 8 999\r\n");
+    Aufnahme(1);
+    EXPECT_EQ(Save_Torszene(torsch, 3, 4, 1, 2, 1, 0, 10, 5, nullptr), 1001);
+    EXPECT_TRUE(fs::exists(Archiv() / "1.000"));
+    const std::string index = Index();
+    EXPECT_EQ(index.substr(index.size() - 7), " 1000\r\n");
+}
+
+TEST_F(Torszenen_Test, Scene_File_Holds_The_Recording_As_In_Memory)
+{
+    Aufnahme(3);
+    ASSERT_EQ(Save_Torszene(torsch, 3, 4, 1, 2, 1, 0, 10, 5, nullptr), 1);
+    const int32_t l = Szenen_Aufnahme->laenge;
+    EXPECT_EQ(l, AUFNAHME_ERSTER_FRAME + 3 * SZENEN_FRAME_GROESSE + 4);
+    const std::string datei = Lies(Archiv() / "0");
+    ASSERT_EQ(datei.size(), size_t(8 + l));
+    EXPECT_EQ(datei.substr(0, 4), "ELTZ");
+    EXPECT_EQ(uint32_t(uint8_t(datei[4]) | uint8_t(datei[5]) << 8 | uint8_t(datei[6]) << 16 | uint8_t(datei[7]) << 24),
+              uint32_t(l));
+    EXPECT_EQ(std::memcmp(datei.data() + 8, Szenen_Aufnahme->daten, size_t(l)), 0);
+
+    int32_t laenge = 0;
+    uint8_t* zurueck = Load_Torszene(torsch, 0, &laenge);
+    ASSERT_TRUE(zurueck);
+    ASSERT_EQ(laenge, l);
+    EXPECT_EQ(std::memcmp(zurueck, Szenen_Aufnahme->daten, size_t(l)), 0);
+    Free_Torszene(zurueck);
+}
+
+TEST_F(Torszenen_Test, Damaged_Scene_Files_Fail_With_The_Notice)
+{
+    Aufnahme(1);
+    ASSERT_EQ(Save_Torszene(torsch, 3, 4, 1, 2, 1, 0, 10, 5, nullptr), 1);
+    const std::string gut = Lies(Archiv() / "0");
+    std::string magie = gut;
+    magie[3] = 'X';
+    std::string zu_lang = gut;
+    zu_lang[4] = char(0x21), zu_lang[5] = char(0x4E), zu_lang[6] = 0, zu_lang[7] = 0;  // 20,001
+    const std::string faelle[] = {gut.substr(0, gut.size() - 1), gut.substr(0, 6), magie, zu_lang, ""};
+    for (const std::string& inhalt : faelle) {
+        if (inhalt.empty()) fs::remove(Archiv() / "0");
+        else Schreib(Archiv() / "0", inhalt);
+        int32_t laenge = 5;
+        EXPECT_EQ(Load_Torszene(torsch, 0, &laenge), nullptr) << inhalt.size();
+        EXPECT_EQ(laenge, 0);
+        Requester_Reset();
+        Auto_Klick = 1;  // the notice is clicked away
+        Replay_Torszene(0);
+        Auto_Klick = 0;
+        ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+        EXPECT_EQ(Requester_Aufrufe()[0].text, "Torszene konnte nicht geladen werden");
+        EXPECT_TRUE(Szene_3D_Aufrufe().empty());
+    }
+}
+
+TEST_F(Torszenen_Test, Look_Up_Skips_And_Delete_Takes_Every_Match)
+{
+    // scorer 7 three times among others, and a line that is no entry
+    Schreib(Archiv() / "list.dat",
+            "7 1 2 3 10 5 1 0 0\r\n8 1 2 3 10 6 2 0 1\r\nkaputt\r\n7 1 4 2 11 7 0 1 2\r\n7 1 2 5 12 8 1 1 3\r\n");
+    for (int n : {0, 1, 2, 3}) Schreib(Archiv() / std::to_string(n), "x");
+
+    struct Fall {
+        int skip;
+        int nummer;
+    };
+    for (const Fall& f : {Fall{0, 0}, Fall{1, 2}, Fall{2, 3}}) {
+        const Torszenen_Abfrage a = Suche(7, -1, -1, f.skip);
+        EXPECT_EQ(a.ueberspringen, -1) << f.skip;
+        EXPECT_EQ(a.nummer, f.nummer) << f.skip;
+        EXPECT_EQ(a.treffer, 3) << f.skip;
+    }
+    EXPECT_NE(Suche(7, -1, -1, 3).ueberspringen, -1);  // there is no fourth
+    // a club on either side
+    EXPECT_EQ(Suche(-1, 2, 2, 0).treffer, 4);
+    EXPECT_EQ(Suche(-1, 2, 3, 0).treffer, 2);
+    const Torszenen_Abfrage erster = Suche(-1, 4, -1, 0);
+    EXPECT_EQ(erster.nummer, 2);
+    EXPECT_EQ(erster.minute, 7);
+    EXPECT_EQ(erster.tore_gast, 1);
+
+    Torszenen_Abfrage alle;
+    alle.schuetze = 7;
+    alle.ueberspringen = -2;
+    EXPECT_EQ(Update_Torszenen_Liste(torsch, TORSZENEN_LOESCHEN, &alle, 1), 1);
+    EXPECT_EQ(alle.treffer, 3);
+    EXPECT_EQ(Index(), "8 1 2 3 10 6 2 0 1\r\nkaputt\r\n");
+    for (int n : {0, 2, 3}) EXPECT_FALSE(fs::exists(Archiv() / std::to_string(n))) << n;
+    EXPECT_TRUE(fs::exists(Archiv() / "1"));
+    EXPECT_FALSE(fs::exists(Archiv() / "list.da0"));
+
+    // the numbering goes on from the highest number left
+    Torszenen_Abfrage neu;
+    neu.schuetze = 9;
+    EXPECT_EQ(Update_Torszenen_Liste(torsch, TORSZENEN_ANHAENGEN, &neu, 1), 1);
+    EXPECT_EQ(neu.nummer, 2);
+}
+
+TEST_F(Torszenen_Test, An_Index_That_Cannot_Be_Rewritten_Stays)
+{
+    Schreib(Archiv() / "list.dat", "7 1 2 3 10 5 1 0 0\r\n");
+    fs::create_directories(Archiv() / "list.da0");  // the temporary file cannot be made
+    Torszenen_Abfrage a;
+    a.schuetze = 9;
+    EXPECT_EQ(Update_Torszenen_Liste(torsch, TORSZENEN_ANHAENGEN, &a, 1), 0);
+    Torszenen_Abfrage d;
+    d.schuetze = 7;
+    d.ueberspringen = -2;
+    EXPECT_EQ(Update_Torszenen_Liste(torsch, TORSZENEN_LOESCHEN, &d, 1), 0);
+    EXPECT_EQ(Index(), "7 1 2 3 10 5 1 0 0\r\n");
+}
+
+// ---- The scorer list -------------------------------------------------------------
+
+class Torjaeger_Test : public Torszenen_Test {
+protected:
+    // Squad place i of club c holds player p with goals and assists.
+    static void Spieler(int verein, int platz, int spieler, int tore, int vorlagen)
+    {
+        int erster = 0, anzahl = 0;
+        Get_Kader_Bereich(verein, &erster, &anzahl);
+        ASSERT_LT(platz, anzahl);
+        Kader_Tabelle[erster + platz] = uint16_t(spieler);
+        Spieler_Wort_B[spieler] = Put_Feld(0, B_TORE, uint32_t(tore));
+        Spieler_Wort_C[spieler] = Put_Feld(0, C_VORLAGEN, uint32_t(vorlagen));
+    }
+    // Stored goals of the scorer: index lines (and no files).
+    void Tore(int spieler, int anzahl)
+    {
+        for (int i = 0; i < anzahl; i++) {
+            Torszenen_Abfrage a;
+            a.schuetze = spieler;
+            a.heim = 1;
+            a.gast = 2;
+            a.tag = 30 + i;
+            a.minute = 10 + i;
+            a.tore_heim = i + 1;
+            ASSERT_EQ(Update_Torszenen_Liste(torsch, TORSZENEN_ANHAENGEN, &a, 1), 1);
+        }
+    }
+};
+
+TEST_F(Torjaeger_Test, List_Is_Sorted_With_Equal_Sums_In_Visiting_Order)
+{
+    Spieler(0, 0, 100, 5, 0);
+    Spieler(0, 3, 101, 7, 1);
+    Spieler(1, 0, 102, 5, 4);
+    Spieler(2, 1, 103, 0, 9);
+    Spieler(90, 0, 104, 20, 0);  // a foreign league
+    Tore(102, 2);
+    Tore(101, 1);
+
+    Make_Torjaegerliste(0, 2);
+    ASSERT_EQ(Torjaegerliste.anzahl, 3);
+    const int reihe[] = {101, 100, 102};
+    for (int i = 0; i < 3; i++) EXPECT_EQ(Torjaegerliste.eintrag[i].spieler, reihe[i]) << i;
+    EXPECT_EQ(Torjaegerliste.eintrag[0].gespeichert, 1);
+    EXPECT_EQ(Torjaegerliste.eintrag[1].gespeichert, 0);
+    EXPECT_EQ(Torjaegerliste.eintrag[2].gespeichert, 2);
+    EXPECT_EQ(Torjaegerliste.eintrag[2].szene.minute, 10);  // the first of them
+    EXPECT_EQ(Torjaegerliste.eintrag[2].verein, 1);
+    EXPECT_EQ(Torjaegerliste.ueberschrift, 110);
+    EXPECT_EQ(Torjaegerliste.unterzeile, 113);
+
+    Make_Torjaegerliste(0, 2 | 4);
+    ASSERT_EQ(Torjaegerliste.anzahl, 4);
+    const int scorer[] = {102, 103, 101, 100};  // 9, 9, 8, 5
+    for (int i = 0; i < 4; i++) EXPECT_EQ(Torjaegerliste.eintrag[i].spieler, scorer[i]) << i;
+    EXPECT_EQ(Torjaegerliste.ueberschrift, 112);
+
+    // only human managers' clubs
+    Manager_Anzahl = 1;
+    Manager[0].Verein = 2;
+    Make_Torjaegerliste(0, 1 | 4);
+    ASSERT_EQ(Torjaegerliste.anzahl, 1);
+    EXPECT_EQ(Torjaegerliste.eintrag[0].spieler, 103);
+    EXPECT_EQ(Torjaegerliste.unterzeile, 114);
+}
+
+TEST_F(Torjaeger_Test, List_Keeps_The_Best_Twenty_And_Gives_The_Scroll_Limit)
+{
+    for (int i = 0; i < 24; i++) Spieler(i % 18, i / 18, 200 + i, 1 + i % 7, 0);
+    Manager_Anzahl = 1;
+    Manager[0].Verein = 5;
+    Manager_Aktuell = 0;
+    const uint8_t knoepfe[5] = {1, 0, 0, 1, 0};
+    EXPECT_EQ(Init_Torjaegerliste(knoepfe), 16);
+    ASSERT_EQ(Torjaegerliste.anzahl, TORJAEGER_MAX);
+    for (int i = 1; i < TORJAEGER_MAX; i++)
+        EXPECT_GE(Torjaegerliste.eintrag[i - 1].tore, Torjaegerliste.eintrag[i].tore) << i;
+    EXPECT_EQ(Torjaegerliste.eintrag[TORJAEGER_MAX - 1].tore, 2);  // the four 1s dropped out
+}
+
+TEST_F(Torjaeger_Test, Stepping_Wraps_To_The_First_Goal)
+{
+    Spieler(0, 0, 100, 3, 0);
+    Tore(100, 3);
+    Make_Torjaegerliste(0, 2);
+    ASSERT_EQ(Torjaegerliste.eintrag[0].gespeichert, 3);
+    Requester_Antworten({0, 0, 0, 1});
+    EXPECT_EQ(Choose_Torszene(0), 1);
+    const auto& fragen = Requester_Aufrufe();
+    ASSERT_EQ(fragen.size(), 4u);
+    std::string heim, gast;
+    for (int i = 0; i < 3; i++) EXPECT_NE(fragen[size_t(i)].text.find(std::to_string(10 + i) + ".Minute"), std::string::npos);
+    EXPECT_EQ(fragen[3].text, fragen[0].text);
+    EXPECT_NE(fragen[0].text.find("\r1  :  0"), std::string::npos);
+    EXPECT_EQ(Torjaegerliste.eintrag[0].szene.nummer, 0);
+    EXPECT_EQ(Torjaegerliste.eintrag[0].szene.tag, 30);
+
+    // a scorer without stored goals asks nothing
+    Spieler(0, 1, 101, 1, 0);
+    Make_Torjaegerliste(0, 2);
+    Requester_Reset();
+    EXPECT_EQ(Choose_Torszene(1), 0);
+    EXPECT_TRUE(Requester_Aufrufe().empty());
+}
+
+// ---- The hand-off to the 3-D scenes ----------------------------------------------
+
+TEST_F(Torszenen_Test, Replay_Restores_Screen_Pictures_And_Generator)
+{
+    Grafik_Test_Modus(0x111);
+    Menu_Bilder();
+    for (int y = 0; y < 480; y += 7)
+        for (int x = 0; x < 640; x += 5) {
+            Write_Pixel(&Screen_Bild, x, y, uint16_t(x * 31 + y));
+            Write_Pixel(Global_Rasen_Bild, x, y, uint16_t(x + y * 17));
+        }
+    std::vector<uint16_t> schirm, rasen;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++) {
+            schirm.push_back(Read_Pixel(&Screen_Bild, x, y));
+            rasen.push_back(Read_Pixel(Global_Rasen_Bild, x, y));
+        }
+
+    // a free kick recorded with its own generator state
+    Start_Szene_Aufnahme();
+    Spielzustand.Standard = 1;
+    Spielzustand.Minute = 61;
+    Zufall_Spiel_Zustand = 24000;
+    Write_Szene_Kopf(3, 4, 120, 4095, 1, 1, 23, 130);
+    ASSERT_EQ(Save_Torszene(torsch, 3, 4, 120, 4095, 1, 1, 23, 130, nullptr), 1);
+    Szenen_Aufnahme = Free_Szene_Aufnahme();
+    Zufall_Spiel_Zustand = 1234567;
+
+    Replay_Torszene(0);
+
+    EXPECT_EQ(Zufall_Spiel_Zustand, 1234567);
+    EXPECT_EQ(Szenen_Aufnahme, nullptr);
+    ASSERT_TRUE(Global_Rasen_Bild && Arbeits_Bild);
+    size_t i = 0, schirm_anders = 0, rasen_anders = 0, arbeit_anders = 0;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++, i++) {
+            schirm_anders += Read_Pixel(&Screen_Bild, x, y) != schirm[i];
+            rasen_anders += Read_Pixel(Global_Rasen_Bild, x, y) != rasen[i];
+            arbeit_anders += Read_Pixel(Arbeits_Bild, x, y) != schirm[i];
+        }
+    EXPECT_EQ(schirm_anders, 0u);
+    EXPECT_EQ(rasen_anders, 0u);
+    EXPECT_EQ(arbeit_anders, 0u);
+
+    // the free kick was built from the stored values with the recorded state
+    const auto& aufrufe = Szene_3D_Aufrufe();
+    std::vector<std::string> namen;
+    for (const auto& a : aufrufe) namen.push_back(a.name);
+    const std::vector<std::string> erwartet = {"Draw_Szene_Tafel",      "Init_3D",       "Set_Stadion_Texturen",
+                                               "Add_Stadion_Teile",     "Load_Stadion_Texturen",
+                                               "Make_Freistoss_Szene",  "Play_Szene_3D", "Remove_Stadion_Teile",
+                                               "DeInit_3D",             "DeInit_Anzeige"};
+    EXPECT_EQ(namen, erwartet);
+    EXPECT_EQ(aufrufe[0].werte, (std::vector<int32_t>{3, 4, 0, 1, 61}));
+    Zufall_Spiel_Zustand = 24000;
+    const int zelle = Get_Zufall_Spiel(7, 13);
+    EXPECT_EQ(aufrufe[5].werte, (std::vector<int32_t>{23, zelle, 0, 1, 120, 130}));
+    EXPECT_EQ(Anzeige_Offen, 0);
+    EXPECT_EQ(Anzeige_Gesperrt, 1);
+    Anzeige_Gesperrt = 0;
+    Grafik_Test_Ende();
+}
+
+TEST_F(Torszenen_Test, Live_Replay_Hands_Each_Kind_To_Its_Builder)
+{
+    Release_Szene_3D();
+    Show_Torszene_3D(3, 4, 50, 0, 0);  // nothing without a recording
+    EXPECT_TRUE(Szene_3D_Aufrufe().empty());
+
+    Manager_Anzahl = 1;
+    Manager[0].Verein = 4;
+    struct Fall {
+        int art, ergebnis;
+        const char* baumeister;
+        std::vector<int32_t> werte;  // -1: a drawn value
+    };
+    const Fall faelle[] = {
+        {0, 0, "Make_Torszene", {}},
+        {1, 1, "Make_Freistoss_Szene", {18, -1, 1, 0, 120, 130}},
+        {2, 0, "Make_Elfmeter_Szene", {1, 1, 120, 130}},
+        {3, 0, "Make_Eckball_Szene", {1, -1, 1, 120, 121, 130}},
+    };
+    for (const Fall& f : faelle) {
+        Szene_3D_Aufrufe_Reset();
+        Aufnahme(2);
+        Spielzustand.Standard = uint8_t(f.art);
+        Write_Szene_Kopf(3, 4, 120, 121, f.ergebnis == 0, 0, 18, 130);
+        Zufall_Spiel_Zustand = 5000;
+        Show_Torszene_3D(3, 4, 50, f.art, f.ergebnis);
+        Zufall_Spiel_Zustand = 5000;
+        const int gezogen = f.art == 1 ? Get_Zufall_Spiel(8, 12) : Get_Zufall_Spiel(0, 1);
+        const auto& aufrufe = Szene_3D_Aufrufe();
+        const Szene_3D_Aufruf* bau = nullptr;
+        int init = 0;
+        for (const auto& a : aufrufe) {
+            if (a.name == f.baumeister) bau = &a;
+            if (a.name == "Init_3D") init++;
+        }
+        ASSERT_TRUE(bau) << f.art;
+        if (f.art == 0) {
+            EXPECT_EQ(bau->werte, (std::vector<int32_t>{Szenen_Aufnahme->laenge}));
+        } else {
+            std::vector<int32_t> werte = f.werte;
+            for (int32_t& w : werte)
+                if (w == -1) w = gezogen;
+            EXPECT_EQ(bau->werte, werte) << f.art;
+        }
+        EXPECT_EQ(init, f.art == 0 ? 1 : 0) << "the set is built once per day";
+        EXPECT_EQ(aufrufe.back().name, "Remove_Stadion_Teile");
+        EXPECT_EQ(Snapshot_Slot, 0);
+    }
+    Release_Szene_3D();
+    EXPECT_EQ(Szene_3D_Aufrufe().back().name, "DeInit_3D");
+    EXPECT_EQ(Szene_3D_Geladen, 0);
+}
+
+}  // namespace
