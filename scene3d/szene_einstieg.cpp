@@ -26,8 +26,6 @@ void Vollbild_Anlegen(Bild*& bild)
 
 }  // namespace
 
-void Init_3D(const char*) { Notiere("Init_3D"); }
-void DeInit_3D() { Notiere("DeInit_3D"); }
 
 void Draw_Szene_Tafel(int verein_a, int verein_b, int tore_a, int tore_b, int minute)
 {
@@ -42,14 +40,6 @@ void DeInit_Anzeige()
     if (Global_Rasen_Bild && Arbeits_Bild) Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
 }
 
-int Set_Stadion_Texturen(const Stadion_Aussehen_Satz*)
-{
-    Notiere("Set_Stadion_Texturen");
-    return 0;
-}
-void Add_Stadion_Teile() { Notiere("Add_Stadion_Teile"); }
-void Load_Stadion_Texturen() { Notiere("Load_Stadion_Texturen"); }
-void Remove_Stadion_Teile() { Notiere("Remove_Stadion_Teile"); }
 
 bool Make_Torszene(const uint8_t*, int32_t laenge)
 {
@@ -72,7 +62,11 @@ void Make_Eckball_Szene(int angriff_a, int ecke, int tor, int schuetze, int pass
     Notiere("Make_Eckball_Szene", {angriff_a, ecke, tor, schuetze, passgeber, torwart});
 }
 
-void Play_Szene_3D() { Notiere("Play_Szene_3D"); }
+bool Play_Szene_3D()
+{
+    Notiere("Play_Szene_3D");
+    return false;
+}
 
 const std::vector<Szene_3D_Aufruf>& Szene_3D_Aufrufe() { return aufrufe; }
 void Szene_3D_Aufrufe_Reset()

@@ -3,7 +3,8 @@
 // 3-D set, the side panel, the stadium of a scene, the track builders by
 // scene kind and the play loop.
 //
-// Least forms until the 3-D scenes are built: they build and show nothing,
+// Least forms until the scene builders and the play loop are built: they
+// build and show nothing,
 // `Make_Torszene` reports success, and every call is noted (with its
 // arguments) so that the hand-off of a recording can be checked.
 
@@ -13,9 +14,10 @@
 
 #include "screens/club/stadion_aussehen.h"
 
-// Builds the 3-D set from the data root; releases it.
-void Init_3D(const char* daten_wurzel);
-void DeInit_3D();
+// The 3-D set (Init_3D, DeInit_3D) and the stadium of a scene
+// (Set_Stadion_Texturen and its parts) are the 3-D scenes' own.
+#include "scene3d/aufbau_3d.h"
+#include "scene3d/stadion_teile.h"
 
 // The side panel of the 3-D view: minute, score and both crests; and its
 // buffers freed again (the two work pictures allocated where they were
@@ -23,12 +25,6 @@ void DeInit_3D();
 void Draw_Szene_Tafel(int verein_a, int verein_b, int tore_a, int tore_b, int minute);
 void DeInit_Anzeige();
 
-// The stadium of a scene from its look record: checked (0 good, 1 a bad
-// field), its parts attached, its textures loaded; the parts detached.
-int Set_Stadion_Texturen(const Stadion_Aussehen_Satz* aussehen);
-void Add_Stadion_Teile();
-void Load_Stadion_Texturen();
-void Remove_Stadion_Teile();
 
 // The slot of the manager whose snapshot a scene may take (-1 none).
 extern int32_t Snapshot_Slot;
@@ -40,8 +36,9 @@ bool Make_Torszene(const uint8_t* aufnahme, int32_t laenge);
 void Make_Freistoss_Szene(float distanz, int zelle, int angriff_a, int tor, int schuetze, int torwart);
 void Make_Elfmeter_Szene(int angriff_a, int tor, int schuetze, int torwart);
 void Make_Eckball_Szene(int angriff_a, int ecke, int tor, int schuetze, int passgeber, int torwart);
-// Plays the built track until the viewer leaves it.
-void Play_Szene_3D();
+// Plays the built track until the viewer leaves it; true when a scene was
+// shown (the least form shows none, so nobody is asked to click it away).
+bool Play_Szene_3D();
 
 // ---- What the least forms noted (tests) --------------------------------------
 struct Szene_3D_Aufruf {

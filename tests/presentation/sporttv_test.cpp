@@ -1,3 +1,4 @@
+#include "scene3d/aufbau_3d.h"
 #include "presentation/sporttv.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ protected:
     void SetUp() override
     {
         Ui_Spiel::SetUp();
+        Szenen_3D_Gesperrt = 1;  // no 3-D set here: the scenes go to their stand-ins
         Free_Weltdaten();
         ASSERT_TRUE(Alloc_Weltdaten());
         Manager_Reset();
