@@ -253,6 +253,14 @@ void Ende_Angefordert(void*)
     if (!ende_laeuft) Programm_Ende("Elfmark, Quellwerk\n", 0);
 }
 
+// The end of an unattended run's time: as if the window were closed.
+void Lauf_Ende_Tick(void*)
+{
+    Host_Event e;
+    e.art = HOST_EV_QUIT;
+    Host_Push_Event(e);
+}
+
 // A left click where the pointer stands, for unattended runs.
 void Auto_Klick_Tick(void*)
 {
@@ -270,7 +278,9 @@ void Auto_Klick_Tick(void*)
 // with the wall clock. ELFMARK_HOST=memory runs it in memory instead, and
 // ELFMARK_UHR=virtuell puts the window on the virtual clock; either clock
 // moves on 1 ms at every poll point and waits for nothing. ELFMARK_AUTOKLICK=n
-// clicks the left button every n milliseconds (CI and other unattended runs).
+// clicks the left button every n milliseconds (CI and other unattended runs);
+// ELFMARK_ENDE_MS=n ends such a run after n milliseconds of its clock, as a
+// closed window would.
 // Without a display there is nothing to play on: one line says so and the
 // program ends.
 void Maschine_Starten()
@@ -293,6 +303,10 @@ void Maschine_Starten()
         // than two ticks would keep the button down for good
         if (ms > 0 && ms < 110) ms = 110;
         if (ms > 0 && ms <= 3600000) Host_Timer_Add(static_cast<uint32_t>(ms * 1000), Auto_Klick_Tick, nullptr);
+    }
+    if (const char* ende = std::getenv("ELFMARK_ENDE_MS")) {
+        long ms = std::strtol(ende, nullptr, 10);
+        if (ms > 0 && ms <= 3600000) Host_Timer_Add(static_cast<uint32_t>(ms * 1000), Lauf_Ende_Tick, nullptr);
     }
 }
 

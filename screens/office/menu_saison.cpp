@@ -580,15 +580,7 @@ void Menu_Saison(Bild* arbeit, int, FButton* leiste)
                 Seite_Zeigen(arbeit, leiste, b);
             }
             if (Seite_Abfragen(arbeit, Saison_Seite)) Neu_Zeichnen(arbeit, Saison_Seite);
-            if (Handle_Warnlampen() < 0) Handle_FTasten(FTasten, 5, leiste);
-            if (m.navigation >= 0) {
-                // a jump to the page shown stays here; any other leaves
-                if (m.navigation != 50 + Saison_Seite) break;
-                m.navigation = -1;
-            }
-            Draw_Uhr(arbeit);
-            Draw_Uhr(Global_Rasen_Bild);
-            if (m.uhr_abgelaufen) break;
+            if (!Untermenu_Runde_Ende(arbeit, leiste, 5, Saison_Seite)) break;
         }
     }
     Saison_Seite_Schliessen();

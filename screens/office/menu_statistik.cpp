@@ -405,15 +405,7 @@ void Menu_Statistik(Bild* arbeit, int, FButton* leiste)
                 Seite_Zeigen(arbeit, leiste, b);
             }
             Handle_Statistik_Seite(arbeit);
-            if (Handle_Warnlampen() < 0) Handle_FTasten(FTasten, 4, leiste);
-            if (m.navigation >= 0) {
-                // a jump to the page shown stays here; any other leaves
-                if (m.navigation != 40 + Statistik_Seite) break;
-                m.navigation = -1;
-            }
-            Draw_Uhr(arbeit);
-            Draw_Uhr(Global_Rasen_Bild);
-            if (m.uhr_abgelaufen) break;
+            if (!Untermenu_Runde_Ende(arbeit, leiste, 4, Statistik_Seite)) break;
         }
     }
     Free_Weltkarte();

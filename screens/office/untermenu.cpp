@@ -85,3 +85,17 @@ void Run_Untermenu(Bild* arbeit, FButton* leiste, int32_t* seite, int nummer)
         }
     }
 }
+
+bool Untermenu_Runde_Ende(Bild* arbeit, FButton* leiste, int nummer, int seite)
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    if (Handle_Warnlampen() < 0) Handle_FTasten(FTasten, nummer, leiste);
+    if (m.navigation >= 0) {
+        // a jump to the page shown stays here; any other leaves
+        if (m.navigation != nummer * 10 + seite) return false;
+        m.navigation = -1;
+    }
+    Draw_Uhr(arbeit);
+    Draw_Uhr(Global_Rasen_Bild);
+    return !m.uhr_abgelaufen;
+}

@@ -28,3 +28,9 @@ void Select_Seite(FButton* leiste, int seite);
 
 // A submenu's bar and remembered page back to their start state.
 void Untermenu_Leiste_Reset(FButton* leiste, const FButton* start, int32_t* seite, int start_seite);
+
+// The end of one pass of a submenu page loop: the warning lamps (or, when
+// none is hit, the F-keys), a pending jump (one to the page shown is taken
+// and stays here), the clock on the work picture and the background. False
+// when the submenu is to be left: a jump elsewhere or the turn time is up.
+bool Untermenu_Runde_Ende(Bild* arbeit, FButton* leiste, int nummer, int seite);

@@ -233,12 +233,14 @@ TEST(Screen_Fenster, ProgramRunsInTheWindowModesAndEndsCleanly)
 {
     // On the in-memory machine, whose clock moves on at every poll point
     // instead of waiting for the wall clock; the window host's whole run is
-    // Start_Programm's.
+    // Start_Programm's. Each run ends, as a closed window would, once the
+    // start-up is long over.
     for (const char* modus : {"C1", "testel"}) {
         Temp_Verzeichnis dir(ELF_GAMEDIR);
         // the auto-click answers the end picture's click wait
         Programm_Lauf lauf = Programm_Starten(ELF_PROGRAM, {modus, "NOVIDEO"}, dir.pfad(),
-                                              {"SDL_VIDEODRIVER=dummy", "ELFMARK_AUTOKLICK=100", "ELFMARK_HOST=memory"});
+                                              {"SDL_VIDEODRIVER=dummy", "ELFMARK_AUTOKLICK=100", "ELFMARK_HOST=memory",
+                                               "ELFMARK_ENDE_MS=20000"});
         EXPECT_EQ(lauf.code, 0) << modus << "\n" << lauf.ausgabe;
         EXPECT_NE(lauf.ausgabe.find("Elfmark, Quellwerk\n"), std::string::npos) << lauf.ausgabe;
     }

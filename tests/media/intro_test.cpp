@@ -9,6 +9,7 @@
 
 TEST(Intro, PlaysAtStartUpUnlessNovideo)
 {
+    // each run ends, as a closed window would, once the start-up is long over
     Temp_Verzeichnis dir(ELF_GAMEDIR);
     struct Fall {
         const char* schalter;
@@ -17,7 +18,7 @@ TEST(Intro, PlaysAtStartUpUnlessNovideo)
     for (const Fall& f : faelle) {
         Programm_Lauf lauf = Programm_Starten(ELF_PROGRAM, {"PROTOKOLL", f.schalter}, dir.pfad(),
                                               {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "ELFMARK_AUTOKLICK=100",
-                                               "ELFMARK_HOST=memory"});
+                                               "ELFMARK_HOST=memory", "ELFMARK_ENDE_MS=20000"});
         EXPECT_EQ(lauf.code, 0) << f.schalter << "\n" << lauf.ausgabe;
         EXPECT_EQ(lauf.ausgabe.find("open nicht ok"), std::string::npos) << lauf.ausgabe;
         std::string prot = dir.lese("protokol.txt");

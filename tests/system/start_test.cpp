@@ -51,13 +51,17 @@ const char* const HILFE =
     "die Startparameter können kombiniert werden.\n\n";
 
 Programm_Lauf Starte(const Temp_Verzeichnis& dir, const std::vector<std::string>& args,
-                     const std::vector<std::string>& env = {})
+                     const std::vector<std::string>& env = {}, int sekunden = 300)
 {
     // every run that reaches a click wait (the end picture) goes on by itself
     std::vector<std::string> umgebung = env;
     umgebung.push_back("ELFMARK_AUTOKLICK=100");
-    return Programm_Starten(ELF_PROGRAM, args, dir.pfad(), umgebung);
+    return Programm_Starten(ELF_PROGRAM, args, dir.pfad(), umgebung, sekunden);
 }
+
+// A run on the virtual clock that ends, as a closed window would, once the
+// start-up is long over (a whole scripted season is one test's business).
+const std::vector<std::string> KURZER_LAUF = {"ELFMARK_UHR=virtuell", "ELFMARK_ENDE_MS=20000"};
 
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
@@ -99,25 +103,23 @@ TEST(Start_Programm, ConfigurationFile)
         {"4", 1, {"ungültiger Installlevel 4\n", "elfm.cfg beinhaltet den Installationslevel (1..3).\n"}},
         {"0", 1, {"ungültiger Installlevel 0\n"}},
         {"", 1, {"ungültiger Installlevel -48\n"}},
-        // valid levels: the run goes on (where it ends is not this test's business)
-        {"12", -1, {"Install-Level: 1\n"}},
-        {"3", -1, {"Install-Level: 3\n"}},
+        // valid levels: the run goes on until its time is up
+        {"12", 0, {"Install-Level: 1\n"}},
+        {"3", 0, {"Install-Level: 3\n"}},
     };
     for (const Fall& f : faelle) {
         Temp_Verzeichnis dir;
         if (f.cfg) dir.schreibe("elfm.cfg", f.cfg);
-        Programm_Lauf lauf = Starte(dir, {});
+        Programm_Lauf lauf = Starte(dir, {}, KURZER_LAUF);
         std::string was = f.cfg ? f.cfg : "(none)";
-        if (f.code >= 0) {
-            EXPECT_EQ(lauf.code, f.code) << was;
-        }
+        EXPECT_EQ(lauf.code, f.code) << was;
         size_t pos = 0;
         for (const std::string& z : f.zeilen) {
             size_t p = lauf.ausgabe.find(z, pos);
             EXPECT_NE(p, std::string::npos) << was << ": " << z << " in\n" << lauf.ausgabe;
             if (p != std::string::npos) pos = p + z.size();
         }
-        EXPECT_EQ(Enthaelt(lauf.ausgabe, "Install-Level"), f.code < 0) << was;
+        EXPECT_EQ(Enthaelt(lauf.ausgabe, "Install-Level"), f.code == 0) << was;
         EXPECT_EQ(Enthaelt(lauf.ausgabe, "ungültiger"), f.cfg && f.code > 0) << was;
     }
 }
@@ -168,11 +170,15 @@ TEST(Start_Programm, RunsToTheEndOnTheGeneratedGameDirectory)
 {
     // The window (under SDL's dummy driver in the tests) and the in-memory
     // machine, both on the virtual clock; the clicks come from the host's
-    // auto-click: one ends the (still least) game's office, one the end picture.
+    // auto-click. The window's run ends once the start-up is long over; the
+    // in-memory machine plays the scripted one-season game to its end picture
+    // (minutes under the sanitizers).
     for (const char* host : {"window", "memory"}) {
         Temp_Verzeichnis dir(ELF_GAMEDIR);
-        Programm_Lauf lauf = Starte(dir, {"PROTOKOLL", "NOVIDEO"},
-                                    {std::string("ELFMARK_HOST=") + host, "ELFMARK_UHR=virtuell"});
+        const bool ganz = std::string(host) == "memory";
+        std::vector<std::string> env = {std::string("ELFMARK_HOST=") + host, "ELFMARK_UHR=virtuell"};
+        if (!ganz) env.push_back("ELFMARK_ENDE_MS=20000");
+        Programm_Lauf lauf = Starte(dir, {"PROTOKOLL", "NOVIDEO"}, env, 1800);
         EXPECT_EQ(lauf.code, 0) << host << "\n" << lauf.ausgabe;
         EXPECT_TRUE(Enthaelt(lauf.ausgabe, "Install-Level: 3\n")) << lauf.ausgabe;
         // a card is claimed only where a sound device opens (SDL's dummy audio
@@ -182,12 +188,13 @@ TEST(Start_Programm, RunsToTheEndOnTheGeneratedGameDirectory)
         EXPECT_TRUE(Enthaelt(lauf.ausgabe, geraet ? "Soundblaster gefunden: IRQ: "
                                                   : "Soundblaster  nicht gefunden: IRQ: 0 Port: 0 DMA: 0\n"))
             << host << "\n" << lauf.ausgabe;
-        // the message once the screen is back in text mode; the world data,
-        // the texts and the pictures are all given back by then, so the
-        // memory report (printed only while blocks are held) stays silent
+        // the message once the screen is back in text mode; at the end of the
+        // game the world data, the texts and the pictures are all given back
+        // by then, so the memory report (printed only while blocks are held)
+        // stays silent
         size_t ende = lauf.ausgabe.find("Elfmark, Quellwerk\n");
         ASSERT_NE(ende, std::string::npos) << lauf.ausgabe;
-        EXPECT_EQ(lauf.ausgabe.find("Max belegt:", ende), std::string::npos) << lauf.ausgabe;
+        if (ganz) EXPECT_EQ(lauf.ausgabe.find("Max belegt:", ende), std::string::npos) << lauf.ausgabe;
         // every loading step leaves its label in the protocol, in order, the
         // world data load under its own name
         std::string prot = dir.lese("protokol.txt");
