@@ -165,15 +165,7 @@ void Menu_Termine(Bild* arbeit, int, FButton* leiste, int art, int a, int b)
             } else if (seite == VERLEGEN || seite == KALENDER) {
                 Handle_Buchung_Klick(arbeit, Global_Rasen_Bild);
             }
-            if (Handle_Warnlampen() < 0) Handle_FTasten(FTasten, TERMINE, leiste);
-            if (m.navigation >= 0) {
-                // a jump to the page shown stays here; any other leaves
-                if (m.navigation != 60 + Termine_Seite) break;
-                m.navigation = -1;
-            }
-            Draw_Uhr(arbeit);
-            Draw_Uhr(Global_Rasen_Bild);
-            if (m.uhr_abgelaufen) break;
+            if (!Untermenu_Runde_Ende(arbeit, leiste, TERMINE, Termine_Seite)) break;
             if ((seite == VERLEGEN || seite == KALENDER) && Wahl_Fertig()) {
                 char zeile[48];
                 std::snprintf(zeile, sizeof zeile, "R:%d %d %d", seiten_art, static_cast<int>(Lager_Beginn),
