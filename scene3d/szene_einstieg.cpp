@@ -12,7 +12,7 @@ namespace {
 
 std::vector<Szene_3D_Aufruf> aufrufe;
 
-void Notiere(const char* name, std::vector<int32_t> werte = {}) { aufrufe.push_back({name, std::move(werte)}); }
+void Notiere(const char* name, std::vector<int32_t> werte = {}) { Szene_3D_Notieren(name, std::move(werte)); }
 
 // A freed work picture comes back in the screen's depth.
 void Vollbild_Anlegen(Bild*& bild)
@@ -41,12 +41,6 @@ void DeInit_Anzeige()
 }
 
 
-bool Make_Torszene(const uint8_t*, int32_t laenge)
-{
-    Notiere("Make_Torszene", {laenge});
-    return true;
-}
-
 void Make_Freistoss_Szene(float distanz, int zelle, int angriff_a, int tor, int schuetze, int torwart)
 {
     Notiere("Make_Freistoss_Szene", {int32_t(distanz), zelle, angriff_a, tor, schuetze, torwart});
@@ -68,6 +62,7 @@ bool Play_Szene_3D()
     return false;
 }
 
+void Szene_3D_Notieren(const char* name, std::vector<int32_t> werte) { aufrufe.push_back({name, std::move(werte)}); }
 const std::vector<Szene_3D_Aufruf>& Szene_3D_Aufrufe() { return aufrufe; }
 void Szene_3D_Aufrufe_Reset()
 {

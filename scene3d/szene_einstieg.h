@@ -3,10 +3,9 @@
 // 3-D set, the side panel, the stadium of a scene, the track builders by
 // scene kind and the play loop.
 //
-// Least forms until the scene builders and the play loop are built: they
-// build and show nothing,
-// `Make_Torszene` reports success, and every call is noted (with its
-// arguments) so that the hand-off of a recording can be checked.
+// The recorded scene's builder is in torszene_3d.cpp; the other least forms
+// build and show nothing. Every call is noted (with its arguments) so that
+// the hand-off of a recording can be checked.
 
 #include <cstdint>
 #include <string>
@@ -45,5 +44,7 @@ struct Szene_3D_Aufruf {
     std::string name;
     std::vector<int32_t> werte;  // the arguments as numbers (a distance in whole metres)
 };
+// Every entry point notes its call first (the builders in their own files too).
+void Szene_3D_Notieren(const char* name, std::vector<int32_t> werte = {});
 const std::vector<Szene_3D_Aufruf>& Szene_3D_Aufrufe();
 void Szene_3D_Aufrufe_Reset();
