@@ -41,21 +41,6 @@ void DeInit_Anzeige()
 }
 
 
-void Make_Freistoss_Szene(float distanz, int zelle, int angriff_a, int tor, int schuetze, int torwart)
-{
-    Notiere("Make_Freistoss_Szene", {int32_t(distanz), zelle, angriff_a, tor, schuetze, torwart});
-}
-
-void Make_Elfmeter_Szene(int angriff_a, int tor, int schuetze, int torwart)
-{
-    Notiere("Make_Elfmeter_Szene", {angriff_a, tor, schuetze, torwart});
-}
-
-void Make_Eckball_Szene(int angriff_a, int ecke, int tor, int schuetze, int passgeber, int torwart)
-{
-    Notiere("Make_Eckball_Szene", {angriff_a, ecke, tor, schuetze, passgeber, torwart});
-}
-
 bool Play_Szene_3D()
 {
     Notiere("Play_Szene_3D");

@@ -28,13 +28,14 @@ void DeInit_Anzeige();
 // The slot of the manager whose snapshot a scene may take (-1 none).
 extern int32_t Snapshot_Slot;
 
-// The track builders: a recorded open-play scene (true when the track could
-// be built), a free kick (distance in metres, the lateral cell, 1 when team
-// A takes it), a penalty and a corner (corner 0 or 1). Player ids 4095 none.
+// The track builders, each true when the track could be built: a recorded
+// open-play scene, a free kick (distance in metres, the lateral cell 0-24, 1
+// when team A takes it), a penalty and a corner (corner 0 or 1; no taker: -1
+// or 4095). Player ids 4095 none. The set pieces live in standards_3d.cpp.
 bool Make_Torszene(const uint8_t* aufnahme, int32_t laenge);
-void Make_Freistoss_Szene(float distanz, int zelle, int angriff_a, int tor, int schuetze, int torwart);
-void Make_Elfmeter_Szene(int angriff_a, int tor, int schuetze, int torwart);
-void Make_Eckball_Szene(int angriff_a, int ecke, int tor, int schuetze, int passgeber, int torwart);
+bool Make_Freistoss_Szene(float distanz, int zelle, int angriff_a, int tor, int schuetze, int torwart);
+bool Make_Elfmeter_Szene(int angriff_a, int tor, int schuetze, int torwart);
+bool Make_Eckball_Szene(int angriff_a, int ecke, int tor, int schuetze, int passgeber, int torwart);
 // Plays the built track until the viewer leaves it; true when a scene was
 // shown (the least form shows none, so nobody is asked to click it away).
 bool Play_Szene_3D();

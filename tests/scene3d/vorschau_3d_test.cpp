@@ -102,6 +102,8 @@ TEST_F(Vorschau_3D_Test, AFrameShowsItsRateAndKeepsTheGeneratorsState)
     Show_Bilder_Sekunde();
     EXPECT_DOUBLE_EQ(Vorschau_3D_Bilder_Sekunde, 20.0) << "five ticks of the 100-Hz clock";
     EXPECT_EQ(Zufall_Spiel_Zustand, 777);
+    EXPECT_EQ(Szenen_Zustand.Standard_Art, 3) << "the corner kick";
+    EXPECT_GE(Szenen_Zustand.Aktuelles_Frame, 2) << "the track follows the scene clock";
     // the line in yellow, its shadow in black one pixel below and right
     const br_pixelmap& f = *Welt_3D.Farbe;
     int gelb = 0;
