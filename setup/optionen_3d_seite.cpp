@@ -87,7 +87,8 @@ void Show_Optionen_3D(Bild* arbeit, FButton* leiste)
     rahmen = -1;
     knoepfe = Free_Bild(knoepfe);
     knoepfe = Load_All(Make_Path("3doptbut.all", DIR_GRAFIK), nullptr, Ui_Farbtiefe(), 1);
-    Bild* panel = Panel_Aufbau("@TZ02203D-Konfiguration");
+    // the preview covers the panel's title bar: the page keeps it without a title
+    Bild* panel = Panel_Aufbau(nullptr);
     Panel_Zeigen(panel, arbeit, PANEL_BLENDEN);
     Free_Bild(panel);
     Draw_3D_Optionen(arbeit, Global_Rasen_Bild);
