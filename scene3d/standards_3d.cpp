@@ -7,11 +7,11 @@
 
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_hilfen.h"
+#include "scene3d/szenen_ton.h"
 #include "scene3d/szenen_track.h"
 #include "world/zufall.h"
 
 Torwart_Auftrag Standard_Auftrag;
-void (*Standard_Kommentar_Waehlen)(int, int, int, int, int, int) = nullptr;
 
 namespace {
 
@@ -196,7 +196,7 @@ Punkt Decker_Platz(Bau& b, double x, double y, double grenze, Passt passt)
 void Kommentare(int art, int s1, int s2, int s3, int tor, int schuss_frame)
 {
     Szenen_Zustand_Satz& s = Szenen_Zustand;
-    if (Standard_Kommentar_Waehlen) Standard_Kommentar_Waehlen(art, s1, s2, s3, tor, s.Abwehr_Kommentar);
+    Make_Szenen_Kommentar(art, s1, s2, s3, tor, s.Abwehr_Kommentar);
     s.Kommentar_Anzahl = 2;
     s.Kommentar_Frames[0] = 1;
     s.Kommentar_Frames[1] = schuss_frame + 40;

@@ -18,12 +18,6 @@ constexpr int STANDARD_KEIN_SPIELER = 4095;
 // (tests and the preview read it).
 extern Torwart_Auftrag Standard_Auftrag;
 
-// Chooses and prepares the scene's two comments (kind 0 penalty, 1 free
-// kick, 2 corner; the three players, the goal flag, the defence flag): the
-// play loop's comment routine plugs in here; without it no comment is
-// prepared and the scene plays silent.
-extern void (*Standard_Kommentar_Waehlen)(int art, int spieler1, int spieler2, int spieler3, int tor, int abwehr);
-
 // The builders themselves are declared with the other entry points in
 // scene3d/szene_einstieg.h: Make_Freistoss_Szene, Make_Elfmeter_Szene,
 // Make_Eckball_Szene, each false when the track could not be allocated.

@@ -3,9 +3,9 @@
 // 3-D set, the side panel, the stadium of a scene, the track builders by
 // scene kind and the play loop.
 //
-// The recorded scene's builder is in torszene_3d.cpp; the other least forms
-// build and show nothing. Every call is noted (with its arguments) so that
-// the hand-off of a recording can be checked.
+// The builders live in their own files (torszene_3d, standards_3d), the play
+// loop in szenen_spiel. Every call is noted (with its arguments) so that the
+// hand-off of a recording can be checked.
 
 #include <cstdint>
 #include <string>
@@ -17,12 +17,9 @@
 // (Set_Stadion_Texturen and its parts) are the 3-D scenes' own.
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/stadion_teile.h"
-
-// The side panel of the 3-D view: minute, score and both crests; and its
-// buffers freed again (the two work pictures allocated where they were
-// freed, the background copied onto the work picture).
-void Draw_Szene_Tafel(int verein_a, int verein_b, int tore_a, int tore_b, int minute);
-void DeInit_Anzeige();
+// The side panel (Draw_Szene_Tafel, DeInit_Anzeige) and the play loop.
+#include "scene3d/szenen_spiel.h"
+#include "scene3d/szenen_tafel.h"
 
 
 // The slot of the manager whose snapshot a scene may take (-1 none).
@@ -37,7 +34,8 @@ bool Make_Freistoss_Szene(float distanz, int zelle, int angriff_a, int tor, int 
 bool Make_Elfmeter_Szene(int angriff_a, int tor, int schuetze, int torwart);
 bool Make_Eckball_Szene(int angriff_a, int ecke, int tor, int schuetze, int passgeber, int torwart);
 // Plays the built track until the viewer leaves it; true when a scene was
-// shown (the least form shows none, so nobody is asked to click it away).
+// shown (with 3-D scenes locked or no track nothing is shown, so nobody is
+// asked to click it away).
 bool Play_Szene_3D();
 
 // ---- What the least forms noted (tests) --------------------------------------
