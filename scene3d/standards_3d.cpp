@@ -39,6 +39,19 @@ struct Bau {
     int c = 0;               // entries of the occupied-position table
     bool benutzt[SZENEN_ENTITAETEN] = {};
 
+    // The goalkeepers are placed by the shot's track and their own rule.
+    explicit Bau(int angriff_a) : seite(angriff_a ? 1 : -1), angriff(angriff_a ? 0 : 1)
+    {
+        benutzt[0] = benutzt[11] = true;
+    }
+    // The ball lies at p until the kick; the scene's half is the attacked one.
+    void Ball_Liegt(Punkt p, int schuss_frame)
+    {
+        ball = p;
+        Szenen_Zustand.Tor_Seite = seite > 0 ? 1 : 0;
+        Fill_Track_Position(SZENEN_BALL, 0, schuss_frame, float(p.x), float(p.y), 0, 0);
+    }
+
     int Erster(int team) const { return team ? 11 : 0; }
     int Abwehr() const { return 1 - angriff; }
     // The next field player of the side not placed yet, or -1.
@@ -213,16 +226,11 @@ void Freistoss(double distanz, int zelle, int angriff_a, int tor, int schuetze, 
     // a damaged header never puts the ball on the goal line or off the pitch
     distanz = std::isfinite(distanz) ? std::clamp(distanz, 11.0, 100.0) : 20.0;
     zelle = std::clamp(zelle, 0, 24);
-    Bau b;
-    b.seite = angriff_a ? 1 : -1;
-    b.angriff = angriff_a ? 0 : 1;
+    Bau b(angriff_a);
     const int nehmer = Find_Szenen_Spieler(b.angriff, 0);
     b.benutzt[nehmer] = true;
-    b.benutzt[0] = b.benutzt[11] = true;
     const int schuss_frame = static_cast<int>(40 + R(60));
-    s.Tor_Seite = angriff_a ? 1 : 0;
-    b.ball = {b.seite * (52.5 - distanz), zelle * 70.0 / 25 - 35};
-    Fill_Track_Position(SZENEN_BALL, 0, schuss_frame, float(b.ball.x), float(b.ball.y), 0, 0);
+    b.Ball_Liegt({b.seite * (52.5 - distanz), zelle * 70.0 / 25 - 35}, schuss_frame);
 
     Torwart_Auftrag& a = Standard_Auftrag;
     Auftrag_Anfangen(a, b, schuss_frame, nehmer);
@@ -332,16 +340,11 @@ void Elfmeter(int angriff_a, int tor, int schuetze, int torwart)
 {
     Szenen_Zustand_Satz& s = Szenen_Zustand;
     Szene_Anfangen(1, tor);
-    Bau b;
-    b.seite = angriff_a ? 1 : -1;
-    b.angriff = angriff_a ? 0 : 1;
+    Bau b(angriff_a);
     const int nehmer = Find_Szenen_Spieler(b.angriff, 0);
     b.benutzt[nehmer] = true;
-    b.benutzt[0] = b.benutzt[11] = true;
     const int schuss_frame = static_cast<int>(40 + R(1.5));
-    s.Tor_Seite = angriff_a ? 1 : 0;
-    b.ball = {b.seite * 41.5, 0};
-    Fill_Track_Position(SZENEN_BALL, 0, schuss_frame, float(b.ball.x), 0, 0, 0);
+    b.Ball_Liegt({b.seite * 41.5, 0}, schuss_frame);
 
     Vorgabe(1, b.seite * 22, 4, 5, b.seite * 51.5, 0, 0, false);
     Vorgabe(2, b.seite * 30, 4, 20, b.seite * 51.5, 0, -3.5, true);
@@ -418,10 +421,7 @@ void Eckball(int angriff_a, int ecke, int tor, int schuetze, int passgeber, int 
     Szene_Anfangen(3, tor);
     for (int e = 0; e < SZENEN_ENTITAETEN; e++)
         Fill_Track_Position(e, 0, STANDARD_FRAMES, float(2.5 - e / 5), float(2.5 - e % 5), 0, 0);
-    Bau b;
-    b.seite = angriff_a ? 1 : -1;
-    b.angriff = angriff_a ? 0 : 1;
-    b.benutzt[0] = b.benutzt[11] = true;
+    Bau b(angriff_a);
     const bool mit_nehmer = passgeber >= 0 && passgeber != STANDARD_KEIN_SPIELER;
     const int erster = b.Erster(b.angriff);
     int nehmer = erster + 1, ziel = erster + 2;
@@ -433,9 +433,7 @@ void Eckball(int angriff_a, int ecke, int tor, int schuetze, int passgeber, int 
     }
     b.benutzt[nehmer] = b.benutzt[ziel] = true;
     const int schuss_frame = static_cast<int>(40 + R(60));
-    s.Tor_Seite = angriff_a ? 1 : 0;
-    b.ball = {b.seite * 52.2, ecke ? 34.8 : -34.8};
-    Fill_Track_Position(SZENEN_BALL, 0, schuss_frame, float(b.ball.x), float(b.ball.y), 0, 0);
+    b.Ball_Liegt({b.seite * 52.2, ecke ? 34.8 : -34.8}, schuss_frame);
 
     Torwart_Auftrag& a = Standard_Auftrag;
     Auftrag_Anfangen(a, b, schuss_frame, nehmer);

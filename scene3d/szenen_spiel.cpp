@@ -17,6 +17,7 @@
 #include "scene3d/szenen_track.h"
 #include "scene3d/track_3d.h"
 #include "scene3d/uhr_3d.h"
+#include "scene3d/vorschau_3d.h"
 #include "setup/optionen.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
@@ -45,22 +46,10 @@ int32_t Stream_Versatz(const char* pfad, int r)
 
 void Bild_Zum_Schirm()
 {
-    Welt_3D_Satz& w = Welt_3D;
-    if (!Screen_Bild.Map || !w.Farbe) return;
-    const auto* puffer = reinterpret_cast<const uint16_t*>(w.Farbe->pixels.data());
-    const bool bit16 = Screen_Bild.Map->Tiefe == 16;
-    const int x = w.Fenster == 0 ? 0 : w.Fenster_X, y = w.Fenster == 0 ? 0 : w.Fenster_Y;
-    switch (w.Aufloesung) {
-    case 0: Blit_Bild(&w.Farb_Bild, 0, 0, w.Render_Breite, w.Render_Hoehe, &Screen_Bild, x, y); break;
-    case 1:
-        if (bit16) Blit_3D_Wide_555(x, y, w.Render_Breite * 2, w.Render_Hoehe, puffer);
-        else Blit_3D_Wide(x, y, w.Render_Breite * 2, w.Render_Hoehe, puffer);
-        break;
-    default:
-        if (bit16) Blit_3D_Double_555(x, y, w.Render_Breite * 2, w.Render_Hoehe * 2, puffer);
-        else Blit_3D_Double(x, y, w.Render_Breite * 2, w.Render_Hoehe * 2, puffer);
-        break;
-    }
+    const Welt_3D_Satz& w = Welt_3D;
+    if (!Screen_Bild.Map) return;
+    if (w.Fenster == 0) Szene_3D_Auf_Schirm(0, 0);
+    else Szene_3D_Auf_Schirm(w.Fenster_X, w.Fenster_Y);
 }
 
 void Bild_Zeichnen()

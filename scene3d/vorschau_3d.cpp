@@ -31,7 +31,6 @@ int32_t letzte_uhr = 0;
 // The preview's own choice of corner: the game's generators stay untouched.
 std::minstd_rand ecken_zufall(1);
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
 // The game generator as it was found, put back when the preview is done.
 struct Zufall_Halten {
@@ -103,7 +102,7 @@ void RO_DeInit()
 void Szene_3D_Auf_Schirm(int x, int y)
 {
     Welt_3D_Satz& w = Welt_3D;
-    if (!w.Farbe || !Screen_Da()) return;
+    if (!w.Farbe || !Screen_Bild.Map) return;
     const auto* pixel = reinterpret_cast<const uint16_t*>(w.Farbe->pixels.data());
     const bool bit16 = Screen_Bild.Map->Tiefe == 16;
     switch (w.Aufloesung) {

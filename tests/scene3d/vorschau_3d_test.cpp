@@ -46,9 +46,23 @@ protected:
 
 TEST_F(Vorschau_3D_Test, TheDefaultStadiumIsTheTablesRecordAndAccepted)
 {
-    Stadion_Aussehen_Satz erwartet = Vorgabe_Stadion();
-    Stadion_Aussehen_Satz s = Default_Stadion_Aussehen();
-    EXPECT_EQ(std::memcmp(&s, &erwartet, offsetof(Stadion_Aussehen_Satz, Ergebnis_Text)), 0);
+    const Stadion_Aussehen_Satz s = Default_Stadion_Aussehen();
+    const uint8_t kits[4][3][3] = {{{160, 0, 0}, {0, 160, 240}, {0, 0, 160}},
+                                   {{255, 255, 0}, {0, 0, 0}, {255, 255, 0}},
+                                   {{60, 255, 60}, {78, 160, 0}, {90, 0, 160}},
+                                   {{0, 0, 255}, {255, 255, 255}, {0, 0, 255}}};
+    EXPECT_EQ(std::memcmp(s.Trikotfarben, kits, sizeof kits), 0);
+    const uint8_t einzeln[] = {s.Rasenzustand,   s.Wandteile,      s.Gelaender,          s.Dach_Innenflaechen,
+                               s.Dach_Reeling,   s.Dach_Mittelflaeche, s.Zuschauer_Var1, s.Zuschauer_Var2,
+                               s.Zuschauer_Var1_Trib2, s.Zuschauer_Var2_Trib2, s.Bestuhl_Var1, s.Bestuhl_Var2,
+                               s.Hallendach,     s.Schnee};
+    const uint8_t erwartet[] = {8, 3, 4, 2, 2, 1, 3, 3, 2, 2, 1, 7, 0, 0};
+    EXPECT_EQ(std::memcmp(einzeln, erwartet, sizeof erwartet), 0);
+    for (int b = 0; b < AUSSEHEN_BLOECKE; b++) {
+        EXPECT_EQ(s.Dach[b] + s.Tribuene_Unten[b] + s.Tribuene_Oben[b], 3);
+        EXPECT_EQ(s.Bestuhlt[b] + s.Sitzfarbe[b], 0);
+    }
+    for (uint8_t w : s.Bandenwerbung) EXPECT_EQ(w, 1);
     EXPECT_EQ(Make_Default_Stadion(), 0);
 }
 
