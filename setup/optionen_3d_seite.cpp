@@ -117,13 +117,17 @@ void Draw_3D_Optionen(Bild* arbeit, Bild*)
 
 int Hit_3D_Option()
 {
+    // one look at the mouse a pass: every poll of an idle loop may wait for
+    // the next clock tick, and the preview wants its frames
+    const int tasten = Get_Maus_Buttons();
+    const int mx = Maus_Zustand.Hot_X, my = Maus_Zustand.Hot_Y;
     int treffer = -1;
     for (int k = 0; k < OPTIONEN_3D_FLAGGEN && treffer < 0; k++) {
         const Knopf_3D& b = Knoepfe_3D[k];
-        if (Maus_In_Rect(b.x, b.y, b.w - 1, b.h - 1)) treffer = k;
+        if (mx >= b.x && mx < b.x + b.w && my >= b.y && my < b.y + b.h) treffer = k;
     }
     Hover(treffer);
-    if (treffer < 0 || Get_Maus_Buttons() != 1) return -1;
+    if (treffer < 0 || tasten != 1) return -1;
     Maus_Loslassen_Warten();
     Hover(-1);
     return Gesperrt(treffer) ? -1 : treffer;
