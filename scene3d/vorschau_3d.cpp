@@ -86,6 +86,9 @@ void RO_Init()
     Set_Kamera(2);
     const int ecke = static_cast<int>(ecken_zufall() % 2);
     Make_Eckball_Szene(1, ecke, 1, 12, -1, 0);
+    // the preview takes no manager's snapshot
+    Szenen_Zustand.Snapshot_Gewaehlt = 1;
+    Szenen_Zustand.Snapshot_Frame = Szenen_Zustand.Snapshot_Wert = -1;
     letzte_uhr = Timer_3D_Ticks;
 }
 

@@ -108,6 +108,8 @@ TEST_F(Vorschau_3D_Test, ThePreviewHasNoSoundsEvenWithSoundOn)
 
 TEST_F(Vorschau_3D_Test, AFrameShowsItsRateAndKeepsTheGeneratorsState)
 {
+    // a manager whose snapshot is still to come
+    Szenen_Zustand.Snapshot_Slot = 0;
     RO_Init();
     ASSERT_TRUE(Welt_3D.Gebaut && Welt_3D.Farbe);
     Show_Bilder_Sekunde();
@@ -118,6 +120,8 @@ TEST_F(Vorschau_3D_Test, AFrameShowsItsRateAndKeepsTheGeneratorsState)
     EXPECT_EQ(Zufall_Spiel_Zustand, 777);
     EXPECT_EQ(Szenen_Zustand.Standard_Art, 3) << "the corner kick";
     EXPECT_GE(Szenen_Zustand.Aktuelles_Frame, 2) << "the track follows the scene clock";
+    EXPECT_EQ(Szenen_Zustand.Snapshot_Frame, -1) << "the preview takes no snapshot";
+    EXPECT_EQ(Szenen_Zustand.Snapshot_Gemacht[0], 0);
     // the line in yellow, its shadow in black one pixel below and right
     const br_pixelmap& f = *Welt_3D.Farbe;
     int gelb = 0;
