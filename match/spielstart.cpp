@@ -19,6 +19,7 @@
 #include "presentation/spielbericht.h"
 #include "presentation/sporttv.h"
 #include "presentation/tafel.h"
+#include "scene3d/szene_einstieg.h"
 #include "scene3d/torszenen_archiv.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
@@ -327,6 +328,7 @@ void Spielstart()
     Spieltag_Warten = 1;
     for (int b = 4; b <= 6; b++) Optionen_Matrix[0][b] |= 0x40;
     Spieltag_Marke("Spiel");
+    Szenen_3D_Spieltag_Start();
 
     // 5. the halves
     if (Hallen_Spiel) {

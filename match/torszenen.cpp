@@ -321,14 +321,13 @@ bool Baue_Szene_3D(const uint8_t* k, int32_t laenge, int tor, int zelle_von, int
     switch (byte(KOPF_ART)) {
     case 1: {
         const int zelle = Get_Zufall_Spiel(zelle_von, zelle_bis);
-        Make_Freistoss_Szene(float(byte(KOPF_DISTANZ)), zelle, angriff_a, tor, schuetze, torwart);
-        return true;
+        // the header keeps the distance in grid columns, the scene wants metres
+        return Make_Freistoss_Szene(float(byte(KOPF_DISTANZ)) * 105 / 43, zelle, angriff_a, tor, schuetze, torwart);
     }
-    case 2: Make_Elfmeter_Szene(angriff_a, tor, schuetze, torwart); return true;
+    case 2: return Make_Elfmeter_Szene(angriff_a, tor, schuetze, torwart);
     case 3: {
         const int ecke = Get_Zufall_Spiel(0, 1);
-        Make_Eckball_Szene(angriff_a, ecke, tor, schuetze, vorlage, torwart);
-        return true;
+        return Make_Eckball_Szene(angriff_a, ecke, tor, schuetze, vorlage, torwart);
     }
     default: return Make_Torszene(k, laenge);
     }

@@ -3,10 +3,9 @@
 // 3-D set, the side panel, the stadium of a scene, the track builders by
 // scene kind and the play loop.
 //
-// Least forms until the scene builders and the play loop are built: they
-// build and show nothing,
-// `Make_Torszene` reports success, and every call is noted (with its
-// arguments) so that the hand-off of a recording can be checked.
+// The builders live in their own files (torszene_3d, standards_3d), the play
+// loop in szenen_spiel. Every call is noted (with its arguments) so that the
+// hand-off of a recording can be checked.
 
 #include <cstdint>
 #include <string>
@@ -18,26 +17,25 @@
 // (Set_Stadion_Texturen and its parts) are the 3-D scenes' own.
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/stadion_teile.h"
-
-// The side panel of the 3-D view: minute, score and both crests; and its
-// buffers freed again (the two work pictures allocated where they were
-// freed, the background copied onto the work picture).
-void Draw_Szene_Tafel(int verein_a, int verein_b, int tore_a, int tore_b, int minute);
-void DeInit_Anzeige();
+// The side panel (Draw_Szene_Tafel, DeInit_Anzeige) and the play loop.
+#include "scene3d/szenen_spiel.h"
+#include "scene3d/szenen_tafel.h"
 
 
 // The slot of the manager whose snapshot a scene may take (-1 none).
 extern int32_t Snapshot_Slot;
 
-// The track builders: a recorded open-play scene (true when the track could
-// be built), a free kick (distance in metres, the lateral cell, 1 when team
-// A takes it), a penalty and a corner (corner 0 or 1). Player ids 4095 none.
+// The track builders, each true when the track could be built: a recorded
+// open-play scene, a free kick (distance in metres, the lateral cell 0-24, 1
+// when team A takes it), a penalty and a corner (corner 0 or 1; no taker: -1
+// or 4095). Player ids 4095 none. The set pieces live in standards_3d.cpp.
 bool Make_Torszene(const uint8_t* aufnahme, int32_t laenge);
-void Make_Freistoss_Szene(float distanz, int zelle, int angriff_a, int tor, int schuetze, int torwart);
-void Make_Elfmeter_Szene(int angriff_a, int tor, int schuetze, int torwart);
-void Make_Eckball_Szene(int angriff_a, int ecke, int tor, int schuetze, int passgeber, int torwart);
+bool Make_Freistoss_Szene(float distanz, int zelle, int angriff_a, int tor, int schuetze, int torwart);
+bool Make_Elfmeter_Szene(int angriff_a, int tor, int schuetze, int torwart);
+bool Make_Eckball_Szene(int angriff_a, int ecke, int tor, int schuetze, int passgeber, int torwart);
 // Plays the built track until the viewer leaves it; true when a scene was
-// shown (the least form shows none, so nobody is asked to click it away).
+// shown (with 3-D scenes locked or no track nothing is shown, so nobody is
+// asked to click it away).
 bool Play_Szene_3D();
 
 // ---- What the least forms noted (tests) --------------------------------------
@@ -45,5 +43,7 @@ struct Szene_3D_Aufruf {
     std::string name;
     std::vector<int32_t> werte;  // the arguments as numbers (a distance in whole metres)
 };
+// Every entry point notes its call first (the builders in their own files too).
+void Szene_3D_Notieren(const char* name, std::vector<int32_t> werte = {});
 const std::vector<Szene_3D_Aufruf>& Szene_3D_Aufrufe();
 void Szene_3D_Aufrufe_Reset();

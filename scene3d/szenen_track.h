@@ -14,7 +14,7 @@
 
 constexpr int SZENEN_ENTITAETEN = 23;   // 22 players and the ball
 constexpr int SZENEN_BALL = 22;
-constexpr int SZENEN_KOMMENTARE = 20;
+constexpr int SZENEN_KOMMENTARE = 19;   // the comments a scene may prepare
 constexpr int32_t SZENEN_KEIN_FRAME = 99999;
 
 // One element of the track (6 bytes in the game's layout): for a player the

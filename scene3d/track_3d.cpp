@@ -189,7 +189,8 @@ void Free_Szene_3D()
     std::unique_ptr<Track_Keyframe> k = std::move(s.Keyframes);
     while (k) k = std::move(k->Naechster);
     s.Keyframe_Cursor = nullptr;
-    for (int i = 0; i < s.Kommentar_Anzahl && i < SZENEN_KOMMENTARE; i++) Free_Kommentar(i);
+    for (int i = 0; i < SZENEN_KOMMENTARE; i++)
+        if (i < s.Kommentar_Anzahl || Szenen_Kommentare[i].text[0] || Szenen_Kommentare[i].samples[0] >= 0) Free_Kommentar(i);
     s.Kommentar_Anzahl = -1;
     s.Naechster_Kommentar = 0;
     s.Track.clear();

@@ -1,7 +1,8 @@
 #pragma once
-// The 100-Hz clock of the 3-D scene playback and the ticker line's redraw mark.
-// Least form: the clock counts only what Timer_Tick_3D is given; the play
-// loop hangs it on the sound kit's timer service.
+// The 100-Hz clock of the 3-D scene playback and the ticker line's redraw
+// mark. The clock is a callback of the sound kit's timer service that only
+// counts; the play loop reads the count once a frame. It runs from the 3-D
+// set's build to its release.
 
 #include <cstdint>
 
@@ -9,6 +10,8 @@ extern int32_t Timer_3D_Ticks;      // ticks since Start_Timer_3D
 extern int32_t Timer_3D_Laeuft;     // 1 between Start_Timer_3D and Stop_Timer_3D
 extern int32_t Ticker_Rahmen_Neu;   // 1: the ticker's surroundings are drawn once more
 
+// Registers the clock with the timer service at 100 calls a second and starts
+// it (without a started sound kit the count stands still).
 void Start_Timer_3D();
 void Stop_Timer_3D();
 // One tick of the 100-Hz clock (only counts while it runs).

@@ -29,6 +29,7 @@
 #include "screens/club/umfeld.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
+#include "setup/optionen_3d.h"
 #include "setup/spielstand_pruefung.h"
 #include "setup/spielstand_transfer.h"
 #include "system/bytes.h"
@@ -360,6 +361,21 @@ bool Zufall_Lesen(Byte_Leser& r)
     return true;
 }
 
+// The 3-D options travel with the game. A block that is no valid set (zeros
+// of a save made before the block was kept) leaves the options as they are.
+void Optionen_3D_Schreiben(Byte_Schreiber& w)
+{
+    for (int32_t v : Optionen_3D) w.i32(v);
+}
+bool Optionen_3D_Lesen(Byte_Leser& r)
+{
+    int32_t werte[OPTIONEN_3D_WERTE];
+    for (int32_t& v : werte) v = r.i32();
+    if (!r.ok()) return false;
+    if (Optionen_3D_Gueltig(werte)) std::copy(werte, werte + OPTIONEN_3D_WERTE, Optionen_3D);
+    return true;
+}
+
 #define SATZ(name, n, s, l) Spielstand_Block{name, Block_Art::FEST, int32_t(n), s, l}
 
 constexpr int32_t MANAGER_BYTES = int32_t(MANAGER_SLOTS * MANAGER_GROESSE);
@@ -503,7 +519,7 @@ const Spielstand_Block Spielstand_Bloecke[] = {
     WELT("Spieler_Wort_B", Spieler_Wort_B, SPIELER_ANZAHL),
     SATZ("Kaderplatz_Tabelle", KADERPLATZ_BYTES, Kaderplatz_Bl_Schreiben, Kaderplatz_Bl_Lesen),
     FELD("Hallen_Titel", Hallen_Name),
-    FREI("Optionen_3D", 60),
+    SATZ("Optionen_3D", OPTIONEN_3D_WERTE * 4, Optionen_3D_Schreiben, Optionen_3D_Lesen),
     FREI("Optionen_3D_Bytes", 2),
     Spielstand_Block{"Vereins_Historie", Block_Art::DA_WORT, HISTORIE_BYTES, Historie_Schreiben, Historie_Lesen},
     Spielstand_Block{"S_Buttons_Speicher", Block_Art::GROESSE_U32, TRANSFER_PUFFER_GROESSE, Buttons_Schreiben,

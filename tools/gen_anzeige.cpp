@@ -83,6 +83,9 @@ void Anzeige_Flaechen(Leinwand& l)
     // the boards' background is cut from the first picture: a light strip for
     // the weather and the temperature, whose figures are dark
     l.abgerundet(413, 149, 57, 13, 3, Rgb(200, 206, 214));
+    // the label selector of the 3-D scene panel, cut from the first picture
+    l.abgerundet(580, 414, 60, 64, 4, Rgb(150, 160, 176));
+    l.abgerundet(582, 416, 56, 60, 3, Rgb(196, 204, 216));
 }
 
 bool Gen_Hintergruende(const Gen_Kontext& k)
@@ -100,24 +103,56 @@ bool Gen_Hintergruende(const Gen_Kontext& k)
 
 // ---- Camera symbols, big digits, board symbols --------------------------------------
 
+// A small film camera centred on (cx, y + 14).
+void Kamera_Symbol(Leinwand& l, int cx, int y)
+{
+    l.rechteck(cx - 13, y + 10, 24, 14, Rgb(40, 40, 48));
+    l.rechteck(cx + 11, y + 13, 7, 8, Rgb(70, 70, 80));
+    l.scheibe(cx - 7, y + 6, 5, Rgb(60, 60, 70));
+    l.scheibe(cx + 5, y + 6, 5, Rgb(60, 60, 70));
+    l.scheibe(cx - 7, y + 6, 2, Rgb(150, 150, 160));
+    l.scheibe(cx + 5, y + 6, 2, Rgb(150, 150, 160));
+    l.rechteck(cx - 10, y + 13, 4, 3, ROT);
+}
+
+// A number button of the camera selector, 21 x 20, its corners in the key.
+void Nummer_Knopf(Leinwand& l, int x, int y, int n, bool an)
+{
+    l.abgerundet(x + 1, y + 1, 19, 18, 3, an ? GOLD : Rgb(30, 40, 70));
+    l.abgerundet(x + 2, y + 2, 17, 16, 3, an ? Rgb(250, 214, 90) : Rgb(44, 56, 92));
+    l.text(x + 10, y + 15, std::to_string(n), 12, an ? SCHWARZ : Rgb(170, 180, 210), Schrift::FETT, Ausrichtung::MITTE);
+}
+
+// The camera selector of the 3-D scene panel: the lit number buttons (0, 67)
+// 84 x 20, the frame round the chosen camera (75, 1) 72 x 64 (its inside and
+// its top-left pixel in the key) and the selector's ground (150, 0) 232 x 64
+// with the four cameras and their unlit numbers. The panel lays the frame at
+// 55-pixel steps and the lit number under the chosen camera.
 bool Gen_Kamera(const Gen_Kontext& k)
 {
-    Leinwand l(150, 90, SCHLUESSEL);
+    Leinwand l(382, 90, SCHLUESSEL);
     l.hart = true;
-    // (0, 67) 84 x 20: the label plate of the scene panel
-    l.rechteck(1, 68, 82, 18, Rgb(30, 40, 70));
-    l.rechteck(2, 69, 80, 2, Rgb(80, 100, 150));
-    l.text(42, 82, "KAMERA", 11, WEISS, Schrift::FETT, Ausrichtung::MITTE);
-    // (75, 1) 72 x 64: a film camera
-    l.rechteck(84, 22, 44, 28, Rgb(40, 40, 48));
-    l.rechteck(128, 28, 16, 16, Rgb(70, 70, 80));
-    l.scheibe(96, 14, 9, Rgb(60, 60, 70));
-    l.scheibe(116, 14, 9, Rgb(60, 60, 70));
-    l.scheibe(96, 14, 3, Rgb(150, 150, 160));
-    l.scheibe(116, 14, 3, Rgb(150, 150, 160));
-    l.rechteck(96, 50, 4, 12, Rgb(40, 40, 48));
-    l.rechteck(110, 50, 4, 12, Rgb(40, 40, 48));
-    l.rechteck(88, 28, 6, 4, ROT);
+    for (int i = 0; i < 4; i++) Nummer_Knopf(l, 21 * i, 67, i + 1, true);
+    // the frame: a gold band round the 54 x 60 hot spot
+    const int fx = 75 + 3, fy = 1 + 1;
+    l.rechteck(fx, fy, 54, 3, GOLD);
+    l.rechteck(fx, fy + 57, 54, 3, GOLD);
+    l.rechteck(fx, fy, 3, 60, GOLD);
+    l.rechteck(fx + 51, fy, 3, 60, GOLD);
+    l.rechteck(fx + 1, fy + 1, 52, 1, Rgb(255, 240, 160));
+    // the ground
+    const int gx = 150;
+    l.rechteck(gx, 0, 232, 64, Rgb(18, 22, 34));
+    l.rechteck(gx, 0, 232, 1, Rgb(70, 80, 110));
+    l.rechteck(gx, 63, 232, 1, Rgb(70, 80, 110));
+    constexpr int KAMERA_X[4] = {347, 402, 458, 513};
+    for (int i = 0; i < 4; i++) {
+        const int x = gx + KAMERA_X[i] - 344;
+        l.abgerundet(x + 1, 3, 52, 58, 4, Rgb(30, 36, 52));
+        Kamera_Symbol(l, x + 28, 4);
+        Nummer_Knopf(l, gx + KAMERA_X[i] - 325, 35, i + 1, false);
+    }
+    l.set(0, 67, SCHLUESSEL);
     return Schreibe(k, "kamera.all", l);
 }
 

@@ -399,7 +399,8 @@ TEST_F(Torszenen_Test, Replay_Restores_Screen_Pictures_And_Generator)
     EXPECT_EQ(aufrufe[0].werte, (std::vector<int32_t>{3, 4, 0, 1, 61}));
     Zufall_Spiel_Zustand = 24000;
     const int zelle = Get_Zufall_Spiel(7, 13);
-    EXPECT_EQ(aufrufe[1].werte, (std::vector<int32_t>{23, zelle, 0, 1, 120, 130}));
+    // the header's 23 columns are 56 m
+    EXPECT_EQ(aufrufe[1].werte, (std::vector<int32_t>{56, zelle, 0, 1, 120, 130}));
     EXPECT_EQ(Anzeige_Offen, 0);
     EXPECT_EQ(Anzeige_Gesperrt, 1);
     Anzeige_Gesperrt = 0;
@@ -421,7 +422,7 @@ TEST_F(Torszenen_Test, Live_Replay_Hands_Each_Kind_To_Its_Builder)
     };
     const Fall faelle[] = {
         {0, 0, "Make_Torszene", {}},
-        {1, 1, "Make_Freistoss_Szene", {18, -1, 1, 0, 120, 130}},
+        {1, 1, "Make_Freistoss_Szene", {43, -1, 1, 0, 120, 130}},   // 18 columns in metres
         {2, 0, "Make_Elfmeter_Szene", {1, 1, 120, 130}},
         {3, 0, "Make_Eckball_Szene", {1, -1, 1, 120, 121, 130}},
     };

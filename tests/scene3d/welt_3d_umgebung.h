@@ -19,6 +19,7 @@
 #include "scene3d/spieler_3d.h"
 #include "scene3d/stadion_teile.h"
 #include "scene3d/szenen_track.h"
+#include "scene3d/vorschau_3d.h"
 #include "screens/club/stadion_aussehen.h"
 #include "setup/optionen_3d.h"
 
@@ -68,28 +69,7 @@ protected:
     }
 
     // The default stadium of the options preview.
-    static Stadion_Aussehen_Satz Vorgabe_Stadion()
-    {
-        Stadion_Aussehen_Satz s{};
-        const uint8_t kits[4][3][3] = {{{160, 0, 0}, {0, 160, 240}, {0, 0, 160}},
-                                       {{255, 255, 0}, {0, 0, 0}, {255, 255, 0}},
-                                       {{60, 255, 60}, {78, 160, 0}, {90, 0, 160}},
-                                       {{0, 0, 255}, {255, 255, 255}, {0, 0, 255}}};
-        std::memcpy(s.Trikotfarben, kits, sizeof kits);
-        s.Rasenzustand = 8;
-        s.Wandteile = 3;
-        s.Gelaender = 4;
-        s.Dach_Innenflaechen = 2;
-        s.Dach_Reeling = 2;
-        s.Dach_Mittelflaeche = 1;
-        s.Zuschauer_Var1 = s.Zuschauer_Var2 = 3;
-        s.Zuschauer_Var1_Trib2 = s.Zuschauer_Var2_Trib2 = 2;
-        for (auto& b : s.Bandenwerbung) b = 1;
-        s.Bestuhl_Var1 = 1;
-        s.Bestuhl_Var2 = 7;
-        for (int b = 0; b < 8; b++) s.Dach[b] = s.Tribuene_Unten[b] = s.Tribuene_Oben[b] = 1;
-        return s;
-    }
+    static Stadion_Aussehen_Satz Vorgabe_Stadion() { return Default_Stadion_Aussehen(); }
 
     static uint32_t Hash(const br_pixelmap& pm)
     {

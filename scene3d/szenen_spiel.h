@@ -1,0 +1,25 @@
+#pragma once
+// The play loop of a built 3-D scene: the 100-Hz clock advances the track,
+// each frame is rendered with shadows, labels and the ticker and copied to the
+// screen, and the side panel chooses cameras and labels, restarts the scene
+// or leaves it. The crowd streams beside it; the snapshot moment is saved when
+// the scene is left.
+
+#include <cstdint>
+
+// The after-end counter: 0 while the scene runs, then counted up each frame
+// from Get_Szenen_Nachlauf; the scene ends at 40.
+constexpr int NACHLAUF_ENDE = 40;
+extern int32_t Nachlauf_Zaehler;
+
+// Frames rendered in the last play, and of them from the frame that reached
+// the track's end on.
+extern int32_t Szene_3D_Bilder, Szene_3D_Bilder_Nach_Ende;
+
+// Plays the built track until it has run out or the viewer leaves; true when
+// a scene was shown (false with 3-D scenes locked, no 3-D set or no track:
+// then any track is freed).
+bool Play_Szene_3D_Loop();
+
+// The start of a match day: no manager has a snapshot yet and the slot is 0.
+void Szenen_3D_Spieltag_Start();

@@ -1,0 +1,32 @@
+#pragma once
+// The side panel around a 3-D scene: the live display's frame with the minute,
+// the score in big digits, both crests, the selector of the four cameras, the
+// selector of the four label modes and the buttons "Replay" and "Zur\201ck".
+// The chosen entries are the live display's `Szene_Tafel` state and stay from
+// scene to scene.
+
+#include "ui/textbutton.h"
+
+// The hot spots on the screen.
+constexpr int TAFEL_KAMERA_X[4] = {347, 402, 458, 513};
+constexpr int TAFEL_KAMERA_Y = 420, TAFEL_KAMERA_BR = 54, TAFEL_KAMERA_HO = 60;
+constexpr int TAFEL_LABEL_X = 582, TAFEL_LABEL_Y = 418, TAFEL_LABEL_SCHRITT = 14, TAFEL_LABEL_BR = 54,
+              TAFEL_LABEL_HO = 13;
+constexpr int TAFEL_KNOPF_FELD_X = 152, TAFEL_KNOPF_FELD_Y = 432;
+extern TextButton Szene_Tafel_Knoepfe[2];   // "Replay" at (160, 440), "Zurück" at (260, 440)
+
+// Draws the static panel into the work picture and onto the screen.
+void Draw_Szene_Tafel(int verein_a, int verein_b, int tore_a, int tore_b, int minute);
+// Polled once a frame: 0-3 camera 1-4, 4-7 label entry 0-3, 8 "Replay", 9
+// "Zurück" or the right mouse button, -1 nothing.
+int Handle_Anzeige_Eingabe();
+int Hit_Text_Symbole();
+int Hit_Anzeige_Buttons();
+void Kamera_Refresh(Bild* schirm, int eintrag);
+void Refresh_Text_Symbole(Bild* schirm, int eintrag);
+void Button_Refresh(Bild* schirm, int x, int y, int hervor);
+// The two work pictures back (where the scenes freed them) with the
+// background copied onto the work picture.
+void DeInit_Anzeige();
+// Frees the panel's pictures (end of the program, tests).
+void Szenen_Tafel_Freigeben();

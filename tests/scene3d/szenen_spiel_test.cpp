@@ -1,0 +1,417 @@
+// The play loop of a 3-D scene on the in-memory host: the 3-D set of the
+// built game, the side panel on its pictures, the scene clock on the sound
+// kit's timer service driven by the virtual clock, scripted clicks.
+
+#include "scene3d/szenen_spiel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "media/sound.h"
+#include "platform/sound/kit.h"
+#include "presentation/anzeige_tafel.h"
+#include "scene3d/aufbau_3d.h"
+#include "scene3d/datenformat.h"
+#include "scene3d/kamera_3d.h"
+#include "scene3d/kit/kit.h"
+#include "scene3d/spieler_3d.h"
+#include "scene3d/szene_einstieg.h"
+#include "scene3d/szenen_tafel.h"
+#include "scene3d/szenen_ton.h"
+#include "scene3d/szenen_track.h"
+#include "scene3d/track_3d.h"
+#include "scene3d/uhr_3d.h"
+#include "setup/optionen_3d.h"
+#include "support/ui_spiel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The kit reads the game's DOS paths ("<root>\3d\MATLIB.C8") from the host
+// tree, where the generated files are lower case.
+bool Laden(const char* name, std::vector<uint8_t>& bytes)
+{
+    static const std::string wurzel = ELF_GAMEDIR;
+    std::string n = name ? name : "";
+    if (n.rfind(wurzel, 0) == 0) {
+        std::string rest = n.substr(wurzel.size());
+        for (char& c : rest) c = c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        n = wurzel + rest;
+    }
+    return Kit3D_Host_Load(n.c_str(), bytes);
+}
+
+class Szenen_Spiel_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);
+        Welt_3D_Reset();
+        Kit3D_Reset();
+        Df_Reset();
+        Szenen_Zustand_Reset();
+        Szenen_Ton_Reset();
+        Optionen_3D_Reset();
+        Kamera_3D_Reset();
+        Kit3D_Filesystem_Set({Laden, Kit3D_Host_Save});
+        Label_Modus = 0;
+        Szene_Tafel = Szene_Tafel_Zustand{};
+        Szene_3D_Aufrufe_Reset();
+        // the clock on the kit's timer service; no digital sound
+        Sound_Status.digital_off = 1;
+        AIL_startup();
+        Init_3D(ELF_GAMEDIR);
+        ASSERT_TRUE(Welt_3D.Gebaut);
+        Menu_Bilder();
+        Load_All_Into(Global_Rasen_Bild, Make_Path("hinter_1.all", DIR_GRAFIK));
+    }
+    void TearDown() override
+    {
+        DeInit_3D();
+        Szenen_Tafel_Freigeben();
+        Kit_Reset();
+        Sound_Status = Sound_Status_Satz{};
+        Welt_3D_Reset();
+        Szenen_Zustand_Reset();
+        Szenen_Ton_Reset();
+        Optionen_3D_Reset();
+        Df_Reset();
+        Kit3D_Reset();
+        Helv13 = Free_Font(Helv13);
+        Ui_Spiel::TearDown();
+    }
+
+    // A set-piece track of n frames: the players in a loose line across the
+    // pitch, the ball rolling towards the goal.
+    static void Track(int n, int tor, int standard)
+    {
+        Szenen_Zustand_Satz& s = Szenen_Zustand;
+        s.Frame_Anzahl = static_cast<int16_t>(n);
+        s.Frame_Ende = static_cast<int16_t>(n);
+        s.Track.assign(static_cast<size_t>(n + 1) * SZENEN_ENTITAETEN, Szenen_Element{});
+        for (int e = 0; e < SZENEN_ENTITAETEN; e++)
+            for (int f = 0; f <= n; f++) {
+                Szenen_Element* el = Track_Element(e, f);
+                const double x = e == SZENEN_BALL ? 20.0 + 30.0 * f / n : 10.0 + (e % 11) * 3.0;
+                const double y = e == SZENEN_BALL ? 0 : (e < 11 ? -6.0 : 6.0) + (e % 5);
+                el->x = static_cast<int16_t>((x + 52.5) * 256);
+                el->y = static_cast<int16_t>((y + 35) * 256);
+                if (e != SZENEN_BALL) el->aktion = static_cast<uint8_t>((e < 11 ? 2 : 6) << 4);
+            }
+        s.Tempo = 2.0f;
+        s.Aktuelles_Frame = 0;
+        s.Zeitbasis = -1;
+        s.Tor = tor;
+        s.Standard_Art = static_cast<int16_t>(standard);
+        std::fill(std::begin(s.Anwesend), std::end(s.Anwesend), 1);
+    }
+};
+
+TEST_F(Szenen_Spiel_Test, TheSceneRunsOnAfterItsEndByHowItEnded)
+{
+    struct Fall { int tor, standard, bilder; };
+    const Fall faelle[] = {{1, 0, 39}, {1, 3, 39}, {0, 2, 20}, {0, 0, 2}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "goal " << f.tor << " kind " << f.standard);
+        Track(30, f.tor, f.standard);
+        ASSERT_TRUE(Play_Szene_3D());
+        EXPECT_EQ(Szene_3D_Bilder_Nach_Ende, f.bilder);
+        EXPECT_GT(Szene_3D_Bilder, f.bilder);
+        EXPECT_TRUE(Szenen_Zustand.Track.empty()) << "the scene is freed";
+        EXPECT_EQ(Nachlauf_Zaehler, 0);
+    }
+    EXPECT_EQ(Szene_3D_Aufrufe().back().name, "Play_Szene_3D");
+}
+
+TEST_F(Szenen_Spiel_Test, TheClockDrivesTheTrackNotTheFrames)
+{
+    // Slow frames: each frame takes far more time than a track frame, so the
+    // scene of 200 frames (ten seconds at tempo 2.0) is over in fewer frames.
+    Host_Set_Auto_Advance_Us(60000);
+    Track(200, 1, 0);
+    const uint64_t start = Host_Time_Us();
+    ASSERT_TRUE(Play_Szene_3D());
+    const int vor_dem_ende = Szene_3D_Bilder - Szene_3D_Bilder_Nach_Ende;
+    EXPECT_LT(vor_dem_ende, 200);
+    EXPECT_GE(Host_Time_Us() - start, 1000000u * 199 / 20) << "the track took its own time";
+}
+
+TEST_F(Szenen_Spiel_Test, NothingIsShownWithoutATrackOrWithScenesLocked)
+{
+    EXPECT_FALSE(Play_Szene_3D());
+    Track(30, 1, 0);
+    Szenen_3D_Gesperrt = 1;
+    EXPECT_FALSE(Play_Szene_3D());
+    Szenen_3D_Gesperrt = 0;
+    EXPECT_TRUE(Szenen_Zustand.Track.empty()) << "the track that was not shown is freed";
+    EXPECT_EQ(Szene_3D_Bilder, 0);
+}
+
+TEST_F(Szenen_Spiel_Test, TheRightButtonLeavesAtOnceWithCameraOneForTheNextScene)
+{
+    Track(30, 1, 0);
+    Szene_Tafel.kamera = 2;
+    Host_Push_Event(Maus_Knopf(2, 300, 200));
+    Host_Poll();
+    ASSERT_TRUE(Play_Szene_3D());
+    EXPECT_EQ(Szene_3D_Bilder, 0);
+    EXPECT_EQ(Szene_Tafel.kamera, 0);
+    Host_Push_Event(Maus_Knopf(0, 300, 200));
+    Host_Poll();
+}
+
+TEST_F(Szenen_Spiel_Test, ReplayInTheAfterEndStartsTheSceneAgain)
+{
+    // A first run measures how long a frame takes on this clock.
+    Track(30, 1, 0);
+    uint64_t start = Host_Time_Us();
+    ASSERT_TRUE(Play_Szene_3D());
+    const int bilder = Szene_3D_Bilder;
+    const uint64_t pro_bild = (Host_Time_Us() - start) / static_cast<uint64_t>(bilder);
+    ASSERT_GT(pro_bild, 0u);
+
+    // The second presses "Replay" ten frames into the after-end phase.
+    Track(30, 1, 0);
+    Szene_Tafel.kamera_gezeigt = -1;
+    start = Host_Time_Us();
+    const int bis_zum_ende = bilder - Szene_3D_Bilder_Nach_Ende;
+    const uint64_t druck = start + pro_bild * static_cast<uint64_t>(bis_zum_ende + 10);
+    Host_Script_Event(druck - 2 * pro_bild, Maus_Bewegung(190, 447));
+    Host_Script_Event(druck, Maus_Knopf(1, 190, 447));
+    Host_Script_Event(druck + MAUS_MIN_DRUCK_US + pro_bild, Maus_Knopf(0, 190, 447));
+    Host_Script_Event(druck + MAUS_MIN_DRUCK_US + 2 * pro_bild, Maus_Bewegung(100, 100));
+    ASSERT_TRUE(Play_Szene_3D());
+    EXPECT_GT(Szene_3D_Bilder, bilder + 9) << "the scene ran a second time";
+    EXPECT_GT(Szene_3D_Bilder_Nach_Ende, 39) << "both ends were counted";
+}
+
+TEST_F(Szenen_Spiel_Test, AManagersSnapshotIsWrittenOnceADayAndOnlyReplacedByAHigherRank)
+{
+    const std::string datei = dir.datei("tmp/snap2.all");
+    Szenen_3D_Spieltag_Start();
+    Snapshot_Slot = 2;
+    Track(60, 0, 0);
+    ASSERT_TRUE(Play_Szene_3D());
+    ASSERT_TRUE(fs::exists(datei));
+    EXPECT_EQ(Szenen_Zustand.Snapshot_Gemacht[2], 1);
+    Bild* foto = Load_All(Make_Path("snap2.all", DIR_TMP), nullptr, 16, 1);
+    ASSERT_TRUE(foto && foto->Map);
+    EXPECT_EQ(foto->Map->Br, 200);
+    EXPECT_EQ(foto->Map->Ho, 180);
+    Free_Bild(foto);
+    EXPECT_EQ(Welt_3D.Render_Breite, Fenster_Groessen[Welt_3D.Fenster].breite) << "the view is given back";
+
+    // An ordinary moment again takes none; a goal of higher rank does.
+    fs::remove(datei);
+    Track(60, 0, 0);
+    ASSERT_TRUE(Play_Szene_3D());
+    EXPECT_FALSE(fs::exists(datei));
+    Track(60, 1, 0);
+    Szenen_Zustand.Snapshot_Frame = 40;
+    Szenen_Zustand.Snapshot_Wert = 5;
+    ASSERT_TRUE(Play_Szene_3D());
+    EXPECT_TRUE(fs::exists(datei));
+    EXPECT_EQ(Szenen_Zustand.Snapshot_Gemacht[2], 5);
+
+    // A club without a human manager takes none; a new match day starts afresh.
+    fs::remove(datei);
+    Snapshot_Slot = -1;
+    Track(60, 1, 0);
+    ASSERT_TRUE(Play_Szene_3D());
+    EXPECT_FALSE(fs::exists(datei));
+    Szenen_3D_Spieltag_Start();
+    EXPECT_EQ(Szenen_Zustand.Snapshot_Gemacht[2], 0);
+    EXPECT_EQ(Snapshot_Slot, 0);
+}
+
+TEST_F(Szenen_Spiel_Test, ThePanelAndTheRenderedViewReachTheScreen)
+{
+    Draw_Szene_Tafel(5, 6, 2, 1, 67);
+    Label_Modus = 2;
+    Track(30, 1, 0);
+    const uint16_t vorher = Screen(30 + 204, 34 + 146);
+    ASSERT_TRUE(Play_Szene_3D());
+    EXPECT_NE(Screen(30 + 204, 34 + 146), vorher) << "the view's middle was rendered";
+    EXPECT_EQ(Screen(470, 205), 0xFD40) << "the panel's line";
+    // ELF_SZENE_BILD=<file.ppm> keeps the last frame for a look.
+    if (const char* bild = std::getenv("ELF_SZENE_BILD")) {
+        std::ofstream f(bild, std::ios::binary);
+        f << "P6\n640 480\n255\n";
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) {
+                const uint16_t c = Screen(x, y);
+                const char rgb[3] = {static_cast<char>((c >> 11) << 3), static_cast<char>(((c >> 5) & 63) << 2),
+                                     static_cast<char>((c & 31) << 3)};
+                f.write(rgb, 3);
+            }
+    }
+}
+
+// ---- The side panel's input ----------------------------------------------------------
+
+class Szenen_Tafel_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        Knopf_Masken();
+        Szene_Tafel = Szene_Tafel_Zustand{};
+    }
+    void TearDown() override
+    {
+        Szenen_Tafel_Freigeben();
+        Ui_Spiel::TearDown();
+    }
+    static void Knopf(int bits, int x, int y)
+    {
+        Host_Push_Event(Maus_Knopf(bits, x, y));
+        Host_Poll();
+    }
+};
+
+TEST_F(Szenen_Tafel_Test, TheFirstPollAppliesTheLastCameraAndAPressOnTheChosenEntryDoesNothing)
+{
+    Szene_Tafel.kamera = 2;
+    Maus_Bewegen(10, 10);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), 2);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1);
+    Knopf(1, TAFEL_KAMERA_X[2] + 10, TAFEL_KAMERA_Y + 10);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1);
+    Knopf(0, TAFEL_KAMERA_X[2] + 10, TAFEL_KAMERA_Y + 10);
+    Knopf(1, TAFEL_KAMERA_X[0] + 10, TAFEL_KAMERA_Y + 10);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), 0);
+    EXPECT_EQ(Szene_Tafel.kamera, 0);
+    Knopf(0, TAFEL_KAMERA_X[0] + 10, TAFEL_KAMERA_Y + 10);
+    // the label entries: "OHNE" is chosen at first
+    Knopf(1, TAFEL_LABEL_X + 5, TAFEL_LABEL_Y + 3 * TAFEL_LABEL_SCHRITT + 3);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1);
+    Knopf(0, TAFEL_LABEL_X + 5, TAFEL_LABEL_Y + 3 * TAFEL_LABEL_SCHRITT + 3);
+    Knopf(1, TAFEL_LABEL_X + 5, TAFEL_LABEL_Y + TAFEL_LABEL_SCHRITT + 3);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), 5);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1);
+    Knopf(0, TAFEL_LABEL_X + 5, TAFEL_LABEL_Y + TAFEL_LABEL_SCHRITT + 3);
+}
+
+TEST_F(Szenen_Tafel_Test, AHeldButtonReportsOnceAndAgainOnlyAfterLeavingIt)
+{
+    Maus_Bewegen(10, 10);
+    Handle_Anzeige_Eingabe();   // the first poll draws the panel
+    Maus_Bewegen(190, 447);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1) << "hovering reports nothing";
+    Knopf(1, 190, 447);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), 8);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1);
+    Knopf(0, 190, 447);
+    Handle_Anzeige_Eingabe();
+    Knopf(1, 190, 447);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1) << "pressed again without leaving it";
+    Knopf(0, 190, 447);
+    Maus_Bewegen(10, 10);
+    Handle_Anzeige_Eingabe();
+    Maus_Bewegen(190, 447);
+    Knopf(1, 190, 447);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), 8);
+    Knopf(0, 190, 447);
+    Knopf(2, 290, 447);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), 9) << "the right button leaves";
+    Knopf(0, 290, 447);
+    Knopf(1, 290, 447);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), 9) << "and so does \"Zur\201ck\"";
+    Knopf(0, 290, 447);
+}
+
+// ---- Ticker, comments and sounds -----------------------------------------------------
+
+class Szenen_Ton_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Screen_Reset();
+        Welt_3D_Reset();
+        Szenen_Ton_Reset();
+        Welt_3D.Ticker = Pixelmap_Allocate(BR_PMT_RGB_555, TICKER_BR, TICKER_HO);
+    }
+    void TearDown() override
+    {
+        Welt_3D_Reset();
+        Szenen_Ton_Reset();
+        std::fill(std::begin(Sound_Einstellungen), std::end(Sound_Einstellungen), 0);
+        Einstellungen_Bloecke = Einstellungen_Bloecke_Satz{};
+    }
+};
+
+TEST_F(Szenen_Ton_Test, ALongCommentIsCutAfterTheUmlautsAreWrittenOut)
+{
+    std::string text(76, 'x');
+    text += "\204\204\204";   // pieces go on only while the line holds at most 77
+    const std::string zeile = Ticker_Umschreiben(text.c_str());
+    EXPECT_EQ(zeile.size(), 78u);
+    EXPECT_EQ(zeile.substr(76), "ae");
+    const std::string lang = Ticker_Umschreiben((std::string(77, 'y') + "\341\341").c_str());
+    EXPECT_EQ(lang, std::string(77, 'y') + "ss");
+    EXPECT_EQ(Ticker_Umschreiben("M\201ller \231zil Gro\341"), "Mueller Oezil Gross");
+}
+
+TEST_F(Szenen_Ton_Test, TheTickerTransitionTakesFourteenFramesAtFourteenFramesASecondOrMore)
+{
+    struct Fall { float rate; int frames; };
+    for (const Fall f : {Fall{25, 14}, Fall{14, 14}, Fall{7, 7}, Fall{2, 2}}) {
+        SCOPED_TRACE(f.rate);
+        Szenen_Bildrate = f.rate;
+        Set_Ticker_Text("Tor!");
+        int n = 0;
+        while (Ticker_Zustand.position != -1 && n < 100) Draw_Ticker(), n++;
+        EXPECT_EQ(n, f.frames);
+        EXPECT_EQ(Ticker_Zustand.zeile, "Tor!");
+    }
+    // a line stands for 31 frames, then fades out
+    for (int i = 0; i < 30; i++) Draw_Ticker();
+    EXPECT_EQ(Ticker_Zustand.position, -1);
+    Draw_Ticker();
+    EXPECT_EQ(Ticker_Zustand.zeile, "");
+    EXPECT_EQ(Ticker_Zustand.vorher, "Tor!");
+}
+
+TEST_F(Szenen_Ton_Test, ACommentBeyondTheNineteenthOrWithoutSoundIsNotPrepared)
+{
+    EXPECT_EQ(Load_Kommentar(KOMMENTAR_SLOTS, "Tor!", "K63Z01Z1"), KOMMENTAR_NICHT);
+    EXPECT_EQ(Load_Kommentar(-1, "Tor!", "K63Z01Z1"), KOMMENTAR_NICHT);
+    EXPECT_EQ(Load_Kommentar(0, "", "K63Z01Z1"), 0);
+    Welt_3D.Szenen_Sound = 0;
+    EXPECT_EQ(Load_Kommentar(0, "1Tor!", "K63Z01Z1"), 0);
+    EXPECT_EQ(Szenen_Kommentare[0].text[0], 0) << "no ticker line without sound";
+    Play_Kommentar(0);
+    EXPECT_EQ(Ticker_Zustand.position, -1);
+}
+
+TEST_F(Szenen_Ton_Test, TheKickIsLouderForALongerShotUpToFullVolume)
+{
+    Einstellungen_Bloecke.test_pegel[1] = 90;
+    Einstellungen_Bloecke.test_pegel[2] = 70;
+    Play_Szenen_Sound(SAMPLE_BALL, 30);
+    Play_Szenen_Sound(SAMPLE_BALL, 40);
+    Play_Szenen_Sound(SAMPLE_JUBEL, 100);
+    Sound_Einstellungen[15] = 1;   // no extra effects
+    Sound_Einstellungen[14] = 1;   // no crowd reactions
+    Play_Szenen_Sound(SAMPLE_BALL, 30);
+    Play_Szenen_Sound(SAMPLE_DANEBEN, 100);
+    const std::vector<std::string> pegel = [] {
+        std::vector<std::string> p;
+        for (const std::string& z : Szenen_Ton_Log)
+            if (z.rfind("pegel", 0) == 0) p.push_back(z);
+        return p;
+    }();
+    EXPECT_EQ(pegel, (std::vector<std::string>{"pegel 0 90", "pegel 0 100", "pegel 2 70"}));
+}
+
+}  // namespace
