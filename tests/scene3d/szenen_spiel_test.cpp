@@ -30,6 +30,7 @@
 #include "scene3d/track_3d.h"
 #include "scene3d/uhr_3d.h"
 #include "setup/optionen_3d.h"
+#include "support/szene_fixture.h"
 #include "support/ui_spiel.h"
 
 namespace fs = std::filesystem;
@@ -236,7 +237,8 @@ TEST_F(Szenen_Spiel_Test, AManagersSnapshotIsWrittenOnceADayAndOnlyReplacedByAHi
 
 TEST_F(Szenen_Spiel_Test, ThePanelAndTheRenderedViewReachTheScreen)
 {
-    Draw_Szene_Tafel(5, 6, 2, 1, 67);
+    Szenen_Welt welt;   // the two clubs and their crests
+    Draw_Szene_Tafel(Szenen_Welt::HEIM, Szenen_Welt::GAST, 2, 1, 67);
     Label_Modus = 2;
     Track(30, 1, 0);
     const uint16_t vorher = Screen(30 + 204, 34 + 146);
@@ -272,10 +274,12 @@ protected:
         Szenen_Tafel_Freigeben();
         Ui_Spiel::TearDown();
     }
+    // The buttons' new state, held long enough for the mouse driver to see it.
     static void Knopf(int bits, int x, int y)
     {
         Host_Push_Event(Maus_Knopf(bits, x, y));
         Host_Poll();
+        Host_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
     }
 };
 
