@@ -32,24 +32,11 @@
 #include "setup/optionen_3d.h"
 #include "support/szene_fixture.h"
 #include "support/ui_spiel.h"
+#include "welt_3d_umgebung.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The kit reads the game's DOS paths ("<root>\3d\MATLIB.C8") from the host
-// tree, where the generated files are lower case.
-bool Laden(const char* name, std::vector<uint8_t>& bytes)
-{
-    static const std::string wurzel = ELF_GAMEDIR;
-    std::string n = name ? name : "";
-    if (n.rfind(wurzel, 0) == 0) {
-        std::string rest = n.substr(wurzel.size());
-        for (char& c : rest) c = c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        n = wurzel + rest;
-    }
-    return Kit3D_Host_Load(n.c_str(), bytes);
-}
 
 class Szenen_Spiel_Test : public Ui_Spiel {
 protected:
@@ -64,7 +51,7 @@ protected:
         Szenen_Ton_Reset();
         Optionen_3D_Reset();
         Kamera_3D_Reset();
-        Kit3D_Filesystem_Set({Laden, Kit3D_Host_Save});
+        Kit3D_Filesystem_Set({Welt_3D_Laden, Kit3D_Host_Save});
         Label_Modus = 0;
         Szene_Tafel = Szene_Tafel_Zustand{};
         Szene_3D_Aufrufe_Reset();
