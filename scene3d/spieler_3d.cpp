@@ -341,10 +341,10 @@ void Make_Trikot_Shadetable(br_pixelmap* tabelle, br_colour a, br_colour b, br_c
     }
 }
 
-void Label_Umschreiben(const char* text, char* ziel, int groesse)
+std::string Umlaute_Umschreiben(const char* text, size_t grenze)
 {
     std::string aus;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p && *p && aus.size() < 37; p++) {
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p && *p && aus.size() <= grenze; p++) {
         switch (*p) {
         case 0x84: case 0xE4: aus += "ae"; break;
         case 0x94: case 0xF6: aus += "oe"; break;
@@ -356,7 +356,12 @@ void Label_Umschreiben(const char* text, char* ziel, int groesse)
         default: aus += static_cast<char>(*p); break;
         }
     }
-    std::snprintf(ziel, static_cast<size_t>(groesse), "%s", aus.c_str());
+    return aus;
+}
+
+void Label_Umschreiben(const char* text, char* ziel, int groesse)
+{
+    std::snprintf(ziel, static_cast<size_t>(groesse), "%s", Umlaute_Umschreiben(text, 36).c_str());
 }
 
 void Draw_Spieler_Label(int i, const char* text)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "scene3d/kit/kit.h"
 #include "scene3d/satz_3d.h"
@@ -75,6 +76,9 @@ void Draw_Spieler_Label(int i, const char* text);
 void Draw_Namen();
 // The label text with umlauts written out ("ae", ..., "ss"), at most about 37 characters.
 void Label_Umschreiben(const char* text, char* ziel, int groesse);
+// The umlauts (screen code page and ISO-8859-1) written as "ae", ..., "ss";
+// pieces are appended while the text holds at most `grenze` characters.
+std::string Umlaute_Umschreiben(const char* text, size_t grenze);
 
 // Forgets the frames and the players of a released set.
 void Spieler_3D_Freigeben();

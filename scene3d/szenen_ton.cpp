@@ -13,6 +13,7 @@
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/kamera_3d.h"
 #include "scene3d/kit/schrift.h"
+#include "scene3d/spieler_3d.h"
 #include "scene3d/track_3d.h"
 #include "scene3d/uhr_3d.h"
 #include "setup/optionen.h"
@@ -265,23 +266,7 @@ void Free_Kommentar(int n)
 
 // ---- The ticker -----------------------------------------------------------------------
 
-std::string Ticker_Umschreiben(const char* text)
-{
-    std::string aus;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p && *p && aus.size() <= TICKER_ZEILE; p++) {
-        switch (*p) {
-        case 0x84: case 0xE4: aus += "ae"; break;
-        case 0x94: case 0xF6: aus += "oe"; break;
-        case 0x81: case 0xFC: aus += "ue"; break;
-        case 0x8E: case 0xC4: aus += "Ae"; break;
-        case 0x99: case 0xD6: aus += "Oe"; break;
-        case 0x9A: case 0xDC: aus += "Ue"; break;
-        case 0xE1: case 0xDF: aus += "ss"; break;
-        default: aus += static_cast<char>(*p); break;
-        }
-    }
-    return aus;
-}
+std::string Ticker_Umschreiben(const char* text) { return Umlaute_Umschreiben(text, TICKER_ZEILE); }
 
 void Set_Ticker_Text(const char* text)
 {

@@ -30,25 +30,13 @@
 #include "scene3d/track_3d.h"
 #include "scene3d/uhr_3d.h"
 #include "setup/optionen_3d.h"
+#include "support/szene_fixture.h"
 #include "support/ui_spiel.h"
+#include "welt_3d_umgebung.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The kit reads the game's DOS paths ("<root>\3d\MATLIB.C8") from the host
-// tree, where the generated files are lower case.
-bool Laden(const char* name, std::vector<uint8_t>& bytes)
-{
-    static const std::string wurzel = ELF_GAMEDIR;
-    std::string n = name ? name : "";
-    if (n.rfind(wurzel, 0) == 0) {
-        std::string rest = n.substr(wurzel.size());
-        for (char& c : rest) c = c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        n = wurzel + rest;
-    }
-    return Kit3D_Host_Load(n.c_str(), bytes);
-}
 
 class Szenen_Spiel_Test : public Ui_Spiel {
 protected:
@@ -63,7 +51,7 @@ protected:
         Szenen_Ton_Reset();
         Optionen_3D_Reset();
         Kamera_3D_Reset();
-        Kit3D_Filesystem_Set({Laden, Kit3D_Host_Save});
+        Kit3D_Filesystem_Set({Welt_3D_Laden, Kit3D_Host_Save});
         Label_Modus = 0;
         Szene_Tafel = Szene_Tafel_Zustand{};
         Szene_3D_Aufrufe_Reset();
@@ -236,7 +224,8 @@ TEST_F(Szenen_Spiel_Test, AManagersSnapshotIsWrittenOnceADayAndOnlyReplacedByAHi
 
 TEST_F(Szenen_Spiel_Test, ThePanelAndTheRenderedViewReachTheScreen)
 {
-    Draw_Szene_Tafel(5, 6, 2, 1, 67);
+    Szenen_Welt welt;   // the two clubs and their crests
+    Draw_Szene_Tafel(Szenen_Welt::HEIM, Szenen_Welt::GAST, 2, 1, 67);
     Label_Modus = 2;
     Track(30, 1, 0);
     const uint16_t vorher = Screen(30 + 204, 34 + 146);
@@ -272,10 +261,12 @@ protected:
         Szenen_Tafel_Freigeben();
         Ui_Spiel::TearDown();
     }
+    // The buttons' new state, held long enough for the mouse driver to see it.
     static void Knopf(int bits, int x, int y)
     {
         Host_Push_Event(Maus_Knopf(bits, x, y));
         Host_Poll();
+        Host_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
     }
 };
 

@@ -23,21 +23,25 @@
 #include "screens/club/stadion_aussehen.h"
 #include "setup/optionen_3d.h"
 
+// The kit's loader on the generated game directory:
+// "<root>\a\B.c" -> "<root>/a/b.c"
+inline bool Welt_3D_Laden(const char* name, std::vector<uint8_t>& bytes)
+{
+    static const std::string wurzel = ELF_GAMEDIR;
+    std::string n = name ? name : "";
+    if (n.rfind(wurzel, 0) == 0) {
+        std::string rest = n.substr(wurzel.size());
+        for (char& c : rest) c = c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        n = wurzel + rest;
+    }
+    return Kit3D_Host_Load(n.c_str(), bytes);
+}
+
 class Welt_3D_Umgebung : public ::testing::Test {
 protected:
     static inline std::string wurzel = ELF_GAMEDIR;
 
-    // "<root>\a\B.c" -> "<root>/a/b.c"
-    static bool Laden(const char* name, std::vector<uint8_t>& bytes)
-    {
-        std::string n = name ? name : "";
-        if (n.rfind(wurzel, 0) == 0) {
-            std::string rest = n.substr(wurzel.size());
-            for (char& c : rest) c = c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            n = wurzel + rest;
-        }
-        return Kit3D_Host_Load(n.c_str(), bytes);
-    }
+    static bool Laden(const char* name, std::vector<uint8_t>& bytes) { return Welt_3D_Laden(name, bytes); }
 
     void SetUp() override
     {
