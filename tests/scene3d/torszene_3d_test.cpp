@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -296,6 +297,79 @@ TEST_F(Torszene_3D_Test, CommentsAreScheduledOnTheBallsLegs)
     for (int i = 1; i < s.Kommentar_Anzahl; i++) EXPECT_GT(s.Kommentar_Frames[i], s.Kommentar_Frames[i - 1]);
     // The first comment speaks 10 frames and pauses 20 to 49 more.
     EXPECT_GE(s.Kommentar_Frames[1] - s.Kommentar_Frames[0], 30);
+}
+
+TEST_F(Torszene_3D_Test, AFastRunBorrowsFramesFromTheNextInterval)
+{
+    // Team A's 5 runs 8 columns (19.5 m) in the first interval and stands in the second.
+    Aufnahme a;
+    for (int i = 0; i < 3; i++) {
+        uint8_t* f = a.Frame();
+        f[5] = static_cast<uint8_t>(i == 0 ? 12 : 20);
+        f[23 + 5] = 6;
+    }
+    a.Ende(0);
+    ASSERT_TRUE(a.Bauen());
+    const float start = 12 * 2.44186f - 52.5f, ziel = 20 * 2.44186f - 52.5f;
+    auto x = [](int f) { return Track_Element(5, f)->x / 256.0f - 52.5f; };
+    EXPECT_NEAR(x(0), start, 0.01);
+    // At 24 m in 40 frames he needs 65 frames: still running after the first 40.
+    EXPECT_LT(x(40), ziel - 5);
+    EXPECT_EQ(Element_Aktion(*Track_Element(5, 40)), 1);
+    for (int f = 1; f < 66; f++) ASSERT_LE(x(f) - x(f - 1), 24.0f / 40 + 0.01f) << f;
+    EXPECT_NEAR(x(70), ziel, 0.4);
+    EXPECT_EQ(Element_Aktion(*Track_Element(5, 75)), 0);
+}
+
+TEST_F(Torszene_3D_Test, AGroundBallStaysDownAndALoftedBallComesDown)
+{
+    struct Fall {
+        const char* was;
+        uint8_t aktion, luft;
+        bool steigt;
+    };
+    for (const Fall& f : {Fall{"dribbling", 2, 0, false}, Fall{"lofted ball to an opponent", 1, 1, true}}) {
+        SCOPED_TRACE(f.was);
+        SetUp();
+        Aufnahme a;
+        for (int i = 0; i < 3; i++) {
+            uint8_t* fr = a.Frame();
+            // The holder is team A's 3 in the first two frames, team B's 4 in the last.
+            const int halter = i < 2 ? 3 : 15;
+            fr[3] = 15, fr[23 + 3] = 4;
+            fr[15] = 30, fr[23 + 15] = 16;
+            fr[22] = fr[i < 2 ? 3 : 15], fr[23 + 22] = fr[23 + (i < 2 ? 3 : 15)];
+            fr[46] = static_cast<uint8_t>(halter + 1);
+            fr[47] = f.aktion, fr[50] = f.luft;
+        }
+        a.Ende(0);
+        ASSERT_TRUE(a.Bauen());
+        int hoechste = 0;
+        for (int fr = 0; fr < Szenen_Zustand.Aufnahme_Frames; fr++)
+            hoechste = std::max(hoechste, Element_Hoehe(*Track_Element(SZENEN_BALL, fr)));
+        EXPECT_EQ(hoechste > 0, f.steigt);
+        EXPECT_EQ(Element_Hoehe(*Track_Element(SZENEN_BALL, Szenen_Zustand.Aufnahme_Frames - 1)), 0);
+    }
+}
+
+TEST_F(Torszene_3D_Test, TheBallOverTheEndLineNearAGoalIsAShot)
+{
+    struct Fall {
+        uint8_t ende, ausgang, ball_spalte;
+        bool schuss;
+    };
+    for (const Fall& f : {Fall{1, 2, 42, true}, Fall{1, 2, 30, false}, Fall{3, 4, 42, false}}) {
+        SCOPED_TRACE(testing::Message() << int(f.ausgang) << " " << int(f.ball_spalte));
+        SetUp();
+        Aufnahme a = Angriff(4, 0);
+        a.d.resize(a.d.size() - 4);
+        uint8_t* l = a.F(3);
+        l[48] = f.ende, l[22] = f.ball_spalte;
+        a.Ende(f.ausgang);
+        ASSERT_TRUE(a.Bauen());
+        EXPECT_EQ(Szenen_Zustand.Frame_Anzahl, f.schuss ? 320 : 120);
+        EXPECT_EQ(Szenen_Zustand.Ball_Aus, f.ausgang == 2 ? 1 : 0);
+    }
 }
 
 }  // namespace
