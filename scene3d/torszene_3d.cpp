@@ -9,16 +9,11 @@
 #include "scene3d/kamera_3d.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_hilfen.h"
+#include "scene3d/szenen_ton.h"
 #include "scene3d/torwart_3d.h"
 #include "world/zufall.h"
 
-namespace {
-
-int Kein_Kommentar(int, const char*, const char*) { return 0; }
-
-}  // namespace
-
-Kommentar_Lader Szenen_Kommentar_Laden = Kein_Kommentar;
+Kommentar_Lader Szenen_Kommentar_Laden = Load_Kommentar;
 
 namespace {
 

@@ -23,7 +23,7 @@
 void Keyframe_Aus_Frame(const uint8_t* frame, const uint8_t* naechster, Track_Keyframe& k);
 
 // The speaking length of a prepared comment (0 without text or speech,
-// 10,000 when it is refused). The play loop's comments plug in here; until
-// then no comment is prepared and every length is 0.
+// 10,000 when it is refused): the play loop's Load_Kommentar; tests put
+// their own in.
 using Kommentar_Lader = int (*)(int n, const char* text, const char* skript);
 extern Kommentar_Lader Szenen_Kommentar_Laden;

@@ -1,4 +1,5 @@
 #include "scene3d/torszene_3d.h"
+#include "scene3d/szenen_ton.h"
 
 #include <gtest/gtest.h>
 
@@ -290,7 +291,7 @@ TEST_F(Torszene_3D_Test, CommentsAreScheduledOnTheBallsLegs)
     };
     Aufnahme a = Angriff(8, 0);
     ASSERT_TRUE(a.Bauen());
-    Szenen_Kommentar_Laden = [](int, const char*, const char*) { return 0; };
+    Szenen_Kommentar_Laden = Load_Kommentar;
     const Szenen_Zustand_Satz& s = Szenen_Zustand;
     ASSERT_GE(s.Kommentar_Anzahl, 2);
     EXPECT_EQ(static_cast<int>(geladen.size()), s.Kommentar_Anzahl);
