@@ -766,7 +766,21 @@ int Handle_Spiel_Unterbrechung(const char* text)
 {
     static constexpr int MODUS[SPIEL_MENU_BUTTONS] = {37, 35, 36, 33};
     if (!Global_Rasen_Bild || !Anzeige_Offen || Anzeige_Gesperrt) return 0;
-    const int b = Handle_TextButtons_Hover(Global_Rasen_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS, 0, 0);
+    // the match polls its buttons once a minute: a left press since the last
+    // poll counts when it was made on a button, released or not
+    int b = -1;
+    const int x = Konferenz_Druck.x, y = Konferenz_Druck.y;
+    if (Konferenz_Druck.taste == 1)
+        for (int i = 0; i < SPIEL_MENU_BUTTONS && b < 0; i++) {
+            const TextButton& k = Spiel_Menu_Buttons[i];
+            if (k.Aktiv && x >= k.X && x <= k.X + TEXTBUTTON_BR && y >= k.Y && y <= k.Y + TEXTBUTTON_HO) b = i;
+        }
+    if (b >= 0) {
+        Konferenz_Druck = {};
+        Maus_Loslassen_Warten();
+    } else {
+        b = Handle_TextButtons_Hover(Global_Rasen_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS, 0, 0);
+    }
     if (b < 0 || b >= SPIEL_MENU_BUTTONS) return 0;
     std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
     Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));

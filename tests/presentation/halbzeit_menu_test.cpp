@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gfx/maus.h"
+#include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "presentation/anzeige_tafel.h"
 #include "screens/office/menu_saison.h"
@@ -187,6 +188,44 @@ TEST_F(Halbzeit_Menu_Test, TheDressingRoomFramesTheButtonUnderThePointer)
     EXPECT_EQ(Get_Kabine_Hover(), -1);
     EXPECT_TRUE(gleich_arbeit(327, 380));
     Free_Teamkabine();
+}
+
+TEST_F(Halbzeit_Menu_Test, AShortClickBetweenTwoPollsOfTheMatchStillCounts)
+{
+    struct Fall {
+        const char* name;
+        int x, y;
+        bool abgeholt;  // a wait for the release dealt with the press already
+        int erwartet;
+    } faelle[] = {
+        {"on Tabelle", Spiel_Menu_Buttons[1].X + 20, Spiel_Menu_Buttons[1].Y + 8, false, 1},
+        {"beside the buttons", 20, 440, false, 0},
+        {"taken by a wait before", Spiel_Menu_Buttons[1].X + 20, Spiel_Menu_Buttons[1].Y + 8, true, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Saison_Seite = 6;
+        // press and release both fall between two polls
+        Host_Push_Event(Maus_Bewegung(f.x, f.y));
+        Host_Push_Event(Maus_Knopf(1, f.x, f.y));
+        Host_Poll();
+        Host_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
+        Host_Push_Event(Maus_Knopf(0, f.x, f.y));
+        Host_Poll();
+        Host_Push_Event(Maus_Bewegung(600, 300));
+        Host_Poll();
+        ASSERT_EQ(Get_Maus_Buttons(), 0);
+        if (f.abgeholt) Maus_Loslassen_Warten();
+        // the match's poll takes the press
+        Konferenz_Druck.taste = Maus_Druck_Nehmen(&Konferenz_Druck.x, &Konferenz_Druck.y);
+        const uint64_t t = Host_Time_Us();
+        if (f.erwartet) Ui_Spiel_Klick(320, 240, 2, t + 800000);
+        EXPECT_EQ(Handle_Spiel_Unterbrechung("Spiel ist unterbrochen"), f.erwartet);
+        if (f.erwartet) EXPECT_STREQ(Hintergrund_Name, "hgsaison.all");
+        if (f.erwartet) EXPECT_EQ(Konferenz_Druck.taste, 0) << "the press is used up";
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Konferenz_Druck = {};
+    }
 }
 
 }  // namespace
