@@ -125,9 +125,6 @@ void Wappen_Einblenden(Bild* ziel, Bild* frames, int x, int y, int w, int h, int
             Blit_Bild(hintergrund, 0, 0, w, h, arbeit, 0, 0);
             Blit_Masked(frames, k * w, 0, w, h, arbeit, 0, 0, 0);
             Blit_Bild(arbeit, 0, 0, w, h, ziel, x, y);
-            // the frame keeps its background: the timer plays the strip with
-            // a plain copy, which would show the transparent colour as black
-            Blit_Bild(arbeit, 0, 0, w, h, frames, k * w, 0);
         }
     }
     Free_Bild(hintergrund);

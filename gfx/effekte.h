@@ -32,9 +32,7 @@ void Anim_Slot_Stop(int slot);
 void Anim_Slot_Loeschen(int slot);
 
 // Plays n frames of w x h (side by side in `frames`, whose key colour is made
-// transparent) once at (x, y) of the destination, and composes every frame
-// over the destination's area there, so that the strip can then be played
-// over that background with a plain copy (an animation slot).
+// transparent) once at (x, y) of the destination.
 void Wappen_Einblenden(Bild* ziel, Bild* frames, int x, int y, int w, int h, int n);
 
 // Outline in an RGB565 colour around the non-zero pixels of a 15- or 16-bit

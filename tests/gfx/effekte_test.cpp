@@ -156,10 +156,6 @@ TEST_F(Effekte_Test, FrameStripEndsOnItsLastFrame)
     EXPECT_EQ(Px(ziel, 2, 3), 0x07E0);
     EXPECT_EQ(Px(ziel, 3, 4), 0x1111) << "the key colour shows the background";
     EXPECT_EQ(Px(ziel, 5, 3), 0x1111);
-    // the strip is played with a plain copy: its frames carry the background
-    EXPECT_EQ(Px(frames, 0, 0), 0x1111);
-    EXPECT_EQ(Px(frames, 4, 1), 0x1111);
-    EXPECT_EQ(Px(frames, 1, 0), 0xF800);
 }
 
 TEST(Huepfen, ArcsFollowEachOther)

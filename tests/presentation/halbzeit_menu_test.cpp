@@ -190,6 +190,29 @@ TEST_F(Halbzeit_Menu_Test, TheDressingRoomFramesTheButtonUnderThePointer)
     Free_Teamkabine();
 }
 
+TEST(Kabine_Wappen, TheCrestsFramesCarryTheRoomBehindThem)
+{
+    Bild* frames = Alloc_Bild(6, 2, 16);
+    Bild* grund = Alloc_Bild(20, 20, 16);
+    ASSERT_TRUE(frames && grund);
+    auto px = [](Bild* b, int x, int y) -> uint16_t& {
+        return reinterpret_cast<uint16_t*>(b->Map->Pixel + y * b->Map->Zeilen_Bytes)[x];
+    };
+    for (int y = 0; y < 20; y++)
+        for (int x = 0; x < 20; x++) px(grund, x, y) = uint16_t(0x1000 + 20 * y + x);
+    // two frames of 3 x 2, transparent (0) at the left of each
+    for (int y = 0; y < 2; y++)
+        for (int x = 0; x < 6; x++) px(frames, x, y) = x % 3 == 0 ? 0 : 0xF800;
+    Frames_Ueber_Grund(frames, grund, 4, 5, 3, 2, 2);
+    for (int k = 0; k < 2; k++)
+        for (int y = 0; y < 2; y++) {
+            EXPECT_EQ(px(frames, 3 * k, y), 0x1000 + 20 * (5 + y) + 4) << k;
+            EXPECT_EQ(px(frames, 3 * k + 1, y), 0xF800) << k;
+        }
+    Free_Bild(frames);
+    Free_Bild(grund);
+}
+
 TEST_F(Halbzeit_Menu_Test, AShortClickBetweenTwoPollsOfTheMatchStillCounts)
 {
     struct Fall {
