@@ -427,12 +427,33 @@ void Set_Maus_Pos(int x, int y)
 int Get_Maus_Buttons()
 {
     int tasten = Z.Sim_Tasten != 0 ? Z.Sim_Tasten - 1 : Z.Tasten;
+    if (tasten && Z.Druck) Z.Druck_Gesehen = 1;
     // every loop that polls the mouse also takes the screenshot key
     if (Taste_Lesen() && Tasten_Puffer.Taste == '$') {
         Screenshot_TGA();
         Tasten_Puffer.Taste = -1;
     }
     return tasten;
+}
+
+int Get_Maus_Druck(int* x, int* y)
+{
+    if (x) *x = Z.Druck_X;
+    if (y) *y = Z.Druck_Y;
+    return Z.Druck_Gesehen ? 0 : Z.Druck;
+}
+
+int Maus_Druck_Nehmen(int* x, int* y)
+{
+    const int druck = Get_Maus_Druck(x, y);
+    Maus_Druck_Loeschen();
+    return druck;
+}
+
+void Maus_Druck_Loeschen()
+{
+    Z.Druck = 0;
+    Z.Druck_Gesehen = 0;
 }
 
 int Get_Maus_X()
@@ -491,7 +512,14 @@ void Mouse_Event_Handler(int bedingung, int tasten, int x, int y)
         Z.Handler_Tiefe--;
         return;
     }
+    const uint16_t vorher = Z.Tasten;
     Z.Tasten = (tasten & 1) ? 1 : (tasten & 2) ? 2 : (tasten & 4) ? 4 : 0;
+    if (Z.Tasten && !vorher && (!Z.Druck || Z.Druck_Gesehen)) {
+        Z.Druck = Z.Tasten;
+        Z.Druck_Gesehen = 0;
+        Z.Druck_X = Klemmen(x >> 2, Z.Irq_Map.Br) + (Z.Aktuell ? Z.Aktuell->Hot_X : 0);
+        Z.Druck_Y = Klemmen(y >> 2, Z.Irq_Map.Ho) + (Z.Aktuell ? Z.Aktuell->Hot_Y : 0);
+    }
     if (Z.Timer_Tiefe || Z.Haupt_Zeichnet) {
         Z.Handler_Tiefe--;
         return;

@@ -60,6 +60,9 @@ struct Maus_Zustand_Record {
     int32_t Pointer_Br = 0, Pointer_Ho = 0;  // size of the current pointer
     int32_t Gemeldet_X = 0, Gemeldet_Y = 0;  // where the image was last drawn (Get_Maus_X/Y)
     int32_t Hot_X = 0, Hot_Y = 0;            // pending position plus hot spot: the hit tests
+    uint16_t Druck = 0;                      // the first press since the latch was emptied
+    int32_t Druck_X = 0, Druck_Y = 0;        // and the hot spot at that press
+    uint8_t Druck_Gesehen = 0;               // 1 once a poll saw that button down
 };
 extern Maus_Zustand_Record Maus_Zustand;
 
@@ -111,6 +114,16 @@ void Pointer_On();
 int Get_Maus_Buttons();
 int Get_Maus_X();
 int Get_Maus_Y();
+// A busy loop that polls seldom can miss a press and its release both
+// falling between two polls: the event handler latches the first press
+// since the latch was emptied, with the hot spot at the press. A poll that
+// sees that button down has seen the press; then the latch gives nothing.
+// Get_Maus_Druck gives the button of a press no poll saw (0 none, else as
+// Get_Maus_Buttons gives it) and its place; Maus_Druck_Nehmen also empties
+// the latch.
+int Get_Maus_Druck(int* x, int* y);
+int Maus_Druck_Nehmen(int* x, int* y);
+void Maus_Druck_Loeschen();
 // 1 when the hot spot lies in x..x+w, y..y+h, both edges included.
 int Maus_In_Rect(int x, int y, int w, int h);
 // 1 when the hot spot lies less than half the diameter from the centre (the

@@ -1,6 +1,7 @@
 #include "match/auswechslung.h"
 
 #include "business/spielstaerke.h"
+#include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "match/spielzustand.h"
 #include "match/spieltag.h"
@@ -114,6 +115,14 @@ int Seite_Von(int verein)
     return r->Paare[2 * p + 1] == verein ? 1 : -1;
 }
 
+// Whether a statistics board of the conference shows the club.
+bool Auf_Tafel(int verein)
+{
+    for (int i = 0; i < 2 * Konferenz_Liste.Anzahl && i < 2 * KONFERENZ_MAX; i++)
+        if (Konferenz_Liste.Verein[i] == verein) return true;
+    return false;
+}
+
 }  // namespace
 
 int Make_Auswechslung(int verein, int platz, int grund)
@@ -134,7 +143,9 @@ int Make_Auswechslung(int verein, int platz, int grund)
     if (raus < 0 || benutzt >= Limit()) return 0;
 
     const int seite = Seite_Von(verein);
-    if (seite >= 0 && Get_Spiel_Anzeige().Offen()) Show_Auswechslung(verein, raus, rein, seite);
+    // the message goes to the board that shows the club; the clubs nobody
+    // watches change unseen
+    if (seite >= 0 && Get_Spiel_Anzeige().Offen() && Auf_Tafel(verein)) Show_Auswechslung(verein, raus, rein, seite);
 
     int mg = 255;
     Get_Manager_Von_Verein(verein, &mg);

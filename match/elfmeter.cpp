@@ -20,7 +20,7 @@ namespace {
 constexpr int SCHUETZEN_MERKEN = 12;
 constexpr int SUCHE_VERSUCHE = 100;
 // club flags that show a pairing (a human club, or one shown quietly)
-constexpr uint8_t F_GEZEIGT = 0xC0;
+constexpr uint8_t F_GEZEIGT = F_MENSCH | F_MARKIERT;
 
 struct Schuetzen_Liste {
     uint16_t spieler[SCHUETZEN_MERKEN];

@@ -100,7 +100,7 @@ int Waehle_Spieler(int platz, int erster, int anzahl, bool verletzung)
 // human club have settings of their own; all others show nothing.
 bool Im_Ticker(int c, int o, Art art)
 {
-    const bool markiert = Vereins_Flags[c] & 0x40;
+    const bool markiert = Vereins_Flags[c] & F_MARKIERT;
     const bool mensch = (Vereins_Flags[c] & F_MENSCH) || (Vereins_Flags[o] & F_MENSCH);
     const bool gelb = art == GELB;
     if (mensch && !markiert) return !gelb || !Spiel_Einstellungen.Gelb_Mensch_Aus;

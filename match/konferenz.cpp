@@ -268,12 +268,19 @@ void Verzweiger(int a, int b)
     Mix_Zufall();
 }
 
+Konferenz_Druck_Satz Konferenz_Druck;
+
 void Konferenz_Eingabe(int minute, int von)
 {
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
     // without the live display there is nothing to press or click on; a
     // poll point also costs the window host an idle wait, which a day of
     // minutes without a screen must not spend
+    // a press since the last poll that nobody saw (a short click between two
+    // polls); one from before the segment is none of the match's
+    int druck_x = 0, druck_y = 0;
+    const int druck = Maus_Druck_Nehmen(&druck_x, &druck_y);
+    Konferenz_Druck = {minute > von ? druck : 0, druck_x, druck_y};
     if (!anzeige.Offen()) return;
     // the keyboard and the mouse, as every screen loop polls them; the test
     // tools' auto-click is left to the screens that wait for clicks, so the
@@ -286,7 +293,10 @@ void Konferenz_Eingabe(int minute, int von)
         Tasten_Puffer.Taste = -1;
         Tasten_Puffer.Erweitert = -1;
     }
-    if (anzeige.Offen() && minute > 1 && anzeige.Unterbrochen()) Konferenz_Neu = 1;
+    if (anzeige.Offen() && minute > 1 && anzeige.Unterbrochen()) {
+        Konferenz_Neu = 1;
+        Konferenz_Druck = {};
+    }
 
     int knopf = -1;
     if (taste == 'g') knopf = 0;
@@ -297,9 +307,17 @@ void Konferenz_Eingabe(int minute, int von)
         anzeige.Zeiger(false);
     }
 
-    const int tasten = minute > von && minute >= 3 ? (Get_Maus_Buttons() & 3) : 0;
+    // a button down now, or else the press since the last poll, where it was made
+    int tasten = 0, x = Get_Maus_X(), y = Get_Maus_Y();
+    if (minute > von && minute >= 3) {
+        tasten = Get_Maus_Buttons() & 3;
+        if (!tasten && (tasten = Konferenz_Druck.taste & 3) != 0) {
+            x = Konferenz_Druck.x;
+            y = Konferenz_Druck.y;
+        }
+    }
+    Konferenz_Druck = {};
     if (tasten) {
-        const int x = Get_Maus_X(), y = Get_Maus_Y();
         int seite = 0;
         const int b = Statistik_Tafel_Treffer(x, y, &seite);
         if (b >= 0 && b < Konferenz_Liste.Anzahl && Konferenz_Liste.Runde[b] < Spielrunden_Anzahl) {

@@ -101,7 +101,15 @@ void Verzweiger(int a, int b);
 // The user between two minutes of a segment that began at `von`: the
 // interrupt buttons, the keys "g", "t", "s", "p", the clicks on the boards
 // and on the three jump buttons. Redraw requests land in Konferenz_Neu.
+// A press made and let go between two polls counts where it was made.
 void Konferenz_Eingabe(int minute, int von);
+// During a poll: the press since the last poll that no other loop saw
+// (button 0 none, 1 left, 2 right) and its place; a control that takes it
+// clears it.
+struct Konferenz_Druck_Satz {
+    int taste = 0, x = 0, y = 0;
+};
+extern Konferenz_Druck_Satz Konferenz_Druck;
 
 // The minute on the live display: Show_ and Refresh_ when it is open,
 // Draw_ always.

@@ -15,6 +15,7 @@
 #include "match/spielzustand.h"
 #include "match/szene_aufnahme.h"
 #include "match/torszenen.h"
+#include "match/trikot.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/spielbericht.h"
 #include "presentation/teamkabine.h"
@@ -33,12 +34,14 @@
 #include "ui/requester.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 uint8_t Spiel_Laeuft_Flag = 0;
@@ -131,6 +134,16 @@ void Ballmarke(int ziel)
 }
 
 
+// A player's name by his number (empty for none).
+std::string Spieler_Name(int spieler)
+{
+    if (spieler < 0 || spieler >= SPIELER_ANZAHL || !Spielername_Offset || !Spielername_Pool) return {};
+    return Get_Pool_Name(Spielername_Pool, Spielername_Pool_Groesse, Spielername_Offset[spieler]);
+}
+
+// The shot's distance as the ticker gives it; indoors the pitch is half as long.
+std::string Distanz_Text(int distanz) { return Mit_Zahl(Get_Text(1020), Hallen_Spiel ? distanz / 2 : distanz); }
+
 // The keeper of the defending club: the player of its first squad place when
 // he stands in the goal on the model pitch.
 int Find_Torwart(int verein)
@@ -205,9 +218,12 @@ void Seite_Spielt(Minute_Lage& l, int e)
 
     // 6. an open-play chance of a watched pairing of two league clubs is
     // played out as a scene
+    // A human club's pairing is shown in the ticker; so is, quietly (with
+    // fewer waits), the pairing of a club with the match days' mark.
     const bool live = !Spiel_Einstellungen.Live_Szenen_Aus;
     const int richtung = e == 0 ? 1 : -1;
-    bool kandidat = false;
+    bool kandidat = false, gezeigt = false, leise = false;
+    int ziel = 0;  // where the ball marker goes next
     if (live) {
         kandidat = Spielzustand.Standard == 0 && r->Konferenz[p] && !Hallen_Spiel && a_verein < LIGA_VEREINE &&
                    d_verein < LIGA_VEREINE;
@@ -216,9 +232,16 @@ void Seite_Spielt(Minute_Lage& l, int e)
             Access_Ergebnis(r, 0, p, &h, &g, 0, 0, 0);
             Change_Taktik_Computer(a_verein, d_verein, e == 0 ? h : g, e == 0 ? g : h, p, e, minute, r);
             Find_Konferenz_Platz(uint32_t(vereine[0]) | uint32_t(vereine[1]) << 16);
-            Ballmarke(richtung * Get_Zufall(10, 35));
+            ziel = richtung * Get_Zufall(10, 35);
+            Ballmarke(ziel);
+            gezeigt = true;
         }
+        if (Vereins_Flags && ((Vereins_Flags[a_verein] | Vereins_Flags[d_verein]) & F_MARKIERT))
+            gezeigt = leise = true;
     }
+    // the waits a quietly shown pairing leaves out
+    const bool weniger = leise && Spiel_Einstellungen.Weniger_Warten;
+    const bool bild = anzeige.Offen();
 
     // 7. now and then the attacker rethinks his tactics or substitutes
     if (Get_Zufall_Spiel(0, 40) == 0) {
@@ -254,8 +277,12 @@ void Seite_Spielt(Minute_Lage& l, int e)
     // 11. the chance may come to nothing
     if (Get_Zufall_Spiel(0, 4 - kh) != 0 && Get_Zufall_Spiel(0, 4 * kh + 56) >= q) return;
 
-    // 12.
+    // 12. a shown pairing's board is drawn again
     Spielzustand.Schuetze = Spielzustand.Passgeber = Spielzustand.Torwart = KEIN_SPIELER;
+    if (gezeigt && bild) {
+        Show_Konferenz_Statistik(2 | 4, Aktuelle_Spielrunde_Index, p);
+        if (!leise) Show_Spielminute(minute);
+    }
 
     // 13. the scene; a change of possession hands the chance to the other side
     bool szene = false;
@@ -296,6 +323,10 @@ void Seite_Spielt(Minute_Lage& l, int e)
     } else {
         schuss = false;  // no attack value: no shot in open play
     }
+    if (!(szene && w == 0) && gezeigt) {
+        ziel = richtung * Get_Zufall(21, 45);
+        Ballmarke(ziel);
+    }
 
     // 15. shooter and passer; the qualities count as unsigned bytes, so a
     // badly placed shooter's negative quality turns into a high one. A
@@ -325,7 +356,11 @@ void Seite_Spielt(Minute_Lage& l, int e)
 
     // 17.
     if (w == 0 && !schuss) return;
-    if (szene && w == 0) Ballmarke(richtung * Get_Zufall(40, 50));
+    // 18.
+    if (gezeigt) {
+        ziel = richtung * Get_Zufall(40, 50);
+        Ballmarke(ziel);
+    }
 
     // 19. distance
     int t = 30;
@@ -368,6 +403,7 @@ void Seite_Spielt(Minute_Lage& l, int e)
 
     // 21. set pieces
     int vs = 0;
+    std::string kopf;  // the ticker's caption of a set piece
     if (w != 0) {
         if (!szene && distanz > 30) distanz = Get_Zufall_Spiel(17, 35);
         if (w == 2) {
@@ -383,9 +419,11 @@ void Seite_Spielt(Minute_Lage& l, int e)
             const int m = Get_Manager_Index(a_verein);
             if (vs && m >= 0 && m < 4 && schuetze != KEIN_SPIELER) Elfmeter_Schuetze[m] = schuetze + 1;
         }
+        kopf = Get_Text(Hallen_Spiel && w == 2 ? 1019 : 340 + w);
         if (w == 1) {
             vs = 50 - 2 * (distanz - 16) + q_s / 2;
             if (distanz > 22) distanz = distanz / 5 * 5;
+            kopf += "  " + Distanz_Text(distanz);
         } else if (w == 3) {
             vs = q_s / 2 + q_p / 2;
         }
@@ -415,6 +453,9 @@ void Seite_Spielt(Minute_Lage& l, int e)
     for (auto& marken : Interview_Abseits)
         for (uint8_t& marke : marken)
             if (marke == 0x80) marke = tor ? 1 : 0;
+    if (tor) ziel = richtung * 52;
+    else if (weniger) gezeigt = false;
+    if (gezeigt && leise && bild) Show_Spielminute(minute);
 
     // 28. bookkeeping of the shot
     if (tor) Spielzustand.Szenen_Ende = 3;
@@ -467,6 +508,20 @@ void Seite_Spielt(Minute_Lage& l, int e)
     Add_Spiel_Ereignis(r, a_verein, w != 0 ? w + 6 : EREIGNIS_VORLAGE, passgeber, distanz);
     Update_Spielverlauf(&r->Bericht[p], tor ? 0 : 1, e);
 
+    // 29. the shot in the ticker
+    if (gezeigt && bild) {
+        anzeige.Spielstand(r, p, e);
+        anzeige.Ticker(kopf);
+        anzeige.Ticker("");
+        std::string name = Spieler_Name(schuetze);
+        if (w == 0) {
+            name += ", " + Distanz_Text(distanz);
+            if (extra) name += Get_Text(1021);
+        }
+        anzeige.Ticker(name);
+        if (!weniger) anzeige.Warte_Option(12);
+    }
+
     // 30. the score
     if (tor) {
         int h = e == 0, gg = e == 1;
@@ -474,6 +529,42 @@ void Seite_Spielt(Minute_Lage& l, int e)
         std::snprintf(zeile, sizeof zeile, "-->>i2:%d erg[0]=%d erg[1]=%d", e, h, gg);
         Protokoll(zeile);
         Access_Ergebnis(r, 1, p, &h, &gg, 1, l.marke, 0);
+    }
+
+    // 31. what came of it
+    if (gezeigt) {
+        if (!szene) Ballmarke(ziel);
+        int h = 0, g = 0;
+        Access_Ergebnis(r, 0, p, &h, &g, 0, 0, 0);
+        Change_Taktik_Computer(a_verein, d_verein, e == 0 ? h : g, e == 0 ? g : h, p, e, minute, r);
+        Set_Trikotfarben(vereine[0], 0);
+        Set_Trikotfarben(vereine[1], 1);
+        if (bild) {
+            anzeige.Spielstand(r, p, 3);
+            // after a league goal the scorer's and the passer's season counts
+            const bool liga_tor = tor && (r->Art == 0 || r->Art == 10);
+            std::string name = Spieler_Name(schuetze);
+            if (liga_tor && schuetze != KEIN_SPIELER) {
+                name += ' ';
+                Get_Zahl_Klammer(name, int32_t(Get_Feld(Spieler_Wort_B[schuetze], B_TORE)), 0);
+            }
+            if ((w == 0 || w == 3) && passgeber != KEIN_SPIELER) {
+                name += "  (" + Spieler_Name(passgeber);
+                if (liga_tor) {
+                    name += ' ';
+                    Get_Zahl_Klammer(name, int32_t(Get_Feld(Spieler_Wort_C[passgeber], C_VORLAGEN)), 0);
+                }
+                name += ')';
+            }
+            anzeige.Ticker("");
+            anzeige.Ticker(tor ? Get_Text(1022) : "kein Tor");
+            anzeige.Ticker("");
+            anzeige.Ticker(leise ? std::to_string(h) + ":" + std::to_string(g) : std::string());
+            anzeige.Ticker(name);
+            anzeige.Warte_Option(tor ? 1 : 2);
+            Show_Konferenz_Statistik(2 | 4, Aktuelle_Spielrunde_Index, p);
+            Refresh_Konferenz_Torliste();
+        }
     }
 }
 

@@ -81,16 +81,6 @@ void Spielmarken_Setzen()
     }
 }
 
-// The text with its number field filled: texts come from a data file and
-// are never handed to printf as a format.
-std::string Mit_Zahl(const char* text, long zahl)
-{
-    std::string s = text;
-    const size_t i = s.find("%d");
-    if (i != std::string::npos) s.replace(i, 2, std::to_string(zahl));
-    return s;
-}
-
 // Side s of the pairing cannot field eight players: it loses 0:2, pays the
 // fine, and the fair-play table counts a sending-off.
 void Forfait(Spielrunde* r, int k, int p, int verein)

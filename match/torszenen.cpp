@@ -165,6 +165,81 @@ std::string Zeilentext(const Torszenen_Abfrage& a)
     return text;
 }
 
+// What the last append left in an archive's index: its length, its last
+// bytes and the highest scene number. While the index still ends so, the
+// next append need not read it all again (a season's "torsch" holds every
+// goal of it).
+struct Index_Stand {
+    std::string archiv;
+    long laenge = -1;
+    std::string ende;
+    long hoechste = -1;
+};
+constexpr long INDEX_ENDE = 256;
+Index_Stand index_stand[2];
+int index_stand_naechster = 0;
+
+// The index's length and its last bytes; false when it cannot be read.
+bool Index_Ende(const std::string& pfad, long* laenge, std::string& ende)
+{
+    FILE* f = Dos_fopen(pfad.c_str(), "rb");
+    if (!f) return false;
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    const long n = ok ? std::ftell(f) : -1;
+    ok = ok && n >= 0;
+    if (ok) {
+        const long von = std::max(0L, n - INDEX_ENDE);
+        ende.assign(size_t(n - von), '\0');
+        ok = std::fseek(f, von, SEEK_SET) == 0 && std::fread(ende.data(), 1, ende.size(), f) == ende.size();
+    }
+    std::fclose(f);
+    *laenge = n;
+    return ok;
+}
+
+// Appends one line per query to the index with the next numbers; the number
+// of lines appended (0 when the index could not be read or written).
+int Anhaengen(const char* archiv, Torszenen_Abfrage* abfragen, int anzahl)
+{
+    const std::string index = Pfad(archiv, "list.dat");
+    Index_Stand* stand = nullptr;
+    for (Index_Stand& s : index_stand)
+        if (s.archiv == archiv) stand = &s;
+    long laenge = -1, hoechste = -1;
+    std::string ende;
+    if (!stand || !Index_Ende(index, &laenge, ende) || laenge != stand->laenge || ende != stand->ende) {
+        std::vector<Zeile> zeilen;
+        if (!Lies_Index(archiv, zeilen) || !Index_Ende(index, &laenge, ende)) return 0;
+        for (const Zeile& z : zeilen)
+            if (z.gut) hoechste = std::max(hoechste, z.nummer);
+        if (!stand) {
+            stand = &index_stand[index_stand_naechster];
+            index_stand_naechster = (index_stand_naechster + 1) % 2;
+            stand->archiv = archiv;
+        }
+    } else {
+        hoechste = stand->hoechste;
+    }
+    // a last line without its line end gets it first
+    std::string neu = laenge > 0 && ende.back() != '\n' ? "\r\n" : "";
+    for (int i = 0; i < anzahl; i++) {
+        abfragen[i].nummer = int32_t(++hoechste);
+        neu += Zeilentext(abfragen[i]) + "\r\n";
+    }
+    FILE* f = Dos_fopen(index.c_str(), "ab");
+    bool ok = f && std::fwrite(neu.data(), 1, neu.size(), f) == neu.size();
+    if (f) ok = std::fclose(f) == 0 && ok;
+    if (!ok) {
+        stand->laenge = -1;
+        return 0;
+    }
+    stand->laenge = laenge + long(neu.size());
+    ende += neu;
+    stand->ende = ende.substr(ende.size() - size_t(std::min<long>(INDEX_ENDE, long(ende.size()))));
+    stand->hoechste = hoechste;
+    return anzahl;
+}
+
 bool Schreib_Szene(const char* archiv, int32_t n, const uint8_t* daten, int32_t laenge)
 {
     char name[16];
@@ -195,19 +270,10 @@ char* Get_Torszene_Name(char* buf, int32_t n)
 int Update_Torszenen_Liste(const char* archiv, int modus, Torszenen_Abfrage* abfragen, int anzahl)
 {
     if (!archiv || !*archiv || anzahl < 0 || (anzahl > 0 && !abfragen)) return 0;
+    if (modus == TORSZENEN_ANHAENGEN) return Anhaengen(archiv, abfragen, anzahl);
     std::vector<Zeile> zeilen;
     if (!Lies_Index(archiv, zeilen)) return 0;
     int genommen = 0;
-    if (modus == TORSZENEN_ANHAENGEN) {
-        long naechste = -1;
-        for (const Zeile& z : zeilen)
-            if (z.gut) naechste = std::max(naechste, z.nummer);
-        for (int i = 0; i < anzahl; i++) {
-            abfragen[i].nummer = int32_t(++naechste);
-            zeilen.push_back(Zerlege(Zeilentext(abfragen[i])));
-        }
-        return Schreib_Index(archiv, zeilen) ? anzahl : 0;
-    }
     if (modus != TORSZENEN_SUCHEN && modus != TORSZENEN_LOESCHEN) return 0;
     // the filters as asked: a taken line's fields come back in the same record
     const std::vector<Torszenen_Abfrage> filter(abfragen, abfragen + anzahl);

@@ -8,8 +8,8 @@
 // little-endian) and the recording's first L bytes. The index is text, one
 // line per scene ended by CR LF: shooter, assist, home club, away club,
 // calendar day, minute, home and away goals after the scene, and the number
-// of the scene file. It is rewritten through "list.da0", written, copied
-// over it and deleted.
+// of the scene file. New lines are appended; deleting rewrites it through
+// "list.da0", written, copied over it and deleted.
 //
 // The archive arguments are the directory of the archive
 // (Get_Spielstand_Pfad(buf, "torsch")).
@@ -41,6 +41,7 @@ struct Torszenen_Abfrage {
 // directory; returns the number of queries that took an entry (appending:
 // the lines appended). A missing index is created empty first, with the slot
 // and archive directories; an index that cannot be rewritten stays as it was.
+// Appending reads the index only when it is not as the last append left it.
 int Update_Torszenen_Liste(const char* archiv, int modus, Torszenen_Abfrage* abfragen, int anzahl);
 // Stores the current scene recording in the archive: its header written for
 // the pairing, one index line with the running score plus the goal, and the

@@ -55,6 +55,7 @@ Bild* aufgebaut = nullptr;    // the screen as built, before questions and answe
 int manager = 0;
 int hell_antwort = -1;
 int hell_gast = -1;
+std::string antwort_text[3];  // the answers shown, written again over a highlight
 
 uint16_t Farbe(int i) { return static_cast<uint16_t>(Farb_Tabelle[i] & 0xFFFF); }
 constexpr uint16_t TINTE = 0x0000;
@@ -143,13 +144,24 @@ void Panel_Einblenden(Bild* panel)
     Zeigen(PANEL);
 }
 
+// The highlight covers the box with its plate; the answer is written again
+// over the plate, which would leave it too faint to read. The work picture
+// keeps the box without the highlight.
 void Kasten_Hell(int i, bool an)
 {
     const Interview_Bereich& b = Interview_Antwort_Bereiche[i];
-    if (an)
-        Platte(PLATTE_ANTWORT + i, Arbeits_Bild, b.x, b.y, b.w, b.h, &Screen_Bild);
-    else
+    Bild* ohne = an ? Alloc_Bild(b.w, b.h, Arbeits_Bild->Map->Tiefe) : nullptr;
+    if (!ohne) {
         Zeigen(b);
+        return;
+    }
+    Blit_Bild(Arbeits_Bild, b.x, b.y, b.w, b.h, ohne, 0, 0);
+    Platte(PLATTE_ANTWORT + i, Arbeits_Bild, b.x, b.y, b.w, b.h, Arbeits_Bild);
+    const Interview_Bereich& t = TEXTE[i];
+    if (!antwort_text[i].empty()) Absatz(antwort_text[i].c_str(), t.x, t.y, t.w, t.y + t.h, SCHRIFT_DUNKEL);
+    Zeigen(b);
+    Blit_Bild(ohne, 0, 0, b.w, b.h, Arbeits_Bild, b.x, b.y);
+    Free_Bild(ohne);
 }
 
 void Gast_Hell(int i, bool an)
@@ -249,7 +261,8 @@ void Draw_Interview_Antworten(const char* const antworten[3])
     Draw_Antwort_Felder(Arbeits_Bild);
     for (int i = 0; i < 3; i++) {
         const Interview_Bereich& t = TEXTE[i];
-        if (antworten && antworten[i]) Absatz(antworten[i], t.x, t.y, t.w, t.y + t.h, SCHRIFT_DUNKEL);
+        antwort_text[i] = antworten && antworten[i] ? antworten[i] : "";
+        if (!antwort_text[i].empty()) Absatz(antwort_text[i].c_str(), t.x, t.y, t.w, t.y + t.h, SCHRIFT_DUNKEL);
     }
     Zeigen(ANTWORTEN);
     hell_antwort = -1;
@@ -358,4 +371,5 @@ void Free_Interview()
     hintergrund = gerettet = aufgebaut = nullptr;
     offen = false;
     hell_antwort = hell_gast = -1;
+    for (std::string& t : antwort_text) t.clear();
 }

@@ -12,17 +12,13 @@ Spiel_Anzeige ohne_bild;
 Spiel_Anzeige* aktuell = &ohne_bild;
 }  // namespace
 
-namespace {
-// The text with its number field filled: the texts come from a data file,
-// so they are never handed to printf as a format.
-std::string Mit_Zahl(const char* text, int zahl)
+std::string Mit_Zahl(const char* text, long zahl)
 {
-    std::string s = text;
+    std::string s = text ? text : "";
     const size_t i = s.find("%d");
     if (i != std::string::npos) s.replace(i, 2, std::to_string(zahl));
     return s;
 }
-}  // namespace
 
 void Spiel_Anzeige::Elfmeter_Schuss(int nummer, int serie, int spieler)
 {

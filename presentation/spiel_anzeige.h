@@ -60,6 +60,10 @@ public:
     virtual void Pause_Vor_Anpfiff() {}
 };
 
+// The text with its number field filled: the texts come from a data file,
+// so they are never handed to printf as a format.
+std::string Mit_Zahl(const char* text, long zahl);
+
 // The display in use: the headless one unless the live display set its own.
 Spiel_Anzeige& Get_Spiel_Anzeige();
 // Sets the display (null: back to the headless one).

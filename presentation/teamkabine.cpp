@@ -411,6 +411,20 @@ void Kabine_Wappen_Stop()
     wappen_frames = Free_Bild(wappen_frames);
 }
 
+void Frames_Ueber_Grund(Bild* frames, Bild* grund, int x, int y, int br, int ho, int n)
+{
+    if (!frames || !grund) return;
+    Bild* arbeit = Alloc_Bild(br, ho, frames->Map->Tiefe);
+    if (arbeit) {
+        for (int k = 0; k < n; k++) {
+            Blit_Bild(grund, x, y, br, ho, arbeit, 0, 0);
+            Blit_Masked(frames, k * br, 0, br, ho, arbeit, 0, 0, 0);
+            Blit_Bild(arbeit, 0, 0, br, ho, frames, k * br, 0);
+        }
+    }
+    Free_Bild(arbeit);
+}
+
 void Draw_Kabine_Manager(int, int manager)
 {
     Kabine_Wappen_Stop();
@@ -429,6 +443,7 @@ void Draw_Kabine_Manager(int, int manager)
         if (Arbeits_Bild) Blit_Bild(Global_Rasen_Bild, x, y, br, ho, Arbeits_Bild, x, y);
     }
     Wappen_Einblenden(&Screen_Bild, wappen_frames, x, y, br, ho, n);
+    Frames_Ueber_Grund(wappen_frames, Global_Rasen_Bild, x, y, br, ho, n);
     Anim_Slot_Setzen(wappen_frames, x, y, br, ho, n, flagge ? 1 : -1, br, 0);
 }
 
@@ -766,7 +781,21 @@ int Handle_Spiel_Unterbrechung(const char* text)
 {
     static constexpr int MODUS[SPIEL_MENU_BUTTONS] = {37, 35, 36, 33};
     if (!Global_Rasen_Bild || !Anzeige_Offen || Anzeige_Gesperrt) return 0;
-    const int b = Handle_TextButtons_Hover(Global_Rasen_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS, 0, 0);
+    // the match polls its buttons once a minute: a left press since the last
+    // poll counts when it was made on a button, released or not
+    int b = -1;
+    const int x = Konferenz_Druck.x, y = Konferenz_Druck.y;
+    if (Konferenz_Druck.taste == 1)
+        for (int i = 0; i < SPIEL_MENU_BUTTONS && b < 0; i++) {
+            const TextButton& k = Spiel_Menu_Buttons[i];
+            if (k.Aktiv && x >= k.X && x <= k.X + TEXTBUTTON_BR && y >= k.Y && y <= k.Y + TEXTBUTTON_HO) b = i;
+        }
+    if (b >= 0) {
+        Konferenz_Druck = {};
+        Maus_Loslassen_Warten();
+    } else {
+        b = Handle_TextButtons_Hover(Global_Rasen_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS, 0, 0);
+    }
     if (b < 0 || b >= SPIEL_MENU_BUTTONS) return 0;
     std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
     Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));

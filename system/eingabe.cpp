@@ -79,6 +79,8 @@ void Maus_Loslassen_Warten()
     // a closed window or an end signal: no one is left to let go or click
     while (!Auto_Klick && !Host_Quit_Requested() && Get_Maus_Buttons() != 0) {
     }
+    // the press is dealt with: no later poll takes it for a click of its own
+    Maus_Druck_Loeschen();
     Hilfs_Zaehler[0] = 0;
 }
 

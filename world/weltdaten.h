@@ -113,6 +113,8 @@ constexpr uint8_t L_LAND_BIT5 = 0x80;
 // Club flags.
 constexpr Bitfeld F_LAUNE{0, 0x3F};
 constexpr uint8_t F_MENSCH = 0x80;
+// the match days' mark: the club's matches are followed quietly in the ticker
+constexpr uint8_t F_MARKIERT = 0x40;
 // Crest word.
 constexpr Bitfeld W_NUMMER{0, 0x1FF};
 constexpr uint16_t W_HALLE = 1u << 9;

@@ -130,6 +130,9 @@ bool Finde_Eintrag(const std::string& dir, const std::string& name, std::string&
         gefunden = name;
         return true;
     }
+    // a name without letters has no other spelling to look for (a new file
+    // among thousands need not cost a look at each of them)
+    if (std::none_of(name.begin(), name.end(), [](char c) { return Klein(c) != Gross(c); })) return false;
     DIR* d = ::opendir(dir.c_str());
     if (!d) return false;
     bool ok = false;

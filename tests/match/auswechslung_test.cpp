@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "business/bewertung.h"
+#include "match/konferenz.h"
+#include "presentation/spiel_anzeige.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
 #include "support/paarung.h"
@@ -78,6 +80,27 @@ TEST_F(Auswechslung_Test, AClubMakesAtMostThreeOfWhichTwoAtRandom)
     zufall = 0;
     for (int i = 0; i < 50; i++) zufall += Make_Auswechslung(VEREIN, -1, GRUND_ZUFALL);
     EXPECT_EQ(zufall, 4) << "all but the one kept for an injury";
+}
+
+TEST_F(Auswechslung_Test, OnlyAClubOnAConferenceBoardTellsTheTicker)
+{
+    struct Anzeige : Spiel_Anzeige {
+        int zeilen = 0;
+        bool Offen() const override { return true; }
+        void Ticker(const std::string&) override { zeilen++; }
+        void Warte_Option(int) override {}
+    } anzeige;
+    Set_Spiel_Anzeige(&anzeige);
+    Konferenz_Reset();
+    EXPECT_EQ(Make_Auswechslung(VEREIN, -1, 5), 1);
+    EXPECT_EQ(anzeige.zeilen, 0) << "nobody watches the pairing";
+    Konferenz_Liste.Verein[0] = GEGNER;
+    Konferenz_Liste.Verein[1] = VEREIN;
+    Konferenz_Liste.Anzahl = 1;
+    EXPECT_EQ(Make_Auswechslung(VEREIN, -1, 5), 1);
+    EXPECT_EQ(anzeige.zeilen, 5) << "the message on the board that shows the club";
+    Konferenz_Reset();
+    Set_Spiel_Anzeige(nullptr);
 }
 
 TEST_F(Auswechslung_Test, AnInjuredKeeperMakesWayForTheBenchKeeperElseTheBestFieldPlayer)

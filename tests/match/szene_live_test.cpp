@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "business/spielstaerke.h"
 #include "match/chance.h"
@@ -16,9 +19,12 @@
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
 #include "match/szene_aufnahme.h"
+#include "presentation/spiel_anzeige.h"
+#include "setup/optionen.h"
 #include "screens/squad/formation.h"
 #include "support/szene_fixture.h"
 #include "support/test_kader.h"
+#include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
 
@@ -145,6 +151,109 @@ TEST_F(Szene_Live_Test, IndoorsOrWithoutLiveScenesNoSceneIsPlayed)
         Hallen_Spiel = 0;
         Spiel_Einstellungen.Live_Szenen_Aus = 0;
     }
+}
+
+// An open live display that keeps the ticker and the option delays.
+struct Ticker_Anzeige : Spiel_Anzeige {
+    std::vector<std::string> zeilen;
+    std::vector<int> warten;
+    bool Offen() const override { return true; }
+    void Ticker(const std::string& zeile) override { zeilen.push_back(zeile); }
+    void Warte_Option(int zeile) override { warten.push_back(zeile); }
+    void Warte_Klick() override {}
+    int Anzahl(const std::string& zeile) const { return int(std::count(zeilen.begin(), zeilen.end(), zeile)); }
+    int Wartet(int zeile) const { return int(std::count(warten.begin(), warten.end(), zeile)); }
+};
+
+class Szene_Ticker_Test : public Szene_Live_Test {
+protected:
+    void SetUp() override
+    {
+        Szene_Live_Test::SetUp();
+        Set_Spiel_Anzeige(&anzeige);
+        // the replays need a 3-D set; the ticker does not
+        Optionen_Schalter[OPTION_3D_SZENEN_AUS] = Optionen_Schalter[OPTION_3D_STANDARDS_AUS] = 1;
+    }
+    void TearDown() override
+    {
+        Set_Spiel_Anzeige(nullptr);
+        Optionen_Schalter[OPTION_3D_SZENEN_AUS] = Optionen_Schalter[OPTION_3D_STANDARDS_AUS] = 0;
+        Spiel_Einstellungen.Weniger_Warten = 0;
+        Szene_Live_Test::TearDown();
+    }
+    // What the ticker and the waits of a day came to.
+    struct Tag_Zahlen {
+        int schuesse = 0, tore = 0;  // of the human pairing
+        int kein_tor_zeilen = 0, stand_zeilen = 0;
+        int pausen = 0, tor_pausen = 0;  // option delays 12 and 1
+    };
+    // Both halves of a day; `markiert` gives the human pairing's away club
+    // the match days' mark.
+    Tag_Zahlen Spieltag(uint32_t saat, bool markiert)
+    {
+        Neue_Welt();
+        if (markiert) Vereins_Flags[Szenen_Welt::GAST] |= F_MARKIERT;
+        Spielrunde& r = Tag(true, saat);
+        anzeige.zeilen.clear();
+        anzeige.warten.clear();
+        Spiel_Laeuft(1, 45, 0, 0);
+        Spiel_Laeuft(46, 90, 4, 0);
+        Tag_Zahlen z;
+        z.schuesse = r.Bericht[0].Schuesse;
+        z.tore = r.Bericht[0].Tore[0] + r.Bericht[0].Tore[1];
+        static const std::regex stand("[0-9]+:[0-9]+");
+        for (const std::string& zeile : anzeige.zeilen) {
+            z.kein_tor_zeilen += zeile == "kein Tor";
+            z.stand_zeilen += std::regex_match(zeile, stand);
+        }
+        z.pausen = anzeige.Wartet(12);
+        z.tor_pausen = anzeige.Wartet(1);
+        return z;
+    }
+    Ticker_Anzeige anzeige;
+};
+
+TEST_F(Szene_Ticker_Test, EveryShotOfAShownPairingGoesIntoTheTicker)
+{
+    int schuesse = 0, tore = 0;
+    for (uint32_t saat = 1; saat <= 12; saat++) {
+        SCOPED_TRACE(saat);
+        const Tag_Zahlen z = Spieltag(saat, false);
+        // every shot of the human pairing, with a pause after its first lines
+        EXPECT_EQ(z.kein_tor_zeilen, z.schuesse - z.tore);
+        EXPECT_EQ(z.pausen, z.schuesse);
+        EXPECT_EQ(z.tor_pausen, z.tore);
+        EXPECT_EQ(z.stand_zeilen, 0) << "the score line is the quiet pairings' only";
+        schuesse += z.schuesse;
+        tore += z.tore;
+    }
+    EXPECT_GT(tore, 0);
+    EXPECT_GT(schuesse, tore);
+}
+
+TEST_F(Szene_Ticker_Test, AMarkedClubsPairingIsShownQuietly)
+{
+    int schuesse = 0, tore = 0;
+    for (uint32_t saat = 1; saat <= 12; saat++) {
+        SCOPED_TRACE(saat);
+        const Tag_Zahlen z = Spieltag(saat, true);
+        EXPECT_EQ(z.stand_zeilen, z.schuesse) << "each shot ends with the score";
+        EXPECT_EQ(z.kein_tor_zeilen, z.schuesse - z.tore);
+        EXPECT_EQ(z.pausen, z.schuesse);
+
+        // with fewer waits the misses are left out and the shots do not pause
+        Spiel_Einstellungen.Weniger_Warten = 1;
+        const Tag_Zahlen w = Spieltag(saat, true);
+        Spiel_Einstellungen.Weniger_Warten = 0;
+        EXPECT_EQ(w.stand_zeilen, w.tore);
+        EXPECT_EQ(w.kein_tor_zeilen, 0);
+        EXPECT_EQ(w.pausen, 0);
+        EXPECT_EQ(w.tor_pausen, w.tore);
+        schuesse += w.schuesse;
+        tore += w.tore;
+    }
+    EXPECT_GT(tore, 0);
+    EXPECT_GT(schuesse, tore);
 }
 
 }  // namespace

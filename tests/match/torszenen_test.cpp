@@ -229,14 +229,44 @@ TEST_F(Torszenen_Test, An_Index_That_Cannot_Be_Rewritten_Stays)
 {
     Schreib(Archiv() / "list.dat", "7 1 2 3 10 5 1 0 0\r\n");
     fs::create_directories(Archiv() / "list.da0");  // the temporary file cannot be made
+    // appending needs no rewrite
     Torszenen_Abfrage a;
     a.schuetze = 9;
-    EXPECT_EQ(Update_Torszenen_Liste(torsch, TORSZENEN_ANHAENGEN, &a, 1), 0);
+    EXPECT_EQ(Update_Torszenen_Liste(torsch, TORSZENEN_ANHAENGEN, &a, 1), 1);
     Torszenen_Abfrage d;
     d.schuetze = 7;
     d.ueberspringen = -2;
     EXPECT_EQ(Update_Torszenen_Liste(torsch, TORSZENEN_LOESCHEN, &d, 1), 0);
-    EXPECT_EQ(Index(), "7 1 2 3 10 5 1 0 0\r\n");
+    EXPECT_EQ(Index(), "7 1 2 3 10 5 1 0 0\r\n9 0 -1 -1 -1 0 0 0 1\r\n");
+}
+
+TEST_F(Torszenen_Test, Appending_Numbers_On_From_The_Index_As_It_Stands)
+{
+    auto anhaengen = [&](int schuetze) {
+        Torszenen_Abfrage a;
+        a.schuetze = schuetze;
+        EXPECT_EQ(Update_Torszenen_Liste(torsch, TORSZENEN_ANHAENGEN, &a, 1), 1);
+        return a.nummer;
+    };
+    // a last line without its line end gets it before the new one
+    Schreib(Archiv() / "list.dat", "7 1 2 3 10 5 1 0 4");
+    EXPECT_EQ(anhaengen(9), 5);
+    EXPECT_EQ(anhaengen(8), 6);
+    EXPECT_EQ(Index(), "7 1 2 3 10 5 1 0 4\r\n9 0 -1 -1 -1 0 0 0 5\r\n8 0 -1 -1 -1 0 0 0 6\r\n");
+    // another index laid in its place (a game loaded) is read afresh, also
+    // when it is as long as the last one
+    Schreib(Archiv() / "list.dat", "7 1 2 3 9 5 1 0 40\r\n9 0 -1 -1 -1 0 0 0 5\r\n8 0 -1 -1 -1 0 0 0 6\r\n");
+    EXPECT_EQ(anhaengen(9), 41);
+    fs::remove(Archiv() / "list.dat");
+    EXPECT_EQ(anhaengen(9), 0);
+    // a deleted line is not numbered again
+    Torszenen_Abfrage d;
+    d.nummer = 0;
+    d.schuetze = 9;
+    EXPECT_EQ(anhaengen(3), 1);
+    EXPECT_EQ(Update_Torszenen_Liste(torsch, TORSZENEN_LOESCHEN, &d, 1), 1);
+    EXPECT_EQ(anhaengen(4), 2);
+    EXPECT_EQ(Index(), "3 0 -1 -1 -1 0 0 0 1\r\n4 0 -1 -1 -1 0 0 0 2\r\n");
 }
 
 // ---- The scorer list -------------------------------------------------------------

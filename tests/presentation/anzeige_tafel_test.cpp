@@ -242,6 +242,31 @@ TEST_F(Anzeige_Tafel_Test, TheThirdSmallButtonOpensTheOptionsGridOfTheRunningMat
     EXPECT_EQ(Optionen_Matrix[6][7], 2);
 }
 
+TEST_F(Anzeige_Tafel_Test, AShortClickOnASmallButtonBetweenTwoPollsCounts)
+{
+    Init_Anzeige_Tafel();
+    Anzeige_Offen = 1;
+    Konferenz_Neu = 0;
+    Optionen_Matrix[6][7] = 1;
+    const int kx = ANZEIGE_KNOPF_X + 2 * ANZEIGE_KNOPF_BR + 8, ky = ANZEIGE_KNOPF_Y + 5;
+    zeiger = std::make_unique<Unsichtbarer_Zeiger>();
+    // pressed and let go while the minute was busy; by the poll the pointer has moved on
+    Maus_Bewegen(kx, ky);
+    Host_Push_Event(Maus_Knopf(1, kx, ky));
+    Host_Poll();
+    Host_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
+    Host_Push_Event(Maus_Knopf(0, kx, ky));
+    Host_Poll();
+    Maus_Bewegen(600, 300);
+    ASSERT_EQ(Get_Maus_Buttons(), 0);
+    const uint64_t t = Ui_Spiel_Klick(67 + 24 * 7 + 3, 25 + 10 * 6 + 4, 1, Host_Time_Us() + 100000);
+    Ui_Spiel_Klick(600, 400, 2, t + 300000);
+    Konferenz_Eingabe(5, 1);
+    EXPECT_EQ(Optionen_Matrix[6][7], 2) << "the grid was opened and clicked";
+    EXPECT_EQ(Konferenz_Neu, 1);
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+}
+
 TEST(Anzeige_Temperatur, StoredBytesAsDegrees)
 {
     struct Fall {

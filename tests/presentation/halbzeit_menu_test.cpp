@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gfx/maus.h"
+#include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "presentation/anzeige_tafel.h"
 #include "screens/office/menu_saison.h"
@@ -187,6 +188,67 @@ TEST_F(Halbzeit_Menu_Test, TheDressingRoomFramesTheButtonUnderThePointer)
     EXPECT_EQ(Get_Kabine_Hover(), -1);
     EXPECT_TRUE(gleich_arbeit(327, 380));
     Free_Teamkabine();
+}
+
+TEST(Kabine_Wappen, TheCrestsFramesCarryTheRoomBehindThem)
+{
+    Bild* frames = Alloc_Bild(6, 2, 16);
+    Bild* grund = Alloc_Bild(20, 20, 16);
+    ASSERT_TRUE(frames && grund);
+    auto px = [](Bild* b, int x, int y) -> uint16_t& {
+        return reinterpret_cast<uint16_t*>(b->Map->Pixel + y * b->Map->Zeilen_Bytes)[x];
+    };
+    for (int y = 0; y < 20; y++)
+        for (int x = 0; x < 20; x++) px(grund, x, y) = uint16_t(0x1000 + 20 * y + x);
+    // two frames of 3 x 2, transparent (0) at the left of each
+    for (int y = 0; y < 2; y++)
+        for (int x = 0; x < 6; x++) px(frames, x, y) = x % 3 == 0 ? 0 : 0xF800;
+    Frames_Ueber_Grund(frames, grund, 4, 5, 3, 2, 2);
+    for (int k = 0; k < 2; k++)
+        for (int y = 0; y < 2; y++) {
+            EXPECT_EQ(px(frames, 3 * k, y), 0x1000 + 20 * (5 + y) + 4) << k;
+            EXPECT_EQ(px(frames, 3 * k + 1, y), 0xF800) << k;
+        }
+    Free_Bild(frames);
+    Free_Bild(grund);
+}
+
+TEST_F(Halbzeit_Menu_Test, AShortClickBetweenTwoPollsOfTheMatchStillCounts)
+{
+    struct Fall {
+        const char* name;
+        int x, y;
+        bool abgeholt;  // a wait for the release dealt with the press already
+        int erwartet;
+    } faelle[] = {
+        {"on Tabelle", Spiel_Menu_Buttons[1].X + 20, Spiel_Menu_Buttons[1].Y + 8, false, 1},
+        {"beside the buttons", 20, 440, false, 0},
+        {"taken by a wait before", Spiel_Menu_Buttons[1].X + 20, Spiel_Menu_Buttons[1].Y + 8, true, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Saison_Seite = 6;
+        // press and release both fall between two polls
+        Host_Push_Event(Maus_Bewegung(f.x, f.y));
+        Host_Push_Event(Maus_Knopf(1, f.x, f.y));
+        Host_Poll();
+        Host_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
+        Host_Push_Event(Maus_Knopf(0, f.x, f.y));
+        Host_Poll();
+        Host_Push_Event(Maus_Bewegung(600, 300));
+        Host_Poll();
+        ASSERT_EQ(Get_Maus_Buttons(), 0);
+        if (f.abgeholt) Maus_Loslassen_Warten();
+        // the match's poll takes the press
+        Konferenz_Druck.taste = Maus_Druck_Nehmen(&Konferenz_Druck.x, &Konferenz_Druck.y);
+        const uint64_t t = Host_Time_Us();
+        if (f.erwartet) Ui_Spiel_Klick(320, 240, 2, t + 800000);
+        EXPECT_EQ(Handle_Spiel_Unterbrechung("Spiel ist unterbrochen"), f.erwartet);
+        if (f.erwartet) EXPECT_STREQ(Hintergrund_Name, "hgsaison.all");
+        if (f.erwartet) EXPECT_EQ(Konferenz_Druck.taste, 0) << "the press is used up";
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Konferenz_Druck = {};
+    }
 }
 
 }  // namespace

@@ -158,6 +158,16 @@ TEST_F(Interview_Schirm_Test, MovingFromOneAnswerBoxIntoAnotherRestoresTheFirst)
     EXPECT_EQ(Hit_Interview_Antwort(), -1);  // no button down
     EXPECT_EQ(Interview_Antwort_Hell(), 0);
     EXPECT_FALSE(gleich_arbeit(a));
+    // the answer stays readable under the highlight: its letters show as drawn
+    int schrift = 0, blass = 0;
+    for (int y = a.y; y < Interview_Antwort_Bereiche[1].y; y++)
+        for (int x = a.x; x < a.x + a.w; x++)
+            if (Read_Pixel(Arbeits_Bild, x, y) == 0x0821) {
+                schrift++;
+                blass += Screen(x, y) != 0x0821;
+            }
+    EXPECT_GT(schrift, 0);
+    EXPECT_EQ(blass, 0);
     zeigen(b.x + 30, b.y + 60);
     Hit_Interview_Antwort();
     EXPECT_EQ(Interview_Antwort_Hell(), 2);

@@ -143,6 +143,20 @@ TEST_F(Systemdaten, PicturesHaveTheirSizesInTheScreenDepths)
     Free_Bild(b);
 }
 
+TEST_F(Systemdaten, TheHumanClubsNamesReadOnTheRowCells)
+{
+    // the manager in turn's club (x 9) and another human's (x 2) are named in
+    // their colours on the cells most screens fill with x 8
+    auto hell = [](uint16_t c) {
+        return (299 * ((c >> 11) * 255 / 31) + 587 * (((c >> 5) & 63) * 255 / 63) + 114 * ((c & 31) * 255 / 31)) / 1000;
+    };
+    Bild* b = Load_All(Grafik("colozel.all").c_str(), nullptr, 16, 1);
+    ASSERT_NE(b, nullptr);
+    const int zelle = hell(Pixel16(b, 8, 0));
+    for (int x : {9, 2}) EXPECT_GE(zelle - hell(Pixel16(b, x, 0)), 125) << "x " << x;
+    Free_Bild(b);
+}
+
 TEST_F(Systemdaten, TheUnselectedLabelIsLighterThanEveryTextButtonFace)
 {
     // The label is drawn in its grey within a dark outline: only on a face
