@@ -217,9 +217,9 @@ void Regler_Der_Seite(int seite)
 
 // ---- Pages ------------------------------------------------------------------
 
-// Light text on dark plates: the highlights stamp the texts in the light
-// interface colours 41 and 42, which must stand out from the plain text.
-constexpr uint16_t TEXTFARBE = 0xEF7D;
+// Light grey text on dark plates: the highlights stamp the texts in the
+// lighter interface colours 41 (near white) and 42 (light blue).
+constexpr uint16_t TEXTFARBE = 0xB5B6;
 constexpr uint16_t PLATTE = 0x2946, BAND = 0x18E4;
 constexpr uint16_t TEXT_MARKE = 0xFFFF;  // a text pixel in the text layer
 constexpr int KLASSE_BR = 54, KLASSE_HO = 24;
@@ -398,7 +398,8 @@ void Verein_Zeichnen(Bild* panel)
     for (int j = 0; j < LIGEN; j++) {
         const int y = 88 + 23 * j;
         Fill_Rect(panel, 100 - PANEL_X + 2, y - PANEL_Y, 206, 22, j == z.verein_liga ? Ui_Farbe(42) : PLATTE);
-        if (font) Draw_Sheet_Label(font, panel, LIGA_KNOPF[j], 100 - PANEL_X, 87 + 23 * j - PANEL_Y, 210, TEXTFARBE);
+        const uint16_t farbe = j == z.verein_liga ? BAND : TEXTFARBE;
+        if (font) Draw_Sheet_Label(font, panel, LIGA_KNOPF[j], 100 - PANEL_X, 87 + 23 * j - PANEL_Y, 210, farbe);
         else Text(panel, LIGA_KNOPF[j], 110, y + 4);
     }
     Free_Bild(font);
@@ -547,6 +548,9 @@ void Zurueck(int x, int y, int w, int h)
 
 bool Drinnen(int x, int y, int w, int h) { return w > 0 && h > 0 && Maus_In_Rect(x, y, w - 1, h - 1); }
 
+// The button of the last click a hot spot reported (1 left, 2 right).
+int letzter_knopf = 0;
+
 // The common test: hover, highlight, and the click by the given buttons.
 int Hot_Spot(int32_t* zustand, int x, int y, int w, int h, int rand_x, int rand_y, int farbe, bool rahmen,
              int knoepfe)
@@ -569,7 +573,11 @@ int Hot_Spot(int32_t* zustand, int x, int y, int w, int h, int rand_x, int rand_
         if (*zustand != -1) Zurueck(x - rand_x, y - rand_y, w + 2 * rand_x, h + 2 * rand_y);
         *zustand = -1;
     }
-    return *zustand == 1 && (Get_Maus_Buttons() & knoepfe) ? 1 : -1;
+    if (*zustand != 1) return -1;
+    const int knopf = Get_Maus_Buttons();
+    if (!(knopf & knoepfe)) return -1;
+    letzter_knopf = knopf;
+    return 1;
 }
 
 // Tests the spots in order; the last that reports a click wins.
@@ -1178,7 +1186,7 @@ void Handle_Editor()
     }
     case EDITOR_VEREIN:
         z.refresh_allgemein = 1;
-        if (const int k = Hit_Editor_Liste(); k >= 0) Verein_Klick(k, Get_Maus_Buttons());
+        if (const int k = Hit_Editor_Liste(); k >= 0) Verein_Klick(k, letzter_knopf);
         break;
     case EDITOR_ZUSATZSPIELER:
         if (const int k = Hit_Editor_Knoepfe_B(); k >= 0) Zusatzspieler_Klick(k);

@@ -151,7 +151,7 @@ int Edit_Editor_Nation(int x, int y, int start)
     int gezeigt = -1;
     auto name_zeigen = [&] {
         Fill_Rect(box, 5, 150, 200, 14, Ui_Farbe(42));
-        if (Editor_Daten_Da()) Draw_Text_Centered(box, Editor_Pools.Vereinsname[NATIONALTEAM_HEIM + wahl], 105, 151, TEXT_HELL);
+        if (Editor_Daten_Da()) Draw_Text_Centered(box, Editor_Pools.Vereinsname[NATIONALTEAM_HEIM + wahl], 105, 151, TEXT_DUNKEL);
         Zeigen(box, 0, 0, BR, HO, x, y);
         gezeigt = wahl;
     };
@@ -244,6 +244,7 @@ int Edit_Editor_Staerke(int x, int y, uint8_t* byte)
         Zeigen(tafel, 0, 0, BR, HO, x, y);
     };
     zeichnen();
+    Maus_Loslassen_Warten();
     const int knopf = Klick_Schleife([&](int px, int py) {
         for (int k = 0; k < 15; k++) {
             const Kasten& q = kaesten[k];
