@@ -382,7 +382,7 @@ void Edit_Vereinsstadion(char* name, int verein)
                 Maus_Loslassen_Warten();
                 char text[TEXTFELD_INIT_MAX + 1];
                 std::snprintf(text, sizeof text, "%u", e.Stadion_Kapazitaet[verein]);
-                Edit_Textfeld(186, 115, text, 5);
+                Edit_Textfeld(186, 115, text, TEXTFELD_INIT_MAX);
                 e.Stadion_Kapazitaet[verein] = Kapazitaet_Lesen(text, e.Stadion_Kapazitaet[verein]);
                 zeichnen();
             } else if (Maus_In_Rect(186, 168, 139, 14)) {
@@ -435,7 +435,7 @@ void Edit_Heimatregion(char* kurzname, int verein)
     Schrift(fenster, Helv11 ? Helv11 : Helv09);
     Draw_Text(fenster, "Heimatregion", 25, 14, TEXT_HELL);
     Draw_Text(fenster, "ausw\x84hlen", 30, 29, TEXT_HELL);
-    if (knopf) Blit_Bild(knopf, 0, 0, 90, 64, fenster, OK_X, OK_Y);
+    if (knopf) Blit_Masked(knopf, 0, 0, 90, 64, fenster, OK_X, OK_Y, Read_Pixel(knopf, 0, 0));
     Editor_Pools_Satz& e = Editor_Pools;
     int px = e.Heimat_X[verein], py = e.Heimat_Y[verein];
     if (px == 0 || px >= 640) px = 100;
@@ -491,7 +491,7 @@ void Find_Spielername(char* text)
     Abdeckung a = Sichern(X, Y, BR, HO);
     if (box) {
         Schrift(box);
-        Draw_Text_Centered(box, "Suche Spielername", BR / 2, 12, TEXT_DUNKEL);
+        Draw_Text_Centered(box, "Suche Spielername", BR / 2, 13, TEXT_DUNKEL);
         Blit_Masked(box, 0, 0, BR, HO, &Screen_Bild, X, Y, Read_Pixel(box, 0, 0));
     }
     Maus_Loslassen_Warten();
