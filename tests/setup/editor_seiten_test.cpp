@@ -7,21 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "setup/editor.h"
 #include "setup/editor_daten.h"
 #include "setup/editor_dialoge.h"
 #include "setup/menu_optionen.h"
+#include "setup/editor_rahmen.h"
 #include "support/ui_spiel.h"
 #include "ui/requester.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(Editor_Staerke, TheChoicesMakeTheByte)
 {
@@ -53,45 +51,21 @@ TEST(Editor_Stadion, ATypedCapacityIsTakenOnlyWhenItFits)
     for (const Fall& f : faelle) EXPECT_EQ(Kapazitaet_Lesen(f.text, 1234), f.neu) << '"' << f.text << '"';
 }
 
-// The options menu's editor tab on a screen with a copy of the game's data.
-class Editor_Seiten : public Ui_Spiel {
+// The editor tab open on page "Allgemein"; left through another tab, so that
+// nothing is asked at the end.
+class Editor_Seiten : public Editor_Rahmen {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(Ui_Spiel::SetUp());
-        const fs::path daten = fs::path(dir.pfad()) / "daten";
-        fs::remove(daten);
-        fs::copy(fs::path(ELF_GAMEDIR) / "daten", daten);
-        ASSERT_TRUE(Alloc_Weltdaten());
-        ASSERT_NO_FATAL_FAILURE(Menu_Bilder());
-        Knopf_Masken();
-        Menu_Optionen_Reset();
-        Requester_Reset();
-        Editor_Reset();
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = LIGA_VEREINE;
+        ASSERT_NO_FATAL_FAILURE(Editor_Rahmen::SetUp());
         Init_Editor(Arbeits_Bild, Optionen_FButtons);
         ASSERT_TRUE(Editor_Daten_Da());
     }
     void TearDown() override
     {
-        Optionen_Seite = OPT_SAVELOAD;  // no question at the end
+        Optionen_Seite = OPT_SAVELOAD;
         DeInit_Editor();
-        Editor_Reset();
-        Requester_Reset();
-        Menu_Optionen_Reset();
-        Free_Weltdaten();
-        Ui_Spiel::TearDown();
-    }
-    // A click (button 1 left, 2 right), the pointer then off the panel, with
-    // editor passes until it is over.
-    void Klick(int x, int y, int knopf = 1)
-    {
-        const uint64_t los = Ui_Spiel_Klick(x, y, knopf) + 20000;
-        Host_Script_Event(los, Maus_Bewegung(20, 20));
-        const uint64_t ende = los + 50000;
-        while (Host_Time_Us() < ende) Handle_Editor();
+        Editor_Rahmen::TearDown();
     }
     void Seite(int knopf)
     {

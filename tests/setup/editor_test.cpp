@@ -18,6 +18,7 @@
 #include "setup/editor_dialoge.h"
 #include "setup/menu_optionen.h"
 #include "support/bild_dateien.h"
+#include "setup/editor_rahmen.h"
 #include "support/ui_spiel.h"
 #include "tools/bild_schreiber.h"
 #include "ui/requester.h"
@@ -367,45 +368,6 @@ TEST_F(Editor_Test, ATruncatedFileOpensNoEditor)
 
 namespace {
 
-class Editor_Rahmen : public Ui_Spiel {
-protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(Ui_Spiel::SetUp());
-        // the editor writes into "daten": a copy of its own, not the built game's
-        const fs::path daten = fs::path(dir.pfad()) / "daten";
-        fs::remove(daten);
-        fs::copy(fs::path(ELF_GAMEDIR) / "daten", daten);
-        original = Lies(daten / "w5d.man");
-        ASSERT_TRUE(Alloc_Weltdaten());
-        ASSERT_NO_FATAL_FAILURE(Menu_Bilder());
-        Knopf_Masken();
-        Menu_Optionen_Reset();
-        Requester_Reset();
-        Editor_Reset();
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = LIGA_VEREINE;
-    }
-    void TearDown() override
-    {
-        Editor_Reset();
-        Requester_Reset();
-        Menu_Optionen_Reset();
-        Free_Weltdaten();
-        Ui_Spiel::TearDown();
-    }
-    // One click, the pointer then off the buttons, with editor passes until
-    // it is over (a page button waits while the pointer rests on it).
-    void Klick(int x, int y)
-    {
-        const uint64_t los = Ui_Spiel_Klick(x, y) + 20000;
-        Host_Script_Event(los, Maus_Bewegung(20, 20));
-        const uint64_t ende = los + 50000;
-        while (Host_Time_Us() < ende) Handle_Editor();
-    }
-    std::vector<uint8_t> original;
-};
 
 TEST_F(Editor_Rahmen, PageButtonsSwitchPagesAndSearchReturnsToAllgemein)
 {
