@@ -19,6 +19,11 @@
 #include "screens/office/statuszeile.h"
 #include "screens/office/untermenu.h"
 #include "setup/editor_daten.h"
+#include "setup/editor_dialoge.h"
+#include "setup/startmenu.h"
+#include "setup/textfeld.h"
+#include "system/eingabe.h"
+#include "ui/datei_laden.h"
 #include "setup/menu_optionen.h"
 #include "system/all_datei.h"
 #include "system/cache.h"
@@ -95,17 +100,6 @@ void Zustaende_Loeschen()
     std::fill(std::begin(zustand_liste), std::end(zustand_liste), 0);
 }
 
-void Knoepfe_Setzen(TextButton* knoepfe, int n, const char* const* texte, const int (*pos)[2])
-{
-    for (int i = 0; i < n; i++) {
-        knoepfe[i].Text = texte[i];
-        knoepfe[i].X = pos[i][0];
-        knoepfe[i].Y = pos[i][1];
-        knoepfe[i].Aktiv = 1;
-        knoepfe[i].Farbe = 3;
-    }
-}
-
 void Knoepfe_Einrichten()
 {
     static const char* const SEITEN[EDITOR_SEITEN] = {"Verein", "Zusatzteams", "Allgemein",
@@ -114,15 +108,11 @@ void Knoepfe_Einrichten()
                                                      {204, 440}, {282, 440}, {360, 440}};
     static const char* const UNTER[EDITOR_UNTERSEITEN] = {"Deutschland", "Europa", "WM"};
     static const int UNTER_POS[EDITOR_UNTERSEITEN][2] = {{204, 318}, {282, 318}, {360, 318}};
-    Knoepfe_Setzen(Editor_Seiten_Knoepfe, EDITOR_SEITEN, SEITEN, SEITEN_POS);
-    Knoepfe_Setzen(Editor_Unterseiten_Knoepfe, EDITOR_UNTERSEITEN, UNTER, UNTER_POS);
+    Set_TextButtons(Editor_Seiten_Knoepfe, EDITOR_SEITEN, SEITEN, SEITEN_POS);
+    Set_TextButtons(Editor_Unterseiten_Knoepfe, EDITOR_UNTERSEITEN, UNTER, UNTER_POS);
 }
 
-void Seite_Waehlen(int seite)
-{
-    Clear_TextButtons_Auswahl(Editor_Seiten_Knoepfe, EDITOR_SEITEN);
-    Editor_Seiten_Knoepfe[seite].Gewaehlt = 1;
-}
+void Seite_Waehlen(int seite) { Select_TextButton(Editor_Seiten_Knoepfe, EDITOR_SEITEN, seite); }
 
 // ---- Sliders ----------------------------------------------------------------
 
@@ -227,9 +217,9 @@ void Regler_Der_Seite(int seite)
 
 // ---- Pages ------------------------------------------------------------------
 
-// Light text on dark plates: the highlights stamp the texts in the light
-// interface colours 41 and 42, which must stand out from the plain text.
-constexpr uint16_t TEXTFARBE = 0xEF7D;
+// Light grey text on dark plates: the highlights stamp the texts in the
+// lighter interface colours 41 (near white) and 42 (light blue).
+constexpr uint16_t TEXTFARBE = 0xB5B6;
 constexpr uint16_t PLATTE = 0x2946, BAND = 0x18E4;
 constexpr uint16_t TEXT_MARKE = 0xFFFF;  // a text pixel in the text layer
 constexpr int KLASSE_BR = 54, KLASSE_HO = 24;
@@ -256,15 +246,50 @@ void Wappen_Der_Kopie(int verein, Bild* ziel, int x, int y)
 
 int Liga_Erster(int liga) { return liga < 5 ? 18 * liga : LIGA_VEREINE_DEUTSCH + 12 * (liga - 5); }
 
+// The player of a squad place of the copy, -1 for an empty place.
+int Spieler_Auf(int platz)
+{
+    if (!Editor_Daten_Da() || platz < 0 || platz >= KADER_TABELLE_GROESSE) return -1;
+    const int spieler = Editor_Pools.Kader[platz] & KADER_SPIELER_MASKE;
+    return spieler < SPIELER_ANZAHL ? spieler : -1;
+}
+
+// One player band at top y: photo, name, country with its flag, position and
+// strength class; dx 0 left, 232 right.
+void Spieler_Band(Bild* panel, int spieler, int y, int dx)
+{
+    const Editor_Pools_Satz& e = Editor_Pools;
+    Fill_Rect(panel, 166 + dx - PANEL_X, y - PANEL_Y, 124, 54, PLATTE);
+    Draw_Spieler_Bild(spieler, panel, 110 + dx - PANEL_X, y - PANEL_Y, 50, 54);
+    Text(panel, e.Spielername[spieler], 168 + dx, y + 2);
+    const int land = Get_Editor_Nationalitaet(spieler);
+    if (Fahnen_Mini) Draw_Fahne_Mini(panel, land, 168 + dx - PANEL_X, y + 20 - PANEL_Y);
+    if (NATIONALTEAM_HEIM + land < VEREINE_ANZAHL) Text(panel, e.Vereinsname[NATIONALTEAM_HEIM + land], 190 + dx, y + 20);
+    Text(panel, Get_Text(TEXT_POSITION + static_cast<int>(Get_Feld(e.Wort_B[spieler], B_POSITION))), 168 + dx, y + 38);
+    const int klasse = e.Staerke_Klasse[spieler];
+    if (klasse >= 3) Text(panel, "EGAL", 242 + dx, y + 38);
+    else if (bilder.klassen)
+        Blit_Masked(bilder.klassen, KLASSE_BR * klasse, 0, KLASSE_BR, KLASSE_HO, panel, 238 + dx - PANEL_X,
+                    y + 33 - PANEL_Y, 0);
+}
+
+// The squad place of band i of a side of page "Allgemein", -1 past the squad.
+int Allgemein_Platz(int verein, int erster, int scroll, int i)
+{
+    int anfang = 0, anzahl = 0;
+    Get_Kader_Bereich(verein, &anfang, &anzahl);
+    const int platz = erster + scroll + i;
+    return platz >= anfang && platz < anfang + anzahl ? platz : -1;
+}
+
 // One side of page "Allgemein": club, league, place, short and stadium name,
 // and four players of the squad from the side's scroll on.
 void Allgemein_Seite(Bild* panel, int verein, int erster, int scroll, int dx)
 {
     if (verein < 0 || verein >= LIGA_VEREINE) return;
     const Editor_Pools_Satz& e = Editor_Pools;
-    const uint16_t platte = PLATTE, band = BAND;
-    Fill_Rect(panel, 162 + dx - PANEL_X, 80 - PANEL_Y, 146, 70, band);
-    Fill_Rect(panel, 100 + dx - PANEL_X, 134 - PANEL_Y, 60, 16, platte);
+    Fill_Rect(panel, 162 + dx - PANEL_X, 80 - PANEL_Y, 146, 70, BAND);
+    Fill_Rect(panel, 100 + dx - PANEL_X, 134 - PANEL_Y, 60, 16, PLATTE);
     Wappen_Der_Kopie(verein, panel, 101 + dx - PANEL_X, 77 - PANEL_Y);
     Text(panel, e.Vereinsname[verein], 166 + dx, 84);
     const int liga = Get_Liga_Von_Verein(verein);
@@ -277,39 +302,150 @@ void Allgemein_Seite(Bild* panel, int verein, int erster, int scroll, int dx)
     Text(panel, e.Kurzname[verein], 228 + dx, 120);
     Text(panel, "Tausch", 112 + dx, 138);
     Text(panel, e.Stadionname[verein], 166 + dx, 138);
-    int anfang = 0, anzahl = 0;
-    Get_Kader_Bereich(verein, &anfang, &anzahl);
     for (int i = 0; i < 4; i++) {
-        const int platz = erster + scroll + i;
-        if (platz < anfang || platz >= anfang + anzahl) continue;
-        const int spieler = e.Kader[platz] & KADER_SPIELER_MASKE;
-        if (spieler >= SPIELER_ANZAHL) continue;
-        const int y = 154 + 56 * i;
-        Fill_Rect(panel, 166 + dx - PANEL_X, y - PANEL_Y, 124, 54, platte);
-        Draw_Spieler_Bild(spieler, panel, 110 + dx - PANEL_X, y - PANEL_Y, 50, 54);
-        Text(panel, e.Spielername[spieler], 168 + dx, y + 2);
-        const int land = Get_Editor_Nationalitaet(spieler);
-        if (Fahnen_Mini) Draw_Fahne_Mini(panel, land, 168 + dx - PANEL_X, y + 20 - PANEL_Y);
-        if (NATIONALTEAM_HEIM + land < VEREINE_ANZAHL) Text(panel, e.Vereinsname[NATIONALTEAM_HEIM + land], 190 + dx, y + 20);
-        Text(panel, Get_Text(TEXT_POSITION + static_cast<int>(Get_Feld(e.Wort_B[spieler], B_POSITION))), 168 + dx, y + 38);
-        const int klasse = e.Staerke_Klasse[spieler];
-        if (klasse >= 3) Text(panel, "EGAL", 242 + dx, y + 38);
-        else if (bilder.klassen)
-            Blit_Masked(bilder.klassen, KLASSE_BR * klasse, 0, KLASSE_BR, KLASSE_HO, panel, 238 + dx - PANEL_X,
-                        y + 33 - PANEL_Y, 0);
+        const int spieler = Spieler_Auf(Allgemein_Platz(verein, erster, scroll, i));
+        if (spieler >= 0) Spieler_Band(panel, spieler, 154 + 56 * i, dx);
     }
 }
 
 void Allgemein_Zeichnen(Bild* panel)
 {
     const Editor_Zustand_Satz& z = Editor_Zustand;
-    if (!Editor_Daten_Da()) return;
-    if (Helv09) {
-        Set_Font(panel, Helv09, 0, 1);
-        if (bilder.text) Set_Font(bilder.text, Helv09, 0, 1);
-    }
     Allgemein_Seite(panel, z.lteam, z.erster_links, z.scroll_links, 0);
     Allgemein_Seite(panel, z.rteam, z.erster_rechts, z.scroll_rechts, 232);
+}
+
+// ---- "Zusatzteams" -------------------------------------------------------------
+
+// The club of row r (0-17) of the current sub-page, -1 past its clubs.
+int Zusatzteam(int r)
+{
+    const Editor_Zustand_Satz& z = Editor_Zustand;
+    const int u = std::clamp(z.unterseite, 0, EDITOR_UNTERSEITEN - 1);
+    const int n = z.scroll_rechts + r;
+    return n >= 0 && n < UNTERSEITE_ANZAHL[u] ? UNTERSEITE_ERSTER[u] + n : -1;
+}
+
+void Zusatzteams_Zeichnen(Bild* panel)
+{
+    const Editor_Pools_Satz& e = Editor_Pools;
+    const bool deutschland = Editor_Zustand.unterseite == EDITOR_DEUTSCHLAND;
+    for (int r = 0; r < ZUSATZTEAMS_ZEILEN; r++) {
+        const int verein = Zusatzteam(r);
+        if (verein < 0) continue;
+        const int dx = r < 9 ? 0 : 232, y = 80 + 24 * (r % 9);
+        if (deutschland) {
+            const uint16_t welt = Wappen_Nummer ? Wappen_Nummer[verein] : 0;
+            if (Wappen_Nummer) Wappen_Nummer[verein] = e.Wappen[verein];
+            Draw_Wappen_Klein(verein, panel, 103 + dx - PANEL_X, y - 2 - PANEL_Y);
+            if (Wappen_Nummer) Wappen_Nummer[verein] = welt;
+            if (Fahnen_Mini) Draw_Fahne_Mini(panel, Get_Editor_Nationalitaet(0), 288 + dx - PANEL_X, y + 4 - PANEL_Y);
+        } else {
+            const uint8_t b = e.Teamstaerke[verein - ERSTER_POKAL_VEREIN];
+            char ziffern[8];
+            std::snprintf(ziffern, sizeof ziffern, "%d%d%d%d%d", b & 7, (b >> 3) & 1, (b >> 4) & 1, (b >> 5) & 1,
+                          (b >> 6) & 1);
+            Text(panel, ziffern, 273 + dx, y + 4);
+        }
+        Text(panel, e.Vereinsname[verein], 130 + dx, y + 4);
+    }
+}
+
+// ---- "Schiris" -----------------------------------------------------------------
+
+constexpr int SCHIRI_ZEILEN = 20, SCHIRI_ICON_BR = 28, SCHIRI_ICON_HO = 15;
+
+void Schiris_Zeichnen(Bild* panel)
+{
+    const Editor_Pools_Satz& e = Editor_Pools;
+    for (int r = 0; r < SCHIRI_ZEILEN; r++) {
+        const int schiri = Editor_Zustand.scroll_schiris + r;
+        if (schiri < 0 || schiri >= SCHIEDSRICHTER_ANZAHL) continue;
+        const int y = 80 + 14 * r;
+        Text(panel, e.Schiriname[schiri], 102, y + 1);
+        Text(panel, "Qualit\x84t:", 228, y + 1);
+        if (!bilder.schiris) continue;
+        const int wert[2] = {e.Schiri_Wert[schiri] & 3, (e.Schiri_Wert[schiri] >> 3) & 3};
+        for (int g = 0; g < 2; g++)
+            for (int j = 0; j < 4; j++)
+                Blit_Masked(bilder.schiris, 58 * j + (j == wert[g] ? 29 : 0), 15 * g, SCHIRI_ICON_BR, SCHIRI_ICON_HO,
+                            panel, (g ? 415 : 285) + 29 * j - PANEL_X, y - PANEL_Y, 0);
+    }
+}
+
+// ---- "Verein" ------------------------------------------------------------------
+
+const char* const LIGA_KNOPF[LIGEN] = {"1. Kernliga",    "2. Kernliga",    "Regionalliga A",
+                                       "Regionalliga B", "Oberliga",       "1.Liga England",
+                                       "1.Liga Italien", "1.Liga Frankreich", "1.Liga Spanien"};
+
+int Liga_Groesse(int liga) { return liga < 5 ? 18 : 12; }
+
+// The club of row r of the league on page "Verein", -1 past the league.
+int Verein_Zeile(int r)
+{
+    const Editor_Zustand_Satz& z = Editor_Zustand;
+    const int liga = std::clamp(z.verein_liga, 0, LIGEN - 1);
+    const int n = z.scroll_vereine + r;
+    return n >= 0 && n < Liga_Groesse(liga) ? Liga_Erster(liga) + n : -1;
+}
+
+void Verein_Zeichnen(Bild* panel)
+{
+    const Editor_Pools_Satz& e = Editor_Pools;
+    const Editor_Zustand_Satz& z = Editor_Zustand;
+    Bild* font = Load_All(Make_Path("font23.all", DIR_GRAFIK), nullptr, Ui_Farbtiefe(), 1);
+    for (int j = 0; j < LIGEN; j++) {
+        const int y = 88 + 23 * j;
+        Fill_Rect(panel, 100 - PANEL_X + 2, y - PANEL_Y, 206, 22, j == z.verein_liga ? Ui_Farbe(42) : PLATTE);
+        const uint16_t farbe = j == z.verein_liga ? BAND : TEXTFARBE;
+        if (font) Draw_Sheet_Label(font, panel, LIGA_KNOPF[j], 100 - PANEL_X, 87 + 23 * j - PANEL_Y, 210, farbe);
+        else Text(panel, LIGA_KNOPF[j], 110, y + 4);
+    }
+    Free_Bild(font);
+    char zeile[40];
+    std::snprintf(zeile, sizeof zeile, "Teamnummer: %d ", Verein_Zeile(0));
+    Protokoll("Vereinswahl");
+    Protokoll(zeile);
+    for (int r = 0; r < 12; r++) {
+        const int verein = Verein_Zeile(r);
+        if (verein < 0) continue;
+        std::snprintf(zeile, sizeof zeile, "Logonummer: %d ", e.Wappen[verein]);
+        Protokoll(zeile);
+        const int y = 80 + 24 * r;
+        Fill_Rect(panel, 384 - PANEL_X, y - PANEL_Y, 135, 22, PLATTE);
+        const uint16_t welt = Wappen_Nummer ? Wappen_Nummer[verein] : 0;
+        if (Wappen_Nummer) Wappen_Nummer[verein] = e.Wappen[verein];
+        Draw_Wappen_Klein(verein, panel, 357 - PANEL_X, 78 + 24 * r - PANEL_Y);
+        if (Wappen_Nummer) Wappen_Nummer[verein] = welt;
+        Text(panel, e.Vereinsname[verein], 390, 84 + 24 * r);
+        for (int h = 0; h < 2; h++) {
+            const int f = h ? e.Trikotfarbe[verein] >> 4 : e.Trikotfarbe[verein] & 15;
+            Fill_Rect(panel, 521 - PANEL_X, 81 + 10 * h + 24 * r - PANEL_Y, 10, 10, 0);
+            Fill_Rect(panel, 522 - PANEL_X, 82 + 10 * h + 24 * r - PANEL_Y, 8, 8, Ui_Farbe(FARBE_TEAM_A + f));
+        }
+    }
+}
+
+// ---- "Zusatzspieler" -------------------------------------------------------------
+
+constexpr int ZUSATZ_BAENDER = 5;
+
+// The reserve player of band k (0-4) of the left or right list, -1 past them.
+int Zusatzspieler(int k, bool rechts)
+{
+    const Editor_Zustand_Satz& z = Editor_Zustand;
+    const int n = (rechts ? z.scroll_rechts : z.scroll_links) + k;
+    return n >= 0 && n < RESERVE_SPIELER ? Spieler_Auf(KADER_PLAETZE + n) : -1;
+}
+
+void Zusatzspieler_Zeichnen(Bild* panel)
+{
+    for (int seite = 0; seite < 2; seite++)
+        for (int k = 0; k < ZUSATZ_BAENDER; k++) {
+            const int spieler = Zusatzspieler(k, seite == 1);
+            if (spieler >= 0) Spieler_Band(panel, spieler, 80 + 56 * k, 232 * seite);
+        }
 }
 
 // Builds a page: its panel and text layer, faded in. The pages' contents are
@@ -322,7 +458,20 @@ void Seite_Bauen(int seite, int modus = PANEL_BLENDEN)
     if (!panel) return;
     if (seite == EDITOR_ZUSATZTEAMS)
         Draw_TextButtons_Versetzt(panel, Editor_Unterseiten_Knoepfe, EDITOR_UNTERSEITEN, PANEL_X, PANEL_Y);
-    if (seite == EDITOR_ALLGEMEIN) Allgemein_Zeichnen(panel);
+    if (Editor_Daten_Da()) {
+        if (Helv09) {
+            Set_Font(panel, Helv09, 0, 1);
+            if (bilder.text) Set_Font(bilder.text, Helv09, 0, 1);
+        }
+        switch (seite) {
+        case EDITOR_ALLGEMEIN: Allgemein_Zeichnen(panel); break;
+        case EDITOR_ZUSATZTEAMS: Zusatzteams_Zeichnen(panel); break;
+        case EDITOR_SCHIRIS: Schiris_Zeichnen(panel); break;
+        case EDITOR_VEREIN: Verein_Zeichnen(panel); break;
+        case EDITOR_ZUSATZSPIELER: Zusatzspieler_Zeichnen(panel); break;
+        default: break;
+        }
+    }
     Panel_Zeigen(panel, bilder.arbeit, modus);
     Free_Bild(panel);
     Zustaende_Loeschen();
@@ -399,6 +548,9 @@ void Zurueck(int x, int y, int w, int h)
 
 bool Drinnen(int x, int y, int w, int h) { return w > 0 && h > 0 && Maus_In_Rect(x, y, w - 1, h - 1); }
 
+// The button of the last click a hot spot reported (1 left, 2 right).
+int letzter_knopf = 0;
+
 // The common test: hover, highlight, and the click by the given buttons.
 int Hot_Spot(int32_t* zustand, int x, int y, int w, int h, int rand_x, int rand_y, int farbe, bool rahmen,
              int knoepfe)
@@ -421,7 +573,11 @@ int Hot_Spot(int32_t* zustand, int x, int y, int w, int h, int rand_x, int rand_
         if (*zustand != -1) Zurueck(x - rand_x, y - rand_y, w + 2 * rand_x, h + 2 * rand_y);
         *zustand = -1;
     }
-    return *zustand == 1 && (Get_Maus_Buttons() & knoepfe) ? 1 : -1;
+    if (*zustand != 1) return -1;
+    const int knopf = Get_Maus_Buttons();
+    if (!(knopf & knoepfe)) return -1;
+    letzter_knopf = knopf;
+    return 1;
 }
 
 // Tests the spots in order; the last that reports a click wins.
@@ -470,10 +626,15 @@ void Aenderungen_Verwerfen()
 {
     for (int32_t spieler : Geaenderte_Bilder) {
         if (spieler < 0) break;
-        Restore_Bild(spieler);
         char pcx[PFAD_LAENGE], sav[PFAD_LAENGE];
         Bild_Pfade(spieler, pcx, sav);
-        Dos_Remove(sav);
+        // without a backup the player had no photo: the imported one goes
+        if (Dos_Exists(sav)) {
+            if (Restore_Bild(spieler)) Dos_Remove(sav);
+        } else {
+            Dos_Remove(pcx);
+            Mem_Liste_Vergessen(pcx);
+        }
     }
     for (int32_t verein : Geaenderte_Wappen) {
         if (verein < 0) break;
@@ -627,8 +788,12 @@ int Backup_Bild(int spieler)
     if (spieler < 0 || spieler >= 10000) return 0;
     char pcx[PFAD_LAENGE], sav[PFAD_LAENGE];
     Bild_Pfade(spieler, pcx, sav);
-    // the backup keeps the original: a second import leaves it alone
-    if (Dos_Exists(sav)) return 1;
+    // a backup left from an earlier visit must not come back for a photo
+    // that did not exist
+    if (!Dos_Exists(pcx)) {
+        Dos_Remove(sav);
+        return 0;
+    }
     return Kopieren(pcx, sav) ? 1 : 0;
 }
 
@@ -638,6 +803,259 @@ int Restore_Bild(int spieler)
     char pcx[PFAD_LAENGE], sav[PFAD_LAENGE];
     Bild_Pfade(spieler, pcx, sav);
     return Kopieren(sav, pcx) ? 1 : 0;
+}
+
+namespace {
+
+// A name edited in place once the click that chose it is over.
+void Feld_Bearbeiten(int x, int y, char* text)
+{
+    Maus_Loslassen_Warten();
+    Edit_Textfeld_Init(x, y, text);
+}
+
+// After an edit: the page again, straight without the fade, and the click over.
+void Neu_Bauen(int seite)
+{
+    Seite_Bauen(seite, PANEL_DIREKT);
+    Maus_Loslassen_Warten();
+}
+
+void Nationalitaet_Waehlen(int spieler, int x, int y)
+{
+    if (spieler < 0) return;
+    Set_Editor_Nationalitaet(spieler, Edit_Editor_Nation(x, y, Get_Editor_Nationalitaet(spieler)));
+}
+
+void Klasse_Weiter(int spieler)
+{
+    if (spieler < 0) return;
+    uint8_t& k = Editor_Pools.Staerke_Klasse[spieler];
+    k = static_cast<uint8_t>(k >= 3 ? 0 : k + 1);
+}
+
+// A player's photo from a chosen PCX file; the old one is kept once per visit
+// so that a "no" at the exit puts it back.
+void Foto_Importieren(int spieler)
+{
+    if (spieler < 0) return;
+    if (Start_Flags.Install_Stufe < 2) {
+        Show_Hinweis("Diese Funktion ist nur in\rbei maximaler\rInstallation verf\x81gbar");
+        return;
+    }
+    char datei[PFAD_LAENGE] = {};
+    if (!Show_Datei_Laden(150, 150, Pfad_Tabelle[DIR_SPBILDER], "*.pcx", datei)) return;
+    char zeile[40];
+    std::snprintf(zeile, sizeof zeile, "Spielernummer: %d", spieler);
+    Protokoll(zeile);
+    if (std::find(std::begin(Geaenderte_Bilder), std::end(Geaenderte_Bilder), spieler) == std::end(Geaenderte_Bilder)) {
+        // no change without the way back: a full list or a photo that
+        // cannot be backed up keeps the photo as it is
+        char pcx[PFAD_LAENGE], sav[PFAD_LAENGE];
+        Bild_Pfade(spieler, pcx, sav);
+        if (!Backup_Bild(spieler) && Dos_Exists(pcx)) return;
+        if (!Editor_Aenderung_Merken(Geaenderte_Bilder, spieler)) {
+            Dos_Remove(sav);
+            return;
+        }
+    }
+    Import_Bild(datei, spieler);
+}
+
+void Wappen_Importieren(int verein, bool links)
+{
+    if (verein < 0 || verein >= VEREINE_ANZAHL) return;
+    Editor_Aenderung_Merken(Geaenderte_Wappen, verein);
+    char zeile[40];
+    if (links) {
+        std::snprintf(zeile, sizeof zeile, "Tausche: %d", verein);
+        Protokoll(zeile);
+    }
+    char datei[PFAD_LAENGE] = {};
+    if (!Show_Datei_Laden(150, 150, Pfad_Tabelle[DIR_WAPPEN], "*.pcx", datei) || !Wappen_Nummer) return;
+    const uint16_t welt = Wappen_Nummer[verein];
+    Wappen_Nummer[verein] = Editor_Pools.Wappen[verein];
+    WappenTausch(datei, verein);
+    Wappen_Nummer[verein] = welt;
+    std::snprintf(zeile, sizeof zeile, "Team: %d", verein);
+    Protokoll(zeile);
+}
+
+void Allgemein_Klick(int i)
+{
+    Editor_Zustand_Satz& z = Editor_Zustand;
+    Editor_Pools_Satz& e = Editor_Pools;
+    const bool rechts = (i <= 9) ? (i == 1 || i == 2 || i == 5 || i == 7 || i == 9) : ((i - 12) / 4) % 2 == 1;
+    const int verein = rechts ? z.rteam : z.lteam;
+    const int dx = rechts ? 232 : 0;
+    if (verein < 0 || verein >= LIGA_VEREINE) return;
+    const int band = (i - 12) % 4;
+    const int spieler =
+        i >= 12 ? Spieler_Auf(Allgemein_Platz(verein, rechts ? z.erster_rechts : z.erster_links,
+                                              rechts ? z.scroll_rechts : z.scroll_links, band))
+                : -1;
+    switch (i) {
+    case 0:
+    case 1: Feld_Bearbeiten(162 + dx, 80, e.Vereinsname[verein]); break;
+    case 2:
+    case 3: Edit_Vereinsstadion(e.Stadionname[verein], verein); break;
+    case 4:
+    case 5:
+        if (Links_Liga(z.liga_links) && Links_Liga(z.liga_rechts) && z.lteam < LIGA_VEREINE_DEUTSCH &&
+            z.rteam < LIGA_VEREINE_DEUTSCH && z.lteam != z.rteam)
+            Swap_Editor_Eintraege(z.lteam, z.rteam);
+        break;
+    case 6:
+    case 7: Edit_Heimatregion(e.Kurzname[verein], verein); break;
+    case 8:
+    case 9: Wappen_Importieren(verein, !rechts); break;
+    default:
+        if (i >= 12 && i < 20) Foto_Importieren(spieler);
+        else if (i >= 20 && i < 28 && spieler >= 0) Feld_Bearbeiten(160 + dx, 150 + 56 * band, e.Spielername[spieler]);
+        else if (i >= 28 && i < 36) Nationalitaet_Waehlen(spieler, 100 + dx, 100 + 56 * band);
+        else if (i >= 36 && i < 44) Klasse_Weiter(spieler);
+        else {
+            Protokoll("Fehler bei Editor!!");
+            return;
+        }
+        break;
+    }
+    Neu_Bauen(EDITOR_ALLGEMEIN);
+}
+
+void Zusatzteams_Klick(int k)
+{
+    Editor_Pools_Satz& e = Editor_Pools;
+    int r = -1, dx = 0;
+    bool staerke = false;
+    if (k >= 1 && k <= 9) r = k - 1;
+    else if (k >= 10 && k <= 18) r = k - 10, dx = 232;
+    else if (k >= 20 && k <= 28) r = k - 20, staerke = true;
+    else if (k >= 30 && k <= 38) r = k - 30, dx = 232, staerke = true;
+    if (r < 0) return;
+    const int verein = Zusatzteam(r + (dx ? 9 : 0));
+    if (verein < 0) return;
+    if (!staerke) Feld_Bearbeiten(128 + dx, 80 + 24 * r, e.Vereinsname[verein]);
+    else if (verein >= ERSTER_POKAL_VEREIN)
+        Edit_Editor_Staerke(dx ? 400 : 270, 95 + 24 * r, &e.Teamstaerke[verein - ERSTER_POKAL_VEREIN]);
+    Neu_Bauen(EDITOR_ZUSATZTEAMS);
+}
+
+void Verein_Klick(int k, int knopf)
+{
+    Editor_Zustand_Satz& z = Editor_Zustand;
+    if (k >= 1 && k <= 12) {
+        const int verein = Verein_Zeile(k - 1);
+        if (verein < 0) return;
+        if (knopf == 2) {
+            z.rteam = verein;
+            z.liga_rechts = z.verein_liga;
+        } else {
+            z.lteam = verein;
+            z.liga_links = z.verein_liga;
+        }
+        Kader_Anfang_Neu();
+        z.scroll_links = z.scroll_rechts = 0;
+        Maus_Loslassen_Warten();
+        Seite_Waehlen(EDITOR_ALLGEMEIN);
+        Seitenleiste_Zeigen();
+        Seite_Oeffnen(EDITOR_ALLGEMEIN);
+        z.refresh_allgemein = 0;
+        return;
+    }
+    if (k >= 13 && k <= 21) {
+        z.verein_liga = k - 13;
+        z.scroll_vereine = 0;
+        Maus_Loslassen_Warten();
+        Regler_Der_Seite(EDITOR_VEREIN);
+        Seite_Bauen(EDITOR_VEREIN, PANEL_DIREKT);
+        return;
+    }
+    const bool zweite = k >= 50 && k <= 61;
+    const int r = zweite ? k - 50 : k - 30;
+    const int verein = (k >= 30 && k <= 41) || zweite ? Verein_Zeile(r) : -1;
+    if (verein < 0) {
+        Protokoll("Fehler bei Editor Verein!");
+        return;
+    }
+    Edit_Vereinsfarbe(350, 10 + 23 * r, &Editor_Pools.Trikotfarbe[verein], zweite ? 1 : 0);
+    Neu_Bauen(EDITOR_VEREIN);
+}
+
+void Zusatzspieler_Klick(int k)
+{
+    Editor_Pools_Satz& e = Editor_Pools;
+    const bool rechts = (k >= 26 && k <= 50) || (k >= 56 && k <= 60);
+    const int dx = rechts ? 232 : 0;
+    if (k >= 51 && k <= 60) {
+        Foto_Importieren(Zusatzspieler((k - 51) % 5, rechts));
+        Neu_Bauen(EDITOR_ZUSATZSPIELER);
+        return;
+    }
+    if (k < 1 || k > 50) {
+        Protokoll("Fehler bei Editor Zusatz!");
+        return;
+    }
+    const int n = (k - 1) % 25, band = n / 5, feld = n % 5;
+    const int spieler = Zusatzspieler(band, rechts);
+    if (spieler < 0) return;
+    const int y = 80 + 56 * band;
+    switch (feld) {
+    case 0: Feld_Bearbeiten(160 + dx, y, e.Spielername[spieler]); break;
+    case 1: Nationalitaet_Waehlen(spieler, 100 + dx, y); break;
+    case 4:
+        Klasse_Weiter(spieler);
+        Protokoll("Stern");
+        break;
+    default: {
+        char zeile[8];
+        std::snprintf(zeile, sizeof zeile, "%d", k);
+        Protokoll(zeile);
+        Maus_Loslassen_Warten();
+        return;
+    }
+    }
+    Neu_Bauen(EDITOR_ZUSATZSPIELER);
+}
+
+int32_t zustand_schiri[SCHIRI_ZEILEN];
+
+}  // namespace
+
+int Handle_Editor_Schiri()
+{
+    Editor_Pools_Satz& e = Editor_Pools;
+    const Editor_Zustand_Satz& z = Editor_Zustand;
+    int zeile = -1;
+    for (int r = 0; r < SCHIRI_ZEILEN; r++)
+        if (Hit_Editor_Knopf(&zustand_schiri[r], 100, 80 + 14 * r, 123, 12, Ui_Farbe(41)) == 1) zeile = r;
+    if (zeile >= 0) return zeile;
+    if (Get_Maus_Buttons() != 1 || !Editor_Daten_Da()) return -1;
+    Protokoll("Handle_Editor_Schiri");
+    const int X = Maus_Zustand.Hot_X - 285, Y = Maus_Zustand.Hot_Y - 80;
+    char text[40];
+    std::snprintf(text, sizeof text, "X: %d Y: %d", X, Y);
+    Protokoll(text);
+    int reihe = -1, spalte = -1;
+    for (int r = 0; r < SCHIRI_ZEILEN; r++)
+        if (14 * r < Y && Y < 14 * r + 14) reihe = r;
+    for (int q = 0; q < 8; q++) {
+        const int von = q < 4 ? 29 * q : 29 * q + 15;
+        if (von < X && X < von + 29) spalte = q;
+    }
+    const int schiri = z.scroll_schiris + reihe;
+    if (reihe < 0 || spalte < 0 || schiri >= SCHIEDSRICHTER_ANZAHL) return -1;
+    std::snprintf(text, sizeof text, "Reihe: %d Spalte: %d", reihe, spalte);
+    Protokoll(text);
+    const uint8_t alt = e.Schiri_Wert[schiri];
+    if (spalte < 4) {
+        e.Schiri_Wert[schiri] = static_cast<uint8_t>((alt & 0x18) | spalte);
+        Protokoll("links");
+    } else {
+        e.Schiri_Wert[schiri] = static_cast<uint8_t>((alt & 0x03) | ((spalte - 4) << 3));
+        Protokoll("rechts");
+    }
+    return 255;
 }
 
 void Init_Editor(Bild* arbeit, FButton* leiste)
@@ -707,7 +1125,7 @@ void Handle_Editor()
     if (arbeit) {
         const int k = Handle_TextButtons(arbeit, Editor_Seiten_Knoepfe, EDITOR_SEITEN, 0, 0);
         if (k == EDITOR_SUCHEN) {
-            // the name search follows with the pages; then back to "Allgemein"
+            Editor_Namenssuche();
             Seite_Waehlen(EDITOR_ALLGEMEIN);
             Seitenleiste_Zeigen();
             z.refresh_allgemein = 1;
@@ -738,35 +1156,40 @@ void Handle_Editor()
             if (seite != vorher) Regler_Der_Seite(EDITOR_ALLGEMEIN);
             Seite_Bauen(EDITOR_ALLGEMEIN);
         }
-        if (const int i = Hit_Editor_Knoepfe_A(); i >= 0) {
-            (void)i;
-            Protokoll("Fehler bei Editor!!");
-        }
+        if (const int i = Hit_Editor_Knoepfe_A(); i >= 0) Allgemein_Klick(i);
         break;
     case EDITOR_ZUSATZTEAMS: {
         const int k = Handle_TextButtons(arbeit, Editor_Unterseiten_Knoepfe, EDITOR_UNTERSEITEN, 0, 0);
         if (k >= 0 && k != z.unterseite) {
             z.unterseite = k;
-            Clear_TextButtons_Auswahl(Editor_Unterseiten_Knoepfe, EDITOR_UNTERSEITEN);
-            Editor_Unterseiten_Knoepfe[k].Gewaehlt = 1;
+            Select_TextButton(Editor_Unterseiten_Knoepfe, EDITOR_UNTERSEITEN, k);
             z.scroll_rechts = 0;
             Editor_Regler[REGLER_ZUSATZTEAMS].Max_Y = static_cast<int16_t>(Regler_Max(REGLER_ZUSATZTEAMS));
             if (Screen_Da()) Regler_Zeichnen(&Editor_Regler[REGLER_ZUSATZTEAMS], &Screen_Bild, 0, 0);
             z.redraw_zusatzteams = 1;
         }
-        Hit_Editor_Seite(z.unterseite + 1);
+        if (const int t = Hit_Editor_Seite(z.unterseite + 1); t >= 0) Zusatzteams_Klick(t);
         if (z.redraw_zusatzteams) {
             z.redraw_zusatzteams = 0;
             Seite_Bauen(EDITOR_ZUSATZTEAMS);
         }
         break;
     }
+    case EDITOR_SCHIRIS: {
+        const int r = Handle_Editor_Schiri();
+        if (r >= 0 && r < SCHIRI_ZEILEN) {
+            const int schiri = z.scroll_schiris + r;
+            if (schiri < SCHIEDSRICHTER_ANZAHL) Feld_Bearbeiten(100, 80 + 14 * r, Editor_Pools.Schiriname[schiri]);
+        }
+        if (r >= 0) Neu_Bauen(EDITOR_SCHIRIS);
+        break;
+    }
     case EDITOR_VEREIN:
         z.refresh_allgemein = 1;
-        if (Hit_Editor_Liste() >= 0) Protokoll("Fehler bei Editor Verein!");
+        if (const int k = Hit_Editor_Liste(); k >= 0) Verein_Klick(k, letzter_knopf);
         break;
     case EDITOR_ZUSATZSPIELER:
-        if (Hit_Editor_Knoepfe_B() >= 0) Protokoll("Fehler bei Editor Zusatz!");
+        if (const int k = Hit_Editor_Knoepfe_B(); k >= 0) Zusatzspieler_Klick(k);
         break;
     default: break;
     }

@@ -62,10 +62,14 @@ int Hit_Editor_Knoepfe_A();        // "Allgemein": 0-9, 12-43
 int Hit_Editor_Knoepfe_B();        // "Zusatzspieler": 1-60
 int Hit_Editor_Seite(int modus);   // "Zusatzteams" 1-3: 1-9, 10-18, 20-28, 30-38
 int Hit_Editor_Liste();            // "Verein": 1-12, 13-21, 30-41, 50-61
+// The clicks of page "Schiris": a name row 0-19, 255 after a referee's value
+// changed under the left button (the lines between icons belong to none), -1.
+int Handle_Editor_Schiri();
 
 // Player photos: "%04d.pcx" of the photo directory and its backup "%04d.sav".
-// Backup_Bild copies the photo once per visit; Restore_Bild puts the backup
-// back (through a temporary file). 1 on success.
+// Backup_Bild copies the photo (a player without one leaves no backup, and an
+// old one is removed); Restore_Bild puts the backup back (through a temporary
+// file). 1 on success. The pages back up a photo once per visit.
 int Backup_Bild(int spieler);
 int Restore_Bild(int spieler);
 

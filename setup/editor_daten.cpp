@@ -357,3 +357,11 @@ int Get_Editor_Nationalitaet(int spieler)
     const int hoch = (Editor_Pools.Laenderspiele[spieler] & L_LAND_BIT5) ? 32 : 0;
     return hoch | static_cast<int>(Get_Feld(Editor_Pools.Wort_C[spieler], C_LAND));
 }
+
+void Set_Editor_Nationalitaet(int spieler, int land)
+{
+    if (!Editor_Daten_Da() || spieler < 0 || spieler >= SPIELER_ANZAHL || land < 0 || land > 63) return;
+    uint8_t& caps = Editor_Pools.Laenderspiele[spieler];
+    caps = static_cast<uint8_t>((land & 32) ? (caps | L_LAND_BIT5) : (caps & ~L_LAND_BIT5));
+    Editor_Pools.Wort_C[spieler] = Put_Feld(Editor_Pools.Wort_C[spieler], C_LAND, static_cast<uint32_t>(land & 31));
+}

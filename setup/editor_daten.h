@@ -90,3 +90,5 @@ bool Editor_Datei_Bytes(std::vector<uint8_t>* bytes);
 void Swap_Editor_Eintraege(int a, int b);
 // The nationality 0-63 of a player of the copy; 0 for numbers outside the players.
 int Get_Editor_Nationalitaet(int spieler);
+// Writes nationality 0-63: bit 5 into bit 7 of the caps, the rest into word C.
+void Set_Editor_Nationalitaet(int spieler, int land);

@@ -141,17 +141,6 @@ bool tab_offen = false;
 
 bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
-void Knoepfe_Setzen(TextButton* b, int n, const char* const* texte, const int (*pos)[2])
-{
-    for (int i = 0; i < n; i++) {
-        b[i].Text = texte[i];
-        b[i].X = pos[i][0];
-        b[i].Y = pos[i][1];
-        b[i].Aktiv = 1;
-        b[i].Farbe = 3;
-    }
-}
-
 void Knoepfe_Einrichten()
 {
     static const char* const HAUPT[] = {"Anzeige", "Optionen", "Sound"};
@@ -162,10 +151,10 @@ void Knoepfe_Einrichten()
     static const int SPALTEN_POS[][2] = {{126, 350}, {204, 350}, {282, 350}, {360, 350}, {438, 350}};
     static const char* const UNTER[] = {"Funktionen", "Werte", "Modus", "Sportschau"};
     static const int UNTER_POS[][2] = {{156, 350}, {238, 350}, {330, 350}, {412, 350}};
-    Knoepfe_Setzen(Einstellungen_Haupt, EINST_HAUPT, HAUPT, HAUPT_POS);
-    Knoepfe_Setzen(Einstellungen_Datei_Knoepfe, 2, DATEI, DATEI_POS);
-    Knoepfe_Setzen(Einstellungen_Spalten, EINST_SPALTEN, SPALTEN, SPALTEN_POS);
-    Knoepfe_Setzen(Einstellungen_Unterseiten, EINST_UNTERSEITEN, UNTER, UNTER_POS);
+    Set_TextButtons(Einstellungen_Haupt, EINST_HAUPT, HAUPT, HAUPT_POS);
+    Set_TextButtons(Einstellungen_Datei_Knoepfe, 2, DATEI, DATEI_POS);
+    Set_TextButtons(Einstellungen_Spalten, EINST_SPALTEN, SPALTEN, SPALTEN_POS);
+    Set_TextButtons(Einstellungen_Unterseiten, EINST_UNTERSEITEN, UNTER, UNTER_POS);
 }
 
 // A radio group with nothing chosen (a fresh store) chooses its first button.
@@ -177,12 +166,6 @@ int Gewaehlt(TextButton* b, int n)
     return 0;
 }
 
-void Waehlen(TextButton* b, int n, int i)
-{
-    Clear_Knopf_Auswahl(b, n);
-    b[i].Gewaehlt = 1;
-}
-
 // A click on a radio group: an unselected button is chosen and `danach`
 // runs. True when the group took the click.
 template <typename Fn>
@@ -191,7 +174,7 @@ bool Radio_Klick(Bild* arbeit, TextButton* b, int n, Fn danach)
     const int k = Handle_TextButtons(arbeit, b, n, 0, 0);
     if (k < 0) return false;
     if (!b[k].Gewaehlt) {
-        Waehlen(b, n, k);
+        Select_TextButton(b, n, k);
         danach();
     }
     return true;
@@ -301,10 +284,7 @@ uint16_t Get_Schalter_Farbe(uint8_t byte)
     return static_cast<uint16_t>(Farb_Tabelle[41]);
 }
 
-void Clear_Knopf_Auswahl(TextButton* buttons, int anzahl)
-{
-    for (int i = 0; i < anzahl; i++) buttons[i].Gewaehlt = 0;
-}
+void Clear_Knopf_Auswahl(TextButton* buttons, int anzahl) { Clear_TextButtons_Auswahl(buttons, anzahl); }
 
 void Draw_Einstellungen_Balken(Bild* panel, int x, int y, int br, const char* text)
 {

@@ -13,6 +13,7 @@
 #include "gfx/screen.h"
 #include "media/mapper.h"
 #include "platform/dos/dos.h"
+#include "setup/bild_import.h"
 #include "setup/startmenu.h"
 #include "system/all_datei.h"
 #include "system/bytes.h"
@@ -255,27 +256,6 @@ int Kopf_Y(int p) { return (p / 4) * 100; }
 constexpr Rechteck EIGENES_BILD = {340, 120, 150, 150};
 constexpr Rechteck NAME_FELD = {362, 336, 200, 14};
 constexpr Rechteck ABBRUCH = {360, 370, 95, 96}, OK = {530, 370, 93, 97};
-
-// The portrait file as the PCX reader takes it back: 256 colours as they
-// are, true colour in three planes of red, green and blue.
-std::vector<uint8_t> Portrait_Pcx(const Bild* bild)
-{
-    const Bild_Map& m = *bild->Map;
-    if (m.Tiefe == 8) return Pcx_Bytes(bild);
-    if (m.Tiefe != 24) return {};
-    const int zeilen_bytes = m.Br + (m.Br & 1);
-    std::vector<uint8_t> aus;
-    Pcx_Kopf_Schreiben(aus, 8, 3, m.Br, m.Ho, zeilen_bytes);
-    std::vector<uint8_t> zeile(3 * size_t(zeilen_bytes));
-    for (int y = 0; y < m.Ho; y++) {
-        std::fill(zeile.begin(), zeile.end(), 0);
-        const uint8_t* p = m.Pixel + size_t(y) * size_t(m.Zeilen_Bytes);
-        for (int x = 0; x < m.Br; x++)
-            for (int e = 0; e < 3; e++) zeile[size_t(e * zeilen_bytes + x)] = p[3 * x + e];
-        Pcx_Zeile_Packen(aus, zeile.data(), int(zeile.size()));
-    }
-    return aus;
-}
 
 }  // namespace
 
@@ -623,8 +603,6 @@ void Show_Managerwahl(uint8_t* satz)
 
 int Import_Managerbild(const char* pfad, int k)
 {
-    constexpr long GROESSTE_DATEI = 2L * 1024 * 1024;
-    constexpr int PCX_KOPF = 128;
     Debug_Zeile("ManagerTausch!!", 1, Farb_Tabelle[FARBE_SCHREIBFEHLER]);
     if (!pfad || k < 0 || k > 99) return 0;
     char name[16];
@@ -633,37 +611,5 @@ int Import_Managerbild(const char* pfad, int k)
     std::snprintf(ziel, sizeof ziel, "%s", Make_Path(name, DIR_MANAGER));
     std::snprintf(temp, sizeof temp, "%s", Make_Path("mbild.tmp", DIR_MANAGER));
     Protokoll(ziel);
-    auto ablehnen = [] {
-        Show_Hinweis("Das Bild kann nicht \x81""bernommen werden.\rNur PCX-Bilder bis 640 x 480 Punkte\rund 2 MB sind m\x94""glich.");
-        return 0;
-    };
-    // the file is looked at before it is decoded: its length and the size its
-    // header gives
-    FILE* f = Dos_fopen(pfad, "rb");
-    if (!f) return ablehnen();
-    uint8_t kopf[PCX_KOPF] = {};
-    long laenge = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) laenge = std::ftell(f);
-    const bool kopf_da = laenge >= PCX_KOPF && std::fseek(f, 0, SEEK_SET) == 0 &&
-                         std::fread(kopf, 1, PCX_KOPF, f) == size_t(PCX_KOPF);
-    std::fclose(f);
-    if (!kopf_da || laenge > GROESSTE_DATEI || kopf[0] != 0x0A) return ablehnen();
-    const int br = int(Lese_U16(kopf + 8)) - int(Lese_U16(kopf + 4)) + 1;
-    const int ho = int(Lese_U16(kopf + 10)) - int(Lese_U16(kopf + 6)) + 1;
-    if (br < 1 || ho < 1 || br > 640 || ho > 480) return ablehnen();
-    Bild* bild = Load_PCX(pfad, nullptr);
-    if (!bild) return ablehnen();
-    const std::vector<uint8_t> bytes = Portrait_Pcx(bild);
-    Free_Bild(bild);
-    if (bytes.empty()) return ablehnen();
-    // written whole under a temporary name first, so a failed write leaves
-    // the old portrait
-    FILE* aus = Dos_fopen(temp, "wb");
-    bool ok = aus && std::fwrite(bytes.data(), 1, bytes.size(), aus) == bytes.size();
-    if (aus && std::fclose(aus) != 0) ok = false;
-    if (!ok || Dos_Rename(temp, ziel) != 0) {
-        Dos_Remove(temp);
-        return ablehnen();
-    }
-    return 1;
+    return Pcx_Importieren(pfad, ziel, temp);
 }

@@ -283,10 +283,18 @@ bool Gen_Spieler_Bilder(const Gen_Kontext& k)
 
 // ---- The file chooser's window --------------------------------------------------
 
+constexpr int OPTIO_BR = 543, OPTIO_HO = 295;
+
 bool Gen_Datei_Fenster(const Gen_Kontext& k)
 {
-    Leinwand l(342, 220, KEY);
+    Leinwand l(OPTIO_BR, OPTIO_HO, KEY);
     Panel(l, 0, 0, 342, 220, Rgb(214, 218, 226), Rgb(170, 176, 190), 8);
+    // the data editor's name search: the text box and the box of results
+    Panel(l, 115, 221, 201, 74, Rgb(214, 218, 226), Rgb(170, 176, 190), 8);
+    Platte(l, 123, 231, 185, 16, Rgb(236, 238, 242), true);  // the title
+    Platte(l, 123, 255, 185, 30, Rgb(244, 246, 250), true);  // the typed text
+    Panel(l, 343, 0, 200, 187, Rgb(214, 218, 226), Rgb(170, 176, 190), 8);
+    Platte(l, 345, 3, 196, 181, Rgb(244, 246, 250), true);
     Platte(l, 100, 8, 234, 20, Rgb(236, 238, 242), true);   // the title
     Platte(l, 100, 36, 234, 16, Rgb(236, 238, 242), true);  // the path
     Platte(l, 100, 60, 206, 146, Rgb(244, 246, 250), true); // the list
@@ -507,6 +515,8 @@ struct Stuecke_Anmelden {
         Dazu("spiestat.all", 0, 0, STATUS_BR, STATUS_HO * STATUS_ZEILEN, "player status pictures", BOGEN_GESCHLUESSELT);
         Dazu("charakt.all", 0, 0, CHARAKTER_BR, CHARAKTER_HO, "character trait icons", BOGEN_OFFEN);
         Dazu("optio_1.all", 0, 0, DATEI_FENSTER_BR, DATEI_FENSTER_HO, "file chooser window", BOGEN_GESCHLUESSELT);
+        Dazu("optio_1.all", 115, 221, 201, 74, "editor search-text box", BOGEN_GESCHLUESSELT);
+        Dazu("optio_1.all", 343, 0, 200, 187, "editor search result box", BOGEN_GESCHLUESSELT);
         for (int teil = 0; teil < KARTEN_TEILE; teil++) {
             Dazu("world.all", Karten_Teil_X(teil), Karten_Teil_Y(teil), KARTEN_TEIL_BR, KARTEN_TEIL_HO,
                  "world map section", BOGEN_OFFEN);
@@ -522,7 +532,7 @@ ELF_EIGENER_BOGEN("req.all", 480, 160);
 ELF_EIGENER_BOGEN("rechner.all", 640, 480);
 ELF_EIGENER_BOGEN("spiestat.all", STATUS_BR, STATUS_HO* STATUS_ZEILEN);
 ELF_EIGENER_BOGEN("charakt.all", CHARAKTER_BR, CHARAKTER_HO);
-ELF_EIGENER_BOGEN("optio_1.all", DATEI_FENSTER_BR, DATEI_FENSTER_HO);
+ELF_EIGENER_BOGEN("optio_1.all", OPTIO_BR, OPTIO_HO);
 ELF_EIGENER_BOGEN("world.all", WELTKARTE_BR, WELTKARTE_HO);
 ELF_EIGENER_BOGEN("worldc.all", WELTKARTE_BR, WELTKARTE_HO);
 

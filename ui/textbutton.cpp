@@ -343,6 +343,23 @@ void Clear_TextButtons_Auswahl(TextButton* buttons, int n)
     for (int i = 0; i < n; i++) buttons[i].Gewaehlt = 0;
 }
 
+void Set_TextButtons(TextButton* buttons, int n, const char* const* texte, const int (*pos)[2])
+{
+    for (int i = 0; i < n; i++) {
+        buttons[i].Text = texte[i];
+        buttons[i].X = pos[i][0];
+        buttons[i].Y = pos[i][1];
+        buttons[i].Aktiv = 1;
+        buttons[i].Farbe = 3;
+    }
+}
+
+void Select_TextButton(TextButton* buttons, int n, int i)
+{
+    Clear_TextButtons_Auswahl(buttons, n);
+    if (i >= 0 && i < n) buttons[i].Gewaehlt = 1;
+}
+
 int Check_Staerken_Filter_Alle()
 {
     // Kondition, Torwart, Technik, Abwehr, Form, Mittelfeld, Moral, Sturm

@@ -49,6 +49,10 @@ int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int d
 // returns; the index comes on the call that sees the release inside.
 int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl, int dx, int dy);
 void Clear_TextButtons_Auswahl(TextButton* buttons, int n);
+// A group of n active buttons in colour 3 with their labels and positions.
+void Set_TextButtons(TextButton* buttons, int n, const char* const* texte, const int (*pos)[2]);
+// Button i chosen alone in its group.
+void Select_TextButton(TextButton* buttons, int n, int i);
 // 1 when the eight attribute and position filters of the strengths page are all
 // selected.
 int Check_Staerken_Filter_Alle();

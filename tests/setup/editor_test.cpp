@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "gfx/pcx.h"
 #include "setup/editor.h"
 #include "setup/editor_daten.h"
+#include "setup/editor_dialoge.h"
 #include "setup/menu_optionen.h"
 #include "support/bild_dateien.h"
+#include "setup/editor_rahmen.h"
 #include "support/ui_spiel.h"
 #include "tools/bild_schreiber.h"
 #include "ui/requester.h"
@@ -286,7 +289,6 @@ protected:
         }
         Schreibe(Pfad("spbilder/0005.pcx"), photo6);
         Schreibe(Pfad("spbilder/0006.pcx"), photo5);
-        ASSERT_EQ(Backup_Bild(5), 1);  // a second import keeps the first backup
         Bild* b = Alloc_Bild(80, 80, 24);
         std::memset(b->Map->Pixel, 0x55, static_cast<size_t>(b->Map->Zeilen_Bytes) * 80);
         Schreibe(Pfad("tmp/neu.pcx"), Pcx_Datei(b));
@@ -366,45 +368,6 @@ TEST_F(Editor_Test, ATruncatedFileOpensNoEditor)
 
 namespace {
 
-class Editor_Rahmen : public Ui_Spiel {
-protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(Ui_Spiel::SetUp());
-        // the editor writes into "daten": a copy of its own, not the built game's
-        const fs::path daten = fs::path(dir.pfad()) / "daten";
-        fs::remove(daten);
-        fs::copy(fs::path(ELF_GAMEDIR) / "daten", daten);
-        original = Lies(daten / "w5d.man");
-        ASSERT_TRUE(Alloc_Weltdaten());
-        ASSERT_NO_FATAL_FAILURE(Menu_Bilder());
-        Knopf_Masken();
-        Menu_Optionen_Reset();
-        Requester_Reset();
-        Editor_Reset();
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = LIGA_VEREINE;
-    }
-    void TearDown() override
-    {
-        Editor_Reset();
-        Requester_Reset();
-        Menu_Optionen_Reset();
-        Free_Weltdaten();
-        Ui_Spiel::TearDown();
-    }
-    // One click, the pointer then off the buttons, with editor passes until
-    // it is over (a page button waits while the pointer rests on it).
-    void Klick(int x, int y)
-    {
-        const uint64_t los = Ui_Spiel_Klick(x, y) + 20000;
-        Host_Script_Event(los, Maus_Bewegung(20, 20));
-        const uint64_t ende = los + 50000;
-        while (Host_Time_Us() < ende) Handle_Editor();
-    }
-    std::vector<uint8_t> original;
-};
 
 TEST_F(Editor_Rahmen, PageButtonsSwitchPagesAndSearchReturnsToAllgemein)
 {
@@ -417,7 +380,6 @@ TEST_F(Editor_Rahmen, PageButtonsSwitchPagesAndSearchReturnsToAllgemein)
     } const faelle[] = {
         {EDITOR_VEREIN, EDITOR_VEREIN},   {EDITOR_VEREIN, EDITOR_VEREIN},         {EDITOR_SCHIRIS, EDITOR_SCHIRIS},
         {EDITOR_ZUSATZSPIELER, EDITOR_ZUSATZSPIELER}, {EDITOR_ZUSATZTEAMS, EDITOR_ZUSATZTEAMS},
-        {EDITOR_SUCHEN, EDITOR_ALLGEMEIN},
     };
     for (const Fall& f : faelle) {
         const TextButton& b = Editor_Seiten_Knoepfe[f.knopf];
@@ -455,6 +417,89 @@ TEST_F(Editor_Rahmen, SubPagesSetTheSliderRange)
     Optionen_Seite = OPT_SAVELOAD;  // left through another tab's set-up: no question
     DeInit_Editor();
     EXPECT_TRUE(Requester_Aufrufe().empty());
+}
+
+}  // namespace
+
+// ---- Photos taken in from outside --------------------------------------------------
+
+namespace {
+
+TEST_F(Editor_Test, APhotoIsTakenOnlyAsASoundPcxPicture)
+{
+    const std::vector<uint8_t> alt = Lies(Pfad("spbilder/0005.pcx"));
+    Bild* b = Alloc_Bild(50, 54, 24);
+    std::memset(b->Map->Pixel, 0x33, static_cast<size_t>(b->Map->Zeilen_Bytes) * 54);
+    const std::vector<uint8_t> gut = Pcx_Datei(b);
+    Free_Bild(b);
+    std::vector<uint8_t> zu_breit = gut;
+    zu_breit[8] = 0xE7, zu_breit[9] = 0x03;  // x end 999
+    struct Fall {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool genommen;
+    } const faelle[] = {
+        {"kein PCX", std::vector<uint8_t>(300, 0x41), false},
+        {"abgeschnitten", std::vector<uint8_t>(gut.begin(), gut.begin() + 100), false},
+        {"zu breit", zu_breit, false},
+        {"zu gross", std::vector<uint8_t>(2 * 1024 * 1024 + 1, 0x0A), false},
+        {"gut", gut, true},
+    };
+    for (const Fall& f : faelle) {
+        Requester_Reset();
+        Schreibe(Pfad("tmp/wahl.pcx"), f.bytes);
+        EXPECT_EQ(Import_Bild("C:\\ELFM\\TMP\\WAHL.PCX", 5), f.genommen ? 1 : 0) << f.name;
+        EXPECT_FALSE(fs::exists(Pfad("spbilder/edbild.tmp"))) << f.name;
+        if (f.genommen) {
+            EXPECT_TRUE(Requester_Aufrufe().empty());
+            EXPECT_FALSE(Lies(Pfad("spbilder/0005.pcx")) == alt);
+            Bild* neu = Load_PCX("C:\\ELFM\\SPBILDER\\0005.PCX", nullptr);
+            ASSERT_NE(neu, nullptr);
+            EXPECT_EQ(neu->Map->Br, 50);
+            Free_Bild(neu);
+        } else {
+            ASSERT_EQ(Requester_Aufrufe().size(), 1u) << f.name;
+            EXPECT_NE(Requester_Aufrufe()[0].text.find("PCX"), std::string::npos);
+            EXPECT_TRUE(Lies(Pfad("spbilder/0005.pcx")) == alt) << f.name;
+        }
+    }
+    EXPECT_EQ(Import_Bild(nullptr, 5), 0);
+    EXPECT_EQ(Import_Bild("C:\\ELFM\\TMP\\WAHL.PCX", 10000), 0);
+}
+
+// A reserve player without a photo gets one, and a stale backup from an
+// earlier visit lies beside it; a "no" at the exit leaves no photo behind.
+TEST_F(Editor_Verlassen, NoTakesAnImportedPhotoOfAPlayerWithoutOneAway)
+{
+    ASSERT_EQ(Load_Editor_Daten(), Editor_Lesen::OK);
+    Editor_Zustand.offen = 1;
+    Optionen_Seite = OPT_EDITOR;
+    const int spieler = ERSTER_RESERVE_SPIELER + 3;
+    char name[16];
+    std::snprintf(name, sizeof name, "%04d", spieler);
+    const fs::path pcx = Pfad(std::string("spbilder/") + name + ".pcx"), sav = Pfad(std::string("spbilder/") + name + ".sav");
+    ASSERT_FALSE(fs::exists(pcx));
+    Schreibe(sav, std::vector<uint8_t>(200, 0x0A));  // left from an earlier "yes"
+    EXPECT_EQ(Backup_Bild(spieler), 0);
+    EXPECT_FALSE(fs::exists(sav)) << "a stale backup must not come back";
+    ASSERT_TRUE(Editor_Aenderung_Merken(Geaenderte_Bilder, spieler));
+    fs::copy_file(Pfad("spbilder/0006.pcx"), Pfad("tmp/neu.pcx"));
+    ASSERT_EQ(Import_Bild("C:\\ELFM\\TMP\\NEU.PCX", spieler), 1);
+    ASSERT_TRUE(fs::exists(pcx));
+
+    const std::vector<uint8_t> foto5 = Lies(Pfad("spbilder/0005.pcx"));
+    Schreibe(Pfad("spbilder/0005.sav"), std::vector<uint8_t>(200, 0x0A));
+    ASSERT_EQ(Backup_Bild(5), 1);
+    EXPECT_TRUE(Lies(Pfad("spbilder/0005.sav")) == foto5) << "the backup is the photo of now";
+    ASSERT_TRUE(Editor_Aenderung_Merken(Geaenderte_Bilder, 5));
+    ASSERT_EQ(Import_Bild("C:\\ELFM\\TMP\\NEU.PCX", 5), 1);
+
+    Requester_Antworten({0});
+    DeInit_Editor();
+    EXPECT_FALSE(fs::exists(pcx));
+    EXPECT_FALSE(fs::exists(sav));
+    EXPECT_TRUE(Lies(Pfad("spbilder/0005.pcx")) == foto5);
+    EXPECT_FALSE(fs::exists(Pfad("spbilder/0005.sav")));
 }
 
 }  // namespace

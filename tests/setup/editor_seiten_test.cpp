@@ -1,0 +1,220 @@
+// The data editor's pages and dialogs on a screen, driven by scripted pointer
+// moves and clicks: the strength panel, the colour picker, the nationality
+// picker, the referee icons, the strength class of a player, the league
+// choice of page "Verein", and the name search; the rules behind them
+// (strength byte, typed capacity, the home-region key) on their own.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "setup/editor.h"
+#include "setup/editor_daten.h"
+#include "setup/editor_dialoge.h"
+#include "setup/menu_optionen.h"
+#include "setup/editor_rahmen.h"
+#include "support/ui_spiel.h"
+#include "ui/requester.h"
+#include "world/manager.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+TEST(Editor_Staerke, TheChoicesMakeTheByte)
+{
+    struct Fall {
+        uint8_t alt;
+        Staerke_Wahl wahl;
+        uint8_t neu;
+    } const faelle[] = {
+        {0x0B, {0, {-1, -1, 1}, -1}, 0x2B},    // only the "1" of "Sturm"
+        {0x0B, {5, {-1, -1, -1}, -1}, 0x05},   // general strength alone
+        {0x0B, {0, {-1, -1, -1}, -1}, 0x0B},   // nothing chosen
+        {0xCB, {0, {0, -1, -1}, -1}, 0x43},    // a "0" clears its bit and bit 7
+        {0x8B, {0, {-1, -1, -1}, 0}, 0x0B},    // "Kondition" clears bits 6 and 7
+        {0x03, {7, {1, 1, 0}, 1}, 0x5F},       // general first, then the lines
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Staerke_Byte(f.alt, f.wahl), f.neu) << int(f.alt);
+}
+
+TEST(Editor_Stadion, ATypedCapacityIsTakenOnlyWhenItFits)
+{
+    struct Fall {
+        const char* text;
+        uint32_t neu;
+    } const faelle[] = {
+        {"50000", 50000}, {"75999", 75999}, {"1", 1},   {" 42", 42}, {"76000", 1234},
+        {"0", 1234},      {"", 1234},       {"abc", 1234}, {"12a", 1234}, {"-5", 1234},
+        {"99999999999999999999", 1234},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Kapazitaet_Lesen(f.text, 1234), f.neu) << '"' << f.text << '"';
+}
+
+// The editor tab open on page "Allgemein"; left through another tab, so that
+// nothing is asked at the end.
+class Editor_Seiten : public Editor_Rahmen {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Editor_Rahmen::SetUp());
+        Init_Editor(Arbeits_Bild, Optionen_FButtons);
+        ASSERT_TRUE(Editor_Daten_Da());
+    }
+    void TearDown() override
+    {
+        Optionen_Seite = OPT_SAVELOAD;
+        DeInit_Editor();
+        Editor_Rahmen::TearDown();
+    }
+    void Seite(int knopf)
+    {
+        const TextButton& b = Editor_Seiten_Knoepfe[knopf];
+        Klick(b.X + TEXTBUTTON_BR / 2, b.Y + TEXTBUTTON_HO / 2);
+        ASSERT_EQ(Editor_Seite(), knopf);
+    }
+    // The pointer over each point in turn, then a click at the last.
+    static void Zeigen_Und_Klicken(const std::vector<std::pair<int, int>>& punkte, int knopf = 1)
+    {
+        uint64_t t = Host_Time_Us();
+        for (size_t i = 0; i + 1 < punkte.size(); i++) {
+            t += 30000;
+            Host_Script_Event(t, Maus_Bewegung(punkte[i].first, punkte[i].second));
+        }
+        Ui_Spiel_Klick(punkte.back().first, punkte.back().second, knopf, t);
+    }
+};
+
+TEST_F(Editor_Seiten, StrengthPanelWritesOnlyWhatWasChosen)
+{
+    constexpr int X = 270, Y = 150;
+    uint8_t byte = 0x0B;
+    Zeigen_Und_Klicken({{X + 150, Y + 40}});  // the "1" of "Sturm"
+    Edit_Editor_Staerke(X, Y, &byte);
+    EXPECT_EQ(byte, 0x2B);
+    byte = 0x0B;
+    Zeigen_Und_Klicken({{X + 160, Y + 7}, {X + 60, Y + 60}});  // general 5, then off the boxes
+    Edit_Editor_Staerke(X, Y, &byte);
+    EXPECT_EQ(byte, 0x05);
+}
+
+TEST_F(Editor_Seiten, ColourPickerTakesTheColourUnderThePointerWithEitherButton)
+{
+    constexpr int X = 350, Y = 100;
+    uint8_t byte = 0x21;
+    Zeigen_Und_Klicken({{X + 75, Y + 55}}, 2);  // row 2, column 3: colour 11
+    Edit_Vereinsfarbe(X, Y, &byte, 1);
+    EXPECT_EQ(byte, 0xB1);
+    Zeigen_Und_Klicken({{X + 15, Y + 15}, {X + 95, Y + 95}});  // colour 0, then outside
+    Edit_Vereinsfarbe(X, Y, &byte, 0);
+    EXPECT_EQ(byte, 0xB0) << "outside the squares the last row and column stay";
+}
+
+TEST_F(Editor_Seiten, NationalityPickerIgnoresTheLastTwoFlags)
+{
+    constexpr int X = 100, Y = 100;
+    // flag 10 (row 1, column 2), then flag 62 (row 7, column 6) and a click there
+    Zeigen_Und_Klicken({{X + 10 + 25 * 2 + 12, Y + 10 + 16 + 8}, {X + 10 + 25 * 6 + 12, Y + 10 + 16 * 7 + 8}});
+    EXPECT_EQ(Edit_Editor_Nation(X, Y, 3), 10);
+    Zeigen_Und_Klicken({{X + 250, Y + 190}});  // a click before any flag
+    EXPECT_EQ(Edit_Editor_Nation(X, Y, 17), 17);
+
+    const int spieler = 7;
+    Set_Editor_Nationalitaet(spieler, 40);
+    EXPECT_EQ(Get_Editor_Nationalitaet(spieler), 40);
+    EXPECT_TRUE(Editor_Pools.Laenderspiele[spieler] & L_LAND_BIT5);
+    Set_Editor_Nationalitaet(spieler, 5);
+    EXPECT_EQ(Get_Editor_Nationalitaet(spieler), 5);
+    EXPECT_FALSE(Editor_Pools.Laenderspiele[spieler] & L_LAND_BIT5);
+}
+
+TEST_F(Editor_Seiten, RefereeIconsSetTheirTwoBitsAndTheLinesBetweenThemNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Seite(EDITOR_SCHIRIS));
+    uint8_t& wert = Editor_Pools.Schiri_Wert[2];
+    wert = 0x02;
+    Klick(285 + 29, 80 + 35);  // the line between the first two icons of row 2
+    EXPECT_EQ(wert, 0x02);
+    Klick(285 + 170, 80 + 35);  // column 5 of row 2
+    EXPECT_EQ(wert, 0x0A) << "bits 3-4 become 1, bits 0-1 stay";
+    Klick(285 + 29 * 3 + 10, 80 + 35);  // column 3
+    EXPECT_EQ(wert, 0x0B);
+}
+
+TEST_F(Editor_Seiten, StrengthClassGoesRoundInFourClicks)
+{
+    const int spieler = Editor_Pools.Kader[Editor_Zustand.erster_links] & KADER_SPIELER_MASKE;
+    ASSERT_LT(spieler, SPIELER_ANZAHL);
+    uint8_t& klasse = Editor_Pools.Staerke_Klasse[spieler];
+    klasse = 1;
+    const int folge[4] = {2, 3, 0, 1};
+    for (int n : folge) {
+        Klick(260, 154 + 36 + 8);
+        EXPECT_EQ(klasse, n);
+    }
+    klasse = 3;
+    Klick(260, 154 + 36 + 8);
+    EXPECT_EQ(klasse, 0) << "\"EGAL\" goes to the first class";
+}
+
+TEST_F(Editor_Seiten, LeagueChoiceListsItsClubsAndARightClickChoosesTheRightClub)
+{
+    ASSERT_NO_FATAL_FAILURE(Seite(EDITOR_VEREIN));
+    Klick(200, 88 + 23 * 5 + 10);  // "1.Liga England"
+    EXPECT_EQ(Editor_Zustand.verein_liga, 5);
+    EXPECT_EQ(Editor_Regler[REGLER_VEREIN].Max_Y, 0);
+    EXPECT_EQ(Editor_Zustand.scroll_vereine, 0);
+    Klick(450, 80 + 24 * 3 + 10, 2);  // the fourth club, right button
+    EXPECT_EQ(Editor_Zustand.rteam, LIGA_VEREINE_DEUTSCH + 3);
+    EXPECT_EQ(Editor_Zustand.liga_rechts, 5);
+    EXPECT_EQ(Editor_Zustand.lteam, 0);
+    EXPECT_EQ(Editor_Seite(), EDITOR_ALLGEMEIN);
+    EXPECT_EQ(Editor_Regler[REGLER_ALLGEMEIN_RECHTS].Max_Y, 11) << "a foreign squad of sixteen";
+    int erster = 0, anzahl = 0;
+    Get_Kader_Bereich(LIGA_VEREINE_DEUTSCH + 3, &erster, &anzahl);
+    EXPECT_EQ(Editor_Zustand.erster_rechts, erster);
+}
+
+TEST_F(Editor_Seiten, NameSearchFindsEveryPlaceWhoseNameStartsWithTheText)
+{
+    Editor_Pools_Satz& e = Editor_Pools;
+    for (int s = 0; s < SPIELER_ANZAHL; s++) std::strcpy(e.Spielername[s], "Xaver");
+    std::vector<int> erwartet;
+    const int plaetze[] = {5, 490, ERSTER_AUSLAND_PLATZ + 3, KADER_PLAETZE + 40};
+    const char* const namen[] = {"Abcde", "Abc", "abc", "Abx"};
+    for (int i = 0; i < 4; i++) {
+        const int s = e.Kader[plaetze[i]] & KADER_SPIELER_MASKE;
+        ASSERT_LT(s, SPIELER_ANZAHL);
+        std::strcpy(e.Spielername[s], namen[i]);
+    }
+    EXPECT_EQ(Spieler_Suchen("Abc"), (std::vector<int>{5, 490})) << "case counts";
+    EXPECT_EQ(Spieler_Suchen("Ab"), (std::vector<int>{5, 490, KADER_PLAETZE + 40})) << "the reserve places too";
+    EXPECT_TRUE(Spieler_Suchen("").empty());
+}
+
+TEST_F(Editor_Seiten, SearchButtonShowsTheHitsAndReturnsToAllgemein)
+{
+    ASSERT_NO_FATAL_FAILURE(Seite(EDITOR_SCHIRIS));
+    Editor_Pools_Satz& e = Editor_Pools;
+    for (int s = 0; s < SPIELER_ANZAHL; s++) std::strcpy(e.Spielername[s], s < 7 ? "Abel" : "Xaver");
+    const TextButton& b = Editor_Seiten_Knoepfe[EDITOR_SUCHEN];
+    uint64_t t = Ui_Spiel_Klick(b.X + TEXTBUTTON_BR / 2, b.Y + TEXTBUTTON_HO / 2) + 20000;
+    Host_Script_Event(t, Maus_Bewegung(20, 20));
+    t = Ui_Spiel_Taste(0x1E, 'A', t + 200000);  // replaces "Suchtext"
+    t = Ui_Spiel_Taste(0x30, 'b', t);
+    t = Ui_Spiel_Taste(0x1C, 13, t);
+    t = Ui_Spiel_Klick(20, 20, 1, t + 100000);  // after six hits
+    t = Ui_Spiel_Klick(20, 20, 1, t + 100000);  // after the count
+    while (Host_Time_Us() < t + 100000) Handle_Editor();
+    EXPECT_EQ(Editor_Seite(), EDITOR_ALLGEMEIN);
+    EXPECT_EQ(Spieler_Suchen("Ab").size(), 7u);
+}
+
+TEST_F(Editor_Seiten, HomeRegionKeyAllowsPointsOnTheMapOnly)
+{
+    EXPECT_EQ(Heimat_Punkt_Gueltig(244, 175), 1) << "the middle of the country";
+    for (auto [x, y] : {std::pair{5, 5}, {30, 300}, {-1, 100}, {400, 100}, {200, 400}})
+        EXPECT_EQ(Heimat_Punkt_Gueltig(x, y), 0) << x << "," << y;
+}
+
+}  // namespace
