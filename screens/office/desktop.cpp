@@ -796,16 +796,10 @@ void Design_Speichern()
         if (Screen_Da()) Set_Font(&Screen_Bild, Helv09, 0, 1);
         if (Arbeits_Bild) Set_Font(Arbeits_Bild, Helv09, 0, 1);
     }
-    char name[DESIGN_NAME_MAX + 1] = "design";
-    Edit_Textfeld(DESIGN_NAME_X, DESIGN_NAME_Y, name, DESIGN_NAME_MAX);
     // the name names a design file of the temporary directory and nothing else
-    if (!Design_Name_Gueltig(name)) {
-        Show_Hinweis("Dieser Name ist f\201r ein Design nicht erlaubt.");
-        return;
-    }
-    char datei[DESIGN_NAME_MAX + 8];
-    std::snprintf(datei, sizeof datei, "%s.hpt", name);
-    Save_Design(Make_Path(datei, DIR_TMP));
+    const std::string datei = Dateiname_Eingeben(DESIGN_NAME_X, DESIGN_NAME_Y, "design", DESIGN_NAME_MAX, Design_Name_Gueltig,
+                                                 "Dieser Name ist f\201r ein Design nicht erlaubt.", ".hpt");
+    if (!datei.empty()) Save_Design(Make_Path(datei.c_str(), DIR_TMP));
 }
 
 }  // namespace
