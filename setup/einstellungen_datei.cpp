@@ -216,17 +216,13 @@ int Einstellungen_Datei_Lesen(const char* pfad)
 
 void Save_Einstellungen_Datei()
 {
-    char name[EINSTELLUNGEN_NAME_MAX + 1] = "einstell";
-    Edit_Textfeld(EINSTELLUNGEN_NAME_X, EINSTELLUNGEN_NAME_Y, name, EINSTELLUNGEN_NAME_MAX);
     // the name becomes a path: only plain names are taken
-    if (!Einstellungen_Name_Gueltig(name)) {
-        Show_Hinweis("Der Name darf nur Buchstaben, Ziffern, _ und - enthalten.");
-        return;
-    }
-    char datei[EINSTELLUNGEN_NAME_MAX + 8];
-    std::snprintf(datei, sizeof datei, "%s.est", name);
+    const std::string datei =
+        Dateiname_Eingeben(EINSTELLUNGEN_NAME_X, EINSTELLUNGEN_NAME_Y, "einstell", EINSTELLUNGEN_NAME_MAX,
+                           Einstellungen_Name_Gueltig, "Der Name darf nur Buchstaben, Ziffern, _ und - enthalten.", ".est");
+    if (datei.empty()) return;
     Show_UhrPointer();
-    Einstellungen_Datei_Schreiben(Make_Path(datei, DIR_SAVE));
+    Einstellungen_Datei_Schreiben(Make_Path(datei.c_str(), DIR_SAVE));
     Show_StdPointer();
 }
 

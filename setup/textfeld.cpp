@@ -1,5 +1,6 @@
 #include "setup/textfeld.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "system/start.h"
+#include "ui/requester.h"
 #include "ui/bildschirm.h"
 #include "world/texteingabe.h"
 
@@ -58,4 +60,18 @@ int Edit_Textfeld_Init(int x, int y, char* text)
         text[TEXTFELD_INIT_MAX] = 0;
     }
     return ergebnis;
+}
+
+std::string Dateiname_Eingeben(int x, int y, const char* vorgabe, int maximum, int (*gueltig)(const char*),
+                               const char* hinweis, const char* endung)
+{
+    std::string name(static_cast<size_t>(maximum) + 1, '\0');
+    std::snprintf(name.data(), name.size(), "%s", vorgabe);
+    Edit_Textfeld(x, y, name.data(), maximum);
+    name.resize(std::strlen(name.c_str()));
+    if (!gueltig(name.c_str())) {
+        Show_Hinweis(hinweis);
+        return {};
+    }
+    return name + endung;
 }

@@ -25,6 +25,11 @@
 #include "system/speicher.h"
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
+#include "ui/requester.h"
+#include "platform/host/host.h"
+#include "setup/textfeld.h"
+#include "gfx/primitive.h"
+#include "gfx/rahmen.h"
 #include "ui/datei_laden.h"
 #include "ui/fbutton.h"
 #include "ui/menu_zustand.h"
@@ -123,6 +128,11 @@ constexpr int LEER_X = 226, LEER_Y = 155, LEER_BR = 124;
 constexpr int PREIS_MIN = 5, PREIS_SCHRITT = 4;
 // The palette.
 constexpr int PALETTE_X = 128, PALETTE_Y = 432, ICON = 24, ICONS = 16;
+// The screen area the palette slides into.
+constexpr int FLAECHE_X = 120, FLAECHE_Y = 408, FLAECHE_BR = 400, FLAECHE_HO = 72;
+constexpr int RETRACE_MS = 14;  // one picture at 70 Hz
+// The design name box: at most eight characters.
+constexpr int DESIGN_NAME_X = 270, DESIGN_NAME_Y = 410, DESIGN_NAME_MAX = 8;
 
 uint8_t* Satz(int n) { return Desktop_Widget + n * DESKTOP_WIDGET_SATZ; }
 
@@ -193,24 +203,32 @@ void Band_Zurueck(Bild* b, int x, int y)
     Free_Bild(b);
 }
 
-void Zwei_Zeilen(int n, const std::string& a, const std::string& b, bool tags)
+// The two lines of widgets 7 and 12 on their translucent bands, mixed with
+// the desktop at the widget's place; the caller puts it back or drags it.
+Bild* Zwei_Zeilen_Bild(int n, const std::string& a, const std::string& b, bool tags)
 {
     const Widget_Satz w = Get_Widget(n);
     const int baender[2][3] = {{0, 16, 46}, {18, 16, 44}};
     Bild* bb = Band_Bild(w.x, w.y, 34, baender, 2);
-    if (!bb) return;
-    if (Helv09) {
-        Set_Font(bb, Helv09, 1, 1);
-        const std::string* z[2] = {&a, &b};
-        for (int i = 0; i < 2; i++) {
-            if (tags) {
-                const std::string t = "@TZ0170" + *z[i];
-                Draw_Text_Tags(bb, t.c_str(), 0, 4 + 18 * i, FAST_SCHWARZ, nullptr);
-            } else {
-                Draw_Text_Centered(bb, z[i]->c_str(), BAND_BR / 2, 4 + 18 * i, FAST_SCHWARZ);
-            }
+    if (!bb || !Helv09) return bb;
+    Set_Font(bb, Helv09, 1, 1);
+    const std::string* z[2] = {&a, &b};
+    for (int i = 0; i < 2; i++) {
+        if (tags) {
+            const std::string t = "@TZ0170" + *z[i];
+            Draw_Text_Tags(bb, t.c_str(), 0, 4 + 18 * i, FAST_SCHWARZ, nullptr);
+        } else {
+            Draw_Text_Centered(bb, z[i]->c_str(), BAND_BR / 2, 4 + 18 * i, FAST_SCHWARZ);
         }
     }
+    return bb;
+}
+
+void Zwei_Zeilen(int n, const std::string& a, const std::string& b, bool tags)
+{
+    const Widget_Satz w = Get_Widget(n);
+    Bild* bb = Zwei_Zeilen_Bild(n, a, b, tags);
+    if (!bb) return;
     Band_Zurueck(bb, w.x, w.y);
     Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
 }
@@ -219,10 +237,24 @@ void Zwei_Zeilen(int n, const std::string& a, const std::string& b, bool tags)
 // score): the widget shows its title alone.
 int Ergebnis_Anzahl(const Manager_Satz&) { return 0; }
 
+void Ergebnis_Titel(Bild* bb, int anzahl)
+{
+    if (!Helv09) return;
+    Set_Font(bb, Helv09, 1, 1);
+    char titel[64];
+    if (anzahl)
+        std::snprintf(titel, sizeof titel, "die Ergebnisse der letzten %d Spiele:", anzahl);
+    else
+        std::snprintf(titel, sizeof titel, "noch keine Ergebnisse...");
+    Draw_Text_Centered(bb, titel, BAND_BR / 2, 4, FAST_SCHWARZ);
+}
+
+int Eigene_Ergebnisse() { return Manager_Aktuell < MANAGER_SLOTS ? Ergebnis_Anzahl(Manager[Manager_Aktuell]) : 0; }
+
 void Letzte_Ergebnisse(int n)
 {
     Widget_Satz w = Get_Widget(n);
-    const int anzahl = Manager_Aktuell < MANAGER_SLOTS ? Ergebnis_Anzahl(Manager[Manager_Aktuell]) : 0;
+    const int anzahl = Eigene_Ergebnisse();
     int baender[7][3] = {{0, 16, 46}};
     for (int i = 0; i < anzahl; i++) {
         baender[i + 1][0] = 18 + 14 * i;
@@ -231,25 +263,19 @@ void Letzte_Ergebnisse(int n)
     }
     Bild* bb = Band_Bild(w.x, w.y, 102, baender, anzahl + 1);
     if (!bb) return;
-    if (Helv09) {
-        Set_Font(bb, Helv09, 1, 1);
-        char titel[64];
-        if (anzahl)
-            std::snprintf(titel, sizeof titel, "die Ergebnisse der letzten %d Spiele:", anzahl);
-        else
-            std::snprintf(titel, sizeof titel, "noch keine Ergebnisse...");
-        Draw_Text_Centered(bb, titel, BAND_BR / 2, 4, FAST_SCHWARZ);
-    }
+    Ergebnis_Titel(bb, anzahl);
     Band_Zurueck(bb, w.x, w.y);
     w.ho = 14 * anzahl + 32;
     Set_Widget(n, w);
     Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
 }
 
+Bild* Blatt_Leer() { return Rechner_Stueck(BLATT_X, BLATT_Y, BLATT_BR, BLATT_HO); }
+
 void Datumsblatt(int n)
 {
     const Widget_Satz w = Get_Widget(n);
-    Bild* blatt = Rechner_Stueck(BLATT_X, BLATT_Y, BLATT_BR, BLATT_HO);
+    Bild* blatt = Blatt_Leer();
     Bild* buchstaben = Rechner_Stueck(BUCHSTABEN_X, BUCHSTABEN_Y, BUCHSTABEN_BR, BUCHSTABEN_HO);
     Bild* ziffern = Rechner_Stueck(ZIFFERN_X, ZIFFERN_Y, ZIFFERN_BR, ZIFFERN_HO);
     if (blatt && buchstaben && ziffern) {
@@ -271,50 +297,86 @@ void Datumsblatt(int n)
     Free_Bild(ziffern);
 }
 
-int Palette_Icon_Bei(int mx) { return (mx - PALETTE_X) / ICON; }
-
 int Preis_Schritte(int preis, int max)
 {
     int s = preis - PREIS_MIN;
     return s < 0 ? 0 : s > max ? max : s;
 }
 
+// The account box 148 x 108 with the price bar (at most `schritte` steps
+// filled) and the two balances; null without the box.
+Bild* Kasten_Bild(int schritte)
+{
+    if (Manager_Aktuell >= MANAGER_SLOTS) return nullptr;
+    Bild* kasten = Rechner_Stueck(KASTEN_X, KASTEN_Y, KASTEN_BR, KASTEN_HO);
+    if (!kasten) return nullptr;
+    const Manager_Satz& m = Manager[Manager_Aktuell];
+    if (Bild* balken = Rechner_Stueck(BALKEN_X, BALKEN_Y, BALKEN_BR, BALKEN_HO)) {
+        Blit_Bild(balken, 0, 0, Preis_Schritte(m.Eintrittspreis, schritte) * PREIS_SCHRITT, BALKEN_HO, kasten, 22, 79);
+        Free_Bild(balken);
+    }
+    if (Helv09) {
+        Set_Font(kasten, Helv09, 17, 2);
+        Draw_Text(kasten, Get_Text(-147), 6, 40, GELB);
+        char t[48] = {};
+        Betrag_Text(t, m.Kontostand, BETRAG_DM, "");
+        Draw_Text_Right(kasten, t, 140, 6, GELB);
+        t[0] = 0;
+        Betrag_Text(t, m.Sparbuch, BETRAG_DM, "");
+        Draw_Text_Right(kasten, t, 140, 20, GELB);
+    }
+    return kasten;
+}
+
 void Konto_Kasten(int n)
 {
     const Widget_Satz w = Get_Widget(n);
-    Bild* kasten = Rechner_Stueck(KASTEN_X, KASTEN_Y, KASTEN_BR, KASTEN_HO);
-    Bild* balken = Rechner_Stueck(BALKEN_X, BALKEN_Y, BALKEN_BR, BALKEN_HO);
-    if (kasten && Manager_Aktuell < MANAGER_SLOTS) {
-        const Manager_Satz& m = Manager[Manager_Aktuell];
-        if (balken)
-            Blit_Bild(balken, 0, 0, Preis_Schritte(m.Eintrittspreis, 30) * PREIS_SCHRITT, BALKEN_HO, kasten, 22, 79);
-        if (Helv09) {
-            Set_Font(kasten, Helv09, 17, 2);
-            Draw_Text(kasten, Get_Text(-147), 6, 40, GELB);
-            char t[48] = {};
-            Betrag_Text(t, m.Kontostand, BETRAG_DM, "");
-            Draw_Text_Right(kasten, t, 140, 6, GELB);
-            t[0] = 0;
-            Betrag_Text(t, m.Sparbuch, BETRAG_DM, "");
-            Draw_Text_Right(kasten, t, 140, 20, GELB);
-        }
+    if (Bild* kasten = Kasten_Bild(30)) {
         Blit_Bild(kasten, 0, 0, KASTEN_BR, KASTEN_HO, Arbeits_Bild, w.x + 8, w.y + 8);
+        Free_Bild(kasten);
     }
-    Free_Bild(kasten);
-    Free_Bild(balken);
     Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
+}
+
+// A club's place curve and name into a picture whose widget corner is (x, y).
+void Kurve_Mit_Name(Bild* ziel, int x, int y, int ho, int verein, uint16_t farbe)
+{
+    Draw_Platzkurve(ziel, x + 16, y + 88, verein);
+    if (!Helv11) return;
+    Set_Font(ziel, Helv11, 17, 1);
+    Draw_Text(ziel, Vereins_Name(verein).c_str(), x + 10, y + ho - 20, farbe);
 }
 
 void Saisonkurve(int n, int verein, uint16_t farbe)
 {
     const Widget_Satz w = Get_Widget(n);
     if (verein < 0) return;
-    Draw_Platzkurve(Arbeits_Bild, w.x + 16, w.y + 88, verein);
-    if (Helv11) {
-        Set_Font(Arbeits_Bild, Helv11, 17, 1);
-        Draw_Text(Arbeits_Bild, Vereins_Name(verein).c_str(), w.x + 10, w.y + w.ho - 20, farbe);
-    }
+    Kurve_Mit_Name(Arbeits_Bild, w.x, w.y, w.ho, verein, farbe);
     Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
+}
+
+void Tacho_Zeichnen(Bild* ziel, int x, int y)
+{
+    if (Manager_Aktuell >= MANAGER_SLOTS) return;
+    const int ansehen = Calc_Vereinsansehen(Manager_Aktuell);
+    const uint8_t wert = uint8_t(std::clamp(2 * ansehen, 0, 200));
+    Draw_Tacho(ziel, x, y, &wert, 1);
+}
+
+std::string Manager_Name()
+{
+    return Manager_Aktuell < MANAGER_SLOTS ? std::string(Manager[Manager_Aktuell].Name) : std::string();
+}
+
+// The text a text widget shows, with its colour.
+std::string Widget_Text(int n, uint16_t* farbe)
+{
+    switch (n) {
+    case 1: *farbe = Farbe(46); return Manager_Name();
+    case 3: *farbe = Farbe(45); return Vereins_Name(Naechster_Gegner);
+    case 5: *farbe = Farbe(45); return Get_Desktop_Infotext(Naechster_Gegner);
+    default: *farbe = Farbe(46); return Get_Desktop_Infotext(Eigener_Verein());
+    }
 }
 
 void Widget_Zeichnen(int n)
@@ -328,16 +390,19 @@ void Widget_Zeichnen(int n)
         Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
         break;
     case 1:
-        Text_Widget(n, Manager_Aktuell < MANAGER_SLOTS ? std::string(Manager[Manager_Aktuell].Name) : std::string(), Farbe(46));
+    case 3:
+    case 5:
+    case 6: {
+        uint16_t farbe = 0;
+        const std::string text = Widget_Text(n, &farbe);
+        Text_Widget(n, text, farbe);
         break;
+    }
     case 2:
         if (gegner >= 0) Draw_Wappen(gegner, Arbeits_Bild, w.x + 8, w.y + 8);
         Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
         break;
-    case 3: Text_Widget(n, Vereins_Name(gegner), Farbe(45)); break;
     case 4: Datumsblatt(n); break;
-    case 5: Text_Widget(n, Get_Desktop_Infotext(gegner), Farbe(45)); break;
-    case 6: Text_Widget(n, Get_Desktop_Infotext(Eigener_Verein()), Farbe(46)); break;
     case 7: {
         std::string a, b;
         Make_Naechstes_Spiel_Text(a, b);
@@ -354,13 +419,7 @@ void Widget_Zeichnen(int n)
         Zwei_Zeilen(n, a, b, true);
         break;
     }
-    case 13:
-        if (Manager_Aktuell < MANAGER_SLOTS) {
-            const int ansehen = Calc_Vereinsansehen(Manager_Aktuell);
-            const uint8_t wert = uint8_t(std::clamp(2 * ansehen, 0, 200));
-            Draw_Tacho(Arbeits_Bild, w.x, w.y, &wert, 1);
-        }
-        break;
+    case 13: Tacho_Zeichnen(Arbeits_Bild, w.x, w.y); break;
     default: break;
     }
 }
@@ -408,10 +467,93 @@ Bild* Make_Widget_Bild(int n)
 {
     if (n < 0 || n >= Desktop_Anzahl || !Arbeits_Bild) return nullptr;
     const Widget_Satz w = Get_Widget(n);
+    const int tiefe = Arbeits_Bild->Map->Tiefe;
+    const int gegner = Naechster_Gegner;
+    // the ghost of the drag: a picture of the widget's content alone, its
+    // empty pixels see-through
+    switch (n) {
+    case 4: return Blatt_Leer();
+    case 7: {
+        Bild* b = Alloc_Bild(BAND_BR + 8, 42, tiefe);
+        if (!b) return nullptr;
+        Fill_Rect(b, 8, 8, BAND_BR, 16, Farbe(46));
+        Fill_Rect(b, 8, 26, BAND_BR, 16, Farbe(44));
+        if (Helv09) {
+            std::string a, z;
+            Make_Naechstes_Spiel_Text(a, z);
+            Set_Font(b, Helv09, 1, 1);
+            Draw_Text_Centered(b, a.c_str(), BAND_BR / 2, 12, FAST_SCHWARZ);
+            Draw_Text_Centered(b, z.c_str(), BAND_BR / 2, 30, FAST_SCHWARZ);
+        }
+        return b;
+    }
+    case 8: {
+        Bild* b = Alloc_Bild(BAND_BR, 102, tiefe);
+        if (!b) return nullptr;
+        const int anzahl = Eigene_Ergebnisse();
+        Fill_Rect(b, 0, 0, BAND_BR, 16, Farbe(46));
+        for (int i = 0; i < anzahl; i++) Fill_Rect(b, 0, 18 + 14 * i, BAND_BR, 12, Farbe(44));
+        Ergebnis_Titel(b, anzahl);
+        return b;
+    }
+    case 11: {
+        Bild* b = Alloc_Bild(144, 134, tiefe);
+        Bild* kasten = b ? Kasten_Bild(20) : nullptr;
+        if (kasten) Blit_Bild(kasten, 0, 0, KASTEN_BR, KASTEN_HO, b, 8, 8);
+        Free_Bild(kasten);
+        return b;
+    }
+    case 12: {
+        Bild* b = Alloc_Bild(BAND_BR + 16, 50, tiefe);
+        if (!b) return nullptr;
+        std::string a, z;
+        Make_Gegner_Bilanz_Text(a, z);
+        if (Bild* bb = Zwei_Zeilen_Bild(n, a, z, true)) {
+            Blit_Bild(bb, 0, 0, bb->Map->Br, bb->Map->Ho, b, 8, 8);
+            Free_Bild(bb);
+        }
+        return b;
+    }
+    case DESKTOP_IMAGE_WIDGET: {
+        Bild* b = Alloc_Bild(DESKTOP_IMAGE_BR, DESKTOP_IMAGE_HO, tiefe);
+        if (b) Tacho_Zeichnen(b, 0, 0);
+        return b;
+    }
+    default: break;
+    }
+    // the rest take the widget's own size
     if (w.br <= 0 || w.ho <= 0) return nullptr;
-    // the widget as the desktop shows it, cut from the work picture
-    Bild* b = Alloc_Bild(w.br, w.ho, Arbeits_Bild->Map->Tiefe);
-    if (b) Blit_Bild(Arbeits_Bild, w.x, w.y, w.br, w.ho, b, 0, 0);
+    Bild* b = Alloc_Bild(w.br, w.ho, tiefe);
+    if (!b) return nullptr;
+    switch (n) {
+    case 0:
+        if (Manager_Aktuell < MANAGER_SLOTS)
+            Draw_Manager_Bild(Manager[Manager_Aktuell].Portrait, b, 8, 8, w.br - 16, w.ho - 16);
+        break;
+    case 1:
+    case 3:
+    case 5:
+    case 6:
+        if (Helv13) {
+            uint16_t farbe = 0;
+            // the own club's line says something of its own while it moves
+            const std::string text = n == 6 ? std::string("Hmm.. jaaah... verschieb mich..") : Widget_Text(n, &farbe);
+            if (n == 6) farbe = Farbe(46);
+            Set_Font(b, Helv13, 17, 2);
+            Draw_Text(b, text.c_str(), 0, 0, farbe);
+        }
+        break;
+    case 2:
+        if (gegner >= 0) Draw_Wappen(gegner, b, 8, 8);
+        break;
+    case 9:
+        if (gegner >= 0) Kurve_Mit_Name(b, 0, 0, w.ho, gegner, Farbe(45));
+        break;
+    case 10:
+        if (Eigener_Verein() >= 0) Kurve_Mit_Name(b, 0, 0, w.ho, Eigener_Verein(), Farbe(46));
+        break;
+    default: break;
+    }
     return b;
 }
 
@@ -547,38 +689,120 @@ int Eintrittspreis_Bei(int dx) { return dx / PREIS_SCHRITT + PREIS_MIN; }
 void Show_Desktop_Palette()
 {
     if (!Screen_Da()) return;
+    const int tiefe = Screen_Bild.Map->Tiefe;
     char pfad[PFAD_LAENGE];
     std::snprintf(pfad, sizeof pfad, "%s", Make_Path("buttons2.all", DIR_GRAFIK));
     Bild* streifen = Load_All_Cut(pfad, Paletten_Puffer, Ui_Farbtiefe(), 0, 0, ICON * ICONS, 2 * ICON);
-    if (!streifen) return;
-    Hide_Pointer();
-    for (int i = 0; i < ICONS; i++) {
-        const bool an = i >= 14 || Get_Widget(Palette_Widget[i]).sichtbar;
-        Blit_Bild(streifen, ICON * i, an ? 0 : ICON, ICON, ICON, &Screen_Bild, PALETTE_X + ICON * i, PALETTE_Y);
+    Bild* reihe = Alloc_Bild(ICON * ICONS, ICON, tiefe);
+    Bild* grund = Alloc_Bild(FLAECHE_BR, FLAECHE_HO, tiefe);
+    Bild* bild = Alloc_Bild(FLAECHE_BR, FLAECHE_HO, tiefe);
+    if (streifen && reihe && grund && bild) {
+        // a shown widget's icon from the upper row, a hidden one's from the lower
+        for (int i = 0; i < ICONS; i++) {
+            const bool an = i >= 14 || Get_Widget(Palette_Widget[i]).sichtbar;
+            Blit_Bild(streifen, ICON * i, an ? 0 : ICON, ICON, ICON, reihe, ICON * i, 0);
+        }
+        Hide_Pointer();
+        Blit_Bild(&Screen_Bild, FLAECHE_X, FLAECHE_Y, FLAECHE_BR, FLAECHE_HO, grund, 0, 0);
+        Show_Pointer();
+        // the row grows out of the bottom edge, its shadow under it; the last
+        // frame has it whole where its icons are clicked
+        for (int s = 2; s <= ICON; s += 2) {
+            Blit_Bild(grund, 0, 0, FLAECHE_BR, FLAECHE_HO, bild, 0, 0);
+            Bild* klein = Alloc_Bild(ICON * ICONS, s, tiefe);
+            if (klein) {
+                Scale_Bild(reihe, klein, ICON * ICONS, s);
+                Schatten_Zeichnen(klein, bild, 12, FLAECHE_HO - ICON - s + 4, 80);
+                Blit_Bild(klein, 0, 0, ICON * ICONS, s, bild, PALETTE_X - FLAECHE_X, FLAECHE_HO - ICON - s);
+                Free_Bild(klein);
+            }
+            Hide_Pointer();
+            Blit_Bild(bild, 0, 0, FLAECHE_BR, FLAECHE_HO, &Screen_Bild, FLAECHE_X, FLAECHE_Y);
+            Show_Pointer();
+            Host_Delay_Ms(RETRACE_MS * 3);
+        }
     }
-    Show_Pointer();
     Free_Bild(streifen);
+    Free_Bild(reihe);
+    Free_Bild(grund);
+    Free_Bild(bild);
 }
+
+namespace {
+
+// Waits, polling the input and keeping the clock going, while `weiter` holds.
+template <class F>
+void Palette_Warten(F weiter)
+{
+    while (weiter()) {
+        Eingabe_Abfragen();
+        Draw_Uhr(Arbeits_Bild);
+    }
+}
+
+}  // namespace
 
 int Handle_Desktop_Palette()
 {
     if (!Screen_Da()) return -1;
-    for (;;) {
-        const int tasten = Get_Maus_Buttons();
-        if (tasten == 2) break;
-        const int mx = Get_Maus_X(), my = Get_Maus_Y();
-        const bool drin = my >= PALETTE_Y && my < PALETTE_Y + ICON && mx >= PALETTE_X && mx < PALETTE_X + ICON * ICONS;
-        if (tasten == 1 && drin) {
-            Maus_Loslassen_Warten();
-            return Palette_Icon_Bei(mx);
+    constexpr int GX = PALETTE_X - 4, GY = PALETTE_Y - 4, GBR = ICON * ICONS + 8, GHO = ICON + 8;
+    Bild* gerettet = Alloc_Bild(GBR, GHO, Screen_Bild.Map->Tiefe);
+    if (!gerettet) return -1;
+    Hide_Pointer();
+    Blit_Bild(&Screen_Bild, GX, GY, GBR, GHO, gerettet, 0, 0);
+    Show_Pointer();
+    int wahl = -1;
+    bool ende = false;
+    while (!ende) {
+        Eingabe_Abfragen();
+        if (Get_Maus_Buttons() & 2) break;
+        for (int i = 0; i < ICONS && !ende; i++) {
+            const int ix = PALETTE_X + ICON * i;
+            if (!Maus_In_Rect(ix, PALETTE_Y, ICON - 1, ICON - 2)) continue;
+            Hide_Pointer();
+            Rahmen_Weich(gerettet, ix - GX, PALETTE_Y - GY, ICON, ICON - 1, &Screen_Bild, ix, PALETTE_Y);
+            Show_Pointer();
+            Palette_Warten([ix] { return Get_Maus_Buttons() == 0 && Maus_In_Rect(ix, PALETTE_Y, ICON - 1, ICON - 2); });
+            const int tasten = Get_Maus_Buttons();
+            if (tasten & 2) {
+                ende = true;
+            } else if (tasten == 1 && Maus_In_Rect(ix, PALETTE_Y, ICON - 1, ICON - 2)) {
+                wahl = i;
+                ende = true;
+            }
+            Hide_Pointer();
+            Blit_Bild_Rand4(gerettet, ix - GX, PALETTE_Y - GY, ICON, ICON - 1, &Screen_Bild, ix, PALETTE_Y);
+            Show_Pointer();
+            Palette_Warten([] { return Get_Maus_Buttons() != 0; });
         }
-        if (!drin && my < PALETTE_Y - 8) break;
         Draw_Uhr(Arbeits_Bild);
     }
-    Maus_Loslassen_Warten();
-    return -1;
+    Free_Bild(gerettet);
+    Palette_Warten([] { return Get_Maus_Buttons() != 0; });
+    // the palette goes: the desktop as it stands in the work picture
+    if (Arbeits_Bild) {
+        Hide_Pointer();
+        Blit_Bild(Arbeits_Bild, PALETTE_X, PALETTE_Y, ICON * ICONS + 4, 2 * ICON, &Screen_Bild, PALETTE_X, PALETTE_Y);
+        Show_Pointer();
+    }
+    return wahl;
 }
 
+namespace {
+
+void Design_Speichern()
+{
+    if (Helv09) {
+        if (Screen_Da()) Set_Font(&Screen_Bild, Helv09, 0, 1);
+        if (Arbeits_Bild) Set_Font(Arbeits_Bild, Helv09, 0, 1);
+    }
+    // the name names a design file of the temporary directory and nothing else
+    const std::string datei = Dateiname_Eingeben(DESIGN_NAME_X, DESIGN_NAME_Y, "design", DESIGN_NAME_MAX, Design_Name_Gueltig,
+                                                 "Dieser Name ist f\201r ein Design nicht erlaubt.", ".hpt");
+    if (!datei.empty()) Save_Design(Make_Path(datei.c_str(), DIR_TMP));
+}
+
+}  // namespace
 
 void Handle_Palette_Wahl()
 {
@@ -601,7 +825,7 @@ void Handle_Palette_Wahl()
                 Start_Ticker();
         }
     } else if (icon == 14) {
-        Save_Design(Make_Path("design.hpt", DIR_TMP));
+        Design_Speichern();
     } else if (icon == 15) {
         // the chooser lists only the temporary directory's designs
         char start[PFAD_LAENGE], datei[PFAD_LAENGE] = {};

@@ -311,6 +311,24 @@ TEST_F(Maus_Test, TheTurnClockMarksDotsPerTurnAndStopsWhenTheTimeIsUp)
     m.uhr_streifen = Free_Bild(streifen);
 }
 
+// With seven dots a turn the sixty are full in the ninth turn: only then is
+// the time up.
+TEST_F(Maus_Test, SevenDotsPerTurnEndTheTimeInTheNinthTurn)
+{
+    Set_Pointer(Laden("eins.ptr"));
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    m.uhr_streifen = Alloc_Bild(480, 24, 16);
+    m.uhr_punkte_je_runde = 7;
+    m.uhr_zeiger = m.uhr_punkt = 59;
+    m.uhr_an = 1;
+    Host_Advance_Us(2 * TICK_US);
+    for (int runde = 1; runde <= 9; runde++) {
+        for (int i = 0; i < 120; i++) Host_Advance_Us(TICK_US);
+        EXPECT_EQ(m.uhr_abgelaufen, runde == 9 ? 1 : 0) << "turn " << runde;
+    }
+    m.uhr_streifen = Free_Bild(m.uhr_streifen);
+}
+
 TEST_F(Maus_Test, NothingIsDrawnWhileTheMainCodeDrawsButTheClockCounts)
 {
     Muster_Malen();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "gfx/primitive.h"
@@ -16,8 +17,12 @@
 #include "setup/saveload_seite.h"
 #include "setup/spielstand.h"
 #include "setup/textfeld.h"
+#include "support/spiel_lauf.h"
 #include "support/ui_spiel.h"
+#include "gfx/maus.h"
+#include "world/manager.h"
 #include "ui/requester.h"
+#include "ui/wappen.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
@@ -245,6 +250,88 @@ TEST_F(SaveLoad_Test, LoadingAFreeSlotDoesNothing)
     EXPECT_TRUE(Requester_Aufrufe().empty());
 }
 
+// The game saved through the page, the comment typed in the row: into slot 3,
+// then into slot 7, which takes slot 3's own files along.
+TEST_F(SaveLoad_Test, SavingIntoSlot3ThenSlot7CarriesTheGamesFilesAndWritesItsInfo)
+{
+    Knopf_Masken();
+    Manager[0].Verein = 5;
+    Manager[0].Portrait = 6;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    Slot_Datei(SPIELSTAND_LAUFEND, "news3.nws", 9);
+    const fs::path save = fs::path(dir.pfad()) / "save";
+    struct Schritt {
+        int erster, zeile, slot;
+        const char* kommentar;
+    } schritte[] = {{0, 3, 3, "Derby"}, {5, 2, 7, "Pokal"}};
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.slot);
+        Get_Tabelle_SaveLoad(Arbeits_Bild, Global_Rasen_Bild);
+        Regler_Wert = s.erster;
+        Callback_SaveLoad_Scroll();
+        Regler_Wert = -1;
+        uint64_t t = Ui_Spiel_Klick(300, SAVELOAD_ZEILE_Y + 20 + SAVELOAD_ZEILE_HO * s.zeile);
+        t += 200000;
+        for (const char* c = s.kommentar; *c; c++) t = Ui_Spiel_Taste(0, uint8_t(*c), t);
+        t = Ui_Spiel_Taste(EINGABE, 13, t);
+        t = Ui_Spiel_Klick(320, 240, 2, t + 300000);  // the message goes (a left click could hit a row)
+        int ergebnis = 0;
+        while (Host_Time_Us() < t + 50000) ergebnis |= Handle_SaveLoad_Seite(Arbeits_Bild, nullptr, nullptr);
+        Free_SaveLoad();
+        EXPECT_EQ(ergebnis, 1);
+        EXPECT_EQ(Spielstand_Nummer, s.slot);
+        EXPECT_TRUE(Gefragt("korrekt gespeichert"));
+        Requester_Reset();
+    }
+    const fs::path sieben = save / "spiel7";
+    EXPECT_EQ(fs::file_size(sieben / "news3.nws"), 9u) << "the running game's files came along twice";
+    EXPECT_GT(fs::file_size(sieben / "game.ek"), 0u);
+    EXPECT_TRUE(fs::exists(save / "spiel3" / "game.ek")) << "slot 3 keeps its game";
+    std::ifstream ein(sieben / "grafinfo.sav", std::ios::binary);
+    const std::string b((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(b.size(), size_t(GRAFINFO_GROESSE));
+    auto wort = [&b](size_t at) {
+        int32_t w;
+        std::memcpy(&w, b.data() + at, 4);
+        return w;
+    };
+    EXPECT_EQ(wort(0), 6) << "the portrait of the manager who saved";
+    EXPECT_EQ(std::string(b.data() + 4), "Pokal");
+    EXPECT_EQ(b[4 + GRAFINFO_ZEILE - 1], 0);
+    int32_t flagge = 0;
+    EXPECT_EQ(wort(4 + 4 * GRAFINFO_ZEILE), Get_Wappen_Nummer(5, &flagge));
+    for (int m = 1; m < 4; m++) EXPECT_EQ(wort(4 + 4 * GRAFINFO_ZEILE + 4 * size_t(m)), -1) << m;
+    Grafinfo drei{};
+    ASSERT_EQ(SaveLoad_Slot_Lesen(3, drei), 1);
+    EXPECT_STREQ(drei.zeilen[0], "Derby");
+}
+
+// However far the scroll bar goes, the last row is slot 19 (the running
+// game's slot 20 is not on the page): a save there lands in "spiel19".
+TEST_F(SaveLoad_Test, TheLastRowAtTheScrollBarsEndIsSlot19)
+{
+    Knopf_Masken();
+    Manager[0].Verein = 5;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    Slot_Datei(SPIELSTAND_LAUFEND, "news3.nws", 9);
+    Get_Tabelle_SaveLoad(Arbeits_Bild, Global_Rasen_Bild);
+    Regler_Wert = 40;
+    Callback_SaveLoad_Scroll();
+    Regler_Wert = -1;
+    uint64_t t = Ui_Spiel_Klick(300, SAVELOAD_ZEILE_Y + 20 + SAVELOAD_ZEILE_HO * (SAVELOAD_ZEILEN - 1));
+    t = Ui_Spiel_Taste(EINGABE, 13, t + 200000);
+    t = Ui_Spiel_Klick(320, 240, 2, t + 300000);
+    int ergebnis = 0;
+    while (Host_Time_Us() < t + 50000) ergebnis |= Handle_SaveLoad_Seite(Arbeits_Bild, nullptr, nullptr);
+    Free_SaveLoad();
+    EXPECT_EQ(ergebnis, 1);
+    EXPECT_EQ(Check_Spielstand(19), 1);
+    EXPECT_EQ(Check_Spielstand(SPIELSTAND_LAUFEND), 0);
+    Grafinfo info{};
+    ASSERT_EQ(SaveLoad_Slot_Lesen(19, info), 1);
+    EXPECT_STREQ(info.zeilen[0], "Leeres Kommentarfeld") << "Enter alone keeps the offered comment";
+}
+
 // ---- Delegation ------------------------------------------------------------------------
 
 TEST_F(Optionen_Test, DelegatedLineUpWithoutAPresetStoresPresetOne)
@@ -260,6 +347,23 @@ TEST_F(Optionen_Test, DelegatedLineUpWithoutAPresetStoresPresetOne)
     Automatik_Puffer.formation[3] = 1;
     Store_Automatik();
     EXPECT_EQ(Formation_Wahl[0][0], 4);
+}
+
+// Leaving the delegation with the line-up turned on and no preset chosen
+// stores preset 1 and makes the club's eleven from it.
+TEST_F(Optionen_Test, LeavingWithTheLineUpDelegatedMakesTheElevenFromPresetOne)
+{
+    Manager[0].Verein = 5;
+    Vereins_Flags[5] |= F_MENSCH;
+    for (int i = 0; i < 24; i++) Kader_Tabelle[5 * 24 + i] = uint16_t(i < 18 ? 100 + i : 0xFFF);
+    for (int p = 100; p < 118; p++) Set_Spieler_Land(p, 0);
+    Load_Automatik();
+    Automatik_Puffer.an[AUTO_AUFSTELLUNG] = 1;
+    Leave_Automatik();
+    EXPECT_EQ(Formation_Wahl[0][0], 1);
+    int elf = 0;
+    for (int i = 0; i < 24; i++) elf += (Kader_Tabelle[5 * 24 + i] & KADER_ELF) != 0;
+    EXPECT_EQ(elf, 11);
 }
 
 TEST_F(Optionen_Test, DelegationRecordRoundTripsThroughTheBuffers)
@@ -307,6 +411,76 @@ TEST_F(Optionen_Test, LeavingTheMenuStoresTheDelegationEvenWhenItsTabWasNotShown
     Automatik_Puffer.an[0] = 1;
     Leave_Optionen_Seite();
     EXPECT_EQ(Formation_Wahl[0][2], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// "Neuer@Spieler" in a game of one manager: the start menu (two managers now)
+// and the new manager's set-up screen with its club choice run from the
+// options menu, which then returns to the main menu on the save page.
+TEST(Neuer_Spieler, WithOneManagerTheStartMenuAndTheClubChoiceSetUpTheNewOne)
+{
+    Spiel_Vorgabe v;
+    v.antworten = {1, 1, 1, 1};  // the set-up's questions, whatever screen an earlier test left
+    Spiel_Lauf lauf(v);
+    ASSERT_EQ(Manager_Anzahl, 1);
+    Pointer zeiger;
+    zeiger.Breite = zeiger.Hoehe = zeiger.Frames = 1;
+    Pointer* const std_vorher = StdPointer;
+    Pointer* const uhr_vorher = UhrPointer;
+    Maus_Test_Start();
+    zeiger.Bild_Screen = Alloc_Bild(1, 1, 16);
+    zeiger.Hintergrund = Alloc_Bild(1, 1, 16);
+    Set_Pointer(&zeiger);
+    StdPointer = UhrPointer = &zeiger;
+    Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+    Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+    Arbeits_Bild = Alloc_Bild(640, 480, 16);
+    Host_Set_Auto_Advance_Us(1000);
+    auto klick = [](uint64_t t, int x, int y) {
+        Host_Script_Event(t, Maus_Bewegung(x, y));
+        Host_Script_Event(t + 200000, Maus_Knopf(1, x, y));
+        Host_Script_Event(t + 200000 + MAUS_MIN_DRUCK_US + 20000, Maus_Knopf(0, x, y));
+        return t + 300000 + MAUS_MIN_DRUCK_US;
+    };
+    const int verein0 = Manager[0].Verein;
+    const int zelle = verein0 == 3 ? 2 : 3;  // a crest of the first league not taken
+    uint64_t t = Host_Time_Us() + 500000;
+    t = klick(t, 186, 192);              // the managers' stack: two
+    t = klick(t, 570, 400);              // "weiter"
+    t = klick(t + 500000, 200, 200);     // the new manager's club card
+    t = klick(t + 500000, 35 + 70 * zelle, 30);
+    t = klick(t + 500000, 570, 400);     // start
+    // should a screen still wait long after the script, the auto-click ends it
+    const int waechter =
+        Host_Timer_Add(static_cast<uint32_t>(t + 20000000 - Host_Time_Us()), [](void*) { Auto_Klick = 1; }, nullptr);
+    Menu_Optionen_Reset();
+    Manager_Aktuell = 0;  // his turn
+    Menu_Zustand.navigation = OPT_NEUER_SPIELER;
+    int16_t gegner[4] = {-1, -1, -1, -1};
+    uint8_t art[4] = {};
+    Menu_Optionen(Optionen_FButtons, gegner, art);
+    Host_Timer_Remove(waechter);
+    EXPECT_EQ(Auto_Klick, 0) << "a screen ran on after its script";
+    Auto_Klick = 0;
+    EXPECT_FALSE(Host_Events_Pending()) << "every click was taken";
+    EXPECT_EQ(Manager_Anzahl, 2);
+    EXPECT_EQ(Manager_Aktuell, 0) << "the turn stays with the manager who opened the menu";
+    EXPECT_EQ(Manager[0].Verein, verein0);
+    EXPECT_NE(Manager[1].Verein, verein0);
+    EXPECT_TRUE(Vereins_Flags[Manager[1].Verein] & F_MENSCH);
+    EXPECT_EQ(Optionen_Seite, OPT_SAVELOAD);
+    Menu_Optionen_Reset();
+    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+    Arbeits_Bild = Free_Bild(Arbeits_Bild);
+    Host_Set_Auto_Advance_Us(0);
+    StdPointer = std_vorher;
+    UhrPointer = uhr_vorher;
+    Maus_Test_Ende();
+    Free_Bild(zeiger.Bild_Screen);
+    Free_Bild(zeiger.Hintergrund);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,7 @@
 #include "system/bytes.h"
 #include "system/speicher.h"
 #include "ui/fbutton.h"
+#include "ui/s_buttons.h"
 #include "ui/requester.h"
 #include "system/eingabe.h"
 #include "ui/warnlampen.h"
@@ -326,6 +328,133 @@ TEST_F(Design_Datei, ATickerStartedBeforeItsStripStaysSilentUntilRestarted)
     Free_Ticker();
     EXPECT_EQ(Anim_Slot[1].Laeuft, 0);
     EXPECT_EQ(Ticker_Streifen, nullptr);
+}
+
+// ---- Drag pictures, the drag, the palette -----------------------------------------------
+
+// Each widget's ghost has the size of what moves: the bands and boxes their
+// own, the rest the widget's; a text widget not yet drawn cannot be grabbed.
+TEST_F(Buero_Test, EachWidgetsGhostHasTheSizeOfWhatMoves)
+{
+    struct Fall {
+        int widget, br, ho;
+    } faelle[] = {
+        {0, 100, 100}, {1, -1, -1},  {2, 72, 72},   {4, 108, 76},  {7, 348, 42},
+        {8, 340, 102}, {9, 152, 124}, {11, 144, 134}, {12, 356, 50}, {13, 72, 25},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.widget);
+        Bild* b = Make_Widget_Bild(f.widget);
+        if (f.br < 0) {
+            EXPECT_EQ(b, nullptr);
+            continue;
+        }
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Map->Br, f.br);
+        EXPECT_EQ(b->Map->Ho, f.ho);
+        Free_Bild(b);
+    }
+}
+
+// The ghost is the content alone: around the bands of the next match stays
+// a see-through margin; without an opponent his curve's ghost is empty.
+TEST_F(Buero_Test, AGhostIsTheContentAloneWithItsMarginSeeThrough)
+{
+    Naechster_Gegner = -1;
+    auto pixel = [](Bild* b, int x, int y) { return Lese_U16(b->Map->Pixel + y * b->Map->Zeilen_Bytes + 2 * x); };
+    Bild* b = Make_Widget_Bild(7);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(pixel(b, 0, 0), 0);
+    EXPECT_EQ(pixel(b, 347, 4), 0);
+    EXPECT_EQ(pixel(b, 3, 30), 0);
+    EXPECT_NE(pixel(b, 9, 9), 0) << "the upper band";
+    EXPECT_NE(pixel(b, 9, 27), 0) << "the lower band";
+    EXPECT_NE(pixel(b, 9, 9), pixel(b, 9, 27));
+    Free_Bild(b);
+    b = Make_Widget_Bild(9);
+    ASSERT_NE(b, nullptr);
+    bool leer = true;
+    for (int y = 0; y < b->Map->Ho; y++)
+        for (int x = 0; x < b->Map->Br; x++) leer &= pixel(b, x, y) == 0;
+    EXPECT_TRUE(leer);
+    Free_Bild(b);
+}
+
+// A press on the previous meetings drags them up against line 36; the dragged
+// widget goes on top, the one above it moves a level down.
+TEST_F(Buero_Test, ADraggedWidgetStopsAtLine36AndGoesOnTop)
+{
+    Draw_Desktop();
+    Widget_Satz gesicht = Get_Widget(0);
+    gesicht.ebene = 13;  // the face lies above the meetings
+    Set_Widget(0, gesicht);
+    const uint64_t t = Host_Time_Us() + 30000;
+    Host_Script_Event(t, Maus_Bewegung(300, 240));
+    Host_Script_Event(t + 10000, Maus_Knopf(1, 300, 240));
+    Host_Script_Event(t + 40000, Maus_Bewegung(330, 120));
+    Host_Script_Event(t + 70000, Maus_Bewegung(350, 10));
+    Host_Script_Event(t + 100000, Maus_Knopf(0, 350, 10));
+    while (Host_Time_Us() < t + 150000) {
+        Eingabe_Abfragen();
+        Find_Desktop_Widget();
+    }
+    const Widget_Satz w = Get_Widget(12);
+    EXPECT_EQ(w.x, 218 + 50);
+    EXPECT_EQ(w.y, 36);
+    EXPECT_EQ(w.ebene, 13);
+    EXPECT_EQ(Get_Widget(0).ebene, 12);
+    EXPECT_EQ(Get_Widget(13).ebene, 12) << "on the meetings' old level, not above it";
+}
+
+// A pointer on the bottom edge brings in the palette: an icon switches its
+// widget, the design icon asks for a name and saves under it in "tmp"; a name
+// that reaches out of that directory is refused.
+TEST_F(Buero_Test, ThePaletteSwitchesWidgetsAndSavesDesignsUnderTheTypedName)
+{
+    struct Fall {
+        const char* name;
+        int icon;
+        std::string getippt;
+        const char* datei;  // the design file, or null
+    } faelle[] = {
+        {"icon 0: the own season curve", 0, "", nullptr},
+        {"a name out of the directory", 14, "a\\b", nullptr},
+        {"a design under a name of its own", 14, "mein", "tmp/mein.hpt"},
+        {"the name as offered", 14, "", "tmp/design.hpt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Requester_Reset();
+        Desktop_Reset();
+        Set_S_Buttons(0);  // the manager's own design is the built-in one
+        uint64_t t = Host_Time_Us() + 30000;
+        Host_Script_Event(t, Maus_Bewegung(300, 478));
+        t = Ui_Spiel_Klick(128 + 24 * f.icon + 12, 444, 1, t + 1500000);
+        if (f.icon == 14) {
+            t += 300000;
+            for (char c : f.getippt) t = Ui_Spiel_Taste(0, uint8_t(c), t);
+            t = Ui_Spiel_Taste(0x1C, 13, t);
+            if (!f.datei) t = Ui_Spiel_Klick(320, 240, 1, t + 300000);  // the notice goes
+        }
+        Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 500000);
+        EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+        if (f.icon == 0) {
+            EXPECT_EQ(Get_Widget(10).sichtbar, 0);
+            EXPECT_EQ(Get_Widget(9).sichtbar, 1);
+        }
+        if (f.datei) {
+            EXPECT_EQ(dir.lese(f.datei).size(), size_t(DESKTOP_WIDGET_BYTES));
+        }
+        if (f.icon == 14 && !f.datei) {
+            ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+            EXPECT_NE(Requester_Aufrufe()[0].text.find("nicht erlaubt"), std::string::npos);
+            for (const auto& e : std::filesystem::directory_iterator(dir.datei("tmp")))
+                EXPECT_NE(e.path().extension(), ".hpt") << e.path();
+        }
+        if (f.icon != 14 || f.datei) {
+            EXPECT_TRUE(Requester_Aufrufe().empty());
+        }
+    }
 }
 
 // ---- Texts ----------------------------------------------------------------------------
