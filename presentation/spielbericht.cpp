@@ -397,10 +397,12 @@ void Show_Zeitung_Seite(Spielrunde* r, int p)
         Bild* papier = Load_All_Cut(Make_Path("zeitung2.all", DIR_GRAFIK), nullptr, Ui_Farbtiefe(), 0, 0, 630, 411);
         if (papier) Blit_Bild(papier, 0, 0, 630, 411, seite, 10, 35);
         Free_Bild(papier);
-        char name[24], pfad[256];
+        // the manager's scene photo of the day, written by the 3-D scenes
+        char name[24];
         std::snprintf(name, sizeof name, "snap%d.all", int(Manager_Aktuell));
-        Get_Spielstand_Pfad(pfad, name);
-        Bild* foto = pfad[0] ? Load_All_Cut(pfad, nullptr, Ui_Farbtiefe(), 0, 0, 200, 180) : nullptr;
+        Bild* foto = File_Exists(Make_Path(name, DIR_TMP))
+                         ? Load_All_Cut(Make_Path(name, DIR_TMP), nullptr, Ui_Farbtiefe(), 0, 0, 200, 180)
+                         : nullptr;
         if (foto && foto->Map && foto->Map->Tiefe >= 15 && seite->Map && seite->Map->Tiefe >= 15)
             Blit_Effect(foto, 0, 0, 200, 180, seite, 420, 95, EFFEKT_SCHATTEN, 0, 0, 0, 0);
         Free_Bild(foto);
