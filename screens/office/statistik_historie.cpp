@@ -224,6 +224,20 @@ void Get_Tabelle_Sieger(Bild* arbeit, Bild* hintergrund, int)
     Free_Bild(panel);
 }
 
+int Get_Sieger_Zeile(int a, std::string& text)
+{
+    text.clear();
+    const int w = std::clamp<int>(Sieger_Auswahl.wettbewerb, 0, TITEL_ZEILEN - 1);
+    if (a < 0 || a >= TITEL_SAISONS) return -1;
+    const int verein = Titel_Historie[w][a];
+    if (verein != 0xFFFF && verein < VEREINE_ANZAHL) {
+        Get_Vereinsname(text, verein);
+        return verein;
+    }
+    if (a < Saison_Nummer) text = Get_Text(757);
+    return -1;
+}
+
 void Draw_Sieger_Zeilen(Bild* bild, int y0)
 {
     const Sieger_Auswahl_Satz& s = Sieger_Auswahl;
@@ -232,17 +246,11 @@ void Draw_Sieger_Zeilen(Bild* bild, int y0)
     const int zeilen = std::min<int>(s.anzahl, SIEGER_ZEILEN);
     for (int a = s.erster; a < s.erster + zeilen && a < TITEL_SAISONS; a++) {
         const int r = a - s.erster;
-        const int verein = Titel_Historie[w][a];
-        const bool da = verein != 0xFFFF && verein < VEREINE_ANZAHL;
-        uint32_t farben[STATISTIK_ZEILEN_FARBEN] = {};
-        farben[0] = STATISTIK_TEXTFARBE;
         std::string text;
-        if (da) {
-            Get_Vereinsname(text, verein);
-            farben[0] = Get_Vereinsfarbe(verein, STATISTIK_TEXTFARBE);
-        } else if (a < Saison_Nummer) {
-            text = Get_Text(757);
-        }
+        const int verein = Get_Sieger_Zeile(a, text);
+        const bool da = verein >= 0;
+        uint32_t farben[STATISTIK_ZEILEN_FARBEN] = {};
+        farben[0] = da ? Get_Vereinsfarbe(verein, STATISTIK_TEXTFARBE) : STATISTIK_TEXTFARBE;
         char zeile[200];
         std::snprintf(zeile, sizeof zeile, "@TZ0096@C0%d@TL0170@C0%s", Get_Sieger_Jahr(a, w), text.c_str());
         if (!bild) continue;
@@ -287,8 +295,8 @@ constexpr int TABELLEN_MODUS[3] = {1, 2, 3};
 
 std::string Zwei_Stellen(int wert)
 {
-    char zahl[32];
-    return Betrag_Text(zahl, wert, 2, "");
+    char zahl[32] = {};
+    return Betrag_Text(zahl, wert, ZAHL_LEEREN | 2, "");
 }
 
 }  // namespace
@@ -519,8 +527,8 @@ void Draw_Transfer_Zeilen(Bild* bild, int y0)
                 verein = Get_Pool_Name(Vereinsname_Pool, Vereinsname_Pool_Groesse, uint32_t(e.verein_name));
             const std::string spieler = Get_Pool_Name(Spielername_Pool, Spielername_Pool_Groesse,
                                                       uint32_t(e.spieler_name));
-            char geld[64];
-            Betrag_Text(geld, e.abloese * 10000, BETRAG_DM, "");
+            char geld[64] = {};
+            Betrag_Text(geld, e.abloese * 10000, BETRAG_DM | ZAHL_LEEREN, "");
             const std::string zeilen_text[4] = {datum, verein, spieler, geld};
             if (!bild) continue;
             for (int j = 0; j < 4; j++) {

@@ -53,6 +53,9 @@ void Draw_Sieger_Zeilen(Bild* bild, int y0);
 void Redraw_Tabelle_Sieger();
 // The year a winners row stands for.
 int Get_Sieger_Jahr(int saison, int wettbewerb);
+// The winner of a season in the shown competition (-1 none) and the row's
+// text: his full name, text 757 for a season gone by without one, else empty.
+int Get_Sieger_Zeile(int saison, std::string& text);
 
 // ---- Series and records ----
 

@@ -407,8 +407,8 @@ void Draw_Minuten_Zeilen(Bild* bild)
     for (int i = 0; i < 4; i++)
         for (int j = 0; j < 18; j++) {
             const Minuten_Balken b = Get_Minuten_Balken(i, j);
-            char zahl[32], zeile[64];
-            std::snprintf(zeile, sizeof zeile, "@TZ%04d%s", 56 + 22 * j, Betrag_Text(zahl, b.wert, 2, ""));
+            char zahl[32] = {}, zeile[64];
+            std::snprintf(zeile, sizeof zeile, "@TZ%04d%s", 56 + 22 * j, Betrag_Text(zahl, b.wert, ZAHL_LEEREN | 2, ""));
             Text(bild, zeile, 80 * i + 68);
             Draw_Balken(bild, 46 + 22 * j, 80 * i + 56, b.hoehe, b.farbe);
         }
@@ -521,8 +521,8 @@ void Get_Tabelle_Finanzen(Bild* arbeit, Bild* hintergrund)
             if (zeile == 4) {
                 std::snprintf(text, sizeof text, "@TL0004%s", label);
             } else {
-                char betrag[64];
-                Betrag_Text(betrag, Get_Finanzen_Betrag(zeile), BETRAG_DM | 8, "");
+                char betrag[64] = {};
+                Betrag_Text(betrag, Get_Finanzen_Betrag(zeile), BETRAG_DM | ZAHL_LEEREN | 8, "");
                 std::snprintf(text, sizeof text, "@TL0004%s@TR0434%s", label, betrag);
             }
         }

@@ -187,17 +187,17 @@ void Get_Tabelle_WM_Land(Bild* bild, int nationalteam)
     if (nationalteam >= 0 && land >= 0 && land < LAENDER_ANZAHL) {
         std::string name;
         Get_Vereinsname(name, nationalteam);
-        char zeile[200], zahl[64];
+        char zeile[200], zahl[64] = {};
         std::snprintf(zeile, sizeof zeile, "@TL0268%s", name.c_str());
         Schrift(p);
         Text(p, zeile, 0, 250);
         Show_Weltkarte(p, WM_KARTE_X, WM_KARTE_Y, land);
         Schrift(p);
         std::snprintf(zeile, sizeof zeile, "@TL0268Fl\x84" "che:@TR0432%s km2",
-                      Betrag_Text(zahl, Land_Tabelle[land].flaeche, 0, ""));
+                      Betrag_Text(zahl, Land_Tabelle[land].flaeche, ZAHL_LEEREN, ""));
         Text(p, zeile, 0, 268);
         std::snprintf(zeile, sizeof zeile, "@TL0268Einwohner@TR0432%s",
-                      Betrag_Text(zahl, Begrenzt_32(int64_t(Land_Tabelle[land].einwohner) * 100000), 0, ""));
+                      Betrag_Text(zahl, Begrenzt_32(int64_t(Land_Tabelle[land].einwohner) * 100000), ZAHL_LEEREN, ""));
         Text(p, zeile, 0, 286);
         Draw_Fahne(p, land + 1, 200, 252, 60, 48);
     }
