@@ -148,7 +148,9 @@ void Get_Tabelle_WM(Bild* arbeit, Bild* hintergrund)
     Copy_Statistik_Regler_Streifen(hintergrund);
     Clear_Effekt_Rechtecke();
     Add_Effekt_Rechteck(0, 0, BR, HO);
-    Bild* panel = Statistik_Komponiert[PANEL_WM] ? Copy_Statistik_Cache(BR, HO) : Komponieren(hintergrund);
+    // without the map section (freed with the last page) the panel is composed anew, which loads it
+    const bool komponiert = Statistik_Komponiert[PANEL_WM] && Weltkarte_Teil() >= 0;
+    Bild* panel = komponiert ? Copy_Statistik_Cache(BR, HO) : Komponieren(hintergrund);
     if (!panel) return;
     Schrift(panel);
     Text(panel, "@TZ0215WM-Statistik", 6, 45);
