@@ -32,7 +32,7 @@
 
 TextButton Moeglichkeiten_Optionen[MOEGLICHKEITEN_OPTIONEN];
 TextButton Kurven_Knoepfe[8];
-Kurven_Daten_Satz Kurven_Daten;
+static_assert(KURVEN <= STADION_KURVEN, "a curve slot per button");
 
 namespace {
 
@@ -302,7 +302,7 @@ void Calc_Kurven_Daten(int absolut)
             hoch = 100;
             tief = 0;
         }
-        Kurven_Daten.anzahl[kurve] = n;
+        Kurven_Daten.Anzahl[kurve] = n;
         if (hoch == tief) {
             tief--;
             hoch++;
@@ -311,7 +311,7 @@ void Calc_Kurven_Daten(int absolut)
         for (int i = 0; i < n; i++) {
             const int64_t v = g.wert[i];
             int64_t h = v < 1000000 ? v * 230 / spanne : (v * 23 / spanne) * 10;
-            Kurven_Daten.punkt[kurve][i] = int32_t(std::clamp<int64_t>(h, 0, 229));
+            Kurven_Daten.Hoehe[kurve][i] = int32_t(std::clamp<int64_t>(h, 0, 229));
         }
     }
 }
@@ -339,11 +339,11 @@ void Get_Tabelle_Kurven(Bild* arbeit, Bild* hintergrund)
     Calc_Kurven_Daten(Kurven_Knoepfe[6].Gewaehlt);
     Bild* punkt = Alloc_Bild(2, 2, Ui_Farbtiefe());
     for (int i = 0; i < KURVEN && punkt; i++) {
-        const int n = Kurven_Daten.anzahl[i];
+        const int n = Kurven_Daten.Anzahl[i];
         if (!Kurven_Knoepfe[i].Gewaehlt || n <= 1) continue;
         Fill_Rect(punkt, 0, 0, 2, 2, KURVEN_FARBE[i]);
         const int schritt = 434 / (n - 1);
-        const int32_t* p = Kurven_Daten.punkt[i];
+        const int32_t* p = Kurven_Daten.Hoehe[i];
         for (int j = 0; j < n - 1; j++)
             Stempel_Linie(panel, punkt, j * schritt, 248 - p[j], (j + 1) * schritt, 248 - p[j + 1]);
     }
@@ -537,7 +537,6 @@ void Statistik_Kurven_Reset()
 {
     std::copy(std::begin(OPTIONEN_START), std::end(OPTIONEN_START), Moeglichkeiten_Optionen);
     std::copy(std::begin(KURVEN_START), std::end(KURVEN_START), Kurven_Knoepfe);
-    Kurven_Daten = Kurven_Daten_Satz{};
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "gfx/bild.h"
+#include "screens/club/stadion_daten.h"
 #include "ui/textbutton.h"
 
 // ---- Reachable places ----
@@ -38,17 +39,13 @@ void Get_Tabelle_Moeglichkeiten(Bild* arbeit, Bild* hintergrund, int fade);
 // ---- Curves ----
 
 constexpr int KURVEN = 6;
-constexpr int KURVEN_PUNKTE = 52;  // a slot holds a whole year of weeks
 enum Kurve : int { KURVE_PLATZ, KURVE_KONTO, KURVE_STAERKE, KURVE_WERBUNG, KURVE_ZUSCHAUER, KURVE_VERMOEGEN };
 // The eight curve buttons: six toggles and the pair "Absolut"/"Relativ".
 extern TextButton Kurven_Knoepfe[8];
-// `Kurven_Daten`: per curve slot (the button number) its points, heights 0..229
-// above the chart's base line.
-struct Kurven_Daten_Satz {
-    int32_t anzahl[KURVEN] = {};
-    int32_t punkt[KURVEN][KURVEN_PUNKTE] = {};
-};
-extern Kurven_Daten_Satz Kurven_Daten;
+// The curves' points go into `Kurven_Daten`, the chart buffer the stadium's
+// data tab shares: per curve slot (the button number) its count and its
+// heights 0..229 above the chart's base line; a slot holds a whole year of
+// weeks.
 // `Kurven_Grenzen`: per curve its values, point count and absolute bounds.
 struct Kurven_Grenzen_Satz {
     int32_t anzahl = 0;

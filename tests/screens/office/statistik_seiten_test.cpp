@@ -53,6 +53,7 @@ protected:
         Saison_Nummer = 0;
         Menu_Statistik_Leiste_Reset();
         Statistik_Seite = 7;
+        std::fill(std::begin(Moeglichkeiten_Modus), std::end(Moeglichkeiten_Modus), 0);
         schirm.Auf(arbeit);
         Knopf_Masken();
     }
@@ -307,17 +308,17 @@ TEST_F(Statistik_Seiten_Test, CurvesScaleToTheirBoundsAndHoldAWholeYearOfWeeks)
         m.Heimspiel_Zuschauer[i] = 15000;
     }
     Calc_Kurven_Daten(1);
-    EXPECT_EQ(Kurven_Daten.anzahl[KURVE_KONTO], 52) << "every week of the year";
-    EXPECT_EQ(Kurven_Daten.punkt[KURVE_KONTO][0], 0) << "a negative balance lies on the base line";
+    EXPECT_EQ(Kurven_Daten.Anzahl[KURVE_KONTO], 52) << "every week of the year";
+    EXPECT_EQ(Kurven_Daten.Hoehe[KURVE_KONTO][0], 0) << "a negative balance lies on the base line";
     // bounds -2,000,000 .. 4,000,000: span 6,000,000
-    EXPECT_EQ(Kurven_Daten.punkt[KURVE_KONTO][1], 1000000 * 23 / 6000000 * 10);
-    EXPECT_EQ(Kurven_Daten.punkt[KURVE_KONTO][51], 4000000 * 23 / 6000000 * 10);
-    EXPECT_EQ(Kurven_Daten.anzahl[KURVE_PLATZ], 1);
+    EXPECT_EQ(Kurven_Daten.Hoehe[KURVE_KONTO][1], 1000000 * 23 / 6000000 * 10);
+    EXPECT_EQ(Kurven_Daten.Hoehe[KURVE_KONTO][51], 4000000 * 23 / 6000000 * 10);
+    EXPECT_EQ(Kurven_Daten.Anzahl[KURVE_PLATZ], 1);
 
     Calc_Kurven_Daten(0);
-    for (int i = 0; i < 3; i++) EXPECT_EQ(Kurven_Daten.punkt[KURVE_ZUSCHAUER][i], 115) << "equal values: mid height";
-    EXPECT_EQ(Kurven_Daten.punkt[KURVE_KONTO][51], 229) << "the highest value at the top";
-    EXPECT_EQ(Kurven_Daten.punkt[KURVE_KONTO][0], 0);
+    for (int i = 0; i < 3; i++) EXPECT_EQ(Kurven_Daten.Hoehe[KURVE_ZUSCHAUER][i], 115) << "equal values: mid height";
+    EXPECT_EQ(Kurven_Daten.Hoehe[KURVE_KONTO][51], 229) << "the highest value at the top";
+    EXPECT_EQ(Kurven_Daten.Hoehe[KURVE_KONTO][0], 0);
 }
 
 // ---- Minute bands -------------------------------------------------------------------------
@@ -374,18 +375,22 @@ TEST_F(Statistik_Seiten_Test, PointingAtTheSameFlagAgainDoesNotRedraw)
     Turnier_Platzierungen[0][1] = 0x80 | 9;
     Open_Statistik_Panele();
     Handle_Statistik_Unterseite(arbeit, UNTERSEITE_WM);
-    Statistik_WM_Reset();
+    const size_t vorher = Statistik_WM_Aufrufe().size();
+    auto neue = [&] {
+        const std::vector<int>& a = Statistik_WM_Aufrufe();
+        return std::vector<int>(a.begin() + long(std::min(vorher, a.size())), a.end());
+    };
     // the grid's flags: column 0, places 1 and 2 at panel (8, 60) and (8, 78)
     Zeiger(100 + 8 + 5, 60 + 60 + 4);
     Handle_Statistik_Seite(arbeit);
     Handle_Statistik_Seite(arbeit);
-    EXPECT_EQ(Statistik_WM_Aufrufe(), (std::vector<int>{357 + 4}));
+    EXPECT_EQ(neue(), (std::vector<int>{357 + 4}));
     Zeiger(100 + 8 + 5, 60 + 78 + 4);
     Handle_Statistik_Seite(arbeit);
-    EXPECT_EQ(Statistik_WM_Aufrufe(), (std::vector<int>{357 + 4, 357 + 9}));
+    EXPECT_EQ(neue(), (std::vector<int>{357 + 4, 357 + 9}));
     Zeiger(5, 5);
     Handle_Statistik_Seite(arbeit);
-    EXPECT_EQ(Statistik_WM_Aufrufe().size(), 2u) << "nothing under the pointer keeps the panel";
+    EXPECT_EQ(neue().size(), 2u) << "nothing under the pointer keeps the panel";
     EXPECT_EQ(WM_Regler.Max_Y, WM_REGLER_MAX);
 }
 
