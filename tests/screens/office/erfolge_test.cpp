@@ -327,7 +327,7 @@ TEST_F(Erfolge_Seite_Test, ThePageShowsTheChartAndTheLinesOfTheSeasonUnderThePoi
     EXPECT_EQ(Screen(Spalte(2), 166 - 22), zelle);
     EXPECT_NE(Screen(Spalte(0), 60 + ERFOLGE_POKAL_Y - 19), Screen(Spalte(1), 60 + ERFOLGE_POKAL_Y - 19))
         << "a won cup";
-    EXPECT_EQ(Screen_Hash(100, 60, 440, 312), 4201928894u) << "picture hash";
+    EXPECT_EQ(Screen_Hash(100, 60, 440, ERFOLGE_PANEL_HO), 1412783080u) << "picture hash";
     const uint32_t fuenf = Zeilen();
     EXPECT_GT(Gold(0), 0) << "the title line of season 5 in gold";
     EXPECT_EQ(Gold(1), 0);
