@@ -344,7 +344,7 @@ void Handle_Statistik_Seite(Bild*& arbeit)
         break;
     case 7: {
         if (Manager_Aktuell < 4) Set_Warnlampen(Manager_Aktuell);
-        const int b = Handle_TextButtons(hg, Statistik_Unterseiten, STATISTIK_UNTERSEITEN, 0, 0);
+        const int b = Handle_TextButtons(arbeit, Statistik_Unterseiten, STATISTIK_UNTERSEITEN, 0, 0);
         if (b >= 0) Handle_Statistik_Unterseite(arbeit, b);
         switch (Get_Statistik_Unterseite()) {
         case UNTERSEITE_EWIGE: Handle_Ewige_Seite(arbeit, hg); break;
