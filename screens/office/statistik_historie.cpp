@@ -387,7 +387,13 @@ void Get_Tabelle_SerienRekorde(Bild* arbeit, Bild* hintergrund)
             const std::string t = Get_Rekord_Zelle(n, c);
             if (t.empty()) continue;
             const int x = n > 10 && c > 0 ? SPALTE_X[c] - 20 : SPALTE_X[c];
-            Draw_Text(panel, t.c_str(), x, ty, STATISTIK_TEXTFARBE);
+            // the series' numbers keep their width through the digit gap of
+            // the mark-up printer; labels and records (with a club's name)
+            // go through the plain one
+            if (c > 0 && n < 10)
+                Draw_Text_Tags(panel, t.c_str(), x, ty, STATISTIK_TEXTFARBE, Zeilen_Farben);
+            else
+                Draw_Text(panel, t.c_str(), x, ty, STATISTIK_TEXTFARBE);
         }
         ty += ZEILEN_VORSCHUB[n];
     }

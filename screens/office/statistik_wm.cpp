@@ -70,6 +70,16 @@ Bild* Komponieren(Bild* hintergrund)
     return p;
 }
 
+// The title, the footer and the ranking's head (the cache holds no texts).
+void Kopf_Texte(Bild* panel)
+{
+    Schrift(panel);
+    Text(panel, "@TZ0215WM-Statistik", 6, 45);
+    Draw_Tabelle_Fusszeile(panel, 6, 308);
+    Schrift(panel);
+    Text(panel, "@TZ03531.@TZ03772.@TZ04013.@TZ04254.", 0, 138);
+}
+
 }  // namespace
 
 void Init_WM_Liste()
@@ -152,11 +162,7 @@ void Get_Tabelle_WM(Bild* arbeit, Bild* hintergrund)
     const bool komponiert = Statistik_Komponiert[PANEL_WM] && Weltkarte_Teil() >= 0;
     Bild* panel = komponiert ? Copy_Statistik_Cache(BR, HO) : Komponieren(hintergrund);
     if (!panel) return;
-    Schrift(panel);
-    Text(panel, "@TZ0215WM-Statistik", 6, 45);
-    Draw_Tabelle_Fusszeile(panel, 6, 308);
-    Schrift(panel);
-    Text(panel, "@TZ03531.@TZ03772.@TZ04013.@TZ04254.", 0, 138);
+    Kopf_Texte(panel);
     Calc_WM_Rangliste();
     for (int i = 0; i < WM_SPALTEN; i++)
         for (int j = 0; j < 4; j++) {
@@ -182,6 +188,7 @@ void Get_Tabelle_WM_Land(Bild* bild, int nationalteam)
     Bild* p = Copy_Statistik_Cache(BR, LAND_HO);
     if (!p) return;
     WM_Fahnen.anzahl = int16_t(std::max(WM_Fahnen.anzahl - 4, 0));
+    Kopf_Texte(p);
     Draw_WM_Rangliste(p, WM_Rangliste.erster);
     Clear_Effekt_Rechtecke();
     Add_Effekt_Rechteck(0, 0, BR, LAND_HO);
