@@ -390,10 +390,13 @@ void Get_Tabelle_SerienRekorde(Bild* arbeit, Bild* hintergrund)
             // the series' numbers keep their width through the digit gap of
             // the mark-up printer; labels and records (with a club's name)
             // go through the plain one
-            if (c > 0 && n < 10)
-                Draw_Text_Tags(panel, t.c_str(), x, ty, STATISTIK_TEXTFARBE, Zeilen_Farben);
-            else
+            if (c > 0 && n < 10) {
+                char zeile[100];
+                std::snprintf(zeile, sizeof zeile, "@TL%04d%s", x, t.c_str());
+                Draw_Text_Tags(panel, zeile, 0, ty, STATISTIK_TEXTFARBE, Zeilen_Farben);
+            } else {
                 Draw_Text(panel, t.c_str(), x, ty, STATISTIK_TEXTFARBE);
+            }
         }
         ty += ZEILEN_VORSCHUB[n];
     }
