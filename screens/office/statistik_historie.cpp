@@ -13,6 +13,7 @@
 #include "gfx/screen.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_statistik.h"
+#include "screens/office/statistik_panel.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "system/all_datei.h"
 #include "system/bytes.h"
@@ -51,8 +52,6 @@ constexpr int BASISJAHR = 1996;
 Bild* arbeit_bild = nullptr;  // the work picture the last panel went to
 int sieger_zeilen_zuletzt = -1;
 
-uint16_t Ui_Farbe(int n) { return static_cast<uint16_t>(Farb_Tabelle[n]); }
-
 const Manager_Satz* Aktueller_Manager()
 {
     return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr;
@@ -62,11 +61,6 @@ int Aktueller_Verein()
 {
     const Manager_Satz* m = Aktueller_Manager();
     return m ? m->Verein : -1;
-}
-
-void Schrift(Bild* b)
-{
-    if (b && Helv09) Set_Font(b, Helv09, 0, 1);
 }
 
 // A scroll bar moved by a click (no drag): the rows follow through the
@@ -196,7 +190,7 @@ void Get_Tabelle_Sieger(Bild* arbeit, Bild* hintergrund, int)
     Clear_Effekt_Rechtecke();
     Add_Effekt_Rechteck(0, 0, BR, HO);
     if (!Statistik_Komponiert[PANEL_SIEGER]) {
-        const uint16_t band = Ui_Farbe(STATISTIK_FARBE_BAND), zelle = Ui_Farbe(STATISTIK_FARBE_ZELLE);
+        const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND), zelle = Statistik_Farbe(STATISTIK_FARBE_ZELLE);
         std::vector<Statistik_Feld> felder{{0, 0, BR, 16, band}, {0, unten + 70, BR, 16, band}};
         for (int i = 0; i < zeilen; i++) {
             const int y = ZEILE_HO * i + 18;
@@ -242,7 +236,7 @@ void Draw_Sieger_Zeilen(Bild* bild, int y0)
 {
     const Sieger_Auswahl_Satz& s = Sieger_Auswahl;
     const int w = std::clamp<int>(s.wettbewerb, 0, TITEL_ZEILEN - 1);
-    Schrift(bild);
+    Statistik_Schrift(bild);
     const int zeilen = std::min<int>(s.anzahl, SIEGER_ZEILEN);
     for (int a = s.erster; a < s.erster + zeilen && a < TITEL_SAISONS; a++) {
         const int r = a - s.erster;
@@ -338,14 +332,9 @@ std::string Get_Rekord_Zelle(int n, int c)
 
 void Get_Tabelle_SerienRekorde(Bild* arbeit, Bild* hintergrund)
 {
-    Protokoll("Get_Tabelle_SerienRekorde");
-    Copy_Statistik_Regler_Streifen(hintergrund);
-    Fill_Zeilen_Farben();
-    const uint16_t band = Ui_Farbe(STATISTIK_FARBE_BAND), zelle = Ui_Farbe(STATISTIK_FARBE_ZELLE),
-                   zelle2 = Ui_Farbe(STATISTIK_FARBE_ZELLE_2);
-    std::vector<Statistik_Feld> felder{{0, 0, BR, 16, band}};
-    Clear_Effekt_Rechtecke();
-    Add_Effekt_Rechteck(0, 0, BR, 16);
+    std::vector<Statistik_Feld> felder = Statistik_Panel_Beginn("Get_Tabelle_SerienRekorde", hintergrund);
+    const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND), zelle = Statistik_Farbe(STATISTIK_FARBE_ZELLE),
+                   zelle2 = Statistik_Farbe(STATISTIK_FARBE_ZELLE_2);
     auto werte = [&](int y, uint16_t f) {
         for (int x : {164, 256, 348}) felder.push_back({x, y, 90, 12, f});
     };
@@ -378,7 +367,7 @@ void Get_Tabelle_SerienRekorde(Bild* arbeit, Bild* hintergrund)
                                 int(felder.size()));
     if (!panel) return;
     Store_Statistik_Panel(panel, BR, HO, -1);
-    Schrift(panel);
+    Statistik_Schrift(panel);
     for (int k = 0; k < 3; k++) Draw_Text_Zentriert(panel, Get_Text(-156 + k), 164 + 92 * k, 254 + 92 * k, 20,
                                                     STATISTIK_TEXTFARBE);
     int ty = 20;
@@ -437,7 +426,7 @@ int Verein_Von_Name(int offset)
 
 Bild* Transfer_Komponieren(Bild* hintergrund, int zeilen)
 {
-    const uint16_t band = Ui_Farbe(STATISTIK_FARBE_BAND), zelle = Ui_Farbe(STATISTIK_FARBE_ZELLE);
+    const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND), zelle = Statistik_Farbe(STATISTIK_FARBE_ZELLE);
     std::vector<Statistik_Feld> felder{{0, 0, BR, 16, band}, {0, 64 * zeilen + 18, BR, 16, band}};
     Clear_Effekt_Rechtecke();
     Add_Effekt_Rechteck(0, 0, BR, 16);
@@ -459,7 +448,7 @@ void Transfer_Texte(Bild* panel, int zeilen)
     Copy_String(Titel_Text, Untertitel_Text);
     Statistik_Texte_Auflegen(panel, TRANSFER_HO, [&](Bild* b) {
         Draw_Tabelle_Fusszeile(b, 4, 64 * zeilen + 22);
-        Schrift(b);
+        Statistik_Schrift(b);
         Draw_Text_Tags(b, "@TZ0104Verkauft@TZ0220Transfers@TZ0324Gekauft", 4, 5, STATISTIK_TEXTFARBE, Zeilen_Farben);
         Draw_Transfer_Zeilen(b, 0);
     });
@@ -522,7 +511,7 @@ void Draw_Transfer_Zeilen(Bild* bild, int y0)
     Transfer_Regler.Rueckruf = Redraw_Tabelle_Transfer;
     const int zeilen = Calc_Transfer_Listen();
     Transfer_Listen_Satz& t = Transfer_Listen;
-    Schrift(bild);
+    Statistik_Schrift(bild);
     for (int k = t.erster; k < t.erster + zeilen; k++) {
         const int r = k - t.erster;
         for (int seite = 0; seite < 2; seite++) {

@@ -15,6 +15,7 @@
 #include "gfx/font.h"
 #include "gfx/screen.h"
 #include "screens/office/menu_statistik.h"
+#include "screens/office/statistik_panel.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "system/all_datei.h"
 #include "system/pfade.h"
@@ -58,14 +59,7 @@ constexpr uint16_t KURVEN_FARBE[KURVEN] = {0x07E0, 0xFCE0, 0xF800, 0x07FF, 0x630
 constexpr int KURVEN_FOLGE[KURVEN] = {KURVE_PLATZ, KURVE_STAERKE, KURVE_ZUSCHAUER, KURVE_WERBUNG, KURVE_KONTO,
                                       KURVE_VERMOEGEN};
 
-uint16_t Ui_Farbe(int n) { return static_cast<uint16_t>(Farb_Tabelle[n]); }
-
 Manager_Satz* Aktueller_Manager() { return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr; }
-
-void Schrift(Bild* b)
-{
-    if (b && Helv09) Set_Font(b, Helv09, 0, 1);
-}
 
 void Text(Bild* b, const char* t, int y) { Draw_Text_Tags(b, t, 0, y, STATISTIK_TEXTFARBE, Zeilen_Farben); }
 
@@ -140,14 +134,11 @@ const char* Get_Treppe_Legende(const Treppe_Satz& t, int i)
 
 void Get_Tabelle_Moeglichkeiten(Bild* arbeit, Bild* hintergrund, int fade)
 {
-    Protokoll("Get_Tabelle_Moeglichkeiten");
-    Copy_Statistik_Regler_Streifen(hintergrund);
-    Fill_Zeilen_Farben();
+    std::vector<Statistik_Feld> felder = Statistik_Panel_Beginn("Get_Tabelle_Moeglichkeiten", hintergrund);
     const Treppe_Satz t = Calc_Treppe();
-    const uint16_t band = Ui_Farbe(STATISTIK_FARBE_BAND);
-    const uint16_t farben[3] = {Ui_Farbe(FARBE_WEITERE), Ui_Farbe(STATISTIK_FARBE_ZELLE),
-                                Ui_Farbe(STATISTIK_FARBE_ZELLE_2)};
-    std::vector<Statistik_Feld> felder{{0, 0, BR, 16, band}};
+    const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND);
+    const uint16_t farben[3] = {Statistik_Farbe(FARBE_WEITERE), Statistik_Farbe(STATISTIK_FARBE_ZELLE),
+                                Statistik_Farbe(STATISTIK_FARBE_ZELLE_2)};
     for (int i = 0; i < 3; i++) {
         const int y = 18 + 14 * i;
         felder.push_back({0, y, 90, 12, farben[i]});
@@ -166,9 +157,9 @@ void Get_Tabelle_Moeglichkeiten(Bild* arbeit, Bild* hintergrund, int fade)
     Add_Effekt_Rechteck(0, 304, BR, 16);
     Bild* panel = Komponieren(hintergrund, felder, true);
     if (!panel) return;
-    Schrift(panel);
+    Statistik_Schrift(panel);
     Draw_Tabelle_Fusszeile(panel, 4, 308);
-    Schrift(panel);
+    Statistik_Schrift(panel);
     Text(panel, "@TZ0220M\x94glichkeiten", 5);
     if (t.ok) {
         for (int i = 0; i < 3; i++) {
@@ -321,9 +312,9 @@ void Get_Tabelle_Kurven(Bild* arbeit, Bild* hintergrund)
     Protokoll("Get_Tabelle_Kurven");
     Copy_Statistik_Regler_Streifen(hintergrund);
     Fill_Zeilen_Farben();
-    const uint16_t band = Ui_Farbe(STATISTIK_FARBE_BAND);
+    const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND);
     std::vector<Statistik_Feld> felder{{0, 0, BR, 16, band},
-                                       {0, 18, BR, 239, Ui_Farbe(STATISTIK_FARBE_ZELLE)},
+                                       {0, 18, BR, 239, Statistik_Farbe(STATISTIK_FARBE_ZELLE)},
                                        {4, 22, 2, 232, STATISTIK_TEXTFARBE},
                                        {4, 252, 433, 2, STATISTIK_TEXTFARBE}};
     for (int i = 0; i < 16; i++) felder.push_back({31 + 27 * i, 22, 1, 230, 0});
@@ -333,7 +324,7 @@ void Get_Tabelle_Kurven(Bild* arbeit, Bild* hintergrund)
     Bild* panel = Komponieren(hintergrund, felder, true);
     if (!panel) return;
     Draw_Tabelle_Fusszeile(panel, 4, 318);
-    Schrift(panel);
+    Statistik_Schrift(panel);
     Text(panel, "@TZ0220Kurven", 5);
     Draw_TextButtons_Versetzt(panel, Kurven_Knoepfe, 8, STATISTIK_PANEL_X, STATISTIK_PANEL_Y);
     Calc_Kurven_Daten(Kurven_Knoepfe[6].Gewaehlt);
@@ -403,7 +394,7 @@ Minuten_Balken Get_Minuten_Balken(int i, int j)
 void Draw_Minuten_Zeilen(Bild* bild)
 {
     if (!bild) return;
-    Schrift(bild);
+    Statistik_Schrift(bild);
     for (int i = 0; i < 4; i++)
         for (int j = 0; j < 18; j++) {
             const Minuten_Balken b = Get_Minuten_Balken(i, j);
@@ -416,15 +407,10 @@ void Draw_Minuten_Zeilen(Bild* bild)
 
 void Get_Tabelle_Minuten(Bild* arbeit, Bild* hintergrund)
 {
-    Protokoll("Get_Tabelle_Minuten");
+    std::vector<Statistik_Feld> felder = Statistik_Panel_Beginn("Get_Tabelle_Minuten", hintergrund);
     Debug_Zeile("Minuten1", 1, 0xFFFF);
-    Copy_Statistik_Regler_Streifen(hintergrund);
-    Fill_Zeilen_Farben();
-    const uint16_t band = Ui_Farbe(STATISTIK_FARBE_BAND), zelle = Ui_Farbe(STATISTIK_FARBE_ZELLE),
-                   zelle2 = Ui_Farbe(STATISTIK_FARBE_ZELLE_2);
-    std::vector<Statistik_Feld> felder{{0, 0, BR, 16, band}};
-    Clear_Effekt_Rechtecke();
-    Add_Effekt_Rechteck(0, 0, BR, 16);
+    const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND), zelle = Statistik_Farbe(STATISTIK_FARBE_ZELLE),
+                   zelle2 = Statistik_Farbe(STATISTIK_FARBE_ZELLE_2);
     for (int i = 0; i < 4; i++) {
         const int b = 80 * i;
         for (int j = 0; j < 8; j++) felder.push_back({46, b + 18 + 6 * j, 394, 5, zelle});
@@ -436,7 +422,7 @@ void Get_Tabelle_Minuten(Bild* arbeit, Bild* hintergrund)
     Debug_Zeile("Minuten2", 1, 0xFFFF);
     Bild* panel = Komponieren(hintergrund, felder, false);
     if (!panel) return;
-    Schrift(panel);
+    Statistik_Schrift(panel);
     for (int i = 0; i < 4; i++) {
         for (int j = 0; j < 18; j++) Fill_Rect(panel, 46 + 22 * j, 80 * i + 13, 2, 3, STATISTIK_TEXTFARBE);
         for (int j = 0; j <= 18; j++) {
@@ -486,7 +472,7 @@ void Get_Tabelle_Finanzen(Bild* arbeit, Bild* hintergrund)
     Protokoll("Get_Tabelle_Finanzen");
     Copy_Statistik_Regler_Streifen(hintergrund);
     Fill_Zeilen_Farben();
-    const uint16_t band = Ui_Farbe(STATISTIK_FARBE_BAND), zelle = Ui_Farbe(STATISTIK_FARBE_ZELLE);
+    const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND), zelle = Statistik_Farbe(STATISTIK_FARBE_ZELLE);
     std::vector<Statistik_Feld> felder;
     Clear_Effekt_Rechtecke();
     auto band_bei = [&](int y) {
@@ -508,7 +494,7 @@ void Get_Tabelle_Finanzen(Bild* arbeit, Bild* hintergrund)
     Bild* panel = Komponieren(hintergrund, felder, true);
     if (!panel) return;
     Draw_Tabelle_Fusszeile(panel, 4, 260);
-    Schrift(panel);
+    Statistik_Schrift(panel);
     Text(panel, "@TZ0220Finanzen", 55);
     constexpr int VORSCHUB[11] = {14, 14, 14, 18, 18, 14, 14, 18, 18, 14, 14};
     int y = 72;

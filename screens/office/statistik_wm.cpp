@@ -10,6 +10,7 @@
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "screens/office/menu_statistik.h"
+#include "screens/office/statistik_panel.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "system/protokoll.h"
 #include "system/start.h"
@@ -37,18 +38,11 @@ std::vector<int> aufrufe;
 Bild* arbeit_bild = nullptr;
 int letzte_fahne = -1;
 
-uint16_t Ui_Farbe(int n) { return static_cast<uint16_t>(Farb_Tabelle[n]); }
-
-void Schrift(Bild* b)
-{
-    if (b && Helv09) Set_Font(b, Helv09, 0, 1);
-}
-
 void Text(Bild* b, const char* t, int x, int y) { Draw_Text_Tags(b, t, x, y, STATISTIK_TEXTFARBE, Zeilen_Farben); }
 
 Bild* Komponieren(Bild* hintergrund)
 {
-    const uint16_t band = Ui_Farbe(STATISTIK_FARBE_BAND), zelle = Ui_Farbe(STATISTIK_FARBE_ZELLE);
+    const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND), zelle = Statistik_Farbe(STATISTIK_FARBE_ZELLE);
     std::vector<Statistik_Feld> felder{{6, 40, 430, 16, band}};
     for (int i = 0; i < 4; i++)
         for (int j = 0; j < WM_SPALTEN; j++) felder.push_back({6 + 24 * j, 58 + 18 * i, 22, 16, zelle});
@@ -73,10 +67,10 @@ Bild* Komponieren(Bild* hintergrund)
 // The title, the footer and the ranking's head (the cache holds no texts).
 void Kopf_Texte(Bild* panel)
 {
-    Schrift(panel);
+    Statistik_Schrift(panel);
     Text(panel, "@TZ0215WM-Statistik", 6, 45);
     Draw_Tabelle_Fusszeile(panel, 6, 308);
-    Schrift(panel);
+    Statistik_Schrift(panel);
     Text(panel, "@TZ03531.@TZ03772.@TZ04013.@TZ04254.", 0, 138);
 }
 
@@ -131,7 +125,7 @@ void Calc_WM_Rangliste()
 int Draw_WM_Rangliste(Bild* bild, int start)
 {
     const WM_Rangliste_Satz& r = WM_Rangliste;
-    Schrift(bild);
+    Statistik_Schrift(bild);
     for (int k = start; k < start + 4 && k < LAENDER_ANZAHL; k++) {
         const int y = 154 + 18 * (k - start);
         const int land = r.reihenfolge[k] < LAENDER_ANZAHL ? r.reihenfolge[k] : 0;
@@ -198,10 +192,10 @@ void Get_Tabelle_WM_Land(Bild* bild, int nationalteam)
         Get_Vereinsname(name, nationalteam);
         char zeile[200], zahl[64] = {};
         std::snprintf(zeile, sizeof zeile, "@TL0268%s", name.c_str());
-        Schrift(p);
+        Statistik_Schrift(p);
         Text(p, zeile, 0, 250);
         Show_Weltkarte(p, WM_KARTE_X, WM_KARTE_Y, land);
-        Schrift(p);
+        Statistik_Schrift(p);
         std::snprintf(zeile, sizeof zeile, "@TL0268Fl\x84" "che:@TR0432%s km2",
                       Betrag_Text(zahl, Land_Tabelle[land].flaeche, ZAHL_LEEREN, ""));
         Text(p, zeile, 0, 268);
