@@ -2,8 +2,10 @@
 // and the scorers panels ("pichisc.all", "pictors.all", 440 x 64), the card
 // symbols of the fair-play rows ("karten.img": 114 x 23 raw pixels, once in
 // 16-bit and once in 15-bit colour), and, as pieces of the sheet registry,
-// the title icons of the high-score rows and the cap of the staircase bars in
-// "statis.all" and the country tabs of the all-time table in "flags.all".
+// the title icons of the high-score rows, the cap of the staircase bars, the
+// competition tabs of the winners panel and the pictures of the minute
+// histograms in "statis.all" and the country tabs of the all-time table in
+// "flags.all".
 //
 // The title icons are one strip that the game makes transparent by its
 // top-left pixel, so it lies on the key colour magenta and is drawn with hard
@@ -11,6 +13,7 @@
 // German cup, the three European cups, the World Cup and the European
 // Championship) 22, each at its place in the strip.
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -211,6 +214,71 @@ void Laender_Reiter(Bild* b, int)
     Auf_Stueck(l, b);
 }
 
+// The competition tabs of the winners panel: nine tabs side by side (the
+// championship, the German cup, the three European cups, World Cup, European
+// Championship, the indoor final and the Super-Cup), plain (n 0) or lit (n 1).
+void Sieger_Reiter(Bild* b, int n)
+{
+    static const int RAND[10] = {0, 58, 96, 134, 176, 218, 256, 294, 336, 374};
+    static const char* const NAME[9] = {"Meister", "Pokal", "UEFA", "EC I", "EC II", "WM", "EM", "Halle", "Super"};
+    Leinwand l(b->Map->Br, b->Map->Ho, SCHLUESSEL);
+    l.hart = true;
+    const bool an = n == 1;
+    for (int i = 0; i < 9; i++) {
+        const int x = RAND[i] + 1, w = RAND[i + 1] - RAND[i] - 2;
+        l.abgerundet(x, 2, w, 48, 5, an ? GOLD_DUNKEL : Rgb(60, 60, 70));
+        l.abgerundet(x + 1, 3, w - 2, 46, 4, an ? GOLD : Rgb(120, 124, 136));
+        l.rechteck(x + 3, 5, w - 6, 2, an ? Rgb(255, 236, 160) : Rgb(160, 164, 176));
+        l.text(x + w / 2, 31, NAME[i], 11, an ? NACHT : Rgb(24, 24, 32), Schrift::FETT, Ausrichtung::MITTE);
+    }
+    Auf_Stueck(l, b);
+}
+
+// The pictures of the minute histograms: a ball (goals scored), a ball in
+// the net (goals conceded), a yellow and a red card, 40 x 60 each.
+void Minuten_Bild(Bild* b, int n)
+{
+    Leinwand l(b->Map->Br, b->Map->Ho, NACHT);
+    l.verlauf(0, 0, 40, 60, BLAU, NACHT);
+    l.rechteck(0, 0, 40, 1, GOLD_DUNKEL);
+    l.rechteck(0, 59, 40, 1, GOLD_DUNKEL);
+    auto ball = [&](double cx, double cy, double r) {
+        l.scheibe(cx, cy, r, WEISS);
+        l.scheibe(cx, cy, r / 3, Rgb(20, 20, 20));
+        for (int k = 0; k < 5; k++) {
+            const double w = k * 1.2566;
+            l.scheibe(cx + 0.72 * r * std::cos(w), cy + 0.72 * r * std::sin(w), r / 5, Rgb(20, 20, 20));
+        }
+    };
+    auto karte = [&](uint16_t farbe) {
+        l.rechteck(11, 14, 18, 26, Rgb(50, 50, 50));
+        l.rechteck(12, 15, 16, 24, farbe);
+        l.rechteck(14, 17, 3, 8, Farbe_Mischen(farbe, WEISS, 128));
+    };
+    switch (n) {
+    case 0:
+        ball(20, 28, 11);
+        l.text(20, 54, "Tore", 10, GOLD, Schrift::FETT, Ausrichtung::MITTE);
+        break;
+    case 1:
+        for (int x = 4; x <= 36; x += 5) l.rechteck(x, 10, 1, 34, SILBER_DUNKEL);
+        for (int y = 10; y <= 44; y += 5) l.rechteck(4, y, 33, 1, SILBER_DUNKEL);
+        l.rechteck(3, 8, 35, 2, WEISS);
+        ball(22, 32, 8);
+        l.text(20, 55, "Gegen", 10, GOLD, Schrift::FETT, Ausrichtung::MITTE);
+        break;
+    case 2:
+        karte(Rgb(250, 214, 30));
+        l.text(20, 54, "Gelb", 10, GOLD, Schrift::FETT, Ausrichtung::MITTE);
+        break;
+    default:
+        karte(Rgb(214, 28, 36));
+        l.text(20, 54, "Rot", 10, GOLD, Schrift::FETT, Ausrichtung::MITTE);
+        break;
+    }
+    Auf_Stueck(l, b);
+}
+
 }  // namespace
 
 ELF_GENERATOR("statistik", 32, Gen_Bestenliste_Kopf);
@@ -219,4 +287,10 @@ ELF_GENERATOR("statistik_karten", 32, Gen_Karten);
 
 ELF_BOGEN_STUECKE({"statis.all", 376, 0, 170, 30, "high-score title icons", Titel_Icons, 0},
                   {"statis.all", 618, 72, 22, 10, "staircase bar cap", Treppen_Kappe, 0},
+                  {"statis.all", 0, 60, 374, 54, "winners competition tabs, plain", Sieger_Reiter, 0},
+                  {"statis.all", 0, 172, 374, 54, "winners competition tabs, lit", Sieger_Reiter, 1},
+                  {"statis.all", 600, 84, 40, 60, "minutes: goals scored", Minuten_Bild, 0, BOGEN_OFFEN},
+                  {"statis.all", 600, 144, 40, 60, "minutes: goals conceded", Minuten_Bild, 1, BOGEN_OFFEN},
+                  {"statis.all", 600, 204, 40, 60, "minutes: first card kind", Minuten_Bild, 2, BOGEN_OFFEN},
+                  {"statis.all", 600, 264, 40, 60, "minutes: second card kind", Minuten_Bild, 3, BOGEN_OFFEN},
                   {"flags.all", 500, 0, 140, 41, "all-time table country tabs, lit over plain", Laender_Reiter, 0});

@@ -10,6 +10,8 @@
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "screens/office/menu_statistik.h"
+#include "screens/office/tabelle_fusszeile.h"
+#include "world/lookup.h"
 #include "system/protokoll.h"
 #include "system/start.h"
 #include "ui/panel_effekt.h"
@@ -197,13 +199,25 @@ void Draw_Erfolge_Zeile(const char* text, int zeile)
 
 namespace {
 
-// The panel's cells: the three chart bands and under each the band of its
-// text row (at 180, 268 and 356 of the screen).
+// The panel: a band over each chart with its title, the chart's cell, and
+// under the chart its info line (a short field for the year, a long one for
+// the text) at 120 + 88 i, which the rows are written into.
+constexpr int BAND = 0, ZELLE = 1, ZELLE_2 = 2, TEXT = 3;
 const Statistik_Feld ERFOLGE_FELDER[] = {
-    {0, 26, ERFOLGE_PANEL_BR, 84, 0},  {0, 118, ERFOLGE_PANEL_BR, 18, 1}, {0, 166, ERFOLGE_PANEL_BR, 32, 0},
-    {0, 206, ERFOLGE_PANEL_BR, 18, 1}, {0, 254, ERFOLGE_PANEL_BR, 32, 0}, {0, 294, ERFOLGE_PANEL_BR, 18, 1},
+    {0, 0, ERFOLGE_PANEL_BR, 16, BAND},    {0, 18, ERFOLGE_PANEL_BR, 100, ZELLE}, {0, 120, 52, 14, ZELLE_2},
+    {54, 120, 386, 14, ZELLE_2},           {0, 138, ERFOLGE_PANEL_BR, 16, BAND},  {0, 156, ERFOLGE_PANEL_BR, 50, ZELLE},
+    {0, 208, 52, 14, ZELLE_2},             {54, 208, 386, 14, ZELLE_2},           {0, 226, ERFOLGE_PANEL_BR, 16, BAND},
+    {0, 244, ERFOLGE_PANEL_BR, 50, ZELLE}, {0, 296, 52, 14, ZELLE_2},             {54, 296, 386, 14, ZELLE_2},
+    {0, 314, ERFOLGE_PANEL_BR, 16, BAND},
+};
+// The axes of the three charts, in the text colour.
+const Statistik_Feld ERFOLGE_ACHSEN[] = {
+    {5, 24, 2, 88, TEXT},  {5, 112, 434, 2, TEXT}, {5, 162, 2, 38, TEXT},
+    {5, 200, 434, 2, TEXT}, {5, 250, 2, 38, TEXT},  {5, 288, 434, 2, TEXT},
 };
 constexpr int SPALTE_BR = 9, ERSTE_SPALTE = 8;
+// The three charts on the screen: x, y, w, h.
+constexpr int ERFOLGE_GRAFIK[3][4] = {{108, 78, 440, 100}, {108, 216, 440, 50}, {108, 304, 440, 50}};
 
 }  // namespace
 
@@ -215,13 +229,27 @@ int Get_Erfolge_Saison_Bei(int x, int y)
     return s <= Erfolge_Saisons ? s : -1;
 }
 
+int Find_Erfolge_Spalte()
+{
+    Get_Maus_Buttons();
+    const int mx = Maus_Zustand.Hot_X, my = Maus_Zustand.Hot_Y;
+    for (int i = 0; i < 3; i++) {
+        const int* g = ERFOLGE_GRAFIK[i];
+        if (mx >= g[0] && mx < g[0] + g[2] && my >= g[1] && my < g[1] + g[3]) return (mx - g[0]) / SPALTE_BR + 100 * i;
+    }
+    return -1;
+}
+
+void Free_Statistik_Bilder() { Free_Erfolge_Zeilen(); }
+
 void Show_Erfolge_Seite(Bild* arbeit, Bild* hintergrund)
 {
     Protokoll("Get_Tabelle_Erfolge");
     Get_Erfolge_Saisons();
     Free_Erfolge_Zeilen();
-    const uint16_t farben[2] = {static_cast<uint16_t>(Farb_Tabelle[STATISTIK_FARBE_ZELLE]),
-                                static_cast<uint16_t>(Farb_Tabelle[STATISTIK_FARBE_BAND])};
+    const uint16_t farben[4] = {static_cast<uint16_t>(Farb_Tabelle[STATISTIK_FARBE_BAND]),
+                                static_cast<uint16_t>(Farb_Tabelle[STATISTIK_FARBE_ZELLE]),
+                                static_cast<uint16_t>(Farb_Tabelle[STATISTIK_FARBE_ZELLE_2]), STATISTIK_TEXTFARBE};
     Statistik_Feld felder[std::size(ERFOLGE_FELDER)];
     Clear_Effekt_Rechtecke();
     for (size_t i = 0; i < std::size(ERFOLGE_FELDER); i++) {
@@ -232,6 +260,16 @@ void Show_Erfolge_Seite(Bild* arbeit, Bild* hintergrund)
     Bild* panel = Compose_Statistik_Panel(hintergrund, ERFOLGE_PANEL_BR, ERFOLGE_PANEL_HO, felder,
                                           static_cast<int>(std::size(felder)), PANEL_ERFOLGE);
     if (!panel) return;
+    for (const Statistik_Feld& a : ERFOLGE_ACHSEN) Fill_Rect(panel, a.x, a.y, a.w, a.h, farben[a.farbe]);
+    Set_Titel_Datum(nullptr);
+    Copy_String(Titel_Text, Untertitel_Text);
+    Draw_Tabelle_Fusszeile(panel, 4, 318);
+    if (Helv09) Set_Font(panel, Helv09, 0, 1);
+    uint32_t text_farben[10];
+    std::fill(std::begin(text_farben), std::end(text_farben), uint32_t(STATISTIK_TEXTFARBE));
+    Draw_Text_Tags(panel, "@TZ0220Meisterschaft", 0, 4, STATISTIK_TEXTFARBE, text_farben);
+    Draw_Text_Tags(panel, "@TZ0220DFB-Pokal", 0, 142, STATISTIK_TEXTFARBE, text_farben);
+    Draw_Text_Tags(panel, "@TZ0220Europa-Pokal", 0, 230, STATISTIK_TEXTFARBE, text_farben);
     Draw_Erfolge_Grafik(panel);
     SchowTabelle(panel, arbeit, PANEL_BLENDEN, ERFOLGE_PANEL_X, ERFOLGE_PANEL_Y);
     Free_Bild(panel);
@@ -244,11 +282,16 @@ void Show_Erfolge_Seite(Bild* arbeit, Bild* hintergrund)
 
 void Handle_Erfolge_Seite()
 {
-    Get_Maus_Buttons();
-    const int s = Get_Erfolge_Saison_Bei(Maus_Zustand.Hot_X, Maus_Zustand.Hot_Y);
-    if (s < 0 || s == Erfolge_Gezeigt) return;
-    Erfolge_Gezeigt = s;
-    Draw_Erfolge_Eintrag(s);
+    const int spalte = Find_Erfolge_Spalte();
+    if (spalte >= 0) {
+        if (spalte % 100 == Erfolge_Gezeigt) return;
+        Erfolge_Gezeigt = spalte % 100;
+        Draw_Erfolge_Eintrag(Erfolge_Gezeigt);
+    } else if (Erfolge_Gezeigt >= 0) {
+        // off the charts the lines are emptied
+        for (int i = 0; i < 3; i++) Draw_Erfolge_Zeile("", i);
+        Erfolge_Gezeigt = -1;
+    }
 }
 
 void Free_Erfolge_Seite()

@@ -51,17 +51,24 @@ void Free_Erfolge_Zeilen();
 void Draw_Erfolge_Zeile(const char* text, int zeile);
 
 // The page itself (page 6 of the Statistik menu): the chart panel at (100, 60)
-// of the screen, 440 x 312 (the chart's coordinates are the panel's), with the
-// three text rows inside it.
-constexpr int ERFOLGE_PANEL_X = 100, ERFOLGE_PANEL_Y = 60, ERFOLGE_PANEL_BR = 440, ERFOLGE_PANEL_HO = 312;
+// of the screen, 440 x 340 (the chart's coordinates are the panel's): a band
+// with the title over each chart, the chart's cell with its axes, and under
+// each chart its info line.
+constexpr int ERFOLGE_PANEL_X = 100, ERFOLGE_PANEL_Y = 60, ERFOLGE_PANEL_BR = 440, ERFOLGE_PANEL_HO = 340;
 // The season whose lines the rows show (-1 none).
 extern int Erfolge_Gezeigt;
 // Shows the page over the background (work picture and screen) and the lines
 // of the last shown season.
 void Show_Erfolge_Seite(Bild* arbeit, Bild* hintergrund);
 // One pass of the page: when the pointer has moved onto another season's
-// column of the chart, the rows show that season.
+// column of a chart, the rows show that season; off the charts they are
+// emptied.
 void Handle_Erfolge_Seite();
+// The chart column under the pointer: (x - 108) / 9 in the league chart, + 100
+// in the cup chart, + 200 in the European chart; -1 off the charts.
+int Find_Erfolge_Spalte();
+// Frees the three info lines' backgrounds.
+void Free_Statistik_Bilder();
 // The shown season whose column lies under the screen point, -1 none.
 int Get_Erfolge_Saison_Bei(int x, int y);
 // Drops what the page holds.

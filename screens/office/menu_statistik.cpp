@@ -14,7 +14,10 @@
 #include "screens/office/highscore_seite.h"
 #include "screens/office/statistik_ewige.h"
 #include "screens/office/statistik_fairplay.h"
+#include "screens/office/statistik_historie.h"
+#include "screens/office/statistik_kurven.h"
 #include "screens/office/statistik_torschuetzen.h"
+#include "screens/office/statistik_wm.h"
 #include "screens/office/statuszeile.h"
 #include "screens/office/uhr.h"
 #include "system/eingabe.h"
@@ -195,6 +198,32 @@ void Unterseite_Zeigen(Bild* arbeit, Bild* hintergrund, bool klick)
         Get_Tabelle_Ewige(arbeit, hintergrund, 0);
         if (!klick) Set_Ewige_Callback(Redraw_Tabelle_Ewige);
         break;
+    case UNTERSEITE_MOEGLICHKEITEN: Get_Tabelle_Moeglichkeiten(arbeit, hintergrund, 1); break;
+    case UNTERSEITE_TRANSFERS:
+        Init_Transfer_Seite();
+        Get_Tabelle_Transfer(arbeit, hintergrund, 0);
+        Handle_Transfer_Regler();
+        break;
+    case UNTERSEITE_KURVEN: Get_Tabelle_Kurven(arbeit, hintergrund); break;
+    case UNTERSEITE_WM:
+        if (klick) {
+            Init_WM_Liste();
+            Forget_WM_Fahne();
+        }
+        Get_Tabelle_WM(arbeit, hintergrund);
+        break;
+    case UNTERSEITE_FINANZEN: Get_Tabelle_Finanzen(arbeit, hintergrund); break;
+    case UNTERSEITE_REKORDE: Get_Tabelle_SerienRekorde(arbeit, hintergrund); break;
+    case UNTERSEITE_SIEGER:
+        Copy_Statistik_Regler_Streifen(hintergrund);
+        if (klick) {
+            Set_Sieger_Wettbewerb(Get_Sieger_Reiter());
+            Free_Sieger_Regler();
+        }
+        Init_Sieger_Seite(Get_Sieger_Reiter());
+        Get_Tabelle_Sieger(arbeit, hintergrund, 0);
+        break;
+    case UNTERSEITE_MINUTEN: Get_Tabelle_Minuten(arbeit, hintergrund); break;
     default: Leeres_Panel(arbeit, hintergrund); break;
     }
 }
@@ -268,7 +297,8 @@ void Show_Statistik_Erfolge(Bild* arbeit, Bild* hintergrund, FButton* leiste)
 
 void Show_Statistik_Liste(Bild* arbeit, Bild* hintergrund, FButton* leiste)
 {
-    Seite_Aufbauen(arbeit, hintergrund, leiste, 7, [] {}, [&] { Unterseite_Zeigen(arbeit, hintergrund, false); });
+    Seite_Aufbauen(arbeit, hintergrund, leiste, 7, [] { Init_WM_Liste(); },
+                   [&] { Unterseite_Zeigen(arbeit, hintergrund, false); });
 }
 
 int Get_Statistik_Unterseite()
@@ -314,9 +344,17 @@ void Handle_Statistik_Seite(Bild*& arbeit)
         break;
     case 7: {
         if (Manager_Aktuell < 4) Set_Warnlampen(Manager_Aktuell);
-        const int b = Handle_TextButtons(hg, Statistik_Unterseiten, STATISTIK_UNTERSEITEN, 0, 0);
+        const int b = Handle_TextButtons(arbeit, Statistik_Unterseiten, STATISTIK_UNTERSEITEN, 0, 0);
         if (b >= 0) Handle_Statistik_Unterseite(arbeit, b);
-        if (Get_Statistik_Unterseite() == UNTERSEITE_EWIGE) Handle_Ewige_Seite(arbeit, hg);
+        switch (Get_Statistik_Unterseite()) {
+        case UNTERSEITE_EWIGE: Handle_Ewige_Seite(arbeit, hg); break;
+        case UNTERSEITE_TRANSFERS: Handle_Transfer_Regler(); break;
+        case UNTERSEITE_MOEGLICHKEITEN: Handle_Moeglichkeiten_Seite(arbeit, hg); break;
+        case UNTERSEITE_KURVEN: Handle_Kurven_Seite(arbeit, hg); break;
+        case UNTERSEITE_WM: Handle_WM_Seite(arbeit); break;
+        case UNTERSEITE_SIEGER: Handle_Sieger_Seite(arbeit, hg); break;
+        default: break;
+        }
         break;
     }
     default: break;
@@ -331,6 +369,9 @@ void Handle_Statistik_Seite()
 
 void Free_Statistik_Seite()
 {
+    Free_WM_Regler();
+    Free_Sieger_Regler();
+    Free_Transfer_Regler();
     Free_Torschuetzen_Regler();
     Free_Fairplay_Regler();
     Free_Highscore_Liste();
@@ -420,6 +461,9 @@ void Menu_Statistik_Leiste_Reset()
     Statistik_Ewige_Reset();
     Statistik_Torschuetzen_Reset();
     Statistik_Fairplay_Reset();
+    Statistik_Historie_Reset();
+    Statistik_Kurven_Reset();
+    Statistik_WM_Reset();
 }
 
 namespace {

@@ -310,7 +310,7 @@ TEST_F(Erfolge_Seite_Test, TheSeasonUnderThePointer)
         int x, y, saison;
     } faelle[] = {
         {108, 100, 0},  {116, 100, 0},  {117, 100, 1},  {107, 100, -1}, {108 + 45, 371, 5},
-        {108 + 54, 100, -1}, {110, 59, -1}, {110, 372, -1},
+        {108 + 54, 100, -1}, {110, 59, -1}, {110, 400, -1},
     };
     for (const Fall& f : faelle) EXPECT_EQ(Get_Erfolge_Saison_Bei(f.x, f.y), f.saison) << f.x << "," << f.y;
 }
@@ -327,7 +327,7 @@ TEST_F(Erfolge_Seite_Test, ThePageShowsTheChartAndTheLinesOfTheSeasonUnderThePoi
     EXPECT_EQ(Screen(Spalte(2), 166 - 22), zelle);
     EXPECT_NE(Screen(Spalte(0), 60 + ERFOLGE_POKAL_Y - 19), Screen(Spalte(1), 60 + ERFOLGE_POKAL_Y - 19))
         << "a won cup";
-    EXPECT_EQ(Screen_Hash(100, 60, 440, 312), 4201928894u) << "picture hash";
+    EXPECT_EQ(Screen_Hash(100, 60, 440, ERFOLGE_PANEL_HO), 1412783080u) << "picture hash";
     const uint32_t fuenf = Zeilen();
     EXPECT_GT(Gold(0), 0) << "the title line of season 5 in gold";
     EXPECT_EQ(Gold(1), 0);
@@ -337,11 +337,17 @@ TEST_F(Erfolge_Seite_Test, ThePageShowsTheChartAndTheLinesOfTheSeasonUnderThePoi
     const uint32_t zwei = Zeilen();
     EXPECT_NE(zwei, fuenf);
     EXPECT_EQ(Gold(0), 0) << "a place in the Oberliga";
-    Zeiger_Auf(Spalte(9), 60 + 90);  // beyond the shown seasons
-    Zeiger_Auf(300, 420);             // off the panel
-    EXPECT_EQ(Erfolge_Gezeigt, 2);
-    EXPECT_EQ(Zeilen(), zwei);
-    Zeiger_Auf(Spalte(5), 60 + 200);
+    Zeiger_Auf(Spalte(9), 60 + 90);  // beyond the shown seasons: empty lines
+    EXPECT_EQ(Erfolge_Gezeigt, 9);
+    const uint32_t leer = Zeilen();
+    EXPECT_NE(leer, zwei);
+    Zeiger_Auf(Spalte(2), 60 + 90);
+    Zeiger_Auf(300, 420);  // off the charts: the lines are emptied
+    EXPECT_EQ(Erfolge_Gezeigt, -1);
+    EXPECT_EQ(Zeilen(), leer);
+    EXPECT_EQ(Find_Erfolge_Spalte(), -1);
+    Zeiger_Auf(Spalte(5), 60 + 200);  // the cup chart's column
+    EXPECT_EQ(Find_Erfolge_Spalte(), 105);
     EXPECT_EQ(Zeilen(), fuenf);
     // what the rows show is season 2's three lines
     Draw_Erfolge_Eintrag(2);
