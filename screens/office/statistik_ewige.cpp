@@ -58,10 +58,10 @@ const char* Kopfzeile() { return "@TL0054Verein@TZ0216Sp.@TZ0246G@TZ0272U@TR0298
 std::string Wert_Text(uint32_t wert, bool zehntel)
 {
     char zahl[32];
-    if (!zehntel) return Betrag_Text(zahl, static_cast<int32_t>(wert), 0, nullptr);
-    std::string t = Betrag_Text(zahl, static_cast<int32_t>(wert / 10), 0, nullptr);
+    if (!zehntel) return Betrag_Text(zahl, static_cast<int32_t>(wert), ZAHL_LEEREN, nullptr);
+    std::string t = Betrag_Text(zahl, static_cast<int32_t>(wert / 10), ZAHL_LEEREN, nullptr);
     t += '.';
-    t += Betrag_Text(zahl, static_cast<int32_t>(wert % 10), 0, nullptr);
+    t += Betrag_Text(zahl, static_cast<int32_t>(wert % 10), ZAHL_LEEREN, nullptr);
     return t;
 }
 
