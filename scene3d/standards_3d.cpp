@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <new>
 
 #include "scene3d/szene_einstieg.h"
@@ -106,14 +105,7 @@ void Vorgabe(int n, double px, double ph, double py, double lx, double lh, doubl
 void Szene_Anfangen(int art, int tor)
 {
     Szenen_Zustand_Satz& s = Szenen_Zustand;
-    {
-        std::unique_ptr<Track_Keyframe> alt = std::move(s.Keyframes);
-        while (alt) alt = std::move(alt->Naechster);
-    }
-    s.Keyframe_Cursor = nullptr;
-    s.Keyframe_Nummer = -1;
-    s.Track.clear();
-    s.Frame_Anzahl = s.Frame_Ende = s.Aufnahme_Frames = 0;
+    Szenen_Track_Leeren();
     std::fill(std::begin(s.Anwesend), std::end(s.Anwesend), 1);
     s.Tor = tor ? 1 : 0;
     s.Tempo = 2.0f;

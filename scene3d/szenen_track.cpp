@@ -10,10 +10,29 @@ Szenen_Element* Track_Element(int e, int f)
     return i < s.Track.size() ? &s.Track[i] : nullptr;
 }
 
+namespace {
+
+// The key-frame list is freed node by node: a long recording never recurses deeply.
+void Keyframes_Freigeben(Szenen_Zustand_Satz& s)
+{
+    std::unique_ptr<Track_Keyframe> k = std::move(s.Keyframes);
+    while (k) k = std::move(k->Naechster);
+}
+
+}  // namespace
+
+void Szenen_Track_Leeren()
+{
+    Szenen_Zustand_Satz& s = Szenen_Zustand;
+    Keyframes_Freigeben(s);
+    s.Keyframe_Cursor = nullptr;
+    s.Keyframe_Nummer = -1;
+    s.Track.clear();
+    s.Frame_Anzahl = s.Frame_Ende = s.Aufnahme_Frames = 0;
+}
+
 void Szenen_Zustand_Reset()
 {
-    // The key-frame list is freed node by node: a long recording never recurses deeply.
-    std::unique_ptr<Track_Keyframe> k = std::move(Szenen_Zustand.Keyframes);
-    while (k) k = std::move(k->Naechster);
+    Keyframes_Freigeben(Szenen_Zustand);
     Szenen_Zustand = Szenen_Zustand_Satz{};
 }

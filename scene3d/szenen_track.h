@@ -99,5 +99,8 @@ extern Szenen_Zustand_Satz Szenen_Zustand;
 // The element of entity e at frame f, or null outside the track.
 Szenen_Element* Track_Element(int e, int f);
 
+// The key frames freed and the track emptied: no frames, no cursor.
+void Szenen_Track_Leeren();
+
 // Tests: the state back to its start.
 void Szenen_Zustand_Reset();

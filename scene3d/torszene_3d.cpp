@@ -626,14 +626,7 @@ bool Baue(const uint8_t* aufnahme, int32_t laenge)
 {
     Szenen_Zustand_Satz& s = Szenen_Zustand;
     // 1. The state of a new recorded scene.
-    {
-        std::unique_ptr<Track_Keyframe> alt = std::move(s.Keyframes);
-        while (alt) alt = std::move(alt->Naechster);
-    }
-    s.Keyframe_Cursor = nullptr;
-    s.Keyframe_Nummer = -1;
-    s.Track.clear();
-    s.Frame_Anzahl = s.Frame_Ende = s.Aufnahme_Frames = 0;
+    Szenen_Track_Leeren();
     s.Kommentar_Laeuft = 0;
     s.Abwehr_Kommentar = 1;
     s.Snapshot_Gewaehlt = 0;
