@@ -4,6 +4,8 @@
 #include "gfx/blit.h"
 #include "gfx/screen.h"
 #include "match/spielzustand.h"
+#include "scene3d/track_3d.h"
+#include "system/eingabe.h"
 #include "system/start.h"
 
 int32_t Snapshot_Slot = 0;
@@ -21,6 +23,13 @@ void Notiere(const char* name, std::vector<int32_t> werte = {}) { Szene_3D_Notie
 bool Play_Szene_3D()
 {
     Notiere("Play_Szene_3D");
+    // a scene is played to somebody watching: nobody does in an unattended
+    // run or without a screen, and rendering it would only cost time
+    const bool schirm = Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel;
+    if (Auto_Klick || !schirm) {
+        Free_Szene_3D();
+        return false;
+    }
     return Play_Szene_3D_Loop();
 }
 

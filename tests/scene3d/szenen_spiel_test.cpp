@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/screen.h"
 #include "media/sound.h"
 #include "platform/sound/kit.h"
 #include "presentation/anzeige_tafel.h"
@@ -30,6 +31,7 @@
 #include "scene3d/track_3d.h"
 #include "scene3d/uhr_3d.h"
 #include "setup/optionen_3d.h"
+#include "system/eingabe.h"
 #include "support/szene_fixture.h"
 #include "support/ui_spiel.h"
 #include "welt_3d_umgebung.h"
@@ -112,13 +114,29 @@ TEST_F(Szenen_Spiel_Test, TheSceneRunsOnAfterItsEndByHowItEnded)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "goal " << f.tor << " kind " << f.standard);
         Track(30, f.tor, f.standard);
-        ASSERT_TRUE(Play_Szene_3D());
+        ASSERT_TRUE(Play_Szene_3D_Loop());
         EXPECT_EQ(Szene_3D_Bilder_Nach_Ende, f.bilder);
         EXPECT_GT(Szene_3D_Bilder, f.bilder);
         EXPECT_TRUE(Szenen_Zustand.Track.empty()) << "the scene is freed";
         EXPECT_EQ(Nachlauf_Zaehler, 0);
     }
-    EXPECT_EQ(Szene_3D_Aufrufe().back().name, "Play_Szene_3D");
+}
+
+TEST_F(Szenen_Spiel_Test, NobodyWatchingUnattendedOrWithoutAScreenGetsNoScene)
+{
+    // first an unattended run on the fixture's screen, then no screen at all
+    for (bool schirm : {true, false}) {
+        Auto_Klick = schirm ? 1 : 0;
+        if (!schirm) Screen_Close();
+        ASSERT_EQ(Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel, schirm);
+        Track(30, 1, 0);
+        Szene_3D_Bilder = 0;
+        EXPECT_FALSE(Play_Szene_3D());
+        EXPECT_EQ(Szene_3D_Bilder, 0);
+        EXPECT_TRUE(Szenen_Zustand.Track.empty()) << "the scene is freed";
+        EXPECT_EQ(Szene_3D_Aufrufe().back().name, "Play_Szene_3D");
+    }
+    Auto_Klick = 0;
 }
 
 TEST_F(Szenen_Spiel_Test, TheClockDrivesTheTrackNotTheFrames)
@@ -128,7 +146,7 @@ TEST_F(Szenen_Spiel_Test, TheClockDrivesTheTrackNotTheFrames)
     Host_Set_Auto_Advance_Us(60000);
     Track(200, 1, 0);
     const uint64_t start = Host_Time_Us();
-    ASSERT_TRUE(Play_Szene_3D());
+    ASSERT_TRUE(Play_Szene_3D_Loop());
     const int vor_dem_ende = Szene_3D_Bilder - Szene_3D_Bilder_Nach_Ende;
     EXPECT_LT(vor_dem_ende, 200);
     EXPECT_GE(Host_Time_Us() - start, 1000000u * 199 / 20) << "the track took its own time";
@@ -136,10 +154,10 @@ TEST_F(Szenen_Spiel_Test, TheClockDrivesTheTrackNotTheFrames)
 
 TEST_F(Szenen_Spiel_Test, NothingIsShownWithoutATrackOrWithScenesLocked)
 {
-    EXPECT_FALSE(Play_Szene_3D());
+    EXPECT_FALSE(Play_Szene_3D_Loop());
     Track(30, 1, 0);
     Szenen_3D_Gesperrt = 1;
-    EXPECT_FALSE(Play_Szene_3D());
+    EXPECT_FALSE(Play_Szene_3D_Loop());
     Szenen_3D_Gesperrt = 0;
     EXPECT_TRUE(Szenen_Zustand.Track.empty()) << "the track that was not shown is freed";
     EXPECT_EQ(Szene_3D_Bilder, 0);
@@ -151,7 +169,7 @@ TEST_F(Szenen_Spiel_Test, TheRightButtonLeavesAtOnceWithCameraOneForTheNextScene
     Szene_Tafel.kamera = 2;
     Host_Push_Event(Maus_Knopf(2, 300, 200));
     Host_Poll();
-    ASSERT_TRUE(Play_Szene_3D());
+    ASSERT_TRUE(Play_Szene_3D_Loop());
     EXPECT_EQ(Szene_3D_Bilder, 0);
     EXPECT_EQ(Szene_Tafel.kamera, 0);
     Host_Push_Event(Maus_Knopf(0, 300, 200));
@@ -163,7 +181,7 @@ TEST_F(Szenen_Spiel_Test, ReplayInTheAfterEndStartsTheSceneAgain)
     // A first run measures how long a frame takes on this clock.
     Track(30, 1, 0);
     uint64_t start = Host_Time_Us();
-    ASSERT_TRUE(Play_Szene_3D());
+    ASSERT_TRUE(Play_Szene_3D_Loop());
     const int bilder = Szene_3D_Bilder;
     const uint64_t pro_bild = (Host_Time_Us() - start) / static_cast<uint64_t>(bilder);
     ASSERT_GT(pro_bild, 0u);
@@ -178,7 +196,7 @@ TEST_F(Szenen_Spiel_Test, ReplayInTheAfterEndStartsTheSceneAgain)
     Host_Script_Event(druck, Maus_Knopf(1, 190, 447));
     Host_Script_Event(druck + MAUS_MIN_DRUCK_US + pro_bild, Maus_Knopf(0, 190, 447));
     Host_Script_Event(druck + MAUS_MIN_DRUCK_US + 2 * pro_bild, Maus_Bewegung(100, 100));
-    ASSERT_TRUE(Play_Szene_3D());
+    ASSERT_TRUE(Play_Szene_3D_Loop());
     EXPECT_GT(Szene_3D_Bilder, bilder + 9) << "the scene ran a second time";
     EXPECT_GT(Szene_3D_Bilder_Nach_Ende, 39) << "both ends were counted";
 }
@@ -189,7 +207,7 @@ TEST_F(Szenen_Spiel_Test, AManagersSnapshotIsWrittenOnceADayAndOnlyReplacedByAHi
     Szenen_3D_Spieltag_Start();
     Snapshot_Slot = 2;
     Track(60, 0, 0);
-    ASSERT_TRUE(Play_Szene_3D());
+    ASSERT_TRUE(Play_Szene_3D_Loop());
     ASSERT_TRUE(fs::exists(datei));
     EXPECT_EQ(Szenen_Zustand.Snapshot_Gemacht[2], 1);
     Bild* foto = Load_All(Make_Path("snap2.all", DIR_TMP), nullptr, 16, 1);
@@ -202,12 +220,12 @@ TEST_F(Szenen_Spiel_Test, AManagersSnapshotIsWrittenOnceADayAndOnlyReplacedByAHi
     // An ordinary moment again takes none; a goal of higher rank does.
     fs::remove(datei);
     Track(60, 0, 0);
-    ASSERT_TRUE(Play_Szene_3D());
+    ASSERT_TRUE(Play_Szene_3D_Loop());
     EXPECT_FALSE(fs::exists(datei));
     Track(60, 1, 0);
     Szenen_Zustand.Snapshot_Frame = 40;
     Szenen_Zustand.Snapshot_Wert = 5;
-    ASSERT_TRUE(Play_Szene_3D());
+    ASSERT_TRUE(Play_Szene_3D_Loop());
     EXPECT_TRUE(fs::exists(datei));
     EXPECT_EQ(Szenen_Zustand.Snapshot_Gemacht[2], 5);
 
@@ -215,7 +233,7 @@ TEST_F(Szenen_Spiel_Test, AManagersSnapshotIsWrittenOnceADayAndOnlyReplacedByAHi
     fs::remove(datei);
     Snapshot_Slot = -1;
     Track(60, 1, 0);
-    ASSERT_TRUE(Play_Szene_3D());
+    ASSERT_TRUE(Play_Szene_3D_Loop());
     EXPECT_FALSE(fs::exists(datei));
     Szenen_3D_Spieltag_Start();
     EXPECT_EQ(Szenen_Zustand.Snapshot_Gemacht[2], 0);
@@ -229,7 +247,7 @@ TEST_F(Szenen_Spiel_Test, ThePanelAndTheRenderedViewReachTheScreen)
     Label_Modus = 2;
     Track(30, 1, 0);
     const uint16_t vorher = Screen(30 + 204, 34 + 146);
-    ASSERT_TRUE(Play_Szene_3D());
+    ASSERT_TRUE(Play_Szene_3D_Loop());
     EXPECT_NE(Screen(30 + 204, 34 + 146), vorher) << "the view's middle was rendered";
     EXPECT_EQ(Screen(470, 205), 0xFD40) << "the panel's line";
     // ELF_SZENE_BILD=<file.ppm> keeps the last frame for a look.

@@ -12,6 +12,7 @@
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
 #include "platform/dos/dos.h"
+#include "scene3d/aufbau_3d.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
@@ -67,6 +68,8 @@ Spiel_Lauf::Spiel_Lauf(const Spiel_Vorgabe& v) : dir_(std::make_unique<Spiel_Ord
 {
     dir_->oeffnen();
     Alles_Zuruecksetzen();
+    // nobody watches these games: the 3-D scenes are built but not rendered
+    Szenen_3D_Gesperrt = 1;
     Reset_Zufall();
     Init_Zufall(v.saat);
     DataLoad();
@@ -89,6 +92,7 @@ Spiel_Lauf::~Spiel_Lauf()
 {
     halt_aktuell = nullptr;
     Go_Halt = nullptr;
+    Szenen_3D_Gesperrt = 0;
     Free_Weltdaten();
     // the club history outlives the world arrays; the folder's closing frees
     // every block still held, so it must not be left pointing at one
