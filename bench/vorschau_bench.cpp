@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -21,22 +20,11 @@
 #include "scene3d/track_3d.h"
 #include "scene3d/vorschau_3d.h"
 #include "setup/optionen_3d.h"
+#include "support/welt_3d_laden.h"
 
 namespace {
 
 const std::string wurzel = ELF_GAMEDIR;
-
-// The game's DOS paths ("<root>\3d\MATLIB.C8") in the generated, lower-case tree.
-bool Laden(const char* name, std::vector<uint8_t>& bytes)
-{
-    std::string n = name ? name : "";
-    if (n.rfind(wurzel, 0) == 0) {
-        std::string rest = n.substr(wurzel.size());
-        for (char& c : rest) c = c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        n = wurzel + rest;
-    }
-    return Kit3D_Host_Load(n.c_str(), bytes);
-}
 
 void Eckball_Vorschau(benchmark::State& state)
 {
@@ -44,7 +32,7 @@ void Eckball_Vorschau(benchmark::State& state)
     Kit3D_Reset();
     Df_Reset();
     Szenen_Zustand_Reset();
-    Kit3D_Filesystem_Set({Laden, Kit3D_Host_Save});
+    Kit3D_Filesystem_Set({Welt_3D_Laden, Kit3D_Host_Save});
     for (int i = 0; i < OPTIONEN_3D_FLAGGEN; i++) Optionen_3D[i] = 0;
     Optionen_3D[0] = Optionen_3D[3] = Optionen_3D[6] = Optionen_3D[12] = 1;
     Init_3D(wurzel.c_str());

@@ -131,6 +131,20 @@ void Wappen_Einblenden(Bild* ziel, Bild* frames, int x, int y, int w, int h, int
     Free_Bild(arbeit);
 }
 
+void Frames_Ueber_Grund(Bild* frames, Bild* grund, int x, int y, int br, int ho, int n)
+{
+    if (!frames || !grund) return;
+    Bild* arbeit = Alloc_Bild(br, ho, frames->Map->Tiefe);
+    if (arbeit) {
+        for (int k = 0; k < n; k++) {
+            Blit_Bild(grund, x, y, br, ho, arbeit, 0, 0);
+            Blit_Masked(frames, k * br, 0, br, ho, arbeit, 0, 0, 0);
+            Blit_Bild(arbeit, 0, 0, br, ho, frames, k * br, 0);
+        }
+    }
+    Free_Bild(arbeit);
+}
+
 void Leuchtrand(Bild* bild, uint16_t farbe, int br, int ho)
 {
     if (!bild || !bild->Map || Ist_Screen_Bild(bild)) return;

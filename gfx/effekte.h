@@ -34,6 +34,11 @@ void Anim_Slot_Loeschen(int slot);
 // Plays n frames of w x h (side by side in `frames`, whose key colour is made
 // transparent) once at (x, y) of the destination.
 void Wappen_Einblenden(Bild* ziel, Bild* frames, int x, int y, int w, int h, int n);
+// Lays each of the n frames (br x ho, side by side, transparent where
+// keyed) over the background's area at (x, y), into the strip: the
+// animation slot plays it with a plain copy, under which a transparent
+// pixel would show black.
+void Frames_Ueber_Grund(Bild* frames, Bild* grund, int x, int y, int br, int ho, int n);
 
 // Outline in an RGB565 colour around the non-zero pixels of a 15- or 16-bit
 // picture: a one-pixel rim left, right and on the diagonals, none straight

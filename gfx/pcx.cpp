@@ -165,6 +165,21 @@ std::vector<uint8_t> Pcx_Bytes(const Bild* bild)
     std::vector<uint8_t> aus;
     const Bild_Map& m = *bild->Map;
     const int bits = m.Tiefe;
+    if (bits == 24) {
+        // true colour in three planes of red, green and blue, each line of
+        // even length and filled up with 0, as the reader takes it back
+        const int zeilen_bytes = m.Br + (m.Br & 1);
+        Pcx_Kopf_Schreiben(aus, 8, 3, m.Br, m.Ho, zeilen_bytes);
+        std::vector<uint8_t> zeile(3 * static_cast<size_t>(zeilen_bytes));
+        for (int y = 0; y < m.Ho; y++) {
+            std::fill(zeile.begin(), zeile.end(), 0);
+            const uint8_t* p = m.Pixel + static_cast<size_t>(y) * m.Zeilen_Bytes;
+            for (int x = 0; x < m.Br; x++)
+                for (int e = 0; e < 3; e++) zeile[static_cast<size_t>(e * zeilen_bytes + x)] = p[3 * x + e];
+            Pcx_Zeile_Packen(aus, zeile.data(), static_cast<int>(zeile.size()));
+        }
+        return aus;
+    }
     const int zeilen_bytes = (m.Br + 7) / 8 * bits;
     Pcx_Kopf_Schreiben(aus, bits, 1, m.Br, m.Ho, zeilen_bytes);
     // Each line is as long as the header says, filled up with 0 behind the

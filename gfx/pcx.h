@@ -28,7 +28,8 @@ constexpr int PCX_HOEHE_MAX = 768;
 Bild* Load_PCX(const char* pfad, char* fehler);
 // Writes the rectangle of the picture as a run-length PCX file of one plane
 // with the picture's depth as bits per pixel, and its palette (scaled to
-// 8 bits) when it has one. 1 on success; 0 with "Kann PCX-File nicht
+// 8 bits) when it has one; true colour goes in three planes of red, green
+// and blue, as the reader takes it back. 1 on success; 0 with "Kann PCX-File nicht
 // schreiben" or "Nicht genügend Speicher" in `fehler`.
 int Save_PCX(Bild* bild, const char* pfad, int x, int y, int br, int ho, char* fehler);
 

@@ -411,20 +411,6 @@ void Kabine_Wappen_Stop()
     wappen_frames = Free_Bild(wappen_frames);
 }
 
-void Frames_Ueber_Grund(Bild* frames, Bild* grund, int x, int y, int br, int ho, int n)
-{
-    if (!frames || !grund) return;
-    Bild* arbeit = Alloc_Bild(br, ho, frames->Map->Tiefe);
-    if (arbeit) {
-        for (int k = 0; k < n; k++) {
-            Blit_Bild(grund, x, y, br, ho, arbeit, 0, 0);
-            Blit_Masked(frames, k * br, 0, br, ho, arbeit, 0, 0, 0);
-            Blit_Bild(arbeit, 0, 0, br, ho, frames, k * br, 0);
-        }
-    }
-    Free_Bild(arbeit);
-}
-
 void Draw_Kabine_Manager(int, int manager)
 {
     Kabine_Wappen_Stop();

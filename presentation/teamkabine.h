@@ -68,11 +68,6 @@ void Draw_Manager_Wappen_Aktiv(int manager);
 // The human manager whose crest was clicked (left, after release), or -1.
 int Hit_Manager_Wappen();
 void Draw_Kabine_Manager(int vorher, int manager);
-// Lays each of the n frames (br x ho, side by side, transparent where
-// keyed) over the background's area at (x, y), into the strip: the
-// animation slot plays it with a plain copy, under which a transparent
-// pixel would show black.
-void Frames_Ueber_Grund(Bild* frames, Bild* grund, int x, int y, int br, int ho, int n);
 void Free_Teamkabine();
 // Stops the animated crest of the manager in the room and frees it.
 void Kabine_Wappen_Stop();

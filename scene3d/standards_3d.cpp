@@ -105,24 +105,11 @@ void Vorgabe(int n, double px, double ph, double py, double lx, double lh, doubl
 void Szene_Anfangen(int art, int tor)
 {
     Szenen_Zustand_Satz& s = Szenen_Zustand;
-    Szenen_Track_Leeren();
+    Szene_Neu_Anfangen(art);
     std::fill(std::begin(s.Anwesend), std::end(s.Anwesend), 1);
     s.Tor = tor ? 1 : 0;
     s.Tempo = 2.0f;
-    s.Abwehr_Kommentar = 1;
-    s.Kommentar_Anzahl = -1;
-    s.Naechster_Kommentar = 0;
-    s.Zeitbasis = -1;
-    s.Snapshot_Gewaehlt = 0;
-    s.Snapshot_Frame = s.Snapshot_Wert = -1;
-    s.Ball_Aus = 0;
-    s.Ball_Weg_Frame = s.Jubel_Frame = SZENEN_KEIN_FRAME;
-    s.Jubel_Gespielt = 0;
-    s.Standard_Art = static_cast<int16_t>(art);
-    s.Kommentar_Laeuft = 0;
-    s.Schuss_Sperre = 0;
     s.Kamera_Vorgaben = 1;
-    s.Label_Spieler[0] = s.Label_Spieler[1] = 0xFF;
     s.Track.assign(static_cast<size_t>(STANDARD_FRAMES + 1) * SZENEN_ENTITAETEN, Szenen_Element{});
     s.Frame_Anzahl = STANDARD_FRAMES;
     s.Aktuelles_Frame = 0;

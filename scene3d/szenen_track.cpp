@@ -1,5 +1,8 @@
 #include "scene3d/szenen_track.h"
 
+#include <algorithm>
+#include <iterator>
+
 Szenen_Zustand_Satz Szenen_Zustand;
 
 Szenen_Element* Track_Element(int e, int f)
@@ -29,6 +32,29 @@ void Szenen_Track_Leeren()
     s.Keyframe_Nummer = -1;
     s.Track.clear();
     s.Frame_Anzahl = s.Frame_Ende = s.Aufnahme_Frames = 0;
+}
+
+void Szene_Neu_Anfangen(int standard_art)
+{
+    Szenen_Zustand_Satz& s = Szenen_Zustand;
+    Szenen_Track_Leeren();
+    s.Kommentar_Laeuft = 0;
+    s.Abwehr_Kommentar = 1;
+    s.Snapshot_Gewaehlt = 0;
+    s.Snapshot_Frame = s.Snapshot_Wert = -1;
+    s.Ball_Weg_Frame = s.Jubel_Frame = SZENEN_KEIN_FRAME;
+    s.Jubel_Gespielt = 0;
+    s.Standard_Art = static_cast<int16_t>(standard_art);
+    s.Kommentar_Anzahl = -1;
+    s.Naechster_Kommentar = 0;
+    s.Zeitbasis = -1;
+    s.Tempo = 1.8f;
+    s.Kamera_Vorgaben = 0;
+    s.Label_Spieler[0] = s.Label_Spieler[1] = 0xFF;
+    s.Schuss_Sperre = 0;
+    s.Tor = 0;
+    s.Ball_Aus = 0;
+    std::fill(std::begin(s.Anwesend), std::end(s.Anwesend), 0);
 }
 
 void Szenen_Zustand_Reset()

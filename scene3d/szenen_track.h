@@ -102,5 +102,11 @@ Szenen_Element* Track_Element(int e, int f);
 // The key frames freed and the track emptied: no frames, no cursor.
 void Szenen_Track_Leeren();
 
+// The track emptied and the play state of a new scene set: no comments,
+// snapshot, celebration or ball-out frame yet, no labelled players, nobody
+// present, no goal, replay speed 1.8 and free cameras. A set piece then sets
+// what it differs in.
+void Szene_Neu_Anfangen(int standard_art);
+
 // Tests: the state back to its start.
 void Szenen_Zustand_Reset();

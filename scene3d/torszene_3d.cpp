@@ -626,24 +626,7 @@ bool Baue(const uint8_t* aufnahme, int32_t laenge)
 {
     Szenen_Zustand_Satz& s = Szenen_Zustand;
     // 1. The state of a new recorded scene.
-    Szenen_Track_Leeren();
-    s.Kommentar_Laeuft = 0;
-    s.Abwehr_Kommentar = 1;
-    s.Snapshot_Gewaehlt = 0;
-    s.Snapshot_Frame = s.Snapshot_Wert = -1;
-    s.Ball_Weg_Frame = s.Jubel_Frame = SZENEN_KEIN_FRAME;
-    s.Jubel_Gespielt = 0;
-    s.Standard_Art = 0;
-    s.Kommentar_Anzahl = -1;
-    s.Naechster_Kommentar = 0;
-    s.Zeitbasis = -1;
-    s.Tempo = 1.8f;
-    s.Kamera_Vorgaben = 0;
-    s.Label_Spieler[0] = s.Label_Spieler[1] = 0xFF;
-    s.Schuss_Sperre = 0;
-    s.Tor = 0;
-    s.Ball_Aus = 0;
-    std::memset(s.Anwesend, 0, sizeof s.Anwesend);
+    Szene_Neu_Anfangen(0);
     if (!aufnahme || laenge < 4) return false;
 
     // 2. One key frame per recorded frame, up to the end mark.

@@ -16,27 +16,6 @@ namespace {
 
 constexpr long GROESSTE_DATEI = 2L * 1024 * 1024;
 
-// The file as the PCX reader takes it back: 256 colours as they
-// are, true colour in three planes of red, green and blue.
-std::vector<uint8_t> Pcx_Datei_Bytes(const Bild* bild)
-{
-    const Bild_Map& m = *bild->Map;
-    if (m.Tiefe == 8) return Pcx_Bytes(bild);
-    if (m.Tiefe != 24) return {};
-    const int zeilen_bytes = m.Br + (m.Br & 1);
-    std::vector<uint8_t> aus;
-    Pcx_Kopf_Schreiben(aus, 8, 3, m.Br, m.Ho, zeilen_bytes);
-    std::vector<uint8_t> zeile(3 * size_t(zeilen_bytes));
-    for (int y = 0; y < m.Ho; y++) {
-        std::fill(zeile.begin(), zeile.end(), 0);
-        const uint8_t* p = m.Pixel + size_t(y) * size_t(m.Zeilen_Bytes);
-        for (int x = 0; x < m.Br; x++)
-            for (int e = 0; e < 3; e++) zeile[size_t(e * zeilen_bytes + x)] = p[3 * x + e];
-        Pcx_Zeile_Packen(aus, zeile.data(), int(zeile.size()));
-    }
-    return aus;
-}
-
 }  // namespace
 
 int Pcx_Importieren(const char* quelle, const char* ziel, const char* temp)
@@ -60,7 +39,10 @@ int Pcx_Importieren(const char* quelle, const char* ziel, const char* temp)
     if (br < 1 || ho < 1 || br > 640 || ho > 480) return ablehnen();
     Bild* bild = Load_PCX(quelle, nullptr);
     if (!bild) return ablehnen();
-    const std::vector<uint8_t> bytes = Pcx_Datei_Bytes(bild);
+    // stored as the reader takes it back: 256 colours as they are, true
+    // colour in three planes
+    const int tiefe = bild->Map->Tiefe;
+    const std::vector<uint8_t> bytes = tiefe == 8 || tiefe == 24 ? Pcx_Bytes(bild) : std::vector<uint8_t>{};
     Free_Bild(bild);
     if (bytes.empty()) return ablehnen();
     FILE* aus = Dos_fopen(temp, "wb");

@@ -124,21 +124,6 @@ std::vector<uint8_t> Imag_Datei(const std::vector<uint8_t>& koerper, bool gepack
 
 std::vector<uint8_t> Pcx_Datei(const Bild* bild)
 {
-    if (!bild || bild->Map->Gepackt) return {};
-    const Bild_Map& m = *bild->Map;
-    if (m.Tiefe == 8) return Pcx_Bytes(bild);
-    if (m.Tiefe != 24) return {};
-    // lines of even length, each plane filled up with 0
-    const int zeilen_bytes = m.Br + (m.Br & 1);
-    std::vector<uint8_t> aus;
-    Pcx_Kopf_Schreiben(aus, 8, 3, m.Br, m.Ho, zeilen_bytes);
-    std::vector<uint8_t> zeile(3 * static_cast<size_t>(zeilen_bytes));
-    for (int y = 0; y < m.Ho; y++) {
-        std::fill(zeile.begin(), zeile.end(), 0);
-        const uint8_t* p = m.Pixel + static_cast<size_t>(y) * m.Zeilen_Bytes;
-        for (int x = 0; x < m.Br; x++)
-            for (int e = 0; e < 3; e++) zeile[static_cast<size_t>(e * zeilen_bytes + x)] = p[3 * x + e];
-        Pcx_Zeile_Packen(aus, zeile.data(), static_cast<int>(zeile.size()));
-    }
-    return aus;
+    if (!bild || bild->Map->Gepackt || (bild->Map->Tiefe != 8 && bild->Map->Tiefe != 24)) return {};
+    return Pcx_Bytes(bild);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "gfx/blit.h"
 #include "gfx/effekte.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
@@ -30,7 +31,8 @@ constexpr uint16_t VERSION_FARBE = 0x1E0F;
 // "Vereinswappen animiert": not 0 = the still crest.
 constexpr int OPTION_WAPPEN_STILL = 10;
 
-Bild* wappen_frames = nullptr;
+Bild* wappen_roh = nullptr;     // the frames as loaded, see-through where keyed
+Bild* wappen_frames = nullptr;  // the same laid over the background: what the slot plays
 int32_t wappen_flagge = 0;
 int wappen_verein = -1;
 
@@ -80,6 +82,7 @@ void Free_Menu_Wappen()
 {
     Anim_Slot_Loeschen(0);
     wappen_frames = Free_Bild(wappen_frames);
+    wappen_roh = Free_Bild(wappen_roh);
     wappen_verein = -1;
 }
 
@@ -90,10 +93,17 @@ void Draw_Menu_Wappen_Hintergrund()
         Draw_Wappen(Eigener_Verein(), Global_Rasen_Bild, WAPPEN_X, WAPPEN_Y);
         return;
     }
-    if (!wappen_frames) return;
+    if (!wappen_roh || !wappen_frames) return;
     int br, ho, n;
     Wappen_Masse(&br, &ho, &n);
-    Wappen_Einblenden(Global_Rasen_Bild, wappen_frames, WAPPEN_X, WAPPEN_Y, br, ho, n);
+    // the slot plays the strip with a plain copy: every frame carries this
+    // background behind it (each submenu has its own)
+    Bild* grund = Alloc_Bild(br, ho, Global_Rasen_Bild->Map->Tiefe);
+    if (grund) Blit_Bild(Global_Rasen_Bild, WAPPEN_X, WAPPEN_Y, br, ho, grund, 0, 0);
+    Wappen_Einblenden(Global_Rasen_Bild, wappen_roh, WAPPEN_X, WAPPEN_Y, br, ho, n);
+    Blit_Bild(wappen_roh, 0, 0, wappen_roh->Map->Br, wappen_roh->Map->Ho, wappen_frames, 0, 0);
+    Frames_Ueber_Grund(wappen_frames, grund, 0, 0, br, ho, n);
+    Free_Bild(grund);
 }
 
 void Load_Menu_Wappen()
@@ -109,8 +119,13 @@ void Load_Menu_Wappen()
         }
         return;
     }
-    wappen_frames = Load_Wappen_Oder_Fahne(verein, Ui_Farbtiefe(), &wappen_flagge);
-    if (!wappen_frames) return;
+    wappen_roh = Load_Wappen_Oder_Fahne(verein, Ui_Farbtiefe(), &wappen_flagge);
+    if (!wappen_roh) return;
+    wappen_frames = Alloc_Bild(wappen_roh->Map->Br, wappen_roh->Map->Ho, wappen_roh->Map->Tiefe);
+    if (!wappen_frames) {
+        wappen_roh = Free_Bild(wappen_roh);
+        return;
+    }
     wappen_verein = verein;
     Draw_Menu_Wappen_Hintergrund();
     int br, ho, n;

@@ -222,6 +222,19 @@ TEST_F(Pcx_Test, WrittenPicturesReadBack)
     EXPECT_EQ(Protokoll_Text().find("berlauf"), std::string::npos);
 }
 
+TEST_F(Pcx_Test, SavedTrueColourReadsBack)
+{
+    Bild* q = Muster_Bild(21, 9, 24);
+    std::string pfad = Make_Path("bunt.pcx", DIR_GRAFIK);
+    char fehler[64] = "";
+    ASSERT_EQ(Save_PCX(q, pfad.c_str(), 0, 0, 21, 9, fehler), 1);
+    Bild* b = Load_PCX(pfad.c_str(), fehler);
+    ASSERT_NE(b, nullptr) << fehler;
+    EXPECT_TRUE(Gleiche_Pixel(b, q));
+    Free_Bild(b);
+    Free_Bild(q);
+}
+
 TEST_F(Pcx_Test, SaveWritesARectangle)
 {
     Bild* q = Muster_Bild(30, 20, 8);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "gfx/effekte.h"
 #include "gfx/maus.h"
 #include "match/konferenz.h"
 #include "match/spielrunde.h"

@@ -1,12 +1,9 @@
 #pragma once
-// The 3-D set of the generated game directory, built headless for each test:
-// the kit reads the game's DOS paths ("<root>\3d\MATLIB.C8") from the host
-// tree, where the generated files are lower case.
+// The 3-D set of the generated game directory, built headless for each test.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,20 +19,7 @@
 #include "scene3d/vorschau_3d.h"
 #include "screens/club/stadion_aussehen.h"
 #include "setup/optionen_3d.h"
-
-// The kit's loader on the generated game directory:
-// "<root>\a\B.c" -> "<root>/a/b.c"
-inline bool Welt_3D_Laden(const char* name, std::vector<uint8_t>& bytes)
-{
-    static const std::string wurzel = ELF_GAMEDIR;
-    std::string n = name ? name : "";
-    if (n.rfind(wurzel, 0) == 0) {
-        std::string rest = n.substr(wurzel.size());
-        for (char& c : rest) c = c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        n = wurzel + rest;
-    }
-    return Kit3D_Host_Load(n.c_str(), bytes);
-}
+#include "support/welt_3d_laden.h"
 
 class Welt_3D_Umgebung : public ::testing::Test {
 protected:

@@ -426,33 +426,15 @@ TEST(Neuer_Spieler, WithOneManagerTheStartMenuAndTheClubChoiceSetUpTheNewOne)
     v.antworten = {1, 1, 1, 1};  // the set-up's questions, whatever screen an earlier test left
     Spiel_Lauf lauf(v);
     ASSERT_EQ(Manager_Anzahl, 1);
-    Pointer zeiger;
-    zeiger.Breite = zeiger.Hoehe = zeiger.Frames = 1;
-    Pointer* const std_vorher = StdPointer;
-    Pointer* const uhr_vorher = UhrPointer;
-    Maus_Test_Start();
-    zeiger.Bild_Screen = Alloc_Bild(1, 1, 16);
-    zeiger.Hintergrund = Alloc_Bild(1, 1, 16);
-    Set_Pointer(&zeiger);
-    StdPointer = UhrPointer = &zeiger;
-    Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-    Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
-    Arbeits_Bild = Alloc_Bild(640, 480, 16);
-    Host_Set_Auto_Advance_Us(1000);
-    auto klick = [](uint64_t t, int x, int y) {
-        Host_Script_Event(t, Maus_Bewegung(x, y));
-        Host_Script_Event(t + 200000, Maus_Knopf(1, x, y));
-        Host_Script_Event(t + 200000 + MAUS_MIN_DRUCK_US + 20000, Maus_Knopf(0, x, y));
-        return t + 300000 + MAUS_MIN_DRUCK_US;
-    };
+    Klick_Schirm schirm;
     const int verein0 = Manager[0].Verein;
     const int zelle = verein0 == 3 ? 2 : 3;  // a crest of the first league not taken
     uint64_t t = Host_Time_Us() + 500000;
-    t = klick(t, 186, 192);              // the managers' stack: two
-    t = klick(t, 570, 400);              // "weiter"
-    t = klick(t + 500000, 200, 200);     // the new manager's club card
-    t = klick(t + 500000, 35 + 70 * zelle, 30);
-    t = klick(t + 500000, 570, 400);     // start
+    t = Skript_Klick(t, 186, 192);              // the managers' stack: two
+    t = Skript_Klick(t, 570, 400);              // "weiter"
+    t = Skript_Klick(t + 500000, 200, 200);     // the new manager's club card
+    t = Skript_Klick(t + 500000, 35 + 70 * zelle, 30);
+    t = Skript_Klick(t + 500000, 570, 400);     // start
     // should a screen still wait long after the script, the auto-click ends it
     const int waechter =
         Host_Timer_Add(static_cast<uint32_t>(t + 20000000 - Host_Time_Us()), [](void*) { Auto_Klick = 1; }, nullptr);
@@ -473,14 +455,6 @@ TEST(Neuer_Spieler, WithOneManagerTheStartMenuAndTheClubChoiceSetUpTheNewOne)
     EXPECT_TRUE(Vereins_Flags[Manager[1].Verein] & F_MENSCH);
     EXPECT_EQ(Optionen_Seite, OPT_SAVELOAD);
     Menu_Optionen_Reset();
-    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
-    Arbeits_Bild = Free_Bild(Arbeits_Bild);
-    Host_Set_Auto_Advance_Us(0);
-    StdPointer = std_vorher;
-    UhrPointer = uhr_vorher;
-    Maus_Test_Ende();
-    Free_Bild(zeiger.Bild_Screen);
-    Free_Bild(zeiger.Hintergrund);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -501,40 +502,23 @@ TEST(Neues_Spiel_Per_Klick, TheScreensSetUpTheGameThatThenPlays)
     // The screen, the pointer and the pictures come after the game folder is
     // open (its opening and closing free every block still held) and go
     // before the season runs, which plays without a screen.
-    Pointer zeiger;
-    zeiger.Breite = zeiger.Hoehe = zeiger.Frames = 1;
-    Pointer* const std_vorher = StdPointer;
-    Pointer* const uhr_vorher = UhrPointer;
+    std::optional<Klick_Schirm> schirm;
     Bild* rasen_vorher = nullptr;
     int waechter = -1;
     Spiel_Vorgabe v;
     v.schirm = true;
     v.antworten = {0, 0};
     v.vor_dem_start = [&] {
-        Maus_Test_Start();
-        zeiger.Bild_Screen = Alloc_Bild(1, 1, 16);
-        zeiger.Hintergrund = Alloc_Bild(1, 1, 16);
-        Set_Pointer(&zeiger);
-        StdPointer = UhrPointer = &zeiger;
-        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-        Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
-        Arbeits_Bild = Alloc_Bild(640, 480, 16);
-        Host_Set_Auto_Advance_Us(1000);
-        auto klick = [](uint64_t t, int x, int y, int knopf = 1) {
-            Host_Script_Event(t, Maus_Bewegung(x, y));
-            Host_Script_Event(t + 200000, Maus_Knopf(knopf, x, y));
-            Host_Script_Event(t + 200000 + MAUS_MIN_DRUCK_US + 20000, Maus_Knopf(0, x, y));
-            return t + 300000 + MAUS_MIN_DRUCK_US;
-        };
-        uint64_t t = Host_Time_Us() + 50000;
-        for (int i = 0; i < 4; i++) t = klick(t, STAPEL2[0], STAPEL2[1], 2);  // five seasons down to one
-        t = klick(t, STAPEL1[0], STAPEL1[1]);                              // two managers
-        t = klick(t, WEITER[0], WEITER[1]);
-        t = klick(t + 500000, START[0], START[1]);
-        t = klick(t + 500000, VEREIN_KARTE[0], VEREIN_KARTE[1]);
-        t = klick(t + 500000, 35 + 70 * 3, 30);  // the fourth crest of the first league
+        schirm.emplace();
+            uint64_t t = Host_Time_Us() + 50000;
+        for (int i = 0; i < 4; i++) t = Skript_Klick(t, STAPEL2[0], STAPEL2[1], 2);  // five seasons down to one
+        t = Skript_Klick(t, STAPEL1[0], STAPEL1[1]);                              // two managers
+        t = Skript_Klick(t, WEITER[0], WEITER[1]);
+        t = Skript_Klick(t + 500000, START[0], START[1]);
+        t = Skript_Klick(t + 500000, VEREIN_KARTE[0], VEREIN_KARTE[1]);
+        t = Skript_Klick(t + 500000, 35 + 70 * 3, 30);  // the fourth crest of the first league
         rasen_vorher = Global_Rasen_Bild;
-        t = klick(t + 500000, START[0], START[1]);
+        t = Skript_Klick(t + 500000, START[0], START[1]);
         // the new season's presentations, its draws and the pairings page
         // then go on by themselves, as nobody sits at the screen
         waechter = Host_Timer_Add(static_cast<uint32_t>(t + 1000000 - Host_Time_Us()), [](void*) { Auto_Klick = 1; },
@@ -553,14 +537,7 @@ TEST(Neues_Spiel_Per_Klick, TheScreensSetUpTheGameThatThenPlays)
     ASSERT_EQ(Global_Rasen_Bild, rasen_vorher);
     // (the season's presentations lay their own backgrounds into the picture;
     // the office lays its own again when a turn opens it)
-    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
-    Arbeits_Bild = Free_Bild(Arbeits_Bild);
-    Host_Set_Auto_Advance_Us(0);
-    StdPointer = std_vorher;
-    UhrPointer = uhr_vorher;
-    Maus_Test_Ende();
-    Free_Bild(zeiger.Bild_Screen);
-    Free_Bild(zeiger.Hintergrund);
+    schirm.reset();
     // nobody sits at the screen while the season runs: every page that
     // would wait for a click (interviews, round-up) goes on by itself
     Auto_Klick = 1;

@@ -135,13 +135,7 @@ protected:
     }
     // From time t on: the pointer at (x, y), and a little later the button(s)
     // down and up again there. Returns the time after the release.
-    static uint64_t Klick_Bei(uint64_t t, int x, int y, int knopf = 1)
-    {
-        Host_Script_Event(t, Maus_Bewegung(x, y));
-        Host_Script_Event(t + 200000, Maus_Knopf(knopf, x, y));
-        Host_Script_Event(t + 200000 + MAUS_MIN_DRUCK_US + 20000, Maus_Knopf(0, x, y));
-        return t + 300000 + MAUS_MIN_DRUCK_US;
-    }
+    static uint64_t Klick_Bei(uint64_t t, int x, int y, int knopf = 1) { return Skript_Klick(t, x, y, knopf); }
     // The auto-click comes on at time t, should a screen loop still run then.
     void Waechter(uint64_t t)
     {

@@ -498,6 +498,29 @@ TEST_F(Design_Datei, TheMeetingsWithTheOpponentAtThisVenue)
     EXPECT_TRUE(a.empty() && b.empty());
 }
 
+TEST_F(Design_Datei, TheTurningCrestCarriesTheDeskWhereItIsSeeThrough)
+{
+    // the slot plays the strip with a plain copy: a see-through pixel left in
+    // it would show black on the desk
+    Bild* const rasen_vorher = Global_Rasen_Bild;
+    Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+    Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+    Load_Menu_Wappen();
+    const Bild* strip = Anim_Slot[0].Streifen;
+    ASSERT_NE(strip, nullptr) << "the crest turns";
+    int schreibtisch = 0;
+    for (int y = 0; y < Anim_Slot[0].Hoehe; y++)
+        for (int x = 0; x < Anim_Slot[0].Breite * Anim_Slot[0].Frames; x++) {
+            const uint16_t p = Lese_U16(strip->Map->Pixel + y * strip->Map->Zeilen_Bytes + 2 * x);
+            ASSERT_NE(p, 0) << x << "," << y;
+            schreibtisch += p == 0x1234;
+        }
+    EXPECT_GT(schreibtisch, 0) << "the desk shows round the crest";
+    Free_Menu_Wappen();
+    Free_Bild(Global_Rasen_Bild);
+    Global_Rasen_Bild = rasen_vorher;
+}
+
 TEST_F(Design_Datei, NoStatusLineWhileNoHumanManagerIsCurrent)
 {
     Fill_Rect(Arbeits_Bild, 0, 0, 640, 480, 0x1234);
