@@ -1,6 +1,6 @@
 // The headless match-day driver on the command line (a tool for checking the
 // match engine, not part of the game):
-//   spieltag_treiber [--seed S] [--mensch C] (--spiel H A KIND | --tag N | --saison)
+//   spieltag_treiber [--seed S] [--mensch C | --ohne-mensch] (--spiel H A KIND | --tag N | --saison)
 // prints the results, the events and last a line "digest <hex>".
 
 #include <cstdio>
@@ -22,7 +22,8 @@ int Zahl(const char* s, bool* ok)
 
 int Aufruf()
 {
-    std::fputs("usage: spieltag_treiber [--seed S] [--mensch C] (--spiel H A KIND | --tag N | --saison)\n", stderr);
+    std::fputs("usage: spieltag_treiber [--seed S] [--mensch C | --ohne-mensch] (--spiel H A KIND | --tag N | --saison)\n",
+               stderr);
     return 2;
 }
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
         const std::string w = argv[i];
         if (w == "--seed" && i + 1 < argc) a.saat = uint32_t(Zahl(argv[++i], &ok));
         else if (w == "--mensch" && i + 1 < argc) a.mensch = Zahl(argv[++i], &ok);
+        else if (w == "--ohne-mensch") a.ohne_mensch = true;
         else if (w == "--spiel" && i + 3 < argc) {
             a.heim = Zahl(argv[++i], &ok);
             a.gast = Zahl(argv[++i], &ok);

@@ -5,8 +5,10 @@
 #include "gfx/maus.h"
 #include "match/ergebnis.h"
 #include "match/spieltag.h"
+#include "match/spiel_laeuft.h"
 #include "match/spielzustand.h"
 #include "presentation/spiel_anzeige.h"
+#include "presentation/sporttv.h"
 #include "presentation/statistik_tafel.h"
 #include "screens/office/ergebnisse.h"
 #include "screens/office/liga_tabelle.h"
@@ -35,6 +37,7 @@ uint8_t Interviewt[MANAGER_MENSCHEN];
 uint8_t Spieltag_Warten;
 uint8_t Aktuelle_Spielrunde_Index;
 uint8_t Verzweiger_Minute;
+uint8_t Spiele_Laufen;
 
 namespace {
 
@@ -87,6 +90,7 @@ void Konferenz_Reset()
     Spieltag_Warten = 0;
     Aktuelle_Spielrunde_Index = 0;
     Verzweiger_Minute = 0;
+    Spiele_Laufen = 0;
     anzeige_heute_offen = false;
 }
 
@@ -256,16 +260,23 @@ void Verzweiger(int a, int b)
         Szene_Beendet = 0;
         Konferenz_Neu = 1;
     }
+    Push_PrgPos("Verzweiger");
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
     const bool offen = anzeige.Offen();
+    const bool sporttv = SportTV_Aktiv != 0;
     if (offen) anzeige.Schliessen();
+    Release_Szene_3D();
+    if (sporttv) End_SportTV();
     Spielzustand.Sprung_Liga = uint8_t(std::clamp(liga, 0, LIGEN - 1));
     Verzweiger_Minute = uint8_t(std::clamp(b, 0, 255));
     Init_Ergebnisse_Liga(nullptr, std::clamp(liga, 0, 8));
     Call_LigaStaerkenTabelle(0, a == 1 ? 2 : a == 2 ? 0 : 1);
     Verzweiger_Minute = 0;
+    // the round-up comes back to its studio, without the film
+    if (sporttv) Start_SportTV(0);
     if (offen) anzeige.Oeffnen(false);
     Mix_Zufall();
+    Pop_PrgPos();
 }
 
 Konferenz_Druck_Satz Konferenz_Druck;

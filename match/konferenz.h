@@ -49,6 +49,9 @@ extern uint8_t Spieltag_Warten;
 extern uint8_t Aktuelle_Spielrunde_Index;
 // The minute published to the league pages while they are open from a match.
 extern uint8_t Verzweiger_Minute;
+// 1 from the kick-off of the day's first half to the end of its last (extra)
+// time; the shoot-outs come after.
+extern uint8_t Spiele_Laufen;
 
 // Everything above back to the state of a new match day (the settings stay).
 void Konferenz_Reset();
@@ -95,7 +98,9 @@ void Update_Konferenz(const uint32_t* beendet, int* geaendert, int* mensch_gezei
 
 // The jump from the match day into the league pages: a 0 jump from the
 // full-time wait, 1 after the matches, 2 at the end of a segment; b the
-// minute (+ 200 for a click during the match).
+// minute (+ 200 for a click during the match). The live display, the 3-D
+// set and the TV round-up step aside while the pages are open; the display
+// and the round-up (without its film) come back afterwards.
 void Verzweiger(int a, int b);
 
 // The user between two minutes of a segment that began at `von`: the

@@ -5,6 +5,7 @@
 #include "business/spielstaerke.h"
 #include "business/spieltag_einnahmen.h"
 #include "business/toto.h"
+#include "gfx/effekte.h"
 #include "match/auswechslung.h"
 #include "match/elfmeter.h"
 #include "match/ergebnis.h"
@@ -305,9 +306,11 @@ void Spielstart()
     std::memcpy(formation_wahl, Formation_Wahl, sizeof formation_wahl);
     if (Spielmodus == 2 && !Manager[0].Nationaltrainer) Formation_Wahl[0][0] = 1;
     Spielzustand_Ohne_Paarung();
+    Stub_Check_Nr(1000);
 
     // 2. every record's pairings
     for (int k = 0; k < Spielrunden_Anzahl; k++) Runde_Vorbereiten(&Spielrunden[k], k);
+    Stub_Check_Nr(1001);
 
     // 3. kick-off
     anzeige.Sperren(true);
@@ -318,6 +321,8 @@ void Spielstart()
     Spieltag_Warten = 1;
     for (int b = 4; b <= 6; b++) Optionen_Matrix[0][b] |= 0x40;
     Spieltag_Marke("Spiel");
+    Spiele_Laufen = 1;
+    // no manager has a snapshot of today yet
     Szenen_3D_Spieltag_Start();
 
     // 5. the halves
@@ -331,11 +336,13 @@ void Spielstart()
         Spiel_Laeuft(91, 105, 0, 1);
         Spiel_Laeuft(106, 120, 1, 1);
     }
+    Spiele_Laufen = 0;
 
     // 6.
     Spieltag_Marke("Elfer");
     Elfer();
     for (int b = 4; b <= 6; b++) Optionen_Matrix[0][b] &= uint8_t(~0x40);
+    Stub_Check_Nr(1002);
 
     // 7. the live display closes; nobody marks anybody any more
     Release_Szene_3D();  // the day's 3-D set
@@ -355,14 +362,10 @@ void Spielstart()
             if (!(Vorentschieden[k] & (1u << p))) Nach_Dem_Spiel(r, k, p);
         Elf_Des_Tages(r);
         Uebersicht(r);
-        if (Ist_Liga_Art(r->Art)) {
-            // the league pages take the screen: the round-up steps aside and
-            // comes back without its film
-            const bool sporttv = SportTV_Aktiv != 0;
-            if (sporttv) End_SportTV();
-            Verzweiger(1, 90);
-            if (sporttv) Start_SportTV(0);
-        }
+        // the round-up goes on through every record of the day: the next
+        // record's boards are its pages too (it steps aside for the league
+        // pages)
+        if (Ist_Liga_Art(r->Art)) Verzweiger(1, 90);
     }
     if (SportTV_Aktiv) End_SportTV();
 
@@ -373,6 +376,7 @@ void Spielstart()
     Set_Titel(0, Get_Text(1014), Get_Text(1026));
     std::memcpy(Formation_Wahl, formation_wahl, sizeof formation_wahl);
     Chancen_Archiv_Loeschen();
+    Stub_Check_Nr(1003);
 
     // 10. the press after the matches
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {

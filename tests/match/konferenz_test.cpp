@@ -4,8 +4,11 @@
 
 #include <vector>
 
+#include "match/spiel_laeuft.h"
 #include "presentation/spiel_anzeige.h"
+#include "presentation/sporttv.h"
 #include "presentation/statistik_tafel.h"
+#include "screens/office/schnellsprung.h"
 #include "support/spiel_runde.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
@@ -23,6 +26,15 @@ struct Tafel_Anzeige : Spiel_Anzeige {
         return war;
     }
     void Statistik_Tafel(const Konferenz_Tafel_Werte&, int tafel, int) override { tafeln.push_back(tafel); }
+    bool offen = false;
+    int geoeffnet = 0;
+    bool Offen() const override { return offen; }
+    void Oeffnen(bool) override
+    {
+        offen = true;
+        geoeffnet++;
+    }
+    void Schliessen() override { offen = false; }
 };
 
 class Konferenz_Test : public Spieltag_Welt {
@@ -105,6 +117,120 @@ TEST_F(Konferenz_Test, TheBoardValuesCountTheEventsOfEachSide)
     EXPECT_EQ(w.werte[5 + 4], 2) << "yellow-red and red are sendings-off";
     EXPECT_EQ(w.zuschauer, 12345);
     EXPECT_FALSE(w.ausverkauft) << "no stadium of its own";
+}
+
+TEST_F(Konferenz_Test, ARedrawKeepsEveryWatchedPairingListedUpToSix)
+{
+    Tafel_Anzeige anzeige;
+    Set_Spiel_Anzeige(&anzeige);
+    // pairings 0-6 have a human club, pairing 7 two computer clubs
+    Spielrunde& r = Test_Spielrunde(worte, 8, SR_HEIMPLATZ);
+    for (int p = 0; p < 7; p++) Vereins_Flags[r.Paare[2 * p + (p & 1)]] |= F_MENSCH;
+    uint32_t beendet[SPIELRUNDEN_MAX] = {};
+    int geaendert = 0, mensch = 0;
+    uint8_t neu = 1;
+    Update_Konferenz(beendet, &geaendert, &mensch, &neu, 1, 1);
+    EXPECT_EQ(neu, 0);
+    EXPECT_EQ(geaendert, 1);
+    EXPECT_EQ(mensch, 1);
+    EXPECT_TRUE(anzeige.offen) << "the first redraw of the day opens the live display";
+    ASSERT_EQ(Spielzustand.Konferenz_Anzahl, KONFERENZ_MAX) << "the list is not emptied before each pairing";
+    for (int i = 0; i < KONFERENZ_MAX; i++) EXPECT_EQ(Konferenz_Vereine[i], r.Paare[2 * i]) << i;
+    for (int p = 0; p < 8; p++) EXPECT_EQ(r.Konferenz[p], p < KONFERENZ_MAX ? 1 : 0) << "a seventh gets no slot: " << p;
+    EXPECT_EQ(Konferenz_Liste.Anzahl, KONFERENZ_MAX);
+    EXPECT_LT(Konferenz_Ticker_Tafel, KONFERENZ_MAX);
+    EXPECT_EQ(Konferenz_Ticker_Minute, 1);
+
+    // minute 7: pairing 2 has ended; the redraw starts the boards again, the
+    // list keeps its pairings
+    beendet[0] = 1u << 2;
+    neu = 1;
+    anzeige.tafeln.clear();
+    Update_Konferenz(beendet, &geaendert, &mensch, &neu, 1, 7);
+    EXPECT_EQ(Spielzustand.Konferenz_Anzahl, KONFERENZ_MAX);
+    EXPECT_EQ(Konferenz_Liste.Anzahl, KONFERENZ_MAX);
+    for (int b = 0; b < KONFERENZ_MAX; b++) EXPECT_NE(Konferenz_Liste.Paarung[b], 2) << b;
+    EXPECT_EQ(Konferenz_Ticker_Minute, 1) << "minute 7 picks no new goal list";
+
+    // without the redraw flag nothing is drawn, and no scenes: nobody is shown
+    anzeige.tafeln.clear();
+    geaendert = mensch = 0;
+    Update_Konferenz(beendet, &geaendert, &mensch, &neu, 0, 8);
+    EXPECT_TRUE(anzeige.tafeln.empty());
+    EXPECT_EQ(geaendert, 0);
+    EXPECT_EQ(mensch, 0);
+}
+
+// The league pages from the match day: what steps aside while they are open.
+struct Verzweiger_Beobachtung {
+    int aufrufe = 0, art = -1, minute = -1;
+    bool anzeige_offen = true, sporttv = true, szene_3d = true;
+};
+Verzweiger_Beobachtung verzweiger;
+Tafel_Anzeige* verzweiger_anzeige = nullptr;
+
+TEST_F(Konferenz_Test, TheJumpIntoTheLeaguePagesClosesTheMatchDaysScreensAndOpensThemAgain)
+{
+    Tafel_Anzeige anzeige;
+    Set_Spiel_Anzeige(&anzeige);
+    verzweiger_anzeige = &anzeige;
+    Spielrunde& r = Test_Spielrunde(worte, 2, SR_HEIMPLATZ);
+    r.Art = 0;
+    Aktuelle_Spielrunde = &r;
+    Call_LigaStaerkenTabelle_Beobachter = [](int art) {
+        verzweiger.aufrufe++;
+        verzweiger.art = art;
+        verzweiger.minute = Verzweiger_Minute;
+        verzweiger.anzeige_offen = verzweiger_anzeige->offen;
+        verzweiger.sporttv = SportTV_Aktiv != 0;
+        verzweiger.szene_3d = Szene_3D_Geladen != 0;
+    };
+    struct Fall {
+        int a, b;
+        bool seite_aus;  // the options switch this page off for the league
+        int aufrufe, art, minute;
+    } faelle[] = {
+        {1, 90, false, 1, 2, 90},   // after the matches: the table page
+        {1, 90, true, 0, -1, -1},   // switched off for this competition
+        {1, 45, false, 0, -1, -1},  // never at half time after a segment
+        {2, 90, false, 1, 0, 90},   // the end of a segment: column 2
+        {2, 214, true, 1, 0, 14},   // a click in minute 14 ignores the switches
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.b);
+        verzweiger = {};
+        anzeige.offen = true;
+        anzeige.geoeffnet = 0;
+        SportTV_Aktiv = 0;  // without a screen the round-up cannot come back
+        Szene_3D_Geladen = 1;
+        std::memset(Optionen_Matrix, 0, sizeof Optionen_Matrix);
+        const int spalte = f.a - 1 + (f.a == 2 && (f.b == 90 || f.b == 120));
+        if (f.seite_aus) Optionen_Matrix[r.Liga][spalte] = 1;
+        Verzweiger(f.a, f.b);
+        EXPECT_EQ(verzweiger.aufrufe, f.aufrufe);
+        if (!f.aufrufe) {
+            EXPECT_TRUE(Szene_3D_Geladen) << "nothing steps aside for a page not shown";
+            continue;
+        }
+        EXPECT_EQ(verzweiger.art, f.art);
+        EXPECT_EQ(verzweiger.minute, f.minute);
+        EXPECT_FALSE(verzweiger.anzeige_offen);
+        EXPECT_FALSE(verzweiger.szene_3d);
+        EXPECT_TRUE(anzeige.offen) << "the live display comes back";
+        EXPECT_EQ(Verzweiger_Minute, 0);
+    }
+    // a running round-up steps aside for the pages
+    verzweiger = {};
+    std::memset(Optionen_Matrix, 0, sizeof Optionen_Matrix);
+    SportTV_Aktiv = 1;
+    Verzweiger(1, 90);
+    EXPECT_EQ(verzweiger.aufrufe, 1);
+    EXPECT_FALSE(verzweiger.sporttv);
+    Call_LigaStaerkenTabelle_Beobachter = nullptr;
+    verzweiger_anzeige = nullptr;
+    SportTV_Aktiv = 0;
+    Szene_3D_Geladen = 0;
+    std::memset(Optionen_Matrix, 0, sizeof Optionen_Matrix);
 }
 
 TEST(Statistik_Tafel_Test, ABoardsLeftHalfIsTheHomeClubItsRightHalfTheAwayClub)

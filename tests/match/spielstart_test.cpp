@@ -10,6 +10,9 @@
 #include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
+#include "presentation/tafel.h"
+#include "scene3d/szene_einstieg.h"
+#include "scene3d/szenen_track.h"
 #include "support/spiel_runde.h"
 #include "ui/requester.h"
 #include "world/geld.h"
@@ -267,6 +270,38 @@ TEST_F(Forfait_Test, AHumanClubsMatchDayRunsTheInterviewsBeforeAndAfterTheMatche
     bool bewegt = false;
     for (int i = 0; i < STIMMUNG_METER; i++) bewegt |= Stimmungswerte[0][i] != 100;
     EXPECT_TRUE(bewegt);
+}
+
+TEST_F(Forfait_Test, AResultStoredBeforeKickOffStandsAndThePairingIsLeftAlone)
+{
+    const int startelf[8] = {11, 11, 11, 11, 11, 11, 11, 11};
+    Spielrunde& r = Liga_Runde(startelf);
+    // the manager's pairing had its result at the green table
+    r.Liga_Ergebnis[0] = Make_Liga_Ergebnis(3, 1);
+    // yesterday's snapshots and the slot of the last scene
+    std::fill(std::begin(Szenen_Zustand.Snapshot_Gemacht), std::end(Szenen_Zustand.Snapshot_Gemacht), 5);
+    Snapshot_Slot = 2;
+    Spielstart();
+    EXPECT_EQ(r.Liga_Ergebnis[0], Make_Liga_Ergebnis(3, 1));
+    EXPECT_EQ(Vorentschieden[0], 1u);
+    EXPECT_EQ(r.Abpfiff[0], 0) << "no minute played";
+    EXPECT_EQ(Vereins_Flags[90] & 0x3F, 25) << "no mood change";
+    EXPECT_EQ(Vereins_Flags[91] & 0x3F, 25);
+    EXPECT_EQ(Manager[0].Letzte_Paarungen[0], 0) << "no manager result";
+    EXPECT_TRUE(Requester_Aufrufe().empty());
+    for (const Tafel_Listen_Eintrag& e : Tafel_Liste[0]) {
+        if (e.wert != TAFEL_LEER) { EXPECT_NE(e.verein, 90) << "no results board"; }
+    }
+    int auf_tafel = 0;
+    for (int p = 1; p < 4; p++) {
+        SCOPED_TRACE(p);
+        EXPECT_GE(r.Abpfiff[p], 91);
+        for (const Tafel_Listen_Eintrag& e : Tafel_Liste[0]) auf_tafel += e.wert != TAFEL_LEER && e.verein == r.Paare[2 * p];
+    }
+    EXPECT_EQ(auf_tafel, 3) << "the pairings played are on the board";
+    for (int32_t rang : Szenen_Zustand.Snapshot_Gemacht) EXPECT_EQ(rang, 0) << "a new day has no snapshots yet";
+    EXPECT_EQ(Snapshot_Slot, 0);
+    EXPECT_EQ(Spiele_Laufen, 0);
 }
 
 TEST(Vereinsstimmung_Test, AnAwayWinMovesTheMoodWithinItsStepAndMoodsStayInRange)

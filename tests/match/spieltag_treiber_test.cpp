@@ -36,6 +36,61 @@ TEST(Spieltag_Treiber_Test, ASeededMatchDayRepeatsExactlyAndAnotherSeedChangesIt
     EXPECT_NE(Digest(Spieltag_Treiber(a)), Digest(erster));
 }
 
+int Zaehle(const std::string& text, const std::string& wort)
+{
+    int n = 0;
+    for (size_t i = text.find(wort); i != std::string::npos; i = text.find(wort, i + 1)) n++;
+    return n;
+}
+
+TEST(Spieltag_Treiber_Test, OnlyAPairingOfAHumanClubIsWatched)
+{
+    Treiber_Auftrag a;
+    a.saat = 3;
+    a.mensch = 5;
+    a.heim = 30;
+    a.gast = 31;
+    const std::string computer = Spieltag_Treiber(a);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(computer, m, std::regex(R"(manager 0 club (\d+))"))) << computer;
+    const int mensch = std::stoi(m[1].str());
+    ASSERT_NE(mensch, 30);
+    ASSERT_NE(mensch, 31);
+    EXPECT_EQ(Zaehle(computer, " watched"), 0) << "two computer clubs";
+    struct Fall {
+        bool ohne_mensch;
+        int heim, gast;
+        int beobachtet;
+    } faelle[] = {
+        {false, mensch, 31, 1},  // the human club at home
+        {false, 31, mensch, 1},  // and away
+        {true, mensch, 31, 0},   // the manager has left: nobody is human
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.heim);
+        a.ohne_mensch = f.ohne_mensch;
+        a.heim = f.heim;
+        a.gast = f.gast;
+        const std::string text = Spieltag_Treiber(a);
+        EXPECT_EQ(text.find("Fehler"), std::string::npos) << text;
+        EXPECT_EQ(Zaehle(text, " watched"), f.beobachtet) << text;
+        EXPECT_EQ(text.find("manager 0") == std::string::npos, f.ohne_mensch) << text;
+    }
+}
+
+TEST(Spieltag_Treiber_Test, AMatchDayWithoutHumansRepeatsExactly)
+{
+    Treiber_Auftrag a;
+    a.saat = 3;
+    a.tag = 1;
+    a.ohne_mensch = true;
+    const std::string text = Spieltag_Treiber(a);
+    EXPECT_EQ(text.find("Fehler"), std::string::npos) << text;
+    EXPECT_NE(text.find("record 0"), std::string::npos) << text;
+    EXPECT_EQ(Zaehle(text, " watched"), 0) << text;
+    EXPECT_EQ(text, Spieltag_Treiber(a));
+}
+
 TEST(Spieltag_Treiber_Test, ASingleTieOfTheCupHasAWinner)
 {
     Treiber_Auftrag a;

@@ -11,6 +11,7 @@
 #include "setup/optionen.h"
 #include "support/spiel_lauf.h"
 #include "world/lookup.h"
+#include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
@@ -39,8 +40,8 @@ void Runden_Text(std::string& aus)
         for (int p = 0; p < r->Anzahl && p < RUNDE_PAARUNGEN_MAX; p++) {
             int h = 0, g = 0;
             const int marke = Access_Ergebnis(r, 0, p, &h, &g, 0, 0, 0);
-            std::snprintf(zeile, sizeof zeile, "  %3d - %3d  %d:%d mark %d attendance %d\n", r->Paare[2 * p],
-                          r->Paare[2 * p + 1], h, g, marke, int(r->Zuschauer[p]));
+            std::snprintf(zeile, sizeof zeile, "  %3d - %3d  %d:%d mark %d attendance %d%s\n", r->Paare[2 * p],
+                          r->Paare[2 * p + 1], h, g, marke, int(r->Zuschauer[p]), r->Konferenz[p] ? " watched" : "");
             aus += zeile;
         }
         for (int i = 0; i + 1 < r->Ereignis_Anzahl && i + 1 < EREIGNIS_MAX; i += 2) {
@@ -91,9 +92,20 @@ std::string Spieltag_Treiber(const Treiber_Auftrag& a)
     if (a.mensch >= 0) v.vereine[0] = a.mensch;
     Spiel_Lauf lauf(v);
     Spieltag_Treiber_Einstellungen();
+    if (a.ohne_mensch) {
+        // the game is set up with one manager; he goes before the first day
+        for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
+            if (Manager[m].Verein < VEREINE_ANZAHL) Vereins_Flags[Manager[m].Verein] &= uint8_t(~F_MENSCH);
+        Manager_Anzahl = 0;
+    }
     Zufall_Spiel_Zustand = int32_t(a.saat % 4000000u);
     std::string aus;
     char zeile[96];
+    // the set-up may move the chosen club to another number
+    for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
+        std::snprintf(zeile, sizeof zeile, "manager %d club %d\n", m, int(Manager[m].Verein));
+        aus += zeile;
+    }
     if (a.saison) {
         int tage = 0;
         lauf.Go_Bis([&](int) { return ++tage > TAGE_MAX; });
@@ -101,8 +113,9 @@ std::string Spieltag_Treiber(const Treiber_Auftrag& a)
         aus += zeile;
         if (tage > TAGE_MAX) aus += "Fehler: the season did not end\n";
     } else if (a.tag > 0) {
-        int tage = 0;
-        const bool angehalten = lauf.Go_Bis([&](int) { return ++tage > a.tag; });
+        // asked before each day's run: the records still are the last day's
+        int spieltage = 0;
+        const bool angehalten = lauf.Go_Bis([&](int) { return (spieltage += Spielrunden_Anzahl > 0) >= a.tag; });
         if (!angehalten) aus += "Fehler: the season ended before that match day\n";
         Runden_Text(aus);
     } else {

@@ -13,6 +13,7 @@
 struct Treiber_Auftrag {
     uint32_t saat = 1;      // both generators' seed
     int mensch = -1;        // a human manager at this club, -1 the set-up's choice
+    bool ohne_mensch = false;  // the set-up's manager leaves: only computer clubs play
     // one of: a single pairing (heim, gast, art; a competition kind plays a tie
     // decided today), the n-th match day (from
     // 1), or the whole season
