@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "scene3d/datenlader.h"
@@ -14,6 +16,23 @@ namespace fs = std::filesystem;
 namespace {
 
 class Aufbau_3D_Test : public Welt_3D_Umgebung {};
+
+// Gives every object of a data file with the name `alt` the name `neu` (of
+// the same length), so that the file stays sound but lacks the object.
+void Umbenennen(const std::string& datei, const std::string& alt, const std::string& neu)
+{
+    ASSERT_EQ(alt.size(), neu.size());
+    std::string bytes;
+    {
+        std::ifstream f(datei, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    int treffer = 0;
+    for (size_t pos = bytes.find(alt); pos != std::string::npos; pos = bytes.find(alt, pos + 1), treffer++)
+        bytes.replace(pos, alt.size(), neu);
+    ASSERT_GT(treffer, 0) << datei;
+    std::ofstream(datei, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
 
 TEST_F(Aufbau_3D_Test, BuildAndReleaseLeaveNoKitObjectBehind)
 {
@@ -131,6 +150,10 @@ TEST_F(Aufbau_3D_Test, ADamagedSetSwitchesTheScenesOffForTheRun)
          [](const std::string& d) { fs::resize_file(d + "/3d/matlib.c8", fs::file_size(d + "/3d/matlib.c8") / 2); }},
         {"no actor file", [](const std::string& d) { fs::remove(d + "/3d/elfm/elfm.act"); }},
         {"no palette", [](const std::string& d) { fs::remove(d + "/3d/player/player.pal"); }},
+        {"no light", [](const std::string& d) { Umbenennen(d + "/3d/elfm/elfm.act", "Light01", "Licht01"); }},
+        {"no camera", [](const std::string& d) { Umbenennen(d + "/3d/elfm/elfm.act", "Camera01", "Kamera01"); }},
+        {"no player material",
+         [](const std::string& d) { Umbenennen(d + "/3d/matlib.c8", std::string("SPIELER\0", 8), std::string("SPIELEX\0", 8)); }},
     };
     const std::string satz = (fs::temp_directory_path() / ("welt3d_" + std::to_string(::getpid()))).string();
     const std::string alt = wurzel;

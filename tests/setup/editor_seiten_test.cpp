@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "setup/editor.h"
@@ -215,6 +216,22 @@ TEST_F(Editor_Seiten, HomeRegionKeyAllowsPointsOnTheMapOnly)
     EXPECT_EQ(Heimat_Punkt_Gueltig(244, 175), 1) << "the middle of the country";
     for (auto [x, y] : {std::pair{5, 5}, {30, 300}, {-1, 100}, {400, 100}, {200, 400}})
         EXPECT_EQ(Heimat_Punkt_Gueltig(x, y), 0) << x << "," << y;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Editor_Seiten, EitherTauschButtonExchangesTheTwoClubsOnce)
+{
+    Editor_Pools_Satz& e = Editor_Pools;
+    const std::string links = e.Vereinsname[Editor_Zustand.lteam], rechts = e.Vereinsname[Editor_Zustand.rteam];
+    ASSERT_NE(links, rechts);
+    Klick(130, 142);  // left "Tausch"
+    EXPECT_EQ(e.Vereinsname[Editor_Zustand.lteam], rechts);
+    EXPECT_EQ(e.Vereinsname[Editor_Zustand.rteam], links);
+    Klick(362, 142);  // right "Tausch"
+    EXPECT_EQ(e.Vereinsname[Editor_Zustand.lteam], links);
 }
 
 }  // namespace

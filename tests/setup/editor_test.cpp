@@ -23,6 +23,7 @@
 #include "tools/bild_schreiber.h"
 #include "ui/requester.h"
 #include "ui/wappen.h"
+#include "world/dataload.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 
@@ -348,8 +349,33 @@ TEST_F(Editor_Verlassen, LeavingFromAnotherTabAsksNothing)
 
 namespace {
 
+// The bytes of the running game's world that the world file fills.
+std::vector<uint8_t> Welt_Abzug()
+{
+    std::vector<uint8_t> b;
+    auto dazu = [&b](const void* p, size_t n) {
+        const uint8_t* q = static_cast<const uint8_t*>(p);
+        b.insert(b.end(), q, q + n);
+    };
+    dazu(Kader_Tabelle, 2 * KADER_TABELLE_GROESSE);
+    for (const uint32_t* w : {Spieler_Wort_A, Spieler_Wort_B, Spieler_Wort_C}) dazu(w, 4 * SPIELER_ANZAHL);
+    dazu(Spieler_Laenderspiele, SPIELER_ANZAHL);
+    dazu(Spieler_Sprachnummer, 2 * SPIELER_ANZAHL);
+    dazu(Wappen_Nummer, 2 * VEREINE_ANZAHL);
+    dazu(Vereins_Sprachnummer, 2 * VEREINE_ANZAHL);
+    dazu(Stadion_Kapazitaet, 4 * STADION_VEREINE);
+    dazu(Trikotfarbe, sizeof Trikotfarbe);
+    dazu(Vereins_Klasse, sizeof Vereins_Klasse);
+    dazu(Vereinsname_Pool, static_cast<size_t>(Vereinsname_Pool_Groesse));
+    dazu(Spielername_Pool, static_cast<size_t>(Spielername_Pool_Groesse));
+    return b;
+}
+
 TEST_F(Editor_Test, ATruncatedFileOpensNoEditor)
 {
+    ASSERT_EQ(Load_Weltdatenbank(original), Welt_Status::OK);
+    const std::vector<uint8_t> welt = Welt_Abzug();
+    ASSERT_GT(Vereinsname_Pool_Groesse, 0);
     Free_Editor_Daten();
     Schreibe(Welt(), std::vector<uint8_t>(original.begin(), original.begin() + 30000));
     Init_Editor(nullptr, Optionen_FButtons);
@@ -360,6 +386,7 @@ TEST_F(Editor_Test, ATruncatedFileOpensNoEditor)
     DeInit_Editor();
     EXPECT_EQ(Requester_Aufrufe().size(), 1u) << "nothing to save";
     EXPECT_EQ(Lies(Welt()).size(), 30000u);
+    EXPECT_TRUE(Welt_Abzug() == welt) << "the running game's world is untouched";
 }
 
 }  // namespace
