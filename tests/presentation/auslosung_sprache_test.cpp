@@ -1,6 +1,6 @@
 // The cup draw heard: with sound on the memory back end, the spoken
 // introduction and the pairings of the game directory's samples reach the
-// mixer.
+// mixer, also when the season's own draw calls it.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,10 @@
 #include "platform/host/host.h"
 #include "presentation/auslosung.h"
 #include "presentation/sprachsamples.h"
+#include "support/saison_welt.h"
 #include "system/pfade.h"
 #include "system/start.h"
+#include "world/auslosung.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
@@ -79,6 +81,30 @@ TEST_F(Auslosung_Sprache_Test, TheGermanCupDrawSpeaksItsIntroductionAndItsClubs)
     EXPECT_GT(Host_Time_Us() - t0, 3000000u);
     EXPECT_GE(Gesprochen().size(), 4u);  // each club, perhaps a comment on a pairing
     EXPECT_GT(Laut(), 44100u);
+}
+
+// The season's German cup draw as the new season makes it: first the
+// introduction chain (greeting, competition, round from "komment"), heard
+// before any club is named, then the clubs of the pairings by their speech
+// numbers, heard as well.
+TEST_F(Auslosung_Sprache_Test, TheSeasonsGermanCupDrawPlaysItsIntroductionAndItsPairings)
+{
+    static size_t vor_den_paarungen;
+    vor_den_paarungen = 0;
+    Sprachskript_Beobachter = [](const char* s) {
+        if (Gesprochen().empty()) vor_den_paarungen = Laut();
+        Gesprochen().push_back(s);
+    };
+    Saison_Welt_Start();
+    Make_Saison_Auslosung(AUSLOSUNG_DFB_POKAL);
+    ASSERT_GE(Gesprochen().size(), 32u);
+    EXPECT_GT(vor_den_paarungen, 2u * 44100u) << "the introduction lasts a few seconds";
+    // the German cup has 64 clubs: every one of them is named
+    size_t vereine = 0;
+    for (const std::string& g : Gesprochen())
+        for (size_t p = g.find(" E"); p != std::string::npos; p = g.find(" E", p + 1)) vereine++;
+    EXPECT_GE(vereine, 64u);
+    EXPECT_GT(Laut() - vor_den_paarungen, 20u * 44100u);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Builds the interview texts from data/interview/interview.txt (UTF-8): a C++
 // source with the 70 questions and their six answers each in code page 437,
-// the effect of every answer and the ten persons. Runs at build time; stops
-// the build on a line it cannot take.
+// the effect of every answer and the ten persons, and the list of the recorded
+// phrases of every question and answer for the speech samples. Runs at build
+// time; stops the build on a line it cannot take.
 //
-//   interview_uebersetzer <interview.txt> <texte.cpp>
+//   interview_uebersetzer <interview.txt> <texte.cpp> <phrasen.txt>
 
 #include <cstdio>
 #include <cstdlib>
@@ -121,8 +122,8 @@ bool Lesen(const std::string& datei, std::vector<Frage>& fragen, std::vector<std
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: interview_uebersetzer <interview.txt> <texte.cpp>\n";
+    if (argc != 4) {
+        std::cerr << "usage: interview_uebersetzer <interview.txt> <texte.cpp> <phrasen.txt>\n";
         return 2;
     }
     std::vector<Frage> fragen;
@@ -149,5 +150,26 @@ int main(int argc, char** argv)
     for (const std::string& p : personen) cpp << "    " << Literal(p) << ",\n";
     cpp << "};\n";
     std::ofstream(argv[2], std::ios::binary) << cpp.str();
+
+    // The question's script is "T" question "X" phrase, an answer's adds "X"
+    // and the answer's number 1-6; the file names keep two digits of the
+    // question and one of the rest.
+    std::ostringstream liste;
+    liste << "; The recorded phrases of the press interviews: sample, question,\n"
+             "; answer (0 the question itself), phrase and its text (UTF-8), separated by tabs.\n";
+    for (size_t q = 0; q < fragen.size(); q++)
+        for (size_t a = 0; a <= fragen[q].antworten.size(); a++) {
+            const std::vector<std::string> phrasen = Phrasen(a == 0 ? fragen[q].text : fragen[q].antworten[a - 1].text);
+            if (phrasen.size() > 9) return Fehler(argv[1], 0, "question " + std::to_string(q + 1) + " has a text of more than nine phrases");
+            for (size_t k = 0; k < phrasen.size(); k++) {
+                char name[32];
+                if (a == 0)
+                    std::snprintf(name, sizeof name, "F%02dZ%d.WAV", int(q + 1) % 100, int(k + 1));
+                else
+                    std::snprintf(name, sizeof name, "A%02dZ%dZ%d.WAV", int(q + 1) % 100, int(a), int(k + 1));
+                liste << name << "\t" << q + 1 << "\t" << a << "\t" << k + 1 << "\t" << Cp437_To_Utf8(phrasen[k]) << "\n";
+            }
+        }
+    std::ofstream(argv[3], std::ios::binary) << liste.str();
     return 0;
 }

@@ -26,52 +26,6 @@ struct Satz {
     int quelle;        // line of the source
 };
 
-// The stretches of literal text of a sentence, as the speech script numbers
-// them: each starts at its first non-blank character after the start or a
-// placeholder and runs up to the next placeholder. A choice ends a stretch
-// and contributes none of its own (the table holds no text inside choices).
-std::vector<std::string> Phrasen(const std::string& s)
-{
-    std::vector<std::string> out;
-    bool neu = true;
-    for (size_t i = 0; i < s.size();) {
-        if (s[i] == '%') {
-            const char c = i + 1 < s.size() ? s[i + 1] : 0;
-            i += 2;
-            if (c == 'i') {
-                i++;
-            } else if (c == 'x') {
-                int tiefe = 1;
-                i += 2;
-                while (i < s.size() && tiefe > 0) {
-                    if (s[i] == '%' && i + 1 < s.size() && s[i + 1] == 'x') {
-                        tiefe++;
-                        i += 4;
-                        continue;
-                    }
-                    if (s[i] == '#' && i + 1 < s.size() && s[i + 1] == 'x') {
-                        tiefe--;
-                        i += 2;
-                        continue;
-                    }
-                    i++;
-                }
-            }
-            neu = true;
-            continue;
-        }
-        if (neu && s[i] != ' ') {
-            out.emplace_back();
-            neu = false;
-        }
-        if (!neu) out.back() += s[i];
-        i++;
-    }
-    for (std::string& p : out)
-        while (!p.empty() && p.back() == ' ') p.pop_back();
-    return out;
-}
-
 bool Lesen(const std::string& datei, std::vector<std::vector<Satz>>& zeilen)
 {
     std::ifstream f(datei, std::ios::binary);

@@ -1,0 +1,182 @@
+// The recorded speech the build makes: the list of every sample
+// ("sprache.lst" of the game directory) holds each name the scripts of the
+// live commentary and of the press interviews can give, expanded as the game
+// expands them with the generated world; and when the build had espeak-ng,
+// each listed sample is there as a WAV file.
+
+#include "presentation/sprachsamples.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "match/interview.h"
+#include "match/kommentar.h"
+#include "system/pfade.h"
+#include "ui/textvorlage.h"
+#include "world/dataload.h"
+#include "world/weltdaten.h"
+#include "world/zufall.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Klein(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+class Sprachliste_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::ifstream l(fs::path(ELF_GAMEDIR) / "sprache.lst");
+        ASSERT_TRUE(l) << "the build lists its speech samples";
+        std::string zeile;
+        while (std::getline(l, zeile)) {
+            const size_t t = zeile.find('\t');
+            ASSERT_NE(t, std::string::npos) << zeile;
+            EXPECT_GT(zeile.size(), t + 1) << "a sample without words: " << zeile;
+            liste.insert(zeile.substr(0, t));
+        }
+        Reset_Zufall();
+        ASSERT_TRUE(Alloc_Weltdaten());
+        std::ifstream f(std::string(ELF_GAMEDIR) + "/daten/w5d.man", std::ios::binary);
+        const std::vector<uint8_t> welt(std::istreambuf_iterator<char>(f), {});
+        ASSERT_EQ(Load_Weltdatenbank(welt), Welt_Status::OK);
+    }
+    void TearDown() override
+    {
+        Sprach_Puffer = Sprach_Puffer_Record{};
+        Free_Weltdaten();
+    }
+    // Expands the text in the mode, row and variant given; the sample names
+    // of its script and the number of its literal phrases.
+    std::vector<Sprachsample> Namen(const char* text, int modus, int zeile, int variante, const uint8_t* satz,
+                                    size_t n, const Vorlage_Personen* p, int* phrasen)
+    {
+        char skript[SPRACH_PUFFER_GROESSE] = {};
+        char aus[SPRACH_PUFFER_GROESSE] = {};
+        Sprach_Puffer = Sprach_Puffer_Record{};
+        Sprach_Puffer.Modus = modus;
+        Sprach_Puffer.Zeile = zeile;
+        Sprach_Puffer.Variante = variante;
+        Sprach_Puffer.Puffer[0] = skript;
+        Start_Sprachskript();
+        Expand_Textbaustein(text, aus, sizeof aus, satz, n, p);
+        *phrasen = Sprach_Puffer.Segment;
+        std::vector<Sprachsample> s(40);
+        s.resize(size_t(Sprachsample_Namen(skript, s.data(), int(s.size()))));
+        return s;
+    }
+    bool Gelistet(const char* ordner, const char* name) const
+    {
+        return liste.count(std::string(ordner) + "/" + Klein(name)) > 0;
+    }
+    std::set<std::string> liste;
+};
+
+// The 3-D scenes load the commentary's samples from "komment", the players'
+// names ("C") from "cdsound".
+TEST_F(Sprachliste_Test, EveryCommentarySampleIsListed)
+{
+    int saetze = 0;
+    for (int spieler : {0, SPIELER_ANZAHL - 1})
+        for (int distanz : {0, 42}) {
+            Vorlage_Personen p;
+            p.verein[0] = 1;
+            p.verein[1] = 2;
+            p.spieler_c = p.spieler_d = p.spieler_f = p.spieler_z = spieler;
+            p.distanz = distanz;
+            const uint8_t satz[KOMMENTAR_3D_SATZ] = {0, 0, uint8_t(spieler), uint8_t(spieler >> 8), 0, 0, 0, 0, 3, 0};
+            for (int r = 0; r < KOMMENTAR_ZEILEN; r++)
+                for (int v = 0; v < KOMMENTAR_VARIANTEN && Kommentar_Tabelle[r][v]; v++) {
+                    int phrasen = 0;
+                    const auto namen = Namen(Kommentar_Tabelle[r][v], SPRACHE_KOMMENTAR, r, v, satz, sizeof satz, &p,
+                                             &phrasen);
+                    EXPECT_LE(phrasen, 9) << r << "/" << v;
+                    EXPECT_FALSE(namen.empty()) << r << "/" << v;
+                    for (const Sprachsample& s : namen)
+                        EXPECT_TRUE(Gelistet(s.name[0] == 'C' ? "cdsound" : "komment", s.name))
+                            << r << "/" << v << ": " << s.name;
+                    saetze++;
+                }
+        }
+    EXPECT_GT(saetze, 4 * 300);
+}
+
+// A question is read with the player asked about, the opponent and a number
+// filled in; each answer the same, under its number 1-6.
+TEST_F(Sprachliste_Test, EveryInterviewSampleIsListed)
+{
+    for (int spieler : {0, SPIELER_ANZAHL - 1})
+        for (int zahl : {0, 17, 250}) {
+            uint8_t satz[INTERVIEW_SATZ] = {};
+            satz[FRAGE_SPIELER] = uint8_t(spieler);
+            satz[FRAGE_SPIELER + 1] = uint8_t(spieler >> 8);
+            satz[FRAGE_ZAHL] = uint8_t(zahl);
+            satz[FRAGE_GEGNER] = 200;  // a club below the national teams
+            for (int q = 1; q <= INTERVIEW_FRAGEN; q++)
+                for (int a = 0; a <= INTERVIEW_ANTWORTEN; a++) {
+                    int phrasen = 0;
+                    const auto namen = Namen(Interview_Texte[q - 1][a], a == 0 ? SPRACHE_FRAGE : SPRACHE_ANTWORT, q,
+                                             a, satz, sizeof satz, nullptr, &phrasen);
+                    EXPECT_LE(phrasen, 9) << q << "/" << a;
+                    EXPECT_FALSE(namen.empty()) << q << "/" << a;
+                    for (const Sprachsample& s : namen) {
+                        EXPECT_EQ(s.verzeichnis, DIR_CDSOUND);
+                        EXPECT_TRUE(Gelistet("cdsound", s.name)) << q << "/" << a << ": " << s.name;
+                    }
+                }
+        }
+}
+
+// Every player's name under all three of its names; every club below the
+// national teams.
+TEST_F(Sprachliste_Test, EveryNameIsListed)
+{
+    for (int p = 0; p < SPIELER_ANZAHL; p++) {
+        char skript[40];
+        std::snprintf(skript, sizeof skript, "K S%04d ", Spieler_Sprachnummer[p] % 10000);
+        Sprachsample k[1], f[1], a[1];
+        ASSERT_EQ(Sprachsample_Namen(skript, k, 1), 1);
+        skript[0] = 'F';
+        ASSERT_EQ(Sprachsample_Namen(skript, f, 1), 1);
+        skript[0] = 'A';
+        ASSERT_EQ(Sprachsample_Namen(skript, a, 1), 1);
+        EXPECT_TRUE(Gelistet("cdsound", k[0].name) && Gelistet("cdsound", f[0].name) && Gelistet("cdsound", a[0].name))
+            << p << ": " << k[0].name << " " << f[0].name << " " << a[0].name;
+    }
+    for (int c = 1; c <= 357; c++) {
+        char name[16];
+        std::snprintf(name, sizeof name, "v%03d.wav", c);
+        EXPECT_TRUE(Gelistet("cdsound", name)) << name;
+    }
+}
+
+// With espeak-ng at build time every listed sample is a WAV file.
+TEST_F(Sprachliste_Test, EveryListedSampleIsThereWhenTheBuildHadAVoice)
+{
+    if (!fs::exists(fs::path(ELF_GAMEDIR) / "komment" / "g39z1.wav"))
+        GTEST_SKIP() << "no speech in the game directory (espeak-ng missing at build time)";
+    int fehlt = 0;
+    for (const std::string& s : liste) {
+        std::ifstream f(fs::path(ELF_GAMEDIR) / s, std::ios::binary);
+        char kopf[12] = {};
+        f.read(kopf, sizeof kopf);
+        const bool gut = f && !std::memcmp(kopf, "RIFF", 4) && !std::memcmp(kopf + 8, "WAVE", 4);
+        if (!gut && fehlt++ < 10) ADD_FAILURE() << s;
+    }
+    EXPECT_EQ(fehlt, 0);
+}
+
+}  // namespace
