@@ -56,6 +56,8 @@ constexpr int DROHUNG_VON[4] = {1, 1, 3, 4}, DROHUNG_BIS[4] = {3, 3, 5, 7};
 constexpr int STEIGUNG[11] = {1, 2, 3, 4, 5, 3, 2, 0, -3, -8, -10};
 constexpr int WAPPEN_POS[MANAGER_MENSCHEN][2] = {{516, 3}, {551, 58}, {576, 114}, {586, 170}};
 constexpr int WAPPEN_GROESSE = 56;
+// "Teamkabine" among the game functions: set, nobody goes into the room
+constexpr int OPTION_KABINE_AUS = 11;
 
 struct Knopf_Platz {
     int x, y, w, h;
@@ -693,6 +695,7 @@ void Call_Teamkabine()
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
         Manager_Aktuell = static_cast<uint8_t>(m);
         Feld(m, HZ_MOTIVATION) = 200;
+        if (Optionen_Schalter[OPTION_KABINE_AUS]) continue;
         Spielrunde* r;
         int p, seite;
         if (!Finde_Paarung(Manager[m].Verein, &r, &p, &seite)) continue;

@@ -14,8 +14,10 @@
 #include "setup/optionen.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
+#include "support/test_kader.h"
 #include "support/ui_spiel.h"
 #include "system/start.h"
+#include "world/manager.h"
 #include "world/weltdaten.h"
 
 namespace {
@@ -144,6 +146,45 @@ TEST_F(Anzeige_Tafel_Test, AFullLineSendsThePlayerOnInItsOrder)
     }
     EXPECT_EQ(Startaufstellung_Foto_Y(3, 2), 240);
     EXPECT_EQ(Startaufstellung_Foto_Y(4, 0), 101);
+}
+
+TEST_F(Anzeige_Tafel_Test, TheBoardPutsAFifthDefenderInTheMidfieldColumnAndOrdersEachLineDownwards)
+{
+    // a human club's eleven by the pitch positions of its manager's squad places:
+    // a keeper, five defenders, two midfielders, three forwards
+    constexpr int VEREIN = 5;
+    Manager_Reset();
+    Manager_Anzahl = 1;
+    Manager[0].Verein = VEREIN;
+    Test_Kader(VEREIN, 100, 50, 50);
+    const int xy[11][2] = {{5, 88},   {60, 170}, {60, 20},  {60, 130}, {60, 70}, {60, 100},
+                           {200, 60}, {200, 150}, {300, 40}, {300, 90}, {300, 160}};
+    for (int i = 0; i < 11; i++) {
+        Kaderplatz_Tabelle[0][i].Position_X = int16_t(xy[i][0]);
+        Kaderplatz_Tabelle[0][i].Position_Y = int16_t(xy[i][1]);
+    }
+    struct Foto {
+        int spieler, x, y;
+        bool operator==(const Foto&) const = default;
+    };
+    // the fifth defender in squad order (place 5) joins the midfield, where
+    // he stands between the two by his y
+    const std::vector<Foto> heim = {{100, 44, 184},  {102, 114, 101}, {104, 114, 157}, {103, 114, 218},
+                                    {101, 114, 280}, {106, 184, 119}, {105, 184, 179}, {107, 184, 240},
+                                    {108, 262, 119}, {109, 262, 179}, {110, 262, 240}};
+    for (int seite = 0; seite < 2; seite++) {
+        Startaufstellung_Foto fotos[16];
+        const int n = Get_Startaufstellung_Fotos(VEREIN, seite, fotos);
+        std::vector<Foto> ist;
+        for (int i = 0; i < n; i++) ist.push_back({fotos[i].spieler, fotos[i].x, fotos[i].y});
+        std::vector<Foto> soll = heim;
+        // the away side's columns mirror the home side's
+        const int gast_x[] = {558, 482, 412, 342};
+        if (seite)
+            for (Foto& f : soll) f.x = gast_x[f.x == 44 ? 0 : f.x == 114 ? 1 : f.x == 184 ? 2 : 3];
+        EXPECT_EQ(ist, soll) << "side " << seite;
+    }
+    Manager_Reset();
 }
 
 TEST_F(Anzeige_Tafel_Test, ASuspendedDisplayLeavesScreenAndWorkPictureAlone)

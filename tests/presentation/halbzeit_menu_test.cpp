@@ -7,6 +7,7 @@
 
 #include "gfx/effekte.h"
 #include "gfx/maus.h"
+#include "match/ergebnis.h"
 #include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "presentation/anzeige_tafel.h"
@@ -24,6 +25,7 @@
 #include "ui/requester.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
+#include "world/zufall.h"
 
 namespace {
 
@@ -166,6 +168,49 @@ TEST_F(Halbzeit_Menu_Test, TheBarChangesPagesAndAtHalfTimeTheRoomComesFirst)
     EXPECT_STREQ(Hintergrund_Name, "hgsetup.all") << "the tactics page was the last";
     EXPECT_EQ(Manager_Aktuell, 0);
     EXPECT_EQ(Get_Halbzeit_Seite(), 0);
+}
+
+TEST_F(Halbzeit_Menu_Test, TheRightButtonFinishesTheBreakAtOnceWithTheValueOfAllItsSteps)
+{
+    // club 5 leads 3:0 at half time; manager 1's club does not play
+    Spielrunde& r = Eine_Paarung(1, EIGEN, GEGNER);
+    uint16_t wort = Make_Ergebnis_Wort(3, 0, MARKE_NORMAL);
+    r.Ergebnis = &wort;
+    Spielmodus = 1;
+    Start_Flags.Install_Stufe = 0;
+    Grafik_An = 1;
+    Init_Zufall(77);
+    Zufall_Spiel_Zustand = 1234;
+    // the right button held away from the buttons as the room opens; the
+    // menu is left by a right click a second and a half later, and a second
+    // one much later ends the break should the first press be ignored
+    const uint64_t start = Host_Time_Us();
+    Host_Script_Event(start + 10000, Maus_Bewegung(600, 300));
+    Host_Script_Event(start + 20000, Maus_Knopf(2, 600, 300));
+    Host_Script_Event(start + 400000, Maus_Knopf(0, 600, 300));
+    Ui_Spiel_Klick(600, 300, 2, start + 1500000);
+    Ui_Spiel_Klick(600, 300, 2, start + 8000000);
+    Call_Teamkabine();
+    const uint64_t dauer = Host_Time_Us() - start;
+    Grafik_An = 0;
+    const int32_t wert = Manager[0].Halbzeit[HZ_MOTIVATION];
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    // the room and its menu were shown: the menu waited for the first exit;
+    // 199 watched steps of a tick each would have taken about 4 s
+    EXPECT_GE(dauer, 1500000u) << "no room was shown";
+    EXPECT_LT(dauer, 3000000u) << "the curve was watched to its end";
+    // the same break computed step by step without a screen
+    Init_Zufall(77);
+    Zufall_Spiel_Zustand = 1234;
+    Kabine = Kabine_Zustand{};
+    Kabine.t = Get_Zufall_Spiel(10, 20);
+    Kabine.d = Get_Zufall_Spiel(0, 6) - 3;
+    Kabine.c = Kabine_Startwert(200, 3, 0);
+    EXPECT_LE(Kabine.c, 170) << "a side 3:0 up starts at 170 or below";
+    Kabine_Reaktionen_Start(0);
+    for (int s = 0; s < KABINE_SCHRITTE; s++) Kabine_Schritt(s);
+    EXPECT_EQ(wert, Kabine.c);
+    Spielmodus = 0;
 }
 
 TEST_F(Halbzeit_Menu_Test, TheDressingRoomFramesTheButtonUnderThePointer)

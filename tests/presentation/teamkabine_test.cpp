@@ -6,6 +6,7 @@
 
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
+#include "setup/optionen.h"
 #include "support/ereignis_welt.h"
 #include "support/paarung.h"
 #include "system/start.h"
@@ -30,6 +31,20 @@ protected:
         Ereignis_Welt_Ende();
     }
     static int32_t& Feld(int f) { return Manager[0].Halbzeit[f]; }
+    // Manager 0's club at half time of a cup match against club 6 at the
+    // score given, with threats and appeals made in earlier breaks.
+    void Halbzeit(int tore, int gegentore)
+    {
+        Spielmodus = 1;
+        Manager_Anzahl = 1;
+        Spielrunde& r = Eine_Paarung(1, VEREIN, 6);
+        wort = Make_Ergebnis_Wort(tore, gegentore, MARKE_NORMAL);
+        r.Ergebnis = &wort;
+        Feld(HZ_DROHUNGEN) = 7;
+        Feld(HZ_APPELLE) = 2;
+        Start_Flags.Install_Stufe = 0;  // no CD track, whose choice would take a random number
+    }
+    uint16_t wort = 0;
 };
 
 TEST_F(Teamkabine_Test, TheStartValueIsBroughtInto30To170)
@@ -118,14 +133,7 @@ TEST_F(Teamkabine_Test, PromisesAndAppealsByTheirRules)
 
 TEST_F(Teamkabine_Test, WithoutAScreenTheBreakRunsThroughAndStoresItsValue)
 {
-    Spielmodus = 1;
-    Manager_Anzahl = 1;
-    Spielrunde& r = Eine_Paarung(1, VEREIN, 6);
-    uint16_t wort = Make_Ergebnis_Wort(3, 0, MARKE_NORMAL);
-    r.Ergebnis = &wort;
-    Feld(HZ_DROHUNGEN) = 7;
-    Feld(HZ_APPELLE) = 2;
-    Start_Flags.Install_Stufe = 0;  // no CD track, whose choice would take a random number
+    Halbzeit(3, 0);
     Init_Zufall(77);
     Zufall_Spiel_Zustand = 1234;
     Call_Teamkabine();
@@ -150,6 +158,18 @@ TEST_F(Teamkabine_Test, WithoutAScreenTheBreakRunsThroughAndStoresItsValue)
     Manager[0].Verein = 7;
     Call_Teamkabine();
     EXPECT_EQ(Feld(HZ_MOTIVATION), 200);
+}
+
+TEST_F(Teamkabine_Test, WithTheDressingRoomSwitchedOffTheBreakLeavesThePlainValue)
+{
+    Halbzeit(0, 2);
+    Feld(HZ_MOTIVATION) = 55;
+    Optionen_Schalter[11] = 1;  // "Teamkabine" off
+    Call_Teamkabine();
+    Optionen_Schalter[11] = 0;
+    EXPECT_EQ(Feld(HZ_MOTIVATION), 200);
+    EXPECT_EQ(Feld(HZ_DROHUNGEN), 7) << "no break, nothing wears off";
+    EXPECT_EQ(Feld(HZ_APPELLE), 2);
 }
 
 }  // namespace
