@@ -267,19 +267,20 @@ TEST_F(Auktion_Schirm_Test, A_Human_Raise_That_Takes_The_Lead_Turns_The_Gauge)
 // The screen as the market's day meets it: a human seller's auction ends,
 // the screen opens, the seller picks the second bidder, whose fee he books and
 // whose club gets the player.
-int Im_Kader(int verein, int spieler)
+// The club whose squad holds the player; -1 when none does, -2 when two do.
+int Verein_Von(int spieler)
 {
-    int erster = 0, anzahl = 0;
-    Get_Kader_Bereich(verein, &erster, &anzahl);
-    for (int i = 0; i < anzahl; i++)
-        if ((Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE) == spieler) return i;
-    return -1;
+    int verein = -1;
+    for (int x = 0; x < ERSTER_TRANSFER_PLATZ; x++)
+        if ((Kader_Tabelle[x] & KADER_SPIELER_MASKE) == spieler) verein = verein == -1 ? Get_Verein_Von_Platz(x) : -2;
+    return verein;
 }
 
 TEST_F(Auktion_Schirm_Test, The_Market_Day_Lets_A_Human_Seller_Choose_His_Buyer)
 {
     Manager_Aktuell = 0;
     Manager[0].Kontostand = 1000000;
+    ASSERT_EQ(Verein_Von(SPIELER), VEREIN);
     Schreib_U16(satz + TM_VERKAEUFER, VEREIN | 0x8000);
     Schreib_U32(satz + TM_FORDERUNG, uint32_t(wert));
     satz[TM_TAGE] = 1;
@@ -295,9 +296,7 @@ TEST_F(Auktion_Schirm_Test, The_Market_Day_Lets_A_Human_Seller_Choose_His_Buyer)
     EXPECT_EQ(Auto_Klick, 0);
     EXPECT_TRUE(Auktion_Zustand.verkaeufer) << "the auction screen opened in the seller's mode";
     EXPECT_EQ(Auktion_Zustand.gewinner, 1);
-    EXPECT_GE(Im_Kader(11, SPIELER), 0) << "the chosen bidder's club has him";
-    EXPECT_LT(Im_Kader(VEREIN, SPIELER), 0);
-    EXPECT_LT(Im_Kader(10, SPIELER), 0);
+    EXPECT_EQ(Verein_Von(SPIELER), 11) << "the chosen bidder's club has him";
     EXPECT_EQ(Manager[0].Kontostand, 1000000 + wert * 2) << "the chosen fee is booked";
 }
 
@@ -308,6 +307,7 @@ TEST_F(Auktion_Schirm_Test, The_Market_Day_Runs_The_Gauge_To_A_Leading_Human_Bid
     Manager_Aktuell = 0;
     Manager[0].Kontostand = 50000000;
     const int verkaeufer = 12, spieler = 12 * 20 + 3;
+    ASSERT_EQ(Verein_Von(spieler), verkaeufer);
     Kader_Tabelle[ERSTER_TRANSFER_PLATZ] = uint16_t(spieler);
     int32_t w = 0, g = 0;
     Calc_Spielerwert(ERSTER_TRANSFER_PLATZ, 0, 100, &w, &g, 1, 0);
@@ -324,8 +324,7 @@ TEST_F(Auktion_Schirm_Test, The_Market_Day_Runs_The_Gauge_To_A_Leading_Human_Bid
     EXPECT_FALSE(Auktion_Zustand.verkaeufer);
     EXPECT_EQ(Auktion_Zustand.zaehler, AUKTION_SCHRITTE) << "the gauge ran its course";
     EXPECT_EQ(Auktion_Zustand.gewinner, 0);
-    EXPECT_GE(Im_Kader(VEREIN, spieler), 0);
-    EXPECT_LT(Im_Kader(verkaeufer, spieler), 0);
+    EXPECT_EQ(Verein_Von(spieler), VEREIN);
 }
 
 // Nobody watches in an unattended run: the leading bid wins at once.
