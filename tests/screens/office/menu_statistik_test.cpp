@@ -19,6 +19,7 @@
 #include "screens/office/statistik_fairplay.h"
 #include "screens/office/statistik_torschuetzen.h"
 #include "screens/office/tabelle_fusszeile.h"
+#include "screens/squad/teaminfo.h"
 #include "setup/spielstand_bloecke.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
@@ -192,6 +193,33 @@ TEST_F(Statistik_Test, AHoveredFairPlayRowGlowsAroundItsTextAndAClickNamesIt)
     Zeiger(30, 30, 0);
 }
 
+// A click on a fair-play row in the menu opens the information window of
+// that row's club; the menu goes on after it.
+TEST_F(Statistik_Test, AClickOnAFairPlayRowOpensThatClubsTeamInformation)
+{
+    const int erster = Liga_Status.Erster_Verein[5];
+    for (int i = 0; i < 12; i++) Vereins_Karten[erster + i] = uint32_t(12 - i);  // the last club the fairest
+    Arbeits_Bild = arbeit;
+    static int fenster;
+    fenster = 0;
+    const int blick = Host_Timer_Add(10000, [](void*) {
+        fenster += std::strcmp(Fusszeile_Links, "Team-Information") == 0;
+    }, nullptr);
+    const int x = FAIRPLAY_HOVER_X + 100, y = FAIRPLAY_HOVER_Y + FAIRPLAY_ZEILE_HO * 2 + 12;
+    uint64_t t = Ui_Spiel_Klick(x, y, 1, Host_Time_Us() + 400000);
+    t = Ui_Spiel_Klick(320, 240, 2, t + 600000);  // closes the window
+    Ui_Spiel_Klick(320, 240, 2, t + 600000);      // leaves the menu
+    Menu_Statistik(arbeit, 0, Statistik_FButtons);
+    Host_Timer_Remove(blick);
+    Arbeits_Bild = nullptr;
+    EXPECT_GT(fenster, 0) << "the team window was open";
+    ASSERT_EQ(Fairplay_Liste.vereine[2], erster + 9);
+    int platz = 0, plaetze = 0;
+    Get_Kader_Bereich(erster + 9, &platz, &plaetze);
+    EXPECT_EQ(Daten_Liste.erster_platz, platz) << "the window listed the club of row 2";
+    EXPECT_EQ(Statistik_Seite, 5);
+}
+
 // ---- The all-time table -------------------------------------------------------------
 
 TEST_F(Statistik_Test, TheAllTimeTableRanksByPointsDifferenceAndGoals)
@@ -246,6 +274,29 @@ TEST_F(Statistik_Test, ACountryTabClickSelectsItAlone)
     EXPECT_EQ(Get_Ewige_Reiter(), 3);
     EXPECT_EQ(Statistik_Komponiert[PANEL_EWIGE], 0);
     Zeiger(30, 30, 0);
+}
+
+// A tab clicked on the page rebuilds the table for that country's clubs and
+// shows it anew.
+TEST_F(Statistik_Test, ATabClickOnThePageRebuildsTheTableForThatCountry)
+{
+    Open_Statistik_Panele();
+    Bilanz(3, 40, 30, 20, 10, 10, 14);    // German
+    Bilanz(120, 30, 20, 20, 8, 6, 6);     // the third foreign league
+    Bilanz(118, 35, 25, 20, 9, 8, 3);
+    Init_Ewige_Seite(Ewige_Knoepfe, Statistik_Maske, 0, 0);
+    Get_Tabelle_Ewige(arbeit, Global_Rasen_Bild, 0);
+    ASSERT_EQ(Ewige_Liste.anzahl, 1);
+    const int x = Ewige_Reiter_Feld[3][0] + 5, y = Ewige_Reiter_Feld[3][1] + 5;
+    Zeiger(x, y, 1);
+    Host_Script_Event(Host_Time_Us() + 5000, Maus_Knopf(0, x, y));
+    Handle_Ewige_Seite(arbeit, Global_Rasen_Bild);
+    EXPECT_EQ(Ewige_Liste.reiter, 3);
+    ASSERT_EQ(Ewige_Liste.anzahl, 2);
+    EXPECT_EQ(Ewige_Liste.vereine[0], 118);
+    EXPECT_EQ(Ewige_Liste.vereine[1], 120);
+    EXPECT_EQ(Statistik_Komponiert[PANEL_EWIGE], 1) << "the panel was composed anew";
+    EXPECT_EQ(Ewige_Regler.Max_Y, 0);
 }
 
 // ---- The sub-pages and the saved option ----------------------------------------

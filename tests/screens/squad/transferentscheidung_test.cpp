@@ -264,6 +264,69 @@ TEST_F(Auktion_Schirm_Test, A_Human_Raise_That_Takes_The_Lead_Turns_The_Gauge)
     EXPECT_EQ(Lies_U32(satz + TM_GEBOT_ABLOESE), 3000000u) << "the first bidder raised nothing";
 }
 
+// The screen as the market's day meets it: a human seller's auction ends,
+// the screen opens, the seller picks the second bidder, whose fee he books and
+// whose club gets the player.
+// The club whose squad holds the player; -1 when none does, -2 when two do.
+int Verein_Von(int spieler)
+{
+    int verein = -1;
+    for (int x = 0; x < ERSTER_TRANSFER_PLATZ; x++)
+        if ((Kader_Tabelle[x] & KADER_SPIELER_MASKE) == spieler) verein = verein == -1 ? Get_Verein_Von_Platz(x) : -2;
+    return verein;
+}
+
+TEST_F(Auktion_Schirm_Test, The_Market_Day_Lets_A_Human_Seller_Choose_His_Buyer)
+{
+    Manager_Aktuell = 0;
+    Manager[0].Kontostand = 1000000;
+    ASSERT_EQ(Verein_Von(SPIELER), VEREIN);
+    Schreib_U16(satz + TM_VERKAEUFER, VEREIN | 0x8000);
+    Schreib_U32(satz + TM_FORDERUNG, uint32_t(wert));
+    satz[TM_TAGE] = 1;
+    // the first bid is the better one: the market's leader
+    Gebot(0, 10, 40000, uint32_t(wert) * 3, 24);
+    Gebot(1, 11, 40000, uint32_t(wert) * 2, 24);
+    const uint64_t t0 = Host_Time_Us();
+    uint64_t t = Auf_Slot(t0 + 1000000, 1);
+    t = Klick_Bei(t + 20000000, 600, 20);
+    Klick_Bei(t + 1000000, 320, 240);  // "Der Transfer ist perfekt!"
+    Waechter(t + 30000000);
+    Handle_Transfermarkt_Tag(1);
+    EXPECT_EQ(Auto_Klick, 0);
+    EXPECT_TRUE(Auktion_Zustand.verkaeufer) << "the auction screen opened in the seller's mode";
+    EXPECT_EQ(Auktion_Zustand.gewinner, 1);
+    EXPECT_EQ(Verein_Von(SPIELER), 11) << "the chosen bidder's club has him";
+    EXPECT_EQ(Manager[0].Kontostand, 1000000 + wert * 2) << "the chosen fee is booked";
+}
+
+// A human bidder whose bid leads: the screen runs the gauge to him and his
+// club gets the player.
+TEST_F(Auktion_Schirm_Test, The_Market_Day_Runs_The_Gauge_To_A_Leading_Human_Bidder)
+{
+    Manager_Aktuell = 0;
+    Manager[0].Kontostand = 50000000;
+    const int verkaeufer = 12, spieler = 12 * 20 + 3;
+    ASSERT_EQ(Verein_Von(spieler), verkaeufer);
+    Kader_Tabelle[ERSTER_TRANSFER_PLATZ] = uint16_t(spieler);
+    int32_t w = 0, g = 0;
+    Calc_Spielerwert(ERSTER_TRANSFER_PLATZ, 0, 100, &w, &g, 1, 0);
+    Schreib_U16(satz + TM_VERKAEUFER, verkaeufer);
+    Schreib_U32(satz + TM_FORDERUNG, uint32_t(w));
+    Schreib_U32(satz + TM_GEHALT, uint32_t(g));
+    satz[TM_TAGE] = 1;
+    Gebot(0, VEREIN, uint32_t(g) * 3, uint32_t(w) * 3, 24);
+    const uint64_t t = Klick_Bei(Host_Time_Us() + 20000000, 600, 20);
+    Klick_Bei(t + 1000000, 320, 240);  // the news of the deal
+    Waechter(t + 30000000);
+    Handle_Transfermarkt_Tag(1);
+    EXPECT_EQ(Auto_Klick, 0);
+    EXPECT_FALSE(Auktion_Zustand.verkaeufer);
+    EXPECT_EQ(Auktion_Zustand.zaehler, AUKTION_SCHRITTE) << "the gauge ran its course";
+    EXPECT_EQ(Auktion_Zustand.gewinner, 0);
+    EXPECT_EQ(Verein_Von(spieler), VEREIN);
+}
+
 // Nobody watches in an unattended run: the leading bid wins at once.
 TEST_F(Auktion_Schirm_Test, An_Unattended_Run_Takes_The_Leading_Bid_At_Once)
 {
