@@ -162,8 +162,7 @@ void Steuerrueckzahlung(int m, int32_t gewinn)
     const int64_t zurueck = mg.Steuer_Letzte - v;
     if (zurueck <= 0) return;
     News(m, "Steuerr\x81""ckzahlung!", std::string(Get_Text(727)) + Get_Betrag_DM(int32_t(zurueck)) + ".");
-    // straight onto the balance: no booking, no money line
-    mg.Kontostand = int32_t(uint32_t(mg.Kontostand) + uint32_t(int32_t(zurueck)));
+    Gutschrift_Direkt(m, int32_t(zurueck));
 }
 
 void Bonitaet_Pruefen(int m, int32_t gewinn)

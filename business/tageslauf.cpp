@@ -29,7 +29,6 @@
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 
-Abfindung_Beobachter_Typ Abfindung_Beobachter = nullptr;
 
 uint8_t& Kaderplatz_Verlauf(Kaderplatz& k, int art, int monat)
 {
@@ -112,8 +111,7 @@ bool Vertrag_Monat(int x, int p)
         const int32_t abfindung = wert / 10000 * 10000;
         Spieler_News(m, p, "Abfindung erhalten", Get_Text(889) + Get_Betrag_DM(abfindung) + ".");
         // the severance is the player's farewell gift, not a line of the accounts
-        Manager[m].Kontostand += abfindung;
-        if (Abfindung_Beobachter) Abfindung_Beobachter(m, abfindung);
+        Gutschrift_Direkt(m, abfindung);
         Make_Neuer_Spieler(x);  // the squad closes up behind him
         Make_Aufstellung(c, AUFSTELLUNG_MENSCH);
         return true;

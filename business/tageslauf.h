@@ -46,8 +46,3 @@ uint8_t& Kaderplatz_Verlauf(Kaderplatz& k, int art, int monat);
 // the count).
 uint8_t& Kaderplatz_Monate(Kaderplatz& k);
 uint8_t& Kaderplatz_Countdown(Kaderplatz& k);
-
-// Told of every severance the monthly run pays a manager straight onto his
-// balance (no booking); none by default.
-using Abfindung_Beobachter_Typ = void (*)(int m, int32_t betrag);
-extern Abfindung_Beobachter_Typ Abfindung_Beobachter;

@@ -8,6 +8,7 @@
 
 uint8_t Sonstiges_Flag;
 Geld_Beobachter Book_Geld_Beobachter = nullptr;
+Geld_Beobachter Gutschrift_Beobachter = nullptr;
 
 void Geld_Reset() { Sonstiges_Flag = 0; }
 
@@ -45,6 +46,13 @@ int Book_Geld(int m, int32_t amount, int force)
 
     Manager_Aktuell = aktuell;
     return 1;
+}
+
+void Gutschrift_Direkt(int m, int32_t amount)
+{
+    Manager_Satz& mg = Manager[m];
+    mg.Kontostand = static_cast<int32_t>(static_cast<uint32_t>(mg.Kontostand) + static_cast<uint32_t>(amount));
+    if (Gutschrift_Beobachter) Gutschrift_Beobachter(m, amount);
 }
 
 std::string Get_Betrag_DM(int32_t betrag)

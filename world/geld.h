@@ -21,6 +21,15 @@ int Book_Geld(int m, int32_t amount, int force);
 using Geld_Beobachter = void (*)(int m, int32_t amount);
 extern Geld_Beobachter Book_Geld_Beobachter;
 
+// Credits amount DM straight onto manager m's balance, past Book_Geld: no
+// money line, no refusal and also without money (level 0). Only the tax
+// refund of the season end and a retiring player's severance come this way.
+void Gutschrift_Direkt(int m, int32_t amount);
+
+// Told of every such credit (manager, amount), after the balance changed;
+// none by default.
+extern Geld_Beobachter Gutschrift_Beobachter;
+
 // Text 682 and the current manager's balance as a money text, in place of
 // what the text held.
 void Get_Kontostand_Text(std::string& text);

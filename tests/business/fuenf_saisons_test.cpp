@@ -1,5 +1,6 @@
 // Five headless seasons with two human managers: the squads, the loans and
-// the market stay consistent and every change of a balance is a booking.
+// the market stay consistent and every change of a balance is a booking or
+// one of the two direct credits (tax refund, severance).
 
 #include "business/leihe.h"
 #include "business/tageslauf.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-std::array<int64_t, 2> gebucht, abfindung;
+std::array<int64_t, 2> gebucht, gutgeschrieben;
 
 // Where each player stands: a league squad (the club) or a free pool (-2);
 // a second place is reported.
@@ -48,34 +49,37 @@ TEST(Fuenf_Saisons, SquadsLoansAndMarketStayConsistentAndEveryBalanceChangeIsABo
     v.vereine[1] = 40;
     Spiel_Lauf lauf(v);
     gebucht = {0, 0};
-    abfindung = {0, 0};
+    gutgeschrieben = {0, 0};
     Book_Geld_Beobachter = [](int m, int32_t betrag) {
         if (m >= 0 && m < 2) gebucht[size_t(m)] += betrag;
     };
-    Abfindung_Beobachter = [](int m, int32_t betrag) {
-        if (m >= 0 && m < 2) abfindung[size_t(m)] += betrag;
+    Gutschrift_Beobachter = [](int m, int32_t betrag) {
+        if (m >= 0 && m < 2) gutgeschrieben[size_t(m)] += betrag;
     };
     std::array<int64_t, 2> start{};
-    int saison = -1, tage = 0, leihen = 0, geprueft = 0;
+    std::array<int, 2> verein{-1, -1};
+    int tage = 0, leihen = 0, saisonenden = 0;
+    bool im_saisonende = false;
     std::string fehler;
     EXPECT_FALSE(lauf.Go_Bis([&](int tag) {
         tage++;
-        // the season end pays the tax refund straight to the balance: each
-        // season is measured from its first match day
-        if (Saison_Nummer != saison || Saisonende_Flag) {
-            saison = Saisonende_Flag ? -1 : Saison_Nummer;
-            for (int m = 0; m < 2; m++) {
+        // the season ends and its tax refunds are inside the identity too
+        if (Saisonende_Flag && !im_saisonende) saisonenden++;
+        im_saisonende = Saisonende_Flag != 0;
+        for (int m = 0; m < 2; m++) {
+            // a manager who takes another club starts there with a new record
+            // and the club's money: his account is measured afresh
+            if (Manager[m].Verein != verein[size_t(m)]) {
+                verein[size_t(m)] = Manager[m].Verein;
                 start[size_t(m)] = Manager[m].Kontostand;
-                gebucht[size_t(m)] = abfindung[size_t(m)] = 0;
+                gebucht[size_t(m)] = gutgeschrieben[size_t(m)] = 0;
             }
-        } else {
-            geprueft++;
-            for (int m = 0; m < 2; m++)
-                if (Manager[m].Kontostand != start[size_t(m)] - gebucht[size_t(m)] + abfindung[size_t(m)] && fehler.empty())
-                    fehler = "season " + std::to_string(Saison_Nummer) + " day " + std::to_string(tag) + " manager " +
-                             std::to_string(m) + ": balance " + std::to_string(Manager[m].Kontostand) +
-                             ", bookings say " +
-                             std::to_string(start[size_t(m)] - gebucht[size_t(m)] + abfindung[size_t(m)]);
+            const int64_t soll = start[size_t(m)] - gebucht[size_t(m)] + gutgeschrieben[size_t(m)];
+            // the balance is a 32-bit amount: compare as one
+            if (Manager[m].Kontostand != int32_t(uint32_t(uint64_t(soll))) && fehler.empty())
+                fehler = "season " + std::to_string(Saison_Nummer) + " day " + std::to_string(tag) + " manager " +
+                         std::to_string(m) + ": balance " + std::to_string(Manager[m].Kontostand) +
+                         ", bookings say " + std::to_string(soll);
         }
         const std::vector<int> wo = Plaetze(fehler);
         for (int i = 0; i < LEIHEN_ANZAHL; i++) {
@@ -104,9 +108,10 @@ TEST(Fuenf_Saisons, SquadsLoansAndMarketStayConsistentAndEveryBalanceChangeIsABo
         return false;
     }));
     Book_Geld_Beobachter = nullptr;
-    Abfindung_Beobachter = nullptr;
+    Gutschrift_Beobachter = nullptr;
     EXPECT_EQ(fehler, "");
-    EXPECT_GT(geprueft, 5 * 100) << "every match day of five seasons";
+    EXPECT_GT(tage, 5 * 100) << "every match day of five seasons";
+    EXPECT_GE(saisonenden, 4) << "the season ends were crossed";
     EXPECT_GT(leihen, 0) << "loans were made and seen";
     EXPECT_GE(Saison_Nummer, 4) << "the fifth season was played";
 }

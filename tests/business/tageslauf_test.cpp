@@ -88,14 +88,14 @@ protected:
         Book_Geld_Beobachter = [](int m, int32_t betrag) {
             if (m == 0) gebucht += betrag;
         };
-        Abfindung_Beobachter = [](int m, int32_t betrag) {
+        Gutschrift_Beobachter = [](int m, int32_t betrag) {
             if (m == 0) abfindung += betrag;
         };
     }
     void TearDown() override
     {
         Book_Geld_Beobachter = nullptr;
-        Abfindung_Beobachter = nullptr;
+        Gutschrift_Beobachter = nullptr;
         Ereignis_Welt_Ende();
     }
     // A player of the club at its squad index i with the contract months.

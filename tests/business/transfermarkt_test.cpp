@@ -293,16 +293,23 @@ TEST_F(Transfermarkt_Test, The_Best_Bid_Wins_And_The_Player_Moves)
     EXPECT_EQ(Get_Feld(Spieler_Wort_D[spieler], D_VERTRAG), 24u);
 }
 
-// A human seller with three players out on loan cannot accept a loan bid:
-// with only loan bids the deal ends.
-TEST_F(Transfermarkt_Test, A_Seller_With_Three_Players_On_Loan_Cannot_Give_A_Fourth)
+// Manager 0's club sells a player to a computer club; both squads as the
+// loan tests need them.
+void Leihe_Verkaeufer_Mensch(int verkaeufer, int kaeufer)
 {
-    const int verkaeufer = 20, kaeufer = 31;
     Kader(verkaeufer, 17, 0, 0);
     Kader(kaeufer, 16, 0, 0, 1100);
     Vereins_Flags[verkaeufer] |= F_MENSCH;
     Manager_Anzahl = 1;
     Manager[0].Verein = verkaeufer;
+}
+
+// A human seller with three players out on loan cannot accept a loan bid:
+// with only loan bids the deal ends.
+TEST_F(Transfermarkt_Test, A_Seller_With_Three_Players_On_Loan_Cannot_Give_A_Fourth)
+{
+    const int verkaeufer = 20, kaeufer = 31;
+    Leihe_Verkaeufer_Mensch(verkaeufer, kaeufer);
     for (int i = 0; i < 3; i++)
         Leihliste[i] = Put_Feld(Put_Feld(Put_Feld(0, LEIHE_SPIELER, uint32_t(2000 + i)), LEIHE_BESITZER, verkaeufer),
                                 LEIHE_LEIHER, 40);
@@ -317,16 +324,43 @@ TEST_F(Transfermarkt_Test, A_Seller_With_Three_Players_On_Loan_Cannot_Give_A_Fou
 
     // with one player fewer on loan he may
     SetUp();
-    Kader(verkaeufer, 17, 0, 0);
-    Kader(kaeufer, 16, 0, 0, 1100);
-    Vereins_Flags[verkaeufer] |= F_MENSCH;
-    Manager_Anzahl = 1;
-    Manager[0].Verein = verkaeufer;
+    Leihe_Verkaeufer_Mensch(verkaeufer, kaeufer);
     satz = Platz(0, 1005, verkaeufer | 0x8000, 500000, 10000, 1);
     Gebot(satz, 0, kaeufer, 600000, 20000, TM_LEIHE | 12);
     EXPECT_EQ(Make_Transfer_Zuschlag(0, 1005, satz, 0, kaeufer, 1, 0, 0, 1, 0), 1);
     EXPECT_GE(Im_Kader(kaeufer, 1005), 0);
     EXPECT_EQ(Leihgaben_Spieler[0], 1005) << "the human club keeps his place record";
+}
+
+// With all 200 loan entries taken a loan cannot be made: the deal fails after
+// the fee was booked, and the booking is taken back without a trace.
+TEST_F(Transfermarkt_Test, A_Loan_With_The_Loan_List_Full_Is_Booked_Back)
+{
+    const int verkaeufer = 20, kaeufer = 31;
+    Leihe_Verkaeufer_Mensch(verkaeufer, kaeufer);
+    Manager_Satz& mg = Manager[0];
+    mg.Kontostand = 1000000;
+    mg.Transfer_Netto = 5000;
+    mg.Finanzzeilen[FINANZZEILE_SONSTIGE_EINNAHMEN] = 7000;
+    // other clubs' loans fill the list
+    for (int i = 0; i < LEIHEN_ANZAHL; i++)
+        Leihliste[i] = Put_Feld(Put_Feld(Put_Feld(0, LEIHE_SPIELER, uint32_t(2000 + i)), LEIHE_BESITZER, 50), LEIHE_LEIHER, 60);
+    uint8_t* satz = Platz(0, 1005, verkaeufer | 0x8000, 500000, 10000, 1);
+    Gebot(satz, 0, kaeufer, 600000, 20000, TM_LEIHE | 12);
+    int gebucht = 0;
+    static int* zaehler = nullptr;
+    zaehler = &gebucht;
+    Book_Geld_Beobachter = [](int, int32_t) { ++*zaehler; };
+    EXPECT_EQ(Make_Transfer_Zuschlag(0, 1005, satz, 0, kaeufer, 1, 0, 0, 1, 0), 0);
+    Book_Geld_Beobachter = nullptr;
+    EXPECT_EQ(gebucht, 2) << "the fee was booked and booked back";
+    EXPECT_EQ(Im_Kader(verkaeufer, 1005), 5);
+    EXPECT_EQ(Im_Kader(kaeufer, 1005), -1);
+    EXPECT_EQ(mg.Kontostand, 1000000);
+    EXPECT_EQ(mg.Transfer_Netto, 5000);
+    EXPECT_EQ(mg.Finanzzeilen[FINANZZEILE_SONSTIGE_EINNAHMEN], 7000);
+    EXPECT_EQ(Find_Leihspieler(1005), -1);
+    for (uint16_t g : Leihgaben_Spieler) EXPECT_NE(g & KADER_SPIELER_MASKE, 1005) << "no place record kept";
 }
 
 // The transfer sponsor pays his share of a purchase once.

@@ -85,22 +85,36 @@ TEST_F(Warnlampen, EachConditionLightsItsOwnLamp)
     SetUp();
 }
 
-// The near misses of the conditions leave every lamp dark.
+// The near misses of the conditions leave every lamp dark, each one alone.
 TEST_F(Warnlampen, TheEdgesOfTheConditionsStayDark)
 {
     Manager_Satz& mg = Manager[0];
     Kaderplatz* kp = Kaderplatz_Tabelle[0];
-    Set_Aktien_Bestand(2, 0, 10);
-    Set_Aktien_Einkauf(2, 0, 1000);
-    Schreibe_U16(Aktien_Tabelle[2] + AKTIE_HEUTE, 100);  // the purchase price, no profit
-    mg.Kontostand = -100000;
-    mg.Kreditlinie = 100000;  // at the end of the credit line, not beyond
-    mg.Werbeplatz[9][5] = 0;
-    mg.Werbeplatz[9][17] = 12;  // a follow-up contract fills it
-    kp[11].Erschoepfung = 80;    // a bench player may be tired
-    kp[15].Vertrag = 4;
-    Set_Warnlampen(0);
-    for (int i = 0; i < WARNLAMPEN; i++) EXPECT_EQ(Warnlampen_An[i], 0) << "lamp " << i;
+    struct Fall {
+        const char* was;
+        std::function<void()> setzen;
+    } faelle[] = {
+        {"a share at its purchase price",
+         [] { Set_Aktien_Bestand(2, 0, 10); Set_Aktien_Einkauf(2, 0, 1000); Schreibe_U16(Aktien_Tabelle[2] + AKTIE_HEUTE, 100); }},
+        {"at the end of the credit line, with savings", [&] { mg.Kontostand = -100000; mg.Kreditlinie = 100000; mg.Sparbuch = 1; }},
+        {"beyond the credit line with nothing left to sell", [&] { mg.Kontostand = -100001; mg.Kreditlinie = 100000; }},
+        {"a free slot with a follow-up contract", [&] { mg.Werbeplatz[9][5] = 0; mg.Werbeplatz[9][17] = 12; }},
+        {"training emphasis of 14 in all", [&] { mg.Trainingsplan[3] = 0; mg.Trainingsplan[9] = 4; }},
+        {"fatigue 69 in the eleven", [&] { kp[10].Erschoepfung = 69; }},
+        {"a tired player on the bench", [&] { kp[11].Erschoepfung = 80; }},
+        {"tactic 8", [&] { mg.Taktik_Werte[7] = 8; }},
+        {"four months of contract left", [&] { kp[15].Vertrag = 4; }},
+        {"net spending below the licence cap", [&] { mg.Lizenz_Auflage = 2 << 5 | 2; mg.Transfer_Netto = 199999; }},
+        {"a points deduction", [&] { mg.Lizenz_Auflage = 3 << 5 | 2; mg.Transfer_Netto = 5000000; }},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        f.setzen();
+        Set_Warnlampen(0);
+        for (int i = 0; i < WARNLAMPEN; i++) EXPECT_EQ(Warnlampen_An[i], 0) << f.was << ", lamp " << i;
+        TearDown();
+    }
+    SetUp();
 }
 
 // Outside a manager's turn, and for a manager who does not play, the lamps

@@ -7,7 +7,10 @@
 #include <set>
 #include <string>
 
+#include "business/aktien.h"
+#include "business/finanzen.h"
 #include "business/spielerpflege.h"
+#include "business/warnlampen.h"
 #include "business/spielstaerke.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
@@ -21,9 +24,11 @@
 #include "world/auslosung.h"
 #include "world/datum.h"
 #include "world/geld.h"
+#include "ui/warnlampen.h"
 #include "world/kalender.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/spieltag.h"
 #include "world/tabelle.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
@@ -126,6 +131,38 @@ Kassen_Stand Kassen_Aufnehmen()
     return k;
 }
 
+// The ten warning conditions of manager m, read from the game state.
+std::array<int32_t, WARNLAMPEN> Lampen_Soll(int m)
+{
+    const Manager_Satz& mg = Manager[m];
+    std::array<int32_t, WARNLAMPEN> an{};
+    for (int a = 0; a < AKTIEN_ANZAHL; a++) {
+        const int64_t stueck = Get_Aktien_Bestand(a, m);
+        an[0] |= stueck > 0 && Get_Aktien_Kurs(a) * stueck > Get_Aktien_Einkauf(a, m);
+    }
+    an[1] = mg.Kontostand < -int64_t(mg.Kreditlinie) &&
+            Calc_Finanz_Summe_Von(m, FINANZ_SPARBUCH | FINANZ_IMMOBILIEN | FINANZ_AKTIEN, 0, 0) != 0;
+    for (const auto& platz : mg.Werbeplatz) an[2] |= platz[5] == 0 && platz[17] == 0;
+    int training = 0;
+    for (int a = 3; a <= 9; a++) training += mg.Trainingsplan[a];
+    an[3] = training > 14;
+    int erster = 0, anzahl = 0, aufgestellt = 0, ersatz = 0;
+    Get_Kader_Bereich(mg.Verein, &erster, &anzahl);
+    for (int i = 0; i < anzahl && i < KADERPLATZ_PLAETZE; i++) {
+        const uint16_t eintrag = Kader_Tabelle[erster + i];
+        if ((eintrag & KADER_LEER) == KADER_LEER) continue;
+        an[4] |= i < 11 && Kaderplatz_Tabelle[m][i].Erschoepfung >= 70;
+        aufgestellt += (eintrag & 0x8000) != 0;
+        ersatz += (eintrag & 0x4000) != 0;
+        an[8] |= Kaderplatz_Tabelle[m][i].Vertrag <= 3;
+    }
+    an[5] = aufgestellt < 11;
+    an[6] = ersatz < 5;
+    an[7] = mg.Taktik_Werte[7] >= 9;
+    an[9] = Lizenz_Pruefen(mg);
+    return an;
+}
+
 // A whole first season and the first match day of the second, seen at the
 // season-end turn and again after the second season's first league round.
 class Erste_Saison : public ::testing::Test {
@@ -135,19 +172,39 @@ protected:
         Spiel_Vorgabe v;
         v.saisons = 2;
         lauf = new Spiel_Lauf(v);
-        // Until the season end (whose tax refund is paid straight to the
-        // balance) every change of the human manager's balance is a booking.
+        // Over the whole run, season end included, every change of the human
+        // manager's balance is a booking or one of the two direct credits.
         gebucht = 0;
         konto_start = Manager[0].Kontostand;
         Book_Geld_Beobachter = [](int m, int32_t betrag) {
             if (m == 0) gebucht += uint32_t(betrag);
         };
+        Gutschrift_Beobachter = [](int m, int32_t betrag) {
+            if (m == 0) gebucht -= uint32_t(betrag);
+        };
         ende_erreicht = !lauf->Go_Bis([](int tag) {
-            if (Saison_Nummer == 0 && !Saisonende_Flag) {
-                konto_proben++;
-                if (uint32_t(Manager[0].Kontostand) != konto_start - gebucht && konto_fehler.empty())
-                    konto_fehler = "day " + std::to_string(tag) + ": balance " + std::to_string(Manager[0].Kontostand) +
-                                   ", bookings say " + std::to_string(int32_t(konto_start - gebucht));
+            // a manager who takes another club starts there with its money
+            static int verein = Manager[0].Verein;
+            if (Manager[0].Verein != verein) {
+                verein = Manager[0].Verein;
+                konto_start = Manager[0].Kontostand;
+                gebucht = 0;
+            }
+            konto_proben++;
+            if (uint32_t(Manager[0].Kontostand) != konto_start - gebucht && konto_fehler.empty())
+                konto_fehler = "day " + std::to_string(tag) + ": balance " + std::to_string(Manager[0].Kontostand) +
+                               ", bookings say " + std::to_string(int32_t(konto_start - gebucht));
+            // the lamps as the manager's turn would show them
+            Zug_Laeuft = 1;
+            Set_Warnlampen(0);
+            Zug_Laeuft = 0;
+            const std::array<int32_t, WARNLAMPEN> soll = Lampen_Soll(0);
+            for (int i = 0; i < WARNLAMPEN; i++) {
+                lampe_gesehen[size_t(i)] |= soll[size_t(i)] ? 2 : 1;
+                if (Warnlampen_An[i] != soll[size_t(i)] && lampen_fehler.empty())
+                    lampen_fehler = "day " + std::to_string(tag) + ": lamp " + std::to_string(i) + " shows " +
+                                    std::to_string(Warnlampen_An[i]) + ", its condition says " +
+                                    std::to_string(soll[size_t(i)]);
             }
             if (Saisonende_Flag && !ende.gesehen) ende = Stand_Aufnehmen();
             // half-way through the season, before the season end clears the money lines
@@ -159,6 +216,7 @@ protected:
         zweite_saison_runden = {Liga_Status.Runden_Gespielt[0], Liga_Status.Runden_Gespielt[5]};
         zweite_saison_ergebnis = Liga_Ergebnisse[0][0][0];
         Book_Geld_Beobachter = nullptr;
+        Gutschrift_Beobachter = nullptr;
     }
     static void TearDownTestSuite()
     {
@@ -175,6 +233,8 @@ protected:
     static uint32_t gebucht, konto_start;
     static int konto_proben;
     static std::string konto_fehler;
+    static std::string lampen_fehler;
+    static std::array<int, WARNLAMPEN> lampe_gesehen;  // bit 0 seen dark, bit 1 seen lit
 };
 Spiel_Lauf* Erste_Saison::lauf;
 Saisonende_Stand Erste_Saison::ende;
@@ -186,14 +246,28 @@ uint8_t Erste_Saison::zweite_saison_ergebnis;
 uint32_t Erste_Saison::gebucht, Erste_Saison::konto_start;
 int Erste_Saison::konto_proben;
 std::string Erste_Saison::konto_fehler;
+std::string Erste_Saison::lampen_fehler;
+std::array<int, WARNLAMPEN> Erste_Saison::lampe_gesehen;
 
-// Money moves only through the booking routine: over the whole season the
-// balance is the start balance less every booked amount, day by day.
+// Money moves only through the booking routine: over the whole season and
+// its end the balance is the start balance less every booked amount plus the
+// tax refund and the severances, day by day.
 TEST_F(Erste_Saison, EveryChangeOfTheBalanceIsABooking)
 {
     EXPECT_GT(konto_proben, 100);  // every match day of the season
     EXPECT_EQ(konto_fehler, "");
     EXPECT_NE(gebucht, 0u);
+}
+
+// Day by day the lamps of the manager's turn show exactly the conditions that
+// hold in the running game.
+TEST_F(Erste_Saison, EachLampLightsWhenItsConditionHolds)
+{
+    EXPECT_EQ(lampen_fehler, "");
+    int lit = 0, both = 0;
+    for (int g : lampe_gesehen) lit += (g & 2) != 0, both += g == 3;
+    EXPECT_GE(lit, 2) << "some conditions held during the season";
+    EXPECT_GE(both, 1) << "a lamp went on or off during the season";
 }
 
 TEST_F(Erste_Saison, TheHumanClubsHomeMatchesFillItsGateLines)

@@ -29,6 +29,7 @@ TEST_F(Zufall, GameGeneratorResultScalesTheState)
         {249989, 10, 19, 19},
         {0, 5, 5, 5},
         {249989, 0, 1072, 1072},    // the widest exact range
+        {249989, 500000, 1000000, 999999},  // the licence draw: in range, not wrapped
     };
     for (const Fall& f : faelle) {
         Zufall_Spiel_Zustand = f.zustand;
