@@ -539,6 +539,8 @@ int Choose_Torszene(int zeile)
     char archiv[PFAD_LAENGE];
     Get_Spielstand_Pfad(archiv, "torsch");
     for (;;) {
+        // on from the goal the row shows, to the first again after the last
+        e.szene_index++;
         if (e.szene_index < 0 || e.szene_index >= e.gespeichert) e.szene_index = 0;
         Torszenen_Abfrage a;
         a.schuetze = e.spieler;
@@ -548,7 +550,7 @@ int Choose_Torszene(int zeile)
         if (a.ueberspringen != -1) {
             e.gespeichert = a.treffer;
             if (a.treffer <= 0) return 0;
-            e.szene_index = 0;
+            e.szene_index = -1;
             continue;
         }
         e.szene = a;
@@ -560,6 +562,5 @@ int Choose_Torszene(int zeile)
                       int(a.minute), int(a.tore_heim), int(a.tore_gast));
         const int antwort = Show_Anfrage(Manager_Aktuell, text, 772);
         if (antwort != 0) return antwort;
-        e.szene_index++;
     }
 }

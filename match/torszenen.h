@@ -98,9 +98,9 @@ void Make_Torjaegerliste(int liga, int flags);
 // assists, [4] only human managers' clubs ([3] the whole league). Returns the
 // scroll limit, the entry count - 4 and at least 0.
 int Init_Torjaegerliste(const uint8_t knoepfe[5]);
-// Steps through the stored goals of the scorer in the row from the one
-// stepped to, asking the manager about each ("Nein" the next one, after the
-// last the first again); returns the answer that ended the choice (0 when
-// the scorer has no stored goal). The row's entry then holds the chosen
-// scene.
+// Steps through the stored goals of the scorer in the row, starting with the
+// one after the goal the row shows and asking the manager about each ("Nein"
+// the next one, after the last the first again); returns the answer that
+// ended the choice (0 when the scorer has no stored goal). The row's entry
+// then holds the chosen scene.
 int Choose_Torszene(int zeile);

@@ -356,16 +356,26 @@ TEST_F(Torjaeger_Test, Stepping_Wraps_To_The_First_Goal)
     Tore(100, 3);
     Make_Torjaegerliste(0, 2);
     ASSERT_EQ(Torjaegerliste.eintrag[0].gespeichert, 3);
+    // the row shows the first goal: "mehr" goes on from there, and after
+    // the third comes the first again
+    EXPECT_EQ(Torjaegerliste.eintrag[0].szene.nummer, 0);
     Requester_Antworten({0, 0, 0, 1});
     EXPECT_EQ(Choose_Torszene(0), 1);
     const auto& fragen = Requester_Aufrufe();
     ASSERT_EQ(fragen.size(), 4u);
-    std::string heim, gast;
-    for (int i = 0; i < 3; i++) EXPECT_NE(fragen[size_t(i)].text.find(std::to_string(10 + i) + ".Minute"), std::string::npos);
-    EXPECT_EQ(fragen[3].text, fragen[0].text);
-    EXPECT_NE(fragen[0].text.find("\r1  :  0"), std::string::npos);
-    EXPECT_EQ(Torjaegerliste.eintrag[0].szene.nummer, 0);
-    EXPECT_EQ(Torjaegerliste.eintrag[0].szene.tag, 30);
+    const int minuten[4] = {11, 12, 10, 11};
+    for (int i = 0; i < 4; i++)
+        EXPECT_NE(fragen[size_t(i)].text.find(std::to_string(minuten[i]) + ".Minute"), std::string::npos) << i;
+    EXPECT_NE(fragen[0].text.find("\r2  :  0"), std::string::npos);
+    EXPECT_EQ(Torjaegerliste.eintrag[0].szene.nummer, 1);
+    EXPECT_EQ(Torjaegerliste.eintrag[0].szene.tag, 31);
+    // the next choice starts after the chosen goal
+    Requester_Reset();
+    Requester_Antworten({1});
+    EXPECT_EQ(Choose_Torszene(0), 1);
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_NE(Requester_Aufrufe()[0].text.find("12.Minute"), std::string::npos);
+    EXPECT_EQ(Torjaegerliste.eintrag[0].szene.nummer, 2);
 
     // a scorer without stored goals asks nothing
     Spieler(0, 1, 101, 1, 0);
