@@ -9,6 +9,7 @@
 #include "gfx/auslagern.h"
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
+#include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "match/spielzustand.h"
@@ -32,6 +33,8 @@ Torjaeger_Liste Torjaegerliste;
 namespace {
 
 constexpr char MAGIE[4] = {'E', 'L', 'T', 'Z'};
+// The width of a text line in the question box.
+constexpr int FRAGE_ZEILE_BREITE = 197;
 // The pixel bytes of a picture (614,400 for the full-screen ones).
 int32_t Bild_Bytes(const Bild* b)
 {
@@ -557,6 +560,13 @@ int Choose_Torszene(int zeile)
         std::string heim, gast;
         Get_Vereinsname(heim, a.heim);
         Get_Vereinsname(gast, a.gast);
+        // a pairing too long for one line of the question would push the
+        // score out of its box: the short names then
+        if (Helv11 && Text_Width(Helv11, (heim + "-" + gast).c_str()) + int(heim.size() + gast.size()) + 1 >
+                          FRAGE_ZEILE_BREITE) {
+            Get_Vereinsname_Kurz(a.heim, heim);
+            Get_Vereinsname_Kurz(a.gast, gast);
+        }
         char text[200];
         std::snprintf(text, sizeof text, "Spiel:\r%s-%s\r%d.Minute\r%d  :  %d", heim.c_str(), gast.c_str(),
                       int(a.minute), int(a.tore_heim), int(a.tore_gast));

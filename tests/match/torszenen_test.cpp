@@ -385,6 +385,42 @@ TEST_F(Torjaeger_Test, Stepping_Wraps_To_The_First_Goal)
     EXPECT_TRUE(Requester_Aufrufe().empty());
 }
 
+// A pairing whose names do not fit one line of the question is asked with
+// the short names, so that minute and score stay in the box.
+TEST_F(Torjaeger_Test, A_Long_Pairing_Is_Asked_With_The_Short_Names)
+{
+    auto pool = [](char** p, int32_t* groesse, uint16_t* offset, std::initializer_list<std::pair<int, const char*>> namen) {
+        std::string block(1, '\0');
+        for (const auto& [verein, name] : namen) {
+            offset[verein] = uint16_t(block.size());
+            block += name;
+            block += '\0';
+        }
+        ASSERT_TRUE(Alloc_Namenpool(p, groesse, int32_t(block.size())));
+        std::memcpy(*p, block.data(), block.size());
+    };
+    pool(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, Vereinsname_Offset,
+         {{1, "Sportgemeinschaft Elbsandstein"}, {2, "1. FC Rheinfelsen"}, {3, "SV Ost"}, {4, "TuS West"}});
+    pool(&Kurzname_Pool, &Kurzname_Pool_Groesse, Kurzname_Offset,
+         {{1, "Elbsandstein"}, {2, "Rheinfelsen"}, {3, "Ost"}, {4, "West"}});
+    Spieler(0, 0, 100, 2, 0);
+    for (int i = 0; i < 2; i++) {
+        Torszenen_Abfrage a;
+        a.schuetze = 100;
+        a.heim = i ? 1 : 3;
+        a.gast = i ? 2 : 4;
+        a.tag = 30;
+        a.minute = 20 + i;
+        ASSERT_EQ(Update_Torszenen_Liste(torsch, TORSZENEN_ANHAENGEN, &a, 1), 1);
+    }
+    Make_Torjaegerliste(0, 2);
+    Requester_Antworten({0, 1});
+    EXPECT_EQ(Choose_Torszene(0), 1);
+    ASSERT_EQ(Requester_Aufrufe().size(), 2u);
+    EXPECT_EQ(Requester_Aufrufe()[0].text, "Spiel:\rElbsandstein-Rheinfelsen\r21.Minute\r0  :  0");
+    EXPECT_EQ(Requester_Aufrufe()[1].text, "Spiel:\rSV Ost-TuS West\r20.Minute\r0  :  0");
+}
+
 // ---- The hand-off to the 3-D scenes ----------------------------------------------
 
 TEST_F(Torszenen_Test, Replay_Restores_Screen_Pictures_And_Generator)
