@@ -57,6 +57,21 @@ protected:
         Spielrunden_Anzahl = 1;
         return r;
     }
+    // Round 0 of league 5: six pairings of the clubs 90 to 101, nothing played.
+    static Spielrunde& Liga_Runde()
+    {
+        Liga_Ergebnisse_Reset();
+        Spielrunde& r = Spielrunden[0];
+        std::memset(&r, 0, sizeof r);
+        r.Art = 0;
+        r.Flags = SR_HEIMPLATZ;
+        r.Liga = 5;
+        r.Anzahl = 6;
+        for (int i = 0; i < 12; i++) r.Paare_Puffer[i] = uint16_t(90 + i);
+        r.Paare = r.Paare_Puffer;
+        r.Liga_Ergebnis = Liga_Ergebnisse[5][0];
+        return r;
+    }
     uint16_t worte[RUNDE_PAARUNGEN_MAX];
     uint16_t andere[RUNDE_PAARUNGEN_MAX];
 };
@@ -115,16 +130,7 @@ TEST_F(Spielstart_Test, AFirstLegMayEndLevelAndGoesToNoExtraTime)
 
 TEST_F(Spielstart_Test, LeagueRoundsScoreOnlyUnplayedMatchesAndListTheGoals)
 {
-    Liga_Ergebnisse_Reset();
-    Spielrunde& r = Spielrunden[0];
-    std::memset(&r, 0, sizeof r);
-    r.Art = 0;
-    r.Flags = SR_HEIMPLATZ;
-    r.Liga = 5;
-    r.Anzahl = 6;
-    for (int i = 0; i < 12; i++) r.Paare_Puffer[i] = uint16_t(90 + i);
-    r.Paare = r.Paare_Puffer;
-    r.Liga_Ergebnis = Liga_Ergebnisse[5][0];
+    Spielrunde& r = Liga_Runde();
     r.Liga_Ergebnis[2] = ERGEBNIS_VERLEGT;
     for (int v = 90; v < 102; v++) Startelf_Geben(v, 11);
     Spielrunden_Anzahl = 1;
@@ -334,16 +340,7 @@ TEST_F(Spielstart_Test, TheDaysChanceArchiveGoesAfterTheMatchesAndTheSeasonsGoal
     for (const char* name : {"torsch/list.dat", "spschau/list.dat", "spschau/TORSZENE.IDX", "spschau/TORSZENE.DAT"})
         dir.schreibe(std::string("save/spiel20/") + name, zeile);
 
-    Liga_Ergebnisse_Reset();
-    Spielrunde& r = Spielrunden[0];
-    std::memset(&r, 0, sizeof r);
-    r.Art = 0;
-    r.Flags = SR_HEIMPLATZ;
-    r.Liga = 5;
-    r.Anzahl = 6;
-    for (int i = 0; i < 12; i++) r.Paare_Puffer[i] = uint16_t(90 + i);
-    r.Paare = r.Paare_Puffer;
-    r.Liga_Ergebnis = Liga_Ergebnisse[5][0];
+    Spielrunde& r = Liga_Runde();
     for (int v = 90; v < 102; v++) Startelf_Geben(v, 11);
     Spielrunden_Anzahl = 1;
     Spielstart();
