@@ -409,6 +409,10 @@ void Replay_Torszene(int n)
     Get_Spielstand_Pfad(archiv, "torsch");
     int32_t laenge = 0;
     uint8_t* szene = Load_Torszene(archiv, n, &laenge);
+    // a goal of a match nobody watched was stored with its header alone: as
+    // an open-play scene it has no frame to show
+    if (szene && laenge > KOPF_ART && szene[KOPF_ART] == 0 && laenge < AUFNAHME_ERSTER_FRAME + SZENEN_FRAME_GROESSE)
+        szene = static_cast<uint8_t*>(Mem_Free(szene));
     if (!szene) {
         Show_Hinweis("Torszene konnte nicht geladen werden");
         return;

@@ -58,7 +58,8 @@ void Free_Torszene(uint8_t* szene);
 // The name of scene file n ("1.000" for 1000) into buf (16 characters).
 char* Get_Torszene_Name(char* buf, int32_t n);
 // Replays scene n of "torsch" in 3-D, and puts screen, pictures and the game
-// generator back as they were; a notice when it cannot be loaded.
+// generator back as they were; a notice when it cannot be loaded or is an
+// open-play goal without a frame (a match nobody watched).
 void Replay_Torszene(int n);
 
 // The 3-D scene of a recording, shared by the live replay and the stored

@@ -180,6 +180,20 @@ TEST_F(Torszenen_Test, Damaged_Scene_Files_Fail_With_The_Notice)
         EXPECT_EQ(Requester_Aufrufe()[0].text, "Torszene konnte nicht geladen werden");
         EXPECT_TRUE(Szene_3D_Aufrufe().empty());
     }
+    // an open-play goal of a match nobody watched has its header alone and
+    // nothing to show: the notice too, where a set piece is still built
+    Szenen_Aufnahme_Reset();
+    for (int art : {0, 2}) {
+        Spielzustand.Standard = uint8_t(art);
+        ASSERT_EQ(Save_Torszene(torsch, 3, 4, 1, 2, 1, 0, 10, 5, nullptr), 2 + art / 2) << art;
+        Szene_3D_Aufrufe_Reset();
+        Requester_Reset();
+        Auto_Klick = 1;
+        Replay_Torszene(1 + art / 2);
+        Auto_Klick = 0;
+        EXPECT_EQ(Requester_Aufrufe().size(), art == 0 ? 1u : 0u) << art;
+        EXPECT_EQ(Szene_3D_Aufrufe().empty(), art == 0) << art;
+    }
 }
 
 TEST_F(Torszenen_Test, Look_Up_Skips_And_Delete_Takes_Every_Match)
