@@ -184,14 +184,19 @@ TEST_F(Spiel_Laeuft_Test, ShotsWithAShooterAreArchivedGoalsForTheSeasonEveryShot
     const int32_t slot = Spielstand_Nummer;
     Spielstand_Nummer = SPIELSTAND_LAUFEND;
 
-    // club 100's only player shoots every shot of his side; the cup club 200
-    // has nobody to name
+    // club 100's only player is its one shooter; the cup club 200 has nobody
+    // to name
     constexpr int VEREIN = 100, SPIELER = 7, GAST = 200;
     int erster, anzahl;
     Get_Kader_Bereich(VEREIN, &erster, &anzahl);
     Kader_Tabelle[erster] = uint16_t(SPIELER | KADER_ELF);
     Spieler_Wort_A[SPIELER] = Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 80), A_FAEHIGKEIT_2, 80);
     Spieler_Wort_B[SPIELER] = Put_Feld(0, B_POSITION, POS_ANGRIFF);
+    for (auto& art : Formation_Tabelle[0])
+        for (auto& preset : art) {
+            preset[0] = 150;
+            preset[FORMATION_SPIELER] = 80;
+        }
     Spielrunde& r = Test_Spielrunde(worte, RUNDE_PAARUNGEN_MAX, RUNDE_KO, GAST, VEREIN);
     for (int p = 0; p < r.Anzahl; p++) {
         Spielstaerke* st = Get_Spielstaerke(&r, p);
@@ -208,17 +213,18 @@ TEST_F(Spiel_Laeuft_Test, ShotsWithAShooterAreArchivedGoalsForTheSeasonEveryShot
         const int art = r.Ereignisse[i] >> 12, spieler = r.Ereignisse[i] & 0xFFF;
         const int verein = r.Ereignisse[i + 1] >> 7, minute = r.Ereignisse[i + 1] & 0x7F;
         if (art > EREIGNIS_SCHUSS) continue;
-        if (verein != VEREIN) {
+        if (spieler != SPIELER) {
+            ASSERT_EQ(spieler, 4095);
             ohne_schuetze++;
             continue;
         }
-        ASSERT_EQ(spieler, SPIELER);
+        ASSERT_EQ(verein, VEREIN);
         if (art == EREIGNIS_TOR) tor_minuten.push_back(minute);
         schuss_minuten.push_back(minute);
     }
     ASSERT_GT(tor_minuten.size(), 0u);
     ASSERT_GT(schuss_minuten.size(), tor_minuten.size());
-    ASSERT_GT(ohne_schuetze, 0) << "club 200 shot too";
+    ASSERT_GT(ohne_schuetze, 0) << "shots without a shooter were taken too";
 
     char archiv[PFAD_LAENGE];
     for (const char* name : {"torsch", "spschau"}) {
