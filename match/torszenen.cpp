@@ -9,6 +9,7 @@
 #include "gfx/auslagern.h"
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
+#include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "match/spielzustand.h"
@@ -32,6 +33,8 @@ Torjaeger_Liste Torjaegerliste;
 namespace {
 
 constexpr char MAGIE[4] = {'E', 'L', 'T', 'Z'};
+// The width of a text line in the question box.
+constexpr int FRAGE_ZEILE_BREITE = 197;
 // The pixel bytes of a picture (614,400 for the full-screen ones).
 int32_t Bild_Bytes(const Bild* b)
 {
@@ -406,6 +409,10 @@ void Replay_Torszene(int n)
     Get_Spielstand_Pfad(archiv, "torsch");
     int32_t laenge = 0;
     uint8_t* szene = Load_Torszene(archiv, n, &laenge);
+    // a goal of a match nobody watched was stored with its header alone: as
+    // an open-play scene it has no frame to show
+    if (szene && laenge > KOPF_ART && szene[KOPF_ART] == 0 && laenge < AUFNAHME_ERSTER_FRAME + SZENEN_FRAME_GROESSE)
+        szene = static_cast<uint8_t*>(Mem_Free(szene));
     if (!szene) {
         Show_Hinweis("Torszene konnte nicht geladen werden");
         return;
@@ -539,6 +546,8 @@ int Choose_Torszene(int zeile)
     char archiv[PFAD_LAENGE];
     Get_Spielstand_Pfad(archiv, "torsch");
     for (;;) {
+        // on from the goal the row shows, to the first again after the last
+        e.szene_index++;
         if (e.szene_index < 0 || e.szene_index >= e.gespeichert) e.szene_index = 0;
         Torszenen_Abfrage a;
         a.schuetze = e.spieler;
@@ -548,18 +557,24 @@ int Choose_Torszene(int zeile)
         if (a.ueberspringen != -1) {
             e.gespeichert = a.treffer;
             if (a.treffer <= 0) return 0;
-            e.szene_index = 0;
+            e.szene_index = -1;
             continue;
         }
         e.szene = a;
         std::string heim, gast;
         Get_Vereinsname(heim, a.heim);
         Get_Vereinsname(gast, a.gast);
+        // a pairing too long for one line of the question would push the
+        // score out of its box: the short names then
+        if (Helv11 && Text_Width(Helv11, (heim + "-" + gast).c_str()) + int(heim.size() + gast.size()) + 1 >
+                          FRAGE_ZEILE_BREITE) {
+            Get_Vereinsname_Kurz(a.heim, heim);
+            Get_Vereinsname_Kurz(a.gast, gast);
+        }
         char text[200];
         std::snprintf(text, sizeof text, "Spiel:\r%s-%s\r%d.Minute\r%d  :  %d", heim.c_str(), gast.c_str(),
                       int(a.minute), int(a.tore_heim), int(a.tore_gast));
         const int antwort = Show_Anfrage(Manager_Aktuell, text, 772);
         if (antwort != 0) return antwort;
-        e.szene_index++;
     }
 }

@@ -58,7 +58,8 @@ void Free_Torszene(uint8_t* szene);
 // The name of scene file n ("1.000" for 1000) into buf (16 characters).
 char* Get_Torszene_Name(char* buf, int32_t n);
 // Replays scene n of "torsch" in 3-D, and puts screen, pictures and the game
-// generator back as they were; a notice when it cannot be loaded.
+// generator back as they were; a notice when it cannot be loaded or is an
+// open-play goal without a frame (a match nobody watched).
 void Replay_Torszene(int n);
 
 // The 3-D scene of a recording, shared by the live replay and the stored
@@ -98,9 +99,9 @@ void Make_Torjaegerliste(int liga, int flags);
 // assists, [4] only human managers' clubs ([3] the whole league). Returns the
 // scroll limit, the entry count - 4 and at least 0.
 int Init_Torjaegerliste(const uint8_t knoepfe[5]);
-// Steps through the stored goals of the scorer in the row from the one
-// stepped to, asking the manager about each ("Nein" the next one, after the
-// last the first again); returns the answer that ended the choice (0 when
-// the scorer has no stored goal). The row's entry then holds the chosen
-// scene.
+// Steps through the stored goals of the scorer in the row, starting with the
+// one after the goal the row shows and asking the manager about each ("Nein"
+// the next one, after the last the first again); returns the answer that
+// ended the choice (0 when the scorer has no stored goal). The row's entry
+// then holds the chosen scene.
 int Choose_Torszene(int zeile);

@@ -395,6 +395,8 @@ void Show_SportTV_Spiel(const char* ort, int32_t zuschauer, int heim, int gast, 
         Seite_Warten();
     }
     Tafel_Eintraege.anzahl = 0;
+    // the page's replays loaded the 3-D set; the office does not need it
+    Release_Szene_3D();
     Hintergrund_Laden();
 }
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "match/schuetze.h"
+#include "match/szene_aufnahme.h"
 #include "presentation/spiel_anzeige.h"
+#include "scene3d/szene_einstieg.h"
 #include "screens/club/stadion_aussehen.h"
 #include "support/spiel_runde.h"
 #include "world/wettbewerb.h"
@@ -172,6 +175,49 @@ TEST_F(Elfmeter_Test, AShownKickBuildsTheStadiumLookOfItsPairing)
     for (int b = 0; b < 8; b++) EXPECT_EQ(Stadion_Aussehen.Tribuene_Unten[b], 1) << b;
     EXPECT_EQ(Stadion_Aussehen.Trikotfarben[0][0][0], 255) << "the keepers' kit is set";
     Stadion_Aussehen_Reset();
+}
+
+// Every kick of a shown shoot-out is replayed as a penalty of the kicking
+// side: the panel with the tally after the kick, the taker's side attacking,
+// the goal flag of the kick and no keeper; no recording is left behind.
+TEST_F(Elfmeter_Test, EveryShownKickIsHandedToThe3DScenesAsAPenaltyOfItsSide)
+{
+    Offene_Anzeige offen;
+    Set_Spiel_Anzeige(&offen);
+    Szene_3D_Aufrufe_Reset();
+    const uint16_t paar[2] = {200, 201};
+    Spielrunde& r = Test_Spielrunde(worte, 1, RUNDE_KO | SR_ENTSCHEIDUNG);
+    uint8_t tally[2] = {0, 0};
+    Play_Elfmeterschiessen(&r, 0, tally, paar, 1);
+    Set_Spiel_Anzeige(&anzeige);
+
+    std::vector<std::vector<int32_t>> tafeln, elfer;
+    for (const Szene_3D_Aufruf& a : Szene_3D_Aufrufe()) {
+        if (a.name == "Draw_Szene_Tafel") tafeln.push_back(a.werte);
+        if (a.name == "Make_Elfmeter_Szene") elfer.push_back(a.werte);
+    }
+    ASSERT_GE(offen.schuesse.size(), 6u);
+    ASSERT_EQ(elfer.size(), offen.schuesse.size()) << "one replay per kick";
+    ASSERT_EQ(tafeln.size(), elfer.size());
+    int stand[2] = {0, 0}, seiten[2] = {0, 0};
+    for (size_t i = 0; i < elfer.size(); i++) {
+        ASSERT_EQ(elfer[i].size(), 4u);
+        const int angriff_a = elfer[i][0], tor = elfer[i][1];
+        ASSERT_TRUE(angriff_a == 0 || angriff_a == 1) << i;
+        ASSERT_TRUE(tor == 0 || tor == 1) << i;
+        const int seite = 1 - angriff_a;
+        seiten[seite]++;
+        stand[seite] += tor;
+        EXPECT_EQ(elfer[i][2], 4095) << "clubs outside the leagues kick without a taker";
+        EXPECT_EQ(elfer[i][3], 4095) << "no keeper in a shoot-out replay";
+        EXPECT_EQ(std::vector<int32_t>(tafeln[i].begin(), tafeln[i].begin() + 4),
+                  (std::vector<int32_t>{200, 201, stand[0], stand[1]}))
+            << "kick " << i;
+    }
+    EXPECT_EQ(stand[0], tally[0]);
+    EXPECT_EQ(stand[1], tally[1]);
+    EXPECT_LE(std::abs(seiten[0] - seiten[1]), 1) << "the sides take turns";
+    EXPECT_EQ(Szenen_Aufnahme, nullptr);
 }
 
 }  // namespace

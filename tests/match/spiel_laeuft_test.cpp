@@ -3,9 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "match/torszenen.h"
+#include "platform/dos/dos.h"
 #include "presentation/spiel_anzeige.h"
+#include "setup/spielstand.h"
+#include "support/verzeichnis.h"
+#include "system/pfade.h"
+#include "system/start.h"
 #include "screens/squad/formation.h"
 #include "support/spiel_runde.h"
 #include "world/wettbewerb.h"
@@ -159,6 +168,94 @@ TEST_F(Spiel_Laeuft_Test, TheSameSeedsPlayTheSameMatches)
     };
     const auto a = spiele();
     EXPECT_EQ(a, spiele());
+}
+
+// The season's goals with a shooter go into "torsch", every shot with a
+// shooter into the day's "spschau", in the order they fell, each line with
+// its own scene file; shots without a shooter stay out.
+TEST_F(Spiel_Laeuft_Test, ShotsWithAShooterAreArchivedGoalsForTheSeasonEveryShotForTheDay)
+{
+    Temp_Verzeichnis dir;
+    dir.schreibe("elfm.cfg", "1");
+    dir.schreibe("save/.keep", "");
+    ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+    Get_Dir(Start_Verzeichnis);
+    ASSERT_EQ(Init_Pfade(-1), 1);
+    const int32_t slot = Spielstand_Nummer;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+
+    // club 100's only player is its one shooter; the cup club 200 has nobody
+    // to name
+    constexpr int VEREIN = 100, SPIELER = 7, GAST = 200;
+    int erster, anzahl;
+    Get_Kader_Bereich(VEREIN, &erster, &anzahl);
+    Kader_Tabelle[erster] = uint16_t(SPIELER | KADER_ELF);
+    Spieler_Wort_A[SPIELER] = Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 80), A_FAEHIGKEIT_2, 80);
+    Spieler_Wort_B[SPIELER] = Put_Feld(0, B_POSITION, POS_ANGRIFF);
+    for (auto& art : Formation_Tabelle[0])
+        for (auto& preset : art) {
+            preset[0] = 150;
+            preset[FORMATION_SPIELER] = 80;
+        }
+    Spielrunde& r = Test_Spielrunde(worte, RUNDE_PAARUNGEN_MAX, RUNDE_KO, GAST, VEREIN);
+    for (int p = 0; p < r.Anzahl; p++) {
+        Spielstaerke* st = Get_Spielstaerke(&r, p);
+        for (int b : {ST_MITTELFELD, ST_ANGRIFF, ST_FREISTOSS, ST_ELFMETER}) st->Seite[1][b] = 99;
+        st->Seite[0][ST_TOR] = st->Seite[0][ST_ABWEHR] = 0;
+    }
+    Spiel_Laeuft(1, 45, 0, 0);
+    Spiel_Laeuft(46, 90, 4, 0);
+
+    // the minutes of club 100's goals and of all its shots, in event order
+    std::vector<int> tor_minuten, schuss_minuten;
+    int ohne_schuetze = 0;
+    for (int i = 0; i + 1 < r.Ereignis_Anzahl; i += 2) {
+        const int art = r.Ereignisse[i] >> 12, spieler = r.Ereignisse[i] & 0xFFF;
+        const int verein = r.Ereignisse[i + 1] >> 7, minute = r.Ereignisse[i + 1] & 0x7F;
+        if (art > EREIGNIS_SCHUSS) continue;
+        if (spieler != SPIELER) {
+            ASSERT_EQ(spieler, 4095);
+            ohne_schuetze++;
+            continue;
+        }
+        ASSERT_EQ(verein, VEREIN);
+        if (art == EREIGNIS_TOR) tor_minuten.push_back(minute);
+        schuss_minuten.push_back(minute);
+    }
+    ASSERT_GT(tor_minuten.size(), 0u);
+    ASSERT_GT(schuss_minuten.size(), tor_minuten.size());
+    ASSERT_GT(ohne_schuetze, 0) << "shots without a shooter were taken too";
+
+    char archiv[PFAD_LAENGE];
+    for (const char* name : {"torsch", "spschau"}) {
+        SCOPED_TRACE(name);
+        const std::vector<int>& erwartet = std::string(name) == "torsch" ? tor_minuten : schuss_minuten;
+        Get_Spielstand_Pfad(archiv, name);
+        std::vector<int> minuten;
+        for (int k = 0;; k++) {
+            Torszenen_Abfrage a;
+            a.ueberspringen = k;
+            Update_Torszenen_Liste(archiv, TORSZENEN_SUCHEN, &a, 1);
+            if (a.ueberspringen != -1) {
+                EXPECT_EQ(a.treffer, k);
+                break;
+            }
+            EXPECT_EQ(a.schuetze, SPIELER);
+            EXPECT_EQ(a.heim, GAST);
+            EXPECT_EQ(a.gast, VEREIN);
+            EXPECT_EQ(a.nummer, k) << "numbered from 0 in order";
+            int32_t laenge = 0;
+            uint8_t* szene = Load_Torszene(archiv, a.nummer, &laenge);
+            EXPECT_TRUE(szene && laenge > 0) << "scene " << k;
+            Free_Torszene(szene);
+            minuten.push_back(a.minute);
+        }
+        EXPECT_EQ(minuten, erwartet);
+    }
+    Spielstand_Nummer = slot;
+    Dos_Reset();
+    Pfade_Reset();
+    Start_Reset();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "match/ergebnis.h"
 #include "match/interview.h"
@@ -13,6 +14,11 @@
 #include "presentation/tafel.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_track.h"
+#include "platform/dos/dos.h"
+#include "setup/spielstand.h"
+#include "support/verzeichnis.h"
+#include "system/pfade.h"
+#include "system/start.h"
 #include "support/spiel_runde.h"
 #include "ui/requester.h"
 #include "world/geld.h"
@@ -52,6 +58,21 @@ protected:
             r.Ergebnis_Anderes = andere;
         }
         Spielrunden_Anzahl = 1;
+        return r;
+    }
+    // Round 0 of league 5: six pairings of the clubs 90 to 101, nothing played.
+    static Spielrunde& Liga_Runde()
+    {
+        Liga_Ergebnisse_Reset();
+        Spielrunde& r = Spielrunden[0];
+        std::memset(&r, 0, sizeof r);
+        r.Art = 0;
+        r.Flags = SR_HEIMPLATZ;
+        r.Liga = 5;
+        r.Anzahl = 6;
+        for (int i = 0; i < 12; i++) r.Paare_Puffer[i] = uint16_t(90 + i);
+        r.Paare = r.Paare_Puffer;
+        r.Liga_Ergebnis = Liga_Ergebnisse[5][0];
         return r;
     }
     uint16_t worte[RUNDE_PAARUNGEN_MAX];
@@ -112,16 +133,7 @@ TEST_F(Spielstart_Test, AFirstLegMayEndLevelAndGoesToNoExtraTime)
 
 TEST_F(Spielstart_Test, LeagueRoundsScoreOnlyUnplayedMatchesAndListTheGoals)
 {
-    Liga_Ergebnisse_Reset();
-    Spielrunde& r = Spielrunden[0];
-    std::memset(&r, 0, sizeof r);
-    r.Art = 0;
-    r.Flags = SR_HEIMPLATZ;
-    r.Liga = 5;
-    r.Anzahl = 6;
-    for (int i = 0; i < 12; i++) r.Paare_Puffer[i] = uint16_t(90 + i);
-    r.Paare = r.Paare_Puffer;
-    r.Liga_Ergebnis = Liga_Ergebnisse[5][0];
+    Spielrunde& r = Liga_Runde();
     r.Liga_Ergebnis[2] = ERGEBNIS_VERLEGT;
     for (int v = 90; v < 102; v++) Startelf_Geben(v, 11);
     Spielrunden_Anzahl = 1;
@@ -345,6 +357,36 @@ TEST(Spielbedeutung_Test, BaseByKindAndTheBonusOfTheLastLeagueRounds)
     Liga_Status.Runden_Gespielt[2] = 30;  // four left: no bonus yet
     EXPECT_EQ(Get_Spielbedeutung(&r), 5);
     Liga_Status = Liga_Status_Block{};
+}
+
+// After the matches the day's chance archive goes (index and 3-D store);
+// the season's goal archive keeps what it had.
+TEST_F(Spielstart_Test, TheDaysChanceArchiveGoesAfterTheMatchesAndTheSeasonsGoalsAreKept)
+{
+    Temp_Verzeichnis dir;
+    dir.schreibe("elfm.cfg", "1");
+    dir.schreibe("save/.keep", "");
+    ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+    Get_Dir(Start_Verzeichnis);
+    ASSERT_EQ(Init_Pfade(-1), 1);
+    const int32_t slot = Spielstand_Nummer;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    const std::string zeile = "5 4095 1 2 3 4 1 0 0\r\n";
+    for (const char* name : {"torsch/list.dat", "spschau/list.dat", "spschau/TORSZENE.IDX", "spschau/TORSZENE.DAT"})
+        dir.schreibe(std::string("save/spiel20/") + name, zeile);
+
+    Spielrunde& r = Liga_Runde();
+    for (int v = 90; v < 102; v++) Startelf_Geben(v, 11);
+    Spielrunden_Anzahl = 1;
+    Spielstart();
+
+    for (const char* name : {"spschau/list.dat", "spschau/TORSZENE.IDX", "spschau/TORSZENE.DAT"})
+        EXPECT_FALSE(dir.gibt_es(std::string("save/spiel20/") + name)) << name;
+    EXPECT_EQ(dir.lese("save/spiel20/torsch/list.dat").substr(0, zeile.size()), zeile);
+    Spielstand_Nummer = slot;
+    Dos_Reset();
+    Pfade_Reset();
+    Start_Reset();
 }
 
 }  // namespace

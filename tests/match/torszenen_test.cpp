@@ -180,6 +180,20 @@ TEST_F(Torszenen_Test, Damaged_Scene_Files_Fail_With_The_Notice)
         EXPECT_EQ(Requester_Aufrufe()[0].text, "Torszene konnte nicht geladen werden");
         EXPECT_TRUE(Szene_3D_Aufrufe().empty());
     }
+    // an open-play goal of a match nobody watched has its header alone and
+    // nothing to show: the notice too, where a set piece is still built
+    Szenen_Aufnahme_Reset();
+    for (int art : {0, 2}) {
+        Spielzustand.Standard = uint8_t(art);
+        ASSERT_EQ(Save_Torszene(torsch, 3, 4, 1, 2, 1, 0, 10, 5, nullptr), 2 + art / 2) << art;
+        Szene_3D_Aufrufe_Reset();
+        Requester_Reset();
+        Auto_Klick = 1;
+        Replay_Torszene(1 + art / 2);
+        Auto_Klick = 0;
+        EXPECT_EQ(Requester_Aufrufe().size(), art == 0 ? 1u : 0u) << art;
+        EXPECT_EQ(Szene_3D_Aufrufe().empty(), art == 0) << art;
+    }
 }
 
 TEST_F(Torszenen_Test, Look_Up_Skips_And_Delete_Takes_Every_Match)
@@ -356,16 +370,26 @@ TEST_F(Torjaeger_Test, Stepping_Wraps_To_The_First_Goal)
     Tore(100, 3);
     Make_Torjaegerliste(0, 2);
     ASSERT_EQ(Torjaegerliste.eintrag[0].gespeichert, 3);
+    // the row shows the first goal: "mehr" goes on from there, and after
+    // the third comes the first again
+    EXPECT_EQ(Torjaegerliste.eintrag[0].szene.nummer, 0);
     Requester_Antworten({0, 0, 0, 1});
     EXPECT_EQ(Choose_Torszene(0), 1);
     const auto& fragen = Requester_Aufrufe();
     ASSERT_EQ(fragen.size(), 4u);
-    std::string heim, gast;
-    for (int i = 0; i < 3; i++) EXPECT_NE(fragen[size_t(i)].text.find(std::to_string(10 + i) + ".Minute"), std::string::npos);
-    EXPECT_EQ(fragen[3].text, fragen[0].text);
-    EXPECT_NE(fragen[0].text.find("\r1  :  0"), std::string::npos);
-    EXPECT_EQ(Torjaegerliste.eintrag[0].szene.nummer, 0);
-    EXPECT_EQ(Torjaegerliste.eintrag[0].szene.tag, 30);
+    const int minuten[4] = {11, 12, 10, 11};
+    for (int i = 0; i < 4; i++)
+        EXPECT_NE(fragen[size_t(i)].text.find(std::to_string(minuten[i]) + ".Minute"), std::string::npos) << i;
+    EXPECT_NE(fragen[0].text.find("\r2  :  0"), std::string::npos);
+    EXPECT_EQ(Torjaegerliste.eintrag[0].szene.nummer, 1);
+    EXPECT_EQ(Torjaegerliste.eintrag[0].szene.tag, 31);
+    // the next choice starts after the chosen goal
+    Requester_Reset();
+    Requester_Antworten({1});
+    EXPECT_EQ(Choose_Torszene(0), 1);
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_NE(Requester_Aufrufe()[0].text.find("12.Minute"), std::string::npos);
+    EXPECT_EQ(Torjaegerliste.eintrag[0].szene.nummer, 2);
 
     // a scorer without stored goals asks nothing
     Spieler(0, 1, 101, 1, 0);
@@ -373,6 +397,42 @@ TEST_F(Torjaeger_Test, Stepping_Wraps_To_The_First_Goal)
     Requester_Reset();
     EXPECT_EQ(Choose_Torszene(1), 0);
     EXPECT_TRUE(Requester_Aufrufe().empty());
+}
+
+// A pairing whose names do not fit one line of the question is asked with
+// the short names, so that minute and score stay in the box.
+TEST_F(Torjaeger_Test, A_Long_Pairing_Is_Asked_With_The_Short_Names)
+{
+    auto pool = [](char** p, int32_t* groesse, uint16_t* offset, std::initializer_list<std::pair<int, const char*>> namen) {
+        std::string block(1, '\0');
+        for (const auto& [verein, name] : namen) {
+            offset[verein] = uint16_t(block.size());
+            block += name;
+            block += '\0';
+        }
+        ASSERT_TRUE(Alloc_Namenpool(p, groesse, int32_t(block.size())));
+        std::memcpy(*p, block.data(), block.size());
+    };
+    pool(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, Vereinsname_Offset,
+         {{1, "Sportgemeinschaft Elbsandstein"}, {2, "1. FC Rheinfelsen"}, {3, "SV Ost"}, {4, "TuS West"}});
+    pool(&Kurzname_Pool, &Kurzname_Pool_Groesse, Kurzname_Offset,
+         {{1, "Elbsandstein"}, {2, "Rheinfelsen"}, {3, "Ost"}, {4, "West"}});
+    Spieler(0, 0, 100, 2, 0);
+    for (int i = 0; i < 2; i++) {
+        Torszenen_Abfrage a;
+        a.schuetze = 100;
+        a.heim = i ? 1 : 3;
+        a.gast = i ? 2 : 4;
+        a.tag = 30;
+        a.minute = 20 + i;
+        ASSERT_EQ(Update_Torszenen_Liste(torsch, TORSZENEN_ANHAENGEN, &a, 1), 1);
+    }
+    Make_Torjaegerliste(0, 2);
+    Requester_Antworten({0, 1});
+    EXPECT_EQ(Choose_Torszene(0), 1);
+    ASSERT_EQ(Requester_Aufrufe().size(), 2u);
+    EXPECT_EQ(Requester_Aufrufe()[0].text, "Spiel:\rElbsandstein-Rheinfelsen\r21.Minute\r0  :  0");
+    EXPECT_EQ(Requester_Aufrufe()[1].text, "Spiel:\rSV Ost-TuS West\r20.Minute\r0  :  0");
 }
 
 // ---- The hand-off to the 3-D scenes ----------------------------------------------

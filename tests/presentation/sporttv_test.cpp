@@ -13,6 +13,7 @@
 #include "gfx/blit.h"
 #include "gfx/primitive.h"
 #include "match/ergebnis.h"
+#include "match/spiel_laeuft.h"
 #include "match/spielrunde.h"
 #include "presentation/anzeige_tafel.h"
 #include "presentation/spiel_anzeige.h"
@@ -202,6 +203,7 @@ TEST_F(SportTV_Test, TheReplaySwitchDecidesWhetherABoardsSetPiecesAreReplayed)
         Ui_Spiel_Klick(300, 200, 1, Host_Time_Us() + 20000 * 1000);
         Tafel(&r, 0);
         EXPECT_EQ(SportTV_Stand.wiederholungen, schalter ? 0 : 1);
+        EXPECT_EQ(Szene_3D_Geladen, 0) << "the page lets go of the 3-D set its replays loaded";
         EXPECT_EQ(Temp_Datei("hg.tmp"), schalter == 0);
         EXPECT_EQ(Temp_Datei("rhg.tmp"), schalter == 0);
         EXPECT_EQ(SportTV_Stand.anzahl, 0) << "a miss leaves no line";

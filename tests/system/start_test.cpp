@@ -178,7 +178,12 @@ TEST(Start_Programm, RunsToTheEndOnTheGeneratedGameDirectory)
         const bool ganz = std::string(host) == "memory";
         std::vector<std::string> env = {std::string("ELFMARK_HOST=") + host, "ELFMARK_UHR=virtuell"};
         if (!ganz) env.push_back("ELFMARK_ENDE_MS=20000");
+        // 3-D scene stores left in both goal archives of the running game
+        const char* speicher[] = {"save/spiel20/torsch/TORSZENE.IDX", "save/spiel20/torsch/TORSZENE.DAT",
+                                  "save/spiel20/spschau/TORSZENE.IDX", "save/spiel20/spschau/TORSZENE.DAT"};
+        for (const char* d : speicher) dir.schreibe(d, "alt");
         Programm_Lauf lauf = Starte(dir, {"PROTOKOLL", "NOVIDEO"}, env, 1800);
+        for (const char* d : speicher) EXPECT_FALSE(dir.gibt_es(d)) << host << " " << d;
         EXPECT_EQ(lauf.code, 0) << host << "\n" << lauf.ausgabe;
         EXPECT_TRUE(Enthaelt(lauf.ausgabe, "Install-Level: 3\n")) << lauf.ausgabe;
         // a card is claimed only where a sound device opens (SDL's dummy audio

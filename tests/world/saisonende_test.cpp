@@ -7,9 +7,15 @@
 #include "match/ergebnis.h"
 #include "match/karten.h"
 #include "match/spieltag.h"
+#include "match/torszenen.h"
+#include "platform/dos/dos.h"
 #include "screens/office/spielplan.h"
+#include "setup/spielstand.h"
 #include "setup/optionen.h"
 #include "support/saisonwechsel_welt.h"
+#include "support/verzeichnis.h"
+#include "system/pfade.h"
+#include "system/start.h"
 #include "ui/requester.h"
 #include "world/lookup.h"
 #include "world/manager.h"
@@ -26,6 +32,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -457,6 +464,46 @@ TEST_F(Saisonende_Test, A_Lent_Player_Who_Retires_Ends_His_Loan)
     int nachrichten = 0;
     for (const News_Eintrag& n : News_Tabelle) nachrichten += (n.Empfaenger & 1u) != 0;
     EXPECT_EQ(nachrichten, 1) << "the lending club's manager hears of it";
+}
+
+// The season start forgets the last season's goals: the index of the running
+// game's goal archive and the 3-D scene store beside it go, so the numbering
+// starts at 0 again; the day's chance archive is not the season's business.
+TEST_F(Saisonende_Test, The_Season_Start_Empties_The_Goal_Archive_Of_The_Running_Game)
+{
+    Temp_Verzeichnis dir;
+    dir.schreibe("elfm.cfg", "1");
+    ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+    Get_Dir(Start_Verzeichnis);
+    ASSERT_EQ(Init_Pfade(-1), 1);
+    const int32_t slot = Spielstand_Nummer;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    char pfad[PFAD_LAENGE];
+    struct Fall {
+        const char* name;
+        bool bleibt;
+    } const faelle[] = {
+        {"torsch\\list.dat", false},     {"torsch\\TORSZENE.IDX", false},  {"torsch\\TORSZENE.DAT", false},
+        {"torsch\\0", true},             {"spschau\\list.dat", true},      {"spschau\\TORSZENE.IDX", true},
+        {"spschau\\TORSZENE.DAT", true},
+    };
+    for (const Fall& f : faelle) {
+        std::string name = f.name;
+        std::replace(name.begin(), name.end(), '\\', '/');
+        dir.schreibe("save/spiel20/" + name, "0 4095 3 4 10 12 1 0 0\r\n");
+    }
+    Tag_Absolut = 0;
+    Init_Saison();
+    for (const Fall& f : faelle) EXPECT_EQ(Dos_Exists(Get_Spielstand_Pfad(pfad, f.name)), f.bleibt) << f.name;
+    // the first goal of the new season is scene 0 again
+    Torszenen_Abfrage a;
+    a.schuetze = 7;
+    EXPECT_EQ(Update_Torszenen_Liste(Get_Spielstand_Pfad(pfad, "torsch"), TORSZENEN_ANHAENGEN, &a, 1), 1);
+    EXPECT_EQ(a.nummer, 0);
+    Spielstand_Nummer = slot;
+    Dos_Reset();
+    Pfade_Reset();
+    Start_Reset();
 }
 
 }  // namespace
