@@ -153,6 +153,31 @@ bool Finde_Eintrag(const std::string& dir, const std::string& name, std::string&
 bool Host_Von_Teilen(const std::vector<std::string>& teile, std::string& host, bool fehlend_ok)
 {
     if (teile.empty() || !Gleich_Ohne_Fall(teile[0], "ELFM") || host_root.empty()) return false;
+    // The path as spelled is what the walk below finds first at every step
+    // (the exact name wins): when it is there, one look instead of one per
+    // part; when its folder is there, only the last part is looked for.
+    if (teile.size() > 1) {
+        std::string genau = host_root;
+        for (size_t i = 1; i < teile.size(); i++) genau += "/" + teile[i];
+        struct stat st;
+        if (::lstat(genau.c_str(), &st) == 0) {
+            host = genau;
+            return true;
+        }
+        const std::string ordner = genau.substr(0, genau.size() - teile.back().size() - 1);
+        if (teile.size() > 2 && Ist_Verzeichnis(ordner)) {
+            std::string gefunden;
+            if (Finde_Eintrag(ordner, teile.back(), gefunden)) {
+                host = ordner + "/" + gefunden;
+                return true;
+            }
+            if (!fehlend_ok) return false;
+            std::string klein = teile.back();
+            for (char& c : klein) c = Klein(c);
+            host = ordner + "/" + klein;
+            return true;
+        }
+    }
     host = host_root;
     for (size_t i = 1; i < teile.size(); i++) {
         std::string gefunden;

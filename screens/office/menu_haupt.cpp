@@ -182,7 +182,9 @@ void Untermenu_Oeffnen(Buero& b, int slot)
     std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", u.hintergrund);
     if (Global_Rasen_Bild) Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
     Draw_Uhr(Global_Rasen_Bild);
-    if (slot != 0) Draw_Menu_Wappen_Hintergrund();
+    // the turning crest plays on in every submenu, the options too: its
+    // frames carry the new background
+    Draw_Menu_Wappen_Hintergrund();
     if (Global_Rasen_Bild) Draw_FTasten(Global_Rasen_Bild, FTasten);
     if (Global_Rasen_Bild && Arbeits_Bild) Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
     Draw_Warnlampen(Warnlampen_An);
