@@ -203,15 +203,7 @@ void Logo_Einblenden(Bild* hintergrund)
 {
     if (!logo || !hintergrund) return;
     Bild_Transparent(logo);
-    Bild* grund = Alloc_Bild(LOGO_BR, LOGO_HO, Tiefe());
-    if (grund) {
-        for (int k = 0; k < LOGO_FRAMES; k++) {
-            Blit_Bild(hintergrund, LOGO_X, LOGO_Y, LOGO_BR, LOGO_HO, grund, 0, 0);
-            Blit_Masked(logo, k * LOGO_BR, 0, LOGO_BR, LOGO_HO, grund, 0, 0, 0);
-            Blit_Bild(grund, 0, 0, LOGO_BR, LOGO_HO, logo, k * LOGO_BR, 0);
-        }
-        Free_Bild(grund);
-    }
+    Frames_Ueber_Grund(logo, hintergrund, LOGO_X, LOGO_Y, LOGO_BR, LOGO_HO, LOGO_FRAMES);
 }
 
 // A 18 x 18 symbol into the strip: as it is, or mixed into the strip at a level.

@@ -24,6 +24,7 @@
 #include "world/lookup.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
+#include "support/generierte_welt.h"
 
 namespace {
 
@@ -108,10 +109,7 @@ protected:
     {
         Reset_Zufall();
         std::memset(Auswahl_Variablen, 0, sizeof Auswahl_Variablen);
-        ASSERT_TRUE(Alloc_Weltdaten());
-        std::ifstream f(std::string(ELF_GAMEDIR) + "/daten/w5d.man", std::ios::binary);
-        const std::vector<uint8_t> welt(std::istreambuf_iterator<char>(f), {});
-        ASSERT_EQ(Load_Weltdatenbank(welt), Welt_Status::OK);
+        Generierte_Welt_Laden();
     }
     void TearDown() override
     {

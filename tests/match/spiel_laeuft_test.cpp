@@ -17,6 +17,7 @@
 #include "system/start.h"
 #include "screens/squad/formation.h"
 #include "support/spiel_runde.h"
+#include "support/laufender_spielstand.h"
 #include "world/wettbewerb.h"
 
 namespace {
@@ -175,14 +176,9 @@ TEST_F(Spiel_Laeuft_Test, TheSameSeedsPlayTheSameMatches)
 // its own scene file; shots without a shooter stay out.
 TEST_F(Spiel_Laeuft_Test, ShotsWithAShooterAreArchivedGoalsForTheSeasonEveryShotForTheDay)
 {
-    Temp_Verzeichnis dir;
-    dir.schreibe("elfm.cfg", "1");
-    dir.schreibe("save/.keep", "");
-    ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
-    Get_Dir(Start_Verzeichnis);
-    ASSERT_EQ(Init_Pfade(-1), 1);
-    const int32_t slot = Spielstand_Nummer;
-    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    Laufender_Spielstand spielstand;
+    ASSERT_TRUE(spielstand.ok);
+    const Temp_Verzeichnis& dir = spielstand.dir;
 
     // club 100's only player is its one shooter; the cup club 200 has nobody
     // to name
@@ -252,10 +248,6 @@ TEST_F(Spiel_Laeuft_Test, ShotsWithAShooterAreArchivedGoalsForTheSeasonEveryShot
         }
         EXPECT_EQ(minuten, erwartet);
     }
-    Spielstand_Nummer = slot;
-    Dos_Reset();
-    Pfade_Reset();
-    Start_Reset();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "system/pfade.h"
 #include "system/start.h"
 #include "support/spiel_runde.h"
+#include "support/laufender_spielstand.h"
 #include "ui/requester.h"
 #include "world/geld.h"
 #include "world/manager.h"
@@ -363,14 +364,9 @@ TEST(Spielbedeutung_Test, BaseByKindAndTheBonusOfTheLastLeagueRounds)
 // the season's goal archive keeps what it had.
 TEST_F(Spielstart_Test, TheDaysChanceArchiveGoesAfterTheMatchesAndTheSeasonsGoalsAreKept)
 {
-    Temp_Verzeichnis dir;
-    dir.schreibe("elfm.cfg", "1");
-    dir.schreibe("save/.keep", "");
-    ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
-    Get_Dir(Start_Verzeichnis);
-    ASSERT_EQ(Init_Pfade(-1), 1);
-    const int32_t slot = Spielstand_Nummer;
-    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    Laufender_Spielstand spielstand;
+    ASSERT_TRUE(spielstand.ok);
+    const Temp_Verzeichnis& dir = spielstand.dir;
     const std::string zeile = "5 4095 1 2 3 4 1 0 0\r\n";
     for (const char* name : {"torsch/list.dat", "spschau/list.dat", "spschau/TORSZENE.IDX", "spschau/TORSZENE.DAT"})
         dir.schreibe(std::string("save/spiel20/") + name, zeile);
@@ -383,10 +379,6 @@ TEST_F(Spielstart_Test, TheDaysChanceArchiveGoesAfterTheMatchesAndTheSeasonsGoal
     for (const char* name : {"spschau/list.dat", "spschau/TORSZENE.IDX", "spschau/TORSZENE.DAT"})
         EXPECT_FALSE(dir.gibt_es(std::string("save/spiel20/") + name)) << name;
     EXPECT_EQ(dir.lese("save/spiel20/torsch/list.dat").substr(0, zeile.size()), zeile);
-    Spielstand_Nummer = slot;
-    Dos_Reset();
-    Pfade_Reset();
-    Start_Reset();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "world/dataload.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
+#include "support/generierte_welt.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ protected:
             liste.insert(zeile.substr(0, t));
         }
         Reset_Zufall();
-        ASSERT_TRUE(Alloc_Weltdaten());
-        std::ifstream f(std::string(ELF_GAMEDIR) + "/daten/w5d.man", std::ios::binary);
-        const std::vector<uint8_t> welt(std::istreambuf_iterator<char>(f), {});
-        ASSERT_EQ(Load_Weltdatenbank(welt), Welt_Status::OK);
+        Generierte_Welt_Laden();
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 
 #include "match/spielzustand.h"
 #include "support/knopf_test.h"
+#include "support/generierte_welt.h"
 #include "world/texte.h"
 #include "presentation/schalter.h"
 #include "world/dataload.h"
@@ -178,10 +179,7 @@ protected:
         std::memset(Auswahl_Variablen, 0, sizeof Auswahl_Variablen);
         Textvorlage_Tiefe = Textvorlage_Fehler = 0;
         Spielzustand = Spielzustand_Record{};
-        ASSERT_TRUE(Alloc_Weltdaten());
-        std::ifstream f(std::string(ELF_GAMEDIR) + "/daten/w5d.man", std::ios::binary);
-        const std::vector<uint8_t> welt(std::istreambuf_iterator<char>(f), {});
-        ASSERT_EQ(Load_Weltdatenbank(welt), Welt_Status::OK);
+        Generierte_Welt_Laden();
         Vereins_Sprachnummer[HEIM] = 123;
         Vereins_Sprachnummer[GAST] = 9;
         Spieler_Sprachnummer[SPIELER] = 1234;

@@ -14,6 +14,7 @@
 #include "setup/optionen.h"
 #include "support/saisonwechsel_welt.h"
 #include "support/verzeichnis.h"
+#include "support/laufender_spielstand.h"
 #include "system/pfade.h"
 #include "system/start.h"
 #include "ui/requester.h"
@@ -471,13 +472,9 @@ TEST_F(Saisonende_Test, A_Lent_Player_Who_Retires_Ends_His_Loan)
 // starts at 0 again; the day's chance archive is not the season's business.
 TEST_F(Saisonende_Test, The_Season_Start_Empties_The_Goal_Archive_Of_The_Running_Game)
 {
-    Temp_Verzeichnis dir;
-    dir.schreibe("elfm.cfg", "1");
-    ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
-    Get_Dir(Start_Verzeichnis);
-    ASSERT_EQ(Init_Pfade(-1), 1);
-    const int32_t slot = Spielstand_Nummer;
-    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    Laufender_Spielstand spielstand;
+    ASSERT_TRUE(spielstand.ok);
+    const Temp_Verzeichnis& dir = spielstand.dir;
     char pfad[PFAD_LAENGE];
     struct Fall {
         const char* name;
@@ -500,10 +497,6 @@ TEST_F(Saisonende_Test, The_Season_Start_Empties_The_Goal_Archive_Of_The_Running
     a.schuetze = 7;
     EXPECT_EQ(Update_Torszenen_Liste(Get_Spielstand_Pfad(pfad, "torsch"), TORSZENEN_ANHAENGEN, &a, 1), 1);
     EXPECT_EQ(a.nummer, 0);
-    Spielstand_Nummer = slot;
-    Dos_Reset();
-    Pfade_Reset();
-    Start_Reset();
 }
 
 }  // namespace
