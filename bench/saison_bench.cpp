@@ -1,8 +1,8 @@
 // One whole headless season: a new game of one manager set up on a copy of
-// the generated game directory, then Go over every club and competition of
-// the season until the season change ends the one-season game. Target: under
-// 2 seconds on one core; the peak memory of the process (target: under 64 MB)
-// is printed at the end.
+// the generated game directory with the match driver's headless settings,
+// then Go over every club and competition of the season until the season
+// change ends the one-season game. Target: under 2 seconds on one core; the
+// peak memory of the process (target: under 64 MB) is printed at the end.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -17,6 +17,8 @@
 #include "match/spieltag.h"
 #include "platform/dos/dos.h"
 #include "setup/optionen.h"
+#include "setup/startmenu.h"
+#include "support/spieltag_treiber.h"
 #include "system/pfade.h"
 #include "system/start.h"
 #include "world/dataload.h"
@@ -60,8 +62,19 @@ void Saison(benchmark::State& state)
         Free_Weltdaten();
         Reset_Texte();
         DataLoad();
+        // the new game's preset but for one season (it would play five)
+        uint8_t vorgabe[STARTMENU_GROESSE] = {};
+        vorgabe[SM_VEREINSMODUS] = 1;
+        vorgabe[SM_SAISONS] = 0;
+        vorgabe[SM_STUFE] = 4;
+        vorgabe[SM_SCHWIERIGKEIT] = 3;
+        for (int m = 0; m < MANAGER_MENSCHEN; m++) vorgabe[SM_VEREINE + m] = 0xFF;
+        StartMenu_Vorgabe = vorgabe;
         state.ResumeTiming();
         DataInit();
+        StartMenu_Vorgabe = nullptr;
+        // nobody watches: no waits, 3-D scenes, round-up or dressing room
+        Spieltag_Treiber_Einstellungen();
         Go(0);
         benchmark::DoNotOptimize(Liga_Ergebnisse[0][33][0]);
     }

@@ -16,6 +16,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
+#include "match/torszenen.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/spielbericht.h"
 #include "presentation/sporttv.h"
@@ -240,7 +241,11 @@ void Nach_Dem_Spiel(Spielrunde* r, int k, int p)
 void Chancen_Archiv_Loeschen()
 {
     char pfad[256];
-    if (*Get_Spielstand_Pfad(pfad, "spschau")) Remove_Torszenen_Archiv(pfad);
+    if (*Get_Spielstand_Pfad(pfad, "spschau")) {
+        // what the matches left pending there goes with it unwritten
+        Torszenen_Verwerfen(pfad);
+        Remove_Torszenen_Archiv(pfad);
+    }
     if (*Get_Spielstand_Pfad(pfad, "spschau\\list.dat")) Datei_Loeschen(pfad);
 }
 
@@ -322,6 +327,7 @@ void Spielstart()
     for (int b = 4; b <= 6; b++) Optionen_Matrix[0][b] |= 0x40;
     Spieltag_Marke("Spiel");
     Spiele_Laufen = 1;
+    Torszenen_Puffern();
     // no manager has a snapshot of today yet
     Szenen_3D_Spieltag_Start();
 
@@ -376,6 +382,7 @@ void Spielstart()
     Set_Titel(0, Get_Text(1014), Get_Text(1026));
     std::memcpy(Formation_Wahl, formation_wahl, sizeof formation_wahl);
     Chancen_Archiv_Loeschen();
+    Torszenen_Schreiben();
     Stub_Check_Nr(1003);
 
     // 10. the press after the matches

@@ -200,47 +200,132 @@ bool Index_Ende(const std::string& pfad, long* laenge, std::string& ende)
     return ok;
 }
 
-// Appends one line per query to the index with the next numbers; the number
-// of lines appended (0 when the index could not be read or written).
-int Anhaengen(const char* archiv, Torszenen_Abfrage* abfragen, int anzahl)
+// Where an archive's index stands: its length, last bytes and highest scene
+// number, read again only when the index is not as the last append left it.
+// False when the index can neither be read nor created.
+bool Index_Lage(const char* archiv, Index_Stand*& stand, long* laenge, std::string& ende, long* hoechste)
 {
     const std::string index = Pfad(archiv, "list.dat");
-    Index_Stand* stand = nullptr;
+    stand = nullptr;
     for (Index_Stand& s : index_stand)
         if (s.archiv == archiv) stand = &s;
-    long laenge = -1, hoechste = -1;
-    std::string ende;
-    if (!stand || !Index_Ende(index, &laenge, ende) || laenge != stand->laenge || ende != stand->ende) {
-        std::vector<Zeile> zeilen;
-        if (!Lies_Index(archiv, zeilen) || !Index_Ende(index, &laenge, ende)) return 0;
-        for (const Zeile& z : zeilen)
-            if (z.gut) hoechste = std::max(hoechste, z.nummer);
-        if (!stand) {
-            stand = &index_stand[index_stand_naechster];
-            index_stand_naechster = (index_stand_naechster + 1) % 2;
-            stand->archiv = archiv;
-        }
-    } else {
-        hoechste = stand->hoechste;
+    *hoechste = -1;
+    if (stand && Index_Ende(index, laenge, ende) && *laenge == stand->laenge && ende == stand->ende) {
+        *hoechste = stand->hoechste;
+        return true;
     }
-    // a last line without its line end gets it first
-    std::string neu = laenge > 0 && ende.back() != '\n' ? "\r\n" : "";
-    for (int i = 0; i < anzahl; i++) {
-        abfragen[i].nummer = int32_t(++hoechste);
-        neu += Zeilentext(abfragen[i]) + "\r\n";
+    std::vector<Zeile> zeilen;
+    if (!Lies_Index(archiv, zeilen) || !Index_Ende(index, laenge, ende)) return false;
+    for (const Zeile& z : zeilen)
+        if (z.gut) *hoechste = std::max(*hoechste, z.nummer);
+    if (!stand) {
+        stand = &index_stand[index_stand_naechster];
+        index_stand_naechster = (index_stand_naechster + 1) % 2;
+        stand->archiv = archiv;
     }
-    FILE* f = Dos_fopen(index.c_str(), "ab");
+    return true;
+}
+
+// Appends whole lines to the index (a last line without its line end gets
+// it first) and remembers where it then stands.
+bool Index_Anhaengen(const char* archiv, Index_Stand* stand, long laenge, std::string ende, const std::string& zeilen,
+                     long hoechste)
+{
+    const std::string neu = (laenge > 0 && ende.back() != '\n' ? "\r\n" : "") + zeilen;
+    FILE* f = Dos_fopen(Pfad(archiv, "list.dat").c_str(), "ab");
     bool ok = f && std::fwrite(neu.data(), 1, neu.size(), f) == neu.size();
     if (f) ok = std::fclose(f) == 0 && ok;
     if (!ok) {
         stand->laenge = -1;
-        return 0;
+        return false;
     }
     stand->laenge = laenge + long(neu.size());
     ende += neu;
     stand->ende = ende.substr(ende.size() - size_t(std::min<long>(INDEX_ENDE, long(ende.size()))));
     stand->hoechste = hoechste;
-    return anzahl;
+    return true;
+}
+
+// While the matches of a day run, what they store goes to the archives at
+// the day's end: thousands of small scene files written one by one would
+// cost more than the matches themselves. Every reader of an archive writes
+// its pending part out first, so the archives read as if written at once.
+struct Archiv_Puffer {
+    std::string archiv;
+    bool gut = true;       // the index could be read when the first scene came
+    long hoechste = -1;    // the highest number given so far
+    std::string zeilen;    // the index lines not yet appended
+    std::vector<std::pair<int32_t, std::string>> szenen;  // the scene files not yet written
+};
+bool puffern = false;
+std::vector<Archiv_Puffer> puffer;
+
+Archiv_Puffer* Puffer_Von(const char* archiv)
+{
+    for (Archiv_Puffer& p : puffer)
+        if (p.archiv == archiv) return &p;
+    return nullptr;
+}
+
+// Writes the pending lines and scene files of one buffer; false when the
+// index could not be written (its scenes are then dropped with it).
+bool Puffer_Schreiben(Archiv_Puffer& p)
+{
+    if (p.zeilen.empty()) return true;
+    Index_Stand* stand = nullptr;
+    long laenge = -1, hoechste = -1;
+    std::string ende;
+    bool ok = Index_Lage(p.archiv.c_str(), stand, &laenge, ende, &hoechste) &&
+              Index_Anhaengen(p.archiv.c_str(), stand, laenge, ende, p.zeilen, std::max(hoechste, p.hoechste));
+    char name[16];
+    // a scene whose file cannot be written keeps its index line
+    if (ok)
+        for (const auto& [n, inhalt] : p.szenen) Schreib_Datei(Pfad(p.archiv.c_str(), Get_Torszene_Name(name, n)), inhalt);
+    p.zeilen.clear();
+    p.szenen.clear();
+    return ok;
+}
+
+void Puffer_Schreiben(const char* archiv)
+{
+    if (Archiv_Puffer* p = Puffer_Von(archiv)) Puffer_Schreiben(*p);
+}
+
+// Appends one line per query to the index with the next numbers; the number
+// of lines appended (0 when the index could not be read or written).
+int Anhaengen(const char* archiv, Torszenen_Abfrage* abfragen, int anzahl)
+{
+    Archiv_Puffer* p = puffern ? Puffer_Von(archiv) : nullptr;
+    if (puffern && !p) {
+        Archiv_Puffer neu;
+        neu.archiv = archiv;
+        Index_Stand* stand = nullptr;
+        long laenge = -1;
+        std::string ende;
+        neu.gut = Index_Lage(archiv, stand, &laenge, ende, &neu.hoechste);
+        puffer.push_back(std::move(neu));
+        p = &puffer.back();
+    }
+    std::string zeilen;
+    auto zeilen_machen = [&](long hoechste) {
+        for (int i = 0; i < anzahl; i++) {
+            abfragen[i].nummer = int32_t(++hoechste);
+            zeilen += Zeilentext(abfragen[i]) + "\r\n";
+        }
+        return hoechste;
+    };
+    if (p) {
+        if (!p->gut) return 0;
+        p->hoechste = zeilen_machen(p->hoechste);
+        p->zeilen += zeilen;
+        return anzahl;
+    }
+    Index_Stand* stand = nullptr;
+    long laenge = -1, hoechste = -1;
+    std::string ende;
+    if (!Index_Lage(archiv, stand, &laenge, ende, &hoechste)) return 0;
+    hoechste = zeilen_machen(hoechste);
+    return Index_Anhaengen(archiv, stand, laenge, std::move(ende), zeilen, hoechste) ? anzahl : 0;
 }
 
 bool Schreib_Szene(const char* archiv, int32_t n, const uint8_t* daten, int32_t laenge)
@@ -251,6 +336,10 @@ bool Schreib_Szene(const char* archiv, int32_t n, const uint8_t* daten, int32_t 
     w.u32(uint32_t(laenge));
     std::string inhalt(reinterpret_cast<const char*>(w.data().data()), w.size());
     inhalt.append(reinterpret_cast<const char*>(daten), size_t(laenge));
+    if (Archiv_Puffer* p = puffern ? Puffer_Von(archiv) : nullptr) {
+        p->szenen.emplace_back(n, std::move(inhalt));
+        return true;
+    }
     return Schreib_Datei(Pfad(archiv, Get_Torszene_Name(name, n)), inhalt);
 }
 
@@ -270,10 +359,29 @@ char* Get_Torszene_Name(char* buf, int32_t n)
     return buf;
 }
 
+void Torszenen_Puffern()
+{
+    puffern = true;
+}
+
+void Torszenen_Schreiben()
+{
+    for (Archiv_Puffer& p : puffer) Puffer_Schreiben(p);
+    puffer.clear();
+    puffern = false;
+}
+
+void Torszenen_Verwerfen(const char* archiv)
+{
+    // the next scene numbers from the index as it then is
+    if (Archiv_Puffer* p = archiv ? Puffer_Von(archiv) : nullptr) puffer.erase(puffer.begin() + (p - puffer.data()));
+}
+
 int Update_Torszenen_Liste(const char* archiv, int modus, Torszenen_Abfrage* abfragen, int anzahl)
 {
     if (!archiv || !*archiv || anzahl < 0 || (anzahl > 0 && !abfragen)) return 0;
     if (modus == TORSZENEN_ANHAENGEN) return Anhaengen(archiv, abfragen, anzahl);
+    Puffer_Schreiben(archiv);
     std::vector<Zeile> zeilen;
     if (!Lies_Index(archiv, zeilen)) return 0;
     int genommen = 0;
@@ -346,6 +454,7 @@ uint8_t* Load_Torszene(const char* archiv, int n, int32_t* laenge)
 {
     if (laenge) *laenge = 0;
     if (!archiv || !*archiv || n < 0) return nullptr;
+    Puffer_Schreiben(archiv);
     char name[16];
     FILE* f = Dos_fopen(Pfad(archiv, Get_Torszene_Name(name, n)).c_str(), "rb");
     if (!f) return nullptr;

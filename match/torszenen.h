@@ -43,11 +43,19 @@ struct Torszenen_Abfrage {
 // and archive directories; an index that cannot be rewritten stays as it was.
 // Appending reads the index only when it is not as the last append left it.
 int Update_Torszenen_Liste(const char* archiv, int modus, Torszenen_Abfrage* abfragen, int anzahl);
+// While the matches of a day run, the archives collect what is stored and
+// write it at the day's end (Torszenen_Schreiben); reading an archive, or
+// deleting from it, writes its pending part first. Torszenen_Verwerfen drops
+// the pending part of an archive whose index is about to be deleted.
+void Torszenen_Puffern();
+void Torszenen_Schreiben();
+void Torszenen_Verwerfen(const char* archiv);
 // Stores the current scene recording in the archive: its header written for
 // the pairing, one index line with the running score plus the goal, and the
 // scene file. A goal without a recording stores a recording of the header
 // alone. Returns the scene's number + 1, or 0 when its file could not be
-// written (the index line stays).
+// written (the index line stays); while the archives collect a day's
+// scenes, a file that cannot be written at the day's end keeps its line too.
 int Save_Torszene(const char* archiv, int heim, int gast, int schuetze, int vorlage, int tor, int seite,
                   int distanz, int torwart, const uint8_t* stadion);
 // Scene n of the archive as a new block (Mem_Alloc) of its length, given in

@@ -57,7 +57,6 @@ constexpr int STEIGUNG[11] = {1, 2, 3, 4, 5, 3, 2, 0, -3, -8, -10};
 constexpr int WAPPEN_POS[MANAGER_MENSCHEN][2] = {{516, 3}, {551, 58}, {576, 114}, {586, 170}};
 constexpr int WAPPEN_GROESSE = 56;
 // "Teamkabine" among the game functions: set, nobody goes into the room
-constexpr int OPTION_KABINE_AUS = 11;
 
 struct Knopf_Platz {
     int x, y, w, h;

@@ -18,6 +18,9 @@ constexpr int KABINE_SCHRITTE = 199;
 constexpr int KABINE_BUTTONS = 13;
 enum : int { KABINE_SIEG = 9, KABINE_WICHTIG = 10, KABINE_PRAEMIE = 11, KABINE_FREI = 12 };
 
+// The "Teamkabine" entry of the function list (set = no dressing room).
+constexpr int OPTION_KABINE_AUS = 11;
+
 // The state of one half-time; curve value, slope and slope timer carry from
 // one manager's dressing room to the next.
 struct Kabine_Zustand {

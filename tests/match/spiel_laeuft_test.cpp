@@ -178,7 +178,6 @@ TEST_F(Spiel_Laeuft_Test, ShotsWithAShooterAreArchivedGoalsForTheSeasonEveryShot
 {
     Laufender_Spielstand spielstand;
     ASSERT_TRUE(spielstand.ok);
-    const Temp_Verzeichnis& dir = spielstand.dir;
 
     // club 100's only player is its one shooter; the cup club 200 has nobody
     // to name

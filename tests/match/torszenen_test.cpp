@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -281,6 +282,71 @@ TEST_F(Torszenen_Test, Appending_Numbers_On_From_The_Index_As_It_Stands)
     EXPECT_EQ(Update_Torszenen_Liste(torsch, TORSZENEN_LOESCHEN, &d, 1), 1);
     EXPECT_EQ(anhaengen(4), 2);
     EXPECT_EQ(Index(), "3 0 -1 -1 -1 0 0 0 1\r\n4 0 -1 -1 -1 0 0 0 2\r\n");
+}
+
+// While a day's matches run the archives collect their scenes and write them
+// at the day's end; whoever reads an archive before sees it complete, and
+// what is written in the end is what writing each scene at once gives.
+TEST_F(Torszenen_Test, A_Match_Days_Scenes_Reach_The_Archive_As_If_Written_At_Once)
+{
+    char spschau[PFAD_LAENGE];
+    Get_Spielstand_Pfad(spschau, "spschau");
+    const std::string vorher = "7 1 2 3 10 5 1 0 4\r\n";
+    auto anfangen = [&] {
+        fs::remove_all(Slot());
+        Schreib(Archiv() / "list.dat", vorher);
+        Schreib(Archiv("spschau") / "list.dat", "");
+    };
+    // four scenes into each archive, the second and fourth without frames
+    auto speichern = [&] {
+        for (int i = 0; i < 4; i++) {
+            Spielzustand.Minute = uint8_t(10 * i);
+            if (i % 2 == 0) Aufnahme(i + 1);
+            EXPECT_GT(Save_Torszene(torsch, 3, 4, 20 + i, 4095, 1, 0, 10, 5, nullptr), 0);
+            EXPECT_GT(Save_Torszene(spschau, 3, 4, 20 + i, 4095, i % 2, 0, 10, 5, nullptr), 0);
+            Szenen_Aufnahme = Free_Szene_Aufnahme();
+        }
+    };
+    auto archiv_inhalt = [&](const char* name) {
+        std::vector<std::pair<std::string, std::string>> dateien;
+        for (const auto& e : fs::directory_iterator(Archiv(name)))
+            dateien.emplace_back(e.path().filename().string(), Lies(e.path()));
+        std::sort(dateien.begin(), dateien.end());
+        return dateien;
+    };
+
+    anfangen();
+    speichern();
+    const auto torsch_einzeln = archiv_inhalt("torsch");
+    ASSERT_EQ(torsch_einzeln.size(), 5u);
+
+    anfangen();
+    Torszenen_Puffern();
+    speichern();
+    EXPECT_EQ(Index(), vorher) << "nothing written while the matches run";
+    EXPECT_FALSE(fs::exists(Archiv() / "5"));
+    // a look-up in the middle of the day finds the day's goals, numbered on
+    // from the index
+    const Torszenen_Abfrage a = Suche(22, -1, -1, 0);
+    EXPECT_EQ(a.ueberspringen, -1);
+    EXPECT_EQ(a.nummer, 7);
+    EXPECT_EQ(a.minute, 20);
+    int32_t laenge = 0;
+    uint8_t* szene = Load_Torszene(torsch, 8, &laenge);
+    EXPECT_TRUE(szene && laenge == AUFNAHME_ERSTER_FRAME) << "the fourth goal, its header alone";
+    Free_Torszene(szene);
+    // the day's chances go with their index, unwritten; the next chance is
+    // numbered from the index as it then is
+    Torszenen_Verwerfen(spschau);
+    fs::remove(Archiv("spschau") / "list.dat");
+    Torszenen_Schreiben();
+    EXPECT_EQ(archiv_inhalt("torsch"), torsch_einzeln);
+    EXPECT_TRUE(archiv_inhalt("spschau").empty());
+    EXPECT_EQ(Save_Torszene(spschau, 3, 4, 1, 4095, 0, 0, 10, 5, nullptr), 1);
+    Torszenen_Schreiben();
+    const std::string chancen = Index("spschau");
+    EXPECT_EQ(std::count(chancen.begin(), chancen.end(), '\n'), 1);
+    EXPECT_EQ(chancen.substr(chancen.size() - 4), " 0\r\n");
 }
 
 // ---- The scorer list -------------------------------------------------------------

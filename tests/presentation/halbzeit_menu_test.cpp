@@ -290,8 +290,10 @@ TEST_F(Halbzeit_Menu_Test, AShortClickBetweenTwoPollsOfTheMatchStillCounts)
         const uint64_t t = Host_Time_Us();
         if (f.erwartet) Ui_Spiel_Klick(320, 240, 2, t + 800000);
         EXPECT_EQ(Handle_Spiel_Unterbrechung("Spiel ist unterbrochen"), f.erwartet);
-        if (f.erwartet) EXPECT_STREQ(Hintergrund_Name, "hgsaison.all");
-        if (f.erwartet) EXPECT_EQ(Konferenz_Druck.taste, 0) << "the press is used up";
+        if (f.erwartet) {
+            EXPECT_STREQ(Hintergrund_Name, "hgsaison.all");
+            EXPECT_EQ(Konferenz_Druck.taste, 0) << "the press is used up";
+        }
         while (Host_Events_Pending()) Host_Advance_Us(10000);
         Konferenz_Druck = {};
     }

@@ -7,9 +7,12 @@
 #include "match/ergebnis.h"
 #include "match/konferenz.h"
 #include "match/spielrunde.h"
+#include "match/spiel_laeuft.h"
 #include "match/spielstart.h"
+#include "presentation/teamkabine.h"
 #include "setup/optionen.h"
 #include "support/spiel_lauf.h"
+#include "ui/s_buttons.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
@@ -66,6 +69,12 @@ void Spieltag_Treiber_Einstellungen()
     Spiel_Einstellungen = Spiel_Einstellungen_Satz{};
     Spiel_Einstellungen.Anstoss_Pause_Aus = 1;
     Spiel_Einstellungen.Zeit_Warten = 1;
+    // the function list: no 3-D scenes of open play or set pieces, no
+    // dressing room at half time
+    Optionen_Schalter[OPTION_3D_SZENEN_AUS] = Optionen_Schalter[OPTION_3D_STANDARDS_AUS] = 1;
+    Optionen_Schalter[OPTION_KABINE_AUS] = 1;
+    // the turns read the settings back from the first manager's copy
+    Set_S_Buttons(0);
 }
 
 uint64_t Spieltag_Digest()
