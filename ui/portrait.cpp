@@ -106,7 +106,16 @@ Bild* Load_Spieler_Bild(int spieler)
     Bild* b = Alloc_Bild(SPIELERBILD_ERSATZ_BR, SPIELERBILD_ERSATZ_HO, Ui_Farbtiefe());
     if (b && Helv08) {
         Set_Font(b, Helv08, 0, 1);
-        Draw_Text(b, "Kein Bild", 4, 4, static_cast<uint16_t>(Farb_Tabelle[FARBE_TRACE_ROT]));
+        const uint16_t farbe = static_cast<uint16_t>(Farb_Tabelle[FARBE_TRACE_ROT]);
+        // our small font is wider than the narrow one of old: where the words
+        // do not fit side by side they go one under the other
+        if (Text_Width(Helv08, "Kein Bild") <= SPIELERBILD_ERSATZ_BR - 8) {
+            Draw_Text(b, "Kein Bild", 4, 4, farbe);
+        } else {
+            const int zeile = Helv08->Streifen && Helv08->Streifen->Map ? Helv08->Streifen->Map->Ho + 2 : 12;
+            Draw_Text(b, "Kein", 4, 4, farbe);
+            Draw_Text(b, "Bild", 4, 4 + zeile, farbe);
+        }
     }
     return b;
 }

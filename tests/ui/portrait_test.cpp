@@ -1,6 +1,7 @@
 #include <string>
 
 #include "gfx/effekte.h"
+#include "gfx/font.h"
 #include "gfx/pcx.h"
 #include "setup/optionen.h"
 #include "support/bild_dateien.h"
@@ -116,6 +117,16 @@ TEST_F(Portrait_Test, AMissingPhotoShowsThePlaceholderAndPhotosCanBeSwitchedOff)
     for (int y = 0; y < SPIELERBILD_ERSATZ_HO; y++)
         for (int x = 0; x < SPIELERBILD_ERSATZ_BR; x++) text += Read_Pixel(fehlt, x, y) != 0;
     EXPECT_GT(text, 10) << "\"Kein Bild\" is written on it";
+    // and all of it: as much ink as the words written where nothing cuts them
+    Bild* breit = Alloc_Bild(200, 40, fehlt->Map->Tiefe);
+    ASSERT_TRUE(breit);
+    Set_Font(breit, Helv08, 0, 1);
+    Draw_Text(breit, "Kein Bild", 4, 4, static_cast<uint16_t>(Farb_Tabelle[FARBE_TRACE_ROT]));
+    int ganz = 0;
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 200; x++) ganz += Read_Pixel(breit, x, y) != 0;
+    EXPECT_EQ(text, ganz);
+    Free_Bild(breit);
     Free_Bild(foto);
     Free_Bild(fehlt);
 
