@@ -27,7 +27,7 @@ namespace {
 constexpr int ERSTE_POKAL_NATION = 5;
 constexpr int POKAL_VEREINE_JE_NATION = 7;
 constexpr int NAME_MAX = 19;     // club, player, referee and short names
-constexpr int STADION_MAX = 29;
+constexpr int STADION_MAX = 21;  // the venue line shows 21 characters
 constexpr int KAPAZITAET_MAX = 75000;
 constexpr int KARTE_X = 196;     // the map area's top-left corner on the screen
 constexpr int KARTE_Y = 76;

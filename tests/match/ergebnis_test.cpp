@@ -222,18 +222,38 @@ TEST_F(Ergebnis_Test, TheGoalTickerListsEachGoalWithTheRunningScore)
 
 TEST_F(Ergebnis_Test, TheVenueLine)
 {
-    // the club with the longest stadium name gets a name with a ':'
+    // a club with a short name gets a stadium name with a ':', longer than
+    // the line shows (the generated names all fit)
     int heim = -1;
-    size_t laengste = 0;
-    for (int v = 0; v < ERSTER_POKAL_VEREIN; v++) {
-        const size_t l = std::strlen(Get_Pool_Name(Stadionname_Pool, Stadionname_Pool_Groesse, Stadionname_Offset[v]));
-        if (l > laengste) laengste = l, heim = v;
-    }
-    ASSERT_GE(laengste, 24u);
-    std::memcpy(Stadionname_Pool + Stadionname_Offset[heim], "Park:Nord an der Aue 7", 23);
     std::string kurz;
-    Get_Vereinsname_Kurz(heim, kurz);
-    ASSERT_LT(kurz.size(), 15u);
+    for (int v = 0; v < ERSTER_POKAL_VEREIN && heim < 0; v++) {
+        Get_Vereinsname_Kurz(v, kurz);
+        if (kurz.size() < 15) heim = v;
+    }
+    ASSERT_GE(heim, 0);
+    // the name is appended to the pool, which is put back afterwards
+    char* const pool = Stadionname_Pool;
+    const int32_t pool_groesse = Stadionname_Pool_Groesse;
+    const uint16_t offset = Stadionname_Offset[heim];
+    std::vector<char> neu(pool, pool + pool_groesse);
+    const char lang[] = "Park:Nord an der Aue 7";
+    neu.insert(neu.end(), lang, lang + sizeof lang);
+    ASSERT_LE(neu.size(), 65536u) << "the offsets are 16 bits";
+    Stadionname_Pool = neu.data();
+    Stadionname_Pool_Groesse = int32_t(neu.size());
+    Stadionname_Offset[heim] = uint16_t(pool_groesse);
+    struct Zurueck {
+        char* pool;
+        int32_t groesse;
+        int heim;
+        uint16_t offset;
+        ~Zurueck()
+        {
+            Stadionname_Pool = pool;
+            Stadionname_Pool_Groesse = groesse;
+            Stadionname_Offset[heim] = offset;
+        }
+    } zurueck{pool, pool_groesse, heim, offset};
     int ohne_stadion = heim == 0 ? 1 : 0;
     Stadionname_Pool[Stadionname_Offset[ohne_stadion]] = '\0';
     Get_Vereinsname_Kurz(ohne_stadion, kurz);
