@@ -45,13 +45,16 @@ struct Hintergrund {
 const Hintergrund HINTERGRUENDE[8] = {
     // the options pages fill the space below the panel (the save page's radio
     // pair, the change-of-club button), and so do the Statistik pages (the
-    // scorers' options, the nine sub-page buttons): no title there
+    // scorers' options, the nine sub-page buttons), the Verein pages (the
+    // balance's four buttons), the Spieler pages (the market's and the
+    // search's button rows) and the Saison pages (the table's switches): no
+    // title there
     {"hgoption.all", "", Rgb(70, 80, 100), Rgb(40, 46, 60), 0},
-    {"hgverein.all", "Verein", Rgb(120, 40, 40), Rgb(64, 20, 20), 444},
+    {"hgverein.all", "", Rgb(120, 40, 40), Rgb(64, 20, 20), 0},
     {"hgfinanz.all", "Finanzen", Rgb(40, 96, 70), Rgb(20, 52, 38), 444},
-    {"hgspiele.all", "Spieler", Rgb(40, 70, 130), Rgb(20, 36, 76), 444},
+    {"hgspiele.all", "", Rgb(40, 70, 130), Rgb(20, 36, 76), 0},
     {"hgstatis.all", "", Rgb(90, 60, 120), Rgb(48, 30, 70), 0},
-    {"hgsaison.all", "Saison", Rgb(36, 110, 60), Rgb(18, 60, 30), 444},
+    {"hgsaison.all", "", Rgb(36, 110, 60), Rgb(18, 60, 30), 0},
     {"hgtermin.all", "Termine", Rgb(140, 100, 40), Rgb(80, 54, 20), 444},
     {"hgsetup.all", "Setup", Rgb(50, 110, 120), Rgb(24, 60, 66), 444},
 };
