@@ -55,6 +55,8 @@ uint32_t Zeichen_Unicode(uint8_t c)
                                        0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
     if (c >= 0x15 && c <= 0x1F) return niedrig[c - 0x15];
     if (c == 0x7F) return 0x2302;
+    // the game's tables write the average sign as '}' ("Ko,Te,Fo (})")
+    if (c == '}') return 0x00D8;
     return Cp437_To_Unicode(c);
 }
 

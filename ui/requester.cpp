@@ -44,7 +44,7 @@ constexpr uint16_t WEISS = 0xFFFF;
 constexpr int ICON_SPALTE[3] = {384, 448, 416};
 constexpr const char* KLANG[3] = {"fx18.wav", "fx19.wav", "fx20.wav"};
 
-const char LESEFEHLER[] = "!\xA7Lesefehler auf Elfmark Diskette! Programm ist nicht mehr fortf}hrbar. "
+const char LESEFEHLER[] = "!\xA7Lesefehler auf Elfmark Diskette! Programm ist nicht mehr fortf\x81hrbar. "
                           "Bitte starten Sie den Computer neu.";
 
 bool Screen_Offen() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }

@@ -75,6 +75,9 @@ TEST(Fonts, LettersTakeTheOutlineFontsAdvance)
             EXPECT_EQ(Text_Width(font, text), Soll_Breite(face, static_cast<uint8_t>(*z)))
                 << p.datei << ": '" << *z << "'";
         }
+        // '}' is the tables' average sign
+        EXPECT_EQ(Text_Width(font, "}"), Soll_Breite(face, 0x00D8)) << p.datei;
+        EXPECT_NE(Text_Width(font, "}"), Soll_Breite(face, '}')) << p.datei;
         Free_Font(font);
     }
     FT_Done_Face(face);
