@@ -246,6 +246,8 @@ void Set_Font(Bild* bild, Font* font, int32_t stil, int32_t abstand)
 
 // ---- Widths --------------------------------------------------------------------
 
+int Font_Hoehe(const Font* f) { return f && f->Streifen && f->Streifen->Map ? f->Streifen->Map->Ho : 0; }
+
 int Text_Width(const Font* font, const char* text)
 {
     if (!font || !text) return 0;

@@ -42,6 +42,8 @@ Font* Free_Font(Font* font);
 // Attaches font and style to the picture and sets the font's letter spacing.
 void Set_Font(Bild* bild, Font* font, int32_t stil, int32_t abstand);
 
+// The height of the font's strip (a line of its text); 0 without a font.
+int Font_Hoehe(const Font* font);
 // Sum of glyph width + spacing; "@" and characters outside the font count 0.
 int Text_Width(const Font* font, const char* text);
 // Width up to the end or the next "@" tag ("@C" and its digit skipped, "%" =

@@ -20,7 +20,6 @@ namespace {
 constexpr uint16_t SCHLUESSEL = Rgb(255, 0, 255);
 constexpr uint16_t WEISS = Rgb(250, 250, 250);
 constexpr uint16_t TINTE = Rgb(20, 24, 32);
-constexpr uint16_t GOLD = Rgb(242, 198, 66);
 constexpr uint16_t RASEN = Rgb(38, 128, 58);
 constexpr uint16_t RASEN_HELL = Rgb(50, 148, 70);
 
@@ -38,25 +37,16 @@ void Ins_Bild(const Leinwand& l, Bild* b)
 
 struct Hintergrund {
     const char* datei;
-    const char* titel;
     uint16_t wand_oben, wand_unten;
-    int titel_y;  // the title's baseline
 };
+// No title below the panel: every menu's pages put their buttons there (the
+// save page's radio pair, the scorers' options, the balance's, the market's,
+// the shares' and the training's button rows, the table's switches).
 const Hintergrund HINTERGRUENDE[8] = {
-    // the options pages fill the space below the panel (the save page's radio
-    // pair, the change-of-club button), and so do the Statistik pages (the
-    // scorers' options, the nine sub-page buttons), the Verein pages (the
-    // balance's four buttons), the Spieler pages (the market's and the
-    // search's button rows) and the Saison pages (the table's switches): no
-    // title there
-    {"hgoption.all", "", Rgb(70, 80, 100), Rgb(40, 46, 60), 0},
-    {"hgverein.all", "", Rgb(120, 40, 40), Rgb(64, 20, 20), 0},
-    {"hgfinanz.all", "Finanzen", Rgb(40, 96, 70), Rgb(20, 52, 38), 444},
-    {"hgspiele.all", "", Rgb(40, 70, 130), Rgb(20, 36, 76), 0},
-    {"hgstatis.all", "", Rgb(90, 60, 120), Rgb(48, 30, 70), 0},
-    {"hgsaison.all", "", Rgb(36, 110, 60), Rgb(18, 60, 30), 0},
-    {"hgtermin.all", "Termine", Rgb(140, 100, 40), Rgb(80, 54, 20), 444},
-    {"hgsetup.all", "Setup", Rgb(50, 110, 120), Rgb(24, 60, 66), 444},
+    {"hgoption.all", Rgb(70, 80, 100), Rgb(40, 46, 60)},   {"hgverein.all", Rgb(120, 40, 40), Rgb(64, 20, 20)},
+    {"hgfinanz.all", Rgb(40, 96, 70), Rgb(20, 52, 38)},    {"hgspiele.all", Rgb(40, 70, 130), Rgb(20, 36, 76)},
+    {"hgstatis.all", Rgb(90, 60, 120), Rgb(48, 30, 70)},   {"hgsaison.all", Rgb(36, 110, 60), Rgb(18, 60, 30)},
+    {"hgtermin.all", Rgb(140, 100, 40), Rgb(80, 54, 20)},  {"hgsetup.all", Rgb(50, 110, 120), Rgb(24, 60, 66)},
 };
 
 bool Gen_Hintergrund(const Gen_Kontext& k, const Hintergrund& h)
@@ -68,8 +58,6 @@ bool Gen_Hintergrund(const Gen_Kontext& k, const Hintergrund& h)
     l.abgerundet(92, 52, 456, 376, 10, Farbe_Mischen(h.wand_unten, TINTE, 8));
     l.rechteck(100, 60, 440, 360, Farbe_Mischen(h.wand_oben, WEISS, 3));
     l.kante(100, 60, 440, 360, 2, false);
-    if (h.titel[0])
-        l.text_schatten(320, h.titel_y, h.titel, 22, GOLD, TINTE, 2, 2, Schrift::FETT, Ausrichtung::MITTE);
     return Gen_Schreibe_Grafik(k, h.datei, l);
 }
 

@@ -112,7 +112,7 @@ Bild* Load_Spieler_Bild(int spieler)
         if (Text_Width(Helv08, "Kein Bild") <= SPIELERBILD_ERSATZ_BR - 8) {
             Draw_Text(b, "Kein Bild", 4, 4, farbe);
         } else {
-            const int zeile = Helv08->Streifen && Helv08->Streifen->Map ? Helv08->Streifen->Map->Ho + 2 : 12;
+            const int zeile = Font_Hoehe(Helv08) + 2;
             Draw_Text(b, "Kein", 4, 4, farbe);
             Draw_Text(b, "Bild", 4, 4 + zeile, farbe);
         }

@@ -159,8 +159,6 @@ Bild* Rechner_Stueck(int x, int y, int w, int h)
     return Load_All_Cut(pfad, Paletten_Puffer, Ui_Farbtiefe(), x, y, w, h);
 }
 
-int Font_Hoehe(const Font* f) { return f && f->Streifen && f->Streifen->Map ? f->Streifen->Map->Ho : 0; }
-
 void Text_Widget(int n, const std::string& text, uint16_t farbe)
 {
     Widget_Satz w = Get_Widget(n);

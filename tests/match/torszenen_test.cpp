@@ -343,7 +343,6 @@ TEST_F(Torszenen_Test, A_Match_Days_Scenes_Reach_The_Archive_As_If_Written_At_On
     EXPECT_EQ(archiv_inhalt("torsch"), torsch_einzeln);
     EXPECT_TRUE(archiv_inhalt("spschau").empty());
     EXPECT_EQ(Save_Torszene(spschau, 3, 4, 1, 4095, 0, 0, 10, 5, nullptr), 1);
-    Torszenen_Schreiben();
     const std::string chancen = Index("spschau");
     EXPECT_EQ(std::count(chancen.begin(), chancen.end(), '\n'), 1);
     EXPECT_EQ(chancen.substr(chancen.size() - 4), " 0\r\n");
