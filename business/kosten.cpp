@@ -58,7 +58,7 @@ int32_t Calc_Spielerkosten(int m, int flags)
         const Kaderplatz& k = Kaderplatz_Tabelle[m][i];
         // each player's own switch: the premium is reckoned afresh for every place
         const int64_t praemie =
-            (flags & SPIELERKOSTEN_VERSICHERUNG) && !(k.Wort_84 & PRAEMIE_AUS) ? (k.Wort_84 & PRAEMIE_BETRAG) * 10 : 0;
+            (flags & SPIELERKOSTEN_VERSICHERUNG) && !(k.Praemie & PRAEMIE_AUS) ? (k.Praemie & PRAEMIE_BETRAG) * 10 : 0;
         int64_t gehalt = (flags & SPIELERKOSTEN_GEHAELTER) ? k.Gehalt : 0;
         if (flags & SPIELERKOSTEN_SAISONSUMMEN) {
             mg.Gehaelter = Begrenzt(int64_t(mg.Gehaelter) + gehalt);

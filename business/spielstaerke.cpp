@@ -252,8 +252,12 @@ void Calc_Spielstaerke(Spielrunde* r, int p, int seite, int verein, int gegner)
         static const int tausend[4] = {27, 12, 7, 3};
         const int gruppe = Get_Liga_Bit_Von_Verein(verein);
         const int t = 1000 * (gruppe >= 0 && gruppe < 4 ? tausend[gruppe] : 27);
-        // a full house (by the size of the club's league) counts for the home side
-        if (r->Zuschauer[p] > Get_Zufall(t + 3000, t + 6000)) j -= 6;
+        // a full house (by the size of the club's league) counts for the home
+        // side, the more so when it stands because the seats were too few
+        if (r->Zuschauer[p] > Get_Zufall(t + 3000, t + 6000)) {
+            j -= 6;
+            if (m >= 0 && Manager[m].Wenig_Sitzplaetze) j -= 3;
+        }
     }
     if (m >= 0) {
         const int v = Manager[m].Halbzeit[HZ_MOTIVATION] / 10 - 20;
@@ -394,8 +398,7 @@ void Calc_Kader_Analyse(Bild* bild, int x, int y, int verein, int ganz, int32_t*
         int preis = 0;
         if (m >= 0 && i < KADERPLATZ_PLAETZE) {
             // what was paid for him against what he is worth
-            const uint8_t* p = Kaderplatz_Tabelle[m][i].Bytes_92;
-            const int64_t bezahlt = int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+            const int64_t bezahlt = int32_t(Kaderplatz_Tabelle[m][i].Abloese);
             int32_t wert = 0;
             Calc_Spielerwert(erster + i, 0, 100, &wert, nullptr, 2, 0);
             const int64_t anteil = wert > 0 ? bezahlt * 100 / wert : 100;

@@ -32,10 +32,10 @@
 
 uint8_t& Kaderplatz_Verlauf(Kaderplatz& k, int art, int monat)
 {
-    return k.Bytes_25[std::clamp(art, 0, 2) * KADERPLATZ_VERLAUF + std::clamp(monat, 0, KADERPLATZ_VERLAUF - 1)];
+    return k.Verlauf[std::clamp(art, 0, 2) * KADERPLATZ_VERLAUF + std::clamp(monat, 0, KADERPLATZ_VERLAUF - 1)];
 }
-uint8_t& Kaderplatz_Monate(Kaderplatz& k) { return k.Byte_16; }
-uint8_t& Kaderplatz_Countdown(Kaderplatz& k) { return k.Byte_17; }
+uint8_t& Kaderplatz_Monate(Kaderplatz& k) { return k.Monate; }
+uint8_t& Kaderplatz_Countdown(Kaderplatz& k) { return k.Countdown; }
 
 namespace {
 

@@ -37,7 +37,6 @@ namespace {
 
 // Fields of a human club's squad place the market keeps: how often the
 // player was offered, whether he retires, the fee paid for him.
-constexpr int KADERPLATZ_ANGEBOTEN = 0;      // in Bytes_78
 constexpr uint8_t KADERPLATZ_RUHESTAND = 0x20;  // in the flags byte
 constexpr uint8_t KADERPLATZ_LEIHE = 0xFF;      // the contract byte of a player on loan
 // Interview questions of a purchase: a very content newcomer, and one at random.
@@ -224,7 +223,7 @@ void Check_Transfermarkt_Angebot(int i, int erster)
             Get_Transfer_Verkaeufer(Transfermarkt_Plaetze[p]) == verein)
             eigene++;
     Kaderplatz& kp = Kaderplatz_Tabelle[m][i];
-    uint8_t& angeboten = kp.Bytes_78[KADERPLATZ_ANGEBOTEN];
+    uint8_t& angeboten = kp.Angeboten;
     int hinweis = 0;
     if (eigene >= 3)
         hinweis = 1160;
@@ -619,7 +618,7 @@ int Make_Transfer(int v, int x, int verein, uint8_t* satz, int k)
         neu->Vertrag = leihe ? KADERPLATZ_LEIHE : uint8_t(monate);
         const int64_t praemien = int64_t(Calc_Praemien_Monat(km, -1, index, -1, 1)) * 8 / 10;
         neu->Forderung = uint8_t(std::clamp<int64_t>(erwartet > 0 ? (g.gehalt + praemien) * 100 / erwartet : 255, 0, 255));
-        Schreib_U32(neu->Bytes_92, uint32_t(g.abloese));
+        neu->Abloese = uint32_t(g.abloese);
         Manager_Aktuell = uint8_t(km);
         Interview_Spieler = spieler;
         if (neu->Forderung > 125) Add_Interviewfrage(km, FRAGE_ZUFRIEDEN);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 uint8_t Liga_Ergebnisse[ERGEBNIS_LIGEN][ERGEBNIS_RUNDEN][ERGEBNIS_PAARUNGEN];
 
@@ -125,19 +126,11 @@ void Feld_Plus(uint32_t& wort, Bitfeld f)
     if (v < f.maske) wort = Put_Feld(wort, f, v + 1);
 }
 
-// Adds one to a counter of a squad place, a byte or a little-endian 16-bit
-// word, stopping at its top.
-void Platz_Plus(uint8_t* b, int breite)
+// Adds one to a counter of a squad place, stopping at its top.
+template <class T>
+void Platz_Plus(T& zaehler)
 {
-    if (breite == 1) {
-        if (b[0] < 0xFF) b[0]++;
-        return;
-    }
-    const int v = b[0] | b[1] << 8;
-    if (v < 0xFFFF) {
-        b[0] = uint8_t(v + 1);
-        b[1] = uint8_t((v + 1) >> 8);
-    }
+    if (zaehler < std::numeric_limits<T>::max()) zaehler++;
 }
 
 // The human manager (0-3) whose club is `verein`, -1 none.
@@ -186,8 +179,8 @@ void Add_Spieler_Statistik(int art, int spieler, int m, int platz, int typ, int 
                 Book_Geld(mensch, bonus, 1);
                 Manager[mensch].Boni += bonus;
             }
-            if (klasse <= 2) Platz_Plus(&k->Bytes_7[klasse], 1);
-            Platz_Plus(&k->Bytes_78[KADERPLATZ_SPIELE - 78], 2);
+            if (klasse <= 2) Platz_Plus(k->Spiele_Klasse[klasse]);
+            Platz_Plus(k->Spiele);
         }
         if (klasse == 0) Feld_Plus(Spieler_Wort_B[spieler], B_SPIELE);
         Spieler_Wort_D[spieler] |= D_HEUTE_GESPIELT;
@@ -195,7 +188,7 @@ void Add_Spieler_Statistik(int art, int spieler, int m, int platz, int typ, int 
     case STATISTIK_TOR:
         if (k) {
             Pay_Praemie(mensch, platz, PRAEMIE_TOR, 1);
-            Platz_Plus(&k->Bytes_78[KADERPLATZ_TORE - 78], 2);
+            Platz_Plus(k->Tore);
             if (klasse == 0) {
                 uint8_t& zaehler = Manager[mensch].Saison_Statistik[std::clamp(minute, 0, 89) / 5];
                 if (zaehler < 0xFF) zaehler++;
@@ -204,8 +197,7 @@ void Add_Spieler_Statistik(int art, int spieler, int m, int platz, int typ, int 
         if (klasse == 0) Feld_Plus(Spieler_Wort_B[spieler], B_TORE);
         break;
     case STATISTIK_VORLAGE:
-        // the assists' high byte would be the insurance byte: they stop at 255
-        if (k) Platz_Plus(&k->Bytes_78[KADERPLATZ_VORLAGEN - 78], 1);
+        if (k) Platz_Plus(k->Vorlagen);
         if (klasse == 0) Feld_Plus(Spieler_Wort_C[spieler], C_VORLAGEN);
         break;
     }

@@ -2,9 +2,9 @@
 // The results the matches leave behind: the league result table
 // (`Liga_Ergebnisse`) and the result words of the competition stages.
 //
-// Least form: the tables and the one set of accessors through which every
-// reader and writer goes; the match engine adds the goal lists, the player
-// statistics and the managers' results.
+// Besides the tables and the one set of accessors through which every reader
+// and writer goes: the goal lists, the players' statistics of a match and the
+// managers' results.
 //
 // A league result byte is home goals x 16 + away goals. Marker values: 0xCC
 // not played, 0xCD postponed, 0xCE cancelled for the weather today; markers
@@ -91,13 +91,6 @@ enum Statistik_Art { STATISTIK_EINSATZ = 0, STATISTIK_TOR = 1, STATISTIK_VORLAGE
 // The manager argument of Add_Spieler_Statistik when the caller knows only
 // the club.
 constexpr int STATISTIK_VEREIN = 100;
-// Squad-place fields the statistics count in: games per card class 0-2 (one
-// byte each from byte 7), total games, goals and assists (16 bits each; the
-// assists' high byte is the insurance byte, so they count in their low byte).
-constexpr int KADERPLATZ_SPIELE_KLASSE = 7;
-constexpr int KADERPLATZ_SPIELE = 78;
-constexpr int KADERPLATZ_TORE = 80;
-constexpr int KADERPLATZ_VORLAGEN = 82;
 // Counts an appearance, goal or assist of a player in a match of record kind
 // `art`. Manager m (0-3) with his squad place `platz` (0-23) and a player
 // number; or STATISTIK_VEREIN with a club in `platz` and an index into the

@@ -149,12 +149,12 @@ void Kaderplaetze(int m)
         const uint32_t spieler = Spieler_Von(platz);
         if (spieler >= uint32_t(SPIELER_ANZAHL)) continue;
         Kaderplatz& k = Kaderplatz_Tabelle[m][i];
-        if ((k.Wort_84 & 0x8000) && Get_Zufall(0, 6) == 0) k.Wort_84 &= 0x7FFF;
+        if ((k.Praemie & 0x8000) && Get_Zufall(0, 6) == 0) k.Praemie &= 0x7FFF;
         const int monate = static_cast<int>(Get_Feld(Spieler_Wort_D[spieler], D_VERTRAG));
         if (monate == 2) k.Flags &= 0x3F;
         Pay_Verletzten_Zahlung(m, platz, static_cast<int>(spieler));
         const int r0 = mg.Bewertung[0], r1 = mg.Bewertung[1];
-        if (monate % 12 >= 1 && monate % 12 <= 7 && monate <= 35 && !(k.Flags & 0x20) && !(k.Wort_84 & 0x8000) &&
+        if (monate % 12 >= 1 && monate % 12 <= 7 && monate <= 35 && !(k.Flags & 0x20) && !(k.Praemie & 0x8000) &&
             Schwierigkeit != 1 && Get_Zufall(0, 500 - (r0 + r1 / 4 - 680) / 2) == 0 &&
             Get_Vertragsangebot_Status(static_cast<int>(spieler)) != 2) {
             Vertrag_Ereignis_Modus = 1;
@@ -170,11 +170,11 @@ void Kaderplaetze(int m)
 void Versicherung(int m)
 {
     for (Kaderplatz& k : Kaderplatz_Tabelle[m]) {
-        uint8_t& versichert = k.Bytes_78[KADERPLATZ_VERSICHERUNG - 78];
+        uint8_t& versichert = k.Versicherung;
         if (versichert != 0) continue;
         versichert = 76;
         const int64_t beitrag = 10 * (int64_t(k.Gehalt) * 20 / 1000);
-        k.Wort_84 = static_cast<uint16_t>((k.Wort_84 & 0x8000) | (beitrag & 0x3FFF) | 0x4000);
+        k.Praemie = static_cast<uint16_t>((k.Praemie & 0x8000) | (beitrag & 0x3FFF) | 0x4000);
     }
 }
 

@@ -28,11 +28,11 @@ int Naechster_Eintrag(uint8_t& anzahl, int n, H*... historien)
 
 }  // namespace
 
-bool Is_Versichert(const Kaderplatz& k) { return (k.Bytes_78[KADERPLATZ_VERSICHERUNG - 78] & 0x3F) != 0; }
+bool Is_Versichert(const Kaderplatz& k) { return (k.Versicherung & 0x3F) != 0; }
 
 int32_t Calc_Verletzten_Zahlung(const Kaderplatz& k, int art)
 {
-    return Calc_Verletzungspauschale(k.Wort_84 & 0x3FFF, k.Bytes_78[KADERPLATZ_VERSICHERUNG - 78] >> 6, art);
+    return Calc_Verletzungspauschale(k.Praemie & 0x3FFF, k.Versicherung >> 6, art);
 }
 
 int32_t Pay_Verletzten_Zahlung(int m, int platz, int spieler)

@@ -1,6 +1,8 @@
 #include "world/manager.h"
 
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 
 Manager_Satz Manager[MANAGER_SLOTS];
@@ -28,6 +30,28 @@ uint8_t StartMenu_Daten[STARTMENU_GROESSE];
 static_assert(sizeof(Manager_Satz) == MANAGER_GROESSE);
 static_assert(sizeof(Abteilungen_Satz) == ABTEILUNGEN_GROESSE);
 static_assert(sizeof(Kaderplatz) == KADERPLATZ_GROESSE);
+
+#define KADERPLATZ_FELD(f) {#f, int(offsetof(Kaderplatz, f)), int(sizeof(Kaderplatz::f))}
+const Kaderplatz_Feld Kaderplatz_Felder_Tabelle[] = {
+    KADERPLATZ_FELD(Bytes_0),      KADERPLATZ_FELD(Regler),     KADERPLATZ_FELD(Spiele_Klasse),
+    KADERPLATZ_FELD(Training),     KADERPLATZ_FELD(Flags),      KADERPLATZ_FELD(Vertrag),
+    KADERPLATZ_FELD(Forderung),    KADERPLATZ_FELD(TD),         KADERPLATZ_FELD(Erschoepfung),
+    KADERPLATZ_FELD(Monate),       KADERPLATZ_FELD(Countdown),  KADERPLATZ_FELD(Boni),
+    KADERPLATZ_FELD(Verlauf),      KADERPLATZ_FELD(Gruppe),     KADERPLATZ_FELD(Spielmarke),
+    KADERPLATZ_FELD(Deckung),      KADERPLATZ_FELD(Angeboten),  KADERPLATZ_FELD(Position2_X),
+    KADERPLATZ_FELD(Position2_Y),  KADERPLATZ_FELD(Position_X), KADERPLATZ_FELD(Position_Y),
+    KADERPLATZ_FELD(Gedeckt),      KADERPLATZ_FELD(Spiele),     KADERPLATZ_FELD(Tore),
+    KADERPLATZ_FELD(Vorlagen),     KADERPLATZ_FELD(Praemie),    KADERPLATZ_FELD(Versicherung),
+    KADERPLATZ_FELD(Gehalt),       KADERPLATZ_FELD(Abloese),
+};
+#undef KADERPLATZ_FELD
+const int Kaderplatz_Felder_Anzahl = int(std::size(Kaderplatz_Felder_Tabelle));
+
+void Kaderplatz_Alte_Versicherung(Kaderplatz& k)
+{
+    k.Versicherung = uint8_t(k.Vorlagen >> 8);
+    k.Vorlagen &= 0xFF;
+}
 
 int Get_Manager_Stufe(int m)
 {
@@ -221,32 +245,35 @@ void Kaderplatz_Felder(S& k, F&& f)
     f(k.Bytes_0);
     f(k.Regler);
     f(k.Byte_6);
-    f(k.Bytes_7);
+    f(k.Spiele_Klasse);
     f(k.Training);
     f(k.Flags);
     f(k.Vertrag);
     f(k.Forderung);
     f(k.TD);
     f(k.Erschoepfung);
-    f(k.Byte_16);
-    f(k.Byte_17);
+    f(k.Monate);
+    f(k.Countdown);
     f(k.Boni);
-    f(k.Bytes_25);
+    f(k.Verlauf);
     f(k.Gruppe);
     f(k.Spielmarke);
     f(k.Deckung);
     f(k.Byte_64);
-    f(k.Byte_65);
+    f(k.Angeboten);
     f(k.Position2_X);
     f(k.Position2_Y);
     f(k.Position_X);
     f(k.Position_Y);
     f(k.Gedeckt);
-    f(k.Bytes_78);
-    f(k.Wort_84);
-    f(k.Bytes_86);
+    f(k.Spiele);
+    f(k.Tore);
+    f(k.Vorlagen);
+    f(k.Praemie);
+    f(k.Versicherung);
+    f(k.Byte_87);
     f(k.Gehalt);
-    f(k.Bytes_92);
+    f(k.Abloese);
 }
 
 // Reads into a copy so that a short read leaves the record as it was.

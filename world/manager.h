@@ -156,38 +156,56 @@ struct Abteilungen_Satz {
 };
 
 // One squad place of a human manager's team (`Kaderplatz`), 96 bytes: place i
-// of manager m belongs to squad place first + i of his club.
+// of manager m belongs to squad place first + i of his club. The record is
+// saved byte for byte, so every field keeps its offset; the table below names
+// them all, and no two may share a byte.
 struct Kaderplatz {
-    uint8_t Bytes_0[2];      // 0
+    uint8_t Bytes_0[2];      // 0: training grade 1-6, training points (match/stimmung.h)
     uint8_t Regler[4];       // 2: sliders 0-39: zone shift, zone length, zone width, aggressiveness
     uint8_t Byte_6;          // 6
-    uint8_t Bytes_7[3];      // 7
+    uint8_t Spiele_Klasse[3]; // 7: games of the season per class: league ("Li.S."), cup, Europe ("Eu.S.")
     uint8_t Training;        // 10: bits 0-1 intensity, bits 2-7 programme
     uint8_t Flags;           // 11
     uint8_t Vertrag;         // 12: bits 0-5 contract months left
-    uint8_t Forderung;       // 13: demand factor in %
+    uint8_t Forderung;       // 13: demand factor in %, also the player's contentment
     uint8_t TD;              // 14: bits 6-7 the value of the "TD" column
     uint8_t Erschoepfung;    // 15: exhaustion 0-80
-    uint8_t Byte_16;         // 16
-    uint8_t Byte_17;         // 17
+    uint8_t Monate;          // 16: months at the club
+    uint8_t Countdown;       // 17: bits 0-5 a count, bits 6-7 kept
     uint8_t Boni[7];         // 18: contract bonuses
-    uint8_t Bytes_25[36];    // 25
+    uint8_t Verlauf[36];     // 25: three 12-month histories: value, strength, form
     uint8_t Gruppe;          // 61: 0 eleven (places 0-10), 1 bench (11-16), 2 beyond
     uint8_t Spielmarke;      // 62: today's match: 0 starting eleven, 127 bench, 126 not in the squad
     uint8_t Deckung;         // 63: marking partner, a place index; 255 none
     uint8_t Byte_64;         // 64
-    uint8_t Byte_65;         // 65
+    uint8_t Angeboten;       // 65: times offered on the market; 0 when a player takes the place
     int16_t Position2_X;     // 66: the position he trained for; drifts towards where he plays
     int16_t Position2_Y;     // 68
     int16_t Position_X;      // 70: pitch position x 0-350
     int16_t Position_Y;      // 72: y 0-177
     uint16_t Gedeckt[2];     // 74: marked players, 4095 none
-    uint8_t Bytes_78[6];     // 78
-    uint16_t Wort_84;        // 84
-    uint8_t Bytes_86[2];     // 86
+    uint16_t Spiele;         // 78: games at the club, all competitions
+    uint16_t Tore;           // 80: goals
+    uint16_t Vorlagen;       // 82: assists
+    uint16_t Praemie;        // 84: premium / 10 in bits 0-13, bit 14 waived, bit 15 talks refused
+    uint8_t Versicherung;    // 86: insured months in bits 0-5, level in bits 6-7
+    uint8_t Byte_87;         // 87
     int32_t Gehalt;          // 88: salary in DM
-    uint8_t Bytes_92[4];     // 92
+    uint32_t Abloese;        // 92: the fee paid for him
 };
+
+// The named fields of a squad place: offset and width in bytes.
+struct Kaderplatz_Feld {
+    const char* name;
+    int offset;
+    int breite;
+};
+extern const Kaderplatz_Feld Kaderplatz_Felder_Tabelle[];
+extern const int Kaderplatz_Felder_Anzahl;
+// A squad place of a game saved before the insurance byte had its own byte
+// kept it in the high byte of the assists: it moves to its place, and the
+// assists keep their low byte.
+void Kaderplatz_Alte_Versicherung(Kaderplatz& k);
 
 // The league state (`Liga_Status`), per league 0-8. Only the rounds played are
 // saved; the rest is set up again at every start.
@@ -196,11 +214,6 @@ struct Liga_Status_Block {
     uint8_t Runden_Gespielt[LIGA_ANZAHL];
     uint16_t Erster_Verein[LIGA_ANZAHL];   // cumulative team counts
 };
-
-// Inside a squad place: the insurance byte (months in bits 0-5, level in
-// bits 6-7), just before the premium word at 84 (premium / 10 in bits 0-13,
-// bit 14 premium waived, bit 15 talks refused).
-constexpr int KADERPLATZ_VERSICHERUNG = 83;
 
 extern Manager_Satz Manager[MANAGER_SLOTS];
 extern Abteilungen_Satz Manager_Abteilungen[MANAGER_MENSCHEN];

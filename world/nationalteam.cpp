@@ -1,6 +1,8 @@
 #include "world/nationalteam.h"
 
 #include "business/spielstaerke.h"
+#include "match/schuetze.h"
+#include "screens/club/prognose.h"
 #include "screens/office/desktop.h"
 #include "screens/squad/formation.h"
 #include "world/manager.h"
@@ -92,6 +94,9 @@ void Swap_Manager_Platz(int a, int b)
     if (a == b || a < 0 || b < 0 || a >= MANAGER_SLOTS || b >= MANAGER_SLOTS) return;
     std::swap(Manager[a], Manager[b]);
     std::swap(Kaderplatz_Tabelle[a], Kaderplatz_Tabelle[b]);
+    // the shots counted against and for his club belong to the club's record
+    std::swap(Schuss_Tabelle[a], Schuss_Tabelle[b]);
+    std::swap(Prognose_Korrektur[a], Prognose_Korrektur[b]);
     // the office layout goes with its manager
     std::swap(Hotspot_Tabelle[a], Hotspot_Tabelle[b]);
 }

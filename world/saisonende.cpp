@@ -216,12 +216,15 @@ void Neue_Saison_Manager(int m)
     Make_Werbeangebote(m);
     Manager_Aktuell = aktuell;
     // every squad place starts the season in a new mood (the low six bits of
-    // its trend byte) with its league and European games at 0
-    for (Kaderplatz& k : Kaderplatz_Tabelle[m]) {
+    // its trend byte) with no games of the season in any class; so does the
+    // kept place of a player he has lent out, who comes back in the season
+    auto neu = [](Kaderplatz& k) {
         k.TD = uint8_t((k.TD & 0xC0) | Get_Zufall(20, 50));
-        k.Byte_6 = 0;
-        k.Bytes_7[0] = 0;
-    }
+        for (uint8_t& spiele : k.Spiele_Klasse) spiele = 0;
+    };
+    for (Kaderplatz& k : Kaderplatz_Tabelle[m]) neu(k);
+    for (int i = 0; i < LEIHGABEN_ANZAHL; i++)
+        if (Leihgaben_Spieler[i] != KADER_LEER && Leihgaben_Manager[i] == m) neu(Leihgaben_Kaderplatz[i]);
 }
 
 // The goal scenes of the season that ended: the archive of the running game's

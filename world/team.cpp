@@ -338,6 +338,9 @@ void Make_Aufstellung(int verein, int modus)
 
 void Calc_Team_Staerke(int verein, int flags, int16_t* ergebnis, uint8_t* anzahl)
 {
+    // a cup club has no players to be best: nothing of the club asked before
+    // may stay behind
+    Team_Bester_Wert = 0;
     if (verein >= ERSTER_POKAL_VEREIN && verein != NATIONALTEAM_HEIM) {
         *ergebnis = static_cast<int16_t>(Calc_Mannschaftsstaerke(verein, 0));
         *anzahl = 0;
@@ -347,7 +350,6 @@ void Calc_Team_Staerke(int verein, int flags, int16_t* ergebnis, uint8_t* anzahl
     Get_Kader_Bereich(verein, &erster, &plaetze);
     const int32_t laune = static_cast<int32_t>(Get_Feld(Vereins_Flags[verein], F_LAUNE));
     int32_t faehigkeit = 0, form = 0, stimmung = 0, n = 0;
-    Team_Bester_Wert = 0;
     for (int platz = erster; platz < erster + plaetze; platz++) {
         const uint16_t e = Kader_Tabelle[platz];
         const uint16_t spieler = e & KADER_SPIELER_MASKE;
@@ -484,23 +486,23 @@ Kaderplatz* Add_Spieler_Kader(int m, int wert, int index, int erster_platz)
 
     Kaderplatz& k = Kaderplatz_Tabelle[m][index];
     for (auto& r : k.Regler) r = static_cast<uint8_t>(index < 2 ? 1 : Get_Zufall(2, 39));
-    for (auto& b : k.Bytes_7) b = 0;
+    for (auto& b : k.Spiele_Klasse) b = 0;
     k.Training = 2;
     k.Flags = 0;
     k.Vertrag = 24;
     k.TD = 89;
     k.Erschoepfung = static_cast<uint8_t>(Get_Zufall(40, 60));
-    k.Byte_17 = 0;
+    k.Countdown = 0;
     for (auto& b : k.Boni) b = 0;
-    for (auto& b : k.Bytes_25) b = 0;
+    for (auto& b : k.Verlauf) b = 0;
     k.Gruppe = static_cast<uint8_t>(index < 11 ? 0 : index < BANK_ENDE ? 1 : 2);
     k.Deckung = 255;
-    k.Byte_65 = 0;
+    k.Angeboten = 0;
     k.Position2_X = 184;
     k.Position2_Y = 88;
     k.Gedeckt[0] = KEIN_VEREIN;
     k.Gedeckt[1] = KEIN_VEREIN;
-    k.Wort_84 = 0;
+    k.Praemie = 0;
     if (spieler != KADER_LEER)
         Spieler_Wort_D[spieler] = Put_Feld(Spieler_Wort_D[spieler], D_VERTRAG, 24);
     int32_t wert_dm = 0, gehalt = 0;

@@ -288,9 +288,9 @@ void Zeilen_Werte(Bild* b, const Karte& k)
         }
         Rechts(b, Geld(sz->Gehalt, Get_Text(TEXT_PRO_MONAT)), y_von(2, n));
 
-        const uint8_t vers = sz->Bytes_78[KADERPLATZ_VERSICHERUNG - 78];
+        const uint8_t vers = sz->Versicherung;
         if (Is_Versichert(*sz)) {
-            Rechts(b, Geld(int32_t(sz->Wort_84 & 0x3FFF) * 10, Get_Text(TEXT_PRO_MONAT)), y_von(3, 0));
+            Rechts(b, Geld(int32_t(sz->Praemie & 0x3FFF) * 10, Get_Text(TEXT_PRO_MONAT)), y_von(3, 0));
             Rechts(b, Get_Text(TEXT_NOCH) + std::to_string(vers & 0x3F) + Get_Text(TEXT_MONATE_E), y_von(3, 1));
             Rechts(b, Get_Text(TEXT_VERSICHERER + (vers >> 6)), y_von(3, 2));
         } else {
@@ -299,7 +299,7 @@ void Zeilen_Werte(Bild* b, const Karte& k)
     }
     // 4 the fee paid for him, shown to every manager
     if (k.leihgabe < 0) {
-        const int32_t abloese = sz ? int32_t(Lies_U32(sz->Bytes_92)) : 0;
+        const int32_t abloese = sz ? int32_t(sz->Abloese) : 0;
         Rechts(b, sz && abloese ? Geld(abloese) : std::string(sz ? Get_Text(TEXT_ABLOESEFREI) : unbekannt.c_str()),
                y_von(4, 0));
     }

@@ -383,9 +383,8 @@ void Draw_Daten_Zeile(Bild* text, int zeile, int seite, int y)
     } else {
         char rest[120] = "";
         if (k)
-            std::snprintf(rest, sizeof rest, "%d@TR0322%d@TR0354%d@TR0394%d@TR0428%d", k->Bytes_7[0], k->Bytes_7[2],
-                          k->Bytes_78[0] | k->Bytes_78[1] << 8, k->Bytes_78[2] | k->Bytes_78[3] << 8,
-                          k->Bytes_78[4] | k->Bytes_78[5] << 8);
+            std::snprintf(rest, sizeof rest, "%d@TR0322%d@TR0354%d@TR0394%d@TR0428%d", k->Spiele_Klasse[0], k->Spiele_Klasse[2],
+                          k->Spiele, k->Tore, k->Vorlagen);
         std::snprintf(zeile_text, sizeof zeile_text, "@TR0014%s@TL0021@C1%s@TR0113%d@TR0262%d@TR0290%s", nr,
                       name.c_str(), int(Get_Feld(b, B_ALTER)) + 16,
                       int(Get_Feld(Spieler_Laenderspiele[s], L_SPIELE)), rest);

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int TEXT_KARRIEREENDE = 808, TEXT_VERHANDELT = 809, TEXT_VERSICHERT = 810, TEXT_VERLETZT = 811;
 
-uint8_t& Versicherung_Byte(Kaderplatz& k) { return k.Bytes_78[KADERPLATZ_VERSICHERUNG - 78]; }
-uint8_t Versicherung_Byte(const Kaderplatz& k) { return k.Bytes_78[KADERPLATZ_VERSICHERUNG - 78]; }
+uint8_t& Versicherung_Byte(Kaderplatz& k) { return k.Versicherung; }
+uint8_t Versicherung_Byte(const Kaderplatz& k) { return k.Versicherung; }
 
 }  // namespace
 
@@ -51,5 +51,5 @@ void Set_Versicherung(Kaderplatz& k, int stufe, int monate)
     Versicherung_Byte(k) = uint8_t(monate + 64 * stufe);
     // premium / 10, kept in 14 bits: a larger one would spill into the flags
     const int64_t zehntel = int64_t(10 * stufe + 10) * std::max(k.Gehalt, 0) / 1000;
-    k.Wort_84 = uint16_t((k.Wort_84 & PRAEMIE_GESPRAECH_ABGELEHNT) | std::min<int64_t>(zehntel, PRAEMIE_BETRAG));
+    k.Praemie = uint16_t((k.Praemie & PRAEMIE_GESPRAECH_ABGELEHNT) | std::min<int64_t>(zehntel, PRAEMIE_BETRAG));
 }

@@ -286,7 +286,7 @@ void Dialog_Zeichnen()
     Text(b, "Forderung:", DLG_X + 21, DLG_Y + 130, 0xFFFF);
     Text(b, "Versicherung:", DLG_X + 21, DLG_Y + 154, 0xFFFF);
     if (d.stufe_gezeigt >= 0) {
-        const int32_t basis = (k.Wort_84 & PRAEMIE_BETRAG) ? (k.Wort_84 & PRAEMIE_BETRAG) : k.Gehalt * 20 / 1000;
+        const int32_t basis = (k.Praemie & PRAEMIE_BETRAG) ? (k.Praemie & PRAEMIE_BETRAG) : k.Gehalt * 20 / 1000;
         Versicherung_Zeilen(b, DLG_X + 80, DLG_Y + 178, d.stufe_gezeigt, basis, false, 0);
     }
 }
@@ -391,7 +391,7 @@ int Vertrag_Gesperrt(int zeile)
 {
     const Kaderplatz* k = Platz(zeile);
     if (!k) return 1;
-    return (k->Wort_84 & PRAEMIE_GESPRAECH_ABGELEHNT) || (k->Flags & (KADERPLATZ_VERHANDELT | KADERPLATZ_KARRIEREENDE))
+    return (k->Praemie & PRAEMIE_GESPRAECH_ABGELEHNT) || (k->Flags & (KADERPLATZ_VERHANDELT | KADERPLATZ_KARRIEREENDE))
                ? 1
                : 0;
 }
@@ -473,7 +473,7 @@ void Draw_Vertrag_Zeile(Bild* panel, int y, int spieler, int zeile)
     Draw_Text_Tags(panel, t, 0, y + 19, Vertrag_Gesperrt(r) ? ROT : TEXT_FARBE, nullptr);
     std::string versicherung;
     if (const int m = Get_Versicherung_Monate(*k)) {
-        const int32_t praemie = (k->Wort_84 & PRAEMIE_ERLASSEN) ? 0 : (k->Wort_84 & PRAEMIE_BETRAG) * 10;
+        const int32_t praemie = (k->Praemie & PRAEMIE_ERLASSEN) ? 0 : (k->Praemie & PRAEMIE_BETRAG) * 10;
         versicherung = Betrag(praemie) + " (" + std::to_string(m) + ")";
     } else {
         versicherung = Get_Text(TEXT_KEINE_VERSICHERUNG);

@@ -192,13 +192,13 @@ TEST_F(Fitness_Test, SevereKindsAreDrawnAgainWithTheirWeeks)
 TEST_F(Fitness_Test, AnInsuredPlayersInjuryBringsTheInsuranceNews)
 {
     Kaderplatz& k = Platz(0);
-    k.Bytes_78[KADERPLATZ_VERSICHERUNG - 78] = 0x40 | 12;  // level 1, twelve months
-    k.Wort_84 = 500;
+    k.Versicherung = 0x40 | 12;  // level 1, twelve months
+    k.Praemie = 500;
     Calc_Verletzung(ERSTER, 3, 0, 0);
     EXPECT_FALSE(Hat_News(0, "Versicherung zahlt!")) << "no weeks out, nothing to pay";
     Calc_Verletzung(ERSTER, 18, 0, 0);
     EXPECT_TRUE(Hat_News(0, "Versicherung zahlt!"));
-    k.Bytes_78[KADERPLATZ_VERSICHERUNG - 78] = 0;
+    k.Versicherung = 0;
     News_Reset();
     Calc_Verletzung(ERSTER, 18, 0, 0);
     EXPECT_FALSE(Hat_News(0, "Versicherung zahlt!")) << "not insured";

@@ -37,7 +37,7 @@ protected:
         Get_Kader_Bereich(0, &erster, &anzahl);
         Kader_Tabelle[erster + i] = uint16_t(100 + i);
         Kaderplatz_Tabelle[0][i].Gehalt = gehalt;
-        Kaderplatz_Tabelle[0][i].Wort_84 = praemie;
+        Kaderplatz_Tabelle[0][i].Praemie = praemie;
     }
 };
 

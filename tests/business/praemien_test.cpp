@@ -94,8 +94,8 @@ TEST_F(Praemien_Test, Insurance_Pays_For_An_Injured_Insured_Player)
     const int spieler = 7;
     Kader_Tabelle[3] = spieler;
     Kaderplatz& k = Platz(3);
-    k.Bytes_78[KADERPLATZ_VERSICHERUNG - 78] = uint8_t(3 << 6 | 12);  // level 3, 12 months
-    k.Wort_84 = 200;
+    k.Versicherung = uint8_t(3 << 6 | 12);  // level 3, 12 months
+    k.Praemie = 200;
     struct Fall {
         int status, wochen;
         bool versichert;
@@ -107,7 +107,7 @@ TEST_F(Praemien_Test, Insurance_Pays_For_An_Injured_Insured_Player)
         {4, 3, false, 0},     // not insured
     };
     for (const Fall& f : faelle) {
-        k.Bytes_78[KADERPLATZ_VERSICHERUNG - 78] = uint8_t(3 << 6 | (f.versichert ? 12 : 0));
+        k.Versicherung = uint8_t(3 << 6 | (f.versichert ? 12 : 0));
         Spieler_Wort_A[spieler] = Put_Feld(0, A_STATUS, uint32_t(f.status));
         Spieler_Wort_B[spieler] = Put_Feld(0, B_AUSFALL, uint32_t(f.wochen));
         Manager[0].Kontostand = 0;

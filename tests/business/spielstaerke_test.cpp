@@ -200,6 +200,42 @@ TEST_F(Spielstaerke_Test, AFullHouseAndTheOptionCodesMoveTheSides)
     EXPECT_NE(Get_Spielstaerke(&r, 0)->Seite[1][ST_TOR], 99) << "only a human side";
 }
 
+// A full house lifts the home side by 6; when it stands because the seats
+// of a human manager's stadium were too few, by 3 more.
+TEST_F(Spielstaerke_Test, AFullHouseWithTooFewSeatsLiftsAHumanHomeSideFurther)
+{
+    const struct Fall {
+        const char* name;
+        bool mensch;
+        uint8_t wenig_sitze;
+        int32_t zuschauer;
+        int plus;
+    } faelle[] = {
+        {"computer club, full house", false, 0, 40000, 6},
+        {"human club, full house, seats enough", true, 0, 40000, 6},
+        {"human club, full house, too few seats", true, 1, 40000, 9},
+        {"human club, empty ground, too few seats", true, 1, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetUp();
+        if (f.mensch) Mensch();
+        Manager[0].Halbzeit[HZ_MOTIVATION] = 200;  // neutral: no half-time change
+        Manager[0].Wenig_Sitzplaetze = f.wenig_sitze;
+        Spielrunde& r = Runde();
+        const uint8_t* heim = Get_Spielstaerke(&r, 0)->Seite[0];
+        auto mittelfeld = [&](int32_t zuschauer) {
+            Reset_Zufall();
+            r.Zuschauer[0] = zuschauer;
+            Calc_Spielstaerke(&r, 0, 0, VEREIN, GEGNER);
+            return int(heim[ST_MITTELFELD]);
+        };
+        const int leer = mittelfeld(0);
+        EXPECT_EQ(mittelfeld(f.zuschauer) - leer, f.plus);
+        TearDown();
+    }
+}
+
 TEST_F(Spielstaerke_Test, AnAwaySideFromAnotherClimateIsMeasuredAgainstTheLastBalance)
 {
     constexpr int AUSLAND = 90;  // a club of the first foreign league: another climate
@@ -317,7 +353,7 @@ TEST_F(Kader_Analyse_Test, The_Analysis_Counts_Tendencies_Ages_Strengths_And_Pri
     for (int i = 0; i < 20; i++) {
         uint32_t& a = Spieler_Wort_A[1200 + i];
         a = Put_Feld(Put_Feld(a, A_LINKS_RECHTS, 3), A_ABWEHR_ANGRIFF, 3);
-        Schreib_U32(Kaderplatz_Tabelle[0][i].Bytes_92, 0);
+        Kaderplatz_Tabelle[0][i].Abloese = 0;
     }
     auto tendenz = [](int s, int seite, int angriff) {
         uint32_t& a = Spieler_Wort_A[s];
@@ -327,7 +363,7 @@ TEST_F(Kader_Analyse_Test, The_Analysis_Counts_Tendencies_Ages_Strengths_And_Pri
     tendenz(1203, 0, 0);
     tendenz(1204, 3, 7);
     // both keepers bought dear
-    for (int i = 0; i < 2; i++) Schreib_U32(Kaderplatz_Tabelle[0][i].Bytes_92, 90000000);
+    for (int i = 0; i < 2; i++) Kaderplatz_Tabelle[0][i].Abloese = 90000000;
 
     int32_t werte[5] = {};
     Calc_Kader_Analyse(nullptr, 0, 0, EIGEN, 1, werte, 0, 100);

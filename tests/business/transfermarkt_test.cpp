@@ -293,6 +293,48 @@ TEST_F(Transfermarkt_Test, The_Best_Bid_Wins_And_The_Player_Moves)
     EXPECT_EQ(Get_Feld(Spieler_Wort_D[spieler], D_VERTRAG), 24u);
 }
 
+// A manager may offer one of his players three times; the count of offers
+// and the player's games are counters of their own, so a player with many
+// games can be listed and a listing adds no game.
+TEST_F(Transfermarkt_Test, A_Player_Is_Offered_At_Most_Three_Times_Whatever_His_Games)
+{
+    const struct Fall {
+        const char* name;
+        uint16_t spiele;
+        uint8_t angeboten;
+        bool gelistet;
+    } faelle[] = {
+        {"new to the club", 0, 0, true},
+        {"three games", 3, 0, true},
+        {"forty games", 40, 0, true},
+        {"offered twice", 40, 2, true},
+        {"offered three times", 0, 3, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetUp();
+        const int verein = 20;
+        Kader(verein, 20, 0, 0);
+        for (int p = 0; p < TRANSFERMARKT_OEFFENTLICH; p++) Kader_Tabelle[ERSTER_TRANSFER_PLATZ + p] = KADER_LEER;
+        Vereins_Flags[verein] |= F_MENSCH;
+        Manager_Anzahl = 1;
+        Manager_Aktuell = 0;
+        Manager[0].Verein = verein;
+        Kaderplatz& k = Kaderplatz_Tabelle[0][4];
+        k = Kaderplatz{};
+        k.Vertrag = 12;
+        k.Spiele = f.spiele;
+        k.Angeboten = f.angeboten;
+        Check_Transfermarkt_Angebot(4, 24 * verein);
+        EXPECT_EQ((Kader_Tabelle[ERSTER_TRANSFER_PLATZ] & KADER_SPIELER_MASKE) == 1004, f.gelistet);
+        EXPECT_EQ(k.Spiele, f.spiele) << "a listing is no game";
+        EXPECT_EQ(k.Angeboten, f.angeboten + (f.gelistet ? 1 : 0));
+        const bool abgewiesen = !Requester_Aufrufe().empty() && Requester_Aufrufe().back().text == Get_Text(1161);
+        EXPECT_EQ(abgewiesen, !f.gelistet);
+        TearDown();
+    }
+}
+
 // Manager 0's club sells a player to a computer club; both squads as the
 // loan tests need them.
 void Leihe_Verkaeufer_Mensch(int verkaeufer, int kaeufer)

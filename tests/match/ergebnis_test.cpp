@@ -120,9 +120,9 @@ TEST_F(Ergebnis_Test, PlayerStatisticsGoToThePlayerAndAHumanManagersSquadPlace)
     k.Boni[PRAEMIE_EINSATZ] = 10;
     k.Boni[PRAEMIE_TOR] = 50;
     Manager[0].Halbzeit[HZ_PRAEMIE] = 700;
-    std::memset(k.Bytes_78, 0, 5);
-    std::memset(k.Bytes_7, 0, 3);
-    k.Bytes_78[5] = 0x4C;  // the insurance byte stays
+    k.Spiele = k.Tore = k.Vorlagen = 0;
+    std::memset(k.Spiele_Klasse, 0, 3);
+    k.Versicherung = 0x4C;  // the insurance byte stays
     Manager[0].Boni = 0;
     Spieler_Wort_B[s] &= ~(0x3Fu << 26 | 0x3Fu << 2);
     Spieler_Wort_C[s] &= ~(0x3Fu << 18);
@@ -139,12 +139,12 @@ TEST_F(Ergebnis_Test, PlayerStatisticsGoToThePlayerAndAHumanManagersSquadPlace)
     EXPECT_EQ(Get_Feld(Spieler_Wort_B[s], B_TORE), 1u);
     EXPECT_EQ(Get_Feld(Spieler_Wort_C[s], C_VORLAGEN), 1u);
     EXPECT_TRUE(Spieler_Wort_D[s] & D_HEUTE_GESPIELT);
-    EXPECT_EQ(k.Bytes_7[0], 1) << "league games of the place";
-    EXPECT_EQ(k.Bytes_7[1], 1) << "cup games";
-    EXPECT_EQ(k.Bytes_78[0], 2) << "all games";
-    EXPECT_EQ(k.Bytes_78[2], 2) << "all goals";
-    EXPECT_EQ(k.Bytes_78[4], 1) << "assists";
-    EXPECT_EQ(k.Bytes_78[5], 0x4C);
+    EXPECT_EQ(k.Spiele_Klasse[0], 1) << "league games of the place";
+    EXPECT_EQ(k.Spiele_Klasse[1], 1) << "cup games";
+    EXPECT_EQ(k.Spiele, 2) << "all games";
+    EXPECT_EQ(k.Tore, 2) << "all goals";
+    EXPECT_EQ(k.Vorlagen, 1) << "assists";
+    EXPECT_EQ(k.Versicherung, 0x4C);
     EXPECT_EQ(Manager[0].Saison_Statistik[17], 1) << "the 93rd minute counts in the last interval";
     EXPECT_EQ(Manager[0].Saison_Statistik[2], 0) << "a European goal is no league goal";
     // two appearance premiums of 1,000, two goal premiums of 5,000, two

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -200,31 +201,65 @@ TEST(Kaderplatz, NamedFieldsLieAtTheirSaveOffsets)
     const std::vector<Feld_Fall<K>> faelle = {
         {"sliders", 2, 1, [](K& k, uint32_t v) { k.Regler[0] = uint8_t(v); }},
         {"aggressiveness", 5, 1, [](K& k, uint32_t v) { k.Regler[3] = uint8_t(v); }},
-        {"bytes 7-9", 7, 1, [](K& k, uint32_t v) { k.Bytes_7[0] = uint8_t(v); }},
+        {"league games", 7, 1, [](K& k, uint32_t v) { k.Spiele_Klasse[0] = uint8_t(v); }},
+        {"European games", 9, 1, [](K& k, uint32_t v) { k.Spiele_Klasse[2] = uint8_t(v); }},
         {"training", 10, 1, [](K& k, uint32_t v) { k.Training = uint8_t(v); }},
         {"flags", 11, 1, [](K& k, uint32_t v) { k.Flags = uint8_t(v); }},
         {"contract", 12, 1, [](K& k, uint32_t v) { k.Vertrag = uint8_t(v); }},
         {"demand", 13, 1, [](K& k, uint32_t v) { k.Forderung = uint8_t(v); }},
         {"TD", 14, 1, [](K& k, uint32_t v) { k.TD = uint8_t(v); }},
         {"exhaustion", 15, 1, [](K& k, uint32_t v) { k.Erschoepfung = uint8_t(v); }},
-        {"byte 17", 17, 1, [](K& k, uint32_t v) { k.Byte_17 = uint8_t(v); }},
+        {"months at the club", 16, 1, [](K& k, uint32_t v) { k.Monate = uint8_t(v); }},
+        {"countdown", 17, 1, [](K& k, uint32_t v) { k.Countdown = uint8_t(v); }},
         {"bonuses", 18, 1, [](K& k, uint32_t v) { k.Boni[0] = uint8_t(v); }},
-        {"bytes 25-60", 25, 1, [](K& k, uint32_t v) { k.Bytes_25[0] = uint8_t(v); }},
+        {"histories", 25, 1, [](K& k, uint32_t v) { k.Verlauf[0] = uint8_t(v); }},
+        {"last form", 60, 1, [](K& k, uint32_t v) { k.Verlauf[35] = uint8_t(v); }},
         {"group", 61, 1, [](K& k, uint32_t v) { k.Gruppe = uint8_t(v); }},
         {"marking partner", 63, 1, [](K& k, uint32_t v) { k.Deckung = uint8_t(v); }},
-        {"byte 65", 65, 1, [](K& k, uint32_t v) { k.Byte_65 = uint8_t(v); }},
+        {"times offered", 65, 1, [](K& k, uint32_t v) { k.Angeboten = uint8_t(v); }},
         {"second position x", 66, 2, [](K& k, uint32_t v) { k.Position2_X = int16_t(v); }},
         {"second position y", 68, 2, [](K& k, uint32_t v) { k.Position2_Y = int16_t(v); }},
         {"position x", 70, 2, [](K& k, uint32_t v) { k.Position_X = int16_t(v); }},
         {"position y", 72, 2, [](K& k, uint32_t v) { k.Position_Y = int16_t(v); }},
         {"marked 1", 74, 2, [](K& k, uint32_t v) { k.Gedeckt[0] = uint16_t(v); }},
         {"marked 2", 76, 2, [](K& k, uint32_t v) { k.Gedeckt[1] = uint16_t(v); }},
-        {"word 84", 84, 2, [](K& k, uint32_t v) { k.Wort_84 = uint16_t(v); }},
+        {"games", 78, 2, [](K& k, uint32_t v) { k.Spiele = uint16_t(v); }},
+        {"goals", 80, 2, [](K& k, uint32_t v) { k.Tore = uint16_t(v); }},
+        {"assists", 82, 2, [](K& k, uint32_t v) { k.Vorlagen = uint16_t(v); }},
+        {"premium", 84, 2, [](K& k, uint32_t v) { k.Praemie = uint16_t(v); }},
+        {"insurance", 86, 1, [](K& k, uint32_t v) { k.Versicherung = uint8_t(v); }},
         {"salary", 88, 4, [](K& k, uint32_t v) { k.Gehalt = int32_t(v); }},
-        {"last byte", 95, 1, [](K& k, uint32_t v) { k.Bytes_92[3] = uint8_t(v); }},
+        {"fee paid", 92, 4, [](K& k, uint32_t v) { k.Abloese = v; }},
     };
     Pruefe_Felder(faelle, KADERPLATZ_GROESSE, Kaderplatz_Schreiben, Kaderplatz_Lesen);
     Pruefe_Beliebige_Bytes<Kaderplatz>(KADERPLATZ_GROESSE, Kaderplatz_Schreiben, Kaderplatz_Lesen);
+}
+
+// Every named field of the table has bytes of its own: a counter that shares a
+// byte with another field corrupts it (the offer count once sat in the low
+// byte of the games, so every listing added a game and the third game barred
+// the player from the market).
+TEST(Kaderplatz, NamedFieldsNeverShareAByteAndAreSavedWhereTheyLie)
+{
+    std::vector<Kaderplatz_Feld> felder(Kaderplatz_Felder_Tabelle, Kaderplatz_Felder_Tabelle + Kaderplatz_Felder_Anzahl);
+    std::sort(felder.begin(), felder.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    for (size_t i = 0; i < felder.size(); i++) {
+        SCOPED_TRACE(felder[i].name);
+        EXPECT_GT(felder[i].breite, 0);
+        EXPECT_LE(felder[i].offset + felder[i].breite, int(KADERPLATZ_GROESSE));
+        if (i + 1 < felder.size())
+            EXPECT_LE(felder[i].offset + felder[i].breite, felder[i + 1].offset) << "overlaps " << felder[i + 1].name;
+        // a field filled in memory comes out at its offset in the save, and
+        // nowhere else
+        Kaderplatz k{};
+        std::memset(reinterpret_cast<uint8_t*>(&k) + felder[i].offset, 0xA5, size_t(felder[i].breite));
+        const std::vector<uint8_t> bytes = Schreibe(k, Kaderplatz_Schreiben);
+        ASSERT_EQ(bytes.size(), KADERPLATZ_GROESSE);
+        for (int b = 0; b < int(KADERPLATZ_GROESSE); b++) {
+            const bool im_feld = b >= felder[i].offset && b < felder[i].offset + felder[i].breite;
+            EXPECT_EQ(bytes[size_t(b)], im_feld ? 0xA5 : 0) << "byte " << b;
+        }
+    }
 }
 
 TEST(Abteilungen, NamedFieldsLieAtTheirSaveOffsets)

@@ -4,6 +4,7 @@
 #include "screens/office/desktop.h"
 #include "screens/squad/formation.h"
 #include "support/saisonwechsel_welt.h"
+#include "match/schuetze.h"
 #include "match/spielrunde.h"
 #include "setup/optionen.h"
 #include "world/kalender.h"
@@ -100,6 +101,8 @@ TEST_F(Nationalteam_Test, One_Manager_Coaches_The_National_Team_On_Its_Days)
     std::memset(Hotspot_Tabelle[0], 0x11, HOTSPOT_SLOT_BYTES);
     std::memset(Hotspot_Tabelle[4], 0x44, HOTSPOT_SLOT_BYTES);
     Kaderplatz_Tabelle[0][3].Gehalt = 777;
+    Schuss_Tabelle[0][5] = 31;  // his club's shots
+    Schuss_Tabelle[4][5] = 2;   // the national team's
     Start_Nationaltrainer();
     EXPECT_EQ(Nationaltrainer_Tausch, 1);
     EXPECT_EQ(Manager[0].Verein, NATIONALTEAM_HEIM);
@@ -108,6 +111,8 @@ TEST_F(Nationalteam_Test, One_Manager_Coaches_The_National_Team_On_Its_Days)
     EXPECT_EQ(Hotspot_Tabelle[0][100], 0x44) << "he works in the national coach's office";
     EXPECT_EQ(Hotspot_Tabelle[4][100], 0x11);
     EXPECT_EQ(Kaderplatz_Tabelle[4][3].Gehalt, 777) << "his club's line-up is parked with it";
+    EXPECT_EQ(Schuss_Tabelle[0][5], 2) << "the national team's shots count on";
+    EXPECT_EQ(Schuss_Tabelle[4][5], 31) << "his club's shots are parked with it";
     Start_Nationaltrainer();  // no second swap
     EXPECT_EQ(Manager[4].Verein, 12);
     End_Nationaltrainer();
@@ -116,6 +121,7 @@ TEST_F(Nationalteam_Test, One_Manager_Coaches_The_National_Team_On_Its_Days)
     EXPECT_EQ(Manager_Anzahl, 1);
     EXPECT_EQ(Hotspot_Tabelle[0][100], 0x11);
     EXPECT_EQ(Kaderplatz_Tabelle[0][3].Gehalt, 777);
+    EXPECT_EQ(Schuss_Tabelle[0][5], 31);
 
     // two managers, neither the coach: nothing
     Manager_Anzahl = 2;

@@ -286,8 +286,8 @@ TEST_F(Saisonende_Test, A_Career_Ended_By_Injury_Brings_The_Insured_Settlement)
         Kader_Tabelle[platz] = uint16_t(s);
         Spieler_Wort_A[s] = Put_Feld(0, A_STATUS, 5);
         Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s], B_AUSFALL, B_AUSFALL.maske);
-        Kaderplatz_Tabelle[0][2].Bytes_78[KADERPLATZ_VERSICHERUNG - 78] = f.versicherung;
-        Kaderplatz_Tabelle[0][2].Wort_84 = 100;
+        Kaderplatz_Tabelle[0][2].Versicherung = f.versicherung;
+        Kaderplatz_Tabelle[0][2].Praemie = 100;
         Manager[0].Kontostand = 0;
         Init_Saison();
         EXPECT_NE(Kader_Tabelle[platz], s) << "his career is over";
@@ -368,16 +368,24 @@ TEST_F(Saisonende_Test, The_Season_Start_Gives_Start_Amounts_New_Moods_And_Free_
         Manager[0].Monate_Anzahl = 12;
         for (Kaderplatz& k : Kaderplatz_Tabelle[0]) {
             k.TD = 0x80 | 3;
-            k.Byte_6 = 17;
-            k.Bytes_7[0] = 4;
+            k.Spiele_Klasse[0] = 4;
+            k.Spiele_Klasse[1] = 3;
+            k.Spiele_Klasse[2] = 2;
+            k.Spiele = 40;
         }
+        Leihgaben_Spieler[3] = 77;
+        Leihgaben_Manager[3] = 0;
+        Leihgaben_Kaderplatz[3].Spiele_Klasse[2] = 5;
         Init_Saison();
+        EXPECT_EQ(Leihgaben_Kaderplatz[3].Spiele_Klasse[2], 0) << "a player lent out comes back with a new season";
         for (const Kaderplatz& k : Kaderplatz_Tabelle[0]) {
             EXPECT_EQ(k.TD & 0xC0, 0x80) << "the trend stays";
             EXPECT_GE(k.TD & 0x3F, 20);
             EXPECT_LE(k.TD & 0x3F, 50);
-            EXPECT_EQ(k.Byte_6, 0);
-            EXPECT_EQ(k.Bytes_7[0], 0);
+            EXPECT_EQ(k.Spiele_Klasse[0], 0) << "league games";
+            EXPECT_EQ(k.Spiele_Klasse[1], 0) << "cup games";
+            EXPECT_EQ(k.Spiele_Klasse[2], 0) << "European games";
+            EXPECT_EQ(k.Spiele, 40) << "the games at the club go on";
         }
         EXPECT_EQ(Manager[0].Elf_Des_Tages, 0);
         EXPECT_EQ(Manager[0].Abwerbe_Ziele[2], -1) << "no poaching targets carried over";

@@ -1,5 +1,6 @@
 // Three whole seasons without a screen: the season changes move clubs through
 // the pyramid, age the players and keep the high-score file.
+#include "business/transfermarkt.h"
 #include "support/spiel_lauf.h"
 #include "system/pfade.h"
 #include "world/highscore.h"
@@ -150,6 +151,69 @@ struct Saisonwechsel_Pruefung {
 
 };
 
+// The manager's squad over the seasons: the games of each class count anew
+// from every season start (the team window's "Li.S." and "Eu.S."), while a
+// player's games at the club go on; and one player, whatever his games, can be
+// offered on the market in each season.
+struct Kader_Pruefung {
+    int spieler = -1;           // the player offered each season
+    int angeboten = 0;          // seasons he was listed in
+    int liga_spiele_max = 0;    // the most league games of a place in the season
+    uint16_t spiele_vorher = 0; // his games at the club when last offered
+
+    static int Index(int s)
+    {
+        int erster, anzahl;
+        Get_Kader_Bereich(Manager[0].Verein, &erster, &anzahl);
+        for (int i = 0; i < std::min(anzahl, int(KADERPLATZ_PLAETZE)); i++)
+            if ((Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE) == s) return i;
+        return -1;
+    }
+    // Each match day: the season's league games so far.
+    void Tag()
+    {
+        for (const Kaderplatz& k : Kaderplatz_Tabelle[0]) liga_spiele_max = std::max<int>(liga_spiele_max, k.Spiele_Klasse[0]);
+    }
+    // The first match day of a season: the counters start at 0, and the
+    // player is listed (and taken off again, so that he stays).
+    void Saisonstart(bool erste)
+    {
+        if (!erste) {
+            EXPECT_GT(liga_spiele_max, 0) << "the season's league games were counted";
+            for (const Kaderplatz& k : Kaderplatz_Tabelle[0])
+                for (uint8_t n : k.Spiele_Klasse) EXPECT_EQ(n, 0) << "a game of the season before";
+        }
+        liga_spiele_max = 0;
+        int erster, anzahl;
+        Get_Kader_Bereich(Manager[0].Verein, &erster, &anzahl);
+        if (spieler < 0) {
+            // the player with the longest contract, who stays for the three seasons
+            int laengster = -1;
+            for (int i = 0; i < std::min(anzahl, int(KADERPLATZ_PLAETZE)); i++) {
+                const int s = Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE;
+                if (s >= SPIELER_ANZAHL) continue;
+                const int monate = Kaderplatz_Tabelle[0][i].Vertrag & 0x3F;
+                if (monate > laengster) laengster = monate, spieler = s;
+            }
+        }
+        const int i = Index(spieler);
+        ASSERT_GE(i, 0) << "player " << spieler << " left the club";
+        const Kaderplatz& k = Kaderplatz_Tabelle[0][i];
+        if (!erste) EXPECT_GT(k.Spiele, spiele_vorher) << "he played in the season";
+        spiele_vorher = k.Spiele;
+        const uint8_t aktuell = Manager_Aktuell;
+        Manager_Aktuell = 0;
+        Check_Transfermarkt_Angebot(i, erster);
+        Manager_Aktuell = aktuell;
+        EXPECT_EQ(k.Spiele, spiele_vorher) << "a listing is no game";
+        for (int p = 0; p < TRANSFERMARKT_OEFFENTLICH; p++) {
+            if ((Kader_Tabelle[ERSTER_TRANSFER_PLATZ + p] & KADER_SPIELER_MASKE) != spieler) continue;
+            angeboten++;
+            Kader_Tabelle[ERSTER_TRANSFER_PLATZ + p] = KADER_LEER;
+        }
+    }
+};
+
 TEST(Saisonwechsel_Lauf, Three_Seasons_Move_Clubs_Age_Players_And_Keep_The_High_Scores)
 {
     Spiel_Vorgabe v;
@@ -158,18 +222,26 @@ TEST(Saisonwechsel_Lauf, Three_Seasons_Move_Clubs_Age_Players_And_Keep_The_High_
     Spiel_Lauf lauf(v);
     ASSERT_NE(Spiel_Kennung, 0);
     Saisonwechsel_Pruefung pruefung;
+    Kader_Pruefung kader;
     int alter_saison = Saison_Nummer;
+    bool erster_tag = true;
     EXPECT_FALSE(lauf.Go_Bis([&](int) {
         if (Saison_Nummer != alter_saison) {
             alter_saison = Saison_Nummer;
             pruefung.Pruefe();
+            if (Saison_Nummer < 3) kader.Saisonstart(false);
+        } else if (erster_tag) {
+            kader.Saisonstart(true);
         }
+        erster_tag = false;
+        kader.Tag();
         return false;
     }));
     // the third change ends the game before another match day
     EXPECT_EQ(Saison_Nummer, 3);
     pruefung.Pruefe();
     EXPECT_EQ(pruefung.wechsel, 3);
+    EXPECT_EQ(kader.angeboten, 3) << "the player was offered in each of the three seasons";
 
     // every season has its champion and its cup winner; the history follows a
     // champion's club number when he goes down later

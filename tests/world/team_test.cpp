@@ -499,6 +499,9 @@ TEST_F(Team_Test, TeamStrength)
     uint8_t n;
     Calc_Team_Staerke(verein, STAERKE_FAEHIGKEIT_1 | STAERKE_POSITIONEN, &e, &n);
     EXPECT_EQ(Team_Bester_Wert, 80) << "the best half skill sum";
+    // a cup club has no squad: the best player of the club before is gone
+    Calc_Team_Staerke(ERSTER_POKAL_VEREIN + 5, STAERKE_FAEHIGKEIT_1 | STAERKE_POSITIONEN, &e, &n);
+    EXPECT_EQ(Team_Bester_Wert, 0) << "a cup club";
 }
 
 TEST_F(Team_Test, LastTablePlace)

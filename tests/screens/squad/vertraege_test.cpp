@@ -34,11 +34,11 @@ TEST(Versicherung, AmountsOfALevelThreeCoverForA50000DmPlayer)
 
     Kaderplatz k{};
     k.Gehalt = 50000;
-    k.Wort_84 = PRAEMIE_GESPRAECH_ABGELEHNT;
+    k.Praemie = PRAEMIE_GESPRAECH_ABGELEHNT;
     Set_Versicherung(k, 3, 12);
     EXPECT_EQ(Get_Versicherung_Monate(k), 12);
     EXPECT_EQ(Get_Versicherung_Stufe(k), 3);
-    EXPECT_EQ(k.Wort_84, PRAEMIE_GESPRAECH_ABGELEHNT | 2000) << "premium / 10 beside the kept flag";
+    EXPECT_EQ(k.Praemie, PRAEMIE_GESPRAECH_ABGELEHNT | 2000) << "premium / 10 beside the kept flag";
     EXPECT_EQ(Check_Versicherung(k, -1), 810) << "a second purchase is refused";
 }
 
@@ -47,7 +47,7 @@ TEST(Versicherung, ALargePremiumStaysOutOfTheFlagBits)
     Kaderplatz k{};
     k.Gehalt = 500000;  // 200,000 DM a month at level 3
     Set_Versicherung(k, 3, 60);
-    EXPECT_EQ(k.Wort_84, PRAEMIE_BETRAG) << "clamped, neither waived nor talks refused";
+    EXPECT_EQ(k.Praemie, PRAEMIE_BETRAG) << "clamped, neither waived nor talks refused";
 }
 
 TEST(Versicherung, RefusalsInTheirOrder)
@@ -71,7 +71,7 @@ TEST(Versicherung, RefusalsInTheirOrder)
     for (const Fall& f : faelle) {
         Kaderplatz k{};
         k.Flags = f.flags;
-        k.Bytes_78[KADERPLATZ_VERSICHERUNG - 78] = f.monate;
+        k.Versicherung = f.monate;
         Spieler_Wort_A[sp] = Put_Feld(0, A_STATUS, f.verletzung);
         EXPECT_EQ(Check_Versicherung(k, sp), f.text) << int(f.flags) << " " << int(f.monate);
     }
@@ -169,7 +169,7 @@ TEST_F(Vertraege_Seite, RowsAndScrollingFollowTheSquadSize)
 TEST_F(Vertraege_Seite, ABlockedPlayerCannotBeClicked)
 {
     Kader(8);
-    Kaderplatz_Tabelle[0][1].Wort_84 |= PRAEMIE_GESPRAECH_ABGELEHNT;
+    Kaderplatz_Tabelle[0][1].Praemie |= PRAEMIE_GESPRAECH_ABGELEHNT;
     Kaderplatz_Tabelle[0][2].Flags |= KADERPLATZ_VERHANDELT;
     Kaderplatz_Tabelle[0][3].Flags |= KADERPLATZ_KARRIEREENDE;
     Get_Tabelle_Vertrage(Arbeits_Bild, Global_Rasen_Bild);
