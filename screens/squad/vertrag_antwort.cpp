@@ -74,6 +74,15 @@ bool Gehalt_Reicht(int32_t forderung)
     return int64_t(Angebot_Gehalt) * 100 / forderung > 60;
 }
 
+// Queues a question of the press about the player: the question names him and
+// its answer reaches him.
+void Frage_Ueber(int m, int frage, int spieler)
+{
+    Interview_Spieler = spieler;
+    Add_Interviewfrage(m, frage);
+    Interview_Spieler = KADER_LEER;
+}
+
 int Einig(int m, int zeile, int sp, int64_t summe, int rivale)
 {
     Kaderplatz& k = *Platz(zeile);
@@ -84,7 +93,7 @@ int Einig(int m, int zeile, int sp, int64_t summe, int rivale)
     int32_t referenz = 0;
     Calc_Spielerwert(Vertrag_Erster_Platz + zeile, 0, 100, nullptr, &referenz, Angebot_Jahre - 1, 0);
     const uint64_t verhaeltnis = referenz > 0 ? uint64_t(std::max<int64_t>(summe, 0)) * 100 / uint32_t(referenz) : 255;
-    if (verhaeltnis > 125) Add_Interviewfrage(m, FRAGE_ZUFRIEDEN);
+    if (verhaeltnis > 125) Frage_Ueber(m, FRAGE_ZUFRIEDEN, sp);
     k.Forderung = uint8_t(std::clamp<uint64_t>(verhaeltnis, 100, 255));
     std::memcpy(k.Boni, Angebot_Praemien.Boni, sizeof k.Boni);
     if (rivale >= 0) Remove_Vertragsangebot(rivale, 1);
@@ -96,8 +105,8 @@ int Abgelehnt(int m, int zeile, bool wunsch)
 {
     Kaderplatz& k = *Platz(zeile);
     Show_Meldung(m, Get_Text(TEXT_ABGELEHNT));
-    k.Wort_84 |= PRAEMIE_GESPRAECH_ABGELEHNT;
-    if (Get_Zufall(0, 7) == 0) Add_Interviewfrage(m, FRAGE_ABGELEHNT);
+    k.Praemie |= PRAEMIE_GESPRAECH_ABGELEHNT;
+    if (Get_Zufall(0, 7) == 0) Frage_Ueber(m, FRAGE_ABGELEHNT, Spieler(zeile));
     if (k.Forderung < 251) k.Forderung = uint8_t(k.Forderung + 5);
     if (wunsch) k.Flags |= KADERPLATZ_VERHANDELT;
     Vertragswunsch = KEIN_VERTRAGSWUNSCH;
@@ -151,7 +160,8 @@ void Calc_Vertrag_Forderung(int zeile)
         int32_t gehalt = 0;
         Calc_Spielerwert(Vertrag_Erster_Platz + zeile, 0, 100 + Spielstufe, nullptr, &gehalt, y, y - (monate + 6) / 12);
         Forderungen[y - 1] = int32_t(uint64_t(k->Forderung) * uint32_t(gehalt) / 100);
-        if (!wunsch && ((alter - 15) + (y - 1) > 35 || gesperrt)) Forderungen[y - 1] = -1;
+        // no contract whose last year he would begin older than 35
+        if (!wunsch && (alter + (y - 1) > 35 || gesperrt)) Forderungen[y - 1] = -1;
     }
     if (wunsch) {
         const int ab = Angebot_Jahre > 0 ? Angebot_Jahre - 1 : 0;
@@ -204,7 +214,7 @@ int Handle_Vertrag_Antwort(int zeile)
         }
     }
 
-    const int treue = std::min(k->Byte_16 / Get_Zufall(8, 12), 6);
+    const int treue = std::min(k->Monate / Get_Zufall(8, 12), 6);
     const int erreichbar = Calc_Platz_Erreichbar(verein, 4, nullptr);
     const int platz_erwartet = erreichbar ? erreichbar + 1 : 11;
     Angebot_Praemien.Gehalt = Angebot_Gehalt;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "business/tageslauf.h"
+#include "match/interview.h"
 #include "support/angebot_welt.h"
 #include "world/manager.h"
 
@@ -86,7 +87,7 @@ TEST_F(Vertrag_Antwort, RaisedBonusesAtTheSameTermsAreAlwaysAgreedAndLoweredOnes
         Angebot_Praemien.Boni[4] = 3;  // one season bonus lower
         ASSERT_EQ(Handle_Vertrag_Antwort(ZEILE), 255) << "seed " << seed;
         EXPECT_TRUE(Gemeldet("T814"));
-        EXPECT_TRUE(k().Wort_84 & PRAEMIE_GESPRAECH_ABGELEHNT) << "no more talks for now";
+        EXPECT_TRUE(k().Praemie & PRAEMIE_GESPRAECH_ABGELEHNT) << "no more talks for now";
         EXPECT_EQ(k().Forderung, 105);
         EXPECT_EQ(k().Gehalt, 20000);
         EXPECT_EQ(k().Boni[4], 4);
@@ -118,7 +119,7 @@ TEST_F(Vertrag_Antwort, LoyaltyLowersTheMoodToSixtyEightPercentAtMost)
     };
     const Fall faelle[] = {{48, 68, true}, {48, 67, false}, {0, 80, true}, {0, 79, false}};
     for (const Fall& f : faelle) {
-        k().Byte_16 = uint8_t(f.monate_im_verein);
+        k().Monate = uint8_t(f.monate_im_verein);
         const Stand start = Sichern();
         int einig = 0;
         for (int seed = 1; seed <= 2000; seed++) {
@@ -198,13 +199,38 @@ TEST_F(Vertrag_Antwort, AWishedContractAsksTheCurrentSalaryAndIsAgreedAtIt)
     EXPECT_GT(gefragt, 0);
 }
 
+// A player signs no contract whose last year he would begin older than 35:
+// the age is the field of his second word plus 16.
+TEST_F(Vertrag_Antwort, AnOldPlayerRefusesTheLengthsThatRunPastThirtyFive)
+{
+    const struct Fall {
+        int alter;
+        int laengste;  // the longest length he signs, 0 none
+    } faelle[] = {{20, 5}, {31, 5}, {32, 4}, {34, 2}, {35, 1}, {36, 0}, {47, 0}};
+    for (const Fall& f : faelle) {
+        Spieler_Wort_B[spieler()] = Put_Feld(Spieler_Wort_B[spieler()], B_ALTER, uint32_t(f.alter - 16));
+        Forderung(1, 1);
+        for (int y = 1; y <= 5; y++) {
+            if (y <= f.laengste)
+                EXPECT_GT(Forderungen[y - 1], 0) << "age " << f.alter << ", " << y << " years";
+            else
+                EXPECT_EQ(Forderungen[y - 1], -1) << "age " << f.alter << ", " << y << " years";
+        }
+    }
+    // a wish of his own is heard whatever his age
+    Vertragswunsch = uint8_t(VERTRAGSWUNSCH_MARKE | ZEILE);
+    Forderung(1, 1);
+    for (int32_t d : Forderungen) EXPECT_GT(d, 0);
+    Vertragswunsch = KEIN_VERTRAGSWUNSCH;
+}
+
 TEST_F(Vertrag_Antwort, RefusedLengthsAndBlockedPlayers)
 {
-    Spieler_Wort_B[spieler()] = Put_Feld(Spieler_Wort_B[spieler()], B_ALTER, 31);  // 47 years old
+    Spieler_Wort_B[spieler()] = Put_Feld(Spieler_Wort_B[spieler()], B_ALTER, 34 - 16);
     Forderung(1, 1);
-    EXPECT_GT(Forderungen[3], 0);
-    EXPECT_EQ(Forderungen[4], -1) << "the oldest refuse five years";
-    Angebot_Jahre = 5;
+    EXPECT_GT(Forderungen[1], 0);
+    EXPECT_EQ(Forderungen[2], -1) << "a 34-year-old signs two years at most";
+    Angebot_Jahre = 3;
     Angebot_Gehalt = 1000000;
     EXPECT_EQ(Handle_Vertrag_Antwort(ZEILE), 255) << "a refused length is always refused";
 
@@ -216,6 +242,41 @@ TEST_F(Vertrag_Antwort, RefusedLengthsAndBlockedPlayers)
     k().Flags = 0;
     k().Vertrag = KEIN_VERTRAG;
     EXPECT_EQ(Handle_Vertrag_Antwort(ZEILE), 0);
+}
+
+// The questions the talks leave for the press name the player: a contract
+// well above his worth (question 51) and a refusal (question 50, one time in
+// eight); the answer to the refusal's question raises his demand.
+TEST_F(Vertrag_Antwort, ThePressAsksAboutThePlayerOfTheTalks)
+{
+    auto gefragt = [](int frage) {
+        for (const uint8_t* slot : Interview_Fragen[0])
+            if (slot[FRAGE_NUMMER] == frage) return int(slot[FRAGE_SPIELER] | slot[FRAGE_SPIELER + 1] << 8);
+        return -1;
+    };
+    Interview_Reset();
+    const Stand start = Sichern();
+    Angebot_Jahre = 2;
+    Angebot_Gehalt = Forderung(1, 2) * 4;
+    std::memcpy(Angebot_Praemien.Boni, k().Boni, sizeof k().Boni);
+    EXPECT_EQ(Handle_Vertrag_Antwort(ZEILE), 1);
+    EXPECT_EQ(gefragt(51), spieler()) << "a contract above his worth";
+    EXPECT_EQ(Interview_Spieler, KADER_LEER) << "later questions name nobody";
+
+    int abgelehnt = -1;
+    for (int seed = 1; seed <= SEEDS && abgelehnt < 0; seed++) {
+        Holen(start);
+        Interview_Reset();
+        const int32_t d = Forderung(seed, 3);
+        Angebot_Gehalt = d / 2;
+        EXPECT_EQ(Handle_Vertrag_Antwort(ZEILE), 255);
+        abgelehnt = gefragt(50);
+    }
+    ASSERT_EQ(abgelehnt, spieler()) << "a refusal is asked about in some seed";
+    const uint8_t forderung = k().Forderung;
+    Interview_Spieler = abgelehnt;
+    Set_Interview_Wirkung(0, 50 - 1, 2);
+    EXPECT_EQ(k().Forderung, forderung + 10) << "he wants more money";
 }
 
 // A weak player asks little, so no bonus raise is worth his while: his
