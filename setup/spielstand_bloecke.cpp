@@ -26,6 +26,7 @@
 #include "match/spieltag.h"
 #include "screens/office/desktop.h"
 #include "screens/office/menu_statistik.h"
+#include "screens/club/prognose.h"
 #include "screens/club/umfeld.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
@@ -632,6 +633,19 @@ const Spielstand_Block Spielstand_Bloecke[] = {
                          return true;
                      },
                      true, [] { std::fill(std::begin(Moeglichkeiten_Modus), std::end(Moeglichkeiten_Modus), 0); }},
+    // each manager's corrections of his season forecast; an older save has
+    // none, and its squad places kept the insurance byte where the assists'
+    // high byte lies (Kaderplatz_Alte_Versicherung)
+    Spielstand_Block{"Prognose_Korrektur", Block_Art::FEST, int32_t(sizeof(Prognose_Korrektur)),
+                     [](Byte_Schreiber& w) { Feld_Schreiben(w, Flach(Prognose_Korrektur), Anzahl(Prognose_Korrektur)); },
+                     [](Byte_Leser& r) { return Feld_Lesen(r, Flach(Prognose_Korrektur), Anzahl(Prognose_Korrektur)); },
+                     true,
+                     [] {
+                         std::memset(Prognose_Korrektur, 0, sizeof Prognose_Korrektur);
+                         for (auto& manager : Kaderplatz_Tabelle)
+                             for (Kaderplatz& k : manager) Kaderplatz_Alte_Versicherung(k);
+                         for (Kaderplatz& k : Leihgaben_Kaderplatz) Kaderplatz_Alte_Versicherung(k);
+                     }},
 };
 const int SPIELSTAND_BLOECKE = int(sizeof(Spielstand_Bloecke) / sizeof(Spielstand_Bloecke[0]));
 static_assert(4 + NEWS_TEXTE_BYTES <= TRANSFER_PUFFER_GROESSE, "a block passes the transfer buffer whole");

@@ -12,6 +12,7 @@
 #include "screens/club/uebersicht.h"
 #include "system/zahlen.h"
 #include "ui/requester.h"
+#include "world/geld.h"
 #include "world/manager.h"
 #include "world/texte.h"
 
@@ -51,7 +52,9 @@ void Handle_Finanz_Automatik(int m)
             Book_Sparbuch(SPARBUCH_ABHEBEN, betrag);
             b = Begrenzt_32(int64_t(b) + betrag);
         }
-        mg.Kontostand = b;
+        // the balance takes B as a booking like every other change: nothing
+        // when the withdrawal booked it, nothing in a game without money
+        if (b != mg.Kontostand) Book_Geld(m, Begrenzt_32(int64_t(mg.Kontostand) - b), 1);
     }
 
     // shares sold: to cover what is left of the debt, or a loss cut

@@ -1,8 +1,9 @@
 #include "screens/club/prognose.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@
 #include "world/weltdaten.h"
 
 Prognose_Werte_Satz Prognose_Werte;
-int32_t Prognose_Korrektur[PROGNOSE_ZEILEN];
+int32_t Prognose_Korrektur[MANAGER_SLOTS][PROGNOSE_ZEILEN];
 uint8_t Prognose_Anforderung = ANFORDERUNG_ALLES;
 uint8_t Prognose_Offen = 0;
 
@@ -132,7 +133,7 @@ int Calc_Prognose(int gespeichert, int laden)
 
     if (laden) {
         for (int i = 0; i < PROGNOSE_ZEILEN; i++) {
-            Prognose_Korrektur[i] = mg.Finanzplan[i];
+            Prognose_Korrektur[m][i] = mg.Finanzplan[i];
             W(i) = 0;
         }
         p.Preis = W(PW_PREIS) = mg.Eintrittspreis;
@@ -167,7 +168,7 @@ int Calc_Prognose(int gespeichert, int laden)
         if (modus != PROGNOSE_ZUKUNFT) W(7) = B32(int64_t(mg.Boni) + mg.Gehaelter + mg.Praemien);
         if (modus != PROGNOSE_BISHER && monate != 0)
             for (int i = 0; i < PROGNOSE_ZEILEN; i++)
-                W(i) = B32(int64_t(W(i)) + int64_t(Prognose_Korrektur[i]) * 12 / monate);
+                W(i) = B32(int64_t(W(i)) + int64_t(Prognose_Korrektur[m][i]) * 12 / monate);
         if (Prognose_Anforderung != ANFORDERUNG_OHNE_ZUSCHAUER) W(PW_ZUSCHAUER) = W(PW_SCHNITT);
         if (modus != PROGNOSE_BISHER) Hochrechnen(m, monate, tage, heimspiele);
         Prognose_Anforderung = ANFORDERUNG_SUMME;
@@ -198,7 +199,8 @@ int Calc_Prognose(int gespeichert, int laden)
 
 void Reset_Prognose()
 {
-    std::fill(std::begin(Prognose_Korrektur), std::end(Prognose_Korrektur), 0);
+    if (Manager_Aktuell < MANAGER_SLOTS)
+        std::fill(std::begin(Prognose_Korrektur[Manager_Aktuell]), std::end(Prognose_Korrektur[Manager_Aktuell]), 0);
     Prognose_Anforderung = ANFORDERUNG_ALLES;
     Calc_Prognose(1, 1);
     Prognose_Anforderung = ANFORDERUNG_OHNE_ZUSCHAUER;
@@ -255,8 +257,8 @@ bool Edit_Prognose_Zeile(int zeile)
     bool geaendert = false;
     if (neu >= 0) {
         if (z.wert < PROGNOSE_ZEILEN)
-            Prognose_Korrektur[z.wert] =
-                B32(int64_t(Prognose_Korrektur[z.wert]) + (int64_t(neu) - alt) * Prognose_Werte.Monate / 12);
+            Prognose_Korrektur[Manager_Aktuell][z.wert] = B32(int64_t(Prognose_Korrektur[Manager_Aktuell][z.wert]) +
+                                                             (int64_t(neu) - alt) * Prognose_Werte.Monate / 12);
         W(z.wert) = neu;
         geaendert = neu != alt;
     }
@@ -441,7 +443,7 @@ int Hit_Prognose_Zeile(Bild* arbeit)
 void Prognose_Reset()
 {
     Prognose_Werte = Prognose_Werte_Satz{};
-    std::fill(std::begin(Prognose_Korrektur), std::end(Prognose_Korrektur), 0);
+    std::memset(Prognose_Korrektur, 0, sizeof Prognose_Korrektur);
     Prognose_Anforderung = ANFORDERUNG_ALLES;
     Prognose_Offen = 0;
     bild = Free_Bild(bild);

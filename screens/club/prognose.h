@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "world/manager.h"
+
 struct Bild;
 
 constexpr int PROGNOSE_ZEILEN = 18;      // the money lines, in the order of the season lines
@@ -40,9 +42,10 @@ struct Prognose_Werte_Satz {
     int32_t Tage;
 };
 extern Prognose_Werte_Satz Prognose_Werte;
-// `Prognose_Korrektur`: the manager's changes, one per line, per month of a
-// year.
-extern int32_t Prognose_Korrektur[PROGNOSE_ZEILEN];
+// `Prognose_Korrektur`: each manager's changes, one per line, per month of a
+// year; they are his (a national coach's slot included, so they travel with
+// his record) and are saved with the game.
+extern int32_t Prognose_Korrektur[MANAGER_SLOTS][PROGNOSE_ZEILEN];
 extern uint8_t Prognose_Anforderung;
 // Set while the page holds the manager's values (they are cleared in his
 // record meanwhile and return on leaving).

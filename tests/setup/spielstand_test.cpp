@@ -17,6 +17,7 @@
 
 #include "business/spielerpflege.h"
 #include "platform/dos/dos.h"
+#include "screens/club/prognose.h"
 #include "screens/office/desktop.h"
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
@@ -146,6 +147,17 @@ void Welt_Erzeugen(int32_t saat)
 
 // A game directory of its own with the running game's slot, the generated
 // text table and a generated world in the middle of a season.
+// A plain stream cut before the named block, as a save made before that block
+// was kept ends.
+std::vector<uint8_t> Vor_Block(std::vector<uint8_t> daten, const std::string& name)
+{
+    std::vector<Block_Stueck> bloecke;
+    if (!Spielstand_Zerlegen(daten, bloecke)) return daten;
+    for (size_t i = 0; i < bloecke.size(); i++)
+        if (Spielstand_Bloecke[i].name == name) daten.resize(bloecke[i].anfang);
+    return daten;
+}
+
 class Spielstand_Test : public ::testing::Test {
 protected:
     void SetUp() override
@@ -305,15 +317,43 @@ TEST_F(Spielstand_Test, The_Shot_Table_Comes_Back_And_An_Older_Save_Starts_It_At
     EXPECT_EQ(Schuss_Tabelle[4][0], 7);
 
     // a save made before the table was kept ends before its block
-    std::vector<uint8_t> alt = w.data();
-    std::vector<Block_Stueck> bloecke;
-    ASSERT_TRUE(Spielstand_Zerlegen(alt, bloecke));
-    for (size_t i = 0; i < bloecke.size(); i++)
-        if (std::string(Spielstand_Bloecke[i].name) == "Schuss_Tabelle") alt.resize(bloecke[i].anfang);
+    const std::vector<uint8_t> alt = Vor_Block(w.data(), "Schuss_Tabelle");
     ASSERT_LT(alt.size(), w.data().size());
     ASSERT_TRUE(Spielstand_Uebernehmen(alt));
     EXPECT_EQ(Schuss_Tabelle[0][17], 0);
     EXPECT_EQ(Schuss_Tabelle[4][0], 0);
+}
+
+// Each manager's forecast corrections come back; a save made before they were
+// kept starts them at zero, and its squad places get their insurance byte out
+// of the assists' high byte, where it lay then.
+TEST_F(Spielstand_Test, The_Forecast_Corrections_Come_Back_And_An_Older_Save_Moves_The_Insurance)
+{
+    Prognose_Korrektur[0][8] = 60000;
+    Prognose_Korrektur[3][2] = -5000;
+    Kaderplatz_Tabelle[1][4].Vorlagen = 7;
+    Kaderplatz_Tabelle[1][4].Versicherung = 0x4C;
+    Byte_Schreiber w;
+    Spielstand_Daten_Schreiben(w);
+    std::memset(Prognose_Korrektur, 0, sizeof Prognose_Korrektur);
+    ASSERT_TRUE(Spielstand_Uebernehmen(w.data()));
+    EXPECT_EQ(Prognose_Korrektur[0][8], 60000);
+    EXPECT_EQ(Prognose_Korrektur[3][2], -5000);
+    EXPECT_EQ(Kaderplatz_Tabelle[1][4].Vorlagen, 7);
+    EXPECT_EQ(Kaderplatz_Tabelle[1][4].Versicherung, 0x4C);
+
+    // a save made before the corrections were kept ends before their block
+    Kaderplatz_Tabelle[1][4].Vorlagen = 0x4C07;  // 7 assists and the insurance byte above them
+    Kaderplatz_Tabelle[1][4].Versicherung = 0;
+    Byte_Schreiber w_alt;
+    Spielstand_Daten_Schreiben(w_alt);
+    const std::vector<uint8_t> alt = Vor_Block(w_alt.data(), "Prognose_Korrektur");
+    ASSERT_LT(alt.size(), w_alt.data().size());
+    ASSERT_TRUE(Spielstand_Uebernehmen(alt));
+    for (const auto& manager : Prognose_Korrektur)
+        for (int32_t k : manager) EXPECT_EQ(k, 0);
+    EXPECT_EQ(Kaderplatz_Tabelle[1][4].Vorlagen, 7);
+    EXPECT_EQ(Kaderplatz_Tabelle[1][4].Versicherung, 0x4C);
 }
 
 TEST_F(Spielstand_Test, The_Press_Meters_Questions_And_Marks_Come_Back)

@@ -75,6 +75,24 @@ TEST_F(Automatik_Test, TheFiveStepsAsTheAccountsStand)
     }
 }
 
+// Every change of the balance is a booking: in a game without money the
+// withdrawal from the savings moves no balance.
+TEST_F(Automatik_Test, TheSettlingFromTheSavingsIsABooking)
+{
+    const struct Fall {
+        uint8_t stufe;
+        int32_t konto_danach;
+    } faelle[] = {{5, -100000}, {0, -300000}};
+    for (const Fall& f : faelle) {
+        Spielstufe = f.stufe;
+        Manager_Satz& m = Manager[0];
+        m.Kontostand = -300000;
+        m.Sparbuch = 200000;
+        Handle_Finanz_Automatik(0);
+        EXPECT_EQ(m.Kontostand, f.konto_danach) << "level " << int(f.stufe);
+    }
+}
+
 TEST_F(Automatik_Test, WithTheAskFlagEachStepIsAQuestion)
 {
     Manager_Satz& m = Manager[0];

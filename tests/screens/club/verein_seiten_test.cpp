@@ -170,7 +170,7 @@ TEST_F(Verein_Seiten_Test, InBisherALineCannotBeEdited)
     EXPECT_FALSE(Edit_Prognose_Zeile(21));
     EXPECT_TRUE(Text_Gezeigt(Get_Text(748)));
     EXPECT_EQ(std::memcmp(&vorher, &Prognose_Werte, sizeof vorher), 0);
-    for (int32_t k : Prognose_Korrektur) EXPECT_EQ(k, 0);
+    for (int32_t k : Prognose_Korrektur[0]) EXPECT_EQ(k, 0);
 }
 
 TEST_F(Verein_Seiten_Test, AnEditIsKeptAsACorrectionPerMonthOfAYear)
@@ -182,21 +182,40 @@ TEST_F(Verein_Seiten_Test, AnEditIsKeptAsACorrectionPerMonthOfAYear)
     const int32_t alt = Linie(8);
     Ui_Spiel_Zahl(alt + 120000);
     ASSERT_TRUE(Edit_Prognose_Zeile(21));  // right row 1: line 8
-    EXPECT_EQ(Prognose_Korrektur[8], 60000);
+    EXPECT_EQ(Prognose_Korrektur[0][8], 60000);
     EXPECT_EQ(Linie(8), alt + 120000);
     // four months later the correction stands for three times its months
     Tag_Absolut = TAG_MAERZ;
     Set_Prognose_Modus(PROGNOSE_REAL);
     const int32_t mit = Linie(8);
-    Prognose_Korrektur[8] = 0;
+    Prognose_Korrektur[0][8] = 0;
     Set_Prognose_Modus(PROGNOSE_REAL);
     EXPECT_EQ(mit - Linie(8), 180000);
     // "Vorgabe" takes every correction away
-    Prognose_Korrektur[8] = 60000;
-    Prognose_Korrektur[2] = -5000;
+    Prognose_Korrektur[0][8] = 60000;
+    Prognose_Korrektur[0][2] = -5000;
     Reset_Prognose();
-    for (int32_t k : Prognose_Korrektur) EXPECT_EQ(k, 0);
+    for (int32_t k : Prognose_Korrektur[0]) EXPECT_EQ(k, 0);
     EXPECT_EQ(Prognose_Anforderung, ANFORDERUNG_OHNE_ZUSCHAUER);
+}
+
+// The corrections are the manager's own: another manager's changes neither
+// move his forecast nor go with his "Vorgabe".
+TEST_F(Verein_Seiten_Test, EachManagerKeepsHisOwnCorrections)
+{
+    mg().Finanzzeilen[8] = 40000;
+    Prognose_Oeffnen();
+    Set_Prognose_Modus(PROGNOSE_REAL);
+    const int32_t ohne = Linie(8);
+    Prognose_Korrektur[1][8] = 60000;
+    Set_Prognose_Modus(PROGNOSE_REAL);
+    EXPECT_EQ(Linie(8), ohne) << "the second manager's correction";
+    Prognose_Korrektur[0][8] = 60000;
+    Set_Prognose_Modus(PROGNOSE_REAL);
+    EXPECT_EQ(Linie(8), ohne + 120000) << "his own";
+    Reset_Prognose();
+    EXPECT_EQ(Prognose_Korrektur[0][8], 0);
+    EXPECT_EQ(Prognose_Korrektur[1][8], 60000) << "the second manager keeps his";
 }
 
 TEST_F(Verein_Seiten_Test, TheInputsAreEditedWithoutCorrections)
@@ -212,7 +231,7 @@ TEST_F(Verein_Seiten_Test, TheInputsAreEditedWithoutCorrections)
         Edit_Prognose_Zeile(f.zeile);
         EXPECT_EQ(Prognose_Werte.Wert[f.wert], f.neu) << f.zeile;
     }
-    for (int32_t k : Prognose_Korrektur) EXPECT_EQ(k, 0);
+    for (int32_t k : Prognose_Korrektur[0]) EXPECT_EQ(k, 0);
     // the gate income follows the inputs
     Calc_Prognose(1, 0);
     const int heim = Prognose_Werte.Wert[PW_HEIMSPIELE] + 3;
