@@ -1,9 +1,8 @@
 #pragma once
 // The players as the club business renews them: a player handed to the
 // free-player pools as a new young player, the skills of a club's squad drawn
-// anew for a league, and the bonus file read at the set-up of managers.
-//
-// Least form: what the world model's set-up and season start rely on.
+// anew for a league, and the bonus file read at the set-up of managers; the
+// world model's new game and season start call them.
 
 // Takes the player of squad place `platz` off the transfer market and the
 // loans, makes him a new player of 17 to 24 (fit, no weeks out) and puts him

@@ -1,8 +1,7 @@
 #pragma once
-// The stadiums of clubs 0-167 and their season tickets.
-//
-// Least form: the records alone; the club business adds the running costs,
-// building and the match-day income.
+// The stadiums of clubs 0-167 and their season tickets: the records, the
+// yearly season-ticket sale, the comfort score, the monthly upkeep and the
+// income of the facilities.
 
 #include <cstdint>
 

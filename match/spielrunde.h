@@ -2,8 +2,8 @@
 // Today's competitions and the rounds of a competition stage, as the match
 // day's records need them.
 //
-// Least form: the competition mask and the stage arithmetic; the match
-// engine adds the match-day records themselves.
+// The competition mask, the stage arithmetic and the match-day records
+// (`Spielrunde`) with their weather, referees, cards and events.
 
 #include <cstdint>
 

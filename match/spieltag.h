@@ -1,8 +1,7 @@
 #pragma once
-// State of today's matches that the world model reads and writes.
-//
-// Least form: the match engine adds its match-day records and the rest of
-// its day state here.
+// State of today's matches that the world model reads and writes, and the
+// squad helpers of a match day: a club's country, its players ready to play
+// and the drift of the training grades.
 
 #include <cstdint>
 

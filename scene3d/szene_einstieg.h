@@ -38,7 +38,7 @@ bool Make_Eckball_Szene(int angriff_a, int ecke, int tor, int schuetze, int pass
 // asked to click it away).
 bool Play_Szene_3D();
 
-// ---- What the least forms noted (tests) --------------------------------------
+// ---- What the entry points noted (tests) -------------------------------------
 struct Szene_3D_Aufruf {
     std::string name;
     std::vector<int32_t> werte;  // the arguments as numbers (a distance in whole metres)

@@ -93,9 +93,11 @@ void Get_Vereinsname_Kurz(int verein, std::string& text);
 void Get_Vereinsname_Breite(std::string& text, int verein, int breite);
 // Pixel width of the first n characters in the picture's font.
 int Get_Textbreite_Bis(const Bild* bild, const char* text, int n);
-// A club's strength as a text (style 0-3, see the Part of the strength
-// screens); the positions counted come from flags. Returns the total strength
-// (90 for a cup club, which shows its class instead).
+// A club's strength as a text: "K " and its first-skill, second-skill and
+// form strengths each with its unit, then the mood; style 1 adds the total,
+// styles 2 and 3 put the values in the columns of the strength tables. The
+// positions counted come from flags. A cup club without a manager shows its
+// class instead. Returns the total strength (90 for a cup club).
 int Get_Vereinsname_Liga(std::string& text, int verein, int flags, int stil);
 
 // The amount as Betrag_Text with flags and unit, the plural when n is not 1,

@@ -1,7 +1,5 @@
 #pragma once
 // Settings of the office screens that the world model reads.
-//
-// Least form until the office screens are built.
 
 #include <cstdint>
 

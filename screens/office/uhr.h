@@ -1,8 +1,6 @@
 #pragma once
-// The turn clock of the menu screens, as the toolkit draws it.
-//
-// Least form until the office screens are built: the drawing, loading and
-// restarting of the clock.
+// The turn clock of the menu screens, as the toolkit draws it: its drawing,
+// loading, freeing and restart.
 
 struct Bild;
 

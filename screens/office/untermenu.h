@@ -5,9 +5,9 @@
 // quick jump's "Weiter"), the right mouse button, a jump into another menu
 // (navigation code of Menu_Zustand) or the end of the turn time.
 //
-// Least form until the menus' pages are built: a page is the submenu's
-// background with the bar, the page's button glowing; choosing another
-// enabled button shows that page.
+// The submenus run their own page loops and share the bar, the page choice
+// and the end of a pass here; Run_Untermenu is the plain loop of a submenu
+// whose page is the background with the bar, the page's button glowing.
 
 #include <cstdint>
 

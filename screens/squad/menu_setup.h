@@ -1,7 +1,6 @@
 #pragma once
-// The Setup menu: the football pools, training, tactics and the line-up.
-//
-// Least form until its pages are built: the menu's frame with its bar.
+// The Setup menu: the football pools, training, tactics and the line-up, run
+// as one page loop over the menu's frame with its bar.
 
 #include <cstdint>
 

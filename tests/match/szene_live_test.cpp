@@ -153,6 +153,37 @@ TEST_F(Szene_Live_Test, IndoorsOrWithoutLiveScenesNoSceneIsPlayed)
     }
 }
 
+// A scene that ends in a set piece leaves the keeper it had on his line, so
+// that set piece can be saved. The human home club's first squad place stands
+// outside the goal on his model pitch, so a set piece of the dice finds no
+// keeper and always goes in: a saved free kick or corner of the away side is
+// one that a scene ended with.
+TEST_F(Szene_Live_Test, ASetPieceAfterASceneFacesTheScenesKeeper)
+{
+    int gehalten = 0, standards = 0;
+    for (uint32_t saat = 1; saat <= 40 && gehalten == 0; saat++) {
+        Neue_Welt();
+        Spielrunde& r = Tag(true, saat);
+        // a strong away side: many chances, many scenes
+        uint8_t* gast = Get_Spielstaerke(&r, 0)->Seite[1];
+        gast[ST_MITTELFELD] = gast[ST_ANGRIFF] = 99;
+        gast[ST_TAKTIK] = 3;
+        Spiel_Laeuft(1, 45, 0, 0);
+        Spiel_Laeuft(46, 90, 4, 0);
+        for (int i = 0; i + 3 < r.Ereignis_Anzahl; i += 2) {
+            const int art = r.Ereignisse[i] >> 12, verein = r.Ereignisse[i + 1] >> 7;
+            if (verein != Szenen_Welt::GAST || art > EREIGNIS_SCHUSS) continue;
+            // free kicks and corners; a penalty is the taker's alone
+            const int detail = r.Ereignisse[i + 2] >> 12;
+            if (detail != EREIGNIS_FREISTOSS && detail != EREIGNIS_FREISTOSS + 2) continue;
+            standards++;
+            gehalten += art == EREIGNIS_SCHUSS;
+        }
+    }
+    EXPECT_GT(standards, 0);
+    EXPECT_GT(gehalten, 0) << "no set piece after a scene was ever saved";
+}
+
 // An open live display that keeps the ticker and the option delays.
 struct Ticker_Anzeige : Spiel_Anzeige {
     std::vector<std::string> zeilen;
