@@ -273,7 +273,7 @@ void Draw_Szene_3D()
         for (int r = 0; r < 3; r++)
             for (int c = 0; c < 3; c++) bm.m[r][c] = dm.m[r][c];
         Matrix34_Pre_Translate(&bm, 0, BR_ONE / 4, 0);
-        Matrix34_Pre_Rotate_Z(&bm, static_cast<br_angle>(Ball_3D.roll_grad * 182));
+        Matrix34_Pre_Rotate_X(&bm, static_cast<br_angle>(Ball_3D.roll_grad * 182));
         Matrix34_Pre_Scale(&bm, BR_ONE / 4, BR_ONE / 4, BR_ONE / 4);
         if (b->material) {
             b->material->map_transform.m[2][0] = -Ball_3D.roll_frame * BR_ONE / 8;

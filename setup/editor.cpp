@@ -343,8 +343,9 @@ void Zusatzteams_Zeichnen(Bild* panel)
         } else {
             const uint8_t b = e.Teamstaerke[verein - ERSTER_POKAL_VEREIN];
             char ziffern[8];
-            std::snprintf(ziffern, sizeof ziffern, "%d%d%d%d%d", b & 7, (b >> 3) & 1, (b >> 4) & 1, (b >> 5) & 1,
-                          (b >> 6) & 1);
+            std::snprintf(ziffern, sizeof ziffern, "%d%d%d%d%d", b >> STAERKE_KLASSE_SHIFT,
+                          (b & STAERKE_LINIE_BIT[0]) != 0, (b & STAERKE_LINIE_BIT[1]) != 0,
+                          (b & STAERKE_LINIE_BIT[2]) != 0, (b & STAERKE_TECHNIK_BIT) != 0);
             Text(panel, ziffern, 273 + dx, y + 4);
         }
         Text(panel, e.Vereinsname[verein], 130 + dx, y + 4);

@@ -178,14 +178,14 @@ int Edit_Editor_Nation(int x, int y, int start)
 uint8_t Staerke_Byte(uint8_t alt, const Staerke_Wahl& wahl)
 {
     uint8_t b = alt;
-    if (wahl.allgemein >= 1 && wahl.allgemein <= 7) b = static_cast<uint8_t>(wahl.allgemein);
+    if (wahl.allgemein >= 1 && wahl.allgemein <= 7) b = static_cast<uint8_t>(wahl.allgemein << STAERKE_KLASSE_SHIFT);
     for (int l = 0; l < 3; l++) {
-        const uint8_t bit = static_cast<uint8_t>(0x08 << l);
+        const uint8_t bit = STAERKE_LINIE_BIT[l];
         if (wahl.linie[l] == 1) b = static_cast<uint8_t>(b | bit);
-        else if (wahl.linie[l] == 0) b = static_cast<uint8_t>(b & ~(bit | 0x80));
+        else if (wahl.linie[l] == 0) b = static_cast<uint8_t>(b & ~bit);
     }
-    if (wahl.technik == 1) b = static_cast<uint8_t>(b | 0x40);
-    else if (wahl.technik == 0) b = static_cast<uint8_t>(b & ~0xC0);
+    if (wahl.technik == 1) b = static_cast<uint8_t>(b | STAERKE_TECHNIK_BIT);
+    else if (wahl.technik == 0) b = static_cast<uint8_t>(b & ~STAERKE_TECHNIK_BIT);
     return b;
 }
 
@@ -311,11 +311,14 @@ uint32_t Kapazitaet_Lesen(const char* text, uint32_t alt)
 {
     if (!text) return alt;
     while (*text == ' ') text++;
-    if (*text < '0' || *text > '9') return alt;
+    if (*text < '0' || *text > '9') return 0;
     char* ende = nullptr;
     const unsigned long wert = std::strtoul(text, &ende, 10);
     while (ende && *ende == ' ') ende++;
-    if (!ende || *ende || wert < 1 || wert > 75999) return alt;
+    if (!ende || *ende) return 0;
+    // the editor reads 76,000 and more back as no stadium at all: such a
+    // number is refused rather than stored and lost
+    if (wert > 75999) return alt;
     return static_cast<uint32_t>(wert);
 }
 

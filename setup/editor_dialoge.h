@@ -14,10 +14,16 @@ constexpr int EDITOR_NATIONEN = 62;  // national teams 357-418
 // returns the last flag the pointer met, `start` when it met none.
 int Edit_Editor_Nation(int x, int y, int start);
 
+// A `Teamstaerke` byte as the game plays it: the class 0-7 in bits 5-7, the
+// marks of "Tor und Abwehr", "Mittelfeld" and "Sturm" in bits 3, 2 and 1, and
+// in bit 0 the lean towards attack ("Technik") or defence ("Kondition").
+constexpr int STAERKE_KLASSE_SHIFT = 5;
+constexpr uint8_t STAERKE_LINIE_BIT[3] = {0x08, 0x04, 0x02};
+constexpr uint8_t STAERKE_TECHNIK_BIT = 0x01;
 // What the strength panel's choices do to a `Teamstaerke` byte: `allgemein`
-// 1-7 (0: not chosen) makes the byte that value alone; each of the three
-// lines ("Tor und Abwehr", "Mittelfeld", "Sturm") is -1 untouched, 0 or 1;
-// `technik` -1 untouched, 0 "Kondition", 1 "Technik". Bit 7 goes with a 0.
+// 1-7 (0: not chosen) makes the byte that class alone; each of the three
+// lines is -1 untouched, 0 or 1; `technik` -1 untouched, 0 "Kondition",
+// 1 "Technik".
 struct Staerke_Wahl {
     int allgemein = 0;
     int linie[3] = {-1, -1, -1};
@@ -33,7 +39,8 @@ int Edit_Vereinsfarbe(int x, int y, uint8_t* byte, int nibble);
 
 // Stadium editor of a club 0-167: look, capacity and name.
 void Edit_Vereinsstadion(char* name, int verein);
-// A typed capacity: the number when it is 1-75,999, else the old value.
+// A typed capacity: the number when it is below 76,000, the old value when
+// it is larger, 0 when the text is not a number.
 uint32_t Kapazitaet_Lesen(const char* text, uint32_t alt);
 
 // Home-region map of a club 0-167: the place on the map and the short name.

@@ -132,7 +132,7 @@ void Zeile_Zeigen(int i, bool licht)
 
 void Seite_Bauen(Bild* arbeit, int modus)
 {
-    Bild* panel = Panel_Aufbau("@TZ0220SaveLoad");
+    Bild* panel = Panel_Aufbau("@TZ0220Laden oder Speichern ?");
     if (!panel) return;
     Zeilen_Zeichnen(panel);
     seite_bild = Free_Bild(seite_bild);

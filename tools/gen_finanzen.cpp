@@ -134,22 +134,9 @@ constexpr uint16_t NACHT = Rgb(16, 32, 56);
 constexpr uint16_t GITTER = Rgb(40, 72, 112);
 constexpr uint16_t METALL = Rgb(150, 158, 170);
 
-// The character of a code page 437 byte as UTF-8; "" for none.
-std::string Zeichen_Utf8(int c)
-{
-    if (c >= 33 && c < 127) return std::string(1, char(c));
-    switch (c) {
-    case 0x81: return "\xC3\xBC";
-    case 0x82: return "\xC3\xA9";
-    case 0x84: return "\xC3\xA4";
-    case 0x8E: return "\xC3\x84";
-    case 0x94: return "\xC3\xB6";
-    case 0x99: return "\xC3\x96";
-    case 0x9A: return "\xC3\x9C";
-    case 0xE1: return "\xC3\x9F";
-    default: return "";
-    }
-}
+// The exchange writes an unmoved price's sign as '!' (beside "+" and "-"):
+// it shows as plus-minus.
+std::string Zeichen_Utf8(int c) { return c == '!' ? "\xC2\xB1" : Cp437_Zeichen_Utf8(c); }
 
 // One 6 x 12 character: set white on black, squeezed to six columns where it
 // is wider, then two shades of amber on the key.

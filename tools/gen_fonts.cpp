@@ -54,9 +54,12 @@ uint32_t Zeichen_Unicode(uint8_t c)
     static const uint16_t niedrig[] = {0x00A7, 0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192,
                                        0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
     if (c >= 0x15 && c <= 0x1F) return niedrig[c - 0x15];
-    if (c == 0x7F) return 0x2302;
+    // the sign of a difference of nought ("+", "-" or this): plus-minus
+    if (c == 0x7F) return 0x00B1;
     // the game's tables write the average sign as '}' ("Ko,Te,Fo (})")
     if (c == '}') return 0x00D8;
+    // '%' is the text printer's digit gap: the texts write a per cent as '#'
+    if (c == '#') return '%';
     return Cp437_To_Unicode(c);
 }
 

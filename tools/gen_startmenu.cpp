@@ -94,22 +94,6 @@ bool Ziffern(const Gen_Kontext& k, const char* datei, uint16_t farbe)
 
 // ---- The 23-pixel character sheet ----------------------------------------------------
 
-// The code page's letters beyond ASCII that names use.
-const char* Zeichen_Utf8(int c)
-{
-    switch (c) {
-    case 0x81: return "ü";
-    case 0x82: return "é";
-    case 0x84: return "ä";
-    case 0x8E: return "Ä";
-    case 0x94: return "ö";
-    case 0x99: return "Ö";
-    case 0x9A: return "Ü";
-    case 0xE1: return "ß";
-    default: return nullptr;
-    }
-}
-
 // Row 0 marks where each glyph from code 32 ends; band 0 (rows 0-22) holds
 // the glyphs' cores, band 1 (rows 23-45) their soft rims, which the printer
 // lays over at half level.
@@ -120,9 +104,8 @@ bool Font23(const Gen_Kontext& k)
     std::vector<Leinwand> glyphen;
     int breite = 1;
     for (int c = 32; c < 256; c++) {
-        const char ascii[2] = {char(c), 0};
-        const char* u = c < 127 ? ascii : Zeichen_Utf8(c);
-        const std::string t = u ? u : "";
+        // every letter a name may hold
+        const std::string t = c == ' ' ? " " : Cp437_Zeichen_Utf8(c);
         const int w = t.empty() ? 0 : std::max(1, Text_Breite(t, PX, Schrift::FETT));
         Leinwand g(std::max(w, 1), HO, SCHWARZ);
         if (w) g.text(0, GRUNDLINIE, t, PX, WEISS, Schrift::FETT);

@@ -1,5 +1,6 @@
 #include "tools/leinwand.h"
 #include "tools/generator.h"
+#include "platform/host/cp437.h"
 
 #include <algorithm>
 #include <array>
@@ -413,4 +414,12 @@ bool Gen_Schreibe_Grafik(const Gen_Kontext& k, const char* datei, const Leinwand
 {
     std::vector<uint8_t> bytes = Leinwand_All(l);
     return !bytes.empty() && Gen_Schreibe(k, std::string("grafik/") + datei, bytes);
+}
+
+std::string Cp437_Zeichen_Utf8(int c)
+{
+    if (c <= 0x20 || c > 0xFF) return "";
+    std::string u;
+    Utf8_Append(u, Cp437_To_Unicode(static_cast<uint8_t>(c)));
+    return u;
 }

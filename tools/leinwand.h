@@ -93,6 +93,10 @@ struct Leinwand {
                       int dy, Schrift s = Schrift::NORMAL, Ausrichtung a = Ausrichtung::LINKS);
 };
 
+// What a code page 437 byte of a text or name draws, as UTF-8: its letter or
+// symbol; empty for the controls and the blank.
+std::string Cp437_Zeichen_Utf8(int c);
+
 // The advance width a text would take.
 int Text_Breite(const std::string& utf8, int pixel, Schrift s = Schrift::NORMAL);
 

@@ -78,6 +78,13 @@ void Add_Platz_Historie(int m)
     const int i = Naechster_Eintrag(mg.Runden_Anzahl, 38, mg.Runden_Staerke, mg.Runden_Platz);
     const int platz = Get_Tabellenplatz(mg.Verein);
     const int liga = Get_Liga_Von_Verein(mg.Verein);
-    mg.Runden_Staerke[i] = uint8_t(platz);
+    // the whole squad, both skills, form and mood: the average of 1-99 the
+    // Statistik curve charts
+    int16_t staerke = 0;
+    uint8_t gezaehlt = 0;
+    Calc_Team_Staerke(mg.Verein, STAERKE_FAEHIGKEIT_1 | STAERKE_FAEHIGKEIT_2 | STAERKE_FORM | STAERKE_LAUNE |
+                                     STAERKE_POSITIONEN,
+                      &staerke, &gezaehlt);
+    mg.Runden_Staerke[i] = uint8_t(std::clamp<int>(staerke, 0, 255));
     mg.Runden_Platz[i] = uint8_t(platz >= 0 ? platz : (Liga_Aufbau[liga < LIGEN ? liga : 0].teams - 1) / 2);
 }

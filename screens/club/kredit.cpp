@@ -251,8 +251,8 @@ void Accept_Kredit()
             Sonstiges_Flag = 1;
             Book_Geld(Geber_Manager(), Auf_32(-int64_t(zahlung)), 1);
         }
-        // only money received is "at your disposal"; a repayment says nothing
-        if (zahlung < 0) Show_Meldung(m, "Die Kreditsumme steht Ihnen\rnun zur Verf\x81gung.");
+        // said of every payment, a repayment as well
+        Show_Meldung(m, "Die Kreditsumme steht Ihnen\rnun zur Verf\x81gung.");
     }
     if (e[KE_GESAMT] > 0) {
         e[KE_SUMME] = Auf_32(int64_t(e[KE_SUMME]) - e[KE_SONDER]);

@@ -231,9 +231,14 @@ void Zwei_Zeilen(int n, const std::string& a, const std::string& b, bool tags)
     Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
 }
 
-// The manager record keeps no list of whole results yet (home club, away club,
-// score): the widget shows its title alone.
-int Ergebnis_Anzahl(const Manager_Satz&) { return 0; }
+// The results are counted up to the first pairing of a club against itself:
+// an empty entry (0 against 0) ends the list.
+int Ergebnis_Anzahl(const Manager_Satz& m)
+{
+    int n = 0;
+    while (n < 6 && m.Letzte_Paarungen[2 * n] != m.Letzte_Paarungen[2 * n + 1]) n++;
+    return n;
+}
 
 void Ergebnis_Titel(Bild* bb, int anzahl)
 {
@@ -245,6 +250,31 @@ void Ergebnis_Titel(Bild* bb, int anzahl)
     else
         std::snprintf(titel, sizeof titel, "noch keine Ergebnisse...");
     Draw_Text_Centered(bb, titel, BAND_BR / 2, 4, FAST_SCHWARZ);
+}
+
+// Where a result row puts its parts: the desktop lays them out in one line,
+// the drag's ghost the score one row lower.
+struct Ergebnis_Spalten {
+    int strich, gast, tore, tore_tiefer;
+};
+constexpr Ergebnis_Spalten ERGEBNIS_DESKTOP = {116, 123, 304, 0};
+constexpr Ergebnis_Spalten ERGEBNIS_GEIST = {93, 100, 187, 13};
+
+void Ergebnis_Zeilen(Bild* bb, const Manager_Satz& m, int anzahl, const Ergebnis_Spalten& sp)
+{
+    if (!Helv09) return;
+    Set_Font(bb, Helv09, 1, 1);
+    for (int i = 0; i < anzahl; i++) {
+        const int y = 20 + 14 * i;
+        const int heim = m.Letzte_Paarungen[2 * i], gast = m.Letzte_Paarungen[2 * i + 1];
+        Draw_Text(bb, Vereins_Name(heim).c_str(), 0, y, Get_Vereinsfarbe(heim, FAST_SCHWARZ));
+        Draw_Text(bb, "-", sp.strich, y, WEISS);
+        Draw_Text(bb, Vereins_Name(gast).c_str(), sp.gast, y, Get_Vereinsfarbe(gast, FAST_SCHWARZ));
+        char tore[8];
+        const uint8_t e = m.Letzte_Ergebnisse[i];
+        std::snprintf(tore, sizeof tore, "%d:%d", e & 0x0F, e >> 4);
+        Draw_Text(bb, tore, sp.tore, y + sp.tore_tiefer, FAST_SCHWARZ);
+    }
 }
 
 int Eigene_Ergebnisse() { return Manager_Aktuell < MANAGER_SLOTS ? Ergebnis_Anzahl(Manager[Manager_Aktuell]) : 0; }
@@ -262,6 +292,7 @@ void Letzte_Ergebnisse(int n)
     Bild* bb = Band_Bild(w.x, w.y, 102, baender, anzahl + 1);
     if (!bb) return;
     Ergebnis_Titel(bb, anzahl);
+    if (anzahl) Ergebnis_Zeilen(bb, Manager[Manager_Aktuell], anzahl, ERGEBNIS_DESKTOP);
     Band_Zurueck(bb, w.x, w.y);
     w.ho = 14 * anzahl + 32;
     Set_Widget(n, w);
@@ -492,6 +523,7 @@ Bild* Make_Widget_Bild(int n)
         Fill_Rect(b, 0, 0, BAND_BR, 16, Farbe(46));
         for (int i = 0; i < anzahl; i++) Fill_Rect(b, 0, 18 + 14 * i, BAND_BR, 12, Farbe(44));
         Ergebnis_Titel(b, anzahl);
+        if (anzahl) Ergebnis_Zeilen(b, Manager[Manager_Aktuell], anzahl, ERGEBNIS_GEIST);
         return b;
     }
     case 11: {

@@ -9,6 +9,7 @@
 #include "presentation/sporttv.h"
 #include "presentation/statistik_tafel.h"
 #include "screens/office/schnellsprung.h"
+#include "screens/office/tabelle_zustand.h"
 #include "support/spiel_runde.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
@@ -163,7 +164,7 @@ TEST_F(Konferenz_Test, ARedrawKeepsEveryWatchedPairingListedUpToSix)
 
 // The league pages from the match day: what steps aside while they are open.
 struct Verzweiger_Beobachtung {
-    int aufrufe = 0, art = -1, minute = -1;
+    int aufrufe = 0, art = -1, minute = -1, liga = -1;
     bool anzeige_offen = true, sporttv = true, szene_3d = true;
 };
 Verzweiger_Beobachtung verzweiger;
@@ -181,6 +182,7 @@ TEST_F(Konferenz_Test, TheJumpIntoTheLeaguePagesClosesTheMatchDaysScreensAndOpen
         verzweiger.aufrufe++;
         verzweiger.art = art;
         verzweiger.minute = Verzweiger_Minute;
+        verzweiger.liga = Liga_Auswahl.Ausland ? 5 + Liga_Auswahl.Ausland_Liga : Liga_Auswahl.Inland_Liga;
         verzweiger.anzeige_offen = verzweiger_anzeige->offen;
         verzweiger.sporttv = SportTV_Aktiv != 0;
         verzweiger.szene_3d = Szene_3D_Geladen != 0;
@@ -189,23 +191,28 @@ TEST_F(Konferenz_Test, TheJumpIntoTheLeaguePagesClosesTheMatchDaysScreensAndOpen
         int a, b;
         bool seite_aus;  // the options switch this page off for the league
         int aufrufe, art, minute;
+        int liga;  // the record's league, which the pages open on
     } faelle[] = {
-        {1, 90, false, 1, 2, 90},   // after the matches: the table page
-        {1, 90, true, 0, -1, -1},   // switched off for this competition
-        {1, 45, false, 0, -1, -1},  // never at half time after a segment
-        {2, 90, false, 1, 0, 90},   // the end of a segment: column 2
-        {2, 214, true, 1, 0, 14},   // a click in minute 14 ignores the switches
+        {1, 90, false, 1, 2, 90, 3},   // after the matches: the table page
+        {1, 90, true, 0, -1, -1, 0},   // switched off for this competition
+        {1, 45, false, 0, -1, -1, 0},  // never at half time after a segment
+        {2, 90, false, 1, 0, 90, 1},   // the end of a segment: column 2
+        {2, 214, true, 1, 0, 14, 0},   // a click in minute 14 ignores the switches
+        {1, 90, false, 1, 2, 90, 6},   // a foreign league
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.b);
         verzweiger = {};
+        r.Liga = uint8_t(f.liga);
+        Liga_Auswahl = {};
+        Liga_Auswahl.Inland_Liga = 4;
         anzeige.offen = true;
         anzeige.geoeffnet = 0;
         SportTV_Aktiv = 0;  // without a screen the round-up cannot come back
         Szene_3D_Geladen = 1;
         std::memset(Optionen_Matrix, 0, sizeof Optionen_Matrix);
         const int spalte = f.a - 1 + (f.a == 2 && (f.b == 90 || f.b == 120));
-        if (f.seite_aus) Optionen_Matrix[r.Liga][spalte] = 1;
+        if (f.seite_aus) Optionen_Matrix[r.Liga > 4 ? r.Liga + 12 : r.Liga][spalte] = 1;
         Verzweiger(f.a, f.b);
         EXPECT_EQ(verzweiger.aufrufe, f.aufrufe);
         if (!f.aufrufe) {
@@ -214,6 +221,7 @@ TEST_F(Konferenz_Test, TheJumpIntoTheLeaguePagesClosesTheMatchDaysScreensAndOpen
         }
         EXPECT_EQ(verzweiger.art, f.art);
         EXPECT_EQ(verzweiger.minute, f.minute);
+        EXPECT_EQ(verzweiger.liga, f.liga);
         EXPECT_FALSE(verzweiger.anzeige_offen);
         EXPECT_FALSE(verzweiger.szene_3d);
         EXPECT_TRUE(anzeige.offen) << "the live display comes back";

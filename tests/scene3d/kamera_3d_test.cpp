@@ -116,6 +116,29 @@ TEST_F(Kamera_3D_Test, TheCameraLooksAtTheBall)
     }
 }
 
+// The ball faces the camera like the players and rolls about its own x axis:
+// that axis stays the camera's, the other two turn with the roll.
+TEST_F(Kamera_3D_Test, TheBallRollsAboutItsXAxis)
+{
+    ASSERT_NO_FATAL_FAILURE(Bauen());
+    Set_Kamera(2);
+    Set_Ball_Position(V(10, 0, 0));
+    for (int grad : {0, 90, 270}) {
+        SCOPED_TRACE(grad);
+        Ball_3D.roll_grad = grad;
+        Draw_Szene_3D();
+        const br_matrix34& d = Welt_3D.Kamera_Dummy->t.mat;
+        const br_matrix34& b = Ball_3D.akteur->t.mat;
+        for (int c = 0; c < 3; c++) {
+            EXPECT_NEAR(4 * b.m[0][c], d.m[0][c], 64) << "x row, column " << c;
+            // a quarter turn lays the y axis along the camera's z axis
+            const br_scalar y_soll = grad == 0 ? d.m[1][c] : grad == 90 ? d.m[2][c] : -d.m[2][c];
+            EXPECT_NEAR(4 * b.m[1][c], y_soll, 64) << "y row, column " << c;
+        }
+    }
+    Ball_3D.roll_grad = 0;
+}
+
 TEST_F(Kamera_3D_Test, AfterTheEndThePictureFreezesAndTheBallGoes)
 {
     ASSERT_NO_FATAL_FAILURE(Bauen());

@@ -18,36 +18,54 @@
 #include "support/ui_spiel.h"
 #include "ui/requester.h"
 #include "world/manager.h"
+#include "world/lookup.h"
+#include "world/texte.h"
 #include "world/weltdaten.h"
 
 namespace {
 
-TEST(Editor_Staerke, TheChoicesMakeTheByte)
+// The panel writes the byte as the game reads it: class in bits 5-7, the
+// three line marks in bits 3, 2, 1, the lean in bit 0.
+TEST(Editor_Staerke, TheChoicesMakeTheByteTheGameReads)
 {
     struct Fall {
         uint8_t alt;
         Staerke_Wahl wahl;
         uint8_t neu;
     } const faelle[] = {
-        {0x0B, {0, {-1, -1, 1}, -1}, 0x2B},    // only the "1" of "Sturm"
-        {0x0B, {5, {-1, -1, -1}, -1}, 0x05},   // general strength alone
-        {0x0B, {0, {-1, -1, -1}, -1}, 0x0B},   // nothing chosen
-        {0xCB, {0, {0, -1, -1}, -1}, 0x43},    // a "0" clears its bit and bit 7
-        {0x8B, {0, {-1, -1, -1}, 0}, 0x0B},    // "Kondition" clears bits 6 and 7
-        {0x03, {7, {1, 1, 0}, 1}, 0x5F},       // general first, then the lines
+        {0x68, {0, {-1, -1, 1}, -1}, 0x6A},    // only the "1" of "Sturm"
+        {0x6F, {5, {-1, -1, -1}, -1}, 0xA0},   // the class alone
+        {0x6B, {0, {-1, -1, -1}, -1}, 0x6B},   // nothing chosen
+        {0xEE, {0, {0, -1, -1}, -1}, 0xE6},    // a "0" clears its mark only
+        {0x45, {0, {-1, -1, -1}, 0}, 0x44},    // "Kondition" clears the lean
+        {0x01, {7, {1, 1, 0}, 1}, 0xED},       // the class first, then the lines
     };
     for (const Fall& f : faelle) EXPECT_EQ(Staerke_Byte(f.alt, f.wahl), f.neu) << int(f.alt);
 }
 
-TEST(Editor_Stadion, ATypedCapacityIsTakenOnlyWhenItFits)
+// A cup club's strength as the game shows it (its class text and the three
+// line marks) follows what the panel chose.
+TEST(Editor_Staerke, TheGameShowsTheClassAndMarksChosen)
+{
+    ASSERT_TRUE(Alloc_Weltdaten());
+    const int verein = 200;
+    Vereins_Klasse[verein - ERSTER_POKAL_VEREIN] = Staerke_Byte(0, {6, {1, 0, 1}, 0});
+    std::string text;
+    Get_Vereinsname_Liga(text, verein, 0, 0);
+    EXPECT_EQ(text, std::string(Get_Text(344 + 6)) + "(+-+)");
+    Free_Weltdaten();
+}
+
+TEST(Editor_Stadion, ATypedCapacityBelow76000IsStoredANonNumberAs0)
 {
     struct Fall {
         const char* text;
         uint32_t neu;
     } const faelle[] = {
-        {"50000", 50000}, {"75999", 75999}, {"1", 1},   {" 42", 42}, {"76000", 1234},
-        {"0", 1234},      {"", 1234},       {"abc", 1234}, {"12a", 1234}, {"-5", 1234},
-        {"99999999999999999999", 1234},
+        {"50000", 50000}, {"75999", 75999}, {"1", 1}, {" 42", 42}, {"0", 0},
+        // 76,000 and more would read back as no stadium: refused
+        {"76000", 1234}, {"99999999999999999999", 1234},
+        {"", 0}, {"abc", 0}, {"12a", 0}, {"-5", 0},
     };
     for (const Fall& f : faelle) EXPECT_EQ(Kapazitaet_Lesen(f.text, 1234), f.neu) << '"' << f.text << '"';
 }
@@ -89,14 +107,14 @@ protected:
 TEST_F(Editor_Seiten, StrengthPanelWritesOnlyWhatWasChosen)
 {
     constexpr int X = 270, Y = 150;
-    uint8_t byte = 0x0B;
+    uint8_t byte = 0x68;
     Zeigen_Und_Klicken({{X + 150, Y + 40}});  // the "1" of "Sturm"
     Edit_Editor_Staerke(X, Y, &byte);
-    EXPECT_EQ(byte, 0x2B);
-    byte = 0x0B;
-    Zeigen_Und_Klicken({{X + 160, Y + 7}, {X + 60, Y + 60}});  // general 5, then off the boxes
+    EXPECT_EQ(byte, 0x6A);
+    byte = 0x6F;
+    Zeigen_Und_Klicken({{X + 160, Y + 7}, {X + 60, Y + 60}});  // class 5, then off the boxes
     Edit_Editor_Staerke(X, Y, &byte);
-    EXPECT_EQ(byte, 0x05);
+    EXPECT_EQ(byte, 0xA0);
 }
 
 TEST_F(Editor_Seiten, ColourPickerTakesTheColourUnderThePointerWithEitherButton)

@@ -206,6 +206,25 @@ TEST_F(SaveLoad_Test, RowsReadFreeShortAndWholeInfoFiles)
     EXPECT_EQ(SaveLoad_Slot_Lesen(20, info), 0);  // the running game's slot is not on the page
 }
 
+// The page's title band reads as the options pages' title with the page's
+// own question, and not as another title would.
+TEST_F(SaveLoad_Test, TheTitleAsksLoadOrSave)
+{
+    Get_Tabelle_SaveLoad(Arbeits_Bild, Global_Rasen_Bild);
+    auto gleich = [&](const char* titel) {
+        Bild* soll = Panel_Aufbau(titel);
+        bool ok = soll != nullptr;
+        for (int y = 0; ok && y < 16; y++)
+            for (int x = 0; ok && x < OPTIONEN_PANEL_BR; x++)
+                ok = Read_Pixel(Arbeits_Bild, OPTIONEN_PANEL_X + x, OPTIONEN_PANEL_Y + y) == Read_Pixel(soll, x, y);
+        Free_Bild(soll);
+        return ok;
+    };
+    EXPECT_TRUE(gleich("@TZ0220Laden oder Speichern ?"));
+    EXPECT_FALSE(gleich("@TZ0220SaveLoad"));
+    Free_SaveLoad();
+}
+
 TEST_F(SaveLoad_Test, ScrollBarShowsSlotsFifteenToNineteenAtMost)
 {
     Get_Tabelle_SaveLoad(Arbeits_Bild, Global_Rasen_Bild);

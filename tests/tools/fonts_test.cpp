@@ -7,10 +7,84 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 
+#include "gfx/bild.h"
 #include "gfx/font.h"
+#include "gfx/primitive.h"
 #include "platform/dos/dos.h"
+#include "platform/host/cp437.h"
+
+namespace {
+
+// Every character of the sources the generators turn into texts, names and
+// commentary, in code page 437: the quoted texts of the text table and the
+// lines of the name lists, club and country lists and commentary rows.
+std::set<uint8_t> Benutzte_Zeichen()
+{
+    namespace fs = std::filesystem;
+    const fs::path daten = fs::path(ELF_SOURCE_DIR) / "data";
+    std::vector<fs::path> listen = {daten / "welt" / "vereine.txt", daten / "welt" / "laender.txt",
+                                    daten / "kommentar" / "kommentar.txt"};
+    for (const auto& e : fs::directory_iterator(daten / "welt" / "namen")) listen.push_back(e.path());
+    std::set<uint8_t> zeichen;
+    auto nehmen = [&](const std::string& utf8) {
+        for (char c : Utf8_To_Cp437(utf8)) zeichen.insert(static_cast<uint8_t>(c));
+    };
+    std::string zeile;
+    for (const fs::path& p : listen) {
+        std::ifstream ein(p);
+        while (std::getline(ein, zeile))
+            if (!zeile.empty() && zeile[0] != '#' && zeile[0] != ';') nehmen(zeile);
+    }
+    std::ifstream texte(daten / "texte" / "texte.txt");
+    while (std::getline(texte, zeile)) {
+        const size_t a = zeile.find('"');
+        if (zeile.empty() || zeile[0] == '#' || a == std::string::npos) continue;
+        std::string text;
+        for (size_t i = a + 1; i < zeile.size() && zeile[i] != '"'; i++) {
+            if (zeile[i] == '\\' && i + 1 < zeile.size()) {
+                i++;
+                if (zeile[i] == 'r') continue;
+            }
+            text += zeile[i];
+        }
+        nehmen(text);
+    }
+    return zeichen;
+}
+
+}  // namespace
+
+// Whatever a text, a name or a sentence of the commentary holds, every font
+// draws it: no letter of a name goes blank ("V zquez"). The text printer's
+// own marks ('@' tags, the '%' digit gap) and the blank carry no ink.
+TEST(Fonts, EveryCharacterOfTheTextsAndNamesHasItsGlyph)
+{
+    const std::set<uint8_t> zeichen = Benutzte_Zeichen();
+    ASSERT_GT(zeichen.size(), 60u);
+    ASSERT_TRUE(zeichen.count(0xA0)) << "the names' \"\u00e1\"";
+    ASSERT_TRUE(Dos_Open(ELF_GAMEDIR));
+    for (const char* datei :
+         {"C:\\ELFM\\FONT\\HELV08.FNT", "C:\\ELFM\\FONT\\HELV09.FNT", "C:\\ELFM\\FONT\\HELV11.FNT", "C:\\ELFM\\FONT\\HELV13.FNT"}) {
+        Font* font = Load_Font(datei, 0, 16);
+        ASSERT_NE(font, nullptr) << datei;
+        for (uint8_t c : zeichen) {
+            if (c == ' ' || c == '%' || c == '@' || c == 0xFF) continue;
+            ASSERT_TRUE(c >= font->Erstes && c <= font->Letztes) << datei << ": " << int(c);
+            const int x0 = font->Positionen[c - font->Erstes], br = font->Breiten[c - font->Erstes];
+            bool tinte = false;
+            for (int y = 0; y < font->Streifen->Map->Ho && !tinte; y++)
+                for (int x = x0; x < x0 + br && !tinte; x++) tinte = Read_Pixel(font->Streifen, x, y) != 0;
+            EXPECT_TRUE(tinte) << datei << ": character " << int(c) << " '" << Cp437_To_Utf8(std::string(1, char(c)))
+                               << "' has no glyph";
+        }
+        Free_Font(font);
+    }
+}
 
 #ifdef ELF_HAVE_FREETYPE
 #include <ft2build.h>
@@ -78,6 +152,10 @@ TEST(Fonts, LettersTakeTheOutlineFontsAdvance)
         // '}' is the tables' average sign
         EXPECT_EQ(Text_Width(font, "}"), Soll_Breite(face, 0x00D8)) << p.datei;
         EXPECT_NE(Text_Width(font, "}"), Soll_Breite(face, '}')) << p.datei;
+        // '%' is the printer's digit gap: the texts write a per cent as '#';
+        // a difference of nought takes the sign 0x7F, a plus-minus
+        EXPECT_EQ(Text_Width(font, "#"), Soll_Breite(face, '%')) << p.datei;
+        EXPECT_EQ(Text_Width(font, "\x7F"), Soll_Breite(face, 0x00B1)) << p.datei;
         Free_Font(font);
     }
     FT_Done_Face(face);

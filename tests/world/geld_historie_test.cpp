@@ -5,6 +5,7 @@
 #include "support/saisonwechsel_welt.h"
 #include "system/bytes.h"
 #include "world/manager.h"
+#include "world/team.h"
 #include "world/weltdaten.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,25 @@ TEST_F(Historie_Test, Place_History_Without_A_Place_Takes_The_Middle)
     EXPECT_EQ(m.Runden_Anzahl, 38);
     EXPECT_EQ(m.Runden_Platz[0], 4) << "the oldest entry dropped";
     EXPECT_EQ(m.Runden_Platz[37], 4);
+}
+
+// Beside the place goes the squad's strength, the figure of 1-99 the
+// Statistik curve charts, whatever the place.
+TEST_F(Historie_Test, Place_History_Keeps_The_Squads_Strength)
+{
+    Manager_Satz& m = Manager[0];
+    m.Verein = 20;
+    Liga_Status.Runden_Gespielt[1] = 1;
+    int16_t soll = 0;
+    uint8_t n = 0;
+    Calc_Team_Staerke(20, 0xFF, &soll, &n);
+    ASSERT_GT(soll, 0);
+    for (int platz : {1, 4, 17}) {
+        SCOPED_TRACE(platz);
+        Platz_Historie[20 * PLATZ_HISTORIE_WORTE] = uint16_t(platz - 1);
+        Add_Platz_Historie(0);
+        EXPECT_EQ(m.Runden_Staerke[m.Runden_Anzahl - 1], soll);
+    }
 }
 
 }  // namespace

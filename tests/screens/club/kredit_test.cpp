@@ -45,6 +45,14 @@ protected:
     {
         return k.Betrag == 0 && k.Summe == 0 && k.Rate == 0 && k.Laufzeit == 0 && k.Bezahlt == 0 && k.Getilgt == 0;
     }
+    // How often the payment's message was shown.
+    static int Zur_Verfuegung()
+    {
+        int n = 0;
+        for (const Requester_Aufruf& a : Requester_Aufrufe())
+            n += a.text.find("Kreditsumme steht Ihnen") != std::string::npos;
+        return n;
+    }
     static int Fragen()
     {
         int n = 0;
@@ -69,6 +77,7 @@ TEST_F(Kredit_Test, ANewBankCreditRunsFortyEightMonthsAndPaysOutWithoutAFee)
     Accept_Kredit();
     EXPECT_EQ(Fragen(), 0);
     EXPECT_EQ(Manager[0].Kontostand, 100000);
+    EXPECT_EQ(Zur_Verfuegung(), 1);
     const Kredit& k = Kredit_Matrix[0][0];
     EXPECT_EQ(k.Betrag, 100000);
     EXPECT_EQ(k.Summe, 125952);
@@ -144,9 +153,11 @@ TEST_F(Kredit_Test, ASpecialRepaymentOfTheWholeSumClosesTheCredit)
     EXPECT_EQ(Kredit_Gebuehr, 5000 + 1000);
     EXPECT_EQ(Kredit_Entwurf[KE_RATE], 0);
     Requester_Antworten({1});
+    Bestaetigen();
     Accept_Kredit();
     EXPECT_TRUE(Frei(Kredit_Matrix[0][0]));
     EXPECT_EQ(Manager[0].Kontostand, 200000 - 6000 - 100000);
+    EXPECT_EQ(Zur_Verfuegung(), 1) << "a repayment is a payment too";
 }
 
 TEST_F(Kredit_Test, AManagerLendsAtMostHisBalanceAndCreditLine)

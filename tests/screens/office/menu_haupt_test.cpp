@@ -380,6 +380,47 @@ TEST_F(Buero_Test, AGhostIsTheContentAloneWithItsMarginSeeThrough)
     Free_Bild(b);
 }
 
+// The last results widget lists the manager's pairings up to the first empty
+// one (a club against itself) and grows a row per result.
+TEST_F(Buero_Test, TheLastResultsWidgetListsThePairingsUpToTheFirstEmptyOne)
+{
+    struct Fall {
+        const char* name;
+        int paare;  // pairings filled from the newest
+        int leer;   // then this entry empty (-1: none)
+        int anzahl;
+    } faelle[] = {
+        {"none", 0, -1, 0},
+        {"three", 3, -1, 3},
+        {"a gap ends the list", 4, 2, 2},
+        {"all six", 6, -1, 6},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Manager_Satz& m = Manager[0];
+        std::memset(m.Letzte_Paarungen, 0, sizeof m.Letzte_Paarungen);
+        std::memset(m.Letzte_Ergebnisse, 0, sizeof m.Letzte_Ergebnisse);
+        for (int i = 0; i < f.paare; i++) {
+            m.Letzte_Paarungen[2 * i] = 5;
+            m.Letzte_Paarungen[2 * i + 1] = uint16_t(i == f.leer ? 5 : 6 + i);
+            m.Letzte_Ergebnisse[i] = uint8_t(i + 16 * (i + 1));
+        }
+        Draw_Desktop();
+        const Widget_Satz w = Get_Widget(8);
+        EXPECT_EQ(w.ho, 14 * f.anzahl + 32);
+        // the last row's band carries the score at its right end
+        if (f.anzahl) {
+            bool schrift = false;
+            const int y = w.y + 8 + 20 + 14 * (f.anzahl - 1);
+            for (int dy = 0; dy < 10; dy++)
+                for (int x = w.x + 8 + 304; x < w.x + 8 + 330; x++)
+                    schrift |= Lese_U16(Arbeits_Bild->Map->Pixel + (y + dy) * Arbeits_Bild->Map->Zeilen_Bytes + 2 * x) ==
+                               0x0821;
+            EXPECT_TRUE(schrift);
+        }
+    }
+}
+
 // A press on the previous meetings drags them up against line 36; the dragged
 // widget goes on top, the one above it moves a level down.
 TEST_F(Buero_Test, ADraggedWidgetStopsAtLine36AndGoesOnTop)
