@@ -118,8 +118,10 @@ int Seite_Von(int verein)
 // Whether a statistics board of the conference shows the club.
 bool Auf_Tafel(int verein)
 {
-    for (int i = 0; i < 2 * Konferenz_Liste.Anzahl && i < 2 * KONFERENZ_MAX; i++)
-        if (Konferenz_Liste.Verein[i] == verein) return true;
+    // the home clubs of the boards first, then their away clubs; what stands
+    // behind the boards in use is left from boards of earlier minutes or days
+    for (int b = 0; b < Konferenz_Liste.Anzahl && b < KONFERENZ_MAX; b++)
+        if (Konferenz_Liste.Verein[b] == verein || Konferenz_Liste.Verein[KONFERENZ_MAX + b] == verein) return true;
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "business/praemien.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
+#include "presentation/spiel_anzeige.h"
 #include "world/geld.h"
 #include "world/hallenturnier.h"
 #include "world/lookup.h"
@@ -88,8 +89,6 @@ void Add_Tor(Spielrunde* r, int p, int seite, int schuetze, int minute)
     t.Tor_Schuetze[i] = uint16_t(schuetze);
 }
 
-std::function<void(const std::vector<std::string>&)> Torliste_Ticker;
-
 void Get_Torliste_Zeilen(const Spielrunde* r, int p, std::vector<std::string>& zeilen)
 {
     zeilen.clear();
@@ -111,10 +110,11 @@ void Get_Torliste_Zeilen(const Spielrunde* r, int p, std::vector<std::string>& z
 
 void Show_Torliste(const Spielrunde* r, int p)
 {
-    if (!Torliste_Ticker) return;
+    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    if (!anzeige.Offen()) return;
     std::vector<std::string> zeilen;
     Get_Torliste_Zeilen(r, p, zeilen);
-    Torliste_Ticker(zeilen);
+    anzeige.Torliste(r, p, zeilen);
 }
 
 namespace {

@@ -80,10 +80,8 @@ void Add_Tor(Spielrunde* r, int p, int seite, int schuetze, int minute);
 // The goal lines of a pairing as the live ticker shows them: minute, scorer
 // and the running score after that goal.
 void Get_Torliste_Zeilen(const Spielrunde* r, int p, std::vector<std::string>& zeilen);
-// Where the goal lines go while the live display is open (set by it, null
-// otherwise: then nothing is drawn).
-extern std::function<void(const std::vector<std::string>&)> Torliste_Ticker;
-// The goal lines of a pairing in the live ticker.
+// The goal lines of a pairing in the live ticker, with its score panel
+// (only while the live display is open).
 void Show_Torliste(const Spielrunde* r, int p);
 
 // Statistics kinds of Add_Spieler_Statistik.

@@ -491,17 +491,20 @@ void Seite_Spielt(Minute_Lage& l, int e)
     // the season's goals and the day's shots with a shooter go into the archives
     if (schuetze != KEIN_SPIELER) {
         const int archiv_distanz = Szenen_Aufnahme ? Szenen_Aufnahme->daten[KOPF_DISTANZ] : distanz;
+        // a shot nobody recorded is stored with its header alone: it takes
+        // the pairing's stadium along, or its replay would stand on no pitch
+        const uint8_t* stadion = Szenen_Aufnahme ? nullptr : Stadion_Bytes(r, p);
         char archiv[PFAD_LAENGE];
         if (tor) {
             Add_Spieler_Statistik(r->Art, Spielzustand.Schuetze_Platz, STATISTIK_VEREIN, a_verein, STATISTIK_TOR,
                                   minute);
             if (*Get_Spielstand_Pfad(archiv, "torsch"))
                 Save_Torszene(archiv, vereine[0], vereine[1], schuetze, passgeber, 1, e, archiv_distanz, torwart,
-                              nullptr);
+                              stadion);
         }
         if (*Get_Spielstand_Pfad(archiv, "spschau"))
             Save_Torszene(archiv, vereine[0], vereine[1], schuetze, passgeber, tor, e, archiv_distanz, torwart,
-                          nullptr);
+                          stadion);
     }
     if (tor && (w == 0 || w == 3) && passgeber != KEIN_SPIELER)
         Add_Spieler_Statistik(r->Art, Spielzustand.Passgeber_Platz, STATISTIK_VEREIN, a_verein, STATISTIK_VORLAGE, 90);

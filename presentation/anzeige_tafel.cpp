@@ -55,6 +55,10 @@ constexpr Rechteck ERGEBNIS_FELD{26, 28, 306, 112};
 constexpr Rechteck MINUTEN_FELD{34, 144, 290, 32};
 constexpr Rechteck TICKER_FELD{26, 188, 312, 158};
 constexpr Rechteck REFRESH_FELD{18, 22, 604, 324};
+// where the display's buttons lie in its background picture
+constexpr Rechteck KNOEPFE_FELD{100, 400, 300, 80};
+constexpr Rechteck KLEINE_KNOEPFE_FELD{ANZEIGE_KNOPF_X, ANZEIGE_KNOPF_Y, ANZEIGE_KNOPF_BR * ANZEIGE_KLEINE_KNOEPFE,
+                                       ANZEIGE_KNOPF_HO};
 // The three small buttons of the conference: the league table, the day's
 // results and the match-day options grid (keys "g", "t", "s").
 constexpr const char* KLEINE_KNOEPFE[ANZEIGE_KLEINE_KNOEPFE] = {"Tab", "Erg", "Opt"};
@@ -179,6 +183,21 @@ public:
         // a new line comes in at the foot; the oldest leaves at the top
         for (int i = 0; i + 1 < ANZEIGE_TICKER_ZEILEN; i++) ticker[i] = ticker[i + 1];
         ticker[ANZEIGE_TICKER_ZEILEN - 1] = zeile;
+        Ticker_Zeichnen();
+    }
+    void Torliste(const Spielrunde* r, int p, const std::vector<std::string>& zeilen) override
+    {
+        if (!Anzeige_Offen) return;
+        // the goal list takes the ticker from its top; what comes next
+        // scrolls in below it (of more goals than lines, the latest)
+        const int n = int(zeilen.size()), erste = std::max(0, n - ANZEIGE_TICKER_ZEILEN);
+        for (int i = 0; i < ANZEIGE_TICKER_ZEILEN; i++)
+            ticker[i] = erste + i < n ? zeilen[size_t(erste + i)] : std::string();
+        Spielstand(r, p, 3);
+        Ticker_Zeichnen();
+    }
+    static void Ticker_Zeichnen()
+    {
         const char* zeilen[ANZEIGE_TICKER_ZEILEN];
         for (int i = 0; i < ANZEIGE_TICKER_ZEILEN; i++) zeilen[i] = ticker[i].c_str();
         Draw_Anzeige_Ticker(zeilen, ANZEIGE_TICKER_ZEILEN, 0);
@@ -279,7 +298,8 @@ void Init_Anzeige_Tafel()
     Draw_Kleine_Knoepfe(Arbeits_Bild);
     Draw_Kleine_Knoepfe(Global_Rasen_Bild);
     // the buttons belong to the background, so a restored rectangle keeps them
-    Blit_Bild(Arbeits_Bild, 100, 400, 300, 80, Global_Rasen_Bild, 100, 400);
+    const Rechteck& k = KNOEPFE_FELD;
+    Blit_Bild(Arbeits_Bild, k.x, k.y, k.w, k.h, Global_Rasen_Bild, k.x, k.y);
     for (const Rechteck& l : LINIEN) {
         Fill_Rect(Arbeits_Bild, l.x, l.y, l.w, l.h, ANZEIGE_LINIE);
         Fill_Rect(Global_Rasen_Bild, l.x, l.y, l.w, l.h, ANZEIGE_LINIE);
@@ -287,6 +307,17 @@ void Init_Anzeige_Tafel()
     for (std::string& z : ticker) z.clear();
     Set_Spiel_Anzeige(&hooks);
     if (Screen_Bild.Map) Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+}
+
+void Anzeige_Knoepfe_Entfernen(Bild* ziel)
+{
+    if (!ziel) return;
+    const std::string name = Hintergrund_Datei(std::clamp<int32_t>(Anzeige_Hintergrund_Nr, 1, 6));
+    for (const Rechteck& r : {KNOEPFE_FELD, KLEINE_KNOEPFE_FELD}) {
+        Bild* grund = Grafik_Cut(name.c_str(), r.x, r.y, r.w, r.h);
+        if (grund) Blit_Bild(grund, 0, 0, r.w, r.h, ziel, r.x, r.y);
+        Free_Bild(grund);
+    }
 }
 
 void Live_Anzeige_Anmelden()

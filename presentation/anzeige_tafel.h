@@ -54,6 +54,10 @@ constexpr int ANZEIGE_WERTE = 10;
 constexpr uint16_t ANZEIGE_LINIE = 0xFD40;  // the frame lines and the venue text
 
 void Init_Anzeige_Tafel();
+// Lays the clean background over the places of the display's buttons (the
+// match bar and the three small buttons), which the display keeps in its
+// background picture: a screen over the display that has no use for them.
+void Anzeige_Knoepfe_Entfernen(Bild* ziel);
 // From now on the display answers the match engine (a game in a window): the
 // conference opens and closes it as the matches of a day need it.
 void Live_Anzeige_Anmelden();

@@ -7,6 +7,7 @@
 // drive virtually.
 
 #include <string>
+#include <vector>
 
 struct Spielrunde;
 struct Konferenz_Tafel_Werte;
@@ -20,6 +21,9 @@ public:
     // the score panel of a pairing; seite marks the side (0 home, 1 away, 3 none)
     virtual void Spielstand(const Spielrunde* /*r*/, int /*p*/, int /*seite*/) {}
     virtual void Ticker(const std::string& /*zeile*/) {}
+    // The goal list of a pairing in the ticker, under the pairing's score
+    // panel: the watched match the display comes back to after every event.
+    virtual void Torliste(const Spielrunde* /*r*/, int /*p*/, const std::vector<std::string>& /*zeilen*/) {}
     // a shoot-out kick: its number in the series (1 in sudden death), the
     // series length and the taker (player number, 0xFFF none)
     virtual void Elfmeter_Schuss(int nummer, int serie, int spieler);

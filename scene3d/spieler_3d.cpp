@@ -1,5 +1,7 @@
 #include "scene3d/spieler_3d.h"
 
+#include "match/szene_aufnahme.h"
+
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -17,7 +19,6 @@
 Spieler_3D_Satz Spieler_3D[SPIELER_3D];
 Ball_3D_Satz Ball_3D;
 br_pixelmap* Spieler_Frames[SATZ3D_FRAMES] = {};
-Spieler_Label Spieler_Labels[SPIELER_3D];
 int32_t Label_Modus = 0;
 
 namespace {
@@ -384,7 +385,8 @@ void Draw_Namen()
     const bool zwei = modus == 1 || modus == 3, nummern = modus >= 3;
     for (int i = 0; i < SPIELER_3D; i++) {
         if (zwei && Szenen_Zustand.Label_Spieler[0] != i && Szenen_Zustand.Label_Spieler[1] != i) continue;
-        const Spieler_Label& l = Spieler_Labels[i];
+        // the labels are the scene recording's players, team A first
+        const Szenen_Name& l = Szenen_Namen[i];
         if (l.nummer == -1) continue;
         if (nummern) {
             char n[8];

@@ -49,8 +49,6 @@ extern const br_vector2* const Sprite_Skalierung;
 // The labels: shirt number (-1 no player) and name of each player, and the
 // mode (0 none, 1 names of the two players of the moment, 2 all names,
 // 3 numbers of the two, 4 all numbers).
-struct Spieler_Label { int16_t nummer = -1; char name[40] = {}; };
-extern Spieler_Label Spieler_Labels[SPIELER_3D];
 extern int32_t Label_Modus;
 
 void Make_Billboard(br_model* model, br_scalar w, br_scalar b, br_scalar t);

@@ -14,20 +14,22 @@ namespace {
 
 struct Hintergrund {
     int n;
-    const char* titel;
     uint16_t oben, unten, akzent;
 };
 // by picture number: the German cup, the three European cups, the world and
-// European championships, the other matches, the summer cup
+// European championships, the other matches, the summer cup. A picture
+// carries no title: several competitions share one (the European
+// championship's also serves the Super-Cup and the MASTERS), and every
+// screen over it writes its competition's name itself.
 const Hintergrund HINTERGRUENDE[] = {
-    {2, "DFB-Pokal", Rgb(20, 60, 30), Rgb(5, 20, 10), Rgb(230, 200, 90)},
-    {3, "UEFA-Pokal", Rgb(20, 40, 90), Rgb(5, 10, 35), Rgb(200, 210, 240)},
-    {4, "Champion's League", Rgb(15, 20, 60), Rgb(0, 0, 20), Rgb(240, 240, 255)},
-    {5, "Pokalsieger", Rgb(70, 20, 20), Rgb(25, 5, 5), Rgb(240, 200, 120)},
-    {6, "Weltmeisterschaft", Rgb(90, 70, 10), Rgb(30, 20, 0), Rgb(250, 220, 80)},
-    {7, "Europameisterschaft", Rgb(20, 50, 80), Rgb(5, 15, 30), Rgb(250, 230, 120)},
-    {8, "Turniere", Rgb(50, 50, 55), Rgb(15, 15, 18), Rgb(210, 210, 220)},
-    {9, "UI-Cup", Rgb(60, 30, 70), Rgb(20, 8, 25), Rgb(230, 200, 240)},
+    {2, Rgb(20, 60, 30), Rgb(5, 20, 10), Rgb(230, 200, 90)},
+    {3, Rgb(20, 40, 90), Rgb(5, 10, 35), Rgb(200, 210, 240)},
+    {4, Rgb(15, 20, 60), Rgb(0, 0, 20), Rgb(240, 240, 255)},
+    {5, Rgb(70, 20, 20), Rgb(25, 5, 5), Rgb(240, 200, 120)},
+    {6, Rgb(90, 70, 10), Rgb(30, 20, 0), Rgb(250, 220, 80)},
+    {7, Rgb(20, 50, 80), Rgb(5, 15, 30), Rgb(250, 230, 120)},
+    {8, Rgb(50, 50, 55), Rgb(15, 15, 18), Rgb(210, 210, 220)},
+    {9, Rgb(60, 30, 70), Rgb(20, 8, 25), Rgb(230, 200, 240)},
 };
 
 // A trophy: cup, handles, stem and base.
@@ -56,7 +58,6 @@ bool Gen_Teilnehmer(const Gen_Kontext& k)
                 l.linie(x0, 0, x0 + 700 * std::cos(a), 700 * std::sin(a), 14, h.akzent, 18);
             }
         Pokal(l, 320, 220, 1.6, Farbe_Mischen(h.unten, h.akzent, 60));
-        l.text(320, 40, h.titel, 30, Farbe_Mischen(h.oben, h.akzent, 200), Schrift::SERIF_FETT, Ausrichtung::MITTE);
         if (!Gen_Schreibe_Grafik(k, ("teiln_" + std::to_string(h.n) + ".all").c_str(), l)) return false;
     }
     return true;

@@ -94,9 +94,16 @@ TEST_F(Auswechslung_Test, OnlyAClubOnAConferenceBoardTellsTheTicker)
     Konferenz_Reset();
     EXPECT_EQ(Make_Auswechslung(VEREIN, -1, 5), 1);
     EXPECT_EQ(anzeige.zeilen, 0) << "nobody watches the pairing";
-    Konferenz_Liste.Verein[0] = GEGNER;
+    // a board of an earlier minute is left behind the one in use
+    Konferenz_Liste.Verein[0] = 300;
     Konferenz_Liste.Verein[1] = VEREIN;
+    Konferenz_Liste.Verein[KONFERENZ_MAX + 1] = GEGNER;
     Konferenz_Liste.Anzahl = 1;
+    EXPECT_EQ(Make_Auswechslung(VEREIN, -1, 5), 1);
+    EXPECT_EQ(anzeige.zeilen, 0) << "a club of no board in use";
+    // the watched pairing with the club away
+    Konferenz_Liste.Verein[0] = GEGNER;
+    Konferenz_Liste.Verein[KONFERENZ_MAX] = VEREIN;
     EXPECT_EQ(Make_Auswechslung(VEREIN, -1, 5), 1);
     EXPECT_EQ(anzeige.zeilen, 5) << "the message on the board that shows the club";
     Konferenz_Reset();

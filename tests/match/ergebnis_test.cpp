@@ -1,4 +1,5 @@
 #include "match/ergebnis.h"
+#include "presentation/spiel_anzeige.h"
 
 #include <gtest/gtest.h>
 
@@ -212,12 +213,19 @@ TEST_F(Ergebnis_Test, TheGoalTickerListsEachGoalWithTheRunningScore)
     EXPECT_EQ(zeilen[0], "@TR008012.Min@TL0130" + name + "@TZ02700@TZ0280:@TZ02901");
     EXPECT_EQ(zeilen[1], "@TR008080.Min@TL0130@TZ02701@TZ0280:@TZ02901");
 
-    std::vector<std::string> gezeigt;
-    Show_Torliste(&r, 0);  // no live display: nothing to draw on
-    Torliste_Ticker = [&](const std::vector<std::string>& z) { gezeigt = z; };
+    struct Anzeige : Spiel_Anzeige {
+        bool offen = false;
+        std::vector<std::string> gezeigt;
+        bool Offen() const override { return offen; }
+        void Torliste(const Spielrunde*, int, const std::vector<std::string>& z) override { gezeigt = z; }
+    } anzeige;
+    Set_Spiel_Anzeige(&anzeige);
     Show_Torliste(&r, 0);
-    Torliste_Ticker = nullptr;
-    EXPECT_EQ(gezeigt, zeilen);
+    EXPECT_TRUE(anzeige.gezeigt.empty()) << "no live display: nothing to draw on";
+    anzeige.offen = true;
+    Show_Torliste(&r, 0);
+    Set_Spiel_Anzeige(nullptr);
+    EXPECT_EQ(anzeige.gezeigt, zeilen);
 }
 
 TEST_F(Ergebnis_Test, TheVenueLine)

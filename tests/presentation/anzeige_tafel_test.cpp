@@ -8,7 +8,9 @@
 
 #include "gfx/font.h"
 #include "gfx/primitive.h"
+#include "match/ergebnis.h"
 #include "match/konferenz.h"
+#include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "presentation/spiel_anzeige.h"
 #include "setup/optionen.h"
@@ -226,6 +228,51 @@ TEST_F(Anzeige_Tafel_Test, TheEnginesTickerScrollsUpAndTheDisplayGoesWithClosing
     Close_Anzeige_Tafel();
     EXPECT_FALSE(Get_Spiel_Anzeige().Offen());
     EXPECT_STREQ(Hintergrund_Name, "hghauptm.all");
+}
+
+// The display opened afresh (after the break, a replay or a page) shows the
+// watched pairing again with the next redraw of the goal list: its score
+// panel, and its goals in the ticker, the lines before them gone.
+TEST_F(Anzeige_Tafel_Test, TheGoalListBringsBackTheWatchedPairingsScoreAndGoals)
+{
+    Spielrunden_Reset();
+    Konferenz_Reset();
+    Spielrunde& r = Spielrunden[0];
+    uint16_t wort = Make_Ergebnis_Wort(1, 0, MARKE_NORMAL);
+    r.Art = 1;  // a cup tie: its result words
+    r.Anzahl = 1;
+    r.Paare_Puffer[0] = 3;
+    r.Paare_Puffer[1] = 4;
+    r.Paare = r.Paare_Puffer;
+    r.Ergebnis = &wort;
+    Spielrunden_Anzahl = 1;
+    Add_Tor(&r, 0, 0, KADER_LEER, 12);
+    Konferenz_Liste.Anzahl = 1;
+    Init_Anzeige_Tafel();
+    Anzeige_Offen = 1;
+    Get_Spiel_Anzeige().Ticker("aus der ersten Halbzeit");
+    // the break opens the display again: the panel, the ticker are empty
+    Init_Anzeige_Tafel();
+    const auto Wie_Grund = [](int x, int y, int w, int h) {
+        for (int py = y; py < y + h; py++)
+            for (int px = x; px < x + w; px++)
+                if (Read_Pixel(Arbeits_Bild, px, py) != Read_Pixel(Global_Rasen_Bild, px, py)) return false;
+        return true;
+    };
+    ASSERT_TRUE(Wie_Grund(26, 28, 306, 112));
+    Refresh_Konferenz_Torliste();
+    EXPECT_FALSE(Wie_Grund(26, 28, 306, 112)) << "the score panel";
+    std::vector<std::string> tore;
+    Get_Torliste_Zeilen(&r, 0, tore);
+    ASSERT_EQ(tore.size(), 1u);
+    EXPECT_EQ(Get_Anzeige_Ticker_Zeile(0), tore[0]);
+    for (int i = 1; i < ANZEIGE_TICKER_ZEILEN; i++) EXPECT_EQ(Get_Anzeige_Ticker_Zeile(i), "") << i;
+    EXPECT_FALSE(Wie_Grund(26, 188, 312, 16)) << "the goal line drawn";
+    // what comes next scrolls in below the goals
+    Get_Spiel_Anzeige().Ticker("Ecke");
+    EXPECT_EQ(Get_Anzeige_Ticker_Zeile(8), "Ecke");
+    Konferenz_Reset();
+    Spielrunden_Reset();
 }
 
 TEST_F(Anzeige_Tafel_Test, OpeningMarksTheScenePanelUndrawnAndPutsTheHallBehindAnIndoorTournament)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gfx/primitive.h"
 #include "platform/host/host.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
@@ -67,6 +68,29 @@ TEST_F(Saisonende_Test, ThePairShowsTheRelegatedClubPlainlyThenThePromotedOneWit
     Show_Sieger("Meister", "Sieger", 17);
     EXPECT_EQ(Arbeits_Bild, vorher);
     EXPECT_NE(Screen(100 + 92 + 128, 60 + 50 + 128), 0) << mitte;
+}
+
+// A background serves several competitions (the Super-Cup and the MASTERS
+// share the European championship's picture): it carries no title of its
+// own, the screen writes the competition's name itself. Above the panel each
+// row of the band where a title would stand is one colour.
+TEST_F(Saisonende_Test, NoBackgroundCarriesACompetitionsTitle)
+{
+    for (int index = 1; index <= 9; index++) {
+        SCOPED_TRACE(index);
+        Set_Praesentation_Hintergrund(index);
+        ASSERT_NE(Read_Pixel(Global_Rasen_Bild, 320, 200), 0u) << "the picture is there";
+        int bunte_zeilen = 0;
+        for (int y = 10; y < PRAESENTATION_Y; y++) {
+            const uint32_t links = Read_Pixel(Global_Rasen_Bild, 200, y);
+            for (int x = 200; x < 440; x++)
+                if (Read_Pixel(Global_Rasen_Bild, x, y) != links) {
+                    bunte_zeilen++;
+                    break;
+                }
+        }
+        EXPECT_EQ(bunte_zeilen, 0);
+    }
 }
 
 TEST(Saisonende, BackgroundNames)

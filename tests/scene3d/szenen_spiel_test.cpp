@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "gfx/primitive.h"
 #include "gfx/screen.h"
+#include "match/szene_aufnahme.h"
 #include "media/sound.h"
 #include "platform/sound/kit.h"
 #include "presentation/anzeige_tafel.h"
@@ -262,6 +264,60 @@ TEST_F(Szenen_Spiel_Test, ThePanelAndTheRenderedViewReachTheScreen)
                 f.write(rgb, 3);
             }
     }
+}
+
+// The panel lies over the live display, whose background keeps the match
+// bar's buttons: only "Replay" and "Zurück" show, the bar's four buttons
+// and the three small ones are covered by the clean background.
+TEST_F(Szenen_Spiel_Test, ThePanelLeavesTheMatchBarBehind)
+{
+    Szenen_Welt welt;
+    Anzeige_Hintergrund_Nr = 1;
+    Draw_TextButtons(Global_Rasen_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS);
+    Fill_Rect(Global_Rasen_Bild, ANZEIGE_KNOPF_X, ANZEIGE_KNOPF_Y, 3 * ANZEIGE_KNOPF_BR, ANZEIGE_KNOPF_HO, 0xFFFF);
+    Bild* grund = Load_All(Make_Path("hinter_1.all", DIR_GRAFIK), nullptr, 16, 1);
+    ASSERT_TRUE(grund);
+    Draw_Szene_Tafel(Szenen_Welt::HEIM, Szenen_Welt::GAST, 1, 0, 30);
+    int anders = 0;
+    // the bar's rows above and below the panel's buttons (y 440-455, their
+    // shadow two rows more)
+    for (const int y : {426, 433, 439, 459, 462, 466})
+        for (int x = 160; x < 332; x++) anders += Screen(x, y) != Read_Pixel(grund, x, y);
+    for (int y = ANZEIGE_KNOPF_Y; y < ANZEIGE_KNOPF_Y + ANZEIGE_KNOPF_HO; y++)
+        for (int x = 0; x < 30; x++) anders += Screen(x, y) != Read_Pixel(grund, x, y);
+    EXPECT_EQ(anders, 0);
+    Free_Bild(grund);
+}
+
+// The labels are the recorded players': their names in the label mode of
+// all names, none for a place without a player.
+TEST_F(Szenen_Spiel_Test, TheLabelsNameTheRecordedPlayers)
+{
+    Szenen_Welt welt;
+    Draw_Szene_Tafel(Szenen_Welt::HEIM, Szenen_Welt::GAST, 1, 0, 30);
+    // the pixels of the labels' yellow (15-bit 28512 on the 16-bit screen) in the view
+    const auto Gelb = [](int modus) {
+        Label_Modus = modus;
+        Track(30, 1, 0);
+        EXPECT_TRUE(Play_Szene_3D_Loop());
+        int n = 0;
+        for (int y = 34; y < 326; y++)
+            for (int x = 30; x < 438; x++) {
+                const uint16_t c = Screen(x, y);
+                n += (c >> 11) == 27 && ((c >> 5) & 63) >> 1 == 27 && (c & 31) == 0;
+            }
+        return n;
+    };
+    for (int i = 0; i < 22; i++) {
+        std::snprintf(Szenen_Namen[i].name, sizeof Szenen_Namen[i].name, "Spieler %d", i);
+        Szenen_Namen[i].nummer = int16_t(i % 11);
+    }
+    const int ohne = Gelb(0);
+    EXPECT_GT(Gelb(2), ohne + 50) << "every player named";
+    for (Szenen_Name& n : Szenen_Namen) n.nummer = -1;
+    EXPECT_EQ(Gelb(2), ohne) << "no player, no label";
+    Szenen_Aufnahme_Reset();
+    Label_Modus = 0;
 }
 
 // ---- The side panel's input ----------------------------------------------------------

@@ -13,6 +13,19 @@
 #include "business/warnlampen.h"
 #include "business/spielstaerke.h"
 #include "match/ergebnis.h"
+#include "match/szene_aufnahme.h"
+#include "match/torszenen.h"
+#include "scene3d/aufbau_3d.h"
+#include "scene3d/datenformat.h"
+#include "scene3d/kamera_3d.h"
+#include "scene3d/kit/kit.h"
+#include "scene3d/stadion_teile.h"
+#include "scene3d/szenen_track.h"
+#include "scene3d/track_3d.h"
+#include "setup/optionen_3d.h"
+#include "support/welt_3d_laden.h"
+#include "system/pfade.h"
+#include "world/zufall.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "screens/office/liga_tabelle.h"
@@ -594,3 +607,73 @@ TEST(Saison_Lauf, ANewGameShufflesTheLeaguesInEveryMode)
 }
 
 }  // namespace
+
+// Every goal scene the season stored replays on its pitch: the first frame
+// of its film shows the lawn under the players. A scene is built as the
+// replay builds it, from the stored recording with its stadium look. (A
+// goal nobody watched in open play has no film: its header alone is
+// stored, and the replay says it cannot show it.)
+TEST_F(Erste_Saison, EveryStoredGoalSceneReplaysOnItsLawn)
+{
+    char archiv[PFAD_LAENGE];
+    ASSERT_TRUE(*Get_Spielstand_Pfad(archiv, "torsch"));
+    Torszenen_Abfrage alle;
+    alle.ueberspringen = -2;
+    Update_Torszenen_Liste(archiv, TORSZENEN_SUCHEN, &alle, 1);
+    const int n = alle.treffer;
+    ASSERT_GT(n, 20) << "the day's goals";
+    Welt_3D_Reset();
+    Kit3D_Reset();
+    Df_Reset();
+    Szenen_Zustand_Reset();
+    Optionen_3D_Reset();
+    Kit3D_Filesystem_Set({Welt_3D_Laden, Kit3D_Host_Save});
+    Init_3D(ELF_GAMEDIR);
+    ASSERT_TRUE(Welt_3D.Gebaut);
+    int gebaut = 0, ohne_film = 0;
+    // a sample of at most 40 scenes keeps the test short
+    for (int k = 0; k < n; k += std::max(1, n / 40)) {
+        Torszenen_Abfrage a;
+        a.ueberspringen = k;
+        Update_Torszenen_Liste(archiv, TORSZENEN_SUCHEN, &a, 1);
+        ASSERT_EQ(a.ueberspringen, -1) << k;
+        int32_t laenge = 0;
+        uint8_t* szene = Load_Torszene(archiv, a.nummer, &laenge);
+        ASSERT_TRUE(szene) << "scene " << a.nummer << " is in the index and on disk";
+        if (szene[KOPF_ART] == 0 && laenge < AUFNAHME_ERSTER_FRAME + SZENEN_FRAME_GROESSE) {
+            ohne_film++;
+            Free_Torszene(szene);
+            continue;
+        }
+        SCOPED_TRACE("scene " + std::to_string(a.nummer) + " kind " + std::to_string(szene[KOPF_ART]));
+        Zufall_Spiel_Zustand = int32_t(Get_Aufnahme_Wort(szene, size_t(laenge), KOPF_ZUFALL) |
+                                       Get_Aufnahme_Wort(szene, size_t(laenge), KOPF_ZUFALL + 2) << 16);
+        ASSERT_TRUE(Baue_Szene_3D(szene, laenge, szene[KOPF_TOR], 7, 13));
+        Set_Kamera(1);
+        Set_Track_Frame();
+        Draw_Szene_3D();
+        // the lower half of the view looks at the pitch: mostly lawn green
+        const br_pixelmap* bild = Welt_3D.Farbe.get();
+        int gruen = 0, alle_punkte = 0;
+        for (int y = bild->height / 2; y < bild->height; y += 2)
+            for (int x = 0; x < bild->width; x += 2) {
+                const uint32_t c = Pixelmap_Pixel(bild, x, y);
+                const int r = (c >> 10) & 31, g = (c >> 5) & 31, b = c & 31;
+                gruen += g > r && g > b;
+                alle_punkte++;
+            }
+        EXPECT_GT(gruen, alle_punkte / 3);
+        gebaut++;
+        Remove_Stadion_Teile();
+        Free_Szene_3D();
+        Free_Torszene(szene);
+    }
+    EXPECT_GT(gebaut, 0);
+    DeInit_3D();
+    Welt_3D_Reset();
+    Szenen_Zustand_Reset();
+    Optionen_3D_Reset();
+    Df_Reset();
+    Kit3D_Reset();
+    std::printf("%d scenes built, %d goals without a film\n", gebaut, ohne_film);
+}
