@@ -3,24 +3,28 @@
 #   fuzz/laufen.sh <seconds> [target ...]     (default: every target)
 # Builds with Debian's clang in build-fuzz (address and undefined-behaviour
 # sanitizers, libFuzzer coverage). Each target's corpus grows in
-# build-fuzz/korpus/<target>, seeded from the generated game directory and
-# tests/fixtures; findings (crash-*, leak-*, timeout-*) land in
+# build-fuzz/korpus/<target>, seeded from the generated game directory, the
+# seeds the build makes from it (build-fuzz/fuzz/samen/<target>: saves of
+# today's layout, goal scenes, written files) and tests/fixtures; findings (crash-*, leak-*, timeout-*) land in
 # build-fuzz/funde/<target>. Copy a finding worth keeping into
 # fuzz/korpus/<target>/ so that ctest replays it (Fuzz_Korpus.<target>).
 set -eu
 cd "$(dirname "$0")/.."
 sekunden=${1:?seconds per target}
 shift
-ziele=${*:-"pcx all packer texte font pointer welt grafinfo spielstand spielen cfg wav mov"}
+alle="pcx all packer texte font pointer welt grafinfo spielstand spielen cfg wav mov
+    material modell akteur palette animation textur einstellungen torliste torszene highscore stadion design editor"
+ziele=${*:-$alle}
 jobs=${ELF_JOBS:-3}
 
 command -v clang++ >/dev/null || { echo "clang++ is not installed" >&2; exit 1; }
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DELF_FUZZ=ON -DELF_BENCH=OFF >/dev/null
-ninja -C build-fuzz -j "$jobs" gamedir $(for z in $ziele; do echo "fuzz_$z"; done)
+ninja -C build-fuzz -j "$jobs" gamedir fuzz_samen_dateien $(for z in $ziele; do echo "fuzz_$z"; done)
 
 game=build-fuzz/game
 fix=tests/fixtures
+gemacht=build-fuzz/fuzz/samen
 samen() {
     case $1 in
     pcx) echo "$game/spbilder/0010.pcx $game/spbilder/0328.pcx $fix/pcx-1.bin $fix/pcx-2.bin" ;;
@@ -30,10 +34,19 @@ samen() {
     pointer) echo $game/ptr/*.ptr ;;
     welt) echo "$game/daten/w5d.man" ;;
     grafinfo) echo "$fix/pcx-1.bin" ;;
-    spielstand|spielen) echo $fix/savegame-*.bin ;;
+    spielstand|spielen) echo $fix/savegame-*.bin $gemacht/spielstand/* ;;
     cfg) echo "$game/elfm.cfg" ;;
     wav) echo $game/sound/*.wav ;;
     mov) echo "$game/movie/tv.mov $game/movie/intro.mov" ;;
+    material) echo "$game/3d/matlib.c8" $gemacht/material/* ;;
+    modell) echo "$game/3d/elfm/elfm.mod" $gemacht/modell/* ;;
+    akteur) echo "$game/3d/elfm/elfm.act" $gemacht/akteur/* ;;
+    palette) echo "$game/3d/player/player.pal" $gemacht/palette/* ;;
+    animation) echo "$game/3d/player/pl_anim.8" ;;
+    textur) echo "$game/3d/lores/bank.15 $game/3d/lores/niete.15 $game/3d/backgrnd/bg204076.15" ;;
+    stadion) echo "$game/grafik/stadion.img" ;;
+    editor) echo "$game/daten/w5d.man" ;;
+    einstellungen|torliste|torszene|highscore|design) echo $gemacht/$1/* ;;
     esac
 }
 

@@ -11,6 +11,22 @@
 #include <vector>
 
 #include "gfx/bild.h"
+#include "match/szene_aufnahme.h"
+#include "match/spielzustand.h"
+#include "match/torszenen.h"
+#include "scene3d/aufbau_3d.h"
+#include "scene3d/datenlader.h"
+#include "scene3d/kit/renderer.h"
+#include "scene3d/satz_3d.h"
+#include "scene3d/spieler_3d.h"
+#include "scene3d/stadion_teile.h"
+#include "screens/club/stadion_bild.h"
+#include "screens/office/desktop.h"
+#include "screens/office/highscore_seite.h"
+#include "setup/editor_daten.h"
+#include "setup/einstellungen_datei.h"
+#include "setup/optionen.h"
+#include "world/highscore.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/pcx.h"
@@ -60,9 +76,20 @@ void Ordner_Oeffnen(bool kopie)
     const char* dir = mkdtemp(umgebung_dir);
     if (!dir) std::abort();
     std::atexit(Umgebung_Entfernen);
-    if (kopie)
-        fs::copy(ELF_GAMEDIR, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    else
+    if (kopie) {
+        // the big folders the game only reads are linked, not copied: a copy
+        // would cost every replay seconds
+        static const char* const NUR_GELESEN[] = {"cdsound", "cdaudio", "komment", "sounds", "movie",
+                                                  "wappen",  "3d",      "spbilder", "grafik"};
+        for (const fs::directory_entry& e : fs::directory_iterator(ELF_GAMEDIR)) {
+            const fs::path ziel = fs::path(dir) / e.path().filename();
+            const std::string name = e.path().filename().string();
+            if (std::any_of(std::begin(NUR_GELESEN), std::end(NUR_GELESEN), [&](const char* n) { return name == n; }))
+                fs::create_directory_symlink(fs::absolute(e.path()), ziel);
+            else
+                fs::copy(e.path(), ziel, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+    } else
         std::ofstream(std::string(dir) + "/elfm.cfg") << "3";
     fs::create_directories(std::string(dir) + "/save/spiel20");
     fs::create_directories(std::string(dir) + "/grafik");
@@ -82,15 +109,21 @@ void Umgebung()
     if (!Alloc_Weltdaten()) std::abort();
 }
 
-// The bytes as a file of the game directory; its DOS path.
-std::string Als_Datei(const char* name, int verzeichnis, const uint8_t* daten, size_t groesse)
+// The bytes as the file of that DOS path.
+void Schreiben(const std::string& pfad, const uint8_t* daten, size_t groesse)
 {
-    Umgebung();
-    const std::string pfad = Make_Path(name, verzeichnis);
     std::string host;
     if (!Dos_Host_Pfad(pfad.c_str(), host)) std::abort();
     std::ofstream f(host, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(daten), std::streamsize(groesse));
+}
+
+// The bytes as a file of the empty game directory; its DOS path.
+std::string Als_Datei(const char* name, int verzeichnis, const uint8_t* daten, size_t groesse)
+{
+    Umgebung();
+    const std::string pfad = Make_Path(name, verzeichnis);
+    Schreiben(pfad, daten, groesse);
     return pfad;
 }
 
@@ -250,10 +283,14 @@ void Spiel_Umgebung()
     StartMenu_Vorgabe = nullptr;
 }
 
-int tage_gespielt = 0;
-int Nach_Zwoelf_Tagen(int) { return ++tage_gespielt > 12 ? 1 : 0; }
+// The runs of the match day a loaded save plays on: enough for the days'
+// processing to read what the save brought, few enough that one input stays
+// well under a second.
+constexpr int SPIELEN_TAGE = 4;
+int tage_gespielt = 0, halt_nach = 0;
+int Nach_Tagen(int) { return ++tage_gespielt > halt_nach ? 1 : 0; }
 
-// A save loaded into a running game as the load page does, then twelve match
+// A save loaded into a running game as the load page does, then a few match
 // days played on. The check sum is made to hold, so that the fuzzer's bytes
 // reach the blocks; the running game is put back after every input.
 void Ziel_Spielen(const uint8_t* d, size_t n)
@@ -279,11 +316,333 @@ void Ziel_Spielen(const uint8_t* d, size_t n)
     Spielstand_Reset();
     if (Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr) == 1) {
         tage_gespielt = 0;
-        Go_Halt = Nach_Zwoelf_Tagen;
+        halt_nach = SPIELEN_TAGE;
+        Go_Halt = Nach_Tagen;
         Go(1);
         Go_Halt = nullptr;
     }
     Spielstand_Uebernehmen(start);
+}
+
+
+// ---- 3-D data files ------------------------------------------------------------
+// The kit reads every file through its file system: the input stands for the
+// file "fuzz", every other name is the generated game directory's file.
+
+const uint8_t* df_daten = nullptr;
+size_t df_groesse = 0;
+
+bool Df_Laden(const char* name, std::vector<uint8_t>& bytes)
+{
+    if (name && std::strcmp(name, "fuzz") == 0) {
+        bytes.assign(df_daten, df_daten + df_groesse);
+        return true;
+    }
+    return Kit3D_Host_Load(name, bytes);
+}
+
+// A damaged file's message; the load then delivers nothing and goes on.
+void Df_Still(const char*) {}
+
+constexpr int RENDER_BR = 64, RENDER_HO = 48;
+
+// The kit with the generated set's materials and models registered (actor
+// trees name them), a renderer and a world with a camera looking at the
+// origin from 40 m.
+struct Df_Welt {
+    std::vector<std::unique_ptr<br_material>> materialien = std::vector<std::unique_ptr<br_material>>(200);
+    std::vector<std::unique_ptr<br_model>> modelle = std::vector<std::unique_ptr<br_model>>(200);
+    std::unique_ptr<br_actor> welt;
+    br_actor* kamera = nullptr;
+    std::unique_ptr<br_pixelmap> farbe, tiefe;
+
+    Df_Welt()
+    {
+        Kit3D_Reset();
+        Df_Reset();
+        Kit3D_Filesystem_Set({Df_Laden, nullptr});
+        Kit3D_Failure_Handler_Set(Df_Still);
+        const std::string spiel = ELF_GAMEDIR;
+        const int n_mat =
+            Material_Load_Many((spiel + "/" + SATZ3D_MATERIALIEN).c_str(), materialien.data(), uint16_t(materialien.size()));
+        for (int i = 0; i < n_mat; i++) Material_Add(materialien[size_t(i)].get());
+        const int n_mod = Model_Load_Many((spiel + "/" + SATZ3D_MODELLE).c_str(), modelle.data(), uint16_t(modelle.size()));
+        for (int i = 0; i < n_mod; i++) Model_Add(modelle[size_t(i)].get());
+        if (!Renderer_Load(BR_PMT_RGB_555, BR_PMT_DEPTH_16)) std::abort();
+        welt = Actor_Allocate(BR_ACTOR_NONE, "welt");
+        kamera = Actor_Add_Child(welt.get(), Actor_Allocate(BR_ACTOR_CAMERA, "kamera"));
+        kamera->t.type = BR_TRANSFORM_LOOK_UP;
+        kamera->t.t = {{0, 10 * BR_ONE, 40 * BR_ONE}};
+        kamera->t.look = {{0, -10 * BR_ONE, -40 * BR_ONE}};
+        kamera->t.up = {{0, BR_ONE, 0}};
+        kamera->camera->field_of_view = 5460;
+        kamera->camera->hither_z = BR_ONE / 2;
+        kamera->camera->yon_z = 500 * BR_ONE;
+        kamera->camera->aspect = BR_ONE * RENDER_BR / RENDER_HO;
+        farbe = Pixelmap_Allocate(BR_PMT_RGB_555, RENDER_BR, RENDER_HO);
+        tiefe = Pixelmap_Allocate(BR_PMT_DEPTH_16, RENDER_BR, RENDER_HO);
+    }
+    // Renders the world with the actor put in for the picture; the actor
+    // comes back to its owner.
+    void Zeigen(std::unique_ptr<br_actor>& a)
+    {
+        if (!a) return;
+        br_actor* drin = Actor_Add_Child(welt.get(), std::move(a));
+        Pixelmap_Fill(farbe.get(), 0);
+        Pixelmap_Fill(tiefe.get(), 0xFFFF);
+        Scene_Render(welt.get(), kamera, farbe.get(), tiefe.get());
+        a = Actor_Remove(drin);
+    }
+};
+
+Df_Welt& Df_Bereit(const uint8_t* d, size_t n)
+{
+    static Df_Welt w;
+    df_daten = d;
+    df_groesse = n;
+    Df_Reset();
+    return w;
+}
+
+// A quad of two faces, 20 m wide, facing the camera, showing a material.
+std::unique_ptr<br_actor> Flaeche(br_material* mat)
+{
+    static std::unique_ptr<br_model> quad = [] {
+        auto m = Model_Allocate("fuzzquad");
+        const br_scalar a = 10 * BR_ONE;
+        m->vertices = {{{{-a, -a, 0}}, {{0, BR_ONE}}}, {{{a, -a, 0}}, {{BR_ONE, BR_ONE}}},
+                       {{{a, a, 0}}, {{BR_ONE, 0}}}, {{{-a, a, 0}}, {{0, 0}}}};
+        br_face f, g;
+        f.vertices[0] = 0, f.vertices[1] = 1, f.vertices[2] = 2;
+        g.vertices[0] = 0, g.vertices[1] = 2, g.vertices[2] = 3;
+        m->faces = {f, g};
+        return m;
+    }();
+    auto a = Actor_Allocate(BR_ACTOR_MODEL, "fuzzflaeche");
+    a->model = quad.get();
+    a->material = mat;
+    return a;
+}
+
+// A picture shown as the texture and the shade table of a material, lit and
+// unlit, as the scenes show stadium textures and player frames.
+void Als_Textur_Zeigen(Df_Welt& w, br_pixelmap* pm)
+{
+    for (uint16_t flags : {uint16_t(0), uint16_t(BR_MATF_LIGHT | BR_MATF_SMOOTH)}) {
+        auto mat = Material_Allocate("fuzztextur");
+        mat->flags = flags;
+        mat->colour_map = pm;
+        mat->index_shade = pm;
+        auto a = Flaeche(mat.get());
+        w.Zeigen(a);
+    }
+}
+
+void Ziel_Palette(const uint8_t* d, size_t n)
+{
+    Df_Bereit(d, n);
+    std::unique_ptr<br_pixelmap> pm = Pixelmap_Load("fuzz");
+    if (!pm) return;
+    // the player palette is where the shirt colours are blended in
+    std::swap(Welt_3D.Palette, pm);
+    static std::unique_ptr<br_pixelmap> tabelle = Pixelmap_Allocate(BR_PMT_RGB_555, 256, 64);
+    Make_Trikot_Shadetable(tabelle.get(), 0xFF0000, 0x00FF00, 0x0000FF);
+    std::swap(Welt_3D.Palette, pm);
+}
+
+void Ziel_Textur(const uint8_t* d, size_t n)
+{
+    Df_Welt& w = Df_Bereit(d, n);
+    std::unique_ptr<br_pixelmap> pm = Pixelmap_Load("fuzz");
+    if (pm) Als_Textur_Zeigen(w, pm.get());
+}
+
+void Ziel_Animation(const uint8_t* d, size_t n)
+{
+    Df_Welt& w = Df_Bereit(d, n);
+    std::vector<std::unique_ptr<br_pixelmap>> frames(SATZ3D_FRAMES);
+    const int k = Pixelmap_Load_Many("fuzz", frames.data(), SATZ3D_FRAMES);
+    for (int f = 0; f < k; f++)
+        if (frames[size_t(f)]) Als_Textur_Zeigen(w, frames[size_t(f)].get());
+}
+
+void Ziel_Material(const uint8_t* d, size_t n)
+{
+    Df_Welt& w = Df_Bereit(d, n);
+    std::vector<std::unique_ptr<br_material>> m(200);
+    const int k = Material_Load_Many("fuzz", m.data(), uint16_t(m.size()));
+    for (int i = 0; i < k; i++) {
+        auto a = Flaeche(m[size_t(i)].get());
+        w.Zeigen(a);
+    }
+}
+
+void Ziel_Modell(const uint8_t* d, size_t n)
+{
+    Df_Welt& w = Df_Bereit(d, n);
+    std::vector<std::unique_ptr<br_model>> m(200);
+    const int k = Model_Load_Many("fuzz", m.data(), uint16_t(m.size()));
+    for (int i = 0; i < k; i++) {
+        if (!m[size_t(i)]) continue;
+        auto a = Actor_Allocate(BR_ACTOR_MODEL, "fuzzmodell");
+        a->model = m[size_t(i)].get();
+        w.Zeigen(a);
+    }
+}
+
+// Actor trees as the stadium's: the paths the set looks for, and the tree
+// rendered from the fixed camera.
+void Ziel_Akteur(const uint8_t* d, size_t n)
+{
+    Df_Welt& w = Df_Bereit(d, n);
+    std::vector<std::unique_ptr<br_actor>> a(8);
+    const int k = Actor_Load_Many("fuzz", a.data(), uint16_t(a.size()));
+    for (int i = 0; i < k; i++) {
+        if (!a[size_t(i)]) continue;
+        for (const std::string& pfad : Satz3D_Akteure()) Actor_Find_By_Path(a[size_t(i)].get(), pfad.c_str());
+        w.Zeigen(a[size_t(i)]);
+    }
+}
+
+// ---- Files of the game directory ---------------------------------------------
+
+// A settings file ".est" read as the settings tab reads it, the settings
+// stored as leaving the tab stores them, and written back.
+void Ziel_Einstellungen(const uint8_t* d, size_t n)
+{
+    const std::string pfad = Als_Datei("fuzz.est", DIR_SAVE, d, n);
+    if (Einstellungen_Datei_Lesen(pfad.c_str()) == 1) {
+        Store_Einstellungen();
+        Einstellungen_Datei_Schreiben(Make_Path("zurueck.est", DIR_SAVE));
+    }
+}
+
+// The high-score file of the running game: loaded, the managers entered and
+// saved as the high-score page does, then every entry drawn.
+void Ziel_Highscore(const uint8_t* d, size_t n)
+{
+    Spiel_Umgebung();
+    if (Spiel_Kennung == 0) Spiel_Kennung = 1;
+    Schreiben(Make_Path(("high." + std::to_string(Spiel_Kennung)).c_str(), DIR_DATEN), d, n);
+    static Bild* bild = Alloc_Bild(640, 480, 16);
+    Highscore_Anzahl = Make_Highscore_Seite();
+    for (Highscore_Erster = 0; Highscore_Erster < HIGHSCORE_PLAETZE; Highscore_Erster += HIGHSCORE_SICHTBAR)
+        Draw_Highscore_Zeilen(bild, 0);
+    Highscore_Erster = 0;
+    Free_Highscore_Liste();
+}
+
+// "stadion.img": the largest stadium, every facility and periphery item at
+// its highest level, drawn in both views, so that every sprite is read.
+void Ziel_Stadion(const uint8_t* d, size_t n)
+{
+    Als_Datei("stadion.img", DIR_GRAFIK, d, n);
+    static Bild* bild = Alloc_Bild(640, 480, 16);
+    int8_t zustand[STADION_ZUSTAND_BYTES];
+    for (int i = 0; i < STADION_ZUSTAND_BYTES; i++) zustand[i] = 7;
+    for (int b = 0; b < 8; b++) {
+        zustand[SZ_RAENGE + b] = 3;
+        zustand[SZ_DACH + b] = int8_t(b % 2 ? 3 : 0);
+        zustand[SZ_SITZE + b] = int8_t(b % 3 == 0);
+    }
+    int8_t stufen[8];
+    for (int i = 0; i < 8; i++) stufen[i] = int8_t(i % 4 + 1);
+    Blit_Stadion_Image(bild, 0, 18, zustand);
+    Blit_Stadion_Peripherie(bild, 0, 18, zustand, stufen);
+    Free_Stadion_Sprites();
+}
+
+// A desktop design ".hpt": loaded in the running game, the desktop drawn,
+// every widget's drag picture made and its place checked against the limits.
+void Ziel_Design(const uint8_t* d, size_t n)
+{
+    Spiel_Umgebung();
+    if (!Arbeits_Bild) Arbeits_Bild = Alloc_Bild(640, 480, 16);
+    const std::string pfad = Make_Path("fuzz.hpt", DIR_TMP);
+    Schreiben(pfad, d, n);
+    Load_Design(pfad.c_str());
+    Draw_Desktop();
+    for (int i = 0; i < Desktop_Anzahl; i++) {
+        Free_Bild(Make_Widget_Bild(i));
+        const Widget_Satz w = Get_Widget(i);
+        int x = w.x, y = w.y;
+        Clamp_Widget_Platz(&x, &y, w.br, w.ho, 640, 480);
+    }
+    Desktop_Standard(Desktop_Widget);
+}
+
+// The data editor's copy of "W5D.MAN": read, every player's nationality
+// taken, two clubs exchanged and back, and the file's bytes made anew.
+void Ziel_Editor(const uint8_t* d, size_t n)
+{
+    Umgebung();
+    static const bool da = Alloc_Editor_Daten() == 1;
+    if (!da) std::abort();
+    if (Load_Editor_Daten(std::vector<uint8_t>(d, d + n)) != Editor_Lesen::OK) return;
+    volatile int summe = 0;
+    for (int s = 0; s < SPIELER_ANZAHL; s++) summe = summe + Get_Editor_Nationalitaet(s);
+    Swap_Editor_Eintraege(0, 167);
+    Swap_Editor_Eintraege(0, 167);
+    std::vector<uint8_t> bytes;
+    Editor_Datei_Bytes(&bytes);
+}
+
+// ---- Goal-scene archives -------------------------------------------------------
+
+// The archive "torsch" of the running game's slot, created; its DOS path.
+std::string Archiv()
+{
+    char archiv[PFAD_LAENGE];
+    Get_Spielstand_Pfad(archiv, "torsch");
+    std::string host;
+    if (!Dos_Host_Pfad(archiv, host)) std::abort();
+    fs::create_directories(host);
+    return archiv;
+}
+
+// An archive's index "list.dat": looked up with open and narrow filters and
+// skips, a scorer's scenes deleted, a scene appended.
+void Ziel_Torliste(const uint8_t* d, size_t n)
+{
+    Umgebung();
+    static const std::string archiv = Archiv();
+    Schreiben(archiv + "\\list.dat", d, n);
+    Torszenen_Abfrage suche[3];
+    suche[1].ueberspringen = 3;
+    suche[2].heim = suche[2].gast = 5;
+    Update_Torszenen_Liste(archiv.c_str(), TORSZENEN_SUCHEN, suche, 3);
+    Torszenen_Abfrage loeschen;
+    loeschen.schuetze = suche[0].nummer >= 0 ? suche[0].schuetze : 1;
+    loeschen.ueberspringen = -2;
+    Update_Torszenen_Liste(archiv.c_str(), TORSZENEN_LOESCHEN, &loeschen, 1);
+    Torszenen_Abfrage neu;
+    neu.schuetze = 7, neu.heim = 1, neu.gast = 2, neu.tag = 100;
+    Update_Torszenen_Liste(archiv.c_str(), TORSZENEN_ANHAENGEN, &neu, 1);
+    Torszenen_Abfrage alle;
+    Update_Torszenen_Liste(archiv.c_str(), TORSZENEN_SUCHEN, &alle, 1);
+}
+
+// A scene file of the archive: loaded as the replay loads it and its 3-D
+// scene built on the running game's 3-D set (built once).
+void Ziel_Torszene(const uint8_t* d, size_t n)
+{
+    Spiel_Umgebung();
+    static const std::string archiv = Archiv();
+    static const bool drei_d = [] {
+        Init_3D(Start_Verzeichnis);
+        return Welt_3D.Gebaut != 0;
+    }();
+    Schreiben(archiv + "\\0", d, n);
+    int32_t laenge = 0;
+    uint8_t* szene = Load_Torszene(archiv.c_str(), 0, &laenge);
+    if (!szene) return;
+    Szenen_Aufnahme = Set_Szene_Aufnahme(szene, laenge);
+    if (drei_d) {
+        Baue_Szene_3D(szene, laenge, laenge > KOPF_TOR ? szene[KOPF_TOR] : 0, 7, 13);
+        Remove_Stadion_Teile();
+    }
+    Szenen_Aufnahme = Free_Szene_Aufnahme();
+    Free_Torszene(szene);
 }
 
 }  // namespace
@@ -293,7 +652,11 @@ const Fuzz_Ziel FUZZ_ZIELE[] = {
     {"texte", Ziel_Texte},   {"font", Ziel_Font},       {"pointer", Ziel_Pointer},
     {"welt", Ziel_Welt},     {"grafinfo", Ziel_Grafinfo}, {"spielstand", Ziel_Spielstand},
     {"spielen", Ziel_Spielen}, {"cfg", Ziel_Cfg},         {"wav", Ziel_Wav},
-    {"mov", Ziel_Mov},
+    {"mov", Ziel_Mov},       {"material", Ziel_Material}, {"modell", Ziel_Modell},
+    {"akteur", Ziel_Akteur}, {"palette", Ziel_Palette},   {"animation", Ziel_Animation},
+    {"textur", Ziel_Textur}, {"einstellungen", Ziel_Einstellungen}, {"torliste", Ziel_Torliste},
+    {"torszene", Ziel_Torszene}, {"highscore", Ziel_Highscore}, {"stadion", Ziel_Stadion},
+    {"design", Ziel_Design}, {"editor", Ziel_Editor},
 };
 const int FUZZ_ZIELE_ANZAHL = int(sizeof FUZZ_ZIELE / sizeof FUZZ_ZIELE[0]);
 
@@ -302,4 +665,122 @@ const Fuzz_Ziel* Fuzz_Ziel_Suchen(const char* name)
     for (const Fuzz_Ziel& z : FUZZ_ZIELE)
         if (std::strcmp(z.name, name) == 0) return &z;
     return nullptr;
+}
+
+// ---- Seeds -----------------------------------------------------------------------
+
+namespace {
+
+// Copies the file of the DOS path to the folder; false when it is missing.
+bool Kopieren(const std::string& dos, const fs::path& ziel)
+{
+    std::string host;
+    std::error_code fehler;
+    if (!Dos_Host_Pfad(dos.c_str(), host) || !fs::is_regular_file(host, fehler)) return false;
+    fs::create_directories(ziel.parent_path());
+    fs::copy_file(host, ziel, fs::copy_options::overwrite_existing, fehler);
+    return !fehler;
+}
+
+// The game's save "game.ek" of the running game's slot, copied.
+void Sichern(const fs::path& ziel)
+{
+    char pfad[PFAD_LAENGE];
+    Get_Spielstand_Pfad(pfad, "game.ek");
+    if (Write_Spielstand(pfad) != 1 || !Kopieren(pfad, ziel)) std::abort();
+}
+
+// Plays on for that many runs of the match day.
+void Spielen(int tage, bool weiter)
+{
+    tage_gespielt = 0;
+    halt_nach = tage;
+    Go_Halt = Nach_Tagen;
+    Go(weiter ? 1 : 0);
+    Go_Halt = nullptr;
+}
+
+// The 3-D file of the game directory in the text form.
+template <class T, class Laden, class Speichern>
+void Als_Text(const char* quelle, const fs::path& ziel, Laden laden, Speichern speichern)
+{
+    std::vector<std::unique_ptr<T>> objekte(200);
+    const int n = laden((std::string(ELF_GAMEDIR) + "/" + quelle).c_str(), objekte.data(), uint16_t(objekte.size()));
+    std::vector<const T*> zeiger;
+    for (int i = 0; i < n; i++) zeiger.push_back(objekte[size_t(i)].get());
+    fs::create_directories(ziel.parent_path());
+    if (n == 0 || speichern(ziel.c_str(), zeiger.data(), n, DF_FORM_TEXT) != n) std::abort();
+}
+
+}  // namespace
+
+void Fuzz_Samen_Schreiben(const char* ordner)
+{
+    const fs::path aus(ordner);
+    Spiel_Umgebung();
+
+    // the 3-D reader's text form, which the generated set does not use
+    Df_Bereit(nullptr, 0);
+    Kit3D_Filesystem_Set({Kit3D_Host_Load, Kit3D_Host_Save});
+    Als_Text<br_material>(SATZ3D_MATERIALIEN, aus / "material" / "matlib.txt", Material_Load_Many, Material_Save_Many);
+    Als_Text<br_model>(SATZ3D_MODELLE, aus / "modell" / "elfm.txt", Model_Load_Many,
+                       [](const char* n, const br_model* const* m, int k, int f) { return Model_Save_Many(n, m, k, f); });
+    Als_Text<br_actor>(SATZ3D_AKTEURE, aus / "akteur" / "elfm.txt", Actor_Load_Many, Actor_Save_Many);
+    Als_Text<br_pixelmap>(SATZ3D_PALETTE, aus / "palette" / "player.txt", Pixelmap_Load_Many, Pixelmap_Save_Many);
+    Kit3D_Filesystem_Set({Df_Laden, nullptr});
+
+    // saves of today's layout: the new game, a few days in, a month in
+    Sichern(aus / "spielstand" / "tag-0.ek");
+    Spielen(3, false);
+    Sichern(aus / "spielstand" / "tag-3.ek");
+    Spielen(30, true);
+    Sichern(aus / "spielstand" / "tag-33.ek");
+
+    // the goal scenes the days stored
+    char archiv[PFAD_LAENGE];
+    int szenen = 0;
+    for (const char* name : {"torsch", "spschau"}) {
+        Get_Spielstand_Pfad(archiv, name);
+        Kopieren(std::string(archiv) + "\\list.dat", aus / "torliste" / (std::string(name) + ".dat"));
+        for (int i = 0; i < 200 && szenen < 6; i += 37) {
+            char datei[16];
+            szenen += Kopieren(std::string(archiv) + "\\" + Get_Torszene_Name(datei, i),
+                               aus / "torszene" / (std::string(name) + "-" + std::to_string(i)));
+        }
+    }
+
+    // and a watched goal: the days above were played unwatched, and their
+    // scenes hold a header alone
+    Get_Spielstand_Pfad(archiv, "torsch");
+    Start_Szene_Aufnahme();
+    for (int f = 0; f < 12; f++) {
+        int16_t spalten[23];
+        uint8_t zeilen[23], zustand[SZENEN_FRAME_ZUSTAND] = {};
+        for (int i = 0; i < 23; i++) {
+            spalten[i] = int16_t(4 + (i * 7 + f) % 36);
+            zeilen[i] = uint8_t(2 + (i * 5 + f) % 20);
+        }
+        zustand[0] = uint8_t(f % 4);
+        Add_Szene_Frame(spalten, zeilen, zustand);
+    }
+    End_Szene_Aufnahme(1);
+    Spielzustand.Standard = 0;
+    const int beobachtet = Save_Torszene(archiv, 0, 1, Kader_Tabelle[0] & 0xFFF, Kader_Tabelle[1] & 0xFFF, 1, 0, 20,
+                                         Kader_Tabelle[24] & 0xFFF, nullptr);
+    char datei[16];
+    if (beobachtet < 1 ||
+        !Kopieren(std::string(archiv) + "\\" + Get_Torszene_Name(datei, beobachtet - 1), aus / "torszene" / "beobachtet"))
+        std::abort();
+    Szenen_Aufnahme_Reset();
+
+    // the high-score file with the manager entered, a settings file, a design
+    if (Spiel_Kennung == 0) Spiel_Kennung = 1;
+    Show_Highscore(0);
+    Kopieren(Make_Path(("high." + std::to_string(Spiel_Kennung)).c_str(), DIR_DATEN), aus / "highscore" / "high.1");
+    if (Einstellungen_Datei_Schreiben(Make_Path("einstell.est", DIR_SAVE)) != 1 ||
+        !Kopieren(Make_Path("einstell.est", DIR_SAVE), aus / "einstellungen" / "einstell.est"))
+        std::abort();
+    Desktop_Standard(Desktop_Widget);
+    Save_Design(Make_Path("design.hpt", DIR_TMP));
+    if (!Kopieren(Make_Path("design.hpt", DIR_TMP), aus / "design" / "design.hpt")) std::abort();
 }

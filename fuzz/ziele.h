@@ -18,3 +18,10 @@ extern const int FUZZ_ZIELE_ANZAHL;
 
 // The target of that name, or null.
 const Fuzz_Ziel* Fuzz_Ziel_Suchen(const char* name);
+
+// Writes the seeds that are made from the generated game directory into
+// <ordner>/<target>/: saves of today's layout of a new game played a few
+// days, the goal scenes and indexes those days stored, the high-score,
+// settings and design files the game writes, and the 3-D files in the text
+// form.
+void Fuzz_Samen_Schreiben(const char* ordner);

@@ -1,6 +1,7 @@
 #include "match/torszenen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -81,6 +82,9 @@ Zeile Zerlege(std::string text)
     char rest;
     z.gut = std::sscanf(z.text.c_str(), "%ld %ld %ld %ld %ld %d %d %d %ld %c", &z.schuetze, &z.vorlage, &z.heim,
                         &z.gast, &z.tag, &z.minute, &z.tore_heim, &z.tore_gast, &z.nummer, &rest) == 9;
+    // a number no scene file can have is a damaged line: counted on, it
+    // would wrap round and give a new scene the file of an old one
+    if (z.nummer < 0 || z.nummer > INT32_MAX) z.gut = false;
     return z;
 }
 
@@ -307,6 +311,9 @@ int Anhaengen(const char* archiv, Torszenen_Abfrage* abfragen, int anzahl)
         p = &puffer.back();
     }
     std::string zeilen;
+    // past the last number a scene can have (Save_Torszene answers it + 1),
+    // nothing more is stored
+    auto voll = [&](long hoechste) { return hoechste > long(INT32_MAX) - 1 - anzahl; };
     auto zeilen_machen = [&](long hoechste) {
         for (int i = 0; i < anzahl; i++) {
             abfragen[i].nummer = int32_t(++hoechste);
@@ -315,7 +322,7 @@ int Anhaengen(const char* archiv, Torszenen_Abfrage* abfragen, int anzahl)
         return hoechste;
     };
     if (p) {
-        if (!p->gut) return 0;
+        if (!p->gut || voll(p->hoechste)) return 0;
         p->hoechste = zeilen_machen(p->hoechste);
         p->zeilen += zeilen;
         return anzahl;
@@ -323,7 +330,7 @@ int Anhaengen(const char* archiv, Torszenen_Abfrage* abfragen, int anzahl)
     Index_Stand* stand = nullptr;
     long laenge = -1, hoechste = -1;
     std::string ende;
-    if (!Index_Lage(archiv, stand, &laenge, ende, &hoechste)) return 0;
+    if (!Index_Lage(archiv, stand, &laenge, ende, &hoechste) || voll(hoechste)) return 0;
     hoechste = zeilen_machen(hoechste);
     return Index_Anhaengen(archiv, stand, laenge, std::move(ende), zeilen, hoechste) ? anzahl : 0;
 }

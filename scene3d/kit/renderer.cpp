@@ -1,6 +1,7 @@
 #include "scene3d/kit/renderer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -315,7 +316,12 @@ void Modell_Zeichnen(const Ziel& ziel, const br_model& model, const br_material*
         // The normal at 1/256 m, so its products stay within 64 bits.
         const int64_t e1[3] = {(b.x - a.x) >> 8, (b.y - a.y) >> 8, (b.z - a.z) >> 8};
         const int64_t e2[3] = {(c.x - a.x) >> 8, (c.y - a.y) >> 8, (c.z - a.z) >> 8};
-        const int64_t n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]};
+        int64_t n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]};
+        // Only its direction counts: a normal of a face hundreds of metres
+        // across is shortened below 2^30, so that the facing test and the
+        // lighting multiply it within 64 bits.
+        while (std::max({std::abs(n[0]), std::abs(n[1]), std::abs(n[2])}) >= int64_t{1} << 30)
+            for (int64_t& k : n) k /= 2;
         const bool vorne = n[0] * (a.x >> 8) + n[1] * (a.y >> 8) + n[2] * (a.z >> 8) < 0;
         if (!vorne && !(mat->flags & BR_MATF_TWO_SIDED)) continue;
         const int stufe = Licht_Stufe(mat, n, licht, hat_licht);

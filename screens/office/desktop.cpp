@@ -97,19 +97,43 @@ void Desktop_Standard(uint8_t ziel[DESKTOP_WIDGET_BYTES])
     std::memcpy(ziel, s.data().data(), DESKTOP_WIDGET_BYTES);
 }
 
-void Load_Design(const char* pfad)
+namespace {
+
+// A record a file brought may place and size a widget on the screen only
+// (-1: not yet known): beyond it, drawing, hit tests and the drag would
+// reckon far off the screen's edges and past the range of their numbers.
+bool Design_Satz_Gueltig(const uint8_t* s)
+{
+    auto feld = [&](int o) { return int32_t(Lese_U32(s + o)); };
+    return feld(0) >= -1 && feld(0) <= 640 && feld(4) >= -1 && feld(4) <= 480 && feld(8) >= -1 && feld(8) <= 640 &&
+           feld(12) >= -1 && feld(12) <= 480;
+}
+
+}  // namespace
+
+bool Load_Design(const char* pfad)
 {
     FILE* f = pfad ? fi_fopen(pfad, "rb") : nullptr;
+    bool geladen = false;
     if (f) {
-        fi_fread(Desktop_Widget, 1, DESKTOP_WIDGET_BYTES, f);
+        uint8_t neu[DESKTOP_WIDGET_BYTES];
+        std::memcpy(neu, Desktop_Widget, sizeof neu);
+        const size_t n = fi_fread(neu, 1, DESKTOP_WIDGET_BYTES, f);
         fi_fclose(f);
-        Debug_Zeile("design geladen", 1, Farb_Tabelle[FARBE_STANDARD]);
+        uint8_t* satz = neu + DESKTOP_IMAGE_WIDGET * DESKTOP_WIDGET_SATZ;
+        Schreibe_U32(satz + 8, DESKTOP_IMAGE_BR);
+        Schreibe_U32(satz + 12, DESKTOP_IMAGE_HO);
+        geladen = true;
+        for (size_t r = 0; r * DESKTOP_WIDGET_SATZ < n; r++) geladen &= Design_Satz_Gueltig(neu + r * DESKTOP_WIDGET_SATZ);
+        if (geladen) std::memcpy(Desktop_Widget, neu, sizeof neu);
+        Debug_Zeile(geladen ? "design geladen" : "design beschaedigt", 1, Farb_Tabelle[FARBE_STANDARD]);
     } else {
         Debug_Zeile(pfad ? pfad : "", 1, Farb_Tabelle[FARBE_STANDARD]);
     }
     uint8_t* satz = Desktop_Widget + DESKTOP_IMAGE_WIDGET * DESKTOP_WIDGET_SATZ;
     Schreibe_U32(satz + 8, DESKTOP_IMAGE_BR);
     Schreibe_U32(satz + 12, DESKTOP_IMAGE_HO);
+    return geladen;
 }
 
 namespace {
@@ -860,7 +884,8 @@ void Handle_Palette_Wahl()
         // the chooser lists only the temporary directory's designs
         char start[PFAD_LAENGE], datei[PFAD_LAENGE] = {};
         std::snprintf(start, sizeof start, "%s", Make_Path("", DIR_TMP));
-        if (Show_Datei_Laden(148, 240, start, "*.hpt", datei)) Load_Design(datei);
+        if (Show_Datei_Laden(148, 240, start, "*.hpt", datei) && !Load_Design(datei))
+            Show_Hinweis("Diese Design-Datei ist besch\x84""digt und wurde nicht gelesen.");
     }
     Draw_Desktop();
     if (Screen_Da()) {

@@ -75,10 +75,13 @@ int Eintrittspreis_Bei(int dx);
 void Show_Desktop_Palette();
 int Handle_Desktop_Palette();
 void Handle_Palette_Wahl();
-// Writes / reads the 400-byte table. Reading sets the gauge to 72 x 25
-// whether the file opened or not.
+// Writes / reads the 400-byte table. Reading takes the file as far as it
+// reaches, unless a record it brings places or sizes a widget off the
+// screen (x and width -1..640, y and height -1..480): then the table stays
+// as it was. It sets the gauge to 72 x 25 whether the file opened or not;
+// true when the file was taken.
 void Save_Design(const char* pfad);
-void Load_Design(const char* pfad);
+bool Load_Design(const char* pfad);
 // A design name as typed: a file of the temporary directory only. 0 when it
 // holds a path separator, "..", or nothing.
 int Design_Name_Gueltig(const char* name);

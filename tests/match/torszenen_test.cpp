@@ -136,6 +136,38 @@ TEST_F(Torszenen_Test, Scene_1000_Is_File_1_000)
     EXPECT_EQ(index.substr(index.size() - 7), " 1000\r\n");
 }
 
+// A damaged index whose numbers run past what a scene file can be named
+// never gives a new scene the file of an old one: a number out of range is
+// a damaged line, and at the last number nothing more is stored.
+TEST_F(Torszenen_Test, Numbers_Past_The_Last_File_Never_Reuse_An_Old_File)
+{
+    struct Fall {
+        const char* index;
+        int antwort;  // Save_Torszene: the new number + 1, 0 nothing stored
+        const char* datei;
+    };
+    const Fall faelle[] = {
+        {"1 2 3 4 5 6 7 8 0\r\n1 2 3 4 5 6 7 8 2147483645\r\n", 2147483647, "2.147.483.646"},
+        {"1 2 3 4 5 6 7 8 0\r\n1 2 3 4 5 6 7 8 2147483646\r\n", 0, nullptr},
+        {"1 2 3 4 5 6 7 8 0\r\n1 2 3 4 5 6 7 8 2147483647\r\n", 0, nullptr},
+        {"1 2 3 4 5 6 7 8 0\r\n1 2 3 4 5 6 7 8 4294967295\r\n", 2, "1"},
+        {"1 2 3 4 5 6 7 8 0\r\n1 2 3 4 5 6 7 8 9223372036854775807\r\n", 2, "1"},
+        {"1 2 3 4 5 6 7 8 0\r\n1 2 3 4 5 6 7 8 -7\r\n", 2, "1"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.index);
+        fs::remove_all(Archiv());
+        fs::create_directories(Archiv());
+        Schreib(Archiv() / "list.dat", f.index);
+        Schreib(Archiv() / "0", "alt");
+        Aufnahme(1);
+        EXPECT_EQ(Save_Torszene(torsch, 3, 4, 1, 2, 1, 0, 10, 5, nullptr), f.antwort);
+        EXPECT_EQ(Lies(Archiv() / "0"), "alt");
+        if (f.datei) EXPECT_TRUE(fs::exists(Archiv() / f.datei));
+        if (!f.datei) EXPECT_EQ(Index(), f.index);
+    }
+}
+
 TEST_F(Torszenen_Test, Scene_File_Holds_The_Recording_As_In_Memory)
 {
     Aufnahme(3);

@@ -259,6 +259,24 @@ TEST_F(Renderer_Test, DamagedModelsDrawWhatIsSoundAndNothingElse)
     EXPECT_EQ(Px(*farbe, W / 2, H - 1), 0x001F);
 }
 
+// A face as large as the number range allows, far off: its normal is too
+// long for the products of the facing test and the lighting, which must
+// still see it facing the camera and the light.
+TEST_F(Renderer_Test, TheLargestFacesAreSeenFacingAndLitLikeSmallOnes)
+{
+    br_material* mat = Material("wand", 0xFFFFFF, BR_MATF_LIGHT);
+    Stellen(Quad("wand", V(-32000, -32000, -400), V(32000, -32000, -400), V(32000, 32000, -400),
+                 V(-32000, 32000, -400)),
+            mat);
+    br_actor* licht = Actor_Add_Child(welt.get(), Actor_Allocate(BR_ACTOR_LIGHT, "licht"));
+    licht->t.type = BR_TRANSFORM_LOOK_UP;
+    licht->t.look = V(0, 0, -1);
+    licht->t.up = V(0, 1, 0);
+    Light_Enable(licht);
+    Render();
+    EXPECT_EQ(Px(*farbe, W / 2, H / 2), 24 << 10 | 24 << 5 | 24);
+}
+
 TEST_F(Renderer_Test, NearerFacesWinAndTheShadowPassSkipsWhatTheFirstPassHid)
 {
     // Main pass: a floor, and a wall in front of its left half.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -41,36 +42,51 @@ protected:
 };
 
 // A design file is taken byte for byte as far as it reaches; whatever it says,
-// the club-image gauge keeps its size; the trace tells whether it opened.
+// the club-image gauge keeps its size; the trace tells whether it opened. A
+// record that puts a widget off the screen refuses the whole file.
 TEST_F(Design_Test, TheFileIsTakenAsFarAsItReachesAndTheGaugeKeepsItsSize)
 {
     struct Fall {
         const char* name;
-        int laenge;  // bytes in the file; -1: no file
+        int laenge;        // bytes in the file; -1: no file
+        int kaputt_feld;   // byte offset given a value off the screen; -1 none
+        int32_t kaputt_wert;
         const char* spur;
     };
     const Fall faelle[] = {
-        {"whole", 400, "design geladen"},
-        {"longer", 450, "design geladen"},
-        {"short", 100, "design geladen"},
-        {"missing", -1, "TEST.HPT"},
+        {"whole", 400, -1, 0, "design geladen"},
+        {"longer", 450, -1, 0, "design geladen"},
+        {"short", 100, -1, 0, "design geladen"},
+        {"missing", -1, -1, 0, "TEST.HPT"},
+        {"x far right", 400, 3 * DESKTOP_WIDGET_SATZ, 641, "design beschaedigt"},
+        {"y below", 400, 5 * DESKTOP_WIDGET_SATZ + 4, -2, "design beschaedigt"},
+        {"width at the end of the range", 400, 19 * DESKTOP_WIDGET_SATZ + 8, INT32_MAX, "design beschaedigt"},
+        {"height in a short file", 100, 4 * DESKTOP_WIDGET_SATZ + 12, 481, "design beschaedigt"},
     };
+    // the built-in design, every place moved a pixel: unlike the table's
+    // start, and on the screen
+    uint8_t quelle[DESKTOP_WIDGET_BYTES];
+    Desktop_Standard(quelle);
+    for (int n = 0; n < DESKTOP_WIDGET_BYTES / DESKTOP_WIDGET_SATZ; n++)
+        Schreibe_U32(quelle + n * DESKTOP_WIDGET_SATZ, Lese_U32(quelle + n * DESKTOP_WIDGET_SATZ) + 1);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         std::memset(Desktop_Widget, 0xEE, DESKTOP_WIDGET_BYTES);
-        std::string inhalt;
-        for (int i = 0; i < f.laenge; i++) inhalt.push_back(static_cast<char>(i % 251));
+        std::vector<uint8_t> datei(quelle, quelle + DESKTOP_WIDGET_BYTES);
+        if (f.kaputt_feld >= 0) Schreibe_U32(datei.data() + f.kaputt_feld, uint32_t(f.kaputt_wert));
+        datei.resize(size_t(std::max(f.laenge, 0)), 7);
         std::remove(dir.datei("save/test.hpt").c_str());
-        if (f.laenge >= 0) dir.schreibe("save/test.hpt", inhalt);
+        if (f.laenge >= 0) dir.schreibe("save/test.hpt", std::string(datei.begin(), datei.end()));
         Protokoll_Anlegen();
 
-        Load_Design(Make_Path("test.hpt", DIR_SAVE));
+        const bool genommen = Load_Design(Make_Path("test.hpt", DIR_SAVE));
 
-        const int gelesen = f.laenge < 0 ? 0 : std::min(f.laenge, DESKTOP_WIDGET_BYTES);
+        EXPECT_EQ(genommen, f.laenge >= 0 && f.kaputt_feld < 0);
+        const int gelesen = genommen ? std::min(f.laenge, DESKTOP_WIDGET_BYTES) : 0;
         const int gauge = DESKTOP_IMAGE_WIDGET * DESKTOP_WIDGET_SATZ;
         for (int i = 0; i < DESKTOP_WIDGET_BYTES; i++) {
             if (i >= gauge + 8 && i < gauge + 16) continue;
-            const uint8_t soll = i < gelesen ? static_cast<uint8_t>(i % 251) : 0xEE;
+            const uint8_t soll = i < gelesen ? datei[size_t(i)] : 0xEE;
             ASSERT_EQ(Desktop_Widget[i], soll) << "byte " << i;
         }
         EXPECT_EQ(Feld(Desktop_Widget, DESKTOP_IMAGE_WIDGET, 8), 72);

@@ -299,7 +299,11 @@ class Design_Datei : public Buero_Test {};
 
 TEST_F(Design_Datei, ASavedDesignLoadsByteForByteWithTheGaugeAt72x25)
 {
+    // every widget somewhere else on the screen, every byte behind the
+    // places and sizes different
     for (int i = 0; i < DESKTOP_WIDGET_BYTES; i++) Desktop_Widget[i] = uint8_t(i * 7);
+    for (int n = 0; n < DESKTOP_WIDGET_BYTES / DESKTOP_WIDGET_SATZ; n++)
+        for (int k = 0; k < 4; k++) Schreibe_U32(Desktop_Widget + n * DESKTOP_WIDGET_SATZ + 4 * k, uint32_t(n * 17 + k * 5));
     uint8_t vorher[DESKTOP_WIDGET_BYTES];
     const int gauge = DESKTOP_IMAGE_WIDGET * DESKTOP_WIDGET_SATZ;
     Schreibe_U32(Desktop_Widget + gauge + 8, 72);
