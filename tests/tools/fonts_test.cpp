@@ -17,6 +17,7 @@
 #include "gfx/primitive.h"
 #include "platform/dos/dos.h"
 #include "platform/host/cp437.h"
+#include "system/all_datei.h"
 
 namespace {
 
@@ -84,6 +85,15 @@ TEST(Fonts, EveryCharacterOfTheTextsAndNamesHasItsGlyph)
         }
         Free_Font(font);
     }
+    // the 23-pixel sheet writes names in the round-up and the club choice
+    Bild* sheet = Load_All("C:\\ELFM\\GRAFIK\\FONT23.ALL", nullptr, 16, 1);
+    ASSERT_NE(sheet, nullptr);
+    for (uint8_t c : zeichen)
+        if (c > ' ' && c != '%' && c != '@' && c != 0xFF)
+            EXPECT_GT(Sheet_Char_Width(sheet, c), 0) << "font23: character " << int(c) << " '"
+                                                    << Cp437_To_Utf8(std::string(1, char(c))) << "'";
+    Free_Bild(sheet);
+    Font_Reset();
 }
 
 #ifdef ELF_HAVE_FREETYPE
