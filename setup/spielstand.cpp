@@ -1,13 +1,12 @@
 #include "setup/spielstand.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
@@ -44,6 +43,8 @@ uint32_t Spielstand_Kennungen[SPIELSTAND_KENNUNGEN] = {};
 int32_t Spielstand_Kennungen_Anzahl = 0;
 uint32_t Spielstand_Kennung_Gesichert = 0;
 std::string Spielstand_Letzter_Pfad;
+const char* const SPIELSTAND_BESCHAEDIGT =
+    "Der Spielstand ist besch\x84" "digt und kann nicht geladen werden.";
 
 namespace fs = std::filesystem;
 
@@ -55,8 +56,10 @@ constexpr int VERSION_BYTES = 6;
 constexpr int VERSION_VERGLEICH = 4;
 constexpr const char* SPIELSTAND_DATEI = "game.ek";
 constexpr const char* GRAFINFO_DATEI = "grafinfo.sav";
-// The file a save is written into before it takes the place of "game.ek".
+// The files a save is written into before they take the places of "game.ek"
+// and "grafinfo.sav".
 constexpr const char* SPIELSTAND_TEMP = "spstand.tmp";
+constexpr const char* GRAFINFO_TEMP = "grafinfo.tmp";
 
 // A name below the slot directory: no drive, no root, no way up.
 bool Name_Bleibt_Im_Slot(const char* name)
@@ -80,8 +83,8 @@ int Meldung_Manager() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktu
 
 void Melde_Text(int nummer) { Show_Meldung(Meldung_Manager(), Get_Text(nummer)); }
 
-// The message of a save that is damaged or was changed: its check sum or its
-// blocks do not hold. Nothing of it was taken.
+// The message of a save whose check sum does not hold: it was changed.
+// Nothing of it was taken.
 void Melde_Kaputt()
 {
     std::string text = std::string(Get_Text(381)) + "\r" + Get_Text(382) + "\r" + Get_Text(379);
@@ -123,36 +126,83 @@ std::string Datum_Text(uint32_t tag)
     return b;
 }
 
-// A slot's new directory while a game is written into it, and its old one
-// while the new one takes its place; both beside the slots.
-constexpr const char* NEUER_SLOT = "spielneu";
-constexpr const char* ALTER_SLOT = "spielalt";
-
-// The complete new directory (host path) takes the place of the slot's
-// directory (DOS path with its last backslash); false when it could not, and
-// then the slot's directory is as it was.
-bool Slot_Ersetzen(const std::string& neu_host, std::string ziel)
+// The directories of a slot's replacement, beside the slot (".bau" while the
+// new copy is built, ".neu" once it is complete, ".alt" the slot's old copy
+// while the new one takes its place); "" gives the slot's own directory. DOS
+// paths without a last backslash.
+std::string Slot_Verzeichnis(int slot, const char* endung)
 {
-    if (ziel.empty()) return false;
-    ziel.pop_back();
-    const std::string alt = Make_Path(ALTER_SLOT, DIR_SAVE);
-    std::string ziel_host, alt_host;
-    if (!Dos_Host_Pfad(ziel.c_str(), ziel_host) || !Dos_Host_Pfad(alt.c_str(), alt_host)) return false;
-    std::error_code fehler;
-    fs::remove_all(alt_host, fehler);
-    const bool da = fs::exists(ziel_host, fehler);
-    if (da) {
-        fs::rename(ziel_host, alt_host, fehler);
-        if (fehler) return false;
+    char b[PFAD_LAENGE];
+    std::snprintf(b, sizeof b, "%s%d%s", Make_Path("spiel", DIR_SAVE), slot, endung);
+    return b;
+}
+
+// The renames below on the disk before the next step: a crash must not undo
+// one that the next relies on.
+void Sync_Save_Verzeichnis()
+{
+    const std::string dir = Verzeichnis_Von(Slot_Verzeichnis(0, "").c_str());
+    Dos_Sync(dir.substr(0, dir.size() - 1).c_str());
+}
+
+// The complete new copy takes the slot's place: the slot becomes the old copy,
+// the new copy the slot, and the old copy goes. A stop at any step leaves a
+// state Slot_Aufraeumen finishes. True once the new copy is the slot.
+bool Slot_Tauschen(int slot)
+{
+    const std::string ziel = Slot_Verzeichnis(slot, ""), neu = Slot_Verzeichnis(slot, ".neu"),
+                      alt = Slot_Verzeichnis(slot, ".alt");
+    if (Dos_Exists(ziel.c_str())) {
+        // an old copy beside a slot is a stale one: the slot itself is sound
+        if (Dos_Remove_Dir(alt.c_str()) != 0 || Dos_Rename_Dir(ziel.c_str(), alt.c_str()) != 0) return false;
+        Sync_Save_Verzeichnis();
     }
-    fs::rename(neu_host, ziel_host, fehler);
-    if (fehler) {
-        std::error_code zurueck;
-        if (da) fs::rename(alt_host, ziel_host, zurueck);
-        return false;
-    }
-    fs::remove_all(alt_host, fehler);
+    if (Dos_Rename_Dir(neu.c_str(), ziel.c_str()) != 0) return false;
+    Sync_Save_Verzeichnis();
+    Dos_Remove_Dir(alt.c_str());
     return true;
+}
+
+// What a killed save left of the slot's replacement: a complete new copy
+// takes the slot's place, an unfinished one goes, and the old copy goes once
+// the slot stands again (or becomes the slot when nothing else can).
+void Slot_Aufraeumen(int slot)
+{
+    Dos_Remove_Dir(Slot_Verzeichnis(slot, ".bau").c_str());
+    if (Dos_Exists(Slot_Verzeichnis(slot, ".neu").c_str())) {
+        Slot_Tauschen(slot);
+        return;
+    }
+    const std::string ziel = Slot_Verzeichnis(slot, ""), alt = Slot_Verzeichnis(slot, ".alt");
+    if (!Dos_Exists(alt.c_str())) return;
+    if (Dos_Exists(ziel.c_str())) Dos_Remove_Dir(alt.c_str());
+    else Dos_Rename_Dir(alt.c_str(), ziel.c_str());
+}
+
+void Melde_Platz() { Show_Hinweis(Get_Text(656)); }
+
+// The bytes of every file below a host directory.
+uint64_t Verzeichnis_Bytes(const std::string& host)
+{
+    uint64_t n = 0;
+    std::error_code fehler;
+    for (fs::recursive_directory_iterator i(host, fehler), ende; !fehler && i != ende; i.increment(fehler))
+        if (i->is_regular_file(fehler)) n += i->file_size(fehler);
+    return n;
+}
+
+// Writes the info file beside its place and renames it over the old one: a
+// killed save leaves the old one whole.
+bool Grafinfo_Ersetzen(const std::string& verzeichnis, const Grafinfo& info)
+{
+    const std::string neu = verzeichnis + GRAFINFO_TEMP, ziel = verzeichnis + GRAFINFO_DATEI;
+    FILE* f = Dos_fopen(neu.c_str(), "wb+");
+    bool gut = Write_Grafinfo(f, info) == 1;
+    if (f) gut = std::fclose(f) == 0 && gut;
+    if (!gut && errno == ENOSPC) Melde_Platz();
+    gut = gut && Dos_Sync(neu.c_str()) && Dos_Rename(neu.c_str(), ziel.c_str()) == 0;
+    if (!gut) Dos_Remove(neu.c_str());
+    return gut;
 }
 
 // Today's friendlies left the booked table for today's stage when the day
@@ -191,15 +241,6 @@ void Mit_Heutigen_Freundschaftsspielen(F arbeit)
         std::copy(liste.begin(), liste.end(), gebucht->Vereine);
         gebucht->Teams = teams;
     }
-}
-
-// A host file's or directory's data on the disk; false when it cannot be.
-bool Sync(const char* host, int art)
-{
-    const int fd = ::open(host, art);
-    if (fd < 0) return false;
-    const bool gut = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && gut;
 }
 
 int32_t Datei_Laenge(FILE* f)
@@ -291,7 +332,7 @@ int Check_Platz(int speichern, const char* pfad)
     uint64_t frei = fehler ? 0 : platz.available;
     if (Dos_Exists(pfad)) frei += PLATZ_MINDESTENS;
     if (frei < uint64_t(PLATZ_MINDESTENS)) {
-        Show_Hinweis(Get_Text(656));
+        Melde_Platz();
         return 0;
     }
     return 1;
@@ -308,6 +349,7 @@ int Write_Spielstand(const char* pfad)
                       Stadionname_Pool_Groesse})
         if (g > 0xFFFF) return 0;
     const std::string neu = Verzeichnis_Von(pfad) + SPIELSTAND_TEMP;
+    errno = 0;
     FILE* f = Dos_fopen(neu.c_str(), "wb");
     if (!f) return 0;
 
@@ -331,21 +373,22 @@ int Write_Spielstand(const char* pfad)
     const uint8_t summe = Transfer_Pruefsumme();
     bool gut = !Spielstand_IO_Fehler && Data_Write(f, &summe, 1) == 1;
     gut = (std::fflush(f) == 0) && gut;
+    const bool voll = !gut && errno == ENOSPC;
     gut = (std::fclose(f) == 0) && gut;
     Spielstand_IO_Fehler = 0;
 
-    std::string host_neu, host_ziel;
-    if (gut) gut = Dos_Host_Pfad(neu.c_str(), host_neu) && Dos_Host_Pfad(pfad, host_ziel);
     // on the disk before it takes the old file's place: a crash after the
     // rename must not leave a file whose blocks never reached the disk
-    if (gut) gut = Sync(host_neu.c_str(), O_RDONLY);
-    if (gut) gut = std::rename(host_neu.c_str(), host_ziel.c_str()) == 0;
+    if (gut) gut = Dos_Sync(neu.c_str());
+    if (gut) gut = Dos_Rename(neu.c_str(), pfad) == 0;
     if (!gut) {
+        if (voll || errno == ENOSPC) Melde_Platz();
         Dos_Remove(neu.c_str());
         return 0;
     }
     // and the rename itself: the directory that holds the new file
-    Sync(fs::path(host_ziel).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    const std::string dir = Verzeichnis_Von(pfad);
+    Dos_Sync(dir.substr(0, dir.size() - 1).c_str());
     Spielstand_Kennung = kennung;
     Kennung_Merken(kennung);
     Spielstand_Kennung_Gesichert = kennung;
@@ -369,7 +412,7 @@ int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uin
     Read_Datei_Geprueft(f, rest, 6);
     if (Spielstand_IO_Fehler) {
         Spielstand_IO_Fehler = 0;
-        Melde_Kaputt();
+        Show_Meldung(Meldung_Manager(), SPIELSTAND_BESCHAEDIGT);
         return 0;
     }
     const uint32_t kennung = Lese_U32(rest);
@@ -387,14 +430,16 @@ int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uin
     const uint8_t summe = Transfer_Pruefsumme();
     const bool kurz = Transfer_Zu_Kurz();
     Transfer_Spielstand_Block(TRANSFER_ENDE, nullptr, 0);
-    const bool gut = !Spielstand_IO_Fehler && !kurz && !Transfer_Zu_Kurz() &&
-                     summe == Transfer_Gespeicherte_Pruefsumme() &&
-                     laenge == int32_t(SPIELSTAND_STROM_ANFANG + daten.size() + 1);
+    const bool ganz = !Spielstand_IO_Fehler && !kurz && !Transfer_Zu_Kurz() &&
+                      laenge == int32_t(SPIELSTAND_STROM_ANFANG + daten.size() + 1);
+    const bool summe_gut = summe == Transfer_Gespeicherte_Pruefsumme();
     std::fclose(f);
     Spielstand_IO_Fehler = 0;
-    if (!gut || !Spielstand_Uebernehmen(daten)) {
+    if (!ganz || !summe_gut || !Spielstand_Uebernehmen(daten)) {
         Debug_Zeile((std::string("Spielstand nicht geladen: ") + pfad).c_str(), 2, 0);
-        Melde_Kaputt();
+        // the check sum's message only where the sum is what is wrong
+        if (ganz && !summe_gut) Melde_Kaputt();
+        else Show_Meldung(Meldung_Manager(), SPIELSTAND_BESCHAEDIGT);
         return 0;
     }
 
@@ -502,29 +547,41 @@ int Save_Spielstand(int slot, const char* kommentar)
     const int m = Meldung_Manager();
     info.portrait = Manager[m].Portrait;
 
-    const int32_t alt = Spielstand_Nummer;
-    char ziel[PFAD_LAENGE];  // the slot's directory, with its last backslash
-    Spielstand_Nummer = slot;
-    Get_Spielstand_Pfad(ziel, "");
-    Spielstand_Nummer = alt;
-    std::string verzeichnis = ziel;
-    const bool umzug = slot != alt;
-    std::string neu_host;
+    const bool umzug = slot != Spielstand_Nummer;
+    std::string verzeichnis;
     if (umzug) {
-        // The game goes into a new directory beside the slots, together with
-        // every file of the old slot, and takes the slot's place only when it
-        // is complete: a failed save leaves the slot's own game as it was.
-        const std::string neu = Make_Path(NEUER_SLOT, DIR_SAVE);
-        if (!Dos_Host_Pfad(neu.c_str(), neu_host)) return 0;
-        std::error_code fehler;
-        fs::remove_all(neu_host, fehler);
-        if (Dos_Mkdir(neu.c_str()) != 0) return 0;
-        verzeichnis = neu + "\\";
+        // The game is built in a new directory beside the slot, together with
+        // every file of the running game's slot, and takes the slot's place
+        // only when it is complete: the slot holds its old game or the new
+        // one at every moment, and the start finishes what a kill left.
+        Slot_Aufraeumen(slot);
         char quelle[PFAD_LAENGE];
+        const std::string bau = Slot_Verzeichnis(slot, ".bau");
+        std::string host_quelle, host_save;
+        if (!Get_Spielstand_Pfad(quelle, "")[0] || !Dos_Host_Pfad(Verzeichnis_Von(bau.c_str()).c_str(), host_save))
+            return 0;
+        Dos_Host_Pfad(quelle, host_quelle);
+        std::error_code fehler;
+        const auto platz = fs::space(host_save, fehler);
+        if (!fehler && platz.available < Verzeichnis_Bytes(host_quelle) + uint64_t(PLATZ_MINDESTENS)) {
+            Melde_Platz();
+            return 0;
+        }
+        if (Dos_Mkdir(bau.c_str()) != 0) return 0;
+        verzeichnis = bau + "\\";
+        bool unvollstaendig = false;
+        errno = 0;
         Get_Spielstand_Pfad(quelle, "*.*");
-        if (quelle[0]) Copy_Verzeichnis(quelle, verzeichnis.c_str(), KOPIE_MUSTER | KOPIE_UNTERVERZEICHNISSE, 0);
+        Copy_Verzeichnis(quelle, verzeichnis.c_str(), KOPIE_MUSTER | KOPIE_UNTERVERZEICHNISSE, 0, &unvollstaendig);
+        if (unvollstaendig) {
+            if (errno == ENOSPC) Melde_Platz();
+            Dos_Remove_Dir(bau.c_str());
+            return 0;
+        }
     } else {
         Spielstand_Verzeichnis_Anlegen();
+        char ziel[PFAD_LAENGE];
+        verzeichnis = Get_Spielstand_Pfad(ziel, "");
     }
     bool gut = Write_Spielstand((verzeichnis + SPIELSTAND_DATEI).c_str()) == 1;
     if (gut) {
@@ -541,14 +598,21 @@ int Save_Spielstand(int slot, const char* kommentar)
             const int liga = Get_Liga_Von_Verein(verein);
             if (liga < LIGEN && Liganame[liga]) std::snprintf(info.zeilen[3], GRAFINFO_ZEILE, "%s", Liganame[liga]);
         }
-        FILE* f = Dos_fopen((verzeichnis + GRAFINFO_DATEI).c_str(), "wb+");
-        gut = Write_Grafinfo(f, info) == 1;
-        if (f) gut = std::fclose(f) == 0 && gut;
+        gut = Grafinfo_Ersetzen(verzeichnis, info);
     }
     if (umzug) {
-        gut = gut && Slot_Ersetzen(neu_host, ziel);
-        std::error_code fehler;
-        fs::remove_all(neu_host, fehler);
+        const std::string bau = Slot_Verzeichnis(slot, ".bau"), neu = Slot_Verzeichnis(slot, ".neu");
+        // complete: from here on the new game is the one the slot ends with
+        gut = gut && Dos_Rename_Dir(bau.c_str(), neu.c_str()) == 0;
+        if (gut) Sync_Save_Verzeichnis();
+        Dos_Remove_Dir(bau.c_str());
+        if (gut && !Slot_Tauschen(slot)) {
+            // undone: the slot keeps its old game
+            const std::string ziel = Slot_Verzeichnis(slot, ""), alt = Slot_Verzeichnis(slot, ".alt");
+            if (!Dos_Exists(ziel.c_str())) Dos_Rename_Dir(alt.c_str(), ziel.c_str());
+            Dos_Remove_Dir(neu.c_str());
+            gut = false;
+        }
     }
     if (!gut) return 0;
     Spielstand_Nummer = slot;
@@ -573,10 +637,13 @@ void Spielstand_Reste_Entfernen()
 {
     const int32_t alt = Spielstand_Nummer;
     for (int32_t slot = 0; slot <= SPIELSTAND_LAUFEND; slot++) {
+        if (slot < SPIELSTAND_SLOTS) Slot_Aufraeumen(slot);
         Spielstand_Nummer = slot;
-        char pfad[PFAD_LAENGE];
-        Get_Spielstand_Pfad(pfad, SPIELSTAND_TEMP);
-        if (pfad[0] && Dos_Exists(pfad)) Dos_Remove(pfad);
+        for (const char* name : {SPIELSTAND_TEMP, GRAFINFO_TEMP}) {
+            char pfad[PFAD_LAENGE];
+            Get_Spielstand_Pfad(pfad, name);
+            if (pfad[0] && Dos_Exists(pfad)) Dos_Remove(pfad);
+        }
     }
     Spielstand_Nummer = alt;
 }

@@ -49,6 +49,9 @@ extern std::string Spielstand_Letzter_Pfad;
 // the disk and renamed over it only when it is complete, so a failed or
 // killed save keeps the old file.
 int Write_Spielstand(const char* pfad);
+// The message of a save that is cut, too long, or holds what the game cannot
+// take (the check sum's own message is for a wrong sum).
+extern const char* const SPIELSTAND_BESCHAEDIGT;
 // 1 loaded, 0 failed, 2 refused because this game identity was loaded before.
 // Nothing of the running game changes unless the whole file is sound.
 // `keine_neubildung` and the two day arrays are for rebuilding today's match

@@ -70,7 +70,11 @@ void Spielstand_Entschluesseln(uint8_t* p, size_t n, uint8_t& k, uint8_t& c)
 
 void Transfer_Spielstand_Block(int modus, void* daten, int32_t anzahl)
 {
-    if (Spielstand_IO_Fehler) return;
+    if (Spielstand_IO_Fehler) {
+        // a transfer that failed on the way still gives its buffer back at its end
+        if (modus & TRANSFER_ENDE) Puffer_Freigeben();
+        return;
+    }
     if (modus & TRANSFER_BEGINN) {
         Puffer_Freigeben();
         T.puffer = static_cast<uint8_t*>(Mem_Alloc(TRANSFER_PUFFER_GROESSE));

@@ -11,6 +11,7 @@
 namespace {
 
 // Copies one file in pieces of the buffer's size, never more than the limit.
+// False when it could not be opened, made or written whole.
 bool Datei_Kopieren(const std::string& quelle, const std::string& ziel, int32_t limit)
 {
     FILE* ein = Dos_fopen(quelle.c_str(), "rb");
@@ -27,22 +28,25 @@ bool Datei_Kopieren(const std::string& quelle, const std::string& ziel, int32_t 
         return false;
     }
     int64_t rest = limit > 0 ? limit : INT64_MAX;
+    bool ganz = true;
     for (;;) {
         const auto stueck = size_t(std::min<int64_t>(KOPIE_PUFFER, rest));
         const size_t n = std::fread(puffer, 1, stueck, ein);
-        if (n) std::fwrite(puffer, 1, n, aus);
+        if (n && std::fwrite(puffer, 1, n, aus) != n) ganz = false;
         rest -= int64_t(n);
-        if (n < size_t(KOPIE_PUFFER) || rest <= 0) break;
+        if (!ganz || n < size_t(KOPIE_PUFFER) || rest <= 0) break;
     }
+    if (std::ferror(ein)) ganz = false;
     Mem_Free(puffer);
     std::fclose(ein);
-    std::fclose(aus);
-    return true;
+    // a full disk often shows only when the last piece goes out
+    if (std::fclose(aus) != 0) ganz = false;
+    return ganz;
 }
 
 }  // namespace
 
-int Copy_Verzeichnis(const char* quelle, const char* ziel, int flags, int32_t limit)
+int Copy_Verzeichnis(const char* quelle, const char* ziel, int flags, int32_t limit, bool* unvollstaendig)
 {
     if (!quelle || !ziel) return 0;
     const std::string q = quelle;
@@ -63,11 +67,15 @@ int Copy_Verzeichnis(const char* quelle, const char* ziel, int flags, int32_t li
         }
         if (f.attrib & DOS_A_SUBDIR) {
             if (flags & KOPIE_UNTERVERZEICHNISSE) {
-                if (!Dos_Exists(nach.c_str())) Dos_Mkdir(nach.c_str());
-                if (Copy_Verzeichnis((von + "\\*.*").c_str(), (nach + "\\").c_str(), flags, limit)) ergebnis = 1;
+                if (!Dos_Exists(nach.c_str()) && Dos_Mkdir(nach.c_str()) != 0 && unvollstaendig)
+                    *unvollstaendig = true;
+                if (Copy_Verzeichnis((von + "\\*.*").c_str(), (nach + "\\").c_str(), flags, limit, unvollstaendig))
+                    ergebnis = 1;
             }
         } else if (Datei_Kopieren(von, nach, limit)) {
             ergebnis = 1;
+        } else if (unvollstaendig) {
+            *unvollstaendig = true;
         }
         if (!(flags & KOPIE_MUSTER)) break;
     }

@@ -13,8 +13,9 @@ constexpr int32_t KOPIE_PUFFER = 220000;
 // Copies the first match of `quelle` (with KOPIE_MUSTER every match) to
 // `ziel`; with a pattern `ziel` is a directory the names are appended to.
 // A byte limit of 0 or less means no limit. Files or a buffer that cannot be
-// had are skipped. 1 when at least one file was copied.
-int Copy_Verzeichnis(const char* quelle, const char* ziel, int flags, int32_t limit);
+// had are skipped. 1 when at least one file was copied. `unvollstaendig`,
+// when given, is set when a file or directory could not be copied whole.
+int Copy_Verzeichnis(const char* quelle, const char* ziel, int flags, int32_t limit, bool* unvollstaendig = nullptr);
 // Copies a name into out (at most n bytes with its NUL), "\" becoming "_"
 // (richtung not 0) or "_" becoming "\" (richtung 0).
 void Convert_Dateiname(const char* text, char* out, int n, int richtung);

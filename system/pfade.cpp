@@ -144,7 +144,10 @@ FILE* Data_Open(const char* name, int modus, int verzeichnis)
 FILE* Open_File_RW(const char* pfad, int modus)
 {
     if (!pfad) return nullptr;
-    if (modus == 1 && Dos_Create(pfad, DOS_A_NORMAL) != 0) return nullptr;
+    // What is only read is opened for reading: a game directory on a medium
+    // that cannot be written still reads its data files.
+    if (modus == 0) return Dos_sopen(pfad, "rb", DOS_SH_DENYRW);
+    if (Dos_Create(pfad, DOS_A_NORMAL) != 0) return nullptr;
     return Dos_sopen(pfad, "r+b", DOS_SH_DENYRW);
 }
 

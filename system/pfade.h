@@ -62,8 +62,9 @@ int Init_Pfade(int laufwerk);
 char* Make_Path(const char* name, int verzeichnis);
 // Builds the path like Make_Path and opens it with Open_File_RW.
 FILE* Data_Open(const char* name, int modus, int verzeichnis);
-// Mode 1 first creates the file empty; every mode then opens it for reading
-// and writing, untranslated, denying others both. Null on failure.
+// Mode 0 opens the file for reading only, mode 1 creates it empty and opens
+// it for reading and writing; both untranslated, denying others reading and
+// writing. Null on failure.
 FILE* Open_File_RW(const char* pfad, int modus);
 int32_t Data_Read(FILE* f, void* buf, int32_t anzahl);
 int32_t Data_Write(FILE* f, const void* buf, int32_t anzahl);

@@ -536,6 +536,21 @@ int Change_Screen_Mode(int modus)
     return ok;
 }
 
+void Schreibrechte_Pruefen()
+{
+    // Saves, the calendar's caches, the high scores, the crest files and the
+    // protocol are written below the installation directory: on a medium the
+    // game cannot write, it says where in one line and ends, before the first
+    // of them would fail unseen.
+    for (int v : {DIR_PROGRAMM, DIR_SAVE, DIR_TMP, DIR_DATEN, DIR_TEXT}) {
+        const char* pfad = Pfad_Tabelle[v];
+        if (!pfad[0] || !Dos_Exists(pfad) || Dos_Schreibbar(pfad)) continue;
+        static char meldung[PFAD_LAENGE + 40];
+        std::snprintf(meldung, sizeof meldung, "Verzeichnis nicht beschreibbar: %s\n", pfad);
+        Programm_Ende(meldung, 1);
+    }
+}
+
 [[noreturn]] void Programm_Ende(const char* meldung, int code)
 {
     // Closing the window while the end runs (its clean-up polls) must not
@@ -604,6 +619,7 @@ void Free_Globale_Puffer()
     Get_Dir(Start_Verzeichnis);
     Get_Dir(Start_Verzeichnis_Zurueck);
     if (!Init_Pfade(Start_Flags.Daten_Laufwerk)) Programm_Ende("Init-Fehler", 1);
+    Schreibrechte_Pruefen();
     char pfad[PFAD_LAENGE];
     Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "torsch"));
     Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "spschau"));

@@ -76,6 +76,9 @@ void Parse_Startparameter(int argc, char** argv);
 // The single way out: releases everything in a fixed order, prints the message
 // on the text screen once it is back in text mode and ends with the exit code.
 [[noreturn]] void Programm_Ende(const char* meldung, int code);
+// Ends the program with a one-line message when a directory the game writes
+// into (installation, save, tmp, daten, text) cannot be written.
+void Schreibrechte_Pruefen();
 
 // After the game: releases the world arrays, the text block and the other
 // buffers the world-data load and the new game hold. Nothing reads them after.

@@ -1,5 +1,6 @@
 #include "ui/wappen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -344,19 +345,56 @@ Bild* Get_Wappen_Symbol(int icon)
     return b;
 }
 
+namespace {
+
+// The strip or flag file of a club's crest, and the protocol line of its load.
+std::string Strip_Oder_Fahne(int verein, int32_t* flagge, char* zeile, size_t n)
+{
+    const int32_t nr = Get_Wappen_Nummer(verein, flagge);
+    char name[16];
+    if (*flagge) {
+        Fahne_Name(name, nr + 1);
+        if (zeile) std::snprintf(zeile, n, "LoadFahne %d", nr + 1);
+    } else {
+        Wappen_Strip_Name(name, nr);
+        if (zeile) std::snprintf(zeile, n, "LoadWapp %d", nr);
+    }
+    return Make_Path(name, DIR_WAPPEN);
+}
+
+// The strips loaded through Load_Wappen_Oder_Fahne that the cache may hold.
+std::vector<std::string> strips_im_cache;
+
+// A strip is some 400 KB, and over a long game the managers take one club
+// after another: the cache keeps the strips of the clubs the managers hold
+// now and lets go of the others, so that memory does not grow with the
+// seasons.
+void Strips_Aufraeumen(const std::string& neu)
+{
+    std::vector<std::string> behalten{neu};
+    for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
+        int32_t flagge = 0;
+        if (Manager[m].Verein < VEREINE_ANZAHL)
+            behalten.push_back(Strip_Oder_Fahne(Manager[m].Verein, &flagge, nullptr, 0));
+    }
+    std::vector<std::string> bleiben;
+    for (const std::string& p : strips_im_cache) {
+        if (std::find(behalten.begin(), behalten.end(), p) != behalten.end()) bleiben.push_back(p);
+        else Mem_Liste_Vergessen(p.c_str());
+    }
+    if (std::find(bleiben.begin(), bleiben.end(), neu) == bleiben.end()) bleiben.push_back(neu);
+    strips_im_cache = bleiben;
+}
+
+}  // namespace
+
 Bild* Load_Wappen_Oder_Fahne(int verein, int tiefe, int32_t* flagge)
 {
-    int32_t n = Get_Wappen_Nummer(verein, flagge);
-    char name[16], zeile[32];
-    if (*flagge) {
-        Fahne_Name(name, n + 1);
-        std::snprintf(zeile, sizeof zeile, "LoadFahne %d", n + 1);
-    } else {
-        Wappen_Strip_Name(name, n);
-        std::snprintf(zeile, sizeof zeile, "LoadWapp %d", n);
-    }
+    char zeile[32];
+    const std::string pfad = Strip_Oder_Fahne(verein, flagge, zeile, sizeof zeile);
     Debug_Zeile(zeile, 2, Farb_Tabelle[FARBE_STANDARD]);
-    return Load_All(Make_Path(name, DIR_WAPPEN), Paletten_Puffer, tiefe, 1);
+    Strips_Aufraeumen(pfad);
+    return Load_All(pfad.c_str(), Paletten_Puffer, tiefe, 1);
 }
 
 // ---- Drawing --------------------------------------------------------------------
@@ -644,4 +682,5 @@ void Wappen_Reset()
 {
     Wappen_Symbole = nullptr;
     Fahnen_Mini = nullptr;
+    strips_im_cache.clear();
 }

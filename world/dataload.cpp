@@ -28,6 +28,10 @@ constexpr uint8_t MARKE = 0xCC;
 constexpr int MARKE_SPRACHE = 200;   // club-speech element
 constexpr int MARKE_STADION = 50;    // stadium-capacity element
 
+// A start that cannot load its data ends with this code, so that a script
+// or a shell sees the failure and not a normal end.
+constexpr int DATENFEHLER_CODE = 1;
+
 const char* const SPEICHER_FEHLT = "Nicht gen\x81gend Speicher";
 const char* const SPEICHER_FEHLT_ZEILE = "Nicht gen\x81gend Speicher\n";
 
@@ -53,7 +57,7 @@ std::vector<uint8_t> Lese_Pflicht(const char* name, int verzeichnis)
         Protokoll(Make_Path(name, verzeichnis));
         static char meldung[64];
         std::snprintf(meldung, sizeof meldung, "DATENFILE FEHLT: %s\n", name);
-        Programm_Ende(meldung, 0);
+        Programm_Ende(meldung, DATENFEHLER_CODE);
     }
     return d;
 }
@@ -76,9 +80,13 @@ void Manager_Vorgaben()
 
 void Lade_Texte()
 {
-    std::vector<uint8_t> d;
-    if (!Lese_Datei(TEXTD_NAME, DIR_TEXT, d)) Programm_Ende(nullptr, 0);
-    if (Parse_Texte(d) == Texte_Status::ALT) Programm_Ende("ALTES DATENFILE: TEXTD.BLK\n", 0);
+    std::vector<uint8_t> d = Lese_Pflicht(TEXTD_NAME, DIR_TEXT);
+    switch (Parse_Texte(d)) {
+    case Texte_Status::ALT: Programm_Ende("ALTES DATENFILE: TEXTD.BLK\n", DATENFEHLER_CODE);
+    case Texte_Status::FEHLT:
+    case Texte_Status::KAPUTT: Programm_Ende("DATENFILE FEHLERHAFT: TEXTD.BLK\n", DATENFEHLER_CODE);
+    case Texte_Status::OK: break;
+    }
 }
 
 void Lade_Menue()
@@ -146,9 +154,10 @@ void Lade_Weltdatenbank_Datei()
 {
     std::vector<uint8_t> d = Lese_Pflicht(WELT_DATEI_NAME, DIR_DATEN);
     switch (Load_Weltdatenbank(d)) {
-    case Welt_Status::KENNUNG: Programm_Ende("Kernliga Datenfile nicht aktuell\n", 0);
-    case Welt_Status::POOL: Programm_Ende(SPEICHER_FEHLT_ZEILE, 0);
-    case Welt_Status::KADER: Programm_Ende("Kernliga Datenfile fehlerhaft\n", 0);
+    case Welt_Status::KENNUNG: Programm_Ende("Kernliga Datenfile nicht aktuell\n", DATENFEHLER_CODE);
+    case Welt_Status::POOL: Programm_Ende(SPEICHER_FEHLT_ZEILE, DATENFEHLER_CODE);
+    case Welt_Status::KADER:
+    case Welt_Status::KURZ: Programm_Ende("Kernliga Datenfile fehlerhaft\n", DATENFEHLER_CODE);
     case Welt_Status::OK: break;
     }
 }
@@ -165,8 +174,13 @@ Welt_Status Load_Weltdatenbank(const std::vector<uint8_t>& bytes)
     w.sprache_verein[MARKE_SPRACHE] = MARKE;
     w.kapazitaet[MARKE_STADION] = MARKE;
 
-    Welt_Status s = Read_Welt_Datei(bytes, &w, nullptr);
+    int bloecke = 0;
+    Welt_Status s = Read_Welt_Datei(bytes, &w, &bloecke);
     if (s != Welt_Status::OK) return s;
+    // Only the speech and stadium groups came later and may be missing; a
+    // file that ends before them was cut, and its world would be half the
+    // generated one and half zeros.
+    if (bloecke < WB_SPRACHE_VEREIN) return Welt_Status::KURZ;
     // Every squad and player table is indexed by the player numbers of the
     // league squads: a number beyond the players would reach past them.
     for (int p = 0; p < ERSTER_TRANSFER_PLATZ; p++) {
@@ -324,14 +338,14 @@ void DataLoad()
         Spielzustand.Farbtiefe = Screen_Bild.Map->Tiefe;
     Lade_Texte();
 
-    if (!Alloc_Weltdaten()) Programm_Ende(SPEICHER_FEHLT, 0);
+    if (!Alloc_Weltdaten()) Programm_Ende(SPEICHER_FEHLT, DATENFEHLER_CODE);
     News_Reset();
     Lade_Menue();
     Lade_Formationen();
     Init_Position_Von_X();
     Vereins_Historie = static_cast<uint8_t*>(Mem_Free(Vereins_Historie));
     Vereins_Historie = static_cast<uint8_t*>(Mem_Alloc(VEREINS_HISTORIE_VEREINE * VEREINS_HISTORIE_GROESSE));
-    if (!Vereins_Historie) Programm_Ende(SPEICHER_FEHLT, 0);
+    if (!Vereins_Historie) Programm_Ende(SPEICHER_FEHLT, DATENFEHLER_CODE);
     std::memset(Vereins_Historie, 0, VEREINS_HISTORIE_VEREINE * VEREINS_HISTORIE_GROESSE);
 
     Lade_Weltdatenbank_Datei();

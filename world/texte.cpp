@@ -40,7 +40,10 @@ Texte_Status Parse_Texte(const uint8_t* daten, size_t groesse)
 {
     Reset_Texte();
     Byte_Leser r(daten, groesse);
-    if (r.u8() != TEXTD_VERSION || !r.ok()) return Texte_Status::ALT;
+    // an empty file is a damaged one, not one of an older version
+    const uint8_t version = r.u8();
+    if (!r.ok()) return Texte_Status::KAPUTT;
+    if (version != TEXTD_VERSION) return Texte_Status::ALT;
     const int16_t s = r.i16();
     uint8_t kennung[4];
     r.bytes(kennung, sizeof kennung);

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -211,6 +213,19 @@ struct Strom {
     bool ende = false;  // Ctrl-Z seen
 };
 
+// The test seams: changes still allowed (-1 no limit), and the full disk.
+int stopp_rest = -1;
+bool platte_voll = false;
+
+// False when the seam's stop has come: the change is not to be made.
+bool Aenderung_Erlaubt()
+{
+    if (stopp_rest < 0) return true;
+    if (stopp_rest == 0) return false;
+    stopp_rest--;
+    return true;
+}
+
 bool Schreibe_Alles(int fd, const char* p, size_t n)
 {
     while (n > 0) {
@@ -267,6 +282,14 @@ ssize_t Strom_Lesen(void* c, char* buf, size_t n)
 ssize_t Strom_Schreiben(void* c, const char* buf, size_t n)
 {
     Strom* s = static_cast<Strom*>(c);
+    if (platte_voll) {
+        errno = ENOSPC;
+        return -1;
+    }
+    if (!Aenderung_Erlaubt()) {
+        errno = EIO;
+        return -1;
+    }
     if (!s->text) return Schreibe_Alles(s->fd, buf, n) ? ssize_t(n) : -1;
     std::string t;
     t.reserve(n + n / 8);
@@ -352,6 +375,7 @@ FILE* Oeffne(const char* pfad, const char* modus, int share)
     }
     std::string host;
     if (!Dos_Host_Pfad(pfad, host)) return nullptr;
+    if (schreiben && !Aenderung_Erlaubt()) return nullptr;
     struct stat st;
     if (::stat(host.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return nullptr;
@@ -435,6 +459,8 @@ void Dos_Reset()
     Dos_Break_Hook(false);
     hard_error = nullptr;
     Dos_Heap_Budget(0);
+    stopp_rest = -1;
+    platte_voll = false;
 }
 
 const std::string& Dos_Host_Spiel_Verzeichnis() { return host_root; }
@@ -455,6 +481,7 @@ int Dos_Create(const char* pfad, int attribut)
 {
     std::string host;
     if (!Dos_Host_Pfad(pfad, host)) return 3;  // path not found
+    if (!Aenderung_Erlaubt()) return 5;
     struct stat st;
     if (::stat(host.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return 5;  // access denied
@@ -471,7 +498,7 @@ int Dos_Remove(const char* pfad)
     std::string host;
     std::vector<std::string> teile;
     if (!Zerlege(pfad, teile, false) || !Host_Von_Teilen(teile, host, false)) return -1;
-    if (Ist_Verzeichnis(host)) return -1;
+    if (Ist_Verzeichnis(host) || !Aenderung_Erlaubt()) return -1;
     return ::unlink(host.c_str()) == 0 ? 0 : -1;
 }
 
@@ -479,13 +506,55 @@ int Dos_Rename(const char* alt, const char* neu)
 {
     std::string von, nach;
     if (!Dos_Host_Pfad(alt, von) || !Dos_Host_Pfad(neu, nach) || Ist_Verzeichnis(von)) return -1;
+    if (!Aenderung_Erlaubt()) return -1;
     return std::rename(von.c_str(), nach.c_str()) == 0 ? 0 : -1;
 }
+
+int Dos_Rename_Dir(const char* alt, const char* neu)
+{
+    std::string von, nach;
+    if (!Dos_Host_Pfad(alt, von) || !Dos_Host_Pfad(neu, nach) || !Ist_Verzeichnis(von) || Dos_Exists(neu)) return -1;
+    if (!Aenderung_Erlaubt()) return -1;
+    return std::rename(von.c_str(), nach.c_str()) == 0 ? 0 : -1;
+}
+
+int Dos_Remove_Dir(const char* pfad)
+{
+    std::string host;
+    if (!Dos_Host_Pfad(pfad, host)) return -1;
+    std::error_code fehler;
+    if (!std::filesystem::exists(host, fehler)) return 0;
+    if (!Ist_Verzeichnis(host) || !Aenderung_Erlaubt()) return -1;
+    std::filesystem::remove_all(host, fehler);
+    return fehler ? -1 : 0;
+}
+
+bool Dos_Sync(const char* pfad)
+{
+    std::string host;
+    if (!Dos_Host_Pfad(pfad, host)) return false;
+    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool gut = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && gut;
+}
+
+bool Dos_Schreibbar(const char* pfad)
+{
+    std::string host;
+    return Dos_Host_Pfad(pfad, host) && ::access(host.c_str(), W_OK) == 0;
+}
+
+void Dos_Stopp_Nach(int n) { stopp_rest = n < 0 ? -1 : n; }
+
+bool Dos_Gestoppt() { return stopp_rest == 0; }
+
+void Dos_Platte_Voll(bool an) { platte_voll = an; }
 
 int Dos_Mkdir(const char* pfad)
 {
     std::string host;
-    if (!Dos_Host_Pfad(pfad, host) || Dos_Exists(pfad)) return -1;
+    if (!Dos_Host_Pfad(pfad, host) || Dos_Exists(pfad) || !Aenderung_Erlaubt()) return -1;
     return ::mkdir(host.c_str(), 0755) == 0 ? 0 : -1;
 }
 

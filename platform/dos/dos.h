@@ -76,6 +76,27 @@ int Dos_Set_Drive(int laufwerk);
 int Dos_Get_Drive();
 // True when the path names an existing file or directory.
 bool Dos_Exists(const char* pfad);
+// Renames a directory; refused (-1) when the new name exists. 0 on success.
+int Dos_Rename_Dir(const char* alt, const char* neu);
+// Removes a directory with everything in it. 0 on success (also when it was
+// not there), -1 when something stayed.
+int Dos_Remove_Dir(const char* pfad);
+// The file's or directory's data and entries on the disk. False when not.
+bool Dos_Sync(const char* pfad);
+// True when the file or directory may be written (a directory: files made
+// in it), as the host's rights and medium allow.
+bool Dos_Schreibbar(const char* pfad);
+
+// ---- Test seams ----------------------------------------------------------------
+// The file layer stops after `n` more changes (an open for writing, a create,
+// a remove, a rename, a new directory, a written piece): the next change and
+// every later one fails without doing anything, as when the program dies
+// there. -1 (the start state) never stops.
+void Dos_Stopp_Nach(int n);
+// True once the stop was reached.
+bool Dos_Gestoppt();
+// While on, every write fails as on a full disk (errno ENOSPC).
+void Dos_Platte_Voll(bool an);
 
 // ---- Find first / next ---------------------------------------------------------
 enum : uint8_t {

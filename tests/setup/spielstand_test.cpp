@@ -7,6 +7,7 @@
 #include "match/karten.h"
 #include "match/schuetze.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -389,16 +390,17 @@ TEST_F(Spielstand_Test, The_Press_Meters_Questions_And_Marks_Come_Back)
 struct Schaden_Fall {
     const char* name;
     void (*schaden)(std::vector<uint8_t>& d);
-    int text;  // the text the message starts with
+    int text;  // the text the message starts with; 0: the damaged save's
 };
 
 const Schaden_Fall SCHAEDEN[] = {
-    {"gekuerzt", [](std::vector<uint8_t>& d) { d.resize(d.size() / 2); }, 381},
-    {"ohne_pruefsumme", [](std::vector<uint8_t>& d) { d.pop_back(); }, 381},
+    {"gekuerzt", [](std::vector<uint8_t>& d) { d.resize(d.size() / 2); }, 0},
+    {"ohne_pruefsumme", [](std::vector<uint8_t>& d) { d.pop_back(); }, 0},
     {"nur_kopf", [](std::vector<uint8_t>& d) { d.resize(100); }, 658},
+    {"ohne_kennung", [](std::vector<uint8_t>& d) { d.resize(194); }, 0},
     {"byte_gekippt", [](std::vector<uint8_t>& d) { d[d.size() / 3] ^= 0x10; }, 381},
     {"pruefsumme_falsch", [](std::vector<uint8_t>& d) { d.back() ^= 1; }, 381},
-    {"angehaengt", [](std::vector<uint8_t>& d) { d.push_back(0); }, 381},
+    {"angehaengt", [](std::vector<uint8_t>& d) { d.push_back(0); }, 0},
     {"signatur", [](std::vector<uint8_t>& d) { d[172] = 'X'; }, 658},
     {"version", [](std::vector<uint8_t>& d) { d[188] = '3'; }, 659},
 };
@@ -413,7 +415,10 @@ TEST_P(Spielstand_Schaden, Gives_Its_Message_And_Changes_Nothing)
     Datei_Schreiben(Slot_Datei(20, "game.ek"), d);
     Spiel_Weiter();
     const std::string meldung = Laden_Aendert_Nichts();
-    EXPECT_EQ(meldung.rfind(Get_Text(GetParam().text), 0), 0u) << meldung;
+    const std::string erwartet = GetParam().text ? Get_Text(GetParam().text) : SPIELSTAND_BESCHAEDIGT;
+    EXPECT_EQ(meldung.rfind(erwartet, 0), 0u) << meldung;
+    // the check sum's words only where the sum is what is wrong
+    EXPECT_EQ(meldung.find(Get_Text(379)) != std::string::npos, GetParam().text == 381) << meldung;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Spielstand_Schaden, ::testing::ValuesIn(SCHAEDEN),
@@ -439,7 +444,7 @@ TEST_F(Spielstand_Test, A_Block_That_Refuses_Its_Bytes_Leaves_The_Game_As_It_Was
     ASSERT_EQ(Sichern(), 1);
     Kader_Tabelle[5] = 1;
     Spiel_Weiter();
-    EXPECT_EQ(Laden_Aendert_Nichts().rfind(Get_Text(381), 0), 0u);
+    EXPECT_EQ(Laden_Aendert_Nichts(), SPIELSTAND_BESCHAEDIGT);
 }
 
 // Values that pass every block's reader but that the game would use as an
@@ -474,7 +479,7 @@ TEST_P(Spielstand_Werte, Out_Of_Range_Is_Refused_And_Changes_Nothing)
     ASSERT_EQ(Sichern(), 1);
     ASSERT_TRUE(Spielstand_Uebernehmen(gut.data()));
     Spiel_Weiter();
-    EXPECT_EQ(Laden_Aendert_Nichts().rfind(Get_Text(381), 0), 0u);
+    EXPECT_EQ(Laden_Aendert_Nichts(), SPIELSTAND_BESCHAEDIGT);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Spielstand_Werte, ::testing::ValuesIn(WERTE),
@@ -497,7 +502,7 @@ TEST_F(Spielstand_Test, A_Refused_Load_Keeps_Todays_Matches_And_The_Swapped_In_C
     Spielrunden[0].Runde = &Wettbewerb_Runden[3];
     Spielrunden[1].Paare = Spielrunden[1].Paare_Puffer;
 
-    EXPECT_EQ(Laden_Aendert_Nichts().rfind(Get_Text(381), 0), 0u);
+    EXPECT_EQ(Laden_Aendert_Nichts(), SPIELSTAND_BESCHAEDIGT);
     EXPECT_EQ(Spielrunden_Anzahl, 2);
     EXPECT_EQ(Spielrunden[0].Runde, &Wettbewerb_Runden[3]);
     EXPECT_EQ(Spielrunden[1].Paare, Spielrunden[1].Paare_Puffer);
@@ -620,6 +625,121 @@ TEST_F(Spielstand_Test, A_Failed_Save_Into_Another_Slot_Keeps_That_Slots_Game)
     Manager[0].Name[0] = 'Z';
     ASSERT_EQ(Load_Spielstand(4, nullptr, nullptr), 1);
     EXPECT_EQ(Manager[0].Name[0], 'X');
+}
+
+namespace {
+
+// Every name below a folder, relative to it.
+std::vector<std::string> Namen_Unter(const fs::path& dir)
+{
+    std::vector<std::string> namen;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) namen.push_back(fs::relative(e.path(), dir).string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+std::string Kommentar(const fs::path& grafinfo)
+{
+    const std::vector<uint8_t> g = Datei_Bytes(grafinfo);
+    return g.size() == size_t(GRAFINFO_GROESSE) ? std::string(reinterpret_cast<const char*>(&g[4])) : "";
+}
+
+}  // namespace
+
+// A save stopped after any of the changes it makes to the disk, as a kill
+// would stop it: after the next start the slot holds its old game or the new
+// one, whole, with the info file and the other files that belong to it, and
+// no copy or half-written file is left anywhere below the save directory.
+TEST_F(Spielstand_Test, A_Save_Stopped_At_Any_Step_Leaves_The_Old_Or_The_New_Game)
+{
+    struct Fall {
+        int32_t laufend;  // the running game's slot when saving into slot 4
+    };
+    for (const Fall fall : {Fall{SPIELSTAND_LAUFEND}, Fall{4}}) {
+        SCOPED_TRACE(fall.laufend);
+        fs::remove_all(ordner.Slot(4));
+        Spielstand_Nummer = SPIELSTAND_LAUFEND;
+        std::ofstream(Slot_Datei(20, "news3.nws")) << "Alt";
+        ASSERT_EQ(Save_Spielstand(4, "Das alte Spiel"), 1);
+        const std::vector<uint8_t> alt = Datei_Bytes(Slot_Datei(4, "game.ek"));
+        const fs::path kopie = spiel / "kopie4";
+        fs::remove_all(kopie);
+        fs::copy(ordner.Slot(4), kopie, fs::copy_options::recursive);
+        const std::vector<std::string> namen = Namen_Unter(spiel / "save");
+        std::ofstream(Slot_Datei(20, "news3.nws")) << "Nachricht";
+
+        bool neu_gesehen = false;
+        for (int n = 0;; n++) {
+            ASSERT_LT(n, 1000);
+            SCOPED_TRACE(n);
+            fs::remove_all(ordner.Slot(4));
+            fs::copy(kopie, ordner.Slot(4), fs::copy_options::recursive);
+            Spielstand_Nummer = fall.laufend;
+            Spiel_Weiter();
+            Dos_Stopp_Nach(n);
+            const int ergebnis = Save_Spielstand(4, "Das neue Spiel");
+            const bool gestoppt = Dos_Gestoppt();
+            Dos_Stopp_Nach(-1);
+            Spielstand_Reste_Entfernen();  // the next start
+
+            EXPECT_EQ(Namen_Unter(spiel / "save"), namen);
+            const std::vector<uint8_t> jetzt = Datei_Bytes(Slot_Datei(4, "game.ek"));
+            const bool ist_alt = jetzt == alt;
+            if (!ist_alt) {
+                neu_gesehen = true;
+                EXPECT_EQ(jetzt.size(), alt.size());
+                if (fall.laufend != 4) {
+                    EXPECT_EQ(Kommentar(Slot_Datei(4, "grafinfo.sav")), "Das neue Spiel");
+                    EXPECT_EQ(Datei_Bytes(Slot_Datei(4, "news3.nws")).size(), 9u);
+                }
+            } else if (fall.laufend != 4) {
+                EXPECT_EQ(Kommentar(Slot_Datei(4, "grafinfo.sav")), "Das alte Spiel");
+                EXPECT_EQ(Datei_Bytes(Slot_Datei(4, "news3.nws")).size(), 3u);
+            }
+            if (!gestoppt) {
+                EXPECT_EQ(ergebnis, 1);
+                EXPECT_FALSE(ist_alt);
+                break;
+            }
+        }
+        EXPECT_TRUE(neu_gesehen);
+        // the slot's new game is whole: it loads
+        Spielstand_Reset();
+        Manager[0].Name[0] = 'Z';
+        ASSERT_EQ(Load_Spielstand(4, nullptr, nullptr), 1);
+        EXPECT_EQ(Manager[0].Name[0], 'X');
+        fs::remove_all(kopie);
+    }
+}
+
+// A save that finds the disk full says so and leaves the slot's game, and
+// nothing of the new one, behind.
+TEST_F(Spielstand_Test, A_Full_Disk_Says_So_And_Keeps_The_Old_Save)
+{
+    struct Fall {
+        int32_t laufend;
+        bool seite;  // the save page's save, else the match day's automatic one
+    };
+    for (const Fall fall : {Fall{SPIELSTAND_LAUFEND, true}, Fall{4, true}, Fall{4, false}}) {
+        SCOPED_TRACE(fall.laufend * 2 + fall.seite);
+        Spielstand_Nummer = SPIELSTAND_LAUFEND;
+        ASSERT_EQ(Save_Spielstand(4, "Das alte Spiel"), 1);
+        const std::vector<std::string> namen = Namen_Unter(spiel / "save");
+        const std::vector<uint8_t> alt = Datei_Bytes(Slot_Datei(4, "game.ek"));
+        Spielstand_Nummer = fall.laufend;
+        Spiel_Weiter();
+        Requester_Reset();
+        const int32_t belegt = Mem_Log.Belegt;
+        Dos_Platte_Voll(true);
+        EXPECT_EQ(fall.seite ? Save_Spielstand(4, "Das neue Spiel") : Save_Spielstand_Auto(), 0);
+        Dos_Platte_Voll(false);
+        EXPECT_EQ(Mem_Log.Belegt, belegt);  // the transfer buffer went back
+        ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+        EXPECT_EQ(Requester_Aufrufe()[0].text, Get_Text(656));
+        EXPECT_EQ(Datei_Bytes(Slot_Datei(4, "game.ek")), alt);
+        EXPECT_EQ(Kommentar(Slot_Datei(4, "grafinfo.sav")), "Das alte Spiel");
+        EXPECT_EQ(Namen_Unter(spiel / "save"), namen);
+    }
 }
 
 // The slot line of a damaged info file: every line stays a text within its

@@ -140,11 +140,11 @@ TEST_F(Pfade_Test, DataOpenModes)
     EXPECT_EQ(Data_Read(f, buf, 8), 3);
     EXPECT_STREQ(buf, "alt");
     EXPECT_EQ(Data_Seek(f, 1, 0), 3);  // the position before the seek
-    EXPECT_EQ(Data_Write(f, "XY", 2), 2);
+    EXPECT_EQ(Data_Write(f, "XY", 2), 0);  // mode 0 only reads
     EXPECT_EQ(File_Length(f), 3);
-    EXPECT_EQ(Data_Seek(f, 0, 1), 3);  // File_Length kept the position
+    EXPECT_EQ(Data_Seek(f, 0, 1), 1);  // File_Length kept the position
     Data_Close(f);
-    EXPECT_EQ(dir.lese("daten/w5d.man"), "aXY");
+    EXPECT_EQ(dir.lese("daten/w5d.man"), "alt");
 
     f = Data_Open("w5d.man", 1, DIR_DATEN);  // mode 1 empties it
     ASSERT_NE(f, nullptr);

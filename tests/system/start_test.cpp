@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@
 #include "system/protokoll.h"
 #include "system/speicher.h"
 #include "ui/requester.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -103,9 +106,9 @@ TEST(Start_Programm, ConfigurationFile)
         {"4", 1, {"ungültiger Installlevel 4\n", "elfm.cfg beinhaltet den Installationslevel (1..3).\n"}},
         {"0", 1, {"ungültiger Installlevel 0\n"}},
         {"", 1, {"ungültiger Installlevel -48\n"}},
-        // valid levels: the run goes on until its time is up
-        {"12", 0, {"Install-Level: 1\n"}},
-        {"3", 0, {"Install-Level: 3\n"}},
+        // valid levels: the run goes on to the data files, which this folder lacks
+        {"12", 1, {"Install-Level: 1\n", "DATENFILE FEHLT: textd.blk\n"}},
+        {"3", 1, {"Install-Level: 3\n", "DATENFILE FEHLT: textd.blk\n"}},
     };
     for (const Fall& f : faelle) {
         Temp_Verzeichnis dir;
@@ -119,8 +122,9 @@ TEST(Start_Programm, ConfigurationFile)
             EXPECT_NE(p, std::string::npos) << was << ": " << z << " in\n" << lauf.ausgabe;
             if (p != std::string::npos) pos = p + z.size();
         }
-        EXPECT_EQ(Enthaelt(lauf.ausgabe, "Install-Level"), f.code == 0) << was;
-        EXPECT_EQ(Enthaelt(lauf.ausgabe, "ungültiger"), f.cfg && f.code > 0) << was;
+        const bool gueltig = f.zeilen[0].rfind("Install-Level", 0) == 0;
+        EXPECT_EQ(Enthaelt(lauf.ausgabe, "Install-Level"), gueltig) << was;
+        EXPECT_EQ(Enthaelt(lauf.ausgabe, "ungültiger"), f.cfg && !gueltig) << was;
     }
 }
 
@@ -164,6 +168,50 @@ TEST(Start_Programm, ProtocolOfAFailedStart)
     EXPECT_EQ(lauf.code, 1);
     // the failed open of elfm.cfg is traced as an error line
     EXPECT_EQ(dir.lese("protokol.txt"), "elfm.cfg rb !F!\r\r\n");
+}
+
+// A game directory the game cannot write into, and data files that are cut
+// or empty: each run ends at once with one line that says what is wrong, and
+// with an error code.
+TEST(Start_Programm, AnUnwritableOrDamagedGameDirectoryEndsWithItsMessage)
+{
+    struct Fall {
+        const char* was;
+        const char* datei;  // cut to half; null: the copy cannot be written
+        const char* meldung;
+    } faelle[] = {
+        {"read-only", nullptr, "Verzeichnis nicht beschreibbar: C:\\ELFM\n"},
+        {"half world file", "daten/w5d.man", "Kernliga Datenfile fehlerhaft\n"},
+        {"empty text file", "text/textd.blk", "DATENFILE FEHLERHAFT: TEXTD.BLK\n"},
+    };
+    for (const Fall& f : faelle) {
+        Temp_Verzeichnis dir(ELF_GAMEDIR);
+        std::vector<std::string> umgebung = KURZER_LAUF;
+        umgebung.push_back("ELFMARK_AUTOKLICK=100");
+        std::string programm = ELF_PROGRAM;
+        std::vector<std::string> args;
+        if (f.datei) {
+            const std::string alt = dir.lese(f.datei);
+            dir.schreibe(f.datei, std::strcmp(f.datei, "text/textd.blk") == 0 ? "" : alt.substr(0, alt.size() / 2));
+        } else if (::geteuid() == 0) {
+            // the super-user writes anywhere: the run goes as a user who owns nothing of the copy
+            fs::permissions(dir.pfad(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+            programm = "/usr/bin/setpriv";
+            args = {"--reuid=65534", "--regid=65534", "--clear-groups", ELF_PROGRAM};
+        } else {
+            for (const auto& e : fs::recursive_directory_iterator(dir.pfad()))
+                if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::remove);
+            fs::permissions(dir.pfad(), fs::perms::owner_write, fs::perm_options::remove);
+        }
+        args.push_back("NOVIDEO");
+        const Programm_Lauf lauf = Programm_Starten(programm, args, dir.pfad(), umgebung);
+        for (const auto& e : fs::recursive_directory_iterator(dir.pfad()))
+            if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add);
+        fs::permissions(dir.pfad(), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(lauf.code, 1) << f.was << ":\n" << lauf.ausgabe;
+        EXPECT_TRUE(Enthaelt(lauf.ausgabe, f.meldung)) << f.was << ":\n" << lauf.ausgabe;
+    }
 }
 
 TEST(Start_Programm, RunsToTheEndOnTheGeneratedGameDirectory)

@@ -7,7 +7,9 @@
 #include "gfx/effekte.h"
 #include "support/bild_dateien.h"
 #include "tools/bild_schreiber.h"
+#include "system/cache.h"
 #include "ui/wappen.h"
+#include "world/manager.h"
 #include "world/weltdaten.h"
 
 namespace {
@@ -82,7 +84,8 @@ protected:
         for (const char* ziel : {"", "cd/"}) {
             fs::create_directories(fs::path(dir.pfad()) / ziel / "wappen");
             fs::create_directories(fs::path(dir.pfad()) / ziel / "grafik");
-            for (const char* datei : {"wappen/wappen.img", "wappen/w05.all", "wappen/005t.all", "grafik/wapicons.all"})
+            for (const char* datei : {"wappen/wappen.img", "wappen/w05.all", "wappen/w06.all", "wappen/w07.all",
+                                      "wappen/005t.all", "grafik/wapicons.all"})
                 fs::copy_file(spiel / datei, fs::path(dir.pfad()) / ziel / datei, fs::copy_options::overwrite_existing);
         }
         std::snprintf(Daten_Wurzel, sizeof Daten_Wurzel, "C:\\ELFM\\CD");
@@ -239,3 +242,39 @@ TEST_F(Wappen_Test, TheLowMemoryModeWritesTheIconFileOnce)
 }
 
 }  // namespace
+
+// Managers who take one club after another over a long game: the cache keeps
+// the crest strips of the clubs they hold now, one per club and depth, and
+// none of the clubs they left.
+TEST_F(Wappen_Test, TheCacheKeepsOnlyTheStripsOfTheClubsHeldNow)
+{
+    const uint8_t anzahl = Manager_Anzahl;
+    const uint16_t vereine[2] = {Manager[0].Verein, Manager[1].Verein};
+    Wappen_Nummer[5] = 5;
+    Wappen_Nummer[6] = 6;
+    Manager_Anzahl = 2;
+    Manager[1].Verein = 4;
+    auto im_cache = [](const char* name) {
+        int32_t key[2];
+        Make_Mem_Key(name, &key[0], &key[1]);
+        int n = 0;
+        for (const Mem_Liste_Eintrag* e = Mem_Liste_Status.kopf; e; e = e->next)
+            if (e->objekt && e->art == MEM_BILD && e->key[0] == key[0] && e->key[1] == key[1]) n++;
+        return n;
+    };
+    for (int verein : {5, 6, 5, 6}) {
+        Manager[0].Verein = uint16_t(verein);
+        for (int v : {verein, 4, verein}) {
+            int32_t flagge = 0;
+            Bild* b = Load_Wappen_Oder_Fahne(v, 16, &flagge);
+            ASSERT_NE(b, nullptr);
+            Free_Bild(b);
+        }
+    }
+    EXPECT_EQ(im_cache("w07.all"), 1);  // club 6, held by manager 0
+    EXPECT_EQ(im_cache("w05.all"), 1);  // club 4, held by manager 1
+    EXPECT_EQ(im_cache("w06.all"), 0);  // club 5, left
+    Manager_Anzahl = anzahl;
+    Manager[0].Verein = vereine[0];
+    Manager[1].Verein = vereine[1];
+}

@@ -350,6 +350,9 @@ TEST_F(DataLoad_Lauf, MissingOrBrokenFilesEndTheProgram)
     const std::string kaputt(bytes.begin(), bytes.end());
 
     const std::string falsch = "XXXXXXXX";  // wrong magic, old text version
+    const std::vector<uint8_t> ganz = Generierte_Datei();
+    const std::string halb(ganz.begin(), ganz.begin() + std::ptrdiff_t(ganz.size() / 2));
+    const std::string leer;
     struct Fall {
         const char* datei;
         const std::string* inhalt;  // null: the file is deleted
@@ -358,7 +361,9 @@ TEST_F(DataLoad_Lauf, MissingOrBrokenFilesEndTheProgram)
         {"daten/w5.men", nullptr, "DATENFILE FEHLT: W5.MEN"},
         {"daten/w5.dat", nullptr, "DATENFILE FEHLT: W5.DAT"},
         {"daten/w5d.man", nullptr, "DATENFILE FEHLT: W5D.MAN"},
-        {"text/textd.blk", nullptr, ""},
+        {"text/textd.blk", nullptr, "DATENFILE FEHLT: textd.blk"},
+        {"text/textd.blk", &leer, "DATENFILE FEHLERHAFT: TEXTD.BLK"},
+        {"daten/w5d.man", &halb, "Kernliga Datenfile fehlerhaft"},
         {"daten/w5d.man", &falsch, "Kernliga Datenfile nicht aktuell"},
         {"text/textd.blk", &falsch, "ALTES DATENFILE: TEXTD.BLK"},
         {"daten/w5d.man", &kaputt, "Kernliga Datenfile fehlerhaft"},
@@ -373,7 +378,7 @@ TEST_F(DataLoad_Lauf, MissingOrBrokenFilesEndTheProgram)
         Get_Dir(Start_Verzeichnis);
         ASSERT_EQ(Init_Pfade(-1), 1);
         // the text screen is standard output: lead it to the stream the death test reads
-        EXPECT_EXIT((dup2(2, 1), DataLoad()), ::testing::ExitedWithCode(0), f.meldung) << f.datei;
+        EXPECT_EXIT((dup2(2, 1), DataLoad()), ::testing::ExitedWithCode(1), f.meldung) << f.datei;
     }
     ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
 }

@@ -125,7 +125,7 @@ TEST_F(Texte_Test, DamagedFilesAreBoundedAndReported)
     mehr.insert(mehr.end(), {'x', 'y', 0});
 
     const Fall faelle[] = {
-        {"empty file", {}, Texte_Status::ALT, "", "", ""},
+        {"empty file", {}, Texte_Status::KAPUTT, "", "", ""},
         {"old version", alt, Texte_Status::ALT, "", "", ""},
         {"header cut short", {0xAA, 0x10}, Texte_Status::KAPUTT, "", "", ""},
         {"negative size", negativ, Texte_Status::KAPUTT, "", "", ""},
