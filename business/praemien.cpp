@@ -50,7 +50,10 @@ namespace {
 // percentage x salary / 100, five times that for the season kinds
 uint32_t Praemie_Betrag(const Praemien_Vertrag& v, int art)
 {
-    return uint32_t(v.Boni[art]) * uint32_t(v.Gehalt) / 100 * (art >= PRAEMIE_MEISTER ? SAISON_FAKTOR : 1);
+    // formed in 64 bits and held within the 32-bit amount the booking takes
+    const int64_t betrag =
+        int64_t(v.Boni[art]) * std::max<int32_t>(v.Gehalt, 0) / 100 * (art >= PRAEMIE_MEISTER ? SAISON_FAKTOR : 1);
+    return uint32_t(Begrenzt_32(betrag));
 }
 
 }  // namespace
@@ -66,7 +69,7 @@ uint32_t Pay_Praemie(int m, int platz, int art, int zahlen)
     if (const uint8_t kuerzung = mg.Ereignis[2]; kuerzung != 0)
         betrag -= uint32_t(uint64_t(betrag) * (((kuerzung >> 5) & 7) + 3) * 10 / 100);
     Book_Geld(m, int32_t(betrag), 1);
-    mg.Boni += int32_t(betrag);
+    mg.Boni = Begrenzt_32(int64_t(mg.Boni) + betrag);
     if (art >= PRAEMIE_MEISTER) k.Boni[art] = 0;
     return betrag;
 }

@@ -357,9 +357,13 @@ void Add_Wettbewerb_Spiele(int k, int16_t* gegner, uint8_t* status)
 {
     Wettbewerb_Runde* s = Find_Runde(k, 0);
     if (!s) return;
-    if (k == WB_VERLEGT) Add_Nachholspiele_Heute();
+    // the postponed matches' stage is saved with the game as the day built it
+    if (k == WB_VERLEGT && !neubau_behaelt_wetter) Add_Nachholspiele_Heute();
     if (k == WB_FREUNDSCHAFT) Add_Freundschaftsspiele_Heute();
-    if (k > WB_VERLEGT && s->Teams) Add_Wettbewerb_Heute(k);
+    // registering is the day's work: a rebuild after a load leaves the
+    // running list as the save holds it (a save made between two days holds
+    // the last day's mask, whose competitions must not come back)
+    if (k > WB_VERLEGT && s->Teams && !neubau_behaelt_wetter) Add_Wettbewerb_Heute(k);
     // the stage being played: the first one with rounds left
     for (int i = 0; i < WETTBEWERB_RUNDEN && Get_Runden_Gespielt(s) >= s->Runden; i++) {
         if (s->Naechste == 0 || s->Naechste >= WETTBEWERB_RUNDEN) return;
@@ -442,7 +446,7 @@ void Init_Spiele_Heute(int16_t* gegner, uint8_t* status, int neu)
         const int vorher = Spielrunden_Anzahl;
         if (i <= 4) {
             Add_Liga_Spiele(i, gegner, status, neu);
-            if (i == 0 && Liga_Status.Runden_Gespielt[0] == 16) {
+            if (i == 0 && neu && Liga_Status.Runden_Gespielt[0] == 16) {
                 char text[NEWS_PUFFER];
                 std::snprintf(text, sizeof text, "%s", Get_Text(1018));
                 Send_News(-1, Add_News_Titel(text, "DFB bittet um Bilanz"));
@@ -454,8 +458,12 @@ void Init_Spiele_Heute(int16_t* gegner, uint8_t* status, int neu)
     }
     neubau_behaelt_wetter = false;
     for (int k = 0; k < Spielrunden_Anzahl; k++) Vereine_Vorbereiten(&Spielrunden[k], neu != 0);
-    for (int v = 0; v < LIGA_VEREINE; v++)
-        if (Vereins_Zustand && (Vereins_Zustand[v] & 1)) Make_Aufstellung(v, AUFSTELLUNG_VOLL);
+    // the line-ups a red card left due are made when the next day's records
+    // are built; a rebuild after a load only links, or a game loaded between
+    // two days would make them a day early
+    if (neu)
+        for (int v = 0; v < LIGA_VEREINE; v++)
+            if (Vereins_Zustand && (Vereins_Zustand[v] & 1)) Make_Aufstellung(v, AUFSTELLUNG_VOLL);
     Next_Formation_Auto();
 }
 

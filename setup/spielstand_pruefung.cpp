@@ -7,6 +7,9 @@
 #include "world/saison.h"
 #include "world/spieltag.h"
 #include "world/weltdaten.h"
+#include "ui/rechner.h"
+
+#include <vector>
 
 namespace {
 
@@ -44,6 +47,46 @@ bool Manager_Gut(const Manager_Satz& m, bool im_spiel)
     return true;
 }
 
+// The squad places of a manager in play: the salary is summed into his
+// bonuses and costs (at most what the calculator can enter, so that 255 % of
+// it five times over stays within 32 bits), the marking partner indexes his
+// places, the group is eleven, bench or beyond.
+bool Kaderplaetze_Gut(int m)
+{
+    for (const Kaderplatz& k : Kaderplatz_Tabelle[m]) {
+        if (k.Gehalt < 0 || k.Gehalt > RECHNER_HOECHSTWERT) return false;
+        if (k.Deckung >= KADERPLATZ_PLAETZE && k.Deckung != 255) return false;
+        if (k.Gruppe > 2) return false;
+    }
+    return true;
+}
+
+// A player stands in one club's squad or among the club-less at most once:
+// two squads would both play, pay and sell him. The national squad, the
+// market and courting places and the reserve places name players who stand
+// in a squad as well.
+bool Kader_Eindeutig()
+{
+    if (!Kader_Tabelle) return true;
+    std::vector<bool> gesehen(SPIELER_ANZAHL, false);
+    for (int i = 0; i < ERSTER_NATIONAL_PLATZ; i++) {
+        if (i >= ERSTER_TRANSFER_PLATZ && i < ERSTER_FREI_INLAND_PLATZ) continue;
+        const int s = Kader_Tabelle[i] & KADER_SPIELER_MASKE;
+        if (s >= SPIELER_ANZAHL) continue;
+        if (gesehen[size_t(s)]) return false;
+        gesehen[size_t(s)] = true;
+    }
+    return true;
+}
+
+// The absolute day: a season runs 364 or 371 days from its first Saturday,
+// so the day lies within the seasons played and the one under way. Every date
+// is counted from it year by year.
+bool Tag_Gut()
+{
+    return uint64_t(Tag_Absolut) <= (uint64_t(Saison_Nummer) + 1) * 371;
+}
+
 }  // namespace
 
 bool Spielstand_Werte_Pruefen()
@@ -53,6 +96,9 @@ bool Spielstand_Werte_Pruefen()
     if (!Zug_Reihenfolge_Gut()) return false;
     for (int m = 0; m < MANAGER_SLOTS; m++)
         if (!Manager_Gut(Manager[m], m < Manager_Anzahl)) return false;
+    for (int m = 0; m < Manager_Anzahl; m++)
+        if (!Kaderplaetze_Gut(m)) return false;
+    if (!Kader_Eindeutig() || !Tag_Gut()) return false;
     // a league's rounds played pick its column of the place history
     for (int l = 0; l < LIGA_ANZAHL; l++) {
         int grenze = std::min(RUNDEN_MAX, 3 * PLATZ_HISTORIE_WORTE);

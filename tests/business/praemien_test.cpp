@@ -50,6 +50,22 @@ TEST_F(Praemien_Test, Season_Bonus_Is_Paid_Once_And_Counted)
     EXPECT_EQ(Manager[0].Boni, 14000);
 }
 
+// The season's bonus sum and the amount itself are held at the 32-bit
+// range's end instead of wrapping: the largest salary the calculator takes at
+// 255 % five times over, on a sum near 2^31; a negative salary pays nothing.
+TEST_F(Praemien_Test, Bonus_Sums_Hold_At_The_Range_End)
+{
+    Platz(0).Gehalt = 99999999;
+    Platz(0).Boni[PRAEMIE_MEISTER] = 255;
+    Manager[0].Boni = 2145509042;
+    EXPECT_EQ(Pay_Praemie(0, 0, PRAEMIE_MEISTER, 1), 1274999985u);
+    EXPECT_EQ(Manager[0].Boni, INT32_MAX);
+    Platz(1).Gehalt = -2058910399;
+    Platz(1).Boni[PRAEMIE_TOR] = 200;
+    EXPECT_EQ(Pay_Praemie(0, 1, PRAEMIE_TOR, 1), 0u);
+    EXPECT_EQ(Manager[0].Boni, INT32_MAX);
+}
+
 TEST_F(Praemien_Test, Bonus_Cut_Lowers_Every_Payment)
 {
     struct Fall {

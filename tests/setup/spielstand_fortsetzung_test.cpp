@@ -161,7 +161,7 @@ TEST_P(Spielstand_Fortsetzung_Punkte, A_Fresh_Process_Goes_On_As_The_Saving_Game
 }
 
 INSTANTIATE_TEST_SUITE_P(Saison, Spielstand_Fortsetzung_Punkte,
-                         ::testing::Values(Punkt{0, 40}, Punkt{120, 1}, Punkt{120, 40}, Punkt{300, 80}),
+                         ::testing::Values(Punkt{0, 40}, Punkt{120, 1}, Punkt{120, 40}, Punkt{300, 80}, Punkt{210, 3}, Punkt{210, 40}),
                          [](const auto& info) { return "Tag_" + std::to_string(info.param.tag) + "_" + std::to_string(info.param.weiter); });
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,16 +12,11 @@
 #include "setup/spielstand_bloecke.h"
 #include "support/spiel_lauf.h"
 #include "system/bytes.h"
+#include "ui/requester.h"
 #include "world/saison.h"
-#include "world/spieltag.h"
+#include "world/texte.h"
 
 namespace {
-
-std::vector<uint8_t> Datei_Bytes(const std::string& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
-}
 
 std::vector<uint8_t> Stand_Jetzt()
 {
@@ -31,58 +25,69 @@ std::vector<uint8_t> Stand_Jetzt()
     return w.data();
 }
 
-// Saves made by the game's own writer, with a sound check sum, whose values
-// crashed the game or ran it into undefined behaviour some match days after
-// loading: a turn order naming manager 224, a league's rounds played beyond
-// its place history, a manager's board standing near 2^31, contract salaries
-// and advertising amounts whose sums pass 2^31. Each is either refused with
-// the game in play untouched, or plays on to the game's end.
-struct Kaputt_Fall {
-    const char* datei;
-    // false: its values must be refused. True: it may be taken (when the
-    // save's layout is still this build's), and then has to play on soundly.
-    bool darf_laden;
+// One game set up a few days in, over whose running slot every damaged save
+// is loaded. A refused load leaves it untouched, so the cases share it.
+class Spielstand_Kaputt : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Spiel_Vorgabe v;
+        v.manager = 2;
+        v.saat = 8;
+        lauf = std::make_unique<Spiel_Lauf>(v);
+        Spielstand_Nummer = SPIELSTAND_LAUFEND;
+        Spielstand_Reset();
+        Option_Autosave = 0;
+        ASSERT_TRUE(lauf->Go_Bis([](int tag) { return tag >= 3; }));
+    }
+    static void TearDownTestSuite() { lauf.reset(); }
+
+    // Loads the fixture over the running slot: the result and the message.
+    static int Laden(const std::string& datei, std::string* meldung)
+    {
+        char pfad[256];
+        std::string host;
+        EXPECT_TRUE(Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), host));
+        std::filesystem::copy_file(std::string(ELF_FIXTURES) + "/" + datei, host,
+                                   std::filesystem::copy_options::overwrite_existing);
+        Requester_Reset();
+        const int ergebnis = Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr);
+        if (!Requester_Aufrufe().empty()) *meldung = Requester_Aufrufe()[0].text;
+        return ergebnis;
+    }
+
+    static std::unique_ptr<Spiel_Lauf> lauf;
 };
 
-class Spielstand_Kaputt : public ::testing::TestWithParam<Kaputt_Fall> {};
+std::unique_ptr<Spiel_Lauf> Spielstand_Kaputt::lauf;
 
-TEST_P(Spielstand_Kaputt, Is_Refused_Or_Plays_On_Soundly)
+// Saves of this build's layout with a sound check sum whose values the game
+// would index or sum with: contract salaries and bonuses whose sums pass 2^31
+// on the first match day, one player standing in two clubs' squads, a day
+// number near 2^31 that every date counts up to year by year. Each is
+// refused with the damaged-save message and the game in play stays as it was.
+TEST_F(Spielstand_Kaputt, Values_Out_Of_Range_Are_Refused_As_Damaged)
 {
-    Spiel_Vorgabe v;
-    v.saat = 8;
-    Spiel_Lauf lauf(v);
-    Spielstand_Nummer = SPIELSTAND_LAUFEND;
-    Spielstand_Reset();
-    Option_Autosave = 0;
-    ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 3; }));
-
-    char pfad[256];
-    std::string host;
-    ASSERT_TRUE(Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), host));
-    std::filesystem::copy_file(std::string(ELF_FIXTURES) + "/" + GetParam().datei, host,
-                               std::filesystem::copy_options::overwrite_existing);
-    ASSERT_EQ(Datei_Bytes(host).size(), 235998u);
-
-    const std::vector<uint8_t> vorher = Stand_Jetzt();
-    const int ergebnis = Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr);
-    if (!GetParam().darf_laden) {
-        EXPECT_NE(ergebnis, 1);
+    for (const char* datei :
+         {"save-ported-repro-4.ek", "save-player-in-two-squads.ek", "save-day-number-2147483647.ek"}) {
+        const std::vector<uint8_t> vorher = Stand_Jetzt();
+        std::string meldung;
+        EXPECT_EQ(Laden(datei, &meldung), 0) << datei;
+        EXPECT_EQ(meldung.rfind(Get_Text(381), 0), 0u) << datei << ": " << meldung;
+        EXPECT_TRUE(Stand_Jetzt() == vorher) << datei;
     }
-    if (ergebnis != 1) {
-        EXPECT_EQ(Stand_Jetzt(), vorher);
-        return;
-    }
-    Weiter_Spielen(500);
 }
 
-const Kaputt_Fall KAPUTT[] = {
-    {"savegame-1.bin", false}, {"savegame-2.bin", false}, {"savegame-3.bin", false},
-    {"savegame-4.bin", true},  {"savegame-5.bin", false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Faelle, Spielstand_Kaputt, ::testing::ValuesIn(KAPUTT), [](const auto& info) {
-    std::string n = info.param.datei;
-    return n.substr(0, n.find('.')).replace(8, 1, "_");
-});
+// Saves written before the save grew its appended blocks: refused on their
+// layout, with the game in play untouched.
+TEST_F(Spielstand_Kaputt, An_Older_Layout_Is_Refused_And_Changes_Nothing)
+{
+    for (const char* datei : {"savegame-1.bin", "savegame-2.bin", "savegame-3.bin", "savegame-4.bin", "savegame-5.bin"}) {
+        const std::vector<uint8_t> vorher = Stand_Jetzt();
+        std::string meldung;
+        EXPECT_NE(Laden(datei, &meldung), 1) << datei;
+        EXPECT_TRUE(Stand_Jetzt() == vorher) << datei;
+    }
+}
 
 }  // namespace

@@ -130,8 +130,11 @@ void Welt_Erzeugen(int32_t saat)
         Spieler_Trikot[p] = uint16_t(z());
         Spielername_Offset[p] = uint16_t(z() % 20000);
     }
+    // every player in one squad at most: 7919 is prime to the player count
     for (int i = 0; i < KADER_TABELLE_GROESSE; i++)
-        Kader_Tabelle[i] = i % 5 == 4 ? KADER_LEER : uint16_t((z() % SPIELER_ANZAHL) | (i % 3 ? KADER_BANK : 0));
+        Kader_Tabelle[i] = i % 5 == 4 || i >= SPIELER_ANZAHL
+                               ? KADER_LEER
+                               : uint16_t((i * 7919 % SPIELER_ANZAHL) | (i % 3 ? KADER_BANK : 0));
     for (int i = 0; i < LIGA_VEREINE * PLATZ_HISTORIE_WORTE; i++) Platz_Historie[i] = uint16_t(z());
     Pool_Fuellen(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, VEREINE_ANZAHL, "Verein ");
     Pool_Fuellen(&Spielername_Pool, &Spielername_Pool_Groesse, 300, "Spieler ");
@@ -195,7 +198,7 @@ protected:
     {
         for (int tag = 40; tag < 80; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
         Manager[0].Name[0] = 'X';
-        Kader_Tabelle[7] = 11;
+        Kader_Tabelle[7] = KADER_LEER;
         Spieler_Wort_C[100] ^= 0xFFFF;
         Vereinsname_Pool[0] = 'Q';
         Trikotfarbe[3] ^= 0x11;
@@ -467,6 +470,10 @@ const Wert_Fall WERTE[] = {
     {"runden_anzahl", [] { Manager[0].Runden_Anzahl = 39; }},
     {"kalender_cursor", [] { Kalender_Cursor = KALENDER_TAGE; }},
     {"interview_frage", [] { Interview_Fragen[2][9][FRAGE_NUMMER] = 71; }},
+    {"spieler_in_zwei_kadern", [] { Kader_Tabelle[30] = Kader_Tabelle[1]; }},
+    {"gehalt", [] { Kaderplatz_Tabelle[1][3].Gehalt = -2058910399; }},
+    {"deckung", [] { Kaderplatz_Tabelle[0][5].Deckung = 69; }},
+    {"tag_absolut", [] { Tag_Absolut = 0x7FFFFFFF; }},
 };
 
 class Spielstand_Werte : public Spielstand_Test, public ::testing::WithParamInterface<Wert_Fall> {};
