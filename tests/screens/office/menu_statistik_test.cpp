@@ -319,7 +319,7 @@ TEST_F(Statistik_Test, ChoosingPossibilitiesAnewResetsItsOptionAndTheWordIsSaved
     for (int i = 0; i < SPIELSTAND_BLOECKE; i++)
         if (std::strcmp(Spielstand_Bloecke[i].name, "Moeglichkeiten_Modus") == 0) block = &Spielstand_Bloecke[i];
     ASSERT_NE(block, nullptr);
-    EXPECT_EQ(block, &Spielstand_Bloecke[SPIELSTAND_BLOECKE - 1]) << "added at the end of the save";
+    EXPECT_TRUE(block->spaeter) << "added at the end of the save: an older save may lack it";
     Moeglichkeiten_Modus[2] = 0x0104;
     Byte_Schreiber w;
     block->schreiben(w);
