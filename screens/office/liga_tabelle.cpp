@@ -15,6 +15,7 @@
 
 #include "gfx/font.h"
 #include "match/spieltag_datum.h"
+#include "screens/office/tabelle_fusszeile.h"
 #include "screens/office/tabelle_zustand.h"
 #include "system/drucker.h"
 #include "system/start.h"
@@ -397,6 +398,9 @@ void Draw_Liga_Titel(Bild*, std::string& puffer, const char* praefix, int liga, 
     std::string datum;
     Make_Spieltag_Datum(datum, nullptr, liga, spieltag & 127, 0, Tabelle_Optionen.live_minute, 0);
     Set_Titel(0, puffer.c_str(), datum.c_str());
+    // the headline is the panel's footer too; nothing else sets it for these
+    // pages, and a loaded game starts with an empty one
+    Copy_String(Titel_Text, Untertitel_Text);
 }
 
 void Liga_Tabelle_Reset()

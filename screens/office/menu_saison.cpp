@@ -20,6 +20,7 @@
 #include "screens/office/untermenu.h"
 #include "screens/office/wettbewerb.h"
 #include "system/eingabe.h"
+#include "system/protokoll.h"
 #include "system/start.h"
 #include "ui/ftasten.h"
 #include "ui/menu_zustand.h"
@@ -310,6 +311,7 @@ int Wettbewerb_Abfragen(Bild* arbeit, int seite)
     if (!Wettbewerb_Ansicht.ohne_knoepfe && n > 0) {
         const int b = seite == 1 ? Handle_TextButtons_Hover(arbeit, Wettbewerb_Knoepfe, n, 0, 0)
                                  : Handle_TextButtons(arbeit, Wettbewerb_Knoepfe, n, 0, 0);
+        if (seite == 1) Debug_Zeile("Hier war ich", 1, 0xFFFF);
         if (b >= 0 && b < n) {
             for (int i = 0; i < n; i++) Wettbewerb_Knoepfe[i].Gewaehlt = i == b;
             neu = 1;

@@ -17,6 +17,7 @@
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_saison.h"
 #include "screens/office/spielplan.h"
+#include "screens/office/tabelle_fusszeile.h"
 #include "screens/office/tabelle_zustand.h"
 #include "system/drucker.h"
 #include "system/eingabe.h"
@@ -45,6 +46,8 @@ constexpr int FARBE_SIEGER = 43;
 constexpr int ZEILE_HO = 27;
 constexpr int TIES_JE_SEITE = 8;
 constexpr int ZELLE = 16;
+constexpr int PUNKT_BR = 15;       // a dot takes clicks on 15 of its 16 columns
+constexpr int PLATTE_PUNKTE = 8;   // the glow plate over the row of dots
 const char* const DRUCK_SPALTEN = "    Heimmannschaft                   Gastmannschaft             Ergebnisse  ";
 
 // The x of every map cell drawn last (-1 none), for the click test.
@@ -463,6 +466,7 @@ void Draw_Wettbewerb_Titel()
         Make_Spieltag_Datum(a.datum, s, 0, zwei ? 2 * a.runde : a.runde, zwei ? 1 : 0, 0, a.anderes_spiel);
     }
     Set_Titel(0, a.titel.c_str(), a.datum.c_str());
+    Copy_String(Titel_Text, Untertitel_Text);
 }
 
 int Check_Runde_Fertig()
@@ -606,11 +610,19 @@ int Handle_Runden_Punkte(Bild* bild)
     const int pfeil = Handle_Seiten_Pfeile(bild);
     if (pfeil == 1 || pfeil == 2) return pfeil;
     Liga_Auswahl_Satz& a = Liga_Auswahl;
-    if (a.Pfeile != 1 || Get_Maus_Buttons() != 1) return -1;
+    if (a.Pfeile != 1) return -1;
     const int mx = Get_Maus_X() - PUNKTE_X, my = Get_Maus_Y() - PUNKTE_Y;
     if (mx < 0 || my < 0 || mx >= PUNKTE_BR || my >= PUNKTE_HO) return -1;
     const int i = mx / ZELLE;
-    if (i >= a.Runden || mx - ZELLE * i >= 15) return -1;
+    if (i >= a.Runden || mx - ZELLE * i >= PUNKT_BR) return -1;
+    if (Get_Maus_Buttons() == 0 && Tabelle_Zustand.hover_pfeile != 1) {
+        // the plate lies over the whole row of dots and lights the hovered
+        // one's cell alone; the press that ends it is taken by the next poll
+        Platte_Zeigen(PLATTE_PUNKTE, PUNKTE_X, PUNKTE_Y, PUNKTE_BR, PUNKTE_HO, PUNKTE_X + ZELLE * i, PUNKTE_Y, PUNKT_BR,
+                      PUNKTE_HO, ZELLE * i, ZELLE);
+        return -1;
+    }
+    if (Get_Maus_Buttons() != 1) return -1;
     a.Runde = i;
     Maus_Loslassen_Warten();
     if (Screen_Da()) {

@@ -240,6 +240,16 @@ TEST_F(Saison_Test, TheStandingsRowsNameTheClubsInPlaceOrder)
     EXPECT_EQ(Tabelle_Zaehler.Punkte[Get_Zeilen_Id(17)], 1);
 }
 
+TEST_F(Saison_Test, TheStandingsFooterCarriesTheirHeadlineAlsoAfterALoad)
+{
+    // a loaded game starts with empty footer texts
+    Tabelle_Fusszeile_Reset();
+    Ui_Spiel_Klick(HAUPT_X, HAUPT_Y, 1, Host_Time_Us() + 200000);
+    Menu_Saison(arbeit, 0, Saison_FButtons);
+    EXPECT_NE(std::string(Fusszeile_Links).find(Get_Text(406)), std::string::npos) << Fusszeile_Links;
+    EXPECT_STREQ(Fusszeile_Rechts, Untertitel_Text);
+}
+
 int Spruenge = 0;
 void Springen(void*)
 {
