@@ -15,6 +15,7 @@
 
 #include "gfx/font.h"
 #include "match/spieltag_datum.h"
+#include "screens/office/saison_tabellen.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/office/tabelle_zustand.h"
 #include "system/drucker.h"
@@ -284,7 +285,9 @@ void Draw_Tabelle_Zeile(Bild* bild, int verein, int y, int modus, int slot)
     const int platz = std::min(Tabelle_Platz(t.Spiele[slot]), TABELLE_ZEILEN_VEREINE - 1);
     const int spiele = Tabelle_Spiele(t.Spiele[slot]);
     int vorplatz = platz;
-    uint32_t farben[3] = {TEXTFARBE, TEXTFARBE, Get_Vereinsfarbe(verein, TEXTFARBE)};
+    uint32_t farben[3] = {TEXTFARBE, TEXTFARBE,
+                          Lesbare_Farbe(Get_Vereinsfarbe(verein, TEXTFARBE), uint16_t(Tabelle_Zeilenfarben[platz]),
+                                        TEXTFARBE)};
     if (Tabelle_Vorplatz_Bekannt && Tabelle_Bereich[1] > 1) {
         vorplatz = Tabelle_Vorplatz(t.Spiele[slot]);
         farben[1] = vorplatz > platz ? FARBE_HOCH : vorplatz < platz ? FARBE_RUNTER : TEXTFARBE;

@@ -43,6 +43,7 @@ namespace {
 constexpr uint16_t TEXTFARBE = 0x0821;
 constexpr uint16_t FARBE_UNTERKLASSE = 0x51CA;
 constexpr int FARBE_SIEGER = 43;
+constexpr int FARBE_PAARUNG = 41;  // the pairings' bands
 constexpr int ZEILE_HO = 27;
 constexpr int TIES_JE_SEITE = 8;
 constexpr int ZELLE = 16;
@@ -133,7 +134,8 @@ Paarung_Seite Seite_Von(uint16_t verein, uint16_t farbe)
     s.bekannt = true;
     Get_Vereinsname(s.name, verein | NAME_NEU);
     Get_Vereinsname_Liga(s.text, verein, 255, 1);
-    s.farbe = Get_Vereinsfarbe(verein, farbe);
+    // a club's own colour only where it reads on the pairing's band
+    s.farbe = Lesbare_Farbe(Get_Vereinsfarbe(verein, farbe), Farbe_565(FARBE_PAARUNG), farbe);
     return s;
 }
 
