@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 
 #include "gfx/blit.h"
 #include "gfx/font.h"
@@ -560,6 +561,9 @@ void Menu_Saison(Bild* arbeit, int, FButton* leiste)
     Load_Tabelle_Pfeile(Global_Rasen_Bild);
     Clear_Text_Panel();
     Knoepfe_Pruefen();
+    // the pages' footer is their headline; the pages of other menus find
+    // their own footer again afterwards
+    const std::string fuss_links = Fusszeile_Links, fuss_rechts = Fusszeile_Rechts;
     if (m.navigation >= 0) {
         Saison_Seite = m.navigation % 10;
         m.navigation = -1;
@@ -586,6 +590,7 @@ void Menu_Saison(Bild* arbeit, int, FButton* leiste)
         }
     }
     Saison_Seite_Schliessen();
+    Copy_String(fuss_links.c_str(), fuss_rechts.c_str());
 }
 
 int Saison_Seite_Oeffnen(Bild* arbeit, FButton* leiste, int seite, int knopf)

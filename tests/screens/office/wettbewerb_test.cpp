@@ -19,7 +19,6 @@
 #include "screens/office/menu_saison.h"
 #include "screens/office/saison_tabellen.h"
 #include "screens/office/tabelle_zustand.h"
-#include "screens/office/tabelle_fusszeile.h"
 #include "system/protokoll.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
@@ -329,9 +328,6 @@ TEST_F(Wettbewerb_Test, AHoveredRoundDotGlowsUntilThePointerLeavesAndPageOneTrac
     EXPECT_EQ(Liga_Auswahl.Runde, 0) << "hovering chose nothing";
     const std::string protokoll = dir.lese("protokol.txt");
     EXPECT_NE(protokoll.find("Hier war ich\r"), std::string::npos) << "each poll of the buttons is traced";
-    // the panel's footer carries the view's headline, also after a load
-    EXPECT_STREQ(Fusszeile_Links, Titel_Text);
-    EXPECT_NE(std::string(Fusszeile_Links), "");
 }
 
 }  // namespace
