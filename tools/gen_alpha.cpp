@@ -43,6 +43,8 @@ double Rand_Abstand(double x, double y, double w, double h, double r)
     return std::min(dx, dy);
 }
 
+constexpr int PLATTE_RUNDEN_PUNKTE = 8, PUNKT_ZELLE = 16;
+
 int Stufe(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * ALPHA_STUFEN)); }
 
 struct Platte {
@@ -90,6 +92,21 @@ Platte Glanz(int w, int h)
     return p;
 }
 
+// The row of round dots under the competition view: one glow per 16-pixel
+// dot cell, so that the cell of the hovered dot lights that dot alone.
+Platte Glanz_Reihe(int w, int h, int zelle)
+{
+    const Platte g = Glanz(zelle, h);
+    Platte p{w, h, {}, {}};
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            const size_t i = static_cast<size_t>(y) * zelle + x % zelle;
+            p.maske.push_back(g.maske[i]);
+            p.pixel.push_back(g.pixel[i]);
+        }
+    return p;
+}
+
 std::vector<uint8_t> Platten_Datei(const Platte& p)
 {
     std::vector<uint8_t> b(p.maske);
@@ -129,7 +146,9 @@ bool Gen_Alpha(const Gen_Kontext& k)
         if (!a.datei || std::find(geschrieben.begin(), geschrieben.end(), a.datei) != geschrieben.end()) continue;
         geschrieben.push_back(a.datei);
         bool glanz = std::max(a.breite, a.hoehe) <= 64;
-        Platte p = glanz ? Glanz(a.breite, a.hoehe) : Panel(a.breite, a.hoehe, a.datei);
+        Platte p = typ == PLATTE_RUNDEN_PUNKTE ? Glanz_Reihe(a.breite, a.hoehe, PUNKT_ZELLE)
+                   : glanz                     ? Glanz(a.breite, a.hoehe)
+                                               : Panel(a.breite, a.hoehe, a.datei);
         char name[32];
         std::snprintf(name, sizeof name, ALPHA_NAME, a.datei);
         if (!Gen_Schreibe(k, std::string("grafik/") + name, Platten_Datei(p))) return false;

@@ -109,20 +109,110 @@ void Kicker(Bild* b, int)
     Ins_Bild(l, b);
 }
 
+// The picture of palette icon i (the widget `Palette_Widget` names for it,
+// then saving and loading a design) in ink c, centred on (cx, cy). Own and
+// opponent's things are told apart by the tile colour, not the picture; LOCH
+// cuts holes into the picture.
+constexpr uint16_t LOCH = Rgb(0, 0, 0);  // cut out of a picture: the tile shows there
+
+void Palette_Symbol(Leinwand& l, int i, double cx, double cy, uint16_t c)
+{
+    const int x = static_cast<int>(cx), y = static_cast<int>(cy);
+    switch (i) {
+    case 0:  // own season curve
+    case 1:  // the opponent's season curve
+        l.linie(cx - 7, cy + 4, cx - 3, cy - 2, 1.6, c);
+        l.linie(cx - 3, cy - 2, cx + 1, cy + 2, 1.6, c);
+        l.linie(cx + 1, cy + 2, cx + 7, cy - 5, 1.6, c);
+        l.rechteck(x - 8, y - 7, 1, 14, c);
+        l.rechteck(x - 8, y + 6, 16, 1, c);
+        break;
+    case 2:  // the account box: a coin stack
+        for (int k = 0; k < 3; k++) l.rechteck(x - 6, y + 5 - 3 * k, 12, 2, c);
+        l.ellipse(cx, cy - 4, 6, 2.5, c);
+        break;
+    case 3:  // the club-image gauge
+        l.ring(cx, cy + 4, 6, 8, c);
+        l.rechteck(x - 9, y + 4, 19, 4, LOCH);
+        l.linie(cx, cy + 4, cx + 4, cy - 2, 1.6, c);
+        break;
+    case 4:  // the date sheet
+        l.rechteck(x - 6, y - 6, 13, 13, c);
+        l.rechteck(x - 5, y - 2, 11, 8, LOCH);
+        l.rechteck(x - 3, y - 8, 2, 4, c);
+        l.rechteck(x + 2, y - 8, 2, 4, c);
+        break;
+    case 5:  // the last results: rows of a list
+    case 6:  // the meetings with the opponent: two rows and a colon
+        for (int z = 0; z < (i == 5 ? 4 : 2); z++) l.rechteck(x - 7, y - 6 + 4 * z, 14, 2, c);
+        if (i == 6) {
+            l.scheibe(cx, cy + 3, 1.2, c);
+            l.scheibe(cx, cy + 6, 1.2, c);
+        }
+        break;
+    case 7:  // the own information line
+    case 8:  // the opponent's information line
+        l.ring(cx, cy, 6.5, 8, c);
+        l.scheibe(cx, cy - 3.5, 1.3, c);
+        l.rechteck(x - 1, y - 1, 2, 6, c);
+        break;
+    case 9:  // the next match: a ball
+        l.ring(cx, cy, 6.5, 8, c);
+        l.polygon({{cx, cy - 3}, {cx + 3, cy - 1}, {cx + 2, cy + 2.5}, {cx - 2, cy + 2.5}, {cx - 3, cy - 1}}, c);
+        break;
+    case 10:  // the opponent's crest: a shield
+        l.polygon({{cx - 6, cy - 7}, {cx + 6, cy - 7}, {cx + 6, cy + 1}, {cx, cy + 8}, {cx - 6, cy + 1}}, c);
+        break;
+    case 11:  // the manager's face
+        l.scheibe(cx, cy - 3, 3.8, c);
+        l.ellipse(cx, cy + 7, 7, 4.5, c);
+        break;
+    case 12:  // the opponent's name: a name tag
+        l.rechteck(x - 8, y - 4, 16, 9, c);
+        l.rechteck(x - 6, y - 1, 10, 1, LOCH);
+        l.rechteck(x - 6, y + 2, 7, 1, LOCH);
+        break;
+    case 13:  // the stock-exchange ticker: a tape with its arrow
+        l.rechteck(x - 8, y - 3, 12, 7, c);
+        l.polygon({{cx + 4, cy - 6}, {cx + 9, cy + 0.5}, {cx + 4, cy + 7}}, c);
+        break;
+    case 14:  // save the design: a diskette
+        l.rechteck(x - 7, y - 7, 14, 14, c);
+        l.rechteck(x - 4, y - 7, 8, 5, LOCH);
+        l.rechteck(x - 5, y + 1, 10, 5, LOCH);
+        break;
+    default:  // load one: a folder
+        l.rechteck(x - 8, y - 5, 7, 3, c);
+        l.rechteck(x - 8, y - 3, 16, 10, c);
+        break;
+    }
+}
+
 // The 16 palette icons: upper row a shown widget, lower row a hidden one;
-// 14 saves, 15 loads a design.
+// 14 saves, 15 loads a design. Own things on green, the opponent's on red.
 void Palette(Bild* b, int)
 {
     Leinwand l(b->Map->Br, b->Map->Ho, TINTE);
-    const char* const ZEICHEN[16] = {"K", "k", "G", "I", "D", "E", "B", "L", "i", "S", "W", "M", "N", "T", "S", "L"};
+    // the icons whose widget is about the opponent
+    const bool GEGNER[16] = {false, true, false, false, false, false, true,  false,
+                             true,  false, true, false, true,  false, false, false};
     for (int reihe = 0; reihe < 2; reihe++)
         for (int i = 0; i < 16; i++) {
             const int x = 24 * i, y = 24 * reihe;
             const bool an = reihe == 0 || i >= 14;
-            const uint16_t f = i >= 14 ? Rgb(70, 120, 200) : an ? Rgb(60, 150, 80) : Rgb(90, 90, 96);
+            const uint16_t f = i >= 14   ? Rgb(70, 120, 200)
+                               : !an     ? Rgb(90, 90, 96)
+                               : GEGNER[i] ? Rgb(170, 60, 50)
+                                           : Rgb(60, 150, 80);
             l.abgerundet(x + 1, y + 1, 22, 22, 4, f);
             l.kante(x + 1, y + 1, 22, 22, 1, true);
-            l.text(x + 12, y + 17, ZEICHEN[i], 13, an ? WEISS : Rgb(170, 170, 176), Schrift::FETT, Ausrichtung::MITTE);
+            Leinwand teil(24, 24, f);
+            Palette_Symbol(teil, i, 12, 12, an ? WEISS : Rgb(170, 170, 176));
+            for (int ty = 3; ty < 21; ty++)
+                for (int tx = 3; tx < 21; tx++) {
+                    const uint16_t p = teil.get(tx, ty);
+                    l.set(x + tx, y + ty, p == LOCH ? f : p);
+                }
         }
     Ins_Bild(l, b);
 }

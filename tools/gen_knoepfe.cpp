@@ -14,6 +14,7 @@
 #include "gfx/bild.h"
 #include "tools/boegen.h"
 #include "tools/generator.h"
+#include "tools/leinwand.h"
 #include "ui/fbutton.h"
 #include "ui/ftasten.h"
 #include "ui/textbutton.h"
@@ -43,6 +44,13 @@ void Setzen(Bild* b, int x, int y, uint16_t c)
 {
     if (x < 0 || y < 0 || x >= b->Map->Br || y >= b->Map->Ho) return;
     std::memcpy(b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes + 2 * x, &c, 2);
+}
+
+uint16_t Lies(const Bild* b, int x, int y)
+{
+    uint16_t c;
+    std::memcpy(&c, b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes + 2 * x, 2);
+    return c;
 }
 
 void Fuellen(Bild* b, uint16_t c)
@@ -180,6 +188,80 @@ std::vector<uint8_t> Tasten_Masken()
 
 // ---- warning lamps and the small status strips -----------------------------------
 
+// The symbol of lamp n, centred on (cx, cy), in ink on the lamp's face: what
+// the lamp warns of (shares, overdraft, free advertising, training, the
+// line-up three times, tactics, contracts, licence).
+void Lampen_Symbol(Leinwand& l, int n, double cx, double cy, uint16_t ink)
+{
+    switch (n) {
+    case 0:  // shares: a rising curve with its arrow head
+        l.linie(cx - 8, cy + 5, cx - 3, cy - 1, 2, ink);
+        l.linie(cx - 3, cy - 1, cx + 1, cy + 2, 2, ink);
+        l.linie(cx + 1, cy + 2, cx + 7, cy - 6, 2, ink);
+        l.polygon({{cx + 8.5, cy - 8.5}, {cx + 8.5, cy - 2.5}, {cx + 2.5, cy - 8.5}}, ink);
+        l.linie(cx - 9, cy + 8, cx + 9, cy + 8, 1.2, ink);
+        break;
+    case 1:  // overdraft: a coin with a minus
+        l.ring(cx, cy, 6.5, 8.5, ink);
+        l.rechteck(int(cx) - 4, int(cy) - 1, 9, 3, ink);
+        break;
+    case 2:  // free advertising: an empty board on two posts
+        l.rechteck(int(cx) - 9, int(cy) - 7, 19, 2, ink);
+        l.rechteck(int(cx) - 9, int(cy) + 2, 19, 2, ink);
+        l.rechteck(int(cx) - 9, int(cy) - 7, 2, 11, ink);
+        l.rechteck(int(cx) + 8, int(cy) - 7, 2, 11, ink);
+        l.rechteck(int(cx) - 6, int(cy) + 4, 2, 6, ink);
+        l.rechteck(int(cx) + 5, int(cy) + 4, 2, 6, ink);
+        break;
+    case 3:  // training: a dumbbell
+        l.rechteck(int(cx) - 7, int(cy) - 1, 15, 3, ink);
+        l.rechteck(int(cx) - 10, int(cy) - 6, 4, 13, ink);
+        l.rechteck(int(cx) + 7, int(cy) - 6, 4, 13, ink);
+        break;
+    case 4:  // line-up: a shirt
+        l.polygon({{cx - 4, cy - 8}, {cx - 9, cy - 5}, {cx - 7, cy - 1}, {cx - 5, cy - 2}, {cx - 5, cy + 8},
+                   {cx + 5, cy + 8}, {cx + 5, cy - 2}, {cx + 7, cy - 1}, {cx + 9, cy - 5}, {cx + 4, cy - 8},
+                   {cx, cy - 5}},
+                  ink);
+        break;
+    case 5:  // line-up: the pitch with the players on it
+        l.rechteck(int(cx) - 9, int(cy) - 7, 19, 1, ink);
+        l.rechteck(int(cx) - 9, int(cy) + 7, 19, 1, ink);
+        l.rechteck(int(cx) - 9, int(cy) - 7, 1, 15, ink);
+        l.rechteck(int(cx) + 9, int(cy) - 7, 1, 15, ink);
+        for (const auto& [dx, dy] : {std::pair{-5.0, -3.0}, {-5.0, 3.0}, {0.0, 0.0}, {5.0, -3.0}, {5.0, 3.0}})
+            l.scheibe(cx + dx, cy + dy, 1.7, ink);
+        break;
+    case 6:  // the bench
+        l.rechteck(int(cx) - 9, int(cy) - 2, 19, 3, ink);
+        l.rechteck(int(cx) - 9, int(cy) - 8, 19, 2, ink);
+        l.rechteck(int(cx) - 8, int(cy) - 8, 2, 16, ink);
+        l.rechteck(int(cx) + 7, int(cy) - 8, 2, 16, ink);
+        break;
+    case 7:  // tactics: a cross, a ring and the arrow between
+        l.linie(cx - 9, cy - 8, cx - 3, cy - 2, 2, ink);
+        l.linie(cx - 9, cy - 2, cx - 3, cy - 8, 2, ink);
+        l.ring(cx + 5, cy + 4, 2.5, 4.3, ink);
+        l.linie(cx - 5, cy + 1, cx - 1, cy + 5, 1.6, ink);
+        l.polygon({{cx + 0.5, cy + 7}, {cx - 4, cy + 7}, {cx + 0.5, cy + 2.5}}, ink);
+        break;
+    case 8:  // contracts: a sheet with its lines and the signature
+        l.rechteck(int(cx) - 6, int(cy) - 9, 13, 1, ink);
+        l.rechteck(int(cx) - 6, int(cy) + 8, 13, 1, ink);
+        l.rechteck(int(cx) - 6, int(cy) - 9, 1, 18, ink);
+        l.rechteck(int(cx) + 6, int(cy) - 9, 1, 18, ink);
+        for (int z = 0; z < 3; z++) l.rechteck(int(cx) - 4, int(cy) - 6 + 4 * z, 9, 1, ink);
+        l.linie(cx - 4, cy + 6, cx + 4, cy + 4, 1.4, ink);
+        break;
+    default:  // licence: the paragraph
+        l.ring(cx, cy - 3.5, 3, 4.8, ink);
+        l.ring(cx, cy + 2.5, 3, 4.8, ink);
+        l.rechteck(int(cx), int(cy) - 10, 5, 2, ink);
+        l.rechteck(int(cx) - 4, int(cy) + 7, 5, 2, ink);
+        break;
+    }
+}
+
 void Lampen(Bild* b, int)
 {
     Fuellen(b, SCHLUESSEL);
@@ -189,10 +271,19 @@ void Lampen(Bild* b, int)
                 double d = std::hypot(x + 0.5 - 16, y + 0.5 - 16);
                 if (d > 13.5) continue;
                 Rgb c = d > 12 ? Rgb{40, 30, 25} : Mix({200, 120, 60}, {110, 40, 20}, d / 12);
-                // a small mark per lamp, so that they can be told apart
-                if (std::abs(x - 16) <= 1 && y >= 9 && y <= 9 + n + 4) c = {250, 235, 200};
                 Setzen(b, 32 * n + x, y, C565(c));
             }
+    // each lamp carries the symbol of what it warns of; the symbols lie
+    // inside the lamps' faces, the key round them stays untouched
+    Leinwand l(320, 32, SCHLUESSEL);
+    for (int n = 0; n < 10; n++) {
+        for (int y = 0; y < 32; y++)
+            for (int x = 0; x < 32; x++) l.set(32 * n + x, y, Lies(b, 32 * n + x, y));
+        Lampen_Symbol(l, n, 32 * n + 16, 16, C565({255, 240, 210}));
+    }
+    for (int y = 0; y < 32; y++)
+        for (int x = 0; x < 320; x++)
+            if (std::hypot(x % 32 + 0.5 - 16, y + 0.5 - 16) <= 12) Setzen(b, x, y, l.get(x, y));
 }
 
 void Kleine_Zeichen(Bild* b, int n)

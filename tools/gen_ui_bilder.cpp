@@ -4,7 +4,7 @@
 // ("spiestat.all") and character traits ("charakt.all"), the file chooser's
 // window ("optio_1.all"), the world map and its key map ("world.all",
 // "worldc.all"), the managers' portraits ("manager\m01.pcx" ...) and the photos
-// of the players of the first league ("spbilder\0000.pcx" ...).
+// of all players ("spbilder\0000.pcx" ...).
 
 #include <algorithm>
 #include <cmath>
@@ -469,8 +469,9 @@ bool Gen_Portraits(const Gen_Kontext& k)
         std::snprintf(name, sizeof name, "manager/m%02d.pcx", n);
         if (!Schreibe_Pcx(k, name, Gesicht(104, 112, 1000 + n))) return false;
     }
-    // photos of the players of the first league
-    for (int s = 0; s < 18 * KADER_DEUTSCH_START; s++) {
+    // a photo for every player of the world: the photo number is the
+    // player's number, so whole squads of any league show faces
+    for (int s = 0; s < SPIELER_ANZAHL; s++) {
         char name[32];
         std::snprintf(name, sizeof name, "spbilder/%04d.pcx", s);
         if (!Schreibe_Pcx(k, name, Gesicht(40, 64, 5000 + s))) return false;

@@ -49,6 +49,11 @@ int Is_Land_Markiert(int land);
 // club with a named manager and today's opponent get their interface colours
 // (entries 35, 37 and 33 of Farb_Tabelle); every other club the given colour.
 uint16_t Get_Vereinsfarbe(int verein, uint16_t farbe);
+// A name's colour on a row band of colour `band` (all RGB565): the colour
+// itself where it stands out from the band, else `ersatz`. A club's colour
+// that sinks into its band (the manager's club on a relegation row) is
+// shown in the colour every other club of the list has.
+uint16_t Lesbare_Farbe(uint16_t farbe, uint16_t band, uint16_t ersatz);
 
 // ---- Exchanging two clubs ------------------------------------------------------
 

@@ -76,6 +76,13 @@ void Kurve(Bild* p, const int32_t* punkte, int n)
 
 }  // namespace
 
+std::string Nachwuchs_Platz_Text(int platz, int liga)
+{
+    char t[64];
+    std::snprintf(t, sizeof t, "@TZ0220%d. Tabellenplatz in der %d. Liga", platz + 1, liga + 1);
+    return t;
+}
+
 int Nachwuchs_Kurve(int m, int team, int32_t* punkte)
 {
     if (m < 0 || m >= MANAGER_MENSCHEN || team < 0 || team >= NACHWUCHS_TEAMS) return 0;
@@ -121,9 +128,8 @@ void Get_Tabelle_Nachwuchs_Knaben(Bild* arbeit, Bild* hintergrund, int team)
     char t[128];
     std::snprintf(t, sizeof t, "@TZ0220%s", TEAM_NAME[team]);
     Draw_Text_Tags(p, t, 0, 4, FINANZ_TEXTFARBE, nullptr);
-    std::snprintf(t, sizeof t, "@TZ0220%d.Tabellenplatz in der %d. Liga", a ? int8_t(a->Stufe[team]) + 1 : 1,
-                  a ? a->Wert[team] + 1 : 1);
-    Draw_Text_Tags(p, t, 0, 24, FINANZ_TEXTFARBE, nullptr);
+    Draw_Text_Tags(p, Nachwuchs_Platz_Text(a ? int8_t(a->Stufe[team]) : 0, a ? a->Wert[team] : 0).c_str(), 0, 24,
+                   FINANZ_TEXTFARBE, nullptr);
     Draw_Text_Tags(p, "@TL0004F\x94rderungsbetrag", 0, 282, FINANZ_TEXTFARBE, nullptr);
     std::snprintf(t, sizeof t, "@TR0434%s", Finanz_Geld(foerderung).c_str());
     Draw_Text_Tags(p, t, 0, 282, FINANZ_TEXTFARBE, nullptr);

@@ -6,6 +6,7 @@
 // department budget, paid by the monthly run.
 
 #include <cstdint>
+#include <string>
 
 #include "gfx/regler.h"
 
@@ -38,5 +39,8 @@ void Free_Tabelle_Nachwuchs();
 // The points of youth team t's history of manager m: the recorded places over
 // the three leagues (0 top .. 35 bottom), oldest first, at most 101.
 int Nachwuchs_Kurve(int m, int team, int32_t* punkte);
+
+// The team's line under its name: its place and league, both counted from 0.
+std::string Nachwuchs_Platz_Text(int platz, int liga);
 
 void Nachwuchs_Reset();

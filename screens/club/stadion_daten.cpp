@@ -141,7 +141,7 @@ std::string Reihen_Text(int reihe, int wert_mitte, int text_x, int text_rechts)
                       Geld_String(Dauerkarten_Preis_Verein()).c_str(), text_x, text_rechts,
                       Zahl_String(Dauerkarten_Verkauft()).c_str());
         break;
-    default: std::snprintf(text, sizeof text, "@TZ0%03d%s", wert_mitte, Geld_String(m->Topspiel_Zuschlag).c_str()); break;
+    default: std::snprintf(text, sizeof text, "@TZ0%03d%s", wert_mitte, Geld_String(Get_Topzuschlag(*m)).c_str()); break;
     }
     return text;
 }
@@ -246,6 +246,11 @@ std::string Gegner_Name(uint16_t offset)
 }
 
 }  // namespace
+
+int Get_Topzuschlag(const Manager_Satz& m)
+{
+    return std::clamp<int>(m.Topspiel_Zuschlag, 1, REGLER_MAX[TOPZUSCHLAG] + 1);
+}
 
 // ---- the panel ----------------------------------------------------------------------
 
@@ -368,7 +373,7 @@ void Get_Tabelle_Stadion_Daten(Bild* ziel, Bild* hintergrund)
     }
     // the sliders: placed at the values the first time, later where they stand
     if (const Manager_Satz* m = Aktiv()) {
-        const int wert[3] = {m->Eintrittspreis - 5, Dauerkarten_Preis_Verein() - 1, m->Topspiel_Zuschlag - 1};
+        const int wert[3] = {m->Eintrittspreis - 5, Dauerkarten_Preis_Verein() - 1, Get_Topzuschlag(*m) - 1};
         for (int r = 0; r < 3; r++) {
             Regler& regler = Stadion_Regler[r];
             int w = -1;
@@ -458,7 +463,11 @@ void Handle_Stadion_Daten(Bild* arbeit, int knopf)
         } else {
             k[knopf].Gewaehlt ^= 1;
             if (knopf == DATEN_AKTIVIEREN)
-                if (Manager_Satz* m = Aktiv()) m->Topspiel_An = k[knopf].Gewaehlt;
+                if (Manager_Satz* m = Aktiv()) {
+                    m->Topspiel_An = k[knopf].Gewaehlt;
+                    // the match day charges what the page shows
+                    m->Topspiel_Zuschlag = uint8_t(Get_Topzuschlag(*m));
+                }
         }
         Get_Tabelle_Stadion_Daten(arbeit, Global_Rasen_Bild);
         return;

@@ -16,6 +16,7 @@
 #include "ui/textbutton.h"
 
 struct Bild;
+struct Manager_Satz;
 
 // ---- the curves ---------------------------------------------------------------------
 // 0 attendance, 1 the stadium items' income, 2 ticket price, 3 ticket price x
@@ -65,6 +66,10 @@ void Draw_Stadion_Zeile(int zeile, int spalte);
 
 // The sliders' callbacks (they read Regler_Wert): the value is stored and its
 // display redrawn; nothing for a value below 0 or the one reported last.
+// The top-match surcharge in DM, 1-15: a manager who never set it has the
+// lowest, as the slider then stands at its start.
+int Get_Topzuschlag(const Manager_Satz& m);
+
 void Callback_Eintritt();
 void Callback_Dauerkarten();
 void Callback_Topzuschlag();

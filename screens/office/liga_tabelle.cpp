@@ -15,6 +15,8 @@
 
 #include "gfx/font.h"
 #include "match/spieltag_datum.h"
+#include "screens/office/saison_tabellen.h"
+#include "screens/office/tabelle_fusszeile.h"
 #include "screens/office/tabelle_zustand.h"
 #include "system/drucker.h"
 #include "system/start.h"
@@ -283,7 +285,9 @@ void Draw_Tabelle_Zeile(Bild* bild, int verein, int y, int modus, int slot)
     const int platz = std::min(Tabelle_Platz(t.Spiele[slot]), TABELLE_ZEILEN_VEREINE - 1);
     const int spiele = Tabelle_Spiele(t.Spiele[slot]);
     int vorplatz = platz;
-    uint32_t farben[3] = {TEXTFARBE, TEXTFARBE, Get_Vereinsfarbe(verein, TEXTFARBE)};
+    uint32_t farben[3] = {TEXTFARBE, TEXTFARBE,
+                          Lesbare_Farbe(Get_Vereinsfarbe(verein, TEXTFARBE), uint16_t(Tabelle_Zeilenfarben[platz]),
+                                        TEXTFARBE)};
     if (Tabelle_Vorplatz_Bekannt && Tabelle_Bereich[1] > 1) {
         vorplatz = Tabelle_Vorplatz(t.Spiele[slot]);
         farben[1] = vorplatz > platz ? FARBE_HOCH : vorplatz < platz ? FARBE_RUNTER : TEXTFARBE;
@@ -397,6 +401,9 @@ void Draw_Liga_Titel(Bild*, std::string& puffer, const char* praefix, int liga, 
     std::string datum;
     Make_Spieltag_Datum(datum, nullptr, liga, spieltag & 127, 0, Tabelle_Optionen.live_minute, 0);
     Set_Titel(0, puffer.c_str(), datum.c_str());
+    // the headline is the panel's footer too; nothing else sets it for these
+    // pages, and a loaded game starts with an empty one
+    Copy_String(Titel_Text, Untertitel_Text);
 }
 
 void Liga_Tabelle_Reset()

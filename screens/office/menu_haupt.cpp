@@ -224,6 +224,9 @@ void Nach_Untermenu(Buero& b)
     if (z.navigation < 0 || z.navigation == 90) {
         Trace("Vor GetHauptMenu");
         Hauptmenu_Hintergrund(b);
+        // the turning crest's frames still carry the submenu's background
+        // behind it: they are laid over the office's again
+        Draw_Menu_Wappen_Hintergrund();
         Draw_Uhr(Global_Rasen_Bild);
         if (Global_Rasen_Bild && Arbeits_Bild) Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
         Draw_Desktop();

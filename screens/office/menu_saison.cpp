@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 
 #include "gfx/blit.h"
 #include "gfx/font.h"
@@ -20,6 +21,7 @@
 #include "screens/office/untermenu.h"
 #include "screens/office/wettbewerb.h"
 #include "system/eingabe.h"
+#include "system/protokoll.h"
 #include "system/start.h"
 #include "ui/ftasten.h"
 #include "ui/menu_zustand.h"
@@ -310,6 +312,7 @@ int Wettbewerb_Abfragen(Bild* arbeit, int seite)
     if (!Wettbewerb_Ansicht.ohne_knoepfe && n > 0) {
         const int b = seite == 1 ? Handle_TextButtons_Hover(arbeit, Wettbewerb_Knoepfe, n, 0, 0)
                                  : Handle_TextButtons(arbeit, Wettbewerb_Knoepfe, n, 0, 0);
+        if (seite == 1) Debug_Zeile("Hier war ich", 1, 0xFFFF);
         if (b >= 0 && b < n) {
             for (int i = 0; i < n; i++) Wettbewerb_Knoepfe[i].Gewaehlt = i == b;
             neu = 1;
@@ -558,6 +561,9 @@ void Menu_Saison(Bild* arbeit, int, FButton* leiste)
     Load_Tabelle_Pfeile(Global_Rasen_Bild);
     Clear_Text_Panel();
     Knoepfe_Pruefen();
+    // the pages' footer is their headline; the pages of other menus find
+    // their own footer again afterwards
+    const std::string fuss_links = Fusszeile_Links, fuss_rechts = Fusszeile_Rechts;
     if (m.navigation >= 0) {
         Saison_Seite = m.navigation % 10;
         m.navigation = -1;
@@ -584,6 +590,7 @@ void Menu_Saison(Bild* arbeit, int, FButton* leiste)
         }
     }
     Saison_Seite_Schliessen();
+    Copy_String(fuss_links.c_str(), fuss_rechts.c_str());
 }
 
 int Saison_Seite_Oeffnen(Bild* arbeit, FButton* leiste, int seite, int knopf)

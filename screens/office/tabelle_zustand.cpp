@@ -90,34 +90,6 @@ void Auswahl_Neu(Bild* bild)
     Free_Bild(kopie);
 }
 
-// An alpha plate over a screen area, shown while the pointer stays inside
-// (x, y, w, h) and no button goes down; the area is restored afterwards.
-// True when the left button went down inside: the press is the caller's.
-bool Glanz_Zeigen(int typ, int px, int py, int pw, int ph, int x, int y, int w, int h)
-{
-    if (!Screen_Da()) return false;
-    Bild* alt = Alloc_Bild(pw, ph, Screen_Bild.Map->Tiefe);
-    Bild* glanz = Alloc_Bild(pw, ph, Screen_Bild.Map->Tiefe);
-    if (alt && glanz) {
-        Hide_Pointer();
-        Blit_Bild(&Screen_Bild, px, py, pw, ph, alt, 0, 0);
-        Blit_Bild(alt, 0, 0, pw, ph, glanz, 0, 0);
-        Alpha_Platte(typ, glanz, glanz);
-        Blit_Bild(glanz, 0, 0, pw, ph, &Screen_Bild, px, py);
-        Show_Pointer();
-        while (In(Get_Maus_X(), Get_Maus_Y(), x, y, w, h) && Get_Maus_Buttons() == 0) {
-            Eingabe_Abfragen();
-            Wait_Retrace(1);
-        }
-        Hide_Pointer();
-        Blit_Bild(alt, 0, 0, pw, ph, &Screen_Bild, px, py);
-        Show_Pointer();
-    }
-    Free_Bild(alt);
-    Free_Bild(glanz);
-    return Get_Maus_Buttons() == 1 && In(Get_Maus_X(), Get_Maus_Y(), x, y, w, h);
-}
-
 // The row highlight: the row's band stamped in its colour through the text
 // panel, or the row restored from the picture.
 void Zeile_Stempeln(int x, int y, int w, int h, uint32_t farbe)
@@ -136,6 +108,35 @@ uint32_t Zeilenfarbe(int zeile)
 }
 
 }  // namespace
+
+bool Platte_Zeigen(int typ, int px, int py, int pw, int ph, int x, int y, int w, int h, int teil_x, int teil_br)
+{
+    if (!Screen_Da()) return false;
+    if (teil_br <= 0) {
+        teil_x = 0;
+        teil_br = pw;
+    }
+    Bild* alt = Alloc_Bild(pw, ph, Screen_Bild.Map->Tiefe);
+    Bild* glanz = Alloc_Bild(pw, ph, Screen_Bild.Map->Tiefe);
+    if (alt && glanz) {
+        Hide_Pointer();
+        Blit_Bild(&Screen_Bild, px, py, pw, ph, alt, 0, 0);
+        Blit_Bild(alt, 0, 0, pw, ph, glanz, 0, 0);
+        Alpha_Platte(typ, glanz, glanz);
+        Blit_Bild(glanz, teil_x, 0, teil_br, ph, &Screen_Bild, px + teil_x, py);
+        Show_Pointer();
+        while (In(Get_Maus_X(), Get_Maus_Y(), x, y, w, h) && Get_Maus_Buttons() == 0) {
+            Eingabe_Abfragen();
+            Wait_Retrace(1);
+        }
+        Hide_Pointer();
+        Blit_Bild(alt, teil_x, 0, teil_br, ph, &Screen_Bild, px + teil_x, py);
+        Show_Pointer();
+    }
+    Free_Bild(alt);
+    Free_Bild(glanz);
+    return Get_Maus_Buttons() == 1 && In(Get_Maus_X(), Get_Maus_Y(), x, y, w, h);
+}
 
 Bild* Get_Tabelle_Sprite(int art, int variante)
 {
@@ -236,7 +237,7 @@ int Handle_Liga_Auswahl(Bild* bild)
     if (In(mx, my, SCHALTER_X, AUSWAHL_Y, SCHALTER_BR, SCHALTER_HO)) {
         bool druck = Get_Maus_Buttons() == 1;
         if (!druck && z.hover_auswahl != 0) {
-            druck = Glanz_Zeigen(ausland ? 1 : 0, 464, 380, 80, 96, SCHALTER_X, AUSWAHL_Y, SCHALTER_BR, SCHALTER_HO);
+            druck = Platte_Zeigen(ausland ? 1 : 0, 464, 380, 80, 96, SCHALTER_X, AUSWAHL_Y, SCHALTER_BR, SCHALTER_HO);
             z.hover_auswahl = 0;
         }
         if (druck) {
@@ -255,7 +256,7 @@ int Handle_Liga_Auswahl(Bild* bild)
             if (!In(mx, my, AUSWAHL_X + r.x, AUSWAHL_Y + r.y, r.w, r.h)) continue;
             bool druck = Get_Maus_Buttons() == 1;
             if (!druck && z.hover_auswahl != 1) {
-                druck = Glanz_Zeigen(ausland ? 3 : 2, AUSWAHL_X + r.x - 4, AUSWAHL_Y + r.y - 4, r.w + 4, r.h + 4,
+                druck = Platte_Zeigen(ausland ? 3 : 2, AUSWAHL_X + r.x - 4, AUSWAHL_Y + r.y - 4, r.w + 4, r.h + 4,
                                      AUSWAHL_X + r.x, AUSWAHL_Y + r.y, r.w, r.h);
                 z.hover_auswahl = 1;
             }
@@ -298,11 +299,11 @@ int Handle_Seiten_Pfeile(Bild*)
         const int platte = i == 0 ? 7 : 6, x = xs[i] - 8, y = PFEIL_Y - 8;
         bool druck = Get_Maus_Buttons() == 1;
         if (!druck && z.hover_pfeile != 0) {
-            druck = Glanz_Zeigen(i == 0 ? 5 : 4, x, y, 56, 72, xs[i], PFEIL_Y, PFEIL_BR, PFEIL_HO);
+            druck = Platte_Zeigen(i == 0 ? 5 : 4, x, y, 56, 72, xs[i], PFEIL_Y, PFEIL_BR, PFEIL_HO);
             z.hover_pfeile = 0;
         }
         if (druck) {
-            Glanz_Zeigen(platte, x, y, 56, 72, -1, -1, 0, 0);
+            Platte_Zeigen(platte, x, y, 56, 72, -1, -1, 0, 0);
             Maus_Loslassen_Warten();
             z.hover_pfeile = -1;
             return In(Get_Maus_X(), Get_Maus_Y(), xs[i], PFEIL_Y, PFEIL_BR, PFEIL_HO) ? i + 1 : -1;

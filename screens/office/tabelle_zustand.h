@@ -110,3 +110,12 @@ Bild* Clear_Text_Panel();
 
 // Tests: selector state and every picture back to the start.
 void Tabelle_Zustand_Reset();
+
+// An alpha plate of the given type over the screen area (px, py, pw, ph),
+// shown while the pointer stays inside (x, y, w, h) and no button goes down;
+// the area is restored afterwards. With teil_br above 0 only the columns
+// teil_x to teil_x + teil_br of the area show the plate (a plate that lies
+// over a row of controls and lights one of them). True when the left button
+// went down inside: the press is the caller's.
+bool Platte_Zeigen(int typ, int px, int py, int pw, int ph, int x, int y, int w, int h, int teil_x = 0,
+                   int teil_br = 0);

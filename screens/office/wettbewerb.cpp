@@ -17,6 +17,7 @@
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_saison.h"
 #include "screens/office/spielplan.h"
+#include "screens/office/tabelle_fusszeile.h"
 #include "screens/office/tabelle_zustand.h"
 #include "system/drucker.h"
 #include "system/eingabe.h"
@@ -42,9 +43,12 @@ namespace {
 constexpr uint16_t TEXTFARBE = 0x0821;
 constexpr uint16_t FARBE_UNTERKLASSE = 0x51CA;
 constexpr int FARBE_SIEGER = 43;
+constexpr int FARBE_PAARUNG = 41;  // the pairings' bands
 constexpr int ZEILE_HO = 27;
 constexpr int TIES_JE_SEITE = 8;
 constexpr int ZELLE = 16;
+constexpr int PUNKT_BR = 15;       // a dot takes clicks on 15 of its 16 columns
+constexpr int PLATTE_PUNKTE = 8;   // the glow plate over the row of dots
 const char* const DRUCK_SPALTEN = "    Heimmannschaft                   Gastmannschaft             Ergebnisse  ";
 
 // The x of every map cell drawn last (-1 none), for the click test.
@@ -130,7 +134,8 @@ Paarung_Seite Seite_Von(uint16_t verein, uint16_t farbe)
     s.bekannt = true;
     Get_Vereinsname(s.name, verein | NAME_NEU);
     Get_Vereinsname_Liga(s.text, verein, 255, 1);
-    s.farbe = Get_Vereinsfarbe(verein, farbe);
+    // a club's own colour only where it reads on the pairing's band
+    s.farbe = Lesbare_Farbe(Get_Vereinsfarbe(verein, farbe), Farbe_565(FARBE_PAARUNG), farbe);
     return s;
 }
 
@@ -463,6 +468,7 @@ void Draw_Wettbewerb_Titel()
         Make_Spieltag_Datum(a.datum, s, 0, zwei ? 2 * a.runde : a.runde, zwei ? 1 : 0, 0, a.anderes_spiel);
     }
     Set_Titel(0, a.titel.c_str(), a.datum.c_str());
+    Copy_String(Titel_Text, Untertitel_Text);
 }
 
 int Check_Runde_Fertig()
@@ -606,11 +612,19 @@ int Handle_Runden_Punkte(Bild* bild)
     const int pfeil = Handle_Seiten_Pfeile(bild);
     if (pfeil == 1 || pfeil == 2) return pfeil;
     Liga_Auswahl_Satz& a = Liga_Auswahl;
-    if (a.Pfeile != 1 || Get_Maus_Buttons() != 1) return -1;
+    if (a.Pfeile != 1) return -1;
     const int mx = Get_Maus_X() - PUNKTE_X, my = Get_Maus_Y() - PUNKTE_Y;
     if (mx < 0 || my < 0 || mx >= PUNKTE_BR || my >= PUNKTE_HO) return -1;
     const int i = mx / ZELLE;
-    if (i >= a.Runden || mx - ZELLE * i >= 15) return -1;
+    if (i >= a.Runden || mx - ZELLE * i >= PUNKT_BR) return -1;
+    if (Get_Maus_Buttons() == 0 && Tabelle_Zustand.hover_pfeile != 1) {
+        // the plate lies over the whole row of dots and lights the hovered
+        // one's cell alone; the press that ends it is taken by the next poll
+        Platte_Zeigen(PLATTE_PUNKTE, PUNKTE_X, PUNKTE_Y, PUNKTE_BR, PUNKTE_HO, PUNKTE_X + ZELLE * i, PUNKTE_Y, PUNKT_BR,
+                      PUNKTE_HO, ZELLE * i, ZELLE);
+        return -1;
+    }
+    if (Get_Maus_Buttons() != 1) return -1;
     a.Runde = i;
     Maus_Loslassen_Warten();
     if (Screen_Da()) {

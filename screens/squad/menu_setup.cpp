@@ -15,7 +15,9 @@
 #include "system/eingabe.h"
 #include "system/protokoll.h"
 #include "system/start.h"
+#include "ui/fbutton.h"
 #include "ui/ftasten.h"
+#include "ui/knopf_bilder.h"
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"
 #include "ui/textbutton.h"
@@ -115,6 +117,10 @@ void Menu_Setup(Bild* arbeit, int, FButton* leiste, int modal)
         if (b == SEITE_TOTO && !Toto_Moeglich()) {
             b = -1;
             Show_Hinweis(Get_Text(TOTO_TEXT));
+            // no page follows that would redraw the bar: the pressed icon's
+            // glow goes by hand, or it stays lit over the page shown
+            Knopf_Zurueck(arbeit, leiste[SEITE_TOTO].X - 8, leiste[SEITE_TOTO].Y - 8, FBUTTON_GLANZ, FBUTTON_GLANZ);
+            mz.icon_hover = -1;
         }
         if (b >= 0) {
             Leave_Setup_Seite();

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "gfx/bild.h"
 #include "gfx/font.h"
@@ -254,6 +255,51 @@ TEST_F(Systemdaten, ColourTablesComeFromTheGeneratedFiles)
         for (int j = i + 1; j < 32; j++) EXPECT_NE(Farb_Tabelle[i], Farb_Tabelle[j]) << i << " " << j;
     Schliessen();
     Oeffnen(ELF_GAMEDIR);
+}
+
+// The warning lamps and the desk's palette icons are told apart by their
+// pictures: a lamp shows what it warns of, an icon the widget it switches.
+TEST_F(Systemdaten, LampsAndPaletteIconsCarryTheirOwnSymbols)
+{
+    // the pixels of a cell in which two cells differ
+    auto unterschied = [](const Bild* b, int xa, int xb, int y, int w, int h) {
+        int n = 0;
+        for (int dy = 0; dy < h; dy++)
+            for (int dx = 0; dx < w; dx++) n += Pixel16(b, xa + dx, y + dy) != Pixel16(b, xb + dx, y + dy);
+        return n;
+    };
+    Bild* lampen = Load_All(Grafik("warnlamp.all").c_str(), nullptr, 16, 1);
+    ASSERT_NE(lampen, nullptr);
+    for (int a = 0; a < 10; a++)
+        for (int b = a + 1; b < 10; b++) {
+            // lamps 4 and 5 both lead to the line-up, yet warn of two things
+            EXPECT_GE(unterschied(lampen, 32 * a, 32 * b, 0, 32, 32), 40) << "lamps " << a << " and " << b;
+        }
+    Free_Bild(lampen);
+
+    // an icon's ink: the pixels that are not its tile's colour (taken at the
+    // tile's inner corner)
+    Bild* palette = Load_All(Grafik("buttons2.all").c_str(), nullptr, 16, 1);
+    ASSERT_NE(palette, nullptr);
+    auto tinte = [&](int i) {
+        std::vector<bool> m;
+        const uint16_t kachel = Pixel16(palette, 24 * i + 3, 3);
+        for (int y = 3; y < 21; y++)
+            for (int x = 3; x < 21; x++) m.push_back(Pixel16(palette, 24 * i + x, y) != kachel);
+        return m;
+    };
+    // the own and the opponent's curve and information line share a picture
+    // and differ by their tiles
+    auto paar = [](int a, int b) { return (a == 0 && b == 1) || (a == 7 && b == 8); };
+    for (int a = 0; a < 16; a++)
+        for (int b = a + 1; b < 16; b++) {
+            if (paar(a, b)) {
+                EXPECT_NE(Pixel16(palette, 24 * a + 3, 3), Pixel16(palette, 24 * b + 3, 3)) << a << " " << b;
+                continue;
+            }
+            EXPECT_NE(tinte(a), tinte(b)) << "icons " << a << " and " << b << " draw the same picture";
+        }
+    Free_Bild(palette);
 }
 
 TEST(Systemdaten_Generator, TwoRunsGiveTheSameBytes)

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "gfx/effekte.h"
@@ -5,6 +7,7 @@
 #include "gfx/pcx.h"
 #include "setup/optionen.h"
 #include "support/bild_dateien.h"
+#include "support/generierte_welt.h"
 #include "support/ui_spiel.h"
 #include "system/protokoll.h"
 #include "tools/bild_schreiber.h"
@@ -109,7 +112,7 @@ TEST_F(Portrait_Test, AMissingPhotoShowsThePlaceholderAndPhotosCanBeSwitchedOff)
     ASSERT_TRUE(foto);
     EXPECT_EQ(foto->Map->Br, 40);
     EXPECT_EQ(foto->Map->Ho, 64);
-    Bild* fehlt = Load_Spieler_Bild(2000);  // the build has photos of the first league only
+    Bild* fehlt = Load_Spieler_Bild(2599);  // beyond the players of the world: no file
     ASSERT_TRUE(fehlt);
     EXPECT_EQ(fehlt->Map->Br, SPIELERBILD_ERSATZ_BR);
     EXPECT_EQ(fehlt->Map->Ho, SPIELERBILD_ERSATZ_HO);
@@ -138,6 +141,40 @@ TEST_F(Portrait_Test, AMissingPhotoShowsThePlaceholderAndPhotosCanBeSwitchedOff)
     Optionen_Schalter[OPTION_SPIELERBILDER] = 0;
     Draw_Spieler_Bild(5, &Screen_Bild, 10, 10, 30, 30);
     EXPECT_NE(Screen(10, 10), 0) << "no pixel of a photo is 0";
+}
+
+}  // namespace
+
+namespace {
+
+// Every player of the generated world, in any squad, shows a face: the file
+// his photo number names is in the game directory and reads as a picture.
+TEST(Spielerbilder, EveryPhotoNumberOfTheGeneratedWorldHasItsFile)
+{
+    Generierte_Welt_Laden();
+    int fehlend = 0, geprueft = 0;
+    for (int platz = 0; platz < KADER_TABELLE_GROESSE; platz++) {
+        const int spieler = Kader_Tabelle[platz] & 0xFFF;
+        if (spieler >= SPIELER_ANZAHL) continue;
+        char name[16];
+        Spieler_Bild_Name(name, spieler);
+        const std::string pfad = std::string(ELF_GAMEDIR) + "/spbilder/" + name;
+        if (!std::filesystem::exists(pfad)) {
+            if (++fehlend <= 5) ADD_FAILURE() << "no photo " << name << " for player " << spieler;
+            continue;
+        }
+        // a PCX of the photo's size: its header's corners
+        std::ifstream f(pfad, std::ios::binary);
+        uint8_t kopf[12] = {};
+        f.read(reinterpret_cast<char*>(kopf), sizeof kopf);
+        const int br = (kopf[8] | kopf[9] << 8) - (kopf[4] | kopf[5] << 8) + 1;
+        const int ho = (kopf[10] | kopf[11] << 8) - (kopf[6] | kopf[7] << 8) + 1;
+        EXPECT_TRUE(kopf[0] == 0x0A && br == 40 && ho == 64) << name;
+        geprueft++;
+    }
+    EXPECT_EQ(fehlend, 0);
+    EXPECT_GT(geprueft, 2000) << "the squads of every league hold players";
+    Free_Weltdaten();
 }
 
 }  // namespace

@@ -504,6 +504,23 @@ TEST_F(Lookup_Test, ClubColours)
     EXPECT_EQ(Get_Vereinsfarbe(9, 0xBEEF), 0xBEEF);
 }
 
+TEST(Lesbare_Farbe, AClubColourThatSinksIntoItsBandGivesWayToTheListsColour)
+{
+    struct Fall {
+        uint16_t farbe, band, soll;
+    } faelle[] = {
+        {0x0327, 0xD000, 0x0821},  // the manager's green on a relegation row
+        {0x0327, 0xFCB9, 0x0327},  // and on an ordinary row
+        {0x52CC, 0xD000, 0x0821},  // another human's grey on a relegation row
+        {0x2125, 0xFEFF, 0x2125},  // today's opponent, dark, on a light cell
+        {0xFEE0, 0xFEFF, 0x0821},  // yellow on a light cell
+        {0x0821, 0xD000, 0x0821},  // the list's colour stays on every band
+        {0xFFFF, 0xD000, 0xFFFF},  // white reads on red
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Lesbare_Farbe(f.farbe, f.band, 0x0821), f.soll) << std::hex << f.farbe << " on " << f.band;
+}
+
 TEST_F(Lookup_Test, ClubNameFittedToAWidth)
 {
     // a font of 6 pixels a character

@@ -277,6 +277,25 @@ TEST_F(Stadion_Daten_Test, TheSlidersSetTheirPricesAndRedrawOnlyForANewValue)
 
 // ---- the tab in the Verein menu -------------------------------------------------------
 
+TEST_F(Stadion_Daten_Test, ASurchargeNeverSetIsTheLowestShownAndCharged)
+{
+    // a new game leaves the byte 0: the page shows 1-15 DM, the slider at its start
+    struct Fall {
+        int byte, zuschlag;
+    } faelle[] = {{0, 1}, {1, 1}, {15, 15}, {200, 15}};
+    for (const Fall& f : faelle) {
+        Manager[0].Topspiel_Zuschlag = uint8_t(f.byte);
+        EXPECT_EQ(Get_Topzuschlag(Manager[0]), f.zuschlag) << f.byte;
+    }
+    // switching it on charges what is shown
+    Manager[0].Topspiel_Zuschlag = 0;
+    Manager[0].Topspiel_An = 0;
+    Stadion_Daten_Knoepfe[DATEN_AKTIVIEREN].Gewaehlt = 0;
+    Handle_Stadion_Daten(Arbeits_Bild, DATEN_AKTIVIEREN);
+    EXPECT_EQ(Manager[0].Topspiel_An, 1);
+    EXPECT_EQ(Manager[0].Topspiel_Zuschlag, 1);
+}
+
 TEST_F(Stadion_Daten_Test, TheTabsSwitchesAndTheTicketSliderWorkInThePage)
 {
     Heimspiele({{12000, 20}, {15000, 22}});

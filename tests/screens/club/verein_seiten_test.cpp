@@ -325,6 +325,12 @@ TEST_F(Verein_Seiten_Test, ATeamsPanelPutsTheSliderAtItsFunding)
     EXPECT_EQ(Foerder_Regler.Wert_X, FOERDER_STUFEN);
 }
 
+TEST(Nachwuchs_Platz_Text, PlaceAndLeagueAreCountedFromOne)
+{
+    EXPECT_EQ(Nachwuchs_Platz_Text(6, 1), "@TZ02207. Tabellenplatz in der 2. Liga");
+    EXPECT_EQ(Nachwuchs_Platz_Text(0, 0), "@TZ02201. Tabellenplatz in der 1. Liga");
+}
+
 TEST_F(Verein_Seiten_Test, ThePlaceCurveHasOnlyTheRecordedPlaces)
 {
     Abteilungen_Satz& a = Manager_Abteilungen[0];

@@ -28,7 +28,9 @@
 #include "gfx/effekte.h"
 #include "gfx/maus.h"
 #include "match/spieltag.h"
+#include "system/all_datei.h"
 #include "system/bytes.h"
+#include "system/pfade.h"
 #include "system/speicher.h"
 #include "ui/fbutton.h"
 #include "ui/s_buttons.h"
@@ -245,6 +247,35 @@ TEST_F(Buero_Test, AnIconOpensItsSubmenuAndHauptMenuComesBack)
     EXPECT_EQ(Saison_Seite, 7);
     EXPECT_EQ(Saison_FButtons[7].Gewaehlt, 1);
     EXPECT_EQ(std::string(Hintergrund_Name), "hghauptm.all") << "the office's background again";
+}
+
+TEST_F(Buero_Test, BackFromASubmenuTheTurningCrestStandsOnTheOfficeAgain)
+{
+    // "Saison", "Haupt@Menu", a moment in the office for the crest to turn,
+    // then kick-off
+    uint64_t t = Ui_Spiel_Klick(16 + 24, 350 + 24);
+    t = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 300000);
+    Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 600000);
+    EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+    Bild* buero = Load_All(Make_Path("hghauptm.all", DIR_GRAFIK), nullptr, 16, 1);
+    Bild* saison = Load_All(Make_Path("hgsaison.all", DIR_GRAFIK), nullptr, 16, 1);
+    ASSERT_TRUE(buero && saison);
+    auto pixel = [](const Bild* b, int x, int y) {
+        return Lese_U16(b->Map->Pixel + y * b->Map->Zeilen_Bytes + 2 * x);
+    };
+    // where the two backgrounds differ round the crest, the screen shows the office's
+    int wie_buero = 0, wie_saison = 0;
+    for (int y = 25; y < 25 + 56; y++)
+        for (int x = 565; x < 565 + 56; x++) {
+            const uint16_t b = pixel(buero, x, y), s = pixel(saison, x, y), sc = pixel(&Screen_Bild, x, y);
+            if (b == s) continue;
+            wie_buero += sc == b;
+            wie_saison += sc == s;
+        }
+    EXPECT_GT(wie_buero, 0);
+    EXPECT_EQ(wie_saison, 0) << "the submenu's background shows round the crest";
+    Free_Bild(buero);
+    Free_Bild(saison);
 }
 
 // ---- Desktop -------------------------------------------------------------------------

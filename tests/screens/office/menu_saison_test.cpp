@@ -240,6 +240,31 @@ TEST_F(Saison_Test, TheStandingsRowsNameTheClubsInPlaceOrder)
     EXPECT_EQ(Tabelle_Zaehler.Punkte[Get_Zeilen_Id(17)], 1);
 }
 
+// The footer texts while the menu runs.
+std::string Fuss_Links, Fuss_Rechts;
+void Fuss_Ansehen(void*)
+{
+    Fuss_Links = Fusszeile_Links;
+    Fuss_Rechts = Fusszeile_Rechts;
+}
+
+TEST_F(Saison_Test, TheStandingsFooterCarriesTheirHeadlineAlsoAfterALoad)
+{
+    // a loaded game starts with empty footer texts
+    Tabelle_Fusszeile_Reset();
+    Copy_String("", "Bilanz");
+    Fuss_Links.clear();
+    const int uhr = Host_Timer_Add(20000, Fuss_Ansehen, nullptr);
+    Ui_Spiel_Klick(HAUPT_X, HAUPT_Y, 1, Host_Time_Us() + 200000);
+    Menu_Saison(arbeit, 0, Saison_FButtons);
+    Host_Timer_Remove(uhr);
+    EXPECT_NE(Fuss_Links.find(Get_Text(406)), std::string::npos) << Fuss_Links;
+    EXPECT_EQ(Fuss_Rechts, Untertitel_Text);
+    // the page the manager goes to next keeps its own footer
+    EXPECT_STREQ(Fusszeile_Links, "");
+    EXPECT_STREQ(Fusszeile_Rechts, "Bilanz");
+}
+
 int Spruenge = 0;
 void Springen(void*)
 {

@@ -19,6 +19,10 @@
 #include "screens/office/menu_saison.h"
 #include "screens/office/saison_tabellen.h"
 #include "screens/office/tabelle_zustand.h"
+#include "system/protokoll.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "gfx/primitive.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/start.h"
@@ -76,6 +80,17 @@ protected:
         Show_Wettbewerb_Runde(Runden_Gitter, Liga_Auswahl);
     }
     static void Auswahl() { Handle_Wettbewerb_Auswahl(Runden_Gitter, nullptr, Liga_Auswahl); }
+    // The Saison menu about to open on page 1 with stage n, for manager 0 of club 20.
+    void Seite_Eins(Menu_Schirm& schirm, Bild*& arbeit, int n)
+    {
+        schirm.Auf(arbeit);
+        Knopf_Masken();
+        Manager_Anzahl = 1;
+        Manager_Aktuell = 0;
+        Manager[0].Verein = 20;
+        Set_Wettbewerb_Stufe(&Stufe(n));
+        Menu_Zustand.navigation = 51;
+    }
     static std::vector<int> Erste_Vereine()
     {
         std::vector<int> v;
@@ -256,13 +271,7 @@ TEST_F(Wettbewerb_Test, PageOneOpensOnTheCompetitionAndTheMapClickShowsTheGroup)
     for (int i = 0; i < 4; i++) Stufe(5).Vereine[i] = uint16_t(40 + i);
     Bild* arbeit = nullptr;
     Menu_Schirm schirm;
-    schirm.Auf(arbeit);
-    Knopf_Masken();
-    Manager_Anzahl = 1;
-    Manager_Aktuell = 0;
-    Manager[0].Verein = 20;
-    Set_Wettbewerb_Stufe(&Stufe(3));
-    Menu_Zustand.navigation = 51;
+    Seite_Eins(schirm, arbeit, 3);
     // group C: row 2 holds four cells from x 16, the third at x 48
     uint64_t t = Ui_Spiel_Klick(456 + 48 + 8, 388 + 16 + 8, 1, Host_Time_Us() + 300000);
     Ui_Spiel_Klick(600, 440, 1, t + 400000);
@@ -273,6 +282,52 @@ TEST_F(Wettbewerb_Test, PageOneOpensOnTheCompetitionAndTheMapClickShowsTheGroup)
     EXPECT_EQ(Tabelle_Zustand.zeilen, 2) << "two pairings of group C";
     EXPECT_GE(Wettbewerb_Knoepfe_Anzahl, 6);
     EXPECT_EQ(Wettbewerbe_Aktiv_Liste[5], 7 - (Saison_Nummer + 3) % 4);
+}
+
+// The glow over dot 2 as the screen shows it: the pixels of the dot's cell
+// (clear of the pointer, which rests at its lower right) that differ from the
+// work picture, at most and at the last look.
+struct Punkt_Blick {
+    Bild* arbeit = nullptr;
+    int hoechstens = 0, zuletzt = 0;
+};
+void Punkt_Ansehen(void* p)
+{
+    Punkt_Blick& b = *static_cast<Punkt_Blick*>(p);
+    if (!b.arbeit || !Screen_Bild.Map) return;
+    int n = 0;
+    for (int y = PUNKTE_Y; y < PUNKTE_Y + 14; y++)
+        for (int x = PUNKTE_X + 32; x < PUNKTE_X + 32 + 12; x++)
+            n += Read_Pixel(&Screen_Bild, x, y) != Read_Pixel(b.arbeit, x, y);
+    b.hoechstens = std::max(b.hoechstens, n);
+    b.zuletzt = n;
+}
+
+TEST_F(Wettbewerb_Test, AHoveredRoundDotGlowsUntilThePointerLeavesAndPageOneTracesItsPolls)
+{
+    for (int i = 0; i < 64; i++) Stufe(0).Vereine[i] = uint16_t(i);
+    Bild* arbeit = nullptr;
+    Menu_Schirm schirm;
+    Seite_Eins(schirm, arbeit, 0);
+    dir.schreibe("protokol.txt", "");
+    Start_Flags.PROTOKOLL = 1;
+    Protokoll_Anlegen();
+    const uint64_t t = Host_Time_Us() + 400000;
+    Host_Script_Event(t, Maus_Bewegung(PUNKTE_X + 32 + 13, PUNKTE_Y + 15));
+    Host_Script_Event(t + 300000, Maus_Bewegung(320, 300));
+    Ui_Spiel_Klick(600, 440, 1, t + 600000);
+    Punkt_Blick blick{arbeit};
+    const int uhr = Host_Timer_Add(20000, Punkt_Ansehen, &blick);
+    Menu_Saison(arbeit, 0, Saison_FButtons);
+    Host_Timer_Remove(uhr);
+    Start_Flags.PROTOKOLL = 0;
+    EXPECT_FALSE(schirm.Zu(arbeit));
+    EXPECT_EQ(Liga_Auswahl.Runden, 4);
+    EXPECT_GT(blick.hoechstens, 20) << "the dot glowed under the pointer";
+    EXPECT_EQ(blick.zuletzt, 0) << "and went out when it left";
+    EXPECT_EQ(Liga_Auswahl.Runde, 0) << "hovering chose nothing";
+    const std::string protokoll = dir.lese("protokol.txt");
+    EXPECT_NE(protokoll.find("Hier war ich\r"), std::string::npos) << "each poll of the buttons is traced";
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "gfx/maus.h"
+#include "gfx/screen.h"
 #include "screens/squad/aufstellung.h"
 #include "screens/squad/formation.h"
 #include "support/knopf_test.h"
@@ -13,6 +15,7 @@
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "ui/fbutton.h"
+#include "ui/menu_zustand.h"
 #include "ui/requester.h"
 #include "world/manager.h"
 #include "world/texte.h"
@@ -69,6 +72,25 @@ TEST_F(Menu_Setup_Test, WithoutPoolFixturesThePoolsPageGivesWayToTraining)
     EXPECT_EQ(Setup_Seite, 5) << "the training page, also after the press on TOTO";
     ASSERT_EQ(Requester_Aufrufe().size(), 1u);
     EXPECT_EQ(Requester_Aufrufe()[0].text, Get_Text(1139));
+}
+
+TEST_F(Menu_Setup_Test, AfterTheNoticeTheTotoIconIsNoLongerLit)
+{
+    // the pointer leaves the icon to take the notice away; no page is built
+    // after it, so nothing else redraws the bar
+    Setup_Seite = 5;
+    uint64_t t = Ui_Spiel_Klick(TOTO_X, TOTO_Y);
+    t = Ui_Spiel_Klick(320, 240, 1, t + 300000);
+    Ui_Spiel_Klick(320, 240, 2, t + 300000);
+    Lauf();
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    const Bild_Map &s = *Screen_Bild.Map, &a = *Arbeits_Bild->Map;
+    int anders = 0;
+    for (int y = TOTO_Y - 32; y < TOTO_Y + 32; y++)
+        for (int x = TOTO_X - 32; x < TOTO_X + 32; x++)
+            anders += std::memcmp(s.Pixel + y * s.Zeilen_Bytes + 2 * x, a.Pixel + y * a.Zeilen_Bytes + 2 * x, 2) != 0;
+    EXPECT_EQ(anders, 0) << "the icon's glow stayed on the screen";
+    EXPECT_EQ(Menu_Zustand.icon_hover, -1);
 }
 
 TEST_F(Menu_Setup_Test, TheLineUpPageOpensAndARightClickLeavesReleasingIt)
