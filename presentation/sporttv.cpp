@@ -427,7 +427,7 @@ void Draw_SportTV_Tabelle(const char* ort, int32_t zuschauer, int heim, int gast
     Schrift(Arbeits_Bild, Helv08, 0);
     for (int m = 0; m <= ende; m += 5) {
         const int x = SKALA_X + 18 * m / 5;
-        char z[8];
+        char z[12];
         std::snprintf(z, sizeof z, "%d", m);
         Draw_Text_Mitte(Arbeits_Bild, z, x, SKALA_Y + 3, Farbe(41));
         Fill_Rect(Arbeits_Bild, x, SKALA_Y, 1, 2, SCHWARZ);

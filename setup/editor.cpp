@@ -1009,7 +1009,7 @@ void Zusatzspieler_Klick(int k)
         Protokoll("Stern");
         break;
     default: {
-        char zeile[8];
+        char zeile[12];
         std::snprintf(zeile, sizeof zeile, "%d", k);
         Protokoll(zeile);
         Maus_Loslassen_Warten();

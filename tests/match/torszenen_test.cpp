@@ -163,8 +163,11 @@ TEST_F(Torszenen_Test, Numbers_Past_The_Last_File_Never_Reuse_An_Old_File)
         Aufnahme(1);
         EXPECT_EQ(Save_Torszene(torsch, 3, 4, 1, 2, 1, 0, 10, 5, nullptr), f.antwort);
         EXPECT_EQ(Lies(Archiv() / "0"), "alt");
-        if (f.datei) EXPECT_TRUE(fs::exists(Archiv() / f.datei));
-        if (!f.datei) EXPECT_EQ(Index(), f.index);
+        if (f.datei) {
+            EXPECT_TRUE(fs::exists(Archiv() / f.datei));
+        } else {
+            EXPECT_EQ(Index(), f.index);
+        }
     }
 }
 

@@ -96,7 +96,9 @@ TEST(Sprachsamples, ThePhraseListHoldsEverySampleTheDrawCanName)
         Expand_Textbaustein(Auslosung_Texte[n - 1], linie, sizeof linie, nullptr, 0, &p);
         EXPECT_LE(Sprach_Puffer.Segment + 1, 9) << n;
         for (const std::string& s : Namen(puffer))
-            if (s.find("@k") != std::string::npos) EXPECT_FALSE(fehlt(s.substr(0, s.size() - 2))) << s;
+            if (s.find("@k") != std::string::npos) {
+                EXPECT_FALSE(fehlt(s.substr(0, s.size() - 2))) << s;
+            }
     }
     Sprach_Puffer = vorher;
     // the direct script's rows

@@ -65,7 +65,8 @@ std::unique_ptr<Spiel_Lauf> Spielstand_Kaputt::lauf;
 // would index or sum with: contract salaries and bonuses whose sums pass 2^31
 // on the first match day, one player standing in two clubs' squads, a day
 // number near 2^31 that every date counts up to year by year. Each is
-// refused with the damaged-save message and the game in play stays as it was.
+// refused as damaged (not as a wrong check sum: the sum holds) and the game
+// in play stays as it was.
 TEST_F(Spielstand_Kaputt, Values_Out_Of_Range_Are_Refused_As_Damaged)
 {
     for (const char* datei :
@@ -73,7 +74,7 @@ TEST_F(Spielstand_Kaputt, Values_Out_Of_Range_Are_Refused_As_Damaged)
         const std::vector<uint8_t> vorher = Stand_Jetzt();
         std::string meldung;
         EXPECT_EQ(Laden(datei, &meldung), 0) << datei;
-        EXPECT_EQ(meldung.rfind(Get_Text(381), 0), 0u) << datei << ": " << meldung;
+        EXPECT_EQ(meldung, SPIELSTAND_BESCHAEDIGT) << datei;
         EXPECT_TRUE(Stand_Jetzt() == vorher) << datei;
     }
 }

@@ -247,7 +247,9 @@ TEST(Start_Programm, RunsToTheEndOnTheGeneratedGameDirectory)
         // stays silent
         size_t ende = lauf.ausgabe.find("Elfmark, Quellwerk\n");
         ASSERT_NE(ende, std::string::npos) << lauf.ausgabe;
-        if (ganz) EXPECT_EQ(lauf.ausgabe.find("Max belegt:", ende), std::string::npos) << lauf.ausgabe;
+        if (ganz) {
+            EXPECT_EQ(lauf.ausgabe.find("Max belegt:", ende), std::string::npos) << lauf.ausgabe;
+        }
         // every loading step leaves its label in the protocol, in order, the
         // world data load under its own name
         std::string prot = dir.lese("protokol.txt");

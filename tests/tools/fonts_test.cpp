@@ -88,10 +88,12 @@ TEST(Fonts, EveryCharacterOfTheTextsAndNamesHasItsGlyph)
     // the 23-pixel sheet writes names in the round-up and the club choice
     Bild* sheet = Load_All("C:\\ELFM\\GRAFIK\\FONT23.ALL", nullptr, 16, 1);
     ASSERT_NE(sheet, nullptr);
-    for (uint8_t c : zeichen)
-        if (c > ' ' && c != '%' && c != '@' && c != 0xFF)
+    for (uint8_t c : zeichen) {
+        if (c > ' ' && c != '%' && c != '@' && c != 0xFF) {
             EXPECT_GT(Sheet_Char_Width(sheet, c), 0) << "font23: character " << int(c) << " '"
                                                     << Cp437_To_Utf8(std::string(1, char(c))) << "'";
+        }
+    }
     Free_Bild(sheet);
     Font_Reset();
 }

@@ -199,7 +199,9 @@ struct Kader_Pruefung {
         const int i = Index(spieler);
         ASSERT_GE(i, 0) << "player " << spieler << " left the club";
         const Kaderplatz& k = Kaderplatz_Tabelle[0][i];
-        if (!erste) EXPECT_GT(k.Spiele, spiele_vorher) << "he played in the season";
+        if (!erste) {
+            EXPECT_GT(k.Spiele, spiele_vorher) << "he played in the season";
+        }
         spiele_vorher = k.Spiele;
         const uint8_t aktuell = Manager_Aktuell;
         Manager_Aktuell = 0;
