@@ -15,6 +15,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
+#include "platform/host/host.h"
 #include "support/grafik_test.h"
 #include "support/spiel_ordner.h"
 #include "support/verzeichnis.h"
@@ -67,6 +68,17 @@ Programm_Lauf Starte(const Temp_Verzeichnis& dir, const std::vector<std::string>
 const std::vector<std::string> KURZER_LAUF = {"ELFMARK_UHR=virtuell", "ELFMARK_ENDE_MS=20000"};
 
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+// Whether a window opened under this environment finds a sound device to play
+// on, as the program's start-up asks it: SDL's dummy audio driver opens one,
+// a machine without sound or a driver that cannot open has none.
+bool Fenster_Hat_Ton()
+{
+    if (!Host_Open(HOST_WINDOW)) return false;
+    const bool ton = Host_Audio_Device_Present();
+    Host_Close();
+    return ton;
+}
 
 }  // namespace
 
@@ -234,10 +246,10 @@ TEST(Start_Programm, RunsToTheEndOnTheGeneratedGameDirectory)
         for (const char* d : speicher) EXPECT_FALSE(dir.gibt_es(d)) << host << " " << d;
         EXPECT_EQ(lauf.code, 0) << host << "\n" << lauf.ausgabe;
         EXPECT_TRUE(Enthaelt(lauf.ausgabe, "Install-Level: 3\n")) << lauf.ausgabe;
-        // a card is claimed only where a sound device opens (SDL's dummy audio
-        // driver under the window); the in-memory machine has none, and the
-        // movies then get no sound values
-        const bool geraet = std::string(host) == "window";
+        // a card is claimed only where a sound device opens under the window;
+        // the in-memory machine has none, and the movies then get no sound
+        // values
+        const bool geraet = !ganz && Fenster_Hat_Ton();
         EXPECT_TRUE(Enthaelt(lauf.ausgabe, geraet ? "Soundblaster gefunden: IRQ: "
                                                   : "Soundblaster  nicht gefunden: IRQ: 0 Port: 0 DMA: 0\n"))
             << host << "\n" << lauf.ausgabe;
