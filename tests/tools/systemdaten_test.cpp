@@ -307,7 +307,7 @@ TEST(Systemdaten_Generator, TwoRunsGiveTheSameBytes)
     Temp_Verzeichnis arbeit;
     std::string ziel = arbeit.datei("spiel");
     Programm_Lauf lauf = Programm_Starten(
-        ELF_ELFGEN, {ELF_SOURCE_DIR "/data", ziel, "verzeichnisse", "systembilder", "picture sheets", "statistik"}, arbeit.pfad(),
+        ELF_ELFGEN, {std::string(ELF_SOURCE_DIR) + "/data", ziel, "verzeichnisse", "systembilder", "picture sheets", "statistik"}, arbeit.pfad(),
         {}, 120);
     ASSERT_EQ(lauf.code, 0) << lauf.ausgabe;
     int verglichen = 0;
