@@ -1,5 +1,6 @@
 #include "gfx/maus.h"
 
+#include <cstring>
 #include <new>
 
 #include "gfx/blit.h"
@@ -424,23 +425,66 @@ void Set_Maus_Pos(int x, int y)
 
 // ---- Input ---------------------------------------------------------------------
 
-int Get_Maus_Buttons()
+void Poll_Maus()
 {
-    int tasten = Z.Sim_Tasten != 0 ? Z.Sim_Tasten - 1 : Z.Tasten;
-    if (tasten && Z.Druck) Z.Druck_Gesehen = 1;
     // every loop that polls the mouse also takes the screenshot key
     if (Taste_Lesen() && Tasten_Puffer.Taste == '$') {
         Screenshot_TGA();
         Tasten_Puffer.Taste = -1;
     }
-    return tasten;
+}
+
+namespace {
+
+bool Gleiche_Stelle(const std::source_location& a, const std::source_location& b)
+{
+    return a.line() == b.line() && a.column() == b.column() &&
+           (a.file_name() == b.file_name() || std::strcmp(a.file_name(), b.file_name()) == 0);
+}
+
+// Whether this place in the code has been shown the press; notes it if not.
+// A round with more checks than there is room for has surely seen it.
+bool Stelle_Kennt_Druck(const std::source_location& stelle)
+{
+    for (int i = 0; i < Z.Druck_Stellen; i++)
+        if (Gleiche_Stelle(Z.Druck_Stelle[i], stelle)) return true;
+    if (Z.Druck_Stellen == Maus_Zustand_Record::DRUCK_STELLEN) return true;
+    Z.Druck_Stelle[Z.Druck_Stellen++] = stelle;
+    return false;
+}
+
+}  // namespace
+
+int Get_Maus_Buttons(std::source_location stelle)
+{
+    Poll_Maus();
+    if (Z.Sim_Tasten != 0) return Z.Sim_Tasten - 1;
+    if (!Z.Druck) return Z.Tasten;
+    const bool bekannt = Stelle_Kennt_Druck(stelle);
+    if (Z.Tasten) {
+        Z.Druck_Unten_Gesehen = 1;
+        return Z.Tasten;
+    }
+    // released: the loop has come round to a place that saw the press
+    if (bekannt) {
+        Maus_Druck_Loeschen();
+        return 0;
+    }
+    return Z.Druck;
+}
+
+int Get_Maus_Gehalten()
+{
+    Poll_Maus();
+    return Z.Sim_Tasten != 0 ? Z.Sim_Tasten - 1 : Z.Tasten;
 }
 
 int Get_Maus_Druck(int* x, int* y)
 {
     if (x) *x = Z.Druck_X;
     if (y) *y = Z.Druck_Y;
-    return Z.Druck_Gesehen ? 0 : Z.Druck;
+    // a press some poll saw held was dealt with as a held button
+    return Z.Druck_Unten_Gesehen ? 0 : Z.Druck;
 }
 
 int Maus_Druck_Nehmen(int* x, int* y)
@@ -453,24 +497,25 @@ int Maus_Druck_Nehmen(int* x, int* y)
 void Maus_Druck_Loeschen()
 {
     Z.Druck = 0;
-    Z.Druck_Gesehen = 0;
+    Z.Druck_Unten_Gesehen = 0;
+    Z.Druck_Stellen = 0;
 }
 
 int Get_Maus_X()
 {
-    Get_Maus_Buttons();
+    Poll_Maus();
     return Z.Gemeldet_X;
 }
 
 int Get_Maus_Y()
 {
-    Get_Maus_Buttons();
+    Poll_Maus();
     return Z.Gemeldet_Y;
 }
 
 int Maus_In_Rect(int x, int y, int w, int h)
 {
-    Get_Maus_Buttons();
+    Poll_Maus();
     // unsigned: a rectangle with a negative corner never holds the pointer
     auto u = [](int v) { return static_cast<uint32_t>(v); };
     return u(x) <= u(Z.Hot_X) && u(Z.Hot_X) <= u(x + w) && u(y) <= u(Z.Hot_Y) && u(Z.Hot_Y) <= u(y + h) ? 1 : 0;
@@ -480,7 +525,7 @@ int Maus_In_Circle(int cx, int cy, int d)
 {
     int64_t dx = Z.Hot_X - cx, dy = Z.Hot_Y - cy;
     uint64_t q = static_cast<uint64_t>(dx * dx + dy * dy);
-    Get_Maus_Buttons();
+    Poll_Maus();
     uint64_t halb = static_cast<uint32_t>(d) >> 1;
     // sqrt(q) < halb, in whole numbers
     return q == 0 || q < halb * halb ? 1 : 0;
@@ -514,9 +559,10 @@ void Mouse_Event_Handler(int bedingung, int tasten, int x, int y)
     }
     const uint16_t vorher = Z.Tasten;
     Z.Tasten = (tasten & 1) ? 1 : (tasten & 2) ? 2 : (tasten & 4) ? 4 : 0;
-    if (Z.Tasten && !vorher && (!Z.Druck || Z.Druck_Gesehen)) {
+    if (Z.Tasten && !vorher) {
         Z.Druck = Z.Tasten;
-        Z.Druck_Gesehen = 0;
+        Z.Druck_Unten_Gesehen = 0;
+        Z.Druck_Stellen = 0;
         Z.Druck_X = Klemmen(x >> 2, Z.Irq_Map.Br) + (Z.Aktuell ? Z.Aktuell->Hot_X : 0);
         Z.Druck_Y = Klemmen(y >> 2, Z.Irq_Map.Ho) + (Z.Aktuell ? Z.Aktuell->Hot_Y : 0);
     }

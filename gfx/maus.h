@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <source_location>
 #include <vector>
 
 #include "gfx/bild.h"
@@ -60,9 +61,13 @@ struct Maus_Zustand_Record {
     int32_t Pointer_Br = 0, Pointer_Ho = 0;  // size of the current pointer
     int32_t Gemeldet_X = 0, Gemeldet_Y = 0;  // where the image was last drawn (Get_Maus_X/Y)
     int32_t Hot_X = 0, Hot_Y = 0;            // pending position plus hot spot: the hit tests
-    uint16_t Druck = 0;                      // the first press since the latch was emptied
+    uint16_t Druck = 0;                      // the last press, until it is spent (0 none)
     int32_t Druck_X = 0, Druck_Y = 0;        // and the hot spot at that press
-    uint8_t Druck_Gesehen = 0;               // 1 once a poll saw that button down
+    uint8_t Druck_Unten_Gesehen = 0;         // 1 once a place was shown that button held
+    // the places in the code that were shown the press (see Get_Maus_Buttons)
+    static constexpr int DRUCK_STELLEN = 32;
+    std::source_location Druck_Stelle[DRUCK_STELLEN];
+    int32_t Druck_Stellen = 0;
 };
 extern Maus_Zustand_Record Maus_Zustand;
 
@@ -111,16 +116,33 @@ void Pointer_On();
 // ---- Input ---------------------------------------------------------------------
 // 0 none, 1 left, 2 right, 4 middle (left before right before middle). Also
 // reads a waiting key: "$" saves a screenshot and is not seen by the caller.
-int Get_Maus_Buttons();
+//
+// A press and its release can both fall between two rounds of a screen loop
+// (a quick click while the round draws). So the event handler keeps each
+// press, and the button counts as held until the loop has come round: after
+// the release, every place in the code that asks is shown the press once,
+// until a place asks that was shown it already (while it was down or after);
+// then it is gone for all. So every check of the round sees the button down
+// and a wait for the release ends. The place is the caller's line; a helper
+// that asks for several hot spots in one round passes its caller's place on.
+int Get_Maus_Buttons(std::source_location stelle = std::source_location::current());
+// The buttons held down now, without a kept click: for the checks that tell
+// a press still held after a wait from a click (a kept click is no press
+// held). Reads a waiting key as Get_Maus_Buttons does.
+int Get_Maus_Gehalten();
+// Reads a waiting key as every mouse poll does ("$" the screenshot), without
+// taking the buttons: for polls that only keep the machine going.
+void Poll_Maus();
 int Get_Maus_X();
 int Get_Maus_Y();
-// A busy loop that polls seldom can miss a press and its release both
-// falling between two polls: the event handler latches the first press
-// since the latch was emptied, with the hot spot at the press. A poll that
-// sees that button down has seen the press; then the latch gives nothing.
-// Get_Maus_Druck gives the button of a press no poll saw (0 none, else as
-// Get_Maus_Buttons gives it) and its place; Maus_Druck_Nehmen also empties
-// the latch.
+// The press kept by the event handler, with the hot spot at the press: the
+// reading of a loop that polls once a round (the match's minutes) instead of
+// asking for the buttons. Get_Maus_Druck gives the button of a kept press no
+// place was shown held (0 none, else as Get_Maus_Buttons gives it) and where
+// it was made; a quick click is thus given both to the places that ask for
+// the buttons and to this reader, each once, as a button held for one round
+// would be. Maus_Druck_Nehmen takes it: the press is spent for every reader.
+// Maus_Druck_Loeschen only spends it (a press dealt with counts no more).
 int Get_Maus_Druck(int* x, int* y);
 int Maus_Druck_Nehmen(int* x, int* y);
 void Maus_Druck_Loeschen();

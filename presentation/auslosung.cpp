@@ -50,7 +50,10 @@ constexpr int OPTION_ZEILE = 8;
 constexpr int BAND_ZEILE = 5;
 
 uint16_t Farbe(int i) { return static_cast<uint16_t>(Farb_Tabelle[i] & 0xFFFF); }
-bool Nur_Rechts() { return Get_Maus_Buttons() == MAUS_RECHTS; }
+bool Nur_Rechts(std::source_location stelle = std::source_location::current())
+{
+    return Get_Maus_Buttons(stelle) == MAUS_RECHTS;
+}
 
 // The league class of a club for the announcer: 0 top league, 1 second, 2
 // the Regionalligen, 3 Oberliga, 4 and above the others.

@@ -53,7 +53,10 @@ void Kamera_Bilder()
     }
 }
 
-bool Gedrueckt() { return (Get_Maus_Buttons() & 1) != 0; }
+bool Gedrueckt(std::source_location stelle = std::source_location::current())
+{
+    return (Get_Maus_Buttons(stelle) & 1) != 0;
+}
 
 void Vollbild_Anlegen(Bild*& bild)
 {

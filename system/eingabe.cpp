@@ -63,7 +63,7 @@ int Tastatur_Abfragen()
 void Eingabe_Abfragen()
 {
     Tastatur_Abfragen();
-    Get_Maus_Buttons();
+    Poll_Maus();
     if (Auto_Klick) {
         // left button down on one call, none on the next
         klick_unten = !klick_unten;
@@ -100,19 +100,17 @@ void Maus_Position(int16_t* x, int16_t* y)
     if (y) *y = static_cast<int16_t>(Get_Maus_Y());
 }
 
-int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick)
+int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick, std::source_location stelle)
 {
     (void)farbe;  // every caller passes -1: no colour test
-    if (klick) {
-        Eingabe_Abfragen();
-        if (Get_Maus_Buttons() != 1) return 0;
-    }
+    if (klick) Eingabe_Abfragen();
     int16_t x, y;
     Maus_Position(&x, &y);
-    return static_cast<int16_t>(x1) <= x && x <= static_cast<int16_t>(x2) && static_cast<int16_t>(y1) <= y &&
-                   y <= static_cast<int16_t>(y2)
-               ? 1
-               : 0;
+    const bool drin = static_cast<int16_t>(x1) <= x && x <= static_cast<int16_t>(x2) &&
+                      static_cast<int16_t>(y1) <= y && y <= static_cast<int16_t>(y2);
+    // only the hot spot under the pointer asks for the button, in its
+    // caller's name: a kept press is shown to each hot spot of a round
+    return drin && (!klick || Get_Maus_Buttons(stelle) == 1) ? 1 : 0;
 }
 
 int Taste_Warten()

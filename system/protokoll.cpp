@@ -82,13 +82,13 @@ void Push_PrgPos(const char* name)
         std::strncpy(PrgPos_Stack[PrgPos_Tiefe], name ? name : "", PRGPOS_NAME - 1);
         PrgPos_Stack[PrgPos_Tiefe][PRGPOS_NAME - 1] = 0;
     }
-    Get_Maus_Buttons();
+    Poll_Maus();
 }
 
 void Pop_PrgPos()
 {
     if (PrgPos_Tiefe > 0) PrgPos_Tiefe--;
-    Get_Maus_Buttons();
+    Poll_Maus();
 }
 
 void Wait_Ticks(int n)

@@ -746,7 +746,8 @@ void Aufstellung_Seite_Pass(Bild* arbeit)
             Draw_Spieler_Zeile(p, 0);
             Wait_Ticks(DRUCK_TICKS);
             Eingabe_Abfragen();
-            if (Get_Maus_Buttons() == 1) Drag_Aufstellung_Spieler(p);
+            // a click let go during the wait only marks the player
+            if (Get_Maus_Gehalten() == 1) Drag_Aufstellung_Spieler(p);
         }
         return;
     }

@@ -222,7 +222,8 @@ int Automatikbalken_Pass()
     if (p < 0 || m < 0) return 0;
     Wait_Ticks(HALTEN_TICKS);
     Eingabe_Abfragen();
-    if (Get_Maus_Buttons() != 0) {
+    // a click let go before the wait ended is a choice, however short it was
+    if (Get_Maus_Gehalten() != 0) {
         Save_Formation(p);
         Maus_Loslassen_Warten();
         return 0;

@@ -555,6 +555,9 @@ void Free_Daten()
 
 void Show_Team_Information(int seite_a, int verein)
 {
+    // the lists open the window on the press of a row: that click is over
+    // before the window takes any, or its release would pick a row here
+    Maus_Loslassen_Warten();
     Screen_Sichern("daten.tmp");
     const bool arbeit_da = Arbeits_Bild && Arbeits_Bild->Map && Arbeits_Bild->Map->Pixel;
     if (arbeit_da) Block_Schreiben("daten2.tmp", Arbeits_Bild->Map->Pixel, SCREEN_BYTES);

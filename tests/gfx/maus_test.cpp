@@ -193,12 +193,40 @@ TEST_F(Maus_Test, ButtonsGiveOneValueLeftBeforeRightBeforeMiddle)
 
 TEST_F(Maus_Test, AClickBetweenTwoPollsIsSeenByTheNextPoll)
 {
+    auto schleife = [] { return Get_Maus_Buttons(); };
     Tasten(1);
     Tasten(0);
-    EXPECT_EQ(Get_Maus_Buttons(), 1);
+    EXPECT_EQ(schleife(), 1);
     EXPECT_EQ(Get_Maus_Buttons(), 1) << "every poll of the same pass sees it";
     Host_Advance_Us(MAUS_MIN_DRUCK_US);
-    EXPECT_EQ(Get_Maus_Buttons(), 0);
+    EXPECT_EQ(schleife(), 0) << "released, and the loop came round";
+    EXPECT_EQ(Get_Maus_Buttons(), 0) << "gone for every place";
+}
+
+TEST_F(Maus_Test, AKeptPressIsShownOnceToEachPlaceUntilOneAsksAgain)
+{
+    auto oben = [] { return Get_Maus_Buttons(); };
+    auto knopf = [] { return Get_Maus_Buttons(); };
+    auto warten = [] { return Get_Maus_Buttons(); };
+    // press and release both delivered while the loop drew
+    Tasten(2);
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    Tasten(0);
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    EXPECT_EQ(oben(), 2);
+    EXPECT_EQ(knopf(), 2);
+    EXPECT_EQ(warten(), 2);
+    EXPECT_EQ(warten(), 0) << "a wait for the release ends";
+    EXPECT_EQ(oben(), 0);
+    EXPECT_EQ(Get_Maus_Druck(nullptr, nullptr), 0);
+    // a press dealt with is not shown again
+    Tasten(1);
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    Tasten(0);
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    EXPECT_EQ(Get_Maus_Druck(nullptr, nullptr), 1) << "no place was shown it yet";
+    Maus_Druck_Loeschen();
+    EXPECT_EQ(knopf(), 0);
 }
 
 TEST_F(Maus_Test, RectangleAndCircleTestsAtTheirEdges)

@@ -346,7 +346,7 @@ TEST_F(Anzeige_Tafel_Test, AShortClickOnASmallButtonBetweenTwoPollsCounts)
     Host_Push_Event(Maus_Knopf(0, kx, ky));
     Host_Poll();
     Maus_Bewegen(600, 300);
-    ASSERT_EQ(Get_Maus_Buttons(), 0);
+    ASSERT_EQ(Maus_Zustand.Tasten, 0) << "press and release both delivered";
     const uint64_t t = Ui_Spiel_Klick(67 + 24 * 7 + 3, 25 + 10 * 6 + 4, 1, Host_Time_Us() + 100000);
     Ui_Spiel_Klick(600, 400, 2, t + 300000);
     Konferenz_Eingabe(5, 1);

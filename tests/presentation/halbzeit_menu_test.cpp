@@ -283,7 +283,7 @@ TEST_F(Halbzeit_Menu_Test, AShortClickBetweenTwoPollsOfTheMatchStillCounts)
         Host_Poll();
         Host_Push_Event(Maus_Bewegung(600, 300));
         Host_Poll();
-        ASSERT_EQ(Get_Maus_Buttons(), 0);
+        ASSERT_EQ(Maus_Zustand.Tasten, 0) << "press and release both delivered";
         if (f.abgeholt) Maus_Loslassen_Warten();
         // the match's poll takes the press
         Konferenz_Druck.taste = Maus_Druck_Nehmen(&Konferenz_Druck.x, &Konferenz_Druck.y);

@@ -27,6 +27,7 @@
 #include "system/pfade.h"
 #include "system/start.h"
 #include "ui/menu_zustand.h"
+#include "ui/textbutton.h"
 
 constexpr uint16_t KNOPF_HINTERGRUND = 0x001F;  // blue
 constexpr uint16_t KNOPF_HOVER = 0xF800;        // red
@@ -41,6 +42,17 @@ inline Bild* Knopf_Flaeche(int br, int ho, int tiefe, uint16_t wert)
     else
         Fill_Rect(b, 0, 0, br, ho, wert);
     return b;
+}
+
+// Pictures for text buttons: the hover mask covers only the upper 16 rows,
+// the select mask all 32, every colour's glow is red. The toolkit frees them.
+inline void Text_Knopf_Bilder()
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    m.text_hover_maske = Knopf_Flaeche(88, 32, 8, 0);
+    Fill_Mem(m.text_hover_maske->Map->Pixel, 16, 88 * 16);
+    m.text_auswahl_maske = Knopf_Flaeche(88, 32, 8, 16);
+    for (int c = 0; c < TEXTBUTTON_FARBEN; c++) m.text_glanz[c] = Knopf_Flaeche(88, 32, 16, KNOPF_HOVER);
 }
 
 // An invisible one-pixel pointer, so that the reported position follows the

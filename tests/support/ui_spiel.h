@@ -35,6 +35,17 @@ inline uint64_t Ui_Spiel_Klick(int x, int y, int knopf = 1, uint64_t ab = 0)
     return t + 20000 + MAUS_MIN_DRUCK_US + 5000;
 }
 
+// A click of 10 ms at (x, y), the pointer put there `ruhe` before: shorter
+// than the mouse driver holds a release, so a busy loop sees it only through
+// the press the event handler keeps. Returns the time of the release.
+inline uint64_t Ui_Spiel_Kurzklick(int x, int y, int knopf, uint64_t ab, uint64_t ruhe = 100000)
+{
+    Host_Script_Event(ab, Maus_Bewegung(x, y));
+    Host_Script_Event(ab + ruhe, Maus_Knopf(knopf, x, y));
+    Host_Script_Event(ab + ruhe + 10000, Maus_Knopf(0, x, y));
+    return ab + ruhe + 10000;
+}
+
 // A key with its character, pressed and released.
 inline uint64_t Ui_Spiel_Taste(uint8_t scancode, uint8_t ascii, uint64_t ab = 0)
 {

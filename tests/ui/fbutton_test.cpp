@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "support/knopf_test.h"
+#include "ui/textbutton.h"
 
 namespace {
 
@@ -154,6 +155,95 @@ TEST_F(FButton_Test, LabelLinesStandTenPixelsApartAroundTheCentre)
     EXPECT_EQ(std::memcmp(ist->Map->Pixel, soll->Map->Pixel, 120 * 80 * 2), 0);
     Free_Bild(ist);
     Free_Bild(soll);
+}
+
+
+// A menu round as the screens build it: the right-click exit, the bar of icon
+// buttons, a group of text buttons, a text button of the hover form and two
+// hot spots, then the round's drawing. On the window host every poll point of
+// a busy round may sleep until the next timer tick; here each poll moves the
+// clock 10 ms, so a round lasts far longer than the driver holds a release.
+class Menu_Runde_Test : public FButton_Test {
+protected:
+    void SetUp() override
+    {
+        FButton_Test::SetUp();
+        Text_Knopf_Bilder();
+        gruppe[0] = {"Heim", 142, 388, 1, 0, 0, 0};
+        gruppe[1] = {"Tore", 220, 388, 1, 0, 0, 0};
+        hover[0] = {"Alle", 296, 388, 1, 0, 0, 0};
+        // the hot spots go by the reported position, which follows a pointer
+        zeiger = std::make_unique<Unsichtbarer_Zeiger>();
+        Host_Set_Auto_Advance_Us(10000);
+    }
+    void TearDown() override
+    {
+        Free_TextButtons();
+        FButton_Test::TearDown();
+        zeiger.reset();
+    }
+
+    enum { RECHTS = 1000, LEISTE = 100, GRUPPE = 200, HOVER = 300, STELLE = 400 };
+    static constexpr int STELLEN[2][4] = {{400, 100, 440, 140}, {460, 100, 500, 140}};
+
+    int Runde()
+    {
+        if (Get_Maus_Buttons() == 2) return RECHTS;
+        int b = Abfragen();
+        if (b >= 0) return LEISTE + b;
+        b = Handle_TextButtons(hintergrund, gruppe, 2, 0, 0);
+        if (b >= 0) return GRUPPE + b;
+        b = Handle_TextButtons_Hover(hintergrund, hover, 1, 0, 0);
+        if (b >= 0) return HOVER + b;
+        for (int k = 0; k < 2; k++)
+            if (Maus_In_Bereich(STELLEN[k][0], STELLEN[k][1], STELLEN[k][2], STELLEN[k][3], -1, 1)) return STELLE + k;
+        for (int i = 0; i < 20; i++) Eingabe_Abfragen();
+        return -1;
+    }
+
+    TextButton gruppe[2];
+    TextButton hover[1];
+    std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
+};
+
+TEST_F(Menu_Runde_Test, ATenMillisecondClickAnywhereInTheRoundReachesEveryKindOfCheck)
+{
+    // the right-click exit and the hot spots act on the press, and their
+    // loops then wait for the release; the buttons act on the release
+    struct Fall {
+        const char* was;
+        int x, y, knopf, erwartet;
+        bool beim_druck;
+    } faelle[] = {
+        {"right-click exit", 600, 300, 2, RECHTS, true},
+        {"icon button of the bar", FBUTTON_PLATZ[4][0] + 24, FBUTTON_PLATZ[4][1] + 24, 1, LEISTE + 4, false},
+        {"text button", 230, 396, 1, GRUPPE + 1, false},
+        {"text button of the hover form", 300, 396, 1, HOVER, false},
+        {"second hot spot", 470, 120, 1, STELLE + 1, true},
+    };
+    for (const Fall& f : faelle) {
+        // the click lands in every stretch of the round: its checks and its drawing
+        for (uint64_t verzug = 0; verzug < 400000; verzug += 30000) {
+            Maus_Bewegen(f.x, f.y);
+            // the pointer has rested on its button for a while: the glow is up
+            // and the round goes on past it (a freshly entered button holds
+            // the round in its own tight wait, where no click is missed)
+            Menu_Zustand.icon_hover = 4;
+            Menu_Zustand.text_hover = 1;
+            for (int i = 0; i < 3; i++) Runde();
+            const uint64_t t = Host_Time_Us() + verzug;
+            Host_Script_Event(t, Maus_Knopf(f.knopf, f.x, f.y));
+            Host_Script_Event(t + 10000, Maus_Knopf(0, f.x, f.y));
+            int r = -1;
+            for (int n = 0; n < 8 && r == -1; n++) r = Runde();
+            EXPECT_EQ(r, f.erwartet) << f.was << ", " << verzug / 1000 << " ms into the round";
+            if (f.beim_druck) Maus_Loslassen_Warten();
+            // one click is one click: the next rounds see nothing
+            for (int n = 0; n < 3; n++) EXPECT_EQ(Runde(), -1) << f.was << ", " << verzug / 1000 << " ms";
+            while (Host_Events_Pending()) Host_Advance_Us(10000);
+            Maus_Loslassen_Warten();
+        }
+    }
 }
 
 }  // namespace

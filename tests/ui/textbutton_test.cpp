@@ -10,12 +10,7 @@ protected:
     void SetUp() override
     {
         Knopf_Test::SetUp();
-        Menu_Zustand_Satz& m = Menu_Zustand;
-        // the hover mask covers only the upper 16 rows, the select mask all 32
-        m.text_hover_maske = Knopf_Flaeche(88, 32, 8, 0);
-        Fill_Mem(m.text_hover_maske->Map->Pixel, 16, 88 * 16);
-        m.text_auswahl_maske = Knopf_Flaeche(88, 32, 8, 16);
-        for (int c = 0; c < TEXTBUTTON_FARBEN; c++) m.text_glanz[c] = Knopf_Flaeche(88, 32, 16, KNOPF_HOVER);
+        Text_Knopf_Bilder();
         gruppe[0] = {"Heim", 142, 388, 1, 0, 0, 0};
         gruppe[1] = {"Tore", 220, 388, 1, 0, 3, 0};
         gruppe[2] = {"Alle", 296, 388, 1, 1, 0, 0};

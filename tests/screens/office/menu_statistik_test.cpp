@@ -20,6 +20,7 @@
 #include "screens/office/statistik_torschuetzen.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/teaminfo.h"
+#include "screens/squad/transfermarkt.h"
 #include "setup/spielstand_bloecke.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
@@ -218,6 +219,39 @@ TEST_F(Statistik_Test, AClickOnAFairPlayRowOpensThatClubsTeamInformation)
     Get_Kader_Bereich(erster + 9, &platz, &plaetze);
     EXPECT_EQ(Daten_Liste.erster_platz, platz) << "the window listed the club of row 2";
     EXPECT_EQ(Statistik_Seite, 5);
+}
+
+// Quick clicks, on slow rounds (each poll moves the clock 10 ms): the row's
+// click opens the window and is over before the window takes clicks (it
+// opens no player card there), "Zur\x81ck" closes the window and a right
+// click leaves the menu, each at once.
+TEST_F(Statistik_Test, QuickClicksOpenTheTeamWindowFromAFairPlayRowAndLeaveIt)
+{
+    const int erster = Liga_Status.Erster_Verein[5];
+    for (int i = 0; i < 12; i++) Vereins_Karten[erster + i] = uint32_t(12 - i);
+    Arbeits_Bild = arbeit;
+    Karten_Spieler = KADER_LEER;
+    static uint64_t offen_bis;
+    offen_bis = 0;
+    const int blick = Host_Timer_Add(10000, [](void*) {
+        if (std::strcmp(Fusszeile_Links, "Team-Information") == 0) offen_bis = Host_Time_Us();
+    }, nullptr);
+    Host_Set_Auto_Advance_Us(10000);
+    const int x = FAIRPLAY_HOVER_X + 100, y = FAIRPLAY_HOVER_Y + FAIRPLAY_ZEILE_HO * 2 + 12;
+    const uint64_t auf = Ui_Spiel_Kurzklick(x, y, 1, Host_Time_Us() + 1000000, 400000);
+    const uint64_t zurueck = Ui_Spiel_Kurzklick(374 + 36, 438 + 8, 1, auf + 2000000, 400000);
+    const uint64_t raus = Ui_Spiel_Kurzklick(320, 240, 2, zurueck + 2000000, 400000);
+    Menu_Statistik(arbeit, 0, Statistik_FButtons);
+    const uint64_t ende = Host_Time_Us();
+    Host_Timer_Remove(blick);
+    Arbeits_Bild = nullptr;
+    EXPECT_GT(offen_bis, auf) << "the team window was open";
+    EXPECT_LT(offen_bis, zurueck + 300000) << "\"Zur\x81" "ck\" closed it";
+    EXPECT_LT(ende, raus + 1000000) << "the right click left the menu";
+    EXPECT_EQ(Karten_Spieler, KADER_LEER) << "the opening click opened no player card";
+    int platz = 0, plaetze = 0;
+    Get_Kader_Bereich(erster + 9, &platz, &plaetze);
+    EXPECT_EQ(Daten_Liste.erster_platz, platz) << "the window listed the club of row 2";
 }
 
 // ---- The all-time table -------------------------------------------------------------

@@ -349,6 +349,58 @@ TEST_F(Info_Test, AShortClickOnTheOwnClubOpensTheCardOfTheRow)
     EXPECT_EQ(Karten_Spieler, 105);
 }
 
+TEST_F(Info_Test, ThePressThatOpensTheWindowPicksNoRowThere)
+{
+    // a list opens the window while its row's button is still down, over
+    // what becomes a row of the window
+    const int y = Zeile_Y(16, 3);
+    const uint64_t t = Host_Time_Us() + 20000;
+    Host_Script_Event(t, Maus_Bewegung(300, y));
+    Host_Script_Event(t + 10000, Maus_Knopf(1, 300, y));
+    Host_Advance_Us(40000);
+    Host_Poll();
+    ASSERT_EQ(Get_Maus_Gehalten(), 1);
+    Host_Script_Event(t + 400000, Maus_Knopf(0, 300, y));
+    Rechtsklick(Rechtsklick(t + 1000000) + 500000);
+    Karten_Spieler = KADER_LEER;
+    Show_Team_Information(1, ANDERER);
+    EXPECT_EQ(Karten_Spieler, KADER_LEER) << "no player card opened";
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    Maus_Loslassen_Warten();
+}
+
+// Each way out of the window takes a quick click, wherever in the window's
+// round it falls: the rounds here are slow (every poll moves the clock 10 ms,
+// as a busy window host's poll points may wait), longer than the mouse driver
+// holds a release.
+TEST_F(Info_Test, AQuickClickOnEachWayOutLeavesTheWindow)
+{
+    struct Fall {
+        const char* was;
+        int x, y, knopf;
+    } faelle[] = {
+        {"Zur\x81" "ck", 374 + 36, 438 + 8, 1},
+        {"a right click", 600, 20, 2},
+    };
+    Host_Set_Auto_Advance_Us(10000);
+    Karten_Spieler = KADER_LEER;
+    for (const Fall& f : faelle) {
+        for (uint64_t verzug = 0; verzug < 300000; verzug += 50000) {
+            const uint64_t los = Ui_Spiel_Kurzklick(f.x, f.y, f.knopf, Host_Time_Us() + 1500000, 300000 + verzug);
+            // when the quick click is lost, a right press held for a second
+            // ends the window later
+            const uint64_t notfall = los + 3000000;
+            Host_Script_Event(notfall, Maus_Knopf(2, 600, 20));
+            Host_Script_Event(notfall + 1000000, Maus_Knopf(0, 600, 20));
+            Show_Team_Information(1, ANDERER);
+            EXPECT_LT(Host_Time_Us(), notfall) << f.was << ", " << verzug / 1000 << " ms later";
+            EXPECT_EQ(Karten_Spieler, KADER_LEER) << f.was << ": no card was opened";
+            while (Host_Events_Pending()) Host_Advance_Us(10000);
+            Maus_Loslassen_Warten();
+        }
+    }
+}
+
 // ---- The player card ----
 
 TEST_F(Info_Test, TheCardOfAMarketRowShowsThePlayerOfThatPlace)
