@@ -359,7 +359,14 @@ void Add_Wettbewerb_Spiele(int k, int16_t* gegner, uint8_t* status)
     if (!s) return;
     // the postponed matches' stage is saved with the game as the day built it
     if (k == WB_VERLEGT && !neubau_behaelt_wetter) Add_Nachholspiele_Heute();
-    if (k == WB_FREUNDSCHAFT) Add_Freundschaftsspiele_Heute();
+    if (k == WB_FREUNDSCHAFT) {
+        // A loaded game finds today's friendlies in the stage the save holds,
+        // and booked once more by the save: the copies leave the list and the
+        // stage stays, also when the load's rebuild is followed by the day's
+        // resumed run, which would otherwise find nothing booked and empty it.
+        if (neubau_behaelt_wetter && s->Teams > 0) Remove_Freundschaftsspiele_Tag(Kalender_Cursor);
+        else Add_Freundschaftsspiele_Heute();
+    }
     // registering is the day's work: a rebuild after a load leaves the
     // running list as the save holds it (a save made between two days holds
     // the last day's mask, whose competitions must not come back)

@@ -30,6 +30,7 @@
 #include "system/protokoll.h"
 #include "ui/requester.h"
 #include "world/datum.h"
+#include "world/saison.h"
 #include "world/geld.h"
 #include "world/lookup.h"
 #include "world/manager.h"
@@ -118,6 +119,9 @@ int32_t Zuschauer(Spielrunde* r, int p, int heim, int gast)
         return heim < ERSTER_POKAL_VEREIN && Stadion_Kapazitaet ? int32_t(Stadion_Kapazitaet[heim] / 1000) * 1000 : 0;
     }
     int flags = Get_Spielbedeutung(r) & 0xFF;
+    // today's weekday: the date fields hold whatever date was worked out
+    // last, which the turns and a load leave on other days
+    Calc_Datum(Tag_Absolut, nullptr, false);
     if (Datum_Wochentag == 4 && r->Art == 10) flags |= 0x20;
     if (!(r->Flags & SR_HEIMPLATZ)) flags |= 0x80;
     if (r->Art == WB_DFB_POKAL + 1) flags |= 0x100;

@@ -107,21 +107,26 @@ void Add_Freundschaftsspiele_Heute()
 {
     Wettbewerb_Runde* f = Find_Runde(WB_FREUNDSCHAFT, 0);
     int k = 0;
-    for (int j = 0; j < FREUNDSCHAFTSSPIELE_MAX;) {
-        if (Freundschaftsspiel_Termine[j] == 0 || Freundschaftsspiel_Termine[j] != Kalender_Cursor) {
-            j++;
-            continue;
-        }
+    for (int j = 0; j < FREUNDSCHAFTSSPIELE_MAX; j++) {
+        if (Freundschaftsspiel_Termine[j] == 0 || Freundschaftsspiel_Termine[j] != Kalender_Cursor) continue;
         if (f && k + 1 < f->Vereine_Anzahl && k / 2 < f->Ergebnis_Anzahl) {
             f->Vereine[k] = Freundschaftsspiel_Paare[j][0];
             f->Vereine[k + 1] = Freundschaftsspiel_Paare[j][1];
             if (f->Ergebnis[0]) f->Ergebnis[0][k / 2] = WORT_OFFEN;
             k += 2;
         }
-        Entferne(j);
+    }
+    Remove_Freundschaftsspiele_Tag(Kalender_Cursor);
+    if (f) f->Teams = static_cast<uint8_t>(k);
+}
+
+void Remove_Freundschaftsspiele_Tag(int tag)
+{
+    for (int j = 0; j < FREUNDSCHAFTSSPIELE_MAX;) {
+        if (tag != 0 && Freundschaftsspiel_Termine[j] == tag) Entferne(j);
+        else j++;
     }
     Gebuchte_Runde_Abgleichen();
-    if (f) f->Teams = static_cast<uint8_t>(k);
 }
 
 int Is_Termin_Belegt(int a, int b, uint16_t wort, int tag)

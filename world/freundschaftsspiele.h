@@ -38,6 +38,8 @@ constexpr uint8_t VEREINBARUNG_KEINER = 255;
 int Add_Freundschaftsspiel(int heim, int gast, int tag);
 // Moves the friendlies of Kalender_Cursor into the friendlies stage.
 void Add_Freundschaftsspiele_Heute();
+// Takes the friendlies booked for a day (not 0, the free slots' day) off the list.
+void Remove_Freundschaftsspiele_Tag(int tag);
 // 1 when the day (calendar word w) is busy for clubs a and b: another event
 // of the calendar, or a booked friendly of a, b or the national team.
 int Is_Termin_Belegt(int a, int b, uint16_t wort, int tag);

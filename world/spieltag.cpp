@@ -40,6 +40,7 @@ uint8_t Heute_Status[4];
 int16_t Zug_Gegner = -1;
 uint8_t Zug_Laeuft;
 int32_t Tageszufall;
+Zug_Beobachter Zug_Vor_Menu;
 
 void Set_Saisonbilanz(int m, int k, int wert)
 {
@@ -167,9 +168,12 @@ int Zuege(int resume)
         }
         Zug_Index = 0;
     }
-    for (; Zug_Index < Manager_Anzahl && Zug_Index < MANAGER_MENSCHEN; Zug_Index++) {
+    // a resumed day skips only the courting of the turn it was saved in: the
+    // managers after him are courted as in the game that saved it
+    for (bool fortgesetzt = resume != 0; Zug_Index < Manager_Anzahl && Zug_Index < MANAGER_MENSCHEN;
+         Zug_Index++, fortgesetzt = false) {
         Manager_Aktuell = uint8_t(Manager_Anzahl == 1 ? Zug_Index : Zug_Reihenfolge[Zug_Index] & 0xFF);
-        if (!resume) Handle_Spieler_Umwerben(Manager_Aktuell);
+        if (!fortgesetzt) Handle_Spieler_Umwerben(Manager_Aktuell);
         Zug_Gegner = Heute_Gegner[Manager_Aktuell & 3];
         Zug_Laeuft = 1;
         // which places his club can still reach, with the news when a goal is lost
@@ -179,6 +183,7 @@ int Zuege(int resume)
         }
         Save_Automatisch(Manager_Aktuell);
         Handle_Finanz_Automatik(Manager_Aktuell);
+        if (Zug_Vor_Menu) Zug_Vor_Menu(Manager_Aktuell);
         if (Menu_Haupt(Manager_Aktuell, Heute_Gegner, Heute_Status)) return 1;
         Zug_Laeuft = 0;
         Zug_Gegner = -1;
@@ -236,12 +241,14 @@ int Spieltag(int resume)
     Init_Spiele_Heute(Heute_Gegner, Heute_Status, !resume);
     // the pools are chosen once before the turns: a choice made again in a
     // later turn would move the matches under the tips made in an earlier one
-    // (a loaded game keeps the saved choice)
-    if (!resume) {
-        Toto_Ergebnisse[0] = TOTO_UNGELESEN;
-        Set_Toto_Spiele();
-    }
-    Tageszufall = Get_Zufall(5000, 30000);
+    // (a loaded game keeps the saved choice). Their results are unread in
+    // every turn, also in a loaded game's, whose results were never saved:
+    // left as the last game had them, they would settle today's tips.
+    Toto_Ergebnisse[0] = TOTO_UNGELESEN;
+    if (!resume) Set_Toto_Spiele();
+    // a loaded game keeps the day's value the save holds: drawn again, it
+    // would take one number more from the generator than the saving game did
+    if (!resume) Tageszufall = Get_Zufall(5000, 30000);
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
         if (Heute_Status[m] < 30) x = 1;
     if (!resume) Shuffle_Liste(std::min<int>(Manager_Anzahl, MANAGER_MENSCHEN), Zug_Reihenfolge);
@@ -285,4 +292,5 @@ void Spieltag_Zug_Reset()
     Zug_Gegner = -1;
     Zug_Laeuft = 0;
     Tageszufall = 0;
+    Zug_Vor_Menu = nullptr;
 }

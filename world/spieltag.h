@@ -27,6 +27,10 @@ extern int32_t Tageszufall;
 
 // Runs one event day; 1 when a manager quit the game from the main menu.
 int Spieltag(int resume);
+// An observer of the turns for tools and tests: called in every manager's
+// turn just before his main menu opens, where he may save the game.
+using Zug_Beobachter = void (*)(int manager);
+extern Zug_Beobachter Zug_Vor_Menu;
 // Counts a change of month and saves the game when the interval is reached.
 void Save_Automatisch(int m);
 // Shuffles the clubs inside every league (fixtures follow their new slots).

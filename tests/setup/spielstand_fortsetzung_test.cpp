@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,14 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "business/toto.h"
 #include "platform/dos/dos.h"
 #include "setup/optionen.h"
 #include "setup/spielstand_bloecke.h"
 #include "support/spiel_lauf.h"
+#include "support/spielstand_datei.h"
 #include "system/bytes.h"
+#include "world/freundschaftsspiele.h"
+#include "world/kalender.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/spieltag.h"
+#include "world/weltdaten.h"
+#include "world/wettbewerb.h"
 
 namespace fs = std::filesystem;
 
@@ -28,9 +35,7 @@ namespace {
 // and nothing the load rebuilds draws from them. Compared after M more days:
 // every block of the game state, the tables, the results and the money.
 
-constexpr const char* KIND_DATEI = "ELFMARK_FORTSETZUNG_DATEI";
-constexpr const char* KIND_TAGE = "ELFMARK_FORTSETZUNG_TAGE";
-constexpr const char* KIND_AUS = "ELFMARK_FORTSETZUNG_AUS";
+constexpr const char* KIND_LISTE = "ELFMARK_FORTSETZUNG_LISTE";
 
 // What the two runs compare, one named part a line group.
 std::vector<std::pair<std::string, std::string>> Digest()
@@ -91,27 +96,82 @@ std::string Shell_Wort(const std::string& s)
     return q + "'";
 }
 
-// The second process: a new game of another seed, the save loaded over it,
-// M days played, the digest written out.
+// The second process: a new game of another seed, and over it each save of
+// the list loaded in turn (each load replaces the game the last one played
+// on), saved again at once when asked, loaded again and played on for its
+// days. One line of the list: the save, the days, where the digest goes,
+// where the save made at once goes ("-" for none), separated by tabs.
 TEST(Spielstand_Fortsetzung, Kind)
 {
-    const char* datei = std::getenv(KIND_DATEI);
-    const char* tage = std::getenv(KIND_TAGE);
-    const char* aus = std::getenv(KIND_AUS);
-    if (!datei || !tage || !aus) GTEST_SKIP() << "runs only as the second process of the test below";
+    const char* liste = std::getenv(KIND_LISTE);
+    if (!liste) GTEST_SKIP() << "runs only as the second process of the tests below";
     Spiel_Vorgabe v;
     v.saat = 4242;
     Spiel_Lauf lauf(v);
     Spielstand_Nummer = SPIELSTAND_LAUFEND;
-    Spielstand_Reset();
     Option_Autosave = 0;
     char pfad[256];
+    std::string slot;
+    ASSERT_TRUE(Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), slot));
+    std::ifstream zeilen(liste);
+    std::string datei, tage, aus, neu;
+    while (std::getline(zeilen, datei, '\t') && std::getline(zeilen, tage, '\t') && std::getline(zeilen, aus, '\t') &&
+           std::getline(zeilen, neu)) {
+        const auto laden = [&] {
+            fs::copy_file(datei, slot, fs::copy_options::overwrite_existing);
+            // every save of the list is a game of its own, loaded once
+            Spielstand_Reset();
+            return Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr) == 1;
+        };
+        ASSERT_TRUE(laden()) << datei;
+        if (neu != "-") {
+            ASSERT_EQ(Save_Spielstand_Auto(), 1);
+            fs::copy_file(slot, neu, fs::copy_options::overwrite_existing);
+            // the save drew its identity and key: the game goes on from the file
+            ASSERT_TRUE(laden()) << datei;
+        }
+        Weiter_Spielen(std::atoi(tage.c_str()));
+        std::ofstream(aus, std::ios::binary) << Als_Text(Digest());
+    }
+}
+
+// Runs the second process of this test program over a list of saves.
+void Kind_Starten(const fs::path& liste)
+{
+    const std::string befehl = std::string(KIND_LISTE) + "=" + Shell_Wort(liste.string()) + " " +
+                               Shell_Wort(fs::read_symlink("/proc/self/exe").string()) +
+                               " --gtest_filter=Spielstand_Fortsetzung.Kind >/dev/null 2>&1";
+    ASSERT_EQ(std::system(befehl.c_str()), 0);
+}
+
+// The digest of the second process against the one of the saving game.
+void Gleicher_Digest(const std::vector<std::pair<std::string, std::string>>& durch, const fs::path& aus,
+                     const std::string& wo)
+{
+    const auto geladen = Aus_Text(Lesen(aus));
+    ASSERT_EQ(geladen.size(), durch.size()) << wo;
+    for (size_t i = 0; i < durch.size(); i++) {
+        EXPECT_EQ(geladen[i].first, durch[i].first) << wo;
+        EXPECT_TRUE(geladen[i].second == durch[i].second) << durch[i].first << " " << wo;
+    }
+}
+
+// A folder of the test's own for the saves and digests.
+struct Ablage {
+    fs::path ordner = fs::temp_directory_path() / ("elf_fortsetzung_" + std::to_string(::getpid()));
+    Ablage() { fs::create_directories(ordner); }
+    ~Ablage() { fs::remove_all(ordner); }
+};
+
+// The running game's save, copied to a place of its own.
+fs::path Sichern(const fs::path& ziel)
+{
+    EXPECT_EQ(Save_Spielstand_Auto(), 1);
+    char pfad[256];
     std::string host;
-    ASSERT_TRUE(Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), host));
-    fs::copy_file(datei, host, fs::copy_options::overwrite_existing);
-    ASSERT_EQ(Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr), 1);
-    Weiter_Spielen(std::atoi(tage));
-    std::ofstream(aus, std::ios::binary) << Als_Text(Digest());
+    EXPECT_TRUE(Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), host));
+    fs::copy_file(host, ziel, fs::copy_options::overwrite_existing);
+    return ziel;
 }
 
 struct Punkt {
@@ -133,35 +193,162 @@ TEST_P(Spielstand_Fortsetzung_Punkte, A_Fresh_Process_Goes_On_As_The_Saving_Game
     Spielstand_Reset();
     Option_Autosave = 0;
     ASSERT_TRUE(lauf.Go_Bis([&](int tag) { return tag >= p.tag; }));
-    ASSERT_EQ(Save_Spielstand_Auto(), 1);
-    char pfad[256];
-    std::string host;
-    ASSERT_TRUE(Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), host));
-    const fs::path ordner = fs::temp_directory_path() / ("elf_fortsetzung_" + std::to_string(::getpid()));
-    fs::create_directories(ordner);
-    const fs::path gesichert = ordner / "game.ek", aus = ordner / "digest";
-    fs::copy_file(host, gesichert, fs::copy_options::overwrite_existing);
-
+    const Ablage ablage;
+    const fs::path gesichert = Sichern(ablage.ordner / "game.ek"), aus = ablage.ordner / "digest",
+                   liste = ablage.ordner / "liste";
     ASSERT_TRUE(Weiter_Spielen(p.weiter));
     const auto durch = Digest();
-
-    const std::string befehl = std::string(KIND_DATEI) + "=" + Shell_Wort(gesichert.string()) + " " + KIND_TAGE + "=" +
-                               std::to_string(p.weiter) + " " + KIND_AUS + "=" + Shell_Wort(aus.string()) + " " +
-                               Shell_Wort(fs::read_symlink("/proc/self/exe").string()) +
-                               " --gtest_filter=Spielstand_Fortsetzung.Kind >/dev/null 2>&1";
-    ASSERT_EQ(std::system(befehl.c_str()), 0);
-    const auto geladen = Aus_Text(Lesen(aus));
-    fs::remove_all(ordner);
-
-    ASSERT_EQ(geladen.size(), durch.size());
-    for (size_t i = 0; i < durch.size(); i++) {
-        EXPECT_EQ(geladen[i].first, durch[i].first);
-        EXPECT_TRUE(geladen[i].second == durch[i].second) << durch[i].first;
-    }
+    std::ofstream(liste) << gesichert.string() << '\t' << p.weiter << '\t' << aus.string() << "\t-\n";
+    Kind_Starten(liste);
+    Gleicher_Digest(durch, aus, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Saison, Spielstand_Fortsetzung_Punkte,
-                         ::testing::Values(Punkt{0, 40}, Punkt{120, 1}, Punkt{120, 40}, Punkt{300, 80}, Punkt{210, 3}, Punkt{210, 40}),
+                         ::testing::Values(Punkt{0, 40}, Punkt{120, 1}, Punkt{120, 40}, Punkt{300, 80}, Punkt{201, 3}, Punkt{210, 3},
+                                           Punkt{210, 40}),
                          [](const auto& info) { return "Tag_" + std::to_string(info.param.tag) + "_" + std::to_string(info.param.weiter); });
+
+}  // namespace
+
+namespace {
+
+// A kind of calendar day the game is saved on: a test of today's state in a
+// manager's turn (the calendar word, the cursor, the season), the turn it is
+// saved in, and how many runs of the match day the game is played on.
+struct Tagesart {
+    const char* name;
+    bool (*heute)(uint16_t wort);
+    int zug;
+    int weiter;
+};
+
+constexpr int FREUNDSCHAFT_TAG = 158;  // a day of the winter break
+
+const Tagesart TAGESARTEN[] = {
+    {"Sommerpokal", [](uint16_t w) { return w == KALENDER_SOMMERPOKAL; }, 0, 3},
+    {"Supercup", [](uint16_t w) { return (w & (1u << (5 + WB_SUPERCUP))) != 0; }, 1, 3},
+    {"Liga", [](uint16_t w) { return (w & KALENDER_LIGEN_DEUTSCH) == KALENDER_LIGEN_DEUTSCH && Kalender_Cursor < 100; }, 0, 3},
+    {"Auslandsligen", [](uint16_t w) { return w == KALENDER_AUSLAND; }, 1, 3},
+    {"Europapokal", [](uint16_t w) { return (w & 0x1C0) != 0; }, 1, 3},
+    {"DFB_Pokal", [](uint16_t w) { return (w & (1u << (5 + WB_DFB_POKAL))) != 0; }, 0, 3},
+    {"Laenderspiel", [](uint16_t w) { return (w & 0x1E00) != 0; }, 1, 3},
+    // the second of the first indoor day's three runs
+    {"Halle", [](uint16_t w) { return w == KALENDER_HALLE && Tag_Wiederholungen == 2; }, 0, 3},
+    {"Winterpause_Freundschaftsspiele", [](uint16_t) { return Kalender_Cursor == FREUNDSCHAFT_TAG; }, 1, 3},
+    {"Nachholspiele_Nach_Halle", [](uint16_t w) { return w == KALENDER_NACHHOLTAG && Kalender_Cursor > 190; }, 0, 3},
+    {"Rueckrunde", [](uint16_t w) { return (w & KALENDER_LIGEN_DEUTSCH) != 0 && Kalender_Cursor >= 210; }, 1, 3},
+    {"Aufstiegsrunde", [](uint16_t w) { return w == KALENDER_AUFSTIEG; }, 0, 3},
+    {"Saisonende", [](uint16_t) { return Saisonende_Flag != 0; }, 1, 4},
+    {"Zweite_Saison", [](uint16_t) { return Saison_Nummer == 1 && !Saisonende_Flag; }, 0, 3},
+};
+constexpr int TAGESARTEN_ANZAHL = int(std::size(TAGESARTEN));
+
+// The saving game's run: the saves made in the turns, the digests taken when
+// the runs of the match day after each save are done.
+struct Lauf_Zustand {
+    fs::path ordner;
+    bool gesichert[TAGESARTEN_ANZAHL] = {};
+    int rest[TAGESARTEN_ANZAHL] = {};  // runs still to play; 0 when the digest is taken
+    std::vector<std::pair<std::string, std::string>> digest[TAGESARTEN_ANZAHL];
+    std::string tag[TAGESARTEN_ANZAHL];
+    bool freundschaft = false;
+};
+Lauf_Zustand* lauf_zustand = nullptr;
+
+fs::path Datei(const fs::path& ordner, int i, const char* endung)
+{
+    return ordner / (std::string(TAGESARTEN[i].name) + endung);
+}
+
+void Im_Zug(int m)
+{
+    Lauf_Zustand& z = *lauf_zustand;
+    // two managers book a friendly each for a day of the winter break
+    if (!z.freundschaft && Kalender_Cursor >= 21 && Saison_Nummer == 0) {
+        const int gast = Liga_Status.Erster_Verein[5];
+        z.freundschaft = Add_Freundschaftsspiel(Manager[0].Verein, gast, FREUNDSCHAFT_TAG) &&
+                         Add_Freundschaftsspiel(gast + 1, Manager[1].Verein, FREUNDSCHAFT_TAG);
+    }
+    // a save draws its identity and key: one made while another save's game
+    // is still being followed would change what that game draws
+    for (int i = 0; i < TAGESARTEN_ANZAHL; i++)
+        if (z.rest[i] > 0) return;
+    const uint16_t wort = Kalender_Cursor < KALENDER_TAGE ? Kalender[Kalender_Cursor] : 0;
+    for (int i = 0; i < TAGESARTEN_ANZAHL; i++) {
+        if (z.gesichert[i] || Zug_Index != TAGESARTEN[i].zug || !TAGESARTEN[i].heute(wort)) continue;
+        // a pools tip in every saved turn: the day's results settle it
+        Toto_Tipp[m].Einsatz = 1000;
+        std::fill(std::begin(Toto_Tipp[m].Tipp), std::end(Toto_Tipp[m].Tipp), uint8_t(1));
+        z.gesichert[i] = true;
+        z.rest[i] = TAGESARTEN[i].weiter;
+        z.tag[i] = "saved on day " + std::to_string(Kalender_Cursor) + " of season " + std::to_string(Saison_Nummer);
+        Sichern(Datei(z.ordner, i, ".ek"));
+        return;
+    }
+}
+
+int Vor_Dem_Spieltag(int)
+{
+    Lauf_Zustand& z = *lauf_zustand;
+    bool offen = false;
+    for (int i = 0; i < TAGESARTEN_ANZAHL; i++) {
+        if (z.gesichert[i] && z.rest[i] > 0 && --z.rest[i] == 0) z.digest[i] = Digest();
+        offen |= !z.gesichert[i] || z.rest[i] > 0;
+    }
+    return !offen || Saison_Nummer > 1;
+}
+
+class Spielstand_Fortsetzung_Tage : public ::testing::TestWithParam<uint32_t> {};
+
+// One game played through a season and into the next, saved in a manager's
+// turn on a day of every kind of the calendar (the turn every match day makes
+// a turn on each of them): each save, loaded in a second process, goes on as
+// the saving game did for a few runs of the match day, and saved again there
+// at once gives the same blocks as the file it was loaded from.
+TEST_P(Spielstand_Fortsetzung_Tage, Every_Kind_Of_Day_Goes_On_As_The_Saving_Game)
+{
+    Spiel_Vorgabe v;
+    v.manager = 2;
+    v.saisons = 8;
+    v.saat = GetParam();
+    Spiel_Lauf lauf(v);
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    Spielstand_Reset();
+    Option_Autosave = 0;
+    Option_Zug_Jeder_Spieltag = 1;
+    const Ablage ablage;
+    Lauf_Zustand z;
+    z.ordner = ablage.ordner;
+    lauf_zustand = &z;
+    Zug_Vor_Menu = Im_Zug;
+    const bool angehalten = lauf.Go_Bis(Vor_Dem_Spieltag);
+    Zug_Vor_Menu = nullptr;
+    lauf_zustand = nullptr;
+    ASSERT_TRUE(angehalten);
+    ASSERT_TRUE(z.freundschaft);
+
+    const fs::path liste = ablage.ordner / "liste";
+    {
+        std::ofstream l(liste);
+        for (int i = 0; i < TAGESARTEN_ANZAHL; i++)
+            if (z.gesichert[i])
+                l << Datei(ablage.ordner, i, ".ek").string() << '\t' << TAGESARTEN[i].weiter << '\t' << Datei(ablage.ordner, i, ".digest").string()
+                  << '\t' << Datei(ablage.ordner, i, ".neu").string() << '\n';
+    }
+    Kind_Starten(liste);
+    for (int i = 0; i < TAGESARTEN_ANZAHL; i++) {
+        const std::string wo = std::string(TAGESARTEN[i].name) + ", " + z.tag[i];
+        if (!z.gesichert[i]) {
+            ADD_FAILURE() << TAGESARTEN[i].name << ": no such day";
+            continue;
+        }
+        Gleiche_Spielstand_Bloecke(Lies_Spielstand_Bloecke(Datei(ablage.ordner, i, ".ek").string()),
+                                   Lies_Spielstand_Bloecke(Datei(ablage.ordner, i, ".neu").string()), wo);
+        Gleicher_Digest(z.digest[i], Datei(ablage.ordner, i, ".digest"), wo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saat, Spielstand_Fortsetzung_Tage, ::testing::Values(31u, 7u),
+                         [](const auto& info) { return "Saat_" + std::to_string(info.param); });
 
 }  // namespace

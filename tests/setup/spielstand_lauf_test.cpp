@@ -14,6 +14,7 @@
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
 #include "support/spiel_lauf.h"
+#include "support/spielstand_datei.h"
 #include "system/bytes.h"
 #include "world/saison.h"
 #include "world/zufall.h"
@@ -120,39 +121,17 @@ TEST(Spielstand_Lauf, The_Autosave_Writes_A_Game_That_Loads)
 
 namespace {
 
-// The plain blocks of a save file, by name: the stream behind the header
-// unscrambled with the file's key byte.
-std::map<std::string, std::vector<uint8_t>> Datei_Bloecke(const std::string& dos_pfad)
+// The plain blocks of the save file at a DOS path.
+Spielstand_Datei_Bloecke Datei_Bloecke(const std::string& dos_pfad)
 {
     std::string host;
     EXPECT_TRUE(Dos_Host_Pfad(dos_pfad.c_str(), host));
-    std::ifstream f(host, std::ios::binary);
-    std::vector<uint8_t> d{std::istreambuf_iterator<char>(f), {}};
-    std::map<std::string, std::vector<uint8_t>> bloecke;
-    if (d.size() <= size_t(SPIELSTAND_STROM_ANFANG)) {
-        ADD_FAILURE() << "no stream";
-        return bloecke;
-    }
-    std::vector<uint8_t> strom(d.begin() + SPIELSTAND_STROM_ANFANG, d.end() - 1);
-    uint8_t k = d[SPIELSTAND_STROM_ANFANG - 1], c = k;
-    Spielstand_Entschluesseln(strom.data(), strom.size(), k, c);
-    EXPECT_EQ(c, d.back());
-    std::vector<Block_Stueck> s;
-    EXPECT_TRUE(Spielstand_Zerlegen(strom, s));
-    for (size_t i = 0; i < s.size(); i++)
-        bloecke[Spielstand_Bloecke[i].name].assign(strom.begin() + long(s[i].anfang),
-                                                  strom.begin() + long(s[i].anfang + s[i].laenge));
-    return bloecke;
+    return Lies_Spielstand_Bloecke(host);
 }
 
-// Two saves of one game agree block by block, but for the generators' states.
-void Gleiche_Bloecke(std::map<std::string, std::vector<uint8_t>> erste,
-                     std::map<std::string, std::vector<uint8_t>> zweite)
+void Gleiche_Bloecke(const Spielstand_Datei_Bloecke& erste, const Spielstand_Datei_Bloecke& zweite)
 {
-    ASSERT_EQ(erste.size(), zweite.size());
-    erste.erase("Zufall");
-    zweite.erase("Zufall");
-    for (const auto& [name, inhalt] : erste) EXPECT_TRUE(zweite[name] == inhalt) << name << " at day " << Kalender_Cursor;
+    Gleiche_Spielstand_Bloecke(erste, zweite, "at day " + std::to_string(Kalender_Cursor));
 }
 
 // Saved, loaded and saved again on the first day and at the season's end:
