@@ -107,10 +107,14 @@ TEST_F(Angebot_Schirm_Test, Scripted_Clicks_Make_An_Offer_That_Stands_In_The_Pla
 // "Teaminfo" shows the seller's club over the whole screen; back from it the
 // offer screen stands whole again, its frame too, not only its panel.
 std::vector<uint16_t> Rand_Gesehen, Rand_Arbeit;
+int Name_Weiss = 0;  // white pixels of the club's name at (520, 3)
 void Rand_Sehen(void*)
 {
     Rand_Gesehen.clear();
     Rand_Arbeit.clear();
+    Name_Weiss = 0;
+    for (int y = 3; y < 18; y++)
+        for (int x = 520; x < 640; x++) Name_Weiss += Vram16(size_t(y * 640 + x) * 2) == 0xFFFF;
     for (int y = 60; y < 480; y++)
         for (int x = 0; x < 100; x++) {
             Rand_Gesehen.push_back(Vram16(size_t(y * 640 + x) * 2));
@@ -136,6 +140,7 @@ TEST_F(Angebot_Schirm_Test, Back_From_The_Club_Information_The_Offer_Screen_Stan
     int anders = 0;
     for (size_t i = 0; i < Rand_Gesehen.size(); i++) anders += Rand_Gesehen[i] != Rand_Arbeit[i];
     EXPECT_EQ(anders, 0) << "pixels of the club information left over";
+    EXPECT_GT(Name_Weiss, 20) << "the manager's club is named at the top again";
 }
 
 TEST_F(Angebot_Schirm_Test, The_Display_Percent_Stays_While_The_Game_Seed_Does)
