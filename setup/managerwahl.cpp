@@ -568,8 +568,13 @@ void Show_Managerwahl(uint8_t* satz)
                 Set_Font(Arbeits_Bild, Helv13, 0, Helv13->Abstand);
                 // the field holds one line of the font, also where the font
                 // is taller than the field's 14 rows
-                const int zeile = Helv13->Datei_Streifen ? Helv13->Datei_Streifen->Map->Ho + 1 : 14;
-                Handle_Texteingabe(mg.Name, NAME_MAX, 400, 341, 200, std::max(14, zeile), WEISS, GELB);
+                const int zeile = std::max(14, Helv13->Datei_Streifen ? Helv13->Datei_Streifen->Map->Ho + 1 : 14);
+                // the field is edited on the bare background: the name as it
+                // stood would show under the name being typed
+                Hide_Pointer();
+                Blit_Bild(grund, 400, 341, 200, zeile, &Screen_Bild, 400, 341);
+                Show_Pointer();
+                Handle_Texteingabe(mg.Name, NAME_MAX, 400, 341, 200, zeile, WEISS, GELB);
                 Maus_Loslassen_Warten();
             }
             aufbauen();

@@ -23,13 +23,19 @@ constexpr uint16_t GOLD = Rgb(242, 198, 66);
 constexpr uint16_t ROT = Rgb(208, 0, 0);
 
 
-// The page's frame: the free panel and the title.
+// The page's frame: the free panel and the title. The title stands right of
+// the two map switches (236 and 336, 64 wide, lit in 80 x 96 at 228 and 328),
+// before the "Haupt@Menu" button at x 576: as large as fits there.
+constexpr int TITEL_LINKS = 412, TITEL_RECHTS = 570;
 void Rahmen(Leinwand& l, uint16_t wand, const char* titel)
 {
     l.abgerundet(92, 52, 456, 376, 10, Farbe_Mischen(wand, TINTE, 8));
     l.rechteck(100, 60, 440, 360, Farbe_Mischen(wand, WEISS, 3));
     l.kante(100, 60, 440, 360, 2, false);
-    l.text_schatten(320, 444, titel, 22, GOLD, TINTE, 2, 2, Schrift::FETT, Ausrichtung::MITTE);
+    int groesse = 22;
+    while (groesse > 10 && Text_Breite(titel, groesse, Schrift::FETT) + 2 > TITEL_RECHTS - TITEL_LINKS) groesse--;
+    l.text_schatten((TITEL_LINKS + TITEL_RECHTS) / 2, 444, titel, groesse, GOLD, TINTE, 2, 2, Schrift::FETT,
+                    Ausrichtung::MITTE);
 }
 
 bool Gen_Inland(const Gen_Kontext& k)

@@ -369,8 +369,12 @@ void Get_Vereinsname_Breite(std::string& text, int verein, int breite)
     else
         Get_Vereinsname(text, verein | NAME_NEU);
     const Font* font = Arbeits_Bild ? Arbeits_Bild->Schrift : nullptr;
-    auto passt = [&] { return !font || Text_Width(font, text.c_str()) <= breite; };
-    if (passt()) return;
+    Name_Kuerzen(text, [&](const std::string& t) { return !font || Text_Width(font, t.c_str()) <= breite; });
+}
+
+void Name_Kuerzen(std::string& text, const std::function<bool(const std::string&)>& passt)
+{
+    if (passt(text)) return;
     // the longest word, the first of equal length
     std::string wort;
     size_t anfang = 0;
@@ -381,7 +385,7 @@ void Get_Vereinsname_Breite(std::string& text, int verein, int breite)
         }
     }
     text = wort;
-    while (!text.empty() && !passt()) text.resize(text.size() >= 2 ? text.size() - 2 : 0);
+    while (!text.empty() && !passt(text)) text.resize(text.size() >= 2 ? text.size() - 2 : 0);
 }
 
 int Get_Textbreite_Bis(const Bild* bild, const char* text, int n)

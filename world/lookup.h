@@ -8,6 +8,7 @@
 // The text helpers append to the given text unless said otherwise.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct Bild;
@@ -96,6 +97,10 @@ void Get_Vereinsname_Kurz(int verein, std::string& text);
 // of any other, shortened to fit `breite` pixels in the work picture's font:
 // first to its longest word, then two characters at a time.
 void Get_Vereinsname_Breite(std::string& text, int verein, int breite);
+// The same shortening for any name: while `passt` refuses it, the name
+// becomes its longest blank-separated word (the first of equal length), then
+// loses its last two characters at a time; it ends fitting or empty.
+void Name_Kuerzen(std::string& text, const std::function<bool(const std::string&)>& passt);
 // Pixel width of the first n characters in the picture's font.
 int Get_Textbreite_Bis(const Bild* bild, const char* text, int n);
 // A club's strength as a text: "K " and its first-skill, second-skill and

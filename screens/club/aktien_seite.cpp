@@ -26,6 +26,7 @@
 #include "ui/s_buttons.h"
 #include "ui/textbutton.h"
 #include "world/geld.h"
+#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"
 #include "world/zufall.h"
@@ -39,7 +40,7 @@ constexpr int BAND_X = 100, BAND_Y = 262, BAND_BR = 340, BAND_HO = 16;
 constexpr int ZEILE_Y = 44, ZEILE = 14;
 constexpr int KURVE_X = 258, KURVE_Y = 22;
 constexpr int TICKER_X = 106, TICKER_Y = 292, TICKER_SCHRITT = 2, TICKER_SLOT = 1;
-constexpr int NAME_ZEICHEN = 14;  // the name column ends before the prices
+constexpr int NAME_X = 20, NAME_BR = 86;  // the name column ends where the "Kurs" column begins
 constexpr int TEXT_FIRMA = 166, TEXT_RAT = 178, TEXT_DEPOT_VOLL = 1127;
 constexpr int BERATER_FAKTOR = 25;
 constexpr int INTERVIEW_VERLUST = 43;
@@ -196,6 +197,13 @@ int Hit_Aktien_Zeile(int* klick)
     return zeile;
 }
 
+std::string Get_Aktien_Name(int aktie)
+{
+    std::string name = Get_Text(TEXT_FIRMA + std::clamp(aktie, 0, AKTIEN_ANZAHL - 1));
+    Name_Kuerzen(name, [](const std::string& t) { return int(t.size()) * BOERSE_ZEICHEN_BR <= NAME_BR; });
+    return name;
+}
+
 void Get_Tabelle_Aktien(Bild* arbeit, Bild* hintergrund, int oeffnen)
 {
     Protokoll("Get_Tabelle_Aktien");
@@ -235,7 +243,7 @@ void Get_Tabelle_Aktien(Bild* arbeit, Bild* hintergrund, int oeffnen)
         Kurs_Liste(a, kurse);
         const int hoch = *std::max_element(kurse, kurse + AKTIE_KURSE_ANZAHL);
         const int tief = *std::min_element(kurse, kurse + AKTIE_KURSE_ANZAHL);
-        Draw_Boersen_Text(p, std::string(Get_Text(TEXT_FIRMA + a)).substr(0, NAME_ZEICHEN).c_str(), 20, y, hell);
+        Draw_Boersen_Text(p, Get_Aktien_Name(a).c_str(), NAME_X, y, hell);
         Draw_Boersen_Text_Rechts(p, Zahl(kurse[AKTIE_KURSE_ANZAHL - 1]).c_str(), 130, y, hell);
         Draw_Boersen_Text_Rechts(p, Zahl(kurse[AKTIE_KURSE_ANZAHL - 2]).c_str(), 170, y, hell);
         Draw_Boersen_Text_Rechts(p, Zahl(hoch).c_str(), 210, y, hell);

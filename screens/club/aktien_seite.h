@@ -5,6 +5,7 @@
 // a tip. The ticker of the prices scrolls under the table.
 
 #include <cstdint>
+#include <string>
 
 #include "gfx/bild.h"
 
@@ -34,6 +35,10 @@ void Show_Berater(const char* text);
 // The company row under the mouse (rows of 14 from y 104 of the screen, x 100
 // to 399) or -1. When *klick is not 0 it becomes 1 for a left click, else 0.
 int Hit_Aktien_Zeile(int* klick);
+
+// The company's name as its row shows it: fitted to the name column (the 14
+// characters left of "Kurs") by the game's rule for names.
+std::string Get_Aktien_Name(int aktie);
 
 // The page builder, the panel (440 x 320 at (100, 60); with the opening
 // effect when `oeffnen`, else a plain copy) and one pass of the page's events.

@@ -1,6 +1,7 @@
 #include "screens/office/schnellsprung.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "business/spielstaerke.h"
 #include "business/toto.h"
@@ -46,6 +47,7 @@ namespace {
 
 constexpr const char* RASEN_DATEI = "rasen.tmp";
 constexpr const char* CALL_DATEI = "call.tmp";
+constexpr const char* SAISON_HINTERGRUND = "hgsaison.all";
 constexpr int WEITER = 8;
 
 int32_t Bild_Bytes(const Bild* b) { return b->Map->Zeilen_Bytes * b->Map->Ho; }
@@ -73,6 +75,32 @@ void Bild_Parken(const char* name, Bild* b)
 void Bild_Holen(const char* name, Bild* b)
 {
     if (b) Block_Lesen(name, b->Map->Pixel, Bild_Bytes(b));
+}
+
+// The caller's background and its name, parked in a file of the temporary
+// directory while the jump's page stands on a background of its own: the
+// caller's next drawing starts from its background.
+struct Grund_Park {
+    const char* datei = nullptr;
+    char name[sizeof Hintergrund_Name] = {};
+};
+Grund_Park Grund_Parken(const char* datei, const char* neu)
+{
+    Grund_Park g;
+    std::memcpy(g.name, Hintergrund_Name, sizeof g.name);
+    if (!Global_Rasen_Bild) return g;
+    Bild_Parken(datei, Global_Rasen_Bild);
+    g.datei = datei;
+    if (neu) {
+        std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", neu);
+        Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
+    }
+    return g;
+}
+void Grund_Holen(const Grund_Park& g)
+{
+    if (g.datei) Bild_Holen(g.datei, Global_Rasen_Bild);
+    std::memcpy(Hintergrund_Name, g.name, sizeof g.name);
 }
 
 }  // namespace
@@ -142,7 +170,10 @@ void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern)
     Call_Park park;
     if (Call_Anfang(nullptr, sichern, false, &park)) {
         Call_Leiste(1, "\x9a" "brige@Spiele", true);
+        // the Saison pages stand on their own background, not on the match's or the office's
+        const Grund_Park grund = Grund_Parken("saihg.tmp", SAISON_HINTERGRUND);
         Modal(&Saison_Seite, 1, true, [] { Menu_Saison(Arbeits_Bild, 0, Call_FButtons); });
+        Grund_Holen(grund);
         Konferenz_Neu = 1;
         Call_Ende(park);
     }
@@ -170,7 +201,9 @@ void Call_LigaStaerkenTabelle(int sichern, int art)
         Call_FButtons[3] = {"Liga@spiele", Call_FButtons[3].X, Call_FButtons[3].Y, 1, uint8_t(seite == 3), 0};
         Call_FButtons[6] = {"St\x84rken", Call_FButtons[6].X, Call_FButtons[6].Y, 1, uint8_t(seite == 6), 0};
         Call_FButtons[7] = {"Tabelle", Call_FButtons[7].X, Call_FButtons[7].Y, 1, uint8_t(seite == 7), 0};
+        const Grund_Park grund = Grund_Parken("saihg.tmp", SAISON_HINTERGRUND);
         Modal(&Saison_Seite, seite, true, [] { Menu_Saison(Arbeits_Bild, 0, Call_FButtons); });
+        Grund_Holen(grund);
         Call_Ende(park);
     }
     Free_Symbole();
@@ -182,7 +215,10 @@ void Call_Kalender(int art, int verein_a, int verein_b)
     Call_Park park;
     if (!Call_Anfang("Call_Kalender", 1, true, &park)) return;
     Call_Leiste(7, "Kalender", true);
+    // the calendar page loads its own background into the office's
+    const Grund_Park grund = Grund_Parken("kalhg.tmp", nullptr);
     Modal(&Termine_Seite, 7, true, [&] { Menu_Termine(Arbeits_Bild, 0, Call_FButtons, art, verein_a, verein_b); });
+    Grund_Holen(grund);
     // the click that left the page belongs to no other screen
     Maus_Loslassen_Warten();
     Call_Ende(park);

@@ -61,12 +61,17 @@ uint8_t Optionen_Flags(const TextButton* optionen, uint8_t* flags)
     return 0;
 }
 
-// Builds the list from the option buttons and takes its scroll range.
+// Builds the list from the option buttons and takes its scroll range; the
+// headline, which the footer repeats, names what the list now counts and
+// whose clubs.
 void Liste_Bauen(const TextButton* optionen)
 {
     uint8_t flags[5];
     Optionen_Flags(optionen, flags);
     Torschuetzen_Regler.Max_Y = int16_t(std::max(Init_Torjaegerliste(flags), 0));
+    const Torjaeger_Liste& l = Torjaegerliste;
+    const int titel = l.ueberschrift ? l.ueberschrift : 110 + std::clamp(l.flags / 2, 1, 3) - 1;
+    Set_Titel(0, Get_Text(titel), Get_Text(l.unterzeile ? l.unterzeile : (l.flags & 1 ? 114 : 113)));
 }
 
 // The panel's background for `zeilen` rows, blended and kept.
@@ -124,10 +129,6 @@ void Init_Torschuetzen_Seite(TextButton* optionen)
     letzter_wert = -1;
     Set_Listen_Regler(&Torschuetzen_Regler, 0, Redraw_Tabelle_Torschuetzen);
     Liste_Bauen(optionen);
-    // the list names what it counts and whose clubs
-    const Torjaeger_Liste& l = Torjaegerliste;
-    const int titel = l.ueberschrift ? l.ueberschrift : 110 + std::clamp(l.flags / 2, 1, 3) - 1;
-    Set_Titel(0, Get_Text(titel), Get_Text(l.unterzeile ? l.unterzeile : (l.flags & 1 ? 114 : 113)));
 }
 
 int Set_Torschuetzen_Anzahl()
@@ -216,8 +217,13 @@ void Draw_Torschuetzen_Zeilen(Bild* panel, Bild* maske, int y0)
         Draw_Text_Tags(maske, zeile, 0, c + 46, STATISTIK_TEXTFARBE, nullptr);
         if (e.gespeichert <= 0) continue;
         std::string heim, gast, datum;
+        // the names are fitted in the font they are printed in, not in the
+        // one the status line left on the work picture
+        Font* const schrift = Arbeits_Bild ? Arbeits_Bild->Schrift : nullptr;
+        if (Arbeits_Bild) Arbeits_Bild->Schrift = maske->Schrift;
         Get_Vereinsname_Breite(heim, e.szene.heim, 80);
         Get_Vereinsname_Breite(gast, e.szene.gast, 80);
+        if (Arbeits_Bild) Arbeits_Bild->Schrift = schrift;
         std::snprintf(zeile, sizeof zeile, "@TL0270%s@TZ0352-@TL0364%s", heim.c_str(), gast.c_str());
         Draw_Text_Tags(maske, zeile, 0, c + 6, STATISTIK_TEXTFARBE, nullptr);
         Calc_Datum(uint32_t(e.szene.tag), &datum, false);

@@ -162,7 +162,7 @@ void Ansicht_Stadion(Bild* p, int verein)
     if (gross && klein) {
         Fill_Rect(gross, 0, 0, STADION_BILD_BR, STADION_BILD_HO, 0);
         Set_Stadion_Bild(0, verein);
-        Blit_Stadion_Image(gross, 40, 90, Stadion_Bild_Zustand);
+        Blit_Stadion_Image(gross, STADION_BILD_X, STADION_BILD_Y, Stadion_Bild_Zustand);
         Scale_Bild(gross, klein, STADION_BR, STADION_HO);
         Blit_Masked(klein, 0, 0, STADION_BR, STADION_HO, p, 20, 60, 0);
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "gfx/bild.h"
+#include "screens/club/stadion_bild.h"
 #include "ui/textbutton.h"
 
 constexpr int WECHSEL_PANEL_X = 100, WECHSEL_PANEL_Y = 60;
@@ -42,9 +43,12 @@ constexpr uint16_t TREPPE_FARBE_DARUNTER = 0x8C72;  // grey
 // View 1: bar size 3, the manager's club in bar colour 2 at x 110 i + 20, the
 // offered club in colour 0 in front at 110 i + 15, rising from y 220.
 constexpr int ANALYSE_Y = 220, ANALYSE_TEXT_Y = 254;
-// View 3: the ground composed at (40, 90) of a 440 x 280 picture, scaled to
-// 380 x 200 onto the panel at (20, 60).
-constexpr int STADION_BILD_BR = 440, STADION_BILD_HO = 280, STADION_BR = 380, STADION_HO = 200;
+// View 3: the ground composed at (40, 90) of a 440 wide picture deep enough
+// for the whole stadium, scaled as 440 x 280 would be to 380 x 200 (so to
+// 380 x 213), onto the panel at (20, 60).
+constexpr int STADION_BILD_X = 40, STADION_BILD_Y = 90;
+constexpr int STADION_BILD_BR = 440, STADION_BILD_HO = STADION_BILD_Y + STADION_PANEL_BILD_HO;
+constexpr int STADION_BR = 380, STADION_HO = (200 * STADION_BILD_HO + 279) / 280;
 
 // View 0 on the panel picture for the club projected to place 0..17 (-1:
 // no projection yet, no crest).

@@ -127,8 +127,11 @@ void Init_Angebot(Bild* arbeit)
         if (Helv11 && Manager_Aktuell < MANAGER_SLOTS) {
             std::string name;
             Get_Vereinsname(name, Manager[Manager_Aktuell].Verein);
-            Set_Font(&Screen_Bild, Helv11, 0, 1);
-            Draw_Text(&Screen_Bild, name.c_str(), 520, 3, 0xFFFF);
+            // on the work picture too: a window closed over the screen puts that back
+            for (Bild* b : {arbeit, &Screen_Bild}) {
+                Set_Font(b, Helv11, 0, 1);
+                Draw_Text(b, name.c_str(), 520, 3, 0xFFFF);
+            }
         }
         Angebot_Bilder[B_PLATTE] = Hintergrund_Stueck(PLATTE_X, PLATTE_Y, PLATTE_BR, PLATTE_HO, false);
         Angebot_Bilder[B_BEREICH] = Hintergrund_Stueck(BEREICH_X, BEREICH_Y, BEREICH_BR, BEREICH_HO, true);

@@ -202,6 +202,21 @@ Bild* Panel_Rahmen(Bild* hintergrund, bool kriterien)
     return Compose_Panel(hintergrund, PANEL_X, PANEL_Y, PANEL_BR, PANEL_HO, f, n);
 }
 
+// The footer names the search shown and the club: the texts left by the
+// page shown before (a statistics panel, say) do not belong here.
+void Fusszeile_Setzen(const uint8_t* profil)
+{
+    static const char* const NAMEN[5] = {"Auto Suche", "Filter", "Jugend", "Auslaufend", "Talentsucher"};
+    const Manager_Satz* m = Aktiv();
+    int block = PROFIL_JUGEND;
+    if (m && profil)
+        for (int k = 0; k < 5; k++)
+            if (profil == m->Suchprofil[k]) block = k;
+    std::string club;
+    if (m && Vereinsname_Offset) Get_Vereinsname(club, m->Verein | NAME_NEU);
+    Copy_String(NAMEN[block], club.c_str());
+}
+
 void Panel_Fertig(Bild* p, Bild* arbeit, Bild* hintergrund, const uint8_t* profil)
 {
     // the clean frame stays in the composition picture: the toggles are
@@ -227,6 +242,7 @@ void Panel_Fertig(Bild* p, Bild* arbeit, Bild* hintergrund, const uint8_t* profi
         z.team = Alloc_Bild(TEAM_BR, TEAM_HO, p->Map->Tiefe);
         if (z.team) Blit_Bild(p, 0, TEAM_Y, TEAM_BR, TEAM_HO, z.team, 0, 0);
     }
+    Fusszeile_Setzen(profil);
     Draw_Tabelle_Fusszeile(p, 0, 326);
     SchowTabelle(p, arbeit, PANEL_BLENDEN, PANEL_X, PANEL_Y);
     // the position buttons and sliders stand on the work picture
@@ -665,7 +681,12 @@ void Show_Talentsucher()
     Bild* dialog = unter ? Alloc_Bild(DIALOG_BR, DIALOG_HO, Screen_Bild.Map->Tiefe) : nullptr;
     auto zeichnen = [&]() {
         if (!dialog) return;
-        Blit_Bild(unter, 0, 0, DIALOG_BR, DIALOG_HO, dialog, 0, 0);
+        // the plate lies over the panel's bare frame: the labels, toggles and
+        // figures of the rows it covers would show through it
+        if (Transfer_Puffer)
+            Blit_Bild(Transfer_Puffer, DIALOG_X - PANEL_X, DIALOG_Y - PANEL_Y, DIALOG_BR, DIALOG_HO, dialog, 0, 0);
+        else
+            Blit_Bild(unter, 0, 0, DIALOG_BR, DIALOG_HO, dialog, 0, 0);
         Bild* platte = Alloc_Bild(DIALOG_BR, DIALOG_HO, dialog->Map->Tiefe);
         if (platte) {
             Fill_Rect(platte, 0, 0, DIALOG_BR, DIALOG_HO, 0x0841);

@@ -290,7 +290,15 @@ void Show_Vereinsinfo(int verein)
         Draw_Vereinsinfo(verein, k + 1);
     }
     Maus_Loslassen_Warten();
-    if (arbeit) Block_Lesen("verein.tmp", Arbeits_Bild->Map->Pixel, SCREEN_BYTES);
+    if (!arbeit) return;
+    Block_Lesen("verein.tmp", Arbeits_Bild->Map->Pixel, SCREEN_BYTES);
+    // the screen under the view comes back whole, not only where its
+    // caller redraws
+    if (Screen_Da()) {
+        Hide_Pointer();
+        Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+        Show_Pointer();
+    }
 }
 
 void Vereinsinfo_Reset()

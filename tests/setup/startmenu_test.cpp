@@ -377,6 +377,41 @@ TEST_F(Startmenu_Schirm, PortraitChoiceTakesAFreePortraitAndCancelPutsNameAndPor
     EXPECT_EQ(Manager[1].Portrait, 9);
 }
 
+// The old name leaves the field when the typing starts: the new one stands on
+// the bare background, not over the old one.
+std::vector<uint16_t> Name_Feld;
+void Name_Feld_Sehen(void*)
+{
+    Name_Feld.clear();
+    for (int y = 341; y < 355; y++)
+        for (int x = 430; x < 600; x++) Name_Feld.push_back(Vram16(size_t(y * 640 + x) * 2));
+}
+
+TEST_F(Startmenu_Schirm, ANameIsTypedIntoTheBareFieldNotOverTheOldOne)
+{
+    Manager_Aktuell = 1;
+    std::snprintf(Manager[1].Name, sizeof Manager[1].Name, "%s", "Wilhelm Mustermann");
+    uint64_t t = Klick_Bei(Host_Time_Us() + 50000, NAME_FELD[0], NAME_FELD[1]);
+    t = Ui_Spiel_Taste(0x18, 'O', t + 200000);
+    const int uhr = Host_Timer_Add(uint32_t(t + 100000 - Host_Time_Us()), Name_Feld_Sehen, nullptr);
+    t = Ui_Spiel_Taste(0x1C, 13, t + 200000);
+    t = Klick_Bei(t + 200000, OK[0], OK[1]);
+    Host_Script_Event(t + 20000000, Maus_Bewegung(OK[0], OK[1]));
+    Waechter(t + 20100000);
+    Show_Managerwahl(satz);
+    Host_Timer_Remove(uhr);
+    Keine_Rettung_Gebraucht();
+    EXPECT_STREQ(Manager[1].Name, "O");
+    Bild* leer = Load_All(Make_Path("manager.all", DIR_GRAFIK), nullptr, 16, 1);
+    ASSERT_NE(leer, nullptr);
+    ASSERT_EQ(Name_Feld.size(), size_t(14 * 170)) << "the field was looked at while the name was typed";
+    int alt = 0;
+    for (int y = 0; y < 14; y++)
+        for (int x = 0; x < 170; x++) alt += Name_Feld[size_t(y * 170 + x)] != Pixel16(leer, 430 + x, 341 + y);
+    EXPECT_EQ(alt, 0) << "pixels of the old name beside the new one";
+    Free_Bild(leer);
+}
+
 TEST_F(Startmenu_Schirm, InLowMemoryAHeldPortraitGivesWayAtOk)
 {
     Start_Flags.LOWMEM = 1;

@@ -144,6 +144,27 @@ TEST_F(Systemdaten, PicturesHaveTheirSizesInTheScreenDepths)
     Free_Bild(b);
 }
 
+// The training-camp page's title keeps clear of the two map switches and
+// their lit plates (228 and 328, 80 x 96 from y 382): not one pixel of its
+// gold lies there, on either map.
+TEST_F(Systemdaten, TheCampPagesTitleStandsBesideTheMapSwitches)
+{
+    constexpr uint16_t GOLD = (242 >> 3) << 11 | (198 >> 2) << 5 | 66 >> 3;
+    for (const char* datei : {"traini0.all", "traini1.all"}) {
+        Bild* b = Load_All(Grafik(datei).c_str(), nullptr, 16, 1);
+        ASSERT_NE(b, nullptr) << datei;
+        int schalter = 0, sonst = 0;
+        for (int y = 382; y < 480; y++)
+            for (int x = 100; x < 576; x++) {
+                if (Pixel16(b, x, y) != GOLD) continue;
+                (x >= 228 && x < 408 ? schalter : sonst)++;
+            }
+        EXPECT_EQ(schalter, 0) << datei << ": the title under the switches";
+        EXPECT_GT(sonst, 50) << datei << ": the title is there";
+        Free_Bild(b);
+    }
+}
+
 TEST_F(Systemdaten, TheHumanClubsNamesReadOnTheRowCells)
 {
     // the manager in turn's club (x 9) and another human's (x 2) are named in

@@ -7,6 +7,7 @@
 #include "support/finanz_spiel.h"
 #include "system/bytes.h"
 #include "system/start.h"
+#include "world/texte.h"
 
 #include <cstring>
 #include <string>
@@ -171,6 +172,22 @@ TEST_F(Aktien_Test, TheChartOfFlatPricesSpansFiftyAroundThem)
     EXPECT_NE(px(1, 100), 0);
     EXPECT_NE(px(174, 101), 0);
     Free_Bild(kurve);
+}
+
+// A row's name ends before the "Kurs" column: a longer one keeps its longest
+// word, not its first fourteen characters.
+TEST_F(Aktien_Test, ACompanyNameTooLongForItsColumnKeepsItsLongestWord)
+{
+    for (int a = 0; a < AKTIEN_ANZAHL; a++) {
+        const std::string voll = Get_Text(166 + a), name = Get_Aktien_Name(a);
+        SCOPED_TRACE(voll);
+        EXPECT_LE(int(name.size()) * BOERSE_ZEICHEN_BR, 86);
+        if (voll.size() <= 14)
+            EXPECT_EQ(name, voll);
+        else
+            EXPECT_NE(voll.find(name), std::string::npos);
+    }
+    EXPECT_EQ(Get_Aktien_Name(11), "Luftreederei") << "not \"Luftreederei A\"";
 }
 
 TEST_F(Aktien_Test, TheTickerTellsPriceAndChange)

@@ -405,6 +405,78 @@ TEST_F(Statistik_Test, ScorerRowButtonsFollowTheStoredScenes)
     }
 }
 
+// "Manager" chosen on the page: the footer names the managers' clubs, as the
+// rebuilt list does, not the whole league the page opened with.
+TEST_F(Statistik_Test, ChoosingTheManagersClubsRenamesTheFooter)
+{
+    Open_Statistik_Panele();
+    Statistik_Torschuetzen_Reset();
+    Init_Torschuetzen_Seite(Torschuetzen_Optionen);
+    Get_Tabelle_Torschuetzen(arbeit, Global_Rasen_Bild, 0);
+    EXPECT_STREQ(Fusszeile_Rechts, Get_Text(113));
+    const int x = 282 + 36, y = 440 + 8;  // "Manager"
+    Zeiger(x, y, 1);
+    Host_Script_Event(Host_Time_Us() + 5000, Maus_Knopf(0, x, y));
+    Handle_Torschuetzen_Seite(arbeit, Global_Rasen_Bild);
+    ASSERT_EQ(Torschuetzen_Optionen[4].Gewaehlt, 1);
+    EXPECT_STREQ(Fusszeile_Rechts, Get_Text(114));
+    EXPECT_STREQ(Untertitel_Text, Get_Text(114));
+    Statistik_Torschuetzen_Reset();
+}
+
+// The clubs of a scorer's stored goal are fitted to their 80 pixels in the
+// panel's font: the status line's larger font left on the work picture cut
+// "Hammerstein" to "Hammerste".
+TEST_F(Statistik_Test, TheClubsOfAStoredGoalAreFittedInTheFontTheyArePrintedIn)
+{
+    std::string kurz("Hammerstein");
+    kurz += '\0';
+    kurz += "Lindenau";
+    kurz += '\0';
+    ASSERT_TRUE(Alloc_Namenpool(&Kurzname_Pool, &Kurzname_Pool_Groesse, int32_t(kurz.size())));
+    std::memcpy(Kurzname_Pool, kurz.data(), kurz.size());
+    Kurzname_Offset[3] = 0;
+    Kurzname_Offset[4] = 12;
+    Helv09->Abstand = 1;
+    ASSERT_LE(Text_Width(Helv09, "Hammerstein"), 80) << "the name fits the panel's font";
+    Torjaeger_Liste& l = Torjaegerliste;
+    l = Torjaeger_Liste{};
+    l.flags = 2;
+    l.anzahl = 1;
+    l.eintrag[0].spieler = 10;
+    l.eintrag[0].verein = 3;
+    l.eintrag[0].tore = 3;
+    l.eintrag[0].gespeichert = 1;
+    l.eintrag[0].szene.heim = 3;
+    l.eintrag[0].szene.gast = 4;
+    Set_Torschuetzen_Anzahl();
+    // the status line's font, as every office page leaves it on the work picture
+    Arbeits_Bild = arbeit;
+    Set_Font(arbeit, Helv11, 0x11, 2);
+    Bild* maske = Alloc_Bild(440, TORSCHUETZEN_PANEL_HO, 16);
+    Bild* soll = Alloc_Bild(440, TORSCHUETZEN_PANEL_HO, 16);
+    ASSERT_TRUE(maske && soll);
+    Fill_Rect(maske, 0, 0, 440, TORSCHUETZEN_PANEL_HO, 0);
+    Fill_Rect(soll, 0, 0, 440, TORSCHUETZEN_PANEL_HO, 0);
+    Draw_Torschuetzen_Zeilen(nullptr, maske, TORSCHUETZEN_ZEILEN_Y);
+    EXPECT_EQ(arbeit->Schrift, Helv11) << "the work picture keeps its font";
+    Set_Font(soll, Helv09, 0, 1);
+    const int c = TORSCHUETZEN_ZEILEN_Y + 18;
+    Draw_Text_Tags(soll, "@TL0270Hammerstein@TZ0352-@TL0364Lindenau", 0, c + 6, STATISTIK_TEXTFARBE, nullptr);
+    int anders = 0;
+    for (int y = c + 6; y < c + 20; y++)
+        for (int x = 266; x < 440; x++) {
+            const uint8_t* a = maske->Map->Pixel + y * maske->Map->Zeilen_Bytes + 2 * x;
+            const uint8_t* b = soll->Map->Pixel + y * soll->Map->Zeilen_Bytes + 2 * x;
+            anders += a[0] != b[0] || a[1] != b[1];
+        }
+    EXPECT_EQ(anders, 0) << "the two clubs' names as the panel's font fits them";
+    Free_Bild(maske);
+    Free_Bild(soll);
+    Arbeits_Bild = nullptr;
+    Torjaegerliste = Torjaeger_Liste{};
+}
+
 TEST(Statistik_Optionen, TheScorerOptionsAreTwoRadioGroups)
 {
     struct Fall {

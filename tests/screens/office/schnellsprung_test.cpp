@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,12 @@
 #include "system/start.h"
 #include "ui/menu_zustand.h"
 #include "ui/warnlampen.h"
+#include "system/all_datei.h"
+#include "world/buchung.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/neues_spiel.h"
+#include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 
 namespace {
@@ -164,6 +172,71 @@ TEST_F(Schnellsprung_Test, AJumpWithSaveLeavesWorkPictureAndScreenAsTheyWere)
     Warnlampen_Aktiv[0] = 0;
     Arbeits_Bild = nullptr;
     EXPECT_FALSE(schirm.Zu(arbeit));
+}
+
+// A jump's page stands on its own background: the calendar on the Termine
+// one, the league pages on the Saison one (not on the office's or the
+// match's); the caller gets its own background back afterwards, or its next
+// page set-up would stand on the jump's picture.
+std::string Grund_Name;
+uint16_t Grund_Pixel;
+void Grund_Sehen(void*)
+{
+    Grund_Name = Hintergrund_Name;
+    const uint8_t* p = Global_Rasen_Bild->Map->Pixel + 300 * Global_Rasen_Bild->Map->Zeilen_Bytes + 2 * 500;
+    Grund_Pixel = uint16_t(p[0] | p[1] << 8);
+}
+
+TEST_F(Schnellsprung_Test, AJumpsPageStandsOnItsOwnBackgroundAndTheCallerGetsItsBack)
+{
+    namespace fs = std::filesystem;
+    fs::create_directory_symlink(fs::path(ELF_GAMEDIR) / "grafik", fs::path(dir.pfad()) / "grafik");
+    ASSERT_TRUE(Alloc_Weltdaten());
+    Init_Ligen();
+    Manager_Anzahl = 1;
+    Manager_Aktuell = 0;
+    Manager[0].Verein = 5;
+    Bild* arbeit = nullptr;
+    Menu_Schirm schirm;
+    schirm.Auf(arbeit);
+    Arbeits_Bild = arbeit;
+    struct Sprung {
+        const char* name;
+        void (*lauf)();
+        const char* grund;  // the background the page stands on
+    } spruenge[] = {
+        {"the calendar of a friendly", [] { Call_Kalender(BUCHUNG_FREUNDSCHAFT, 5, 20); }, "hgtermin.all"},
+        {"the league results from the match day", [] { Call_LigaStaerkenTabelle(0, 0); }, "hgsaison.all"},
+        {"the strengths from the match day", [] { Call_LigaStaerkenTabelle(0, 1); }, "hgsaison.all"},
+    };
+    for (const Sprung& s : spruenge) {
+        SCOPED_TRACE(s.name);
+        for (int y = 0; y < 480; y++) Fill_Rect(Global_Rasen_Bild, 0, y, 640, 1, uint16_t(y * 53 + 7));
+        const std::vector<uint8_t> vorher(Global_Rasen_Bild->Map->Pixel,
+                                          Global_Rasen_Bild->Map->Pixel + 640 * 480 * 2);
+        std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
+        Grund_Name.clear();
+        const int uhr = Host_Timer_Add(300000, Grund_Sehen, nullptr);
+        Rechts_Spaeter(400000);
+        s.lauf();
+        Host_Timer_Remove(uhr);
+        EXPECT_EQ(Grund_Name, s.grund) << "the page's own background";
+        Bild* soll = Load_All(Make_Path(s.grund, DIR_GRAFIK), nullptr, 16, 1);
+        ASSERT_NE(soll, nullptr);
+        const uint8_t* p = soll->Map->Pixel + 300 * soll->Map->Zeilen_Bytes + 2 * 500;
+        EXPECT_EQ(Grund_Pixel, uint16_t(p[0] | p[1] << 8));
+        Free_Bild(soll);
+        EXPECT_EQ(std::memcmp(Global_Rasen_Bild->Map->Pixel, vorher.data(), vorher.size()), 0)
+            << "the caller's background is back";
+        EXPECT_STREQ(Hintergrund_Name, "hghauptm.all");
+        while (Host_Events_Pending()) Host_Poll();
+    }
+    EXPECT_EQ(Buchung_Tag, -1) << "no day chosen";
+    Arbeits_Bild = nullptr;
+    EXPECT_FALSE(schirm.Zu(arbeit));
+    Free_Weltdaten();
+    Manager_Reset();
+    Init_Ligen();
 }
 
 }  // namespace

@@ -224,6 +224,12 @@ TEST_F(Vereinswechsel_Test, TheViewButtonsShowSquadMoneyAndGround)
     EXPECT_EQ(Panel(20 + 50, 60 + 80), 17415);
     Schirm_Ablegen("-stadion");
     EXPECT_EQ(Panel(30, 130), leer) << "colour 0 of the picture shows the panel";
+    // the ground's last rows too: at 200/280 of the picture's scale they end
+    // 213 rows below the picture's top, inside the view's cell
+    int boden = 0;
+    for (int x = 60; x < 380; x++) boden += Panel(x, 60 + 210) != leer;
+    EXPECT_GT(boden, 250) << "the stadium's bottom rows are cut off";
+    for (int x = 4; x < 436; x++) ASSERT_EQ(Panel(x, 60 + 214), leer) << "nothing below the picture, x " << x;
     EXPECT_EQ(knopf(ANSICHT_STADION), -1) << "the shown view's button changes nothing";
 }
 

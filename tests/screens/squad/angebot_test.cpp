@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -101,6 +102,45 @@ TEST_F(Angebot_Schirm_Test, Scripted_Clicks_Make_An_Offer_That_Stands_In_The_Pla
     EXPECT_TRUE(abgelehnt) << "120 % at least are asked at this level";
     EXPECT_GE(Angebot_Prozent, 92);
     EXPECT_LE(Angebot_Prozent, 108);
+}
+
+// "Teaminfo" shows the seller's club over the whole screen; back from it the
+// offer screen stands whole again, its frame too, not only its panel.
+std::vector<uint16_t> Rand_Gesehen, Rand_Arbeit;
+int Name_Weiss = 0;  // white pixels of the club's name at (520, 3)
+void Rand_Sehen(void*)
+{
+    Rand_Gesehen.clear();
+    Rand_Arbeit.clear();
+    Name_Weiss = 0;
+    for (int y = 3; y < 18; y++)
+        for (int x = 520; x < 640; x++) Name_Weiss += Vram16(size_t(y * 640 + x) * 2) == 0xFFFF;
+    for (int y = 60; y < 480; y++)
+        for (int x = 0; x < 100; x++) {
+            Rand_Gesehen.push_back(Vram16(size_t(y * 640 + x) * 2));
+            const uint8_t* p = Arbeits_Bild->Map->Pixel + y * Arbeits_Bild->Map->Zeilen_Bytes + 2 * x;
+            Rand_Arbeit.push_back(uint16_t(p[0] | p[1] << 8));
+        }
+}
+
+TEST_F(Angebot_Schirm_Test, Back_From_The_Club_Information_The_Offer_Screen_Stands_Whole)
+{
+    uint64_t t = Knopf(2, Host_Time_Us() + 2000000);      // "Teaminfo"
+    t = Klick_Bei(t + 1500000, 276 + 36, 425 + 8);        // its "Zurück"
+    const int uhr = Host_Timer_Add(uint32_t(t + 1000000 - Host_Time_Us()), Rand_Sehen, nullptr);
+    t = Knopf(0, t + 2000000);                            // "Abbruch"
+    Waechter(t + 5000000);
+    Rand_Gesehen.clear();
+    EXPECT_EQ(Get_Tabelle_Angebot(0, 0, -1, 0), 0);
+    Host_Timer_Remove(uhr);
+    EXPECT_EQ(Auto_Klick, 0) << "the script alone led through the screens";
+    ASSERT_EQ(Rand_Gesehen.size(), size_t(420 * 100)) << "the screen was looked at between the two";
+    // the frame left of the panel is the offer screen's: the background with
+    // the empty icon bar, as the work picture holds it
+    int anders = 0;
+    for (size_t i = 0; i < Rand_Gesehen.size(); i++) anders += Rand_Gesehen[i] != Rand_Arbeit[i];
+    EXPECT_EQ(anders, 0) << "pixels of the club information left over";
+    EXPECT_GT(Name_Weiss, 20) << "the manager's club is named at the top again";
 }
 
 TEST_F(Angebot_Schirm_Test, The_Display_Percent_Stays_While_The_Game_Seed_Does)

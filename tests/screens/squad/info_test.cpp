@@ -452,22 +452,47 @@ TEST_F(Info_Test, TheOwnClubAndTheNationalTeamGetNoHeadToHead)
     }
 }
 
+// The screen as the club screen shows it, looked at while it is open.
+uint16_t gesehen = 0;
+void Hinsehen(void*) { gesehen = Vram16(size_t(240 * 640 + 10) * 2); }
+
 TEST_F(Info_Test, TheClubScreenDrawsItsPictureOrWithLittleMemoryThePlate)
 {
-    Rechtsklick(Host_Time_Us() + 200000);
+    uint64_t t = Rechtsklick(Host_Time_Us() + 200000);
+    int uhr = Host_Timer_Add(uint32_t(t - 100000 - Host_Time_Us()), Hinsehen, nullptr);
     Show_Vereinsinfo(ANDERER);
-    const uint16_t mit_bild = Screen(10, 240);
+    Host_Timer_Remove(uhr);
+    const uint16_t mit_bild = gesehen;
     EXPECT_EQ(Spinfo_Speicher_Frei(), 1);
 
+    Fill_Rect(Arbeits_Bild, 0, 0, 640, 480, 0);
     Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0);
     // room for the plate, not for the full-screen picture's test
     Dos_Heap_Budget(size_t(1) << 40);
     Dos_Heap_Budget((size_t(1) << 40) - Dos_Heap_Frei() + 1900000);
     EXPECT_EQ(Spinfo_Speicher_Frei(), 0);
+    t = Rechtsklick(Host_Time_Us() + 200000);
+    uhr = Host_Timer_Add(uint32_t(t - 100000 - Host_Time_Us()), Hinsehen, nullptr);
+    Show_Vereinsinfo(ANDERER);
+    Host_Timer_Remove(uhr);
+    Dos_Heap_Budget(0);
+    EXPECT_NE(gesehen, mit_bild) << "the plate over the dark screen, not the picture";
+}
+
+// The screen it was opened from (the offer screen, say) stands whole again
+// when the club screen is left, not only where its caller redraws.
+TEST_F(Info_Test, LeavingTheClubScreenPutsTheWholeScreenUnderItBack)
+{
+    Fill_Rect(Arbeits_Bild, 0, 0, 640, 480, 0x1234);
+    Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
     Rechtsklick(Host_Time_Us() + 200000);
     Show_Vereinsinfo(ANDERER);
-    Dos_Heap_Budget(0);
-    EXPECT_NE(Screen(10, 240), mit_bild) << "the plate over the dark screen, not the picture";
+    int anders = 0;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++) anders += Screen(x, y) != 0x1234;
+    EXPECT_EQ(anders, 0) << "pixels of the club screen left over";
+    const uint8_t* mitte = Arbeits_Bild->Map->Pixel + 240 * Arbeits_Bild->Map->Zeilen_Bytes + 2 * 320;
+    EXPECT_EQ(mitte[0] | mitte[1] << 8, 0x1234) << "the work picture as it was";
 }
 
 TEST_F(Info_Test, TheViewButtonsSelectOneViewAlone)

@@ -15,6 +15,7 @@
 #include "gfx/maus.h"
 #include "platform/dos/dos.h"
 #include "screens/office/schnellsprung.h"
+#include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/suchen.h"
 #include "screens/squad/transfermarkt.h"
 #include "support/knopf_test.h"
@@ -23,6 +24,7 @@
 #include "system/eingabe.h"
 #include "ui/ftasten.h"
 #include "ui/requester.h"
+#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"
 #include "world/umwerben.h"
@@ -435,6 +437,80 @@ TEST_F(Menu_Spieler_Lauf, ARightClickLeavesEveryPage)
         EXPECT_EQ(Spieler_Seite, seite);
         EXPECT_EQ(Transfer_Puffer, nullptr) << "the panel picture goes with the menu";
     }
+}
+
+// The search page's footer is its own: a statistics panel shown before it
+// leaves nothing there.
+TEST_F(Menu_Spieler_Lauf, TheSearchPageFooterNamesTheSearchAndTheClub)
+{
+    std::string club;
+    Get_Vereinsname(club, VEREIN | NAME_NEU);
+    struct Fall {
+        const char* name;
+        int modus;  // the search mode chosen
+        const char* links;
+    } faelle[] = {
+        {"the youth overview", SM_JUGEND, "Jugend"},
+        {"the scout's profile", SM_TALENTSUCHER, "Talentsucher"},
+        {"the automatic search", SM_AUTO, "Auto Suche"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Copy_String("Torsch\x81tzen", "Alle Vereine");
+        for (int k : {SM_JUGEND, SM_TALENTSUCHER, SM_AUSLAUFEND, SM_AUTO}) Suchmodus_Buttons[k].Gewaehlt = k == f.modus;
+        Spieler_Seite = 1;
+        Ui_Spiel_Klick(320, 240, 2);
+        Lauf();
+        EXPECT_STREQ(Fusszeile_Links, f.links);
+        EXPECT_EQ(std::string(Fusszeile_Rechts), club);
+    }
+}
+
+// The scout's dialog stands over the criteria panel's area, price and value
+// rows: it looks the same whatever those rows show, none of their labels or
+// toggles comes through it.
+std::vector<uint16_t> Dialog_Bild;
+void Dialog_Sehen(void*)
+{
+    Dialog_Bild.clear();
+    for (int y = 252; y < 252 + 132; y++)
+        for (int x = 322; x < 322 + 218; x++) Dialog_Bild.push_back(Vram16(size_t(y * 640 + x) * 2));
+}
+
+TEST_F(Menu_Spieler_Lauf, NothingOfThePanelShowsThroughTheScoutsDialog)
+{
+    std::vector<uint16_t> gesehen[2];
+    for (int k : {SM_JUGEND, SM_TALENTSUCHER, SM_AUSLAUFEND, SM_AUTO}) Suchmodus_Buttons[k].Gewaehlt = k == SM_TALENTSUCHER;
+    for (int fall = 0; fall < 2; fall++) {
+        uint8_t* p = Manager[0].Suchprofil[PROFIL_TALENT];
+        for (int i = 0; i < 4; i++) p[SP_LINKS_DEF + i] = uint8_t(fall);
+        for (int i = 0; i < 3; i++) p[SP_PREIS + i] = uint8_t(fall && i < 2);
+        p[SP_STAERKE_MIN] = uint8_t(fall ? 60 : 0);
+        // the pointer away from the dialog's buttons
+        Host_Script_Event(Host_Time_Us() + 1000, Maus_Bewegung(600, 100));
+        Host_Advance_Us(3000);
+        Get_Maus_Buttons();
+        Show_Spieler_Suchen(Arbeits_Bild, Spieler_FButtons, p, 0);
+        const uint64_t t = Host_Time_Us() + 300000;
+        const int uhr = Host_Timer_Add(uint32_t(t - Host_Time_Us()), Dialog_Sehen, nullptr);
+        Ui_Spiel_Klick(346 + 36, 342 + 8, 1, t + 100000);  // "Abbruch"
+        Show_Talentsucher();
+        Host_Timer_Remove(uhr);
+        Free_Such_Bilder();
+        EXPECT_EQ(Manager[0].Talentsuche_Wochen, 0) << "left by \"Abbruch\"";
+        gesehen[fall] = Dialog_Bild;
+    }
+    ASSERT_EQ(gesehen[0].size(), size_t(218 * 132));
+    int anders = 0;
+    int x0 = 999, y0 = 999, x1 = -1, y1 = -1;
+    for (size_t i = 0; i < gesehen[0].size(); i++)
+        if (gesehen[0][i] != gesehen[1][i]) {
+            anders++;
+            const int x = int(i % 218), y = int(i / 218);
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    EXPECT_EQ(anders, 0) << "pixels of the panel under the dialog come through, dialog area (" << x0 << "," << y0
+                         << ")-(" << x1 << "," << y1 << ")";
 }
 
 TEST_F(Menu_Spieler_Lauf, TheSearchJumpIsLeftByARightClickAndShowsTheFilter)
