@@ -557,32 +557,27 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
                 for (char& c : name) c = Klein(c);
         }
         if (!Aenderung_Erlaubt()) continue;
-        int fd = -1;
-        if (geteilt) {
-            fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-            struct stat st;
-            if (fd >= 0 && (::fstat(fd, &st) != 0 || !Share_Erlaubt(st.st_dev, st.st_ino, false, true, DOS_SH_COMPAT) ||
-                            ::ftruncate(fd, 0) != 0)) {
-                ::close(fd);
-                continue;
-            }
-        } else {
-            // A file of the same name (last season's scene of that number) is
-            // replaced by a new one, not emptied: the host's file system
-            // writes an emptied and rewritten file out at once when it is
-            // closed, which made every scene file of a later season wait for
-            // the disk. A file that may not be written stays as it is.
-            fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-            if (fd < 0 && errno == EEXIST && ::faccessat(verzeichnis, name.c_str(), W_OK, 0) == 0 &&
-                ::unlinkat(verzeichnis, name.c_str(), 0) == 0)
-                fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        }
+        // A file of the same name (last season's scene of that number) is
+        // overwritten and then cut to the new length, not emptied first: the
+        // host's file system writes an emptied and rewritten file out at once
+        // when it is closed, which made every scene file of a later season
+        // wait for the disk.
+        const int fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) continue;
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || (geteilt && !Share_Erlaubt(st.st_dev, st.st_ino, false, true, DOS_SH_COMPAT))) {
+            ::close(fd);
+            continue;
+        }
         bool ok = true;
         if (d.laenge > 0) {
             if (platte_voll) ok = false;
             else ok = Aenderung_Erlaubt() && Schreibe_Alles(fd, static_cast<const char*>(d.daten), d.laenge);
         }
+        // what did not get written leaves the file empty, as the open for
+        // writing of DOS had left it
+        const off_t laenge = ok ? off_t(d.laenge) : 0;
+        if (st.st_size > laenge || !ok) ok = ::ftruncate(fd, laenge) == 0 && ok;
         ok = ::close(fd) == 0 && ok;
         if (ok) geschrieben++;
     }
