@@ -1,6 +1,7 @@
 #include "match/torszenen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -281,10 +282,16 @@ bool Puffer_Schreiben(Archiv_Puffer& p)
     std::string ende;
     bool ok = Index_Lage(p.archiv.c_str(), stand, &laenge, ende, &hoechste) &&
               Index_Anhaengen(p.archiv.c_str(), stand, laenge, ende, p.zeilen, std::max(hoechste, p.hoechste));
-    char name[16];
-    // a scene whose file cannot be written keeps its index line
-    if (ok)
-        for (const auto& [n, inhalt] : p.szenen) Schreib_Datei(Pfad(p.archiv.c_str(), Get_Torszene_Name(name, n)), inhalt);
+    // a scene whose file cannot be written keeps its index line; the files
+    // go in one pass through the archive's folder
+    if (ok && !p.szenen.empty()) {
+        std::vector<std::array<char, 16>> namen(p.szenen.size());
+        std::vector<Dos_Datei> dateien(p.szenen.size());
+        for (size_t i = 0; i < p.szenen.size(); i++)
+            dateien[i] = {Get_Torszene_Name(namen[i].data(), p.szenen[i].first), p.szenen[i].second.data(),
+                          p.szenen[i].second.size()};
+        Dos_Dateien_Schreiben(p.archiv.c_str(), dateien.data(), int(dateien.size()));
+    }
     p.zeilen.clear();
     p.szenen.clear();
     return ok;

@@ -29,6 +29,11 @@ HDIGDRIVER dig_treiber = 0;
 HMDIDRIVER mdi_treiber = 0;
 FILE* stream_datei = nullptr;
 int32_t stream_laenge = 0;
+// The stream's file is read in blocks of this buffer: unbuffered, the
+// library's stream hands a refill over one byte per read call, tens of
+// thousands of calls a second while a crowd chant plays. One stream at a
+// time, so one buffer serves.
+char stream_puffer[64 * 1024];
 uint8_t wav_kopf[WAV_KOPF];
 int pan_breite = PAN_BREITE;
 
@@ -506,7 +511,7 @@ int Start_Stream(const char* pfad, int loop, int pan, int volume, int32_t* puffe
     AIL_init_sample(s.handle);
     AIL_set_sample_type(s.handle, format, 0);
     AIL_set_sample_playback_rate(s.handle, rate);
-    std::setvbuf(f, nullptr, _IONBF, 0);
+    std::setvbuf(f, stream_puffer, _IOFBF, sizeof stream_puffer);
     st.stream_data_offset = offset;
     stream_datei = f;
     stream_laenge = Datei_Laenge(f);

@@ -256,6 +256,13 @@ Bild* Read_All_Chunk(Bild* bild, Byte_Leser& r, int entpacken, int br, int ho, i
 Bild* Load_All(const char* pfad, uint8_t* palette, int tiefe, int entpacken)
 {
     if (!pfad) return nullptr;
+    // A depth no chunk has (a run without a screen asks with 0) gives no
+    // picture whatever the file holds: the file is not read for it. The pages
+    // of a game played without a screen ask for their buttons every turn.
+    if (Chunk_Index(tiefe) < 0) {
+        Trace("nix:%s", File_Part(pfad));
+        return nullptr;
+    }
     if (Bild* b = static_cast<Bild*>(Mem_Liste_Find(nullptr, pfad, entpacken, 1, tiefe))) {
         if (tiefe == 8 && palette && b->Map->Palette) std::memcpy(palette, b->Map->Palette, 768);
         return b;
@@ -271,10 +278,6 @@ Bild* Load_All(const char* pfad, uint8_t* palette, int tiefe, int entpacken)
     Mem_Liste_Reg_Breite = d.br;
     Mem_Liste_Reg_Hoehe = d.ho;
     const int index = Chunk_Index(tiefe);
-    if (index < 0) {
-        Trace("nix:%s", teil);
-        return nullptr;
-    }
     // the traces of the three depths, in the order: absent, no memory, bad
     // packed chunk, other chunk type
     static const char* const MELDUNG[3][4] = {
@@ -370,6 +373,11 @@ Bild* Load_All_Cut_Direct(const char* pfad, uint8_t* palette, int tiefe, int x, 
 {
     if (!pfad) return nullptr;
     const char* teil = File_Part(pfad);
+    // as in Load_All: no file is read for a depth no chunk has
+    if (Chunk_Index(tiefe) < 0) {
+        Trace("Cnix:%s", teil);
+        return nullptr;
+    }
     const int32_t farbe = Farb_Tabelle[FARBE_TRACE_ROT];
     All_Datei d;
     switch (Kopf_Lesen(pfad, d)) {
@@ -392,10 +400,6 @@ Bild* Load_All_Cut_Direct(const char* pfad, uint8_t* palette, int tiefe, int x, 
         return nullptr;
     }
     const int index = Chunk_Index(tiefe);
-    if (index < 0) {
-        Trace("Cnix:%s", teil);
-        return nullptr;
-    }
     Bild* b = Alloc_Bild(w, h, tiefe);
     if (!b) {
         Trace("Crp:%s", teil);

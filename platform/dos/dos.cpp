@@ -15,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -150,55 +151,100 @@ bool Finde_Eintrag(const std::string& dir, const std::string& name, std::string&
     return ok;
 }
 
+// Folders resolved before: the DOS folder (its parts as spelled, joined by
+// '\\': two spellings may name two host folders) and the host folder it
+// named. A scene archive opens thousands of files in one folder a season;
+// each would walk its path again. An entry holds only while nothing on its
+// way changed: a change through the layer (a file or folder made, renamed or
+// deleted) drops every entry whose host folder lies below the folder that
+// changed, since a new spelling there could be the one the walk would now
+// find, and a folder gone must not be named any more.
+std::unordered_map<std::string, std::string> ordner_cache;
+constexpr size_t ORDNER_CACHE_MAX = 64;
+
+// Drops what the cache knows below the host folder `ordner` (the folder
+// whose entries changed).
+void Ordner_Geaendert(const std::string& ordner)
+{
+    const std::string unter = ordner + "/";
+    for (auto it = ordner_cache.begin(); it != ordner_cache.end();) {
+        if (it->second.compare(0, unter.size(), unter) == 0) it = ordner_cache.erase(it);
+        else ++it;
+    }
+}
+
+// The host folder an entry of this host path lies in.
+std::string Elternordner(const std::string& host)
+{
+    const size_t strich = host.find_last_of('/');
+    return strich == std::string::npos ? host : host.substr(0, strich);
+}
+
+// Host folder of the first `n` parts below C:\ (the first is ELFM); false
+// when one of them is missing or no folder.
+bool Host_Ordner(const std::vector<std::string>& teile, size_t n, std::string& host)
+{
+    std::string schluessel;
+    for (size_t i = 1; i < n; i++) {
+        schluessel += teile[i];
+        schluessel += '\\';
+    }
+    if (auto it = ordner_cache.find(schluessel); it != ordner_cache.end()) {
+        host = it->second;
+        return true;
+    }
+    // the folder as spelled is what the walk below finds first at every step
+    // (the exact name wins): when it is there, one look instead of one per part
+    std::string genau = host_root;
+    for (size_t i = 1; i < n; i++) genau += "/" + teile[i];
+    if (n > 1 && Ist_Verzeichnis(genau)) {
+        host = genau;
+    } else {
+        host = host_root;
+        for (size_t i = 1; i < n; i++) {
+            std::string gefunden;
+            if (!Finde_Eintrag(host, teile[i], gefunden)) return false;
+            host += "/" + gefunden;
+            if (!Ist_Verzeichnis(host)) return false;
+        }
+    }
+    if (ordner_cache.size() >= ORDNER_CACHE_MAX) ordner_cache.clear();
+    ordner_cache.emplace(std::move(schluessel), host);
+    return true;
+}
+
 // Host path of parts below C:\. The first part must be ELFM. With `fehlend_ok`
 // the last part may be missing and is then taken in lower case.
 bool Host_Von_Teilen(const std::vector<std::string>& teile, std::string& host, bool fehlend_ok)
 {
     if (teile.empty() || !Gleich_Ohne_Fall(teile[0], "ELFM") || host_root.empty()) return false;
-    // The path as spelled is what the walk below finds first at every step
-    // (the exact name wins): when it is there, one look instead of one per
-    // part; when its folder is there, only the last part is looked for.
-    if (teile.size() > 1) {
-        std::string genau = host_root;
-        for (size_t i = 1; i < teile.size(); i++) genau += "/" + teile[i];
-        struct stat st;
-        if (::lstat(genau.c_str(), &st) == 0) {
-            host = genau;
-            return true;
-        }
-        const std::string ordner = genau.substr(0, genau.size() - teile.back().size() - 1);
-        if (teile.size() > 2 && Ist_Verzeichnis(ordner)) {
-            std::string gefunden;
-            if (Finde_Eintrag(ordner, teile.back(), gefunden)) {
-                host = ordner + "/" + gefunden;
-                return true;
-            }
-            if (!fehlend_ok) return false;
-            std::string klein = teile.back();
-            for (char& c : klein) c = Klein(c);
-            host = ordner + "/" + klein;
-            return true;
-        }
+    if (teile.size() == 1) {
+        host = host_root;
+        return true;
     }
-    host = host_root;
-    for (size_t i = 1; i < teile.size(); i++) {
-        std::string gefunden;
-        bool letzter = i + 1 == teile.size();
-        if (Finde_Eintrag(host, teile[i], gefunden)) {
-            host += "/" + gefunden;
-            if (!letzter && !Ist_Verzeichnis(host)) return false;
-        } else if (letzter && fehlend_ok) {
-            std::string klein = teile[i];
-            for (char& c : klein) c = Klein(c);
-            host += "/" + klein;
-        } else {
-            return false;
-        }
+    std::string ordner;
+    if (!Host_Ordner(teile, teile.size() - 1, ordner)) return false;
+    std::string gefunden;
+    if (Finde_Eintrag(ordner, teile.back(), gefunden)) {
+        host = ordner + "/" + gefunden;
+        return true;
     }
+    if (!fehlend_ok) return false;
+    std::string klein = teile.back();
+    for (char& c : klein) c = Klein(c);
+    host = ordner + "/" + klein;
     return true;
 }
 
 bool Ist_Wurzel(const std::vector<std::string>& teile) { return teile.empty(); }
+
+int Umbenennen(const std::string& von, const std::string& nach)
+{
+    if (std::rename(von.c_str(), nach.c_str()) != 0) return -1;
+    Ordner_Geaendert(Elternordner(von));
+    Ordner_Geaendert(Elternordner(nach));
+    return 0;
+}
 
 // ---- Streams -------------------------------------------------------------------
 
@@ -377,12 +423,14 @@ FILE* Oeffne(const char* pfad, const char* modus, int share)
     if (!Dos_Host_Pfad(pfad, host)) return nullptr;
     if (schreiben && !Aenderung_Erlaubt()) return nullptr;
     struct stat st;
-    if (::stat(host.c_str(), &st) == 0) {
+    const bool da = ::stat(host.c_str(), &st) == 0;
+    if (da) {
         if (S_ISDIR(st.st_mode)) return nullptr;
         if (!Share_Erlaubt(st.st_dev, st.st_ino, lesen, schreiben, share)) return nullptr;
     }
     int fd = ::open(host.c_str(), flags, 0644);
     if (fd < 0) return nullptr;
+    if (!da) Ordner_Geaendert(Elternordner(host));
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(fd);
         return nullptr;
@@ -452,6 +500,7 @@ bool Dos_Open(const char* host_spiel_dir)
 
 void Dos_Reset()
 {
+    ordner_cache.clear();
     cwd_teile = {"ELFM"};
     laufwerk = 3;
     bloecke.clear();
@@ -477,18 +526,80 @@ FILE* Dos_fopen(const char* pfad, const char* modus) { return Oeffne(pfad, modus
 
 FILE* Dos_sopen(const char* pfad, const char* modus, int share) { return Oeffne(pfad, modus, share); }
 
+int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anzahl)
+{
+    std::vector<std::string> teile;
+    std::string host;
+    if (!ordner || !dateien || anzahl <= 0 || !Zerlege(ordner, teile, false) || Ist_Wurzel(teile) ||
+        !Host_Von_Teilen(teile, host, false) || !Ist_Verzeichnis(host))
+        return 0;
+    const int verzeichnis = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (verzeichnis < 0) return 0;
+    // only a stream that denies writing can refuse an open for writing in the
+    // compatibility mode; without one the file need not be looked at first
+    const bool geteilt = std::any_of(offene.begin(), offene.end(), [](const Share_Eintrag* e) {
+        return e->share == DOS_SH_DENYRW || e->share == DOS_SH_DENYWR;
+    });
+    const size_t tiefe = teile.size();
+    int geschrieben = 0;
+    for (int i = 0; i < anzahl; i++) {
+        const Dos_Datei& d = dateien[i];
+        if (!d.name || (d.laenge > 0 && !d.daten)) continue;
+        // the name is one part of this folder, checked as a path would be
+        if (!Zerlege((std::string(ordner) + "\\" + d.name).c_str(), teile, false) || teile.size() != tiefe + 1) continue;
+        std::string name = teile.back();
+        teile.pop_back();
+        std::string gefunden;
+        // digits and dots have one spelling only: no need to look for another
+        if (std::any_of(name.begin(), name.end(), [](char c) { return Klein(c) != Gross(c); })) {
+            if (Finde_Eintrag(host, name, gefunden)) name = gefunden;
+            else
+                for (char& c : name) c = Klein(c);
+        }
+        if (!Aenderung_Erlaubt()) continue;
+        // A file of the same name (last season's scene of that number) is
+        // overwritten and then cut to the new length, not emptied first: the
+        // host's file system writes an emptied and rewritten file out at once
+        // when it is closed, which made every scene file of a later season
+        // wait for the disk.
+        const int fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) continue;
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || (geteilt && !Share_Erlaubt(st.st_dev, st.st_ino, false, true, DOS_SH_COMPAT))) {
+            ::close(fd);
+            continue;
+        }
+        bool ok = true;
+        if (d.laenge > 0) {
+            if (platte_voll) ok = false;
+            else ok = Aenderung_Erlaubt() && Schreibe_Alles(fd, static_cast<const char*>(d.daten), d.laenge);
+        }
+        // what did not get written leaves the file empty, as the open for
+        // writing of DOS had left it
+        const off_t laenge = ok ? off_t(d.laenge) : 0;
+        if (st.st_size > laenge || !ok) ok = ::ftruncate(fd, laenge) == 0 && ok;
+        ok = ::close(fd) == 0 && ok;
+        if (ok) geschrieben++;
+    }
+    ::close(verzeichnis);
+    Ordner_Geaendert(host);
+    return geschrieben;
+}
+
 int Dos_Create(const char* pfad, int attribut)
 {
     std::string host;
     if (!Dos_Host_Pfad(pfad, host)) return 3;  // path not found
     if (!Aenderung_Erlaubt()) return 5;
     struct stat st;
-    if (::stat(host.c_str(), &st) == 0) {
+    const bool da = ::stat(host.c_str(), &st) == 0;
+    if (da) {
         if (S_ISDIR(st.st_mode)) return 5;  // access denied
         if (!Share_Erlaubt(st.st_dev, st.st_ino, false, true, DOS_SH_COMPAT)) return 32;  // sharing violation
     }
     int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, (attribut & DOS_A_RDONLY) ? 0444 : 0644);
     if (fd < 0) return 5;
+    if (!da) Ordner_Geaendert(Elternordner(host));
     ::close(fd);
     return 0;
 }
@@ -499,7 +610,9 @@ int Dos_Remove(const char* pfad)
     std::vector<std::string> teile;
     if (!Zerlege(pfad, teile, false) || !Host_Von_Teilen(teile, host, false)) return -1;
     if (Ist_Verzeichnis(host) || !Aenderung_Erlaubt()) return -1;
-    return ::unlink(host.c_str()) == 0 ? 0 : -1;
+    if (::unlink(host.c_str()) != 0) return -1;
+    Ordner_Geaendert(Elternordner(host));
+    return 0;
 }
 
 int Dos_Rename(const char* alt, const char* neu)
@@ -507,7 +620,7 @@ int Dos_Rename(const char* alt, const char* neu)
     std::string von, nach;
     if (!Dos_Host_Pfad(alt, von) || !Dos_Host_Pfad(neu, nach) || Ist_Verzeichnis(von)) return -1;
     if (!Aenderung_Erlaubt()) return -1;
-    return std::rename(von.c_str(), nach.c_str()) == 0 ? 0 : -1;
+    return Umbenennen(von, nach);
 }
 
 int Dos_Rename_Dir(const char* alt, const char* neu)
@@ -515,7 +628,7 @@ int Dos_Rename_Dir(const char* alt, const char* neu)
     std::string von, nach;
     if (!Dos_Host_Pfad(alt, von) || !Dos_Host_Pfad(neu, nach) || !Ist_Verzeichnis(von) || Dos_Exists(neu)) return -1;
     if (!Aenderung_Erlaubt()) return -1;
-    return std::rename(von.c_str(), nach.c_str()) == 0 ? 0 : -1;
+    return Umbenennen(von, nach);
 }
 
 int Dos_Remove_Dir(const char* pfad)
@@ -526,6 +639,7 @@ int Dos_Remove_Dir(const char* pfad)
     if (!std::filesystem::exists(host, fehler)) return 0;
     if (!Ist_Verzeichnis(host) || !Aenderung_Erlaubt()) return -1;
     std::filesystem::remove_all(host, fehler);
+    Ordner_Geaendert(Elternordner(host));
     return fehler ? -1 : 0;
 }
 
@@ -555,7 +669,9 @@ int Dos_Mkdir(const char* pfad)
 {
     std::string host;
     if (!Dos_Host_Pfad(pfad, host) || Dos_Exists(pfad) || !Aenderung_Erlaubt()) return -1;
-    return ::mkdir(host.c_str(), 0755) == 0 ? 0 : -1;
+    if (::mkdir(host.c_str(), 0755) != 0) return -1;
+    Ordner_Geaendert(Elternordner(host));
+    return 0;
 }
 
 int Dos_Chdir(const char* pfad)

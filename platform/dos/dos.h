@@ -58,6 +58,16 @@ FILE* Dos_sopen(const char* pfad, const char* modus, int share);
 // DOS create: the file made empty (created when missing) with the attribute.
 // 0 on success, else an error code.
 int Dos_Create(const char* pfad, int attribut);
+// One file of a batch: its name in the folder and its bytes.
+struct Dos_Datei {
+    const char* name;
+    const void* daten;
+    size_t laenge;
+};
+// Writes the files into the folder in one pass, each as Dos_fopen(folder\name,
+// "wb"), one fwrite of its bytes and fclose would (share modes, the test
+// seams); the folder is looked up once. Returns how many were written whole.
+int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anzahl);
 // Deletes a file. 0 on success, -1 on failure.
 int Dos_Remove(const char* pfad);
 // Renames a file, replacing a file of the new name at once. 0 on success, -1 on

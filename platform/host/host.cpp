@@ -26,6 +26,7 @@ struct Timer {
     void* user = nullptr;
     bool used = false;
     bool enabled = false;
+    bool weckt = true;
 };
 
 struct Hook {
@@ -113,6 +114,10 @@ struct Host_State {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int tex_w = 0, tex_h = 0;
+    // the software renderer draws into the window's own surface, which keeps
+    // what it holds between presents: a present may then draw only the rows
+    // that changed
+    bool software = false;
 
     // audio
     bool audio_open = false;
@@ -418,7 +423,9 @@ void Pump_Window_Events()
             h.queue.push_back(ev);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED && h.renderer && h.texture) {
+            // a new or uncovered window surface holds nothing: all of it again
+            if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+                h.renderer && h.texture) {
                 SDL_RenderClear(h.renderer);
                 SDL_RenderCopy(h.renderer, h.texture, nullptr, nullptr);
                 SDL_RenderPresent(h.renderer);
@@ -468,7 +475,7 @@ bool Run_Timers()
         }
         if (!next) break;
         next->next_due += next->period;
-        any = true;
+        any |= next->weckt;
         Host_Callback fn = next->fn;
         void* user = next->user;
         fn(user);  // may add or remove timers: `next` is not used after this
@@ -490,7 +497,7 @@ void Idle_Sleep()
     if (now - h.last_poll_end >= 2000) return;
     uint64_t bis = now + (h.schlaf == SCHLAF_KURZ ? MAX_SCHLAF_US : MAX_SCHLAF_WACH_US);
     for (const Timer& t : h.timers)
-        if (t.used && t.enabled && t.period) bis = std::min(bis, t.next_due);
+        if (t.used && t.enabled && t.period && t.weckt) bis = std::min(bis, t.next_due);
     const uint64_t ms = std::max<uint64_t>((bis - std::min(bis, now)) / 1000, 1);
     std::unique_lock<std::mutex> lock(h.post_mutex);
     if (!h.posted.empty()) return;
@@ -572,6 +579,8 @@ bool Host_Open(Host_Backend backend)
             SDL_Quit();
             return false;
         }
+        SDL_RendererInfo info{};
+        h.software = SDL_GetRendererInfo(h.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
         h.schlaf = Schlaf_Fuer_Treiber();
@@ -706,6 +715,12 @@ void Host_Timer_Set_Period(int handle, uint32_t period_us)
     t.next_due = Host_Time_Us() + period_us;
 }
 
+void Host_Timer_Weckt(int handle, bool an)
+{
+    auto& h = H();
+    if (handle >= 0 && static_cast<size_t>(handle) < h.timers.size()) h.timers[static_cast<size_t>(handle)].weckt = an;
+}
+
 void Host_Timer_Remove(int handle)
 {
     auto& h = H();
@@ -833,10 +848,22 @@ void Host_Catch_End_Signals()
 
 void Host_Present(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel)
 {
+    Host_Present_Zeilen(pixels, breite, hoehe, pitch_pixel, 0, hoehe);
+}
+
+void Host_Present_Zeilen(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, int y_von, int zeilen)
+{
     auto& h = H();
     if (!pixels || breite <= 0 || hoehe <= 0) return;
-    h.frame.resize(static_cast<size_t>(breite) * static_cast<size_t>(hoehe));
-    for (int y = 0; y < hoehe; y++)
+    const size_t groesse = static_cast<size_t>(breite) * static_cast<size_t>(hoehe);
+    if (h.frame_w != breite || h.frame_h != hoehe || h.frame.size() != groesse) {
+        y_von = 0;
+        zeilen = hoehe;
+    }
+    y_von = std::clamp(y_von, 0, hoehe);
+    zeilen = std::clamp(zeilen, 0, hoehe - y_von);
+    h.frame.resize(groesse);
+    for (int y = y_von; y < y_von + zeilen; y++)
         std::copy_n(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch_pixel), breite,
                     h.frame.begin() + static_cast<long>(y) * breite);
     h.frame_w = breite;
@@ -859,14 +886,24 @@ void Host_Present(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel
         }
         SDL_RenderSetLogicalSize(h.renderer, breite, hoehe);
         SDL_RenderSetIntegerScale(h.renderer, SDL_TRUE);
+        y_von = 0;
+        zeilen = hoehe;
     }
     if (!h.texture) return;
     // the window stays hidden while the program is in text mode
     if (SDL_GetWindowFlags(h.window) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(h.window);
-    SDL_UpdateTexture(h.texture, nullptr, pixels, pitch_pixel * 4);
-    SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(h.renderer);
-    SDL_RenderCopy(h.renderer, h.texture, nullptr, nullptr);
+    if (zeilen == 0) return;
+    const SDL_Rect band{0, y_von, breite, zeilen};
+    SDL_UpdateTexture(h.texture, &band, pixels + static_cast<size_t>(y_von) * static_cast<size_t>(pitch_pixel),
+                      pitch_pixel * 4);
+    if (h.software && zeilen < hoehe) {
+        // the rest of the window surface still shows the frame before
+        SDL_RenderCopy(h.renderer, h.texture, &band, &band);
+    } else {
+        SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(h.renderer);
+        SDL_RenderCopy(h.renderer, h.texture, nullptr, nullptr);
+    }
     SDL_RenderPresent(h.renderer);
 }
 

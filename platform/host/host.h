@@ -72,6 +72,10 @@ void Host_Timer_Remove(int handle);
 // Stops delivery of a timer without removing it (and starts it again, counting
 // from now).
 void Host_Timer_Enable(int handle, bool on);
+// A timer that only counts need not wake a poll point waiting for the player:
+// off, its ticks still fall due and are all delivered at the next poll, but
+// an idle poll point sleeps through them (on by default).
+void Host_Timer_Weckt(int handle, bool an);
 
 // Queues work for the main thread. Safe to call from any thread (the audio
 // thread posts its end-of-sample events here).
@@ -144,6 +148,9 @@ void Host_Catch_End_Signals();
 // Hands a finished frame (0x00RRGGBB pixels) to the window. The window scales
 // it by a whole number and letter-boxes it. The memory back end keeps a copy.
 void Host_Present(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel);
+// The same when only the rows y_von .. y_von + zeilen - 1 differ from the
+// frame presented last (a frame of another size is taken whole).
+void Host_Present_Zeilen(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, int y_von, int zeilen);
 // Last presented frame (memory and window back ends alike) and its size.
 const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe);
 // Size of the window on the desktop (window back end; 0 x 0 without one).

@@ -240,6 +240,11 @@ void AIL_start_timer(HTIMER t)
     Timer* x = Timer_Finden(t);
     if (!x || x->host >= 0) return;
     x->host = Host_Timer_Add(Periode_Us(x->hz), Timer_Tick, reinterpret_cast<void*>(static_cast<intptr_t>(t)));
+    // The kit's timers drive clocks the game reads between its frames (the
+    // 3-D scenes' 100 Hz, running through the whole match day): no screen
+    // waits for one of their ticks, so they leave a screen that waits for the
+    // player asleep (it would otherwise wake a hundred times a second).
+    Host_Timer_Weckt(x->host, false);
 }
 
 void AIL_stop_timer(HTIMER t)

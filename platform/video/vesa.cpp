@@ -732,25 +732,46 @@ void Vesa_Present_Check(bool sofort)
         k.gezeigt = a;
         return;
     }
-    size_t seite = static_cast<size_t>(a.zeilen_bytes) * static_cast<size_t>(a.hoehe);
+    const size_t zeile = static_cast<size_t>(a.zeilen_bytes);
+    const size_t seite = zeile * static_cast<size_t>(a.hoehe);
+    const size_t pixel = static_cast<size_t>(a.breite) * static_cast<size_t>(a.hoehe);
     // a linear mode is drawn in the linear buffer: its window is not looked at
     // here (it meets the buffer at its bank switches), which spares a waiting
     // screen a copy of 64 KB at every look
     if (!a.linear) Abgleichen();
-    bool gleich = k.je_gezeigt && g.grafik && g.modus == a.modus && g.zeilen_bytes == a.zeilen_bytes &&
-                  g.breite == a.breite && g.hoehe == a.hoehe && g.bits == a.bits && k.schatten.size() == seite &&
-                  std::memcmp(k.schatten.data(), k.lfb, seite) == 0 &&
-                  (a.bits != 8 || std::memcmp(k.schatten_dac, k.dac, sizeof k.dac) == 0);
-    if (gleich) {
-        if (k.unveraendert < PRESENT_RUHIG_AB) k.unveraendert++;
-        return;
+    const bool gleiche_art = k.je_gezeigt && g.grafik && g.modus == a.modus && g.zeilen_bytes == a.zeilen_bytes &&
+                             g.breite == a.breite && g.hoehe == a.hoehe && g.bits == a.bits &&
+                             k.schatten.size() == seite && k.bild.size() == pixel &&
+                             (a.bits != 8 || std::memcmp(k.schatten_dac, k.dac, sizeof k.dac) == 0);
+    // Only the rows between the first and the last that changed are taken
+    // again: the office's running ticker changes a strip of the page, and
+    // copying and converting the whole page for it was most of what the
+    // office cost while it waited.
+    int von = 0, bis = a.hoehe;
+    if (gleiche_art) {
+        auto gleich = [&](int y) {
+            return std::memcmp(k.schatten.data() + static_cast<size_t>(y) * zeile,
+                               k.lfb + static_cast<size_t>(y) * zeile, zeile) == 0;
+        };
+        while (von < a.hoehe && gleich(von)) von++;
+        if (von == a.hoehe) {
+            if (k.unveraendert < PRESENT_RUHIG_AB) k.unveraendert++;
+            return;
+        }
+        while (bis - 1 > von && gleich(bis - 1)) bis--;
+    } else {
+        k.schatten.resize(seite);
+        k.bild.resize(pixel);
     }
     k.unveraendert = 0;
-    k.schatten.assign(k.lfb, k.lfb + seite);
+    const size_t ab = static_cast<size_t>(von) * zeile;
+    std::memcpy(k.schatten.data() + ab, k.lfb + ab, static_cast<size_t>(bis - von) * zeile);
     std::memcpy(k.schatten_dac, k.dac, sizeof k.dac);
     k.gezeigt = a;
     k.je_gezeigt = true;
-    int w = 0, h = 0;
-    Vesa_Sichtbare_Seite(k.bild, &w, &h);
-    Host_Present(k.bild.data(), w, h, w);
+    for (int y = von; y < bis; y++)
+        Vesa_Zeile_Wandeln(k.lfb + static_cast<size_t>(y) * zeile,
+                           k.bild.data() + static_cast<size_t>(y) * static_cast<size_t>(a.breite), a.breite, a.bits,
+                           k.dac);
+    Host_Present_Zeilen(k.bild.data(), a.breite, a.hoehe, a.breite, von, bis - von);
 }

@@ -331,6 +331,8 @@ TEST_F(Torszenen_Test, A_Match_Days_Scenes_Reach_The_Archive_As_If_Written_At_On
         fs::remove_all(Slot());
         Schreib(Archiv() / "list.dat", vorher);
         Schreib(Archiv("spschau") / "list.dat", "");
+        // a longer file of last season under the first new number
+        Schreib(Archiv() / "5", std::string(30000, 'x'));
     };
     // four scenes into each archive, the second and fourth without frames
     auto speichern = [&] {
@@ -359,7 +361,7 @@ TEST_F(Torszenen_Test, A_Match_Days_Scenes_Reach_The_Archive_As_If_Written_At_On
     Torszenen_Puffern();
     speichern();
     EXPECT_EQ(Index(), vorher) << "nothing written while the matches run";
-    EXPECT_FALSE(fs::exists(Archiv() / "5"));
+    EXPECT_EQ(Lies(Archiv() / "5").size(), 30000u);
     // a look-up in the middle of the day finds the day's goals, numbered on
     // from the index
     const Torszenen_Abfrage a = Suche(22, -1, -1, 0);

@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -101,6 +103,106 @@ TEST_F(Dos_Test, NewFilesAreLowerCaseAndLandInTheFoundDirectory)
     EXPECT_FALSE(dir.gibt_es("Grafik/neu.dat"));
     EXPECT_EQ(Dos_Remove("grafik\\neu.dat"), -1);
     EXPECT_EQ(Dos_Remove("grafik"), -1);  // a directory is no file
+}
+
+// Folders once looked up are remembered; whatever the layer makes, renames or
+// deletes is seen by the very next path.
+TEST_F(Dos_Test, ChangesThroughTheLayerAreSeenByTheNextPath)
+{
+    dir.schreibe("Daten/Sub/a.txt", "alt");
+    EXPECT_EQ(Lese("DATEN\\SUB\\A.TXT"), "alt");
+    // a folder renamed, and its old name made again in lower case
+    ASSERT_EQ(Dos_Rename_Dir("DATEN\\SUB", "DATEN\\WEG"), 0);
+    EXPECT_EQ(Lese("DATEN\\SUB\\A.TXT"), "(missing)");
+    EXPECT_EQ(Lese("daten\\weg\\a.txt"), "alt");
+    ASSERT_EQ(Dos_Mkdir("DATEN\\SUB"), 0);
+    FILE* f = Dos_fopen("DATEN\\SUB\\A.TXT", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("neu", f);
+    std::fclose(f);
+    EXPECT_EQ(dir.lese("Daten/sub/a.txt"), "neu");
+    EXPECT_EQ(Lese("DATEN\\SUB\\A.TXT"), "neu");
+    // a folder deleted is gone for every path through it
+    ASSERT_EQ(Dos_Remove_Dir("DATEN\\WEG"), 0);
+    EXPECT_FALSE(Dos_Exists("DATEN\\WEG\\A.TXT"));
+    EXPECT_EQ(Dos_fopen("DATEN\\WEG\\B.TXT", "wb"), nullptr);
+    EXPECT_FALSE(Dos_Exists("DATEN\\WEG"));
+
+    // files made, renamed and deleted, each looked at before and after
+    struct Schritt {
+        const char* was;
+        std::function<bool()> tun;
+        const char* da;
+        const char* weg;
+    } schritte[] = {
+        {"create", [] { return Dos_Create("DATEN\\SUB\\B.TXT", 0) == 0; }, "daten\\sub\\b.txt", nullptr},
+        {"rename", [] { return Dos_Rename("daten\\sub\\b.txt", "DATEN\\SUB\\C.TXT") == 0; }, "DATEN\\SUB\\C.TXT",
+         "DATEN\\SUB\\B.TXT"},
+        {"remove", [] { return Dos_Remove("DATEN\\SUB\\C.TXT") == 0; }, nullptr, "DATEN\\SUB\\C.TXT"},
+        {"mkdir", [] { return Dos_Mkdir("DATEN\\SUB\\TIEF") == 0; }, "daten\\sub\\tief", nullptr},
+        {"file below", [] {
+             Dos_Datei d{"X.DAT", "x", 1};
+             return Dos_Dateien_Schreiben("DATEN\\SUB\\TIEF", &d, 1) == 1;
+         }, "DATEN\\SUB\\TIEF\\X.DAT", nullptr},
+        {"rmdir", [] { return Dos_Remove_Dir("daten\\sub") == 0; }, nullptr, "DATEN\\SUB\\TIEF\\X.DAT"},
+    };
+    for (const Schritt& s : schritte) {
+        if (s.da) {
+            EXPECT_FALSE(Dos_Exists(s.da)) << s.was;
+        }
+        if (s.weg) {
+            EXPECT_TRUE(Dos_Exists(s.weg)) << s.was;
+        }
+        ASSERT_TRUE(s.tun()) << s.was;
+        if (s.da) {
+            EXPECT_TRUE(Dos_Exists(s.da)) << s.was;
+        }
+        if (s.weg) {
+            EXPECT_FALSE(Dos_Exists(s.weg)) << s.was;
+        }
+    }
+}
+
+TEST_F(Dos_Test, ABatchOfFilesIsWrittenAsOneByOne)
+{
+    dir.schreibe("Grafik/Alt.DAT", std::string(100, 'a'));
+    dir.schreibe("Grafik/Sub/x", "");
+    const std::string gross(70000, 'g');
+    const Dos_Datei dateien[] = {
+        {"1.000", "eins", 4},
+        {"alt.dat", "kurz", 4},         // the file as it is spelled, emptied first
+        {"NEU.DAT", gross.data(), gross.size()},
+        {"leer", nullptr, 0},
+        {"SUB", "x", 1},                // a folder is no file
+        {"..\\ELFM.CFG", "x", 1},      // not a name in this folder
+        {"a\\b", "x", 1},
+        {"", "x", 1},
+        {"A:B", "x", 1},
+    };
+    EXPECT_EQ(Dos_Dateien_Schreiben("C:\\ELFM\\GRAFIK", dateien, int(std::size(dateien))), 4);
+    EXPECT_EQ(dir.lese("Grafik/1.000"), "eins");
+    EXPECT_EQ(dir.lese("Grafik/Alt.DAT"), "kurz");
+    EXPECT_FALSE(dir.gibt_es("Grafik/alt.dat"));
+    EXPECT_EQ(dir.lese("Grafik/neu.dat"), gross);
+    EXPECT_TRUE(dir.gibt_es("Grafik/leer"));
+    EXPECT_EQ(dir.lese("elfm.cfg"), "3");
+    EXPECT_EQ(Lese("grafik\\neu.dat"), gross);
+
+    // a stream that denies writing keeps its file; the rest is written
+    FILE* sperre = Dos_sopen("grafik\\1.000", "rb", DOS_SH_DENYWR);
+    ASSERT_NE(sperre, nullptr);
+    const Dos_Datei zwei[] = {{"1.000", "zwei", 4}, {"2", "zwei", 4}};
+    EXPECT_EQ(Dos_Dateien_Schreiben("grafik", zwei, 2), 1);
+    std::fclose(sperre);
+    EXPECT_EQ(dir.lese("Grafik/1.000"), "eins");
+    EXPECT_EQ(dir.lese("Grafik/2"), "zwei");
+
+    // a full disk and a missing folder write nothing
+    Dos_Platte_Voll(true);
+    EXPECT_EQ(Dos_Dateien_Schreiben("grafik", zwei, 1), 0);
+    Dos_Platte_Voll(false);
+    EXPECT_EQ(Dos_Dateien_Schreiben("nichts", zwei, 2), 0);
+    EXPECT_EQ(Dos_Dateien_Schreiben("elfm.cfg", zwei, 2), 0);
 }
 
 TEST_F(Dos_Test, TextModeWritesCrLfAndReadsItBack)

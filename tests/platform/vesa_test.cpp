@@ -111,6 +111,44 @@ TEST_F(Vesa_Test, PageIsShownWhenItChangedAtMostSixtyTimesASecond)
     EXPECT_GE(Host_Present_Count() - vorher, 55u);
 }
 
+// Only the rows that changed are taken again; what is shown is still the
+// whole page as it now stands, also after a change at the first and the last
+// row and in another mode.
+TEST_F(Vesa_Test, ChangedRowsAloneKeepTheWholeFrameRight)
+{
+    auto ganz_richtig = [] {
+        std::vector<uint32_t> soll;
+        int w = 0, h = 0;
+        if (!Vesa_Sichtbare_Seite(soll, &w, &h)) return false;
+        return Host_Last_Frame(&w, &h) == soll;
+    };
+    Modus(0x111);
+    for (size_t i = 0; i < 640 * 480; i++) Setze16(i, static_cast<uint16_t>(i * 37));
+    Host_Advance_Us(20000);
+    EXPECT_TRUE(ganz_richtig());
+    struct Fall {
+        const char* was;
+        std::vector<size_t> pixel;
+    } faelle[] = {
+        {"a strip in the middle", {640 * 200 + 5, 640 * 213 + 600}},
+        {"the first row", {3}},
+        {"the last row", {640 * 479 + 639}},
+        {"first and last", {0, 640 * 479}},
+    };
+    for (const Fall& f : faelle) {
+        const uint64_t n = Host_Present_Count();
+        for (size_t p : f.pixel) Setze16(p, 0xFFFF);
+        Host_Advance_Us(20000);
+        EXPECT_EQ(Host_Present_Count(), n + 1) << f.was;
+        EXPECT_TRUE(ganz_richtig()) << f.was;
+        for (size_t p : f.pixel) EXPECT_EQ(Gezeigt(p), 0xFFFFFFu) << f.was;
+    }
+    Modus(0x110);
+    Setze16(7, 0x7FFF);
+    Host_Advance_Us(20000);
+    EXPECT_TRUE(ganz_richtig());
+}
+
 TEST_F(Vesa_Test, BankWindowAndLinearBufferHoldTheSameBytesAtEverySync)
 {
     Vesa_Karte k = Vesa_Standard_Karte();

@@ -42,11 +42,23 @@
 namespace {
 
 std::function<bool(int)> halt_aktuell;
+void (*einstellungen)() = nullptr;
+uint16_t einstellungen_saison = 0;
 
-int Halt_Rufen(int tag) { return halt_aktuell && halt_aktuell(tag) ? 1 : 0; }
+int Halt_Rufen(int tag)
+{
+    // the season's end puts some switches back (a league no manager plays in
+    // shows its pages again): the run's settings are made once more
+    if (einstellungen && Saison_Nummer != einstellungen_saison) {
+        einstellungen_saison = Saison_Nummer;
+        einstellungen();
+    }
+    return halt_aktuell && halt_aktuell(tag) ? 1 : 0;
+}
 
 void Alles_Zuruecksetzen()
 {
+    einstellungen = nullptr;
     Saison_Welt_Start();
     Spielrunden_Reset();
     Spieltag_Reset();
@@ -91,6 +103,7 @@ Spiel_Lauf::Spiel_Lauf(const Spiel_Vorgabe& v) : dir_(std::make_unique<Spiel_Ord
 Spiel_Lauf::~Spiel_Lauf()
 {
     halt_aktuell = nullptr;
+    einstellungen = nullptr;
     Go_Halt = nullptr;
     Szenen_3D_Gesperrt = 0;
     Free_Weltdaten();
@@ -98,6 +111,12 @@ Spiel_Lauf::~Spiel_Lauf()
     // every block still held, so it must not be left pointing at one
     Vereins_Historie = static_cast<uint8_t*>(Mem_Free(Vereins_Historie));
     Reset_Texte();
+}
+
+void Einstellungen_Halten(void (*einstellen)())
+{
+    einstellungen = einstellen;
+    einstellungen_saison = Saison_Nummer;
 }
 
 bool Spiel_Lauf::Go_Bis(const std::function<bool(int)>& halt)

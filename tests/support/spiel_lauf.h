@@ -48,6 +48,12 @@ private:
     std::unique_ptr<Spiel_Ordner> dir_;
 };
 
+// Settings of the run that hold for its whole length: `einstellen` (which
+// may call this again) runs again before the first match day of every later
+// season, since a season's end puts some of the game's switches back. The
+// run's end forgets it.
+void Einstellungen_Halten(void (*einstellen)());
+
 // Plays a halted (or loaded) game on with Go(1) for `tage` more runs of the
 // match day. True when it got that far, false when the game ended first.
 bool Weiter_Spielen(int tage);

@@ -75,6 +75,8 @@ void Spieltag_Treiber_Einstellungen()
     Optionen_Schalter[OPTION_KABINE_AUS] = 1;
     // the turns read the settings back from the first manager's copy
     Set_S_Buttons(0);
+    // and so in every season
+    Einstellungen_Halten(Spieltag_Treiber_Einstellungen);
 }
 
 uint64_t Spieltag_Digest()

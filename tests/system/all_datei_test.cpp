@@ -182,6 +182,15 @@ TEST_F(All_Datei_Test, AbsentChunksAndOtherDepths)
     std::string fehlt = Make_Path("fehlt.all", DIR_GRAFIK);
     EXPECT_EQ(Load_All(fehlt.c_str(), nullptr, 16, 1), nullptr);
     EXPECT_NE(Protokoll_Text().find("fehlt.all"), std::string::npos);
+    // a depth no chunk has (a run without a screen) opens no file at all:
+    // a missing one gives the depth's trace, not a failed open
+    const std::string vorher = Protokoll_Text();
+    EXPECT_EQ(Load_All(fehlt.c_str(), nullptr, 0, 1), nullptr);
+    EXPECT_EQ(Load_All_Cut_Direct(fehlt.c_str(), nullptr, 0, 0, 0, 8, 8), nullptr);
+    const std::string neu = Protokoll_Text().substr(vorher.size());
+    EXPECT_EQ(neu.find("!F!"), std::string::npos) << neu;
+    EXPECT_NE(neu.find("nix:fehlt.all"), std::string::npos) << neu;
+    EXPECT_NE(neu.find("Cnix:fehlt.all"), std::string::npos) << neu;
 }
 
 // Every reader on damaged files: each gives a result or null, never touches
