@@ -254,7 +254,8 @@ void Analyse_Zeichnen(Bild* p, int verein)
     Calc_Kader_Analyse(p, 248, 285, verein, 1, werte, 1, 20);
     Free_Balken();
     if (Helv08) Set_Font(p, Helv08, 0, 1);
-    for (int g = 0; g < 4; g++) Draw_Text(p, std::to_string(werte[g]).c_str(), 263 + 44 * g, 289, TEXT_FARBE);
+    // white: they stand on the darkened ground, not on a row plate
+    for (int g = 0; g < 4; g++) Draw_Text(p, std::to_string(werte[g]).c_str(), 263 + 44 * g, 289, 0xFFFF);
 }
 
 void Geld_Text(char* t, size_t n, int seite, int platz)
@@ -459,8 +460,9 @@ void Get_Tabelle_Transfermarkt(Bild* arbeit, Bild* hintergrund, int modus)
             if (teil) {
                 Fill_Rect(teil, 0, 0, PANEL_BR, PANEL_HO, 0x0841);
                 Blend_Bild(grund, teil, teil, 0, 0, BLEND_MISCHEN, 11);
-                if (modus & 1) Blit_Bild(teil, 0, 15, 213, 284, p, 0, 15);
-                if (modus & 2) Blit_Bild(teil, LISTE_X, 15, 213, 233, p, LISTE_X, 15);
+                // below the title band, whose last row would otherwise turn dark
+                if (modus & 1) Blit_Bild(teil, 0, 16, 213, 283, p, 0, 16);
+                if (modus & 2) Blit_Bild(teil, LISTE_X, 16, 213, 232, p, LISTE_X, 16);
                 Free_Bild(teil);
             }
         }
