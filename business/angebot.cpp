@@ -516,7 +516,12 @@ int Get_Tabelle_Angebot(int platz, int leihe, int betrachter, int)
         }
         // a deal may have emptied the place
         if ((Kader_Tabelle[x] & KADER_SPIELER_MASKE) != spieler) weiter = false;
-        if (weiter) Panel_Zeichnen(PANEL_DIREKT);
+        if (weiter) {
+            Panel_Zeichnen(PANEL_DIREKT);
+            // the pressed button's glow would stay where a message or the
+            // calculator took the pointer away from it
+            Redraw_TextButtons(Arbeits_Bild, Global_Rasen_Bild, Angebot_Knoepfe, 5);
+        }
     }
     DeInit_Angebot();
     if (Sofort_Zuschlag || Angebot_Kauf_Nach_Leihe) Handle_Transfermarkt_Tag(0);

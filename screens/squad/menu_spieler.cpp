@@ -121,7 +121,9 @@ void Seite_Aufbauen(Bild* arbeit, FButton* leiste, int seite, int modal)
 // clicks on rows.
 void Transfer_Pass(Bild* arbeit)
 {
-    const int b = Handle_TextButtons(Global_Rasen_Bild, Transfer_Buttons, TRANSFER_KNOEPFE, 0, 0);
+    // the glow is laid over the buttons as the work picture shows them and
+    // taken off to it again: over the bare background a button would vanish
+    const int b = Handle_TextButtons(arbeit ? arbeit : Global_Rasen_Bild, Transfer_Buttons, TRANSFER_KNOEPFE, 0, 0);
     if (b >= 0) {
         switch (b) {
         case TB_ABWERBEN:

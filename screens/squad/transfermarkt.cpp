@@ -80,7 +80,6 @@ struct Seite {
     Bild* band = nullptr;
     Bild* fotos[2] = {};  // own squad 984 x 46, candidates 1640 x 46
     Regler regler[2];
-    int regler_letzt[2] = {-1, -1};
     int hover[2] = {-1, -1};
     uint16_t farbe_kader[TRANSFER_KADER_MAX] = {};
     uint16_t farbe_markt[TRANSFER_LISTE_MAX] = {};
@@ -246,6 +245,19 @@ void Liste_Zeichnen(Bild* p)
 
 Bild* Panel_Ziel() { return Transfer_Puffer; }
 
+// The own squad's analysis: one bar per position group, each group's strength
+// against the whole squad's, with the group's strength beside it.
+void Analyse_Zeichnen(Bild* p, int verein)
+{
+    int32_t werte[KADER_GRUPPEN] = {};
+    Load_Balken(0);
+    Calc_Kader_Analyse(p, 248, 285, verein, 1, werte, 1, 20);
+    Free_Balken();
+    if (Helv08) Set_Font(p, Helv08, 0, 1);
+    // white: they stand on the darkened ground, not on a row plate
+    for (int g = 0; g < 4; g++) Draw_Text(p, std::to_string(werte[g]).c_str(), 263 + 44 * g, 289, 0xFFFF);
+}
+
 void Geld_Text(char* t, size_t n, int seite, int platz)
 {
     char betrag[64] = "";
@@ -308,14 +320,16 @@ void Regler_Einrichten(int seite)
                       seite == 0 ? Callback_Transfer_Scroll_Kader : Callback_Transfer_Scroll_Liste);
     r.X = int16_t(REGLER_X[seite]);
     r.Y = REGLER_Y;
-    s.regler_letzt[seite] = Transfer_Erste_Zeile[seite];
 }
 
+// A rebuilt list may have pulled its first row back: the row shown, not the
+// slider's last report, tells whether the list has to move.
 void Scroll(int seite)
 {
-    if (Regler_Wert < 0 || Regler_Wert == s.regler_letzt[seite]) return;
-    s.regler_letzt[seite] = Regler_Wert;
-    Transfer_Erste_Zeile[seite] = std::min(Regler_Wert, std::max(Transfer_Letzte_Zeile[seite], 0));
+    if (Regler_Wert < 0) return;
+    const int erste = std::min(Regler_Wert, std::max(Transfer_Letzte_Zeile[seite], 0));
+    if (erste == Transfer_Erste_Zeile[seite]) return;
+    Transfer_Erste_Zeile[seite] = erste;
     Get_Tabelle_Transfermarkt(s.arbeit, Global_Rasen_Bild, seite == 0 ? 1 : 2);
 }
 
@@ -383,15 +397,18 @@ void Init_Transfermarkt(Bild* arbeit, FButton* leiste)
     std::string datum;
     Calc_Datum(Tag_Absolut, &datum, true);
     Set_Titel(0, datum.c_str(), Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell + 1 : 0);
+    s.hover[0] = s.hover[1] = -1;
+    // the sliders' ranges come from the lists; they stand beside the panel,
+    // so they go onto the work picture before it is shown
+    Build_Transfer_Liste();
+    Regler_Einrichten(0);
+    Regler_Einrichten(1);
+    Create_Transfer_Scroller(s.arbeit);
     if (s.arbeit && Screen_Da()) {
         Hide_Pointer();
         Blit_Bild(s.arbeit, 0, 0, 640, 480, &Screen_Bild, 0, 0);
         Show_Pointer();
     }
-    s.hover[0] = s.hover[1] = -1;
-    Build_Transfer_Liste();
-    Regler_Einrichten(0);
-    Regler_Einrichten(1);
     Get_Tabelle_Transfermarkt(s.arbeit, Global_Rasen_Bild, 3);
     Show_StdPointer();
 }
@@ -443,8 +460,9 @@ void Get_Tabelle_Transfermarkt(Bild* arbeit, Bild* hintergrund, int modus)
             if (teil) {
                 Fill_Rect(teil, 0, 0, PANEL_BR, PANEL_HO, 0x0841);
                 Blend_Bild(grund, teil, teil, 0, 0, BLEND_MISCHEN, 11);
-                if (modus & 1) Blit_Bild(teil, 0, 15, 213, 284, p, 0, 15);
-                if (modus & 2) Blit_Bild(teil, LISTE_X, 15, 213, 233, p, LISTE_X, 15);
+                // below the title band, whose last row would otherwise turn dark
+                if (modus & 1) Blit_Bild(teil, 0, 16, 213, 283, p, 0, 16);
+                if (modus & 2) Blit_Bild(teil, LISTE_X, 16, 213, 232, p, LISTE_X, 16);
                 Free_Bild(teil);
             }
         }
@@ -455,8 +473,7 @@ void Get_Tabelle_Transfermarkt(Bild* arbeit, Bild* hintergrund, int modus)
         Fill_Rect(p, 0, 0, PANEL_BR, 16, rahmen);
         Fill_Rect(p, 0, 303, 436, 14, rahmen);
         Fill_Rect(p, LISTE_X, 253, 213, 14, rahmen);
-        int32_t werte[KADER_GRUPPEN] = {};
-        if (verein >= 0 && verein < NATIONALTEAM_HEIM) Calc_Kader_Analyse(p, 248, 285, verein, 1, werte, 1, 20);
+        if (verein >= 0 && verein < NATIONALTEAM_HEIM) Analyse_Zeichnen(p, verein);
     }
     if (modus & 1) Fill_Rect(p, 0, 16, 213, 14, rahmen);
     if (modus & 2) Fill_Rect(p, LISTE_X, 16, 213, 14, rahmen);
@@ -470,10 +487,13 @@ void Get_Tabelle_Transfermarkt(Bild* arbeit, Bild* hintergrund, int modus)
         if (!s.fotos[1] || (modus & 4)) Fotos_Machen(1);
         Liste_Zeichnen(p);
     }
+    // the band keeps the panel as it is under the money line, so that a new
+    // balance or the hover's asking fee never lands on the old figure
+    if (s.band && voll) Blit_Bild(p, 230, GELD_Y, BAND_BR, BAND_HO, s.band, 0, 0);
+    else if (s.band) Blit_Bild(s.band, 0, 0, BAND_BR, BAND_HO, p, 230, GELD_Y);
     char t[128];
     Geld_Text(t, sizeof t, 0, -1);
     Draw_Text_Tags(p, t, 0, GELD_Y, TEXT_FARBE, nullptr);
-    if (s.band) Blit_Bild(p, 230, GELD_Y, BAND_BR, BAND_HO, s.band, 0, 0);
     Clear_Zeilenliste();
     for (int z = 0; z < TRANSFER_KADER_ZEILEN; z++) Add_Zeilen_Id(Kader_Platz(Transfer_Erste_Zeile[0] + z));
     for (int z = 0; z < TRANSFER_LISTE_ZEILEN; z++) {
@@ -570,7 +590,7 @@ void Callback_Transfer_Scroll_Liste() { Scroll(1); }
 
 void Create_Transfer_Scroller(Bild* arbeit)
 {
-    if (!arbeit || !Screen_Da()) return;
+    if (!arbeit) return;
     for (int seite = 0; seite < 2; seite++) {
         Regler& r = s.regler[seite];
         r.Max_Y = int16_t(std::max(Transfer_Letzte_Zeile[seite], 0));
@@ -580,12 +600,14 @@ void Create_Transfer_Scroller(Bild* arbeit)
 
 void Handle_Transfer_Scroller()
 {
-    if (!s.arbeit || !Screen_Da()) return;
+    if (!Screen_Da()) return;
     for (int seite = 0; seite < 2; seite++) {
         Regler& r = s.regler[seite];
         // a list that fits its rows has a slider that does not move
         r.Max_Y = int16_t(std::max(Transfer_Letzte_Zeile[seite], 0));
-        Regler_Zeichnen(&r, s.arbeit, 0, -1);
+        // the sliders lie beside the panel and are handled on the screen
+        // itself; a rebuilt list may have moved its first row
+        Regler_Zeichnen(&r, &Screen_Bild, 0, Transfer_Erste_Zeile[seite]);
     }
 }
 

@@ -66,21 +66,26 @@ protected:
         const TextButton& b = Angebot_Knoepfe[k];
         return Klick_Bei(t, b.X + 36, b.Y + 8);
     }
+    // Salary 12,000 and fee 150,000 entered, the offer made and the player's
+    // refusal clicked away, from time t on; the time after that click.
+    static uint64_t Gebot_Skript(uint64_t t)
+    {
+        t = Knopf(5, t);  // the salary
+        t = Tippen("12000", t + 1000000);
+        t = Knopf(6, t + 1000000);  // the fee
+        t = Tippen("150000", t + 1000000);
+        t = Knopf(4, t + 1000000);  // "Angebot"
+        return Klick_Bei(t + 1500000, REQ_X + 148 + 36, REQ_Y + 120 + 8);
+    }
 };
 
 // Opening to a made offer and back: the salary and the fee are entered with
 // the calculator, the offer is made, the refusal read, and the screen left.
 TEST_F(Angebot_Schirm_Test, Scripted_Clicks_Make_An_Offer_That_Stands_In_The_Place)
 {
-    const uint64_t t0 = Host_Time_Us();
-    uint64_t t = Knopf(5, t0 + 2000000);  // the salary
-    t = Tippen("12000", t + 1000000);
-    t = Knopf(6, t + 1000000);            // the fee
-    t = Tippen("150000", t + 1000000);
-    t = Knopf(4, t + 1000000);            // "Angebot"
     // the player turns the bid down: its message is clicked away
-    t = Klick_Bei(t + 1500000, REQ_X + 148 + 36, REQ_Y + 120 + 8);
-    t = Knopf(0, t + 1500000);            // "Abbruch"
+    uint64_t t = Gebot_Skript(Host_Time_Us() + 2000000);
+    t = Knopf(0, t + 1500000);  // "Abbruch"
     Waechter(t + 5000000);
     // ELFMARK_TEST_BILD: the screen as it stands before the first click, and with the salary entered
     static int abgelegt;
@@ -141,6 +146,28 @@ TEST_F(Angebot_Schirm_Test, Back_From_The_Club_Information_The_Offer_Screen_Stan
     for (size_t i = 0; i < Rand_Gesehen.size(); i++) anders += Rand_Gesehen[i] != Rand_Arbeit[i];
     EXPECT_EQ(anders, 0) << "pixels of the club information left over";
     EXPECT_GT(Name_Weiss, 20) << "the manager's club is named at the top again";
+}
+
+// The message that answers "Angebot" takes the pointer off the button: once
+// it is gone the button shows no glow, its label grey, not white.
+TEST_F(Angebot_Schirm_Test, No_Glow_Stays_On_A_Button_After_Its_Message)
+{
+    uint64_t t = Gebot_Skript(Host_Time_Us() + 2000000);
+    Host_Script_Event(t + 100000, Maus_Bewegung(600, 60));
+    static int weiss;
+    weiss = -1;
+    const int uhr = Host_Timer_Add(uint32_t(t + 1000000 - Host_Time_Us()), [](void*) {
+        const TextButton& b = Angebot_Knoepfe[4];
+        weiss = 0;
+        for (int y = b.Y; y < b.Y + 16; y++)
+            for (int x = b.X; x < b.X + 72; x++) weiss += Screen(x, y) == 0xFFFF;
+    }, nullptr);
+    t = Knopf(0, t + 1500000);  // "Abbruch"
+    Waechter(t + 5000000);
+    Get_Tabelle_Angebot(0, 0, -1, 0);
+    Host_Timer_Remove(uhr);
+    EXPECT_EQ(Auto_Klick, 0);
+    EXPECT_EQ(weiss, 0) << "the button as it stands unhovered";
 }
 
 TEST_F(Angebot_Schirm_Test, The_Display_Percent_Stays_While_The_Game_Seed_Does)
