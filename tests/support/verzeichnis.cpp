@@ -79,7 +79,18 @@ Temp_Verzeichnis::Temp_Verzeichnis(const std::string& kopie)
     if (!::mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
     pfad_ = buf.data();
     Ordner_Merken(pfad_);
-    if (!kopie.empty()) fs::copy(kopie, pfad_, fs::copy_options::recursive);
+    if (kopie.empty()) return;
+    // The game only reads its speech folders, and they hold three quarters of
+    // the generated directory's files: a copy links them. Creating and
+    // deleting those files for every game dominated the long tests' time.
+    for (const fs::directory_entry& e : fs::directory_iterator(kopie)) {
+        const fs::path ziel = fs::path(pfad_) / e.path().filename();
+        const std::string name = e.path().filename().string();
+        if (e.is_directory() && (name == "cdsound" || name == "komment"))
+            fs::create_directory_symlink(fs::absolute(e.path()), ziel);
+        else
+            fs::copy(e.path(), ziel, fs::copy_options::recursive);
+    }
 }
 
 Temp_Verzeichnis::~Temp_Verzeichnis()

@@ -8,7 +8,9 @@
 // A temporary folder, removed with all it holds when the object goes.
 class Temp_Verzeichnis {
 public:
-    // With `kopie` the folder starts as a copy of that folder (e.g. ELF_GAMEDIR).
+    // With `kopie` the folder starts as a copy of that folder (e.g. ELF_GAMEDIR);
+    // its speech folders "cdsound" and "komment", which the game never writes,
+    // are links to the original's.
     explicit Temp_Verzeichnis(const std::string& kopie = "");
     ~Temp_Verzeichnis();
     Temp_Verzeichnis(const Temp_Verzeichnis&) = delete;

@@ -226,14 +226,18 @@ TEST(Start_Programm, AnUnwritableOrDamagedGameDirectoryEndsWithItsMessage)
     }
 }
 
-TEST(Start_Programm, RunsToTheEndOnTheGeneratedGameDirectory)
+// The window (under SDL's dummy driver in the tests) and the in-memory
+// machine, both on the virtual clock; the clicks come from the host's
+// auto-click. The window's run ends once the start-up is long over; the
+// in-memory machine plays the scripted one-season game to its end picture
+// (minutes under the sanitizers). The two runs are tests of their own, so
+// they run side by side.
+class Start_Programm_Lauf : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Start_Programm_Lauf, RunsToTheEndOnTheGeneratedGameDirectory)
 {
-    // The window (under SDL's dummy driver in the tests) and the in-memory
-    // machine, both on the virtual clock; the clicks come from the host's
-    // auto-click. The window's run ends once the start-up is long over; the
-    // in-memory machine plays the scripted one-season game to its end picture
-    // (minutes under the sanitizers).
-    for (const char* host : {"window", "memory"}) {
+    {
+        const char* host = GetParam();
         Temp_Verzeichnis dir(ELF_GAMEDIR);
         const bool ganz = std::string(host) == "memory";
         std::vector<std::string> env = {std::string("ELFMARK_HOST=") + host, "ELFMARK_UHR=virtuell"};
@@ -283,6 +287,9 @@ TEST(Start_Programm, RunsToTheEndOnTheGeneratedGameDirectory)
         EXPECT_TRUE(Enthaelt(prot, "Helv09\r\r\nHelv11\r\r\nHelv13\r\r\nHelv08\r\r\n")) << prot;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Host, Start_Programm_Lauf, ::testing::Values("window", "memory"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // ---- The switches in-process ----------------------------------------------------
 
