@@ -57,8 +57,6 @@ constexpr Rechteck TICKER_FELD{26, 188, 312, 158};
 constexpr Rechteck REFRESH_FELD{18, 22, 604, 324};
 // where the display's buttons lie in its background picture
 constexpr Rechteck KNOEPFE_FELD{100, 400, 300, 80};
-constexpr Rechteck KLEINE_KNOEPFE_FELD{ANZEIGE_KNOPF_X, ANZEIGE_KNOPF_Y, ANZEIGE_KNOPF_BR * ANZEIGE_KLEINE_KNOEPFE,
-                                       ANZEIGE_KNOPF_HO};
 // The three small buttons of the conference: the league table, the day's
 // results and the match-day options grid (keys "g", "t", "s").
 constexpr const char* KLEINE_KNOEPFE[ANZEIGE_KLEINE_KNOEPFE] = {"Tab", "Erg", "Opt"};
@@ -309,15 +307,13 @@ void Init_Anzeige_Tafel()
     if (Screen_Bild.Map) Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
 }
 
-void Anzeige_Knoepfe_Entfernen(Bild* ziel)
+void Anzeige_Grund_Legen(Bild* ziel)
 {
     if (!ziel) return;
     const std::string name = Hintergrund_Datei(std::clamp<int32_t>(Anzeige_Hintergrund_Nr, 1, 6));
-    for (const Rechteck& r : {KNOEPFE_FELD, KLEINE_KNOEPFE_FELD}) {
-        Bild* grund = Grafik_Cut(name.c_str(), r.x, r.y, r.w, r.h);
-        if (grund) Blit_Bild(grund, 0, 0, r.w, r.h, ziel, r.x, r.y);
-        Free_Bild(grund);
-    }
+    Bild* grund = Grafik_Cut(name.c_str(), 0, 0, 640, 480);
+    if (grund) Blit_Bild(grund, 0, 0, 640, 480, ziel, 0, 0);
+    Free_Bild(grund);
 }
 
 void Live_Anzeige_Anmelden()

@@ -54,10 +54,11 @@ constexpr int ANZEIGE_WERTE = 10;
 constexpr uint16_t ANZEIGE_LINIE = 0xFD40;  // the frame lines and the venue text
 
 void Init_Anzeige_Tafel();
-// Lays the clean background over the places of the display's buttons (the
-// match bar and the three small buttons), which the display keeps in its
-// background picture: a screen over the display that has no use for them.
-void Anzeige_Knoepfe_Entfernen(Bild* ziel);
+// Lays the display's background picture as it comes from its file over the
+// whole target: without the match bar, the three small buttons and the frame
+// lines, which the display keeps in its own background. For a screen over
+// the display that has no use for them (the 3-D scene panel).
+void Anzeige_Grund_Legen(Bild* ziel);
 // From now on the display answers the match engine (a game in a window): the
 // conference opens and closes it as the matches of a day need it.
 void Live_Anzeige_Anmelden();

@@ -81,6 +81,7 @@ Bild* drohungen = nullptr;    // the strip of threat symbols
 int kabine_manager = -1;
 Bild* wappen_frames = nullptr;  // the animated crest or flag of the manager in the room
 int hover_knopf = -1;           // the button framed under the pointer
+bool links_gehalten = false;    // the left button was down at the last test
 
 uint16_t Farbe(int i) { return static_cast<uint16_t>(Farb_Tabelle[i] & 0xFFFF); }
 int Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
@@ -357,14 +358,41 @@ void Knopf_Rahmen(int b)
 }
 }  // namespace
 
+namespace {
+int Knopf_Unter(int x, int y)
+{
+    for (int b = 0; b < KABINE_BUTTONS; b++)
+        if (Im(Knopf(b), x, y)) return b;
+    return -1;
+}
+
+// From now on only presses made in the room count: a button still held from
+// the screen before opens no promise here.
+void Kabine_Maus_Start()
+{
+    links_gehalten = (Get_Maus_Buttons() & 1) != 0;
+    Maus_Druck_Loeschen();
+}
+}  // namespace
+
 int Hit_Kabine_Button()
 {
-    const int x = Get_Maus_X(), y = Get_Maus_Y();
-    int unter = -1;
-    for (int b = 0; b < KABINE_BUTTONS && unter < 0; b++)
-        if (Im(Knopf(b), x, y)) unter = b;
+    const bool unten = (Get_Maus_Buttons() & 1) != 0;
+    int x = Get_Maus_X(), y = Get_Maus_Y();
+    // One press is one use of the button, however many steps of the curve it
+    // is held for; a press let go again between two steps counts where it
+    // was made.
+    bool neu = unten && !links_gehalten;
+    int dx = 0, dy = 0;
+    if ((Maus_Druck_Nehmen(&dx, &dy) & 1) && !unten) {
+        neu = true;
+        x = dx;
+        y = dy;
+    }
+    links_gehalten = unten;
+    const int unter = Knopf_Unter(Get_Maus_X(), Get_Maus_Y());
     if (unter != hover_knopf) Knopf_Rahmen(unter);
-    return unter >= 0 && (Get_Maus_Buttons() & 1) ? unter : -1;
+    return neu ? Knopf_Unter(x, y) : -1;
 }
 
 int Get_Kabine_Hover() { return hover_knopf; }
@@ -453,6 +481,7 @@ void Init_Teamkabine(const char* kopf)
     Draw_Statuszeile();
     Zeigen(0, 0, 640, 480);
     hover_knopf = -1;
+    Kabine_Maus_Start();
     Draw_Kabine_Buttons();
     Get_Tabelle_Teamkabine(kopf);
     Set_Pointer(StdPointer);

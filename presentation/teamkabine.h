@@ -63,7 +63,8 @@ int Kabine_Hoehe(int c);
 void Init_Teamkabine(const char* kopf);
 void Get_Tabelle_Teamkabine(const char* kopf);
 void Draw_Kabine_Buttons();
-// The button under the pointer while a mouse button is held, else -1.
+// The button a new press of the left button was made on, else -1; frames
+// the button under the pointer.
 int Hit_Kabine_Button();
 void Draw_Motivationskurve(int schritte, int fertig);
 void Draw_Manager_Wappen();

@@ -73,8 +73,10 @@ void Draw_Szene_Tafel(int verein_a, int verein_b, int tore_a, int tore_b, int mi
     Bild* arbeit = Arbeits_Bild;
     if (!arbeit || !Global_Rasen_Bild) return;
     Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, arbeit, 0, 0);
-    // the match bar stays behind: only the panel's own two buttons show
-    Anzeige_Knoepfe_Entfernen(arbeit);
+    // the match bar and the display's frame lines stay behind: only the
+    // panel's own two buttons and its line show, and no line crosses the
+    // score or the minute
+    Anzeige_Grund_Legen(arbeit);
     Draw_TextButtons(arbeit, Szene_Tafel_Knoepfe, 2);
     char text[32];
     if (Helv13) {

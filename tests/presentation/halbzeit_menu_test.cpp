@@ -90,7 +90,27 @@ protected:
     {
         return Ui_Spiel_Klick(Spiel_Menu_Buttons[b].X + 20, Spiel_Menu_Buttons[b].Y + 8);
     }
+    // Half time of club 5's match at the score given, with the room on the
+    // screen (no CD track, whose choice would take a random number).
+    void Halbzeit_Auf_Schirm(int tore, int gegentore)
+    {
+        Spielrunde& r = Eine_Paarung(1, EIGEN, GEGNER);
+        halbzeit_wort = Make_Ergebnis_Wort(tore, gegentore, MARKE_NORMAL);
+        r.Ergebnis = &halbzeit_wort;
+        Spielmodus = 1;
+        Start_Flags.Install_Stufe = 0;
+        Grafik_An = 1;
+    }
+    // From `ab` on: the pointer moves to (x, y), the button goes down there
+    // and is held for `dauer`.
+    static void Halten(int knopf, int x, int y, uint64_t ab, uint64_t dauer)
+    {
+        Host_Script_Event(ab, Maus_Bewegung(x, y));
+        Host_Script_Event(ab + 10000, Maus_Knopf(knopf, x, y));
+        Host_Script_Event(ab + 10000 + dauer, Maus_Knopf(0, x, y));
+    }
     Menu_Schirm schirm;
+    uint16_t halbzeit_wort = 0;
 };
 
 TEST_F(Halbzeit_Menu_Test, EachButtonOpensItsPageAndTheMatchGoesOnAfterwards)
@@ -173,21 +193,14 @@ TEST_F(Halbzeit_Menu_Test, TheBarChangesPagesAndAtHalfTimeTheRoomComesFirst)
 TEST_F(Halbzeit_Menu_Test, TheRightButtonFinishesTheBreakAtOnceWithTheValueOfAllItsSteps)
 {
     // club 5 leads 3:0 at half time; manager 1's club does not play
-    Spielrunde& r = Eine_Paarung(1, EIGEN, GEGNER);
-    uint16_t wort = Make_Ergebnis_Wort(3, 0, MARKE_NORMAL);
-    r.Ergebnis = &wort;
-    Spielmodus = 1;
-    Start_Flags.Install_Stufe = 0;
-    Grafik_An = 1;
+    Halbzeit_Auf_Schirm(3, 0);
     Init_Zufall(77);
     Zufall_Spiel_Zustand = 1234;
     // the right button held away from the buttons as the room opens; the
     // menu is left by a right click a second and a half later, and a second
     // one much later ends the break should the first press be ignored
     const uint64_t start = Host_Time_Us();
-    Host_Script_Event(start + 10000, Maus_Bewegung(600, 300));
-    Host_Script_Event(start + 20000, Maus_Knopf(2, 600, 300));
-    Host_Script_Event(start + 400000, Maus_Knopf(0, 600, 300));
+    Halten(2, 600, 300, start + 10000, 380000);
     Ui_Spiel_Klick(600, 300, 2, start + 1500000);
     Ui_Spiel_Klick(600, 300, 2, start + 8000000);
     Call_Teamkabine();
@@ -211,6 +224,41 @@ TEST_F(Halbzeit_Menu_Test, TheRightButtonFinishesTheBreakAtOnceWithTheValueOfAll
     for (int s = 0; s < KABINE_SCHRITTE; s++) Kabine_Schritt(s);
     EXPECT_EQ(wert, Kabine.c);
     Spielmodus = 0;
+}
+
+// In the room a click is one use of a button, however long it is held; the
+// press that was still down as the room opened counts for nothing.
+TEST_F(Halbzeit_Menu_Test, AClickInTheDressingRoomCountsOnceAndAnEarlierPressNotAtAll)
+{
+    Halbzeit_Auf_Schirm(0, 1);
+    Manager[0].Halbzeit[HZ_DROHUNGEN] = 0;
+    Manager[0].Halbzeit[HZ_PRAEMIE] = 1000;
+    // threat 0 held since the screen before, let go after a third of a second
+    const int x0 = 176 + 12, y0 = 377 + 8;
+    Maus_Bewegen(x0, y0);
+    Host_Push_Event(Maus_Knopf(1, x0, y0));
+    Host_Poll();
+    const uint64_t start = Host_Time_Us();
+    Host_Script_Event(start + 300000, Maus_Knopf(0, x0, y0));
+    // threat 1 pressed for half a second, "Prämie" for a short click, then
+    // the right button ends the break and a right click leaves the menu
+    const struct Druck {
+        int x, y;
+        uint64_t ab, dauer;
+    } druecke[] = {{176 + 28 + 12, 377 + 8, 700000, 500000}, {329 + 40, 424 + 10, 1500000, MAUS_MIN_DRUCK_US + 5000}};
+    for (const Druck& d : druecke) Halten(1, d.x, d.y, start + d.ab, d.dauer);
+    Halten(2, 600, 300, start + 2000000, 290000);
+    Ui_Spiel_Klick(600, 300, 2, start + 3000000);
+    Ui_Spiel_Klick(600, 300, 2, start + 9000000);
+    Call_Teamkabine();
+    Grafik_An = 0;
+    Spielmodus = 0;
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    EXPECT_EQ(Kabine.zaehler[0], 0) << "the press from before the room";
+    EXPECT_EQ(Kabine.zaehler[1], 1);
+    EXPECT_EQ(Kabine.zaehler[KABINE_PRAEMIE], 500);
+    EXPECT_EQ(Manager[0].Halbzeit[HZ_DROHUNGEN], 1);
+    EXPECT_EQ(Manager[0].Halbzeit[HZ_PRAEMIE], 1500);
 }
 
 TEST_F(Halbzeit_Menu_Test, TheDressingRoomFramesTheButtonUnderThePointer)

@@ -12,18 +12,31 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "gfx/bild.h"
+#include "gfx/maus.h"
 #include "match/interview.h"
 #include "match/kommentar.h"
+#include "match/spieltag.h"
+#include "media/sound.h"
+#include "platform/host/host.h"
+#include "presentation/interview.h"
+#include "scene3d/aufbau_3d.h"
+#include "scene3d/szenen_ton.h"
 #include "system/pfade.h"
+#include "system/start.h"
 #include "ui/textvorlage.h"
 #include "world/dataload.h"
+#include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 #include "support/generierte_welt.h"
+#include "support/knopf_test.h"
+#include "support/ui_spiel.h"
 
 namespace {
 
@@ -175,6 +188,137 @@ TEST_F(Sprachliste_Test, EveryListedSampleIsThereWhenTheBuildHadAVoice)
         if (!gut && fehlt++ < 10) ADD_FAILURE() << s;
     }
     EXPECT_EQ(fehlt, 0);
+}
+
+// ---- Heard where the screens speak -----------------------------------------
+
+std::vector<std::string>& Skripte()
+{
+    static std::vector<std::string> v;
+    return v;
+}
+
+// The speech of a 3-D scene's comment and of an interview's question and
+// answer on the in-memory machine with sound: the samples are those of the
+// game directory, and what the sound layer is given reaches the mixer.
+class Sprache_Gehoert_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        if (!fs::exists(fs::path(ELF_GAMEDIR) / "komment" / "g39z1.wav"))
+            GTEST_SKIP() << "no speech in the game directory (espeak-ng missing at build time)";
+        Ui_Spiel::SetUp();
+        for (const char* ordner : {"cdsound", "komment", "sounds", "drivers"})
+            fs::create_directory_symlink(fs::path(ELF_GAMEDIR) / ordner, fs::path(dir.pfad()) / ordner);
+        Generierte_Welt_Laden();
+        Reset_Zufall();
+        Sound_Reset();
+        unsetenv("BLASTER");
+        Sound_Status.midi_off = 1;
+        ASSERT_EQ(Init_Sound(1, 1, 1), 1);
+        Host_Audio_Clear_Captured();
+        Skripte().clear();
+        Sprachskript_Beobachter = [](const char* s) { Skripte().push_back(s); };
+    }
+    void TearDown() override
+    {
+        if (IsSkipped()) return;
+        Sprachskript_Beobachter = nullptr;
+        Sound_Reset();
+        Free_Weltdaten();
+        // the pointer stays the current one until the mouse is closed
+        Ui_Spiel::TearDown();
+        zeiger.reset();
+    }
+    std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
+    // Captured frames louder than a whisper.
+    static size_t Laut()
+    {
+        size_t n = 0;
+        for (int16_t a : Host_Audio_Captured()) n += std::abs(int(a)) > 200;
+        return n;
+    }
+    // Every sample of a script is a file of the game directory.
+    static void Alle_Da(const std::string& skript)
+    {
+        Sprachsample s[SPRACHSAMPLES_MAX];
+        const int n = Sprachsample_Namen(skript.c_str(), s, SPRACHSAMPLES_MAX);
+        EXPECT_GT(n, 0) << skript;
+        for (int i = 0; i < n; i++) {
+            const char* ordner = s[i].verzeichnis == DIR_KOMMENT ? "komment" : "cdsound";
+            EXPECT_TRUE(fs::exists(fs::path(ELF_GAMEDIR) / ordner / Klein(s[i].name))) << skript << ": " << s[i].name;
+        }
+    }
+};
+
+// A penalty's two comments as its scene builder prepares them: each loads
+// its samples (a missing one would drop the comment), and when the track
+// reaches a comment its samples play as one chain and are heard.
+TEST_F(Sprache_Gehoert_Test, ASceneCommentPlaysItsSamples)
+{
+    Welt_3D_Reset();
+    Szenen_Ton_Reset();
+    Welt_3D.Szenen_Sound = 1;
+    Make_Szenen_Kommentar(0, 10, 10, 30, 1, 0);
+    for (int n = 0; n < 2; n++) {
+        SCOPED_TRACE(n);
+        const Szenen_Kommentar_Satz& k = Szenen_Kommentare[n];
+        ASSERT_NE(k.text[0], 0);
+        ASSERT_GT(k.anzahl, 0) << "a sample of the comment could not be loaded";
+        Host_Audio_Clear_Captured();
+        Play_Kommentar(n);
+        EXPECT_EQ(Sound_Status.chain_count, k.anzahl);
+        for (int i = 0; i < 300 && Sound_Status.chain_position < Sound_Status.chain_count; i++) Host_Delay_Ms(20);
+        EXPECT_EQ(Sound_Status.chain_position, Sound_Status.chain_count) << "the chain played to its end";
+        EXPECT_GT(Laut(), 11025u) << "a spoken sentence lasts a while";
+    }
+    for (int n = 0; n < 2; n++) Free_Kommentar(n);
+    Welt_3D_Reset();
+}
+
+// A question read out as the screen shows it, then the answer clicked.
+TEST_F(Sprache_Gehoert_Test, AnInterviewSpeaksItsQuestionAndTheAnswerTaken)
+{
+    Bild* arbeit = Arbeits_Bild;
+    Bild* grund = Global_Rasen_Bild;
+    Arbeits_Bild = Alloc_Bild(640, 480, 16);
+    Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+    // an invisible pointer as the normal one: the reported position follows the mouse
+    zeiger = std::make_unique<Unsichtbarer_Zeiger>();
+    Pointer* std_vorher = StdPointer;
+    StdPointer = zeiger->Zeiger();
+    Manager_Reset();
+    Spieltag_Reset();
+    Manager_Anzahl = 1;
+    Manager[0].Verein = 5;
+    Spielmodus = 1;
+    Auto_Klick = 0;
+
+    static size_t frage_laut;
+    frage_laut = 0;
+    Sprachskript_Beobachter = [](const char* s) {
+        if (!Skripte().empty()) frage_laut = Laut();
+        Skripte().push_back(s);
+    };
+    ASSERT_NE(Add_Interviewfrage(0, 37), nullptr);
+    Get_Tabelle_Interview(0, 1);
+    ASSERT_TRUE(Interview_Schirm_Offen());
+    // the answer is clicked once the question has been read out
+    const Interview_Bereich& b = Interview_Antwort_Bereiche[1];
+    Ui_Spiel_Klick(b.x + b.w / 2, b.y + b.h / 2, 1, Host_Time_Us() + 8000000);
+    Ask_Interviewfrage(0, 0, FRAGEN_NACH_SPIEL);
+    Free_Interview();
+    ASSERT_EQ(Skripte().size(), 2u);
+    EXPECT_EQ(Skripte()[0][0], 'F');
+    EXPECT_EQ(Skripte()[1][0], 'A');
+    for (const std::string& s : Skripte()) Alle_Da(s);
+    EXPECT_GT(frage_laut, 11025u) << "the question was heard";
+    EXPECT_GT(Laut() - frage_laut, 11025u) << "the answer was heard";
+    StdPointer = std_vorher;
+    Free_Bild(Arbeits_Bild);
+    Free_Bild(Global_Rasen_Bild);
+    Arbeits_Bild = arbeit;
+    Global_Rasen_Bild = grund;
 }
 
 }  // namespace

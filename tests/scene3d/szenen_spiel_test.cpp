@@ -267,14 +267,18 @@ TEST_F(Szenen_Spiel_Test, ThePanelAndTheRenderedViewReachTheScreen)
 }
 
 // The panel lies over the live display, whose background keeps the match
-// bar's buttons: only "Replay" and "Zurück" show, the bar's four buttons
-// and the three small ones are covered by the clean background.
+// bar's buttons and the frame lines: only "Replay" and "Zurück" show, the
+// bar's four buttons, the three small ones and the lines are covered by the
+// clean background.
 TEST_F(Szenen_Spiel_Test, ThePanelLeavesTheMatchBarBehind)
 {
     Szenen_Welt welt;
     Anzeige_Hintergrund_Nr = 1;
     Draw_TextButtons(Global_Rasen_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS);
     Fill_Rect(Global_Rasen_Bild, ANZEIGE_KNOPF_X, ANZEIGE_KNOPF_Y, 3 * ANZEIGE_KNOPF_BR, ANZEIGE_KNOPF_HO, 0xFFFF);
+    // the display's frame lines through the panel's crests, score and minute
+    Fill_Rect(Global_Rasen_Bild, 483, 28, 2, 152, 0xFD40);
+    Fill_Rect(Global_Rasen_Bild, 487, 182, 130, 2, 0xFD40);
     Bild* grund = Load_All(Make_Path("hinter_1.all", DIR_GRAFIK), nullptr, 16, 1);
     ASSERT_TRUE(grund);
     Draw_Szene_Tafel(Szenen_Welt::HEIM, Szenen_Welt::GAST, 1, 0, 30);
@@ -285,6 +289,10 @@ TEST_F(Szenen_Spiel_Test, ThePanelLeavesTheMatchBarBehind)
         for (int x = 160; x < 332; x++) anders += Screen(x, y) != Read_Pixel(grund, x, y);
     for (int y = ANZEIGE_KNOPF_Y; y < ANZEIGE_KNOPF_Y + ANZEIGE_KNOPF_HO; y++)
         for (int x = 0; x < 30; x++) anders += Screen(x, y) != Read_Pixel(grund, x, y);
+    // the lines beside the crests, the score and the minute
+    for (int y = 28; y < 38; y++) anders += Screen(483, y) != Read_Pixel(grund, 483, y);
+    for (int y = 160; y < 175; y++) anders += Screen(483, y) != Read_Pixel(grund, 483, y);
+    for (int x = 590; x < 617; x++) anders += Screen(x, 182) != Read_Pixel(grund, x, 182);
     EXPECT_EQ(anders, 0);
     Free_Bild(grund);
 }

@@ -73,6 +73,7 @@ public:
         Free_Bild(zeiger_.Bild_Screen);
         Free_Bild(zeiger_.Hintergrund);
     }
+    Pointer* Zeiger() { return &zeiger_; }
     Unsichtbarer_Zeiger(const Unsichtbarer_Zeiger&) = delete;
     Unsichtbarer_Zeiger& operator=(const Unsichtbarer_Zeiger&) = delete;
 
