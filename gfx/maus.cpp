@@ -426,6 +426,7 @@ void Set_Maus_Pos(int x, int y)
 
 int Get_Maus_Buttons()
 {
+    if (Z.Sim_Tasten != 0) Auto_Klick_Gelesen();
     int tasten = Z.Sim_Tasten != 0 ? Z.Sim_Tasten - 1 : Z.Tasten;
     if (tasten && Z.Druck) Z.Druck_Gesehen = 1;
     // every loop that polls the mouse also takes the screenshot key
