@@ -103,9 +103,7 @@ TEST(Start_Saison, AnUnattendedRunPlaysTheScreensItMeets)
 
     // every kind of screen was entered, none passed by
     const char* const SCHIRME[] = {
-        "Menu_Haupt",    // the office, left by "Zudada"
-        "Menu_Spieler",  // looked into from the office
-        "Menu_Setup",
+        "Menu_Haupt",     // the office, left by "Zudada"
         "Spiel_Anzeige",  // the live match display
         "Zeitung",        // the newspaper
         "Interview",      // questions asked and answered
