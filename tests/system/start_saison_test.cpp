@@ -27,7 +27,7 @@ namespace {
 
 // ---- in the child that plays ----------------------------------------------------
 
-const char* ENDE_MS = "550000";
+const char* ENDE_MS = "400000";
 
 std::map<std::string, int> gezeigt;
 std::string zaehler_datei;
