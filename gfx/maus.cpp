@@ -427,6 +427,8 @@ void Set_Maus_Pos(int x, int y)
 
 void Poll_Maus()
 {
+    // a loop that only reads the simulated button sees it change after a few reads
+    if (Z.Sim_Tasten != 0) Auto_Klick_Gelesen();
     // every loop that polls the mouse also takes the screenshot key
     if (Taste_Lesen() && Tasten_Puffer.Taste == '$') {
         Screenshot_TGA();

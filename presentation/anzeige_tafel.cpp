@@ -217,6 +217,7 @@ public:
         if (erstes_mal) {
             Anzeige_Gesperrt = 0;
             Set_Anzeige_Hintergrund(1, 1);
+            Schirm_Gezeigt("Spiel_Anzeige");
         }
         Init_Anzeige_Tafel();
         Anzeige_Offen = 1;

@@ -190,7 +190,8 @@ void Get_Tabelle_Interview(int m, int journalist)
     Protokoll("Get_Tabelle_Interview");
     Free_Interview();
     manager = m;
-    if (!Grafik_An || !Screen_Bild.Map || !Arbeits_Bild || !Arbeits_Bild->Map || Auto_Klick) return;
+    if (!Grafik_An || !Screen_Bild.Map || !Arbeits_Bild || !Arbeits_Bild->Map) return;
+    Schirm_Gezeigt("Interview");
     const int tiefe = Arbeits_Bild->Map->Tiefe;
     hintergrund = Alloc_Bild(640, 480, tiefe);
     gerettet = Alloc_Bild(640, 480, tiefe);
@@ -328,15 +329,18 @@ void Draw_Interview_Tachos(const uint8_t* werte)
 int Waehle_Interview_Antwort(const char* journalist, const char* frage, const char* const antworten[3],
                              const char* const* skripte)
 {
-    if (!offen || !Arbeits_Bild || Auto_Klick) return 0;
+    if (!offen || !Arbeits_Bild) return 0;
     Draw_Interview_Frage(journalist, frage);
     Draw_Interview_Antworten(antworten);
     Maus_Loslassen_Warten();
     if (skripte) Sprechen(skripte[0]);
     int gewaehlt = 0;
+    // unattended: the first answer is given
+    const Interview_Bereich& erste = Interview_Antwort_Bereiche[0];
     for (;;) {
+        Auto_Klick_Ziel(erste.x + erste.w / 2, erste.y + erste.h / 2);
         Eingabe_Abfragen();
-        if (Auto_Klick || Host_Quit_Requested()) break;
+        if (Host_Quit_Requested()) break;
         const int vorher = hell_gast;
         const int g = Hit_Interview_Person();
         if (g != vorher) {

@@ -9,6 +9,7 @@
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "system/all_datei.h"
+#include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/start.h"
@@ -62,6 +63,7 @@ struct Praesentation_Panel {
                 const std::string& unten, int modus, bool leeren)
     {
         if (!bereit()) return;
+        Schirm_Gezeigt("Saisonende");
         if (leeren) Fill_Rect(panel, 0, 0, PRAESENTATION_BR, PRAESENTATION_HO, 0);
         Blit_Bild(Global_Rasen_Bild, PRAESENTATION_X, PRAESENTATION_Y, PRAESENTATION_BR, PRAESENTATION_HO, kratz, 0, 0);
         Blend_Bild(panel, kratz, panel, 0, 0, BLEND_MASKE, 11);

@@ -272,14 +272,23 @@ int Knopf_Bei(int x, int y)
 void Lesen(Zeitung_Lauf& z, Zeitung_Bilder& b)
 {
     Maus_Loslassen_Warten();
+    int klicks = 0;  // unattended: the script's clicks taken
     for (;;) {
+        // unattended: one page on, then a click beside the paper closes it
+        if (klicks == 0) {
+            const Knopf& vor = KNOPF[KNOPF_VOR];
+            Auto_Klick_Ziel(ZEITUNG_X + vor.x + vor.br / 2, ZEITUNG_Y + KNOPF_Y + KNOPF_HO / 2);
+        } else {
+            Auto_Klick_Ziel(ZEITUNG_X / 2, ZEITUNG_Y / 2);
+        }
         Eingabe_Abfragen();
-        if (Auto_Klick || Host_Quit_Requested()) return;  // nobody at the mouse, or the window closed
+        if (Host_Quit_Requested()) return;  // the window closed
         const int knoepfe = Get_Maus_Buttons();
         if (knoepfe == 0) continue;
         const int x = Get_Maus_X(), y = Get_Maus_Y();
         if (knoepfe & 2) return;
         if (knoepfe != 1) continue;
+        klicks++;
         if (x < ZEITUNG_X || y < ZEITUNG_Y || x >= ZEITUNG_X + ZEITUNG_BR || y >= ZEITUNG_Y + ZEITUNG_HO) return;
         const int k = Knopf_Bei(x, y);
             bool neu = false;
@@ -326,10 +335,10 @@ int Zeitung_Absatz(Bild* bild, const char* text, int x, int y, int breite, uint1
     return Handle_Textbox(bild, "", breite, x, y, TEXTBOX_ABSATZ, 0, farbe);
 }
 
-// Nobody reads without a screen, without a mouse or while the auto-click runs.
+// Nobody reads without a screen or without a mouse.
 bool Zeitung_Schirm_Da()
 {
-    return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel && !Auto_Klick && Maus_Zustand.Treiber;
+    return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel && Maus_Zustand.Treiber;
 }
 
 void Zeitung_Reset()
@@ -570,6 +579,7 @@ void Show_Zeitung()
     }
     // without its pictures, or with nobody to read it, the paper closes at once
     if (b.da()) {
+        Schirm_Gezeigt("Zeitung");
         Sammeln(z);
         Auslegen(z, b);
         Zeigen(b);

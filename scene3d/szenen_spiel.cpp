@@ -75,6 +75,7 @@ bool Play_Szene_3D_Loop()
         if (!s.Track.empty() || s.Keyframes) Free_Szene_3D();
         return false;
     }
+    Schirm_Gezeigt("Szene_3D");
     s.Snapshot_Slot = Snapshot_Slot;
     // the selectors are drawn afresh; the first poll re-applies the camera chosen last
     Szene_Tafel.kamera_gezeigt = -1;

@@ -21,11 +21,16 @@ uint8_t Auto_Klick_Start()
 }  // namespace
 
 Tasten_Puffer_Record Tasten_Puffer;
+Schirm_Beobachter_Fn Schirm_Beobachter = nullptr;
 uint8_t Auto_Klick = Auto_Klick_Start();
 
 namespace {
 
 uint8_t klick_unten = 0;  // which half of the simulated click comes next
+int gelesen = 0;          // reads of the simulated button since it last changed
+// A finger holds a button for a moment, not for good: reads after which the
+// simulated button changes without a poll.
+constexpr int HALTEN_LESUNGEN = 8;
 
 }  // namespace
 
@@ -64,11 +69,38 @@ void Eingabe_Abfragen()
 {
     Tastatur_Abfragen();
     Poll_Maus();
-    if (Auto_Klick) {
-        // left button down on one call, none on the next
-        klick_unten = !klick_unten;
-        Maus_Zustand.Sim_Tasten = klick_unten ? 2 : 1;
-    }
+    if (Auto_Klick) Auto_Klick_Weiter();
+}
+
+void Auto_Klick_Weiter()
+{
+    // left button down on one call, none on the next
+    klick_unten = !klick_unten;
+    Maus_Zustand.Sim_Tasten = klick_unten ? 2 : 1;
+    gelesen = 0;
+}
+
+void Auto_Klick_Gelesen()
+{
+    if (Auto_Klick && ++gelesen > HALTEN_LESUNGEN) Auto_Klick_Weiter();
+}
+
+void Schirm_Gezeigt(const char* schirm)
+{
+    if (Schirm_Beobachter) Schirm_Beobachter(schirm);
+}
+
+void Auto_Klick_Ziel(int x, int y)
+{
+    if (!Auto_Klick) return;
+    if (Maus_Zustand.Neu_X != x || Maus_Zustand.Neu_Y != y) Set_Maus_Pos(x, y);
+    // the position a hidden pointer reports and the click point move along
+    // at once, not only with the next driver event
+    Maus_Zustand_Record& z = Maus_Zustand;
+    z.Gemeldet_X = z.Neu_X;
+    z.Gemeldet_Y = z.Neu_Y;
+    z.Hot_X = z.Neu_X + (z.Aktuell ? z.Aktuell->Hot_X : 0);
+    z.Hot_Y = z.Neu_Y + (z.Aktuell ? z.Aktuell->Hot_Y : 0);
 }
 
 void Maus_Loslassen_Warten()
@@ -127,4 +159,5 @@ void Eingabe_Reset()
     Tasten_Reset();
     Auto_Klick = 0;
     klick_unten = 0;
+    gelesen = 0;
 }

@@ -16,8 +16,18 @@ struct Tasten_Puffer_Record {
 extern Tasten_Puffer_Record Tasten_Puffer;
 
 // While not 0 the poll clicks by itself on every second call and the click
-// waits return at once (test tools only).
+// waits return at once (test tools and unattended runs).
 extern uint8_t Auto_Klick;
+// The auto-click's next half: the left button down, then none.
+void Auto_Klick_Weiter();
+// A read of the simulated button: one that a loop only reads, without the
+// poll that moves the auto-click on, is let go (and pressed again) after a
+// few reads, so a screen that waits for the release by itself goes on.
+void Auto_Klick_Gelesen();
+// Unattended runs: the pointer goes to (x, y), where the auto-click presses
+// next; a screen's small script of where its player would click. Nothing
+// while the auto-click is off.
+void Auto_Klick_Ziel(int x, int y);
 
 // Reads a waiting key into Tasten_Puffer: 1, or 0 (words untouched) when none waits.
 int Taste_Lesen();
@@ -43,6 +53,13 @@ int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick,
 int Taste_Warten();
 // 1 when a key waits.
 int Taste_Bereit();
+
+// Told the name of every screen a player meets, as it is shown
+// ("Menu_Haupt", "Zeitung", ...); none by default. Lets a whole unattended run
+// be checked for the screens it went through.
+using Schirm_Beobachter_Fn = void (*)(const char* schirm);
+extern Schirm_Beobachter_Fn Schirm_Beobachter;
+void Schirm_Gezeigt(const char* schirm);
 
 // Tests: key words, auto-click and its toggle back to their load state.
 void Eingabe_Reset();

@@ -388,9 +388,10 @@ bool Runde(Buero& b)
     Zeitung_Hover(b);
     Handle_Desktop_Eintritt();
     Find_Desktop_Widget();
+    // unattended: the turn ends by a click on "Zudada"
+    const FButton& zudada = Haupt_FButtons[HAUPT_ZUDADA];
+    Auto_Klick_Ziel(zudada.X + 24, zudada.Y + 24);
     int slot = Handle_FButtons(Arbeits_Bild, Haupt_FButtons, FBUTTON_LEISTE);
-    // an unattended run (the test tools' auto-click) kicks off at once
-    if (Auto_Klick) slot = HAUPT_ZUDADA;
     z.navigation = -1;
     for (;;) {
         bool zudada = false;
@@ -473,6 +474,7 @@ int Menu_Haupt(int m, int16_t* gegner, uint8_t* art)
         Menu_Zustand.uhr_abgelaufen = 1;
         Anpfiff_Erlaubt(b);
     }
+    if (!fertig) Schirm_Gezeigt("Menu_Haupt");
     while (!fertig) fertig = Runde(b);
     Schliessen(b);
     return b.ende ? 1 : 0;

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int ZURUECK = 8;  // the bottom-right button leaves every submenu
 
+bool skript_gesetzt = false;  // this pass's unattended click is chosen
+
 bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
 void Seite_Zeigen(Bild* arbeit, FButton* leiste, int seite)
@@ -61,6 +63,8 @@ void Run_Untermenu(Bild* arbeit, FButton* leiste, int32_t* seite, int nummer)
     Maus_Loslassen_Warten();
     for (;;) {
         if (m.uhr_abgelaufen) return;
+        // unattended: the player leaves by the bottom-right button
+        Untermenu_Auto_Klick(leiste, *seite, 0, -1, 1);
         if (Handle_Warnlampen() < 0) Handle_FTasten(FTasten, nummer, leiste);
         if (m.navigation >= 0) {
             // a jump to a page of this menu stays here; any other leaves it
@@ -89,6 +93,10 @@ void Run_Untermenu(Bild* arbeit, FButton* leiste, int32_t* seite, int nummer)
 bool Untermenu_Runde_Ende(Bild* arbeit, FButton* leiste, int nummer, int seite)
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
+    // unattended: a submenu without a script of its own is left by its
+    // bottom-right button (the ones with one have set their next click)
+    if (Auto_Klick && !skript_gesetzt) Untermenu_Auto_Klick(leiste, seite, 0, -1, 1);
+    skript_gesetzt = false;
     if (Handle_Warnlampen() < 0) Handle_FTasten(FTasten, nummer, leiste);
     if (m.navigation >= 0) {
         // a jump to the page shown stays here; any other leaves
@@ -98,4 +106,17 @@ bool Untermenu_Runde_Ende(Bild* arbeit, FButton* leiste, int nummer, int seite)
     Draw_Uhr(arbeit);
     Draw_Uhr(Global_Rasen_Bild);
     return !m.uhr_abgelaufen;
+}
+
+void Untermenu_Auto_Klick(const FButton* leiste, int seite, int erste, int letzte, int schritt)
+{
+    if (!Auto_Klick) return;
+    skript_gesetzt = true;
+    int ziel = ZURUECK;
+    for (int i = erste; schritt == 0 && i <= letzte && i < ZURUECK; i++)
+        if (leiste[i].Aktiv && i != seite) {
+            ziel = i;
+            break;
+        }
+    Auto_Klick_Ziel(leiste[ziel].X + 24, leiste[ziel].Y + 24);
 }

@@ -34,3 +34,8 @@ void Untermenu_Leiste_Reset(FButton* leiste, const FButton* start, int32_t* seit
 // and stays here), the clock on the work picture and the background. False
 // when the submenu is to be left: a jump elsewhere or the turn time is up.
 bool Untermenu_Runde_Ende(Bild* arbeit, FButton* leiste, int nummer, int seite);
+
+// Unattended runs: where a submenu's player clicks next. Before the first
+// click (`schritt` 0) another open page of the pages `erste`..`letzte` than
+// `seite`, when there is one; then the bottom-right button, which leaves.
+void Untermenu_Auto_Klick(const FButton* leiste, int seite, int erste, int letzte, int schritt);

@@ -105,15 +105,19 @@ void Menu_Setup(Bild* arbeit, int, FButton* leiste, int modal)
     if (Setup_Seite == SEITE_ENDE) ende = true;
     else Zeige_Seite(arbeit, leiste, Setup_Seite);
     Show_StdPointer();
-    // without a mouse, or unattended, nobody chooses anything here
-    if (!Maus_Zustand.Treiber || Auto_Klick) ende = true;
+    // without a mouse nobody chooses anything here
+    if (!Maus_Zustand.Treiber) ende = true;
+    int klicks = 0;  // unattended: the script's clicks taken
+    if (!ende) Schirm_Gezeigt("Menu_Setup");
     while (!ende) {
+        Untermenu_Auto_Klick(leiste, Setup_Seite, SEITE_TRAINING, SEITE_AUFSTELLUNG, klicks);
         Eingabe_Abfragen();
         if (Get_Maus_Buttons() == 2) {
             Maus_Loslassen_Warten();
             break;
         }
         int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
+        if (b >= 0) klicks++;
         if (b == SEITE_TOTO && !Toto_Moeglich()) {
             b = -1;
             Show_Hinweis(Get_Text(TOTO_TEXT));

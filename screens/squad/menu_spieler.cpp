@@ -363,10 +363,13 @@ void Menu_Spieler(Bild* arbeit, int, FButton* leiste, int modal)
     bool ende = false;
     if (Spieler_Seite == ZURUECK || Spieler_Seite < 0 || Spieler_Seite > SEITE_VERTRAEGE) ende = true;
     else Seite_Aufbauen(arbeit, leiste, Spieler_Seite, modal);
-    // without a mouse, or unattended, nobody chooses anything here
-    if (!Maus_Zustand.Treiber || Auto_Klick) ende = true;
+    // without a mouse nobody chooses anything here
+    if (!Maus_Zustand.Treiber) ende = true;
     int wartend = -1;
+    int klicks = 0;  // unattended: the script's clicks taken
+    if (!ende) Schirm_Gezeigt("Menu_Spieler");
     while (!ende) {
+        Untermenu_Auto_Klick(leiste, Spieler_Seite, SEITE_TRANSFER, SEITE_VERTRAEGE, klicks);
         Eingabe_Abfragen();
         if (Get_Maus_Buttons() == 2) {
             Maus_Loslassen_Warten();
@@ -375,6 +378,7 @@ void Menu_Spieler(Bild* arbeit, int, FButton* leiste, int modal)
         int b = wartend;
         wartend = -1;
         if (b < 0) b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
+        if (b >= 0) klicks++;
         if (b == ZURUECK) break;
         if (b >= SEITE_TRANSFER && b <= SEITE_VERTRAEGE) {
             Leave_Spieler_Seite();

@@ -702,8 +702,12 @@ void Show_Talentsucher()
     if (unter) Blit_Bild(&Screen_Bild, DIALOG_X, DIALOG_Y, DIALOG_BR, DIALOG_HO, unter, 0, 0);
     zeichnen();
     Regler_Ball_Einrichten(&z.dauer, DAUER_X, DAUER_Y, DAUER_BR, TALENTSUCHE_WOCHEN_MAX - 1, 0, Callback_Suchdauer);
-    bool ende = !Maus_Zustand.Treiber || Auto_Klick;
+    bool ende = !Maus_Zustand.Treiber;
+    if (!ende) Schirm_Gezeigt("Talentsucher");
     while (!ende) {
+        // unattended: the dialog is left by its "Abbruch"
+        const TextButton& abbruch = Talentsucher_Knoepfe[TS_ABBRUCH];
+        Auto_Klick_Ziel(abbruch.X + TEXTBUTTON_BR / 2, abbruch.Y + TEXTBUTTON_HO / 2);
         Eingabe_Abfragen();
         if (Screen_Da()) Regler_Zeichnen(&z.dauer, &Screen_Bild, -1, 0);
         const int b = Handle_TextButtons(unter, Talentsucher_Knoepfe, TS_KNOEPFE, 0, 0);

@@ -442,8 +442,9 @@ int Show_Transferentscheidung(uint8_t* satz, int spieler, int fuehrend, int verk
     if (!satz || spieler < 0 || spieler >= SPIELER_ANZAHL || Bieter(satz, 0) == -1) return AUKTION_NIEMAND;
     if (fuehrend < 0 || fuehrend >= TM_BIETER_ANZAHL || Bieter(satz, fuehrend) == -1) fuehrend = Rate_Bieter(satz);
     // nobody watches the gauge: the leading bid wins
-    if (!Screen_Offen() || !Arbeits_Bild || Auto_Klick) return fuehrend;
+    if (!Screen_Offen() || !Arbeits_Bild) return fuehrend;
 
+    Schirm_Gezeigt("Transferentscheidung");
     Auktion_Lauf& z = Auktion_Zustand;
     z = Auktion_Lauf{};
     z.verkaeufer = verkaeufer != 0;
@@ -467,10 +468,15 @@ int Show_Transferentscheidung(uint8_t* satz, int spieler, int fuehrend, int verk
     bool neu = true, links_vorher = true;
     uint64_t takt = Host_Time_Us();
     int ergebnis = AUKTION_NIEMAND;
+    bool gewaehlt = false;  // unattended: the seller's click is taken
     for (;;) {
+        // unattended: a seller takes the leading bid, then the pointer rests
+        // in the middle, off every bid and button
+        const Auktion_Slot& ziel = AUKTION_SLOTS[z.verkaeufer && !gewaehlt ? fuehrend : AUKTION_MITTE];
+        Auto_Klick_Ziel(ziel.ziel_x, ziel.ziel_y);
         Eingabe_Abfragen();
-        if (Host_Quit_Requested() || Auto_Klick) {
-            // the window closed or nobody is left to watch: decided as it stands
+        if (Host_Quit_Requested()) {
+            // the window closed: decided as it stands
             ergebnis = z.wahl == AUKTION_MITTE ? AUKTION_NIEMAND : z.wahl;
             break;
         }
@@ -488,6 +494,7 @@ int Show_Transferentscheidung(uint8_t* satz, int spieler, int fuehrend, int verk
         const int knoepfe_maus = Get_Maus_Buttons();
         const bool links = knoepfe_maus == 1;
         if (z.verkaeufer && links && !links_vorher) {
+            gewaehlt = true;
             const int k = Slot_Unter_Maus(satz);
             if (k >= 0 && k != z.wahl) {
                 if (Vorstand_Stimmt_Zu(satz, spieler, k)) {

@@ -106,12 +106,12 @@ TEST_F(Interview_Schirm_Test, AClickBesideTheBoxesIsNoAnswer)
     EXPECT_EQ(Ask_Interviewfrage(0, 0, FRAGEN_NACH_SPIEL), nummer[2]);
 }
 
-TEST_F(Interview_Schirm_Test, WithNobodyAtTheMouseTheFirstAnswerIsTakenAtOnce)
+TEST_F(Interview_Schirm_Test, AnUnattendedRunShowsTheScreenAndClicksTheFirstAnswer)
 {
     Auto_Klick = 1;
     ASSERT_NE(Add_Interviewfrage(0, 37), nullptr);
     Get_Tabelle_Interview(0, 0);
-    EXPECT_FALSE(Interview_Schirm_Offen());
+    EXPECT_TRUE(Interview_Schirm_Offen());
     int nummer[3];
     Naechste_Antworten(nummer);
     EXPECT_EQ(Ask_Interviewfrage(0, 0, FRAGEN_NACH_SPIEL), nummer[0]);

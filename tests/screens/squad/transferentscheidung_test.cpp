@@ -327,17 +327,19 @@ TEST_F(Auktion_Schirm_Test, The_Market_Day_Runs_The_Gauge_To_A_Leading_Human_Bid
     EXPECT_EQ(Verein_Von(spieler), VEREIN);
 }
 
-// Nobody watches in an unattended run: the leading bid wins at once.
-TEST_F(Auktion_Schirm_Test, An_Unattended_Run_Takes_The_Leading_Bid_At_Once)
+// An unattended run plays the gauge: the seller clicks the leading bid, a
+// bidder watches; each time the gauge runs its course to the leader.
+TEST_F(Auktion_Schirm_Test, An_Unattended_Run_Plays_The_Gauge_To_The_Leading_Bid)
 {
     Schreib_U16(satz + TM_VERKAEUFER, VEREIN | 0x8000);
     Gebot(0, 10, 30000, uint32_t(wert) * 2, 24);
     Gebot(1, 11, 25000, uint32_t(wert), 12);
     Auto_Klick = 1;
-    const uint64_t t0 = Host_Time_Us();
-    EXPECT_EQ(Show_Transferentscheidung(satz, SPIELER, 1, 1, 1), 1);
-    EXPECT_EQ(Show_Transferentscheidung(satz, SPIELER, 0, 0, 1), 0);
-    EXPECT_LT(Host_Time_Us() - t0, 1000000u);
+    for (int verkaeufer : {1, 0}) {
+        const int fuehrend = verkaeufer;
+        EXPECT_EQ(Show_Transferentscheidung(satz, SPIELER, fuehrend, verkaeufer, 1), fuehrend) << verkaeufer;
+        EXPECT_EQ(Auktion_Zustand.zaehler, AUKTION_SCHRITTE) << "the gauge ran its course, seller " << verkaeufer;
+    }
     Auto_Klick = 0;
 }
 
