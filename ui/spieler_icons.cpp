@@ -11,6 +11,7 @@
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
 #include "ui/paletten_puffer.h"
+#include "ui/warnlampen.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 
@@ -21,14 +22,10 @@ const Balken_Klasse Balken_Klassen[BALKEN_KLASSEN] = {
     {80, 17, 180, 260, 340, 368},
 };
 
-Bild* Spieler_Status_Bilder = nullptr;
 int32_t Staerke_Min = 99, Staerke_Max = 0;
 
 namespace {
 
-Bild* icons_lr = nullptr;
-Bild* icons_do = nullptr;
-Bild* icons_td = nullptr;
 Bild* charakter = nullptr;
 Bild* balken[BALKEN_FARBEN][3] = {};
 
@@ -52,37 +49,27 @@ bool Spieler_Gueltig(int spieler) { return Spieler_Wort_A && spieler >= 0 && spi
 
 }  // namespace
 
-void Load_Spieler_Icons()
-{
-    if (!icons_lr) icons_lr = Schnitt("buttons.all", ICONS_LR, true);
-    if (!icons_do) icons_do = Schnitt("buttons.all", ICONS_DO, true);
-    if (!icons_td) icons_td = Schnitt("buttons.all", ICONS_TD, true);
-    if (!Spieler_Status_Bilder)
-        Spieler_Status_Bilder = Schnitt("spiestat.all", {0, 0, STATUS_BR, STATUS_HO * STATUS_ZEILEN}, true);
-}
+// The icons are the symbol pictures the start loads with the warning lamps;
+// a page that shows them counts itself as one more user while it is open.
+void Load_Spieler_Icons() { Load_Symbole(); }
 
-void Free_Spieler_Icons()
-{
-    icons_lr = Free_Bild(icons_lr);
-    icons_do = Free_Bild(icons_do);
-    icons_td = Free_Bild(icons_td);
-    Spieler_Status_Bilder = Free_Bild(Spieler_Status_Bilder);
-}
+void Free_Spieler_Icons() { Free_Symbole(); }
 
 int Tendenz_Zelle(uint32_t wert) { return static_cast<int>((wert & 7) * 6 / 7); }
 
 void Draw_Spieler_LR(Bild* bild, int spieler, int x, int y)
 {
-    if (Spieler_Gueltig(spieler)) Tendenz(icons_lr, bild, Get_Feld(Spieler_Wort_A[spieler], TENDENZ_LR), x, y);
+    if (Spieler_Gueltig(spieler)) Tendenz(Symbole.lr, bild, Get_Feld(Spieler_Wort_A[spieler], TENDENZ_LR), x, y);
 }
 
 void Draw_Spieler_DO(Bild* bild, int spieler, int x, int y)
 {
-    if (Spieler_Gueltig(spieler)) Tendenz(icons_do, bild, Get_Feld(Spieler_Wort_A[spieler], TENDENZ_DO), x, y);
+    if (Spieler_Gueltig(spieler)) Tendenz(Symbole.d_o, bild, Get_Feld(Spieler_Wort_A[spieler], TENDENZ_DO), x, y);
 }
 
 void Draw_Spieler_TD(Bild* bild, const Kaderplatz* platz, int x, int y)
 {
+    Bild* icons_td = Symbole.td;
     if (!platz || !icons_td) return;
     const int zelle = (platz->TD >> 6) & 3;
     Blit_Masked(icons_td, zelle * ICON_ZELLE, 0, ICON_ZELLE, ICON_ZELLE, bild, x, y, 0);
@@ -90,13 +77,14 @@ void Draw_Spieler_TD(Bild* bild, const Kaderplatz* platz, int x, int y)
 
 void Draw_Spieler_Status(Bild* bild, uint16_t kader_eintrag, int x, int y, int8_t flag)
 {
-    if (!Spieler_Status_Bilder) return;
+    Bild* status = Symbole.status;
+    if (!status) return;
     const int spieler = kader_eintrag & 0xFFF;
     if (!Spieler_Gueltig(spieler)) return;
     const int r = Get_Spieler_Status_Icon(Spieler_Wort_B[spieler], kader_eintrag,
                                           static_cast<int>(Get_Feld(Spieler_Wort_A[spieler], A_STATUS)), flag);
     if (r < 0 || r >= STATUS_ZEILEN) return;
-    Blit_Bild(Spieler_Status_Bilder, 0, STATUS_HO * r, STATUS_BR, STATUS_HO, bild, x, y);
+    Blit_Bild(status, 0, STATUS_HO * r, STATUS_BR, STATUS_HO, bild, x, y);
 }
 
 // ---- Character traits -----------------------------------------------------------
@@ -213,8 +201,7 @@ uint16_t Get_Farbe_Wertskala(int32_t wert, int32_t min, int32_t max, int umkehre
 
 void Spieler_Icons_Reset()
 {
-    icons_lr = icons_do = icons_td = charakter = nullptr;
-    Spieler_Status_Bilder = nullptr;
+    charakter = nullptr;
     for (auto& farbe : balken)
         for (Bild*& b : farbe) b = nullptr;
     Staerke_Min = 99;

@@ -17,14 +17,10 @@ constexpr int CHARAKTER_GROSS_Y = 56;  // the large form starts this much lower 
 constexpr int BALKEN_KLASSEN = 4, BALKEN_FARBEN = 6;
 constexpr int FARBSKALA_STUFEN = 62;
 
-// The rectangles of the sheets: "buttons.all" strips, "spiestat.all",
-// "charakt.all", the bar pieces of "rechner.all".
+// The rectangles of the sheets: "charakt.all", the bar pieces of "rechner.all".
 struct Icon_Rechteck {
     int x, y, w, h;
 };
-constexpr Icon_Rechteck ICONS_LR{252, 48, 84, 12};
-constexpr Icon_Rechteck ICONS_DO{252, 60, 84, 12};
-constexpr Icon_Rechteck ICONS_TD{128, 48, 60, 12};
 // Per size class: piece width and height, the x of the base, middle and top
 // column, the y of colour 0 (colour c lies c x height lower).
 struct Balken_Klasse {
@@ -33,10 +29,11 @@ struct Balken_Klasse {
 extern const Balken_Klasse Balken_Klassen[BALKEN_KLASSEN];
 
 // The status pictures (null while not loaded) and the squad's strength range.
-extern Bild* Spieler_Status_Bilder;
 extern int32_t Staerke_Min, Staerke_Max;
 
-void Load_Spieler_Icons();  // the tendency, "TD" and status pictures
+// One more user of the tendency, "TD" and status pictures (the symbol
+// pictures of the warning lamps); Free_Spieler_Icons is one user less.
+void Load_Spieler_Icons();
 void Free_Spieler_Icons();
 
 void Draw_Spieler_LR(Bild* bild, int spieler, int x, int y);

@@ -565,7 +565,6 @@ void Show_Team_Information(int seite_a, int verein)
         Free_Daten();
         return;
     }
-    const bool icons = Spieler_Status_Bilder != nullptr;
     Load_Spieler_Icons();
     std::string name;
     Get_Vereinsname(name, verein);
@@ -629,7 +628,7 @@ void Show_Team_Information(int seite_a, int verein)
         f.hover = -1;
     }
     Free_Daten();
-    if (!icons) Free_Spieler_Icons();
+    Free_Spieler_Icons();
     Maus_Loslassen_Warten();
     Work_Zurueck();
 }

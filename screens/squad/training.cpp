@@ -63,6 +63,7 @@ constexpr int KNOPF_XY[TRAINING_KNOEPFE][2] = {{220, 410}, {348, 410}, {138, 430
                                                {220, 430}, {348, 430}, {430, 430}};
 
 struct Seite {
+    bool spieler_icons = false;  // the page holds its use of the player icons
     Bild* icons = nullptr;    // the nine attribute icons, one below the other
     Bild* marken = nullptr;   // the level marker: normal at x 0, warning at x 12
     Bild* cursor = nullptr;   // the marker cursor
@@ -106,7 +107,9 @@ void Bilder_Laden()
     if (!s.cursor) s.cursor = Schnitt(STATIS, 408, 224, 16, 16);
     if (!s.gruppen) s.gruppen = Schnitt(TRAINING, 0, 0, 476, GRUPPE_HO);
     if (!s.knoepfe) s.knoepfe = Schnitt(TRAINING, 0, 142, 64, 64);
-    Load_Spieler_Icons();
+    // the player icons once for the page's life: the page is built anew on each switch
+    if (!s.spieler_icons) Load_Spieler_Icons();
+    s.spieler_icons = true;
 }
 
 // The picture's piece over the target, where the piece is not transparent:
@@ -457,6 +460,8 @@ void Training_DeInit()
     for (Bild** b : {&s.icons, &s.marken, &s.cursor, &s.gruppen, &s.knoepfe, &s.grund, &s.panel, &s.fotos})
         *b = Free_Bild(*b);
     s.fotos_n = 0;
+    if (s.spieler_icons) Free_Spieler_Icons();
+    s.spieler_icons = false;
     Regler_Freigeben(&Training_Regler);
     s.hover_team = s.hover_skill = s.hover_name = s.hover_prog = s.hover_last = -1;
     s.regler_wert = -1;

@@ -19,6 +19,7 @@
 #include "system/all_datei.h"
 #include "ui/paletten_puffer.h"
 #include "ui/requester.h"
+#include "ui/warnlampen.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 
@@ -245,6 +246,26 @@ TEST_F(Training_Test, AClickOnALoadMarkerSetsThePlayersLoad)
     Lauf(t);
     EXPECT_EQ(Kaderplatz_Tabelle[0][2].Training, (3 << 2) | 3) << "the programme kept";
     EXPECT_EQ(Auto() & TRAINING_AUTO_SPIELER, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The page is built anew on each switch between its panels: it takes the
+// player icons once while it is open and gives them back when it closes, so
+// nothing it loaded stays held to the end of the game.
+TEST_F(Training_Test, ThePageHoldsThePlayerIconsOnceWhileOpen)
+{
+    const uint8_t vorher = Symbole.zaehler[4];
+    Get_Tabelle_Training_Team(Arbeits_Bild, Global_Rasen_Bild);
+    Get_Tabelle_Training_Spieler(Arbeits_Bild, Global_Rasen_Bild);
+    Get_Tabelle_Training_Team(Arbeits_Bild, Global_Rasen_Bild);
+    EXPECT_EQ(Symbole.zaehler[4], vorher + 1);
+    EXPECT_NE(Symbole.status, nullptr) << "the status pictures are there while the page is open";
+    Training_DeInit();
+    EXPECT_EQ(Symbole.zaehler[4], vorher);
+    if (vorher == 0) EXPECT_EQ(Symbole.status, nullptr);
 }
 
 }  // namespace
