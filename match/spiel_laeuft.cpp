@@ -4,6 +4,7 @@
 #include "business/spielstaerke.h"
 #include "match/auswechslung.h"
 #include "match/chance.h"
+#include "match/chance_bericht.h"
 #include "match/interview.h"
 #include "match/ergebnis.h"
 #include "match/karten.h"
@@ -126,24 +127,6 @@ int Wort_Bit(int verein, int bit)
 
 bool Ist_Vollzeit(int bis) { return bis == 90 || bis == 120 || bis == 40; }
 
-// The ball marker of the live display runs toward the target (only while
-// the display is open: its waits are all it does).
-void Ballmarke(int ziel)
-{
-    if (Get_Spiel_Anzeige().Offen()) Animate_Ball_Anzeige(0, 0, ziel);
-}
-
-
-// A player's name by his number (empty for none).
-std::string Spieler_Name(int spieler)
-{
-    if (spieler < 0 || spieler >= SPIELER_ANZAHL || !Spielername_Offset || !Spielername_Pool) return {};
-    return Get_Pool_Name(Spielername_Pool, Spielername_Pool_Groesse, Spielername_Offset[spieler]);
-}
-
-// The shot's distance as the ticker gives it; indoors the pitch is half as long.
-std::string Distanz_Text(int distanz) { return Mit_Zahl(Get_Text(1020), Hallen_Spiel ? distanz / 2 : distanz); }
-
 // The keeper of the defending club: the player of its first squad place when
 // he stands in the goal on the model pitch.
 int Find_Torwart(int verein)
@@ -169,406 +152,448 @@ struct Minute_Lage {
     int tac[2];     // the tactic values, attacker first; swapped after each side
 };
 
-// Side e of the pairing attacks for one minute.
-// The stadium look of the pairing as the recording's header takes it.
-const uint8_t* Stadion_Bytes(const Spielrunde* r, int p)
+// One side's minute as the dice fall: what the ears of the chance hear, and
+// the model's own values.
+struct Seiten_Wurf {
+    Chance_Bericht b;
+    Minute_Lage* l;
+    uint8_t* own;   // the attacker's half of the pairing's strengths
+    uint8_t* opp;
+    int a_verein, d_verein;
+    int kh;         // 1: the away side attacks at the home club's ground
+    int richtung;   // toward the goal the side attacks when the chance begins
+    int v7;         // the incident value
+    int tac_a, tac_b;
+    int angriff = 0, abwehr = 0;
+    bool kandidat = false;  // an open-play chance to be played as a scene
+    int q = 0;              // the chance's quality
+    uint8_t szenen_ergebnis = 0;
+    bool schuss = false;
+    int q_s = 0, q_p = 0;   // the shooter's and the passer's quality
+    int g = 0, k = 0;       // the shot's and the keeper's value
+    int vs = 0;             // a set piece's value
+};
+
+// Tells both ears of the chance, the archive first.
+void Melden(void (Chance_Empfaenger::*hook)(const Chance_Bericht&), const Chance_Bericht& b)
 {
-    static uint8_t bytes[STADION_AUSSEHEN_GROESSE];
-    const Stadion_Aussehen_Satz* s = Set_Stadion_Aussehen(r->Paare[2 * p], r->Paare[2 * p + 1], Runden_Index(r), p);
-    Stadion_Aussehen_Schreiben(*s, bytes);
-    return bytes;
+    (Get_Torszenen_Archiv().*hook)(b);
+    (Get_Spiel_Anzeige().*hook)(b);
 }
 
-void Seite_Spielt(Minute_Lage& l, int e)
+Seiten_Wurf Seite_Beginnt(Minute_Lage& l, int e)
 {
     Spielrunde* r = l.r;
     const int p = l.p;
-    const int minute = l.minute;
     Spielstaerke* st = Get_Spielstaerke(r, p);
-    uint8_t* own = st->Seite[e];
-    uint8_t* opp = st->Seite[1 - e];
-    Spielstaerke_Aktuell = own;
-    int a_verein = r->Paare[2 * p + e];
-    int d_verein = r->Paare[2 * p + 1 - e];
-    const uint16_t vereine[2] = {uint16_t(r->Paare[2 * p]), uint16_t(r->Paare[2 * p + 1])};
-    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
-    const int kh = e == 1 ? l.heimplatz : 0;
+    Seiten_Wurf s;
+    s.b.r = r;
+    s.b.p = p;
+    s.b.minute = l.minute;
+    s.b.e = e;
+    s.b.vereine[0] = uint16_t(r->Paare[2 * p]);
+    s.b.vereine[1] = uint16_t(r->Paare[2 * p + 1]);
+    s.l = &l;
+    s.own = st->Seite[e];
+    s.opp = st->Seite[1 - e];
+    Spielstaerke_Aktuell = s.own;
+    s.a_verein = r->Paare[2 * p + e];
+    s.d_verein = r->Paare[2 * p + 1 - e];
+    s.kh = e == 1 ? l.heimplatz : 0;
+    s.richtung = e == 0 ? 1 : -1;
+    return s;
+}
 
-    // 1. incidents
-    const int v7 = std::clamp<int>(own[ST_VORFALL], 30, 80);
-    Spielzustand.Vorfall = uint8_t(v7);
-    if (Get_Zufall(0, 220) < v7 - 30 && (Calc_Spiel_Vorfall(-1, 0, e) & VORFALL_MANAGER))
-        anzeige.Minute(minute);  // the manager has been to the line-up screen
+// The incident roll of the minute.
+void Vorfall_Wuerfeln(Seiten_Wurf& s)
+{
+    s.v7 = std::clamp<int>(s.own[ST_VORFALL], 30, 80);
+    Spielzustand.Vorfall = uint8_t(s.v7);
+    if (Get_Zufall(0, 220) < s.v7 - 30 && (Calc_Spiel_Vorfall(-1, 0, s.b.e) & VORFALL_MANAGER))
+        Melden(&Chance_Empfaenger::Vorfall, s.b);
+}
 
-    // 2.-3. the chance roll
+// The chance roll: false when the side makes no chance this minute.
+bool Chance_Wuerfeln(Seiten_Wurf& s)
+{
+    Minute_Lage& l = *s.l;
     if (l.tac[0] + l.tac[1] == 6) l.tac[1] = 2;
-    const int tac_a = l.tac[0], tac_b = l.tac[1];
-    const int schwelle = tac_a + 3 + tac_b + 14 * Hallen_Spiel + Wort_Bit(a_verein, 0) + Wort_Bit(d_verein, 0) -
-                         Wort_Bit(a_verein, 2);
-    if (Get_Zufall_Spiel(0, 4 * kh + 60) > schwelle) return;
-    if (r->Chancen[2 * p + e] < UINT16_MAX) r->Chancen[2 * p + e]++;
-    if (own[ST_MITTELFELD] == 0) return;
+    s.tac_a = l.tac[0];
+    s.tac_b = l.tac[1];
+    const int schwelle = s.tac_a + 3 + s.tac_b + 14 * Hallen_Spiel + Wort_Bit(s.a_verein, 0) +
+                         Wort_Bit(s.d_verein, 0) - Wort_Bit(s.a_verein, 2);
+    if (Get_Zufall_Spiel(0, 4 * s.kh + 60) > schwelle) return false;
+    Spielrunde* r = l.r;
+    if (r->Chancen[2 * l.p + s.b.e] < UINT16_MAX) r->Chancen[2 * l.p + s.b.e]++;
+    return s.own[ST_MITTELFELD] != 0;
+}
 
-    // 5. attack against defence
-    int angriff = own[ST_MITTELFELD] + Get_Zufall_Spiel(0, v7) / 10 + 2 * tac_a - 9 - Wort_Bit(a_verein, 7) -
-                  Wort_Bit(d_verein, 7);
-    if (minute < std::clamp<int>(own[ST_BALANCE], 50, 130)) angriff += Get_Zufall_Spiel(6, 12);
-    int abwehr = opp[ST_MITTELFELD] + 2 * (3 - tac_b);
-    if (opp[ST_BALANCE] > Get_Zufall_Spiel(0, 100)) abwehr += 5;
+void Angriff_Gegen_Abwehr(Seiten_Wurf& s)
+{
+    s.angriff = s.own[ST_MITTELFELD] + Get_Zufall_Spiel(0, s.v7) / 10 + 2 * s.tac_a - 9 -
+                Wort_Bit(s.a_verein, 7) - Wort_Bit(s.d_verein, 7);
+    if (s.b.minute < std::clamp<int>(s.own[ST_BALANCE], 50, 130)) s.angriff += Get_Zufall_Spiel(6, 12);
+    s.abwehr = s.opp[ST_MITTELFELD] + 2 * (3 - s.tac_b);
+    if (s.opp[ST_BALANCE] > Get_Zufall_Spiel(0, 100)) s.abwehr += 5;
+}
 
-    // 6. an open-play chance of a watched pairing of two league clubs is
-    // played out as a scene
-    // A human club's pairing is shown in the ticker; so is, quietly (with
-    // fewer waits), the pairing of a club with the match days' mark.
-    const bool live = !Spiel_Einstellungen.Live_Szenen_Aus;
-    const int richtung = e == 0 ? 1 : -1;
-    bool kandidat = false, gezeigt = false, leise = false;
-    int ziel = 0;  // where the ball marker goes next
-    if (live) {
-        kandidat = Spielzustand.Standard == 0 && r->Konferenz[p] && !Hallen_Spiel && a_verein < LIGA_VEREINE &&
-                   d_verein < LIGA_VEREINE;
-        if (Get_Manager_Index(a_verein) >= 0 || Get_Manager_Index(d_verein) >= 0) {
+// The computer reconsiders the attacker's tactics by the score as it stands.
+void Taktik_Nach_Stand(Seiten_Wurf& s, int* h, int* g)
+{
+    Spielrunde* r = s.b.r;
+    Access_Ergebnis(r, 0, s.b.p, h, g, 0, 0, 0);
+    const int e = s.b.e;
+    Change_Taktik_Computer(s.a_verein, s.d_verein, e == 0 ? *h : *g, e == 0 ? *g : *h, s.b.p, e, s.b.minute, r);
+}
+
+// Who watches: an open-play chance of a watched pairing of two league clubs
+// is played out as a scene. A human club's pairing is shown in the ticker;
+// so is, quietly (with fewer waits), the pairing of a club with the match
+// days' mark.
+void Wer_Zuschaut(Seiten_Wurf& s)
+{
+    Chance_Bericht& b = s.b;
+    b.live = !Spiel_Einstellungen.Live_Szenen_Aus;
+    if (b.live) {
+        s.kandidat = Spielzustand.Standard == 0 && b.r->Konferenz[b.p] && !Hallen_Spiel &&
+                     s.a_verein < LIGA_VEREINE && s.d_verein < LIGA_VEREINE;
+        if (Get_Manager_Index(s.a_verein) >= 0 || Get_Manager_Index(s.d_verein) >= 0) {
             int h = 0, g = 0;
-            Access_Ergebnis(r, 0, p, &h, &g, 0, 0, 0);
-            Change_Taktik_Computer(a_verein, d_verein, e == 0 ? h : g, e == 0 ? g : h, p, e, minute, r);
-            Find_Konferenz_Platz(uint32_t(vereine[0]) | uint32_t(vereine[1]) << 16);
-            ziel = richtung * Get_Zufall(10, 35);
-            Ballmarke(ziel);
-            gezeigt = true;
+            Taktik_Nach_Stand(s, &h, &g);
+            Find_Konferenz_Platz(uint32_t(b.vereine[0]) | uint32_t(b.vereine[1]) << 16);
+            b.ziel = s.richtung * Get_Zufall(10, 35);
+            Melden(&Chance_Empfaenger::Ballmarke, b);
+            b.gezeigt = true;
         }
-        if (Vereins_Flags && ((Vereins_Flags[a_verein] | Vereins_Flags[d_verein]) & F_MARKIERT))
-            gezeigt = leise = true;
+        if (Vereins_Flags && ((Vereins_Flags[s.a_verein] | Vereins_Flags[s.d_verein]) & F_MARKIERT))
+            b.gezeigt = b.leise = true;
     }
-    // the waits a quietly shown pairing leaves out
-    const bool weniger = leise && Spiel_Einstellungen.Weniger_Warten;
-    const bool bild = anzeige.Offen();
+    b.weniger = b.leise && Spiel_Einstellungen.Weniger_Warten;
+    b.bild = Get_Spiel_Anzeige().Offen();
+}
 
-    // 7. now and then the attacker rethinks his tactics or substitutes
+// Now and then the attacker rethinks his tactics or substitutes.
+void Taktik_Und_Wechsel(Seiten_Wurf& s)
+{
     if (Get_Zufall_Spiel(0, 40) == 0) {
         int h = 0, g = 0;
-        Access_Ergebnis(r, 0, p, &h, &g, 0, 0, 0);
-        const int eigen = e == 0 ? h : g, fremd = e == 0 ? g : h;
-        Change_Taktik_Computer(a_verein, d_verein, eigen, fremd, p, e, minute, r);
+        Taktik_Nach_Stand(s, &h, &g);
     }
-    if (Get_Zufall_Spiel(0, 40) == 0 && Make_Auswechslung(a_verein, -1, 10)) {
-        Calc_Spielstaerke(r, p, e, a_verein, d_verein);
-        Spielstaerke_Aktuell = own;
+    if (Get_Zufall_Spiel(0, 40) == 0 && Make_Auswechslung(s.a_verein, -1, 10)) {
+        Calc_Spielstaerke(s.b.r, s.b.p, s.b.e, s.a_verein, s.d_verein);
+        Spielstaerke_Aktuell = s.own;
     }
+    // the pairing's conditions for the ratings
+    Spielrunde* r = s.b.r;
+    Spielzustand.Schiri = r->Schiedsrichter[s.b.p];
+    Spielzustand.Temperatur = r->Temperatur[s.b.p];
+    Spielzustand.Wetter = r->Wetter[s.b.p];
+}
 
-    // 8. the pairing's conditions for the ratings
-    Spielzustand.Schiri = r->Schiedsrichter[p];
-    Spielzustand.Temperatur = r->Temperatur[p];
-    Spielzustand.Wetter = r->Wetter[p];
+// The quality of the chance and the set piece it may become; false when the
+// chance comes to nothing.
+bool Chance_Bewerten(Seiten_Wurf& s)
+{
+    const int d = s.angriff - s.abwehr;
+    int i = d / 2 + 13 - 8 * s.kh;
+    if (s.angriff > s.abwehr && i < 20) i = std::min(i + d / 2, 21);
+    s.q = Chancen_Qualitaet[std::clamp(i, 2, 24)];
 
-    // 9. quality of the chance
-    const int d = angriff - abwehr;
-    int i = d / 2 + 13 - 8 * kh;
-    if (angriff > abwehr && i < 20) i = std::min(i + d / 2, 21);
-    const int q = Chancen_Qualitaet[std::clamp(i, 2, 24)];
-
-    // 10. set pieces
     int w = 0;
     if (Get_Zufall_Spiel(0, 5) == 0) w = 1;
     if (Get_Zufall_Spiel(0, 6) == 0) w = 3;
     Spielzustand.Standard = uint8_t(w);
-    if (w != 0) kandidat = false;
+    if (w != 0) s.kandidat = false;
+    s.b.w = w;
 
+    return !(Get_Zufall_Spiel(0, 4 - s.kh) != 0 && Get_Zufall_Spiel(0, 4 * s.kh + 56) >= s.q);
+}
 
-    // 11. the chance may come to nothing
-    if (Get_Zufall_Spiel(0, 4 - kh) != 0 && Get_Zufall_Spiel(0, 4 * kh + 56) >= q) return;
-
-    // 12. a shown pairing's board is drawn again
-    Spielzustand.Schuetze = Spielzustand.Passgeber = Spielzustand.Torwart = KEIN_SPIELER;
-    if (gezeigt && bild) {
-        Show_Konferenz_Statistik(2 | 4, Aktuelle_Spielrunde_Index, p);
-        if (!leise) Show_Spielminute(minute);
+// The scene on the grid; a change of possession hands the chance to the
+// other side.
+void Szene_Spielen(Seiten_Wurf& s)
+{
+    Chance_Bericht& b = s.b;
+    b.ziel = s.richtung * Get_Zufall(21, 45);
+    Melden(&Chance_Empfaenger::Ballmarke, b);
+    Get_Zufall_Spiel(0, 1);
+    s.szenen_ergebnis = Chance(b.vereine, b.e);
+    if (!(s.szenen_ergebnis & (SZENE_TOR | SZENE_BESITZ)) && Szenen_Aufnahme) {
+        Melden(&Chance_Empfaenger::Szene_Ohne_Schuss, b);
+        Szenen_Aufnahme = Free_Szene_Aufnahme();
     }
-
-    // 13. the scene; a change of possession hands the chance to the other side
-    bool szene = false;
-    uint8_t szenen_ergebnis = 0;
-    if (kandidat) {
-        Ballmarke(richtung * Get_Zufall(21, 45));
-        Get_Zufall_Spiel(0, 1);
-        szenen_ergebnis = Chance(vereine, e);
-        if (!(szenen_ergebnis & (SZENE_TOR | SZENE_BESITZ)) && Szenen_Aufnahme) {
-            Write_Szene_Kopf(vereine[0], vereine[1], Szene.Schuetze, Szene.Vorlage, 0, Spielzustand.Angriff & 1,
-                             Spielzustand.Distanz, Szene.Torwart_Linie, Stadion_Bytes(r, p));
-            End_Szene_Aufnahme(Szene.Ausgang);
-            if (!Optionen_Schalter[OPTION_3D_SZENEN_AUS]) Show_Torszene_3D(vereine[0], vereine[1], minute, 0, 1);
-            Szenen_Aufnahme = Free_Szene_Aufnahme();
-        }
-        if (anzeige.Offen()) Show_Konferenz_Statistik(2 | 4, Aktuelle_Spielrunde_Index, p);
-        Show_Spielminute(minute);
-        if (szenen_ergebnis & SZENE_BESITZ) {
-            e = 1 - e;
-            std::swap(a_verein, d_verein);
-            std::swap(own, opp);
-        }
-        Spielzustand.Angriff = uint8_t(e);
-        szene = true;
-        w = Spielzustand.Standard;
+    Melden(&Chance_Empfaenger::Szene_Gespielt, b);
+    if (s.szenen_ergebnis & SZENE_BESITZ) {
+        b.e = 1 - b.e;
+        std::swap(s.a_verein, s.d_verein);
+        std::swap(s.own, s.opp);
     }
+    Spielzustand.Angriff = uint8_t(b.e);
+    b.szene = true;
+    b.w = Spielzustand.Standard;
+}
 
-    // 14. does it come to a shot?
-    bool schuss;
-    const int sv = own[ST_ANGRIFF + w];
-    if (szene && w == 0) {
-        schuss = (szenen_ergebnis & SZENE_TOR) != 0;
-    } else if (sv > 0) {
-        const int d2 = std::clamp(sv + 2 - opp[ST_ABWEHR], 3, 15);
+// Does it come to a shot? A scene of open play has decided it already.
+void Schuss_Wuerfeln(Seiten_Wurf& s)
+{
+    Chance_Bericht& b = s.b;
+    const int sv = s.own[ST_ANGRIFF + b.w];
+    if (b.szene && b.w == 0) {
+        s.schuss = (s.szenen_ergebnis & SZENE_TOR) != 0;
+        return;
+    }
+    if (sv > 0) {
+        const int d2 = std::clamp(sv + 2 - s.opp[ST_ABWEHR], 3, 15);
         const int x = Get_Zufall_Spiel(0, 4);
         const int y = Get_Zufall(0, 90);
-        schuss = x == 0 || 4 * d2 > y;
+        s.schuss = x == 0 || 4 * d2 > y;
     } else {
-        schuss = false;  // no attack value: no shot in open play
+        s.schuss = false;  // no attack value: no shot in open play
     }
-    if (!(szene && w == 0) && gezeigt) {
-        ziel = richtung * Get_Zufall(21, 45);
-        Ballmarke(ziel);
+    if (b.gezeigt) {
+        b.ziel = s.richtung * Get_Zufall(21, 45);
+        Melden(&Chance_Empfaenger::Ballmarke, b);
     }
+}
 
-    // 15. shooter and passer; the qualities count as unsigned bytes, so a
-    // badly placed shooter's negative quality turns into a high one. A
-    // scene of open play names them itself, and the keeper on his line.
-    int schuetze, passgeber = KEIN_SPIELER, torwart;
-    int q_s = 0, q_p = 0;
-    if (szene && w == 0) {
-        schuetze = Szene.Schuetze < SPIELER_ANZAHL ? Szene.Schuetze : KEIN_SPIELER;
-        passgeber = Szene.Vorlage < SPIELER_ANZAHL ? Szene.Vorlage : KEIN_SPIELER;
+// Shooter, passer and keeper. The qualities count as unsigned bytes, so a
+// badly placed shooter's negative quality turns into a high one. A scene of
+// open play names them itself, and the keeper on his line; otherwise the
+// keeper is the scene's, or the man of the first squad place in goal.
+void Schuetze_Finden(Seiten_Wurf& s)
+{
+    Chance_Bericht& b = s.b;
+    const int w = b.w;
+    b.passgeber = KEIN_SPIELER;
+    if (b.szene && w == 0) {
+        b.schuetze = Szene.Schuetze < SPIELER_ANZAHL ? Szene.Schuetze : KEIN_SPIELER;
+        b.passgeber = Szene.Vorlage < SPIELER_ANZAHL ? Szene.Vorlage : KEIN_SPIELER;
         Spielzustand.Schuetze_Platz = Szene.Schuetze_Platz;
         Spielzustand.Passgeber_Platz = Szene.Vorlage_Platz;
-        torwart = Szene.Torwart_Linie < SPIELER_ANZAHL ? Szene.Torwart_Linie : KEIN_SPIELER;
+        b.torwart = Szene.Torwart_Linie < SPIELER_ANZAHL ? Szene.Torwart_Linie : KEIN_SPIELER;
     } else {
-        schuetze = Find_Schuetze(a_verein, w == 1 ? ROLLE_STANDARD : ROLLE_SCHUETZE, 0xFFE);
-        q_s = uint8_t(Spielzustand.Qualitaet);
-        if (schuetze != KEIN_SPIELER && w != 1) {
-            passgeber = Find_Schuetze(a_verein, (w == 3 ? ROLLE_ECKE : ROLLE_PASSGEBER) | ROLLE_WIEDER, schuetze);
-            q_p = uint8_t(Spielzustand.Qualitaet);
+        b.schuetze = Find_Schuetze(s.a_verein, w == 1 ? ROLLE_STANDARD : ROLLE_SCHUETZE, 0xFFE);
+        s.q_s = uint8_t(Spielzustand.Qualitaet);
+        if (b.schuetze != KEIN_SPIELER && w != 1) {
+            b.passgeber =
+                Find_Schuetze(s.a_verein, (w == 3 ? ROLLE_ECKE : ROLLE_PASSGEBER) | ROLLE_WIEDER, b.schuetze);
+            s.q_p = uint8_t(Spielzustand.Qualitaet);
         }
-        // 16. keeper: the scene's, or the man of the first squad place in goal
-        torwart = szene ? (Szene.Torwart_Linie < SPIELER_ANZAHL ? Szene.Torwart_Linie : KEIN_SPIELER)
-                        : Find_Torwart(d_verein);
+        b.torwart = b.szene ? (Szene.Torwart_Linie < SPIELER_ANZAHL ? Szene.Torwart_Linie : KEIN_SPIELER)
+                            : Find_Torwart(s.d_verein);
     }
-    Spielzustand.Schuetze = uint16_t(schuetze);
-    Spielzustand.Passgeber = uint16_t(passgeber);
-    Spielzustand.Torwart = uint16_t(torwart);
+    Spielzustand.Schuetze = uint16_t(b.schuetze);
+    Spielzustand.Passgeber = uint16_t(b.passgeber);
+    Spielzustand.Torwart = uint16_t(b.torwart);
+}
 
-    // 17.
-    if (w == 0 && !schuss) return;
-    // 18.
-    if (gezeigt) {
-        ziel = richtung * Get_Zufall(40, 50);
-        Ballmarke(ziel);
-    }
-
-    // 19. distance
+// The distance of the shot, and whether it is one out of nothing.
+void Distanz_Wuerfeln(Seiten_Wurf& s)
+{
+    Chance_Bericht& b = s.b;
     int t = 30;
-    if (angriff - 20 > abwehr) t = 30 - (angriff - abwehr);
-    t = std::max(t, 25) - Wort_Bit(a_verein, 5) + Wort_Bit(a_verein, 3);
-    int distanz, extra = 0;
-    if (szene) {
-        distanz = Spielzustand.Distanz * 5 / 2;
+    if (s.angriff - 20 > s.abwehr) t = 30 - (s.angriff - s.abwehr);
+    t = std::max(t, 25) - Wort_Bit(s.a_verein, 5) + Wort_Bit(s.a_verein, 3);
+    b.extra = 0;
+    if (b.szene) {
+        b.distanz = Spielzustand.Distanz * 5 / 2;
     } else {
-        distanz = Get_Zufall_Spiel(9, t);
-        if (w != 0 && distanz < 17) distanz = Get_Zufall_Spiel(9, t);
-        extra = Get_Zufall_Spiel(0, 5) == 0;
+        b.distanz = Get_Zufall_Spiel(9, t);
+        if (b.w != 0 && b.distanz < 17) b.distanz = Get_Zufall_Spiel(9, t);
+        b.extra = Get_Zufall_Spiel(0, 5) == 0;
     }
+}
 
-    // 20. shot and keeper
-    const bool mit_spielern_a = a_verein < ERSTER_POKAL_VEREIN || a_verein == Manager[0].Verein;
-    const bool mit_spielern_d = d_verein < ERSTER_POKAL_VEREIN || d_verein == Manager[0].Verein;
+// The values of the shot and of the keeper; a club played without its
+// players counts its team's strength.
+void Schuss_Gegen_Torwart(Seiten_Wurf& s)
+{
+    Chance_Bericht& b = s.b;
+    const bool mit_spielern_a = s.a_verein < ERSTER_POKAL_VEREIN || s.a_verein == Manager[0].Verein;
+    const bool mit_spielern_d = s.d_verein < ERSTER_POKAL_VEREIN || s.d_verein == Manager[0].Verein;
     int g = 0;
-    if (w == 0) {
-        const int maske = (Wort_Bit(a_verein, 1) && distanz < 15) ? MASKE_KOPFBALL : MASKE_SCHUSS;
-        g = mit_spielern_a ? Calc_Spieler_Staerke(schuetze, maske, 100, a_verein, SS_KEINE_SPALTE, SS_KEINE_SPALTE)
-                           : Calc_Mannschaftsstaerke(a_verein, GEWICHTE_ANGRIFF);
+    if (b.w == 0) {
+        const int maske = (Wort_Bit(s.a_verein, 1) && b.distanz < 15) ? MASKE_KOPFBALL : MASKE_SCHUSS;
+        g = mit_spielern_a
+                ? Calc_Spieler_Staerke(b.schuetze, maske, 100, s.a_verein, SS_KEINE_SPALTE, SS_KEINE_SPALTE)
+                : Calc_Mannschaftsstaerke(s.a_verein, GEWICHTE_ANGRIFF);
     }
     int k = 0;
-    if (torwart != KEIN_SPIELER) {
-        k = Calc_Spieler_Staerke(torwart, 7, 100, d_verein, SS_KEINE_SPALTE, SS_KEINE_SPALTE);
+    if (b.torwart != KEIN_SPIELER) {
+        k = Calc_Spieler_Staerke(b.torwart, 7, 100, s.d_verein, SS_KEINE_SPALTE, SS_KEINE_SPALTE);
         // a field player in goal is beaten from anywhere but far out
-        if (Get_Feld(Spieler_Wort_B[torwart], B_POSITION) != POS_TOR && distanz < Get_Zufall_Spiel(10, 25)) k /= 4;
+        if (Get_Feld(Spieler_Wort_B[b.torwart], B_POSITION) != POS_TOR && b.distanz < Get_Zufall_Spiel(10, 25))
+            k /= 4;
     } else if (!mit_spielern_d) {
-        k = Calc_Mannschaftsstaerke(d_verein, GEWICHTE_TOR);
+        k = Calc_Mannschaftsstaerke(s.d_verein, GEWICHTE_TOR);
     }
-    if (w == 0) {
-        if (extra && Get_Zufall_Spiel(0, 100) > k) {
-            g = 80 - distanz;
+    if (b.w == 0) {
+        if (b.extra && Get_Zufall_Spiel(0, 100) > k) {
+            g = 80 - b.distanz;
             k = 30;
         }
         k = k * 4 / 5;
-        g = (100 - distanz) * g / 100 - distanz;
+        g = (100 - b.distanz) * g / 100 - b.distanz;
     }
+    s.g = g;
+    s.k = k;
+}
 
-    // 21. set pieces
-    int vs = 0;
-    std::string kopf;  // the ticker's caption of a set piece
-    if (w != 0) {
-        if (!szene && distanz > 30) distanz = Get_Zufall_Spiel(17, 35);
-        if (w == 2) {
+// A set piece's value: a penalty is taken, a free kick this close is one,
+// free kicks and corners weigh the takers against the keeper.
+void Standard_Bewerten(Seiten_Wurf& s)
+{
+    Chance_Bericht& b = s.b;
+    if (b.w != 0) {
+        if (!b.szene && b.distanz > 30) b.distanz = Get_Zufall_Spiel(17, 35);
+        if (b.w == 2) {
             // a scene that ended with a penalty: the taker with the quality as it stands
-            vs = Shoot_Elfmeter(schuetze, 0, 0) ? 150 : 0;
-        } else if (!szene && w == 1 && distanz < 17) {
-            // a free kick this close is a penalty
-            w = 2;
+            s.vs = Shoot_Elfmeter(b.schuetze, 0, 0) ? 150 : 0;
+        } else if (!b.szene && b.w == 1 && b.distanz < 17) {
+            b.w = 2;
             Spielzustand.Standard = 2;
-            extra = 0;
-            Spielzustand.Qualitaet = int16_t((q_s + Spielzustand.Qualitaet) / 2);
-            vs = Shoot_Elfmeter(schuetze, 0, 0) ? 150 : 0;
-            const int m = Get_Manager_Index(a_verein);
-            if (vs && m >= 0 && m < 4 && schuetze != KEIN_SPIELER) Elfmeter_Schuetze[m] = schuetze + 1;
+            b.extra = 0;
+            Spielzustand.Qualitaet = int16_t((s.q_s + Spielzustand.Qualitaet) / 2);
+            s.vs = Shoot_Elfmeter(b.schuetze, 0, 0) ? 150 : 0;
+            const int m = Get_Manager_Index(s.a_verein);
+            if (s.vs && m >= 0 && m < 4 && b.schuetze != KEIN_SPIELER) Elfmeter_Schuetze[m] = b.schuetze + 1;
         }
-        kopf = Get_Text(Hallen_Spiel && w == 2 ? 1019 : 340 + w);
-        if (w == 1) {
-            vs = 50 - 2 * (distanz - 16) + q_s / 2;
-            if (distanz > 22) distanz = distanz / 5 * 5;
-            kopf += "  " + Distanz_Text(distanz);
-        } else if (w == 3) {
-            vs = q_s / 2 + q_p / 2;
+        if (b.w == 1) {
+            s.vs = 50 - 2 * (b.distanz - 16) + s.q_s / 2;
+            if (b.distanz > 22) b.distanz = b.distanz / 5 * 5;
+        } else if (b.w == 3) {
+            s.vs = s.q_s / 2 + s.q_p / 2;
         }
-        if (w == 1 || w == 3) {
-            k /= 2;
-            vs = k < vs ? vs - k : 0;
-            if (extra) vs = std::clamp(vs + Get_Zufall_Spiel(0, 40) - 20, 0, 100);
+        if (b.w == 1 || b.w == 3) {
+            s.k /= 2;
+            s.vs = s.k < s.vs ? s.vs - s.k : 0;
+            if (b.extra) s.vs = std::clamp(s.vs + Get_Zufall_Spiel(0, 40) - 20, 0, 100);
         }
     }
-    Spielzustand.Schuss_Distanz = uint8_t(std::clamp(distanz, 0, 255));
-    Spielzustand.Extra_Schuss = uint8_t(extra);
+    Spielzustand.Schuss_Distanz = uint8_t(std::clamp(b.distanz, 0, 255));
+    Spielzustand.Extra_Schuss = uint8_t(b.extra);
+}
 
-    // 22.-24.
+// The goal decision; an empty goal always concedes. An offside the referee
+// missed turns into a question either way.
+void Tor_Entscheiden(Seiten_Wurf& s)
+{
+    Chance_Bericht& b = s.b;
+    const int minute = b.minute;
     int dw = 0;
-    if (w == 0) dw = std::clamp(g - k + Get_Zufall_Spiel(5, 20), 4, 21);
-    Add_Schuss(Get_Manager_Index(d_verein), minute);
-    Add_Schuss(Get_Manager_Index(a_verein), minute);
-    dw += 2 * Wort_Bit(a_verein, 2) + Wort_Bit(a_verein, 0) + Wort_Bit(d_verein, 0);
+    if (b.w == 0) dw = std::clamp(s.g - s.k + Get_Zufall_Spiel(5, 20), 4, 21);
+    Add_Schuss(Get_Manager_Index(s.d_verein), minute);
+    Add_Schuss(Get_Manager_Index(s.a_verein), minute);
+    dw += 2 * Wort_Bit(s.a_verein, 2) + Wort_Bit(s.a_verein, 0) + Wort_Bit(s.d_verein, 0);
 
-    // 25. the goal decision; an empty goal always concedes
-    bool tor;
-    if (w != 0) tor = Get_Zufall_Spiel(1, 149) < vs || k == 0;
-    else tor = k == 0 || (Get_Zufall_Spiel(0, 3) != 0 && Get_Zufall_Spiel(0, 20) < dw);
+    if (b.w != 0) b.tor = Get_Zufall_Spiel(1, 149) < s.vs || s.k == 0;
+    else b.tor = s.k == 0 || (Get_Zufall_Spiel(0, 3) != 0 && Get_Zufall_Spiel(0, 20) < dw);
 
-    // 26. an offside the referee missed turns into a question either way
-    if (tor && r->Tore < UINT32_MAX) r->Tore++;
+    if (b.tor && b.r->Tore < UINT32_MAX) b.r->Tore++;
     for (auto& marken : Interview_Abseits)
         for (uint8_t& marke : marken)
-            if (marke == 0x80) marke = tor ? 1 : 0;
-    if (tor) ziel = richtung * 52;
-    else if (weniger) gezeigt = false;
-    if (gezeigt && leise && bild) Show_Spielminute(minute);
+            if (marke == 0x80) marke = b.tor ? 1 : 0;
+    if (b.tor) b.ziel = s.richtung * 52;
+    else if (b.weniger) b.gezeigt = false;
+    Melden(&Chance_Empfaenger::Schuss_Entschieden, b);
+}
 
-    // 28. bookkeeping of the shot
-    if (tor) Spielzustand.Szenen_Ende = 3;
-    Add_Spiel_Ereignis(r, a_verein, tor ? EREIGNIS_TOR : EREIGNIS_SCHUSS, schuetze, minute);
-    if (tor) {
+// The shot's bookkeeping: events, goal list, the recordings for the
+// replays, statistics and the match's course.
+void Schuss_Buchen(Seiten_Wurf& s)
+{
+    Chance_Bericht& b = s.b;
+    Spielrunde* r = b.r;
+    const int w = b.w, e = b.e, minute = b.minute;
+    if (b.tor) Spielzustand.Szenen_Ende = 3;
+    Add_Spiel_Ereignis(r, s.a_verein, b.tor ? EREIGNIS_TOR : EREIGNIS_SCHUSS, b.schuetze, minute);
+    if (b.tor) {
         char zeile[32];
         std::snprintf(zeile, sizeof zeile, "Para3:%d", e);
         Protokoll(zeile);
-        Add_Tor(r, p, e, schuetze, minute);
+        Add_Tor(r, b.p, e, b.schuetze, minute);
     }
     // the scene gets its header for the replay, which re-seeds the game
     // generator first so that the replay repeats its draws
     if (Szenen_Aufnahme) {
         Zufall_Spiel_Zustand = Get_Zufall(30, 50) * 2000;
-        Write_Szene_Kopf(vereine[0], vereine[1], schuetze, passgeber, tor, e, Spielzustand.Distanz, torwart,
-                         Stadion_Bytes(r, p));
-        End_Szene_Aufnahme(Szene.Ausgang);
-        if (live && !Optionen_Schalter[OPTION_3D_SZENEN_AUS] && vereine[0] < LIGA_VEREINE &&
-            vereine[1] < LIGA_VEREINE)
-            Show_Torszene_3D(vereine[0], vereine[1], minute, 0, tor && w == 0 ? 0 : 1);
+        Melden(&Chance_Empfaenger::Szene_Aufgenommen, b);
     }
     // a set piece between two league clubs with a human side is recorded
     // for its replay
-    if (w != 0 && a_verein < LIGA_VEREINE && d_verein < LIGA_VEREINE &&
-        (Get_Manager_Index(a_verein) >= 0 || Get_Manager_Index(d_verein) >= 0)) {
+    if (w != 0 && s.a_verein < LIGA_VEREINE && s.d_verein < LIGA_VEREINE &&
+        (Get_Manager_Index(s.a_verein) >= 0 || Get_Manager_Index(s.d_verein) >= 0)) {
         Start_Szene_Aufnahme();
         Spielzustand.Standard = uint8_t(w);
         Zufall_Spiel_Zustand = Get_Zufall(20, 30) * 1000;
-        Write_Szene_Kopf(vereine[0], vereine[1], schuetze, passgeber, tor, e, distanz, torwart, Stadion_Bytes(r, p));
-        if (live && !Optionen_Schalter[OPTION_3D_STANDARDS_AUS])
-            Show_Torszene_3D(vereine[0], vereine[1], minute, w, tor ? 0 : 1);
+        Melden(&Chance_Empfaenger::Standard_Aufgenommen, b);
     }
-    // the season's goals and the day's shots with a shooter go into the archives
-    if (schuetze != KEIN_SPIELER) {
-        const int archiv_distanz = Szenen_Aufnahme ? Szenen_Aufnahme->daten[KOPF_DISTANZ] : distanz;
-        // a shot nobody recorded is stored with its header alone: it takes
-        // the pairing's stadium along, or its replay would stand on no pitch
-        const uint8_t* stadion = Szenen_Aufnahme ? nullptr : Stadion_Bytes(r, p);
-        char archiv[PFAD_LAENGE];
-        if (tor) {
-            Add_Spieler_Statistik(r->Art, Spielzustand.Schuetze_Platz, STATISTIK_VEREIN, a_verein, STATISTIK_TOR,
+    if (b.schuetze != KEIN_SPIELER) {
+        if (b.tor)
+            Add_Spieler_Statistik(r->Art, Spielzustand.Schuetze_Platz, STATISTIK_VEREIN, s.a_verein, STATISTIK_TOR,
                                   minute);
-            if (*Get_Spielstand_Pfad(archiv, "torsch"))
-                Save_Torszene(archiv, vereine[0], vereine[1], schuetze, passgeber, 1, e, archiv_distanz, torwart,
-                              stadion);
-        }
-        if (*Get_Spielstand_Pfad(archiv, "spschau"))
-            Save_Torszene(archiv, vereine[0], vereine[1], schuetze, passgeber, tor, e, archiv_distanz, torwart,
-                          stadion);
+        Melden(&Chance_Empfaenger::Schuss_Gebucht, b);
     }
-    if (tor && (w == 0 || w == 3) && passgeber != KEIN_SPIELER)
-        Add_Spieler_Statistik(r->Art, Spielzustand.Passgeber_Platz, STATISTIK_VEREIN, a_verein, STATISTIK_VORLAGE, 90);
-    Add_Spiel_Ereignis(r, a_verein, w != 0 ? w + 6 : EREIGNIS_VORLAGE, passgeber, distanz);
-    Update_Spielverlauf(&r->Bericht[p], tor ? 0 : 1, e);
+    if (b.tor && (w == 0 || w == 3) && b.passgeber != KEIN_SPIELER)
+        Add_Spieler_Statistik(r->Art, Spielzustand.Passgeber_Platz, STATISTIK_VEREIN, s.a_verein, STATISTIK_VORLAGE,
+                              90);
+    Add_Spiel_Ereignis(r, s.a_verein, w != 0 ? w + 6 : EREIGNIS_VORLAGE, b.passgeber, b.distanz);
+    Update_Spielverlauf(&r->Bericht[b.p], b.tor ? 0 : 1, e);
+}
 
-    // 29. the shot in the ticker
-    if (gezeigt && bild) {
-        anzeige.Spielstand(r, p, e);
-        anzeige.Ticker(kopf);
-        anzeige.Ticker("");
-        std::string name = Spieler_Name(schuetze);
-        if (w == 0) {
-            name += ", " + Distanz_Text(distanz);
-            if (extra) name += Get_Text(1021);
-        }
-        anzeige.Ticker(name);
-        if (!weniger) anzeige.Warte_Option(12);
-    }
+// The goal on the score, with the segment's extra-time mark.
+void Tor_Zaehlen(Seiten_Wurf& s)
+{
+    const Chance_Bericht& b = s.b;
+    if (!b.tor) return;
+    int h = b.e == 0, g = b.e == 1;
+    char zeile[64];
+    std::snprintf(zeile, sizeof zeile, "-->>i2:%d erg[0]=%d erg[1]=%d", b.e, h, g);
+    Protokoll(zeile);
+    Access_Ergebnis(b.r, 1, b.p, &h, &g, 1, s.l->marke, 0);
+}
 
-    // 30. the score
-    if (tor) {
-        int h = e == 0, gg = e == 1;
-        char zeile[64];
-        std::snprintf(zeile, sizeof zeile, "-->>i2:%d erg[0]=%d erg[1]=%d", e, h, gg);
-        Protokoll(zeile);
-        Access_Ergebnis(r, 1, p, &h, &gg, 1, l.marke, 0);
-    }
+// What came of a shown pairing's shot: the computer reconsiders, the shirts
+// are set for the next scene, the display tells it.
+void Ausgang(Seiten_Wurf& s)
+{
+    Chance_Bericht& b = s.b;
+    if (!b.gezeigt) return;
+    if (!b.szene) Melden(&Chance_Empfaenger::Ballmarke, b);
+    Taktik_Nach_Stand(s, &b.stand[0], &b.stand[1]);
+    Set_Trikotfarben(b.vereine[0], 0);
+    Set_Trikotfarben(b.vereine[1], 1);
+    Melden(&Chance_Empfaenger::Ausgang_Zeigen, b);
+}
 
-    // 31. what came of it
-    if (gezeigt) {
-        if (!szene) Ballmarke(ziel);
-        int h = 0, g = 0;
-        Access_Ergebnis(r, 0, p, &h, &g, 0, 0, 0);
-        Change_Taktik_Computer(a_verein, d_verein, e == 0 ? h : g, e == 0 ? g : h, p, e, minute, r);
-        Set_Trikotfarben(vereine[0], 0);
-        Set_Trikotfarben(vereine[1], 1);
-        if (bild) {
-            anzeige.Spielstand(r, p, 3);
-            // after a league goal the scorer's and the passer's season counts
-            const bool liga_tor = tor && (r->Art == 0 || r->Art == 10);
-            std::string name = Spieler_Name(schuetze);
-            if (liga_tor && schuetze != KEIN_SPIELER) {
-                name += ' ';
-                Get_Zahl_Klammer(name, int32_t(Get_Feld(Spieler_Wort_B[schuetze], B_TORE)), 0);
-            }
-            if ((w == 0 || w == 3) && passgeber != KEIN_SPIELER) {
-                name += "  (" + Spieler_Name(passgeber);
-                if (liga_tor) {
-                    name += ' ';
-                    Get_Zahl_Klammer(name, int32_t(Get_Feld(Spieler_Wort_C[passgeber], C_VORLAGEN)), 0);
-                }
-                name += ')';
-            }
-            anzeige.Ticker("");
-            anzeige.Ticker(tor ? Get_Text(1022) : "kein Tor");
-            anzeige.Ticker("");
-            anzeige.Ticker(leise ? std::to_string(h) + ":" + std::to_string(g) : std::string());
-            anzeige.Ticker(name);
-            anzeige.Warte_Option(tor ? 1 : 2);
-            Show_Konferenz_Statistik(2 | 4, Aktuelle_Spielrunde_Index, p);
-            Refresh_Konferenz_Torliste();
-        }
+// Side e of the pairing attacks for one minute.
+void Seite_Spielt(Minute_Lage& l, int e)
+{
+    Seiten_Wurf s = Seite_Beginnt(l, e);
+    Vorfall_Wuerfeln(s);
+    if (!Chance_Wuerfeln(s)) return;
+    Angriff_Gegen_Abwehr(s);
+    Wer_Zuschaut(s);
+    Taktik_Und_Wechsel(s);
+    if (!Chance_Bewerten(s)) return;
+    Spielzustand.Schuetze = Spielzustand.Passgeber = Spielzustand.Torwart = KEIN_SPIELER;
+    Melden(&Chance_Empfaenger::Chance_Kommt, s.b);
+    if (s.kandidat) Szene_Spielen(s);
+    Schuss_Wuerfeln(s);
+    Schuetze_Finden(s);
+    if (s.b.w == 0 && !s.schuss) return;
+    if (s.b.gezeigt) {
+        s.b.ziel = s.richtung * Get_Zufall(40, 50);
+        Melden(&Chance_Empfaenger::Ballmarke, s.b);
     }
+    Distanz_Wuerfeln(s);
+    Schuss_Gegen_Torwart(s);
+    Standard_Bewerten(s);
+    Tor_Entscheiden(s);
+    Schuss_Buchen(s);
+    Melden(&Chance_Empfaenger::Schuss_Zeigen, s.b);
+    Tor_Zaehlen(s);
+    Ausgang(s);
 }
 
 // Full time of a segment for one record; true when a tie of it was sent to

@@ -6,13 +6,17 @@
 // the waits go through the host layer's clock (Wait_Ticks), which tests
 // drive virtually.
 
+#include "match/chance_bericht.h"
+
 #include <string>
 #include <vector>
 
 struct Spielrunde;
 struct Konferenz_Tafel_Werte;
 
-class Spiel_Anzeige {
+// The display is also an ear of one side's chance (match/chance_bericht.h):
+// what it shows of the chance it shows through the hooks below.
+class Spiel_Anzeige : public Chance_Empfaenger {
 public:
     virtual ~Spiel_Anzeige() = default;
     // true while the live display is open (then the engine draws into it)
@@ -62,6 +66,18 @@ public:
     // The short pause before kick-off that a left click ends; nothing to
     // look at without the live display.
     virtual void Pause_Vor_Anpfiff() {}
+
+    // ---- one side's chance: ball marker, boards, ticker, 3-D replays
+    void Vorfall(const Chance_Bericht& b) override;
+    void Ballmarke(const Chance_Bericht& b) override;
+    void Chance_Kommt(const Chance_Bericht& b) override;
+    void Szene_Ohne_Schuss(const Chance_Bericht& b) override;
+    void Szene_Gespielt(const Chance_Bericht& b) override;
+    void Schuss_Entschieden(const Chance_Bericht& b) override;
+    void Szene_Aufgenommen(const Chance_Bericht& b) override;
+    void Standard_Aufgenommen(const Chance_Bericht& b) override;
+    void Schuss_Zeigen(const Chance_Bericht& b) override;
+    void Ausgang_Zeigen(const Chance_Bericht& b) override;
 };
 
 // The text with its number field filled: the texts come from a data file,
