@@ -206,299 +206,387 @@ int Check_Foul(int a, int /*schiri*/, int modus, int opfer)
     return ergebnis;
 }
 
-uint8_t Handle_Ballfuehrer(int h, int s)
+namespace {
+
+// The holder's decision as it takes shape: the counts and ratings around
+// him, the values of shot, pass and run, and where ball and holder go.
+struct Halter_Lage {
+    int h, s, o;       // the holder, his side, the other side
+    int richtung;      // one column toward the goal his side attacks
+    int x0, y0;        // his cell
+    int bx, by;        // the ball's cell
+    int d, r;          // his distance to the goal line, his rows off the middle
+    bool aus_luft;     // the ball came through the air
+    bool torwart;
+    int spieler;
+    int n;             // opponents and team-mates on the ball's way
+    int gross_n;       // opponents close on the goal side
+    int tackler;       // index + 1 of the opponent on his cell
+    int verein;
+    int dribbel, schuss, pass;
+    int wert_s;        // the value of the shot, then of the chosen pass
+    int luft = 0;      // the ball goes through the air
+    int dx = 0, dy = 0;
+    int tx = 0, ty = 0;  // where the ball goes
+    uint8_t aktion = AKTION_SCHUSS;
+    int wert_i = 0, wert_l = 0, wert_m = 0;  // run; holder against tackler
+    int nx = 0, ny = 0;  // where the holder goes
+    int schritt = 1;
+    bool verloren = false;
+};
+
+// The holder's cell and the counts and ratings around him.
+Halter_Lage Halter_Beginnt(int h, int s)
 {
     Spielzustand_Record& z = Spielzustand;
-    s &= 1;
-    const int o = 1 - s;
-    const int richtung = Richtung(s);
-    // 1.
+    Halter_Lage a;
+    a.h = h;
+    a.s = s;
+    a.o = 1 - s;
+    a.richtung = Richtung(s);
     z.Szenen_Ereignisse = 0;
     if (Szene.Halter != h) {
         Szene.Vorheriger = Szene.Halter;
         Szene.Halter = uint16_t(h);
     }
-    const int x0 = X_Von(h), y0 = Y_Von(h);
-    const int bx = z.Ball_Zelle[0], by = z.Ball_Zelle[1];
-    const int d = Tor_Abstand(s, x0);
-    const int r = std::abs(SZENE_MITTE - y0);
-    z.Distanz = uint8_t(d);
+    a.x0 = X_Von(h);
+    a.y0 = Y_Von(h);
+    a.bx = z.Ball_Zelle[0];
+    a.by = z.Ball_Zelle[1];
+    a.d = Tor_Abstand(s, a.x0);
+    a.r = std::abs(SZENE_MITTE - a.y0);
+    z.Distanz = uint8_t(a.d);
     z.Duell_Verloren = z.Luft_Kontrolle = z.Fehlschuss = z.Abweichung = z.Abgefaelscht = 0;
     z.Pass_Voraus = z.Gegner_Voraus = 0;
     z.Empfaenger = KEIN_INDEX;
     Szene.Abseits = 0;
-    const bool aus_luft = z.Ball_In_Luft != 0;
-    const bool torwart = h == Erster_Index(s);
-    const int spieler = Spieler_Am(h);
+    a.aus_luft = z.Ball_In_Luft != 0;
+    a.torwart = h == Erster_Index(s);
+    a.spieler = Spieler_Am(h);
 
-    // 2. counts
-    const int n = Count_Gegner_Auf_Weg(Ballweg, s, true) + Count_Gegner_Auf_Weg(Ballweg, o, true);
-    const int gross_n = Count_Spieler_Nahe(x0, y0, o, 3, true);
-    Szene.Gegner_Torseitig = uint8_t(gross_n);
-    int tackler = Get_Raster(o, x0, y0);  // index + 1
-    z.Dritter = uint8_t(tackler);
-    Szene.Tackler_Kopie = uint8_t(tackler);
+    a.n = Count_Gegner_Auf_Weg(Ballweg, s, true) + Count_Gegner_Auf_Weg(Ballweg, a.o, true);
+    a.gross_n = Count_Spieler_Nahe(a.x0, a.y0, a.o, 3, true);
+    Szene.Gegner_Torseitig = uint8_t(a.gross_n);
+    a.tackler = Get_Raster(a.o, a.x0, a.y0);
+    z.Dritter = uint8_t(a.tackler);
+    Szene.Tackler_Kopie = uint8_t(a.tackler);
 
-    // 3. ratings
-    const int verein = Szene.Angreifer;
-    const int dribbel = Bewertung(h, 0x20, 30, verein);
-    const int schuss = Bewertung(h, 0x80, 30, verein);
-    const int pass = Bewertung(h, 0x100, 15, verein);
+    a.verein = Szene.Angreifer;
+    a.dribbel = Bewertung(h, 0x20, 30, a.verein);
+    a.schuss = Bewertung(h, 0x80, 30, a.verein);
+    a.pass = Bewertung(h, 0x100, 15, a.verein);
+    return a;
+}
 
-    // 4. the value of a shot
-    const int t2 = Szenen_Taktik[s][2];
-    int wert_s = 60 - (d / (t2 + 1)) * 2 + Get_Zufall(10, 20) + 25 - 3 * Wort_C_Bits(spieler, 4) - 10 * n;
-    if (gross_n == 0 && d > Get_Zufall(7, 9)) wert_s = 0;
+void Schusswert(Halter_Lage& a)
+{
+    const int d = a.d, r = a.r;
+    const int t2 = Szenen_Taktik[a.s][2];
+    int wert_s =
+        60 - (d / (t2 + 1)) * 2 + Get_Zufall(10, 20) + 25 - 3 * Wort_C_Bits(a.spieler, 4) - 10 * a.n;
+    if (a.gross_n == 0 && d > Get_Zufall(7, 9)) wert_s = 0;
     wert_s -= 3 * r;
-    if ((d < 4 && r < 6) || (d < Get_Zufall(5, 7) && n == 0 && r < 8)) wert_s = 100;
-    if (tackler) wert_s -= 5;
-    if (d == 0 && y0 != SZENE_MITTE) wert_s = 0;
+    if ((d < 4 && r < 6) || (d < Get_Zufall(5, 7) && a.n == 0 && r < 8)) wert_s = 100;
+    if (a.tackler) wert_s -= 5;
+    if (d == 0 && a.y0 != SZENE_MITTE) wert_s = 0;
     if (d > 3 * t2 + 6) wert_s = 0;
     // far out, and the keeper always, the ball is cleared upfield
-    if (d > 36 || torwart) wert_s = 100;
+    if (d > 36 || a.torwart) wert_s = 100;
     Szene.Schusswert = int16_t(wert_s);
+    a.wert_s = wert_s;
+}
 
-    // 5. deviation and deflection
-    int luft = Get_Zufall(0, 1);
-    int dx = 0, dy = 0;
-    if (Get_Zufall(0, 2 * Ballweg.laenge + 10) > schuss + 3) {
-        dx = Get_Zufall(0, 4) - 2;
-        dy = Get_Zufall(0, 4) - 2;
+// Where a shot goes: along the way to goal, off by a deviation or a
+// deflection, or mis-hit under pressure.
+void Schussziel(Halter_Lage& a)
+{
+    Spielzustand_Record& z = Spielzustand;
+    a.luft = Get_Zufall(0, 1);
+    if (Get_Zufall(0, 2 * Ballweg.laenge + 10) > a.schuss + 3) {
+        a.dx = Get_Zufall(0, 4) - 2;
+        a.dy = Get_Zufall(0, 4) - 2;
     }
-    if ((n > 0 || (aus_luft && Get_Zufall(0, 1) == 1)) && (tackler || n > 2 || Get_Zufall(0, luft + 1) == 0) &&
-        (!tackler || Get_Zufall(0, 3) == 0)) {
-        z.Abgefaelscht = z.Abfang[o];
-        dx = Get_Zufall(0, 4) - 2;
-        dy = Get_Zufall(0, 4) - 2;
+    if ((a.n > 0 || (a.aus_luft && Get_Zufall(0, 1) == 1)) && (a.tackler || a.n > 2 || Get_Zufall(0, a.luft + 1) == 0) &&
+        (!a.tackler || Get_Zufall(0, 3) == 0)) {
+        z.Abgefaelscht = z.Abfang[a.o];
+        a.dx = Get_Zufall(0, 4) - 2;
+        a.dy = Get_Zufall(0, 4) - 2;
     }
 
-    // 6. where a shot goes
-    int tx = bx, ty = by;
-    if (wert_s > 0 && Ballweg.laenge > 0) {
+    a.tx = a.bx;
+    a.ty = a.by;
+    if (a.wert_s > 0 && Ballweg.laenge > 0) {
         const int k = std::min(Ballweg.laenge - 1, 19);
-        tx = Ballweg.x[k] + dx;
-        ty = Ballweg.y[k] + dy;
-    } else if (wert_s < 0) {
-        tx = bx + Get_Zufall(0, 4) - 2 + dx;
-        ty = by + Get_Zufall(0, 4) - 2 + dy;
+        a.tx = Ballweg.x[k] + a.dx;
+        a.ty = Ballweg.y[k] + a.dy;
+    } else if (a.wert_s < 0) {
+        a.tx = a.bx + Get_Zufall(0, 4) - 2 + a.dx;
+        a.ty = a.by + Get_Zufall(0, 4) - 2 + a.dy;
     }
-    // 7. mis-hit under pressure
-    if (tackler && Get_Zufall(0, d < 7 ? 100 : 50) > schuss + 20) {
-        tx = bx + Get_Zufall(0, 8) - 4;
-        ty = by + Get_Zufall(0, 8) - 4;
+    if (a.tackler && Get_Zufall(0, a.d < 7 ? 100 : 50) > a.schuss + 20) {
+        a.tx = a.bx + Get_Zufall(0, 8) - 4;
+        a.ty = a.by + Get_Zufall(0, 8) - 4;
         z.Fehlschuss = 1;
     }
-    z.Abweichung = (dx || dy) ? 1 : 0;
-    uint8_t aktion = AKTION_SCHUSS;
+    z.Abweichung = (a.dx || a.dy) ? 1 : 0;
+    a.aktion = AKTION_SCHUSS;
+}
 
-    // 8. passes
-    const int basis = d < Get_Zufall(4, 8) ? 0 : r + dribbel - 10;
-    const int t3 = Szenen_Taktik[s][3], t4 = Szenen_Taktik[s][4];
-    for (int j = Erster_Index(s); j < Erster_Index(s) + SZENE_SEITE; j++) {
-        if (j == h || !Ist_Auf_Feld(j)) continue;
-        const int xj = X_Von(j), yj = Y_Von(j);
-        const int dj = Tor_Abstand(s, xj);
-        if (dj - 5 > d) continue;
-        int k = (t3 + 1) * (d - dj) + Get_Zufall(3, 16 - pass / 2) + basis;
-        if (dj > d) k -= 10 * (dj - d);
-        if (d > 12) k += r / 2;
-        if (d < 9) k -= r;
-        if (std::abs(d - dj) > Get_Zufall(pass / 2 + 3, pass / 2 + 15)) continue;
-        if (std::abs(y0 - yj) > Get_Zufall(pass / 2 + 3, pass / 2 + 15)) continue;
-        const bool abseits = Check_Abseits(xj);
-        if (abseits && Get_Zufall(0, 3) != 0) continue;
-        Weg pw;
-        Calc_Ballweg(pw, x0, y0, xj, yj);
-        const int q = Count_Gegner_Auf_Weg(pw, o, true);
-        const int rr = Count_Spieler_Nahe(xj, yj, o, 2, true);
-        k += 33 - 2 * q - 15 * rr;
-        if (dj < 8 && dj - 3 < d) {
-            Weg tw;
-            Calc_Ballweg(tw, xj, yj, Tor_X_Von(s), z.Tor_Zeile);
-            k += 12 - 4 * Count_Gegner_Auf_Weg(tw, o, false);
-        }
-        if (k <= wert_s) continue;
-        z.Empfaenger = uint8_t(j);
-        const int a = pw.laenge > 2 * (3 - t4) + 6 ? 1 : 0;
-        const int b = pw.laenge > 2 * (3 - t4) + 3 ? 1 : 0;
-        const int u = Get_Zufall(a, b);
-        luft = u;
-        const int v = Get_Zufall(0, 2);
-        if (!(q > 0 && ((u == 1 && v == 0) || (u == 0 && v > 0))) && Get_Zufall(0, 40) < pass) {
-            dx = dy = 0;
-            z.Abweichung = 0;
-        }
-        Szene.Abseits = abseits ? 1 : 0;
-        aktion = AKTION_PASS;
-        z.Abgefaelscht = 0;
-        int spalte = xj;
-        z.Pass_Voraus = 0;
-        if (dj > 6 && 8 * Get_Zufall(0, 1) + pass > 5) {
-            for (int i = 0; i < 2; i++) {
-                const int vor = Count_Spieler_Nahe(xj + richtung * i, yj, o, 2, true);
-                z.Gegner_Voraus = uint8_t(vor);
-                if (vor > rr + 1) break;
-                if (i == 1 && Get_Raster(o, spalte + richtung, yj)) break;
-                spalte += richtung;
-                z.Pass_Voraus = 1;
-                k += 10;
-            }
-        }
-        wert_s = k;
-        tx = spalte + dx;
-        ty = yj + dy;
+// Team-mate j as a receiver: a pass to him that is worth more than the best
+// so far becomes the choice, led into space ahead of him when it is free.
+void Pass_Pruefen(Halter_Lage& a, int j, int basis)
+{
+    Spielzustand_Record& z = Spielzustand;
+    const int s = a.s, o = a.o, d = a.d, r = a.r, pass = a.pass;
+    const int xj = X_Von(j), yj = Y_Von(j);
+    const int dj = Tor_Abstand(s, xj);
+    if (dj - 5 > d) return;
+    int k = (Szenen_Taktik[s][3] + 1) * (d - dj) + Get_Zufall(3, 16 - pass / 2) + basis;
+    if (dj > d) k -= 10 * (dj - d);
+    if (d > 12) k += r / 2;
+    if (d < 9) k -= r;
+    if (std::abs(d - dj) > Get_Zufall(pass / 2 + 3, pass / 2 + 15)) return;
+    if (std::abs(a.y0 - yj) > Get_Zufall(pass / 2 + 3, pass / 2 + 15)) return;
+    const bool abseits = Check_Abseits(xj);
+    if (abseits && Get_Zufall(0, 3) != 0) return;
+    Weg pw;
+    Calc_Ballweg(pw, a.x0, a.y0, xj, yj);
+    const int q = Count_Gegner_Auf_Weg(pw, o, true);
+    const int rr = Count_Spieler_Nahe(xj, yj, o, 2, true);
+    k += 33 - 2 * q - 15 * rr;
+    if (dj < 8 && dj - 3 < d) {
+        Weg tw;
+        Calc_Ballweg(tw, xj, yj, Tor_X_Von(s), z.Tor_Zeile);
+        k += 12 - 4 * Count_Gegner_Auf_Weg(tw, o, false);
     }
+    if (k <= a.wert_s) return;
+    z.Empfaenger = uint8_t(j);
+    const int t4 = Szenen_Taktik[s][4];
+    const int lo = pw.laenge > 2 * (3 - t4) + 6 ? 1 : 0;
+    const int hi = pw.laenge > 2 * (3 - t4) + 3 ? 1 : 0;
+    const int u = Get_Zufall(lo, hi);
+    a.luft = u;
+    const int v = Get_Zufall(0, 2);
+    if (!(q > 0 && ((u == 1 && v == 0) || (u == 0 && v > 0))) && Get_Zufall(0, 40) < pass) {
+        a.dx = a.dy = 0;
+        z.Abweichung = 0;
+    }
+    Szene.Abseits = abseits ? 1 : 0;
+    a.aktion = AKTION_PASS;
+    z.Abgefaelscht = 0;
+    int spalte = xj;
+    z.Pass_Voraus = 0;
+    if (dj > 6 && 8 * Get_Zufall(0, 1) + pass > 5) {
+        for (int i = 0; i < 2; i++) {
+            const int vor = Count_Spieler_Nahe(xj + a.richtung * i, yj, o, 2, true);
+            z.Gegner_Voraus = uint8_t(vor);
+            if (vor > rr + 1) break;
+            if (i == 1 && Get_Raster(o, spalte + a.richtung, yj)) break;
+            spalte += a.richtung;
+            z.Pass_Voraus = 1;
+            k += 10;
+        }
+    }
+    a.wert_s = k;
+    a.tx = spalte + a.dx;
+    a.ty = yj + a.dy;
+}
 
-    // 9. the value of running with the ball
-    const int g = gross_n;
+void Passe_Suchen(Halter_Lage& a)
+{
+    const int basis = a.d < Get_Zufall(4, 8) ? 0 : a.r + a.dribbel - 10;
+    for (int j = Erster_Index(a.s); j < Erster_Index(a.s) + SZENE_SEITE; j++)
+        if (j != a.h && Ist_Auf_Feld(j)) Pass_Pruefen(a, j, basis);
+}
+
+// The value of running with the ball; against a tackler it weighs the two.
+void Laufwert(Halter_Lage& a)
+{
+    const int g = a.gross_n, n = a.n, d = a.d;
     int basis_lauf = 40 - 25 * g;
     if (g > 1) basis_lauf = 40 - 20 * g;
     else if (g == 1 && n < 2) basis_lauf = 35;
-    int wert_i = basis_lauf + d + r + 22 - 5 * n - (d < 6 ? 10 : 0);
-    int wert_l = 0, wert_m = 0;
-    if (tackler) {
+    a.wert_i = basis_lauf + d + a.r + 22 - 5 * n - (d < 6 ? 10 : 0);
+    if (a.tackler) {
         bool dahinter = false;
-        for (int j = Erster_Index(s) + 1; j < Erster_Index(s) + SZENE_SEITE; j++)
-            if (j != h && Ist_Auf_Feld(j) && Tor_Abstand(s, X_Von(j)) > d) dahinter = true;
-        if (!dahinter) wert_i = 5;
-        if (g > 2) wert_i -= Get_Zufall(0, 8) + 15;
-        wert_l = uint8_t(Bewertung(h, 0x20E, 100, verein));
-        wert_m = uint8_t(Bewertung(tackler - 1, 0x20E, 100, Szene.Verteidiger) + 10 * Szenen_Taktik[o][6]);
-        wert_i += (wert_l - wert_m) / 2;
+        for (int j = Erster_Index(a.s) + 1; j < Erster_Index(a.s) + SZENE_SEITE; j++)
+            if (j != a.h && Ist_Auf_Feld(j) && Tor_Abstand(a.s, X_Von(j)) > d) dahinter = true;
+        if (!dahinter) a.wert_i = 5;
+        if (g > 2) a.wert_i -= Get_Zufall(0, 8) + 15;
+        a.wert_l = uint8_t(Bewertung(a.h, 0x20E, 100, a.verein));
+        a.wert_m = uint8_t(Bewertung(a.tackler - 1, 0x20E, 100, Szene.Verteidiger) + 10 * Szenen_Taktik[a.o][6]);
+        a.wert_i += (a.wert_l - a.wert_m) / 2;
     }
-    if (torwart && (d < 34 || g > 0)) wert_i = 0;
+    if (a.torwart && (d < 34 || a.gross_n > 0)) a.wert_i = 0;
+}
 
-    // 10. he runs
-    int nx = x0, ny = y0;
-    int schritt = 1;
-    bool verloren = false;
-    if (wert_i > wert_s) {
-        aktion = AKTION_LAUF;
-        Szene.Abseits = 0;
-        luft = 0;
-        schritt = Schritt(h);
-        if (tackler) {
-            const int k = Get_Zufall(0, 3);
-            const bool gewonnen =
-                k == 3 || (k != 0 && Get_Zufall(0, 10) + wert_l >= Get_Zufall(0, 10) + wert_m);
-            if (gewonnen) {
-                if (Get_Zufall(0, 2) > 0 && d < Get_Zufall(12, 15) && (Check_Foul(tackler - 1, z.Schiri, 1, h) & 2)) {
-                    Szenen_Sperre[h] = uint8_t(Get_Zufall(2, 3));
-                    verloren = true;
-                    schritt = 1;
-                }
-            } else if (Get_Zufall(0, 1) == 1 && (Check_Foul(h, z.Schiri, 0, h) & 2)) {
-                Szenen_Sperre[tackler - 1] = uint8_t(Get_Zufall(2, 3));
-            } else {
-                verloren = true;
-                schritt = 1;
-            }
+// The duel with the tackler: won (perhaps fouled on the way), a foul of
+// the holder's own, or the ball lost.
+void Zweikampf(Halter_Lage& a)
+{
+    const int k = Get_Zufall(0, 3);
+    const bool gewonnen = k == 3 || (k != 0 && Get_Zufall(0, 10) + a.wert_l >= Get_Zufall(0, 10) + a.wert_m);
+    if (gewonnen) {
+        if (Get_Zufall(0, 2) > 0 && a.d < Get_Zufall(12, 15) &&
+            (Check_Foul(a.tackler - 1, Spielzustand.Schiri, 1, a.h) & 2)) {
+            Szenen_Sperre[a.h] = uint8_t(Get_Zufall(2, 3));
+            a.verloren = true;
+            a.schritt = 1;
         }
-        z.Duell_Verloren = verloren ? 1 : 0;
-        if (n < 2 && d < 12 && gross_n < 2) {
-            if (!Szenen_Sperre[h]) {
-                nx = Tor_X_Von(s);
-                ny = z.Tor_Zeile;
-            }
-        } else {
-            Bestes_Feld(h, s, FELD_SCHLICHT | FELD_ZUM_TOR, Szene.Angreifer_Strafraum, &nx, &ny);
-        }
-        if (verloren) {
-            tx = bx - richtung;
-            ty = by;
-        } else {
-            tx = nx;
-            ty = ny;
+    } else if (Get_Zufall(0, 1) == 1 && (Check_Foul(a.h, Spielzustand.Schiri, 0, a.h) & 2)) {
+        Szenen_Sperre[a.tackler - 1] = uint8_t(Get_Zufall(2, 3));
+    } else {
+        a.verloren = true;
+        a.schritt = 1;
+    }
+}
+
+// He runs when that is worth more than shot or pass: straight at goal when
+// the way is free, else to his best cell toward it.
+void Laufen(Halter_Lage& a)
+{
+    Spielzustand_Record& z = Spielzustand;
+    a.nx = a.x0;
+    a.ny = a.y0;
+    if (a.wert_i <= a.wert_s) {
+        z.Dritter = 0;
+        a.tackler = 0;
+        return;
+    }
+    a.aktion = AKTION_LAUF;
+    Szene.Abseits = 0;
+    a.luft = 0;
+    a.schritt = Schritt(a.h);
+    if (a.tackler) Zweikampf(a);
+    z.Duell_Verloren = a.verloren ? 1 : 0;
+    if (a.n < 2 && a.d < 12 && a.gross_n < 2) {
+        if (!Szenen_Sperre[a.h]) {
+            a.nx = Tor_X_Von(a.s);
+            a.ny = z.Tor_Zeile;
         }
     } else {
-        z.Dritter = 0;
-        tackler = 0;
+        Bestes_Feld(a.h, a.s, FELD_SCHLICHT | FELD_ZUM_TOR, Szene.Angreifer_Strafraum, &a.nx, &a.ny);
     }
-
-    // 11. a lofted ball has to be controlled
-    if (aus_luft) {
-        if (Get_Zufall(0, 120) > Bewertung(h, 6, 100, verein)) {
-            if (!Szenen_Sperre[h]) {
-                nx = x0;
-                ny = y0;
-            }
-            tx += richtung;
-            ty = y0;
-            aktion = AKTION_KEINE;
-            luft = 0;
-        } else {
-            z.Luft_Kontrolle = 1;
-            if (tx == bx) tx += richtung;
-        }
+    if (a.verloren) {
+        a.tx = a.bx - a.richtung;
+        a.ty = a.by;
+    } else {
+        a.tx = a.nx;
+        a.ty = a.ny;
     }
+}
 
-    // 12. the holder moves
-    {
-        Weg hw;
-        Calc_Ballweg(hw, x0, y0, std::clamp(nx, 0, SZENE_LETZTE_SPALTE), std::clamp(ny, 0, SZENE_LETZTE_ZEILE));
-        const int k = std::min(schritt, hw.laenge - 1);
-        if (aktion == AKTION_LAUF && !verloren) {
-            tx = hw.x[k];
-            ty = hw.y[k];
+// A lofted ball has to be controlled, or it bounces on and he stays.
+void Luftball(Halter_Lage& a)
+{
+    if (!a.aus_luft) return;
+    if (Get_Zufall(0, 120) > Bewertung(a.h, 6, 100, a.verein)) {
+        if (!Szenen_Sperre[a.h]) {
+            a.nx = a.x0;
+            a.ny = a.y0;
         }
-        if (!Set_Spieler_Feld(h, hw.x[k], hw.y[k], s) && !Set_Spieler_Feld(h, x0, y0, s)) {
-            Programm_Fehler(FEHLER_HALTER);
-            z.Szenen_Ende = ENDE_GESTOPPT;
-        }
+        a.tx += a.richtung;
+        a.ty = a.y0;
+        a.aktion = AKTION_KEINE;
+        a.luft = 0;
+    } else {
+        Spielzustand.Luft_Kontrolle = 1;
+        if (a.tx == a.bx) a.tx += a.richtung;
     }
-    // 13.
-    if (aktion == AKTION_PASS) Szene.Vorheriger = uint16_t(h);
-    if (aktion == AKTION_SCHUSS) Szene.Geschossen = 1;
+}
 
-    // 14. over a line
-    if (tx > SZENE_LETZTE_SPALTE || tx < 0) {
+// The holder moves; running with the ball, the ball goes with him.
+void Halter_Ziehen(Halter_Lage& a)
+{
+    Weg hw;
+    Calc_Ballweg(hw, a.x0, a.y0, std::clamp(a.nx, 0, SZENE_LETZTE_SPALTE), std::clamp(a.ny, 0, SZENE_LETZTE_ZEILE));
+    const int k = std::min(a.schritt, hw.laenge - 1);
+    if (a.aktion == AKTION_LAUF && !a.verloren) {
+        a.tx = hw.x[k];
+        a.ty = hw.y[k];
+    }
+    if (!Set_Spieler_Feld(a.h, hw.x[k], hw.y[k], a.s) && !Set_Spieler_Feld(a.h, a.x0, a.y0, a.s)) {
+        Programm_Fehler(FEHLER_HALTER);
+        Spielzustand.Szenen_Ende = ENDE_GESTOPPT;
+    }
+    if (a.aktion == AKTION_PASS) Szene.Vorheriger = uint16_t(a.h);
+    if (a.aktion == AKTION_SCHUSS) Szene.Geschossen = 1;
+}
+
+// A ball over the goal line or a touch line ends the scene.
+void Ueber_Die_Linie(Halter_Lage& a)
+{
+    Spielzustand_Record& z = Spielzustand;
+    if (a.tx > SZENE_LETZTE_SPALTE || a.tx < 0) {
         z.Szenen_Ende = ENDE_TORAUS;
         Szene.Ausgang = AUSGANG_TORAUS;
-        tx = std::clamp(tx, 0, SZENE_LETZTE_SPALTE);
-        ty = Get_Zufall_Spiel(0, 1) ? 14 : 10;
-        if (z.Abgefaelscht && z.Abfang[o]) z.Standard = 3;
-    } else if (ty > SZENE_LETZTE_ZEILE || ty < 0) {
+        a.tx = std::clamp(a.tx, 0, SZENE_LETZTE_SPALTE);
+        a.ty = Get_Zufall_Spiel(0, 1) ? 14 : 10;
+        if (z.Abgefaelscht && z.Abfang[a.o]) z.Standard = 3;
+    } else if (a.ty > SZENE_LETZTE_ZEILE || a.ty < 0) {
         z.Szenen_Ende = ENDE_SEITENAUS;
         Szene.Ausgang = AUSGANG_SEITENAUS;
-        ty = std::clamp(ty, 0, SZENE_LETZTE_ZEILE);
+        a.ty = std::clamp(a.ty, 0, SZENE_LETZTE_ZEILE);
     }
+}
 
-    // 15. shooter and assist
-    if (aktion == AKTION_SCHUSS && d < 37) {
+// A pass to a man offside: whistled, or a missed decision the managers are
+// asked about.
+void Abseits_Pruefen(const Halter_Lage& a)
+{
+    if (a.aktion != AKTION_PASS || !Szene.Abseits) return;
+    if (Get_Zufall(0, 2 * Strenge() + 2) != 0) {
+        Spielzustand.Szenen_Ende = ENDE_GESTOPPT;
+        return;
+    }
+    for (int seite = 0; seite < 2; seite++) {
+        const int m = Mensch_Von(Szene.Vereine[seite]);
+        if (m >= 0) Interview_Abseits[m][seite == a.s ? 0 : 1] = 128;
+    }
+    const int m = Mensch_Von(Szene.Verteidiger);
+    if (m >= 0 && Interview_Fehlentscheidungen[m] < 255) Interview_Fehlentscheidungen[m]++;
+}
+
+// The ball at its target, and the commentary of the tick's events.
+void Ball_Spielen(const Halter_Lage& a)
+{
+    Spielzustand_Record& z = Spielzustand;
+    Set_Spieler_Feld(SZENE_BALL, a.tx, a.ty, SZENE_LAYER_BALL);
+    z.Ball_In_Luft = uint8_t(a.luft);
+    z.Ball_Aktion = a.aktion;
+    z.Ziel_Distanz = uint8_t(Tor_Abstand(a.s, a.tx));
+
+    if (z.Szenen_Ereignisse == 0) {
+        Calc_Kommentar_Auswahl(a.h, a.s, 0);
+    } else {
+        const int anzahl = std::min<int>(z.Szenen_Ereignisse, SZENEN_EREIGNISSE_MAX);
+        for (int i = 0; i < anzahl; i++) Calc_Kommentar_Auswahl(Szene.Ereignis_Index[i], a.s, Szene.Ereignis_Code[i]);
+    }
+}
+
+}  // namespace
+
+uint8_t Handle_Ballfuehrer(int h, int s)
+{
+    Halter_Lage a = Halter_Beginnt(h, s & 1);
+    Schusswert(a);
+    Schussziel(a);
+    Passe_Suchen(a);
+    Laufwert(a);
+    Laufen(a);
+    Luftball(a);
+    Halter_Ziehen(a);
+    Ueber_Die_Linie(a);
+    // a shot from within range names its shooter and the man who passed last
+    if (a.aktion == AKTION_SCHUSS && a.d < 37) {
         Szene.Schuetze = uint16_t(h);
         Szene.Vorlage = Szene.Vorheriger;
     } else {
         Szene.Schuetze = Szene.Vorlage = SZENE_KEINER;
     }
-
-    // 16. offside, seen or not
-    if (aktion == AKTION_PASS && Szene.Abseits) {
-        if (Get_Zufall(0, 2 * Strenge() + 2) != 0) {
-            z.Szenen_Ende = ENDE_GESTOPPT;
-        } else {
-            for (int seite = 0; seite < 2; seite++) {
-                const int m = Mensch_Von(Szene.Vereine[seite]);
-                if (m >= 0) Interview_Abseits[m][seite == s ? 0 : 1] = 128;
-            }
-            const int m = Mensch_Von(Szene.Verteidiger);
-            if (m >= 0 && Interview_Fehlentscheidungen[m] < 255) Interview_Fehlentscheidungen[m]++;
-        }
-    }
-
-    // 17. the ball
-    Set_Spieler_Feld(SZENE_BALL, tx, ty, SZENE_LAYER_BALL);
-    z.Ball_In_Luft = uint8_t(luft);
-    z.Ball_Aktion = aktion;
-    z.Ziel_Distanz = uint8_t(Tor_Abstand(s, tx));
-
-    // 18. the commentary
-    if (z.Szenen_Ereignisse == 0) {
-        Calc_Kommentar_Auswahl(h, s, 0);
-    } else {
-        const int anzahl = std::min<int>(z.Szenen_Ereignisse, SZENEN_EREIGNISSE_MAX);
-        for (int i = 0; i < anzahl; i++) Calc_Kommentar_Auswahl(Szene.Ereignis_Index[i], s, Szene.Ereignis_Code[i]);
-    }
-    return aktion;
+    Abseits_Pruefen(a);
+    Ball_Spielen(a);
+    return a.aktion;
 }
 
 void Move_Spieler_Position(int i, int s)
