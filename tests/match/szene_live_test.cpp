@@ -12,6 +12,7 @@
 
 #include "business/spielstaerke.h"
 #include "match/chance.h"
+#include "match/chance_bericht.h"
 #include "match/ergebnis.h"
 #include "match/konferenz.h"
 #include "match/spiel_laeuft.h"
@@ -285,6 +286,77 @@ TEST_F(Szene_Ticker_Test, AMarkedClubsPairingIsShownQuietly)
     }
     EXPECT_GT(tore, 0);
     EXPECT_GT(schuesse, tore);
+}
+
+TEST_F(Szene_Ticker_Test, AnOpenDisplayDrawsTheSameNumbersAsNone)
+{
+    // the dice model reads nothing back from what shows it: a day on the
+    // open display and the same day without one end alike, generators too
+    for (uint32_t saat = 1; saat <= 8; saat++) {
+        SCOPED_TRACE(saat);
+        std::string text[2];
+        uint32_t szenen[2] = {};
+        for (int mit_bild = 0; mit_bild < 2; mit_bild++) {
+            Set_Spiel_Anzeige(mit_bild ? &anzeige : nullptr);
+            Neue_Welt();
+            Spielrunde& r = Tag(true, saat);
+            Spiel_Laeuft(1, 45, 0, 0);
+            Spiel_Laeuft(46, 90, 4, 0);
+            text[mit_bild] = Ergebnis_Text(r);
+            szenen[mit_bild] = Szenen_Gespielt;
+        }
+        EXPECT_EQ(text[1], text[0]);
+        EXPECT_EQ(szenen[1], szenen[0]);
+        EXPECT_FALSE(anzeige.zeilen.empty()) << "the open display showed nothing";
+    }
+}
+
+// A display that looks at the recording when a replay is handed to it: the
+// archive, which hears every chance first, has written this chance's header,
+// and a scene's recording is closed.
+struct Wiedergabe_Anzeige : Ticker_Anzeige {
+    int szenen = 0, standards = 0, fehler = 0;
+    static bool Kopf_Passt(const Chance_Bericht& b, bool tor)
+    {
+        return Szenen_Aufnahme && Szenen_Aufnahme->daten[KOPF_MINUTE] == b.minute &&
+               Szenen_Aufnahme->daten[KOPF_TOR] == (tor ? 1 : 0);
+    }
+    static bool Geschlossen()
+    {
+        const int32_t n = Szenen_Aufnahme ? Szenen_Aufnahme->laenge : 0;
+        const uint8_t* d = n >= 4 ? Szenen_Aufnahme->daten + n - 4 : nullptr;
+        return d && d[0] == 0xFF && d[1] == 0xFE && d[2] == 0xFF;
+    }
+    void Szene_Ohne_Schuss(const Chance_Bericht& b) override
+    {
+        szenen++;
+        fehler += !(Kopf_Passt(b, false) && Geschlossen());
+    }
+    void Szene_Aufgenommen(const Chance_Bericht& b) override
+    {
+        szenen++;
+        fehler += !(Kopf_Passt(b, b.tor) && Geschlossen());
+    }
+    void Standard_Aufgenommen(const Chance_Bericht& b) override
+    {
+        standards++;
+        fehler += !Kopf_Passt(b, b.tor);
+    }
+};
+
+TEST_F(Szene_Ticker_Test, AReplayGetsTheRecordingTheArchiveHasFinished)
+{
+    Wiedergabe_Anzeige wiedergabe;
+    Set_Spiel_Anzeige(&wiedergabe);
+    for (uint32_t saat = 1; saat <= 12; saat++) {
+        Neue_Welt();
+        Tag(true, saat);
+        Spiel_Laeuft(1, 45, 0, 0);
+        Spiel_Laeuft(46, 90, 4, 0);
+    }
+    EXPECT_EQ(wiedergabe.fehler, 0);
+    EXPECT_GT(wiedergabe.szenen, 0);
+    EXPECT_GT(wiedergabe.standards, 0);
 }
 
 }  // namespace
