@@ -669,16 +669,12 @@ void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
                 if ((beendet[k] & bit) || (r->Entschieden & bit)) continue;
                 behandelt = true;
                 if ((minute > bis && Get_Zufall(0, 1) != 0) || minute == bis + nachspiel) {
-                    if (Ist_Vollzeit(bis)) Show_Konferenz_Statistik(14, k, p);
+                    if (Ist_Vollzeit(bis)) anzeige.Abgepfiffen(k, p);
                     r->Abpfiff[p] = uint8_t(minute);
                     beendet[k] |= bit;
                     continue;
                 }
-                if (erste) {
-                    const bool tafeln = Konferenz_Liste.Anzahl > 0;
-                    if (!Spiel_Einstellungen.Minute_Ohne_Tafeln_Aus || tafeln) Show_Spielminute(minute);
-                    if (szenen && tafeln) anzeige.Warte_Option(0);
-                }
+                if (erste) anzeige.Neue_Minute(minute, szenen);
                 erste = false;
                 if (r->Paare[2 * p] >= VEREINE_ANZAHL || r->Paare[2 * p + 1] >= VEREINE_ANZAHL) continue;
                 Spielzustand.Paarung = uint8_t(p);

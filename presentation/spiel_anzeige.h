@@ -67,6 +67,13 @@ public:
     // look at without the live display.
     virtual void Pause_Vor_Anpfiff() {}
 
+    // ---- the minute loop
+    // The first pairing of a minute plays: the minute line, and the delay
+    // of option row 0 while boards are in use and scenes are on.
+    virtual void Neue_Minute(int minute, bool szenen);
+    // Pairing p of record k ended at full time: its board takes the full-time look.
+    virtual void Abgepfiffen(int k, int p);
+
     // ---- one side's chance: ball marker, boards, ticker, 3-D replays
     void Vorfall(const Chance_Bericht& b) override;
     void Ballmarke(const Chance_Bericht& b) override;

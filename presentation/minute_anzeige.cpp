@@ -29,6 +29,16 @@ void Tafel_Neu(int p) { Show_Konferenz_Statistik(2 | 4, Aktuelle_Spielrunde_Inde
 
 }  // namespace
 
+// the minute line shows without boards too, unless that is switched off
+void Spiel_Anzeige::Neue_Minute(int minute, bool szenen)
+{
+    const bool tafeln = Konferenz_Liste.Anzahl > 0;
+    if (!Spiel_Einstellungen.Minute_Ohne_Tafeln_Aus || tafeln) Show_Spielminute(minute);
+    if (szenen && tafeln) Warte_Option(0);
+}
+
+void Spiel_Anzeige::Abgepfiffen(int k, int p) { Show_Konferenz_Statistik(14, k, p); }
+
 // the manager has been to the line-up screen: the minute line comes back
 void Spiel_Anzeige::Vorfall(const Chance_Bericht& b) { Minute(b.minute); }
 
