@@ -161,6 +161,9 @@ bool Play_Szene_3D_Loop()
     }
     Nachlauf_Zaehler = 0;
     Ticker_Rahmen_Neu = 1;
+    // the camera selector's pictures are loaded by the scene's first poll;
+    // held on, they would stay to the end of the game
+    Szenen_Tafel_Freigeben();
     return true;
 }
 

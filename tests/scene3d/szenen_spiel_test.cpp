@@ -35,6 +35,7 @@
 #include "scene3d/uhr_3d.h"
 #include "setup/optionen_3d.h"
 #include "system/eingabe.h"
+#include "system/speicher.h"
 #include "support/szene_fixture.h"
 #include "support/ui_spiel.h"
 #include "welt_3d_umgebung.h"
@@ -148,6 +149,21 @@ TEST_F(Szenen_Spiel_Test, AnUnattendedRunWatchesTheSceneToItsEndAtTwentyFiveFram
     EXPECT_LE(40000 * bilder, dauer);
     EXPECT_GE(40000 * (bilder + 8), dauer);
     EXPECT_TRUE(Szenen_Zustand.Track.empty()) << "the scene is freed";
+}
+
+// The camera selector's pictures a scene loads for its panel are given back
+// when it ends: held on, they would still be held when the game ends.
+TEST_F(Szenen_Spiel_Test, APlayedSceneGivesBackThePanelsPictures)
+{
+    for (int kamera : {0, 2}) {
+        SCOPED_TRACE(kamera);
+        Szene_Tafel.kamera = kamera;
+        Track(30, 1, 0);
+        ASSERT_TRUE(Play_Szene_3D_Loop());
+        const int32_t danach = Mem_Log.Belegt;
+        Szenen_Tafel_Freigeben();
+        EXPECT_EQ(Mem_Log.Belegt, danach) << "nothing of the panel was left to free";
+    }
 }
 
 TEST_F(Szenen_Spiel_Test, WithoutAScreenNoSceneIsShown)
