@@ -91,8 +91,8 @@ struct Lauf {
     std::map<std::string, int> schirme;
 };
 
-// Plays the generated game directory's game in `ordner` (a copy) until the
-// end of its time.
+// Plays the generated game directory's game in `ordner` (a copy) until it
+// has seen what the test checks (or its time has run out).
 Lauf Spielen(const Temp_Verzeichnis& aussen, const std::string& ordner)
 {
     const std::vector<std::string> umgebung = {
