@@ -68,6 +68,8 @@ void Szenen_Aus_Nach_Der_Ersten(const char* schirm)
 {
     static bool gesehen = false;
     if (std::strcmp(schirm, "Szene_3D") == 0) gesehen = true;
-    if (gesehen && std::strcmp(schirm, "Menu_Haupt") == 0)
+    // at once for the rest of the match day, and again in every office,
+    // which takes the settings back from the manager's copy when it opens
+    if (gesehen && (std::strcmp(schirm, "Szene_3D") == 0 || std::strcmp(schirm, "Menu_Haupt") == 0))
         Optionen_Schalter[OPTION_3D_SZENEN_AUS] = Optionen_Schalter[OPTION_3D_STANDARDS_AUS] = 1;
 }
