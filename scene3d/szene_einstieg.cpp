@@ -23,10 +23,10 @@ void Notiere(const char* name, std::vector<int32_t> werte = {}) { Szene_3D_Notie
 bool Play_Szene_3D()
 {
     Notiere("Play_Szene_3D");
-    // a scene is played to somebody watching: nobody does in an unattended
-    // run or without a screen, and rendering it would only cost time
+    // without a screen there is nothing to play the scene on (an unattended
+    // run with one plays it to its end like a player who only watches)
     const bool schirm = Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel;
-    if (Auto_Klick || !schirm) {
+    if (!schirm) {
         Free_Szene_3D();
         return false;
     }

@@ -7,6 +7,7 @@
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "media/sound.h"
+#include "platform/host/host.h"
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/kamera_3d.h"
@@ -31,6 +32,14 @@ namespace {
 
 constexpr int TASTE_ESCAPE = 27;
 constexpr int SCHALTER_ATMOSPHAERE = 13;
+// On the virtual clock nothing paces the frames: a frame takes no time there,
+// and the scene would be rendered hundreds of times over for each step of its
+// track. So there each frame lasts as long as at the rate the scenes were made
+// for, 25 frames a second (the ticker's start rate too).
+constexpr uint64_t BILD_DAUER_US = 40000;
+// Where an unattended run's pointer rests: in the view, on no button of the
+// panel, so its clicks neither replay the scene nor leave it early.
+constexpr int AUTO_ZIEL_X = 234, AUTO_ZIEL_Y = 180;
 
 // The crowd stream starts somewhere inside the file: 28,000 x r bytes on a
 // multiple of 4, folded into the file's data.
@@ -98,6 +107,8 @@ bool Play_Szene_3D_Loop()
     for (;;) {
         if (taste == TASTE_ESCAPE) break;
         taste = 0;
+        const uint64_t bild_start = Host_Time_Us();
+        Auto_Klick_Ziel(AUTO_ZIEL_X, AUTO_ZIEL_Y);
         const int wahl = Handle_Anzeige_Eingabe();
         if (Tasten_Puffer.Taste == TASTE_ESCAPE) {
             Tasten_Puffer.Taste = -1;
@@ -129,6 +140,10 @@ bool Play_Szene_3D_Loop()
         vorher = jetzt;
         Bild_Zeichnen();
         Szene_3D_Bilder++;
+        if (Host_Virtual_Clock()) {
+            const uint64_t bis = bild_start + BILD_DAUER_US, jetzt_us = Host_Time_Us();
+            if (jetzt_us < bis) Host_Advance_Us(bis - jetzt_us);
+        }
     }
 
     // the snapshot is rendered while the track still stands
@@ -146,6 +161,9 @@ bool Play_Szene_3D_Loop()
     }
     Nachlauf_Zaehler = 0;
     Ticker_Rahmen_Neu = 1;
+    // the camera selector's pictures are loaded by the scene's first poll;
+    // held on, they would stay to the end of the game
+    Szenen_Tafel_Freigeben();
     return true;
 }
 

@@ -3,7 +3,7 @@
 // each frame is rendered with shadows, labels and the ticker and copied to the
 // screen, and the side panel chooses cameras and labels, restarts the scene
 // or leaves it. The crowd streams beside it; the snapshot moment is saved when
-// the scene is left.
+// the scene is left. On the virtual clock each frame lasts a 25th of a second.
 
 #include <cstdint>
 

@@ -28,5 +28,5 @@ void Button_Refresh(Bild* schirm, int x, int y, int hervor);
 // The two work pictures back (where the scenes freed them) with the
 // background copied onto the work picture.
 void DeInit_Anzeige();
-// Frees the panel's pictures (end of the program, tests).
+// Frees the camera selector's pictures (the play loop when it ends, tests).
 void Szenen_Tafel_Freigeben();

@@ -77,9 +77,24 @@ void Pixelmap_Rectangle_Fill(br_pixelmap* pm, int x, int y, int w, int h, uint32
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = static_cast<int>(std::min<int64_t>(int64_t{x} + w, pm->width));
     const int y1 = static_cast<int>(std::min<int64_t>(int64_t{y} + h, pm->height));
-    for (int yy = y0; yy < y1; yy++)
+    if (x0 >= x1) return;
+    for (int yy = y0; yy < y1; yy++) {
+        // the scenes clear their buffers every frame: a row whose ends lie in
+        // the pixel memory is filled from its first pixel in doubling copies
+        uint8_t* erstes = Pixel_Adresse(pm, x0, yy);
+        if (erstes && Pixel_Adresse(pm, x1 - 1, yy)) {
+            Pixel_Schreiben(erstes, b, colour);
+            const size_t laenge = static_cast<size_t>(x1 - x0) * static_cast<size_t>(b);
+            for (size_t fertig = static_cast<size_t>(b); fertig < laenge;) {
+                const size_t n = std::min(fertig, laenge - fertig);
+                std::memcpy(erstes + fertig, erstes, n);
+                fertig += n;
+            }
+            continue;
+        }
         for (int xx = x0; xx < x1; xx++)
             if (uint8_t* p = Pixel_Adresse(pm, xx, yy)) Pixel_Schreiben(p, b, colour);
+    }
 }
 
 void Pixelmap_Rectangle_Copy(br_pixelmap* dst, int dx, int dy, const br_pixelmap* src, int sx, int sy, int w, int h)
@@ -88,12 +103,23 @@ void Pixelmap_Rectangle_Copy(br_pixelmap* dst, int dx, int dy, const br_pixelmap
     const int b = Pixel_Bytes(dst);
     if (b == 0 || b != Pixel_Bytes(src)) return;
     auto* quelle = const_cast<br_pixelmap*>(src);
-    for (int yy = 0; yy < h; yy++)
+    for (int yy = 0; yy < h; yy++) {
+        // a whole row of one map into another at once (within one map the
+        // pixel order of the copy matters where the rows overlap)
+        if (w > 0 && dst != src) {
+            const uint8_t* s0 = Pixel_Adresse(quelle, sx, sy + yy);
+            uint8_t* d0 = Pixel_Adresse(dst, dx, dy + yy);
+            if (s0 && d0 && Pixel_Adresse(quelle, sx + w - 1, sy + yy) && Pixel_Adresse(dst, dx + w - 1, dy + yy)) {
+                std::memcpy(d0, s0, static_cast<size_t>(w) * static_cast<size_t>(b));
+                continue;
+            }
+        }
         for (int xx = 0; xx < w; xx++) {
             const uint8_t* s = Pixel_Adresse(quelle, sx + xx, sy + yy);
             uint8_t* d = Pixel_Adresse(dst, dx + xx, dy + yy);
             if (s && d) std::memcpy(d, s, static_cast<size_t>(b));
         }
+    }
 }
 
 uint32_t Pixelmap_Pixel(const br_pixelmap* pm, int x, int y)

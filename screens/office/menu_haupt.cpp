@@ -1,5 +1,6 @@
 #include "screens/office/menu_haupt.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -124,7 +125,14 @@ struct Buero {
     bool zeitung_hell = false;
     bool zeitlimit = false;
     bool ende = false;  // the game ends
+    int skript = 0;     // unattended: the steps of the turn's script done
 };
+
+// An unattended run's first turn looks into the Spieler and the Setup menu,
+// then kicks off, each by a click on its button; later turns kick off.
+constexpr int AUTO_SKRIPT[] = {3, 7, HAUPT_ZUDADA};
+constexpr int AUTO_SCHRITTE = int(sizeof AUTO_SKRIPT / sizeof AUTO_SKRIPT[0]);
+bool auto_menus_gesehen = false;
 
 bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
@@ -388,10 +396,16 @@ bool Runde(Buero& b)
     Zeitung_Hover(b);
     Handle_Desktop_Eintritt();
     Find_Desktop_Widget();
-    // unattended: the turn ends by a click on "Zudada"
-    const FButton& zudada = Haupt_FButtons[HAUPT_ZUDADA];
-    Auto_Klick_Ziel(zudada.X + 24, zudada.Y + 24);
+    if (Auto_Klick) {
+        if (auto_menus_gesehen && b.skript == 0) b.skript = AUTO_SCHRITTE - 1;
+        // a menu closed to this level is left out
+        while (b.skript < AUTO_SCHRITTE - 1 && !Haupt_FButtons[AUTO_SKRIPT[b.skript]].Aktiv) b.skript++;
+        const FButton& k = Haupt_FButtons[AUTO_SKRIPT[std::min(b.skript, AUTO_SCHRITTE - 1)]];
+        Auto_Klick_Ziel(k.X + 24, k.Y + 24);
+    }
     int slot = Handle_FButtons(Arbeits_Bild, Haupt_FButtons, FBUTTON_LEISTE);
+    if (Auto_Klick && slot >= 0) b.skript++;
+    if (b.skript >= AUTO_SCHRITTE - 1) auto_menus_gesehen = true;
     z.navigation = -1;
     for (;;) {
         bool zudada = false;
@@ -485,6 +499,7 @@ void Menu_Haupt_Reset()
     for (int i = 0; i < FBUTTON_LEISTE; i++) Haupt_FButtons[i] = HAUPT_LEISTE[i];
     Naechster_Gegner = -1;
     Naechstes_Spiel_Art = 0;
+    auto_menus_gesehen = false;
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/maus.h"
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "match/szene_aufnahme.h"
@@ -34,6 +35,7 @@
 #include "scene3d/uhr_3d.h"
 #include "setup/optionen_3d.h"
 #include "system/eingabe.h"
+#include "system/speicher.h"
 #include "support/szene_fixture.h"
 #include "support/ui_spiel.h"
 #include "welt_3d_umgebung.h"
@@ -124,21 +126,55 @@ TEST_F(Szenen_Spiel_Test, TheSceneRunsOnAfterItsEndByHowItEnded)
     }
 }
 
-TEST_F(Szenen_Spiel_Test, NobodyWatchingUnattendedOrWithoutAScreenGetsNoScene)
+// An unattended run watches the scene to its end at the scenes' own frame
+// rate: its clicks, wherever the pointer stood before (here on "Replay"),
+// neither replay the scene nor cut it short.
+TEST_F(Szenen_Spiel_Test, AnUnattendedRunWatchesTheSceneToItsEndAtTwentyFiveFramesASecond)
 {
-    // first an unattended run on the fixture's screen, then no screen at all
-    for (bool schirm : {true, false}) {
-        Auto_Klick = schirm ? 1 : 0;
-        if (!schirm) Screen_Close();
-        ASSERT_EQ(Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel, schirm);
-        Track(30, 1, 0);
-        Szene_3D_Bilder = 0;
-        EXPECT_FALSE(Play_Szene_3D());
-        EXPECT_EQ(Szene_3D_Bilder, 0);
-        EXPECT_TRUE(Szenen_Zustand.Track.empty()) << "the scene is freed";
-        EXPECT_EQ(Szene_3D_Aufrufe().back().name, "Play_Szene_3D");
-    }
+    Auto_Klick = 1;
+    Auto_Klick_Weiter();
+    Set_Maus_Pos(190, 447);
+    Track(200, 1, 0);
+    const uint64_t start = Host_Time_Us();
+    const bool gezeigt = Play_Szene_3D();
+    const uint64_t dauer = Host_Time_Us() - start;
+    Maus_Zustand.Sim_Tasten = 0;
     Auto_Klick = 0;
+    ASSERT_TRUE(gezeigt);
+    EXPECT_EQ(Szene_3D_Bilder_Nach_Ende, 39) << "the scene ran out by itself";
+    // a frame a 25th of a second: not more frames (a frame takes no time on
+    // this clock by itself), nor fewer
+    const uint64_t bilder = static_cast<uint64_t>(Szene_3D_Bilder);
+    EXPECT_GT(bilder, 150u);
+    EXPECT_LE(40000 * bilder, dauer);
+    EXPECT_GE(40000 * (bilder + 8), dauer);
+    EXPECT_TRUE(Szenen_Zustand.Track.empty()) << "the scene is freed";
+}
+
+// The camera selector's pictures a scene loads for its panel are given back
+// when it ends: held on, they would still be held when the game ends.
+TEST_F(Szenen_Spiel_Test, APlayedSceneGivesBackThePanelsPictures)
+{
+    for (int kamera : {0, 2}) {
+        SCOPED_TRACE(kamera);
+        Szene_Tafel.kamera = kamera;
+        Track(30, 1, 0);
+        ASSERT_TRUE(Play_Szene_3D_Loop());
+        const int32_t danach = Mem_Log.Belegt;
+        Szenen_Tafel_Freigeben();
+        EXPECT_EQ(Mem_Log.Belegt, danach) << "nothing of the panel was left to free";
+    }
+}
+
+TEST_F(Szenen_Spiel_Test, WithoutAScreenNoSceneIsShown)
+{
+    Screen_Close();
+    Track(30, 1, 0);
+    Szene_3D_Bilder = 0;
+    EXPECT_FALSE(Play_Szene_3D());
+    EXPECT_EQ(Szene_3D_Bilder, 0);
+    EXPECT_TRUE(Szenen_Zustand.Track.empty()) << "the scene is freed";
+    EXPECT_EQ(Szene_3D_Aufrufe().back().name, "Play_Szene_3D");
 }
 
 TEST_F(Szenen_Spiel_Test, TheClockDrivesTheTrackNotTheFrames)

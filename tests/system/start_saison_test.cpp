@@ -1,25 +1,31 @@
 // An unattended game as CI plays it: the program on the in-memory machine,
 // its clicks from the auto-click, plays the first weeks of its one-season club
 // game and goes through every kind of screen a player meets on the way
-// instead of passing it by.
+// instead of passing it by, then its save loads.
 
 #include "system/start.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
-#include "platform/dos/textscreen.h"
+#include "business/transfermarkt.h"
+#include "platform/dos/dos.h"
+#include "platform/host/host.h"
+#include "setup/optionen.h"
+#include "setup/spielstand.h"
+#include "support/programm_im_prozess.h"
+#include "support/spiel_lauf.h"
 #include "support/verzeichnis.h"
 #include "system/eingabe.h"
+#include "world/manager.h"
+#include "world/weltdaten.h"
 
 namespace fs = std::filesystem;
 
@@ -27,12 +33,49 @@ namespace {
 
 // ---- in the child that plays ----------------------------------------------------
 
-const char* ENDE_MS = "400000";
+// a cap only: the run ends as soon as it has seen what the test checks
+const char* ENDE_MS = "1500000";
+const char* const SCHIRME[] = {
+    "Menu_Haupt",            // the office, left by "Zudada"
+    "Menu_Spieler",          // looked into from the office
+    "Menu_Setup",            // and so is the Setup menu
+    "Spiel_Anzeige",         // the live match display
+    "Szene_3D",              // a goal scene, watched to its end
+    "Zeitung",               // the newspaper
+    "Interview",             // questions asked and answered
+    "Transferentscheidung",  // the auction of a player the human sells
+    "Saisonende",            // the presentations of winners and participants
+};
 
 std::map<std::string, int> gezeigt;
 std::string zaehler_datei;
 
-void Notieren(const char* schirm) { gezeigt[schirm]++; }
+// The player's own moves on his first turn: he has the game saved at every
+// change of month ("Alle X Monate Autosave" at 1), and he puts three of his
+// players on the transfer market, so an auction with a human seller comes up.
+void Erster_Zug()
+{
+    Option_Autosave = 1;
+    const int m = Manager_Aktuell;
+    if (m >= MANAGER_MENSCHEN) return;
+    int erster = 0, anzahl = 0;
+    Get_Kader_Bereich(Manager[m].Verein, &erster, &anzahl);
+    for (int i = 1; i <= 3 && i < anzahl; i++) Check_Transfermarkt_Angebot(i, erster);
+}
+
+void Notieren(const char* schirm)
+{
+    if (gezeigt[schirm]++ == 0 && std::strcmp(schirm, "Menu_Haupt") == 0) Erster_Zug();
+    Szenen_Aus_Nach_Der_Ersten(schirm);
+    // every screen seen and the game saved once: the player closes the window
+    for (const char* s : SCHIRME)
+        if (gezeigt[s] == 0) return;
+    if (Spielstand_Kennung_Gesichert != 0 && !Host_Quit_Requested()) {
+        Host_Event e;
+        e.art = HOST_EV_QUIT;
+        Host_Push_Event(e);
+    }
+}
 
 // At the program's end (it leaves through exit): one line per screen kind.
 void Zaehler_Schreiben()
@@ -41,52 +84,31 @@ void Zaehler_Schreiben()
     for (const auto& [name, n] : gezeigt) f << name << ' ' << n << '\n';
 }
 
-[[noreturn]] void Programm_Spielen(const std::string& ordner)
-{
-    const int aus = ::open((ordner + "/../ausgabe.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int ein = ::open("/dev/null", O_RDONLY);
-    if (aus < 0 || ein < 0 || ::chdir(ordner.c_str()) != 0) ::_exit(97);
-    ::dup2(aus, 1);
-    ::dup2(aus, 2);
-    ::dup2(ein, 0);
-    // a run that hangs ends here instead of holding up the suite
-    ::alarm(300);
-    Text_Mitschnitt(false);
-    ::setenv("ELFMARK_HOST", "memory", 1);
-    ::setenv("ELFMARK_UHR", "virtuell", 1);
-    ::setenv("ELFMARK_AUTOKLICK", "100", 1);
-    // the first weeks of the season, then the end as a closed window brings it
-    ::setenv("ELFMARK_ENDE_MS", ENDE_MS, 1);
-    Auto_Klick = 1;
-    zaehler_datei = ordner + "/../schirme.txt";
-    Schirm_Beobachter = Notieren;
-    std::atexit(Zaehler_Schreiben);
-    const char* args[] = {"elfmark", "NOVIDEO"};
-    Elfmark_Main(2, const_cast<char**>(args));
-}
-
 // ---- in the test ------------------------------------------------------------------
 
 struct Lauf {
-    int code = -1;  // exit code, -1 when the program did not exit normally
+    Programm_Lauf programm;
     std::map<std::string, int> schirme;
-    std::string ausgabe;
 };
 
-// Plays the generated game directory's game to its end in `ordner` (a copy).
+// Plays the generated game directory's game in `ordner` (a copy) until it
+// has seen what the test checks (or its time has run out).
 Lauf Spielen(const Temp_Verzeichnis& aussen, const std::string& ordner)
 {
-    std::fflush(nullptr);
-    const pid_t kind = ::fork();
-    if (kind == 0) Programm_Spielen(ordner);
+    const std::vector<std::string> umgebung = {
+        "ELFMARK_HOST=memory", "ELFMARK_UHR=virtuell", "ELFMARK_AUTOKLICK=100",
+        // the first weeks of the season, then the end as a closed window brings it
+        std::string("ELFMARK_ENDE_MS=") + ENDE_MS};
     Lauf lauf;
-    int status = 0;
-    if (kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status)) lauf.code = WEXITSTATUS(status);
+    lauf.programm = Programm_Im_Prozess(ordner, aussen.datei("ausgabe.txt"), {"NOVIDEO"}, umgebung, [&] {
+        zaehler_datei = aussen.datei("schirme.txt");
+        Schirm_Beobachter = Notieren;
+        std::atexit(Zaehler_Schreiben);
+    });
     std::ifstream f(aussen.datei("schirme.txt"));
     std::string name;
     int n = 0;
     while (f >> name >> n) lauf.schirme[name] = n;
-    lauf.ausgabe = aussen.lese("ausgabe.txt");
     return lauf;
 }
 
@@ -98,18 +120,26 @@ TEST(Start_Saison, AnUnattendedRunPlaysTheScreensItMeets)
     const std::string ordner = aussen.datei("spiel");
     fs::copy(ELF_GAMEDIR, ordner, fs::copy_options::recursive);
     const Lauf lauf = Spielen(aussen, ordner);
-    ASSERT_EQ(lauf.code, 0) << lauf.ausgabe;
-    EXPECT_NE(lauf.ausgabe.find("Elfmark, Quellwerk\n"), std::string::npos) << "the end picture, then the end";
+    ASSERT_EQ(lauf.programm.code, 0) << lauf.programm.ausgabe;
+    EXPECT_NE(lauf.programm.ausgabe.find("Elfmark, Quellwerk\n"), std::string::npos) << "the end picture, then the end";
 
     // every kind of screen was entered, none passed by
-    const char* const SCHIRME[] = {
-        "Menu_Haupt",     // the office, left by "Zudada"
-        "Spiel_Anzeige",  // the live match display
-        "Zeitung",        // the newspaper
-        "Interview",      // questions asked and answered
-        "Saisonende",     // the presentations of winners and participants
-    };
     std::string gesehen;
     for (const auto& [name, n] : lauf.schirme) gesehen += name + " " + std::to_string(n) + "\n";
     for (const char* s : SCHIRME) EXPECT_GT(lauf.schirme.count(s) ? lauf.schirme.at(s) : 0, 0) << s << "\n" << gesehen;
+
+    // the game it saved loads into a new game's world
+    std::ifstream f(ordner + "/save/spiel20/game.ek", std::ios::binary);
+    ASSERT_TRUE(f) << "no save";
+    const std::string gesichert{std::istreambuf_iterator<char>(f), {}};
+    Spiel_Lauf neu(Spiel_Vorgabe{});
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    char pfad[256];
+    Get_Spielstand_Pfad(pfad, "game.ek");
+    Spielstand_Verzeichnis_Anlegen();
+    FILE* d = Dos_fopen(pfad, "wb");
+    ASSERT_NE(d, nullptr);
+    std::fwrite(gesichert.data(), 1, gesichert.size(), d);
+    std::fclose(d);
+    EXPECT_EQ(Read_Spielstand(pfad, 1, nullptr, nullptr), 1);
 }

@@ -17,6 +17,7 @@
 #include "platform/dos/textscreen.h"
 #include "platform/host/host.h"
 #include "support/grafik_test.h"
+#include "support/programm_im_prozess.h"
 #include "support/spiel_ordner.h"
 #include "support/verzeichnis.h"
 #include "gfx/font.h"
@@ -246,7 +247,14 @@ TEST_P(Start_Programm_Lauf, RunsToTheEndOnTheGeneratedGameDirectory)
         const char* speicher[] = {"save/spiel20/torsch/TORSZENE.IDX", "save/spiel20/torsch/TORSZENE.DAT",
                                   "save/spiel20/spschau/TORSZENE.IDX", "save/spiel20/spschau/TORSZENE.DAT"};
         for (const char* d : speicher) dir.schreibe(d, "alt");
-        Programm_Lauf lauf = Starte(dir, {"PROTOKOLL", "NOVIDEO"}, env, 1800);
+        // The whole season on the in-memory machine runs in a child of this
+        // test, whose player watches one goal scene and then switches them
+        // off: a season of scenes would take minutes.
+        Temp_Verzeichnis aussen;
+        env.push_back("ELFMARK_AUTOKLICK=100");
+        Programm_Lauf lauf = ganz ? Programm_Im_Prozess(dir.pfad(), aussen.datei("ausgabe.txt"), {"PROTOKOLL", "NOVIDEO"},
+                                                        env, [] { Schirm_Beobachter = Szenen_Aus_Nach_Der_Ersten; }, 1800)
+                                  : Starte(dir, {"PROTOKOLL", "NOVIDEO"}, env, 1800);
         for (const char* d : speicher) EXPECT_FALSE(dir.gibt_es(d)) << host << " " << d;
         EXPECT_EQ(lauf.code, 0) << host << "\n" << lauf.ausgabe;
         EXPECT_TRUE(Enthaelt(lauf.ausgabe, "Install-Level: 3\n")) << lauf.ausgabe;

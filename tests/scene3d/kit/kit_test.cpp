@@ -159,4 +159,33 @@ TEST_F(Kit_Test, PixelmapsKeepPixelsInMachineOrderAndClipEveryRectangle)
     EXPECT_EQ(Pixelmap_Allocate(99, 8, 8), nullptr);
 }
 
+// Whole rows are filled and copied at once: every pixel of the row gets the
+// whole colour of its size, and none beside the rectangle is touched.
+TEST_F(Kit_Test, RowsAreFilledAndCopiedWholeForEveryPixelSize)
+{
+    struct Fall { uint8_t typ; uint32_t farbe, maske; };
+    const Fall faelle[] = {{BR_PMT_RGB_555, 0x7C1F, 0xFFFF}, {BR_PMT_RGB_888, 0x123456, 0xFFFFFF},
+                           {BR_PMT_DEPTH_32, 0x89ABCDEF, 0xFFFFFFFF}, {BR_PMT_INDEX_8, 0xA5, 0xFF}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.typ));
+        auto pm = Pixelmap_Allocate(f.typ, 7, 3);
+        ASSERT_NE(pm, nullptr);
+        Pixelmap_Rectangle_Fill(pm.get(), 1, 1, 5, 1, f.farbe);
+        for (int y = 0; y < 3; y++)
+            for (int x = 0; x < 7; x++)
+                EXPECT_EQ(Pixelmap_Pixel(pm.get(), x, y), y == 1 && x >= 1 && x <= 5 ? f.farbe & f.maske : 0u) << x << "," << y;
+
+        auto quelle = Pixelmap_Allocate(f.typ, 3, 2);
+        for (int y = 0; y < 2; y++)
+            for (int x = 0; x < 3; x++) Pixelmap_Set_Pixel(quelle.get(), x, y, static_cast<uint32_t>(10 * y + x + 1));
+        Pixelmap_Rectangle_Copy(pm.get(), 4, 1, quelle.get(), 0, 0, 3, 2);
+        for (int y = 0; y < 3; y++)
+            for (int x = 0; x < 7; x++) {
+                uint32_t soll = y == 1 && x >= 1 && x <= 5 ? f.farbe & f.maske : 0u;
+                if (x >= 4 && y >= 1) soll = static_cast<uint32_t>(10 * (y - 1) + (x - 4) + 1);
+                EXPECT_EQ(Pixelmap_Pixel(pm.get(), x, y), soll) << x << "," << y;
+            }
+    }
+}
+
 }  // namespace
