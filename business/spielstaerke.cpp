@@ -13,7 +13,7 @@
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
 #include "screens/squad/formation.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "system/fehler.h"
 #include "system/protokoll.h"
 #include "ui/spieler_icons.h"

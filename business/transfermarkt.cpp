@@ -10,7 +10,7 @@
 #include "match/interview.h"
 #include "match/spieltag.h"
 #include "screens/squad/transferentscheidung.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "system/fehler.h"
 #include "ui/requester.h"
 #include "world/ereignisse.h"

@@ -7,7 +7,6 @@
 
 #include "gfx/blit.h"
 #include "gfx/screen.h"
-#include "match/spielzustand.h"
 #include "platform/dos/dos.h"
 #include "system/bytes.h"
 #include "system/pfade.h"
@@ -83,7 +82,7 @@ void Auslagern(Bild*& bild, const char* name)
 void Zurueckholen(Bild*& bild, const char* name)
 {
     if (bild) return;
-    int tiefe = Spielzustand.Farbtiefe ? Spielzustand.Farbtiefe : Screen_Bild.Map->Tiefe ? Screen_Bild.Map->Tiefe : 16;
+    int tiefe = Farbtiefe ? Farbtiefe : Screen_Bild.Map->Tiefe ? Screen_Bild.Map->Tiefe : 16;
     bild = Alloc_Bild(SICHER_BREITE, SICHER_HOEHE, tiefe);
     if (!bild) Programm_Ende("Nicht Genug Speicher!", 0);
     Tmp_Lesen(name, bild->Map->Pixel, Pixel_Bytes(bild));

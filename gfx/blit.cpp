@@ -6,7 +6,6 @@
 
 #include "gfx/maus.h"
 #include "gfx/screen.h"
-#include "match/spielzustand.h"
 #include "system/fehler.h"
 #include "system/packer.h"
 #include "system/protokoll.h"
@@ -467,7 +466,7 @@ void Blit_Effect(Bild* quelle, int sx, int sy, int w, int h, Bild* ziel, int zx,
         for (int f = 0; f < 3; f++)
             for (int i = 0; i < 32; i++) rampe[f][i] = std::clamp(prozent[f] * i / 100, 0, 31);
     }
-    bool rgb565 = Spielzustand.Farbtiefe != 15;
+    bool rgb565 = Farbtiefe != 15;
     const Bild_Map& q = *quelle->Map;
     Bild_Map& z = *ziel->Map;
     for (int j = 0; j < r.h; j++) {

@@ -122,6 +122,7 @@ uint8_t* Screen_Adresse = nullptr;
 uint8_t Grafik_An = 0;
 uint32_t Screen_Banked = 0;
 uint32_t Screen_Meldungen = 1;
+uint8_t Farbtiefe = 0;
 uint8_t Screen_Palette[768];
 Bild Screen_Bild{&screen_map, 0, nullptr, 0};
 

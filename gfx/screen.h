@@ -74,6 +74,10 @@ extern uint8_t* Screen_Adresse;    // frame-buffer start of the open mode
 extern uint8_t Grafik_An;          // 1 after a mode was set, 0 after text mode
 extern uint32_t Screen_Banked;     // the banked flag of the open mode
 extern uint32_t Screen_Meldungen;  // 1: mode errors are printed
+// Colour depth of the screen (15 or 16), set at start-up and kept by every
+// reset of the game's state: the depth of new off-screen pages and the pixel
+// layout colour effects assume.
+extern uint8_t Farbtiefe;
 
 // The palette of an 8-bit screen: 256 x (red, green, blue), 6 bits each;
 // cleared by every Screen_Open.

@@ -7,7 +7,7 @@
 #include "match/spieltag.h"
 #include "presentation/spiel_anzeige.h"
 #include "screens/squad/formation.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/team.h"

@@ -9,7 +9,7 @@
 #include "presentation/spiel_anzeige.h"
 #include "screens/office/schnellsprung.h"
 #include "screens/squad/formation.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "match/spielrunde.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "world/manager.h"
 
 constexpr int KONFERENZ_MAX = 6;

@@ -4,7 +4,7 @@
 #include "match/ergebnis.h"
 #include "match/spieltag.h"
 #include "screens/office/spielplan.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "system/fehler.h"
 #include "world/datum.h"
 #include "world/freundschaftsspiele.h"

@@ -7,10 +7,8 @@ uint16_t Szenen_Spieler[SZENEN_SPIELER];
 
 void Spielzustand_Reset()
 {
-    const uint8_t farbtiefe = Spielzustand.Farbtiefe;
     const uint8_t liga = Spielzustand.Liga;
     Spielzustand = Spielzustand_Record{};
-    Spielzustand.Farbtiefe = farbtiefe;
     Spielzustand.Liga = liga;
 }
 

@@ -30,9 +30,6 @@ struct Spielzustand_Record {
     uint8_t Tor_Zeile = 12;        // and the row of the goal mouth it aims at, 11..13
     uint8_t Szenen_Ereignisse = 0;
     int8_t Temperatur = 0;         // of the pairing in play
-    // Colour depth of the screen (15 or 16), set at start-up: the depth of new
-    // off-screen pages and the pixel layout colour effects assume.
-    uint8_t Farbtiefe = 0;
     // League of the club being worked on; the world-data load leaves 8 in it.
     uint8_t Liga = 0;
 
@@ -116,9 +113,8 @@ struct Spielbericht {
     uint8_t Frei_78[2];
 };
 
-// The match state back to its start values (the colour depth and the
-// league of the club being worked on are kept: start-up and the world load
-// set them).
+// The match state back to its start values (the league of the club being
+// worked on is kept: the world load sets it).
 void Spielzustand_Reset();
 // No pairing in play: the fields of the pairing and of its chance back to
 // their start values, so that nothing of one match day reaches into the

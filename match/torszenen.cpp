@@ -19,7 +19,6 @@
 #include "platform/dos/dos.h"
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/szene_einstieg.h"
-#include "setup/spielstand.h"
 #include "system/bytes.h"
 #include "system/pfade.h"
 #include "system/speicher.h"

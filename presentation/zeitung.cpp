@@ -8,7 +8,6 @@
 #include "gfx/rahmen.h"
 #include "gfx/screen.h"
 #include "platform/host/host.h"
-#include "setup/spielstand.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"

@@ -9,7 +9,6 @@
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
-#include "match/spielzustand.h"
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/szene_einstieg.h"
 #include "system/all_datei.h"
@@ -33,7 +32,7 @@ Bild* nummern = nullptr;
 
 int Tiefe()
 {
-    return Spielzustand.Farbtiefe ? Spielzustand.Farbtiefe : Screen_Bild.Map && Screen_Bild.Map->Tiefe ? Screen_Bild.Map->Tiefe : 16;
+    return Farbtiefe ? Farbtiefe : Screen_Bild.Map && Screen_Bild.Map->Tiefe ? Screen_Bild.Map->Tiefe : 16;
 }
 
 Bild* Cut(const char* name, int x, int y, int w, int h)

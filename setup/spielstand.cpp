@@ -35,9 +35,6 @@
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 
-int32_t Spielstand_Nummer = 0;
-int32_t Spielstand_Gesichert = 0;
-
 uint32_t Spielstand_Kennung = 0;
 uint32_t Spielstand_Kennungen[SPIELSTAND_KENNUNGEN] = {};
 int32_t Spielstand_Kennungen_Anzahl = 0;
@@ -60,24 +57,6 @@ constexpr const char* GRAFINFO_DATEI = "grafinfo.sav";
 // and "grafinfo.sav".
 constexpr const char* SPIELSTAND_TEMP = "spstand.tmp";
 constexpr const char* GRAFINFO_TEMP = "grafinfo.tmp";
-
-// A name below the slot directory: no drive, no root, no way up.
-bool Name_Bleibt_Im_Slot(const char* name)
-{
-    if (!name) return true;
-    if (std::strchr(name, ':') || name[0] == '\\' || name[0] == '/') return false;
-    std::string teil;
-    for (const char* p = name;; p++) {
-        if (*p == '\\' || *p == '/' || *p == 0) {
-            if (teil == "..") return false;
-            teil.clear();
-            if (*p == 0) break;
-        } else {
-            teil += *p;
-        }
-    }
-    return true;
-}
 
 int Meldung_Manager() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : 0; }
 
@@ -133,8 +112,7 @@ std::string Datum_Text(uint32_t tag)
 std::string Slot_Verzeichnis(int slot, const char* endung)
 {
     char b[PFAD_LAENGE];
-    std::snprintf(b, sizeof b, "%s%d%s", Make_Path("spiel", DIR_SAVE), slot, endung);
-    return b;
+    return Get_Slot_Pfad(b, slot, nullptr, endung);
 }
 
 // The renames below on the disk before the next step: a crash must not undo
@@ -253,27 +231,6 @@ int32_t Datei_Laenge(FILE* f)
 }
 
 }  // namespace
-
-char* Get_Spielstand_Pfad(char* buf, const char* name)
-{
-    if (!buf) return buf;
-    if (Spielstand_Nummer < 0 || Spielstand_Nummer > SPIELSTAND_LAUFEND || !Name_Bleibt_Im_Slot(name)) {
-        buf[0] = 0;
-        return buf;
-    }
-    std::string dir = Make_Path("spiel", DIR_SAVE);
-    std::snprintf(buf, PFAD_LAENGE, "%s%d\\%s", dir.c_str(), int(Spielstand_Nummer), name ? name : "");
-    return buf;
-}
-
-void Spielstand_Verzeichnis_Anlegen()
-{
-    char pfad[PFAD_LAENGE];
-    Get_Spielstand_Pfad(pfad, "");
-    if (!pfad[0]) return;
-    pfad[std::strlen(pfad) - 1] = 0;  // without the last backslash
-    if (!Dos_Exists(pfad)) Dos_Mkdir(pfad);
-}
 
 void Write_Spielstand_Kopf(FILE* datei)
 {
@@ -520,9 +477,8 @@ namespace {
 
 int Slot_Datei_Offen(int slot, const char* name)
 {
-    if (slot < 0 || slot > SPIELSTAND_LAUFEND) return 0;
     char pfad[PFAD_LAENGE];
-    std::snprintf(pfad, sizeof pfad, "%s%d\\%s", Make_Path("spiel", DIR_SAVE), slot, name);
+    if (!Get_Slot_Pfad(pfad, slot, name)[0]) return 0;
     FILE* f = Dos_fopen(pfad, "rb");
     if (!f) return 0;
     std::fclose(f);
@@ -618,7 +574,7 @@ int Save_Spielstand(int slot, const char* kommentar)
     Spielstand_Nummer = slot;
     Spielstand_Gesichert = 1;
     char pfad[PFAD_LAENGE];
-    Spielstand_Letzter_Pfad = Get_Spielstand_Pfad(pfad, SPIELSTAND_DATEI);
+    Spielstand_Letzter_Pfad = Get_Slot_Pfad(pfad, slot, SPIELSTAND_DATEI);
     return 1;
 }
 
@@ -635,17 +591,14 @@ int Load_Spielstand(int slot, int16_t* gegner, uint8_t* status)
 
 void Spielstand_Reste_Entfernen()
 {
-    const int32_t alt = Spielstand_Nummer;
     for (int32_t slot = 0; slot <= SPIELSTAND_LAUFEND; slot++) {
         if (slot < SPIELSTAND_SLOTS) Slot_Aufraeumen(slot);
-        Spielstand_Nummer = slot;
         for (const char* name : {SPIELSTAND_TEMP, GRAFINFO_TEMP}) {
             char pfad[PFAD_LAENGE];
-            Get_Spielstand_Pfad(pfad, name);
+            Get_Slot_Pfad(pfad, slot, name);
             if (pfad[0] && Dos_Exists(pfad)) Dos_Remove(pfad);
         }
     }
-    Spielstand_Nummer = alt;
 }
 
 void Spielstand_Reset()

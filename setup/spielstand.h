@@ -12,20 +12,7 @@
 #include <cstdio>
 #include <string>
 
-// The current save slot; 20 is the slot of the running game.
-constexpr int32_t SPIELSTAND_LAUFEND = 20;
-constexpr int32_t SPIELSTAND_SLOTS = 20;  // slots 0-19 of the save page
-extern int32_t Spielstand_Nummer;
-// 1 once the running game was saved or loaded since the last day's turns.
-extern int32_t Spielstand_Gesichert;
-
-// The path of a file or directory in the current slot's directory
-// ("...\save\spiel<slot>\<name>"), written into buf (256 characters) and
-// returned. A name that would leave the slot's directory (a drive, a leading
-// backslash, a ".." part) or a slot outside 0-20 gives an empty path.
-char* Get_Spielstand_Pfad(char* buf, const char* name);
-// Creates the current slot's directory when it is missing.
-void Spielstand_Verzeichnis_Anlegen();
+#include "system/pfade.h"
 
 // ---- The game file ("game.ek") ---------------------------------------------------
 

@@ -6,7 +6,6 @@
 #include "system/pfade.h"
 #include "system/speicher.h"
 
-int32_t Spielstand_IO_Fehler = 0;
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "system/pfade.h"
+
 constexpr int32_t TRANSFER_PUFFER_GROESSE = 230000;
 constexpr uint8_t SPIELSTAND_SCHRITT = 0x3B;
 
@@ -23,10 +25,6 @@ enum : int {
     TRANSFER_ENDE = 4,
     TRANSFER_KLAR = 32,      // plain: no scrambling, no check sum
 };
-
-// The I/O-error flag shared with Read_Datei_Geprueft: while it is set every
-// transfer call does nothing.
-extern int32_t Spielstand_IO_Fehler;
 
 // One call of the transfer. At begin, `daten` is the open file (the buffer is
 // taken then; failing that, the error flag is set). At end the buffer is

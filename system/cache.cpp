@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gfx/bild.h"
-#include "match/spielzustand.h"
+#include "gfx/screen.h"
 #include "system/all_datei.h"
 #include "system/bytes.h"
 #include "system/packer.h"
@@ -164,7 +164,7 @@ void Preload()
         std::snprintf(pfad, sizeof pfad, "%s", Make_Path(eintrag + 2, DIR_GRAFIK));
         if (eintrag[0] == 'A') {
             // registered by the load; the caller's picture goes again at once
-            Free_Bild(Load_All(pfad, Paletten_Puffer, Spielzustand.Farbtiefe, 1));
+            Free_Bild(Load_All(pfad, Paletten_Puffer, Farbtiefe, 1));
         } else if (eintrag[0] == 'I') {
             Mem_Free(Load_Imag(eintrag + 2, DIR_GRAFIK));
         }

@@ -1,5 +1,6 @@
 #include "system/pfade.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -260,6 +261,57 @@ int32_t File_Length(FILE* f)
     long laenge = std::ftell(f);
     std::fseek(f, alt, SEEK_SET);
     return int32_t(laenge);
+}
+
+int32_t Spielstand_Nummer = 0;
+int32_t Spielstand_Gesichert = 0;
+int32_t Spielstand_IO_Fehler = 0;
+
+namespace {
+
+// A name below the slot directory: no drive, no root, no way up.
+bool Name_Bleibt_Im_Slot(const char* name)
+{
+    if (!name) return true;
+    if (std::strchr(name, ':') || name[0] == '\\' || name[0] == '/') return false;
+    std::string teil;
+    for (const char* p = name;; p++) {
+        if (*p == '\\' || *p == '/' || *p == 0) {
+            if (teil == "..") return false;
+            teil.clear();
+            if (*p == 0) break;
+        } else {
+            teil += *p;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+char* Get_Slot_Pfad(char* buf, int32_t slot, const char* name, const char* endung)
+{
+    if (!buf) return buf;
+    if (slot < 0 || slot > SPIELSTAND_LAUFEND || !Name_Bleibt_Im_Slot(name)) {
+        buf[0] = 0;
+        return buf;
+    }
+    const std::string dir = Make_Path("spiel", DIR_SAVE);
+    if (name) std::snprintf(buf, PFAD_LAENGE, "%s%d%s\\%s", dir.c_str(), int(slot), endung, name);
+    else std::snprintf(buf, PFAD_LAENGE, "%s%d%s", dir.c_str(), int(slot), endung);
+    return buf;
+}
+
+char* Get_Spielstand_Pfad(char* buf, const char* name)
+{
+    return Get_Slot_Pfad(buf, Spielstand_Nummer, name ? name : "");
+}
+
+void Spielstand_Verzeichnis_Anlegen()
+{
+    char pfad[PFAD_LAENGE];
+    Get_Slot_Pfad(pfad, Spielstand_Nummer, nullptr);
+    if (pfad[0] && !Dos_Exists(pfad)) Dos_Mkdir(pfad);
 }
 
 void Pfade_Reset()

@@ -100,5 +100,29 @@ int File_Exists(const char* name);
 // Length in bytes (the position is kept); 0 for a null stream.
 int32_t File_Length(FILE* f);
 
+// ---- The save slots -----------------------------------------------------------
+
+// The current save slot; 20 is the slot of the running game.
+constexpr int32_t SPIELSTAND_LAUFEND = 20;
+constexpr int32_t SPIELSTAND_SLOTS = 20;  // slots 0-19 of the save page
+extern int32_t Spielstand_Nummer;
+// 1 once the running game was saved or loaded since the last day's turns.
+extern int32_t Spielstand_Gesichert;
+// The I/O-error flag of the save files, shared with Read_Datei_Geprueft and
+// the read-error message: while it is set every transfer call does nothing.
+extern int32_t Spielstand_IO_Fehler;
+
+// The path "...\save\spiel<slot><endung>" of a slot's directory (endung ""
+// for the slot itself, else a copy a save builds beside it), followed by
+// "\<name>" when a name is given, written into buf (PFAD_LAENGE characters)
+// and returned. A name that would leave the directory (a drive, a leading
+// backslash, a ".." part) or a slot outside 0-20 gives an empty path.
+char* Get_Slot_Pfad(char* buf, int32_t slot, const char* name, const char* endung = "");
+// The path of a file or directory in the current slot's directory
+// ("...\save\spiel<slot>\<name>"; a null name counts as "").
+char* Get_Spielstand_Pfad(char* buf, const char* name);
+// Creates the current slot's directory when it is missing.
+void Spielstand_Verzeichnis_Anlegen();
+
 // Tests: the table and the path buffer back to their load state.
 void Pfade_Reset();

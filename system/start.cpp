@@ -11,7 +11,6 @@
 #include "gfx/maus.h"
 #include "gfx/rahmen.h"
 #include "gfx/screen.h"
-#include "match/spielzustand.h"
 #include "media/cd_audio.h"
 #include "media/movie_player.h"
 #include "media/sound.h"
@@ -640,7 +639,7 @@ void Free_Globale_Puffer()
 
     Grafik_Starten();
     if (!Maus_Open()) Programm_Ende("Maus Fehler\n", 1);
-    Spielzustand.Farbtiefe = Screen_Bild.Map->Tiefe;
+    Farbtiefe = Screen_Bild.Map->Tiefe;
     // low-memory mode flips the cache's low bit: off when it was on
     if (Start_Flags.LOWMEM) Cache_Aus ^= 1;
     Load_Fonts();

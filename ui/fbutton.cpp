@@ -8,7 +8,7 @@
 #include "gfx/screen.h"
 #include "media/sound.h"
 #include "screens/office/uhr.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/start.h"

@@ -9,7 +9,6 @@
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
-#include "setup/spielstand.h"
 #include "system/bytes.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"

@@ -4,8 +4,8 @@
 #include "gfx/effekte.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
+#include "system/einstellungen.h"
 #include "ui/bildschirm.h"
-#include "setup/optionen.h"
 #include "system/start.h"
 
 Effekt_Rechteck_Satz Effekt_Rechteck[EFFEKT_RECHTECKE];

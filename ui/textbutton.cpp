@@ -7,7 +7,7 @@
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "media/sound.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "system/pfade.h"
 #include "system/start.h"
 #include "ui/knopf_bilder.h"

@@ -5,7 +5,7 @@
 #include "presentation/auslosung.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/schnellsprung.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"

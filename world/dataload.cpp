@@ -7,7 +7,7 @@
 #include "match/spielzustand.h"
 #include "screens/office/desktop.h"
 #include "screens/squad/formation.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
@@ -335,7 +335,7 @@ void DataLoad()
     Manager_Vorgaben();
     // new pictures take the depth of the screen
     if (Screen_Bild.Map && (Screen_Bild.Map->Tiefe == 15 || Screen_Bild.Map->Tiefe == 16))
-        Spielzustand.Farbtiefe = Screen_Bild.Map->Tiefe;
+        Farbtiefe = Screen_Bild.Map->Tiefe;
     Lade_Texte();
 
     if (!Alloc_Weltdaten()) Programm_Ende(SPEICHER_FEHLT, DATENFEHLER_CODE);

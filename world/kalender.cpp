@@ -3,7 +3,7 @@
 #include "business/trainingslager.h"
 #include "match/ergebnis.h"
 #include "screens/office/spielplan.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "ui/requester.h"
 #include "world/lookup.h"
 #include "world/manager.h"

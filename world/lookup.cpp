@@ -12,7 +12,7 @@
 #include "presentation/schalter.h"
 #include "screens/squad/formation.h"
 #include "screens/squad/info.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "system/fehler.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"

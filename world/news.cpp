@@ -1,6 +1,5 @@
 #include "world/news.h"
 
-#include "setup/spielstand.h"
 #include "system/fehler.h"
 #include "system/pfade.h"
 #include "system/speicher.h"

@@ -10,7 +10,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "screens/office/menu_haupt.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "system/start.h"
 #include "ui/bildschirm.h"
 #include "ui/menu_zustand.h"

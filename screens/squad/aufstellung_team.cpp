@@ -8,7 +8,7 @@
 #include "match/trikot.h"
 #include "screens/squad/formation.h"
 #include "screens/squad/menu_setup.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "ui/requester.h"
 #include "world/lookup.h"
 #include "world/manager.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "gfx/screen.h"
 #include "match/spielzustand.h"
 #include "platform/dos/dos.h"
 #include "support/grafik_test.h"
@@ -104,7 +105,7 @@ TEST_F(Auslagern_Test, BlocksGoToTheTemporaryDirectory)
 TEST_F(Auslagern_Test, OffscreenPicturesMoveOutAndBack)
 {
     Grafik_Test_Modus(0x111);
-    Spielzustand.Farbtiefe = 16;
+    Farbtiefe = 16;
     Arbeits_Bild = Alloc_Bild(640, 480, 16);
     Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
     Schreibe_U16(Arbeits_Bild->Map->Pixel + 2 * (640 * 479 + 639), 0xBEEF);
@@ -120,6 +121,7 @@ TEST_F(Auslagern_Test, OffscreenPicturesMoveOutAndBack)
     EXPECT_EQ(Lese_U16(Arbeits_Bild->Map->Pixel + 2 * (640 * 479 + 639)), 0xBEEF);
     EXPECT_EQ(Lese_U16(Global_Rasen_Bild->Map->Pixel), 0xCAFE);
     Spielzustand = Spielzustand_Record{};
+    Farbtiefe = 0;
 }
 
 TEST_F(Auslagern_Test, APictureThatCannotBeWrittenStaysInMemory)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/screen.h"
 #include "match/spielzustand.h"
 #include "platform/dos/dos.h"
 #include "support/grafik_test.h"
@@ -24,6 +25,7 @@ protected:
     {
         Grafik_Test_Ende();
         Spielzustand = Spielzustand_Record{};
+        Farbtiefe = 0;
         Speicher_Reset();
     }
 };
@@ -346,7 +348,7 @@ TEST_F(Blit_Test, EffectTypes)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Spielzustand.Farbtiefe = static_cast<uint8_t>(f.layout);
+        Farbtiefe = static_cast<uint8_t>(f.layout);
         Bild* q = Alloc_Bild(2, 1, f.layout);
         Bild* z = Alloc_Bild(2, 1, f.layout);
         Setze(q, 0, 0, f.pixel);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/screen.h"
 #include "match/spielzustand.h"
 #include "support/bild_dateien.h"
 #include "system/bytes.h"
@@ -223,7 +224,7 @@ TEST_F(Cache_Test, PreloadKeepsOnlyTheCachesCopy)
 {
     Bild* q = Muster_Bild(16, 12, 16);
     Grafik("hghauptm.all", All_Datei(q, nullptr, nullptr, All_Form::GEPACKT));
-    Spielzustand.Farbtiefe = 16;
+    Farbtiefe = 16;
     EXPECT_EQ(Mem_Liste_Add(nullptr, nullptr, 0), nullptr);
     ASSERT_NE(Mem_Liste_Status.kopf, nullptr);
     Bild* cached = static_cast<Bild*>(Mem_Liste_Status.kopf->objekt);
@@ -234,6 +235,7 @@ TEST_F(Cache_Test, PreloadKeepsOnlyTheCachesCopy)
     Mem_Liste_Reset();
     EXPECT_EQ(Mem_Log.Belegt, 0);
     Spielzustand = Spielzustand_Record{};
+    Farbtiefe = 0;
 }
 
 // ---- "IMAG" raw images -------------------------------------------------------------

@@ -246,3 +246,53 @@ TEST_F(Pfade_Test, DirectoryHelpers)
     EXPECT_EQ(Datei_Loeschen("WEG.TMP"), 0);
     EXPECT_NE(Datei_Loeschen("WEG.TMP"), 0);
 }
+
+TEST_F(Pfade_Test, SlotPathsNameTheSlotTheyAreGiven)
+{
+    Stufe("3");
+    struct Fall {
+        int32_t slot;
+        const char* name;
+        const char* endung;
+        const char* pfad;
+    } faelle[] = {
+        {4, "game.ek", "", "C:\\ELFM\\save\\spiel4\\game.ek"},
+        {SPIELSTAND_LAUFEND, "torsch\\list.dat", "", "C:\\ELFM\\save\\spiel20\\torsch\\list.dat"},
+        {0, "", "", "C:\\ELFM\\save\\spiel0\\"},
+        // a slot's directory itself and the copies a save builds beside it: no last backslash
+        {7, nullptr, "", "C:\\ELFM\\save\\spiel7"},
+        {7, nullptr, ".bau", "C:\\ELFM\\save\\spiel7.bau"},
+        {19, "grafinfo.sav", ".neu", "C:\\ELFM\\save\\spiel19.neu\\grafinfo.sav"},
+        // nothing outside the slots and nothing that leaves the directory
+        {-1, "game.ek", "", ""},
+        {SPIELSTAND_LAUFEND + 1, "game.ek", "", ""},
+        {3, "..\\spiel4\\game.ek", "", ""},
+        {3, "c:game.ek", "", ""},
+        {3, "\\elfm.cfg", "", ""},
+    };
+    for (const Fall& f : faelle) {
+        char buf[PFAD_LAENGE] = "alt";
+        EXPECT_EQ(Get_Slot_Pfad(buf, f.slot, f.name, f.endung), buf);
+        EXPECT_STREQ(buf, f.pfad) << f.slot << " " << (f.name ? f.name : "(null)") << f.endung;
+    }
+}
+
+TEST_F(Pfade_Test, TheCurrentSlotsPathAndDirectory)
+{
+    Stufe("3");
+    const int32_t vorher = Spielstand_Nummer;
+    Spielstand_Nummer = 5;
+    char buf[PFAD_LAENGE];
+    EXPECT_STREQ(Get_Spielstand_Pfad(buf, "game.ek"), "C:\\ELFM\\save\\spiel5\\game.ek");
+    EXPECT_STREQ(Get_Spielstand_Pfad(buf, nullptr), "C:\\ELFM\\save\\spiel5\\");
+    EXPECT_FALSE(Dos_Exists("C:\\ELFM\\save\\spiel5"));
+    dir.schreibe("save/x", "");
+    Spielstand_Verzeichnis_Anlegen();
+    EXPECT_TRUE(Dos_Exists("C:\\ELFM\\save\\spiel5"));
+    Spielstand_Verzeichnis_Anlegen();  // an existing directory stays as it is
+    EXPECT_TRUE(Dos_Exists("C:\\ELFM\\save\\spiel5"));
+    Spielstand_Nummer = 21;
+    Spielstand_Verzeichnis_Anlegen();
+    EXPECT_FALSE(Dos_Exists("C:\\ELFM\\save\\spiel21"));
+    Spielstand_Nummer = vorher;
+}
