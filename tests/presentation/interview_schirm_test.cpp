@@ -57,6 +57,9 @@ protected:
         Free_Weltdaten();
         // the pointer stays the current one until the mouse is closed
         Ui_Spiel::TearDown();
+    }
+    void Nach_Maus_Ende() override
+    {
         StdPointer = std_vorher;
         Free_Bild(zeiger.Bild_Screen);
         Free_Bild(zeiger.Hintergrund);

@@ -18,6 +18,7 @@
 #include "presentation/anzeige_tafel.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/tafel.h"
+#include "setup/optionen.h"
 #include "support/paarung.h"
 #include "support/ui_spiel.h"
 #include "system/start.h"

@@ -15,6 +15,7 @@
 #include "screens/club/marketing.h"
 #include "screens/club/menu_verein.h"
 #include "support/ui_spiel.h"
+#include "system/all_datei.h"
 #include "system/bytes.h"
 #include "system/eingabe.h"
 #include "system/start.h"
