@@ -52,8 +52,6 @@ protected:
     }
     void TearDown() override
     {
-        SportTV_Reset();
-        Tafel_Reset();
         Helv13 = Free_Font(Helv13);
         Free_Weltdaten();
         Ui_Spiel::TearDown();

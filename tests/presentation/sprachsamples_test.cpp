@@ -224,7 +224,6 @@ protected:
     {
         if (IsSkipped()) return;
         Sprachskript_Beobachter = nullptr;
-        Sound_Reset();
         Free_Weltdaten();
         // the pointer stays the current one until the mouse is closed
         Ui_Spiel::TearDown();
