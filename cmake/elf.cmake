@@ -5,6 +5,8 @@ set(ELF_LIBS "")
 
 function(elf_add_folder folder)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  # the program's main() is the program's own, not a library's
+  list(FILTER srcs EXCLUDE REGEX "/app/main\\.cpp$")
   if(NOT srcs)
     return()
   endif()

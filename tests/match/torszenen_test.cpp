@@ -52,9 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        Szenen_Aufnahme_Reset();
         Free_Weltdaten();
-        Requester_Reset();
         Ui_Spiel::TearDown();
     }
     fs::path Slot() const { return fs::path(dir.pfad()) / "save" / "spiel20"; }

@@ -69,12 +69,6 @@ protected:
         EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the menu ended only by the guard";
         Spielrunden_Anzahl = 0;
         Free_Weltdaten();
-        Manager_Reset();
-        Menu_Setup_Reset();
-        Menu_Saison_Leiste_Reset();
-        Menu_Optionen_Reset();
-        Requester_Reset();
-        Menu_Zustand_Reset();
         Ui_Spiel::TearDown();
     }
     // Polls the four buttons as the minute loop does until one answers.

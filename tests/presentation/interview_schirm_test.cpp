@@ -13,7 +13,6 @@
 #include "system/protokoll.h"
 #include "ui/paletten_puffer.h"
 #include "match/interview.h"
-#include "match/spieltag.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "system/start.h"
@@ -33,9 +32,6 @@ protected:
         ASSERT_TRUE(Alloc_Weltdaten());
         Arbeits_Bild = Alloc_Bild(640, 480, 16);
         Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-        Manager_Reset();
-        Spieltag_Reset();
-        Reset_Zufall();
         Manager_Anzahl = 1;
         Manager[0].Verein = 5;
         Spielmodus = 1;
@@ -57,6 +53,9 @@ protected:
         Free_Weltdaten();
         // the pointer stays the current one until the mouse is closed
         Ui_Spiel::TearDown();
+    }
+    void Nach_Maus_Ende() override
+    {
         StdPointer = std_vorher;
         Free_Bild(zeiger.Bild_Screen);
         Free_Bild(zeiger.Hintergrund);

@@ -18,6 +18,7 @@
 #include "presentation/anzeige_tafel.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/tafel.h"
+#include "setup/optionen.h"
 #include "support/paarung.h"
 #include "support/ui_spiel.h"
 #include "system/start.h"
@@ -51,8 +52,6 @@ protected:
     }
     void TearDown() override
     {
-        SportTV_Reset();
-        Tafel_Reset();
         Helv13 = Free_Font(Helv13);
         Free_Weltdaten();
         Ui_Spiel::TearDown();

@@ -224,12 +224,11 @@ protected:
     {
         if (IsSkipped()) return;
         Sprachskript_Beobachter = nullptr;
-        Sound_Reset();
         Free_Weltdaten();
         // the pointer stays the current one until the mouse is closed
         Ui_Spiel::TearDown();
-        zeiger.reset();
     }
+    void Nach_Maus_Ende() override { zeiger.reset(); }
     std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
     // Captured frames louder than a whisper.
     static size_t Laut()

@@ -23,7 +23,6 @@
 #include "platform/sound/kit.h"
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/aufbau_3d.h"
-#include "scene3d/datenformat.h"
 #include "scene3d/kamera_3d.h"
 #include "scene3d/kit/kit.h"
 #include "scene3d/spieler_3d.h"
@@ -33,7 +32,8 @@
 #include "scene3d/szenen_track.h"
 #include "scene3d/track_3d.h"
 #include "scene3d/uhr_3d.h"
-#include "setup/optionen_3d.h"
+#include "setup/optionen.h"
+#include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/speicher.h"
 #include "support/szene_fixture.h"
@@ -73,14 +73,7 @@ protected:
     {
         DeInit_3D();
         Szenen_Tafel_Freigeben();
-        Kit_Reset();
         Sound_Status = Sound_Status_Satz{};
-        Welt_3D_Reset();
-        Szenen_Zustand_Reset();
-        Szenen_Ton_Reset();
-        Optionen_3D_Reset();
-        Df_Reset();
-        Kit3D_Reset();
         Helv13 = Free_Font(Helv13);
         Ui_Spiel::TearDown();
     }

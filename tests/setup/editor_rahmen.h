@@ -41,9 +41,6 @@ protected:
     }
     void TearDown() override
     {
-        Editor_Reset();
-        Requester_Reset();
-        Menu_Optionen_Reset();
         Free_Weltdaten();
         Ui_Spiel::TearDown();
     }

@@ -51,9 +51,6 @@ protected:
     {
         Bild_Dateien::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Wappen_Reset();
-        Requester_Reset();
-        Editor_Reset();
         const fs::path spiel(ELF_GAMEDIR);
         original = Lies(spiel / "daten" / "w5d.man");
         ASSERT_GT(original.size(), static_cast<size_t>(WELT_DATEI_KOPF + WELT_DATEI_REST));
@@ -74,7 +71,6 @@ protected:
     void TearDown() override
     {
         Editor_Reset();
-        Requester_Reset();
         Free_Wappen_Symbole();
         Free_Weltdaten();
         Optionen_Seite = 1;

@@ -59,10 +59,6 @@ protected:
     }
     void TearDown() override
     {
-        Menu_Optionen_Reset();
-        SaveLoad_Reset();
-        Automatik_Reset();
-        Requester_Reset();
         Arbeits_Bild = Free_Bild(Arbeits_Bild);
         Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
         Free_Weltdaten();

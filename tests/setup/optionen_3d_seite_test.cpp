@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "scene3d/aufbau_3d.h"
-#include "scene3d/kit/kit.h"
-#include "scene3d/szene_einstieg.h"
 #include "scene3d/vorschau_3d.h"
 #include "setup/menu_optionen.h"
 #include "setup/spielstand_bloecke.h"
@@ -36,23 +34,11 @@ protected:
         Menu_Bilder();
         Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
         Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
-        Menu_Optionen_Reset();
-        Welt_3D_Reset();
-        Kit3D_Reset();
-        Vorschau_3D_Reset();
-        Szene_3D_Aufrufe_Reset();
         // the cheapest preview: half size, no background, no shadows, the smallest window
         Flaggen({2, 5, 7, 11});
     }
     void TearDown() override
     {
-        Optionen_3D_Seite_Reset();
-        Vorschau_3D_Reset();
-        Welt_3D_Reset();
-        Kit3D_Reset();
-        Optionen_3D_Reset();
-        Menu_Optionen_Reset();
-        Szene_3D_Aufrufe_Reset();
         Free_Weltdaten();
         Ui_Spiel::TearDown();
     }

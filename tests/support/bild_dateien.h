@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/bild.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
@@ -26,12 +27,7 @@ class Bild_Dateien : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Start_Reset();
-        Pfade_Reset();
-        Protokoll_Reset();
-        Mem_Liste_Reset();
-        Allfcut_Reset();
-        Speicher_Reset();
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
         Get_Dir(Start_Verzeichnis);
         dir.schreibe("elfm.cfg", "3");
@@ -46,14 +42,7 @@ protected:
     void TearDown() override
     {
         Text_Mitschnitt(false);
-        Mem_Liste_Reset();
-        Allfcut_Reset();
-        Speicher_Reset();
-        Dos_Heap_Budget(0);
-        Dos_Reset();
-        Start_Reset();
-        Pfade_Reset();
-        Protokoll_Reset();
+        Alles_Zuruecksetzen();
     }
 
     // Writes a file of the graphics directory; returns its DOS path.

@@ -1,32 +1,21 @@
 #include "support/ereignis_welt.h"
 
-#include "business/bewertung.h"
-#include "business/immobilien.h"
-#include "business/kredit.h"
+#include "app/zuruecksetzen.h"
 #include "business/stadion.h"
-#include "business/transfermarkt.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
-#include "match/spieltag.h"
 #include "platform/dos/dos.h"
 #include "setup/spielstand.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
 #include "system/start.h"
-#include "screens/office/kalender.h"
-#include "screens/squad/formation.h"
-#include "screens/squad/vertraege.h"
 #include "support/saison_welt.h"
 #include "support/spiel_ordner.h"
 #include "world/buchung.h"
-#include "world/freundschaftsspiele.h"
-#include "world/geld.h"
 #include "world/kalender.h"
-#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/news.h"
 #include "world/saison.h"
-#include "world/stadion_alterung.h"
 #include "world/weltdaten.h"
 
 #include <cstdlib>
@@ -42,30 +31,15 @@ Spiel_Ordner* ordner = nullptr;
 void Ereignis_Welt_Start(int verein)
 {
     // a game directory of its own, so that the news files land in the save slot
+    Alles_Zuruecksetzen();
     delete ordner;
     ordner = new Spiel_Ordner();
     ordner->oeffnen();
     if (::testing::Test::HasFatalFailure()) std::abort();
-    Free_Weltdaten();
     if (!Alloc_Weltdaten()) std::abort();
     Init_Position_Von_X();
     for (int i = 0; i < KADER_TABELLE_GROESSE; i++) Kader_Tabelle[i] = KADER_LEER;
     Saison_Welt_Start();
-    Formation_Reset();
-    Spieltag_Reset();
-    Lookup_Reset();
-    Geld_Reset();
-    News_Reset();
-    Stadion_Reset();
-    Stadion_Alterung_Reset();
-    Kredit_Reset();
-    Immobilien_Reset();
-    Transfermarkt_Reset();
-    Bewertung_Reset();
-    Vertraege_Reset();
-    Freundschaftsspiele_Reset();
-    Buchung_Reset();
-    Kalender_Seite_Reset();
     Spielstufe = 4;
     Schwierigkeit = 2;
     Saisons_Rest = 3;

@@ -1,8 +1,9 @@
 #pragma once
-// A world for the weekly events, the stadiums and the bookings: the world
-// arrays allocated with empty squads, the competition state of a new game,
-// and one human manager at the given club with money and without advertising
-// contracts (so that no personal event happens unless a test gives him one).
+// A world for the weekly events, the stadiums and the bookings: the whole game
+// back to its load state, the world arrays allocated with empty squads, the
+// competition state of a new game, and one human manager at the given club
+// with money and without advertising contracts (so that no personal event
+// happens unless a test gives him one).
 
 #include <cstdint>
 

@@ -13,18 +13,9 @@ protected:
     void SetUp() override
     {
         Ui_Spiel::SetUp();
-        Rechner_Reset();
-        Manager_Reset();
-        Geld_Reset();
-        Requester_Reset();
         Spielstufe = 4;
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
-    }
-    void TearDown() override
-    {
-        Requester_Reset();
-        Ui_Spiel::TearDown();
     }
     // Clicks for the next n boxes that wait for one (notices, messages).
     static void Klicks(int n)

@@ -56,7 +56,7 @@ int Halt_Rufen(int tag)
     return halt_aktuell && halt_aktuell(tag) ? 1 : 0;
 }
 
-void Alles_Zuruecksetzen()
+void Lauf_Zuruecksetzen()
 {
     einstellungen = nullptr;
     Saison_Welt_Start();
@@ -79,7 +79,7 @@ void Alles_Zuruecksetzen()
 Spiel_Lauf::Spiel_Lauf(const Spiel_Vorgabe& v) : dir_(std::make_unique<Spiel_Ordner>(ELF_GAMEDIR))
 {
     dir_->oeffnen();
-    Alles_Zuruecksetzen();
+    Lauf_Zuruecksetzen();
     // nobody watches these games: the 3-D scenes are built but not rendered
     Szenen_3D_Gesperrt = 1;
     Reset_Zufall();

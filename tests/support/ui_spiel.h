@@ -11,13 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/font.h"
 #include "platform/dos/dos.h"
-#include "setup/optionen.h"
 #include "support/maus_test.h"
 #include "support/verzeichnis.h"
-#include "system/all_datei.h"
-#include "system/cache.h"
 #include "system/pfade.h"
 #include "system/start.h"
 #include "ui/menu_zustand.h"
@@ -78,13 +76,8 @@ protected:
         dir.schreibe("elfm.cfg", "3");
         dir.schreibe("fastgfx/.keep", "");
         dir.schreibe("tmp/.keep", "");
+        Alles_Zuruecksetzen();
         Maus_Test_Start();
-        Menu_Zustand_Reset();
-        Optionen_Reset();
-        Start_Reset();
-        Pfade_Reset();
-        Allfcut_Reset();
-        Mem_Liste_Reset();
         ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
         Get_Dir(Start_Verzeichnis);
         ASSERT_EQ(Init_Pfade(-1), 1);
@@ -111,15 +104,13 @@ protected:
         Helv08 = Free_Font(Helv08);
         Helv09 = Free_Font(Helv09);
         Helv11 = Free_Font(Helv11);
-        Font_Reset();
-        Reset_Texte();
-        Mem_Liste_Reset();
-        Allfcut_Reset();
         Maus_Test_Ende();
-        Dos_Reset();
-        Pfade_Reset();
-        Start_Reset();
+        Nach_Maus_Ende();
+        Alles_Zuruecksetzen();
     }
+    // What a test frees once the mouse is closed (the pictures of a pointer
+    // it set stay on the screen until then), before the whole game is reset.
+    virtual void Nach_Maus_Ende() {}
 
     // Masks of full level in place of missing button pictures, so that text
     // buttons react; taken away again at the end.

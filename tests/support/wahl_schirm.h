@@ -97,6 +97,9 @@ protected:
         // the pointer stays the current one until the mouse is closed, which
         // takes it off the screen: its pictures go after that
         Ui_Spiel::TearDown();
+    }
+    void Nach_Maus_Ende() override
+    {
         StdPointer = std_vorher;
         UhrPointer = uhr_vorher;
         Free_Bild(zeiger.Bild_Screen);

@@ -42,11 +42,6 @@ TEST(Rechner_Vorgaben, SeriesAndLimits)
 
 class Rechner_Test : public Ui_Spiel {
 protected:
-    void SetUp() override
-    {
-        Ui_Spiel::SetUp();
-        Rechner_Reset();
-    }
     // Screen point of a key.
     static int Tx(int t) { return Rechner_X + Rechner_Taste_Rechteck(t).x + 10; }
     static int Ty(int t) { return Rechner_Y + Rechner_Taste_Rechteck(t).y + 10; }

@@ -13,7 +13,6 @@ protected:
     void SetUp() override
     {
         Ui_Spiel::SetUp();
-        Requester_Reset();
         for (int m = 0; m < 4; m++) std::snprintf(Manager[m].Name, sizeof Manager[m].Name, "Trainer %d", m);
         Manager_Aktuell = 0;
     }

@@ -79,7 +79,6 @@ protected:
     {
         Bild_Dateien::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Wappen_Reset();
         const fs::path spiel(ELF_GAMEDIR);
         for (const char* ziel : {"", "cd/"}) {
             fs::create_directories(fs::path(dir.pfad()) / ziel / "wappen");

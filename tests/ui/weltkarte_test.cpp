@@ -14,7 +14,6 @@ protected:
     void SetUp() override
     {
         Ui_Spiel::SetUp();
-        Statistik_WM_Reset();
         schluessel = Load_All(Make_Path("worldc.all", DIR_GRAFIK), nullptr, 16, 1);
         ASSERT_TRUE(schluessel);
         panel = Alloc_Bild(440, 320, 16);

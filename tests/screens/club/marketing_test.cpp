@@ -15,12 +15,12 @@
 #include "screens/club/marketing.h"
 #include "screens/club/menu_verein.h"
 #include "support/ui_spiel.h"
+#include "system/all_datei.h"
 #include "system/bytes.h"
 #include "system/eingabe.h"
 #include "system/start.h"
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"
-#include "world/geld.h"
 #include "world/manager.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
@@ -43,12 +43,6 @@ protected:
     {
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Geld_Reset();
-        Werbung_Reset();
-        Marketing_Reset();
-        Menu_Verein_Reset();
-        Requester_Reset();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
         Manager[0].Verein = 0;
@@ -56,8 +50,6 @@ protected:
     }
     void TearDown() override
     {
-        Marketing_Reset();
-        Requester_Reset();
         Free_Weltdaten();
         Ui_Spiel::TearDown();
     }

@@ -18,10 +18,6 @@ protected:
     void SetUp() override
     {
         Ui_Spiel::SetUp();
-        Manager_Reset();
-        Kredit_Reset();
-        Warnlampen_Reset();
-        Menu_Finanzen_Reset();
         Load_FButtons();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
@@ -33,8 +29,6 @@ protected:
     {
         Free_Bild(arbeit);
         Free_FButtons();
-        Menu_Finanzen_Reset();
-        Warnlampen_Reset();
         Ui_Spiel::TearDown();
     }
     void Lauf() { Menu_Finanzen(arbeit, 0, Finanzen_FButtons); }

@@ -129,12 +129,6 @@ protected:
     {
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Geld_Reset();
-        Stadion_Reset();
-        Menu_Verein_Reset();
-        Requester_Reset();
-        Stadion_Alterung_Reset();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
         Manager[0].Verein = VEREIN;
@@ -153,8 +147,6 @@ protected:
     {
         Arbeits_Bild = Free_Bild(Arbeits_Bild);
         Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
-        Requester_Reset();
-        Stadion_Reset();
         Free_Weltdaten();
         Ui_Spiel::TearDown();
         delete zeiger;

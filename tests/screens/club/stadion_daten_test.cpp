@@ -19,8 +19,6 @@
 #include "support/ui_spiel.h"
 #include "system/start.h"
 #include "ui/menu_zustand.h"
-#include "ui/requester.h"
-#include "world/geld.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 
@@ -36,12 +34,6 @@ protected:
     {
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Geld_Reset();
-        Stadion_Reset();
-        Menu_Verein_Reset();
-        Requester_Reset();
-        Regler_Reset();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
         Manager_Satz& m = Manager[0];
@@ -71,14 +63,9 @@ protected:
     void TearDown() override
     {
         Free_Stadion_Regler();
-        Stadion_Daten_Reset();
         Arbeits_Bild = Free_Bild(Arbeits_Bild);
         Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
-        Requester_Reset();
-        Stadion_Reset();
-        Manager_Reset();
         Free_Weltdaten();
-        Regler_Reset();
         Ui_Spiel::TearDown();
         delete zeiger;
     }

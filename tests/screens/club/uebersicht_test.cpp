@@ -18,11 +18,6 @@ protected:
     void SetUp() override
     {
         Ui_Spiel::SetUp();
-        Manager_Reset();
-        Aktien_Reset();
-        Immobilien_Reset();
-        Festgeld_Reset();
-        Kredit_Reset();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
     }

@@ -14,7 +14,6 @@
 
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
-#include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_saison.h"
 #include "screens/office/spielplan.h"
 #include "screens/office/tabelle_zustand.h"
@@ -24,7 +23,6 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
-#include "world/tabelle.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 
@@ -36,15 +34,6 @@ protected:
     {
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Liga_Ergebnisse_Reset();
-        Tabelle_Reset();
-        Liga_Tabelle_Reset();
-        Tabelle_Zustand_Reset();
-        Menu_Saison_Leiste_Reset();
-        Ergebnisse_Reset();
-        Nachholspiele_Reset();
-        Spielrunden_Reset();
         Init_Ligen();
         Liga_Auswahl = {};
         // the Kernliga, 18 clubs, after two rounds
@@ -53,21 +42,6 @@ protected:
             Liga_Ergebnisse[0][1][k] = Make_Liga_Ergebnis(0, 0);
         }
         Liga_Status.Runden_Gespielt[0] = 2;
-    }
-    void TearDown() override
-    {
-        Ergebnisse_Reset();
-        Spielrunden_Reset();
-        Nachholspiele_Reset();
-        Tabelle_Zustand_Reset();
-        Liga_Tabelle_Reset();
-        Tabelle_Reset();
-        Liga_Ergebnisse_Reset();
-        Menu_Saison_Leiste_Reset();
-        Free_Weltdaten();
-        Manager_Reset();
-        Init_Ligen();
-        Ui_Spiel::TearDown();
     }
     // One of the radio buttons (and "Daten A" or "Daten B") alone.
     static void Knopf(int radio, int daten = EK_DATEN_A, bool tip = false)

@@ -12,15 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
-#include "platform/printer/lpt.h"
 #include "screens/office/tabelle_zustand.h"
 #include "support/verzeichnis.h"
 #include "system/drucker.h"
 #include "system/pfade.h"
 #include "system/start.h"
-#include "ui/requester.h"
 #include "ui/textbutton.h"
 #include "world/lookup.h"
 #include "world/spieltag.h"
@@ -34,21 +33,14 @@ class Liga_Tabelle_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Liga_Ergebnisse_Reset();
-        Tabelle_Reset();
-        Liga_Tabelle_Reset();
         Init_Ligen();
     }
     void TearDown() override
     {
-        Liga_Tabelle_Reset();
-        Tabelle_Reset();
-        Liga_Ergebnisse_Reset();
-        Manager_Reset();
+        Alles_Zuruecksetzen();
         Init_Ligen();
-        Free_Weltdaten();
     }
     // The options of league 1 over [erster, letzter), all criteria.
     static void Optionen(int erster, int letzter, int modus = TABELLE_GESAMT)
@@ -266,19 +258,13 @@ protected:
     {
         Liga_Tabelle_Test::SetUp();
         Host_Open(HOST_MEMORY);
-        Host_Reset();
         namespace fs = std::filesystem;
         fs::create_directory_symlink(fs::path(ELF_GAMEDIR) / "text", fs::path(dir.pfad()) / "text");
         dir.schreibe("elfm.cfg", "3");
-        Start_Reset();
-        Pfade_Reset();
         ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
         Get_Dir(Start_Verzeichnis);
         ASSERT_EQ(Init_Pfade(-1), 1);
         ASSERT_EQ(Load_Texte(), Texte_Status::OK);
-        Lpt_Reset();
-        Drucker_Reset();
-        Requester_Reset();
         Drucker_Aus = 0;
         alt_name = Liganame[1];
         Liganame[1] = "2. Kernliga";
@@ -286,12 +272,6 @@ protected:
     void TearDown() override
     {
         Liganame[1] = alt_name;
-        Reset_Texte();
-        Lpt_Reset();
-        Drucker_Reset();
-        Dos_Reset();
-        Pfade_Reset();
-        Start_Reset();
         Host_Close();
         Liga_Tabelle_Test::TearDown();
     }

@@ -150,10 +150,6 @@ protected:
     {
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Menues_Zuruecksetzen();
-        Requester_Reset();
-        Desktop_Reset();
         Start_Flags.NOVIDEO = 1;
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
@@ -171,12 +167,6 @@ protected:
         EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the turn ended only by the guard";
         Optionen_Matrix[7][7] = 0;
         Land_Markiert[7] = 1;
-        Free_Weltdaten();
-        Manager_Reset();
-        Menues_Zuruecksetzen();
-        Requester_Reset();
-        Menu_Zustand_Reset();
-        Start_Flags.NOVIDEO = 0;
         Ui_Spiel::TearDown();
     }
     void Auslaender(int n)

@@ -23,7 +23,6 @@
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
 #include "system/eingabe.h"
-#include "ui/panel_effekt.h"
 #include "ui/requester.h"
 #include "ui/s_buttons.h"
 #include "world/lookup.h"
@@ -143,14 +142,6 @@ protected:
     {
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Liga_Ergebnisse_Reset();
-        Tabelle_Reset();
-        Liga_Tabelle_Reset();
-        Tabelle_Zustand_Reset();
-        Menu_Saison_Leiste_Reset();
-        Hallen_Liste_Reset();
-        Requester_Reset();
         Init_Ligen();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
@@ -167,19 +158,6 @@ protected:
     void TearDown() override
     {
         EXPECT_FALSE(schirm.Zu(arbeit)) << "the menu ended only by the guard";
-        Hallen_Liste_Reset();
-        Tabelle_Zustand_Reset();
-        Liga_Tabelle_Reset();
-        Tabelle_Reset();
-        Liga_Ergebnisse_Reset();
-        Panel_Effekt_Reset();
-        Tabelle_Fusszeile_Reset();
-        Free_Weltdaten();
-        Manager_Reset();
-        Menu_Saison_Leiste_Reset();
-        Requester_Reset();
-        Menu_Zustand_Reset();
-        Init_Ligen();
         Ui_Spiel::TearDown();
     }
     Bild* arbeit = nullptr;

@@ -22,7 +22,6 @@ protected:
     void TearDown() override
     {
         Free_Uhr();
-        Menu_Zustand_Reset();
         Bild_Dateien::TearDown();
     }
     void Zeit_Datei()

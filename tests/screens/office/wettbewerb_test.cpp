@@ -45,7 +45,6 @@ protected:
     {
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
         Init_Ligen();
         Wettbewerb_Reset();
         Tabelle_Reset();
@@ -57,16 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        Wettbewerb_Ansicht_Reset();
-        Wettbewerb_Reset();
-        Tabelle_Zustand_Reset();
-        Liga_Tabelle_Reset();
-        Tabelle_Reset();
-        Menu_Saison_Leiste_Reset();
-        Panel_Effekt_Reset();
         Free_Weltdaten();
-        Manager_Reset();
-        Menu_Zustand_Reset();
         Init_Ligen();
         Liga_Auswahl = {};
         Ui_Spiel::TearDown();

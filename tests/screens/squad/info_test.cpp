@@ -44,13 +44,6 @@ protected:
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
         for (int i = 0; i < KADER_TABELLE_GROESSE; i++) Kader_Tabelle[i] = KADER_LEER;
-        Manager_Reset();
-        Leihe_Reset();
-        Requester_Reset();
-        Teaminfo_Reset();
-        Spielerinfo_Reset();
-        Vereinsinfo_Reset();
-        Tabelle_Fusszeile_Reset();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
         Manager[0].Verein = VEREIN;
@@ -65,14 +58,8 @@ protected:
     {
         Auto_Klick = 0;
         Start_Flags.PROTOKOLL = 0;
-        Teaminfo_Reset();
-        Spielerinfo_Reset();
         Arbeits_Bild = Free_Bild(Arbeits_Bild);
         Free_Weltdaten();
-        Manager_Reset();
-        Leihe_Reset();
-        Requester_Reset();
-        Menu_Zustand_Reset();
         Ui_Spiel::TearDown();
     }
 

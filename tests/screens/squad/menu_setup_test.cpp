@@ -9,7 +9,6 @@
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "screens/squad/aufstellung.h"
-#include "screens/squad/formation.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
@@ -35,11 +34,6 @@ protected:
     {
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Formation_Reset();
-        Menu_Setup_Reset();
-        Aufstellung_Reset();
-        Requester_Reset();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
         Manager[0].Verein = 5;
@@ -52,10 +46,6 @@ protected:
         Aufstellung_Reset();
         EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the menu ended only by the guard";
         Free_Weltdaten();
-        Manager_Reset();
-        Menu_Setup_Reset();
-        Requester_Reset();
-        Menu_Zustand_Reset();
         Ui_Spiel::TearDown();
     }
     void Lauf() { Menu_Setup(Arbeits_Bild, 0, Setup_FButtons, 0); }

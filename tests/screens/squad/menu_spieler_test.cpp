@@ -57,15 +57,6 @@ protected:
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
         for (int i = 0; i < KADER_TABELLE_GROESSE; i++) Kader_Tabelle[i] = KADER_LEER;
-        Manager_Reset();
-        Menu_Spieler_Reset();
-        Transfermarkt_Reset();
-        Transfermarkt_Seite_Reset();
-        Suchen_Seite_Reset();
-        Umwerben_Reset();
-        Leihe_Reset();
-        Requester_Reset();
-        FTasten_Reset();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
         Manager[0].Verein = VEREIN;
@@ -89,13 +80,6 @@ protected:
         DeInit_Transfermarkt();
         Free_Such_Bilder();
         Free_Transfer_Puffer();
-        Transfermarkt_Seite_Reset();
-        Free_Weltdaten();
-        Manager_Reset();
-        Menu_Spieler_Reset();
-        Requester_Reset();
-        Menu_Zustand_Reset();
-        FTasten_Reset();
         Ui_Spiel::TearDown();
     }
     std::vector<int> Liste() const { return {Transfer_Liste, Transfer_Liste + Transfer_Anzahl}; }

@@ -10,7 +10,6 @@
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "ui/fbutton.h"
-#include "ui/requester.h"
 #include "world/manager.h"
 #include "world/stadion_alterung.h"
 #include "world/weltdaten.h"
@@ -32,12 +31,6 @@ protected:
     {
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Formation_Reset();
-        Menu_Setup_Reset();
-        Requester_Reset();
-        Taktik_Reset();
-        Reset_Zufall();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
         Manager[0].Verein = 5;
@@ -52,11 +45,6 @@ protected:
     {
         Taktik_Reset();
         EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the menu ended only by the guard";
-        Manager_Reset();
-        Formation_Reset();
-        Menu_Setup_Reset();
-        Requester_Reset();
-        Menu_Zustand_Reset();
         Free_Weltdaten();
         Ui_Spiel::TearDown();
     }

@@ -32,12 +32,6 @@ protected:
     {
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Menu_Setup_Reset();
-        Requester_Reset();
-        Toto_Reset();
-        Toto_Seite_Reset();
-        Reset_Zufall();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
         Toto_Aktuell = &Toto_Tipp[0];
@@ -48,11 +42,6 @@ protected:
     {
         Toto_Seite_Reset();
         EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the menu ended only by the guard";
-        Toto_Reset();
-        Manager_Reset();
-        Menu_Setup_Reset();
-        Requester_Reset();
-        Menu_Zustand_Reset();
         Free_Weltdaten();
         Ui_Spiel::TearDown();
     }

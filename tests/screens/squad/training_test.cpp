@@ -63,10 +63,6 @@ protected:
         Aufstellung_Reset();
         EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the menu ended only by the guard";
         Free_Weltdaten();
-        Manager_Reset();
-        Menu_Setup_Reset();
-        Requester_Reset();
-        Menu_Zustand_Reset();
         Ui_Spiel::TearDown();
     }
     static uint8_t& Auto() { return Formation_Wahl[0][FORMATION_WAHL_TRAINING]; }

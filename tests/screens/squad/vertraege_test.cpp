@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "business/tageslauf.h"
-#include "business/transfermarkt.h"
 #include "screens/squad/menu_spieler.h"
 #include "screens/squad/versicherung.h"
 #include "screens/squad/vertrag_antwort.h"
@@ -87,12 +86,6 @@ protected:
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
         for (int i = 0; i < KADER_TABELLE_GROESSE; i++) Kader_Tabelle[i] = KADER_LEER;
-        Manager_Reset();
-        Menu_Spieler_Reset();
-        Vertraege_Seite_Reset();
-        Vertrag_Antwort_Reset();
-        Transfermarkt_Reset();
-        Requester_Reset();
         Init_Zufall(99);
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
@@ -109,9 +102,6 @@ protected:
         Vertraege_Seite_Reset();
         Free_Transfer_Puffer();
         Free_Weltdaten();
-        Manager_Reset();
-        Menu_Spieler_Reset();
-        Requester_Reset();
         Spielstufe = 0;
         Ui_Spiel::TearDown();
     }
