@@ -4,7 +4,7 @@
 #include "match/schuetze.h"
 #include "screens/club/prognose.h"
 #include "screens/office/desktop.h"
-#include "screens/squad/formation.h"
+#include "world/formation.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/team.h"
