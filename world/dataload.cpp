@@ -5,12 +5,12 @@
 
 #include "gfx/screen.h"
 #include "match/spielzustand.h"
-#include "screens/office/desktop.h"
 #include "setup/optionen.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
 #include "system/start.h"
+#include "world/desktop_design.h"
 #include "world/formation.h"
 #include "world/manager.h"
 #include "world/news.h"

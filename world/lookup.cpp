@@ -9,7 +9,6 @@
 #include "gfx/screen.h"
 #include "business/stadion.h"
 #include "match/spieltag.h"
-#include "presentation/schalter.h"
 #include "screens/squad/info.h"
 #include "setup/optionen.h"
 #include "system/fehler.h"
@@ -310,6 +309,8 @@ void Get_Spielername(std::string& text, int platz)
             text += Get_Pool_Name(Spielername_Pool, Spielername_Pool_Groesse, Spielername_Offset[spieler]);
     }
 }
+
+uint8_t Liganame_Schalter;
 
 void Get_Liganame(std::string& text, int liga)
 {

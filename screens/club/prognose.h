@@ -12,10 +12,10 @@
 #include <cstdint>
 
 #include "world/manager.h"
+#include "world/prognose_korrektur.h"
 
 struct Bild;
 
-constexpr int PROGNOSE_ZEILEN = 18;      // the money lines, in the order of the season lines
 constexpr int PROGNOSE_WERTE = 26;       // the lines and the values 18 to 25
 constexpr int PROGNOSE_GESPEICHERT = 20; // kept in the manager record: lines 0-17, values 18 and 19
 enum : int {
@@ -42,10 +42,6 @@ struct Prognose_Werte_Satz {
     int32_t Tage;
 };
 extern Prognose_Werte_Satz Prognose_Werte;
-// `Prognose_Korrektur`: each manager's changes, one per line, per month of a
-// year; they are his (a national coach's slot included, so they travel with
-// his record) and are saved with the game.
-extern int32_t Prognose_Korrektur[MANAGER_SLOTS][PROGNOSE_ZEILEN];
 extern uint8_t Prognose_Anforderung;
 // Set while the page holds the manager's values (they are cleared in his
 // record meanwhile and return on leaving).
