@@ -9,18 +9,11 @@
 
 #include <cstdint>
 
+#include "ui/desktop_widget.h"
 #include "world/desktop_design.h"
 
 struct Bild;
 
-// `Desktop_Widget`: the desktop's 20 widget records of 20 bytes, the whole of
-// a design file ".hpt" (little-endian): x, y, width, height (signed 32-bit,
-// -1 = not yet known), visible, stacking level (0 bottom), two bytes carried
-// unread. Records 0-13 are the widgets, 14 the ticker switch.
-constexpr int DESKTOP_WIDGET_BYTES = 400;
-constexpr int DESKTOP_WIDGET_SATZ = 20;
-constexpr int DESKTOP_TICKER = 14;
-extern uint8_t Desktop_Widget[DESKTOP_WIDGET_BYTES];
 // `Desktop_Anzahl`: the records that are drawn and hit-tested.
 extern int32_t Desktop_Anzahl;
 // The club-image gauge: its size is fixed whatever a design says.

@@ -30,7 +30,6 @@
 
 // ---- The table pages' options, the forecast and the rows ----
 
-Tabelle_Optionen_Satz Tabelle_Optionen;
 int16_t Tabelle_Zeilen_Verein[TABELLE_ZEILEN_VEREINE];
 
 namespace {
