@@ -42,7 +42,7 @@
 #include "world/manager.h"
 #include "world/nationalteam.h"
 #include "world/news.h"
-#include "world/prognose_korrektur.h"
+#include "world/prognose.h"
 #include "world/saison.h"
 #include "world/spieltag.h"
 #include "world/stadion_alterung.h"

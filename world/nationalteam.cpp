@@ -5,7 +5,7 @@
 #include "world/desktop_design.h"
 #include "world/formation.h"
 #include "world/manager.h"
-#include "world/prognose_korrektur.h"
+#include "world/prognose.h"
 #include "world/saison.h"
 #include "world/team.h"
 #include "world/weltdaten.h"

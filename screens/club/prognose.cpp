@@ -37,7 +37,6 @@
 #include "world/weltdaten.h"
 
 Prognose_Werte_Satz Prognose_Werte;
-uint8_t Prognose_Anforderung = ANFORDERUNG_ALLES;
 uint8_t Prognose_Offen = 0;
 
 namespace {

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "world/manager.h"
-#include "world/prognose_korrektur.h"
+#include "world/prognose.h"
 
 struct Bild;
 
@@ -29,9 +29,6 @@ enum : int {
     PW_VORZEICHEN = 25,   // 1 when the result is 0 or more
 };
 enum : int { PROGNOSE_BISHER = 0, PROGNOSE_REAL = 1, PROGNOSE_ZUKUNFT = 2 };
-// The request: 0 only sum the lines, 1 recompute everything, 2 recompute but
-// keep the spectators per game.
-enum : int { ANFORDERUNG_SUMME = 0, ANFORDERUNG_ALLES = 1, ANFORDERUNG_OHNE_ZUSCHAUER = 2 };
 
 // `Prognose_Werte`: the forecast being shown.
 struct Prognose_Werte_Satz {
@@ -42,7 +39,6 @@ struct Prognose_Werte_Satz {
     int32_t Tage;
 };
 extern Prognose_Werte_Satz Prognose_Werte;
-extern uint8_t Prognose_Anforderung;
 // Set while the page holds the manager's values (they are cleared in his
 // record meanwhile and return on leaving).
 extern uint8_t Prognose_Offen;
