@@ -10,7 +10,6 @@
 #include "gfx/font.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
-#include "screens/office/liga_tabelle.h"
 #include "screens/office/schnellsprung.h"
 #include "system/zahlen.h"
 #include "ui/rechner.h"

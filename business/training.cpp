@@ -5,7 +5,7 @@
 
 #include "business/abteilungen.h"
 #include "business/tageslauf.h"
-#include "screens/squad/formation.h"
+#include "world/formation.h"
 #include "world/manager.h"
 #include "world/team.h"
 #include "world/weltdaten.h"

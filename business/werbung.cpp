@@ -1,7 +1,6 @@
 #include "business/werbung.h"
 
 #include "business/warnlampen.h"
-#include "screens/office/liga_tabelle.h"
 #include "system/bytes.h"
 #include "ui/requester.h"
 #include "world/ereignisse.h"

@@ -14,7 +14,6 @@
 #include "match/konferenz.h"
 #include "match/spieltag.h"
 #include "match/spielrunde.h"
-#include "presentation/schalter.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/spieltag_optionen.h"
 #include "presentation/statistik_tafel.h"

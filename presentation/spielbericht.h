@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "presentation/schalter.h"
+#include "ui/bericht_werte.h"
 
 struct Bild;
 struct Spielbericht;

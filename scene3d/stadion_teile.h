@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "match/stadion_aussehen_satz.h"
 #include "scene3d/kit/kit.h"
-#include "screens/club/stadion_aussehen.h"
 
 constexpr int STADION_BLOECKE = 8, STADION_TEILARTEN = 7, STADION_BANDEN = 14;
 constexpr const char* TEXTUR_KEINE = "[NONE]";

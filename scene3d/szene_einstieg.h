@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/club/stadion_aussehen.h"
+#include "match/stadion_aussehen_satz.h"
 
 // The 3-D set (Init_3D, DeInit_3D) and the stadium of a scene
 // (Set_Stadion_Texturen and its parts) are the 3-D scenes' own.

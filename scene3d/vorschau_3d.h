@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "screens/club/stadion_aussehen.h"
+#include "match/stadion_aussehen_satz.h"
 
 // 1 while the preview exists.
 extern int32_t Vorschau_3D_Laeuft;

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "screens/office/desktop.h"
-#include "screens/office/tabelle_zustand.h"
 #include "system/einstellungen.h"
 #include "system/protokoll.h"
 #include "system/start.h"
+#include "ui/desktop_widget.h"
+#include "ui/liga_auswahl.h"
 
 uint8_t S_Buttons_Speicher[S_BUTTONS_SLOTS][S_BUTTONS_SLOT_BYTES];
 

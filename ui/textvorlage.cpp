@@ -5,13 +5,13 @@
 #include <string>
 
 #include "match/spielzustand.h"
-#include "presentation/schalter.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
 #include "system/start.h"
 #include "system/zahlen.h"
 #include "gfx/font.h"
+#include "ui/bericht_werte.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"

@@ -3,7 +3,6 @@
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "presentation/auslosung.h"
-#include "screens/office/liga_tabelle.h"
 #include "screens/office/schnellsprung.h"
 #include "system/einstellungen.h"
 #include "world/lookup.h"

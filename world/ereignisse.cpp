@@ -12,7 +12,6 @@
 #include "business/vertraege.h"
 #include "business/werbung.h"
 #include "screens/office/film.h"
-#include "screens/squad/menu_spieler.h"
 #include "screens/squad/vertraege.h"
 #include "system/zahlen.h"
 #include "ui/requester.h"
@@ -31,6 +30,8 @@
 
 #include <cstdio>
 #include <cstring>
+
+int32_t Vertrag_Ereignis_Modus;
 
 namespace {
 

@@ -11,6 +11,7 @@
 // match, 6 place premium, 8 an unpaid stadium repair, 9 the loan remission's
 // monthly cost.
 
+#include <cstdint>
 #include <string>
 
 // The weekly step, run by the day advance once a week in club games. Leaves
@@ -34,3 +35,7 @@ void Calc_Kredit_Erlass(int prozent);
 // Posts a news item with the headline to manager m (the text is cut to what
 // an item holds).
 void Sende_Ereignis_News(int m, const char* titel, const std::string& text);
+
+// 1 while a weekly event opened the contracts page for one negotiation: the
+// page then ends after it.
+extern int32_t Vertrag_Ereignis_Modus;

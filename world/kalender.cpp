@@ -2,12 +2,12 @@
 
 #include "business/trainingslager.h"
 #include "match/ergebnis.h"
-#include "screens/office/spielplan.h"
 #include "system/einstellungen.h"
 #include "ui/requester.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"
+#include "world/spielplan.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"

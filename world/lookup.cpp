@@ -9,8 +9,6 @@
 #include "gfx/screen.h"
 #include "business/stadion.h"
 #include "match/spieltag.h"
-#include "presentation/schalter.h"
-#include "screens/squad/formation.h"
 #include "screens/squad/info.h"
 #include "system/einstellungen.h"
 #include "system/fehler.h"
@@ -19,6 +17,7 @@
 #include "system/start.h"
 #include "system/zahlen.h"
 #include "world/datum.h"
+#include "world/formation.h"
 #include "world/freundschaftsspiele.h"
 #include "world/hallenturnier.h"
 #include "world/manager.h"
@@ -310,6 +309,8 @@ void Get_Spielername(std::string& text, int platz)
             text += Get_Pool_Name(Spielername_Pool, Spielername_Pool_Groesse, Spielername_Offset[spieler]);
     }
 }
+
+uint8_t Liganame_Schalter;
 
 void Get_Liganame(std::string& text, int liga)
 {

@@ -85,6 +85,9 @@ void Swap_Vereine_In_Liste(int n, uint16_t* liste, int a, int b);
 constexpr int NAME_NEU = 0x4000;
 void Get_Vereinsname(std::string& text, int verein);
 void Get_Spielername(std::string& text, int platz);
+// Set by the pre-match board around its one call of Get_Liganame: the foreign
+// leagues are then named with their league name before the country.
+extern uint8_t Liganame_Schalter;
 // Leagues 0-4 their names (the Regionalligen with "A" or "B"); the foreign
 // leagues 5-8 their country's name, after the league name while
 // Liganame_Schalter is on. With bit 7 set only the country's name.

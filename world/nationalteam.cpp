@@ -2,10 +2,10 @@
 
 #include "business/spielstaerke.h"
 #include "match/schuetze.h"
-#include "screens/club/prognose.h"
-#include "screens/office/desktop.h"
-#include "screens/squad/formation.h"
+#include "world/desktop_design.h"
+#include "world/formation.h"
 #include "world/manager.h"
+#include "world/prognose.h"
 #include "world/saison.h"
 #include "world/team.h"
 #include "world/weltdaten.h"

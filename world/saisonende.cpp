@@ -14,7 +14,6 @@
 #include "platform/dos/dos.h"
 #include "presentation/saisonende.h"
 #include "scene3d/torszenen_archiv.h"
-#include "screens/office/liga_tabelle.h"
 #include "system/einstellungen.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"

@@ -9,7 +9,6 @@
 #include "match/spieltag.h"
 #include "screens/club/finanzen.h"
 #include "screens/club/prognose.h"
-#include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_haupt.h"
 #include "setup/spielstand.h"
 #include "system/einstellungen.h"

@@ -17,6 +17,12 @@
 #include <cstdio>
 #include <string>
 
+const int32_t Peripherie_Preise[PERIPHERIE_TEILE] = {2000000, 1700000, 1800000, 1000000, 1100000,
+                                                     1800000, 280000,  280000,  280000,  280000,
+                                                     350000,  350000,  350000,  350000};
+const int32_t Innenanlagen_Preise[INNENANLAGEN] = {900000, 750000, 1600000, 1700000, 350000, 600000, 550000, 700000};
+const uint8_t Innenanlagen_Max[INNENANLAGEN] = {4, 4, 1, 1, 3, 3, 3, 3};
+
 const Stadion_Bauteil Stadion_Bauteile[30] = {
     {2, 45, 15, 30, 0}, {3, 30, 15, 22, 0}, {3, 28, 15, 22, 0}, {7, 40, 22, 30, 0}, {6, 30, 13, 19, 0},
     {2, 20, 15, 22, 0}, {1, 6, 7, 12, 0},   {1, 6, 7, 12, 0},   {1, 6, 7, 12, 0},   {1, 6, 7, 12, 0},

@@ -18,6 +18,15 @@ extern const Stadion_Bauteil Stadion_Bauteile[30];
 // Largest capacity of each block in thousands.
 extern const uint8_t Block_Kapazitaet_Max[8];
 
+// The price of one level and the highest level of the periphery items 0-13
+// and the indoor facilities 14-21 (facility k is item 14 + k): the building
+// tabs offer them, the ageing's repairs and offers charge them.
+constexpr int PERIPHERIE_TEILE = 14;
+constexpr int INNENANLAGEN = 8;
+extern const int32_t Peripherie_Preise[PERIPHERIE_TEILE];
+extern const int32_t Innenanlagen_Preise[INNENANLAGEN];
+extern const uint8_t Innenanlagen_Max[INNENANLAGEN];
+
 // Counts the weeks 0-11; saved.
 extern uint8_t Wochen_Zaehler;
 // A stored state of the game generator: screens that must show the same

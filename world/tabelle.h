@@ -1,8 +1,8 @@
 #pragma once
 // The table accumulators that serve every table of the game (a league, a
 // group of a competition stage, a forecast): adding one result, the sort key
-// with its tie-breaks, the sort that writes the places, and the table of one
-// group of a stage.
+// with its tie-breaks, the sort that writes the places, the table of one
+// group of a stage and the table of a league.
 //
 // The accumulators hold the table last computed by anybody; every
 // computation clears them first, so a caller computes a table right before
@@ -72,5 +72,21 @@ int Get_Tabellen_Slot(int n, int platz);
 // The table of one group of a stage over its match days played, sorted so
 // that the previous place is the place before the last match day played.
 void Calc_Gruppentabelle(const Wettbewerb_Runde* runde);
+
+// The table of a league over a range of match days, as a whole, for home
+// games only or for away games only. The season engine passes the full
+// season and the standard rule; the table pages pass their options.
+// Table modes: bit 0 home games, bit 1 away games, bit 2 apply the points
+// deductions of a licence condition.
+constexpr int TABELLE_GESAMT = 7;
+constexpr int TABELLE_NUR_HEIM = 5;
+constexpr int TABELLE_NUR_AUSWAERTS = 6;
+
+// The range of the last computation: first match-day index and end.
+extern uint8_t Tabelle_Bereich[2];
+
+// League L over match days [von, bis): rule r is the win bonus, or, when any
+// of its bits 1-3 is set, the sort flags times 2 plus the win bonus in bit 0.
+void Calc_Tabelle(int liga, int von, int bis, int modus, int regel);
 
 void Tabelle_Reset();

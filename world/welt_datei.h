@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/squad/formation.h"
+#include "world/formation.h"
 #include "world/weltdaten.h"
 
 constexpr const char* WELT_DATEI_NAME = "W5D.MAN";

@@ -37,8 +37,6 @@
 #include "world/weltdaten.h"
 
 Prognose_Werte_Satz Prognose_Werte;
-int32_t Prognose_Korrektur[MANAGER_SLOTS][PROGNOSE_ZEILEN];
-uint8_t Prognose_Anforderung = ANFORDERUNG_ALLES;
 uint8_t Prognose_Offen = 0;
 
 namespace {

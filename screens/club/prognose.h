@@ -12,10 +12,10 @@
 #include <cstdint>
 
 #include "world/manager.h"
+#include "world/prognose.h"
 
 struct Bild;
 
-constexpr int PROGNOSE_ZEILEN = 18;      // the money lines, in the order of the season lines
 constexpr int PROGNOSE_WERTE = 26;       // the lines and the values 18 to 25
 constexpr int PROGNOSE_GESPEICHERT = 20; // kept in the manager record: lines 0-17, values 18 and 19
 enum : int {
@@ -29,9 +29,6 @@ enum : int {
     PW_VORZEICHEN = 25,   // 1 when the result is 0 or more
 };
 enum : int { PROGNOSE_BISHER = 0, PROGNOSE_REAL = 1, PROGNOSE_ZUKUNFT = 2 };
-// The request: 0 only sum the lines, 1 recompute everything, 2 recompute but
-// keep the spectators per game.
-enum : int { ANFORDERUNG_SUMME = 0, ANFORDERUNG_ALLES = 1, ANFORDERUNG_OHNE_ZUSCHAUER = 2 };
 
 // `Prognose_Werte`: the forecast being shown.
 struct Prognose_Werte_Satz {
@@ -42,11 +39,6 @@ struct Prognose_Werte_Satz {
     int32_t Tage;
 };
 extern Prognose_Werte_Satz Prognose_Werte;
-// `Prognose_Korrektur`: each manager's changes, one per line, per month of a
-// year; they are his (a national coach's slot included, so they travel with
-// his record) and are saved with the game.
-extern int32_t Prognose_Korrektur[MANAGER_SLOTS][PROGNOSE_ZEILEN];
-extern uint8_t Prognose_Anforderung;
 // Set while the page holds the manager's values (they are cleared in his
 // record meanwhile and return on leaving).
 extern uint8_t Prognose_Offen;

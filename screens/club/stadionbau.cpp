@@ -14,12 +14,7 @@
 #include <cstring>
 #include <string>
 
-const int32_t Peripherie_Preise[PERIPHERIE_TEILE] = {2000000, 1700000, 1800000, 1000000, 1100000,
-                                                     1800000, 280000,  280000,  280000,  280000,
-                                                     350000,  350000,  350000,  350000};
-const int32_t Innenanlagen_Preise[INNENANLAGEN] = {900000, 750000, 1600000, 1700000, 350000, 600000, 550000, 700000};
 const int32_t Tribuenen_Preise[8] = {300000, 350000, 300000, 300000, 300000, 350000, 300000, 300000};
-const uint8_t Innenanlagen_Max[INNENANLAGEN] = {4, 4, 1, 1, 3, 3, 3, 3};
 const uint8_t Peripherie_Max[12] = {3, 1, 1, 1, 4, 1, 4, 4, 4, 4, 4, 255};
 const uint8_t Peripherie_Reihenfolge[PERIPHERIE_GEZEIGT] = {4, 0, 6, 10, 2, 3, 1, 5};
 const int32_t Dauerkarten_Entschaedigung[5] = {20, 18, 16, 16, 15};

@@ -14,17 +14,12 @@
 
 #include "world/stadion_alterung.h"
 
-constexpr int PERIPHERIE_TEILE = 14;
-constexpr int INNENANLAGEN = 8;
 constexpr int PERIPHERIE_GEZEIGT = 8;  // the periphery items the tabs offer
 
 // Per item 0-29: the building weeks first, then what the ageing reads.
 inline const Stadion_Bauteil* const Ausbau_Tabelle = Stadion_Bauteile;
 
-extern const int32_t Peripherie_Preise[PERIPHERIE_TEILE];   // one level
-extern const int32_t Innenanlagen_Preise[INNENANLAGEN];     // one level
 extern const int32_t Tribuenen_Preise[8];                   // per 1000 places
-extern const uint8_t Innenanlagen_Max[INNENANLAGEN];        // highest level
 extern const uint8_t Peripherie_Max[12];                    // highest level of items 0-11
 extern const uint8_t Peripherie_Reihenfolge[PERIPHERIE_GEZEIGT];  // 4, 0, 6, 10, 2, 3, 1, 5
 // Per league 0-4: DM per lost season ticket and round left.

@@ -44,8 +44,6 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 
-uint8_t Desktop_Widget[DESKTOP_WIDGET_BYTES];
-uint8_t Hotspot_Tabelle[HOTSPOT_SLOTS][HOTSPOT_SLOT_BYTES];
 int32_t Desktop_Anzahl = 14;
 uint8_t* Hmmask = nullptr;
 const int32_t Palette_Widget[14] = {10, 9, 11, 13, 4, 8, 12, 6, 5, 7, 2, 0, 3, 14};

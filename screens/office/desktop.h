@@ -9,16 +9,11 @@
 
 #include <cstdint>
 
+#include "ui/desktop_widget.h"
+#include "world/desktop_design.h"
+
 struct Bild;
 
-// `Desktop_Widget`: the desktop's 20 widget records of 20 bytes, the whole of
-// a design file ".hpt" (little-endian): x, y, width, height (signed 32-bit,
-// -1 = not yet known), visible, stacking level (0 bottom), two bytes carried
-// unread. Records 0-13 are the widgets, 14 the ticker switch.
-constexpr int DESKTOP_WIDGET_BYTES = 400;
-constexpr int DESKTOP_WIDGET_SATZ = 20;
-constexpr int DESKTOP_TICKER = 14;
-extern uint8_t Desktop_Widget[DESKTOP_WIDGET_BYTES];
 // `Desktop_Anzahl`: the records that are drawn and hit-tested.
 extern int32_t Desktop_Anzahl;
 // The club-image gauge: its size is fixed whatever a design says.
@@ -34,14 +29,6 @@ struct Widget_Satz {
 };
 Widget_Satz Get_Widget(int n);
 void Set_Widget(int n, const Widget_Satz& w);
-
-// `Hotspot_Tabelle` (the office design blocks, `Desktop_Design`): per manager
-// slot (0-3 and the national coach's parking slot 4) 54 hot spots of 16 bytes
-// of a 320 x 240 office layout, filled from "W5.MEN" and carried unchanged
-// through saved games.
-constexpr int HOTSPOT_SLOTS = 5;
-constexpr int HOTSPOT_SLOT_BYTES = 864;
-extern uint8_t Hotspot_Tabelle[HOTSPOT_SLOTS][HOTSPOT_SLOT_BYTES];
 
 // `Palette_Widget`: the widget each palette icon 0..13 switches (13 the
 // ticker switch; widget 1 goes with widget 0).

@@ -1,48 +1,18 @@
 #pragma once
-// The table of a league over a range of match days, as a whole, for home
-// games only or for away games only, into the table accumulators
-// (world/tabelle.h). The season engine passes the full season and the
-// standard rule; the table pages pass their options.
+// The table pages' options, the forecast and the rows of a league page; the
+// table itself is computed by Calc_Tabelle (world/tabelle.h).
 
 #include <cstdint>
-
-// Table modes: bit 0 home games, bit 1 away games, bit 2 apply the points
-// deductions of a licence condition.
-constexpr int TABELLE_GESAMT = 7;
-constexpr int TABELLE_NUR_HEIM = 5;
-constexpr int TABELLE_NUR_AUSWAERTS = 6;
-
-constexpr int TABELLE_ZEILEN_VEREINE = 20;
-
-// The range of the last computation: first match-day index and end.
-extern uint8_t Tabelle_Bereich[2];
-
-// League L over match days [von, bis): rule r is the win bonus, or, when any
-// of its bits 1-3 is set, the sort flags times 2 plus the win bonus in bit 0.
-void Calc_Tabelle(int liga, int von, int bis, int modus, int regel);
-
-// ---- The table pages' options, the forecast and the rows ----
-
 #include <string>
 
 #include "gfx/bild.h"
+#include "match/tabelle_optionen.h"
+#include "world/tabelle.h"
+
+constexpr int TABELLE_ZEILEN_VEREINE = 20;
 
 struct TextButton;
 struct Liga_Auswahl_Satz;
-
-// `Tabelle_Optionen`: the options of the table pages, for the whole run.
-struct Tabelle_Optionen_Satz {
-    uint8_t liga = 0;
-    uint8_t erster = 0;      // index of the range's first match day
-    uint8_t letzter = 0;     // number of its last match day: the range is [erster, letzter)
-    uint8_t modus = TABELLE_GESAMT;
-    uint8_t sortierung = 0;  // sort flags x 2: bit 1 "Punkte" off, bit 2 "Tore" off, bit 3 "Gegentore" off
-    uint8_t prognose = 0;    // 1: the table shown is the forecast
-    // the minute of the match day in progress, 0 when none runs; the match
-    // engine writes it
-    uint8_t live_minute = 0;
-};
-extern Tabelle_Optionen_Satz Tabelle_Optionen;
 
 // The buttons of the table pages (`Tabelle_Knoepfe`), by index.
 enum : int {

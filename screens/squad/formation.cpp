@@ -1,7 +1,6 @@
 #include "screens/squad/formation.h"
 
 #include <cstdlib>
-#include <cstring>
 
 #include "gfx/blit.h"
 #include "gfx/maus.h"
@@ -27,11 +26,6 @@
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
-
-int32_t Formation_Tabelle[FORMATION_MANAGER][FORMATION_ARTEN][FORMATION_PRESETS][2 * FORMATION_SPIELER];
-uint8_t Formation_Regler_Tabelle[FORMATION_MANAGER][FORMATION_ARTEN][FORMATION_PRESETS][FORMATION_REGLER]
-                                [FORMATION_SPIELER];
-uint8_t Formation_Wahl[FORMATION_MANAGER][FORMATION_WAHL_BYTES];
 
 namespace {
 
@@ -310,11 +304,4 @@ void Show_Aufstellung_Automatik()
     if (dialog) Free_Bild(dialog);
     if (Formation_Wahl[m][0] == 0) Formation_Wahl[m][0] = 1;
     Aufstellung_Neu(m);
-}
-
-void Formation_Reset()
-{
-    std::memset(Formation_Tabelle, 0, sizeof Formation_Tabelle);
-    std::memset(Formation_Regler_Tabelle, 0, sizeof Formation_Regler_Tabelle);
-    std::memset(Formation_Wahl, 0, sizeof Formation_Wahl);
 }

@@ -1,32 +1,14 @@
 #pragma once
-// The formation presets of the human managers, their sliders and each
-// manager's choice of preset.
-// A human manager lets the automatic line-up pick his eleven from one of
-// eight presets: four given ones (0-3, from the world data) and four he
-// stores from his current eleven (4-7). Also here: the grade of a player at a
-// pitch position, the preset bar under the pitch of the line-up screen and
-// the dialog that weighs what the automatic line-up looks at.
+// The manager's commands on his formation presets (world/formation.h holds
+// the tables), their sliders, the grade of a player at a pitch position, the
+// preset bar under the pitch of the line-up screen and the dialog that weighs
+// what the automatic line-up looks at.
 
 #include <cstdint>
 
+#include "world/formation.h"
+
 struct Bild;
-
-constexpr int FORMATION_MANAGER = 4;
-constexpr int FORMATION_ARTEN = 2;     // 0 outdoor, 1 indoor
-constexpr int FORMATION_PRESETS = 8;   // 0-3 given by the world data, 4-7 stored by the manager
-constexpr int FORMATION_SPIELER = 11;
-constexpr int FORMATION_REGLER = 4;    // zone shift, zone length, zone width, aggressiveness
-
-// Per manager, kind and preset: the x of the eleven players of places 0-10,
-// then their y, on the 350 x 177 model pitch.
-extern int32_t Formation_Tabelle[FORMATION_MANAGER][FORMATION_ARTEN][FORMATION_PRESETS][2 * FORMATION_SPIELER];
-// Per manager, kind and preset: the four play sliders (0-39) of each player.
-extern uint8_t Formation_Regler_Tabelle[FORMATION_MANAGER][FORMATION_ARTEN][FORMATION_PRESETS][FORMATION_REGLER]
-                                       [FORMATION_SPIELER];
-// Per manager five bytes: 0 the chosen preset + 1 (0 = manual line-up),
-// 1 substitutions, 2 tactics, 3 man-marking delegated, 4 training automatics.
-constexpr int FORMATION_WAHL_BYTES = 5;
-extern uint8_t Formation_Wahl[FORMATION_MANAGER][FORMATION_WAHL_BYTES];
 
 // The kind of today's presets: 1 on an indoor day, else 0.
 int Formation_Art();
@@ -69,6 +51,3 @@ using Regler_Callback = void (*)();
 void Formation_Regler_Einrichten(Regler* r, int x, int y, int br, int max, int wert, Regler_Callback rueckruf);
 // The dialog of the three weights of the automatic line-up.
 void Show_Aufstellung_Automatik();
-
-// All three tables back to zero.
-void Formation_Reset();

@@ -216,7 +216,6 @@ int32_t Transfer_Verkaufen = 1;
 int32_t Transfer_Markiermodus;
 uint8_t* Aktuelles_Suchprofil;
 int8_t Vertrag_Vorwahl = -1;
-int32_t Vertrag_Ereignis_Modus;
 Bild* Transfer_Puffer;
 
 void Alloc_Transfer_Puffer()

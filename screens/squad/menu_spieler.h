@@ -8,6 +8,7 @@
 
 #include "ui/fbutton.h"
 #include "ui/textbutton.h"
+#include "world/ereignisse.h"
 
 struct Bild;
 
@@ -60,8 +61,6 @@ extern uint8_t* Aktuelles_Suchprofil;
 // The squad place (counted from the club's first) whose negotiation the
 // contracts page opens at once; -1 none. Written by the contracts jump.
 extern int8_t Vertrag_Vorwahl;
-// 1 while a weekly event opened the contracts page for one negotiation.
-extern int32_t Vertrag_Ereignis_Modus;
 // `Transfer_Puffer`: the 440 x 340 composition picture of the menu's panels.
 extern Bild* Transfer_Puffer;
 void Alloc_Transfer_Puffer();  // only when it is null

@@ -14,7 +14,6 @@
 #include "gfx/screen.h"
 #include "match/spieltag.h"
 #include "platform/host/host.h"
-#include "screens/office/liga_tabelle.h"
 #include "screens/squad/info.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"

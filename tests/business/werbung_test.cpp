@@ -1,10 +1,10 @@
 #include "business/werbung.h"
 
 #include "match/ergebnis.h"
-#include "screens/office/spielplan.h"
 #include "support/ereignis_welt.h"
 #include "system/bytes.h"
 #include "world/manager.h"
+#include "world/spielplan.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

@@ -1,7 +1,7 @@
 #include "world/tabelle.h"
 
 #include "match/ergebnis.h"
-#include "screens/office/spielplan.h"
+#include "world/spielplan.h"
 #include "world/wettbewerb.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "business/leihe.h"
 #include "match/spieltag.h"
-#include "screens/office/einstellungen.h"
 #include "screens/squad/formation.h"
 #include "ui/requester.h"
+#include "world/einstellungen.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"

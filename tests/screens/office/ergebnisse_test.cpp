@@ -15,7 +15,6 @@
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "screens/office/menu_saison.h"
-#include "screens/office/spielplan.h"
 #include "screens/office/tabelle_zustand.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
@@ -23,6 +22,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
+#include "world/spielplan.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 

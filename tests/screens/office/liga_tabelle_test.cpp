@@ -1,9 +1,9 @@
 #include "screens/office/liga_tabelle.h"
 
 #include "match/ergebnis.h"
-#include "screens/office/spielplan.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
+#include "world/spielplan.h"
 #include "world/tabelle.h"
 
 #include <gtest/gtest.h>

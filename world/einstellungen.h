@@ -1,5 +1,5 @@
 #pragma once
-// Settings of the office screens that the world model reads.
+// Settings of the game that the world model reads.
 
 #include <cstdint>
 

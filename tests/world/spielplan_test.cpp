@@ -1,4 +1,4 @@
-#include "screens/office/spielplan.h"
+#include "world/spielplan.h"
 
 #include <gtest/gtest.h>
 

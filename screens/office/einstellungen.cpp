@@ -1,3 +1,0 @@
-#include "screens/office/einstellungen.h"
-
-uint8_t Auslaenderregel = 1;

@@ -1,0 +1,3 @@
+#include "world/einstellungen.h"
+
+uint8_t Auslaenderregel = 1;
