@@ -1,5 +1,6 @@
 #pragma once
-// Program start-up and shut-down, the start switches and the colour table.
+// The start switches, the colour table, the start directory, the command
+// line, the fonts and pictures of the interface, and the program's way out.
 
 #include <cstdint>
 
@@ -63,59 +64,24 @@ extern Font* Helv11;
 extern Font* Helv09;
 extern Font* Helv08;
 
-// The version text the start-up report shows.
-inline constexpr const char* ELFMARK_VERSION = "1.30";
-
-// The program's entry: start-up, the game, shut-down. Never returns.
-[[noreturn]] void Elfmark_Main(int argc, char** argv);
-
 // Reads the command-line switches into Start_Flags. "?", "NOGAME" and any word
 // that is no switch end the program with exit code 0.
 void Parse_Startparameter(int argc, char** argv);
 
-// The single way out: releases everything in a fixed order, prints the message
-// on the text screen once it is back in text mode and ends with the exit code.
+// The single way out, for every folder. An end already running (closing the
+// window while its clean-up polls) ends at once with the code. Otherwise the
+// end routine the start-up set releases what the layers above hold and prints
+// the message on the text screen once it is back in text mode (without one the
+// message is printed straight away); then the image cache, the memory report,
+// the break handler and the machine go, and the program ends with the code.
 [[noreturn]] void Programm_Ende(const char* meldung, int code);
-// Ends the program with a one-line message when a directory the game writes
-// into (installation, save, tmp, daten, text) cannot be written.
-void Schreibrechte_Pruefen();
-
-// After the game: releases the world arrays, the text block and the other
-// buffers the world-data load and the new game hold. Nothing reads them after.
-void Free_Globale_Puffer();
-
-// Starts the sound kit as the switches say (music always off; no digital
-// sound with NOSOUND); quiet 1 gives no start-up report.
-void Start_Sound(int leise);
-
-// Starts the graphics driver and opens the screen mode: the mode a switch
-// forces (testel, then C1, then C2) or the program ends; otherwise 16-bit,
-// then 15-bit colour. The mode goes into Start_Flags.
-void Grafik_Starten();
-
-// Reopens the screen in another VESA mode; 1 on success, 0 when the mode
-// cannot be opened.
-int Change_Screen_Mode(int modus);
-
-// The four fonts from directory 0 in the screen's depth; a font that cannot be
-// loaded is reported and left null. No text scratch pictures: the program ends.
-void Load_Fonts();
-void Free_Fonts();
-// The three pointers from directory 1 (the busy pointer of LOWMEM is
-// "low.ptr"); a missing file is reported and leaves its pointer null.
-void Load_Pointer_Set();
-void Free_Pointer_Set();
-
-// Fills the interface entries of Farb_Tabelle, then the team colours.
-void Load_Farben();
-void Load_Trikotfarben();
-
-// Clears the screen and shows the title picture "start.all" on it.
-void Show_Titelbild();
-
-// Opens the program file twenty times at once and closes them again (a check
-// of the DOS file handles that ignores every failure).
-void Test_File_Handles();
+// 1 from the first call of Programm_Ende on.
+bool Programm_Ende_Laeuft();
+using Ende_Routine = void (*)(const char* meldung);
+void Set_Ende_Routine(Ende_Routine routine);
+// Ends at once with the code, standard output flushed: the exits before the
+// machine is open.
+[[noreturn]] void Ende_Sofort(int code);
 
 // Tests: Start_Flags, Farb_Tabelle and the start-up globals back to their
 // load state.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/grafik_start.h"
 #include "gfx/font.h"
 #include "platform/dos/dos.h"
 #include "support/maus_test.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/grafik_start.h"
 #include "gfx/bild.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
