@@ -12,6 +12,9 @@
 #include "system/all_datei.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
+#include "system/ende.h"
+#include "system/farben.h"
+#include "system/fonts.h"
 #include "system/start.h"
 #include "ui/paletten_puffer.h"
 

@@ -13,7 +13,7 @@
 #include "setup/optionen.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
-#include "system/start.h"
+#include "system/fonts.h"
 #include "ui/requester.h"
 #include "world/manager.h"
 #include "world/saison.h"

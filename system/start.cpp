@@ -11,7 +11,12 @@
 #include "platform/host/host.h"
 #include "system/cache.h"
 #include "system/dos.h"
+#include "system/ende.h"
+#include "system/farben.h"
+#include "system/fonts.h"
+#include "system/schirm_bilder.h"
 #include "system/speicher.h"
+#include "system/text_puffer.h"
 
 Start_Schalter Start_Flags;
 int32_t Farb_Tabelle[FARB_ANZAHL];

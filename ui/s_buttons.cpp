@@ -7,7 +7,7 @@
 #include "screens/office/tabelle_zustand.h"
 #include "setup/optionen.h"
 #include "system/protokoll.h"
-#include "system/start.h"
+#include "system/farben.h"
 
 uint8_t S_Buttons_Speicher[S_BUTTONS_SLOTS][S_BUTTONS_SLOT_BYTES];
 

@@ -11,7 +11,7 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
-#include "system/start.h"
+#include "system/ende.h"
 #include "world/manager.h"
 #include "world/news.h"
 #include "world/spieltag.h"

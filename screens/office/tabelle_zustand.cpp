@@ -12,7 +12,7 @@
 #include "system/bytes.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
 #include "ui/paletten_puffer.h"
 

@@ -16,7 +16,7 @@
 #include "match/spieltag.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"

@@ -12,7 +12,6 @@
 #include "setup/spielstand.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
-#include "system/start.h"
 #include "screens/office/kalender.h"
 #include "screens/squad/formation.h"
 #include "screens/squad/vertraege.h"

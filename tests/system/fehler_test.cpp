@@ -15,6 +15,7 @@
 #include "system/bytes.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
+#include "system/fonts.h"
 #include "system/start.h"
 #include "world/texte.h"
 

@@ -1,5 +1,9 @@
 // Start-up as the user meets it: the built program run in a folder of its own.
 
+#include "system/ende.h"
+#include "system/farben.h"
+#include "system/fonts.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 
 #include <gtest/gtest.h>

@@ -24,7 +24,7 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
-#include "system/start.h"
+#include "system/farben.h"
 #include "support/spiel_ordner.h"
 #include "ui/textbutton.h"
 #include "support/verzeichnis.h"

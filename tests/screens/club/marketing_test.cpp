@@ -17,7 +17,7 @@
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
 #include "system/eingabe.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"
 #include "world/geld.h"
