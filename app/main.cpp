@@ -1,3 +1,3 @@
-#include "system/start.h"
+#include "app/start.h"
 
 int main(int argc, char** argv) { Elfmark_Main(argc, argv); }

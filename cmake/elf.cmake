@@ -5,8 +5,8 @@ set(ELF_LIBS "")
 
 function(elf_add_folder folder)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-  # the program's main() is the program's own, not a library's
-  list(FILTER srcs EXCLUDE REGEX "/app/main\\.cpp$")
+  # a folder's main.cpp is a program's entry: the program takes it, not the library
+  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
   if(NOT srcs)
     return()
   endif()

@@ -43,6 +43,7 @@
 #include "system/packer.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "setup/startmenu.h"
 #include "system/bytes.h"

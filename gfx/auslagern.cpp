@@ -10,7 +10,8 @@
 #include "platform/dos/dos.h"
 #include "system/bytes.h"
 #include "system/pfade.h"
-#include "system/start.h"
+#include "system/ende.h"
+#include "system/schirm_bilder.h"
 
 int32_t Screenshot_Nummer = 0;
 

@@ -10,7 +10,7 @@
 #include "system/bytes.h"
 #include "system/all_datei.h"
 #include "system/pfade.h"
-#include "system/start.h"
+#include "system/farben.h"
 
 Bild* Rahmen_Ecken[4] = {};
 

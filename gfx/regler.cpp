@@ -13,7 +13,7 @@
 #include "system/eingabe.h"
 #include "system/einstellungen.h"
 #include "system/pfade.h"
-#include "system/start.h"
+#include "system/fonts.h"
 #include "system/zahlen.h"
 #include "world/zufall.h"
 

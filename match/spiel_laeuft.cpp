@@ -30,6 +30,7 @@
 #include "system/protokoll.h"
 #include "system/zahlen.h"
 #include "gfx/maus.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/requester.h"
 #include "world/lookup.h"

@@ -22,6 +22,8 @@
 #include "system/bytes.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
+#include "system/fonts.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/requester.h"
 #include "world/lookup.h"

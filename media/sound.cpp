@@ -13,6 +13,7 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
+#include "system/start.h"
 
 Sample_Slot_Satz Sample_Slot[SAMPLE_SLOTS];
 Sound_Status_Satz Sound_Status;
@@ -676,4 +677,12 @@ void Sound_Reset()
     dig_treiber = 0;
     mdi_treiber = 0;
     pan_breite = PAN_BREITE;
+}
+
+void Start_Sound(int leise)
+{
+    Sound_Status.midi_off = 1;
+    if (Start_Flags.NOSOUND) Sound_Status.digital_off = 1;
+    int stereo = (Start_Flags.MONO && !Start_Flags.STEREO) ? 0 : 1;
+    Init_Sound(stereo, stereo, leise);
 }

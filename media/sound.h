@@ -86,6 +86,9 @@ int Init_Sound(int stereo, int bits16, int quiet);
 // Stops every sound and shuts the kit down (its timers end with it).
 // Preloaded samples keep their images.
 void Close_Sound();
+// Starts the sound kit as the start switches say (music always off; no
+// digital sound with NOSOUND); quiet 1 gives no start-up report.
+void Start_Sound(int leise);
 
 // Loads the file into a play slot and plays it; the slot 0..7 or -1.
 // loop != 0 repeats until stopped; pan and volume below 0 leave the kit's.

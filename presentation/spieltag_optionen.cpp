@@ -12,7 +12,7 @@
 #include "system/eingabe.h"
 #include "system/einstellungen.h"
 #include "system/protokoll.h"
-#include "system/start.h"
+#include "system/fonts.h"
 #include "ui/requester.h"
 #include "world/formation.h"
 #include "world/manager.h"

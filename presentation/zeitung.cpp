@@ -12,6 +12,8 @@
 #include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
+#include "system/fonts.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"

@@ -6,7 +6,6 @@
 #include "match/spielzustand.h"
 #include "scene3d/track_3d.h"
 #include "system/eingabe.h"
-#include "system/start.h"
 
 int32_t Snapshot_Slot = 0;
 

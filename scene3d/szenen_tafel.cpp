@@ -14,7 +14,9 @@
 #include "system/all_datei.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
-#include "system/start.h"
+#include "system/farben.h"
+#include "system/fonts.h"
+#include "system/schirm_bilder.h"
 #include "ui/wappen.h"
 
 TextButton Szene_Tafel_Knoepfe[2] = {

@@ -4,7 +4,7 @@
 
 #include "presentation/spieltag_optionen.h"
 #include "system/protokoll.h"
-#include "system/start.h"
+#include "system/farben.h"
 #include "world/manager.h"
 
 namespace {

@@ -11,6 +11,8 @@
 #include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
+#include "system/farben.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"

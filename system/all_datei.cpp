@@ -12,7 +12,7 @@
 #include "system/fehler.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
-#include "system/start.h"
+#include "system/farben.h"
 #include "ui/paletten_puffer.h"
 
 Allfcut_Eintrag Allfcut_Tabelle[ALLFCUT_ANZAHL];

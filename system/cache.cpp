@@ -14,6 +14,7 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
+#include "system/farben.h"
 #include "system/start.h"
 #include "ui/paletten_puffer.h"
 

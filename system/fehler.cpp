@@ -11,7 +11,7 @@
 #include "platform/dos/textscreen.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
-#include "system/start.h"
+#include "system/fonts.h"
 #include "system/zahlen.h"
 #include "world/texte.h"
 

@@ -8,6 +8,7 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "system/protokoll.h"
+#include "system/farben.h"
 #include "system/start.h"
 
 // Where each directory lies per install level (true: on the data drive). The

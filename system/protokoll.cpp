@@ -9,6 +9,7 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "platform/host/host.h"
+#include "system/fonts.h"
 #include "system/start.h"
 
 namespace {

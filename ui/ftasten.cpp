@@ -12,6 +12,8 @@
 #include "system/bytes.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
+#include "system/fonts.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/knopf_bilder.h"
 #include "ui/menu_zustand.h"

@@ -6,6 +6,7 @@
 #include "gfx/screen.h"
 #include "system/einstellungen.h"
 #include "ui/bildschirm.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 
 Effekt_Rechteck_Satz Effekt_Rechteck[EFFEKT_RECHTECKE];

@@ -11,7 +11,8 @@
 #include "ui/bildschirm.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
-#include "system/start.h"
+#include "system/farben.h"
+#include "system/fonts.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
-#include "system/start.h"
+#include "system/fonts.h"
 #include "ui/paletten_puffer.h"
 #include "ui/portrait.h"
 #include "ui/textbox.h"

@@ -7,7 +7,6 @@
 #include "gfx/screen.h"
 #include "system/all_datei.h"
 #include "system/pfade.h"
-#include "system/start.h"
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
 #include "ui/paletten_puffer.h"

@@ -9,6 +9,7 @@
 #include "media/sound.h"
 #include "system/einstellungen.h"
 #include "system/pfade.h"
+#include "system/fonts.h"
 #include "system/start.h"
 #include "ui/knopf_bilder.h"
 #include "ui/menu_zustand.h"

@@ -8,7 +8,7 @@
 #include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
-#include "system/start.h"
+#include "system/fonts.h"
 #include "system/zahlen.h"
 #include "gfx/font.h"
 #include "ui/bericht_werte.h"

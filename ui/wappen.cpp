@@ -16,6 +16,8 @@
 #include "system/cache.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
+#include "system/farben.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/bildschirm.h"
 #include "ui/paletten_puffer.h"

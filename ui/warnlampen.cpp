@@ -9,7 +9,7 @@
 #include "system/all_datei.h"
 #include "system/fehler.h"
 #include "system/pfade.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/knopf_bilder.h"
 #include "ui/menu_zustand.h"
 #include "ui/paletten_puffer.h"

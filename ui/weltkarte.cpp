@@ -10,7 +10,7 @@
 #include "screens/office/statistik_wm.h"
 #include "system/all_datei.h"
 #include "system/pfade.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/paletten_puffer.h"
 #include "world/weltdaten.h"
 

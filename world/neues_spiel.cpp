@@ -8,7 +8,7 @@
 #include "business/immobilien.h"
 
 #include "gfx/blit.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "business/leihe.h"
 #include "business/spielerpflege.h"
 #include "business/spielerpool.h"

@@ -3,7 +3,7 @@
 #include "system/fehler.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
-#include "system/start.h"
+#include "system/text_puffer.h"
 #include "ui/wappen.h"
 #include "world/manager.h"
 #include "world/saison.h"

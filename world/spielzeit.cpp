@@ -10,7 +10,7 @@
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "world/zufall.h"
 
 uint32_t Spielzeit_Start = 0;

@@ -7,7 +7,7 @@
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "system/eingabe.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/textbox.h"
 #include "world/lookup.h"
 

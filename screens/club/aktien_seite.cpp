@@ -17,7 +17,7 @@
 #include "screens/club/uebersicht.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
-#include "system/start.h"
+#include "system/text_puffer.h"
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"

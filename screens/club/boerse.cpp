@@ -15,7 +15,7 @@
 #include "system/all_datei.h"
 #include "system/bytes.h"
 #include "system/pfade.h"
-#include "system/start.h"
+#include "system/text_puffer.h"
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
 #include "world/texte.h"

@@ -5,7 +5,8 @@
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "screens/office/tabelle_fusszeile.h"
-#include "system/start.h"
+#include "system/farben.h"
+#include "system/fonts.h"
 #include "system/zahlen.h"
 #include "ui/panel_effekt.h"
 

@@ -15,7 +15,6 @@
 #include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
-#include "system/start.h"
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"

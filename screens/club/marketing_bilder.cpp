@@ -22,6 +22,8 @@
 #include "system/all_datei.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
+#include "system/farben.h"
+#include "system/fonts.h"
 #include "system/start.h"
 #include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"

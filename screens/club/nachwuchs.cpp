@@ -12,7 +12,7 @@
 #include "gfx/screen.h"
 #include "screens/club/finanz_seite.h"
 #include "system/protokoll.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"
 #include "world/manager.h"

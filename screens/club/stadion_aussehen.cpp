@@ -12,7 +12,7 @@
 #include "match/trikot.h"
 #include "screens/club/stadion_bild.h"
 #include "system/protokoll.h"
-#include "system/start.h"
+#include "system/farben.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"

@@ -12,7 +12,7 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
-#include "system/start.h"
+#include "system/farben.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"

@@ -16,7 +16,7 @@
 #include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"
 #include "ui/requester.h"

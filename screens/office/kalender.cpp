@@ -18,7 +18,8 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
-#include "system/start.h"
+#include "system/farben.h"
+#include "system/fonts.h"
 #include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"
 

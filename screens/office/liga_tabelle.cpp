@@ -19,7 +19,7 @@
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/office/tabelle_zustand.h"
 #include "system/drucker.h"
-#include "system/start.h"
+#include "system/farben.h"
 #include "system/zahlen.h"
 #include "ui/rechner.h"
 #include "ui/textbutton.h"

@@ -29,6 +29,8 @@
 #include "system/einstellungen.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
+#include "system/farben.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/bildschirm.h"
 #include "ui/ftasten.h"

@@ -25,7 +25,7 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/eingabe.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/menu_zustand.h"
 #include "ui/paletten_puffer.h"
 #include "ui/s_buttons.h"

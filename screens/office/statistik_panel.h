@@ -7,7 +7,8 @@
 #include "gfx/font.h"
 #include "screens/office/menu_statistik.h"
 #include "system/protokoll.h"
-#include "system/start.h"
+#include "system/farben.h"
+#include "system/fonts.h"
 #include "ui/panel_effekt.h"
 
 // UI colour n of `Farb_Tabelle` as a pixel.

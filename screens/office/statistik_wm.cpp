@@ -13,7 +13,6 @@
 #include "screens/office/statistik_panel.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "system/protokoll.h"
-#include "system/start.h"
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"

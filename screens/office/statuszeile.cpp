@@ -11,6 +11,8 @@
 #include "match/spieltag.h"
 #include "screens/office/menu_haupt.h"
 #include "system/einstellungen.h"
+#include "system/fonts.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/bildschirm.h"
 #include "ui/menu_zustand.h"

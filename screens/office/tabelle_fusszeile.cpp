@@ -4,7 +4,7 @@
 
 #include "gfx/blit.h"
 #include "gfx/font.h"
-#include "system/start.h"
+#include "system/fonts.h"
 
 char Fusszeile_Links[FUSSZEILE_LAENGE];
 char Fusszeile_Rechts[FUSSZEILE_LAENGE];

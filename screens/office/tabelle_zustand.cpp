@@ -11,7 +11,7 @@
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
 #include "ui/paletten_puffer.h"
 

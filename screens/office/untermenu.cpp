@@ -6,7 +6,7 @@
 #include "screens/office/statuszeile.h"
 #include "screens/office/uhr.h"
 #include "system/eingabe.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/ftasten.h"
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"

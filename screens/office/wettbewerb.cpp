@@ -20,7 +20,7 @@
 #include "screens/office/tabelle_zustand.h"
 #include "system/drucker.h"
 #include "system/eingabe.h"
-#include "system/start.h"
+#include "system/farben.h"
 #include "ui/textbutton.h"
 #include "ui/wappen.h"
 #include "world/datum.h"

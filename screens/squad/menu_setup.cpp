@@ -14,7 +14,7 @@
 #include "platform/host/host.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/fbutton.h"
 #include "ui/ftasten.h"
 #include "ui/knopf_bilder.h"

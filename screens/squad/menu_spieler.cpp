@@ -27,7 +27,7 @@
 #include "screens/squad/vertraege.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
 #include "ui/ftasten.h"
 #include "ui/menu_zustand.h"

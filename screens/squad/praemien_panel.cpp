@@ -9,7 +9,8 @@
 #include "gfx/screen.h"
 #include "screens/squad/angebot.h"
 #include "system/eingabe.h"
-#include "system/start.h"
+#include "system/farben.h"
+#include "system/fonts.h"
 #include "ui/bildschirm.h"
 
 const char* const Praemien_Namen[PRAEMIEN_ZEILEN] = {"Tore",      "Punkte",     "Auflauf",    "Meister",

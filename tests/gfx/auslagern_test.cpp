@@ -13,6 +13,7 @@
 #include "system/bytes.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 
 namespace {

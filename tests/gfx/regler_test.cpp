@@ -14,6 +14,7 @@
 #include "system/bytes.h"
 #include "system/cache.h"
 #include "system/pfade.h"
+#include "system/fonts.h"
 #include "system/start.h"
 
 namespace {

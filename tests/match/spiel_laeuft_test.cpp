@@ -14,7 +14,6 @@
 #include "setup/spielstand.h"
 #include "support/verzeichnis.h"
 #include "system/pfade.h"
-#include "system/start.h"
 #include "screens/squad/formation.h"
 #include "support/spiel_runde.h"
 #include "support/laufender_spielstand.h"

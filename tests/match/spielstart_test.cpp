@@ -20,7 +20,6 @@
 #include "setup/spielstand.h"
 #include "support/verzeichnis.h"
 #include "system/pfade.h"
-#include "system/start.h"
 #include "support/spiel_runde.h"
 #include "support/laufender_spielstand.h"
 #include "ui/requester.h"

@@ -18,7 +18,9 @@
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
-#include "system/start.h"
+#include "system/farben.h"
+#include "system/fonts.h"
+#include "system/schirm_bilder.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 

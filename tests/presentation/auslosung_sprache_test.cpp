@@ -15,7 +15,6 @@
 #include "presentation/sprachsamples.h"
 #include "support/saison_welt.h"
 #include "system/pfade.h"
-#include "system/start.h"
 #include "world/auslosung.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"

@@ -15,7 +15,7 @@
 #include "match/interview.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"

@@ -28,7 +28,7 @@
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/szenen_ton.h"
 #include "system/pfade.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/textvorlage.h"
 #include "world/dataload.h"
 #include "world/manager.h"

@@ -32,7 +32,6 @@
 #include "world/spieltag.h"
 #include "system/bytes.h"
 #include "system/pfade.h"
-#include "system/start.h"
 #include "ui/requester.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"

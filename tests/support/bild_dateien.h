@@ -20,6 +20,9 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
+#include "system/farben.h"
+#include "system/fonts.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "support/verzeichnis.h"
 

@@ -8,7 +8,6 @@
 #include "setup/spielstand.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
-#include "system/start.h"
 #include "support/saison_welt.h"
 #include "support/spiel_ordner.h"
 #include "world/buchung.h"

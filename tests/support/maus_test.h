@@ -11,6 +11,7 @@
 #include "platform/mouse/maustreiber.h"
 #include "support/grafik_test.h"
 #include "system/eingabe.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 
 inline Host_Event Maus_Bewegung(int x, int y)

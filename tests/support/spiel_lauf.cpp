@@ -21,7 +21,6 @@
 #include "support/spiel_ordner.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
-#include "system/start.h"
 #include "ui/requester.h"
 #include "world/dataload.h"
 #include "world/hallenturnier.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/grafik_start.h"
 #include "gfx/font.h"
 #include "platform/dos/dos.h"
 #include "support/maus_test.h"
@@ -14,6 +15,7 @@
 #include "system/bytes.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
+#include "system/fonts.h"
 #include "system/start.h"
 #include "world/texte.h"
 

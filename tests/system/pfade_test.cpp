@@ -9,6 +9,7 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "system/protokoll.h"
+#include "system/farben.h"
 #include "system/start.h"
 #include "support/verzeichnis.h"
 

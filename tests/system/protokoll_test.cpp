@@ -10,6 +10,7 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "platform/host/host.h"
+#include "system/fonts.h"
 #include "system/start.h"
 #include "support/grafik_test.h"
 #include "support/verzeichnis.h"

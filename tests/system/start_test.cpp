@@ -1,5 +1,9 @@
 // Start-up as the user meets it: the built program run in a folder of its own.
 
+#include "system/ende.h"
+#include "system/farben.h"
+#include "system/fonts.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "app/grafik_start.h"
+#include "app/start.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "platform/host/host.h"
@@ -478,6 +484,8 @@ protected:
     void SetUp() override
     {
         Grafik_Test_Start();
+        // the end as the started program has it
+        Set_Ende_Routine(Ende_Freigeben);
         Spiel_Ordner_Oeffnen(dir.pfad());
         ASSERT_EQ(Init_Grafik(), 1);
         ASSERT_EQ(Screen_Open(0x111), 3);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/grafik_start.h"
 #include "gfx/bild.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
@@ -23,7 +24,7 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
-#include "system/start.h"
+#include "system/farben.h"
 #include "support/spiel_ordner.h"
 #include "ui/textbutton.h"
 #include "support/verzeichnis.h"

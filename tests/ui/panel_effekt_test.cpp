@@ -1,6 +1,7 @@
 #include "gfx/effekte.h"
 #include "setup/optionen.h"
 #include "support/maus_test.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/panel_effekt.h"
 

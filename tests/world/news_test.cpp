@@ -5,7 +5,6 @@
 #include "support/spiel_ordner.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
-#include "system/start.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/texte.h"

@@ -15,7 +15,6 @@
 #include "support/verzeichnis.h"
 #include "support/laufender_spielstand.h"
 #include "system/pfade.h"
-#include "system/start.h"
 #include "ui/requester.h"
 #include "world/lookup.h"
 #include "world/manager.h"

@@ -12,7 +12,7 @@
 #include "support/maus_test.h"
 #include "support/muster_font.h"
 #include "support/verzeichnis.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/textbox.h"
 #include "world/lookup.h"
 

@@ -6,7 +6,7 @@
 #include "screens/club/boerse.h"
 #include "support/finanz_spiel.h"
 #include "system/bytes.h"
-#include "system/start.h"
+#include "system/text_puffer.h"
 #include "world/texte.h"
 
 #include <cstring>

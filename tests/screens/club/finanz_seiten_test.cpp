@@ -12,7 +12,7 @@
 #include "screens/club/immobilien_seite.h"
 #include "support/finanz_spiel.h"
 #include "system/bytes.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/fbutton.h"
 #include "ui/menu_zustand.h"
 #include "world/weltdaten.h"

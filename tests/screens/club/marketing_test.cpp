@@ -18,7 +18,7 @@
 #include "system/all_datei.h"
 #include "system/bytes.h"
 #include "system/eingabe.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"
 #include "world/manager.h"

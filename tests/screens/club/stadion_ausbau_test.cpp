@@ -14,7 +14,7 @@
 #include "screens/club/stadionbau.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"
 #include "world/geld.h"

@@ -13,7 +13,7 @@
 #include "match/spielrunde.h"
 #include "match/trikot.h"
 #include "screens/club/stadion_aussehen.h"
-#include "system/start.h"
+#include "system/farben.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"

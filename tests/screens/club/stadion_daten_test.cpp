@@ -17,7 +17,7 @@
 #include "screens/club/stadion_daten.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/menu_zustand.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"

@@ -16,7 +16,7 @@
 #include "screens/club/prognose.h"
 #include "screens/club/umfeld.h"
 #include "support/finanz_spiel.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/fbutton.h"
 #include "ui/requester.h"
 #include "world/manager.h"

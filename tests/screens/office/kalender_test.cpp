@@ -18,6 +18,7 @@
 #include "system/bytes.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
+#include "system/farben.h"
 #include "system/start.h"
 #include "ui/requester.h"
 #include "world/buchung.h"

@@ -19,6 +19,7 @@
 #include "support/verzeichnis.h"
 #include "system/drucker.h"
 #include "system/pfade.h"
+#include "system/farben.h"
 #include "system/start.h"
 #include "ui/textbutton.h"
 #include "world/lookup.h"

@@ -23,6 +23,7 @@
 #include "support/verzeichnis.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/menu_zustand.h"
 #include "ui/warnlampen.h"

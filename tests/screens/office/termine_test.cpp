@@ -21,6 +21,7 @@
 #include "support/maus_test.h"
 #include "support/muster_font.h"
 #include "support/verzeichnis.h"
+#include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"

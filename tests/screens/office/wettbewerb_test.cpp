@@ -25,6 +25,7 @@
 #include "gfx/primitive.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
+#include "system/farben.h"
 #include "system/start.h"
 #include "ui/panel_effekt.h"
 #include "world/freundschaftsspiele.h"

@@ -7,7 +7,7 @@
 #include "gfx/regler.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "support/wahl_schirm.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/rechner.h"
 #include "world/zufall.h"
 
