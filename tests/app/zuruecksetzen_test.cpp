@@ -12,7 +12,7 @@
 #include "support/spiel_ordner.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
-#include "system/start.h"
+#include "system/schirm_bilder.h"
 #include "ui/menu_zustand.h"
 #include "ui/s_buttons.h"
 #include "world/manager.h"

@@ -14,7 +14,6 @@
 #include "platform/dos/textscreen.h"
 #include "setup/optionen.h"
 #include "system/eingabe.h"
-#include "system/start.h"
 
 namespace {
 
