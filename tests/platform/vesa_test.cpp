@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/host/host.h"
@@ -259,10 +260,13 @@ TEST(Vesa_Wandeln, EverySixteenBitColourWidensByRepeatingItsHighBits)
         roh[1 + 2 * c] = static_cast<uint8_t>(c);
         roh[2 + 2 * c] = static_cast<uint8_t>(c >> 8);
     }
-    for (int bits : {16, 15}) {
-        SCOPED_TRACE(bits);
+    // both conversions: the wide one where the processor has it, the narrow one
+    for (auto [bits, breit_erlaubt] : {std::pair{16, true}, {15, true}, {16, false}, {15, false}}) {
+        SCOPED_TRACE(testing::Message() << bits << " bits, wide " << breit_erlaubt);
+        Vesa_Breite_Wandlung(breit_erlaubt);
         std::vector<uint32_t> aus(65536);
         Vesa_Zeile_Wandeln(roh.data() + 1, aus.data(), 65535, bits, nullptr);
+        Vesa_Breite_Wandlung(true);
         int falsch = 0;
         for (uint32_t c = 0; c < 65535; c++) {
             uint32_t r = bits == 16 ? breit(c >> 11, 5) : breit((c >> 10) & 31, 5);
