@@ -99,4 +99,26 @@ void BM_Present_Conversion(benchmark::State& state)
 }
 BENCHMARK(BM_Present_Conversion)->ArgsProduct({{16, 15}, {1, 0}})->ArgNames({"bits", "wide"});
 
+// A whole present of a changed page: compare, copy to the shadow, convert and
+// hand to the host (the memory host keeps its frame). As in the office: the
+// ticker's 12 rows at the foot and the crest's 40 at the head change (strips),
+// or every row does (page).
+void BM_Present_Check(benchmark::State& state)
+{
+    Screen_Bereit(false);
+    uint8_t* seite = Vesa_Speicher();
+    Vesa_Present_Check(true);
+    const bool ganz = state.range(0) != 0;
+    uint8_t n = 0;
+    for (auto _ : state) {
+        n++;
+        for (size_t y = 0; y < 480; y++)
+            if (ganz || (y >= 20 && y < 60) || y >= 468) seite[y * 1280 + 1100] = n;
+        Vesa_Present_Check(true);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SEITE));
+}
+BENCHMARK(BM_Present_Check)->Arg(0)->Arg(1)->ArgName("page");
+
 }  // namespace

@@ -36,6 +36,10 @@ constexpr uint64_t AUSTAST_US = 1400;
 constexpr uint64_t PRESENT_ABSTAND_US = 16000;
 constexpr uint64_t PRESENT_RUHE_US = 50000;
 constexpr int PRESENT_RUHIG_AB = 30;  // unchanged checks in a row
+// Changed rows are handed over in at most this many bands; a gap of fewer
+// unchanged rows than PRESENT_LUECKE does not split a band.
+constexpr int PRESENT_BAENDER = 8;
+constexpr int PRESENT_LUECKE = 16;
 
 struct Karten_Zustand {
     bool eingebaut = false;
@@ -812,35 +816,46 @@ void Vesa_Present_Check(bool sofort)
                              g.breite == a.breite && g.hoehe == a.hoehe && g.bits == a.bits &&
                              k.schatten.size() == seite && k.bild.size() == pixel &&
                              (a.bits != 8 || std::memcmp(k.schatten_dac, k.dac, sizeof k.dac) == 0);
-    // Only the rows between the first and the last that changed are taken
-    // again: the office's running ticker changes a strip of the page, and
-    // copying and converting the whole page for it was most of what the
-    // office cost while it waited.
-    int von = 0, bis = a.hoehe;
+    // Only the rows that changed are taken again, in bands: the office's
+    // running ticker changes a strip at the foot of the page while the club's
+    // crest turns at its head, and copying and converting all the rows between
+    // them was most of what the office cost while it waited.
+    Host_Band baender[PRESENT_BAENDER];
+    int anzahl = 0;
     if (gleiche_art) {
-        auto gleich = [&](int y) {
-            return std::memcmp(k.schatten.data() + static_cast<size_t>(y) * zeile,
-                               k.lfb + static_cast<size_t>(y) * zeile, zeile) == 0;
-        };
-        while (von < a.hoehe && gleich(von)) von++;
-        if (von == a.hoehe) {
+        for (int y = 0; y < a.hoehe; y++) {
+            const size_t ab = static_cast<size_t>(y) * zeile;
+            if (std::memcmp(k.schatten.data() + ab, k.lfb + ab, zeile) == 0) continue;
+            // a band goes on over a short gap of unchanged rows (one hand-over
+            // instead of several small ones), and the last band kept takes
+            // whatever changed below it
+            Host_Band* letztes = anzahl ? &baender[anzahl - 1] : nullptr;
+            if (letztes && (y - (letztes->y_von + letztes->zeilen) < PRESENT_LUECKE || anzahl == PRESENT_BAENDER))
+                letztes->zeilen = y + 1 - letztes->y_von;
+            else
+                baender[anzahl++] = Host_Band{y, 1};
+        }
+        if (anzahl == 0) {
             if (k.unveraendert < PRESENT_RUHIG_AB) k.unveraendert++;
             return;
         }
-        while (bis - 1 > von && gleich(bis - 1)) bis--;
     } else {
         k.schatten.resize(seite);
         k.bild.resize(pixel);
+        baender[anzahl++] = Host_Band{0, a.hoehe};
     }
     k.unveraendert = 0;
-    const size_t ab = static_cast<size_t>(von) * zeile;
-    std::memcpy(k.schatten.data() + ab, k.lfb + ab, static_cast<size_t>(bis - von) * zeile);
     std::memcpy(k.schatten_dac, k.dac, sizeof k.dac);
     k.gezeigt = a;
     k.je_gezeigt = true;
-    for (int y = von; y < bis; y++)
-        Vesa_Zeile_Wandeln(k.lfb + static_cast<size_t>(y) * zeile,
-                           k.bild.data() + static_cast<size_t>(y) * static_cast<size_t>(a.breite), a.breite, a.bits,
-                           k.dac);
-    Host_Present_Zeilen(k.bild.data(), a.breite, a.hoehe, a.breite, von, bis - von);
+    for (int i = 0; i < anzahl; i++) {
+        const Host_Band& b = baender[i];
+        const size_t ab = static_cast<size_t>(b.y_von) * zeile;
+        std::memcpy(k.schatten.data() + ab, k.lfb + ab, static_cast<size_t>(b.zeilen) * zeile);
+        for (int y = b.y_von; y < b.y_von + b.zeilen; y++)
+            Vesa_Zeile_Wandeln(k.lfb + static_cast<size_t>(y) * zeile,
+                               k.bild.data() + static_cast<size_t>(y) * static_cast<size_t>(a.breite), a.breite,
+                               a.bits, k.dac);
+    }
+    Host_Present_Baender(k.bild.data(), a.breite, a.hoehe, a.breite, baender, anzahl);
 }

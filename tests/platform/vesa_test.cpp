@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -135,7 +136,11 @@ TEST_F(Vesa_Test, ChangedRowsAloneKeepTheWholeFrameRight)
         {"the first row", {3}},
         {"the last row", {640 * 479 + 639}},
         {"first and last", {0, 640 * 479}},
+        {"a crest at the head and a ticker at the foot", {640 * 20 + 9, 640 * 60 + 9, 640 * 460 + 11, 640 * 475 + 11}},
+        {"two rows a short gap apart", {640 * 100 + 1, 640 * 110 + 1}},
+        {"more strips than bands", {}},
     };
+    for (size_t j = 0; j < 12; j++) faelle[std::size(faelle) - 1].pixel.push_back(640 * (40 * j + 5) + 20);
     for (const Fall& f : faelle) {
         const uint64_t n = Host_Present_Count();
         for (size_t p : f.pixel) Setze16(p, 0xFFFF);
