@@ -2,7 +2,7 @@
 // linear frame buffer and through the 64 KB bank window (ten bank switches a
 // page, each copying the window out and the next bank in), and the conversion
 // of the visible page for the window, each beside a plain memcpy of the same
-// 614,400 bytes. All should stay within three times the memcpy.
+// 614,400 bytes. The blits should stay within three times the memcpy.
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,7 @@ namespace {
 
 constexpr size_t SEITE = 640 * 480 * 2;
 
-void Screen_Bereit(bool banked)
+void Screen_Bereit(bool banked, uint32_t modus = 0x111)
 {
     Host_Open(HOST_MEMORY);
     Host_Reset();
@@ -27,20 +27,23 @@ void Screen_Bereit(bool banked)
     Screen_Reset();
     Start_Flags.NOLINEAR = banked ? 1 : 0;
     Init_Grafik();
-    Screen_Open(0x111);
+    Screen_Open(modus);
 }
 
+// The page, and the window's 32-bit frame of it: what the conversion reads
+// and writes, and the floor the cache sets for it.
 void BM_Memcpy(benchmark::State& state)
 {
-    std::vector<uint8_t> a(SEITE, 1), b(SEITE);
+    const auto bytes = static_cast<size_t>(state.range(0));
+    std::vector<uint8_t> a(bytes, 1), b(bytes);
     for (auto _ : state) {
-        std::memcpy(b.data(), a.data(), SEITE);
+        std::memcpy(b.data(), a.data(), bytes);
         benchmark::DoNotOptimize(b.data());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SEITE));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(BM_Memcpy);
+BENCHMARK(BM_Memcpy)->Arg(SEITE)->Arg(2 * SEITE);
 
 void BM_Blit_Bild_Screen(benchmark::State& state)
 {
@@ -73,18 +76,49 @@ void BM_Blit_Screen_Bild(benchmark::State& state)
 BENCHMARK(BM_Blit_Screen_Bild)->Arg(0)->ArgName("banked");
 BENCHMARK(BM_Blit_Screen_Bild)->Arg(1)->ArgName("banked");
 
+// The visible page converted for the window, in both 16-bit layouts, with the
+// wide conversion (where the processor has it) and the narrow one; the target
+// is 1.5 times the memcpy (it writes twice the bytes it reads).
 void BM_Present_Conversion(benchmark::State& state)
 {
-    Screen_Bereit(false);
-    std::memset(Vesa_Speicher(), 0x5A, SEITE);
-    std::vector<uint32_t> bild;
+    Screen_Bereit(false, state.range(0) == 16 ? 0x111 : 0x110);
+    Vesa_Breite_Wandlung(state.range(1) != 0);
+    uint8_t* seite = Vesa_Speicher();
+    for (size_t i = 0; i < SEITE; i++) seite[i] = static_cast<uint8_t>(i * 7);
+    // row by row, as the present converts what changed (a linear mode's page
+    // is read as it stands: no window to merge first)
+    std::vector<uint32_t> bild(640 * 480);
     for (auto _ : state) {
-        Vesa_Sichtbare_Seite(bild, nullptr, nullptr);
+        for (size_t y = 0; y < 480; y++)
+            Vesa_Zeile_Wandeln(seite + y * 1280, bild.data() + y * 640, 640, static_cast<int>(state.range(0)), nullptr);
         benchmark::DoNotOptimize(bild.data());
+        benchmark::ClobberMemory();
+    }
+    Vesa_Breite_Wandlung(true);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SEITE));
+}
+BENCHMARK(BM_Present_Conversion)->ArgsProduct({{16, 15}, {1, 0}})->ArgNames({"bits", "wide"});
+
+// A whole present of a changed page: compare, copy to the shadow, convert and
+// hand to the host (the memory host keeps its frame). As in the office: the
+// ticker's 12 rows at the foot and the crest's 40 at the head change (strips),
+// or every row does (page).
+void BM_Present_Check(benchmark::State& state)
+{
+    Screen_Bereit(false);
+    uint8_t* seite = Vesa_Speicher();
+    Vesa_Present_Check(true);
+    const bool ganz = state.range(0) != 0;
+    uint8_t n = 0;
+    for (auto _ : state) {
+        n++;
+        for (size_t y = 0; y < 480; y++)
+            if (ganz || (y >= 20 && y < 60) || y >= 468) seite[y * 1280 + 1100] = n;
+        Vesa_Present_Check(true);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SEITE));
 }
-BENCHMARK(BM_Present_Conversion);
+BENCHMARK(BM_Present_Check)->Arg(0)->Arg(1)->ArgName("page");
 
 }  // namespace

@@ -853,19 +853,34 @@ void Host_Present(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel
 
 void Host_Present_Zeilen(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, int y_von, int zeilen)
 {
+    const Host_Band band{y_von, zeilen};
+    Host_Present_Baender(pixels, breite, hoehe, pitch_pixel, &band, 1);
+}
+
+void Host_Present_Baender(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, const Host_Band* baender,
+                          int anzahl)
+{
     auto& h = H();
     if (!pixels || breite <= 0 || hoehe <= 0) return;
     const size_t groesse = static_cast<size_t>(breite) * static_cast<size_t>(hoehe);
-    if (h.frame_w != breite || h.frame_h != hoehe || h.frame.size() != groesse) {
-        y_von = 0;
-        zeilen = hoehe;
+    // the bands within the frame; a frame of another size is taken whole
+    std::vector<Host_Band> teile;
+    const Host_Band ganz{0, hoehe};
+    if (h.frame_w != breite || h.frame_h != hoehe || h.frame.size() != groesse || !baender) {
+        baender = &ganz;
+        anzahl = 1;
     }
-    y_von = std::clamp(y_von, 0, hoehe);
-    zeilen = std::clamp(zeilen, 0, hoehe - y_von);
+    for (int i = 0; i < anzahl; i++) {
+        Host_Band b = baender[i];
+        b.y_von = std::clamp(b.y_von, 0, hoehe);
+        b.zeilen = std::clamp(b.zeilen, 0, hoehe - b.y_von);
+        if (b.zeilen > 0) teile.push_back(b);
+    }
     h.frame.resize(groesse);
-    for (int y = y_von; y < y_von + zeilen; y++)
-        std::copy_n(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch_pixel), breite,
-                    h.frame.begin() + static_cast<long>(y) * breite);
+    for (const Host_Band& b : teile)
+        for (int y = b.y_von; y < b.y_von + b.zeilen; y++)
+            std::copy_n(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch_pixel), breite,
+                        h.frame.begin() + static_cast<long>(y) * breite);
     h.frame_w = breite;
     h.frame_h = hoehe;
     h.present_count++;
@@ -886,19 +901,25 @@ void Host_Present_Zeilen(const uint32_t* pixels, int breite, int hoehe, int pitc
         }
         SDL_RenderSetLogicalSize(h.renderer, breite, hoehe);
         SDL_RenderSetIntegerScale(h.renderer, SDL_TRUE);
-        y_von = 0;
-        zeilen = hoehe;
+        teile.assign(1, ganz);
     }
     if (!h.texture) return;
     // the window stays hidden while the program is in text mode
     if (SDL_GetWindowFlags(h.window) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(h.window);
-    if (zeilen == 0) return;
-    const SDL_Rect band{0, y_von, breite, zeilen};
-    SDL_UpdateTexture(h.texture, &band, pixels + static_cast<size_t>(y_von) * static_cast<size_t>(pitch_pixel),
-                      pitch_pixel * 4);
+    if (teile.empty()) return;
+    int zeilen = 0;
+    for (const Host_Band& b : teile) {
+        const SDL_Rect band{0, b.y_von, breite, b.zeilen};
+        SDL_UpdateTexture(h.texture, &band, pixels + static_cast<size_t>(b.y_von) * static_cast<size_t>(pitch_pixel),
+                          pitch_pixel * 4);
+        zeilen += b.zeilen;
+    }
     if (h.software && zeilen < hoehe) {
         // the rest of the window surface still shows the frame before
-        SDL_RenderCopy(h.renderer, h.texture, &band, &band);
+        for (const Host_Band& b : teile) {
+            const SDL_Rect band{0, b.y_von, breite, b.zeilen};
+            SDL_RenderCopy(h.renderer, h.texture, &band, &band);
+        }
     } else {
         SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
         SDL_RenderClear(h.renderer);

@@ -151,6 +151,12 @@ void Host_Present(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel
 // The same when only the rows y_von .. y_von + zeilen - 1 differ from the
 // frame presented last (a frame of another size is taken whole).
 void Host_Present_Zeilen(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, int y_von, int zeilen);
+// The same for several such bands of rows at once (in any order; one frame).
+struct Host_Band {
+    int y_von = 0, zeilen = 0;
+};
+void Host_Present_Baender(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, const Host_Band* baender,
+                          int anzahl);
 // Last presented frame (memory and window back ends alike) and its size.
 const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe);
 // Size of the window on the desktop (window back end; 0 x 0 without one).

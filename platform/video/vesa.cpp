@@ -2,7 +2,7 @@
 
 #include <sys/mman.h>
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include <algorithm>
@@ -36,6 +36,10 @@ constexpr uint64_t AUSTAST_US = 1400;
 constexpr uint64_t PRESENT_ABSTAND_US = 16000;
 constexpr uint64_t PRESENT_RUHE_US = 50000;
 constexpr int PRESENT_RUHIG_AB = 30;  // unchanged checks in a row
+// Changed rows are handed over in at most this many bands; a gap of fewer
+// unchanged rows than PRESENT_LUECKE does not split a band.
+constexpr int PRESENT_BAENDER = 8;
+constexpr int PRESENT_LUECKE = 16;
 
 struct Karten_Zustand {
     bool eingebaut = false;
@@ -396,6 +400,14 @@ inline uint32_t Pixel_Aus(const uint8_t* p, bool rgb565)
     return rgb565 ? Rgb_Aus_565(c) : Rgb_Aus_555(c);
 }
 
+// Whether the wide conversion may be used where the processor has it (the
+// narrow one stays reachable for its tests on such a processor).
+bool& Breit_Erlaubt()
+{
+    static bool erlaubt = true;
+    return erlaubt;
+}
+
 // A row of 16- or 15-bit pixels to 0x00RRGGBB. The window takes a whole page
 // up to 60 times a second, so eight pixels go at once: each field is moved to
 // the top bits of a word (by a mask, or a shift for blue) and widened to 8 bits
@@ -427,7 +439,7 @@ inline void Acht_Wandeln(const Wandel_Konstanten& k, __m128i c, __m128i& lo, __m
     hi = _mm_unpackhi_epi16(gb, r);
 }
 
-void Wandeln_16(const uint8_t* q, uint32_t* ziel, int n, bool rgb565)
+void Wandeln_16_Sse2(const uint8_t* q, uint32_t* ziel, int n, bool rgb565)
 {
     const Wandel_Konstanten k(rgb565);
     auto laden = [q](int i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 2 * i)); };
@@ -458,6 +470,65 @@ void Wandeln_16(const uint8_t* q, uint32_t* ziel, int n, bool rgb565)
         speichern(i + 4, hi);
     }
     for (; i < n; i++) ziel[i] = Pixel_Aus(q + 2 * i, rgb565);
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same sixteen pixels at a time on processors with AVX2 (the SSE2 loop is
+// bound by its instruction count, not by memory: twice the width is nearly
+// twice the speed). Its 128-bit halves work apart, so the 64-bit quarters of
+// each load are swapped into the order 0, 2, 1, 3 first: the interleave then
+// leaves pixels 0-7 in one result and 8-15 in the other. Written without
+// lambdas or helpers, which would not share this function's instruction set.
+#define ELF_AVX2 1
+__attribute__((target("avx2"))) void Wandeln_16_Avx2(const uint8_t* q, uint32_t* ziel, int n, bool rgb565)
+{
+    const __m256i maske_r = _mm256_set1_epi16(static_cast<int16_t>(rgb565 ? 0xF800 : 0x7C00));
+    const __m256i maske_g = _mm256_set1_epi16(static_cast<int16_t>(rgb565 ? 0x07E0 : 0x03E0));
+    const __m256i mal_r = _mm256_set1_epi16(static_cast<int16_t>(rgb565 ? 264 : 528));
+    const __m256i mal_g = _mm256_set1_epi16(static_cast<int16_t>(rgb565 ? 8320 : 16896));
+    const __m256i mal_b = _mm256_set1_epi16(264);
+    // blocks of 32 and one of 16, the loads of a step before its stores (see above)
+    int i = 0;
+    for (int schritt = 32; schritt >= 16; schritt -= 16) {
+        const int teile = schritt / 16;
+        for (; i + schritt <= n; i += schritt) {
+            __m256i c[2], lo[2], hi[2];
+            for (int t = 0; t < teile; t++)
+                c[t] = _mm256_permute4x64_epi64(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 2 * (i + 16 * t))), 0xD8);
+            for (int t = 0; t < teile; t++) {
+                __m256i r = _mm256_mulhi_epu16(_mm256_and_si256(c[t], maske_r), mal_r);
+                __m256i g = _mm256_slli_epi16(_mm256_mulhi_epu16(_mm256_and_si256(c[t], maske_g), mal_g), 8);
+                __m256i b = _mm256_mulhi_epu16(_mm256_slli_epi16(c[t], 11), mal_b);
+                __m256i gb = _mm256_or_si256(g, b);
+                lo[t] = _mm256_unpacklo_epi16(gb, r);
+                hi[t] = _mm256_unpackhi_epi16(gb, r);
+            }
+            for (int t = 0; t < teile; t++) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(ziel + i + 16 * t), lo[t]);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(ziel + i + 16 * t + 8), hi[t]);
+            }
+        }
+    }
+    for (; i < n; i++) ziel[i] = Pixel_Aus(q + 2 * i, rgb565);
+    // The upper halves of the vector registers are cleared before plain SSE
+    // code runs again (the compiler leaves this to us under a target
+    // attribute): left dirty, they made every SSE instruction after it,
+    // memcpy's and the narrow loop's, three times slower.
+    _mm256_zeroupper();
+}
+#endif
+
+void Wandeln_16(const uint8_t* q, uint32_t* ziel, int n, bool rgb565)
+{
+#if defined(ELF_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && Breit_Erlaubt()) {
+        Wandeln_16_Avx2(q, ziel, n, rgb565);
+        return;
+    }
+#endif
+    Wandeln_16_Sse2(q, ziel, n, rgb565);
 }
 #else
 void Wandeln_16(const uint8_t* q, uint32_t* ziel, int n, bool rgb565)
@@ -685,6 +756,8 @@ const uint8_t* Vesa_DAC()
 
 uint64_t Vesa_Bank_Wechsel() { return K().wechsel; }
 
+void Vesa_Breite_Wandlung(bool erlaubt) { Breit_Erlaubt() = erlaubt; }
+
 void Vesa_Zeile_Wandeln(const uint8_t* quelle, uint32_t* ziel, int n, int bits, const uint8_t* dac)
 {
     if (bits == 8) {
@@ -743,35 +816,46 @@ void Vesa_Present_Check(bool sofort)
                              g.breite == a.breite && g.hoehe == a.hoehe && g.bits == a.bits &&
                              k.schatten.size() == seite && k.bild.size() == pixel &&
                              (a.bits != 8 || std::memcmp(k.schatten_dac, k.dac, sizeof k.dac) == 0);
-    // Only the rows between the first and the last that changed are taken
-    // again: the office's running ticker changes a strip of the page, and
-    // copying and converting the whole page for it was most of what the
-    // office cost while it waited.
-    int von = 0, bis = a.hoehe;
+    // Only the rows that changed are taken again, in bands: the office's
+    // running ticker changes a strip at the foot of the page while the club's
+    // crest turns at its head, and copying and converting all the rows between
+    // them was most of what the office cost while it waited.
+    Host_Band baender[PRESENT_BAENDER];
+    int anzahl = 0;
     if (gleiche_art) {
-        auto gleich = [&](int y) {
-            return std::memcmp(k.schatten.data() + static_cast<size_t>(y) * zeile,
-                               k.lfb + static_cast<size_t>(y) * zeile, zeile) == 0;
-        };
-        while (von < a.hoehe && gleich(von)) von++;
-        if (von == a.hoehe) {
+        for (int y = 0; y < a.hoehe; y++) {
+            const size_t ab = static_cast<size_t>(y) * zeile;
+            if (std::memcmp(k.schatten.data() + ab, k.lfb + ab, zeile) == 0) continue;
+            // a band goes on over a short gap of unchanged rows (one hand-over
+            // instead of several small ones), and the last band kept takes
+            // whatever changed below it
+            Host_Band* letztes = anzahl ? &baender[anzahl - 1] : nullptr;
+            if (letztes && (y - (letztes->y_von + letztes->zeilen) < PRESENT_LUECKE || anzahl == PRESENT_BAENDER))
+                letztes->zeilen = y + 1 - letztes->y_von;
+            else
+                baender[anzahl++] = Host_Band{y, 1};
+        }
+        if (anzahl == 0) {
             if (k.unveraendert < PRESENT_RUHIG_AB) k.unveraendert++;
             return;
         }
-        while (bis - 1 > von && gleich(bis - 1)) bis--;
     } else {
         k.schatten.resize(seite);
         k.bild.resize(pixel);
+        baender[anzahl++] = Host_Band{0, a.hoehe};
     }
     k.unveraendert = 0;
-    const size_t ab = static_cast<size_t>(von) * zeile;
-    std::memcpy(k.schatten.data() + ab, k.lfb + ab, static_cast<size_t>(bis - von) * zeile);
     std::memcpy(k.schatten_dac, k.dac, sizeof k.dac);
     k.gezeigt = a;
     k.je_gezeigt = true;
-    for (int y = von; y < bis; y++)
-        Vesa_Zeile_Wandeln(k.lfb + static_cast<size_t>(y) * zeile,
-                           k.bild.data() + static_cast<size_t>(y) * static_cast<size_t>(a.breite), a.breite, a.bits,
-                           k.dac);
-    Host_Present_Zeilen(k.bild.data(), a.breite, a.hoehe, a.breite, von, bis - von);
+    for (int i = 0; i < anzahl; i++) {
+        const Host_Band& b = baender[i];
+        const size_t ab = static_cast<size_t>(b.y_von) * zeile;
+        std::memcpy(k.schatten.data() + ab, k.lfb + ab, static_cast<size_t>(b.zeilen) * zeile);
+        for (int y = b.y_von; y < b.y_von + b.zeilen; y++)
+            Vesa_Zeile_Wandeln(k.lfb + static_cast<size_t>(y) * zeile,
+                               k.bild.data() + static_cast<size_t>(y) * static_cast<size_t>(a.breite), a.breite,
+                               a.bits, k.dac);
+    }
+    Host_Present_Baender(k.bild.data(), a.breite, a.hoehe, a.breite, baender, anzahl);
 }

@@ -117,6 +117,9 @@ uint64_t Vesa_Bank_Wechsel();
 bool Vesa_Sichtbare_Seite(std::vector<uint32_t>& pixel, int* breite, int* hoehe);
 // Converts n pixels of one row of the given depth to 0x00RRGGBB.
 void Vesa_Zeile_Wandeln(const uint8_t* quelle, uint32_t* ziel, int n, int bits, const uint8_t* dac);
+// Allows (the default) or forbids the wide conversion of 16- and 15-bit rows on
+// processors that have it; the result is the same either way.
+void Vesa_Breite_Wandlung(bool erlaubt);
 // Presents the visible page when it changed since the last presentation and
 // at least 1/60 s has passed (always when `sofort`). Run at every poll point.
 void Vesa_Present_Check(bool sofort = false);

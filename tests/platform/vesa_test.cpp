@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "platform/host/host.h"
@@ -134,7 +136,11 @@ TEST_F(Vesa_Test, ChangedRowsAloneKeepTheWholeFrameRight)
         {"the first row", {3}},
         {"the last row", {640 * 479 + 639}},
         {"first and last", {0, 640 * 479}},
+        {"a crest at the head and a ticker at the foot", {640 * 20 + 9, 640 * 60 + 9, 640 * 460 + 11, 640 * 475 + 11}},
+        {"two rows a short gap apart", {640 * 100 + 1, 640 * 110 + 1}},
+        {"more strips than bands", {}},
     };
+    for (size_t j = 0; j < 12; j++) faelle[std::size(faelle) - 1].pixel.push_back(640 * (40 * j + 5) + 20);
     for (const Fall& f : faelle) {
         const uint64_t n = Host_Present_Count();
         for (size_t p : f.pixel) Setze16(p, 0xFFFF);
@@ -259,10 +265,13 @@ TEST(Vesa_Wandeln, EverySixteenBitColourWidensByRepeatingItsHighBits)
         roh[1 + 2 * c] = static_cast<uint8_t>(c);
         roh[2 + 2 * c] = static_cast<uint8_t>(c >> 8);
     }
-    for (int bits : {16, 15}) {
-        SCOPED_TRACE(bits);
+    // both conversions: the wide one where the processor has it, the narrow one
+    for (auto [bits, breit_erlaubt] : {std::pair{16, true}, {15, true}, {16, false}, {15, false}}) {
+        SCOPED_TRACE(testing::Message() << bits << " bits, wide " << breit_erlaubt);
+        Vesa_Breite_Wandlung(breit_erlaubt);
         std::vector<uint32_t> aus(65536);
         Vesa_Zeile_Wandeln(roh.data() + 1, aus.data(), 65535, bits, nullptr);
+        Vesa_Breite_Wandlung(true);
         int falsch = 0;
         for (uint32_t c = 0; c < 65535; c++) {
             uint32_t r = bits == 16 ? breit(c >> 11, 5) : breit((c >> 10) & 31, 5);
