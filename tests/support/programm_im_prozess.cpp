@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/start.h"
 #include "match/spiel_laeuft.h"
 #include "platform/dos/textscreen.h"
 #include "setup/optionen.h"
