@@ -126,8 +126,6 @@ struct Buero {
     bool ende = false;  // the game ends
 };
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 void Trace(const char* text) { Debug_Zeile(text, 1, Farb_Tabelle[TRACE_FARBE]); }
 
 void Gegner_Holen(const Buero& b)
