@@ -68,8 +68,6 @@ constexpr uint16_t WEISS = 0xFFFF, GELB = 0xFFE0, GRAU = 0xC618, LEIHFARBE = 0x8
 
 enum Knopf : int { K_ABBRUCH, K_SPIELERINFO, K_TEAMINFO, K_PRAEMIEN, K_ANGEBOT, K_GEHALT, K_ABLOESE };
 
-bool Screen_Offen() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 uint8_t* Satz() { return Transfermarkt_Plaetze[Angebot_Aktuell.platz]; }
 int Kader_Index() { return ERSTER_TRANSFER_PLATZ + Angebot_Aktuell.platz; }
 int Spieler() { return Kader_Tabelle[Kader_Index()] & KADER_SPIELER_MASKE; }
@@ -299,7 +297,7 @@ namespace {
 // The panel: the bids on the left, the player and the own bid on the right.
 void Panel_Zeichnen(int modus)
 {
-    if (!Screen_Offen() || !Arbeits_Bild) return;
+    if (!Screen_Da() || !Arbeits_Bild) return;
     Bild* panel = Alloc_Bild(PANEL_BR, PANEL_HO, Ui_Farbtiefe());
     if (!panel) return;
     Bild* grund = Global_Rasen_Bild ? Global_Rasen_Bild : Arbeits_Bild;
@@ -488,9 +486,8 @@ int Get_Tabelle_Angebot(int platz, int leihe, int betrachter, int)
     Init_Angebot(Arbeits_Bild);
     Panel_Zeichnen(PANEL_BLENDEN);
     int jahre = Angebot_Vertragsjahre;
-    for (bool weiter = Screen_Offen(); weiter;) {
-        Eingabe_Abfragen();
-        if (Host_Quit_Requested() || Auto_Klick) break;
+    for (bool weiter = Screen_Da(); weiter;) {
+        if (Modal_Abfragen() || Auto_Klick) break;
         Regler_Zeichnen(&Angebot_Dauer_Regler, &Screen_Bild, -1, -1);
         if (Angebot_Vertragsjahre != jahre) {
             jahre = Angebot_Vertragsjahre;

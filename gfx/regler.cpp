@@ -456,7 +456,27 @@ void Regler_Ball_Einrichten(Regler* r, int x, int y, int br, int max, int wert, 
     r->Laenge_X = static_cast<int16_t>(br);
     r->Laenge_Y = 20;
     r->Groesse_X = 20;
-    r->Wert_X = static_cast<int16_t>(std::clamp(wert, 0, max));
+    r->Wert_X = static_cast<int16_t>(std::clamp(wert, 0, std::max(max, 0)));
+    r->Rueckruf = rueckruf;
+}
+
+void Regler_Liste_Einrichten(Regler* r, int x, int y, int br, int ho, int max, int wert, Regler_Callback rueckruf)
+{
+    Regler_Freigeben(r);
+    *r = Regler{};
+    r->X = static_cast<int16_t>(x);
+    r->Y = static_cast<int16_t>(y);
+    r->Br = static_cast<int16_t>(br);
+    r->Ho = static_cast<int16_t>(ho);
+    r->Laenge_X = static_cast<int16_t>(br);
+    r->Laenge_Y = static_cast<int16_t>(ho);
+    r->Knopf_Br = r->Knopf_Ho = 20;
+    r->Groesse_Y = 20;
+    r->Frames = 38;
+    r->Frames_Je_Spalte = 19;
+    r->Zeilen_Je_Schritt = 1;
+    r->Max_Y = static_cast<int16_t>(max);
+    r->Wert_Y = static_cast<int16_t>(std::clamp(wert, 0, std::max(max, 0)));
     r->Rueckruf = rueckruf;
 }
 

@@ -83,6 +83,9 @@ int Handle_Liste_Scroll(Regler* r, int* letzte);
 // ball of 38 frames) over (x, y, br, 20), values 0..max, at `wert`, with its
 // callback; the old pictures are freed first.
 void Regler_Ball_Einrichten(Regler* r, int x, int y, int br, int max, int wert, Regler_Callback rueckruf);
+// The same for the vertical scroll bar of a list over (x, y, br, ho): values
+// 0..max down the track, at `wert`.
+void Regler_Liste_Einrichten(Regler* r, int x, int y, int br, int ho, int max, int wert, Regler_Callback rueckruf);
 // Frees the pictures (the sheet unless shared) and nulls them in the record.
 void Regler_Freigeben(Regler* r);
 // The default callback: the value label above the knob while a drag lasts.

@@ -396,6 +396,8 @@ int Screen_Mode_Available(uint32_t modus)
     return 0;
 }
 
+bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
+
 void Init_Screen_Bild(Bild* b)
 {
     b->Map->Br = Screen_Breite;

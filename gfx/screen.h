@@ -114,6 +114,10 @@ void Vesa_Select_Mode(int slot);
 // Copies the screen's width, height and frame-buffer address into the picture
 // and marks it as the screen.
 void Init_Screen_Bild(Bild* b);
+// Whether a graphics mode is open and the screen picture has its pixels: the
+// screens draw, and wait for the player, only then (a text-mode or test run
+// without a screen goes through them without drawing).
+bool Screen_Da();
 // Returns at once: nothing may depend on a delay here.
 void Wait_Retrace(int schritt);
 // Maps the linear frame buffer of a standard VESA mode; null on failure.

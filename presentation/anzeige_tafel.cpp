@@ -80,8 +80,6 @@ Bild* bigfont = nullptr;
 
 int Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
 
-uint16_t Farbe(int i) { return static_cast<uint16_t>(Farb_Tabelle[i] & 0xFFFF); }
-
 Bild* Grafik_Cut(const char* name, int x, int y, int w, int h)
 {
     return Load_All_Cut(Make_Path(name, DIR_GRAFIK), nullptr, Tiefe(), x, y, w, h);
@@ -118,7 +116,7 @@ void Baue_Brett_Grund()
     Bild* misch = Alloc_Bild(22, 16, Tiefe());
     if (symbole && platte && unter && misch) {
         Bild_Transparent(symbole);
-        Fill_Rect(platte, 0, 0, 22, 16, Farbe(FARBE_STANDARD));
+        Fill_Rect(platte, 0, 0, 22, 16, Farbe_565(FARBE_STANDARD));
         for (int i = 0; i < 5; i++) {
             const int y = 28 + 18 * i;
             for (int x : {24, 92}) {
@@ -153,7 +151,7 @@ void Draw_Kleine_Knoepfe(Bild* b)
         const int x = ANZEIGE_KNOPF_X + ANZEIGE_KNOPF_BR * k, y = ANZEIGE_KNOPF_Y;
         Fill_Rect(b, x + 1, y, ANZEIGE_KNOPF_BR - 2, ANZEIGE_KNOPF_HO, TAFEL_KASTEN);
         Draw_Frame(b, x + 1, y, x + ANZEIGE_KNOPF_BR - 2, y + ANZEIGE_KNOPF_HO - 1, ANZEIGE_LINIE);
-        Mitte(b, KLEINE_KNOEPFE[k], x + ANZEIGE_KNOPF_BR / 2, y + 3, Farbe(43));
+        Mitte(b, KLEINE_KNOEPFE[k], x + ANZEIGE_KNOPF_BR / 2, y + 3, Farbe_565(43));
     }
 }
 
@@ -401,10 +399,10 @@ void Draw_Anzeige_Ergebnis(int heim, int gast, int heim_tore, int gast_tore, con
     std::string name;
     Get_Vereinsname(name, NAME_NEU | heim);
     int w = Text_Width(Helv08, name.c_str());
-    Draw_Text(Arbeits_Bild, name.c_str(), std::max(36, 64 - w / 2), 126, Farbe(seite == 0 ? 41 : 43));
+    Draw_Text(Arbeits_Bild, name.c_str(), std::max(36, 64 - w / 2), 126, Farbe_565(seite == 0 ? 41 : 43));
     Get_Vereinsname(name, NAME_NEU | gast);
     w = Text_Width(Helv08, name.c_str());
-    Draw_Text(Arbeits_Bild, name.c_str(), std::min(289 - w / 2, 312 - w), 126, Farbe(seite == 1 ? 41 : 43));
+    Draw_Text(Arbeits_Bild, name.c_str(), std::min(289 - w / 2, 312 - w), 126, Farbe_565(seite == 1 ? 41 : 43));
     // the boards expect their work copy set up for the score
     Text_Setzen(brett, Helv13, 0, 6);
 }
@@ -416,7 +414,7 @@ void Draw_Anzeige_Minute(int minute)
     std::snprintf(Text_Puffer, TEXT_PUFFER_LAENGE, "%d.     Spielminute", minute == 0 ? 1 : minute);
     Debug_Zeile(Text_Puffer, 3, 0xFFFF);
     Text_Setzen(Arbeits_Bild, Helv13, 0, 1);
-    Mitte(Arbeits_Bild, Text_Puffer, 179, 144, Farbe(43));
+    Mitte(Arbeits_Bild, Text_Puffer, 179, 144, Farbe_565(43));
     const Rechteck& r = MINUTEN_FELD;
     if (Screen_Bild.Map) Blit_Bild(Arbeits_Bild, r.x, r.y, r.w, r.h, &Screen_Bild, r.x, r.y);
 }
@@ -431,9 +429,9 @@ void Draw_Anzeige_Ticker(const char* const* zeilen, int anzahl, int zentriert)
         std::snprintf(Text_Puffer, TEXT_PUFFER_LAENGE, "%s", zeilen[i]);
         const int y = 188 + 16 * i;
         if (zentriert)
-            Mitte(Arbeits_Bild, Text_Puffer, (26 + 338) / 2, y, Farbe(43));
+            Mitte(Arbeits_Bild, Text_Puffer, (26 + 338) / 2, y, Farbe_565(43));
         else
-            Draw_Text_Tags_Box(Arbeits_Bild, Text_Puffer, 26, y, Farbe(43), nullptr);
+            Draw_Text_Tags_Box(Arbeits_Bild, Text_Puffer, 26, y, Farbe_565(43), nullptr);
     }
 }
 
@@ -480,7 +478,7 @@ void Draw_Anzeige_Statistik(int heim, int gast, int heim_tore, int gast_tore, co
     Draw_Wappen_Klein(gast, brett, 90, 0);
     std::snprintf(text, sizeof text, "%d:%d", heim_tore, gast_tore);
     Text_Setzen(brett, Helv13, 0, 6);
-    Mitte(brett, text, 57, 0, Farbe(43));
+    Mitte(brett, text, 57, 0, Farbe_565(43));
     Blit_Bild(brett, 0, 0, BRETT_BR, BRETT_HO, Arbeits_Bild, Statistik_Tafel_Positionen[brett_nr].x, Statistik_Tafel_Positionen[brett_nr].y);
 }
 
@@ -585,10 +583,10 @@ void Show_Startaufstellung(int heim, int gast, const Spielrunde* r)
     Draw_Wappen(heim, Arbeits_Bild, 28, 28);
     Text_Setzen(Arbeits_Bild, Helv08, TEXT_UMRISS_DUNKEL, 1);
     Get_Vereinsname(text, NAME_NEU | heim);
-    Draw_Text(Arbeits_Bild, text.c_str(), 85, 70, Farbe(43));
+    Draw_Text(Arbeits_Bild, text.c_str(), 85, 70, Farbe_565(43));
     Draw_Wappen(gast, Arbeits_Bild, 554, 28);
     Get_Vereinsname(text, NAME_NEU | gast);
-    Draw_Text_Right(Arbeits_Bild, text.c_str(), 550, 70, Farbe(43));
+    Draw_Text_Right(Arbeits_Bild, text.c_str(), 550, 70, Farbe_565(43));
 
     text.clear();
     if (r && r->Art == 0) {
@@ -600,7 +598,7 @@ void Show_Startaufstellung(int heim, int gast, const Spielrunde* r)
         text = Get_Text(art == 12 ? 456 : 422 + art);
     }
     const int w = Text_Width_Sheet(font, text.c_str());
-    Draw_Text_Sheet(font, -1, 23, 8, Farbe(43), 1, Arbeits_Bild, text.c_str(), 320 - std::max(w, 0) / 2, 28);
+    Draw_Text_Sheet(font, -1, 23, 8, Farbe_565(43), 1, Arbeits_Bild, text.c_str(), 320 - std::max(w, 0) / 2, 28);
 
     Get_Spielort_Text(heim, text);
     Text_Setzen(Arbeits_Bild, Helv13, TEXT_UMRISS_DUNKEL, 2);
@@ -613,7 +611,7 @@ void Show_Startaufstellung(int heim, int gast, const Spielrunde* r)
         for (int i = 0; i < n; i++) {
             Draw_Spieler_Bild(fotos[i].spieler, Arbeits_Bild, fotos[i].x, fotos[i].y, 40, 46);
             Get_Spielername(text, NAME_NEU | fotos[i].platz);
-            Mitte(Arbeits_Bild, text.c_str(), fotos[i].x + 20, fotos[i].y + 47, Farbe(43));
+            Mitte(Arbeits_Bild, text.c_str(), fotos[i].x + 20, fotos[i].y + 47, Farbe_565(43));
         }
     }
     Free_Bild(font);
@@ -637,8 +635,7 @@ int Warte_Maus_Klick(int* x, int* y)
     // an unattended run clicks at once; a close request gives up like a right click
     if (Auto_Klick) return 1;
     for (;;) {
-        Eingabe_Abfragen();
-        if (Host_Quit_Requested()) return 2;
+        if (Modal_Abfragen()) return 2;
         const int k = Get_Maus_Buttons();
         if (k & 2) return 2;
         if (!(k & 1)) continue;

@@ -51,7 +51,6 @@ constexpr int MAUS_RECHTS = 2;
 constexpr int OPTION_ZEILE = 8;
 constexpr int BAND_ZEILE = 5;
 
-uint16_t Farbe(int i) { return static_cast<uint16_t>(Farb_Tabelle[i] & 0xFFFF); }
 bool Nur_Rechts(std::source_location stelle = std::source_location::current())
 {
     return Get_Maus_Buttons(stelle) == MAUS_RECHTS;
@@ -325,20 +324,20 @@ void Draw_Auslosung_Tabelle(Wettbewerb_Runde* runde, const char* name, int band_
     }
     Clear_Effekt_Rechtecke();
     Add_Effekt_Rechteck(0, 0, PANEL_BR, PANEL_HO);
-    Fill_Rect(panel, 0, 0, PANEL_BR, 16, Farbe(43));
-    Fill_Rect(panel, 0, 60 * band_zeile + 20, PANEL_BR, 16, Farbe(43));
+    Fill_Rect(panel, 0, 0, PANEL_BR, 16, Farbe_565(43));
+    Fill_Rect(panel, 0, 60 * band_zeile + 20, PANEL_BR, 16, Farbe_565(43));
     const bool paare = modus == AUSLOSUNG_PAARUNGEN;
     for (int i = erster, d = 20; i <= letzter; i++) {
         if (!paare) {
-            Fill_Rect(panel, 178, d + 21, 18, 14, Farbe(41));
-            Fill_Rect(panel, 200, d + 21, 128, 14, Farbe(41));
+            Fill_Rect(panel, 178, d + 21, 18, 14, Farbe_565(41));
+            Fill_Rect(panel, 200, d + 21, 128, 14, Farbe_565(41));
             d += 60;
         } else if (i % 2 == 0) {
-            Fill_Rect(panel, 0, d + 21, 18, 14, Farbe(41));
-            Fill_Rect(panel, 20, d + 21, 128, 14, Farbe(41));
+            Fill_Rect(panel, 0, d + 21, 18, 14, Farbe_565(41));
+            Fill_Rect(panel, 20, d + 21, 128, 14, Farbe_565(41));
         } else {
-            Fill_Rect(panel, 422, d + 21, 18, 14, Farbe(41));
-            Fill_Rect(panel, 292, d + 21, 128, 14, Farbe(41));
+            Fill_Rect(panel, 422, d + 21, 18, 14, Farbe_565(41));
+            Fill_Rect(panel, 292, d + 21, 128, 14, Farbe_565(41));
             d += 60;
         }
     }

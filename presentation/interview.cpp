@@ -59,7 +59,6 @@ int hell_antwort = -1;
 int hell_gast = -1;
 std::string antwort_text[3];  // the answers shown, written again over a highlight
 
-uint16_t Farbe(int i) { return static_cast<uint16_t>(Farb_Tabelle[i] & 0xFFFF); }
 constexpr uint16_t TINTE = 0x0000;
 // the answers' text on the light boxes (0 would leave the font's own colour)
 constexpr uint16_t SCHRIFT_DUNKEL = 0x0821;
@@ -233,10 +232,10 @@ void Draw_Interview_Frage(const char* journalist, const char* frage)
     Blit_Bild(aufgebaut, FRAGE.x, FRAGE.y, FRAGE.w, FRAGE.h, Arbeits_Bild, FRAGE.x, FRAGE.y);
     const int unten = FRAGE.y + FRAGE.h;
     const std::string kopf = std::string(journalist ? journalist : "") + ": " + (frage ? frage : "");
-    int y = Absatz(kopf.c_str(), FRAGE.x, FRAGE.y, FRAGE_BR, unten, Farbe(41));
+    int y = Absatz(kopf.c_str(), FRAGE.x, FRAGE.y, FRAGE_BR, unten, Farbe_565(41));
     const std::string name =
         manager >= 0 && manager < MANAGER_SLOTS ? std::string(Manager[manager].Name) + ": " : std::string();
-    Absatz(name.c_str(), FRAGE.x, y + 4, FRAGE_BR, unten, Farbe(43));
+    Absatz(name.c_str(), FRAGE.x, y + 4, FRAGE_BR, unten, Farbe_565(43));
     Zeigen(FRAGE);
 }
 
@@ -313,7 +312,7 @@ void Draw_Interview_Statuszeile(const char* text, int zeigen)
     Mischen(streifen, 0, 0, STATUS.w, STATUS.h, TINTE, 11);
     if (text && *text) {
         Set_Font(streifen, Helv09 ? Helv09 : Helv11, 0, 1);
-        Draw_Text_Tags(streifen, text, 0, 0, Farbe(41), nullptr);
+        Draw_Text_Tags(streifen, text, 0, 0, Farbe_565(41), nullptr);
     }
     Blit_Bild(streifen, 0, 0, STATUS.w, STATUS.h, Arbeits_Bild, STATUS.x, STATUS.y);
     Free_Bild(streifen);
@@ -341,8 +340,7 @@ int Waehle_Interview_Antwort(const char* journalist, const char* frage, const ch
     const Interview_Bereich& erste = Interview_Antwort_Bereiche[0];
     for (;;) {
         Auto_Klick_Ziel(erste.x + erste.w / 2, erste.y + erste.h / 2);
-        Eingabe_Abfragen();
-        if (Host_Quit_Requested()) break;
+        if (Modal_Abfragen()) break;
         const int vorher = hell_gast;
         const int g = Hit_Interview_Person();
         if (g != vorher) {

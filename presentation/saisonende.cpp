@@ -26,7 +26,7 @@ namespace {
 constexpr uint16_t SCHATTEN = 0x0821;
 constexpr int MAUS_RECHTS = 2;
 
-uint16_t Textfarbe() { return static_cast<uint16_t>(Farb_Tabelle[43] & 0xFFFF); }
+uint16_t Textfarbe() { return Farbe_565(43); }
 
 // The panel of one presentation screen with what it needs around it; the
 // work picture is made for the screen when there is none and freed with it.

@@ -98,7 +98,6 @@ int seite_heim = 0, seite_gast = 0;
 std::string seite_ort;
 
 int Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
-uint16_t Farbe(int i) { return static_cast<uint16_t>(Farb_Tabelle[i] & 0xFFFF); }
 bool Bildschirm() { return Grafik_An && Screen_Bild.Map; }
 
 Bild* Grafik(const char* name, int x, int y, int w, int h, bool transparent)
@@ -168,7 +167,7 @@ bool Seite_Beginnen(const char* titel)
     Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
     Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
     Schrift(Arbeits_Bild, Helv13, 2);
-    if (titel) Draw_Text_Mitte(Arbeits_Bild, titel, 320, TITEL_Y, Farbe(43));
+    if (titel) Draw_Text_Mitte(Arbeits_Bild, titel, 320, TITEL_Y, Farbe_565(43));
     return true;
 }
 
@@ -345,7 +344,7 @@ void Show_SportTV_Elf(const int vereine[11], const int spieler[11])
         const std::string text = Spieler_Name(s) + " " + Get_Text(473 + position);
         Schrift(Arbeits_Bild, Helv08, 1);
         const int breite = Helv09 ? Text_Width(Helv09, text.c_str()) : 0;
-        Draw_Text(Arbeits_Bild, text.c_str(), x + 58 - breite / 2, y + 60, Farbe(43));
+        Draw_Text(Arbeits_Bild, text.c_str(), x + 58 - breite / 2, y + 60, Farbe_565(43));
     }
     Seite_Zeigen();
     Seite_Warten();
@@ -367,10 +366,10 @@ void Show_SportTV_Ergebnis(const char* titel, int32_t gelb, int32_t rot, int32_t
     };
     rechts(gelb, 265, 170, DUNKEL, false);
     rechts(rot, 530, 170, DUNKEL, false);
-    Sheet_Text(Arbeits_Bild, "Zuschauer", 85, 239, Farbe(43));
-    rechts(zuschauer, 265, 298, Farbe(43), true);
-    Sheet_Text(Arbeits_Bild, "Tore", 348, 240, Farbe(43));
-    rechts(tore, 530, 298, Farbe(43), false);
+    Sheet_Text(Arbeits_Bild, "Zuschauer", 85, 239, Farbe_565(43));
+    rechts(zuschauer, 265, 298, Farbe_565(43), true);
+    Sheet_Text(Arbeits_Bild, "Tore", 348, 240, Farbe_565(43));
+    rechts(tore, 530, 298, Farbe_565(43), false);
     Seite_Zeigen();
     Seite_Warten();
 }
@@ -408,7 +407,7 @@ void Draw_SportTV_Tabelle(const char* ort, int32_t zuschauer, int heim, int gast
     Betrag_Text(zahl, zuschauer, 0, "");
     text += std::string(" ( ") + zahl + " )";
     Schrift(Arbeits_Bild, Helv13, 2);
-    Draw_Text_Mitte(Arbeits_Bild, text.c_str(), 320, 360, Farbe(36));
+    Draw_Text_Mitte(Arbeits_Bild, text.c_str(), 320, 360, Farbe_565(36));
 
     Draw_Wappen_Klein(heim, Arbeits_Bild, 84, 288);
     Draw_Wappen_Klein(gast, Arbeits_Bild, 84, 316);
@@ -420,7 +419,7 @@ void Draw_SportTV_Tabelle(const char* ort, int32_t zuschauer, int heim, int gast
         Get_Vereinsname(name, NAME_NEU | verein);
         // a long name gives way to the short one so both fit their half
         if (Sheet_Breite(name.c_str()) > 220) Get_Vereinsname_Kurz(verein, name);
-        Sheet_Text(Arbeits_Bild, name.c_str(), (s ? 440 : 200) - Sheet_Breite(name.c_str()) / 2, 128, Farbe(43));
+        Sheet_Text(Arbeits_Bild, name.c_str(), (s ? 440 : 200) - Sheet_Breite(name.c_str()) / 2, 128, Farbe_565(43));
     }
 
     if (Bild* skala = Grafik(ELEMENTE, 0, 62, SKALA_BR, SKALA_HO, false)) {
@@ -432,7 +431,7 @@ void Draw_SportTV_Tabelle(const char* ort, int32_t zuschauer, int heim, int gast
         const int x = SKALA_X + 18 * m / 5;
         char z[12];
         std::snprintf(z, sizeof z, "%d", m);
-        Draw_Text_Mitte(Arbeits_Bild, z, x, SKALA_Y + 3, Farbe(41));
+        Draw_Text_Mitte(Arbeits_Bild, z, x, SKALA_Y + 3, Farbe_565(41));
         Fill_Rect(Arbeits_Bild, x, SKALA_Y, 1, 2, SCHWARZ);
     }
     Banner(Arbeits_Bild);
@@ -586,7 +585,7 @@ void Draw_SportTV_Ereignisse(Bild* streifen, const SportTV_Zeile* zeilen, int n)
     Schrift(streifen, Helv09, 1);
     std::string texte[SPORTTV_ZEILEN_SICHTBAR];
     const int k = Get_SportTV_Zeilen_Texte(zeilen, n, texte);
-    for (int i = 0; i < k; i++) Draw_Text_Tags(streifen, texte[i].c_str(), 0, 43 + 10 * i, Farbe(43), nullptr);
+    for (int i = 0; i < k; i++) Draw_Text_Tags(streifen, texte[i].c_str(), 0, 43 + 10 * i, Farbe_565(43), nullptr);
 }
 
 void Draw_SportTV_Spielstand(int heim_tore, int gast_tore)

@@ -86,9 +86,7 @@ Bild* wappen_frames = nullptr;  // the animated crest or flag of the manager in 
 int hover_knopf = -1;           // the button framed under the pointer
 bool links_gehalten = false;    // the left button was down at the last test
 
-uint16_t Farbe(int i) { return static_cast<uint16_t>(Farb_Tabelle[i] & 0xFFFF); }
 int Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
-bool Schirm_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
 int32_t& Feld(int m, int f) { return Manager[m].Halbzeit[f]; }
 
@@ -243,10 +241,10 @@ void Get_Tabelle_Teamkabine(const char* kopf)
     plot_grund = Alloc_Bild(PLOT_BR, PLOT_HO, 16);
     if (!panel || !plot_grund || !Global_Rasen_Bild) return;
     Blit_Bild(Global_Rasen_Bild, PANEL_X, PANEL_Y, PANEL_BR, PANEL_HO, panel, 0, 0);
-    Platte(panel, 0, 0, PANEL_BR, 16, Farbe(43), MISCH);
-    Platte(panel, 0, 264, PANEL_BR, 16, Farbe(43), MISCH);
-    Platte(panel, 0, 20, 18, 240, Farbe(41), MISCH);
-    Platte(panel, 422, 20, 18, 240, Farbe(41), MISCH);
+    Platte(panel, 0, 0, PANEL_BR, 16, Farbe_565(43), MISCH);
+    Platte(panel, 0, 264, PANEL_BR, 16, Farbe_565(43), MISCH);
+    Platte(panel, 0, 20, 18, 240, Farbe_565(41), MISCH);
+    Platte(panel, 422, 20, 18, 240, Farbe_565(41), MISCH);
     Set_Font(panel, Helv13, 0, 1);
     Draw_Text_Tags(panel, "@TZ0220Mannschafts-Motivation", 0, 2, DUNKEL, nullptr);
     Set_Font(panel, Helv11, 0, 1);
@@ -268,7 +266,7 @@ void Draw_Motivationskurve(int n, int fertig)
     Blit_Bild(plot_grund, 0, 0, PLOT_BR, PLOT_HO, panel, PLOT_X, PLOT_Y);
     auto* px = reinterpret_cast<uint16_t*>(panel->Map->Pixel);
     const int br = panel->Map->Zeilen_Bytes / 2;
-    const uint16_t band[3] = {Farbe(39), Farbe(41), Farbe(32)};
+    const uint16_t band[3] = {Farbe_565(39), Farbe_565(41), Farbe_565(32)};
     for (int s = 0; s < n; s++) {
         const int y0 = s > 0 ? Kabine.kurve[s - 1] : Kabine.kurve[s], y1 = Kabine.kurve[s];
         for (int x = 2 * s - 2; x < 2 * s + 2; x++) {
@@ -292,7 +290,7 @@ void Draw_Motivationskurve(int n, int fertig)
             if (x < PLOT_X || x >= PLOT_X + PLOT_BR) continue;
             for (int y = PLOT_Y; y < PLOT_Y + PLOT_HO; y++) {
                 uint16_t& p = px[y * br + x];
-                p = Mix_Color_565(8 - 8 * i / 14, Farbe(43), p);
+                p = Mix_Color_565(8 - 8 * i / 14, Farbe_565(43), p);
             }
         }
     Kabine.gezeichnet = n;
@@ -314,7 +312,7 @@ void Draw_Kabine_Buttons()
     Set_Font(Arbeits_Bild, Helv13, TEXT_UMRISS_WEISS, 1);
     Draw_Text_Tags_Box(Arbeits_Bild, "@TZ0220Androhungen@TZ0440Versprechungen", 0, 350, DUNKEL, nullptr);
     Set_Font(Arbeits_Bild, Helv09, TEXT_UMRISS_DUNKEL, 1);
-    const uint16_t hell = Farbe(43);
+    const uint16_t hell = Farbe_565(43);
     Mitte(Arbeits_Bild, "Wir werden", 370, 383, hell);
     Mitte(Arbeits_Bild, "siegen!", 370, 395, hell);
     Mitte(Arbeits_Bild, "Wichtiges", 472, 383, hell);
@@ -326,7 +324,7 @@ void Draw_Kabine_Buttons()
     for (int i = 0; i < 9; i++) {
         const Knopf_Platz k = Knopf(i);
         if (drohungen) Blit_Bild(drohungen, 0, 16 * i, 24, 16, Arbeits_Bild, k.x, k.y);
-        Platte(Arbeits_Bild, k.x, k.y + 18, 24, 16, Farbe(41), MISCH);
+        Platte(Arbeits_Bild, k.x, k.y + 18, 24, 16, Farbe_565(41), MISCH);
         std::snprintf(text, sizeof text, "%d", Kabine.zaehler[i]);
         Mitte(Arbeits_Bild, text, k.x + 12, k.y + 20, DUNKEL);
     }
@@ -352,10 +350,10 @@ void Knopf_Rahmen(int b)
     hover_knopf = b;
     if (b >= 0) {
         const Knopf_Platz k = Knopf(b);
-        Platte(&Screen_Bild, k.x - 2, k.y - 2, k.w + 4, 2, Farbe(43), 8);
-        Platte(&Screen_Bild, k.x - 2, k.y + k.h, k.w + 4, 2, Farbe(43), 8);
-        Platte(&Screen_Bild, k.x - 2, k.y, 2, k.h, Farbe(43), 8);
-        Platte(&Screen_Bild, k.x + k.w, k.y, 2, k.h, Farbe(43), 8);
+        Platte(&Screen_Bild, k.x - 2, k.y - 2, k.w + 4, 2, Farbe_565(43), 8);
+        Platte(&Screen_Bild, k.x - 2, k.y + k.h, k.w + 4, 2, Farbe_565(43), 8);
+        Platte(&Screen_Bild, k.x - 2, k.y, 2, k.h, Farbe_565(43), 8);
+        Platte(&Screen_Bild, k.x + k.w, k.y, 2, k.h, Farbe_565(43), 8);
     }
     Show_Pointer();
 }
@@ -448,7 +446,7 @@ void Draw_Kabine_Manager(int, int manager)
     Kabine_Wappen_Stop();
     kabine_manager = manager;
     Draw_Manager_Wappen_Aktiv(manager);
-    if (manager < 0 || manager >= MANAGER_MENSCHEN || !Schirm_Da()) return;
+    if (manager < 0 || manager >= MANAGER_MENSCHEN || !Screen_Da()) return;
     // the crest turns (played backwards), a flag waves (forwards)
     int32_t flagge = 0;
     wappen_frames = Load_Wappen_Oder_Fahne(Manager[manager].Verein, Tiefe(), &flagge);
@@ -534,7 +532,7 @@ void Seite_Rahmen(int seite, const char* hintergrund)
     Select_Seite(Halbzeit_FButtons, seite);
     if (Arbeits_Bild) Draw_FButtons(Arbeits_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
     Draw_Statuszeile();
-    if (Arbeits_Bild && Schirm_Da()) {
+    if (Arbeits_Bild && Screen_Da()) {
         Hide_Pointer();
         Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
         Show_Pointer();
@@ -612,7 +610,7 @@ void Show_Halbzeit_Aufstellung()
     Seite_Rahmen(HZ_SEITE_AUFSTELLUNG, "hgsetup.all");
     if (Arbeits_Bild) {
         Draw_TextButtons(Arbeits_Bild, Aufstellung_Buttons, AUFSTELLUNG_KNOEPFE);
-        if (Schirm_Da()) Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+        if (Screen_Da()) Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
     }
     Draw_Manager_Wappen_Aktiv(Manager_Aktuell);
     Get_Tabelle_Aufstellung(Arbeits_Bild, Global_Rasen_Bild);
@@ -673,8 +671,7 @@ void Menu_Halbzeit(int modus, const char* kopf)
     // without a mouse, or unattended, nobody chooses anything here
     bool ende = !Maus_Zustand.Treiber || Auto_Klick;
     while (!ende) {
-        Eingabe_Abfragen();
-        if (Host_Quit_Requested()) break;
+        if (Modal_Abfragen()) break;
         if (Get_Maus_Buttons() == 2) {
             Maus_Loslassen_Warten();
             break;

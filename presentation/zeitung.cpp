@@ -282,8 +282,7 @@ void Lesen(Zeitung_Lauf& z, Zeitung_Bilder& b)
         } else {
             Auto_Klick_Ziel(ZEITUNG_X / 2, ZEITUNG_Y / 2);
         }
-        Eingabe_Abfragen();
-        if (Host_Quit_Requested()) return;  // the window closed
+        if (Modal_Abfragen()) return;  // the window closed
         const int knoepfe = Get_Maus_Buttons();
         if (knoepfe == 0) continue;
         const int x = Get_Maus_X(), y = Get_Maus_Y();
@@ -339,7 +338,7 @@ int Zeitung_Absatz(Bild* bild, const char* text, int x, int y, int breite, uint1
 // Nobody reads without a screen or without a mouse.
 bool Zeitung_Schirm_Da()
 {
-    return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel && Maus_Zustand.Treiber;
+    return Screen_Da() && Maus_Zustand.Treiber;
 }
 
 void Zeitung_Reset()

@@ -64,8 +64,6 @@ void Vollbild_Anlegen(Bild*& bild)
     if (!bild) bild = Alloc_Bild(640, 480, Tiefe());
 }
 
-uint16_t Farbe(int i) { return static_cast<uint16_t>(Farb_Tabelle[i] & 0xFFFF); }
-
 }  // namespace
 
 void Draw_Szene_Tafel(int verein_a, int verein_b, int tore_a, int tore_b, int minute)
@@ -83,7 +81,7 @@ void Draw_Szene_Tafel(int verein_a, int verein_b, int tore_a, int tore_b, int mi
     if (Helv13) {
         Set_Font(arbeit, Helv13, TEXT_UMRISS_DUNKEL, 1);
         std::snprintf(text, sizeof text, "%d. Minute", minute);
-        Draw_Text(arbeit, text, 536 - Text_Width(Helv13, text) / 2, 176, Farbe(43));
+        Draw_Text(arbeit, text, 536 - Text_Width(Helv13, text) / 2, 176, Farbe_565(43));
     }
     std::snprintf(text, sizeof text, "%d:%d", tore_a, tore_b);
     Draw_Bigfont(arbeit, text, 537 - 16 * static_cast<int>(std::strlen(text)), 110);
@@ -119,7 +117,7 @@ void Refresh_Text_Symbole(Bild* schirm, int eintrag)
         for (int i = 0; i < 4; i++) {
             const int x = 22 - (Helv09 ? Text_Width(Helv09, LABEL_TEXTE[i]) : 0) / 2;
             Draw_Text(stueck, LABEL_TEXTE[i], x, 6 + 14 * i, 0x0821);
-            if (i == eintrag) Draw_Text(stueck, LABEL_TEXTE[i], x, 4 + 14 * i, Farbe(43));
+            if (i == eintrag) Draw_Text(stueck, LABEL_TEXTE[i], x, 4 + 14 * i, Farbe_565(43));
         }
     }
     Blit_Bild(stueck, 0, 0, 58, 62, schirm, TAFEL_LABEL_X, TAFEL_LABEL_Y);

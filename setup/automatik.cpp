@@ -65,8 +65,6 @@ bool seite_offen = false;
 int rahmen_feld = -1;  // the box framed under the pointer: area, 100 + area for a switch, 200 + preset
 bool regler_gesetzt = false;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 bool Hat_Schalter(int feld) { return (feld >= 4 && feld <= 6) || (feld >= 8 && feld <= 11); }
 
 int Manager_Index() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : 0; }

@@ -91,10 +91,6 @@ bool listen_neu = false;
 // The hot-spot states of the grids.
 int32_t zustand_a[44], zustand_b[61], zustand_seite[40], zustand_liste[62];
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
-uint16_t Ui_Farbe(int n) { return static_cast<uint16_t>(Farb_Tabelle[n]); }
-
 void Zustaende_Loeschen()
 {
     std::fill(std::begin(zustand_a), std::end(zustand_a), 0);
@@ -401,7 +397,7 @@ void Verein_Zeichnen(Bild* panel)
     Bild* font = Load_All(Make_Path("font23.all", DIR_GRAFIK), nullptr, Ui_Farbtiefe(), 1);
     for (int j = 0; j < LIGEN; j++) {
         const int y = 88 + 23 * j;
-        Fill_Rect(panel, 100 - PANEL_X + 2, y - PANEL_Y, 206, 22, j == z.verein_liga ? Ui_Farbe(42) : PLATTE);
+        Fill_Rect(panel, 100 - PANEL_X + 2, y - PANEL_Y, 206, 22, j == z.verein_liga ? Farbe_565(42) : PLATTE);
         const uint16_t farbe = j == z.verein_liga ? BAND : TEXTFARBE;
         if (font) Draw_Sheet_Label(font, panel, LIGA_KNOPF[j], 100 - PANEL_X, 87 + 23 * j - PANEL_Y, 210, farbe);
         else Text(panel, LIGA_KNOPF[j], 110, y + 4);
@@ -426,7 +422,7 @@ void Verein_Zeichnen(Bild* panel)
         for (int h = 0; h < 2; h++) {
             const int f = h ? e.Trikotfarbe[verein] >> 4 : e.Trikotfarbe[verein] & 15;
             Fill_Rect(panel, 521 - PANEL_X, 81 + 10 * h + 24 * r - PANEL_Y, 10, 10, 0);
-            Fill_Rect(panel, 522 - PANEL_X, 82 + 10 * h + 24 * r - PANEL_Y, 8, 8, Ui_Farbe(FARBE_TEAM_A + f));
+            Fill_Rect(panel, 522 - PANEL_X, 82 + 10 * h + 24 * r - PANEL_Y, 8, 8, Farbe_565(FARBE_TEAM_A + f));
         }
     }
 }
@@ -715,8 +711,8 @@ int Hit_Editor_Knoepfe_A()
     int treffer = -1;
     for (const Feld& f : felder) {
         int32_t* z = &zustand_a[f.index];
-        const int r = f.rahmen ? Hit_Editor_Knopf_Rahmen(z, f.x, f.y, f.w, f.h, 0, 0, Ui_Farbe(f.farbe))
-                               : Hit_Editor_Knopf(z, f.x, f.y, f.w, f.h, Ui_Farbe(f.farbe));
+        const int r = f.rahmen ? Hit_Editor_Knopf_Rahmen(z, f.x, f.y, f.w, f.h, 0, 0, Farbe_565(f.farbe))
+                               : Hit_Editor_Knopf(z, f.x, f.y, f.w, f.h, Farbe_565(f.farbe));
         if (r == 1) treffer = f.index;
     }
     return treffer;
@@ -736,7 +732,7 @@ int Hit_Editor_Knoepfe_B()
             for (int f = 0; f < 5; f++) {
                 const int index = basis + 5 * k + f;
                 if (Hit_Editor_Knopf(&zustand_b[index], felder[f].x + dx, felder[f].y, felder[f].w, 16,
-                                     Ui_Farbe(felder[f].farbe)) == 1)
+                                     Farbe_565(felder[f].farbe)) == 1)
                     treffer = index;
             }
         }
@@ -744,7 +740,7 @@ int Hit_Editor_Knoepfe_B()
     for (int seite = 0; seite < 2; seite++)
         for (int k = 0; k < 5; k++) {
             const int index = 51 + 5 * seite + k;
-            if (Hit_Editor_Knopf_Rahmen(&zustand_b[index], 110 + 232 * seite, 80 + 56 * k, 50, 54, 0, 0, Ui_Farbe(43)) ==
+            if (Hit_Editor_Knopf_Rahmen(&zustand_b[index], 110 + 232 * seite, 80 + 56 * k, 50, 54, 0, 0, Farbe_565(43)) ==
                 1)
                 treffer = index;
         }
@@ -754,7 +750,7 @@ int Hit_Editor_Knoepfe_B()
 int Hit_Editor_Seite(int modus)
 {
     int treffer = -1;
-    const uint16_t farbe = Ui_Farbe(41);
+    const uint16_t farbe = Farbe_565(41);
     for (int r = 0; r < 9; r++) {
         const int y = 80 + 24 * r;
         if (Hit_Editor_Knopf(&zustand_seite[r], 128, y, 120, 20, farbe) == 1) treffer = 1 + r;
@@ -772,7 +768,7 @@ int Hit_Editor_Seite(int modus)
 int Hit_Editor_Liste()
 {
     int treffer = -1;
-    const uint16_t farbe = Ui_Farbe(41), rahmen = Ui_Farbe(43);
+    const uint16_t farbe = Farbe_565(41), rahmen = Farbe_565(43);
     for (int r = 0; r < 12; r++)
         if (Hit_Editor_Knopf_Bild(&zustand_liste[r], 384, 80 + 24 * r, 135, 22, farbe) == 1) treffer = 1 + r;
     for (int j = 0; j < 9; j++)
@@ -1032,7 +1028,7 @@ int Handle_Editor_Schiri()
     const Editor_Zustand_Satz& z = Editor_Zustand;
     int zeile = -1;
     for (int r = 0; r < SCHIRI_ZEILEN; r++)
-        if (Hit_Editor_Knopf(&zustand_schiri[r], 100, 80 + 14 * r, 123, 12, Ui_Farbe(41)) == 1) zeile = r;
+        if (Hit_Editor_Knopf(&zustand_schiri[r], 100, 80 + 14 * r, 123, 12, Farbe_565(41)) == 1) zeile = r;
     if (zeile >= 0) return zeile;
     if (Get_Maus_Buttons() != 1 || !Editor_Daten_Da()) return -1;
     Protokoll("Handle_Editor_Schiri");

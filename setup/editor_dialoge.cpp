@@ -34,9 +34,6 @@ namespace {
 constexpr uint16_t WEISS = 0xFFFF, SCHWARZ = 0x0000, DUNKELBLAU = 0x100F;
 constexpr uint16_t TEXT_HELL = 0xEF7D, TEXT_DUNKEL = 0x2104;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-uint16_t Ui_Farbe(int n) { return static_cast<uint16_t>(Farb_Tabelle[n]); }
-
 // The loops of the dialogs end when no one is left at the mouse.
 bool Aufhoeren() { return Auto_Klick || Host_Quit_Requested(); }
 
@@ -145,14 +142,14 @@ int Edit_Editor_Nation(int x, int y, int start)
     }
     Fill_Rect(box, 0, 0, BR, HO, WEISS);
     Fill_Rect(box, 0, 0, BR, 72, DUNKELBLAU);
-    Fill_Rect(box, 5, 140, 200, 30, Ui_Farbe(42));
-    Rahmen(box, 0, 0, BR, HO, Ui_Farbe(42));
+    Fill_Rect(box, 5, 140, 200, 30, Farbe_565(42));
+    Rahmen(box, 0, 0, BR, HO, Farbe_565(42));
     for (int f = 0; f < 64; f++)
         if (Fahnen_Mini) Draw_Fahne_Mini(box, f, 10 + 25 * (f % 8), 10 + 16 * (f / 8));
     Schrift(box);
     int gezeigt = -1;
     auto name_zeigen = [&] {
-        Fill_Rect(box, 5, 150, 200, 14, Ui_Farbe(42));
+        Fill_Rect(box, 5, 150, 200, 14, Farbe_565(42));
         if (Editor_Daten_Da()) Draw_Text_Centered(box, Editor_Pools.Vereinsname[NATIONALTEAM_HEIM + wahl], 105, 151, TEXT_DUNKEL);
         Zeigen(box, 0, 0, BR, HO, x, y);
         gezeigt = wahl;
@@ -218,8 +215,8 @@ int Edit_Editor_Staerke(int x, int y, uint8_t* byte)
         return 0;
     }
     Blit_Bild(&Screen_Bild, x, y, BR, HO, grund, 0, 0);
-    Bereich_Toenen(grund, 0, 0, BR, HO, Ui_Farbe(41), 94);
-    Rahmen(grund, 0, 0, BR, HO, Ui_Farbe(42));
+    Bereich_Toenen(grund, 0, 0, BR, HO, Farbe_565(41), 94);
+    Rahmen(grund, 0, 0, BR, HO, Farbe_565(42));
     Schrift(grund);
     static const char* const ZEILEN[4] = {"Allgemeine St\x84rke:", "Tor und Abwehr:", "Mittelfeld:", "Sturm:"};
     for (int z = 0; z < 4; z++) Draw_Text_Right(grund, ZEILEN[z], 100, 2 + 11 * z, TEXT_DUNKEL);
@@ -235,7 +232,7 @@ int Edit_Editor_Staerke(int x, int y, uint8_t* byte)
         };
         for (int k = 0; k < 15; k++) {
             const Kasten& q = kaesten[k];
-            if (an[k]) Fill_Rect(tafel, q.x - 1, q.y, q.w + 2, q.h, Ui_Farbe(42));
+            if (an[k]) Fill_Rect(tafel, q.x - 1, q.y, q.w + 2, q.h, Farbe_565(42));
             char t[4];
             const char* text = t;
             if (k < 7) std::snprintf(t, sizeof t, "%d", k + 1);
@@ -283,9 +280,9 @@ int Edit_Vereinsfarbe(int x, int y, uint8_t* byte, int nibble)
         return 0;
     }
     Fill_Rect(box, 0, 0, 100, 100, WEISS);
-    Rahmen(box, 0, 0, 100, 100, Ui_Farbe(42));
+    Rahmen(box, 0, 0, 100, 100, Farbe_565(42));
     for (int f = 0; f < 16; f++) {
-        Fill_Rect(box, 10 + 20 * (f % 4), 10 + 20 * (f / 4), 15, 15, Ui_Farbe(FARBE_TEAM_A + f));
+        Fill_Rect(box, 10 + 20 * (f % 4), 10 + 20 * (f / 4), 15, 15, Farbe_565(FARBE_TEAM_A + f));
         Rahmen(box, 9 + 20 * (f % 4), 9 + 20 * (f / 4), 17, 17, SCHWARZ);
     }
     Zeigen(box, 0, 0, 100, 100, x, y);
@@ -364,7 +361,7 @@ void Edit_Vereinsstadion(char* name, int verein)
             const int zx = BILD_X - TX, zy = BILD_Y + BILD_SCHRITT * i - TY;
             if (i == markiert || i == hell) Blit_Bild(bilder[i], 0, 0, BILD_BR, BILD_HO, bild, zx, zy);
             else Blit_Effect(bilder[i], 0, 0, BILD_BR, BILD_HO, bild, zx, zy, EFFEKT_GRAU, 0, 0, 0, 0);
-            if (i == markiert) Rahmen(bild, zx - 2, zy - 2, BILD_BR + 4, BILD_HO + 4, Ui_Farbe(42));
+            if (i == markiert) Rahmen(bild, zx - 2, zy - 2, BILD_BR + 4, BILD_HO + 4, Farbe_565(42));
         }
         Zeigen(bild, 0, 0, TBR, THO, TX, TY);
     };
@@ -503,7 +500,7 @@ void Find_Spielername(char* text)
     if (Arbeits_Bild) {
         Save_Font_Zustand(Arbeits_Bild);
         Schrift(Arbeits_Bild);
-        Handle_Texteingabe(text, EDITOR_NAME - 1, 245, Y + 40, 150, 14, TEXT_DUNKEL, Ui_Farbe(42));
+        Handle_Texteingabe(text, EDITOR_NAME - 1, 245, Y + 40, 150, 14, TEXT_DUNKEL, Farbe_565(42));
         Restore_Font_Zustand(Arbeits_Bild);
     }
     Free_Bild(box);

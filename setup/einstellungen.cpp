@@ -142,8 +142,6 @@ bool werte_offen = false;
 Bild* arbeit_bild = nullptr;
 bool tab_offen = false;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 void Knoepfe_Einrichten()
 {
     static const char* const HAUPT[] = {"Anzeige", "Optionen", "Sound"};

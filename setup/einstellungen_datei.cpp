@@ -69,8 +69,6 @@ Regler Lautstaerke_Regler[TEST_KLAENGE];
 bool seite_offen = false;
 Bild* arbeit_bild = nullptr;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 int32_t Slot_Lesen(const uint8_t* block, int k) { return static_cast<int32_t>(Lese_U32(block + 4 * k)); }
 void Slot_Schreiben(uint8_t* block, int k, int32_t wert) { Schreibe_U32(block + 4 * k, static_cast<uint32_t>(wert)); }
 

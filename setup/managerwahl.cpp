@@ -46,7 +46,7 @@ constexpr int PORTRAITS = 12;
 constexpr int NAME_MAX = 24;
 constexpr int DEUTSCHE_LIGEN = 5;
 
-uint16_t Ui_Farbe() { return uint16_t(Farb_Tabelle[FARBE_START_SCHRITT]); }
+uint16_t Ui_Farbe() { return Farbe_565(FARBE_START_SCHRITT); }
 
 int Aktueller_Manager() { return std::min<int>(Manager_Aktuell, MANAGER_MENSCHEN - 1); }
 

@@ -48,8 +48,6 @@ constexpr uint16_t TITELFARBE = 2081;
 
 Bild* neuer_spieler_bild = nullptr;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 void Tab_Aufbauen(int tab, Bild* arbeit, FButton* leiste)
 {
     switch (tab) {

@@ -37,7 +37,6 @@ Bild* arbeit_bild = nullptr;
 Bild* knoepfe = nullptr;
 int rahmen = -1;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 bool Wenig_Speicher() { return Start_Flags.LOWMEM != 0; }
 
 // Low memory keeps the cheap settings: no detail, no shadows, no full screen.

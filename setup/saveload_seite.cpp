@@ -45,29 +45,12 @@ Bild* seite_bild = nullptr;    // the page's panel as shown, for the hover and t
 Bild* arbeit_bild = nullptr;   // the work picture the page was shown on
 int beleuchtet = -1;           // the lit row
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 int Zeile_Panel_Y(int i) { return SAVELOAD_ZEILE_Y - OPTIONEN_PANEL_Y + SAVELOAD_ZEILE_HO * i; }
 
 void Regler_Einrichten()
 {
-    Regler& r = SaveLoad_Regler;
-    Regler_Freigeben(&r);
-    r = Regler{};
-    r.X = SAVELOAD_REGLER_X;
-    r.Y = SAVELOAD_REGLER_Y;
-    r.Br = SAVELOAD_REGLER_BR;
-    r.Ho = SAVELOAD_REGLER_HO;
-    r.Laenge_X = SAVELOAD_REGLER_BR;
-    r.Laenge_Y = SAVELOAD_REGLER_HO;
-    r.Knopf_Br = r.Knopf_Ho = 20;
-    r.Groesse_Y = 20;
-    r.Frames = 38;
-    r.Frames_Je_Spalte = 19;
-    r.Zeilen_Je_Schritt = 1;
-    r.Max_Y = SAVELOAD_ERSTER_MAX;
-    r.Wert_Y = static_cast<int16_t>(SaveLoad_Erster);
-    r.Rueckruf = Callback_SaveLoad_Scroll;
+    Regler_Liste_Einrichten(&SaveLoad_Regler, SAVELOAD_REGLER_X, SAVELOAD_REGLER_Y, SAVELOAD_REGLER_BR,
+                            SAVELOAD_REGLER_HO, SAVELOAD_ERSTER_MAX, SaveLoad_Erster, Callback_SaveLoad_Scroll);
 }
 
 // The five rows into the panel: plates, portraits, the four lines, crests.

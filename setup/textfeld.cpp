@@ -20,8 +20,6 @@ namespace {
 
 constexpr uint16_t WEISS = 0xFFFF, GELB = 0xFFE0;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 }  // namespace
 
 int Edit_Textfeld(int x, int y, char* text, int maximum)

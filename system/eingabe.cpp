@@ -103,6 +103,12 @@ void Auto_Klick_Ziel(int x, int y)
     z.Hot_Y = z.Neu_Y + (z.Aktuell ? z.Aktuell->Hot_Y : 0);
 }
 
+bool Modal_Abfragen()
+{
+    Eingabe_Abfragen();
+    return Host_Quit_Requested();
+}
+
 void Maus_Loslassen_Warten()
 {
     // The auto-click's simulated button changes only in Eingabe_Abfragen: left

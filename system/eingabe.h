@@ -38,6 +38,10 @@ void Tasten_Leeren();
 int Tastatur_Abfragen();
 // The poll of every screen loop: keyboard, mouse buttons, the auto-click.
 void Eingabe_Abfragen();
+// The poll of a screen that waits for its player: Eingabe_Abfragen, then true
+// when the program was asked to end (the window closed), for no one is left
+// to answer and the wait gives up.
+bool Modal_Abfragen();
 // Polls until no button is down (at once while the auto-click is on). This
 // wait, the click wait and the key wait give up when the program is asked to
 // end (the window closed): no one is left at the mouse.

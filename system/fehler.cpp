@@ -107,7 +107,7 @@ void Programm_Fehler(uint16_t code)
     uint16_t farbe = code < 150 ? 0x1E0F : 0xD000;
     // in text mode (before the screen opens, or once the end closed it) the
     // frame buffer is not on show: the code goes to the text screen
-    if (Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel && Helv08)
+    if (Screen_Da() && Helv08)
         Bericht_Zeigen(code, farbe);
     else
         Text_Printf("PROGFEHLERNR: %ld\n", long(code));

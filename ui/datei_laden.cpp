@@ -119,23 +119,10 @@ void Liste_Laden()
 
 void Regler_Setzen()
 {
-    Regler_Freigeben(&z.regler);
-    z.regler = Regler{};
     const int bereich = static_cast<int>(z.namen.size()) - z.form->zeilen;
     Regler& r = z.regler;
-    r.X = static_cast<int16_t>(z.x + 310);
-    r.Y = static_cast<int16_t>(z.y + 60);
-    r.Br = 20;
-    r.Ho = 146;
-    r.Laenge_X = 20;
-    r.Laenge_Y = 146;
-    r.Knopf_Br = r.Knopf_Ho = 20;
-    r.Groesse_Y = 20;
-    r.Frames = 38;
-    r.Frames_Je_Spalte = 19;
-    r.Zeilen_Je_Schritt = 1;
-    r.Max_Y = static_cast<int16_t>(bereich > 0 ? bereich : 0);
-    r.Rueckruf = z.form->manager ? Draw_Datei_Liste_Manager : Draw_Datei_Liste;
+    Regler_Liste_Einrichten(&r, z.x + 310, z.y + 60, 20, 146, bereich > 0 ? bereich : 0, 0,
+                            z.form->manager ? Draw_Datei_Liste_Manager : Draw_Datei_Liste);
     if (r.Max_Y > 0) Regler_Anlegen(&r, &Screen_Bild, 0, 0);
 }
 

@@ -25,8 +25,6 @@ namespace {
 
 constexpr int MASKE_BYTES = FBUTTON_GLANZ * FBUTTON_GLANZ;
 
-uint16_t Ui_Farbe(int n) { return static_cast<uint16_t>(Farb_Tabelle[n]); }
-
 bool Wenig_Speicher() { return Start_Flags.LOWMEM != 0; }
 
 void Laden(Bild*& ziel, Bild* (*lader)(int), int n)
@@ -106,7 +104,7 @@ void Draw_FButtons(Bild* bild, FButton* buttons, int anzahl)
             Knopf_Blend(bild, m.icon_gesicht, b.X, b.Y);
         } else {
             if (m.icon_gesicht) Blit_Masked(m.icon_gesicht, 0, 0, FBUTTON_SEITE, FBUTTON_SEITE, bild, b.X, b.Y, 0);
-            Draw_FButton_Label(bild, &b, b.X + 24, b.Y + 24, Ui_Farbe(41));
+            Draw_FButton_Label(bild, &b, b.X + 24, b.Y + 24, Farbe_565(41));
             if (b.Gewaehlt) {
                 if (!Wenig_Speicher()) {
                     Bild* a = Alloc_Bild(FBUTTON_GLANZ, FBUTTON_GLANZ, Knopf_Screen_Tiefe());
@@ -117,9 +115,9 @@ void Draw_FButtons(Bild* bild, FButton* buttons, int anzahl)
                     }
                     Free_Bild(a);
                     Free_Bild(e);
-                    Draw_FButton_Label(bild, &b, b.X + 24, b.Y + 24, Ui_Farbe(41));
+                    Draw_FButton_Label(bild, &b, b.X + 24, b.Y + 24, Farbe_565(41));
                 } else {
-                    Draw_FButton_Label(bild, &b, b.X + 24, b.Y + 24, Ui_Farbe(39));
+                    Draw_FButton_Label(bild, &b, b.X + 24, b.Y + 24, Farbe_565(39));
                 }
             }
         }
@@ -139,11 +137,11 @@ void Glanz_Zeigen(Bild* hintergrund, const FButton& b, bool gedrueckt, Bild* a, 
     uint16_t farbe;
     if (Wenig_Speicher()) {
         Knopf_Glanz(quelle, b.X - 8, b.Y - 8, nullptr, nullptr, a, e);
-        farbe = Ui_Farbe(gedrueckt ? 39 : 43);
+        farbe = Farbe_565(gedrueckt ? 39 : 43);
     } else {
         Knopf_Glanz(quelle, b.X - 8, b.Y - 8, gedrueckt ? m.icon_druck_maske : m.icon_hover_maske,
                     gedrueckt ? m.icon_druck_glanz : m.icon_hover_glanz, a, e);
-        farbe = Ui_Farbe(gedrueckt ? 43 : 41);
+        farbe = Farbe_565(gedrueckt ? 43 : 41);
     }
     Draw_FButton_Label(a, &b, 32, 32, farbe);
     Blit_Bild(a, 0, 0, FBUTTON_GLANZ, FBUTTON_GLANZ, &Screen_Bild, b.X - 8, b.Y - 8);
@@ -184,7 +182,7 @@ int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl)
                     // the clock was drawn over the ninth button's glow
                     if (i == 8 && !Wenig_Speicher() && a && e) {
                         Glanz_Zeigen(hintergrund, b, false, a, e);
-                        Draw_FButton_Label(&Screen_Bild, &b, b.X + 24, b.Y + 24, Ui_Farbe(43));
+                        Draw_FButton_Label(&Screen_Bild, &b, b.X + 24, b.Y + 24, Farbe_565(43));
                     }
                     m.uhr_gezeichnet = 0;
                 }

@@ -1,5 +1,7 @@
 #include "ui/menu_zustand.h"
 
+#include "platform/host/host.h"
+
 namespace {
 
 // The cells of the turn clock, clockwise from twelve o'clock.
@@ -27,3 +29,5 @@ Menu_Zustand_Satz Anfang()
 Menu_Zustand_Satz Menu_Zustand = Anfang();
 
 void Menu_Zustand_Reset() { Menu_Zustand = Anfang(); }
+
+bool Menu_Verlassen() { return Menu_Zustand.uhr_abgelaufen || Host_Quit_Requested(); }

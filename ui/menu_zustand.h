@@ -63,6 +63,10 @@ struct Menu_Zustand_Satz {
 
 extern Menu_Zustand_Satz Menu_Zustand;
 
+// Whether a menu's loop leaves now: the turn clock ran out, or the program was
+// asked to end (the window closed) and no one is left to choose.
+bool Menu_Verlassen();
+
 // Puts the record back to its state at program load (the cell positions of the
 // clock filled in); pictures are forgotten, not freed.
 void Menu_Zustand_Reset();

@@ -46,8 +46,6 @@ constexpr const char* KLANG[3] = {"fx18.wav", "fx19.wav", "fx20.wav"};
 const char LESEFEHLER[] = "!\xA7Lesefehler auf Elfmark Diskette! Programm ist nicht mehr fortf\x81hrbar. "
                           "Bitte starten Sie den Computer neu.";
 
-bool Screen_Offen() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 // Polls until no mouse button is down. The auto-click's simulated button
 // changes only in Eingabe_Abfragen, and after a close request nobody lets go:
 // neither is waited for.
@@ -78,7 +76,7 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
         antworten.pop_front();
         return a ? 1 : 0;
     }
-    if (!Screen_Offen()) return anzahl == 0 ? 2 : 1;
+    if (!Screen_Da()) return anzahl == 0 ? 2 : 1;
     const int tiefe = Screen_Bild.Map->Tiefe;
     Bild* sicher = Alloc_Bild(REQ_BR, REQ_HO, tiefe);
     Bild* box = Load_All_Cut(Make_Path("req.all", DIR_GRAFIK), Paletten_Puffer, tiefe, 0, 0, REQ_BR, REQ_HO);

@@ -225,6 +225,9 @@ extern const char* const* Spielplan_Zeiger[LIGA_ANZAHL];
 
 // The manager whose turn runs (4 and above: none).
 extern uint8_t Manager_Aktuell;
+// The human manager whose turn runs, or -1 between the turns (the computer's
+// part of the day): the office pages then have no one to show.
+inline int Aktiver_Manager() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : -1; }
 
 // 1 while the national coach's records are swapped into manager slot 0; the
 // manager count meanwhile says 1 and the real count is kept aside.

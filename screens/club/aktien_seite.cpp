@@ -58,8 +58,6 @@ bool berater_hover = false;  // the pointer was on the advisor's button
 Bild* ticker = nullptr;     // the page's ticker strip
 Bild* band_grund = nullptr;  // the advisor band's plates, for redrawing its text
 
-int Aktiv() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : -1; }
-
 int Auswahl() { return std::clamp<int32_t>(Aktien_Auswahl, 0, AKTIEN_ANZAHL - 1); }
 
 // The 44 prices in the host's order.
@@ -97,7 +95,7 @@ void Ticker_Stop()
 
 int Buy_Aktien(int anzahl)
 {
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     if (m < 0 || anzahl < 0) return 0;
     const int a = Auswahl();
     Calc_Vermoegen();
@@ -131,7 +129,7 @@ int Buy_Aktien(int anzahl)
 
 int Sell_Aktien(int anzahl)
 {
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     if (m < 0 || anzahl < 0) return 0;
     const int a = Auswahl();
     const int bestand = Get_Aktien_Bestand(a, m);
@@ -171,7 +169,7 @@ int Calc_Berater_Stufe(int aktie)
 
 void Calc_Berater_Rat()
 {
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     if (m < 0) return;
     const int a = Auswahl();
     int stufe = Calc_Berater_Stufe(a);
@@ -207,7 +205,7 @@ std::string Get_Aktien_Name(int aktie)
 void Get_Tabelle_Aktien(Bild* arbeit, Bild* hintergrund, int oeffnen)
 {
     Protokoll("Get_Tabelle_Aktien");
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     const int auswahl = Auswahl();
     const uint16_t band = Finanz_Farbe(FINANZ_FARBE_BAND);
     const Statistik_Feld felder[] = {
@@ -281,7 +279,7 @@ void Get_Tabelle_Aktien(Bild* arbeit, Bild* hintergrund, int oeffnen)
                           TICKER_Y - FINANZ_PANEL_Y);
     SchowTabelle(p, arbeit, oeffnen ? PANEL_BLENDEN : PANEL_DIREKT, FINANZ_PANEL_X, FINANZ_PANEL_Y);
     Free_Bild(p);
-    if (oeffnen && ticker && Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel)
+    if (oeffnen && ticker && Screen_Da())
         Anim_Slot_Setzen(ticker, TICKER_X, TICKER_Y, TICKER_FENSTER_BR, BOERSE_ZEICHEN_HO,
                          (ticker->Map->Br - TICKER_FENSTER_BR) / TICKER_SCHRITT, 1, TICKER_SCHRITT, TICKER_SLOT);
 }
@@ -339,7 +337,7 @@ void Handle_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
         Draw_Kurs_Raster(&Screen_Bild, FINANZ_PANEL_X + KURVE_X, FINANZ_PANEL_Y + KURVE_Y, kurse, AKTIE_KURSE_ANZAHL);
         const int kurs = Get_Aktien_Kurs(zeile);
         std::string t = "@TL0004Berater kostet " + Finanz_Geld(kurs * BERATER_FAKTOR);
-        const int m = Aktiv();
+        const int m = Aktiver_Manager();
         const int bestand = m >= 0 ? Get_Aktien_Bestand(zeile, m) : 0;
         if (bestand > 0) t += "@TR0336" + std::to_string(bestand) + " Aktien im Depot";
         Show_Berater(t.c_str());

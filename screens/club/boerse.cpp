@@ -229,7 +229,7 @@ void Draw_Kurs_Raster(Bild* ziel, int x, int y, const uint16_t* kurse, int anzah
         }
     }
     if (ziel == &Screen_Bild) {
-        if (Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel) {
+        if (Screen_Da()) {
             Hide_Pointer();
             Blit_Bild(raster, 0, 0, KURS_RASTER_BR, KURS_RASTER_HO, ziel, x, y);
             Show_Pointer();

@@ -43,8 +43,6 @@ int zeilen_anzahl = 0;        // rows shown
 int erste_y = ANGEBOT_ERSTE_Y;  // panel y of the first row
 int hell_zeile = -1;          // the lit row
 
-int Aktiv() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : -1; }
-
 std::string Prozent(int satz)
 {
     char t[16];
@@ -98,7 +96,7 @@ Bild* Panel(Bild* hintergrund, const std::vector<Statistik_Feld>& felder, const 
 
 int Buy_Festgeld(int zeile)
 {
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     if (m < 0 || zeile < 0 || zeile >= FESTGELD_SLOTS) return 0;
     const Festgeld angebot = Get_Festgeld(Festgeld_Angebote[zeile]);
     if (angebot.Betrag <= 0) return 0;
@@ -122,7 +120,7 @@ int Buy_Festgeld(int zeile)
 
 int Sell_Festgeld(int zeile)
 {
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     if (m < 0) return 0;
     Calc_Vermoegen();
     const Vermoegen_Satz& v = Vermoegen_Uebersicht;
@@ -174,7 +172,7 @@ void Get_Tabelle_Festgeld(Bild* arbeit, Bild* hintergrund)
 void Get_Tabelle_Festgeld_Depot(Bild* arbeit, Bild* hintergrund)
 {
     Protokoll("Get_Tabelle_Festgeld");
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     Calc_Vermoegen();
     const Vermoegen_Satz& v = Vermoegen_Uebersicht;
     const int n = m < 0 ? 0 : std::clamp<int32_t>(v.festgeld_anzahl, 0, FESTGELD_SLOTS);

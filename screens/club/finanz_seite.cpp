@@ -34,7 +34,7 @@ void Finanz_Zeigen(Bild* stueck, int x, int y)
 {
     if (!stueck || !stueck->Map) return;
     const int w = stueck->Map->Br, h = stueck->Map->Ho;
-    if (Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel) {
+    if (Screen_Da()) {
         Hide_Pointer();
         Blit_Bild(stueck, 0, 0, w, h, &Screen_Bild, x, y);
         Show_Pointer();

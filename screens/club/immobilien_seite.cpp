@@ -47,7 +47,6 @@ Bild* info_grund = nullptr;  // the info band's plates
 int hover_tab = -1;          // the tab with the soft frame
 int hover_objekt = -1;       // the object with the soft frame
 
-int Aktiv() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : -1; }
 int Kategorie() { return std::clamp<int32_t>(Immobilien_Kategorie, 0, IMMOBILIEN_KATEGORIEN - 1); }
 
 Bild* Lade(const char* datei, int w, int h)
@@ -56,8 +55,6 @@ Bild* Lade(const char* datei, int w, int h)
     if (b && (b->Map->Br != w || b->Map->Ho != h)) b = Free_Bild(b);
     return b;
 }
-
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
 struct Rechteck {
     int x, y, w, h;
@@ -95,7 +92,7 @@ int32_t Count_Immobilien(int m, int modus, int erste, int letzte)
 
 int Trade_Immobilie(int modus)
 {
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     const int c = Kategorie(), o = Immobilien_Objekt;
     if (m < 0 || o < 0 || o >= IMMOBILIEN_JE_KATEGORIE) return 0;
     Manager_Satz& mg = Manager[m];
@@ -180,7 +177,7 @@ void Draw_Immobilien_Bilder(Bild* panel)
     std::snprintf(datei, sizeof datei, "imo%d.all", c);
     Bild* objekte = Lade(datei, OBJEKT_BR * IMMOBILIEN_JE_KATEGORIE, OBJEKT_HO);
     if (!objekte) return;
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     const bool verkaufen = Immobilien_Verkaufen_Gewaehlt();
     for (int i = 0; i < IMMOBILIEN_JE_KATEGORIE; i++) {
         const Rechteck r = Objekt_Feld(i);

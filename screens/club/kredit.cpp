@@ -71,12 +71,10 @@ struct Fleck {
 };
 Fleck geber_flecken[KREDITGEBER_MAX];
 
-int Aktiv() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : -1; }
-
 Kredit& Gespeichert()
 {
     static Kredit leer;
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     if (m < 0 || Kreditgeber_Spalte < 0 || Kreditgeber_Spalte > MANAGER_MENSCHEN) {
         leer = Kredit{};
         return leer;
@@ -87,7 +85,7 @@ Kredit& Gespeichert()
 bool Bank() { return Kreditgeber_Spalte == 0; }
 int Geber_Manager() { return Kreditgeber_Spalte - 1; }
 
-int32_t Kontostand() { return Aktiv() >= 0 ? Manager[Aktiv()].Kontostand : 0; }
+int32_t Kontostand() { return Aktiver_Manager() >= 0 ? Manager[Aktiver_Manager()].Kontostand : 0; }
 int64_t Konto_Mit_Linie(int m) { return int64_t(Manager[m].Kontostand) + Manager[m].Kreditlinie; }
 
 int32_t Auf_32(int64_t v) { return Begrenzt_32(v); }
@@ -124,7 +122,7 @@ void Reset_Kredit() { Select_Kreditgeber(Kreditgeber_Zeile); }
 
 int Edit_Kredit_Bedingung(int f)
 {
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     if (m < 0) return 0;
     int32_t* e = Kredit_Entwurf;
     const Kredit& k = Gespeichert();
@@ -214,7 +212,7 @@ int Edit_Kredit_Bedingung(int f)
 
 void Accept_Kredit()
 {
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     if (m < 0) return;
     int32_t* e = Kredit_Entwurf;
     if (Kredit_Erstattung != 0) e[KE_BEZAHLT] = 0;
@@ -440,7 +438,7 @@ Marke marke;
 void Marke_Weg(Bild* arbeit)
 {
     if (marke.x < 0) return;
-    if (arbeit && Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel) {
+    if (arbeit && Screen_Da()) {
         Hide_Pointer();
         Blit_Bild(arbeit, marke.x, marke.y, marke.w, marke.h, &Screen_Bild, marke.x, marke.y);
         Show_Pointer();
@@ -452,7 +450,7 @@ void Marke_Setzen(Bild* arbeit, Marke neu, int rand, uint16_t farbe)
 {
     if (neu.x == marke.x && neu.y == marke.y) return;
     Marke_Weg(arbeit);
-    if (neu.x < 0 || !arbeit || !Grafik_An || !Screen_Bild.Map || !Screen_Bild.Map->Pixel) return;
+    if (neu.x < 0 || !arbeit || !Screen_Da()) return;
     marke = neu;
     Hide_Pointer();
     for (int i = 0; i < rand; i++)

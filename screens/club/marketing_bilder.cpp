@@ -50,8 +50,6 @@ constexpr int TV_BR = 86, TV_HO = 64, TV_ABSTAND = 88;
 constexpr int SAT_X = 246, SAT_Y = 112, SAT_BR = 160, SAT_HO = 148, SAT_FRAMES = 7;
 constexpr int SAT_SLOT = 1;  // the timer's animation slot of the pages
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 Bild* Lade(const char* name, int tiefe = 0)
 {
     return Load_All(Make_Path(name, DIR_GRAFIK), nullptr, tiefe ? tiefe : Ui_Farbtiefe(), 1);
@@ -111,21 +109,8 @@ void Lade_Angebots_Logos()
 
 void Regler_Einrichten(Regler& r, int x, int y, int br, int max, Regler_Callback rueckruf)
 {
-    Regler_Freigeben(&r);
-    r = Regler{};
-    r.X = int16_t(x);
-    r.Y = int16_t(y);
-    r.Br = int16_t(br);
-    r.Ho = 20;
-    r.Knopf_Br = r.Knopf_Ho = 20;
+    Regler_Ball_Einrichten(&r, x, y, br, max, 0, rueckruf);
     r.Frames_Je_Spalte = 9;  // the horizontal knob sheet: 9 frames a column
-    r.Zeilen_Je_Schritt = 1;
-    r.Frames = 38;
-    r.Max_X = int16_t(max);
-    r.Laenge_X = int16_t(br);
-    r.Laenge_Y = 20;
-    r.Groesse_X = 20;
-    r.Rueckruf = rueckruf;
 }
 
 // The common frame of the boards, shirt and TV panels (and the investments').

@@ -41,8 +41,6 @@ constexpr int HAUPT_MENU = 8;
 constexpr int SEITE_FESTGELD = 2, SEITE_AKTIEN = 3, SEITE_IMMOBILIEN = 4, SEITE_KREDIT = 5, SEITE_SPARBUCH = 6,
               SEITE_UEBERSICHT = 7;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 std::string Vereinsname()
 {
     std::string name;
@@ -146,7 +144,7 @@ void Menu_Finanzen(Bild* arbeit, int, FButton* leiste)
         }
         Draw_Uhr(arbeit);
         Draw_Uhr(hg);
-        if (z.uhr_abgelaufen || Host_Quit_Requested()) verlassen = true;
+        if (Menu_Verlassen()) verlassen = true;
     }
     Leave_Finanzen_Seite();
     Finanz_Arbeit = nullptr;

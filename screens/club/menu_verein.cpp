@@ -74,8 +74,6 @@ struct Lauf {
 };
 Lauf lauf;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 void Auswahl(TextButton* k, int n, int gewaehlt)
 {
     for (int i = 0; i < n; i++) k[i].Gewaehlt = uint8_t(i == gewaehlt);

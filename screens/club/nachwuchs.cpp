@@ -33,10 +33,6 @@ const char* const TEAM_NAME[NACHWUCHS_TEAMS] = {"Sch\x81lermannschaft", "Jugendm
 
 int regler_letzter = -1;  // the position last reported
 
-int Aktiv() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : -1; }
-
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 std::string Betrag(int32_t foerderung)
 {
     char t[64];
@@ -104,7 +100,7 @@ void Get_Tabelle_Nachwuchs_Knaben(Bild* arbeit, Bild* hintergrund, int team)
     Protokoll("Get_Tabelle_Nachwuchs_Knaben");
     team = std::clamp(team, 0, NACHWUCHS_TEAMS - 1);
     Nachwuchs_Team = team;
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     const Abteilungen_Satz* a = m >= 0 ? &Manager_Abteilungen[m] : nullptr;
     const int32_t foerderung = a ? a->Budget[team] : 0;
     const uint16_t erste = Finanz_Farbe(FINANZ_FARBE_ERSTE), zweite = Finanz_Farbe(FINANZ_FARBE_ZWEITE),
@@ -162,7 +158,7 @@ void Draw_Foerderbetrag(const char* text, int x, int y, int w, int h)
 void Callback_Foerderbetrag()
 {
     const int p = Regler_Wert;
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     if (p < 0 || p == regler_letzter || m < 0) return;
     regler_letzter = p;
     const int team = std::clamp<int>(Nachwuchs_Team, 0, NACHWUCHS_TEAMS - 1);

@@ -394,7 +394,7 @@ void Zeilen_Rechteck(int zeile, int* x, int* y)
 // The row as the panel left it in the work picture, with or without the mark.
 void Zeile_Zeigen(Bild* arbeit, int zeile, bool markiert)
 {
-    if (!arbeit || !Grafik_An || !Screen_Bild.Map || !Screen_Bild.Map->Pixel || zeile < 0) return;
+    if (!arbeit || !Screen_Da() || zeile < 0) return;
     int x, y;
     Zeilen_Rechteck(zeile, &x, &y);
     constexpr int BR = 218, HO = 13;

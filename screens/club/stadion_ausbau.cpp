@@ -64,11 +64,9 @@ const int BUCHSTABE_ORT[8][2] = {{120, 78}, {178, 68}, {250, 78}, {278, 114},
 // The work picture of the page, for the boxes drawn between two panels.
 Bild* arbeit_bild = nullptr;
 
-int Aktiv_Manager() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : -1; }
-
 int Verein()
 {
-    const int m = Aktiv_Manager();
+    const int m = Aktiver_Manager();
     if (m < 0) return -1;
     const int v = Manager[m].Verein;
     return v >= 0 && v < STADION_ANZAHL ? v : -1;
@@ -88,8 +86,6 @@ int Tab()
 }
 
 bool Zukunft() { return Stadion_Ansicht[0].Gewaehlt != 0; }
-
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
 
 void Text(Bild* b, const std::string& text, int y, Font* schrift = Helv09)
@@ -244,7 +240,7 @@ Bild* Panel_Anfang(Bild* hintergrund, const char* titel)
 
 void Panel_Ende(Bild* p, Bild* ziel)
 {
-    const int m = Aktiv_Manager();
+    const int m = Aktiver_Manager();
     char zeile[96];
     std::snprintf(zeile, sizeof zeile, "@TL0284%s@TR0434%s", Get_Text(934),
                   Geld_String(m >= 0 ? Manager[m].Kontostand : 0).c_str());
@@ -365,7 +361,7 @@ void Get_Tabelle_Stadion_Peripherie(Bild* ziel, Bild* hintergrund)
         Blit_Bild(unten, 136, 0, 136, 66, p, 139, 228);
         Free_Bild(unten);
     }
-    const int m = Aktiv_Manager();
+    const int m = Aktiver_Manager();
     char zeile[96];
     std::snprintf(zeile, sizeof zeile, "@TL0004Einnahmen:@TR0134%s", Geld_String(Calc_Einrichtungen_Einnahme()).c_str());
     Text(p, zeile, 298);
@@ -396,7 +392,7 @@ void Draw_Ausbau_Kosten(int zeit, int code, const char* kosten, int prozent)
     if (!box) return;
     const uint8_t* s = Stadion();
     if (code != 255 && s) {
-        const int m = Aktiv_Manager();
+        const int m = Aktiver_Manager();
         int teil;
         if (code & 0x40) teil = ERSTER_HALLEN_TEIL + (code & 7);
         else if (code >= 30) teil = ERSTER_BLOCK_TEIL + ((code - 30) & 7);
@@ -574,7 +570,7 @@ int Tribuene_Bauen(int block, int32_t ziel, int dach, int sitze, int f)
 int Peripherie_Bauen(int k, int d)
 {
     uint8_t* s = Stadion();
-    const int m = Aktiv_Manager();
+    const int m = Aktiver_Manager();
     if (!Peripherie_Ausbaubar(s, k) || m < 0) return 0;
     uint8_t& wochen = s[ST_BAUWOCHEN + k];
     const int bauzeit = Ausbau_Tabelle[k].wochen;
@@ -759,7 +755,7 @@ void Peripherie_Schritt(Bild* arbeit, const uint8_t* s, int m)
 
 void Handle_Stadion_Ausbau(Bild* arbeit, int ansicht_knopf, int dialog_knopf, int* dialog, int* option)
 {
-    const int m = Aktiv_Manager();
+    const int m = Aktiver_Manager();
     const uint8_t* s = Stadion();
     if (m < 0 || !s || !dialog || !option) return;
     arbeit_bild = arbeit;

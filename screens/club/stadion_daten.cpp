@@ -77,8 +77,6 @@ Bild* arbeit_bild = nullptr;
 int zuletzt[3] = {-1, -1, -1};
 int zelle_zeile = -1, zelle_spalte = -1;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 Manager_Satz* Aktiv()
 {
     return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr;

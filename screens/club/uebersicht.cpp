@@ -33,8 +33,6 @@ namespace {
 constexpr int PANEL_HO = 360;
 constexpr int ZEILE = 14, ZEILE_HO = 12, BAND = 16, SPALTE = 220;
 
-int Aktiv() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : -1; }
-
 int64_t Betrag(int64_t v) { return v < 0 ? -v : v; }
 
 // The figure in brackets behind a money line: sign and amount.
@@ -74,7 +72,7 @@ void Calc_Vermoegen()
 {
     Vermoegen_Satz& v = Vermoegen_Uebersicht;
     v = Vermoegen_Satz{};
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     if (m < 0) return;
     int64_t summe = 0;
     for (int i = 0; i < FESTGELD_SLOTS; i++) {
@@ -127,7 +125,7 @@ void Calc_Uebersicht_Zeilen(int offen, int* zeilen)
 std::string Format_Aktien_Zeile(int teil, int nummer, int lang)
 {
     const Vermoegen_Satz& v = Vermoegen_Uebersicht;
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     if (m < 0 || nummer < 0) return "";
     if (teil == UEBERSICHT_IMMOBILIEN) {
         if (nummer >= v.immobilien_anzahl) return "";
@@ -160,7 +158,7 @@ namespace {
 std::string Abschnitt_Zeile(int teil, int zeile)
 {
     const Vermoegen_Satz& v = Vermoegen_Uebersicht;
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     char t[300] = "";
     if (teil == UEBERSICHT_FESTGELD) {
         if (zeile >= v.festgeld_anzahl) return "";

@@ -57,8 +57,6 @@ Bild* kandidaten[UMFELD_ARTEN] = {};        // the portrait strips
 Bild* info_grund = nullptr;                 // the info band's plates
 int hover_kategorie = -1, hover_kandidat = -1;
 
-int Aktiv() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : -1; }
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 int Index(int kategorie, int kandidat) { return kategorie * UMFELD_JE_ART + kandidat; }
 bool Gueltig(int kategorie, int kandidat)
 {
@@ -152,12 +150,12 @@ int Umfeld_Status(int kategorie, int kandidat)
     if (!Gueltig(kategorie, kandidat)) return 0;
     const int h = Umfeld_Kandidaten[Index(kategorie, kandidat)];
     if (h == 0) return 0;
-    return h == Aktiv() + 1 ? 1 : 2;
+    return h == Aktiver_Manager() + 1 ? 1 : 2;
 }
 
 int Handle_Umfeld_Vertrag(int kandidat)
 {
-    const int m = Aktiv();
+    const int m = Aktiver_Manager();
     const int c = std::clamp<int>(Umfeld_Kategorie, 0, UMFELD_ARTEN - 1);
     if (m < 0 || !Gueltig(c, kandidat)) return 0;
     uint8_t& halter = Umfeld_Kandidaten[Index(c, kandidat)];

@@ -173,8 +173,6 @@ uint16_t Farbe(int i)
     }
 }
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 int Eigener_Verein() { return Manager_Aktuell < MANAGER_SLOTS ? Manager[Manager_Aktuell].Verein : -1; }
 
 Bild* Rechner_Stueck(int x, int y, int w, int h)

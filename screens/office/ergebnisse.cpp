@@ -113,7 +113,7 @@ const Spielrunde* Heute_Suchen(const Ergebnis_Zeile& erste)
 
 void Regler_Zeigen()
 {
-    if (!regler_an || !Grafik_An || !Screen_Bild.Map || !Screen_Bild.Map->Pixel) return;
+    if (!regler_an || !Screen_Da()) return;
     const Ergebnis_Zustand_Satz& z = Ergebnis_Zustand;
     const int max = std::max(Saison_Runden(z.liga) - 1, 0);
     Regler& r = Spieltag_Regler;

@@ -147,7 +147,7 @@ void Free_Hallen_Liste()
 void Show_Hallen_Tabelle(int)
 {
     // a run without a screen (the season tools and tests) goes on at once
-    if (!Grafik_An || !Screen_Bild.Map || !Screen_Bild.Map->Pixel || !Global_Rasen_Bild) return;
+    if (!Screen_Da() || !Global_Rasen_Bild) return;
     const int tiefe = Fenster_Stapel.Tiefe;
     const bool gesichert = Save_Fenster(0, 0, Screen_Breite, Screen_Hoehe) > tiefe;
     Bild* arbeit = Alloc_Bild(Screen_Breite, Screen_Hoehe, Screen_Bild.Map->Tiefe);

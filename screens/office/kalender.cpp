@@ -52,8 +52,6 @@ Neben N;
 
 Font* Schrift() { return Helv09 ? Helv09 : Screen_Bild.Schrift; }
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 // The kinds offset: the cell of the season's day 0 for the weekday of 1 July.
 int Versatz(int wochentag)
 {

@@ -136,8 +136,6 @@ constexpr int AUTO_SKRIPT[] = {3, 7, HAUPT_ZUDADA};
 constexpr int AUTO_SCHRITTE = int(sizeof AUTO_SKRIPT / sizeof AUTO_SKRIPT[0]);
 bool auto_menus_gesehen = false;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 void Trace(const char* text) { Debug_Zeile(text, 1, Farb_Tabelle[TRACE_FARBE]); }
 
 void Gegner_Holen(const Buero& b)

@@ -113,8 +113,6 @@ void Gruppen_Anmelden()
 constexpr int ATTRIBUTE[4] = {SK_KONDITION, SK_TECHNIK, SK_FORM, SK_MORAL};
 constexpr int POSITIONEN[4] = {SK_TORWART, SK_ABWEHR, SK_MITTELFELD, SK_STURM};
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 bool Eines(const TextButton* k, std::initializer_list<int> gruppe)
 {
     for (int i : gruppe)

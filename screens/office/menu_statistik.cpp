@@ -41,21 +41,8 @@ int32_t Statistik_Seite = 5;
 
 void Set_Listen_Regler(Regler* r, int max, Regler_Callback rueckruf)
 {
-    Regler_Freigeben(r);
-    *r = Regler{};
-    r->X = STATISTIK_REGLER_X;
-    r->Y = STATISTIK_REGLER_Y;
-    r->Br = STATISTIK_REGLER_BR;
-    r->Ho = STATISTIK_REGLER_HO;
-    r->Laenge_X = STATISTIK_REGLER_BR;
-    r->Laenge_Y = STATISTIK_REGLER_HO;
-    r->Knopf_Br = r->Knopf_Ho = 20;
-    r->Groesse_Y = 20;
-    r->Frames = 38;
-    r->Frames_Je_Spalte = 19;
-    r->Zeilen_Je_Schritt = 1;
-    r->Max_Y = static_cast<int16_t>(max);
-    r->Rueckruf = rueckruf;
+    Regler_Liste_Einrichten(r, STATISTIK_REGLER_X, STATISTIK_REGLER_Y, STATISTIK_REGLER_BR, STATISTIK_REGLER_HO, max, 0,
+                            rueckruf);
 }
 
 void Open_Statistik_Panele()
@@ -172,8 +159,6 @@ constexpr TextButton UNTERSEITEN_START[STATISTIK_UNTERSEITEN] = {
     {"Rekorde", 204, 452, 1, 0, FARBE, 0},          {"Sieger", 282, 452, 1, 0, FARBE, 0},
     {"Minuten", 360, 452, 1, 0, FARBE, 0},
 };
-
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
 // A sub-page whose statistics are not built yet: the panel area above the
 // sub-page buttons and the scroll-bar strip as the background has them.

@@ -190,7 +190,7 @@ void Get_Tabelle_Sieger(Bild* arbeit, Bild* hintergrund, int)
     Clear_Effekt_Rechtecke();
     Add_Effekt_Rechteck(0, 0, BR, HO);
     if (!Statistik_Komponiert[PANEL_SIEGER]) {
-        const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND), zelle = Statistik_Farbe(STATISTIK_FARBE_ZELLE);
+        const uint16_t band = Farbe_565(STATISTIK_FARBE_BAND), zelle = Farbe_565(STATISTIK_FARBE_ZELLE);
         std::vector<Statistik_Feld> felder{{0, 0, BR, 16, band}, {0, unten + 70, BR, 16, band}};
         for (int i = 0; i < zeilen; i++) {
             const int y = ZEILE_HO * i + 18;
@@ -333,8 +333,8 @@ std::string Get_Rekord_Zelle(int n, int c)
 void Get_Tabelle_SerienRekorde(Bild* arbeit, Bild* hintergrund)
 {
     std::vector<Statistik_Feld> felder = Statistik_Panel_Beginn("Get_Tabelle_SerienRekorde", hintergrund);
-    const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND), zelle = Statistik_Farbe(STATISTIK_FARBE_ZELLE),
-                   zelle2 = Statistik_Farbe(STATISTIK_FARBE_ZELLE_2);
+    const uint16_t band = Farbe_565(STATISTIK_FARBE_BAND), zelle = Farbe_565(STATISTIK_FARBE_ZELLE),
+                   zelle2 = Farbe_565(STATISTIK_FARBE_ZELLE_2);
     auto werte = [&](int y, uint16_t f) {
         for (int x : {164, 256, 348}) felder.push_back({x, y, 90, 12, f});
     };
@@ -426,7 +426,7 @@ int Verein_Von_Name(int offset)
 
 Bild* Transfer_Komponieren(Bild* hintergrund, int zeilen)
 {
-    const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND), zelle = Statistik_Farbe(STATISTIK_FARBE_ZELLE);
+    const uint16_t band = Farbe_565(STATISTIK_FARBE_BAND), zelle = Farbe_565(STATISTIK_FARBE_ZELLE);
     std::vector<Statistik_Feld> felder{{0, 0, BR, 16, band}, {0, 64 * zeilen + 18, BR, 16, band}};
     Clear_Effekt_Rechtecke();
     Add_Effekt_Rechteck(0, 0, BR, 16);

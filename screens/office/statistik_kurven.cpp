@@ -135,9 +135,9 @@ void Get_Tabelle_Moeglichkeiten(Bild* arbeit, Bild* hintergrund, int fade)
 {
     std::vector<Statistik_Feld> felder = Statistik_Panel_Beginn("Get_Tabelle_Moeglichkeiten", hintergrund);
     const Treppe_Satz t = Calc_Treppe();
-    const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND);
-    const uint16_t farben[3] = {Statistik_Farbe(FARBE_WEITERE), Statistik_Farbe(STATISTIK_FARBE_ZELLE),
-                                Statistik_Farbe(STATISTIK_FARBE_ZELLE_2)};
+    const uint16_t band = Farbe_565(STATISTIK_FARBE_BAND);
+    const uint16_t farben[3] = {Farbe_565(FARBE_WEITERE), Farbe_565(STATISTIK_FARBE_ZELLE),
+                                Farbe_565(STATISTIK_FARBE_ZELLE_2)};
     for (int i = 0; i < 3; i++) {
         const int y = 18 + 14 * i;
         felder.push_back({0, y, 90, 12, farben[i]});
@@ -311,9 +311,9 @@ void Get_Tabelle_Kurven(Bild* arbeit, Bild* hintergrund)
     Protokoll("Get_Tabelle_Kurven");
     Copy_Statistik_Regler_Streifen(hintergrund);
     Fill_Zeilen_Farben();
-    const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND);
+    const uint16_t band = Farbe_565(STATISTIK_FARBE_BAND);
     std::vector<Statistik_Feld> felder{{0, 0, BR, 16, band},
-                                       {0, 18, BR, 239, Statistik_Farbe(STATISTIK_FARBE_ZELLE)},
+                                       {0, 18, BR, 239, Farbe_565(STATISTIK_FARBE_ZELLE)},
                                        {4, 22, 2, 232, STATISTIK_TEXTFARBE},
                                        {4, 252, 433, 2, STATISTIK_TEXTFARBE}};
     for (int i = 0; i < 16; i++) felder.push_back({31 + 27 * i, 22, 1, 230, 0});
@@ -408,8 +408,8 @@ void Get_Tabelle_Minuten(Bild* arbeit, Bild* hintergrund)
 {
     std::vector<Statistik_Feld> felder = Statistik_Panel_Beginn("Get_Tabelle_Minuten", hintergrund);
     Debug_Zeile("Minuten1", 1, 0xFFFF);
-    const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND), zelle = Statistik_Farbe(STATISTIK_FARBE_ZELLE),
-                   zelle2 = Statistik_Farbe(STATISTIK_FARBE_ZELLE_2);
+    const uint16_t band = Farbe_565(STATISTIK_FARBE_BAND), zelle = Farbe_565(STATISTIK_FARBE_ZELLE),
+                   zelle2 = Farbe_565(STATISTIK_FARBE_ZELLE_2);
     for (int i = 0; i < 4; i++) {
         const int b = 80 * i;
         for (int j = 0; j < 8; j++) felder.push_back({46, b + 18 + 6 * j, 394, 5, zelle});
@@ -471,7 +471,7 @@ void Get_Tabelle_Finanzen(Bild* arbeit, Bild* hintergrund)
     Protokoll("Get_Tabelle_Finanzen");
     Copy_Statistik_Regler_Streifen(hintergrund);
     Fill_Zeilen_Farben();
-    const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND), zelle = Statistik_Farbe(STATISTIK_FARBE_ZELLE);
+    const uint16_t band = Farbe_565(STATISTIK_FARBE_BAND), zelle = Farbe_565(STATISTIK_FARBE_ZELLE);
     std::vector<Statistik_Feld> felder;
     Clear_Effekt_Rechtecke();
     auto band_bei = [&](int y) {

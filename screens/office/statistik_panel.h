@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the statistics panels share: their UI colours, their font,
-// and the start of a panel composed anew every time.
+// Small helpers the statistics panels share: their font and the start of a
+// panel composed anew every time.
 
 #include <vector>
 
@@ -10,9 +10,6 @@
 #include "system/farben.h"
 #include "system/fonts.h"
 #include "ui/panel_effekt.h"
-
-// UI colour n of `Farb_Tabelle` as a pixel.
-inline uint16_t Statistik_Farbe(int n) { return static_cast<uint16_t>(Farb_Tabelle[n]); }
 
 // The panels' font: "helv09.fnt", letter spacing 1.
 inline void Statistik_Schrift(Bild* b)
@@ -30,5 +27,5 @@ inline std::vector<Statistik_Feld> Statistik_Panel_Beginn(const char* name, Bild
     Fill_Zeilen_Farben();
     Clear_Effekt_Rechtecke();
     Add_Effekt_Rechteck(0, 0, STATISTIK_PANEL_BR, 16);
-    return {{0, 0, STATISTIK_PANEL_BR, 16, Statistik_Farbe(STATISTIK_FARBE_BAND)}};
+    return {{0, 0, STATISTIK_PANEL_BR, 16, Farbe_565(STATISTIK_FARBE_BAND)}};
 }

@@ -41,7 +41,7 @@ void Text(Bild* b, const char* t, int x, int y) { Draw_Text_Tags(b, t, x, y, STA
 
 Bild* Komponieren(Bild* hintergrund)
 {
-    const uint16_t band = Statistik_Farbe(STATISTIK_FARBE_BAND), zelle = Statistik_Farbe(STATISTIK_FARBE_ZELLE);
+    const uint16_t band = Farbe_565(STATISTIK_FARBE_BAND), zelle = Farbe_565(STATISTIK_FARBE_ZELLE);
     std::vector<Statistik_Feld> felder{{6, 40, 430, 16, band}};
     for (int i = 0; i < 4; i++)
         for (int j = 0; j < WM_SPALTEN; j++) felder.push_back({6 + 24 * j, 58 + 18 * i, 22, 16, zelle});

@@ -42,8 +42,6 @@ bool Wappen_Still() { return Start_Flags.LOWMEM || Optionen_Schalter[OPTION_WAPP
 
 int Eigener_Verein() { return Manager_Aktuell < MANAGER_SLOTS ? Manager[Manager_Aktuell].Verein : -1; }
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 // Frame width and count of the animated crest or flag.
 void Wappen_Masse(int* br, int* ho, int* frames)
 {

@@ -42,8 +42,6 @@ constexpr Rechteck AUSLAND_TABS[4] = {{21, 4, 22, 16}, {21, 24, 22, 16}, {21, 44
 constexpr int SCHALTER_X = 472, SCHALTER_BR = 64, SCHALTER_HO = 80;
 constexpr int TAB_FELD_BR = 79;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 bool In(int mx, int my, int x, int y, int w, int h) { return mx >= x && my >= y && mx < x + w && my < y + h; }
 
 void Auf_Screen(Bild* quelle, int sx, int sy, int w, int h, int zx, int zy)

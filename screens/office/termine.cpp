@@ -41,8 +41,6 @@ constexpr FButton TERMINE_LEISTE[FBUTTON_LEISTE] = {
 // The booking kind the calendar page was set up with.
 int seiten_art = 0;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 // The page's background with clock, lamps and F-keys, copied to the work picture.
 void Hintergrund(Bild* arbeit, const char* name)
 {

@@ -18,8 +18,6 @@ constexpr int ZURUECK = 8;  // the bottom-right button leaves every submenu
 
 bool skript_gesetzt = false;  // this pass's unattended click is chosen
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 void Seite_Zeigen(Bild* arbeit, FButton* leiste, int seite)
 {
     Select_Seite(leiste, seite);

@@ -49,8 +49,6 @@ constexpr int WELLE_X[3] = {5, 149, 293}, WELLE_BR = 142;
 Bild* rahmen = nullptr;      // the frame round the vote picture
 Bild* panel_grund = nullptr;  // the composed panel without a member's values
 
-bool Screen_Offen() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 Bild* Stueck(int x, int y, int w, int h)
 {
     return Load_All_Cut(Make_Path(BILDER, DIR_GRAFIK), Paletten_Puffer, Ui_Farbtiefe(), x, y, w, h);
@@ -129,7 +127,7 @@ void Get_Tabelle_Vereinswahl()
         {0, UNTEN_Y, VEREINSWAHL_PANEL_BR, UNTEN_HO, zelle},
         {0, FUSS_Y, VEREINSWAHL_PANEL_BR, BAND_HO, band},
     };
-    panel_grund = Compose_Panel(Screen_Offen() ? &Screen_Bild : nullptr, VEREINSWAHL_PANEL_X, VEREINSWAHL_PANEL_Y,
+    panel_grund = Compose_Panel(Screen_Da() ? &Screen_Bild : nullptr, VEREINSWAHL_PANEL_X, VEREINSWAHL_PANEL_Y,
                                 VEREINSWAHL_PANEL_BR, VEREINSWAHL_PANEL_HO, felder, static_cast<int>(std::size(felder)));
     if (!panel_grund) return;
     Rahmen_Legen(panel_grund);
@@ -172,7 +170,7 @@ void Free_Vereinswahl()
 
 void Show_Vorstandswahl()
 {
-    if (!Screen_Offen()) return;
+    if (!Screen_Da()) return;
     Show_UhrPointer();
     if (Bild* grund = Load_All(Make_Path("hghauptm.all", DIR_GRAFIK), Paletten_Puffer, Screen_Bild.Map->Tiefe, 1)) {
         Blit_Bild(grund, 0, 0, 640, 480, &Screen_Bild, 0, 0);

@@ -56,8 +56,6 @@ constexpr int MAX_VERSUCHE = 100;  // changes tried unattended before the page g
 Bild* arbeit_bild = nullptr;
 Bild* grund_bild = nullptr;
 
-bool Screen_Offen() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 bool Gueltig(int angebot) { return angebot >= 0 && angebot < Angebote_Anzahl; }
 
 int Verein_Von(int angebot) { return Gueltig(angebot) ? Vereins_Angebote[angebot].verein : 0; }
@@ -244,7 +242,7 @@ void Zeigen(Bild* b, int x, int y)
 {
     const int w = b->Map->Br, h = b->Map->Ho;
     if (arbeit_bild) Blit_Bild(b, 0, 0, w, h, arbeit_bild, x, y);
-    if (Screen_Offen()) Blit_Bild(b, 0, 0, w, h, &Screen_Bild, x, y);
+    if (Screen_Da()) Blit_Bild(b, 0, 0, w, h, &Screen_Bild, x, y);
 }
 
 }  // namespace
@@ -274,7 +272,7 @@ void Draw_Info_Zeile(const char* text, int screen)
     if (Helv09) Set_Font(b, Helv09, 0, 1);
     Draw_Text_Tags(b, text ? text : "", WECHSEL_INFO_TEXT_X, 0, TEXTFARBE, nullptr);
     if (arbeit_bild) Blit_Bild(b, 0, 0, WECHSEL_INFO_BR, WECHSEL_INFO_HO, arbeit_bild, WECHSEL_INFO_X, WECHSEL_INFO_Y);
-    if (screen && Screen_Offen())
+    if (screen && Screen_Da())
         Blit_Bild(b, 0, 0, WECHSEL_INFO_BR, WECHSEL_INFO_HO, &Screen_Bild, WECHSEL_INFO_X, WECHSEL_INFO_Y);
     Free_Bild(b);
 }
@@ -340,7 +338,7 @@ int Handle_Vereinswechsel_Ansicht()
 
 int Show_Vereinswechsel_Entlassung()
 {
-    if (!Screen_Offen()) {
+    if (!Screen_Da()) {
         for (int versuch = 0; versuch < MAX_VERSUCHE; versuch++)
             if (Change_Verein()) return 1;
         return 0;

@@ -252,8 +252,6 @@ int Gebuchter_Tag(int p)
     return 0;
 }
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 }  // namespace
 
 bool Make_Ko_Zeile(int t, Ko_Zeile_Text& k)

@@ -42,7 +42,7 @@ int32_t Angebot_Hover[ANGEBOT_HOVER] = {-1, -1, -1, -1};
 
 namespace {
 
-constexpr int REGLER_X = 454, REGLER_Y = 200, REGLER_BR = 82, REGLER_HO = 20;
+constexpr int REGLER_X = 454, REGLER_Y = 200, REGLER_BR = 82;
 constexpr int LISTE_X = 545, LISTE_Y = 155, LISTE_HO = 176;
 constexpr int ZEILE_X = 330, ZEILE_Y = 168;  // the offer line above the slider
 constexpr int LAENGE_X = 425, LAENGE_Y = 206;
@@ -54,8 +54,6 @@ constexpr int TEXT_JAHR = 801;
 constexpr int DUNKEL = 12;  // the panel's darkening, as the offer screen lays it
 
 enum Bild_Nr { B_PLATTE, B_BEREICH, B_LISTE };
-
-bool Screen_Offen() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
 
 int letzter_wert = -1;
 bool puffer_eigen = false;  // the set-up made the panel buffer
@@ -88,22 +86,8 @@ void Init_Angebot(Bild* arbeit)
     Load_Symbole();
     symbole = true;
     Show_UhrPointer();
-    Angebot_Dauer_Regler = Regler{};
-    Regler& r = Angebot_Dauer_Regler;
-    r.X = REGLER_X;
-    r.Y = REGLER_Y;
-    r.Br = REGLER_BR;
-    r.Ho = REGLER_HO;
-    r.Knopf_Br = r.Knopf_Ho = 20;
-    r.Frames_Je_Spalte = 19;
-    r.Zeilen_Je_Schritt = 1;
-    r.Frames = 38;
-    r.Max_X = 4;
-    r.Laenge_X = REGLER_BR;
-    r.Laenge_Y = REGLER_HO;
-    r.Groesse_X = 20;
-    r.Wert_X = int16_t(Angebot_Vertragsjahre - 1);
-    r.Rueckruf = Callback_Angebot_Vertragsdauer;
+    Regler_Ball_Einrichten(&Angebot_Dauer_Regler, REGLER_X, REGLER_Y, REGLER_BR, 4, Angebot_Vertragsjahre - 1,
+                           Callback_Angebot_Vertragsdauer);
     letzter_wert = Angebot_Vertragsjahre - 1;
     Angebot_Liste_Regler = Regler{};
     Set_Listen_Regler(&Angebot_Liste_Regler, 0, Callback_Angebot_Regler);
@@ -112,7 +96,7 @@ void Init_Angebot(Bild* arbeit)
     Angebot_Liste_Regler.Ho = LISTE_HO;
     Angebot_Liste_Position = 0;
     for (int32_t& h : Angebot_Hover) h = -1;
-    if (arbeit && Screen_Offen()) {
+    if (arbeit && Screen_Da()) {
         if (Global_Rasen_Bild && Global_Rasen_Bild != arbeit) Copy_Tabelle_Rahmen(arbeit, Global_Rasen_Bild);
         for (int i = 0; i < FBUTTON_LEISTE; i++) {
             leiste[i] = FButton{};
@@ -169,7 +153,7 @@ void Freigeben()
 void DeInit_Angebot()
 {
     Freigeben();
-    if (Arbeits_Bild && Screen_Offen()) {
+    if (Arbeits_Bild && Screen_Da()) {
         Bild* grund = Global_Rasen_Bild ? Global_Rasen_Bild : Arbeits_Bild;
         Blit_Bild(grund, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
         Hide_Pointer();
@@ -184,7 +168,7 @@ void Callback_Angebot_Vertragsdauer()
     if (v < 0 || v == letzter_wert) return;
     letzter_wert = v;
     Angebot_Vertragsjahre = v + 1;
-    if (!Screen_Offen() || !Arbeits_Bild || !Helv08) return;
+    if (!Screen_Da() || !Arbeits_Bild || !Helv08) return;
     Bild* a = Arbeits_Bild;
     if (Angebot_Bilder[B_BEREICH]) Blit_Bild(Angebot_Bilder[B_BEREICH], 0, 0, BEREICH_BR, BEREICH_HO, a, BEREICH_X, BEREICH_Y);
     if (Angebot_Bilder[B_PLATTE]) Blit_Bild(Angebot_Bilder[B_PLATTE], 0, 0, PLATTE_BR, PLATTE_HO, a, PLATTE_X, PLATTE_Y);
@@ -215,15 +199,14 @@ uint32_t Calc_Praemie(uint32_t basis, uint32_t anzahl, int zeile)
 
 int Show_Praemien(const uint8_t* boni, int32_t gehalt)
 {
-    if (!boni || !Screen_Offen()) return -1;
+    if (!boni || !Screen_Da()) return -1;
     int32_t anzahl[PRAEMIEN_ZEILEN];
     uint32_t betrag[PRAEMIEN_ZEILEN];
     Calc_Praemien_Anzeige(boni, gehalt, anzahl, betrag);
     Draw_Praemien(anzahl, betrag);
     int zeile = -1;
     for (;;) {
-        Eingabe_Abfragen();
-        if (Host_Quit_Requested() || Auto_Klick) break;
+        if (Modal_Abfragen() || Auto_Klick) break;
         zeile = Hit_Praemien_Zeile();
         if (zeile >= 0) break;
         if (Get_Maus_Buttons() != 0) {

@@ -85,8 +85,6 @@ struct Schirm {
 };
 Schirm s;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 void Log(const char* schritt)
 {
     std::string t = "Get_Tabelle_Aufstellung: ";
@@ -101,7 +99,7 @@ Bild* Schnitt(const char* datei, int x, int y, int w, int h, int tiefe)
 
 uint32_t Schluessel(Bild* b) { return b ? Read_Pixel(b, 0, 0) : 0; }
 
-uint16_t Hervorhebung() { return uint16_t(Farb_Tabelle[43]); }
+uint16_t Hervorhebung() { return Farbe_565(43); }
 
 int Manager_Jetzt() { return Manager_Aktuell < FORMATION_MANAGER ? Manager_Aktuell : -1; }
 
@@ -574,9 +572,8 @@ void Refresh_Spieler_Regler()
         // must not round the stored byte
         for (int i = 0; i < AUFSTELLUNG_REGLER; i++) s.regler_letzt[i] = Aufstellung_Teams[0].Regler[p][i];
         for (int i = 0; i < AUFSTELLUNG_REGLER; i++)
-            Formation_Regler_Einrichten(&s.regler[i], REGLER_XY[i][0], REGLER_XY[i][1], REGLER_BR,
-                                        AUFSTELLUNG_REGLER_BEREICH[i], Aufstellung_Teams[0].Regler[p][i],
-                                        REGLER_RUECKRUF[i]);
+            Regler_Ball_Einrichten(&s.regler[i], REGLER_XY[i][0], REGLER_XY[i][1], REGLER_BR,
+                                   AUFSTELLUNG_REGLER_BEREICH[i], Aufstellung_Teams[0].Regler[p][i], REGLER_RUECKRUF[i]);
         s.regler_an = true;
     }
     for (int i = 0; i < AUFSTELLUNG_REGLER; i++) {

@@ -181,7 +181,7 @@ void Refresh_Automatikbalken()
         Blit_Bild(Global_Rasen_Bild, BALKEN_X, BALKEN_Y, BALKEN_BR, BALKEN_HO, arbeit, BALKEN_X, BALKEN_Y);
     Get_Automatikbalken(arbeit, BALKEN_X, BALKEN_Y);
     Get_Automatikleiste(arbeit, Formation_Wahl[m][0] - 1, BALKEN_X, BALKEN_Y - BALKEN_PANEL_Y);
-    if (Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel)
+    if (Screen_Da())
         Blit_Bild(arbeit, BALKEN_X, BALKEN_Y, BALKEN_BR, BALKEN_HO + 1, &Screen_Bild, BALKEN_X, BALKEN_Y);
     Letztes_Feld = -1;
 }
@@ -195,7 +195,7 @@ int Hit_Automatikbalken()
         const int x = BALKEN_X + FELD_X[p];
         if (mx >= x && mx < x + FELD_BR && my >= BALKEN_Y && my < BALKEN_Y + FELD_HO) feld = p;
     }
-    const bool schirm = Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel;
+    const bool schirm = Screen_Da();
     if (feld != Letztes_Feld && schirm) {
         if (Letztes_Feld >= 0 && Arbeits_Bild) {
             const int x = BALKEN_X + FELD_X[Letztes_Feld];
@@ -227,26 +227,6 @@ int Automatikbalken_Pass()
     return Select_Formation(p);
 }
 
-void Formation_Regler_Einrichten(Regler* r, int x, int y, int br, int max, int wert, Regler_Callback rueckruf)
-{
-    Regler_Freigeben(r);
-    *r = Regler{};
-    r->X = int16_t(x);
-    r->Y = int16_t(y);
-    r->Br = int16_t(br);
-    r->Ho = 20;
-    r->Knopf_Br = r->Knopf_Ho = 20;
-    r->Frames_Je_Spalte = 19;
-    r->Zeilen_Je_Schritt = 1;
-    r->Frames = 38;
-    r->Max_X = int16_t(max);
-    r->Laenge_X = int16_t(br);
-    r->Laenge_Y = 20;
-    r->Groesse_X = 20;
-    r->Wert_X = int16_t(wert < 0 ? 0 : wert > max ? max : wert);
-    r->Rueckruf = rueckruf;
-}
-
 namespace {
 
 Regler Gewicht_Regler[3];
@@ -268,7 +248,7 @@ void Show_Aufstellung_Automatik()
     constexpr int DX = 100, DY = 316, BR = 440, HO = 74;
     constexpr int REGLER_X[3] = {125, 233, 340};
     constexpr Regler_Callback RUECKRUF[3] = {Gewicht_Rueckruf<0>, Gewicht_Rueckruf<1>, Gewicht_Rueckruf<2>};
-    const bool schirm = Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel;
+    const bool schirm = Screen_Da();
     Bild* dialog = Load_All_Cut(Make_Path("aufauto.all", DIR_GRAFIK), Paletten_Puffer, Ui_Farbtiefe(), 0, 0, BR, HO);
     if (dialog && schirm) {
         Set_Font(dialog, Helv09, 0, 1);
@@ -277,8 +257,8 @@ void Show_Aufstellung_Automatik()
         Weich_Einblenden(&Screen_Bild, dialog, DX, DY);
     }
     for (int i = 0; i < 3; i++)
-        Formation_Regler_Einrichten(&Gewicht_Regler[i], REGLER_X[i], 358, 90, 99, Manager[m].Aufstellung_Gewicht[i],
-                                    RUECKRUF[i]);
+        Regler_Ball_Einrichten(&Gewicht_Regler[i], REGLER_X[i], 358, 90, 99, Manager[m].Aufstellung_Gewicht[i],
+                               RUECKRUF[i]);
     TextButton ok{};
     ok.Text = "Ok";
     ok.X = 449;
@@ -294,8 +274,7 @@ void Show_Aufstellung_Automatik()
                 Regler_Zeichnen(&Gewicht_Regler[i], &Screen_Bild,
                                 Gewicht_Regler[i].Sheet ? -1 : int(Manager[m].Aufstellung_Gewicht[i]), -1);
             if (Handle_TextButtons_Hover(Arbeits_Bild, &ok, 1, 0, 0) == 0) break;
-            Eingabe_Abfragen();
-            if (Get_Maus_Buttons() == 2 || Host_Quit_Requested()) {
+            if (Modal_Abfragen() || Get_Maus_Buttons() == 2) {
                 Maus_Loslassen_Warten();
                 break;
             }

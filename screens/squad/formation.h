@@ -45,9 +45,5 @@ int Hit_Automatikbalken();
 // stores the eleven, a short one chooses the preset. 1 when the line-up
 // changed and the panel must be drawn again.
 int Automatikbalken_Pass();
-// A horizontal slider of the squad screens (20 high) with the values 0..max.
-struct Regler;
-using Regler_Callback = void (*)();
-void Formation_Regler_Einrichten(Regler* r, int x, int y, int br, int max, int wert, Regler_Callback rueckruf);
 // The dialog of the three weights of the automatic line-up.
 void Show_Aufstellung_Automatik();

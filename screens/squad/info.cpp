@@ -99,8 +99,6 @@ struct Karte {
     bool nominiert = false;
 };
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 bool Arbeit_Da() { return Arbeits_Bild && Arbeits_Bild->Map && Arbeits_Bild->Map->Pixel; }
 
 int Spieler_Auf(int platz)
@@ -527,10 +525,10 @@ int Show_Spieler_Info(int sichern, int zeile)
     if (sichern && Arbeit_Da()) Block_Schreiben("rasen.tmp", Arbeits_Bild->Map->Pixel, SCREEN_BYTES);
     int ergebnis = 0, seite = 0;
     Draw_Spieler_Karte(zeile);
-    for (bool weiter = Screen_Da(); weiter && !Host_Quit_Requested();) {
-        Eingabe_Abfragen();
+    for (bool weiter = Screen_Da(); weiter && !Modal_Abfragen();) {
         if (Get_Maus_Buttons() & 2) {
-            while ((Get_Maus_Buttons() & 2) && !Host_Quit_Requested()) Eingabe_Abfragen();
+            while ((Get_Maus_Buttons() & 2) && !Modal_Abfragen()) {
+            }
             break;
         }
         if (seite == 0) {

@@ -38,8 +38,6 @@ constexpr int UNTERMENU = 7;
 constexpr int SEITE_TOTO = 4, SEITE_TRAINING = 5, SEITE_TAKTIK = 6, SEITE_AUFSTELLUNG = 7, SEITE_ENDE = 8;
 constexpr int TOTO_TEXT = 1139;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 // The pools can only be tipped with eleven fixtures today.
 bool Toto_Moeglich() { return Set_Toto_Spiele() >= 2 * TOTO_SPIELE; }
 
@@ -144,7 +142,7 @@ void Menu_Setup(Bild* arbeit, int, FButton* leiste, int modal)
         }
         Draw_Uhr(arbeit);
         if (Global_Rasen_Bild) Draw_Uhr(Global_Rasen_Bild);
-        if (mz.uhr_abgelaufen || Host_Quit_Requested()) ende = true;
+        if (Menu_Verlassen()) ende = true;
     }
     Leave_Setup_Seite();
 }

@@ -69,8 +69,6 @@ constexpr int KADER_VOLL = 23;
 constexpr int TEXT_UMWERBEN_VOLL = 1153;
 constexpr int LETZTER_VEREINSPLATZ = 3071;  // the last place below the national teams' places
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 Manager_Satz* Aktiv() { return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr; }
 
 void Arbeit_Zeigen(Bild* arbeit)
@@ -404,7 +402,7 @@ void Menu_Spieler(Bild* arbeit, int, FButton* leiste, int modal)
         }
         Draw_Uhr(arbeit);
         if (Global_Rasen_Bild) Draw_Uhr(Global_Rasen_Bild);
-        if (mz.uhr_abgelaufen || Host_Quit_Requested()) ende = true;
+        if (Menu_Verlassen()) ende = true;
     }
     if (!modal) {
         Leave_Spieler_Seite();

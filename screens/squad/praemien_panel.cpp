@@ -30,8 +30,6 @@ struct Panel {
 };
 Panel p;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 void Zahlen(Bild* b, const int32_t* anzahl, const uint32_t* betrag)
 {
     if (!Helv08) return;

@@ -78,11 +78,7 @@ TextButton Talentsucher_Knoepfe[TS_KNOEPFE] = {
     {"Suchen", 444, 342, 1, 0, 0, 0},
 };
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 Manager_Satz* Aktiv() { return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr; }
-
-uint16_t Farbe(int i) { return uint16_t(Farb_Tabelle[i]); }
 
 Bild* Schnitt(int x, int y, int w, int h)
 {
@@ -129,7 +125,7 @@ void Band_Text(int x, int y, int w, int h, const char* text, int farbe)
     Bild* zelle = Alloc_Bild(w, h, a->Map->Tiefe);
     if (grund && zelle) {
         Blit_Bild(Global_Rasen_Bild, x, y, w, h, grund, 0, 0);
-        Fill_Rect(zelle, 0, 0, w, h, Farbe(farbe));
+        Fill_Rect(zelle, 0, 0, w, h, Farbe_565(farbe));
         Blend_Bild(grund, zelle, zelle, 0, 0, BLEND_MASKE, 11);
         if (Helv08) Set_Font(zelle, Helv08, 0, 1);
         Draw_Text_Tags(zelle, text, 0, 2, TEXT_FARBE, nullptr);
@@ -185,7 +181,7 @@ Bild* Panel_Rahmen(Bild* hintergrund, bool kriterien)
 {
     Statistik_Feld f[64];
     int n = 0;
-    const uint16_t zelle = Farbe(FARBE_ZELLE), band = Farbe(FARBE_BAND), rahmen = Farbe(FARBE_RAHMEN);
+    const uint16_t zelle = Farbe_565(FARBE_ZELLE), band = Farbe_565(FARBE_BAND), rahmen = Farbe_565(FARBE_RAHMEN);
     f[n++] = {0, 0, 218, 16, rahmen};
     f[n++] = {222, 0, 218, 16, rahmen};
     for (int j = 0; j < 5; j++) f[n++] = {44 * j, 18, 42, 12, band};
@@ -362,16 +358,16 @@ void Draw_Bereich_Regler(Bild* bild, int x, int y, int breite, int lo, int hi, i
         Blit_Bild(bild, x, y, breite, 20, grund, 0, 0);
         Bild* zelle = Alloc_Bild(breite, 20, bild->Map->Tiefe);
         if (zelle) {
-            Fill_Rect(zelle, 0, 0, breite, 20, Farbe(FARBE_ZELLE));
+            Fill_Rect(zelle, 0, 0, breite, 20, Farbe_565(FARBE_ZELLE));
             Blend_Bild(grund, zelle, zelle, 0, 0, BLEND_MASKE, 11);
             Blit_Bild(zelle, 0, 0, breite, 20, bild, x, y);
             Free_Bild(zelle);
         }
         Free_Bild(grund);
     }
-    for (int t = 4; t < breite - 4; t += 4) Fill_Rect(bild, x + t, y + 6, 2, 8, Farbe(FARBE_BAND));
+    for (int t = 4; t < breite - 4; t += 4) Fill_Rect(bild, x + t, y + 6, 2, 8, Farbe_565(FARBE_BAND));
     const int pl = 4 + lo * (breite - 16) / schritte, ph = 4 + hi * (breite - 16) / schritte;
-    if (ph - pl > 8) Fill_Rect(bild, x + pl + 12 - 4, y + 6, ph - pl - 8, 8, Farbe(FARBE_RAHMEN));
+    if (ph - pl > 8) Fill_Rect(bild, x + pl + 12 - 4, y + 6, ph - pl - 8, 8, Farbe_565(FARBE_RAHMEN));
     for (int pos : {pl, ph}) {
         if (z.marker) Blit_Bild(z.marker, 0, 0, 8, 20, bild, x + pos, y);
         else Fill_Rect(bild, x + pos, y, 8, 20, 0xFFFF);
@@ -663,7 +659,7 @@ void Callback_Suchdauer()
     if (Screen_Da()) {
         Bild* b = Alloc_Bild(40, 14, Screen_Bild.Map->Tiefe);
         if (b) {
-            Fill_Rect(b, 0, 0, 40, 14, Farbe(FARBE_RAHMEN));
+            Fill_Rect(b, 0, 0, 40, 14, Farbe_565(FARBE_RAHMEN));
             if (Helv09) Set_Font(b, Helv09, 0, 1);
             Draw_Text(b, t, 0, 1, 0xFFFF);
             Hide_Pointer();
@@ -723,7 +719,7 @@ void Show_Talentsucher()
             Book_Talentsucher(Talentsucher_Knoepfe[TS_INLAND].Gewaehlt, Talentsucher_Knoepfe[TS_AUSLAND].Gewaehlt);
             ende = true;
         }
-        if (Menu_Zustand.uhr_abgelaufen || Host_Quit_Requested()) ende = true;
+        if (Menu_Verlassen()) ende = true;
     }
     if (unter && Screen_Da()) {
         Hide_Pointer();

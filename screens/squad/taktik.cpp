@@ -53,10 +53,6 @@ struct Zustand {
 };
 Zustand s;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
-int Manager_Jetzt() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : -1; }
-
 int Tiefe() { return Ui_Farbtiefe(); }
 
 Bild* Schnitt(const char* datei, int x, int y, int w, int h)
@@ -189,7 +185,7 @@ void Praemie_Zeichnen(Bild* ziel, int x, int y, int32_t betrag)
 
 void Load_Taktik_Werte()
 {
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     for (int i = 0; i < TAKTIK_WERTE; i++) s.werte[i] = m >= 0 ? int8_t(Manager[m].Taktik_Werte[i]) : 0;
     for (int p = 0; p < 10; p++) {
         const Kaderplatz& k = Kaderplatz_Tabelle[m >= 0 ? m : 0][p + 1];
@@ -200,7 +196,7 @@ void Load_Taktik_Werte()
 
 void Store_Taktik_Werte()
 {
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     if (m < 0) return;
     for (int i = 0; i < TAKTIK_WERTE; i++) Manager[m].Taktik_Werte[i] = uint8_t(s.werte[i]);
 }
@@ -278,7 +274,7 @@ void Draw_Taktikbrett(Bild* panel, int x, int y)
         Karte_Angeheftet(panel, h, Zx(Taktik_Hotspot[h].x, x), Zy(Taktik_Hotspot[h].y, y));
     }
 
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     Praemie_Zeichnen(panel, x, y, m >= 0 ? Manager[m].Halbzeit[HZ_PRAEMIE] : 0);
 }
 
@@ -355,7 +351,7 @@ void Tint_Taktik(Bild* bild, int x, int y, int w, int h)
 
 int Taktik_Klick(int h, int wert)
 {
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     if (m < 0 || h < 0 || h >= TAKTIK_HOTSPOTS) return 0;
     if (h == 11) {
         const int32_t neu = Show_Rechner("Spielerpr\x84mie", 0, TAKTIK_PRAEMIE_MAX | RECHNER_MAX_MARKE, PRAEMIE_SCHRITT, 5,

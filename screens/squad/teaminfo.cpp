@@ -79,10 +79,6 @@ Fenster f;
 
 char fuss_links[FUSSZEILE_LAENGE], fuss_rechts[FUSSZEILE_LAENGE];
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
-uint16_t Farbe(int i) { return uint16_t(Farb_Tabelle[i]); }
-
 int Eigener_Verein() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager[Manager_Aktuell].Verein : -1; }
 
 int Spieler_Von(int zeile)
@@ -154,12 +150,12 @@ int Seite_Anfangen(int verein, const char* kopf)
     f.oben = Get_Daten_Oben(n);
     Blit_Bild(f.grund, 0, 0, DATEN_BR, DATEN_HO, f.platten, 0, 0);
     Fill_Rect(f.text, 0, 0, DATEN_BR, DATEN_HO, 0);
-    Platte(f.oben, 16, Farbe(43));
+    Platte(f.oben, 16, Farbe_565(43));
     for (int i = 0; i < n; i++)
         Platte(f.oben + 18 + DATEN_ZEILE_ABSTAND * i, 12,
-               Daten_Liste.anzahl ? uint16_t(Daten_Liste.name_farbe[i]) : Farbe(41));
+               Daten_Liste.anzahl ? uint16_t(Daten_Liste.name_farbe[i]) : Farbe_565(41));
     const int fuss = f.oben + DATEN_ZEILE_ABSTAND * n + 18;
-    Platte(fuss, 16, Farbe(43));
+    Platte(fuss, 16, Farbe_565(43));
     // the captions stand close: no letter spacing
     if (Helv08) Set_Font(f.text, Helv08, 0, 0);
     Draw_Text_Tags(f.text, kopf, 0, f.oben + 4, TEXT_FARBE, nullptr);
@@ -480,7 +476,8 @@ int Hit_Daten_Zeile(Bild* arbeit, int verein)
     if (!(Get_Maus_Buttons() & 1) || zeile < 0) return -1;
     // up to 150 ms: a button let go meanwhile makes a click
     const uint64_t ende = Host_Time_Us() + 150000;
-    while ((Get_Maus_Buttons() & 1) && Host_Time_Us() < ende && !Host_Quit_Requested()) Eingabe_Abfragen();
+    while ((Get_Maus_Buttons() & 1) && Host_Time_Us() < ende && !Modal_Abfragen()) {
+    }
     if (!(Get_Maus_Buttons() & 1) || verein != Eigener_Verein() || !f.streifen || !Screen_Da()) return zeile;
 
     // drag the row
@@ -501,8 +498,7 @@ int Hit_Daten_Zeile(Bild* arbeit, int verein)
     };
     if (KrzPointer) Set_Pointer(KrzPointer);
     zeigen();
-    while (Get_Maus_Buttons() && !Host_Quit_Requested()) {
-        Eingabe_Abfragen();
+    while (Get_Maus_Buttons() && !Modal_Abfragen()) {
         const int nx = std::clamp(Get_Maus_X() - griff_x, 0, 640 - DATEN_BR);
         const int ny = std::clamp(Get_Maus_Y() - griff_y, 0, 480 - STREIFEN_HO);
         if (nx == sx && ny == sy) continue;
@@ -578,10 +574,10 @@ void Show_Team_Information(int seite_a, int verein)
     f.torszene = 0;
     Show_Daten_Seite(seite_a, verein);
 
-    for (bool weiter = Screen_Da(); weiter && !Host_Quit_Requested();) {
-        Eingabe_Abfragen();
+    for (bool weiter = Screen_Da(); weiter && !Modal_Abfragen();) {
         if (Get_Maus_Buttons() & 2) {
-            while (Get_Maus_Buttons() & 2 && !Host_Quit_Requested()) Eingabe_Abfragen();
+            while ((Get_Maus_Buttons() & 2) && !Modal_Abfragen()) {
+            }
             break;
         }
         if (Handle_FButtons(Arbeits_Bild, leiste, FBUTTON_LEISTE) == ICON_WEITER) break;

@@ -57,8 +57,6 @@ struct Zustand {
 };
 Zustand s;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 Bild* Schnitt(const Toto_Rechteck& r)
 {
     const int t = Ui_Farbtiefe();

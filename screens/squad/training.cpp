@@ -83,17 +83,11 @@ struct Seite {
 };
 Seite s;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
-int Manager_Jetzt() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : -1; }
-
 uint8_t* Auto_Byte()
 {
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     return m >= 0 ? &Formation_Wahl[m][FORMATION_WAHL_TRAINING] : nullptr;
 }
-
-uint16_t Farbe(int eintrag) { return uint16_t(Farb_Tabelle[eintrag]); }
 
 Bild* Schnitt(const char* datei, int x, int y, int w, int h)
 {
@@ -276,7 +270,7 @@ int Spieler_Von(int platz)
 
 void Spieler_Liste_Holen()
 {
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     s.anzahl = 0;
     s.erster = 0;
     if (m < 0 || !Kader_Tabelle) return;
@@ -343,7 +337,7 @@ void Store_Training_Optionen(TextButton* k)
 
 void Load_Training_Werte()
 {
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     if (m < 0) return;
     for (int i = 0; i < KADERPLATZ_PLAETZE; i++) {
         const uint8_t t = Kaderplatz_Tabelle[m][i].Training;
@@ -357,7 +351,7 @@ void Load_Training_Werte()
 
 void Load_Training_Optionen(TextButton* k, int neu_zeichnen)
 {
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     if (m < 0) return;
     Set_Trainingsplan_Automatik(m);
     Load_Training_Werte();
@@ -380,11 +374,11 @@ void Get_Tabelle_Training_Team(Bild* arbeit, Bild* hintergrund)
     Bilder_Laden();
     Clear_Effekt_Rechtecke();
     Add_Effekt_Rechteck(0, 0, PANEL_BR, PANEL_HO);
-    std::vector<Statistik_Feld> felder{{0, 0, PANEL_BR, 16, Farbe(43)},
-                                       {0, BALKEN_Y, PANEL_BR, 16, Farbe(43)},
-                                       {0, FUSS_Y, PANEL_BR, 16, Farbe(43)}};
+    std::vector<Statistik_Feld> felder{{0, 0, PANEL_BR, 16, Farbe_565(43)},
+                                       {0, BALKEN_Y, PANEL_BR, 16, Farbe_565(43)},
+                                       {0, FUSS_Y, PANEL_BR, 16, Farbe_565(43)}};
     for (int i = 0; i < TRAINING_ATTRIBUTE; i++)
-        felder.push_back({24 + 230 * Attribut_Spalte(i), 232 + 18 * Attribut_Reihe(i), 116, 16, Farbe(41)});
+        felder.push_back({24 + 230 * Attribut_Spalte(i), 232 + 18 * Attribut_Reihe(i), 116, 16, Farbe_565(41)});
     Bild* p = Grund(hintergrund, felder.data(), int(felder.size()));
     if (!p) return;
     Kopf_Malen(p);
@@ -480,7 +474,7 @@ void Draw_Training_Spieler(int zeile, int y)
     const int sp = Spieler_Von(platz);
     if (!p || sp < 0) return;
     if (s.fotos) Blit_Bild(s.fotos, FOTO_BR * platz, 0, FOTO_BR, FOTO_HO, p, 0, y);
-    const Kaderplatz& k = Kaderplatz_Tabelle[Manager_Jetzt()][platz];
+    const Kaderplatz& k = Kaderplatz_Tabelle[Aktiver_Manager()][platz];
     if (Helv09) {
         Set_Font(p, Helv09, 0, 1);
         const uint16_t eintrag = Kader_Tabelle[s.erster + platz];
@@ -554,12 +548,12 @@ void Get_Tabelle_Training_Spieler(Bild* arbeit, Bild* hintergrund)
     Training_Oben = 0;
     s.regler_wert = 0;
     const int zeilen = Training_Zeilen();
-    std::vector<Statistik_Feld> felder{{0, 0, PANEL_BR, 16, Farbe(43)}};
+    std::vector<Statistik_Feld> felder{{0, 0, PANEL_BR, 16, Farbe_565(43)}};
     for (int r = 0; r < zeilen; r++) {
-        felder.push_back({54, Zeile_Y(r), 118, 14, Farbe(41)});
-        felder.push_back({54, Zeile_Y(r) + 16, 118, 14, Farbe(42)});
+        felder.push_back({54, Zeile_Y(r), 118, 14, Farbe_565(41)});
+        felder.push_back({54, Zeile_Y(r) + 16, 118, 14, Farbe_565(42)});
     }
-    felder.push_back({0, Zeile_Y(zeilen), PANEL_BR, 4, Farbe(43)});
+    felder.push_back({0, Zeile_Y(zeilen), PANEL_BR, 4, Farbe_565(43)});
     Bild* p = Grund(hintergrund, felder.data(), int(felder.size()));
     if (!p) return;
     Kopf_Malen(p);
@@ -578,7 +572,7 @@ int Hit_Training_Spieler()
     if (neu != s.hover_name) {
         if (s.hover_name >= 0) Zurueck(154, 80 + ZEILE_HO * s.hover_name, 118, 14);
         s.hover_name = neu;
-        if (neu >= 0) Leuchten(154, 80 + ZEILE_HO * neu, 118, 14, Farbe(43));
+        if (neu >= 0) Leuchten(154, 80 + ZEILE_HO * neu, 118, 14, Farbe_565(43));
     }
     return neu >= 0 && Links() ? neu : -1;
 }
@@ -652,7 +646,7 @@ void Hand_Aenderung(int knopf)
 
 void Spieler_Ereignisse()
 {
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     if (s.anzahl > ZEILEN && Screen_Da()) Regler_Zeichnen(&Training_Regler, &Screen_Bild, -1, -1);
     const int name = Hit_Training_Spieler();
     if (name >= 0) {
@@ -688,7 +682,7 @@ void Spieler_Ereignisse()
 
 void Team_Ereignisse()
 {
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     int i = 0, k = 0;
     if (Hit_Training_Team(&i, &k) >= 0) {
         Training_Werte.gruppe[i] = uint8_t(k + 1);
@@ -721,7 +715,7 @@ void Show_Setup_Training(Bild* arbeit)
 
 void Training_Seite_Pass(Bild* arbeit)
 {
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     if (m < 0) return;
     s.arbeit = arbeit;
     const int b = Handle_TextButtons_Hover(arbeit, Training_Buttons, TRAINING_KNOEPFE, 0, 0);

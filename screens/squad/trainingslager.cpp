@@ -78,10 +78,6 @@ Seite s;
 Regler Programm_Regler[PROGRAMM];
 int erholung_zaehler = 0;  // the programme value the Erholung loop moves next
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
-int Manager_Jetzt() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : -1; }
-
 Bild* Bild_Von(int art)
 {
     if (art < 0 || art >= 8) return nullptr;
@@ -91,7 +87,7 @@ Bild* Bild_Von(int art)
 
 int Erste_Freie_Buchung()
 {
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     if (m < 0) return BUCHUNGEN;
     for (int i = 0; i < BUCHUNGEN; i++)
         if (Manager[m].Lagerbuchung[LAGER_BEGINN][i] == 0) return i;
@@ -112,7 +108,7 @@ void Bereich_Zeigen(Bild* quelle, int x, int y, int w, int h)
 
 uint8_t* Programm()
 {
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     return m >= 0 ? Manager[m].Trainingsstufen : nullptr;
 }
 
@@ -238,7 +234,7 @@ int32_t Calc_Lager_Preis(int verein, int lager, int tage, int ausland)
 
 void Draw_Lager_Liste(int ausland, int ort)
 {
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     if (!Screen_Da() || m < 0) return;
     const int lager = Lager_Von(ausland, ort);
     Bild* karte = Alloc_Bild(KARTE_BR, KARTE_HO, Ui_Farbtiefe());
@@ -288,7 +284,7 @@ void Get_Tabelle_TrainingsLager(Bild* arbeit, Bild* hintergrund)
     s.arbeit = arbeit;
     s.hover = -1;
     s.erste_frei = Erste_Freie_Buchung();
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     Bild* hg = hintergrund ? hintergrund : Global_Rasen_Bild;
     const Statistik_Feld fuss{0, FUSS_Y, PANEL_BR, 16, Farbe_565(43)};
     Bild* p = Compose_Panel(hg, PANEL_X, PANEL_Y, PANEL_BR, PANEL_HO, &fuss, 1, 11);
@@ -391,7 +387,7 @@ void Draw_Tagesprogramm_Regler()
 
 int Show_Tagesprogramm(int ausland, int ort)
 {
-    const int m = Manager_Jetzt();
+    const int m = Aktiver_Manager();
     if (m < 0 || ort < 0 || ort >= ORTE) return 0;
     const int frei = Erste_Freie_Buchung();
     if (frei >= BUCHUNGEN) {
@@ -429,12 +425,11 @@ int Show_Tagesprogramm(int ausland, int ort)
     int gebucht = 0;
     bool kalender = false;
     for (;;) {
-        Eingabe_Abfragen();
+        if (Modal_Abfragen()) break;
         if (Get_Maus_Buttons() == 2) {
             Maus_Loslassen_Warten();
             break;
         }
-        if (Host_Quit_Requested()) break;
         for (int i = 0; i < PROGRAMM; i++)
             if (Regler_Zeichnen(&Programm_Regler[i], &Screen_Bild, -1, -1) &&
                 Programm_Regler[i].Wert_X != w[i]) {

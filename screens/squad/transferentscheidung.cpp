@@ -90,8 +90,6 @@ struct Bilder {
 };
 Bilder b;
 
-bool Screen_Offen() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 int Bieter(const uint8_t* satz, int k) { return Lies_I16(satz + TM_BIETER + 2 * k); }
 uint32_t Gehalt(const uint8_t* satz, int k) { return Lies_U32(satz + TM_GEBOT_GEHALT + 4 * k); }
 uint32_t Abloese(const uint8_t* satz, int k) { return Lies_U32(satz + TM_GEBOT_ABLOESE + 4 * k); }
@@ -132,7 +130,7 @@ int Block_Y(int k) { return k < 2 ? AUKTION_SLOTS[k].knopf_y + 22 : AUKTION_SLOT
 
 void Zeigen(int x, int y, int w, int h)
 {
-    if (!Screen_Offen() || !Arbeits_Bild) return;
+    if (!Screen_Da() || !Arbeits_Bild) return;
     Hide_Pointer();
     Blit_Bild(Arbeits_Bild, x, y, w, h, &Screen_Bild, x, y);
     Show_Pointer();
@@ -254,7 +252,7 @@ void Gebote_Zeichnen(const uint8_t* satz)
 // frame put on the screen.
 void Sprite_Zeichnen(int alt_x, int alt_y)
 {
-    if (!Screen_Offen() || !Arbeits_Bild) return;
+    if (!Screen_Da() || !Arbeits_Bild) return;
     const Auktion_Lauf& z = Auktion_Zustand;
     Hide_Pointer();
     Blit_Bild(Arbeits_Bild, alt_x, alt_y, AUKTION_SPRITE, AUKTION_SPRITE, &Screen_Bild, alt_x, alt_y);
@@ -268,7 +266,7 @@ void Sprite_Zeichnen(int alt_x, int alt_y)
 
 void Aufbauen(const uint8_t* satz, int spieler)
 {
-    if (!Screen_Offen() || !Arbeits_Bild) return;
+    if (!Screen_Da() || !Arbeits_Bild) return;
     Show_UhrPointer();
     const int tiefe = Arbeits_Bild->Map->Tiefe;
     if (Bild* hg = Load_All(Make_Path("hgspiele.all", DIR_GRAFIK), Paletten_Puffer, tiefe, 1)) {
@@ -432,7 +430,7 @@ void Draw_Auktion_Anzeige(int zaehler)
     const int breite = std::clamp(zaehler, 0, AUKTION_SCHRITTE) * ANZEIGE_BR / AUKTION_SCHRITTE;
     if (breite == anzeige_breite) return;
     anzeige_breite = breite;
-    if (!Screen_Offen() || !Arbeits_Bild) return;
+    if (!Screen_Da() || !Arbeits_Bild) return;
     if (b.leer) Blit_Bild(b.leer, ANZEIGE_X, ANZEIGE_Y, ANZEIGE_BR, ANZEIGE_HO, Arbeits_Bild, ANZEIGE_X, ANZEIGE_Y);
     if (breite > 0) Fill_Rect(Arbeits_Bild, ANZEIGE_X, ANZEIGE_Y, breite, ANZEIGE_HO, ROT);
     Zeigen(ANZEIGE_X, ANZEIGE_Y, ANZEIGE_BR, ANZEIGE_HO);
@@ -444,7 +442,7 @@ int Show_Transferentscheidung(uint8_t* satz, int spieler, int fuehrend, int verk
     if (!satz || spieler < 0 || spieler >= SPIELER_ANZAHL || Bieter(satz, 0) == -1) return AUKTION_NIEMAND;
     if (fuehrend < 0 || fuehrend >= TM_BIETER_ANZAHL || Bieter(satz, fuehrend) == -1) fuehrend = Rate_Bieter(satz);
     // nobody watches the gauge: the leading bid wins
-    if (!Screen_Offen() || !Arbeits_Bild) return fuehrend;
+    if (!Screen_Da() || !Arbeits_Bild) return fuehrend;
 
     Schirm_Gezeigt("Transferentscheidung");
     Auktion_Lauf& z = Auktion_Zustand;
@@ -476,8 +474,7 @@ int Show_Transferentscheidung(uint8_t* satz, int spieler, int fuehrend, int verk
         // in the middle, off every bid and button
         const Auktion_Slot& ziel = AUKTION_SLOTS[z.verkaeufer && !gewaehlt ? fuehrend : AUKTION_MITTE];
         Auto_Klick_Ziel(ziel.ziel_x, ziel.ziel_y);
-        Eingabe_Abfragen();
-        if (Host_Quit_Requested()) {
+        if (Modal_Abfragen()) {
             // the window closed: decided as it stands
             ergebnis = z.wahl == AUKTION_MITTE ? AUKTION_NIEMAND : z.wahl;
             break;

@@ -88,8 +88,6 @@ struct Seite {
 };
 Seite s;
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 Manager_Satz* Aktiv() { return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr; }
 
 int Verein() { return Aktiv() ? Aktiv()->Verein : -1; }
@@ -109,8 +107,6 @@ int Spieler_Von(int platz)
     const int sp = Kader_Tabelle[platz] & KADER_SPIELER_MASKE;
     return sp < SPIELER_ANZAHL ? sp : KADER_LEER;
 }
-
-uint16_t Farbe(int i) { return uint16_t(Farb_Tabelle[i]); }
 
 // The squad place of own row r, -1 past the club's places.
 int Kader_Platz(int r)
@@ -190,8 +186,8 @@ void Kader_Zeichnen(Bild* p)
         const int platz = Kader_Platz(r);
         const int sp = Spieler_Von(platz);
         if (sp == KADER_LEER) continue;
-        Fill_Rect(p, FOTO_BR + 2, y - 3, 213 - FOTO_BR - 2, ZEILE_ABSTAND - 3, Farbe(FARBE_BAND));
-        Fill_Rect(p, FOTO_BR + 2, y - 2, 213 - FOTO_BR - 2, 13, r < TRANSFER_KADER_MAX ? s.farbe_kader[r] : Farbe(FARBE_ZEILE));
+        Fill_Rect(p, FOTO_BR + 2, y - 3, 213 - FOTO_BR - 2, ZEILE_ABSTAND - 3, Farbe_565(FARBE_BAND));
+        Fill_Rect(p, FOTO_BR + 2, y - 2, 213 - FOTO_BR - 2, 13, r < TRANSFER_KADER_MAX ? s.farbe_kader[r] : Farbe_565(FARBE_ZEILE));
         if (s.fotos[0]) Blit_Bild(s.fotos[0], FOTO_BR * r, 0, FOTO_BR, FOTO_HO, p, 0, y - 3);
         const uint16_t eintrag = Kader_Tabelle[platz];
         std::string name;
@@ -224,7 +220,7 @@ void Liste_Zeichnen(Bild* p)
         const int markt = Transfer_Liste[i];
         const int sp = Spieler_Von(ERSTER_TRANSFER_PLATZ + markt);
         if (sp == KADER_LEER) continue;
-        Fill_Rect(p, LISTE_X + FOTO_BR + 2, y - 3, 213 - FOTO_BR - 2, ZEILE_ABSTAND - 3, Farbe(FARBE_BAND));
+        Fill_Rect(p, LISTE_X + FOTO_BR + 2, y - 3, 213 - FOTO_BR - 2, ZEILE_ABSTAND - 3, Farbe_565(FARBE_BAND));
         Fill_Rect(p, LISTE_X + FOTO_BR + 2, y - 2, 213 - FOTO_BR - 2, 13, s.farbe_markt[markt]);
         if (s.fotos[1]) Blit_Bild(s.fotos[1], FOTO_BR * i, 0, FOTO_BR, FOTO_HO, p, LISTE_X, y - 3);
         std::string name;
@@ -279,7 +275,7 @@ void Zeile_Stempeln(int seite, int zeile, bool an)
         Blit_Bild(s.arbeit, x, y, br, 14, &Screen_Bild, x, y);
         return;
     }
-    const uint16_t f = Farbe(seite == 0 ? FARBE_MARKIERT : FARBE_BAND);
+    const uint16_t f = Farbe_565(seite == 0 ? FARBE_MARKIERT : FARBE_BAND);
     Bild* b = Alloc_Bild(br, 14, Ui_Farbtiefe());
     if (!b) return;
     Blit_Bild(s.arbeit, x, y, br, 14, b, 0, 0);
@@ -345,8 +341,8 @@ void Build_Transfer_Liste()
     Transfer_Letzte_Zeile[0] = Kader_Anzahl - TRANSFER_KADER_ZEILEN;
     std::fill(std::begin(Transfer_Markiert_Kader), std::end(Transfer_Markiert_Kader), 0);
     std::fill(std::begin(Transfer_Markiert_Markt), std::end(Transfer_Markiert_Markt), 0);
-    std::fill(std::begin(s.farbe_kader), std::end(s.farbe_kader), Farbe(FARBE_ZEILE));
-    std::fill(std::begin(s.farbe_markt), std::end(s.farbe_markt), Farbe(FARBE_ZEILE));
+    std::fill(std::begin(s.farbe_kader), std::end(s.farbe_kader), Farbe_565(FARBE_ZEILE));
+    std::fill(std::begin(s.farbe_markt), std::end(s.farbe_markt), Farbe_565(FARBE_ZEILE));
     Transfer_Anzahl = 0;
     for (int i = 0; mg && i < TRANSFER_LISTE_MAX; i++) {
         const int sp = Spieler_Von(ERSTER_TRANSFER_PLATZ + i);
@@ -470,7 +466,7 @@ void Get_Tabelle_Transfermarkt(Bild* arbeit, Bild* hintergrund, int modus)
         }
         Free_Bild(grund);
     }
-    const uint16_t rahmen = Farbe(FARBE_RAHMEN);
+    const uint16_t rahmen = Farbe_565(FARBE_RAHMEN);
     if (voll) {
         Fill_Rect(p, 0, 0, PANEL_BR, 16, rahmen);
         Fill_Rect(p, 0, 303, 436, 14, rahmen);
@@ -554,13 +550,13 @@ void Toggle_Transfer_Markierung(int zeile, int seite)
         const int markt = Markt_Platz_Von_Zeile(zeile);
         if (markt >= 0) {
             Transfer_Markiert_Markt[markt] ^= 1;
-            s.farbe_markt[markt] = Farbe(Transfer_Markiert_Markt[markt] ? FARBE_MARKIERT : FARBE_ZEILE);
+            s.farbe_markt[markt] = Farbe_565(Transfer_Markiert_Markt[markt] ? FARBE_MARKIERT : FARBE_ZEILE);
         }
     } else {
         const int r = Transfer_Erste_Zeile[0] + zeile;
         if (zeile >= 0 && r < TRANSFER_KADER_MAX && Kader_Platz(r) >= 0) {
             Transfer_Markiert_Kader[r] ^= 1;
-            s.farbe_kader[r] = Farbe(Transfer_Markiert_Kader[r] ? FARBE_MARKIERT : FARBE_ZEILE);
+            s.farbe_kader[r] = Farbe_565(Transfer_Markiert_Kader[r] ? FARBE_MARKIERT : FARBE_ZEILE);
         }
     }
     Get_Tabelle_Transfermarkt(s.arbeit, Global_Rasen_Bild, seite == 0 ? 1 : 2);

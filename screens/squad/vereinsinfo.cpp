@@ -53,8 +53,6 @@ TextButton knoepfe[K_ANZAHL] = {
     {"Zur\x81" "ck", 276, 425, 1, 0, 0, 0},
 };
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
 bool Arbeit_Da() { return Arbeits_Bild && Arbeits_Bild->Map && Arbeits_Bild->Map->Pixel; }
 
 int Modus_Von_Knoepfen()
@@ -279,8 +277,7 @@ void Show_Vereinsinfo(int verein)
     const bool arbeit = Arbeit_Da();
     if (arbeit) Block_Schreiben("verein.tmp", Arbeits_Bild->Map->Pixel, SCREEN_BYTES);
     Draw_Vereinsinfo(verein, Modus_Von_Knoepfen());
-    for (bool weiter = Screen_Da(); weiter && !Host_Quit_Requested();) {
-        Eingabe_Abfragen();
+    for (bool weiter = Screen_Da(); weiter && !Modal_Abfragen();) {
         if (Get_Maus_Buttons() & 2) break;
         const int k = Handle_TextButtons_Hover(Arbeits_Bild, knoepfe, K_ANZAHL, 0, 0);
         if (k < 0) continue;

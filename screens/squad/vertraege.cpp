@@ -100,10 +100,6 @@ Dialog d;
 
 TextButton dialog_knoepfe[2] = {{"Abbruch", 346, 335, 1, 0, 0, 0}, {"Angebot", 444, 335, 1, 0, 0, 0}};
 
-bool Screen_Da() { return Grafik_An && Screen_Bild.Map && Screen_Bild.Map->Pixel; }
-
-uint16_t Farbe(int i) { return uint16_t(Farb_Tabelle[i]); }
-
 int Verein()
 {
     return Manager_Aktuell < MANAGER_MENSCHEN ? Manager[Manager_Aktuell].Verein : -1;
@@ -166,10 +162,10 @@ void Zeichnen(Bild* hintergrund, bool blenden)
     Fill_Rect(p, 0, 0, PANEL_BR, PANEL_HO, 0);
     if (hintergrund) Blit_Bild(hintergrund, PANEL_X, PANEL_Y, PANEL_BR, PANEL_HO, p, 0, 0);
     Bereich_Toenen(p, 0, 0, PANEL_BR, PANEL_HO, 0x0841, 11 * 100 / 16);
-    Fill_Rect(p, 0, 0, PANEL_BR, 16, Farbe(FARBE_RAHMEN));
+    Fill_Rect(p, 0, 0, PANEL_BR, 16, Farbe_565(FARBE_RAHMEN));
     for (int i = 0; i < Vertrag_Sichtbar; i++)
         Draw_Vertrag_Zeile_Felder(p, 0, ZEILE_Y + ZEILE_ABSTAND * i, Vertrag_Erste_Zeile + i);
-    Fill_Rect(p, 0, ZEILE_Y + ZEILE_ABSTAND * VERTRAG_ZEILEN + 2, PANEL_BR, 16, Farbe(FARBE_RAHMEN));
+    Fill_Rect(p, 0, ZEILE_Y + ZEILE_ABSTAND * VERTRAG_ZEILEN + 2, PANEL_BR, 16, Farbe_565(FARBE_RAHMEN));
     if (Helv08) Set_Font(p, Helv08, 0, 1);
     Draw_Text_Tags(p, "@TZ0220Vertr\x84ge", 0, 4, TEXT_FARBE, nullptr);
     for (int i = 0; i < Vertrag_Sichtbar; i++) {
@@ -267,13 +263,13 @@ void Dialog_Zeichnen()
     Bild* b = d.grund;
     Blit_Bild(&Screen_Bild, 0, 0, 640, 480, b, 0, 0);
     Bereich_Abdunkeln(b, DLG_X, DLG_Y, DLG_BR, DLG_HO, 100 - 13 * 100 / 16);
-    Fill_Rect(b, DLG_X, DLG_Y, DLG_BR, 16, Farbe(FARBE_RAHMEN));
-    Fill_Rect(b, GEHALT_X, GEHALT_Y, GEHALT_BR, GEHALT_HO, Farbe(FARBE_BAND));
-    Fill_Rect(b, FORDERUNG_X, FORDERUNG_Y, FORDERUNG_BR, FORDERUNG_HO, Farbe(FARBE_ZEILE));
-    Fill_Rect(b, MONATE_X, MONATE_Y, MONATE_BR, MONATE_HO, Farbe(FARBE_ZEILE));
+    Fill_Rect(b, DLG_X, DLG_Y, DLG_BR, 16, Farbe_565(FARBE_RAHMEN));
+    Fill_Rect(b, GEHALT_X, GEHALT_Y, GEHALT_BR, GEHALT_HO, Farbe_565(FARBE_BAND));
+    Fill_Rect(b, FORDERUNG_X, FORDERUNG_Y, FORDERUNG_BR, FORDERUNG_HO, Farbe_565(FARBE_ZEILE));
+    Fill_Rect(b, MONATE_X, MONATE_Y, MONATE_BR, MONATE_HO, Farbe_565(FARBE_ZEILE));
     for (int i = 0; i < VERSICHERUNG_STUFEN; i++) {
         if (d.stufen) Blit_Bild(d.stufen, 0, SYMBOL_HO * i, SYMBOL_BR, SYMBOL_HO, b, STUFE_X, STUFE_Y + 20 * i);
-        else Fill_Rect(b, STUFE_X, STUFE_Y + 20 * i, SYMBOL_BR, SYMBOL_HO, Farbe(FARBE_BAND));
+        else Fill_Rect(b, STUFE_X, STUFE_Y + 20 * i, SYMBOL_BR, SYMBOL_HO, Farbe_565(FARBE_BAND));
     }
     if (!Helv08) return;
     Set_Font(b, Helv08, 0, 1);
@@ -426,10 +422,10 @@ void Get_Tabelle_Vertrage(Bild* arbeit, Bild* hintergrund)
 
 void Draw_Vertrag_Zeile_Felder(Bild* panel, int x, int y, int platz)
 {
-    Fill_Rect(panel, x + FOTO_BR + 2, y, PANEL_BR - FOTO_BR - 2 - x, FOTO_HO, Farbe(FARBE_BAND));
+    Fill_Rect(panel, x + FOTO_BR + 2, y, PANEL_BR - FOTO_BR - 2 - x, FOTO_HO, Farbe_565(FARBE_BAND));
     const bool gesperrt = Spieler_Von_Zeile(platz) >= 0 && Vertrag_Gesperrt(platz);
-    Fill_Rect(panel, x + NAME_X, y, NAME_BR, NAME_HO, Farbe(gesperrt ? 39 : FARBE_ZEILE));
-    for (int i = 0; i < 3; i++) Fill_Rect(panel, x + 220, y + 1 + 16 * i, 218, 14, Farbe(FARBE_ZEILE));
+    Fill_Rect(panel, x + NAME_X, y, NAME_BR, NAME_HO, Farbe_565(gesperrt ? 39 : FARBE_ZEILE));
+    for (int i = 0; i < 3; i++) Fill_Rect(panel, x + 220, y + 1 + 16 * i, 218, 14, Farbe_565(FARBE_ZEILE));
 }
 
 void Draw_Vertrag_Zeile(Bild* panel, int y, int spieler, int zeile)
@@ -588,8 +584,7 @@ int Show_Vertrag_Verhandlung(int r)
 
     bool angebot = false;
     for (;;) {
-        Eingabe_Abfragen();
-        if (Host_Quit_Requested() || Auto_Klick) break;
+        if (Modal_Abfragen() || Auto_Klick) break;
         if (Get_Maus_Buttons() == 2) {
             Maus_Loslassen_Warten();
             break;

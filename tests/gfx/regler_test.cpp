@@ -459,3 +459,22 @@ TEST_F(Regler_Test, SheetAndShadowAreCutFromTheButtonsPicture)
     Mem_Liste_Reset();
     Pfade_Reset();
 }
+
+// A slider is set up at its start value held inside the track; an empty
+// list's range lies below zero and its knob stays at the top.
+TEST_F(Regler_Test, TheSetUpsHoldTheStartValueInsideTheTrack)
+{
+    struct Fall {
+        int max, wert, erwartet;
+    };
+    const Fall faelle[] = {{4, 2, 2}, {4, -3, 0}, {4, 9, 4}, {0, 3, 0}, {-1, 0, 0}, {-1, 5, 0}};
+    for (const Fall& f : faelle) {
+        Regler h, v;
+        Regler_Ball_Einrichten(&h, 10, 20, 100, f.max, f.wert, nullptr);
+        Regler_Liste_Einrichten(&v, 10, 20, 20, 100, f.max, f.wert, nullptr);
+        EXPECT_EQ(h.Wert_X, f.erwartet) << "horizontal, max " << f.max << ", value " << f.wert;
+        EXPECT_EQ(v.Wert_Y, f.erwartet) << "vertical, max " << f.max << ", value " << f.wert;
+        EXPECT_EQ(h.Max_X, f.max);
+        EXPECT_EQ(v.Max_Y, f.max);
+    }
+}

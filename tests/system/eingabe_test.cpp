@@ -94,6 +94,20 @@ TEST_F(Eingabe_Test, ClickWaitFirstWaitsForTheHeldButtonsRelease)
     EXPECT_EQ(Hilfs_Zaehler[0], 0);
 }
 
+// A screen that waits for its player gives up once the window is closed: the
+// poll that brings the request says so, and its input is taken all the same.
+TEST_F(Eingabe_Test, AWaitsPollReportsTheCloseRequest)
+{
+    EXPECT_FALSE(Modal_Abfragen());
+    Host_Push_Event(Knopf(1));
+    Host_Event ende;
+    ende.art = HOST_EV_QUIT;
+    Host_Push_Event(ende);
+    EXPECT_TRUE(Modal_Abfragen());
+    EXPECT_EQ(Get_Maus_Buttons(), 1) << "the press of that poll is seen";
+    EXPECT_TRUE(Modal_Abfragen()) << "the request stands";
+}
+
 TEST_F(Eingabe_Test, AreaTestIncludesBothCornersAndAsksForTheLeftButton)
 {
     Maus_Bewegen(100, 60);
