@@ -103,6 +103,10 @@ bool Play_Szene_3D_Loop()
     }
     Kamera_3D.Ende = 0;
     Nachlauf_Zaehler = 0;
+    // Each frame polls more than once; without the clock waking it, the second
+    // poll looks like a screen waiting for the player and sleeps to the mouse
+    // driver's next tick, holding the scene to a few frames a second.
+    Timer_3D_Wecken(true);
     int32_t vorher = Timer_3D_Ticks;
     for (;;) {
         if (taste == TASTE_ESCAPE) break;
@@ -146,6 +150,7 @@ bool Play_Szene_3D_Loop()
         }
     }
 
+    Timer_3D_Wecken(false);
     // the snapshot is rendered while the track still stands
     const bool snapshot = Snapshot_Bereit != 0;
     if (snapshot) Save_Snapshot(1);

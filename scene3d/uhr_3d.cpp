@@ -38,3 +38,10 @@ void Timer_Tick_3D()
 {
     if (Timer_3D_Laeuft) Timer_3D_Ticks++;
 }
+
+void Timer_3D_Wecken(bool an)
+{
+    if (uhr != -1) Kit_Timer_Weckt(uhr, an);
+}
+
+bool Timer_3D_Weckt() { return uhr != -1 && Kit_Timer_Weckt_An(uhr); }

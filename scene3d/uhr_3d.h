@@ -16,3 +16,10 @@ void Start_Timer_3D();
 void Stop_Timer_3D();
 // One tick of the 100-Hz clock (only counts while it runs).
 void Timer_Tick_3D();
+// While a scene or the preview plays, each tick wakes a poll point that would
+// otherwise wait for the player: the next frame is due. Outside them the clock
+// runs on through the match day without waking the waiting screens. A new
+// clock (Start_Timer_3D) does not wake.
+void Timer_3D_Wecken(bool an);
+// Whether the running clock's ticks wake a waiting poll point.
+bool Timer_3D_Weckt();

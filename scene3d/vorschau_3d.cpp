@@ -90,6 +90,8 @@ void RO_Init()
     Szenen_Zustand.Snapshot_Gewaehlt = 1;
     Szenen_Zustand.Snapshot_Frame = Szenen_Zustand.Snapshot_Wert = -1;
     letzte_uhr = Timer_3D_Ticks;
+    // the tab's loop waits like any page; the preview wants its frames
+    Timer_3D_Wecken(true);
 }
 
 void RO_DeInit()
@@ -97,6 +99,7 @@ void RO_DeInit()
     if (!Vorschau_3D_Laeuft) return;
     Vorschau_3D_Laeuft = 0;
     Protokoll("RO DeInit");
+    Timer_3D_Wecken(false);
     Free_Szene_3D();
     Remove_Stadion_Teile();
     DeInit_3D();

@@ -721,6 +721,14 @@ void Host_Timer_Weckt(int handle, bool an)
     if (handle >= 0 && static_cast<size_t>(handle) < h.timers.size()) h.timers[static_cast<size_t>(handle)].weckt = an;
 }
 
+bool Host_Timer_Weckt_An(int handle)
+{
+    auto& h = H();
+    if (handle < 0 || static_cast<size_t>(handle) >= h.timers.size()) return false;
+    const Timer& t = h.timers[static_cast<size_t>(handle)];
+    return t.used && t.weckt;
+}
+
 void Host_Timer_Remove(int handle)
 {
     auto& h = H();

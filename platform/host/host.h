@@ -76,6 +76,8 @@ void Host_Timer_Enable(int handle, bool on);
 // off, its ticks still fall due and are all delivered at the next poll, but
 // an idle poll point sleeps through them (on by default).
 void Host_Timer_Weckt(int handle, bool an);
+// Whether the timer is in use and wakes a waiting poll point.
+bool Host_Timer_Weckt_An(int handle);
 
 // Queues work for the main thread. Safe to call from any thread (the audio
 // thread posts its end-of-sample events here).

@@ -241,10 +241,11 @@ void AIL_start_timer(HTIMER t)
     if (!x || x->host >= 0) return;
     x->host = Host_Timer_Add(Periode_Us(x->hz), Timer_Tick, reinterpret_cast<void*>(static_cast<intptr_t>(t)));
     // The kit's timers drive clocks the game reads between its frames (the
-    // 3-D scenes' 100 Hz, running through the whole match day): no screen
-    // waits for one of their ticks, so they leave a screen that waits for the
-    // player asleep (it would otherwise wake a hundred times a second).
-    Host_Timer_Weckt(x->host, false);
+    // 3-D scenes' 100 Hz, running through the whole match day): unless their
+    // user asks for it (a scene playing, whose next frame is due at the next
+    // tick), they leave a screen that waits for the player asleep (it would
+    // otherwise wake a hundred times a second).
+    Host_Timer_Weckt(x->host, x->weckt);
 }
 
 void AIL_stop_timer(HTIMER t)
@@ -259,6 +260,20 @@ void AIL_release_timer_handle(HTIMER t)
         x->belegt = false;
         x->fn = nullptr;
     }
+}
+
+void Kit_Timer_Weckt(HTIMER t, bool an)
+{
+    Timer* x = Timer_Finden(t);
+    if (!x) return;
+    x->weckt = an;
+    if (x->host >= 0) Host_Timer_Weckt(x->host, an);
+}
+
+bool Kit_Timer_Weckt_An(HTIMER t)
+{
+    const Timer* x = Timer_Finden(t);
+    return x && x->host >= 0 && Host_Timer_Weckt_An(x->host);
 }
 
 void Kit_Reset()

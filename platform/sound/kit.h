@@ -141,6 +141,11 @@ void AIL_set_timer_frequency(HTIMER t, uint32_t hz);
 void AIL_start_timer(HTIMER t);
 void AIL_stop_timer(HTIMER t);
 void AIL_release_timer_handle(HTIMER t);
+// Our own switch, not the kit's: a timer's ticks wake a poll point that waits
+// for the player (off when registered; kept over a stop and start).
+void Kit_Timer_Weckt(HTIMER t, bool an);
+// Whether the timer runs and its ticks wake a waiting poll point.
+bool Kit_Timer_Weckt_An(HTIMER t);
 
 // ---- Red Book audio of the virtual CD drive ---------------------------------------
 // Drive 0 is the data drive's "cdaudio" folder (C:\ELFM\CDAUDIO): when it

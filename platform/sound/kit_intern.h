@@ -68,6 +68,7 @@ struct Timer {
     uint32_t user = 0;
     uint32_t hz = 100;
     int host = -1;  // the host timer while it runs
+    bool weckt = false;  // its ticks wake a poll point waiting for the player
 };
 
 struct Cd_Track {

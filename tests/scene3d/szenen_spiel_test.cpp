@@ -183,6 +183,35 @@ TEST_F(Szenen_Spiel_Test, TheClockDrivesTheTrackNotTheFrames)
     EXPECT_GE(Host_Time_Us() - start, 1000000u * 199 / 20) << "the track took its own time";
 }
 
+// The scene clock runs through the whole match day: it wakes a poll that
+// would wait for the player only while a scene plays, so the scene gets its
+// frames and the pages between the scenes sleep.
+TEST_F(Szenen_Spiel_Test, TheClockWakesAWaitingPollOnlyWhileAScenePlays)
+{
+    struct Zaehlung { int polls = 0, weckend = 0; } z;
+    const int hook = Host_Poll_Hook_Add(
+        [](void* u) {
+            auto* zz = static_cast<Zaehlung*>(u);
+            zz->polls++;
+            zz->weckend += Timer_3D_Weckt() ? 1 : 0;
+        },
+        &z);
+    EXPECT_FALSE(Timer_3D_Weckt()) << "the built set's clock leaves the pages asleep";
+    Track(30, 1, 0);
+    ASSERT_TRUE(Play_Szene_3D_Loop());
+    Host_Poll_Hook_Remove(hook);
+    EXPECT_GT(z.polls, Szene_3D_Bilder);
+    EXPECT_EQ(z.weckend, z.polls) << "every poll of the scene is woken by the clock";
+    EXPECT_FALSE(Timer_3D_Weckt()) << "after the scene the clock sleeps again";
+
+    // a scene that is not shown leaves the clock as it was
+    Track(30, 1, 0);
+    Szenen_3D_Gesperrt = 1;
+    EXPECT_FALSE(Play_Szene_3D_Loop());
+    Szenen_3D_Gesperrt = 0;
+    EXPECT_FALSE(Timer_3D_Weckt());
+}
+
 TEST_F(Szenen_Spiel_Test, NothingIsShownWithoutATrackOrWithScenesLocked)
 {
     EXPECT_FALSE(Play_Szene_3D_Loop());

@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "media/sound.h"
+#include "platform/sound/kit.h"
+#include "scene3d/aufbau_3d.h"
 #include "scene3d/kit/schrift.h"
 #include "setup/optionen.h"
 #include "scene3d/szene_einstieg.h"
@@ -91,6 +93,25 @@ TEST_F(Vorschau_3D_Test, ASecondInitBuildsNothingAndDeInitWithoutPreviewDoesNoth
     EXPECT_FALSE(Vorschau_3D_Laeuft);
     RO_DeInit();
     EXPECT_EQ(Vorschau_3D_Aufbauten, 1);
+}
+
+// The tab waits for the player like any page, but the preview wants its
+// frames: while it stands, the scene clock wakes the waiting poll.
+TEST_F(Vorschau_3D_Test, WhileThePreviewStandsTheClockWakesTheTab)
+{
+    AIL_startup();  // the clock runs on the sound kit's timer service
+    RO_Init();
+    ASSERT_TRUE(Welt_3D.Gebaut);
+    EXPECT_TRUE(Timer_3D_Weckt());
+    RO_DeInit();
+    EXPECT_FALSE(Timer_3D_Weckt());
+    // a set built for a match day does not wake the pages before its scenes
+    Init_3D(Start_Verzeichnis);
+    ASSERT_TRUE(Welt_3D.Gebaut);
+    EXPECT_GE(Timer_3D_Laeuft, 1);
+    EXPECT_FALSE(Timer_3D_Weckt());
+    DeInit_3D();
+    Kit_Reset();
 }
 
 TEST_F(Vorschau_3D_Test, ThePreviewHasNoSoundsEvenWithSoundOn)

@@ -351,6 +351,36 @@ TEST_F(Kit_Test, TimersRunFromStartUntilShutDown)
     EXPECT_EQ(ticks, 138);
 }
 
+// A kit timer leaves a waiting screen asleep unless its user asks otherwise;
+// the wish holds over a stop and start, a new or stale handle does not wake.
+TEST_F(Kit_Test, ATimerWakesAWaitingPollOnlyWhenAskedAndWhileItRuns)
+{
+    AIL_startup();
+    HTIMER t = AIL_register_timer(Tick);
+    ASSERT_GE(t, 0);
+    AIL_start_timer(t);
+    EXPECT_FALSE(Kit_Timer_Weckt_An(t)) << "a started timer does not wake";
+    Kit_Timer_Weckt(t, true);
+    EXPECT_TRUE(Kit_Timer_Weckt_An(t));
+    AIL_stop_timer(t);
+    EXPECT_FALSE(Kit_Timer_Weckt_An(t)) << "a stopped timer wakes nothing";
+    AIL_start_timer(t);
+    EXPECT_TRUE(Kit_Timer_Weckt_An(t)) << "the wish is kept over a stop";
+    Kit_Timer_Weckt(t, false);
+    EXPECT_FALSE(Kit_Timer_Weckt_An(t));
+    Kit_Timer_Weckt(t, true);
+    AIL_release_timer_handle(t);
+    EXPECT_FALSE(Kit_Timer_Weckt_An(t));
+    HTIMER neu = AIL_register_timer(Tick);
+    ASSERT_GE(neu, 0);
+    AIL_start_timer(neu);
+    EXPECT_FALSE(Kit_Timer_Weckt_An(neu)) << "the released timer's wish does not pass to the next";
+    Kit_Timer_Weckt(t, true);
+    EXPECT_FALSE(Kit_Timer_Weckt_An(neu)) << "a stale handle changes nothing";
+    Kit_Timer_Weckt(-1, true);
+    EXPECT_FALSE(Kit_Timer_Weckt_An(-1));
+}
+
 TEST_F(Kit_Test, RedbookDriveFromTrackFiles)
 {
     EXPECT_EQ(AIL_redbook_open(0), 0u);  // no folder: no drive
