@@ -228,6 +228,8 @@ void Maschine_Starten()
     const char* uhr = std::getenv("ELFMARK_UHR");
     if (host && std::strcmp(host, "memory") == 0) {
         Host_Open(HOST_MEMORY);
+        // the game never listens to its own sound
+        Host_Audio_Capture(false);
     } else if (!Host_Open(HOST_WINDOW)) {
         Text_Printf("Kein Bildschirm gefunden: Elfmark braucht ein Fenster (DISPLAY oder WAYLAND_DISPLAY).\n");
         Ende_Sofort(1);

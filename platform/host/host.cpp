@@ -129,6 +129,7 @@ struct Host_State {
     uint64_t audio_start = 0;
     uint64_t audio_frames_done = 0;
     std::vector<int16_t> captured;
+    bool capture = true;
     std::mutex audio_mutex;
 
     // the buttons as the window's events left them: a press and its release
@@ -178,7 +179,7 @@ void Mix_Virtual()
             std::lock_guard<std::mutex> lock(h.audio_mutex);
             h.mix(buf.data(), frames, h.mix_user);
         }
-        if (h.backend == HOST_MEMORY) h.captured.insert(h.captured.end(), buf.begin(), buf.end());
+        if (h.backend == HOST_MEMORY && h.capture) h.captured.insert(h.captured.end(), buf.begin(), buf.end());
         h.audio_frames_done += static_cast<uint64_t>(frames);
     }
 }
@@ -632,6 +633,7 @@ void Host_Reset()
     h.frame_w = h.frame_h = 0;
     h.present_count = 0;
     h.captured.clear();
+    h.capture = true;
     h.start = std::chrono::steady_clock::now();
 }
 
@@ -1019,3 +1021,4 @@ void Host_Audio_Lock() { H().audio_mutex.lock(); }
 void Host_Audio_Unlock() { H().audio_mutex.unlock(); }
 const std::vector<int16_t>& Host_Audio_Captured() { return H().captured; }
 void Host_Audio_Clear_Captured() { H().captured.clear(); }
+void Host_Audio_Capture(bool an) { H().capture = an; }

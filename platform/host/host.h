@@ -193,3 +193,7 @@ void Host_Audio_Unlock();
 // clear it.
 const std::vector<int16_t>& Host_Audio_Captured();
 void Host_Audio_Clear_Captured();
+// Whether the memory back end keeps what it mixes (on after Host_Reset). A
+// run with nobody to listen switches it off: the mixer still runs, so sounds
+// end on time, but a season of sound is some 500 MB held for nothing.
+void Host_Audio_Capture(bool an);

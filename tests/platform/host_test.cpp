@@ -197,3 +197,22 @@ TEST(Host_Fenster, OnTheVirtualClockTheWindowWaitsForNothingAndMixesOnThatClock)
     EXPECT_GE(Host_Time_Us(), t0 + 51000000);
     Host_Close();
 }
+
+TEST_F(Host_Test, WithoutCaptureTheMemoryHostMixesOnButKeepsNothing)
+{
+    gemischt = 0;
+    Host_Audio_Open(44100, Mische, nullptr);
+    Host_Advance_Us(500000);
+    EXPECT_EQ(Host_Audio_Captured().size(), 2u * 22050);
+    // a run with nobody listening: sounds still run their time
+    Host_Audio_Capture(false);
+    Host_Advance_Us(500000);
+    EXPECT_EQ(gemischt, 44100);
+    EXPECT_EQ(Host_Audio_Captured().size(), 2u * 22050);
+    // the start state keeps everything again
+    Host_Reset();
+    Host_Audio_Open(44100, Mische, nullptr);
+    Host_Advance_Us(500000);
+    EXPECT_EQ(Host_Audio_Captured().size(), 2u * 22050);
+    Host_Audio_Close();
+}
