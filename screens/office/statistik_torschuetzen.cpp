@@ -40,6 +40,8 @@ namespace {
 constexpr int BR = STATISTIK_PANEL_BR;
 constexpr int HO = TORSCHUETZEN_PANEL_HO;
 constexpr int FARBE = 1;
+// from the name column (x 82) to the club's crest (x 208), with a gap
+constexpr int TORSCHUETZEN_VEREIN_BR = 208 - 82 - 4;
 
 constexpr TextButton OPTIONEN_START[5] = {
     {"Torsch\x81tzen", 204, 418, 1, 1, FARBE, 0}, {"Vorlagen", 282, 418, 1, 0, FARBE, 0},
@@ -211,21 +213,28 @@ void Draw_Torschuetzen_Zeilen(Bild* panel, Bild* maske, int y0)
         Draw_Text_Tags(maske, zeile, 0, c + 6, STATISTIK_TEXTFARBE, nullptr);
         // the names are the world's own: printed plainly, never read as mark-up
         Draw_Text(maske, Spieler_Name(e.spieler).c_str(), 82, c + 6, STATISTIK_TEXTFARBE);
-        std::string verein;
-        if (e.verein >= 0) Get_Vereinsname(verein, e.verein);
+        std::string verein, heim, gast, datum;
+        // the names are fitted in the font they are printed in, not in the
+        // one the status line left on the work picture
+        Font* const schrift = Arbeits_Bild ? Arbeits_Bild->Schrift : nullptr;
+        if (Arbeits_Bild) Arbeits_Bild->Schrift = maske->Schrift;
+        // the club's name ends before its crest
+        if (e.verein >= 0) {
+            Get_Vereinsname(verein, e.verein);
+            Name_Kuerzen(verein, [&](const std::string& t) {
+                return !maske->Schrift || Text_Width(maske->Schrift, t.c_str()) <= TORSCHUETZEN_VEREIN_BR;
+            });
+        }
+        if (e.gespeichert > 0) {
+            Get_Vereinsname_Breite(heim, e.szene.heim, 80);
+            Get_Vereinsname_Breite(gast, e.szene.gast, 80);
+        }
+        if (Arbeits_Bild) Arbeits_Bild->Schrift = schrift;
         Draw_Text(maske, verein.c_str(), 82, c + 26, STATISTIK_TEXTFARBE);
         const int punkte = (l.flags & 2 ? e.tore : 0) + (l.flags & 4 ? e.vorlagen : 0);
         std::snprintf(zeile, sizeof zeile, "@TL0082Punkte@TR0200%d", punkte);
         Draw_Text_Tags(maske, zeile, 0, c + 46, STATISTIK_TEXTFARBE, nullptr);
         if (e.gespeichert <= 0) continue;
-        std::string heim, gast, datum;
-        // the names are fitted in the font they are printed in, not in the
-        // one the status line left on the work picture
-        Font* const schrift = Arbeits_Bild ? Arbeits_Bild->Schrift : nullptr;
-        if (Arbeits_Bild) Arbeits_Bild->Schrift = maske->Schrift;
-        Get_Vereinsname_Breite(heim, e.szene.heim, 80);
-        Get_Vereinsname_Breite(gast, e.szene.gast, 80);
-        if (Arbeits_Bild) Arbeits_Bild->Schrift = schrift;
         std::snprintf(zeile, sizeof zeile, "@TL0270%s@TZ0352-@TL0364%s", heim.c_str(), gast.c_str());
         Draw_Text_Tags(maske, zeile, 0, c + 6, STATISTIK_TEXTFARBE, nullptr);
         Calc_Datum(uint32_t(e.szene.tag), &datum, false);

@@ -437,6 +437,11 @@ TEST_F(Statistik_Test, TheClubsOfAStoredGoalAreFittedInTheFontTheyArePrintedIn)
     std::memcpy(Kurzname_Pool, kurz.data(), kurz.size());
     Kurzname_Offset[3] = 0;
     Kurzname_Offset[4] = 12;
+    // the scorer's own club: a long name that must end before its crest
+    const std::string lang = "Sportvereinigung Hammerstein-Lindenau 1904";
+    ASSERT_TRUE(Alloc_Namenpool(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, int32_t(lang.size() + 1)));
+    std::memcpy(Vereinsname_Pool, lang.c_str(), lang.size() + 1);
+    Vereinsname_Offset[3] = 0;
     Helv09->Abstand = 1;
     ASSERT_LE(Text_Width(Helv09, "Hammerstein"), 80) << "the name fits the panel's font";
     Torjaeger_Liste& l = Torjaegerliste;
@@ -471,6 +476,14 @@ TEST_F(Statistik_Test, TheClubsOfAStoredGoalAreFittedInTheFontTheyArePrintedIn)
             anders += a[0] != b[0] || a[1] != b[1];
         }
     EXPECT_EQ(anders, 0) << "the two clubs' names as the panel's font fits them";
+    int am_wappen = 0, name = 0;
+    for (int y = c + 26; y < c + 40; y++)
+        for (int x = 82; x < 266; x++) {
+            const uint8_t* a = maske->Map->Pixel + y * maske->Map->Zeilen_Bytes + 2 * x;
+            (x < 204 ? name : am_wappen) += a[0] != 0 || a[1] != 0;
+        }
+    EXPECT_GT(name, 0) << "the club's name is there";
+    EXPECT_EQ(am_wappen, 0) << "and ends before the crest at x 208";
     Free_Bild(maske);
     Free_Bild(soll);
     Arbeits_Bild = nullptr;

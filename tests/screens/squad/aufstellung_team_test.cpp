@@ -278,6 +278,35 @@ TEST_F(Aufstellung_Team_Test, ADropSwapsMarksOrMovesAndAStillDragDoesNothing)
     EXPECT_EQ(Kaderplatz_Tabelle[0][6].Position_Y, 80);
 }
 
+// A player sent off keeps his place of the eleven without its flag and is
+// banned from that moment: nobody may take his place, the side plays on with
+// ten. A bench player dropped on the grass is refused because of him (the
+// notice names the banned player's state, not the dragged one's), while a
+// substitution for one of the ten still goes through.
+TEST_F(Aufstellung_Team_Test, ASentOffPlayersPlaceStaysEmptyForTheRestOfTheMatch)
+{
+    Im_Spiel();
+    Eintrag(7) &= uint16_t(~0xF000);
+    Ausfall(7, 3 + 16, 0);
+    Init_TeamVars();
+    ASSERT_EQ(Aufstellung_Teams[0].Art[7], ART_TRIBUENE_SPIELER) << "off the pitch";
+
+    Requester_Reset();
+    const Stand vorher = Jetzt();
+    const int bank = Spieler(12);
+    Aufstellung_Ablegen(12, 250, 140, 1, -1, -1);
+    EXPECT_EQ(Letzter_Hinweis(), "Text 1075");
+    EXPECT_TRUE(Jetzt() == vorher) << "the bench player stays on the bench";
+    EXPECT_EQ(Aufstellung_Teams[0].Art[12], ART_BANK_SPIELER);
+
+    Requester_Reset();
+    Aufstellung_Ablegen(12, 250, 140, 1, 3, -1);
+    EXPECT_EQ(Letzter_Hinweis(), "");
+    EXPECT_EQ(Spieler(3), bank) << "one of the ten may be replaced";
+    EXPECT_EQ(Auswechslungen, 1);
+    EXPECT_FALSE(Eintrag(7) & KADER_ELF) << "the sent-off player's place stays empty";
+}
+
 TEST_F(Aufstellung_Team_Test, IndoorsADropNearATeamMatePairsThem)
 {
     Hallen_Spiel = 1;
