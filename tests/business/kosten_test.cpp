@@ -18,8 +18,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
-        Manager_Reset();
-        Stadion_Reset();
         Spielstufe = 5;
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;

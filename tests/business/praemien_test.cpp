@@ -22,7 +22,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
-        Manager_Reset();
         Spielstufe = 5;
         Manager_Anzahl = 1;
         Manager[0].Verein = 0;

@@ -65,7 +65,6 @@ protected:
     void TearDown() override
     {
         Anzeige_Offen = 0;
-        Aufstellung_Reset();
         EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the menu ended only by the guard";
         Spielrunden_Anzahl = 0;
         Free_Weltdaten();

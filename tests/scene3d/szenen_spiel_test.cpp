@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/maus.h"
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
@@ -438,17 +439,14 @@ class Szenen_Ton_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Screen_Reset();
-        Welt_3D_Reset();
-        Szenen_Ton_Reset();
+        Alles_Zuruecksetzen();
         Welt_3D.Ticker = Pixelmap_Allocate(BR_PMT_RGB_555, TICKER_BR, TICKER_HO);
     }
     void TearDown() override
     {
-        Welt_3D_Reset();
-        Szenen_Ton_Reset();
         std::fill(std::begin(Sound_Einstellungen), std::end(Sound_Einstellungen), 0);
         Einstellungen_Bloecke = Einstellungen_Bloecke_Satz{};
+        Alles_Zuruecksetzen();
     }
 };
 

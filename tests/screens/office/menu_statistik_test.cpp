@@ -63,16 +63,9 @@ protected:
     void TearDown() override
     {
         EXPECT_FALSE(schirm.Zu(arbeit)) << "the menu ended only by the guard";
-        Menu_Statistik_Reset();
-        Menu_Statistik_Leiste_Reset();
         Torjaegerliste = Torjaeger_Liste{};
-        Panel_Effekt_Reset();
-        Tabelle_Fusszeile_Reset();
-        Karten_Alles_Reset();
         Free_Weltdaten();
         Vereins_Historie = nullptr;
-        Manager_Reset();
-        Menu_Zustand_Reset();
         for (int f : {STATISTIK_FARBE_ZELLE, STATISTIK_FARBE_ZELLE_2, STATISTIK_FARBE_BAND}) Farb_Tabelle[f] = 0;
         Init_Ligen();
         Ui_Spiel::TearDown();

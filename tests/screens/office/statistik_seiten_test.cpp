@@ -60,15 +60,9 @@ protected:
     void TearDown() override
     {
         EXPECT_FALSE(schirm.Zu(arbeit));
-        Menu_Statistik_Reset();
-        Menu_Statistik_Leiste_Reset();
         Free_Weltkarte();
-        Panel_Effekt_Reset();
-        Tabelle_Fusszeile_Reset();
         Free_Weltdaten();
         Vereins_Historie = nullptr;
-        Manager_Reset();
-        Menu_Zustand_Reset();
         for (auto& z : Titel_Historie) std::fill(std::begin(z), std::end(z), uint16_t(0xFFFF));
         std::memset(Turnier_Platzierungen, 0, sizeof Turnier_Platzierungen);
         Saison_Nummer = 0;

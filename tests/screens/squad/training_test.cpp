@@ -59,8 +59,6 @@ protected:
     }
     void TearDown() override
     {
-        Training_Reset();
-        Aufstellung_Reset();
         EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the menu ended only by the guard";
         Free_Weltdaten();
         Ui_Spiel::TearDown();
