@@ -41,14 +41,6 @@ protected:
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
         Init_Position_Von_X();
-        Manager_Reset();
-        Formation_Reset();
-        Menu_Setup_Reset();
-        Menu_Saison_Leiste_Reset();
-        Menu_Optionen_Reset();
-        Einstellungen_Reset();
-        Aufstellung_Reset();
-        Requester_Reset();
         Knopf_Masken();
         Manager_Anzahl = 2;
         Manager_Aktuell = 0;

@@ -71,8 +71,6 @@ protected:
         std_vorher = StdPointer;
         uhr_vorher = UhrPointer;
         StdPointer = UhrPointer = &zeiger;
-        Requester_Reset();
-        Vereinswechsel_Seite_Reset();
         Load_Wappen_Symbole();
         arbeit = Alloc_Bild(640, 480, 16);
         Fill_Rect(arbeit, 0, 0, 640, 480, 0);

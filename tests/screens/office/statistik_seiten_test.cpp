@@ -42,7 +42,6 @@ protected:
         ASSERT_TRUE(Alloc_Weltdaten());
         historie.assign(size_t(VEREINS_HISTORIE_VEREINE) * VEREINS_HISTORIE_GROESSE, 0);
         Vereins_Historie = historie.data();
-        Manager_Reset();
         Init_Ligen();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
@@ -51,7 +50,6 @@ protected:
         for (auto& z : Titel_Historie) std::fill(std::begin(z), std::end(z), uint16_t(0xFFFF));
         std::memset(Turnier_Platzierungen, 0, sizeof Turnier_Platzierungen);
         Saison_Nummer = 0;
-        Menu_Statistik_Leiste_Reset();
         Statistik_Seite = 7;
         std::fill(std::begin(Moeglichkeiten_Modus), std::end(Moeglichkeiten_Modus), 0);
         schirm.Auf(arbeit);
