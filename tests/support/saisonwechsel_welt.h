@@ -10,3 +10,6 @@ bool Saisonwechsel_Welt_Start();
 // The world built on a game that is already reset (a fixture that opened its
 // screen, fonts and mouse after the reset keeps them). False as above.
 bool Saisonwechsel_Welt_Aufbauen();
+
+// One human manager, the current one, at club `verein`.
+void Ein_Mensch(int verein);
