@@ -6,14 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/zuruecksetzen.h"
+
 namespace {
 
 class Abteilungen_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Manager_Reset();
-        Umfeld_Reset();
+        Alles_Zuruecksetzen();
         Init_Zufall(7);
         Manager_Anzahl = 2;
         Manager_Aktuell = 1;

@@ -44,8 +44,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
-        Transfermarkt_Reset();
-        Leihe_Reset();
         Init_Zufall(99);
         for (int c = 0; c < LIGA_VEREINE; c++) Kader(c, 0, 0, {0});
         for (int x = ERSTER_TRANSFER_PLATZ; x < ERSTER_NATIONAL_PLATZ; x++) Kader_Tabelle[x] = KADER_LEER;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 
@@ -13,8 +14,7 @@ class Bewertung_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Manager_Reset();
-        Bewertung_Reset();
+        Alles_Zuruecksetzen();
         Schwierigkeit = 2;
     }
 };

@@ -33,7 +33,6 @@ protected:
     void SetUp() override
     {
         Ereignis_Welt_Start(5);
-        Festgeld_Reset();
         for (auto& f : Manager[0].Festgeld) std::fill(std::begin(f), std::end(f), uint8_t(0));
         Manager[0].Kontostand = 0;
         for (int32_t& z : Manager[0].Finanzzeilen) z = 0;

@@ -27,7 +27,6 @@ protected:
     void SetUp() override
     {
         Ereignis_Welt_Start(VEREIN);
-        Reset_Zufall();
         for (int i = 0; i < 3; i++) Setze_Spieler(ERSTER + i, 600 + i, 50);
         Vereins_Taktikwort[VEREIN] = Vereins_Taktikwort[GEGNER] = 3u << 9;
     }

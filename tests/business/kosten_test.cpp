@@ -18,13 +18,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
-        Manager_Reset();
-        Stadion_Reset();
         Spielstufe = 5;
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = 0;
-        Vereins_Flags[0] |= F_MENSCH;
+        Ein_Mensch(0);
         int erster = 0, anzahl = 0;
         Get_Kader_Bereich(0, &erster, &anzahl);
         for (int i = 0; i < anzahl; i++) Kader_Tabelle[erster + i] = KADER_LEER;

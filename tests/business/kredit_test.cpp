@@ -16,8 +16,6 @@ protected:
     void SetUp() override
     {
         Ereignis_Welt_Start(5);
-        Aktien_Reset();
-        Festgeld_Reset();
         Manager[0].Kontostand = 0;
         Manager[0].Kreditlinie = 0;
         Manager[0].Sparbuch = 0;

@@ -23,7 +23,6 @@ protected:
     void SetUp() override
     {
         Ereignis_Welt_Start(EIGNER);
-        Leihe_Reset();
         Vereins_Flags[EIGNER] |= F_MENSCH;
     }
     void TearDown() override { Ereignis_Welt_Ende(); }

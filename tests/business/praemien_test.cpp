@@ -22,12 +22,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
-        Manager_Reset();
         Spielstufe = 5;
-        Manager_Anzahl = 1;
-        Manager[0].Verein = 0;
+        Ein_Mensch(0);
         Manager[0].Kreditlinie = 1000000;
-        Vereins_Flags[0] |= F_MENSCH;
     }
     void TearDown() override { Free_Weltdaten(); }
     static Kaderplatz& Platz(int i) { return Kaderplatz_Tabelle[0][i]; }

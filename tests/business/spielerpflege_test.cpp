@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "app/zuruecksetzen.h"
 #include "match/spielrunde.h"
 #include "support/paarung.h"
 #include "world/manager.h"
@@ -29,11 +30,8 @@ class Spielerpflege_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Spielrunden_Reset();
-        Spielerpflege_Reset();
-        Reset_Zufall();
         Manager_Anzahl = 1;
         Manager[0].Verein = 200;
         for (int c : {VEREIN, GEGNER}) {

@@ -15,6 +15,8 @@
 #include <iterator>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,22 +28,19 @@ class Spielerpool_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_NO_FATAL_FAILURE(ordner.oeffnen());
         std::ifstream f(fs::path(ELF_GAMEDIR) / "text" / "textd.blk", std::ios::binary);
         const std::vector<uint8_t> texte(std::istreambuf_iterator<char>(f), {});
         ASSERT_EQ(Parse_Texte(texte), Texte_Status::OK);
         ASSERT_TRUE(Alloc_Weltdaten());
         for (int i = 0; i < KADER_TABELLE_GROESSE; i++) Kader_Tabelle[i] = KADER_LEER;
-        Leihe_Reset();
-        Transfermarkt_Reset();
-        Manager_Reset();
         Set_Spieler_Land(DEUTSCH, 0);
         Set_Spieler_Land(AUSLAND, 35);
     }
     void TearDown() override
     {
-        Free_Weltdaten();
-        Reset_Texte();
+        Alles_Zuruecksetzen();
     }
     static int Platz_Von(int spieler, int erster, int anzahl)
     {

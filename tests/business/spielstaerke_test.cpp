@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "app/zuruecksetzen.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "match/spieler_staerke.h"
@@ -30,15 +31,9 @@ class Spielstaerke_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Alloc_Weltdaten());
         Init_Position_Von_X();
-        Manager_Reset();
-        Formation_Reset();
-        Spielrunden_Reset();
-        Spieltag_Reset();
-        Spielstaerke_Reset();
-        Optionen_Reset();
-        Reset_Zufall();
         Manager_Anzahl = 1;
         Manager[0].Verein = 200;  // no human club unless a test says so
         for (int i = 0; i < 11; i++) {

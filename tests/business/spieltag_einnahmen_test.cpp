@@ -60,10 +60,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
-        Manager_Reset();
-        Stadion_Reset();
-        Geld_Reset();
-        News_Reset();
         Spielstufe = 5;
         Schwierigkeit = 3;
         Lokalderby_Schalter = 0;

@@ -82,7 +82,6 @@ protected:
     void SetUp() override
     {
         Ereignis_Welt_Start(MENSCH);
-        Leihe_Reset();
         Vereins_Flags[MENSCH] |= F_MENSCH;
         gebucht = abfindung = 0;
         Book_Geld_Beobachter = [](int m, int32_t betrag) {

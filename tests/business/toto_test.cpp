@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "app/zuruecksetzen.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "support/ui_spiel.h"
@@ -57,13 +58,9 @@ protected:
     uint16_t worte[RUNDE_PAARUNGEN_MAX] = {};
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Alloc_Weltdaten());
         std::memset(Vereins_Klasse, 0, sizeof Vereins_Klasse);
-        Manager_Reset();
-        Toto_Reset();
-        Spielrunden_Reset();
-        Geld_Reset();
-        News_Reset();
         Spielstufe = 5;
         Manager_Anzahl = 1;
         Manager[0].Verein = 0;
@@ -72,9 +69,7 @@ protected:
     void TearDown() override
     {
         std::memset(Vereins_Klasse, 0, sizeof Vereins_Klasse);
-        Spielrunden_Reset();
-        Toto_Reset();
-        Free_Weltdaten();
+        Alles_Zuruecksetzen();
     }
     Spielrunde& Runde(int anzahl)
     {

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
+
 namespace {
 
 constexpr int SPIELER = ERSTER_RESERVE_SPIELER;  // the listed player, free
@@ -99,9 +101,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
-        Transfermarkt_Reset();
-        Leihe_Reset();
-        Requester_Reset();
         Init_Zufall(4711);
         Spieler_Wort_A[SPIELER] = Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 95), A_FAEHIGKEIT_2, 95);
         Alle_Kader_Voll();
@@ -109,8 +108,7 @@ protected:
     }
     void TearDown() override
     {
-        Reset_Texte();
-        Free_Weltdaten();
+        Alles_Zuruecksetzen();
     }
 
     // The first bidder for the free player of `land` after one bid.

@@ -24,8 +24,6 @@ protected:
     void SetUp() override
     {
         Ereignis_Welt_Start(VEREIN);
-        Aktien_Reset();
-        Warnlampen_Reset();
         Zug_Laeuft = 1;
         Manager_Satz& mg = Manager[0];
         mg.Kontostand = 100000;

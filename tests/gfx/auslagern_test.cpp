@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/screen.h"
 #include "match/spielzustand.h"
 #include "platform/dos/dos.h"
@@ -40,8 +41,7 @@ class Auslagern_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Speicher_Reset();
-        Start_Reset();
+        Alles_Zuruecksetzen();
         dir.schreibe("elfm.cfg", "1");
         ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
         Get_Dir(Start_Verzeichnis);
@@ -54,10 +54,7 @@ protected:
         Arbeits_Bild = Free_Bild(Arbeits_Bild);
         Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
         Grafik_Test_Ende();
-        Dos_Reset();
-        Start_Reset();
-        Pfade_Reset();
-        Speicher_Reset();
+        Alles_Zuruecksetzen();
     }
     // the host path of a file in the temporary directory
     std::string Tmp(const char* name)

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/screen.h"
 #include "platform/dos/textscreen.h"
 #include "system/cache.h"
@@ -15,14 +16,13 @@ class Bild_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Speicher_Reset();
-        Screen_Reset();
+        Alles_Zuruecksetzen();
         Text_Mitschnitt(true);
     }
     void TearDown() override
     {
         Text_Mitschnitt(false);
-        Speicher_Reset();
+        Alles_Zuruecksetzen();
     }
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/screen.h"
 #include "match/spielzustand.h"
 #include "platform/dos/dos.h"
@@ -26,7 +27,7 @@ protected:
         Grafik_Test_Ende();
         Spielzustand = Spielzustand_Record{};
         Farbtiefe = 0;
-        Speicher_Reset();
+        Alles_Zuruecksetzen();
     }
 };
 

@@ -108,6 +108,7 @@ TEST(Generated_Fonts, CoverTheGermanTextsWithFixedDigitsAndFittingHeights)
 
 // ---- Drawing -----------------------------------------------------------------------
 
+#include "app/zuruecksetzen.h"
 #include "gfx/blit.h"
 #include "platform/dos/dos.h"
 #include "support/grafik_test.h"
@@ -143,10 +144,10 @@ class Text_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Grafik_Test_Modus(0x111);
         dir.schreibe("font/block.fnt", std::string(reinterpret_cast<const char*>(Block_Font().data()), Block_Font().size()));
         ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
-        Font_Reset();
         ASSERT_EQ(Init_Text_Scratch(), 1);
         font = Load_Font("C:\\ELFM\\FONT\\BLOCK.FNT", 0, 16);
         ASSERT_NE(font, nullptr);
@@ -157,8 +158,8 @@ protected:
     {
         Free_Bild(bild);
         Free_Font(font);
-        Font_Reset();
         Grafik_Test_Ende();
+        Alles_Zuruecksetzen();
     }
 
     uint16_t Pixel(int x, int y) const { return Lese_U16(bild->Map->Pixel + 2 * (y * bild->Map->Br + x)); }

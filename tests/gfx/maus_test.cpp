@@ -79,6 +79,7 @@ TEST(Generated_Pointers, OnlyIndexZeroIsTransparentBlack)
 
 // ---- The pointer on the screen -----------------------------------------------------
 
+#include "app/zuruecksetzen.h"
 #include "gfx/blit.h"
 #include "platform/dos/dos.h"
 #include "support/maus_test.h"
@@ -115,8 +116,8 @@ class Maus_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Maus_Test_Start();
-        Menu_Zustand_Reset();
         dir.schreibe("ptr/drei.ptr", Test_Pointer(3, 2));
         dir.schreibe("ptr/eins.ptr", Test_Pointer(1, 0));
         ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/font.h"
 #include "platform/dos/dos.h"
 #include "setup/optionen.h"
@@ -46,9 +47,8 @@ class Regler_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Maus_Test_Start();
-        Regler_Reset();
-        Optionen_Reset();
         Host_Set_Auto_Advance_Us(5000);
         Muster_Malen();
         // an invisible one-pixel pointer, so that the position follows the mouse

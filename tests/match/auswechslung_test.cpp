@@ -26,8 +26,6 @@ protected:
     void SetUp() override
     {
         Spieltag_Welt::SetUp();
-        Optionen_Reset();
-        Formation_Reset();
         Kader(VEREIN, 100);
         Kader(GEGNER, 200);
         Vereins_Zustand[VEREIN] = Vereins_Zustand[GEGNER] = 0;

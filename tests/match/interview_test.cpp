@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/zuruecksetzen.h"
 #include "match/karten.h"
 #include "match/schuetze.h"
 #include "match/spieltag.h"
@@ -116,13 +117,8 @@ class Interview_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Formation_Reset();
-        Spieltag_Reset();
-        Karten_Alles_Reset();
-        Schuetze_Reset();
-        Reset_Zufall();
         Bericht_Werte = Bericht_Werte_Satz{};
         Manager_Anzahl = 1;
         Manager[0].Verein = VEREIN;

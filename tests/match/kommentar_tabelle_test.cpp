@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "match/spielzustand.h"
 #include "platform/host/cp437.h"
 #include "ui/textvorlage.h"
@@ -107,7 +108,7 @@ class Kommentar_Welt_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Reset_Zufall();
+        Alles_Zuruecksetzen();
         std::memset(Auswahl_Variablen, 0, sizeof Auswahl_Variablen);
         Generierte_Welt_Laden();
     }

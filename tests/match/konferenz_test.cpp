@@ -43,7 +43,6 @@ protected:
     void SetUp() override
     {
         Spieltag_Welt::SetUp();
-        Konferenz_Reset();
         Spiel_Einstellungen = Spiel_Einstellungen_Satz{};
         // the line-ups of the conference slots are not what is tested here
         Aufstellung_Sperre = 1;

@@ -19,7 +19,6 @@ protected:
     void SetUp() override
     {
         Spieltag_Welt::SetUp();
-        Formation_Reset();
         int e, n;
         Get_Kader_Bereich(VEREIN, &e, &n);
         for (int i = 0; i < n; i++) Kader_Tabelle[e + i] = KADER_LEER;

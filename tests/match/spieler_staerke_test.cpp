@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/zuruecksetzen.h"
 #include "match/spielzustand.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
@@ -12,9 +13,8 @@ class Spieler_Staerke_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Spielzustand_Reset();
         Spielstufe = 3;
     }
     void TearDown() override { Free_Weltdaten(); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "business/spielstaerke.h"
 #include "match/chance.h"
 #include "match/chance_bericht.h"
@@ -49,7 +50,7 @@ protected:
     void TearDown() override
     {
         Formation_Wahl[0][1] = 0;
-        Konferenz_Reset();
+        Alles_Zuruecksetzen();
     }
 
     // Today's record: the human pairing (watched when `beobachtet`) and the

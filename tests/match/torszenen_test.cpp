@@ -40,10 +40,6 @@ protected:
         Spielstand_Nummer = SPIELSTAND_LAUFEND;
         fs::create_directories(Slot());
         ASSERT_TRUE(Alloc_Weltdaten());
-        Requester_Reset();
-        Szene_3D_Aufrufe_Reset();
-        Szenen_Aufnahme_Reset();
-        Spielzustand_Reset();
         Torjaegerliste = Torjaeger_Liste{};
         Manager_Anzahl = 0;
         Manager_Aktuell = 0;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/zuruecksetzen.h"
 #include "media/sound.h"
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
@@ -22,20 +23,17 @@ protected:
 
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Host_Open(HOST_MEMORY);
-        CD_Reset();
-        Sound_Reset();
-        Host_Reset();
         tmp = std::make_unique<Temp_Verzeichnis>();
         dir = tmp->pfad();
         ASSERT_TRUE(Dos_Open(dir.string().c_str()));
     }
     void TearDown() override
     {
-        CD_Reset();
-        Sound_Reset();
         Host_Close();
         tmp.reset();
+        Alles_Zuruecksetzen();
     }
 
     // Audio tracks 2..n+1 of 200 ms each; track t counts up from t * 1000.

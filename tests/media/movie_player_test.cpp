@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/textscreen.h"
@@ -70,8 +71,8 @@ protected:
 
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Host_Open(HOST_MEMORY);
-        Host_Reset();
         Vesa_Einbauen(Vesa_Standard_Karte());
         tmp = std::make_unique<Temp_Verzeichnis>();
         ASSERT_TRUE(Dos_Open(tmp->pfad().c_str()));

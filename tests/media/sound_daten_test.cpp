@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "media/cd_audio.h"
 #include "media/sound.h"
 #include "platform/dos/dos.h"
@@ -19,18 +20,15 @@ class Sound_Daten_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Host_Open(HOST_MEMORY);
-        CD_Reset();
-        Sound_Reset();
-        Host_Reset();
         ASSERT_TRUE(Dos_Open(ELF_GAMEDIR));
         unsetenv("BLASTER");
     }
     void TearDown() override
     {
-        CD_Reset();
-        Sound_Reset();
         Host_Close();
+        Alles_Zuruecksetzen();
     }
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/zuruecksetzen.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "platform/host/host.h"
@@ -29,9 +30,8 @@ protected:
 
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Host_Open(HOST_MEMORY);
-        Sound_Reset();
-        Host_Reset();
         tmp = std::make_unique<Temp_Verzeichnis>();
         dir = tmp->pfad();
         fs::create_directories(dir / "drivers");
@@ -43,10 +43,10 @@ protected:
     }
     void TearDown() override
     {
-        Sound_Reset();
         Text_Mitschnitt(false);
         Host_Close();
         tmp.reset();
+        Alles_Zuruecksetzen();
     }
 
     void Schreibe(const std::string& rel, const std::string& text)

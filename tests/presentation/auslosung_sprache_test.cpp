@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/zuruecksetzen.h"
 #include "media/sound.h"
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
@@ -32,18 +33,15 @@ class Auslosung_Sprache_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         if (!std::filesystem::exists(std::filesystem::path(ELF_GAMEDIR) / "komment" / "g39z1.wav"))
             GTEST_SKIP() << "no speech in the game directory (espeak-ng missing at build time)";
         Host_Open(HOST_MEMORY);
-        Sound_Reset();
-        Host_Reset();
-        Pfade_Reset();
         ASSERT_TRUE(Dos_Open(ELF_GAMEDIR));
         ASSERT_EQ(Init_Pfade(-1), 1);
         unsetenv("BLASTER");
         ASSERT_TRUE(Alloc_Weltdaten());
         for (int v = 0; v < VEREINE_ANZAHL; v++) Vereins_Sprachnummer[v] = uint16_t(v + 1);
-        Reset_Zufall();
         Sound_Status.midi_off = 1;
         ASSERT_EQ(Init_Sound(1, 1, 1), 1);
         Host_Audio_Clear_Captured();
@@ -53,10 +51,8 @@ protected:
     void TearDown() override
     {
         Sprachskript_Beobachter = nullptr;
-        Free_Weltdaten();
-        Sound_Reset();
         Host_Close();
-        Pfade_Reset();
+        Alles_Zuruecksetzen();
     }
     // Captured frames louder than a whisper, from frame `ab` on.
     static size_t Laut(size_t ab = 0)

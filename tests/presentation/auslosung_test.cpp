@@ -126,7 +126,6 @@ protected:
         ASSERT_TRUE(Alloc_Weltdaten());
         for (int v = 0; v < VEREINE_ANZAHL; v++) Vereins_Sprachnummer[v] = uint16_t(v + 1);
         Menu_Bilder();
-        Reset_Zufall();
         Auto_Klick = 0;
         skripte().clear();
         Sprachskript_Beobachter = [](const char* s) { skripte().push_back(s); };

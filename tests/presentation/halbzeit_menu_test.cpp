@@ -41,14 +41,6 @@ protected:
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
         Init_Position_Von_X();
-        Manager_Reset();
-        Formation_Reset();
-        Menu_Setup_Reset();
-        Menu_Saison_Leiste_Reset();
-        Menu_Optionen_Reset();
-        Einstellungen_Reset();
-        Aufstellung_Reset();
-        Requester_Reset();
         Knopf_Masken();
         Manager_Anzahl = 2;
         Manager_Aktuell = 0;
@@ -65,7 +57,6 @@ protected:
     void TearDown() override
     {
         Anzeige_Offen = 0;
-        Aufstellung_Reset();
         EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the menu ended only by the guard";
         Spielrunden_Anzahl = 0;
         Free_Weltdaten();

@@ -20,6 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
+
+
 namespace {
 
 // ---- The template table ------------------------------------------------------------
@@ -146,13 +149,12 @@ protected:
     void SetUp() override
     {
         Ereignis_Welt_Start(5);
-        Spielbericht_Reset();
         Init_Zufall(1234);
     }
     void TearDown() override
     {
-        Spielbericht_Reset();
         Ereignis_Welt_Ende();
+        Alles_Zuruecksetzen();
     }
     // The report of a match played goal by goal (0 home, 1 away), written
     // for the side, turned to its view as the page does.
@@ -272,8 +274,6 @@ protected:
     void SetUp() override
     {
         Ereignis_Welt_Start(HEIM);
-        Spielbericht_Reset();
-        Spielrunden_Reset();
         Optionen_Schalter[26] = 0;
         Vereins_Taktikwort[HEIM] |= 1u << 12;
         Spielrunden_Anzahl = 1;
@@ -288,10 +288,8 @@ protected:
     }
     void TearDown() override
     {
-        Optionen_Reset();
-        Spielrunden_Reset();
-        Spielbericht_Reset();
         Ereignis_Welt_Ende();
+        Alles_Zuruecksetzen();
     }
     // A goal (or miss) with its follow-up entry, as the minute loop writes it.
     void Schuss(int verein, bool tor, int spieler, int minute)

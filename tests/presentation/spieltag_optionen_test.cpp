@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
 #include "world/manager.h"
@@ -17,7 +18,7 @@ class Spieltag_Optionen_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Optionen_Reset();
+        Alles_Zuruecksetzen();
         std::memset(Optionen_Matrix, 0, sizeof Optionen_Matrix);
         Spielmodus = 3;
         Schwierigkeit = 3;
@@ -25,9 +26,9 @@ protected:
     }
     void TearDown() override
     {
-        Optionen_Reset();
         Spielmodus = 0;
         Schwierigkeit = 0;
+        Alles_Zuruecksetzen();
     }
     static bool Gesperrt(int r, int c) { return Optionen_Matrix[r][c] & RASTER_GESPERRT; }
     // The unavailable switches as "r/c" texts.

@@ -40,11 +40,6 @@ protected:
         Szenen_3D_Gesperrt = 1;  // no 3-D set here: the scenes go to their stand-ins
         Free_Weltdaten();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Spielrunden_Reset();
-        Liga_Ergebnisse_Reset();
-        Tafel_Reset();
-        SportTV_Reset();
         // the page's interface colours, all light
         std::fill(Farb_Tabelle + 32, Farb_Tabelle + FARB_ANZAHL, 0xFFFF);
         Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);

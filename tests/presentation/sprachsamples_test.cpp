@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/bild.h"
 #include "gfx/maus.h"
 #include "match/interview.h"
@@ -53,6 +54,7 @@ class Sprachliste_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         std::ifstream l(fs::path(ELF_GAMEDIR) / "sprache.lst");
         ASSERT_TRUE(l) << "the build lists its speech samples";
         std::string zeile;
@@ -62,7 +64,6 @@ protected:
             EXPECT_GT(zeile.size(), t + 1) << "a sample without words: " << zeile;
             liste.insert(zeile.substr(0, t));
         }
-        Reset_Zufall();
         Generierte_Welt_Laden();
     }
     void TearDown() override

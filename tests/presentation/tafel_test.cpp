@@ -26,15 +26,9 @@ protected:
     void SetUp() override
     {
         Spieltag_Welt::SetUp();
-        Optionen_Reset();
-        Tafel_Reset();
-        SportTV_Reset();
-        Liga_Ergebnisse_Reset();
     }
     void TearDown() override
     {
-        Tafel_Reset();
-        Optionen_Reset();
         Spieltag_Welt::TearDown();
     }
 

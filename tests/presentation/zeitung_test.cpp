@@ -25,6 +25,9 @@
 #include <fstream>
 #include <string>
 
+#include "app/zuruecksetzen.h"
+
+
 namespace {
 
 constexpr int VEREIN = 5;
@@ -34,7 +37,6 @@ protected:
     void SetUp() override
     {
         Ereignis_Welt_Start(VEREIN);
-        Zeitung_Reset();
         Saisonende_Flag = 1;
         // the built game's pictures, fonts and texts beside the test's own save slot
         namespace fs = std::filesystem;
@@ -48,8 +50,8 @@ protected:
     void TearDown() override
     {
         Saisonende_Flag = 0;
-        Reset_Texte();
         Ereignis_Welt_Ende();
+        Alles_Zuruecksetzen();
     }
     // The club's final place (1-based) after the league's last round.
     static void Setze_Platz(int platz)

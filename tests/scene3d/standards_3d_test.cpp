@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "match/szene_aufnahme.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_track.h"
@@ -25,17 +26,14 @@ class Standards_3D_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Szenen_Zustand_Reset();
-        Szene_3D_Aufrufe_Reset();
+        Alles_Zuruecksetzen();
         // shirts 1-11 a side; the scene's special players unknown
         for (int e = 0; e < 22; e++) Szenen_Namen[e].nummer = static_cast<int16_t>(e % 11 + 1);
         for (int16_t& n : Szenen_Namen_Nummern) n = 99;
     }
     void TearDown() override
     {
-        Szenen_Zustand_Reset();
-        Szene_3D_Aufrufe_Reset();
-        Szenen_Aufnahme_Reset();
+        Alles_Zuruecksetzen();
     }
 
     static Pos At(int e, int f)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/zuruecksetzen.h"
 #include "match/szene_aufnahme.h"
 #include "scene3d/szenen_track.h"
 #include "world/zufall.h"
@@ -14,9 +15,7 @@ class Szenen_Hilfen_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Szenen_Zustand_Reset();
-        Szenen_Aufnahme_Reset();
-        Reset_Zufall();
+        Alles_Zuruecksetzen();
     }
     void TearDown() override { Szenen_Zustand_Reset(); }
 

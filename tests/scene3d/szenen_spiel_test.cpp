@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/maus.h"
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
@@ -50,17 +51,9 @@ protected:
     {
         Ui_Spiel::SetUp();
         Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);
-        Welt_3D_Reset();
-        Kit3D_Reset();
-        Df_Reset();
-        Szenen_Zustand_Reset();
-        Szenen_Ton_Reset();
-        Optionen_3D_Reset();
-        Kamera_3D_Reset();
         Kit3D_Filesystem_Set({Welt_3D_Laden, Kit3D_Host_Save});
         Label_Modus = 0;
         Szene_Tafel = Szene_Tafel_Zustand{};
-        Szene_3D_Aufrufe_Reset();
         // the clock on the kit's timer service; no digital sound
         Sound_Status.digital_off = 1;
         AIL_startup();
@@ -467,17 +460,14 @@ class Szenen_Ton_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Screen_Reset();
-        Welt_3D_Reset();
-        Szenen_Ton_Reset();
+        Alles_Zuruecksetzen();
         Welt_3D.Ticker = Pixelmap_Allocate(BR_PMT_RGB_555, TICKER_BR, TICKER_HO);
     }
     void TearDown() override
     {
-        Welt_3D_Reset();
-        Szenen_Ton_Reset();
         std::fill(std::begin(Sound_Einstellungen), std::end(Sound_Einstellungen), 0);
         Einstellungen_Bloecke = Einstellungen_Bloecke_Satz{};
+        Alles_Zuruecksetzen();
     }
 };
 

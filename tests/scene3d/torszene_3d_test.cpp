@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "scene3d/kamera_3d.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_track.h"
@@ -78,10 +79,7 @@ class Torszene_3D_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Szenen_Zustand_Reset();
-        Szene_3D_Aufrufe_Reset();
-        Kamera_3D_Reset();
-        Reset_Zufall();
+        Alles_Zuruecksetzen();
     }
     void TearDown() override { Szenen_Zustand_Reset(); }
 

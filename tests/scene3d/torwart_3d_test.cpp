@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/zuruecksetzen.h"
 #include "scene3d/szenen_hilfen.h"
 #include "scene3d/szenen_track.h"
 #include "world/zufall.h"
@@ -16,8 +17,7 @@ class Torwart_3D_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Szenen_Zustand_Reset();
-        Reset_Zufall();
+        Alles_Zuruecksetzen();
         Szenen_Zustand.Frame_Anzahl = FRAMES;
         Szenen_Zustand.Track.assign(static_cast<size_t>(FRAMES + 1) * SZENEN_ENTITAETEN, Szenen_Element{});
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/zuruecksetzen.h"
 #include "scene3d/kamera_3d.h"
 #include "scene3d/spieler_3d.h"
 #include "scene3d/szenen_ton.h"
@@ -16,9 +17,8 @@ class Track_3D_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Szenen_Zustand_Reset();
+        Alles_Zuruecksetzen();
         Szenen_Ton_Log.clear();
-        Kamera_3D_Reset();
         Label_Modus = 0;
     }
     void TearDown() override { Szenen_Zustand_Reset(); }

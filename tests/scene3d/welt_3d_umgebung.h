@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/datenformat.h"
 #include "scene3d/kamera_3d.h"
@@ -29,21 +30,13 @@ protected:
 
     void SetUp() override
     {
-        Welt_3D_Reset();
-        Kit3D_Reset();
-        Df_Reset();
-        Szenen_Zustand_Reset();
-        Optionen_3D_Reset();
+        Alles_Zuruecksetzen();
         Kit3D_Filesystem_Set({Laden, Kit3D_Host_Save});
         Label_Modus = 0;
     }
     void TearDown() override
     {
-        Welt_3D_Reset();
-        Szenen_Zustand_Reset();
-        Optionen_3D_Reset();
-        Df_Reset();
-        Kit3D_Reset();
+        Alles_Zuruecksetzen();
     }
 
     // The option flags with exactly one of each group set.

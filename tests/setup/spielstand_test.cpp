@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/zuruecksetzen.h"
 #include "match/interview.h"
 
 #include "match/karten.h"
@@ -165,19 +166,17 @@ class Spielstand_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_NO_FATAL_FAILURE(ordner.oeffnen());
         ASSERT_EQ(Parse_Texte(Datei_Bytes(fs::path(ELF_GAMEDIR) / "text" / "textd.blk")), Texte_Status::OK);
-        Spielstand_Reset();
         Saison_Welt_Start();
         Welt_Erzeugen(12345);
         for (int tag = 0; tag < 40; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
         Tag_Absolut = 38;
-        Requester_Reset();
     }
     void TearDown() override
     {
-        Free_Weltdaten();
-        Spielstand_Reset();
+        Alles_Zuruecksetzen();
     }
 
     fs::path Slot_Datei(int slot, const char* name) const

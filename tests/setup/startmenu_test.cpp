@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/pcx.h"
 #include "gfx/screen.h"
 #include "setup/managerwahl.h"
@@ -452,13 +453,12 @@ class Managerbild_Import : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         // no screen: the notice is recorded, not shown and waited for
-        Screen_Reset();
         ordner.oeffnen();
         manager = ordner.pfad() + "/manager";
         std::filesystem::create_directories(manager);
         std::ofstream(manager + "/m05.pcx", std::ios::binary) << "the old portrait";
-        Requester_Reset();
     }
     void TearDown() override { Requester_Reset(); }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/zuruecksetzen.h"
 #include "platform/dos/dos.h"
 #include "support/verzeichnis.h"
 
@@ -17,8 +18,8 @@ class Kopie_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
-        Dos_Reset();
     }
     Temp_Verzeichnis dir;
 };

@@ -109,9 +109,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
-        Transfermarkt_Reset();
-        Leihe_Reset();
-        Requester_Reset();
         Init_Zufall(4711);
         ASSERT_TRUE(angebot_welt::Texte_Mit_Nummern());
         Manager_Anzahl = 1;

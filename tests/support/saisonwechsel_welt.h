@@ -3,5 +3,13 @@
 // competition state of a new game (Saison_Welt_Start) and the club
 // exchange's tables at their start state. Squads are left to the test.
 
-// False when the world arrays cannot be allocated.
+// The whole game reset first, then the world built. False when the world
+// arrays cannot be allocated.
 bool Saisonwechsel_Welt_Start();
+
+// The world built on a game that is already reset (a fixture that opened its
+// screen, fonts and mouse after the reset keeps them). False as above.
+bool Saisonwechsel_Welt_Aufbauen();
+
+// One human manager, the current one, at club `verein`.
+void Ein_Mensch(int verein);

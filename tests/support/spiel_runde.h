@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/zuruecksetzen.h"
 #include "business/spielstaerke.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
@@ -61,18 +62,14 @@ class Spieltag_Welt : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Spielrunden_Reset();
-        Spieltag_Reset();
-        Spielzustand_Reset();
-        Reset_Zufall();
         std::fill(std::begin(Vereins_Klasse), std::end(Vereins_Klasse), uint8_t(0x60));
     }
     void TearDown() override
     {
         Set_Spiel_Anzeige(nullptr);
         Hallen_Spiel = 0;
-        Free_Weltdaten();
+        Alles_Zuruecksetzen();
     }
 };

@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         Ui_Spiel::SetUp();
-        ASSERT_TRUE(Saisonwechsel_Welt_Start());
+        ASSERT_TRUE(Saisonwechsel_Welt_Aufbauen());
         std::string block(1, '\0');
         for (int v = 0; v < LIGA_VEREINE_DEUTSCH; v++) {
             Vereinsname_Offset[v] = static_cast<uint16_t>(block.size());
@@ -71,8 +71,6 @@ protected:
         std_vorher = StdPointer;
         uhr_vorher = UhrPointer;
         StdPointer = UhrPointer = &zeiger;
-        Requester_Reset();
-        Vereinswechsel_Seite_Reset();
         Load_Wappen_Symbole();
         arbeit = Alloc_Bild(640, 480, 16);
         Fill_Rect(arbeit, 0, 0, 640, 480, 0);
@@ -83,11 +81,8 @@ protected:
     void TearDown() override
     {
         if (waechter >= 0) Host_Timer_Remove(waechter);
-        Vereinswechsel_Seite_Reset();
         Free_Vereinswahl();
         Free_Wappen_Symbole();
-        Panel_Effekt_Reset();
-        Requester_Reset();
         Auto_Klick = 0;
         Free_Bild(arbeit);
         Free_Bild(grund);

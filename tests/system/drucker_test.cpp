@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/zuruecksetzen.h"
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
 #include "platform/printer/lpt.h"
@@ -21,21 +22,17 @@ protected:
 
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Host_Open(HOST_MEMORY);
-        Host_Reset();
         tmp = std::make_unique<Temp_Verzeichnis>();
         ASSERT_TRUE(Dos_Open(tmp->pfad().c_str()));
-        Lpt_Reset();
-        Drucker_Reset();
-        Requester_Reset();
         Drucker_Aus = 0;
     }
     void TearDown() override
     {
-        Lpt_Reset();
-        Drucker_Reset();
         Host_Close();
         tmp.reset();
+        Alles_Zuruecksetzen();
     }
 
     // A small table as the list screens print it.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "app/grafik_start.h"
 #include "gfx/font.h"
 #include "platform/dos/dos.h"
@@ -83,11 +84,10 @@ class Bericht_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Speicher_Reset();
+        Alles_Zuruecksetzen();
         Spiel_Verzeichnis(dir);
         Maus_Test_Start();
         ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
-        Start_Reset();
         Get_Dir(Start_Verzeichnis);
         ASSERT_EQ(Init_Pfade(-1), 1);
         ASSERT_EQ(Load_Texte(), Texte_Status::OK);
@@ -100,12 +100,8 @@ protected:
     {
         Host_Poll_Hook_Remove(haken);
         Free_Fonts();
-        Reset_Texte();
         Maus_Test_Ende();
-        Pfade_Reset();
-        Start_Reset();
-        Dos_Reset();
-        Speicher_Reset();
+        Alles_Zuruecksetzen();
     }
 
     // What the screen shows at half a second into the report: the frame of the

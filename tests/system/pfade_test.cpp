@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "system/protokoll.h"
@@ -19,9 +20,7 @@ class Pfade_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Start_Reset();
-        Pfade_Reset();
-        Protokoll_Reset();
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
         Get_Dir(Start_Verzeichnis);
         Text_Mitschnitt(true);
@@ -29,10 +28,7 @@ protected:
     void TearDown() override
     {
         Text_Mitschnitt(false);
-        Dos_Reset();
-        Start_Reset();
-        Pfade_Reset();
-        Protokoll_Reset();
+        Alles_Zuruecksetzen();
     }
 
     // Builds the table for a configuration digit.

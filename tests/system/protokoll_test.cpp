@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/font.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
@@ -21,19 +22,15 @@ class Protokoll_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Host_Open(HOST_MEMORY);
-        Host_Reset();
-        Start_Reset();
-        Protokoll_Reset();
         ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
         Start_Flags.PROTOKOLL = 1;
     }
     void TearDown() override
     {
-        Dos_Reset();
-        Start_Reset();
-        Protokoll_Reset();
         Host_Close();
+        Alles_Zuruecksetzen();
     }
     Temp_Verzeichnis dir;
 };
@@ -130,7 +127,7 @@ class Debug_Spalte_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Protokoll_Reset();
+        Alles_Zuruecksetzen();
         std::ifstream f(std::string(ELF_GAMEDIR) + "/font/helv08.fnt", std::ios::binary);
         std::ostringstream s;
         s << f.rdbuf();
@@ -141,9 +138,7 @@ protected:
         Helv08 = Free_Font(Helv08);
         Free_Text_Scratch();
         Grafik_Test_Ende();
-        Dos_Reset();
-        Protokoll_Reset();
-        Start_Reset();
+        Alles_Zuruecksetzen();
     }
     // A machine in the given mode with the 8-point font and the protocol on.
     void Maschine(uint32_t modus, bool mit_font = true)

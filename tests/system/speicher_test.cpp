@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "support/grafik_test.h"
@@ -15,14 +16,14 @@ class Speicher_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Speicher_Reset();
+        Alles_Zuruecksetzen();
         Dos_Heap_Budget(0);
     }
     void TearDown() override
     {
         Text_Mitschnitt(false);
-        Speicher_Reset();
         Dos_Heap_Budget(0);
+        Alles_Zuruecksetzen();
     }
 };
 

@@ -1,3 +1,4 @@
+#include "app/zuruecksetzen.h"
 #include "gfx/effekte.h"
 #include "setup/optionen.h"
 #include "support/maus_test.h"
@@ -61,9 +62,8 @@ class SchowTabelle_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Maus_Test_Start();
-        Optionen_Reset();
-        Panel_Effekt_Reset();
         Host_Set_Auto_Advance_Us(1000);
         panel = Alloc_Bild(200, 100, 16);
         Fill_Rect(panel, 0, 0, 200, 100, 0xF800);
@@ -79,10 +79,9 @@ protected:
         Free_Bild(panel);
         Free_Bild(ziel);
         Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
-        Panel_Effekt_Reset();
-        Optionen_Reset();
         Host_Set_Auto_Advance_Us(0);
         Maus_Test_Ende();
+        Alles_Zuruecksetzen();
     }
     // The panel stands at (100, 60) on the screen and in the target.
     void Pruefen(const char* was)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/font.h"
 #include "platform/dos/dos.h"
 #include "support/grafik_test.h"
@@ -20,6 +21,7 @@ class Textbox_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Grafik_Test_Modus(0x111);
         font = Muster_Font_Laden(dir);
         ASSERT_NE(font, nullptr);
@@ -27,16 +29,14 @@ protected:
         soll = Alloc_Bild(320, 200, 16);
         Set_Font(ist, font, 0, 1);
         Set_Font(soll, font, 0, 1);
-        Textbox_Reset();
     }
     void TearDown() override
     {
         Free_Bild(ist);
         Free_Bild(soll);
         Free_Font(font);
-        Font_Reset();
-        Textbox_Reset();
         Grafik_Test_Ende();
+        Alles_Zuruecksetzen();
     }
 
     // The text laid out in a box at (10, 20) of the width, its last paragraph ended.

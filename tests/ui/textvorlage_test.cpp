@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/zuruecksetzen.h"
 #include "match/spielzustand.h"
 #include "support/knopf_test.h"
 #include "support/generierte_welt.h"
@@ -25,7 +26,7 @@ class Textvorlage_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Reset_Zufall();
+        Alles_Zuruecksetzen();
         std::memset(Bericht_Variablen, 0, sizeof Bericht_Variablen);
         std::memset(Auswahl_Variablen, 0, sizeof Auswahl_Variablen);
         Textvorlage_Tiefe = Textvorlage_Fehler = 0;
@@ -175,7 +176,7 @@ protected:
     static constexpr int HEIM = 7, GAST = 8, SPIELER = 40;
     void SetUp() override
     {
-        Reset_Zufall();
+        Alles_Zuruecksetzen();
         std::memset(Auswahl_Variablen, 0, sizeof Auswahl_Variablen);
         Textvorlage_Tiefe = Textvorlage_Fehler = 0;
         Spielzustand = Spielzustand_Record{};

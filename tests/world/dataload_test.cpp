@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/zuruecksetzen.h"
 #include "match/spielzustand.h"
 #include "platform/dos/dos.h"
 #include "screens/office/desktop.h"
@@ -35,7 +36,7 @@ class Weltdatenbank : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Reset_Zufall();
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Alloc_Weltdaten());
         ASSERT_EQ(Read_Welt_Datei(Generierte_Datei(), &datei), Welt_Status::OK);
     }
@@ -285,19 +286,14 @@ class DataLoad_Lauf : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
-        Dos_Reset();
         Get_Dir(Start_Verzeichnis);
         ASSERT_EQ(Init_Pfade(-1), 1);
-        Manager_Reset();
-        Formation_Reset();
-        Reset_Zufall();
     }
     void TearDown() override
     {
-        Free_Weltdaten();
-        Reset_Texte();
-        Pfade_Reset();
+        Alles_Zuruecksetzen();
     }
     Temp_Verzeichnis dir{ELF_GAMEDIR};
 };

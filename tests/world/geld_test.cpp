@@ -8,15 +8,15 @@
 
 #include <climits>
 
+#include "app/zuruecksetzen.h"
+
 namespace {
 
 class Geld_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Manager_Reset();
-        Geld_Reset();
-        Requester_Reset();
+        Alles_Zuruecksetzen();
         Spielstufe = 4;
         Manager_Anzahl = 2;
         Manager_Aktuell = 0;

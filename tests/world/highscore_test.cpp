@@ -13,27 +13,25 @@
 #include <cstring>
 #include <string>
 
+#include "app/zuruecksetzen.h"
+
 namespace {
 
 class Highscore_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
         Get_Dir(Start_Verzeichnis);
         dir.schreibe("elfm.cfg", "3");
         dir.schreibe("daten/welt.dat", "");
         ASSERT_EQ(Init_Pfade(-1), 1);
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Saison_Reset();
-        Highscore_Reset();
     }
     void TearDown() override
     {
-        Free_Weltdaten();
-        Dos_Reset();
-        Pfade_Reset();
+        Alles_Zuruecksetzen();
     }
     static void Eintrag(const char* manager, const char* verein, int32_t punkte)
     {

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
+
 namespace {
 
 // Builds a name pool from the given names and points the offsets at them.
@@ -46,15 +48,8 @@ class Lookup_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Lookup_Reset();
-        Leihe_Reset();
-        Stadion_Reset();
-        Spieltag_Reset();
-        Saison_Reset();
-        Wettbewerb_Reset();
-        Formation_Reset();
         Einrichtung_Laeuft = 0;
         Liganame_Schalter = 0;
     }

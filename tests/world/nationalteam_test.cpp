@@ -27,7 +27,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
-        Formation_Reset();
         Spielmodus = SPIELMODUS_VEREIN | SPIELMODUS_NATIONAL;
     }
     void TearDown() override { Free_Weltdaten(); }

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -28,10 +30,9 @@ class News_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_NO_FATAL_FAILURE(ordner.oeffnen());
 
-        Manager_Reset();
-        News_Reset();
         Tag_Absolut = 0;
         Manager_Anzahl = 2;
         Spielmodus = SPIELMODUS_VEREIN;

@@ -25,8 +25,6 @@ TEST(Spieltag_Test, AManagerWhoseClubRestsGetsATurnOnlyWhenTheOptionsAskForEvery
     for (const auto& f : faelle) {
         SCOPED_TRACE(int(f.jeder_spieltag));
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
-        Formation_Reset();
-        Optionen_Reset();
         Spielmodus = SPIELMODUS_VEREIN;
         Manager_Anzahl = 1;
         Manager[0].Verein = 12;

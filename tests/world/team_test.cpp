@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
+
 namespace {
 
 // A 4-4-2 on the model pitch: keeper, four defenders, four midfielders, two
@@ -38,17 +40,9 @@ class Team_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Free_Weltdaten();
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Alloc_Weltdaten());
         Init_Position_Von_X();
-        Manager_Reset();
-        Formation_Reset();
-        Spieltag_Reset();
-        Saison_Reset();
-        Lookup_Reset();
-        Leihe_Reset();
-        Requester_Reset();
-        Reset_Zufall();
         Auslaenderregel = 1;
         Spielstufe = 4;
         for (int k = 0; k < 2; k++)

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
+
 namespace {
 
 std::vector<std::string> Leere_Texte() { return std::vector<std::string>(TEXTE_ANZAHL); }
@@ -216,12 +218,12 @@ class Gebaute_Texte : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         std::ifstream f(std::string(ELF_GAMEDIR) + "/text/textd.blk", std::ios::binary);
         datei.assign(std::istreambuf_iterator<char>(f), {});
         ASSERT_FALSE(datei.empty()) << "textd.blk was not generated";
         spiel.schreibe("elfm.cfg", "3");
         spiel.schreibe("text/textd.blk", std::string(datei.begin(), datei.end()));
-        Pfade_Reset();
         ASSERT_TRUE(Dos_Open(spiel.pfad().c_str()));
         Get_Dir(Start_Verzeichnis);
         ASSERT_EQ(Init_Pfade(-1), 1);
@@ -229,9 +231,7 @@ protected:
     }
     void TearDown() override
     {
-        Reset_Texte();
-        Dos_Reset();
-        Pfade_Reset();
+        Alles_Zuruecksetzen();
     }
     static std::string T(int n) { return Get_Text(n); }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "platform/dos/dos.h"
@@ -35,14 +36,13 @@ class Texteingabe_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Maus_Test_Start();
         font = Muster_Font_Laden(dir);
         ASSERT_NE(font, nullptr);
         Arbeits_Bild = Alloc_Bild(640, 480, 16);
         Set_Font(Arbeits_Bild, font, 0, 1);
         Fill_Rect(&Screen_Bild, 0, 0, 640, 480, GRUND);
-        Textbox_Reset();
-        Texteingabe_Reset();
         Host_Set_Auto_Advance_Us(1000);
     }
     void TearDown() override
@@ -50,10 +50,8 @@ protected:
         Host_Set_Auto_Advance_Us(0);
         Arbeits_Bild = Free_Bild(Arbeits_Bild);
         Free_Font(font);
-        Font_Reset();
-        Textbox_Reset();
-        Lookup_Reset();
         Maus_Test_Ende();
+        Alles_Zuruecksetzen();
     }
 
     // Types the keys one every 10 ms, then presses a button (0: none; the

@@ -21,8 +21,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
-        Umwerben_Reset();
-        Transfermarkt_Reset();
         Init_Zufall(4711);
         Manager_Anzahl = 1;
         Spielstufe = 5;

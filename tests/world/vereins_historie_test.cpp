@@ -14,22 +14,20 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/zuruecksetzen.h"
+
 namespace {
 
 class Vereins_Historie_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Saison_Reset();
-        Karten_Reset();
-        News_Reset();
         Init_Ligen();
         Wettbewerbe_Heute = 0;
         block = static_cast<uint8_t*>(std::calloc(VEREINS_HISTORIE_VEREINE, VEREINS_HISTORIE_GROESSE));
         Vereins_Historie = block;
-        Vereins_Historie_Reset();
     }
     void TearDown() override
     {

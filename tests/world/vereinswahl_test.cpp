@@ -31,10 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = 40;
-        Vereins_Flags[40] |= F_MENSCH;
+        Ein_Mensch(40);
         for (int v = 0; v < LIGA_VEREINE_DEUTSCH; v++)
             for (int i = 0; i < 11; i++) {
                 const int s = v * 20 + i;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/zuruecksetzen.h"
 #include "business/stadion.h"
 #include "gfx/bild.h"
 #include "screens/club/menu_verein.h"
@@ -30,12 +31,7 @@ class Stadion_Ausbau_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Manager_Reset();
-        Geld_Reset();
-        Stadion_Reset();
-        Requester_Reset();
-        Stadion_Ausbau_Reset();
-        Stadion_Alterung_Reset();
+        Alles_Zuruecksetzen();
         Spielstufe = 4;
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
@@ -45,8 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        Requester_Reset();
-        Stadion_Reset();
+        Alles_Zuruecksetzen();
     }
     static uint8_t* S() { return Vereinsstadion[VEREIN]; }
     static std::string Frage() { return Requester_Aufrufe().empty() ? "" : Requester_Aufrufe().front().text; }

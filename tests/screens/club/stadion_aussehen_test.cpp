@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "business/stadion.h"
 #include "business/werbung.h"
 #include "match/spieltag.h"
@@ -29,12 +30,8 @@ class Stadion_Aussehen_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Stadion_Reset();
-        Stadion_Aussehen_Reset();
-        Trikotfarben_Reset();
-        Reset_Zufall();
         std::string block(1, '\0');
         for (int v : {MIT_STADION, OHNE_STADION, GAST}) {
             Vereinsname_Offset[v] = uint16_t(block.size());
@@ -61,10 +58,7 @@ protected:
         Hallen_Spiel = 0;
         for (int v : {MIT_STADION, GAST}) Trikotfarbe[v] = 0;
         Saison_Basistag = 0;
-        Stadion_Reset();
-        Manager_Reset();
-        Free_Weltdaten();
-        Reset_Zufall();
+        Alles_Zuruecksetzen();
     }
     static Spielrunde& Runde() { return Spielrunden[0]; }
     static uint8_t* S() { return Vereinsstadion[MIT_STADION]; }

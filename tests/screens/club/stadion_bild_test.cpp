@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
+
 namespace {
 
 // A stadium record: block A with `kap` thousand places and flags, the rest empty.
@@ -29,8 +31,7 @@ class Stadion_Bild_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Stadion_Reset();
-        Manager_Reset();
+        Alles_Zuruecksetzen();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
         Manager[0].Verein = 5;

@@ -12,18 +12,15 @@
 #include <cstring>
 #include <set>
 
+#include "app/zuruecksetzen.h"
+
 namespace {
 
 class Stadionbau_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Manager_Reset();
-        Geld_Reset();
-        Stadion_Reset();
-        Requester_Reset();
-        Reset_Zufall();
-        Stadion_Alterung_Reset();
+        Alles_Zuruecksetzen();
         Spielstufe = 4;
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;

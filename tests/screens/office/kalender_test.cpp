@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "business/trainingslager.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
@@ -50,6 +51,7 @@ class Kalender_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Maus_Test_Start();
         dir.schreibe("elfm.cfg", "3");
         dir.schreibe("tmp/.keep", "");
@@ -65,11 +67,6 @@ protected:
         const uint16_t farben[6][2] = {{41, FARBE_41}, {38, FARBE_38}, {42, FARBE_42},
                                        {43, FARBE_43}, {39, FARBE_39}, {32, FARBE_32}};
         for (auto& f : farben) Farb_Tabelle[f[0]] = f[1];
-        Buchung_Reset();
-        Kalender_Seite_Reset();
-        Freundschaftsspiele_Reset();
-        Requester_Reset();
-        Optionen_Reset();
         std::memset(Kalender, 0, sizeof Kalender);
         Manager[0] = Manager_Satz{};
         Manager[4] = Manager_Satz{};
@@ -82,16 +79,12 @@ protected:
     void TearDown() override
     {
         Host_Set_Auto_Advance_Us(0);
-        Buchung_Reset();
-        Kalender_Seite_Reset();
         Free_Bild(seite);
         Free_Bild(arbeit);
         Screen_Bild.Schrift = nullptr;
         Free_Font(font);
-        Font_Reset();
-        Start_Reset();
-        Pfade_Reset();
         Maus_Test_Ende();
+        Alles_Zuruecksetzen();
     }
     std::string Tmp(const char* name) const { return dir.pfad() + "/tmp/" + name; }
     void Oeffnen(int modus)

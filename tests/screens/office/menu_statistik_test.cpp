@@ -45,8 +45,6 @@ protected:
         ASSERT_TRUE(Alloc_Weltdaten());
         historie.assign(size_t(VEREINS_HISTORIE_VEREINE) * VEREINS_HISTORIE_GROESSE, 0);
         Vereins_Historie = historie.data();
-        Manager_Reset();
-        Karten_Alles_Reset();
         Init_Ligen();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
@@ -55,7 +53,6 @@ protected:
         Farb_Tabelle[STATISTIK_FARBE_ZELLE] = ZELLE;
         Farb_Tabelle[STATISTIK_FARBE_ZELLE_2] = ZELLE_2;
         Farb_Tabelle[STATISTIK_FARBE_BAND] = BAND;
-        Menu_Statistik_Leiste_Reset();
         std::fill(std::begin(Moeglichkeiten_Modus), std::end(Moeglichkeiten_Modus), 0);
         schirm.Auf(arbeit);
         Knopf_Masken();
@@ -63,16 +60,9 @@ protected:
     void TearDown() override
     {
         EXPECT_FALSE(schirm.Zu(arbeit)) << "the menu ended only by the guard";
-        Menu_Statistik_Reset();
-        Menu_Statistik_Leiste_Reset();
         Torjaegerliste = Torjaeger_Liste{};
-        Panel_Effekt_Reset();
-        Tabelle_Fusszeile_Reset();
-        Karten_Alles_Reset();
         Free_Weltdaten();
         Vereins_Historie = nullptr;
-        Manager_Reset();
-        Menu_Zustand_Reset();
         for (int f : {STATISTIK_FARBE_ZELLE, STATISTIK_FARBE_ZELLE_2, STATISTIK_FARBE_BAND}) Farb_Tabelle[f] = 0;
         Init_Ligen();
         Ui_Spiel::TearDown();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "match/konferenz.h"
 #include "match/spieltag.h"
 #include "screens/office/liga_tabelle.h"
@@ -41,6 +42,7 @@ class Schnellsprung_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Maus_Test_Start();
         dir.schreibe("elfm.cfg", "3");
         dir.schreibe("tmp/.keep", "");
@@ -49,10 +51,6 @@ protected:
         Get_Dir(Start_Verzeichnis);
         ASSERT_EQ(Init_Pfade(-1), 1);
         Start_Flags.PROTOKOLL = 1;
-        Optionen_Reset();
-        Menu_Zustand_Reset();
-        Menu_Spieler_Reset();
-        Vertraege_Reset();
         Hallen_Spiel = 0;
         Tabelle_Optionen.live_minute = 0;
         Konferenz_Neu = 0;
@@ -64,13 +62,8 @@ protected:
         Tabelle_Optionen.live_minute = 0;
         Hallen_Spiel = 0;
         Start_Flags.PROTOKOLL = 0;
-        Optionen_Reset();
-        Menu_Spieler_Reset();
-        Vertraege_Reset();
-        Start_Reset();
-        Pfade_Reset();
-        Dos_Reset();
         Maus_Test_Ende();
+        Alles_Zuruecksetzen();
     }
     int Zeilen(const std::string& name) const
     {

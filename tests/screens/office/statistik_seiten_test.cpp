@@ -42,7 +42,6 @@ protected:
         ASSERT_TRUE(Alloc_Weltdaten());
         historie.assign(size_t(VEREINS_HISTORIE_VEREINE) * VEREINS_HISTORIE_GROESSE, 0);
         Vereins_Historie = historie.data();
-        Manager_Reset();
         Init_Ligen();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
@@ -51,7 +50,6 @@ protected:
         for (auto& z : Titel_Historie) std::fill(std::begin(z), std::end(z), uint16_t(0xFFFF));
         std::memset(Turnier_Platzierungen, 0, sizeof Turnier_Platzierungen);
         Saison_Nummer = 0;
-        Menu_Statistik_Leiste_Reset();
         Statistik_Seite = 7;
         std::fill(std::begin(Moeglichkeiten_Modus), std::end(Moeglichkeiten_Modus), 0);
         schirm.Auf(arbeit);
@@ -60,15 +58,9 @@ protected:
     void TearDown() override
     {
         EXPECT_FALSE(schirm.Zu(arbeit));
-        Menu_Statistik_Reset();
-        Menu_Statistik_Leiste_Reset();
         Free_Weltkarte();
-        Panel_Effekt_Reset();
-        Tabelle_Fusszeile_Reset();
         Free_Weltdaten();
         Vereins_Historie = nullptr;
-        Manager_Reset();
-        Menu_Zustand_Reset();
         for (auto& z : Titel_Historie) std::fill(std::begin(z), std::end(z), uint16_t(0xFFFF));
         std::memset(Turnier_Platzierungen, 0, sizeof Turnier_Platzierungen);
         Saison_Nummer = 0;

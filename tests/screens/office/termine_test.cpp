@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "business/trainingslager.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
@@ -105,6 +106,7 @@ class Termine_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Ereignis_Welt_Start(EIGENER);
         Maus_Test_Start();
         dir.schreibe("tmp/.keep", "");
@@ -112,11 +114,9 @@ protected:
         ASSERT_NE(font, nullptr);
         Set_Font(&Screen_Bild, font, 0, 1);
         Fill_Rect(&Screen_Bild, 0, 0, 640, 480, GRUND);
-        Requester_Reset();
         Saison_Basistag = 0;
         Kalender_Cursor = HEUTE;
         Tag_Absolut = HEUTE;
-        Menu_Termine_Leiste_Reset();
         schirm.Auf(Arbeits_Bild);
         // masks of full level in place of the button pictures, so that the
         // dialog's text buttons react
@@ -132,13 +132,11 @@ protected:
         for (Bild** b : {&Menu_Zustand.text_hover_maske, &Menu_Zustand.text_auswahl_maske}) *b = Free_Bild(*b);
         EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "a loop ran until the guard ended it";
         Start_Flags.PROTOKOLL = 0;
-        Requester_Reset();
-        Kalender_Seite_Reset();
         Screen_Bild.Schrift = nullptr;
         Free_Font(font);
-        Font_Reset();
         Maus_Test_Ende();
         Ereignis_Welt_Ende();
+        Alles_Zuruecksetzen();
     }
     // An empty calendar but for league days of the 1. Kernliga.
     static void Leerer_Kalender(std::initializer_list<int> liga_tage)

@@ -47,12 +47,6 @@ protected:
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
         Init_Ligen();
-        Wettbewerb_Reset();
-        Tabelle_Reset();
-        Liga_Tabelle_Reset();
-        Tabelle_Zustand_Reset();
-        Menu_Saison_Leiste_Reset();
-        Wettbewerb_Ansicht_Reset();
         Liga_Auswahl = {};
     }
     void TearDown() override

@@ -34,11 +34,6 @@ protected:
     void SetUp() override
     {
         Spieltag_Welt::SetUp();
-        Optionen_Reset();
-        Formation_Reset();
-        Requester_Reset();
-        Menu_Setup_Reset();
-        Aufstellung_Team_Reset();
         for (int t : HINWEISE) Texte[t + TEXT_BASIS] = Text_Von(t);
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
@@ -67,9 +62,6 @@ protected:
     {
         for (int t : HINWEISE) Texte[t + TEXT_BASIS] = nullptr;
         Aufstellung_Im_Spiel = 0;
-        Aufstellung_Team_Reset();
-        Requester_Reset();
-        Formation_Reset();
         Spieltag_Welt::TearDown();
     }
 

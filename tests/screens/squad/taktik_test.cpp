@@ -43,7 +43,6 @@ protected:
     }
     void TearDown() override
     {
-        Taktik_Reset();
         EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the menu ended only by the guard";
         Free_Weltdaten();
         Ui_Spiel::TearDown();

@@ -40,12 +40,6 @@ protected:
         Ui_Spiel::SetUp();
         Knopf_Masken();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Formation_Reset();
-        Menu_Setup_Reset();
-        Aufstellung_Reset();
-        Training_Reset();
-        Requester_Reset();
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
         Manager[0].Verein = VEREIN;
@@ -59,8 +53,6 @@ protected:
     }
     void TearDown() override
     {
-        Training_Reset();
-        Aufstellung_Reset();
         EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the menu ended only by the guard";
         Free_Weltdaten();
         Ui_Spiel::TearDown();

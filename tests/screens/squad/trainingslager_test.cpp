@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/zuruecksetzen.h"
 #include "support/test_kader.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
@@ -15,15 +16,14 @@ class Trainingslager_Seite_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
         Manager_Aktuell = 0;
         Manager[0].Verein = 5;
     }
     void TearDown() override
     {
-        Free_Weltdaten();
-        Manager_Reset();
+        Alles_Zuruecksetzen();
     }
     static uint8_t* W() { return Manager[0].Trainingsstufen; }
     static int Summe() { return W()[0] + W()[1] + W()[2]; }

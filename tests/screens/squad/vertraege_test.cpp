@@ -99,7 +99,6 @@ protected:
     void TearDown() override
     {
         EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the menu ended only by the guard";
-        Vertraege_Seite_Reset();
         Free_Transfer_Puffer();
         Free_Weltdaten();
         Spielstufe = 0;
