@@ -1,7 +1,9 @@
 #include "platform/host/host.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -100,6 +102,8 @@ struct Host_State {
     std::condition_variable post_da;  // posted work wakes a sleeping poll point
     std::vector<Posted> posted;
     Schlaf_Art schlaf = SCHLAF_KURZ;
+    // under X11 an idle poll point waits on the connection itself
+    Display* x11 = nullptr;
 
     int poll_depth = 0;
     uint64_t last_poll_end = 0;
@@ -351,90 +355,101 @@ uint8_t Control_Ascii(SDL_Keycode k, Uint16 mod)
     return 0;
 }
 
+// One window event as the game sees it (several or none for some).
+void Window_Event(const SDL_Event& e)
+{
+    auto& h = H();
+    Host_Event ev;
+    switch (e.type) {
+    case SDL_QUIT:
+        ev.art = HOST_EV_QUIT;
+        h.queue.push_back(ev);
+        break;
+    case SDL_MOUSEMOTION:
+        ev.art = HOST_EV_MOUSE_MOVE;
+        ev.x = e.motion.x;
+        ev.y = e.motion.y;
+        h.queue.push_back(ev);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        int bit = e.button.button == SDL_BUTTON_LEFT     ? 1
+                  : e.button.button == SDL_BUTTON_RIGHT  ? 2
+                  : e.button.button == SDL_BUTTON_MIDDLE ? 4
+                                                         : 0;
+        if (!bit) break;
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+            h.buttons |= bit;
+        else
+            h.buttons &= ~bit;
+        ev.art = HOST_EV_MOUSE_BUTTON;
+        ev.x = e.button.x;
+        ev.y = e.button.y;
+        ev.buttons = h.buttons;
+        h.queue.push_back(ev);
+        break;
+    }
+    case SDL_KEYDOWN: {
+        uint8_t sc = Dos_Scancode(e.key.keysym.scancode);
+        Uint16 mod = e.key.keysym.mod;
+        if (Kommt_Als_Text(e.key.keysym.sym, mod)) {
+            h.pending_scancode = sc;
+            h.pending_shift = Shift_State(mod);
+            break;
+        }
+        ev.art = HOST_EV_KEY_DOWN;
+        ev.scancode = sc;
+        ev.ascii = Control_Ascii(e.key.keysym.sym, mod);
+        ev.shift = Shift_State(mod);
+        if (sc || ev.ascii) h.queue.push_back(ev);
+        break;
+    }
+    case SDL_TEXTINPUT: {
+        std::string_view t(e.text.text);
+        for (size_t pos = 0; pos < t.size();) {
+            int c = Unicode_To_Cp437(Utf8_Decode(t, pos));
+            if (c <= 0) continue;
+            Host_Event k;
+            k.art = HOST_EV_KEY_DOWN;
+            k.scancode = h.pending_scancode;
+            k.ascii = static_cast<uint8_t>(c);
+            k.shift = h.pending_shift;
+            h.queue.push_back(k);
+        }
+        h.pending_scancode = 0;
+        break;
+    }
+    case SDL_KEYUP:
+        ev.art = HOST_EV_KEY_UP;
+        ev.scancode = Dos_Scancode(e.key.keysym.scancode);
+        ev.shift = Shift_State(e.key.keysym.mod);
+        h.queue.push_back(ev);
+        break;
+    case SDL_WINDOWEVENT:
+        // a new or uncovered window surface holds nothing: all of it again
+        if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+            h.renderer && h.texture) {
+            SDL_RenderClear(h.renderer);
+            SDL_RenderCopy(h.renderer, h.texture, nullptr, nullptr);
+            SDL_RenderPresent(h.renderer);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 void Pump_Window_Events()
 {
     auto& h = H();
     if (h.backend != HOST_WINDOW || !h.window) return;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        Host_Event ev;
-        switch (e.type) {
-        case SDL_QUIT:
-            ev.art = HOST_EV_QUIT;
-            h.queue.push_back(ev);
-            break;
-        case SDL_MOUSEMOTION:
-            ev.art = HOST_EV_MOUSE_MOVE;
-            ev.x = e.motion.x;
-            ev.y = e.motion.y;
-            h.queue.push_back(ev);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            int bit = e.button.button == SDL_BUTTON_LEFT     ? 1
-                      : e.button.button == SDL_BUTTON_RIGHT  ? 2
-                      : e.button.button == SDL_BUTTON_MIDDLE ? 4
-                                                             : 0;
-            if (!bit) break;
-            if (e.type == SDL_MOUSEBUTTONDOWN)
-                h.buttons |= bit;
-            else
-                h.buttons &= ~bit;
-            ev.art = HOST_EV_MOUSE_BUTTON;
-            ev.x = e.button.x;
-            ev.y = e.button.y;
-            ev.buttons = h.buttons;
-            h.queue.push_back(ev);
-            break;
-        }
-        case SDL_KEYDOWN: {
-            uint8_t sc = Dos_Scancode(e.key.keysym.scancode);
-            Uint16 mod = e.key.keysym.mod;
-            if (Kommt_Als_Text(e.key.keysym.sym, mod)) {
-                h.pending_scancode = sc;
-                h.pending_shift = Shift_State(mod);
-                break;
-            }
-            ev.art = HOST_EV_KEY_DOWN;
-            ev.scancode = sc;
-            ev.ascii = Control_Ascii(e.key.keysym.sym, mod);
-            ev.shift = Shift_State(mod);
-            if (sc || ev.ascii) h.queue.push_back(ev);
-            break;
-        }
-        case SDL_TEXTINPUT: {
-            std::string_view t(e.text.text);
-            for (size_t pos = 0; pos < t.size();) {
-                int c = Unicode_To_Cp437(Utf8_Decode(t, pos));
-                if (c <= 0) continue;
-                Host_Event k;
-                k.art = HOST_EV_KEY_DOWN;
-                k.scancode = h.pending_scancode;
-                k.ascii = static_cast<uint8_t>(c);
-                k.shift = h.pending_shift;
-                h.queue.push_back(k);
-            }
-            h.pending_scancode = 0;
-            break;
-        }
-        case SDL_KEYUP:
-            ev.art = HOST_EV_KEY_UP;
-            ev.scancode = Dos_Scancode(e.key.keysym.scancode);
-            ev.shift = Shift_State(e.key.keysym.mod);
-            h.queue.push_back(ev);
-            break;
-        case SDL_WINDOWEVENT:
-            // a new or uncovered window surface holds nothing: all of it again
-            if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
-                h.renderer && h.texture) {
-                SDL_RenderClear(h.renderer);
-                SDL_RenderCopy(h.renderer, h.texture, nullptr, nullptr);
-                SDL_RenderPresent(h.renderer);
-            }
-            break;
-        default:
-            break;
-        }
+    // One pump per poll point, then the queue in batches: every SDL_PollEvent
+    // would ask the X server again, mostly to hear that nothing is waiting.
+    SDL_PumpEvents();
+    SDL_Event stapel[32];
+    int n = 0;
+    while ((n = SDL_PeepEvents(stapel, 32, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
+        for (int i = 0; i < n; i++) Window_Event(stapel[i]);
     }
 }
 
@@ -484,6 +499,21 @@ bool Run_Timers()
     return any;
 }
 
+// SDL's own wait pumps the connection three times around one wait, and the
+// poll point after it once more: under X11 the idle office spent most of its
+// time asking the server whether anything had come. The poll point has just
+// pumped, so a wait on the socket is all that is needed; but the present
+// after the pump waits for the server's reply, and Xlib keeps the events that
+// came before that reply in its own queue, where the socket does not show
+// them: then there is no wait.
+void Auf_X11_Warten(int ms)
+{
+    auto& h = H();
+    if (QLength(h.x11) > 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    pollfd p{ConnectionNumber(h.x11), POLLIN, 0};
+    ::poll(&p, 1, ms);
+}
+
 // A poll point with nothing to do that follows closely on the last one is a
 // screen waiting for the player: it sleeps until the next timer tick falls
 // due. Where input can wake it (SDL waits in the X11 or Wayland driver) or
@@ -512,7 +542,10 @@ void Idle_Sleep()
         // the event stays queued for the pump; posted work waits for the
         // next timer tick at most
         lock.unlock();
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+        if (h.x11)
+            Auf_X11_Warten(static_cast<int>(ms));
+        else
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
         break;
     case SCHLAF_KURZ:
         // A plain sleep: waiting on the event queue polls every millisecond on
@@ -585,6 +618,10 @@ bool Host_Open(Host_Backend backend)
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
         h.schlaf = Schlaf_Fuer_Treiber();
+        SDL_SysWMinfo wm;
+        SDL_VERSION(&wm.version);
+        if (h.schlaf == SCHLAF_TREIBER && SDL_GetWindowWMInfo(h.window, &wm) && wm.subsystem == SDL_SYSWM_X11)
+            h.x11 = wm.info.x11.display;
     }
     h.open = true;
     return true;
@@ -602,6 +639,7 @@ void Host_Close()
     h.renderer = nullptr;
     h.window = nullptr;
     h.tex_w = h.tex_h = 0;
+    h.x11 = nullptr;
     h.open = false;
 }
 
