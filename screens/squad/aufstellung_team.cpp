@@ -53,6 +53,14 @@ int Sonderstatus(int spieler) { return spieler < 0 ? 0 : int(Get_Feld(Spieler_Wo
 bool Ist_Auslaender(int spieler) { return spieler >= 0 && !Is_Land_Markiert(Get_Spieler_Land(spieler)); }
 bool Hat_Gespielt(int spieler) { return spieler >= 0 && (Spieler_Wort_B[spieler] & B_SPIELTAG_FLAG); }
 
+// A player with a knock that keeps him out of no match holds his place of the
+// eleven even without its flag. Not during a match: the knock that took him
+// off the pitch there frees his place for a player from the bench.
+bool Haelt_Elf_Platz(int spieler)
+{
+    return Sonderstatus(spieler) && !Wochen_Aus(spieler) && !Aufstellung_Im_Spiel;
+}
+
 // Places 0-10 count as a group, the bench and the stand as the other.
 bool Elf_Gruppe(int platz) { return platz < BANK_ERSTER; }
 
@@ -197,13 +205,13 @@ int Swap_Aufstellung_Slots(int a, int b, int keep)
         if (ea & KADER_ELF) raus = a, rein = b;
         else if (eb & KADER_ELF) raus = b, rein = a;
         else {
-            // a player with a special status who still holds a place of the
-            // eleven without its flag may be replaced from the bench
-            if (Elf_Gruppe(b) && Wochen_Aus(pb) && Sonderstatus(pb)) {
+            // a hurt player who still stands on a place of the eleven
+            // without its flag may be replaced from the bench
+            if (Elf_Gruppe(b) && Sonderstatus(pb) && !Haelt_Elf_Platz(pb)) {
                 if (!(ea & KADER_BANK)) return 0;
                 raus = b, rein = a, ersetzt = b;
                 eb = uint16_t(eb | KADER_ELF);
-            } else if (Elf_Gruppe(a) && Wochen_Aus(pa) && Sonderstatus(pa)) {
+            } else if (Elf_Gruppe(a) && Sonderstatus(pa) && !Haelt_Elf_Platz(pa)) {
                 if (!(eb & KADER_BANK)) return 0;
                 raus = a, rein = b, ersetzt = a;
                 ea = uint16_t(ea | KADER_ELF);
@@ -347,7 +355,7 @@ void Aufstellung_Ablegen(int a, int sx, int sy, int bewegt, int ziel_eigen, int 
     int zaehlt = 0, frei = -1;
     for (int i = 0; i < BANK_ERSTER && i < Aufstellung_Anzahl[0]; i++) {
         const int s = Spieler_Von(i);
-        if ((Eintrag(i) & KADER_ELF) || (Sonderstatus(s) && !Wochen_Aus(s))) zaehlt++;
+        if ((Eintrag(i) & KADER_ELF) || Haelt_Elf_Platz(s)) zaehlt++;
         else frei = i;
     }
     bool erlaubt = true;

@@ -299,6 +299,52 @@ TEST_F(Aufstellung_Team_Test, ASentOffPlayersPlaceStaysEmptyForTheRestOfTheMatch
     EXPECT_FALSE(Eintrag(7) & KADER_ELF) << "the sent-off player's place stays empty";
 }
 
+// A player hurt in the match leaves the pitch, his entry without flags. Whether
+// the injury keeps him out for weeks or is a knock without weeks out, a
+// bench player may take his place: dropped on him or on the grass.
+TEST_F(Aufstellung_Team_Test, AHurtPlayerTakenOffInTheMatchIsReplacedFromTheBench)
+{
+    struct Fall {
+        const char* name;
+        int wochen;
+        bool auf_ihn;  // dropped on him in the stand row, else on the grass
+    } const faelle[] = {
+        {"out for weeks, dropped on him", 2, true},
+        {"out for weeks, dropped on the grass", 2, false},
+        {"a knock, dropped on him", 0, true},
+        {"a knock, dropped on the grass", 0, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        Im_Spiel();
+        const int verletzt = Spieler(7), bank = Spieler(12);
+        Eintrag(7) &= uint16_t(~0xF000);
+        Ausfall(7, f.wochen, 4);
+        Init_TeamVars();
+        Requester_Reset();
+        Aufstellung_Ablegen(12, 250, 140, 1, f.auf_ihn ? 7 : -1, -1);
+        EXPECT_EQ(Letzter_Hinweis(), "");
+        EXPECT_EQ(Eintrag(7), uint16_t(bank | KADER_ELF)) << "the bench player took his place";
+        EXPECT_EQ(Eintrag(12), uint16_t(verletzt)) << "the hurt player has left the match squad";
+        EXPECT_EQ(Auswechslungen, 1);
+    }
+}
+
+// Before a match a player with a knock but no weeks out is fit: he counts in
+// the eleven, so a bench player dropped on the grass finds no free place.
+TEST_F(Aufstellung_Team_Test, BeforeAMatchAKnockedPlayerHoldsHisPlaceOfTheEleven)
+{
+    Ausfall(7, 0, 4);
+    Eintrag(7) &= uint16_t(~KADER_ELF);
+    Init_TeamVars();
+    const int bank = Spieler(12);
+    Aufstellung_Ablegen(12, 250, 140, 1, -1, -1);
+    EXPECT_EQ(Spieler(12), bank);
+    EXPECT_EQ(Eintrag(12) & KADER_BANK, KADER_BANK);
+}
+
 TEST_F(Aufstellung_Team_Test, IndoorsADropNearATeamMatePairsThem)
 {
     Hallen_Spiel = 1;
