@@ -22,7 +22,6 @@
 #include "presentation/spielbericht.h"
 #include "presentation/teamkabine.h"
 #include "scene3d/szene_einstieg.h"
-#include "screens/club/stadion_aussehen.h"
 #include "screens/office/schnellsprung.h"
 #include "system/eingabe.h"
 #include "system/einstellungen.h"
