@@ -101,7 +101,7 @@ void Sperren(int spieler, uint16_t eintrag, int klasse)
         }
     } else if (klasse == 0 && (eintrag & KADER_GEBUCHT)) {
         const uint32_t gelb = Get_Feld(c, C_GELB);
-        if (gelb > 4 && gelb % 5 == 0) b = Put_Feld(b, B_SPERRE, 1);
+        if (gelb > 4 && gelb % 5 == 0) Put_Sperre(spieler, 1, b & B_SPERRE_HALTEN);
     }
 }
 
@@ -123,7 +123,7 @@ void Liga_Karten_Zurueck(int spieler, int klasse, bool fit)
     }
     c = Put_Feld(c, C_GELB, Get_Feld(t, T_GELB_LIGA));
     c = Put_Feld(c, C_ROT, Get_Feld(t, T_ROT_LIGA));
-    if (fit) b = Put_Feld(b, B_SPERRE, Get_Feld(b, B_SPERRE_LIGA));
+    if (fit) Put_Sperre(spieler, Get_Feld(b, B_SPERRE_LIGA), b & B_SPERRE_HALTEN);
 }
 
 void Verein_Pflege(const Spielrunde* r, int verein)
@@ -150,7 +150,8 @@ void Verein_Pflege(const Spielrunde* r, int verein)
         }
         if (Spieler_Wort_B[spieler] & B_SPIELTAG_FLAG)
             Add_Spieler_Statistik(r->Art, i, STATISTIK_VEREIN, verein, STATISTIK_EINSATZ, 90);
-        const bool fit = Get_Feld(Spieler_Wort_A[spieler], A_STATUS) == 0;
+        // a player with a knock played like a fit one and keeps his books
+        const bool fit = Is_Karten_Fit(spieler);
         if (fit && klasse != KEINE_KLASSE) Sperren(spieler, eintrag, klasse);
         if (fit) eintrag &= uint16_t(~KADER_FLAGS_AUFSTELLUNG);
         if (klasse != 0) Liga_Karten_Zurueck(spieler, klasse, fit);

@@ -58,7 +58,6 @@ namespace {
 
 constexpr uint16_t KADER_GEBUCHT = 0x1000;        // booked in this match
 constexpr uint16_t KADER_IM_SPIEL = 0xF000;       // bits 12-15 of a player in the match squad
-constexpr uint32_t SPERRE_HALTEN = 16;            // the ban of this match outlasts its own post-match step
 constexpr int GELB_MAX = 15;
 constexpr int ROT_MAX = 7;
 constexpr int TEXT_VORFALL = 78;                  // 78 yellow, 79 red, 80 injury, 81 yellow-red
@@ -188,7 +187,7 @@ int Calc_Spiel_Vorfall(int platz, int aus_szene, int e)
     if (art == ROT || art == GELB_ROT) {
         karten = Karten_Plus(karten, KARTE_ROT);
         if (r->Rot < UINT32_MAX) r->Rot++;
-        wort_b = Put_Feld(wort_b, B_AUSFALL, uint32_t(sperre) + SPERRE_HALTEN);
+        Put_Sperre(spieler, uint32_t(sperre), true);
         Vereins_Zustand[c] |= 1;
         wort_c = Put_Feld(wort_c, C_ROT, std::min<uint32_t>(Get_Feld(wort_c, C_ROT) + 1, ROT_MAX));
         if (mit_manager && m < MANAGER_MENSCHEN) Platzverweis_Spieler[m] = spieler + 1;

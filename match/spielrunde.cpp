@@ -120,8 +120,9 @@ Spielrunde* Neue_Spielrunde()
 }
 
 // The clubs of a record are prepared for the day: the side in the state
-// word, the squad's day marks, each fit player's cards for the record's card
-// class and the match squad. A loaded game's players carry the day's cards
+// word, the squad's day marks, every player's cards for the record's card
+// class (the match's end puts every player's league cards back) and the
+// match squad. A loaded game's players carry the day's cards
 // already: putting them in again would park the class's count as the league's.
 void Vereine_Vorbereiten(Spielrunde* r, bool neu)
 {
@@ -138,7 +139,7 @@ void Vereine_Vorbereiten(Spielrunde* r, bool neu)
         for (int i = erster; i < erster + anzahl; i++) {
             Kader_Tabelle[i] &= uint16_t(~KADER_FLAGS_AUFSTELLUNG);
             const int spieler = Kader_Tabelle[i] & KADER_SPIELER_MASKE;
-            if (spieler >= SPIELER_ANZAHL || Get_Feld(Spieler_Wort_A[spieler], A_STATUS) != 0) continue;
+            if (spieler >= SPIELER_ANZAHL) continue;
             if (Set_Karten_Heute(spieler, klasse) != 0) Kader_Tabelle[i] &= uint16_t(~(KADER_FLAGS_AUFSTELLUNG | KADER_BANK | KADER_ELF));
         }
         Make_Aufstellung(verein, AUFSTELLUNG_VOLL);
@@ -162,9 +163,24 @@ int Get_Karten_Klasse(int art)
     return art >= 0 && art < 20 ? klasse[art] : -1;
 }
 
+bool Is_Karten_Fit(int spieler)
+{
+    if (spieler < 0 || spieler >= SPIELER_ANZAHL) return false;
+    return Get_Feld(Spieler_Wort_A[spieler], A_STATUS) == 0 || Get_Feld(Spieler_Wort_B[spieler], B_AUSFALL) == 0;
+}
+
+void Put_Sperre(int spieler, uint32_t sperre, bool halten)
+{
+    if (spieler < 0 || spieler >= SPIELER_ANZAHL) return;
+    const uint32_t feld = std::min<uint32_t>(sperre, 0xF) | (halten ? 0x10u : 0u);
+    Spieler_Wort_B[spieler] = Put_Feld(Spieler_Wort_B[spieler], B_AUSFALL, feld);
+    if (feld != 0) Spieler_Wort_A[spieler] = Put_Feld(Spieler_Wort_A[spieler], A_STATUS, 0);
+}
+
 int Set_Karten_Heute(int spieler, int klasse)
 {
     if (spieler < 0 || spieler >= SPIELER_ANZAHL) return 0;
+    const bool fit = Is_Karten_Fit(spieler);
     uint32_t b = Spieler_Wort_B[spieler];
     uint32_t c = Spieler_Wort_C[spieler];
     uint16_t t = Spieler_Trikot[spieler];
@@ -188,14 +204,18 @@ int Set_Karten_Heute(int spieler, int klasse)
     } else {
         sperre = (b >> 16) & 0xF;
     }
-    // the league ban is kept in bits 13-15 while the day's ban stands in 16-20
-    const uint32_t liga_sperre = (b >> 16) & 7;
-    b &= ~(0xFu << 12);
-    b |= liga_sperre << 13;
-    b = Put_Feld(b, B_AUSFALL, sperre);
-    Spieler_Wort_B[spieler] = b;
     Spieler_Wort_C[spieler] = c;
     Spieler_Trikot[spieler] = t;
+    // an injured player's field holds his weeks out: no ban to park or set
+    if (!fit) return 0;
+    // the league ban is kept in bits 13-15 while the day's ban stands in
+    // 16-20; the rules ban for 7 matches at most, a longer one (damaged data)
+    // is kept as 7 rather than wrapped round
+    const uint32_t liga_sperre = std::min<uint32_t>((b >> 16) & 0xF, 7);
+    b &= ~(0xFu << 12);
+    b |= liga_sperre << 13;
+    Spieler_Wort_B[spieler] = b;
+    Put_Sperre(spieler, sperre, false);
     return int(sperre);
 }
 

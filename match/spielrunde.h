@@ -140,14 +140,25 @@ int Get_Schiedsrichter(int flag);
 // national, 4 booked friendlies, -1 none.
 int Get_Karten_Klasse(int art);
 
+// Word B bits 16-20 hold a player's weeks out while his injury code (word A
+// bits 27-31) is set, else his ban. A knock, an injury code without weeks
+// out, keeps him out of no match: he plays, and his cards and bans are kept
+// like a fit player's. True for a fit player and for one with a knock.
+bool Is_Karten_Fit(int spieler);
+// Writes a ban into that field: the matches in bits 16-19, the hold flag in
+// bit 20. A ban ends a knock: with the code left set the ban would be
+// counted down as weeks of injury.
+void Put_Sperre(int spieler, uint32_t sperre, bool halten);
+
 // The shirt word keeps a player's league cards while he plays another
 // competition: bits 5-8 the yellow, bits 9-11 the red cards.
 constexpr uint16_t TRIKOT_LIGA_KARTEN = 0x0FE0;
-// The day's cards of a fit player for a match of card class `klasse` (-1
-// none): the league's cards and ban are parked (shirt word, word B bits
-// 13-15), the class's own yellow count is put in its place, and the ban for
-// today's match stands in word B bits 16-20: the league ban for the league,
-// 1 for a class count of 2 or more. Returns that ban.
+// The day's cards of a player for a match of card class `klasse` (-1 none):
+// the league's cards are parked in the shirt word and the class's own yellow
+// count is put in their place. For a fit or knocked player the league ban is
+// parked as well (word B bits 13-15) and the ban for today's match stands in
+// word B bits 16-20: the league ban for the league, 1 for a class count of 2
+// or more. Returns that ban; an injured player keeps his weeks out (0).
 int Set_Karten_Heute(int spieler, int klasse);
 
 // The day buffers of a record from kick-off: counters, decided mask, final

@@ -142,6 +142,22 @@ TEST_F(Spielerpflege_Test, TheFifthYellowCardBansForTheNextLeagueMatch)
     EXPECT_EQ(Get_Feld(Spieler_Wort_B[SPIELER], SPERRE), 0u);
 }
 
+// A knock (an injury code without weeks out) does not keep a player out of
+// the match; his fifth yellow card bans him like anybody else, and the ban
+// ends the knock: the field now counts matches, not weeks.
+TEST_F(Spielerpflege_Test, AKnockedPlayersFifthYellowBansHimAndEndsTheKnock)
+{
+    const int platz = 24 * VEREIN;
+    Spieler_Wort_A[SPIELER] = Put_Feld(Spieler_Wort_A[SPIELER], A_STATUS, 3);
+    Spieler_Wort_C[SPIELER] = Put_Feld(Spieler_Wort_C[SPIELER], C_GELB, 5);
+    Kader_Tabelle[platz] = uint16_t(SPIELER | GEBUCHT);
+    Spieltag_Spielerpflege(&Runde(0), 0);
+    EXPECT_EQ(Get_Feld(Spieler_Wort_B[SPIELER], SPERRE), 1u);
+    EXPECT_EQ(Get_Feld(Spieler_Wort_A[SPIELER], A_STATUS), 0u);
+    Spieltag_Spielerpflege(&Runde(0), 0);
+    EXPECT_EQ(Get_Feld(Spieler_Wort_B[SPIELER], SPERRE), 0u) << "served at the next league match";
+}
+
 TEST_F(Spielerpflege_Test, AfterACupMatchTheLeagueCardsAreBack)
 {
     // the day's set-up before the match saved the league's cards and ban

@@ -111,6 +111,29 @@ TEST_F(Karten_Test, ASecondYellowIsAYellowRedCardWithAOneMatchBan)
     EXPECT_TRUE(gesehen);
 }
 
+// A player who plays with a knock (injury code, no weeks out) and is sent
+// off is banned like anybody: the knock ends, so that the ban is served in
+// matches and not counted down as weeks of injury.
+TEST_F(Karten_Test, ASendingOffEndsAKnock)
+{
+    constexpr int PLATZ = 4;
+    const int s = Spieler(VEREIN, PLATZ);
+    bool gesehen = false;
+    for (uint32_t saat = 1; saat < 200 && !gesehen; saat++) {
+        Neu();
+        Spieler_Wort_A[s] = Put_Feld(Spieler_Wort_A[s], A_STATUS, 3);
+        Saat(saat);
+        const int v = Naechster_Vorfall(PLATZ, 1);
+        if (v != VORFALL_ROT && !(v == VORFALL_GELB && Naechster_Vorfall(PLATZ, 1) == VORFALL_GELB_ROT)) continue;
+        gesehen = true;
+        const uint32_t feld = Get_Feld(Spieler_Wort_B[s], B_AUSFALL);
+        EXPECT_TRUE(feld & 16) << "the hold flag";
+        EXPECT_GE(feld & 15, 1u);
+        EXPECT_EQ(Get_Feld(Spieler_Wort_A[s], A_STATUS), 0u);
+    }
+    EXPECT_TRUE(gesehen);
+}
+
 TEST_F(Karten_Test, AFirstYellowCountsUpToFifteen)
 {
     struct Fall {

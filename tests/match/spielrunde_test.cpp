@@ -163,19 +163,35 @@ TEST(Spielrunden, EachKindOfDayBuildsItsRecords)
     }
 }
 
+// A league club at home in the German cup's first round, on a day before
+// it; -1 when there is none.
+int Pokal_Heimverein()
+{
+    Kalender_Cursor = 30;
+    const Wettbewerb_Runde* pokal = Find_Runde(WB_DFB_POKAL, 0);
+    if (!pokal) return -1;
+    for (int p = 0; p < 32; p++)
+        if (pokal->Vereine[2 * p] < LIGA_VEREINE) return pokal->Vereine[2 * p];
+    return -1;
+}
+
+// Whether the player is in his club's match squad (eleven or bench).
+bool Im_Kader(int verein, int spieler)
+{
+    int erster, anzahl;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    for (int i = erster; i < erster + anzahl; i++)
+        if ((Kader_Tabelle[i] & KADER_SPIELER_MASKE) == spieler) return (Kader_Tabelle[i] & (KADER_ELF | KADER_BANK)) != 0;
+    return false;
+}
+
 // A player's cup cards and his league cards are kept apart: the cup ban does
 // not follow him into the league, nor the league ban into the cup.
 TEST(Spielrunden, CupAndLeagueCardsAndBansStayApart)
 {
     Spiel_Lauf lauf(Spiel_Vorgabe{});
-    Kalender_Cursor = 30;
-    Wettbewerb_Runde* pokal = Find_Runde(WB_DFB_POKAL, 0);
-    ASSERT_TRUE(pokal);
-    // a league club at home in the cup's first round
-    int p = 0;
-    while (p < 32 && pokal->Vereine[2 * p] >= LIGA_VEREINE) p++;
-    ASSERT_LT(p, 32);
-    const int verein = pokal->Vereine[2 * p];
+    const int verein = Pokal_Heimverein();
+    ASSERT_GE(verein, 0);
     int erster, anzahl;
     Get_Kader_Bereich(verein, &erster, &anzahl);
     const int gesperrt = Kader_Tabelle[erster + 1] & KADER_SPIELER_MASKE;     // two cup yellows
@@ -188,11 +204,7 @@ TEST(Spielrunden, CupAndLeagueCardsAndBansStayApart)
     Spieler_Wort_B[gesperrt] |= 2u << 8;
     Spieler_Wort_B[liga_sperre] = Put_Feld(Spieler_Wort_B[liga_sperre], B_AUSFALL, 1);
     auto sperre = [](int s) { return Get_Feld(Spieler_Wort_B[s], B_AUSFALL); };
-    auto im_kader = [&](int s) {
-        for (int i = erster; i < erster + anzahl; i++)
-            if ((Kader_Tabelle[i] & KADER_SPIELER_MASKE) == s) return (Kader_Tabelle[i] & (KADER_ELF | KADER_BANK)) != 0;
-        return false;
-    };
+    auto im_kader = [&](int s) { return Im_Kader(verein, s); };
     int16_t gegner[4];
     uint8_t status[4];
 
@@ -231,6 +243,63 @@ TEST(Spielrunden, CupAndLeagueCardsAndBansStayApart)
     EXPECT_EQ(sperre(gesperrt), 0u);
     EXPECT_EQ(sperre(liga_sperre), 0u) << "the league ban is served in the league";
     EXPECT_EQ((Spieler_Wort_B[gesperrt] >> 8) & 3, 1u) << "the cup count waits for the next cup match";
+}
+
+// The weeks-out field of word B holds either the weeks of an injury or a ban.
+// The cup's set-up parks the league ban and puts the cup ban in its place,
+// leaves an injured player's weeks alone, and treats a player with a knock
+// (injury code, no weeks out), who plays, like a fit one. After the match
+// everybody has his league cards and ban back.
+TEST(Spielrunden, TheCupsSetUpKeepsEveryPlayersWeeksBansAndCards)
+{
+    Spiel_Lauf lauf(Spiel_Vorgabe{});
+    const int verein = Pokal_Heimverein();
+    ASSERT_GE(verein, 0);
+    int erster, anzahl;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    struct Fall {
+        const char* name;
+        uint32_t status, feld;   // injury code; weeks out or ban with the hold flag
+        uint32_t pokal;          // his cup count
+        uint32_t pokal_feld;     // the field for the cup match
+        bool spielt;
+        uint32_t danach_status, danach_feld;
+    } const faelle[] = {
+        {"fit, banned 7 league matches after a red card", 0, 7 + 16, 0, 0, true, 0, 7},
+        {"fit, two cup yellows", 0, 0, 2, 1, false, 0, 0},
+        {"injured for 3 weeks", 5, 3, 0, 3, false, 5, 3},
+        {"a knock", 2, 0, 0, 0, true, 2, 0},
+        {"a knock and two cup yellows", 2, 0, 2, 1, false, 0, 0},
+    };
+    constexpr int N = sizeof faelle / sizeof faelle[0];
+    int spieler[N];
+    for (int k = 0; k < N; k++) {
+        const Fall& f = faelle[k];
+        const int s = spieler[k] = Kader_Tabelle[erster + 1 + k] & KADER_SPIELER_MASKE;
+        Spieler_Wort_A[s] = Put_Feld(Spieler_Wort_A[s], A_STATUS, f.status);
+        Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s] & ~(0xFu << 8), B_AUSFALL, f.feld) | f.pokal << 8;
+        Spieler_Wort_C[s] = Put_Feld(Put_Feld(Spieler_Wort_C[s], C_GELB, 4), C_ROT, 1);
+        Spieler_Trikot[s] &= uint16_t(~TRIKOT_LIGA_KARTEN);  // nothing parked from an earlier day
+    }
+    auto im_kader = [&](int s) { return Im_Kader(verein, s); };
+    int16_t gegner[4];
+    uint8_t status[4];
+    Wettbewerbe_Heute = 1u << (WB_DFB_POKAL + 5);
+    Init_Spiele_Heute(gegner, status, 1);
+    for (int k = 0; k < N; k++) {
+        SCOPED_TRACE(faelle[k].name);
+        EXPECT_EQ(Get_Feld(Spieler_Wort_B[spieler[k]], B_AUSFALL), faelle[k].pokal_feld);
+        EXPECT_EQ(im_kader(spieler[k]), faelle[k].spielt);
+    }
+    Spielstart();
+    for (int k = 0; k < N; k++) {
+        SCOPED_TRACE(faelle[k].name);
+        const int s = spieler[k];
+        EXPECT_EQ(Get_Feld(Spieler_Wort_A[s], A_STATUS), faelle[k].danach_status);
+        EXPECT_EQ(Get_Feld(Spieler_Wort_B[s], B_AUSFALL) & 0xF, faelle[k].danach_feld);
+        EXPECT_EQ(Get_Feld(Spieler_Wort_C[s], C_GELB), 4u) << "the league's yellow cards";
+        EXPECT_EQ(Get_Feld(Spieler_Wort_C[s], C_ROT), 1u) << "the league's red cards";
+    }
 }
 
 // The day's cards of a fit player by card class: the class's count replaces

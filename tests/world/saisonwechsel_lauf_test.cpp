@@ -154,12 +154,15 @@ struct Saisonwechsel_Pruefung {
 // The manager's squad over the seasons: the games of each class count anew
 // from every season start (the team window's "Li.S." and "Eu.S."), while a
 // player's games at the club go on; and one player, whatever his games, can be
-// offered on the market in each season.
+// offered on the market in each season. A manager his board dismisses takes
+// over another club with none of his players: one of the new squad is
+// offered from then on.
 struct Kader_Pruefung {
     int spieler = -1;           // the player offered each season
     int angeboten = 0;          // seasons he was listed in
     int liga_spiele_max = 0;    // the most league games of a place in the season
     uint16_t spiele_vorher = 0; // his games at the club when last offered
+    std::set<int> kader;        // the manager's players on the last match day
 
     static int Index(int s)
     {
@@ -173,6 +176,23 @@ struct Kader_Pruefung {
     void Tag()
     {
         for (const Kaderplatz& k : Kaderplatz_Tabelle[0]) liga_spiele_max = std::max<int>(liga_spiele_max, k.Spiele_Klasse[0]);
+        kader = Spieler_Des_Managers();
+    }
+    static std::set<int> Spieler_Des_Managers()
+    {
+        std::set<int> s;
+        int erster, anzahl;
+        Get_Kader_Bereich(Manager[0].Verein, &erster, &anzahl);
+        for (int i = 0; i < anzahl; i++)
+            if ((Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE) < SPIELER_ANZAHL)
+                s.insert(Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE);
+        return s;
+    }
+    // Whether the manager now leads another club: none of his players is his.
+    bool Anderer_Verein() const
+    {
+        const std::set<int> jetzt = Spieler_Des_Managers();
+        return !kader.empty() && std::none_of(kader.begin(), kader.end(), [&](int s) { return jetzt.count(s) > 0; });
     }
     // The first match day of a season: the counters start at 0, and the
     // player is listed (and taken off again, so that he stays).
@@ -186,7 +206,9 @@ struct Kader_Pruefung {
         liga_spiele_max = 0;
         int erster, anzahl;
         Get_Kader_Bereich(Manager[0].Verein, &erster, &anzahl);
-        if (spieler < 0) {
+        const bool neu = spieler < 0 || Anderer_Verein();
+        if (neu) {
+            spieler = -1;
             // the player with the longest contract, who stays for the three seasons
             int laengster = -1;
             for (int i = 0; i < std::min(anzahl, int(KADERPLATZ_PLAETZE)); i++) {
@@ -199,7 +221,7 @@ struct Kader_Pruefung {
         const int i = Index(spieler);
         ASSERT_GE(i, 0) << "player " << spieler << " left the club";
         const Kaderplatz& k = Kaderplatz_Tabelle[0][i];
-        if (!erste) {
+        if (!neu) {
             EXPECT_GT(k.Spiele, spiele_vorher) << "he played in the season";
         }
         spiele_vorher = k.Spiele;
