@@ -246,7 +246,8 @@ TEST(Spielrunden, CupAndLeagueCardsAndBansStayApart)
 }
 
 // The weeks-out field of word B holds either the weeks of an injury or a ban.
-// The cup's set-up parks the league ban and puts the cup ban in its place,
+// The cup's set-up parks the league ban (three bits: a longer ban than the
+// rules' 7 matches is kept as 7) and puts the cup ban in its place,
 // leaves an injured player's weeks alone, and treats a player with a knock
 // (injury code, no weeks out), who plays, like a fit one. After the match
 // everybody has his league cards and ban back.
@@ -266,6 +267,7 @@ TEST(Spielrunden, TheCupsSetUpKeepsEveryPlayersWeeksBansAndCards)
         uint32_t danach_status, danach_feld;
     } const faelle[] = {
         {"fit, banned 7 league matches after a red card", 0, 7 + 16, 0, 0, true, 0, 7},
+        {"fit, a ban of 9 from damaged data", 0, 9, 0, 0, true, 0, 7},
         {"fit, two cup yellows", 0, 0, 2, 1, false, 0, 0},
         {"injured for 3 weeks", 5, 3, 0, 3, false, 5, 3},
         {"a knock", 2, 0, 0, 0, true, 2, 0},
