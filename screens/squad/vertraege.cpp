@@ -422,7 +422,7 @@ void Get_Tabelle_Vertrage(Bild* arbeit, Bild* hintergrund)
     // page shown before left its own texts there
     std::string datum, club;
     Calc_Datum(Tag_Absolut, &datum, true);
-    if (verein >= 0) Get_Vereinsname(club, verein | NAME_NEU);
+    if (verein >= 0 && Vereinsname_Offset) Get_Vereinsname(club, verein | NAME_NEU);
     Copy_String(datum.c_str(), club.c_str());
     Zeichnen(hintergrund, true);
     Show_StdPointer();
