@@ -29,7 +29,6 @@ constexpr int ZELLE_BR = 7, ZELLE_HO = 10, ZELLEN_ZEILE = 32;
 constexpr int PFEIL_BR = 14, PFEIL_HO = 4;
 constexpr int TITELLEISTE_HO = 30;
 constexpr int TEXT_ABBRUCH = 1102;
-constexpr uint16_t PUNKT_FARBE = 0x51CA;
 
 constexpr Rechner_Rechteck TASTEN[RECHNER_TASTEN] = {
     {5, 97, 32, 20},   {37, 97, 32, 20},  {69, 97, 32, 20},   {5, 117, 32, 20},  {37, 117, 32, 20},
@@ -89,8 +88,11 @@ void Zahl_Feld(Bild* fenster, int feld, int64_t wert)
         Draw_Rechner_Feld(fenster, feld, Get_Text(TEXT_ABBRUCH));
         return;
     }
+    // printed as money is, with thousands points in cells of their own: a
+    // one-pixel mark under the digits merged with the foot of a "2" or a "1"
+    // ("3.520000"); "99.999.999" still fits the field's twelve cells
     char text[ZAHL_PUFFER] = "";
-    Zahl_Text(text, static_cast<int32_t>(wert), 0x41);
+    Zahl_Text(text, static_cast<int32_t>(wert), 0x01);
     Draw_Rechner_Feld(fenster, feld, text);
 }
 
@@ -225,8 +227,6 @@ void Draw_Rechner_Feld(Bild* fenster, int feld, const char* text)
     }
     Draw_Text_Sheet(sheet, ZELLE_BR, ZELLE_HO, ZELLEN_ZEILE, 0, 0, fenster, text, r.x + FELD_BR - ZELLE_BR * laenge,
                     r.y + 1);
-    if (laenge > 3) Write_Pixel(fenster, r.x + 83 - 21, r.y + 10, PUNKT_FARBE);
-    if (laenge > 6) Write_Pixel(fenster, r.x + 83 - 42, r.y + 10, PUNKT_FARBE);
 }
 
 void Drag_Rechner(Bild* hintergrund, Bild* fenster, int x, int y, int32_t* neu_x, int32_t* neu_y)

@@ -48,8 +48,9 @@ int Load_Rechner_Felder();
 void Free_Rechner_Felder();
 int Load_Rechner_Tasten();
 void Free_Rechner_Tasten();
-// A field: with a text its background and the text (title left, numbers right
-// with thousands dots); without, only its left 14 x 11 and the hover mark.
+// A field: with a text its background and the text (title left, numbers
+// right, given with their thousands points); without, only its left 14 x 11
+// and the hover mark.
 void Draw_Rechner_Feld(Bild* fenster, int feld, const char* text);
 // Moves the window while the left button is held; the new corner goes out.
 void Drag_Rechner(Bild* hintergrund, Bild* fenster, int x, int y, int32_t* neu_x, int32_t* neu_y);

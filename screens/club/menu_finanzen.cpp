@@ -76,7 +76,9 @@ void Show_Finanzen_Seite(Bild* arbeit, FButton* leiste, int seite)
     if (seite == SEITE_FESTGELD) Draw_Festgeld_Knoepfe(arbeit);
     if (seite == SEITE_IMMOBILIEN) Draw_Immobilien_Knoepfe(arbeit);
     const std::string verein = Vereinsname();
-    if (seite == SEITE_FESTGELD || seite >= SEITE_KREDIT) Copy_String("", verein.c_str());
+    // every page, the shares and the property page too: their footers would
+    // keep what the page shown before left there
+    Copy_String("", verein.c_str());
     if (arbeit && Helv11) {
         Set_Font(arbeit, Helv11, 0, 1);
         Draw_Text(arbeit, verein.c_str(), 520, 3, 0xFFFF);

@@ -72,7 +72,9 @@ constexpr Widget_Vorgabe STANDARD[] = {
     {220, 172, 356, 50, 1, 7, 1},   // next match
     {150, 368, 356, 118, 1, 8, 1},  // last results
     {64, 246, 152, 124, 1, 9, 1},   // opponent's season curve
-    {276, 40, 152, 124, 1, 10, 1},  // own season curve
+    // the own curve stands left of where it could: its frame would lie over
+    // the top of the club's information line beside the manager's face
+    {252, 40, 152, 124, 1, 10, 1},  // own season curve
     {68, 120, 164, 126, 1, 11, 1},  // account box
     {218, 226, 356, 50, 1, 12, 1},  // previous meetings
     {218, 226, DESKTOP_IMAGE_BR, DESKTOP_IMAGE_HO, 1, 12, 1},  // club-image gauge

@@ -257,7 +257,10 @@ int Handle_Torschuetzen_Option(int b)
 
 void Handle_Torschuetzen_Seite(Bild*& arbeit, Bild* hintergrund)
 {
-    int neu = Handle_Torschuetzen_Option(Handle_TextButtons(hintergrund, Torschuetzen_Optionen, 5, 0, 0));
+    // the glow comes off onto the work picture, which holds the buttons: the
+    // bare background would wipe the button left behind and the end of its
+    // neighbour's label that reaches into its glow
+    int neu = Handle_Torschuetzen_Option(Handle_TextButtons(arbeit, Torschuetzen_Optionen, 5, 0, 0));
     const int b = Handle_TextButtons(arbeit, Torschuetzen_Knoepfe, TORSCHUETZEN_KNOEPFE, 0, 0);
     if (b >= 0 && b < 4) {
         Choose_Torszene(Torschuetzen_Erster + b);

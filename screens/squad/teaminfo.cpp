@@ -370,7 +370,11 @@ void Draw_Daten_Zeile(Bild* text, int zeile, int seite, int y)
     if (e & (KADER_ELF | KADER_BANK))
         std::snprintf(nr, sizeof nr, "%u", unsigned(Get_Feld(Spieler_Trikot[s], T_NUMMER)) + 1);
     const std::string name = Get_Pool_Name(Spielername_Pool, Spielername_Pool_Groesse, Spielername_Offset[s]);
-    const uint32_t farben[10] = {TEXT_FARBE, uint32_t(Daten_Liste.status_farbe[zeile])};
+    // a status colour that sinks into the row's plate (the bench on the
+    // defence's mauve) gives way to the printer's own colour
+    const uint16_t status = Lesbare_Farbe(uint16_t(Daten_Liste.status_farbe[zeile]),
+                                          uint16_t(Daten_Liste.name_farbe[zeile]), TEXT_FARBE);
+    const uint32_t farben[10] = {TEXT_FARBE, status};
     char zeile_text[400];
     if (seite == 0) {
         std::snprintf(zeile_text, sizeof zeile_text,

@@ -38,9 +38,11 @@
 #include "ui/spieler_icons.h"
 #include "ui/textbutton.h"
 #include "ui/warnlampen.h"
+#include "world/datum.h"
 #include "world/geld.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/saison.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 
@@ -416,6 +418,12 @@ void Get_Tabelle_Vertrage(Bild* arbeit, Bild* hintergrund)
     Vertraege_Regler.Max_Y = int16_t(Letzte_Erste_Zeile());
     s.regler_folgen = true;
     s.hover = -1;
+    // the footer names today and the club, as the market beside it does; the
+    // page shown before left its own texts there
+    std::string datum, club;
+    Calc_Datum(Tag_Absolut, &datum, true);
+    if (verein >= 0 && Vereinsname_Offset) Get_Vereinsname(club, verein | NAME_NEU);
+    Copy_String(datum.c_str(), club.c_str());
     Zeichnen(hintergrund, true);
     Show_StdPointer();
 }

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "ui/rechner.h"
@@ -104,6 +108,41 @@ TEST_F(Rechner_Test, CancelAndTheRightButtonGiveMinusOne)
     EXPECT_EQ(Show_Rechner("Betrag", 0, 1000, 100, 1, 100, 50), -1);
     Ui_Spiel_Klick(20, 20, 2);
     EXPECT_EQ(Show_Rechner("Betrag", 0, 1000, 100, 1, 100, 50), -1);
+}
+
+// A fee of millions reads as money does: "3.520.000", its points standing
+// apart in cells of their own. A one-pixel mark under the digits merged with
+// the foot of a "2" and read "3.520000".
+TEST_F(Rechner_Test, TheDisplayPrintsThousandsPointsBetweenTheDigitGroups)
+{
+    static std::vector<uint16_t> feld;
+    feld.clear();
+    const int zeit = Host_Timer_Add(150000, [](void*) {
+        if (!feld.empty()) return;
+        const Rechner_Rechteck r = Rechner_Feld_Rechteck(9);
+        for (int y = 0; y < r.h; y++)
+            for (int x = 0; x < r.w; x++) feld.push_back(Screen(Rechner_X + r.x + x, Rechner_Y + r.y + y));
+    }, nullptr);
+    Ui_Spiel_Klick(20, 20, 2, Host_Time_Us() + 300000);
+    EXPECT_EQ(Show_Rechner("Abl\x94se", 0, 99999999, 1000000, 1, 1000000, 3520000), -1);
+    Host_Timer_Remove(zeit);
+    const Rechner_Rechteck r = Rechner_Feld_Rechteck(9);
+    ASSERT_EQ(feld.size(), size_t(r.w * r.h));
+    const uint16_t grund = feld[size_t(5 * r.w + 1)];
+    // each 7-pixel cell from the right: '#' a digit, '.' a point (ink only in
+    // its lowest rows), ' ' empty
+    std::string zellen;
+    for (int k = 1; k <= 11; k++) {
+        int oben = r.h, unten = -1;
+        for (int y = 0; y < r.h; y++)
+            for (int x = r.w - 7 * k; x < r.w - 7 * k + 7; x++)
+                if (feld[size_t(y * r.w + x)] != grund) {
+                    oben = std::min(oben, y);
+                    unten = std::max(unten, y);
+                }
+        zellen.insert(zellen.begin(), unten < 0 ? ' ' : unten - oben < 3 ? '.' : '#');
+    }
+    EXPECT_EQ(zellen, "  #.###.###");
 }
 
 TEST_F(Rechner_Test, TheTitleBarDragsTheWindowExceptInLowMemoryMode)

@@ -315,6 +315,7 @@ TEST_F(Gebaute_Texte, TextsFitTheirPlaces)
         {"calculator display", 1102, 1102, 12},
         {"requester title", 649, 649, 31},
         {"position column", 473, 476, 3},
+        {"shares page's name column (14 cells of 6 pixels)", 166, 177, 14},
         {"months of the desk's date sheet (four cells)", 247, 258, 4},
         {"indoor tournament name, saved in 36 bytes", 434, 434, 35},
         {"indoor tournament name", 1027, 1027, 35},

@@ -174,20 +174,31 @@ TEST_F(Aktien_Test, TheChartOfFlatPricesSpansFiftyAroundThem)
     Free_Bild(kurve);
 }
 
-// A row's name ends before the "Kurs" column: a longer one keeps its longest
-// word, not its first fourteen characters.
+// A row's name ends before the "Kurs" column: the companies of the data set
+// fit whole; a longer name keeps its longest word, not its first fourteen
+// characters.
 TEST_F(Aktien_Test, ACompanyNameTooLongForItsColumnKeepsItsLongestWord)
 {
     for (int a = 0; a < AKTIEN_ANZAHL; a++) {
         const std::string voll = Get_Text(166 + a), name = Get_Aktien_Name(a);
         SCOPED_TRACE(voll);
         EXPECT_LE(int(name.size()) * BOERSE_ZEICHEN_BR, 86);
-        if (voll.size() <= 14)
-            EXPECT_EQ(name, voll);
-        else
-            EXPECT_NE(voll.find(name), std::string::npos);
+        EXPECT_EQ(name, voll);
     }
-    EXPECT_EQ(Get_Aktien_Name(11), "Luftreederei") << "not \"Luftreederei A\"";
+    struct Fall {
+        const char* voll;
+        const char* name;
+    } faelle[] = {
+        {"Luftreederei Adler", "Luftreederei"},  // not "Luftreederei A"
+        {"Rhein-Versicherung", "Rhein-Versiche"},  // one word: two characters at a time
+        {"Hansa Linie", "Hansa Linie"},
+    };
+    const char* const alt = Texte[TEXT_BASIS + 177];
+    for (const Fall& f : faelle) {
+        Texte[TEXT_BASIS + 177] = f.voll;
+        EXPECT_EQ(Get_Aktien_Name(11), f.name);
+    }
+    Texte[TEXT_BASIS + 177] = alt;
 }
 
 TEST_F(Aktien_Test, TheTickerTellsPriceAndChange)

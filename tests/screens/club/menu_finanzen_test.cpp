@@ -1,11 +1,15 @@
 #include "screens/club/menu_finanzen.h"
 
+#include <string>
+
 #include "business/kredit.h"
 #include "screens/club/kredit.h"
+#include "screens/office/tabelle_fusszeile.h"
 #include "support/ui_spiel.h"
 #include "ui/fbutton.h"
 #include "ui/menu_zustand.h"
 #include "ui/warnlampen.h"
+#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 
@@ -75,6 +79,22 @@ TEST_F(Menu_Finanzen_Test, TheIconsChoosePagesAndThePageIsRemembered)
     Ui_Spiel_Klick(320, 240, 2);
     Lauf();
     EXPECT_EQ(Finanzen_Seite, 6);
+}
+
+// Every page names the club in its footer: the shares and the property page
+// too, which kept the texts the page shown before left ("Jugend").
+TEST_F(Menu_Finanzen_Test, EveryPageSetsItsFooterToTheClub)
+{
+    std::string club;
+    Get_Vereinsname(club, KEIN_VEREIN | NAME_NEU);
+    for (int seite = 2; seite <= 7; seite++) {
+        SCOPED_TRACE(seite);
+        Copy_String("Jugend", "FC Vorher");
+        Show_Finanzen_Seite(arbeit, Finanzen_FButtons, seite);
+        Leave_Finanzen_Seite();
+        EXPECT_STREQ(Fusszeile_Links, "");
+        EXPECT_EQ(std::string(Fusszeile_Rechts), club);
+    }
 }
 
 }  // namespace

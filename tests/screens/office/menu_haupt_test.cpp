@@ -605,3 +605,28 @@ TEST_F(Design_Datei, NoStatusLineWhileNoHumanManagerIsCurrent)
 }
 
 }  // namespace
+
+// No text line of the built-in desk lies under the frame of a widget drawn
+// after it: the club's information line beside the face stays whole.
+TEST_F(Buero_Test, NoTextOfTheBuiltInDeskLiesUnderALaterFrame)
+{
+    Desktop_Standard(Desktop_Widget);
+    Naechster_Gegner = 9;
+    Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);
+    ASSERT_NE(Helv13, nullptr);
+    Draw_Desktop();
+    Helv13 = Free_Font(Helv13);
+    const int texte[] = {1, 3, 5, 6};
+    const int rahmen[] = {0, 2, 7, 8, 9, 10, 11, 12};
+    for (int t : texte) {
+        const Widget_Satz a = Get_Widget(t);
+        if (t == 6) ASSERT_GT(a.br, 2) << "the information line was drawn";
+        for (int r : rahmen) {
+            const Widget_Satz b = Get_Widget(r);
+            if (b.ebene <= a.ebene) continue;
+            const bool ueber = a.x < b.x + b.br && b.x < a.x + a.br && a.y < b.y + b.ho && b.y < a.y + a.ho;
+            EXPECT_FALSE(ueber) << "text widget " << t << " lies under the frame of widget " << r;
+        }
+    }
+    Naechster_Gegner = -1;
+}

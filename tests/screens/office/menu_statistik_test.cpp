@@ -414,6 +414,32 @@ TEST_F(Statistik_Test, ChoosingTheManagersClubsRenamesTheFooter)
     Statistik_Torschuetzen_Reset();
 }
 
+// The pointer that leaves an option button after a click takes its glow off
+// and leaves the buttons standing: neither "Manager" vanishes nor the end of
+// "Gesamte Liga" beside it ("Gesamte Lig").
+TEST_F(Statistik_Test, LeavingAnOptionButtonLeavesTheGroupStanding)
+{
+    Open_Statistik_Panele();
+    Statistik_Torschuetzen_Reset();
+    Show_Statistik_Torschuetzen(arbeit, Global_Rasen_Bild, Statistik_FButtons);
+    const int x = 282 + 36, y = 440 + 8;  // "Manager"
+    const uint64_t t = Ui_Spiel_Klick(x, y, 1, Host_Time_Us() + 20000);
+    Host_Script_Event(t + 20000, Maus_Bewegung(320, 300));
+    while (Host_Time_Us() < t + 80000) Handle_Torschuetzen_Seite(arbeit, Global_Rasen_Bild);
+    ASSERT_EQ(Torschuetzen_Optionen[4].Gewaehlt, 1);
+    int anders = 0, gezeichnet = 0;
+    // the group's whole row: both plates and the glow margin between them
+    for (int py = 440; py < 456; py++)
+        for (int px = 204; px < 354; px++) {
+            const uint16_t soll = Lese_U16(arbeit->Map->Pixel + py * arbeit->Map->Zeilen_Bytes + 2 * px);
+            anders += Screen(px, py) != soll;
+            gezeichnet += soll != 0x1234;
+        }
+    EXPECT_GT(gezeichnet, 72 * 16) << "the work picture holds both plates";
+    EXPECT_EQ(anders, 0) << "the screen shows what the work picture holds";
+    Statistik_Torschuetzen_Reset();
+}
+
 // The clubs of a scorer's stored goal are fitted to their 80 pixels in the
 // panel's font: the status line's larger font left on the work picture cut
 // "Hammerstein" to "Hammerste".

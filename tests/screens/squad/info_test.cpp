@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,7 +14,9 @@
 #include "business/leihe.h"
 #include "business/tageslauf.h"
 #include "business/transfermarkt.h"
+#include "gfx/font.h"
 #include "gfx/maus.h"
+#include "gfx/primitive.h"
 #include "match/spieltag.h"
 #include "platform/dos/dos.h"
 #include "screens/office/tabelle_fusszeile.h"
@@ -22,7 +25,10 @@
 #include "screens/squad/vereinsinfo.h"
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
+#include "system/bytes.h"
 #include "system/eingabe.h"
+#include "system/farben.h"
+#include "system/fonts.h"
 #include "system/protokoll.h"
 #include "ui/requester.h"
 #include "world/lookup.h"
@@ -253,6 +259,47 @@ TEST_F(Info_Test, StatusColoursOfTheSquadEntries)
         Build_Daten_Liste(ANDERER);
         EXPECT_EQ(Daten_Liste.status_farbe[0], f.farbe) << f.flags;
     }
+}
+
+// A name whose status colour sinks into its row's plate is printed in the
+// row printer's colour: the bench's 0x7B0F cannot be read on the defence's
+// mauve plate 0xA454; where it stands out it stays.
+TEST_F(Info_Test, ANameUnreadableOnItsPlateTakesThePrintersColour)
+{
+    const std::string name = "Hammer";
+    ASSERT_TRUE(Alloc_Namenpool(&Spielername_Pool, &Spielername_Pool_Groesse, int32_t(name.size()) + 2));
+    std::memcpy(Spielername_Pool + 1, name.c_str(), name.size() + 1);
+    for (int s = 200; s < 216; s++) Spielername_Offset[s] = 1;
+    const int32_t torwart = Farb_Tabelle[41];
+    Farb_Tabelle[41] = 0xFFFF;  // a white keeper's plate
+    struct Fall {
+        int platz;
+        uint16_t soll;
+    } faelle[] = {
+        {12, 0x0821},              // a bench defender
+        {1, DATEN_FARBE_ELF},      // a defender of the eleven stands out
+        {11, DATEN_FARBE_BANK},    // a bench keeper on his light plate
+    };
+    Build_Daten_Liste(ANDERER);
+    Bild* text = Alloc_Bild(DATEN_BR, 20, 16);
+    ASSERT_NE(text, nullptr);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.platz);
+        Fill_Rect(text, 0, 0, DATEN_BR, 20, 0);
+        Set_Font(text, Helv08, 0, 1);
+        Draw_Daten_Zeile(text, f.platz, 0, 2);
+        int soll = 0, status = 0;
+        for (int y = 0; y < 20; y++)
+            for (int x = 21; x < 100; x++) {
+                const uint16_t c = Lese_U16(text->Map->Pixel + y * text->Map->Zeilen_Bytes + 2 * x);
+                soll += c == f.soll;
+                status += c == uint16_t(Daten_Liste.status_farbe[f.platz]) && c != f.soll;
+            }
+        EXPECT_GT(soll, 20) << "the name is printed in its readable colour";
+        EXPECT_EQ(status, 0);
+    }
+    Free_Bild(text);
+    Farb_Tabelle[41] = torwart;
 }
 
 TEST(Markierung, ThePlateColoursRunTheStates)

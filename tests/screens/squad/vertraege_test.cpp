@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "business/tageslauf.h"
+#include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/menu_spieler.h"
 #include "screens/squad/versicherung.h"
 #include "screens/squad/vertrag_antwort.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "ui/requester.h"
+#include "world/datum.h"
+#include "world/lookup.h"
 #include "world/manager.h"
+#include "world/saison.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 
@@ -166,6 +171,22 @@ TEST_F(Vertraege_Seite, ABlockedPlayerCannotBeClicked)
     EXPECT_EQ(Vertrag_Index, Vertrag_Erster_Platz);
     for (int r : {1, 2, 3}) EXPECT_EQ(Druck_Auf_Zeile(r), -1) << "row " << r;
     EXPECT_EQ(Druck_Auf_Zeile(4), 4);
+    DeInit_Vertraege();
+}
+
+// The footer names today and the club, as the market beside it does; the
+// texts the page shown before left ("Jugend" of the search) do not stay.
+TEST_F(Vertraege_Seite, TheFooterNamesTheDayAndTheClubNotThePageBefore)
+{
+    Kader(6);
+    Copy_String("Jugend", "FC Vorher");
+    Get_Tabelle_Vertrage(Arbeits_Bild, Global_Rasen_Bild);
+    std::string datum, club;
+    Calc_Datum(Tag_Absolut, &datum, true);
+    Get_Vereinsname(club, VEREIN | NAME_NEU);
+    EXPECT_FALSE(datum.empty());
+    EXPECT_EQ(std::string(Fusszeile_Links), datum);
+    EXPECT_EQ(std::string(Fusszeile_Rechts), club);
     DeInit_Vertraege();
 }
 
