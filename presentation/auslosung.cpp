@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "gfx/blit.h"
@@ -254,6 +255,53 @@ int Auslosung_Bild_Nummer(int wettbewerb)
     return N[wettbewerb >= 0 && wettbewerb < 15 ? wettbewerb : 0];
 }
 
+// The draw stands on the competition's picture in the screen, the background
+// and the work picture alike. What the day shows after it (the round's other
+// matches, the match-day newspaper, a question) opens over the screen the draw
+// found and restores from those pictures: the draw gives all three back as it
+// found them, or its picture would show around and through them.
+class Grund_Merker {
+public:
+    Grund_Merker()
+    {
+        std::memcpy(name_, Hintergrund_Name, sizeof name_);
+        schirm_ = Kopie(&Screen_Bild);
+        rasen_ = Kopie(Global_Rasen_Bild);
+        arbeit_ = Kopie(Arbeits_Bild);
+    }
+    ~Grund_Merker()
+    {
+        std::memcpy(Hintergrund_Name, name_, sizeof name_);
+        Zurueck(rasen_, Global_Rasen_Bild);
+        Zurueck(arbeit_, Arbeits_Bild);
+        Zurueck(schirm_, &Screen_Bild);
+    }
+    Grund_Merker(const Grund_Merker&) = delete;
+    Grund_Merker& operator=(const Grund_Merker&) = delete;
+
+private:
+    static Bild* Kopie(Bild* b)
+    {
+        if (!b || !b->Map) return nullptr;
+        Bild* k = Alloc_Bild(b->Map->Br, b->Map->Ho, b->Map->Tiefe);
+        if (k) Blit_Bild(b, 0, 0, b->Map->Br, b->Map->Ho, k, 0, 0);
+        return k;
+    }
+    // a picture given back where it was taken from: one freed or replaced
+    // meanwhile (the draw's own work picture) takes nothing
+    static void Zurueck(Bild*& kopie, Bild* ziel)
+    {
+        if (kopie && ziel && ziel->Map && ziel->Map->Br == kopie->Map->Br && ziel->Map->Ho == kopie->Map->Ho &&
+            ziel->Map->Tiefe == kopie->Map->Tiefe)
+            Blit_Bild(kopie, 0, 0, kopie->Map->Br, kopie->Map->Ho, ziel, 0, 0);
+        kopie = Free_Bild(kopie);
+    }
+    char name_[sizeof Hintergrund_Name];
+    Bild* schirm_ = nullptr;
+    Bild* rasen_ = nullptr;
+    Bild* arbeit_ = nullptr;
+};
+
 int Auslosung_Intro_Sample(int wettbewerb)
 {
     static const int C[15] = {39, 42, 43, 44, 40, 41, 47, 46, 38, 38, 38, 38, 38, 38, 48};
@@ -271,7 +319,9 @@ void Show_Auslosung(Wettbewerb_Runde* runde, const char* name, int wettbewerb, i
     // of our own while the draw runs when there is none)
     const bool schirm = Grafik_An && Screen_Bild.Map && Global_Rasen_Bild;
     bool eigene_arbeit = false;
+    std::optional<Grund_Merker> grund;
     if (schirm) {
+        grund.emplace();
         char datei[20];
         std::snprintf(datei, sizeof datei, "teiln_%d.all", Auslosung_Bild_Nummer(wettbewerb));
         Load_All_Into(Global_Rasen_Bild, Make_Path(datei, DIR_GRAFIK));
@@ -305,6 +355,7 @@ void Show_Auslosung(Wettbewerb_Runde* runde, const char* name, int wettbewerb, i
     Set_Pointer(UhrPointer);
     Maus_Loslassen_Warten();
     if (eigene_arbeit) Arbeits_Bild = Free_Bild(Arbeits_Bild);
+    grund.reset();
     Mem_Free(zeile);
 }
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "gfx/blit.h"
+#include "gfx/screen.h"
 #include "match/kommentar.h"
 #include "presentation/sprachsamples.h"
 #include "support/ui_spiel.h"
@@ -219,6 +222,35 @@ TEST_F(Auslosung_Test, AGroupListSpeaksOneMoreClubEachTimeAndNeverOverrunsItsBuf
         EXPECT_EQ((s.size() - 2) % 6, 0u) << s;  // whole codes only
     }
     EXPECT_EQ(Codes(skripte().back(), 'E'), 32);
+}
+
+// The day goes on over the screen the draw found: what opens next (the round's
+// other matches, the match-day newspaper, a question box) must not stand on
+// the competition's picture, neither on the screen nor in the pictures it
+// restores from.
+TEST_F(Auslosung_Test, TheDrawGivesTheScreenAndItsPicturesBackAsItFoundThem)
+{
+    constexpr uint16_t SCHIRM = 0x1234, RASEN = 0x2345, ARBEIT = 0x3456;
+    std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
+    Fill_Rect(&Screen_Bild, 0, 0, 640, 480, SCHIRM);
+    Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, RASEN);
+    Fill_Rect(Arbeits_Bild, 0, 0, 640, 480, ARBEIT);
+    auto abweichend = [](auto pixel, uint16_t farbe) {
+        int n = 0;
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) n += pixel(x, y) != farbe;
+        return n;
+    };
+    auto bild = [](Bild* b) {
+        return [b](int x, int y) { return reinterpret_cast<const uint16_t*>(b->Map->Pixel + y * b->Map->Zeilen_Bytes)[x]; };
+    };
+    runde.Flags = RUNDE_KO;
+    uint16_t vereine[4] = {3, 4, 5, 6};
+    Show_Auslosung(&runde, "DFB-Pokal", 0, AUSLOSUNG_PAARUNGEN, 1, vereine, 4);
+    EXPECT_EQ(abweichend(Screen, SCHIRM), 0);
+    EXPECT_EQ(abweichend(bild(Global_Rasen_Bild), RASEN), 0);
+    EXPECT_EQ(abweichend(bild(Arbeits_Bild), ARBEIT), 0);
+    EXPECT_STREQ(Hintergrund_Name, "hghauptm.all");
 }
 
 TEST(Auslosung, LeagueTagsAndPictures)
