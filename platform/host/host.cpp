@@ -2,6 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+// Xlib's own queue and the server connection are looked at directly only
+// where SDL was built with its X11 driver (SDL_syswm.h then brings Xlib in);
+// elsewhere an idle poll point waits in SDL.
+#if defined(SDL_VIDEO_DRIVER_X11)
+#define ELF_X11 1
+#endif
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -65,6 +71,9 @@ constexpr uint64_t MAX_SCHLAF_US = 10000;
 // Longest sleep of one that input (or a driver without input) wakes: the next
 // timer tick ends it sooner (the mouse driver ticks 18 times a second).
 constexpr uint64_t MAX_SCHLAF_WACH_US = 100000;
+// A poll point this close on the last pump takes the window's events only when
+// the X server sent some (see Pump_Window_Events).
+constexpr uint64_t PUMP_NAH_US = 5000;
 
 // How an idle poll point of the window waits (after the video driver).
 enum Schlaf_Art {
@@ -102,8 +111,12 @@ struct Host_State {
     std::condition_variable post_da;  // posted work wakes a sleeping poll point
     std::vector<Posted> posted;
     Schlaf_Art schlaf = SCHLAF_KURZ;
+#if defined(ELF_X11)
     // under X11 an idle poll point waits on the connection itself
     Display* x11 = nullptr;
+#endif
+    // when the window's events were last pumped (wall clock)
+    uint64_t gepumpt_us = 0;
 
     int poll_depth = 0;
     uint64_t last_poll_end = 0;
@@ -439,13 +452,40 @@ void Window_Event(const SDL_Event& e)
     }
 }
 
+#if defined(ELF_X11)
+// Whether the server has sent nothing that is not taken yet: Xlib's queue is
+// empty and nothing waits on the connection.
+bool X11_Still()
+{
+    auto& h = H();
+    if (QLength(h.x11) > 0) return false;
+    pollfd p{ConnectionNumber(h.x11), POLLIN, 0};
+    return ::poll(&p, 1, 0) == 0;
+}
+#endif
+
 void Pump_Window_Events()
 {
     auto& h = H();
     if (h.backend != HOST_WINDOW || !h.window) return;
     // One pump per poll point, then the queue in batches: every SDL_PollEvent
     // would ask the X server again, mostly to hear that nothing is waiting.
+#if defined(ELF_X11)
+    // A poll point close on one that pumped, with nothing come from the
+    // server since, leaves SDL's pump out: it would only ask the server again
+    // (six reads that find nothing, each time the idle office's loop comes
+    // round after a present). The pump still runs at least every
+    // PUMP_NAH_US, so what SDL gathers besides the server's events (an input
+    // method's answers) is not held back.
+    const uint64_t jetzt = Wall_Us();
+    const bool auslassen = h.x11 && jetzt - h.gepumpt_us < PUMP_NAH_US && X11_Still();
+    if (!auslassen) {
+        h.gepumpt_us = jetzt;
+        SDL_PumpEvents();
+    }
+#else
     SDL_PumpEvents();
+#endif
     SDL_Event stapel[32];
     int n = 0;
     while ((n = SDL_PeepEvents(stapel, 32, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
@@ -506,6 +546,7 @@ bool Run_Timers()
 // after the pump waits for the server's reply, and Xlib keeps the events that
 // came before that reply in its own queue, where the socket does not show
 // them: then there is no wait.
+#if defined(ELF_X11)
 void Auf_X11_Warten(int ms)
 {
     auto& h = H();
@@ -513,6 +554,7 @@ void Auf_X11_Warten(int ms)
     pollfd p{ConnectionNumber(h.x11), POLLIN, 0};
     ::poll(&p, 1, ms);
 }
+#endif
 
 // A poll point with nothing to do that follows closely on the last one is a
 // screen waiting for the player: it sleeps until the next timer tick falls
@@ -542,10 +584,13 @@ void Idle_Sleep()
         // the event stays queued for the pump; posted work waits for the
         // next timer tick at most
         lock.unlock();
-        if (h.x11)
+#if defined(ELF_X11)
+        if (h.x11) {
             Auf_X11_Warten(static_cast<int>(ms));
-        else
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+            break;
+        }
+#endif
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
         break;
     case SCHLAF_KURZ:
         // A plain sleep: waiting on the event queue polls every millisecond on
@@ -618,10 +663,14 @@ bool Host_Open(Host_Backend backend)
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
         h.schlaf = Schlaf_Fuer_Treiber();
+#if defined(ELF_X11)
+        // SDL built with X11 may still run on Wayland: the window says which
         SDL_SysWMinfo wm;
         SDL_VERSION(&wm.version);
         if (h.schlaf == SCHLAF_TREIBER && SDL_GetWindowWMInfo(h.window, &wm) && wm.subsystem == SDL_SYSWM_X11)
             h.x11 = wm.info.x11.display;
+#endif
+        h.gepumpt_us = 0;
     }
     h.open = true;
     return true;
@@ -639,7 +688,9 @@ void Host_Close()
     h.renderer = nullptr;
     h.window = nullptr;
     h.tex_w = h.tex_h = 0;
+#if defined(ELF_X11)
     h.x11 = nullptr;
+#endif
     h.open = false;
 }
 
@@ -1012,7 +1063,11 @@ bool Host_Audio_Open(int rate, Host_Mix_Fn mix, void* user)
     h.audio_start = Host_Time_Us();
     h.audio_frames_done = 0;
     if (h.backend == HOST_WINDOW && Audio_Subsystem_Starten()) {
-        h.audio_id = Geraet_Oeffnen(rate, Sdl_Audio_Callback);
+        // SDL's dummy driver plays to nowhere, as the silent device does, but
+        // its thread woke some forty times a second for it: as much as the
+        // whole idle office cost. The silent device mixes at the poll points.
+        const char* treiber = SDL_GetCurrentAudioDriver();
+        h.audio_id = treiber && std::strcmp(treiber, "dummy") == 0 ? 0 : Geraet_Oeffnen(rate, Sdl_Audio_Callback);
         if (h.audio_id != 0) {
             h.audio_device = true;
             // on the virtual clock the device stays paused (silent) and the

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -196,6 +199,44 @@ TEST(Host_Fenster, OnTheVirtualClockTheWindowWaitsForNothingAndMixesOnThatClock)
     Host_Set_Virtual_Clock(false);
     EXPECT_GE(Host_Time_Us(), t0 + 51000000);
     Host_Close();
+}
+
+namespace {
+
+int Threads()
+{
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/task")) {
+        (void)e;
+        n++;
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST(Host_Fenster, SdlsDummySoundDriverIsTheSilentDeviceWithoutAThread)
+{
+    const char* vorher = std::getenv("SDL_AUDIODRIVER");
+    const std::string alt = vorher ? vorher : "";
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    // (a device would start its thread on this clock too, only paused)
+    Host_Set_Virtual_Clock(true);
+    const int threads = Threads();
+    gemischt = 0;
+    // no device to play on, but the output is open and mixes as time passes
+    EXPECT_FALSE(Host_Audio_Open(44100, Mische, nullptr));
+    EXPECT_TRUE(Host_Audio_Is_Open());
+    EXPECT_EQ(Threads(), threads);
+    Host_Advance_Us(500000);
+    EXPECT_EQ(gemischt, 22050);
+    Host_Audio_Close();
+    Host_Close();
+    if (vorher)
+        ::setenv("SDL_AUDIODRIVER", alt.c_str(), 1);
+    else
+        ::unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST_F(Host_Test, WithoutCaptureTheMemoryHostMixesOnButKeepsNothing)
