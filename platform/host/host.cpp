@@ -130,7 +130,8 @@ struct Host_State {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    int tex_w = 0, tex_h = 0;
+    int bild_w = 0, bild_h = 0;  // the frame size the texture was made for
+    int faktor = 1;              // and the factor the frame is scaled by into it
     // the software renderer draws into the window's own surface, which keeps
     // what it holds between presents: a present may then draw only the rows
     // that changed
@@ -369,6 +370,9 @@ uint8_t Control_Ascii(SDL_Keycode k, Uint16 mod)
 }
 
 // One window event as the game sees it (several or none for some).
+void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, const Host_Band* teile,
+                      int anzahl);
+
 void Window_Event(const SDL_Event& e)
 {
     auto& h = H();
@@ -440,11 +444,11 @@ void Window_Event(const SDL_Event& e)
         break;
     case SDL_WINDOWEVENT:
         // a new or uncovered window surface holds nothing: all of it again
+        // (a new size may take another factor)
         if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
-            h.renderer && h.texture) {
-            SDL_RenderClear(h.renderer);
-            SDL_RenderCopy(h.renderer, h.texture, nullptr, nullptr);
-            SDL_RenderPresent(h.renderer);
+            h.renderer && h.texture && !h.frame.empty()) {
+            const Host_Band ganz{0, h.frame_h};
+            Fenster_Zeichnen(h.frame.data(), h.frame_w, h.frame_h, h.frame_w, &ganz, 1);
         }
         break;
     default:
@@ -537,6 +541,98 @@ bool Run_Timers()
         fn(user);  // may add or remove timers: `next` is not used after this
     }
     return any;
+}
+
+// The whole-number factor by which the frame fills the window (at least 1).
+int Fenster_Faktor(int breite, int hoehe)
+{
+    auto& h = H();
+    int w = 0, hh = 0;
+    if (SDL_GetRendererOutputSize(h.renderer, &w, &hh) != 0) return 1;
+    return std::max(1, std::min(w / breite, hh / hoehe));
+}
+
+// Rows y_von .. y_von + zeilen - 1 of the frame into the texture, each pixel
+// and row repeated `faktor` times.
+void Textur_Fuellen(const uint32_t* pixels, int breite, int pitch_pixel, const Host_Band& b, int faktor)
+{
+    auto& h = H();
+    const SDL_Rect ziel{0, b.y_von * faktor, breite * faktor, b.zeilen * faktor};
+    void* p = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(h.texture, &ziel, &p, &pitch) != 0) return;
+    auto* z = static_cast<uint8_t*>(p);
+    for (int y = 0; y < b.zeilen; y++) {
+        const uint32_t* q = pixels + static_cast<size_t>(b.y_von + y) * static_cast<size_t>(pitch_pixel);
+        auto* zeile = reinterpret_cast<uint32_t*>(z);
+        if (faktor == 1) {
+            std::copy_n(q, breite, zeile);
+        } else {
+            for (int x = 0; x < breite; x++) std::fill_n(zeile + static_cast<size_t>(x) * faktor, faktor, q[x]);
+        }
+        z += pitch;
+        // the row's other copies from the first
+        for (int k = 1; k < faktor; k++, z += pitch) std::memcpy(z, zeile, static_cast<size_t>(breite) * faktor * 4);
+    }
+    SDL_UnlockTexture(h.texture);
+}
+
+// Puts the bands of the frame into the window. The software renderer draws
+// into the window surface, which keeps its pixels between presents, so only
+// the bands are copied there; its scaling of them (a general stretch, pixel
+// by pixel) was most of what the idle office cost at scale 2, so the texture
+// is the window's size and the frame is scaled into it here, and the copy to
+// the window is one to one. A renderer on a graphics card scales by itself.
+void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, const Host_Band* teile,
+                      int anzahl)
+{
+    auto& h = H();
+    const Host_Band ganz{0, hoehe};
+    if (!h.texture || h.bild_w != breite || h.bild_h != hoehe) {
+        // a mode larger than the window (800x600 in a 640x480 window) grows it,
+        // so the picture is never scaled below its own size
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(h.window, &ww, &wh);
+        if (ww < breite || wh < hoehe) {
+            int scale = 1;
+            if (const char* e = std::getenv("ELFMARK_SCALE")) scale = std::clamp(std::atoi(e), 1, 8);
+            SDL_SetWindowSize(h.window, breite * scale, hoehe * scale);
+        }
+    }
+    const int faktor = h.software ? Fenster_Faktor(breite, hoehe) : 1;
+    if (!h.texture || h.bild_w != breite || h.bild_h != hoehe || h.faktor != faktor) {
+        if (h.texture) SDL_DestroyTexture(h.texture);
+        h.texture = SDL_CreateTexture(h.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, breite * faktor,
+                                      hoehe * faktor);
+        h.bild_w = breite;
+        h.bild_h = hoehe;
+        h.faktor = faktor;
+        SDL_RenderSetLogicalSize(h.renderer, breite * faktor, hoehe * faktor);
+        SDL_RenderSetIntegerScale(h.renderer, SDL_TRUE);
+        teile = &ganz;
+        anzahl = 1;
+    }
+    if (!h.texture) return;
+    // the window stays hidden while the program is in text mode
+    if (SDL_GetWindowFlags(h.window) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(h.window);
+    int zeilen = 0;
+    for (int i = 0; i < anzahl; i++) {
+        Textur_Fuellen(pixels, breite, pitch_pixel, teile[i], faktor);
+        zeilen += teile[i].zeilen;
+    }
+    if (zeilen == 0) return;
+    if (h.software && zeilen < hoehe) {
+        // the rest of the window surface still shows the frame before
+        for (int i = 0; i < anzahl; i++) {
+            const SDL_Rect band{0, teile[i].y_von * faktor, breite * faktor, teile[i].zeilen * faktor};
+            SDL_RenderCopy(h.renderer, h.texture, &band, &band);
+        }
+    } else {
+        SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(h.renderer);
+        SDL_RenderCopy(h.renderer, h.texture, nullptr, nullptr);
+    }
+    SDL_RenderPresent(h.renderer);
 }
 
 // SDL's own wait pumps the connection three times around one wait, and the
@@ -687,7 +783,8 @@ void Host_Close()
     h.texture = nullptr;
     h.renderer = nullptr;
     h.window = nullptr;
-    h.tex_w = h.tex_h = 0;
+    h.bild_w = h.bild_h = 0;
+    h.faktor = 1;
 #if defined(ELF_X11)
     h.x11 = nullptr;
 #endif
@@ -984,47 +1081,7 @@ void Host_Present_Baender(const uint32_t* pixels, int breite, int hoehe, int pit
     h.frame_h = hoehe;
     h.present_count++;
     if (h.backend != HOST_WINDOW || !h.renderer) return;
-    if (!h.texture || h.tex_w != breite || h.tex_h != hoehe) {
-        if (h.texture) SDL_DestroyTexture(h.texture);
-        h.texture = SDL_CreateTexture(h.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, breite, hoehe);
-        h.tex_w = breite;
-        h.tex_h = hoehe;
-        // a mode larger than the window (800x600 in a 640x480 window) grows it,
-        // so the picture is never scaled below its own size
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(h.window, &ww, &wh);
-        if (ww < breite || wh < hoehe) {
-            int scale = 1;
-            if (const char* s = std::getenv("ELFMARK_SCALE")) scale = std::clamp(std::atoi(s), 1, 8);
-            SDL_SetWindowSize(h.window, breite * scale, hoehe * scale);
-        }
-        SDL_RenderSetLogicalSize(h.renderer, breite, hoehe);
-        SDL_RenderSetIntegerScale(h.renderer, SDL_TRUE);
-        teile.assign(1, ganz);
-    }
-    if (!h.texture) return;
-    // the window stays hidden while the program is in text mode
-    if (SDL_GetWindowFlags(h.window) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(h.window);
-    if (teile.empty()) return;
-    int zeilen = 0;
-    for (const Host_Band& b : teile) {
-        const SDL_Rect band{0, b.y_von, breite, b.zeilen};
-        SDL_UpdateTexture(h.texture, &band, pixels + static_cast<size_t>(b.y_von) * static_cast<size_t>(pitch_pixel),
-                          pitch_pixel * 4);
-        zeilen += b.zeilen;
-    }
-    if (h.software && zeilen < hoehe) {
-        // the rest of the window surface still shows the frame before
-        for (const Host_Band& b : teile) {
-            const SDL_Rect band{0, b.y_von, breite, b.zeilen};
-            SDL_RenderCopy(h.renderer, h.texture, &band, &band);
-        }
-    } else {
-        SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(h.renderer);
-        SDL_RenderCopy(h.renderer, h.texture, nullptr, nullptr);
-    }
-    SDL_RenderPresent(h.renderer);
+    Fenster_Zeichnen(pixels, breite, hoehe, pitch_pixel, teile.data(), static_cast<int>(teile.size()));
 }
 
 const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe)
@@ -1035,6 +1092,26 @@ const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe)
 }
 
 uint64_t Host_Present_Count() { return H().present_count; }
+
+bool Host_Window_Pixels(std::vector<uint32_t>& pixel, int* breite, int* hoehe)
+{
+    auto& h = H();
+    int w = 0, hh = 0;
+    if (!h.renderer || SDL_GetRendererOutputSize(h.renderer, &w, &hh) != 0) return false;
+    // the whole output, not the letter-boxed viewport
+    SDL_Rect vorher;
+    SDL_RenderGetViewport(h.renderer, &vorher);
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(h.renderer, &lw, &lh);
+    SDL_RenderSetLogicalSize(h.renderer, 0, 0);
+    SDL_RenderSetViewport(h.renderer, nullptr);
+    pixel.assign(static_cast<size_t>(w) * static_cast<size_t>(hh), 0);
+    const bool ok = SDL_RenderReadPixels(h.renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixel.data(), w * 4) == 0;
+    SDL_RenderSetLogicalSize(h.renderer, lw, lh);
+    if (breite) *breite = w;
+    if (hoehe) *hoehe = hh;
+    return ok;
+}
 
 void Host_Window_Size(int* breite, int* hoehe)
 {

@@ -239,6 +239,64 @@ TEST(Host_Fenster, SdlsDummySoundDriverIsTheSilentDeviceWithoutAThread)
         ::unsetenv("SDL_AUDIODRIVER");
 }
 
+namespace {
+
+uint32_t Muster(int x, int y, uint32_t art) { return (art * 0x400000u + static_cast<uint32_t>(x) * 0x101u + static_cast<uint32_t>(y) * 0x10000u) & 0xFFFFFFu; }
+
+// The window shows frame pixel (x / faktor, y / faktor) at (x, y), with `frame`
+// holding what should be shown.
+::testing::AssertionResult Zeigt(const std::vector<uint32_t>& frame, int breite, int hoehe, int faktor)
+{
+    std::vector<uint32_t> fenster;
+    int w = 0, h = 0;
+    if (!Host_Window_Pixels(fenster, &w, &h)) return ::testing::AssertionFailure() << "no window pixels";
+    if (w != breite * faktor || h != hoehe * faktor)
+        return ::testing::AssertionFailure() << "window " << w << "x" << h;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            const uint32_t soll = frame[static_cast<size_t>(y / faktor) * breite + x / faktor];
+            const uint32_t ist = fenster[static_cast<size_t>(y) * w + x] & 0xFFFFFFu;
+            if (ist != soll)
+                return ::testing::AssertionFailure() << "at " << x << "," << y << ": " << std::hex << ist << " for " << soll;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(Host_Fenster, TheWindowShowsTheFrameScaledByWholeNumbersAndTakesOnlyTheBands)
+{
+    ::setenv("ELFMARK_SCALE", "2", 1);
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    ::unsetenv("ELFMARK_SCALE");
+    constexpr int BR = 64, HO = 48;
+    std::vector<uint32_t> a(BR * HO), b(BR * HO);
+    for (int y = 0; y < HO; y++)
+        for (int x = 0; x < BR; x++) {
+            a[static_cast<size_t>(y) * BR + x] = Muster(x, y, 1);
+            b[static_cast<size_t>(y) * BR + x] = Muster(x, y, 2);
+        }
+    // a small frame in a 1280x960 window: scaled by 20, no letter-box left
+    Host_Present(a.data(), BR, HO, BR);
+    EXPECT_TRUE(Zeigt(a, BR, HO, 20));
+    // two bands of another frame: only their rows change
+    const Host_Band baender[] = {{0, 1}, {30, 5}};
+    Host_Present_Baender(b.data(), BR, HO, BR, baender, 2);
+    std::vector<uint32_t> soll = a;
+    for (const Host_Band& band : baender)
+        for (int y = band.y_von; y < band.y_von + band.zeilen; y++)
+            for (int x = 0; x < BR; x++) soll[static_cast<size_t>(y) * BR + x] = b[static_cast<size_t>(y) * BR + x];
+    EXPECT_TRUE(Zeigt(soll, BR, HO, 20));
+    // a window of another size takes another factor, drawn whole at once
+    SDL_Window* fenster = SDL_GetWindowFromID(1);
+    if (!fenster) fenster = SDL_GetKeyboardFocus();
+    ASSERT_NE(fenster, nullptr);
+    SDL_SetWindowSize(fenster, BR * 3, HO * 3);
+    Host_Poll();
+    EXPECT_TRUE(Zeigt(soll, BR, HO, 3));
+    Host_Close();
+}
+
 TEST_F(Host_Test, WithoutCaptureTheMemoryHostMixesOnButKeepsNothing)
 {
     gemischt = 0;
