@@ -567,6 +567,9 @@ void Textur_Fuellen(const uint32_t* pixels, int breite, int pitch_pixel, const H
         auto* zeile = reinterpret_cast<uint32_t*>(z);
         if (faktor == 1) {
             std::copy_n(q, breite, zeile);
+        } else if (faktor == 2) {
+            // the common case in a loop the compiler widens
+            for (int x = 0; x < breite; x++) zeile[2 * x] = zeile[2 * x + 1] = q[x];
         } else {
             for (int x = 0; x < breite; x++) std::fill_n(zeile + static_cast<size_t>(x) * faktor, faktor, q[x]);
         }

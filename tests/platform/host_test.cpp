@@ -291,9 +291,11 @@ TEST(Host_Fenster, TheWindowShowsTheFrameScaledByWholeNumbersAndTakesOnlyTheBand
     SDL_Window* fenster = SDL_GetWindowFromID(1);
     if (!fenster) fenster = SDL_GetKeyboardFocus();
     ASSERT_NE(fenster, nullptr);
-    SDL_SetWindowSize(fenster, BR * 3, HO * 3);
-    Host_Poll();
-    EXPECT_TRUE(Zeigt(soll, BR, HO, 3));
+    for (int faktor : {3, 2, 1}) {
+        SDL_SetWindowSize(fenster, BR * faktor, HO * faktor);
+        Host_Poll();
+        EXPECT_TRUE(Zeigt(soll, BR, HO, faktor)) << faktor;
+    }
     Host_Close();
 }
 
