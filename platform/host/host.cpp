@@ -384,8 +384,10 @@ void Window_Event(const SDL_Event& e)
         break;
     case SDL_MOUSEMOTION:
         ev.art = HOST_EV_MOUSE_MOVE;
-        ev.x = e.motion.x;
-        ev.y = e.motion.y;
+        // the renderer gives the place in the texture, which is the frame
+        // times the window's factor
+        ev.x = e.motion.x / h.faktor;
+        ev.y = e.motion.y / h.faktor;
         h.queue.push_back(ev);
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -400,8 +402,8 @@ void Window_Event(const SDL_Event& e)
         else
             h.buttons &= ~bit;
         ev.art = HOST_EV_MOUSE_BUTTON;
-        ev.x = e.button.x;
-        ev.y = e.button.y;
+        ev.x = e.button.x / h.faktor;
+        ev.y = e.button.y / h.faktor;
         ev.buttons = h.buttons;
         h.queue.push_back(ev);
         break;

@@ -291,10 +291,37 @@ TEST(Host_Fenster, TheWindowShowsTheFrameScaledByWholeNumbersAndTakesOnlyTheBand
     SDL_Window* fenster = SDL_GetWindowFromID(1);
     if (!fenster) fenster = SDL_GetKeyboardFocus();
     ASSERT_NE(fenster, nullptr);
+    // the mouse is reported in the frame's pixels, whatever the factor
+    std::vector<Host_Event> maus;
+    Host_Input_Handler_Add([](const Host_Event& ev, void* user) { static_cast<std::vector<Host_Event>*>(user)->push_back(ev); },
+                           &maus);
     for (int faktor : {3, 2, 1}) {
         SDL_SetWindowSize(fenster, BR * faktor, HO * faktor);
         Host_Poll();
         EXPECT_TRUE(Zeigt(soll, BR, HO, faktor)) << faktor;
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(fenster);
+        e.motion.x = 40 * faktor + faktor - 1;
+        e.motion.y = 30 * faktor;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        e = SDL_Event{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = SDL_GetWindowID(fenster);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.x = 10 * faktor;
+        e.button.y = 47 * faktor + faktor - 1;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        maus.clear();
+        Host_Poll();
+        ASSERT_EQ(maus.size(), 2u) << faktor;
+        EXPECT_EQ(maus[0].art, HOST_EV_MOUSE_MOVE);
+        EXPECT_EQ(maus[0].x, 40) << faktor;
+        EXPECT_EQ(maus[0].y, 30) << faktor;
+        EXPECT_EQ(maus[1].art, HOST_EV_MOUSE_BUTTON);
+        EXPECT_EQ(maus[1].x, 10) << faktor;
+        EXPECT_EQ(maus[1].y, 47) << faktor;
     }
     Host_Close();
 }
