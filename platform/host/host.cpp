@@ -2,6 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+// Xlib's own queue and the server connection are looked at directly only
+// where SDL was built with its X11 driver (SDL_syswm.h then brings Xlib in);
+// elsewhere an idle poll point waits in SDL.
+#if defined(SDL_VIDEO_DRIVER_X11)
+#define ELF_X11 1
+#endif
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -65,6 +71,9 @@ constexpr uint64_t MAX_SCHLAF_US = 10000;
 // Longest sleep of one that input (or a driver without input) wakes: the next
 // timer tick ends it sooner (the mouse driver ticks 18 times a second).
 constexpr uint64_t MAX_SCHLAF_WACH_US = 100000;
+// A poll point this close on the last pump takes the window's events only when
+// the X server sent some (see Pump_Window_Events).
+constexpr uint64_t PUMP_NAH_US = 5000;
 
 // How an idle poll point of the window waits (after the video driver).
 enum Schlaf_Art {
@@ -102,8 +111,12 @@ struct Host_State {
     std::condition_variable post_da;  // posted work wakes a sleeping poll point
     std::vector<Posted> posted;
     Schlaf_Art schlaf = SCHLAF_KURZ;
+#if defined(ELF_X11)
     // under X11 an idle poll point waits on the connection itself
     Display* x11 = nullptr;
+#endif
+    // when the window's events were last pumped (wall clock)
+    uint64_t gepumpt_us = 0;
 
     int poll_depth = 0;
     uint64_t last_poll_end = 0;
@@ -117,7 +130,8 @@ struct Host_State {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    int tex_w = 0, tex_h = 0;
+    int bild_w = 0, bild_h = 0;  // the frame size the texture was made for
+    int faktor = 1;              // and the factor the frame is scaled by into it
     // the software renderer draws into the window's own surface, which keeps
     // what it holds between presents: a present may then draw only the rows
     // that changed
@@ -356,6 +370,9 @@ uint8_t Control_Ascii(SDL_Keycode k, Uint16 mod)
 }
 
 // One window event as the game sees it (several or none for some).
+void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, const Host_Band* teile,
+                      int anzahl);
+
 void Window_Event(const SDL_Event& e)
 {
     auto& h = H();
@@ -367,8 +384,10 @@ void Window_Event(const SDL_Event& e)
         break;
     case SDL_MOUSEMOTION:
         ev.art = HOST_EV_MOUSE_MOVE;
-        ev.x = e.motion.x;
-        ev.y = e.motion.y;
+        // the renderer gives the place in the texture, which is the frame
+        // times the window's factor
+        ev.x = e.motion.x / h.faktor;
+        ev.y = e.motion.y / h.faktor;
         h.queue.push_back(ev);
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -383,8 +402,8 @@ void Window_Event(const SDL_Event& e)
         else
             h.buttons &= ~bit;
         ev.art = HOST_EV_MOUSE_BUTTON;
-        ev.x = e.button.x;
-        ev.y = e.button.y;
+        ev.x = e.button.x / h.faktor;
+        ev.y = e.button.y / h.faktor;
         ev.buttons = h.buttons;
         h.queue.push_back(ev);
         break;
@@ -427,11 +446,11 @@ void Window_Event(const SDL_Event& e)
         break;
     case SDL_WINDOWEVENT:
         // a new or uncovered window surface holds nothing: all of it again
+        // (a new size may take another factor)
         if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
-            h.renderer && h.texture) {
-            SDL_RenderClear(h.renderer);
-            SDL_RenderCopy(h.renderer, h.texture, nullptr, nullptr);
-            SDL_RenderPresent(h.renderer);
+            h.renderer && h.texture && !h.frame.empty()) {
+            const Host_Band ganz{0, h.frame_h};
+            Fenster_Zeichnen(h.frame.data(), h.frame_w, h.frame_h, h.frame_w, &ganz, 1);
         }
         break;
     default:
@@ -439,13 +458,40 @@ void Window_Event(const SDL_Event& e)
     }
 }
 
+#if defined(ELF_X11)
+// Whether the server has sent nothing that is not taken yet: Xlib's queue is
+// empty and nothing waits on the connection.
+bool X11_Still()
+{
+    auto& h = H();
+    if (QLength(h.x11) > 0) return false;
+    pollfd p{ConnectionNumber(h.x11), POLLIN, 0};
+    return ::poll(&p, 1, 0) == 0;
+}
+#endif
+
 void Pump_Window_Events()
 {
     auto& h = H();
     if (h.backend != HOST_WINDOW || !h.window) return;
     // One pump per poll point, then the queue in batches: every SDL_PollEvent
     // would ask the X server again, mostly to hear that nothing is waiting.
+#if defined(ELF_X11)
+    // A poll point close on one that pumped, with nothing come from the
+    // server since, leaves SDL's pump out: it would only ask the server again
+    // (six reads that find nothing, each time the idle office's loop comes
+    // round after a present). The pump still runs at least every
+    // PUMP_NAH_US, so what SDL gathers besides the server's events (an input
+    // method's answers) is not held back.
+    const uint64_t jetzt = Wall_Us();
+    const bool auslassen = h.x11 && jetzt - h.gepumpt_us < PUMP_NAH_US && X11_Still();
+    if (!auslassen) {
+        h.gepumpt_us = jetzt;
+        SDL_PumpEvents();
+    }
+#else
     SDL_PumpEvents();
+#endif
     SDL_Event stapel[32];
     int n = 0;
     while ((n = SDL_PeepEvents(stapel, 32, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
@@ -499,6 +545,101 @@ bool Run_Timers()
     return any;
 }
 
+// The whole-number factor by which the frame fills the window (at least 1).
+int Fenster_Faktor(int breite, int hoehe)
+{
+    auto& h = H();
+    int w = 0, hh = 0;
+    if (SDL_GetRendererOutputSize(h.renderer, &w, &hh) != 0) return 1;
+    return std::max(1, std::min(w / breite, hh / hoehe));
+}
+
+// Rows y_von .. y_von + zeilen - 1 of the frame into the texture, each pixel
+// and row repeated `faktor` times.
+void Textur_Fuellen(const uint32_t* pixels, int breite, int pitch_pixel, const Host_Band& b, int faktor)
+{
+    auto& h = H();
+    const SDL_Rect ziel{0, b.y_von * faktor, breite * faktor, b.zeilen * faktor};
+    void* p = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(h.texture, &ziel, &p, &pitch) != 0) return;
+    auto* z = static_cast<uint8_t*>(p);
+    for (int y = 0; y < b.zeilen; y++) {
+        const uint32_t* q = pixels + static_cast<size_t>(b.y_von + y) * static_cast<size_t>(pitch_pixel);
+        auto* zeile = reinterpret_cast<uint32_t*>(z);
+        if (faktor == 1) {
+            std::copy_n(q, breite, zeile);
+        } else if (faktor == 2) {
+            // the common case in a loop the compiler widens
+            for (int x = 0; x < breite; x++) zeile[2 * x] = zeile[2 * x + 1] = q[x];
+        } else {
+            for (int x = 0; x < breite; x++) std::fill_n(zeile + static_cast<size_t>(x) * faktor, faktor, q[x]);
+        }
+        z += pitch;
+        // the row's other copies from the first
+        for (int k = 1; k < faktor; k++, z += pitch) std::memcpy(z, zeile, static_cast<size_t>(breite) * faktor * 4);
+    }
+    SDL_UnlockTexture(h.texture);
+}
+
+// Puts the bands of the frame into the window. The software renderer draws
+// into the window surface, which keeps its pixels between presents, so only
+// the bands are copied there; its scaling of them (a general stretch, pixel
+// by pixel) was most of what the idle office cost at scale 2, so the texture
+// is the window's size and the frame is scaled into it here, and the copy to
+// the window is one to one. A renderer on a graphics card scales by itself.
+void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, const Host_Band* teile,
+                      int anzahl)
+{
+    auto& h = H();
+    const Host_Band ganz{0, hoehe};
+    if (!h.texture || h.bild_w != breite || h.bild_h != hoehe) {
+        // a mode larger than the window (800x600 in a 640x480 window) grows it,
+        // so the picture is never scaled below its own size
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(h.window, &ww, &wh);
+        if (ww < breite || wh < hoehe) {
+            int scale = 1;
+            if (const char* e = std::getenv("ELFMARK_SCALE")) scale = std::clamp(std::atoi(e), 1, 8);
+            SDL_SetWindowSize(h.window, breite * scale, hoehe * scale);
+        }
+    }
+    const int faktor = h.software ? Fenster_Faktor(breite, hoehe) : 1;
+    if (!h.texture || h.bild_w != breite || h.bild_h != hoehe || h.faktor != faktor) {
+        if (h.texture) SDL_DestroyTexture(h.texture);
+        h.texture = SDL_CreateTexture(h.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, breite * faktor,
+                                      hoehe * faktor);
+        h.bild_w = breite;
+        h.bild_h = hoehe;
+        h.faktor = faktor;
+        SDL_RenderSetLogicalSize(h.renderer, breite * faktor, hoehe * faktor);
+        SDL_RenderSetIntegerScale(h.renderer, SDL_TRUE);
+        teile = &ganz;
+        anzahl = 1;
+    }
+    if (!h.texture) return;
+    // the window stays hidden while the program is in text mode
+    if (SDL_GetWindowFlags(h.window) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(h.window);
+    int zeilen = 0;
+    for (int i = 0; i < anzahl; i++) {
+        Textur_Fuellen(pixels, breite, pitch_pixel, teile[i], faktor);
+        zeilen += teile[i].zeilen;
+    }
+    if (zeilen == 0) return;
+    if (h.software && zeilen < hoehe) {
+        // the rest of the window surface still shows the frame before
+        for (int i = 0; i < anzahl; i++) {
+            const SDL_Rect band{0, teile[i].y_von * faktor, breite * faktor, teile[i].zeilen * faktor};
+            SDL_RenderCopy(h.renderer, h.texture, &band, &band);
+        }
+    } else {
+        SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(h.renderer);
+        SDL_RenderCopy(h.renderer, h.texture, nullptr, nullptr);
+    }
+    SDL_RenderPresent(h.renderer);
+}
+
 // SDL's own wait pumps the connection three times around one wait, and the
 // poll point after it once more: under X11 the idle office spent most of its
 // time asking the server whether anything had come. The poll point has just
@@ -506,6 +647,7 @@ bool Run_Timers()
 // after the pump waits for the server's reply, and Xlib keeps the events that
 // came before that reply in its own queue, where the socket does not show
 // them: then there is no wait.
+#if defined(ELF_X11)
 void Auf_X11_Warten(int ms)
 {
     auto& h = H();
@@ -513,6 +655,7 @@ void Auf_X11_Warten(int ms)
     pollfd p{ConnectionNumber(h.x11), POLLIN, 0};
     ::poll(&p, 1, ms);
 }
+#endif
 
 // A poll point with nothing to do that follows closely on the last one is a
 // screen waiting for the player: it sleeps until the next timer tick falls
@@ -542,10 +685,13 @@ void Idle_Sleep()
         // the event stays queued for the pump; posted work waits for the
         // next timer tick at most
         lock.unlock();
-        if (h.x11)
+#if defined(ELF_X11)
+        if (h.x11) {
             Auf_X11_Warten(static_cast<int>(ms));
-        else
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+            break;
+        }
+#endif
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
         break;
     case SCHLAF_KURZ:
         // A plain sleep: waiting on the event queue polls every millisecond on
@@ -618,10 +764,14 @@ bool Host_Open(Host_Backend backend)
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
         h.schlaf = Schlaf_Fuer_Treiber();
+#if defined(ELF_X11)
+        // SDL built with X11 may still run on Wayland: the window says which
         SDL_SysWMinfo wm;
         SDL_VERSION(&wm.version);
         if (h.schlaf == SCHLAF_TREIBER && SDL_GetWindowWMInfo(h.window, &wm) && wm.subsystem == SDL_SYSWM_X11)
             h.x11 = wm.info.x11.display;
+#endif
+        h.gepumpt_us = 0;
     }
     h.open = true;
     return true;
@@ -638,8 +788,11 @@ void Host_Close()
     h.texture = nullptr;
     h.renderer = nullptr;
     h.window = nullptr;
-    h.tex_w = h.tex_h = 0;
+    h.bild_w = h.bild_h = 0;
+    h.faktor = 1;
+#if defined(ELF_X11)
     h.x11 = nullptr;
+#endif
     h.open = false;
 }
 
@@ -933,47 +1086,7 @@ void Host_Present_Baender(const uint32_t* pixels, int breite, int hoehe, int pit
     h.frame_h = hoehe;
     h.present_count++;
     if (h.backend != HOST_WINDOW || !h.renderer) return;
-    if (!h.texture || h.tex_w != breite || h.tex_h != hoehe) {
-        if (h.texture) SDL_DestroyTexture(h.texture);
-        h.texture = SDL_CreateTexture(h.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, breite, hoehe);
-        h.tex_w = breite;
-        h.tex_h = hoehe;
-        // a mode larger than the window (800x600 in a 640x480 window) grows it,
-        // so the picture is never scaled below its own size
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(h.window, &ww, &wh);
-        if (ww < breite || wh < hoehe) {
-            int scale = 1;
-            if (const char* s = std::getenv("ELFMARK_SCALE")) scale = std::clamp(std::atoi(s), 1, 8);
-            SDL_SetWindowSize(h.window, breite * scale, hoehe * scale);
-        }
-        SDL_RenderSetLogicalSize(h.renderer, breite, hoehe);
-        SDL_RenderSetIntegerScale(h.renderer, SDL_TRUE);
-        teile.assign(1, ganz);
-    }
-    if (!h.texture) return;
-    // the window stays hidden while the program is in text mode
-    if (SDL_GetWindowFlags(h.window) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(h.window);
-    if (teile.empty()) return;
-    int zeilen = 0;
-    for (const Host_Band& b : teile) {
-        const SDL_Rect band{0, b.y_von, breite, b.zeilen};
-        SDL_UpdateTexture(h.texture, &band, pixels + static_cast<size_t>(b.y_von) * static_cast<size_t>(pitch_pixel),
-                          pitch_pixel * 4);
-        zeilen += b.zeilen;
-    }
-    if (h.software && zeilen < hoehe) {
-        // the rest of the window surface still shows the frame before
-        for (const Host_Band& b : teile) {
-            const SDL_Rect band{0, b.y_von, breite, b.zeilen};
-            SDL_RenderCopy(h.renderer, h.texture, &band, &band);
-        }
-    } else {
-        SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(h.renderer);
-        SDL_RenderCopy(h.renderer, h.texture, nullptr, nullptr);
-    }
-    SDL_RenderPresent(h.renderer);
+    Fenster_Zeichnen(pixels, breite, hoehe, pitch_pixel, teile.data(), static_cast<int>(teile.size()));
 }
 
 const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe)
@@ -984,6 +1097,26 @@ const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe)
 }
 
 uint64_t Host_Present_Count() { return H().present_count; }
+
+bool Host_Window_Pixels(std::vector<uint32_t>& pixel, int* breite, int* hoehe)
+{
+    auto& h = H();
+    int w = 0, hh = 0;
+    if (!h.renderer || SDL_GetRendererOutputSize(h.renderer, &w, &hh) != 0) return false;
+    // the whole output, not the letter-boxed viewport
+    SDL_Rect vorher;
+    SDL_RenderGetViewport(h.renderer, &vorher);
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(h.renderer, &lw, &lh);
+    SDL_RenderSetLogicalSize(h.renderer, 0, 0);
+    SDL_RenderSetViewport(h.renderer, nullptr);
+    pixel.assign(static_cast<size_t>(w) * static_cast<size_t>(hh), 0);
+    const bool ok = SDL_RenderReadPixels(h.renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixel.data(), w * 4) == 0;
+    SDL_RenderSetLogicalSize(h.renderer, lw, lh);
+    if (breite) *breite = w;
+    if (hoehe) *hoehe = hh;
+    return ok;
+}
 
 void Host_Window_Size(int* breite, int* hoehe)
 {
@@ -1012,7 +1145,11 @@ bool Host_Audio_Open(int rate, Host_Mix_Fn mix, void* user)
     h.audio_start = Host_Time_Us();
     h.audio_frames_done = 0;
     if (h.backend == HOST_WINDOW && Audio_Subsystem_Starten()) {
-        h.audio_id = Geraet_Oeffnen(rate, Sdl_Audio_Callback);
+        // SDL's dummy driver plays to nowhere, as the silent device does, but
+        // its thread woke some forty times a second for it: as much as the
+        // whole idle office cost. The silent device mixes at the poll points.
+        const char* treiber = SDL_GetCurrentAudioDriver();
+        h.audio_id = treiber && std::strcmp(treiber, "dummy") == 0 ? 0 : Geraet_Oeffnen(rate, Sdl_Audio_Callback);
         if (h.audio_id != 0) {
             h.audio_device = true;
             // on the virtual clock the device stays paused (silent) and the

@@ -161,6 +161,9 @@ void Host_Present_Baender(const uint32_t* pixels, int breite, int hoehe, int pit
                           int anzahl);
 // Last presented frame (memory and window back ends alike) and its size.
 const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe);
+// What the window shows (window back end): its pixels as 0x00RRGGBB, the
+// letter-box included; false without a window. For tests.
+bool Host_Window_Pixels(std::vector<uint32_t>& pixel, int* breite, int* hoehe);
 // Size of the window on the desktop (window back end; 0 x 0 without one).
 void Host_Window_Size(int* breite, int* hoehe);
 // Number of frames presented since Host_Open.

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -195,6 +198,131 @@ TEST(Host_Fenster, OnTheVirtualClockTheWindowWaitsForNothingAndMixesOnThatClock)
     // back on the wall clock the time goes on from where it stood
     Host_Set_Virtual_Clock(false);
     EXPECT_GE(Host_Time_Us(), t0 + 51000000);
+    Host_Close();
+}
+
+namespace {
+
+int Threads()
+{
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/task")) {
+        (void)e;
+        n++;
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST(Host_Fenster, SdlsDummySoundDriverIsTheSilentDeviceWithoutAThread)
+{
+    const char* vorher = std::getenv("SDL_AUDIODRIVER");
+    const std::string alt = vorher ? vorher : "";
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    // (a device would start its thread on this clock too, only paused)
+    Host_Set_Virtual_Clock(true);
+    const int threads = Threads();
+    gemischt = 0;
+    // no device to play on, but the output is open and mixes as time passes
+    EXPECT_FALSE(Host_Audio_Open(44100, Mische, nullptr));
+    EXPECT_TRUE(Host_Audio_Is_Open());
+    EXPECT_EQ(Threads(), threads);
+    Host_Advance_Us(500000);
+    EXPECT_EQ(gemischt, 22050);
+    Host_Audio_Close();
+    Host_Close();
+    if (vorher)
+        ::setenv("SDL_AUDIODRIVER", alt.c_str(), 1);
+    else
+        ::unsetenv("SDL_AUDIODRIVER");
+}
+
+namespace {
+
+uint32_t Muster(int x, int y, uint32_t art) { return (art * 0x400000u + static_cast<uint32_t>(x) * 0x101u + static_cast<uint32_t>(y) * 0x10000u) & 0xFFFFFFu; }
+
+// The window shows frame pixel (x / faktor, y / faktor) at (x, y), with `frame`
+// holding what should be shown.
+::testing::AssertionResult Zeigt(const std::vector<uint32_t>& frame, int breite, int hoehe, int faktor)
+{
+    std::vector<uint32_t> fenster;
+    int w = 0, h = 0;
+    if (!Host_Window_Pixels(fenster, &w, &h)) return ::testing::AssertionFailure() << "no window pixels";
+    if (w != breite * faktor || h != hoehe * faktor)
+        return ::testing::AssertionFailure() << "window " << w << "x" << h;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            const uint32_t soll = frame[static_cast<size_t>(y / faktor) * breite + x / faktor];
+            const uint32_t ist = fenster[static_cast<size_t>(y) * w + x] & 0xFFFFFFu;
+            if (ist != soll)
+                return ::testing::AssertionFailure() << "at " << x << "," << y << ": " << std::hex << ist << " for " << soll;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(Host_Fenster, TheWindowShowsTheFrameScaledByWholeNumbersAndTakesOnlyTheBands)
+{
+    ::setenv("ELFMARK_SCALE", "2", 1);
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    ::unsetenv("ELFMARK_SCALE");
+    constexpr int BR = 64, HO = 48;
+    std::vector<uint32_t> a(BR * HO), b(BR * HO);
+    for (int y = 0; y < HO; y++)
+        for (int x = 0; x < BR; x++) {
+            a[static_cast<size_t>(y) * BR + x] = Muster(x, y, 1);
+            b[static_cast<size_t>(y) * BR + x] = Muster(x, y, 2);
+        }
+    // a small frame in a 1280x960 window: scaled by 20, no letter-box left
+    Host_Present(a.data(), BR, HO, BR);
+    EXPECT_TRUE(Zeigt(a, BR, HO, 20));
+    // two bands of another frame: only their rows change
+    const Host_Band baender[] = {{0, 1}, {30, 5}};
+    Host_Present_Baender(b.data(), BR, HO, BR, baender, 2);
+    std::vector<uint32_t> soll = a;
+    for (const Host_Band& band : baender)
+        for (int y = band.y_von; y < band.y_von + band.zeilen; y++)
+            for (int x = 0; x < BR; x++) soll[static_cast<size_t>(y) * BR + x] = b[static_cast<size_t>(y) * BR + x];
+    EXPECT_TRUE(Zeigt(soll, BR, HO, 20));
+    // a window of another size takes another factor, drawn whole at once
+    SDL_Window* fenster = SDL_GetWindowFromID(1);
+    if (!fenster) fenster = SDL_GetKeyboardFocus();
+    ASSERT_NE(fenster, nullptr);
+    // the mouse is reported in the frame's pixels, whatever the factor
+    std::vector<Host_Event> maus;
+    Host_Input_Handler_Add([](const Host_Event& ev, void* user) { static_cast<std::vector<Host_Event>*>(user)->push_back(ev); },
+                           &maus);
+    for (int faktor : {3, 2, 1}) {
+        SDL_SetWindowSize(fenster, BR * faktor, HO * faktor);
+        Host_Poll();
+        EXPECT_TRUE(Zeigt(soll, BR, HO, faktor)) << faktor;
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(fenster);
+        e.motion.x = 40 * faktor + faktor - 1;
+        e.motion.y = 30 * faktor;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        e = SDL_Event{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = SDL_GetWindowID(fenster);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.x = 10 * faktor;
+        e.button.y = 47 * faktor + faktor - 1;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        maus.clear();
+        Host_Poll();
+        ASSERT_EQ(maus.size(), 2u) << faktor;
+        EXPECT_EQ(maus[0].art, HOST_EV_MOUSE_MOVE);
+        EXPECT_EQ(maus[0].x, 40) << faktor;
+        EXPECT_EQ(maus[0].y, 30) << faktor;
+        EXPECT_EQ(maus[1].art, HOST_EV_MOUSE_BUTTON);
+        EXPECT_EQ(maus[1].x, 10) << faktor;
+        EXPECT_EQ(maus[1].y, 47) << faktor;
+    }
     Host_Close();
 }
 
