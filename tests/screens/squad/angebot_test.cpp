@@ -6,6 +6,7 @@
 #include "gfx/blit.h"
 #include "gfx/regler.h"
 #include "screens/office/tabelle_fusszeile.h"
+#include "screens/squad/praemien_panel.h"
 #include "support/wahl_schirm.h"
 #include "system/schirm_bilder.h"
 #include "ui/rechner.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -53,6 +55,14 @@ protected:
         Global_Rasen_Bild = nullptr;
         Schwierigkeit = 0;
         Wahl_Schirm::TearDown();
+    }
+    // The screen's pixels of a rectangle, row by row.
+    static std::vector<uint16_t> Bereich(int x, int y, int br, int ho)
+    {
+        std::vector<uint16_t> r;
+        for (int j = y; j < y + ho; j++)
+            for (int i = x; i < x + br; i++) r.push_back(Screen(i, j));
+        return r;
     }
     // A number typed into the cleared calculator and confirmed.
     static uint64_t Tippen(const char* zahl, uint64_t t)
@@ -193,6 +203,31 @@ TEST_F(Angebot_Schirm_Test, A_Loan_Of_A_Free_Player_Is_Refused_Before_The_Screen
     ASSERT_FALSE(Requester_Aufrufe().empty());
     EXPECT_EQ(Requester_Aufrufe().back().text, Get_Text(1164));
     EXPECT_EQ(Get_Transfer_Gebot(Transfermarkt_Plaetze[0], 0).verein, -1);
+}
+
+// The bonus panel is a see-through plate over the column of the bids made:
+// while it is open no bid shows through it, and the column is back after it.
+TEST_F(Angebot_Schirm_Test, The_Bonus_Panel_Hides_The_Bids_Behind_It)
+{
+    const int x = PRAEMIEN_PANEL_X, y = PRAEMIEN_PANEL_Y;
+    // the bids' column: lines of text as stripes
+    for (int j = 0; j < PRAEMIEN_PANEL_HO; j += 4) Fill_Rect(&Screen_Bild, x, y + j, PRAEMIEN_PANEL_BR, 2, 0xFFFF);
+    const std::vector<uint16_t> spalte = Bereich(x, y, PRAEMIEN_PANEL_BR, PRAEMIEN_PANEL_HO);
+    static std::vector<uint16_t> luecke;  // between the first two bonus rows
+    luecke.clear();
+    const int uhr = Host_Timer_Add(500000, [](void*) {
+        if (luecke.empty()) luecke = Bereich(PRAEMIEN_PANEL_X + 12, PRAEMIEN_PANEL_Y + 58 + 14, 190, 10);
+    }, nullptr);
+    Klick_Bei(Host_Time_Us() + 1000000, 600, 20, 2);
+    Waechter(Host_Time_Us() + 10000000);
+    const uint8_t boni[PRAEMIEN_ZEILEN] = {1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(Show_Praemien(boni, 20000), -1);
+    Host_Timer_Remove(uhr);
+    EXPECT_EQ(Auto_Klick, 0);
+    ASSERT_FALSE(luecke.empty());
+    EXPECT_EQ(std::count(luecke.begin(), luecke.end(), luecke[0]), std::ptrdiff_t(luecke.size()))
+        << "the ground between two rows is plain";
+    EXPECT_EQ(Bereich(x, y, PRAEMIEN_PANEL_BR, PRAEMIEN_PANEL_HO), spalte) << "the bids are back";
 }
 
 TEST_F(Angebot_Schirm_Test, The_Bonus_Amounts)
