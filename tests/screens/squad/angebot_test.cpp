@@ -158,6 +158,58 @@ TEST_F(Angebot_Schirm_Test, Back_From_The_Club_Information_The_Offer_Screen_Stan
     EXPECT_GT(Name_Weiss, 20) << "the manager's club is named at the top again";
 }
 
+// The player card and the club information cover the whole screen: back
+// from either, the offer screen stands as before, above and beside its panel.
+std::vector<uint16_t> Rahmen_Vorher, Rahmen_Nachher;
+std::vector<uint16_t> Rahmen()
+{
+    std::vector<uint16_t> r;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++)
+            if (y < 60 || x < 100) r.push_back(Vram16(size_t(y * 640 + x) * 2));
+    return r;
+}
+
+TEST_F(Angebot_Schirm_Test, Back_From_A_Window_Over_It_The_Offer_Screen_Stands_As_Before)
+{
+    struct Fall {
+        const char* was;
+        int knopf, zurueck_x, zurueck_y;
+    } const faelle[] = {
+        {"Spielerinfo", 1, 220 + 36, 412 + 8},
+        {"Teaminfo", 2, 276 + 36, 425 + 8},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Rahmen_Vorher.clear();
+        Rahmen_Nachher.clear();
+        const uint64_t t0 = Host_Time_Us();
+        const int vorher = Host_Timer_Add(1500000, [](void*) {
+            if (Rahmen_Vorher.empty()) Rahmen_Vorher = Rahmen();
+        }, nullptr);
+        uint64_t t = Knopf(f.knopf, t0 + 2000000);
+        t = Klick_Bei(t + 1500000, f.zurueck_x, f.zurueck_y);
+        const int nachher = Host_Timer_Add(uint32_t(t + 1000000 - t0), [](void*) {
+            if (Rahmen_Nachher.empty()) Rahmen_Nachher = Rahmen();
+        }, nullptr);
+        t = Knopf(0, t + 2000000);  // "Abbruch"
+        Waechter(t + 5000000);
+        EXPECT_EQ(Get_Tabelle_Angebot(0, 0, -1, 0), 0);
+        Host_Timer_Remove(vorher);
+        Host_Timer_Remove(nachher);
+        Host_Timer_Remove(waechter);
+        waechter = -1;
+        EXPECT_EQ(Auto_Klick, 0) << "the script alone led through the screens";
+        ASSERT_FALSE(Rahmen_Vorher.empty());
+        ASSERT_EQ(Rahmen_Nachher.size(), Rahmen_Vorher.size());
+        int anders = 0;
+        for (size_t i = 0; i < Rahmen_Vorher.size(); i++) anders += Rahmen_Vorher[i] != Rahmen_Nachher[i];
+        EXPECT_EQ(anders, 0) << "pixels of the window left over";
+        Auto_Klick = 0;
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+}
+
 // The message that answers "Angebot" takes the pointer off the button: once
 // it is gone the button shows no glow, its label grey, not white.
 TEST_F(Angebot_Schirm_Test, No_Glow_Stays_On_A_Button_After_Its_Message)
