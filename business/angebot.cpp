@@ -503,7 +503,16 @@ int Get_Tabelle_Angebot(int platz, int leihe, int betrachter, int)
         const int knopf = Handle_TextButtons(Arbeits_Bild, Angebot_Knoepfe, ANGEBOT_KNOEPFE, 0, 0);
         switch (knopf) {
         case K_ABBRUCH: weiter = false; break;
-        case K_SPIELERINFO: Show_Spieler_Info(0, x); break;
+        case K_SPIELERINFO:
+            // the card takes the whole screen: the offer screen comes back
+            // whole, not only where its panel is drawn again
+            Show_Spieler_Info(1, x);
+            if (Screen_Da() && Arbeits_Bild) {
+                Hide_Pointer();
+                Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+                Show_Pointer();
+            }
+            break;
         case K_TEAMINFO: Show_Vereinsinfo(verkaeufer); break;
         case K_PRAEMIEN: Praemien_Eingeben(); break;
         case K_GEHALT: Gehalt_Eingeben(); break;

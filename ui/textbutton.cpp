@@ -47,6 +47,28 @@ bool Im_Feld(const TextButton& b, int dx, int dy)
     return Maus_In_Rect(b.X + dx, b.Y + dy, TEXTBUTTON_BR, TEXTBUTTON_HO) != 0;
 }
 
+// The press the mouse handler keeps, as the hover poll last looked at it.
+// A left press made since on a button is that button's own even when no poll
+// saw the pointer rest there first (moved onto it and clicked at once); a
+// press made before the group was drawn, or dragged onto the button, is not.
+struct Druck_Stand {
+    uint16_t taste = 0;
+    int32_t x = 0, y = 0;
+    bool operator==(const Druck_Stand&) const = default;
+};
+Druck_Stand Hover_Druck;
+
+Druck_Stand Druck_Jetzt()
+{
+    const Maus_Zustand_Record& z = Maus_Zustand;
+    return {z.Druck, z.Druck_X, z.Druck_Y};
+}
+
+bool Druck_Auf(const TextButton& b, const Druck_Stand& d, int dx, int dy)
+{
+    return d.x >= b.X + dx && d.x <= b.X + dx + TEXTBUTTON_BR && d.y >= b.Y + dy && d.y <= b.Y + dy + TEXTBUTTON_HO;
+}
+
 }  // namespace
 
 void Save_Font_Zustand(const Bild* bild)
@@ -148,6 +170,7 @@ void Draw_TextButtons(Bild* bild, TextButton* buttons, int anzahl)
     Restore_Font_Zustand(bild);
     Menu_Zustand.text_hover = -1;
     Hover_Gedrueckt = Hover_Frei = -1;
+    Hover_Druck = Druck_Jetzt();
 }
 
 void Draw_TextButtons_Versetzt(Bild* bild, TextButton* buttons, int anzahl, int dx, int dy)
@@ -195,6 +218,7 @@ void Redraw_TextButtons(Bild* bild, Bild* hintergrund, TextButton* buttons, int 
     }
     Menu_Zustand.text_hover = -1;
     Hover_Gedrueckt = Hover_Frei = -1;
+    Hover_Druck = Druck_Jetzt();
     if (rechts < 0 || !bild || !hintergrund) return;
     Blit_Bild(hintergrund, links, oben, rechts - links, unten - oben, bild, links, oben);
     Draw_TextButtons(bild, buttons, anzahl);
@@ -302,6 +326,10 @@ int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl,
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
     if (!m.text_hover_maske || !m.text_auswahl_maske) return -1;
+    // looked at before the buttons are read: the reading may spend the press
+    const Druck_Stand druck_jetzt = Druck_Jetzt();
+    const bool neuer_druck = druck_jetzt.taste == 1 && !(druck_jetzt == Hover_Druck);
+    Hover_Druck = druck_jetzt;
     int i = Knopf_Unter_Maus(buttons, anzahl, dx, dy, 0);
     if (i < 0) {
         // off every button: a glow left behind goes, and so does a press
@@ -324,7 +352,8 @@ int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl,
         Hover_Frei = i;
         return -1;
     }
-    bool druck = tasten == 1 && Hover_Frei == i && Hover_Gedrueckt != i;
+    const bool eigener = Hover_Frei == i || (neuer_druck && Druck_Auf(b, druck_jetzt, dx, dy));
+    bool druck = tasten == 1 && eigener && Hover_Gedrueckt != i;
     if (druck) {
         Klick_Ton();
         Hover_Gedrueckt = i;

@@ -203,6 +203,17 @@ int Show_Praemien(const uint8_t* boni, int32_t gehalt)
     int32_t anzahl[PRAEMIEN_ZEILEN];
     uint32_t betrag[PRAEMIEN_ZEILEN];
     Calc_Praemien_Anzeige(boni, gehalt, anzahl, betrag);
+    // the panel is a see-through plate: over the column of the bids they
+    // would show through it, so it lies on the panel's bare ground meanwhile
+    constexpr int X = PRAEMIEN_PANEL_X, Y = PRAEMIEN_PANEL_Y, BR = PRAEMIEN_PANEL_BR, HO = PRAEMIEN_PANEL_HO;
+    Bild* spalte = Alloc_Bild(BR, HO, Ui_Farbtiefe());
+    Bild* grund = spalte ? Hintergrund_Stueck(X, Y, BR, HO, true) : nullptr;
+    Hide_Pointer();
+    if (grund) {
+        Blit_Bild(&Screen_Bild, X, Y, BR, HO, spalte, 0, 0);
+        Blit_Bild(grund, 0, 0, BR, HO, &Screen_Bild, X, Y);
+    }
+    Show_Pointer();
     Draw_Praemien(anzahl, betrag);
     int zeile = -1;
     for (;;) {
@@ -215,6 +226,13 @@ int Show_Praemien(const uint8_t* boni, int32_t gehalt)
         }
     }
     Free_Praemien();
+    if (grund) {
+        Hide_Pointer();
+        Blit_Bild(spalte, 0, 0, BR, HO, &Screen_Bild, X, Y);
+        Show_Pointer();
+    }
+    Free_Bild(grund);
+    Free_Bild(spalte);
     return zeile;
 }
 

@@ -66,7 +66,7 @@ constexpr int TEXT_JAHR = 801;
 constexpr uint16_t ROT = 0xD000, WEISS = 0xFFFF, GELB = 0xFFE0, TEXT_FARBE = 0x0821;
 constexpr uint16_t LEIH_FARBE = 31503;  // the captions and amounts of a loan bid
 constexpr int ZEILE = 11;               // line spacing of a slot's figures
-constexpr int BLOCK_BR = 92;            // a slot's figures beside its bar
+constexpr int BLOCK_BR = 95;            // a slot's figures beside its bar: "Gehalt auf 3 Jahre" fits
 // The ball turns against the clock on its way to the upper slots and with it
 // to the lower ones and the middle.
 constexpr int DREHUNG[5] = {-1, -1, 1, 1, 1};
@@ -125,7 +125,7 @@ std::string Betrag(uint32_t wert)
 
 // The block of a slot's figures: left of the left bars, right of the right
 // ones; the upper slots below their buttons, the lower ones above.
-int Block_X(int k) { return k % 2 == 0 ? PANEL_X + 6 : AUKTION_SLOTS[k].balken_x + BALKEN_BR + 4; }
+int Block_X(int k) { return k % 2 == 0 ? PANEL_X + 4 : AUKTION_SLOTS[k].balken_x + BALKEN_BR + 4; }
 int Block_Y(int k) { return k < 2 ? AUKTION_SLOTS[k].knopf_y + 22 : AUKTION_SLOTS[k].knopf_y - 4 * ZEILE - 8; }
 
 void Zeigen(int x, int y, int w, int h)

@@ -156,7 +156,8 @@ void Fotos_Machen()
 }
 
 // The panel composed and shown: faded in on opening, copied on a redraw.
-void Zeichnen(Bild* hintergrund, bool blenden)
+// Without rows it is the bare ground the talk's panels lie on.
+void Zeichnen(Bild* hintergrund, bool blenden, bool zeilen = true)
 {
     Alloc_Transfer_Puffer();
     Bild* p = Transfer_Puffer;
@@ -165,12 +166,13 @@ void Zeichnen(Bild* hintergrund, bool blenden)
     if (hintergrund) Blit_Bild(hintergrund, PANEL_X, PANEL_Y, PANEL_BR, PANEL_HO, p, 0, 0);
     Bereich_Toenen(p, 0, 0, PANEL_BR, PANEL_HO, 0x0841, 11 * 100 / 16);
     Fill_Rect(p, 0, 0, PANEL_BR, 16, Farbe_565(FARBE_RAHMEN));
-    for (int i = 0; i < Vertrag_Sichtbar; i++)
+    const int sichtbar = zeilen ? Vertrag_Sichtbar : 0;
+    for (int i = 0; i < sichtbar; i++)
         Draw_Vertrag_Zeile_Felder(p, 0, ZEILE_Y + ZEILE_ABSTAND * i, Vertrag_Erste_Zeile + i);
     Fill_Rect(p, 0, ZEILE_Y + ZEILE_ABSTAND * VERTRAG_ZEILEN + 2, PANEL_BR, 16, Farbe_565(FARBE_RAHMEN));
     if (Helv08) Set_Font(p, Helv08, 0, 1);
     Draw_Text_Tags(p, "@TZ0220Vertr\x84ge", 0, 4, TEXT_FARBE, nullptr);
-    for (int i = 0; i < Vertrag_Sichtbar; i++) {
+    for (int i = 0; i < sichtbar; i++) {
         const int sp = Spieler_Von_Zeile(Vertrag_Erste_Zeile + i);
         if (sp >= 0) Draw_Vertrag_Zeile(p, ZEILE_Y + ZEILE_ABSTAND * i, sp, i);
     }
@@ -563,6 +565,9 @@ int Show_Vertrag_Verhandlung(int r)
 
     d.grund = Alloc_Bild(640, 480, Ui_Farbtiefe());
     if (!d.grund) return -2;
+    // both panels are see-through plates: over the rows the table would show
+    // through them and in the gap between them, so they lie on the bare ground
+    Zeichnen(Global_Rasen_Bild, false, false);
     d.stufen = Load_All_Cut(Make_Path("sandreq2.all", DIR_GRAFIK), Paletten_Puffer, Ui_Farbtiefe(), 0, 0, SYMBOL_BR,
                             SYMBOL_HO * VERSICHERUNG_STUFEN);
     Dialog_Zeichnen();

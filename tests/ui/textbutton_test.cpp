@@ -117,6 +117,52 @@ TEST_F(TextButton_Test, HoverFormForgetsAPressCarriedOntoAnotherButton)
     EXPECT_EQ(abfragen(), -1);
 }
 
+// Whether a press counts for the hover form when no poll saw the pointer rest
+// on the button before it: one made there since the last poll does (the
+// pointer moved onto the button and clicked at once); one made off the
+// buttons and dragged on, or one held since before the group was drawn, does
+// not.
+TEST_F(TextButton_Test, HoverFormTakesAPressMadeOnTheButtonSinceTheLastPoll)
+{
+    struct Fall {
+        const char* was;
+        bool vor_dem_zeichnen;  // pressed before the group was drawn
+        int druck_x;            // where the button went down
+        int erwartet;
+    };
+    const int x = gruppe[1].X + 10, y = gruppe[1].Y + 5;
+    const Fall faelle[] = {
+        {"moved on and clicked at once", false, x, 1},
+        {"pressed off the buttons and dragged on", false, 600, -1},
+        {"held since before the group was drawn", true, x, -1},
+    };
+    auto abfragen = [this] { return Handle_TextButtons_Hover(hintergrund, gruppe, 3, 0, 0); };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Maus_Bewegen(600, 5);
+        EXPECT_EQ(abfragen(), -1);
+        if (f.vor_dem_zeichnen) {
+            Host_Push_Event(Maus_Knopf(1, f.druck_x, y));
+            Host_Poll();
+            Draw_TextButtons(&Screen_Bild, gruppe, 3);
+            Host_Push_Event(Maus_Bewegung(x, y));
+        } else {
+            Host_Push_Event(Maus_Bewegung(f.druck_x, y));
+            Host_Push_Event(Maus_Knopf(1, f.druck_x, y));
+            Host_Push_Event(Maus_Bewegung(x, y));
+        }
+        Host_Poll();
+        EXPECT_EQ(abfragen(), -1) << "the press";
+        Host_Advance_Us(MAUS_MIN_DRUCK_US);
+        Host_Push_Event(Maus_Knopf(0, x, y));
+        Host_Poll();
+        int r = -1;
+        for (int n = 0; n < 3 && r < 0; n++) r = abfragen();
+        EXPECT_EQ(r, f.erwartet) << "the release";
+        Maus_Loslassen_Warten();
+    }
+}
+
 TEST_F(TextButton_Test, LowMemoryDrawsColourThreeWithPlateZeroAndKeepsIt)
 {
     Start_Flags.LOWMEM = 1;

@@ -6,6 +6,7 @@
 #include "gfx/blit.h"
 #include "gfx/regler.h"
 #include "screens/office/tabelle_fusszeile.h"
+#include "screens/squad/praemien_panel.h"
 #include "support/wahl_schirm.h"
 #include "system/schirm_bilder.h"
 #include "ui/rechner.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -53,6 +55,14 @@ protected:
         Global_Rasen_Bild = nullptr;
         Schwierigkeit = 0;
         Wahl_Schirm::TearDown();
+    }
+    // The screen's pixels of a rectangle, row by row.
+    static std::vector<uint16_t> Bereich(int x, int y, int br, int ho)
+    {
+        std::vector<uint16_t> r;
+        for (int j = y; j < y + ho; j++)
+            for (int i = x; i < x + br; i++) r.push_back(Screen(i, j));
+        return r;
     }
     // A number typed into the cleared calculator and confirmed.
     static uint64_t Tippen(const char* zahl, uint64_t t)
@@ -148,6 +158,58 @@ TEST_F(Angebot_Schirm_Test, Back_From_The_Club_Information_The_Offer_Screen_Stan
     EXPECT_GT(Name_Weiss, 20) << "the manager's club is named at the top again";
 }
 
+// The player card and the club information cover the whole screen: back
+// from either, the offer screen stands as before, above and beside its panel.
+std::vector<uint16_t> Rahmen_Vorher, Rahmen_Nachher;
+std::vector<uint16_t> Rahmen()
+{
+    std::vector<uint16_t> r;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++)
+            if (y < 60 || x < 100) r.push_back(Vram16(size_t(y * 640 + x) * 2));
+    return r;
+}
+
+TEST_F(Angebot_Schirm_Test, Back_From_A_Window_Over_It_The_Offer_Screen_Stands_As_Before)
+{
+    struct Fall {
+        const char* was;
+        int knopf, zurueck_x, zurueck_y;
+    } const faelle[] = {
+        {"Spielerinfo", 1, 220 + 36, 412 + 8},
+        {"Teaminfo", 2, 276 + 36, 425 + 8},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Rahmen_Vorher.clear();
+        Rahmen_Nachher.clear();
+        const uint64_t t0 = Host_Time_Us();
+        const int vorher = Host_Timer_Add(1500000, [](void*) {
+            if (Rahmen_Vorher.empty()) Rahmen_Vorher = Rahmen();
+        }, nullptr);
+        uint64_t t = Knopf(f.knopf, t0 + 2000000);
+        t = Klick_Bei(t + 1500000, f.zurueck_x, f.zurueck_y);
+        const int nachher = Host_Timer_Add(uint32_t(t + 1000000 - t0), [](void*) {
+            if (Rahmen_Nachher.empty()) Rahmen_Nachher = Rahmen();
+        }, nullptr);
+        t = Knopf(0, t + 2000000);  // "Abbruch"
+        Waechter(t + 5000000);
+        EXPECT_EQ(Get_Tabelle_Angebot(0, 0, -1, 0), 0);
+        Host_Timer_Remove(vorher);
+        Host_Timer_Remove(nachher);
+        Host_Timer_Remove(waechter);
+        waechter = -1;
+        EXPECT_EQ(Auto_Klick, 0) << "the script alone led through the screens";
+        ASSERT_FALSE(Rahmen_Vorher.empty());
+        ASSERT_EQ(Rahmen_Nachher.size(), Rahmen_Vorher.size());
+        int anders = 0;
+        for (size_t i = 0; i < Rahmen_Vorher.size(); i++) anders += Rahmen_Vorher[i] != Rahmen_Nachher[i];
+        EXPECT_EQ(anders, 0) << "pixels of the window left over";
+        Auto_Klick = 0;
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+}
+
 // The message that answers "Angebot" takes the pointer off the button: once
 // it is gone the button shows no glow, its label grey, not white.
 TEST_F(Angebot_Schirm_Test, No_Glow_Stays_On_A_Button_After_Its_Message)
@@ -193,6 +255,31 @@ TEST_F(Angebot_Schirm_Test, A_Loan_Of_A_Free_Player_Is_Refused_Before_The_Screen
     ASSERT_FALSE(Requester_Aufrufe().empty());
     EXPECT_EQ(Requester_Aufrufe().back().text, Get_Text(1164));
     EXPECT_EQ(Get_Transfer_Gebot(Transfermarkt_Plaetze[0], 0).verein, -1);
+}
+
+// The bonus panel is a see-through plate over the column of the bids made:
+// while it is open no bid shows through it, and the column is back after it.
+TEST_F(Angebot_Schirm_Test, The_Bonus_Panel_Hides_The_Bids_Behind_It)
+{
+    const int x = PRAEMIEN_PANEL_X, y = PRAEMIEN_PANEL_Y;
+    // the bids' column: lines of text as stripes
+    for (int j = 0; j < PRAEMIEN_PANEL_HO; j += 4) Fill_Rect(&Screen_Bild, x, y + j, PRAEMIEN_PANEL_BR, 2, 0xFFFF);
+    const std::vector<uint16_t> spalte = Bereich(x, y, PRAEMIEN_PANEL_BR, PRAEMIEN_PANEL_HO);
+    static std::vector<uint16_t> luecke;  // between the first two bonus rows
+    luecke.clear();
+    const int uhr = Host_Timer_Add(500000, [](void*) {
+        if (luecke.empty()) luecke = Bereich(PRAEMIEN_PANEL_X + 12, PRAEMIEN_PANEL_Y + 58 + 14, 190, 10);
+    }, nullptr);
+    Klick_Bei(Host_Time_Us() + 1000000, 600, 20, 2);
+    Waechter(Host_Time_Us() + 10000000);
+    const uint8_t boni[PRAEMIEN_ZEILEN] = {1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(Show_Praemien(boni, 20000), -1);
+    Host_Timer_Remove(uhr);
+    EXPECT_EQ(Auto_Klick, 0);
+    ASSERT_FALSE(luecke.empty());
+    EXPECT_EQ(std::count(luecke.begin(), luecke.end(), luecke[0]), std::ptrdiff_t(luecke.size()))
+        << "the ground between two rows is plain";
+    EXPECT_EQ(Bereich(x, y, PRAEMIEN_PANEL_BR, PRAEMIEN_PANEL_HO), spalte) << "the bids are back";
 }
 
 TEST_F(Angebot_Schirm_Test, The_Bonus_Amounts)

@@ -197,6 +197,43 @@ TEST_F(Auktion_Schirm_Test, A_Seller_Who_Never_Clicks_Sells_To_Nobody_After_The_
     EXPECT_STREQ(Fusszeile_Rechts, "rechts");
 }
 
+// Each bid's caption ("Gehalt auf 3 Jahre", the longest a bid shows) ends
+// inside the plate of its figures: the plate's last column carries no ink.
+TEST_F(Auktion_Schirm_Test, The_Bid_Captions_Fit_Their_Plates)
+{
+    Schreib_U16(satz + TM_VERKAEUFER, VEREIN | 0x8000);
+    Gebot(0, 10, 30000, uint32_t(wert) * 2, 36);
+    Gebot(1, 11, 25000, uint32_t(wert), 36);
+    const uint64_t t0 = Host_Time_Us();
+    Klick_Bei(t0 + 20000000, 600, 20);
+    Waechter(t0 + 60000000);
+    struct Rand {
+        int links, spalte = -1;  // where the caption starts; the plate's last column
+        bool frei = false;
+    };
+    static Rand raender[2];
+    // left of the left bars by the panel's edge, right of the right ones
+    raender[0] = {104};
+    raender[1] = {AUKTION_SLOTS[1].balken_x + 64 + 4};
+    static const int y = AUKTION_SLOTS[0].knopf_y + 22;
+    const int uhr = Host_Timer_Add(500000, [](void*) {
+        for (Rand& r : raender) {
+            if (r.spalte >= 0) continue;
+            int x = r.links;
+            while (x < 639 && Screen(x + 1, y - 1) == ZELLE) x++;
+            r.spalte = x;
+            r.frei = true;
+            for (int j = y; j < y + 10; j++) r.frei &= Screen(x, j) == ZELLE;
+        }
+    }, nullptr);
+    Show_Transferentscheidung(satz, SPIELER, 0, 1, 1);
+    Host_Timer_Remove(uhr);
+    for (const Rand& r : raender) {
+        EXPECT_GT(r.spalte, r.links + 80) << "the plate found right of " << r.links;
+        EXPECT_TRUE(r.frei) << "the caption reaches the plate's edge at " << r.spalte;
+    }
+}
+
 // The board turns down a loan whose fee is below twice the player's value;
 // the seller then chooses another bidder, who gets the player.
 TEST_F(Auktion_Schirm_Test, The_Board_Refuses_A_Cheap_Loan_And_The_Choice_Stays_Open)

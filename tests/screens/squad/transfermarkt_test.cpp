@@ -218,4 +218,38 @@ TEST_F(Transfermarkt_Schirm, A_Player_Is_Bought_Through_The_Market_Page)
     }
 }
 
+// A player card opened from either list closes on its "Zur\x81ck", a normal
+// or a quick click, and the page then takes the right click that leaves it.
+TEST_F(Transfermarkt_Schirm, The_Player_Card_Closes_On_Its_Back_Button)
+{
+    struct Fall {
+        const char* was;
+        int zeile_x;
+        bool kurz;
+        uint64_t ruhe = 100000;  // the pointer on the button before the press
+    } const faelle[] = {
+        {"own row, click", PANEL_X + 100, false},
+        {"market row, click", PANEL_X + 300, false},
+        {"market row, quick click", PANEL_X + 300, true},
+        {"market row, moved and clicked at once", PANEL_X + 300, true, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Menu_Spieler_Reset();
+        Karten_Spieler = KADER_LEER;
+        uint64_t t = Klick_Bei(Host_Time_Us() + 500000, f.zeile_x, 93 + 20);
+        t += 1500000;
+        t = f.kurz ? Ui_Spiel_Kurzklick(220 + 36, 412 + 8, 1, t, f.ruhe) : Klick_Bei(t, 220 + 36, 412 + 8);
+        t = Klick_Bei(t + 1000000, 600, 300, 2);
+        Waechter(t + 3000000);
+        Lauf();
+        Host_Timer_Remove(waechter);
+        waechter = -1;
+        EXPECT_NE(Karten_Spieler, KADER_LEER) << "the card was opened";
+        EXPECT_EQ(Auto_Klick, 0) << "the card and the page ended by the script";
+        Auto_Klick = 0;
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+}
+
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "business/tageslauf.h"
 #include "screens/office/tabelle_fusszeile.h"
@@ -210,6 +212,45 @@ TEST_F(Vertraege_Seite, AnOfferAgreedInTheWindowShowsInTheTable)
     bool einig = false;
     for (const Requester_Aufruf& a : Requester_Aufrufe()) einig |= a.text == Get_Text(813);
     EXPECT_TRUE(einig);
+}
+
+// While the talk runs, nothing of the table shows through its two panels or
+// between them: the ground there is the page's own, whatever rows were shown.
+TEST_F(Vertraege_Seite, TheTalkHidesTheTableBehindItsPanels)
+{
+    Kader(8);
+    Get_Tabelle_Vertrage(Arbeits_Bild, Global_Rasen_Bild);
+    struct Streifen {
+        const char* was;
+        int x, y, br, ho;
+    };
+    // the gap between the bonus panel and the talk, a gap between two bonus
+    // rows, and a stretch of the talk's plate below its buttons
+    static const Streifen streifen[] = {
+        {"between the panels", 319, 84, 3, 280},
+        {"between two bonus rows", 112, 80 + 58 + 28 + 14, 196, 10},
+        {"the talk's plate below its buttons", 330, 354, 200, 8},
+    };
+    static std::vector<std::vector<uint16_t>> gesehen;
+    gesehen.clear();
+    const int zeit = Host_Timer_Add(1500000, [](void*) {
+        if (!gesehen.empty()) return;
+        for (const Streifen& s : streifen) {
+            std::vector<uint16_t> p;
+            for (int y = s.y; y < s.y + s.ho; y++)
+                for (int x = s.x; x < s.x + s.br; x++) p.push_back(Screen(x, y));
+            gesehen.push_back(p);
+        }
+    }, nullptr);
+    Ui_Spiel_Klick(600, 300, 2, Host_Time_Us() + 2000000);
+    Show_Vertrag_Verhandlung(1);
+    Host_Timer_Remove(zeit);
+    ASSERT_EQ(gesehen.size(), std::size(streifen));
+    for (size_t i = 0; i < gesehen.size(); i++) {
+        const std::vector<uint16_t>& p = gesehen[i];
+        EXPECT_EQ(std::count(p.begin(), p.end(), p[0]), std::ptrdiff_t(p.size())) << streifen[i].was << " is one plain ground";
+    }
+    DeInit_Vertraege();
 }
 
 }  // namespace
