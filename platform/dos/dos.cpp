@@ -212,7 +212,9 @@ bool Finde_Eintrag(const std::string& dir, const std::string& name, std::string&
         if (!l) return false;
         auto it = l->namen.find(gross);
         if (it != l->namen.end()) {
-            if (::lstat((dir + "/" + it->second).c_str(), &st) == 0) {
+            // a list just read or vouched for by its folder's times names
+            // what is there; any other is looked at
+            if (frisch || l->sicher || ::lstat((dir + "/" + it->second).c_str(), &st) == 0) {
                 gefunden = it->second;
                 return true;
             }
@@ -499,16 +501,19 @@ FILE* Oeffne(const char* pfad, const char* modus, int share)
     std::string host;
     if (!Dos_Host_Pfad(pfad, host)) return nullptr;
     if (schreiben && !Aenderung_Erlaubt()) return nullptr;
+    // An open for writing may create or empty the file, so it is refused
+    // before; one for reading changes nothing and is judged once it is open.
     struct stat st;
-    const bool da = ::stat(host.c_str(), &st) == 0;
-    if (da) {
+    const bool da = !schreiben || ::stat(host.c_str(), &st) == 0;
+    if (schreiben && da) {
         if (S_ISDIR(st.st_mode)) return nullptr;
         if (!Share_Erlaubt(st.st_dev, st.st_ino, lesen, schreiben, share)) return nullptr;
     }
     int fd = ::open(host.c_str(), flags, 0644);
     if (fd < 0) return nullptr;
     if (!da) Ordner_Geaendert(Elternordner(host));
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) ||
+        (!schreiben && !Share_Erlaubt(st.st_dev, st.st_ino, lesen, schreiben, share))) {
         ::close(fd);
         return nullptr;
     }
