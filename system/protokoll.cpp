@@ -1,5 +1,6 @@
 #include "system/protokoll.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -82,6 +83,10 @@ void Protokoll(const char* text)
         protokoll_datei = Dos_fopen(PROTOKOLL_DATEI, "at");
         if (!protokoll_datei) return;
         protokoll_ordner = Dos_Host_Spiel_Verzeichnis();
+        // the program's end closes it: a stream left open at the exit is
+        // flushed but never given back
+        static const bool am_ende = std::atexit(Protokoll_Schliessen) == 0;
+        (void)am_ende;
     }
     std::fputs(text, protokoll_datei);
     std::fputs("\r\n", protokoll_datei);
