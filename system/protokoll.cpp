@@ -1,6 +1,8 @@
 #include "system/protokoll.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "gfx/blit.h"
 #include "gfx/font.h"
@@ -44,6 +46,18 @@ void Spalte_Zeichnen(const char* text, int stufe, int32_t farbe)
     Fill_Rect(&Screen_Bild, SPALTE_X + 1, zeile * 10, 3, 10, SPALTE_ROT);
 }
 
+// The protocol file held open between lines, and the game directory it lies
+// in (a new game directory, as tests set one, opens the file there).
+FILE* protokoll_datei = nullptr;
+std::string protokoll_ordner;
+
+void Protokoll_Schliessen()
+{
+    if (protokoll_datei) std::fclose(protokoll_datei);
+    protokoll_datei = nullptr;
+    protokoll_ordner.clear();
+}
+
 }  // namespace
 
 Protokoll_Zustand Protokoll_Status;
@@ -52,6 +66,7 @@ int32_t PrgPos_Tiefe = 0;
 
 void Protokoll_Anlegen()
 {
+    Protokoll_Schliessen();
     if (!Start_Flags.PROTOKOLL) return;
     if (FILE* f = Dos_fopen(PROTOKOLL_DATEI, "wb+")) std::fclose(f);
 }
@@ -59,13 +74,23 @@ void Protokoll_Anlegen()
 void Protokoll(const char* text)
 {
     if (!Start_Flags.PROTOKOLL || !text) return;
-    // Opened and closed for every line, so that the trace up to a crash is on
-    // disk. Text mode: every LF, also the one of the line end, becomes CR LF.
-    FILE* f = Dos_fopen(PROTOKOLL_DATEI, "at");
-    if (!f) return;
-    std::fputs(text, f);
-    std::fputs("\r\n", f);
-    std::fclose(f);
+    // Every line goes to the file at once, so that the trace up to a crash is
+    // there. The file stays open between lines: a run writes tens of
+    // thousands of them, and opening it for each cost more than a match.
+    // Text mode: every LF, also the one of the line end, becomes CR LF.
+    if (!protokoll_datei || protokoll_ordner != Dos_Host_Spiel_Verzeichnis()) {
+        Protokoll_Schliessen();
+        protokoll_datei = Dos_fopen(PROTOKOLL_DATEI, "at");
+        if (!protokoll_datei) return;
+        protokoll_ordner = Dos_Host_Spiel_Verzeichnis();
+        // the program's end closes it: a stream left open at the exit is
+        // flushed but never given back
+        static const bool am_ende = std::atexit(Protokoll_Schliessen) == 0;
+        (void)am_ende;
+    }
+    std::fputs(text, protokoll_datei);
+    std::fputs("\r\n", protokoll_datei);
+    std::fflush(protokoll_datei);
 }
 
 void Debug_Zeile(const char* text, int stufe, int32_t farbe)
@@ -99,6 +124,7 @@ void Wait_Ticks(int n)
 
 void Protokoll_Reset()
 {
+    Protokoll_Schliessen();
     Protokoll_Status = Protokoll_Zustand{};
     std::memset(PrgPos_Stack, 0, sizeof PrgPos_Stack);
     std::strcpy(PrgPos_Stack[0], "main");

@@ -16,8 +16,10 @@ inline constexpr const char* PROTOKOLL_DATEI = "C:\\ELFM\\protokol.txt";
 
 // Creates the protocol file empty (when PROTOKOLL is on).
 void Protokoll_Anlegen();
-// Appends the text and CR LF to the protocol file, opening and closing it
-// for the line; a file that cannot be opened is skipped.
+// Appends the text and CR LF to the protocol file, which holds the line
+// when the call returns; the file is opened at the first line (again when
+// the game directory changed) and stays open. A file that cannot be opened
+// is skipped.
 void Protokoll(const char* text);
 // A trace line: to the protocol file at every level; shown (in the debug
 // column of the 800x600 mode, else on the text screen when no font is
@@ -37,5 +39,5 @@ void Pop_PrgPos();
 // Waits n x 20 milliseconds (a poll point).
 void Wait_Ticks(int n);
 
-// Tests: status and stack back to their load state.
+// Tests: status and stack back to their load state, the file closed.
 void Protokoll_Reset();

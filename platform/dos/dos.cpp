@@ -124,6 +124,72 @@ bool Zerlege(const char* pfad, std::vector<std::string>& teile, bool muster)
     return fertig();
 }
 
+// The names of a host folder by their upper-case form, each with its
+// spelling on the host (the first in sorted order where several differ in
+// case only). A name the game spells otherwise than the host (the game asks
+// for "G01Z2.WAV", the disk holds "g01z2.wav") would cost a read of the whole
+// folder at every open, and the speech folders hold thousands of files.
+struct Ordner_Liste {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    timespec geaendert{}, status{};  // the folder's times when it was read
+    // false while the folder's entries had changed too shortly before it was
+    // read: a later change could then leave its time as it was, so a name
+    // missing from the list is looked for again
+    bool sicher = false;
+    std::unordered_map<std::string, std::string> namen;
+};
+std::unordered_map<std::string, Ordner_Liste> ordner_listen;
+constexpr size_t ORDNER_LISTEN_MAX = 64;
+// Longer than a tick of the clock the file system stamps its changes with,
+// and than the coarsest stamps of the usual file systems (FAT keeps 2 s).
+constexpr time_t LISTE_SICHER_NACH_S = 3;
+
+bool Gleiche_Zeit(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// The list of a host folder: the one read before while the folder still
+// carries the times it had then (a change made beside the layer shows
+// there), else read anew (`neu` always). Null when the folder cannot be read.
+const Ordner_Liste* Liste_Von(const std::string& dir, bool neu, bool& frisch)
+{
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        ordner_listen.erase(dir);
+        return nullptr;
+    }
+    auto it = ordner_listen.find(dir);
+    if (!neu && it != ordner_listen.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino &&
+        Gleiche_Zeit(it->second.geaendert, st.st_mtim) && Gleiche_Zeit(it->second.status, st.st_ctim)) {
+        frisch = false;
+        return &it->second;
+    }
+    // the clock before the read: whatever changes the folder after it gets a
+    // later time than one this far back
+    timespec jetzt{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &jetzt);
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) {
+        ordner_listen.erase(dir);
+        return nullptr;
+    }
+    Ordner_Liste l;
+    l.dev = st.st_dev;
+    l.ino = st.st_ino;
+    l.geaendert = st.st_mtim;
+    l.status = st.st_ctim;
+    l.sicher = st.st_mtim.tv_sec + LISTE_SICHER_NACH_S < jetzt.tv_sec;
+    while (dirent* e = ::readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..") continue;
+        auto [platz, neu_da] = l.namen.try_emplace(Gross_Text(n), n);
+        if (!neu_da && n < platz->second) platz->second = std::move(n);
+    }
+    ::closedir(d);
+    if (it == ordner_listen.end() && ordner_listen.size() >= ORDNER_LISTEN_MAX) ordner_listen.clear();
+    frisch = true;
+    return &(ordner_listen[dir] = std::move(l));
+}
+
 // The entry of a host folder whose name equals the given one without regard
 // to case: the exact name first, else the first in sorted order.
 bool Finde_Eintrag(const std::string& dir, const std::string& name, std::string& gefunden)
@@ -136,19 +202,28 @@ bool Finde_Eintrag(const std::string& dir, const std::string& name, std::string&
     // a name without letters has no other spelling to look for (a new file
     // among thousands need not cost a look at each of them)
     if (std::none_of(name.begin(), name.end(), [](char c) { return Klein(c) != Gross(c); })) return false;
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return false;
-    bool ok = false;
-    while (dirent* e = ::readdir(d)) {
-        std::string n = e->d_name;
-        if (n == "." || n == "..") continue;
-        if (Gleich_Ohne_Fall(n, name) && (!ok || n < gefunden)) {
-            gefunden = n;
-            ok = true;
+    const std::string gross = Gross_Text(name);
+    // A remembered list answers only for what it can vouch for: a spelling it
+    // names must still be there, and a name it lacks is missing only while
+    // its folder's times would show a change. Else the folder is read anew.
+    for (bool neu : {false, true}) {
+        bool frisch = false;
+        const Ordner_Liste* l = Liste_Von(dir, neu, frisch);
+        if (!l) return false;
+        auto it = l->namen.find(gross);
+        if (it != l->namen.end()) {
+            // a list just read or vouched for by its folder's times names
+            // what is there; any other is looked at
+            if (frisch || l->sicher || ::lstat((dir + "/" + it->second).c_str(), &st) == 0) {
+                gefunden = it->second;
+                return true;
+            }
+        } else if (l->sicher) {
+            return false;
         }
+        if (frisch) return false;
     }
-    ::closedir(d);
-    return ok;
+    return false;
 }
 
 // Folders resolved before: the DOS folder (its parts as spelled, joined by
@@ -167,6 +242,10 @@ constexpr size_t ORDNER_CACHE_MAX = 64;
 void Ordner_Geaendert(const std::string& ordner)
 {
     const std::string unter = ordner + "/";
+    for (auto it = ordner_listen.begin(); it != ordner_listen.end();) {
+        if (it->first == ordner || it->first.compare(0, unter.size(), unter) == 0) it = ordner_listen.erase(it);
+        else ++it;
+    }
     for (auto it = ordner_cache.begin(); it != ordner_cache.end();) {
         if (it->second.compare(0, unter.size(), unter) == 0) it = ordner_cache.erase(it);
         else ++it;
@@ -422,16 +501,19 @@ FILE* Oeffne(const char* pfad, const char* modus, int share)
     std::string host;
     if (!Dos_Host_Pfad(pfad, host)) return nullptr;
     if (schreiben && !Aenderung_Erlaubt()) return nullptr;
+    // An open for writing may create or empty the file, so it is refused
+    // before; one for reading changes nothing and is judged once it is open.
     struct stat st;
-    const bool da = ::stat(host.c_str(), &st) == 0;
-    if (da) {
+    const bool da = !schreiben || ::stat(host.c_str(), &st) == 0;
+    if (schreiben && da) {
         if (S_ISDIR(st.st_mode)) return nullptr;
         if (!Share_Erlaubt(st.st_dev, st.st_ino, lesen, schreiben, share)) return nullptr;
     }
     int fd = ::open(host.c_str(), flags, 0644);
     if (fd < 0) return nullptr;
     if (!da) Ordner_Geaendert(Elternordner(host));
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) ||
+        (!schreiben && !Share_Erlaubt(st.st_dev, st.st_ino, lesen, schreiben, share))) {
         ::close(fd);
         return nullptr;
     }
@@ -501,6 +583,7 @@ bool Dos_Open(const char* host_spiel_dir)
 void Dos_Reset()
 {
     ordner_cache.clear();
+    ordner_listen.clear();
     cwd_teile = {"ELFM"};
     laufwerk = 3;
     bloecke.clear();

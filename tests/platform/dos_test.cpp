@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -161,6 +162,71 @@ TEST_F(Dos_Test, ChangesThroughTheLayerAreSeenByTheNextPath)
             EXPECT_FALSE(Dos_Exists(s.weg)) << s.was;
         }
     }
+}
+
+// A name spelled otherwise than on the host is looked up in a remembered list
+// of its folder; whatever changes the folder, through the layer or beside it,
+// is seen by the very next look-up: no new file hidden, no deleted one named.
+TEST_F(Dos_Test, NamesSpelledOtherwiseFollowEveryChangeOfTheirFolder)
+{
+    dir.schreibe("Laut/Start.Wav", "s");
+    dir.schreibe("Alt/Start.Wav", "s");
+    // of two spellings the first in sorted order, also from the list
+    dir.schreibe("Laut/Doppel.txt", "b");
+    dir.schreibe("Laut/DOPPEL.TXT", "a");
+    for (int i = 0; i < 2; i++) EXPECT_EQ(Lese("laut\\doppel.TXT"), "a") << i;
+    // "Alt" looks long unchanged, so its list vouches for missing names too;
+    // "Laut" was changed just now, and a name missing there is looked for
+    const auto alt = [this] {
+        std::filesystem::last_write_time(dir.datei("Alt"),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    const auto schreibe = [](const char* dos) {
+        FILE* f = Dos_fopen(dos, "wb");
+        if (f) std::fclose(f);
+        return f != nullptr;
+    };
+    struct Schritt {
+        const char* was;
+        bool alt;  // "Alt" set back before the look-ups that fill its list
+        std::function<bool()> tun;
+        std::vector<std::pair<const char*, bool>> danach;  // path, there
+    } schritte[] = {
+        {"open for writing", false, [&] { return schreibe("laut\\neu.wav"); }, {{"LAUT\\NEU.WAV", true}}},
+        {"rename", false, [] { return Dos_Rename("LAUT\\NEU.WAV", "laut\\um.wav") == 0; },
+         {{"LAUT\\NEU.WAV", false}, {"LAUT\\UM.WAV", true}}},
+        {"remove", false, [] { return Dos_Remove("LAUT\\UM.WAV") == 0; }, {{"LAUT\\UM.WAV", false}}},
+        {"create", false, [] { return Dos_Create("LAUT\\c.wav", 0) == 0; }, {{"LAUT\\C.WAV", true}}},
+        {"batch", false, [] {
+             Dos_Datei d{"Stapel.Wav", "x", 1};
+             return Dos_Dateien_Schreiben("LAUT", &d, 1) == 1;
+         }, {{"LAUT\\STAPEL.WAV", true}}},
+        {"mkdir", false, [] { return Dos_Mkdir("laut\\sub") == 0; }, {{"LAUT\\SUB", true}}},
+        {"rmdir", false, [] { return Dos_Remove_Dir("LAUT\\SUB") == 0; }, {{"LAUT\\SUB", false}}},
+        {"made beside the layer", false, [&] {
+             dir.schreibe("Laut/Frisch.Wav", "f");
+             return true;
+         }, {{"LAUT\\FRISCH.WAV", true}}},
+        {"deleted beside the layer", false, [&] { return std::filesystem::remove(dir.datei("Laut/Frisch.Wav")); },
+         {{"LAUT\\FRISCH.WAV", false}}},
+        {"made beside the layer, old folder", true, [&] {
+             dir.schreibe("Alt/Extra.Wav", "e");
+             return true;
+         }, {{"ALT\\EXTRA.WAV", true}}},
+        {"deleted beside the layer, old folder", true,
+         [&] { return std::filesystem::remove(dir.datei("Alt/Extra.Wav")); }, {{"ALT\\EXTRA.WAV", false}}},
+        {"renamed beside the layer, old folder", true, [&] {
+             std::filesystem::rename(dir.datei("Alt/Start.Wav"), dir.datei("Alt/Ende.Wav"));
+             return true;
+         }, {{"ALT\\START.WAV", false}, {"ALT\\ENDE.WAV", true}}},
+    };
+    for (const Schritt& s : schritte) {
+        if (s.alt) alt();
+        for (const auto& [pfad, da] : s.danach) EXPECT_EQ(Dos_Exists(pfad), !da) << s.was << " before: " << pfad;
+        ASSERT_TRUE(s.tun()) << s.was;
+        for (const auto& [pfad, da] : s.danach) EXPECT_EQ(Dos_Exists(pfad), da) << s.was << ": " << pfad;
+    }
+    EXPECT_EQ(Lese("ALT\\ENDE.WAV"), "s");
 }
 
 TEST_F(Dos_Test, ABatchOfFilesIsWrittenAsOneByOne)

@@ -58,6 +58,17 @@ TEST_F(Protokoll_Test, StaysInTheGameDirectoryWhenTheCurrentOneChanges)
     EXPECT_FALSE(dir.gibt_es("drivers/protokol.txt"));
 }
 
+TEST_F(Protokoll_Test, FollowsTheGameDirectoryToAnotherFolder)
+{
+    Protokoll_Anlegen();
+    Protokoll("eins");
+    Temp_Verzeichnis anderer;
+    ASSERT_TRUE(Dos_Open(anderer.pfad().c_str()));
+    Protokoll("zwei");
+    EXPECT_EQ(dir.lese("protokol.txt"), "eins\r\r\n");
+    EXPECT_EQ(anderer.lese("protokol.txt"), "zwei\r\r\n");
+}
+
 TEST_F(Protokoll_Test, EveryLevelReachesTheFileButNothingWithoutTheSwitch)
 {
     Protokoll_Anlegen();
