@@ -333,3 +333,40 @@ TEST_F(Halbzeit_Menu_Test, AShortClickBetweenTwoPollsOfTheMatchStillCounts)
 }
 
 }  // namespace
+
+namespace {
+
+// A quick click on the bar's exit leaves the menu wherever in the round it
+// falls, on the room at half time and on each page opened from the running
+// match: the rounds here are slow (every poll moves the clock 10 ms, as a busy
+// window host's poll points may wait), longer than the driver holds a release.
+TEST_F(Halbzeit_Menu_Test, AQuickClickOnTheExitLeavesTheMenu)
+{
+    struct Fall {
+        const char* seite;
+        int modus;
+    } faelle[] = {{"Teamkabine", 1}, {"Einstellungen", 33}, {"Tabelle", 35}, {"Aufstellung", 36}, {"Taktik", 37}};
+    Kabine = Kabine_Zustand{};
+    for (int s = 0; s < KABINE_SCHRITTE; s++) Kabine.kurve[s] = 120;
+    Host_Set_Auto_Advance_Us(10000);
+    const int x = FBUTTON_PLATZ[8][0] + 24, y = FBUTTON_PLATZ[8][1] + 24;
+    for (const Fall& f : faelle) {
+        for (uint64_t verzug = 0; verzug < 300000; verzug += 50000) {
+            SCOPED_TRACE(std::string(f.seite) + ", " + std::to_string(verzug / 1000) + " ms later");
+            Optionen_Seite = OPT_SAVELOAD;
+            Saison_Seite = 6;
+            const uint64_t los = Ui_Spiel_Kurzklick(x, y, 1, Host_Time_Us() + 300000, 300000 + verzug);
+            // when the quick click is lost, the fixture's guard ends the menu
+            Aufstellung_Im_Spiel = f.modus >= 33;
+            Menu_Halbzeit(f.modus, "@TL0004A gegen B@TR0435Halbzeitstand 1:0");
+            Aufstellung_Im_Spiel = 0;
+            ASSERT_EQ(Auto_Klick, 0) << "the guard ended the menu";
+            EXPECT_LT(Host_Time_Us(), los + 500000);
+            EXPECT_EQ(Get_Halbzeit_Seite(), 0);
+            while (Host_Events_Pending()) Host_Advance_Us(10000);
+            Maus_Loslassen_Warten();
+        }
+    }
+}
+
+}  // namespace
