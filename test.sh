@@ -4,7 +4,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/deps.sh"
 jobs="${ELF_JOBS:-$(nproc)}"  # ELF_JOBS: fewer parallel jobs on a shared machine
-cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Release: nothing in CI reads debug information, and writing and linking it
+# was a fifth of the build
+cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$here/build" -j "$jobs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 (cd "$here/build" && ctest --output-on-failure -j "$jobs")

@@ -39,7 +39,7 @@ constexpr int ANGEBOT_GRENZE = 37;
 
 bool Ist_Mensch(int verein) { return verein >= 0 && verein < VEREINE_ANZAHL && (Vereins_Flags[verein] & F_MENSCH); }
 
-int Mensch_Manager(int verein)
+int Assistent_Mensch_Manager(int verein)
 {
     int m = 255;
     return Get_Manager_Von_Verein(verein, &m) && m < MANAGER_SLOTS ? m : -1;
@@ -312,7 +312,7 @@ void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre)
         std::vector<int> ehrgeiz(LIGA_VEREINE, 0);
         for (int c = 0; c < LIGA_VEREINE; c++) {
             if (c == v) continue;
-            if (Ist_Mensch(c) && !(satz && Assistent_Kauft(Mensch_Manager(c)))) continue;
+            if (Ist_Mensch(c) && !(satz && Assistent_Kauft(Assistent_Mensch_Manager(c)))) continue;
             const bool deutsch = c < LIGA_VEREINE_DEUTSCH;
             const int land = deutsch ? 0 : Get_Liga_Stufe(c);
             // an injured player of a human club draws few bids, a badly injured one none
@@ -386,7 +386,7 @@ void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre)
     Schreib_U32(satz + TM_GEBOT_GEHALT + 4 * j, uint32_t(std::min<uint64_t>(g_bieter, INT32_MAX)));
     std::memset(satz + TM_GEBOT_BONI + 7 * j, 0, 7);
 
-    const int m = Mensch_Manager(c);
+    const int m = Assistent_Mensch_Manager(c);
     if (m < 0 || !Ist_Mensch(c)) return;
     const Manager_Satz& mg = Manager[m];
     const int64_t geld =

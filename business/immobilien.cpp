@@ -18,13 +18,13 @@ namespace {
 // Monthly rent per 10,000 of the value: the dearer the category, the better it pays.
 constexpr int MIETSATZ[IMMOBILIEN_KATEGORIEN] = {15, 18, 21, 24, 27, 30};
 
-bool Gueltig(int c, int p) { return c >= 0 && c < IMMOBILIEN_KATEGORIEN && p >= 0 && p < IMMOBILIEN_JE_KATEGORIE; }
+bool Immobilie_Gueltig(int c, int p) { return c >= 0 && c < IMMOBILIEN_KATEGORIEN && p >= 0 && p < IMMOBILIEN_JE_KATEGORIE; }
 
 }  // namespace
 
 int32_t Calc_Immobilien_Miete(int kategorie, int index)
 {
-    if (!Gueltig(kategorie, index)) return 0;
+    if (!Immobilie_Gueltig(kategorie, index)) return 0;
     return int32_t(int64_t(Immobilien_Wert[kategorie][index]) * MIETSATZ[kategorie] / 10000);
 }
 

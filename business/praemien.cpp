@@ -30,14 +30,14 @@ const int STAERKE_ABZUG[3] = {1, 0, 5};
 // Months left in the season by calendar month 1-12 (the season ends in June).
 const int SAISON_MONATE[12] = {6, 5, 4, 3, 2, 1, 12, 11, 10, 9, 8, 7};
 
-bool Gueltig(int m, int platz) { return m >= 0 && m < MANAGER_MENSCHEN && platz >= 0 && platz < KADERPLATZ_PLAETZE; }
+bool Praemie_Gueltig(int m, int platz) { return m >= 0 && m < MANAGER_MENSCHEN && platz >= 0 && platz < KADERPLATZ_PLAETZE; }
 
 }  // namespace
 
 Praemien_Vertrag Get_Kaderplatz_Vertrag(int m, int platz)
 {
     Praemien_Vertrag v;
-    if (!Gueltig(m, platz)) return v;
+    if (!Praemie_Gueltig(m, platz)) return v;
     const Kaderplatz& k = Kaderplatz_Tabelle[m][platz];
     v.Gehalt = k.Gehalt;
     v.Monate = k.Vertrag & 0x3F;
@@ -60,7 +60,7 @@ uint32_t Praemie_Betrag(const Praemien_Vertrag& v, int art)
 
 uint32_t Pay_Praemie(int m, int platz, int art, int zahlen)
 {
-    if (!Gueltig(m, platz) || art < 0 || art > PRAEMIE_KLASSE) return 0;
+    if (!Praemie_Gueltig(m, platz) || art < 0 || art > PRAEMIE_KLASSE) return 0;
     Kaderplatz& k = Kaderplatz_Tabelle[m][platz];
     if (k.Boni[art] == 0) return 0;
     uint32_t betrag = Praemie_Betrag(Get_Kaderplatz_Vertrag(m, platz), art);
@@ -85,7 +85,7 @@ int32_t Calc_Praemien_Monat(int m, int platz_erwartet, int platz, int spieler, i
         platz_erwartet = erreichbar ? erreichbar + 1 : 11;
     }
     if (spieler < 0) {
-        if (!Gueltig(m, platz)) return 0;
+        if (!Praemie_Gueltig(m, platz)) return 0;
         int erster = 0, anzahl = 0;
         Get_Kader_Bereich(mg.Verein, &erster, &anzahl);
         spieler = Kader_Tabelle[erster + platz] & KADER_SPIELER_MASKE;

@@ -27,7 +27,7 @@ namespace {
 // Regionalligen, 3 the Oberliga; every other club counts as 0).
 constexpr int32_t BASIS_ZUSCHAUER[4] = {15000, 8000, 3000, 1500};
 constexpr int32_t JE_STAERKEPUNKT[4] = {240, 180, 150, 125};
-constexpr int32_t STAERKE_ABZUG[4] = {70, 48, 29, 14};
+constexpr int32_t EINNAHMEN_STAERKE_ABZUG[4] = {70, 48, 29, 14};
 constexpr int32_t NORMALPREIS[4] = {20, 18, 16, 14};
 constexpr int32_t NACHFRAGE_TEILER[4] = {166, 130, 80, 32};
 constexpr int32_t REIZ_ABZUG_MENSCH[4] = {80, 40, 20, 5};
@@ -241,7 +241,7 @@ void Sportlicher_Reiz(Einnahmen_Lage& e)
     int32_t summe = 0;
     for (int seite = 0; seite < 2; seite++) {
         e.summe2 += e.staerke[seite];
-        summe += std::clamp<int32_t>(e.staerke[seite] - STAERKE_ABZUG[e.liga[seite]], 0, 30);
+        summe += std::clamp<int32_t>(e.staerke[seite] - EINNAHMEN_STAERKE_ABZUG[e.liga[seite]], 0, 30);
     }
     e.basis += int64_t(summe) * JE_STAERKEPUNKT[e.L];
 

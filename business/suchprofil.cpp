@@ -15,8 +15,8 @@ namespace {
 
 constexpr int TEXT_TREFFER = 858, TEXT_TREFFER_NEWS = 1145, TEXT_TREFFER_MELDUNG = 1146, TEXT_SPERRE = 1148;
 constexpr int NATIONALTEAM = 357;
-constexpr uint8_t MINIMUM_DEUTSCH[4] = {2, 6, 7, 5};
-constexpr int LIZENZ_TRANSFERSPERRE = 1;
+constexpr uint8_t PROFIL_MINIMUM_DEUTSCH[4] = {2, 6, 7, 5};
+constexpr int PROFIL_LIZENZ_TRANSFERSPERRE = 1;
 
 const char* Name(int spieler)
 {
@@ -108,7 +108,7 @@ void Make_Suchprofil_Vorschlag(uint8_t* p, const int32_t* s, int verein)
     for (int g = 1; g < 4; g++)
         if (s[g] < s[schwaechste]) schwaechste = g;
     for (int g = 0; g < 4; g++)
-        if (anzahl[g] < MINIMUM_DEUTSCH[g] || g == schwaechste) p[SP_TOR + g] = 1;
+        if (anzahl[g] < PROFIL_MINIMUM_DEUTSCH[g] || g == schwaechste) p[SP_TOR + g] = 1;
     const int32_t ko_schnitt = n ? ko / n : 0, te_schnitt = n ? te / n : 0;
     const int32_t r = te_schnitt ? 100 * ko_schnitt / te_schnitt : 100;
     if (std::abs(100 - r) > 9) p[r > 100 ? SP_TE : SP_KO] = 1;
@@ -120,7 +120,7 @@ void Make_Suchprofil_Vorschlag(uint8_t* p, const int32_t* s, int verein)
 
 int Check_Transfersperre(const Manager_Satz* manager)
 {
-    if (!manager || ((manager->Lizenz_Auflage >> 5) & 7) != LIZENZ_TRANSFERSPERRE) return 0;
+    if (!manager || ((manager->Lizenz_Auflage >> 5) & 7) != PROFIL_LIZENZ_TRANSFERSPERRE) return 0;
     Show_Hinweis(Get_Text(TEXT_SPERRE));
     return 1;
 }

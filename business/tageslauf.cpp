@@ -42,7 +42,7 @@ namespace {
 constexpr int VERTRAG_LEIHE = 63;  // the months a loan to a human club writes
 constexpr int VERTRAG_FRAGEN = 15; // from fewer months on, a contract is offered anew
 
-std::string Name_Von_Platz(int platz)
+std::string Tageslauf_Name_Von_Platz(int platz)
 {
     std::string s;
     Get_Spielername(s, platz | NAME_NEU);
@@ -95,7 +95,7 @@ bool Vertrag_Monat(int x, int p)
     if (monate == 1) {
         if (mensch)
             Spieler_News(m, p, "Vertrag l\204uft aus!",
-                         Name_Von_Platz(x) + "'s Vertrag l\204uft in einem Monat ab. Wenn Sie nicht verl\204ngern, ist er weg.");
+                         Tageslauf_Name_Von_Platz(x) + "'s Vertrag l\204uft in einem Monat ab. Wenn Sie nicht verl\204ngern, ist er weg.");
         if (fragen) {
             monate = Verlaengern(c, x, 0, m, monate);
             Setze_Monate(p, monate);
@@ -104,7 +104,7 @@ bool Vertrag_Monat(int x, int p)
         return false;
     }
     if (k && (k->Flags & KADERPLATZ_KARRIEREENDE)) {
-        const std::string name = Name_Von_Platz(x);
+        const std::string name = Tageslauf_Name_Von_Platz(x);
         Spieler_News(m, p, "Karriere beendet!", name + Get_Text(888));
         int32_t wert = 0;
         Calc_Spielerwert(x, 0, Get_Zufall(15, 30), &wert, nullptr, 1, 0);
@@ -124,7 +124,7 @@ bool Vertrag_Monat(int x, int p)
         monate = int8_t(Ask_Vertragsverlaengerung(c, x, 1, m));
     }
     if (monate == -1) {
-        Spieler_News(m, p, "Team verlassen!", Name_Von_Platz(x) + Get_Text(890));
+        Spieler_News(m, p, "Team verlassen!", Tageslauf_Name_Von_Platz(x) + Get_Text(890));
         Make_Neuer_Spieler(x);  // the squad closes up behind him
         Make_Aufstellung(c, mensch ? AUFSTELLUNG_MENSCH : AUFSTELLUNG_VOLL);
         return true;
@@ -195,7 +195,7 @@ void Manager_Monat(int m)
         if (Get_Zufall(0, 11) == 0 && int(Get_Feld(Spieler_Wort_B[p], B_ALTER)) > Get_Zufall(17, 23) &&
             !(k.Flags & KADERPLATZ_KARRIEREENDE)) {
             k.Flags |= KADERPLATZ_KARRIEREENDE;
-            Spieler_News(m, p, "Er ist zu alt!", Name_Von_Platz(x) + Get_Text(887));
+            Spieler_News(m, p, "Er ist zu alt!", Tageslauf_Name_Von_Platz(x) + Get_Text(887));
         }
         Kaderplatz_Monate(k)++;
         if (Get_Zufall(0, 6) == 0) {

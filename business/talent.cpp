@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr int KADER_GRENZE = 23;        // registered players that leave no room
+constexpr int TALENT_KADER_GRENZE = 23;        // registered players that leave no room
 constexpr int TALENT_ZUFRIEDEN = 120;   // contentment of the scout's find
 constexpr int JUGEND_ZUFRIEDEN = 105;
 constexpr int JUGEND_MINDEST = 30;      // youth quality below which nobody is fit to play
 
-bool Ist_Mensch(int verein) { return verein >= 0 && verein < VEREINE_ANZAHL && (Vereins_Flags[verein] & F_MENSCH); }
+bool Talent_Ist_Mensch(int verein) { return verein >= 0 && verein < VEREINE_ANZAHL && (Vereins_Flags[verein] & F_MENSCH); }
 
 bool Am_Markt(int spieler)
 {
@@ -33,9 +33,9 @@ bool Am_Markt(int spieler)
 // Neither on loan nor promised to another club.
 bool Frei_Verfuegbar(int spieler) { return Find_Leihspieler(spieler) < 0 && Find_Vertragsangebot(spieler) < 0; }
 
-int Eigener_Verein() { return Manager[Manager_Aktuell].Verein; }
+int Talent_Eigener_Verein() { return Manager[Manager_Aktuell].Verein; }
 
-bool Kein_Platz() { return Count_Spieler_Einsatzbereit(Eigener_Verein(), 3) >= KADER_GRENZE; }
+bool Kein_Platz() { return Count_Spieler_Einsatzbereit(Talent_Eigener_Verein(), 3) >= TALENT_KADER_GRENZE; }
 
 // The player leaves squad place x for the current manager's squad with the
 // contentment and a new age of 16-20. False when the squad has no place.
@@ -43,7 +43,7 @@ bool In_Kader(int x, int spieler, int zufrieden)
 {
     const int verein = Get_Verein_Von_Platz(x);
     int erster = 0, anzahl = 0;
-    Get_Kader_Bereich(Eigener_Verein(), &erster, &anzahl);
+    Get_Kader_Bereich(Talent_Eigener_Verein(), &erster, &anzahl);
     if (Find_Kaderplatz_Frei(erster, std::min(anzahl, KADERPLATZ_PLAETZE)) < 0) return false;
     if (verein >= 0)
         Remove_Kader_Spieler(verein, spieler);
@@ -69,7 +69,7 @@ int Find_Talent(const uint8_t* profil, int positionen, int gebiet)
         const int spieler = Kader_Tabelle[x] & KADER_SPIELER_MASKE;
         if (spieler >= SPIELER_ANZAHL || Am_Markt(spieler) || !Frei_Verfuegbar(spieler)) continue;
         const int verein = Get_Verein_Von_Platz(x);
-        if (Ist_Mensch(verein)) continue;
+        if (Talent_Ist_Mensch(verein)) continue;
         const uint32_t b = Spieler_Wort_B[spieler];
         const int position = int(Get_Feld(b, B_POSITION));
         // a club never gives its keeper away; the pool's keepers are free
@@ -100,7 +100,7 @@ int Make_Jugendspieler(int stufe, int still)
     if (!gruppen) gruppen = 15;
     int16_t schnitt = 0;
     uint8_t n = 0;
-    Calc_Team_Staerke(Eigener_Verein(),
+    Calc_Team_Staerke(Talent_Eigener_Verein(),
                       STAERKE_FAEHIGKEIT_1 | STAERKE_FAEHIGKEIT_2 | STAERKE_FORM | STAERKE_LAUNE | STAERKE_POSITIONEN,
                       &schnitt, &n);
     const int grenze = schnitt * 95 / 100;
@@ -109,7 +109,7 @@ int Make_Jugendspieler(int stufe, int still)
         const int alter = Get_Zufall_Spiel(a, a + 3);
         for (int x = ERSTER_AUSLAND_PLATZ - 1; x >= 0; x--) {
             const int spieler = Kader_Tabelle[x] & KADER_SPIELER_MASKE;
-            if (spieler >= SPIELER_ANZAHL || Ist_Mensch(Get_Verein_Von_Platz(x))) continue;
+            if (spieler >= SPIELER_ANZAHL || Talent_Ist_Mensch(Get_Verein_Von_Platz(x))) continue;
             const uint32_t b = Spieler_Wort_B[spieler];
             if (!((gruppen >> Get_Feld(b, B_POSITION)) & 1) || !Frei_Verfuegbar(spieler)) continue;
             if (int(Get_Feld(b, B_ALTER)) <= alter) continue;
@@ -132,7 +132,7 @@ int Make_Jugendspieler(int stufe, int still)
 int Add_Jugendspieler(int automatisch, int stufe, int still)
 {
     if (!Kader_Tabelle || Manager_Aktuell >= MANAGER_MENSCHEN) return 0;
-    if (Count_Spieler_Einsatzbereit(Eigener_Verein(), 3) > KADER_GRENZE - 1) {
+    if (Count_Spieler_Einsatzbereit(Talent_Eigener_Verein(), 3) > TALENT_KADER_GRENZE - 1) {
         Show_Hinweis("Sie haben keinen Platz in Ihrem Kader!");
         return 1;
     }
@@ -145,7 +145,7 @@ int Add_Jugendspieler(int automatisch, int stufe, int still)
     if (automatisch) {
         int16_t schnitt = 0;
         uint8_t n = 0;
-        Calc_Team_Staerke(Eigener_Verein(), STAERKE_FAEHIGKEIT_1 | STAERKE_FAEHIGKEIT_2 | STAERKE_POSITIONEN, &schnitt, &n);
+        Calc_Team_Staerke(Talent_Eigener_Verein(), STAERKE_FAEHIGKEIT_1 | STAERKE_FAEHIGKEIT_2 | STAERKE_POSITIONEN, &schnitt, &n);
         if (stufe < schnitt - 25) return 0;
     }
     int neu = 0;

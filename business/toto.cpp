@@ -269,13 +269,13 @@ void Zeile(char* ziel, const char* links, const std::string& rechts)
     std::snprintf(ziel, TOTO_ZEILE, "@TL0004%s@TR0150%s", links, rechts.c_str());
 }
 
-const Toto_Tipp_Satz& Satz() { return Toto_Aktuell ? *Toto_Aktuell : Toto_Tipp[0]; }
+const Toto_Tipp_Satz& Toto_Satz() { return Toto_Aktuell ? *Toto_Aktuell : Toto_Tipp[0]; }
 
 // The tip row: each tip's digits, in the colour of whether it holds the result;
 // a row of double and triple tips goes on in a second line.
 void Draw_Tipp_Reihe(Bild* bild, int y)
 {
-    const Toto_Tipp_Satz& t = Satz();
+    const Toto_Tipp_Satz& t = Toto_Satz();
     int x = QUOTEN_X;
     for (int i = 0; i < TOTO_SPIELE; i++) {
         char marke[4] = "";
@@ -298,7 +298,7 @@ void Draw_Tipp_Reihe(Bild* bild, int y)
 
 void Get_Toto_Einsatz_Zeilen(char zeilen[4][TOTO_ZEILE])
 {
-    const Toto_Tipp_Satz& t = Satz();
+    const Toto_Tipp_Satz& t = Toto_Satz();
     Toto_Quoten_Rechnen(t);
     std::snprintf(zeilen[0], TOTO_ZEILE, "@TR0090%s@TR0208%s", Get_Text(41),
                   Get_Betrag_DM(t.Einsatz > 0 ? t.Einsatz : 0).c_str());
@@ -320,7 +320,7 @@ void Draw_Toto_Einsatz(Bild* bild)
 
 int Get_Toto_Quoten_Zeilen(char zeilen[10][TOTO_ZEILE])
 {
-    const Toto_Tipp_Satz& t = Satz();
+    const Toto_Tipp_Satz& t = Toto_Satz();
     Toto_Quoten_Rechnen(t);
     int n = 0;
     Zeile(zeilen[n++], Get_Text(41), Get_Betrag_DM(t.Einsatz > 0 ? t.Einsatz : 0));

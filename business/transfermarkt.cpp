@@ -58,12 +58,12 @@ void Platz_Freigeben(int i)
     Kader_Tabelle[ERSTER_TRANSFER_PLATZ + i] = KADER_LEER;
 }
 
-bool Ist_Mensch(int verein) { return verein >= 0 && verein < VEREINE_ANZAHL && (Vereins_Flags[verein] & F_MENSCH); }
+bool Markt_Ist_Mensch(int verein) { return verein >= 0 && verein < VEREINE_ANZAHL && (Vereins_Flags[verein] & F_MENSCH); }
 
 // The human manager of the club, -1 for a computer club.
-int Mensch_Manager(int verein)
+int Markt_Mensch_Manager(int verein)
 {
-    if (!Ist_Mensch(verein)) return -1;
+    if (!Markt_Ist_Mensch(verein)) return -1;
     int m = 255;
     return Get_Manager_Von_Verein(verein, &m) && m < MANAGER_SLOTS ? m : -1;
 }
@@ -82,7 +82,7 @@ int Finde_Im_Kader(int verein, int spieler, int* erster)
 
 int Leih_Index(int spieler) { return Find_Leihspieler(spieler); }
 
-bool Am_Markt(int spieler)
+bool Markt_Am_Markt(int spieler)
 {
     for (int i = 0; i < TRANSFERMARKT_PLAETZE; i++)
         if ((Kader_Tabelle[ERSTER_TRANSFER_PLATZ + i] & KADER_SPIELER_MASKE) == spieler) return true;
@@ -177,8 +177,8 @@ int Add_Transfermarkt_Spieler(int x)
     }
     if (Get_Vertragsangebot_Status(spieler) != -1) return 0;
     const int verein = Get_Verein_Von_Platz(x);
-    if (Am_Markt(spieler)) {
-        if (!Ist_Mensch(verein)) Programm_Fehler(57);
+    if (Markt_Am_Markt(spieler)) {
+        if (!Markt_Ist_Mensch(verein)) Programm_Fehler(57);
         Show_Hinweis(Get_Text(1198));
         return 0;
     }
@@ -192,7 +192,7 @@ int Add_Transfermarkt_Spieler(int x)
     uint8_t* satz = Transfermarkt_Plaetze[i];
     Kader_Tabelle[ERSTER_TRANSFER_PLATZ + i] = uint16_t(spieler);
     if (x < ERSTER_TRANSFER_PLATZ) {
-        Schreib_U16(satz + TM_VERKAEUFER, uint32_t(verein) | (Ist_Mensch(verein) ? 0x8000u : 0));
+        Schreib_U16(satz + TM_VERKAEUFER, uint32_t(verein) | (Markt_Ist_Mensch(verein) ? 0x8000u : 0));
         int prozent = Get_Zufall(75, 122);
         if (verein >= LIGA_VEREINE_DEUTSCH) prozent += Get_Zufall(5, 15);
         satz[TM_PROZENT] = uint8_t(prozent);
@@ -255,9 +255,9 @@ int Handle_Transfermarkt_Tag(int force)
         }
         if (!sofort) satz[TM_TAGE]--;
         const int verkaeufer = Get_Transfer_Verkaeufer(satz);
-        const int s = Mensch_Manager(verkaeufer);
+        const int s = Markt_Mensch_Manager(verkaeufer);
         bool mensch_bietet = false;
-        for (int k = 0; k < TM_BIETER_ANZAHL && Bieter(satz, k) != -1; k++) mensch_bietet |= Ist_Mensch(Bieter(satz, k));
+        for (int k = 0; k < TM_BIETER_ANZAHL && Bieter(satz, k) != -1; k++) mensch_bietet |= Markt_Ist_Mensch(Bieter(satz, k));
         if (!force && satz[TM_TAGE] == 1) {
             if (s >= 0 || mensch_bietet)
                 Show_Meldung(s >= 0 ? s : MANAGER_SLOTS, (Spielername(spieler) + Get_Text(855)).c_str());
@@ -293,7 +293,7 @@ int Handle_Transfermarkt_Tag(int force)
         uint32_t menschen = 0;
         for (int k = 0; k < TM_BIETER_ANZAHL && Bieter(satz, k) != -1; k++) {
             const int c = Bieter(satz, k);
-            menschen |= Manager_Bit(Mensch_Manager(c));
+            menschen |= Manager_Bit(Markt_Mensch_Manager(c));
             reihe.push_back({Calc_Gebot_Wertung(x, satz, k), c});
         }
         std::stable_sort(reihe.begin(), reihe.end(), [](const Bewertet& a, const Bewertet& b) { return a.wert > b.wert; });
@@ -305,7 +305,7 @@ int Handle_Transfermarkt_Tag(int force)
             int k = 0;
             while (k < TM_BIETER_ANZAHL && Bieter(satz, k) != c) k++;
             if (k == TM_BIETER_ANZAHL) continue;
-            const int mc = Mensch_Manager(c);
+            const int mc = Markt_Mensch_Manager(c);
             const int32_t abloese = int32_t(Lies_U32(satz + TM_GEBOT_ABLOESE + 4 * k));
             if (mc >= 0 && !sofort && int64_t(Manager[mc].Kontostand) + Manager[mc].Kreditlinie < abloese) {
                 // he cannot pay: the bid stays for another day
@@ -360,7 +360,7 @@ int Set_Transfermarkt_Platz(int x, int modus, int prozent, int min_gehalt, int s
     const int verkaeufer = Get_Verein_Von_Platz(x);
     uint32_t verkaeufer_feld = uint32_t(verkaeufer < 0 ? KEIN_VEREIN : verkaeufer);
     int32_t mindest = 0;
-    if (!still && Ist_Mensch(verkaeufer)) {
+    if (!still && Markt_Ist_Mensch(verkaeufer)) {
         verkaeufer_feld |= 0x8000;
         int erster = 0;
         const int k = Finde_Im_Kader(verkaeufer, spieler, &erster);
@@ -404,7 +404,7 @@ int Make_Transfer_Zuschlag(int platz, int spieler, uint8_t* satz, int k, int ver
     if (!satz || !Kader_Tabelle || k < 0 || k >= TM_BIETER_ANZAHL || platz < 0 || platz >= TRANSFERMARKT_PLAETZE) return 0;
     if (spieler < 0 || spieler >= SPIELER_ANZAHL) return 0;
     const int s = s_manager >= 0 && s_manager < MANAGER_SLOTS ? s_manager : -1;
-    int b = Mensch_Manager(verein);
+    int b = Markt_Mensch_Manager(verein);
     const int verkaeufer = Get_Transfer_Verkaeufer(satz);
     const int x = ERSTER_TRANSFER_PLATZ + platz;
     int v_index = -1, v_erster = 0;
@@ -453,7 +453,7 @@ int Make_Transfer_Zuschlag(int platz, int spieler, uint8_t* satz, int k, int ver
                 break;
             }
             verein = Bieter(satz, k);
-            b = Mensch_Manager(verein);
+            b = Markt_Mensch_Manager(verein);
             angenommen = 1;
         } else if (angenommen) {
             const uint8_t aktuell = Manager_Aktuell;
@@ -464,7 +464,7 @@ int Make_Transfer_Zuschlag(int platz, int spieler, uint8_t* satz, int k, int ver
             if (wahl < 0 || wahl >= TM_BIETER_ANZAHL || Bieter(satz, wahl) == -1) return 0;
             k = wahl;
             verein = Bieter(satz, k);
-            b = Mensch_Manager(verein);
+            b = Markt_Mensch_Manager(verein);
         }
     }
     if (!angenommen) return 0;
@@ -575,8 +575,8 @@ int Make_Transfer(int v, int x, int verein, uint8_t* satz, int k)
     const Transfer_Gebot g = Get_Transfer_Gebot(satz, k);
     const bool leihe = (g.monate & TM_LEIHE) != 0;
     int monate = g.monate & 0x7F;
-    const int km = Mensch_Manager(verein);
-    const int vm = Mensch_Manager(v);
+    const int km = Markt_Mensch_Manager(verein);
+    const int vm = Markt_Mensch_Manager(v);
     int k_erster = 0, k_plaetze = 0;
     Get_Kader_Bereich(verein, &k_erster, &k_plaetze);
     int v_erster = 0;

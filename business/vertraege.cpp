@@ -32,7 +32,7 @@ constexpr int TEXT_ZU_WENIGE = 1156, TEXT_ZU_WENIGE_ENDE = 1157, TEXT_POSITION_F
 // clubs field more competitions.
 constexpr int REST_DEUTSCH = 17, REST_AUSLAND = 14;
 
-bool Ist_Mensch(int verein) { return verein >= 0 && verein < VEREINE_ANZAHL && (Vereins_Flags[verein] & F_MENSCH); }
+bool Vertrag_Ist_Mensch(int verein) { return verein >= 0 && verein < VEREINE_ANZAHL && (Vereins_Flags[verein] & F_MENSCH); }
 
 std::string Vereinsname(int verein)
 {
@@ -41,7 +41,7 @@ std::string Vereinsname(int verein)
     return s;
 }
 
-const char* Spielername(int spieler)
+const char* Vertrag_Spielername(int spieler)
 {
     if (!Spielername_Offset || spieler < 0 || spieler >= SPIELER_ANZAHL) return "";
     return Get_Pool_Name(Spielername_Pool, Spielername_Pool_Groesse, Spielername_Offset[spieler]);
@@ -73,10 +73,10 @@ void Remove_Vertragsangebot(int angebot, int melden)
     Vertragsangebot& a = Vertragsangebote[angebot];
     if (a.Gehalt == 0) return;
     const int m = Get_Manager_Index(a.Bieter);
-    if (melden && Ist_Mensch(a.Bieter) && m >= 0 && m < MANAGER_MENSCHEN) {
+    if (melden && Vertrag_Ist_Mensch(a.Bieter) && m >= 0 && m < MANAGER_MENSCHEN) {
         char text[NEWS_PUFFER];
         std::snprintf(text, sizeof text, "Der von Ihnen umworbene Spieler %s lehnt Ihr Angebot ab.",
-                      Spielername(a.Spieler));
+                      Vertrag_Spielername(a.Spieler));
         News_Kontext[KONTEXT_SPIELER] = a.Spieler;
         Send_News_Titel(m, "Angebot abgelehnt", text);
     }
@@ -115,7 +115,7 @@ int Set_Vertragsangebot(int index, int spieler, int verein, int bieter, int32_t 
 int Calc_Wechselbereitschaft(int spieler, int c, int m)
 {
     if (spieler < 0 || spieler >= SPIELER_ANZAHL || !Kader_Tabelle) return WECHSEL_VERWEIGERT;
-    if (m >= 0 && Ist_Mensch(c)) return 100;
+    if (m >= 0 && Vertrag_Ist_Mensch(c)) return 100;
     const std::string name = c >= 0 && c < VEREINE_ANZAHL ? Vereinsname(c) : std::string();
     const int rest = Count_Spieler_Einsatzbereit(c, 0);
     if (rest < (c < LIGA_VEREINE_DEUTSCH ? REST_DEUTSCH : REST_AUSLAND)) {

@@ -160,7 +160,7 @@ void Lesen(uint8_t* ziel, int stride, int sx, int sy, int bytes, int h, int bpp)
     });
 }
 
-uint16_t Farbe_555_To_565(uint16_t c) { return static_cast<uint16_t>(((c << 1) & 0xFFE0) | (c & 0x001F)); }
+uint16_t Blit_Farbe_555_To_565(uint16_t c) { return static_cast<uint16_t>(((c << 1) & 0xFFE0) | (c & 0x001F)); }
 
 // A 15-bit picture onto the 16-bit screen.
 void Schreiben_Wandeln(const uint8_t* quelle, int stride, int zx, int zy, int w, int h)
@@ -170,7 +170,7 @@ void Schreiben_Wandeln(const uint8_t* quelle, int stride, int zx, int zy, int w,
         for (int k = 0; k < n; k += 2) {
             uint16_t c;
             std::memcpy(&c, q + k, 2);
-            c = Farbe_555_To_565(c);
+            c = Blit_Farbe_555_To_565(c);
             std::memcpy(p + k, &c, 2);
         }
     });
@@ -313,7 +313,7 @@ void Blit_3D(int x, int y, int w, int h, const uint16_t* puffer, bool doppelt, b
         int erstes = ab / 2;
         for (int k = 0; k < n / 2; k++) {
             uint16_t c = zeile[(erstes + k) / 2];
-            if (wandeln) c = Farbe_555_To_565(c);
+            if (wandeln) c = Blit_Farbe_555_To_565(c);
             std::memcpy(p + 2 * k, &c, 2);
         }
     });

@@ -33,9 +33,9 @@ struct Sheet_Eintrag {
 };
 Sheet_Eintrag sheet_cache[SHEET_EINTRAEGE];
 
-int Screen_Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 0; }
+int Font_Screen_Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 0; }
 
-bool Ist_Screen(const Bild* b)
+bool Font_Ist_Screen(const Bild* b)
 {
     return b == &Screen_Bild || (b && b->Map && Screen_Bild.Map && b->Map->Pixel == Screen_Bild.Map->Pixel);
 }
@@ -152,7 +152,7 @@ std::vector<uint8_t> Font_Datei_Bytes(const Font_Datei& f)
 
 int Init_Text_Scratch()
 {
-    int tiefe = Screen_Tiefe();
+    int tiefe = Font_Screen_Tiefe();
     for (Bild*& b : Text_Scratch) {
         Free_Bild(b);
         b = Alloc_Bild(SCRATCH_BREITE, SCRATCH_HOEHE, tiefe);
@@ -423,12 +423,12 @@ const char* Nach_Letztem_Tab(const char* text)
 void Draw_Text_Tags(Bild* bild, const char* text, int x, int y, uint16_t farbe, const uint32_t* tabelle)
 {
     if (static_cast<uint32_t>(x) > TAB_GRENZE || static_cast<uint32_t>(y) > TAB_GRENZE) return;
-    if (text_schutz || Ist_Screen(bild) || !Kann_Zeichnen(bild, text)) return;
+    if (text_schutz || Font_Ist_Screen(bild) || !Kann_Zeichnen(bild, text)) return;
     text_schutz = 1;
     Font* f = bild->Schrift;
     // Glyphs are written as 16-bit pixels: only into 15- and 16-bit pictures,
     // and only while the screen (whose depth new pictures take) is one too.
-    int st = Screen_Tiefe();
+    int st = Font_Screen_Tiefe();
     bool zeichnen = (st == 15 || st == 16) && (bild->Map->Tiefe == 15 || bild->Map->Tiefe == 16) &&
                     (f->Streifen->Map->Tiefe == 15 || f->Streifen->Map->Tiefe == 16);
     Tags_Gehen(f, text, farbe, tabelle, false, 0, [&](uint8_t c, int px, uint16_t aktuell) {
@@ -464,7 +464,7 @@ void Draw_Text_Tags_Box(Bild* bild, const char* text, int x, int y, uint16_t far
 void Draw_Text_Fast(Bild* bild, const char* text, int x, int y, uint16_t farbe)
 {
     if (text_schutz || !Kann_Zeichnen(bild, text)) return;
-    if (Ist_Screen(bild) || bild->Text_Stil != 0) {
+    if (Font_Ist_Screen(bild) || bild->Text_Stil != 0) {
         Draw_Text(bild, text, x, y, farbe);
         return;
     }
@@ -581,7 +581,7 @@ void Draw_Text_Sheet(Bild* sheet, int zellen_breite, int zellen_hoehe, int spalt
     const Sheet_Eintrag& e = sheet_cache[idx];
     Bild* d = ziel;
     int dx = x, dy = y;
-    bool ueber_scratch = farb_flag && Ist_Screen(ziel);
+    bool ueber_scratch = farb_flag && Font_Ist_Screen(ziel);
     if (ueber_scratch) {
         if (!Text_Scratch_15) return;
         Loeschen(Text_Scratch_15);
@@ -611,7 +611,7 @@ void Draw_Text_Sheet(Bild* sheet, int zellen_breite, int zellen_hoehe, int spalt
                         Schreibe_U16(dm.Pixel + static_cast<size_t>(zy) * dm.Zeilen_Bytes + 2 * zx, farbe);
                 }
         }
-        if (d16 && !Ist_Screen(d) && sm.Tiefe >= 15) {
+        if (d16 && !Font_Ist_Screen(d) && sm.Tiefe >= 15) {
             for (int b = 1; b < baender; b++) {
                 if (spalten_stufe >= 16) {
                     Blit_Masked(sheet, sx, b * zellen_hoehe, w, h, d, dx, dy, 0);

@@ -51,7 +51,7 @@ int Neue_Tiefe(const Bild* bild)
     return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : bild->Map->Tiefe;
 }
 
-bool Ist_Screen(const Bild* b)
+bool Regler_Ist_Screen(const Bild* b)
 {
     return b == &Screen_Bild || (b && b->Map && Screen_Bild.Map && b->Map->Pixel == Screen_Bild.Map->Pixel);
 }
@@ -284,7 +284,7 @@ int Regler_Schleife(Regler* r, Bild* bild, int wert_x, int pos_x, int wert_y, in
     Knopf_Legen(r, frame, r->Komposition, r->Versatz_X + px, r->Versatz_Y + py);
     // The roll-in plays on the screen; a slider created in an off-screen page
     // just appears there.
-    if (beim_anlegen && r->Einrollen && Optionen_Schalter[OPTION_SCROLLBALL] == 0 && Ist_Screen(bild))
+    if (beim_anlegen && r->Einrollen && Optionen_Schalter[OPTION_SCROLLBALL] == 0 && Regler_Ist_Screen(bild))
         Einrollen(r, r->X + r->Versatz_X + px, r->Y + r->Versatz_Y + py, frame);
     else
         Blit_Bild(r->Komposition, 0, 0, r->Br, r->Ho, bild, r->X, r->Y);

@@ -35,7 +35,7 @@ constexpr int TAKTIK_MAX[7] = {3, 3, 3, 3, 1, 1, 1};
 constexpr uint16_t FEHLER_HALTER = 107;
 constexpr uint8_t KEIN_INDEX = 255;
 
-int Mensch_Von(int verein)
+int Chance_Mensch_Von(int verein)
 {
     int m = 255;
     if (verein < 0 || verein >= VEREINE_ANZAHL || !Get_Manager_Von_Verein(verein, &m)) return -1;
@@ -166,7 +166,7 @@ int Check_Foul(int a, int /*schiri*/, int modus, int opfer)
     const int seite = Szenen_Seite(a);
     const int verein = Szene.Vereine[seite];
     const int spieler = Spieler_Am(a);
-    const int m = Mensch_Von(verein);
+    const int m = Chance_Mensch_Von(verein);
     int erster = 0, anzahl = 0;
     if (verein < VEREINE_ANZAHL) Get_Kader_Bereich(verein, &erster, &anzahl);
     const int platz = Szenen_Kaderplatz[a] >= 0 ? Szenen_Kaderplatz[a] - erster : -1;
@@ -179,7 +179,7 @@ int Check_Foul(int a, int /*schiri*/, int modus, int opfer)
     // 3. a foul
     int ergebnis = 2;
     Ereignis_Dazu(opfer, K_FOUL_HALTER + modus);
-    const int verteidiger = Mensch_Von(Szene.Vereine[1 - (Spielzustand.Angriff & 1)]);
+    const int verteidiger = Chance_Mensch_Von(Szene.Vereine[1 - (Spielzustand.Angriff & 1)]);
     if (Get_Zufall(0, Strenge() + 1) != 0) {
         // 4. whistled
         Ereignis_Dazu(KEIN_INDEX, K_PFIFF);
@@ -540,10 +540,10 @@ void Abseits_Pruefen(const Halter_Lage& a)
         return;
     }
     for (int seite = 0; seite < 2; seite++) {
-        const int m = Mensch_Von(Szene.Vereine[seite]);
+        const int m = Chance_Mensch_Von(Szene.Vereine[seite]);
         if (m >= 0) Interview_Abseits[m][seite == a.s ? 0 : 1] = 128;
     }
-    const int m = Mensch_Von(Szene.Verteidiger);
+    const int m = Chance_Mensch_Von(Szene.Verteidiger);
     if (m >= 0 && Interview_Fehlentscheidungen[m] < 255) Interview_Fehlentscheidungen[m]++;
 }
 
@@ -797,7 +797,7 @@ uint8_t Chance(const uint16_t vereine[2], int angriff)
     z.Tor_X = uint8_t(Tor_X_Von(angriff));
     // 2. the tactics: the manager's, or drawn for a computer club
     for (int s = 0; s < 2; s++) {
-        const int m = Mensch_Von(vereine[s]);
+        const int m = Chance_Mensch_Von(vereine[s]);
         for (int k = 0; k < 7; k++)
             Szenen_Taktik[s][k] = m >= 0 ? Manager[m].Taktik_Werte[k] : uint8_t(Get_Zufall(0, TAKTIK_MAX[k]));
     }

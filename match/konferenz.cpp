@@ -45,12 +45,12 @@ namespace {
 // background and lifts the suspension.
 bool anzeige_heute_offen = false;
 
-bool Ist_Mensch(int verein)
+bool Konferenz_Ist_Mensch(int verein)
 {
     return Vereins_Flags && verein >= 0 && verein < VEREINE_ANZAHL && (Vereins_Flags[verein] & F_MENSCH);
 }
 
-bool Paarung_Mensch(const Spielrunde* r, int p) { return Ist_Mensch(r->Paare[2 * p]) || Ist_Mensch(r->Paare[2 * p + 1]); }
+bool Paarung_Mensch(const Spielrunde* r, int p) { return Konferenz_Ist_Mensch(r->Paare[2 * p]) || Konferenz_Ist_Mensch(r->Paare[2 * p + 1]); }
 
 
 // The board the pairing shows on, or -1.
@@ -96,7 +96,7 @@ void Konferenz_Reset()
 
 int Add_Konferenz_Spiel(int heim, int gast)
 {
-    if (!Ist_Mensch(heim) && !Ist_Mensch(gast)) return 0;
+    if (!Konferenz_Ist_Mensch(heim) && !Konferenz_Ist_Mensch(gast)) return 0;
     if (Spiel_Einstellungen.Live_Szenen_Aus) return 0;
     const int n = std::min<int>(Spielzustand.Konferenz_Anzahl, KONFERENZ_MAX);
     for (int i = 0; i < n; i++)
@@ -384,6 +384,8 @@ void Animate_Ball_Anzeige(int x, int y, int ziel)
 
 void Spieltag_Marke(const char* name)
 {
-    std::strncpy(PrgPos_Stack[PrgPos_Tiefe], name, PRGPOS_NAME - 1);
-    PrgPos_Stack[PrgPos_Tiefe][PRGPOS_NAME - 1] = 0;
+    // the name, cut to the slot and padded with zeros
+    char* ziel = PrgPos_Stack[PrgPos_Tiefe];
+    std::memset(ziel, 0, PRGPOS_NAME);
+    std::memcpy(ziel, name, strnlen(name, PRGPOS_NAME - 1));
 }

@@ -28,12 +28,12 @@ void Wort(uint8_t* p, int wert)
     p[1] = uint8_t((wert >> 8) & 0xFF);
 }
 
-bool Ist_Spieler(int spieler) { return spieler >= 0 && spieler < SPIELER_ANZAHL && spieler != KEINER; }
+bool Aufnahme_Ist_Spieler(int spieler) { return spieler >= 0 && spieler < SPIELER_ANZAHL && spieler != KEINER; }
 
 // The shirt number of a player, -1 for none.
 int Nummer_Von(int spieler)
 {
-    if (!Ist_Spieler(spieler) || !Spieler_Trikot) return -1;
+    if (!Aufnahme_Ist_Spieler(spieler) || !Spieler_Trikot) return -1;
     return int(Get_Feld(Spieler_Trikot[spieler], T_NUMMER));
 }
 
@@ -47,7 +47,7 @@ void Elf(int verein, uint8_t* ids, uint8_t* nummern)
         int spieler = KEINER;
         if (platz < anzahl && (Kader_Tabelle[erster + platz] & KADER_ELF))
             spieler = Kader_Tabelle[erster + platz] & KADER_SPIELER_MASKE;
-        if (!Ist_Spieler(spieler)) spieler = KEINER;
+        if (!Aufnahme_Ist_Spieler(spieler)) spieler = KEINER;
         Wort(ids + 2 * platz, spieler);
         nummern[platz] = spieler == KEINER ? 255 : uint8_t(Nummer_Von(spieler));
     }
@@ -102,9 +102,9 @@ bool Write_Szene_Kopf(int heim, int gast, int schuetze, int vorlage, int tor, in
     if (!a) return false;
     uint8_t* k = a->daten;
     std::memset(k, 0, AUFNAHME_ERSTER_FRAME);
-    if (!Ist_Spieler(schuetze)) schuetze = KEINER;
-    if (!Ist_Spieler(vorlage)) vorlage = KEINER;
-    if (!Ist_Spieler(torwart)) torwart = KEINER;
+    if (!Aufnahme_Ist_Spieler(schuetze)) schuetze = KEINER;
+    if (!Aufnahme_Ist_Spieler(vorlage)) vorlage = KEINER;
+    if (!Aufnahme_Ist_Spieler(torwart)) torwart = KEINER;
     // the score the minute loop keeps, with this goal already on it
     int h = 0, g = 0;
     Spielrunde* r = Aktuelle_Spielrunde;
@@ -179,7 +179,7 @@ void Set_Szene_Namen(const uint8_t* aufnahme, size_t laenge)
         const size_t o_id = KOPF_ELF_HEIM + 2 * size_t(i);
         if (!aufnahme || o_id + 1 >= laenge) continue;
         const int spieler = Get_Aufnahme_Wort(aufnahme, laenge, o_id);
-        if (!Ist_Spieler(spieler)) continue;
+        if (!Aufnahme_Ist_Spieler(spieler)) continue;
         const size_t o = size_t(KOPF_NUMMERN_HEIM + i);
         n.nummer = o < laenge && aufnahme[o] != 255 ? int16_t(aufnahme[o]) : int16_t(-1);
         if (!Spielername_Offset) continue;

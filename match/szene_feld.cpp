@@ -30,7 +30,7 @@ uint8_t& Raster_Zelle(int seite, int x, int y) { return Spielfeld_Raster[seite &
 int Vorzeichen(int v) { return (v > 0) - (v < 0); }
 
 // The human manager of a club, -1 for a computer club.
-int Mensch_Von(int verein)
+int Feld_Mensch_Von(int verein)
 {
     int m = 255;
     if (verein < 0 || verein >= VEREINE_ANZAHL || !Get_Manager_Von_Verein(verein, &m)) return -1;
@@ -333,13 +333,13 @@ bool Get_Manndeckung_Feld(int index, int* x, int* y)
     const int andere = 1 - seite;
     const int erste_andere = Erster_Index(andere);
     int gedeckt = -1;
-    if (const Kaderplatz* k = Kaderplatz_Von(index, Mensch_Von(Spielzustand.Verein[seite]))) {
+    if (const Kaderplatz* k = Kaderplatz_Von(index, Feld_Mensch_Von(Spielzustand.Verein[seite]))) {
         const uint16_t ziel = k->Gedeckt[0];
         if (ziel != KADER_LEER) {
             for (int j = erste_andere; j < erste_andere + SZENE_SEITE; j++)
                 if (Ist_Auf_Feld(j) && Szenen_Spieler[j] == ziel) gedeckt = j;
         }
-    } else if (const int mo = Mensch_Von(Spielzustand.Verein[andere]); mo >= 0) {
+    } else if (const int mo = Feld_Mensch_Von(Spielzustand.Verein[andere]); mo >= 0) {
         for (int platz = 0; platz < SZENE_SEITE && Szenen_Kaderplatz[index] >= 0; platz++)
             if (Kaderplatz_Tabelle[mo][platz].Gedeckt[1] == Szenen_Spieler[index]) {
                 gedeckt = erste_andere + platz;
@@ -388,7 +388,7 @@ namespace {
 int Stelle_Seite_Auf(int seite, int angriff, int kandidaten[5])
 {
     const int verein = Spielzustand.Verein[seite];
-    const int m = Mensch_Von(verein);
+    const int m = Feld_Mensch_Von(verein);
     int erster = 0, anzahl = 0;
     if (verein >= 0 && verein < VEREINE_ANZAHL) Get_Kader_Bereich(verein, &erster, &anzahl);
     const int slot = std::clamp(2 * int(Spielzustand.Konferenz_Platz) + seite, 0, KOORDINATEN_SLOTS - 1);

@@ -24,7 +24,7 @@ int16_t Praesentation_Pause = PRAESENTATION_PAUSE;
 namespace {
 
 constexpr uint16_t SCHATTEN = 0x0821;
-constexpr int MAUS_RECHTS = 2;
+constexpr int SAISONENDE_MAUS_RECHTS = 2;
 
 uint16_t Textfarbe() { return Farbe_565(43); }
 
@@ -83,7 +83,7 @@ struct Praesentation_Panel {
 int Ende()
 {
     const int knoepfe = Get_Maus_Buttons();
-    if (knoepfe == MAUS_RECHTS) Praesentation_Pause = PRAESENTATION_PAUSE_KURZ;
+    if (knoepfe == SAISONENDE_MAUS_RECHTS) Praesentation_Pause = PRAESENTATION_PAUSE_KURZ;
     return knoepfe;
 }
 

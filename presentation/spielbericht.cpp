@@ -56,7 +56,7 @@ constexpr uint16_t TAKTIK_MENSCH = 1u << 12;  // the mark of a human manager's c
 constexpr int SPIELER_KEINER = 0xFFF;
 constexpr int ERSTER_AUSLAENDER = 90;          // German league clubs lie below
 
-constexpr uint16_t TINTE = 0x0821;
+constexpr uint16_t SPIELBERICHT_TINTE = 0x0821;
 constexpr int SPALTE_X = 30, SPALTE_BR = 450, SPALTE_Y = 280;
 constexpr int ARTIKEL_GROESSE = 4096;
 
@@ -81,7 +81,7 @@ int Manager_Von(int verein)
 // A paragraph of the report column at y; the y below it.
 int Absatz(Bild* bild, const std::string& text, int y)
 {
-    return Zeitung_Absatz(bild, text.c_str(), SPALTE_X, y, SPALTE_BR, TINTE);
+    return Zeitung_Absatz(bild, text.c_str(), SPALTE_X, y, SPALTE_BR, SPIELBERICHT_TINTE);
 }
 
 void Satz_Dazu(int gruppe)

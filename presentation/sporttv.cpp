@@ -56,7 +56,7 @@ constexpr int OPTIONEN_BASIS = 5;
 // The page.
 constexpr int TITEL_Y = 28;
 constexpr int BANNER_Y = 400;
-constexpr int STREIFEN_X = 68, STREIFEN_Y = 116, STREIFEN_BR = 508, STREIFEN_HO = 240, STREIFEN_ZEIGEN_HO = 230;
+constexpr int STREIFEN_X = 68, SPORTTV_STREIFEN_Y = 116, SPORTTV_STREIFEN_BR = 508, SPORTTV_STREIFEN_HO = 240, STREIFEN_ZEIGEN_HO = 230;
 constexpr int SKALA_X = 116, SKALA_Y = 308, SKALA_BR = 443, SKALA_HO = 12;
 constexpr int STAND_X = 190, STAND_Y = 54, STAND_BR = 260, STAND_HO = 56;
 constexpr int SYMBOL = 18;         // the shot symbols, 18 x 18
@@ -64,13 +64,13 @@ constexpr int KARTE_BR = 18, KARTE_HO = 21;
 constexpr int LISTE_Y = 33;        // the list's part of the strip
 constexpr int WARTE_SCHUSS = 50;   // ticks a shot being played stays on
 constexpr uint16_t SCHWARZ = 0x0000;
-constexpr uint16_t DUNKEL = 0x0821;  // the card totals of the overview
+constexpr uint16_t SPORTTV_DUNKEL = 0x0821;  // the card totals of the overview
 
-struct Rechteck {
+struct Sporttv_Rechteck {
     int x, y, w, h;
 };
 // The bands of the match page that are lightened over the studio.
-constexpr Rechteck HELL[7] = {{84, 116, 476, 10}, {84, 154, 476, 4},  {84, 284, 476, 62}, {68, 116, 16, 230},
+constexpr Sporttv_Rechteck HELL[7] = {{84, 116, 476, 10}, {84, 154, 476, 4},  {84, 284, 476, 62}, {68, 116, 16, 230},
                               {560, 116, 16, 230}, {314, 126, 14, 28}, {314, 158, 14, 126}};
 constexpr int HELL_STUFE = 70;
 
@@ -97,12 +97,12 @@ Bild* rot_symbol = nullptr;
 int seite_heim = 0, seite_gast = 0;
 std::string seite_ort;
 
-int Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
+int Sporttv_Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
 bool Bildschirm() { return Grafik_An && Screen_Bild.Map; }
 
 Bild* Grafik(const char* name, int x, int y, int w, int h, bool transparent)
 {
-    Bild* b = Load_All_Cut(Make_Path(name, DIR_GRAFIK), nullptr, Tiefe(), x, y, w, h);
+    Bild* b = Load_All_Cut(Make_Path(name, DIR_GRAFIK), nullptr, Sporttv_Tiefe(), x, y, w, h);
     if (b && transparent) Bild_Transparent(b);
     return b;
 }
@@ -116,7 +116,7 @@ void Symbole_Laden()
 
 Bild* Sheet_Font()
 {
-    if (!font23) font23 = Load_All(Make_Path("font23.all", DIR_GRAFIK), nullptr, Tiefe(), 1);
+    if (!font23) font23 = Load_All(Make_Path("font23.all", DIR_GRAFIK), nullptr, Sporttv_Tiefe(), 1);
     return font23;
 }
 
@@ -138,8 +138,8 @@ void Schrift(Bild* b, Font* f, int abstand)
 // Both work pictures exist (a full-screen picture each).
 bool Arbeitsbilder()
 {
-    if (!Arbeits_Bild) Arbeits_Bild = Alloc_Bild(640, 480, Tiefe());
-    if (!Global_Rasen_Bild) Global_Rasen_Bild = Alloc_Bild(640, 480, Tiefe());
+    if (!Arbeits_Bild) Arbeits_Bild = Alloc_Bild(640, 480, Sporttv_Tiefe());
+    if (!Global_Rasen_Bild) Global_Rasen_Bild = Alloc_Bild(640, 480, Sporttv_Tiefe());
     return Arbeits_Bild && Global_Rasen_Bild;
 }
 
@@ -186,7 +186,7 @@ void Seite_Warten()
     Set_Pointer(UhrPointer);
 }
 
-std::string Spieler_Name(int32_t spieler)
+std::string Sporttv_Spieler_Name(int32_t spieler)
 {
     if (spieler < 0 || spieler >= SPIELER_ANZAHL || !Spielername_Offset) return std::string();
     return Get_Pool_Name(Spielername_Pool, Spielername_Pool_Groesse, Spielername_Offset[spieler]);
@@ -216,9 +216,9 @@ void Symbol(Bild* streifen, Bild* quelle, int qy, int x, int y, int stufe)
         Blit_Masked(quelle, 0, qy, SYMBOL, SYMBOL, streifen, x, y, 0);
         return;
     }
-    Bild* unter = Alloc_Bild(SYMBOL, SYMBOL, Tiefe());
-    Bild* oben = Alloc_Bild(SYMBOL, SYMBOL, Tiefe());
-    Bild* misch = Alloc_Bild(SYMBOL, SYMBOL, Tiefe());
+    Bild* unter = Alloc_Bild(SYMBOL, SYMBOL, Sporttv_Tiefe());
+    Bild* oben = Alloc_Bild(SYMBOL, SYMBOL, Sporttv_Tiefe());
+    Bild* misch = Alloc_Bild(SYMBOL, SYMBOL, Sporttv_Tiefe());
     if (unter && oben && misch) {
         Blit_Bild(streifen, x, y, SYMBOL, SYMBOL, unter, 0, 0);
         Blit_Bild(quelle, 0, qy, SYMBOL, SYMBOL, oben, 0, 0);
@@ -246,7 +246,7 @@ void Bild_Holen(const char* name, Bild* b)
 
 void Streifen_Zeigen(Bild* streifen)
 {
-    Blit_Bild(streifen, 0, 0, STREIFEN_BR, STREIFEN_ZEIGEN_HO, &Screen_Bild, STREIFEN_X, STREIFEN_Y);
+    Blit_Bild(streifen, 0, 0, SPORTTV_STREIFEN_BR, STREIFEN_ZEIGEN_HO, &Screen_Bild, STREIFEN_X, SPORTTV_STREIFEN_Y);
 }
 
 void Zeile_Anhaengen(int art, const Tafel_Eintrag& e, int heim_tore, int gast_tore)
@@ -307,7 +307,7 @@ void Init_SportTV(int intro)
     Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
     Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
     logo = Free_Bild(logo);
-    logo = Load_All(Make_Path("tv_logo.all", DIR_GRAFIK), nullptr, Tiefe(), 1);
+    logo = Load_All(Make_Path("tv_logo.all", DIR_GRAFIK), nullptr, Sporttv_Tiefe(), 1);
     if (!logo || !logo->Map || logo->Map->Br < LOGO_BR * LOGO_FRAMES || logo->Map->Ho < LOGO_HO) {
         // a logo of another size would let the timer read past its strip
         logo = Free_Bild(logo);
@@ -341,7 +341,7 @@ void Show_SportTV_Elf(const int vereine[11], const int spieler[11])
         if (s < 0 || s >= SPIELER_ANZAHL) continue;
         Draw_Spieler_Bild(s, Arbeits_Bild, x + 58, y, 54, 56);
         const int position = Spieler_Wort_B ? int(Get_Feld(Spieler_Wort_B[s], B_POSITION)) : 0;
-        const std::string text = Spieler_Name(s) + " " + Get_Text(473 + position);
+        const std::string text = Sporttv_Spieler_Name(s) + " " + Get_Text(473 + position);
         Schrift(Arbeits_Bild, Helv08, 1);
         const int breite = Helv09 ? Text_Width(Helv09, text.c_str()) : 0;
         Draw_Text(Arbeits_Bild, text.c_str(), x + 58 - breite / 2, y + 60, Farbe_565(43));
@@ -354,7 +354,7 @@ void Show_SportTV_Ergebnis(const char* titel, int32_t gelb, int32_t rot, int32_t
 {
     if (!Seite_Beginnen(titel)) return;
     Set_Pointer(StdPointer);
-    if (Bild* kacheln = Load_All(Make_Path("sptvbild.all", DIR_GRAFIK), nullptr, Tiefe(), 1)) {
+    if (Bild* kacheln = Load_All(Make_Path("sptvbild.all", DIR_GRAFIK), nullptr, Sporttv_Tiefe(), 1)) {
         for (const Kachel& k : KACHELN) Blit_Bild(kacheln, k.qx, k.qy, KACHEL_BR, KACHEL_HO, Arbeits_Bild, k.x, k.y);
         Free_Bild(kacheln);
     }
@@ -364,8 +364,8 @@ void Show_SportTV_Ergebnis(const char* titel, int32_t gelb, int32_t rot, int32_t
         Betrag_Text(zahl, wert, punkte ? 0 : ZAHL_OHNE_PUNKTE, "");
         Sheet_Text(Arbeits_Bild, zahl, x - Sheet_Breite(zahl), y, farbe);
     };
-    rechts(gelb, 265, 170, DUNKEL, false);
-    rechts(rot, 530, 170, DUNKEL, false);
+    rechts(gelb, 265, 170, SPORTTV_DUNKEL, false);
+    rechts(rot, 530, 170, SPORTTV_DUNKEL, false);
     Sheet_Text(Arbeits_Bild, "Zuschauer", 85, 239, Farbe_565(43));
     rechts(zuschauer, 265, 298, Farbe_565(43), true);
     Sheet_Text(Arbeits_Bild, "Tore", 348, 240, Farbe_565(43));
@@ -400,7 +400,7 @@ void Draw_SportTV_Tabelle(const char* ort, int32_t zuschauer, int heim, int gast
     Symbole_Laden();
     Hintergrund_Laden();
     Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
-    for (const Rechteck& r : HELL) Bereich_Aufhellen(Arbeits_Bild, r.x, r.y, r.w, r.h, HELL_STUFE);
+    for (const Sporttv_Rechteck& r : HELL) Bereich_Aufhellen(Arbeits_Bild, r.x, r.y, r.w, r.h, HELL_STUFE);
 
     std::string text = ort ? ort : "";
     char zahl[ZAHL_PUFFER + 8] = "";
@@ -447,10 +447,10 @@ void Show_SportTV_Zeitleiste(int ende)
     if (!Bildschirm() || !Arbeitsbilder()) return;
     CD_Play_Track(CD_TRACK);
     Symbole_Laden();
-    Bild* streifen = Alloc_Bild(STREIFEN_BR, STREIFEN_HO, Tiefe());
+    Bild* streifen = Alloc_Bild(SPORTTV_STREIFEN_BR, SPORTTV_STREIFEN_HO, Sporttv_Tiefe());
     if (!streifen) return;
     // the strip starts as the page: a run in fast mode never restores it
-    Blit_Bild(Global_Rasen_Bild, STREIFEN_X, STREIFEN_Y, STREIFEN_BR, STREIFEN_HO, streifen, 0, 0);
+    Blit_Bild(Global_Rasen_Bild, STREIFEN_X, SPORTTV_STREIFEN_Y, SPORTTV_STREIFEN_BR, SPORTTV_STREIFEN_HO, streifen, 0, 0);
     bool& schnell = stand.schnell;
     if (!Optionen_Matrix[ZEILE_ALLE_VOLL][SPALTE_SCHALTER])
         schnell = !Update_Tafel_Liste(seite_heim, seite_gast, TAFEL_AUF_LISTE, Tafel_Runde);
@@ -459,7 +459,7 @@ void Show_SportTV_Zeitleiste(int ende)
     bool unten = Get_Maus_Buttons() != 0;
     for (int i = 0; i <= ende + 4; i++) {
         if (!schnell) {
-            Blit_Bild(Global_Rasen_Bild, STREIFEN_X, STREIFEN_Y, STREIFEN_BR, STREIFEN_HO, streifen, 0, 0);
+            Blit_Bild(Global_Rasen_Bild, STREIFEN_X, SPORTTV_STREIFEN_Y, SPORTTV_STREIFEN_BR, SPORTTV_STREIFEN_HO, streifen, 0, 0);
             const int x = i * 36 / 10;
             Fill_Rect(streifen, x + 48, 190, 3, 16, SCHWARZ);
             if (SKALA_BR - x > 0) Bereich_Abdunkeln(streifen, x + 48, 192, SKALA_BR - x, 14, 40);
@@ -552,10 +552,10 @@ int Get_SportTV_Zeilen_Texte(const SportTV_Zeile* zeilen, int n, std::string tex
         const SportTV_Zeile& z = zeilen[i];
         const int c = 244 * (z.seite ? 1 : 0) + 22;
         char puffer[200];
-        const std::string name = Spieler_Name(z.spieler);
+        const std::string name = Sporttv_Spieler_Name(z.spieler);
         if (z.art == SPORTTV_SCHUSS || z.art == SPORTTV_TOR) {
             std::string zweiter;
-            if (z.zweiter >= 0 && z.zweiter < SPIELER_ANZAHL) zweiter = Spieler_Name(z.zweiter);
+            if (z.zweiter >= 0 && z.zweiter < SPIELER_ANZAHL) zweiter = Sporttv_Spieler_Name(z.zweiter);
             else if (z.schuss == SCHUSS_FREISTOSS) zweiter = "Freisto\xE1";
             else if (z.schuss == SCHUSS_ELFMETER) zweiter = "Elfmeter";
             else zweiter = "---";
@@ -581,7 +581,7 @@ int Get_SportTV_Zeilen_Texte(const SportTV_Zeile* zeilen, int n, std::string tex
 void Draw_SportTV_Ereignisse(Bild* streifen, const SportTV_Zeile* zeilen, int n)
 {
     if (!streifen || !Global_Rasen_Bild) return;
-    Blit_Bild(Global_Rasen_Bild, STREIFEN_X, STREIFEN_Y + LISTE_Y, 506, 120, streifen, 0, LISTE_Y);
+    Blit_Bild(Global_Rasen_Bild, STREIFEN_X, SPORTTV_STREIFEN_Y + LISTE_Y, 506, 120, streifen, 0, LISTE_Y);
     Schrift(streifen, Helv09, 1);
     std::string texte[SPORTTV_ZEILEN_SICHTBAR];
     const int k = Get_SportTV_Zeilen_Texte(zeilen, n, texte);
@@ -591,7 +591,7 @@ void Draw_SportTV_Ereignisse(Bild* streifen, const SportTV_Zeile* zeilen, int n)
 void Draw_SportTV_Spielstand(int heim_tore, int gast_tore)
 {
     if (!Bildschirm() || !Global_Rasen_Bild) return;
-    Bild* stand = Alloc_Bild(STAND_BR, STAND_HO, Tiefe());
+    Bild* stand = Alloc_Bild(STAND_BR, STAND_HO, Sporttv_Tiefe());
     if (!stand) return;
     Blit_Bild(Global_Rasen_Bild, STAND_X, STAND_Y, STAND_BR, STAND_HO, stand, 0, 0);
     char text[24];

@@ -29,11 +29,11 @@ namespace {
 // Cells of the options grid the boards read.
 bool Option(int zeile, int spalte) { return Optionen_Matrix[zeile][spalte] != 0; }
 constexpr int ZEILE_LISTE = 0, SPALTE_LISTE_N = 7;      // board entries that count as "on the board"
-constexpr int SPALTE_OHNE_SPORTTV = 3;                  // the competition is left out of the round-up
-constexpr int ZEILE_ALLE_VOLL = 3, ZEILE_OHNE_3D = 4, ZEILE_OHNE_TAFEL = 5, ZEILE_OHNE_ELF = 6,
-              ZEILE_OHNE_UEBERSICHT = 7, ZEILE_MENSCH_OHNE_BONUS = 16, SPALTE_SCHALTER = 6;
+constexpr int TAFEL_SPALTE_OHNE_SPORTTV = 3;                  // the competition is left out of the round-up
+constexpr int TAFEL_ZEILE_ALLE_VOLL = 3, ZEILE_OHNE_3D = 4, ZEILE_OHNE_TAFEL = 5, ZEILE_OHNE_ELF = 6,
+              ZEILE_OHNE_UEBERSICHT = 7, ZEILE_MENSCH_OHNE_BONUS = 16, TAFEL_SPALTE_SCHALTER = 6;
 constexpr int ZEILE_TAFEL_WARTEN = 7;  // the option delay of a board's minute
-constexpr int OPTIONEN_BASIS = 5;
+constexpr int TAFEL_OPTIONEN_BASIS = 5;
 
 // The whole squad, every skill: the strength the ranking reads.
 constexpr int STAERKE_KADER = 511;
@@ -147,7 +147,7 @@ int Get_Tafel_Wert(int heim, int gast)
     int wert = 0;
     for (int verein : {heim, gast}) {
         if (verein < 0 || verein >= VEREINE_ANZAHL) continue;
-        if (!Option(ZEILE_MENSCH_OHNE_BONUS, SPALTE_SCHALTER) && Get_Manager_Index(verein) >= 0) wert -= MENSCH_BONUS;
+        if (!Option(ZEILE_MENSCH_OHNE_BONUS, TAFEL_SPALTE_SCHALTER) && Get_Manager_Index(verein) >= 0) wert -= MENSCH_BONUS;
         int16_t staerke = 0;
         uint8_t anzahl = 0;
         Calc_Team_Staerke(verein, STAERKE_KADER, &staerke, &anzahl);
@@ -229,10 +229,10 @@ void Tafel(Spielrunde* r, int p)
     Spieltag_Marke("Tafel");
     const int k = Runden_Index(r);
     const int heim = r->Paare[2 * p], gast = r->Paare[2 * p + 1];
-    const int zeile = Get_Optionen_Zeile(r, OPTIONEN_BASIS);
+    const int zeile = Get_Optionen_Zeile(r, TAFEL_OPTIONEN_BASIS);
     const bool zeigen =
-        SportTV_Aktiv && !Option(zeile, SPALTE_OHNE_SPORTTV) && !Option(ZEILE_OHNE_TAFEL, SPALTE_SCHALTER);
-    int warten = Option(ZEILE_ALLE_VOLL, SPALTE_SCHALTER) ? 0 : Update_Tafel_Liste(heim, gast, TAFEL_AUF_LISTE, k);
+        SportTV_Aktiv && !Option(zeile, TAFEL_SPALTE_OHNE_SPORTTV) && !Option(ZEILE_OHNE_TAFEL, TAFEL_SPALTE_SCHALTER);
+    int warten = Option(TAFEL_ZEILE_ALLE_VOLL, TAFEL_SPALTE_SCHALTER) ? 0 : Update_Tafel_Liste(heim, gast, TAFEL_AUF_LISTE, k);
     Tafel_Eintraege.anzahl = 0;
     if (zeigen) taste_unten = Get_Maus_Buttons() != 0;
 
@@ -289,7 +289,7 @@ void Tafel(Spielrunde* r, int p)
         }
         if (zeigen && (schuss || gelb || rot)) {
             const int schuss_art = !schuss ? SCHUSS_KEINER : standard == 0 ? SCHUSS_SPIEL : 2 + standard;
-            const int wiederholung = schuss && standard != 0 && !Option(ZEILE_OHNE_3D, SPALTE_SCHALTER);
+            const int wiederholung = schuss && standard != 0 && !Option(ZEILE_OHNE_3D, TAFEL_SPALTE_SCHALTER);
             Add_Tafel_Eintrag(wert, seite, art == EREIGNIS_TOR, gelb, rot, schuss_art, wiederholung, spieler, zweiter);
         }
     }
@@ -324,8 +324,8 @@ void Elf_Des_Tages(Spielrunde* r)
         spieler[10 - slot] = Kader_Tabelle && platz < KADER_TABELLE_GROESSE ? Kader_Tabelle[platz] & KADER_SPIELER_MASKE
                                                                             : KADER_LEER;
     }
-    if (SportTV_Aktiv && !Option(ZEILE_OHNE_ELF, SPALTE_SCHALTER) &&
-        !Option(Get_Optionen_Zeile(r, OPTIONEN_BASIS), SPALTE_OHNE_SPORTTV))
+    if (SportTV_Aktiv && !Option(ZEILE_OHNE_ELF, TAFEL_SPALTE_SCHALTER) &&
+        !Option(Get_Optionen_Zeile(r, TAFEL_OPTIONEN_BASIS), TAFEL_SPALTE_OHNE_SPORTTV))
         Show_SportTV_Elf(vereine, spieler);
 }
 
@@ -333,8 +333,8 @@ void Uebersicht(Spielrunde* r)
 {
     if (!r) return;
     Spieltag_Marke("\x9A" "bersicht");
-    if (SportTV_Aktiv && !Option(ZEILE_OHNE_UEBERSICHT, SPALTE_SCHALTER) &&
-        !Option(Get_Optionen_Zeile(r, OPTIONEN_BASIS), SPALTE_OHNE_SPORTTV)) {
+    if (SportTV_Aktiv && !Option(ZEILE_OHNE_UEBERSICHT, TAFEL_SPALTE_SCHALTER) &&
+        !Option(Get_Optionen_Zeile(r, TAFEL_OPTIONEN_BASIS), TAFEL_SPALTE_OHNE_SPORTTV)) {
         std::string name;
         Get_Wettbewerb_Name(r, name);
         Show_SportTV_Ergebnis(name.c_str(), int32_t(r->Gelb), int32_t(r->Rot), int32_t(r->Zuschauer_Summe),

@@ -47,10 +47,10 @@ Kabine_Zustand Kabine;
 
 namespace {
 
-constexpr int PANEL_X = 100, PANEL_Y = 60, PANEL_BR = 440, PANEL_HO = 280;
+constexpr int TEAMKABINE_PANEL_X = 100, TEAMKABINE_PANEL_Y = 60, TEAMKABINE_PANEL_BR = 440, TEAMKABINE_PANEL_HO = 280;
 constexpr int PLOT_X = 20, PLOT_Y = 20, PLOT_BR = 400, PLOT_HO = 240;
 constexpr int KNOPF_FELD_X = 100, KNOPF_FELD_Y = 350, KNOPF_FELD_BR = 440, KNOPF_FELD_HO = 130;
-constexpr uint16_t DUNKEL = 0x0821;
+constexpr uint16_t TEAMKABINE_DUNKEL = 0x0821;
 constexpr uint16_t KURVE = 2;  // the curve line
 constexpr int MISCH = 11;      // the panels' level over the background
 
@@ -64,7 +64,7 @@ constexpr int WAPPEN_GROESSE = 56;
 struct Knopf_Platz {
     int x, y, w, h;
 };
-Knopf_Platz Knopf(int b)
+Knopf_Platz Kabinen_Knopf(int b)
 {
     if (b < 9) return {176 + 28 * (b % 5) + 28 * (b / 5), 377 + 50 * (b / 5), 24, 16};
     switch (b) {
@@ -86,11 +86,11 @@ Bild* wappen_frames = nullptr;  // the animated crest or flag of the manager in 
 int hover_knopf = -1;           // the button framed under the pointer
 bool links_gehalten = false;    // the left button was down at the last test
 
-int Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
+int Teamkabine_Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
 
-int32_t& Feld(int m, int f) { return Manager[m].Halbzeit[f]; }
+int32_t& Teamkabine_Feld(int m, int f) { return Manager[m].Halbzeit[f]; }
 
-void Mitte(Bild* b, const char* text, int x, int y, uint16_t farbe) { Draw_Text_Mitte(b, text, x, y, farbe); }
+void Teamkabine_Mitte(Bild* b, const char* text, int x, int y, uint16_t farbe) { Draw_Text_Mitte(b, text, x, y, farbe); }
 
 // The rectangle mixed with a colour plate at the panels' level.
 void Platte(Bild* b, int x, int y, int w, int h, uint16_t farbe, int stufe)
@@ -103,7 +103,7 @@ void Platte(Bild* b, int x, int y, int w, int h, uint16_t farbe, int stufe)
     }
 }
 
-void Zeigen(int x, int y, int w, int h)
+void Teamkabine_Zeigen(int x, int y, int w, int h)
 {
     if (Arbeits_Bild && Screen_Bild.Map) Blit_Bild(Arbeits_Bild, x, y, w, h, &Screen_Bild, x, y);
 }
@@ -115,7 +115,7 @@ void Hochkant(const char* text, int x, int y, uint16_t grund)
     if (!b) return;
     Fill_Rect(b, 0, 0, 100, 16, grund);
     Set_Font(b, Helv13, 0, 1);
-    Mitte(b, text, 50, 1, DUNKEL);
+    Teamkabine_Mitte(b, text, 50, 1, TEAMKABINE_DUNKEL);
     Rotate_Bild(b, 1);
     Blit_Bild(b, 0, 0, b->Map->Br, b->Map->Ho, panel, x, y);
     Free_Bild(b);
@@ -146,7 +146,7 @@ bool Spielt_Heute(int m)
     return m >= 0 && m < MANAGER_MENSCHEN && Finde_Paarung(Manager[m].Verein, &r, &p, &s);
 }
 
-bool Im(const Knopf_Platz& k, int x, int y) { return x >= k.x && x < k.x + k.w && y >= k.y && y < k.y + k.h; }
+bool Kabine_Im(const Knopf_Platz& k, int x, int y) { return x >= k.x && x < k.x + k.w && y >= k.y && y < k.y + k.h; }
 
 }  // namespace
 
@@ -177,11 +177,11 @@ void Kabine_Reaktionen_Start(int m)
         Kabine.reaktion[i] = Get_Zufall_Spiel(DROHUNG_VON[stufe], DROHUNG_BIS[stufe]);
     }
     Kabine.reaktion[KABINE_SIEG] = Get_Zufall(5, 7);
-    Kabine.reaktion[KABINE_WICHTIG] = Feld(m, HZ_APPELLE) > 4 ? Get_Zufall(7, 8) : Get_Zufall(5, 7);
+    Kabine.reaktion[KABINE_WICHTIG] = Teamkabine_Feld(m, HZ_APPELLE) > 4 ? Get_Zufall(7, 8) : Get_Zufall(5, 7);
     Kabine.reaktion[KABINE_PRAEMIE] = 0;
     Kabine.reaktion[KABINE_FREI] = Get_Zufall_Spiel(0, 4);
     std::fill(Kabine.zaehler, Kabine.zaehler + KABINE_BUTTONS, 0);
-    Kabine.praemie_start = Feld(m, HZ_PRAEMIE);
+    Kabine.praemie_start = Teamkabine_Feld(m, HZ_PRAEMIE);
 }
 
 void Kabine_Schritt(int s)
@@ -202,30 +202,30 @@ void Kabine_Klick(int m, int b)
     Kabine.d += Kabine_Steigung(r);
     if (b < 9) {
         Kabine.zaehler[b]++;
-        Feld(m, HZ_DROHUNGEN)++;
+        Teamkabine_Feld(m, HZ_DROHUNGEN)++;
         // threats wear out: the sixth of a break no longer helps
-        if (r < 7 && Feld(m, HZ_DROHUNGEN) > 5) r = 7;
+        if (r < 7 && Teamkabine_Feld(m, HZ_DROHUNGEN) > 5) r = 7;
         r = std::min(r + Get_Zufall_Spiel(1, 2), 9);
     } else if (b == KABINE_SIEG) {
         r = std::min(r + Get_Zufall_Spiel(1, 2), 7);
         Kabine.zaehler[b]++;
     } else if (b == KABINE_WICHTIG) {
         r = std::min(r + Get_Zufall_Spiel(1, 2), 4);
-        if (++Feld(m, HZ_APPELLE) > 4) r = 7;
+        if (++Teamkabine_Feld(m, HZ_APPELLE) > 4) r = 7;
         Kabine.zaehler[b]++;
     } else if (b == KABINE_PRAEMIE) {
         Kabine.zaehler[b] += 500;
-        Feld(m, HZ_PRAEMIE) += 500;
-        if (Feld(m, HZ_PRAEMIE) - Kabine.praemie_start > 5000 && Get_Zufall_Spiel(0, 2) == 0)
+        Teamkabine_Feld(m, HZ_PRAEMIE) += 500;
+        if (Teamkabine_Feld(m, HZ_PRAEMIE) - Kabine.praemie_start > 5000 && Get_Zufall_Spiel(0, 2) == 0)
             r = 6;
         else
             r += 1;
-        if (Feld(m, HZ_APPELLE) > 7) r = 7;
+        if (Teamkabine_Feld(m, HZ_APPELLE) > 7) r = 7;
     } else {
         Kabine.zaehler[b]++;
-        Feld(m, HZ_TRAININGSFREI)++;
+        Teamkabine_Feld(m, HZ_TRAININGSFREI)++;
         r += 1;
-        if (Feld(m, HZ_APPELLE) > 7) r = 7;
+        if (Teamkabine_Feld(m, HZ_APPELLE) > 7) r = 7;
     }
     Kabine.reaktion[b] = std::min(r, 10);
 }
@@ -237,24 +237,24 @@ void Get_Tabelle_Teamkabine(const char* kopf)
     Debug_Zeile("Get_Tabelle_Teamkabine", 3, 0xFFFF);
     panel = Free_Bild(panel);
     plot_grund = Free_Bild(plot_grund);
-    panel = Alloc_Bild(PANEL_BR, PANEL_HO, 16);
+    panel = Alloc_Bild(TEAMKABINE_PANEL_BR, TEAMKABINE_PANEL_HO, 16);
     plot_grund = Alloc_Bild(PLOT_BR, PLOT_HO, 16);
     if (!panel || !plot_grund || !Global_Rasen_Bild) return;
-    Blit_Bild(Global_Rasen_Bild, PANEL_X, PANEL_Y, PANEL_BR, PANEL_HO, panel, 0, 0);
-    Platte(panel, 0, 0, PANEL_BR, 16, Farbe_565(43), MISCH);
-    Platte(panel, 0, 264, PANEL_BR, 16, Farbe_565(43), MISCH);
+    Blit_Bild(Global_Rasen_Bild, TEAMKABINE_PANEL_X, TEAMKABINE_PANEL_Y, TEAMKABINE_PANEL_BR, TEAMKABINE_PANEL_HO, panel, 0, 0);
+    Platte(panel, 0, 0, TEAMKABINE_PANEL_BR, 16, Farbe_565(43), MISCH);
+    Platte(panel, 0, 264, TEAMKABINE_PANEL_BR, 16, Farbe_565(43), MISCH);
     Platte(panel, 0, 20, 18, 240, Farbe_565(41), MISCH);
     Platte(panel, 422, 20, 18, 240, Farbe_565(41), MISCH);
     Set_Font(panel, Helv13, 0, 1);
-    Draw_Text_Tags(panel, "@TZ0220Mannschafts-Motivation", 0, 2, DUNKEL, nullptr);
+    Draw_Text_Tags(panel, "@TZ0220Mannschafts-Motivation", 0, 2, TEAMKABINE_DUNKEL, nullptr);
     Set_Font(panel, Helv11, 0, 1);
-    Draw_Text_Tags(panel, kopf ? kopf : "", 0, 266, DUNKEL, nullptr);
+    Draw_Text_Tags(panel, kopf ? kopf : "", 0, 266, TEAMKABINE_DUNKEL, nullptr);
     Hochkant("Pausenanfang", 1, 90, static_cast<uint16_t>(Read_Pixel(panel, 1, 90)));
     Hochkant("Pausenende", 423, 90, static_cast<uint16_t>(Read_Pixel(panel, 423, 90)));
     Blit_Bild(panel, PLOT_X, PLOT_Y, PLOT_BR, PLOT_HO, plot_grund, 0, 0);
     Kabine.gezeichnet = 0;
-    if (Arbeits_Bild) Blit_Bild(panel, 0, 0, PANEL_BR, PANEL_HO, Arbeits_Bild, PANEL_X, PANEL_Y);
-    Zeigen(PANEL_X, PANEL_Y, PANEL_BR, PANEL_HO);
+    if (Arbeits_Bild) Blit_Bild(panel, 0, 0, TEAMKABINE_PANEL_BR, TEAMKABINE_PANEL_HO, Arbeits_Bild, TEAMKABINE_PANEL_X, TEAMKABINE_PANEL_Y);
+    Teamkabine_Zeigen(TEAMKABINE_PANEL_X, TEAMKABINE_PANEL_Y, TEAMKABINE_PANEL_BR, TEAMKABINE_PANEL_HO);
 }
 
 void Draw_Motivationskurve(int n, int fertig)
@@ -294,8 +294,8 @@ void Draw_Motivationskurve(int n, int fertig)
             }
         }
     Kabine.gezeichnet = n;
-    if (Arbeits_Bild) Blit_Bild(panel, PLOT_X, PLOT_Y, PLOT_BR, PLOT_HO, Arbeits_Bild, PANEL_X + PLOT_X, PANEL_Y + PLOT_Y);
-    Zeigen(PANEL_X + PLOT_X, PANEL_Y + PLOT_Y, PLOT_BR, PLOT_HO);
+    if (Arbeits_Bild) Blit_Bild(panel, PLOT_X, PLOT_Y, PLOT_BR, PLOT_HO, Arbeits_Bild, TEAMKABINE_PANEL_X + PLOT_X, TEAMKABINE_PANEL_Y + PLOT_Y);
+    Teamkabine_Zeigen(TEAMKABINE_PANEL_X + PLOT_X, TEAMKABINE_PANEL_Y + PLOT_Y, PLOT_BR, PLOT_HO);
 }
 
 void Draw_Kabine_Buttons()
@@ -303,37 +303,37 @@ void Draw_Kabine_Buttons()
     if (!Arbeits_Bild || !Global_Rasen_Bild) return;
     Blit_Bild(Global_Rasen_Bild, KNOPF_FELD_X, KNOPF_FELD_Y, KNOPF_FELD_BR, KNOPF_FELD_HO, Arbeits_Bild, KNOPF_FELD_X,
               KNOPF_FELD_Y);
-    if (!knopf_bilder) knopf_bilder = Load_All(Make_Path("tkabpic.all", DIR_GRAFIK), nullptr, Tiefe(), 1);
-    if (!drohungen) drohungen = Load_All_Cut(Make_Path("statis.all", DIR_GRAFIK), nullptr, Tiefe(), 376, 32, 24, 144);
+    if (!knopf_bilder) knopf_bilder = Load_All(Make_Path("tkabpic.all", DIR_GRAFIK), nullptr, Teamkabine_Tiefe(), 1);
+    if (!drohungen) drohungen = Load_All_Cut(Make_Path("statis.all", DIR_GRAFIK), nullptr, Teamkabine_Tiefe(), 376, 32, 24, 144);
     for (int i = 0; i < 4 && knopf_bilder; i++) {
-        const Knopf_Platz k = Knopf(KABINE_SIEG + i);
+        const Knopf_Platz k = Kabinen_Knopf(KABINE_SIEG + i);
         Blit_Bild(knopf_bilder, BILD_QUELLE[i][0], BILD_QUELLE[i][1], k.w, k.h, Arbeits_Bild, k.x, k.y);
     }
     Set_Font(Arbeits_Bild, Helv13, TEXT_UMRISS_WEISS, 1);
-    Draw_Text_Tags_Box(Arbeits_Bild, "@TZ0220Androhungen@TZ0440Versprechungen", 0, 350, DUNKEL, nullptr);
+    Draw_Text_Tags_Box(Arbeits_Bild, "@TZ0220Androhungen@TZ0440Versprechungen", 0, 350, TEAMKABINE_DUNKEL, nullptr);
     Set_Font(Arbeits_Bild, Helv09, TEXT_UMRISS_DUNKEL, 1);
     const uint16_t hell = Farbe_565(43);
-    Mitte(Arbeits_Bild, "Wir werden", 370, 383, hell);
-    Mitte(Arbeits_Bild, "siegen!", 370, 395, hell);
-    Mitte(Arbeits_Bild, "Wichtiges", 472, 383, hell);
-    Mitte(Arbeits_Bild, "Spiel!", 472, 395, hell);
-    Mitte(Arbeits_Bild, "Pr\x84mie", 370, 428, hell);
-    Mitte(Arbeits_Bild, "Trainingsfrei", 472, 428, hell);
+    Teamkabine_Mitte(Arbeits_Bild, "Wir werden", 370, 383, hell);
+    Teamkabine_Mitte(Arbeits_Bild, "siegen!", 370, 395, hell);
+    Teamkabine_Mitte(Arbeits_Bild, "Wichtiges", 472, 383, hell);
+    Teamkabine_Mitte(Arbeits_Bild, "Spiel!", 472, 395, hell);
+    Teamkabine_Mitte(Arbeits_Bild, "Pr\x84mie", 370, 428, hell);
+    Teamkabine_Mitte(Arbeits_Bild, "Trainingsfrei", 472, 428, hell);
     Set_Font(Arbeits_Bild, Helv09, 0, 1);
     char text[32];
     for (int i = 0; i < 9; i++) {
-        const Knopf_Platz k = Knopf(i);
+        const Knopf_Platz k = Kabinen_Knopf(i);
         if (drohungen) Blit_Bild(drohungen, 0, 16 * i, 24, 16, Arbeits_Bild, k.x, k.y);
         Platte(Arbeits_Bild, k.x, k.y + 18, 24, 16, Farbe_565(41), MISCH);
         std::snprintf(text, sizeof text, "%d", Kabine.zaehler[i]);
-        Mitte(Arbeits_Bild, text, k.x + 12, k.y + 20, DUNKEL);
+        Teamkabine_Mitte(Arbeits_Bild, text, k.x + 12, k.y + 20, TEAMKABINE_DUNKEL);
     }
     Set_Font(Arbeits_Bild, Helv09, TEXT_UMRISS_DUNKEL, 1);
     std::snprintf(text, sizeof text, "%d DM", Kabine.zaehler[KABINE_PRAEMIE]);
     Draw_Text_Right(Arbeits_Bild, text, 407, 446, hell);
     std::snprintf(text, sizeof text, "%d Tage", Kabine.zaehler[KABINE_FREI]);
     Draw_Text_Right(Arbeits_Bild, text, 480, 446, hell);
-    Zeigen(KNOPF_FELD_X, KNOPF_FELD_Y, KNOPF_FELD_BR, KNOPF_FELD_HO);
+    Teamkabine_Zeigen(KNOPF_FELD_X, KNOPF_FELD_Y, KNOPF_FELD_BR, KNOPF_FELD_HO);
 }
 
 namespace {
@@ -344,12 +344,12 @@ void Knopf_Rahmen(int b)
     if (!Screen_Bild.Map || !Arbeits_Bild) return;
     Hide_Pointer();
     if (hover_knopf >= 0) {
-        const Knopf_Platz k = Knopf(hover_knopf);
+        const Knopf_Platz k = Kabinen_Knopf(hover_knopf);
         Blit_Bild(Arbeits_Bild, k.x - 2, k.y - 2, k.w + 4, k.h + 4, &Screen_Bild, k.x - 2, k.y - 2);
     }
     hover_knopf = b;
     if (b >= 0) {
-        const Knopf_Platz k = Knopf(b);
+        const Knopf_Platz k = Kabinen_Knopf(b);
         Platte(&Screen_Bild, k.x - 2, k.y - 2, k.w + 4, 2, Farbe_565(43), 8);
         Platte(&Screen_Bild, k.x - 2, k.y + k.h, k.w + 4, 2, Farbe_565(43), 8);
         Platte(&Screen_Bild, k.x - 2, k.y, 2, k.h, Farbe_565(43), 8);
@@ -363,7 +363,7 @@ namespace {
 int Knopf_Unter(int x, int y)
 {
     for (int b = 0; b < KABINE_BUTTONS; b++)
-        if (Im(Knopf(b), x, y)) return b;
+        if (Kabine_Im(Kabinen_Knopf(b), x, y)) return b;
     return -1;
 }
 
@@ -402,7 +402,7 @@ void Draw_Manager_Wappen()
 {
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
         Draw_Wappen(Manager[m].Verein, Arbeits_Bild, WAPPEN_POS[m][0], WAPPEN_POS[m][1]);
-        Zeigen(WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE);
+        Teamkabine_Zeigen(WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE);
     }
 }
 
@@ -417,7 +417,7 @@ void Draw_Manager_Wappen_Aktiv(int manager)
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
         if (m != manager) {
             Platte(Arbeits_Bild, WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE, 0, 6);
-            Zeigen(WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE);
+            Teamkabine_Zeigen(WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE);
         }
 }
 
@@ -426,7 +426,7 @@ int Hit_Manager_Wappen()
     if (!(Get_Maus_Buttons() & 1)) return -1;
     const int x = Get_Maus_X(), y = Get_Maus_Y();
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
-        if (Im({WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE}, x, y)) {
+        if (Kabine_Im({WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE}, x, y)) {
             // a crest answers after the button is released; a press elsewhere
             // belongs to the page
             Maus_Loslassen_Warten();
@@ -449,7 +449,7 @@ void Draw_Kabine_Manager(int, int manager)
     if (manager < 0 || manager >= MANAGER_MENSCHEN || !Screen_Da()) return;
     // the crest turns (played backwards), a flag waves (forwards)
     int32_t flagge = 0;
-    wappen_frames = Load_Wappen_Oder_Fahne(Manager[manager].Verein, Tiefe(), &flagge);
+    wappen_frames = Load_Wappen_Oder_Fahne(Manager[manager].Verein, Teamkabine_Tiefe(), &flagge);
     if (!wappen_frames) return;
     const int br = flagge ? FAHNE_BR : WAPPEN_SEITE, ho = flagge ? FAHNE_HO : WAPPEN_SEITE;
     const int n = flagge ? FAHNE_FRAMES : WAPPEN_FRAMES;
@@ -467,7 +467,7 @@ void Init_Teamkabine(const char* kopf)
 {
     Set_Pointer(UhrPointer);
     std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "tkabine.all");
-    const int tiefe = Tiefe();
+    const int tiefe = Teamkabine_Tiefe();
     if (!Global_Rasen_Bild) Global_Rasen_Bild = Alloc_Bild(640, 480, tiefe);
     if (!Arbeits_Bild) Arbeits_Bild = Alloc_Bild(640, 480, tiefe);
     if (!Global_Rasen_Bild || !Arbeits_Bild) return;
@@ -480,7 +480,7 @@ void Init_Teamkabine(const char* kopf)
     Draw_FButtons(Global_Rasen_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
     Draw_FButtons(Arbeits_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
     Draw_Statuszeile();
-    Zeigen(0, 0, 640, 480);
+    Teamkabine_Zeigen(0, 0, 640, 480);
     hover_knopf = -1;
     Kabine_Maus_Start();
     Draw_Kabine_Buttons();
@@ -722,7 +722,7 @@ void Call_Teamkabine()
         if (Spielt_Heute(m)) letzter = m;
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
         Manager_Aktuell = static_cast<uint8_t>(m);
-        Feld(m, HZ_MOTIVATION) = 200;
+        Teamkabine_Feld(m, HZ_MOTIVATION) = 200;
         if (Optionen_Schalter[OPTION_KABINE_AUS]) continue;
         Spielrunde* r;
         int p, seite;
@@ -748,8 +748,8 @@ void Call_Teamkabine()
             Draw_Kabine_Manager(-1, m);
             Draw_Kabine_Buttons();
         }
-        Feld(m, HZ_DROHUNGEN) = std::max(Feld(m, HZ_DROHUNGEN) - 3, 0);
-        if (Feld(m, HZ_APPELLE) > 0) Feld(m, HZ_APPELLE)--;
+        Teamkabine_Feld(m, HZ_DROHUNGEN) = std::max(Teamkabine_Feld(m, HZ_DROHUNGEN) - 3, 0);
+        if (Teamkabine_Feld(m, HZ_APPELLE) > 0) Teamkabine_Feld(m, HZ_APPELLE)--;
         bool zuschauen = schirm;
         for (int s = 0; s < KABINE_SCHRITTE; s++) {
             Kabine_Schritt(s);
@@ -764,7 +764,7 @@ void Call_Teamkabine()
             // the right button skips the rest of the break
             if (Get_Maus_Buttons() & 2) zuschauen = false;
         }
-        Feld(m, HZ_MOTIVATION) = Kabine.c;
+        Teamkabine_Feld(m, HZ_MOTIVATION) = Kabine.c;
         if (!schirm) continue;
         Draw_Motivationskurve(KABINE_SCHRITTE, 1);
         Kabine_Wappen_Stop();
@@ -786,7 +786,7 @@ void Call_Teamkabine()
         std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
         Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
         Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
-        Zeigen(0, 0, 640, 480);
+        Teamkabine_Zeigen(0, 0, 640, 480);
     }
     Free_Teamkabine();
     Manager_Aktuell = gemerkt;

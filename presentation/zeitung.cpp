@@ -38,8 +38,8 @@ int32_t Zeitung_Werbezaehler = 0;
 
 namespace {
 
-constexpr uint16_t TINTE = 0x0821;
-constexpr uint16_t WEISS = 0xFFFF;
+constexpr uint16_t ZEITUNG_TINTE = 0x0821;
+constexpr uint16_t ZEITUNG_WEISS = 0xFFFF;
 constexpr uint16_t AN_ALLE_FARBE = 0x51CA;
 constexpr uint16_t BEHALTEN_FARBE = 0xD000;
 
@@ -143,7 +143,7 @@ struct Zeitung_Bilder {
     }
 };
 
-struct Rechteck {
+struct Zeitung_Rechteck {
     int x = 0, y = 0, br = 0, ho = 0;
     bool drin(int px, int py) const { return px >= x && px < x + br && py >= y && py < y + ho; }
 };
@@ -158,7 +158,7 @@ struct Zeitung_Lauf {
     // the items on the page: their slots and click rectangles (screen)
     int gezeigt = 0;
     int slot[FLAECHEN] = {};
-    Rechteck feld[FLAECHEN];
+    Zeitung_Rechteck feld[FLAECHEN];
 };
 
 void Knopf_Zeichnen(Zeitung_Bilder& b, Bild* ziel, int k, bool gedrueckt, int dx, int dy)
@@ -220,7 +220,7 @@ void Auslegen(Zeitung_Lauf& z, Zeitung_Bilder& b)
             continue;
         }
         int unten = r < 0 ? (t + 1 < FLAECHEN ? Oben(t + 1) : ZEITUNG_UNTEN) : r;
-        Rechteck& f = z.feld[z.gezeigt];
+        Zeitung_Rechteck& f = z.feld[z.gezeigt];
         f.x = Links(t) + ZEITUNG_X;
         f.y = oben + ZEITUNG_Y;
         f.br = Rechts(t) - Links(t);
@@ -435,7 +435,7 @@ int Drucke_News(Bild* bild, int slot, int x, int y, int rechts, int unten)
     do {
         // the headline, some short ones white on a bar
         Set_Font(bild, Helv13, 0, 1);
-        uint16_t titel_farbe = TINTE;
+        uint16_t titel_farbe = ZEITUNG_TINTE;
         if (std::strlen(titel) < 25) {
             int32_t s = 0;
             for (const char* p = titel; *p; p++) s += static_cast<signed char>(*p);
@@ -444,8 +444,8 @@ int Drucke_News(Bild* bild, int slot, int x, int y, int rechts, int unten)
             if (r >= 2 && r <= 4) {
                 const Bild* strip = Helv13->Streifen ? Helv13->Streifen : Helv13->Datei_Streifen;
                 const int hoehe = strip && strip->Map ? strip->Map->Ho : 13;
-                Fill_Rect(bild, x + 1, y - 1, rechts - x - 2, hoehe + 2, r == 4 ? Balken_Farbe : TINTE);
-                titel_farbe = WEISS;
+                Fill_Rect(bild, x + 1, y - 1, rechts - x - 2, hoehe + 2, r == 4 ? Balken_Farbe : ZEITUNG_TINTE);
+                titel_farbe = ZEITUNG_WEISS;
             }
         }
         int ty = Zeitung_Absatz(bild, titel, x + 2, y, rechts - x - 4, titel_farbe);
@@ -456,7 +456,7 @@ int Drucke_News(Bild* bild, int slot, int x, int y, int rechts, int unten)
         Set_Font(bild, Helv09, 0, 1);
         const bool an_alle = (e.Empfaenger & NEWS_AN_ALLE) != 0;
         const int m = Manager_Aktuell < MANAGER_SLOTS ? Manager_Aktuell : 0;
-        const uint16_t farbe = an_alle ? AN_ALLE_FARBE : TINTE;
+        const uint16_t farbe = an_alle ? AN_ALLE_FARBE : ZEITUNG_TINTE;
         Draw_Text(bild, an_alle ? Get_Text(843) : Manager[m].Name, x, ty + 4, farbe);
         std::string datum;
         Calc_Datum(Tag_Von(e), &datum, false);

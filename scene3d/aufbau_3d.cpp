@@ -41,7 +41,7 @@ void Bau_Fehler(const char* m)
 std::string Pfad(const char* fmt, const char* a = "", const char* b = "", const char* c = "")
 {
     char p[512];
-    std::snprintf(p, sizeof p, fmt, a, b, c);
+    if (std::snprintf(p, sizeof p, fmt, a, b, c) < 0) p[0] = 0;
     return p;
 }
 

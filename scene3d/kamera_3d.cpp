@@ -11,8 +11,8 @@
 #include "scene3d/szenen_track.h"
 
 namespace {
-constexpr br_scalar M(double m) { return static_cast<br_scalar>(m * 65536.0); }
-constexpr br_vector3 V(double x, double y, double z) { return {{M(x), M(y), M(z)}}; }
+constexpr br_scalar Kamera_Meter(double m) { return static_cast<br_scalar>(m * 65536.0); }
+constexpr br_vector3 V(double x, double y, double z) { return {{Kamera_Meter(x), Kamera_Meter(y), Kamera_Meter(z)}}; }
 
 br_vector3 Position(const br_actor* a)
 {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr br_scalar M(double m) { return static_cast<br_scalar>(m * 65536.0); }
+constexpr br_scalar Satz_Meter(double m) { return static_cast<br_scalar>(m * 65536.0); }
 
 br_pixelmap* Laden(Satz3D_Szene& s, const std::string& pfad)
 {
@@ -47,10 +47,10 @@ br_pixelmap* Tabelle(Satz3D_Szene& s, const br_pixelmap& palette, br_colour a, b
 br_model* Billboard(Satz3D_Szene& s, const char* name, double w, double b, double t)
 {
     auto m = Model_Allocate(name);
-    m->vertices = {{{{M(-w), M(b), 0}}, {{BR_ONE, BR_ONE}}},
-                   {{{M(w), M(b), 0}}, {{0, BR_ONE}}},
-                   {{{M(-w), M(t), 0}}, {{BR_ONE, 0}}},
-                   {{{M(w), M(t), 0}}, {{0, 0}}}};
+    m->vertices = {{{{Satz_Meter(-w), Satz_Meter(b), 0}}, {{BR_ONE, BR_ONE}}},
+                   {{{Satz_Meter(w), Satz_Meter(b), 0}}, {{0, BR_ONE}}},
+                   {{{Satz_Meter(-w), Satz_Meter(t), 0}}, {{BR_ONE, 0}}},
+                   {{{Satz_Meter(w), Satz_Meter(t), 0}}, {{0, 0}}}};
     br_face f1, f2;
     f1.vertices[0] = 0, f1.vertices[1] = 1, f1.vertices[2] = 2;
     f2.vertices[0] = 1, f2.vertices[1] = 3, f2.vertices[2] = 2;
@@ -107,9 +107,9 @@ std::unique_ptr<Satz3D_Szene> Satz3D_Szene_Bauen(const std::string& spiel, int b
     dummy = Actor_Add_Child(s->welt.get(), Actor_Remove(dummy));
 
     // Camera 2: high above the near touch line, looking at the ball.
-    const br_vector3 ball = {{M(20), M(0.1), M(6)}};
+    const br_vector3 ball = {{Satz_Meter(20), Satz_Meter(0.1), Satz_Meter(6)}};
     dummy->t.type = BR_TRANSFORM_LOOK_UP;
-    dummy->t.t = {{0, M(25), M(-45)}};
+    dummy->t.t = {{0, Satz_Meter(25), Satz_Meter(-45)}};
     for (int i = 0; i < 3; i++) dummy->t.look.v[i] = ball.v[i] - dummy->t.t.v[i];
     dummy->t.up = {{0, BR_ONE, 0}};
     s->kamera->camera->type = 4;
@@ -173,7 +173,7 @@ std::unique_ptr<Satz3D_Szene> Satz3D_Szene_Bauen(const std::string& spiel, int b
         const br_scalar sx = static_cast<br_scalar>(int64_t{Sprite_Groessen[f].breite} * BR_ONE / 50);
         const br_scalar sy = static_cast<br_scalar>(int64_t{Sprite_Groessen[f].hoehe} * BR_ONE / 81);
         Matrix34_Pre_Scale(&m, -sx, sy, BR_ONE);
-        m.m[3][0] = M(x), m.m[3][1] = 0, m.m[3][2] = M(z);
+        m.m[3][0] = Satz_Meter(x), m.m[3][1] = 0, m.m[3][2] = Satz_Meter(z);
         a->t.type = BR_TRANSFORM_MATRIX34;
         a->t.mat = m;
         Actor_Add_Child(s->welt.get(), std::move(a));
@@ -187,13 +187,13 @@ std::unique_ptr<Satz3D_Szene> Satz3D_Szene_Bauen(const std::string& spiel, int b
         sa->model = Billboard(*s, n, 0.48076922, 0, 2.0);
         sa->material = smat;
         // Lying on the lawn, pointing away from the floodlight at (-85, 30, 69).
-        const br_scalar wx = M(x + 85), wz = M(z - 69);
+        const br_scalar wx = Satz_Meter(x + 85), wz = Satz_Meter(z - 69);
         br_matrix34 sm;
         Matrix34_Identity(&sm);
         Matrix34_Pre_Rotate_Y(&sm, static_cast<br_angle>(Fixed_Atan2(wz, wx) + 0x4000));
         Matrix34_Pre_Rotate_X(&sm, 0xC000);
         Matrix34_Pre_Scale(&sm, BR_ONE, std::min<br_scalar>(Fixed_Length2(wx, wz) / 60, 3 * BR_ONE), BR_ONE);
-        sm.m[3][0] = M(x), sm.m[3][1] = M(0.1), sm.m[3][2] = M(z);
+        sm.m[3][0] = Satz_Meter(x), sm.m[3][1] = Satz_Meter(0.1), sm.m[3][2] = Satz_Meter(z);
         sa->t.type = BR_TRANSFORM_MATRIX34;
         sa->t.mat = sm;
         Actor_Add_Child(s->schatten.get(), std::move(sa));
@@ -203,7 +203,7 @@ std::unique_ptr<Satz3D_Szene> Satz3D_Szene_Bauen(const std::string& spiel, int b
     ball_actor->material = Material_Find("BALL");
     br_matrix34 bm = dreh;
     Matrix34_Pre_Scale(&bm, BR_ONE / 4, BR_ONE / 4, BR_ONE / 4);
-    bm.m[3][0] = ball.v[0], bm.m[3][1] = ball.v[1] + M(0.1), bm.m[3][2] = ball.v[2];
+    bm.m[3][0] = ball.v[0], bm.m[3][1] = ball.v[1] + Satz_Meter(0.1), bm.m[3][2] = ball.v[2];
     ball_actor->t.type = BR_TRANSFORM_MATRIX34;
     ball_actor->t.mat = bm;
     Actor_Add_Child(s->welt.get(), std::move(ball_actor));

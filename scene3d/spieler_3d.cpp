@@ -23,7 +23,7 @@ int32_t Label_Modus = 0;
 
 namespace {
 
-constexpr br_scalar M(double m) { return static_cast<br_scalar>(m * 65536.0); }
+constexpr br_scalar Spieler_Meter(double m) { return static_cast<br_scalar>(m * 65536.0); }
 
 std::array<br_vector2, SATZ3D_FRAMES> Skalierung_Bauen()
 {
@@ -110,7 +110,7 @@ void Make_Spieler(int i)
     a->material = s.material.get();
     a->render_style = BR_RSTYLE_DEFAULT;
     s.model = Model_Allocate(n);
-    Make_Billboard(s.model.get(), M(0.625), 0, M(2.0));
+    Make_Billboard(s.model.get(), Spieler_Meter(0.625), 0, Spieler_Meter(2.0));
     Model_Add(s.model.get());
     a->model = s.model.get();
     a->t.type = BR_TRANSFORM_MATRIX34;
@@ -145,7 +145,7 @@ void Make_Spieler_Schatten(int i)
         auto a = Actor_Allocate(BR_ACTOR_MODEL, n);
         a->material = Spieler_3D[i].schatten_material[j];
         auto m = Model_Allocate(n);
-        Make_Billboard(m.get(), M(0.48076922), 0, M(2.0));
+        Make_Billboard(m.get(), Spieler_Meter(0.48076922), 0, Spieler_Meter(2.0));
         Model_Add(m.get());
         a->model = m.get();
         Welt_3D.Kit.modelle.push_back(std::move(m));
@@ -181,14 +181,14 @@ void Make_Ball()
     ball->material = Material_Find("BALL");
     if (ball->material) ball->material->map_transform.m[0][0] = BR_ONE / 8;
     b.model = Model_Allocate("Ball");
-    Make_Billboard(b.model.get(), M(0.8), M(-0.8), M(0.8));
+    Make_Billboard(b.model.get(), Spieler_Meter(0.8), Spieler_Meter(-0.8), Spieler_Meter(0.8));
     Model_Add(b.model.get());
     ball->model = b.model.get();
     ball->t.type = BR_TRANSFORM_MATRIX34;
     auto schatten = Actor_Allocate(BR_ACTOR_MODEL, "Ball_Shadow");
     schatten->material = Material_Find("BALL_SHADOW");
     b.schatten_model = Model_Allocate("Ball_Shadow");
-    Make_Billboard(b.schatten_model.get(), M(0.15), M(-0.15), M(0.15));
+    Make_Billboard(b.schatten_model.get(), Spieler_Meter(0.15), Spieler_Meter(-0.15), Spieler_Meter(0.15));
     Model_Add(b.schatten_model.get());
     schatten->model = b.schatten_model.get();
     schatten->t.type = BR_TRANSFORM_MATRIX34;

@@ -13,10 +13,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "business/stadion.h"   // STADION_BLOECKE: the stand blocks of the stadium record
 #include "match/stadion_aussehen_satz.h"
 #include "scene3d/kit/kit.h"
 
-constexpr int STADION_BLOECKE = 8, STADION_TEILARTEN = 7, STADION_BANDEN = 14;
+constexpr int STADION_TEILARTEN = 7, STADION_BANDEN = 14;
 constexpr const char* TEXTUR_KEINE = "[NONE]";
 constexpr br_colour RASEN_MARKE = 0x1B1125;   // kit colours that ask for shades of the lawn
 constexpr uint16_t BODEN_GRUEN = 419, BODEN_SCHNEE = 26425;

@@ -12,7 +12,7 @@ float Belegte_Positionen[BELEGTE_POSITIONEN][2];
 
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
+constexpr float SZENEN_PI = std::numbers::pi_v<float>;
 
 int R() { return Get_Zufall_Spiel(0, 500); }
 
@@ -46,15 +46,15 @@ void Fill_Track_Position(int entitaet, int erster, int ende, float x, float y, u
 
 float Calc_Richtung_Winkel(float dx, float dy)
 {
-    if (dx == 0) return dy > 0 ? 5 * PI / 4 : PI / 4;
+    if (dx == 0) return dy > 0 ? 5 * SZENEN_PI / 4 : SZENEN_PI / 4;
     float w = std::atan(dy / dx);
-    if (dx < 0) w += PI;
-    return w + 3 * PI / 4;
+    if (dx < 0) w += SZENEN_PI;
+    return w + 3 * SZENEN_PI / 4;
 }
 
 int Calc_Richtung_Sektor(float dx, float dy)
 {
-    const int s = static_cast<int>((Calc_Richtung_Winkel(dx, dy) - PI / 8) / (PI / 4));
+    const int s = static_cast<int>((Calc_Richtung_Winkel(dx, dy) - SZENEN_PI / 8) / (SZENEN_PI / 4));
     return ((s % 8) + 8) % 8;
 }
 

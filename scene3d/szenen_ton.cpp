@@ -35,7 +35,7 @@ constexpr int32_t SPEICHER_MINDESTENS = 300000;
 constexpr uint16_t TICKER_GELB = 28512;
 
 // The sound switches of the settings (1: switched off) and the four volumes.
-enum : int { SCHALTER_ATMOSPHAERE = 13, SCHALTER_REAKTIONEN = 14, SCHALTER_EFFEKTE = 15 };
+enum : int { SZENEN_SCHALTER_ATMOSPHAERE = 13, SCHALTER_REAKTIONEN = 14, SCHALTER_EFFEKTE = 15 };
 enum : int { PEGEL_PUBLIKUM, PEGEL_BALL, PEGEL_REAKTION, PEGEL_SPRACHE };
 int Pegel(int art) { return Einstellungen_Bloecke.test_pegel[art]; }
 

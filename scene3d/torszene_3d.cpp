@@ -48,7 +48,7 @@ int Sektor_Differenz(int a, int b)
     return d > 4 ? d - 8 : d;
 }
 
-struct Bau {
+struct Torszene_Bau {
     Szenen_Zustand_Satz& s = Szenen_Zustand;
     std::vector<Track_Keyframe*> kf;
     std::vector<Track_Segment> seg[SZENEN_ENTITAETEN];
@@ -77,7 +77,7 @@ struct Bau {
 
 // ---- Key frames ----------------------------------------------------------------
 
-void Bau::Anpassen(int d)
+void Torszene_Bau::Anpassen(int d)
 {
     for (size_t k = 0; k + 1 < kf.size(); k++) {
         Track_Keyframe& a = *kf[k];
@@ -108,7 +108,7 @@ void Bau::Anpassen(int d)
     }
 }
 
-void Bau::Torwarte_Heraus()
+void Torszene_Bau::Torwarte_Heraus()
 {
     for (size_t k = 0; k + 3 < kf.size(); k++) {
         Track_Keyframe& a = *kf[k];
@@ -125,7 +125,7 @@ void Bau::Torwarte_Heraus()
     }
 }
 
-void Bau::Intervalle()
+void Torszene_Bau::Intervalle()
 {
     for (int e = 0; e < SZENEN_ENTITAETEN; e++) {
         seg[e].assign(static_cast<size_t>(n_int), Track_Segment{});
@@ -152,7 +152,7 @@ void Bau::Intervalle()
 
 // ---- Timing ----------------------------------------------------------------------
 
-void Bau::Zeiten(int e)
+void Torszene_Bau::Zeiten(int e)
 {
     std::vector<Track_Segment>& g = seg[e];
     const int n = n_int;
@@ -206,7 +206,7 @@ void Bau::Zeiten(int e)
     }
 }
 
-void Bau::Ball_Verbinden()
+void Torszene_Bau::Ball_Verbinden()
 {
     std::vector<Track_Segment>& g = seg[SZENEN_BALL];
     for (size_t c = 1; c < g.size();) {
@@ -223,7 +223,7 @@ void Bau::Ball_Verbinden()
     }
 }
 
-void Bau::Laeufe_Ohne_Halt(int e)
+void Torszene_Bau::Laeufe_Ohne_Halt(int e)
 {
     std::vector<Track_Segment>& g = seg[e];
     auto vz = [](float a) { return a > 0 ? 1 : a < 0 ? -1 : 0; };
@@ -246,7 +246,7 @@ void Bau::Laeufe_Ohne_Halt(int e)
 
 enum Reaktion_Art { KEINE, REAKTION_A, REAKTION_B, HALTER };
 
-void Bau::Spieler_Frames(int e)
+void Torszene_Bau::Spieler_Frames(int e)
 {
     static const uint8_t posen[6][2] = {{11, 1}, {12, 1}, {8, 0}, {8, 3}, {1, 1}, {1, 4}};
     const std::vector<Track_Segment>& g = seg[e];
@@ -334,7 +334,7 @@ void Bau::Spieler_Frames(int e)
 
 // ---- The ball --------------------------------------------------------------------
 
-void Bau::Ball_Frames()
+void Torszene_Bau::Ball_Frames()
 {
     const std::vector<Track_Segment>& g = seg[SZENEN_BALL];
     int f = 0;
@@ -476,7 +476,7 @@ void Bau::Ball_Frames()
 
 // ---- The shot ---------------------------------------------------------------------
 
-void Bau::Schuss(int)
+void Torszene_Bau::Schuss(int)
 {
     const Track_Keyframe& letzter = *kf.back();
     const int schuetze = letzter.Ball_Halter - 1;
@@ -542,7 +542,7 @@ void Bau::Schuss(int)
 
 // ---- Smoothing --------------------------------------------------------------------
 
-void Bau::Drehen(int e)
+void Torszene_Bau::Drehen(int e)
 {
     for (int f = 1; f < af; f++) {
         Szenen_Element* el = El(e, f);
@@ -556,7 +556,7 @@ void Bau::Drehen(int e)
     }
 }
 
-void Bau::Trennen()
+void Torszene_Bau::Trennen()
 {
     auto geht = [](const Szenen_Element& e) {
         const int a = Element_Aktion(e);
@@ -630,7 +630,7 @@ bool Baue(const uint8_t* aufnahme, int32_t laenge)
     if (!aufnahme || laenge < 4) return false;
 
     // 2. One key frame per recorded frame, up to the end mark.
-    Bau bau;
+    Torszene_Bau bau;
     int p = aufnahme[2] | aufnahme[3] << 8;
     int ausgang = 0;
     Track_Keyframe* letzter = nullptr;

@@ -10,9 +10,9 @@
 
 namespace {
 
-int R() { return Get_Zufall_Spiel(0, 500); }
+int Torwart_Zufall() { return Get_Zufall_Spiel(0, 500); }
 
-uint8_t Byte(int sektor, int aktion) { return static_cast<uint8_t>((sektor & 15) << 4 | (aktion & 15)); }
+uint8_t Torwart_Byte(int sektor, int aktion) { return static_cast<uint8_t>((sektor & 15) << 4 | (aktion & 15)); }
 
 // One frame of one entity, only inside that entity's frames.
 void Setze(int e, int f, float x, float y, int phase, uint8_t aktion)
@@ -74,10 +74,10 @@ void Flug::Einrichten()
 
     if (a.Torwart_Auf_Linie) {
         kx = seite * 52.0f, ky = 0;
-        Fill_Track_Position(torwart, 0, a.Frame_Anzahl, kx, ky, 0, Byte(tw_sektor, 0));
+        Fill_Track_Position(torwart, 0, a.Frame_Anzahl, kx, ky, 0, Torwart_Byte(tw_sektor, 0));
     } else {
         kx = a.Torwart_X, ky = a.Torwart_Y;
-        Fill_Track_Position(torwart, a.Schuss_Frame, a.Frame_Anzahl, kx, ky, 0, Byte(tw_sektor, 0));
+        Fill_Track_Position(torwart, a.Schuss_Frame, a.Frame_Anzahl, kx, ky, 0, Torwart_Byte(tw_sektor, 0));
     }
 
     float h1 = 0.4f, h2 = 1.8f;
@@ -90,7 +90,7 @@ void Flug::Einrichten()
         fall = HECHT_HALB, h1 = 0.5f, h2 = 2.2f;
         // The shot comes from behind a keeper who left his line.
         if (!a.Torwart_Auf_Linie && seite * x0 > seite * kx) fall = STEHT;
-    } else if (R() * 5 / 501 > 4 || s.Ball_Aus || (!a.Torwart_Auf_Linie && a.Torwart_X == -1.0f)) {
+    } else if (Torwart_Zufall() * 5 / 501 > 4 || s.Ball_Aus || (!a.Torwart_Auf_Linie && a.Torwart_X == -1.0f)) {
         fall = HECHT, h1 = az < 3.8f ? 2.9f : 0.4f, h2 = 4.0f;
         if (az < 3.8f) s.Abwehr_Kommentar = 1;
     } else if (az < 0.8f) {
@@ -102,7 +102,7 @@ void Flug::Einrichten()
         s.Abwehr_Kommentar = 0;
     } else {
         fall = HECHT_HALB, h1 = 0.4f, h2 = 1.8f;
-        if (az > 4.2f && R() * 2 / 501 > 1) s.Abwehr_Kommentar = 1;
+        if (az > 4.2f && Torwart_Zufall() * 2 / 501 > 1) s.Abwehr_Kommentar = 1;
     }
     if (!a.Torwart_Aktiv) fall = STILL;
 
@@ -141,15 +141,15 @@ void Flug::Anlauf(float x0, float y0)
 {
     const float ziel = seite * 52.0f;
     const float d = std::max(std::hypot(ziel - x0, y0), 0.001f);
-    const float k = (5.0f + R() * 2.0f / 501) / d;
-    const float sx = x0 + (1.0f - R() * 2.0f / 501) - (ziel - x0) * k;
-    const float sy = y0 + (1.0f - R() * 2.0f / 501) + y0 * k;
+    const float k = (5.0f + Torwart_Zufall() * 2.0f / 501) / d;
+    const float sx = x0 + (1.0f - Torwart_Zufall() * 2.0f / 501) - (ziel - x0) * k;
+    const float sy = y0 + (1.0f - Torwart_Zufall() * 2.0f / 501) + y0 * k;
     const float schritt_x = (x0 - sx) / 40, schritt_y = (y0 - sy) / 40;
     anlauf_sektor = Calc_Richtung_Sektor(schritt_x, schritt_y);
     if (!a.Schuetze_Anlauf || (a.Ziel_Spieler >= 0 && ziel_erledigt)) return;
 
     const int e = a.Schuetze;
-    Fill_Track_Position(e, a.Steh_Start, a.Schuss_Frame - 40, sx, sy, 0, Byte(anlauf_sektor, 0));
+    Fill_Track_Position(e, a.Steh_Start, a.Schuss_Frame - 40, sx, sy, 0, Torwart_Byte(anlauf_sektor, 0));
     const float laenge = std::hypot(schritt_x, schritt_y);
     float x = sx, y = sy, zaehler = -0.1f, weg = 0;
     bool tritt = false;
@@ -166,11 +166,11 @@ void Flug::Anlauf(float x0, float y0)
             tritt = false;
         }
         if (tritt)
-            Setze(e, frame_nr, x, y, static_cast<int>(zaehler), Byte(anlauf_sektor, 2));
+            Setze(e, frame_nr, x, y, static_cast<int>(zaehler), Torwart_Byte(anlauf_sektor, 2));
         else
-            Setze(e, frame_nr, x, y, static_cast<int>(4 + 2 * weg) % 6, Byte(anlauf_sektor, 8));
+            Setze(e, frame_nr, x, y, static_cast<int>(4 + 2 * weg) % 6, Torwart_Byte(anlauf_sektor, 8));
     }
-    Fill_Track_Position(e, a.Schuss_Frame + 16, a.Frame_Anzahl, x, y, 0, Byte(anlauf_sektor, 0));
+    Fill_Track_Position(e, a.Schuss_Frame + 16, a.Frame_Anzahl, x, y, 0, Torwart_Byte(anlauf_sektor, 0));
 }
 
 // Before the arrival the keeper slides sideways from ky to y at 0.1 m a
@@ -185,26 +185,26 @@ void Flug::Rutschen(int f, float y, int aktion, const int* phasen, int anzahl)
         const int fr = f - 1 - j;
         if (fr < frueh) break;
         const float py2 = y - richtung * std::min(0.1f * (j + 1), weg);
-        Setze(torwart, fr, kx, py2, j < anzahl ? phasen[j] : 0, Byte(tw_sektor, aktion));
+        Setze(torwart, fr, kx, py2, j < anzahl ? phasen[j] : 0, Torwart_Byte(tw_sektor, aktion));
     }
 }
 
 void Flug::Aktion(int f)
 {
     const float y = a.Ball_Y;
-    const bool hoch = std::fabs(a.Ziel_Y) > 4.7f || (std::fabs(a.Ziel_Y) > 4.2f && R() * 2 / 501 > 1);
+    const bool hoch = std::fabs(a.Ziel_Y) > 4.7f || (std::fabs(a.Ziel_Y) > 4.2f && Torwart_Zufall() * 2 / 501 > 1);
     switch (fall) {
     case FANGEN: {
         a.Ball_X = seite * (std::fabs(kx) - 0.4f);
         a.Ball_Tempo = 0, vz = 0, gefangen = true;
         static const int phasen[4] = {2, 2, 3, 3};
         for (int i = 0; i < 4; i++) {
-            Setze(torwart, f + i, kx, y, phasen[i], Byte(tw_sektor, 9));
+            Setze(torwart, f + i, kx, y, phasen[i], Torwart_Byte(tw_sektor, 9));
             Setze_Ball(f + i, a.Ball_X, y, i < 2 ? 1.6f : 1.1f);
         }
         hoehe = 1.1f;
         ball_frei_ab = f + 4;
-        Fill_Track_Position(torwart, f + 4, a.Frame_Anzahl, kx, y, 3, Byte(tw_sektor, 9));
+        Fill_Track_Position(torwart, f + 4, a.Frame_Anzahl, kx, y, 3, Torwart_Byte(tw_sektor, 9));
         static const int vorher[1] = {1};
         Rutschen(f, y, 9, vorher, 1);
         break;
@@ -212,8 +212,8 @@ void Flug::Aktion(int f)
     case ABWEHREN: {
         a.Ball_X = seite * (std::fabs(kx) - 0.3f + 0.8f * dx);
         ux = -ux, vz = 1.2f * std::fabs(vz), a.Ball_Tempo *= 0.5f;
-        for (int i = 0; i < 4; i++) Setze(torwart, f + i, kx, y, 3, Byte(tw_sektor, 10));
-        Fill_Track_Position(torwart, f + 4, a.Frame_Anzahl, kx, y, 0, Byte(tw_sektor, 0));
+        for (int i = 0; i < 4; i++) Setze(torwart, f + i, kx, y, 3, Torwart_Byte(tw_sektor, 10));
+        Fill_Track_Position(torwart, f + 4, a.Frame_Anzahl, kx, y, 0, Torwart_Byte(tw_sektor, 0));
         static const int vorher[5] = {3, 2, 2, 1, 1};
         Rutschen(f, y, 10, vorher, 5);
         break;
@@ -227,23 +227,23 @@ void Flug::Aktion(int f)
             ux = -ux, uy *= 1.5f, a.Ball_Tempo *= 0.8f;
             hecht_y = y > 0 ? y - 1 : y + 1;
         } else if (s.Standard_Art == 1) {
-            hecht_y = R() * 2 / 501 > 1 ? ky - 2.0f * seite : ky + 2.0f * seite;
+            hecht_y = Torwart_Zufall() * 2 / 501 > 1 ? ky - 2.0f * seite : ky + 2.0f * seite;
         } else {
             // He dives 2 m toward the ball's side, whichever goal he keeps.
             hecht_y = y > 0 ? ky + 2.0f : ky - 2.0f;
         }
         const int aktion = seite * hecht_y < 0 ? 12 : 11;
-        for (int i = 0; i < 8; i++) Setze(torwart, f + i, kx, hecht_y, 5, Byte(tw_sektor, aktion));
-        Fill_Track_Position(torwart, f + 8, a.Frame_Anzahl, kx, hecht_y, 0, Byte(tw_sektor, 0));
+        for (int i = 0; i < 8; i++) Setze(torwart, f + i, kx, hecht_y, 5, Torwart_Byte(tw_sektor, aktion));
+        Fill_Track_Position(torwart, f + 8, a.Frame_Anzahl, kx, hecht_y, 0, Torwart_Byte(tw_sektor, 0));
         static const int phasen[10] = {4, 4, 3, 3, 3, 3, 2, 2, 1, 1};
         for (int j = 0; j < 10; j++) {
             const int k = 9 - j;   // a - 10 + k
-            Setze(torwart, f - 1 - j, kx, ky + (3 + k) * (hecht_y - ky) / 13, phasen[j], Byte(tw_sektor, aktion));
+            Setze(torwart, f - 1 - j, kx, ky + (3 + k) * (hecht_y - ky) / 13, phasen[j], Torwart_Byte(tw_sektor, aktion));
         }
         break;
     }
     case STEHT:
-        Fill_Track_Position(torwart, a.Steh_Start, a.Frame_Anzahl, kx, ky, 0, Byte(tw_sektor, 0));
+        Fill_Track_Position(torwart, a.Steh_Start, a.Frame_Anzahl, kx, ky, 0, Torwart_Byte(tw_sektor, 0));
         if (!a.Tor) s.Abwehr_Kommentar = 1;
         break;
     case STILL:
@@ -257,11 +257,11 @@ void Flug::Aktion(int f)
             const Szenen_Element* el = Track_Element(e, std::clamp(f - 8, 0, std::max(n - 1, 0)));
             const int sektor = el ? Element_Sektor(*el) : 0;
             for (int fr = f - 8; fr <= f + 7; fr++)
-                Setze(e, fr, a.Ziel_Punkt_X, a.Ziel_Punkt_Y, (fr - (f - 8)) / 4, Byte(sektor, 4));
+                Setze(e, fr, a.Ziel_Punkt_X, a.Ziel_Punkt_Y, (fr - (f - 8)) / 4, Torwart_Byte(sektor, 4));
         } else {
             const Szenen_Element* el = Track_Element(e, std::clamp(f - 3, 0, std::max(n - 1, 0)));
             const int sektor = el ? Element_Sektor(*el) : 0;
-            for (int i = 0; i < 8; i++) Setze(e, f - 3 + i, a.Ziel_Punkt_X, a.Ziel_Punkt_Y, i < 4 ? 0 : 1, Byte(sektor, 2));
+            for (int i = 0; i < 8; i++) Setze(e, f - 3 + i, a.Ziel_Punkt_X, a.Ziel_Punkt_Y, i < 4 ? 0 : 1, Torwart_Byte(sektor, 2));
         }
         a.Ball_X = a.Ziel_Punkt_X, a.Ball_Y = a.Ziel_Punkt_Y;
         ende = true;
@@ -366,7 +366,7 @@ int Flug::Jubel()
 {
     const int e = a.Schuetze;
     const int start = a.Schuss_Frame + 16;
-    if (!a.Tor || R() * 3 / 501 <= 2) return start;
+    if (!a.Tor || Torwart_Zufall() * 3 / 501 <= 2) return start;
     const Szenen_Element* el = Track_Element(e, std::clamp(start, 0, std::max(a.Frame_Anzahl - 1, 0)));
     if (!el) return start;
     float x = Meter_X(*el), y = Meter_Y(*el);
@@ -381,18 +381,18 @@ int Flug::Jubel()
         if (sektor != ziel_sektor && (n & 2) == 0) sektor = (sektor + 1) % 8;
         if (lauf > 0) {
             x += sx, y += sy;
-            Setze(e, f, x, y, static_cast<int>((n + 1) * 0.48f + 4) % 6, Byte(sektor, 1));
+            Setze(e, f, x, y, static_cast<int>((n + 1) * 0.48f + 4) % 6, Torwart_Byte(sektor, 1));
             lauf--;
             continue;
         }
         if (zaehlungen >= 4 || f >= a.Frame_Anzahl - 6) break;
         x += sx, y += sy;
         if (zaehlungen > 0) sx *= 0.7f, sy *= 0.7f;
-        Setze(e, f, x, y, b / 10, Byte(sektor, 6));
+        Setze(e, f, x, y, b / 10, Torwart_Byte(sektor, 6));
         if (++b == 30) b = 10, zaehlungen++;
     }
-    for (int i = 0; i < 6 && f < a.Frame_Anzahl; i++, f++) Setze(e, f, x, y, 0, Byte(sektor, 6));
-    Fill_Track_Position(e, f, a.Frame_Anzahl, x, y, 0, Byte(sektor, 0));
+    for (int i = 0; i < 6 && f < a.Frame_Anzahl; i++, f++) Setze(e, f, x, y, 0, Torwart_Byte(sektor, 6));
+    Fill_Track_Position(e, f, a.Frame_Anzahl, x, y, 0, Torwart_Byte(sektor, 0));
     return f - 1;
 }
 
@@ -416,7 +416,7 @@ int Make_Torwart_Track(Torwart_Auftrag& a)
         // After a header or volley the ball goes on straight at goal.
         flug.ziel_erledigt = true;
         a.Kurve = 0;
-        a.Ball_Tempo = 30.0f + R() * 20.0f / 501;
+        a.Ball_Tempo = 30.0f + Torwart_Zufall() * 20.0f / 501;
         a.Ball_Z = flug.hoehe;
         flug.Einrichten();
         flug.Fliegen();

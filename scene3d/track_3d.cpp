@@ -14,8 +14,8 @@ namespace {
 
 constexpr int KEYFRAME_ABSTAND = 40;
 
-double Meter_X(const Szenen_Element& e) { return e.x / 256.0 - 52.5; }
-double Meter_Y(const Szenen_Element& e) { return e.y / 256.0 - 35; }
+double Track_Meter_X(const Szenen_Element& e) { return e.x / 256.0 - 52.5; }
+double Track_Meter_Y(const Szenen_Element& e) { return e.y / 256.0 - 35; }
 br_scalar Fest(double m) { return static_cast<br_scalar>(m * 65536.0); }
 
 bool Slot_Gueltig(int s) { return s >= 0 && s < 4; }
@@ -104,7 +104,7 @@ bool Update_Szene_3D(int32_t now, bool halten, int32_t schritt)
             s.Schuss_Sperre = 20;
         }
         if (const Szenen_Element* ball = Track_Element(SZENEN_BALL, s.Aktuelles_Frame)) {
-            const double x = Meter_X(*ball);
+            const double x = Track_Meter_X(*ball);
             if (x > 0) s.Tor_Seite = 1;
             if (x < 0) s.Tor_Seite = 0;
             if (s.Schuss_Sperre == 0 && x > 51.5 && x < 52.5) {
@@ -124,7 +124,7 @@ void Set_Track_Frame_Nr(int n)
     for (int e = 0; e < SZENEN_ENTITAETEN; e++) {
         const Szenen_Element* el = Track_Element(e, n);
         if (!el) continue;
-        const double x = Meter_X(*el), y = Meter_Y(*el);
+        const double x = Track_Meter_X(*el), y = Track_Meter_Y(*el);
         if (e == SZENEN_BALL) {
             const double hoehe = Element_Hoehe(*el) / 256.0;
             Ball_3D.roll_grad = -static_cast<int>(x * 720) % 360;

@@ -388,7 +388,7 @@ const char* File_Part(const char* pfad)
     const char* p = pfad;
     for (const char* c = pfad; *c; c++)
         if (*c == '\\' || *c == ':') p = c + 1;
-    std::snprintf(teil, sizeof teil, "%s", p);
+    std::snprintf(teil, sizeof teil, "%.*s", static_cast<int>(sizeof teil - 1), p);
     return teil;
 }
 

@@ -30,7 +30,7 @@ constexpr int32_t PLAETZE[FTASTEN_ANZAHL][3] = {{546, 93, 94},  {560, 117, 80}, 
                                                 {560, 341, 80}, {546, 365, 94}};
 constexpr int SLOT_BYTES = 52;
 constexpr int HAELFTE_BR = 94, HAELFTE_HO = 118;
-constexpr int MASKE_BYTES = FTASTE_BAND_BR * 320;  // 31,360
+constexpr int FTASTEN_MASKE_BYTES = FTASTE_BAND_BR * 320;  // 31,360
 
 // Submenu k's icon-button bar in the button store.
 constexpr int LEISTE_VON_MENU[8] = {S_LEISTE_OPTIONEN, S_LEISTE_VEREIN,   S_LEISTE_FINANZEN, S_LEISTE_SPIELER,
@@ -39,7 +39,7 @@ constexpr int LEISTE_VON_MENU[8] = {S_LEISTE_OPTIONEN, S_LEISTE_VEREIN,   S_LEIS
 const char* const NICHT_VERFUEGBAR = "Diese Funktion ist momentan nicht verf\x81gbar";
 const char* const HAUPTMENUE = "Hauptmen\x81";
 
-bool Wenig_Speicher() { return Start_Flags.LOWMEM != 0; }
+bool Ftasten_Wenig_Speicher() { return Start_Flags.LOWMEM != 0; }
 
 void Datei_Pfad(char* buf, int m)
 {
@@ -53,7 +53,7 @@ void Haelfte(Bild* bild, const FTaste* slots, int n, int erster, int y0)
 {
     Bild* stueck = Load_FTasten_Bild(n);
     if (!stueck) return;
-    if (Wenig_Speicher()) {
+    if (Ftasten_Wenig_Speicher()) {
         Blit_Masked(stueck, 0, 0, HAELFTE_BR, HAELFTE_HO, bild, 546, y0, 0);
     } else {
         for (int i = 0; i < 5; i++)
@@ -99,7 +99,7 @@ Bild* Band(const Bild* quelle, int i)
 // The hover or press glow of slot i on the screen.
 void Glanz(const FTaste& s, int i, bool druck)
 {
-    if (Wenig_Speicher()) return;
+    if (Ftasten_Wenig_Speicher()) return;
     const Menu_Zustand_Satz& m = Menu_Zustand;
     Bild* gesicht = Band(m.ftasten_bilder[druck ? 2 : 0], i);
     Bild* maske = Band(m.ftasten_bilder[druck ? 3 : 1], i);
@@ -179,7 +179,7 @@ const bool FTASTEN_ANFANG = (FTasten_Reset(), true);
 Bild* Load_FTasten_Maske(int n)
 {
     if (n < 0 || n > 1) return nullptr;
-    return Knopf_Roh("alpha50.img", n * MASKE_BYTES, FTASTE_BAND_BR, 320, 8);
+    return Knopf_Roh("alpha50.img", n * FTASTEN_MASKE_BYTES, FTASTE_BAND_BR, 320, 8);
 }
 
 Bild* Load_FTasten_Bild(int n)
@@ -197,7 +197,7 @@ Bild* Load_FTasten_Bild(int n)
 
 void Load_FTasten()
 {
-    if (Wenig_Speicher()) return;
+    if (Ftasten_Wenig_Speicher()) return;
     // in Menu_Zustand: hover face, hover mask, press face, press mask
     static const int BILD[4] = {2, 4, 3, 5};
     for (int i = 0; i < 4; i++)

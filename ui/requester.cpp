@@ -32,7 +32,7 @@ std::vector<Requester_Aufruf> aufrufe;
 std::deque<int> antworten;
 
 constexpr int TEXT_OK = 327, TEXT_ZWEITE = 334, TEXT_TITEL = 649;
-constexpr int TITEL_LAENGE = 32;
+constexpr int REQUESTER_TITEL_LAENGE = 32;
 constexpr int ICON_X = 320, ICON_Y = 24;
 constexpr int GESICHT_XY = 24, GESICHT_SEITE = 52;
 constexpr int TEXT_X = 91, TEXT_Y = 56, TEXT_BREITE = 197, TEXT_UNTEN = 120;
@@ -166,7 +166,7 @@ int Show_Anfrage(int flags, const char* text, int labels)
         art = Requester_Art::MELDUNG;
         anzahl = 1;
     }
-    char titel[TITEL_LAENGE];
+    char titel[REQUESTER_TITEL_LAENGE];
     const bool marke = static_cast<unsigned char>(text[0]) == REQ_FESTER_TITEL;
     if (marke || manager >= 4)
         std::snprintf(titel, sizeof titel, "%s", Get_Text(TEXT_TITEL));

@@ -17,16 +17,16 @@
 
 namespace {
 
-constexpr int MASKE_BYTES = TEXTBUTTON_GLANZ_BR * TEXTBUTTON_GLANZ_HO;  // 2,816
-constexpr int GLANZ_BYTES = 2 * MASKE_BYTES;                            // 5,632
+constexpr int TEXTBUTTON_MASKE_BYTES = TEXTBUTTON_GLANZ_BR * TEXTBUTTON_GLANZ_HO;  // 2,816
+constexpr int GLANZ_BYTES = 2 * TEXTBUTTON_MASKE_BYTES;                            // 5,632
 
-bool Wenig_Speicher() { return Start_Flags.LOWMEM != 0; }
+bool Textbutton_Wenig_Speicher() { return Start_Flags.LOWMEM != 0; }
 
 // In low-memory mode only plates 0 and 7 to 10 are loaded; the page keeps the
 // changed colour.
 void Farbe_Pruefen(TextButton& b)
 {
-    if (Wenig_Speicher() && b.Farbe >= 1 && b.Farbe <= 6) b.Farbe = 0;
+    if (Textbutton_Wenig_Speicher() && b.Farbe >= 1 && b.Farbe <= 6) b.Farbe = 0;
 }
 
 int Farbe_Von(const TextButton& b) { return b.Farbe >= 0 && b.Farbe < TEXTBUTTON_FARBEN ? b.Farbe : 0; }
@@ -98,7 +98,7 @@ Bild* Load_TextButton_Platte(int n)
 Bild* Load_TextButton_Maske(int teil)
 {
     if (teil < 0 || teil > 4 * TEXTBUTTON_FARBEN + 1) return nullptr;
-    if (teil < 2) return Knopf_Roh("alpha1.img", teil * MASKE_BYTES, TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, 8);
+    if (teil < 2) return Knopf_Roh("alpha1.img", teil * TEXTBUTTON_MASKE_BYTES, TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, 8);
     return Knopf_Roh("alpha1.img", (teil - 1) * GLANZ_BYTES, TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO,
                      Knopf_Screen_Tiefe());
 }
@@ -113,7 +113,7 @@ void Load_TextButtons()
     if (!m.text_hover_maske) m.text_hover_maske = Load_TextButton_Maske(0);
     if (!m.text_auswahl_maske) m.text_auswahl_maske = Load_TextButton_Maske(1);
     for (int c = 0; c < TEXTBUTTON_FARBEN; c++) {
-        if (c >= 1 && c <= 6 && Wenig_Speicher()) continue;
+        if (c >= 1 && c <= 6 && Textbutton_Wenig_Speicher()) continue;
         if (!m.text_glanz[c]) m.text_glanz[c] = Load_TextButton_Maske(4 * c + (tiefe == 16 ? 2 : 3));
         if (!m.text_platte[c]) m.text_platte[c] = Load_TextButton_Platte(c);
     }
@@ -144,7 +144,7 @@ void Draw_TextButtons(Bild* bild, TextButton* buttons, int anzahl)
 {
     if (!bild) return;
     const Menu_Zustand_Satz& m = Menu_Zustand;
-    bool schatten = !Optionen_Schalter[OPTION_KEINE_BUTTON_SCHATTEN] && !Wenig_Speicher() && Knopf_Screen_Tiefe() >= 15;
+    bool schatten = !Optionen_Schalter[OPTION_KEINE_BUTTON_SCHATTEN] && !Textbutton_Wenig_Speicher() && Knopf_Screen_Tiefe() >= 15;
     Save_Font_Zustand(bild);
     for (int i = 0; i < anzahl; i++) {
         TextButton& b = buttons[i];

@@ -1,5 +1,6 @@
 #include "world/freundschaftsspiele.h"
 
+#include "match/ergebnis.h"
 #include "system/zahlen.h"
 #include "ui/requester.h"
 #include "world/geld.h"
@@ -22,8 +23,6 @@ uint16_t Freundschaftsspiel_Paare[FREUNDSCHAFTSSPIELE_MAX][2];
 Freundschaftsspiel_Vereinbarung_Satz Freundschaftsspiel_Vereinbarung;
 
 namespace {
-
-constexpr uint16_t WORT_OFFEN = 0xCCCC;
 
 // The season's booked friendlies are competition 12's stage: its club list
 // mirrors the pairs, its count of teams is twice the friendlies.

@@ -29,9 +29,9 @@ constexpr int BANK_ENDE = 17;  // places 11-16 are the bench
 constexpr int BANK_POSITION[6] = {0, 1, 2, 2, 3, 3};
 constexpr int POSITION_BELIEBIG = 9;
 
-uint16_t Spieler_Von(int platz) { return Kader_Tabelle[platz] & KADER_SPIELER_MASKE; }
+uint16_t Kader_Spieler_Von(int platz) { return Kader_Tabelle[platz] & KADER_SPIELER_MASKE; }
 
-int Position_Von(int platz) { return static_cast<int>(Get_Feld(Spieler_Wort_B[Spieler_Von(platz)], B_POSITION)); }
+int Position_Von(int platz) { return static_cast<int>(Get_Feld(Spieler_Wort_B[Kader_Spieler_Von(platz)], B_POSITION)); }
 
 // Everything the line-up of one club works with.
 struct Aufstellung {
@@ -64,7 +64,7 @@ int Positions_Strafe(const Aufstellung& a, int position, int gruppe)
 int Wertung(const Aufstellung& a, int index)
 {
     const int platz = a.erster + index;
-    const uint16_t spieler = Spieler_Von(platz);
+    const uint16_t spieler = Kader_Spieler_Von(platz);
     if (Get_Feld(Spieler_Wort_B[spieler], B_AUSFALL) != 0) return KEINE_WERTUNG;
     const uint32_t w = Spieler_Wort_A[spieler];
     int wertung = static_cast<int>(Get_Feld(w, A_FAEHIGKEIT_1) + Get_Feld(w, A_FAEHIGKEIT_2) + Get_Feld(w, A_FORM) / 3);
@@ -85,7 +85,7 @@ int Punkte(const Aufstellung& a, int index, int s)
     // at the higher levels the automatic line-up also looks at how well the
     // player's tendencies suit the slot
     if (s < 11 && Spielstufe > 5 && a.staerke_gewicht && position != POS_TOR) {
-        const uint32_t w = Spieler_Wort_A[Spieler_Von(platz)];
+        const uint32_t w = Spieler_Wort_A[Kader_Spieler_Von(platz)];
         const int x = a.xy[s], y = a.xy[11 + s];
         const int abwehr_angriff = static_cast<int>(Get_Feld(w, A_ABWEHR_ANGRIFF));
         const int links_rechts = static_cast<int>(Get_Feld(w, A_LINKS_RECHTS));
@@ -132,7 +132,7 @@ void Tausche_In_Elf(Aufstellung& a, int s, int j)
 
 bool Ist_Auslaender(int platz, int land)
 {
-    const int n = Get_Spieler_Land(Spieler_Von(platz));
+    const int n = Get_Spieler_Land(Kader_Spieler_Von(platz));
     return n != land && !Is_Land_Markiert(n);
 }
 
@@ -162,7 +162,7 @@ void Auslaender_Begrenzen(Aufstellung& a)
         for (int j = 11; j < a.bewertet; j++) {
             const int platz = a.erster + j;
             if (a.wertung[j] == KEINE_WERTUNG) continue;
-            if (Get_Spieler_Land(Spieler_Von(platz)) != land) continue;
+            if (Get_Spieler_Land(Kader_Spieler_Von(platz)) != land) continue;
             const int p = Position_Von(platz);
             if (std::abs(p - position) >= toleranz) continue;
             if (p == POS_TOR && position != POS_TOR && toleranz < 8) continue;
@@ -254,7 +254,7 @@ void Make_Aufstellung(int verein, int modus)
     const int grenze = nur_elf ? std::min(anzahl, 11) : anzahl;
     for (a.bewertet = 0; a.bewertet < grenze; a.bewertet++) {
         const int platz = a.erster + a.bewertet;
-        if (Spieler_Von(platz) == KADER_LEER) break;
+        if (Kader_Spieler_Von(platz) == KADER_LEER) break;
         a.wertung[a.bewertet] = Wertung(a, a.bewertet);
         Kader_Tabelle[platz] &= static_cast<uint16_t>(~(KADER_ELF | KADER_BANK));
     }
@@ -306,9 +306,9 @@ void Make_Aufstellung(int verein, int modus)
 
     // two players with one shirt word in front: every rated place takes its
     // index as its number
-    if (!nur_elf && a.bewertet >= 2 && Spieler_Trikot[Spieler_Von(a.erster)] == Spieler_Trikot[Spieler_Von(a.erster + 1)]) {
+    if (!nur_elf && a.bewertet >= 2 && Spieler_Trikot[Kader_Spieler_Von(a.erster)] == Spieler_Trikot[Kader_Spieler_Von(a.erster + 1)]) {
         for (int i = 0; i < a.bewertet; i++) {
-            uint16_t& t = Spieler_Trikot[Spieler_Von(a.erster + i)];
+            uint16_t& t = Spieler_Trikot[Kader_Spieler_Von(a.erster + i)];
             t = static_cast<uint16_t>(Put_Feld(t, T_NUMMER, static_cast<uint32_t>(i)));
         }
     }
@@ -410,7 +410,7 @@ void Set_Rueckennummer(int spieler, int erster_platz)
 
     bool belegt[31] = {};
     for (int platz = erster_platz; platz < ende; platz++) {
-        const uint16_t s = Spieler_Von(platz);
+        const uint16_t s = Kader_Spieler_Von(platz);
         if (s == KADER_LEER) break;
         const uint32_t n = Get_Feld(Spieler_Trikot[s], T_NUMMER);
         if (n < 31) belegt[n] = true;
@@ -482,7 +482,7 @@ Kaderplatz* Add_Spieler_Kader(int m, int wert, int index, int erster_platz)
         Kader_Tabelle[platz] = static_cast<uint16_t>(wert & KADER_SPIELER_MASKE);
     else if (wert != platz && wert >= 0 && wert < KADER_TABELLE_GROESSE)
         Kader_Tabelle[platz] = Kader_Tabelle[wert];
-    const uint16_t spieler = Spieler_Von(platz);
+    const uint16_t spieler = Kader_Spieler_Von(platz);
 
     Kaderplatz& k = Kaderplatz_Tabelle[m][index];
     for (auto& r : k.Regler) r = static_cast<uint8_t>(index < 2 ? 1 : Get_Zufall(2, 39));

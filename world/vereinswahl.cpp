@@ -41,7 +41,7 @@ const int STREUUNG[MITGLIEDER] = {70, 60, 55, 54, 53, 52, 50, 45, 44, 43, 42, 41
 constexpr int EUROPA_BONUS = 30;
 constexpr int32_t MILLION = 1000000;
 
-int Liga_Index(int32_t liga) { return std::clamp<int32_t>(liga, 0, LIGEN - 1); }
+int Wahl_Liga_Index(int32_t liga) { return std::clamp<int32_t>(liga, 0, LIGEN - 1); }
 
 int32_t Vermoegen(int m)
 {
@@ -52,7 +52,7 @@ int32_t Vermoegen(int m)
     return std::min<int32_t>(Manager[m].Kontostand, MILLION) + summe;
 }
 
-int Staerke(int verein)
+int Wahl_Staerke(int verein)
 {
     int16_t s = 0;
     uint8_t n = 0;
@@ -110,7 +110,7 @@ void Neue_Aktien(int m, int32_t wert)
 Vereinswahl_Wertung Calc_Vereinswahl_Wertung(int m)
 {
     Manager_Satz& mg = Manager[m];
-    const int32_t stand = Liga_Status.Erster_Verein[Liga_Index(mg.Liga_Vorjahr)] + mg.Runden_Platz[33];
+    const int32_t stand = Liga_Status.Erster_Verein[Wahl_Liga_Index(mg.Liga_Vorjahr)] + mg.Runden_Platz[33];
     int32_t t = 50 + 3 * (mg.Vorstand_Ansehen - stand) + (Is_Europapokal_Teilnehmer(mg.Verein) ? EUROPA_BONUS : 0);
     t = std::clamp<int32_t>(t, 0, 100);
     int32_t T = (4 * t + 2 * mg.Bonitaet + mg.Bewertung[4] / 55) / 7;
@@ -193,12 +193,12 @@ int Generate_Vereins_Angebote(int32_t startwert)
     const int32_t gesichert = Zufall_Spiel_Zustand;
     Zufall_Spiel_Zustand = int32_t(uint32_t(startwert) % 4000000u);
 
-    const int schwelle = Staerke(mg.Verein) + mg.Bonitaet / 10 + mg.Ansehen / 20 - 35;
+    const int schwelle = Wahl_Staerke(mg.Verein) + mg.Bonitaet / 10 + mg.Ansehen / 20 - 35;
     Angebote_Anzahl = 0;
     int kandidat = Get_Zufall_Spiel(80, 89);
     for (int i = 0; i < 100 && Hat_Manager(kandidat); i++) kandidat = Get_Zufall_Spiel(80, 89);
     for (int gewogen = 1;; gewogen++) {
-        int s = Staerke(kandidat) + Get_Zufall_Spiel(0, 10) + 5;
+        int s = Wahl_Staerke(kandidat) + Get_Zufall_Spiel(0, 10) + 5;
         if (Get_Zufall_Spiel(0, 40) == 0 && mg.Bonitaet > 80)
             s -= 10;
         else if (Get_Zufall_Spiel(0, 10) == 0 && mg.Bonitaet > 90)
@@ -257,7 +257,7 @@ int Change_Verein(int16_t* gegner, uint8_t* status)
     Kredit_Matrix[m][0] = Kredit{};
     Make_Aufstellung(neu, AUFSTELLUNG_MENSCH);
     mg.Vorstand_Vermoegen = Vermoegen(m);
-    mg.Vorstand_Ansehen = Liga_Status.Erster_Verein[Liga_Index(mg.Liga)] + 10;
+    mg.Vorstand_Ansehen = Liga_Status.Erster_Verein[Wahl_Liga_Index(mg.Liga)] + 10;
     Play_Film("VERTRAG.MOV");
     Free_Umfeld_Kandidaten(m);
     return 1;

@@ -21,7 +21,7 @@ constexpr size_t KOPF_BYTES = 4096;
 
 std::string Ordner_Dos() { return std::string(DOS_SPIEL_VERZEICHNIS) + "\\CDAUDIO"; }
 
-Laufwerk* Finden(HREDBOOK h)
+Laufwerk* Laufwerk_Finden(HREDBOOK h)
 {
     uint32_t d = h & 0xFF;
     if (d == 0 || d > static_cast<uint32_t>(MAX_LAUFWERKE)) return nullptr;
@@ -153,7 +153,7 @@ HREDBOOK AIL_redbook_open(uint32_t drive)
 
 void AIL_redbook_close(HREDBOOK h)
 {
-    Laufwerk* l = Finden(h);
+    Laufwerk* l = Laufwerk_Finden(h);
     if (!l) return;
     Ausgabe_Anhalten();
     *l = Laufwerk{};
@@ -161,7 +161,7 @@ void AIL_redbook_close(HREDBOOK h)
 
 uint32_t AIL_redbook_tracks(HREDBOOK h)
 {
-    Laufwerk* l = Finden(h);
+    Laufwerk* l = Laufwerk_Finden(h);
     if (!l || l->schublade_offen) return 0;
     return static_cast<uint32_t>(l->tracks.size());
 }
@@ -169,7 +169,7 @@ uint32_t AIL_redbook_tracks(HREDBOOK h)
 void AIL_redbook_track_info(HREDBOOK h, uint32_t track, uint32_t* start, uint32_t* end)
 {
     uint32_t s = 0, e = 0;
-    Laufwerk* l = Finden(h);
+    Laufwerk* l = Laufwerk_Finden(h);
     if (l && !l->schublade_offen && track >= 1 && track <= l->tracks.size()) {
         s = l->tracks[track - 1].start;
         e = l->tracks[track - 1].ende;
@@ -180,7 +180,7 @@ void AIL_redbook_track_info(HREDBOOK h, uint32_t track, uint32_t* start, uint32_
 
 uint32_t AIL_redbook_play(HREDBOOK h, uint32_t start, uint32_t end)
 {
-    Laufwerk* l = Finden(h);
+    Laufwerk* l = Laufwerk_Finden(h);
     if (!l || l->schublade_offen) return 0;
     Ausgabe_Anhalten();
     size_t t = 1;  // track 1 holds data, not music
@@ -220,28 +220,28 @@ uint32_t AIL_redbook_play(HREDBOOK h, uint32_t start, uint32_t end)
 
 uint32_t AIL_redbook_stop(HREDBOOK h)
 {
-    if (!Finden(h)) return 0;
+    if (!Laufwerk_Finden(h)) return 0;
     Ausgabe_Anhalten();
     return 1;
 }
 
 uint32_t AIL_redbook_status(HREDBOOK h)
 {
-    if (!Finden(h)) return REDBOOK_ERROR;
+    if (!Laufwerk_Finden(h)) return REDBOOK_ERROR;
     Audio_Sperre sperre;
     return K().cd.aktiv ? REDBOOK_PLAYING : REDBOOK_STOPPED;
 }
 
 uint32_t AIL_redbook_track(HREDBOOK h)
 {
-    if (!Finden(h)) return 0;
+    if (!Laufwerk_Finden(h)) return 0;
     Audio_Sperre sperre;
     return K().cd.aktiv ? K().cd.track : 0;
 }
 
 uint32_t AIL_redbook_id(HREDBOOK h)
 {
-    Laufwerk* l = Finden(h);
+    Laufwerk* l = Laufwerk_Finden(h);
     if (!l || l->schublade_offen) return 0;
     uint32_t id = 2166136261u;  // FNV-1a over the track layout
     for (const Cd_Track& t : l->tracks)
@@ -252,7 +252,7 @@ uint32_t AIL_redbook_id(HREDBOOK h)
 
 uint32_t AIL_redbook_eject(HREDBOOK h)
 {
-    Laufwerk* l = Finden(h);
+    Laufwerk* l = Laufwerk_Finden(h);
     if (!l) return 0;
     Ausgabe_Anhalten();
     l->schublade_offen = true;
@@ -261,7 +261,7 @@ uint32_t AIL_redbook_eject(HREDBOOK h)
 
 uint32_t AIL_redbook_retract(HREDBOOK h)
 {
-    Laufwerk* l = Finden(h);
+    Laufwerk* l = Laufwerk_Finden(h);
     if (!l) return 0;
     if (l->schublade_offen) Disc_Lesen(*l);
     l->schublade_offen = false;

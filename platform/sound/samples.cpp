@@ -10,7 +10,7 @@ namespace kit {
 
 namespace {
 
-Sample* Finden(HSAMPLE h)
+Sample* Sample_Finden(HSAMPLE h)
 {
     uint32_t i = h & 0xFF;
     if (i == 0 || i > static_cast<uint32_t>(MAX_SAMPLES)) return nullptr;
@@ -52,7 +52,7 @@ void Eos_Zustellen(void* user)
     AIL_sample_callback fn = nullptr;
     {
         Audio_Sperre sperre;
-        Sample* s = Finden(h);
+        Sample* s = Sample_Finden(h);
         // a sample restarted or released since its end raises nothing
         if (!s || !s->eos_offen || s->status != SMP_DONE) return;
         s->eos_offen = false;
@@ -124,7 +124,7 @@ template <typename Fn>
 void Aendern(HSAMPLE h, Fn fn)
 {
     Audio_Sperre sperre;
-    if (Sample* s = Finden(h)) fn(*s);
+    if (Sample* s = Sample_Finden(h)) fn(*s);
 }
 
 // A value of a live handle, or `sonst` for a stale one.
@@ -132,7 +132,7 @@ template <typename Fn>
 int32_t Lesen(HSAMPLE h, Fn fn, int32_t sonst)
 {
     Audio_Sperre sperre;
-    Sample* s = Finden(h);
+    Sample* s = Sample_Finden(h);
     return s ? fn(*s) : sonst;
 }
 
@@ -195,7 +195,7 @@ void AIL_init_sample(HSAMPLE h)
 void AIL_set_sample_type(HSAMPLE h, int32_t format, uint32_t)
 {
     Audio_Sperre sperre;
-    Sample* s = Finden(h);
+    Sample* s = Sample_Finden(h);
     if (!s || format < DIG_F_MONO_8 || format > DIG_F_STEREO_16) return;
     Format_Setzen(*s, format);
     s->stream = true;
@@ -217,7 +217,7 @@ int32_t AIL_sample_playback_rate(HSAMPLE h)
 void AIL_start_sample(HSAMPLE h)
 {
     Audio_Sperre sperre;
-    Sample* s = Finden(h);
+    Sample* s = Sample_Finden(h);
     if (!s) return;
     s->pos = 0;
     s->loops_gespielt = 0;
@@ -270,7 +270,7 @@ int32_t AIL_sample_pan(HSAMPLE h)
 AIL_sample_callback AIL_register_EOS_callback(HSAMPLE h, AIL_sample_callback fn)
 {
     Audio_Sperre sperre;
-    Sample* s = Finden(h);
+    Sample* s = Sample_Finden(h);
     if (!s) return nullptr;
     AIL_sample_callback alt = s->eos;
     s->eos = fn;
@@ -291,7 +291,7 @@ int32_t AIL_minimum_sample_buffer_size(HDIGDRIVER drv, int32_t rate, int32_t for
 int32_t AIL_sample_buffer_ready(HSAMPLE h)
 {
     Audio_Sperre sperre;
-    Sample* s = Finden(h);
+    Sample* s = Sample_Finden(h);
     if (!s || !s->stream) return -1;
     return s->geladen[s->naechste_ladung] ? -1 : s->naechste_ladung;
 }
@@ -302,7 +302,7 @@ void AIL_load_sample_buffer(HSAMPLE h, uint32_t nummer, const void* puffer, uint
     const uint8_t* q = static_cast<const uint8_t*>(puffer);
     std::vector<uint8_t> kopie(q, q + laenge);
     Audio_Sperre sperre;
-    Sample* s = Finden(h);
+    Sample* s = Sample_Finden(h);
     if (!s || !s->stream || s->geladen[nummer]) return;
     size_t frame = static_cast<size_t>(s->kanaele) * static_cast<size_t>(s->bits / 8);
     kopie.resize(kopie.size() - kopie.size() % frame);

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int VEREIN = 5;      // a league club: squad places 120-143
-constexpr int GEGNER = 6;
+constexpr int STAERKE_VEREIN = 5;      // a league club: squad places 120-143
+constexpr int STAERKE_GEGNER = 6;
 constexpr int SKILL = 50;
 
 // A 4-4-2: keeper, defence and midfield across all three zones, two forwards.
@@ -40,7 +40,7 @@ protected:
             Formation_Tabelle[0][0][0][i] = POS_X[i];
             Formation_Tabelle[0][0][0][11 + i] = POS_Y[i];
         }
-        for (int c : {VEREIN, GEGNER})
+        for (int c : {STAERKE_VEREIN, STAERKE_GEGNER})
             for (int i = 0; i < 11; i++) Setze(c, i, POSITION[i]);
     }
     void TearDown() override { Free_Weltdaten(); }
@@ -56,10 +56,10 @@ protected:
     }
     void Entferne(int verein, int i) { Kader_Tabelle[Platz(verein, i)] = KADER_LEER; }
 
-    // Makes club VEREIN manager 0's, his places standing on the 4-4-2.
+    // Makes club STAERKE_VEREIN manager 0's, his places standing on the 4-4-2.
     void Mensch()
     {
-        Manager[0].Verein = VEREIN;
+        Manager[0].Verein = STAERKE_VEREIN;
         Spielstufe = 4;  // the trained position does not count yet
         for (int i = 0; i < 11; i++) {
             Kaderplatz_Tabelle[0][i].Position_X = int16_t(POS_X[i]);
@@ -77,21 +77,21 @@ protected:
     }
     uint8_t halbe[ST_BYTES] = {};
 
-    static Spielrunde& Runde() { return Eine_Paarung(0, VEREIN, GEGNER); }
+    static Spielrunde& Runde() { return Eine_Paarung(0, STAERKE_VEREIN, STAERKE_GEGNER); }
 };
 
 TEST_F(Spielstaerke_Test, MissingStartersCostATenthEachAndShrinkTheOutfieldLines)
 {
-    const int elf = Calc_Mannschaftsstaerke(VEREIN, GEWICHTE_TOR);
+    const int elf = Calc_Mannschaftsstaerke(STAERKE_VEREIN, GEWICHTE_TOR);
     ASSERT_GT(elf, 0);
     // the keeper weights leave the attack out, so only the missing count changes
-    Entferne(VEREIN, 9);
-    Entferne(VEREIN, 10);
-    EXPECT_EQ(Calc_Mannschaftsstaerke(VEREIN, GEWICHTE_TOR), elf * 100 / 120) << "divided by 1.2";
+    Entferne(STAERKE_VEREIN, 9);
+    Entferne(STAERKE_VEREIN, 10);
+    EXPECT_EQ(Calc_Mannschaftsstaerke(STAERKE_VEREIN, GEWICHTE_TOR), elf * 100 / 120) << "divided by 1.2";
 
     int roh[GEWICHTE_SAETZE];
-    for (int w = 0; w < GEWICHTE_SAETZE; w++) roh[w] = Calc_Mannschaftsstaerke(VEREIN, w);
-    const uint8_t* h = Teile(VEREIN);
+    for (int w = 0; w < GEWICHTE_SAETZE; w++) roh[w] = Calc_Mannschaftsstaerke(STAERKE_VEREIN, w);
+    const uint8_t* h = Teile(STAERKE_VEREIN);
     EXPECT_EQ(h[ST_TOR], roh[0]);
     for (int b = ST_ABWEHR; b <= ST_ANGRIFF; b++) EXPECT_EQ(h[b], roh[b] * 6 / 10) << "byte " << b;
     EXPECT_EQ(h[ST_FREISTOSS], roh[4]);
@@ -100,27 +100,27 @@ TEST_F(Spielstaerke_Test, MissingStartersCostATenthEachAndShrinkTheOutfieldLines
 
 TEST_F(Spielstaerke_Test, EveryStarterIsMarkedAsTakingPart)
 {
-    Kader_Tabelle[Platz(VEREIN, 11)] = uint16_t(100 * VEREIN + 11);  // on the bench
-    Calc_Mannschaftsstaerke(VEREIN, 2);
-    for (int i = 0; i < 11; i++) EXPECT_TRUE(Spieler_Wort_B[100 * VEREIN + i] & B_SPIELTAG_FLAG) << i;
-    EXPECT_FALSE(Spieler_Wort_B[100 * VEREIN + 11] & B_SPIELTAG_FLAG);
-    EXPECT_EQ(Spielzustand.Torwart, 100 * VEREIN) << "the man in the keeper zone keeps the chances";
+    Kader_Tabelle[Platz(STAERKE_VEREIN, 11)] = uint16_t(100 * STAERKE_VEREIN + 11);  // on the bench
+    Calc_Mannschaftsstaerke(STAERKE_VEREIN, 2);
+    for (int i = 0; i < 11; i++) EXPECT_TRUE(Spieler_Wort_B[100 * STAERKE_VEREIN + i] & B_SPIELTAG_FLAG) << i;
+    EXPECT_FALSE(Spieler_Wort_B[100 * STAERKE_VEREIN + 11] & B_SPIELTAG_FLAG);
+    EXPECT_EQ(Spielzustand.Torwart, 100 * STAERKE_VEREIN) << "the man in the keeper zone keeps the chances";
 }
 
 TEST_F(Spielstaerke_Test, AHumanSideWithoutAManInGoalHasOnlyItsAttack)
 {
     Mensch();
     uint8_t mit[ST_BYTES];
-    std::memcpy(mit, Teile(VEREIN), sizeof mit);
+    std::memcpy(mit, Teile(STAERKE_VEREIN), sizeof mit);
     ASSERT_GT(mit[ST_TOR], 0);
     Kaderplatz_Tabelle[0][0].Position_Y = 20;  // the keeper wanders off to the wing
-    const uint8_t* ohne = Teile(VEREIN);
+    const uint8_t* ohne = Teile(STAERKE_VEREIN);
     EXPECT_EQ(ohne[ST_TOR], 0);
     // both forwards are worth their rating plus the best morale bonus, in one zone
     auto sturm = [](int w) {
         int s = 0;
         for (int i : {9, 10})
-            s += Calc_Spieler_Staerke(100 * VEREIN + i, Staerke_Gewicht_Tabelle[w].Maske, 100, VEREIN,
+            s += Calc_Spieler_Staerke(100 * STAERKE_VEREIN + i, Staerke_Gewicht_Tabelle[w].Maske, 100, STAERKE_VEREIN,
                                       19 * POS_X[i] / 350, 8 * POS_Y[i] / 177) + 5;
         return s;
     };
@@ -133,11 +133,11 @@ TEST_F(Spielstaerke_Test, AHumanSideWithoutAManInGoalHasOnlyItsAttack)
 
 TEST_F(Spielstaerke_Test, AFieldPlayerInGoalCountsASixth)
 {
-    const int torwart = Calc_Mannschaftsstaerke(VEREIN, GEWICHTE_TOR);
-    const int v = Calc_Spieler_Staerke(100 * VEREIN, Staerke_Gewicht_Tabelle[GEWICHTE_TOR].Maske, 100, VEREIN,
+    const int torwart = Calc_Mannschaftsstaerke(STAERKE_VEREIN, GEWICHTE_TOR);
+    const int v = Calc_Spieler_Staerke(100 * STAERKE_VEREIN, Staerke_Gewicht_Tabelle[GEWICHTE_TOR].Maske, 100, STAERKE_VEREIN,
                                        19 * POS_X[0] / 350, 8 * POS_Y[0] / 177);
-    Spieler_Wort_B[100 * VEREIN] = Put_Feld(0, B_POSITION, POS_ABWEHR);
-    const int feldspieler = Calc_Mannschaftsstaerke(VEREIN, GEWICHTE_TOR);
+    Spieler_Wort_B[100 * STAERKE_VEREIN] = Put_Feld(0, B_POSITION, POS_ABWEHR);
+    const int feldspieler = Calc_Mannschaftsstaerke(STAERKE_VEREIN, GEWICHTE_TOR);
     EXPECT_EQ(torwart - feldspieler, v * 80 / 100 - v / 6 * 80 / 100);
 }
 
@@ -171,15 +171,15 @@ TEST_F(Spielstaerke_Test, ClubsWithoutSquadAreEstimatedFromTheirClassByte)
 TEST_F(Spielstaerke_Test, AFullHouseAndTheOptionCodesMoveTheSides)
 {
     Spielrunde& r = Runde();
-    const uint8_t mittelfeld = Teile(VEREIN)[ST_MITTELFELD];
-    Calc_Spielstaerke(&r, 0, 0, VEREIN, GEGNER);
+    const uint8_t mittelfeld = Teile(STAERKE_VEREIN)[ST_MITTELFELD];
+    Calc_Spielstaerke(&r, 0, 0, STAERKE_VEREIN, STAERKE_GEGNER);
     const uint8_t* heim = Get_Spielstaerke(&r, 0)->Seite[0];
     EXPECT_EQ(heim[ST_MITTELFELD], mittelfeld) << "an empty ground changes nothing";
     EXPECT_EQ(Spielstaerke_Aktuell, heim);
     EXPECT_EQ(heim[ST_VORFALL], heim[ST_BALANCE] / 2) << "a computer side";
 
     r.Zuschauer[0] = 40000;  // above 27,000 + 6,000 for a first-league club
-    Calc_Spielstaerke(&r, 0, 0, VEREIN, GEGNER);
+    Calc_Spielstaerke(&r, 0, 0, STAERKE_VEREIN, STAERKE_GEGNER);
     EXPECT_EQ(heim[ST_MITTELFELD], mittelfeld + 6);
 
     Mensch();
@@ -188,10 +188,10 @@ TEST_F(Spielstaerke_Test, AFullHouseAndTheOptionCodesMoveTheSides)
     r.Zuschauer[0] = 0;
     const int digits[6] = {5, 2, 7, 3, 1, 8};
     for (int i = 0; i < 6; i++) Optionen_Matrix[14 + i][7] = uint8_t(digits[i]);
-    Calc_Spielstaerke(&r, 0, 0, VEREIN, GEGNER);
+    Calc_Spielstaerke(&r, 0, 0, STAERKE_VEREIN, STAERKE_GEGNER);
     for (int b = ST_TOR; b <= ST_ELFMETER; b++) EXPECT_EQ(heim[b], 99) << b;
     EXPECT_EQ(heim[ST_VORFALL], (5 * 10 + heim[ST_BALANCE]) * 100 / 255) << "a human side";
-    Calc_Spielstaerke(&r, 0, 1, GEGNER, VEREIN);
+    Calc_Spielstaerke(&r, 0, 1, STAERKE_GEGNER, STAERKE_VEREIN);
     EXPECT_NE(Get_Spielstaerke(&r, 0)->Seite[1][ST_TOR], 99) << "only a human side";
 }
 
@@ -222,7 +222,7 @@ TEST_F(Spielstaerke_Test, AFullHouseWithTooFewSeatsLiftsAHumanHomeSideFurther)
         auto mittelfeld = [&](int32_t zuschauer) {
             Reset_Zufall();
             r.Zuschauer[0] = zuschauer;
-            Calc_Spielstaerke(&r, 0, 0, VEREIN, GEGNER);
+            Calc_Spielstaerke(&r, 0, 0, STAERKE_VEREIN, STAERKE_GEGNER);
             return int(heim[ST_MITTELFELD]);
         };
         const int leer = mittelfeld(0);
@@ -244,17 +244,17 @@ TEST_F(Spielstaerke_Test, AnAwaySideFromAnotherClimateIsMeasuredAgainstTheLastBa
         {"a neutral ground", AUSLAND, 0, 0, 0},
         {"far from home's weather", AUSLAND, SR_HEIMPLATZ, 0, -10},
         {"the last balance outweighs the weather", AUSLAND, SR_HEIMPLATZ, 200, 10},
-        {"the same climate", GEGNER, SR_HEIMPLATZ, 0, 0},
+        {"the same climate", STAERKE_GEGNER, SR_HEIMPLATZ, 0, 0},
     };
-    const int mittelfeld = Teile(VEREIN)[ST_MITTELFELD];
+    const int mittelfeld = Teile(STAERKE_VEREIN)[ST_MITTELFELD];
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Spielrunde& r = Eine_Paarung(0, f.heim, VEREIN);
+        Spielrunde& r = Eine_Paarung(0, f.heim, STAERKE_VEREIN);
         r.Flags = f.flags;
         r.Temperatur[0] = -47;
         halbe[ST_BALANCE] = f.balance;
         Spielstaerke_Aktuell = halbe;
-        Calc_Spielstaerke(&r, 0, 1, VEREIN, f.heim);
+        Calc_Spielstaerke(&r, 0, 1, STAERKE_VEREIN, f.heim);
         EXPECT_EQ(Get_Spielstaerke(&r, 0)->Seite[1][ST_MITTELFELD], mittelfeld + f.aenderung);
     }
 }
@@ -262,15 +262,15 @@ TEST_F(Spielstaerke_Test, AnAwaySideFromAnotherClimateIsMeasuredAgainstTheLastBa
 TEST_F(Spielstaerke_Test, TheBalanceByteWeighsTheTwoSkillsOfTheEleven)
 {
     for (int i = 0; i < 11; i++) {
-        uint32_t& a = Spieler_Wort_A[100 * VEREIN + i];
+        uint32_t& a = Spieler_Wort_A[100 * STAERKE_VEREIN + i];
         a = Put_Feld(Put_Feld(a, A_FAEHIGKEIT_1, 60), A_FAEHIGKEIT_2, 40);
     }
-    EXPECT_EQ(Teile(VEREIN)[ST_BALANCE], 100 + 4 * (60 - 40));
+    EXPECT_EQ(Teile(STAERKE_VEREIN)[ST_BALANCE], 100 + 4 * (60 - 40));
     for (int i = 0; i < 11; i++) {
-        uint32_t& a = Spieler_Wort_A[100 * VEREIN + i];
+        uint32_t& a = Spieler_Wort_A[100 * STAERKE_VEREIN + i];
         a = Put_Feld(a, A_FAEHIGKEIT_2, 99);
     }
-    EXPECT_EQ(Teile(VEREIN)[ST_BALANCE], 0) << "kept within 0..200";
+    EXPECT_EQ(Teile(STAERKE_VEREIN)[ST_BALANCE], 0) << "kept within 0..200";
 }
 
 TEST_F(Spielstaerke_Test, TheComputerTacticsFollowScoreAndTime)
@@ -290,16 +290,16 @@ TEST_F(Spielstaerke_Test, TheComputerTacticsFollowScoreAndTime)
     Spielrunde& r = Runde();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Vereins_Taktikwort[VEREIN] = 5u << 9 | 0x3F;  // the kind stays, the rest is the tactics' own
-        Vereins_Taktikwort[GEGNER] = 0;
+        Vereins_Taktikwort[STAERKE_VEREIN] = 5u << 9 | 0x3F;  // the kind stays, the rest is the tactics' own
+        Vereins_Taktikwort[STAERKE_GEGNER] = 0;
         Spielstaerke* s = Get_Spielstaerke(&r, 0);
         s->Seite[f.seite][ST_MITTELFELD] = uint8_t(f.mitte);
         s->Seite[f.seite ^ 1][ST_MITTELFELD] = uint8_t(f.mitte_gegner);
         s->Seite[f.seite][ST_ABWEHR] = 0;
         s->Seite[f.seite ^ 1][ST_ABWEHR] = 99;  // never pressing
-        Change_Taktik_Computer(VEREIN, GEGNER, f.tore, f.gegner_tore, 0, f.seite, f.minute, &r);
+        Change_Taktik_Computer(STAERKE_VEREIN, STAERKE_GEGNER, f.tore, f.gegner_tore, 0, f.seite, f.minute, &r);
         EXPECT_EQ(s->Seite[f.seite][ST_TAKTIK], f.taktik);
-        EXPECT_EQ(Vereins_Taktikwort[VEREIN], 5u << 9 | f.wort);
+        EXPECT_EQ(Vereins_Taktikwort[STAERKE_VEREIN], 5u << 9 | f.wort);
     }
 }
 
@@ -308,13 +308,13 @@ TEST_F(Spielstaerke_Test, AManagerWhoKeepsHisTacticsPlaysHisBoard)
     Spielrunde& r = Runde();
     Mensch();
     Manager[0].Taktik_Werte[0] = 3;
-    Vereins_Taktikwort[VEREIN] = 0x1234;
+    Vereins_Taktikwort[STAERKE_VEREIN] = 0x1234;
     Formation_Wahl[0][2] = 0;
-    Change_Taktik_Computer(VEREIN, GEGNER, 0, 2, 0, 0, 85, &r);
+    Change_Taktik_Computer(STAERKE_VEREIN, STAERKE_GEGNER, 0, 2, 0, 0, 85, &r);
     EXPECT_EQ(Get_Spielstaerke(&r, 0)->Seite[0][ST_TAKTIK], 3);
-    EXPECT_EQ(Vereins_Taktikwort[VEREIN], 0x1234);
+    EXPECT_EQ(Vereins_Taktikwort[STAERKE_VEREIN], 0x1234);
     Formation_Wahl[0][2] = 1;  // delegated: the computer's rules
-    Change_Taktik_Computer(VEREIN, GEGNER, 0, 0, 0, 1, 0, &r);
+    Change_Taktik_Computer(STAERKE_VEREIN, STAERKE_GEGNER, 0, 0, 0, 1, 0, &r);
     EXPECT_EQ(Get_Spielstaerke(&r, 0)->Seite[1][ST_TAKTIK], 1);
 }
 

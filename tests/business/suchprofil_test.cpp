@@ -11,7 +11,7 @@ namespace {
 
 using namespace angebot_welt;
 
-constexpr int SPIELER = 700;
+constexpr int PROFIL_SPIELER = 700;
 
 class Suchprofil_Test : public Angebot_Welt {
 protected:
@@ -22,11 +22,11 @@ protected:
         p[SP_ALTER_MAX] = 31;
         p[SP_STAERKE_MAX] = 99;
         // a midfielder of 24, skills 60 and 40, form 48: strength 50
-        Spieler_Setzen(SPIELER, 60, 40, POS_MITTELFELD, 8);
+        Spieler_Setzen(PROFIL_SPIELER, 60, 40, POS_MITTELFELD, 8);
     }
     void Tendenz(int seite, int angriff)
     {
-        uint32_t& a = Spieler_Wort_A[SPIELER];
+        uint32_t& a = Spieler_Wort_A[PROFIL_SPIELER];
         a = Put_Feld(Put_Feld(a, A_LINKS_RECHTS, uint32_t(seite)), A_ABWEHR_ANGRIFF, uint32_t(angriff));
     }
     uint8_t p[26];
@@ -62,7 +62,7 @@ TEST_F(Suchprofil_Test, A_Profile_Filters_By_Position_Age_Strength_Side_And_Pric
         std::memcpy(q, p, sizeof q);
         satz[TM_PROZENT] = 100;
         f.setzen(q, satz);
-        EXPECT_EQ(Check_Suchprofil_Satz(0, satz, SPIELER, q), f.treffer) << f.name;
+        EXPECT_EQ(Check_Suchprofil_Satz(0, satz, PROFIL_SPIELER, q), f.treffer) << f.name;
     }
 
     // the pitch area: a wish for both sides (or both ends) filters neither
@@ -84,7 +84,7 @@ TEST_F(Suchprofil_Test, A_Profile_Filters_By_Position_Age_Strength_Side_And_Pric
         std::memcpy(q, p, sizeof q);
         for (int i = 0; i < 4; i++) q[SP_LINKS_DEF + i] = uint8_t(r.bytes[i]);
         Tendenz(r.seite, r.angriff);
-        EXPECT_EQ(Check_Suchprofil_Satz(0, nullptr, SPIELER, q), r.treffer) << r.name;
+        EXPECT_EQ(Check_Suchprofil_Satz(0, nullptr, PROFIL_SPIELER, q), r.treffer) << r.name;
     }
 }
 
@@ -94,16 +94,16 @@ TEST_F(Suchprofil_Test, The_Own_Listed_Player_Meets_Only_The_List_Filter_And_The
     satz[TM_PROZENT] = 100;
     Schreib_U16(satz + TM_VERKAEUFER, EIGEN | 0x8000);
     for (int k = 0; k < 5; k++) Manager[0].Suchprofil[k][SP_TOR] = SP_AUS;
-    for (int k = 0; k < 5; k++) EXPECT_EQ(Check_Suchprofil(0, satz, SPIELER, 0, k), k == 1) << "profile " << k;
+    for (int k = 0; k < 5; k++) EXPECT_EQ(Check_Suchprofil(0, satz, PROFIL_SPIELER, 0, k), k == 1) << "profile " << k;
 
     Schreib_U16(satz + TM_VERKAEUFER, 33);
     std::memcpy(Manager[0].Suchprofil[0], p, sizeof p);
     Requester_Reset();
-    EXPECT_EQ(Check_Suchprofil(0, satz, SPIELER, 0, 0), 1);
+    EXPECT_EQ(Check_Suchprofil(0, satz, PROFIL_SPIELER, 0, 0), 1);
     EXPECT_TRUE(Gemeldet("T858")) << "a message while the manager watches";
-    EXPECT_EQ(Check_Suchprofil(0, satz, SPIELER, 1, 0), 1);
+    EXPECT_EQ(Check_Suchprofil(0, satz, PROFIL_SPIELER, 1, 0), 1);
     EXPECT_EQ(News_Tabelle[0].Empfaenger, 1u) << "the news of the weekly watch";
-    EXPECT_EQ(Check_Suchprofil(0, nullptr, SPIELER, 1, 0), 1);
+    EXPECT_EQ(Check_Suchprofil(0, nullptr, PROFIL_SPIELER, 1, 0), 1);
     EXPECT_EQ(News_Tabelle[1].Empfaenger, 0u) << "without a place nobody is told";
 }
 

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int VEREIN = 5;
-constexpr int ERSTER = 700;
-constexpr int SPIELER = 24;
+constexpr int TRAINING_VEREIN = 5;
+constexpr int TRAINING_ERSTER = 700;
+constexpr int TRAINING_SPIELER = 24;
 
 // Manager 0 at club 5 with a full squad of 24 players: skills 50, every
 // special skill 1, intensity 2 and fatigue 50, a neutral plan, coaching
@@ -23,15 +23,15 @@ class Training_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Ereignis_Welt_Start(VEREIN);
-        Vereins_Flags[VEREIN] |= F_MENSCH;
+        Ereignis_Welt_Start(TRAINING_VEREIN);
+        Vereins_Flags[TRAINING_VEREIN] |= F_MENSCH;
         Formation_Wahl[0][FORMATION_WAHL_TRAINING] = 0;
         int e = 0, n = 0;
-        Get_Kader_Bereich(VEREIN, &e, &n);
-        for (int i = 0; i < SPIELER; i++) {
-            Setze_Spieler(e + i, ERSTER + i, 50);
-            Spieler_Wort_C[ERSTER + i] = 0x1555;  // every special skill 1
-            Spieler_Wort_D[ERSTER + i] = Put_Feld(0, D_GROESSE, 15);
+        Get_Kader_Bereich(TRAINING_VEREIN, &e, &n);
+        for (int i = 0; i < TRAINING_SPIELER; i++) {
+            Setze_Spieler(e + i, TRAINING_ERSTER + i, 50);
+            Spieler_Wort_C[TRAINING_ERSTER + i] = 0x1555;  // every special skill 1
+            Spieler_Wort_D[TRAINING_ERSTER + i] = Put_Feld(0, D_GROESSE, 15);
             Kaderplatz_Tabelle[0][i].Training = 2;
             Kaderplatz_Tabelle[0][i].Erschoepfung = 50;
             Kaderplatz_Tabelle[0][i].TD = 0x15;
@@ -87,12 +87,12 @@ TEST(Spieler_Attribut, ReadsAndWritesEachFieldAlone)
 // stays.
 TEST_F(Training_Test, ANeutralPlanChangesNothingAndSetsASteadyTrend)
 {
-    for (int i = 0; i < SPIELER; i++) Kaderplatz_Tabelle[0][i].Erschoepfung = uint8_t(24 + i);
-    std::array<std::array<int, TRAINING_ATTRIBUTE>, SPIELER> vorher;
-    for (int i = 0; i < SPIELER; i++) vorher[size_t(i)] = Werte(ERSTER + i);
+    for (int i = 0; i < TRAINING_SPIELER; i++) Kaderplatz_Tabelle[0][i].Erschoepfung = uint8_t(24 + i);
+    std::array<std::array<int, TRAINING_ATTRIBUTE>, TRAINING_SPIELER> vorher;
+    for (int i = 0; i < TRAINING_SPIELER; i++) vorher[size_t(i)] = Werte(TRAINING_ERSTER + i);
     Tage(30);
-    for (int i = 0; i < SPIELER; i++) {
-        EXPECT_EQ(Werte(ERSTER + i), vorher[size_t(i)]) << i;
+    for (int i = 0; i < TRAINING_SPIELER; i++) {
+        EXPECT_EQ(Werte(TRAINING_ERSTER + i), vorher[size_t(i)]) << i;
         EXPECT_EQ(Kaderplatz_Tabelle[0][i].TD, 0x55) << "steady, the low bits kept";
         EXPECT_EQ(Kaderplatz_Tabelle[0][i].Erschoepfung, 24 + i);
     }
@@ -102,11 +102,11 @@ TEST_F(Training_Test, ANeutralPlanChangesNothingAndSetsASteadyTrend)
 // its own; Kondition and Technik are not touched.
 TEST_F(Training_Test, AProgrammeLiftsItsSkillAndLowersAnother)
 {
-    for (int i = 0; i < SPIELER; i++) Kaderplatz_Tabelle[0][i].Training = uint8_t(2 | ((TA_SCHUSS + 1) << 2));
+    for (int i = 0; i < TRAINING_SPIELER; i++) Kaderplatz_Tabelle[0][i].Training = uint8_t(2 | ((TA_SCHUSS + 1) << 2));
     Tage(60);
     int gehoben = 0, gesenkt = 0;
-    for (int i = 0; i < SPIELER; i++) {
-        const auto w = Werte(ERSTER + i);
+    for (int i = 0; i < TRAINING_SPIELER; i++) {
+        const auto w = Werte(TRAINING_ERSTER + i);
         EXPECT_GE(w[TA_SCHUSS], 1) << "the programme's skill never falls";
         EXPECT_EQ(w[TA_KONDITION], 50);
         EXPECT_EQ(w[TA_TECHNIK], 50);
@@ -127,19 +127,19 @@ TEST_F(Training_Test, HeightCapsHeadingAndTackling)
     for (int a = 0; a < TRAINING_ATTRIBUTE; a++) Manager[0].Trainingsplan[PLAN_SCHWERPUNKT + a] = 1;
     Manager[0].Trainingsplan[PLAN_SCHWERPUNKT + TA_KOPFBALL] = 3;
     Manager[0].Trainingsplan[PLAN_SCHWERPUNKT + TA_ZWEIKAMPF] = 3;
-    for (int i = 0; i < SPIELER; i++) {
+    for (int i = 0; i < TRAINING_SPIELER; i++) {
         const int art = i % 3;  // 0 short, 1 tall, 2 medium
         const uint32_t groesse = art == 0 ? uint32_t(i % 10) : art == 1 ? 30 : 20;
-        Spieler_Wort_D[ERSTER + i] = Put_Feld(0, D_GROESSE, groesse);
+        Spieler_Wort_D[TRAINING_ERSTER + i] = Put_Feld(0, D_GROESSE, groesse);
         const int a = art == 1 ? TA_ZWEIKAMPF : TA_KOPFBALL;
-        Set_Spieler_Attribut(1, ERSTER + i, a, art == 1 ? 2 : 0, 0, 3);
+        Set_Spieler_Attribut(1, TRAINING_ERSTER + i, a, art == 1 ? 2 : 0, 0, 3);
         Kaderplatz_Tabelle[0][i].Training = uint8_t(2 | (a + 1) << 2);
     }
     Tage(80);
     int gelernt = 0, geklemmt = 0;
-    for (int i = 0; i < SPIELER; i++) {
-        const int kopf = Set_Spieler_Attribut(0, ERSTER + i, TA_KOPFBALL, 0, 0, 0);
-        const int zwei = Set_Spieler_Attribut(0, ERSTER + i, TA_ZWEIKAMPF, 0, 0, 0);
+    for (int i = 0; i < TRAINING_SPIELER; i++) {
+        const int kopf = Set_Spieler_Attribut(0, TRAINING_ERSTER + i, TA_KOPFBALL, 0, 0, 0);
+        const int zwei = Set_Spieler_Attribut(0, TRAINING_ERSTER + i, TA_ZWEIKAMPF, 0, 0, 0);
         if (i % 3 == 0) {
             EXPECT_EQ(kopf, 0) << i;
         }
@@ -159,21 +159,21 @@ TEST_F(Training_Test, FatigueStaysWithinItsRange)
 {
     for (uint8_t& b : Manager[0].Trainingsplan) b = 3;
     Manager[0].Bewertung[1] = 0;  // no coach who eases the load
-    for (int i = 0; i < SPIELER; i++) {
+    for (int i = 0; i < TRAINING_SPIELER; i++) {
         Kaderplatz_Tabelle[0][i].Erschoepfung = 99;
         Kaderplatz_Tabelle[0][i].Training = 3;
     }
     Tage(5);
-    for (int i = 0; i < SPIELER; i++) EXPECT_EQ(Kaderplatz_Tabelle[0][i].Erschoepfung, 99) << i;
+    for (int i = 0; i < TRAINING_SPIELER; i++) EXPECT_EQ(Kaderplatz_Tabelle[0][i].Erschoepfung, 99) << i;
     // a day off: no load (-12), intensity 3 (+4), normal emphases (no extra)
     for (int a = 0; a < TRAINING_ATTRIBUTE; a++) Manager[0].Trainingsplan[PLAN_SCHWERPUNKT + a] = 2;
     Manager[0].Halbzeit[HZ_TRAININGSFREI] = 2;
     Tage(1);
     EXPECT_EQ(Manager[0].Halbzeit[HZ_TRAININGSFREI], 1);
-    for (int i = 0; i < SPIELER; i++) EXPECT_EQ(Kaderplatz_Tabelle[0][i].Erschoepfung, 91) << i;
+    for (int i = 0; i < TRAINING_SPIELER; i++) EXPECT_EQ(Kaderplatz_Tabelle[0][i].Erschoepfung, 91) << i;
     Tage(20);
     EXPECT_EQ(Manager[0].Halbzeit[HZ_TRAININGSFREI], 0);
-    for (int i = 0; i < SPIELER; i++) EXPECT_GE(Kaderplatz_Tabelle[0][i].Erschoepfung, 24) << i;
+    for (int i = 0; i < TRAINING_SPIELER; i++) EXPECT_GE(Kaderplatz_Tabelle[0][i].Erschoepfung, 24) << i;
 }
 
 // The automatic plan: a tired player trains lightly, a fresh one hard, each
@@ -181,26 +181,26 @@ TEST_F(Training_Test, FatigueStaysWithinItsRange)
 // off nothing changes.
 TEST_F(Training_Test, TheAutomaticPlanFollowsFatigueAndPosition)
 {
-    for (int i = 0; i < SPIELER; i++) Kaderplatz_Tabelle[0][i].Erschoepfung = uint8_t(i % 3 == 0 ? 20 : i % 3 == 1 ? 50 : 70);
+    for (int i = 0; i < TRAINING_SPIELER; i++) Kaderplatz_Tabelle[0][i].Erschoepfung = uint8_t(i % 3 == 0 ? 20 : i % 3 == 1 ? 50 : 70);
     Formation_Wahl[0][FORMATION_WAHL_TRAINING] = TRAINING_AUTO_BEREIT;  // set up, switched off
     Set_Trainingsplan_Automatik(0);
-    for (int i = 0; i < SPIELER; i++) EXPECT_EQ(Kaderplatz_Tabelle[0][i].Training, 2);
+    for (int i = 0; i < TRAINING_SPIELER; i++) EXPECT_EQ(Kaderplatz_Tabelle[0][i].Training, 2);
     Formation_Wahl[0][FORMATION_WAHL_TRAINING] = 0;  // never set up: all on
     Set_Trainingsplan_Automatik(0);
     EXPECT_EQ(Formation_Wahl[0][FORMATION_WAHL_TRAINING], 255);
     constexpr int SCHLUESSEL[4] = {TA_SPIEL, TA_ZWEIKAMPF, TA_PASS, TA_SCHUSS};
-    for (int i = 0; i < SPIELER; i++) {
+    for (int i = 0; i < TRAINING_SPIELER; i++) {
         const Kaderplatz& k = Kaderplatz_Tabelle[0][i];
         EXPECT_EQ(k.Training & 3, i % 3 == 0 ? 3 : i % 3 == 1 ? 2 : 1) << i;
-        const int g = int(Get_Feld(Spieler_Wort_B[ERSTER + i], B_POSITION));
+        const int g = int(Get_Feld(Spieler_Wort_B[TRAINING_ERSTER + i], B_POSITION));
         EXPECT_EQ(k.Training >> 2, SCHLUESSEL[g] + 1) << i;
     }
     // every special skill is 1 in this squad: no skill stands out
     for (int a = 0; a < TRAINING_ATTRIBUTE; a++) EXPECT_EQ(Manager[0].Trainingsplan[PLAN_SCHWERPUNKT + a], 2) << a;
     // a squad without corners at all trains them hard and the best skill less
-    for (int i = 0; i < SPIELER; i++) {
-        Set_Spieler_Attribut(1, ERSTER + i, TA_ECKBALL, 0, 0, 3);
-        Set_Spieler_Attribut(1, ERSTER + i, TA_SPIEL, 3, 0, 3);
+    for (int i = 0; i < TRAINING_SPIELER; i++) {
+        Set_Spieler_Attribut(1, TRAINING_ERSTER + i, TA_ECKBALL, 0, 0, 3);
+        Set_Spieler_Attribut(1, TRAINING_ERSTER + i, TA_SPIEL, 3, 0, 3);
     }
     Set_Trainingsplan_Automatik(0);
     EXPECT_EQ(Manager[0].Trainingsplan[PLAN_SCHWERPUNKT + TA_ECKBALL], 3);

@@ -11,18 +11,18 @@
 
 namespace {
 
-constexpr int VEREIN = 5;
-constexpr int SPIELER = 20;
+constexpr int LAGER_VEREIN = 5;
+constexpr int LAGER_SPIELER = 20;
 
 class Trainingslager_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Ereignis_Welt_Start(VEREIN);
-        Vereins_Flags[VEREIN] |= F_MENSCH;
+        Ereignis_Welt_Start(LAGER_VEREIN);
+        Vereins_Flags[LAGER_VEREIN] |= F_MENSCH;
         int e = 0, n = 0;
-        Get_Kader_Bereich(VEREIN, &e, &n);
-        for (int i = 0; i < SPIELER; i++) {
+        Get_Kader_Bereich(LAGER_VEREIN, &e, &n);
+        for (int i = 0; i < LAGER_SPIELER; i++) {
             Setze_Spieler(e + i, 700 + i, 50);
             Kaderplatz_Tabelle[0][i].Erschoepfung = 50;
         }
@@ -42,7 +42,7 @@ protected:
     static int Summe_Ko_Te()
     {
         int s = 0;
-        for (int i = 0; i < SPIELER; i++)
+        for (int i = 0; i < LAGER_SPIELER; i++)
             s += int(Get_Feld(Spieler_Wort_A[700 + i], A_FAEHIGKEIT_1) + Get_Feld(Spieler_Wort_A[700 + i], A_FAEHIGKEIT_2));
         return s;
     }
@@ -57,10 +57,10 @@ TEST_F(Trainingslager_Test, ACampIsChargedForItsTrainingDays)
         int lager, tage;
         int32_t kosten;
     } faelle[] = {
-        {0, 5, 5 * SPIELER * 1800},
-        {8, 5, 3 * SPIELER * 1800 + SPIELER * 1000},
-        {15, 4, 2 * (250000 + SPIELER * 1800) + SPIELER * 3800},
-        {3, 1, 50000 + SPIELER * 1800},
+        {0, 5, 5 * LAGER_SPIELER * 1800},
+        {8, 5, 3 * LAGER_SPIELER * 1800 + LAGER_SPIELER * 1000},
+        {15, 4, 2 * (250000 + LAGER_SPIELER * 1800) + LAGER_SPIELER * 3800},
+        {3, 1, 50000 + LAGER_SPIELER * 1800},
     };
     for (const Fall& f : faelle) {
         const int32_t vorher = Manager[0].Kontostand, zeile = Manager[0].Finanzzeilen[13];
@@ -85,13 +85,13 @@ TEST_F(Trainingslager_Test, ARefusedCampHasNoEffect)
     Manager[0].Kontostand = 1000;
     Manager[0].Kreditlinie = 0;
     const int summe = Summe_Ko_Te();
-    const uint8_t laune = Vereins_Flags[VEREIN];
+    const uint8_t laune = Vereins_Flags[LAGER_VEREIN];
     Buche_Und_Starte(7, 40, 6);
     EXPECT_EQ(Manager[0].Kontostand, 1000);
     EXPECT_EQ(Manager[0].Finanzzeilen[13], 0);
     EXPECT_EQ(Manager[0].Trainingslager, 0);
     EXPECT_EQ(Summe_Ko_Te(), summe);
-    EXPECT_EQ(Vereins_Flags[VEREIN], laune);
+    EXPECT_EQ(Vereins_Flags[LAGER_VEREIN], laune);
     EXPECT_EQ(Anzahl_News(0), 0);
     bool hinweis = false;
     for (const Requester_Aufruf& r : Requester_Aufrufe())
@@ -107,12 +107,12 @@ TEST_F(Trainingslager_Test, CampDaysTrainAndStayWithinTheirRanges)
     EXPECT_EQ(Calc_Lager_Anteil(12, 6), 14);
     EXPECT_EQ(Calc_Lager_Anteil(255, 255), 255 * 255 * 20 / 100);
     EXPECT_EQ(Calc_Lager_Anteil(256 + 12, 6), 14) << "bytes";
-    Vereins_Flags[VEREIN] = uint8_t(0xC0 | 40);
+    Vereins_Flags[LAGER_VEREIN] = uint8_t(0xC0 | 40);
     const int summe = Summe_Ko_Te();
     for (int d = 0; d < 30; d++) Calc_Trainingslager_Tag(0, 15);
-    EXPECT_EQ(Vereins_Flags[VEREIN], 0xC0 | 47) << "the mood stops at 47, its top bits kept";
+    EXPECT_EQ(Vereins_Flags[LAGER_VEREIN], 0xC0 | 47) << "the mood stops at 47, its top bits kept";
     EXPECT_GT(Summe_Ko_Te(), summe);
-    for (int i = 0; i < SPIELER; i++) {
+    for (int i = 0; i < LAGER_SPIELER; i++) {
         EXPECT_LE(Get_Feld(Spieler_Wort_A[700 + i], A_FAEHIGKEIT_1), 99u);
         EXPECT_LE(Kaderplatz_Tabelle[0][i].Erschoepfung, 99);
     }

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int SPIELER = ERSTER_RESERVE_SPIELER;  // the listed player, free
+constexpr int MARKT_SPIELER = ERSTER_RESERVE_SPIELER;  // the listed player, free
 constexpr int FUELLER = 1;                       // stands in every full squad
 
 // Every league club's squad full (a German club 22 players, a foreign one
@@ -56,7 +56,7 @@ void Kader(int verein, int n, int land, int fremd, int erste_id = 1000)
 
 // A player on public place i, listed by the seller (0xFFF a free player),
 // with the asking values and d days left.
-uint8_t* Platz(int i, int spieler, int verkaeufer, uint32_t forderung, uint32_t gehalt, int tage)
+uint8_t* Markt_Platz(int i, int spieler, int verkaeufer, uint32_t forderung, uint32_t gehalt, int tage)
 {
     uint8_t* satz = Transfermarkt_Plaetze[i];
     std::memset(satz, 0, TRANSFERMARKT_GROESSE);
@@ -102,7 +102,7 @@ protected:
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
         Init_Zufall(4711);
-        Spieler_Wort_A[SPIELER] = Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 95), A_FAEHIGKEIT_2, 95);
+        Spieler_Wort_A[MARKT_SPIELER] = Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 95), A_FAEHIGKEIT_2, 95);
         Alle_Kader_Voll();
         ASSERT_TRUE(angebot_welt::Texte_Mit_Nummern());
     }
@@ -114,8 +114,8 @@ protected:
     // The first bidder for the free player of `land` after one bid.
     static int Bieter(int land)
     {
-        Set_Spieler_Land(SPIELER, land);
-        uint8_t* satz = Platz(0, SPIELER, KEIN_VEREIN, 100000, 10000, 5);
+        Set_Spieler_Land(MARKT_SPIELER, land);
+        uint8_t* satz = Markt_Platz(0, MARKT_SPIELER, KEIN_VEREIN, 100000, 10000, 5);
         Handle_Assistent_Transfer(ERSTER_TRANSFER_PLATZ, satz, 0, -1);
         return Get_Transfer_Gebot(satz, 0).verein;
     }
@@ -162,7 +162,7 @@ TEST_F(Transfermarkt_Test, A_Club_With_Too_Many_Players_From_Elsewhere_Bids_Only
 // The asking values of a bid and its shares.
 TEST_F(Transfermarkt_Test, A_Bid_Is_Measured_Against_The_Asking_Values_Of_Its_Kind)
 {
-    uint8_t* satz = Platz(0, SPIELER, KEIN_VEREIN, 1234567, 10000, 5);
+    uint8_t* satz = Markt_Platz(0, MARKT_SPIELER, KEIN_VEREIN, 1234567, 10000, 5);
     const struct Fall {
         int k;
         uint8_t monate;
@@ -226,7 +226,7 @@ TEST_F(Transfermarkt_Test, A_Bid_Is_Measured_Against_The_Asking_Values_Of_Its_Ki
 TEST_F(Transfermarkt_Test, An_Auction_Without_A_Buyer_Frees_Its_Place)
 {
     // a days byte outside 1-9 is freed undecided
-    Platz(0, SPIELER, KEIN_VEREIN, 100000, 10000, 10);
+    Markt_Platz(0, MARKT_SPIELER, KEIN_VEREIN, 100000, 10000, 10);
     Gebot(Transfermarkt_Plaetze[0], 0, 5, 100000, 10000, 12);
     Handle_Transfermarkt_Tag(0);
     EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ], KADER_LEER);
@@ -244,7 +244,7 @@ TEST_F(Transfermarkt_Test, An_Auction_Without_A_Buyer_Frees_Its_Place)
             Manager_Anzahl = 1;
             Manager[0].Verein = verkaeufer;
         }
-        uint8_t* satz = Platz(0, 1000, verkaeufer | (mensch ? 0x8000 : 0), 100000, 10000, 1);
+        uint8_t* satz = Markt_Platz(0, 1000, verkaeufer | (mensch ? 0x8000 : 0), 100000, 10000, 1);
         for (int k = 0; k < 4; k++) {
             Kader(30 + k, 23, 0, 0, 1100 + 30 * k);
             Gebot(satz, k, 30 + k, 200000, 20000, 12);
@@ -278,7 +278,7 @@ TEST_F(Transfermarkt_Test, The_Best_Bid_Wins_And_The_Player_Moves)
     Kaderplatz_Tabelle[0][5].Gehalt = 1000;
     Kaderplatz_Tabelle[0][5].Vertrag = 12;
     const int spieler = 1005;
-    uint8_t* satz = Platz(0, spieler, verkaeufer | 0x8000, 500000, 10000, 1);
+    uint8_t* satz = Markt_Platz(0, spieler, verkaeufer | 0x8000, 500000, 10000, 1);
     Gebot(satz, 0, schwach, 400000, 20000, 12);  // below the fee asked: fails
     Gebot(satz, 1, kaeufer, 600000, 20000, 24);
     Handle_Transfermarkt_Tag(1);
@@ -353,7 +353,7 @@ TEST_F(Transfermarkt_Test, A_Seller_With_Three_Players_On_Loan_Cannot_Give_A_Fou
     for (int i = 0; i < 3; i++)
         Leihliste[i] = Put_Feld(Put_Feld(Put_Feld(0, LEIHE_SPIELER, uint32_t(2000 + i)), LEIHE_BESITZER, verkaeufer),
                                 LEIHE_LEIHER, 40);
-    uint8_t* satz = Platz(0, 1005, verkaeufer | 0x8000, 500000, 10000, 1);
+    uint8_t* satz = Markt_Platz(0, 1005, verkaeufer | 0x8000, 500000, 10000, 1);
     Gebot(satz, 0, kaeufer, 600000, 20000, TM_LEIHE | 12);
     EXPECT_EQ(Make_Transfer_Zuschlag(0, 1005, satz, 0, kaeufer, 1, 0, 0, 1, 0), 0);
     EXPECT_EQ(Im_Kader(verkaeufer, 1005), 5);
@@ -365,7 +365,7 @@ TEST_F(Transfermarkt_Test, A_Seller_With_Three_Players_On_Loan_Cannot_Give_A_Fou
     // with one player fewer on loan he may
     SetUp();
     Leihe_Verkaeufer_Mensch(verkaeufer, kaeufer);
-    satz = Platz(0, 1005, verkaeufer | 0x8000, 500000, 10000, 1);
+    satz = Markt_Platz(0, 1005, verkaeufer | 0x8000, 500000, 10000, 1);
     Gebot(satz, 0, kaeufer, 600000, 20000, TM_LEIHE | 12);
     EXPECT_EQ(Make_Transfer_Zuschlag(0, 1005, satz, 0, kaeufer, 1, 0, 0, 1, 0), 1);
     EXPECT_GE(Im_Kader(kaeufer, 1005), 0);
@@ -385,7 +385,7 @@ TEST_F(Transfermarkt_Test, A_Loan_With_The_Loan_List_Full_Is_Booked_Back)
     // other clubs' loans fill the list
     for (int i = 0; i < LEIHEN_ANZAHL; i++)
         Leihliste[i] = Put_Feld(Put_Feld(Put_Feld(0, LEIHE_SPIELER, uint32_t(2000 + i)), LEIHE_BESITZER, 50), LEIHE_LEIHER, 60);
-    uint8_t* satz = Platz(0, 1005, verkaeufer | 0x8000, 500000, 10000, 1);
+    uint8_t* satz = Markt_Platz(0, 1005, verkaeufer | 0x8000, 500000, 10000, 1);
     Gebot(satz, 0, kaeufer, 600000, 20000, TM_LEIHE | 12);
     int gebucht = 0;
     static int* zaehler = nullptr;
@@ -454,7 +454,7 @@ TEST_F(Transfermarkt_Test, A_Failed_Transfer_Leaves_Everything_As_It_Was)
             Manager[1].Verein = kaeufer;
         }
         Manager[1].Kontostand = 900000;
-        uint8_t* satz = Platz(0, 1005, verkaeufer | 0x8000, 500000, 10000, 1);
+        uint8_t* satz = Markt_Platz(0, 1005, verkaeufer | 0x8000, 500000, 10000, 1);
         Gebot(satz, 0, kaeufer, 600000, 20000, f.grund == LEIHGABEN || f.grund == LEIHLISTE ? TM_LEIHE | 12 : 12);
         if (f.grund == LEIHE) Leihliste[3] = Put_Feld(Put_Feld(0, LEIHE_SPIELER, 1005), LEIHE_BESITZER, verkaeufer);
         if (f.grund == LEIHGABEN)

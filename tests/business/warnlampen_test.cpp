@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int VEREIN = 5;
+constexpr int LAMPEN_VEREIN = 5;
 
 // Manager 0 in his turn with everything in order: 11 in the line-up, 5 on
 // the bench, rested players on long contracts, every advertising slot sold,
@@ -23,7 +23,7 @@ class Warnlampen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Ereignis_Welt_Start(VEREIN);
+        Ereignis_Welt_Start(LAMPEN_VEREIN);
         Zug_Laeuft = 1;
         Manager_Satz& mg = Manager[0];
         mg.Kontostand = 100000;
@@ -34,7 +34,7 @@ protected:
         for (auto& platz : mg.Werbeplatz) platz[5] = 12;
         for (uint8_t& b : mg.Trainingsplan) b = 2;
         mg.Taktik_Werte[7] = 8;
-        Get_Kader_Bereich(VEREIN, &erster, &anzahl);
+        Get_Kader_Bereich(LAMPEN_VEREIN, &erster, &anzahl);
         for (int i = 0; i < 16; i++) {
             Setze_Spieler(erster + i, 700 + i, 50);
             Kader_Tabelle[erster + i] |= i < 11 ? 0x8000 : 0x4000;

@@ -19,7 +19,7 @@
 
 namespace {
 
-uint16_t Screen_Px(int x, int y) { return Vram16(static_cast<size_t>(y) * Screen_Treiber.Zeilen_Bytes + 2 * x); }
+uint16_t Auslagern_Screen_Px(int x, int y) { return Vram16(static_cast<size_t>(y) * Screen_Treiber.Zeilen_Bytes + 2 * x); }
 
 // Every screen pixel a colour of its own place.
 uint16_t Muster(int x, int y) { return static_cast<uint16_t>(x * 3 + y * 641 + 5); }
@@ -33,7 +33,7 @@ bool Zeigt_Muster()
 {
     for (int y = 0; y < 480; y++)
         for (int x = 0; x < 640; x++)
-            if (Screen_Px(x, y) != Muster(x, y)) return false;
+            if (Auslagern_Screen_Px(x, y) != Muster(x, y)) return false;
     return true;
 }
 
@@ -80,10 +80,10 @@ TEST_F(Auslagern_Test, ScreenComesBackFromItsFile)
 
     Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
     Screen_Holen("fehlt.tmp");
-    EXPECT_EQ(Screen_Px(320, 240), 0x1234) << "a missing file leaves the screen";
+    EXPECT_EQ(Auslagern_Screen_Px(320, 240), 0x1234) << "a missing file leaves the screen";
     Block_Schreiben("kurz.tmp", "abc", 3);
     Screen_Holen("kurz.tmp");
-    EXPECT_EQ(Screen_Px(0, 0), 0x1234) << "a short file leaves the screen";
+    EXPECT_EQ(Auslagern_Screen_Px(0, 0), 0x1234) << "a short file leaves the screen";
 }
 
 TEST_F(Auslagern_Test, BlocksGoToTheTemporaryDirectory)

@@ -12,7 +12,7 @@
 
 namespace {
 
-class Bild_Test : public ::testing::Test {
+class Bild_Speicher_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -48,7 +48,7 @@ int32_t Block_Groesse(const Bild* b)
 
 }  // namespace
 
-TEST_F(Bild_Test, AllocLaysOutOneBlockWithTagRecordsPixelsAndPalette)
+TEST_F(Bild_Speicher_Test, AllocLaysOutOneBlockWithTagRecordsPixelsAndPalette)
 {
     struct Fall {
         int br, ho, tiefe;
@@ -85,14 +85,14 @@ TEST_F(Bild_Test, AllocLaysOutOneBlockWithTagRecordsPixelsAndPalette)
     }
 }
 
-TEST_F(Bild_Test, AllocRefusesSizesThatCannotBeMade)
+TEST_F(Bild_Speicher_Test, AllocRefusesSizesThatCannotBeMade)
 {
     EXPECT_EQ(Alloc_Bild(-1, 10, 16), nullptr);
     EXPECT_EQ(Alloc_Bild(10, -1, 16), nullptr);
     EXPECT_EQ(Alloc_Bild(0x7FFFFFFF, 0x7FFFFFFF, 16), nullptr);
 }
 
-TEST_F(Bild_Test, FreeLeavesNullTheScreenAndCachedPicturesAlone)
+TEST_F(Bild_Speicher_Test, FreeLeavesNullTheScreenAndCachedPicturesAlone)
 {
     EXPECT_EQ(Free_Bild(nullptr), nullptr);
     EXPECT_EQ(Free_Bild(&Screen_Bild), nullptr);
@@ -108,14 +108,14 @@ TEST_F(Bild_Test, FreeLeavesNullTheScreenAndCachedPicturesAlone)
     EXPECT_EQ(Mem_Log.Belegt, 0);
 }
 
-TEST_F(Bild_Test, Colour565To555DropsTheLowestGreenBit)
+TEST_F(Bild_Speicher_Test, Colour565To555DropsTheLowestGreenBit)
 {
     const std::pair<uint16_t, uint16_t> faelle[] = {{0xFFFF, 0x7FFF}, {0x07E0, 0x03E0}, {0x0020, 0x0000},
                                                     {0xF800, 0x7C00}, {0x001F, 0x001F}, {0x0040, 0x0020}};
     for (auto [ein, aus] : faelle) EXPECT_EQ(Color_565_To_555(ein), aus) << std::hex << ein;
 }
 
-TEST_F(Bild_Test, FindPaletteColorNeverChoosesTheEndsAndPrefersTheLowerIndex)
+TEST_F(Bild_Speicher_Test, FindPaletteColorNeverChoosesTheEndsAndPrefersTheLowerIndex)
 {
     uint8_t pal[768];
     std::memset(pal, 63, sizeof pal);
@@ -137,7 +137,7 @@ TEST_F(Bild_Test, FindPaletteColorNeverChoosesTheEndsAndPrefersTheLowerIndex)
     EXPECT_EQ(Find_Palette_Color(pal, 63, 63, 63), 1);
 }
 
-TEST_F(Bild_Test, ColourForAnEightBitTargetScalesRedAndBlueToThePalette)
+TEST_F(Bild_Speicher_Test, ColourForAnEightBitTargetScalesRedAndBlueToThePalette)
 {
     // RGB565 (31, 63, 31) is (62, 63, 62) in the palette's six bits
     Screen_Palette[3 * 3 + 0] = 62;
@@ -151,7 +151,7 @@ TEST_F(Bild_Test, ColourForAnEightBitTargetScalesRedAndBlueToThePalette)
     EXPECT_EQ(Farbe_Fuer_Tiefe(0x1234, 16), 0x1234u);
 }
 
-TEST_F(Bild_Test, ConvertBildBetweenDepths)
+TEST_F(Bild_Speicher_Test, ConvertBildBetweenDepths)
 {
     struct Fall {
         int von, nach;
@@ -174,7 +174,7 @@ TEST_F(Bild_Test, ConvertBildBetweenDepths)
     }
 }
 
-TEST_F(Bild_Test, ConvertBildPixelFormulas)
+TEST_F(Bild_Speicher_Test, ConvertBildPixelFormulas)
 {
     Bild* pal = Alloc_Bild(1, 1, 8);
     pal->Map->Palette[3 * 7 + 0] = 63;
@@ -211,7 +211,7 @@ TEST_F(Bild_Test, ConvertBildPixelFormulas)
     for (Bild* b : {pal, z16, z15, rgb, q15, z2}) Free_Bild(b);
 }
 
-TEST_F(Bild_Test, ConvertBildWithoutPaletteOrPictureDoesNothing)
+TEST_F(Bild_Speicher_Test, ConvertBildWithoutPaletteOrPictureDoesNothing)
 {
     Bild* q = Alloc_Bild(1, 1, 16);
     EXPECT_EQ(Convert_Bild(nullptr, q, 0), 0);
@@ -220,7 +220,7 @@ TEST_F(Bild_Test, ConvertBildWithoutPaletteOrPictureDoesNothing)
     Free_Bild(q);
 }
 
-TEST_F(Bild_Test, ConvertBildStaysInsideASmallerDestination)
+TEST_F(Bild_Speicher_Test, ConvertBildStaysInsideASmallerDestination)
 {
     Bild* q = Alloc_Bild(8, 8, 15);
     Bild* z = Alloc_Bild(2, 1, 16);
@@ -232,7 +232,7 @@ TEST_F(Bild_Test, ConvertBildStaysInsideASmallerDestination)
     Free_Bild(z);
 }
 
-TEST_F(Bild_Test, Copy555To565ConvertsExactlyTheSourcesPixels)
+TEST_F(Bild_Speicher_Test, Copy555To565ConvertsExactlyTheSourcesPixels)
 {
     for (int n : {1, 3}) {
         Bild* b = Alloc_Bild(4, 1, 15);

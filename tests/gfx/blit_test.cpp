@@ -31,20 +31,20 @@ protected:
     }
 };
 
-uint16_t Px(const Bild* b, int x, int y)
+uint16_t Blit_Px(const Bild* b, int x, int y)
 {
     uint16_t v;
     std::memcpy(&v, b->Map->Pixel + y * b->Map->Zeilen_Bytes + 2 * x, 2);
     return v;
 }
-void Setze(Bild* b, int x, int y, uint16_t v) { std::memcpy(b->Map->Pixel + y * b->Map->Zeilen_Bytes + 2 * x, &v, 2); }
+void Blit_Setze(Bild* b, int x, int y, uint16_t v) { std::memcpy(b->Map->Pixel + y * b->Map->Zeilen_Bytes + 2 * x, &v, 2); }
 
 // A 16-bit picture whose pixel (x, y) holds y * 256 + x + 1 (never 0).
 Bild* Muster16(int br, int ho, int tiefe = 16)
 {
     Bild* b = Alloc_Bild(br, ho, tiefe);
     for (int y = 0; y < ho; y++)
-        for (int x = 0; x < br; x++) Setze(b, x, y, static_cast<uint16_t>(y * 256 + x + 1));
+        for (int x = 0; x < br; x++) Blit_Setze(b, x, y, static_cast<uint16_t>(y * 256 + x + 1));
     return b;
 }
 
@@ -82,7 +82,7 @@ Bild* Gepackt(const Bild* bild, bool beschaedigt = false)
 }
 
 // The screen's 16-bit pixel (x, y) in video memory.
-uint16_t Screen_Px(int x, int y) { return Vram16(static_cast<size_t>(y) * Screen_Treiber.Zeilen_Bytes + 2 * x); }
+uint16_t Blit_Screen_Px(int x, int y) { return Vram16(static_cast<size_t>(y) * Screen_Treiber.Zeilen_Bytes + 2 * x); }
 
 // A machine whose game directory is a fresh folder, with the protocol on.
 class Mit_Protokoll {
@@ -130,8 +130,8 @@ TEST_F(Blit_Test, ClippingOfRectangles)
         for (int x = 0; x < 32; x++) {
             bool drin = x >= f.kopiert_ab && x < f.kopiert_ab + f.anzahl;
             int quelle_x = f.quelle_ab + (x - f.kopiert_ab);
-            EXPECT_EQ(Px(z, x, 0), drin ? quelle_x + 1 : 0) << "x " << x;
-            EXPECT_EQ(Px(z, x, 1), 0);
+            EXPECT_EQ(Blit_Px(z, x, 0), drin ? quelle_x + 1 : 0) << "x " << x;
+            EXPECT_EQ(Blit_Px(z, x, 1), 0);
         }
         EXPECT_EQ(Text_Mitschnitt_Inhalt(), "");
         Free_Bild(q);
@@ -148,7 +148,7 @@ TEST_F(Blit_Test, RectangleOutsideAfterClippingIsReportedWithItsProtocolLine)
     Blit_Bild(q, 0, 0, 10, 2, z, 0x7FFFFFFB, 1);
     EXPECT_EQ(Text_Mitschnitt_Inhalt(), "PROGFEHLERNR: 7120\n");
     EXPECT_EQ(protokoll.inhalt(), "2:sx:0 sy:0 zx:2147483643 zy:1 br:2 ho:10 bm->Br:16 bm->Ho:4\r\r\n");
-    for (int x = 0; x < 32; x++) EXPECT_EQ(Px(z, x, 1), 0);
+    for (int x = 0; x < 32; x++) EXPECT_EQ(Blit_Px(z, x, 1), 0);
     Free_Bild(q);
     Free_Bild(z);
 }
@@ -174,12 +174,12 @@ TEST_F(Blit_Test, PictureToScreenByDepth)
         Bild* q = Alloc_Bild(3, 2, f.quelle_tiefe);
         std::memset(q->Map->Pixel, 0, static_cast<size_t>(q->Map->Zeilen_Bytes) * 2);
         if (f.quelle_tiefe == 8) std::memset(q->Map->Pixel, 0x42, 6);
-        else for (int x = 0; x < 3; x++) for (int y = 0; y < 2; y++) Setze(q, x, y, f.pixel);
+        else for (int x = 0; x < 3; x++) for (int y = 0; y < 2; y++) Blit_Setze(q, x, y, f.pixel);
         Blit_Bild(q, 0, 0, 3, 2, &Screen_Bild, 10, 20);
-        EXPECT_EQ(Screen_Px(10, 20), f.erwartet);
-        EXPECT_EQ(Screen_Px(12, 21), f.erwartet);
-        EXPECT_EQ(Screen_Px(13, 20), 0);
-        EXPECT_EQ(Screen_Px(10, 22), 0);
+        EXPECT_EQ(Blit_Screen_Px(10, 20), f.erwartet);
+        EXPECT_EQ(Blit_Screen_Px(12, 21), f.erwartet);
+        EXPECT_EQ(Blit_Screen_Px(13, 20), 0);
+        EXPECT_EQ(Blit_Screen_Px(10, 22), 0);
         Free_Bild(q);
     }
 }
@@ -195,14 +195,14 @@ TEST_F(Blit_Test, BankedRowAcrossA64KBoundaryLandsInTheRightBytes)
     Blit_Bild(q, 0, 0, 562, 2, &Screen_Bild, 78, 51);
     EXPECT_EQ(Vesa_Bank_Wechsel() - wechsel, 2u);  // bank 0, then bank 16 inside the first row
     for (int y = 0; y < 2; y++)
-        for (int x = 0; x < 562; x++) ASSERT_EQ(Screen_Px(78 + x, 51 + y), Px(q, x, y)) << x << "," << y;
-    EXPECT_EQ(Screen_Px(77, 51), 0);
-    EXPECT_EQ(Screen_Px(77, 52), 0);
+        for (int x = 0; x < 562; x++) ASSERT_EQ(Blit_Screen_Px(78 + x, 51 + y), Blit_Px(q, x, y)) << x << "," << y;
+    EXPECT_EQ(Blit_Screen_Px(77, 51), 0);
+    EXPECT_EQ(Blit_Screen_Px(77, 52), 0);
     // and back again through the read bank
     Bild* z = Alloc_Bild(640, 2, 16);
     Blit_Bild(&Screen_Bild, 78, 51, 562, 2, z, 0, 0);
     for (int y = 0; y < 2; y++)
-        for (int x = 0; x < 562; x++) ASSERT_EQ(Px(z, x, y), Px(q, x, y));
+        for (int x = 0; x < 562; x++) ASSERT_EQ(Blit_Px(z, x, y), Blit_Px(q, x, y));
     Free_Bild(q);
     Free_Bild(z);
 }
@@ -269,7 +269,7 @@ TEST_F(Blit_Test, MaskedCopySkipsOnlyTheKey)
         const uint16_t werte[4] = {0, 1, 2, 0};
         for (int x = 0; x < 4; x++) {
             if (tiefe == 8) q->Map->Pixel[x] = static_cast<uint8_t>(werte[x]);
-            else Setze(q, x, 0, werte[x]);
+            else Blit_Setze(q, x, 0, werte[x]);
         }
         std::memset(z->Map->Pixel, 9, static_cast<size_t>(z->Map->Zeilen_Bytes));
         std::memset(Vram(), 9, 8);
@@ -305,7 +305,7 @@ TEST_F(Blit_Test, MaskedCopyOfSmallPixelsOntoTheScreenStaysInsideTheSourceRows)
         SCOPED_TRACE(f.w);
         std::memset(Vram(), 0, 16);
         Blit_Masked(q, 0, 0, f.w, 1, &Screen_Bild, 0, 0, 0);
-        for (int x = 0; x < 4; x++) EXPECT_EQ(Screen_Px(x, 0), f.erwartet[x]) << x;
+        for (int x = 0; x < 4; x++) EXPECT_EQ(Blit_Screen_Px(x, 0), f.erwartet[x]) << x;
     }
     Free_Bild(q);
 }
@@ -352,13 +352,13 @@ TEST_F(Blit_Test, EffectTypes)
         Farbtiefe = static_cast<uint8_t>(f.layout);
         Bild* q = Alloc_Bild(2, 1, f.layout);
         Bild* z = Alloc_Bild(2, 1, f.layout);
-        Setze(q, 0, 0, f.pixel);
-        Setze(q, 1, 0, f.pixel);
-        Setze(z, 0, 0, 0xAAAA);
-        Setze(z, 1, 0, 0xAAAA);
+        Blit_Setze(q, 0, 0, f.pixel);
+        Blit_Setze(q, 1, 0, f.pixel);
+        Blit_Setze(z, 0, 0, 0xAAAA);
+        Blit_Setze(z, 1, 0, 0xAAAA);
         Blit_Effect(q, 0, 0, 2, 1, z, 0, 0, f.typ, f.rot, f.gruen, f.blau, f.hell);
-        EXPECT_EQ(Px(z, 0, 0), f.gerade);
-        EXPECT_EQ(Px(z, 1, 0), f.ungerade);
+        EXPECT_EQ(Blit_Px(z, 0, 0), f.gerade);
+        EXPECT_EQ(Blit_Px(z, 1, 0), f.ungerade);
         Free_Bild(q);
         Free_Bild(z);
     }
@@ -370,9 +370,9 @@ TEST_F(Blit_Test, EffectLeavesTheScreenAndEightBitPicturesAlone)
     Bild* q = Muster16(4, 4);
     Bild* p8 = Alloc_Bild(4, 4, 8);
     Blit_Effect(q, 0, 0, 4, 4, &Screen_Bild, 0, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(Screen_Px(0, 0), 0);
+    EXPECT_EQ(Blit_Screen_Px(0, 0), 0);
     Blit_Effect(p8, 0, 0, 4, 4, q, 0, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(Px(q, 0, 0), 1);
+    EXPECT_EQ(Blit_Px(q, 0, 0), 1);
     // a 16-bit effect would write past an 8-bit destination's rows
     std::memset(p8->Map->Pixel, 0, 16);
     Blit_Effect(q, 0, 0, 4, 4, p8, 0, 0, 0, 0, 0, 0, 0);
@@ -394,7 +394,7 @@ TEST_F(Blit_Test, FillRectRefusesRectanglesOutsideThePicture)
     std::string fehler;
     for (int i = 0; i < 5; i++) fehler += "PROGFEHLERNR: 7002\n";
     EXPECT_EQ(Text_Mitschnitt_Inhalt(), fehler);
-    for (int i = 0; i < 100; i++) EXPECT_EQ(Px(b, i % 10, i / 10), 0);
+    for (int i = 0; i < 100; i++) EXPECT_EQ(Blit_Px(b, i % 10, i / 10), 0);
     Free_Bild(b);
 }
 
@@ -405,8 +405,8 @@ TEST_F(Blit_Test, FillRectIsCutToTheScreenSize)
     Fill_Rect(b, 700, 0, 100, 1, 0xFFFF);  // beyond the 640-wide screen: nothing
     Fill_Rect(b, 600, 1, 100, 1, 0x1234);  // cut at x 640
     for (int x = 0; x < 1000; x++) {
-        EXPECT_EQ(Px(b, x, 0), 0) << x;
-        EXPECT_EQ(Px(b, x, 1), x >= 600 && x < 640 ? 0x1234 : 0) << x;
+        EXPECT_EQ(Blit_Px(b, x, 0), 0) << x;
+        EXPECT_EQ(Blit_Px(b, x, 1), x >= 600 && x < 640 ? 0x1234 : 0) << x;
     }
     Free_Bild(b);
 }
@@ -422,10 +422,10 @@ TEST_F(Blit_Test, FillRectConvertsTheColourForThePicture)
     Fill_Rect(b15, 0, 0, 2, 1, 0xFFFF);
     Fill_Rect(&Screen_Bild, 1, 1, 2, 1, 0xF800);
     EXPECT_EQ(b8->Map->Pixel[1], 12);
-    EXPECT_EQ(Px(b15, 1, 0), 0x7FFF);
-    EXPECT_EQ(Screen_Px(0, 1), 0);
-    EXPECT_EQ(Screen_Px(2, 1), 0xF800);
-    EXPECT_EQ(Screen_Px(3, 1), 0);
+    EXPECT_EQ(Blit_Px(b15, 1, 0), 0x7FFF);
+    EXPECT_EQ(Blit_Screen_Px(0, 1), 0);
+    EXPECT_EQ(Blit_Screen_Px(2, 1), 0xF800);
+    EXPECT_EQ(Blit_Screen_Px(3, 1), 0);
     Free_Bild(b8);
     Free_Bild(b15);
 }
@@ -437,19 +437,19 @@ TEST_F(Blit_Test, InterruptTimeCopiesAreCutAtTheScreensEdges)
         Grafik_Test_Modus(0x111, Vesa_Standard_Karte(), banked);
         Bild* hinter = Alloc_Bild(16, 16, 16);
         Bild* zeiger = Muster16(16, 16);
-        Setze(zeiger, 1, 0, 0);  // transparent
+        Blit_Setze(zeiger, 1, 0, 0);  // transparent
         for (int x = 630; x < 640; x++) Vram()[(479 * 640 + x) * 2] = 0x55;
         // save the background at the bottom right corner, draw, restore
         Blit_Behind_Pointer(&Screen_Bild, 630, 470, 16, 16, hinter, 0, 0);
-        EXPECT_EQ(Px(hinter, 9, 9), 0x55);
-        EXPECT_EQ(Px(hinter, 10, 9), 0);  // outside the screen: not read
+        EXPECT_EQ(Blit_Px(hinter, 9, 9), 0x55);
+        EXPECT_EQ(Blit_Px(hinter, 10, 9), 0);  // outside the screen: not read
         Blit_Clock_Cell(zeiger, 0, 0, 16, 16, &Screen_Bild, 630, 470, 0);
-        EXPECT_EQ(Screen_Px(630, 470), 1);
-        EXPECT_EQ(Screen_Px(631, 470), 0);  // the key
-        EXPECT_EQ(Screen_Px(639, 479), 9 * 256 + 10);
+        EXPECT_EQ(Blit_Screen_Px(630, 470), 1);
+        EXPECT_EQ(Blit_Screen_Px(631, 470), 0);  // the key
+        EXPECT_EQ(Blit_Screen_Px(639, 479), 9 * 256 + 10);
         Blit_Behind_Pointer(hinter, 0, 0, 16, 16, &Screen_Bild, 630, 470);
-        EXPECT_EQ(Screen_Px(630, 470), 0);
-        EXPECT_EQ(Screen_Px(639, 479), 0x55);
+        EXPECT_EQ(Blit_Screen_Px(630, 470), 0);
+        EXPECT_EQ(Blit_Screen_Px(639, 479), 0x55);
         Free_Bild(hinter);
         Free_Bild(zeiger);
     }
@@ -461,16 +461,16 @@ TEST_F(Blit_Test, View3DDoublesPixelsAndRows)
     std::vector<uint16_t> puffer(320 * 180);  // exactly what a 640x360 doubled view reads
     for (size_t i = 0; i < puffer.size(); i++) puffer[i] = static_cast<uint16_t>(i % 0x7FFF + 1);
     Blit_3D_Double(0, 0, 640, 360, puffer.data());
-    EXPECT_EQ(Screen_Px(0, 0), puffer[0]);
-    EXPECT_EQ(Screen_Px(1, 1), puffer[0]);
-    EXPECT_EQ(Screen_Px(2, 0), puffer[1]);
-    EXPECT_EQ(Screen_Px(639, 359), puffer.back());
-    EXPECT_EQ(Screen_Px(0, 360), 0);
+    EXPECT_EQ(Blit_Screen_Px(0, 0), puffer[0]);
+    EXPECT_EQ(Blit_Screen_Px(1, 1), puffer[0]);
+    EXPECT_EQ(Blit_Screen_Px(2, 0), puffer[1]);
+    EXPECT_EQ(Blit_Screen_Px(639, 359), puffer.back());
+    EXPECT_EQ(Blit_Screen_Px(0, 360), 0);
     std::vector<uint16_t> breit(4 * 2, 0x001F);
     Blit_3D_Wide_555(30, 400, 8, 2, breit.data());
-    EXPECT_EQ(Screen_Px(30, 400), 0x003F);
-    EXPECT_EQ(Screen_Px(37, 401), 0x003F);
-    EXPECT_EQ(Screen_Px(38, 401), 0);
+    EXPECT_EQ(Blit_Screen_Px(30, 400), 0x003F);
+    EXPECT_EQ(Blit_Screen_Px(37, 401), 0x003F);
+    EXPECT_EQ(Blit_Screen_Px(38, 401), 0);
 }
 
 TEST_F(Blit_Test, StencilPaintsWhereTheSourceIsSet)
@@ -502,14 +502,14 @@ TEST_F(Blit_Test, InterruptTimeCopiesLeavePicturesKeptPackedAlone)
     Grafik_Test_Modus(0x111);
     Bild* bild = Alloc_Bild(64, 40, 16);
     for (int y = 0; y < 40; y++)
-        for (int x = 0; x < 64; x++) Setze(bild, x, y, static_cast<uint16_t>(0x0100 + (y / 4) * 16 + x / 16));
+        for (int x = 0; x < 64; x++) Blit_Setze(bild, x, y, static_cast<uint16_t>(0x0100 + (y / 4) * 16 + x / 16));
     Bild* gepackt = Gepackt(bild);
     const std::vector<uint8_t> vorher(gepackt->Map->Pixel, gepackt->Map->Pixel + 64);
     std::memset(Vram(), 0, 64 * 2 * 640);
     Blit_Clock_Cell(gepackt, 0, 0, 64, 40, &Screen_Bild, 0, 0, 0);
     Blit_Behind_Pointer(gepackt, 0, 0, 64, 40, &Screen_Bild, 0, 0);
     for (int y = 0; y < 40; y++)
-        for (int x = 0; x < 64; x++) ASSERT_EQ(Screen_Px(x, y), 0) << x << "," << y;
+        for (int x = 0; x < 64; x++) ASSERT_EQ(Blit_Screen_Px(x, y), 0) << x << "," << y;
     for (int y = 0; y < 40; y++)
         for (int x = 0; x < 64; x++) Schreibe_U16(Vram() + y * Screen_Treiber.Zeilen_Bytes + 2 * x, 0x4242);
     Blit_Behind_Pointer(&Screen_Bild, 0, 0, 64, 40, gepackt, 0, 0);
@@ -524,7 +524,7 @@ TEST_F(Blit_Test, PackedSourcesAreUnpackedForTheCopy)
     // a picture with long runs, so that packing pays
     Bild* bild = Alloc_Bild(64, 40, 16);
     for (int y = 0; y < 40; y++)
-        for (int x = 0; x < 64; x++) Setze(bild, x, y, static_cast<uint16_t>(0x0100 + (y / 4) * 16 + x / 16));
+        for (int x = 0; x < 64; x++) Blit_Setze(bild, x, y, static_cast<uint16_t>(0x0100 + (y / 4) * 16 + x / 16));
     Bild* gepackt = Gepackt(bild);
     const std::vector<uint8_t> packung(gepackt->Map->Pixel, gepackt->Map->Pixel + 24 + 8);
 
@@ -546,9 +546,9 @@ TEST_F(Blit_Test, PackedSourcesAreUnpackedForTheCopy)
         for (int y = 0; y < f.zho; y++)
             for (int x = 0; x < f.zbr; x++) {
                 bool drin = x >= f.zx && x < f.zx + f.w && y >= f.zy && y < f.zy + f.h;
-                uint16_t soll = drin ? Px(bild, f.sx + x - f.zx, f.sy + y - f.zy) : 0;
-                if (Px(ziel, x, y) != soll) {
-                    ADD_FAILURE() << x << "," << y << ": " << Px(ziel, x, y) << " != " << soll;
+                uint16_t soll = drin ? Blit_Px(bild, f.sx + x - f.zx, f.sy + y - f.zy) : 0;
+                if (Blit_Px(ziel, x, y) != soll) {
+                    ADD_FAILURE() << x << "," << y << ": " << Blit_Px(ziel, x, y) << " != " << soll;
                     y = f.zho;
                     break;
                 }
@@ -562,13 +562,13 @@ TEST_F(Blit_Test, PackedSourcesAreUnpackedForTheCopy)
 
     // onto the screen, masked and with an effect: always through a temporary picture
     Blit_Bild(gepackt, 0, 0, 64, 40, &Screen_Bild, 100, 50);
-    EXPECT_EQ(Screen_Px(100, 50), Px(bild, 0, 0));
-    EXPECT_EQ(Screen_Px(163, 89), Px(bild, 63, 39));
+    EXPECT_EQ(Blit_Screen_Px(100, 50), Blit_Px(bild, 0, 0));
+    EXPECT_EQ(Blit_Screen_Px(163, 89), Blit_Px(bild, 63, 39));
     Bild* maske = Alloc_Bild(64, 40, 16);
     Fill_Rect(maske, 0, 0, 64, 40, 0x1234);
-    Blit_Masked(gepackt, 0, 0, 64, 40, maske, 0, 0, Px(bild, 0, 0));
-    EXPECT_EQ(Px(maske, 0, 0), 0x1234) << "the key is left out";
-    EXPECT_EQ(Px(maske, 63, 39), Px(bild, 63, 39));
+    Blit_Masked(gepackt, 0, 0, 64, 40, maske, 0, 0, Blit_Px(bild, 0, 0));
+    EXPECT_EQ(Blit_Px(maske, 0, 0), 0x1234) << "the key is left out";
+    EXPECT_EQ(Blit_Px(maske, 63, 39), Blit_Px(bild, 63, 39));
     Bild* grau = Alloc_Bild(64, 40, 16);
     Blit_Effect(gepackt, 0, 0, 64, 40, grau, 0, 0, EFFEKT_GRAU, 0, 0, 0, 0);
     Bild* grau_soll = Alloc_Bild(64, 40, 16);
@@ -583,6 +583,6 @@ TEST_F(Blit_Test, PackedSourcesAreUnpackedForTheCopy)
     Blit_Bild(kaputt, 0, 0, 32, 40, ziel, 0, 0);
     Blit_Masked(kaputt, 0, 0, 64, 40, ziel, 0, 0, 0);
     EXPECT_EQ(Mem_Log.Belegt, belegt);
-    for (int x = 0; x < 64; x++) EXPECT_EQ(Px(ziel, x, 20), 0) << x;
+    for (int x = 0; x < 64; x++) EXPECT_EQ(Blit_Px(ziel, x, 20), 0) << x;
     for (Bild* b : {bild, gepackt, maske, grau, grau_soll, kaputt, ziel}) Free_Bild(b);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<uint8_t> Datei_Lesen(const std::string& pfad)
+std::vector<uint8_t> Maus_Datei_Lesen(const std::string& pfad)
 {
     std::ifstream in(pfad, std::ios::binary);
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -55,7 +55,7 @@ TEST(Generated_Pointers, OnlyIndexZeroIsTransparentBlack)
     } faelle[] = {{"std.ptr", false}, {"uhr.ptr", true}, {"low.ptr", false}, {"krz.ptr", false}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.datei);
-        std::vector<uint8_t> b = Datei_Lesen(std::string(ELF_GAMEDIR) + "/ptr/" + fall.datei);
+        std::vector<uint8_t> b = Maus_Datei_Lesen(std::string(ELF_GAMEDIR) + "/ptr/" + fall.datei);
         Pointer_Datei p;
         ASSERT_TRUE(Pointer_Datei_Lesen(b.data(), b.size(), p));
         EXPECT_EQ(p.frames > 1, fall.animiert);

@@ -12,7 +12,7 @@
 namespace {
 
 // Pixel (x, y) holds y * 256 + x + 1 (never 0).
-Bild* Muster(int br, int ho)
+Bild* Primitiv_Muster(int br, int ho)
 {
     Bild* b = Alloc_Bild(br, ho, 16);
     for (int y = 0; y < ho; y++)
@@ -112,7 +112,7 @@ TEST_F(Primitive_Test, BlendPixelMixesThePixelWithTheColour)
 
 TEST_F(Primitive_Test, ScaleRepeatsColumnsAndRowsAndRefusesOutsideItsLimits)
 {
-    Bild* q = Halten(Muster(100, 50));
+    Bild* q = Halten(Primitiv_Muster(100, 50));
     Bild* z = Halten(Alloc_Bild(200, 100, 16));
     Scale_Bild(q, z, 200, 100);
     for (int y = 0; y < 100; y += 13)
@@ -140,7 +140,7 @@ TEST_F(Primitive_Test, RotateTurnsAQuarterEitherWay)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.richtung);
-        Bild* b = Halten(Muster(3, 2));
+        Bild* b = Halten(Primitiv_Muster(3, 2));
         Rotate_Bild(b, f.richtung);
         ASSERT_EQ(b->Map->Br, 2);
         ASSERT_EQ(b->Map->Ho, 3);
@@ -210,7 +210,7 @@ TEST_F(Primitive_Test, FrameOutlinesTheRectangleBeforeItsFarCorner)
 
 TEST_F(Primitive_Test, PixelsOutsideThePicture)
 {
-    Bild* b = Halten(Muster(4, 3));
+    Bild* b = Halten(Primitiv_Muster(4, 3));
     EXPECT_EQ(Read_Pixel(b, 3, 2), 516u);
     EXPECT_EQ(Read_Pixel(b, 4, 0), 0u) << "at (width, 0)";
     EXPECT_EQ(Read_Pixel(b, -1, 0), 0u);

@@ -41,7 +41,7 @@ constexpr int SPALTEN = 5, JE_SPALTE = 9;
 uint16_t Zellen_Farbe(int c, int z) { return static_cast<uint16_t>(0x0840 + c * JE_SPALTE + z); }
 
 uint16_t Screen(int x, int y) { return Vram16(static_cast<size_t>(y * 640 + x) * 2); }
-uint16_t Muster(int x, int y) { return static_cast<uint16_t>((x * 7 + y * 131) | 1); }
+uint16_t Regler_Muster(int x, int y) { return static_cast<uint16_t>((x * 7 + y * 131) | 1); }
 
 class Regler_Test : public ::testing::Test {
 protected:
@@ -115,7 +115,7 @@ protected:
     static void Muster_Malen()
     {
         for (int y = 0; y < 480; y++)
-            for (int x = 0; x < 640; x++) Schreibe_U16(Vram(static_cast<size_t>(y * 640 + x) * 2), Muster(x, y));
+            for (int x = 0; x < 640; x++) Schreibe_U16(Vram(static_cast<size_t>(y * 640 + x) * 2), Regler_Muster(x, y));
     }
 
     // Left edge of the knob on the screen: the first pixel of the slider's row
@@ -291,7 +291,7 @@ TEST_F(Regler_Test, WithoutMouseActionTheSliderIsDrawnOnlyOnce)
     r.Neu_Zeichnen = 1;
     Regler_Zeichnen(&r, &Screen_Bild, -1, -1);
     EXPECT_EQ(Knopf_Am_Screen(), 118) << "the redraw flag draws on every call";
-    EXPECT_EQ(Screen(100 + 100, 205), Muster(200, 205)) << "the area as it was at creation";
+    EXPECT_EQ(Screen(100 + 100, 205), Regler_Muster(200, 205)) << "the area as it was at creation";
 }
 
 TEST_F(Regler_Test, ASliderThatCannotBeMadeIsNotDrawn)
@@ -370,7 +370,7 @@ TEST_F(Regler_Test, TheDefaultLabelShowsTheValuePlusOneWhileDragging)
     for (int y = 185; y < 220; y++)
         for (int x = 150; x < 200; x++) weiss += Screen(x, y) == 0xFFFF;
     EXPECT_EQ(weiss, 0) << "nothing of the label stays behind";
-    EXPECT_EQ(Screen(160, 195), Muster(160, 195));
+    EXPECT_EQ(Screen(160, 195), Regler_Muster(160, 195));
 
     Helv09 = Free_Font(Helv09);
     Font_Reset();
@@ -452,7 +452,7 @@ TEST_F(Regler_Test, SheetAndShadowAreCutFromTheButtonsPicture)
     int anders = 0;
     for (int y = 0; y < 480; y++)
         for (int x = 0; x < 640; x++)
-            if (y < 200 || y >= 220 || x < 100 || x >= 260) anders += Screen(x, y) != Muster(x, y);
+            if (y < 200 || y >= 220 || x < 100 || x >= 260) anders += Screen(x, y) != Regler_Muster(x, y);
     EXPECT_EQ(anders, 0) << "outside the slider the screen is as it was";
     Regler_Freigeben(&r);
     Allfcut_Reset();

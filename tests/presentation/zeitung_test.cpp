@@ -30,13 +30,13 @@
 
 namespace {
 
-constexpr int VEREIN = 5;
+constexpr int ZEITUNG_VEREIN = 5;
 
 class Zeitung_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Ereignis_Welt_Start(VEREIN);
+        Ereignis_Welt_Start(ZEITUNG_VEREIN);
         Saisonende_Flag = 1;
         // the built game's pictures, fonts and texts beside the test's own save slot
         namespace fs = std::filesystem;
@@ -57,7 +57,7 @@ protected:
     static void Setze_Platz(int platz)
     {
         Liga_Status.Runden_Gespielt[0] = 1;
-        Platz_Historie[VEREIN * PLATZ_HISTORIE_WORTE] = uint16_t(platz - 1);
+        Platz_Historie[ZEITUNG_VEREIN * PLATZ_HISTORIE_WORTE] = uint16_t(platz - 1);
     }
     // The text of the item last posted to manager 0.
     static std::string Letzter_Text()
@@ -154,7 +154,7 @@ TEST_F(Zeitung_Test, EveryOpeningCostsThreeMarksEvenWhenItClosesAtOnce)
     Manager[0].Verein = NATIONALTEAM_HEIM;
     Check_Zeitung_Praemie();
     EXPECT_EQ(News_Ungelesen, 1u << 0 | 1u << 2) << "the national coach reads no paper";
-    Manager[0].Verein = VEREIN;
+    Manager[0].Verein = ZEITUNG_VEREIN;
     const int32_t vorher = Manager[0].Kontostand;
     Check_Zeitung_Praemie();
     EXPECT_EQ(News_Ungelesen, 1u << 2) << "only the current manager has read his paper";

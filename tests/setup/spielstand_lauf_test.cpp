@@ -26,7 +26,7 @@ struct Stand {
     std::string tabellen;
 };
 
-Stand Stand_Jetzt()
+Stand Lauf_Stand_Jetzt()
 {
     Byte_Schreiber w;
     Spielstand_Daten_Schreiben(w);
@@ -46,7 +46,7 @@ bool ende_da = false;
 int Halt_Saisonende(int)
 {
     if (!Saisonende_Flag) return 0;
-    if (!ende_da) ende = Stand_Jetzt();
+    if (!ende_da) ende = Lauf_Stand_Jetzt();
     ende_da = true;
     return 1;
 }

@@ -18,12 +18,12 @@ protected:
     }
 };
 
-enum Eingabe { ENTER, LEERTASTE, LINKS, RECHTS };
+enum Eingabe { TASTE_ENTER, LEERTASTE, LINKS, RECHTS };
 
 void Antworten(Eingabe e)
 {
     switch (e) {
-    case ENTER: Ui_Spiel_Taste(0x1C, 13); break;
+    case TASTE_ENTER: Ui_Spiel_Taste(0x1C, 13); break;
     case LEERTASTE: Ui_Spiel_Taste(0x39, 32); break;
     case LINKS: Ui_Spiel_Klick(600, 20, 1); break;
     case RECHTS: Ui_Spiel_Klick(600, 20, 2); break;
@@ -37,7 +37,7 @@ TEST_F(Requester_Test, AnswersFollowTheKeysAndTheMouseButtons)
         Eingabe eingabe;
         int antwort;
     } faelle[] = {
-        {0, ENTER, 1},     {0, LEERTASTE, 0}, {0, RECHTS, 0},          {0, LINKS, 1},
+        {0, TASTE_ENTER, 1},     {0, LEERTASTE, 0}, {0, RECHTS, 0},          {0, LINKS, 1},
         {0x80, LINKS, 1},  {0x80, RECHTS, 0}, {0x40, LINKS, 2},        {0xC2, RECHTS, 2},
     };
     for (const Fall& f : faelle) {

@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr int EIGENER = 5;
+constexpr int FREUNDSCHAFT_EIGENER = 5;
 
 class Freundschaft_Test : public ::testing::Test {
 protected:
-    void SetUp() override { Ereignis_Welt_Start(EIGENER); }
+    void SetUp() override { Ereignis_Welt_Start(FREUNDSCHAFT_EIGENER); }
     void TearDown() override { Ereignis_Welt_Ende(); }
 
     static int Anzahl()
@@ -121,10 +121,10 @@ TEST_F(Freundschaft_Test, BusyDays)
 
 TEST_F(Freundschaft_Test, RefundsFollowWhoPaid)
 {
-    Kader(EIGENER, 70);
+    Kader(FREUNDSCHAFT_EIGENER, 70);
     Kader(20, 60);
     Spielstufe = 4;
-    const int32_t f = Calc_Freundschaftsspiel_Betrag(Staerke(EIGENER), Staerke(20));
+    const int32_t f = Calc_Freundschaftsspiel_Betrag(Staerke(FREUNDSCHAFT_EIGENER), Staerke(20));
     ASSERT_GT(f, 0);
     const int32_t start = Manager[0].Kontostand;
 
@@ -156,12 +156,12 @@ TEST_F(Freundschaft_Test, RefundsFollowWhoPaid)
 
 TEST_F(Freundschaft_Test, TheOtherManagerPaysAndIsPaidBack)
 {
-    Kader(EIGENER, 70);
+    Kader(FREUNDSCHAFT_EIGENER, 70);
     Kader(20, 60);
     Manager_Anzahl = 2;
     Manager[1].Verein = 20;
     Manager[1].Kontostand = 5000000;
-    const int32_t f = Calc_Freundschaftsspiel_Betrag(Staerke(EIGENER), Staerke(20));
+    const int32_t f = Calc_Freundschaftsspiel_Betrag(Staerke(FREUNDSCHAFT_EIGENER), Staerke(20));
     Requester_Antworten({0, 1});  // the asker plays away, the other one agrees and pays
     ASSERT_EQ(Handle_Freundschaftsspiel_Anfrage(20), 1);
     EXPECT_EQ(Manager[1].Kontostand, 5000000 - f);
@@ -179,7 +179,7 @@ TEST_F(Freundschaft_Test, TheOtherManagerPaysAndIsPaidBack)
 
 TEST_F(Freundschaft_Test, AFriendlyWithOneselfIsRefused)
 {
-    EXPECT_EQ(Handle_Freundschaftsspiel_Anfrage(EIGENER), 0);
+    EXPECT_EQ(Handle_Freundschaftsspiel_Anfrage(FREUNDSCHAFT_EIGENER), 0);
     ASSERT_EQ(Requester_Aufrufe().size(), 1u);
     EXPECT_EQ(Requester_Aufrufe()[0].art, Requester_Art::HINWEIS);
 }

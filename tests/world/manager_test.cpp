@@ -247,8 +247,9 @@ TEST(Kaderplatz, NamedFieldsNeverShareAByteAndAreSavedWhereTheyLie)
         SCOPED_TRACE(felder[i].name);
         EXPECT_GT(felder[i].breite, 0);
         EXPECT_LE(felder[i].offset + felder[i].breite, int(KADERPLATZ_GROESSE));
-        if (i + 1 < felder.size())
+        if (i + 1 < felder.size()) {
             EXPECT_LE(felder[i].offset + felder[i].breite, felder[i + 1].offset) << "overlaps " << felder[i + 1].name;
+        }
         // a field filled in memory comes out at its offset in the save, and
         // nowhere else
         Kaderplatz k{};

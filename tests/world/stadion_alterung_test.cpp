@@ -13,18 +13,18 @@
 
 namespace {
 
-constexpr int VEREIN = 5;
+constexpr int ALTERUNG_VEREIN = 5;
 
 class Stadion_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Ereignis_Welt_Start(VEREIN);
-        Setze_Stadion(VEREIN, 40, 9);
+        Ereignis_Welt_Start(ALTERUNG_VEREIN);
+        Setze_Stadion(ALTERUNG_VEREIN, 40, 9);
     }
     void TearDown() override { Ereignis_Welt_Ende(); }
 
-    uint8_t* s = Vereinsstadion[VEREIN];
+    uint8_t* s = Vereinsstadion[ALTERUNG_VEREIN];
 
     // One weekly ageing of the club in the week that brings the counter to 0.
     void Woche_Null()
@@ -32,7 +32,7 @@ protected:
         Wochen_Zaehler = 11;
         Handle_Stadion_Alterung(0);
         ASSERT_EQ(Wochen_Zaehler, 0);
-        Handle_Stadion_Alterung(VEREIN);
+        Handle_Stadion_Alterung(ALTERUNG_VEREIN);
     }
 };
 
@@ -59,7 +59,7 @@ TEST_F(Stadion_Test, AnItemOfLifetimeOneWearsOutInTheCounterZeroWeek)
 {
     for (const Verschleiss_Fall& f : verschleiss) {
         SCOPED_TRACE(f.name);
-        Setze_Stadion(VEREIN, 40, 9);
+        Setze_Stadion(ALTERUNG_VEREIN, 40, 9);
         s[ST_LEBENSDAUER + f.teil] = 1;
         s[ST_BAUWOCHEN + f.teil] = f.bauwochen;
         const bool block = f.teil >= ERSTER_BLOCK_TEIL;
@@ -78,7 +78,7 @@ TEST_F(Stadion_Test, LifetimesRunDownOnceInTwelveWeeks)
 {
     for (int woche = 0; woche < 24; woche++) {
         Handle_Stadion_Alterung(0);
-        Handle_Stadion_Alterung(VEREIN);
+        Handle_Stadion_Alterung(ALTERUNG_VEREIN);
     }
     for (int t = 0; t < STADION_TEILE; t++) EXPECT_EQ(s[ST_LEBENSDAUER + t], 38) << "item " << t;
     EXPECT_TRUE(Hat_News(0, "Altersschwach!") == false);
@@ -93,13 +93,13 @@ TEST_F(Stadion_Test, WorksFinishAfterTheirWeeks)
     s[ST_BAUWOCHEN + 6] = 1;
     s[ST_STUFE + 6] = 3 << 4 | 1;
     Wochen_Zaehler = 5;
-    Handle_Stadion_Alterung(VEREIN);
+    Handle_Stadion_Alterung(ALTERUNG_VEREIN);
     EXPECT_EQ(s[ST_STUFE + 6], 3);
     EXPECT_GE(s[ST_LEBENSDAUER + 6], 4 * 7);
     EXPECT_LE(s[ST_LEBENSDAUER + 6], 4 * 12);
     EXPECT_EQ(s[ST_KAPAZITAET + 2], 9) << "one week to go";
     EXPECT_EQ(s[ST_GESAMT], 7 * 9) << "a block being built holds no spectators";
-    Handle_Stadion_Alterung(VEREIN);
+    Handle_Stadion_Alterung(ALTERUNG_VEREIN);
     EXPECT_EQ(s[ST_KAPAZITAET + 2], 11);
     EXPECT_EQ(s[ST_KAPAZITAET_NEU + 2], 0);
     EXPECT_EQ(s[ST_BLOCK_FLAGS + 2], BLOCK_SITZE);
@@ -113,13 +113,13 @@ template <class Pruefe>
 int Bis_Ein_Schaden(int versuche, Pruefe pruefe)
 {
     uint8_t vorher[STADION_GROESSE];
-    std::memcpy(vorher, Vereinsstadion[VEREIN], STADION_GROESSE);
+    std::memcpy(vorher, Vereinsstadion[ALTERUNG_VEREIN], STADION_GROESSE);
     int schaeden = 0;
     for (int i = 0; i < versuche; i++) {
-        std::memcpy(Vereinsstadion[VEREIN], vorher, STADION_GROESSE);
+        std::memcpy(Vereinsstadion[ALTERUNG_VEREIN], vorher, STADION_GROESSE);
         Manager[0].Ereignis[8] = 9;
-        Handle_Stadion_Ereignisse(VEREIN);
-        if (std::memcmp(Vereinsstadion[VEREIN], vorher, STADION_GROESSE) == 0) continue;
+        Handle_Stadion_Ereignisse(ALTERUNG_VEREIN);
+        if (std::memcmp(Vereinsstadion[ALTERUNG_VEREIN], vorher, STADION_GROESSE) == 0) continue;
         schaeden++;
         pruefe(vorher);
     }
@@ -146,7 +146,7 @@ TEST_F(Stadion_Test, TheCatastropheTearsOutTheSeatsAndLeavesTheRoof)
     int katastrophen = 0;
     for (int i = 0; i < 3000 && katastrophen < 3; i++) {
         std::memcpy(s, vorher, STADION_GROESSE);
-        Handle_Stadion_Ereignisse(VEREIN);
+        Handle_Stadion_Ereignisse(ALTERUNG_VEREIN);
         for (int b = 0; b < STADION_BLOECKE; b++) {
             if (s[ST_BLOCK_FLAGS + b] == vorher[ST_BLOCK_FLAGS + b]) continue;
             katastrophen++;
@@ -160,7 +160,7 @@ TEST_F(Stadion_Test, TheCatastropheTearsOutTheSeatsAndLeavesTheRoof)
     for (int b = 0; b < STADION_BLOECKE; b++) vorher[ST_BLOCK_FLAGS + b] = BLOCK_DACH;
     for (int i = 0; i < 1000; i++) {
         std::memcpy(s, vorher, STADION_GROESSE);
-        Handle_Stadion_Ereignisse(VEREIN);
+        Handle_Stadion_Ereignisse(ALTERUNG_VEREIN);
         for (int b = 0; b < STADION_BLOECKE; b++) ASSERT_EQ(s[ST_BLOCK_FLAGS + b], BLOCK_DACH);
     }
 }
@@ -198,7 +198,7 @@ protected:
     void SetUp() override
     {
         Stadion_Test::SetUp();
-        Setze_Stadion(VEREIN, 40, 3);
+        Setze_Stadion(ALTERUNG_VEREIN, 40, 3);
         for (int t = 0; t < ERSTER_BLOCK_TEIL; t++) s[ST_LEBENSDAUER + t] = 0;
         // a balance above 1,000,000 DM would make the club too fine for an offer
         Manager[0].Kontostand = 900000;
@@ -215,7 +215,7 @@ protected:
 
 TEST_F(Stadion_Angebot_Test, NoOfferWithoutDelegation)
 {
-    for (int i = 0; i < 300; i++) Handle_Stadion_Ereignisse(VEREIN);
+    for (int i = 0; i < 300; i++) Handle_Stadion_Ereignisse(ALTERUNG_VEREIN);
     EXPECT_EQ(Gebaut(), 0);
     EXPECT_TRUE(Requester_Aufrufe().empty());
 }
@@ -223,7 +223,7 @@ TEST_F(Stadion_Angebot_Test, NoOfferWithoutDelegation)
 TEST_F(Stadion_Angebot_Test, DelegationWithoutAskingBuildsAndPays)
 {
     Manager[0].Automatik_Einstellungen[AUTOMATIK_STADIONAUSBAU] = 1;
-    for (int i = 0; i < 300 && Gebaut() == 0; i++) Handle_Stadion_Ereignisse(VEREIN);
+    for (int i = 0; i < 300 && Gebaut() == 0; i++) Handle_Stadion_Ereignisse(ALTERUNG_VEREIN);
     ASSERT_EQ(Gebaut(), 1);
     EXPECT_TRUE(Requester_Aufrufe().empty()) << "no question";
     EXPECT_LT(Manager[0].Kontostand, 900000);
@@ -241,7 +241,7 @@ TEST_F(Stadion_Angebot_Test, AskingMeansAQuestionAndNoMeansNoBuilding)
     Manager[0].Automatik_Einstellungen[AUTOMATIK_STADIONAUSBAU] = 1;
     Manager[0].Automatik_Einstellungen[AUTOMATIK_STADIONAUSBAU + 1] = 1;
     Requester_Antworten(std::vector<int>(300, 0));
-    for (int i = 0; i < 300 && Requester_Aufrufe().empty(); i++) Handle_Stadion_Ereignisse(VEREIN);
+    for (int i = 0; i < 300 && Requester_Aufrufe().empty(); i++) Handle_Stadion_Ereignisse(ALTERUNG_VEREIN);
     ASSERT_FALSE(Requester_Aufrufe().empty());
     EXPECT_NE(Requester_Aufrufe()[0].text.find("Wollen Sie Ihr Stadion ausbauen"), std::string::npos);
     EXPECT_EQ(Gebaut(), 0);
@@ -255,7 +255,7 @@ TEST_F(Stadion_Angebot_Test, ABlockAtItsLargestIsNeverOffered)
     for (int b = 0; b < STADION_BLOECKE; b++) s[ST_KAPAZITAET + b] = Block_Kapazitaet_Max[b];
     s[ST_GESAMT] = 76;
     for (int i = 0; i < 500; i++) {
-        Handle_Stadion_Angebot(VEREIN);
+        Handle_Stadion_Angebot(ALTERUNG_VEREIN);
         for (int b = 0; b < STADION_BLOECKE; b++) ASSERT_EQ(s[ST_BAUWOCHEN + ERSTER_BLOCK_TEIL + b], 0);
     }
 }

@@ -30,7 +30,7 @@ constexpr Taste POS1{0x47, 0, 0}, HOCH{0x48, 0, 0}, LINKS{0x4B, 0, 0}, RECHTS{0x
 Taste Z(char c) { return {0x1E, static_cast<uint8_t>(c), 0}; }
 
 constexpr int FX = 100, FY = 200;  // the field's place
-constexpr uint16_t GRUND = 0x001F;
+constexpr uint16_t EINGABE_GRUND = 0x001F;
 
 class Texteingabe_Test : public ::testing::Test {
 protected:
@@ -42,7 +42,7 @@ protected:
         ASSERT_NE(font, nullptr);
         Arbeits_Bild = Alloc_Bild(640, 480, 16);
         Set_Font(Arbeits_Bild, font, 0, 1);
-        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, GRUND);
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, EINGABE_GRUND);
         Host_Set_Auto_Advance_Us(1000);
     }
     void TearDown() override

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int VEREIN = 20;
-constexpr int ERSTER = VEREIN * 24;
+constexpr int UMWERBEN_VEREIN = 20;
+constexpr int ERSTER = UMWERBEN_VEREIN * 24;
 
 class Umwerben_Test : public ::testing::Test {
 protected:
@@ -25,9 +25,9 @@ protected:
         Manager_Anzahl = 1;
         Spielstufe = 5;
         Schwierigkeit = 3;
-        Manager[0].Verein = VEREIN;
+        Manager[0].Verein = UMWERBEN_VEREIN;
         Manager[0].Kreditlinie = 1000000;
-        Vereins_Flags[VEREIN] |= F_MENSCH;
+        Vereins_Flags[UMWERBEN_VEREIN] |= F_MENSCH;
         // a squad of sixteen fit players of 70, their contracts in the place records
         for (int i = 0; i < 16; i++) {
             const int spieler = 100 + i;
@@ -66,7 +66,7 @@ TEST_F(Umwerben_Test, A_Club_Courts_A_Player_With_An_Offer_On_The_Private_Place)
     const uint32_t a = uint32_t(Umwerben_Angebot[0]);
     EXPECT_EQ(a & 0x1F, 0u);
     const int spieler = int((a >> 10) & 0xFFF);
-    EXPECT_GE(Im_Kader(VEREIN, spieler), 0);
+    EXPECT_GE(Im_Kader(UMWERBEN_VEREIN, spieler), 0);
     EXPECT_EQ(Kader_Tabelle[ERSTER_UMWERBE_PLATZ], spieler);
     EXPECT_EQ(Find_Umwerben_Platz(), 1);
     EXPECT_EQ(Find_Umwerben_Angebot(spieler, 0), 1);
@@ -76,7 +76,7 @@ TEST_F(Umwerben_Test, A_Club_Courts_A_Player_With_An_Offer_On_The_Private_Place)
     const uint8_t* satz = Transfermarkt_Plaetze[TRANSFERMARKT_OEFFENTLICH];
     const Transfer_Gebot g = Get_Transfer_Gebot(satz, 0);
     EXPECT_GE(g.verein, 0);
-    EXPECT_NE(g.verein, VEREIN);
+    EXPECT_NE(g.verein, UMWERBEN_VEREIN);
     EXPECT_LT(g.verein, LIGA_VEREINE);
     const uint32_t forderung = uint32_t(satz[TM_FORDERUNG] | satz[TM_FORDERUNG + 1] << 8 | satz[TM_FORDERUNG + 2] << 16 |
                                         satz[TM_FORDERUNG + 3] << 24);
@@ -99,10 +99,10 @@ TEST_F(Umwerben_Test, No_Courting_For_Easy_Games_National_Coaches_Or_Full_Slots)
         int schwierigkeit, verein;
         uint32_t modus;
         bool slots_voll;
-    } faelle[] = {{1, VEREIN, SPIELMODUS_VEREIN, false},
-                  {3, VEREIN, SPIELMODUS_NATIONAL, false},
+    } faelle[] = {{1, UMWERBEN_VEREIN, SPIELMODUS_VEREIN, false},
+                  {3, UMWERBEN_VEREIN, SPIELMODUS_NATIONAL, false},
                   {3, NATIONALTEAM_HEIM, SPIELMODUS_VEREIN | SPIELMODUS_NATIONAL, false},
-                  {3, VEREIN, SPIELMODUS_VEREIN, true}};
+                  {3, UMWERBEN_VEREIN, SPIELMODUS_VEREIN, true}};
     for (const Fall& f : faelle) {
         Umwerben_Reset();
         Schwierigkeit = uint8_t(f.schwierigkeit);
@@ -144,7 +144,7 @@ TEST_F(Umwerben_Test, Answers_Settle_The_Offer)
         Transfermarkt_Plaetze[TRANSFERMARKT_OEFFENTLICH][TM_BIETER] = 30;
         Transfermarkt_Plaetze[TRANSFERMARKT_OEFFENTLICH][TM_BIETER + 1] = 0;
         const Transfer_Gebot g = Get_Transfer_Gebot(Transfermarkt_Plaetze[TRANSFERMARKT_OEFFENTLICH], 0);
-        const int i = Im_Kader(VEREIN, spieler);
+        const int i = Im_Kader(UMWERBEN_VEREIN, spieler);
         // the player earns no less elsewhere, so no compensation is asked
         Kaderplatz_Tabelle[0][i].Gehalt = std::min(g.gehalt, 20000);
         const int32_t vorher = Manager[0].Kontostand;
@@ -158,11 +158,11 @@ TEST_F(Umwerben_Test, Answers_Settle_The_Offer)
         EXPECT_EQ(Umwerben_Angebot[0], -1);
         EXPECT_EQ(Kader_Tabelle[ERSTER_UMWERBE_PLATZ], KADER_LEER);
         if (f.bleibt) {
-            EXPECT_EQ(Im_Kader(VEREIN, spieler), i);
+            EXPECT_EQ(Im_Kader(UMWERBEN_VEREIN, spieler), i);
             EXPECT_EQ(Kaderplatz_Tabelle[0][i].Gehalt, g.gehalt);
             EXPECT_EQ(Manager[0].Kontostand, vorher);
         } else {
-            EXPECT_EQ(Im_Kader(VEREIN, spieler), -1);
+            EXPECT_EQ(Im_Kader(UMWERBEN_VEREIN, spieler), -1);
             EXPECT_EQ(Kader_Tabelle[frei] & KADER_SPIELER_MASKE, spieler) << "he takes the buyer's first free place";
             EXPECT_EQ(Kader_Tabelle[ERSTER + 15], KADER_LEER) << "the squad moved up";
             EXPECT_EQ(Manager[0].Kontostand, vorher + g.abloese) << "the fee is his income";

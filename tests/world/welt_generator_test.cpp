@@ -16,7 +16,7 @@
 
 namespace {
 
-std::vector<uint8_t> Datei(const std::string& pfad)
+std::vector<uint8_t> Generator_Datei(const std::string& pfad)
 {
     std::ifstream f(pfad, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
@@ -28,7 +28,7 @@ protected:
     {
         welt = new Welt_Datei;
         int bloecke = 0;
-        ASSERT_EQ(Read_Welt_Datei(Datei(std::string(ELF_GAMEDIR) + "/daten/w5d.man"), welt, &bloecke),
+        ASSERT_EQ(Read_Welt_Datei(Generator_Datei(std::string(ELF_GAMEDIR) + "/daten/w5d.man"), welt, &bloecke),
                   Welt_Status::OK);
         ASSERT_EQ(bloecke, WB_ANZAHL);
     }
@@ -221,7 +221,7 @@ TEST_F(Generierte_Welt, StadiumsAndMapPlacesFitTheirTiers)
 TEST_F(Generierte_Welt, FormationPresetsGivePositionGroups)
 {
     Formation_Daten f{};
-    ASSERT_TRUE(Read_Formation_Datei(Datei(std::string(ELF_GAMEDIR) + "/daten/w5.dat"), &f));
+    ASSERT_TRUE(Read_Formation_Datei(Generator_Datei(std::string(ELF_GAMEDIR) + "/daten/w5.dat"), &f));
     Init_Position_Von_X();
     for (int art = 0; art < FORMATION_ARTEN; art++)
         for (int v = 0; v < FORMATION_GEGEBEN; v++) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr br_scalar M(double metres) { return static_cast<br_scalar>(metres * 65536.0); }
+constexpr br_scalar Meter(double metres) { return static_cast<br_scalar>(metres * 65536.0); }
 
 uint32_t Hash(const br_pixelmap& pm)
 {
@@ -36,7 +36,7 @@ std::unique_ptr<br_model> Quad(const char* name, br_vector3 unten_links, br_vect
     return m;
 }
 
-br_vector3 V(double x, double y, double z) { return {{M(x), M(y), M(z)}}; }
+br_vector3 V(double x, double y, double z) { return {{Meter(x), Meter(y), Meter(z)}}; }
 
 class Renderer_Test : public ::testing::Test {
 protected:
@@ -55,8 +55,8 @@ protected:
         kamera = Actor_Add_Child(welt.get(), Actor_Allocate(BR_ACTOR_CAMERA, "kamera"));
         Schauen(V(0, 0, 4), V(0, 0, 0));
         kamera->camera->field_of_view = 5460;
-        kamera->camera->hither_z = M(0.5);
-        kamera->camera->yon_z = M(500);
+        kamera->camera->hither_z = Meter(0.5);
+        kamera->camera->yon_z = Meter(500);
         kamera->camera->aspect = BR_ONE * W / H;
         Loeschen();
     }

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int VEREIN = 5;
+constexpr int STADION_VEREIN = 5;
 
 uint16_t Pixel16(const Bild* b, int x, int y) { return uint16_t(Read_Pixel(b, x, y)); }
 
@@ -37,14 +37,14 @@ protected:
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
         Manager_Satz& m = Manager[0];
-        m.Verein = VEREIN;
+        m.Verein = STADION_VEREIN;
         m.Kontostand = 5000000;
         m.Eintrittspreis = 20;
         m.Topspiel_Zuschlag = 3;
-        Dauerkarten_Preis[VEREIN] = 300;
-        Dauerkarten[VEREIN] = 12000;
-        for (int b = 0; b < 8; b++) Vereinsstadion[VEREIN][ST_KAPAZITAET + b] = 5;
-        Vereinsstadion[VEREIN][ST_GESAMT] = 40;
+        Dauerkarten_Preis[STADION_VEREIN] = 300;
+        Dauerkarten[STADION_VEREIN] = 12000;
+        for (int b = 0; b < 8; b++) Vereinsstadion[STADION_VEREIN][ST_KAPAZITAET + b] = 5;
+        Vereinsstadion[STADION_VEREIN][ST_GESAMT] = 40;
         // the opponents' names
         std::string block(1, '\0');
         for (int v = 0; v < 3; v++) {
@@ -230,7 +230,7 @@ TEST_F(Stadion_Daten_Test, TheSlidersSetTheirPricesAndRedrawOnlyForANewValue)
     };
     auto preis = [](Regler_Callback r) -> int {
         if (r == Callback_Eintritt) return Manager[0].Eintrittspreis;
-        if (r == Callback_Dauerkarten) return Dauerkarten_Preis[VEREIN];
+        if (r == Callback_Dauerkarten) return Dauerkarten_Preis[STADION_VEREIN];
         return Manager[0].Topspiel_Zuschlag;
     };
     const Fall faelle[] = {
@@ -316,7 +316,7 @@ TEST_F(Stadion_Daten_Test, TheTabsSwitchesAndTheTicketSliderWorkInThePage)
     EXPECT_EQ(Stadion_Daten_Knoepfe[0].Gewaehlt, 0);
     EXPECT_EQ(Stadion_Daten_Knoepfe[1].Gewaehlt, 1);
     EXPECT_EQ(Manager[0].Eintrittspreis, 35);
-    EXPECT_EQ(Dauerkarten_Preis[VEREIN], 300) << "the other sliders stay";
+    EXPECT_EQ(Dauerkarten_Preis[STADION_VEREIN], 300) << "the other sliders stay";
     EXPECT_EQ(Manager[0].Topspiel_Zuschlag, 3);
     EXPECT_EQ(Stadion_Regler[0].Komposition, nullptr) << "freed on leaving";
 }

@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr uint16_t GRUND = 0x2104;
+constexpr uint16_t HIGHSCORE_GRUND = 0x2104;
 // Where row r of the panel begins on the screen (the panel stands at (100, 60)).
-constexpr int Zeile_Y(int r) { return 60 + 78 + 64 * r; }
+constexpr int Highscore_Zeile_Y(int r) { return 60 + 78 + 64 * r; }
 
 uint16_t Pixel16(const Bild* b, int x, int y)
 {
@@ -48,7 +48,7 @@ protected:
         Spiel_Kennung = 263;
         Farb_Tabelle[41] = 0xFEFF;
         Farb_Tabelle[43] = 0xFEE0;
-        hintergrund_bild = Knopf_Flaeche(640, 480, 16, GRUND);
+        hintergrund_bild = Knopf_Flaeche(640, 480, 16, HIGHSCORE_GRUND);
         arbeit = Knopf_Flaeche(640, 480, 16, 0);
         Open_Statistik_Panele();
         zeiger = std::make_unique<Unsichtbarer_Zeiger>();
@@ -123,9 +123,9 @@ TEST_F(Highscore_Seite_Test, TheListShowsFourEntriesAndScrollsByItsBar)
     EXPECT_TRUE(dir.gibt_es("daten/high.263"));
     // the title icons over the rows' cells: the plate's centre, and the key
     // of the strip made transparent where the icon's corner lies
-    EXPECT_EQ(Screen(100 + 263 + 12, Zeile_Y(0) + 6 + 15), 0x7BF1) << "the plate's boss";
-    EXPECT_NE(Screen(100 + 263, Zeile_Y(0) + 6), 0xF81F);
-    EXPECT_NE(Screen(100 + 263 + 12, Zeile_Y(3) + 6 + 15), Screen(100 + 263 + 12, Zeile_Y(4) + 6 + 15))
+    EXPECT_EQ(Screen(100 + 263 + 12, Highscore_Zeile_Y(0) + 6 + 15), 0x7BF1) << "the plate's boss";
+    EXPECT_NE(Screen(100 + 263, Highscore_Zeile_Y(0) + 6), 0xF81F);
+    EXPECT_NE(Screen(100 + 263 + 12, Highscore_Zeile_Y(3) + 6 + 15), Screen(100 + 263 + 12, Highscore_Zeile_Y(4) + 6 + 15))
         << "four entries shown, the fifth not";
     // the crest (56 x 56) at x 72 and the portrait (54 x 58) at x 18 of the
     // panel, both from the row's top
@@ -135,25 +135,25 @@ TEST_F(Highscore_Seite_Test, TheListShowsFourEntriesAndScrollsByItsBar)
         ASSERT_TRUE(wappen && gesicht);
         Draw_Manager_Bild(r % 3, gesicht, 0, 0, 54, 58);
         for (auto [x, y] : {std::pair{28, 28}, std::pair{20, 40}}) {
-            EXPECT_EQ(Screen(100 + 72 + x, Zeile_Y(r) + y), Pixel16(wappen, x, y)) << "crest of row " << r;
-            EXPECT_EQ(Screen(100 + 18 + x, Zeile_Y(r) + y), Pixel16(gesicht, x, y)) << "portrait of row " << r;
+            EXPECT_EQ(Screen(100 + 72 + x, Highscore_Zeile_Y(r) + y), Pixel16(wappen, x, y)) << "crest of row " << r;
+            EXPECT_EQ(Screen(100 + 18 + x, Highscore_Zeile_Y(r) + y), Pixel16(gesicht, x, y)) << "portrait of row " << r;
         }
         Free_Bild(wappen);
         Free_Bild(gesicht);
     }
     // the panel on the screen is left in the work picture as well
-    for (int y : {Zeile_Y(0) + 10, Zeile_Y(2) + 30})
+    for (int y : {Highscore_Zeile_Y(0) + 10, Highscore_Zeile_Y(2) + 30})
         for (int x : {130, 200, 380}) EXPECT_EQ(Screen(x, y), Pixel16(arbeit, x, y)) << x << "," << y;
     EXPECT_EQ(Screen_Hash(100, 60, 440, 350), 923439700u) << "picture hash";
 
-    const uint32_t zweite = Screen_Hash(100, Zeile_Y(1), 440, 58);
-    const uint32_t vierte = Screen_Hash(100, Zeile_Y(3), 440, 58);
+    const uint32_t zweite = Screen_Hash(100, Highscore_Zeile_Y(1), 440, 58);
+    const uint32_t vierte = Screen_Hash(100, Highscore_Zeile_Y(3), 440, 58);
     Bar_Klick();
     Seite_Laufen();
     EXPECT_EQ(Highscore_Erster, 1);
     EXPECT_EQ(Highscore_Gezeichnet, 1);
-    EXPECT_EQ(Screen_Hash(100, Zeile_Y(0), 440, 58), zweite) << "the second entry moved up to the first row";
-    EXPECT_EQ(Screen_Hash(100, Zeile_Y(2), 440, 58), vierte);
+    EXPECT_EQ(Screen_Hash(100, Highscore_Zeile_Y(0), 440, 58), zweite) << "the second entry moved up to the first row";
+    EXPECT_EQ(Screen_Hash(100, Highscore_Zeile_Y(2), 440, 58), vierte);
     // two more steps reach the end of the range, a third does nothing
     for (int i = 0; i < 3; i++) {
         Bar_Klick();
@@ -175,7 +175,7 @@ TEST_F(Highscore_Seite_Test, WithThreeEntriesThereIsNoScrollBar)
     Seite_Laufen();
     EXPECT_EQ(Screen_Hash(STATISTIK_REGLER_X, STATISTIK_REGLER_Y, STATISTIK_REGLER_BR, STATISTIK_REGLER_HO), streifen)
         << "nothing drawn where the bar would stand";
-    EXPECT_EQ(Screen(STATISTIK_REGLER_X + 5, STATISTIK_REGLER_Y + 5), GRUND) << "the background's strip";
+    EXPECT_EQ(Screen(STATISTIK_REGLER_X + 5, STATISTIK_REGLER_Y + 5), HIGHSCORE_GRUND) << "the background's strip";
     EXPECT_EQ(Highscore_Erster, 0);
     EXPECT_EQ(Highscore_Regler.Komposition, nullptr);
 }

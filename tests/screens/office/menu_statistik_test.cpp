@@ -89,20 +89,20 @@ protected:
 
 // ---- The menu in play ----------------------------------------------------------
 
-int Spruenge = 0;
-void Springen(void*)
+int Statistik_Spruenge = 0;
+void Statistik_Springen(void*)
 {
     // first a jump to the page shown, then one to the high-score page
-    if (Spruenge < 2) Menu_Zustand.navigation = ++Spruenge == 1 ? 45 : 43;
+    if (Statistik_Spruenge < 2) Menu_Zustand.navigation = ++Statistik_Spruenge == 1 ? 45 : 43;
 }
 
 TEST_F(Statistik_Test, TheFirstOpeningShowsFairPlayAJumpToItStaysAndAnyOtherLeaves)
 {
-    Spruenge = 0;
-    const int sprung = Host_Timer_Add(300000, Springen, nullptr);
+    Statistik_Spruenge = 0;
+    const int sprung = Host_Timer_Add(300000, Statistik_Springen, nullptr);
     Menu_Statistik(arbeit, 0, Statistik_FButtons);
     Host_Timer_Remove(sprung);
-    EXPECT_EQ(Spruenge, 2) << "the jump to page 5 kept the menu open";
+    EXPECT_EQ(Statistik_Spruenge, 2) << "the jump to page 5 kept the menu open";
     EXPECT_EQ(Statistik_Seite, 5);
     EXPECT_EQ(Statistik_FButtons[5].Gewaehlt, 1);
     EXPECT_EQ(Menu_Zustand.navigation, 43) << "left with the jump pending for the main menu";

@@ -36,9 +36,9 @@
 
 namespace {
 
-constexpr int EIGENER = 5, GEGNER = 20, HEUTE = 10;
-constexpr uint16_t LIGA_TAG = 0x0001;  // the 1. Kernliga plays
-constexpr uint16_t GRUND = 0x0010;
+constexpr int EIGENER = 5, GEGNER = 20, TERMINE_HEUTE = 10;
+constexpr uint16_t TERMINE_LIGA_TAG = 0x0001;  // the 1. Kernliga plays
+constexpr uint16_t TERMINE_GRUND = 0x0010;
 
 // Scripted input, one step after the other on the virtual clock.
 class Skript {
@@ -113,10 +113,10 @@ protected:
         font = Muster_Font_Laden(dir);
         ASSERT_NE(font, nullptr);
         Set_Font(&Screen_Bild, font, 0, 1);
-        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, GRUND);
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, TERMINE_GRUND);
         Saison_Basistag = 0;
-        Kalender_Cursor = HEUTE;
-        Tag_Absolut = HEUTE;
+        Kalender_Cursor = TERMINE_HEUTE;
+        Tag_Absolut = TERMINE_HEUTE;
         schirm.Auf(Arbeits_Bild);
         // masks of full level in place of the button pictures, so that the
         // dialog's text buttons react
@@ -142,14 +142,14 @@ protected:
     static void Leerer_Kalender(std::initializer_list<int> liga_tage)
     {
         std::memset(Kalender, 0, sizeof Kalender);
-        for (int d : liga_tage) Kalender[d] = LIGA_TAG;
+        for (int d : liga_tage) Kalender[d] = TERMINE_LIGA_TAG;
     }
     // The panel's cells for the script: the map as the page will build it.
     static void Vorbereiten(int modus, int a = EIGENER, int b = GEGNER)
     {
         Set_Buchung_Modus(modus, a, b);
         Make_Buchung_Kalender(nullptr, nullptr, 1);
-        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, GRUND);
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, TERMINE_GRUND);
     }
     static int Gebuchte()
     {
@@ -172,7 +172,7 @@ TEST_F(Termine_Test, AFriendlyIsBookedOnTheDayClickedAndThePageEnds)
     Requester_Antworten({1, 1});  // he hosts, and pays
     Skript s;
     s.Klick(51);  // beside the league day: nothing
-    s.Klick(HEUTE);
+    s.Klick(TERMINE_HEUTE);
     s.Klick(40);
     EXPECT_EQ(Handle_Freundschaftsspiel_Klick(GEGNER), 1);
     EXPECT_EQ(Gebuchte(), 1);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint16_t GRUND = 0x2104;
+constexpr uint16_t WECHSEL_GRUND = 0x2104;
 
 class Vereinswechsel_Test : public Wahl_Schirm {
 protected:
@@ -75,7 +75,7 @@ TEST_F(Vereinswechsel_Test, TheCrestRowIsCentredAndOnlyTheChosenCrestIsBright)
         {175, 440, true},  {464, 440, true},  {465, 440, false}, {200, 419, false},
         {200, 420, true},  {200, 475, true},  {200, 476, false},
     };
-    for (const Rand& r : raender) EXPECT_EQ(Screen(r.x, r.y) != GRUND, r.drauf) << r.x << "," << r.y;
+    for (const Rand& r : raender) EXPECT_EQ(Screen(r.x, r.y) != WECHSEL_GRUND, r.drauf) << r.x << "," << r.y;
     for (auto [x, y] : {std::pair{150, 100}, std::pair{300, 300}, std::pair{320, 385}, std::pair{300, 450}})
         EXPECT_EQ(Screen(x, y), Pixel16(arbeit, x, y)) << "the work picture keeps the page at " << x << "," << y;
     Wappen_Pruefen(WECHSEL_KNOPF_X + 117, WECHSEL_KNOPF_Y, 55, 0, 0, "button crest");

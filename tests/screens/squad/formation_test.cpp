@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int VEREIN = 5;
+constexpr int FORMATION_VEREIN = 5;
 constexpr int BALKEN_Y = 300;  // inside the bar at (100, 292)
 constexpr int FELD_X[8] = {0, 54, 109, 164, 219, 273, 328, 383};
 
@@ -38,10 +38,10 @@ protected:
         Texte[1081 + TEXT_BASIS] = "Text 1081";
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
-        Manager[0].Verein = VEREIN;
+        Manager[0].Verein = FORMATION_VEREIN;
         Manager[0].Formationen_Feld = 0x0F;
-        Vereins_Flags[VEREIN] |= F_MENSCH;
-        Test_Kader(VEREIN, 100, 50, 50);
+        Vereins_Flags[FORMATION_VEREIN] |= F_MENSCH;
+        Test_Kader(FORMATION_VEREIN, 100, 50, 50);
         for (int i = 0; i < 11; i++) Kaderplatz_Tabelle[0][i].Position_X = int16_t(20 * i + 4);
         Heute_Gegner[0] = -1;
         Init_TeamVars();
@@ -90,7 +90,7 @@ TEST_F(Formation_Test, AHeldPressStoresTheElevenAsAPresetOfItsOwn)
 
 TEST_F(Formation_Test, WithoutAFullElevenNothingIsStored)
 {
-    Test_Kader_Eintrag(VEREIN, 7) &= uint16_t(~KADER_ELF);
+    Test_Kader_Eintrag(FORMATION_VEREIN, 7) &= uint16_t(~KADER_ELF);
     Druck(5, 1300, true);
     ASSERT_EQ(Requester_Aufrufe().size(), 1u);
     EXPECT_EQ(Requester_Aufrufe()[0].text, "Text 1081");

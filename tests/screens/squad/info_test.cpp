@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr int VEREIN = 5, ANDERER = 9;
+constexpr int INFO_VEREIN = 5, ANDERER = 9;
 
 // Manager 0 at club 5 with sixteen players from number 100, club 9 with
 // sixteen from 200, a 640 x 480 work picture.
@@ -52,9 +52,9 @@ protected:
         for (int i = 0; i < KADER_TABELLE_GROESSE; i++) Kader_Tabelle[i] = KADER_LEER;
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
-        Manager[0].Verein = VEREIN;
-        Vereins_Flags[VEREIN] |= F_MENSCH;
-        Test_Kader(VEREIN, 100, 50, 50);
+        Manager[0].Verein = INFO_VEREIN;
+        Vereins_Flags[INFO_VEREIN] |= F_MENSCH;
+        Test_Kader(INFO_VEREIN, 100, 50, 50);
         Test_Kader(ANDERER, 200, 40, 40);
         Arbeits_Bild = Alloc_Bild(640, 480, 16);
         ASSERT_NE(Arbeits_Bild, nullptr);
@@ -116,7 +116,7 @@ protected:
 TEST_F(Nominierung_Test, TheTwentyThirdIsAddedTheTwentyFourthRefusedAForeignerNever)
 {
     int erster, n;
-    Get_Kader_Bereich(VEREIN, &erster, &n);
+    Get_Kader_Bereich(INFO_VEREIN, &erster, &n);
     Kader_Mit(22);
     EXPECT_EQ(Nominiere_Spieler(erster + 1), 1);
     EXPECT_TRUE(Is_Nationalspieler(erster + 1)) << "the 23rd player";
@@ -138,7 +138,7 @@ TEST_F(Nominierung_Test, TheTwentyThirdIsAddedTheTwentyFourthRefusedAForeignerNe
 TEST_F(Nominierung_Test, ANominatedPlayerIsTakenOffAgain)
 {
     int erster, n;
-    Get_Kader_Bereich(VEREIN, &erster, &n);
+    Get_Kader_Bereich(INFO_VEREIN, &erster, &n);
     Kader_Mit(3);
     Nominiere_Spieler(erster + 4);
     ASSERT_TRUE(Is_Nationalspieler(erster + 4));
@@ -182,7 +182,7 @@ TEST(Spieler_Kurve, ScalesOfTheCurves)
 TEST_F(Info_Test, OneRecordedEntryDrawsNoCurveTwoDo)
 {
     int erster, n;
-    Get_Kader_Bereich(VEREIN, &erster, &n);
+    Get_Kader_Bereich(INFO_VEREIN, &erster, &n);
     Kaderplatz& k = Kaderplatz_Tabelle[0][2];
     for (int j = 0; j < 3; j++) {
         Kaderplatz_Verlauf(k, 0, j) = uint8_t(100 + j);
@@ -215,9 +215,9 @@ TEST_F(Info_Test, TwoLentOutPlayersAreTheLastRowsOnBluePlates)
     Set_Leihgabe(0, 120, 0, Kaderplatz_Tabelle[0][3]);
     Set_Leihgabe(3, 121, 1, Kaderplatz_Tabelle[0][4]);  // another manager's
     Set_Leihgabe(5, 122, 0, Kaderplatz_Tabelle[0][5]);
-    Add_Leihspieler(205, ANDERER, VEREIN, 6);           // borrowed by us
-    Test_Kader_Eintrag(VEREIN, 16) = 205;
-    Build_Daten_Liste(VEREIN);
+    Add_Leihspieler(205, ANDERER, INFO_VEREIN, 6);           // borrowed by us
+    Test_Kader_Eintrag(INFO_VEREIN, 16) = 205;
+    Build_Daten_Liste(INFO_VEREIN);
     ASSERT_EQ(Daten_Liste.anzahl, 24);
     EXPECT_EQ(Daten_Liste.regulaer, 22);
     EXPECT_EQ(Daten_Liste.eintrag[22], 120);
@@ -359,7 +359,7 @@ TEST_F(Info_Test, APressHeldOnAnotherClubsRowOpensTheCard)
 
 TEST_F(Info_Test, DraggingARowOntoItselfOrOutsideSwapsNothing)
 {
-    std::vector<uint16_t> vorher(Kader_Tabelle + 24 * VEREIN, Kader_Tabelle + 24 * VEREIN + 24);
+    std::vector<uint16_t> vorher(Kader_Tabelle + 24 * INFO_VEREIN, Kader_Tabelle + 24 * INFO_VEREIN + 24);
     for (int ziel_y : {Zeile_Y(16, 2) + 3, 460}) {
         const int y = Zeile_Y(16, 2);
         uint64_t t = Host_Time_Us() + 200000;
@@ -369,8 +369,8 @@ TEST_F(Info_Test, DraggingARowOntoItselfOrOutsideSwapsNothing)
         Host_Script_Event(t + 400000, Maus_Knopf(0, 310, ziel_y));
         Rechtsklick(t + 900000);
         Karten_Spieler = KADER_LEER;
-        Show_Team_Information(1, VEREIN);
-        EXPECT_EQ(std::vector<uint16_t>(Kader_Tabelle + 24 * VEREIN, Kader_Tabelle + 24 * VEREIN + 24), vorher);
+        Show_Team_Information(1, INFO_VEREIN);
+        EXPECT_EQ(std::vector<uint16_t>(Kader_Tabelle + 24 * INFO_VEREIN, Kader_Tabelle + 24 * INFO_VEREIN + 24), vorher);
         EXPECT_EQ(Karten_Spieler, int(KADER_LEER)) << "a drag opens no card";
     }
 }
@@ -379,7 +379,7 @@ TEST_F(Info_Test, AShortClickOnTheOwnClubOpensTheCardOfTheRow)
 {
     const uint64_t t = Ui_Spiel_Klick(300, Zeile_Y(16, 5), 1, Host_Time_Us() + 200000);
     Rechtsklick(Rechtsklick(t + 800000) + 500000);
-    Show_Team_Information(1, VEREIN);
+    Show_Team_Information(1, INFO_VEREIN);
     EXPECT_EQ(Karten_Spieler, 105);
 }
 
@@ -477,8 +477,8 @@ TEST_F(Info_Test, HeadToHeadTendencyAndHand)
 
 TEST_F(Info_Test, TheOwnClubAndTheNationalTeamGetNoHeadToHead)
 {
-    std::fill(Gegner_Bilanz_Tabelle[0][VEREIN], Gegner_Bilanz_Tabelle[0][VEREIN] + 10, 0x30);
-    for (int verein : {VEREIN, int(NATIONALTEAM_HEIM)}) {
+    std::fill(Gegner_Bilanz_Tabelle[0][INFO_VEREIN], Gegner_Bilanz_Tabelle[0][INFO_VEREIN] + 10, 0x30);
+    for (int verein : {INFO_VEREIN, int(NATIONALTEAM_HEIM)}) {
         std::string t;
         Get_Vereinsinfo_Bilanz(t, verein);
         EXPECT_EQ(t, "") << verein;

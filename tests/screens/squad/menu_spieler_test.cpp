@@ -32,8 +32,8 @@
 
 namespace {
 
-constexpr int VEREIN = 5, ANDERER = 9;
-constexpr int HAUPTMENU_X = 576 + 24, HAUPTMENU_Y = 416 + 24;
+constexpr int SPIELER_MENU_VEREIN = 5, SPIELER_MENU_ANDERER = 9;
+constexpr int SPIELER_MENU_X = 576 + 24, SPIELER_MENU_Y = 416 + 24;
 
 // A market player of the group with both skills and the form at `staerke`.
 void Markt_Spieler(int platz, int spieler, int gruppe, int staerke, int verkaeufer)
@@ -59,7 +59,7 @@ protected:
         for (int i = 0; i < KADER_TABELLE_GROESSE; i++) Kader_Tabelle[i] = KADER_LEER;
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
-        Manager[0].Verein = VEREIN;
+        Manager[0].Verein = SPIELER_MENU_VEREIN;
         Manager[0].Kontostand = 10000000;
         std::fill(std::begin(Manager[0].Abwerbe_Ziele), std::end(Manager[0].Abwerbe_Ziele), int16_t(-1));
         for (uint8_t* p : Manager[0].Suchprofil) {
@@ -67,8 +67,8 @@ protected:
             p[SP_ALTER_MAX] = 31;
             p[SP_STAERKE_MAX] = 99;
         }
-        Vereins_Flags[VEREIN] |= F_MENSCH;
-        Test_Kader(VEREIN, 100, 50, 50);
+        Vereins_Flags[SPIELER_MENU_VEREIN] |= F_MENSCH;
+        Test_Kader(SPIELER_MENU_VEREIN, 100, 50, 50);
         Call_LigaStaerkenTabelle_Beobachter = nullptr;
         // the notices close at once; the loop tests click instead
         Auto_Klick = 1;
@@ -93,12 +93,12 @@ TEST_F(Menu_Spieler_Test, TheCandidatesPassTheFilterWithTheOwnOfferedPlayersKeep
 {
     Manager[0].Suchprofil[PROFIL_FILTER][SP_MITTELFELD] = 1;
     Manager[0].Suchprofil[PROFIL_FILTER][SP_TOR] |= SP_AUS;  // switched off until the list asks
-    Markt_Spieler(0, 300, POS_ANGRIFF, 90, ANDERER);
-    Markt_Spieler(1, 301, POS_MITTELFELD, 40, ANDERER);
-    Markt_Spieler(2, 302, POS_MITTELFELD, 80, ANDERER);
-    Markt_Spieler(3, 303, POS_ANGRIFF, 30, VEREIN);
-    Markt_Spieler(5, 305, POS_TOR, 20, VEREIN);
-    Markt_Spieler(7, 307, POS_ABWEHR, 70, ANDERER);
+    Markt_Spieler(0, 300, POS_ANGRIFF, 90, SPIELER_MENU_ANDERER);
+    Markt_Spieler(1, 301, POS_MITTELFELD, 40, SPIELER_MENU_ANDERER);
+    Markt_Spieler(2, 302, POS_MITTELFELD, 80, SPIELER_MENU_ANDERER);
+    Markt_Spieler(3, 303, POS_ANGRIFF, 30, SPIELER_MENU_VEREIN);
+    Markt_Spieler(5, 305, POS_TOR, 20, SPIELER_MENU_VEREIN);
+    Markt_Spieler(7, 307, POS_ABWEHR, 70, SPIELER_MENU_ANDERER);
     Markt_Spieler(9, 309, POS_MITTELFELD, 60, KADER_LEER);
     Build_Transfer_Liste();
     EXPECT_EQ(Liste(), (std::vector<int>{5, 2, 9, 1, 3}))
@@ -109,7 +109,7 @@ TEST_F(Menu_Spieler_Test, TheCandidatesPassTheFilterWithTheOwnOfferedPlayersKeep
 
 TEST_F(Menu_Spieler_Test, ARebuildClearsTheMarksAndPullsTheFirstRowBack)
 {
-    for (int i = 0; i < 6; i++) Markt_Spieler(i, 300 + i, POS_MITTELFELD, 40 + i, ANDERER);
+    for (int i = 0; i < 6; i++) Markt_Spieler(i, 300 + i, POS_MITTELFELD, 40 + i, SPIELER_MENU_ANDERER);
     Build_Transfer_Liste();
     Transfer_Erste_Zeile[1] = 2;
     Transfer_Markiert_Markt[3] = 1;
@@ -125,11 +125,11 @@ TEST_F(Menu_Spieler_Test, ARebuildClearsTheMarksAndPullsTheFirstRowBack)
 
 TEST_F(Menu_Spieler_Test, ASquadOfThreeStillHasFiveRowsAndAnOwnSliderThatDoesNotMove)
 {
-    for (int i = 3; i < 16; i++) Test_Kader_Eintrag(VEREIN, i) = KADER_LEER;
+    for (int i = 3; i < 16; i++) Test_Kader_Eintrag(SPIELER_MENU_VEREIN, i) = KADER_LEER;
     Build_Transfer_Liste();
     EXPECT_EQ(Kader_Anzahl, TRANSFER_KADER_ZEILEN);
     EXPECT_EQ(Transfer_Letzte_Zeile[0], 0);
-    Test_Kader(VEREIN, 100, 50, 50);
+    Test_Kader(SPIELER_MENU_VEREIN, 100, 50, 50);
     Build_Transfer_Liste();
     EXPECT_EQ(Kader_Anzahl, 16);
     EXPECT_EQ(Transfer_Letzte_Zeile[0], 11);
@@ -137,7 +137,7 @@ TEST_F(Menu_Spieler_Test, ASquadOfThreeStillHasFiveRowsAndAnOwnSliderThatDoesNot
 
 TEST_F(Menu_Spieler_Test, TransferWithNothingMarkedOnlyHints)
 {
-    Markt_Spieler(0, 300, POS_MITTELFELD, 40, ANDERER);
+    Markt_Spieler(0, 300, POS_MITTELFELD, 40, SPIELER_MENU_ANDERER);
     Build_Transfer_Liste();
     uint8_t markt[TRANSFERMARKT_PLAETZE][TRANSFERMARKT_GROESSE];
     std::memcpy(markt, Transfermarkt_Plaetze, sizeof markt);
@@ -163,8 +163,8 @@ TEST_F(Menu_Spieler_Test, MarkedOwnPlayersGoOnTheMarket)
 // Club 9 with `n` players from player 400 on.
 void Anderer_Kader(int n)
 {
-    Test_Kader(ANDERER, 400, 50, 50);
-    for (int i = n; i < 16; i++) Test_Kader_Eintrag(ANDERER, i) = KADER_LEER;
+    Test_Kader(SPIELER_MENU_ANDERER, 400, 50, 50);
+    for (int i = n; i < 16; i++) Test_Kader_Eintrag(SPIELER_MENU_ANDERER, i) = KADER_LEER;
 }
 
 int tabellen_aufrufe;
@@ -197,7 +197,7 @@ TEST_F(Menu_Spieler_Test, PoachingIsRefusedStepByStep)
         Requester_Reset();
         Anderer_Kader(16);
         int erster, n;
-        Get_Kader_Bereich(ANDERER, &erster, &n);
+        Get_Kader_Bereich(SPIELER_MENU_ANDERER, &erster, &n);
         karten_platz = erster + 3;
         tabellen_aufrufe = 0;
         Call_LigaStaerkenTabelle_Beobachter = Karte_Zeigen;
@@ -217,11 +217,11 @@ TEST_F(Menu_Spieler_Test, APlayerWhoseClubCannotSpareHimOpensNoOfferAndIsNotReco
 {
     Anderer_Kader(4);
     int erster, n;
-    Get_Kader_Bereich(ANDERER, &erster, &n);
+    Get_Kader_Bereich(SPIELER_MENU_ANDERER, &erster, &n);
     karten_platz = erster + 1;
     tabellen_aufrufe = 0;
     Call_LigaStaerkenTabelle_Beobachter = Karte_Zeigen;
-    ASSERT_EQ(Calc_Wechselbereitschaft(401, ANDERER, -1), 255);
+    ASSERT_EQ(Calc_Wechselbereitschaft(401, SPIELER_MENU_ANDERER, -1), 255);
     Requester_Antworten({1});
     EXPECT_EQ(Abwerben_Spieler(), 0);
     EXPECT_EQ(tabellen_aufrufe, 1);
@@ -238,7 +238,7 @@ TEST_F(Menu_Spieler_Test, NoCardShownOrAnOwnPlayerEndsPoachingQuietly)
     tabellen_aufrufe = 0;
     EXPECT_EQ(Abwerben_Spieler(), 0);
     int erster, n;
-    Get_Kader_Bereich(VEREIN, &erster, &n);
+    Get_Kader_Bereich(SPIELER_MENU_VEREIN, &erster, &n);
     karten_platz = erster + 2;
     Call_LigaStaerkenTabelle_Beobachter = Karte_Zeigen;
     EXPECT_EQ(Abwerben_Spieler(), 0);
@@ -385,7 +385,7 @@ TEST_F(Menu_Spieler_Test, ExpiringContractsAreOfferedOnlyWhileTheSquadHasRoom)
 
     Requester_Reset();
     int erster, n;
-    Get_Kader_Bereich(VEREIN, &erster, &n);
+    Get_Kader_Bereich(SPIELER_MENU_VEREIN, &erster, &n);
     for (int i = 16; i < 23; i++) Kader_Tabelle[erster + i] = uint16_t(120 + i);
     Ask_Vertragsende_Spieler();
     EXPECT_TRUE(Requester_Aufrufe().empty()) << "23 players: nothing is asked";
@@ -428,7 +428,7 @@ TEST_F(Menu_Spieler_Lauf, ARightClickLeavesEveryPage)
 TEST_F(Menu_Spieler_Lauf, TheSearchPageFooterNamesTheSearchAndTheClub)
 {
     std::string club;
-    Get_Vereinsname(club, VEREIN | NAME_NEU);
+    Get_Vereinsname(club, SPIELER_MENU_VEREIN | NAME_NEU);
     struct Fall {
         const char* name;
         int modus;  // the search mode chosen
@@ -537,7 +537,7 @@ TEST_F(Menu_Spieler_Lauf, AnFKeyToTheShownPageChangesNothingAndOneElsewhereLeave
 TEST_F(Menu_Spieler_Lauf, TheMainMenuIconLeaves)
 {
     Spieler_Seite = 0;
-    Ui_Spiel_Klick(HAUPTMENU_X, HAUPTMENU_Y);
+    Ui_Spiel_Klick(SPIELER_MENU_X, SPIELER_MENU_Y);
     Lauf();
     EXPECT_EQ(Spieler_Seite, 0);
 }

@@ -18,8 +18,8 @@
 namespace {
 
 constexpr int TAKTIK_KNOPF_X = 41 + 24, TAKTIK_KNOPF_Y = 393 + 24;
-constexpr int HAUPTMENU_X = 576 + 24, HAUPTMENU_Y = 416 + 24;
-constexpr int FELD_X = 210, FELD_Y = 197;          // the small pitch, hot-spot 3
+constexpr int TAKTIK_MENU_X = 576 + 24, TAKTIK_MENU_Y = 416 + 24;
+constexpr int TAKTIK_FELD_X = 210, TAKTIK_FELD_Y = 197;          // the small pitch, hot-spot 3
 constexpr int PRAEMIE_X = 400, PRAEMIE_Y = 280;    // the bonus slip, hot-spot 11
 constexpr uint64_t PAUSE = 400000;
 
@@ -50,7 +50,7 @@ protected:
     // The menu on the tactics page; the scripted clicks, then "Haupt@Menu".
     void Lauf(uint64_t t)
     {
-        Ui_Spiel_Klick(HAUPTMENU_X, HAUPTMENU_Y, 1, t + PAUSE);
+        Ui_Spiel_Klick(TAKTIK_MENU_X, TAKTIK_MENU_Y, 1, t + PAUSE);
         Setup_Seite = 6;
         Menu_Setup(Arbeits_Bild, 0, Setup_FButtons, 0);
     }
@@ -61,7 +61,7 @@ TEST_F(Taktik_Test, FourClicksOnThePitchGoRoundTheBasicTacticAndEndItsDelegation
 {
     Formation_Wahl[0][2] = 1;
     uint64_t t = 0;
-    for (int i = 0; i < 4; i++) t = Ui_Spiel_Klick(FELD_X, FELD_Y, 1, t ? t + PAUSE : 0);
+    for (int i = 0; i < 4; i++) t = Ui_Spiel_Klick(TAKTIK_FELD_X, TAKTIK_FELD_Y, 1, t ? t + PAUSE : 0);
     Lauf(t);
     EXPECT_EQ(Manager[0].Taktik_Werte[0], 3) << "3, 0, 1, 2, 3: one step per click";
     EXPECT_EQ(Formation_Wahl[0][2], 0) << "the tactics delegation stays off";
@@ -147,7 +147,7 @@ TEST_F(Taktik_Test, TheBoardLooksTheSameEveryTimeAndLeavesTheGameSequenceAlone)
 // From the running match the "Taktik" button shows the same board.
 TEST_F(Taktik_Test, TheHalfTimeMenuShowsTheBoardFromTheMatch)
 {
-    const uint64_t t = Ui_Spiel_Klick(FELD_X, FELD_Y);
+    const uint64_t t = Ui_Spiel_Klick(TAKTIK_FELD_X, TAKTIK_FELD_Y);
     Ui_Spiel_Klick(590, 454, 1, t + PAUSE);  // the exit button
     Menu_Halbzeit(37, "Taktik");
     EXPECT_EQ(Manager[0].Taktik_Werte[0], 0);

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr uint64_t PAUSE = 300000;
+constexpr uint64_t TOTO_PAUSE = 300000;
 
 // The screen point inside tip field j of row i.
 int Feld_X(int j) { return 291 + 20 * j + 9; }
@@ -61,8 +61,8 @@ protected:
     void Klicks(std::initializer_list<std::pair<int, int>> felder)
     {
         uint64_t t = 0;
-        for (auto [i, j] : felder) t = Ui_Spiel_Klick(Feld_X(j), Zeile_Y(i), 1, t ? t + PAUSE : 0);
-        Host_Script_Event(t + PAUSE, Maus_Bewegung(600, 20));
+        for (auto [i, j] : felder) t = Ui_Spiel_Klick(Feld_X(j), Zeile_Y(i), 1, t ? t + TOTO_PAUSE : 0);
+        Host_Script_Event(t + TOTO_PAUSE, Maus_Bewegung(600, 20));
         Seite();
     }
     Menu_Schirm schirm;
@@ -153,8 +153,8 @@ TEST_F(Toto_Test, TheMarksLookTheSameEveryTimeAndLeaveTheGameSequenceAlone)
 TEST_F(Toto_Test, CallTotoOpensThePoolsPageWithTheResults)
 {
     Setup_Seite = 6;
-    uint64_t t = Ui_Spiel_Klick(Feld_X(1), Zeile_Y(0), 1, Host_Time_Us() + PAUSE);
-    Ui_Spiel_Klick(576 + 24, 416 + 24, 1, t + PAUSE);
+    uint64_t t = Ui_Spiel_Klick(Feld_X(1), Zeile_Y(0), 1, Host_Time_Us() + TOTO_PAUSE);
+    Ui_Spiel_Klick(576 + 24, 416 + 24, 1, t + TOTO_PAUSE);
     Call_TOTO(0);
     EXPECT_EQ(Toto_Tipp[0].Tipp[0], TIPP_HEIM | TIPP_REMIS);
     EXPECT_EQ(Setup_Seite, 6) << "the page shown before comes back";
@@ -164,9 +164,9 @@ TEST_F(Toto_Test, CallTotoOpensThePoolsPageWithTheResults)
 
 TEST_F(Toto_Test, WithoutElevenFixturesTheToToIconOnlyShowsANotice)
 {
-    uint64_t t = Ui_Spiel_Klick(24, 303 + 24, 1, Host_Time_Us() + PAUSE);
-    t = Ui_Spiel_Klick(320, 240, 1, t + PAUSE);  // the notice goes
-    Ui_Spiel_Klick(576 + 24, 416 + 24, 1, t + PAUSE);
+    uint64_t t = Ui_Spiel_Klick(24, 303 + 24, 1, Host_Time_Us() + TOTO_PAUSE);
+    t = Ui_Spiel_Klick(320, 240, 1, t + TOTO_PAUSE);  // the notice goes
+    Ui_Spiel_Klick(576 + 24, 416 + 24, 1, t + TOTO_PAUSE);
     Setup_Seite = 6;
     Menu_Setup(Arbeits_Bild, 0, Setup_FButtons, 0);
     EXPECT_EQ(Setup_Seite, 6) << "the tactics page stays";

@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int VEREIN = 5;
-constexpr int HAUPTMENU_X = 576 + 24, HAUPTMENU_Y = 416 + 24;
+constexpr int TRAINING_VEREIN = 5;
+constexpr int TRAINING_MENU_X = 576 + 24, TRAINING_MENU_Y = 416 + 24;
 constexpr int GRUPPE_Y[4] = {20, 50, 30, 70};
 
 // The middle of a text button of the page.
@@ -42,9 +42,9 @@ protected:
         ASSERT_TRUE(Alloc_Weltdaten());
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
-        Manager[0].Verein = VEREIN;
-        Vereins_Flags[VEREIN] |= F_MENSCH;
-        Test_Kader(VEREIN, 100, 50, 50);
+        Manager[0].Verein = TRAINING_VEREIN;
+        Vereins_Flags[TRAINING_VEREIN] |= F_MENSCH;
+        Test_Kader(TRAINING_VEREIN, 100, 50, 50);
         for (uint8_t& b : Manager[0].Trainingsplan) b = 2;
         // set up, master switch on, no automatics
         Auto() = TRAINING_AUTO_BEREIT | TRAINING_AUTO_AN;
@@ -61,13 +61,13 @@ protected:
     // The menu runs the script and is left by its main-menu icon.
     void Lauf(uint64_t t)
     {
-        Ui_Spiel_Klick(HAUPTMENU_X, HAUPTMENU_Y, 1, t + 300000);
+        Ui_Spiel_Klick(TRAINING_MENU_X, TRAINING_MENU_Y, 1, t + 300000);
         Menu_Setup(Arbeits_Bild, 0, Setup_FButtons, 0);
     }
     // Only the first n places of the club's squad hold players.
     static void Kader_Kuerzen(int n)
     {
-        for (int i = n; i < 16; i++) Test_Kader_Eintrag(VEREIN, i) = KADER_LEER;
+        for (int i = n; i < 16; i++) Test_Kader_Eintrag(TRAINING_VEREIN, i) = KADER_LEER;
     }
     static uint64_t Lastknopf(int gruppe, int stufe, uint64_t t = 0)
     {
@@ -180,7 +180,7 @@ TEST_F(Training_Test, TheListShowsFiveRowsAndScrollsByWhatIsLeft)
     } faelle[] = {{7, 5, 2}, {5, 5, 0}, {3, 3, 0}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.spieler);
-        Test_Kader(VEREIN, 100, 50, 50);
+        Test_Kader(TRAINING_VEREIN, 100, 50, 50);
         Kader_Kuerzen(f.spieler);
         Get_Tabelle_Training_Spieler(Arbeits_Bild, Global_Rasen_Bild);
         EXPECT_EQ(Training_Zeilen(), f.zeilen);
@@ -253,7 +253,9 @@ TEST_F(Training_Test, ThePageHoldsThePlayerIconsOnceWhileOpen)
     EXPECT_NE(Symbole.status, nullptr) << "the status pictures are there while the page is open";
     Training_DeInit();
     EXPECT_EQ(Symbole.zaehler[4], vorher);
-    if (vorher == 0) EXPECT_EQ(Symbole.status, nullptr);
+    if (vorher == 0) {
+        EXPECT_EQ(Symbole.status, nullptr);
+    }
 }
 
 }  // namespace

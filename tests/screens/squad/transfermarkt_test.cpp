@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int VERKAEUFER = 10;
-constexpr int SPIELER = VERKAEUFER * 20 + 3;  // a defender of the seller
+constexpr int MARKT_VERKAEUFER = 10;
+constexpr int MARKT_SPIELER = MARKT_VERKAEUFER * 20 + 3;  // a defender of the seller
 constexpr int EIGENE_ERSTE = 1200;            // the own squad's first player
 constexpr int PANEL_X = 100, PANEL_Y = 60;
 
@@ -52,7 +52,7 @@ protected:
             p[SP_STAERKE_MAX] = 99;
         }
         angebot_welt::Kader_Aus(VEREIN, 2, 6, 7, 5, EIGENE_ERSTE);
-        angebot_welt::Platz(0, SPIELER, VERKAEUFER, 100000, 10000);
+        angebot_welt::Platz(0, MARKT_SPIELER, MARKT_VERKAEUFER, 100000, 10000);
     }
     void TearDown() override
     {
@@ -208,8 +208,8 @@ TEST_F(Transfermarkt_Schirm, A_Player_Is_Bought_Through_The_Market_Page)
     Lauf();
 
     EXPECT_EQ(Auto_Klick, 0) << "the script alone led through the screens";
-    EXPECT_GE(angebot_welt::Im_Kader(VEREIN, SPIELER), 0) << "the player is in the squad";
-    EXPECT_LT(angebot_welt::Im_Kader(VERKAEUFER, SPIELER), 0);
+    EXPECT_GE(angebot_welt::Im_Kader(VEREIN, MARKT_SPIELER), 0) << "the player is in the squad";
+    EXPECT_LT(angebot_welt::Im_Kader(MARKT_VERKAEUFER, MARKT_SPIELER), 0);
     EXPECT_EQ(Manager[0].Kontostand, 10000000 - abloese);
     EXPECT_TRUE(angebot_welt::Gemeldet(Get_Text(1189))) << "the acceptance was shown";
     for (int k : {TB_ABWERBEN, TB_MARKIEREN, TB_TRANSFER}) {

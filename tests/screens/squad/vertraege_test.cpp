@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int VEREIN = 5;
+constexpr int VERTRAG_VEREIN = 5;
 
 // ---- Insurance ------------------------------------------------------------------
 
@@ -96,9 +96,9 @@ protected:
         Init_Zufall(99);
         Manager_Anzahl = 1;
         Manager_Aktuell = 0;
-        Manager[0].Verein = VEREIN;
+        Manager[0].Verein = VERTRAG_VEREIN;
         Manager[0].Kontostand = 10000000;
-        Vereins_Flags[VEREIN] |= F_MENSCH;
+        Vereins_Flags[VERTRAG_VEREIN] |= F_MENSCH;
         Spielstufe = 5;
         Knopf_Masken();
         schirm.Auf(Arbeits_Bild);
@@ -115,7 +115,7 @@ protected:
     void Kader(int n)
     {
         int e = 0, anzahl = 0;
-        Get_Kader_Bereich(VEREIN, &e, &anzahl);
+        Get_Kader_Bereich(VERTRAG_VEREIN, &e, &anzahl);
         ASSERT_GE(anzahl, n);
         for (int i = 0; i < n; i++) {
             const int s = 100 + i;
