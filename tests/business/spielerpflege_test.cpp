@@ -147,15 +147,15 @@ TEST_F(Spielerpflege_Test, TheFifthYellowCardBansForTheNextLeagueMatch)
 // ends the knock: the field now counts matches, not weeks.
 TEST_F(Spielerpflege_Test, AKnockedPlayersFifthYellowBansHimAndEndsTheKnock)
 {
-    const int platz = 24 * VEREIN;
-    Spieler_Wort_A[SPIELER] = Put_Feld(Spieler_Wort_A[SPIELER], A_STATUS, 3);
-    Spieler_Wort_C[SPIELER] = Put_Feld(Spieler_Wort_C[SPIELER], C_GELB, 5);
-    Kader_Tabelle[platz] = uint16_t(SPIELER | GEBUCHT);
+    const int platz = 24 * PFLEGE_VEREIN;
+    Spieler_Wort_A[PFLEGE_SPIELER] = Put_Feld(Spieler_Wort_A[PFLEGE_SPIELER], A_STATUS, 3);
+    Spieler_Wort_C[PFLEGE_SPIELER] = Put_Feld(Spieler_Wort_C[PFLEGE_SPIELER], C_GELB, 5);
+    Kader_Tabelle[platz] = uint16_t(PFLEGE_SPIELER | GEBUCHT);
     Spieltag_Spielerpflege(&Runde(0), 0);
-    EXPECT_EQ(Get_Feld(Spieler_Wort_B[SPIELER], SPERRE), 1u);
-    EXPECT_EQ(Get_Feld(Spieler_Wort_A[SPIELER], A_STATUS), 0u);
+    EXPECT_EQ(Get_Feld(Spieler_Wort_B[PFLEGE_SPIELER], SPERRE), 1u);
+    EXPECT_EQ(Get_Feld(Spieler_Wort_A[PFLEGE_SPIELER], A_STATUS), 0u);
     Spieltag_Spielerpflege(&Runde(0), 0);
-    EXPECT_EQ(Get_Feld(Spieler_Wort_B[SPIELER], SPERRE), 0u) << "served at the next league match";
+    EXPECT_EQ(Get_Feld(Spieler_Wort_B[PFLEGE_SPIELER], SPERRE), 0u) << "served at the next league match";
 }
 
 TEST_F(Spielerpflege_Test, AfterACupMatchTheLeagueCardsAreBack)

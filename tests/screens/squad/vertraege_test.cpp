@@ -185,7 +185,7 @@ TEST_F(Vertraege_Seite, TheFooterNamesTheDayAndTheClubNotThePageBefore)
     Get_Tabelle_Vertrage(Arbeits_Bild, Global_Rasen_Bild);
     std::string datum, club;
     Calc_Datum(Tag_Absolut, &datum, true);
-    Get_Vereinsname(club, VEREIN | NAME_NEU);
+    Get_Vereinsname(club, VERTRAG_VEREIN | NAME_NEU);
     EXPECT_FALSE(datum.empty());
     EXPECT_EQ(std::string(Fusszeile_Links), datum);
     EXPECT_EQ(std::string(Fusszeile_Rechts), club);
