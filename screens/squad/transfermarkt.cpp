@@ -275,7 +275,16 @@ void Zeile_Stempeln(int seite, int zeile, bool an)
         Blit_Bild(s.arbeit, x, y, br, 14, &Screen_Bild, x, y);
         return;
     }
-    const uint16_t f = Farbe_565(seite == 0 ? FARBE_MARKIERT : FARBE_BAND);
+    // the row's own colour: a marked row glows in the mark's colour, an
+    // unmarked one in the plain row colour, on both lists
+    uint16_t f = Farbe_565(FARBE_ZEILE);
+    if (seite == 0) {
+        const int r = Transfer_Erste_Zeile[0] + zeile;
+        if (r < TRANSFER_KADER_MAX) f = s.farbe_kader[r];
+    } else {
+        const int markt = Markt_Platz_Von_Zeile(zeile);
+        if (markt >= 0) f = s.farbe_markt[markt];
+    }
     Bild* b = Alloc_Bild(br, 14, Ui_Farbtiefe());
     if (!b) return;
     Blit_Bild(s.arbeit, x, y, br, 14, b, 0, 0);

@@ -14,6 +14,7 @@
 #include "screens/squad/angebot.h"
 #include "screens/squad/menu_spieler.h"
 #include "support/angebot_welt.h"
+#include "system/farben.h"
 #include "support/wahl_schirm.h"
 #include "ui/fbutton.h"
 #include "ui/rechner.h"
@@ -113,6 +114,49 @@ TEST_F(Transfermarkt_Schirm, The_List_Sliders_Are_On_The_Screen_And_Scroll_The_S
     });
     EXPECT_EQ(Transfer_Erste_Zeile[0], 1);
     EXPECT_NE(Bereich(75, 155, 20, 176), vorher) << "the knob moved where the player sees it";
+}
+
+// Hovering a row stamps its own colour on its name field: the field's ground,
+// already in that colour, stays as it is, marked or not, on both lists.
+TEST_F(Transfermarkt_Schirm, A_Hovered_Row_Glows_In_Its_Own_Colour)
+{
+    struct Fall {
+        const char* name;
+        int seite;
+        bool markiert;
+    } const faelle[] = {
+        {"own row", 0, false},
+        {"own row marked", 0, true},
+        {"market row", 1, false},
+        {"market row marked", 1, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Init_Transfermarkt(arbeit, nullptr);
+        if (f.markiert) Toggle_Transfer_Markierung(0, f.seite);
+        const int x = f.seite == 0 ? 165 : 368, br = f.seite == 0 ? 110 : 140, y = 93;
+        const std::vector<uint16_t> vorher = Bereich(x, y, br, 14);
+        const uint16_t zeile = Farbe_565(f.markiert ? 39 : 41);
+        int grund = 0;
+        for (uint16_t p : vorher) grund += p == zeile;
+        ASSERT_GT(grund, br * 4) << "the field's ground is in the row's colour";
+        Host_Script_Event(Host_Time_Us() + 1000, Maus_Bewegung(f.seite == 0 ? 200 : 420, y + 6));
+        Schleife([&f] {
+            Eingabe_Abfragen();
+            return f.seite == 0 ? Hit_Transfer_Kader(nullptr) : Hit_Transfer_Liste(nullptr);
+        });
+        const std::vector<uint16_t> nachher = Bereich(x, y, br, 14);
+        int verfaerbt = 0;
+        for (size_t i = 0; i < vorher.size(); i++) verfaerbt += vorher[i] == zeile && nachher[i] != zeile;
+        EXPECT_EQ(verfaerbt, 0);
+        EXPECT_NE(nachher, vorher) << "the field is stamped";
+        DeInit_Transfermarkt();
+        Host_Script_Event(Host_Time_Us() + 1000, Maus_Bewegung(600, 5));
+        Schleife([] {
+            Eingabe_Abfragen();
+            return -1;
+        });
+    }
 }
 
 // The squad analysis: one bar per position group below the candidates.
