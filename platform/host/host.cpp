@@ -554,18 +554,29 @@ int Fenster_Faktor(int breite, int hoehe)
     return std::max(1, std::min(w / breite, hh / hoehe));
 }
 
-// Rows y_von .. y_von + zeilen - 1 of the frame into the texture, each pixel
-// and row repeated `faktor` times.
-void Textur_Fuellen(const uint32_t* pixels, int breite, int pitch_pixel, const Host_Band& b, int faktor)
+// A band held within a frame of breite x hoehe, its columns counted out.
+Host_Band Im_Bild(Host_Band b, int breite, int hoehe)
+{
+    b.y_von = std::clamp(b.y_von, 0, hoehe);
+    b.zeilen = std::clamp(b.zeilen, 0, hoehe - b.y_von);
+    b.x_von = std::clamp(b.x_von, 0, breite);
+    b.spalten = std::clamp(b.spalten < 0 ? breite : b.spalten, 0, breite - b.x_von);
+    return b;
+}
+
+// The band of the frame into the texture, each pixel and row repeated
+// `faktor` times.
+void Textur_Fuellen(const uint32_t* pixels, int pitch_pixel, const Host_Band& b, int faktor)
 {
     auto& h = H();
-    const SDL_Rect ziel{0, b.y_von * faktor, breite * faktor, b.zeilen * faktor};
+    const int breite = b.spalten;
+    const SDL_Rect ziel{b.x_von * faktor, b.y_von * faktor, breite * faktor, b.zeilen * faktor};
     void* p = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(h.texture, &ziel, &p, &pitch) != 0) return;
     auto* z = static_cast<uint8_t*>(p);
     for (int y = 0; y < b.zeilen; y++) {
-        const uint32_t* q = pixels + static_cast<size_t>(b.y_von + y) * static_cast<size_t>(pitch_pixel);
+        const uint32_t* q = pixels + static_cast<size_t>(b.y_von + y) * static_cast<size_t>(pitch_pixel) + b.x_von;
         auto* zeile = reinterpret_cast<uint32_t*>(z);
         if (faktor == 1) {
             std::copy_n(q, breite, zeile);
@@ -592,7 +603,7 @@ void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_p
                       int anzahl)
 {
     auto& h = H();
-    const Host_Band ganz{0, hoehe};
+    const Host_Band ganz{0, hoehe, 0, breite};
     if (!h.texture || h.bild_w != breite || h.bild_h != hoehe) {
         // a mode larger than the window (800x600 in a 640x480 window) grows it,
         // so the picture is never scaled below its own size
@@ -621,16 +632,21 @@ void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_p
     // the window stays hidden while the program is in text mode
     if (SDL_GetWindowFlags(h.window) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(h.window);
     int zeilen = 0;
+    bool ganz_gezeigt = false;
     for (int i = 0; i < anzahl; i++) {
-        Textur_Fuellen(pixels, breite, pitch_pixel, teile[i], faktor);
-        zeilen += teile[i].zeilen;
+        const Host_Band b = Im_Bild(teile[i], breite, hoehe);
+        if (b.zeilen == 0 || b.spalten == 0) continue;
+        Textur_Fuellen(pixels, pitch_pixel, b, faktor);
+        zeilen += b.zeilen;
+        ganz_gezeigt |= b.zeilen == hoehe && b.spalten == breite;
     }
     if (zeilen == 0) return;
-    if (h.software && zeilen < hoehe) {
+    if (h.software && !ganz_gezeigt) {
         // the rest of the window surface still shows the frame before
         for (int i = 0; i < anzahl; i++) {
-            const SDL_Rect band{0, teile[i].y_von * faktor, breite * faktor, teile[i].zeilen * faktor};
-            SDL_RenderCopy(h.renderer, h.texture, &band, &band);
+            const Host_Band b = Im_Bild(teile[i], breite, hoehe);
+            const SDL_Rect band{b.x_von * faktor, b.y_von * faktor, b.spalten * faktor, b.zeilen * faktor};
+            if (band.w > 0 && band.h > 0) SDL_RenderCopy(h.renderer, h.texture, &band, &band);
         }
     } else {
         SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
@@ -1072,16 +1088,14 @@ void Host_Present_Baender(const uint32_t* pixels, int breite, int hoehe, int pit
         anzahl = 1;
     }
     for (int i = 0; i < anzahl; i++) {
-        Host_Band b = baender[i];
-        b.y_von = std::clamp(b.y_von, 0, hoehe);
-        b.zeilen = std::clamp(b.zeilen, 0, hoehe - b.y_von);
-        if (b.zeilen > 0) teile.push_back(b);
+        Host_Band b = Im_Bild(baender[i], breite, hoehe);
+        if (b.zeilen > 0 && b.spalten > 0) teile.push_back(b);
     }
     h.frame.resize(groesse);
     for (const Host_Band& b : teile)
         for (int y = b.y_von; y < b.y_von + b.zeilen; y++)
-            std::copy_n(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch_pixel), breite,
-                        h.frame.begin() + static_cast<long>(y) * breite);
+            std::copy_n(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch_pixel) + b.x_von, b.spalten,
+                        h.frame.begin() + static_cast<long>(y) * breite + b.x_von);
     h.frame_w = breite;
     h.frame_h = hoehe;
     h.present_count++;

@@ -154,8 +154,11 @@ void Host_Present(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel
 // frame presented last (a frame of another size is taken whole).
 void Host_Present_Zeilen(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, int y_von, int zeilen);
 // The same for several such bands of rows at once (in any order; one frame).
+// A band may cover only the columns x_von .. x_von + spalten - 1 of its rows
+// (spalten < 0: to the end of the row).
 struct Host_Band {
     int y_von = 0, zeilen = 0;
+    int x_von = 0, spalten = -1;
 };
 void Host_Present_Baender(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, const Host_Band* baender,
                           int anzahl);

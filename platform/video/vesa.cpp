@@ -537,6 +537,32 @@ void Wandeln_16(const uint8_t* q, uint32_t* ziel, int n, bool rgb565)
 }
 #endif
 
+// The columns [x_von, x_bis) of a row of `pixel` pixels outside which the
+// two rows are the same, widened to whole blocks of 32 pixels so that the
+// conversion keeps to its wide steps. The rows are known to differ.
+void Geaenderte_Spalten(const uint8_t* alt, const uint8_t* neu, size_t pixel, int pixel_bytes, int& x_von, int& x_bis)
+{
+    constexpr size_t BLOCK = 32;
+    const size_t block_bytes = BLOCK * static_cast<size_t>(pixel_bytes);
+    const size_t bloecke = (pixel + BLOCK - 1) / BLOCK;
+    auto gleich = [&](size_t blk) {
+        const size_t ab = blk * block_bytes;
+        const size_t n = std::min(block_bytes, pixel * static_cast<size_t>(pixel_bytes) - ab);
+        return std::memcmp(alt + ab, neu + ab, n) == 0;
+    };
+    size_t von = 0, bis = bloecke;
+    while (von < bis && gleich(von)) von++;
+    while (bis > von && gleich(bis - 1)) bis--;
+    if (von == bis) {
+        // the difference lies past the visible width (the row's padding):
+        // nothing to show; the shadow takes the whole row all the same
+        von = 0;
+        bis = std::min<size_t>(1, bloecke);
+    }
+    x_von = static_cast<int>(von * BLOCK);
+    x_bis = static_cast<int>(std::min(bis * BLOCK, pixel));
+}
+
 // 6-bit DAC component to 8 bits.
 uint32_t Dac8(uint8_t v)
 {
@@ -822,18 +848,28 @@ void Vesa_Present_Check(bool sofort)
     // them was most of what the office cost while it waited.
     Host_Band baender[PRESENT_BAENDER];
     int anzahl = 0;
+    const int pixel_bytes = a.bits == 8 ? 1 : 2;
+    const size_t zeilen_pixel = std::min(static_cast<size_t>(a.breite), zeile / static_cast<size_t>(pixel_bytes));
     if (gleiche_art) {
         for (int y = 0; y < a.hoehe; y++) {
             const size_t ab = static_cast<size_t>(y) * zeile;
             if (std::memcmp(k.schatten.data() + ab, k.lfb + ab, zeile) == 0) continue;
+            // and within the row only the columns that changed: the crest
+            // turning at the page's head is a small square, not 40 whole rows
+            int x_von = 0, x_bis = 0;
+            Geaenderte_Spalten(k.schatten.data() + ab, k.lfb + ab, zeilen_pixel, pixel_bytes, x_von, x_bis);
             // a band goes on over a short gap of unchanged rows (one hand-over
             // instead of several small ones), and the last band kept takes
             // whatever changed below it
             Host_Band* letztes = anzahl ? &baender[anzahl - 1] : nullptr;
-            if (letztes && (y - (letztes->y_von + letztes->zeilen) < PRESENT_LUECKE || anzahl == PRESENT_BAENDER))
+            if (letztes && (y - (letztes->y_von + letztes->zeilen) < PRESENT_LUECKE || anzahl == PRESENT_BAENDER)) {
                 letztes->zeilen = y + 1 - letztes->y_von;
-            else
-                baender[anzahl++] = Host_Band{y, 1};
+                const int bis = std::max(letztes->x_von + letztes->spalten, x_bis);
+                letztes->x_von = std::min(letztes->x_von, x_von);
+                letztes->spalten = bis - letztes->x_von;
+            } else {
+                baender[anzahl++] = Host_Band{y, 1, x_von, x_bis - x_von};
+            }
         }
         if (anzahl == 0) {
             if (k.unveraendert < PRESENT_RUHIG_AB) k.unveraendert++;
@@ -842,7 +878,7 @@ void Vesa_Present_Check(bool sofort)
     } else {
         k.schatten.resize(seite);
         k.bild.resize(pixel);
-        baender[anzahl++] = Host_Band{0, a.hoehe};
+        baender[anzahl++] = Host_Band{0, a.hoehe, 0, a.breite};
     }
     k.unveraendert = 0;
     std::memcpy(k.schatten_dac, k.dac, sizeof k.dac);
@@ -850,12 +886,15 @@ void Vesa_Present_Check(bool sofort)
     k.je_gezeigt = true;
     for (int i = 0; i < anzahl; i++) {
         const Host_Band& b = baender[i];
-        const size_t ab = static_cast<size_t>(b.y_von) * zeile;
-        std::memcpy(k.schatten.data() + ab, k.lfb + ab, static_cast<size_t>(b.zeilen) * zeile);
-        for (int y = b.y_von; y < b.y_von + b.zeilen; y++)
-            Vesa_Zeile_Wandeln(k.lfb + static_cast<size_t>(y) * zeile,
-                               k.bild.data() + static_cast<size_t>(y) * static_cast<size_t>(a.breite), a.breite,
-                               a.bits, k.dac);
+        const size_t ab_band = static_cast<size_t>(b.y_von) * zeile;
+        std::memcpy(k.schatten.data() + ab_band, k.lfb + ab_band, static_cast<size_t>(b.zeilen) * zeile);
+        const size_t spalte_ab = static_cast<size_t>(b.x_von) * static_cast<size_t>(pixel_bytes);
+        for (int y = b.y_von; y < b.y_von + b.zeilen; y++) {
+            const size_t ab = static_cast<size_t>(y) * zeile + spalte_ab;
+            Vesa_Zeile_Wandeln(k.lfb + ab,
+                               k.bild.data() + static_cast<size_t>(y) * static_cast<size_t>(a.breite) + b.x_von,
+                               b.spalten, a.bits, k.dac);
+        }
     }
     Host_Present_Baender(k.bild.data(), a.breite, a.hoehe, a.breite, baender, anzahl);
 }

@@ -279,14 +279,18 @@ TEST(Host_Fenster, TheWindowShowsTheFrameScaledByWholeNumbersAndTakesOnlyTheBand
     // a small frame in a 1280x960 window: scaled by 20, no letter-box left
     Host_Present(a.data(), BR, HO, BR);
     EXPECT_TRUE(Zeigt(a, BR, HO, 20));
-    // two bands of another frame: only their rows change
-    const Host_Band baender[] = {{0, 1}, {30, 5}};
-    Host_Present_Baender(b.data(), BR, HO, BR, baender, 2);
+    // bands of another frame: only their rows change, and of a band with
+    // columns only those (one reaching past the frame's edge is cut there)
+    const Host_Band baender[] = {{0, 1}, {30, 5}, {10, 4, 7, 9}, {40, 2, 60, 10}};
+    Host_Present_Baender(b.data(), BR, HO, BR, baender, 4);
     std::vector<uint32_t> soll = a;
     for (const Host_Band& band : baender)
         for (int y = band.y_von; y < band.y_von + band.zeilen; y++)
-            for (int x = 0; x < BR; x++) soll[static_cast<size_t>(y) * BR + x] = b[static_cast<size_t>(y) * BR + x];
+            for (int x = band.x_von; x < (band.spalten < 0 ? BR : std::min(BR, band.x_von + band.spalten)); x++)
+                soll[static_cast<size_t>(y) * BR + x] = b[static_cast<size_t>(y) * BR + x];
     EXPECT_TRUE(Zeigt(soll, BR, HO, 20));
+    int fw = 0, fh = 0;
+    EXPECT_EQ(Host_Last_Frame(&fw, &fh), soll);
     // a window of another size takes another factor, drawn whole at once
     SDL_Window* fenster = SDL_GetWindowFromID(1);
     if (!fenster) fenster = SDL_GetKeyboardFocus();

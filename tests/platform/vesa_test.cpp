@@ -138,6 +138,10 @@ TEST_F(Vesa_Test, ChangedRowsAloneKeepTheWholeFrameRight)
         {"first and last", {0, 640 * 479}},
         {"a crest at the head and a ticker at the foot", {640 * 20 + 9, 640 * 60 + 9, 640 * 460 + 11, 640 * 475 + 11}},
         {"two rows a short gap apart", {640 * 100 + 1, 640 * 110 + 1}},
+        {"the last column", {640 * 300 + 639}},
+        {"columns far apart in one band", {640 * 150 + 2, 640 * 152 + 637}},
+        {"a small square off the left edge", {640 * 30 + 581, 640 * 31 + 582, 640 * 69 + 599}},
+        {"the band's columns widen on a later row", {640 * 250 + 300, 640 * 251 + 40, 640 * 252 + 610}},
         {"more strips than bands", {}},
     };
     for (size_t j = 0; j < 12; j++) faelle[std::size(faelle) - 1].pixel.push_back(640 * (40 * j + 5) + 20);
@@ -151,6 +155,11 @@ TEST_F(Vesa_Test, ChangedRowsAloneKeepTheWholeFrameRight)
     }
     Modus(0x110);
     Setze16(7, 0x7FFF);
+    Host_Advance_Us(20000);
+    EXPECT_TRUE(ganz_richtig());
+    // a small change after the mode change is shown in its columns alone, and
+    // the frame around it stays the new mode's
+    Setze16(640 * 200 + 333, 0x001F);
     Host_Advance_Us(20000);
     EXPECT_TRUE(ganz_richtig());
 }
