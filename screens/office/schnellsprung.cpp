@@ -8,7 +8,6 @@
 #include "gfx/auslagern.h"
 #include "gfx/blit.h"
 #include "gfx/maus.h"
-#include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "match/konferenz.h"
 #include "match/spieltag.h"
@@ -254,10 +253,10 @@ void Call_TOTO(int sichern)
 
 int Call_Laden(int, int sichern)
 {
-    // Before a game runs there is no office: the page stands on a cleared
-    // screen, as the new game's screens begin on one. The office's picture
-    // is the background once the jump is over (a loaded game goes on there).
-    if (Global_Rasen_Bild) Fill_Rect(Global_Rasen_Bild, 0, 0, Global_Rasen_Bild->Map->Br, Global_Rasen_Bild->Map->Ho, 0);
+    if (Global_Rasen_Bild) {
+        std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
+        Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
+    }
     Load_Symbole();
     Call_Park park;
     int geladen = 0;
@@ -278,10 +277,6 @@ int Call_Laden(int, int sichern)
         geladen = Spielstand_Gesichert;
         // a loaded game draws its own office
         if (!geladen) Call_Ende(park);
-    }
-    if (Global_Rasen_Bild) {
-        std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
-        Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
     }
     Free_Symbole();
     return geladen;

@@ -228,38 +228,42 @@ TEST_F(SaveLoad_Test, TheTitleAsksLoadOrSave)
     Free_SaveLoad();
 }
 
-// The page as the start menu's "Laden" opens it: no game runs yet, so
-// nothing of the office stands around or under its panel; once it is left the
-// start menu's screen is back whole and the background is the office's picture
-// for the game that goes on.
-uint32_t Laden_Rand[2];  // the brightest pixel right of the panel and below the icon bar while the page stood
+// The page as the start menu's "Laden" opens it stands whole on the main
+// menu's background (around and under its panel nothing of the start menu is
+// left); once it is left the start menu's screen is back whole and the
+// background stays the main menu's picture for the game that goes on.
+std::vector<uint16_t> Laden_Rand;  // right of the panel and between the icons while the page stood
 void Laden_Rand_Sehen(void*)
 {
-    Laden_Rand[0] = Laden_Rand[1] = 0;
+    Laden_Rand.clear();
     for (int y = OPTIONEN_PANEL_Y; y < OPTIONEN_PANEL_Y + OPTIONEN_PANEL_HO; y++)
-        for (int x = 570; x < 640; x++) Laden_Rand[0] = std::max(Laden_Rand[0], Read_Pixel(&Screen_Bild, x, y));
+        for (int x = 570; x < 640; x++) Laden_Rand.push_back(static_cast<uint16_t>(Read_Pixel(&Screen_Bild, x, y)));
     for (int y = 180; y < 300; y++)
-        for (int x = 0; x < 90; x++) Laden_Rand[1] = std::max(Laden_Rand[1], Read_Pixel(&Screen_Bild, x, y));
+        for (int x = 0; x < 90; x++) Laden_Rand.push_back(static_cast<uint16_t>(Read_Pixel(&Screen_Bild, x, y)));
 }
 
-TEST_F(SaveLoad_Test, TheStartMenusLoadPageStandsOnAClearedScreenAndGivesTheStartMenuBack)
+TEST_F(SaveLoad_Test, TheStartMenusLoadPageStandsOnTheMainMenuPictureAndGivesTheStartMenuBack)
 {
     Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);  // the start menu
-    Laden_Rand[0] = Laden_Rand[1] = 0xFFFF;
+    Laden_Rand.clear();
     const int uhr = Host_Timer_Add(300000, Laden_Rand_Sehen, nullptr);
     Ui_Spiel_Klick(320, 20, 2, Host_Time_Us() + 600000);
     EXPECT_EQ(Call_Laden(0, 1), 0);
     Host_Timer_Remove(uhr);
-    EXPECT_EQ(Laden_Rand[0], 0) << "nothing stands right of the panel";
-    EXPECT_EQ(Laden_Rand[1], 0) << "nothing stands between the icons";
+    Bild* haupt = Load_All(Make_Path("hghauptm.all", DIR_GRAFIK), nullptr, 16, 1);
+    ASSERT_TRUE(haupt);
+    std::vector<uint16_t> soll;
+    for (int y = OPTIONEN_PANEL_Y; y < OPTIONEN_PANEL_Y + OPTIONEN_PANEL_HO; y++)
+        for (int x = 570; x < 640; x++) soll.push_back(static_cast<uint16_t>(Read_Pixel(haupt, x, y)));
+    for (int y = 180; y < 300; y++)
+        for (int x = 0; x < 90; x++) soll.push_back(static_cast<uint16_t>(Read_Pixel(haupt, x, y)));
+    EXPECT_EQ(Laden_Rand, soll) << "the main menu's picture stands around the panel and between the icons";
     EXPECT_EQ(Read_Pixel(&Screen_Bild, 300, 200), 0x1234) << "the start menu is back";
     EXPECT_EQ(Read_Pixel(&Screen_Bild, 600, 20), 0x1234);
     EXPECT_STREQ(Hintergrund_Name, "hghauptm.all");
-    Bild* buero = Load_All(Make_Path("hghauptm.all", DIR_GRAFIK), nullptr, 16, 1);
-    ASSERT_TRUE(buero);
-    EXPECT_EQ(std::memcmp(buero->Map->Pixel, Global_Rasen_Bild->Map->Pixel, size_t(640) * 480 * 2), 0)
-        << "the office's picture is the background after the jump";
-    Free_Bild(buero);
+    EXPECT_EQ(std::memcmp(haupt->Map->Pixel, Global_Rasen_Bild->Map->Pixel, size_t(640) * 480 * 2), 0)
+        << "the main menu's picture is the background after the jump";
+    Free_Bild(haupt);
 }
 
 TEST_F(SaveLoad_Test, ScrollBarShowsSlotsFifteenToNineteenAtMost)
