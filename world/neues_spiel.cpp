@@ -8,6 +8,9 @@
 #include "business/immobilien.h"
 
 #include "gfx/blit.h"
+#include "gfx/maus.h"
+#include "gfx/primitive.h"
+#include "gfx/screen.h"
 #include "system/schirm_bilder.h"
 #include "business/leihe.h"
 #include "business/spielerpflege.h"
@@ -568,6 +571,14 @@ int DataInit()
     if (Init_Neues_Spiel()) return 1;
     if (Spielmodus & SPIELMODUS_VEREIN) {
         constexpr int JA_NEIN = 0x0100;
+        // the set-up's screens are over and the office is not built yet: the
+        // questions stand on a cleared screen, not on the last of the
+        // season's presentations
+        if (Screen_Da()) {
+            Hide_Pointer();
+            Fill_Rect(&Screen_Bild, 0, 0, Screen_Bild.Map->Br, Screen_Bild.Map->Ho, 0);
+            Show_Pointer();
+        }
         if (Show_Anfrage(MANAGER_MENSCHEN, "M\x94""chten Sie in diesem Spielstand\rLokalderbys ber\x81""cksichtigen?", JA_NEIN) == 1)
             Lokalderby_Schalter = 1;
         if (Show_Anfrage(MANAGER_MENSCHEN, "Sollen die Stadien Originalgr\x94\xE1""en haben?", JA_NEIN) == 1)

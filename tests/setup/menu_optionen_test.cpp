@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "gfx/primitive.h"
+#include "gfx/screen.h"
+#include "screens/office/schnellsprung.h"
+#include "system/all_datei.h"
+#include "system/pfade.h"
+#include "system/schirm_bilder.h"
 #include "screens/squad/formation.h"
 #include "setup/automatik.h"
 #include "setup/menu_optionen.h"
@@ -221,6 +228,44 @@ TEST_F(SaveLoad_Test, TheTitleAsksLoadOrSave)
     Free_SaveLoad();
 }
 
+// The page as the start menu's "Laden" opens it stands whole on the main
+// menu's background (around and under its panel nothing of the start menu is
+// left); once it is left the start menu's screen is back whole and the
+// background stays the main menu's picture for the game that goes on.
+std::vector<uint16_t> Laden_Rand;  // right of the panel and between the icons while the page stood
+void Laden_Rand_Sehen(void*)
+{
+    Laden_Rand.clear();
+    for (int y = OPTIONEN_PANEL_Y; y < OPTIONEN_PANEL_Y + OPTIONEN_PANEL_HO; y++)
+        for (int x = 570; x < 640; x++) Laden_Rand.push_back(static_cast<uint16_t>(Read_Pixel(&Screen_Bild, x, y)));
+    for (int y = 180; y < 300; y++)
+        for (int x = 0; x < 90; x++) Laden_Rand.push_back(static_cast<uint16_t>(Read_Pixel(&Screen_Bild, x, y)));
+}
+
+TEST_F(SaveLoad_Test, TheStartMenusLoadPageStandsOnTheMainMenuPictureAndGivesTheStartMenuBack)
+{
+    Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);  // the start menu
+    Laden_Rand.clear();
+    const int uhr = Host_Timer_Add(300000, Laden_Rand_Sehen, nullptr);
+    Ui_Spiel_Klick(320, 20, 2, Host_Time_Us() + 600000);
+    EXPECT_EQ(Call_Laden(0, 1), 0);
+    Host_Timer_Remove(uhr);
+    Bild* haupt = Load_All(Make_Path("hghauptm.all", DIR_GRAFIK), nullptr, 16, 1);
+    ASSERT_TRUE(haupt);
+    std::vector<uint16_t> soll;
+    for (int y = OPTIONEN_PANEL_Y; y < OPTIONEN_PANEL_Y + OPTIONEN_PANEL_HO; y++)
+        for (int x = 570; x < 640; x++) soll.push_back(static_cast<uint16_t>(Read_Pixel(haupt, x, y)));
+    for (int y = 180; y < 300; y++)
+        for (int x = 0; x < 90; x++) soll.push_back(static_cast<uint16_t>(Read_Pixel(haupt, x, y)));
+    EXPECT_EQ(Laden_Rand, soll) << "the main menu's picture stands around the panel and between the icons";
+    EXPECT_EQ(Read_Pixel(&Screen_Bild, 300, 200), 0x1234) << "the start menu is back";
+    EXPECT_EQ(Read_Pixel(&Screen_Bild, 600, 20), 0x1234);
+    EXPECT_STREQ(Hintergrund_Name, "hghauptm.all");
+    EXPECT_EQ(std::memcmp(haupt->Map->Pixel, Global_Rasen_Bild->Map->Pixel, size_t(640) * 480 * 2), 0)
+        << "the main menu's picture is the background after the jump";
+    Free_Bild(haupt);
+}
+
 TEST_F(SaveLoad_Test, ScrollBarShowsSlotsFifteenToNineteenAtMost)
 {
     Get_Tabelle_SaveLoad(Arbeits_Bild, Global_Rasen_Bild);
@@ -263,6 +308,55 @@ TEST_F(SaveLoad_Test, LoadingAFreeSlotDoesNothing)
     Slot_Datei(2, "game.ek", 500);  // a game without its info file cannot be loaded
     EXPECT_EQ(Zeile_Klicken(2), 0);
     EXPECT_TRUE(Requester_Aufrufe().empty());
+}
+
+// A click on a row acts at once in the chosen mode; only the questions of the
+// page's rule come first: overwriting another used slot, loading over a game
+// not saved. Saving into the running game's own slot and loading with the
+// game saved ask nothing.
+TEST_F(SaveLoad_Test, AClickActsAtOnceAfterTheQuestionsOfTheChosenMode)
+{
+    Knopf_Masken();
+    const char* const UEBERSCHREIBEN = "wirklich \x81" "berschreiben";
+    const char* const UNGESICHERT = "noch nicht gespeichert.\rWollen Sie wirklich laden";
+    struct Fall {
+        const char* was;
+        int knopf, eigener_slot, gesichert;
+        std::vector<int> antworten;
+        const char* frage;   // the question asked first, or none
+        const char* danach;  // the box that tells what came of the click, or none
+    } faelle[] = {
+        {"saving into another used slot, answered no", SAVELOAD_SPEICHERN, 0, 0, {0}, UEBERSCHREIBEN, nullptr},
+        {"loading over a game not saved, answered no", SAVELOAD_LADEN, 0, 0, {0}, UNGESICHERT, nullptr},
+        {"loading with the game saved", SAVELOAD_LADEN, 0, 1, {}, nullptr, "Fehler auf"},
+        {"saving into the running game's slot", SAVELOAD_SPEICHERN, 1, 0, {}, nullptr, "korrekt gespeichert"},
+    };
+    Slot_Datei(1, "grafinfo.sav", GRAFINFO_GROESSE);
+    Slot_Datei(1, "game.ek", 500);  // no game the loader takes: a load says so and changes nothing
+    const fs::path spiel = fs::path(dir.pfad()) / "save" / "spiel1" / "game.ek";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Requester_Reset();
+        Requester_Antworten(f.antworten);
+        SaveLoad_Knoepfe[SAVELOAD_SPEICHERN].Gewaehlt = f.knopf == SAVELOAD_SPEICHERN;
+        SaveLoad_Knoepfe[SAVELOAD_LADEN].Gewaehlt = f.knopf == SAVELOAD_LADEN;
+        Spielstand_Nummer = f.eigener_slot ? 1 : SPIELSTAND_LAUFEND;
+        Spielstand_Gesichert = f.gesichert;
+        Get_Tabelle_SaveLoad(Arbeits_Bild, Global_Rasen_Bild);
+        uint64_t t = Ui_Spiel_Klick(300, SAVELOAD_ZEILE_Y + 20 + SAVELOAD_ZEILE_HO * 1);
+        t = Ui_Spiel_Taste(EINGABE, 13, t + 200000);   // the comment as it stands, should it be asked
+        t = Ui_Spiel_Klick(320, 240, 2, t + 300000);  // and the box that follows goes
+        while (Host_Time_Us() < t + 50000) Handle_SaveLoad_Seite(Arbeits_Bild, nullptr, nullptr);
+        Free_SaveLoad();
+        while (Host_Events_Pending()) Host_Poll();
+        EXPECT_EQ(Gefragt(UEBERSCHREIBEN) || Gefragt(UNGESICHERT), f.frage != nullptr);
+        if (f.frage) EXPECT_TRUE(Gefragt(f.frage));
+        if (f.danach) EXPECT_TRUE(Gefragt(f.danach));
+        else EXPECT_EQ(Requester_Aufrufe().size(), 1u) << "nothing after the answer no";
+        if (f.knopf == SAVELOAD_LADEN || !f.eigener_slot) EXPECT_EQ(fs::file_size(spiel), 500u) << "the slot's game stays";
+        else EXPECT_GT(fs::file_size(spiel), 500u) << "the running game was written";
+    }
+    Spielstand_Gesichert = 0;
 }
 
 // The game saved through the page, the comment typed in the row: into slot 3,

@@ -17,6 +17,7 @@
 
 #include "app/zuruecksetzen.h"
 #include "gfx/pcx.h"
+#include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "setup/managerwahl.h"
 #include "setup/startmenu.h"
@@ -563,6 +564,12 @@ TEST(Neues_Spiel_Per_Klick, TheScreensSetUpTheGameThatThenPlays)
     if (waechter >= 0) Host_Timer_Remove(waechter);
     Auto_Klick = 0;
     EXPECT_FALSE(Host_Events_Pending()) << "every click was taken";
+    // the set-up's last two questions (local derbies, stadium sizes) stood on
+    // a cleared screen, not on the last of the season's presentations
+    int bunt = 0;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++) bunt += Read_Pixel(&Screen_Bild, x, y) != 0;
+    EXPECT_EQ(bunt, 0) << "pixels left of the presentations";
     EXPECT_EQ(Manager_Anzahl, 2);
     EXPECT_EQ(Saisons_Rest, 1);
     EXPECT_EQ(Spielmodus, SPIELMODUS_VEREIN);
