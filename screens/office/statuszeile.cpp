@@ -37,6 +37,9 @@ Bild* wappen_roh = nullptr;     // the frames as loaded, see-through where keyed
 Bild* wappen_frames = nullptr;  // the same laid over the background: what the slot plays
 int32_t wappen_flagge = 0;
 int wappen_verein = -1;
+// The office has laid its crest in (from its opening to its end): pages met
+// outside it, on a match day, stand on their own background alone.
+bool wappen_aktiv = false;
 
 bool Wappen_Still() { return Start_Flags.LOWMEM || Optionen_Schalter[OPTION_WAPPEN_STILL]; }
 
@@ -84,11 +87,12 @@ void Free_Menu_Wappen()
     wappen_frames = Free_Bild(wappen_frames);
     wappen_roh = Free_Bild(wappen_roh);
     wappen_verein = -1;
+    wappen_aktiv = false;
 }
 
 void Draw_Menu_Wappen_Hintergrund()
 {
-    if (!Global_Rasen_Bild) return;
+    if (!Global_Rasen_Bild || !wappen_aktiv) return;
     if (Wappen_Still()) {
         Draw_Wappen(Eigener_Verein(), Global_Rasen_Bild, WAPPEN_X, WAPPEN_Y);
         return;
@@ -106,12 +110,40 @@ void Draw_Menu_Wappen_Hintergrund()
     Free_Bild(grund);
 }
 
+Menu_Wappen_Park Menu_Wappen_Parken()
+{
+    Menu_Wappen_Park p;
+    if (!wappen_frames) return p;
+    const Bild_Map& m = *wappen_frames->Map;
+    p.frames = Alloc_Bild(m.Br, m.Ho, m.Tiefe);
+    if (p.frames) Blit_Bild(wappen_frames, 0, 0, m.Br, m.Ho, p.frames, 0, 0);
+    p.verein = wappen_verein;
+    return p;
+}
+
+void Menu_Wappen_Holen(Menu_Wappen_Park& geparkt)
+{
+    // the slot keeps playing the same picture: the pixels go back into it,
+    // and only into the crest they were taken from (a club changed on the
+    // way has its own frames laid over the background by then)
+    const Bild* g = geparkt.frames;
+    if (g && wappen_frames && geparkt.verein == wappen_verein && g->Map->Br == wappen_frames->Map->Br &&
+        g->Map->Ho == wappen_frames->Map->Ho && g->Map->Tiefe == wappen_frames->Map->Tiefe)
+        Blit_Bild(geparkt.frames, 0, 0, g->Map->Br, g->Map->Ho, wappen_frames, 0, 0);
+    geparkt.frames = Free_Bild(geparkt.frames);
+    geparkt.verein = -1;
+}
+
 void Load_Menu_Wappen()
 {
     Free_Menu_Wappen();
     const int verein = Eigener_Verein();
     if (verein < 0) return;
+    wappen_aktiv = true;
     if (Wappen_Still()) {
+        // on the background too: the office's next redraw (after the
+        // newspaper, a notice, a dragged widget) starts from it
+        Draw_Menu_Wappen_Hintergrund();
         if (Screen_Da()) {
             Hide_Pointer();
             Draw_Wappen(verein, &Screen_Bild, WAPPEN_X, WAPPEN_Y);

@@ -30,12 +30,14 @@
 #include "match/spieltag.h"
 #include "system/all_datei.h"
 #include "system/bytes.h"
+#include "system/einstellungen.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
 #include "ui/fbutton.h"
 #include "ui/s_buttons.h"
 #include "ui/requester.h"
 #include "system/eingabe.h"
+#include "ui/wappen.h"
 #include "ui/warnlampen.h"
 #include "world/lookup.h"
 #include "world/manager.h"
@@ -583,6 +585,36 @@ TEST_F(Design_Datei, TheTurningCrestCarriesTheDeskWhereItIsSeeThrough)
         }
     EXPECT_GT(schreibtisch, 0) << "the desk shows round the crest";
     Free_Menu_Wappen();
+    Free_Bild(Global_Rasen_Bild);
+    Global_Rasen_Bild = rasen_vorher;
+}
+
+// The still crest (low memory, or the display setting) lies on the office's
+// background too: the office's next redraw from it (after the newspaper, a
+// notice) keeps the crest in its corner.
+TEST_F(Design_Datei, TheStillCrestLiesOnTheBackgroundTheOfficeRedrawsFrom)
+{
+    Bild* const rasen_vorher = Global_Rasen_Bild;
+    Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+    Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+    Bild* soll = Alloc_Bild(640, 480, 16);
+    Fill_Rect(soll, 0, 0, 640, 480, 0x1234);
+    Draw_Wappen(Manager[0].Verein, soll, 565, 25);
+    Optionen_Schalter[10] = 1;
+    Load_Menu_Wappen();
+    Optionen_Schalter[10] = 0;
+    EXPECT_EQ(Anim_Slot[0].Streifen, nullptr) << "nothing turns";
+    int anders = 0, wappen = 0;
+    for (int y = 25; y < 81; y++)
+        for (int x = 565; x < 621; x++) {
+            const size_t i = size_t(y) * 1280 + 2 * size_t(x);
+            anders += std::memcmp(Global_Rasen_Bild->Map->Pixel + i, soll->Map->Pixel + i, 2) != 0;
+            wappen += Lese_U16(soll->Map->Pixel + i) != 0x1234;
+        }
+    EXPECT_GT(wappen, 0) << "the club has a crest";
+    EXPECT_EQ(anders, 0);
+    Free_Menu_Wappen();
+    Free_Bild(soll);
     Free_Bild(Global_Rasen_Bild);
     Global_Rasen_Bild = rasen_vorher;
 }
