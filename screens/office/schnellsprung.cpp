@@ -14,6 +14,7 @@
 #include "presentation/anzeige_tafel.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_saison.h"
+#include "screens/office/statuszeile.h"
 #include "screens/office/termine.h"
 #include "screens/office/wettbewerb.h"
 #include "screens/squad/menu_setup.h"
@@ -78,10 +79,13 @@ void Bild_Holen(const char* name, Bild* b)
 
 // The caller's background and its name, parked in a file of the temporary
 // directory while the jump's page stands on a background of its own: the
-// caller's next drawing starts from its background.
+// caller's next drawing starts from its background. The office's crest goes
+// with it: its frames carry the background behind them, so the page lays them
+// over its own and the caller gets back the ones over its.
 struct Grund_Park {
     const char* datei = nullptr;
     char name[sizeof Hintergrund_Name] = {};
+    Menu_Wappen_Park wappen;
 };
 Grund_Park Grund_Parken(const char* datei, const char* neu)
 {
@@ -90,16 +94,19 @@ Grund_Park Grund_Parken(const char* datei, const char* neu)
     if (!Global_Rasen_Bild) return g;
     Bild_Parken(datei, Global_Rasen_Bild);
     g.datei = datei;
+    g.wappen = Menu_Wappen_Parken();
     if (neu) {
         std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", neu);
         Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
+        Draw_Menu_Wappen_Hintergrund();
     }
     return g;
 }
-void Grund_Holen(const Grund_Park& g)
+void Grund_Holen(Grund_Park& g)
 {
     if (g.datei) Bild_Holen(g.datei, Global_Rasen_Bild);
     std::memcpy(Hintergrund_Name, g.name, sizeof g.name);
+    Menu_Wappen_Holen(g.wappen);
 }
 
 }  // namespace
@@ -170,7 +177,7 @@ void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern)
     if (Call_Anfang(nullptr, sichern, false, &park)) {
         Call_Leiste(1, "\x9a" "brige@Spiele", true);
         // the Saison pages stand on their own background, not on the match's or the office's
-        const Grund_Park grund = Grund_Parken("saihg.tmp", SAISON_HINTERGRUND);
+        Grund_Park grund = Grund_Parken("saihg.tmp", SAISON_HINTERGRUND);
         Modal(&Saison_Seite, 1, true, [] { Menu_Saison(Arbeits_Bild, 0, Call_FButtons); });
         Grund_Holen(grund);
         Konferenz_Neu = 1;
@@ -200,7 +207,7 @@ void Call_LigaStaerkenTabelle(int sichern, int art)
         Call_FButtons[3] = {"Liga@spiele", Call_FButtons[3].X, Call_FButtons[3].Y, 1, uint8_t(seite == 3), 0};
         Call_FButtons[6] = {"St\x84rken", Call_FButtons[6].X, Call_FButtons[6].Y, 1, uint8_t(seite == 6), 0};
         Call_FButtons[7] = {"Tabelle", Call_FButtons[7].X, Call_FButtons[7].Y, 1, uint8_t(seite == 7), 0};
-        const Grund_Park grund = Grund_Parken("saihg.tmp", SAISON_HINTERGRUND);
+        Grund_Park grund = Grund_Parken("saihg.tmp", SAISON_HINTERGRUND);
         Modal(&Saison_Seite, seite, true, [] { Menu_Saison(Arbeits_Bild, 0, Call_FButtons); });
         Grund_Holen(grund);
         Call_Ende(park);
@@ -215,7 +222,7 @@ void Call_Kalender(int art, int verein_a, int verein_b)
     if (!Call_Anfang("Call_Kalender", 1, true, &park)) return;
     Call_Leiste(7, "Kalender", true);
     // the calendar page loads its own background into the office's
-    const Grund_Park grund = Grund_Parken("kalhg.tmp", nullptr);
+    Grund_Park grund = Grund_Parken("kalhg.tmp", nullptr);
     Modal(&Termine_Seite, 7, true, [&] { Menu_Termine(Arbeits_Bild, 0, Call_FButtons, art, verein_a, verein_b); });
     Grund_Holen(grund);
     // the click that left the page belongs to no other screen

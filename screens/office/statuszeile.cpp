@@ -1,6 +1,7 @@
 #include "screens/office/statuszeile.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
@@ -37,8 +38,59 @@ Bild* wappen_roh = nullptr;     // the frames as loaded, see-through where keyed
 Bild* wappen_frames = nullptr;  // the same laid over the background: what the slot plays
 int32_t wappen_flagge = 0;
 int wappen_verein = -1;
+// The office has laid its crest in (from its opening to its end): pages met
+// outside it, on a match day, stand on their own background alone.
+bool wappen_aktiv = false;
+
+// The background's crest square (wide enough for a flag, high enough for a
+// crest) as it was before the crest went in, and as the crest left it: a
+// crest laid again over the same background (the options page after a load,
+// a change of club or of the display setting) starts from the clean square,
+// or the crest laid before would stand behind the new one.
+constexpr int GRUND_BR = 60, GRUND_HO = 56;
+Bild* grund_sauber = nullptr;
+Bild* grund_gelegt = nullptr;
 
 bool Wappen_Still() { return Start_Flags.LOWMEM || Optionen_Schalter[OPTION_WAPPEN_STILL]; }
+
+bool Gleiche_Pixel(const Bild* a, const Bild* b)
+{
+    const Bild_Map &x = *a->Map, &y = *b->Map;
+    if (x.Br != y.Br || x.Ho != y.Ho || x.Tiefe != y.Tiefe || !x.Pixel || !y.Pixel) return false;
+    const size_t zeile = size_t(x.Br) * size_t((x.Tiefe + 7) / 8);
+    for (int j = 0; j < x.Ho; j++)
+        if (std::memcmp(x.Pixel + size_t(j) * x.Zeilen_Bytes, y.Pixel + size_t(j) * y.Zeilen_Bytes, zeile) != 0)
+            return false;
+    return true;
+}
+
+// The background's square into `ziel` (made when missing).
+void Quadrat_Nehmen(Bild*& ziel)
+{
+    if (!ziel) ziel = Alloc_Bild(GRUND_BR, GRUND_HO, Global_Rasen_Bild->Map->Tiefe);
+    if (ziel) Blit_Bild(Global_Rasen_Bild, WAPPEN_X, WAPPEN_Y, GRUND_BR, GRUND_HO, ziel, 0, 0);
+}
+
+// The square as it was before this module's last crest, when that crest is
+// still what it shows; then kept as the clean square.
+void Grund_Saeubern()
+{
+    Bild* jetzt = nullptr;
+    Quadrat_Nehmen(jetzt);
+    if (jetzt && grund_gelegt && grund_sauber && Gleiche_Pixel(jetzt, grund_gelegt))
+        Blit_Bild(grund_sauber, 0, 0, GRUND_BR, GRUND_HO, Global_Rasen_Bild, WAPPEN_X, WAPPEN_Y);
+    Free_Bild(jetzt);
+    Quadrat_Nehmen(grund_sauber);
+}
+
+void Wappen_Loslassen()
+{
+    Anim_Slot_Loeschen(0);
+    wappen_frames = Free_Bild(wappen_frames);
+    wappen_roh = Free_Bild(wappen_roh);
+    wappen_verein = -1;
+    wappen_aktiv = false;
+}
 
 int Eigener_Verein() { return Manager_Aktuell < MANAGER_SLOTS ? Manager[Manager_Aktuell].Verein : -1; }
 
@@ -80,20 +132,22 @@ void Draw_Statuszeile()
 
 void Free_Menu_Wappen()
 {
-    Anim_Slot_Loeschen(0);
-    wappen_frames = Free_Bild(wappen_frames);
-    wappen_roh = Free_Bild(wappen_roh);
-    wappen_verein = -1;
+    Wappen_Loslassen();
+    grund_sauber = Free_Bild(grund_sauber);
+    grund_gelegt = Free_Bild(grund_gelegt);
 }
 
 void Draw_Menu_Wappen_Hintergrund()
 {
-    if (!Global_Rasen_Bild) return;
+    if (!Global_Rasen_Bild || !wappen_aktiv) return;
     if (Wappen_Still()) {
+        Grund_Saeubern();
         Draw_Wappen(Eigener_Verein(), Global_Rasen_Bild, WAPPEN_X, WAPPEN_Y);
+        Quadrat_Nehmen(grund_gelegt);
         return;
     }
     if (!wappen_roh || !wappen_frames) return;
+    Grund_Saeubern();
     int br, ho, n;
     Wappen_Masse(&br, &ho, &n);
     // the slot plays the strip with a plain copy: every frame carries this
@@ -104,14 +158,51 @@ void Draw_Menu_Wappen_Hintergrund()
     Blit_Bild(wappen_roh, 0, 0, wappen_roh->Map->Br, wappen_roh->Map->Ho, wappen_frames, 0, 0);
     Frames_Ueber_Grund(wappen_frames, grund, 0, 0, br, ho, n);
     Free_Bild(grund);
+    // Behind the slot the background keeps the composing's last frame, and a
+    // turning crest's last frame is its edge, one pixel wide: every page
+    // copied to the screen showed that line in the corner until the slot's
+    // next tick, and for as long as the slot holds (the pointer hidden for a
+    // fade or a notice). The crest face-on stands there instead.
+    if (!wappen_flagge && WAPPEN_VOLL_FRAME < n)
+        Blit_Bild(wappen_frames, WAPPEN_VOLL_FRAME * br, 0, br, ho, Global_Rasen_Bild, WAPPEN_X, WAPPEN_Y);
+    Quadrat_Nehmen(grund_gelegt);
+}
+
+Menu_Wappen_Park Menu_Wappen_Parken()
+{
+    Menu_Wappen_Park p;
+    if (!wappen_frames) return p;
+    const Bild_Map& m = *wappen_frames->Map;
+    p.frames = Alloc_Bild(m.Br, m.Ho, m.Tiefe);
+    if (p.frames) Blit_Bild(wappen_frames, 0, 0, m.Br, m.Ho, p.frames, 0, 0);
+    p.verein = wappen_verein;
+    return p;
+}
+
+void Menu_Wappen_Holen(Menu_Wappen_Park& geparkt)
+{
+    // the slot keeps playing the same picture: the pixels go back into it,
+    // and only into the crest they were taken from (a club changed on the
+    // way has its own frames laid over the background by then)
+    const Bild* g = geparkt.frames;
+    if (g && wappen_frames && geparkt.verein == wappen_verein && g->Map->Br == wappen_frames->Map->Br &&
+        g->Map->Ho == wappen_frames->Map->Ho && g->Map->Tiefe == wappen_frames->Map->Tiefe)
+        Blit_Bild(geparkt.frames, 0, 0, g->Map->Br, g->Map->Ho, wappen_frames, 0, 0);
+    geparkt.frames = Free_Bild(geparkt.frames);
+    geparkt.verein = -1;
 }
 
 void Load_Menu_Wappen()
 {
-    Free_Menu_Wappen();
+    // the squares stay: the new crest may go over the same background
+    Wappen_Loslassen();
     const int verein = Eigener_Verein();
     if (verein < 0) return;
+    wappen_aktiv = true;
     if (Wappen_Still()) {
+        // on the background too: the office's next redraw (after the
+        // newspaper, a notice, a dragged widget) starts from it
+        Draw_Menu_Wappen_Hintergrund();
         if (Screen_Da()) {
             Hide_Pointer();
             Draw_Wappen(verein, &Screen_Bild, WAPPEN_X, WAPPEN_Y);

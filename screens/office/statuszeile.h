@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "gfx/bild.h"
+
 // The active manager's club name right-aligned at the top (ending at x 636)
 // and the version at the bottom, into the work picture; nothing while no human
 // manager is current or without a work picture.
@@ -19,6 +21,16 @@ void Free_Menu_Wappen();
 // The crest's animation frames over the current background at (565, 25)
 // (after a new background was loaded), or the still crest.
 void Draw_Menu_Wappen_Hintergrund();
+// A page that puts a background of its own in place lays the frames over it
+// and, when it hands the screen back, gives its caller the frames that carry
+// the caller's background: a copy of the frames as they play now (null while
+// no crest turns), and that copy put back (and freed).
+struct Menu_Wappen_Park {
+    Bild* frames = nullptr;
+    int verein = -1;
+};
+Menu_Wappen_Park Menu_Wappen_Parken();
+void Menu_Wappen_Holen(Menu_Wappen_Park& geparkt);
 // 1 when the crest shown is a club's (not a national flag), with its number.
 int Get_Menu_Wappen_Nummer();
 

@@ -48,6 +48,8 @@ void Hintergrund(Bild* arbeit, const char* name)
     if (!hg) return;
     std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", name);
     Load_All_Into(hg, Make_Path(Hintergrund_Name, DIR_GRAFIK));
+    // the office's crest turns over this page's own background
+    Draw_Menu_Wappen_Hintergrund();
     Draw_Uhr(hg);
     Draw_FTasten(hg, FTasten);
     if (arbeit) Blit_Bild(hg, 0, 0, hg->Map->Br, hg->Map->Ho, arbeit, 0, 0);

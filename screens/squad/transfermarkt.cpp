@@ -266,6 +266,9 @@ void Geld_Text(char* t, size_t n, int seite, int platz)
     std::snprintf(t, n, "@TL0230%s@TR0431%s", seite == 1 ? "Abl\224sesumme:" : "Kontostand:", betrag);
 }
 
+// A hovered row's name field: its own colour, lit half-way to white.
+uint16_t Zeilen_Glanz(uint16_t farbe) { return Mix_Color_565(8, farbe, 0xFFFF); }
+
 void Zeile_Stempeln(int seite, int zeile, bool an)
 {
     if (!Screen_Da() || !s.arbeit || zeile < 0) return;
@@ -288,12 +291,11 @@ void Zeile_Stempeln(int seite, int zeile, bool an)
     Bild* b = Alloc_Bild(br, 14, Ui_Farbtiefe());
     if (!b) return;
     Blit_Bild(s.arbeit, x, y, br, 14, b, 0, 0);
-    Bild* f_b = Alloc_Bild(br, 14, Ui_Farbtiefe());
-    if (f_b) {
-        Fill_Rect(f_b, 0, 0, br, 14, f);
-        Blend_Bild(b, f_b, b, 0, 0, BLEND_MISCHEN, 6);
-        Free_Bild(f_b);
-    }
+    // only the field's ground lights up, to its colour half-way to white: a
+    // colour laid over the whole field would sink the name into it (dark
+    // red on the mark's red) or, on a plain row, only wash the name out
+    const int tiefe = b->Map->Tiefe;
+    Replace_Color(b, 0, 0, br, 14, Farbe_Fuer_Tiefe(f, tiefe), Farbe_Fuer_Tiefe(Zeilen_Glanz(f), tiefe));
     Hide_Pointer();
     Blit_Bild(b, 0, 0, br, 14, &Screen_Bild, x, y);
     Show_Pointer();
@@ -509,9 +511,12 @@ void Get_Tabelle_Transfermarkt(Bild* arbeit, Bild* hintergrund, int modus)
     }
     if (voll) {
         if (Aktiv()) {
-            std::string club;
+            // today's date, not the headline: a page opened from here (the
+            // league tables of "Abwerben") leaves its own headline behind
+            std::string datum, club;
+            Calc_Datum(Tag_Absolut, &datum, true);
             Get_Vereinsname(club, Aktiv()->Verein | NAME_NEU);
-            Copy_String(Titel_Text, club.c_str());
+            Copy_String(datum.c_str(), club.c_str());
         }
         Draw_Tabelle_Fusszeile(p, 0, 304);
     }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "screens/club/menu_finanzen.h"
 #include "screens/club/menu_verein.h"
@@ -30,12 +31,14 @@
 #include "match/spieltag.h"
 #include "system/all_datei.h"
 #include "system/bytes.h"
+#include "system/einstellungen.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
 #include "ui/fbutton.h"
 #include "ui/s_buttons.h"
 #include "ui/requester.h"
 #include "system/eingabe.h"
+#include "ui/wappen.h"
 #include "ui/warnlampen.h"
 #include "world/lookup.h"
 #include "world/manager.h"
@@ -583,6 +586,78 @@ TEST_F(Design_Datei, TheTurningCrestCarriesTheDeskWhereItIsSeeThrough)
         }
     EXPECT_GT(schreibtisch, 0) << "the desk shows round the crest";
     Free_Menu_Wappen();
+    Free_Bild(Global_Rasen_Bild);
+    Global_Rasen_Bild = rasen_vorher;
+}
+
+// Behind the turning crest the background holds the crest face-on (the
+// composing's last frame is the crest's edge, a one-pixel line that every
+// copy of a page showed in the corner), and a crest laid again over the same
+// background (the options page after a change of club) starts from the clean
+// square: none of the crest before stands behind the new one's frames.
+TEST_F(Design_Datei, TheBackgroundHoldsTheCrestFaceOnAndANewCrestStartsFromTheCleanSquare)
+{
+    Bild* const rasen_vorher = Global_Rasen_Bild;
+    Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+    Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+    const auto pixel = [](const Bild* b, int x, int y) { return Lese_U16(b->Map->Pixel + y * b->Map->Zeilen_Bytes + 2 * x); };
+    std::vector<uint16_t> erstes;
+    const uint16_t nummern[2] = {Wappen_Nummer[5], Wappen_Nummer[9]};
+    Wappen_Nummer[5] = 5;
+    Wappen_Nummer[9] = 9;
+    for (int verein : {5, 9}) {
+        SCOPED_TRACE(verein);
+        Manager[0].Verein = verein;
+        Load_Menu_Wappen();
+        const Bild* strip = Anim_Slot[0].Streifen;
+        ASSERT_NE(strip, nullptr);
+        std::vector<uint16_t> vorn, hinten;
+        int kante = 0;
+        for (int y = 0; y < 56; y++)
+            for (int x = 0; x < 56; x++) {
+                vorn.push_back(pixel(strip, 32 * 56 + x, y));
+                hinten.push_back(pixel(Global_Rasen_Bild, 565 + x, 25 + y));
+                kante += pixel(strip, x, y) != 0x1234;
+            }
+        EXPECT_EQ(hinten, vorn) << "the background holds the face-on frame";
+        EXPECT_LE(kante, 56) << "the edge frame shows one column of crest on the clean ground";
+        if (erstes.empty()) erstes = vorn;
+        else EXPECT_NE(vorn, erstes) << "two clubs, two crests";
+    }
+    Manager[0].Verein = 5;
+    Wappen_Nummer[5] = nummern[0];
+    Wappen_Nummer[9] = nummern[1];
+    Free_Menu_Wappen();
+    Free_Bild(Global_Rasen_Bild);
+    Global_Rasen_Bild = rasen_vorher;
+}
+
+// The still crest (low memory, or the display setting) lies on the office's
+// background too: the office's next redraw from it (after the newspaper, a
+// notice) keeps the crest in its corner.
+TEST_F(Design_Datei, TheStillCrestLiesOnTheBackgroundTheOfficeRedrawsFrom)
+{
+    Bild* const rasen_vorher = Global_Rasen_Bild;
+    Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+    Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+    Bild* soll = Alloc_Bild(640, 480, 16);
+    Fill_Rect(soll, 0, 0, 640, 480, 0x1234);
+    Draw_Wappen(Manager[0].Verein, soll, 565, 25);
+    Optionen_Schalter[10] = 1;
+    Load_Menu_Wappen();
+    Optionen_Schalter[10] = 0;
+    EXPECT_EQ(Anim_Slot[0].Streifen, nullptr) << "nothing turns";
+    int anders = 0, wappen = 0;
+    for (int y = 25; y < 81; y++)
+        for (int x = 565; x < 621; x++) {
+            const size_t i = size_t(y) * 1280 + 2 * size_t(x);
+            anders += std::memcmp(Global_Rasen_Bild->Map->Pixel + i, soll->Map->Pixel + i, 2) != 0;
+            wappen += Lese_U16(soll->Map->Pixel + i) != 0x1234;
+        }
+    EXPECT_GT(wappen, 0) << "the club has a crest";
+    EXPECT_EQ(anders, 0);
+    Free_Menu_Wappen();
+    Free_Bild(soll);
     Free_Bild(Global_Rasen_Bild);
     Global_Rasen_Bild = rasen_vorher;
 }

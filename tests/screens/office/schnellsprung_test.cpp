@@ -15,6 +15,7 @@
 #include "match/konferenz.h"
 #include "match/spieltag.h"
 #include "screens/office/liga_tabelle.h"
+#include "screens/office/statuszeile.h"
 #include "screens/squad/menu_spieler.h"
 #include "screens/squad/vertraege.h"
 #include "setup/optionen.h"
@@ -29,6 +30,10 @@
 #include "ui/menu_zustand.h"
 #include "ui/warnlampen.h"
 #include "system/all_datei.h"
+#include "system/einstellungen.h"
+#include "gfx/effekte.h"
+#include "gfx/maus.h"
+#include "ui/wappen.h"
 #include "world/buchung.h"
 #include "world/lookup.h"
 #include "world/manager.h"
@@ -168,6 +173,37 @@ TEST_F(Schnellsprung_Test, AJumpWithSaveLeavesWorkPictureAndScreenAsTheyWere)
     EXPECT_FALSE(schirm.Zu(arbeit));
 }
 
+// The jumps' pages over the built game's pictures and crests, for manager 0
+// of club 5, on the in-memory screen with the office's work picture.
+class Sprung_Seiten_Test : public Schnellsprung_Test {
+protected:
+    void SetUp() override
+    {
+        Schnellsprung_Test::SetUp();
+        namespace fs = std::filesystem;
+        for (const char* d : {"grafik", "wappen"})
+            fs::create_directory_symlink(fs::path(ELF_GAMEDIR) / d, fs::path(dir.pfad()) / d);
+        ASSERT_TRUE(Alloc_Weltdaten());
+        Init_Ligen();
+        Manager_Anzahl = 1;
+        Manager_Aktuell = 0;
+        Manager[0].Verein = 5;
+        schirm.Auf(arbeit);
+        Arbeits_Bild = arbeit;
+    }
+    void TearDown() override
+    {
+        Arbeits_Bild = nullptr;
+        EXPECT_FALSE(schirm.Zu(arbeit));
+        Free_Weltdaten();
+        Manager_Reset();
+        Init_Ligen();
+        Schnellsprung_Test::TearDown();
+    }
+    Bild* arbeit = nullptr;
+    Menu_Schirm schirm;
+};
+
 // A jump's page stands on its own background: the calendar on the Termine
 // one, the league pages on the Saison one (not on the office's or the
 // match's); the caller gets its own background back afterwards, or its next
@@ -181,19 +217,8 @@ void Grund_Sehen(void*)
     Grund_Pixel = uint16_t(p[0] | p[1] << 8);
 }
 
-TEST_F(Schnellsprung_Test, AJumpsPageStandsOnItsOwnBackgroundAndTheCallerGetsItsBack)
+TEST_F(Sprung_Seiten_Test, AJumpsPageStandsOnItsOwnBackgroundAndTheCallerGetsItsBack)
 {
-    namespace fs = std::filesystem;
-    fs::create_directory_symlink(fs::path(ELF_GAMEDIR) / "grafik", fs::path(dir.pfad()) / "grafik");
-    ASSERT_TRUE(Alloc_Weltdaten());
-    Init_Ligen();
-    Manager_Anzahl = 1;
-    Manager_Aktuell = 0;
-    Manager[0].Verein = 5;
-    Bild* arbeit = nullptr;
-    Menu_Schirm schirm;
-    schirm.Auf(arbeit);
-    Arbeits_Bild = arbeit;
     struct Sprung {
         const char* name;
         void (*lauf)();
@@ -226,11 +251,87 @@ TEST_F(Schnellsprung_Test, AJumpsPageStandsOnItsOwnBackgroundAndTheCallerGetsIts
         while (Host_Events_Pending()) Host_Poll();
     }
     EXPECT_EQ(Buchung_Tag, -1) << "no day chosen";
-    Arbeits_Bild = nullptr;
-    EXPECT_FALSE(schirm.Zu(arbeit));
-    Free_Weltdaten();
-    Manager_Reset();
-    Init_Ligen();
+}
+
+// The office's crest on a jump's page: its frames carry the page's own
+// background round the crest (not a square of the caller's), a still crest is
+// drawn on it, and back on the caller's page the frames carry its background
+// again.
+std::vector<uint16_t> Wappen_Ecken;  // the strip's top-left pixel of each frame, seen on the page
+std::vector<uint16_t> Wappen_Grund;  // the page background's crest square, seen on the page
+uint16_t Pixel_Von(const Bild* b, int x, int y)
+{
+    const uint8_t* p = b->Map->Pixel + y * b->Map->Zeilen_Bytes + 2 * x;
+    return uint16_t(p[0] | p[1] << 8);
+}
+std::vector<uint16_t> Quadrat(const Bild* b, int x, int y, int br, int ho)
+{
+    std::vector<uint16_t> r;
+    for (int j = y; j < y + ho; j++)
+        for (int i = x; i < x + br; i++) r.push_back(Pixel_Von(b, i, j));
+    return r;
+}
+void Wappen_Sehen(void*)
+{
+    Wappen_Grund = Quadrat(Global_Rasen_Bild, 565, 25, 56, 56);
+    Wappen_Ecken.clear();
+    const Anim_Slot_Record& a = Anim_Slot[0];
+    if (a.Streifen)
+        for (int k = 0; k < a.Frames; k++) Wappen_Ecken.push_back(Pixel_Von(a.Streifen, k * a.Abstand, 0));
+}
+
+TEST_F(Sprung_Seiten_Test, TheOfficeCrestStandsOnTheJumpsPageAndOnTheCallersAfterIt)
+{
+    struct Sprung {
+        const char* name;
+        void (*lauf)();
+        const char* grund;
+        bool still;
+    } spruenge[] = {
+        {"the league tables from the transfer page", [] { Call_LigaStaerkenTabelle(0, 0); }, "hgsaison.all", false},
+        {"the calendar of a friendly", [] { Call_Kalender(BUCHUNG_FREUNDSCHAFT, 5, 20); }, "hgtermin.all", false},
+        {"the league tables, still crest", [] { Call_LigaStaerkenTabelle(0, 0); }, "hgsaison.all", true},
+    };
+    for (const Sprung& s : spruenge) {
+        SCOPED_TRACE(s.name);
+        Optionen_Schalter[10] = s.still ? 1 : 0;
+        // the caller's page: one colour the crest is laid over
+        Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+        Load_Menu_Wappen();
+        const Bild* strip = Anim_Slot[0].Streifen;
+        ASSERT_EQ(strip != nullptr, !s.still);
+        std::vector<uint8_t> strip_vorher;
+        if (strip) strip_vorher.assign(strip->Map->Pixel, strip->Map->Pixel + strip->Map->Zeilen_Bytes * strip->Map->Ho);
+        const std::vector<uint8_t> grund_vorher(Global_Rasen_Bild->Map->Pixel,
+                                                Global_Rasen_Bild->Map->Pixel + 640 * 480 * 2);
+        Wappen_Ecken.clear();
+        Wappen_Grund.clear();
+        const int uhr = Host_Timer_Add(300000, Wappen_Sehen, nullptr);
+        Rechts_Spaeter(400000);
+        s.lauf();
+        Host_Timer_Remove(uhr);
+        Bild* soll = Load_All(Make_Path(s.grund, DIR_GRAFIK), nullptr, 16, 1);
+        ASSERT_NE(soll, nullptr);
+        const uint16_t ecke = Pixel_Von(soll, 565, 25);
+        const std::vector<uint16_t> leer = Quadrat(soll, 565, 25, 56, 56);
+        if (s.still) {
+            Draw_Wappen(5, soll, 565, 25);
+            EXPECT_NE(Quadrat(soll, 565, 25, 56, 56), leer) << "the club has a crest to draw";
+            EXPECT_EQ(Wappen_Grund, Quadrat(soll, 565, 25, 56, 56)) << "the still crest on the page's background";
+        } else {
+            ASSERT_FALSE(Wappen_Ecken.empty());
+            for (size_t k = 0; k < Wappen_Ecken.size(); k++)
+                ASSERT_EQ(Wappen_Ecken[k], ecke) << "frame " << k << " carries the page's background";
+            EXPECT_EQ(std::memcmp(strip->Map->Pixel, strip_vorher.data(), strip_vorher.size()), 0)
+                << "the caller's frames are back";
+        }
+        Free_Bild(soll);
+        EXPECT_EQ(std::memcmp(Global_Rasen_Bild->Map->Pixel, grund_vorher.data(), grund_vorher.size()), 0)
+            << "the caller's background is back";
+        Free_Menu_Wappen();
+        while (Host_Events_Pending()) Host_Poll();
+    }
+    Optionen_Schalter[10] = 0;
 }
 
 }  // namespace

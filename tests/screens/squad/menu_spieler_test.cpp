@@ -24,6 +24,8 @@
 #include "system/eingabe.h"
 #include "ui/ftasten.h"
 #include "ui/requester.h"
+#include "world/datum.h"
+#include "world/saison.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"
@@ -421,6 +423,20 @@ TEST_F(Menu_Spieler_Lauf, ARightClickLeavesEveryPage)
         EXPECT_EQ(Spieler_Seite, seite);
         EXPECT_EQ(Transfer_Puffer, nullptr) << "the panel picture goes with the menu";
     }
+}
+
+// Back from the league tables that "Abwerben" opens, the market panel's
+// footer gives today's date again, not the headline the tables left behind.
+TEST_F(Menu_Spieler_Lauf, BackFromPoachingTheMarketFooterGivesTheDate)
+{
+    Call_LigaStaerkenTabelle_Beobachter = [](int) { std::snprintf(Titel_Text, sizeof Titel_Text, "Tabelle 1. Liga"); };
+    Spieler_Seite = 0;
+    const uint64_t t = Ui_Spiel_Klick(200, 422);
+    Ui_Spiel_Klick(320, 240, 2, t + 300000);
+    Lauf();
+    std::string datum;
+    Calc_Datum(Tag_Absolut, &datum, true);
+    EXPECT_EQ(std::string(Fusszeile_Links), datum);
 }
 
 // The search page's footer is its own: a statistics panel shown before it

@@ -10,6 +10,7 @@
 #include "business/angebot.h"
 #include "business/suchprofil.h"
 #include "business/transfermarkt.h"
+#include "gfx/primitive.h"
 #include "gfx/regler.h"
 #include "screens/squad/angebot.h"
 #include "screens/squad/menu_spieler.h"
@@ -116,8 +117,11 @@ TEST_F(Transfermarkt_Schirm, The_List_Sliders_Are_On_The_Screen_And_Scroll_The_S
     EXPECT_NE(Bereich(75, 155, 20, 176), vorher) << "the knob moved where the player sees it";
 }
 
-// Hovering a row stamps its own colour on its name field: the field's ground,
-// already in that colour, stays as it is, marked or not, on both lists.
+// Hovering a row lights its name field in its own colour: the field's ground
+// goes half-way to white from the mark's red on a marked row and from the
+// plain row colour on an unmarked one, on both lists, and the name on it keeps
+// its pixels (a colour laid over the whole field sank the name into the mark's
+// red); leaving the row puts the field back.
 TEST_F(Transfermarkt_Schirm, A_Hovered_Row_Glows_In_Its_Own_Colour)
 {
     struct Fall {
@@ -130,6 +134,11 @@ TEST_F(Transfermarkt_Schirm, A_Hovered_Row_Glows_In_Its_Own_Colour)
         {"market row", 1, false},
         {"market row marked", 1, true},
     };
+    // every player has a name to read on his row
+    const char name[] = "Mustermann";
+    ASSERT_TRUE(Alloc_Namenpool(&Spielername_Pool, &Spielername_Pool_Groesse, int32_t(sizeof name)));
+    std::memcpy(Spielername_Pool, name, sizeof name);
+    std::fill(Spielername_Offset, Spielername_Offset + SPIELERNAMEN_ANZAHL, uint16_t(0));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Init_Transfermarkt(arbeit, nullptr);
@@ -137,25 +146,31 @@ TEST_F(Transfermarkt_Schirm, A_Hovered_Row_Glows_In_Its_Own_Colour)
         const int x = f.seite == 0 ? 165 : 368, br = f.seite == 0 ? 110 : 140, y = 93;
         const std::vector<uint16_t> vorher = Bereich(x, y, br, 14);
         const uint16_t zeile = Farbe_565(f.markiert ? 39 : 41);
-        int grund = 0;
-        for (uint16_t p : vorher) grund += p == zeile;
+        const uint16_t glanz = Mix_Color_565(8, zeile, 0xFFFF);
+        int grund = 0, schrift = 0;
+        for (uint16_t p : vorher) {
+            grund += p == zeile;
+            schrift += p == 0x0821;
+        }
         ASSERT_GT(grund, br * 4) << "the field's ground is in the row's colour";
+        ASSERT_GT(schrift, 10) << "the name stands on it";
         Host_Script_Event(Host_Time_Us() + 1000, Maus_Bewegung(f.seite == 0 ? 200 : 420, y + 6));
         Schleife([&f] {
             Eingabe_Abfragen();
             return f.seite == 0 ? Hit_Transfer_Kader(nullptr) : Hit_Transfer_Liste(nullptr);
         });
         const std::vector<uint16_t> nachher = Bereich(x, y, br, 14);
-        int verfaerbt = 0;
-        for (size_t i = 0; i < vorher.size(); i++) verfaerbt += vorher[i] == zeile && nachher[i] != zeile;
-        EXPECT_EQ(verfaerbt, 0);
-        EXPECT_NE(nachher, vorher) << "the field is stamped";
-        DeInit_Transfermarkt();
+        int falsch = 0;
+        for (size_t i = 0; i < vorher.size(); i++) falsch += nachher[i] != (vorher[i] == zeile ? glanz : vorher[i]);
+        EXPECT_EQ(falsch, 0) << "the ground lit, everything else as it was";
+        EXPECT_NE(glanz, zeile) << "the glow is seen";
         Host_Script_Event(Host_Time_Us() + 1000, Maus_Bewegung(600, 5));
-        Schleife([] {
+        Schleife([&f] {
             Eingabe_Abfragen();
-            return -1;
+            return f.seite == 0 ? Hit_Transfer_Kader(nullptr) : Hit_Transfer_Liste(nullptr);
         });
+        EXPECT_EQ(Bereich(x, y, br, 14), vorher) << "the field is put back when the pointer leaves";
+        DeInit_Transfermarkt();
     }
 }
 
