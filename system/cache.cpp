@@ -273,6 +273,10 @@ bool Datei_Lesen(const char* pfad, std::vector<uint8_t>& daten)
     // no longer matches, never a matching one over old bytes
     zuletzt_gelesen.pfad = pfad;
     zuletzt_gelesen.ok = Dos_Strom_Stand(f, zuletzt_gelesen.stand);
+    // the stream's own buffer would read the file 8 KB a call
+    std::vector<char> strom_puffer(1 << 16);
+    std::setvbuf(f, strom_puffer.data(), _IOFBF, strom_puffer.size());
+    if (zuletzt_gelesen.ok) daten.reserve(static_cast<size_t>(std::min<uint64_t>(zuletzt_gelesen.stand.groesse, 1u << 26)));
     uint8_t puffer[65536];
     size_t n;
     while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) daten.insert(daten.end(), puffer, puffer + n);
