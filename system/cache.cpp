@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "gfx/bild.h"
@@ -32,6 +33,14 @@ namespace {
 constexpr int32_t GRENZE_SCHRITT_RUNTER = 50000;
 constexpr int32_t GRENZE_SCHRITT_RAUF = 100000;
 constexpr int32_t KEIN_ZAEHLER = 268435455;
+
+// The stand of the file Datei_Lesen read last, for the registration of what a
+// loader makes of it.
+struct Gelesene_Datei {
+    std::string pfad;
+    Dos_Stand stand;
+    bool ok = false;
+} zuletzt_gelesen;
 
 // The directory part of a path: everything before the file part.
 void Verzeichnis_Teil(const char* pfad, char (&aus)[256])
@@ -177,6 +186,28 @@ bool Gleicher_Key(const Mem_Liste_Eintrag& e, const int32_t key[2], const char* 
     return e.key[0] == key[0] && e.key[1] == key[1] && Gleiches_Verzeichnis(e.verzeichnis, verzeichnis);
 }
 
+// Takes an entry off the list (before freeing, so that Free_Bild no longer
+// finds it), frees its object and its slot.
+void Eintrag_Entfernen(Mem_Liste_Eintrag* weg)
+{
+    for (Mem_Liste_Eintrag** p = &Mem_Liste_Status.kopf; *p; p = &(*p)->next)
+        if (*p == weg) {
+            *p = weg->next;
+            Mem_Liste_Status.registriert--;
+            Objekt_Freigeben(*weg);
+            *weg = Mem_Liste_Eintrag{};
+            return;
+        }
+}
+
+// True while the file of an entry read from one still shows the stand it had.
+bool Datei_Unveraendert(const Mem_Liste_Eintrag& e, const char* pfad)
+{
+    if (!e.mit_stand) return true;
+    Dos_Stand jetzt;
+    return Dos_Datei_Stand(pfad, jetzt) && jetzt == e.stand;
+}
+
 // Mem_Liste_Find with the byte count of a raw block's result.
 void* Finden(Bild* ziel, const char* pfad, int entpacken, int kopie, int tiefe, int32_t* groesse, bool* eigen)
 {
@@ -195,6 +226,11 @@ void* Finden(Bild* ziel, const char* pfad, int entpacken, int kopie, int tiefe, 
         e = e->next;
     // a block where a picture is wanted (or the other way round) is a miss
     if (!e || !e->objekt || e->art != art) return nullptr;
+    // a file changed (or gone) since it was read is read anew
+    if (!Datei_Unveraendert(*e, pfad)) {
+        Eintrag_Entfernen(e);
+        return nullptr;
+    }
     e->gesperrt = 1;
     e->benutzt++;
     void* ergebnis = nullptr;
@@ -230,13 +266,23 @@ void* Finden(Bild* ziel, const char* pfad, int entpacken, int kopie, int tiefe, 
 bool Datei_Lesen(const char* pfad, std::vector<uint8_t>& daten)
 {
     daten.clear();
+    zuletzt_gelesen.ok = false;
     FILE* f = pfad ? fi_fopen(pfad, "rb") : nullptr;
     if (!f) return false;
+    // taken before the bytes: a write while they are read leaves a stand that
+    // no longer matches, never a matching one over old bytes
+    zuletzt_gelesen.pfad = pfad;
+    zuletzt_gelesen.ok = Dos_Strom_Stand(f, zuletzt_gelesen.stand);
+    // the stream's own buffer would read the file 8 KB a call
+    std::vector<char> strom_puffer(1 << 16);
+    std::setvbuf(f, strom_puffer.data(), _IOFBF, strom_puffer.size());
+    if (zuletzt_gelesen.ok) daten.reserve(static_cast<size_t>(std::min<uint64_t>(zuletzt_gelesen.stand.groesse, 1u << 26)));
     uint8_t puffer[65536];
     size_t n;
     while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) daten.insert(daten.end(), puffer, puffer + n);
     bool ok = !std::ferror(f);
     fi_fclose(f);
+    zuletzt_gelesen.ok = zuletzt_gelesen.ok && ok;
     return ok;
 }
 
@@ -273,6 +319,12 @@ Mem_Liste_Eintrag* Mem_Liste_Add_File(void* objekt, const char* pfad, int art)
     Mem_Liste_Eintrag* e = Eintragen(art == MEM_BILD ? nullptr : objekt, stamm, art, verzeichnis, tiefe);
     if (!e) return nullptr;
     if (art == MEM_BILD) e->objekt = Bild_Kopieren(static_cast<Bild*>(objekt));
+    if (zuletzt_gelesen.ok && zuletzt_gelesen.pfad == pfad) {
+        e->stand = zuletzt_gelesen.stand;
+        e->mit_stand = true;
+    } else {
+        e->mit_stand = Dos_Datei_Stand(pfad, e->stand);
+    }
     Nach_Registrierung();
     return e;
 }
@@ -335,16 +387,11 @@ void Mem_Liste_Vergessen(const char* pfad)
     Make_Mem_Key(File_Part(pfad), &key[0], &key[1]);
     char verzeichnis[256];
     Verzeichnis_Teil(pfad, verzeichnis);
-    Mem_Liste_Eintrag** p = &Mem_Liste_Status.kopf;
-    while (Mem_Liste_Eintrag* e = *p) {
-        if (Gleicher_Key(*e, key, verzeichnis) && !e->gesperrt) {
-            *p = e->next;
-            Mem_Liste_Status.registriert--;
-            Objekt_Freigeben(*e);
-            *e = Mem_Liste_Eintrag{};
-        } else {
-            p = &e->next;
-        }
+    Mem_Liste_Eintrag* e = Mem_Liste_Status.kopf;
+    while (e) {
+        Mem_Liste_Eintrag* naechster = e->next;
+        if (Gleicher_Key(*e, key, verzeichnis) && !e->gesperrt) Eintrag_Entfernen(e);
+        e = naechster;
     }
 }
 
@@ -415,6 +462,19 @@ bool Teil_Kopieren(const uint8_t* daten, int64_t groesse, void* ziel, int32_t of
     return true;
 }
 
+// Registers a raw block (the packed flag and the body) of a file just read;
+// only a name a lookup takes for a raw block ("...IMG") is kept.
+void Block_Eintragen(uint8_t gepackt, const uint8_t* koerper, size_t laenge, const char* pfad)
+{
+    if (Cache_Aus || Art_Aus_Name(File_Part(pfad)) != MEM_BLOCK || laenge > 0x7FFFFFF0) return;
+    auto* block = static_cast<uint8_t*>(Mem_Alloc(static_cast<uint32_t>(laenge + 1)));
+    if (!block) return;
+    block[0] = gepackt;
+    if (laenge) std::memcpy(block + 1, koerper, laenge);
+    Mem_Liste_Reg_Groesse = static_cast<int32_t>(laenge + 1);
+    if (!Mem_Liste_Add_File(block, pfad, MEM_BLOCK)) Mem_Free(block);
+}
+
 }  // namespace
 
 uint8_t* Load_Imag(const char* name, int verzeichnis)
@@ -446,7 +506,13 @@ int Read_Imag_Part(const char* name, int verzeichnis, void* ziel, int32_t offset
 
     std::vector<uint8_t> d;
     if (!Datei_Lesen(pfad, d)) return 0;
-    if (!Ist_Imag(d)) return Teil_Kopieren(d.data(), static_cast<int64_t>(d.size()), ziel, offset, anzahl) ? 1 : 0;
+    if (!Ist_Imag(d)) {
+        if (!Teil_Kopieren(d.data(), static_cast<int64_t>(d.size()), ziel, offset, anzahl)) return 0;
+        // a plain file (the alpha plates: their screens read them part by
+        // part, again at every hover) is kept as a raw block of its bytes
+        Block_Eintragen(0, d.data(), d.size(), pfad);
+        return 1;
+    }
     const int64_t l = Imag_Laenge(d);
     if (l < 0) return 0;
     const uint8_t* koerper = d.data() + IMAG_KOPF;
@@ -460,10 +526,8 @@ int Read_Imag_Part(const char* name, int verzeichnis, void* ziel, int32_t offset
         Mem_Free(block);
     }
     if (!ok) return 0;
-    if (!Cache_Aus) {
-        uint8_t* block = Load_Imag(name, verzeichnis);
-        if (block && !Mem_Liste_Add_File(block, pfad, MEM_BLOCK)) Mem_Free(block);
-    }
+    // what Load_Imag would read, taken from the bytes at hand
+    Block_Eintragen(d[8], koerper, static_cast<size_t>(l), pfad);
     return 1;
 }
 
@@ -474,4 +538,5 @@ void Mem_Liste_Reset()
     Mem_Liste_Status = Mem_Liste_Zustand{};
     Cache_Aus = 0;
     Mem_Liste_Reg_Groesse = Mem_Liste_Reg_Breite = Mem_Liste_Reg_Hoehe = 0;
+    zuletzt_gelesen = Gelesene_Datei{};
 }

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/dos/dos.h"
+
 struct Bild;
 
 constexpr int MEM_LISTE_GROESSE = 700;
@@ -36,6 +38,11 @@ struct Mem_Liste_Eintrag {
     uint8_t gesperrt = 0;  // 1 while a lookup works on the entry (a purge passes it by)
     uint8_t tiefe = 0;     // colour depth of a picture, 0 for a raw block
     char verzeichnis[256] = {};  // directory part of the path, as given
+    // The stand of the file the object was read from. While an entry has one,
+    // a lookup finds it only while the file still shows it: a file changed on
+    // the disk is read anew.
+    bool mit_stand = false;
+    Dos_Stand stand;
 };
 
 extern Mem_Liste_Eintrag MEM_LISTE[MEM_LISTE_GROESSE];
@@ -77,7 +84,8 @@ Mem_Liste_Eintrag* Mem_Liste_Add(void* objekt, const char* name, int art);
 // picture the cache keeps a copy of its own and the caller keeps its picture; a
 // raw block is taken over when registered. Returns the entry or null.
 Mem_Liste_Eintrag* Mem_Liste_Add_File(void* objekt, const char* pfad, int art);
-// Looks a file up. Kind from the name ("...IMG": raw block, else picture).
+// Looks a file up; an entry whose file changed on the disk since it was read
+// is dropped and gives a miss. Kind from the name ("...IMG": raw block, else picture).
 // A raw block: the cached body itself, or a new unpacked block the caller frees
 // (when the cached block is packed). A picture: with entpacken and a packed
 // cached picture, the picture unpacked into ziel or a new one; else with kopie a
@@ -110,7 +118,8 @@ uint8_t* Load_Imag(const char* name, int verzeichnis);
 int Read_Imag_Part(const char* name, int verzeichnis, void* ziel, int32_t offset, int32_t anzahl);
 
 // A whole file read through the traced file calls; false when it cannot be
-// opened or read.
+// opened or read. The stand of the file read is kept for the registration of
+// what is made of it (Mem_Liste_Add_File with the same path).
 bool Datei_Lesen(const char* pfad, std::vector<uint8_t>& daten);
 
 // Puts the cache back to its start state, freeing what it holds (tests).

@@ -272,17 +272,18 @@ Bild* Get_Wappen_Bild(int nummer, int tiefe)
 {
     if (nummer < 0 || nummer >= WAPPEN_ANZAHL) nummer = 0;
     if (tiefe == 15 || tiefe == 16) {
+        Bild* b = Alloc_Bild(WAPPEN_SEITE, WAPPEN_SEITE, tiefe);
+        const int32_t ab = nummer * WAPPEN_SATZ + (tiefe == 15 ? 0 : WAPPEN_HALB);
+        // The pages draw crests by the thousand: the file comes from the image
+        // cache while it is unchanged (an exchange drops it there).
+        auto lesen = [&] { return b && Read_Imag_Part(CACHE_NAME, DIR_WAPPEN, b->Map->Pixel, ab, WAPPEN_HALB) == 1; };
+        if (lesen()) return b;
         const std::string pfad = Pfad(CACHE_NAME, DIR_WAPPEN);
-        if (!Datei_Vorhanden(pfad.c_str())) Cache_Bauen(pfad);
-        FILE* f = Data_Open(CACHE_NAME, 0, DIR_WAPPEN);
-        if (f) {
-            Bild* b = Alloc_Bild(WAPPEN_SEITE, WAPPEN_SEITE, tiefe);
-            const int32_t ab = nummer * WAPPEN_SATZ + (tiefe == 15 ? 0 : WAPPEN_HALB);
-            bool ok = b && Data_Seek(f, ab, 0) >= 0 && Data_Read(f, b->Map->Pixel, WAPPEN_HALB) == WAPPEN_HALB;
-            Data_Close(f);
-            if (ok) return b;
-            Free_Bild(b);
+        if (!Datei_Vorhanden(pfad.c_str())) {
+            Cache_Bauen(pfad);
+            if (lesen()) return b;
         }
+        Free_Bild(b);
     }
     return Strip_Wappen(Strip_Pfad(nummer).c_str(), tiefe);
 }

@@ -25,13 +25,25 @@ std::string host_root;              // the folder behind C:\ELFM
 std::vector<std::string> cwd_teile;  // current directory below C:\, e.g. {"ELFM"}
 int laufwerk = 3;                    // C
 
-// One open stream as the share rules see it.
+// One open stream as the share rules see it, with the stand its file had
+// when it was opened.
 struct Share_Eintrag {
     dev_t dev;
     ino_t ino;
     bool lesen, schreiben;
     int share;
+    FILE* datei = nullptr;
+    Dos_Stand stand;
 };
+
+void Stand_Von(const struct stat& st, Dos_Stand& stand)
+{
+    stand.geraet = static_cast<uint64_t>(st.st_dev);
+    stand.knoten = static_cast<uint64_t>(st.st_ino);
+    stand.groesse = static_cast<uint64_t>(st.st_size);
+    stand.geaendert_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stand.status_ns = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+}
 std::vector<Share_Eintrag*> offene;
 
 bool break_an = false;
@@ -525,7 +537,12 @@ FILE* Oeffne(const char* pfad, const char* modus, int share)
     cookie_io_functions_t fns{Strom_Lesen, Strom_Schreiben, Strom_Seek, Strom_Schliessen};
     const char* cmodus = lesen && schreiben ? "r+" : (lesen ? "r" : "w");
     FILE* f = ::fopencookie(s, cmodus, fns);
-    if (!f) Strom_Schliessen(s);
+    if (!f) {
+        Strom_Schliessen(s);
+        return nullptr;
+    }
+    s->share->datei = f;
+    Stand_Von(st, s->share->stand);
     return f;
 }
 
@@ -805,6 +822,32 @@ bool Dos_Exists(const char* pfad)
     if (Ist_Wurzel(teile)) return true;
     std::string host;
     return Host_Von_Teilen(teile, host, false);
+}
+
+bool Dos_Host_Stand(const std::string& host, Dos_Stand& stand)
+{
+    struct stat st;
+    if (::stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    Stand_Von(st, stand);
+    return true;
+}
+
+bool Dos_Strom_Stand(FILE* f, Dos_Stand& stand)
+{
+    for (const Share_Eintrag* e : offene)
+        if (f && e->datei == f) {
+            stand = e->stand;
+            return true;
+        }
+    return false;
+}
+
+bool Dos_Datei_Stand(const char* pfad, Dos_Stand& stand)
+{
+    std::vector<std::string> teile;
+    std::string host;
+    return Zerlege(pfad, teile, false) && !Ist_Wurzel(teile) && Host_Von_Teilen(teile, host, false) &&
+           Dos_Host_Stand(host, stand);
 }
 
 // ---- Find first / next ---------------------------------------------------------

@@ -86,6 +86,21 @@ int Dos_Set_Drive(int laufwerk);
 int Dos_Get_Drive();
 // True when the path names an existing file or directory.
 bool Dos_Exists(const char* pfad);
+// What tells one state of a file from another: a file written, replaced or
+// touched since shows another stand (its change time moves with every write).
+struct Dos_Stand {
+    uint64_t geraet = 0, knoten = 0, groesse = 0;
+    int64_t geaendert_ns = 0, status_ns = 0;
+    bool operator==(const Dos_Stand&) const = default;
+};
+// The stand of a file; false when the path names no file (a directory, or
+// nothing). Dos_Host_Stand takes a host path.
+bool Dos_Datei_Stand(const char* pfad, Dos_Stand& stand);
+bool Dos_Host_Stand(const std::string& host, Dos_Stand& stand);
+// The stand the file of a stream of Dos_fopen or Dos_sopen had when it was
+// opened: what is read from it afterwards is never older. False for another
+// stream.
+bool Dos_Strom_Stand(FILE* f, Dos_Stand& stand);
 // Renames a directory; refused (-1) when the new name exists. 0 on success.
 int Dos_Rename_Dir(const char* alt, const char* neu);
 // Removes a directory with everything in it. 0 on success (also when it was

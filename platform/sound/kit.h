@@ -171,6 +171,8 @@ uint32_t AIL_redbook_eject(HREDBOOK h);
 uint32_t AIL_redbook_retract(HREDBOOK h);
 
 // ---- For tests --------------------------------------------------------------------
+// How many times a track file of the CD drive was read whole since Kit_Reset.
+uint32_t Kit_Cd_Lesungen();
 // Back to the start state: shut down, timers removed, drive closed, audio
 // device closed. Call it before Host_Reset.
 void Kit_Reset();

@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/dos/dos.h"
 #include "platform/host/host.h"
 #include "platform/sound/kit.h"
 
@@ -52,7 +54,7 @@ struct Sample {
 // The CD drive's audio output: one track's PCM, played up to an end frame.
 struct Cd_Wiedergabe {
     bool aktiv = false;
-    std::vector<uint8_t> bild;  // the track file
+    std::shared_ptr<const std::vector<uint8_t>> bild;  // the track file
     size_t pcm_offset = 0;
     Pcm pcm;
     int32_t rate = 44100;
@@ -76,11 +78,22 @@ struct Cd_Track {
     std::string host_pfad;         // empty: no file for this track
 };
 
+// The track file read last, kept while the file shows the stand it had: the
+// menus and the film player start the same track again and again, and a track
+// file is megabytes. One track at most, so a stopped drive holds no more than
+// a playing one.
+struct Cd_Vorrat {
+    std::string host_pfad;
+    Dos_Stand stand;
+    std::shared_ptr<const std::vector<uint8_t>> bild;
+};
+
 struct Laufwerk {
     bool offen = false;
     uint32_t generation = 0;
     bool schublade_offen = false;
     std::vector<Cd_Track> tracks;  // index 0 is track 1
+    Cd_Vorrat vorrat;
 };
 
 struct Zustand {
@@ -95,6 +108,7 @@ struct Zustand {
     Laufwerk laufwerk[MAX_LAUFWERKE];
     uint32_t laufwerk_generation = 0;
     Cd_Wiedergabe cd;
+    uint32_t cd_lesungen = 0;  // track files read whole (Kit_Cd_Lesungen)
     bool ausgabe_offen = false;
 };
 

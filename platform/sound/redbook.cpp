@@ -106,12 +106,30 @@ void Ausgabe_Anhalten()
         Audio_Sperre sperre;
         Cd_Wiedergabe& c = K().cd;
         c.aktiv = false;
-        c.bild.clear();
-        c.bild.shrink_to_fit();
+        c.bild.reset();
         c.pcm = Pcm{};
         c.track = 0;
     }
     Ausgabe_Pruefen();
+}
+
+// The bytes of a track file: the kept ones while the file is unchanged, else
+// read anew. Null when the file cannot be read.
+std::shared_ptr<const std::vector<uint8_t>> Track_Bild(Laufwerk& l, const std::string& host)
+{
+    Dos_Stand stand;
+    // the stand is taken before the bytes: a write meanwhile leaves it older
+    // than what was read, so the next play reads again
+    const bool da = !host.empty() && Dos_Host_Stand(host, stand);
+    if (da && l.vorrat.bild && l.vorrat.host_pfad == host && l.vorrat.stand == stand) return l.vorrat.bild;
+    // the old track goes before the new one is read: never two in memory
+    l.vorrat = Cd_Vorrat{};
+    if (!da) return nullptr;
+    auto bild = std::make_shared<std::vector<uint8_t>>();
+    K().cd_lesungen++;
+    if (!Datei_Lesen(host, 0, *bild)) return nullptr;
+    l.vorrat = Cd_Vorrat{host, stand, bild};
+    return bild;
 }
 
 }  // namespace
@@ -130,11 +148,14 @@ void Redbook_Reset()
 {
     Ausgabe_Anhalten();
     for (Laufwerk& l : K().laufwerk) l = Laufwerk{};
+    K().cd_lesungen = 0;
 }
 
 }  // namespace kit
 
 using namespace kit;
+
+uint32_t Kit_Cd_Lesungen() { return K().cd_lesungen; }
 
 HREDBOOK AIL_redbook_open(uint32_t drive)
 {
@@ -187,9 +208,12 @@ uint32_t AIL_redbook_play(HREDBOOK h, uint32_t start, uint32_t end)
     while (t < l->tracks.size() && !(start >= l->tracks[t].start && start < l->tracks[t].ende)) t++;
     if (t >= l->tracks.size() || end <= start) return 0;
     const Cd_Track& track = l->tracks[t];
-    std::vector<uint8_t> bild;
+    std::shared_ptr<const std::vector<uint8_t>> bild = Track_Bild(*l, track.host_pfad);
     Wav_Daten w;
-    if (!Datei_Lesen(track.host_pfad, 0, bild) || !Wav_Lesen(bild.data(), bild.size(), &w)) return 0;
+    if (!bild || !Wav_Lesen(bild->data(), bild->size(), &w)) {
+        l->vorrat = Cd_Vorrat{};  // a damaged file is not worth its memory
+        return 0;
+    }
     size_t frame_bytes = static_cast<size_t>(w.kanaele) * static_cast<size_t>(w.bits / 8);
     size_t frames = w.laenge / frame_bytes;
     auto sample = [&](uint32_t rb) {
@@ -202,9 +226,9 @@ uint32_t AIL_redbook_play(HREDBOOK h, uint32_t start, uint32_t end)
     {
         Audio_Sperre sperre;
         Cd_Wiedergabe& c = K().cd;
-        c.pcm_offset = static_cast<size_t>(w.pcm - bild.data());
+        c.pcm_offset = static_cast<size_t>(w.pcm - bild->data());
         c.bild = std::move(bild);
-        c.pcm.daten = c.bild.data() + c.pcm_offset;
+        c.pcm.daten = c.bild->data() + c.pcm_offset;
         c.pcm.frames = frames;
         c.pcm.kanaele = w.kanaele;
         c.pcm.bits = w.bits;

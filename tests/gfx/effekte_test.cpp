@@ -333,3 +333,51 @@ TEST_F(Platten_Test, AMissingPlateFileMixesNothingIn)
     Alpha_Platte(0, b, b);
     EXPECT_EQ(Px(b, 40, 48), 0x1234);
 }
+
+namespace {
+
+// The cache entries of a file of the picture directory, with their use counts.
+std::vector<int32_t> Platten_Eintraege(const char* name)
+{
+    int32_t key[2];
+    Make_Mem_Key(name, &key[0], &key[1]);
+    std::vector<int32_t> benutzt;
+    for (const Mem_Liste_Eintrag* e = Mem_Liste_Status.kopf; e; e = e->next)
+        if (e->key[0] == key[0] && e->key[1] == key[1]) benutzt.push_back(e->benutzt);
+    return benutzt;
+}
+
+}  // namespace
+
+TEST_F(Platten_Test, APlateFileIsReadOnceWhileUnchangedAndAnewWhenChanged)
+{
+    // the interview's answer plate, 256 x 100: a full mask and one colour
+    constexpr int BR = 256, HO = 100, N = BR * HO;
+    auto platte = [&](uint16_t farbe) {
+        std::string d(5 * N, '\0');
+        std::memset(d.data(), 16, N);
+        for (int i = 0; i < N; i++) Schreibe_U16(reinterpret_cast<uint8_t*>(d.data()) + 3 * N + 2 * i, farbe);
+        // written beside and renamed over it, as a tool replaces a file
+        dir.schreibe("grafik/neu.tmp", d);
+        std::filesystem::rename(dir.datei("grafik/neu.tmp"), dir.datei("grafik/alpha33.img"));
+    };
+    auto gelegt = [&]() {
+        Bild* b = Halten(Voll(BR, HO, 0x1234));
+        EXPECT_EQ(Alpha_Platte(33, b, b), 1);
+        return Px(b, BR / 2, HO / 2);
+    };
+    platte(0x4321);
+    // several interviews: each plate reads the mask and the pixels, both from
+    // the one read of the file
+    constexpr int MAL = 5;
+    for (int i = 0; i < MAL; i++) EXPECT_EQ(gelegt(), 0x4321) << i;
+    EXPECT_EQ(Platten_Eintraege("alpha33.img"), std::vector<int32_t>{2 * MAL - 1});
+
+    platte(0x0F0F);
+    EXPECT_EQ(gelegt(), 0x0F0F) << "a changed file is read anew";
+    EXPECT_EQ(Platten_Eintraege("alpha33.img"), std::vector<int32_t>{1}) << "its old entry is gone";
+
+    std::filesystem::remove(dir.datei("grafik/alpha33.img"));
+    EXPECT_EQ(gelegt(), 0x1234) << "a file gone mixes nothing in, whatever was cached";
+    EXPECT_TRUE(Platten_Eintraege("alpha33.img").empty());
+}

@@ -340,6 +340,42 @@ TEST_F(Dos_Test, ShareModesBetweenOpenStreams)
     std::fclose(schreiber);
 }
 
+TEST_F(Dos_Test, AFileShowsAnotherStandOnceItChanged)
+{
+    const char* pfad = "C:\\ELFM\\SAVE\\SPIEL20\\GAME.EK";
+    Dos_Stand vorher, strom, danach;
+    ASSERT_TRUE(Dos_Datei_Stand(pfad, vorher));
+    EXPECT_EQ(vorher.groesse, 10u);
+    FILE* f = Dos_fopen(pfad, "rb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Dos_Strom_Stand(f, strom));
+    EXPECT_EQ(strom, vorher) << "the stream's file as it was opened";
+    std::fclose(f);
+    EXPECT_FALSE(Dos_Strom_Stand(f, strom)) << "a closed stream has none";
+    ASSERT_TRUE(Dos_Datei_Stand(pfad, danach));
+    EXPECT_EQ(danach, vorher) << "reading changes nothing";
+
+    // written in place (one tick of the file system's clock may not have
+    // passed: the length tells), and replaced by a file of the old length
+    FILE* w = Dos_fopen(pfad, "r+b");
+    ASSERT_NE(w, nullptr);
+    std::fputs("98765432109", w);
+    std::fclose(w);
+    ASSERT_TRUE(Dos_Datei_Stand(pfad, danach));
+    EXPECT_EQ(danach.groesse, 11u);
+    EXPECT_FALSE(danach == vorher);
+    dir.schreibe("save/spiel20/neu.tmp", "0123456789");
+    std::filesystem::rename(dir.datei("save/spiel20/neu.tmp"), dir.datei("save/spiel20/game.ek"));
+    Dos_Stand ersetzt;
+    ASSERT_TRUE(Dos_Datei_Stand(pfad, ersetzt));
+    EXPECT_FALSE(ersetzt == danach) << "another file under the name";
+    EXPECT_FALSE(ersetzt == vorher);
+
+    EXPECT_FALSE(Dos_Datei_Stand("C:\\ELFM\\SAVE", ersetzt)) << "a directory";
+    EXPECT_FALSE(Dos_Datei_Stand("C:\\ELFM\\SAVE\\FEHLT.DAT", ersetzt)) << "nothing";
+    EXPECT_FALSE(Dos_Datei_Stand("C:\\ANDERS\\X", ersetzt)) << "outside the game";
+}
+
 TEST_F(Dos_Test, DirectoriesAreNoFiles)
 {
     EXPECT_EQ(Dos_fopen("grafik", "rb"), nullptr);

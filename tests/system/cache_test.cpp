@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ TEST_F(Cache_Test, TwoLoadsGiveTwoPicturesAndTheCacheKeepsItsOwn)
     std::string pfad = Grafik("zwei.all", All_Datei(quelle, nullptr, nullptr, All_Form::GEPACKT));
     Bild* a = Load_All(pfad.c_str(), nullptr, 16, 1);
     ASSERT_NE(Mem_Liste_Status.kopf, nullptr);
-    dir.schreibe("grafik/zwei.all", "");  // from now on only the cache has it
+    // the second load is the cache's: its entry counts the use
     Bild* b = Load_All(pfad.c_str(), nullptr, 16, 1);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
@@ -253,26 +254,33 @@ TEST_F(Cache_Test, ImagFilesReadRawPackedAndPlain)
     struct Fall {
         const char* name;
         Bytes datei;
-        bool gecacht;
     } faelle[] = {
-        {"roh.img", Imag_Datei(koerper, false), true},
-        {"pack.img", Imag_Datei(koerper, true), true},
-        {"plain.img", koerper, false},
+        {"roh.img", Imag_Datei(koerper, false)},
+        {"pack.img", Imag_Datei(koerper, true)},
+        {"plain.img", koerper},  // no header: the alpha plates
     };
     for (const Fall& f : faelle) {
         Grafik(f.name, f.datei);
         Bytes teil(100);
         ASSERT_EQ(Read_Imag_Part(f.name, DIR_GRAFIK, teil.data(), 1234, 100), 1) << f.name;
         EXPECT_EQ(teil, Bytes(koerper.begin() + 1234, koerper.begin() + 1334)) << f.name;
-        // gone from the disk: a cached file is still read
-        dir.schreibe(std::string("grafik/") + f.name, "");
+        // the file is read once: the next parts come from its one entry
+        const int32_t registriert = Mem_Liste_Status.registriert;
         Bytes wieder(100);
-        EXPECT_EQ(Read_Imag_Part(f.name, DIR_GRAFIK, wieder.data(), 1234, 100), f.gecacht ? 1 : 0) << f.name;
-        if (f.gecacht) {
-            EXPECT_EQ(wieder, teil) << f.name;
-        }
+        EXPECT_EQ(Read_Imag_Part(f.name, DIR_GRAFIK, wieder.data(), 1234, 100), 1) << f.name;
+        EXPECT_EQ(wieder, teil) << f.name;
+        EXPECT_EQ(Mem_Liste_Status.registriert, registriert) << f.name;
+        ASSERT_NE(Mem_Liste_Status.kopf, nullptr);
+        EXPECT_EQ(Mem_Liste_Status.kopf->benutzt, 1) << f.name;
         EXPECT_EQ(Read_Imag_Part(f.name, DIR_GRAFIK, wieder.data(), 4990, 11), 0) << f.name << ": past the end";
     }
+    // a part of another name than "...IMG" is read, but kept nowhere: no lookup
+    // would take it for a raw block
+    Grafik("plain.dat", koerper);
+    Bytes teil(10);
+    const int32_t registriert = Mem_Liste_Status.registriert;
+    EXPECT_EQ(Read_Imag_Part("plain.dat", DIR_GRAFIK, teil.data(), 0, 10), 1);
+    EXPECT_EQ(Mem_Liste_Status.registriert, registriert);
     // whole files
     Grafik("ganz.img", Imag_Datei(koerper, true));
     uint8_t* block = Load_Imag("ganz.img", DIR_GRAFIK);
@@ -291,6 +299,60 @@ TEST_F(Cache_Test, ImagFilesReadRawPackedAndPlain)
     EXPECT_EQ(Read_Imag_Part("pack2.img", DIR_GRAFIK, &z, 0, 1), 0) << "missing";
     Grafik("pack3.img", Imag_Datei(koerper, true));
     EXPECT_EQ(Read_Imag_Part("pack3.img", DIR_GRAFIK, nullptr, 0, 1), 0) << "packed without destination";
+}
+
+TEST_F(Cache_Test, AFileChangedOnTheDiskIsReadAnew)
+{
+    Bild* alt = Muster_Bild(12, 6, 16, 1);
+    Bild* neu = Muster_Bild(12, 6, 16, 2);
+    auto all_datei = [](const Bild* b) { return All_Datei(b, nullptr, nullptr, All_Form::GEPACKT); };
+    // what a loader gives of the file, as bytes; empty when it gives nothing
+    auto bild_lesen = [](const char* name) {
+        Bild* b = Load_All(Make_Path(name, DIR_GRAFIK), nullptr, 16, 1);
+        Bytes d = b ? Bytes(b->Map->Pixel, b->Map->Pixel + 2 * 12 * 6) : Bytes{};
+        Free_Bild(b);
+        return d;
+    };
+    auto teil_lesen = [](const char* name) {
+        Bytes d(64);
+        return Read_Imag_Part(name, DIR_GRAFIK, d.data(), 16, 64) ? d : Bytes{};
+    };
+    const Bytes a = Koerper(500), b(500, 0x5A);
+    struct Fall {
+        const char* name;
+        Bytes vorher, nachher;
+        Bytes (*lesen)(const char*);
+        Bytes erst, dann;
+    } faelle[] = {
+        {"bild.all", all_datei(alt), all_datei(neu), bild_lesen, Bytes(alt->Map->Pixel, alt->Map->Pixel + 144),
+         Bytes(neu->Map->Pixel, neu->Map->Pixel + 144)},
+        {"roh.img", Imag_Datei(a, false), Imag_Datei(b, true), teil_lesen, Bytes(a.begin() + 16, a.begin() + 80),
+         Bytes(b.begin() + 16, b.begin() + 80)},
+        {"plain.img", a, b, teil_lesen, Bytes(a.begin() + 16, a.begin() + 80), Bytes(b.begin() + 16, b.begin() + 80)},
+    };
+    for (const Fall& f : faelle) {
+        const std::string name = f.name;
+        Grafik(name, f.vorher);
+        EXPECT_EQ(f.lesen(f.name), f.erst) << name;
+        EXPECT_EQ(f.lesen(f.name), f.erst) << name << ": from the cache";
+        // replaced as a tool replaces a file: written beside it and renamed over it
+        Grafik("neu.tmp", f.nachher);
+        std::filesystem::rename(dir.datei("grafik/neu.tmp"), dir.datei("grafik/" + name));
+        const int32_t registriert = Mem_Liste_Status.registriert;
+        EXPECT_EQ(f.lesen(f.name), f.dann) << name << ": read anew";
+        EXPECT_EQ(Mem_Liste_Status.registriert, registriert) << name << ": the new entry replaced the old one";
+        EXPECT_EQ(f.lesen(f.name), f.dann) << name;
+        EXPECT_EQ(Mem_Liste_Status.kopf->benutzt, 1) << name << ": and is read from the cache again";
+        // written over in place, to another length (the file's end is not read)
+        Bytes laenger = f.vorher;
+        laenger.resize(laenger.size() + 7);
+        Grafik(name, laenger);
+        EXPECT_EQ(f.lesen(f.name), f.erst) << name;
+        std::filesystem::remove(dir.datei("grafik/" + name));
+        EXPECT_EQ(f.lesen(f.name), Bytes{}) << name << ": a file gone is gone";
+    }
+    Free_Bild(alt);
+    Free_Bild(neu);
 }
 
 TEST_F(Cache_Test, DamagedImagFilesAreRefused)

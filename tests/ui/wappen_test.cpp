@@ -180,6 +180,43 @@ TEST_F(Wappen_Test, SwapAndSwapBackRestoreTheCrest)
     for (Bild* b : {strip_vorher, gross_vorher, icons_vorher, strip_nach, gross_nach, icons_nach}) Free_Bild(b);
 }
 
+TEST_F(Wappen_Test, CrestsComeFromOneReadOfTheCacheFileUntilASwapChangesIt)
+{
+    // the use counts of the cache file's entries
+    auto eintraege = [] {
+        int32_t key[2];
+        Make_Mem_Key("wappen.img", &key[0], &key[1]);
+        std::vector<int32_t> benutzt;
+        for (const Mem_Liste_Eintrag* e = Mem_Liste_Status.kopf; e; e = e->next)
+            if (e->key[0] == key[0] && e->key[1] == key[1] && e->art == MEM_BLOCK) benutzt.push_back(e->benutzt);
+        return benutzt;
+    };
+    // the crest as the file holds it
+    auto aus_datei = [&](int n) {
+        const std::string d = dir.lese("wappen/wappen.img");
+        return d.substr(static_cast<size_t>(n) * WAPPEN_SATZ + WAPPEN_HALB, WAPPEN_HALB);
+    };
+    auto pixel = [](const Bild* b) {
+        return b ? std::string(reinterpret_cast<const char*>(b->Map->Pixel), WAPPEN_HALB) : std::string();
+    };
+    Bild* vorher = Get_Wappen_Bild(5, 16);
+    for (int mal = 0; mal < 4; mal++)
+        for (int n : {0, 5, 6, 7}) {
+            Bild* b = Get_Wappen_Bild(n, 16);
+            EXPECT_TRUE(pixel(b) == aus_datei(n)) << n;
+            Free_Bild(b);
+        }
+    EXPECT_EQ(eintraege(), std::vector<int32_t>{16}) << "read once, then found 16 times";
+
+    ASSERT_EQ(WappenTausch(Pcx_Schreiben().c_str(), 4), 1);
+    Bild* nach = Get_Wappen_Bild(5, 16);
+    EXPECT_TRUE(pixel(nach) == aus_datei(5)) << "the swapped crest";
+    EXPECT_FALSE(Gleiche_Pixel(nach, vorher));
+    EXPECT_EQ(eintraege(), std::vector<int32_t>{0}) << "read anew";
+    Free_Bild(vorher);
+    Free_Bild(nach);
+}
+
 TEST_F(Wappen_Test, AFailedSwapLeavesEveryFileAsItWas)
 {
     const std::string cache = dir.lese("wappen/wappen.img"), strip = dir.lese("wappen/w05.all");

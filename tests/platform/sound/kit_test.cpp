@@ -444,3 +444,54 @@ TEST_F(Kit_Test, RedbookDriveFromTrackFiles)
     EXPECT_EQ(AIL_redbook_tracks(h), 0u);
     EXPECT_EQ(AIL_redbook_play(h, s[2], e[2]), 0u);
 }
+
+TEST_F(Kit_Test, RedbookReadsATrackFileOnceWhileItIsUnchanged)
+{
+    fs::create_directories(dir / "cdaudio");
+    const fs::path zwei = dir / "cdaudio" / "track02.wav";
+    auto schreiben = [&](const fs::path& ziel, int16_t wert) {
+        // written beside and renamed over it, as a tool replaces a file
+        Datei_Schreiben((dir / "cdaudio" / "neu.tmp").string(), Wav_Bild_Konstant({2, 44100, 16, "", 0}, 22050, wert));
+        fs::rename(dir / "cdaudio" / "neu.tmp", ziel);
+    };
+    schreiben(zwei, 1200);
+    schreiben(dir / "cdaudio" / "track03.wav", -700);
+    HREDBOOK h = AIL_redbook_open(0);
+    ASSERT_EQ(AIL_redbook_tracks(h), 3u);
+    uint32_t s[4], e[4];
+    for (uint32_t t = 1; t <= 3; t++) AIL_redbook_track_info(h, t, &s[t], &e[t]);
+    // plays a track and gives its first output value (0 when it did not start)
+    auto spielen = [&](uint32_t t) -> int {
+        if (AIL_redbook_play(h, s[t], e[t]) != 1) return 0;
+        Host_Audio_Clear_Captured();
+        Host_Advance_Us(10000);
+        return L(100);
+    };
+
+    // the menus start their track again and again, the film player after each movie
+    EXPECT_EQ(spielen(2), 1200);
+    AIL_redbook_stop(h);
+    EXPECT_EQ(spielen(2), 1200);
+    EXPECT_EQ(spielen(2), 1200);
+    EXPECT_EQ(Kit_Cd_Lesungen(), 1u);
+    // one track is kept: another one takes its place
+    EXPECT_EQ(spielen(3), -700);
+    EXPECT_EQ(spielen(2), 1200);
+    EXPECT_EQ(Kit_Cd_Lesungen(), 3u);
+
+    // a changed file is read anew
+    AIL_redbook_stop(h);
+    schreiben(zwei, 1300);
+    EXPECT_EQ(spielen(2), 1300);
+    EXPECT_EQ(Kit_Cd_Lesungen(), 4u);
+
+    // a damaged or missing file plays nothing, as it never did
+    Datei_Schreiben(zwei.string(), {'R', 'I', 'F', 'F', 0, 0});
+    EXPECT_EQ(AIL_redbook_play(h, s[2], e[2]), 0u);
+    EXPECT_EQ(AIL_redbook_status(h), REDBOOK_STOPPED);
+    fs::remove(zwei);
+    EXPECT_EQ(AIL_redbook_play(h, s[2], e[2]), 0u);
+    schreiben(zwei, 1400);
+    EXPECT_EQ(spielen(2), 1400) << "a file back again plays";
+    AIL_redbook_close(h);
+}

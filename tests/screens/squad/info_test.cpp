@@ -26,6 +26,7 @@
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
+#include "system/cache.h"
 #include "system/eingabe.h"
 #include "system/farben.h"
 #include "system/fonts.h"
@@ -501,7 +502,10 @@ TEST_F(Info_Test, TheClubScreenDrawsItsPictureOrWithLittleMemoryThePlate)
 
     Fill_Rect(Arbeits_Bild, 0, 0, 640, 480, 0);
     Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0);
-    // room for the plate, not for the full-screen picture's test
+    // room for the plate, not for the full-screen picture's test; the image
+    // cache gives back what it holds (the plates the first showing kept) when
+    // memory runs short, so it starts empty
+    Mem_Liste_Free_All(0);
     Dos_Heap_Budget(size_t(1) << 40);
     Dos_Heap_Budget((size_t(1) << 40) - Dos_Heap_Frei() + 1900000);
     EXPECT_EQ(Spinfo_Speicher_Frei(), 0);
