@@ -421,4 +421,28 @@ TEST_F(Halbzeit_Menu_Test, AQuickClickOnTheExitWhileTheMenuOpensLeavesIt)
     }
 }
 
+// The room built again through the bar (from another page) keeps a press made
+// while it builds, for the menu's next round to take: a quick click there on
+// the exit is not thrown away with the presses of the page before.
+TEST_F(Halbzeit_Menu_Test, TheRoomBuiltAgainKeepsAPressMadeWhileItBuilds)
+{
+    Kabine = Kabine_Zustand{};
+    for (int s = 0; s < KABINE_SCHRITTE; s++) Kabine.kurve[s] = 120;
+    Halbzeit_Leiste(1);
+    const int x = FBUTTON_PLATZ[8][0] + 24, y = FBUTTON_PLATZ[8][1] + 24;
+    const uint64_t t0 = Host_Time_Us();
+    Host_Script_Event(t0 + 1, Maus_Bewegung(x, y));
+    Host_Script_Event(t0 + 1, Maus_Knopf(1, x, y));
+    Show_Halbzeit_Seite(1);
+    ASSERT_GT(Host_Time_Us(), t0) << "the build has a poll point to bring the press";
+    int dx = -1, dy = -1;
+    EXPECT_EQ(Get_Maus_Druck(&dx, &dy), 1) << "the press is kept";
+    EXPECT_EQ(dx, x);
+    EXPECT_EQ(dy, y);
+    Leave_Halbzeit_Seite();
+    Host_Push_Event(Maus_Knopf(0, x, y));
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    Maus_Loslassen_Warten();
+}
+
 }  // namespace
