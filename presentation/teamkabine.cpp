@@ -367,13 +367,6 @@ int Knopf_Unter(int x, int y)
     return -1;
 }
 
-// From now on only presses made in the room count: a button still held from
-// the screen before opens no promise here.
-void Kabine_Maus_Start()
-{
-    links_gehalten = (Get_Maus_Buttons() & 1) != 0;
-    Maus_Druck_Loeschen();
-}
 }  // namespace
 
 int Hit_Kabine_Button()
@@ -482,7 +475,10 @@ void Init_Teamkabine(const char* kopf)
     Draw_Statuszeile();
     Teamkabine_Zeigen(0, 0, 640, 480);
     hover_knopf = -1;
-    Kabine_Maus_Start();
+    // a button still held from the screen before opens no promise here; the
+    // kept press stays for whoever polls next (the break spends the match's
+    // before it opens the room, the menu takes one made while its page builds)
+    links_gehalten = (Get_Maus_Gehalten() & 1) != 0;
     Draw_Kabine_Buttons();
     Get_Tabelle_Teamkabine(kopf);
     Set_Pointer(StdPointer);
@@ -666,8 +662,15 @@ void Menu_Halbzeit(int modus, const char* kopf)
     einstellungen_gezeigt = false;
     Halbzeit_Leiste(modus);
     int seite = halbzeit ? HZ_SEITE_KABINE : std::clamp<int>(modus - 30, HZ_SEITE_EINSTELLUNGEN, HZ_SEITE_TAKTIK);
+    // What was pressed up to the last poll brought the menu (the right button
+    // that cut the break short, the live display's button): it is spent, and a
+    // button still held from it is waited out once the page stands. A click
+    // made while the page builds belongs to the menu.
+    const int vorher_gehalten = Maus_Zustand.Tasten;
+    Maus_Druck_Loeschen();
     Show_Halbzeit_Seite(seite);
-    Maus_Loslassen_Warten();
+    while (vorher_gehalten && !Auto_Klick && !Host_Quit_Requested() && (Get_Maus_Gehalten() & vorher_gehalten)) {
+    }
     // without a mouse, or unattended, nobody chooses anything here
     bool ende = !Maus_Zustand.Treiber || Auto_Klick;
     while (!ende) {
@@ -743,6 +746,8 @@ void Call_Teamkabine()
         const bool schirm = Grafik_An && Screen_Bild.Map && !Auto_Klick;
         if (schirm) {
             Halbzeit_Leiste(m == letzter ? 1 : 0);
+            // only presses made in the room count for its promises
+            Maus_Druck_Loeschen();
             Init_Teamkabine(kopf);
             gezeigt = true;
             Draw_Kabine_Manager(-1, m);

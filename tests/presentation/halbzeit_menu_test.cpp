@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -367,6 +368,81 @@ TEST_F(Halbzeit_Menu_Test, AQuickClickOnTheExitLeavesTheMenu)
             Maus_Loslassen_Warten();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A quick click on the exit made while the menu builds its first page (after
+// the break, the room again; from the running match, the page of its button)
+// counts as soon as the loop polls: the press falls at the start, the middle
+// and the end of the time the page takes to build on this clock. Every poll
+// moves the clock as a window host's poll point that waits for the timer may,
+// so that the release the driver holds back comes with the poll after the
+// press; a build without a poll point takes no time, and its press comes with
+// the first poll after it. Should the quick click be lost, a slow one a second
+// later ends the menu.
+TEST_F(Halbzeit_Menu_Test, AQuickClickOnTheExitWhileTheMenuOpensLeavesIt)
+{
+    const struct Fall {
+        const char* name;
+        int modus;
+    } faelle[] = {{"the room after the break", 1}, {"Einstellungen from the match", 33}, {"Tabelle from the match", 35},
+                  {"Aufstellung from the match", 36}, {"Taktik from the match", 37}};
+    Kabine = Kabine_Zustand{};
+    for (int s = 0; s < KABINE_SCHRITTE; s++) Kabine.kurve[s] = 120;
+    Host_Set_Auto_Advance_Us(30000);
+    const int x = FBUTTON_PLATZ[8][0] + 24, y = FBUTTON_PLATZ[8][1] + 24;
+    for (const Fall& f : faelle) {
+        const int seite = f.modus < 33 ? 1 : f.modus - 30;
+        Halbzeit_Leiste(f.modus);
+        Aufstellung_Im_Spiel = f.modus >= 33;
+        const uint64_t t0 = Host_Time_Us();
+        Show_Halbzeit_Seite(seite);
+        const uint64_t bau = Host_Time_Us() - t0;
+        Leave_Halbzeit_Seite();
+        for (uint64_t verzug : {uint64_t(1), bau / 2, bau}) {
+            if (verzug == 0 || (verzug == bau && bau <= 1)) continue;
+            SCOPED_TRACE(std::string(f.name) + ", " + std::to_string(verzug / 1000) + " of " +
+                         std::to_string(bau / 1000) + " ms into the build");
+            Optionen_Seite = OPT_SAVELOAD;
+            Saison_Seite = 6;
+            const uint64_t los = Ui_Spiel_Kurzklick(x, y, 1, Host_Time_Us() + 1, verzug - 1);
+            Ui_Spiel_Klick(x, y, 1, los + 1000000);
+            Menu_Halbzeit(f.modus, "@TL0004A gegen B@TR0435Halbzeitstand 1:0");
+            ASSERT_EQ(Auto_Klick, 0) << "the guard ended the menu";
+            EXPECT_LT(Host_Time_Us(), los + 500000) << "the menu waited for another click";
+            EXPECT_EQ(Get_Halbzeit_Seite(), 0);
+            while (Host_Events_Pending()) Host_Advance_Us(10000);
+            Maus_Loslassen_Warten();
+        }
+        Aufstellung_Im_Spiel = 0;
+    }
+}
+
+// The room built again through the bar (from another page) keeps a press made
+// while it builds, for the menu's next round to take: a quick click there on
+// the exit is not thrown away with the presses of the page before.
+TEST_F(Halbzeit_Menu_Test, TheRoomBuiltAgainKeepsAPressMadeWhileItBuilds)
+{
+    Kabine = Kabine_Zustand{};
+    for (int s = 0; s < KABINE_SCHRITTE; s++) Kabine.kurve[s] = 120;
+    Halbzeit_Leiste(1);
+    const int x = FBUTTON_PLATZ[8][0] + 24, y = FBUTTON_PLATZ[8][1] + 24;
+    const uint64_t t0 = Host_Time_Us();
+    Host_Script_Event(t0 + 1, Maus_Bewegung(x, y));
+    Host_Script_Event(t0 + 1, Maus_Knopf(1, x, y));
+    Show_Halbzeit_Seite(1);
+    ASSERT_GT(Host_Time_Us(), t0) << "the build has a poll point to bring the press";
+    int dx = -1, dy = -1;
+    EXPECT_EQ(Get_Maus_Druck(&dx, &dy), 1) << "the press is kept";
+    EXPECT_EQ(dx, x);
+    EXPECT_EQ(dy, y);
+    Leave_Halbzeit_Seite();
+    Host_Push_Event(Maus_Knopf(0, x, y));
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    Maus_Loslassen_Warten();
 }
 
 }  // namespace
