@@ -149,6 +149,21 @@ void Glanz_Zeigen(Bild* hintergrund, const FButton& b, bool gedrueckt, Bild* a, 
 
 bool Im_Kreis(const FButton& b) { return Maus_In_Circle(b.X + 24, b.Y + 24, FBUTTON_SEITE) != 0; }
 
+// Whether the left press the mouse handler keeps was made on the circle.
+bool Druck_Auf(const FButton& b)
+{
+    const Maus_Zustand_Record& z = Maus_Zustand;
+    const int64_t dx = z.Druck_X - (b.X + 24), dy = z.Druck_Y - (b.Y + 24);
+    const int64_t halb = FBUTTON_SEITE / 2;
+    return z.Druck == 1 && dx * dx + dy * dy < halb * halb;
+}
+
+void Druck_Ton()
+{
+    if (!Sound_Einstellungen[SOUND_KEIN_KLICK_ICONBUTTON])
+        Play_Sample_File(Make_Path("fx10.wav", DIR_SOUND), 255, 0, -1, -1);
+}
+
 }  // namespace
 
 int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl)
@@ -157,12 +172,37 @@ int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl)
     if (!Wenig_Speicher() && (!m.icon_hover_maske || !m.icon_druck_maske || !m.icon_druck_glanz)) return -1;
     for (int i = 0; i < anzahl; i++) {
         FButton& b = buttons[i];
-        if (!b.Aktiv || b.Gewaehlt || !Im_Kreis(b)) continue;
+        if (!b.Aktiv || b.Gewaehlt) continue;
+        if (!Im_Kreis(b)) {
+            // A button pressed over its circle counts as clicked even when the
+            // pointer leaves it before the release; so too when the pointer
+            // has left before the round comes here (a quick click and away).
+            // A press the bar was shown before is not shown again, and the
+            // press is spent: no later round counts it twice.
+            if (!Druck_Auf(b) || Get_Maus_Buttons() != 1) continue;
+            Druck_Ton();
+            if (m.icon_hover == i) {
+                Knopf_Zurueck(hintergrund, b.X - 8, b.Y - 8, FBUTTON_GLANZ, FBUTTON_GLANZ);
+                m.icon_hover = -1;
+            }
+            Maus_Druck_Loeschen();
+            return i;
+        }
         int tasten = Get_Maus_Buttons();
+        // a click made and let go off the circle, the pointer on it only
+        // since, is no press of this button
+        const Maus_Zustand_Record& z = Maus_Zustand;
+        if (tasten == 1 && z.Sim_Tasten == 0 && z.Tasten == 0 && z.Druck == 1 && !Druck_Auf(b)) tasten = 0;
         if (m.icon_hover == i && tasten != 1) continue;
         Bild* a = Alloc_Bild(FBUTTON_GLANZ, FBUTTON_GLANZ, Knopf_Screen_Tiefe());
         Bild* e = Alloc_Bild(FBUTTON_GLANZ, FBUTTON_GLANZ, Knopf_Screen_Tiefe());
         int gedrueckt = -1, geklickt = -1;
+        // a press made here while the round did other things is this button's
+        // press, as if the wait below had seen it come
+        if (tasten == 1 && Druck_Auf(b)) {
+            Druck_Ton();
+            gedrueckt = i;
+        }
         bool drin = true;
         for (;;) {
             if (i == 8) {
@@ -188,8 +228,7 @@ int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl)
                 }
             }
             if (drin && neu == 1 && tasten != 1) {
-                if (!Sound_Einstellungen[SOUND_KEIN_KLICK_ICONBUTTON])
-                    Play_Sample_File(Make_Path("fx10.wav", DIR_SOUND), 255, 0, -1, -1);
+                Druck_Ton();
                 gedrueckt = i;
                 tasten = neu;
                 continue;
@@ -202,6 +241,8 @@ int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl)
             Knopf_Zurueck(hintergrund, b.X - 8, b.Y - 8, FBUTTON_GLANZ, FBUTTON_GLANZ);
             m.icon_hover = -1;
         }
+        // a press taken off the circle is dealt with (see above)
+        if (gedrueckt >= 0 && geklickt < 0) Maus_Druck_Loeschen();
         Free_Bild(a);
         Free_Bild(e);
         return geklickt >= 0 ? geklickt : gedrueckt;

@@ -246,4 +246,55 @@ TEST_F(Menu_Runde_Test, ATenMillisecondClickAnywhereInTheRoundReachesEveryKindOf
     }
 }
 
+// A quick click made off every button, the pointer then moved onto one before
+// the bar is polled: the click was not on the button.
+TEST_F(FButton_Test, AClickLetGoElsewhereIsNoClickOfTheButtonThePointerReachesAfter)
+{
+    const int cx = leiste[2].X + 24, cy = leiste[2].Y + 24;
+    Maus_Bewegen(320, 240);
+    const uint64_t t = Host_Time_Us() + 1000;
+    Host_Script_Event(t, Maus_Knopf(1, 320, 240));
+    Host_Script_Event(t + 10000, Maus_Knopf(0, 320, 240));
+    Host_Script_Event(t + MAUS_MIN_DRUCK_US + 10000, Maus_Bewegung(cx, cy));
+    Host_Advance_Us(MAUS_MIN_DRUCK_US + 20000);
+    Host_Poll();
+    Host_Script_Event(Host_Time_Us() + 50000, Maus_Bewegung(600, 5));
+    EXPECT_EQ(Schleife_Bis_Knopf(), -1);
+}
+
+// A quick click on a bar button whose pointer moves away at once: with the
+// release, a moment after it, or while the driver still holds the press (it
+// holds every press for a minimum time). The press was made on the circle, so
+// the button counts it, once, however the round's polls see the move.
+TEST_F(Menu_Runde_Test, AQuickClickOnTheBarCountsWhenThePointerLeavesAtOnce)
+{
+    const int x = FBUTTON_PLATZ[4][0] + 24, y = FBUTTON_PLATZ[4][1] + 24;
+    struct Fall {
+        const char* was;
+        uint64_t weg_nach;  // the move away, after the press
+    } faelle[] = {
+        {"with the release", 10000},
+        {"a moment after the release", 15000},
+        {"while the driver still holds the press", 30000},
+    };
+    for (const Fall& f : faelle) {
+        for (uint64_t verzug = 0; verzug < 400000; verzug += 30000) {
+            Maus_Bewegen(x, y);
+            Menu_Zustand.icon_hover = 4;
+            Menu_Zustand.text_hover = 1;
+            for (int i = 0; i < 3; i++) Runde();
+            const uint64_t t = Host_Time_Us() + verzug;
+            Host_Script_Event(t, Maus_Knopf(1, x, y));
+            Host_Script_Event(t + 10000, Maus_Knopf(0, x, y));
+            Host_Script_Event(t + f.weg_nach, Maus_Bewegung(320, 300));
+            int r = -1;
+            for (int n = 0; n < 8 && r == -1; n++) r = Runde();
+            EXPECT_EQ(r, LEISTE + 4) << f.was << ", " << verzug / 1000 << " ms into the round";
+            for (int n = 0; n < 3; n++) EXPECT_EQ(Runde(), -1) << f.was << ", " << verzug / 1000 << " ms";
+            while (Host_Events_Pending()) Host_Advance_Us(10000);
+            Maus_Loslassen_Warten();
+        }
+    }
+}
+
 }  // namespace
