@@ -1,0 +1,218 @@
+// A 3-D goal scene as a match shows it, played headless through the real play
+// loop: the default stadium at full resolution, full detail, shadows on, in
+// the largest view; a corner that ends in a goal (kick, goal roar and the
+// after-end run included), the crowd's "poebel.wav" streamed in a loop beside
+// it and refilled every frame, the sound kit mixing as the clock runs, the
+// frame copied to the screen and presented. The in-memory host's virtual clock
+// gives each frame the scenes' own 25th of a second, so nothing waits.
+//
+// The generated game directory has no sounds: the crowd file is made here,
+// 60 s of 22.05 kHz 16-bit stereo noise, larger than the stream's buffer so
+// that it is read in many pieces and wraps.
+//
+// Target: under 15 % of one core at the scenes' 25 frames a second (the
+// "core_share_pct" counter: CPU time per frame x 25). "cpu_ms_per_frame" is
+// the CPU time of one frame, "fps" the rate the share is taken at,
+// "presents/frame" how many presents the frames made (the memory host converts
+// the page like the window does but uploads nothing, so a window costs a
+// little more). "reads/s" are the process's read calls per second of scene
+// (the crowd stream, the panel's pictures and anything else the loop reads),
+// "bytes/read" their mean size, both from /proc/self/io less the probe's own;
+// the kernel counts no smallest size: "strace -e trace=read" on this bench
+// shows each call's size.
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/zuruecksetzen.h"
+#include "gfx/bild.h"
+#include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "media/sound.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/keyboard.h"
+#include "platform/host/host.h"
+#include "platform/mouse/maustreiber.h"
+#include "scene3d/aufbau_3d.h"
+#include "scene3d/datenformat.h"
+#include "scene3d/kamera_3d.h"
+#include "scene3d/kit/kit.h"
+#include "scene3d/stadion_teile.h"
+#include "scene3d/szene_einstieg.h"
+#include "scene3d/szenen_spiel.h"
+#include "scene3d/szenen_tafel.h"
+#include "scene3d/szenen_track.h"
+#include "scene3d/vorschau_3d.h"
+#include "setup/optionen_3d.h"
+#include "support/grafik_test.h"
+#include "support/verzeichnis.h"
+#include "support/wav_bild.h"
+#include "support/welt_3d_laden.h"
+#include "system/eingabe.h"
+#include "system/pfade.h"
+#include "system/schirm_bilder.h"
+#include "system/start.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double SZENEN_BILDRATE = 25.0;   // the play loop's frame on the virtual clock: 40 ms
+
+double Cpu_Sekunden()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The read calls and bytes the process has made so far (0, 0 where the
+// kernel does not tell).
+struct Lese_Stand {
+    double aufrufe = 0, bytes = 0;
+};
+Lese_Stand Lese_Zaehler()
+{
+    Lese_Stand l;
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    double wert = 0;
+    while (io >> name >> wert) {
+        if (name == "syscr:") l.aufrufe = wert;
+        else if (name == "rchar:") l.bytes = wert;
+    }
+    return l;
+}
+
+// 60 s of crowd noise: 22.05 kHz, 16-bit stereo.
+std::vector<uint8_t> Publikum_Wav()
+{
+    constexpr int RATE = 22050;
+    std::vector<int16_t> werte(static_cast<size_t>(RATE) * 60 * 2);
+    std::minstd_rand zufall(91);
+    std::uniform_int_distribution<int> rauschen(-3000, 3000);
+    for (int16_t& w : werte) w = static_cast<int16_t>(rauschen(zufall));
+    return Wav_Bild({2, RATE, 16, "", 0}, werte);
+}
+
+// The game's folders of the built game linked into a fresh one, the sound
+// driver's settings and the crowd file added; the host, the 640x480 16-bit
+// screen, the mouse, the paths and the sound kit started.
+bool Maschine_Starten(Temp_Verzeichnis& dir)
+{
+    for (const char* ordner : {"grafik", "wappen", "manager", "spbilder", "font", "text", "daten"})
+        fs::create_directory_symlink(fs::path(ELF_GAMEDIR) / ordner, fs::path(dir.pfad()) / ordner);
+    dir.schreibe("elfm.cfg", "3");
+    dir.schreibe("fastgfx/.keep", "");
+    dir.schreibe("tmp/.keep", "");
+    dir.schreibe("sounds/.keep", "");
+    dir.schreibe("drivers/dig.ini", "DEVICE_NAME Creative Labs Sound Blaster 16\nIO_ADDR 220\n");
+    if (!Datei_Schreiben(dir.datei("sounds/poebel.wav"), Publikum_Wav())) return false;
+
+    Alles_Zuruecksetzen();
+    Maus_Reset_Zustand();
+    Grafik_Test_Modus(0x111);
+    Maus_Treiber_Neu();
+    Dos_Tastatur_Neu();
+    Eingabe_Reset();
+    if (Init_Maus() != 1 || !Dos_Open(dir.pfad().c_str())) return false;
+    Get_Dir(Start_Verzeichnis);
+    if (Init_Pfade(-1) != 1) return false;
+    Host_Set_Auto_Advance_Us(1000);
+    Sound_Status.midi_off = 1;
+    if (Init_Sound(1, 1, 1) != 1) return false;
+    // nobody listens: the mixer runs, but keeps nothing
+    Host_Audio_Capture(false);
+    return true;
+}
+
+void Maschine_Anhalten()
+{
+    Host_Set_Auto_Advance_Us(0);
+    Exit_Maus();
+    Maus_Reset_Zustand();
+    Grafik_Test_Ende();
+    Alles_Zuruecksetzen();
+}
+
+void Torszene(benchmark::State& state)
+{
+    Temp_Verzeichnis dir;
+    if (!Maschine_Starten(dir)) {
+        state.SkipWithError("the machine did not start (paths, mouse or sound driver)");
+        Maschine_Anhalten();
+        return;
+    }
+    Kit3D_Filesystem_Set({Welt_3D_Laden, Kit3D_Host_Save});
+    for (int i = 0; i < OPTIONEN_3D_FLAGGEN; i++) Optionen_3D[i] = 0;
+    Optionen_3D[0] = Optionen_3D[3] = Optionen_3D[6] = Optionen_3D[12] = 1;
+    Init_3D(ELF_GAMEDIR);
+    Bild* arbeit = Alloc_Bild(640, 480, 16);
+    Bild* rasen = Alloc_Bild(640, 480, 16);
+    Arbeits_Bild = arbeit;
+    Global_Rasen_Bild = rasen;
+    if (!Welt_3D.Gebaut || !Welt_3D.Szenen_Sound) {
+        state.SkipWithError(Welt_3D.Gebaut ? "no scene sounds" : "the 3-D set did not load");
+    } else {
+        // the stadium as a match sets it for its scenes
+        Stadion_Aussehen_Satz aussehen = Default_Stadion_Aussehen();
+        Set_Stadion_Texturen(&aussehen);
+        Add_Stadion_Teile();
+        Load_Stadion_Texturen();
+        double cpu = 0, bilder = 0, sekunden = 0, praesentiert = 0;
+        // the reads the probe makes itself, taken off each scene's count
+        const Lese_Stand probe0 = Lese_Zaehler(), probe1 = Lese_Zaehler();
+        const Lese_Stand probe{probe1.aufrufe - probe0.aufrufe, probe1.bytes - probe0.bytes};
+        Lese_Stand lesen;
+        bool gestreamt = true;
+        for (auto _ : state) {
+            state.PauseTiming();
+            // a corner that ends in a goal: the kick, the goal roar and the after-end run
+            const bool gebaut = Make_Eckball_Szene(1, 0, 1, 12, -1, 0);
+            state.ResumeTiming();
+            if (!gebaut) {
+                state.SkipWithError("the corner did not build");
+                break;
+            }
+            const Lese_Stand l0 = Lese_Zaehler();
+            const uint64_t t0 = Host_Time_Us(), p0 = Host_Present_Count();
+            const double c0 = Cpu_Sekunden();
+            Play_Szene_3D();
+            cpu += Cpu_Sekunden() - c0;
+            sekunden += static_cast<double>(Host_Time_Us() - t0) * 1e-6;
+            praesentiert += static_cast<double>(Host_Present_Count() - p0);
+            const Lese_Stand l1 = Lese_Zaehler();
+            lesen.aufrufe += l1.aufrufe - l0.aufrufe - probe.aufrufe;
+            lesen.bytes += l1.bytes - l0.bytes - probe.bytes;
+            bilder += Szene_3D_Bilder;
+            gestreamt = gestreamt && Sample_Slot[STREAM_SLOT].handle == 0;
+        }
+        if (bilder > 0) {
+            const double pro_bild = cpu / bilder;
+            state.counters["frames"] = bilder / static_cast<double>(state.iterations());
+            state.counters["cpu_ms_per_frame"] = pro_bild * 1e3;
+            state.counters["fps"] = SZENEN_BILDRATE;
+            state.counters["core_share_pct"] = pro_bild * SZENEN_BILDRATE * 100.0;
+            state.counters["presents/frame"] = praesentiert / bilder;
+            state.counters["scene_s"] = sekunden / static_cast<double>(state.iterations());
+            if (sekunden > 0) state.counters["reads/s"] = lesen.aufrufe / sekunden;
+            if (lesen.aufrufe > 0) state.counters["bytes/read"] = lesen.bytes / lesen.aufrufe;
+        }
+        if (!gestreamt) state.SkipWithError("the crowd stream was left open");
+        Remove_Stadion_Teile();
+    }
+    DeInit_3D();
+    Szenen_Tafel_Freigeben();
+    Arbeits_Bild = Free_Bild(arbeit);
+    Global_Rasen_Bild = Free_Bild(rasen);
+    Maschine_Anhalten();
+}
+BENCHMARK(Torszene)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}   // namespace
