@@ -453,6 +453,12 @@ void Draw_Kabine_Manager(int, int manager)
     }
     Wappen_Einblenden(&Screen_Bild, wappen_frames, x, y, br, ho, n);
     Frames_Ueber_Grund(wappen_frames, Global_Rasen_Bild, x, y, br, ho, n);
+    // The composing leaves the crest's edge on the screen, and the work
+    // picture holds the bare wall: until the slot's first tick, for as long
+    // as it holds (the pointer hidden) and wherever the room is copied from
+    // its work picture, the manager's crest was missing. It stands face-on.
+    Wappen_Vorn_Legen(wappen_frames, flagge != 0, br, ho, n, &Screen_Bild, x, y);
+    Wappen_Vorn_Legen(wappen_frames, flagge != 0, br, ho, n, Arbeits_Bild, x, y);
     Anim_Slot_Setzen(wappen_frames, x, y, br, ho, n, flagge ? 1 : -1, br, 0);
 }
 
