@@ -391,6 +391,20 @@ int Hit_Kabine_Button()
 
 int Get_Kabine_Hover() { return hover_knopf; }
 
+namespace {
+// The status line's club name runs on behind the first manager's crest, and
+// the crests' squares are restored from the background (the darkened crests
+// drawn anew, the turning crest's frames): the line's part there goes into
+// the background too, or every crest cut the club's name off.
+constexpr int STATUSZEILE_HO = 20;
+void Statuszeile_Hinter_Wappen()
+{
+    if (!Arbeits_Bild || !Global_Rasen_Bild) return;
+    const int x = WAPPEN_POS[0][0];
+    Blit_Bild(Arbeits_Bild, x, 0, 640 - x, STATUSZEILE_HO, Global_Rasen_Bild, x, 0);
+}
+}  // namespace
+
 void Draw_Manager_Wappen()
 {
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
@@ -453,6 +467,12 @@ void Draw_Kabine_Manager(int, int manager)
     }
     Wappen_Einblenden(&Screen_Bild, wappen_frames, x, y, br, ho, n);
     Frames_Ueber_Grund(wappen_frames, Global_Rasen_Bild, x, y, br, ho, n);
+    // The composing leaves the crest's edge on the screen, and the work
+    // picture holds the bare wall: until the slot's first tick, for as long
+    // as it holds (the pointer hidden) and wherever the room is copied from
+    // its work picture, the manager's crest was missing. It stands face-on.
+    Wappen_Vorn_Legen(wappen_frames, flagge != 0, br, ho, n, &Screen_Bild, x, y);
+    Wappen_Vorn_Legen(wappen_frames, flagge != 0, br, ho, n, Arbeits_Bild, x, y);
     Anim_Slot_Setzen(wappen_frames, x, y, br, ho, n, flagge ? 1 : -1, br, 0);
 }
 
@@ -473,6 +493,7 @@ void Init_Teamkabine(const char* kopf)
     Draw_FButtons(Global_Rasen_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
     Draw_FButtons(Arbeits_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
     Draw_Statuszeile();
+    Statuszeile_Hinter_Wappen();
     Teamkabine_Zeigen(0, 0, 640, 480);
     hover_knopf = -1;
     // a button still held from the screen before opens no promise here; the
@@ -528,6 +549,7 @@ void Seite_Rahmen(int seite, const char* hintergrund)
     Select_Seite(Halbzeit_FButtons, seite);
     if (Arbeits_Bild) Draw_FButtons(Arbeits_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
     Draw_Statuszeile();
+    Statuszeile_Hinter_Wappen();
     if (Arbeits_Bild && Screen_Da()) {
         Hide_Pointer();
         Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
@@ -579,6 +601,7 @@ void Show_Halbzeit_Einstellungen()
     Show_Optionen_Einstellungen(Arbeits_Bild, Halbzeit_FButtons);
     Optionen_Seite = tab;
     einstellungen_gezeigt = true;
+    Statuszeile_Hinter_Wappen();
     Draw_Manager_Wappen_Aktiv(Manager_Aktuell);
 }
 
@@ -593,6 +616,7 @@ void Saison_Seite_Zeigen(int seite, int saison_seite)
     if (!Saison_Seite_Oeffnen(Arbeits_Bild, Halbzeit_FButtons, saison_seite, seite))
         Show_Hinweis("Nicht genug Speicher");
     Saison_Seite = gemerkt;
+    Statuszeile_Hinter_Wappen();
     Draw_Manager_Wappen_Aktiv(Manager_Aktuell);
 }
 }  // namespace

@@ -137,6 +137,12 @@ void Free_Menu_Wappen()
     grund_gelegt = Free_Bild(grund_gelegt);
 }
 
+void Wappen_Vorn_Legen(Bild* frames, bool flagge, int br, int ho, int n, Bild* ziel, int x, int y)
+{
+    if (frames && ziel && !flagge && WAPPEN_VOLL_FRAME < n)
+        Blit_Bild(frames, WAPPEN_VOLL_FRAME * br, 0, br, ho, ziel, x, y);
+}
+
 void Draw_Menu_Wappen_Hintergrund()
 {
     if (!Global_Rasen_Bild || !wappen_aktiv) return;
@@ -158,13 +164,11 @@ void Draw_Menu_Wappen_Hintergrund()
     Blit_Bild(wappen_roh, 0, 0, wappen_roh->Map->Br, wappen_roh->Map->Ho, wappen_frames, 0, 0);
     Frames_Ueber_Grund(wappen_frames, grund, 0, 0, br, ho, n);
     Free_Bild(grund);
-    // Behind the slot the background keeps the composing's last frame, and a
-    // turning crest's last frame is its edge, one pixel wide: every page
-    // copied to the screen showed that line in the corner until the slot's
-    // next tick, and for as long as the slot holds (the pointer hidden for a
-    // fade or a notice). The crest face-on stands there instead.
-    if (!wappen_flagge && WAPPEN_VOLL_FRAME < n)
-        Blit_Bild(wappen_frames, WAPPEN_VOLL_FRAME * br, 0, br, ho, Global_Rasen_Bild, WAPPEN_X, WAPPEN_Y);
+    // Behind the slot the background keeps the composing's last frame: every
+    // page copied to the screen showed the crest's edge in the corner until
+    // the slot's next tick, and for as long as the slot holds (the pointer
+    // hidden for a fade or a notice).
+    Wappen_Vorn_Legen(wappen_frames, wappen_flagge, br, ho, n, Global_Rasen_Bild, WAPPEN_X, WAPPEN_Y);
     Quadrat_Nehmen(grund_gelegt);
 }
 

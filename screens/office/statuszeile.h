@@ -18,6 +18,11 @@ void Draw_Statuszeile();
 void Load_Menu_Wappen();
 // Clears animation slot 0 and frees the animated crest.
 void Free_Menu_Wappen();
+// A turning crest's strip ends on the crest's edge, one pixel wide, so the
+// picture its frames were composed on shows that line, not the crest: the
+// crest face-on from the strip (frames of br x ho, n of them) onto `ziel` at
+// (x, y). Nothing for a flag, whose last frame is one of its waves.
+void Wappen_Vorn_Legen(Bild* frames, bool flagge, int br, int ho, int n, Bild* ziel, int x, int y);
 // The crest's animation frames over the current background at (565, 25)
 // (after a new background was loaded), or the still crest.
 void Draw_Menu_Wappen_Hintergrund();

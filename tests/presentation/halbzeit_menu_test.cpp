@@ -24,6 +24,7 @@
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "ui/requester.h"
+#include "ui/wappen.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
@@ -446,3 +447,50 @@ TEST_F(Halbzeit_Menu_Test, TheRoomBuiltAgainKeepsAPressMadeWhileItBuilds)
 }
 
 }  // namespace
+
+// The room's crest is composed on the screen, and the strip's last frame is
+// the crest's edge, one pixel wide: until the slot's first tick, and for as
+// long as the slot holds (the pointer hidden), the room showed that line
+// where the manager's crest stands, and its work picture the bare wall. The
+// crest stands face-on there instead, on both; and the frames carry the club's
+// name of the status line, which runs on behind the first manager's crest.
+TEST_F(Halbzeit_Menu_Test, TheRoomsCrestStandsFaceOnUntilItTurnsBeforeTheClubsName)
+{
+    const uint16_t nummer = Wappen_Nummer[EIGEN];
+    Wappen_Nummer[EIGEN] = EIGEN;
+    const std::string lang("\0Sportfreunde Kranichsfelder Heide", 34);
+    ASSERT_TRUE(Alloc_Namenpool(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, int32_t(lang.size() + 1)));
+    std::memcpy(Vereinsname_Pool, lang.c_str(), lang.size() + 1);
+    Vereinsname_Offset[EIGEN] = 1;
+    Init_Teamkabine("kopf");
+    // the club's name (white) runs on into the first crest's square: the
+    // turning crest's frames carry it around the crest
+    const int x0 = 516, y0 = 3;  // manager 0's place
+    auto weiss = [&](const Bild* b, int bx) {
+        int n = 0;
+        for (int y = 0; y < 17; y++)
+            for (int x = 0; x < WAPPEN_SEITE; x++) n += Read_Pixel(b, bx + x, y0 + y) == 0xFFFF;
+        return n;
+    };
+    const int name = weiss(Arbeits_Bild, x0);
+    ASSERT_GT(name, 10) << "the name reaches the square";
+    Draw_Kabine_Manager(-1, 0);
+    const Bild* strip = Anim_Slot[0].Streifen;
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(Anim_Slot[0].Frames, WAPPEN_FRAMES) << "a crest, not a flag";
+    EXPECT_GE(weiss(strip, 0), name - 17) << "beside the crest's edge, one column of it hidden at most";
+    int kante = 0, schirm_falsch = 0, arbeit_falsch = 0;
+    for (int y = 0; y < WAPPEN_SEITE; y++)
+        for (int x = 0; x < WAPPEN_SEITE; x++) {
+            const uint16_t vorn = Read_Pixel(strip, WAPPEN_VOLL_FRAME * WAPPEN_SEITE + x, y);
+            kante += Read_Pixel(strip, (WAPPEN_FRAMES - 1) * WAPPEN_SEITE + x, y) != Read_Pixel(Global_Rasen_Bild, x0 + x, y0 + y);
+            schirm_falsch += Screen(x0 + x, y0 + y) != vorn;
+            arbeit_falsch += Read_Pixel(Arbeits_Bild, x0 + x, y0 + y) != vorn;
+        }
+    EXPECT_LE(kante, WAPPEN_SEITE) << "the last frame is the crest's edge";
+    EXPECT_EQ(schirm_falsch, 0) << "the screen shows the crest face-on";
+    EXPECT_EQ(arbeit_falsch, 0) << "and so does the room's work picture";
+    Kabine_Wappen_Stop();
+    Free_Teamkabine();
+    Wappen_Nummer[EIGEN] = nummer;
+}
