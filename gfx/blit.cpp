@@ -338,6 +338,22 @@ void Pointer_Hide_If_Overlap(int x1, int y1, int x2, int y2)
     if (x1 <= px2 && px1 <= x2 && y1 <= py2 && py1 <= y2) Hide_Pointer();
 }
 
+Bild* Bild_Kopie(Bild* bild)
+{
+    if (!bild || !bild->Map) return nullptr;
+    Bild* k = Alloc_Bild(bild->Map->Br, bild->Map->Ho, bild->Map->Tiefe);
+    if (k) Blit_Bild(bild, 0, 0, bild->Map->Br, bild->Map->Ho, k, 0, 0);
+    return k;
+}
+
+void Bild_Zurueck(Bild*& kopie, Bild* ziel)
+{
+    if (kopie && ziel && ziel->Map && ziel->Map->Br == kopie->Map->Br && ziel->Map->Ho == kopie->Map->Ho &&
+        ziel->Map->Tiefe == kopie->Map->Tiefe)
+        Blit_Bild(kopie, 0, 0, kopie->Map->Br, kopie->Map->Ho, ziel, 0, 0);
+    kopie = Free_Bild(kopie);
+}
+
 void Blit_Bild(Bild* quelle, int sx, int sy, int w, int h, Bild* ziel, int zx, int zy)
 {
     if (!quelle || !ziel || !quelle->Map->Pixel || !ziel->Map->Pixel) return;

@@ -18,6 +18,12 @@
 // Copies the rectangle (sx, sy, w, h) of the source to (zx, zy) of the
 // destination; either may be the screen.
 void Blit_Bild(Bild* quelle, int sx, int sy, int w, int h, Bild* ziel, int zx, int zy);
+// A new picture of the same size and depth with the same pixels (nullptr for
+// none or when memory is short): what a screen keeps to give a picture back.
+Bild* Bild_Kopie(Bild* bild);
+// The copy's pixels back into `ziel` while it still has the copy's size and
+// depth (a picture freed or replaced meanwhile takes nothing); the copy is freed.
+void Bild_Zurueck(Bild*& kopie, Bild* ziel);
 // As Blit_Bild, but source pixels equal to the key are not copied.
 void Blit_Masked(Bild* quelle, int sx, int sy, int w, int h, Bild* ziel, int zx, int zy, uint32_t key);
 // Effect types of Blit_Effect.

@@ -265,37 +265,23 @@ public:
     Grund_Merker()
     {
         std::memcpy(name_, Hintergrund_Name, sizeof name_);
-        schirm_ = Kopie(&Screen_Bild);
-        rasen_ = Kopie(Global_Rasen_Bild);
-        arbeit_ = Kopie(Arbeits_Bild);
+        schirm_ = Bild_Kopie(&Screen_Bild);
+        rasen_ = Bild_Kopie(Global_Rasen_Bild);
+        arbeit_ = Bild_Kopie(Arbeits_Bild);
     }
+    // a picture freed or replaced meanwhile (the draw's own work picture)
+    // takes nothing
     ~Grund_Merker()
     {
         std::memcpy(Hintergrund_Name, name_, sizeof name_);
-        Zurueck(rasen_, Global_Rasen_Bild);
-        Zurueck(arbeit_, Arbeits_Bild);
-        Zurueck(schirm_, &Screen_Bild);
+        Bild_Zurueck(rasen_, Global_Rasen_Bild);
+        Bild_Zurueck(arbeit_, Arbeits_Bild);
+        Bild_Zurueck(schirm_, &Screen_Bild);
     }
     Grund_Merker(const Grund_Merker&) = delete;
     Grund_Merker& operator=(const Grund_Merker&) = delete;
 
 private:
-    static Bild* Kopie(Bild* b)
-    {
-        if (!b || !b->Map) return nullptr;
-        Bild* k = Alloc_Bild(b->Map->Br, b->Map->Ho, b->Map->Tiefe);
-        if (k) Blit_Bild(b, 0, 0, b->Map->Br, b->Map->Ho, k, 0, 0);
-        return k;
-    }
-    // a picture given back where it was taken from: one freed or replaced
-    // meanwhile (the draw's own work picture) takes nothing
-    static void Zurueck(Bild*& kopie, Bild* ziel)
-    {
-        if (kopie && ziel && ziel->Map && ziel->Map->Br == kopie->Map->Br && ziel->Map->Ho == kopie->Map->Ho &&
-            ziel->Map->Tiefe == kopie->Map->Tiefe)
-            Blit_Bild(kopie, 0, 0, kopie->Map->Br, kopie->Map->Ho, ziel, 0, 0);
-        kopie = Free_Bild(kopie);
-    }
     char name_[sizeof Hintergrund_Name];
     Bild* schirm_ = nullptr;
     Bild* rasen_ = nullptr;

@@ -388,12 +388,7 @@ int Init_Neue_Manager(int n)
     const uint16_t kennung_alt = Spiel_Kennung;
     // the set-up screens compose in the background picture: what the office
     // had there comes back after them
-    Bild* rasen_vorher = nullptr;
-    if (Global_Rasen_Bild && !StartMenu_Vorgabe) {
-        rasen_vorher = Alloc_Bild(Global_Rasen_Bild->Map->Br, Global_Rasen_Bild->Map->Ho, Global_Rasen_Bild->Map->Tiefe);
-        if (rasen_vorher)
-            Blit_Bild(Global_Rasen_Bild, 0, 0, Global_Rasen_Bild->Map->Br, Global_Rasen_Bild->Map->Ho, rasen_vorher, 0, 0);
-    }
+    Bild* rasen_vorher = StartMenu_Vorgabe ? nullptr : Bild_Kopie(Global_Rasen_Bild);
     // "Laden" opens the save page; the start menu comes again until a game
     // is loaded there or set up. A game set up without a player takes its
     // preset
@@ -474,10 +469,7 @@ int Init_Neue_Manager(int n)
         StartMenu_Daten[SM_VEREINE + m] = uint8_t(mg.Verein);
         Make_Aufstellung(mg.Verein, AUFSTELLUNG_VOLL);
     }
-    if (rasen_vorher) {
-        Blit_Bild(rasen_vorher, 0, 0, rasen_vorher->Map->Br, rasen_vorher->Map->Ho, Global_Rasen_Bild, 0, 0);
-        Free_Bild(rasen_vorher);
-    }
+    Bild_Zurueck(rasen_vorher, Global_Rasen_Bild);
     Load_Bonus_Datei();
     Einrichtung_Laeuft = 0;
     return 0;

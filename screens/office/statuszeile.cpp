@@ -175,11 +175,8 @@ void Draw_Menu_Wappen_Hintergrund()
 Menu_Wappen_Park Menu_Wappen_Parken()
 {
     Menu_Wappen_Park p;
-    if (!wappen_frames) return p;
-    const Bild_Map& m = *wappen_frames->Map;
-    p.frames = Alloc_Bild(m.Br, m.Ho, m.Tiefe);
-    if (p.frames) Blit_Bild(wappen_frames, 0, 0, m.Br, m.Ho, p.frames, 0, 0);
-    p.verein = wappen_verein;
+    p.frames = Bild_Kopie(wappen_frames);
+    if (p.frames) p.verein = wappen_verein;
     return p;
 }
 
@@ -188,11 +185,7 @@ void Menu_Wappen_Holen(Menu_Wappen_Park& geparkt)
     // the slot keeps playing the same picture: the pixels go back into it,
     // and only into the crest they were taken from (a club changed on the
     // way has its own frames laid over the background by then)
-    const Bild* g = geparkt.frames;
-    if (g && wappen_frames && geparkt.verein == wappen_verein && g->Map->Br == wappen_frames->Map->Br &&
-        g->Map->Ho == wappen_frames->Map->Ho && g->Map->Tiefe == wappen_frames->Map->Tiefe)
-        Blit_Bild(geparkt.frames, 0, 0, g->Map->Br, g->Map->Ho, wappen_frames, 0, 0);
-    geparkt.frames = Free_Bild(geparkt.frames);
+    Bild_Zurueck(geparkt.frames, geparkt.verein == wappen_verein ? wappen_frames : nullptr);
     geparkt.verein = -1;
 }
 
