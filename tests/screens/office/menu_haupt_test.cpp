@@ -567,13 +567,33 @@ TEST_F(Design_Datei, TheMeetingsWithTheOpponentAtThisVenue)
     EXPECT_TRUE(a.empty() && b.empty());
 }
 
+// The crest tests' background: the desk in one colour (0x1234) instead of
+// the office's picture, which comes back at the end with the crest freed.
+class Wappen_Test_Grund {
+public:
+    Wappen_Test_Grund() : vorher_(Global_Rasen_Bild)
+    {
+        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+        Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+    }
+    ~Wappen_Test_Grund()
+    {
+        Free_Menu_Wappen();
+        Free_Bild(Global_Rasen_Bild);
+        Global_Rasen_Bild = vorher_;
+    }
+    Wappen_Test_Grund(const Wappen_Test_Grund&) = delete;
+    Wappen_Test_Grund& operator=(const Wappen_Test_Grund&) = delete;
+
+private:
+    Bild* vorher_;
+};
+
 TEST_F(Design_Datei, TheTurningCrestCarriesTheDeskWhereItIsSeeThrough)
 {
     // the slot plays the strip with a plain copy: a see-through pixel left in
     // it would show black on the desk
-    Bild* const rasen_vorher = Global_Rasen_Bild;
-    Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-    Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+    const Wappen_Test_Grund grund;
     Load_Menu_Wappen();
     const Bild* strip = Anim_Slot[0].Streifen;
     ASSERT_NE(strip, nullptr) << "the crest turns";
@@ -585,9 +605,6 @@ TEST_F(Design_Datei, TheTurningCrestCarriesTheDeskWhereItIsSeeThrough)
             schreibtisch += p == 0x1234;
         }
     EXPECT_GT(schreibtisch, 0) << "the desk shows round the crest";
-    Free_Menu_Wappen();
-    Free_Bild(Global_Rasen_Bild);
-    Global_Rasen_Bild = rasen_vorher;
 }
 
 // Behind the turning crest the background holds the crest face-on (the
@@ -597,9 +614,7 @@ TEST_F(Design_Datei, TheTurningCrestCarriesTheDeskWhereItIsSeeThrough)
 // square: none of the crest before stands behind the new one's frames.
 TEST_F(Design_Datei, TheBackgroundHoldsTheCrestFaceOnAndANewCrestStartsFromTheCleanSquare)
 {
-    Bild* const rasen_vorher = Global_Rasen_Bild;
-    Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-    Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+    const Wappen_Test_Grund grund;
     const auto pixel = [](const Bild* b, int x, int y) { return Lese_U16(b->Map->Pixel + y * b->Map->Zeilen_Bytes + 2 * x); };
     std::vector<uint16_t> erstes;
     const uint16_t nummern[2] = {Wappen_Nummer[5], Wappen_Nummer[9]};
@@ -627,9 +642,6 @@ TEST_F(Design_Datei, TheBackgroundHoldsTheCrestFaceOnAndANewCrestStartsFromTheCl
     Manager[0].Verein = 5;
     Wappen_Nummer[5] = nummern[0];
     Wappen_Nummer[9] = nummern[1];
-    Free_Menu_Wappen();
-    Free_Bild(Global_Rasen_Bild);
-    Global_Rasen_Bild = rasen_vorher;
 }
 
 // The still crest (low memory, or the display setting) lies on the office's
@@ -637,9 +649,7 @@ TEST_F(Design_Datei, TheBackgroundHoldsTheCrestFaceOnAndANewCrestStartsFromTheCl
 // notice) keeps the crest in its corner.
 TEST_F(Design_Datei, TheStillCrestLiesOnTheBackgroundTheOfficeRedrawsFrom)
 {
-    Bild* const rasen_vorher = Global_Rasen_Bild;
-    Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-    Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
+    const Wappen_Test_Grund grund;
     Bild* soll = Alloc_Bild(640, 480, 16);
     Fill_Rect(soll, 0, 0, 640, 480, 0x1234);
     Draw_Wappen(Manager[0].Verein, soll, 565, 25);
@@ -656,10 +666,7 @@ TEST_F(Design_Datei, TheStillCrestLiesOnTheBackgroundTheOfficeRedrawsFrom)
         }
     EXPECT_GT(wappen, 0) << "the club has a crest";
     EXPECT_EQ(anders, 0);
-    Free_Menu_Wappen();
     Free_Bild(soll);
-    Free_Bild(Global_Rasen_Bild);
-    Global_Rasen_Bild = rasen_vorher;
 }
 
 TEST_F(Design_Datei, NoStatusLineWhileNoHumanManagerIsCurrent)
