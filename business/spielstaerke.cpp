@@ -183,7 +183,11 @@ int Calc_Mannschaftsstaerke(int verein, int gewichte)
         Spieler_Wort_B[spieler] |= B_SPIELTAG_FLAG;
         int x, y;
         Get_Spieler_Position(h.m, verein, i, &x, &y);
-        const int linie = Position_Von_X[std::clamp(x, 0, POSITION_X_BREITE - 1)];
+        // a place off the pitch (only a damaged table holds one) counts at its
+        // edge: every term below scales x and y and must stay within 32 bits
+        x = std::clamp(x, 0, POSITION_X_BREITE - 1);
+        y = std::clamp(y, 0, POSITION_Y_HOEHE - 1);
+        const int linie = Position_Von_X[x];
         const int zone = (linie == 1 || linie == 2) ? std::clamp(y / ZONEN_HOEHE, 0, 2) : 0;
         linie_spieler[linie]++;
         const int gewicht = g.Linie[linie];

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "business/leihe.h"
+#include "world/formation.h"
 #include "world/kalender.h"
 #include "world/manager.h"
 #include "world/saison.h"
@@ -47,16 +49,61 @@ bool Manager_Gut(const Manager_Satz& m, bool im_spiel)
     return true;
 }
 
+// A place on the model pitch: the team strength scales it into the pitch's
+// grid and weighs the distance to the trained position by it.
+bool Auf_Dem_Feld(int32_t x, int32_t y)
+{
+    return x >= 0 && x < POSITION_X_BREITE && y >= 0 && y < POSITION_Y_HOEHE;
+}
+
 // The squad places of a manager in play: the salary is summed into his
 // bonuses and costs (at most what the calculator can enter, so that 255 % of
 // it five times over stays within 32 bits), the marking partner indexes his
-// places, the group is eleven, bench or beyond.
+// places, the group is eleven, bench or beyond, the position lies on the
+// pitch.
 bool Kaderplaetze_Gut(int m)
 {
     for (const Kaderplatz& k : Kaderplatz_Tabelle[m]) {
         if (k.Gehalt < 0 || k.Gehalt > RECHNER_HOECHSTWERT) return false;
         if (k.Deckung >= KADERPLATZ_PLAETZE && k.Deckung != 255) return false;
         if (k.Gruppe > 2) return false;
+        if (!Auf_Dem_Feld(k.Position_X, k.Position_Y)) return false;
+    }
+    return true;
+}
+
+// Every formation preset puts its eleven on the pitch: the automatic line-up
+// copies them into the squad places, a computer club plays them as they are.
+bool Formationen_Gut()
+{
+    for (const auto& manager : Formation_Tabelle)
+        for (const auto& art : manager)
+            for (const auto& preset : art)
+                for (int i = 0; i < FORMATION_SPIELER; i++)
+                    if (!Auf_Dem_Feld(preset[i], preset[FORMATION_SPIELER + i])) return false;
+    return true;
+}
+
+// A loan names a player of the world lent by one club with a squad to
+// another, and he stands in the borrower's squad: its end takes him out there
+// and puts him into the owner's. A player is on loan once.
+bool Leihen_Gut()
+{
+    if (!Kader_Tabelle) return true;
+    std::vector<bool> verliehen(SPIELER_ANZAHL, false);
+    for (const uint32_t leihe : Leihliste) {
+        if (leihe == 0) continue;
+        const uint32_t s = Get_Feld(leihe, LEIHE_SPIELER), besitzer = Get_Feld(leihe, LEIHE_BESITZER),
+                       leiher = Get_Feld(leihe, LEIHE_LEIHER);
+        if (s >= uint32_t(SPIELER_ANZAHL) || besitzer >= uint32_t(LIGA_VEREINE) || leiher >= uint32_t(LIGA_VEREINE) ||
+            besitzer == leiher || verliehen[s])
+            return false;
+        verliehen[s] = true;
+        int erster = 0, anzahl = 0;
+        Get_Kader_Bereich(int(leiher), &erster, &anzahl);
+        bool da = false;
+        for (int i = 0; i < anzahl && !da; i++) da = (Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE) == s;
+        if (!da) return false;
     }
     return true;
 }
@@ -98,7 +145,7 @@ bool Spielstand_Werte_Pruefen()
         if (!Manager_Gut(Manager[m], m < Manager_Anzahl)) return false;
     for (int m = 0; m < Manager_Anzahl; m++)
         if (!Kaderplaetze_Gut(m)) return false;
-    if (!Kader_Eindeutig() || !Tag_Gut()) return false;
+    if (!Kader_Eindeutig() || !Tag_Gut() || !Formationen_Gut() || !Leihen_Gut()) return false;
     // a league's rounds played pick its column of the place history
     for (int l = 0; l < LIGA_ANZAHL; l++) {
         int grenze = std::min(RUNDEN_MAX, 3 * PLATZ_HISTORIE_WORTE);

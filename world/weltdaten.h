@@ -134,6 +134,7 @@ extern const Liga_Aufbau_Eintrag Liga_Aufbau[LIGEN];
 
 // ---- Position by pitch x -----------------------------------------------------
 constexpr int POSITION_X_BREITE = 351;  // x 0..350 of the model pitch
+constexpr int POSITION_Y_HOEHE = 178;   // y 0..177
 extern uint16_t Position_Von_X[POSITION_X_BREITE];
 // Entry x := the position group of x (0 keeper .. 3 attack).
 void Init_Position_Von_X();

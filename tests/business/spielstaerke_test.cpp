@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "app/zuruecksetzen.h"
@@ -139,6 +140,59 @@ TEST_F(Spielstaerke_Test, AFieldPlayerInGoalCountsASixth)
     Spieler_Wort_B[100 * STAERKE_VEREIN] = Put_Feld(0, B_POSITION, POS_ABWEHR);
     const int feldspieler = Calc_Mannschaftsstaerke(STAERKE_VEREIN, GEWICHTE_TOR);
     EXPECT_EQ(torwart - feldspieler, v * 80 / 100 - v / 6 * 80 / 100);
+}
+
+// A place off the model pitch (only a damaged table holds one) counts at the
+// pitch's edge, for a computer club's formation as for a human manager's squad
+// place (whose distance to the trained position costs strength): the scaling
+// of x and y stays within 32 bits and gives the edge's strength for every
+// weight set.
+TEST_F(Spielstaerke_Test, APlaceOffThePitchCountsAtItsEdge)
+{
+    struct Fall {
+        bool mensch;
+        int spieler;  // place 0-10
+        int32_t x, y, rand_x, rand_y;
+    };
+    const Fall faelle[] = {
+        {false, 9, 0x7FFFFFF0, POS_Y[9], 350, POS_Y[9]},  // far beyond the goal line
+        {false, 9, -0x7FFFFFF0, POS_Y[9], 0, POS_Y[9]},   // far behind the own one
+        {false, 5, POS_X[5], 0x7FFFFFF0, POS_X[5], 177},  // beyond the touch line
+        {false, 5, POS_X[5], INT32_MIN, POS_X[5], 0},
+        {true, 9, 32000, POS_Y[9], 350, POS_Y[9]},
+        {true, 5, POS_X[5], -32000, POS_X[5], 0},
+    };
+    const auto setzen = [](const Fall& f, int32_t x, int32_t y) {
+        if (f.mensch) {
+            Kaderplatz_Tabelle[0][f.spieler].Position_X = int16_t(x);
+            Kaderplatz_Tabelle[0][f.spieler].Position_Y = int16_t(y);
+        } else {
+            Formation_Tabelle[0][0][0][f.spieler] = x;
+            Formation_Tabelle[0][0][0][11 + f.spieler] = y;
+        }
+    };
+    for (const Fall& f : faelle) {
+        Manager[0].Verein = 200;
+        if (f.mensch) {
+            Mensch();
+            Spielstufe = 5;  // the distance to the trained position counts
+            for (int i = 0; i < 11; i++) {
+                Kaderplatz_Tabelle[0][i].Position2_X = int16_t(POS_X[i]);
+                Kaderplatz_Tabelle[0][i].Position2_Y = int16_t(POS_Y[i]);
+            }
+        }
+        for (int w = 0; w < GEWICHTE_SAETZE; w++) {
+            setzen(f, f.rand_x, f.rand_y);
+            Reset_Zufall();
+            const int rand = Calc_Mannschaftsstaerke(STAERKE_VEREIN, w);
+            setzen(f, f.x, f.y);
+            Reset_Zufall();
+            EXPECT_EQ(Calc_Mannschaftsstaerke(STAERKE_VEREIN, w), rand)
+                << (f.mensch ? "squad place " : "formation place ") << f.spieler << " at " << f.x << "/" << f.y
+                << ", weights " << w;
+        }
+        setzen(f, POS_X[f.spieler], POS_Y[f.spieler]);
+    }
 }
 
 TEST_F(Spielstaerke_Test, ClubsWithoutSquadAreEstimatedFromTheirClassByte)
