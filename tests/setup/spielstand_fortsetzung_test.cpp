@@ -36,6 +36,9 @@ namespace {
 // every block of the game state, the tables, the results and the money.
 
 constexpr const char* KIND_LISTE = "ELFMARK_FORTSETZUNG_LISTE";
+// The number of managers of the game the second process plays before it
+// loads: a load keeps nothing of the game that ran before it.
+constexpr const char* KIND_MANAGER = "ELFMARK_FORTSETZUNG_MANAGER";
 
 // What the two runs compare, one named part a line group.
 std::vector<std::pair<std::string, std::string>> Digest()
@@ -96,20 +99,23 @@ std::string Shell_Wort(const std::string& s)
     return q + "'";
 }
 
-// The second process: a new game of another seed, and over it each save of
-// the list loaded in turn (each load replaces the game the last one played
-// on), saved again at once when asked, loaded again and played on for its
-// days. One line of the list: the save, the days, where the digest goes,
-// where the save made at once goes ("-" for none), separated by tabs.
+// The second process: a new game of another seed and number of managers,
+// played a few days, and over it each save of the list loaded in turn (each
+// load replaces the game the last one played on), saved again at once when
+// asked, loaded again and played on for its days. One line of the list: the
+// save, the days, where the digest goes, where the save made at once goes
+// ("-" for none), separated by tabs.
 TEST(Spielstand_Fortsetzung, Kind)
 {
     const char* liste = std::getenv(KIND_LISTE);
     if (!liste) GTEST_SKIP() << "runs only as the second process of the tests below";
     Spiel_Vorgabe v;
     v.saat = 4242;
+    if (const char* m = std::getenv(KIND_MANAGER)) v.manager = std::atoi(m);
     Spiel_Lauf lauf(v);
     Spielstand_Nummer = SPIELSTAND_LAUFEND;
     Option_Autosave = 0;
+    ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 12; }));
     char pfad[256];
     std::string slot;
     ASSERT_TRUE(Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), slot));
@@ -135,10 +141,12 @@ TEST(Spielstand_Fortsetzung, Kind)
     }
 }
 
-// Runs the second process of this test program over a list of saves.
-void Kind_Starten(const fs::path& liste)
+// Runs the second process of this test program over a list of saves, after
+// a game of `manager` managers (the saves' games have two, the fixture four).
+void Kind_Starten(const fs::path& liste, int manager = 4)
 {
-    const std::string befehl = std::string(KIND_LISTE) + "=" + Shell_Wort(liste.string()) + " " +
+    const std::string befehl = std::string(KIND_LISTE) + "=" + Shell_Wort(liste.string()) + " " + KIND_MANAGER + "=" +
+                               std::to_string(manager) + " " +
                                Shell_Wort(fs::read_symlink("/proc/self/exe").string()) +
                                " --gtest_filter=Spielstand_Fortsetzung.Kind >/dev/null 2>&1";
     ASSERT_EQ(std::system(befehl.c_str()), 0);
@@ -350,5 +358,28 @@ TEST_P(Spielstand_Fortsetzung_Tage, Every_Kind_Of_Day_Goes_On_As_The_Saving_Game
 
 INSTANTIATE_TEST_SUITE_P(Saat, Spielstand_Fortsetzung_Tage, ::testing::Values(31u, 7u),
                          [](const auto& info) { return "Saat_" + std::to_string(info.param); });
+
+}  // namespace
+
+namespace {
+
+// A save of four managers (calendar day 301, between two days) goes on the
+// same whether the process played a game of one manager or of four before
+// it: loaded, saved again at once and loaded again, then played on.
+TEST(Spielstand_Fortsetzung_Fremd, A_Four_Manager_Save_Goes_On_The_Same_After_Any_Game)
+{
+    const Ablage ablage;
+    const std::string save = std::string(ELF_FIXTURES) + "/save-4-managers-day-301.ek";
+    std::vector<std::pair<std::string, std::string>> digest[2];
+    for (int i = 0; i < 2; i++) {
+        const fs::path liste = ablage.ordner / "liste", aus = ablage.ordner / ("digest" + std::to_string(i)),
+                       neu = ablage.ordner / ("neu" + std::to_string(i));
+        std::ofstream(liste) << save << "\t8\t" << aus.string() << '\t' << neu.string() << '\n';
+        Kind_Starten(liste, i == 0 ? 1 : 4);
+        digest[i] = Aus_Text(Lesen(aus));
+    }
+    ASSERT_FALSE(digest[0].empty());
+    Gleicher_Digest(digest[0], ablage.ordner / "digest1", "after a game of four managers");
+}
 
 }  // namespace
