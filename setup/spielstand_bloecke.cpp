@@ -753,8 +753,13 @@ bool Spielstand_Uebernehmen(const std::vector<uint8_t>& daten)
     const uint8_t runden_anzahl = Spielrunden_Anzahl;
     // Every block took its bytes; the values they hold together must be ones
     // the game can go on with, or the save is refused like a damaged one.
+    // The stadium capacities are not saved: they follow the clubs' first
+    // numbers, which the save holds. Taken by first number from the running
+    // game (the same world data), put back under the loaded game's clubs.
+    const std::vector<uint32_t> kapazitaet = Kapazitaet_Nach_Identitaet();
     News_Texte_Verwerfen();
     if (Anwenden(daten) && Spielstand_Werte_Pruefen()) {
+        Kapazitaet_Einsetzen(kapazitaet);
         // the loaded game may have the national coach swapped in
         if (Nationaltrainer_Tausch) {
             Nationaltrainer_Tausch = 0;

@@ -5,6 +5,7 @@
 #include "business/leihe.h"
 #include "world/formation.h"
 #include "world/kalender.h"
+#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/spieltag.h"
@@ -146,6 +147,8 @@ bool Spielstand_Werte_Pruefen()
     for (int m = 0; m < Manager_Anzahl; m++)
         if (!Kaderplaetze_Gut(m)) return false;
     if (!Kader_Eindeutig() || !Tag_Gut() || !Formationen_Gut() || !Leihen_Gut()) return false;
+    // the clubs' first numbers carry the stadium capacities over to the loaded game
+    if (Vereins_Identitaet && !Vereins_Identitaet_Gut()) return false;
     // a league's rounds played pick its column of the place history
     for (int l = 0; l < LIGA_ANZAHL; l++) {
         int grenze = std::min(RUNDEN_MAX, 3 * PLATZ_HISTORIE_WORTE);

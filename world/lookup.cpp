@@ -1,6 +1,7 @@
 #include "world/lookup.h"
 
 #include <cmath>
+#include <vector>
 
 #include "business/leihe.h"
 #include "gfx/bild.h"
@@ -209,6 +210,37 @@ void Swap_Vereine_In_Liste(int n, uint16_t* liste, int a, int b)
         else if (liste[i] == b)
             liste[i] = static_cast<uint16_t>(a);
     }
+}
+
+std::vector<uint32_t> Kapazitaet_Nach_Identitaet()
+{
+    std::vector<uint32_t> k;
+    if (!Stadion_Kapazitaet || !Vereins_Identitaet || !Vereins_Identitaet_Gut()) return k;
+    k.resize(STADION_VEREINE);
+    for (int c = 0; c < STADION_VEREINE; c++) k[Vereins_Identitaet[c]] = Stadion_Kapazitaet[c];
+    return k;
+}
+
+void Kapazitaet_Einsetzen(const std::vector<uint32_t>& nach_identitaet)
+{
+    if (nach_identitaet.size() != size_t(STADION_VEREINE) || !Stadion_Kapazitaet || !Vereins_Identitaet_Gut()) return;
+    for (int c = 0; c < STADION_VEREINE; c++) Stadion_Kapazitaet[c] = nach_identitaet[Vereins_Identitaet[c]];
+}
+
+bool Vereins_Identitaet_Gut()
+{
+    if (!Vereins_Identitaet) return false;
+    std::vector<bool> gesehen(STADION_VEREINE, false);
+    for (int c = 0; c < VEREINE_ANZAHL; c++) {
+        const int id = Vereins_Identitaet[c];
+        if (c >= STADION_VEREINE) {
+            if (id != c) return false;
+            continue;
+        }
+        if (id >= STADION_VEREINE || gesehen[size_t(id)]) return false;
+        gesehen[size_t(id)] = true;
+    }
+    return true;
 }
 
 void Swap_Vereine(int a, int b)

@@ -8,6 +8,7 @@
 // The text helpers append to the given text unless said otherwise.
 
 #include <cstdint>
+#include <vector>
 #include <functional>
 #include <string>
 
@@ -77,6 +78,18 @@ extern const int VEREINS_TABELLEN_ANZAHL;
 void Swap_Vereine(int a, int b);
 // Exchanges a and b inside one list of n entries.
 void Swap_Vereine_In_Liste(int n, uint16_t* liste, int a, int b);
+
+// The stadium capacities are the world data's and no part of a save: they move
+// with their clubs in every exchange, as the clubs' first numbers
+// (`Vereins_Identitaet`) do. `Kapazitaet_Nach_Identitaet` gives them by first
+// number (empty without a world); `Kapazitaet_Einsetzen` puts them back under
+// the clubs the identities name now (a loaded game's).
+std::vector<uint32_t> Kapazitaet_Nach_Identitaet();
+void Kapazitaet_Einsetzen(const std::vector<uint32_t>& nach_identitaet);
+// True when the first numbers are the world data's own under exchanges of
+// clubs below 168: every club of those one first number below 168, the others
+// their own.
+bool Vereins_Identitaet_Gut();
 
 // ---- Names and texts -----------------------------------------------------------
 

@@ -363,9 +363,36 @@ INSTANTIATE_TEST_SUITE_P(Saat, Spielstand_Fortsetzung_Tage, ::testing::Values(31
 
 namespace {
 
-// A save of four managers (calendar day 301, between two days) goes on the
-// same whether the process played a game of one manager or of four before
-// it: loaded, saved again at once and loaded again, then played on.
+// A game of four managers saved between two days goes on as the saving game
+// whatever the loading process played before: a game of one, two, three or
+// four managers (each sets up its own managers' clubs, which moves the
+// world's per-club data around).
+TEST(Spielstand_Fortsetzung_Fremd, A_Four_Manager_Game_Goes_On_As_Saved_After_A_Game_Of_Any_Size)
+{
+    Spiel_Vorgabe v;
+    v.manager = 4;
+    v.saisons = 8;
+    v.saat = 5;
+    Spiel_Lauf lauf(v);
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    Spielstand_Reset();
+    Option_Autosave = 0;
+    ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 301; }));
+    const Ablage ablage;
+    const fs::path gesichert = Sichern(ablage.ordner / "game.ek");
+    ASSERT_TRUE(Weiter_Spielen(4));
+    const auto durch = Digest();
+    for (int vorher = 1; vorher <= 4; vorher++) {
+        const fs::path aus = ablage.ordner / ("digest" + std::to_string(vorher)), liste = ablage.ordner / "liste";
+        std::ofstream(liste) << gesichert.string() << "\t4\t" << aus.string() << "\t-\n";
+        Kind_Starten(liste, vorher);
+        Gleicher_Digest(durch, aus, "after a game of " + std::to_string(vorher) + " managers");
+    }
+}
+
+// The save of four managers of calendar day 301 goes on the same whether the
+// process played a game of one manager or of four before it: loaded, saved
+// again at once and loaded again, then played on.
 TEST(Spielstand_Fortsetzung_Fremd, A_Four_Manager_Save_Goes_On_The_Same_After_Any_Game)
 {
     const Ablage ablage;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/dos/dos.h"
 #include "setup/optionen.h"
@@ -17,6 +20,7 @@
 #include "support/spielstand_datei.h"
 #include "system/bytes.h"
 #include "world/saison.h"
+#include "world/weltdaten.h"
 #include "world/zufall.h"
 
 namespace {
@@ -115,6 +119,66 @@ TEST(Spielstand_Lauf, The_Autosave_Writes_A_Game_That_Loads)
     // back at the start of the turn of the last month change's match day
     EXPECT_LT(Kalender_Cursor, halt);
     EXPECT_GE(Kalender_Cursor, 57);  // 1 September
+}
+
+// The capacities of the stadiums with data, by club.
+std::vector<uint32_t> Kapazitaeten() { return std::vector<uint32_t>(Stadion_Kapazitaet, Stadion_Kapazitaet + STADION_VEREINE); }
+
+// The stadium capacities are the world data's, not the save's: they move with
+// the clubs the managers of a new game take over. A game of four managers
+// loaded over a game of one has every club's capacity where the saving game
+// had it; a load refused for its values leaves the running game's.
+TEST(Spielstand_Lauf, The_Stadium_Capacities_Follow_The_Clubs_Into_The_Loaded_Game)
+{
+    char pfad[256];
+    std::string slot;
+    const std::string datei = ::testing::TempDir() + "elf_kapazitaet_" + std::to_string(::getpid()) + ".ek";
+    std::vector<uint32_t> gesichert;
+    {
+        Spiel_Vorgabe v;
+        v.manager = 4;
+        v.saat = 5;
+        Spiel_Lauf lauf(v);
+        Spielstand_Nummer = SPIELSTAND_LAUFEND;
+        Spielstand_Reset();
+        Option_Autosave = 0;
+        ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 3; }));
+        ASSERT_EQ(Save_Spielstand_Auto(), 1);
+        ASSERT_TRUE(Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), slot));
+        std::filesystem::copy_file(slot, datei, std::filesystem::copy_options::overwrite_existing);
+        gesichert = Kapazitaeten();
+    }
+    Spiel_Vorgabe v;
+    v.saat = 4242;
+    Spiel_Lauf lauf(v);
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    Spielstand_Reset();
+    Option_Autosave = 0;
+    ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 3; }));
+    const std::vector<uint32_t> eigen = Kapazitaeten();
+    ASSERT_NE(eigen, gesichert) << "the two games' managers took over other clubs";
+    ASSERT_TRUE(Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), slot));
+
+    // a save whose clubs' first numbers name one club twice is refused
+    {
+        std::filesystem::copy_file(datei, slot, std::filesystem::copy_options::overwrite_existing);
+        Spielstand_Reset();
+        ASSERT_EQ(Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr), 1);
+        const uint16_t zweiter = Vereins_Identitaet[1];
+        Vereins_Identitaet[1] = Vereins_Identitaet[0];
+        ASSERT_EQ(Save_Spielstand_Auto(), 1);
+        Vereins_Identitaet[1] = zweiter;
+        const std::vector<uint32_t> geladen = Kapazitaeten();
+        Spielstand_Reset();
+        EXPECT_EQ(Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr), 0);
+        EXPECT_EQ(Kapazitaeten(), geladen);
+        EXPECT_EQ(Vereins_Identitaet[1], zweiter);
+    }
+    std::filesystem::copy_file(datei, slot, std::filesystem::copy_options::overwrite_existing);
+    Spielstand_Reset();
+    ASSERT_EQ(Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr), 1);
+    EXPECT_EQ(Kapazitaeten(), gesichert);
+    std::filesystem::remove(datei);
 }
 
 }  // namespace
