@@ -121,6 +121,18 @@ TEST(Spielstand_Lauf, The_Autosave_Writes_A_Game_That_Loads)
     EXPECT_GE(Kalender_Cursor, 57);  // 1 September
 }
 
+// The running game's slot made the current one, autosave off: its "game.ek".
+std::string Laufender_Slot()
+{
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    Spielstand_Reset();
+    Option_Autosave = 0;
+    char pfad[256];
+    std::string slot;
+    EXPECT_TRUE(Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), slot));
+    return slot;
+}
+
 // The capacities of the stadiums with data, by club.
 std::vector<uint32_t> Kapazitaeten() { return std::vector<uint32_t>(Stadion_Kapazitaet, Stadion_Kapazitaet + STADION_VEREINE); }
 
@@ -130,8 +142,6 @@ std::vector<uint32_t> Kapazitaeten() { return std::vector<uint32_t>(Stadion_Kapa
 // had it; a load refused for its values leaves the running game's.
 TEST(Spielstand_Lauf, The_Stadium_Capacities_Follow_The_Clubs_Into_The_Loaded_Game)
 {
-    char pfad[256];
-    std::string slot;
     const std::string datei = ::testing::TempDir() + "elf_kapazitaet_" + std::to_string(::getpid()) + ".ek";
     std::vector<uint32_t> gesichert;
     {
@@ -139,25 +149,18 @@ TEST(Spielstand_Lauf, The_Stadium_Capacities_Follow_The_Clubs_Into_The_Loaded_Ga
         v.manager = 4;
         v.saat = 5;
         Spiel_Lauf lauf(v);
-        Spielstand_Nummer = SPIELSTAND_LAUFEND;
-        Spielstand_Reset();
-        Option_Autosave = 0;
+        const std::string slot = Laufender_Slot();
         ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 3; }));
         ASSERT_EQ(Save_Spielstand_Auto(), 1);
-        ASSERT_TRUE(Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), slot));
         std::filesystem::copy_file(slot, datei, std::filesystem::copy_options::overwrite_existing);
         gesichert = Kapazitaeten();
     }
     Spiel_Vorgabe v;
     v.saat = 4242;
     Spiel_Lauf lauf(v);
-    Spielstand_Nummer = SPIELSTAND_LAUFEND;
-    Spielstand_Reset();
-    Option_Autosave = 0;
+    const std::string slot = Laufender_Slot();
     ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 3; }));
-    const std::vector<uint32_t> eigen = Kapazitaeten();
-    ASSERT_NE(eigen, gesichert) << "the two games' managers took over other clubs";
-    ASSERT_TRUE(Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), slot));
+    ASSERT_NE(Kapazitaeten(), gesichert) << "the two games' managers took over other clubs";
 
     // a save whose clubs' first numbers name one club twice is refused
     {
