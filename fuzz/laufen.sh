@@ -8,14 +8,19 @@
 # today's layout, goal scenes, written files) and tests/fixtures; findings (crash-*, leak-*, timeout-*) land in
 # build-fuzz/funde/<target>. Copy a finding worth keeping into
 # fuzz/korpus/<target>/ so that ctest replays it (Fuzz_Korpus.<target>).
+# ELF_JOBS (default 3) limits the build's jobs, ELF_PARALLEL (default 1) the
+# targets that run at once; with more than one, each target's output goes to
+# build-fuzz/funde/<target>/log and a line per target tells how it ended.
 set -eu
 cd "$(dirname "$0")/.."
 sekunden=${1:?seconds per target}
 shift
 alle="pcx all packer texte font pointer welt grafinfo spielstand spielen cfg wav mov
-    material modell akteur palette animation textur einstellungen torliste torszene highscore stadion design editor"
+    material modell akteur palette animation textur einstellungen torliste torszene highscore stadion design editor
+    news hmmask wappen kalender koord"
 ziele=${*:-$alle}
 jobs=${ELF_JOBS:-3}
+parallel=${ELF_PARALLEL:-1}
 
 command -v clang++ >/dev/null || { echo "clang++ is not installed" >&2; exit 1; }
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -40,26 +45,64 @@ samen() {
     mov) echo "$game/movie/tv.mov $game/movie/intro.mov" ;;
     material) echo "$game/3d/matlib.c8" $gemacht/material/* ;;
     modell) echo "$game/3d/elfm/elfm.mod" $gemacht/modell/* ;;
-    akteur) echo "$game/3d/elfm/elfm.act" $gemacht/akteur/* ;;
-    palette) echo "$game/3d/player/player.pal" $gemacht/palette/* ;;
+    akteur) echo "$game/3d/elfm/elfm.act $fix/akteur-rotation-axis-index.bin" $gemacht/akteur/* ;;
+    palette) echo "$game/3d/player/player.pal $fix/palette-86-bytes-oom.bin" $gemacht/palette/* ;;
     animation) echo "$game/3d/player/pl_anim.8" ;;
-    textur) echo "$game/3d/lores/bank.15 $game/3d/lores/niete.15 $game/3d/backgrnd/bg204076.15" ;;
+    textur) echo "$game/3d/lores/bank.15 $game/3d/lores/niete.15 $game/3d/backgrnd/bg204076.15 $fix/textur-oom.bin" ;;
     stadion) echo "$game/grafik/stadion.img" ;;
     editor) echo "$game/daten/w5d.man" ;;
-    einstellungen|torliste|torszene|highscore|design) echo $gemacht/$1/* ;;
+    torszene) echo "$fix/torszene-overflow.bin" $gemacht/torszene/* ;;
+    hmmask) echo "$game/daten/hmmask.dat" ;;
+    wappen) echo "$game/wappen/wappen.img" ;;
+    einstellungen|torliste|highscore|design|news|kalender|koord) echo $gemacht/$1/* ;;
     esac
 }
 
-for z in $ziele; do
+lauf() {
+    z=$1
     korpus=build-fuzz/korpus/$z
     funde=build-fuzz/funde/$z
     mkdir -p "$korpus" "$funde"
     for s in $(samen "$z"); do cp -n "$s" "$korpus/" 2>/dev/null || true; done
     if [ -d "fuzz/korpus/$z" ]; then cp -n fuzz/korpus/"$z"/* "$korpus/" 2>/dev/null || true; fi
-    # a film's seeds are whole films: two frames are enough to mutate
+    # a film's seeds are whole films: two frames are enough to mutate; the
+    # crest cache's first crests are enough to reach every way of reading it
     laenge=
     if [ "$z" = mov ]; then laenge=-max_len=87594; fi
+    if [ "$z" = wappen ]; then laenge=-max_len=65536; fi
     echo "== $z: $sekunden s"
     build-fuzz/fuzz/fuzz_"$z" -max_total_time="$sekunden" -rss_limit_mb=2048 -timeout=20 $laenge \
         -artifact_prefix="$funde/" "$korpus"
+}
+
+if [ "$parallel" -le 1 ]; then
+    for z in $ziele; do lauf "$z"; done
+    exit 0
+fi
+# several at once: each target in the background, a new one whenever one ends
+fehler=0
+laufend=0
+pids=
+for z in $ziele; do
+    if [ "$laufend" -ge "$parallel" ]; then
+        wait_ein=$(echo $pids | cut -d' ' -f1)
+        if ! wait "$wait_ein"; then fehler=1; fi
+        pids=$(echo $pids | cut -s -d' ' -f2-)
+        laufend=$((laufend - 1))
+    fi
+    mkdir -p "build-fuzz/funde/$z"
+    (
+        if lauf "$z" >"build-fuzz/funde/$z/log" 2>&1; then
+            echo "$z: clean, $(grep -o 'Done [0-9]* runs' "build-fuzz/funde/$z/log" | tail -1)"
+        else
+            echo "$z: FAILED, see build-fuzz/funde/$z/log"
+            exit 1
+        fi
+    ) &
+    pids="$pids $!"
+    laufend=$((laufend + 1))
 done
+for p in $pids; do
+    if ! wait "$p"; then fehler=1; fi
+done
+exit $fehler

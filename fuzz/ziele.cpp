@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gfx/bild.h"
+#include "gfx/blit.h"
 #include "match/szene_aufnahme.h"
 #include "match/spielzustand.h"
 #include "match/torszenen.h"
@@ -20,9 +21,11 @@
 #include "scene3d/satz_3d.h"
 #include "scene3d/spieler_3d.h"
 #include "scene3d/stadion_teile.h"
+#include "presentation/zeitung.h"
 #include "screens/club/stadion_bild.h"
 #include "screens/office/desktop.h"
 #include "screens/office/highscore_seite.h"
+#include "screens/office/kalender.h"
 #include "setup/editor_daten.h"
 #include "setup/einstellungen_datei.h"
 #include "setup/optionen.h"
@@ -40,6 +43,7 @@
 #include "setup/spielstand_transfer.h"
 #include "system/all_datei.h"
 #include "system/cache.h"
+#include "system/fonts.h"
 #include "system/packer.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
@@ -48,9 +52,11 @@
 #include "setup/startmenu.h"
 #include "system/bytes.h"
 #include "ui/requester.h"
+#include "ui/wappen.h"
 #include "world/dataload.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
+#include "world/news.h"
 #include "world/saison.h"
 #include "world/texte.h"
 #include "world/zufall.h"
@@ -646,6 +652,123 @@ void Ziel_Torszene(const uint8_t* d, size_t n)
     Free_Torszene(szene);
 }
 
+// ---- Files the running game writes and reads back ----------------------------------
+
+// The two fonts the newspaper and the calendar write with.
+void Schriften()
+{
+    if (!Helv09) Helv09 = Load_Font(Make_Path("helv09.fnt", DIR_FONT), 0, 16);
+    if (!Helv13) Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);
+}
+
+// A news file "news<slot>.nws" of the running game's slot: the item printed
+// on a newspaper page as the newspaper prints it (headline, sender, date, the
+// picture its kind and number name, the body round it), then its text taken
+// into a save's news block.
+void Ziel_News(const uint8_t* d, size_t n)
+{
+    Spiel_Umgebung();
+    Schriften();
+    static Bild* seite = Alloc_Bild(640, 480, 16);
+    char pfad[PFAD_LAENGE];
+    Get_Spielstand_Pfad(pfad, "news7.nws");
+    Schreiben(pfad, d, n);
+    // slot 7 alone holds an item, sent to all, so that the save reads one file
+    static News_Eintrag tabelle[NEWS_PLAETZE];
+    std::memcpy(tabelle, News_Tabelle, sizeof tabelle);
+    std::memset(News_Tabelle, 0, sizeof News_Tabelle);
+    News_Tabelle[7].Empfaenger = NEWS_AN_ALLE | 1;
+    News_Tabelle[7].Tag_Tief = 100;
+    Drucke_News(seite, 7, 20, 40, 300, 460);
+    Drucke_News(seite, 7, 20, 400, 120, 440);
+    Byte_Schreiber w;
+    News_Texte_Schreiben(w);
+    std::memcpy(News_Tabelle, tabelle, sizeof tabelle);
+}
+
+// The drag limits "hmmask.dat": loaded as the main menu loads them, then every
+// widget size dragged over a grid of places on the screen.
+void Ziel_Hmmask(const uint8_t* d, size_t n)
+{
+    Umgebung();
+    fs::create_directories(std::string(umgebung_dir) + "/daten");
+    Schreiben(Make_Path("hmmask.dat", DIR_DATEN), d, n);
+    Open_Hmmask();
+    volatile int summe = 0;
+    for (int w = 1; w <= 641; w += 80)
+        for (int h = 1; h <= 481; h += 60)
+            for (int y = -50; y < 530; y += 7)
+                for (int x = -50; x < 700; x += 90) {
+                    int nx = x, ny = y;
+                    Clamp_Widget_Platz(&nx, &ny, w, h, 640, 480);
+                    summe = summe + nx + ny;
+                }
+    Close_Hmmask();
+}
+
+// The crest cache "wappen.img" (plain or packed): every crest read from it in
+// both depths, as the pages draw them, and drawn onto a page.
+void Ziel_Wappen(const uint8_t* d, size_t n)
+{
+    Umgebung();
+    fs::create_directories(std::string(umgebung_dir) + "/wappen");
+    Schreiben(Make_Path("wappen.img", DIR_WAPPEN), d, n);
+    // the image cache would hand the last input's crests back
+    Mem_Liste_Reset();
+    static Bild* seite[2] = {Alloc_Bild(640, 480, 15), Alloc_Bild(640, 480, 16)};
+    for (int t = 0; t < 2; t++)
+        for (int k = 0; k < WAPPEN_ANZAHL; k++) {
+            Bild* b = Get_Wappen_Bild(k, 15 + t);
+            if (b) Blit_Masked(b, 0, 0, WAPPEN_SEITE, WAPPEN_SEITE, seite[t], k % 11 * WAPPEN_SEITE, k / 11 * 40, 0);
+            Free_Bild(b);
+        }
+    Mem_Liste_Reset();
+}
+
+// The calendar of the Termine pages with one of its temporary files given
+// ("kalender.tmp", the picture of its texts, or "koord.tmp", its cells) and
+// the other as the game writes it: the panel drawn, every day's cell asked.
+const uint8_t KALENDER_MONATE[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+void Kalender_Zeigen(const char* name, const uint8_t* d, size_t n)
+{
+    Spiel_Umgebung();
+    Schriften();
+    static Bild* arbeit = Alloc_Bild(640, 480, 16);
+    static Bild* hintergrund = Alloc_Bild(640, 480, 16);
+    static uint8_t arten[KALENDER_SAETZE];
+    // both files as the game writes them, once
+    static std::vector<uint8_t> kalender, koord;
+    if (kalender.empty()) {
+        for (int i = 0; i < KALENDER_SAETZE; i++) arten[i] = uint8_t(i % 6);
+        Make_Kalender(KALENDER_MONATE, 2);
+        std::string host;
+        for (const auto& [datei, bytes] : {std::pair{"kalender.tmp", &kalender}, std::pair{"koord.tmp", &koord}}) {
+            if (!Dos_Host_Pfad(Make_Path(datei, DIR_TMP), host)) std::abort();
+            std::ifstream f(host, std::ios::binary);
+            bytes->assign(std::istreambuf_iterator<char>(f), {});
+            if (bytes->empty()) std::abort();
+        }
+    }
+    const bool bild = std::strcmp(name, "kalender.tmp") == 0;
+    const std::vector<uint8_t>& andere = bild ? koord : kalender;
+    Schreiben(Make_Path(bild ? "koord.tmp" : "kalender.tmp", DIR_TMP), andere.data(), andere.size());
+    Schreiben(Make_Path(name, DIR_TMP), d, n);
+    Mem_Liste_Reset();
+    Free_Kalender();
+    Get_Tabelle_Kalender(arbeit, hintergrund, KALENDER_MONATE, 2, arten, "Termine", 2);
+    volatile int summe = 0;
+    for (int tag = -1; tag <= 366; tag++) {
+        int x = 0, y = 0;
+        if (Kalender_Zelle(tag, &x, &y)) summe = summe + x + y;
+    }
+    Free_Kalender();
+    Mem_Liste_Reset();
+}
+
+void Ziel_Kalender(const uint8_t* d, size_t n) { Kalender_Zeigen("kalender.tmp", d, n); }
+void Ziel_Koord(const uint8_t* d, size_t n) { Kalender_Zeigen("koord.tmp", d, n); }
+
 }  // namespace
 
 const Fuzz_Ziel FUZZ_ZIELE[] = {
@@ -657,7 +780,9 @@ const Fuzz_Ziel FUZZ_ZIELE[] = {
     {"akteur", Ziel_Akteur}, {"palette", Ziel_Palette},   {"animation", Ziel_Animation},
     {"textur", Ziel_Textur}, {"einstellungen", Ziel_Einstellungen}, {"torliste", Ziel_Torliste},
     {"torszene", Ziel_Torszene}, {"highscore", Ziel_Highscore}, {"stadion", Ziel_Stadion},
-    {"design", Ziel_Design}, {"editor", Ziel_Editor},
+    {"design", Ziel_Design}, {"editor", Ziel_Editor},   {"news", Ziel_News},
+    {"hmmask", Ziel_Hmmask}, {"wappen", Ziel_Wappen},   {"kalender", Ziel_Kalender},
+    {"koord", Ziel_Koord},
 };
 const int FUZZ_ZIELE_ANZAHL = int(sizeof FUZZ_ZIELE / sizeof FUZZ_ZIELE[0]);
 
@@ -773,6 +898,20 @@ void Fuzz_Samen_Schreiben(const char* ordner)
         !Kopieren(std::string(archiv) + "\\" + Get_Torszene_Name(datei, beobachtet - 1), aus / "torszene" / "beobachtet"))
         std::abort();
     Szenen_Aufnahme_Reset();
+
+    // the news files the days wrote
+    for (int slot = 0, kopiert = 0; slot < NEWS_LISTE && kopiert < 6; slot++) {
+        char datei[16];
+        std::snprintf(datei, sizeof datei, "news%d.nws", slot);
+        Get_Spielstand_Pfad(archiv, datei);
+        kopiert += Kopieren(archiv, aus / "news" / datei);
+    }
+    // the calendar's temporary files
+    Schriften();
+    Make_Kalender(KALENDER_MONATE, 2);
+    if (!Kopieren(Make_Path("kalender.tmp", DIR_TMP), aus / "kalender" / "kalender.tmp") ||
+        !Kopieren(Make_Path("koord.tmp", DIR_TMP), aus / "koord" / "koord.tmp"))
+        std::abort();
 
     // the high-score file with the manager entered, a settings file, a design
     if (Spiel_Kennung == 0) Spiel_Kennung = 1;

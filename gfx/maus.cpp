@@ -438,7 +438,7 @@ void Poll_Maus()
 
 namespace {
 
-bool Gleiche_Stelle(const std::source_location& a, const std::source_location& b)
+bool Gleiche_Stelle(const Code_Stelle& a, const Code_Stelle& b)
 {
     return a.line() == b.line() && a.column() == b.column() &&
            (a.file_name() == b.file_name() || std::strcmp(a.file_name(), b.file_name()) == 0);
@@ -446,7 +446,7 @@ bool Gleiche_Stelle(const std::source_location& a, const std::source_location& b
 
 // Whether this place in the code has been shown the press; notes it if not.
 // A round with more checks than there is room for has surely seen it.
-bool Stelle_Kennt_Druck(const std::source_location& stelle)
+bool Stelle_Kennt_Druck(const Code_Stelle& stelle)
 {
     for (int i = 0; i < Z.Druck_Stellen; i++)
         if (Gleiche_Stelle(Z.Druck_Stelle[i], stelle)) return true;
@@ -457,7 +457,7 @@ bool Stelle_Kennt_Druck(const std::source_location& stelle)
 
 }  // namespace
 
-int Get_Maus_Buttons(std::source_location stelle)
+int Get_Maus_Buttons(Code_Stelle stelle)
 {
     Poll_Maus();
     if (Z.Sim_Tasten != 0) return Z.Sim_Tasten - 1;

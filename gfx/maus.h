@@ -11,10 +11,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <source_location>
 #include <vector>
 
 #include "gfx/bild.h"
+#include "system/code_stelle.h"
 
 // A pointer: frames side by side in its pictures.
 struct Pointer {
@@ -66,7 +66,7 @@ struct Maus_Zustand_Record {
     uint8_t Druck_Unten_Gesehen = 0;         // 1 once a place was shown that button held
     // the places in the code that were shown the press (see Get_Maus_Buttons)
     static constexpr int DRUCK_STELLEN = 32;
-    std::source_location Druck_Stelle[DRUCK_STELLEN];
+    Code_Stelle Druck_Stelle[DRUCK_STELLEN];
     int32_t Druck_Stellen = 0;
 };
 extern Maus_Zustand_Record Maus_Zustand;
@@ -125,7 +125,7 @@ void Pointer_On();
 // then it is gone for all. So every check of the round sees the button down
 // and a wait for the release ends. The place is the caller's line; a helper
 // that asks for several hot spots in one round passes its caller's place on.
-int Get_Maus_Buttons(std::source_location stelle = std::source_location::current());
+int Get_Maus_Buttons(Code_Stelle stelle = Code_Stelle::current());
 // The buttons held down now, without a kept click: for the checks that tell
 // a press still held after a wait from a click (a kept click is no press
 // held). Reads a waiting key as Get_Maus_Buttons does.

@@ -4,6 +4,7 @@
 #include "match/kommentar.h"
 #include "match/spielrunde.h"
 #include "match/spielzustand.h"
+#include "match/szene_feld.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
@@ -200,4 +201,18 @@ void Szenen_Aufnahme_Reset()
     Block.laenge = 0;
     for (Szenen_Name& n : Szenen_Namen) n = Szenen_Name{{}, -1};
     for (int16_t& n : Szenen_Namen_Nummern) n = -1;
+}
+
+bool Szenen_Aufnahme_Im_Raster(const uint8_t* aufnahme, size_t laenge)
+{
+    if (!aufnahme) return true;
+    size_t p = size_t(Get_Aufnahme_Wort(aufnahme, laenge, KOPF_ERSTER_FRAME));
+    while (p + SZENEN_FRAME_GROESSE <= laenge) {
+        const uint8_t* f = aufnahme + p;
+        if (f[0] == 0xFF && f[1] == 0xFE && f[2] == 0xFF) break;
+        for (int i = 0; i < 23; i++)
+            if (f[FRAME_SPALTEN + i] > SZENE_BREITE || f[FRAME_ZEILEN + i] >= SZENE_HOEHE) return false;
+        p += SZENEN_FRAME_GROESSE;
+    }
+    return true;
 }

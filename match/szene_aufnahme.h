@@ -77,6 +77,12 @@ extern int16_t Szenen_Namen_Nummern[3];
 // Fills the labels from a recording's elevens (bounded by its length).
 void Set_Szene_Namen(const uint8_t* aufnahme, size_t laenge);
 
+// True when every whole frame of a stored recording, from the header's
+// first-frame offset up to the end mark, keeps the players and the ball on
+// the grid (columns + 1 up to 43, rows up to 24). A cell beyond it is
+// damage: the 3-D scene makes metres of the cells.
+bool Szenen_Aufnahme_Im_Raster(const uint8_t* aufnahme, size_t laenge);
+
 // Little-endian 16-bit value at an offset of a recording (0 past its end).
 int Get_Aufnahme_Wort(const uint8_t* aufnahme, size_t laenge, size_t offset);
 

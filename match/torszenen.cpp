@@ -483,6 +483,8 @@ uint8_t* Load_Torszene(const char* archiv, int n, int32_t* laenge)
             l = int32_t(u);
             block = static_cast<uint8_t*>(Mem_Alloc(uint32_t(l)));
             if (block && std::fread(block, 1, size_t(l), f) != size_t(l)) block = static_cast<uint8_t*>(Mem_Free(block));
+            // a damaged scene is refused like a short one: the replay says so
+            if (block && !Szenen_Aufnahme_Im_Raster(block, size_t(l))) block = static_cast<uint8_t*>(Mem_Free(block));
         }
     }
     std::fclose(f);

@@ -60,7 +60,8 @@ int Save_Torszene(const char* archiv, int heim, int gast, int schuetze, int vorl
                   int distanz, int torwart, const uint8_t* stadion);
 // Scene n of the archive as a new block (Mem_Alloc) of its length, given in
 // *laenge when asked; null when the file is missing, its magic differs, its
-// length is above TORSZENE_MAX_LAENGE or the file holds fewer bytes.
+// length is above TORSZENE_MAX_LAENGE, the file holds fewer bytes or a frame
+// puts somebody off the grid (damaged).
 uint8_t* Load_Torszene(const char* archiv, int n, int32_t* laenge = nullptr);
 void Free_Torszene(uint8_t* szene);
 // The name of scene file n ("1.000" for 1000) into buf (16 characters).

@@ -52,7 +52,7 @@ constexpr int MAUS_RECHTS = 2;
 constexpr int OPTION_ZEILE = 8;
 constexpr int BAND_ZEILE = 5;
 
-bool Nur_Rechts(std::source_location stelle = std::source_location::current())
+bool Nur_Rechts(Code_Stelle stelle = Code_Stelle::current())
 {
     return Get_Maus_Buttons(stelle) == MAUS_RECHTS;
 }

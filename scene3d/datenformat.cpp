@@ -393,6 +393,14 @@ bool Bin_Struct_Read(df_file* df, const df_struct* s, df_values& werte)
             Df_Failure("Unexpected EOF in strructure");
             return false;
         }
+        // A value the member's list does not name is damage, as an unknown
+        // name is in the text form: the kit picks functions and table rows
+        // by these values (an Euler order picks the turns about the axes).
+        if ((t == DF_TYPE_ENUM_8 || t == DF_TYPE_ENUM_16 || t == DF_TYPE_ENUM_32) && m.enums &&
+            !Enum_Name(m.enums, v.i)) {
+            Df_Failure("Unknown enum string: %u", static_cast<unsigned>(v.i));
+            return false;
+        }
     }
     return true;
 }

@@ -154,9 +154,13 @@ int Chunk_Pixels(df_file* df, uint32_t, uint32_t, uint32_t)
     uint32_t n = 0;
     std::vector<uint8_t> block;
     if (!Df_Block_Read(df, block, &n, size, max)) return 0;
-    // A short block leaves the rest of the picture black rather than letting
-    // the renderer read past the pixel memory.
-    if (block.size() < voll) block.resize(voll, 0);
+    // The picture's size comes from its header; only pixels the file holds
+    // make it. A shorter block is damage (the renderer would read past it),
+    // and no picture memory is taken for what the file does not hold.
+    if (block.size() < voll) {
+        Df_Failure("Pixels: too few entries: %u", n);
+        return 0;
+    }
     pm->pixels = std::move(block);
     return 0;
 }

@@ -54,7 +54,7 @@ void Kamera_Bilder()
     }
 }
 
-bool Gedrueckt(std::source_location stelle = std::source_location::current())
+bool Gedrueckt(Code_Stelle stelle = Code_Stelle::current())
 {
     return (Get_Maus_Buttons(stelle) & 1) != 0;
 }

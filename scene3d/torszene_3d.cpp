@@ -595,7 +595,7 @@ void Torszene_Bau::Trennen()
                 int ix, iy, jx, jy;
                 bewegung(i, ix, iy);
                 bewegung(j, jx, jy);
-                if (ix * jy - iy * jx == 0) {
+                if (int64_t{ix} * jy - int64_t{iy} * jx == 0) {
                     if (iy > 0 || ix > 0) rx = static_cast<float>(iy), ry = static_cast<float>(ix);
                     else rx = static_cast<float>(jy), ry = static_cast<float>(jx);
                 }

@@ -138,7 +138,7 @@ void Maus_Position(int16_t* x, int16_t* y)
     if (y) *y = static_cast<int16_t>(Get_Maus_Y());
 }
 
-int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick, std::source_location stelle)
+int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick, Code_Stelle stelle)
 {
     (void)farbe;  // every caller passes -1: no colour test
     if (klick) Eingabe_Abfragen();

@@ -3,7 +3,8 @@
 // screen loops, the click waits and small mouse helpers on the pointer layer.
 
 #include <cstdint>
-#include <source_location>
+
+#include "system/code_stelle.h"
 
 // The key last read: the character code (0 for an extended key) and the
 // extended code (59-68 for F1-F10, 84-93 for Shift-F1 to Shift-F10, ...; -1
@@ -52,7 +53,7 @@ void Maus_Position(int16_t* x, int16_t* y);
 // 1 when the pointer lies in (x1, y1)-(x2, y2), corners included; with the
 // click flag only while exactly the left button is down. Callers pass farbe -1.
 int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick,
-                    std::source_location stelle = std::source_location::current());
+                    Code_Stelle stelle = Code_Stelle::current());
 // Waits for a key and returns it (in Tasten_Puffer as well).
 int Taste_Warten();
 // 1 when a key waits.

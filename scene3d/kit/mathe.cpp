@@ -169,6 +169,9 @@ void Matrix34_From_Transform(br_matrix34* m, const br_transform* t)
     case BR_TRANSFORM_EULER: {
         const uint8_t o = t->euler.order;
         const int erste = o & 3;
+        // Axis code 3 names no axis: no order has it, and the reader refuses
+        // it; a transform made in memory with it turns nothing.
+        if (erste > 2) break;
         const int zweite = (erste + 1 + ((o >> 2) & 1)) % 3;
         const int dritte = (o & 8) ? erste : 3 - erste - zweite;
         const int achse[3] = {erste, zweite, dritte};

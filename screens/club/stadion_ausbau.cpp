@@ -606,7 +606,7 @@ void Tab_Neu(Bild* arbeit)
     Stadion_Ausbau.hover = -1;
 }
 
-bool Klick(std::source_location stelle = std::source_location::current()) { return Get_Maus_Buttons(stelle) == 1; }
+bool Klick(Code_Stelle stelle = Code_Stelle::current()) { return Get_Maus_Buttons(stelle) == 1; }
 
 // The pointer moved onto another icon of the strip (or off it): the strip is
 // restored and a buildable icon framed. True when the icon changed.

@@ -923,6 +923,16 @@ void Load_Hmmask(uint8_t* puffer)
     if (!f) return;
     fi_fread(puffer, 1, HMMASK_BYTES, f);
     fi_fclose(f);
+    // A limit off the screen is a damaged mask: it counts as none, and the
+    // widgets move freely (the drag's sums stay on the screen).
+    for (int r = 0; r < HMMASK_BYTES / 16; r++)
+        for (int feld : {0, 8}) {
+            const int32_t grenze = int32_t(Lese_U32(puffer + 16 * r + feld));
+            if (grenze < 0 || grenze > HMMASK_BREITE) {
+                std::memset(puffer, 0, HMMASK_BYTES);
+                return;
+            }
+        }
 }
 
 void Open_Hmmask()

@@ -77,7 +77,9 @@ int Design_Name_Gueltig(const char* name);
 // 36 (left limit, -, right limit, -). The buffer holds 407 lines.
 constexpr int HMMASK_BYTES = 6520;
 constexpr int HMMASK_ERSTE_ZEILE = 36;
-// Reads the file into the buffer (at most its size); nothing when missing.
+constexpr int HMMASK_BREITE = 640;  // limits lie on the screen: 0..640
+// Reads the file into the buffer (at most its size); nothing when missing. A
+// mask with a limit off the screen is damaged and left cleared (no mask).
 void Load_Hmmask(uint8_t* puffer);
 // The office's mask buffer: allocated, cleared and loaded; freed again.
 void Open_Hmmask();

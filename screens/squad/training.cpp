@@ -184,7 +184,7 @@ template <typename Ort> void Cursor_Wechsel(int& hover, int neu, Ort ort)
 
 bool In(int mx, int my, int x, int y, int w, int h) { return mx >= x && mx < x + w && my >= y && my < y + h; }
 
-bool Links(std::source_location stelle = std::source_location::current()) { return Get_Maus_Buttons(stelle) == 1; }
+bool Links(Code_Stelle stelle = Code_Stelle::current()) { return Get_Maus_Buttons(stelle) == 1; }
 
 // A level marker (lit or unlit, normal or warning form) at (x, y) of the panel.
 void Marke(Bild* p, int x, int y, bool an, bool warnung)

@@ -195,7 +195,28 @@ TEST_F(Torszenen_Test, Damaged_Scene_Files_Fail_With_The_Notice)
     magie[3] = 'X';
     std::string zu_lang = gut;
     zu_lang[4] = char(0x21), zu_lang[5] = char(0x4E), zu_lang[6] = 0, zu_lang[7] = 0;  // 20,001
-    const std::string faelle[] = {gut.substr(0, gut.size() - 1), gut.substr(0, 6), magie, zu_lang, ""};
+    // a frame that puts somebody off the 43 x 25 grid: a column + 1 of 44, a
+    // row of 25, and a damaged archive entry whose cells of 255 overflowed
+    // the 3-D scene's sums
+    const size_t frame = 8 + AUFNAHME_ERSTER_FRAME;
+    std::string spalte = gut, zeile = gut;
+    spalte[frame + FRAME_SPALTEN + 22] = char(44);
+    zeile[frame + FRAME_ZEILEN + 4] = char(25);
+    const std::string faelle[] = {gut.substr(0, gut.size() - 1),
+                                  gut.substr(0, 6),
+                                  magie,
+                                  zu_lang,
+                                  spalte,
+                                  zeile,
+                                  Lies(fs::path(ELF_FIXTURES) / "torszene-overflow.bin"),
+                                  ""};
+    std::string ecke = gut;  // the grid's far corner is on it
+    ecke[frame + FRAME_SPALTEN + 22] = char(43);
+    ecke[frame + FRAME_ZEILEN + 4] = char(24);
+    Schreib(Archiv() / "0", ecke);
+    uint8_t* geladen = Load_Torszene(torsch, 0);
+    EXPECT_TRUE(geladen);
+    Free_Torszene(geladen);
     for (const std::string& inhalt : faelle) {
         if (inhalt.empty()) fs::remove(Archiv() / "0");
         else Schreib(Archiv() / "0", inhalt);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -626,6 +628,17 @@ TEST_F(Datenlader_Test, DamagedFilesGiveTheirMessageAndDeliverNothing)
         {ACTOR, ueberlauf, "DatafileStack Overflow"},
         {PIXELMAP, Bin_Datei().chunk(FID_PIXELMAP, Bin().u8(15).u16(0).u16(1).u16(1).u16(0).u16(0).str("")).s(),
          "Unknown enum string: 15"},
+        // an Euler order of axis code 3, which picks no turn
+        {ACTOR,
+         Bin_Datei()
+             .chunk(FID_TRANSFORM_EULER, Bin().u8(3).u16(0).u16(0).u16(0).f32(0).f32(0).f32(0))
+             .s(),
+         "Unknown enum string: 3"},
+        {ACTOR, Bin_Datei().chunk(FID_ACTOR, Bin().u8(8).u8(0).str("a")).s(), "Unknown enum string: 8"},
+        // the 2 x 2 picture with 3 of its 4 pixels
+        {PIXELMAP, Bin_Pixelmap().chunk(FID_PIXELS, Bin().u32(3).u32(1).u8(1).u8(2).u8(3)).s(),
+         "Pixels: too few entries: 3"},
+        {PIXELMAP, tp + "*PIXELS 3\n  block 0\n  size 1\n", "Pixels: too few entries: 0"},
     };
     for (const Fall& f : faelle) {
         meldungen.clear();
@@ -633,6 +646,37 @@ TEST_F(Datenlader_Test, DamagedFilesGiveTheirMessageAndDeliverNothing)
         EXPECT_EQ(meldungen, (std::vector<std::string>{f.meldung}));
         EXPECT_EQ(DfStackDepth(), 0) << f.meldung;
     }
+}
+
+TEST_F(Datenlader_Test, DamagedFilesFoundByFuzzingAreRefusedBeforeTheyAskForMemory)
+{
+    // An actor tree whose Euler order picked a turn past the table of turns
+    // (its first damage is a render style of no name), and a palette and a
+    // texture whose headers asked for 17 and 8.5 GB of pixels that their few
+    // bytes do not hold.
+    const struct Fall {
+        Art art;
+        const char* datei;
+        const char* meldung;
+    } faelle[] = {
+        {ACTOR, "akteur-rotation-axis-index.bin", "Unknown enum string: 128"},
+        {PIXELMAP, "palette-86-bytes-oom.bin", "Pixels: too few entries: 4"},
+        {PIXELMAP, "textur-oom.bin", "Pixels: too few entries: 3072"},
+    };
+    for (const Fall& f : faelle) {
+        meldungen.clear();
+        EXPECT_EQ(Laden(f.art, std::string(ELF_FIXTURES) + "/" + f.datei), 0) << f.datei;
+        EXPECT_EQ(meldungen, (std::vector<std::string>{f.meldung})) << f.datei;
+        EXPECT_EQ(DfStackDepth(), 0) << f.datei;
+    }
+    // with the render style mended, the Euler order 0x3F is what is refused
+    std::ifstream datei(std::string(ELF_FIXTURES) + "/akteur-rotation-axis-index.bin", std::ios::binary);
+    std::string akteur(std::istreambuf_iterator<char>(datei), {});
+    ASSERT_EQ(akteur.size(), 1927u);
+    akteur[25] = 0;
+    meldungen.clear();
+    EXPECT_EQ(Laden(ACTOR, Datei("akteur", akteur)), 0);
+    EXPECT_EQ(meldungen, (std::vector<std::string>{"Unknown enum string: 63"}));
 }
 
 // One file held in memory, for tests that load thousands of variants.

@@ -149,6 +149,24 @@ TEST(Kit_Mathe, EulerAndQuaternionTransformsGiveTheirRotations)
     Nah(Matrix34_Apply_P(&m, P(0, M, 0)), P(M, 0, M), "quaternion turn, then its translation");
 }
 
+TEST(Kit_Mathe, AnEulerOrderThatNamesNoAxisTurnsNothing)
+{
+    // Axis code 3 is no order; the reader refuses it, and a transform made
+    // in memory with it keeps its translation and turns nothing.
+    for (const uint8_t order : {uint8_t{3}, uint8_t{7}, uint8_t{0x1B}, uint8_t{0xFF}}) {
+        br_transform t;
+        t.type = BR_TRANSFORM_EULER;
+        t.euler = {order, 5000, 12000, 30000};
+        t.t = P(M, 2 * M, 3 * M);
+        br_matrix34 m;
+        Matrix34_From_Transform(&m, &t);
+        br_matrix34 erwartet = Einheit();
+        erwartet.m[3][0] = M, erwartet.m[3][1] = 2 * M, erwartet.m[3][2] = 3 * M;
+        SCOPED_TRACE(order);
+        Nah(m, erwartet, "an order of no axis");
+    }
+}
+
 TEST(Kit_Mathe, MulAndDivSaturateInsteadOfOverflowing)
 {
     EXPECT_EQ(Fixed_Mul(2 * M, 3 * M), 6 * M);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "gfx/effekte.h"
 #include "gfx/maus.h"
 #include "match/spieltag.h"
+#include "platform/dos/dos.h"
 #include "system/all_datei.h"
 #include "system/bytes.h"
 #include "system/einstellungen.h"
@@ -304,6 +307,38 @@ TEST(Desktop, DragsStopAtTheScreenLinesAndTheMaskLimits)
     Clamp_Widget_Platz(&x, &y, 100, 50, 640, 480);
     EXPECT_EQ(x, 100);
     Hmmask = nullptr;
+}
+
+TEST_F(Buero_Test, AMaskWithALimitOffTheScreenIsNoMask)
+{
+    // a damaged mask with a limit near the ends of the number range made the
+    // drag's sums overflow; it is refused and the widgets move freely
+    struct Fall {
+        int32_t links, rechts;
+        int soll_x;
+    } faelle[] = {{200, 600, 200}, {0, 640, 200}, {-5, 600, 100}, {200, 641, 100}, {INT32_MAX, 600, 100},
+                  {200, INT32_MIN, 100}};
+    std::string host;
+    ASSERT_TRUE(Dos_Host_Pfad(Make_Path("hmmask.dat", DIR_DATEN), host));
+    for (const Fall& f : faelle) {
+        Byte_Schreiber w;
+        for (int r = 0; r < HMMASK_BYTES / 16; r++) {
+            // the damage in the last line of the mask
+            const bool letzte = r == HMMASK_BYTES / 16 - 1;
+            w.i32(letzte ? f.links : 200);
+            w.i32(0);
+            w.i32(letzte ? f.rechts : 600);
+            w.i32(0);
+        }
+        std::ofstream(host, std::ios::binary).write(reinterpret_cast<const char*>(w.data().data()),
+                                                   std::streamsize(w.size()));
+        Open_Hmmask();
+        ASSERT_TRUE(Hmmask);
+        int x = 100, y = 100;
+        Clamp_Widget_Platz(&x, &y, 100, 50, 640, 480);
+        EXPECT_EQ(x, f.soll_x) << f.links << " " << f.rechts;
+        Close_Hmmask();
+    }
 }
 
 TEST(Desktop, ThePriceSliderRunsFrom5To36)
