@@ -257,6 +257,36 @@ TEST_F(Angebot_Schirm_Test, A_Loan_Of_A_Free_Player_Is_Refused_Before_The_Screen
     EXPECT_EQ(Get_Transfer_Gebot(Transfermarkt_Plaetze[0], 0).verein, -1);
 }
 
+// A club-less player has no club to show: "Teaminfo" opens nothing, the
+// screen stays as it stood and the next left click ("Abbruch") is taken.
+TEST_F(Angebot_Schirm_Test, Teaminfo_Of_A_Club_Less_Player_Opens_Nothing)
+{
+    Schreib_U16(Transfermarkt_Plaetze[0] + TM_VERKAEUFER, KEIN_VEREIN);
+    Rahmen_Vorher.clear();
+    Rahmen_Nachher.clear();
+    const uint64_t t0 = Host_Time_Us();
+    const int vorher = Host_Timer_Add(1500000, [](void*) {
+        if (Rahmen_Vorher.empty()) Rahmen_Vorher = Rahmen();
+    }, nullptr);
+    uint64_t t = Knopf(2, t0 + 2000000);  // "Teaminfo"
+    const int nachher = Host_Timer_Add(uint32_t(t + 1000000 - t0), [](void*) {
+        if (Rahmen_Nachher.empty()) Rahmen_Nachher = Rahmen();
+    }, nullptr);
+    t = Knopf(0, t + 2000000);  // "Abbruch"
+    // a window that took only a right click is left by one here
+    Klick_Bei(t + 3000000, 600, 20, 2);
+    Waechter(t + 6000000);
+    EXPECT_EQ(Get_Tabelle_Angebot(0, 0, -1, 0), 0);
+    Host_Timer_Remove(vorher);
+    Host_Timer_Remove(nachher);
+    EXPECT_EQ(Auto_Klick, 0) << "\"Abbruch\" was taken at once";
+    ASSERT_FALSE(Rahmen_Vorher.empty());
+    ASSERT_EQ(Rahmen_Nachher.size(), Rahmen_Vorher.size());
+    int anders = 0;
+    for (size_t i = 0; i < Rahmen_Vorher.size(); i++) anders += Rahmen_Vorher[i] != Rahmen_Nachher[i];
+    EXPECT_EQ(anders, 0) << "nothing opened over the screen";
+}
+
 // The bonus panel is a see-through plate over the column of the bids made:
 // while it is open no bid shows through it, and the column is back after it.
 TEST_F(Angebot_Schirm_Test, The_Bonus_Panel_Hides_The_Bids_Behind_It)
