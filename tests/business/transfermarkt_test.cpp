@@ -293,7 +293,7 @@ TEST_F(Transfermarkt_Test, The_Best_Bid_Wins_And_The_Player_Moves)
 
 // A manager may offer one of his players three times; the count of offers
 // and the player's games are counters of their own, so a player with many
-// games can be listed and a listing adds no game.
+// games can be listed and a listing adds no game. A listing is told.
 TEST_F(Transfermarkt_Test, A_Player_Is_Offered_At_Most_Three_Times_Whatever_His_Games)
 {
     const struct Fall {
@@ -329,6 +329,12 @@ TEST_F(Transfermarkt_Test, A_Player_Is_Offered_At_Most_Three_Times_Whatever_His_
         EXPECT_EQ(k.Angeboten, f.angeboten + (f.gelistet ? 1 : 0));
         const bool abgewiesen = !Requester_Aufrufe().empty() && Requester_Aufrufe().back().text == Get_Text(1161);
         EXPECT_EQ(abgewiesen, !f.gelistet);
+        // the seller is told the player is listed, after the player's name
+        const std::string gelistet = Get_Text(1167);
+        const bool gesagt = !Requester_Aufrufe().empty() && Requester_Aufrufe().back().text.size() >= gelistet.size() &&
+                            Requester_Aufrufe().back().text.compare(Requester_Aufrufe().back().text.size() - gelistet.size(),
+                                                                    gelistet.size(), gelistet) == 0;
+        EXPECT_EQ(gesagt, f.gelistet);
         TearDown();
     }
 }
