@@ -151,6 +151,16 @@ protected:
         Set_Angebot_Abloese(abloese);
         return Make_Angebot();
     }
+    // Contract offers at the easiest level, with a second manager at club 7
+    // whose offer the player may already hold.
+    static void Vertragsangebote_Einrichten()
+    {
+        Schwierigkeit = 1;
+        Angebot_Art = 2;
+        Manager_Anzahl = 2;
+        Manager[1].Verein = 7;
+        Vereins_Flags[7] |= F_MENSCH;
+    }
     uint8_t* satz = nullptr;
 };
 
@@ -218,11 +228,7 @@ TEST_F(Angebot_Test, An_Offer_Needs_Salary_And_Fee_And_Room_In_The_Squad)
 // for him in the offer table.
 TEST_F(Angebot_Test, A_Contract_Offer_Replaces_Only_A_Lower_One)
 {
-    Schwierigkeit = 1;
-    Angebot_Art = 2;
-    Manager_Anzahl = 2;
-    Manager[1].Verein = 7;
-    Vereins_Flags[7] |= F_MENSCH;
+    Vertragsangebote_Einrichten();
     ASSERT_EQ(Set_Vertragsangebot(-1, SPIELER, VERKAEUFER, 7, 30000, nullptr, 24, 0), 0);
     // the private place asks at least the salary offered elsewhere
     int erster = 0, anzahl = 0;
@@ -257,11 +263,7 @@ TEST_F(Angebot_Test, A_Contract_Offer_Replaces_Only_A_Lower_One)
 // older offer's side instead would turn down the better offer.)
 TEST_F(Angebot_Test, A_Contract_Offers_Bonuses_Count_For_It_Against_The_Older_Offer)
 {
-    Schwierigkeit = 1;
-    Angebot_Art = 2;
-    Manager_Anzahl = 2;
-    Manager[1].Verein = 7;
-    Vereins_Flags[7] |= F_MENSCH;
+    Vertragsangebote_Einrichten();
     constexpr int32_t ALT = 30000;
     uint8_t boni[7] = {5, 5, 5, 50, 50, 50, 50};  // per match; season bonuses of 250 DM
     // the monthly worth of the bonuses with the salary offered
