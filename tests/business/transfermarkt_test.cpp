@@ -568,7 +568,9 @@ TEST_F(Transfermarkt_Test, A_Human_Bid_For_A_Club_Less_Or_A_Clubs_Player_Is_Deci
         // the market day
         Handle_Transfermarkt_Tag(0);
         EXPECT_GE(Im_Kader(kaeufer, spieler), 0) << "he joined the buyer";
-        if (f.verkaeufer != KEIN_VEREIN) EXPECT_LT(Im_Kader(f.verkaeufer, spieler), 0);
+        if (f.verkaeufer != KEIN_VEREIN) {
+            EXPECT_LT(Im_Kader(f.verkaeufer, spieler), 0);
+        }
         EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ], KADER_LEER) << "the place is free";
         EXPECT_EQ(Manager[0].Kontostand, 1000000 - 600000) << "the buyer paid the fee";
         EXPECT_EQ(Requester_Aufrufe().back().text, Get_Text(870));

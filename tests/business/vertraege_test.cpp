@@ -298,7 +298,9 @@ TEST_F(Angebot_Test, A_Contract_Offers_Bonuses_Count_For_It_Against_The_Older_Of
         EXPECT_EQ(Vertragsangebote[a].Bieter, f.vorgelegt ? EIGEN : 7);
         EXPECT_EQ(Vertragsangebote[a].Gehalt, f.vorgelegt ? f.gehalt : ALT);
         EXPECT_EQ(Gemeldet("Leider liegen dem Spieler schon bessere Angebote vor."), !f.vorgelegt);
-        if (f.vorgelegt) EXPECT_EQ(Vertragsangebote[a].Boni[3], 50) << "the bonuses go with the offer";
+        if (f.vorgelegt) {
+            EXPECT_EQ(Vertragsangebote[a].Boni[3], 50) << "the bonuses go with the offer";
+        }
     }
 }
 
