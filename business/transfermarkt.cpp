@@ -42,6 +42,7 @@ constexpr uint8_t KADERPLATZ_LEIHE = 0xFF;      // the contract byte of a player
 // Interview questions of a purchase: a very content newcomer, and one at random.
 constexpr int FRAGE_ZUFRIEDEN = 49;
 constexpr int FRAGE_NEUZUGANG = 47;
+constexpr int TEXT_GELISTET = 1167;  // after the name of an own player listed
 // The settings that send the important transfers to everyone and that keep
 // them from the managers nearby in the table.
 constexpr int OPTION_ALLE_ZEILE = 7, OPTION_NAH_ZEILE = 8, OPTION_TRANSFER_SPALTE = 5;
@@ -237,7 +238,11 @@ void Check_Transfermarkt_Angebot(int i, int erster)
         Show_Hinweis(Get_Text(hinweis));
         return;
     }
-    if (Add_Transfermarkt_Spieler(erster + i)) angeboten++;
+    if (!Add_Transfermarkt_Spieler(erster + i)) return;
+    angeboten++;
+    // the seller hears that his player is listed, as he hears every refusal
+    const int spieler = Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE;
+    Show_Hinweis((Spielername(spieler) + Get_Text(TEXT_GELISTET)).c_str());
 }
 
 int Handle_Transfermarkt_Tag(int force)

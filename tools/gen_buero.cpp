@@ -72,8 +72,10 @@ bool Gen_Rasen(const Gen_Kontext& k)
 }
 
 // The drag limits: per screen line from 36 down a record of 16 bytes (left
-// limit, -, right limit, -); the widgets keep right of the icon arc and left of
-// the F-key bar.
+// limit, -, right limit, -); the widgets keep right of the icon arc and reach
+// into the F-key bar no further than the built-in design's bands (the next
+// match and the previous meetings end at 576): a limit short of them would
+// move a band at the first click on it.
 bool Gen_Hmmask(const Gen_Kontext& k)
 {
     Byte_Schreiber s;
@@ -83,7 +85,7 @@ bool Gen_Hmmask(const Gen_Kontext& k)
         const int links = 64 + static_cast<int>(56 * (1.0 - d * d)) - 24;
         s.i32(links);
         s.i32(0);
-        s.i32(zeile < 90 || zeile > 390 ? 636 : 560);
+        s.i32(zeile < 90 || zeile > 390 ? 636 : 576);
         s.i32(0);
     }
     return Gen_Schreibe(k, "daten/hmmask.dat", s.data());

@@ -688,6 +688,10 @@ void Find_Desktop_Widget()
                 int x = w.x, y = w.y;
                 Drag_Desktop_Widget(Arbeits_Bild, b, mx - w.x, my - w.y, &x, &y);
                 Free_Bild(b);
+                // a click is no drag: the right click that ends a page lands
+                // here, and going on top would bury what lies on the widget
+                // (the club-image gauge on the previous meetings) for good
+                if (x == w.x && y == w.y) return;
                 w.x = x;
                 w.y = y;
             }

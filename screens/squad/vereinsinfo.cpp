@@ -274,6 +274,9 @@ void Draw_Vereinsinfo(int verein, int modus)
 
 void Show_Vereinsinfo(int verein)
 {
+    // a club-less player's "club" (or any number past the clubs) has nothing
+    // to show: no window opens that only a right click would close
+    if (verein < 0 || verein >= VEREINE_ANZAHL) return;
     const bool arbeit = Arbeit_Da();
     if (arbeit) Block_Schreiben("verein.tmp", Arbeits_Bild->Map->Pixel, SCREEN_BYTES);
     Draw_Vereinsinfo(verein, Modus_Von_Knoepfen());

@@ -11,7 +11,7 @@
 enum : int { VEREINSINFO_HEIM = 1, VEREINSINFO_AUSWAERTS = 2, VEREINSINFO_GESAMT = 3 };
 
 // Runs the screen for the club; the work picture is kept in "verein.tmp"
-// meanwhile.
+// meanwhile. A number that is no club (a club-less player's 0xFFF) opens nothing.
 void Show_Vereinsinfo(int verein);
 // Draws the screen in the view.
 void Draw_Vereinsinfo(int verein, int modus);

@@ -293,7 +293,7 @@ TEST_F(Transfermarkt_Test, The_Best_Bid_Wins_And_The_Player_Moves)
 
 // A manager may offer one of his players three times; the count of offers
 // and the player's games are counters of their own, so a player with many
-// games can be listed and a listing adds no game.
+// games can be listed and a listing adds no game. A listing is told.
 TEST_F(Transfermarkt_Test, A_Player_Is_Offered_At_Most_Three_Times_Whatever_His_Games)
 {
     const struct Fall {
@@ -329,6 +329,12 @@ TEST_F(Transfermarkt_Test, A_Player_Is_Offered_At_Most_Three_Times_Whatever_His_
         EXPECT_EQ(k.Angeboten, f.angeboten + (f.gelistet ? 1 : 0));
         const bool abgewiesen = !Requester_Aufrufe().empty() && Requester_Aufrufe().back().text == Get_Text(1161);
         EXPECT_EQ(abgewiesen, !f.gelistet);
+        // the seller is told the player is listed, after the player's name
+        const std::string gelistet = Get_Text(1167);
+        const bool gesagt = !Requester_Aufrufe().empty() && Requester_Aufrufe().back().text.size() >= gelistet.size() &&
+                            Requester_Aufrufe().back().text.compare(Requester_Aufrufe().back().text.size() - gelistet.size(),
+                                                                    gelistet.size(), gelistet) == 0;
+        EXPECT_EQ(gesagt, f.gelistet);
         TearDown();
     }
 }
@@ -519,6 +525,56 @@ TEST_F(Transfermarkt_Test, The_Assistant_Bids_With_The_Money_It_May_Use)
         EXPECT_EQ(Bieter(0), f.bietet ? MENSCH : -1) << f.kauft << f.kredit << f.konto;
         // the bid he placed is reported as "Kauf vorbereitet!"
         EXPECT_EQ(News_Empfaenger().size(), f.bietet ? 1u : 0u);
+        TearDown();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A human manager's bid is decided on the market day alike for a club-less
+// player and for a computer club's: the player joins the buyer, who pays the
+// fee (to nobody for the club-less one) and is told the deal is done.
+TEST_F(Transfermarkt_Test, A_Human_Bid_For_A_Club_Less_Or_A_Clubs_Player_Is_Decided_On_Market_Day)
+{
+    const struct Fall {
+        const char* name;
+        int verkaeufer;  // KEIN_VEREIN: club-less
+    } faelle[] = {{"club-less", KEIN_VEREIN}, {"a computer club's", 20}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetUp();
+        const int kaeufer = 31;
+        Kader(kaeufer, 16, 0, 0, 1100);
+        int spieler = MARKT_SPIELER;
+        if (f.verkaeufer != KEIN_VEREIN) {
+            Kader(f.verkaeufer, 20, 0, 0);
+            spieler = 1005;
+        }
+        Vereins_Flags[kaeufer] |= F_MENSCH;
+        Manager_Anzahl = 1;
+        Manager_Aktuell = 0;
+        Manager[0].Verein = kaeufer;
+        Manager[0].Kontostand = 1000000;
+        uint8_t* satz = Markt_Platz(0, spieler, f.verkaeufer, 500000, 10000, 2);
+        Gebot(satz, 0, kaeufer, 600000, 20000, 24);
+        // the day before: the bidder is warned, nothing is decided
+        Handle_Transfermarkt_Tag(0);
+        EXPECT_EQ(satz[TM_TAGE], 1);
+        ASSERT_FALSE(Requester_Aufrufe().empty());
+        EXPECT_NE(Requester_Aufrufe().back().text.find(Get_Text(855)), std::string::npos);
+        EXPECT_LT(Im_Kader(kaeufer, spieler), 0);
+        // the market day
+        Handle_Transfermarkt_Tag(0);
+        EXPECT_GE(Im_Kader(kaeufer, spieler), 0) << "he joined the buyer";
+        if (f.verkaeufer != KEIN_VEREIN) {
+            EXPECT_LT(Im_Kader(f.verkaeufer, spieler), 0);
+        }
+        EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ], KADER_LEER) << "the place is free";
+        EXPECT_EQ(Manager[0].Kontostand, 1000000 - 600000) << "the buyer paid the fee";
+        EXPECT_EQ(Requester_Aufrufe().back().text, Get_Text(870));
+        EXPECT_EQ(Get_Feld(Spieler_Wort_D[spieler], D_VERTRAG), 24u);
         TearDown();
     }
 }

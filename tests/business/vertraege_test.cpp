@@ -2,6 +2,7 @@
 #include "business/tageslauf.h"
 
 #include "business/angebot.h"
+#include "business/praemien.h"
 #include "business/spielerwert.h"
 #include "support/angebot_welt.h"
 #include "system/bytes.h"
@@ -150,6 +151,16 @@ protected:
         Set_Angebot_Abloese(abloese);
         return Make_Angebot();
     }
+    // Contract offers at the easiest level, with a second manager at club 7
+    // whose offer the player may already hold.
+    static void Vertragsangebote_Einrichten()
+    {
+        Schwierigkeit = 1;
+        Angebot_Art = 2;
+        Manager_Anzahl = 2;
+        Manager[1].Verein = 7;
+        Vereins_Flags[7] |= F_MENSCH;
+    }
     uint8_t* satz = nullptr;
 };
 
@@ -217,11 +228,7 @@ TEST_F(Angebot_Test, An_Offer_Needs_Salary_And_Fee_And_Room_In_The_Squad)
 // for him in the offer table.
 TEST_F(Angebot_Test, A_Contract_Offer_Replaces_Only_A_Lower_One)
 {
-    Schwierigkeit = 1;
-    Angebot_Art = 2;
-    Manager_Anzahl = 2;
-    Manager[1].Verein = 7;
-    Vereins_Flags[7] |= F_MENSCH;
+    Vertragsangebote_Einrichten();
     ASSERT_EQ(Set_Vertragsangebot(-1, SPIELER, VERKAEUFER, 7, 30000, nullptr, 24, 0), 0);
     // the private place asks at least the salary offered elsewhere
     int erster = 0, anzahl = 0;
@@ -247,6 +254,54 @@ TEST_F(Angebot_Test, A_Contract_Offer_Replaces_Only_A_Lower_One)
     EXPECT_EQ(Vertragsangebote[neu].Monate, 12);
     EXPECT_GE(Im_Kader(VERKAEUFER, SPIELER), 0) << "he stays until he decides";
     EXPECT_EQ(News_Tabelle[0].Empfaenger, 2u) << "the other manager hears he was turned down";
+}
+
+// The bonuses a contract offer promises count for it: an offer whose salary
+// is a little lower than the one the player holds, but whose bonuses more
+// than make up for it, takes the older offer's place; one whose salary and
+// bonuses together stay below it does not. (Counting the new bonuses on the
+// older offer's side instead would turn down the better offer.)
+TEST_F(Angebot_Test, A_Contract_Offers_Bonuses_Count_For_It_Against_The_Older_Offer)
+{
+    Vertragsangebote_Einrichten();
+    constexpr int32_t ALT = 30000;
+    uint8_t boni[7] = {5, 5, 5, 50, 50, 50, 50};  // per match; season bonuses of 250 DM
+    // the monthly worth of the bonuses with the salary offered
+    auto wert = [&](int32_t gehalt) {
+        Praemien_Vertrag v;
+        v.Gehalt = gehalt;
+        v.Monate = 12;
+        std::memcpy(v.Boni, boni, sizeof boni);
+        return Calc_Praemien_Monat(0, -1, 0, SPIELER, 1, &v);
+    };
+    const struct {
+        int32_t gehalt;
+        bool vorgelegt;
+    } faelle[] = {
+        {28000, true},   // less salary, more in all
+        {20000, false},  // less in all
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gehalt);
+        ASSERT_EQ(f.gehalt + wert(f.gehalt) > ALT, f.vorgelegt) << "the case is what it says";
+        Vertragsangebote_Reset();
+        Requester_Reset();
+        ASSERT_EQ(Set_Vertragsangebot(-1, SPIELER, VERKAEUFER, 7, ALT, nullptr, 12, 0), 0);
+        Platz(40, SPIELER, VERKAEUFER, 100000, 10000);
+        ASSERT_TRUE(Angebot_Vorbereiten(40, 0));
+        Set_Angebot_Jahre(1);
+        Set_Angebot_Gehalt(f.gehalt);
+        std::memcpy(Transfermarkt_Plaetze[40] + TM_GEBOT_BONI + 7 * Angebot_Aktuell.slot, boni, sizeof boni);
+        EXPECT_EQ(Make_Angebot(), 1);
+        const int a = Find_Vertragsangebot(SPIELER);
+        ASSERT_GE(a, 0);
+        EXPECT_EQ(Vertragsangebote[a].Bieter, f.vorgelegt ? EIGEN : 7);
+        EXPECT_EQ(Vertragsangebote[a].Gehalt, f.vorgelegt ? f.gehalt : ALT);
+        EXPECT_EQ(Gemeldet("Leider liegen dem Spieler schon bessere Angebote vor."), !f.vorgelegt);
+        if (f.vorgelegt) {
+            EXPECT_EQ(Vertragsangebote[a].Boni[3], 50) << "the bonuses go with the offer";
+        }
+    }
 }
 
 }  // namespace

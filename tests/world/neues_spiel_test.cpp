@@ -12,12 +12,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/requester.h"
 #include "support/spiel_lauf.h"
 #include "system/bytes.h"
 #include "world/manager.h"
+#include "world/kalender.h"
 #include "world/saison.h"
+#include "world/spieltag.h"
 #include "world/umwerben.h"
 #include "world/weltdaten.h"
 
@@ -303,4 +308,50 @@ TEST(Neues_Spiel, ANewGameLeavesTheMarketAlone)
     EXPECT_EQ(Umwerben_Angebot[1], 0x1234);
 }
 
+// The turns of the first weeks, as (calendar day, manager) in their order.
+std::vector<std::pair<int, int>>* zuege_gesehen;
+void Zug_Sehen(int m) { zuege_gesehen->push_back({Kalender_Cursor, m}); }
+
+// In a new game of two, three or four managers every manager has his office
+// on the first day and on every later day that gives turns, once each, in
+// either order of the first turns (the seeds give both first managers for
+// two, and different orders for three and four).
+TEST(Neues_Spiel, EveryManagerHasAnOfficeOnEveryDayWithTurns)
+{
+    const struct {
+        int manager;
+        uint32_t saat;
+    } faelle[] = {{2, 1}, {2, 2}, {3, 1}, {3, 4}, {4, 1}, {4, 2}};
+    std::vector<int> erste[5];
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.manager) + " managers, seed " + std::to_string(f.saat));
+        Spiel_Vorgabe v;
+        v.manager = f.manager;
+        v.saat = f.saat;
+        Spiel_Lauf lauf(v);
+        std::vector<std::pair<int, int>> zuege;
+        zuege_gesehen = &zuege;
+        Zug_Vor_Menu = Zug_Sehen;
+        lauf.Go_Bis([](int tag) { return tag > 30; });
+        Zug_Vor_Menu = nullptr;
+        zuege_gesehen = nullptr;
+        ASSERT_FALSE(zuege.empty());
+        EXPECT_EQ(zuege.front().first, 0) << "the first day gives turns";
+        erste[f.manager].push_back(zuege.front().second);
+        for (size_t i = 0; i < zuege.size();) {
+            const int tag = zuege[i].first;
+            std::vector<int> gesehen(size_t(f.manager), 0);
+            for (; i < zuege.size() && zuege[i].first == tag; i++) {
+                ASSERT_GE(zuege[i].second, 0);
+                ASSERT_LT(zuege[i].second, f.manager);
+                gesehen[size_t(zuege[i].second)]++;
+            }
+            for (int m = 0; m < f.manager; m++) EXPECT_EQ(gesehen[size_t(m)], 1) << "day " << tag << ", manager " << m;
+        }
+    }
+    // the cases cover more than one order of the first turns
+    for (int n = 2; n <= 4; n++) EXPECT_NE(erste[n].front(), erste[n].back()) << n << " managers";
+}
+
 }  // namespace
+

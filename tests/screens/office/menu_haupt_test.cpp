@@ -510,6 +510,39 @@ TEST_F(Buero_Test, ADraggedWidgetStopsAtLine36AndGoesOnTop)
     EXPECT_EQ(Get_Widget(13).ebene, 12) << "on the meetings' old level, not above it";
 }
 
+// A click on a widget that does not move the pointer (the right click that
+// ends a page lands on the desktop so) leaves the desktop as it was: the
+// built-in design lies inside the generated drag limits, so no widget jumps,
+// and nothing is restacked, so the club-image gauge stays above the previous
+// meetings it sits on.
+TEST_F(Buero_Test, AClickWithoutMovingLeavesEveryWidgetWhereItWas)
+{
+    Open_Hmmask();
+    Draw_Desktop();
+    for (const int knopf : {2, 1}) {
+        SCOPED_TRACE(knopf);
+        uint8_t vorher[DESKTOP_WIDGET_BYTES];
+        std::memcpy(vorher, Desktop_Widget, sizeof vorher);
+        const uint64_t t = Host_Time_Us() + 30000;
+        Host_Script_Event(t, Maus_Bewegung(400, 240));  // on the meetings, beside the gauge
+        Host_Script_Event(t + 10000, Maus_Knopf(knopf, 400, 240));
+        Host_Script_Event(t + 60000, Maus_Knopf(0, 400, 240));
+        while (Host_Time_Us() < t + 100000) {
+            Eingabe_Abfragen();
+            Find_Desktop_Widget();
+        }
+        for (int n = 0; n <= DESKTOP_IMAGE_WIDGET; n++) {
+            const Widget_Satz w = Get_Widget(n);
+            const uint8_t* a = vorher + n * DESKTOP_WIDGET_SATZ;
+            EXPECT_EQ(w.x, int32_t(Lese_U32(a))) << "widget " << n;
+            EXPECT_EQ(w.ebene, int8_t(a[17])) << "widget " << n;
+        }
+    }
+    Close_Hmmask();
+    // the strip the drawing made goes with this test's memory
+    Free_Ticker();
+}
+
 // A pointer on the bottom edge brings in the palette: an icon switches its
 // widget, the design icon asks for a name and saves under it in "tmp"; a name
 // that reaches out of that directory is refused.

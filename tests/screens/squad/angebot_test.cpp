@@ -160,6 +160,8 @@ TEST_F(Angebot_Schirm_Test, Back_From_The_Club_Information_The_Offer_Screen_Stan
 
 // The player card and the club information cover the whole screen: back
 // from either, the offer screen stands as before, above and beside its panel.
+// A club-less player has no club to show: his "Teaminfo" opens nothing, and
+// the next left click ("Abbruch") is taken at once.
 std::vector<uint16_t> Rahmen_Vorher, Rahmen_Nachher;
 std::vector<uint16_t> Rahmen()
 {
@@ -174,13 +176,16 @@ TEST_F(Angebot_Schirm_Test, Back_From_A_Window_Over_It_The_Offer_Screen_Stands_A
 {
     struct Fall {
         const char* was;
-        int knopf, zurueck_x, zurueck_y;
+        int knopf, zurueck_x, zurueck_y;  // -1: no window to leave
+        int verkaeufer;
     } const faelle[] = {
-        {"Spielerinfo", 1, 220 + 36, 412 + 8},
-        {"Teaminfo", 2, 276 + 36, 425 + 8},
+        {"Spielerinfo", 1, 220 + 36, 412 + 8, VERKAEUFER},
+        {"Teaminfo", 2, 276 + 36, 425 + 8, VERKAEUFER},
+        {"Teaminfo of a club-less player", 2, -1, -1, KEIN_VEREIN},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
+        Schreib_U16(Transfermarkt_Plaetze[0] + TM_VERKAEUFER, uint32_t(f.verkaeufer));
         Rahmen_Vorher.clear();
         Rahmen_Nachher.clear();
         const uint64_t t0 = Host_Time_Us();
@@ -188,12 +193,14 @@ TEST_F(Angebot_Schirm_Test, Back_From_A_Window_Over_It_The_Offer_Screen_Stands_A
             if (Rahmen_Vorher.empty()) Rahmen_Vorher = Rahmen();
         }, nullptr);
         uint64_t t = Knopf(f.knopf, t0 + 2000000);
-        t = Klick_Bei(t + 1500000, f.zurueck_x, f.zurueck_y);
+        if (f.zurueck_x >= 0) t = Klick_Bei(t + 1500000, f.zurueck_x, f.zurueck_y);
         const int nachher = Host_Timer_Add(uint32_t(t + 1000000 - t0), [](void*) {
             if (Rahmen_Nachher.empty()) Rahmen_Nachher = Rahmen();
         }, nullptr);
         t = Knopf(0, t + 2000000);  // "Abbruch"
-        Waechter(t + 5000000);
+        // a window that took only a right click would be left by this one
+        Klick_Bei(t + 3000000, 600, 20, 2);
+        Waechter(t + 6000000);
         EXPECT_EQ(Get_Tabelle_Angebot(0, 0, -1, 0), 0);
         Host_Timer_Remove(vorher);
         Host_Timer_Remove(nachher);
