@@ -24,7 +24,7 @@ void Nicht_Geoeffnet(const std::string& pfad) { Text_Printf("Konnte %s nicht \x9
 
 // A file that is there but cannot be read is damaged: "could not open" would
 // send the player looking for a file that is in its place.
-void Fehlerhaft(const std::string& pfad) { Text_Printf("DATENFILE FEHLERHAFT: %s\n", pfad.c_str()); }
+void Datei_Fehlerhaft(const std::string& pfad) { Text_Printf("DATENFILE FEHLERHAFT: %s\n", pfad.c_str()); }
 
 }  // namespace
 
@@ -71,7 +71,11 @@ void Load_Pointer_Set()
         std::string pfad = Make_Path(p.datei, DIR_PTR);
         bool kaputt = false;
         *p.slot = Load_Pointer_File(pfad.c_str(), Screen_Bild.Map->Tiefe, &kaputt);
-        if (!*p.slot) kaputt ? Fehlerhaft(pfad) : Nicht_Geoeffnet(pfad);
+        if (*p.slot) continue;
+        if (kaputt)
+            Datei_Fehlerhaft(pfad);
+        else
+            Nicht_Geoeffnet(pfad);
     }
 }
 
