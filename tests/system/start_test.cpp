@@ -251,9 +251,11 @@ TEST_P(Start_Programm_Lauf, RunsToTheEndOnTheGeneratedGameDirectory)
         const bool ganz = std::string(host) == "memory";
         std::vector<std::string> env = {std::string("ELFMARK_HOST=") + host, "ELFMARK_UHR=virtuell"};
         if (!ganz) env.push_back("ELFMARK_ENDE_MS=20000");
-        // 3-D scene stores left in both goal archives of the running game
+        // 3-D scene stores left in both goal archives of the running game, and
+        // the temporary file of a killed data-editor save
         const char* speicher[] = {"save/spiel20/torsch/TORSZENE.IDX", "save/spiel20/torsch/TORSZENE.DAT",
-                                  "save/spiel20/spschau/TORSZENE.IDX", "save/spiel20/spschau/TORSZENE.DAT"};
+                                  "save/spiel20/spschau/TORSZENE.IDX", "save/spiel20/spschau/TORSZENE.DAT",
+                                  "daten/w5d.tmp"};
         for (const char* d : speicher) dir.schreibe(d, "alt");
         // The whole season on the in-memory machine runs in a child of this
         // test, whose player watches one goal scene and then switches them
