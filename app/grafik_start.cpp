@@ -22,6 +22,10 @@ namespace {
 
 void Nicht_Geoeffnet(const std::string& pfad) { Text_Printf("Konnte %s nicht \x94" "ffnen\n", pfad.c_str()); }
 
+// A file that is there but cannot be read is damaged: "could not open" would
+// send the player looking for a file that is in its place.
+void Datei_Fehlerhaft(const std::string& pfad) { Text_Printf("DATENFILE FEHLERHAFT: %s\n", pfad.c_str()); }
+
 }  // namespace
 
 void Load_Fonts()
@@ -65,8 +69,13 @@ void Load_Pointer_Set()
     for (const auto& p : POINTER) {
         Protokoll(p.label);
         std::string pfad = Make_Path(p.datei, DIR_PTR);
-        *p.slot = Load_Pointer_File(pfad.c_str(), Screen_Bild.Map->Tiefe);
-        if (!*p.slot) Nicht_Geoeffnet(pfad);
+        bool kaputt = false;
+        *p.slot = Load_Pointer_File(pfad.c_str(), Screen_Bild.Map->Tiefe, &kaputt);
+        if (*p.slot) continue;
+        if (kaputt)
+            Datei_Fehlerhaft(pfad);
+        else
+            Nicht_Geoeffnet(pfad);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/torszenen_archiv.h"
 #include "screens/office/desktop.h"
+#include "setup/editor_daten.h"
 #include "setup/optionen_3d.h"
 #include "setup/spielstand.h"
 #include "system/all_datei.h"
@@ -341,6 +342,7 @@ void Free_Globale_Puffer()
     Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "torsch"));
     Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "spschau"));
     Spielstand_Reste_Entfernen();
+    Editor_Reste_Entfernen();
     // short of memory the 3-D scenes start small (a settings file may say otherwise)
     if (Start_Flags.LOWMEM) Set_3D_Optionen_Low_Mem();
 

@@ -316,8 +316,9 @@ Pointer* Free_Pointer(Pointer* p)
     return nullptr;
 }
 
-Pointer* Load_Pointer_File(const char* pfad, int tiefe)
+Pointer* Load_Pointer_File(const char* pfad, int tiefe, bool* kaputt)
 {
+    if (kaputt) *kaputt = false;
     if (!pfad) return nullptr;
     FILE* f = fi_fopen(pfad, "rb");
     if (!f) return nullptr;
@@ -325,7 +326,10 @@ Pointer* Load_Pointer_File(const char* pfad, int tiefe)
     daten.resize(fi_fread(daten.data(), 1, daten.size(), f));
     fi_fclose(f);
     Pointer_Datei d;
-    if (!Pointer_Datei_Lesen(daten.data(), daten.size(), d)) return nullptr;
+    if (!Pointer_Datei_Lesen(daten.data(), daten.size(), d)) {
+        if (kaputt) *kaputt = true;
+        return nullptr;
+    }
 
     void* block = Mem_Alloc(sizeof(Pointer));
     if (!block) return nullptr;

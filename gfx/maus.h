@@ -100,7 +100,8 @@ void Maus_Close();
 // ---- Pointer pictures ----------------------------------------------------------
 // Loads a ".ptr" file for a screen of the given depth (8, 15 or 16); null when
 // it cannot be read or a picture cannot be made (nothing left allocated).
-Pointer* Load_Pointer_File(const char* pfad, int tiefe);
+// *kaputt (when given) tells whether the file was there but damaged.
+Pointer* Load_Pointer_File(const char* pfad, int tiefe, bool* kaputt = nullptr);
 // Frees the pictures and the record; null is ignored. Returns null.
 Pointer* Free_Pointer(Pointer* p);
 void Set_Pointer(Pointer* p);

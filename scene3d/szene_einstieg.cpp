@@ -6,6 +6,7 @@
 #include "match/spielzustand.h"
 #include "scene3d/track_3d.h"
 #include "system/eingabe.h"
+#include "system/protokoll.h"
 
 int32_t Snapshot_Slot = 0;
 
@@ -32,7 +33,10 @@ bool Play_Szene_3D()
     return Play_Szene_3D_Loop();
 }
 
-void Szene_3D_Notieren(const char* name, std::vector<int32_t> werte) { aufrufe.push_back({name, std::move(werte)}); }
+void Szene_3D_Notieren(const char* name, std::vector<int32_t> werte)
+{
+    Mitschrift_Anhaengen(aufrufe, Szene_3D_Aufruf{name, std::move(werte)});
+}
 const std::vector<Szene_3D_Aufruf>& Szene_3D_Aufrufe() { return aufrufe; }
 void Szene_3D_Aufrufe_Reset()
 {

@@ -43,7 +43,8 @@ struct Szene_3D_Aufruf {
     std::string name;
     std::vector<int32_t> werte;  // the arguments as numbers (a distance in whole metres)
 };
-// Every entry point notes its call first (the builders in their own files too).
+// Every entry point notes its call first (the builders in their own files too);
+// the newest MITSCHRIFT_MAX calls (system/protokoll.h) are kept.
 void Szene_3D_Notieren(const char* name, std::vector<int32_t> werte = {});
 const std::vector<Szene_3D_Aufruf>& Szene_3D_Aufrufe();
 void Szene_3D_Aufrufe_Reset();

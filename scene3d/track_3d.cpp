@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int KEYFRAME_ABSTAND = 40;
+constexpr size_t TRACK_PUFFER_BEHALTEN = size_t(1) << 20;  // bytes: a recorded scene of about 7,500 frames
 
 double Track_Meter_X(const Szenen_Element& e) { return e.x / 256.0 - 52.5; }
 double Track_Meter_Y(const Szenen_Element& e) { return e.y / 256.0 - 35; }
@@ -193,8 +194,11 @@ void Free_Szene_3D()
         if (i < s.Kommentar_Anzahl || Szenen_Kommentare[i].text[0] || Szenen_Kommentare[i].samples[0] >= 0) Free_Kommentar(i);
     s.Kommentar_Anzahl = -1;
     s.Naechster_Kommentar = 0;
+    // The track's buffer stays for the next scene: a match builds one every
+    // few minutes, and a fresh buffer each time leaves the heap in pieces
+    // that a long game never gets back. Only an unusually long track goes.
     s.Track.clear();
-    s.Track.shrink_to_fit();
+    if (s.Track.capacity() * sizeof(Szenen_Element) > TRACK_PUFFER_BEHALTEN) s.Track.shrink_to_fit();
     Set_Kamera(-1);
 }
 

@@ -328,6 +328,13 @@ int Save_Editor_Daten()
     return Sicher_Schreiben(bytes) ? 1 : 0;
 }
 
+void Editor_Reste_Entfernen()
+{
+    char temp[PFAD_LAENGE];
+    std::snprintf(temp, sizeof temp, "%s", Make_Path(TEMP_NAME, DIR_DATEN));
+    if (Dos_Exists(temp)) Dos_Remove(temp);
+}
+
 void Swap_Editor_Eintraege(int a, int b)
 {
     if (!Editor_Daten_Da() || a < 0 || b < 0 || a >= VEREINE_ANZAHL || b >= VEREINE_ANZAHL || a == b) return;

@@ -81,6 +81,9 @@ Editor_Lesen Load_Editor_Daten(const std::vector<uint8_t>& bytes);
 // copy is allocated, a pool would outgrow the file's size field, or the file
 // cannot be written.
 int Save_Editor_Daten();
+// Removes the temporary file a save that was killed before its rename left
+// in "daten" (the start does this, as for the save slots).
+void Editor_Reste_Entfernen();
 // The file's bytes for the copy (cuts names like the save).
 bool Editor_Datei_Bytes(std::vector<uint8_t>* bytes);
 

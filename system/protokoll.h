@@ -2,7 +2,10 @@
 // The protocol file "protokol.txt", trace lines and the program-position stack.
 // All of it writes only when the PROTOKOLL switch is on.
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 struct Protokoll_Zustand {
     int32_t Trace_Stufe = 1;      // nothing changes it
@@ -26,6 +29,17 @@ void Protokoll(const char* text);
 // loaded) for level -1 always and levels 1..3 up to the trace level.
 // farbe: RGB565, 0xFFFF plain white.
 void Debug_Zeile(const char* text, int stufe, int32_t farbe);
+
+// The in-memory records of what the game did (the requesters shown, the 3-D
+// entry points called), read by tests, keep only their newest entries: over a
+// long game they would otherwise grow without end.
+constexpr size_t MITSCHRIFT_MAX = 256;
+template <typename T>
+void Mitschrift_Anhaengen(std::vector<T>& liste, T eintrag)
+{
+    if (liste.size() >= MITSCHRIFT_MAX) liste.erase(liste.begin());
+    liste.push_back(std::move(eintrag));
+}
 
 // The program-position stack: 101 names of at most 10 characters; entry 0 is
 // "main". A push at depth 100 and a pop at depth 0 do nothing.

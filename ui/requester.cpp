@@ -18,6 +18,7 @@
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
+#include "system/protokoll.h"
 #include "system/fonts.h"
 #include "ui/paletten_puffer.h"
 #include "ui/portrait.h"
@@ -172,7 +173,7 @@ int Show_Anfrage(int flags, const char* text, int labels)
         std::snprintf(titel, sizeof titel, "%s", Get_Text(TEXT_TITEL));
     else
         std::snprintf(titel, sizeof titel, "%s", Manager[manager].Name);
-    aufrufe.push_back({art, manager, text, titel});
+    Mitschrift_Anhaengen(aufrufe, Requester_Aufruf{art, manager, text, titel});
     if (marke && manager < 4) text++;
     return Requester(titel, text, (labels >> 8) & 0xFF, labels & 0xFF, anzahl, art);
 }

@@ -55,7 +55,8 @@ void Show_StdPointer();
 // Copies the text with 'a'..'z' turned into capitals; returns the destination.
 char* Copy_Grossschrift(char* ziel, const char* quelle);
 
-// The boxes since the last reset, oldest first.
+// The boxes since the last reset, oldest first; the newest MITSCHRIFT_MAX
+// (system/protokoll.h) of them.
 const std::vector<Requester_Aufruf>& Requester_Aufrufe();
 // Answers for the next questions (tests), first choice 1 and second 0, taken
 // in order without showing the box; without one a question is shown as usual.

@@ -181,6 +181,9 @@ Welt_Status Load_Weltdatenbank(const std::vector<uint8_t>& bytes)
     // file that ends before them was cut, and its world would be half the
     // generated one and half zeros.
     if (bloecke < WB_SPRACHE_VEREIN) return Welt_Status::KURZ;
+    // An older file ends between two blocks; one that ends inside a block
+    // was cut, and that block would silently keep the values it had.
+    if (bloecke < WB_ANZAHL && bytes.size() != Welt_Datei_Laenge(w, bloecke)) return Welt_Status::KURZ;
     // Every squad and player table is indexed by the player numbers of the
     // league squads: a number beyond the players would reach past them.
     for (int p = 0; p < ERSTER_TRANSFER_PLATZ; p++) {

@@ -43,10 +43,18 @@ Texte_Status Parse_Texte(const uint8_t* daten, size_t groesse)
     // an empty file is a damaged one, not one of an older version
     const uint8_t version = r.u8();
     if (!r.ok()) return Texte_Status::KAPUTT;
-    if (version != TEXTD_VERSION) return Texte_Status::ALT;
     const int16_t s = r.i16();
     uint8_t kennung[4];
     r.bytes(kennung, sizeof kennung);
+    // Another version byte means an older file only when the rest is a text
+    // file: a size the file holds, ending with a text's NUL. A zeroed or
+    // overwritten file is damaged, and telling the player to update it would
+    // send him the wrong way.
+    if (version != TEXTD_VERSION) {
+        const bool textdatei = r.ok() && s > 0 && r.left() >= static_cast<size_t>(s) &&
+                               daten[TEXTD_KOPF + static_cast<size_t>(s) - 1] == '\0';
+        return textdatei ? Texte_Status::ALT : Texte_Status::KAPUTT;
+    }
     if (!r.ok() || s < 0) return Texte_Status::KAPUTT;
     for (int i = 0; i < 4; i++) Texte_Kennung[i] = kennung[i];
 

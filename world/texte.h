@@ -41,8 +41,9 @@ const char* Get_Text_Eintrag(int eintrag);
 enum class Texte_Status {
     OK,
     FEHLT,   // the file could not be opened
-    ALT,     // the version byte is not 0xAA
-    KAPUTT,  // negative size, a block shorter than its size, or fewer than 1,382 texts
+    ALT,     // a whole text file of another version (version byte not 0xAA)
+    KAPUTT,  // negative size, a block shorter than its size, or fewer than 1,382 texts;
+             // also a file of another version byte that holds no text block
 };
 
 // Reads "textd.blk" from the text directory (the directory table must be

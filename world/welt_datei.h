@@ -76,7 +76,7 @@ enum class Welt_Status {
     KENNUNG,     // the magic is not "ZEVE" (or the file is shorter than it)
     POOL,        // a pool size is negative
     KADER,       // a league squad place names no player
-    KURZ,        // the file ends before the blocks every world file holds
+    KURZ,        // the file ends before the blocks every world file holds, or inside a block
 };
 
 // Reads the file's bytes. A block the bytes do not hold completely is not

@@ -36,6 +36,7 @@
 #include "setup/optionen.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
+#include "system/protokoll.h"
 #include "system/speicher.h"
 #include "support/szene_fixture.h"
 #include "support/ui_spiel.h"
@@ -533,6 +534,20 @@ TEST_F(Szenen_Ton_Test, TheKickIsLouderForALongerShotUpToFullVolume)
         return p;
     }();
     EXPECT_EQ(pegel, (std::vector<std::string>{"pegel 0 90", "pegel 0 100", "pegel 2 70"}));
+}
+
+// Every built scene notes its entry point; over a long game with the scenes
+// on the record keeps only the newest calls.
+TEST(Szene_3D_Aufrufe, TheRecordKeepsOnlyTheNewestCalls)
+{
+    Szene_3D_Aufrufe_Reset();
+    const int n = int(MITSCHRIFT_MAX) + 10;
+    for (int i = 0; i < n; i++) Szene_3D_Notieren("Make_Torszene", {i});
+    const auto& a = Szene_3D_Aufrufe();
+    ASSERT_EQ(a.size(), MITSCHRIFT_MAX);
+    EXPECT_EQ(a.front().werte, (std::vector<int32_t>{n - int(MITSCHRIFT_MAX)}));
+    EXPECT_EQ(a.back().werte, (std::vector<int32_t>{n - 1}));
+    Szene_3D_Aufrufe_Reset();
 }
 
 }  // namespace

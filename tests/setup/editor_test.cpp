@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gfx/pcx.h"
+#include "platform/dos/dos.h"
 #include "setup/editor.h"
 #include "setup/editor_daten.h"
 #include "setup/editor_dialoge.h"
@@ -215,6 +216,43 @@ TEST_F(Editor_Test, ASaveThatCannotBeMadeKeepsTheOldFile)
     Free_Editor_Daten();
     EXPECT_EQ(Save_Editor_Daten(), 0) << "no copy";
     EXPECT_TRUE(Lies(Welt()) == original);
+}
+
+// A save killed after any of its steps on the disk leaves the old file or the
+// new one, whole; the temporary file it may leave is gone after the next start.
+TEST_F(Editor_Test, AKilledSaveLeavesTheOldOrTheNewFileAndNoTemporaryFile)
+{
+    ASSERT_EQ(Load_Editor_Daten(), Editor_Lesen::OK);
+    std::strcpy(Editor_Pools.Vereinsname[3], "Neuer Name");
+    std::vector<uint8_t> neu;
+    ASSERT_TRUE(Editor_Datei_Bytes(&neu));
+    ASSERT_FALSE(neu == original);
+    int reste = 0;
+    bool neu_gesehen = false;
+    for (int n = 0;; n++) {
+        ASSERT_LT(n, 100);
+        SCOPED_TRACE(n);
+        Schreibe(Welt(), original);
+        Dos_Stopp_Nach(n);
+        const int ergebnis = Save_Editor_Daten();
+        const bool gestoppt = Dos_Gestoppt();
+        Dos_Stopp_Nach(-1);
+        reste += fs::exists(Pfad("daten/w5d.tmp")) ? 1 : 0;
+        Editor_Reste_Entfernen();  // the next start
+        EXPECT_FALSE(fs::exists(Pfad("daten/w5d.tmp")));
+        const std::vector<uint8_t> jetzt = Lies(Welt());
+        EXPECT_TRUE(jetzt == original || jetzt == neu);
+        neu_gesehen = neu_gesehen || jetzt == neu;
+        if (!gestoppt) {
+            EXPECT_EQ(ergebnis, 1);
+            break;
+        }
+    }
+    EXPECT_TRUE(neu_gesehen);
+    EXPECT_GT(reste, 0) << "some kills leave the temporary file";
+    // the start leaves the world file itself alone
+    Editor_Reste_Entfernen();
+    EXPECT_TRUE(Lies(Welt()) == neu);
 }
 
 TEST_F(Editor_Test, ExchangingTwoClubsMovesTheirData)

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -249,9 +251,11 @@ TEST_P(Start_Programm_Lauf, RunsToTheEndOnTheGeneratedGameDirectory)
         const bool ganz = std::string(host) == "memory";
         std::vector<std::string> env = {std::string("ELFMARK_HOST=") + host, "ELFMARK_UHR=virtuell"};
         if (!ganz) env.push_back("ELFMARK_ENDE_MS=20000");
-        // 3-D scene stores left in both goal archives of the running game
+        // 3-D scene stores left in both goal archives of the running game, and
+        // the temporary file of a killed data-editor save
         const char* speicher[] = {"save/spiel20/torsch/TORSZENE.IDX", "save/spiel20/torsch/TORSZENE.DAT",
-                                  "save/spiel20/spschau/TORSZENE.IDX", "save/spiel20/spschau/TORSZENE.DAT"};
+                                  "save/spiel20/spschau/TORSZENE.IDX", "save/spiel20/spschau/TORSZENE.DAT",
+                                  "daten/w5d.tmp"};
         for (const char* d : speicher) dir.schreibe(d, "alt");
         // The whole season on the in-memory machine runs in a child of this
         // test, whose player watches one goal scene and then switches them
@@ -541,6 +545,53 @@ TEST_F(Start_Modus, AModeThatCannotOpenKeepsTheOldOneAndStillReloads)
     EXPECT_NE(StdPointer, nullptr);
     EXPECT_EQ(Get_Maus_X(), 123);
     EXPECT_EQ(Get_Maus_Y(), 234);
+}
+
+// A pointer file that is there but cannot be read is reported as damaged; a
+// missing one as not opened. The game goes on without that pointer.
+TEST_F(Start_Modus, ADamagedPointerFileIsReportedAsDamaged)
+{
+    std::string gut;
+    {
+        std::ifstream f(dir.datei("ptr/krz.ptr"), std::ios::binary);
+        gut.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    ASSERT_GT(gut.size(), 24u);
+    struct Fall {
+        const char* was;
+        const std::string* inhalt;  // null: the file is deleted
+        const char* meldung;
+    };
+    const std::string leer, kurz = gut.substr(0, gut.size() - 1), nullen(gut.size(), '\0');
+    const Fall faelle[] = {
+        {"empty", &leer, "DATENFILE FEHLERHAFT: "},
+        {"cut by a byte", &kurz, "DATENFILE FEHLERHAFT: "},
+        {"zero-filled", &nullen, "DATENFILE FEHLERHAFT: "},
+        {"missing", nullptr, "Konnte "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        if (f.inhalt)
+            dir.schreibe("ptr/krz.ptr", *f.inhalt);
+        else
+            std::remove(dir.datei("ptr/krz.ptr").c_str());
+        Set_Pointer(StdPointer);
+        Free_Pointer_Set();
+        Text_Mitschnitt(true);
+        Load_Pointer_Set();
+        const std::string text = Text_Mitschnitt_Inhalt();
+        Text_Mitschnitt(false);
+        EXPECT_EQ(KrzPointer, nullptr);
+        EXPECT_NE(StdPointer, nullptr) << "the other pointers are loaded";
+        EXPECT_EQ(text.rfind(f.meldung, 0), 0u) << text;
+        EXPECT_NE(text.find("krz.ptr"), std::string::npos) << text;
+        EXPECT_EQ(text.find("std.ptr"), std::string::npos) << text;
+    }
+    dir.schreibe("ptr/krz.ptr", gut);
+    Free_Pointer_Set();
+    Load_Pointer_Set();
+    Set_Pointer(StdPointer);
+    EXPECT_NE(KrzPointer, nullptr);
 }
 
 TEST_F(Start_Modus, FontsWithoutScratchMemoryEndTheProgram)

@@ -1,8 +1,10 @@
 #include <cstring>
+#include <string>
 
 #include "gfx/screen.h"
 
 #include "support/ui_spiel.h"
+#include "system/protokoll.h"
 #include "ui/requester.h"
 #include "world/manager.h"
 
@@ -111,6 +113,20 @@ TEST(Requester_Ohne_Screen, TheFirstChoiceIsTakenAndTheCallRecorded)
     EXPECT_EQ(Show_Anfrage(0x40, "Hinweis", 0), 2);
     EXPECT_EQ(Show_Hinweis("Hinweis"), 1);
     EXPECT_EQ(Requester_Aufrufe().size(), 3u);
+}
+
+// A long game shows hundreds of boxes: the record keeps the newest.
+TEST(Requester_Ohne_Screen, TheRecordKeepsOnlyTheNewestBoxes)
+{
+    Screen_Reset();
+    Requester_Reset();
+    const int n = int(MITSCHRIFT_MAX) + 50;
+    for (int i = 0; i < n; i++) Show_Hinweis(std::to_string(i).c_str());
+    const auto& a = Requester_Aufrufe();
+    ASSERT_EQ(a.size(), MITSCHRIFT_MAX);
+    EXPECT_EQ(a.front().text, std::to_string(n - int(MITSCHRIFT_MAX)));
+    EXPECT_EQ(a.back().text, std::to_string(n - 1));
+    Requester_Reset();
 }
 
 TEST(Copy_Grossschrift, OnlyLowerCaseLettersChange)

@@ -217,6 +217,34 @@ TEST_F(Weltdatenbank, WrongMagicLeavesTheWorldAlone)
     EXPECT_EQ(Vereinsname_Pool, nullptr);
 }
 
+// A file that ends inside a block was cut: the block would keep the values
+// the game had before, without a word. A file that ends between the blocks
+// the older files lack is taken.
+TEST_F(Weltdatenbank, AFileEndingInsideABlockIsRefused)
+{
+    const std::vector<uint8_t> ganz = Write_Welt_Datei(datei);
+    const size_t bis_sprache = Welt_Datei_Laenge(datei, WB_SPRACHE_VEREIN);
+    struct Fall {
+        const char* was;
+        size_t laenge;
+        Welt_Status status;
+    } const faelle[] = {
+        {"whole", ganz.size(), Welt_Status::OK},
+        {"cut by one byte", ganz.size() - 1, Welt_Status::KURZ},
+        {"cut by 1 %", ganz.size() - ganz.size() / 100, Welt_Status::KURZ},
+        {"ending after the stadium capacities", Welt_Datei_Laenge(datei, WB_HEIMAT_X), Welt_Status::OK},
+        {"ending inside the club speech numbers", bis_sprache + 3, Welt_Status::KURZ},
+        {"ending after word B", bis_sprache, Welt_Status::OK},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Spieler_Wort_A[3] = 77;
+        const Welt_Status s = Load_Weltdatenbank(std::vector<uint8_t>(ganz.begin(), ganz.begin() + std::ptrdiff_t(f.laenge)));
+        EXPECT_EQ(s, f.status);
+        if (s != Welt_Status::OK) EXPECT_EQ(Spieler_Wort_A[3], 77u) << "the world stays as it was";
+    }
+}
+
 TEST_F(Weltdatenbank, ASquadPlaceNamingNoPlayerIsRefused)
 {
     // the last league place may name the last player, never one beyond
@@ -345,7 +373,13 @@ TEST_F(DataLoad_Lauf, MissingOrBrokenFilesEndTheProgram)
     const std::vector<uint8_t> bytes = Write_Welt_Datei(welt);
     const std::string kaputt(bytes.begin(), bytes.end());
 
-    const std::string falsch = "XXXXXXXX";  // wrong magic, old text version
+    const std::string falsch = "XXXXXXXX";  // wrong magic; a text file of no version
+    // the generated text file as one of another version, and overwritten with zeros
+    std::ifstream text(std::string(ELF_GAMEDIR) + "/text/textd.blk", std::ios::binary);
+    std::string alt_text(std::istreambuf_iterator<char>(text), {});
+    ASSERT_GT(alt_text.size(), size_t(TEXTD_KOPF));
+    const std::string null_text(alt_text.size(), '\0');
+    alt_text[0] = char(0xA9);
     const std::vector<uint8_t> ganz = Generierte_Datei();
     const std::string halb(ganz.begin(), ganz.begin() + std::ptrdiff_t(ganz.size() / 2));
     const std::string leer;
@@ -361,7 +395,9 @@ TEST_F(DataLoad_Lauf, MissingOrBrokenFilesEndTheProgram)
         {"text/textd.blk", &leer, "DATENFILE FEHLERHAFT: TEXTD.BLK"},
         {"daten/w5d.man", &halb, "Kernliga Datenfile fehlerhaft"},
         {"daten/w5d.man", &falsch, "Kernliga Datenfile nicht aktuell"},
-        {"text/textd.blk", &falsch, "ALTES DATENFILE: TEXTD.BLK"},
+        {"text/textd.blk", &alt_text, "ALTES DATENFILE: TEXTD.BLK"},
+        {"text/textd.blk", &null_text, "DATENFILE FEHLERHAFT: TEXTD.BLK"},
+        {"text/textd.blk", &falsch, "DATENFILE FEHLERHAFT: TEXTD.BLK"},
         {"daten/w5d.man", &kaputt, "Kernliga Datenfile fehlerhaft"},
     };
     for (const Fall& f : faelle) {

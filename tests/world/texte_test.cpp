@@ -125,10 +125,16 @@ TEST_F(Texte_Test, DamagedFilesAreBoundedAndReported)
     wenige[2] = static_cast<uint8_t>(s >> 8);
     std::vector<uint8_t> mehr = gut;  // bytes after the block are not texts
     mehr.insert(mehr.end(), {'x', 'y', 0});
+    // a file of the right size overwritten with zeros, or with other bytes,
+    // is damaged, not old
+    const std::vector<uint8_t> nullen(gut.size(), 0);
+    const std::vector<uint8_t> fremd(gut.size(), 'X');
 
     const Fall faelle[] = {
         {"empty file", {}, Texte_Status::KAPUTT, "", "", ""},
         {"old version", alt, Texte_Status::ALT, "", "", ""},
+        {"zero-filled file", nullen, Texte_Status::KAPUTT, "", "", ""},
+        {"file of other bytes", fremd, Texte_Status::KAPUTT, "", "", ""},
         {"header cut short", {0xAA, 0x10}, Texte_Status::KAPUTT, "", "", ""},
         {"negative size", negativ, Texte_Status::KAPUTT, "", "", ""},
         {"file shorter than its size", kurz, Texte_Status::KAPUTT, "T0", "", ""},
