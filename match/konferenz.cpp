@@ -269,9 +269,14 @@ void Verzweiger(int a, int b)
     if (sporttv) End_SportTV();
     Spielzustand.Sprung_Liga = uint8_t(std::clamp(liga, 0, LIGEN - 1));
     Verzweiger_Minute = uint8_t(std::clamp(b, 0, 255));
+    // the league pages read the minute as "a match day is under way": the
+    // day's results count in the table although the round is closed only
+    // after the matches
+    Tabelle_Optionen.live_minute = Verzweiger_Minute;
     Init_Ergebnisse_Liga(nullptr, std::clamp(liga, 0, 8));
     Call_LigaStaerkenTabelle(0, a == 1 ? 2 : a == 2 ? 0 : 1);
     Verzweiger_Minute = 0;
+    Tabelle_Optionen.live_minute = 0;
     // the round-up comes back to its studio, without the film
     if (sporttv) Start_SportTV(0);
     if (offen) anzeige.Oeffnen(false);

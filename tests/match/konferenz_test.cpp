@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match/spiel_laeuft.h"
+#include "match/tabelle_optionen.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/sporttv.h"
 #include "presentation/statistik_tafel.h"
@@ -164,6 +165,7 @@ TEST_F(Konferenz_Test, ARedrawKeepsEveryWatchedPairingListedUpToSix)
 // The league pages from the match day: what steps aside while they are open.
 struct Verzweiger_Beobachtung {
     int aufrufe = 0, art = -1, minute = -1, liga = -1;
+    int tabellen_minute = -1;  // the minute the table pages count the running day by
     bool anzeige_offen = true, sporttv = true, szene_3d = true;
 };
 Verzweiger_Beobachtung verzweiger;
@@ -181,6 +183,7 @@ TEST_F(Konferenz_Test, TheJumpIntoTheLeaguePagesClosesTheMatchDaysScreensAndOpen
         verzweiger.aufrufe++;
         verzweiger.art = art;
         verzweiger.minute = Verzweiger_Minute;
+        verzweiger.tabellen_minute = Tabelle_Optionen.live_minute;
         verzweiger.liga = Liga_Auswahl.Ausland ? 5 + Liga_Auswahl.Ausland_Liga : Liga_Auswahl.Inland_Liga;
         verzweiger.anzeige_offen = verzweiger_anzeige->offen;
         verzweiger.sporttv = SportTV_Aktiv != 0;
@@ -220,11 +223,13 @@ TEST_F(Konferenz_Test, TheJumpIntoTheLeaguePagesClosesTheMatchDaysScreensAndOpen
         }
         EXPECT_EQ(verzweiger.art, f.art);
         EXPECT_EQ(verzweiger.minute, f.minute);
+        EXPECT_EQ(verzweiger.tabellen_minute, f.minute) << "the day's results count in the table";
         EXPECT_EQ(verzweiger.liga, f.liga);
         EXPECT_FALSE(verzweiger.anzeige_offen);
         EXPECT_FALSE(verzweiger.szene_3d);
         EXPECT_TRUE(anzeige.offen) << "the live display comes back";
         EXPECT_EQ(Verzweiger_Minute, 0);
+        EXPECT_EQ(Tabelle_Optionen.live_minute, 0);
     }
     // a running round-up steps aside for the pages
     verzweiger = {};
