@@ -97,7 +97,7 @@ void Konferenz_Reset()
 int Add_Konferenz_Spiel(int heim, int gast)
 {
     if (!Konferenz_Ist_Mensch(heim) && !Konferenz_Ist_Mensch(gast)) return 0;
-    if (Spiel_Einstellungen.Live_Szenen_Aus) return 0;
+    if (Option_Spielanzeige_Aus) return 0;
     const int n = std::min<int>(Spielzustand.Konferenz_Anzahl, KONFERENZ_MAX);
     for (int i = 0; i < n; i++)
         if (Konferenz_Vereine[i] == heim) return 0;

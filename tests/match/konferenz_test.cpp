@@ -6,6 +6,7 @@
 
 #include "match/spiel_laeuft.h"
 #include "match/tabelle_optionen.h"
+#include "setup/optionen.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/sporttv.h"
 #include "presentation/statistik_tafel.h"
@@ -63,9 +64,12 @@ TEST_F(Konferenz_Test, OnlyPairingsWithAHumanClubJoinAndAtMostSix)
     EXPECT_EQ(Add_Konferenz_Spiel(r.Paare[0], r.Paare[1]), 0) << "two computer clubs";
     EXPECT_EQ(r.Konferenz[0], 0);
     for (int p = 1; p < 8; p++) Vereins_Flags[r.Paare[2 * p + (p & 1)]] |= F_MENSCH;
-    Spiel_Einstellungen.Live_Szenen_Aus = 1;
+    // "Spielanzeige zeigen" switched off on the "Modus" page
+    Einstellungen_Bloecke.spielmodi[0] = 1;
+    Store_Einstellungen();
     EXPECT_EQ(Add_Konferenz_Spiel(r.Paare[2], r.Paare[3]), 0) << "live scenes off";
-    Spiel_Einstellungen.Live_Szenen_Aus = 0;
+    Einstellungen_Bloecke.spielmodi[0] = 0;
+    Store_Einstellungen();
     for (int p = 1; p <= 6; p++) EXPECT_EQ(Add_Konferenz_Spiel(r.Paare[2 * p], r.Paare[2 * p + 1]), 1) << p;
     EXPECT_EQ(Add_Konferenz_Spiel(r.Paare[2], r.Paare[3]), 0) << "listed already";
     EXPECT_EQ(Add_Konferenz_Spiel(r.Paare[14], r.Paare[15]), 0) << "a seventh gets no slot";
