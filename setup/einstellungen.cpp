@@ -248,16 +248,14 @@ void Neu_Bauen()
     Show_StdPointer();
 }
 
-// The font for a toggle label: a label that runs past its box with the usual
-// letter spacing closes it up, and one that still does not fit takes the
-// smaller font, so that no label is cut at the box's edges.
+// The font for a toggle label: a label that runs past its box takes the
+// smaller font, and closes up its letters when even that is too wide, so
+// that no label is cut at the box's edges.
 void Schalter_Schrift(Bild* bild, const char* text)
 {
     if (!bild || !Helv09) return;
     Set_Font(bild, Helv09, 0, 1);
-    if (!text || Text_Width(Helv09, text) <= SCHALTER_TEXT_BR) return;
-    Set_Font(bild, Helv09, 0, 0);
-    if (Text_Width(Helv09, text) <= SCHALTER_TEXT_BR || !Helv08) return;
+    if (!text || Text_Width(Helv09, text) <= SCHALTER_TEXT_BR || !Helv08) return;
     Set_Font(bild, Helv08, 0, 1);
     if (Text_Width(Helv08, text) > SCHALTER_TEXT_BR) Set_Font(bild, Helv08, 0, 0);
 }

@@ -130,6 +130,12 @@ const char* const TABELLE_KOPF =
 // The common part of the standings and strengths panels: heading band, a
 // 12-pixel band per row, footer band, the heading over them; the rows' texts
 // go to the text panel, which is laid over the panel before it is shown.
+// Where the row texts of the standings and strengths panels stand: our
+// font's line is as high as a row band (12 rows, descenders included), so
+// each text starts with its band; lower down its descenders would fall into
+// the gap and the next row's band.
+constexpr int ZEILEN_TEXT_Y = 18;
+
 struct Panel_Art {
     int stil;         // text style of the panel's own texts
     int stufe;        // mixing level of the bands
@@ -211,7 +217,7 @@ void Get_Tabelle_Typ1(Bild* arbeit, Bild* hintergrund)
     int y0 = 0;
     Bild* p = Panel_Beginnen(hintergrund, art, n, &y0);
     if (!p) return;
-    Draw_Tabelle_Zeilen(Tabelle_Zustand.text_panel, y0 + 21);
+    Draw_Tabelle_Zeilen(Tabelle_Zustand.text_panel, y0 + ZEILEN_TEXT_Y);
     Panel_Zeigen(p, arbeit, y0 + ZEILEN_ABSTAND * n + 22);
 }
 
@@ -227,7 +233,7 @@ void Get_Tabelle_Typ2(Bild* arbeit, Bild* hintergrund)
     int y0 = 0;
     Bild* p = Panel_Beginnen(hintergrund, art, n, &y0);
     if (!p) return;
-    Draw_Staerken_Zeile(Tabelle_Zustand.text_panel, y0 + 21);
+    Draw_Staerken_Zeile(Tabelle_Zustand.text_panel, y0 + ZEILEN_TEXT_Y);
     Panel_Zeigen(p, arbeit, y0 + ZEILEN_ABSTAND * n + 22);
 }
 
