@@ -309,9 +309,15 @@ void Konferenz_Eingabe(int minute, int von)
         Tasten_Puffer.Taste = -1;
         Tasten_Puffer.Erweitert = -1;
     }
-    if (anzeige.Offen() && minute > 1 && anzeige.Unterbrochen()) {
-        Konferenz_Neu = 1;
-        Konferenz_Druck = {};
+    if (anzeige.Offen() && minute > 1) {
+        // the pages of the interruption count the running match day
+        Tabelle_Optionen.live_minute = uint8_t(std::clamp(minute, 0, 255));
+        const bool unterbrochen = anzeige.Unterbrochen();
+        Tabelle_Optionen.live_minute = 0;
+        if (unterbrochen) {
+            Konferenz_Neu = 1;
+            Konferenz_Druck = {};
+        }
     }
 
     int knopf = -1;

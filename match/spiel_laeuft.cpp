@@ -709,5 +709,10 @@ void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
         if (Abpfiff(r, k, bis)) verlaengert = true;
     }
     Spiel_Laeuft_Flag = 0;
-    if (von == 1) Call_Teamkabine();
+    if (von == 1) {
+        // the half-time pages count the running match day in the table
+        Tabelle_Optionen.live_minute = uint8_t(std::clamp(bis, 0, 255));
+        Call_Teamkabine();
+        Tabelle_Optionen.live_minute = 0;
+    }
 }

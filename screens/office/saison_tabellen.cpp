@@ -15,6 +15,7 @@
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/office/tabelle_zustand.h"
 #include "system/all_datei.h"
+#include "system/bytes.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/farben.h"
@@ -36,6 +37,7 @@
 #include <string>
 
 uint32_t Tabelle_Zeilenfarben[TABELLE_ZEILEN_MAX] = {};
+uint32_t Tabelle_Bandfarben[TABELLE_ZEILEN_MAX] = {};
 
 namespace {
 
@@ -217,7 +219,14 @@ void Get_Tabelle_Typ1(Bild* arbeit, Bild* hintergrund)
     int y0 = 0;
     Bild* p = Panel_Beginnen(hintergrund, art, n, &y0);
     if (!p) return;
+    // the bands are translucent: a name is checked against the band as it
+    // shows over the background, not against its colour alone
+    for (int i = 0; i < n && i < TABELLE_ZEILEN_MAX; i++)
+        if (p->Map && p->Map->Tiefe >= 15)
+            Tabelle_Bandfarben[i] = Lese_U16(p->Map->Pixel + (y0 + 18 + ZEILEN_ABSTAND * i + 6) * p->Map->Zeilen_Bytes +
+                                             2 * (SAISON_PANEL_BR / 2));
     Draw_Tabelle_Zeilen(Tabelle_Zustand.text_panel, y0 + ZEILEN_TEXT_Y);
+    std::fill(std::begin(Tabelle_Bandfarben), std::end(Tabelle_Bandfarben), 0u);
     Panel_Zeigen(p, arbeit, y0 + ZEILEN_ABSTAND * n + 22);
 }
 
