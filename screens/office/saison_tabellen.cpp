@@ -138,6 +138,17 @@ const char* const TABELLE_KOPF =
 // the gap and the next row's band.
 constexpr int ZEILEN_TEXT_Y = 18;
 
+// The bands are translucent: a name is checked against its band as it
+// shows over the background, not against the band's colour alone.
+void Bandfarben_Lesen(const Bild* p, int y0, int abstand, int n)
+{
+    if (!p || !p->Map || p->Map->Tiefe < 15) return;
+    for (int i = 0; i < n && i < TABELLE_ZEILEN_MAX; i++) {
+        const int y = y0 + 18 + abstand * i + 6;
+        if (y < p->Map->Ho) Tabelle_Bandfarben[i] = Lese_U16(p->Map->Pixel + y * p->Map->Zeilen_Bytes + SAISON_PANEL_BR);
+    }
+}
+
 struct Panel_Art {
     int stil;         // text style of the panel's own texts
     int stufe;        // mixing level of the bands
@@ -219,12 +230,7 @@ void Get_Tabelle_Typ1(Bild* arbeit, Bild* hintergrund)
     int y0 = 0;
     Bild* p = Panel_Beginnen(hintergrund, art, n, &y0);
     if (!p) return;
-    // the bands are translucent: a name is checked against the band as it
-    // shows over the background, not against its colour alone
-    for (int i = 0; i < n && i < TABELLE_ZEILEN_MAX; i++)
-        if (p->Map && p->Map->Tiefe >= 15)
-            Tabelle_Bandfarben[i] = Lese_U16(p->Map->Pixel + (y0 + 18 + ZEILEN_ABSTAND * i + 6) * p->Map->Zeilen_Bytes +
-                                             2 * (SAISON_PANEL_BR / 2));
+    Bandfarben_Lesen(p, y0, ZEILEN_ABSTAND, n);
     Draw_Tabelle_Zeilen(Tabelle_Zustand.text_panel, y0 + ZEILEN_TEXT_Y);
     std::fill(std::begin(Tabelle_Bandfarben), std::end(Tabelle_Bandfarben), 0u);
     Panel_Zeigen(p, arbeit, y0 + ZEILEN_ABSTAND * n + 22);
@@ -303,7 +309,9 @@ void Get_Tabelle_Typ4(Bild* arbeit, Bild* hintergrund)
     if (!p) return;
     // without the symbols the rows go without them
     Bild* wetter = Load_All_Cut(Make_Path("wettersy.all", DIR_GRAFIK), Paletten_Puffer, Ui_Farbtiefe(), 0, 0, 64, 182);
+    Bandfarben_Lesen(p, y0, PAARUNG_HO, n);
     Draw_Ergebnis_Liste(p, y0 + 21, wetter);
+    std::fill(std::begin(Tabelle_Bandfarben), std::end(Tabelle_Bandfarben), 0u);
     Free_Bild(wetter);
     Panel_Zeigen(p, arbeit, y0 + PAARUNG_HO * n + 22);
 }
