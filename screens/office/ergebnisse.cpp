@@ -202,7 +202,8 @@ bool Make_Ergebnis_Zeile(int i, Ergebnis_Zeilen_Text& t)
         const bool gewaehlt = c == z.verein1 || c == z.verein2;
         const uint16_t grund = gewaehlt ? FARBE_GEWAEHLT : TEXTFARBE;
         const uint32_t band = i < TABELLE_ZEILEN_MAX ? Tabelle_Bandfarben[i] : 0;
-        t.farbe[s] = band ? Lesbare_Farbe(Get_Vereinsfarbe(c, grund), uint16_t(band), grund) : Get_Vereinsfarbe(c, grund);
+        t.farbe[s] = band ? Lesbare_Farbe(Get_Vereinsfarbe(c, grund), uint16_t(band), grund, KONTRAST_KLEINE_SCHRIFT)
+                          : Get_Vereinsfarbe(c, grund);
         Get_Vereinsname(t.name[s], c | NAME_NEU);
         if (t.heute) continue;
         if (gespielt) {
