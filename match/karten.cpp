@@ -221,7 +221,7 @@ int Calc_Spiel_Vorfall(int platz, int aus_szene, int e)
     // 14. who deals with it: a manager who makes his own substitutions in a
     // live match, else the computer
     const int position = int(Get_Feld(wort_b, B_POSITION));
-    const bool mensch = mit_manager && m < FORMATION_MANAGER && !Spiel_Einstellungen.Live_Szenen_Aus &&
+    const bool mensch = mit_manager && m < FORMATION_MANAGER && !Option_Spielanzeige_Aus &&
                         (Vereins_Flags[c] & F_MENSCH) && Formation_Wahl[m][1] == 0;
     if (mensch) {
         if (art != GELB) {

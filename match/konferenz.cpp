@@ -97,7 +97,7 @@ void Konferenz_Reset()
 int Add_Konferenz_Spiel(int heim, int gast)
 {
     if (!Konferenz_Ist_Mensch(heim) && !Konferenz_Ist_Mensch(gast)) return 0;
-    if (Spiel_Einstellungen.Live_Szenen_Aus) return 0;
+    if (Option_Spielanzeige_Aus) return 0;
     const int n = std::min<int>(Spielzustand.Konferenz_Anzahl, KONFERENZ_MAX);
     for (int i = 0; i < n; i++)
         if (Konferenz_Vereine[i] == heim) return 0;
@@ -269,9 +269,14 @@ void Verzweiger(int a, int b)
     if (sporttv) End_SportTV();
     Spielzustand.Sprung_Liga = uint8_t(std::clamp(liga, 0, LIGEN - 1));
     Verzweiger_Minute = uint8_t(std::clamp(b, 0, 255));
+    // the league pages read the minute as "a match day is under way": the
+    // day's results count in the table although the round is closed only
+    // after the matches
+    Tabelle_Optionen.live_minute = Verzweiger_Minute;
     Init_Ergebnisse_Liga(nullptr, std::clamp(liga, 0, 8));
     Call_LigaStaerkenTabelle(0, a == 1 ? 2 : a == 2 ? 0 : 1);
     Verzweiger_Minute = 0;
+    Tabelle_Optionen.live_minute = 0;
     // the round-up comes back to its studio, without the film
     if (sporttv) Start_SportTV(0);
     if (offen) anzeige.Oeffnen(false);
@@ -304,9 +309,15 @@ void Konferenz_Eingabe(int minute, int von)
         Tasten_Puffer.Taste = -1;
         Tasten_Puffer.Erweitert = -1;
     }
-    if (anzeige.Offen() && minute > 1 && anzeige.Unterbrochen()) {
-        Konferenz_Neu = 1;
-        Konferenz_Druck = {};
+    if (anzeige.Offen() && minute > 1) {
+        // the pages of the interruption count the running match day
+        Tabelle_Optionen.live_minute = uint8_t(std::clamp(minute, 0, 255));
+        const bool unterbrochen = anzeige.Unterbrochen();
+        Tabelle_Optionen.live_minute = 0;
+        if (unterbrochen) {
+            Konferenz_Neu = 1;
+            Konferenz_Druck = {};
+        }
     }
 
     int knopf = -1;

@@ -252,7 +252,7 @@ void Taktik_Nach_Stand(Seiten_Wurf& s, int* h, int* g)
 void Wer_Zuschaut(Seiten_Wurf& s)
 {
     Chance_Bericht& b = s.b;
-    b.live = !Spiel_Einstellungen.Live_Szenen_Aus;
+    b.live = !Option_Spielanzeige_Aus;
     if (b.live) {
         s.kandidat = Spielzustand.Standard == 0 && b.r->Konferenz[b.p] && !Hallen_Spiel &&
                      s.a_verein < LIGA_VEREINE && s.d_verein < LIGA_VEREINE;
@@ -621,14 +621,17 @@ bool Abpfiff(Spielrunde* r, int k, int bis)
     return verlaengert;
 }
 
-// The full-time wait of the day: a click, or with timed waits the delay of
-// option row 11; only when the live display showed a human pairing.
+// The full-time wait of the day: a click, or with timed waits (the player's
+// "Auf Mausklick warten nach Spielende" switched off, or an unattended run)
+// the delay of option row 11; only when the live display showed a human
+// pairing.
 void Abpfiff_Warten()
 {
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
     Spieltag_Marke("Warten");
     Szene_Beendet = 0;
-    if (Spiel_Einstellungen.Zeit_Warten) anzeige.Warte_Option(11);
+    if (Spiel_Einstellungen.Zeit_Warten || Einstellungen_Bloecke.spielmodi[SPIELMODUS_KEIN_KLICK_NACH_SPIELENDE])
+        anzeige.Warte_Option(11);
     else anzeige.Warte_Klick();
     Spieltag_Warten = 0;
 }
@@ -641,7 +644,7 @@ void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
     Spiel_Laeuft_Flag = 1;
     Push_PrgPos("Sp.L\x84uft");
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
-    const int szenen = Spiel_Einstellungen.Live_Szenen_Aus ? 0 : 1;
+    const int szenen = Option_Spielanzeige_Aus ? 0 : 1;
     int gespielt = 0;
     int mensch_gezeigt = 0;
     for (int minute = von; minute <= bis + nachspiel; minute++) {
@@ -706,5 +709,10 @@ void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
         if (Abpfiff(r, k, bis)) verlaengert = true;
     }
     Spiel_Laeuft_Flag = 0;
-    if (von == 1) Call_Teamkabine();
+    if (von == 1) {
+        // the half-time pages count the running match day in the table
+        Tabelle_Optionen.live_minute = uint8_t(std::clamp(bis, 0, 255));
+        Call_Teamkabine();
+        Tabelle_Optionen.live_minute = 0;
+    }
 }

@@ -40,3 +40,6 @@ constexpr int OPTION_3D_STANDARDS_AUS = 25;
 // The mode-list byte "Auf Mausklick warten nach Chance" (set = no click
 // after a 3-D scene).
 constexpr int SPIELMODUS_KEIN_KLICK_NACH_SZENE = 6;
+// The mode-list byte "Auf Mausklick warten nach Spielende" (set = full time
+// waits option delay 11 instead of a click).
+constexpr int SPIELMODUS_KEIN_KLICK_NACH_SPIELENDE = 7;

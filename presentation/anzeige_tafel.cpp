@@ -608,8 +608,10 @@ void Show_Startaufstellung(int heim, int gast, const Spielrunde* r)
     for (int seite = 0; seite < 2; seite++) {
         Startaufstellung_Foto fotos[16];
         const int n = Get_Startaufstellung_Fotos(seite ? gast : heim, seite, fotos);
+        // the photos first: in a line of four a name reaches down to the
+        // next photo's top, and lies over it rather than under it
+        for (int i = 0; i < n; i++) Draw_Spieler_Bild(fotos[i].spieler, Arbeits_Bild, fotos[i].x, fotos[i].y, 40, 46);
         for (int i = 0; i < n; i++) {
-            Draw_Spieler_Bild(fotos[i].spieler, Arbeits_Bild, fotos[i].x, fotos[i].y, 40, 46);
             Get_Spielername(text, NAME_NEU | fotos[i].platz);
             Mitte(Arbeits_Bild, text.c_str(), fotos[i].x + 20, fotos[i].y + 47, Farbe_565(43));
         }

@@ -331,10 +331,11 @@ void Draw_Kabine_Buttons()
     Set_Font(Arbeits_Bild, Helv09, TEXT_UMRISS_DUNKEL, 1);
     std::snprintf(text, sizeof text, "%d DM", Kabine.zaehler[KABINE_PRAEMIE]);
     Draw_Text_Right(Arbeits_Bild, text, 407, 446, hell);
-    std::snprintf(text, sizeof text, "%d Tage", Kabine.zaehler[KABINE_FREI]);
-    Draw_Text_Right(Arbeits_Bild, text, 480, 446, hell);
+    Draw_Text_Right(Arbeits_Bild, Trainingsfrei_Text(Kabine.zaehler[KABINE_FREI]).c_str(), 480, 446, hell);
     Teamkabine_Zeigen(KNOPF_FELD_X, KNOPF_FELD_Y, KNOPF_FELD_BR, KNOPF_FELD_HO);
 }
+
+std::string Trainingsfrei_Text(int tage) { return std::to_string(tage) + (tage == 1 ? " Tag" : " Tage"); }
 
 namespace {
 // The soft frame around a button, straight onto the screen; -1 takes the

@@ -8,6 +8,7 @@
 // buttons of the live display (`Handle_Spiel_Unterbrechung`).
 
 #include <cstdint>
+#include <string>
 
 #include "ui/fbutton.h"
 
@@ -63,6 +64,8 @@ int Kabine_Hoehe(int c);
 void Init_Teamkabine(const char* kopf);
 void Get_Tabelle_Teamkabine(const char* kopf);
 void Draw_Kabine_Buttons();
+// The days off promised in this break as the line under "Trainingsfrei" writes them.
+std::string Trainingsfrei_Text(int tage);
 // The button a new press of the left button was made on, else -1; frames
 // the button under the pointer.
 int Hit_Kabine_Button();

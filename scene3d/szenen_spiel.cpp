@@ -151,6 +151,7 @@ bool Play_Szene_3D_Loop()
     }
 
     Timer_3D_Wecken(false);
+    Ticker_Beruhigen();
     // the snapshot is rendered while the track still stands
     const bool snapshot = Snapshot_Bereit != 0;
     if (snapshot) Save_Snapshot(1);

@@ -276,6 +276,38 @@ void Set_Ticker_Text(const char* text)
     t.position = 0;
 }
 
+namespace {
+
+// The ticker's picture onto the screen, under the view.
+void Ticker_Kopieren(br_pixelmap* pm, bool voll)
+{
+    if (!pm || !Screen_Bild.Map) return;
+    Bild_Map map;
+    map.Br = pm->width;
+    map.Ho = pm->height;
+    map.Zeilen_Bytes = pm->row_bytes;
+    map.Pixel = pm->pixels.data();
+    map.Tiefe = 15;
+    Bild b;
+    b.Map = &map;
+    Blit_Bild(&b, 0, 0, TICKER_BR, TICKER_HO, &Screen_Bild, voll ? 117 : 30, voll ? 398 : 328);
+}
+
+}  // namespace
+
+void Ticker_Beruhigen()
+{
+    Ticker_Zustand_Satz& t = Ticker_Zustand;
+    if (t.position == -1) return;
+    t.position = -1;
+    t.leerlauf = 0;
+    br_pixelmap* pm = Welt_3D.Ticker.get();
+    if (!pm) return;
+    Pixelmap_Fill(pm, 0);
+    Ticker_Zeile(pm, t.zeile, 3, TICKER_GELB);
+    Ticker_Kopieren(pm, Welt_3D.Fenster == 0);
+}
+
 void Draw_Ticker()
 {
     Welt_3D_Satz& w = Welt_3D;
@@ -309,16 +341,7 @@ void Draw_Ticker()
         Pixelmap_Fill(pm, 0);
         Ticker_Zeile(pm, t.zeile, 3, TICKER_GELB);
     }
-    if (!Screen_Bild.Map) return;
-    Bild_Map map;
-    map.Br = pm->width;
-    map.Ho = pm->height;
-    map.Zeilen_Bytes = pm->row_bytes;
-    map.Pixel = pm->pixels.data();
-    map.Tiefe = 15;
-    Bild b;
-    b.Map = &map;
-    Blit_Bild(&b, 0, 0, TICKER_BR, TICKER_HO, &Screen_Bild, voll ? 117 : 30, voll ? 398 : 328);
+    Ticker_Kopieren(pm, voll);
 }
 
 // ---- The snapshot ---------------------------------------------------------------------

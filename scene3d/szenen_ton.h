@@ -36,6 +36,9 @@ void Free_Kommentar(int n);
 // previous one; a line stands for about 31 frames.
 void Set_Ticker_Text(const char* text);
 void Draw_Ticker();
+// The scene is over: a line still scrolling in stands at rest at once, so
+// that the scene's last picture does not keep half of its letters.
+void Ticker_Beruhigen();
 // The ticker's line with umlauts written out, cut as the ticker cuts it.
 std::string Ticker_Umschreiben(const char* text);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "gfx/blit.h"
@@ -104,7 +105,7 @@ const char* const FUNKTIONEN_TEXTE[28] = {
     "Wettbewerbssieger zeigen", "dt. Wettbewerbsteilnehmer zeigen", "Transferinfos in die Zeitung",
     "Transferinfo nur zu Tabellennachbarn", "Spielausf\x84lle m\x94glich", "Hallenturniere m\x94glich",
     "Europ\x84ische Ligen m\x94glich", "Pokalanimationen", "Nur bei Managerspielen ins Men\x81", "nicht belegt",
-    "Normale 3D Szenen zeigen", "3D Standardszenen zeigen", "Zeitung anzeigen", "Programmwarnugen ausgeben",
+    "Normale 3D Szenen zeigen", "3D Standardszenen zeigen", "Zeitung anzeigen", "Programmwarnungen ausgeben",
 };
 const char* const MODUS_TEXTE[8] = {
     "Spielanzeige zeigen", "Gelbe Karte zeigen", "Mit aktiver Kamera Gelbe Karte zeigen",
@@ -141,6 +142,7 @@ Regler Werte_Regler[WERTE_ANZAHL];
 bool werte_offen = false;
 Bild* arbeit_bild = nullptr;
 bool tab_offen = false;
+std::string seiten_titel;
 
 void Knoepfe_Einrichten()
 {
@@ -203,6 +205,7 @@ Bild* Seite_Anfangen(const char* titel, const char* protokoll)
 {
     Schatten_Auffrischen();
     Protokoll(protokoll);
+    seiten_titel = titel;
     liste_aktuell.clear();
     liste_bytes = nullptr;
     liste_hover = anzeige_hover = -1;
@@ -245,6 +248,18 @@ void Neu_Bauen()
     Show_StdPointer();
 }
 
+// The font for a toggle label: a label that runs past its box takes the
+// smaller font, and closes up its letters when even that is too wide, so
+// that no label is cut at the box's edges.
+void Schalter_Schrift(Bild* bild, const char* text)
+{
+    if (!bild || !Helv09) return;
+    Set_Font(bild, Helv09, 0, 1);
+    if (!text || Text_Width(Helv09, text) <= SCHALTER_TEXT_BR || !Helv08) return;
+    Set_Font(bild, Helv08, 0, 1);
+    if (Text_Width(Helv08, text) > SCHALTER_TEXT_BR) Set_Font(bild, Helv08, 0, 0);
+}
+
 // The box of a toggle item on the screen, stamped in its own colour with
 // its label, or put back from the page picture.
 void Schalter_Stempeln(const Einstellungen_Schalter& s, bool an)
@@ -257,7 +272,7 @@ void Schalter_Stempeln(const Einstellungen_Schalter& s, bool an)
         if (box) {
             const uint8_t b = liste_bytes[s.item];
             Fill_Rect(box, 0, 0, SCHALTER_BR, SCHALTER_HO, b ? SCHALTER_AUS : static_cast<uint16_t>(Farb_Tabelle[41]));
-            if (Helv09) Set_Font(box, Helv09, 0, 1);
+            Schalter_Schrift(box, s.text);
             char text[80];
             std::snprintf(text, sizeof text, "@TZ0109%s", s.text);
             Draw_Text_Tags(box, text, 0, 2, TEXTFARBE, nullptr);
@@ -308,11 +323,20 @@ void Draw_Einstellungen_Schalter(Bild* panel, const Einstellungen_Schalter* s, i
         if (panel) {
             char text[80];
             std::snprintf(text, sizeof text, "@TZ%04d%s", s[i].x + SCHALTER_BR / 2 + 1, s[i].text);
+            Schalter_Schrift(panel, s[i].text);
             Draw_Text_Tags(panel, text, 0, s[i].y + 2, TEXTFARBE, nullptr);
         }
         liste_aktuell.push_back(s[i]);
     }
 }
+
+int Get_Einstellungen_Liste(const Einstellungen_Schalter** liste)
+{
+    if (liste) *liste = liste_aktuell.data();
+    return static_cast<int>(liste_aktuell.size());
+}
+
+const char* Get_Einstellungen_Titel() { return seiten_titel.c_str(); }
 
 int Hit_Einstellungen_Liste(Bild* arbeit, int)
 {
@@ -530,7 +554,7 @@ void Get_Tabelle_Einstellungen_Spielmodi(Bild* arbeit, Bild*)
 
 void Get_Tabelle_Einstellungen_Sportschau(Bild* arbeit, Bild*)
 {
-    Liste_Seite(arbeit, "@TZ0220Einstellungen f\x81rdie Sportschau", "Get_Tabelle_Einstellungen_Sportschau",
+    Liste_Seite(arbeit, "@TZ0220Einstellungen f\x81r die Sportschau", "Get_Tabelle_Einstellungen_Sportschau",
                 "@TZ0220Umfang der Informationen in der Sportschau", SPORTSCHAU_TEXTE,
                 Einstellungen_Bloecke.highlights, false);
 }

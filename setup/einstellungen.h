@@ -76,9 +76,15 @@ struct Einstellungen_Schalter {
     const char* text;
 };
 constexpr int SCHALTER_BR = 218, SCHALTER_HO = 12, SCHALTER_ABSTAND = 14;
+// The width a label may take inside its box (a pixel kept free at each edge).
+constexpr int SCHALTER_TEXT_BR = SCHALTER_BR - 4;
 // Draws the boxes and labels into the panel and makes them the list that
 // Hit_Einstellungen_Liste tests, over `bytes`.
 void Draw_Einstellungen_Schalter(Bild* panel, const Einstellungen_Schalter* s, int anzahl, uint8_t* bytes);
+// The toggle list last drawn (its labelled items), and its count.
+int Get_Einstellungen_Liste(const Einstellungen_Schalter** liste);
+// The title of the settings page last built (mark-up included).
+const char* Get_Einstellungen_Titel();
 // A heading bar in colour 42 with its centred text (mark-up) at panel y.
 void Draw_Einstellungen_Balken(Bild* panel, int x, int y, int br, const char* text);
 

@@ -59,7 +59,7 @@ const Einstellungen_Schalter SOUND_LISTE[SOUND_SCHALTER] = {
     {6, 0, 144, "Klicks bei Taschenrechner"},     {7, 0, 158, "Ger\x84usche bei Requester"},
     {8, 0, 172, "nicht belegt"},                  {9, 0, 186, "nicht belegt"},
     {10, 0, 200, "nicht belegt"},                 {11, 0, 214, "nicht belegt"},
-    {12, 0, 228, "nicht belegt"},                 {13, 0, 264, "Durchgehende Publikumsatmosp\x84hre"},
+    {12, 0, 228, "nicht belegt"},                 {13, 0, 264, "Durchgehende Publikumsatmosph\x84re"},
     {14, 0, 278, "Publikumsreaktionen"},          {15, 0, 292, "Zusatzeffekte"},
 };
 

@@ -48,12 +48,16 @@ constexpr Optionen_Zelle ZELLE_EURO_LIGEN_AUS{17, 4};       // "Europäische Lig
 constexpr Optionen_Zelle ZELLE_MAX_SPIELAUSFAELLE{9, 7};    // "Maximale Anzahl Spielausfälle", 3 at load
 constexpr Optionen_Zelle ZELLE_SIEGER_ZEIGEN_AUS{8, 6};     // "Wettbewerbssieger zeigen"
 inline uint8_t& Get_Option(Optionen_Zelle z) { return Optionen_Matrix[z.zeile][z.spalte]; }
-// The three grid bytes the match day reads by name.
+// The grid bytes the match day reads by name.
 // "Hallenturniere möglich": not 0 = no indoor tournaments.
 inline uint8_t& Option_Halle_Aus = Optionen_Matrix[16][4];
 // "Nur bei Managerspielen ins Menü": not 0 = every manager gets his turn on
 // every event day, whether his club plays or not.
 inline uint8_t& Option_Zug_Jeder_Spieltag = Optionen_Matrix[5][5];
+// "Spielanzeige zeigen" (the "Modus" page and the match-day grid): not 0 =
+// the matches run without the live display: no live scenes, nobody joins
+// the conference and the computer makes every substitution.
+inline uint8_t& Option_Spielanzeige_Aus = Optionen_Matrix[4][4];
 // "Alle X Monate Autosave ausführen": the interval in months, 0 never.
 inline uint8_t& Option_Autosave = Optionen_Matrix[10][7];
 // Row of a competition's display switches (column 0: its draw is shown while 0).
@@ -67,8 +71,6 @@ constexpr int AUSWECHSELLIMIT_STANDARD = 3;
 // The live-match settings of the options menu, each 0 at program load.
 // Each switches its feature off (or, for the timed waits, on) while not 0.
 struct Spiel_Einstellungen_Satz {
-    uint8_t Live_Szenen_Aus = 0;         // no live scenes: nobody joins the conference and
-                                         // the computer makes every substitution
     uint8_t Gelb_Mensch_Aus = 0;         // the ticker leaves out yellow cards in human pairings
     uint8_t Gelb_Markiert_Aus = 0;       // ... yellow cards of clubs with club flag bit 6
     uint8_t Rest_Markiert_Aus = 0;       // ... the other incidents of those clubs

@@ -16,10 +16,15 @@ Textbox_Zustand_Satz& T = Textbox_Zustand;
 
 const char VOKALE[17] = {'A', 'E', 'I', 'O', 'U', 'a', 'e', 'i', 'o', 'u', '[', '{', ']', '}', '|', '|', 'y'};
 
-// Letter groups a split must not cut, in the order they are tried.
-const char* const CLUSTER[30] = {"sch", "ch", "sp", "bl", "pl", "fl", "gl", "cl",  "kl",  "phl",
-                                 "br",  "pr", "dr", "tr", "fr", "vr", "gr", "cr",  "kr",  "phr",
-                                 "str", "thr", "th", "gn", "kn", "chp", "chr", "}b", "ver", "st"};
+// Letter groups a split must not cut, in the order they are tried. The last
+// four keep "sch" with the consonant after it, which begins a syllable in
+// German far more often than it ends one ("zuge-schnitten", "be-schreiben",
+// "ge-schwächt"); "schl" is left out, since "Deutsch-land" and
+// "mensch-lich" split after the "sch".
+const char* const CLUSTER[] = {"sch", "ch",  "sp",  "bl",  "pl",   "fl",   "gl",   "cl",   "kl",
+                               "phl", "br",  "pr",  "dr",  "tr",   "fr",   "vr",   "gr",   "cr",
+                               "kr",  "phr", "str", "thr", "th",   "gn",   "kn",   "chp",  "chr",
+                               "}b",  "ver", "st",  "schn", "schr", "schw", "schm"};
 
 int Breite(Bild* bild, const char* text) { return bild && bild->Schrift ? Text_Width(bild->Schrift, text) : 0; }
 

@@ -60,7 +60,7 @@ void Ziehe_Aus_Liga(uint16_t* feld, int* n, int bis, int erster, int* ort = null
     int fehlversuche = 0, gezogen = 0;
     while (*n < bis) {
         const int verein = erster + Get_Zufall(0, 17);
-        const bool oft = Hallen_Teilnahmen[verein] >= 2 && fehlversuche <= 21;
+        const bool oft = Hallen_Teilnahmen[verein] >= 2 && fehlversuche < 21;
         if (oft || Im_Feld(feld, *n, verein)) {
             fehlversuche++;
             continue;

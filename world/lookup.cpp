@@ -187,17 +187,16 @@ uint16_t Get_Vereinsfarbe(int verein, uint16_t farbe)
     return farbe;
 }
 
-uint16_t Lesbare_Farbe(uint16_t farbe, uint16_t band, uint16_t ersatz)
+uint16_t Lesbare_Farbe(uint16_t farbe, uint16_t band, uint16_t ersatz, double mindestens)
 {
-    // the relative luminance of the screen's colours, and a contrast of 3:1
-    // as the least at which a small name still reads
+    // the relative luminance of the screen's colours and their contrast
     auto hell = [](uint16_t c) {
         auto kanal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
         return 0.2126 * kanal((c >> 11) / 31.0) + 0.7152 * kanal(((c >> 5) & 63) / 63.0) + 0.0722 * kanal((c & 31) / 31.0);
     };
     const double a = hell(farbe), b = hell(band);
     const double kontrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-    return kontrast >= 3.0 ? farbe : ersatz;
+    return kontrast >= mindestens ? farbe : ersatz;
 }
 
 // ---- Exchanging two clubs ------------------------------------------------------

@@ -109,11 +109,25 @@ void Mischen(int16_t* out, int frames, void*)
     acc.assign(static_cast<size_t>(frames) * 2, 0);
     Samples_Mischen(acc.data(), frames);
     Cd_Mischen(acc.data(), frames);
-    const Zustand& k = K();
+    Zustand& k = K();
     bool mono = k.preferenz[DIG_USE_STEREO] == 0;
     bool acht_bit = k.preferenz[DIG_USE_16_BITS] == 0;
+    // Many voices at once (crowd, speech, kicks, the CD) add up past full
+    // scale. Cutting the sum off would crackle; the whole output is turned
+    // down instead, at once for the block whose peak needs it and back up
+    // slowly (about a tenth of a second) once the voices are quieter.
+    int32_t spitze = 0;
+    for (int32_t v : acc) spitze = std::max(spitze, v < 0 ? -(v + 1) : v);
+    const double ziel = spitze > 32767 ? 32767.0 / spitze : 1.0;
+    if (ziel < k.pegel) k.pegel = ziel;
+    constexpr double ERHOLUNG = 1.0 / 4410;
     for (int i = 0; i < frames; i++) {
         int32_t l = acc[2 * static_cast<size_t>(i)], r = acc[2 * static_cast<size_t>(i) + 1];
+        if (k.pegel < ziel) k.pegel = std::min(ziel, k.pegel + (ziel - k.pegel) * ERHOLUNG + 1e-7);
+        if (k.pegel < 1.0) {
+            l = static_cast<int32_t>(l * k.pegel);
+            r = static_cast<int32_t>(r * k.pegel);
+        }
         if (mono) l = r = (l + r) / 2;
         int16_t a = Begrenzen(l), b = Begrenzen(r);
         if (acht_bit) {
@@ -287,6 +301,7 @@ void Kit_Reset()
     {
         Audio_Sperre sperre;
         Preferenzen_Vorgabe(k);
+        k.pegel = 1.0;
     }
     Ausgabe_Pruefen();
 }

@@ -110,6 +110,9 @@ struct Zustand {
     Cd_Wiedergabe cd;
     uint32_t cd_lesungen = 0;  // track files read whole (Kit_Cd_Lesungen)
     bool ausgabe_offen = false;
+    // The mixer's level: below 1 while the voices together pass full scale
+    // (mixer thread, under the audio lock).
+    double pegel = 1.0;
 };
 
 Zustand& K();

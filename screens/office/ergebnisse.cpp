@@ -1,4 +1,5 @@
 #include "screens/office/ergebnisse.h"
+#include "screens/office/saison_tabellen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -199,7 +200,10 @@ bool Make_Ergebnis_Zeile(int i, Ergebnis_Zeilen_Text& t)
     for (int s = 0; s < 2; s++) {
         const int c = seiten[s];
         const bool gewaehlt = c == z.verein1 || c == z.verein2;
-        t.farbe[s] = Get_Vereinsfarbe(c, gewaehlt ? FARBE_GEWAEHLT : TEXTFARBE);
+        const uint16_t grund = gewaehlt ? FARBE_GEWAEHLT : TEXTFARBE;
+        const uint32_t band = i < TABELLE_ZEILEN_MAX ? Tabelle_Bandfarben[i] : 0;
+        t.farbe[s] = band ? Lesbare_Farbe(Get_Vereinsfarbe(c, grund), uint16_t(band), grund, KONTRAST_KLEINE_SCHRIFT)
+                          : Get_Vereinsfarbe(c, grund);
         Get_Vereinsname(t.name[s], c | NAME_NEU);
         if (t.heute) continue;
         if (gespielt) {

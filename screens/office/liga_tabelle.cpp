@@ -231,9 +231,10 @@ void Draw_Tabelle_Zeile(Bild* bild, int verein, int y, int modus, int slot)
     const int platz = std::min(Tabelle_Platz(t.Spiele[slot]), TABELLE_ZEILEN_VEREINE - 1);
     const int spiele = Tabelle_Spiele(t.Spiele[slot]);
     int vorplatz = platz;
+    const uint32_t band = Tabelle_Bandfarben[platz] ? Tabelle_Bandfarben[platz] : Tabelle_Zeilenfarben[platz];
     uint32_t farben[3] = {TEXTFARBE, TEXTFARBE,
-                          Lesbare_Farbe(Get_Vereinsfarbe(verein, TEXTFARBE), uint16_t(Tabelle_Zeilenfarben[platz]),
-                                        TEXTFARBE)};
+                          Lesbare_Farbe(Get_Vereinsfarbe(verein, TEXTFARBE), uint16_t(band), TEXTFARBE,
+                                        Tabelle_Bandfarben[platz] ? KONTRAST_KLEINE_SCHRIFT : 3.0)};
     if (Tabelle_Vorplatz_Bekannt && Tabelle_Bereich[1] > 1) {
         vorplatz = Tabelle_Vorplatz(t.Spiele[slot]);
         farben[1] = vorplatz > platz ? FARBE_HOCH : vorplatz < platz ? FARBE_RUNTER : TEXTFARBE;

@@ -15,6 +15,7 @@
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/office/tabelle_zustand.h"
 #include "system/all_datei.h"
+#include "system/bytes.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/farben.h"
@@ -36,6 +37,7 @@
 #include <string>
 
 uint32_t Tabelle_Zeilenfarben[TABELLE_ZEILEN_MAX] = {};
+uint32_t Tabelle_Bandfarben[TABELLE_ZEILEN_MAX] = {};
 
 namespace {
 
@@ -130,6 +132,23 @@ const char* const TABELLE_KOPF =
 // The common part of the standings and strengths panels: heading band, a
 // 12-pixel band per row, footer band, the heading over them; the rows' texts
 // go to the text panel, which is laid over the panel before it is shown.
+// Where the row texts of the standings and strengths panels stand: our
+// font's line is as high as a row band (12 rows, descenders included), so
+// each text starts with its band; lower down its descenders would fall into
+// the gap and the next row's band.
+constexpr int ZEILEN_TEXT_Y = 18;
+
+// The bands are translucent: a name is checked against its band as it
+// shows over the background, not against the band's colour alone.
+void Bandfarben_Lesen(const Bild* p, int y0, int abstand, int n)
+{
+    if (!p || !p->Map || p->Map->Tiefe < 15) return;
+    for (int i = 0; i < n && i < TABELLE_ZEILEN_MAX; i++) {
+        const int y = y0 + 18 + abstand * i + 6;
+        if (y < p->Map->Ho) Tabelle_Bandfarben[i] = Lese_U16(p->Map->Pixel + y * p->Map->Zeilen_Bytes + SAISON_PANEL_BR);
+    }
+}
+
 struct Panel_Art {
     int stil;         // text style of the panel's own texts
     int stufe;        // mixing level of the bands
@@ -211,7 +230,9 @@ void Get_Tabelle_Typ1(Bild* arbeit, Bild* hintergrund)
     int y0 = 0;
     Bild* p = Panel_Beginnen(hintergrund, art, n, &y0);
     if (!p) return;
-    Draw_Tabelle_Zeilen(Tabelle_Zustand.text_panel, y0 + 21);
+    Bandfarben_Lesen(p, y0, ZEILEN_ABSTAND, n);
+    Draw_Tabelle_Zeilen(Tabelle_Zustand.text_panel, y0 + ZEILEN_TEXT_Y);
+    std::fill(std::begin(Tabelle_Bandfarben), std::end(Tabelle_Bandfarben), 0u);
     Panel_Zeigen(p, arbeit, y0 + ZEILEN_ABSTAND * n + 22);
 }
 
@@ -227,7 +248,7 @@ void Get_Tabelle_Typ2(Bild* arbeit, Bild* hintergrund)
     int y0 = 0;
     Bild* p = Panel_Beginnen(hintergrund, art, n, &y0);
     if (!p) return;
-    Draw_Staerken_Zeile(Tabelle_Zustand.text_panel, y0 + 21);
+    Draw_Staerken_Zeile(Tabelle_Zustand.text_panel, y0 + ZEILEN_TEXT_Y);
     Panel_Zeigen(p, arbeit, y0 + ZEILEN_ABSTAND * n + 22);
 }
 
@@ -288,7 +309,9 @@ void Get_Tabelle_Typ4(Bild* arbeit, Bild* hintergrund)
     if (!p) return;
     // without the symbols the rows go without them
     Bild* wetter = Load_All_Cut(Make_Path("wettersy.all", DIR_GRAFIK), Paletten_Puffer, Ui_Farbtiefe(), 0, 0, 64, 182);
+    Bandfarben_Lesen(p, y0, PAARUNG_HO, n);
     Draw_Ergebnis_Liste(p, y0 + 21, wetter);
+    std::fill(std::begin(Tabelle_Bandfarben), std::end(Tabelle_Bandfarben), 0u);
     Free_Bild(wetter);
     Panel_Zeigen(p, arbeit, y0 + PAARUNG_HO * n + 22);
 }

@@ -19,6 +19,9 @@ constexpr uint16_t SAISON_TEXTFARBE = 0x0821;
 // `Tabelle_Zeilenfarben`: the band colour of each row of the panel shown.
 constexpr int TABELLE_ZEILEN_MAX = 40;
 extern uint32_t Tabelle_Zeilenfarben[TABELLE_ZEILEN_MAX];
+// The same bands as the standings panel being composed shows them, mixed
+// over the background (0: not known); a name's colour must read on these.
+extern uint32_t Tabelle_Bandfarben[TABELLE_ZEILEN_MAX];
 
 // The y within the panel of the top of a block of the given height: centred
 // on y 145, kept inside the panel.

@@ -526,6 +526,10 @@ void Add_Ergebnis_Zusatz(std::string& text, uint16_t wort)
 {
     const int k = Wort_Marke(wort);
     if (k <= 0) return;
+    // the mark goes on when extra time begins; in its half-time (the page
+    // opened at minute 105) the tie is not yet "after extra time"
+    const int minute = Tabelle_Optionen.live_minute;
+    if (k == MARKE_VERLAENGERUNG && minute > 90 && minute < 120) return;
     std::string zusatz = Get_Text(4);
     if (zusatz.size() > 2) zusatz[2] = char(0x56 - 17 * (k - 1));
     text += zusatz;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "match/spiel_laeuft.h"
+#include "match/tabelle_optionen.h"
+#include "setup/optionen.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/sporttv.h"
 #include "presentation/statistik_tafel.h"
@@ -62,9 +64,12 @@ TEST_F(Konferenz_Test, OnlyPairingsWithAHumanClubJoinAndAtMostSix)
     EXPECT_EQ(Add_Konferenz_Spiel(r.Paare[0], r.Paare[1]), 0) << "two computer clubs";
     EXPECT_EQ(r.Konferenz[0], 0);
     for (int p = 1; p < 8; p++) Vereins_Flags[r.Paare[2 * p + (p & 1)]] |= F_MENSCH;
-    Spiel_Einstellungen.Live_Szenen_Aus = 1;
+    // "Spielanzeige zeigen" switched off on the "Modus" page
+    Einstellungen_Bloecke.spielmodi[0] = 1;
+    Store_Einstellungen();
     EXPECT_EQ(Add_Konferenz_Spiel(r.Paare[2], r.Paare[3]), 0) << "live scenes off";
-    Spiel_Einstellungen.Live_Szenen_Aus = 0;
+    Einstellungen_Bloecke.spielmodi[0] = 0;
+    Store_Einstellungen();
     for (int p = 1; p <= 6; p++) EXPECT_EQ(Add_Konferenz_Spiel(r.Paare[2 * p], r.Paare[2 * p + 1]), 1) << p;
     EXPECT_EQ(Add_Konferenz_Spiel(r.Paare[2], r.Paare[3]), 0) << "listed already";
     EXPECT_EQ(Add_Konferenz_Spiel(r.Paare[14], r.Paare[15]), 0) << "a seventh gets no slot";
@@ -164,6 +169,7 @@ TEST_F(Konferenz_Test, ARedrawKeepsEveryWatchedPairingListedUpToSix)
 // The league pages from the match day: what steps aside while they are open.
 struct Verzweiger_Beobachtung {
     int aufrufe = 0, art = -1, minute = -1, liga = -1;
+    int tabellen_minute = -1;  // the minute the table pages count the running day by
     bool anzeige_offen = true, sporttv = true, szene_3d = true;
 };
 Verzweiger_Beobachtung verzweiger;
@@ -181,6 +187,7 @@ TEST_F(Konferenz_Test, TheJumpIntoTheLeaguePagesClosesTheMatchDaysScreensAndOpen
         verzweiger.aufrufe++;
         verzweiger.art = art;
         verzweiger.minute = Verzweiger_Minute;
+        verzweiger.tabellen_minute = Tabelle_Optionen.live_minute;
         verzweiger.liga = Liga_Auswahl.Ausland ? 5 + Liga_Auswahl.Ausland_Liga : Liga_Auswahl.Inland_Liga;
         verzweiger.anzeige_offen = verzweiger_anzeige->offen;
         verzweiger.sporttv = SportTV_Aktiv != 0;
@@ -220,11 +227,13 @@ TEST_F(Konferenz_Test, TheJumpIntoTheLeaguePagesClosesTheMatchDaysScreensAndOpen
         }
         EXPECT_EQ(verzweiger.art, f.art);
         EXPECT_EQ(verzweiger.minute, f.minute);
+        EXPECT_EQ(verzweiger.tabellen_minute, f.minute) << "the day's results count in the table";
         EXPECT_EQ(verzweiger.liga, f.liga);
         EXPECT_FALSE(verzweiger.anzeige_offen);
         EXPECT_FALSE(verzweiger.szene_3d);
         EXPECT_TRUE(anzeige.offen) << "the live display comes back";
         EXPECT_EQ(Verzweiger_Minute, 0);
+        EXPECT_EQ(Tabelle_Optionen.live_minute, 0);
     }
     // a running round-up steps aside for the pages
     verzweiger = {};

@@ -217,7 +217,7 @@ protected:
         Vereins_Flags[90] |= F_MENSCH;
         Spiel_Einstellungen = Spiel_Einstellungen_Satz{};
         Spiel_Einstellungen.Anstoss_Pause_Aus = 1;
-        Spiel_Einstellungen.Live_Szenen_Aus = 1;
+        Option_Spielanzeige_Aus = 1;
         Spielrunde& r = Spielrunden[0];
         std::memset(&r, 0, sizeof r);
         r.Art = 0;

@@ -147,11 +147,11 @@ TEST_F(Szene_Live_Test, IndoorsOrWithoutLiveScenesNoSceneIsPlayed)
         SCOPED_TRACE(f.name);
         Tag(true, 9);
         Hallen_Spiel = uint8_t(f.halle);
-        Spiel_Einstellungen.Live_Szenen_Aus = uint8_t(f.aus);
+        Option_Spielanzeige_Aus = uint8_t(f.aus);
         Spiel_Laeuft(1, 20, 0, 0);
         EXPECT_EQ(Szenen_Gespielt, 0u);
         Hallen_Spiel = 0;
-        Spiel_Einstellungen.Live_Szenen_Aus = 0;
+        Option_Spielanzeige_Aus = 0;
     }
 }
 
@@ -193,7 +193,8 @@ struct Ticker_Anzeige : Spiel_Anzeige {
     bool Offen() const override { return true; }
     void Ticker(const std::string& zeile) override { zeilen.push_back(zeile); }
     void Warte_Option(int zeile) override { warten.push_back(zeile); }
-    void Warte_Klick() override {}
+    void Warte_Klick() override { klicks++; }
+    int klicks = 0;
     int Anzahl(const std::string& zeile) const { return int(std::count(zeilen.begin(), zeilen.end(), zeile)); }
     int Wartet(int zeile) const { return int(std::count(warten.begin(), warten.end(), zeile)); }
 };
@@ -262,6 +263,25 @@ TEST_F(Szene_Ticker_Test, EveryShotOfAShownPairingGoesIntoTheTicker)
     }
     EXPECT_GT(tore, 0);
     EXPECT_GT(schuesse, tore);
+}
+
+TEST_F(Szene_Ticker_Test, FullTimeWaitsForAClickUnlessThePlayerSwitchedItOff)
+{
+    for (const int aus : {0, 1}) {
+        SCOPED_TRACE(aus);
+        Einstellungen_Bloecke.spielmodi[SPIELMODUS_KEIN_KLICK_NACH_SPIELENDE] = uint8_t(aus);
+        Neue_Welt();
+        Tag(true, 3);
+        Spiel_Laeuft(1, 45, 0, 0);
+        anzeige.warten.clear();
+        anzeige.klicks = 0;
+        Spieltag_Warten = 1;
+        Konferenz_Neu = 1;  // the human pairing is shown again
+        Spiel_Laeuft(46, 90, 4, 0);
+        EXPECT_EQ(anzeige.klicks, aus ? 0 : 1);
+        EXPECT_EQ(anzeige.Wartet(11), aus ? 1 : 0);
+    }
+    Einstellungen_Bloecke.spielmodi[SPIELMODUS_KEIN_KLICK_NACH_SPIELENDE] = 0;
 }
 
 TEST_F(Szene_Ticker_Test, AMarkedClubsPairingIsShownQuietly)

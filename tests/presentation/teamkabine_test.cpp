@@ -173,3 +173,12 @@ TEST_F(Teamkabine_Test, WithTheDressingRoomSwitchedOffTheBreakLeavesThePlainValu
 }
 
 }  // namespace
+
+TEST(Teamkabine_Texte, OneDayOffIsOneTag)
+{
+    struct Fall {
+        int tage;
+        const char* text;
+    } faelle[] = {{0, "0 Tage"}, {1, "1 Tag"}, {2, "2 Tage"}, {11, "11 Tage"}};
+    for (const Fall& f : faelle) EXPECT_EQ(Trainingsfrei_Text(f.tage), f.text);
+}

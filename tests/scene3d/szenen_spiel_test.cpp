@@ -504,6 +504,22 @@ TEST_F(Szenen_Ton_Test, TheTickerTransitionTakesFourteenFramesAtFourteenFramesAS
     EXPECT_EQ(Ticker_Zustand.vorher, "Tor!");
 }
 
+TEST_F(Szenen_Ton_Test, AtTheSceneEndALineScrollingInStandsAtRest)
+{
+    Szenen_Bildrate = 25;
+    Set_Ticker_Text("Tor: Bartels trifft.");
+    for (int i = 0; i < 5; i++) Draw_Ticker();
+    ASSERT_NE(Ticker_Zustand.position, -1) << "half scrolled in";
+    Ticker_Beruhigen();
+    EXPECT_EQ(Ticker_Zustand.position, -1);
+    EXPECT_EQ(Ticker_Zustand.zeile, "Tor: Bartels trifft.");
+    if (const br_pixelmap* pm = Welt_3D.Ticker.get()) {
+        const std::vector<uint8_t> ruhig = pm->pixels;
+        Draw_Ticker();  // the next frame draws the line at rest
+        EXPECT_EQ(pm->pixels, ruhig);
+    }
+}
+
 TEST_F(Szenen_Ton_Test, ACommentBeyondTheNineteenthOrWithoutSoundIsNotPrepared)
 {
     EXPECT_EQ(Load_Kommentar(KOMMENTAR_SLOTS, "Tor!", "K63Z01Z1"), KOMMENTAR_NICHT);

@@ -21,6 +21,7 @@
 #include "setup/optionen.h"
 #include "setup/optionen_3d.h"
 #include "setup/saveload_seite.h"
+#include "support/bild_test.h"
 #include "support/ui_spiel.h"
 #include "system/protokoll.h"
 #include "ui/requester.h"
@@ -221,6 +222,57 @@ TEST_F(Einstellungen_Test, TheTablePageStillTogglesTheCupDraws)
     Menu_Laufen(t);
     EXPECT_EQ(Optionen_Matrix[5][0], 1);
     EXPECT_EQ(Optionen_Matrix[5][1], 1) << "the half-time column stays";
+}
+
+// The texts of a settings page as it was built: its title and its labels.
+std::string Seiten_Texte()
+{
+    std::string t = Get_Einstellungen_Titel();
+    const Einstellungen_Schalter* s = nullptr;
+    const int n = Get_Einstellungen_Liste(&s);
+    for (int i = 0; i < n; i++) t += std::string("|") + s[i].text;
+    return t;
+}
+
+TEST_F(Einstellungen_Test, ThePagesSpellTheirTextsRight)
+{
+    struct Fall {
+        void (*seite)(Bild*, Bild*);
+        const char* falsch;
+        const char* richtig;
+    } faelle[] = {
+        {Get_Tabelle_Einstellungen_Sportschau, "f\x81rdie", "Einstellungen f\x81r die Sportschau"},
+        {Get_Tabelle_Einstellungen_Optionen_Funktionen, "Programmwarnugen", "Programmwarnungen ausgeben"},
+        {Get_Tabelle_Einstellungen_Sound, "Publikumsatmosp\x84hre", "Durchgehende Publikumsatmosph\x84re"},
+    };
+    for (const Fall& f : faelle) {
+        f.seite(Arbeits_Bild, Global_Rasen_Bild);
+        const std::string texte = Seiten_Texte();
+        EXPECT_EQ(texte.find(f.falsch), std::string::npos) << f.richtig;
+        EXPECT_NE(texte.find(f.richtig), std::string::npos) << f.richtig;
+    }
+}
+
+TEST_F(Einstellungen_Test, EveryToggleLabelStaysInsideItsBox)
+{
+    // the pages' boxes stand in two columns with a gap of four pixels; a
+    // label that runs past its box writes into the gap
+    constexpr uint16_t SCHRIFT = 2081;
+    constexpr int LUECKE = SCHALTER_BR;
+    for (auto seite : {Get_Tabelle_Einstellungen_Optionen_Funktionen, Get_Tabelle_Einstellungen_Spielmodi,
+                       Get_Tabelle_Einstellungen_Sportschau, Get_Tabelle_Einstellungen_Sound}) {
+        Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+        seite(Arbeits_Bild, Global_Rasen_Bild);
+        const Einstellungen_Schalter* s = nullptr;
+        const int n = Get_Einstellungen_Liste(&s);
+        ASSERT_GT(n, 0);
+        for (int i = 0; i < n; i++) {
+            for (int y = s[i].y; y < s[i].y + SCHALTER_HO; y++)
+                for (int x = LUECKE; x < LUECKE + 4; x++)
+                    EXPECT_NE(Px(Arbeits_Bild, OPTIONEN_PANEL_X + x, OPTIONEN_PANEL_Y + y), SCHRIFT)
+                        << s[i].text << " at " << x << "," << y;
+        }
+    }
 }
 
 TEST_F(Einstellungen_Test, UnavailableItemsFlipOnlyBitZero)

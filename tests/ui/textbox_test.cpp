@@ -77,6 +77,11 @@ TEST_F(Textbox_Test, HyphenationPicksTheRightmostSyllableBoundaryThatFits)
         {"Fenster", 3 * ZEICHEN, -1, "Fenster"},  // "Fen" is 15 pixels: not less than the limit
         {"Fenster", 3 * ZEICHEN + 1, 2, "Fenster"},
         {"Xkcd", 1000, -1, "Xkcd"},        // no vowel
+        // "sch" stays with the consonant that follows it
+        {"zugeschnitten", 8 * ZEICHEN, 3, "zugeschnitten"},
+        {"beschrieben", 6 * ZEICHEN, 1, "beschrieben"},
+        {"geschwollen", 6 * ZEICHEN, 1, "geschwollen"},
+        {"Deutschland", 8 * ZEICHEN, 6, "Deutschland"},  // but not "schl"
     };
     for (const Fall& f : faelle) {
         char wort[32];

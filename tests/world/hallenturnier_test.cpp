@@ -8,6 +8,7 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "world/zufall.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,27 @@ TEST_F(Hallen_Test, FiveDrawsNeverHangAndCountEveryAppearance)
         EXPECT_LE(summe, 5 * 8);
         for (int v = 0; v < 18; v++) EXPECT_LE(Hallen_Teilnahmen[v], 3) << v;
     }
+}
+
+TEST_F(Hallen_Test, AfterTwentyOneFailedDrawsAClubMayPlayAThirdTournament)
+{
+    // every club of the 1. Kernliga has played two tournaments: the first 21
+    // draws fail, the 22nd takes its club all the same
+    Hallenturnier_Nr = 2;
+    Masters_Anzahl = 0;
+    for (int v = 0; v < 18; v++) Hallen_Teilnahmen[v] = 2;
+    Init_Zufall(4711);
+    if (Get_Zufall(0, 1)) Get_Zufall(LIGA_VEREINE_DEUTSCH, LIGA_VEREINE - 1);
+    Get_Zufall(5, 7);
+    for (int i = 0; i < 21; i++) Get_Zufall(0, 17);
+    const int erster = Get_Zufall(0, 17);
+    int zweiter = erster;
+    while (zweiter == erster) zweiter = Get_Zufall(0, 17);
+
+    Init_Zufall(4711);
+    Make_Hallen_Auslosung();
+    EXPECT_EQ(Hallen_Teilnahmen[erster], 3);
+    EXPECT_EQ(Hallen_Ort, zweiter) << "the second club drawn names the tournament";
 }
 
 TEST_F(Hallen_Test, TheTournamentsNameLivesInTheGameState)

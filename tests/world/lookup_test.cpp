@@ -514,6 +514,10 @@ TEST(Lesbare_Farbe, AClubColourThatSinksIntoItsBandGivesWayToTheListsColour)
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Lesbare_Farbe(f.farbe, f.band, 0x0821), f.soll) << std::hex << f.farbe << " on " << f.band;
+    // another human's grey on a light grey band as it shows in a table: 3.6:1
+    // is enough for the default, not for the tables' small names
+    EXPECT_EQ(Lesbare_Farbe(0x52CC, 0xB5D7, 0x0821), 0x52CC);
+    EXPECT_EQ(Lesbare_Farbe(0x52CC, 0xB5D7, 0x0821, KONTRAST_KLEINE_SCHRIFT), 0x0821);
 }
 
 TEST_F(Lookup_Test, ClubNameFittedToAWidth)

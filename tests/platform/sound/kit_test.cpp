@@ -168,6 +168,29 @@ TEST_F(Kit_Test, VolumeAndPanScaleTheSides)
     }
 }
 
+TEST_F(Kit_Test, VoicesPastFullScaleTurnTheOutputDownInsteadOfCuttingIt)
+{
+    Treiber();
+    // one voice on both sides, one more on the left only: the left side
+    // sums to twice full scale's two thirds
+    HSAMPLE mitte = Datei_Sample({1, 44100, 16, "", 0}, 44100, 24000);
+    HSAMPLE links = Datei_Sample({1, 44100, 16, "", 0}, 4410, 24000);
+    AIL_set_sample_pan(links, 0);
+    AIL_start_sample(mitte);
+    AIL_start_sample(links);
+    Host_Advance_Us(50000);
+    ASSERT_GT(Frames(), 2000u);
+    for (size_t i : {size_t(500), size_t(1500), size_t(2000)}) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(L(i), 32767);
+        EXPECT_NEAR(L(i), 2 * R(i), 200) << "both sides keep their balance";
+    }
+    // the loud voice over, the level comes back to full
+    Host_Advance_Us(500000);
+    EXPECT_NEAR(L(Frames() - 10), 24000, 300);
+    EXPECT_NEAR(R(Frames() - 10), 24000, 300);
+}
+
 TEST_F(Kit_Test, VolumeChangeTakesEffectWhilePlaying)
 {
     Treiber();

@@ -218,6 +218,33 @@ TEST_F(Saison_Test, TheStandingsRowsNameTheClubsInPlaceOrder)
     EXPECT_EQ(Tabelle_Zaehler.Punkte[Get_Zeilen_Id(17)], 1);
 }
 
+// Whether a text of the standings lies outside its row's band, seen while
+// the menu runs.
+int Text_Ausserhalb = -1;
+void Zeilen_Ansehen(void*)
+{
+    const Bild* t = Tabelle_Zustand.text_panel;
+    if (!t || Tabelle_Zustand.zeilen <= 0) return;
+    Text_Ausserhalb = 0;
+    for (int i = 0; i < Tabelle_Zustand.zeilen; i++) {
+        // the two rows between band i (12 high) and band i + 1
+        const int luecke = Tabelle_Zustand.y0 + 18 + 14 * i + 12;
+        for (int y = luecke; y < luecke + 2; y++)
+            for (int x = 0; x < 440; x++)
+                if (Lese_U16(t->Map->Pixel + y * t->Map->Zeilen_Bytes + 2 * x)) Text_Ausserhalb++;
+    }
+}
+
+TEST_F(Saison_Test, EachStandingsRowStaysInItsBand)
+{
+    Text_Ausserhalb = -1;
+    const int uhr = Host_Timer_Add(20000, Zeilen_Ansehen, nullptr);
+    Ui_Spiel_Klick(HAUPT_X, HAUPT_Y, 1, Host_Time_Us() + 200000);
+    Menu_Saison(arbeit, 0, Saison_FButtons);
+    Host_Timer_Remove(uhr);
+    EXPECT_EQ(Text_Ausserhalb, 0) << "pixels of the texts in the gaps between the bands";
+}
+
 // The footer texts while the menu runs.
 std::string Fuss_Links, Fuss_Rechts;
 void Fuss_Ansehen(void*)

@@ -214,6 +214,18 @@ TEST_F(Wettbewerb_Test, ATwoLeggedTieOnPenaltiesShowsBothLegsAndItsWinner)
     t.clear();
     Add_Ergebnis_Zusatz(t, Make_Ergebnis_Wort(2, 1, MARKE_NORMAL));
     EXPECT_EQ(t, "");
+    // in the half-time of extra time the tie is not yet after extra time
+    struct Fall {
+        int minute;
+        bool mark;
+    } faelle[] = {{105, false}, {91, false}, {119, false}, {120, true}, {90, true}};
+    for (const Fall& f : faelle) {
+        Tabelle_Optionen.live_minute = uint8_t(f.minute);
+        t.clear();
+        Add_Ergebnis_Zusatz(t, Make_Ergebnis_Wort(2, 1, MARKE_VERLAENGERUNG));
+        EXPECT_EQ(t, f.mark ? verlaengerung : "") << f.minute;
+    }
+    Tabelle_Optionen.live_minute = 0;
 }
 
 TEST_F(Wettbewerb_Test, TheMapPicksTheThirdGroupOfTheSecondStage)
