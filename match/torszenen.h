@@ -66,16 +66,17 @@ void Free_Torszene(uint8_t* szene);
 // The name of scene file n ("1.000" for 1000) into buf (16 characters).
 char* Get_Torszene_Name(char* buf, int32_t n);
 // Replays scene n of "torsch" in 3-D, and puts screen, pictures and the game
-// generator back as they were; a notice when it cannot be loaded or is an
-// open-play goal without a frame (a match nobody watched).
+// generator back as they were; a notice when it cannot be loaded.
 void Replay_Torszene(int n);
 
 // The 3-D scene of a recording, shared by the live replay and the stored
 // one: the names, shirts and stadium look of the recording applied, then
 // the track built by the scene kind (0 the recorded frames, 1 a free kick
 // whose lateral cell is drawn from zelle_von..zelle_bis, 2 a penalty, 3 a
-// corner) with team A attacking when the recording's side is 0. False when
-// no track could be built.
+// corner) with team A attacking when the recording's side is 0. An
+// open-play scene stored with its header alone (a match nobody watched) is
+// filmed from its header: the shooter's run and shot from his distance.
+// False when no track could be built.
 bool Baue_Szene_3D(const uint8_t* aufnahme, int32_t laenge, int tor, int zelle_von, int zelle_bis);
 
 // ---- The scorer list of the statistics panel ---------------------------------

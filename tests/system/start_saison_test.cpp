@@ -40,6 +40,9 @@ const char* const SCHIRME[] = {
     "Menu_Spieler",          // looked into from the office
     "Menu_Setup",            // and so is the Setup menu
     "Spiel_Anzeige",         // the live match display
+    "Teamkabine",            // the half-time dressing room, one appeal made
+    "Menu_Halbzeit",         // the half-time menu, its table looked at
+    "Spieltag_Optionen",     // the match-day options, one pause shortened
     "Szene_3D",              // a goal scene, watched to its end
     "Zeitung",               // the newspaper
     "Interview",             // questions asked and answered
@@ -127,6 +130,8 @@ TEST(Start_Saison, AnUnattendedRunPlaysTheScreensItMeets)
     std::string gesehen;
     for (const auto& [name, n] : lauf.schirme) gesehen += name + " " + std::to_string(n) + "\n";
     for (const char* s : SCHIRME) EXPECT_GT(lauf.schirme.count(s) ? lauf.schirme.at(s) : 0, 0) << s << "\n" << gesehen;
+    // and at the end the end picture, on the window before the program goes on
+    EXPECT_EQ(lauf.schirme.count("Spielzeit") ? lauf.schirme.at("Spielzeit") : 0, 1) << gesehen;
 
     // the game it saved loads into a new game's world
     std::ifstream f(ordner + "/save/spiel20/game.ek", std::ios::binary);
