@@ -44,8 +44,10 @@ namespace {
 // The live display has been opened today: the first opening fades in the
 // background and lifts the suspension.
 bool anzeige_heute_offen = false;
-// An unattended run has opened the match-day options today.
-bool optionen_heute_offen = false;
+// An unattended run has opened the match-day options (once a game, as its
+// office looks into its menus on the first turn only; a program runs one
+// unattended game).
+bool optionen_gezeigt = false;
 // The three buttons over the boards (league pages, other results, options).
 constexpr int KONFERENZ_KNOPF_BR = 21, KONFERENZ_KNOPF_Y = 57;
 // The minute of the first half in which an unattended run opens the options.
@@ -98,7 +100,6 @@ void Konferenz_Reset()
     Verzweiger_Minute = 0;
     Spiele_Laufen = 0;
     anzeige_heute_offen = false;
-    optionen_heute_offen = false;
 }
 
 int Add_Konferenz_Spiel(int heim, int gast)
@@ -353,12 +354,16 @@ void Konferenz_Eingabe(int minute, int von)
         }
     }
     Konferenz_Druck = {};
-    // unattended, the player opens the match-day options once a day, through
-    // their button, in the first half
-    if (Auto_Klick && knopf < 0 && von == 1 && minute == AUTO_OPTIONEN_MINUTE && !optionen_heute_offen) {
-        optionen_heute_offen = true;
+    // unattended, the player opens the match-day options once, through their
+    // button, in the first half of his first match day
+    if (Auto_Klick && knopf < 0 && von == 1 && minute == AUTO_OPTIONEN_MINUTE && !optionen_gezeigt) {
+        optionen_gezeigt = true;
+        x = Get_Maus_X();
+        y = Get_Maus_Y();
         Auto_Klick_Ziel(2 * KONFERENZ_KNOPF_BR + KONFERENZ_KNOPF_BR / 2, KONFERENZ_KNOPF_Y);
-        knopf = 2;
+        anzeige.Spieltag_Optionen();
+        Auto_Klick_Ziel(x, y);
+        Konferenz_Neu = 1;
         tasten = 0;
     }
     if (tasten) {

@@ -241,12 +241,16 @@ void Menu_Spieltag_Optionen()
         // unattended the player changes one thing, the pause of the minute
         // (one step shorter), and closes the grid: the auto-click would
         // never end it
+        // (the pointer goes back where it was: the match's screens after it
+        // click wherever it rests)
+        const int vorher_x = Get_Maus_X(), vorher_y = Get_Maus_Y();
         x = RASTER_X + RASTER_SCHRITT_X * SPALTE_PAUSE + AUTO_FELD_RECHTS;
         y = RASTER_Y + RASTER_SCHRITT_Y * AUTO_ZEILE + RASTER_SCHRITT_Y / 2;
         Auto_Klick_Ziel(x, y);
         if (Klick_Spieltag_Optionen(fenster, x, y) && schirm)
             Blit_Bild(fenster, 0, 0, RASTER_FENSTER_BR, RASTER_FENSTER_HO, &Screen_Bild, 0, 0);
         Wait_Ticks(AUTO_ZEIGEN_TICKS);
+        Auto_Klick_Ziel(vorher_x, vorher_y);
     }
     while (!Auto_Klick && Warte_Maus_Klick(&x, &y) == 1) {
         if (Klick_Spieltag_Optionen(fenster, x, y) && schirm)

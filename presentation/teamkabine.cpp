@@ -728,7 +728,9 @@ void Menu_Halbzeit(int modus, const char* kopf)
             Show_Halbzeit_Seite(seite);
             continue;
         }
-        Halbzeit_Seite_Pass(seite);
+        // unattended the page is looked at, not worked: its own clicks would
+        // land wherever the pointer stands on its way to the exit
+        if (!Auto_Klick) Halbzeit_Seite_Pass(seite);
         if (halbzeit) continue;
         // outside half-time another manager of a playing club may be chosen
         const int m = Hit_Manager_Wappen();

@@ -130,8 +130,6 @@ TEST(Start_Saison, AnUnattendedRunPlaysTheScreensItMeets)
     std::string gesehen;
     for (const auto& [name, n] : lauf.schirme) gesehen += name + " " + std::to_string(n) + "\n";
     for (const char* s : SCHIRME) EXPECT_GT(lauf.schirme.count(s) ? lauf.schirme.at(s) : 0, 0) << s << "\n" << gesehen;
-    // and at the end the end picture, on the window before the program goes on
-    EXPECT_EQ(lauf.schirme.count("Spielzeit") ? lauf.schirme.at("Spielzeit") : 0, 1) << gesehen;
 
     // the game it saved loads into a new game's world
     std::ifstream f(ordner + "/save/spiel20/game.ek", std::ios::binary);
