@@ -360,6 +360,10 @@ bool Schreib_Szene(const char* archiv, int32_t n, const uint8_t* daten, int32_t 
     return Schreib_Datei(Pfad(archiv, Get_Torszene_Name(name, n)), inhalt);
 }
 
+// The pitch's length in metres over its 43 grid columns, and the farthest
+// column from goal a film from a header alone shoots from.
+constexpr int FELD_LAENGE_M = 105, FILM_WEITESTER_SCHUSS = 16;
+
 // A goal nobody watched was stored with its header alone. Its replay shows
 // it as the header tells it: the shooter runs in (the assist, when he is in
 // the eleven, plays him the ball) and shoots from his distance past the
@@ -382,7 +386,9 @@ std::vector<uint8_t> Film_Aus_Kopf(const uint8_t* k, int32_t laenge)
     };
     const int schuetze = platz(Get_Aufnahme_Wort(film.data(), film.size(), KOPF_SCHUETZE_2), basis + 9);
     const int vorlage = platz(Get_Aufnahme_Wort(film.data(), film.size(), KOPF_VORLAGE_2), -1);
-    const int distanz = std::clamp<int>(film[KOPF_DISTANZ], 2, SZENE_LETZTE_SPALTE / 2);
+    // a shot nobody recorded keeps its distance in metres (a recorded scene
+    // its grid columns); beyond the film's reach the shooter starts at 16
+    const int distanz = std::clamp<int>(film[KOPF_DISTANZ] * SZENE_BREITE / FELD_LAENGE_M, 2, FILM_WEITESTER_SCHUSS);
     const int zeile = Get_Zufall_Spiel(SZENE_MITTE - 4, SZENE_MITTE + 4);
     auto spalte = [&](int abstand) { return std::clamp(tor_spalte - richtung * abstand, 1, SZENE_LETZTE_SPALTE - 1); };
     constexpr int BILDER = 3;
