@@ -421,6 +421,14 @@ std::vector<uint8_t> Film_Aus_Kopf(const uint8_t* k, int32_t laenge)
 
 }  // namespace
 
+std::vector<uint8_t> Torszene_Zum_Zeigen(const uint8_t* szene, int32_t laenge)
+{
+    if (!szene || laenge <= 0) return {};
+    if (laenge > KOPF_ART && szene[KOPF_ART] == 0 && laenge < AUFNAHME_ERSTER_FRAME + SZENEN_FRAME_GROESSE)
+        return Film_Aus_Kopf(szene, laenge);
+    return std::vector<uint8_t>(szene, szene + laenge);
+}
+
 char* Get_Torszene_Name(char* buf, int32_t n)
 {
     char ziffern[16];
@@ -583,12 +591,7 @@ bool Baue_Szene_3D(const uint8_t* k, int32_t laenge, int tor, int zelle_von, int
         const int ecke = Get_Zufall_Spiel(0, 1);
         return Make_Eckball_Szene(angriff_a, ecke, tor, schuetze, vorlage, torwart);
     }
-    default:
-        if (laenge < AUFNAHME_ERSTER_FRAME + SZENEN_FRAME_GROESSE) {
-            const std::vector<uint8_t> film = Film_Aus_Kopf(k, laenge);
-            return Make_Torszene(film.data(), int32_t(film.size()));
-        }
-        return Make_Torszene(k, laenge);
+    default: return Make_Torszene(k, laenge);
     }
 }
 
@@ -598,11 +601,16 @@ void Replay_Torszene(int n)
     char archiv[PFAD_LAENGE];
     Get_Spielstand_Pfad(archiv, "torsch");
     int32_t laenge = 0;
-    uint8_t* szene = Load_Torszene(archiv, n, &laenge);
-    if (!szene) {
+    uint8_t* gelesen = Load_Torszene(archiv, n, &laenge);
+    if (!gelesen) {
         Show_Hinweis("Torszene konnte nicht geladen werden");
         return;
     }
+    // a goal nobody watched is filmed from its header
+    std::vector<uint8_t> film = Torszene_Zum_Zeigen(gelesen, laenge);
+    Free_Torszene(gelesen);
+    const uint8_t* szene = film.data();
+    laenge = int32_t(film.size());
     const uint8_t* k = szene;
     auto wort = [&](int o) { return Get_Aufnahme_Wort(k, size_t(laenge), size_t(o)); };
     auto byte = [&](int o) { return o < laenge ? int(k[o]) : 0; };
@@ -639,7 +647,6 @@ void Replay_Torszene(int n)
     DeInit_3D();
     Zufall_Spiel_Zustand = zufall;
     Szenen_Aufnahme = Free_Szene_Aufnahme();
-    Free_Torszene(szene);
     Anzeige_Gesperrt = 1;
     DeInit_Anzeige();
     Close_Anzeige_Tafel();

@@ -15,6 +15,7 @@
 // (Get_Spielstand_Pfad(buf, "torsch")).
 
 #include <cstdint>
+#include <vector>
 
 #include "world/weltdaten.h"
 
@@ -68,15 +69,18 @@ char* Get_Torszene_Name(char* buf, int32_t n);
 // Replays scene n of "torsch" in 3-D, and puts screen, pictures and the game
 // generator back as they were; a notice when it cannot be loaded.
 void Replay_Torszene(int n);
+// A stored scene as its replay shows it: an open-play goal stored with its
+// header alone (a match nobody watched) filmed from that header (the
+// shooter's run, the assist's pass when he is in the eleven, the shot from
+// his distance past the keeper on his line); any other as it was stored.
+std::vector<uint8_t> Torszene_Zum_Zeigen(const uint8_t* szene, int32_t laenge);
 
 // The 3-D scene of a recording, shared by the live replay and the stored
 // one: the names, shirts and stadium look of the recording applied, then
 // the track built by the scene kind (0 the recorded frames, 1 a free kick
 // whose lateral cell is drawn from zelle_von..zelle_bis, 2 a penalty, 3 a
-// corner) with team A attacking when the recording's side is 0. An
-// open-play scene stored with its header alone (a match nobody watched) is
-// filmed from its header: the shooter's run and shot from his distance.
-// False when no track could be built.
+// corner) with team A attacking when the recording's side is 0. False when
+// no track could be built.
 bool Baue_Szene_3D(const uint8_t* aufnahme, int32_t laenge, int tor, int zelle_von, int zelle_bis);
 
 // ---- The scorer list of the statistics panel ---------------------------------

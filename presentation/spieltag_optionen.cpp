@@ -23,9 +23,10 @@ namespace {
 
 constexpr int ZEILEN = OPTIONEN_ZEILEN, SCHALTER = 7;
 constexpr int SPALTE_ZAHL = 7, SPALTE_PAUSE = 8;
-// An unattended run's one change: the right half (one step down) of the
-// pause field in row 1, the wait after a goal; the grid stays up a moment for it.
-constexpr int AUTO_ZEILE = 1, AUTO_FELD_RECHTS = 17, AUTO_ZEIGEN_TICKS = 25;
+// An unattended run's one click: the right half (one step down, none below
+// 0) of the pause field in row 0, the minute's wait; the grid stays up a
+// moment for it.
+constexpr int AUTO_ZEILE = 0, AUTO_FELD_RECHTS = 17, AUTO_ZEIGEN_TICKS = 25;
 constexpr int FELD_BR = 23, FELD_HO = 9;
 constexpr int ZAHL_MAXIMUM[10] = {9, 4, 4, 9, 9, 9, 3, 9, 4, 5};
 // Indoor tournaments cannot be switched in the middle of their season.
@@ -238,7 +239,7 @@ void Menu_Spieltag_Optionen()
     Maus_Loslassen_Warten();
     int x = 0, y = 0;
     if (Auto_Klick) {
-        // unattended the player changes one thing, the pause after a goal
+        // unattended the player clicks one thing, the pause of the minute
         // (one step shorter), and closes the grid: the auto-click would
         // never end it
         // (the pointer goes back where it was: the match's screens after it

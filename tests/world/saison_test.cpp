@@ -657,9 +657,14 @@ TEST_F(Erste_Saison, EveryStoredGoalSceneReplaysOnItsLawn)
     int gebaut = 0, nur_kopf = 0;
     for (const Torszenen_Abfrage& a : szenen) {
         int32_t laenge = 0;
-        uint8_t* szene = Load_Torszene(archiv, a.nummer, &laenge);
-        ASSERT_TRUE(szene) << "scene " << a.nummer << " is in the index and on disk";
-        nur_kopf += szene[KOPF_ART] == 0 && laenge < AUFNAHME_ERSTER_FRAME + SZENEN_FRAME_GROESSE;
+        uint8_t* gelesen = Load_Torszene(archiv, a.nummer, &laenge);
+        ASSERT_TRUE(gelesen) << "scene " << a.nummer << " is in the index and on disk";
+        nur_kopf += gelesen[KOPF_ART] == 0 && laenge < AUFNAHME_ERSTER_FRAME + SZENEN_FRAME_GROESSE;
+        // as the replay shows it
+        const std::vector<uint8_t> film = Torszene_Zum_Zeigen(gelesen, laenge);
+        Free_Torszene(gelesen);
+        const uint8_t* szene = film.data();
+        laenge = int32_t(film.size());
         SCOPED_TRACE("scene " + std::to_string(a.nummer) + " kind " + std::to_string(szene[KOPF_ART]));
         Zufall_Spiel_Zustand = int32_t(Get_Aufnahme_Wort(szene, size_t(laenge), KOPF_ZUFALL) |
                                        Get_Aufnahme_Wort(szene, size_t(laenge), KOPF_ZUFALL + 2) << 16);
@@ -681,7 +686,6 @@ TEST_F(Erste_Saison, EveryStoredGoalSceneReplaysOnItsLawn)
         gebaut++;
         Remove_Stadion_Teile();
         Free_Szene_3D();
-        Free_Torszene(szene);
     }
     EXPECT_EQ(gebaut, int(szenen.size()));
     EXPECT_GT(nur_kopf, 0) << "goals nobody watched are among them";
