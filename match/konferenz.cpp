@@ -44,6 +44,14 @@ namespace {
 // The live display has been opened today: the first opening fades in the
 // background and lifts the suspension.
 bool anzeige_heute_offen = false;
+// An unattended run has opened the match-day options (once a game, as its
+// office looks into its menus on the first turn only; a program runs one
+// unattended game).
+bool optionen_gezeigt = false;
+// The three buttons over the boards (league pages, other results, options).
+constexpr int KONFERENZ_KNOPF_BR = 21, KONFERENZ_KNOPF_Y = 57;
+// The minute of the first half in which an unattended run opens the options.
+constexpr int AUTO_OPTIONEN_MINUTE = 10;
 
 bool Konferenz_Ist_Mensch(int verein)
 {
@@ -205,6 +213,24 @@ void Refresh_Konferenz_Torliste()
     Show_Torliste(&Spielrunden[k], Konferenz_Liste.Paarung[b]);
 }
 
+bool Konferenz_Stand_Zeigen(const uint32_t* beendet)
+{
+    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    if (!anzeige.Offen() || anzeige.Gesperrt()) return false;
+    if (Konferenz_Liste.Anzahl > 0 && anzeige.Tafel_Marke()) return false;
+    bool erste = true;
+    for (int k = 0; k < Spielrunden_Anzahl; k++) {
+        const Spielrunde* r = &Spielrunden[k];
+        for (int p = 0; p < r->Anzahl && p < RUNDE_PAARUNGEN_MAX; p++) {
+            if (!r->Konferenz[p] || !Paarung_Mensch(r, p)) continue;
+            const bool vorbei = (beendet && (beendet[k] & (1u << p))) || (r->Entschieden & (1u << p));
+            if (Show_Konferenz_Statistik((erste ? 1 : 0) | 2 | (vorbei ? 8 : 0), k, p)) erste = false;
+        }
+    }
+    if (!erste) Refresh_Konferenz_Torliste();
+    return !erste;
+}
+
 void Update_Konferenz(const uint32_t* beendet, int* geaendert, int* mensch_gezeigt, uint8_t* neu, int szenen,
                       int minute)
 {
@@ -339,6 +365,18 @@ void Konferenz_Eingabe(int minute, int von)
         }
     }
     Konferenz_Druck = {};
+    // unattended, the player opens the match-day options once, through their
+    // button, in the first half of his first match day
+    if (Auto_Klick && knopf < 0 && von == 1 && minute == AUTO_OPTIONEN_MINUTE && !optionen_gezeigt) {
+        optionen_gezeigt = true;
+        x = Get_Maus_X();
+        y = Get_Maus_Y();
+        Auto_Klick_Ziel(2 * KONFERENZ_KNOPF_BR + KONFERENZ_KNOPF_BR / 2, KONFERENZ_KNOPF_Y);
+        anzeige.Spieltag_Optionen();
+        Auto_Klick_Ziel(x, y);
+        Konferenz_Neu = 1;
+        tasten = 0;
+    }
     if (tasten) {
         int seite = 0;
         const int b = Statistik_Tafel_Treffer(x, y, &seite);
@@ -350,8 +388,8 @@ void Konferenz_Eingabe(int minute, int von)
             Manager_Aktuell = uint8_t(m >= 0 ? m : 255);
             if (m >= 0 && r->Puffer) Calc_Spielstaerke(r, p, seite, verein, r->Paare[2 * p + 1 - seite]);
             Konferenz_Neu = 1;
-        } else if (y >= 50 && y <= 64 && x >= 0 && x < 3 * 21) {
-            knopf = x / 21;
+        } else if (y >= 50 && y <= 64 && x >= 0 && x < 3 * KONFERENZ_KNOPF_BR) {
+            knopf = x / KONFERENZ_KNOPF_BR;
         }
     }
     if (knopf == 0 || knopf == 1) {

@@ -88,6 +88,11 @@ void Get_Konferenz_Tafel_Werte(Spielrunde* r, int p, Konferenz_Tafel_Werte& w, s
 int Show_Konferenz_Statistik(int modus, int runde, int p);
 // The goal list of the board the ticker follows.
 void Refresh_Konferenz_Torliste();
+// A display that stands without a board (its boards went with a page drawn
+// over it, or its human pairings were over before this segment) gets the
+// boards of the day's watched pairings back, with their scores as they stand
+// and, for those that are over, the full-time look. True when a board was drawn.
+bool Konferenz_Stand_Zeigen(const uint32_t* beendet);
 
 // Rebuilds the boards after an interruption, a click or an incident: for
 // each pairing not ended (ended masks per record) and not decided sets

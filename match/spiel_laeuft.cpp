@@ -623,12 +623,14 @@ bool Abpfiff(Spielrunde* r, int k, int bis)
 
 // The full-time wait of the day: a click, or with timed waits (the player's
 // "Auf Mausklick warten nach Spielende" switched off, or an unattended run)
-// the delay of option row 11; only when the live display showed a human
-// pairing.
-void Abpfiff_Warten()
+// the delay of option row 11, once a human pairing was shown. A display that
+// stands without a board shows the watched pairings' scores first: the player
+// never waits on an empty frame.
+void Abpfiff_Warten(const uint32_t* beendet)
 {
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
     Spieltag_Marke("Warten");
+    Konferenz_Stand_Zeigen(beendet);
     Szene_Beendet = 0;
     if (Spiel_Einstellungen.Zeit_Warten || Einstellungen_Bloecke.spielmodi[SPIELMODUS_KEIN_KLICK_NACH_SPIELENDE])
         anzeige.Warte_Option(11);
@@ -702,8 +704,7 @@ void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
         Spielrunde* r = &Spielrunden[k];
         Aktuelle_Spielrunde = r;
         Aktuelle_Spielrunde_Index = uint8_t(k);
-        if (Ist_Vollzeit(bis) && Spieltag_Warten && mensch_gezeigt && !verlaengert && anzeige.Offen())
-            Abpfiff_Warten();
+        if (Ist_Vollzeit(bis) && Spieltag_Warten && mensch_gezeigt && !verlaengert) Abpfiff_Warten(beendet);
         if (gespielt > 0) Zeige_Ergebnisse(r, bis);
         Spieltag_Marke("Statistik");
         if (Abpfiff(r, k, bis)) verlaengert = true;

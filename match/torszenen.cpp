@@ -14,7 +14,9 @@
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
+#include "match/chance.h"
 #include "match/spielzustand.h"
+#include "match/szene_feld.h"
 #include "match/szene_aufnahme.h"
 #include "platform/dos/dos.h"
 #include "presentation/anzeige_tafel.h"
@@ -358,7 +360,74 @@ bool Schreib_Szene(const char* archiv, int32_t n, const uint8_t* daten, int32_t 
     return Schreib_Datei(Pfad(archiv, Get_Torszene_Name(name, n)), inhalt);
 }
 
+// The pitch's length in metres over its 43 grid columns, and the farthest
+// column from goal a film from a header alone shoots from.
+constexpr int FELD_LAENGE_M = 105, FILM_WEITESTER_SCHUSS = 16;
+
+// A goal nobody watched was stored with its header alone. Its replay shows
+// it as the header tells it: the shooter runs in (the assist, when he is in
+// the eleven, plays him the ball) and shoots from his distance past the
+// keeper on his line. Home plays towards the last column, as the scene
+// pitch has it; a cell is written as column + 1 (0 = not on the pitch).
+std::vector<uint8_t> Film_Aus_Kopf(const uint8_t* k, int32_t laenge)
+{
+    std::vector<uint8_t> film(size_t(AUFNAHME_ERSTER_FRAME), 0);
+    std::memcpy(film.data(), k, size_t(std::clamp<int32_t>(laenge, 0, AUFNAHME_ERSTER_FRAME)));
+    film[KOPF_ERSTER_FRAME] = uint8_t(AUFNAHME_ERSTER_FRAME & 0xFF);
+    film[KOPF_ERSTER_FRAME + 1] = uint8_t(AUFNAHME_ERSTER_FRAME >> 8);
+    const int seite = film[KOPF_SEITE] ? 1 : 0;
+    const int basis = seite * SZENE_SEITE;
+    const int tor_spalte = seite ? 0 : SZENE_LETZTE_SPALTE, richtung = seite ? -1 : 1;
+    auto platz = [&](int spieler, int ersatz) {
+        const int elf = seite ? KOPF_ELF_GAST : KOPF_ELF_HEIM;
+        for (int i = 1; i < SZENE_SEITE && spieler != SZENE_KEINER; i++)
+            if (Get_Aufnahme_Wort(film.data(), film.size(), size_t(elf + 2 * i)) == spieler) return basis + i;
+        return ersatz;
+    };
+    const int schuetze = platz(Get_Aufnahme_Wort(film.data(), film.size(), KOPF_SCHUETZE_2), basis + 9);
+    const int vorlage = platz(Get_Aufnahme_Wort(film.data(), film.size(), KOPF_VORLAGE_2), -1);
+    // a shot nobody recorded keeps its distance in metres (a recorded scene
+    // its grid columns); beyond the film's reach the shooter starts at 16
+    const int distanz = std::clamp<int>(film[KOPF_DISTANZ] * SZENE_BREITE / FELD_LAENGE_M, 2, FILM_WEITESTER_SCHUSS);
+    const int zeile = Get_Zufall_Spiel(SZENE_MITTE - 4, SZENE_MITTE + 4);
+    auto spalte = [&](int abstand) { return std::clamp(tor_spalte - richtung * abstand, 1, SZENE_LETZTE_SPALTE - 1); };
+    constexpr int BILDER = 3;
+    for (int f = 0; f < BILDER; f++) {
+        uint8_t frame[SZENEN_FRAME_GROESSE] = {};
+        auto stelle = [&](int e, int x, int y) {
+            frame[FRAME_SPALTEN + e] = uint8_t(x + 1);
+            frame[FRAME_ZEILEN + e] = uint8_t(y);
+        };
+        stelle(0, 0, SZENE_MITTE);
+        stelle(SZENE_SEITE, SZENE_LETZTE_SPALTE, SZENE_MITTE);
+        const int lauf = distanz + 3 * (BILDER - 1 - f);
+        stelle(schuetze, spalte(lauf), zeile);
+        int halter = schuetze;
+        if (vorlage >= 0 && vorlage != schuetze) {
+            stelle(vorlage, spalte(lauf + 6), zeile + (zeile < SZENE_MITTE ? 5 : -5));
+            if (f == 0) halter = vorlage;
+        }
+        stelle(SZENE_BALL, frame[FRAME_SPALTEN + halter] - 1, frame[FRAME_ZEILEN + halter]);
+        uint8_t* z = frame + FRAME_ZUSTAND;
+        z[0] = uint8_t(halter + 1);
+        z[1] = f == BILDER - 1 ? AKTION_SCHUSS : halter == vorlage ? AKTION_PASS : AKTION_LAUF;
+        z[7] = f == BILDER - 1 && film[KOPF_TOR] ? 1 : 0;
+        film.insert(film.end(), frame, frame + SZENEN_FRAME_GROESSE);
+    }
+    const uint8_t ende[4] = {0xFF, 0xFE, 0xFF, film[KOPF_TOR] ? AUSGANG_TOR : AUSGANG_KEIN};
+    film.insert(film.end(), ende, ende + 4);
+    return film;
+}
+
 }  // namespace
+
+std::vector<uint8_t> Torszene_Zum_Zeigen(const uint8_t* szene, int32_t laenge)
+{
+    if (!szene || laenge <= 0) return {};
+    if (laenge > KOPF_ART && szene[KOPF_ART] == 0 && laenge < AUFNAHME_ERSTER_FRAME + SZENEN_FRAME_GROESSE)
+        return Film_Aus_Kopf(szene, laenge);
+    return std::vector<uint8_t>(szene, szene + laenge);
+}
 
 char* Get_Torszene_Name(char* buf, int32_t n)
 {
@@ -534,15 +603,16 @@ void Replay_Torszene(int n)
     char archiv[PFAD_LAENGE];
     Get_Spielstand_Pfad(archiv, "torsch");
     int32_t laenge = 0;
-    uint8_t* szene = Load_Torszene(archiv, n, &laenge);
-    // a goal of a match nobody watched was stored with its header alone: as
-    // an open-play scene it has no frame to show
-    if (szene && laenge > KOPF_ART && szene[KOPF_ART] == 0 && laenge < AUFNAHME_ERSTER_FRAME + SZENEN_FRAME_GROESSE)
-        szene = static_cast<uint8_t*>(Mem_Free(szene));
-    if (!szene) {
+    uint8_t* gelesen = Load_Torszene(archiv, n, &laenge);
+    if (!gelesen) {
         Show_Hinweis("Torszene konnte nicht geladen werden");
         return;
     }
+    // a goal nobody watched is filmed from its header
+    std::vector<uint8_t> film = Torszene_Zum_Zeigen(gelesen, laenge);
+    Free_Torszene(gelesen);
+    const uint8_t* szene = film.data();
+    laenge = int32_t(film.size());
     const uint8_t* k = szene;
     auto wort = [&](int o) { return Get_Aufnahme_Wort(k, size_t(laenge), size_t(o)); };
     auto byte = [&](int o) { return o < laenge ? int(k[o]) : 0; };
@@ -579,7 +649,6 @@ void Replay_Torszene(int n)
     DeInit_3D();
     Zufall_Spiel_Zustand = zufall;
     Szenen_Aufnahme = Free_Szene_Aufnahme();
-    Free_Torszene(szene);
     Anzeige_Gesperrt = 1;
     DeInit_Anzeige();
     Close_Anzeige_Tafel();

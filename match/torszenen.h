@@ -15,6 +15,7 @@
 // (Get_Spielstand_Pfad(buf, "torsch")).
 
 #include <cstdint>
+#include <vector>
 
 #include "world/weltdaten.h"
 
@@ -67,9 +68,13 @@ void Free_Torszene(uint8_t* szene);
 // The name of scene file n ("1.000" for 1000) into buf (16 characters).
 char* Get_Torszene_Name(char* buf, int32_t n);
 // Replays scene n of "torsch" in 3-D, and puts screen, pictures and the game
-// generator back as they were; a notice when it cannot be loaded or is an
-// open-play goal without a frame (a match nobody watched).
+// generator back as they were; a notice when it cannot be loaded.
 void Replay_Torszene(int n);
+// A stored scene as its replay shows it: an open-play goal stored with its
+// header alone (a match nobody watched) filmed from that header (the
+// shooter's run, the assist's pass when he is in the eleven, the shot from
+// his distance past the keeper on his line); any other as it was stored.
+std::vector<uint8_t> Torszene_Zum_Zeigen(const uint8_t* szene, int32_t laenge);
 
 // The 3-D scene of a recording, shared by the live replay and the stored
 // one: the names, shirts and stadium look of the recording applied, then

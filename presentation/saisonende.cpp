@@ -116,9 +116,21 @@ void Set_Praesentation_Hintergrund(int index)
     if (Grafik_An && Screen_Bild.Map) Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
 }
 
+Praesentation_Ohne_Zeiger::Praesentation_Ohne_Zeiger()
+{
+    versteckt = Maus_Zustand.Versteckt == 0;
+    if (versteckt) Hide_Pointer_Once();
+}
+
+Praesentation_Ohne_Zeiger::~Praesentation_Ohne_Zeiger()
+{
+    if (versteckt) Show_Pointer_Again();
+}
+
 int Show_Sieger(const char* ueberschrift, const char* zusatz, int verein)
 {
     {
+        Praesentation_Ohne_Zeiger ohne;
         Praesentation_Panel p;
         if (!p.bereit()) return Ende();
         const std::string oben = std::string(ueberschrift ? ueberschrift : "") + " " + (zusatz ? zusatz : "");
@@ -131,6 +143,7 @@ int Show_Sieger(const char* ueberschrift, const char* zusatz, int verein)
 int Show_Auf_Absteiger(const char* liga, int absteiger, int aufsteiger)
 {
     {
+        Praesentation_Ohne_Zeiger ohne;
         Praesentation_Panel p;
         if (!p.bereit()) return Ende();
         const std::string l = liga ? liga : "";

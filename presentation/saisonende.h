@@ -26,3 +26,14 @@ int Show_Sieger(const char* ueberschrift, const char* zusatz, int verein);
 // with a cross-fade, each under its word and with the league's name. Returns
 // the mouse buttons at the end.
 int Show_Auf_Absteiger(const char* liga, int absteiger, int aufsteiger);
+
+// While it lives, the pointer stays off the screens of a series (the busy
+// pointer of a match day would sit on the crests); one already hidden stays
+// so afterwards.
+struct Praesentation_Ohne_Zeiger {
+    Praesentation_Ohne_Zeiger();
+    ~Praesentation_Ohne_Zeiger();
+    Praesentation_Ohne_Zeiger(const Praesentation_Ohne_Zeiger&) = delete;
+    Praesentation_Ohne_Zeiger& operator=(const Praesentation_Ohne_Zeiger&) = delete;
+    bool versteckt = false;
+};

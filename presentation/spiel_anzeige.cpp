@@ -1,5 +1,6 @@
 #include "presentation/spiel_anzeige.h"
 
+#include "gfx/screen.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
 #include "world/lookup.h"
@@ -33,7 +34,11 @@ void Spiel_Anzeige::Elfmeter_Schuss(int nummer, int serie, int spieler)
 
 void Spiel_Anzeige::Warte_Option(int zeile) { Wait_Option(zeile); }
 void Spiel_Anzeige::Warte_Ticks(int ticks) { Wait_Ticks(ticks); }
-void Spiel_Anzeige::Warte_Klick() { Klick_Warten(); }
+// without a screen there is nothing to look at and nobody to click
+void Spiel_Anzeige::Warte_Klick()
+{
+    if (Screen_Da()) Klick_Warten();
+}
 
 Spiel_Anzeige& Get_Spiel_Anzeige() { return *aktuell; }
 void Set_Spiel_Anzeige(Spiel_Anzeige* anzeige) { aktuell = anzeige ? anzeige : &ohne_bild; }

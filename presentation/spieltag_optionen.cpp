@@ -23,6 +23,10 @@ namespace {
 
 constexpr int ZEILEN = OPTIONEN_ZEILEN, SCHALTER = 7;
 constexpr int SPALTE_ZAHL = 7, SPALTE_PAUSE = 8;
+// An unattended run's one click: the right half (one step down, none below
+// 0) of the pause field in row 0, the minute's wait; the grid stays up a
+// moment for it.
+constexpr int AUTO_ZEILE = 0, AUTO_FELD_RECHTS = 17, AUTO_ZEIGEN_TICKS = 25;
 constexpr int FELD_BR = 23, FELD_HO = 9;
 constexpr int ZAHL_MAXIMUM[10] = {9, 4, 4, 9, 9, 9, 3, 9, 4, 5};
 // Indoor tournaments cannot be switched in the middle of their season.
@@ -231,9 +235,24 @@ void Menu_Spieltag_Optionen()
         Zeichne_Seite(fenster);
         Blit_Bild(fenster, 0, 0, RASTER_FENSTER_BR, RASTER_FENSTER_HO, &Screen_Bild, 0, 0);
     }
+    if (schirm) Schirm_Gezeigt("Spieltag_Optionen");
     Maus_Loslassen_Warten();
     int x = 0, y = 0;
-    // unattended nobody edits the grid (the auto-click would never end it)
+    if (Auto_Klick) {
+        // unattended the player clicks one thing, the pause of the minute
+        // (one step shorter), and closes the grid: the auto-click would
+        // never end it
+        // (the pointer goes back where it was: the match's screens after it
+        // click wherever it rests)
+        const int vorher_x = Get_Maus_X(), vorher_y = Get_Maus_Y();
+        x = RASTER_X + RASTER_SCHRITT_X * SPALTE_PAUSE + AUTO_FELD_RECHTS;
+        y = RASTER_Y + RASTER_SCHRITT_Y * AUTO_ZEILE + RASTER_SCHRITT_Y / 2;
+        Auto_Klick_Ziel(x, y);
+        if (Klick_Spieltag_Optionen(fenster, x, y) && schirm)
+            Blit_Bild(fenster, 0, 0, RASTER_FENSTER_BR, RASTER_FENSTER_HO, &Screen_Bild, 0, 0);
+        Wait_Ticks(AUTO_ZEIGEN_TICKS);
+        Auto_Klick_Ziel(vorher_x, vorher_y);
+    }
     while (!Auto_Klick && Warte_Maus_Klick(&x, &y) == 1) {
         if (Klick_Spieltag_Optionen(fenster, x, y) && schirm)
             Blit_Bild(fenster, 0, 0, RASTER_FENSTER_BR, RASTER_FENSTER_HO, &Screen_Bild, 0, 0);

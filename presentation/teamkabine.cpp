@@ -64,6 +64,10 @@ constexpr int WAPPEN_GROESSE = 56;
 struct Knopf_Platz {
     int x, y, w, h;
 };
+// Where an unattended run clicks in the room, and where its pointer then rests
+// (over the curve, away from every button).
+constexpr int AUTO_KABINE_KNOPF = 0;
+constexpr int AUTO_KABINE_RUHE_X = 320, AUTO_KABINE_RUHE_Y = 250;
 Knopf_Platz Kabinen_Knopf(int b)
 {
     if (b < 9) return {176 + 28 * (b % 5) + 28 * (b / 5), 377 + 50 * (b / 5), 24, 16};
@@ -528,6 +532,8 @@ enum : int {
 };
 // The Saison pages behind "Liga" and "Tabelle".
 constexpr int SAISON_ERGEBNISSE = 3, SAISON_TABELLE = 7;
+// The rounds an unattended run gives the half-time menu at most.
+constexpr int AUTO_HALBZEIT_RUNDEN = 400;
 
 int seite_offen = 0;               // the page shown, 0 none
 bool einstellungen_gezeigt = false;  // the settings page was shown in this menu
@@ -696,15 +702,26 @@ void Menu_Halbzeit(int modus, const char* kopf)
     Show_Halbzeit_Seite(seite);
     while (vorher_gehalten && !Auto_Klick && !Host_Quit_Requested() && (Get_Maus_Gehalten() & vorher_gehalten)) {
     }
-    // without a mouse, or unattended, nobody chooses anything here
-    bool ende = !Maus_Zustand.Treiber || Auto_Klick;
+    if (Screen_Da()) Schirm_Gezeigt("Menu_Halbzeit");
+    // without a mouse nobody chooses anything here
+    bool ende = !Maus_Zustand.Treiber;
+    // unattended, the player looks at one page (the table) and goes on; a
+    // bound on the rounds keeps a script that misses its button from holding
+    // the run
+    int auto_schritt = 0, auto_runden = 0;
     while (!ende) {
         if (Modal_Abfragen()) break;
         if (Get_Maus_Buttons() == 2) {
             Maus_Loslassen_Warten();
             break;
         }
+        if (Auto_Klick) {
+            if (++auto_runden > AUTO_HALBZEIT_RUNDEN) break;
+            const FButton& k = Halbzeit_FButtons[auto_schritt == 0 && halbzeit ? HZ_SEITE_TABELLE : HZ_AUSGANG];
+            Auto_Klick_Ziel(k.X + 24, k.Y + 24);
+        }
         const int b = Handle_FButtons(Arbeits_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
+        if (b == HZ_SEITE_TABELLE) auto_schritt = 1;
         if (b == HZ_AUSGANG) break;
         if (b > 0 && b < HZ_AUSGANG && b != seite && Halbzeit_FButtons[b].Aktiv) {
             Leave_Halbzeit_Seite();
@@ -712,7 +729,9 @@ void Menu_Halbzeit(int modus, const char* kopf)
             Show_Halbzeit_Seite(seite);
             continue;
         }
-        Halbzeit_Seite_Pass(seite);
+        // unattended the page is looked at, not worked: its own clicks would
+        // land wherever the pointer stands on its way to the exit
+        if (!Auto_Klick) Halbzeit_Seite_Pass(seite);
         if (halbzeit) continue;
         // outside half-time another manager of a playing club may be chosen
         const int m = Hit_Manager_Wappen();
@@ -765,10 +784,9 @@ void Call_Teamkabine()
                       g);
         Kabine.c = Kabine_Startwert(Kabine.c, seite ? g : h, seite ? h : g);
         Kabine_Reaktionen_Start(m);
-        // without a screen (a headless run) or with nobody at the mouse (the
-        // auto-click of an unattended run) the break runs as if the manager had
+        // without a screen (a headless run) the break runs as if the manager had
         // looked away at once, and no menu waits
-        const bool schirm = Grafik_An && Screen_Bild.Map && !Auto_Klick;
+        const bool schirm = Grafik_An && Screen_Bild.Map;
         if (schirm) {
             Halbzeit_Leiste(m == letzter ? 1 : 0);
             // only presses made in the room count for its promises
@@ -777,18 +795,28 @@ void Call_Teamkabine()
             gezeigt = true;
             Draw_Kabine_Manager(-1, m);
             Draw_Kabine_Buttons();
+            Schirm_Gezeigt("Teamkabine");
         }
         Teamkabine_Feld(m, HZ_DROHUNGEN) = std::max(Teamkabine_Feld(m, HZ_DROHUNGEN) - 3, 0);
         if (Teamkabine_Feld(m, HZ_APPELLE) > 0) Teamkabine_Feld(m, HZ_APPELLE)--;
         bool zuschauen = schirm;
+        // unattended, the player says one thing to his team (the first of the
+        // appeals) and then watches the curve with the pointer aside
+        bool gesagt = false;
         for (int s = 0; s < KABINE_SCHRITTE; s++) {
             Kabine_Schritt(s);
             if (!zuschauen) continue;
+            if (Auto_Klick) {
+                const Knopf_Platz k = Kabinen_Knopf(AUTO_KABINE_KNOPF);
+                if (gesagt) Auto_Klick_Ziel(AUTO_KABINE_RUHE_X, AUTO_KABINE_RUHE_Y);
+                else Auto_Klick_Ziel(k.x + k.w / 2, k.y + k.h / 2);
+            }
             Draw_Motivationskurve(s + 1, 0);
             const int b = Hit_Kabine_Button();
             if (b >= 0) {
                 Kabine_Klick(m, b);
                 Draw_Kabine_Buttons();
+                gesagt = true;
             }
             Wait_Ticks(1);
             // the right button skips the rest of the break

@@ -220,6 +220,9 @@ void Menu_Optionen(FButton* leiste, int16_t* gegner, uint8_t* art)
             Maus_Loslassen_Warten();
             break;
         }
+        // unattended the menu has no script of its own: it is left by its
+        // bottom-right button, as the other submenus are
+        if (Auto_Klick) Auto_Klick_Ziel(leiste[OPT_HAUPTMENU].X + 24, leiste[OPT_HAUPTMENU].Y + 24);
         const int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
         if (b >= 0) {
             Leave_Optionen_Seite();

@@ -296,6 +296,7 @@ void Show_Teilnehmer(int modus, int zeile, const uint16_t* vereine, int anzahl)
     const char* titel = Get_Text(id >= 0 ? 423 + id : 467 + zeile);
     const char* untertitel = Get_Text(modus == 0 ? 1092 : 1093);
     Set_Praesentation_Hintergrund(zeile);
+    Praesentation_Ohne_Zeiger ohne;
     for (int i = 0; i < anzahl; i++) {
         if (modus != 0 && vereine[i] >= LIGA_VEREINE_DEUTSCH) continue;
         Show_Sieger(titel, untertitel, vereine[i]);
@@ -307,6 +308,7 @@ void Show_Teilnehmer(int modus, int zeile, const uint16_t* vereine, int anzahl)
 void Call_Auf_Absteiger(int grenze, const uint16_t* absteiger, const uint16_t* aufsteiger, int anzahl)
 {
     if (grenze < 0 || grenze > 3) return;
+    Praesentation_Ohne_Zeiger ohne;
     for (int i = 0; i < anzahl; i++) {
         // the league the pair is about: the one the relegated club leaves
         std::string liga;

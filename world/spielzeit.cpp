@@ -9,6 +9,7 @@
 #include "platform/host/host.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
+#include "platform/video/vesa.h"
 #include "system/pfade.h"
 #include "system/schirm_bilder.h"
 #include "world/zufall.h"
@@ -87,6 +88,10 @@ void Show_Spielzeit()
         Load_All_Into(Global_Rasen_Bild, pfad);
         if (zahlen && streifen) Blit_Bild(streifen, 0, 0, w, STUECK_HO, Global_Rasen_Bild, 320 - w / 2, ZEIT_Y);
         Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+        // on the window now: an unattended run does not wait for the click,
+        // and the shut-down after it draws nothing more
+        Vesa_Present_Check(true);
+        Schirm_Gezeigt("Spielzeit");
     }
     // the picture waits for the player's click: the arrow, whatever pointer
     // the last screen of the game left

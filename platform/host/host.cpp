@@ -127,6 +127,7 @@ struct Host_State {
     uint64_t present_count = 0;
     Host_Callback video_fn = nullptr;
     void* video_user = nullptr;
+    bool video_sofort = false;  // the display is asked from a wait: present now
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -868,6 +869,14 @@ bool Host_Virtual_Clock() { return H().virtuell; }
 void Host_Advance_Us(uint64_t us)
 {
     auto& h = H();
+    // The card's memory was the screen: what was drawn before a wait stood on
+    // it for the whole wait. So the display shows it now, not when the wait
+    // ends (a presentation's picture would come only after its own pause).
+    if (h.video_fn && h.poll_depth == 0 && us >= WARTEN_ZEIGEN_US) {
+        h.video_sofort = true;
+        h.video_fn(h.video_user);
+        h.video_sofort = false;
+    }
     if (h.virtuell) {
         h.virtual_us += us;
     } else {
@@ -1139,6 +1148,8 @@ void Host_Window_Size(int* breite, int* hoehe)
     if (breite) *breite = w;
     if (hoehe) *hoehe = h;
 }
+
+bool Host_Video_Sofort() { return H().video_sofort; }
 
 void Host_Set_Video_Source(Host_Callback fn, void* user)
 {

@@ -174,7 +174,11 @@ uint64_t Host_Present_Count();
 // The machine's display (the graphics card): run at every poll point after the
 // poll hooks, so the window follows the visible page. One source; it belongs to
 // the machine, so Host_Reset keeps it.
+// A wait of at least this long (two ticks) first has the video source present what is
+// drawn (Host_Video_Sofort true during that call), then waits.
+constexpr uint64_t WARTEN_ZEIGEN_US = 40000;
 void Host_Set_Video_Source(Host_Callback fn, void* user);
+bool Host_Video_Sofort();
 
 // ---- Audio -------------------------------------------------------------------
 // Mix callback: fills `frames` stereo frames of signed 16-bit samples. On the

@@ -377,7 +377,7 @@ uint64_t Bild_Dauer()
     return a.grafik && a.modus == 0x13 ? BILD_US_VGA : BILD_US_VESA;
 }
 
-void Present_Quelle(void*) { Vesa_Present_Check(false); }
+void Present_Quelle(void*) { Vesa_Present_Check(Host_Video_Sofort()); }
 
 // RGB565 and RGB555 to 0x00RRGGBB, the low bits filled from the high ones so
 // that white stays white (the rest of a row after the blocks of eight below).

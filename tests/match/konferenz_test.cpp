@@ -101,6 +101,35 @@ TEST_F(Konferenz_Test, BoardsAreAddedUpdatedAndStartAgainWhenTheScreenWasDrawnOv
     EXPECT_EQ(Konferenz_Liste.Anzahl, 1);
 }
 
+// A display whose boards were drawn over (a results page) or never came back
+// (its human pairing was over before extra time) gets the watched human
+// pairings' boards again, before anyone waits on it; one whose boards stand
+// is left alone.
+TEST_F(Konferenz_Test, AnEmptyDisplayGetsTheWatchedPairingsBoardsBack)
+{
+    Tafel_Anzeige anzeige;
+    anzeige.offen = true;
+    Set_Spiel_Anzeige(&anzeige);
+    Spielrunde& r = Test_Spielrunde(worte, 4, SR_HEIMPLATZ);
+    for (int p : {1, 3}) {
+        r.Konferenz[p] = 1;
+        Vereins_Flags[r.Paare[2 * p]] |= F_MENSCH;
+    }
+    r.Konferenz[2] = 1;  // watched, but no human club
+    r.Entschieden = 1u << 3;
+    EXPECT_TRUE(Konferenz_Stand_Zeigen(nullptr));
+    EXPECT_EQ((std::vector<int>{0, 1}), anzeige.tafeln);
+    EXPECT_EQ(Konferenz_Liste.Paarung[0], 1);
+    EXPECT_EQ(Konferenz_Liste.Paarung[1], 3);
+    EXPECT_FALSE(Konferenz_Stand_Zeigen(nullptr)) << "the boards stand";
+    anzeige.marke = false;  // a page drew over them
+    EXPECT_TRUE(Konferenz_Stand_Zeigen(nullptr));
+    EXPECT_EQ(Konferenz_Liste.Anzahl, 2);
+    anzeige.offen = false;
+    Konferenz_Liste.Anzahl = 0;
+    EXPECT_FALSE(Konferenz_Stand_Zeigen(nullptr)) << "nothing to draw on";
+}
+
 TEST_F(Konferenz_Test, TheBoardValuesCountTheEventsOfEachSide)
 {
     Spielrunde& r = Test_Spielrunde(worte, 1, SR_HEIMPLATZ);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "match/konferenz.h"
 #include "match/torszenen.h"
 #include "platform/dos/dos.h"
 #include "presentation/spiel_anzeige.h"
@@ -98,6 +99,36 @@ TEST_F(Spiel_Laeuft_Test, OnlyADecidingLevelTieGoesOnToExtraTime)
             EXPECT_EQ(Wort_Marke(worte[p]), gleich ? MARKE_ELFMETER : MARKE_VERLAENGERUNG) << "pairing " << p;
             EXPECT_EQ((r.Entschieden >> p) & 1, gleich ? 0u : 1u) << "pairing " << p;
         }
+    }
+}
+
+// The day's full-time wait comes once a human pairing was shown, whether the
+// live display is open or not, and only once a day.
+TEST_F(Spiel_Laeuft_Test, TheFullTimeWaitComesOnceWhetherTheDisplayIsOpenOrNot)
+{
+    struct Warte_Anzeige : Spiel_Anzeige {
+        bool offen = false;
+        int klicks = 0;
+        bool Offen() const override { return offen; }
+        void Warte_Klick() override { klicks++; }
+    };
+    for (const bool offen : {false, true}) {
+        SCOPED_TRACE(offen ? "open" : "closed");
+        Warte_Anzeige warte;
+        warte.offen = offen;
+        Set_Spiel_Anzeige(&warte);
+        Spielrunde& r = Test_Spielrunde(worte, 1, RUNDE_KO);
+        Vereins_Flags[r.Paare[0]] |= F_MENSCH;
+        Spieltag_Warten = 1;
+        Konferenz_Neu = 1;
+        Spiel_Laeuft(1, 45, 0, 0);
+        EXPECT_EQ(warte.klicks, 0) << "no wait at half time";
+        Konferenz_Neu = 1;  // the break drew over the display
+        Spiel_Laeuft(46, 90, 4, 0);
+        EXPECT_EQ(warte.klicks, 1);
+        EXPECT_EQ(Spieltag_Warten, 0) << "the day waits once";
+        Vereins_Flags[r.Paare[0]] &= uint8_t(~F_MENSCH);
+        Set_Spiel_Anzeige(&anzeige);
     }
 }
 

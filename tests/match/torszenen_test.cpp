@@ -231,8 +231,9 @@ TEST_F(Torszenen_Test, Damaged_Scene_Files_Fail_With_The_Notice)
         EXPECT_EQ(Requester_Aufrufe()[0].text, "Torszene konnte nicht geladen werden");
         EXPECT_TRUE(Szene_3D_Aufrufe().empty());
     }
-    // an open-play goal of a match nobody watched has its header alone and
-    // nothing to show: the notice too, where a set piece is still built
+    // a goal of a match nobody watched has its header alone: an open-play
+    // one is filmed from it (the shooter's run and shot), a set piece is
+    // built as ever; neither gives the notice
     Szenen_Aufnahme_Reset();
     for (int art : {0, 2}) {
         Spielzustand.Standard = uint8_t(art);
@@ -242,8 +243,8 @@ TEST_F(Torszenen_Test, Damaged_Scene_Files_Fail_With_The_Notice)
         Auto_Klick = 1;
         Replay_Torszene(1 + art / 2);
         Auto_Klick = 0;
-        EXPECT_EQ(Requester_Aufrufe().size(), art == 0 ? 1u : 0u) << art;
-        EXPECT_EQ(Szene_3D_Aufrufe().empty(), art == 0) << art;
+        EXPECT_EQ(Requester_Aufrufe().size(), 0u) << art;
+        EXPECT_FALSE(Szene_3D_Aufrufe().empty()) << art;
     }
 }
 

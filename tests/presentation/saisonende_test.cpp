@@ -4,6 +4,7 @@
 
 #include "gfx/primitive.h"
 #include "platform/host/host.h"
+#include "platform/video/vesa.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "world/weltdaten.h"
@@ -68,6 +69,46 @@ TEST_F(Saisonende_Test, ThePairShowsTheRelegatedClubPlainlyThenThePromotedOneWit
     Show_Sieger("Meister", "Sieger", 17);
     EXPECT_EQ(Arbeits_Bild, vorher);
     EXPECT_NE(Screen(100 + 92 + 128, 60 + 50 + 128), 0) << mitte;
+}
+
+// Each screen stands on the window for its whole pause: a look at the window
+// during the pause finds the screen that waits, not the picture before it
+// (the promoted club of a pair, the last screen of a series, would else
+// flash by as the next one comes).
+TEST_F(Saisonende_Test, EachScreenIsOnTheWindowDuringItsPause)
+{
+    struct Blicke {
+        std::vector<std::vector<uint32_t>> bilder;
+    } blicke;
+    const int uhr = Host_Timer_Add(200000, [](void* u) {
+        int br = 0, ho = 0;
+        static_cast<Blicke*>(u)->bilder.push_back(Host_Last_Frame(&br, &ho));
+    }, &blicke);
+    auto gezeigt = [] {
+        std::vector<uint32_t> seite;
+        int br = 0, ho = 0;
+        Vesa_Sichtbare_Seite(seite, &br, &ho);
+        return seite;
+    };
+    Set_Praesentation_Hintergrund(0);
+    const std::vector<uint32_t> hintergrund = gezeigt();
+    const struct {
+        const char* name;
+        void (*zeigen)();
+    } faelle[] = {
+        {"winner", [] { Show_Sieger("Meister", "Sieger", 3); }},
+        {"relegated and promoted", [] { Show_Auf_Absteiger("1. Kernliga", 17, 18); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        blicke.bilder.clear();
+        f.zeigen();
+        const std::vector<uint32_t> am_ende = gezeigt();
+        ASSERT_NE(am_ende, hintergrund) << "a panel was drawn";
+        ASSERT_FALSE(blicke.bilder.empty());
+        EXPECT_EQ(blicke.bilder.back(), am_ende) << "the window shows the screen while it waits";
+    }
+    Host_Timer_Remove(uhr);
 }
 
 // A background serves several competitions (the Super-Cup and the MASTERS

@@ -40,6 +40,9 @@ const char* const SCHIRME[] = {
     "Menu_Spieler",          // looked into from the office
     "Menu_Setup",            // and so is the Setup menu
     "Spiel_Anzeige",         // the live match display
+    "Teamkabine",            // the half-time dressing room, one appeal made
+    "Menu_Halbzeit",         // the half-time menu, its table looked at
+    "Spieltag_Optionen",     // the match-day options, one pause shortened
     "Szene_3D",              // a goal scene, watched to its end
     "Zeitung",               // the newspaper
     "Interview",             // questions asked and answered

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "platform/host/host.h"
+#include "platform/video/vesa.h"
 #include "support/grafik_test.h"
 #include "support/programm_im_prozess.h"
 #include "support/spiel_ordner.h"
@@ -243,6 +245,29 @@ TEST(Start_Programm, AnUnwritableOrDamagedGameDirectoryEndsWithItsMessage)
 // they run side by side.
 class Start_Programm_Lauf : public ::testing::TestWithParam<const char*> {};
 
+namespace {
+
+// The end picture of the whole-season run, as the child saw it when it was
+// shown: whether the window then held what the screen held. The child leaves
+// through exit, so the note goes to a file.
+std::string end_bild_datei;
+
+void Ende_Beobachten(const char* schirm)
+{
+    Szenen_Aus_Nach_Der_Ersten(schirm);
+    if (std::strcmp(schirm, "Spielzeit") != 0) return;
+    std::vector<uint32_t> seite;
+    int br = 0, ho = 0, fbr = 0, fho = 0;
+    Vesa_Sichtbare_Seite(seite, &br, &ho);
+    const bool gezeigt = Host_Last_Frame(&fbr, &fho) == seite;
+    FILE* f = std::fopen(end_bild_datei.c_str(), "a");
+    if (!f) return;
+    std::fputs(gezeigt ? "im Fenster\n" : "nicht im Fenster\n", f);
+    std::fclose(f);
+}
+
+}  // namespace
+
 TEST_P(Start_Programm_Lauf, RunsToTheEndOnTheGeneratedGameDirectory)
 {
     {
@@ -262,9 +287,17 @@ TEST_P(Start_Programm_Lauf, RunsToTheEndOnTheGeneratedGameDirectory)
         // off: a season of scenes would take minutes.
         Temp_Verzeichnis aussen;
         env.push_back("ELFMARK_AUTOKLICK=100");
+        end_bild_datei = aussen.datei("endbild.txt");
         Programm_Lauf lauf = ganz ? Programm_Im_Prozess(dir.pfad(), aussen.datei("ausgabe.txt"), {"PROTOKOLL", "NOVIDEO"},
-                                                        env, [] { Schirm_Beobachter = Szenen_Aus_Nach_Der_Ersten; }, 1800)
+                                                        env, [] { Schirm_Beobachter = Ende_Beobachten; }, 1800)
                                   : Starte(dir, {"PROTOKOLL", "NOVIDEO"}, env, 1800);
+        // the season's end ends the game: the end picture stands on the
+        // window, though nobody waits for its click
+        if (ganz) {
+            std::ifstream f(end_bild_datei);
+            const std::string gesehen{std::istreambuf_iterator<char>(f), {}};
+            EXPECT_EQ(gesehen, "im Fenster\n");
+        }
         for (const char* d : speicher) EXPECT_FALSE(dir.gibt_es(d)) << host << " " << d;
         EXPECT_EQ(lauf.code, 0) << host << "\n" << lauf.ausgabe;
         EXPECT_TRUE(Enthaelt(lauf.ausgabe, "Install-Level: 3\n")) << lauf.ausgabe;

@@ -610,9 +610,9 @@ TEST(Saison_Lauf, ANewGameShufflesTheLeaguesInEveryMode)
 
 // Every goal scene the season stored replays on its pitch: the first frame
 // of its film shows the lawn under the players. A scene is built as the
-// replay builds it, from the stored recording with its stadium look. (A
-// goal nobody watched in open play has no film: its header alone is
-// stored, and the replay says it cannot show it.)
+// replay builds it, from the stored recording with its stadium look; a goal
+// nobody watched, stored with its header alone, is filmed from that header.
+// Every stored goal of every entry of the statistics' scorer list replays.
 TEST_F(Erste_Saison, EveryStoredGoalSceneReplaysOnItsLawn)
 {
     char archiv[PFAD_LAENGE];
@@ -622,6 +622,30 @@ TEST_F(Erste_Saison, EveryStoredGoalSceneReplaysOnItsLawn)
     Update_Torszenen_Liste(archiv, TORSZENEN_SUCHEN, &alle, 1);
     const int n = alle.treffer;
     ASSERT_GT(n, 20) << "the day's goals";
+    // a sample of at most 40 scenes of the archive keeps the test short...
+    std::vector<Torszenen_Abfrage> szenen;
+    for (int k = 0; k < n; k += std::max(1, n / 40)) {
+        Torszenen_Abfrage a;
+        a.ueberspringen = k;
+        Update_Torszenen_Liste(archiv, TORSZENEN_SUCHEN, &a, 1);
+        ASSERT_EQ(a.ueberspringen, -1) << k;
+        szenen.push_back(a);
+    }
+    // ...and every goal the scorer list of the manager's league lets one step to
+    Make_Torjaegerliste(Get_Liga_Von_Verein(Manager[0].Verein), 2);
+    ASSERT_GT(Torjaegerliste.anzahl, 0);
+    int aus_liste = 0;
+    for (int i = 0; i < Torjaegerliste.anzahl; i++)
+        for (int k = 0; k < Torjaegerliste.eintrag[i].gespeichert; k++) {
+            Torszenen_Abfrage a;
+            a.schuetze = Torjaegerliste.eintrag[i].spieler;
+            a.ueberspringen = k;
+            Update_Torszenen_Liste(archiv, TORSZENEN_SUCHEN, &a, 1);
+            ASSERT_EQ(a.ueberspringen, -1) << "scorer " << i << " goal " << k;
+            szenen.push_back(a);
+            aus_liste++;
+        }
+    ASSERT_GT(aus_liste, 0) << "the scorers' stored goals";
     Welt_3D_Reset();
     Kit3D_Reset();
     Df_Reset();
@@ -630,21 +654,17 @@ TEST_F(Erste_Saison, EveryStoredGoalSceneReplaysOnItsLawn)
     Kit3D_Filesystem_Set({Welt_3D_Laden, Kit3D_Host_Save});
     Init_3D(ELF_GAMEDIR);
     ASSERT_TRUE(Welt_3D.Gebaut);
-    int gebaut = 0, ohne_film = 0;
-    // a sample of at most 40 scenes keeps the test short
-    for (int k = 0; k < n; k += std::max(1, n / 40)) {
-        Torszenen_Abfrage a;
-        a.ueberspringen = k;
-        Update_Torszenen_Liste(archiv, TORSZENEN_SUCHEN, &a, 1);
-        ASSERT_EQ(a.ueberspringen, -1) << k;
+    int gebaut = 0, nur_kopf = 0;
+    for (const Torszenen_Abfrage& a : szenen) {
         int32_t laenge = 0;
-        uint8_t* szene = Load_Torszene(archiv, a.nummer, &laenge);
-        ASSERT_TRUE(szene) << "scene " << a.nummer << " is in the index and on disk";
-        if (szene[KOPF_ART] == 0 && laenge < AUFNAHME_ERSTER_FRAME + SZENEN_FRAME_GROESSE) {
-            ohne_film++;
-            Free_Torszene(szene);
-            continue;
-        }
+        uint8_t* gelesen = Load_Torszene(archiv, a.nummer, &laenge);
+        ASSERT_TRUE(gelesen) << "scene " << a.nummer << " is in the index and on disk";
+        nur_kopf += gelesen[KOPF_ART] == 0 && laenge < AUFNAHME_ERSTER_FRAME + SZENEN_FRAME_GROESSE;
+        // as the replay shows it
+        const std::vector<uint8_t> film = Torszene_Zum_Zeigen(gelesen, laenge);
+        Free_Torszene(gelesen);
+        const uint8_t* szene = film.data();
+        laenge = int32_t(film.size());
         SCOPED_TRACE("scene " + std::to_string(a.nummer) + " kind " + std::to_string(szene[KOPF_ART]));
         Zufall_Spiel_Zustand = int32_t(Get_Aufnahme_Wort(szene, size_t(laenge), KOPF_ZUFALL) |
                                        Get_Aufnahme_Wort(szene, size_t(laenge), KOPF_ZUFALL + 2) << 16);
@@ -666,14 +686,15 @@ TEST_F(Erste_Saison, EveryStoredGoalSceneReplaysOnItsLawn)
         gebaut++;
         Remove_Stadion_Teile();
         Free_Szene_3D();
-        Free_Torszene(szene);
     }
-    EXPECT_GT(gebaut, 0);
+    EXPECT_EQ(gebaut, int(szenen.size()));
+    EXPECT_GT(nur_kopf, 0) << "goals nobody watched are among them";
     DeInit_3D();
     Welt_3D_Reset();
     Szenen_Zustand_Reset();
     Optionen_3D_Reset();
     Df_Reset();
     Kit3D_Reset();
-    std::printf("%d scenes built, %d goals without a film\n", gebaut, ohne_film);
+    std::printf("%d scenes built (%d of the scorer list), %d from their header alone\n", gebaut, aus_liste,
+                nur_kopf);
 }
