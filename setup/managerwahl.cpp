@@ -443,6 +443,9 @@ int Show_Vereinswahl(int verein, uint8_t* satz)
                 zelle = -1;
                 Draw_Liga_Knoepfe(font, streifen, grund, liga);
                 Draw_Vereinswahl_Wappen(liga + 1, grund);
+                // the crest area reaches into the name field: the old league's
+                // name would stay there cut off, so the field starts empty
+                Blit_Bild(grund, NAME_X, NAME_Y, NAME_BR, SHEET_HOEHE, &Screen_Bild, NAME_X, NAME_Y);
             }
         }
         if (knopf_liga) continue;

@@ -115,6 +115,26 @@ void Zeile_Zeigen(int i, bool licht)
     Free_Bild(z);
 }
 
+// The row's first line holds the old comment, centred between the portrait
+// and the crests: a long one reaches left of the comment field and would
+// stand beside the new text. Its band left of the field, as high as the
+// field, takes the plate's face (lit or not) from the row's top line on the
+// screen, above the lines.
+void Kommentar_Zeile_Leeren(int i)
+{
+    if (i < 0 || i >= SAVELOAD_ZEILEN || !Screen_Da()) return;
+    const int y = OPTIONEN_PANEL_Y + Zeile_Panel_Y(i);
+    const int links = OPTIONEN_PANEL_X + 60, br = SAVELOAD_KOMMENTAR_X - links;
+    const int ho = TEXTFELD_HO + 3;
+    Bild* band = Alloc_Bild(br, ho, Ui_Farbtiefe());
+    if (!band) return;
+    Hide_Pointer();
+    for (int r = 0; r < ho; r++) Blit_Bild(&Screen_Bild, links, y, br, 1, band, 0, r);
+    Blit_Bild(band, 0, 0, br, ho, &Screen_Bild, links, y + 2);
+    Show_Pointer();
+    Free_Bild(band);
+}
+
 void Seite_Bauen(Bild* arbeit, int modus)
 {
     Bild* panel = Panel_Aufbau("@TZ0220Laden oder Speichern ?");
@@ -235,6 +255,7 @@ int SaveLoad_Speichern(int slot)
     if (slot < 0 || slot >= SPIELSTAND_SLOTS) return 0;
     char kommentar[GRAFINFO_ZEILE] = "Leeres Kommentarfeld";
     const int zeile = std::clamp(slot - SaveLoad_Erster, 0, SAVELOAD_ZEILEN - 1);
+    Kommentar_Zeile_Leeren(zeile);
     // however the input ends, the game is saved with what stands there
     Edit_Textfeld(SAVELOAD_KOMMENTAR_X, SAVELOAD_ZEILE_Y + 4 + SAVELOAD_ZEILE_HO * zeile, kommentar,
                   SAVELOAD_KOMMENTAR_MAX);

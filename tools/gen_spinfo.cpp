@@ -64,7 +64,9 @@ bool Seite_2(const Gen_Kontext& k)
 bool Seite_3(const Gen_Kontext& k)
 {
     Leinwand l = Grund();
-    Feld(l, 94, 104, 228, 270);   // crest, hand, analysis and place curve
+    // crest, hand, analysis and place curve: the field reaches up over the
+    // gold rule to hold the hand and the large crest, which stand at y 80
+    Feld(l, 94, 80, 228, 294);
     Feld(l, 328, 84, 216, 288);   // the text block
     Feld(l, 170, 374, 300, 26);   // the view switches
     return Gen_Schreibe_Grafik(k, "spinfo3.all", l);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <string>
 
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
@@ -57,6 +58,30 @@ void Loslassen()
     }
 }
 
+// A break inside a sentence was set for the text's first line: where that
+// line no longer fits the box, the box wraps it anyway, and the break would
+// leave the wrapped rest alone on a line. Such a break becomes a blank; one
+// after a sentence's end stays.
+std::string Satzumbruch_Passend(const char* text, const Font* font, int breite)
+{
+    std::string t = text;
+    size_t anfang = 0;
+    for (size_t i = 0; i < t.size(); i++) {
+        if (t[i] != '\r') continue;
+        const std::string stueck = t.substr(anfang, i - anfang);
+        const char ende = stueck.empty() ? '.' : stueck.back();
+        const bool satzende = ende == '.' || ende == '!' || ende == '?' || ende == ':';
+        if (!satzende && Text_Width(font, stueck.c_str()) > breite) {
+            if (i + 1 < t.size() && t[i + 1] == ' ')
+                t.erase(i, 1);
+            else
+                t[i] = ' ';
+        }
+        anfang = i + 1;
+    }
+    return t;
+}
+
 }  // namespace
 
 Bild* Load_Requester_Symbol(int art)
@@ -107,7 +132,7 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
         Draw_Text(box, titel, REQ_BR / 2 - Text_Width(Helv11, titel) / 2, 26, WEISS);
         Textbox_Zustand.unten_grenze = TEXT_UNTEN;
         Handle_Textbox(box, "", TEXT_BREITE, TEXT_X, TEXT_Y, TEXTBOX_OEFFNEN, TEXTBOX_ZENTRIERT, WEISS);
-        Draw_Textbox(box, text, TEXT_BREITE, WEISS);
+        Draw_Textbox(box, Satzumbruch_Passend(text, Helv11, TEXT_BREITE).c_str(), TEXT_BREITE, WEISS);
         Handle_Textbox(box, "", TEXT_BREITE, TEXT_X, TEXT_Y, TEXTBOX_ABSATZ, TEXTBOX_ZENTRIERT, WEISS);
         Textbox_Zustand.unten_grenze = 0;
     }

@@ -64,9 +64,8 @@ std::string Get_Betrag_DM(int32_t betrag)
 
 void Get_Kontostand_Text(std::string& text)
 {
-    char betrag[64] = "";
+    // with thousands points, as every other balance the manager reads
     const int32_t stand = Manager_Aktuell < MANAGER_SLOTS ? Manager[Manager_Aktuell].Kontostand : 0;
-    Betrag_Text(betrag, stand, 0x141, "");
     text = Get_Text(682);
-    text += betrag;
+    text += Get_Betrag_DM(stand);
 }

@@ -79,15 +79,25 @@ void Zeigen(Bild* p, Bild* arbeit, int zeilen, int y0)
 struct Text {
     std::string text;
     int y;
+    int abstand = 1;  // letter spacing
 };
+
+// The depot's two narrow columns at the right (rate and maturity) are too
+// narrow for their heads and dates at the usual letter spacing: there the
+// letters stand closer, so that neither runs into its neighbour or its edge.
+constexpr int ENG = 0;
 
 Bild* Panel(Bild* hintergrund, const std::vector<Statistik_Feld>& felder, const std::vector<Text>& texte, int fuss_y)
 {
     Bild* p = Compose_Panel(hintergrund, FINANZ_PANEL_X, FINANZ_PANEL_Y, FINANZ_PANEL_BR, PANEL_HO, felder.data(),
                             int(felder.size()));
     if (!p) return nullptr;
+    for (const Text& t : texte) {
+        Finanz_Schrift(p);
+        if (p->Schrift && t.abstand != 1) Set_Font(p, p->Schrift, p->Text_Stil, t.abstand);
+        Draw_Text_Tags(p, t.text.c_str(), 0, t.y, FINANZ_TEXTFARBE, nullptr);
+    }
     Finanz_Schrift(p);
-    for (const Text& t : texte) Draw_Text_Tags(p, t.text.c_str(), 0, t.y, FINANZ_TEXTFARBE, nullptr);
     if (fuss_y >= 0) Draw_Fusszeile(p, fuss_y);
     return p;
 }
@@ -183,7 +193,8 @@ void Get_Tabelle_Festgeld_Depot(Bild* arbeit, Bild* hintergrund)
                                           {0, top + 22, FINANZ_PANEL_BR, BAND, zweite}};
     std::vector<Text> texte = {
         {"@TZ0220Festgeld", top + 4},
-        {"@TL0004Ausgabe durch@TZ0202Wert@TZ0285Zinsen@TZ0352Zinssatz@TZ0408Auszahlung", top + 26}};
+        {"@TL0004Ausgabe durch@TZ0202Wert@TZ0285Zinsen", top + 26},
+        {"@TZ0352Zinssatz@TZ0408Auszahlung", top + 26, ENG}};
     Clear_Effekt_Rechtecke();
     Add_Effekt_Rechteck(0, top, FINANZ_PANEL_BR, 22);
     Add_Effekt_Rechteck(0, top + 22, FINANZ_PANEL_BR, 18);
@@ -197,10 +208,10 @@ void Get_Tabelle_Festgeld_Depot(Bild* arbeit, Bild* hintergrund)
         std::string datum;
         Calc_Datum(uint32_t(std::max(f.Faellig, 0)), &datum, false);
         char t[300];
-        std::snprintf(t, sizeof t, "@TL0004%s@TR0239%s@TR0322%s@TZ0352%s#@TR0436%s", Festgeld_Ausgeber_Name(f.Ausgeber),
-                      Finanz_Geld(f.Betrag).c_str(), Finanz_Geld(zinsen).c_str(), Prozent(f.Zinssatz).c_str(),
-                      datum.c_str());
+        std::snprintf(t, sizeof t, "@TL0004%s@TR0239%s@TR0322%s@TZ0352%s#", Festgeld_Ausgeber_Name(f.Ausgeber),
+                      Finanz_Geld(f.Betrag).c_str(), Finanz_Geld(zinsen).c_str(), Prozent(f.Zinssatz).c_str());
         texte.push_back({t, y + 2});
+        texte.push_back({"@TR0436" + datum, y + 2, ENG});
     }
     // nothing held: the two heads alone
     const int fuss_y = n > 0 ? top + 40 + ZEILE * n + 2 : -1;

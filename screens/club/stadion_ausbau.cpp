@@ -426,14 +426,22 @@ int Draw_Innenanlage_Info(int k, const uint8_t* s)
     if (k >= 0 && k < INNENANLAGEN && s) {
         const int v = Stufe_Innen(s, k);
         n = std::clamp(Innenanlagen_Max[k] - v, 0, 4);
+        // a price with its " DM" can be wider than its column; then all the
+        // columns give the bare amounts, which the cost box repeats in DM
+        auto preis = [&](int j, bool dm) {
+            const int32_t p = Begrenzt_32(int64_t(j + 1) * Innenanlagen_Preise[k]);
+            return dm ? Geld_String(p) : Zahl_String(p);
+        };
+        bool dm = true;
+        if (box && Helv08) Set_Font(box, Helv08, 0, 1);
+        for (int j = 0; j < n && box && Helv08; j++) dm &= Text_Width(Helv08, preis(j, true).c_str()) <= SPALTE - 4;
         for (int j = 0; j < n && box; j++) {
             const int stufe = v + j + 1;
             Cut_Zeichnen(box, "ausbaud.all", 68 * stufe, 46 * k, 68, 46, 1 + SPALTE * j, 4);
             char zeile[96];
             std::snprintf(zeile, sizeof zeile, "@TZ%04d%s", 35 + SPALTE * j, Stufen_Name(k, stufe));
             Text(box, zeile, 54, Helv08);
-            std::snprintf(zeile, sizeof zeile, "@TR%04d%s", 66 + SPALTE * j,
-                          Geld_String(Begrenzt_32(int64_t(j + 1) * Innenanlagen_Preise[k])).c_str());
+            std::snprintf(zeile, sizeof zeile, "@TR%04d%s", 66 + SPALTE * j, preis(j, dm).c_str());
             Text(box, zeile, 67, Helv08);
         }
     }

@@ -270,7 +270,9 @@ void Ergebnis_Titel(Bild* bb, int anzahl)
     if (!Helv09) return;
     Set_Font(bb, Helv09, 1, 1);
     char titel[64];
-    if (anzahl)
+    if (anzahl == 1)
+        std::snprintf(titel, sizeof titel, "das Ergebnis des letzten Spiels:");
+    else if (anzahl)
         std::snprintf(titel, sizeof titel, "die Ergebnisse der letzten %d Spiele:", anzahl);
     else
         std::snprintf(titel, sizeof titel, "noch keine Ergebnisse...");

@@ -507,18 +507,27 @@ void Draw_Spieler_Zone(int platz, uint16_t farbe)
     Draw_Slot_Rahmen(Aufstellung_Teams[0], platz, Hervorhebung());
 }
 
+int Find_Aufstellung_Platz(const Aufstellung_Team& t, int mx, int my)
+{
+    // the eleven's symbols are drawn over the bench and stand row: a symbol of
+    // the top pitch row reaching into it is what the manager points at there
+    if (mx >= PANEL_X && mx < PANEL_X + PANEL_BR && my >= PANEL_Y && my < PANEL_Y + 229) {
+        const int feld = Find_Aufstellung_Slot(t, ART_FELD_SPIELER, mx - PANEL_X, my - PANEL_Y);
+        if (feld >= 0) return feld;
+    }
+    if (my < PANEL_Y || my >= PANEL_Y + REIHE_HO) return -1;
+    if (mx >= PANEL_X && mx < PANEL_X + BANK_PLAETZE * BANK_BR)
+        return Find_Aufstellung_Slot(t, ART_BANK_SPIELER, (mx - PANEL_X) / BANK_BR, 0);
+    if (mx >= 293 && mx < 293 + 247) return Find_Aufstellung_Slot(t, ART_TRIBUENE_SPIELER, (mx - 293) / TRIBUENE_BR, 0);
+    return -1;
+}
+
 int Hit_Aufstellung_Eigene(int* gedrueckt)
 {
     int16_t mx = 0, my = 0;
     Maus_Position(&mx, &my);
     const Aufstellung_Team& t = Aufstellung_Teams[0];
-    int platz = -1;
-    if (mx >= PANEL_X && mx < PANEL_X + BANK_PLAETZE * BANK_BR && my >= PANEL_Y && my < PANEL_Y + REIHE_HO)
-        platz = Find_Aufstellung_Slot(t, ART_BANK_SPIELER, (mx - PANEL_X) / BANK_BR, 0);
-    else if (mx >= 293 && mx < 293 + 247 && my >= PANEL_Y && my < PANEL_Y + REIHE_HO)
-        platz = Find_Aufstellung_Slot(t, ART_TRIBUENE_SPIELER, (mx - 293) / TRIBUENE_BR, 0);
-    else if (mx >= PANEL_X && mx < PANEL_X + PANEL_BR && my >= PANEL_Y && my < PANEL_Y + 229)
-        platz = Find_Aufstellung_Slot(t, ART_FELD_SPIELER, mx - PANEL_X, my - PANEL_Y);
+    const int platz = Find_Aufstellung_Platz(t, mx, my);
     if (platz != s.hover_eigen) {
         if (s.hover_eigen >= 0 && s.hover_eigen != Aufstellung_Aktuell) Clear_Slot_Rahmen(t, s.hover_eigen);
         s.hover_eigen = platz;
@@ -607,12 +616,7 @@ void Drag_Aufstellung_Spieler(int a)
         if (mx != alt_x || my != alt_y) {
             bewegt = bewegt || mx != start_x || my != start_y;
             alt_x = mx, alt_y = my;
-            ziel_eigen = Find_Aufstellung_Slot(t, ART_FELD_SPIELER, mx - PANEL_X, my - PANEL_Y);
-            if (my < PANEL_Y + REIHE_HO) {
-                if (mx < PANEL_X + BANK_PLAETZE * BANK_BR && mx >= PANEL_X)
-                    ziel_eigen = Find_Aufstellung_Slot(t, ART_BANK_SPIELER, (mx - PANEL_X) / BANK_BR, 0);
-                else if (mx >= 293) ziel_eigen = Find_Aufstellung_Slot(t, ART_TRIBUENE_SPIELER, (mx - 293) / TRIBUENE_BR, 0);
-            }
+            ziel_eigen = Find_Aufstellung_Platz(t, mx, my);
             if (ziel_eigen == a) ziel_eigen = -1;
             ziel_gegner = mit_gegner && Ist_Feld(t, a)
                               ? Find_Aufstellung_Slot(Aufstellung_Teams[1], ART_FELD_SPIELER, mx - PANEL_X, my - PANEL_Y)

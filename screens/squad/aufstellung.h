@@ -48,6 +48,9 @@ void Draw_Spieler_Zeile(int platz, int seite);
 // *gedrueckt (when given) 1 while the left button is down on a place that may
 // be picked up.
 int Hit_Aufstellung_Eigene(int* gedrueckt);
+// The own place whose symbol is at screen point (mx, my), or -1: a pitch
+// symbol before the bench or stand plate it covers.
+int Find_Aufstellung_Platz(const Aufstellung_Team& t, int mx, int my);
 int Hit_Aufstellung_Gegner();
 void Draw_Slot_Rahmen(const Aufstellung_Team& team, int platz, uint16_t farbe);
 void Clear_Slot_Rahmen(const Aufstellung_Team& team, int platz);

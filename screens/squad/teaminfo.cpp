@@ -58,7 +58,7 @@ constexpr const char* KEINE_DATEN = "F\x81r dieses Team sind keine Informationen
 
 TextButton knoepfe[KNOPF_ANZAHL] = {
     {"Daten A", 178, 438, 1, 0, 0, 0}, {"Daten B", 276, 438, 1, 0, 0, 0}, {"Zur\x81" "ck", 374, 438, 1, 0, 0, 0},
-    {"", 178, 460, 1, 0, 8, 0},        {"", 276, 460, 1, 0, 0, 0},         {"Statistik", 374, 460, 1, 0, 0, 0},
+    {"Markierung", 178, 460, 1, 0, 8, 0}, {"Torszenen", 276, 460, 1, 0, 0, 0}, {"Statistik", 374, 460, 1, 0, 0, 0},
 };
 
 FButton leiste[FBUTTON_LEISTE];

@@ -106,18 +106,14 @@ void Text_Block(Bild* b, int verein, int modus)
     const int liga = Get_Liga_Von_Verein(verein);
     const int slot = liga < LIGEN ? verein - Liga_Status.Erster_Verein[liga] : -1;
     if (slot >= 0 && slot < TABELLE_TEAMS) {
-        std::string t = std::to_string(Tabelle_Platz(Tabelle_Zaehler.Spiele[slot]) + 1) + Get_Text(TEXT_PLATZ);
-        Get_Liganame(t, liga);
-        s.zeile(t);
+        s.zeile(Vereinsinfo_Platz_Zeile(verein));
         s.zeile(Get_Text(TEXT_BILANZ_TITEL[modus]), GELB);
         const int spiele = Tabelle_Spiele(Tabelle_Zaehler.Spiele[slot]);
         const int siege = Tabelle_Zaehler.Siege[slot], niederlagen = Tabelle_Zaehler.Niederlagen[slot];
         s.zeile(std::to_string(siege) + Get_Text(TEXT_SIEGE) + "  " +
                 std::to_string(std::max(0, spiele - siege - niederlagen)) + Get_Text(TEXT_REMIS) + "  " +
                 std::to_string(niederlagen) + Get_Text(TEXT_NIEDERLAGEN));
-        std::string quote = Get_Text(TEXT_QUOTE) + ansicht + ": ";
-        Get_Statistik_Quote_Text(quote, verein, 3);
-        s.zeile(quote);
+        s.zeile(Vereinsinfo_Quote_Zeile(verein, modus));
     }
 
     // the series of the view's column
@@ -304,4 +300,29 @@ void Show_Vereinsinfo(int verein)
 void Vereinsinfo_Reset()
 {
     for (int i = K_HEIM; i <= K_GESAMT; i++) knoepfe[i].Gewaehlt = uint8_t(i == K_HEIM);
+}
+
+std::string Vereinsinfo_Platz_Zeile(int verein)
+{
+    const int liga = Get_Liga_Von_Verein(verein);
+    const int slot = liga < LIGEN ? verein - Liga_Status.Erster_Verein[liga] : -1;
+    if (slot < 0 || slot >= TABELLE_TEAMS) return "";
+    std::string t = std::to_string(Tabelle_Platz(Tabelle_Zaehler.Spiele[slot]) + 1) + Get_Text(TEXT_PLATZ);
+    // "Platz in der" wants a league: a foreign one is named with its country,
+    // not by the country alone
+    const uint8_t schalter = Liganame_Schalter;
+    Liganame_Schalter = 1;
+    Get_Liganame(t, liga);
+    Liganame_Schalter = schalter;
+    return t;
+}
+
+std::string Vereinsinfo_Quote_Zeile(int verein, int modus)
+{
+    // scored and conceded a game apart: "1.4:0.8" reads as three numbers
+    std::string t = Get_Text(TEXT_QUOTE) + std::string(Get_Text(TEXT_ANSICHT + modus)) + ": ";
+    Get_Statistik_Quote_Text(t, verein, 0);
+    t += " : ";
+    Get_Statistik_Quote_Text(t, verein, 1);
+    return t;
 }

@@ -291,6 +291,28 @@ TEST_F(Startmenu_Schirm, ClubChoiceGivesAFreeClubOrKeepsTheOldOne)
     }
 }
 
+TEST_F(Startmenu_Schirm, AnotherLeaguesButtonLeavesNoCutOffClubNameInTheNameField)
+{
+    Bild* verein = Load_All(Make_Path("verein.all", DIR_GRAFIK), Paletten_Puffer, 16, 1);
+    ASSERT_TRUE(verein);
+    // a crest hovered writes its name; the league button then redraws the
+    // crest area, which reaches into the name field; the right button leaves
+    uint64_t t = Host_Time_Us() + 50000;
+    Host_Script_Event(t, Maus_Bewegung(35, 30));
+    t = Klick_Bei(t + 100000, 500, 170 + 10);
+    Host_Script_Event(t + 100000, Maus_Bewegung(500, 300));
+    t = Klick_Bei(t + 200000, 500, 300, 2);
+    Waechter(t + 20000000);
+    Manager_Aktuell = 0;
+    EXPECT_EQ(Show_Vereinswahl(5, satz), 5);
+    Keine_Rettung_Gebraucht();
+    int anders = 0;
+    for (int y = 446; y < 446 + 23; y++)
+        for (int x = 365; x < 640; x++) anders += Pixel16(verein, x, y) != Screen(x, y);
+    Free_Bild(verein);
+    EXPECT_EQ(anders, 0) << "the field shows the background until a crest of the new league is hovered";
+}
+
 // ---- The manager's set-up screen -----------------------------------------------------
 
 TEST_F(Startmenu_Schirm, SetUpScreenTurnsTheThirdAndTheLeagueAndOpensTheClubChoice)

@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "ui/rechner.h"
+#include "world/geld.h"
+#include "world/manager.h"
 
 namespace {
 
@@ -49,6 +52,21 @@ protected:
     // Screen point of a key.
     static int Tx(int t) { return Rechner_X + Rechner_Taste_Rechteck(t).x + 10; }
     static int Ty(int t) { return Rechner_Y + Rechner_Taste_Rechteck(t).y + 10; }
+    // The calculator's title bar (its top 30 rows) as it stands with a title.
+    static std::vector<uint16_t> Titelleiste(const char* titel)
+    {
+        static std::vector<uint16_t> leiste;
+        leiste.clear();
+        const int zeit = Host_Timer_Add(150000, [](void*) {
+            if (!leiste.empty()) return;
+            for (int y = 0; y < 30; y++)
+                for (int x = 0; x < RECHNER_BR; x++) leiste.push_back(Screen(Rechner_X + x, Rechner_Y + y));
+        }, nullptr);
+        Ui_Spiel_Klick(20, 20, 2, Host_Time_Us() + 300000);
+        Show_Rechner(titel, 0, 1000, 10, 1, 10, 0);
+        Host_Timer_Remove(zeit);
+        return leiste;
+    }
 };
 
 constexpr uint8_t ENTER = 13, BACKSPACE = 8;
@@ -143,6 +161,48 @@ TEST_F(Rechner_Test, TheDisplayPrintsThousandsPointsBetweenTheDigitGroups)
         zellen.insert(zellen.begin(), unten < 0 ? ' ' : unten - oben < 3 ? '.' : '#');
     }
     EXPECT_EQ(zellen, "  #.###.###");
+}
+
+// The balance as the calculator's title: with its thousands points inside the
+// title field, and nothing of it right of the field.
+TEST_F(Rechner_Test, TheBalanceTitleFitsItsFieldWithThousandsPoints)
+{
+    struct Fall {
+        int32_t stand;
+        const char* betrag;  // the title's last cells: '#' ink, '.' a point, ' ' empty
+    } faelle[] = {
+        {3731497, "#.###.###  ##"},
+        {-12345678, "##.###.###  ##"},
+    };
+    const std::vector<uint16_t> leer = Titelleiste("");
+    ASSERT_EQ(leer.size(), size_t(30 * RECHNER_BR));
+    const Rechner_Rechteck r = Rechner_Feld_Rechteck(0);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.stand);
+        Manager_Aktuell = 0;
+        Manager[0].Kontostand = f.stand;
+        std::string titel;
+        Get_Kontostand_Text(titel);
+        const std::vector<uint16_t> leiste = Titelleiste(titel.c_str());
+        ASSERT_EQ(leiste.size(), leer.size());
+        int fremd = 0;
+        for (int y = r.y; y < r.y + r.h; y++)
+            for (int x = r.x + r.w; x < RECHNER_BR; x++) fremd += leiste[size_t(y * RECHNER_BR + x)] != leer[size_t(y * RECHNER_BR + x)];
+        EXPECT_EQ(fremd, 0) << "the title runs out of its field: " << titel;
+        // the cells of the amount, read at the text's pitch
+        const int n = int(titel.size());
+        const int schritt = n * 7 > r.w ? 6 : 7;
+        std::string zellen;
+        for (int k = n - int(std::strlen(f.betrag)); k < n; k++) {
+            int oben = 99, unten = -1;
+            for (int y = r.y; y < r.y + r.h; y++)
+                for (int x = r.x + schritt * k; x < r.x + schritt * k + schritt && x < r.x + r.w; x++)
+                    if (leiste[size_t(y * RECHNER_BR + x)] != leer[size_t(y * RECHNER_BR + x)])
+                        oben = std::min(oben, y), unten = std::max(unten, y);
+            zellen += unten < 0 ? ' ' : unten - oben < 3 ? '.' : '#';
+        }
+        EXPECT_EQ(zellen, f.betrag) << titel;
+    }
 }
 
 TEST_F(Rechner_Test, TheTitleBarDragsTheWindowExceptInLowMemoryMode)

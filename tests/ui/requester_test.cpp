@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "gfx/screen.h"
 
@@ -18,6 +21,16 @@ protected:
         for (int m = 0; m < 4; m++) std::snprintf(Manager[m].Name, sizeof Manager[m].Name, "Trainer %d", m);
         Manager_Aktuell = 0;
     }
+    // The screen's box area as it stood at the last tick of a periodic timer.
+    struct Box_Abzug {
+        uint16_t px[REQ_HO][REQ_BR] = {};
+        static void Nehmen(void* p)
+        {
+            auto* a = static_cast<Box_Abzug*>(p);
+            for (int y = 0; y < REQ_HO; y++)
+                for (int x = 0; x < REQ_BR; x++) a->px[y][x] = Ui_Spiel::Screen(REQ_X + x, REQ_Y + y);
+        }
+    };
 };
 
 enum Eingabe { TASTE_ENTER, LEERTASTE, LINKS, RECHTS };
@@ -103,6 +116,43 @@ TEST_F(Requester_Test, TitlesFollowTheManagerAndTheMarker)
     EXPECT_EQ(a[2].titel, std::string(Get_Text(649)).substr(0, 31));
     EXPECT_EQ(a[3].manager, 0);
     EXPECT_EQ(a[3].titel, "Trainer 0");
+}
+
+// A break inside a sentence set for the original's narrower letters: the
+// wrapped rest of its line must not stand alone; only a paragraph's last line
+// may be short.
+TEST_F(Requester_Test, ABreakInsideASentenceLeavesNoShortLineBeforeIt)
+{
+    const char* texte[] = {
+        "M\x94" "chten Sie in diesem Spielstand\rLokalderbys ber\x81" "cksichtigen?",
+        "Wollen Sie Ihr Geld wirklich in Form\r dieser Festgeldanlage anlegen?",
+    };
+    for (const char* text : texte) {
+        SCOPED_TRACE(text);
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0);
+        auto abzug = std::make_unique<Requester_Test::Box_Abzug>();
+        const int timer = Host_Timer_Add(10000, &Requester_Test::Box_Abzug::Nehmen, abzug.get());
+        Ui_Spiel_Klick(600, 20, 1, Host_Time_Us() + 1000000);
+        Show_Anfrage(1, text, 0);
+        Host_Timer_Remove(timer);
+        // the text lines: runs of rows with white ink in the text box
+        std::vector<int> breiten;
+        bool in_zeile = false;
+        for (int y = 56; y < 120; y++) {
+            int links = REQ_BR, rechts = -1;
+            for (int x = 91; x < 91 + 197; x++)
+                if (abzug->px[y][x] == 0xFFFF) links = std::min(links, x), rechts = std::max(rechts, x);
+            if (rechts < 0) {
+                in_zeile = false;
+                continue;
+            }
+            if (!in_zeile) breiten.push_back(0);
+            in_zeile = true;
+            breiten.back() = std::max(breiten.back(), rechts - links + 1);
+        }
+        ASSERT_GE(breiten.size(), 2u);
+        for (size_t i = 0; i + 1 < breiten.size(); i++) EXPECT_GT(breiten[i], 197 / 2) << "line " << i;
+    }
 }
 
 TEST(Requester_Ohne_Screen, TheFirstChoiceIsTakenAndTheCallRecorded)

@@ -100,5 +100,5 @@ TEST_F(Geld_Test, BalanceTextOfTheManagerInTurn)
     Manager_Aktuell = 1;
     std::string text = "alt";
     Get_Kontostand_Text(text);
-    EXPECT_EQ(text, std::string(Get_Text(682)) + "-1500000  DM");
+    EXPECT_EQ(text, std::string(Get_Text(682)) + "-1.500.000  DM");
 }

@@ -1,6 +1,8 @@
 #include "screens/club/festgeld_seite.h"
 
 #include "business/festgeld.h"
+#include "gfx/primitive.h"
+#include "screens/club/finanz_seite.h"
 #include "support/finanz_spiel.h"
 #include "world/saison.h"
 
@@ -102,6 +104,33 @@ TEST_F(Festgeld_Test, AnEarlySaleCreditsTheAmountAndFreesTheSlot)
     Klicks(1);
     EXPECT_EQ(Buy_Festgeld(2), 1);
     EXPECT_EQ(Get_Festgeld(m.Festgeld[4]).Betrag, 100000);
+}
+
+// The depot's heads "Zinssatz" and "Auszahlung" and the maturity date stay
+// apart: no ink on the border of the rate's and the maturity's plates, none
+// at the maturity plate's ends.
+TEST_F(Festgeld_Test, TheDepotsRateAndMaturityHeadsAndTheDateStayApart)
+{
+    Set_Festgeld(Manager[0].Festgeld[0], Festgeld{1000000, 0, 72, 1, 0});
+    Bild* arbeit = Alloc_Bild(640, 480, 16);
+    Bild* grund = Alloc_Bild(640, 480, 16);
+    ASSERT_TRUE(arbeit && grund);
+    Fill_Rect(grund, 0, 0, 640, 480, 0);
+    Get_Tabelle_Festgeld_Depot(arbeit, grund);
+    const int top = 180 - (14 + 60) / 2;
+    const auto tinte = [&](int x, int y0) {
+        int n = 0;
+        for (int y = y0; y < y0 + 12; y++) n += Screen(FINANZ_PANEL_X + x, FINANZ_PANEL_Y + y) == FINANZ_TEXTFARBE;
+        return n;
+    };
+    for (int x : {376, 377, 378, 379, 380, 438, 439})
+        for (int y : {top + 24, top + 40}) EXPECT_EQ(tinte(x, y), 0) << "x " << x << ", y " << y;
+    // the date is there, in its plate
+    int datum = 0;
+    for (int x = 381; x < 438; x++) datum += tinte(x, top + 40);
+    EXPECT_GT(datum, 20);
+    Free_Bild(arbeit);
+    Free_Bild(grund);
 }
 
 }  // namespace

@@ -186,6 +186,22 @@ TEST_F(Stadion_Seite_Test, AStandGetsARoofFromItsDialog)
     EXPECT_EQ(Manager[0].Kontostand, 5000000 - 5 * 350000 * 30 / 100 * (100 - d) / 100);
 }
 
+// Each option's price stays in its own column of the facility box: between
+// the end of one and the start of the next a gap without ink.
+TEST_F(Stadion_Seite_Test, TheFacilityOptionsPricesDoNotRunTogether)
+{
+    for (int k : {0, 1, 7}) {
+        SCOPED_TRACE(k);
+        S()[ST_HALLEN_STUFE + k] = 0;
+        const int n = Draw_Innenanlage_Info(k, S());
+        ASSERT_GE(n, 2);
+        for (int j = 1; j < n; j++)
+            for (int y = 288 + 64; y < 288 + 80; y++)
+                for (int x = 100 + 70 * j - 3; x < 100 + 70 * j; x++)
+                    EXPECT_NE(Screen(x, y), 0x0821) << "column " << j << " at " << x << "," << y;
+    }
+}
+
 TEST_F(Stadion_Seite_Test, NothingIsBuiltInTheFutureView)
 {
     // "Zukunft", then the icon of facility 1

@@ -452,11 +452,21 @@ TEST_F(Buero_Test, TheLastResultsWidgetListsThePairingsUpToTheFirstEmptyOne)
         int paare;  // pairings filled from the newest
         int leer;   // then this entry empty (-1: none)
         int anzahl;
+        const char* titel;
     } faelle[] = {
-        {"none", 0, -1, 0},
-        {"three", 3, -1, 3},
-        {"a gap ends the list", 4, 2, 2},
-        {"all six", 6, -1, 6},
+        {"none", 0, -1, 0, "noch keine Ergebnisse..."},
+        {"one: the title speaks of one game", 1, -1, 1, "das Ergebnis des letzten Spiels:"},
+        {"three", 3, -1, 3, "die Ergebnisse der letzten 3 Spiele:"},
+        {"a gap ends the list", 4, 2, 2, "die Ergebnisse der letzten 2 Spiele:"},
+        {"all six", 6, -1, 6, "die Ergebnisse der letzten 6 Spiele:"},
+    };
+    // the ink of a title as the band's font writes it, for the title row's
+    const auto tinte = [](const Bild* b, int x0, int y0) {
+        int n = 0;
+        for (int y = y0; y < y0 + 12; y++)
+            for (int x = x0; x < x0 + 340; x++)
+                n += Lese_U16(b->Map->Pixel + y * b->Map->Zeilen_Bytes + 2 * x) == 0x0821;
+        return n;
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -471,6 +481,13 @@ TEST_F(Buero_Test, TheLastResultsWidgetListsThePairingsUpToTheFirstEmptyOne)
         Draw_Desktop();
         const Widget_Satz w = Get_Widget(8);
         EXPECT_EQ(w.ho, 14 * f.anzahl + 32);
+        Bild* soll = Alloc_Bild(340, 16, 16);
+        ASSERT_TRUE(soll);
+        Fill_Rect(soll, 0, 0, 340, 16, 0);
+        Set_Font(soll, Helv09, 1, 1);
+        Draw_Text_Centered(soll, f.titel, 170, 4, 0x0821);
+        EXPECT_EQ(tinte(Arbeits_Bild, w.x + 8, w.y + 8 + 2), tinte(soll, 0, 2));
+        Free_Bild(soll);
         // the last row's band carries the score at its right end
         if (f.anzahl) {
             bool schrift = false;

@@ -242,6 +242,31 @@ TEST_F(Aufstellung_Team_Test, TheViewSortsPlacesIntoBenchStandAndPitch)
     EXPECT_EQ(Find_Aufstellung_Slot(t, ART_FELD_SPIELER, t.X[5] + 1, t.Y[5] + 1), 3) << "the first in place order";
 }
 
+// A symbol of the top pitch row reaches up into the bench and stand row and
+// is drawn over it: a point on it is that pitch player, a point beside it in
+// the row the bench or stand player there.
+TEST_F(Aufstellung_Team_Test, APointOnATopRowPlayersHeadIsHimNotTheBenchBehind)
+{
+    Aufstellung_Team& t = Aufstellung_Teams[0];
+    for (int i = 0; i < 11; i++) t.Y[i] = 150;
+    t.X[4] = 2 * 32 + 3;  // over the third bench plate
+    t.Y[4] = 30;          // head 30 below the row's top, the row 44 high
+    t.X[7] = 200 + 3 * 31 + 3;  // over the fourth stand plate
+    t.Y[7] = 20;
+    struct Fall {
+        const char* was;
+        int x, y, platz;
+    } faelle[] = {
+        {"the head over a bench plate", 100 + t.X[4] + 13, 60 + 36, 4},
+        {"the head over a stand plate", 100 + t.X[7] + 13, 60 + 30, 7},
+        {"the bench plate beside him", 100 + 32 + 10, 60 + 36, Find_Aufstellung_Slot(t, ART_BANK_SPIELER, 1, 0)},
+        {"the stand plate beside", 293 + 31 * 6 + 10, 60 + 20, Find_Aufstellung_Slot(t, ART_TRIBUENE_SPIELER, 6, 0)},
+        {"the body below the row", 100 + t.X[4] + 13, 60 + 60, 4},
+        {"above the panel", 100 + t.X[4] + 13, 59, -1},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Find_Aufstellung_Platz(t, f.x, f.y), f.platz) << f.was;
+}
+
 TEST_F(Aufstellung_Team_Test, ADropSwapsMarksOrMovesAndAStillDragDoesNothing)
 {
     Formation_Wahl[0][0] = 2;

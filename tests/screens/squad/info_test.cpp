@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +35,8 @@
 #include "system/protokoll.h"
 #include "ui/requester.h"
 #include "world/lookup.h"
+#include "world/neues_spiel.h"
+#include "world/tabelle.h"
 #include "world/manager.h"
 #include "world/nationalteam.h"
 #include "world/vereins_historie.h"
@@ -328,6 +332,39 @@ TEST_F(Info_Test, ClicksOnTheMarkerPlateRunTheStatesZeroOneTwoZero)
     }
 }
 
+// The marker plate and the goal-scene plate say what they do: each carries
+// a label in its inside, as the buttons above them do.
+TEST_F(Info_Test, TheMarkerAndGoalScenePlatesCarryLabels)
+{
+    static std::vector<uint16_t> reihe;
+    static uint64_t ab;
+    reihe.clear();
+    ab = Host_Time_Us() + 900000;  // the window stands, the right click still to come
+    const int zeit = Host_Timer_Add(100000, [](void*) {
+        if (Host_Time_Us() < ab || Host_Time_Us() > ab + 300000) return;
+        reihe.clear();
+        for (int y = 460; y < 476; y++)
+            for (int x = 178; x < 178 + 294; x++) reihe.push_back(Screen(x, y));
+    }, nullptr);
+    Rechtsklick(Host_Time_Us() + 1500000);
+    Show_Team_Information(1, ANDERER);
+    Host_Timer_Remove(zeit);
+    ASSERT_EQ(reihe.size(), size_t(16 * 294));
+    // the colour of the letters: what "Statistik" beside them has most of after its plate
+    const auto zaehlen = [&](int x0) {
+        std::map<uint16_t, int> farben;
+        for (int y = 2; y < 14; y++)
+            for (int x = x0 + 6; x < x0 + 66; x++) farben[reihe[size_t(y * 294 + x)]]++;
+        return farben;
+    };
+    std::vector<std::pair<int, uint16_t>> statistik;
+    for (const auto& [f, n] : zaehlen(196)) statistik.push_back({n, f});
+    std::sort(statistik.rbegin(), statistik.rend());
+    ASSERT_GE(statistik.size(), 2u);
+    const uint16_t schrift = statistik[1].second;
+    for (int x0 : {0, 98}) EXPECT_GT(zaehlen(x0)[schrift], 15) << "plate at " << 178 + x0 << " has no label";
+}
+
 TEST_F(Info_Test, DatenAOnPageASwitchesToPageB)
 {
     Start_Flags.PROTOKOLL = 1;
@@ -474,6 +511,26 @@ TEST_F(Info_Test, HeadToHeadTendencyAndHand)
     std::string t;
     Get_Vereinsinfo_Bilanz(t, ANDERER);
     EXPECT_EQ(t, std::string(Get_Text(321)) + "3:1,2:1" + Get_Text(322) + Get_Text(323) + "0:2,1:1");
+}
+
+// The place line names the league "in der" takes, a foreign one with its
+// country; the goals line keeps scored and conceded per game apart.
+TEST_F(Info_Test, ThePlaceLineNamesTheLeagueAndTheGoalsLineKeepsItsNumbersApart)
+{
+    Init_Ligen();
+    for (int liga : {0, 5, 8}) {
+        SCOPED_TRACE(liga);
+        const int verein = Liga_Status.Erster_Verein[liga] + 2;
+        Tabelle_Zaehler.Spiele[2] = uint16_t(3 << 11 | 10);
+        const std::string erwartet = std::string("4") + Get_Text(714) + Get_Text(liga == 0 ? 406 : 410);
+        const std::string zeile = Vereinsinfo_Platz_Zeile(verein);
+        EXPECT_EQ(zeile.substr(0, erwartet.size()), erwartet) << zeile;
+    }
+    const int verein = Liga_Status.Erster_Verein[0] + 2;
+    Tabelle_Zaehler.Tore[2] = 14;
+    Tabelle_Zaehler.Gegentore[2] = 8;
+    EXPECT_EQ(Vereinsinfo_Quote_Zeile(verein, VEREINSINFO_HEIM),
+              std::string(Get_Text(314)) + Get_Text(304) + ": 1.4 : 0.8");
 }
 
 TEST_F(Info_Test, TheOwnClubAndTheNationalTeamGetNoHeadToHead)
