@@ -54,8 +54,10 @@ std::map<std::string, int> gezeigt;
 std::string zaehler_datei;
 
 // The player's own moves on his first turn: he has the game saved at every
-// change of month ("Alle X Monate Autosave" at 1), and he puts three of his
-// players on the transfer market, so an auction with a human seller comes up.
+// change of month ("Alle X Monate Autosave" at 1), and he puts five of his
+// players on the transfer market, so an auction with a human seller comes up
+// (the course of the weeks after moves with the timing of the clicks, five
+// listed players keep one auction among them).
 void Erster_Zug()
 {
     Option_Autosave = 1;
@@ -63,7 +65,7 @@ void Erster_Zug()
     if (m >= MANAGER_MENSCHEN) return;
     int erster = 0, anzahl = 0;
     Get_Kader_Bereich(Manager[m].Verein, &erster, &anzahl);
-    for (int i = 1; i <= 3 && i < anzahl; i++) Check_Transfermarkt_Angebot(i, erster);
+    for (int i = 1; i <= 5 && i < anzahl; i++) Check_Transfermarkt_Angebot(i, erster);
 }
 
 void Notieren(const char* schirm)
