@@ -780,9 +780,19 @@ void Call_Teamkabine()
         Teamkabine_Feld(m, HZ_DROHUNGEN) = std::max(Teamkabine_Feld(m, HZ_DROHUNGEN) - 3, 0);
         if (Teamkabine_Feld(m, HZ_APPELLE) > 0) Teamkabine_Feld(m, HZ_APPELLE)--;
         bool zuschauen = schirm;
+        // the bar's exit button stands ready over the curve: a click on it
+        // ends the break as its menu would, the rest of the curve unwatched
+        bool weiter = false;
+        const uint32_t seit = Maus_Druck_Nummer();
         for (int s = 0; s < KABINE_SCHRITTE; s++) {
             Kabine_Schritt(s);
             if (!zuschauen) continue;
+            if (FButton_Gedrueckt(&Halbzeit_FButtons[HZ_AUSGANG], 1, seit) == 0) {
+                Maus_Loslassen_Warten();
+                zuschauen = false;
+                weiter = true;
+                continue;
+            }
             Draw_Motivationskurve(s + 1, 0);
             const int b = Hit_Kabine_Button();
             if (b >= 0) {
@@ -804,7 +814,7 @@ void Call_Teamkabine()
         }
         Free_Teamkabine();
         Draw_Manager_Wappen_Aktiv(m);
-        Menu_Halbzeit(m == letzter ? 1 : 0, kopf);
+        if (!weiter) Menu_Halbzeit(m == letzter ? 1 : 0, kopf);
     }
     if (Anzeige_Offen) {
         Init_Anzeige_Tafel();
