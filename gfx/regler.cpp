@@ -339,8 +339,11 @@ int Regler_Zeichnen(Regler* r, Bild* bild, int wert_x, int wert_y)
 
     bool geaendert = false, gezogen = false;
     Griff gx, gy;
-    while (!versetzt && Get_Maus_Buttons() == 1 &&
-           (gezogen || Maus_In_Rect(r->X - 4, r->Y - 2, r->Br + 8, r->Ho + 4))) {
+    // only a slider under the pointer asks for the button: the sliders of a
+    // page asking in turn would end a kept click before the checks after them
+    // saw it (the right click that leaves the menu)
+    while (!versetzt && (gezogen || Maus_In_Rect(r->X - 4, r->Y - 2, r->Br + 8, r->Ho + 4)) &&
+           Get_Maus_Buttons() == 1) {
         if (!gezogen && Maus_Zustand.Druck == 1) {
             // the knob is taken where the button went down, though the
             // pointer has moved on before the round came here
