@@ -377,11 +377,16 @@ int Hit_Kabine_Button()
     // is held for; a press let go again between two steps counts where it
     // was made.
     bool neu = unten && !links_gehalten;
+    // only a press made on one of the room's buttons is the room's: one on
+    // the bar's exit button is the bar's
     int dx = 0, dy = 0;
-    if ((Maus_Druck_Nehmen(&dx, &dy) & 1) && !unten) {
-        neu = true;
-        x = dx;
-        y = dy;
+    if ((Get_Maus_Druck(&dx, &dy) & 1) && Knopf_Unter(dx, dy) >= 0) {
+        Maus_Druck_Nehmen(nullptr, nullptr);
+        if (!unten) {
+            neu = true;
+            x = dx;
+            y = dy;
+        }
     }
     links_gehalten = unten;
     const int unter = Knopf_Unter(Get_Maus_X(), Get_Maus_Y());
