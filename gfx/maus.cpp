@@ -536,6 +536,8 @@ Maus_Druck_Aufschub::Maus_Druck_Aufschub()
 Maus_Druck_Aufschub::~Maus_Druck_Aufschub()
 {
     if (!taste_ || Z.Druck) return;
+    // as a press no place has seen yet
+    Druck_Sicht_Ende();
     Z.Druck = Z.Druck_Taste = taste_;
     Z.Druck_X = x_;
     Z.Druck_Y = y_;
