@@ -459,6 +459,13 @@ bool Stelle_Kennt_Druck(const Code_Stelle& stelle)
     return false;
 }
 
+void Druck_Sicht_Ende()
+{
+    Z.Druck = 0;
+    Z.Druck_Unten_Gesehen = 0;
+    Z.Druck_Stellen = 0;
+}
+
 }  // namespace
 
 int Get_Maus_Buttons(Code_Stelle stelle)
@@ -471,9 +478,11 @@ int Get_Maus_Buttons(Code_Stelle stelle)
         Z.Druck_Unten_Gesehen = 1;
         return Z.Tasten;
     }
-    // released: the loop has come round to a place that saw the press
+    // released: the loop has come round to a place that saw the press; the
+    // held view of it ends, while a group that judges the press by where it
+    // was made may still take it
     if (bekannt) {
-        Maus_Druck_Loeschen();
+        Druck_Sicht_Ende();
         return 0;
     }
     return Z.Druck;
@@ -502,9 +511,42 @@ int Maus_Druck_Nehmen(int* x, int* y)
 
 void Maus_Druck_Loeschen()
 {
-    Z.Druck = 0;
-    Z.Druck_Unten_Gesehen = 0;
-    Z.Druck_Stellen = 0;
+    Druck_Sicht_Ende();
+    Z.Druck_Genommen = 1;
+}
+
+uint32_t Maus_Druck_Nummer() { return Z.Druck_Nummer; }
+
+void Maus_Los_Stelle(int* x, int* y)
+{
+    if (x) *x = Z.Los_X;
+    if (y) *y = Z.Los_Y;
+}
+
+int Maus_Druck_Seit(uint32_t nummer, int* x, int* y)
+{
+    if (x) *x = Z.Druck_X;
+    if (y) *y = Z.Druck_Y;
+    if (Z.Druck_Nummer == nummer || Z.Druck_Genommen) return 0;
+    return Z.Druck_Taste;
+}
+
+Maus_Druck_Aufschub::Maus_Druck_Aufschub()
+    : taste_(Z.Druck), x_(Z.Druck_X), y_(Z.Druck_Y)
+{
+    Druck_Sicht_Ende();
+}
+
+Maus_Druck_Aufschub::~Maus_Druck_Aufschub()
+{
+    if (!taste_ || Z.Druck) return;
+    // as a press no place has seen yet
+    Druck_Sicht_Ende();
+    Z.Druck = Z.Druck_Taste = taste_;
+    Z.Druck_X = x_;
+    Z.Druck_Y = y_;
+    Z.Druck_Nummer++;
+    Z.Druck_Genommen = 0;
 }
 
 int Get_Maus_X()
@@ -565,10 +607,16 @@ void Mouse_Event_Handler(int bedingung, int tasten, int x, int y)
     }
     const uint16_t vorher = Z.Tasten;
     Z.Tasten = (tasten & 1) ? 1 : (tasten & 2) ? 2 : (tasten & 4) ? 4 : 0;
+    if (!Z.Tasten && vorher) {
+        Z.Los_X = Klemmen(x >> 2, Z.Irq_Map.Br) + (Z.Aktuell ? Z.Aktuell->Hot_X : 0);
+        Z.Los_Y = Klemmen(y >> 2, Z.Irq_Map.Ho) + (Z.Aktuell ? Z.Aktuell->Hot_Y : 0);
+    }
     if (Z.Tasten && !vorher) {
-        Z.Druck = Z.Tasten;
+        Z.Druck = Z.Druck_Taste = Z.Tasten;
         Z.Druck_Unten_Gesehen = 0;
         Z.Druck_Stellen = 0;
+        Z.Druck_Nummer++;
+        Z.Druck_Genommen = 0;
         Z.Druck_X = Klemmen(x >> 2, Z.Irq_Map.Br) + (Z.Aktuell ? Z.Aktuell->Hot_X : 0);
         Z.Druck_Y = Klemmen(y >> 2, Z.Irq_Map.Ho) + (Z.Aktuell ? Z.Aktuell->Hot_Y : 0);
     }
@@ -624,7 +672,11 @@ void Maus_Reset_Zustand()
 {
     if (Z.Timer_Handle >= 0 && Host_Is_Open()) Host_Timer_Remove(Z.Timer_Handle);
     if (Z.Treiber_Zustand) Mem_Free(Z.Treiber_Zustand);
+    // the presses go on counting: a group's note of the last one it looked
+    // at must not meet the number of a press yet to come
+    const uint32_t nummer = Z.Druck_Nummer;
     Z = Maus_Zustand_Record{};
+    Z.Druck_Nummer = nummer;
     StdPointer = UhrPointer = KrzPointer = Letzter_Pointer = nullptr;
     for (Anim_Slot_Record& s : Anim_Slot) s = Anim_Slot_Record{};
 }

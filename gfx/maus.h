@@ -64,6 +64,10 @@ struct Maus_Zustand_Record {
     uint16_t Druck = 0;                      // the last press, until it is spent (0 none)
     int32_t Druck_X = 0, Druck_Y = 0;        // and the hot spot at that press
     uint8_t Druck_Unten_Gesehen = 0;         // 1 once a place was shown that button held
+    uint32_t Druck_Nummer = 0;               // counts the presses: the last one's number
+    uint16_t Druck_Taste = 0;                // its button, kept after the held view of it ends
+    uint8_t Druck_Genommen = 0;              // 1 once a reader took it (dealt with)
+    int32_t Los_X = 0, Los_Y = 0;            // the hot spot at the last release
     // the places in the code that were shown the press (see Get_Maus_Buttons)
     static constexpr int DRUCK_STELLEN = 32;
     Code_Stelle Druck_Stelle[DRUCK_STELLEN];
@@ -147,6 +151,33 @@ int Get_Maus_Y();
 int Get_Maus_Druck(int* x, int* y);
 int Maus_Druck_Nehmen(int* x, int* y);
 void Maus_Druck_Loeschen();
+// Where a press counts: for the button under the pointer at the moment of the
+// press, whether or not a poll saw the pointer there first, and whatever
+// other places of the round asked for the buttons meanwhile. A button group
+// notes the number of the last press it looked at (Maus_Druck_Nummer);
+// Maus_Druck_Seit gives the button of a press made since (0 none), and where
+// it was made, until a reader takes it (Maus_Druck_Nehmen, Maus_Druck_Loeschen,
+// the wait for the release): a click ends one thing.
+uint32_t Maus_Druck_Nummer();
+int Maus_Druck_Seit(uint32_t nummer, int* x, int* y);
+// Where the buttons were last let go: a release counts where it was made too,
+// even when the pointer has moved on before a poll saw it.
+void Maus_Los_Stelle(int* x, int* y);
+// A screen with input of its own that comes up by itself (a goal scene) keeps
+// out the press made before it and gives it back when it ends, as a press
+// no place has seen, unless a newer one is kept then: a click made just
+// before a scene starts is served after it.
+class Maus_Druck_Aufschub {
+public:
+    Maus_Druck_Aufschub();
+    ~Maus_Druck_Aufschub();
+    Maus_Druck_Aufschub(const Maus_Druck_Aufschub&) = delete;
+    Maus_Druck_Aufschub& operator=(const Maus_Druck_Aufschub&) = delete;
+
+private:
+    uint16_t taste_ = 0;
+    int32_t x_ = 0, y_ = 0;
+};
 // 1 when the hot spot lies in x..x+w, y..y+h, both edges included.
 int Maus_In_Rect(int x, int y, int w, int h);
 // 1 when the hot spot lies less than half the diameter from the centre (the

@@ -339,8 +339,21 @@ int Regler_Zeichnen(Regler* r, Bild* bild, int wert_x, int wert_y)
 
     bool geaendert = false, gezogen = false;
     Griff gx, gy;
-    while (!versetzt && Get_Maus_Buttons() == 1 &&
-           (gezogen || Maus_In_Rect(r->X - 4, r->Y - 2, r->Br + 8, r->Ho + 4))) {
+    // only a slider under the pointer asks for the button: the sliders of a
+    // page asking in turn would end a kept click before the checks after them
+    // saw it (the right click that leaves the menu)
+    while (!versetzt && (gezogen || Maus_In_Rect(r->X - 4, r->Y - 2, r->Br + 8, r->Ho + 4)) &&
+           Get_Maus_Buttons() == 1) {
+        if (!gezogen && Maus_Zustand.Druck == 1) {
+            // the knob is taken where the button went down, though the
+            // pointer has moved on before the round came here
+            const Pointer* p = Maus_Zustand.Aktuell;
+            const int dx = Maus_Zustand.Druck_X - (p ? p->Hot_X : 0) - r->X;
+            const int dy = Maus_Zustand.Druck_Y - (p ? p->Hot_Y : 0) - r->Y;
+            int w, pos;
+            Ziehen(gx, dx, r->Pos_X, r->Gez_Groesse_X, r->Laenge_X, r->Max_X - r->Min_X, r->Wert_X, w, pos);
+            Ziehen(gy, dy, r->Pos_Y, r->Gez_Groesse_Y, r->Laenge_Y, r->Max_Y - r->Min_Y, r->Wert_Y, w, pos);
+        }
         gezogen = true;
         if (anzeige.regler != r || !anzeige.bild) {
             anzeige.regler = r;

@@ -60,6 +60,10 @@ void Show_Torszene_3D(int heim, int gast, int minute, int art, int ergebnis)
     Szenen_Aufnahme_Block* a = Szenen_Aufnahme;
     if (!a) return;
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    // a click on the display made before the scene came up (its
+    // "Aufstellung", "Tabelle", ...) is the match's, served once the scene
+    // and its waits are over
+    Maus_Druck_Aufschub vorher;
     Show_UhrPointer();
     const int32_t laenge = std::clamp<int32_t>(a->laenge, 0, AUFNAHME_GROESSE);
     // the panel takes the screen of the live display; the two work pictures

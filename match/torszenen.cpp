@@ -22,6 +22,7 @@
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/szene_einstieg.h"
 #include "system/bytes.h"
+#include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
 #include "system/fonts.h"
@@ -643,6 +644,9 @@ void Replay_Torszene(int n)
     const bool gebaut = Baue_Szene_3D(szene, laenge, byte(KOPF_TOR), 7, 13);
     Show_StdPointer();
     if (gebaut) Play_Szene_3D();
+    // the page comes back under the pointer that closed the replay: a button
+    // still held from that click is none of the page's
+    Maus_Loslassen_Warten();
 
     // everything back, in reverse
     Remove_Stadion_Teile();

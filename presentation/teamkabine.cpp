@@ -382,11 +382,16 @@ int Hit_Kabine_Button()
     // is held for; a press let go again between two steps counts where it
     // was made.
     bool neu = unten && !links_gehalten;
+    // only a press made on one of the room's buttons is the room's: one on
+    // the bar's exit button is the bar's
     int dx = 0, dy = 0;
-    if ((Maus_Druck_Nehmen(&dx, &dy) & 1) && !unten) {
-        neu = true;
-        x = dx;
-        y = dy;
+    if ((Get_Maus_Druck(&dx, &dy) & 1) && Knopf_Unter(dx, dy) >= 0) {
+        Maus_Druck_Nehmen(nullptr, nullptr);
+        if (!unten) {
+            neu = true;
+            x = dx;
+            y = dy;
+        }
     }
     links_gehalten = unten;
     const int unter = Knopf_Unter(Get_Maus_X(), Get_Maus_Y());
@@ -800,9 +805,13 @@ void Call_Teamkabine()
         Teamkabine_Feld(m, HZ_DROHUNGEN) = std::max(Teamkabine_Feld(m, HZ_DROHUNGEN) - 3, 0);
         if (Teamkabine_Feld(m, HZ_APPELLE) > 0) Teamkabine_Feld(m, HZ_APPELLE)--;
         bool zuschauen = schirm;
-        // unattended, the player says one thing to his team (the first of the
+        // the bar's exit button stands ready over the curve: a click on it
+        // ends the break as its menu would, the rest of the curve unwatched.
+        // Unattended, the player says one thing to his team (the first of the
         // appeals) and then watches the curve with the pointer aside
+        bool weiter = false;
         bool gesagt = false;
+        const uint32_t seit = Maus_Druck_Nummer();
         for (int s = 0; s < KABINE_SCHRITTE; s++) {
             Kabine_Schritt(s);
             if (!zuschauen) continue;
@@ -810,6 +819,12 @@ void Call_Teamkabine()
                 const Knopf_Platz k = Kabinen_Knopf(AUTO_KABINE_KNOPF);
                 if (gesagt) Auto_Klick_Ziel(AUTO_KABINE_RUHE_X, AUTO_KABINE_RUHE_Y);
                 else Auto_Klick_Ziel(k.x + k.w / 2, k.y + k.h / 2);
+            }
+            if (FButton_Gedrueckt(&Halbzeit_FButtons[HZ_AUSGANG], 1, seit) == 0) {
+                Maus_Loslassen_Warten();
+                zuschauen = false;
+                weiter = true;
+                continue;
             }
             Draw_Motivationskurve(s + 1, 0);
             const int b = Hit_Kabine_Button();
@@ -833,7 +848,7 @@ void Call_Teamkabine()
         }
         Free_Teamkabine();
         Draw_Manager_Wappen_Aktiv(m);
-        Menu_Halbzeit(m == letzter ? 1 : 0, kopf);
+        if (!weiter) Menu_Halbzeit(m == letzter ? 1 : 0, kopf);
     }
     if (Anzeige_Offen) {
         Init_Anzeige_Tafel();

@@ -130,6 +130,9 @@ bool Play_Szene_3D_Loop()
         } else if (wahl == 9) {
             Szene_Tafel.kamera = 0;
             Set_Kamera(1);
+            // the click that ends the scene ends only the scene: the page
+            // under its "Zurück" never sees it
+            Maus_Druck_Loeschen();
             break;
         }
         if (atmosphaere) Service_Stream();

@@ -149,13 +149,18 @@ void Glanz_Zeigen(Bild* hintergrund, const FButton& b, bool gedrueckt, Bild* a, 
 
 bool Im_Kreis(const FButton& b) { return Maus_In_Circle(b.X + 24, b.Y + 24, FBUTTON_SEITE) != 0; }
 
+bool Im_Kreis_Bei(const FButton& b, int x, int y)
+{
+    const int64_t dx = x - (b.X + 24), dy = y - (b.Y + 24);
+    const int64_t halb = FBUTTON_SEITE / 2;
+    return dx * dx + dy * dy < halb * halb;
+}
+
 // Whether the left press the mouse handler keeps was made on the circle.
 bool Druck_Auf(const FButton& b)
 {
     const Maus_Zustand_Record& z = Maus_Zustand;
-    const int64_t dx = z.Druck_X - (b.X + 24), dy = z.Druck_Y - (b.Y + 24);
-    const int64_t halb = FBUTTON_SEITE / 2;
-    return z.Druck == 1 && dx * dx + dy * dy < halb * halb;
+    return z.Druck == 1 && Im_Kreis_Bei(b, z.Druck_X, z.Druck_Y);
 }
 
 void Druck_Ton()
@@ -247,5 +252,18 @@ int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl)
         Free_Bild(e);
         return geklickt >= 0 ? geklickt : gedrueckt;
     }
+    return -1;
+}
+
+int FButton_Gedrueckt(const FButton* buttons, int anzahl, uint32_t seit)
+{
+    int x = 0, y = 0;
+    if (!buttons || Maus_Druck_Seit(seit, &x, &y) != 1) return -1;
+    for (int i = 0; i < anzahl; i++)
+        if (buttons[i].Aktiv && Im_Kreis_Bei(buttons[i], x, y)) {
+            Druck_Ton();
+            Maus_Druck_Loeschen();
+            return i;
+        }
     return -1;
 }

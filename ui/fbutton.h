@@ -41,5 +41,9 @@ void Draw_FButtons(Bild* bild, FButton* buttons, int anzahl);
 // not return while the pointer rests on a button that reacts. The background is
 // the clean screen behind the bar; without it a glow is not taken away.
 int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl);
+// For a screen that shows the bar while a loop of its own runs (the dressing
+// room's curve): the active button on whose circle a left press was made
+// since press number `seit` (Maus_Druck_Seit), or -1. The press is then spent.
+int FButton_Gedrueckt(const FButton* buttons, int anzahl, uint32_t seit);
 // The label centred on (cx, cy) in the third standard font.
 void Draw_FButton_Label(Bild* bild, const FButton* button, int cx, int cy, uint16_t farbe);

@@ -47,26 +47,26 @@ bool Im_Feld(const TextButton& b, int dx, int dy)
     return Maus_In_Rect(b.X + dx, b.Y + dy, TEXTBUTTON_BR, TEXTBUTTON_HO) != 0;
 }
 
-// The press the mouse handler keeps, as the hover poll last looked at it.
-// A left press made since on a button is that button's own even when no poll
-// saw the pointer rest there first (moved onto it and clicked at once); a
-// press made before the group was drawn, or dragged onto the button, is not.
-struct Druck_Stand {
-    uint16_t taste = 0;
-    int32_t x = 0, y = 0;
-    bool operator==(const Druck_Stand&) const = default;
-};
-Druck_Stand Hover_Druck;
+// The number of the last press the groups looked at: a left press made since
+// on a button of a group is that button's, wherever the pointer was polled
+// before and whichever places of the round saw the press first. A group drawn
+// anew notes the press kept then: one held since before it is no click.
+uint32_t Gruppe_Druck = 0;
 
-Druck_Stand Druck_Jetzt()
+bool Druck_Auf(const TextButton& b, int x, int y, int dx, int dy)
 {
-    const Maus_Zustand_Record& z = Maus_Zustand;
-    return {z.Druck, z.Druck_X, z.Druck_Y};
+    return x >= b.X + dx && x <= b.X + dx + TEXTBUTTON_BR && y >= b.Y + dy && y <= b.Y + dy + TEXTBUTTON_HO;
 }
 
-bool Druck_Auf(const TextButton& b, const Druck_Stand& d, int dx, int dy)
+// The button of the group that a left press made since the groups' last look
+// was made on, or -1. A group that acts on the press notes its number.
+int Neuer_Druck_Auf(const TextButton* buttons, int anzahl, int dx, int dy)
 {
-    return d.x >= b.X + dx && d.x <= b.X + dx + TEXTBUTTON_BR && d.y >= b.Y + dy && d.y <= b.Y + dy + TEXTBUTTON_HO;
+    int x = 0, y = 0;
+    if (Maus_Druck_Seit(Gruppe_Druck, &x, &y) != 1) return -1;
+    for (int i = 0; i < anzahl; i++)
+        if (buttons[i].Aktiv && Druck_Auf(buttons[i], x, y, dx, dy)) return i;
+    return -1;
 }
 
 }  // namespace
@@ -170,7 +170,7 @@ void Draw_TextButtons(Bild* bild, TextButton* buttons, int anzahl)
     Restore_Font_Zustand(bild);
     Menu_Zustand.text_hover = -1;
     Hover_Gedrueckt = Hover_Frei = -1;
-    Hover_Druck = Druck_Jetzt();
+    Gruppe_Druck = Maus_Druck_Nummer();
 }
 
 void Draw_TextButtons_Versetzt(Bild* bild, TextButton* buttons, int anzahl, int dx, int dy)
@@ -218,10 +218,13 @@ void Redraw_TextButtons(Bild* bild, Bild* hintergrund, TextButton* buttons, int 
     }
     Menu_Zustand.text_hover = -1;
     Hover_Gedrueckt = Hover_Frei = -1;
-    Hover_Druck = Druck_Jetzt();
     if (rechts < 0 || !bild || !hintergrund) return;
     Blit_Bild(hintergrund, links, oben, rechts - links, unten - oben, bild, links, oben);
+    // the same group shown again: a press made while the page changed is a
+    // quick player's next click
+    const uint32_t gesehen = Gruppe_Druck;
     Draw_TextButtons(bild, buttons, anzahl);
+    Gruppe_Druck = gesehen;
     Blit_Bild(bild, links, oben, rechts - links, unten - oben, &Screen_Bild, links, oben);
 }
 
@@ -285,12 +288,37 @@ void Verlassen(Bild* hintergrund, const TextButton& b, int dx, int dy)
     Menu_Zustand.text_hover = -1;
 }
 
+// A left press made on button `auf` since the groups' last look and let go
+// already (a quick click, done between two looks): that button's click. The
+// glow shown goes, and the press is spent.
+int Schneller_Klick(Bild* hintergrund, TextButton* buttons, int anzahl, int auf, int dx, int dy)
+{
+    if (auf < 0 || (Get_Maus_Gehalten() & 1)) return -1;
+    Klick_Ton();
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    Hover_Gedrueckt = Hover_Frei = -1;
+    if (Im_Feld(buttons[auf], dx, dy)) {
+        // the pointer rests on it: hovered, as after a click seen to its end
+        if (m.text_hover != auf) {
+            Arbeit w;
+            Glanz_Wechsel(hintergrund, buttons, anzahl, auf, buttons[auf].Gewaehlt, dx, dy, w);
+        }
+        m.text_hover = Hover_Frei = auf;
+    } else if (m.text_hover >= 0 && m.text_hover < anzahl) {
+        Verlassen(hintergrund, buttons[m.text_hover], dx, dy);
+    }
+    Maus_Druck_Loeschen();
+    return auf;
+}
+
 }  // namespace
 
 int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int dx, int dy)
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
     if (!m.text_hover_maske || !m.text_auswahl_maske) return -1;
+    const int schnell = Schneller_Klick(hintergrund, buttons, anzahl, Neuer_Druck_Auf(buttons, anzahl, dx, dy), dx, dy);
+    if (schnell >= 0) return schnell;
     for (int i = Knopf_Unter_Maus(buttons, anzahl, dx, dy, 0); i >= 0;
          i = Knopf_Unter_Maus(buttons, anzahl, dx, dy, i + 1)) {
         TextButton& b = buttons[i];
@@ -298,6 +326,11 @@ int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int d
         Arbeit w;
         int tasten = Get_Maus_Buttons();
         if (m.text_hover == i && tasten != 1) continue;
+        // another button's press is not waited out here: the right click
+        // leaves the page, wherever the pointer is
+        if (tasten > 1) continue;
+        // the press this wait sees is this group's
+        if (tasten == 1) Gruppe_Druck = Maus_Druck_Nummer();
         bool drin = true;
         int geklickt = -1;
         for (;;) {
@@ -309,6 +342,7 @@ int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int d
             } while (drin && neu == tasten);
             if (drin && neu == 1 && tasten != 1) {
                 Klick_Ton();
+                Gruppe_Druck = Maus_Druck_Nummer();
                 tasten = neu;
                 continue;
             }
@@ -317,6 +351,8 @@ int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int d
         }
         m.text_hover = i;
         if (!drin) Verlassen(hintergrund, b, dx, dy);
+        // a click ends one thing
+        if (geklickt >= 0) Maus_Druck_Loeschen();
         return geklickt;
     }
     return -1;
@@ -326,11 +362,18 @@ int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl,
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
     if (!m.text_hover_maske || !m.text_auswahl_maske) return -1;
-    // looked at before the buttons are read: the reading may spend the press
-    const Druck_Stand druck_jetzt = Druck_Jetzt();
-    const bool neuer_druck = druck_jetzt.taste == 1 && !(druck_jetzt == Hover_Druck);
-    Hover_Druck = druck_jetzt;
+    // the pointer first: a press may come with it at this poll
     int i = Knopf_Unter_Maus(buttons, anzahl, dx, dy, 0);
+    const int auf = Neuer_Druck_Auf(buttons, anzahl, dx, dy);
+    const int schnell = Schneller_Klick(hintergrund, buttons, anzahl, auf, dx, dy);
+    if (schnell >= 0) return schnell;
+    // the press it took let go on it, though the pointer has moved on since
+    if (Hover_Gedrueckt >= 0 && Hover_Gedrueckt < anzahl && Hover_Gedrueckt != i && !(Get_Maus_Gehalten() & 1)) {
+        int x = 0, y = 0;
+        Maus_Los_Stelle(&x, &y);
+        if (Druck_Auf(buttons[Hover_Gedrueckt], x, y, dx, dy))
+            return Schneller_Klick(hintergrund, buttons, anzahl, Hover_Gedrueckt, dx, dy);
+    }
     if (i < 0) {
         // off every button: a glow left behind goes, and so does a press
         if (m.text_hover >= 0 && m.text_hover < anzahl) Verlassen(hintergrund, buttons[m.text_hover], dx, dy);
@@ -346,17 +389,19 @@ int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl,
         Hover_Gedrueckt = -1;
         Hover_Frei = i;
         m.text_hover = -1;  // the next call shows the hover glow again
+        Maus_Druck_Loeschen();  // a click ends one thing
         return i;
     }
     if (m.text_hover == i && tasten != 1) {
         Hover_Frei = i;
         return -1;
     }
-    const bool eigener = Hover_Frei == i || (neuer_druck && Druck_Auf(b, druck_jetzt, dx, dy));
+    const bool eigener = Hover_Frei == i || auf == i;
     bool druck = tasten == 1 && eigener && Hover_Gedrueckt != i;
     if (druck) {
         Klick_Ton();
         Hover_Gedrueckt = i;
+        Gruppe_Druck = Maus_Druck_Nummer();  // the press is looked at: its release decides
     }
     if (Hover_Gedrueckt != i || druck) {
         Arbeit w;

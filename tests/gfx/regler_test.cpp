@@ -240,6 +240,53 @@ TEST_F(Regler_Test, APressBesideTheKnobStepsOnceAndOutsideTheTrackJumpsToTheEnd)
     EXPECT_EQ(r.Wert_X, 1);
 }
 
+// A quick player's press on the knob, the pointer moving on before the
+// slider's pass came round: the knob is taken where the button went down, not
+// stepped once as for a press beside it.
+TEST_F(Regler_Test, TheKnobIsTakenWhereTheButtonWentDown)
+{
+    Regler_Zeichnen(&r, &Screen_Bild, 0, -1);
+    Host_Push_Event(Maus_Bewegung(105, 210));
+    Host_Push_Event(Maus_Knopf(1, 105, 210));
+    Host_Push_Event(Maus_Bewegung(175, 210));
+    Host_Poll();
+    Host_Script_Event(Host_Time_Us() + 100000, Maus_Knopf(0, 175, 210));
+    EXPECT_EQ(Regler_Zeichnen(&r, &Screen_Bild, -1, -1), 1);
+    EXPECT_EQ(r.Wert_X, 15) << "dragged from where it was pressed";
+}
+
+// A page with two sliders and the menu's right-click exit after them: a
+// quick right click, the pointer arriving on a slider with the press, leaves
+// however slow the round and wherever in it the press and release come.
+TEST_F(Regler_Test, AQuickRightClickOnASliderReachesTheExitAfterIt)
+{
+    Regler s = Horizontal(0, 30);
+    s.Y = 260;
+    // a slow round: every poll point takes longer than the driver holds a
+    // release, as when each sleeps to the next timer tick
+    Host_Set_Auto_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
+    Regler_Zeichnen(&r, &Screen_Bild, 0, -1);
+    Regler_Zeichnen(&s, &Screen_Bild, 0, -1);
+    for (const auto [x, y] : {std::pair{150, 210}, {150, 270}})
+        for (int verzug = 0; verzug < 8; verzug++) {
+            SCOPED_TRACE(std::to_string(y) + " after " + std::to_string(verzug) + " polls");
+            Maus_Bewegen(400, 400);
+            const uint64_t t = Host_Time_Us() + 1000 + 20000 * uint64_t(verzug);
+            Host_Script_Event(t, Maus_Bewegung(x, y));
+            Host_Script_Event(t, Maus_Knopf(2, x, y));
+            Host_Script_Event(t + 10000, Maus_Knopf(0, x, y));
+            bool raus = false;
+            for (int runde = 0; runde < 6 && !raus; runde++) {
+                Regler_Zeichnen(&r, &Screen_Bild, -1, -1);
+                Regler_Zeichnen(&s, &Screen_Bild, -1, -1);
+                raus = Get_Maus_Buttons() == 2;
+            }
+            EXPECT_TRUE(raus);
+            Maus_Loslassen_Warten();
+        }
+    Regler_Freigeben(&s);
+}
+
 TEST_F(Regler_Test, TheReportedValueCountsFromTheMinimum)
 {
     Regler_Freigeben(&r);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/maus.h"
 #include "gfx/primitive.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielzustand.h"
@@ -19,6 +20,7 @@
 #include "scene3d/szene_einstieg.h"
 #include "setup/spielstand.h"
 #include "support/grafik_test.h"
+#include "support/maus_test.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "ui/requester.h"
@@ -613,6 +615,29 @@ TEST_F(Torszenen_Test, Replay_Restores_Screen_Pictures_And_Generator)
     EXPECT_EQ(Anzeige_Gesperrt, 1);
     Anzeige_Gesperrt = 0;
     Grafik_Test_Ende();
+}
+
+// A quick click on the live display's "Aufstellung", the pointer arriving
+// with the press, made just before a scene comes up: the scene and the waits
+// around it leave it to the match's next poll, where it was made.
+TEST_F(Torszenen_Test, A_Click_Made_Before_A_Scene_Is_Served_After_It)
+{
+    Manager_Anzahl = 1;
+    Manager[0].Verein = 4;
+    Aufnahme(2);
+    Spielzustand.Standard = 0;
+    Write_Szene_Kopf(3, 4, 120, 121, 1, 0, 18, 130);
+    Host_Push_Event(Maus_Bewegung(190, 456));
+    Host_Push_Event(Maus_Knopf(1, 190, 456));
+    Host_Script_Event(Host_Time_Us() + 10000, Maus_Knopf(0, 190, 456));
+    Host_Poll();
+    Show_Torszene_3D(3, 4, 50, 0, 0);
+    int x = 0, y = 0;
+    EXPECT_EQ(Maus_Druck_Nehmen(&x, &y), 1);
+    EXPECT_EQ(x, 190);
+    EXPECT_EQ(y, 456);
+    EXPECT_EQ(Get_Maus_Buttons(), 0) << "served once";
+    Release_Szene_3D();
 }
 
 TEST_F(Torszenen_Test, Live_Replay_Hands_Each_Kind_To_Its_Builder)

@@ -230,6 +230,27 @@ TEST_F(Szenen_Spiel_Test, TheRightButtonLeavesAtOnceWithCameraOneForTheNextScene
     Host_Poll();
 }
 
+// A quick click on "Zurück", the pointer arriving with the press, ends the
+// scene and nothing else: once the button is let go no reader is shown the
+// click (the scorers page has "Nur Managervereine" under "Zurück").
+TEST_F(Szenen_Spiel_Test, TheClickThatEndsTheSceneIsSpent)
+{
+    Track(300, 1, 0);
+    const uint32_t vorher = Maus_Druck_Nummer();
+    const uint64_t t = Host_Time_Us() + 200000;
+    Host_Script_Event(t, Maus_Bewegung(270, 447));
+    Host_Script_Event(t, Maus_Knopf(1, 270, 447));
+    Host_Script_Event(t + 10000, Maus_Knopf(0, 270, 447));
+    ASSERT_TRUE(Play_Szene_3D_Loop());
+    EXPECT_LT(Szene_3D_Bilder, 100) << "the click ended the scene";
+    for (int i = 0; i < 10; i++) {
+        Host_Advance_Us(MAUS_MIN_DRUCK_US);
+        Host_Poll();
+    }
+    EXPECT_EQ(Maus_Druck_Seit(vorher, nullptr, nullptr), 0);
+    EXPECT_EQ(Get_Maus_Buttons(), 0);
+}
+
 TEST_F(Szenen_Spiel_Test, ReplayInTheAfterEndStartsTheSceneAgain)
 {
     // A first run measures how long a frame takes on this clock.

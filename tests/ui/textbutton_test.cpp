@@ -163,6 +163,47 @@ TEST_F(TextButton_Test, HoverFormTakesAPressMadeOnTheButtonSinceTheLastPoll)
     }
 }
 
+// A quick player's click: the pointer arrives on a button and the button goes
+// down in the same moment, so both reach the game at one poll point, wherever
+// in the group's handling that poll falls; the release follows as soon as the
+// driver lets it. Each group kind takes the click, once, at every such point;
+// and a right click made on a button is still there for the page's exit.
+TEST_F(TextButton_Test, AQuickClickArrivingWithThePointerCountsAtEveryPollPoint)
+{
+    const int x = gruppe[1].X + 10, y = gruppe[1].Y + 5;
+    struct Art {
+        const char* name;
+        int (*abfragen)(Bild*, TextButton*, int, int, int);
+    } const arten[] = {{"hover", Handle_TextButtons_Hover}, {"waiting", Handle_TextButtons}};
+    for (const Art& art : arten)
+        for (int taste : {1, 2})
+            for (uint64_t runde : {uint64_t(0), 2 * MAUS_MIN_DRUCK_US})
+            for (int verzug = 0; verzug < 12; verzug++) {
+                SCOPED_TRACE(std::string(art.name) + " button " + std::to_string(taste) + " after " +
+                             std::to_string(verzug) + " polls, round " + std::to_string(runde));
+                Maus_Bewegen(600, 5);
+                Draw_TextButtons(&Screen_Bild, gruppe, 3);
+                EXPECT_EQ(art.abfragen(hintergrund, gruppe, 3, 0, 0), -1);
+                const uint64_t t = Host_Time_Us() + 500 + 1000 * uint64_t(verzug);
+                Host_Script_Event(t, Maus_Bewegung(x, y));
+                Host_Script_Event(t, Maus_Knopf(taste, x, y));
+                Host_Script_Event(t + 10000, Maus_Knopf(0, x, y));
+                Host_Script_Event(t + 4 * runde + 2 * MAUS_MIN_DRUCK_US, Maus_Bewegung(600, 5));
+                int klicks = 0;
+                for (int n = 0; n < 1000 && (n < 10 || Host_Events_Pending()); n++) {
+                    if (art.abfragen(hintergrund, gruppe, 3, 0, 0) >= 0) klicks++;
+                    // the page's right-click exit, after its buttons
+                    if (Get_Maus_Buttons() == 2) {
+                        klicks += 10;
+                        Maus_Loslassen_Warten();
+                    }
+                    Host_Advance_Us(runde);
+                }
+                EXPECT_EQ(klicks, taste == 1 ? 1 : 10);
+                Maus_Loslassen_Warten();
+            }
+}
+
 TEST_F(TextButton_Test, LowMemoryDrawsColourThreeWithPlateZeroAndKeepsIt)
 {
     Start_Flags.LOWMEM = 1;
