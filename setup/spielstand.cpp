@@ -403,6 +403,7 @@ int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uin
     Spielstand_Kennung = kennung;
     Kennung_Merken(kennung);
     Spielstand_Letzter_Pfad = pfad;
+    Spiel_Geladen = 1;
     // the saved news texts become the slot's files, in place of the ones the
     // game went on writing after this save
     News_Texte_Einsetzen();

@@ -71,11 +71,13 @@ bool Ist_1_Juli()
 bool Vereinsspiel() { return (Spielmodus & SPIELMODUS_VEREIN) != 0; }
 
 // A day's run of the match day, unless the observer stops the loop first:
-// 1 when Go is to end.
+// SPIELTAG_ENDE when Go is to end, SPIELTAG_GELADEN when a game was loaded
+// in a turn.
 int Spieltag_Lauf(int resume)
 {
-    if (Go_Halt && Go_Halt(Kalender_Cursor)) return 1;
-    return Spieltag(resume) != 0;
+    Spiel_Geladen = 0;
+    if (Go_Halt && Go_Halt(Kalender_Cursor)) return SPIELTAG_ENDE;
+    return Spieltag(resume);
 }
 
 }  // namespace
@@ -169,17 +171,20 @@ int Handle_Saisonwechsel()
 
 namespace {
 
-enum { WEITER_SAISON = 0, WEITER_ENDE = 1, WEITER_TAGESENDE = 2 };
+enum { WEITER_SAISON = 0, WEITER_ENDE = 1, WEITER_GELADEN = 2 };
 
-// 1 July: the season end's turn and the season change. WEITER_TAGESENDE when
+// 1 July: the season end's turn and the season change. WEITER_GELADEN when
 // a game loaded during the turn replaced the state.
 int Saisonende_Erreicht()
 {
     if (Manager[0].Verein == NATIONALTEAM_HEIM) End_Nationaltrainer();
     Saisonende_Flag = 1;
     Give_Saison_Praemien();
-    if (Vereinsspiel() && Spieltag_Lauf(0)) return WEITER_ENDE;
-    if (!Saisonende_Flag) return WEITER_TAGESENDE;
+    if (Vereinsspiel()) {
+        const int lauf = Spieltag_Lauf(0);
+        if (lauf == SPIELTAG_ENDE) return WEITER_ENDE;
+        if (lauf == SPIELTAG_GELADEN) return WEITER_GELADEN;
+    }
     return Handle_Saisonwechsel() ? WEITER_ENDE : WEITER_SAISON;
 }
 
@@ -197,6 +202,13 @@ int Go(int resume)
         Calc_Transfermarkt_Angebot();
     }
     bool ereignistag = resume != 0;
+    // A game loaded in a turn: its day is taken up as a start with it does
+    // (Go(1)), so that nothing of the day the last game was in steers it.
+    const auto geladen = [&] {
+        Autosave_Monat = 7;
+        resume = 1;
+        ereignistag = true;
+    };
     for (;;) {
         const bool ruhig =
             !ereignistag && Tag_Wiederholungen == 0 && Kalender_Cursor != 0 && Kalender_Wort(Kalender_Cursor) == 0;
@@ -208,6 +220,8 @@ int Go(int resume)
             const int w = Saisonende_Erreicht();
             if (w == WEITER_ENDE) break;
             if (w == WEITER_SAISON) continue;
+            geladen();
+            continue;
         } else {
             // an event day: its runs of the match day
             if (Tag_Wiederholungen == 0) {
@@ -215,7 +229,12 @@ int Go(int resume)
                 if (Kalender_Wort(Kalender_Cursor) == KALENDER_HALLE)
                     Tag_Wiederholungen = Kalender_Wort(Kalender_Cursor + 1) == KALENDER_HALLE ? 3 : 2;
             }
-            if (Spieltag_Lauf(resume)) break;
+            const int lauf = Spieltag_Lauf(resume);
+            if (lauf == SPIELTAG_ENDE) break;
+            if (lauf == SPIELTAG_GELADEN) {
+                geladen();
+                continue;
+            }
             resume = 0;
             ereignistag = false;
             if (Saisonende_Flag) {
@@ -235,7 +254,9 @@ int Go(int resume)
             Kalender_Cursor++;
             if (Vereinsspiel()) Calc_Aktienkurse();
             Handle_Neuer_Tag();
-            if (Saisonende_Erreicht() == WEITER_ENDE) break;
+            const int w = Saisonende_Erreicht();
+            if (w == WEITER_ENDE) break;
+            if (w == WEITER_GELADEN) geladen();
             continue;
         }
         Kalender_Cursor++;

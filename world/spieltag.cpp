@@ -38,6 +38,7 @@ uint16_t Zug_Reihenfolge[4] = {0, 1, 2, 3};
 uint8_t Heute_Status[4];
 int16_t Zug_Gegner = -1;
 uint8_t Zug_Laeuft;
+uint8_t Spiel_Geladen;
 int32_t Tageszufall;
 Zug_Beobachter Zug_Vor_Menu;
 
@@ -157,7 +158,8 @@ void Frage_Umwerben_Angebote(int m)
     }
 }
 
-// The turns of the human managers: 1 when one quit the game.
+// The turns of the human managers: SPIELTAG_ENDE when one quit the game,
+// SPIELTAG_GELADEN when one loaded a game.
 int Zuege(int resume)
 {
     if (!resume) {
@@ -183,17 +185,19 @@ int Zuege(int resume)
         Save_Automatisch(Manager_Aktuell);
         Handle_Finanz_Automatik(Manager_Aktuell);
         if (Zug_Vor_Menu) Zug_Vor_Menu(Manager_Aktuell);
-        if (Menu_Haupt(Manager_Aktuell, Heute_Gegner, Heute_Status)) return 1;
+        // the observer may have loaded a game, as the office's options do
+        const bool ende = !Spiel_Geladen && Menu_Haupt(Manager_Aktuell, Heute_Gegner, Heute_Status);
         Zug_Laeuft = 0;
         Zug_Gegner = -1;
-        // a load during the turn may have left another manager current
-        Manager_Aktuell = uint8_t(Manager_Anzahl == 1 ? Zug_Index : Zug_Reihenfolge[Zug_Index] & 0xFF);
+        if (ende) return SPIELTAG_ENDE;
+        // a game loaded in the turn is not in this day: the loop takes up its own
+        if (Spiel_Geladen) return SPIELTAG_GELADEN;
         Frage_Umwerben_Angebote(Manager_Aktuell);
     }
     Clear_Umwerben_Angebote();
     // a save or load counts for the day it was made on
     Spielstand_Gesichert = 0;
-    return 0;
+    return SPIELTAG_WEITER;
 }
 
 }  // namespace
@@ -253,9 +257,9 @@ int Spieltag(int resume)
     if (!resume) Shuffle_Liste(std::min<int>(Manager_Anzahl, MANAGER_MENSCHEN), Zug_Reihenfolge);
 
     if (resume || (x != 0 && (x == 4 || Spielrunden_Anzahl > 0 || Saisonende_Flag || Kalender_Cursor == 0))) {
-        if (Zuege(resume)) {
+        if (const int z = Zuege(resume)) {
             Pop_PrgPos();
-            return 1;
+            return z;
         }
     }
     // the matches and the round ends take a while
@@ -290,6 +294,7 @@ void Spieltag_Zug_Reset()
     std::fill(Heute_Status, Heute_Status + 4, STATUS_KEIN_WETTBEWERB);
     Zug_Gegner = -1;
     Zug_Laeuft = 0;
+    Spiel_Geladen = 0;
     Tageszufall = 0;
     Zug_Vor_Menu = nullptr;
 }

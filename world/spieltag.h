@@ -25,10 +25,19 @@ extern uint8_t Zug_Laeuft;
 // A random value 5000..30000 drawn every match day.
 extern int32_t Tageszufall;
 
-// Runs one event day; 1 when a manager quit the game from the main menu.
+// Runs one event day: SPIELTAG_WEITER, SPIELTAG_ENDE when a manager quit
+// the game from the main menu, SPIELTAG_GELADEN when a game was loaded in a
+// turn (the day's run stops there: the loaded game takes it up as a start
+// with a resumed day would).
+enum : int { SPIELTAG_WEITER = 0, SPIELTAG_ENDE = 1, SPIELTAG_GELADEN = 2 };
 int Spieltag(int resume);
+// Set by every successful load: the running day's work (the turns, the
+// office's manager, today's opponents) belongs to the game that ran before.
+// The season loop takes it back when it starts the loaded game's day.
+extern uint8_t Spiel_Geladen;
 // An observer of the turns for tools and tests: called in every manager's
-// turn just before his main menu opens, where he may save the game.
+// turn just before his main menu opens, where he may save the game or load
+// one (the turn then ends there, as the office does after a load).
 using Zug_Beobachter = void (*)(int manager);
 extern Zug_Beobachter Zug_Vor_Menu;
 // Counts a change of month and saves the game when the interval is reached.

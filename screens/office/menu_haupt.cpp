@@ -45,6 +45,7 @@
 #include "world/formation.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/spieltag.h"
 #include "world/team.h"
 #include "world/weltdaten.h"
 
@@ -368,7 +369,9 @@ void Oeffnen(Buero& b)
 void Schliessen(Buero& b)
 {
     Zeitung_Icon = Free_Bild(Zeitung_Icon);
-    Set_S_Buttons(b.m);
+    // after a load the store is the loaded game's: this desk's buttons are
+    // another game's
+    if (!Spiel_Geladen) Set_S_Buttons(b.m);
     Close_Hmmask();
     Free_Ticker();
     char zeile[24];
@@ -413,6 +416,9 @@ bool Runde(Buero& b)
             Show_UhrPointer();
             Untermenu_Oeffnen(b, slot);
             if (b.ende) return true;
+            // a game loaded from the options: this turn belonged to the game
+            // before it; the loaded game's day starts with its own turns
+            if (Spiel_Geladen) return true;
             Nach_Untermenu(b);
         } else if (slot == HAUPT_ZUDADA) {
             zudada = true;

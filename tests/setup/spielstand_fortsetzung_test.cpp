@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "business/toto.h"
+#include "match/spieltag.h"
 #include "platform/dos/dos.h"
 #include "setup/optionen.h"
 #include "setup/spielstand_bloecke.h"
@@ -99,6 +100,49 @@ std::string Shell_Wort(const std::string& s)
     return q + "'";
 }
 
+// The day from which the second process's own game loads.
+constexpr int KIND_TAG = 12;
+
+// Set: the second process loads the (one) save of its list as the load page
+// does, in a manager's turn of its running game, and plays on in that run.
+constexpr const char* KIND_IM_ZUG = "ELFMARK_FORTSETZUNG_IM_ZUG";
+
+struct Zug_Laden_Zustand {
+    std::string datei, slot;
+    bool geladen = false;
+};
+Zug_Laden_Zustand* zug_laden = nullptr;
+
+// In the first turn from KIND_TAG on: the save into the slot and loaded,
+// with today's opponents and states as the office passes them.
+void Laden_Im_Zug(int)
+{
+    Zug_Laden_Zustand& z = *zug_laden;
+    if (z.geladen || Kalender_Cursor < KIND_TAG) return;
+    fs::copy_file(z.datei, z.slot, fs::copy_options::overwrite_existing);
+    Spielstand_Reset();
+    z.geladen = Load_Spielstand(SPIELSTAND_LAUFEND, Heute_Gegner, Heute_Status) == 1;
+}
+
+void Kind_Laedt_Im_Zug(Spiel_Lauf& lauf, const char* liste)
+{
+    Zug_Laden_Zustand z;
+    char pfad[256];
+    ASSERT_TRUE(Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), z.slot));
+    std::ifstream zeilen(liste);
+    std::string tage, aus;
+    ASSERT_TRUE(std::getline(zeilen, z.datei, '\t') && std::getline(zeilen, tage, '\t') && std::getline(zeilen, aus, '\t'));
+    zug_laden = &z;
+    Zug_Vor_Menu = Laden_Im_Zug;
+    // the runs of the match day from the load's on, as Weiter_Spielen counts them
+    int laeufe = 0;
+    const bool angehalten = lauf.Go_Bis([&](int) { return z.geladen && ++laeufe > std::atoi(tage.c_str()); });
+    Zug_Vor_Menu = nullptr;
+    zug_laden = nullptr;
+    ASSERT_TRUE(angehalten);
+    std::ofstream(aus, std::ios::binary) << Als_Text(Digest());
+}
+
 // The second process: a new game of another seed and number of managers,
 // played a few days, and over it each save of the list loaded in turn (each
 // load replaces the game the last one played on), saved again at once when
@@ -115,7 +159,11 @@ TEST(Spielstand_Fortsetzung, Kind)
     Spiel_Lauf lauf(v);
     Spielstand_Nummer = SPIELSTAND_LAUFEND;
     Option_Autosave = 0;
-    ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 12; }));
+    if (std::getenv(KIND_IM_ZUG)) {
+        ASSERT_NO_FATAL_FAILURE(Kind_Laedt_Im_Zug(lauf, liste));
+        return;
+    }
+    ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= KIND_TAG; }));
     char pfad[256];
     std::string slot;
     ASSERT_TRUE(Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), slot));
@@ -142,11 +190,12 @@ TEST(Spielstand_Fortsetzung, Kind)
 }
 
 // Runs the second process of this test program over a list of saves, after
-// a game of `manager` managers (the saves' games have two, the fixture four).
-void Kind_Starten(const fs::path& liste, int manager = 4)
+// a game of `manager` managers (the saves' games have two, the fixture four);
+// `im_zug`: loaded in a turn of that game (a list of one save).
+void Kind_Starten(const fs::path& liste, int manager = 4, bool im_zug = false)
 {
     const std::string befehl = std::string(KIND_LISTE) + "=" + Shell_Wort(liste.string()) + " " + KIND_MANAGER + "=" +
-                               std::to_string(manager) + " " +
+                               std::to_string(manager) + " " + (im_zug ? std::string(KIND_IM_ZUG) + "=1 " : "") +
                                Shell_Wort(fs::read_symlink("/proc/self/exe").string()) +
                                " --gtest_filter=Spielstand_Fortsetzung.Kind >/dev/null 2>&1";
     ASSERT_EQ(std::system(befehl.c_str()), 0);
@@ -366,7 +415,9 @@ namespace {
 // A game of four managers saved between two days goes on as the saving game
 // whatever the loading process played before: a game of one, two, three or
 // four managers (each sets up its own managers' clubs, which moves the
-// world's per-club data around).
+// world's per-club data around), loaded before that game's next day or, as
+// the load page does, in a manager's turn of it (the day it was in is not
+// the loaded game's).
 TEST(Spielstand_Fortsetzung_Fremd, A_Four_Manager_Game_Goes_On_As_Saved_After_A_Game_Of_Any_Size)
 {
     Spiel_Vorgabe v;
@@ -382,17 +433,21 @@ TEST(Spielstand_Fortsetzung_Fremd, A_Four_Manager_Game_Goes_On_As_Saved_After_A_
     const fs::path gesichert = Sichern(ablage.ordner / "game.ek");
     ASSERT_TRUE(Weiter_Spielen(4));
     const auto durch = Digest();
-    for (int vorher = 1; vorher <= 4; vorher++) {
-        const fs::path aus = ablage.ordner / ("digest" + std::to_string(vorher)), liste = ablage.ordner / "liste";
-        std::ofstream(liste) << gesichert.string() << "\t4\t" << aus.string() << "\t-\n";
-        Kind_Starten(liste, vorher);
-        Gleicher_Digest(durch, aus, "after a game of " + std::to_string(vorher) + " managers");
-    }
+    for (const bool im_zug : {false, true})
+        for (int vorher = 1; vorher <= 4; vorher++) {
+            const fs::path aus = ablage.ordner / ("digest" + std::to_string(vorher)), liste = ablage.ordner / "liste";
+            std::ofstream(liste) << gesichert.string() << "\t4\t" << aus.string() << "\t-\n";
+            Kind_Starten(liste, vorher, im_zug);
+            Gleicher_Digest(durch, aus,
+                            std::string(im_zug ? "loaded in a turn" : "loaded") + " after a game of " +
+                                std::to_string(vorher) + " managers");
+        }
 }
 
 // The save of four managers of calendar day 301 goes on the same whether the
 // process played a game of one manager or of four before it: loaded, saved
-// again at once and loaded again, then played on.
+// again at once and loaded again, then played on; and loaded in a turn of a
+// game of one or of four managers, as the load page does.
 TEST(Spielstand_Fortsetzung_Fremd, A_Four_Manager_Save_Goes_On_The_Same_After_Any_Game)
 {
     const Ablage ablage;
@@ -407,6 +462,12 @@ TEST(Spielstand_Fortsetzung_Fremd, A_Four_Manager_Save_Goes_On_The_Same_After_An
     }
     ASSERT_FALSE(digest[0].empty());
     Gleicher_Digest(digest[0], ablage.ordner / "digest1", "after a game of four managers");
+    for (int vorher : {1, 4}) {
+        const fs::path liste = ablage.ordner / "liste", aus = ablage.ordner / ("zug" + std::to_string(vorher));
+        std::ofstream(liste) << save << "\t8\t" << aus.string() << "\t-\n";
+        Kind_Starten(liste, vorher, true);
+        Gleicher_Digest(digest[0], aus, "loaded in a turn of a game of " + std::to_string(vorher) + " managers");
+    }
 }
 
 }  // namespace
