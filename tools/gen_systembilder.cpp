@@ -206,6 +206,10 @@ bool Gen_Titelbild(const Gen_Kontext& k)
 
 // ---- The manager's office (main-menu background) -----------------------------------
 
+// The pelmet over the office window: it spans the season-end presentation's
+// panel (x 100..540) around the rows of its title (y 60..80).
+constexpr int BUERO_BLENDE_X = 90, BUERO_BLENDE_Y = 44, BUERO_BLENDE_BR = 460, BUERO_BLENDE_HO = 46;
+
 bool Gen_Buero(const Gen_Kontext& k)
 {
     Leinwand l(640, 480);
@@ -234,15 +238,23 @@ bool Gen_Buero(const Gen_Kontext& k)
     l.rechteck(wx, wy + 80, wb, 6, HOLZ_HELL);
     l.abdunkeln(wx, wy, wb, wh, 18);  // the glass
 
+    // a dark velvet pelmet over the window, the width of the season-end
+    // presentation's panel: the panel's title and its shadow stand on it
+    // (a title on the light wall or the sky would show its shadow as a
+    // second copy of itself)
+    l.verlauf(BUERO_BLENDE_X, BUERO_BLENDE_Y, BUERO_BLENDE_BR, BUERO_BLENDE_HO, Rgb(66, 26, 32), Rgb(40, 14, 20));
+    for (int x = BUERO_BLENDE_X + 12; x < BUERO_BLENDE_X + BUERO_BLENDE_BR; x += 24) l.abdunkeln(x, BUERO_BLENDE_Y, 4, BUERO_BLENDE_HO, 10);
+    l.rechteck(BUERO_BLENDE_X, BUERO_BLENDE_Y + BUERO_BLENDE_HO - 3, BUERO_BLENDE_BR, 3, GOLD_DUNKEL);
+
     // a pennant of the club on the left wall, a calendar on the right
-    l.polygon({{140, 80}, {180, 80}, {160, 150}}, Rgb(200, 30, 40));
-    l.polygon({{146, 86}, {174, 86}, {160, 128}}, WEISS);
-    l.linie(136, 78, 184, 78, 3, GOLD_DUNKEL);
-    l.rechteck(470, 60, 60, 76, Rgb(246, 244, 236));
-    l.rechteck(470, 60, 60, 18, Rgb(180, 30, 36));
-    l.text(500, 74, "Juli", 13, WEISS, Schrift::FETT, Ausrichtung::MITTE);
+    l.polygon({{140, 102}, {180, 102}, {160, 172}}, Rgb(200, 30, 40));
+    l.polygon({{146, 108}, {174, 108}, {160, 150}}, WEISS);
+    l.linie(136, 100, 184, 100, 3, GOLD_DUNKEL);
+    l.rechteck(566, 96, 60, 76, Rgb(246, 244, 236));
+    l.rechteck(566, 96, 60, 18, Rgb(180, 30, 36));
+    l.text(596, 110, "Juli", 13, WEISS, Schrift::FETT, Ausrichtung::MITTE);
     for (int j = 0; j < 5; j++)
-        for (int i = 0; i < 7; i++) l.rechteck(474 + i * 8, 84 + j * 10, 5, 6, j == 1 && i == 5 ? Rgb(200, 40, 40) : Rgb(150, 150, 160));
+        for (int i = 0; i < 7; i++) l.rechteck(570 + i * 8, 120 + j * 10, 5, 6, j == 1 && i == 5 ? Rgb(200, 40, 40) : Rgb(150, 150, 160));
 
     // the trophy on its shelf
     l.rechteck(470, 200, 70, 6, HOLZ);
@@ -258,10 +270,11 @@ bool Gen_Buero(const Gen_Kontext& k)
     l.rechteck(0, 340, 640, 4, Rgb(150, 96, 52));
     l.abgerundet(180, 372, 280, 96, 6, Rgb(26, 70, 44));
     l.kante(180, 372, 280, 96, 2, false);
-    l.polygon({{230, 384}, {330, 378}, {338, 452}, {236, 458}}, Rgb(244, 242, 232));
-    for (int i = 0; i < 6; i++) l.linie(244, 398 + i * 9, 318 - (i % 2) * 20, 394 + i * 9, 1.2, Rgb(120, 120, 130));
-    l.polygon({{350, 392}, {436, 396}, {432, 446}, {346, 442}}, Rgb(232, 230, 214));
-    l.text(360, 410, "Bilanz", 12, Rgb(40, 40, 60), Schrift::FETT);
+    // (the papers lie below the presentation's bottom line and its shadow)
+    l.polygon({{230, 404}, {330, 400}, {336, 462}, {236, 465}}, Rgb(244, 242, 232));
+    for (int i = 0; i < 6; i++) l.linie(244, 414 + i * 8, 318 - (i % 2) * 20, 411 + i * 8, 1.2, Rgb(120, 120, 130));
+    l.polygon({{350, 404}, {436, 407}, {432, 458}, {346, 455}}, Rgb(232, 230, 214));
+    l.text(360, 422, "Bilanz", 12, Rgb(40, 40, 60), Schrift::FETT);
     l.abgerundet(122, 352, 46, 26, 6, Rgb(30, 30, 34));
     l.abgerundet(126, 344, 38, 10, 4, Rgb(44, 44, 50));
     l.ellipse(492, 362, 26, 7, Rgb(40, 50, 40));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
@@ -59,6 +60,20 @@ void Text(Bild* bild, const char* text, int y, uint16_t farbe)
     Draw_Text_Tags(bild, text, 0, y, farbe, nullptr);
 }
 
+// The overall yes and no shares, each with its per-cent sign centred over
+// its bar (x 94 and 348), moved by `versatz` right and down (the shadow).
+// The mark-up printer leaves a gap for "%", so these are plain texts, where
+// the sign is a glyph.
+void Prozente(Bild* bild, int ja, int nein, int versatz, uint16_t farbe)
+{
+    if (!bild || !bild->Schrift) return;
+    for (const auto& [wert, mitte] : {std::pair{ja, ABSTIMMUNG_PROZENT_JA_X}, std::pair{nein, ABSTIMMUNG_PROZENT_NEIN_X}}) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d%%", wert);
+        Draw_Text(bild, text, mitte + versatz - Text_Width(bild->Schrift, text) / 2, ABSTIMMUNG_PROZENT_Y + versatz, farbe);
+    }
+}
+
 void Rahmen_Legen(Bild* bild)
 {
     if (rahmen)
@@ -99,12 +114,9 @@ void Draw_Abstimmung_Balken(Bild* bild, const Vereinswahl_Stimme& s)
     Draw_Balken(bild, ABSTIMMUNG_GESAMT_NEIN_X, ABSTIMMUNG_GESAMT_Y, wert(s.nein_gesamt), ABSTIMMUNG_FARBE_NEIN);
     Free_Balken();
     // the percentages with their shadow three pixels down and right
-    char text[64];
     if (Helv11) Set_Font(bild, Helv11, 0, 1);
-    std::snprintf(text, sizeof text, "@TZ0097%d%%@TZ0351%d%%", wert(s.ja_gesamt), wert(s.nein_gesamt));
-    Text(bild, text, 285, TEXTFARBE);
-    std::snprintf(text, sizeof text, "@TZ0094%d%%@TZ0348%d%%", wert(s.ja_gesamt), wert(s.nein_gesamt));
-    Text(bild, text, 282, WEISS);
+    Prozente(bild, wert(s.ja_gesamt), wert(s.nein_gesamt), 3, TEXTFARBE);
+    Prozente(bild, wert(s.ja_gesamt), wert(s.nein_gesamt), 0, WEISS);
 }
 
 void Get_Tabelle_Vereinswahl()

@@ -34,6 +34,9 @@ constexpr int ABSTIMMUNG_NEIN_BALKEN_X[3] = {95, 239, 383};
 constexpr int ABSTIMMUNG_BALKEN_Y = 130;
 constexpr int ABSTIMMUNG_GESAMT_JA_X = 54, ABSTIMMUNG_GESAMT_NEIN_X = 308, ABSTIMMUNG_GESAMT_Y = 284;
 constexpr int ABSTIMMUNG_FARBE_JA = 2, ABSTIMMUNG_FARBE_NEIN = 0;
+// The overall shares ("44%") in helv11: centred on these x at this y, their
+// shadow 3 pixels right and down.
+constexpr int ABSTIMMUNG_PROZENT_JA_X = 94, ABSTIMMUNG_PROZENT_NEIN_X = 348, ABSTIMMUNG_PROZENT_Y = 282;
 // Pause after each step, in 20-ms ticks.
 constexpr int ABSTIMMUNG_PAUSE = 5;
 

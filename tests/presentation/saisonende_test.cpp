@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/grafik_start.h"
+#include "gfx/font.h"
 #include "gfx/primitive.h"
 #include "platform/host/host.h"
 #include "platform/video/vesa.h"
@@ -134,6 +136,46 @@ TEST_F(Saisonende_Test, NoBackgroundCarriesACompetitionsTitle)
     }
 }
 
+// The league champion and the relegated and promoted clubs stand on the
+// office. Their two lines have a dark shadow 4 pixels off: on a light ground
+// it reads as a second copy of the line, so the ground under both lines
+// (the darkened panel) is dark wherever no letter stands.
+TEST_F(Saisonende_Test, TheOfficeLinesAndTheirShadowsStandOnADarkGround)
+{
+    Load_Farben();
+    Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);
+    ASSERT_TRUE(Helv13);
+    const uint16_t schrift = Farbe_565(43);
+    const int zeilen = Helv13->Streifen->Map->Ho + 4;
+    const struct {
+        const char* name;
+        void (*zeigen)();
+    } faelle[] = {
+        {"champion", [] { Show_Sieger("1. Kernliga", "Meister", 3); }},
+        {"relegated and promoted", [] { Show_Auf_Absteiger("2. Kernliga", 17, 18); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Set_Praesentation_Hintergrund(0);
+        f.zeigen();
+        int schrift_pixel = 0, helle = 0;
+        for (int y0 : {PRAESENTATION_Y, PRAESENTATION_Y + 316})
+            for (int y = y0; y < y0 + zeilen; y++)
+                for (int x = PRAESENTATION_X; x < PRAESENTATION_X + PRAESENTATION_BR; x++) {
+                    const uint16_t p = Screen(x, y);
+                    if (p == schrift) {
+                        schrift_pixel++;
+                        continue;
+                    }
+                    const int r = (p >> 11) << 3, g = ((p >> 5) & 63) << 2, b = (p & 31) << 3;
+                    if (std::max({r, g, b}) > 110) helle++;
+                }
+        EXPECT_GT(schrift_pixel, 50) << "the lines are drawn";
+        EXPECT_EQ(helle, 0) << "light pixels beside the lines";
+    }
+    Helv13 = Free_Font(Helv13);
+}
+
 TEST(Saisonende, BackgroundNames)
 {
     char p[16];
@@ -145,3 +187,4 @@ TEST(Saisonende, BackgroundNames)
 }
 
 }  // namespace
+

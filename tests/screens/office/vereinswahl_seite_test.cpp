@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <algorithm>
 
 #include <utility>
 
 #include "gfx/blit.h"
+#include "gfx/font.h"
+#include "screens/office/menu_statistik.h"
+#include "system/fonts.h"
 #include "support/grafik_test.h"
 #include "support/wahl_schirm.h"
 
@@ -108,7 +113,7 @@ TEST_F(Vereinswahl_Panel_Test, EachStepShowsTheMembersBarsAndPicture)
         EXPECT_EQ(Panel(x, y), Pixel16(erwartet, x, y)) << x << "," << y;
     Schirm_Ablegen("-wahl");
     EXPECT_EQ(Screen_Hash(VEREINSWAHL_PANEL_X, VEREINSWAHL_PANEL_Y, VEREINSWAHL_PANEL_BR, VEREINSWAHL_PANEL_HO),
-              2693888088u) << "picture hash";
+              1346253770u) << "picture hash";
 
     // the last member: ninety per cent yes, the picture all "yes"
     Draw_Vereinswahl_Schritt(30);
@@ -116,6 +121,44 @@ TEST_F(Vereinswahl_Panel_Test, EachStepShowsTheMembersBarsAndPicture)
     EXPECT_EQ(Panel(220, 250), Pixel16(Abstimmung_Ja, 220 - ABSTIMMUNG_BILD_X, 250 - ABSTIMMUNG_BILD_Y));
     Free_Bild(erwartet);
     Free_Bild(leer);
+}
+
+// The overall shares print as "44%", centred over their bars: the sign is
+// drawn, not left as a gap, in the white line and in its dark shadow 3
+// pixels right and down.
+TEST_F(Vereinswahl_Panel_Test, TheOverallSharesShowTheirPercentSign)
+{
+    const struct {
+        int ja, nein;
+    } faelle[] = {{44, 56}, {1, 100}, {100, 1}, {7, 93}};
+    const struct {
+        uint16_t farbe;
+        int versatz;
+        const char* was;
+    } zeilen[] = {{0xFFFF, 0, "white line"}, {STATISTIK_TEXTFARBE, 3, "shadow"}};
+    for (const auto& f : faelle) {
+        Vereinswahl_Stimmen[0] = {{50, 50, 50}, {50, 50, 50}, f.ja, f.nein};
+        Get_Tabelle_Vereinswahl();
+        Draw_Vereinswahl_Schritt(1);
+        for (const auto& z : zeilen)
+            for (auto [wert, mitte] : {std::pair{f.ja, ABSTIMMUNG_PROZENT_JA_X}, std::pair{f.nein, ABSTIMMUNG_PROZENT_NEIN_X}}) {
+                SCOPED_TRACE(std::string(z.was) + " " + std::to_string(wert));
+                const int x0 = mitte + z.versatz, y0 = ABSTIMMUNG_PROZENT_Y + z.versatz;
+                int links = 9999, rechts = -1;
+                for (int y = y0; y < y0 + Helv11->Streifen->Map->Ho; y++)
+                    for (int x = x0 - 30; x <= x0 + 30; x++)
+                        if (Panel(x, y) == z.farbe) {
+                            links = std::min(links, x);
+                            rechts = std::max(rechts, x);
+                        }
+                ASSERT_GE(rechts, 0) << "the share is drawn";
+                // the digits alone (each with its spacing) and the 6-pixel gap
+                // the mark-up would leave for the sign are narrower
+                const int ziffern = Text_Width(Helv11, std::to_string(wert).c_str());
+                EXPECT_GT(rechts - links + 1, ziffern + 6) << "the sign follows the digits";
+                EXPECT_NEAR((links + rechts) / 2.0, x0, 3.0) << "number and sign centred over the bar";
+            }
+    }
 }
 
 TEST_F(Vereinswahl_Panel_Test, TheThirtyStepsTakeTheirPausesAndTheClickEndsThePanel)
