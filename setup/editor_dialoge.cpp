@@ -148,9 +148,15 @@ int Edit_Editor_Nation(int x, int y, int start)
         if (Fahnen_Mini) Draw_Fahne_Mini(box, f, 10 + 25 * (f % 8), 10 + 16 * (f / 8));
     Schrift(box);
     int gezeigt = -1;
+    // the name stands in the middle of its strip: centred on the strip's top
+    // row its upper half lay above the strip, where the next name's strip
+    // did not clear it, and the names passed piled up there
+    constexpr int NAME_Y = 150, NAME_HO = 14;
     auto name_zeigen = [&] {
-        Fill_Rect(box, 5, 150, 200, 14, Farbe_565(42));
-        if (Editor_Daten_Da()) Draw_Text_Centered(box, Editor_Pools.Vereinsname[NATIONALTEAM_HEIM + wahl], 105, 151, TEXT_DUNKEL);
+        Fill_Rect(box, 5, NAME_Y, 200, NAME_HO, Farbe_565(42));
+        if (Editor_Daten_Da())
+            Draw_Text_Centered(box, Editor_Pools.Vereinsname[NATIONALTEAM_HEIM + wahl], 105, NAME_Y + NAME_HO / 2,
+                               TEXT_DUNKEL);
         Zeigen(box, 0, 0, BR, HO, x, y);
         gezeigt = wahl;
     };

@@ -59,20 +59,32 @@ void Tabs(Bild* b, const Tab (&tabs)[N], int n)
 void Inland(Bild* b, int n) { Tabs(b, INLAND, n); }
 void Ausland(Bild* b, int n) { Tabs(b, AUSLAND, n); }
 
-// The switch: n 0 while the foreign leagues are offered (lever down,
-// "Ausland" lit), 1 while the domestic ones are.
+// The switch's two faces, each a picture of its own: n 0 the abroad face
+// (a globe, "Ausland"), shown by the Saison menu while the foreign leagues
+// are up; n 1 the home face (a house, "Inland"). The training-camp page sets
+// both side by side, one per map: faces that differed only in a lever's
+// position read there as one switch and its ghost.
 void Schalter(Bild* b, int n)
 {
     Leinwand l = Neu(b);
-    l.abgerundet(4, 4, 56, 72, 8, TINTE);
-    l.abgerundet(6, 6, 52, 68, 7, KARTE);
     const bool ausland = n == 0;
-    l.text(32, 18, "Inland", 9, ausland ? TAB : TAB_LICHT, Schrift::FETT, Ausrichtung::MITTE);
-    l.text(32, 70, "Ausland", 9, ausland ? TAB_LICHT : TAB, Schrift::FETT, Ausrichtung::MITTE);
-    l.abgerundet(26, 24, 12, 34, 5, TINTE);
-    const double knopf = ausland ? 50 : 32;
-    l.scheibe(32, knopf, 7, WEISS);
-    l.scheibe(32, knopf, 5, TAB_LICHT);
+    l.abgerundet(4, 4, 56, 72, 8, TINTE);
+    l.abgerundet(6, 6, 52, 68, 7, ausland ? Rgb(34, 70, 120) : Rgb(46, 96, 52));
+    if (ausland) {
+        l.ellipse_hart(32, 34, 17, 17, WEISS);
+        l.ellipse_hart(32, 34, 15, 15, Rgb(60, 130, 210));
+        l.ellipse_hart(26, 28, 6, 5, Rgb(70, 160, 80));
+        l.ellipse_hart(38, 40, 5, 7, Rgb(70, 160, 80));
+        l.linie_hart(17, 34, 47, 34, 1, WEISS);
+        l.linie_hart(32, 19, 32, 49, 1, WEISS);
+    } else {
+        l.polygon({{13, 34}, {32, 17}, {51, 34}}, TAB_LICHT);
+        l.rechteck(18, 34, 28, 17, WEISS);
+        l.rechteck(28, 40, 8, 11, Rgb(150, 104, 22));
+        l.rechteck(20, 37, 6, 6, Rgb(60, 130, 210));
+        l.rechteck(38, 37, 6, 6, Rgb(60, 130, 210));
+    }
+    l.text(32, 68, ausland ? "Ausland" : "Inland", 9, TAB_LICHT, Schrift::FETT, Ausrichtung::MITTE);
     Fertig(l, b);
 }
 

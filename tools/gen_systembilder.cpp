@@ -59,14 +59,17 @@ bool Schreibe_Bild(const Gen_Kontext& k, const char* datei, const Leinwand& l)
 
 // The interface colours at their pixel places (x 8 the colour most screens
 // use, 12 the error red, 14 the start-up labels; 9 and 2 the names of the
-// human managers' clubs, which stand on cells of x 8 and must read there);
-// the rest of the row shows the scheme.
+// human managers' clubs, which stand on cells of x 8 and must read there;
+// 10 the second highlight, a light green: the booking calendar marks the
+// days that can be booked with it beside the unbookable ones in x 8, and a
+// pale blue there read as the same pale cell once the panel was mixed over
+// the office); the rest of the row shows the scheme.
 bool Gen_Colozel(const Gen_Kontext& k)
 {
     Leinwand l(32, 1, NACHT);
     const uint16_t zeile[32] = {
         NACHT,  Rgb(32, 36, 44), Rgb(84, 88, 100), BLAU,   RASEN,  RASEN_HELL, GOLD_DUNKEL, GOLD,
-        0xFEFF, Rgb(0, 100, 60), 0xAEFF,           0xFCB9, 0xD000, 0xDAF0,     0xFEE0,      WEISS,
+        0xFEFF, Rgb(0, 100, 60), Rgb(140, 222, 120), 0xFCB9, 0xD000, 0xDAF0,     0xFEE0,      WEISS,
         HOLZ,   HOLZ_HELL,       Rgb(196, 170, 128), END_GRUND, Rgb(70, 70, 78), Rgb(170, 170, 178), Rgb(226, 226, 232),
         Rgb(200, 40, 40), Rgb(40, 160, 60), Rgb(240, 220, 60), Rgb(60, 100, 200), Rgb(250, 140, 30),
         Rgb(120, 40, 140), Rgb(20, 140, 160), Rgb(140, 100, 60), SCHWARZ,

@@ -166,9 +166,12 @@ void Draw_Trainingslager_Buttons(Bild* arbeit)
 {
     if (!arbeit) return;
     for (int i = 0; i < 2; i++) {
-        // the switch offers its map: home shows the home icon, abroad the other
-        Bild* schatten = Bild_Von(2 + i);
-        Bild* icon = Bild_Von(i);
+        // each switch shows its own map's face: the sheet holds the abroad
+        // face first (the Saison menu's switch while the foreign leagues are
+        // up), the home face second, each with its shadow
+        const int gesicht = i == 0 ? 1 : 0;
+        Bild* schatten = Bild_Von(2 + gesicht);
+        Bild* icon = Bild_Von(gesicht);
         if (schatten) Blit_Masked(schatten, 0, 0, SCHALTER_BR, SCHALTER_HO, arbeit, SCHALTER_X[i] + 4, SCHALTER_Y + 4, 0);
         if (icon) Blit_Masked(icon, 0, 0, SCHALTER_BR, SCHALTER_HO, arbeit, SCHALTER_X[i], SCHALTER_Y, 0);
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "gfx/effekte.h"
 #include "gfx/maus.h"
@@ -493,4 +494,86 @@ TEST_F(Halbzeit_Menu_Test, TheRoomsCrestStandsFaceOnUntilItTurnsBeforeTheClubsNa
     Kabine_Wappen_Stop();
     Free_Teamkabine();
     Wappen_Nummer[EIGEN] = nummer;
+}
+
+namespace {
+
+// What each manager's break showed: the turning crest's place and its face-on
+// frame, taken at every poll while his room stood.
+struct Kabine_Blick {
+    int x = -1, y = -1;
+    std::vector<uint16_t> vorn;
+};
+Kabine_Blick kabine_blick[2];
+
+void Kabine_Beobachten(void*)
+{
+    const Anim_Slot_Record& s = Anim_Slot[0];
+    if (!s.Laeuft || !s.Streifen || Manager_Aktuell > 1 || s.Frames != WAPPEN_FRAMES) return;
+    Kabine_Blick& b = kabine_blick[Manager_Aktuell];
+    b.x = s.X;
+    b.y = s.Y;
+    b.vorn.clear();
+    for (int y = 0; y < WAPPEN_SEITE; y++)
+        for (int x = 0; x < WAPPEN_SEITE; x++)
+            b.vorn.push_back(Read_Pixel(s.Streifen, WAPPEN_VOLL_FRAME * WAPPEN_SEITE + x, y));
+}
+
+}  // namespace
+
+// Both managers' clubs play: each room turns its own manager's crest at his
+// place, the second manager's not the first one's.
+TEST_F(Halbzeit_Menu_Test, EachManagersRoomTurnsHisOwnCrest)
+{
+    constexpr int GEGNER_2 = 11;
+    const uint16_t nummern[2] = {Wappen_Nummer[EIGEN], Wappen_Nummer[ANDERER]};
+    Wappen_Nummer[EIGEN] = EIGEN;
+    Wappen_Nummer[ANDERER] = ANDERER;
+    Halbzeit_Auf_Schirm(1, 0);
+    Spielrunde& r = Spielrunden[0];
+    r.Anzahl = 2;
+    r.Paare_Puffer[2] = ANDERER;
+    r.Paare_Puffer[3] = GEGNER_2;
+    static uint16_t worte[2];
+    worte[0] = worte[1] = Make_Ergebnis_Wort(1, 0, MARKE_NORMAL);
+    r.Ergebnis = worte;
+    kabine_blick[0] = kabine_blick[1] = Kabine_Blick{};
+    Auto_Klick = 1;
+    const int hook = Host_Poll_Hook_Add(Kabine_Beobachten, nullptr);
+    Call_Teamkabine();
+    Host_Poll_Hook_Remove(hook);
+    Auto_Klick = 0;
+    Grafik_An = 0;
+    Spielmodus = 0;
+    const int pos[2][2] = {{516, 3}, {551, 58}};
+    std::vector<uint16_t> vorn[2];
+    for (int m = 0; m < 2; m++) {
+        int32_t flagge = 0;
+        Bild* strip = Load_Wappen_Oder_Fahne(Manager[m].Verein, 16, &flagge);
+        ASSERT_NE(strip, nullptr);
+        Bild_Transparent(strip);
+        for (int y = 0; y < WAPPEN_SEITE; y++)
+            for (int x = 0; x < WAPPEN_SEITE; x++) {
+                const uint16_t p = Read_Pixel(strip, WAPPEN_VOLL_FRAME * WAPPEN_SEITE + x, y);
+                vorn[m].push_back(p);
+            }
+        Free_Bild(strip);
+    }
+    ASSERT_NE(vorn[0], vorn[1]) << "two different crests";
+    for (int m = 0; m < 2; m++) {
+        const Kabine_Blick& b = kabine_blick[m];
+        ASSERT_EQ(b.vorn.size(), vorn[m].size()) << "manager " << m << "'s crest turned";
+        EXPECT_EQ(b.x, pos[m][0]) << m;
+        EXPECT_EQ(b.y, pos[m][1]) << m;
+        // where the crest itself is opaque (not the room behind it)
+        int eigen = 0, fremd = 0;
+        for (size_t i = 0; i < b.vorn.size(); i++) {
+            if (vorn[m][i] == vorn[m][0]) continue;
+            eigen += b.vorn[i] == vorn[m][i];
+            fremd += b.vorn[i] == vorn[1 - m][i] && vorn[1 - m][i] != vorn[m][i];
+        }
+        EXPECT_GT(eigen, fremd) << "manager " << m << "'s room turns his own crest";
+    }
+    Wappen_Nummer[EIGEN] = nummern[0];
+    Wappen_Nummer[ANDERER] = nummern[1];
 }

@@ -16,6 +16,8 @@
 #include "setup/menu_optionen.h"
 #include "setup/editor_rahmen.h"
 #include "support/ui_spiel.h"
+#include "platform/host/host.h"
+#include "system/farben.h"
 #include "ui/requester.h"
 #include "world/manager.h"
 #include "world/lookup.h"
@@ -127,6 +129,38 @@ TEST_F(Editor_Seiten, ColourPickerTakesTheColourUnderThePointerWithEitherButton)
     Zeigen_Und_Klicken({{X + 15, Y + 15}, {X + 95, Y + 95}});  // colour 0, then outside
     Edit_Vereinsfarbe(X, Y, &byte, 0);
     EXPECT_EQ(byte, 0xB0) << "outside the squares the last row and column stay";
+}
+
+// The name of the country under the pointer replaces the one before: after
+// passing over other flags the name bar shows what it shows when the pointer
+// went straight to the last one, no piece of an earlier name about it.
+TEST_F(Editor_Seiten, NationalityPickerShowsOnlyTheNameOfTheFlagUnderThePointer)
+{
+    constexpr int X = 100, Y = 100, BAR_Y = Y + 140, BAR_HO = 30, BAR_X = X + 5, BAR_BR = 200;
+    static std::vector<uint16_t> leiste;
+    // at every poll while the picker stands (its frame and dark band)
+    auto mitschreiben = [](void*) {
+        if (Screen(X, Y) != Farbe_565(42) || Screen(X + 2, Y + 2) != 0x100F) return;
+        leiste.clear();
+        for (int y = BAR_Y; y < BAR_Y + BAR_HO; y++)
+            for (int x = BAR_X; x < BAR_X + BAR_BR; x++) leiste.push_back(Screen(x, y));
+    };
+    auto flagge = [](int f) { return std::pair{X + 10 + 25 * (f % 8) + 12, Y + 10 + 16 * (f / 8) + 8}; };
+    leiste.clear();
+    const int hook = Host_Poll_Hook_Add(mitschreiben, nullptr);
+    // the names of flags 0 to 5 passed on the way, then flag 40
+    Zeigen_Und_Klicken({flagge(0), flagge(1), flagge(2), flagge(3), flagge(4), flagge(5), flagge(40)});
+    EXPECT_EQ(Edit_Editor_Nation(X, Y, 12), 40);
+    const std::vector<uint16_t> nach_umweg = leiste;
+    leiste.clear();
+    Zeigen_Und_Klicken({{X + 4, Y + 60}, flagge(40)});  // beside the flags, then straight to 40
+    EXPECT_EQ(Edit_Editor_Nation(X, Y, 12), 40);
+    Host_Poll_Hook_Remove(hook);
+    ASSERT_FALSE(leiste.empty()) << "the picker was seen";
+    ASSERT_EQ(nach_umweg.size(), leiste.size());
+    int anders = 0;
+    for (size_t i = 0; i < leiste.size(); i++) anders += nach_umweg[i] != leiste[i];
+    EXPECT_EQ(anders, 0) << "pixels of the names passed stay in the bar";
 }
 
 TEST_F(Editor_Seiten, NationalityPickerIgnoresTheLastTwoFlags)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "gfx/bild.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
+#include "screens/office/kalender.h"
 #include "platform/dos/dos.h"
 #include "system/all_datei.h"
 #include "system/cache.h"
@@ -178,6 +180,25 @@ TEST_F(Systemdaten, TheHumanClubsNamesReadOnTheRowCells)
     const int zelle = hell(Pixel16(b, 8, 0));
     for (int x : {9, 2}) EXPECT_GE(zelle - hell(Pixel16(b, x, 0)), 125) << "x " << x;
     Free_Bild(b);
+}
+
+// The booking calendar fills each day with the colour of its kind: the days
+// that can be booked must stand out from every other kind, above all from
+// the days that cannot (the palette's first and second highlight).
+TEST_F(Systemdaten, TheBookableDaysStandOutOnTheBookingCalendar)
+{
+    Load_Farben();
+    auto rgb = [](uint16_t c) {
+        return std::array<int, 3>{(c >> 11) * 255 / 31, ((c >> 5) & 63) * 255 / 63, (c & 31) * 255 / 31};
+    };
+    constexpr int BUCHBAR = 2;
+    const auto b = rgb(Farbe_565(KALENDER_FARBE[BUCHBAR]));
+    for (int art = 0; art < 6; art++) {
+        if (art == BUCHBAR) continue;
+        const auto a = rgb(Farbe_565(KALENDER_FARBE[art]));
+        const int d2 = (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
+        EXPECT_GE(d2, 120 * 120) << "kind " << art;
+    }
 }
 
 TEST_F(Systemdaten, TheUnselectedLabelIsLighterThanEveryTextButtonFace)

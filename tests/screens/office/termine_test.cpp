@@ -17,11 +17,15 @@
 #include "screens/office/menu_saison.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/trainingslager.h"
+#include "support/bild_test.h"
 #include "support/ereignis_welt.h"
 #include "support/knopf_test.h"
 #include "support/maus_test.h"
 #include "support/muster_font.h"
 #include "support/verzeichnis.h"
+#include "platform/dos/dos.h"
+#include "system/all_datei.h"
+#include "system/pfade.h"
 #include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/menu_zustand.h"
@@ -312,6 +316,38 @@ TEST_F(Termine_Test, WithThreeCampsBookedOnlyTheBoardsVetoComes)
     Get_Tabelle_TrainingsLager(Arbeits_Bild, Global_Rasen_Bild);
     EXPECT_STREQ(Fusszeile_Rechts, "Leider  keine  Buchung  mehr  m\x94glich !!");
     EXPECT_NE(dir.lese("protokol.txt").find("Get_Tabelle_TrainingsLager"), std::string::npos);
+}
+
+// The camp page's two map switches are two pictures of the Saison sheet: the
+// abroad face first (the one the Saison switch shows while the foreign
+// leagues are up), the home face second. Each switch shows its own map's
+// face; with the same face at both places the page showed one switch twice.
+TEST_F(Termine_Test, EachMapSwitchShowsItsOwnMapsFace)
+{
+    constexpr uint16_t SCHLUESSEL = 0xF81F, AUSLAND_FARBE = 0x001F, INLAND_FARBE = 0x07E0;
+    Bild* sheet = Voll(640, 80, 0x2104);
+    for (const auto& [x0, farbe] : {std::pair{0, AUSLAND_FARBE}, {64, INLAND_FARBE}, {496, 0x1082}, {560, 0x1082}}) {
+        Fill_Rect(sheet, x0, 0, 64, 80, farbe);
+        Setze(sheet, x0, 0, SCHLUESSEL);  // the key colour the pieces are cut with
+    }
+    std::string grafik = Make_Path("", DIR_GRAFIK);
+    while (!grafik.empty() && (grafik.back() == '\\' || grafik.back() == '/')) grafik.pop_back();
+    Dos_Mkdir(grafik.c_str());
+    ASSERT_EQ(Save_All(Make_Path("saison.all", DIR_GRAFIK), sheet, nullptr, nullptr), 1);
+    Free_Bild(sheet);
+    constexpr int HEIM_X = 236, FREMD_X = 336, MITTE_X = 32, MITTE_Y = 390 + 40;
+    for (int ausland : {0, 1}) {
+        Lager_Ausland = ausland;
+        Fill_Rect(Arbeits_Bild, 0, 0, 640, 480, TERMINE_GRUND);
+        Draw_Trainingslager_Buttons(Arbeits_Bild);
+        // the switch of the map shown is lit: the other one shows its face bare
+        if (ausland)
+            EXPECT_EQ(Px(Arbeits_Bild, HEIM_X + MITTE_X, MITTE_Y), INLAND_FARBE);
+        else
+            EXPECT_EQ(Px(Arbeits_Bild, FREMD_X + MITTE_X, MITTE_Y), AUSLAND_FARBE);
+        Free_Trainingslager_Seite();
+    }
+    Lager_Ausland = 0;
 }
 
 TEST_F(Termine_Test, TheFooterCountsTheBookingsLeft)
