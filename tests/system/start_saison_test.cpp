@@ -53,24 +53,29 @@ const char* const SCHIRME[] = {
 std::map<std::string, int> gezeigt;
 std::string zaehler_datei;
 
-// The player's own moves on his first turn: he has the game saved at every
-// change of month ("Alle X Monate Autosave" at 1), and he puts five of his
-// players on the transfer market, so an auction with a human seller comes up
-// (the course of the weeks after moves with the timing of the clicks, five
-// listed players keep one auction among them).
-void Erster_Zug()
+// The player's own moves: on his first turn he has the game saved at every
+// change of month ("Alle X Monate Autosave" at 1), and on each turn until an
+// auction with him as the seller has come up he puts three more of his players
+// on the transfer market. Whether a computer club bids for them moves with
+// the course of the weeks, and that moves with every click's timing: offering
+// players until one is bid for keeps the auction in the run.
+void Spieler_Anbieten(int zug)
 {
-    Option_Autosave = 1;
     const int m = Manager_Aktuell;
     if (m >= MANAGER_MENSCHEN) return;
     int erster = 0, anzahl = 0;
     Get_Kader_Bereich(Manager[m].Verein, &erster, &anzahl);
-    for (int i = 1; i <= 5 && i < anzahl; i++) Check_Transfermarkt_Angebot(i, erster);
+    if (anzahl < 2) return;
+    for (int j = 0; j < 3; j++) Check_Transfermarkt_Angebot(1 + (3 * zug + j) % (anzahl - 1), erster);
 }
 
 void Notieren(const char* schirm)
 {
-    if (gezeigt[schirm]++ == 0 && std::strcmp(schirm, "Menu_Haupt") == 0) Erster_Zug();
+    const int vorher = gezeigt[schirm]++;
+    if (std::strcmp(schirm, "Menu_Haupt") == 0) {
+        if (vorher == 0) Option_Autosave = 1;
+        if (gezeigt["Transferentscheidung"] == 0) Spieler_Anbieten(vorher);
+    }
     Szenen_Aus_Nach_Der_Ersten(schirm);
     // every screen seen and the game saved once: the player closes the window
     for (const char* s : SCHIRME)
