@@ -702,11 +702,9 @@ void Menu_Halbzeit(int modus, const char* kopf)
     // that cut the break short, the live display's button): it is spent, and a
     // button still held from it is waited out once the page stands. A click
     // made while the page builds belongs to the menu.
-    const int vorher_gehalten = Maus_Zustand.Tasten;
-    Maus_Druck_Loeschen();
+    const int vorher_gehalten = Maus_Vorher_Verbrauchen();
     Show_Halbzeit_Seite(seite);
-    while (vorher_gehalten && !Auto_Klick && !Host_Quit_Requested() && (Get_Maus_Gehalten() & vorher_gehalten)) {
-    }
+    Maus_Gehalten_Abwarten(vorher_gehalten);
     if (Screen_Da()) Schirm_Gezeigt("Menu_Halbzeit");
     // without a mouse nobody chooses anything here
     bool ende = !Maus_Zustand.Treiber;
