@@ -792,6 +792,10 @@ void Call_Teamkabine()
         const bool schirm = Grafik_An && Screen_Bild.Map;
         if (schirm) {
             Halbzeit_Leiste(m == letzter ? 1 : 0);
+            // over the curve only the room's buttons and the bar's exit answer:
+            // the pages open in the menu after it, and until then look not ready
+            for (int i = 0; i < HZ_AUSGANG; i++)
+                if (i != HZ_SEITE_KABINE) Halbzeit_FButtons[i].Aktiv = 0;
             // only presses made in the room count for its promises
             Maus_Druck_Loeschen();
             Init_Teamkabine(kopf);
