@@ -531,8 +531,31 @@ int Maus_Druck_Seit(uint32_t nummer, int* x, int* y)
     return Z.Druck_Taste;
 }
 
+int Maus_Vorher_Verbrauchen()
+{
+    const int gehalten = Z.Tasten;
+    Maus_Druck_Loeschen();
+    return gehalten;
+}
+
+void Maus_Gehalten_Abwarten(int tasten)
+{
+    while (tasten && !Auto_Klick && !Host_Quit_Requested() && (Get_Maus_Gehalten() & tasten)) {
+    }
+}
+
+namespace {
+// The window hands its events over only at a poll: a click made while the
+// round was busy has not reached the handler yet.
+uint16_t Druck_Bis_Jetzt()
+{
+    Host_Poll();
+    return Z.Druck;
+}
+}  // namespace
+
 Maus_Druck_Aufschub::Maus_Druck_Aufschub()
-    : taste_(Z.Druck), x_(Z.Druck_X), y_(Z.Druck_Y)
+    : taste_(Druck_Bis_Jetzt()), x_(Z.Druck_X), y_(Z.Druck_Y)
 {
     Druck_Sicht_Ende();
 }

@@ -178,6 +178,15 @@ private:
     uint16_t taste_ = 0;
     int32_t x_ = 0, y_ = 0;
 };
+// A screen that opens spends the presses made before it: they brought it, or
+// belong to the screens before it (an impatient second click, a click made
+// where nothing took it), and must not act on a button that happens to lie at
+// the same place. A press made while it builds counts. Maus_Vorher_Verbrauchen
+// spends them at the start of the build and gives the buttons still held from
+// them; Maus_Gehalten_Abwarten waits until those are let go, once the screen
+// stands (unattended runs and a request to end do not wait).
+int Maus_Vorher_Verbrauchen();
+void Maus_Gehalten_Abwarten(int tasten);
 // 1 when the hot spot lies in x..x+w, y..y+h, both edges included.
 int Maus_In_Rect(int x, int y, int w, int h);
 // 1 when the hot spot lies less than half the diameter from the centre (the

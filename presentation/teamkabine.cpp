@@ -702,11 +702,9 @@ void Menu_Halbzeit(int modus, const char* kopf)
     // that cut the break short, the live display's button): it is spent, and a
     // button still held from it is waited out once the page stands. A click
     // made while the page builds belongs to the menu.
-    const int vorher_gehalten = Maus_Zustand.Tasten;
-    Maus_Druck_Loeschen();
+    const int vorher_gehalten = Maus_Vorher_Verbrauchen();
     Show_Halbzeit_Seite(seite);
-    while (vorher_gehalten && !Auto_Klick && !Host_Quit_Requested() && (Get_Maus_Gehalten() & vorher_gehalten)) {
-    }
+    Maus_Gehalten_Abwarten(vorher_gehalten);
     if (Screen_Da()) Schirm_Gezeigt("Menu_Halbzeit");
     // without a mouse nobody chooses anything here
     bool ende = !Maus_Zustand.Treiber;
@@ -794,6 +792,10 @@ void Call_Teamkabine()
         const bool schirm = Grafik_An && Screen_Bild.Map;
         if (schirm) {
             Halbzeit_Leiste(m == letzter ? 1 : 0);
+            // over the curve only the room's buttons and the bar's exit answer:
+            // the pages open in the menu after it, and until then look not ready
+            for (int i = 0; i < HZ_AUSGANG; i++)
+                if (i != HZ_SEITE_KABINE) Halbzeit_FButtons[i].Aktiv = 0;
             // only presses made in the room count for its promises
             Maus_Druck_Loeschen();
             Init_Teamkabine(kopf);

@@ -487,7 +487,12 @@ int Menu_Haupt(int m, int16_t* gegner, uint8_t* art)
     b.m = m;
     b.gegner = gegner;
     b.art = art;
+    // a press made before the office opens (after the last one's "Zudada", on
+    // the screens between two turns) is no press of this desk: the next
+    // manager's "Zudada" lies at the same place
+    const int vorher_gehalten = Maus_Vorher_Verbrauchen();
     Oeffnen(b);
+    Maus_Gehalten_Abwarten(vorher_gehalten);
     // without a mouse nobody sits at the desk: the turn ends as by the clock
     bool fertig = !Maus_Zustand.Treiber;
     if (fertig) {

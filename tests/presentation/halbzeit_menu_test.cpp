@@ -12,6 +12,7 @@
 #include "match/ergebnis.h"
 #include "match/konferenz.h"
 #include "match/spielrunde.h"
+#include "platform/host/host.h"
 #include "presentation/anzeige_tafel.h"
 #include "screens/office/menu_saison.h"
 #include "screens/squad/aufstellung.h"
@@ -19,6 +20,7 @@
 #include "screens/squad/menu_setup.h"
 #include "setup/einstellungen.h"
 #include "setup/menu_optionen.h"
+#include "support/grafik_test.h"
 #include "support/knopf_test.h"
 #include "support/paarung.h"
 #include "support/test_kader.h"
@@ -212,6 +214,51 @@ TEST_F(Halbzeit_Menu_Test, TheRightButtonFinishesTheBreakAtOnceWithTheValueOfAll
     for (int s = 0; s < KABINE_SCHRITTE; s++) Kabine_Schritt(s);
     EXPECT_EQ(wert, Kabine.c);
     Spielmodus = 0;
+}
+
+// Over the curve the bar's pages do not answer (the menu after it opens
+// them), so they look not ready until the menu: only the room and the exit
+// stand ready.
+TEST_F(Halbzeit_Menu_Test, OverTheCurveTheBarsPagesLookNotReadyUntilTheMenu)
+{
+    Halbzeit_Auf_Schirm(1, 1);
+    struct Blick {
+        uint64_t zeit;
+        bool gesehen = false;
+        int aktiv[FBUTTON_LEISTE] = {};
+        uint32_t tabelle = 0;
+    };
+    // one look while the curve runs, one in the menu after the right button
+    // ended it
+    const uint64_t start = Host_Time_Us();
+    Blick blicke[2] = {{start + 500000}, {start + 2500000}};
+    auto schauen = [](void* user) {
+        for (Blick& b : *static_cast<Blick(*)[2]>(user)) {
+            if (b.gesehen || Host_Time_Us() < b.zeit) continue;
+            b.gesehen = true;
+            for (int i = 0; i < FBUTTON_LEISTE; i++) b.aktiv[i] = Halbzeit_FButtons[i].Aktiv;
+            const FButton& k = Halbzeit_FButtons[5];  // "Tabelle"
+            b.tabelle = Screen_Hash(k.X, k.Y, FBUTTON_SEITE, FBUTTON_SEITE);
+        }
+    };
+    const int haken = Host_Poll_Hook_Add(schauen, &blicke);
+    Halten(2, 600, 300, start + 1000000, 290000);
+    Ui_Spiel_Klick(600, 300, 2, start + 3000000);
+    Ui_Spiel_Klick(600, 300, 2, start + 9000000);
+    Call_Teamkabine();
+    Host_Poll_Hook_Remove(haken);
+    Grafik_An = 0;
+    Spielmodus = 0;
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    ASSERT_TRUE(blicke[0].gesehen && blicke[1].gesehen);
+    // the room 1, the disabled 3-D settings 2, the pages 3 to 7, the exit 8
+    for (int i = 3; i < 8; i++) {
+        EXPECT_EQ(blicke[0].aktiv[i], 0) << "page " << i << " over the curve";
+        EXPECT_EQ(blicke[1].aktiv[i], 1) << "page " << i << " in the menu";
+    }
+    EXPECT_EQ(blicke[0].aktiv[8], 1) << "the exit answers over the curve";
+    EXPECT_EQ(blicke[0].aktiv[1], 1);
+    EXPECT_NE(blicke[0].tabelle, blicke[1].tabelle) << "the page button looks the same over the curve as in the menu";
 }
 
 // In the room a click is one use of a button, however long it is held; the

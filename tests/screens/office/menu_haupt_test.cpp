@@ -198,6 +198,24 @@ TEST_F(Buero_Test, TheTurnGoesOnUntilZudadaIsPressed)
     EXPECT_TRUE(Requester_Aufrufe().empty());
 }
 
+// A quick press on "Zudada" made after the office before closed and before
+// this one opens (an impatient second click, a click on a screen between two
+// turns that took none) is no press of this desk, whether the pointer stays
+// there or has moved on: the next manager's turn goes on until he presses it.
+TEST_F(Buero_Test, APressMadeBeforeTheOfficeOpensDoesNotEndTheTurn)
+{
+    for (const bool bleibt : {true, false}) {
+        SCOPED_TRACE(bleibt ? "the pointer stays on Zudada" : "the pointer has moved on");
+        uint64_t t = Ui_Spiel_Kurzklick(ZUDADA_X, ZUDADA_Y, 1, Host_Time_Us() + 10000);
+        if (!bleibt) Host_Script_Event(t + 20000, Maus_Bewegung(300, 240));
+        // the screens between the turns take no press
+        while (Host_Time_Us() < t + 40000) Poll_Maus();
+        const uint64_t zudada = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 1000000);
+        EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+        EXPECT_GE(Host_Time_Us(), zudada - 30000) << "the turn ended on the press made before the office";
+    }
+}
+
 TEST_F(Buero_Test, FourForeignersAreRefusedWhileTimeIsLeft)
 {
     Auslaender(4);
