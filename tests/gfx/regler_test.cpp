@@ -267,7 +267,7 @@ TEST_F(Regler_Test, AQuickRightClickOnASliderReachesTheExitAfterIt)
     Host_Set_Auto_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
     Regler_Zeichnen(&r, &Screen_Bild, 0, -1);
     Regler_Zeichnen(&s, &Screen_Bild, 0, -1);
-    for (const auto [x, y] : {std::pair{150, 210}, {150, 270}})
+    for (const auto& [x, y] : {std::pair{150, 210}, {150, 270}})
         for (int verzug = 0; verzug < 8; verzug++) {
             SCOPED_TRACE(std::to_string(y) + " after " + std::to_string(verzug) + " polls");
             Maus_Bewegen(400, 400);

@@ -350,7 +350,9 @@ TEST_F(SaveLoad_Test, AClickActsAtOnceAfterTheQuestionsOfTheChosenMode)
         Free_SaveLoad();
         while (Host_Events_Pending()) Host_Poll();
         EXPECT_EQ(Gefragt(UEBERSCHREIBEN) || Gefragt(UNGESICHERT), f.frage != nullptr);
-        if (f.frage) EXPECT_TRUE(Gefragt(f.frage));
+        if (f.frage) {
+            EXPECT_TRUE(Gefragt(f.frage));
+        }
         if (f.danach) EXPECT_TRUE(Gefragt(f.danach));
         else EXPECT_EQ(Requester_Aufrufe().size(), 1u) << "nothing after the answer no";
         if (f.knopf == SAVELOAD_LADEN || !f.eigener_slot) EXPECT_EQ(fs::file_size(spiel), 500u) << "the slot's game stays";

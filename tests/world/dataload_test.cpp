@@ -241,7 +241,9 @@ TEST_F(Weltdatenbank, AFileEndingInsideABlockIsRefused)
         Spieler_Wort_A[3] = 77;
         const Welt_Status s = Load_Weltdatenbank(std::vector<uint8_t>(ganz.begin(), ganz.begin() + std::ptrdiff_t(f.laenge)));
         EXPECT_EQ(s, f.status);
-        if (s != Welt_Status::OK) EXPECT_EQ(Spieler_Wort_A[3], 77u) << "the world stays as it was";
+        if (s != Welt_Status::OK) {
+            EXPECT_EQ(Spieler_Wort_A[3], 77u) << "the world stays as it was";
+        }
     }
 }
 

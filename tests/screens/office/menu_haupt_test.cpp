@@ -805,7 +805,9 @@ TEST_F(Buero_Test, NoTextOfTheBuiltInDeskLiesUnderALaterFrame)
     const int rahmen[] = {0, 2, 7, 8, 9, 10, 11, 12};
     for (int t : texte) {
         const Widget_Satz a = Get_Widget(t);
-        if (t == 6) ASSERT_GT(a.br, 2) << "the information line was drawn";
+        if (t == 6) {
+            ASSERT_GT(a.br, 2) << "the information line was drawn";
+        }
         for (int r : rahmen) {
             const Widget_Satz b = Get_Widget(r);
             if (b.ebene <= a.ebene) continue;
