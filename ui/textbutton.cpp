@@ -290,11 +290,12 @@ void Verlassen(Bild* hintergrund, const TextButton& b, int dx, int dy)
 
 // A left press made on button `auf` since the groups' last look and let go
 // already (a quick click, done between two looks): that button's click. The
-// glow shown goes, and the press is spent.
-int Schneller_Klick(Bild* hintergrund, TextButton* buttons, int anzahl, int auf, int dx, int dy)
+// glow shown goes, and the press is spent. A press seen going down has
+// sounded then (`ton` false).
+int Schneller_Klick(Bild* hintergrund, TextButton* buttons, int anzahl, int auf, int dx, int dy, bool ton = true)
 {
     if (auf < 0 || (Get_Maus_Gehalten() & 1)) return -1;
-    Klick_Ton();
+    if (ton) Klick_Ton();
     Menu_Zustand_Satz& m = Menu_Zustand;
     Hover_Gedrueckt = Hover_Frei = -1;
     if (Im_Feld(buttons[auf], dx, dy)) {
@@ -372,7 +373,7 @@ int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl,
         int x = 0, y = 0;
         Maus_Los_Stelle(&x, &y);
         if (Druck_Auf(buttons[Hover_Gedrueckt], x, y, dx, dy))
-            return Schneller_Klick(hintergrund, buttons, anzahl, Hover_Gedrueckt, dx, dy);
+            return Schneller_Klick(hintergrund, buttons, anzahl, Hover_Gedrueckt, dx, dy, false);
     }
     if (i < 0) {
         // off every button: a glow left behind goes, and so does a press
