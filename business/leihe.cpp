@@ -44,6 +44,8 @@ std::string Name_Von_Platz(int platz)
     return s;
 }
 
+}  // namespace
+
 bool Steht_Im_Kader(int verein, int spieler)
 {
     int erster = 0, anzahl = 0;
@@ -52,8 +54,6 @@ bool Steht_Im_Kader(int verein, int spieler)
         if ((Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE) == spieler) return true;
     return false;
 }
-
-}  // namespace
 
 int Find_Leihgabe_Frei()
 {

@@ -25,6 +25,8 @@ constexpr int LEIHGABEN_ANZAHL = 12;
 extern uint16_t Leihgaben_Spieler[LEIHGABEN_ANZAHL];
 extern uint8_t Leihgaben_Manager[LEIHGABEN_ANZAHL];
 extern Kaderplatz Leihgaben_Kaderplatz[LEIHGABEN_ANZAHL];
+// Whether the player stands in the club's squad.
+bool Steht_Im_Kader(int verein, int spieler);
 // The first free Leihgaben entry, -1 when all are taken.
 int Find_Leihgabe_Frei();
 // Entry i keeps the player, his lending manager and a copy of the squad place.

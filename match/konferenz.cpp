@@ -49,7 +49,8 @@ bool anzeige_heute_offen = false;
 // unattended game).
 bool optionen_gezeigt = false;
 // The three buttons over the boards (league pages, other results, options).
-constexpr int KONFERENZ_KNOPF_BR = 21, KONFERENZ_KNOPF_Y = 57;
+constexpr int KONFERENZ_KNOPF_BR = 21, KONFERENZ_KNOPF_OBEN = 50, KONFERENZ_KNOPF_UNTEN = 64;
+constexpr int KONFERENZ_KNOPF_Y = (KONFERENZ_KNOPF_OBEN + KONFERENZ_KNOPF_UNTEN) / 2;
 // The minute of the first half in which an unattended run opens the options.
 constexpr int AUTO_OPTIONEN_MINUTE = 10;
 
@@ -76,9 +77,8 @@ void Sprung(int k, int minute)
     if (Spielrunden[0].Art == 0) Verzweiger(k + 1, minute + 200);
     else {
         // the jump reads the minute of the break from the league pages' options
-        Tabelle_Optionen.live_minute = uint8_t(std::clamp(minute, 0, 255));
+        const Live_Minute live(minute);
         Call_UebrigeSpiele(Spielrunden[0].Runde, 0);
-        Tabelle_Optionen.live_minute = 0;
     }
 }
 
@@ -298,11 +298,12 @@ void Verzweiger(int a, int b)
     // the league pages read the minute as "a match day is under way": the
     // day's results count in the table although the round is closed only
     // after the matches
-    Tabelle_Optionen.live_minute = Verzweiger_Minute;
-    Init_Ergebnisse_Liga(nullptr, std::clamp(liga, 0, 8));
-    Call_LigaStaerkenTabelle(0, a == 1 ? 2 : a == 2 ? 0 : 1);
+    {
+        const Live_Minute live(Verzweiger_Minute);
+        Init_Ergebnisse_Liga(nullptr, std::clamp(liga, 0, 8));
+        Call_LigaStaerkenTabelle(0, a == 1 ? 2 : a == 2 ? 0 : 1);
+    }
     Verzweiger_Minute = 0;
-    Tabelle_Optionen.live_minute = 0;
     // the round-up comes back to its studio, without the film
     if (sporttv) Start_SportTV(0);
     if (offen) anzeige.Oeffnen(false);
@@ -337,9 +338,10 @@ void Konferenz_Eingabe(int minute, int von)
     }
     if (anzeige.Offen() && minute > 1) {
         // the pages of the interruption count the running match day
-        Tabelle_Optionen.live_minute = uint8_t(std::clamp(minute, 0, 255));
-        const bool unterbrochen = anzeige.Unterbrochen();
-        Tabelle_Optionen.live_minute = 0;
+        const bool unterbrochen = [&] {
+            const Live_Minute live(minute);
+            return anzeige.Unterbrochen();
+        }();
         if (unterbrochen) {
             Konferenz_Neu = 1;
             Konferenz_Druck = {};
@@ -388,7 +390,7 @@ void Konferenz_Eingabe(int minute, int von)
             Manager_Aktuell = uint8_t(m >= 0 ? m : 255);
             if (m >= 0 && r->Puffer) Calc_Spielstaerke(r, p, seite, verein, r->Paare[2 * p + 1 - seite]);
             Konferenz_Neu = 1;
-        } else if (y >= 50 && y <= 64 && x >= 0 && x < 3 * KONFERENZ_KNOPF_BR) {
+        } else if (y >= KONFERENZ_KNOPF_OBEN && y <= KONFERENZ_KNOPF_UNTEN && x >= 0 && x < 3 * KONFERENZ_KNOPF_BR) {
             knopf = x / KONFERENZ_KNOPF_BR;
         }
     }

@@ -116,9 +116,8 @@ void Zeige_Ergebnisse(Spielrunde* r, int bis)
 {
     if (r->Art == 0) Verzweiger(2, bis);
     else {
-        Tabelle_Optionen.live_minute = uint8_t(std::clamp(bis, 0, 255));
+        const Live_Minute live(bis);
         Call_UebrigeSpiele(r->Runde, 0);
-        Tabelle_Optionen.live_minute = 0;
     }
 }
 
@@ -716,8 +715,7 @@ void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
     Spiel_Laeuft_Flag = 0;
     if (von == 1) {
         // the half-time pages count the running match day in the table
-        Tabelle_Optionen.live_minute = uint8_t(std::clamp(bis, 0, 255));
+        const Live_Minute live(bis);
         Call_Teamkabine();
-        Tabelle_Optionen.live_minute = 0;
     }
 }

@@ -145,7 +145,7 @@ void Add_Szene_Byte(uint8_t wert) { Anhaengen(&wert, 1); }
 
 void End_Szene_Aufnahme(uint8_t ausgang)
 {
-    const uint8_t ende[4] = {0xFF, 0xFE, 0xFF, ausgang};
+    const uint8_t ende[4] = {SZENEN_ENDE[0], SZENEN_ENDE[1], SZENEN_ENDE[2], ausgang};
     Anhaengen(ende, 4);
 }
 
@@ -209,8 +209,8 @@ bool Szenen_Aufnahme_Im_Raster(const uint8_t* aufnahme, size_t laenge)
     size_t p = size_t(Get_Aufnahme_Wort(aufnahme, laenge, KOPF_ERSTER_FRAME));
     while (p + SZENEN_FRAME_GROESSE <= laenge) {
         const uint8_t* f = aufnahme + p;
-        if (f[0] == 0xFF && f[1] == 0xFE && f[2] == 0xFF) break;
-        for (int i = 0; i < 23; i++)
+        if (Ist_Szenen_Ende(f)) break;
+        for (int i = 0; i < SZENE_OBJEKTE; i++)
             if (f[FRAME_SPALTEN + i] > SZENE_BREITE || f[FRAME_ZEILEN + i] >= SZENE_HOEHE) return false;
         p += SZENEN_FRAME_GROESSE;
     }

@@ -60,6 +60,9 @@ bool Write_Szene_Kopf(int heim, int gast, int schuetze, int vorlage, int tor, in
 void Add_Szene_Byte(uint8_t wert);
 // Appends the end mark FF FE FF and the outcome code.
 void End_Szene_Aufnahme(uint8_t ausgang);
+// The end mark of a recording: these three bytes, then the outcome byte.
+constexpr uint8_t SZENEN_ENDE[3] = {0xFF, 0xFE, 0xFF};
+inline bool Ist_Szenen_Ende(const uint8_t* p) { return p[0] == SZENEN_ENDE[0] && p[1] == SZENEN_ENDE[1] && p[2] == SZENEN_ENDE[2]; }
 // Makes a copy of a stored recording the current one (cut to the block's
 // size); its write offset is its length. Null without bytes.
 Szenen_Aufnahme_Block* Set_Szene_Aufnahme(const uint8_t* daten, int32_t laenge);

@@ -19,3 +19,13 @@ struct Tabelle_Optionen_Satz {
     uint8_t live_minute = 0;
 };
 extern Tabelle_Optionen_Satz Tabelle_Optionen;
+
+// For the pages opened while a match day runs: the live minute is `minute`
+// (held to a byte) as long as this lives, then 0 again.
+class Live_Minute {
+public:
+    explicit Live_Minute(int minute) { Tabelle_Optionen.live_minute = uint8_t(minute < 0 ? 0 : minute > 255 ? 255 : minute); }
+    ~Live_Minute() { Tabelle_Optionen.live_minute = 0; }
+    Live_Minute(const Live_Minute&) = delete;
+    Live_Minute& operator=(const Live_Minute&) = delete;
+};

@@ -415,7 +415,7 @@ std::vector<uint8_t> Film_Aus_Kopf(const uint8_t* k, int32_t laenge)
         z[7] = f == BILDER - 1 && film[KOPF_TOR] ? 1 : 0;
         film.insert(film.end(), frame, frame + SZENEN_FRAME_GROESSE);
     }
-    const uint8_t ende[4] = {0xFF, 0xFE, 0xFF, film[KOPF_TOR] ? AUSGANG_TOR : AUSGANG_KEIN};
+    const uint8_t ende[4] = {SZENEN_ENDE[0], SZENEN_ENDE[1], SZENEN_ENDE[2], film[KOPF_TOR] ? AUSGANG_TOR : AUSGANG_KEIN};
     film.insert(film.end(), ende, ende + 4);
     return film;
 }

@@ -293,6 +293,13 @@ void Ticker_Kopieren(br_pixelmap* pm, bool voll)
     Blit_Bild(&b, 0, 0, TICKER_BR, TICKER_HO, &Screen_Bild, voll ? 117 : 30, voll ? 398 : 328);
 }
 
+// The line at rest: alone, in full yellow.
+void Ticker_Ruhe(br_pixelmap* pm, const std::string& zeile)
+{
+    Pixelmap_Fill(pm, 0);
+    Ticker_Zeile(pm, zeile, 3, TICKER_GELB);
+}
+
 }  // namespace
 
 void Ticker_Beruhigen()
@@ -303,8 +310,7 @@ void Ticker_Beruhigen()
     t.leerlauf = 0;
     br_pixelmap* pm = Welt_3D.Ticker.get();
     if (!pm) return;
-    Pixelmap_Fill(pm, 0);
-    Ticker_Zeile(pm, t.zeile, 3, TICKER_GELB);
+    Ticker_Ruhe(pm, t.zeile);
     Ticker_Kopieren(pm, Welt_3D.Fenster == 0);
 }
 
@@ -338,8 +344,7 @@ void Draw_Ticker()
             t.zeile.clear();
             t.position = 0;
         }
-        Pixelmap_Fill(pm, 0);
-        Ticker_Zeile(pm, t.zeile, 3, TICKER_GELB);
+        Ticker_Ruhe(pm, t.zeile);
     }
     Ticker_Kopieren(pm, voll);
 }

@@ -142,7 +142,6 @@ Regler Werte_Regler[WERTE_ANZAHL];
 bool werte_offen = false;
 Bild* arbeit_bild = nullptr;
 bool tab_offen = false;
-std::string seiten_titel;
 
 void Knoepfe_Einrichten()
 {
@@ -205,7 +204,6 @@ Bild* Seite_Anfangen(const char* titel, const char* protokoll)
 {
     Schatten_Auffrischen();
     Protokoll(protokoll);
-    seiten_titel = titel;
     liste_aktuell.clear();
     liste_bytes = nullptr;
     liste_hover = anzeige_hover = -1;
@@ -336,7 +334,6 @@ int Get_Einstellungen_Liste(const Einstellungen_Schalter** liste)
     return static_cast<int>(liste_aktuell.size());
 }
 
-const char* Get_Einstellungen_Titel() { return seiten_titel.c_str(); }
 
 int Hit_Einstellungen_Liste(Bild* arbeit, int)
 {

@@ -83,8 +83,6 @@ constexpr int SCHALTER_TEXT_BR = SCHALTER_BR - 4;
 void Draw_Einstellungen_Schalter(Bild* panel, const Einstellungen_Schalter* s, int anzahl, uint8_t* bytes);
 // The toggle list last drawn (its labelled items), and its count.
 int Get_Einstellungen_Liste(const Einstellungen_Schalter** liste);
-// The title of the settings page last built (mark-up included).
-const char* Get_Einstellungen_Titel();
 // A heading bar in colour 42 with its centred text (mark-up) at panel y.
 void Draw_Einstellungen_Balken(Bild* panel, int x, int y, int br, const char* text);
 

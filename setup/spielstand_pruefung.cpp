@@ -100,11 +100,7 @@ bool Leihen_Gut()
             besitzer == leiher || verliehen[s])
             return false;
         verliehen[s] = true;
-        int erster = 0, anzahl = 0;
-        Get_Kader_Bereich(int(leiher), &erster, &anzahl);
-        bool da = false;
-        for (int i = 0; i < anzahl && !da; i++) da = (Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE) == s;
-        if (!da) return false;
+        if (!Steht_Im_Kader(int(leiher), int(s))) return false;
     }
     return true;
 }

@@ -214,7 +214,7 @@ void Swap_Vereine_In_Liste(int n, uint16_t* liste, int a, int b)
 std::vector<uint32_t> Kapazitaet_Nach_Identitaet()
 {
     std::vector<uint32_t> k;
-    if (!Stadion_Kapazitaet || !Vereins_Identitaet || !Vereins_Identitaet_Gut()) return k;
+    if (!Stadion_Kapazitaet || !Vereins_Identitaet_Gut()) return k;
     k.resize(STADION_VEREINE);
     for (int c = 0; c < STADION_VEREINE; c++) k[Vereins_Identitaet[c]] = Stadion_Kapazitaet[c];
     return k;

@@ -54,10 +54,10 @@ uint16_t Get_Vereinsfarbe(int verein, uint16_t farbe);
 // A name's colour on a row band of colour `band` (all RGB565): the colour
 // itself where it stands out from the band, else `ersatz`. A club's colour
 // that sinks into its band (the manager's club on a relegation row) is
-// shown in the colour every other club of the list has. `kontrast` is the
+// shown in the colour every other club of the list has. `mindestens` is the
 // least contrast that counts as standing out (3:1 by default; 4.5:1 for the
 // small names of the table rows over their translucent bands).
-uint16_t Lesbare_Farbe(uint16_t farbe, uint16_t band, uint16_t ersatz, double kontrast = 3.0);
+uint16_t Lesbare_Farbe(uint16_t farbe, uint16_t band, uint16_t ersatz, double mindestens = 3.0);
 constexpr double KONTRAST_KLEINE_SCHRIFT = 4.5;
 
 // ---- Exchanging two clubs ------------------------------------------------------

@@ -202,8 +202,8 @@ int Go(int resume)
         Calc_Transfermarkt_Angebot();
     }
     bool ereignistag = resume != 0;
-    // A game loaded in a turn: its day is taken up as a start with it does
-    // (Go(1)), so that nothing of the day the last game was in steers it.
+    // A game loaded in a turn: its day is taken up as a game loaded at the start
+    // takes it up (Go(1)), so that nothing of the day the last game was in steers it.
     const auto geladen = [&] {
         Autosave_Monat = 7;
         resume = 1;

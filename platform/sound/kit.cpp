@@ -120,7 +120,7 @@ void Mischen(int16_t* out, int frames, void*)
     for (int32_t v : acc) spitze = std::max(spitze, v < 0 ? -(v + 1) : v);
     const double ziel = spitze > 32767 ? 32767.0 / spitze : 1.0;
     if (ziel < k.pegel) k.pegel = ziel;
-    constexpr double ERHOLUNG = 1.0 / 4410;
+    constexpr double ERHOLUNG = 1.0 / (KIT_AUSGABE_RATE / 10);
     for (int i = 0; i < frames; i++) {
         int32_t l = acc[2 * static_cast<size_t>(i)], r = acc[2 * static_cast<size_t>(i) + 1];
         if (k.pegel < ziel) k.pegel = std::min(ziel, k.pegel + (ziel - k.pegel) * ERHOLUNG + 1e-7);

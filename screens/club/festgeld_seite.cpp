@@ -97,7 +97,6 @@ Bild* Panel(Bild* hintergrund, const std::vector<Statistik_Feld>& felder, const 
         if (p->Schrift && t.abstand != 1) Set_Font(p, p->Schrift, p->Text_Stil, t.abstand);
         Draw_Text_Tags(p, t.text.c_str(), 0, t.y, FINANZ_TEXTFARBE, nullptr);
     }
-    Finanz_Schrift(p);
     if (fuss_y >= 0) Draw_Fusszeile(p, fuss_y);
     return p;
 }

@@ -129,9 +129,6 @@ constexpr int ZEILEN_ABSTAND = 14;
 const char* const TABELLE_KOPF =
     "@TL0008Platz@TL0066Verein@TL0156Spiele@TL0196G.@TL0214U.@TL0233V.@TL0264Bilanz@TL0313Punkte@TL0380Tore";
 
-// The common part of the standings and strengths panels: heading band, a
-// 12-pixel band per row, footer band, the heading over them; the rows' texts
-// go to the text panel, which is laid over the panel before it is shown.
 // Where the row texts of the standings and strengths panels stand: our
 // font's line is as high as a row band (12 rows, descenders included), so
 // each text starts with its band; lower down its descenders would fall into
@@ -142,13 +139,18 @@ constexpr int ZEILEN_TEXT_Y = 18;
 // shows over the background, not against the band's colour alone.
 void Bandfarben_Lesen(const Bild* p, int y0, int abstand, int n)
 {
-    if (!p || !p->Map || p->Map->Tiefe < 15) return;
+    // read in the band's middle: two bytes a pixel
+    if (!p || !p->Map || (p->Map->Tiefe != 15 && p->Map->Tiefe != 16)) return;
+    const int mitte = 2 * (SAISON_PANEL_BR / 2);
     for (int i = 0; i < n && i < TABELLE_ZEILEN_MAX; i++) {
-        const int y = y0 + 18 + abstand * i + 6;
-        if (y < p->Map->Ho) Tabelle_Bandfarben[i] = Lese_U16(p->Map->Pixel + y * p->Map->Zeilen_Bytes + SAISON_PANEL_BR);
+        const int y = y0 + ZEILEN_TEXT_Y + abstand * i + 6;
+        if (y < p->Map->Ho) Tabelle_Bandfarben[i] = Lese_U16(p->Map->Pixel + y * p->Map->Zeilen_Bytes + mitte);
     }
 }
 
+// The common part of the standings and strengths panels: heading band, a
+// 12-pixel band per row, footer band, the heading over them; the rows' texts
+// go to the text panel, which is laid over the panel before it is shown.
 struct Panel_Art {
     int stil;         // text style of the panel's own texts
     int stufe;        // mixing level of the bands

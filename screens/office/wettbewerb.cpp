@@ -526,8 +526,9 @@ void Add_Ergebnis_Zusatz(std::string& text, uint16_t wort)
 {
     const int k = Wort_Marke(wort);
     if (k <= 0) return;
-    // the mark goes on when extra time begins; in its half-time (the page
-    // opened at minute 105) the tie is not yet "after extra time"
+    // the mark goes on when extra time begins; a page opened while extra time
+    // runs (its half-time at minute 105 among them) shows the tie not yet
+    // "after extra time"
     const int minute = Tabelle_Optionen.live_minute;
     if (k == MARKE_VERLAENGERUNG && minute > 90 && minute < 120) return;
     std::string zusatz = Get_Text(4);

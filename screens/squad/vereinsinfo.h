@@ -24,10 +24,10 @@ int Get_Vereinsinfo_Hand(int summe);
 // The text of the head-to-head block ("" when there is none).
 void Get_Vereinsinfo_Bilanz(std::string& text, int verein);
 
-// Tests: the view buttons back to "Heim".
 // The text block's place line ("4. Platz in der ..." with the league's
 // name, a foreign league's with its country), "" for a club without a
 // table slot; and its goals line for the view, scored and conceded per game.
 std::string Vereinsinfo_Platz_Zeile(int verein);
 std::string Vereinsinfo_Quote_Zeile(int verein, int modus);
+// Tests: the view buttons back to "Heim".
 void Vereinsinfo_Reset();

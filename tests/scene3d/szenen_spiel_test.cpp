@@ -534,11 +534,11 @@ TEST_F(Szenen_Ton_Test, AtTheSceneEndALineScrollingInStandsAtRest)
     Ticker_Beruhigen();
     EXPECT_EQ(Ticker_Zustand.position, -1);
     EXPECT_EQ(Ticker_Zustand.zeile, "Tor: Bartels trifft.");
-    if (const br_pixelmap* pm = Welt_3D.Ticker.get()) {
-        const std::vector<uint8_t> ruhig = pm->pixels;
-        Draw_Ticker();  // the next frame draws the line at rest
-        EXPECT_EQ(pm->pixels, ruhig);
-    }
+    const br_pixelmap* pm = Welt_3D.Ticker.get();
+    ASSERT_NE(pm, nullptr);
+    const std::vector<uint8_t> ruhig = pm->pixels;
+    Draw_Ticker();  // the next frame draws the line at rest
+    EXPECT_EQ(pm->pixels, ruhig);
 }
 
 TEST_F(Szenen_Ton_Test, ACommentBeyondTheNineteenthOrWithoutSoundIsNotPrepared)

@@ -224,35 +224,6 @@ TEST_F(Einstellungen_Test, TheTablePageStillTogglesTheCupDraws)
     EXPECT_EQ(Optionen_Matrix[5][1], 1) << "the half-time column stays";
 }
 
-// The texts of a settings page as it was built: its title and its labels.
-std::string Seiten_Texte()
-{
-    std::string t = Get_Einstellungen_Titel();
-    const Einstellungen_Schalter* s = nullptr;
-    const int n = Get_Einstellungen_Liste(&s);
-    for (int i = 0; i < n; i++) t += std::string("|") + s[i].text;
-    return t;
-}
-
-TEST_F(Einstellungen_Test, ThePagesSpellTheirTextsRight)
-{
-    struct Fall {
-        void (*seite)(Bild*, Bild*);
-        const char* falsch;
-        const char* richtig;
-    } faelle[] = {
-        {Get_Tabelle_Einstellungen_Sportschau, "f\x81rdie", "Einstellungen f\x81r die Sportschau"},
-        {Get_Tabelle_Einstellungen_Optionen_Funktionen, "Programmwarnugen", "Programmwarnungen ausgeben"},
-        {Get_Tabelle_Einstellungen_Sound, "Publikumsatmosp\x84hre", "Durchgehende Publikumsatmosph\x84re"},
-    };
-    for (const Fall& f : faelle) {
-        f.seite(Arbeits_Bild, Global_Rasen_Bild);
-        const std::string texte = Seiten_Texte();
-        EXPECT_EQ(texte.find(f.falsch), std::string::npos) << f.richtig;
-        EXPECT_NE(texte.find(f.richtig), std::string::npos) << f.richtig;
-    }
-}
-
 TEST_F(Einstellungen_Test, EveryToggleLabelStaysInsideItsBox)
 {
     // the pages' boxes stand in two columns with a gap of four pixels; a

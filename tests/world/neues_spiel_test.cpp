@@ -354,4 +354,3 @@ TEST(Neues_Spiel, EveryManagerHasAnOfficeOnEveryDayWithTurns)
 }
 
 }  // namespace
-
