@@ -901,7 +901,7 @@ void Fuzz_Samen_Schreiben(const char* ordner)
 
     // the news files the days wrote
     for (int slot = 0, kopiert = 0; slot < NEWS_LISTE && kopiert < 6; slot++) {
-        char datei[16];
+        char datei[24];
         std::snprintf(datei, sizeof datei, "news%d.nws", slot);
         Get_Spielstand_Pfad(archiv, datei);
         kopiert += Kopieren(archiv, aus / "news" / datei);

@@ -224,14 +224,15 @@ void Draw_Rechner_Feld(Bild* fenster, int feld, const char* text)
     if (grund) Blit_Bild(grund, 0, 0, grund->Map->Br, FELD_HO, fenster, r.x, r.y);
     const int laenge = static_cast<int>(std::strlen(text));
     if (feld == 0) {
-        // a title longer than its field moves its cells one pixel closer (a
-        // cell's last column is its gap); what still does not fit is cut at
-        // the field's end rather than written over the window's frame
+        // a title that reaches into the field's last cell, which its bevel
+        // covers, moves its cells one pixel closer (a cell's last column is
+        // its gap); what still does not fit is cut at the field's end rather
+        // than written over the window's frame
         std::string titel = text;
         int abstand = 0;
-        if (laenge * ZELLE_BR > TITEL_BR) {
+        if (laenge * ZELLE_BR > TITEL_BR - ZELLE_BR) {
             abstand = -1;
-            titel.resize(std::min<size_t>(titel.size(), (TITEL_BR - ZELLE_BR) / (ZELLE_BR - 1) + 1));
+            titel.resize(std::min<size_t>(titel.size(), (TITEL_BR - ZELLE_BR) / (ZELLE_BR - 1)));
         }
         Draw_Text_Sheet(sheet, ZELLE_BR, ZELLE_HO, ZELLEN_ZEILE, abstand, 0, fenster, titel.c_str(), r.x, r.y + 1);
         return;

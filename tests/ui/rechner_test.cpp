@@ -170,9 +170,10 @@ TEST_F(Rechner_Test, TheBalanceTitleFitsItsFieldWithThousandsPoints)
     struct Fall {
         int32_t stand;
         const char* betrag;  // the title's last cells: '#' ink, '.' a point, ' ' empty
+        int schritt;         // the cells' pitch: one pixel closer when the title is long
     } faelle[] = {
-        {3731497, "#.###.###  ##"},
-        {-12345678, "##.###.###  ##"},
+        {3731497, "#.###.###  ##", 6},
+        {-12345678, "##.###.###  ##", 6},
     };
     const std::vector<uint16_t> leer = Titelleiste("");
     ASSERT_EQ(leer.size(), size_t(30 * RECHNER_BR));
@@ -189,9 +190,14 @@ TEST_F(Rechner_Test, TheBalanceTitleFitsItsFieldWithThousandsPoints)
         for (int y = r.y; y < r.y + r.h; y++)
             for (int x = r.x + r.w; x < RECHNER_BR; x++) fremd += leiste[size_t(y * RECHNER_BR + x)] != leer[size_t(y * RECHNER_BR + x)];
         EXPECT_EQ(fremd, 0) << "the title runs out of its field: " << titel;
+        // nor into the field's last cell, under its bevel
+        int bedeckt = 0;
+        for (int y = r.y; y < r.y + r.h; y++)
+            for (int x = r.x + r.w - 7; x < r.x + r.w; x++) bedeckt += leiste[size_t(y * RECHNER_BR + x)] != leer[size_t(y * RECHNER_BR + x)];
+        EXPECT_EQ(bedeckt, 0) << "the title reaches under the field's bevel: " << titel;
         // the cells of the amount, read at the text's pitch
         const int n = int(titel.size());
-        const int schritt = n * 7 > r.w ? 6 : 7;
+        const int schritt = f.schritt;
         std::string zellen;
         for (int k = n - int(std::strlen(f.betrag)); k < n; k++) {
             int oben = 99, unten = -1;
