@@ -152,8 +152,8 @@ int Count_Spiel_Ereignisse(const Spielrunde* runde, int verein, int art_a, int a
     int n = 0;
     const int worte = std::min<int>(runde->Ereignis_Anzahl, EREIGNIS_MAX);
     for (int i = 0; i + 1 < worte; i += 2) {
-        const int art = runde->Ereignisse[i] >> 12;
-        if ((runde->Ereignisse[i + 1] >> 7) == verein && (art == art_a || art == art_b)) n++;
+        const Spiel_Ereignis e = Get_Spiel_Ereignis(*runde, i);
+        if (e.verein == verein && (e.art == art_a || e.art == art_b)) n++;
     }
     return n;
 }

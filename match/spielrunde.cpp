@@ -250,6 +250,12 @@ void Add_Spiel_Ereignis(Spielrunde* r, int verein, int art, int spieler, int wer
     r->Ereignis_Anzahl = uint16_t(r->Ereignis_Anzahl + 2);
 }
 
+Spiel_Ereignis Get_Spiel_Ereignis(const Spielrunde& r, int i)
+{
+    const uint16_t a = r.Ereignisse[i], b = r.Ereignisse[i + 1];
+    return {a >> 12, a & 0xFFF, b >> 7 & 0x1FF, b & 0x7F};
+}
+
 int Get_Spieltag_Tag(const Wettbewerb_Runde* stufe, int liga, int n)
 {
     if (n < 0) return DATUM_KEIN_TAG;

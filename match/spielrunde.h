@@ -170,6 +170,16 @@ void Spielrunde_Puffer_Frei(Spielrunde* r);
 // distance in the low 7 bits). Nothing without the day buffers; a full list
 // (n x 160 + 100 entries) reports program error 102 and drops the event.
 void Add_Spiel_Ereignis(Spielrunde* r, int verein, int art, int spieler, int wert);
+// One `Spiel_Ereignis` read back from its pair of entries.
+struct Spiel_Ereignis {
+    int art;      // EREIGNIS_*
+    int spieler;  // 0xFFF: none
+    int verein;
+    int wert;     // the minute or a distance
+};
+// The event whose pair begins at entry i of the record's list (the caller
+// keeps i + 1 inside the entries used).
+Spiel_Ereignis Get_Spiel_Ereignis(const Spielrunde& r, int i);
 
 // The calendar day (0-365) of the n-th match day (from 0) of a stage, or,
 // without a stage, of league `liga`; 0xFFFF when there is none.

@@ -308,10 +308,7 @@ void Make_Spielbericht(Bild* bild, Spielrunde* r, int p)
     std::string tor_zeile = "Tore: ", letztes_tor;
     const int ende = std::min<int>(r->Ereignis_Anzahl, EREIGNIS_MAX) & ~1;
     for (int i = 0; i + 1 < ende; i += 2) {
-        const int art = r->Ereignisse[i] >> 12;
-        const int spieler = r->Ereignisse[i] & 0xFFF;
-        const int klub = r->Ereignisse[i + 1] >> 7 & 0x1FF;
-        const int minute = r->Ereignisse[i + 1] & 0x7F;
+        const auto [art, spieler, klub, minute] = Get_Spiel_Ereignis(*r, i);
         if (klub != verein[0] && klub != verein[1]) continue;
         const int s = klub == verein[0] ? 0 : 1;
         if (art == EREIGNIS_TOR) {

@@ -242,18 +242,15 @@ void Tafel(Spielrunde* r, int p)
     int uhr = 1;
     const int n = std::min<int>(r->Ereignis_Anzahl, EREIGNIS_MAX);
     for (int i = 0; i + 1 < n; i += 2) {
-        const int art = r->Ereignisse[i] >> 12;
-        const int spieler = r->Ereignisse[i] & 0xFFF;
-        const int verein = r->Ereignisse[i + 1] >> 7;
-        const int wert = r->Ereignisse[i + 1] & 0x7F;
+        const auto [art, spieler, verein, wert] = Get_Spiel_Ereignis(*r, i);
         const bool schuss = art == EREIGNIS_TOR || art == EREIGNIS_SCHUSS;
         // the record that follows a shot names its passer and its set piece
         int folge_art = -1, folge_spieler = KEIN_ZWEITER;
         if (schuss && i + 3 < n) {
-            const int a = r->Ereignisse[i + 2] >> 12;
-            if (Ist_Folge_Ereignis(a) && (r->Ereignisse[i + 3] >> 7) == verein) {
-                folge_art = a;
-                folge_spieler = r->Ereignisse[i + 2] & 0xFFF;
+            const Spiel_Ereignis folge = Get_Spiel_Ereignis(*r, i + 2);
+            if (Ist_Folge_Ereignis(folge.art) && folge.verein == verein) {
+                folge_art = folge.art;
+                folge_spieler = folge.spieler;
                 i += 2;
             }
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/konferenz.h"
+#include "match/spielrunde.h"
 #include "match/torszenen.h"
 #include "platform/dos/dos.h"
 #include "presentation/spiel_anzeige.h"
@@ -169,14 +170,14 @@ TEST_F(Spiel_Laeuft_Test, ALeagueClubWithoutAManInGoalConcedesEverySetPiece)
     // every shot is followed by its detail event: 2 open play, else the set-piece kind + 6
     int tore = 0, fehl = 0, standards = 0;
     for (int i = 0; i + 3 < r.Ereignis_Anzahl; i += 2) {
-        const int art = r.Ereignisse[i] >> 12, verein = r.Ereignisse[i + 1] >> 7;
-        if (verein != GAST || art > EREIGNIS_SCHUSS) continue;
-        const int detail = r.Ereignisse[i + 2] >> 12;
+        const Spiel_Ereignis e = Get_Spiel_Ereignis(r, i);
+        if (e.verein != GAST || e.art > EREIGNIS_SCHUSS) continue;
+        const int detail = Get_Spiel_Ereignis(r, i + 2).art;
         ASSERT_TRUE(detail == EREIGNIS_VORLAGE || detail >= EREIGNIS_FREISTOSS);
-        (art == EREIGNIS_TOR ? tore : fehl)++;
+        (e.art == EREIGNIS_TOR ? tore : fehl)++;
         if (detail == EREIGNIS_VORLAGE) continue;
         standards++;
-        EXPECT_EQ(art, EREIGNIS_TOR) << "a set piece at an empty goal always goes in";
+        EXPECT_EQ(e.art, EREIGNIS_TOR) << "a set piece at an empty goal always goes in";
     }
     EXPECT_GT(standards, 0);
     // in open play only a special shot, which the keeper value of 30 meets, can miss
@@ -235,8 +236,7 @@ TEST_F(Spiel_Laeuft_Test, ShotsWithAShooterAreArchivedGoalsForTheSeasonEveryShot
     std::vector<int> tor_minuten, schuss_minuten;
     int ohne_schuetze = 0;
     for (int i = 0; i + 1 < r.Ereignis_Anzahl; i += 2) {
-        const int art = r.Ereignisse[i] >> 12, spieler = r.Ereignisse[i] & 0xFFF;
-        const int verein = r.Ereignisse[i + 1] >> 7, minute = r.Ereignisse[i + 1] & 0x7F;
+        const auto [art, spieler, verein, minute] = Get_Spiel_Ereignis(r, i);
         if (art > EREIGNIS_SCHUSS) continue;
         if (spieler != SPIELER) {
             ASSERT_EQ(spieler, 4095);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <set>
 
 #include "business/spielerpflege.h"
@@ -236,8 +237,8 @@ TEST(Spielrunden, CupAndLeagueCardsAndBansStayApart)
     int gelb_heute = 0;
     for (int k = 0; k < Spielrunden_Anzahl; k++)
         for (int i = 0; i + 1 < Spielrunden[k].Ereignis_Anzahl; i += 2) {
-            const uint16_t e = Spielrunden[k].Ereignisse[i];
-            gelb_heute += (e >> 12) == EREIGNIS_GELB && (e & 0xFFF) == gesperrt;
+            const Spiel_Ereignis e = Get_Spiel_Ereignis(Spielrunden[k], i);
+            gelb_heute += e.art == EREIGNIS_GELB && e.spieler == gesperrt;
         }
     EXPECT_EQ(Get_Feld(Spieler_Wort_C[gesperrt], C_GELB), 3u + uint32_t(gelb_heute));
     EXPECT_EQ(sperre(gesperrt), 0u);
@@ -394,6 +395,38 @@ TEST(Spielrunden, TheEventListTakesItsRoomAndNoMore)
     Text_Mitschnitt(false);
     EXPECT_EQ(r.Ereignis_Anzahl, platz);
     EXPECT_EQ(r.Ereignisse[platz], 0) << "nothing written beyond the room";
+}
+
+// What the writer packs into an event's two entries its reader gives back,
+// at the edges of each field and with the values the fields cut off.
+TEST(Spielrunden, AnEventReadsBackAsItWasWritten)
+{
+    struct Fall {
+        int verein, art, spieler, wert;
+        Spiel_Ereignis gelesen;
+    } const faelle[] = {
+        {5, EREIGNIS_TOR, 17, 33, {EREIGNIS_TOR, 17, 5, 33}},
+        {0, EREIGNIS_SCHUSS, 0, 0, {EREIGNIS_SCHUSS, 0, 0, 0}},
+        {300, EREIGNIS_ROT, 0xFFF, 89, {EREIGNIS_ROT, 0xFFF, 300, 89}},
+        {511, EREIGNIS_ECKE, 2573, 127, {EREIGNIS_ECKE, 2573, 511, 127}},
+        {418, 15, 1, 120, {15, 1, 418, 120}},
+        // a club above 511, a minute above 127 and a kind above 15 keep only their low bits
+        {512 + 7, 16 + EREIGNIS_GELB, 0x1000 + 9, 128 + 3, {EREIGNIS_GELB, 9, 7, 3}},
+    };
+    Spielrunde& r = Spielrunden[0];
+    std::memset(&r, 0, sizeof r);
+    r.Anzahl = 1;
+    Spielrunde_Tagespuffer(&r);
+    for (const Fall& f : faelle) Add_Spiel_Ereignis(&r, f.verein, f.art, f.spieler, f.wert);
+    ASSERT_EQ(r.Ereignis_Anzahl, 2 * int(std::size(faelle)));
+    for (size_t k = 0; k < std::size(faelle); k++) {
+        const Spiel_Ereignis e = Get_Spiel_Ereignis(r, 2 * int(k));
+        const Spiel_Ereignis& w = faelle[k].gelesen;
+        EXPECT_EQ(e.art, w.art) << k;
+        EXPECT_EQ(e.spieler, w.spieler) << k;
+        EXPECT_EQ(e.verein, w.verein) << k;
+        EXPECT_EQ(e.wert, w.wert) << k;
+    }
 }
 
 TEST(Spielrunden, TheSeasonEndBuildsNothing)

@@ -173,13 +173,13 @@ TEST_F(Szene_Live_Test, ASetPieceAfterASceneFacesTheScenesKeeper)
         Spiel_Laeuft(1, 45, 0, 0);
         Spiel_Laeuft(46, 90, 4, 0);
         for (int i = 0; i + 3 < r.Ereignis_Anzahl; i += 2) {
-            const int art = r.Ereignisse[i] >> 12, verein = r.Ereignisse[i + 1] >> 7;
-            if (verein != Szenen_Welt::GAST || art > EREIGNIS_SCHUSS) continue;
+            const Spiel_Ereignis e = Get_Spiel_Ereignis(r, i);
+            if (e.verein != Szenen_Welt::GAST || e.art > EREIGNIS_SCHUSS) continue;
             // free kicks and corners; a penalty is the taker's alone
-            const int detail = r.Ereignisse[i + 2] >> 12;
+            const int detail = Get_Spiel_Ereignis(r, i + 2).art;
             if (detail != EREIGNIS_FREISTOSS && detail != EREIGNIS_FREISTOSS + 2) continue;
             standards++;
-            gehalten += art == EREIGNIS_SCHUSS;
+            gehalten += e.art == EREIGNIS_SCHUSS;
         }
     }
     EXPECT_GT(standards, 0);

@@ -61,7 +61,7 @@ protected:
 bool Hat_Ereignisse(const Spielrunde& r, int p)
 {
     for (int i = 0; i + 1 < r.Ereignis_Anzahl; i += 2) {
-        const int verein = r.Ereignisse[i + 1] >> 7;
+        const int verein = Get_Spiel_Ereignis(r, i).verein;
         if (verein == r.Paare[2 * p] || verein == r.Paare[2 * p + 1]) return true;
     }
     return false;

@@ -50,8 +50,8 @@ inline int Zaehle_Ereignisse(const Spielrunde& r, int verein, int art, int minut
 {
     int n = 0;
     for (int i = 0; i + 1 < r.Ereignis_Anzahl; i += 2) {
-        const uint16_t a = r.Ereignisse[i], b = r.Ereignisse[i + 1];
-        if ((a >> 12) == art && (b >> 7) == verein && (minute < 0 || (b & 0x7F) == minute)) n++;
+        const Spiel_Ereignis e = Get_Spiel_Ereignis(r, i);
+        if (e.art == art && e.verein == verein && (minute < 0 || e.wert == minute)) n++;
     }
     return n;
 }

@@ -48,9 +48,9 @@ void Runden_Text(std::string& aus)
             aus += zeile;
         }
         for (int i = 0; i + 1 < r->Ereignis_Anzahl && i + 1 < EREIGNIS_MAX; i += 2) {
-            const uint16_t a = r->Ereignisse[i], b = r->Ereignisse[i + 1];
-            std::snprintf(zeile, sizeof zeile, "  event kind %d player %d club %d value %d\n", a >> 12, a & 0xFFF,
-                          b >> 7, b & 0x7F);
+            const Spiel_Ereignis e = Get_Spiel_Ereignis(*r, i);
+            std::snprintf(zeile, sizeof zeile, "  event kind %d player %d club %d value %d\n", e.art, e.spieler,
+                          e.verein, e.wert);
             aus += zeile;
         }
     }
