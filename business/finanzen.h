@@ -2,17 +2,10 @@
 // A manager's money as a whole: the sums over his money items, the licence
 // test, the licence conditions and the season-end accounting.
 //
-// `Finanzzeilen` (in the manager record): eighteen season sums, lines 0-6
-// income, 7-17 expenses, all positive; cleared only at the season end.
+// `Finanzzeilen` (in the manager record, FINANZZEILE_*): eighteen season
+// sums, cleared only at the season end.
 
 #include <cstdint>
-
-// The money lines that more than one module adds to.
-enum : int {
-    FINANZZEILE_ZINSEN_MIETEN = 5,  // interest received, rents, instalments received
-    FINANZZEILE_ZINSEN_RATEN = 16,  // overdraft interest, instalments paid, deposits bought
-    FINANZZEILEN = 18,
-};
 
 // Mask bits of Calc_Finanz_Summe, taken in this order.
 enum : int {

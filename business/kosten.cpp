@@ -14,17 +14,6 @@
 
 namespace {
 
-// Money lines the running costs and income go to.
-enum : int {
-    ZEILE_TRIKOT = 0,     // the shirt sponsor
-    ZEILE_BANDEN = 1,     // the perimeter boards
-    ZEILE_TV = 2,
-    ZEILE_EINRICHTUNGEN = 4,
-    ZEILE_UNTERHALT = 8,
-    ZEILE_JUGEND = 9,
-    ZEILE_UMFELD = 10,    // 10-12 the staff of kinds 0-2
-    ZEILE_MARKETING = 14, // 14, 15 the two monthly marketing items
-};
 constexpr int SLOT_TRIKOT = 14;
 constexpr int SLOT_TV = 15;
 
@@ -77,11 +66,16 @@ int32_t Calc_Einnahmen_Monat(int buchen)
     Manager_Satz& mg = Manager[m];
     const int32_t einrichtungen = Calc_Einrichtungen_Einnahme();
     int64_t summe = einrichtungen;
-    if (buchen) Zeile(m, ZEILE_EINRICHTUNGEN, einrichtungen);
+    if (buchen) Zeile(m, FINANZZEILE_STADIONEINNAHMEN, einrichtungen);
     for (int slot = 0; slot < WERBEPLAETZE; slot++) {
         const int32_t betrag = Get_Werbe_Betrag(mg.Werbeplatz[slot]);
         summe += betrag;
-        if (buchen) Zeile(m, slot == SLOT_TRIKOT ? ZEILE_TRIKOT : slot == SLOT_TV ? ZEILE_TV : ZEILE_BANDEN, betrag);
+        if (buchen)
+            Zeile(m,
+                  slot == SLOT_TRIKOT ? FINANZZEILE_TRIKOTWERBUNG
+                  : slot == SLOT_TV   ? FINANZZEILE_TV_RECHTE
+                                      : FINANZZEILE_BANDENWERBUNG,
+                  betrag);
     }
     if (!buchen) {
         summe += Calc_Kredit_Prognose(m, PROGNOSE_EINNAHMEN, 0);
@@ -99,11 +93,11 @@ int32_t Calc_Ausgaben_Monat(int buchen)
     Manager_Satz& mg = Manager[m];
     const int32_t unterhalt = Calc_Stadion_Unterhalt(m);
     int64_t summe = unterhalt;
-    if (buchen) Zeile(m, ZEILE_UNTERHALT, unterhalt);
+    if (buchen) Zeile(m, FINANZZEILE_STADIONUNTERHALT, unterhalt);
     // the first kind, the campaign, is paid when it is started
     for (int i = 1; i < 3; i++) {
         summe += mg.Marketing[i];
-        if (buchen) Zeile(m, ZEILE_MARKETING + i - 1, mg.Marketing[i]);
+        if (buchen) Zeile(m, FINANZZEILE_OEFFENTLICHKEITSARBEIT + i - 1, mg.Marketing[i]);
     }
     summe += Calc_Spielerkosten(m, buchen ? SPIELERKOSTEN_GEHAELTER | SPIELERKOSTEN_SAISONSUMMEN |
                                                 SPIELERKOSTEN_VERSICHERUNG
@@ -111,7 +105,7 @@ int32_t Calc_Ausgaben_Monat(int buchen)
     const Abteilungen_Satz& a = Manager_Abteilungen[m];
     for (int i = 0; i < 6; i++) {
         summe += a.Budget[i];
-        if (buchen) Zeile(m, i < 3 ? ZEILE_JUGEND : ZEILE_UMFELD + i - 3, a.Budget[i]);
+        if (buchen) Zeile(m, i < 3 ? FINANZZEILE_JUGENDARBEIT : FINANZZEILE_CO_TRAINER + i - 3, a.Budget[i]);
     }
     if (!buchen) summe -= Calc_Kredit_Prognose(m, PROGNOSE_RATEN, 0);
     // a loan remission (event 9) costs its value in thousands every month

@@ -430,11 +430,13 @@ void Heim_Buchen(const Einnahmen_Lage& e)
     const int mh = e.mh;
     if (mh < 0 || e.heim == NATIONALTEAM_HEIM) return;
     Manager_Satz& mg = Manager[mh];
+    int32_t& eintritt = mg.Finanzzeilen[FINANZZEILE_EINTRITTSGELDER];
     Book_Geld(mh, -e.tor, 1);
-    mg.Finanzzeilen[3] = Begrenzt_32(int64_t(mg.Finanzzeilen[3]) + e.tor);
+    eintritt = Begrenzt_32(int64_t(eintritt) + e.tor);
     const int32_t einrichtungen = Calc_Einrichtungen_Spieltag(mh, e.zuschauer, 0);
     Book_Geld(mh, -einrichtungen, 1);
-    mg.Finanzzeilen[4] = Begrenzt_32(int64_t(mg.Finanzzeilen[4]) + einrichtungen);
+    int32_t& stadion = mg.Finanzzeilen[FINANZZEILE_STADIONEINNAHMEN];
+    stadion = Begrenzt_32(int64_t(stadion) + einrichtungen);
     if (e.k == 0 && !Zaehlt_Als_Liga()) return;
     Add_Heimstatistik(mg, e.k, e.zuschauer, e.tor);
     Rekorde(mg, e);
@@ -445,7 +447,7 @@ void Heim_Buchen(const Einnahmen_Lage& e)
     const int32_t anteil = Begrenzt_32(int64_t(std::min(karten, e.zuschauer)) * DAUERKARTEN_ANTEIL / 100 * e.preis);
     Book_Geld(mh, anteil, 1);
     mg.Saison_Einnahmen[0] = Begrenzt_32(int64_t(mg.Saison_Einnahmen[0]) - anteil);
-    mg.Finanzzeilen[3] = Begrenzt_32(int64_t(mg.Finanzzeilen[3]) - anteil);
+    eintritt = Begrenzt_32(int64_t(eintritt) - anteil);
 }
 
 // A human away club gets its share of a shared gate.
@@ -455,7 +457,8 @@ void Gast_Buchen(const Einnahmen_Lage& e)
     if (ma < 0 || !(e.flags & (EINNAHMEN_NEUTRAL | EINNAHMEN_POKAL)) || e.gast == NATIONALTEAM_HEIM) return;
     Manager_Satz& mg = Manager[ma];
     Book_Geld(ma, -e.tor, 1);
-    mg.Finanzzeilen[3] = Begrenzt_32(int64_t(mg.Finanzzeilen[3]) + e.tor);
+    int32_t& eintritt = mg.Finanzzeilen[FINANZZEILE_EINTRITTSGELDER];
+    eintritt = Begrenzt_32(int64_t(eintritt) + e.tor);
     Add_Heimstatistik(mg, e.k, e.zuschauer, e.tor);
 }
 

@@ -60,7 +60,8 @@ void Calc_Dauerkarten(int verein)
         const int32_t einnahme = Begrenzt_32(int64_t(preis) * Dauerkarten[verein]);
         Book_Geld(m, -einnahme, 1);
         mg.Saison_Einnahmen[0] = Begrenzt_32(int64_t(mg.Saison_Einnahmen[0]) + einnahme);
-        mg.Finanzzeilen[3] = Begrenzt_32(int64_t(mg.Finanzzeilen[3]) + einnahme);
+        int32_t& eintritt = mg.Finanzzeilen[FINANZZEILE_EINTRITTSGELDER];
+        eintritt = Begrenzt_32(int64_t(eintritt) + einnahme);
         News_Kontext[KONTEXT_VEREIN] = mg.Verein;
         char zahl[ZAHL_PUFFER + 1] = "";
         Zahl_Text(zahl, Dauerkarten[verein], 0);

@@ -31,7 +31,6 @@ namespace {
 // The steps a camp day moves a value by, drawn by index.
 constexpr int SCHRITTE[24] = {-3, -2, -2, -2, -1, -1, -1, -1, 0, 0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5, 5};
 constexpr int LAUNE_MAX = 47;
-constexpr int FINANZZEILE_TRAININGSLAGER = 13;
 enum Programm { PROG_KONDITION, PROG_TECHNIK, PROG_SPIEL, PROG_ERHOLUNG };
 
 int Lager_Nummer(int lager) { return std::clamp(lager, 0, TRAININGSLAGER_ANZAHL - 1); }

@@ -111,7 +111,7 @@ int32_t Zuschauer(Spielrunde* r, int p, int heim, int gast)
         const int32_t betrag = int32_t(Manager[m].Ereignis[5]) * 10000;
         Show_Meldung(m, (std::string(Get_Text(1024)) + Mit_Zahl(Get_Text(1025), betrag)).c_str());
         Book_Geld(m, -betrag, 1);
-        Manager[m].Finanzzeilen[3] += betrag;
+        Manager[m].Finanzzeilen[FINANZZEILE_EINTRITTSGELDER] += betrag;
         Manager[m].Saison_Einnahmen[0] += betrag;
         if (Manager[m].Heimspiele_Art[0] < 255) Manager[m].Heimspiele_Art[0]++;
         Manager[m].Ereignis[5] = 0;

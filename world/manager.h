@@ -22,6 +22,30 @@ constexpr int KADERPLATZ_PLAETZE = 24;   // squad places per manager slot
 constexpr size_t KADERPLATZ_GROESSE = 96;
 constexpr size_t ABTEILUNGEN_GROESSE = 1264;
 
+// The season's money lines (`Finanzzeilen`), as the finance pages name them:
+// 0-6 income, 7-17 expenses, all kept positive.
+enum : int {
+    FINANZZEILE_TRIKOTWERBUNG = 0,           // "Trikotwerbung": the shirt sponsor
+    FINANZZEILE_BANDENWERBUNG = 1,           // "Bandenwerbung": the perimeter boards
+    FINANZZEILE_TV_RECHTE = 2,               // "TV-Rechte"
+    FINANZZEILE_EINTRITTSGELDER = 3,         // "Eintrittsgelder": the gate money
+    FINANZZEILE_STADIONEINNAHMEN = 4,        // "Stadioneinnahmen": the stadium's facilities
+    FINANZZEILE_ZINSEN_MIETEN = 5,           // "Zinsen und Mieten": interest, rents, instalments received
+    FINANZZEILE_SONSTIGE_EINNAHMEN = 6,      // "Sonstiges"
+    FINANZZEILE_SPIELER = 7,                 // "Spieler": salaries, bonuses, premiums, insurance
+    FINANZZEILE_STADIONUNTERHALT = 8,        // "Stadionunterhalt"
+    FINANZZEILE_JUGENDARBEIT = 9,            // "Jugendarbeit"
+    FINANZZEILE_CO_TRAINER = 10,             // "Co-Trainer"; 10-12 the staff of kinds 0-2
+    FINANZZEILE_ARZT = 11,                   // "Arzt"
+    FINANZZEILE_MASSEUR = 12,                // "Masseur"
+    FINANZZEILE_TRAININGSLAGER = 13,         // "Trainingslager"
+    FINANZZEILE_OEFFENTLICHKEITSARBEIT = 14, // "Öffentlichkeitsarbeit": the first monthly marketing item
+    FINANZZEILE_FANBETREUUNG = 15,           // "Fanbetreuung": the second
+    FINANZZEILE_ZINSEN_RATEN = 16,           // "Zinsen und Raten": overdraft interest, instalments paid, deposits bought
+    FINANZZEILE_SONSTIGE_AUSGABEN = 17,      // "Sonstiges"
+    FINANZZEILEN = 18,
+};
+
 // The manager record (`Manager`). Offsets in the comments.
 struct Manager_Satz {
     uint8_t Bestleistungen[21];      // 0: best results of his career
@@ -100,7 +124,7 @@ struct Manager_Satz {
     int32_t Transfer_Historie[2][30];// 1908, 2028
     int32_t Marketing[3];            // 2148: marketing investments by kind
     int32_t Marketing_Ausgaben[3];   // 2160: marketing spending of the season by kind
-    int32_t Finanzzeilen[18];        // 2172: season money lines (6 other income, 17 other expenses)
+    int32_t Finanzzeilen[FINANZZEILEN];  // 2172: season money lines (FINANZZEILE_*)
     uint16_t Titel[7];               // 2244: title counters
     uint8_t Bytes_2258[4];           // 2258
     uint16_t Bewertung[6];           // 2262: weighted ratings
@@ -141,9 +165,6 @@ constexpr int AUTOMATIK_PROGNOSE = 48;
 constexpr int AUTOMATIK_STADIONAUSBAU = 40;
 // The on byte of the delegated ticket price.
 constexpr int AUTOMATIK_EINTRITTSPREIS = 16;
-// The two season money lines of "other" bookings.
-constexpr int FINANZZEILE_SONSTIGE_EINNAHMEN = 6;
-constexpr int FINANZZEILE_SONSTIGE_AUSGABEN = 17;
 
 // A manager's departments (`Manager_Abteilungen`), 1,264 bytes.
 struct Abteilungen_Satz {

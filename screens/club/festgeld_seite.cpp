@@ -30,7 +30,6 @@ namespace {
 constexpr int PANEL_HO = 340, ZEILE = 14, ZEILE_HO = 12, BAND = 16;
 constexpr int ANGEBOT_ERSTE_Y = 120;
 constexpr int32_t AUFSCHLAG = 5000;
-constexpr int ZEILE_FESTGELD = 16, ZEILE_ZINSEN = 5;
 constexpr int JA_NEIN = 0x0100;
 
 TextButton knoepfe[2] = {
@@ -118,7 +117,8 @@ int Buy_Festgeld(int zeile)
     }
     if (!Book_Geld(m, angebot.Betrag, 0)) return 0;
     Manager_Satz& mg = Manager[m];
-    mg.Finanzzeilen[ZEILE_FESTGELD] = Begrenzt_32(int64_t(mg.Finanzzeilen[ZEILE_FESTGELD]) + angebot.Betrag + AUFSCHLAG);
+    int32_t& raten = mg.Finanzzeilen[FINANZZEILE_ZINSEN_RATEN];
+    raten = Begrenzt_32(int64_t(raten) + angebot.Betrag + AUFSCHLAG);
     Festgeld f = angebot;
     Show_Meldung(m, "Es fallen Ausgabeaufschl\x84ge\r in H\x94he von 5.000 DM an.");
     Book_Geld(m, AUFSCHLAG, 1);
@@ -142,7 +142,8 @@ int Sell_Festgeld(int zeile)
     if (Show_Anfrage(m, "Wollen Sie das Papier wirklich verkaufen?\r Ihnen gehen dann s\x84mtliche Zinsen verloren!",
                      JA_NEIN) != 1)
         return 0;
-    mg.Finanzzeilen[ZEILE_ZINSEN] = Begrenzt_32(int64_t(mg.Finanzzeilen[ZEILE_ZINSEN]) + f.Betrag);
+    int32_t& zinsen = mg.Finanzzeilen[FINANZZEILE_ZINSEN_MIETEN];
+    zinsen = Begrenzt_32(int64_t(zinsen) + f.Betrag);
     Book_Geld(m, Begrenzt_32(-int64_t(f.Betrag)), 1);
     f.Betrag = 0;
     Set_Festgeld(mg.Festgeld[platz], f);

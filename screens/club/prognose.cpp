@@ -143,7 +143,7 @@ int Calc_Prognose(int gespeichert, int laden)
         Set_Titel(0, Get_Text(TEXT_TITEL), m + 1);
     }
 
-    W(3) = modus == PROGNOSE_ZUKUNFT ? 0 : mg.Finanzzeilen[3];
+    W(3) = modus == PROGNOSE_ZUKUNFT ? 0 : mg.Finanzzeilen[FINANZZEILE_EINTRITTSGELDER];
 
     // the period
     int heimspiele = W(PW_HEIMSPIELE) + W(PW_WEITERE);

@@ -110,16 +110,23 @@ TEST_F(Kosten_Test, TheMonthlyBookingMatchesItsLines)
     const int32_t einnahmen = 16000 + 60000 + 50000 + 70000;
     EXPECT_EQ(1000000 - mg.Kontostand, kosten - einnahmen);
     const int32_t* z = mg.Finanzzeilen;
-    EXPECT_EQ(z[0], 50000) << "the shirt";
-    EXPECT_EQ(z[1], 60000) << "the boards";
-    EXPECT_EQ(z[2], 70000) << "TV";
-    EXPECT_EQ(z[4], 16000);
-    EXPECT_EQ(z[8], 87400);
-    EXPECT_EQ(z[9], 30000);
-    EXPECT_EQ(z[10] + z[11] + z[12], 16500);
-    EXPECT_EQ(z[14] + z[15], 7000);
-    EXPECT_EQ(z[17], 5000);
-    const int32_t zeilen = z[8] + z[9] + z[10] + z[11] + z[12] + z[14] + z[15] + z[17] - z[0] - z[1] - z[2] - z[4];
+    EXPECT_EQ(z[FINANZZEILE_TRIKOTWERBUNG], 50000) << "the shirt";
+    EXPECT_EQ(z[FINANZZEILE_BANDENWERBUNG], 60000) << "the boards";
+    EXPECT_EQ(z[FINANZZEILE_TV_RECHTE], 70000) << "TV";
+    EXPECT_EQ(z[FINANZZEILE_STADIONEINNAHMEN], 16000);
+    EXPECT_EQ(z[FINANZZEILE_STADIONUNTERHALT], 87400);
+    EXPECT_EQ(z[FINANZZEILE_JUGENDARBEIT], 30000);
+    EXPECT_EQ(z[FINANZZEILE_CO_TRAINER] + z[FINANZZEILE_ARZT] + z[FINANZZEILE_MASSEUR], 16500);
+    EXPECT_EQ(z[FINANZZEILE_OEFFENTLICHKEITSARBEIT] + z[FINANZZEILE_FANBETREUUNG], 7000);
+    EXPECT_EQ(z[FINANZZEILE_SONSTIGE_AUSGABEN], 5000);
+    int32_t zeilen = 0;
+    for (int i : {FINANZZEILE_STADIONUNTERHALT, FINANZZEILE_JUGENDARBEIT, FINANZZEILE_CO_TRAINER, FINANZZEILE_ARZT,
+                  FINANZZEILE_MASSEUR, FINANZZEILE_OEFFENTLICHKEITSARBEIT, FINANZZEILE_FANBETREUUNG,
+                  FINANZZEILE_SONSTIGE_AUSGABEN})
+        zeilen += z[i];
+    for (int i : {FINANZZEILE_TRIKOTWERBUNG, FINANZZEILE_BANDENWERBUNG, FINANZZEILE_TV_RECHTE,
+                  FINANZZEILE_STADIONEINNAHMEN})
+        zeilen -= z[i];
     EXPECT_EQ(zeilen, 1000000 - mg.Kontostand - mg.Gehaelter - mg.Praemien);
     EXPECT_EQ(mg.Gehaelter, 30000);
     EXPECT_EQ(mg.Praemien, 1500);

@@ -183,14 +183,14 @@ TEST_F(Einnahmen_Test, NeutralGroundWithImportanceTen)
     Mensch(1, 1);
     for (uint32_t saat = 1; saat <= 30; saat++) {
         SCOPED_TRACE(saat);
-        Manager[0].Finanzzeilen[3] = Manager[1].Finanzzeilen[3] = 0;
+        Manager[0].Finanzzeilen[FINANZZEILE_EINTRITTSGELDER] = Manager[1].Finanzzeilen[FINANZZEILE_EINTRITTSGELDER] = 0;
         Manager[1].Kontostand = 0;
         const int z = Spiel(0, 1, 10 | EINNAHMEN_NEUTRAL, saat);
         EXPECT_GE(z, 32500);
         EXPECT_LE(z, 50000);
         EXPECT_EQ(z % 2500, 0);
-        EXPECT_EQ(Manager[0].Finanzzeilen[3], 22 * z / 2);
-        EXPECT_EQ(Manager[1].Finanzzeilen[3], 22 * z / 2);
+        EXPECT_EQ(Manager[0].Finanzzeilen[FINANZZEILE_EINTRITTSGELDER], 22 * z / 2);
+        EXPECT_EQ(Manager[1].Finanzzeilen[FINANZZEILE_EINTRITTSGELDER], 22 * z / 2);
         EXPECT_EQ(Manager[1].Kontostand, 22 * z / 2);
     }
     // the cap on neutral ground
@@ -203,13 +203,13 @@ TEST_F(Einnahmen_Test, NeutralGroundWithImportanceTen)
 TEST_F(Einnahmen_Test, ImportanceThirtyOneIsALeagueMatchWithoutSharing)
 {
     const int z = Spiel(0, 1, EINNAHMEN_SONDERSPIEL, 5);
-    const int32_t zeile = Manager[0].Finanzzeilen[3];
+    const int32_t zeile = Manager[0].Finanzzeilen[FINANZZEILE_EINTRITTSGELDER];
     EXPECT_EQ(zeile, 5 * z);
     Manager_Reset();
     Mensch(0, 0);
     const int z2 = Spiel(0, 1, EINNAHMEN_SONDERSPIEL | EINNAHMEN_POKAL, 5);
     EXPECT_EQ(z2, z);
-    EXPECT_EQ(Manager[0].Finanzzeilen[3], zeile) << "not halved, no extra";
+    EXPECT_EQ(Manager[0].Finanzzeilen[FINANZZEILE_EINTRITTSGELDER], zeile) << "not halved, no extra";
     EXPECT_EQ(Manager[0].Heimspiele_Art[0], 1);
     EXPECT_EQ(Manager[0].Heimspiele_Art[1], 0);
     EXPECT_EQ(Manager[0].Heimspiel_Anzahl, 1);
@@ -225,7 +225,7 @@ TEST_F(Einnahmen_Test, LeagueHomeMatchBooksGateItemsAndSeasonTickets)
     ASSERT_GT(z, 1000);
     const int32_t anteil = 1000 * 70 / 100 * 5;
     const Manager_Satz& mg = Manager[0];
-    EXPECT_EQ(mg.Finanzzeilen[3], 5 * z - anteil);
+    EXPECT_EQ(mg.Finanzzeilen[FINANZZEILE_EINTRITTSGELDER], 5 * z - anteil);
     EXPECT_EQ(mg.Saison_Einnahmen[0], 5 * z - anteil);
     EXPECT_EQ(mg.Saison_Zuschauer[0], z);
     EXPECT_EQ(mg.Heimspiele_Art[0], 1);
@@ -233,9 +233,9 @@ TEST_F(Einnahmen_Test, LeagueHomeMatchBooksGateItemsAndSeasonTickets)
     EXPECT_EQ(mg.Heimspiel_Anzahl, 1);
     EXPECT_EQ(mg.Heimspiel_Zuschauer[0], z);
     EXPECT_EQ(mg.Heimspiel_Preis[0], 5);
-    EXPECT_EQ(mg.Heimspiel_Einnahmen[0], mg.Finanzzeilen[4]);
-    EXPECT_GT(mg.Finanzzeilen[4], 0);
-    EXPECT_EQ(mg.Kontostand, mg.Finanzzeilen[3] + mg.Finanzzeilen[4]);
+    EXPECT_EQ(mg.Heimspiel_Einnahmen[0], mg.Finanzzeilen[FINANZZEILE_STADIONEINNAHMEN]);
+    EXPECT_GT(mg.Finanzzeilen[FINANZZEILE_STADIONEINNAHMEN], 0);
+    EXPECT_EQ(mg.Kontostand, mg.Finanzzeilen[FINANZZEILE_EINTRITTSGELDER] + mg.Finanzzeilen[FINANZZEILE_STADIONEINNAHMEN]);
 }
 
 // A cup home match: the whole (halved, raised) gate, no season-ticket share,
@@ -246,8 +246,8 @@ TEST_F(Einnahmen_Test, CupHomeMatchBooksTheWholeGate)
     const int z = Spiel(0, 1, 5 | EINNAHMEN_POKAL, 9);
     ASSERT_GT(z, 1000);
     const Manager_Satz& mg = Manager[0];
-    EXPECT_GE(mg.Finanzzeilen[3], 30000 * 12 / 10) << "the extra takings";
-    EXPECT_EQ(mg.Saison_Einnahmen[1], mg.Finanzzeilen[3]);
+    EXPECT_GE(mg.Finanzzeilen[FINANZZEILE_EINTRITTSGELDER], 30000 * 12 / 10) << "the extra takings";
+    EXPECT_EQ(mg.Saison_Einnahmen[1], mg.Finanzzeilen[FINANZZEILE_EINTRITTSGELDER]);
     EXPECT_EQ(mg.Heimspiele_Art[1], 1);
     EXPECT_EQ(mg.Heimspiel_Anzahl, 0);
 }
@@ -333,7 +333,7 @@ TEST_F(Einnahmen_Test, SeasonTickets)
     Init_Zufall(11);
     Calc_Dauerkarten(0);
     EXPECT_EQ(Dauerkarten[0], computer * 103 / 100);
-    EXPECT_EQ(Manager[0].Finanzzeilen[3], 300 * Dauerkarten[0]);
+    EXPECT_EQ(Manager[0].Finanzzeilen[FINANZZEILE_EINTRITTSGELDER], 300 * Dauerkarten[0]);
     EXPECT_EQ(Manager[0].Saison_Einnahmen[0], 300 * Dauerkarten[0]);
     EXPECT_GE(Manager[0].Kontostand, 300 * Dauerkarten[0]) << "besides any premiums of last season";
 

@@ -63,11 +63,11 @@ TEST_F(Trainingslager_Test, ACampIsChargedForItsTrainingDays)
         {3, 1, 50000 + LAGER_SPIELER * 1800},
     };
     for (const Fall& f : faelle) {
-        const int32_t vorher = Manager[0].Kontostand, zeile = Manager[0].Finanzzeilen[13];
+        const int32_t vorher = Manager[0].Kontostand, zeile = Manager[0].Finanzzeilen[FINANZZEILE_TRAININGSLAGER];
         const int lager_vorher = Manager[0].Trainingslager;
         Buche_Und_Starte(f.lager, 40, f.tage);
         EXPECT_EQ(vorher - Manager[0].Kontostand, f.kosten) << f.lager;
-        EXPECT_EQ(Manager[0].Finanzzeilen[13] - zeile, f.kosten) << f.lager;
+        EXPECT_EQ(Manager[0].Finanzzeilen[FINANZZEILE_TRAININGSLAGER] - zeile, f.kosten) << f.lager;
         EXPECT_EQ(Manager[0].Trainingslager, lager_vorher + 1);
         EXPECT_EQ(Get_Lager_Tage(f.lager, 40, 40 + f.tage - 1), f.lager >= 8 ? f.tage - 2 : f.tage);
     }
@@ -88,7 +88,7 @@ TEST_F(Trainingslager_Test, ARefusedCampHasNoEffect)
     const uint8_t laune = Vereins_Flags[LAGER_VEREIN];
     Buche_Und_Starte(7, 40, 6);
     EXPECT_EQ(Manager[0].Kontostand, 1000);
-    EXPECT_EQ(Manager[0].Finanzzeilen[13], 0);
+    EXPECT_EQ(Manager[0].Finanzzeilen[FINANZZEILE_TRAININGSLAGER], 0);
     EXPECT_EQ(Manager[0].Trainingslager, 0);
     EXPECT_EQ(Summe_Ko_Te(), summe);
     EXPECT_EQ(Vereins_Flags[LAGER_VEREIN], laune);

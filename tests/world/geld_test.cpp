@@ -69,8 +69,8 @@ TEST_F(Geld_Test, BookingCases)
 
         EXPECT_EQ(Book_Geld(1, f.betrag, f.force), f.ergebnis);
         EXPECT_EQ(Manager[1].Kontostand, f.kontostand_danach);
-        EXPECT_EQ(Manager[1].Finanzzeilen[6], f.einnahmen_danach);
-        EXPECT_EQ(Manager[1].Finanzzeilen[17], f.ausgaben_danach);
+        EXPECT_EQ(Manager[1].Finanzzeilen[FINANZZEILE_SONSTIGE_EINNAHMEN], f.einnahmen_danach);
+        EXPECT_EQ(Manager[1].Finanzzeilen[FINANZZEILE_SONSTIGE_AUSGABEN], f.ausgaben_danach);
         EXPECT_EQ(Sonstiges_Flag, f.sonstiges_danach);
         EXPECT_EQ(Manager_Aktuell, 0) << "the manager in turn is restored";
         if (f.hinweis) {
@@ -91,7 +91,7 @@ TEST_F(Geld_Test, AfterARefusalTheNextBookingIsNotOther)
     EXPECT_EQ(Book_Geld(0, 5000, 0), 0);
     EXPECT_EQ(Book_Geld(0, 50, 0), 1);
     EXPECT_EQ(Manager[0].Kontostand, 50);
-    EXPECT_EQ(Manager[0].Finanzzeilen[17], 0);
+    EXPECT_EQ(Manager[0].Finanzzeilen[FINANZZEILE_SONSTIGE_AUSGABEN], 0);
 }
 
 TEST_F(Geld_Test, BalanceTextOfTheManagerInTurn)

@@ -135,8 +135,8 @@ Kassen_Stand Kassen_Aufnehmen()
     Kassen_Stand k;
     k.gesehen = true;
     const Manager_Satz& m = Manager[0];
-    k.zeile_eintritt = m.Finanzzeilen[3];
-    k.zeile_einrichtungen = m.Finanzzeilen[4];
+    k.zeile_eintritt = m.Finanzzeilen[FINANZZEILE_EINTRITTSGELDER];
+    k.zeile_einrichtungen = m.Finanzzeilen[FINANZZEILE_STADIONEINNAHMEN];
     k.heimspiele = m.Heimspiel_Anzahl;
     k.zuschauer_liga = m.Saison_Zuschauer[0];
     k.einnahmen_liga = m.Saison_Einnahmen[0];

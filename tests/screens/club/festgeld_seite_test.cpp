@@ -4,6 +4,7 @@
 #include "gfx/primitive.h"
 #include "screens/club/finanz_seite.h"
 #include "support/finanz_spiel.h"
+#include "world/manager.h"
 #include "world/saison.h"
 
 #include <string>
@@ -41,7 +42,7 @@ TEST_F(Festgeld_Test, TheEleventhIsRefusedBeforeAnyMoneyMoves)
     EXPECT_EQ(Requester_Aufrufe()[1].art, Requester_Art::HINWEIS);
     EXPECT_NE(Requester_Aufrufe()[1].text.find("Depot"), std::string::npos);
     EXPECT_EQ(m.Kontostand, 1000000);
-    EXPECT_EQ(m.Finanzzeilen[16], 0);
+    EXPECT_EQ(m.Finanzzeilen[FINANZZEILE_ZINSEN_RATEN], 0);
 }
 
 // Exactly enough: balance and credit line pay the amount, the surcharge is
@@ -55,7 +56,7 @@ TEST_F(Festgeld_Test, ExactlyEnoughBuysAndTheSurchargeGoesFurther)
     Klicks(1);
     EXPECT_EQ(Buy_Festgeld(2), 1);
     EXPECT_EQ(m.Kontostand, -45000);
-    EXPECT_EQ(m.Finanzzeilen[16], 105000);
+    EXPECT_EQ(m.Finanzzeilen[FINANZZEILE_ZINSEN_RATEN], 105000);
     const Festgeld f = Get_Festgeld(m.Festgeld[0]);
     EXPECT_EQ(f.Betrag, 100000);
     EXPECT_EQ(f.Zinssatz, 72);
@@ -77,7 +78,7 @@ TEST_F(Festgeld_Test, OneMarkShortOrANoBuysNothing)
         EXPECT_EQ(Buy_Festgeld(2), 0) << antwort;
         EXPECT_EQ(m.Kontostand, antwort ? 99999 : 1000000);
         EXPECT_EQ(Get_Festgeld(m.Festgeld[0]).Betrag, 0);
-        EXPECT_EQ(m.Finanzzeilen[16], 0);
+        EXPECT_EQ(m.Finanzzeilen[FINANZZEILE_ZINSEN_RATEN], 0);
     }
 }
 
@@ -91,7 +92,7 @@ TEST_F(Festgeld_Test, AnEarlySaleCreditsTheAmountAndFreesTheSlot)
     // row 1 of the owned view is slot 4
     EXPECT_EQ(Sell_Festgeld(1), 1);
     EXPECT_EQ(m.Kontostand, 300000);
-    EXPECT_EQ(m.Finanzzeilen[5], 300000);
+    EXPECT_EQ(m.Finanzzeilen[FINANZZEILE_ZINSEN_MIETEN], 300000);
     EXPECT_EQ(Get_Festgeld(m.Festgeld[4]).Betrag, 0);
     EXPECT_EQ(Get_Festgeld(m.Festgeld[1]).Betrag, 200000);
     // a row beyond the deposits held sells nothing

@@ -145,7 +145,7 @@ TEST_F(Verein_Seiten_Test, ZukunftStartsFromNothingAndTakesNoAllowanceOrSeasonTi
 TEST_F(Verein_Seiten_Test, BisherShowsTheSeasonSoFarAndANegativeLineCountsAsNothing)
 {
     for (int i = 0; i < PROGNOSE_ZEILEN; i++) mg().Finanzzeilen[i] = 1000 * (i + 1);
-    mg().Finanzzeilen[17] = -50000;
+    mg().Finanzzeilen[FINANZZEILE_SONSTIGE_AUSGABEN] = -50000;
     mg().Gehaelter = 70000;
     mg().Boni = 2000;
     mg().Praemien = 500;
@@ -175,7 +175,7 @@ TEST_F(Verein_Seiten_Test, InBisherALineCannotBeEdited)
 
 TEST_F(Verein_Seiten_Test, AnEditIsKeptAsACorrectionPerMonthOfAYear)
 {
-    mg().Finanzzeilen[8] = 40000;
+    mg().Finanzzeilen[FINANZZEILE_STADIONUNTERHALT] = 40000;
     Prognose_Oeffnen();
     Set_Prognose_Modus(PROGNOSE_REAL);
     ASSERT_EQ(Prognose_Werte.Monate, 6);
@@ -203,7 +203,7 @@ TEST_F(Verein_Seiten_Test, AnEditIsKeptAsACorrectionPerMonthOfAYear)
 // move his forecast nor go with his "Vorgabe".
 TEST_F(Verein_Seiten_Test, EachManagerKeepsHisOwnCorrections)
 {
-    mg().Finanzzeilen[8] = 40000;
+    mg().Finanzzeilen[FINANZZEILE_STADIONUNTERHALT] = 40000;
     Prognose_Oeffnen();
     Set_Prognose_Modus(PROGNOSE_REAL);
     const int32_t ohne = Linie(8);
