@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <string>
 
-#include "business/stadion.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
@@ -30,6 +29,7 @@
 #include "world/saison.h"
 #include "world/spieltag.h"
 #include "world/texte.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"

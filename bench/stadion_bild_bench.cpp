@@ -7,13 +7,13 @@
 
 #include <cstring>
 
-#include "business/stadion.h"
 #include "gfx/bild.h"
 #include "platform/dos/dos.h"
 #include "screens/club/stadion_bild.h"
 #include "system/pfade.h"
 #include "system/start.h"
 #include "world/manager.h"
+#include "world/vereinsstadion.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include "business/assistent_transfer.h"
 #include "business/leihe.h"
-#include "business/stadion.h"
 #include "business/transfermarkt.h"
 #include "business/vertraege.h"
 #include "platform/dos/dos.h"
@@ -17,6 +16,7 @@
 #include "world/saisonende.h"
 #include "world/team.h"
 #include "world/texte.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

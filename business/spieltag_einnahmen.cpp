@@ -17,6 +17,7 @@
 #include "world/saison.h"
 #include "world/team.h"
 #include "world/texte.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"

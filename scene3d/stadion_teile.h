@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "business/stadion.h"   // STADION_BLOECKE: the stand blocks of the stadium record
 #include "match/stadion_aussehen_satz.h"
 #include "scene3d/kit/kit.h"
+#include "world/vereinsstadion.h"   // STADION_BLOECKE: the stand blocks of the stadium record
 
 constexpr int STADION_TEILARTEN = 7, STADION_BANDEN = 14;
 constexpr const char* TEXTUR_KEINE = "[NONE]";

@@ -8,7 +8,6 @@
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/screen.h"
-#include "business/stadion.h"
 #include "match/spieltag.h"
 #include "screens/squad/info.h"
 #include "system/einstellungen.h"
@@ -30,6 +29,7 @@
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 

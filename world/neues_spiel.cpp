@@ -42,6 +42,7 @@
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/umwerben.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"

@@ -1,7 +1,7 @@
 #include "world/stadion_alterung.h"
 
 #include "business/stadion.h"
-#include "screens/club/stadionbau.h"
+#include "business/stadionbau.h"
 #include "system/protokoll.h"
 #include "system/zahlen.h"
 #include "ui/requester.h"
@@ -11,6 +11,7 @@
 #include "world/manager.h"
 #include "world/team.h"
 #include "world/texte.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

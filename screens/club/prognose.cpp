@@ -34,6 +34,7 @@
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/texte.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 
 Prognose_Werte_Satz Prognose_Werte;

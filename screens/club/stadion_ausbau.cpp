@@ -7,6 +7,7 @@
 #include <string>
 
 #include "business/stadion.h"
+#include "business/stadionbau.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
@@ -16,7 +17,6 @@
 #include "screens/club/menu_verein.h"
 #include "screens/club/stadion_bild.h"
 #include "screens/club/stadion_daten.h"
-#include "screens/club/stadionbau.h"
 #include "screens/office/menu_statistik.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "system/all_datei.h"
@@ -33,6 +33,7 @@
 #include "ui/requester.h"
 #include "world/manager.h"
 #include "world/texte.h"
+#include "world/vereinsstadion.h"
 
 Stadion_Ausbau_Satz Stadion_Ausbau;
 TextButton Stadion_Ansicht[2];

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "business/stadion.h"
 #include "gfx/blit.h"
 #include "gfx/primitive.h"
 #include "match/ergebnis.h"
@@ -16,6 +15,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"
+#include "world/vereinsstadion.h"
 
 int8_t Stadion_Bild_Zustand[STADION_ZUSTAND_BYTES];
 Bild* Stadion_Dach_Sitz_Bild = nullptr;

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "business/kosten.h"
-#include "business/stadion.h"
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
 #include "gfx/font.h"
@@ -23,6 +22,7 @@
 #include "world/datum.h"
 #include "world/manager.h"
 #include "world/texte.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 
 Kurven_Daten_Satz Kurven_Daten;

@@ -8,7 +8,6 @@
 
 #include "business/finanzen.h"
 #include "business/kosten.h"
-#include "business/stadion.h"
 #include "business/werbung.h"
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
@@ -28,6 +27,7 @@
 #include "ui/wappen.h"
 #include "world/manager.h"
 #include "world/texte.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 
 TextButton Moeglichkeiten_Optionen[MOEGLICHKEITEN_OPTIONEN];

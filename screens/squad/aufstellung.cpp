@@ -5,7 +5,6 @@
 #include <string>
 
 #include "business/spielstaerke.h"
-#include "business/stadion.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
@@ -33,6 +32,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 
 TextButton Aufstellung_Buttons[AUFSTELLUNG_KNOEPFE];

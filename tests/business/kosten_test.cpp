@@ -5,6 +5,7 @@
 #include "support/saisonwechsel_welt.h"
 #include "system/bytes.h"
 #include "world/manager.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "business/spielerpool.h"
 
 #include "business/leihe.h"
-#include "business/stadion.h"
 #include "business/transfermarkt.h"
 #include "support/spiel_ordner.h"
 #include "world/manager.h"
 #include "world/texte.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 
 #include <gtest/gtest.h>

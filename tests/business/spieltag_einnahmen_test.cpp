@@ -12,6 +12,7 @@
 #include "world/geld.h"
 #include "world/manager.h"
 #include "world/news.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

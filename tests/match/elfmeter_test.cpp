@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "match/schuetze.h"
+#include "match/stadion_aussehen.h"
 #include "match/szene_aufnahme.h"
 #include "presentation/spiel_anzeige.h"
 #include "scene3d/szene_einstieg.h"
-#include "screens/club/stadion_aussehen.h"
 #include "support/spiel_runde.h"
 #include "world/wettbewerb.h"
 

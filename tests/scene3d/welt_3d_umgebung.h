@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/zuruecksetzen.h"
+#include "match/stadion_aussehen.h"
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/datenformat.h"
 #include "scene3d/kamera_3d.h"
@@ -18,7 +19,6 @@
 #include "scene3d/stadion_teile.h"
 #include "scene3d/szenen_track.h"
 #include "scene3d/vorschau_3d.h"
-#include "screens/club/stadion_aussehen.h"
 #include "setup/optionen_3d.h"
 #include "support/welt_3d_laden.h"
 

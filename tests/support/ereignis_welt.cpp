@@ -1,7 +1,6 @@
 #include "support/ereignis_welt.h"
 
 #include "app/zuruecksetzen.h"
-#include "business/stadion.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "platform/dos/dos.h"
@@ -15,6 +14,7 @@
 #include "world/manager.h"
 #include "world/news.h"
 #include "world/saison.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 
 #include <cstdlib>

@@ -6,7 +6,6 @@
 
 #include "business/leihe.h"
 #include "business/spielstaerke.h"
-#include "business/stadion.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
@@ -34,6 +33,7 @@
 #include "world/tabelle.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"

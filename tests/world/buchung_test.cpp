@@ -1,6 +1,5 @@
 #include "world/buchung.h"
 
-#include "business/stadion.h"
 #include "business/trainingslager.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
@@ -13,6 +12,7 @@
 #include "world/kalender.h"
 #include "world/manager.h"
 #include "world/saison.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 
 #include <gtest/gtest.h>

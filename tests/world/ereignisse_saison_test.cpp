@@ -4,7 +4,6 @@
 
 #include "world/ereignisse.h"
 
-#include "business/stadion.h"
 #include "support/spiel_lauf.h"
 #include "setup/spielstand.h"
 #include "system/pfade.h"
@@ -14,6 +13,7 @@
 #include "world/news.h"
 #include "world/saison.h"
 #include "world/stadion_alterung.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 
 #include <gtest/gtest.h>

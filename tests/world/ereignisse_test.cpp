@@ -2,7 +2,6 @@
 
 #include "business/bewertung.h"
 #include "business/kredit.h"
-#include "business/stadion.h"
 #include "business/werbung.h"
 #include "screens/squad/menu_spieler.h"
 #include "screens/squad/vertraege.h"
@@ -11,6 +10,7 @@
 #include "world/geld.h"
 #include "world/manager.h"
 #include "world/stadion_alterung.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"

@@ -6,7 +6,6 @@
 #include "platform/host/host.h"
 #include "setup/optionen.h"
 #include "world/team.h"
-#include "business/stadion.h"
 #include "match/spieltag.h"
 #include "presentation/schalter.h"
 #include "screens/squad/formation.h"
@@ -17,6 +16,7 @@
 #include "world/tabelle.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 

@@ -5,9 +5,9 @@
 #include "business/aktien.h"
 #include "business/bewertung.h"
 #include "business/immobilien.h"
-#include "business/stadion.h"
 #include "business/transfermarkt.h"
 #include "match/spielrunde.h"
+#include "world/vereinsstadion.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,6 @@
 #include "world/saisonende.h"
 
 #include "business/leihe.h"
-#include "business/stadion.h"
 #include "business/trainingslager.h"
 #include "business/werbung.h"
 #include "match/ergebnis.h"
@@ -22,6 +21,7 @@
 #include "world/news.h"
 #include "world/saison.h"
 #include "world/spielplan.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"

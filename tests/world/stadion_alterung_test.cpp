@@ -1,9 +1,9 @@
 #include "world/stadion_alterung.h"
 
-#include "business/stadion.h"
 #include "support/ereignis_welt.h"
 #include "ui/requester.h"
 #include "world/manager.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

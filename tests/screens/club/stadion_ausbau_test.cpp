@@ -7,12 +7,11 @@
 #include <string>
 
 #include "app/zuruecksetzen.h"
-#include "business/stadion.h"
+#include "business/stadionbau.h"
 #include "gfx/bild.h"
 #include "screens/club/menu_verein.h"
 #include "screens/club/stadion_ausbau.h"
 #include "screens/club/stadion_bild.h"
-#include "screens/club/stadionbau.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/schirm_bilder.h"
@@ -20,6 +19,7 @@
 #include "ui/requester.h"
 #include "world/geld.h"
 #include "world/manager.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

@@ -1,10 +1,10 @@
 #include "screens/club/stadion_bild.h"
 
-#include "business/stadion.h"
 #include "gfx/blit.h"
 #include "gfx/primitive.h"
 #include "world/manager.h"
 #include "support/spiel_ordner.h"
+#include "world/vereinsstadion.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "business/stadion.h"
 #include "gfx/bild.h"
 #include "gfx/blit.h"
 #include "gfx/primitive.h"
@@ -20,6 +19,7 @@
 #include "system/schirm_bilder.h"
 #include "ui/menu_zustand.h"
 #include "world/manager.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 
 namespace {

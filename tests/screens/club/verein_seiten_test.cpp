@@ -9,7 +9,6 @@
 #include <string>
 
 #include "business/abteilungen.h"
-#include "business/stadion.h"
 #include "gfx/bild.h"
 #include "screens/club/menu_verein.h"
 #include "screens/club/nachwuchs.h"
@@ -22,6 +21,7 @@
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/texte.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 
 namespace {

@@ -1,21 +1,21 @@
-#include "screens/club/stadion_aussehen.h"
+#include "match/stadion_aussehen.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "business/stadion.h"
 #include "business/werbung.h"
 #include "match/spieltag.h"
 #include "match/spielrunde.h"
 #include "match/trikot.h"
-#include "screens/club/stadion_bild.h"
 #include "system/protokoll.h"
 #include "system/farben.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"
+#include "world/stadion_alterung.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 
@@ -144,7 +144,7 @@ int Bloecke_Aus_Stadion(Stadion_Aussehen_Satz& s, const uint8_t* st, int32_t zus
         const bool im_bau = st[ST_BAUWOCHEN + ERSTER_BLOCK_TEIL + b] != 0;
         const int g = im_bau ? 0 : gespeichert;
         const int d = g > 1 ? g - 1 : g;
-        const int t = d * 3 / std::max<int>(Stadion_Block_Max[b], 1) + 1;
+        const int t = d * 3 / std::max<int>(Block_Kapazitaet_Max[b], 1) + 1;
         const bool beide = halle || t > 1 || k == UEBERVOLL;
         const bool unten_selbst = halle || (t != 0 && gespeichert > 1);
         s.Tribuene_Oben[b] = uint8_t(beide);
@@ -173,7 +173,7 @@ int Bloecke_Aus_Namen(Stadion_Aussehen_Satz& s, int32_t zuschauer, bool halle, u
     const uint8_t dach = uint8_t(Calc_Name_Zufall(0, 1, name, 30));
     Zaehlung z;
     for (int b = 0; b < AUSSEHEN_BLOECKE; b++) {
-        const int teil = Stadion_Block_Max[b] * 2 / 3;
+        const int teil = Block_Kapazitaet_Max[b] * 2 / 3;
         s.Tribuene_Unten[b] = s.Tribuene_Oben[b] = 0;
         if (halle || budget > 0) {
             s.Tribuene_Unten[b] = 1;

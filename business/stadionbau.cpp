@@ -1,12 +1,12 @@
-#include "screens/club/stadionbau.h"
+#include "business/stadionbau.h"
 
-#include "business/stadion.h"
 #include "system/zahlen.h"
 #include "ui/requester.h"
 #include "world/geld.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

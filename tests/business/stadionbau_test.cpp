@@ -1,9 +1,9 @@
-#include "screens/club/stadionbau.h"
+#include "business/stadionbau.h"
 
-#include "business/stadion.h"
 #include "ui/requester.h"
 #include "world/geld.h"
 #include "world/manager.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

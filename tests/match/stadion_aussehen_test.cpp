@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "app/zuruecksetzen.h"
-#include "business/stadion.h"
 #include "business/werbung.h"
 #include "match/spieltag.h"
 #include "match/spielrunde.h"
+#include "match/stadion_aussehen.h"
 #include "match/trikot.h"
-#include "screens/club/stadion_aussehen.h"
 #include "system/farben.h"
 #include "world/manager.h"
 #include "world/saison.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 
