@@ -2,6 +2,7 @@
 
 #include "business/stadion.h"
 #include "business/werbung.h"
+#include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "system/bytes.h"
 #include "world/manager.h"

@@ -2,6 +2,7 @@
 
 #include "business/spielerwert.h"
 #include "screens/squad/versicherung.h"
+#include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "world/geld_historie.h"
 #include "world/manager.h"

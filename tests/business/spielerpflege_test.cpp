@@ -6,6 +6,7 @@
 
 #include "app/zuruecksetzen.h"
 #include "match/spielrunde.h"
+#include "support/ein_mensch.h"
 #include "support/paarung.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
@@ -32,8 +33,7 @@ protected:
     {
         Alles_Zuruecksetzen();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Anzahl = 1;
-        Manager[0].Verein = 200;
+        Ein_Mensch(200, Mensch_Flagge::Lassen);
         for (int c : {PFLEGE_VEREIN, PFLEGE_GEGNER}) {
             Set_Trend(c, 1);
             for (int i = 0; i < 16; i++) Setze(24 * c + i, 100 * c + i, 40 + i);

@@ -1,5 +1,6 @@
 #include "business/stadionbau.h"
 
+#include "support/ein_mensch.h"
 #include "ui/requester.h"
 #include "world/geld.h"
 #include "world/manager.h"
@@ -22,9 +23,7 @@ protected:
     {
         Alles_Zuruecksetzen();
         Spielstufe = 4;
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = 5;
+        Ein_Mensch(5, Mensch_Flagge::Lassen);
         Manager[0].Kontostand = 1000000;
     }
     void TearDown() override { Requester_Reset(); }

@@ -7,6 +7,7 @@
 #include "app/zuruecksetzen.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
+#include "support/ein_mensch.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
 #include "system/eingabe.h"
@@ -62,8 +63,7 @@ protected:
         ASSERT_TRUE(Alloc_Weltdaten());
         std::memset(Vereins_Klasse, 0, sizeof Vereins_Klasse);
         Spielstufe = 5;
-        Manager_Anzahl = 1;
-        Manager[0].Verein = 0;
+        Ein_Mensch(0, Mensch_Flagge::Lassen);
         Manager[0].Kontostand = 1000000;
     }
     void TearDown() override

@@ -4,6 +4,7 @@
 #include "business/leihe.h"
 #include "business/spielerwert.h"
 #include "support/angebot_welt.h"
+#include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "ui/requester.h"
 #include "world/geld.h"
@@ -55,19 +56,10 @@ void Kader(int verein, int n, int land, int fremd, int erste_id = 1000)
 }
 
 // A player on public place i, listed by the seller (0xFFF a free player),
-// with the asking values and d days left.
+// with the asking values and d days left; no listing percent.
 uint8_t* Markt_Platz(int i, int spieler, int verkaeufer, uint32_t forderung, uint32_t gehalt, int tage)
 {
-    uint8_t* satz = Transfermarkt_Plaetze[i];
-    std::memset(satz, 0, TRANSFERMARKT_GROESSE);
-    std::memset(satz + TM_BIETER, 0xFF, 8);
-    Schreib_U16(satz + TM_VERKAEUFER, uint32_t(verkaeufer));
-    Schreib_U32(satz + TM_FORDERUNG, forderung);
-    Schreib_U32(satz + TM_GEHALT, gehalt);
-    satz[TM_MIN_GEHALT] = 90;
-    satz[TM_TAGE] = uint8_t(tage);
-    Kader_Tabelle[ERSTER_TRANSFER_PLATZ + i] = uint16_t(spieler);
-    return satz;
+    return angebot_welt::Platz(i, spieler, verkaeufer, forderung, gehalt, tage, 0);
 }
 
 void Gebot(uint8_t* satz, int k, int verein, int32_t abloese, int32_t gehalt, uint8_t monate)
@@ -202,8 +194,7 @@ TEST_F(Transfermarkt_Test, A_Bid_Is_Measured_Against_The_Asking_Values_Of_Its_Ki
     std::memset(satz + TM_GEBOT_BONI, 100, 3);  // goals, results, appearances at 100 %
     const int alt_verein = Manager[0].Verein;
     const int alt_anzahl = Manager_Anzahl;
-    Manager_Anzahl = 1;
-    Manager[0].Verein = 9;
+    Ein_Mensch(9, Mensch_Flagge::Lassen);
     Calc_Gebot_Prozent(ERSTER_TRANSFER_PLATZ, satz, 0, &f, &s);
     EXPECT_EQ(s, 0u) << "a computer club's 80 % stays below the minimum";
     Manager[0].Verein = 5;
@@ -240,9 +231,7 @@ TEST_F(Transfermarkt_Test, An_Auction_Without_A_Buyer_Frees_Its_Place)
         const int verkaeufer = 20;
         Kader(verkaeufer, 20, 0, 0);
         if (mensch) {
-            Vereins_Flags[verkaeufer] |= F_MENSCH;
-            Manager_Anzahl = 1;
-            Manager[0].Verein = verkaeufer;
+            Ein_Mensch(verkaeufer);
         }
         uint8_t* satz = Markt_Platz(0, 1000, verkaeufer | (mensch ? 0x8000 : 0), 100000, 10000, 1);
         for (int k = 0; k < 4; k++) {
@@ -271,9 +260,7 @@ TEST_F(Transfermarkt_Test, The_Best_Bid_Wins_And_The_Player_Moves)
     Kader(verkaeufer, 20, 0, 0);
     Kader(kaeufer, 16, 0, 0, 1100);
     Kader(schwach, 16, 0, 0, 1130);
-    Vereins_Flags[verkaeufer] |= F_MENSCH;
-    Manager_Anzahl = 1;
-    Manager[0].Verein = verkaeufer;
+    Ein_Mensch(verkaeufer);
     Manager[0].Kontostand = 1000000;
     Kaderplatz_Tabelle[0][5].Gehalt = 1000;
     Kaderplatz_Tabelle[0][5].Vertrag = 12;
@@ -314,10 +301,7 @@ TEST_F(Transfermarkt_Test, A_Player_Is_Offered_At_Most_Three_Times_Whatever_His_
         const int verein = 20;
         Kader(verein, 20, 0, 0);
         for (int p = 0; p < TRANSFERMARKT_OEFFENTLICH; p++) Kader_Tabelle[ERSTER_TRANSFER_PLATZ + p] = KADER_LEER;
-        Vereins_Flags[verein] |= F_MENSCH;
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = verein;
+        Ein_Mensch(verein);
         Kaderplatz& k = Kaderplatz_Tabelle[0][4];
         k = Kaderplatz{};
         k.Vertrag = 12;
@@ -345,9 +329,7 @@ void Leihe_Verkaeufer_Mensch(int verkaeufer, int kaeufer)
 {
     Kader(verkaeufer, 17, 0, 0);
     Kader(kaeufer, 16, 0, 0, 1100);
-    Vereins_Flags[verkaeufer] |= F_MENSCH;
-    Manager_Anzahl = 1;
-    Manager[0].Verein = verkaeufer;
+    Ein_Mensch(verkaeufer);
 }
 
 // A human seller with three players out on loan cannot accept a loan bid:
@@ -515,9 +497,7 @@ TEST_F(Transfermarkt_Test, The_Assistant_Bids_With_The_Money_It_May_Use)
         SetUp();
         News_Reset();
         Kader(MENSCH, 18, 0, 0);
-        Vereins_Flags[MENSCH] |= F_MENSCH;
-        Manager_Anzahl = 1;
-        Manager[0].Verein = MENSCH;
+        Ein_Mensch(MENSCH);
         Manager[0].Kontostand = f.konto;
         Manager[0].Kreditlinie = 10000000;
         Manager[0].Automatik_Einstellungen[AUTOMATIK_TRANSFER] = f.kauft;
@@ -552,10 +532,7 @@ TEST_F(Transfermarkt_Test, A_Human_Bid_For_A_Club_Less_Or_A_Clubs_Player_Is_Deci
             Kader(f.verkaeufer, 20, 0, 0);
             spieler = 1005;
         }
-        Vereins_Flags[kaeufer] |= F_MENSCH;
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = kaeufer;
+        Ein_Mensch(kaeufer);
         Manager[0].Kontostand = 1000000;
         uint8_t* satz = Markt_Platz(0, spieler, f.verkaeufer, 500000, 10000, 2);
         Gebot(satz, 0, kaeufer, 600000, 20000, 24);

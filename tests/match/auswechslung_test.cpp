@@ -10,6 +10,7 @@
 #include "presentation/spiel_anzeige.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
+#include "support/ein_mensch.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
 #include "support/test_kader.h"
@@ -51,9 +52,7 @@ protected:
     static void Verletzt(int spieler) { Spieler_Wort_B[spieler] = Put_Feld(Spieler_Wort_B[spieler], B_AUSFALL, 3); }
     static void Mensch(int delegiert)
     {
-        Manager_Anzahl = 1;
-        Manager[0].Verein = VEREIN;
-        Vereins_Flags[VEREIN] |= F_MENSCH;
+        Ein_Mensch(VEREIN);
         Formation_Wahl[0][1] = uint8_t(delegiert);
         Formation_Wahl[0][3] = uint8_t(delegiert);
     }

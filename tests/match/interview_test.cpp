@@ -14,6 +14,7 @@
 #include "match/stimmung.h"
 #include "presentation/schalter.h"
 #include "screens/squad/formation.h"
+#include "support/ein_mensch.h"
 #include "support/test_kader.h"
 #include "system/bytes.h"
 #include "world/manager.h"
@@ -120,8 +121,7 @@ protected:
         Alles_Zuruecksetzen();
         ASSERT_TRUE(Alloc_Weltdaten());
         Bericht_Werte = Bericht_Werte_Satz{};
-        Manager_Anzahl = 1;
-        Manager[0].Verein = VEREIN;
+        Ein_Mensch(VEREIN, Mensch_Flagge::Lassen);
         Spielmodus = 1;
         Test_Kader(VEREIN, SPIELER, 50, 50);
         Test_Kader(GEGNER, GEGNER_SPIELER, 50, 50);

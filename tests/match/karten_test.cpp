@@ -8,6 +8,7 @@
 #include "screens/office/schnellsprung.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
+#include "support/ein_mensch.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
 #include "support/test_kader.h"
@@ -71,9 +72,7 @@ protected:
     }
     void Mensch(int delegiert)
     {
-        Manager_Anzahl = 1;
-        Manager[0].Verein = VEREIN;
-        Vereins_Flags[VEREIN] |= F_MENSCH;
+        Ein_Mensch(VEREIN);
         Formation_Wahl[0][1] = uint8_t(delegiert);
     }
 

@@ -18,6 +18,7 @@
 #include "scene3d/szenen_track.h"
 #include "platform/dos/dos.h"
 #include "setup/spielstand.h"
+#include "support/ein_mensch.h"
 #include "support/verzeichnis.h"
 #include "system/pfade.h"
 #include "support/spiel_runde.h"
@@ -169,10 +170,9 @@ TEST_F(Spielstart_Test, AFullGoalListDropsItsOldestGoal)
 
 TEST_F(Spielstart_Test, AManagersResultsGoIntoHisRecords)
 {
-    Manager_Anzahl = 1;
     Spielstufe = 4;
+    Ein_Mensch(90, Mensch_Flagge::Lassen);
     Manager_Satz& m = Manager[0];
-    m.Verein = 90;
     m.Liga = 3;  // Oberliga: the premium counts level 2
     m.Ereignis[3] = 5;
     m.Kontostand = 0;
@@ -210,11 +210,9 @@ protected:
     Spielrunde& Liga_Runde(const int* startelf)
     {
         Liga_Ergebnisse_Reset();
-        Manager_Anzahl = 1;
         Spielstufe = 4;
-        Manager[0].Verein = 90;
+        Ein_Mensch(90);
         Manager[0].Kontostand = 1000000;
-        Vereins_Flags[90] |= F_MENSCH;
         Spiel_Einstellungen = Spiel_Einstellungen_Satz{};
         Spiel_Einstellungen.Anstoss_Pause_Aus = 1;
         Option_Spielanzeige_Aus = 1;

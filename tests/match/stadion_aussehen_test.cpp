@@ -13,6 +13,7 @@
 #include "match/spielrunde.h"
 #include "match/stadion_aussehen.h"
 #include "match/trikot.h"
+#include "support/ein_mensch.h"
 #include "system/farben.h"
 #include "world/manager.h"
 #include "world/saison.h"
@@ -145,8 +146,7 @@ TEST_F(Stadion_Aussehen_Test, AComputerClubKeepsItsStadiumAndOnlyItsBoardsChange
 
 TEST_F(Stadion_Aussehen_Test, AHumanClubShowsItsRunningBoardContracts)
 {
-    Manager_Anzahl = 1;
-    Manager[0].Verein = MIT_STADION;
+    Ein_Mensch(MIT_STADION, Mensch_Flagge::Lassen);
     uint8_t(*platz)[24] = Manager[0].Werbeplatz;
     platz[3][WERBUNG_MONATE] = 4;
     platz[3][WERBUNG_FIRMA] = 7;

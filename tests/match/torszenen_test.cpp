@@ -19,6 +19,7 @@
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/szene_einstieg.h"
 #include "setup/spielstand.h"
+#include "support/ein_mensch.h"
 #include "support/grafik_test.h"
 #include "support/maus_test.h"
 #include "support/ui_spiel.h"
@@ -462,8 +463,7 @@ TEST_F(Torjaeger_Test, List_Is_Sorted_With_Equal_Sums_In_Visiting_Order)
     EXPECT_EQ(Torjaegerliste.ueberschrift, 112);
 
     // only human managers' clubs
-    Manager_Anzahl = 1;
-    Manager[0].Verein = 2;
+    Ein_Mensch(2, Mensch_Flagge::Lassen);
     Make_Torjaegerliste(0, 1 | 4);
     ASSERT_EQ(Torjaegerliste.anzahl, 1);
     EXPECT_EQ(Torjaegerliste.eintrag[0].spieler, 103);
@@ -473,9 +473,7 @@ TEST_F(Torjaeger_Test, List_Is_Sorted_With_Equal_Sums_In_Visiting_Order)
 TEST_F(Torjaeger_Test, List_Keeps_The_Best_Twenty_And_Gives_The_Scroll_Limit)
 {
     for (int i = 0; i < 24; i++) Spieler(i % 18, i / 18, 200 + i, 1 + i % 7, 0);
-    Manager_Anzahl = 1;
-    Manager[0].Verein = 5;
-    Manager_Aktuell = 0;
+    Ein_Mensch(5, Mensch_Flagge::Lassen);
     const uint8_t knoepfe[5] = {1, 0, 0, 1, 0};
     EXPECT_EQ(Init_Torjaegerliste(knoepfe), 16);
     ASSERT_EQ(Torjaegerliste.anzahl, TORJAEGER_MAX);
@@ -622,8 +620,7 @@ TEST_F(Torszenen_Test, Replay_Restores_Screen_Pictures_And_Generator)
 // around it leave it to the match's next poll, where it was made.
 TEST_F(Torszenen_Test, A_Click_Made_Before_A_Scene_Is_Served_After_It)
 {
-    Manager_Anzahl = 1;
-    Manager[0].Verein = 4;
+    Ein_Mensch(4, Mensch_Flagge::Lassen);
     Aufnahme(2);
     Spielzustand.Standard = 0;
     Write_Szene_Kopf(3, 4, 120, 121, 1, 0, 18, 130);
@@ -646,8 +643,7 @@ TEST_F(Torszenen_Test, Live_Replay_Hands_Each_Kind_To_Its_Builder)
     Show_Torszene_3D(3, 4, 50, 0, 0);  // nothing without a recording
     EXPECT_TRUE(Szene_3D_Aufrufe().empty());
 
-    Manager_Anzahl = 1;
-    Manager[0].Verein = 4;
+    Ein_Mensch(4, Mensch_Flagge::Lassen);
     struct Fall {
         int art, ergebnis;
         const char* baumeister;

@@ -18,6 +18,7 @@
 #include "match/spieltag.h"
 #include "presentation/spiel_anzeige.h"
 #include "setup/optionen.h"
+#include "support/ein_mensch.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
@@ -162,8 +163,7 @@ TEST_F(Anzeige_Tafel_Test, TheBoardPutsAFifthDefenderInTheMidfieldColumnAndOrder
     // a keeper, five defenders, two midfielders, three forwards
     constexpr int VEREIN = 5;
     Manager_Reset();
-    Manager_Anzahl = 1;
-    Manager[0].Verein = VEREIN;
+    Ein_Mensch(VEREIN, Mensch_Flagge::Lassen);
     Test_Kader(VEREIN, 100, 50, 50);
     const int xy[11][2] = {{5, 88},   {60, 170}, {60, 20},  {60, 130}, {60, 70}, {60, 100},
                            {200, 60}, {200, 150}, {300, 40}, {300, 90}, {300, 160}};

@@ -9,6 +9,7 @@
 #include "gfx/effekte.h"
 #include "gfx/primitive.h"
 #include "presentation/tacho.h"
+#include "support/ein_mensch.h"
 #include "system/all_datei.h"
 #include "system/protokoll.h"
 #include "ui/paletten_puffer.h"
@@ -32,8 +33,7 @@ protected:
         ASSERT_TRUE(Alloc_Weltdaten());
         Arbeits_Bild = Alloc_Bild(640, 480, 16);
         Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-        Manager_Anzahl = 1;
-        Manager[0].Verein = 5;
+        Ein_Mensch(5, Mensch_Flagge::Lassen);
         Spielmodus = 1;
         Auto_Klick = 0;
         // an invisible one-pixel pointer, so that the reported position follows the mouse

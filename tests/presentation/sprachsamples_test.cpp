@@ -28,6 +28,7 @@
 #include "presentation/interview.h"
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/szenen_ton.h"
+#include "support/ein_mensch.h"
 #include "system/pfade.h"
 #include "system/schirm_bilder.h"
 #include "ui/textvorlage.h"
@@ -289,8 +290,7 @@ TEST_F(Sprache_Gehoert_Test, AnInterviewSpeaksItsQuestionAndTheAnswerTaken)
     StdPointer = zeiger->Zeiger();
     Manager_Reset();
     Spieltag_Reset();
-    Manager_Anzahl = 1;
-    Manager[0].Verein = 5;
+    Ein_Mensch(5, Mensch_Flagge::Lassen);
     Spielmodus = 1;
     Auto_Klick = 0;
 

@@ -12,6 +12,7 @@
 #include "match/spielrunde.h"
 #include "presentation/sporttv.h"
 #include "setup/optionen.h"
+#include "support/ein_mensch.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
 #include "world/manager.h"
@@ -37,8 +38,7 @@ protected:
     static constexpr int KEEPER = 0, VERTEIDIGER = 1, MITTELFELD = 2, STUERMER = 3;
     void Vier_Spieler()
     {
-        Manager_Anzahl = 1;
-        Manager[0].Verein = 0;
+        Ein_Mensch(0, Mensch_Flagge::Lassen);
         const int x[4] = {0, 50, 180, 300};
         for (int i = 0; i < 4; i++) {
             Kader_Tabelle[i] = uint16_t(KADER_ELF | i);
@@ -183,8 +183,7 @@ TEST_F(Tafel_Test, TheTeamOfTheDayCountsForTheManagersOnlyWhenItIsComplete)
         {"the keeper's slot empty", 0, 3, 0},
         {"a forward's slot empty", 10, 11, 0},
     };
-    Manager_Anzahl = 1;
-    Manager[0].Verein = 5;
+    Ein_Mensch(5, Mensch_Flagge::Lassen);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Manager[0].Elf_Des_Tages = 0;

@@ -13,6 +13,7 @@
 
 #include "setup/editor.h"
 #include "setup/menu_optionen.h"
+#include "support/ein_mensch.h"
 #include "support/ui_spiel.h"
 #include "ui/requester.h"
 #include "world/manager.h"
@@ -35,9 +36,7 @@ protected:
         Menu_Optionen_Reset();
         Requester_Reset();
         Editor_Reset();
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = LIGA_VEREINE;
+        Ein_Mensch(LIGA_VEREINE, Mensch_Flagge::Lassen);
     }
     void TearDown() override
     {

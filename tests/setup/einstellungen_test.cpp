@@ -20,6 +20,7 @@
 #include "setup/menu_optionen.h"
 #include "setup/optionen.h"
 #include "setup/optionen_3d.h"
+#include "setup/optionen_rahmen.h"
 #include "setup/saveload_seite.h"
 #include "support/bild_test.h"
 #include "support/ui_spiel.h"
@@ -40,40 +41,20 @@ Matrix Matrix_Kopie()
     return Matrix(p, p + OPTIONEN_ZEILEN * OPTIONEN_SPALTEN);
 }
 
-class Einstellungen_Test : public Ui_Spiel {
+class Einstellungen_Test : public Optionen_Rahmen {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(Ui_Spiel::SetUp());
+        ASSERT_NO_FATAL_FAILURE(Optionen_Rahmen::SetUp());
         for (const char* ordner : {"sounds", "komment"})
             fs::create_directory_symlink(fs::path(ELF_GAMEDIR) / ordner, fs::path(dir.pfad()) / ordner);
         dir.schreibe("save/.keep", "");
-        ASSERT_TRUE(Alloc_Weltdaten());
-        Arbeits_Bild = Alloc_Bild(640, 480, 16);
-        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-        Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
-        Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
         Knopf_Masken();
-        Menu_Optionen_Reset();
-        SaveLoad_Reset();
-        Automatik_Reset();
-        Requester_Reset();
         Einstellungen_Reset();
         Optionen_3D_Reset();
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Spielmodus = SPIELMODUS_VEREIN;
         Schwierigkeit = 3;
-        Manager[0].Verein = LIGA_VEREINE;
         Start_Flags.PROTOKOLL = 1;
         Protokoll_Anlegen();
-    }
-    void TearDown() override
-    {
-        Arbeits_Bild = Free_Bild(Arbeits_Bild);
-        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
-        Free_Weltdaten();
-        Ui_Spiel::TearDown();
     }
 
     std::string Protokoll_Text() const { return dir.gibt_es("protokol.txt") ? dir.lese("protokol.txt") : ""; }

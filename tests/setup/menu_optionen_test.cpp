@@ -21,6 +21,7 @@
 #include "screens/squad/formation.h"
 #include "setup/automatik.h"
 #include "setup/menu_optionen.h"
+#include "setup/optionen_rahmen.h"
 #include "setup/saveload_seite.h"
 #include "setup/spielstand.h"
 #include "setup/textfeld.h"
@@ -40,36 +41,14 @@ namespace {
 
 constexpr uint8_t RUECK = 0x0E, EINGABE = 0x1C;
 
-class Optionen_Test : public Ui_Spiel {
+class Optionen_Test : public Optionen_Rahmen {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(Ui_Spiel::SetUp());
-        // the status line names the manager's club
-        ASSERT_TRUE(Alloc_Weltdaten());
-        Arbeits_Bild = Alloc_Bild(640, 480, 16);
-        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-        Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
-        Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
-        Menu_Optionen_Reset();
-        SaveLoad_Reset();
-        Automatik_Reset();
-        Requester_Reset();
+        ASSERT_NO_FATAL_FAILURE(Optionen_Rahmen::SetUp());
         Spielstand_Gesichert = 0;
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Spielmodus = SPIELMODUS_VEREIN;
-        // the line-up of a club without a squad only places coordinates
-        Manager[0].Verein = LIGA_VEREINE;
         std::memset(Formation_Wahl, 0, sizeof Formation_Wahl);
         std::memset(Manager[0].Automatik_Einstellungen, 0, sizeof Manager[0].Automatik_Einstellungen);
-    }
-    void TearDown() override
-    {
-        Arbeits_Bild = Free_Bild(Arbeits_Bild);
-        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
-        Free_Weltdaten();
-        Ui_Spiel::TearDown();
     }
 
     // The menu opened on `tab` through the navigation code, then a right

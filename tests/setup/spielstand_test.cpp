@@ -801,26 +801,9 @@ TEST_F(Spielstand_Test, A_Loaded_Game_Plays_On_Exactly_As_The_Uninterrupted_One)
     auto weiter = [] {
         Init_Zufall(4242);
         Zufall_Spiel_Zustand = 31337;
-        for (int tag = 160; tag < KALENDER_TAGE; tag++) {
-            if (tag == 317) {
-                Wettbewerb_Runde* a = Find_Runde(WB_AUFSTIEG, 0);
-                const uint16_t clubs[4] = {56, 37, 55, 38};
-                std::copy(clubs, clubs + 4, a->Vereine);
-                Reset_Runden_Ergebnisse(a);
-                Add_Wettbewerb_Heute(WB_AUFSTIEG);
-            }
-            Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
-        }
+        Spiele_Tage_Ohne_Ligen(160, KALENDER_TAGE, Skript_Staerkere_Gewinnen);
     };
-    for (int tag = 40; tag < 160; tag++) {
-        if (tag == 150) {
-            Hallenturnier_Nr = 0;
-            Masters_Anzahl = 0;
-            Make_Hallen_Auslosung();
-            Add_Wettbewerb_Heute(WB_HALLE);
-        }
-        Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
-    }
+    Spiele_Tage_Ohne_Ligen(40, 160, Skript_Staerkere_Gewinnen);
     ASSERT_EQ(Sichern(), 1);
     weiter();
     const auto durch = Zustand();

@@ -14,6 +14,7 @@
 #include "business/leihe.h"
 #include "business/transfermarkt.h"
 #include "business/vertraege.h"
+#include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "ui/requester.h"
 #include "world/manager.h"
@@ -62,8 +63,9 @@ inline int Im_Kader(int verein, int spieler)
 }
 
 // The player on place i, listed by the seller (0xFFF a free player), with the
-// asking values, listing percent 100 and minimum salary share 90.
-inline uint8_t* Platz(int i, int spieler, int verkaeufer, uint32_t forderung, uint32_t gehalt)
+// asking values, the days left, the listing percent and minimum salary share 90.
+inline uint8_t* Platz(int i, int spieler, int verkaeufer, uint32_t forderung, uint32_t gehalt, int tage = 5,
+                      int prozent = 100)
 {
     uint8_t* satz = Transfermarkt_Plaetze[i];
     std::memset(satz, 0, TRANSFERMARKT_GROESSE);
@@ -71,9 +73,9 @@ inline uint8_t* Platz(int i, int spieler, int verkaeufer, uint32_t forderung, ui
     Schreib_U16(satz + TM_VERKAEUFER, uint32_t(verkaeufer));
     Schreib_U32(satz + TM_FORDERUNG, forderung);
     Schreib_U32(satz + TM_GEHALT, gehalt);
-    satz[TM_PROZENT] = 100;
+    satz[TM_PROZENT] = uint8_t(prozent);
     satz[TM_MIN_GEHALT] = 90;
-    satz[TM_TAGE] = 5;
+    satz[TM_TAGE] = uint8_t(tage);
     Kader_Tabelle[ERSTER_TRANSFER_PLATZ + i] = uint16_t(spieler);
     return satz;
 }
@@ -111,11 +113,8 @@ protected:
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
         Init_Zufall(4711);
         ASSERT_TRUE(angebot_welt::Texte_Mit_Nummern());
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = angebot_welt::EIGEN;
+        Ein_Mensch(angebot_welt::EIGEN);
         Manager[0].Kontostand = 5000000;
-        Vereins_Flags[angebot_welt::EIGEN] |= F_MENSCH;
         Schwierigkeit = 3;
     }
     void TearDown() override

@@ -5,6 +5,7 @@
 #include "match/spielrunde.h"
 #include "platform/dos/dos.h"
 #include "setup/spielstand.h"
+#include "support/ein_mensch.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
 #include "support/saison_welt.h"
@@ -42,9 +43,7 @@ void Ereignis_Welt_Start(int verein)
     Spielstufe = 4;
     Schwierigkeit = 2;
     Saisons_Rest = 3;
-    Manager_Anzahl = 1;
-    Manager_Aktuell = 0;
-    Manager[0].Verein = static_cast<uint16_t>(verein);
+    Ein_Mensch(verein, Mensch_Flagge::Lassen);
     Manager[0].Kontostand = 10000000;
     Manager[0].Liga = 0;
     for (auto& b : Manager[0].Bewertung) b = 550;

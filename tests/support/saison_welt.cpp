@@ -13,6 +13,8 @@
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
 
+#include <algorithm>
+
 void Saison_Welt_Start()
 {
     Manager_Reset();
@@ -82,5 +84,25 @@ void Spiele_Tag(int tag, const Ergebnis_Skript& skript)
         int laeufe = 1;
         if (id == WB_HALLE) laeufe = (tag > 0 && Kalender[tag - 1] == KALENDER_HALLE) ? 2 : 3;
         for (int i = 0; i < laeufe; i++) Spiele_Wettbewerb(id, skript);
+    }
+}
+
+void Spiele_Tage_Ohne_Ligen(int von, int bis, const Ergebnis_Skript& skript)
+{
+    for (int tag = von; tag < bis; tag++) {
+        if (tag == 150) {
+            Hallenturnier_Nr = 0;
+            Masters_Anzahl = 0;
+            Make_Hallen_Auslosung();
+            Add_Wettbewerb_Heute(WB_HALLE);
+        }
+        if (tag == 317) {
+            Wettbewerb_Runde* a = Find_Runde(WB_AUFSTIEG, 0);
+            const uint16_t clubs[4] = {56, 37, 55, 38};
+            std::copy(clubs, clubs + 4, a->Vereine);
+            Reset_Runden_Ergebnisse(a);
+            Add_Wettbewerb_Heute(WB_AUFSTIEG);
+        }
+        Spiele_Tag(tag, skript);
     }
 }

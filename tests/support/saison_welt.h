@@ -30,3 +30,7 @@ void Spiele_Wettbewerb(int id, const Ergebnis_Skript& skript);
 // Plays every competition of calendar day `tag` (the indoor series three
 // rounds on a tournament's first day and two on its second).
 void Spiele_Tag(int tag, const Ergebnis_Skript& skript);
+// Plays calendar days von to bis - 1 as a season without the leagues: the
+// indoor series registers on day 150, after the first half, and the promotion
+// round gets four clubs (56, 37, 55, 38) on day 317, before its first day.
+void Spiele_Tage_Ohne_Ligen(int von, int bis, const Ergebnis_Skript& skript);

@@ -2,7 +2,6 @@
 
 #include "app/zuruecksetzen.h"
 #include "support/saison_welt.h"
-#include "world/manager.h"
 #include "world/weltdaten.h"
 
 bool Saisonwechsel_Welt_Start()
@@ -17,12 +16,4 @@ bool Saisonwechsel_Welt_Aufbauen()
     if (!Alloc_Weltdaten()) return false;
     Saison_Welt_Start();
     return true;
-}
-
-void Ein_Mensch(int verein)
-{
-    Manager_Anzahl = 1;
-    Manager_Aktuell = 0;
-    Manager[0].Verein = uint16_t(verein);
-    Vereins_Flags[verein] |= F_MENSCH;
 }

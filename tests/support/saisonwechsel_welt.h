@@ -11,5 +11,3 @@ bool Saisonwechsel_Welt_Start();
 // screen, fonts and mouse after the reset keeps them). False as above.
 bool Saisonwechsel_Welt_Aufbauen();
 
-// One human manager, the current one, at club `verein`.
-void Ein_Mensch(int verein);

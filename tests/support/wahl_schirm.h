@@ -13,10 +13,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "gfx/maus.h"
 #include "screens/office/vereinswahl_seite.h"
 #include "screens/office/vereinswechsel_seite.h"
+#include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
@@ -56,11 +58,8 @@ protected:
             }
         for (int v = 0; v < LIGA_VEREINE_DEUTSCH; v++) Wappen_Nummer[v] = static_cast<uint16_t>(v);
         Spielmodus = SPIELMODUS_VEREIN;
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = VEREIN;
+        Ein_Mensch(VEREIN);
         std::snprintf(Manager[0].Name, sizeof Manager[0].Name, "Hans");
-        Vereins_Flags[VEREIN] |= F_MENSCH;
         Farb_Tabelle[41] = ZELLE;
         Farb_Tabelle[43] = BAND;
         // an invisible one-pixel pointer, so that the reported position follows the mouse
@@ -105,6 +104,14 @@ protected:
     {
         const uint8_t* p = b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes + 2 * x;
         return static_cast<uint16_t>(p[0] | p[1] << 8);
+    }
+    // The screen's pixels of a rectangle, row by row.
+    static std::vector<uint16_t> Bereich(int x, int y, int br, int ho)
+    {
+        std::vector<uint16_t> r;
+        for (int j = y; j < y + ho; j++)
+            for (int i = x; i < x + br; i++) r.push_back(Screen(i, j));
+        return r;
     }
     // A screen loop: polls until the poll gives a result or the script has run out.
     template <typename Fn>

@@ -1,6 +1,7 @@
 #include "world/highscore.h"
 
 #include "platform/dos/dos.h"
+#include "support/ein_mensch.h"
 #include "support/verzeichnis.h"
 #include "system/pfade.h"
 #include "system/start.h"
@@ -70,9 +71,8 @@ TEST_F(Highscore_Test, File_Is_Named_After_The_Identity_And_Read_Back)
     EXPECT_FALSE(dir.gibt_es("daten/high.0")) << "no identity, no file";
 
     Spiel_Kennung = 4 * 3 + 2 + 64 * 5;
-    Manager_Anzahl = 1;
     Spielmodus = SPIELMODUS_VEREIN;
-    Manager[0].Verein = 3;
+    Ein_Mensch(3, Mensch_Flagge::Lassen);
     std::strcpy(Manager[0].Name, "Erich Kaiser");
     Manager[0].Bonitaet = 40;
     Manager[0].Titel[0] = 2;  // two championships: 80 points

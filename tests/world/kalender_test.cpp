@@ -5,6 +5,7 @@
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "setup/optionen.h"
+#include "support/ein_mensch.h"
 #include "support/saison_welt.h"
 #include "ui/requester.h"
 #include "world/manager.h"
@@ -179,8 +180,7 @@ TEST_F(Kalender_Test, TrainingCampRefusesTheDay)
     const int d = Freier_Tag(205);
     uint16_t h, g;
     ASSERT_TRUE(Get_Liga_Paarung(0, 4, 0, &h, &g));
-    Manager_Anzahl = 1;
-    Manager[0].Verein = g;
+    Ein_Mensch(g, Mensch_Flagge::Lassen);
     Manager[0].Lagerbuchung[LAGER_BEGINN][1] = int16_t(d - 1);
     Manager[0].Lagerbuchung[LAGER_ENDE][1] = int16_t(d + 1);
     EXPECT_EQ(Find_Nachholtermin(d, 0, 0, 0, ERGEBNIS_ABGESAGT, 4), 1);

@@ -2,6 +2,7 @@
 
 #include "business/leihe.h"
 #include "gfx/font.h"
+#include "support/ein_mensch.h"
 #include "support/grafik_test.h"
 #include "platform/host/host.h"
 #include "setup/optionen.h"
@@ -241,8 +242,7 @@ TEST_F(Lookup_Test, ManagerOfAClub)
 
 TEST_F(Lookup_Test, FormationOfAClub)
 {
-    Manager_Anzahl = 1;
-    Manager[0].Verein = 20;
+    Ein_Mensch(20, Mensch_Flagge::Lassen);
     int manager, besitzer, preset;
 
     Vereins_Zustand[5] = 0x0B00;  // choices 3 (bits 8-9) and 2 (bits 10-11)

@@ -3,6 +3,7 @@
 #include "business/spielstaerke.h"
 #include "screens/office/desktop.h"
 #include "screens/squad/formation.h"
+#include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "match/schuetze.h"
 #include "match/spielrunde.h"
@@ -93,8 +94,7 @@ TEST_F(Nationalteam_Test, Squad_Of_Twenty_By_Position_Quota)
 
 TEST_F(Nationalteam_Test, One_Manager_Coaches_The_National_Team_On_Its_Days)
 {
-    Manager_Anzahl = 1;
-    Manager[0].Verein = 12;
+    Ein_Mensch(12, Mensch_Flagge::Lassen);
     std::strcpy(Manager[0].Name, "Berti");
     // his office layout and the national coach's office
     std::memset(Hotspot_Tabelle[0], 0x11, HOTSPOT_SLOT_BYTES);
@@ -152,8 +152,7 @@ TEST_F(Nationalteam_Test, The_Coach_Gets_A_Turn_On_The_Squad_Day)
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.modus << " day " << f.tag);
         Spielmodus = f.modus;
-        Manager_Anzahl = 1;
-        Manager[0].Verein = 12;
+        Ein_Mensch(12, Mensch_Flagge::Lassen);
         Option_Autosave = 0;
         Option_Zug_Jeder_Spieltag = 0;
         Kalender_Cursor = uint16_t(f.tag);

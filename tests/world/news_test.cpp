@@ -2,6 +2,7 @@
 
 #include "platform/dos/dos.h"
 #include "setup/spielstand.h"
+#include "support/ein_mensch.h"
 #include "support/spiel_ordner.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
@@ -240,8 +241,7 @@ TEST_F(News_Test, NationalCoachReadsNoNews)
 {
     // the national-team-only game: nothing is ever kept
     Spielmodus = SPIELMODUS_NATIONAL;
-    Manager_Anzahl = 1;
-    Manager[0].Verein = 357;
+    Ein_Mensch(357, Mensch_Flagge::Lassen);
     News_Kontext[KONTEXT_SPIELER] = 4;
     EXPECT_EQ(Send_News(0, "a"), 0);
     EXPECT_EQ(Send_News(-1, "b"), 0);

@@ -10,6 +10,7 @@
 #include "platform/dos/dos.h"
 #include "setup/spielstand.h"
 #include "setup/optionen.h"
+#include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "support/verzeichnis.h"
 #include "support/laufender_spielstand.h"
@@ -151,9 +152,7 @@ TEST_F(Saisonende_Test, Human_Club_Relegated_From_The_Oberliga_Stays)
     int letzter = -1;
     for (int v = 72; v < 90; v++)
         if (letzter < 0 || Staerke(v, 0) < Staerke(letzter, 0)) letzter = v;
-    Manager_Anzahl = 1;
-    Manager[0].Verein = uint16_t(letzter);
-    Vereins_Flags[letzter] |= F_MENSCH;
+    Ein_Mensch(letzter);
     const int id = Vereins_Identitaet[letzter];
     Handle_Saisonende();
     EXPECT_EQ(Letzter_Auf_Abstieg[3].anzahl, 2);
@@ -178,9 +177,7 @@ TEST_F(Saisonende_Test, A_Promoted_Manager_Is_Asked_About_His_Season_Ticket_Pric
         TearDown();
         SetUp();
         Spiele_Ligen(0);
-        Manager_Anzahl = 1;
-        Manager[0].Verein = uint16_t(bester);
-        Vereins_Flags[bester] |= F_MENSCH;
+        Ein_Mensch(bester);
         for (int v = 0; v < 36; v++) Dauerkarten_Preis[v] = 300;
         Dauerkarten_Preis[bester] = f.preis;
         Requester_Reset();
@@ -271,9 +268,7 @@ TEST_F(Saisonende_Test, A_Career_Ended_By_Injury_Brings_The_Insured_Settlement)
     Saison_Nummer = 1;
     Tag_Absolut = 0;
     Spielstufe = 5;
-    Manager_Anzahl = 1;
-    Manager[0].Verein = 7;
-    Vereins_Flags[7] |= F_MENSCH;
+    Ein_Mensch(7);
     Manager_Abteilungen[0].Qualitaet[0] = 0;  // no doctor heals him
     struct Fall {
         uint8_t versicherung;  // level in bits 6-7, months in bits 0-5
@@ -316,9 +311,7 @@ TEST_F(Saisonende_Test, A_Promoted_Manager_s_Sponsors_Renegotiate_And_His_Table_
     for (int v = 18; v < 36; v++)
         if (bester < 0 || Staerke(v, 0) > Staerke(bester, 0)) bester = v;
     Spiele_Ligen(0);
-    Manager_Anzahl = 1;
-    Manager[0].Verein = uint16_t(bester);
-    Vereins_Flags[bester] |= F_MENSCH;
+    Ein_Mensch(bester);
     for (int v = 0; v < 36; v++) Dauerkarten_Preis[v] = 300;
     // he had switched off the table and the final board of the 2. Kernliga;
     // the 1. Kernliga's half-time board is unavailable in this game
@@ -345,8 +338,7 @@ TEST_F(Saisonende_Test, A_Promoted_Manager_s_Sponsors_Renegotiate_And_His_Table_
 TEST_F(Saisonende_Test, The_Season_Start_Gives_Start_Amounts_New_Moods_And_Free_Camps)
 {
     Tag_Absolut = 0;
-    Manager_Anzahl = 1;
-    Manager[0].Verein = 20;
+    Ein_Mensch(20, Mensch_Flagge::Lassen);
     Manager[0].Liga = 1;
     Spielstufe = 5;
     Saisons_Rest = 3;
@@ -445,9 +437,7 @@ TEST_F(Saisonende_Test, A_Club_Short_Of_Players_Counts_Its_Replacements)
 TEST_F(Saisonende_Test, A_Lent_Player_Who_Retires_Ends_His_Loan)
 {
     Saison_Nummer = 1;
-    Manager_Anzahl = 1;
-    Manager[0].Verein = 7;
-    Vereins_Flags[7] |= F_MENSCH;
+    Ein_Mensch(7);
     // club 5's player on place 3 belongs to club 7 and is far too old
     const int platz = 5 * KADER_DEUTSCH + 3;
     const int s = Kader_Tabelle[platz];

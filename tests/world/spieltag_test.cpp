@@ -2,6 +2,7 @@
 
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
+#include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "world/kalender.h"
 #include "world/manager.h"
@@ -26,8 +27,7 @@ TEST(Spieltag_Test, AManagerWhoseClubRestsGetsATurnOnlyWhenTheOptionsAskForEvery
         SCOPED_TRACE(int(f.jeder_spieltag));
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
         Spielmodus = SPIELMODUS_VEREIN;
-        Manager_Anzahl = 1;
-        Manager[0].Verein = 12;
+        Ein_Mensch(12, Mensch_Flagge::Lassen);
         Option_Autosave = 0;
         Option_Zug_Jeder_Spieltag = f.jeder_spieltag;
         Kalender_Cursor = 40;

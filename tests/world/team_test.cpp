@@ -3,6 +3,7 @@
 #include "business/leihe.h"
 #include "match/spieltag.h"
 #include "screens/squad/formation.h"
+#include "support/ein_mensch.h"
 #include "ui/requester.h"
 #include "world/einstellungen.h"
 #include "world/lookup.h"
@@ -268,8 +269,7 @@ TEST_F(Team_Test, TheForeignerLimitReplacesTheLastForeignerOrDropsHim)
 TEST_F(Team_Test, HumanClubGetsPositionsSlidersAndCoordinates)
 {
     const int verein = 12;
-    Manager_Anzahl = 1;
-    Manager[0].Verein = verein;
+    Ein_Mensch(verein, Mensch_Flagge::Lassen);
     Formation_Wahl[0][0] = 1;  // preset 0
     Manager[0].Aufstellung_Gewicht[0] = 60;
     for (int r = 0; r < 4; r++)
@@ -308,8 +308,7 @@ TEST_F(Team_Test, HumanClubGetsPositionsSlidersAndCoordinates)
 TEST_F(Team_Test, ManualLineUpStandsForTheSameKindOfMatch)
 {
     const int verein = 40;
-    Manager_Anzahl = 1;
-    Manager[0].Verein = verein;
+    Ein_Mensch(verein, Mensch_Flagge::Lassen);
     Formation_Wahl[0][0] = 0;  // manual line-up
     const int verletzt = Spieler(verein, 2, 90, 0, 2);
     for (int i = 0; i < 15; i++) Spieler(verein, 1 + i % 3, 50);
@@ -341,8 +340,7 @@ TEST_F(Team_Test, SecondPassBringsInABetterFieldPlayer)
     // pass; the second pass looks at strength and position only.
     const int verein = 50;
     Spielstufe = 6;
-    Manager_Anzahl = 1;
-    Manager[0].Verein = verein;
+    Ein_Mensch(verein, Mensch_Flagge::Lassen);
     Formation_Wahl[0][0] = 1;
     Manager[0].Aufstellung_Gewicht[0] = 60;
     Manager[0].Aufstellung_Gewicht[1] = 30;
@@ -561,8 +559,7 @@ TEST_F(Team_Test, NewSquadPlaceRecord)
 TEST_F(Team_Test, ExhaustedPlayersLoseTheirPlaceByTheConditionWeight)
 {
     const int verein = 60;
-    Manager_Anzahl = 1;
-    Manager[0].Verein = verein;
+    Ein_Mensch(verein, Mensch_Flagge::Lassen);
     Formation_Wahl[0][0] = 1;
     const int muede = Spieler(verein, 0, 50);   // rating 116
     const int frisch = Spieler(verein, 0, 17);  // rating 50

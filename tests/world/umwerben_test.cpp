@@ -1,6 +1,7 @@
 #include "world/umwerben.h"
 
 #include "business/transfermarkt.h"
+#include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "ui/requester.h"
 #include "world/manager.h"
@@ -22,12 +23,10 @@ protected:
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
         Init_Zufall(4711);
-        Manager_Anzahl = 1;
         Spielstufe = 5;
         Schwierigkeit = 3;
-        Manager[0].Verein = UMWERBEN_VEREIN;
+        Ein_Mensch(UMWERBEN_VEREIN);
         Manager[0].Kreditlinie = 1000000;
-        Vereins_Flags[UMWERBEN_VEREIN] |= F_MENSCH;
         // a squad of sixteen fit players of 70, their contracts in the place records
         for (int i = 0; i < 16; i++) {
             const int spieler = 100 + i;

@@ -8,6 +8,7 @@
 #include "match/spieltag.h"
 #include "business/immobilien.h"
 #include "business/kredit.h"
+#include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "screens/club/umfeld.h"
 #include "ui/requester.h"

@@ -2,6 +2,7 @@
 
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
+#include "support/ein_mensch.h"
 #include "support/saison_welt.h"
 #include "world/auslosung.h"
 #include "world/hallenturnier.h"
@@ -32,25 +33,7 @@ bool Enthaelt(const T* l, int n, int v)
 
 // The season without the leagues: the indoor series registers after the
 // first half, the promotion round gets four clubs before its first day.
-void Spiele_Saison()
-{
-    for (int tag = 0; tag < KALENDER_TAGE; tag++) {
-        if (tag == 150) {
-            Hallenturnier_Nr = 0;
-            Masters_Anzahl = 0;
-            Make_Hallen_Auslosung();
-            Add_Wettbewerb_Heute(WB_HALLE);
-        }
-        if (tag == 317) {
-            Wettbewerb_Runde* a = Find_Runde(WB_AUFSTIEG, 0);
-            const uint16_t clubs[4] = {56, 37, 55, 38};
-            std::copy(clubs, clubs + 4, a->Vereine);
-            Reset_Runden_Ergebnisse(a);
-            Add_Wettbewerb_Heute(WB_AUFSTIEG);
-        }
-        Spiele_Tag(tag, Skript_Staerkere_Gewinnen);
-    }
-}
+void Spiele_Saison() { Spiele_Tage_Ohne_Ligen(0, KALENDER_TAGE, Skript_Staerkere_Gewinnen); }
 
 void Neue_Saison()
 {
@@ -177,8 +160,7 @@ TEST_F(Wettbewerb_Test, SummerCupFillsTheUefaPokalBeforeItStarts)
 
 TEST_F(Wettbewerb_Test, HumanClubCountsItsCupRoundsAndTitle)
 {
-    Manager_Anzahl = 1;
-    Manager[0].Verein = 0;
+    Ein_Mensch(0, Mensch_Flagge::Lassen);
     Make_Saison_Auslosung(AUSLOSUNG_DFB_POKAL);
     Sort_Paarungen(64, 0);
     EXPECT_EQ(Manager[0].Saisonbilanz[0][1], 1) << "drawn for the cup";

@@ -14,6 +14,7 @@
 #include "gfx/maus.h"
 #include "screens/club/marketing.h"
 #include "screens/club/menu_verein.h"
+#include "support/ein_mensch.h"
 #include "support/ui_spiel.h"
 #include "system/all_datei.h"
 #include "system/bytes.h"
@@ -43,9 +44,7 @@ protected:
     {
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = 0;
+        Ein_Mensch(0, Mensch_Flagge::Lassen);
         Manager[0].Kontostand = 5000000;
     }
     void TearDown() override

@@ -5,6 +5,7 @@
 #include "business/kredit.h"
 #include "screens/club/kredit.h"
 #include "screens/office/tabelle_fusszeile.h"
+#include "support/ein_mensch.h"
 #include "support/ui_spiel.h"
 #include "ui/fbutton.h"
 #include "ui/menu_zustand.h"
@@ -23,9 +24,7 @@ protected:
     {
         Ui_Spiel::SetUp();
         Load_FButtons();
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = KEIN_VEREIN;  // no world loaded: the "no club" name
+        Ein_Mensch(KEIN_VEREIN, Mensch_Flagge::Lassen);  // no world loaded: the "no club" name
         arbeit = Alloc_Bild(640, 480, 16);
         ASSERT_NE(arbeit, nullptr);
     }

@@ -12,6 +12,7 @@
 #include "screens/club/menu_verein.h"
 #include "screens/club/stadion_ausbau.h"
 #include "screens/club/stadion_bild.h"
+#include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/schirm_bilder.h"
@@ -33,9 +34,7 @@ protected:
     {
         Alles_Zuruecksetzen();
         Spielstufe = 4;
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = VEREIN;
+        Ein_Mensch(VEREIN, Mensch_Flagge::Lassen);
         Manager[0].Kontostand = 5000000;
         Manager[0].Kreditlinie = 0;
     }
@@ -124,24 +123,18 @@ protected:
     {
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = VEREIN;
+        Ein_Mensch(VEREIN, Mensch_Flagge::Lassen);
         Manager[0].Kontostand = 5000000;
         Manager[0].Kreditlinie = 0;
         Knopf_Masken();
         zeiger = new Unsichtbarer_Zeiger;
-        Arbeits_Bild = Alloc_Bild(640, 480, 16);
-        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-        ASSERT_TRUE(Arbeits_Bild && Global_Rasen_Bild);
+        Menu_Bilder();
         for (int b = 0; b < 8; b++) Vereinsstadion[VEREIN][ST_KAPAZITAET + b] = 5;
         Vereinsstadion[VEREIN][ST_HALLEN_STUFE + 1] = 1;
         Angebots_Startwert = 31337;
     }
     void TearDown() override
     {
-        Arbeits_Bild = Free_Bild(Arbeits_Bild);
-        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
         Free_Weltdaten();
         Ui_Spiel::TearDown();
         delete zeiger;

@@ -2,6 +2,7 @@
 
 #include "gfx/blit.h"
 #include "gfx/primitive.h"
+#include "support/ein_mensch.h"
 #include "world/manager.h"
 #include "support/spiel_ordner.h"
 #include "world/vereinsstadion.h"
@@ -32,9 +33,7 @@ protected:
     void SetUp() override
     {
         Alles_Zuruecksetzen();
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = 5;
+        Ein_Mensch(5, Mensch_Flagge::Lassen);
     }
     void TearDown() override { Stadion_Reset(); }
     static const int8_t* Z() { return Stadion_Bild_Zustand; }
@@ -196,8 +195,7 @@ TEST(Stadion_Komposition, TheCraftedStadiumAndItsSurroundingsMatchTheirPictures)
     ordner.oeffnen();
     Stadion_Reset();
     Manager_Reset();
-    Manager_Anzahl = 1;
-    Manager[0].Verein = 5;
+    Ein_Mensch(5, Mensch_Flagge::Lassen);
     uint8_t* s = Vereinsstadion[5];
     const int kap[8] = {8, 12, 3, 5, 1, 0, 6, 10};
     for (int b = 0; b < 8; b++) Block(s, b, kap[b], b % 4);

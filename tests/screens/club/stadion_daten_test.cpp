@@ -14,6 +14,7 @@
 #include "screens/club/menu_verein.h"
 #include "screens/club/stadion_ausbau.h"
 #include "screens/club/stadion_daten.h"
+#include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/schirm_bilder.h"
@@ -34,10 +35,8 @@ protected:
     {
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
+        Ein_Mensch(STADION_VEREIN, Mensch_Flagge::Lassen);
         Manager_Satz& m = Manager[0];
-        m.Verein = STADION_VEREIN;
         m.Kontostand = 5000000;
         m.Eintrittspreis = 20;
         m.Topspiel_Zuschlag = 3;
@@ -56,15 +55,11 @@ protected:
         std::memcpy(Vereinsname_Pool, block.data(), block.size());
         Knopf_Masken();
         zeiger = new Unsichtbarer_Zeiger;
-        Arbeits_Bild = Alloc_Bild(640, 480, 16);
-        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
-        ASSERT_TRUE(Arbeits_Bild && Global_Rasen_Bild);
+        Menu_Bilder();
     }
     void TearDown() override
     {
         Free_Stadion_Regler();
-        Arbeits_Bild = Free_Bild(Arbeits_Bild);
-        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
         Free_Weltdaten();
         Ui_Spiel::TearDown();
         delete zeiger;

@@ -1,6 +1,7 @@
 #include "screens/office/liga_tabelle.h"
 
 #include "match/ergebnis.h"
+#include "support/ein_mensch.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
 #include "world/spielplan.h"
@@ -93,9 +94,8 @@ TEST_F(Liga_Tabelle_Test, PostponedGameEntersTheFormAndDeductionsStopAtZero)
     Runde(0, 3, 0);
     Liga_Ergebnisse[1][0][0] = ERGEBNIS_VERLEGT;
     Liga_Status.Runden_Gespielt[1] = 1;
-    Manager_Anzahl = 1;
     const int slot = Heim_Slot(0, 1);
-    Manager[0].Verein = uint16_t(18 + slot);
+    Ein_Mensch(18 + slot, Mensch_Flagge::Lassen);
     Manager[0].Lizenz_Auflage = (3 << 5) | 5;  // five points off
     Calc_Tabelle(1, 0, 34, TABELLE_GESAMT, 1);
     EXPECT_EQ(Tabelle_Zaehler.Form[Heim_Slot(0, 0)], FORM_VERLEGT);
@@ -309,9 +309,8 @@ TEST_F(Liga_Tabelle_Druck_Test, DeductionLargerThanThePointsShowsZero)
 {
     Runde(0, 1, 0);
     Liga_Status.Runden_Gespielt[1] = 1;
-    Manager_Anzahl = 1;
     const int slot = Heim_Slot(0, 2);
-    Manager[0].Verein = uint16_t(18 + slot);
+    Ein_Mensch(18 + slot, Mensch_Flagge::Lassen);
     Manager[0].Lizenz_Auflage = (3 << 5) | 7;
     Optionen(0, 1);
     Calc_Tabelle_Auswahl();

@@ -26,6 +26,7 @@
 #include "screens/squad/menu_setup.h"
 #include "screens/squad/menu_spieler.h"
 #include "setup/menu_optionen.h"
+#include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "gfx/effekte.h"
@@ -157,10 +158,8 @@ protected:
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
         Start_Flags.NOVIDEO = 1;
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
         Schwierigkeit = 3;
-        Manager[0].Verein = 5;
+        Ein_Mensch(5, Mensch_Flagge::Lassen);
         std::snprintf(Manager[0].Name, sizeof Manager[0].Name, "Test");
         // the club's squad: players 100-117 of the home country, the first
         // eleven in the places 0-10

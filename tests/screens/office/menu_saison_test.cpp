@@ -19,6 +19,7 @@
 #include "screens/office/saison_tabellen.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/office/tabelle_zustand.h"
+#include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
@@ -143,9 +144,7 @@ protected:
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
         Init_Ligen();
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = 20;
+        Ein_Mensch(20, Mensch_Flagge::Lassen);
         // the Kernliga after two rounds: the home sides win 2:0, then all draw
         for (int k = 0; k < 9; k++) {
             Liga_Ergebnisse[0][0][k] = Make_Liga_Ergebnis(2, 0);

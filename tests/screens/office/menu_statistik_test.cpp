@@ -22,6 +22,7 @@
 #include "screens/squad/teaminfo.h"
 #include "screens/squad/transfermarkt.h"
 #include "setup/spielstand_bloecke.h"
+#include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
@@ -46,9 +47,7 @@ protected:
         historie.assign(size_t(VEREINS_HISTORIE_VEREINE) * VEREINS_HISTORIE_GROESSE, 0);
         Vereins_Historie = historie.data();
         Init_Ligen();
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = uint16_t(Liga_Status.Erster_Verein[5] + 3);
+        Ein_Mensch(Liga_Status.Erster_Verein[5] + 3, Mensch_Flagge::Lassen);
         Manager[0].Liga = 5;  // a foreign league of twelve clubs
         Farb_Tabelle[STATISTIK_FARBE_ZELLE] = ZELLE;
         Farb_Tabelle[STATISTIK_FARBE_ZELLE_2] = ZELLE_2;

@@ -19,6 +19,7 @@
 #include "screens/squad/menu_spieler.h"
 #include "screens/squad/vertraege.h"
 #include "setup/optionen.h"
+#include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/maus_test.h"
 #include "support/ui_spiel.h"
@@ -185,9 +186,7 @@ protected:
             fs::create_directory_symlink(fs::path(ELF_GAMEDIR) / d, fs::path(dir.pfad()) / d);
         ASSERT_TRUE(Alloc_Weltdaten());
         Init_Ligen();
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = 5;
+        Ein_Mensch(5, Mensch_Flagge::Lassen);
         schirm.Auf(arbeit);
         Arbeits_Bild = arbeit;
     }

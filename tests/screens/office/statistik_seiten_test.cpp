@@ -17,6 +17,7 @@
 #include "screens/office/statistik_kurven.h"
 #include "screens/office/statistik_wm.h"
 #include "screens/office/tabelle_fusszeile.h"
+#include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
@@ -43,9 +44,7 @@ protected:
         historie.assign(size_t(VEREINS_HISTORIE_VEREINE) * VEREINS_HISTORIE_GROESSE, 0);
         Vereins_Historie = historie.data();
         Init_Ligen();
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = 5;
+        Ein_Mensch(5, Mensch_Flagge::Lassen);
         Manager[0].Liga = 0;
         for (auto& z : Titel_Historie) std::fill(std::begin(z), std::end(z), uint16_t(0xFFFF));
         std::memset(Turnier_Platzierungen, 0, sizeof Turnier_Platzierungen);

@@ -19,6 +19,7 @@
 #include "screens/office/menu_saison.h"
 #include "screens/office/saison_tabellen.h"
 #include "screens/office/tabelle_zustand.h"
+#include "support/ein_mensch.h"
 #include "system/protokoll.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
@@ -70,9 +71,7 @@ protected:
     {
         schirm.Auf(arbeit);
         Knopf_Masken();
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = 20;
+        Ein_Mensch(20, Mensch_Flagge::Lassen);
         Set_Wettbewerb_Stufe(&Stufe(n));
         Menu_Zustand.navigation = 51;
     }

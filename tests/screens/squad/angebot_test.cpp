@@ -56,14 +56,6 @@ protected:
         Schwierigkeit = 0;
         Wahl_Schirm::TearDown();
     }
-    // The screen's pixels of a rectangle, row by row.
-    static std::vector<uint16_t> Bereich(int x, int y, int br, int ho)
-    {
-        std::vector<uint16_t> r;
-        for (int j = y; j < y + ho; j++)
-            for (int i = x; i < x + br; i++) r.push_back(Screen(i, j));
-        return r;
-    }
     // A number typed into the cleared calculator and confirmed.
     static uint64_t Tippen(const char* zahl, uint64_t t)
     {

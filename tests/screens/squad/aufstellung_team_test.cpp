@@ -11,6 +11,7 @@
 #include "screens/squad/formation.h"
 #include "screens/squad/menu_setup.h"
 #include "setup/optionen.h"
+#include "support/ein_mensch.h"
 #include "support/spiel_runde.h"
 #include "support/test_kader.h"
 #include "ui/requester.h"
@@ -35,10 +36,7 @@ protected:
     {
         Spieltag_Welt::SetUp();
         for (int t : HINWEISE) Texte[t + TEXT_BASIS] = Text_Von(t);
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = VEREIN;
-        Vereins_Flags[VEREIN] |= F_MENSCH;
+        Ein_Mensch(VEREIN);
         Test_Kader(VEREIN, ERSTER_SPIELER, 50, 50);
         Test_Kader(GEGNER, 300, 50, 50);
         for (int i = 16; i < 20; i++) {

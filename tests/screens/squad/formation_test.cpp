@@ -8,6 +8,7 @@
 #include "match/spieltag.h"
 #include "screens/squad/aufstellung_team.h"
 #include "screens/squad/menu_setup.h"
+#include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
 #include "ui/requester.h"
@@ -36,11 +37,8 @@ protected:
         Menu_Setup_Reset();
         Aufstellung_Team_Reset();
         Texte[1081 + TEXT_BASIS] = "Text 1081";
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = FORMATION_VEREIN;
+        Ein_Mensch(FORMATION_VEREIN);
         Manager[0].Formationen_Feld = 0x0F;
-        Vereins_Flags[FORMATION_VEREIN] |= F_MENSCH;
         Test_Kader(FORMATION_VEREIN, 100, 50, 50);
         for (int i = 0; i < 11; i++) Kaderplatz_Tabelle[0][i].Position_X = int16_t(20 * i + 4);
         Heute_Gegner[0] = -1;

@@ -25,6 +25,7 @@
 #include "screens/squad/teaminfo.h"
 #include "screens/squad/transfermarkt.h"
 #include "screens/squad/vereinsinfo.h"
+#include "support/ein_mensch.h"
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
@@ -55,10 +56,7 @@ protected:
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
         for (int i = 0; i < KADER_TABELLE_GROESSE; i++) Kader_Tabelle[i] = KADER_LEER;
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = INFO_VEREIN;
-        Vereins_Flags[INFO_VEREIN] |= F_MENSCH;
+        Ein_Mensch(INFO_VEREIN);
         Test_Kader(INFO_VEREIN, 100, 50, 50);
         Test_Kader(ANDERER, 200, 40, 40);
         Arbeits_Bild = Alloc_Bild(640, 480, 16);

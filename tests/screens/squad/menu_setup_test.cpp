@@ -9,6 +9,7 @@
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "screens/squad/aufstellung.h"
+#include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
@@ -34,10 +35,7 @@ protected:
     {
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = 5;
-        Vereins_Flags[5] |= F_MENSCH;
+        Ein_Mensch(5);
         Test_Kader(5, 100, 50, 50);
         schirm.Auf(Arbeits_Bild);
     }

@@ -18,6 +18,7 @@
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/suchen.h"
 #include "screens/squad/transfermarkt.h"
+#include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
@@ -59,9 +60,7 @@ protected:
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
         for (int i = 0; i < KADER_TABELLE_GROESSE; i++) Kader_Tabelle[i] = KADER_LEER;
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = SPIELER_MENU_VEREIN;
+        Ein_Mensch(SPIELER_MENU_VEREIN);
         Manager[0].Kontostand = 10000000;
         std::fill(std::begin(Manager[0].Abwerbe_Ziele), std::end(Manager[0].Abwerbe_Ziele), int16_t(-1));
         for (uint8_t* p : Manager[0].Suchprofil) {
@@ -69,7 +68,6 @@ protected:
             p[SP_ALTER_MAX] = 31;
             p[SP_STAERKE_MAX] = 99;
         }
-        Vereins_Flags[SPIELER_MENU_VEREIN] |= F_MENSCH;
         Test_Kader(SPIELER_MENU_VEREIN, 100, 50, 50);
         Call_LigaStaerkenTabelle_Beobachter = nullptr;
         // the notices close at once; the loop tests click instead

@@ -5,6 +5,7 @@
 #include "presentation/teamkabine.h"
 #include "screens/squad/formation.h"
 #include "screens/squad/menu_setup.h"
+#include "support/ein_mensch.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
@@ -31,9 +32,7 @@ protected:
     {
         Ui_Spiel::SetUp();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = 5;
+        Ein_Mensch(5, Mensch_Flagge::Lassen);
         Manager[0].Taktik_Werte[0] = 3;
         for (int p = 1; p <= 10; p++) {
             Kaderplatz_Tabelle[0][p].Position_X = int16_t(30 * p);

@@ -13,6 +13,7 @@
 #include "screens/squad/aufstellung.h"
 #include "screens/squad/formation.h"
 #include "screens/squad/menu_setup.h"
+#include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
@@ -40,10 +41,7 @@ protected:
         Ui_Spiel::SetUp();
         Knopf_Masken();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = TRAINING_VEREIN;
-        Vereins_Flags[TRAINING_VEREIN] |= F_MENSCH;
+        Ein_Mensch(TRAINING_VEREIN);
         Test_Kader(TRAINING_VEREIN, 100, 50, 50);
         for (uint8_t& b : Manager[0].Trainingsplan) b = 2;
         // set up, master switch on, no automatics

@@ -71,14 +71,6 @@ protected:
         Farb_Tabelle[39] = 0;
         Wahl_Schirm::TearDown();
     }
-    // The screen's pixels of a rectangle, row by row.
-    static std::vector<uint16_t> Bereich(int x, int y, int br, int ho)
-    {
-        std::vector<uint16_t> r;
-        for (int j = y; j < y + ho; j++)
-            for (int i = x; i < x + br; i++) r.push_back(Screen(i, j));
-        return r;
-    }
     // How many pixels of a rectangle of the screen differ from the colour.
     static int Anders_Als(int x, int y, int br, int ho, uint16_t farbe)
     {

@@ -15,6 +15,7 @@
 #include "screens/squad/menu_spieler.h"
 #include "screens/squad/versicherung.h"
 #include "screens/squad/vertrag_antwort.h"
+#include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "ui/requester.h"
@@ -94,11 +95,8 @@ protected:
         ASSERT_TRUE(Alloc_Weltdaten());
         for (int i = 0; i < KADER_TABELLE_GROESSE; i++) Kader_Tabelle[i] = KADER_LEER;
         Init_Zufall(99);
-        Manager_Anzahl = 1;
-        Manager_Aktuell = 0;
-        Manager[0].Verein = VERTRAG_VEREIN;
+        Ein_Mensch(VERTRAG_VEREIN);
         Manager[0].Kontostand = 10000000;
-        Vereins_Flags[VERTRAG_VEREIN] |= F_MENSCH;
         Spielstufe = 5;
         Knopf_Masken();
         schirm.Auf(Arbeits_Bild);
