@@ -12,7 +12,6 @@
 #include <string>
 
 #include "business/stadion.h"
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "platform/dos/dos.h"
@@ -24,6 +23,7 @@
 #include "world/dataload.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
 #include "world/news.h"

@@ -10,6 +10,7 @@
 #include "presentation/spiel_anzeige.h"
 #include "screens/club/stadion_aussehen.h"
 #include "system/protokoll.h"
+#include "world/liga_ergebnisse.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

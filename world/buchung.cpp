@@ -2,7 +2,6 @@
 
 #include "business/stadion.h"
 #include "business/trainingslager.h"
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "screens/office/kalender.h"
 #include "system/eingabe.h"
@@ -12,6 +11,7 @@
 #include "world/datum.h"
 #include "world/freundschaftsspiele.h"
 #include "world/kalender.h"
+#include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "match/elfmeter.h"
-#include "match/ergebnis.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielrunde.h"
 #include "presentation/sporttv.h"
 #include "setup/optionen.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"

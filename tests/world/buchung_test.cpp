@@ -2,7 +2,6 @@
 
 #include "business/stadion.h"
 #include "business/trainingslager.h"
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "screens/office/kalender.h"
 #include "setup/optionen.h"
