@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <string>
 
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "platform/dos/dos.h"
@@ -23,6 +22,7 @@
 #include "world/dataload.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
 #include "world/news.h"

@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spielstart.h"
 #include "support/spiel_lauf.h"
 #include "support/spieltag_treiber.h"
+#include "world/liga_ergebnisse.h"
 #include "world/saison.h"
 #include "world/zufall.h"
 

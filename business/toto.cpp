@@ -16,6 +16,7 @@
 #include "ui/wappen.h"
 #include "ui/requester.h"
 #include "world/geld.h"
+#include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/news.h"
 #include "world/tabelle.h"

@@ -10,6 +10,7 @@
 #include "match/szene_aufnahme.h"
 #include "presentation/spiel_anzeige.h"
 #include "system/protokoll.h"
+#include "world/liga_ergebnisse.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

@@ -7,6 +7,7 @@
 #include "presentation/spiel_anzeige.h"
 #include "world/geld.h"
 #include "world/hallenturnier.h"
+#include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/team.h"
@@ -18,29 +19,6 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
-
-uint8_t Liga_Ergebnisse[ERGEBNIS_LIGEN][ERGEBNIS_RUNDEN][ERGEBNIS_PAARUNGEN];
-
-uint8_t Make_Liga_Ergebnis(int heim, int gast)
-{
-    return uint8_t(std::clamp(heim, 0, 15) * 16 + std::clamp(gast, 0, 15));
-}
-
-bool Set_Liga_Ergebnis(uint8_t* b, int heim, int gast)
-{
-    if (!Is_Liga_Ergebnis(*b)) return false;
-    *b = Make_Liga_Ergebnis(heim, gast);
-    return true;
-}
-
-uint16_t Make_Ergebnis_Wort(int heim, int gast, int marke)
-{
-    return uint16_t((std::clamp(marke, 0, 63) << 10) | (std::clamp(heim, 0, 31) << 5) | std::clamp(gast, 0, 31));
-}
-
-void Liga_Ergebnisse_Reset() { std::memset(Liga_Ergebnisse, ERGEBNIS_OFFEN, sizeof Liga_Ergebnisse); }
-
-// ---- Goal lists, player statistics and the managers' results ----------------------
 
 int Access_Ergebnis(Spielrunde* r, int modus, int p, int* heim, int* gast, int addieren, int marke, int leg)
 {

@@ -32,6 +32,7 @@
 #include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/requester.h"
+#include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"

@@ -29,6 +29,7 @@
 #include "ui/requester.h"
 #include "world/datum.h"
 #include "world/formation.h"
+#include "world/liga_ergebnisse.h"
 #include "world/saison.h"
 #include "world/geld.h"
 #include "world/lookup.h"

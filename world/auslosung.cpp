@@ -1,10 +1,10 @@
 #include "world/auslosung.h"
 
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "presentation/auslosung.h"
 #include "screens/office/schnellsprung.h"
 #include "system/einstellungen.h"
+#include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"

@@ -1,7 +1,6 @@
 #include "world/buchung.h"
 
 #include "business/trainingslager.h"
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "screens/office/kalender.h"
 #include "system/eingabe.h"
@@ -11,6 +10,7 @@
 #include "world/datum.h"
 #include "world/freundschaftsspiele.h"
 #include "world/kalender.h"
+#include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"

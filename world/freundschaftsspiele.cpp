@@ -1,10 +1,10 @@
 #include "world/freundschaftsspiele.h"
 
-#include "match/ergebnis.h"
 #include "system/zahlen.h"
 #include "ui/requester.h"
 #include "world/geld.h"
 #include "world/kalender.h"
+#include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"

@@ -1,9 +1,9 @@
 #include "world/kalender.h"
 
 #include "business/trainingslager.h"
-#include "match/ergebnis.h"
 #include "system/einstellungen.h"
 #include "ui/requester.h"
+#include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"

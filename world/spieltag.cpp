@@ -3,7 +3,6 @@
 #include "business/abteilungen.h"
 #include "business/tageslauf.h"
 #include "business/werbung.h"
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spielstart.h"
 #include "match/spieltag.h"

@@ -1,7 +1,7 @@
 #include "world/tabelle.h"
 
-#include "match/ergebnis.h"
 #include "system/zahlen.h"
+#include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/spielplan.h"

@@ -1,6 +1,6 @@
 #include "screens/office/liga_tabelle.h"
 
-#include "match/ergebnis.h"
+#include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/spielplan.h"

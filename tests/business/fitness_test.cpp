@@ -6,10 +6,10 @@
 
 #include "business/praemien.h"
 #include "business/verletzung.h"
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "support/ereignis_welt.h"
 #include "support/paarung.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/news.h"
 #include "world/weltdaten.h"

@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "app/zuruecksetzen.h"
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "support/ein_mensch.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
 #include "system/eingabe.h"
 #include "world/geld.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/news.h"
 #include "world/team.h"

@@ -1,8 +1,8 @@
 #include "business/werbung.h"
 
-#include "match/ergebnis.h"
 #include "support/ereignis_welt.h"
 #include "system/bytes.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/spielplan.h"
 #include "world/weltdaten.h"

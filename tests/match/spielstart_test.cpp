@@ -25,6 +25,7 @@
 #include "support/laufender_spielstand.h"
 #include "ui/requester.h"
 #include "world/geld.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"

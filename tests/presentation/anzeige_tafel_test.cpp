@@ -26,6 +26,7 @@
 #include "system/farben.h"
 #include "system/fonts.h"
 #include "system/schirm_bilder.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 

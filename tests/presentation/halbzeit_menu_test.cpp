@@ -9,7 +9,6 @@
 
 #include "gfx/effekte.h"
 #include "gfx/maus.h"
-#include "match/ergebnis.h"
 #include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "platform/host/host.h"
@@ -28,6 +27,7 @@
 #include "system/eingabe.h"
 #include "ui/requester.h"
 #include "ui/wappen.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"

@@ -12,7 +12,6 @@
 
 #include "gfx/blit.h"
 #include "gfx/primitive.h"
-#include "match/ergebnis.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielrunde.h"
 #include "presentation/anzeige_tafel.h"
@@ -25,6 +24,7 @@
 #include "system/fonts.h"
 #include "system/schirm_bilder.h"
 #include "system/start.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 

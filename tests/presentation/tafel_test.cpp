@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "match/elfmeter.h"
-#include "match/ergebnis.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielrunde.h"
 #include "presentation/sporttv.h"
@@ -15,6 +14,7 @@
 #include "support/ein_mensch.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"

@@ -4,12 +4,12 @@
 
 #include <set>
 
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "setup/optionen.h"
 #include "support/ereignis_welt.h"
 #include "support/paarung.h"
 #include "system/start.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/zufall.h"
 

@@ -1,7 +1,6 @@
 #include "support/ereignis_welt.h"
 
 #include "app/zuruecksetzen.h"
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "platform/dos/dos.h"
 #include "setup/spielstand.h"
@@ -12,6 +11,7 @@
 #include "support/spiel_ordner.h"
 #include "world/buchung.h"
 #include "world/kalender.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/news.h"
 #include "world/saison.h"

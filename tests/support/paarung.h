@@ -1,8 +1,8 @@
 #pragma once
 // A match record of one pairing for the tests of the post-match steps.
 
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
+#include "world/liga_ergebnisse.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 #include "support/saison_welt.h"
 
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "ui/requester.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
 #include "world/saison.h"

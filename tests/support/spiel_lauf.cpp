@@ -6,7 +6,6 @@
 
 #include "business/leihe.h"
 #include "business/spielstaerke.h"
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
@@ -24,6 +23,7 @@
 #include "world/dataload.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
+#include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"

@@ -10,11 +10,11 @@
 
 #include "app/zuruecksetzen.h"
 #include "business/spielstaerke.h"
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
 #include "presentation/spiel_anzeige.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"

@@ -13,6 +13,7 @@
 #include "setup/optionen.h"
 #include "support/spiel_lauf.h"
 #include "ui/s_buttons.h"
+#include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"

@@ -1,7 +1,6 @@
 #include "world/buchung.h"
 
 #include "business/trainingslager.h"
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "screens/office/kalender.h"
 #include "setup/optionen.h"

@@ -2,12 +2,12 @@
 
 #include "business/trainingslager.h"
 
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "setup/optionen.h"
 #include "support/ein_mensch.h"
 #include "support/saison_welt.h"
 #include "ui/requester.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/wettbewerb.h"

@@ -1,6 +1,6 @@
 #include "world/tabelle.h"
 
-#include "match/ergebnis.h"
+#include "world/liga_ergebnisse.h"
 #include "world/spielplan.h"
 #include "world/wettbewerb.h"
 

@@ -1,12 +1,12 @@
 #include "world/wettbewerb.h"
 
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "support/ein_mensch.h"
 #include "support/saison_welt.h"
 #include "world/auslosung.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"

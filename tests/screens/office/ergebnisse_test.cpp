@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "screens/office/menu_saison.h"
 #include "screens/office/tabelle_zustand.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
 #include "world/kalender.h"
+#include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"

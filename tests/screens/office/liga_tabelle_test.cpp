@@ -1,7 +1,7 @@
 #include "screens/office/liga_tabelle.h"
 
-#include "match/ergebnis.h"
 #include "support/ein_mensch.h"
+#include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
 #include "world/spielplan.h"

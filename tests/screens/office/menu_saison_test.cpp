@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "gfx/maus.h"
-#include "match/ergebnis.h"
 #include "screens/office/hallen_liste.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/saison_tabellen.h"
@@ -26,6 +25,7 @@
 #include "system/eingabe.h"
 #include "ui/requester.h"
 #include "ui/s_buttons.h"
+#include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"

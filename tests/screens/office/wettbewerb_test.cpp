@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_saison.h"
@@ -30,6 +29,7 @@
 #include "system/start.h"
 #include "ui/panel_effekt.h"
 #include "world/freundschaftsspiele.h"
+#include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
