@@ -7,7 +7,7 @@
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
 #include "match/szene_aufnahme.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "screens/club/stadion_aussehen.h"
 #include "system/protokoll.h"
 #include "world/weltdaten.h"

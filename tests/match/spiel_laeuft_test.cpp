@@ -11,7 +11,7 @@
 #include "match/konferenz.h"
 #include "match/torszenen.h"
 #include "platform/dos/dos.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "setup/spielstand.h"
 #include "support/verzeichnis.h"
 #include "system/pfade.h"

@@ -11,7 +11,6 @@
 #include "presentation/tacho.h"
 #include "system/all_datei.h"
 #include "system/protokoll.h"
-#include "ui/paletten_puffer.h"
 #include "match/interview.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"

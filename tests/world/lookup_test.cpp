@@ -8,7 +8,6 @@
 #include "world/team.h"
 #include "business/stadion.h"
 #include "match/spieltag.h"
-#include "presentation/schalter.h"
 #include "screens/squad/formation.h"
 #include "system/speicher.h"
 #include "world/manager.h"

@@ -4,7 +4,6 @@
 #include "match/spieltag.h"
 #include "screens/squad/formation.h"
 #include "ui/requester.h"
-#include "world/einstellungen.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"
