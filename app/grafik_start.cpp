@@ -16,7 +16,6 @@
 #include "system/farben.h"
 #include "system/fonts.h"
 #include "system/start.h"
-#include "ui/paletten_puffer.h"
 
 namespace {
 

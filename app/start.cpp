@@ -37,7 +37,6 @@
 #include "system/start.h"
 #include "ui/fbutton.h"
 #include "ui/ftasten.h"
-#include "ui/paletten_puffer.h"
 #include "ui/s_buttons.h"
 #include "ui/spieler_icons.h"
 #include "ui/textbutton.h"
@@ -47,7 +46,7 @@
 #include "world/texte.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
-#include "world/start_stub.h"
+#include "world/welt_einstiege.h"
 
 namespace {
 

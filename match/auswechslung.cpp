@@ -5,7 +5,7 @@
 #include "match/spielrunde.h"
 #include "match/spielzustand.h"
 #include "match/spieltag.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "system/einstellungen.h"
 #include "world/formation.h"
 #include "world/lookup.h"

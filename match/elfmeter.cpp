@@ -8,7 +8,7 @@
 #include "match/spielzustand.h"
 #include "match/stadion_aussehen.h"
 #include "match/szene_aufnahme.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "system/protokoll.h"
 #include "world/liga_ergebnisse.h"
 #include "world/weltdaten.h"

@@ -4,7 +4,7 @@
 #include "business/praemien.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "world/geld.h"
 #include "world/hallenturnier.h"
 #include "world/liga_ergebnisse.h"

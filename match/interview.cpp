@@ -11,7 +11,6 @@
 #include "presentation/interview.h"
 #include "system/bytes.h"
 #include "system/protokoll.h"
-#include "ui/bericht_werte.h"
 #include "ui/textvorlage.h"
 #include "world/formation.h"
 #include "world/manager.h"

@@ -6,7 +6,7 @@
 #include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "match/spielzustand.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "screens/office/schnellsprung.h"
 #include "system/einstellungen.h"
 #include "world/formation.h"

@@ -7,8 +7,7 @@
 #include "match/spieltag.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielzustand.h"
-#include "match/tabelle_optionen.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "presentation/sporttv.h"
 #include "presentation/statistik_tafel.h"
 #include "screens/office/ergebnisse.h"
@@ -28,6 +27,7 @@
 #include <string>
 
 Konferenz_Liste_Satz Konferenz_Liste;
+Tabelle_Optionen_Satz Tabelle_Optionen;
 uint16_t Konferenz_Vereine[KONFERENZ_MAX];
 uint8_t Konferenz_Ticker_Tafel;
 uint8_t Konferenz_Ticker_Minute;

@@ -14,6 +14,7 @@
 #include "match/spielrunde.h"
 #include "system/einstellungen.h"
 #include "world/manager.h"
+#include "world/tabelle.h"
 
 constexpr int KONFERENZ_MAX = 6;
 
@@ -107,6 +108,32 @@ void Update_Konferenz(const uint32_t* beendet, int* geaendert, int* mensch_gezei
 // set and the TV round-up step aside while the pages are open; the display
 // and the round-up (without its film) come back afterwards.
 void Verzweiger(int a, int b);
+
+// `Tabelle_Optionen`: the options of the table pages, for the whole run; the
+// engine reads and writes them while a match day runs (the live minute, and
+// the league and range the pages show).
+struct Tabelle_Optionen_Satz {
+    uint8_t liga = 0;
+    uint8_t erster = 0;      // index of the range's first match day
+    uint8_t letzter = 0;     // number of its last match day: the range is [erster, letzter)
+    uint8_t modus = TABELLE_GESAMT;
+    uint8_t sortierung = 0;  // sort flags x 2: bit 1 "Punkte" off, bit 2 "Tore" off, bit 3 "Gegentore" off
+    uint8_t prognose = 0;    // 1: the table shown is the forecast
+    // the minute of the match day in progress, 0 when none runs; the match
+    // engine writes it
+    uint8_t live_minute = 0;
+};
+extern Tabelle_Optionen_Satz Tabelle_Optionen;
+
+// For the pages opened while a match day runs: the live minute is `minute`
+// (held to a byte) as long as this lives, then 0 again.
+class Live_Minute {
+public:
+    explicit Live_Minute(int minute) { Tabelle_Optionen.live_minute = uint8_t(minute < 0 ? 0 : minute > 255 ? 255 : minute); }
+    ~Live_Minute() { Tabelle_Optionen.live_minute = 0; }
+    Live_Minute(const Live_Minute&) = delete;
+    Live_Minute& operator=(const Live_Minute&) = delete;
+};
 
 // The user between two minutes of a segment that began at `von`: the
 // interrupt buttons, the keys "g", "t", "s", "p", the clicks on the boards

@@ -3,7 +3,7 @@
 #include "business/spielstaerke.h"
 #include "match/spieler_staerke.h"
 #include "match/spielzustand.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "world/lookup.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"

@@ -17,7 +17,7 @@
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
 #include "match/torszenen.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "presentation/spielbericht.h"
 #include "presentation/sporttv.h"
 #include "presentation/tafel.h"

@@ -14,7 +14,7 @@
 #include "match/konferenz.h"
 #include "match/spieltag.h"
 #include "match/spielrunde.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "presentation/spieltag_optionen.h"
 #include "presentation/statistik_tafel.h"
 #include "presentation/teamkabine.h"

@@ -25,7 +25,6 @@
 #include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"
-#include "ui/paletten_puffer.h"
 #include "ui/textbox.h"
 #include "world/manager.h"
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "ui/bericht_werte.h"
+#include "ui/textvorlage.h"
 
 struct Bild;
 struct Spielbericht;

@@ -17,7 +17,7 @@
 #include "match/szene_aufnahme.h"
 #include "media/cd_audio.h"
 #include "presentation/anzeige_tafel.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "presentation/tafel.h"
 #include "screens/office/film.h"
 #include "system/all_datei.h"

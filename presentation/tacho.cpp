@@ -5,7 +5,6 @@
 #include "system/all_datei.h"
 #include "system/pfade.h"
 #include "ui/bildschirm.h"
-#include "ui/paletten_puffer.h"
 
 void Draw_Tacho(Bild* bild, int x, int y, const uint8_t* werte, int anzahl)
 {

@@ -27,7 +27,6 @@
 #include "system/start.h"
 #include "ui/bildschirm.h"
 #include "ui/datei_laden.h"
-#include "ui/paletten_puffer.h"
 #include "ui/portrait.h"
 #include "ui/requester.h"
 #include "ui/wappen.h"

@@ -31,7 +31,7 @@
 #include "system/einstellungen.h"
 #include "system/speicher.h"
 #include "ui/s_buttons.h"
-#include "world/desktop_design.h"
+#include "world/dataload.h"
 #include "world/formation.h"
 #include "world/freundschaftsspiele.h"
 #include "world/hallenturnier.h"

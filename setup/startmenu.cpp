@@ -17,7 +17,6 @@
 #include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/bildschirm.h"
-#include "ui/paletten_puffer.h"
 #include "ui/requester.h"
 
 const uint8_t* StartMenu_Vorgabe;

@@ -13,9 +13,9 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/farben.h"
-#include "ui/paletten_puffer.h"
 
 Allfcut_Eintrag Allfcut_Tabelle[ALLFCUT_ANZAHL];
+uint8_t Paletten_Puffer[768];
 
 namespace {
 

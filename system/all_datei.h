@@ -34,6 +34,9 @@ enum : uint32_t { ALL_ROH = 0, ALL_GEPACKT = 1 };
 // depth 8 the palette goes to `palette` (when given) and into the picture.
 // With entpacken 0 a packed chunk stays packed in memory.
 Bild* Load_All(const char* pfad, uint8_t* palette, int tiefe, int entpacken);
+// `Paletten_Puffer`: the shared palette destination of picture loads, scratch
+// that holds the palette of the last picture loaded into it.
+extern uint8_t Paletten_Puffer[768];
 // Into an existing 16- or 15-bit picture of the file's size, in its own depth;
 // 1 on success. Registers nothing.
 int Load_All_Into(Bild* bild, const char* pfad);

@@ -17,7 +17,6 @@
 #include "system/speicher.h"
 #include "system/farben.h"
 #include "system/start.h"
-#include "ui/paletten_puffer.h"
 
 Mem_Liste_Eintrag MEM_LISTE[MEM_LISTE_GROESSE];
 Mem_Liste_Zustand Mem_Liste_Status;

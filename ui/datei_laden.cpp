@@ -19,7 +19,6 @@
 #include "system/farben.h"
 #include "system/fonts.h"
 #include "ui/bildschirm.h"
-#include "ui/paletten_puffer.h"
 #include "ui/textbutton.h"
 
 namespace {

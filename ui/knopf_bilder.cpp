@@ -9,7 +9,6 @@
 #include "system/all_datei.h"
 #include "system/cache.h"
 #include "system/pfade.h"
-#include "ui/paletten_puffer.h"
 
 int Knopf_Screen_Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 0; }
 

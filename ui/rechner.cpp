@@ -18,7 +18,6 @@
 #include "system/start.h"
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
-#include "ui/paletten_puffer.h"
 #include "world/texte.h"
 
 int32_t Rechner_X = 218, Rechner_Y = 148;

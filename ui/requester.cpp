@@ -21,7 +21,6 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/fonts.h"
-#include "ui/paletten_puffer.h"
 #include "ui/portrait.h"
 #include "ui/textbox.h"
 #include "ui/textbutton.h"

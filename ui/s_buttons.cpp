@@ -5,11 +5,11 @@
 
 #include "system/einstellungen.h"
 #include "system/protokoll.h"
-#include "ui/desktop_widget.h"
 #include "ui/liga_auswahl.h"
 #include "system/farben.h"
 
 uint8_t S_Buttons_Speicher[S_BUTTONS_SLOTS][S_BUTTONS_SLOT_BYTES];
+uint8_t Desktop_Widget[DESKTOP_WIDGET_BYTES];
 
 namespace {
 

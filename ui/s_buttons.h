@@ -31,6 +31,16 @@ constexpr int S_BUTTONS_GRUPPEN = 53;
 
 extern uint8_t S_Buttons_Speicher[S_BUTTONS_SLOTS][S_BUTTONS_SLOT_BYTES];
 
+// `Desktop_Widget`: the office desktop's 20 widget records of 20 bytes, the
+// whole of a design file ".hpt" (little-endian): x, y, width, height (signed
+// 32-bit, -1 = not yet known), visible, stacking level (0 bottom), two bytes
+// carried unread. Records 0-13 are the widgets, 14 the ticker switch. The
+// desktop draws and drags them; the store keeps them per manager.
+constexpr int DESKTOP_WIDGET_BYTES = 400;
+constexpr int DESKTOP_WIDGET_SATZ = 20;
+constexpr int DESKTOP_TICKER = 14;
+extern uint8_t Desktop_Widget[DESKTOP_WIDGET_BYTES];
+
 // The icon-button bars in store order.
 enum : int {
     S_LEISTE_HAUPT = 0,

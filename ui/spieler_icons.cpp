@@ -9,7 +9,6 @@
 #include "system/pfade.h"
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
-#include "ui/paletten_puffer.h"
 #include "ui/warnlampen.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"

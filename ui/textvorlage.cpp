@@ -11,7 +11,6 @@
 #include "system/fonts.h"
 #include "system/zahlen.h"
 #include "gfx/font.h"
-#include "ui/bericht_werte.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"
@@ -22,6 +21,7 @@ int32_t Textvorlage_Tiefe = 0;
 int32_t Textvorlage_Fehler = 0;
 
 Sprach_Puffer_Record Sprach_Puffer;
+Bericht_Werte_Satz Bericht_Werte;
 
 namespace {
 

@@ -20,7 +20,6 @@
 #include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/bildschirm.h"
-#include "ui/paletten_puffer.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 

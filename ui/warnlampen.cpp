@@ -12,7 +12,6 @@
 #include "system/schirm_bilder.h"
 #include "ui/knopf_bilder.h"
 #include "ui/menu_zustand.h"
-#include "ui/paletten_puffer.h"
 
 int32_t Warnlampen_An[WARNLAMPEN];
 uint8_t Warnlampen_Aktiv[WARNLAMPEN];

@@ -11,7 +11,6 @@
 #include "system/all_datei.h"
 #include "system/pfade.h"
 #include "system/schirm_bilder.h"
-#include "ui/paletten_puffer.h"
 #include "world/weltdaten.h"
 
 const Land_Eintrag Land_Tabelle[LAENDER_ANZAHL] = {

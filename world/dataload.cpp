@@ -9,7 +9,6 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
-#include "world/desktop_design.h"
 #include "world/formation.h"
 #include "system/ende.h"
 #include "world/manager.h"
@@ -19,6 +18,8 @@
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
+
+uint8_t Hotspot_Tabelle[HOTSPOT_SLOTS][HOTSPOT_SLOT_BYTES];
 
 namespace {
 

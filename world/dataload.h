@@ -12,6 +12,15 @@
 // Loads texts and world; every failure ends the program (exit code 0).
 void DataLoad();
 
+// `Hotspot_Tabelle` (`Desktop_Design`): the office design blocks of the
+// manager slots (0-3 and the national coach's parking slot 4), 54 hot spots
+// of 16 bytes of a 320 x 240 office layout each, filled from "W5.MEN",
+// swapped with the national coach's slot and carried unchanged through saved
+// games.
+constexpr int HOTSPOT_SLOTS = 5;
+constexpr int HOTSPOT_SLOT_BYTES = 864;
+extern uint8_t Hotspot_Tabelle[HOTSPOT_SLOTS][HOTSPOT_SLOT_BYTES];
+
 // Draws a player's values anew from a strength 0-4095; bit 12 of the second
 // argument marks a youth player (age 16).
 constexpr int INIT_JUGEND = 0x1000;

@@ -249,6 +249,11 @@ extern uint8_t Manager_Aktuell;
 // The human manager whose turn runs, or -1 between the turns (the computer's
 // part of the day): the office pages then have no one to show.
 inline int Aktiver_Manager() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : -1; }
+// The record of that manager, or null between the turns.
+inline Manager_Satz* Aktiver_Manager_Satz()
+{
+    return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr;
+}
 
 // 1 while the national coach's records are swapped into manager slot 0; the
 // manager count meanwhile says 1 and the real count is kept aside.

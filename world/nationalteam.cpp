@@ -2,7 +2,7 @@
 
 #include "business/spielstaerke.h"
 #include "match/schuetze.h"
-#include "world/desktop_design.h"
+#include "world/dataload.h"
 #include "world/formation.h"
 #include "world/manager.h"
 #include "world/prognose.h"

@@ -6,7 +6,6 @@
 #include "match/spieltag.h"
 #include "system/fehler.h"
 #include "ui/requester.h"
-#include "world/einstellungen.h"
 #include "world/formation.h"
 #include "world/lookup.h"
 #include "world/saison.h"
@@ -19,6 +18,7 @@
 #include <utility>
 
 int32_t Team_Bester_Wert;
+uint8_t Auslaenderregel = 1;
 
 namespace {
 

@@ -19,6 +19,9 @@ constexpr int AUFSTELLUNG_MENSCH = AUFSTELLUNG_VOLL | AUFSTELLUNG_ZWEITER_DURCHG
 // Chooses the club's starting eleven and bench, places them on the formation,
 // keeps the foreigner limit and sets the human manager's place records.
 void Make_Aufstellung(int verein, int modus);
+// While not 0 a team fields at most three foreign players in its eleven (two
+// for a club of a foreign league). 1 at program load; no code changes it.
+extern uint8_t Auslaenderregel;
 
 // Flags of Calc_Team_Staerke.
 enum : int {

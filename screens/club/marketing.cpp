@@ -22,8 +22,6 @@ namespace {
 
 Marketing_Zustand_Satz& Z = Marketing_Zustand;
 
-Manager_Satz* Aktueller_Manager() { return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr; }
-
 // The slots of a kind: boards 0-13, shirt 14, TV 15.
 void Plaetze(int art, int* von, int* bis)
 {
@@ -37,7 +35,7 @@ int Angebote_Der_Art(int art) { return art == MARKETING_TV ? TV_ANGEBOTE : WERBE
 
 uint8_t* Get_Werbe_Angebot(int art, int n)
 {
-    Manager_Satz* mg = Aktueller_Manager();
+    Manager_Satz* mg = Aktiver_Manager_Satz();
     if (!mg || art < 0 || art >= WERBE_ARTEN || n < 0 || n >= WERBE_ANGEBOTE) return nullptr;
     return mg->Werbe_Angebot[art * WERBE_ANGEBOTE + n];
 }
@@ -67,7 +65,7 @@ int Build_Werbe_Angebote()
 
 void Build_Banden_Status()
 {
-    Manager_Satz* mg = Aktueller_Manager();
+    Manager_Satz* mg = Aktiver_Manager_Satz();
     Z.Frei_Anzahl = 0;
     std::fill(std::begin(Z.Frei), std::end(Z.Frei), 0);
     std::fill(std::begin(Z.Buchstabe), std::end(Z.Buchstabe), KEIN_BUCHSTABE);
@@ -111,7 +109,7 @@ void Build_Marketing_Status()
 
 int Count_Sponsor_Banden(int teil, int nummer)
 {
-    Manager_Satz* mg = Aktueller_Manager();
+    Manager_Satz* mg = Aktiver_Manager_Satz();
     if (!mg) return 0;
     const int ab = teil ? WERBUNG_FOLGEVERTRAG : 0;
     int n = 0;
@@ -128,7 +126,7 @@ int Count_Sponsor_Banden(int teil, int nummer)
 
 int Get_Gezeigter_Platz(int* teil)
 {
-    Manager_Satz* mg = Aktueller_Manager();
+    Manager_Satz* mg = Aktiver_Manager_Satz();
     if (!mg || !Z.Gezeigt) return -1;
     const uint8_t* anfang = &mg->Werbeplatz[0][0];
     const uint8_t* p = Z.Gezeigt;
@@ -196,7 +194,7 @@ void Banden_Datei_Name(char* ziel, int i, int buchstabe)
 
 Annahme Accept_Werbe_Angebot()
 {
-    Manager_Satz* mg = Aktueller_Manager();
+    Manager_Satz* mg = Aktiver_Manager_Satz();
     uint8_t* o = Z.Gezeigt;
     if (!mg || !o || Get_Gezeigter_Platz(nullptr) >= 0 || Get_Werbe_Betrag(o) == 0) return Annahme::KEIN_ANGEBOT;
     const int ab = Z.Ansicht ? WERBUNG_FOLGEVERTRAG : 0;
@@ -231,7 +229,7 @@ void Show_Werbung_Tip()
 
 void Marketing_Investieren(int k)
 {
-    Manager_Satz* mg = Aktueller_Manager();
+    Manager_Satz* mg = Aktiver_Manager_Satz();
     if (!mg || k < 0 || k > 2) return;
     if (k == 0 && mg->Marketing_Wochen != 0) {
         Show_Meldung(Manager_Aktuell, Get_Text(918));

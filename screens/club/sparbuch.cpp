@@ -33,8 +33,6 @@ TextButton knoepfe[2] = {
     {"abheben", 348, 410, 1, 0, 0, 0},
 };
 
-Manager_Satz* Aktiv() { return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr; }
-
 // A count out of a damaged game never reaches past the ring.
 int Anzahl(const Manager_Satz& m) { return std::clamp<int32_t>(m.Sparbuch_Anzahl, 0, SPARBUCH_EINTRAEGE); }
 
@@ -42,7 +40,7 @@ int Anzahl(const Manager_Satz& m) { return std::clamp<int32_t>(m.Sparbuch_Anzahl
 
 int Book_Sparbuch(int art, int32_t betrag)
 {
-    Manager_Satz* m = Aktiv();
+    Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m || betrag < 0) return 0;
     int32_t grenze;
     if (art == SPARBUCH_EINZAHLEN) {
@@ -83,7 +81,7 @@ int Book_Sparbuch(int art, int32_t betrag)
 
 void Calc_Sparbuch_Salden(int32_t* salden)
 {
-    const Manager_Satz* m = Aktiv();
+    const Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m) return;
     int64_t saldo = m->Sparbuch;
     for (int i = Anzahl(*m) - 1; i >= 0; i--) {
@@ -94,7 +92,7 @@ void Calc_Sparbuch_Salden(int32_t* salden)
 
 void Format_Sparbuch_Zeile(char* ziel, int i, int32_t saldo)
 {
-    const Manager_Satz* m = Aktiv();
+    const Manager_Satz* m = Aktiver_Manager_Satz();
     ziel[0] = 0;
     if (!m || i < 0 || i >= SPARBUCH_EINTRAEGE) return;
     std::string datum;
@@ -128,7 +126,7 @@ void Get_Tabelle_Sparbuch(Bild* arbeit, Bild* hintergrund)
         Free_Bild(buch);
     }
     Draw_Text_Tags(p, "@TZ0082Datum@TZ0160Einzahlung@TZ0270Auszahlung@TZ0372Saldo", 0, 54, 0x7B0F, nullptr);
-    if (const Manager_Satz* m = Aktiv()) {
+    if (const Manager_Satz* m = Aktiver_Manager_Satz()) {
         int32_t salden[SPARBUCH_EINTRAEGE] = {};
         Calc_Sparbuch_Salden(salden);
         for (int i = Anzahl(*m) - 1; i >= 0; i--) {

@@ -77,14 +77,9 @@ Bild* arbeit_bild = nullptr;
 int zuletzt[3] = {-1, -1, -1};
 int zelle_zeile = -1, zelle_spalte = -1;
 
-Manager_Satz* Aktiv()
-{
-    return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr;
-}
-
 int Verein()
 {
-    const Manager_Satz* m = Aktiv();
+    const Manager_Satz* m = Aktiver_Manager_Satz();
     return m && m->Verein < STADION_ANZAHL ? int(m->Verein) : -1;
 }
 
@@ -128,7 +123,7 @@ int32_t Dauerkarten_Verkauft()
 // The texts of a row's value and text cells (as offsets inside the row).
 std::string Reihen_Text(int reihe, int wert_mitte, int text_x, int text_rechts)
 {
-    const Manager_Satz* m = Aktiv();
+    const Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m) return "";
     char text[128];
     switch (reihe) {
@@ -256,7 +251,7 @@ int Get_Topzuschlag(const Manager_Satz& m)
 
 std::string Draw_Spieltag_Zeilen(Bild* bild, int zeichnen, int spalte, int zeile)
 {
-    const Manager_Satz* m = Aktiv();
+    const Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m) return "";
     if (!zeichnen) {
         if (spalte < 0 || spalte > 2 || (zeile != 0 && zeile != 1)) return "";
@@ -290,7 +285,7 @@ std::string Draw_Spieltag_Zeilen(Bild* bild, int zeichnen, int spalte, int zeile
 void Calc_Stadion_Kurven(int absolut)
 {
     Kurven_Daten = Kurven_Daten_Satz{};
-    const Manager_Satz* m = Aktiv();
+    const Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m) return;
     const int v = Verein();
     const int32_t kapazitaet = v < 0 ? 0 : Vereinsstadion[v][ST_GESAMT];
@@ -363,7 +358,8 @@ void Get_Tabelle_Stadion_Daten(Bild* ziel, Bild* hintergrund)
     for (int i = 0; i < 16; i++) Fill_Rect(p, 31 + 27 * i, 124, 1, 72, zelle2);
     Kurven_Zeichnen(p);
 
-    if (const Manager_Satz* m = Aktiv()) Stadion_Daten_Knoepfe[DATEN_AKTIVIEREN].Gewaehlt = m->Topspiel_An ? 1 : 0;
+    if (const Manager_Satz* m = Aktiver_Manager_Satz())
+        Stadion_Daten_Knoepfe[DATEN_AKTIVIEREN].Gewaehlt = m->Topspiel_An ? 1 : 0;
     Draw_TextButtons_Versetzt(p, Stadion_Daten_Knoepfe, DATEN_KNOEPFE, PANEL_X, PANEL_Y);
 
     const char* label[3] = {"@TL0004Eintritt", "@TL0004Dauerkarten", "@TL0004Topzuschlag"};
@@ -372,7 +368,7 @@ void Get_Tabelle_Stadion_Daten(Bild* ziel, Bild* hintergrund)
         Text(p, Reihen_Text(r, WERT_X + WERT_BR / 2, TEXT_X + 4, PANEL_BR - 6), REIHE_Y[r] + 4);
     }
     // the sliders: placed at the values the first time, later where they stand
-    if (const Manager_Satz* m = Aktiv()) {
+    if (const Manager_Satz* m = Aktiver_Manager_Satz()) {
         const int wert[3] = {m->Eintrittspreis - 5, Dauerkarten_Preis_Verein() - 1, Get_Topzuschlag(*m) - 1};
         for (int r = 0; r < 3; r++) {
             Regler& regler = Stadion_Regler[r];
@@ -417,7 +413,7 @@ void Draw_Stadion_Zeile(int zeile, int spalte)
 
 void Callback_Eintritt()
 {
-    Manager_Satz* m = Aktiv();
+    Manager_Satz* m = Aktiver_Manager_Satz();
     const int w = Neuer_Wert(EINTRITT);
     if (!m || w < 0) return;
     m->Eintrittspreis = uint8_t(w + 5);
@@ -435,7 +431,7 @@ void Callback_Dauerkarten()
 
 void Callback_Topzuschlag()
 {
-    Manager_Satz* m = Aktiv();
+    Manager_Satz* m = Aktiver_Manager_Satz();
     const int w = Neuer_Wert(TOPZUSCHLAG);
     if (!m || w < 0) return;
     m->Topspiel_Zuschlag = uint8_t(w + 1);
@@ -463,7 +459,7 @@ void Handle_Stadion_Daten(Bild* arbeit, int knopf)
         } else {
             k[knopf].Gewaehlt ^= 1;
             if (knopf == DATEN_AKTIVIEREN)
-                if (Manager_Satz* m = Aktiv()) {
+                if (Manager_Satz* m = Aktiver_Manager_Satz()) {
                     m->Topspiel_An = k[knopf].Gewaehlt;
                     // the match day charges what the page shows
                     m->Topspiel_Zuschlag = uint8_t(Get_Topzuschlag(*m));

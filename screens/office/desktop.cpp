@@ -36,7 +36,6 @@
 #include "ui/datei_laden.h"
 #include "ui/fbutton.h"
 #include "ui/menu_zustand.h"
-#include "ui/paletten_puffer.h"
 #include "ui/portrait.h"
 #include "ui/wappen.h"
 #include "world/datum.h"

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "ui/desktop_widget.h"
-#include "world/desktop_design.h"
+#include "ui/s_buttons.h"
+#include "world/dataload.h"
 
 struct Bild;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gfx/bild.h"
-#include "match/tabelle_optionen.h"
+#include "match/konferenz.h"
 #include "world/tabelle.h"
 
 constexpr int TABELLE_ZEILEN_VEREINE = 20;

@@ -24,7 +24,6 @@
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"
-#include "ui/paletten_puffer.h"
 #include "ui/textbutton.h"
 #include "world/lookup.h"
 #include "world/manager.h"

@@ -28,7 +28,6 @@
 #include "system/eingabe.h"
 #include "system/schirm_bilder.h"
 #include "ui/menu_zustand.h"
-#include "ui/paletten_puffer.h"
 #include "ui/s_buttons.h"
 #include "ui/warnlampen.h"
 #include "world/buchung.h"

@@ -52,14 +52,9 @@ constexpr int BASISJAHR = 1996;
 Bild* arbeit_bild = nullptr;  // the work picture the last panel went to
 int sieger_zeilen_zuletzt = -1;
 
-const Manager_Satz* Aktueller_Manager()
-{
-    return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr;
-}
-
 int Aktueller_Verein()
 {
-    const Manager_Satz* m = Aktueller_Manager();
+    const Manager_Satz* m = Aktiver_Manager_Satz();
     return m ? m->Verein : -1;
 }
 
@@ -299,7 +294,7 @@ std::string Get_Rekord_Zelle(int n, int c)
 {
     const int verein = Aktueller_Verein();
     const uint8_t* h = verein >= 0 && verein < LIGA_VEREINE_DEUTSCH ? Get_Vereins_Historie(verein) : nullptr;
-    const Manager_Satz* m = Aktueller_Manager();
+    const Manager_Satz* m = Aktiver_Manager_Satz();
     if (!h || !m || n < 0 || c < 0 || c > 3 || n >= REKORD_ZEILEN) return "";
     const char* label = Get_Text(610 + n);
     if (label[0] == '!') return "";
@@ -460,7 +455,7 @@ int Calc_Transfer_Listen()
 {
     Transfer_Listen_Satz& t = Transfer_Listen;
     t.anzahl[0] = t.anzahl[1] = 0;
-    const Manager_Satz* m = Aktueller_Manager();
+    const Manager_Satz* m = Aktiver_Manager_Satz();
     const int n = m ? std::min<int>(m->Transfer_Anzahl, TRANSFER_HISTORIE) : 0;
     for (int i = 0; i < n; i++) {
         const int seite = Get_Transfer_Historie(Manager_Aktuell, i).gekauft ? 1 : 0;

@@ -58,8 +58,6 @@ constexpr uint16_t KURVEN_FARBE[KURVEN] = {0x07E0, 0xFCE0, 0xF800, 0x07FF, 0x630
 constexpr int KURVEN_FOLGE[KURVEN] = {KURVE_PLATZ, KURVE_STAERKE, KURVE_ZUSCHAUER, KURVE_WERBUNG, KURVE_KONTO,
                                       KURVE_VERMOEGEN};
 
-Manager_Satz* Aktueller_Manager() { return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr; }
-
 void Text(Bild* b, const char* t, int y) { Draw_Text_Tags(b, t, 0, y, STATISTIK_TEXTFARBE, Zeilen_Farben); }
 
 // Composes a chart panel: cells blended over the background, kept in the
@@ -85,7 +83,7 @@ Treppe_Satz Calc_Treppe()
 {
     Treppe_Satz t;
     std::fill(std::begin(t.art), std::end(t.art), TREPPE_LEER);
-    Manager_Satz* m = Aktueller_Manager();
+    Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m) return t;
     const int verein = m->Verein;
     const int liga = Get_Liga_Von_Verein(verein);
@@ -229,7 +227,7 @@ int32_t Get_Min_Wert(const int32_t* werte, const uint8_t* bytes, int n)
 Kurven_Grenzen_Satz Kurven_Grenzen(int kurve)
 {
     Kurven_Grenzen_Satz g;
-    const Manager_Satz* m = Aktueller_Manager();
+    const Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m) return g;
     const int liga = Get_Liga_Von_Verein(m->Verein);
     const int teams = liga >= 0 && liga < LIGEN ? Liga_Aufbau[liga].teams : 0;
@@ -374,7 +372,7 @@ Bild* Load_Minuten_Bild(int zeile)
 Minuten_Balken Get_Minuten_Balken(int i, int j)
 {
     Minuten_Balken b{0, 2, 0};
-    const Manager_Satz* m = Aktueller_Manager();
+    const Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m || i < 0 || i > 3 || j < 0 || j >= 18) return b;
     const uint8_t* reihe = m->Saison_Statistik + 18 * i;
     const int max = *std::max_element(reihe, reihe + 18), min = *std::min_element(reihe, reihe + 18);
@@ -449,7 +447,7 @@ void Get_Tabelle_Minuten(Bild* arbeit, Bild* hintergrund)
 
 int32_t Get_Finanzen_Betrag(int zeile)
 {
-    const Manager_Satz* m = Aktueller_Manager();
+    const Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m) return 0;
     switch (zeile) {
     case 0: return m->Kontostand;

@@ -13,7 +13,6 @@
 #include "system/pfade.h"
 #include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
-#include "ui/paletten_puffer.h"
 
 Tabelle_Zustand_Satz Tabelle_Zustand;
 

@@ -7,7 +7,6 @@
 #include "system/pfade.h"
 #include "ui/bildschirm.h"
 #include "ui/menu_zustand.h"
-#include "ui/paletten_puffer.h"
 
 namespace {
 

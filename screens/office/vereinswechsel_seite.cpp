@@ -25,7 +25,6 @@
 #include "system/schirm_bilder.h"
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
-#include "ui/paletten_puffer.h"
 #include "ui/panel_effekt.h"
 #include "ui/requester.h"
 #include "ui/spieler_icons.h"

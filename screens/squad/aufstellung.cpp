@@ -24,7 +24,6 @@
 #include "system/fonts.h"
 #include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
-#include "ui/paletten_puffer.h"
 #include "ui/portrait.h"
 #include "ui/requester.h"
 #include "ui/spieler_icons.h"

@@ -20,7 +20,6 @@
 #include "ui/bildschirm.h"
 #include "gfx/font.h"
 #include "platform/host/host.h"
-#include "ui/paletten_puffer.h"
 #include "ui/requester.h"
 #include "ui/textbutton.h"
 #include "world/manager.h"

@@ -69,8 +69,6 @@ constexpr int KADER_VOLL = 23;
 constexpr int TEXT_UMWERBEN_VOLL = 1153;
 constexpr int LETZTER_VEREINSPLATZ = 3071;  // the last place below the national teams' places
 
-Manager_Satz* Aktiv() { return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr; }
-
 void Arbeit_Zeigen(Bild* arbeit)
 {
     if (!arbeit || !Screen_Da()) return;
@@ -98,7 +96,7 @@ void Seite_Aufbauen(Bild* arbeit, FButton* leiste, int seite, int modal)
     case SEITE_SUCHEN: {
         uint8_t* profil = nullptr;
         if (modal) {
-            if (Manager_Satz* m = Aktiv()) {
+            if (Manager_Satz* m = Aktiver_Manager_Satz()) {
                 int32_t werte[KADER_GRUPPEN] = {};
                 if (m->Verein < NATIONALTEAM_HEIM) Calc_Kader_Analyse(nullptr, 0, 0, m->Verein, 1, werte, 0, 0);
                 profil = m->Suchprofil[PROFIL_FILTER];
@@ -169,7 +167,7 @@ void Transfer_Pass(Bild* arbeit)
 // first; otherwise the negotiation opens.
 void Vertrag_Zeile(int zeile, int r)
 {
-    const Manager_Satz* m = Aktiv();
+    const Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m || !Kader_Tabelle || m->Verein >= NATIONALTEAM_HEIM || zeile < 0 || zeile >= KADERPLATZ_PLAETZE) return;
     int erster = 0, anzahl = 0;
     Get_Kader_Bereich(m->Verein, &erster, &anzahl);
@@ -225,7 +223,7 @@ void Free_Transfer_Puffer() { Transfer_Puffer = Free_Bild(Transfer_Puffer); }
 
 uint8_t* Select_Suchprofil(TextButton* modi)
 {
-    Manager_Satz* m = Aktiv();
+    Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m) return nullptr;
     static constexpr int REIHE[4][2] = {
         {SM_AUTO, PROFIL_AUTO}, {SM_JUGEND, PROFIL_JUGEND}, {SM_AUSLAUFEND, PROFIL_AUSLAUFEND},
@@ -263,7 +261,7 @@ void Leave_Spieler_Seite()
 
 void Check_Transfer_Hinweis()
 {
-    Manager_Satz* m = Aktiv();
+    Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m) return;
     int erster = 0, anzahl = 0;
     if (m->Verein < NATIONALTEAM_HEIM) Get_Kader_Bereich(m->Verein, &erster, &anzahl);
@@ -308,7 +306,7 @@ void Check_Transfer_Hinweis()
 
 void Ask_Vertragsende_Spieler()
 {
-    Manager_Satz* m = Aktiv();
+    Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m || m->Verein >= NATIONALTEAM_HEIM) return;
     if (Count_Spieler_Einsatzbereit(m->Verein, 3) >= KADER_VOLL) return;
     for (int platz = LETZTER_VEREINSPLATZ; platz >= 0; platz--) {

@@ -30,7 +30,6 @@
 #include "ui/bildschirm.h"
 #include "ui/menu_zustand.h"
 #include "ui/panel_effekt.h"
-#include "ui/paletten_puffer.h"
 #include "ui/requester.h"
 #include "ui/spieler_icons.h"
 #include "ui/textbutton.h"
@@ -77,8 +76,6 @@ TextButton Talentsucher_Knoepfe[TS_KNOEPFE] = {
     {"Abbruch", 346, 342, 1, 0, 0, 0},
     {"Suchen", 444, 342, 1, 0, 0, 0},
 };
-
-Manager_Satz* Aktiv() { return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr; }
 
 Bild* Schnitt(int x, int y, int w, int h)
 {
@@ -205,7 +202,7 @@ Bild* Panel_Rahmen(Bild* hintergrund, bool kriterien)
 void Fusszeile_Setzen(const uint8_t* profil)
 {
     static const char* const NAMEN[5] = {"Auto Suche", "Filter", "Jugend", "Auslaufend", "Talentsucher"};
-    const Manager_Satz* m = Aktiv();
+    const Manager_Satz* m = Aktiver_Manager_Satz();
     int block = PROFIL_JUGEND;
     if (m && profil)
         for (int k = 0; k < 5; k++)
@@ -308,7 +305,7 @@ void Modus_Waehlen(int knopf, int block)
 {
     static constexpr int MODI[4] = {SM_JUGEND, SM_TALENTSUCHER, SM_AUSLAUFEND, SM_AUTO};
     for (int k : MODI) Suchmodus_Buttons[k].Gewaehlt = uint8_t(k == knopf);
-    if (Manager_Satz* m = Aktiv()) m->Suchprofil[block][SP_TOR] |= SP_AUS;
+    if (Manager_Satz* m = Aktiver_Manager_Satz()) m->Suchprofil[block][SP_TOR] |= SP_AUS;
 }
 
 int Gewaehlter_Modus()
@@ -501,7 +498,7 @@ void Show_Spieler_Suchen(Bild* arbeit, FButton* leiste, uint8_t* profil, int mod
     if (arbeit) {
         if (leiste) Draw_FButtons(arbeit, leiste, FBUTTON_LEISTE);
         if (!modal) Draw_TextButtons(arbeit, Suchmodus_Buttons, SUCHMODUS_KNOEPFE);
-        if (const Manager_Satz* m = Aktiv(); m && Helv09) {
+        if (const Manager_Satz* m = Aktiver_Manager_Satz(); m && Helv09) {
             std::string name;
             Get_Vereinsname(name, m->Verein | NAME_NEU);
             Set_Font(arbeit, Helv09, 0, 1);
@@ -509,7 +506,7 @@ void Show_Spieler_Suchen(Bild* arbeit, FButton* leiste, uint8_t* profil, int mod
         }
         Zeigen(arbeit, 0, 0, 640, 480, 0, 0);
     }
-    if (!profil && Aktiv()) profil = Aktiv()->Suchprofil[PROFIL_FILTER];
+    if (!profil && Aktiver_Manager_Satz()) profil = Aktiver_Manager_Satz()->Suchprofil[PROFIL_FILTER];
     Aktuelles_Suchprofil = profil;
     if (profil)
         for (int i = 0; i < SUCHPOSITIONEN_KNOEPFE; i++) Suchpositionen_Buttons[i].Gewaehlt = uint8_t(profil[i] & 1);
@@ -521,7 +518,7 @@ void Show_Spieler_Suchen(Bild* arbeit, FButton* leiste, uint8_t* profil, int mod
 void Suchen_Seite_Pass(Bild* arbeit, int modal)
 {
     z.arbeit = arbeit;
-    Manager_Satz* m = Aktiv();
+    Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m) return;
     bool neu = false;
     if (!modal) {
@@ -618,7 +615,7 @@ int32_t Calc_Talentsuche_Kosten(int wochen, int ausland)
 
 int Book_Talentsucher(int inland, int ausland)
 {
-    Manager_Satz* m = Aktiv();
+    Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m) return 0;
     const int32_t kosten = Calc_Talentsuche_Kosten(m->Talentsuche_Wochen, ausland);
     char betrag[64] = "";
@@ -643,7 +640,7 @@ int Book_Talentsucher(int inland, int ausland)
 
 void Draw_Suchdauer(Bild* dialog)
 {
-    const Manager_Satz* m = Aktiv();
+    const Manager_Satz* m = Aktiver_Manager_Satz();
     if (!dialog || !m) return;
     if (Helv09) Set_Font(dialog, Helv09, 0, 1);
     Draw_Text(dialog, "Suchdauer", 18, 60, 0xFFFF);
@@ -654,7 +651,7 @@ void Draw_Suchdauer(Bild* dialog)
 
 void Callback_Suchdauer()
 {
-    Manager_Satz* m = Aktiv();
+    Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m || Regler_Wert < 0) return;
     m->Talentsuche_Wochen = uint8_t(std::clamp(Regler_Wert + 1, 1, TALENTSUCHE_WOCHEN_MAX));
     char t[16];
@@ -675,7 +672,7 @@ void Callback_Suchdauer()
 
 void Show_Talentsucher()
 {
-    Manager_Satz* m = Aktiv();
+    Manager_Satz* m = Aktiver_Manager_Satz();
     if (!m) return;
     m->Talentsuche_Wochen = 1;
     Bild* unter = Screen_Da() ? Alloc_Bild(DIALOG_BR, DIALOG_HO, Screen_Bild.Map->Tiefe) : nullptr;

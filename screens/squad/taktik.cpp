@@ -18,7 +18,6 @@
 #include "system/fonts.h"
 #include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
-#include "ui/paletten_puffer.h"
 #include "ui/panel_effekt.h"
 #include "ui/rechner.h"
 #include "ui/requester.h"

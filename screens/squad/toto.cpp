@@ -20,7 +20,6 @@
 #include "system/fonts.h"
 #include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
-#include "ui/paletten_puffer.h"
 #include "ui/panel_effekt.h"
 #include "world/lookup.h"
 #include "world/stadion_alterung.h"

@@ -25,7 +25,6 @@
 #include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"
-#include "ui/paletten_puffer.h"
 #include "ui/portrait.h"
 #include "ui/spieler_icons.h"
 #include "world/formation.h"

@@ -29,7 +29,6 @@
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"
-#include "ui/paletten_puffer.h"
 #include "ui/requester.h"
 #include "ui/textbutton.h"
 #include "world/buchung.h"

@@ -26,7 +26,6 @@
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
 #include "ui/fbutton.h"
-#include "ui/paletten_puffer.h"
 #include "ui/portrait.h"
 #include "ui/requester.h"
 #include "ui/spieler_icons.h"

@@ -88,9 +88,7 @@ struct Seite {
 };
 Seite s;
 
-Manager_Satz* Aktiv() { return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr; }
-
-int Verein() { return Aktiv() ? Aktiv()->Verein : -1; }
+int Verein() { return Aktiver_Manager_Satz() ? Aktiver_Manager_Satz()->Verein : -1; }
 
 void Kader_Bereich(int* erster, int* anzahl)
 {
@@ -261,8 +259,8 @@ void Geld_Text(char* t, size_t n, int seite, int platz)
     char betrag[64] = "";
     if (seite == 1 && platz >= 0 && platz < TRANSFERMARKT_PLAETZE)
         Betrag_Text(betrag, int32_t(Lies_U32(Transfermarkt_Plaetze[platz] + TM_FORDERUNG)), BETRAG_DM, "");
-    else if (Aktiv())
-        Betrag_Text(betrag, Aktiv()->Kontostand, BETRAG_DM, "");
+    else if (Aktiver_Manager_Satz())
+        Betrag_Text(betrag, Aktiver_Manager_Satz()->Kontostand, BETRAG_DM, "");
     std::snprintf(t, n, "@TL0230%s@TR0431%s", seite == 1 ? "Abl\224sesumme:" : "Kontostand:", betrag);
 }
 
@@ -346,7 +344,7 @@ void Scroll(int seite)
 
 void Build_Transfer_Liste()
 {
-    Manager_Satz* mg = Aktiv();
+    Manager_Satz* mg = Aktiver_Manager_Satz();
     const int verein = Verein();
     Kader_Anzahl = std::max(verein >= 0 ? Count_Spieler_Einsatzbereit(verein, 2) : 0, TRANSFER_KADER_ZEILEN);
     Transfer_Letzte_Zeile[0] = Kader_Anzahl - TRANSFER_KADER_ZEILEN;
@@ -510,12 +508,12 @@ void Get_Tabelle_Transfermarkt(Bild* arbeit, Bild* hintergrund, int modus)
         Add_Zeilen_Id(markt < 0 ? -1 : ERSTER_TRANSFER_PLATZ + markt);
     }
     if (voll) {
-        if (Aktiv()) {
+        if (Aktiver_Manager_Satz()) {
             // today's date, not the headline: a page opened from here (the
             // league tables of "Abwerben") leaves its own headline behind
             std::string datum, club;
             Calc_Datum(Tag_Absolut, &datum, true);
-            Get_Vereinsname(club, Aktiv()->Verein | NAME_NEU);
+            Get_Vereinsname(club, Aktiver_Manager_Satz()->Verein | NAME_NEU);
             Copy_String(datum.c_str(), club.c_str());
         }
         Draw_Tabelle_Fusszeile(p, 0, 304);
@@ -625,7 +623,7 @@ void Handle_Transfer_Scroller()
 
 int Abwerben_Spieler()
 {
-    Manager_Satz* mg = Aktiv();
+    Manager_Satz* mg = Aktiver_Manager_Satz();
     if (!mg) return 0;
     const int m = Manager_Aktuell;
     if (mg->Abwerbe_Ziele[ABWERBE_ZIELE - 1] != -1) {

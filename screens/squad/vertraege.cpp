@@ -31,7 +31,6 @@
 #include "ui/bildschirm.h"
 #include "ui/menu_zustand.h"
 #include "ui/panel_effekt.h"
-#include "ui/paletten_puffer.h"
 #include "ui/portrait.h"
 #include "ui/rechner.h"
 #include "ui/requester.h"

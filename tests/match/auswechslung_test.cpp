@@ -7,7 +7,7 @@
 
 #include "business/bewertung.h"
 #include "match/konferenz.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "screens/squad/formation.h"
 #include "setup/optionen.h"
 #include "support/ein_mensch.h"

@@ -9,7 +9,7 @@
 #include "match/schuetze.h"
 #include "match/stadion_aussehen.h"
 #include "match/szene_aufnahme.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "scene3d/szene_einstieg.h"
 #include "support/spiel_runde.h"
 #include "world/wettbewerb.h"

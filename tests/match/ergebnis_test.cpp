@@ -1,5 +1,5 @@
 #include "match/ergebnis.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
 #include "match/stimmung.h"
-#include "presentation/schalter.h"
+#include "ui/textvorlage.h"
 #include "screens/squad/formation.h"
 #include "support/ein_mensch.h"
 #include "support/test_kader.h"

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "match/spiel_laeuft.h"
-#include "match/tabelle_optionen.h"
 #include "setup/optionen.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "presentation/sporttv.h"
 #include "presentation/statistik_tafel.h"
 #include "screens/office/schnellsprung.h"

@@ -12,7 +12,7 @@
 #include "match/spielrunde.h"
 #include "match/torszenen.h"
 #include "platform/dos/dos.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "setup/spielstand.h"
 #include "support/verzeichnis.h"
 #include "system/pfade.h"

@@ -20,7 +20,7 @@
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
 #include "match/szene_aufnahme.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "setup/optionen.h"
 #include "screens/squad/formation.h"
 #include "support/szene_fixture.h"

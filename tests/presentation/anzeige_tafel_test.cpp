@@ -16,7 +16,7 @@
 #include "scene3d/szene_einstieg.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "setup/optionen.h"
 #include "support/ein_mensch.h"
 #include "support/grafik_test.h"

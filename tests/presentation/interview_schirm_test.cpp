@@ -12,7 +12,6 @@
 #include "support/ein_mensch.h"
 #include "system/all_datei.h"
 #include "system/protokoll.h"
-#include "ui/paletten_puffer.h"
 #include "match/interview.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"

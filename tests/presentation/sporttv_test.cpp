@@ -15,7 +15,7 @@
 #include "match/spiel_laeuft.h"
 #include "match/spielrunde.h"
 #include "presentation/anzeige_tafel.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "presentation/tafel.h"
 #include "setup/optionen.h"
 #include "support/paarung.h"

@@ -27,7 +27,6 @@
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "tools/bild_schreiber.h"
-#include "ui/paletten_puffer.h"
 #include "world/neues_spiel.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"

@@ -9,7 +9,6 @@
 #include "support/bild_dateien.h"
 #include "system/bytes.h"
 #include "tools/bild_schreiber.h"
-#include "ui/paletten_puffer.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "support/knopf_test.h"
 #include "support/generierte_welt.h"
 #include "world/texte.h"
-#include "presentation/schalter.h"
 #include "world/dataload.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"

@@ -8,7 +8,6 @@
 #include "setup/optionen.h"
 #include "world/team.h"
 #include "match/spieltag.h"
-#include "presentation/schalter.h"
 #include "screens/squad/formation.h"
 #include "system/speicher.h"
 #include "world/manager.h"

@@ -5,7 +5,6 @@
 #include "screens/squad/formation.h"
 #include "support/ein_mensch.h"
 #include "ui/requester.h"
-#include "world/einstellungen.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"

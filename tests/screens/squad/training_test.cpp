@@ -18,7 +18,6 @@
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
 #include "system/all_datei.h"
-#include "ui/paletten_puffer.h"
 #include "ui/requester.h"
 #include "ui/warnlampen.h"
 #include "world/manager.h"

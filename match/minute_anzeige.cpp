@@ -1,11 +1,11 @@
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 
 #include "match/konferenz.h"
 #include "match/schuetze.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "world/lookup.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"

@@ -1,4 +1,4 @@
-#include "presentation/spiel_anzeige.h"
+#include "match/spiel_anzeige.h"
 
 #include "gfx/screen.h"
 #include "system/eingabe.h"

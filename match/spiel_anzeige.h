@@ -2,9 +2,9 @@
 // What the match engine shows and waits for while the matches run: the
 // minute, the score panel, the ticker lines, the conference boards and the
 // option delays. The engine calls these and never draws or sleeps itself;
-// the live display fills them in. Until it is open they draw nothing, and
-// the waits go through the host layer's clock (Wait_Ticks), which tests
-// drive virtually.
+// the live display (presentation/anzeige_tafel) implements them. Until it is
+// open they draw nothing, and the waits go through the host layer's clock
+// (Wait_Ticks), which tests drive virtually.
 
 #include "match/chance_bericht.h"
 

@@ -1,3 +1,0 @@
-#include "match/tabelle_optionen.h"
-
-Tabelle_Optionen_Satz Tabelle_Optionen;

@@ -1,3 +1,0 @@
-#include "ui/bericht_werte.h"
-
-Bericht_Werte_Satz Bericht_Werte;

@@ -1,3 +1,0 @@
-#include "ui/paletten_puffer.h"
-
-uint8_t Paletten_Puffer[768];

@@ -1,3 +1,0 @@
-#include "world/einstellungen.h"
-
-uint8_t Auslaenderregel = 1;
