@@ -2,7 +2,7 @@
 
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
-#include "presentation/auslosung.h"
+#include "presentation/auslosung_seite.h"
 #include "screens/office/schnellsprung.h"
 #include "system/einstellungen.h"
 #include "world/lookup.h"

@@ -8,11 +8,11 @@
 #include "business/bewertung.h"
 #include "match/konferenz.h"
 #include "presentation/spiel_anzeige.h"
-#include "screens/squad/formation.h"
 #include "setup/optionen.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
 #include "support/test_kader.h"
+#include "world/formation.h"
 #include "world/lookup.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "match/spielzustand.h"
 #include "match/stimmung.h"
 #include "presentation/schalter.h"
-#include "screens/squad/formation.h"
 #include "support/test_kader.h"
 #include "system/bytes.h"
 #include "world/manager.h"

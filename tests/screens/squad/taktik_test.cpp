@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "presentation/teamkabine.h"
-#include "screens/squad/formation.h"
 #include "screens/squad/menu_setup.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "ui/fbutton.h"
+#include "world/formation.h"
 #include "world/manager.h"
 #include "world/stadion_alterung.h"
 #include "world/weltdaten.h"
