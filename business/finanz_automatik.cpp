@@ -7,7 +7,6 @@
 #include "business/aktien.h"
 #include "business/kosten.h"
 #include "screens/club/aktien_seite.h"
-#include "screens/club/finanz_seite.h"
 #include "screens/club/sparbuch.h"
 #include "screens/club/uebersicht.h"
 #include "system/zahlen.h"
@@ -26,7 +25,7 @@ std::string Aktien_Frage(const char* was, int anzahl, int aktie)
 {
     char t[300];
     std::snprintf(t, sizeof t, "Wollen Sie %d %s Aktien %s?\r Kurswert: %s", anzahl, Get_Text(TEXT_FIRMA + aktie), was,
-                  Finanz_Geld(Get_Aktien_Kurs(aktie)).c_str());
+                  Geld_String(Get_Aktien_Kurs(aktie)).c_str());
     return t;
 }
 
@@ -101,7 +100,7 @@ void Handle_Finanz_Automatik(int m)
         const int32_t betrag = b - SPAR_REST;
         char t[300];
         std::snprintf(t, sizeof t, "Ihr Konto weist gro\xE1""es Plus aus.\rWollen Sie %s auf Ihr Sparbuch einzahlen?",
-                      Finanz_Geld(betrag).c_str());
+                      Geld_String(betrag).c_str());
         if (ja(t, LABELS_SPARBUCH)) Book_Sparbuch(SPARBUCH_EINZAHLEN, betrag);
     }
 }
