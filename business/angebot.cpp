@@ -13,7 +13,7 @@
 #include "gfx/screen.h"
 #include "match/spieltag.h"
 #include "platform/host/host.h"
-#include "screens/squad/angebot.h"
+#include "screens/squad/angebot_seite.h"
 #include "screens/squad/info.h"
 #include "screens/squad/vereinsinfo.h"
 #include "system/eingabe.h"

@@ -17,11 +17,6 @@ namespace {
 constexpr int SLOT_TRIKOT = 14;
 constexpr int SLOT_TV = 15;
 
-// The insurance premium word of a squad place: premium / 10 in bits 0-13, bit
-// 14 switches the premium off.
-constexpr uint16_t PRAEMIE_BETRAG = 0x3FFF;
-constexpr uint16_t PRAEMIE_AUS = 0x4000;
-
 // Adds a booked part to a money line (the lines wrap as 32-bit sums).
 void Zeile(int m, int zeile, int64_t betrag)
 {
@@ -47,7 +42,7 @@ int32_t Calc_Spielerkosten(int m, int flags)
         const Kaderplatz& k = Kaderplatz_Tabelle[m][i];
         // each player's own switch: the premium is reckoned afresh for every place
         const int64_t praemie =
-            (flags & SPIELERKOSTEN_VERSICHERUNG) && !(k.Praemie & PRAEMIE_AUS) ? (k.Praemie & PRAEMIE_BETRAG) * 10 : 0;
+            (flags & SPIELERKOSTEN_VERSICHERUNG) && !(k.Praemie & PRAEMIE_ERLASSEN) ? (k.Praemie & PRAEMIE_BETRAG) * 10 : 0;
         int64_t gehalt = (flags & SPIELERKOSTEN_GEHAELTER) ? k.Gehalt : 0;
         if (flags & SPIELERKOSTEN_SAISONSUMMEN) {
             mg.Gehaelter = Begrenzt(int64_t(mg.Gehaelter) + gehalt);

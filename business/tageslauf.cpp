@@ -18,7 +18,7 @@
 #include "business/werbung.h"
 #include "match/stimmung.h"
 #include "screens/club/umfeld.h"
-#include "screens/squad/vertraege.h"
+#include "screens/squad/vertraege_seite.h"
 #include "world/ereignisse.h"
 #include "world/geld.h"
 #include "world/lookup.h"

@@ -8,7 +8,7 @@
 #include "match/spieltag.h"
 #include "match/stimmung.h"
 #include "match/spielzustand.h"
-#include "presentation/interview.h"
+#include "presentation/interview_seite.h"
 #include "system/bytes.h"
 #include "system/protokoll.h"
 #include "ui/textvorlage.h"

@@ -23,7 +23,7 @@
 #include "screens/squad/aufstellung.h"
 #include "screens/squad/menu_setup.h"
 #include "screens/squad/taktik.h"
-#include "setup/einstellungen.h"
+#include "setup/einstellungen_seite.h"
 #include "setup/menu_optionen.h"
 #include "setup/optionen.h"
 #include "system/all_datei.h"

@@ -14,7 +14,7 @@
 #include "media/cd_audio.h"
 #include "media/sound.h"
 #include "platform/dos/dos.h"
-#include "setup/einstellungen.h"
+#include "setup/einstellungen_seite.h"
 #include "setup/menu_optionen.h"
 #include "setup/optionen.h"
 #include "setup/optionen_3d.h"

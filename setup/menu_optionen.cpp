@@ -13,7 +13,7 @@
 #include "screens/office/vereinswechsel_seite.h"
 #include "setup/automatik.h"
 #include "setup/editor.h"
-#include "setup/einstellungen.h"
+#include "setup/einstellungen_seite.h"
 #include "setup/optionen.h"
 #include "setup/optionen_3d_seite.h"
 #include "setup/saveload_seite.h"

@@ -3,7 +3,7 @@
 // four lists the settings pages edit in its place (the page shadows), and
 // the sound and live-match settings that travel beside them in each
 // manager's button store. Loading, storing and the pages that edit them are
-// the options menu's (setup/optionen, setup/einstellungen).
+// the options menu's (setup/optionen, setup/einstellungen_seite).
 //
 // Names: the "Funktionen" list of the settings pages is `Optionen_Schalter`;
 // the "Modus", "Werte" and "Sportschau" lists are `spielmodi`, `werte` and

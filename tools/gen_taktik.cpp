@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "screens/squad/taktik_bilder.h"
-#include "screens/squad/toto.h"
+#include "screens/squad/toto_seite.h"
 #include "tools/generator.h"
 #include "tools/leinwand.h"
 

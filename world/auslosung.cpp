@@ -1,7 +1,7 @@
 #include "world/auslosung.h"
 
 #include "match/spielrunde.h"
-#include "presentation/auslosung.h"
+#include "presentation/auslosung_seite.h"
 #include "screens/office/schnellsprung.h"
 #include "system/einstellungen.h"
 #include "world/liga_ergebnisse.h"

@@ -2,7 +2,7 @@
 
 #include "business/trainingslager.h"
 #include "match/spielrunde.h"
-#include "screens/office/kalender.h"
+#include "screens/office/kalender_seite.h"
 #include "system/eingabe.h"
 #include "system/einstellungen.h"
 #include "system/speicher.h"

@@ -11,7 +11,7 @@
 #include "business/vertraege.h"
 #include "business/werbung.h"
 #include "screens/office/film.h"
-#include "screens/squad/vertraege.h"
+#include "screens/squad/vertraege_seite.h"
 #include "system/zahlen.h"
 #include "ui/requester.h"
 #include "world/auslosung.h"

@@ -2,8 +2,8 @@
 
 #include "business/finanzen.h"
 #include "business/stadion.h"
+#include "business/versicherung.h"
 #include "business/werbung.h"
-#include "screens/squad/versicherung.h"
 #include "world/geld.h"
 #include "world/manager.h"
 #include "world/team.h"

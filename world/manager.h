@@ -214,6 +214,14 @@ struct Kaderplatz {
     int32_t Gehalt;          // 88: salary in DM
     uint32_t Abloese;        // 92: the fee paid for him
 };
+// The squad place's blocking flags: in its flag byte the talks-done mark (a
+// contract wish ended in a refusal), in its premium word the talks-refused
+// mark. The weekly events clear both.
+constexpr uint8_t KADERPLATZ_VERHANDELT = 0x40;
+constexpr uint16_t PRAEMIE_GESPRAECH_ABGELEHNT = 0x8000;
+// The rest of the premium word: the monthly premium / 10, and the waiver.
+constexpr uint16_t PRAEMIE_BETRAG = 0x3FFF;
+constexpr uint16_t PRAEMIE_ERLASSEN = 0x4000;
 
 // The named fields of a squad place: offset and width in bytes.
 struct Kaderplatz_Feld {

@@ -10,7 +10,7 @@
 #include "match/schuetze.h"
 #include "match/spieltag.h"
 #include "platform/dos/dos.h"
-#include "presentation/saisonende.h"
+#include "presentation/saisonende_seite.h"
 #include "scene3d/torszenen_archiv.h"
 #include "system/einstellungen.h"
 #include "system/pfade.h"

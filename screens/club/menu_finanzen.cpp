@@ -11,7 +11,7 @@
 #include "screens/club/festgeld_seite.h"
 #include "screens/club/finanz_seite.h"
 #include "screens/club/immobilien_seite.h"
-#include "screens/club/kredit.h"
+#include "screens/club/kredit_seite.h"
 #include "screens/club/sparbuch.h"
 #include "screens/club/uebersicht.h"
 #include "screens/office/tabelle_fusszeile.h"

@@ -12,7 +12,7 @@
 #include "gfx/screen.h"
 #include "screens/club/marketing.h"
 #include "screens/club/nachwuchs.h"
-#include "screens/club/prognose.h"
+#include "screens/club/prognose_seite.h"
 #include "screens/club/umfeld.h"
 #include "screens/club/stadion_ausbau.h"
 #include "screens/club/stadion_bild.h"

@@ -19,7 +19,7 @@
 #include "screens/office/termine.h"
 #include "screens/office/uhr.h"
 #include "screens/office/untermenu.h"
-#include "screens/office/wettbewerb.h"
+#include "screens/office/wettbewerb_seite.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
 #include "system/fonts.h"

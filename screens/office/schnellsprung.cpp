@@ -16,7 +16,7 @@
 #include "screens/office/menu_saison.h"
 #include "screens/office/statuszeile.h"
 #include "screens/office/termine.h"
-#include "screens/office/wettbewerb.h"
+#include "screens/office/wettbewerb_seite.h"
 #include "screens/squad/menu_setup.h"
 #include "screens/squad/menu_spieler.h"
 #include "setup/menu_optionen.h"

@@ -13,7 +13,7 @@
 #include "gfx/screen.h"
 #include "match/spieltag.h"
 #include "platform/host/host.h"
-#include "screens/squad/formation.h"
+#include "screens/squad/formation_seite.h"
 #include "screens/squad/info.h"
 #include "screens/squad/menu_setup.h"
 #include "system/all_datei.h"

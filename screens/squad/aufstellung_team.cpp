@@ -6,7 +6,7 @@
 #include "business/spielstaerke.h"
 #include "match/spieltag.h"
 #include "match/trikot.h"
-#include "screens/squad/formation.h"
+#include "screens/squad/formation_seite.h"
 #include "screens/squad/menu_setup.h"
 #include "system/einstellungen.h"
 #include "ui/requester.h"

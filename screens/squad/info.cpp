@@ -19,7 +19,7 @@
 #include "gfx/screen.h"
 #include "match/spieltag.h"
 #include "platform/host/host.h"
-#include "screens/squad/transfermarkt.h"
+#include "screens/squad/transfermarkt_seite.h"
 #include "screens/squad/vereinsinfo.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"

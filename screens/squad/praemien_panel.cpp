@@ -7,7 +7,7 @@
 #include "gfx/maus.h"
 #include "gfx/rahmen.h"
 #include "gfx/screen.h"
-#include "screens/squad/angebot.h"
+#include "screens/squad/angebot_seite.h"
 #include "system/eingabe.h"
 #include "system/farben.h"
 #include "system/fonts.h"

@@ -15,7 +15,7 @@
 #include "platform/host/host.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/teaminfo.h"
-#include "screens/squad/transfermarkt.h"
+#include "screens/squad/transfermarkt_seite.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"

@@ -4,22 +4,15 @@
 // or first asks for a raised bonus or a sports car).
 //
 // One negotiation runs at a time; its state lives in the globals below. The
-// contracts page (screens/squad/vertraege.h) fills them and asks for the
+// contracts page (screens/squad/vertraege_seite.h) fills them and asks for the
 // answer. A weekly event can start a contract wish: the player asks for new
 // terms himself, which changes his demands and makes him agreeable.
 
 #include <cstdint>
 
 #include "business/praemien.h"
+#include "world/manager.h"
 
-// The squad place's blocking flags: in its flag byte the talks-done mark (a
-// contract wish ended in a refusal), in its premium word the talks-refused
-// mark. The weekly events clear both.
-constexpr uint8_t KADERPLATZ_VERHANDELT = 0x40;
-constexpr uint16_t PRAEMIE_GESPRAECH_ABGELEHNT = 0x8000;
-// The rest of the premium word: the monthly premium / 10, and the waiver.
-constexpr uint16_t PRAEMIE_BETRAG = 0x3FFF;
-constexpr uint16_t PRAEMIE_ERLASSEN = 0x4000;
 // The contract months of a place without contract.
 constexpr uint8_t KEIN_VERTRAG = 255;
 // `Vertragswunsch` when no wish is pending; a pending wish is row + 0x40.

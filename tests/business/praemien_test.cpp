@@ -1,7 +1,7 @@
 #include "business/praemien.h"
 
 #include "business/spielerwert.h"
-#include "screens/squad/versicherung.h"
+#include "business/versicherung.h"
 #include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "world/geld_historie.h"

@@ -7,8 +7,8 @@
 
 #include "business/stadion.h"
 #include "match/spieltag.h"
-#include "screens/squad/formation.h"
 #include "support/saisonwechsel_welt.h"
+#include "world/formation.h"
 #include "world/geld.h"
 #include "world/manager.h"
 #include "world/news.h"

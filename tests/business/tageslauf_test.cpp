@@ -1,10 +1,10 @@
 #include "business/tageslauf.h"
 
 #include "business/leihe.h"
+#include "screens/squad/vertraege_seite.h"
 #include "support/angebot_welt.h"
 #include "support/ereignis_welt.h"
 #include "world/geld.h"
-#include "screens/squad/vertraege.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"

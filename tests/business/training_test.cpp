@@ -1,8 +1,8 @@
 #include "business/training.h"
 
 #include "business/tageslauf.h"
-#include "screens/squad/formation.h"
 #include "support/ereignis_welt.h"
+#include "world/formation.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 

@@ -8,12 +8,12 @@
 #include "business/bewertung.h"
 #include "match/konferenz.h"
 #include "match/spiel_anzeige.h"
-#include "screens/squad/formation.h"
 #include "setup/optionen.h"
 #include "support/ein_mensch.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
 #include "support/test_kader.h"
+#include "world/formation.h"
 #include "world/lookup.h"
 
 namespace {

@@ -6,12 +6,12 @@
 
 #include "match/auswechslung.h"
 #include "screens/office/schnellsprung.h"
-#include "screens/squad/formation.h"
 #include "setup/optionen.h"
 #include "support/ein_mensch.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
 #include "support/test_kader.h"
+#include "world/formation.h"
 
 namespace {
 

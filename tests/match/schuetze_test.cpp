@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "screens/squad/formation.h"
 #include "support/spiel_runde.h"
+#include "world/formation.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "setup/spielstand.h"
 #include "support/verzeichnis.h"
 #include "system/pfade.h"
-#include "screens/squad/formation.h"
 #include "support/spiel_runde.h"
 #include "support/laufender_spielstand.h"
+#include "world/formation.h"
 #include "world/wettbewerb.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "media/sound.h"
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
-#include "presentation/auslosung.h"
+#include "presentation/auslosung_seite.h"
 #include "presentation/sprachsamples.h"
 #include "support/saison_welt.h"
 #include "system/pfade.h"

@@ -1,4 +1,4 @@
-#include "presentation/interview.h"
+#include "presentation/interview_seite.h"
 
 #include <gtest/gtest.h>
 

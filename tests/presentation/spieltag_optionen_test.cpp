@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/zuruecksetzen.h"
-#include "screens/squad/formation.h"
 #include "setup/optionen.h"
+#include "world/formation.h"
 #include "world/manager.h"
 #include "world/saison.h"
 

@@ -25,7 +25,7 @@
 #include "match/spieltag.h"
 #include "media/sound.h"
 #include "platform/host/host.h"
-#include "presentation/interview.h"
+#include "presentation/interview_seite.h"
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/szenen_ton.h"
 #include "support/ein_mensch.h"

@@ -19,7 +19,6 @@
 
 #include "business/spielerpflege.h"
 #include "platform/dos/dos.h"
-#include "screens/club/prognose.h"
 #include "screens/office/desktop.h"
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
@@ -30,6 +29,7 @@
 #include "world/nationalteam.h"
 #include "world/freundschaftsspiele.h"
 #include "match/spieltag.h"
+#include "screens/club/prognose_seite.h"
 #include "world/spieltag.h"
 #include "system/bytes.h"
 #include "system/pfade.h"

@@ -2,7 +2,7 @@
 
 #include "business/trainingslager.h"
 #include "match/spielrunde.h"
-#include "screens/office/kalender.h"
+#include "screens/office/kalender_seite.h"
 #include "setup/optionen.h"
 #include "support/ereignis_welt.h"
 #include "ui/requester.h"

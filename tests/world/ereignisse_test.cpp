@@ -4,7 +4,7 @@
 #include "business/kredit.h"
 #include "business/werbung.h"
 #include "screens/squad/menu_spieler.h"
-#include "screens/squad/vertraege.h"
+#include "screens/squad/vertraege_seite.h"
 #include "support/ereignis_welt.h"
 #include "ui/requester.h"
 #include "world/geld.h"

@@ -2,7 +2,6 @@
 
 #include "business/spielstaerke.h"
 #include "screens/office/desktop.h"
-#include "screens/squad/formation.h"
 #include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "match/schuetze.h"

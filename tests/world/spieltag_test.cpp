@@ -1,6 +1,5 @@
 #include "world/spieltag.h"
 
-#include "screens/squad/formation.h"
 #include "setup/optionen.h"
 #include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"

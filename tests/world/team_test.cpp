@@ -2,7 +2,6 @@
 
 #include "business/leihe.h"
 #include "match/spieltag.h"
-#include "screens/squad/formation.h"
 #include "support/ein_mensch.h"
 #include "ui/requester.h"
 #include "world/lookup.h"
@@ -12,6 +11,7 @@
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 #include "world/dataload.h"
+#include "world/formation.h"
 #include "world/welt_datei.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "business/kredit.h"
-#include "screens/club/kredit.h"
+#include "screens/club/kredit_seite.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "support/ein_mensch.h"
 #include "support/ui_spiel.h"

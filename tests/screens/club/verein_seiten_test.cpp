@@ -12,7 +12,7 @@
 #include "gfx/bild.h"
 #include "screens/club/menu_verein.h"
 #include "screens/club/nachwuchs.h"
-#include "screens/club/prognose.h"
+#include "screens/club/prognose_seite.h"
 #include "screens/club/umfeld.h"
 #include "support/finanz_spiel.h"
 #include "system/schirm_bilder.h"
@@ -37,6 +37,7 @@ protected:
         ASSERT_TRUE(Alloc_Weltdaten());
         Stadion_Reset();
         Prognose_Reset();
+        Finanz_Prognose_Reset();
         Nachwuchs_Reset();
         Umfeld_Reset();
         Menu_Verein_Reset();
@@ -51,6 +52,7 @@ protected:
     void TearDown() override
     {
         Prognose_Reset();
+        Finanz_Prognose_Reset();
         Nachwuchs_Reset();
         Umfeld_Reset();
         Tag_Absolut = 0;

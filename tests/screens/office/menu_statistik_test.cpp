@@ -20,7 +20,7 @@
 #include "screens/office/statistik_torschuetzen.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/teaminfo.h"
-#include "screens/squad/transfermarkt.h"
+#include "screens/squad/transfermarkt_seite.h"
 #include "setup/spielstand_bloecke.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"

@@ -8,7 +8,7 @@
 
 #include "match/spieltag.h"
 #include "screens/squad/aufstellung.h"
-#include "screens/squad/formation.h"
+#include "screens/squad/formation_seite.h"
 #include "screens/squad/menu_setup.h"
 #include "setup/optionen.h"
 #include "support/ein_mensch.h"

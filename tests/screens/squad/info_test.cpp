@@ -23,7 +23,7 @@
 #include "platform/dos/dos.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/teaminfo.h"
-#include "screens/squad/transfermarkt.h"
+#include "screens/squad/transfermarkt_seite.h"
 #include "screens/squad/vereinsinfo.h"
 #include "support/ein_mensch.h"
 #include "support/test_kader.h"

@@ -17,7 +17,7 @@
 #include "screens/office/schnellsprung.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/suchen.h"
-#include "screens/squad/transfermarkt.h"
+#include "screens/squad/transfermarkt_seite.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "presentation/teamkabine.h"
-#include "screens/squad/formation.h"
 #include "screens/squad/menu_setup.h"
 #include "support/ein_mensch.h"
 #include "support/grafik_test.h"
@@ -11,6 +10,7 @@
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "ui/fbutton.h"
+#include "world/formation.h"
 #include "world/manager.h"
 #include "world/stadion_alterung.h"
 #include "world/weltdaten.h"

@@ -1,0 +1,190 @@
+#include "presentation/saisonende_seite.h"
+
+#include <gtest/gtest.h>
+
+#include "app/grafik_start.h"
+#include "gfx/font.h"
+#include "gfx/primitive.h"
+#include "platform/host/host.h"
+#include "platform/video/vesa.h"
+#include "support/ui_spiel.h"
+#include "system/eingabe.h"
+#include "world/weltdaten.h"
+
+namespace {
+
+class Saisonende_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        ASSERT_TRUE(Alloc_Weltdaten());
+        Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+    }
+    void TearDown() override
+    {
+        Arbeits_Bild = Free_Bild(Arbeits_Bild);
+        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+        Free_Weltdaten();
+        Ui_Spiel::TearDown();
+    }
+    // Milliseconds a call takes on the virtual clock.
+    template <class F>
+    static double Dauer_Ms(F f)
+    {
+        const uint64_t t = Host_Time_Us();
+        f();
+        return double(Host_Time_Us() - t) / 1000.0;
+    }
+};
+
+TEST_F(Saisonende_Test, HoldingTheRightButtonShortensEveryScreenUntilTheNextBackground)
+{
+    Set_Praesentation_Hintergrund(1);
+    EXPECT_EQ(Praesentation_Pause, PRAESENTATION_PAUSE);
+    const double lang = Dauer_Ms([] { Show_Sieger("DFB-Pokal", "Sieger", 3); });
+    EXPECT_GE(lang, 50 * 20);
+    // the right button goes down during the next screen and stays down
+    Host_Script_Event(Host_Time_Us() + 100000, Maus_Knopf(2, 300, 300));
+    EXPECT_EQ(Show_Sieger("DFB-Pokal", "Sieger", 4), 2);
+    EXPECT_EQ(Praesentation_Pause, PRAESENTATION_PAUSE_KURZ);
+    const double kurz = Dauer_Ms([] { Show_Sieger("DFB-Pokal", "Sieger", 5); });
+    EXPECT_LT(kurz, lang);
+    EXPECT_GE(kurz, 10 * 20);
+    Host_Script_Event(Host_Time_Us() + 1000, Maus_Knopf(0, 300, 300));
+    Set_Praesentation_Hintergrund(0);
+    EXPECT_EQ(Praesentation_Pause, PRAESENTATION_PAUSE);
+}
+
+TEST_F(Saisonende_Test, ThePairShowsTheRelegatedClubPlainlyThenThePromotedOneWithAFade)
+{
+    Set_Praesentation_Hintergrund(0);
+    // without a work picture the screen makes its own and leaves none
+    ASSERT_EQ(Arbeits_Bild, nullptr);
+    const double ms = Dauer_Ms([] { Show_Auf_Absteiger("1. Kernliga", 17, 18); });
+    EXPECT_EQ(Arbeits_Bild, nullptr);
+    EXPECT_GE(ms, 2 * 50 * 20);
+    // the panel on the screen is the promoted club's: its crest is not the relegated one's
+    const uint16_t mitte = Screen(100 + 92 + 128, 60 + 50 + 128);
+    Arbeits_Bild = Alloc_Bild(640, 480, 16);
+    Bild* vorher = Arbeits_Bild;
+    Show_Sieger("Meister", "Sieger", 17);
+    EXPECT_EQ(Arbeits_Bild, vorher);
+    EXPECT_NE(Screen(100 + 92 + 128, 60 + 50 + 128), 0) << mitte;
+}
+
+// Each screen stands on the window for its whole pause: a look at the window
+// during the pause finds the screen that waits, not the picture before it
+// (the promoted club of a pair, the last screen of a series, would else
+// flash by as the next one comes).
+TEST_F(Saisonende_Test, EachScreenIsOnTheWindowDuringItsPause)
+{
+    struct Blicke {
+        std::vector<std::vector<uint32_t>> bilder;
+    } blicke;
+    const int uhr = Host_Timer_Add(200000, [](void* u) {
+        int br = 0, ho = 0;
+        static_cast<Blicke*>(u)->bilder.push_back(Host_Last_Frame(&br, &ho));
+    }, &blicke);
+    auto gezeigt = [] {
+        std::vector<uint32_t> seite;
+        int br = 0, ho = 0;
+        Vesa_Sichtbare_Seite(seite, &br, &ho);
+        return seite;
+    };
+    Set_Praesentation_Hintergrund(0);
+    const std::vector<uint32_t> hintergrund = gezeigt();
+    const struct {
+        const char* name;
+        void (*zeigen)();
+    } faelle[] = {
+        {"winner", [] { Show_Sieger("Meister", "Sieger", 3); }},
+        {"relegated and promoted", [] { Show_Auf_Absteiger("1. Kernliga", 17, 18); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        blicke.bilder.clear();
+        f.zeigen();
+        const std::vector<uint32_t> am_ende = gezeigt();
+        ASSERT_NE(am_ende, hintergrund) << "a panel was drawn";
+        ASSERT_FALSE(blicke.bilder.empty());
+        EXPECT_EQ(blicke.bilder.back(), am_ende) << "the window shows the screen while it waits";
+    }
+    Host_Timer_Remove(uhr);
+}
+
+// A background serves several competitions (the Super-Cup and the MASTERS
+// share the European championship's picture): it carries no title of its
+// own, the screen writes the competition's name itself. Above the panel each
+// row of the band where a title would stand is one colour.
+TEST_F(Saisonende_Test, NoBackgroundCarriesACompetitionsTitle)
+{
+    for (int index = 1; index <= 9; index++) {
+        SCOPED_TRACE(index);
+        Set_Praesentation_Hintergrund(index);
+        ASSERT_NE(Read_Pixel(Global_Rasen_Bild, 320, 200), 0u) << "the picture is there";
+        int bunte_zeilen = 0;
+        for (int y = 10; y < PRAESENTATION_Y; y++) {
+            const uint32_t links = Read_Pixel(Global_Rasen_Bild, 200, y);
+            for (int x = 200; x < 440; x++)
+                if (Read_Pixel(Global_Rasen_Bild, x, y) != links) {
+                    bunte_zeilen++;
+                    break;
+                }
+        }
+        EXPECT_EQ(bunte_zeilen, 0);
+    }
+}
+
+// The league champion and the relegated and promoted clubs stand on the
+// office. Their two lines have a dark shadow 4 pixels off: on a light ground
+// it reads as a second copy of the line, so the ground under both lines
+// (the darkened panel) is dark wherever no letter stands.
+TEST_F(Saisonende_Test, TheOfficeLinesAndTheirShadowsStandOnADarkGround)
+{
+    Load_Farben();
+    Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);
+    ASSERT_TRUE(Helv13);
+    const uint16_t schrift = Farbe_565(43);
+    const int zeilen = Helv13->Streifen->Map->Ho + 4;
+    const struct {
+        const char* name;
+        void (*zeigen)();
+    } faelle[] = {
+        {"champion", [] { Show_Sieger("1. Kernliga", "Meister", 3); }},
+        {"relegated and promoted", [] { Show_Auf_Absteiger("2. Kernliga", 17, 18); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Set_Praesentation_Hintergrund(0);
+        f.zeigen();
+        int schrift_pixel = 0, helle = 0;
+        for (int y0 : {PRAESENTATION_Y, PRAESENTATION_Y + 316})
+            for (int y = y0; y < y0 + zeilen; y++)
+                for (int x = PRAESENTATION_X; x < PRAESENTATION_X + PRAESENTATION_BR; x++) {
+                    const uint16_t p = Screen(x, y);
+                    if (p == schrift) {
+                        schrift_pixel++;
+                        continue;
+                    }
+                    const int r = (p >> 11) << 3, g = ((p >> 5) & 63) << 2, b = (p & 31) << 3;
+                    if (std::max({r, g, b}) > 110) helle++;
+                }
+        EXPECT_GT(schrift_pixel, 50) << "the lines are drawn";
+        EXPECT_EQ(helle, 0) << "light pixels beside the lines";
+    }
+    Helv13 = Free_Font(Helv13);
+}
+
+TEST(Saisonende, BackgroundNames)
+{
+    char p[16];
+    const char* const namen[10] = {"hghauptm.all", "teiln_2.all", "teiln_3.all", "teiln_4.all", "teiln_5.all",
+                                   "teiln_6.all",  "teiln_6.all", "teiln_7.all", "teiln_7.all", "teiln_9.all"};
+    for (int i = 0; i < 10; i++) EXPECT_STREQ(Praesentation_Hintergrund_Name(i, p, sizeof p), namen[i]);
+    EXPECT_EQ(Praesentation_Hintergrund_Name(10, p, sizeof p), nullptr);
+    EXPECT_EQ(Praesentation_Hintergrund_Name(-1, p, sizeof p), nullptr);
+}
+
+}  // namespace
+

@@ -1,0 +1,110 @@
+#include "screens/squad/formation_seite.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "match/spieltag.h"
+#include "screens/squad/aufstellung_team.h"
+#include "screens/squad/menu_setup.h"
+#include "support/ein_mensch.h"
+#include "support/knopf_test.h"
+#include "support/test_kader.h"
+#include "ui/requester.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/texte.h"
+
+namespace {
+
+constexpr int FORMATION_VEREIN = 5;
+constexpr int BALKEN_Y = 300;  // inside the bar at (100, 292)
+constexpr int FELD_X[8] = {0, 54, 109, 164, 219, 273, 328, 383};
+
+// The preset bar of the line-up page driven by scripted presses: manager 0
+// with club 5 and a full eleven; presets 0-3 given and available.
+class Formation_Test : public Knopf_Test {
+protected:
+    void SetUp() override
+    {
+        Knopf_Test::SetUp();
+        zeiger = std::make_unique<Unsichtbarer_Zeiger>();
+        ASSERT_TRUE(Alloc_Weltdaten());
+        Manager_Reset();
+        Formation_Reset();
+        Requester_Reset();
+        Menu_Setup_Reset();
+        Aufstellung_Team_Reset();
+        Texte[1081 + TEXT_BASIS] = "Text 1081";
+        Ein_Mensch(FORMATION_VEREIN);
+        Manager[0].Formationen_Feld = 0x0F;
+        Test_Kader(FORMATION_VEREIN, 100, 50, 50);
+        for (int i = 0; i < 11; i++) Kaderplatz_Tabelle[0][i].Position_X = int16_t(20 * i + 4);
+        Heute_Gegner[0] = -1;
+        Init_TeamVars();
+    }
+    void TearDown() override
+    {
+        Texte[1081 + TEXT_BASIS] = nullptr;
+        Aufstellung_Team_Reset();
+        Requester_Reset();
+        Formation_Reset();
+        Free_Weltdaten();
+        Knopf_Test::TearDown();
+        zeiger.reset();
+    }
+    std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
+    // A press on preset field p held for `ms` milliseconds, then the bar's
+    // step of the page's pass until the script has run out.
+    // A notice waits for a click: `quittieren` scripts one after the release.
+    static void Druck(int p, int ms, bool quittieren = false)
+    {
+        const int x = 100 + FELD_X[p] + 20;
+        const uint64_t t = Host_Time_Us() + 20000;
+        Host_Script_Event(t, Maus_Knopf(1, x, BALKEN_Y));
+        Host_Script_Event(t + uint64_t(ms) * 1000, Maus_Knopf(0, x, BALKEN_Y));
+        Host_Script_Event(t + uint64_t(ms) * 1000 + 20000, Maus_Bewegung(600, 5));
+        if (quittieren) {
+            Host_Script_Event(t + uint64_t(ms) * 1000 + 200000, Maus_Knopf(1, 600, 5));
+            Host_Script_Event(t + uint64_t(ms) * 1000 + 300000, Maus_Knopf(0, 600, 5));
+        }
+        while (Host_Events_Pending()) {
+            Eingabe_Abfragen();
+            Automatikbalken_Pass();
+            Host_Advance_Us(1000);
+        }
+    }
+};
+
+TEST_F(Formation_Test, AHeldPressStoresTheElevenAsAPresetOfItsOwn)
+{
+    Druck(5, 1300);
+    EXPECT_EQ(Formation_Wahl[0][0], 6) << "stored and chosen";
+    EXPECT_EQ(Manager[0].Formationen_Feld, 0x0F | 1 << 5);
+    EXPECT_EQ(Formation_Tabelle[0][0][5][10], 204);
+    EXPECT_TRUE(Requester_Aufrufe().empty());
+}
+
+TEST_F(Formation_Test, WithoutAFullElevenNothingIsStored)
+{
+    Test_Kader_Eintrag(FORMATION_VEREIN, 7) &= uint16_t(~KADER_ELF);
+    Druck(5, 1300, true);
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_EQ(Requester_Aufrufe()[0].text, "Text 1081");
+    EXPECT_EQ(Formation_Wahl[0][0], 0);
+    EXPECT_EQ(Manager[0].Formationen_Feld, 0x0F);
+    EXPECT_EQ(Formation_Tabelle[0][0][5][10], 0);
+}
+
+TEST_F(Formation_Test, AShortClickChoosesAGivenPresetAndAHeldOneDoesNot)
+{
+    Druck(1, 1300);
+    EXPECT_EQ(Formation_Wahl[0][0], 0) << "a given preset cannot be overwritten";
+    Druck(2, 100);
+    EXPECT_EQ(Formation_Wahl[0][0], 3);
+    Druck(6, 100);
+    EXPECT_EQ(Formation_Wahl[0][0], 3) << "preset 6 is not available";
+}
+
+}  // namespace

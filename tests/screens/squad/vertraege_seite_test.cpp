@@ -1,0 +1,254 @@
+// The contracts page of the Spieler menu: its table, the negotiation screen
+// and the insurance.
+
+#include "screens/squad/vertraege_seite.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "business/tageslauf.h"
+#include "business/versicherung.h"
+#include "screens/office/tabelle_fusszeile.h"
+#include "screens/squad/menu_spieler.h"
+#include "screens/squad/vertrag_antwort.h"
+#include "support/ein_mensch.h"
+#include "support/knopf_test.h"
+#include "support/ui_spiel.h"
+#include "ui/requester.h"
+#include "world/datum.h"
+#include "world/lookup.h"
+#include "world/manager.h"
+#include "world/saison.h"
+#include "world/weltdaten.h"
+#include "world/zufall.h"
+
+namespace {
+
+constexpr int VERTRAG_VEREIN = 5;
+
+// ---- Insurance ------------------------------------------------------------------
+
+TEST(Versicherung, AmountsOfALevelThreeCoverForA50000DmPlayer)
+{
+    const int32_t praemie = Calc_Versicherung_Praemie(50000, 3);
+    EXPECT_EQ(praemie, 20000);
+    EXPECT_EQ(Calc_Verletzungspauschale(praemie / 10, 3, 0), 40000);
+    EXPECT_EQ(Calc_Verletzungspauschale(praemie / 10, 3, 1), 240000);
+
+    Kaderplatz k{};
+    k.Gehalt = 50000;
+    k.Praemie = PRAEMIE_GESPRAECH_ABGELEHNT;
+    Set_Versicherung(k, 3, 12);
+    EXPECT_EQ(Get_Versicherung_Monate(k), 12);
+    EXPECT_EQ(Get_Versicherung_Stufe(k), 3);
+    EXPECT_EQ(k.Praemie, PRAEMIE_GESPRAECH_ABGELEHNT | 2000) << "premium / 10 beside the kept flag";
+    EXPECT_EQ(Check_Versicherung(k, -1), 810) << "a second purchase is refused";
+}
+
+TEST(Versicherung, ALargePremiumStaysOutOfTheFlagBits)
+{
+    Kaderplatz k{};
+    k.Gehalt = 500000;  // 200,000 DM a month at level 3
+    Set_Versicherung(k, 3, 60);
+    EXPECT_EQ(k.Praemie, PRAEMIE_BETRAG) << "clamped, neither waived nor talks refused";
+}
+
+TEST(Versicherung, RefusalsInTheirOrder)
+{
+    ASSERT_TRUE(Alloc_Weltdaten());
+    const int sp = 7;
+    Spieler_Wort_A[sp] = 0;
+    struct Fall {
+        uint8_t flags;
+        uint8_t monate;
+        uint32_t verletzung;
+        int text;
+    };
+    const Fall faelle[] = {
+        {KADERPLATZ_KARRIEREENDE | KADERPLATZ_VERHANDELT, 5, 3, 808},
+        {KADERPLATZ_VERHANDELT, 5, 3, 809},
+        {0, 5, 3, 810},
+        {0, 0, 3, 811},
+        {0, 0, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        Kaderplatz k{};
+        k.Flags = f.flags;
+        k.Versicherung = f.monate;
+        Spieler_Wort_A[sp] = Put_Feld(0, A_STATUS, f.verletzung);
+        EXPECT_EQ(Check_Versicherung(k, sp), f.text) << int(f.flags) << " " << int(f.monate);
+    }
+    Free_Weltdaten();
+}
+
+// ---- The page ---------------------------------------------------------------------
+
+class Vertraege_Seite : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        ASSERT_TRUE(Alloc_Weltdaten());
+        for (int i = 0; i < KADER_TABELLE_GROESSE; i++) Kader_Tabelle[i] = KADER_LEER;
+        Init_Zufall(99);
+        Ein_Mensch(VERTRAG_VEREIN);
+        Manager[0].Kontostand = 10000000;
+        Spielstufe = 5;
+        Knopf_Masken();
+        schirm.Auf(Arbeits_Bild);
+    }
+    void TearDown() override
+    {
+        EXPECT_FALSE(schirm.Zu(Arbeits_Bild)) << "the menu ended only by the guard";
+        Free_Transfer_Puffer();
+        Free_Weltdaten();
+        Spielstufe = 0;
+        Ui_Spiel::TearDown();
+    }
+    // n players, each with two years left at 20,000 DM.
+    void Kader(int n)
+    {
+        int e = 0, anzahl = 0;
+        Get_Kader_Bereich(VERTRAG_VEREIN, &e, &anzahl);
+        ASSERT_GE(anzahl, n);
+        for (int i = 0; i < n; i++) {
+            const int s = 100 + i;
+            Kader_Tabelle[e + i] = uint16_t(s | (i < 11 ? KADER_ELF : 0));
+            Spieler_Wort_A[s] = Put_Feld(Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 50), A_FAEHIGKEIT_2, 50), A_FORM, 50);
+            Spieler_Wort_B[s] = Put_Feld(Put_Feld(0, B_POSITION, uint32_t(i % 4)), B_ALTER, 8);
+            Spieler_Wort_D[s] = Put_Feld(0, D_VERTRAG, 24);
+            Kaderplatz& k = Kaderplatz_Tabelle[0][i];
+            k = Kaderplatz{};
+            k.Vertrag = 24;
+            k.Gehalt = 20000;
+            k.Forderung = 100;
+        }
+    }
+    // A left press on the name band of visible row r, as the page's loop sees it.
+    int Druck_Auf_Zeile(int r)
+    {
+        Host_Push_Event(Maus_Knopf(1, 200, 87 + 50 * r));
+        Host_Poll();
+        Eingabe_Abfragen();
+        const int z = Hit_Vertrag_Zeile(Arbeits_Bild);
+        Host_Push_Event(Maus_Knopf(0, 200, 87 + 50 * r));
+        Host_Poll();
+        Eingabe_Abfragen();
+        return z;
+    }
+    Menu_Schirm schirm;
+};
+
+TEST_F(Vertraege_Seite, RowsAndScrollingFollowTheSquadSize)
+{
+    struct Fall {
+        int spieler, zeilen, scroll;
+    };
+    for (const Fall f : {Fall{5, 5, 0}, Fall{6, 6, 0}, Fall{24, 6, 18}}) {
+        Kader(f.spieler);
+        Vertrag_Erste_Zeile = 30;
+        Get_Tabelle_Vertrage(Arbeits_Bild, Global_Rasen_Bild);
+        EXPECT_EQ(Vertrag_Anzahl, f.spieler);
+        EXPECT_EQ(Vertrag_Sichtbar, f.zeilen);
+        EXPECT_EQ(Vertraege_Regler.Max_Y, f.scroll) << f.spieler << " players";
+        EXPECT_EQ(Vertrag_Erste_Zeile, f.scroll) << "the first row stays inside the list";
+        DeInit_Vertraege();
+    }
+}
+
+TEST_F(Vertraege_Seite, ABlockedPlayerCannotBeClicked)
+{
+    Kader(8);
+    Kaderplatz_Tabelle[0][1].Praemie |= PRAEMIE_GESPRAECH_ABGELEHNT;
+    Kaderplatz_Tabelle[0][2].Flags |= KADERPLATZ_VERHANDELT;
+    Kaderplatz_Tabelle[0][3].Flags |= KADERPLATZ_KARRIEREENDE;
+    Get_Tabelle_Vertrage(Arbeits_Bild, Global_Rasen_Bild);
+    EXPECT_EQ(Druck_Auf_Zeile(0), 0);
+    EXPECT_EQ(Vertrag_Index, Vertrag_Erster_Platz);
+    for (int r : {1, 2, 3}) EXPECT_EQ(Druck_Auf_Zeile(r), -1) << "row " << r;
+    EXPECT_EQ(Druck_Auf_Zeile(4), 4);
+    DeInit_Vertraege();
+}
+
+// The footer names today and the club, as the market beside it does; the
+// texts the page shown before left ("Jugend" of the search) do not stay.
+TEST_F(Vertraege_Seite, TheFooterNamesTheDayAndTheClubNotThePageBefore)
+{
+    Kader(6);
+    Copy_String("Jugend", "FC Vorher");
+    Get_Tabelle_Vertrage(Arbeits_Bild, Global_Rasen_Bild);
+    std::string datum, club;
+    Calc_Datum(Tag_Absolut, &datum, true);
+    Get_Vereinsname(club, VERTRAG_VEREIN | NAME_NEU);
+    EXPECT_FALSE(datum.empty());
+    EXPECT_EQ(std::string(Fusszeile_Links), datum);
+    EXPECT_EQ(std::string(Fusszeile_Rechts), club);
+    DeInit_Vertraege();
+}
+
+// Through the menu: the player of the second row, 200,000 DM entered in the
+// salary field, "Angebot", the agreement acknowledged, the menu left.
+TEST_F(Vertraege_Seite, AnOfferAgreedInTheWindowShowsInTheTable)
+{
+    Kader(8);
+    Auto_Klick = 0;
+    Spieler_Seite = 2;
+    uint64_t t = Ui_Spiel_Klick(200, 137, 1, Host_Time_Us() + 2000000);
+    t = Ui_Spiel_Klick(470, 188, 1, t + 1500000);
+    t = Ui_Spiel_Zahl(200000, t + 1500000);
+    t = Ui_Spiel_Klick(480, 343, 1, t + 1500000);
+    t = Ui_Spiel_Taste(0x1C, 13, t + 1500000);
+    Ui_Spiel_Klick(320, 240, 2, t + 2000000);
+    Menu_Spieler(Arbeits_Bild, 0, Spieler_FButtons, 0);
+    const Kaderplatz& k = Kaderplatz_Tabelle[0][1];
+    EXPECT_EQ(k.Gehalt, 200000);
+    EXPECT_EQ(k.Vertrag, 24);
+    bool einig = false;
+    for (const Requester_Aufruf& a : Requester_Aufrufe()) einig |= a.text == Get_Text(813);
+    EXPECT_TRUE(einig);
+}
+
+// While the talk runs, nothing of the table shows through its two panels or
+// between them: the ground there is the page's own, whatever rows were shown.
+TEST_F(Vertraege_Seite, TheTalkHidesTheTableBehindItsPanels)
+{
+    Kader(8);
+    Get_Tabelle_Vertrage(Arbeits_Bild, Global_Rasen_Bild);
+    struct Streifen {
+        const char* was;
+        int x, y, br, ho;
+    };
+    // the gap between the bonus panel and the talk, a gap between two bonus
+    // rows, and a stretch of the talk's plate below its buttons
+    static const Streifen streifen[] = {
+        {"between the panels", 319, 84, 3, 280},
+        {"between two bonus rows", 112, 80 + 58 + 28 + 14, 196, 10},
+        {"the talk's plate below its buttons", 330, 354, 200, 8},
+    };
+    static std::vector<std::vector<uint16_t>> gesehen;
+    gesehen.clear();
+    const int zeit = Host_Timer_Add(1500000, [](void*) {
+        if (!gesehen.empty()) return;
+        for (const Streifen& s : streifen) {
+            std::vector<uint16_t> p;
+            for (int y = s.y; y < s.y + s.ho; y++)
+                for (int x = s.x; x < s.x + s.br; x++) p.push_back(Screen(x, y));
+            gesehen.push_back(p);
+        }
+    }, nullptr);
+    Ui_Spiel_Klick(600, 300, 2, Host_Time_Us() + 2000000);
+    Show_Vertrag_Verhandlung(1);
+    Host_Timer_Remove(zeit);
+    ASSERT_EQ(gesehen.size(), std::size(streifen));
+    for (size_t i = 0; i < gesehen.size(); i++) {
+        const std::vector<uint16_t>& p = gesehen[i];
+        EXPECT_EQ(std::count(p.begin(), p.end(), p[0]), std::ptrdiff_t(p.size())) << streifen[i].was << " is one plain ground";
+    }
+    DeInit_Vertraege();
+}
+
+}  // namespace

@@ -1,0 +1,409 @@
+// The settings tab: the option grid's shadow lists, the rules of the pages'
+// clicks (driven through the options menu with scripted input), the settings
+// file and the sound page's test sounds.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "business/bewertung.h"
+#include "media/sound.h"
+#include "platform/sound/kit.h"
+#include "setup/automatik.h"
+#include "setup/einstellungen_datei.h"
+#include "setup/einstellungen_seite.h"
+#include "setup/menu_optionen.h"
+#include "setup/optionen.h"
+#include "setup/optionen_3d.h"
+#include "setup/optionen_rahmen.h"
+#include "setup/saveload_seite.h"
+#include "support/bild_test.h"
+#include "support/ui_spiel.h"
+#include "system/protokoll.h"
+#include "ui/requester.h"
+#include "world/manager.h"
+#include "world/weltdaten.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Matrix = std::vector<uint8_t>;
+
+Matrix Matrix_Kopie()
+{
+    const auto* p = &Optionen_Matrix[0][0];
+    return Matrix(p, p + OPTIONEN_ZEILEN * OPTIONEN_SPALTEN);
+}
+
+class Einstellungen_Test : public Optionen_Rahmen {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Optionen_Rahmen::SetUp());
+        for (const char* ordner : {"sounds", "komment"})
+            fs::create_directory_symlink(fs::path(ELF_GAMEDIR) / ordner, fs::path(dir.pfad()) / ordner);
+        dir.schreibe("save/.keep", "");
+        Knopf_Masken();
+        Einstellungen_Reset();
+        Optionen_3D_Reset();
+        Schwierigkeit = 3;
+        Start_Flags.PROTOKOLL = 1;
+        Protokoll_Anlegen();
+    }
+
+    std::string Protokoll_Text() const { return dir.gibt_es("protokol.txt") ? dir.lese("protokol.txt") : ""; }
+
+    // The options menu opened on the settings tab; the clicks scripted before
+    // run in it, then a right click leaves it.
+    void Menu_Laufen(uint64_t ab)
+    {
+        Menu_Zustand.navigation = OPT_EINSTELLUNGEN;
+        Ui_Spiel_Klick(600, 20, 2, ab + 400000);
+        int16_t gegner[4] = {-1, -1, -1, -1};
+        uint8_t art[4] = {};
+        Menu_Optionen(Optionen_FButtons, gegner, art);
+    }
+
+    static std::vector<uint8_t> Lies(const std::string& pfad)
+    {
+        std::ifstream f(pfad, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+    static void Schreib(const std::string& pfad, const std::vector<uint8_t>& d)
+    {
+        std::ofstream f(pfad, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
+    }
+    std::string Host(const char* name) const { return (fs::path(dir.pfad()) / "save" / name).string(); }
+    static std::string Dos(const char* name) { return std::string(Make_Path(name, DIR_SAVE)); }
+};
+
+// ---- The shadow lists ---------------------------------------------------------------
+
+TEST_F(Einstellungen_Test, UnmappedItemsNeverTouchTheGridAndKeepTheirBytes)
+{
+    Load_Einstellungen();
+    const Matrix vorher = Matrix_Kopie();
+    std::vector<uint8_t*> ungebunden;
+    for (int l = 0; l < LISTEN; l++) {
+        const Schatten_Liste s = Get_Schatten_Liste(l);
+        for (int i = 0; i < s.anzahl; i++)
+            if (s.zeilen[i] == ZEILE_UNGEBUNDEN) ungebunden.push_back(&s.bytes[i]);
+    }
+    ASSERT_EQ(ungebunden.size(), 17u + 0u + 6u + 5u);
+    for (uint8_t* b : ungebunden) *b = 0x55;
+    Store_Einstellungen();
+    EXPECT_EQ(Matrix_Kopie(), vorher);
+    Load_Einstellungen();
+    for (uint8_t* b : ungebunden) EXPECT_EQ(*b, 0x55);
+}
+
+TEST_F(Einstellungen_Test, OnlyAChangedCellWritesATraceLine)
+{
+    Load_Einstellungen();
+    Store_Einstellungen();
+    EXPECT_EQ(Protokoll_Text().find("S: x:"), std::string::npos);
+
+    Optionen_Schalter[0] = 1;                  // "Elemente verschiebbar" is cell (2, 5)
+    Einstellungen_Bloecke.werte[1] = 7;        // "Übertragungen in der Sportschau" is cell (0, 7)
+    Store_Einstellungen();
+    const std::string p = Protokoll_Text();
+    EXPECT_NE(p.find("S: x: 5 y: 2 A:0 N:1"), std::string::npos) << p;
+    EXPECT_NE(p.find("S: x: 7 y: 0 A:0 N:7"), std::string::npos) << p;
+    EXPECT_EQ(Optionen_Matrix[2][5], 1);
+    EXPECT_EQ(Optionen_Matrix[0][7], 7);
+}
+
+TEST_F(Einstellungen_Test, BelowFullComplexityIndoorAndForeignLeaguesReadAsUnavailable)
+{
+    struct Fall {
+        int stufe;
+        bool gesperrt;
+    };
+    for (const Fall f : {Fall{2, true}, Fall{1, true}, Fall{3, false}}) {
+        SCOPED_TRACE(f.stufe);
+        Optionen_Reset();
+        Schwierigkeit = static_cast<uint8_t>(f.stufe);
+        Load_Einstellungen();
+        Store_Einstellungen();
+        Load_Einstellungen();
+        for (int item : {19, 20}) {  // "Hallenturniere möglich", "Europäische Ligen möglich"
+            EXPECT_EQ((Optionen_Schalter[item] & 0x80) != 0, f.gesperrt) << item;
+            EXPECT_EQ(Get_Schalter_Farbe(Optionen_Schalter[item]) == SCHALTER_GESPERRT, f.gesperrt);
+            // unavailable reads as switched off
+            if (f.gesperrt) {
+                EXPECT_NE(Optionen_Schalter[item], 0);
+            }
+        }
+    }
+}
+
+TEST_F(Einstellungen_Test, StoringClearsWhatTheGameCannotUse)
+{
+    struct Fall {
+        int manager;
+        uint32_t modus;
+        uint8_t schatten, nur_manager;
+    };
+    const Fall faelle[] = {
+        {1, SPIELMODUS_VEREIN, 0, 1},
+        {2, SPIELMODUS_VEREIN, 1, 1},
+        {2, 2, 1, 0},  // the national coach alone
+        {2, 3, 1, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.manager << " " << f.modus);
+        Optionen_Reset();
+        Manager_Anzahl = static_cast<uint8_t>(f.manager);
+        Spielmodus = f.modus;
+        Optionen_Schalter[OPTION_KEINE_BUTTON_SCHATTEN] = 1;
+        Optionen_Schalter[FUNKTION_NUR_MANAGERSPIELE] = 1;
+        Store_Einstellungen();
+        EXPECT_EQ(Optionen_Schalter[OPTION_KEINE_BUTTON_SCHATTEN], f.schatten);
+        EXPECT_EQ(Optionen_Matrix[11][6] & 0x7F, f.schatten);
+        EXPECT_EQ(Optionen_Schalter[FUNKTION_NUR_MANAGERSPIELE], f.nur_manager);
+    }
+}
+
+// ---- The pages -------------------------------------------------------------------------
+
+TEST_F(Einstellungen_Test, ClickingTheChosenTableModeLeavesItChosen)
+{
+    Einstellungen_Haupt[EINST_ANZEIGE].Gewaehlt = 0;
+    Einstellungen_Haupt[EINST_OPTIONEN].Gewaehlt = 1;
+    ASSERT_EQ(Optionen_Schalter[8], 0) << "the quick tables are chosen at first";
+    // "schnelle Tabellen" (item 8) and "Tabellen einblenden" (item 6) on the
+    // "Funktionen" page: the second row of "Spieloberfläche"
+    uint64_t t = Ui_Spiel_Klick(150, 60 + 102 + 6, 1, Host_Time_Us() + 300000);
+    Menu_Laufen(t);
+    EXPECT_EQ(Optionen_Schalter[6], 1);
+    EXPECT_EQ(Optionen_Schalter[7], 1);
+    EXPECT_EQ(Optionen_Schalter[8], 0);
+
+    t = Ui_Spiel_Klick(150, 60 + 88 + 6, 1, Host_Time_Us() + 300000);
+    Menu_Laufen(t);
+    EXPECT_EQ(Optionen_Schalter[6], 0);
+    EXPECT_EQ(Optionen_Schalter[7], 1);
+    EXPECT_EQ(Optionen_Schalter[8], 1);
+}
+
+TEST_F(Einstellungen_Test, TheTablePageStillTogglesTheCupDraws)
+{
+    Einstellungen_Spalten[EINST_HALBZEIT].Gewaehlt = 0;
+    Einstellungen_Spalten[EINST_TABELLE].Gewaehlt = 1;
+    ASSERT_EQ(Optionen_Matrix[5][0], 0);
+    // the DFB-Pokal's hot spot: its icon is not drawn on this page
+    const uint64_t t = Ui_Spiel_Klick(150, 175, 1, Host_Time_Us() + 300000);
+    Menu_Laufen(t);
+    EXPECT_EQ(Optionen_Matrix[5][0], 1);
+    EXPECT_EQ(Optionen_Matrix[5][1], 1) << "the half-time column stays";
+}
+
+TEST_F(Einstellungen_Test, EveryToggleLabelStaysInsideItsBox)
+{
+    // the pages' boxes stand in two columns with a gap of four pixels; a
+    // label that runs past its box writes into the gap
+    constexpr uint16_t SCHRIFT = 2081;
+    constexpr int LUECKE = SCHALTER_BR;
+    for (auto seite : {Get_Tabelle_Einstellungen_Optionen_Funktionen, Get_Tabelle_Einstellungen_Spielmodi,
+                       Get_Tabelle_Einstellungen_Sportschau, Get_Tabelle_Einstellungen_Sound}) {
+        Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+        seite(Arbeits_Bild, Global_Rasen_Bild);
+        const Einstellungen_Schalter* s = nullptr;
+        const int n = Get_Einstellungen_Liste(&s);
+        ASSERT_GT(n, 0);
+        for (int i = 0; i < n; i++) {
+            for (int y = s[i].y; y < s[i].y + SCHALTER_HO; y++)
+                for (int x = LUECKE; x < LUECKE + 4; x++)
+                    EXPECT_NE(Px(Arbeits_Bild, OPTIONEN_PANEL_X + x, OPTIONEN_PANEL_Y + y), SCHRIFT)
+                        << s[i].text << " at " << x << "," << y;
+        }
+    }
+}
+
+TEST_F(Einstellungen_Test, UnavailableItemsFlipOnlyBitZero)
+{
+    Optionen_Schalter[19] = 0x81;
+    Einstellungen_Liste_Umschalten(LISTE_FUNKTIONEN, 19);
+    EXPECT_EQ(Optionen_Schalter[19], 0x80);
+    Einstellungen_Bloecke.spielmodi[3] = 0;
+    Einstellungen_Liste_Umschalten(LISTE_SPIELMODI, 3);
+    EXPECT_EQ(Einstellungen_Bloecke.spielmodi[3], 1);
+}
+
+TEST_F(Einstellungen_Test, WerteSlidersKeepTheirRanges)
+{
+    struct Fall {
+        int manager, item, position, wert;
+    };
+    const Fall faelle[] = {
+        {1, WERT_ZEIT_FUER_AKTION, 5, 0},  // one manager has no turn time to share
+        {2, WERT_ZEIT_FUER_AKTION, 5, 5},
+        {1, WERT_AUSWECHSLUNGEN, 0, 2},    // the slider runs 0..3 for 2..5
+        {1, WERT_AUSWECHSLUNGEN, 3, 5},
+        {1, WERT_AUSWECHSLUNGEN, 9, 5},
+        {1, 12, 250, 200},
+    };
+    for (const Fall& f : faelle) {
+        Manager_Anzahl = static_cast<uint8_t>(f.manager);
+        Einstellungen_Wert_Setzen(f.item, f.position);
+        EXPECT_EQ(Einstellungen_Bloecke.werte[f.item], f.wert) << f.item << " " << f.position;
+    }
+    // a value a second manager left behind goes when the page is built for one
+    Manager_Anzahl = 2;
+    Einstellungen_Wert_Setzen(WERT_ZEIT_FUER_AKTION, 4);
+    Manager_Anzahl = 1;
+    Get_Tabelle_Einstellungen(Arbeits_Bild, Global_Rasen_Bild);
+    EXPECT_EQ(Einstellungen_Bloecke.werte[WERT_ZEIT_FUER_AKTION], 0);
+    EXPECT_EQ(Optionen_Matrix[7][7], 0);
+    DeInit_Einstellungen();
+}
+
+// ---- The settings file -------------------------------------------------------------
+
+TEST_F(Einstellungen_Test, AFileWrittenAndReadBackGivesTheSameBlocks)
+{
+    Optionen_Schalter[0] = 1;
+    Einstellungen_Bloecke.werte[4] = 5;
+    Einstellungen_Bloecke.weitere[399] = 0x77;
+    Sound_Einstellungen[34] = 9;
+    Optionen_3D[1] = 1;
+    Optionen_3D[0] = 0;
+    ASSERT_EQ(Einstellungen_Datei_Schreiben(Dos("einstell.est").c_str()), 1);
+    const std::vector<uint8_t> erste = Lies(Host("einstell.est"));
+    ASSERT_EQ(erste.size(), size_t(EINSTELLUNGEN_DATEI_BYTES));
+
+    Optionen_Reset();
+    Optionen_3D_Reset();
+    ASSERT_EQ(Einstellungen_Datei_Lesen(Dos("einstell.est").c_str()), 1);
+    Store_Einstellungen();
+    EXPECT_EQ(Optionen_Schalter[0], 1);
+    EXPECT_EQ(Einstellungen_Bloecke.werte[4], 5);
+    EXPECT_EQ(Einstellungen_Bloecke.weitere[399], 0x77);
+    EXPECT_EQ(Sound_Einstellungen[34], 9);
+    EXPECT_EQ(Optionen_3D[1], 1);
+    ASSERT_EQ(Einstellungen_Datei_Schreiben(Dos("zweite.est").c_str()), 1);
+    EXPECT_EQ(Lies(Host("zweite.est")), erste);
+}
+
+TEST_F(Einstellungen_Test, ReadingAFileReplacesTheGridAtOnce)
+{
+    ASSERT_EQ(Einstellungen_Datei_Schreiben(Dos("einstell.est").c_str()), 1);
+    std::vector<uint8_t> d = Lies(Host("einstell.est"));
+    constexpr size_t MATRIX = 585;
+    d[MATRIX + 9 * 3 + 0] = 0;   // "Regionalliga B" table shown
+    d[MATRIX + 9 * 14 + 7] = 4;  // a cell no list maps
+    Schreib(Host("einstell.est"), d);
+    ASSERT_EQ(Einstellungen_Datei_Lesen(Dos("einstell.est").c_str()), 1);
+    EXPECT_EQ(Optionen_Matrix[3][0], 0);
+    EXPECT_EQ(Optionen_Matrix[14][7], 4);
+}
+
+TEST_F(Einstellungen_Test, DamagedFilesAreRefusedAndChangeNothing)
+{
+    ASSERT_EQ(Einstellungen_Datei_Schreiben(Dos("einstell.est").c_str()), 1);
+    const std::vector<uint8_t> gut = Lies(Host("einstell.est"));
+    struct Fall {
+        const char* name;
+        size_t laenge;
+        size_t stelle;
+        uint8_t wert;
+    };
+    const Fall faelle[] = {
+        {"one byte short", 777, 0, 0},
+        {"one byte long", 779, 0, 0},
+        {"two resolutions", 778, 525 + 4, 1},   // 3-D flag 1 beside flag 0
+        {"no shadow mode", 778, 525 + 24, 0},   // 3-D flag 6 cleared, flag 7 is 0
+        {"substitutions above five", 778, 765 + 3, 6},
+        {"delay above 200", 778, 765 + 12, 201},
+    };
+    Optionen_Matrix[0][0] = 1;  // differs from the file
+    Optionen_Schalter[1] = 1;
+    const Matrix vorher = Matrix_Kopie();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<uint8_t> d = gut;
+        d.resize(f.laenge, 0);
+        if (f.stelle) d[f.stelle] = f.wert;
+        Schreib(Host("kaputt.est"), d);
+        EXPECT_EQ(Einstellungen_Datei_Lesen(Dos("kaputt.est").c_str()), -1);
+        EXPECT_EQ(Matrix_Kopie(), vorher);
+        EXPECT_EQ(Optionen_Schalter[1], 1);
+        EXPECT_EQ(Optionen_3D[0], 1);
+    }
+    EXPECT_EQ(Einstellungen_Datei_Lesen(Dos("fehlt.est").c_str()), 0);
+}
+
+TEST_F(Einstellungen_Test, OnlyPlainNamesBecomeSettingsFiles)
+{
+    for (const char* gut : {"einstell", "a", "Abc_12-x"}) EXPECT_EQ(Einstellungen_Name_Gueltig(gut), 1) << gut;
+    for (const char* schlecht : {"", "..", "a/b", "a\\b", "c:x", "neunzeich", "a b"})
+        EXPECT_EQ(Einstellungen_Name_Gueltig(schlecht), 0) << schlecht;
+}
+
+TEST_F(Einstellungen_Test, SaveAsksForTheNameAndWritesTheFile)
+{
+    uint64_t t = Ui_Spiel_Taste(0x0E, 8);
+    t = Ui_Spiel_Taste(0, '2', t);
+    Ui_Spiel_Taste(0x1C, 13, t);
+    Save_Einstellungen_Datei();
+    EXPECT_TRUE(dir.gibt_es("save/einstel2.est"));
+    EXPECT_TRUE(Requester_Aufrufe().empty());
+}
+
+// ---- The sound page's test sounds --------------------------------------------------
+
+class Einstellungen_Sound_Test : public Einstellungen_Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Einstellungen_Test::SetUp());
+        dir.schreibe("drivers/dig.ini", "DEVICE_NAME Creative Labs Sound Blaster 16\nIO_ADDR 220\n");
+        unsetenv("BLASTER");
+        Sound_Status.midi_off = 1;
+        ASSERT_EQ(Init_Sound(1, 1, 1), 1);
+    }
+};
+
+TEST_F(Einstellungen_Sound_Test, AVolumeChangeReachesThePlayingSample)
+{
+    Einstellungen_Lautstaerke(TEST_REAKTION, 50);  // nothing plays: only the stored volume
+    EXPECT_EQ(Einstellungen_Bloecke.test_pegel[TEST_REAKTION], 50);
+
+    Einstellungen_Test_Umschalten(TEST_BALL);
+    const int slot = Get_Einstellungen_Test_Slot(TEST_BALL);
+    ASSERT_GE(slot, 0);
+    ASSERT_LT(slot, PLAY_SLOTS);
+    const HSAMPLE h = Sample_Slot[slot].handle;
+    EXPECT_EQ(AIL_sample_volume(h), 90 * 127 / 100);
+    Einstellungen_Lautstaerke(TEST_BALL, 40);
+    EXPECT_EQ(AIL_sample_volume(h), 40 * 127 / 100);
+    EXPECT_EQ(Einstellungen_Bloecke.test_pegel[TEST_BALL], 40);
+}
+
+TEST_F(Einstellungen_Sound_Test, LeavingTheTabStopsEveryTestSound)
+{
+    for (int k = 0; k < TEST_KLAENGE; k++) Einstellungen_Test_Umschalten(k);
+    std::vector<int> slots;
+    for (int k = 0; k < TEST_KLAENGE; k++) {
+        EXPECT_TRUE(Einstellungen_Test_An(k));
+        slots.push_back(Get_Einstellungen_Test_Slot(k));
+        EXPECT_GE(slots.back(), 0) << k;
+    }
+    EXPECT_EQ(slots[TEST_PUBLIKUM], STREAM_SLOT);
+    std::vector<HSAMPLE> handles;
+    for (int k = 1; k < TEST_KLAENGE; k++) handles.push_back(Sample_Slot[slots[k]].handle);
+    DeInit_Einstellungen();
+    for (int k = 0; k < TEST_KLAENGE; k++) EXPECT_FALSE(Einstellungen_Test_An(k));
+    for (HSAMPLE h : handles) EXPECT_NE(AIL_sample_status(h), SMP_PLAYING);
+    EXPECT_EQ(Sample_Slot[STREAM_SLOT].data, nullptr);
+    for (int s = PRELOAD_ERSTER; s <= PRELOAD_LETZTER; s++) EXPECT_EQ(Sample_Slot[s].data, nullptr) << s;
+}
+
+}  // namespace
