@@ -19,6 +19,7 @@
 #include "ui/bildschirm.h"
 #include "ui/paletten_puffer.h"
 #include "ui/requester.h"
+#include "world/manager.h"
 
 const uint8_t* StartMenu_Vorgabe;
 

@@ -21,6 +21,8 @@
 #include "ui/bildschirm.h"
 #include "ui/paletten_puffer.h"
 #include "ui/textbutton.h"
+#include "gfx/primitive.h"
+#include "gfx/rahmen.h"
 
 namespace {
 

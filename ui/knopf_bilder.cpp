@@ -10,6 +10,7 @@
 #include "system/cache.h"
 #include "system/pfade.h"
 #include "ui/paletten_puffer.h"
+#include "gfx/primitive.h"
 
 int Knopf_Screen_Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 0; }
 

@@ -20,6 +20,7 @@
 #include "ui/bildschirm.h"
 #include "ui/paletten_puffer.h"
 #include "world/texte.h"
+#include "gfx/primitive.h"
 
 int32_t Rechner_X = 218, Rechner_Y = 148;
 

@@ -1,7 +1,6 @@
 #include "world/freundschaftsspiele.h"
 
 #include "match/ergebnis.h"
-#include "system/zahlen.h"
 #include "ui/requester.h"
 #include "world/geld.h"
 #include "world/kalender.h"

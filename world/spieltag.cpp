@@ -1,7 +1,7 @@
 #include "world/spieltag.h"
 
 #include "business/abteilungen.h"
-#include "business/tageslauf.h"
+#include "business/toto.h"
 #include "business/werbung.h"
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
@@ -30,6 +30,7 @@
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
+#include "system/pfade.h"
 
 #include <algorithm>
 #include <utility>

@@ -13,7 +13,7 @@
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "screens/club/finanz_seite.h"
-#include "screens/office/tabelle_fusszeile.h"
+#include "gfx/bild.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
 #include "system/zahlen.h"

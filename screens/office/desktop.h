@@ -10,7 +10,6 @@
 #include <cstdint>
 
 #include "ui/desktop_widget.h"
-#include "world/desktop_design.h"
 
 struct Bild;
 

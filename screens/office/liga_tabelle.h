@@ -6,8 +6,6 @@
 #include <string>
 
 #include "gfx/bild.h"
-#include "match/tabelle_optionen.h"
-#include "world/tabelle.h"
 
 constexpr int TABELLE_ZEILEN_VEREINE = 20;
 

@@ -11,7 +11,6 @@
 #include "screens/squad/taktik.h"
 #include "screens/squad/toto.h"
 #include "screens/squad/training.h"
-#include "platform/host/host.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
 #include "system/schirm_bilder.h"

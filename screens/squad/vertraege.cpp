@@ -45,6 +45,7 @@
 #include "world/saison.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "world/ereignisse.h"
 
 int32_t Vertrag_Anzahl;
 int32_t Vertrag_Sichtbar;

@@ -11,7 +11,7 @@
 #include "match/spieler_staerke.h"
 #include "match/spielzustand.h"
 #include "screens/squad/formation.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/paarung.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"

@@ -7,6 +7,7 @@
 #include "gfx/effekte.h"
 #include "system/all_datei.h"
 #include "support/bild_test.h"
+#include "gfx/primitive.h"
 
 using Rahmen_Test = Bild_Test;
 

@@ -9,7 +9,7 @@
 #include "match/konferenz.h"
 #include "presentation/spiel_anzeige.h"
 #include "screens/squad/formation.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
 #include "support/test_kader.h"

@@ -7,7 +7,7 @@
 #include "match/auswechslung.h"
 #include "screens/office/schnellsprung.h"
 #include "screens/squad/formation.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
 #include "support/test_kader.h"

@@ -15,6 +15,7 @@
 #include "support/spiel_runde.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
+#include "system/einstellungen.h"
 
 namespace {
 

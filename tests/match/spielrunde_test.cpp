@@ -9,7 +9,6 @@
 #include "platform/dos/textscreen.h"
 #include "match/spielstart.h"
 #include "match/spieltag.h"
-#include "setup/optionen.h"
 #include "support/spiel_lauf.h"
 #include "world/kalender.h"
 #include "world/manager.h"

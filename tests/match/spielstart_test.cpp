@@ -28,6 +28,7 @@
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
+#include "system/einstellungen.h"
 
 namespace {
 

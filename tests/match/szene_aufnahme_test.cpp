@@ -11,6 +11,7 @@
 #include "support/szene_fixture.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
+#include "match/stadion_aussehen_satz.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "match/spielzustand.h"
 #include "match/szene_aufnahme.h"
 #include "presentation/spiel_anzeige.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "screens/squad/formation.h"
 #include "support/szene_fixture.h"
 #include "support/test_kader.h"

@@ -17,7 +17,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "presentation/spiel_anzeige.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"

@@ -8,7 +8,7 @@
 
 #include "app/zuruecksetzen.h"
 #include "screens/squad/formation.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "world/manager.h"
 #include "world/saison.h"
 

@@ -18,7 +18,7 @@
 #include "presentation/anzeige_tafel.h"
 #include "presentation/spiel_anzeige.h"
 #include "presentation/tafel.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/paarung.h"
 #include "support/ui_spiel.h"
 #include "system/farben.h"

@@ -11,7 +11,7 @@
 #include "match/spiel_laeuft.h"
 #include "match/spielrunde.h"
 #include "presentation/sporttv.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
 #include "world/manager.h"

@@ -6,7 +6,7 @@
 
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/ereignis_welt.h"
 #include "support/paarung.h"
 #include "system/start.h"

@@ -33,7 +33,7 @@
 #include "scene3d/szenen_track.h"
 #include "scene3d/track_3d.h"
 #include "scene3d/uhr_3d.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"

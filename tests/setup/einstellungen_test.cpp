@@ -27,6 +27,7 @@
 #include "ui/requester.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
+#include "system/einstellungen.h"
 
 namespace fs = std::filesystem;
 

@@ -44,6 +44,7 @@
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
+#include "world/desktop_design.h"
 
 namespace fs = std::filesystem;
 

@@ -15,7 +15,7 @@
 #include "scene3d/aufbau_3d.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/squad/formation.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "setup/startmenu.h"
 #include "support/saison_welt.h"
 #include "support/spiel_ordner.h"

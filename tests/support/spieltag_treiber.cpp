@@ -10,7 +10,7 @@
 #include "match/spiel_laeuft.h"
 #include "match/spielstart.h"
 #include "presentation/teamkabine.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/spiel_lauf.h"
 #include "ui/s_buttons.h"
 #include "world/lookup.h"

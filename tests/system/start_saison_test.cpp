@@ -18,7 +18,7 @@
 #include "business/transfermarkt.h"
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "setup/spielstand.h"
 #include "support/programm_im_prozess.h"
 #include "support/spiel_lauf.h"
@@ -26,6 +26,7 @@
 #include "system/eingabe.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
+#include "system/pfade.h"
 
 namespace fs = std::filesystem;
 

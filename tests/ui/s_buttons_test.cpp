@@ -7,7 +7,7 @@
 
 #include "screens/office/desktop.h"
 #include "screens/office/tabelle_zustand.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 
 namespace {
 

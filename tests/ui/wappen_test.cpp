@@ -11,6 +11,7 @@
 #include "ui/wappen.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
+#include "gfx/primitive.h"
 
 namespace {
 

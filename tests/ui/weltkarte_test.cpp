@@ -6,6 +6,7 @@
 #include "support/ui_spiel.h"
 #include "system/all_datei.h"
 #include "ui/weltkarte.h"
+#include "gfx/primitive.h"
 
 namespace {
 

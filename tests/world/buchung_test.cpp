@@ -5,7 +5,7 @@
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
 #include "screens/office/kalender.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/ereignis_welt.h"
 #include "ui/requester.h"
 #include "world/freundschaftsspiele.h"

@@ -13,7 +13,7 @@
 #include "platform/dos/dos.h"
 #include "screens/office/desktop.h"
 #include "screens/squad/formation.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/verzeichnis.h"
 #include "system/pfade.h"
 #include "system/start.h"
@@ -22,6 +22,7 @@
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
+#include "world/desktop_design.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "match/ergebnis.h"
 #include "match/spielrunde.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/saison_welt.h"
 #include "ui/requester.h"
 #include "world/manager.h"

@@ -4,7 +4,7 @@
 #include "gfx/font.h"
 #include "support/grafik_test.h"
 #include "platform/host/host.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "world/team.h"
 #include "business/stadion.h"
 #include "match/spieltag.h"

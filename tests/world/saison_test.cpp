@@ -32,7 +32,7 @@
 #include "screens/office/liga_tabelle.h"
 #include "support/spiel_lauf.h"
 #include "platform/dos/dos.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "setup/spielstand.h"
 #include "world/auslosung.h"
 #include "world/datum.h"

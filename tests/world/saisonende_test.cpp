@@ -10,7 +10,7 @@
 #include "match/torszenen.h"
 #include "platform/dos/dos.h"
 #include "setup/spielstand.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/saisonwechsel_welt.h"
 #include "support/verzeichnis.h"
 #include "support/laufender_spielstand.h"

@@ -1,7 +1,7 @@
 #include "world/spieltag.h"
 
 #include "screens/squad/formation.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/saisonwechsel_welt.h"
 #include "world/kalender.h"
 #include "world/manager.h"

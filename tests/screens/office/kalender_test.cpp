@@ -11,7 +11,6 @@
 #include "business/trainingslager.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
-#include "setup/optionen.h"
 #include "support/maus_test.h"
 #include "support/muster_font.h"
 #include "support/verzeichnis.h"

@@ -27,6 +27,7 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
+#include "match/tabelle_optionen.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "world/neues_spiel.h"
 #include "world/tabelle.h"
 #include "world/weltdaten.h"
+#include "match/tabelle_optionen.h"
 
 namespace {
 

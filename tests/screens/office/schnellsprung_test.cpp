@@ -18,7 +18,6 @@
 #include "screens/office/statuszeile.h"
 #include "screens/squad/menu_spieler.h"
 #include "screens/squad/vertraege.h"
-#include "setup/optionen.h"
 #include "support/knopf_test.h"
 #include "support/maus_test.h"
 #include "support/ui_spiel.h"
@@ -40,6 +39,7 @@
 #include "world/neues_spiel.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "match/tabelle_optionen.h"
 
 namespace {
 

@@ -37,6 +37,7 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "match/tabelle_optionen.h"
 
 namespace {
 

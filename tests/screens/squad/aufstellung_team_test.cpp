@@ -10,7 +10,7 @@
 #include "screens/squad/aufstellung.h"
 #include "screens/squad/formation.h"
 #include "screens/squad/menu_setup.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/spiel_runde.h"
 #include "support/test_kader.h"
 #include "ui/requester.h"

@@ -31,6 +31,7 @@
 #include "world/texte.h"
 #include "world/umwerben.h"
 #include "world/weltdaten.h"
+#include "world/ereignisse.h"
 
 namespace {
 
