@@ -35,6 +35,7 @@
 #include "world/saison.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "screens/office/menu_statistik.h"
 
 Prognose_Werte_Satz Prognose_Werte;
 uint8_t Prognose_Offen = 0;

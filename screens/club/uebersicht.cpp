@@ -22,6 +22,7 @@
 #include "world/datum.h"
 #include "world/manager.h"
 #include "world/texte.h"
+#include "screens/office/menu_statistik.h"
 
 Vermoegen_Satz Vermoegen_Uebersicht;
 int32_t Uebersicht_Band_Y[UEBERSICHT_TEILE + 1] = {};

@@ -32,6 +32,7 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "match/tabelle_optionen.h"
+#include "ui/liga_auswahl.h"
 
 Ergebnis_Zustand_Satz Ergebnis_Zustand;
 

@@ -37,6 +37,7 @@
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "match/tabelle_optionen.h"
+#include "ui/liga_auswahl.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
 #include "ui/paletten_puffer.h"
+#include "ui/liga_auswahl.h"
 
 Tabelle_Zustand_Satz Tabelle_Zustand;
 

@@ -16,6 +16,7 @@
 #include "world/saison.h"
 #include "world/weltdaten.h"
 #include "system/einstellungen.h"
+#include "ui/liga_auswahl.h"
 
 namespace {
 

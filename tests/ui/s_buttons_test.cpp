@@ -8,6 +8,7 @@
 #include "screens/office/desktop.h"
 #include "screens/office/tabelle_zustand.h"
 #include "system/einstellungen.h"
+#include "ui/liga_auswahl.h"
 
 namespace {
 

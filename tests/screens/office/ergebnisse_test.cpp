@@ -25,6 +25,7 @@
 #include "world/spielplan.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "ui/liga_auswahl.h"
 
 namespace {
 

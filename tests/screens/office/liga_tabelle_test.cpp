@@ -28,6 +28,7 @@
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 #include "match/tabelle_optionen.h"
+#include "ui/liga_auswahl.h"
 
 namespace {
 

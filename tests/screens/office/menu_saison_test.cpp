@@ -31,6 +31,7 @@
 #include "world/tabelle.h"
 #include "world/weltdaten.h"
 #include "match/tabelle_optionen.h"
+#include "ui/liga_auswahl.h"
 
 namespace {
 

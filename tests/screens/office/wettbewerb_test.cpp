@@ -38,6 +38,7 @@
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "match/tabelle_optionen.h"
+#include "ui/liga_auswahl.h"
 
 namespace {
 
