@@ -23,7 +23,6 @@
 #include "system/start.h"
 #include "world/dataload.h"
 #include "world/hallenturnier.h"
-#include "world/kalender.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
 #include "world/news.h"
@@ -31,7 +30,6 @@
 #include "world/spieltag.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
-#include "world/wettbewerb.h"
 #include "world/zufall.h"
 
 namespace fs = std::filesystem;

@@ -16,8 +16,6 @@
 #include "match/spielstart.h"
 #include "support/spiel_lauf.h"
 #include "support/spieltag_treiber.h"
-#include "world/saison.h"
-#include "world/zufall.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "business/leihe.h"
 #include "business/stadion.h"
-#include "business/transfermarkt.h"
 #include "support/spiel_ordner.h"
 #include "world/manager.h"
 #include "world/texte.h"

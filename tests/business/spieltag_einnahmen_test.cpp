@@ -9,9 +9,7 @@
 #include "match/spieltag.h"
 #include "screens/squad/formation.h"
 #include "support/saisonwechsel_welt.h"
-#include "world/geld.h"
 #include "world/manager.h"
-#include "world/news.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

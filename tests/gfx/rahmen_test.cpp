@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "gfx/effekte.h"
+#include "gfx/bild.h"
 #include "system/all_datei.h"
 #include "support/bild_test.h"
 #include "gfx/primitive.h"

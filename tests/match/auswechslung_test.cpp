@@ -5,7 +5,6 @@
 #include <set>
 #include <vector>
 
-#include "business/bewertung.h"
 #include "match/konferenz.h"
 #include "presentation/spiel_anzeige.h"
 #include "screens/squad/formation.h"

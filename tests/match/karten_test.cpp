@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "match/auswechslung.h"
 #include "screens/office/schnellsprung.h"
 #include "screens/squad/formation.h"
 #include "system/einstellungen.h"

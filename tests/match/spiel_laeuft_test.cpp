@@ -10,10 +10,7 @@
 
 #include "match/konferenz.h"
 #include "match/torszenen.h"
-#include "platform/dos/dos.h"
 #include "presentation/spiel_anzeige.h"
-#include "setup/spielstand.h"
-#include "support/verzeichnis.h"
 #include "system/pfade.h"
 #include "screens/squad/formation.h"
 #include "support/spiel_runde.h"

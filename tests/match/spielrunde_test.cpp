@@ -10,7 +10,6 @@
 #include "match/spielstart.h"
 #include "match/spieltag.h"
 #include "support/spiel_lauf.h"
-#include "world/kalender.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "gfx/blit.h"
 #include "gfx/primitive.h"
 #include "match/ergebnis.h"
 #include "match/spiel_laeuft.h"
@@ -25,7 +24,6 @@
 #include "system/fonts.h"
 #include "system/schirm_bilder.h"
 #include "system/start.h"
-#include "world/manager.h"
 #include "world/weltdaten.h"
 
 namespace {

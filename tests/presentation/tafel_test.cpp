@@ -10,7 +10,6 @@
 #include "match/ergebnis.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielrunde.h"
-#include "presentation/sporttv.h"
 #include "system/einstellungen.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"

@@ -24,14 +24,12 @@
 #include "platform/sound/kit.h"
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/aufbau_3d.h"
-#include "scene3d/kamera_3d.h"
 #include "scene3d/kit/kit.h"
 #include "scene3d/spieler_3d.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_tafel.h"
 #include "scene3d/szenen_ton.h"
 #include "scene3d/szenen_track.h"
-#include "scene3d/track_3d.h"
 #include "scene3d/uhr_3d.h"
 #include "system/einstellungen.h"
 #include "system/all_datei.h"
@@ -40,7 +38,8 @@
 #include "system/speicher.h"
 #include "support/szene_fixture.h"
 #include "support/ui_spiel.h"
-#include "welt_3d_umgebung.h"
+#include "tests/support/welt_3d_laden.h"
+#include "gfx/bild.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "business/bewertung.h"
 #include "media/sound.h"
 #include "platform/sound/kit.h"
 #include "setup/automatik.h"

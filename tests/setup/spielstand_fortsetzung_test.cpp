@@ -24,7 +24,6 @@
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/spieltag.h"
-#include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "system/pfade.h"
 

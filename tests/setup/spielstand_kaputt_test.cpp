@@ -13,8 +13,6 @@
 #include "support/spiel_lauf.h"
 #include "system/bytes.h"
 #include "ui/requester.h"
-#include "world/saison.h"
-#include "world/texte.h"
 #include "system/pfade.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "platform/dos/dos.h"
 #include "system/einstellungen.h"
 #include "setup/spielstand_bloecke.h"
-#include "setup/spielstand_transfer.h"
 #include "support/spiel_lauf.h"
 #include "support/spielstand_datei.h"
 #include "system/bytes.h"

@@ -20,7 +20,6 @@
 #include "business/spielerpflege.h"
 #include "platform/dos/dos.h"
 #include "screens/club/prognose.h"
-#include "screens/office/desktop.h"
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
 #include "support/saison_welt.h"

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "match/ergebnis.h"
-#include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielstart.h"
@@ -13,7 +12,6 @@
 #include "system/einstellungen.h"
 #include "support/spiel_lauf.h"
 #include "ui/s_buttons.h"
-#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"

@@ -3,7 +3,6 @@
 // game and goes through every kind of screen a player meets on the way
 // instead of passing it by, then its save loads.
 
-#include "app/start.h"
 
 #include <gtest/gtest.h>
 

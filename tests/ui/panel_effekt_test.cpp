@@ -1,5 +1,5 @@
 #include "app/zuruecksetzen.h"
-#include "gfx/effekte.h"
+#include "gfx/bild.h"
 #include "system/einstellungen.h"
 #include "support/maus_test.h"
 #include "system/schirm_bilder.h"

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <string>
 
-#include "gfx/effekte.h"
+#include "gfx/bild.h"
 #include "gfx/font.h"
 #include "gfx/pcx.h"
 #include "system/einstellungen.h"

@@ -12,9 +12,8 @@
 #include "support/generierte_welt.h"
 #include "world/texte.h"
 #include "presentation/schalter.h"
-#include "world/dataload.h"
+#include "world/welt_datei.h"
 #include "world/weltdaten.h"
-#include "world/zufall.h"
 
 #include <fstream>
 #include <iterator>

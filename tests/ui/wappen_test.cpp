@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "gfx/blit.h"
-#include "gfx/effekte.h"
+#include "gfx/bild.h"
 #include "support/bild_dateien.h"
 #include "tools/bild_schreiber.h"
 #include "system/cache.h"

@@ -11,7 +11,6 @@
 #include "app/zuruecksetzen.h"
 #include "match/spielzustand.h"
 #include "platform/dos/dos.h"
-#include "screens/office/desktop.h"
 #include "screens/squad/formation.h"
 #include "system/einstellungen.h"
 #include "support/verzeichnis.h"
@@ -21,7 +20,6 @@
 #include "world/texte.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
-#include "world/zufall.h"
 #include "world/desktop_design.h"
 
 namespace {

@@ -4,16 +4,13 @@
 #include "business/kredit.h"
 #include "business/stadion.h"
 #include "business/werbung.h"
-#include "screens/squad/menu_spieler.h"
 #include "screens/squad/vertraege.h"
 #include "support/ereignis_welt.h"
 #include "ui/requester.h"
-#include "world/geld.h"
 #include "world/manager.h"
 #include "world/stadion_alterung.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
-#include "world/zufall.h"
 
 #include <gtest/gtest.h>
 

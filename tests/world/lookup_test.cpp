@@ -10,7 +10,6 @@
 #include "match/spieltag.h"
 #include "presentation/schalter.h"
 #include "screens/squad/formation.h"
-#include "system/speicher.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
 #include "world/saison.h"

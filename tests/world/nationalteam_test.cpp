@@ -1,7 +1,6 @@
 #include "world/nationalteam.h"
 
 #include "business/spielstaerke.h"
-#include "screens/office/desktop.h"
 #include "screens/squad/formation.h"
 #include "support/saisonwechsel_welt.h"
 #include "match/schuetze.h"

@@ -6,7 +6,6 @@
 #include "world/kalender.h"
 #include "world/manager.h"
 #include "world/saison.h"
-#include "world/tabelle.h"
 #include "world/weltdaten.h"
 
 #include <gtest/gtest.h>

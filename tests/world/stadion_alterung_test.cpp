@@ -4,8 +4,6 @@
 #include "support/ereignis_welt.h"
 #include "ui/requester.h"
 #include "world/manager.h"
-#include "world/weltdaten.h"
-#include "world/zufall.h"
 
 #include <gtest/gtest.h>
 

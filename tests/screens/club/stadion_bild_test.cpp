@@ -1,7 +1,7 @@
 #include "screens/club/stadion_bild.h"
 
 #include "business/stadion.h"
-#include "gfx/blit.h"
+#include "gfx/bild.h"
 #include "gfx/primitive.h"
 #include "world/manager.h"
 #include "support/spiel_ordner.h"

@@ -2,7 +2,6 @@
 
 #include "business/stadion.h"
 #include "ui/requester.h"
-#include "world/geld.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"

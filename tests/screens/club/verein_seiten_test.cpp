@@ -10,7 +10,6 @@
 
 #include "business/abteilungen.h"
 #include "business/stadion.h"
-#include "gfx/bild.h"
 #include "screens/club/menu_verein.h"
 #include "screens/club/nachwuchs.h"
 #include "screens/club/prognose.h"

@@ -12,9 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "gfx/maus.h"
+#include "gfx/bild.h"
 #include "match/ergebnis.h"
-#include "screens/office/hallen_liste.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/saison_tabellen.h"
 #include "screens/office/tabelle_fusszeile.h"
@@ -22,7 +21,6 @@
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
-#include "system/eingabe.h"
 #include "ui/requester.h"
 #include "ui/s_buttons.h"
 #include "world/lookup.h"

@@ -14,7 +14,6 @@
 #include "support/spiel_runde.h"
 #include "support/test_kader.h"
 #include "ui/requester.h"
-#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"
 

@@ -18,7 +18,7 @@
 #include "support/ui_spiel.h"
 #include "system/all_datei.h"
 #include "ui/paletten_puffer.h"
-#include "ui/requester.h"
+#include "gfx/bild.h"
 #include "ui/warnlampen.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
