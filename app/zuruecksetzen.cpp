@@ -79,7 +79,7 @@
 #include "setup/editor.h"
 #include "setup/einstellungen_seite.h"
 #include "setup/menu_optionen.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "setup/optionen_3d.h"
 #include "setup/saveload_seite.h"
 #include "setup/spielstand.h"

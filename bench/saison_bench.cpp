@@ -21,7 +21,6 @@
 #include "system/start.h"
 #include "world/dataload.h"
 #include "world/hallenturnier.h"
-#include "world/kalender.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
@@ -31,7 +30,6 @@
 #include "world/texte.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
-#include "world/wettbewerb.h"
 #include "world/zufall.h"
 
 namespace fs = std::filesystem;

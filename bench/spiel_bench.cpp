@@ -16,8 +16,6 @@
 #include "support/spiel_lauf.h"
 #include "support/spieltag_treiber.h"
 #include "world/liga_ergebnisse.h"
-#include "world/saison.h"
-#include "world/zufall.h"
 
 namespace {
 

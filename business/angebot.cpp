@@ -12,7 +12,6 @@
 #include "gfx/regler.h"
 #include "gfx/screen.h"
 #include "match/spieltag.h"
-#include "platform/host/host.h"
 #include "screens/squad/angebot_seite.h"
 #include "screens/squad/info.h"
 #include "screens/squad/vereinsinfo.h"

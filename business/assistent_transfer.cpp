@@ -13,7 +13,6 @@
 #include "world/manager.h"
 #include "world/platzkurve.h"
 #include "world/team.h"
-#include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

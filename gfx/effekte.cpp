@@ -11,6 +11,7 @@
 #include "system/cache.h"
 #include "system/fehler.h"
 #include "system/pfade.h"
+#include "gfx/primitive.h"
 
 namespace {
 

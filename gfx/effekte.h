@@ -11,10 +11,7 @@
 
 #include <cstdint>
 
-#include "gfx/auslagern.h"
 #include "gfx/bild.h"
-#include "gfx/primitive.h"
-#include "gfx/rahmen.h"
 
 // Makes the picture's key colour (its top-left pixel) transparent: pixels 0
 // become 1, pixels of the key colour 0, so the zero-key blits leave the former

@@ -11,6 +11,7 @@
 #include "system/fehler.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
+#include "gfx/primitive.h"
 
 Bild* Text_Scratch[2] = {nullptr, nullptr};
 Bild* Text_Scratch_15 = nullptr;

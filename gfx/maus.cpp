@@ -4,7 +4,9 @@
 #include <new>
 
 #include "gfx/blit.h"
-#include "gfx/effekte.h"
+#include "gfx/auslagern.h"
+#include "gfx/bild.h"
+#include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "platform/dos/textscreen.h"
 #include "platform/host/host.h"

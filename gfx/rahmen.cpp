@@ -6,11 +6,12 @@
 
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
-#include "gfx/screen.h"
+#include "gfx/bild.h"
 #include "system/bytes.h"
 #include "system/all_datei.h"
 #include "system/pfade.h"
 #include "system/farben.h"
+#include "gfx/primitive.h"
 
 Bild* Rahmen_Ecken[4] = {};
 

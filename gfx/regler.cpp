@@ -16,6 +16,8 @@
 #include "system/fonts.h"
 #include "system/zahlen.h"
 #include "world/zufall.h"
+#include "gfx/primitive.h"
+#include "gfx/rahmen.h"
 
 int Regler_Wert = -1;
 Regler* Regler_Aktuell = nullptr;

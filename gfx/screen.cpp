@@ -4,7 +4,6 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
-#include "platform/host/host.h"
 #include "platform/video/vesa.h"
 #include "system/start.h"
 

@@ -6,9 +6,7 @@
 #include "match/stadion_aussehen.h"
 #include "match/szene_aufnahme.h"
 #include "match/torszenen.h"
-#include "setup/spielstand.h"
 #include "system/pfade.h"
-#include "world/weltdaten.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include <cstdint>
 
 #include "match/spielrunde.h"
-#include "system/einstellungen.h"
 #include "world/manager.h"
 #include "world/tabelle.h"
 

@@ -3,7 +3,6 @@
 #include "match/konferenz.h"
 #include "match/schuetze.h"
 #include "match/spiel_laeuft.h"
-#include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "system/einstellungen.h"
 #include "world/lookup.h"

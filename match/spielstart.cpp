@@ -21,7 +21,7 @@
 #include "presentation/spielbericht.h"
 #include "presentation/sporttv.h"
 #include "presentation/tafel.h"
-#include "scene3d/szene_einstieg.h"
+#include "scene3d/szenen_spiel.h"
 #include "scene3d/torszenen_archiv.h"
 #include "system/einstellungen.h"
 #include "system/pfade.h"

@@ -8,6 +8,7 @@
 #include "world/saison.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
+#include "match/stadion_aussehen_satz.h"
 
 #include <algorithm>
 #include <cstring>

@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "match/stadion_aussehen_satz.h"
 
 constexpr int AUFNAHME_GROESSE = 20000;
 constexpr int AUFNAHME_KOPF_GROESSE = 544;   // header without the stadium look

@@ -15,7 +15,6 @@
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "match/chance.h"
-#include "match/spielzustand.h"
 #include "match/szene_feld.h"
 #include "match/szene_aufnahme.h"
 #include "platform/dos/dos.h"

@@ -18,7 +18,6 @@
 #include "presentation/spieltag_optionen.h"
 #include "presentation/statistik_tafel.h"
 #include "presentation/teamkabine.h"
-#include "platform/host/host.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
@@ -33,6 +32,7 @@
 #include "world/lookup.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "gfx/primitive.h"
 
 int32_t Anzeige_Offen = 0;
 int32_t Anzeige_Gesperrt = 0;

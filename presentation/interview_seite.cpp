@@ -13,7 +13,6 @@
 #include "gfx/screen.h"
 #include "match/interview.h"
 #include "match/spieltag.h"
-#include "platform/host/host.h"
 #include "presentation/sprachsamples.h"
 #include "presentation/tacho.h"
 #include "system/all_datei.h"

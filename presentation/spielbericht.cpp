@@ -2,7 +2,7 @@
 
 #include "gfx/blit.h"
 #include "gfx/font.h"
-#include "gfx/maus.h"
+#include "gfx/bild.h"
 #include "gfx/screen.h"
 #include "match/interview.h"
 #include "match/konferenz.h"
@@ -18,7 +18,6 @@
 #include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
 #include "ui/requester.h"
-#include "ui/textbox.h"
 #include "ui/textvorlage.h"
 #include "world/lookup.h"
 #include "world/manager.h"

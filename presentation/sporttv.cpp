@@ -36,6 +36,9 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
+#include "gfx/auslagern.h"
+#include "gfx/primitive.h"
+#include "gfx/rahmen.h"
 
 int32_t SportTV_Aktiv = 0;
 SportTV_Stand_Satz SportTV_Stand;

@@ -16,7 +16,6 @@
 #include "match/spielrunde.h"
 #include "media/cd_audio.h"
 #include "presentation/anzeige_tafel.h"
-#include "platform/host/host.h"
 #include "screens/office/menu_saison.h"
 #include "screens/office/statuszeile.h"
 #include "screens/office/untermenu.h"
@@ -40,8 +39,8 @@
 #include "ui/wappen.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/weltdaten.h"
 #include "world/zufall.h"
+#include "system/einstellungen.h"
 
 Kabine_Zustand Kabine;
 

@@ -7,7 +7,6 @@
 #include "gfx/primitive.h"
 #include "gfx/rahmen.h"
 #include "gfx/screen.h"
-#include "platform/host/host.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
@@ -28,6 +27,7 @@
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "world/news.h"
 
 #include <algorithm>
 #include <cstdio>

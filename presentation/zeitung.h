@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "world/news.h"
 
 struct Bild;
 

@@ -1,11 +1,7 @@
 #include "scene3d/szene_einstieg.h"
 
-#include "gfx/bild.h"
-#include "gfx/blit.h"
 #include "gfx/screen.h"
-#include "match/spielzustand.h"
 #include "scene3d/track_3d.h"
-#include "system/eingabe.h"
 #include "system/protokoll.h"
 
 int32_t Snapshot_Slot = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "gfx/blit.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "media/sound.h"
@@ -22,7 +21,6 @@
 #include "system/eingabe.h"
 #include "system/einstellungen.h"
 #include "system/pfade.h"
-#include "system/protokoll.h"
 #include "world/zufall.h"
 
 int32_t Nachlauf_Zaehler = 0;

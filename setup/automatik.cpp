@@ -10,7 +10,6 @@
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "setup/menu_optionen.h"
-#include "setup/spielstand.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"

@@ -23,7 +23,7 @@
 #include "system/fonts.h"
 #include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
-#include "ui/portrait.h"
+#include "gfx/bild.h"
 #include "ui/textbutton.h"
 #include "ui/wappen.h"
 #include "world/texteingabe.h"

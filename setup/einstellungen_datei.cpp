@@ -8,7 +8,7 @@
 
 #include "gfx/blit.h"
 #include "gfx/font.h"
-#include "gfx/maus.h"
+#include "gfx/bild.h"
 #include "gfx/regler.h"
 #include "gfx/screen.h"
 #include "media/cd_audio.h"
@@ -29,6 +29,7 @@
 #include "ui/datei_laden.h"
 #include "ui/panel_effekt.h"
 #include "ui/requester.h"
+#include "system/einstellungen.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "ui/requester.h"
 #include "ui/s_buttons.h"
 #include "world/manager.h"
+#include "system/einstellungen.h"
 
 TextButton Einstellungen_Haupt[EINST_HAUPT];
 TextButton Einstellungen_Datei_Knoepfe[2];

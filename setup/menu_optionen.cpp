@@ -17,7 +17,7 @@
 #include "setup/optionen.h"
 #include "setup/optionen_3d_seite.h"
 #include "setup/saveload_seite.h"
-#include "setup/spielstand.h"
+#include "system/pfade.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
 #include "system/farben.h"

@@ -6,6 +6,7 @@
 #include "system/protokoll.h"
 #include "system/farben.h"
 #include "world/manager.h"
+#include "system/einstellungen.h"
 
 namespace {
 

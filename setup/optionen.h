@@ -6,7 +6,6 @@
 // the "Anzeige" page): `Load_Einstellungen` copies the mapped cells into the
 // lists, `Store_Einstellungen` writes them back and logs every change.
 
-#include "system/einstellungen.h"
 
 // The grid's cells into the lists (after the availability pass).
 void Load_Einstellungen();

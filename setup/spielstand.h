@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <string>
 
-#include "system/pfade.h"
 
 // ---- The game file ("game.ek") ---------------------------------------------------
 

@@ -51,6 +51,7 @@
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
+#include "system/pfade.h"
 
 namespace {
 

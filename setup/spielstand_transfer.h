@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "system/pfade.h"
 
 constexpr int32_t TRANSFER_PUFFER_GROESSE = 230000;
 constexpr uint8_t SPIELSTAND_SCHRITT = 0x3B;

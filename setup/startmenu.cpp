@@ -18,6 +18,7 @@
 #include "system/start.h"
 #include "ui/bildschirm.h"
 #include "ui/requester.h"
+#include "world/manager.h"
 
 const uint8_t* StartMenu_Vorgabe;
 

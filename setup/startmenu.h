@@ -12,7 +12,6 @@
 
 #include <cstdint>
 
-#include "world/manager.h"
 
 struct Bild;
 

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/dos/dos.h"
 #include "platform/dos/textscreen.h"
 #include "platform/host/cp437.h"
 #include "platform/host/host.h"

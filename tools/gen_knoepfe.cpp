@@ -15,7 +15,6 @@
 #include "tools/boegen.h"
 #include "tools/generator.h"
 #include "tools/leinwand.h"
-#include "ui/fbutton.h"
 #include "ui/ftasten.h"
 #include "ui/textbutton.h"
 

@@ -1,7 +1,7 @@
 #include "ui/bildschirm.h"
 
 #include "gfx/bild.h"
-#include "gfx/effekte.h"
+#include "gfx/primitive.h"
 
 int Ui_Farbtiefe()
 {

@@ -20,6 +20,8 @@
 #include "system/fonts.h"
 #include "ui/bildschirm.h"
 #include "ui/textbutton.h"
+#include "gfx/primitive.h"
+#include "gfx/rahmen.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "gfx/blit.h"
-#include "gfx/effekte.h"
+#include "gfx/bild.h"
+#include "gfx/primitive.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"

@@ -9,6 +9,7 @@
 #include "system/all_datei.h"
 #include "system/cache.h"
 #include "system/pfade.h"
+#include "gfx/primitive.h"
 
 int Knopf_Screen_Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 0; }
 

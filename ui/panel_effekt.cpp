@@ -1,7 +1,8 @@
 #include "ui/panel_effekt.h"
 
 #include "gfx/blit.h"
-#include "gfx/effekte.h"
+#include "gfx/bild.h"
+#include "gfx/primitive.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "system/einstellungen.h"

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "gfx/blit.h"
-#include "gfx/effekte.h"
+#include "gfx/bild.h"
+#include "gfx/primitive.h"
 #include "gfx/font.h"
 #include "gfx/pcx.h"
-#include "gfx/screen.h"
 #include "system/einstellungen.h"
 #include "ui/bildschirm.h"
 #include "system/pfade.h"

@@ -19,6 +19,7 @@
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
 #include "world/texte.h"
+#include "gfx/primitive.h"
 
 int32_t Rechner_X = 218, Rechner_Y = 148;
 

@@ -26,6 +26,7 @@
 #include "ui/textbutton.h"
 #include "world/manager.h"
 #include "world/texte.h"
+#include "gfx/rahmen.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
 #include "gfx/font.h"
-#include "gfx/screen.h"
+#include "gfx/bild.h"
 #include "system/all_datei.h"
 #include "system/pfade.h"
 #include "system/zahlen.h"

@@ -9,7 +9,7 @@
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
 #include "gfx/pcx.h"
-#include "gfx/screen.h"
+#include "gfx/bild.h"
 #include "match/spieltag.h"
 #include "platform/dos/dos.h"
 #include "system/all_datei.h"
@@ -22,6 +22,8 @@
 #include "ui/bildschirm.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
+#include "gfx/auslagern.h"
+#include "gfx/primitive.h"
 
 Bild* Wappen_Symbole = nullptr;
 Bild* Fahnen_Mini = nullptr;

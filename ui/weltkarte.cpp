@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "gfx/blit.h"
-#include "gfx/effekte.h"
+#include "gfx/bild.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "ui/bildschirm.h"

@@ -12,7 +12,6 @@
 #include "business/werbung.h"
 #include "screens/office/film.h"
 #include "screens/squad/vertraege_seite.h"
-#include "system/zahlen.h"
 #include "ui/requester.h"
 #include "world/auslosung.h"
 #include "world/geld.h"

@@ -1,6 +1,5 @@
 #include "world/freundschaftsspiele.h"
 
-#include "system/zahlen.h"
 #include "ui/requester.h"
 #include "world/geld.h"
 #include "world/kalender.h"

@@ -9,7 +9,7 @@
 
 #include "gfx/blit.h"
 #include "gfx/maus.h"
-#include "gfx/primitive.h"
+#include "gfx/bild.h"
 #include "gfx/screen.h"
 #include "system/schirm_bilder.h"
 #include "business/leihe.h"

@@ -3,7 +3,7 @@
 #include "business/abteilungen.h"
 #include "business/finanz_automatik.h"
 #include "business/finanz_prognose.h"
-#include "business/tageslauf.h"
+#include "business/toto.h"
 #include "business/werbung.h"
 #include "match/spielrunde.h"
 #include "match/spielstart.h"
@@ -29,6 +29,7 @@
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
+#include "system/pfade.h"
 
 #include <algorithm>
 #include <utility>

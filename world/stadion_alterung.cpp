@@ -3,7 +3,6 @@
 #include "business/stadion.h"
 #include "business/stadionbau.h"
 #include "system/protokoll.h"
-#include "system/zahlen.h"
 #include "ui/requester.h"
 #include "world/ereignisse.h"
 #include "world/geld.h"

@@ -15,7 +15,6 @@
 #include "world/spielplan.h"
 #include "world/spieltag.h"
 #include "world/tabelle.h"
-#include "world/texte.h"
 #include "world/zufall.h"
 
 #include <algorithm>

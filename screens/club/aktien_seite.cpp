@@ -30,6 +30,7 @@
 #include "world/manager.h"
 #include "world/texte.h"
 #include "world/zufall.h"
+#include "screens/office/menu_statistik.h"
 
 int32_t Aktien_Auswahl = 0;
 

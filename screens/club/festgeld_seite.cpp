@@ -24,6 +24,7 @@
 #include "world/geld.h"
 #include "world/manager.h"
 #include "world/saison.h"
+#include "screens/office/menu_statistik.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "system/fonts.h"
 #include "system/zahlen.h"
 #include "ui/panel_effekt.h"
+#include "screens/office/menu_statistik.h"
 
 Bild* Finanz_Arbeit = nullptr;
 

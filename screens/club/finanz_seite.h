@@ -7,7 +7,6 @@
 #include <string>
 
 #include "gfx/bild.h"
-#include "screens/office/menu_statistik.h"
 
 constexpr int FINANZ_PANEL_X = 100, FINANZ_PANEL_Y = 60, FINANZ_PANEL_BR = 440;
 // UI colours: the first and second highlight of the row plates, the bands.

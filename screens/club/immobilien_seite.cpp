@@ -25,6 +25,7 @@
 #include "world/manager.h"
 #include "world/texte.h"
 #include "world/zufall.h"
+#include "screens/office/menu_statistik.h"
 
 int32_t Immobilien_Kategorie = 0;
 int32_t Immobilien_Objekt = -1;

@@ -28,6 +28,7 @@
 #include "world/manager.h"
 #include "world/texte.h"
 #include "world/zufall.h"
+#include "screens/office/menu_statistik.h"
 
 int32_t Kreditgeber_Liste[KREDITGEBER_MAX] = {-1};
 int32_t Kreditgeber_Anzahl = 1;

@@ -16,6 +16,7 @@
 #include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"
 #include "world/manager.h"
+#include "screens/office/menu_statistik.h"
 
 int32_t Nachwuchs_Team = 0;
 Regler Foerder_Regler;

@@ -28,6 +28,7 @@
 #include "world/manager.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "screens/office/menu_statistik.h"
 
 uint8_t Prognose_Offen = 0;
 

@@ -22,6 +22,7 @@
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/zufall.h"
+#include "screens/office/menu_statistik.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "screens/club/finanz_seite.h"
-#include "screens/office/tabelle_fusszeile.h"
+#include "gfx/bild.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
 #include "system/zahlen.h"
@@ -22,6 +22,7 @@
 #include "world/datum.h"
 #include "world/manager.h"
 #include "world/texte.h"
+#include "screens/office/menu_statistik.h"
 
 Vermoegen_Satz Vermoegen_Uebersicht;
 int32_t Uebersicht_Band_Y[UEBERSICHT_TEILE + 1] = {};

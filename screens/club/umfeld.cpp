@@ -21,6 +21,7 @@
 #include "ui/panel_effekt.h"
 #include "ui/requester.h"
 #include "world/manager.h"
+#include "screens/office/menu_statistik.h"
 
 uint8_t Umfeld_Kandidaten[UMFELD_KANDIDATEN];
 uint8_t Umfeld_Eingestellt[UMFELD_KANDIDATEN];

@@ -44,7 +44,6 @@
 #include "world/platzkurve.h"
 #include "world/saison.h"
 #include "world/texte.h"
-#include "world/weltdaten.h"
 
 int32_t Desktop_Anzahl = 14;
 uint8_t* Hmmask = nullptr;

@@ -7,7 +7,7 @@
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
-#include "gfx/primitive.h"
+#include "gfx/bild.h"
 #include "gfx/screen.h"
 #include "screens/office/menu_statistik.h"
 #include "screens/office/tabelle_fusszeile.h"

@@ -14,7 +14,8 @@
 #include "match/spieltag_datum.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/tabelle_zustand.h"
-#include "screens/squad/info.h"
+#include "gfx/bild.h"
+#include "screens/squad/teaminfo.h"
 #include "system/drucker.h"
 #include "system/farben.h"
 #include "system/fonts.h"
@@ -30,6 +31,8 @@
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "match/tabelle_optionen.h"
+#include "ui/liga_auswahl.h"
 
 Ergebnis_Zustand_Satz Ergebnis_Zustand;
 

@@ -18,7 +18,6 @@
 #include "world/lookup.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
-#include "world/wettbewerb.h"
 
 int Hallen_Liste_Anzahl = 0;
 int Hallen_Liste_Erste = 0;

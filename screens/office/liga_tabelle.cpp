@@ -17,7 +17,8 @@
 #include "match/spieltag_datum.h"
 #include "screens/office/saison_tabellen.h"
 #include "screens/office/tabelle_fusszeile.h"
-#include "screens/office/tabelle_zustand.h"
+#include "gfx/bild.h"
+#include "ui/liga_auswahl.h"
 #include "system/drucker.h"
 #include "system/farben.h"
 #include "system/zahlen.h"
@@ -27,6 +28,7 @@
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/zufall.h"
+#include "match/tabelle_optionen.h"
 
 // ---- The table pages' options, the forecast and the rows ----
 

@@ -7,7 +7,6 @@
 
 #include "gfx/bild.h"
 #include "match/konferenz.h"
-#include "world/tabelle.h"
 
 constexpr int TABELLE_ZEILEN_VEREINE = 20;
 

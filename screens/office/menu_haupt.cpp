@@ -5,7 +5,8 @@
 #include <cstdlib>
 
 #include "gfx/blit.h"
-#include "gfx/effekte.h"
+#include "gfx/bild.h"
+#include "gfx/rahmen.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "media/cd_audio.h"

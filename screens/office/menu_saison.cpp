@@ -24,7 +24,8 @@
 #include "system/protokoll.h"
 #include "system/fonts.h"
 #include "system/schirm_bilder.h"
-#include "ui/ftasten.h"
+#include "gfx/bild.h"
+#include "ui/fbutton.h"
 #include "ui/menu_zustand.h"
 #include "ui/panel_effekt.h"
 #include "ui/requester.h"
@@ -35,6 +36,8 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
+#include "match/tabelle_optionen.h"
+#include "ui/liga_auswahl.h"
 
 namespace {
 

@@ -31,6 +31,7 @@
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "ui/liga_auswahl.h"
 
 #include <cstdio>
 #include <string>

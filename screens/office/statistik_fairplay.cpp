@@ -9,7 +9,7 @@
 #include "gfx/font.h"
 #include "gfx/effekte.h"
 #include "gfx/maus.h"
-#include "gfx/primitive.h"
+#include "gfx/bild.h"
 #include "gfx/screen.h"
 #include "match/karten.h"
 #include "screens/office/menu_statistik.h"

@@ -12,7 +12,7 @@
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
 #include "gfx/font.h"
-#include "gfx/screen.h"
+#include "gfx/bild.h"
 #include "screens/office/menu_statistik.h"
 #include "screens/office/statistik_panel.h"
 #include "screens/office/tabelle_fusszeile.h"

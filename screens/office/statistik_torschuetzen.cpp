@@ -8,7 +8,7 @@
 
 #include "gfx/blit.h"
 #include "gfx/font.h"
-#include "gfx/primitive.h"
+#include "gfx/bild.h"
 #include "gfx/screen.h"
 #include "match/torszenen.h"
 #include "screens/office/menu_statistik.h"

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "gfx/blit.h"
+#include "gfx/bild.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
-#include "gfx/screen.h"
 #include "screens/office/menu_statistik.h"
 #include "screens/office/statistik_panel.h"
 #include "screens/office/tabelle_fusszeile.h"

@@ -13,6 +13,7 @@
 #include "system/pfade.h"
 #include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
+#include "ui/liga_auswahl.h"
 
 Tabelle_Zustand_Satz Tabelle_Zustand;
 

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "gfx/bild.h"
-#include "ui/liga_auswahl.h"
 
 // Where the controls stand.
 constexpr int AUSWAHL_X = 392, AUSWAHL_Y = 388, AUSWAHL_BR = 152, AUSWAHL_HO = 88;

@@ -33,6 +33,8 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "match/tabelle_optionen.h"
+#include "ui/liga_auswahl.h"
 
 Wettbewerb_Ansicht_Satz Wettbewerb_Ansicht;
 Gitter Runden_Gitter;

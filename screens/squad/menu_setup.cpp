@@ -9,7 +9,6 @@
 #include "screens/office/untermenu.h"
 #include "screens/squad/aufstellung.h"
 #include "screens/squad/taktik.h"
-#include "platform/host/host.h"
 #include "screens/squad/toto_seite.h"
 #include "screens/squad/training_seite.h"
 #include "system/eingabe.h"

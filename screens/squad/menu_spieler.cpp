@@ -12,11 +12,10 @@
 #include "business/vertraege.h"
 #include "gfx/auslagern.h"
 #include "gfx/blit.h"
-#include "gfx/font.h"
+#include "gfx/bild.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "match/spieltag.h"
-#include "platform/host/host.h"
 #include "screens/office/schnellsprung.h"
 #include "screens/office/statuszeile.h"
 #include "screens/office/uhr.h"
@@ -39,6 +38,7 @@
 #include "world/umwerben.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
+#include "world/ereignisse.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "ui/fbutton.h"
 #include "ui/textbutton.h"
-#include "world/ereignisse.h"
 
 struct Bild;
 

@@ -15,7 +15,6 @@
 #include "gfx/rahmen.h"
 #include "gfx/regler.h"
 #include "gfx/screen.h"
-#include "platform/host/host.h"
 #include "screens/office/menu_statistik.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/menu_spieler.h"

@@ -20,7 +20,7 @@
 #include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"
 #include "ui/rechner.h"
-#include "ui/requester.h"
+#include "gfx/bild.h"
 #include "world/formation.h"
 #include "world/manager.h"
 #include "world/stadion_alterung.h"

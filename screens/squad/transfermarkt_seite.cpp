@@ -18,7 +18,6 @@
 #include "gfx/regler.h"
 #include "gfx/screen.h"
 #include "match/spieltag.h"
-#include "platform/host/host.h"
 #include "screens/office/menu_statistik.h"
 #include "screens/office/schnellsprung.h"
 #include "screens/office/tabelle_fusszeile.h"

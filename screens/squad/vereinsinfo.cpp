@@ -13,7 +13,6 @@
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "match/spieltag.h"
-#include "platform/host/host.h"
 #include "screens/squad/info.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"

@@ -10,11 +10,10 @@
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
-#include "gfx/primitive.h"
+#include "gfx/bild.h"
 #include "gfx/rahmen.h"
 #include "gfx/screen.h"
 #include "match/spieltag.h"
-#include "platform/host/host.h"
 #include "screens/office/menu_statistik.h"
 #include "screens/office/schnellsprung.h"
 #include "screens/office/tabelle_fusszeile.h"
@@ -44,6 +43,7 @@
 #include "world/saison.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "world/ereignisse.h"
 
 int32_t Vertrag_Anzahl;
 int32_t Vertrag_Sichtbar;

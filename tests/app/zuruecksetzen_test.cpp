@@ -8,7 +8,7 @@
 #include "platform/host/host.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_saison.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/spiel_ordner.h"
 #include "system/pfade.h"
 #include "system/speicher.h"

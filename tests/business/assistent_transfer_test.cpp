@@ -1,10 +1,8 @@
 #include "business/assistent_transfer.h"
 
-#include "business/leihe.h"
 #include "business/transfermarkt.h"
 #include "support/saisonwechsel_welt.h"
 #include "support/spiel_lauf.h"
-#include "world/manager.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"

@@ -14,7 +14,6 @@
 #include "world/news.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
-#include "world/zufall.h"
 
 namespace {
 

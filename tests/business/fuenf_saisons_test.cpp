@@ -3,7 +3,6 @@
 // one of the two direct credits (tax refund, severance).
 
 #include "business/leihe.h"
-#include "business/tageslauf.h"
 #include "support/spiel_lauf.h"
 #include "world/geld.h"
 #include "world/manager.h"

@@ -1,10 +1,8 @@
 #include "business/leihe.h"
 
 #include "business/tageslauf.h"
-#include "business/transfermarkt.h"
 #include "support/angebot_welt.h"
 #include "support/ereignis_welt.h"
-#include "system/fehler.h"
 #include "ui/requester.h"
 #include "world/manager.h"
 #include "world/saison.h"

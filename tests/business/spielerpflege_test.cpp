@@ -11,7 +11,6 @@
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
-#include "world/zufall.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "business/spielerpool.h"
 
 #include "business/leihe.h"
-#include "business/transfermarkt.h"
 #include "support/spiel_ordner.h"
 #include "world/manager.h"
 #include "world/texte.h"

@@ -10,7 +10,7 @@
 #include "match/spieltag.h"
 #include "match/spieler_staerke.h"
 #include "match/spielzustand.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/paarung.h"
 #include "world/formation.h"
 #include "world/manager.h"

@@ -2,7 +2,6 @@
 
 #include "support/ein_mensch.h"
 #include "ui/requester.h"
-#include "world/geld.h"
 #include "world/manager.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"

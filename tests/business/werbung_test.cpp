@@ -6,7 +6,6 @@
 #include "world/manager.h"
 #include "world/spielplan.h"
 #include "world/weltdaten.h"
-#include "world/zufall.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,6 @@
 #include "support/verzeichnis.h"
 #include "system/bytes.h"
 #include "system/pfade.h"
-#include "system/speicher.h"
 #include "system/schirm_bilder.h"
 #include "system/start.h"
 

@@ -12,6 +12,7 @@
 #include "platform/dos/dos.h"
 #include "support/bild_test.h"
 #include "support/maus_test.h"
+#include "gfx/primitive.h"
 
 using Effekte_Test = Bild_Test;
 

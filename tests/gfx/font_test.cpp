@@ -114,7 +114,6 @@ TEST(Generated_Fonts, CoverTheGermanTextsWithFixedDigitsAndFittingHeights)
 #include "support/grafik_test.h"
 #include "support/verzeichnis.h"
 #include "system/bytes.h"
-#include "system/speicher.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 
 #include <vector>
 
-#include "gfx/effekte.h"
+#include "gfx/bild.h"
 #include "system/all_datei.h"
 #include "support/bild_test.h"
+#include "gfx/primitive.h"
 
 using Rahmen_Test = Bild_Test;
 

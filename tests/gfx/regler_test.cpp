@@ -8,7 +8,7 @@
 #include "app/zuruecksetzen.h"
 #include "gfx/font.h"
 #include "platform/dos/dos.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/maus_test.h"
 #include "support/verzeichnis.h"
 #include "system/all_datei.h"

@@ -5,11 +5,10 @@
 #include <set>
 #include <vector>
 
-#include "business/bewertung.h"
 #include "match/konferenz.h"
 #include "match/spiel_anzeige.h"
-#include "setup/optionen.h"
 #include "support/ein_mensch.h"
+#include "system/einstellungen.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
 #include "support/test_kader.h"

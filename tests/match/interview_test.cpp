@@ -8,7 +8,6 @@
 
 #include "app/zuruecksetzen.h"
 #include "match/karten.h"
-#include "match/schuetze.h"
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
 #include "match/stimmung.h"
@@ -18,7 +17,6 @@
 #include "system/bytes.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
-#include "world/zufall.h"
 
 namespace {
 

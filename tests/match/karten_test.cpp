@@ -4,10 +4,9 @@
 
 #include <vector>
 
-#include "match/auswechslung.h"
 #include "screens/office/schnellsprung.h"
-#include "setup/optionen.h"
 #include "support/ein_mensch.h"
+#include "system/einstellungen.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
 #include "support/test_kader.h"

@@ -21,10 +21,8 @@
 #include "match/spielzustand.h"
 #include "platform/host/cp437.h"
 #include "ui/textvorlage.h"
-#include "world/dataload.h"
 #include "world/lookup.h"
 #include "world/weltdaten.h"
-#include "world/zufall.h"
 #include "support/generierte_welt.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "platform/host/cp437.h"
 #include "support/szene_fixture.h"
 #include "system/start.h"
-#include "ui/textvorlage.h"
 #include "world/zufall.h"
 
 namespace {

@@ -10,10 +10,11 @@
 #include "presentation/sporttv.h"
 #include "presentation/statistik_tafel.h"
 #include "screens/office/schnellsprung.h"
-#include "screens/office/tabelle_zustand.h"
 #include "support/spiel_runde.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
+#include "system/einstellungen.h"
+#include "ui/liga_auswahl.h"
 
 namespace {
 

@@ -16,20 +16,17 @@
 #include "presentation/tafel.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_track.h"
-#include "platform/dos/dos.h"
-#include "setup/spielstand.h"
 #include "support/ein_mensch.h"
 #include "support/verzeichnis.h"
-#include "system/pfade.h"
 #include "support/spiel_runde.h"
 #include "support/laufender_spielstand.h"
 #include "ui/requester.h"
-#include "world/geld.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
+#include "system/einstellungen.h"
 
 namespace {
 

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "match/kommentar.h"
-#include "match/spielrunde.h"
 #include "match/spielzustand.h"
 #include "support/szene_fixture.h"
-#include "world/weltdaten.h"
 #include "world/zufall.h"
+#include "match/stadion_aussehen_satz.h"
 
 namespace {
 

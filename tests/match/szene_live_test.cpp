@@ -21,7 +21,7 @@
 #include "match/spielzustand.h"
 #include "match/szene_aufnahme.h"
 #include "match/spiel_anzeige.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/szene_fixture.h"
 #include "support/test_kader.h"
 #include "world/formation.h"

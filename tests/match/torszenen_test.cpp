@@ -18,7 +18,6 @@
 #include "match/szene_aufnahme.h"
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/szene_einstieg.h"
-#include "setup/spielstand.h"
 #include "support/ein_mensch.h"
 #include "support/grafik_test.h"
 #include "support/maus_test.h"

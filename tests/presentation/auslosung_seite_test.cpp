@@ -18,7 +18,6 @@
 #include "ui/textvorlage.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
-#include "world/zufall.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include "world/auslosung.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
-#include "world/zufall.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "platform/host/host.h"
 #include "platform/video/vesa.h"
 #include "support/ui_spiel.h"
-#include "system/eingabe.h"
 #include "world/weltdaten.h"
 
 namespace {

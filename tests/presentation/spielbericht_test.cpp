@@ -4,7 +4,7 @@
 #include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "match/spielzustand.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/ereignis_welt.h"
 #include "support/maus_test.h"
 #include "ui/textvorlage.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/zuruecksetzen.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "world/formation.h"
 #include "world/manager.h"
 #include "world/saison.h"

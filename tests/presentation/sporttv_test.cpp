@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "gfx/blit.h"
 #include "gfx/primitive.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielrunde.h"
 #include "presentation/anzeige_tafel.h"
 #include "match/spiel_anzeige.h"
 #include "presentation/tafel.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/paarung.h"
 #include "support/ui_spiel.h"
 #include "system/farben.h"
@@ -25,7 +24,6 @@
 #include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "world/liga_ergebnisse.h"
-#include "world/manager.h"
 #include "world/weltdaten.h"
 
 namespace {

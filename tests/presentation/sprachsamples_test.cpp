@@ -32,7 +32,6 @@
 #include "system/pfade.h"
 #include "system/schirm_bilder.h"
 #include "ui/textvorlage.h"
-#include "world/dataload.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"

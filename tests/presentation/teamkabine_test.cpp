@@ -5,7 +5,7 @@
 #include <set>
 
 #include "match/spielrunde.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/ereignis_welt.h"
 #include "support/paarung.h"
 #include "system/start.h"

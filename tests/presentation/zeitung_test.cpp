@@ -1,9 +1,8 @@
 #include "presentation/zeitung.h"
 
 #include "gfx/font.h"
-#include "gfx/maus.h"
+#include "gfx/bild.h"
 #include "gfx/primitive.h"
-#include "setup/spielstand.h"
 #include "system/speicher.h"
 #include "system/zahlen.h"
 #include "platform/dos/dos.h"

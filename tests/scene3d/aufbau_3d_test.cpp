@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "scene3d/datenlader.h"
+#include "scene3d/kit/kit.h"
 #include "scene3d/uhr_3d.h"
 #include "welt_3d_umgebung.h"
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/zuruecksetzen.h"
-#include "scene3d/kamera_3d.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_track.h"
 #include "world/zufall.h"

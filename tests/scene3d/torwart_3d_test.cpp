@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "app/zuruecksetzen.h"
-#include "scene3d/szenen_hilfen.h"
 #include "scene3d/szenen_track.h"
 #include "world/zufall.h"
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/zuruecksetzen.h"
-#include "scene3d/kamera_3d.h"
 #include "scene3d/spieler_3d.h"
 #include "scene3d/szenen_ton.h"
 #include "scene3d/szenen_track.h"

@@ -11,7 +11,7 @@
 #include "platform/sound/kit.h"
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/kit/schrift.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/uhr_3d.h"
 #include "system/start.h"

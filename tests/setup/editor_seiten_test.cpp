@@ -18,8 +18,6 @@
 #include "support/ui_spiel.h"
 #include "platform/host/host.h"
 #include "system/farben.h"
-#include "ui/requester.h"
-#include "world/manager.h"
 #include "world/lookup.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"

@@ -20,12 +20,16 @@
 #include "setup/menu_optionen.h"
 #include "support/bild_dateien.h"
 #include "setup/editor_rahmen.h"
-#include "support/ui_spiel.h"
+#include "system/pfade.h"
+#include "system/schirm_bilder.h"
+#include "ui/menu_zustand.h"
+#include "ui/textbutton.h"
+#include "world/texte.h"
+#include "gfx/bild.h"
 #include "tools/bild_schreiber.h"
 #include "ui/requester.h"
 #include "ui/wappen.h"
 #include "world/dataload.h"
-#include "world/manager.h"
 #include "world/weltdaten.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "business/bewertung.h"
 #include "media/sound.h"
 #include "platform/sound/kit.h"
 #include "setup/automatik.h"
@@ -28,6 +27,7 @@
 #include "ui/requester.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
+#include "system/einstellungen.h"
 
 namespace fs = std::filesystem;
 

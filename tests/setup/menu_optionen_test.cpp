@@ -26,13 +26,12 @@
 #include "setup/textfeld.h"
 #include "support/spiel_lauf.h"
 #include "support/ui_spiel.h"
-#include "gfx/maus.h"
+#include "gfx/bild.h"
 #include "world/manager.h"
 #include "ui/requester.h"
 #include "ui/wappen.h"
 #include "world/formation.h"
 #include "world/manager.h"
-#include "world/saison.h"
 #include "world/weltdaten.h"
 
 namespace fs = std::filesystem;

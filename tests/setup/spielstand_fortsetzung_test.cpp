@@ -14,7 +14,7 @@
 #include "business/toto.h"
 #include "match/spieltag.h"
 #include "platform/dos/dos.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "setup/spielstand_bloecke.h"
 #include "support/spiel_lauf.h"
 #include "support/spielstand_datei.h"
@@ -24,8 +24,8 @@
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/spieltag.h"
-#include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "system/pfade.h"
 
 namespace fs = std::filesystem;
 

@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "setup/spielstand_bloecke.h"
 #include "support/spiel_lauf.h"
 #include "system/bytes.h"
 #include "ui/requester.h"
-#include "world/saison.h"
-#include "world/texte.h"
+#include "system/pfade.h"
 
 namespace {
 

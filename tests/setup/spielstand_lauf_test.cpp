@@ -13,15 +13,15 @@
 #include <unistd.h>
 
 #include "platform/dos/dos.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "setup/spielstand_bloecke.h"
-#include "setup/spielstand_transfer.h"
 #include "support/spiel_lauf.h"
 #include "support/spielstand_datei.h"
 #include "system/bytes.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
+#include "system/pfade.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 
 #include "business/spielerpflege.h"
 #include "platform/dos/dos.h"
-#include "screens/office/desktop.h"
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
 #include "support/saison_welt.h"
@@ -44,6 +43,7 @@
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
+#include "world/desktop_design.h"
 
 namespace fs = std::filesystem;
 

@@ -2,10 +2,7 @@
 
 #include "app/zuruecksetzen.h"
 #include "match/spielrunde.h"
-#include "platform/dos/dos.h"
-#include "setup/spielstand.h"
 #include "support/ein_mensch.h"
-#include "system/pfade.h"
 #include "system/speicher.h"
 #include "support/saison_welt.h"
 #include "support/spiel_ordner.h"

@@ -21,7 +21,7 @@
 #include "gfx/primitive.h"
 #include "gfx/font.h"
 #include "platform/dos/dos.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/maus_test.h"
 #include "support/verzeichnis.h"
 #include "system/pfade.h"

@@ -13,7 +13,7 @@
 #include "app/start.h"
 #include "match/spiel_laeuft.h"
 #include "platform/dos/textscreen.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "system/eingabe.h"
 
 namespace {

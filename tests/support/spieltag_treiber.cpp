@@ -5,16 +5,14 @@
 #include <cstring>
 
 #include "match/ergebnis.h"
-#include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielstart.h"
 #include "presentation/teamkabine.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/spiel_lauf.h"
 #include "ui/s_buttons.h"
 #include "world/liga_ergebnisse.h"
-#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"

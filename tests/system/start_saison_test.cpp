@@ -3,7 +3,6 @@
 // game and goes through every kind of screen a player meets on the way
 // instead of passing it by, then its save loads.
 
-#include "app/start.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +17,7 @@
 #include "business/transfermarkt.h"
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "setup/spielstand.h"
 #include "support/programm_im_prozess.h"
 #include "support/spiel_lauf.h"
@@ -26,6 +25,7 @@
 #include "system/eingabe.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
+#include "system/pfade.h"
 
 namespace fs = std::filesystem;
 

@@ -34,11 +34,7 @@
 #include "gfx/screen.h"
 #include "platform/mouse/maustreiber.h"
 #include "system/cache.h"
-#include "system/dos.h"
 #include "system/eingabe.h"
-#include "system/pfade.h"
-#include "system/protokoll.h"
-#include "system/speicher.h"
 #include "ui/requester.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,5 @@
 #include "ui/ftasten.h"
 
-#include "setup/spielstand.h"
 #include "support/knopf_test.h"
 #include "support/verzeichnis.h"
 #include "system/pfade.h"

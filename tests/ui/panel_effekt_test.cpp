@@ -1,10 +1,11 @@
 #include "app/zuruecksetzen.h"
-#include "gfx/effekte.h"
-#include "setup/optionen.h"
+#include "gfx/bild.h"
+#include "system/einstellungen.h"
 #include "support/maus_test.h"
 #include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/panel_effekt.h"
+#include "gfx/primitive.h"
 
 namespace {
 

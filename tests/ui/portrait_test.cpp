@@ -2,16 +2,17 @@
 #include <fstream>
 #include <string>
 
-#include "gfx/effekte.h"
+#include "gfx/bild.h"
 #include "gfx/font.h"
 #include "gfx/pcx.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/bild_dateien.h"
 #include "support/generierte_welt.h"
 #include "support/ui_spiel.h"
 #include "system/protokoll.h"
 #include "tools/bild_schreiber.h"
 #include "ui/portrait.h"
+#include "gfx/primitive.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "screens/office/desktop.h"
-#include "screens/office/tabelle_zustand.h"
-#include "setup/optionen.h"
+#include "ui/desktop_widget.h"
+#include "system/einstellungen.h"
+#include "ui/liga_auswahl.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "app/zuruecksetzen.h"
 #include "gfx/font.h"
-#include "platform/dos/dos.h"
 #include "support/grafik_test.h"
 #include "support/muster_font.h"
 #include "support/verzeichnis.h"

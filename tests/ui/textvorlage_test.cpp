@@ -11,9 +11,8 @@
 #include "support/knopf_test.h"
 #include "support/generierte_welt.h"
 #include "world/texte.h"
-#include "world/dataload.h"
+#include "world/welt_datei.h"
 #include "world/weltdaten.h"
-#include "world/zufall.h"
 
 #include <fstream>
 #include <iterator>

@@ -4,13 +4,14 @@
 #include <iterator>
 
 #include "gfx/blit.h"
-#include "gfx/effekte.h"
+#include "gfx/bild.h"
 #include "support/bild_dateien.h"
 #include "tools/bild_schreiber.h"
 #include "system/cache.h"
 #include "ui/wappen.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
+#include "gfx/primitive.h"
 
 namespace {
 

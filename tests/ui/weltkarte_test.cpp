@@ -1,11 +1,12 @@
 #include <cstring>
 
 #include "gfx/blit.h"
-#include "gfx/effekte.h"
+#include "gfx/bild.h"
 #include "screens/office/statistik_wm.h"
 #include "support/ui_spiel.h"
 #include "system/all_datei.h"
 #include "ui/weltkarte.h"
+#include "gfx/primitive.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "world/auslosung.h"
 
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/saison_welt.h"
 #include "world/lookup.h"
 #include "world/manager.h"

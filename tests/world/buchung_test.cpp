@@ -3,7 +3,7 @@
 #include "business/trainingslager.h"
 #include "match/spielrunde.h"
 #include "screens/office/kalender_seite.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/ereignis_welt.h"
 #include "ui/requester.h"
 #include "world/freundschaftsspiele.h"

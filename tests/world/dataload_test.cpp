@@ -11,8 +11,7 @@
 #include "app/zuruecksetzen.h"
 #include "match/spielzustand.h"
 #include "platform/dos/dos.h"
-#include "screens/office/desktop.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "support/verzeichnis.h"
 #include "system/pfade.h"
 #include "system/start.h"
@@ -21,7 +20,7 @@
 #include "world/texte.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
-#include "world/zufall.h"
+#include "world/desktop_design.h"
 
 namespace {
 

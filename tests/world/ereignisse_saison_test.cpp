@@ -2,10 +2,8 @@
 // from the day advance, injuries heal, stadium items wear out every twelve
 // weeks, works finish, and the indoor series ends with the MASTERS.
 
-#include "world/ereignisse.h"
 
 #include "support/spiel_lauf.h"
-#include "setup/spielstand.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
 #include "world/hallenturnier.h"

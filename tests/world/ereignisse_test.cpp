@@ -3,17 +3,14 @@
 #include "business/bewertung.h"
 #include "business/kredit.h"
 #include "business/werbung.h"
-#include "screens/squad/menu_spieler.h"
 #include "screens/squad/vertraege_seite.h"
 #include "support/ereignis_welt.h"
 #include "ui/requester.h"
-#include "world/geld.h"
 #include "world/manager.h"
 #include "world/stadion_alterung.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
-#include "world/zufall.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 #include "system/pfade.h"
 #include "system/start.h"
 #include "world/manager.h"
-#include "world/saison.h"
 #include "world/weltdaten.h"
 
 #include <gtest/gtest.h>

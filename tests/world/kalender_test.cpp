@@ -3,8 +3,8 @@
 #include "business/trainingslager.h"
 
 #include "match/spielrunde.h"
-#include "setup/optionen.h"
 #include "support/ein_mensch.h"
+#include "system/einstellungen.h"
 #include "support/saison_welt.h"
 #include "ui/requester.h"
 #include "world/liga_ergebnisse.h"

@@ -1,17 +1,17 @@
 #include "world/nationalteam.h"
 
 #include "business/spielstaerke.h"
-#include "screens/office/desktop.h"
 #include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "match/schuetze.h"
 #include "match/spielrunde.h"
-#include "setup/optionen.h"
+#include "system/einstellungen.h"
 #include "world/kalender.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/spieltag.h"
 #include "world/weltdaten.h"
+#include "world/desktop_design.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,6 @@
 #include "support/spiel_lauf.h"
 #include "system/bytes.h"
 #include "world/manager.h"
-#include "world/kalender.h"
 #include "world/saison.h"
 #include "world/spieltag.h"
 #include "world/umwerben.h"

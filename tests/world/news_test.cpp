@@ -1,7 +1,5 @@
 #include "world/news.h"
 
-#include "platform/dos/dos.h"
-#include "setup/spielstand.h"
 #include "support/ein_mensch.h"
 #include "support/spiel_ordner.h"
 #include "system/pfade.h"

@@ -4,11 +4,9 @@
 #include "support/spiel_lauf.h"
 #include "system/pfade.h"
 #include "world/highscore.h"
-#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/saisonende.h"
-#include "world/team.h"
 #include "world/weltdaten.h"
 
 #include <gtest/gtest.h>

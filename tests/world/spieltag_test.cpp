@@ -1,12 +1,11 @@
 #include "world/spieltag.h"
 
-#include "setup/optionen.h"
 #include "support/ein_mensch.h"
+#include "system/einstellungen.h"
 #include "support/saisonwechsel_welt.h"
 #include "world/kalender.h"
 #include "world/manager.h"
 #include "world/saison.h"
-#include "world/tabelle.h"
 #include "world/weltdaten.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,6 @@
 #include "ui/requester.h"
 #include "world/manager.h"
 #include "world/vereinsstadion.h"
-#include "world/weltdaten.h"
-#include "world/zufall.h"
 
 #include <gtest/gtest.h>
 

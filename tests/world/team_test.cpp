@@ -1,6 +1,5 @@
 #include "world/team.h"
 
-#include "business/leihe.h"
 #include "match/spieltag.h"
 #include "support/ein_mensch.h"
 #include "ui/requester.h"

@@ -9,7 +9,6 @@
 #include "app/zuruecksetzen.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
-#include "platform/dos/dos.h"
 #include "support/maus_test.h"
 #include "support/muster_font.h"
 #include "support/verzeichnis.h"

@@ -2,7 +2,6 @@
 
 #include "business/aktien.h"
 #include "business/festgeld.h"
-#include "business/leihe.h"
 #include "business/stadion.h"
 #include "business/trainingslager.h"
 #include "match/spieltag.h"
@@ -12,7 +11,6 @@
 #include "support/saisonwechsel_welt.h"
 #include "screens/club/umfeld.h"
 #include "ui/requester.h"
-#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "scene3d/kit/kit.h"
-#include "scene3d/kit/mathe.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "business/aktien.h"
 #include "gfx/bild.h"
-#include "gfx/effekte.h"
 #include "screens/club/boerse.h"
 #include "support/finanz_spiel.h"
 #include "system/bytes.h"

@@ -1,7 +1,7 @@
 #include "screens/club/festgeld_seite.h"
 
 #include "business/festgeld.h"
-#include "gfx/primitive.h"
+#include "gfx/bild.h"
 #include "screens/club/finanz_seite.h"
 #include "support/finanz_spiel.h"
 #include "world/manager.h"

@@ -6,7 +6,7 @@
 #include "business/aktien.h"
 #include "business/festgeld.h"
 #include "business/immobilien.h"
-#include "gfx/blit.h"
+#include "gfx/bild.h"
 #include "screens/club/aktien_seite.h"
 #include "screens/club/festgeld_seite.h"
 #include "screens/club/immobilien_seite.h"

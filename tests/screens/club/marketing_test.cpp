@@ -9,9 +9,7 @@
 
 #include "business/werbung.h"
 #include "gfx/bild.h"
-#include "gfx/blit.h"
 #include "gfx/primitive.h"
-#include "gfx/maus.h"
 #include "screens/club/marketing.h"
 #include "screens/club/menu_verein.h"
 #include "support/ein_mensch.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "business/kredit.h"
 #include "screens/club/kredit_seite.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "support/ein_mensch.h"

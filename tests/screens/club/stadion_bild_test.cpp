@@ -1,6 +1,6 @@
 #include "screens/club/stadion_bild.h"
 
-#include "gfx/blit.h"
+#include "gfx/bild.h"
 #include "gfx/primitive.h"
 #include "support/ein_mensch.h"
 #include "world/manager.h"

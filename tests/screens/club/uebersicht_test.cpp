@@ -3,7 +3,6 @@
 #include "business/aktien.h"
 #include "business/festgeld.h"
 #include "business/immobilien.h"
-#include "business/kredit.h"
 #include "screens/club/finanz_seite.h"
 #include "support/ui_spiel.h"
 #include "world/manager.h"

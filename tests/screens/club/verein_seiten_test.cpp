@@ -9,7 +9,6 @@
 #include <string>
 
 #include "business/abteilungen.h"
-#include "gfx/bild.h"
 #include "screens/club/menu_verein.h"
 #include "screens/club/nachwuchs.h"
 #include "screens/club/prognose_seite.h"

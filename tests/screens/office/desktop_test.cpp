@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "gfx/bild.h"
 #include "screens/office/desktop.h"
 #include "support/spiel_ordner.h"
 #include "support/verzeichnis.h"

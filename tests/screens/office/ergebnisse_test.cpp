@@ -22,9 +22,9 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
-#include "world/spielplan.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "ui/liga_auswahl.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "gfx/blit.h"
+#include "gfx/bild.h"
 #include "gfx/regler.h"
 #include "screens/office/menu_statistik.h"
 #include "support/knopf_test.h"

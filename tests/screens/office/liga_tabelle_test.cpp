@@ -16,18 +16,18 @@
 #include "app/zuruecksetzen.h"
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
-#include "screens/office/tabelle_zustand.h"
 #include "support/verzeichnis.h"
 #include "system/drucker.h"
 #include "system/pfade.h"
 #include "system/farben.h"
 #include "system/start.h"
 #include "ui/textbutton.h"
-#include "world/lookup.h"
 #include "world/spieltag.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
+#include "match/tabelle_optionen.h"
+#include "ui/liga_auswahl.h"
 
 namespace {
 

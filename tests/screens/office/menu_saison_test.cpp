@@ -12,8 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "gfx/maus.h"
-#include "screens/office/hallen_liste.h"
+#include "gfx/bild.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/saison_tabellen.h"
 #include "screens/office/tabelle_fusszeile.h"
@@ -22,7 +21,6 @@
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
-#include "system/eingabe.h"
 #include "ui/requester.h"
 #include "ui/s_buttons.h"
 #include "world/liga_ergebnisse.h"
@@ -31,6 +29,8 @@
 #include "world/neues_spiel.h"
 #include "world/tabelle.h"
 #include "world/weltdaten.h"
+#include "match/tabelle_optionen.h"
+#include "ui/liga_auswahl.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "gfx/maus.h"
-#include "gfx/screen.h"
+#include "gfx/bild.h"
 #include "match/karten.h"
 #include "match/torszenen.h"
 #include "screens/office/statistik_ewige.h"
@@ -26,8 +26,6 @@
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
-#include "system/eingabe.h"
-#include "ui/panel_effekt.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"

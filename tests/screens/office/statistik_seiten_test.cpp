@@ -9,21 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "business/leihe.h"
 #include "gfx/maus.h"
-#include "gfx/screen.h"
+#include "gfx/bild.h"
 #include "screens/office/menu_statistik.h"
 #include "screens/office/statistik_historie.h"
 #include "screens/office/statistik_kurven.h"
 #include "screens/office/statistik_wm.h"
-#include "screens/office/tabelle_fusszeile.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
-#include "system/eingabe.h"
 #include "system/zahlen.h"
-#include "ui/panel_effekt.h"
 #include "ui/weltkarte.h"
 #include "world/highscore.h"
 #include "world/manager.h"

@@ -7,7 +7,7 @@
 
 #include "business/spielstaerke.h"
 #include "gfx/rahmen.h"
-#include "screens/club/stadion_bild.h"
+#include "gfx/bild.h"
 #include "support/wahl_schirm.h"
 #include "ui/wappen.h"
 #include "world/lookup.h"

@@ -14,20 +14,17 @@
 #include <vector>
 
 #include "match/spielrunde.h"
-#include "screens/office/liga_tabelle.h"
+#include "gfx/bild.h"
 #include "screens/office/menu_saison.h"
-#include "screens/office/saison_tabellen.h"
 #include "screens/office/tabelle_zustand.h"
 #include "support/ein_mensch.h"
 #include "system/protokoll.h"
-#include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "gfx/primitive.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/farben.h"
 #include "system/start.h"
-#include "ui/panel_effekt.h"
 #include "world/freundschaftsspiele.h"
 #include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
@@ -38,6 +35,8 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "match/tabelle_optionen.h"
+#include "ui/liga_auswahl.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "business/angebot.h"
 #include "business/transfermarkt.h"
-#include "business/vertraege.h"
 #include "gfx/blit.h"
 #include "gfx/regler.h"
 #include "screens/office/tabelle_fusszeile.h"

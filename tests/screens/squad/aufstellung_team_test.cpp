@@ -10,12 +10,11 @@
 #include "screens/squad/aufstellung.h"
 #include "screens/squad/formation_seite.h"
 #include "screens/squad/menu_setup.h"
-#include "setup/optionen.h"
 #include "support/ein_mensch.h"
+#include "system/einstellungen.h"
 #include "support/spiel_runde.h"
 #include "support/test_kader.h"
 #include "ui/requester.h"
-#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"
 

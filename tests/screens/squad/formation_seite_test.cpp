@@ -12,7 +12,6 @@
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
 #include "ui/requester.h"
-#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"
 

@@ -15,10 +15,9 @@
 
 #include "business/leihe.h"
 #include "business/tageslauf.h"
-#include "business/transfermarkt.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
-#include "gfx/primitive.h"
+#include "gfx/bild.h"
 #include "match/spieltag.h"
 #include "platform/dos/dos.h"
 #include "screens/office/tabelle_fusszeile.h"
@@ -40,7 +39,6 @@
 #include "world/tabelle.h"
 #include "world/manager.h"
 #include "world/nationalteam.h"
-#include "world/vereins_historie.h"
 #include "world/weltdaten.h"
 
 namespace {

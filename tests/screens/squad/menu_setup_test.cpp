@@ -6,15 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "gfx/maus.h"
+#include "gfx/bild.h"
 #include "gfx/screen.h"
-#include "screens/squad/aufstellung.h"
+#include "screens/squad/aufstellung_team.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
-#include "system/eingabe.h"
-#include "ui/fbutton.h"
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"
 #include "world/manager.h"

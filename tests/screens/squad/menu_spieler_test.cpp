@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "business/angebot.h"
-#include "business/leihe.h"
 #include "business/suchprofil.h"
 #include "business/transfermarkt.h"
 #include "business/vertraege.h"
 #include "gfx/maus.h"
-#include "platform/dos/dos.h"
 #include "screens/office/schnellsprung.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/suchen.h"
@@ -32,6 +30,7 @@
 #include "world/texte.h"
 #include "world/umwerben.h"
 #include "world/weltdaten.h"
+#include "world/ereignisse.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
-#include "ui/fbutton.h"
+#include "gfx/bild.h"
 #include "world/formation.h"
 #include "world/manager.h"
 #include "world/stadion_alterung.h"

@@ -9,7 +9,6 @@
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
-#include "ui/fbutton.h"
 #include "ui/requester.h"
 #include "world/manager.h"
 #include "world/stadion_alterung.h"

@@ -17,7 +17,7 @@
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
 #include "system/all_datei.h"
-#include "ui/requester.h"
+#include "gfx/bild.h"
 #include "ui/warnlampen.h"
 #include "world/formation.h"
 #include "world/manager.h"

@@ -11,7 +11,6 @@
 #include "business/suchprofil.h"
 #include "business/transfermarkt.h"
 #include "gfx/primitive.h"
-#include "gfx/regler.h"
 #include "screens/squad/angebot_seite.h"
 #include "screens/squad/menu_spieler.h"
 #include "support/angebot_welt.h"
@@ -19,7 +18,6 @@
 #include "support/wahl_schirm.h"
 #include "ui/fbutton.h"
 #include "ui/rechner.h"
-#include "ui/spieler_icons.h"
 
 namespace {
 
