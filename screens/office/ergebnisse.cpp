@@ -31,7 +31,7 @@
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
-#include "match/tabelle_optionen.h"
+#include "match/konferenz.h"
 #include "ui/liga_auswahl.h"
 
 Ergebnis_Zustand_Satz Ergebnis_Zustand;

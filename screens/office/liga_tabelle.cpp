@@ -28,7 +28,7 @@
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/zufall.h"
-#include "match/tabelle_optionen.h"
+#include "match/konferenz.h"
 
 // ---- The table pages' options, the forecast and the rows ----
 

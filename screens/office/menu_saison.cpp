@@ -36,7 +36,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
-#include "match/tabelle_optionen.h"
+#include "match/konferenz.h"
 #include "ui/liga_auswahl.h"
 
 namespace {

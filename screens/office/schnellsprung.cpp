@@ -11,7 +11,6 @@
 #include "match/konferenz.h"
 #include "match/spieltag.h"
 #include "presentation/anzeige_tafel.h"
-#include "match/tabelle_optionen.h"
 #include "world/tabelle.h"
 #include "screens/office/menu_saison.h"
 #include "screens/office/statuszeile.h"

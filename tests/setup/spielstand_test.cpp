@@ -43,7 +43,7 @@
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
-#include "world/desktop_design.h"
+#include "world/dataload.h"
 
 namespace fs = std::filesystem;
 

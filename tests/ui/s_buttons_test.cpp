@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/desktop_widget.h"
 #include "system/einstellungen.h"
 #include "ui/liga_auswahl.h"
 

@@ -20,7 +20,6 @@
 #include "world/texte.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
-#include "world/desktop_design.h"
 
 namespace {
 

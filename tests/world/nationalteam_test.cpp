@@ -11,7 +11,7 @@
 #include "world/saison.h"
 #include "world/spieltag.h"
 #include "world/weltdaten.h"
-#include "world/desktop_design.h"
+#include "world/dataload.h"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,7 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
-#include "match/tabelle_optionen.h"
+#include "match/konferenz.h"
 #include "ui/liga_auswahl.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "world/neues_spiel.h"
 #include "world/tabelle.h"
 #include "world/weltdaten.h"
-#include "match/tabelle_optionen.h"
+#include "match/konferenz.h"
 #include "ui/liga_auswahl.h"
 
 namespace {

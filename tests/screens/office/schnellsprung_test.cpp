@@ -38,7 +38,6 @@
 #include "world/neues_spiel.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
-#include "match/tabelle_optionen.h"
 
 namespace {
 

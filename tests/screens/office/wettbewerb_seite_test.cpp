@@ -35,7 +35,7 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
-#include "match/tabelle_optionen.h"
+#include "match/konferenz.h"
 #include "ui/liga_auswahl.h"
 
 namespace {
