@@ -5,7 +5,7 @@
 // player whose contract runs out the offer waits in `Vertragsangebote`.
 //
 // The rules of making the offer (`Make_Angebot`) are kept apart from the
-// panel, so that the monthly purchase offer and the tests use them alone.
+// panel, so that the tests use them alone.
 
 #include <cstdint>
 

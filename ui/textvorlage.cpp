@@ -193,7 +193,7 @@ void Satz_Feld(Lauf& l, char c)
     case 's': Spieler_Mit_Code(l, l.satz_wort(2)); break;
     case 'g': Verein_Mit_Code(l, l.satz_wort(8)); break;
     case 't': Verein_Mit_Code(l, l.satz_wort(6)); break;
-    // 'p': the interview persons' names come with the interviews
+    // 'p' writes nothing: no text uses it, the interview persons' names come with the interviews
     default: break;
     }
 }
