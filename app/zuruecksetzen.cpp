@@ -127,6 +127,7 @@
 #include "world/vereinswahl.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 
 namespace {
@@ -244,6 +245,7 @@ void Welt_Zuruecksetzen()
     Kalender_Reset();
     Nachholspiele_Reset();
     Wettbewerb_Reset();
+    Wettbewerb_Heute_Reset();
     Hallenturnier_Reset();
     Freundschaftsspiele_Reset();
     Tabelle_Reset();

@@ -30,6 +30,7 @@
 #include "world/texte.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
+#include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 
 namespace fs = std::filesystem;
@@ -51,6 +52,7 @@ void Saison(benchmark::State& state)
         Saison_Reset();
         Hallenturnier_Reset();
         Spielrunden_Reset();
+        Wettbewerb_Heute_Reset();
         Spieltag_Reset();
         Spieltag_Zug_Reset();
         Stadion_Reset();

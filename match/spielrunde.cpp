@@ -2,7 +2,6 @@
 
 #include "business/spieltag_einnahmen.h"
 #include "match/spieltag.h"
-#include "system/einstellungen.h"
 #include "system/fehler.h"
 #include "world/datum.h"
 #include "world/freundschaftsspiele.h"
@@ -16,51 +15,12 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-
-uint32_t Wettbewerbe_Heute;
-
-uint32_t Get_Wettbewerbe_Heute(uint16_t wort)
-{
-    uint32_t w = wort & 0x7FFFu;
-    if (Get_Option(ZELLE_EURO_LIGEN_AUS)) w &= ~0x10u;
-    if (Option_Halle_Aus && w == 0x4002) w = 0;
-    uint32_t maske;
-    if ((w & 0x400F) == 0x4001) {
-        maske = (w & 0x0FF0) | 0x8000;  // friendlies are competition 10
-    } else {
-        switch (w) {
-        case 0x4002: maske = 1u << 16; break;
-        case 0x4004: maske = 1u << 18; break;
-        case 0x4005: maske = 1u << 19; break;
-        case 0x4006: maske = (Spielmodus & SPIELMODUS_NATIONAL) ? 1u << 23 : 0; break;
-        default: maske = w; break;
-        }
-    }
-    if (maske & 0x1E00) {
-        // each national-team competition plays in its own year of the cycle
-        const uint32_t bit = 1u << (12 - (Saison_Nummer + 3) % 4);
-        maske = (maske & bit) ? bit : 0;
-    }
-    return maske;
-}
-
-int Get_Runde_Start(const Wettbewerb_Runde* runde, int d)
-{
-    if (d <= 0) return 0;
-    const int t = runde->Teams;
-    return 2 * t - (d - 1 < 16 ? t >> (d - 1) : 0);
-}
-
-int Get_Runden_Gespielt(const Wettbewerb_Runde* runde)
-{
-    const bool zwei = (runde->Flags & RUNDE_KO) && (runde->Flags & RUNDE_ZWEI_SPIELE);
-    return zwei ? runde->Gespielt / 2 : runde->Gespielt;
-}
 
 // ---- Today's match records ---------------------------------------------------------
 
@@ -74,7 +34,6 @@ int Runden_Index(const Spielrunde* r)
 }
 uint8_t Spielrunden_Anzahl;
 Spielrunde* Aktuelle_Spielrunde;
-uint8_t Wettbewerb_Heute_Id;
 uint8_t Neutraler_Platz;
 
 namespace {
@@ -505,7 +464,5 @@ void Spielrunden_Reset()
     std::memset(Spielrunden, 0, sizeof Spielrunden);
     Spielrunden_Anzahl = 0;
     Aktuelle_Spielrunde = nullptr;
-    Wettbewerb_Heute_Id = 0;
     Neutraler_Platz = 0;
-    Wettbewerbe_Heute = 0;
 }

@@ -1,31 +1,12 @@
 #pragma once
-// Today's competitions and the rounds of a competition stage, as the match
-// day's records need them.
-//
-// The competition mask, the stage arithmetic and the match-day records
-// (`Spielrunde`) with their weather, referees, cards and events.
+// Today's match records (`Spielrunde`) with their weather, referees, cards
+// and events. Today's competition mask they are built from lives in
+// world/wettbewerb_heute, the stage arithmetic beside its record in
+// world/wettbewerb.
 
 #include <cstdint>
 
 struct Wettbewerb_Runde;
-
-// Bit mask of today's competitions: bits 0-4 the league calendar groups,
-// bits 5-21 competition id + 5, bit 23 the national squad's day. Saved.
-extern uint32_t Wettbewerbe_Heute;
-
-// The mask of a calendar word: the option filters (foreign leagues, indoor
-// tournaments), the friendly, indoor, promotion-round, summer-cup and
-// national-squad codes, and the four-season cycle that gives the
-// national-team days to one of the four national-team competitions.
-uint32_t Get_Wettbewerbe_Heute(uint16_t wort);
-
-// Index of the first club of round d of a knock-out stage: 0 for d = 0, else
-// 2 x teams - teams / 2^(d-1).
-int Get_Runde_Start(const Wettbewerb_Runde* runde, int d);
-// Rounds played of a stage; a two-legged knock-out stage counts both legs as one.
-int Get_Runden_Gespielt(const Wettbewerb_Runde* runde);
-
-// ---- Today's match records ---------------------------------------------------------
 
 #include "match/spielzustand.h"
 
@@ -107,18 +88,11 @@ int Runden_Index(const Spielrunde* r);
 extern uint8_t Spielrunden_Anzahl;
 // The record whose matches are being prepared or played (null: none).
 extern Spielrunde* Aktuelle_Spielrunde;
-// Today's competition id of the match records (0 also for postponed matches).
-extern uint8_t Wettbewerb_Heute_Id;
 // Set when today's German-cup round is the final, or the Super-Cup plays.
 extern uint8_t Neutraler_Platz;
 
-// Per-manager state bytes of today (Heute_Status): below 30 his club plays.
-constexpr uint8_t STATUS_SAISONENDE = 32;
-constexpr uint8_t STATUS_KEIN_WETTBEWERB = 33;
-constexpr uint8_t STATUS_NICHT_DABEI = 34;
-
 // Builds today's match records from Wettbewerbe_Heute and fills, per human
-// manager, today's opponent (-1 none) and state byte. `neu` is 0 when the
+// manager, today's opponent (-1 none) and state byte (STATUS_*). `neu` is 0 when the
 // records are rebuilt after a saved game was loaded: the referees of the day
 // are then not freed and no weather cancellations are drawn.
 void Init_Spiele_Heute(int16_t* gegner, uint8_t* status, int neu);

@@ -33,6 +33,7 @@
 #include "world/wettbewerb.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 
 uint32_t Spielstand_Kennung = 0;

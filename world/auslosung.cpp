@@ -1,6 +1,5 @@
 #include "world/auslosung.h"
 
-#include "match/spielrunde.h"
 #include "presentation/auslosung_seite.h"
 #include "screens/office/schnellsprung.h"
 #include "system/einstellungen.h"

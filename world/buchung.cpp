@@ -1,7 +1,6 @@
 #include "world/buchung.h"
 
 #include "business/trainingslager.h"
-#include "match/spielrunde.h"
 #include "screens/office/kalender_seite.h"
 #include "system/eingabe.h"
 #include "system/einstellungen.h"
@@ -17,6 +16,7 @@
 #include "world/texte.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
+#include "world/wettbewerb_heute.h"
 
 #include <cstdio>
 #include <cstring>

@@ -45,6 +45,7 @@
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "business/fitness.h"
 #include "business/tageslauf.h"
-#include "match/spielrunde.h"
 #include "platform/dos/dos.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
@@ -21,6 +20,7 @@
 #include "world/spieltag.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
+#include "world/wettbewerb_heute.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -28,6 +28,7 @@
 #include "world/umwerben.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 #include "system/pfade.h"
 

@@ -2,7 +2,6 @@
 
 #include "business/praemien.h"
 #include "match/karten.h"
-#include "match/spielrunde.h"
 #include "system/zahlen.h"
 #include "world/geld.h"
 #include "world/lookup.h"
@@ -14,6 +13,7 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "world/wettbewerb_heute.h"
 
 #include <algorithm>
 #include <cstdio>

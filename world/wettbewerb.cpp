@@ -1,7 +1,6 @@
 #include "world/wettbewerb.h"
 
 #include "business/praemien.h"
-#include "match/spielrunde.h"
 #include "screens/office/film.h"
 #include "world/auslosung.h"
 #include "world/geld.h"
@@ -99,6 +98,19 @@ void Wettbewerb_Reset()
 }
 
 int Get_Runden_Nummer(const Wettbewerb_Runde* runde) { return int(runde - Wettbewerb_Runden); }
+
+int Get_Runde_Start(const Wettbewerb_Runde* runde, int d)
+{
+    if (d <= 0) return 0;
+    const int t = runde->Teams;
+    return 2 * t - (d - 1 < 16 ? t >> (d - 1) : 0);
+}
+
+int Get_Runden_Gespielt(const Wettbewerb_Runde* runde)
+{
+    const bool zwei = (runde->Flags & RUNDE_KO) && (runde->Flags & RUNDE_ZWEI_SPIELE);
+    return zwei ? runde->Gespielt / 2 : runde->Gespielt;
+}
 
 Wettbewerb_Runde* Find_Runde(int id, int n)
 {

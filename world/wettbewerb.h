@@ -136,6 +136,11 @@ void Wettbewerb_Reset();
 
 // The record number of a stage.
 int Get_Runden_Nummer(const Wettbewerb_Runde* runde);
+// Index of the first club of round d of a knock-out stage: 0 for d = 0, else
+// 2 x teams - teams / 2^(d-1).
+int Get_Runde_Start(const Wettbewerb_Runde* runde, int d);
+// Rounds played of a stage; a two-legged knock-out stage counts both legs as one.
+int Get_Runden_Gespielt(const Wettbewerb_Runde* runde);
 // The n-th stage record of competition id: its first record, then n times
 // the next group, or the next stage when there is no next group, or record 0
 // when there is neither. Null when no record belongs to the id.

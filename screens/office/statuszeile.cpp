@@ -25,6 +25,7 @@
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "world/wettbewerb_heute.h"
 
 namespace {
 

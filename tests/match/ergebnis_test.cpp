@@ -22,6 +22,7 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "world/wettbewerb_heute.h"
 
 namespace {
 

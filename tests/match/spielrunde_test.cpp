@@ -15,6 +15,7 @@
 #include "world/saison.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "world/wettbewerb_heute.h"
 
 namespace {
 

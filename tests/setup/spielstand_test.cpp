@@ -42,6 +42,7 @@
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 #include "world/dataload.h"
 

@@ -1,7 +1,6 @@
 #include "support/ereignis_welt.h"
 
 #include "app/zuruecksetzen.h"
-#include "match/spielrunde.h"
 #include "support/ein_mensch.h"
 #include "system/speicher.h"
 #include "support/saison_welt.h"
@@ -14,6 +13,7 @@
 #include "world/saison.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
+#include "world/wettbewerb_heute.h"
 
 #include <cstdlib>
 #include <cstring>

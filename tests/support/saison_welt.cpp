@@ -1,6 +1,5 @@
 #include "support/saison_welt.h"
 
-#include "match/spielrunde.h"
 #include "ui/requester.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
@@ -11,6 +10,7 @@
 #include "world/spielplan.h"
 #include "world/tabelle.h"
 #include "world/wettbewerb.h"
+#include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 
 #include <algorithm>

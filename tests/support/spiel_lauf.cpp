@@ -31,6 +31,7 @@
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 
 namespace {
@@ -55,6 +56,7 @@ void Lauf_Zuruecksetzen()
     einstellungen = nullptr;
     Saison_Welt_Start();
     Spielrunden_Reset();
+    Wettbewerb_Heute_Reset();
     Spieltag_Reset();
     Spieltag_Zug_Reset();
     Neues_Spiel_Reset();

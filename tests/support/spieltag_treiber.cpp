@@ -16,6 +16,7 @@
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
+#include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 
 namespace {
@@ -136,6 +137,7 @@ std::string Spieltag_Treiber(const Treiber_Auftrag& a)
         static uint8_t liga_byte;
         static uint16_t wort;
         Spielrunden_Reset();
+        Wettbewerb_Heute_Reset();
         Spielrunde& r = Spielrunden[0];
         std::memset(&r, 0, sizeof r);
         r.Art = uint8_t(a.art);

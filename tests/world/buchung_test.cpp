@@ -1,7 +1,6 @@
 #include "world/buchung.h"
 
 #include "business/trainingslager.h"
-#include "match/spielrunde.h"
 #include "screens/office/kalender_seite.h"
 #include "system/einstellungen.h"
 #include "support/ereignis_welt.h"
@@ -13,6 +12,7 @@
 #include "world/saison.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
+#include "world/wettbewerb_heute.h"
 
 #include <gtest/gtest.h>
 

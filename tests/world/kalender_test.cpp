@@ -2,7 +2,6 @@
 
 #include "business/trainingslager.h"
 
-#include "match/spielrunde.h"
 #include "support/ein_mensch.h"
 #include "system/einstellungen.h"
 #include "support/saison_welt.h"
@@ -11,6 +10,7 @@
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/wettbewerb.h"
+#include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 
 #include <gtest/gtest.h>

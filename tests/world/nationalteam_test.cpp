@@ -4,7 +4,6 @@
 #include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "match/schuetze.h"
-#include "match/spielrunde.h"
 #include "system/einstellungen.h"
 #include "world/kalender.h"
 #include "world/manager.h"
@@ -12,6 +11,7 @@
 #include "world/spieltag.h"
 #include "world/weltdaten.h"
 #include "world/dataload.h"
+#include "world/wettbewerb_heute.h"
 
 #include <gtest/gtest.h>
 

@@ -24,6 +24,7 @@
 #include "world/spieltag.h"
 #include "world/umwerben.h"
 #include "world/weltdaten.h"
+#include "world/wettbewerb_heute.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "world/vereins_historie.h"
 
 #include "match/karten.h"
-#include "match/spielrunde.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
 #include "world/news.h"
@@ -15,6 +14,7 @@
 #include <cstring>
 
 #include "app/zuruecksetzen.h"
+#include "world/wettbewerb_heute.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "world/wettbewerb.h"
 
-#include "match/spielrunde.h"
 #include "support/ein_mensch.h"
 #include "support/saison_welt.h"
 #include "world/auslosung.h"
@@ -10,6 +9,7 @@
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
+#include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "match/spielrunde.h"
 #include "gfx/bild.h"
 #include "screens/office/menu_saison.h"
 #include "screens/office/tabelle_zustand.h"
