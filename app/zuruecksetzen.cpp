@@ -6,7 +6,7 @@
 #include "business/finanz_prognose.h"
 #include "business/immobilien.h"
 #include "business/kredit.h"
-#include "business/leihe.h"
+#include "world/leihliste.h"
 #include "business/spielerpflege.h"
 #include "business/spielstaerke.h"
 #include "business/toto.h"
@@ -207,7 +207,7 @@ void Praesentation_Zuruecksetzen()
 void Geschaeft_Zuruecksetzen()
 {
     Transfermarkt_Reset();  // the offers and the contract offers with it
-    Leihe_Reset();
+    Leihliste_Reset();
     Stadion_Reset();
     Kredit_Reset();
     Werbung_Reset();

@@ -1,6 +1,6 @@
 #include "business/talent.h"
 
-#include "business/leihe.h"
+#include "world/leihliste.h"
 #include "business/suchprofil.h"
 #include "business/transfermarkt.h"
 #include "business/vertraege.h"

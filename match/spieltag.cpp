@@ -1,6 +1,6 @@
 #include "match/spieltag.h"
 
-#include "business/leihe.h"
+#include "world/leihliste.h"
 #include "match/chance.h"
 #include "match/szene_aufnahme.h"
 #include "match/interview.h"

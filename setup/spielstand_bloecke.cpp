@@ -11,7 +11,7 @@
 #include "business/immobilien.h"
 #include "business/kredit.h"
 #include "business/assistent_transfer.h"
-#include "business/leihe.h"
+#include "world/leihliste.h"
 #include "business/spielerpflege.h"
 #include "business/toto.h"
 #include "business/transfermarkt.h"

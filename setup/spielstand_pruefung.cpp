@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "world/leihliste.h"
 #include "business/leihe.h"
 #include "world/formation.h"
 #include "world/kalender.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "business/leihe.h"
+#include "world/leihliste.h"
 #include "gfx/bild.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"

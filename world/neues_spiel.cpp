@@ -12,7 +12,7 @@
 #include "gfx/bild.h"
 #include "gfx/screen.h"
 #include "system/schirm_bilder.h"
-#include "business/leihe.h"
+#include "world/leihliste.h"
 #include "business/spielerpflege.h"
 #include "business/spielerpool.h"
 #include "business/assistent_transfer.h"
@@ -495,7 +495,7 @@ int Init_Neues_Spiel()
     Festgeld_Reset();
     // the market and the loans of an earlier game in this run are gone
     Transfermarkt_Reset();
-    Leihe_Reset();
+    Leihliste_Reset();
     // no coupon or stake of an earlier game in this run
     Toto_Reset();
     Werbung_Reset();

@@ -1,7 +1,6 @@
 #include "world/saisonende.h"
 
 #include "business/finanzen.h"
-#include "business/leihe.h"
 #include "business/spielerpool.h"
 #include "business/trainingslager.h"
 #include "business/werbung.h"
@@ -18,6 +17,7 @@
 #include "ui/requester.h"
 #include "world/geld.h"
 #include "world/geld_historie.h"
+#include "world/leihliste.h"
 #include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "business/leihe.h"
+#include "world/leihliste.h"
 #include "business/spielerwert.h"
 #include "business/spielstaerke.h"
 #include "business/tageslauf.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "business/angebot.h"
-#include "business/leihe.h"
+#include "world/leihliste.h"
 #include "business/spielstaerke.h"
 #include "business/suchprofil.h"
 #include "business/transfermarkt.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "business/leihe.h"
+#include "world/leihliste.h"
 #include "business/spielstaerke.h"
 #include "gfx/auslagern.h"
 #include "gfx/blit.h"

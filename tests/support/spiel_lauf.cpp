@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "business/leihe.h"
+#include "world/leihliste.h"
 #include "business/spielstaerke.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
@@ -59,7 +59,7 @@ void Lauf_Zuruecksetzen()
     Spieltag_Zug_Reset();
     Neues_Spiel_Reset();
     Stadion_Reset();
-    Leihe_Reset();
+    Leihliste_Reset();
     News_Reset();
     Optionen_Reset();
     Lookup_Reset();

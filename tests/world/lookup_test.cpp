@@ -1,6 +1,6 @@
 #include "world/lookup.h"
 
-#include "business/leihe.h"
+#include "world/leihliste.h"
 #include "gfx/font.h"
 #include "support/ein_mensch.h"
 #include "support/grafik_test.h"

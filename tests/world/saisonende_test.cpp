@@ -1,6 +1,6 @@
 #include "world/saisonende.h"
 
-#include "business/leihe.h"
+#include "world/leihliste.h"
 #include "business/trainingslager.h"
 #include "business/werbung.h"
 #include "match/spieltag.h"

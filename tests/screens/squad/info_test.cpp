@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "world/leihliste.h"
 #include "business/leihe.h"
 #include "business/tageslauf.h"
 #include "gfx/font.h"
