@@ -9,7 +9,6 @@
 
 
 #include "match/spielrunde.h"
-#include "match/spieltag.h"
 #include "platform/dos/dos.h"
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
@@ -22,6 +21,7 @@
 #include "world/buchung.h"
 #include "world/datum.h"
 #include "world/freundschaftsspiele.h"
+#include "world/gegner_bilanz.h"
 #include "world/kalender.h"
 #include "world/lookup.h"
 #include "world/manager.h"

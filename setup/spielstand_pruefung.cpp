@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "world/leihliste.h"
 #include "business/leihe.h"
 #include "world/formation.h"
 #include "world/kalender.h"
+#include "world/leihliste.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"

@@ -3,12 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "world/leihliste.h"
 #include "gfx/bild.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/screen.h"
-#include "match/spieltag.h"
 #include "screens/squad/info.h"
 #include "system/einstellungen.h"
 #include "system/fehler.h"
@@ -20,7 +18,9 @@
 #include "world/datum.h"
 #include "world/formation.h"
 #include "world/freundschaftsspiele.h"
+#include "world/gegner_bilanz.h"
 #include "world/hallenturnier.h"
+#include "world/leihliste.h"
 #include "world/manager.h"
 #include "world/nationalteam.h"
 #include "world/neues_spiel.h"

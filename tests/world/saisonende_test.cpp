@@ -1,6 +1,5 @@
 #include "world/saisonende.h"
 
-#include "world/leihliste.h"
 #include "business/trainingslager.h"
 #include "business/werbung.h"
 #include "match/spieltag.h"
@@ -13,6 +12,7 @@
 #include "support/laufender_spielstand.h"
 #include "system/pfade.h"
 #include "ui/requester.h"
+#include "world/leihliste.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/news.h"
