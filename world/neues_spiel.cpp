@@ -45,6 +45,7 @@
 #include "world/umwerben.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
 

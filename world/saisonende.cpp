@@ -30,6 +30,7 @@
 #include "world/vereinsstadion.h"
 #include "world/vereinswahl.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
 

@@ -1,7 +1,6 @@
 #include "world/saisonende.h"
 
 #include "business/trainingslager.h"
-#include "business/werbung.h"
 #include "match/spieltag.h"
 #include "match/torszenen.h"
 #include "platform/dos/dos.h"
@@ -20,6 +19,7 @@
 #include "world/spielplan.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
 
