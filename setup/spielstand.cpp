@@ -433,12 +433,6 @@ int Show_Spielstand_Kopf(const char* pfad)
     return ganz ? 1 : 0;
 }
 
-void Check_Manager_Index()
-{
-    if (Manager_Aktuell >= MANAGER_MENSCHEN) Manager_Aktuell = 0;
-    if (Zug_Index >= MANAGER_MENSCHEN) Zug_Index = 0;
-}
-
 int Save_Spielstand_Auto()
 {
     Spielstand_Verzeichnis_Anlegen();
