@@ -421,13 +421,6 @@ void Name_Kuerzen(std::string& text, const std::function<bool(const std::string&
     while (!text.empty() && !passt(text)) text.resize(text.size() >= 2 ? text.size() - 2 : 0);
 }
 
-int Get_Textbreite_Bis(const Bild* bild, const char* text, int n)
-{
-    if (!bild || !bild->Schrift || !text || n <= 0) return 0;
-    const std::string teil(text, strnlen(text, static_cast<size_t>(n)));
-    return Text_Width(bild->Schrift, teil.c_str());
-}
-
 int Get_Vereinsname_Liga(std::string& text, int verein, int flags, int stil)
 {
     int m;
