@@ -6,7 +6,6 @@
 #include "business/finanz_prognose.h"
 #include "business/immobilien.h"
 #include "business/kredit.h"
-#include "business/leihe.h"
 #include "business/spielerpflege.h"
 #include "business/spielstaerke.h"
 #include "business/toto.h"
@@ -106,10 +105,12 @@
 #include "world/datum.h"
 #include "world/formation.h"
 #include "world/freundschaftsspiele.h"
+#include "world/gegner_bilanz.h"
 #include "world/geld.h"
 #include "world/hallenturnier.h"
 #include "world/highscore.h"
 #include "world/kalender.h"
+#include "world/leihliste.h"
 #include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
@@ -208,7 +209,7 @@ void Praesentation_Zuruecksetzen()
 void Geschaeft_Zuruecksetzen()
 {
     Transfermarkt_Reset();  // the offers and the contract offers with it
-    Leihe_Reset();
+    Leihliste_Reset();
     Stadion_Reset();
     Kredit_Reset();
     Werbung_Reset();
@@ -226,6 +227,7 @@ void Spieltag_Zuruecksetzen()
 {
     Spielrunden_Reset();
     Spieltag_Reset();  // chances, the recording and the interviews with it
+    Gegner_Bilanz_Reset();
     Spielzustand_Reset();
     Konferenz_Reset();
     Kommentar_Reset();

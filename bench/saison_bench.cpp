@@ -20,6 +20,7 @@
 #include "system/pfade.h"
 #include "system/start.h"
 #include "world/dataload.h"
+#include "world/gegner_bilanz.h"
 #include "world/hallenturnier.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
@@ -54,6 +55,7 @@ void Saison(benchmark::State& state)
         Spielrunden_Reset();
         Wettbewerb_Heute_Reset();
         Spieltag_Reset();
+        Gegner_Bilanz_Reset();
         Spieltag_Zug_Reset();
         Stadion_Reset();
         News_Reset();

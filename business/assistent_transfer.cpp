@@ -1,6 +1,5 @@
 #include "business/assistent_transfer.h"
 
-#include "business/leihe.h"
 #include "business/spielerwert.h"
 #include "business/transfermarkt.h"
 #include "business/werbung.h"
@@ -9,6 +8,7 @@
 #include "ui/requester.h"
 #include "world/ereignisse.h"
 #include "world/geld.h"
+#include "world/leihliste.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/platzkurve.h"

@@ -7,7 +7,6 @@
 #include "business/kredit.h"
 #include "business/spieltag_einnahmen.h"
 #include "business/stadion.h"
-#include "business/werbung.h"
 #include "system/zahlen.h"
 #include "world/datum.h"
 #include "world/lookup.h"
@@ -15,6 +14,7 @@
 #include "world/saison.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 
 Prognose_Werte_Satz Prognose_Werte;
 

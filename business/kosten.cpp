@@ -9,6 +9,7 @@
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 
 #include <algorithm>
 

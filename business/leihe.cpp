@@ -9,18 +9,13 @@
 #include "system/fehler.h"
 #include "ui/requester.h"
 #include "world/ereignisse.h"
+#include "world/leihliste.h"
 #include "world/lookup.h"
 #include "world/saison.h"
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/umwerben.h"
 #include "world/zufall.h"
-
-uint32_t Leihliste[LEIHEN_ANZAHL];
-uint8_t Leih_Monate[LEIHEN_ANZAHL];
-uint16_t Leihgaben_Spieler[LEIHGABEN_ANZAHL];
-uint8_t Leihgaben_Manager[LEIHGABEN_ANZAHL];
-Kaderplatz Leihgaben_Kaderplatz[LEIHGABEN_ANZAHL];
 
 namespace {
 
@@ -55,28 +50,6 @@ bool Steht_Im_Kader(int verein, int spieler)
     return false;
 }
 
-int Find_Leihgabe_Frei()
-{
-    for (int i = 0; i < LEIHGABEN_ANZAHL; i++)
-        if ((Leihgaben_Spieler[i] & KADER_SPIELER_MASKE) >= SPIELER_ANZAHL) return i;
-    return -1;
-}
-
-int Find_Leihgabe(int spieler)
-{
-    for (int i = 0; i < LEIHGABEN_ANZAHL; i++)
-        if ((Leihgaben_Spieler[i] & KADER_SPIELER_MASKE) == spieler && spieler < SPIELER_ANZAHL) return i;
-    return -1;
-}
-
-void Set_Leihgabe(int i, int spieler, int manager, const Kaderplatz& platz)
-{
-    if (i < 0 || i >= LEIHGABEN_ANZAHL) return;
-    Leihgaben_Spieler[i] = uint16_t(spieler);
-    Leihgaben_Manager[i] = uint8_t(manager);
-    Leihgaben_Kaderplatz[i] = platz;
-}
-
 int Add_Leihspieler(int spieler, int besitzer, int leiher, int monate)
 {
     for (int i = 0; i < LEIHEN_ANZAHL; i++) {
@@ -88,24 +61,6 @@ int Add_Leihspieler(int spieler, int besitzer, int leiher, int monate)
         return 1;
     }
     Programm_Fehler(54);
-    return 0;
-}
-
-int Find_Leihspieler(int spieler)
-{
-    return Find_Leihspieler(spieler, nullptr, nullptr, nullptr) - 1;
-}
-
-int Find_Leihspieler(int spieler, int* besitzer, int* leiher, int* monate)
-{
-    for (int i = 0; i < LEIHEN_ANZAHL; i++) {
-        const uint32_t w = Leihliste[i];
-        if (w == 0 || int(Get_Feld(w, LEIHE_SPIELER)) != spieler) continue;
-        if (besitzer) *besitzer = int(Get_Feld(w, LEIHE_BESITZER));
-        if (leiher) *leiher = int(Get_Feld(w, LEIHE_LEIHER));
-        if (monate) *monate = Leih_Monate[i];
-        return i + 1;
-    }
     return 0;
 }
 
@@ -225,13 +180,4 @@ void Add_Transfer_Historie(int m, int gekauft, int verein, int spieler, int32_t 
     mg.Transfer_Historie[0][0] = int32_t(a);
     mg.Transfer_Historie[1][0] = int32_t(Put_Feld(Put_Feld(0, TH_SPIELER_NAME, s_name), TH_VEREIN_NAME, v_name));
     if (mg.Transfer_Anzahl < TRANSFER_HISTORIE_ZAEHLT) mg.Transfer_Anzahl++;
-}
-
-void Leihe_Reset()
-{
-    std::memset(Leihliste, 0, sizeof Leihliste);
-    std::memset(Leih_Monate, 0, sizeof Leih_Monate);
-    for (uint16_t& s : Leihgaben_Spieler) s = KADER_LEER;
-    std::memset(Leihgaben_Manager, 0, sizeof Leihgaben_Manager);
-    std::memset(Leihgaben_Kaderplatz, 0, sizeof Leihgaben_Kaderplatz);
 }

@@ -1,47 +1,20 @@
 #pragma once
 // Players lent to other clubs, and the transfer history of the managers.
 //
-// A loan stands in `Leihliste` with its months in `Leih_Monate`; a player a
-// human manager lent out keeps a copy of his squad place in `Leihgaben`, so
-// that he comes back to the same place record. The monthly run counts the
-// loans down and ends them (`Calc_Leihe_Monat`).
+// The loans stand in world/leihliste; here they start, and the monthly run
+// counts them down and ends them (`Calc_Leihe_Monat`).
 
 #include "world/manager.h"
 #include "world/weltdaten.h"
 
 #include <cstdint>
 
-constexpr int LEIHEN_ANZAHL = 200;
-// A loan: player bits 0-11, owner bits 12-21, borrower bits 22-31; 0 = free.
-constexpr Bitfeld LEIHE_SPIELER{0, 0xFFF};
-constexpr Bitfeld LEIHE_BESITZER{12, 0x3FF};
-constexpr Bitfeld LEIHE_LEIHER{22, 0x3FF};
-extern uint32_t Leihliste[LEIHEN_ANZAHL];
-extern uint8_t Leih_Monate[LEIHEN_ANZAHL];
-
-// `Leihgaben`: the players human managers have lent out (0xFFF free), the
-// lending manager, and the lender's squad place as it was when he left.
-constexpr int LEIHGABEN_ANZAHL = 12;
-extern uint16_t Leihgaben_Spieler[LEIHGABEN_ANZAHL];
-extern uint8_t Leihgaben_Manager[LEIHGABEN_ANZAHL];
-extern Kaderplatz Leihgaben_Kaderplatz[LEIHGABEN_ANZAHL];
 // Whether the player stands in the club's squad.
 bool Steht_Im_Kader(int verein, int spieler);
-// The first free Leihgaben entry, -1 when all are taken.
-int Find_Leihgabe_Frei();
-// Entry i keeps the player, his lending manager and a copy of the squad place.
-void Set_Leihgabe(int i, int spieler, int manager, const Kaderplatz& platz);
-// The Leihgaben entry of the player, -1 when none.
-int Find_Leihgabe(int spieler);
 
 // Enters a loan of the player from owner to borrower for the months: 1, or 0
 // (program error 54) when all entries are taken.
 int Add_Leihspieler(int spieler, int besitzer, int leiher, int monate);
-// The loan entry of the player, -1 when he is not on loan.
-int Find_Leihspieler(int spieler);
-// The same as the loan's index + 1 (0 when not on loan), with owner, borrower
-// and months left; each pointer may be null.
-int Find_Leihspieler(int spieler, int* besitzer, int* leiher, int* monate);
 // Ends the loan entry and the player's Leihgaben entry (his loan is over
 // without a way back: he leaves the game's clubs).
 void Remove_Leihspieler(int spieler);
@@ -72,5 +45,3 @@ struct Transfer_Eintrag {
 Transfer_Eintrag Get_Transfer_Historie(int m, int i);
 // Records a purchase (gekauft 1) or a sale for manager 0-3 (others are ignored).
 void Add_Transfer_Historie(int m, int gekauft, int verein, int spieler, int32_t abloese, int leihe);
-
-void Leihe_Reset();

@@ -1,11 +1,11 @@
 #include "business/talent.h"
 
-#include "business/leihe.h"
 #include "business/suchprofil.h"
 #include "business/transfermarkt.h"
 #include "business/vertraege.h"
 #include "match/spieltag.h"
 #include "ui/requester.h"
+#include "world/leihliste.h"
 #include "world/manager.h"
 #include "world/team.h"
 #include "world/weltdaten.h"

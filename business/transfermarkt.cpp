@@ -15,6 +15,7 @@
 #include "ui/requester.h"
 #include "world/ereignisse.h"
 #include "world/geld.h"
+#include "world/leihliste.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/news.h"

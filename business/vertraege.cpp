@@ -1,7 +1,6 @@
 #include "business/vertraege.h"
 
 #include "business/assistent_transfer.h"
-#include "business/leihe.h"
 #include "business/spielerwert.h"
 #include "business/spielstaerke.h"
 #include "business/tageslauf.h"
@@ -9,6 +8,7 @@
 #include "match/spieltag.h"
 #include "ui/requester.h"
 #include "world/geld.h"
+#include "world/leihliste.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/news.h"

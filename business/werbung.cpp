@@ -12,6 +12,7 @@
 #include "world/tabelle.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 #include "world/zufall.h"
 
 #include <algorithm>
@@ -101,8 +102,6 @@ void Automatisch_Unterschreiben(int m, int art, uint8_t* angebot)
 }
 
 }  // namespace
-
-int32_t Get_Werbe_Betrag(const uint8_t* vertrag) { return int32_t(Lese_U32(vertrag + WERBUNG_BETRAG)); }
 
 void Make_Werbeangebote(int m)
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
@@ -276,6 +277,13 @@ int Text_Width_To_Tag(const Font* font, const char* text)
         p++;
     }
     return w;
+}
+
+int Get_Textbreite_Bis(const Bild* bild, const char* text, int n)
+{
+    if (!bild || !bild->Schrift || !text || n <= 0) return 0;
+    const std::string teil(text, strnlen(text, static_cast<size_t>(n)));
+    return Text_Width(bild->Schrift, teil.c_str());
 }
 
 // ---- Plain text ----------------------------------------------------------------

@@ -49,6 +49,8 @@ int Text_Width(const Font* font, const char* text);
 // Width up to the end or the next "@" tag ("@C" and its digit skipped, "%" =
 // spacing + 5); 0 for a text starting with a tag other than "@C".
 int Text_Width_To_Tag(const Font* font, const char* text);
+// Pixel width of the first n characters in the picture's font (0 without one).
+int Get_Textbreite_Bis(const Bild* bild, const char* text, int n);
 
 // Plain text, colour in RGB565 (0: the font's current colour), with the
 // picture's outline style; the picture may be the screen.

@@ -5,6 +5,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "match/spiel_anzeige.h"
+#include "world/gegner_bilanz.h"
 #include "world/geld.h"
 #include "world/hallenturnier.h"
 #include "world/liga_ergebnisse.h"

@@ -17,6 +17,7 @@
 #include "world/saisonende.h"
 #include "world/team.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 #include "world/zufall.h"
 
 #include <algorithm>

@@ -1,25 +1,21 @@
 #include "match/spieltag.h"
 
-#include "business/leihe.h"
 #include "match/chance.h"
 #include "match/szene_aufnahme.h"
 #include "match/interview.h"
+#include "world/leihliste.h"
 #include "world/weltdaten.h"
 
 #include <cstring>
 
 uint8_t Hallen_Spiel;
 int32_t Aufstellung_Koordinaten[KOORDINATEN_SLOTS][11][2];
-int16_t Heute_Gegner[4] = {-1, -1, -1, -1};
-uint8_t Gegner_Bilanz_Tabelle[5][GEGNER_BILANZ_VEREINE][GEGNER_BILANZ_GROESSE];
 uint8_t Stimmungswerte[5][10];
 
 void Spieltag_Reset()
 {
     Hallen_Spiel = 0;
     std::memset(Aufstellung_Koordinaten, 0, sizeof Aufstellung_Koordinaten);
-    for (auto& g : Heute_Gegner) g = -1;
-    std::memset(Gegner_Bilanz_Tabelle, 0, sizeof Gegner_Bilanz_Tabelle);
     std::memset(Stimmungswerte, 100, sizeof Stimmungswerte);
     Chance_Reset();
     Szenen_Aufnahme_Reset();

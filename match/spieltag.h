@@ -14,14 +14,6 @@ extern uint8_t Hallen_Spiel;
 constexpr int KOORDINATEN_SLOTS = 12;
 extern int32_t Aufstellung_Koordinaten[KOORDINATEN_SLOTS][11][2];
 
-// Per human manager today's opponent, -1 none.
-extern int16_t Heute_Gegner[4];
-
-// Per manager slot and club 0-167 ten bytes of results against that club.
-constexpr int GEGNER_BILANZ_VEREINE = 168;
-constexpr int GEGNER_BILANZ_GROESSE = 10;
-extern uint8_t Gegner_Bilanz_Tabelle[5][GEGNER_BILANZ_VEREINE][GEGNER_BILANZ_GROESSE];
-
 // The country code of a club, numbered like the players' nationalities: 0 for
 // the home country (the German leagues, clubs 138-167 and club 357); 1-4 for
 // the four foreign leagues; 5 + (club - 168) / 7 from club 168 on.

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "business/werbung.h"
 #include "match/spieltag.h"
 #include "match/spielrunde.h"
 #include "match/trikot.h"
@@ -17,6 +16,7 @@
 #include "world/stadion_alterung.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 #include "world/zufall.h"
 
 

@@ -9,7 +9,6 @@
 
 
 #include "match/spielrunde.h"
-#include "match/spieltag.h"
 #include "platform/dos/dos.h"
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
@@ -22,6 +21,7 @@
 #include "world/buchung.h"
 #include "world/datum.h"
 #include "world/freundschaftsspiele.h"
+#include "world/gegner_bilanz.h"
 #include "world/kalender.h"
 #include "world/lookup.h"
 #include "world/manager.h"
@@ -432,12 +432,6 @@ int Show_Spielstand_Kopf(const char* pfad)
     const bool ganz = std::fread(kopf, 1, SPIELSTAND_KOPF, f) == SPIELSTAND_KOPF;
     std::fclose(f);
     return ganz ? 1 : 0;
-}
-
-void Check_Manager_Index()
-{
-    if (Manager_Aktuell >= MANAGER_MENSCHEN) Manager_Aktuell = 0;
-    if (Zug_Index >= MANAGER_MENSCHEN) Zug_Index = 0;
 }
 
 int Save_Spielstand_Auto()

@@ -54,8 +54,6 @@ int Check_Platz(int speichern, const char* pfad);
 // The header of a save for the file selector, which shows nothing in this
 // build; reads and drops it. 1 when the file has a whole header.
 int Show_Spielstand_Kopf(const char* pfad);
-// Manager_Aktuell and Zug_Index of 4 or more become 0.
-void Check_Manager_Index();
 
 // The automatic save of the match day: "game.ek" of the current slot.
 int Save_Spielstand_Auto();

@@ -5,6 +5,7 @@
 #include "business/leihe.h"
 #include "world/formation.h"
 #include "world/kalender.h"
+#include "world/leihliste.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"

@@ -15,7 +15,6 @@
 #include "ui/bildschirm.h"
 #include "match/spielzustand.h"
 #include "media/sound.h"
-#include "setup/spielstand.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"

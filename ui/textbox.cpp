@@ -6,7 +6,6 @@
 
 #include "gfx/blit.h"
 #include "gfx/font.h"
-#include "world/lookup.h"
 
 Textbox_Zustand_Satz Textbox_Zustand;
 

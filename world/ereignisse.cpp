@@ -24,6 +24,7 @@
 #include "world/texte.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
 

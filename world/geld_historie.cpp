@@ -3,11 +3,11 @@
 #include "business/finanzen.h"
 #include "business/stadion.h"
 #include "business/versicherung.h"
-#include "business/werbung.h"
 #include "world/geld.h"
 #include "world/manager.h"
 #include "world/team.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 #include "system/bytes.h"
 #include "system/zahlen.h"
 

@@ -3,12 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "business/leihe.h"
 #include "gfx/bild.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/screen.h"
-#include "match/spieltag.h"
 #include "screens/squad/info.h"
 #include "system/einstellungen.h"
 #include "system/fehler.h"
@@ -20,7 +18,9 @@
 #include "world/datum.h"
 #include "world/formation.h"
 #include "world/freundschaftsspiele.h"
+#include "world/gegner_bilanz.h"
 #include "world/hallenturnier.h"
+#include "world/leihliste.h"
 #include "world/manager.h"
 #include "world/nationalteam.h"
 #include "world/neues_spiel.h"
@@ -419,13 +419,6 @@ void Name_Kuerzen(std::string& text, const std::function<bool(const std::string&
     }
     text = wort;
     while (!text.empty() && !passt(text)) text.resize(text.size() >= 2 ? text.size() - 2 : 0);
-}
-
-int Get_Textbreite_Bis(const Bild* bild, const char* text, int n)
-{
-    if (!bild || !bild->Schrift || !text || n <= 0) return 0;
-    const std::string teil(text, strnlen(text, static_cast<size_t>(n)));
-    return Text_Width(bild->Schrift, teil.c_str());
 }
 
 int Get_Vereinsname_Liga(std::string& text, int verein, int flags, int stil)

@@ -120,8 +120,6 @@ void Get_Vereinsname_Breite(std::string& text, int verein, int breite);
 // becomes its longest blank-separated word (the first of equal length), then
 // loses its last two characters at a time; it ends fitting or empty.
 void Name_Kuerzen(std::string& text, const std::function<bool(const std::string&)>& passt);
-// Pixel width of the first n characters in the picture's font.
-int Get_Textbreite_Bis(const Bild* bild, const char* text, int n);
 // A club's strength as a text: "K " and its first-skill, second-skill and
 // form strengths each with its unit, then the mood; style 1 adds the total,
 // styles 2 and 3 put the values in the columns of the strength tables. The

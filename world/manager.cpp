@@ -1,5 +1,7 @@
 #include "world/manager.h"
 
+#include "world/saison.h"
+
 #include <cstddef>
 #include <cstring>
 #include <iterator>
@@ -79,6 +81,12 @@ void Manager_Reset()
     Lokalderby_Schalter = 0;
     Spielstand_Startwert = 0;
     std::memset(StartMenu_Daten, 0, sizeof StartMenu_Daten);
+}
+
+void Check_Manager_Index()
+{
+    if (Manager_Aktuell >= MANAGER_MENSCHEN) Manager_Aktuell = 0;
+    if (Zug_Index >= MANAGER_MENSCHEN) Zug_Index = 0;
 }
 
 namespace {

@@ -262,6 +262,9 @@ inline Manager_Satz* Aktiver_Manager_Satz()
 {
     return Manager_Aktuell < MANAGER_MENSCHEN ? &Manager[Manager_Aktuell] : nullptr;
 }
+// Manager_Aktuell and the turn's index (world/saison) of 4 or more become 0,
+// so that a damaged load leaves a manager whose turn can run.
+void Check_Manager_Index();
 
 // 1 while the national coach's records are swapped into manager slot 0; the
 // manager count meanwhile says 1 and the real count is kept aside.

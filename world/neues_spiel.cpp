@@ -12,7 +12,6 @@
 #include "gfx/bild.h"
 #include "gfx/screen.h"
 #include "system/schirm_bilder.h"
-#include "business/leihe.h"
 #include "business/spielerpflege.h"
 #include "business/spielerpool.h"
 #include "business/assistent_transfer.h"
@@ -30,7 +29,9 @@
 #include "ui/requester.h"
 #include "world/auslosung.h"
 #include "world/freundschaftsspiele.h"
+#include "world/gegner_bilanz.h"
 #include "world/kalender.h"
+#include "world/leihliste.h"
 #include "world/liga_ergebnisse.h"
 #include "world/spielplan.h"
 #include "world/stadion_alterung.h"
@@ -44,6 +45,7 @@
 #include "world/umwerben.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 #include "world/wettbewerb.h"
 #include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
@@ -496,7 +498,7 @@ int Init_Neues_Spiel()
     Festgeld_Reset();
     // the market and the loans of an earlier game in this run are gone
     Transfermarkt_Reset();
-    Leihe_Reset();
+    Leihliste_Reset();
     // no coupon or stake of an earlier game in this run
     Toto_Reset();
     Werbung_Reset();

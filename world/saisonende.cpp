@@ -1,7 +1,6 @@
 #include "world/saisonende.h"
 
 #include "business/finanzen.h"
-#include "business/leihe.h"
 #include "business/spielerpool.h"
 #include "business/trainingslager.h"
 #include "business/werbung.h"
@@ -18,6 +17,7 @@
 #include "ui/requester.h"
 #include "world/geld.h"
 #include "world/geld_historie.h"
+#include "world/leihliste.h"
 #include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
@@ -30,6 +30,7 @@
 #include "world/vereinsstadion.h"
 #include "world/vereinswahl.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
 

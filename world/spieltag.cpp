@@ -16,6 +16,7 @@
 #include "ui/requester.h"
 #include "world/datum.h"
 #include "world/freundschaftsspiele.h"
+#include "world/gegner_bilanz.h"
 #include "world/geld_historie.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"

@@ -14,6 +14,7 @@
 #include "world/geld.h"
 #include "world/manager.h"
 #include "world/texte.h"
+#include "world/werbevertrag.h"
 #include "world/zufall.h"
 
 Marketing_Zustand_Satz Marketing_Zustand;

@@ -34,6 +34,7 @@
 #include "world/manager.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 
 namespace {
 

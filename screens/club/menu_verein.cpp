@@ -5,7 +5,6 @@
 #include <iterator>
 #include <vector>
 
-#include "business/werbung.h"
 #include "gfx/blit.h"
 #include "gfx/bild.h"
 #include "gfx/maus.h"
@@ -35,6 +34,7 @@
 #include "ui/warnlampen.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/werbevertrag.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "business/leihe.h"
 #include "business/spielerwert.h"
 #include "business/spielstaerke.h"
 #include "business/tageslauf.h"
@@ -33,6 +32,7 @@
 #include "ui/textbutton.h"
 #include "ui/wappen.h"
 #include "world/geld_historie.h"
+#include "world/leihliste.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/nationalteam.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "business/angebot.h"
-#include "business/leihe.h"
 #include "business/spielstaerke.h"
 #include "business/suchprofil.h"
 #include "business/transfermarkt.h"
@@ -32,6 +31,7 @@
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"
 #include "ui/warnlampen.h"
+#include "world/leihliste.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"

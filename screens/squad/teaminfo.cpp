@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "business/leihe.h"
 #include "business/spielstaerke.h"
 #include "gfx/auslagern.h"
 #include "gfx/blit.h"
@@ -34,6 +33,7 @@
 #include "ui/spieler_icons.h"
 #include "ui/textbutton.h"
 #include "ui/wappen.h"
+#include "world/leihliste.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "business/angebot.h"
-#include "business/leihe.h"
 #include "business/spielstaerke.h"
 #include "business/suchprofil.h"
 #include "business/transfermarkt.h"
@@ -36,6 +35,7 @@
 #include "ui/wappen.h"
 #include "ui/warnlampen.h"
 #include "world/datum.h"
+#include "world/leihliste.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"

@@ -2,9 +2,9 @@
 // the market stay consistent and every change of a balance is a booking or
 // one of the two direct credits (tax refund, severance).
 
-#include "business/leihe.h"
 #include "support/spiel_lauf.h"
 #include "world/geld.h"
+#include "world/leihliste.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"

@@ -1,13 +1,13 @@
 #include "business/kosten.h"
 
 #include "business/stadion.h"
-#include "business/werbung.h"
 #include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "system/bytes.h"
 #include "world/manager.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 
 #include <gtest/gtest.h>
 

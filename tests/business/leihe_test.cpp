@@ -1,4 +1,5 @@
 #include "business/leihe.h"
+#include "world/leihliste.h"
 
 #include "business/tageslauf.h"
 #include "support/angebot_welt.h"

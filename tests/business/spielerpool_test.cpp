@@ -1,7 +1,7 @@
 #include "business/spielerpool.h"
 
-#include "business/leihe.h"
 #include "support/spiel_ordner.h"
+#include "world/leihliste.h"
 #include "world/manager.h"
 #include "world/texte.h"
 #include "world/vereinsstadion.h"

@@ -5,6 +5,7 @@
 #include "support/angebot_welt.h"
 #include "support/ereignis_welt.h"
 #include "world/geld.h"
+#include "world/leihliste.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"

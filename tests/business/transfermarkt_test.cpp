@@ -8,6 +8,7 @@
 #include "support/saisonwechsel_welt.h"
 #include "ui/requester.h"
 #include "world/geld.h"
+#include "world/leihliste.h"
 #include "world/manager.h"
 #include "world/news.h"
 #include "world/texte.h"

@@ -6,6 +6,7 @@
 #include "world/manager.h"
 #include "world/spielplan.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "match/spieltag_datum.h"
 #include "support/spiel_lauf.h"
 #include "world/datum.h"
+#include "world/gegner_bilanz.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
 #include "world/lookup.h"

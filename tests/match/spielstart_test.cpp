@@ -21,6 +21,7 @@
 #include "support/spiel_runde.h"
 #include "support/laufender_spielstand.h"
 #include "ui/requester.h"
+#include "world/gegner_bilanz.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"

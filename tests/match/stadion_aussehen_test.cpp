@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/zuruecksetzen.h"
-#include "business/werbung.h"
 #include "match/spieltag.h"
 #include "match/spielrunde.h"
 #include "match/stadion_aussehen.h"
@@ -19,6 +18,7 @@
 #include "world/saison.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 #include "world/zufall.h"
 
 namespace {

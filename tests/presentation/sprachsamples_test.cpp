@@ -32,6 +32,7 @@
 #include "system/pfade.h"
 #include "system/schirm_bilder.h"
 #include "ui/textvorlage.h"
+#include "world/gegner_bilanz.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
@@ -289,6 +290,7 @@ TEST_F(Sprache_Gehoert_Test, AnInterviewSpeaksItsQuestionAndTheAnswerTaken)
     StdPointer = zeiger->Zeiger();
     Manager_Reset();
     Spieltag_Reset();
+    Gegner_Bilanz_Reset();
     Ein_Mensch(5, Mensch_Flagge::Lassen);
     Spielmodus = 1;
     Auto_Klick = 0;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "business/toto.h"
-#include "match/spieltag.h"
 #include "platform/dos/dos.h"
 #include "system/einstellungen.h"
 #include "setup/spielstand_bloecke.h"
@@ -20,6 +19,7 @@
 #include "support/spielstand_datei.h"
 #include "system/bytes.h"
 #include "world/freundschaftsspiele.h"
+#include "world/gegner_bilanz.h"
 #include "world/kalender.h"
 #include "world/manager.h"
 #include "world/saison.h"

@@ -24,6 +24,7 @@
 #include "support/saison_welt.h"
 #include "support/spiel_ordner.h"
 #include "match/spielrunde.h"
+#include "world/gegner_bilanz.h"
 #include "world/liga_ergebnisse.h"
 #include "world/nationalteam.h"
 #include "world/freundschaftsspiele.h"

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "business/leihe.h"
 #include "business/spielstaerke.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
@@ -18,6 +17,8 @@
 #include "ui/requester.h"
 #include "world/dataload.h"
 #include "world/formation.h"
+#include "world/gegner_bilanz.h"
+#include "world/leihliste.h"
 #include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
@@ -58,10 +59,11 @@ void Lauf_Zuruecksetzen()
     Spielrunden_Reset();
     Wettbewerb_Heute_Reset();
     Spieltag_Reset();
+    Gegner_Bilanz_Reset();
     Spieltag_Zug_Reset();
     Neues_Spiel_Reset();
     Stadion_Reset();
-    Leihe_Reset();
+    Leihliste_Reset();
     News_Reset();
     Optionen_Reset();
     Lookup_Reset();

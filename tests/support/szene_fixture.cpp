@@ -5,6 +5,7 @@
 #include "match/szene_ansicht.h"
 #include "match/trikot.h"
 #include "support/test_kader.h"
+#include "world/gegner_bilanz.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 
@@ -17,6 +18,7 @@ Szenen_Welt::Szenen_Welt()
     for (auto& m : Manager) m.Verein = KEIN_VEREIN;
     Spielzustand_Reset();
     Spieltag_Reset();
+    Gegner_Bilanz_Reset();
     Reset_Zufall();
     Szene_Reset();
     Szenen_Ansicht_Reset();

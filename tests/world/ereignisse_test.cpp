@@ -2,7 +2,6 @@
 
 #include "business/bewertung.h"
 #include "business/kredit.h"
-#include "business/werbung.h"
 #include "screens/squad/vertraege_seite.h"
 #include "support/ereignis_welt.h"
 #include "ui/requester.h"
@@ -10,6 +9,7 @@
 #include "world/stadion_alterung.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 #include "world/wettbewerb.h"
 
 #include <gtest/gtest.h>

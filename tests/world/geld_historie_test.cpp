@@ -1,12 +1,12 @@
 #include "world/geld_historie.h"
 
 #include "business/stadion.h"
-#include "business/werbung.h"
 #include "support/saisonwechsel_welt.h"
 #include "system/bytes.h"
 #include "world/manager.h"
 #include "world/team.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 
 #include <gtest/gtest.h>
 

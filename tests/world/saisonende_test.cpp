@@ -1,8 +1,6 @@
 #include "world/saisonende.h"
 
-#include "business/leihe.h"
 #include "business/trainingslager.h"
-#include "business/werbung.h"
 #include "match/spieltag.h"
 #include "match/torszenen.h"
 #include "platform/dos/dos.h"
@@ -13,6 +11,7 @@
 #include "support/laufender_spielstand.h"
 #include "system/pfade.h"
 #include "ui/requester.h"
+#include "world/leihliste.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/news.h"
@@ -20,6 +19,7 @@
 #include "world/spielplan.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
 

@@ -3,6 +3,7 @@
 #include "match/spieltag.h"
 #include "support/ein_mensch.h"
 #include "ui/requester.h"
+#include "world/gegner_bilanz.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"
@@ -593,6 +594,7 @@ TEST(Generierte_Welt_Aufstellung, EveryLeagueClubGetsElevenWithOneKeeperAndItsBe
     Manager_Reset();
     Formation_Reset();
     Spieltag_Reset();
+    Gegner_Bilanz_Reset();
     Saison_Reset();
     Lookup_Reset();
     Reset_Zufall();

@@ -23,6 +23,7 @@
 #include "world/manager.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "world/werbevertrag.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "match/spieltag.h"
 #include "screens/squad/aufstellung_team.h"
 #include "screens/squad/menu_setup.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
 #include "ui/requester.h"
+#include "world/gegner_bilanz.h"
 #include "world/manager.h"
 #include "world/texte.h"
 

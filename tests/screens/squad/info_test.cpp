@@ -34,6 +34,8 @@
 #include "system/fonts.h"
 #include "system/protokoll.h"
 #include "ui/requester.h"
+#include "world/gegner_bilanz.h"
+#include "world/leihliste.h"
 #include "world/lookup.h"
 #include "world/neues_spiel.h"
 #include "world/tabelle.h"
