@@ -1,5 +1,6 @@
 #include "world/vereinswahl.h"
 
+#include "business/abteilungen.h"
 #include "business/aktien.h"
 #include "business/festgeld.h"
 #include "business/finanzen.h"
@@ -7,7 +8,6 @@
 #include "business/kredit.h"
 #include "business/trainingslager.h"
 #include "match/spieltag.h"
-#include "screens/club/umfeld.h"
 #include "screens/office/film.h"
 #include "screens/office/vereinswahl_seite.h"
 #include "screens/office/vereinswechsel_seite.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "business/abteilungen.h"
@@ -22,8 +21,6 @@
 #include "ui/requester.h"
 #include "world/manager.h"
 
-uint8_t Umfeld_Kandidaten[UMFELD_KANDIDATEN];
-uint8_t Umfeld_Eingestellt[UMFELD_KANDIDATEN];
 int32_t Umfeld_Kategorie = 0;
 
 namespace {
@@ -117,12 +114,6 @@ void Kandidat_Rahmen(int i, bool an)
 }
 
 }  // namespace
-
-void Free_Umfeld_Kandidaten(int m)
-{
-    for (int i = 0; i < UMFELD_KANDIDATEN; i++)
-        if (Umfeld_Kandidaten[i] == m + 1) Umfeld_Kandidaten[i] = 0, Umfeld_Eingestellt[i] = 0;
-}
 
 const char* Umfeld_Name(int kategorie, int kandidat)
 {
@@ -295,8 +286,6 @@ void Free_Tabelle_Umfeld()
 
 void Umfeld_Reset()
 {
-    std::memset(Umfeld_Kandidaten, 0, sizeof Umfeld_Kandidaten);
-    std::memset(Umfeld_Eingestellt, 0, sizeof Umfeld_Eingestellt);
     Umfeld_Kategorie = 0;
     Free_Tabelle_Umfeld();
 }

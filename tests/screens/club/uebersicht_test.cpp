@@ -4,6 +4,7 @@
 #include "business/festgeld.h"
 #include "business/immobilien.h"
 #include "business/kredit.h"
+#include "business/vermoegen.h"
 #include "screens/club/finanz_seite.h"
 #include "support/ui_spiel.h"
 #include "world/manager.h"
