@@ -1,5 +1,6 @@
 #include "app/zuruecksetzen.h"
 
+#include "business/abteilungen.h"
 #include "business/aktien.h"
 #include "business/bewertung.h"
 #include "business/festgeld.h"
@@ -215,6 +216,8 @@ void Geschaeft_Zuruecksetzen()
     Werbung_Reset();
     Spielstaerke_Reset();
     Aktien_Reset();
+    Aktien_Auswahl_Reset();
+    Umfeld_Kandidaten_Reset();
     Toto_Reset();
     Immobilien_Reset();
     Festgeld_Reset();

@@ -1,12 +1,14 @@
 #include "business/abteilungen.h"
 
-#include "screens/club/umfeld.h"
 #include "system/bytes.h"
 #include "world/manager.h"
 #include "world/zufall.h"
 
 #include <algorithm>
 #include <cstring>
+
+uint8_t Umfeld_Kandidaten[UMFELD_KANDIDATEN];
+uint8_t Umfeld_Eingestellt[UMFELD_KANDIDATEN];
 
 namespace {
 
@@ -137,3 +139,15 @@ int Check_Spezialtrainer(int m, int attribut)
 }
 
 int Check_Umfeld_Behandlung(int, uint32_t) { return 0; }
+
+void Free_Umfeld_Kandidaten(int m)
+{
+    for (int i = 0; i < UMFELD_KANDIDATEN; i++)
+        if (Umfeld_Kandidaten[i] == m + 1) Umfeld_Kandidaten[i] = 0, Umfeld_Eingestellt[i] = 0;
+}
+
+void Umfeld_Kandidaten_Reset()
+{
+    std::memset(Umfeld_Kandidaten, 0, sizeof Umfeld_Kandidaten);
+    std::memset(Umfeld_Eingestellt, 0, sizeof Umfeld_Eingestellt);
+}

@@ -14,6 +14,18 @@ constexpr int UMFELD_ARTEN = 3;         // 0 co-trainer, 1 doctor, 2 masseur
 constexpr int UMFELD_JE_ART = 10;       // candidate bytes per kind; 0-7 are offered
 constexpr int UMFELD_ANGEBOTEN = 8;
 
+// The staff candidates, shared by all human managers (saved with the game).
+// `Umfeld_Kandidaten`: per candidate (kind x 10 + candidate) the holder, 0
+// free or manager + 1; `Umfeld_Eingestellt`: 1 when he was hired this month
+// (he cannot be dismissed before the next one; the monthly run clears the
+// marks).
+constexpr int UMFELD_KANDIDATEN = 30;
+extern uint8_t Umfeld_Kandidaten[UMFELD_KANDIDATEN];
+extern uint8_t Umfeld_Eingestellt[UMFELD_KANDIDATEN];
+// Every candidate held by manager m becomes free again, his hiring mark cleared.
+void Free_Umfeld_Kandidaten(int m);
+void Umfeld_Kandidaten_Reset();
+
 // The event-day step of the current manager's youth teams: quality follows
 // the funding, the place moves toward what the quality is worth.
 void Calc_Abteilungen();

@@ -1,16 +1,38 @@
 #include "business/aktien.h"
 
+#include "business/vermoegen.h"
+#include "match/interview.h"
 #include "system/bytes.h"
+#include "system/zahlen.h"
+#include "ui/rechner.h"
+#include "ui/requester.h"
+#include "world/geld.h"
+#include "world/manager.h"
+#include "world/texte.h"
 #include "world/zufall.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 uint8_t Aktien_Tabelle[AKTIEN_ANZAHL][AKTIE_GROESSE];
+int32_t Aktien_Auswahl = 0;
 
 namespace {
 
 bool Gueltig(int aktie, int m) { return aktie >= 0 && aktie < AKTIEN_ANZAHL && m >= 0 && m < 4; }
 int Lies16(const uint8_t* p) { return p[0] | p[1] << 8; }
+
+constexpr int TEXT_AKTIEN_DEPOT_VOLL = 1127;
+constexpr int INTERVIEW_AKTIEN_VERLUST = 43;
+
+// The calculator's title: the balance.
+std::string Aktien_Rechner_Titel()
+{
+    std::string t;
+    Get_Kontostand_Text(t);
+    return t;
+}
 
 }  // namespace
 
@@ -130,4 +152,82 @@ int32_t Calc_Aktien_Wert(int m)
     return int32_t(summe);
 }
 
+int Get_Aktien_Auswahl() { return std::clamp<int32_t>(Aktien_Auswahl, 0, AKTIEN_ANZAHL - 1); }
+
+int Buy_Aktien(int anzahl)
+{
+    const int m = Aktiver_Manager();
+    if (m < 0 || anzahl < 0) return 0;
+    const int a = Get_Aktien_Auswahl();
+    Calc_Vermoegen();
+    const int kurs = Get_Aktien_Kurs(a);
+    if (kurs <= 0) return 0;
+    Manager_Satz& mg = Manager[m];
+    const int64_t mittel = int64_t(mg.Kontostand) + mg.Kreditlinie;
+    const int bestand = Get_Aktien_Bestand(a, m);
+    int64_t n = (mittel / 20 - Vermoegen_Uebersicht.aktien_einkauf) / kurs;
+    if (n + bestand > AKTIEN_BESTAND_MAX) n = AKTIEN_BESTAND_MAX - bestand;
+    if (n <= 0) {
+        if (mittel / kurs != 0) Show_Hinweis(Get_Text(TEXT_AKTIEN_DEPOT_VOLL));
+        return 0;
+    }
+    if (anzahl == 0) {
+        anzahl = Show_Rechner(Aktien_Rechner_Titel().c_str(), 0, int32_t(n), 20, 1, 20, 0);
+        if (anzahl <= 0) return 0;
+    }
+    // no holding grows past what its counter keeps
+    anzahl = std::min(anzahl, AKTIEN_BESTAND_MAX - bestand);
+    if (anzahl <= 0) return 0;
+    int64_t kosten = int64_t(anzahl) * kurs;
+    kosten += kosten * 15 / 1000;
+    // the shares only once they are paid for
+    if (!Book_Geld(m, Begrenzt_32(kosten), 0)) return 0;
+    Set_Aktien_Bestand(a, m, bestand + anzahl);
+    mg.Kontostand_Saisonstart = Begrenzt_32(mg.Kontostand_Saisonstart - kosten);
+    Set_Aktien_Einkauf(a, m, Begrenzt_32(int64_t(Get_Aktien_Einkauf(a, m)) + kosten));
+    return anzahl;
+}
+
+int Sell_Aktien(int anzahl)
+{
+    const int m = Aktiver_Manager();
+    if (m < 0 || anzahl < 0) return 0;
+    const int a = Get_Aktien_Auswahl();
+    const int bestand = Get_Aktien_Bestand(a, m);
+    if (bestand <= 0) return 0;
+    if (anzahl == 0) {
+        anzahl = Show_Rechner(Aktien_Rechner_Titel().c_str(), 0, bestand, 20, 1, 20, bestand);
+        if (anzahl <= 0) return 0;
+    }
+    anzahl = std::min(anzahl, bestand);
+    const uint32_t einkauf = uint32_t(Get_Aktien_Einkauf(a, m));
+    const int64_t anteil = int64_t(einkauf / uint32_t(bestand)) * anzahl;
+    Set_Aktien_Einkauf(a, m, int32_t(einkauf - uint32_t(anteil)));
+    const int64_t erloes = int64_t(anzahl) * Get_Aktien_Kurs(a);
+    // a heavy loss makes the press ask
+    if (anteil - 50000 > erloes) Add_Interviewfrage(m, INTERVIEW_AKTIEN_VERLUST);
+    Set_Aktien_Bestand(a, m, bestand - anzahl);
+    Book_Geld(m, Begrenzt_32(-erloes), 1);
+    Manager_Satz& mg = Manager[m];
+    mg.Kontostand_Saisonstart = Begrenzt_32(mg.Kontostand_Saisonstart + erloes);
+    return anzahl;
+}
+
+int Calc_Berater_Stufe(int aktie)
+{
+    if (aktie < 0 || aktie >= AKTIEN_ANZAHL) return 2;
+    const uint8_t* s = Aktien_Tabelle[aktie];
+    int stufe = int(s[AKTIE_TREND]) - 1;
+    if (s[AKTIE_TAGE] < 3) stufe = 0;
+    const int fair = uint16_t(Lese_U32(s + AKTIE_BASIS) / 100);
+    const int kurs = Get_Aktien_Kurs(aktie);
+    if (kurs < fair - 5) stufe++;
+    if (kurs > fair + 5) stufe--;
+    if (kurs < fair - 30) stufe = 2;
+    if (kurs > fair + 30) stufe = -2;
+    return std::clamp(stufe + 2, 0, 4);
+}
+
 void Aktien_Reset() { std::memset(Aktien_Tabelle, 0, sizeof Aktien_Tabelle); }
+
+void Aktien_Auswahl_Reset() { Aktien_Auswahl = 0; }

@@ -34,4 +34,27 @@ int32_t Calc_Aktien_Wert(int m);
 // The day's move of all twelve prices.
 void Calc_Aktienkurse();
 
+// `Aktien_Auswahl`: the selected company 0-11, one for all managers; the
+// share page and the automatic finance actions pick it, the purchase and the
+// sale below act on it.
+extern int32_t Aktien_Auswahl;
+// The selection, brought back into 0-11.
+int Get_Aktien_Auswahl();
+
+// Buys shares of the selected company for the active manager: count 0 asks
+// with the calculator up to what he may buy (all he holds may not cost more
+// than a twentieth of balance plus credit line, nor may he hold more than
+// 9,999). Price plus 1.5 % fee are paid. The shares bought (0 for none).
+int Buy_Aktien(int anzahl);
+// Sells shares of the selected company (count 0 asks, starting at all he
+// holds): the proceeds come in without fee, his purchase total falls by the
+// cost share of the shares sold. The shares sold (0 for none).
+int Sell_Aktien(int anzahl);
+// The advisor's level 0 ("Sofort verkaufen!") to 4 ("Unbedingt kaufen!") for
+// a company from its trend and its price against the fair price, before his
+// own whim moves it.
+int Calc_Berater_Stufe(int aktie);
+
 void Aktien_Reset();
+// The selection back to the first company.
+void Aktien_Auswahl_Reset();

@@ -6,9 +6,8 @@
 
 #include "business/aktien.h"
 #include "business/kosten.h"
-#include "screens/club/aktien_seite.h"
-#include "screens/club/sparbuch.h"
-#include "screens/club/uebersicht.h"
+#include "business/sparbuch_buchung.h"
+#include "business/vermoegen.h"
 #include "system/zahlen.h"
 #include "ui/requester.h"
 #include "world/geld.h"

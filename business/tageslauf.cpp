@@ -17,7 +17,6 @@
 #include "business/vertraege.h"
 #include "business/werbung.h"
 #include "match/stimmung.h"
-#include "screens/club/umfeld.h"
 #include "screens/squad/vertraege_seite.h"
 #include "world/ereignisse.h"
 #include "world/geld.h"

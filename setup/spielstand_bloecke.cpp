@@ -5,6 +5,7 @@
 #include <iterator>
 #include <type_traits>
 
+#include "business/abteilungen.h"
 #include "business/aktien.h"
 #include "business/bewertung.h"
 #include "business/festgeld.h"
@@ -22,7 +23,6 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "screens/office/menu_statistik.h"
-#include "screens/club/umfeld.h"
 #include "setup/optionen_3d.h"
 #include "setup/spielstand_pruefung.h"
 #include "setup/spielstand_transfer.h"

@@ -1,12 +1,12 @@
 #include "world/vereinswahl.h"
 
+#include "business/abteilungen.h"
 #include "business/aktien.h"
 #include "business/festgeld.h"
 #include "business/finanzen.h"
 #include "business/immobilien.h"
 #include "business/kredit.h"
 #include "business/trainingslager.h"
-#include "screens/club/umfeld.h"
 #include "screens/office/film.h"
 #include "screens/office/vereinswahl_seite.h"
 #include "screens/office/vereinswechsel_seite.h"

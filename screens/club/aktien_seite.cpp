@@ -11,18 +11,14 @@
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
-#include "match/interview.h"
 #include "screens/club/boerse.h"
 #include "screens/club/finanz_seite.h"
-#include "screens/club/uebersicht.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
 #include "system/text_puffer.h"
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
 #include "ui/panel_effekt.h"
-#include "ui/rechner.h"
-#include "ui/requester.h"
 #include "ui/s_buttons.h"
 #include "ui/textbutton.h"
 #include "world/geld.h"
@@ -32,8 +28,6 @@
 #include "world/zufall.h"
 #include "screens/office/menu_statistik.h"
 
-int32_t Aktien_Auswahl = 0;
-
 namespace {
 
 constexpr int PANEL_HO = 320, FUSS_Y = 284;
@@ -42,9 +36,8 @@ constexpr int ZEILE_Y = 44, ZEILE = 14;
 constexpr int KURVE_X = 258, KURVE_Y = 22;
 constexpr int TICKER_X = 106, TICKER_Y = 292, TICKER_SCHRITT = 2, TICKER_SLOT = 1;
 constexpr int NAME_X = 20, NAME_BR = 86;  // the name column ends where the "Kurs" column begins
-constexpr int TEXT_FIRMA = 166, TEXT_RAT = 178, TEXT_DEPOT_VOLL = 1127;
+constexpr int TEXT_FIRMA = 166, TEXT_RAT = 178;
 constexpr int BERATER_FAKTOR = 25;
-constexpr int INTERVIEW_VERLUST = 43;
 // the marks of a holding in "boerse.all": in profit, not in profit
 constexpr int MARKE_PLUS_X = 588, MARKE_PLUS_Y = 112, MARKE_MINUS_X = 600, MARKE_MINUS_Y = 104, MARKE = 8;
 
@@ -59,8 +52,6 @@ bool berater_hover = false;  // the pointer was on the advisor's button
 Bild* ticker = nullptr;     // the page's ticker strip
 Bild* band_grund = nullptr;  // the advisor band's plates, for redrawing its text
 
-int Auswahl() { return std::clamp<int32_t>(Aktien_Auswahl, 0, AKTIEN_ANZAHL - 1); }
-
 // The 44 prices in the host's order.
 void Kurs_Liste(int a, uint16_t* kurse)
 {
@@ -71,13 +62,6 @@ std::string Zahl(int32_t wert)
 {
     char t[ZAHL_PUFFER + 1] = "";
     Zahl_Skaliert(t, wert, ZAHL_LEEREN | ZAHL_OHNE_PUNKTE);
-    return t;
-}
-
-std::string Kontostand_Titel()
-{
-    std::string t;
-    Get_Kontostand_Text(t);
     return t;
 }
 
@@ -94,85 +78,11 @@ void Ticker_Stop()
 
 }  // namespace
 
-int Buy_Aktien(int anzahl)
-{
-    const int m = Aktiver_Manager();
-    if (m < 0 || anzahl < 0) return 0;
-    const int a = Auswahl();
-    Calc_Vermoegen();
-    const int kurs = Get_Aktien_Kurs(a);
-    if (kurs <= 0) return 0;
-    Manager_Satz& mg = Manager[m];
-    const int64_t mittel = int64_t(mg.Kontostand) + mg.Kreditlinie;
-    const int bestand = Get_Aktien_Bestand(a, m);
-    int64_t n = (mittel / 20 - Vermoegen_Uebersicht.aktien_einkauf) / kurs;
-    if (n + bestand > AKTIEN_BESTAND_MAX) n = AKTIEN_BESTAND_MAX - bestand;
-    if (n <= 0) {
-        if (mittel / kurs != 0) Show_Hinweis(Get_Text(TEXT_DEPOT_VOLL));
-        return 0;
-    }
-    if (anzahl == 0) {
-        anzahl = Show_Rechner(Kontostand_Titel().c_str(), 0, int32_t(n), 20, 1, 20, 0);
-        if (anzahl <= 0) return 0;
-    }
-    // no holding grows past what its counter keeps
-    anzahl = std::min(anzahl, AKTIEN_BESTAND_MAX - bestand);
-    if (anzahl <= 0) return 0;
-    int64_t kosten = int64_t(anzahl) * kurs;
-    kosten += kosten * 15 / 1000;
-    // the shares only once they are paid for
-    if (!Book_Geld(m, Begrenzt_32(kosten), 0)) return 0;
-    Set_Aktien_Bestand(a, m, bestand + anzahl);
-    mg.Kontostand_Saisonstart = Begrenzt_32(mg.Kontostand_Saisonstart - kosten);
-    Set_Aktien_Einkauf(a, m, Begrenzt_32(int64_t(Get_Aktien_Einkauf(a, m)) + kosten));
-    return anzahl;
-}
-
-int Sell_Aktien(int anzahl)
-{
-    const int m = Aktiver_Manager();
-    if (m < 0 || anzahl < 0) return 0;
-    const int a = Auswahl();
-    const int bestand = Get_Aktien_Bestand(a, m);
-    if (bestand <= 0) return 0;
-    if (anzahl == 0) {
-        anzahl = Show_Rechner(Kontostand_Titel().c_str(), 0, bestand, 20, 1, 20, bestand);
-        if (anzahl <= 0) return 0;
-    }
-    anzahl = std::min(anzahl, bestand);
-    const uint32_t einkauf = uint32_t(Get_Aktien_Einkauf(a, m));
-    const int64_t anteil = int64_t(einkauf / uint32_t(bestand)) * anzahl;
-    Set_Aktien_Einkauf(a, m, int32_t(einkauf - uint32_t(anteil)));
-    const int64_t erloes = int64_t(anzahl) * Get_Aktien_Kurs(a);
-    // a heavy loss makes the press ask
-    if (anteil - 50000 > erloes) Add_Interviewfrage(m, INTERVIEW_VERLUST);
-    Set_Aktien_Bestand(a, m, bestand - anzahl);
-    Book_Geld(m, Begrenzt_32(-erloes), 1);
-    Manager_Satz& mg = Manager[m];
-    mg.Kontostand_Saisonstart = Begrenzt_32(mg.Kontostand_Saisonstart + erloes);
-    return anzahl;
-}
-
-int Calc_Berater_Stufe(int aktie)
-{
-    if (aktie < 0 || aktie >= AKTIEN_ANZAHL) return 2;
-    const uint8_t* s = Aktien_Tabelle[aktie];
-    int stufe = int(s[AKTIE_TREND]) - 1;
-    if (s[AKTIE_TAGE] < 3) stufe = 0;
-    const int fair = uint16_t(Lese_U32(s + AKTIE_BASIS) / 100);
-    const int kurs = Get_Aktien_Kurs(aktie);
-    if (kurs < fair - 5) stufe++;
-    if (kurs > fair + 5) stufe--;
-    if (kurs < fair - 30) stufe = 2;
-    if (kurs > fair + 30) stufe = -2;
-    return std::clamp(stufe + 2, 0, 4);
-}
-
 void Calc_Berater_Rat()
 {
     const int m = Aktiver_Manager();
     if (m < 0) return;
-    const int a = Auswahl();
+    const int a = Get_Aktien_Auswahl();
     int stufe = Calc_Berater_Stufe(a);
     // the advisor has his moods
     if (Get_Zufall(0, 2) == 0) stufe += Get_Zufall(0, 2) * 2 - 2;
@@ -207,7 +117,7 @@ void Get_Tabelle_Aktien(Bild* arbeit, Bild* hintergrund, int oeffnen)
 {
     Protokoll("Get_Tabelle_Aktien");
     const int m = Aktiver_Manager();
-    const int auswahl = Auswahl();
+    const int auswahl = Get_Aktien_Auswahl();
     const uint16_t band = Finanz_Farbe(FINANZ_FARBE_BAND);
     const Statistik_Feld felder[] = {
         {0, 0, FINANZ_PANEL_BR, 16, band},
@@ -367,7 +277,6 @@ void Aktien_Seite_Start()
 void Aktien_Seite_Reset()
 {
     Free_Aktien_Bild();
-    Aktien_Auswahl = 0;
     letzte_zeile = -1;
     aktion_knoepfe[0].Gewaehlt = aktion_knoepfe[1].Gewaehlt = 0;
     berater_knopf[0].Gewaehlt = 0;

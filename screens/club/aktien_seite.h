@@ -2,29 +2,14 @@
 // The Finanzen menu's page "Aktien" (page 3): the stock exchange of the
 // twelve companies. The manager buys and sells shares of the selected
 // company, looks at its chart of the last 44 days and may pay an advisor for
-// a tip. The ticker of the prices scrolls under the table.
+// a tip. The ticker of the prices scrolls under the table. The selection,
+// the purchase, the sale and the advisor's level are business/aktien's.
 
 #include <cstdint>
 #include <string>
 
 #include "gfx/bild.h"
 
-// `Aktien_Auswahl`: the selected company 0-11, one for all managers.
-extern int32_t Aktien_Auswahl;
-
-// Buys shares of the selected company for the active manager: count 0 asks
-// with the calculator up to what he may buy (all he holds may not cost more
-// than a twentieth of balance plus credit line, nor may he hold more than
-// 9,999). Price plus 1.5 % fee are paid. The shares bought (0 for none).
-int Buy_Aktien(int anzahl);
-// Sells shares of the selected company (count 0 asks, starting at all he
-// holds): the proceeds come in without fee, his purchase total falls by the
-// cost share of the shares sold. The shares sold (0 for none).
-int Sell_Aktien(int anzahl);
-// The advisor's level 0 ("Sofort verkaufen!") to 4 ("Unbedingt kaufen!") for
-// a company from its trend and its price against the fair price, before his
-// own whim moves it.
-int Calc_Berater_Stufe(int aktie);
 // The advisor on the selected company: his fee (today's price x 25) is taken
 // and his answer shown in the info band.
 void Calc_Berater_Rat();
@@ -51,5 +36,5 @@ void Draw_Aktien_Knoepfe(Bild* arbeit);
 void Free_Aktien_Bild();
 // The hovered row forgotten (a new visit of the page).
 void Aktien_Seite_Start();
-// Tests: selection, hover and pictures back to their start.
+// Tests: hover, buttons and pictures back to their start.
 void Aktien_Seite_Reset();

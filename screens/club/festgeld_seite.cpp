@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "business/festgeld.h"
+#include "business/vermoegen.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/rahmen.h"
 #include "screens/club/finanz_seite.h"
-#include "screens/club/uebersicht.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
 #include "system/zahlen.h"

@@ -1,22 +1,13 @@
 #pragma once
 // Page 6 of the Finanzen menu, "Spar@buch": money moves between the current
 // account and the savings book, which shows its last twelve movements. The
-// interest on the savings is paid by the bank's daily step, not here.
+// booking is business/sparbuch_buchung's; the interest on the savings is paid
+// by the bank's daily step, not here.
 
 #include <cstdint>
 
 #include "gfx/bild.h"
 
-constexpr int SPARBUCH_EINTRAEGE = 12;
-enum : int { SPARBUCH_EINZAHLEN = 0, SPARBUCH_ABHEBEN = 1 };
-
-// Books a deposit (kind 0) or withdrawal (1) for the active manager. Amount 0
-// asks for it with the calculator (up to the balance or the savings); a given
-// amount is booked as it stands. 1 when something was booked.
-int Book_Sparbuch(int art, int32_t betrag);
-// The balance after each movement of the ring, oldest first: the newest is
-// the savings balance, each older one is worked back from it.
-void Calc_Sparbuch_Salden(int32_t* salden);
 // The text line of ring entry i.
 void Format_Sparbuch_Zeile(char* ziel, int i, int32_t saldo);
 

@@ -9,6 +9,7 @@
 #include "business/festgeld.h"
 #include "business/finanzen.h"
 #include "business/immobilien.h"
+#include "business/vermoegen.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
@@ -24,7 +25,6 @@
 #include "world/texte.h"
 #include "screens/office/menu_statistik.h"
 
-Vermoegen_Satz Vermoegen_Uebersicht;
 int32_t Uebersicht_Band_Y[UEBERSICHT_TEILE + 1] = {};
 int32_t Uebersicht_Offen = 0;
 int32_t Uebersicht_Feld = -1;
@@ -42,24 +42,6 @@ std::string Klammer(int32_t wert)
     return std::string("@TR0436(") + (wert < 0 ? "-" : "") + Finanz_Geld(Begrenzt_32(Betrag(wert))) + ")";
 }
 
-// Per category the purchase prices and current values of the manager's
-// properties, and their count.
-struct Kategorie_Summe {
-    int64_t kauf = 0, wert = 0;
-    int anzahl = 0;
-};
-Kategorie_Summe Kategorie(int m, int c)
-{
-    Kategorie_Summe s;
-    for (int p = 0; p < IMMOBILIEN_JE_KATEGORIE; p++)
-        if (Immobilien_Tabelle[c][p] == m + 1) {
-            s.kauf += Immobilien_Kaufpreis[c][p];
-            s.wert += Immobilien_Wert[c][p];
-            s.anzahl++;
-        }
-    return s;
-}
-
 std::string Zahl(int32_t n, int breite)
 {
     char t[ZAHL_PUFFER + 1] = "";
@@ -68,41 +50,6 @@ std::string Zahl(int32_t n, int breite)
 }
 
 }  // namespace
-
-void Calc_Vermoegen()
-{
-    Vermoegen_Satz& v = Vermoegen_Uebersicht;
-    v = Vermoegen_Satz{};
-    const int m = Aktiver_Manager();
-    if (m < 0) return;
-    int64_t summe = 0;
-    for (int i = 0; i < FESTGELD_SLOTS; i++) {
-        const Festgeld f = Get_Festgeld(Manager[m].Festgeld[i]);
-        if (f.Betrag == 0) continue;
-        v.festgeld[v.festgeld_anzahl++] = i;
-        summe += f.Betrag;
-    }
-    v.festgeld_summe = Begrenzt_32(summe);
-    int64_t differenz = 0;
-    for (int c = 0; c < IMMOBILIEN_KATEGORIEN; c++) {
-        const Kategorie_Summe s = Kategorie(m, c);
-        if (s.anzahl == 0) continue;
-        v.immobilien[v.immobilien_anzahl++] = c;
-        differenz += s.kauf - s.wert;
-    }
-    v.immobilien_differenz = Begrenzt_32(differenz);
-    int64_t einkauf = 0;
-    differenz = 0;
-    for (int a = 0; a < AKTIEN_ANZAHL; a++) {
-        const int n = Get_Aktien_Bestand(a, m);
-        if (n <= 0) continue;
-        v.aktien[v.aktien_anzahl++] = a;
-        einkauf += Get_Aktien_Einkauf(a, m);
-        differenz += int64_t(n) * Get_Aktien_Kurs(a) - Get_Aktien_Einkauf(a, m);
-    }
-    v.aktien_einkauf = Begrenzt_32(einkauf);
-    v.aktien_differenz = Begrenzt_32(differenz);
-}
 
 void Format_Vermoegen_Zeile(std::string* zeilen)
 {
@@ -131,7 +78,7 @@ std::string Format_Aktien_Zeile(int teil, int nummer, int lang)
     if (teil == UEBERSICHT_IMMOBILIEN) {
         if (nummer >= v.immobilien_anzahl) return "";
         const int c = v.immobilien[nummer];
-        const Kategorie_Summe s = Kategorie(m, c);
+        const Immobilien_Summe s = Calc_Immobilien_Summe(m, c);
         if (!lang) return "(" + Finanz_Geld(Begrenzt_32(s.kauf), 8) + ")";
         // a property worth more than it cost is a gain
         const int64_t gewinn = s.wert - s.kauf;
@@ -179,7 +126,7 @@ std::string Abschnitt_Zeile(int teil, int zeile)
         const int links = spalte == 0 ? 4 : 226, rechts = spalte == 0 ? 192 : 414;
         if (teil == UEBERSICHT_IMMOBILIEN && nummer < v.immobilien_anzahl) {
             const int c = v.immobilien[nummer];
-            const Kategorie_Summe s = Kategorie(m, c);
+            const Immobilien_Summe s = Calc_Immobilien_Summe(m, c);
             std::snprintf(t, sizeof t, "@TL0%03d%d  %s%s@TR0%03d%s", links, s.anzahl, Get_Text(190 + c),
                           Immobilien_Endung(c, s.anzahl > 1), rechts, Format_Aktien_Zeile(teil, nummer, 0).c_str());
             text += t;

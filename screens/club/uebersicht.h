@@ -1,8 +1,8 @@
 #pragma once
 // Page 7 of the Finanzen menu, "Finanz@über@sicht": what the active manager
 // owns and owes, with one of the sections property, shares and fixed deposits
-// opened to list its holdings. The asset summary computed here also serves the
-// share purchase and the owned-deposit view.
+// opened to list its holdings. The asset summary it shows is
+// business/vermoegen's.
 
 #include <cstdint>
 #include <string>
@@ -12,22 +12,6 @@
 enum : int { UEBERSICHT_IMMOBILIEN = 0, UEBERSICHT_AKTIEN = 1, UEBERSICHT_FESTGELD = 2, UEBERSICHT_TEILE = 3 };
 constexpr int VERMOEGEN_ZEILEN = 7;
 
-// `Vermoegen_Uebersicht`.
-struct Vermoegen_Satz {
-    int32_t festgeld[10];          // held deposit slots, in slot order
-    int32_t festgeld_anzahl;
-    int32_t festgeld_summe;
-    int32_t immobilien[6];         // categories with at least one property owned
-    int32_t immobilien_anzahl;
-    int32_t immobilien_differenz;  // purchase prices - current values
-    int32_t aktien[12];            // companies held
-    int32_t aktien_anzahl;
-    int32_t aktien_einkauf;        // the purchase totals of all holdings
-    int32_t aktien_differenz;      // shares x today's price - purchase totals
-};
-extern Vermoegen_Satz Vermoegen_Uebersicht;
-
-void Calc_Vermoegen();
 // The seven money lines: balance, savings, property, shares, debts, net
 // worth, credit line; property and shares with their figure in brackets.
 void Format_Vermoegen_Zeile(std::string* zeilen);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "business/abteilungen.h"
@@ -23,8 +22,6 @@
 #include "world/manager.h"
 #include "screens/office/menu_statistik.h"
 
-uint8_t Umfeld_Kandidaten[UMFELD_KANDIDATEN];
-uint8_t Umfeld_Eingestellt[UMFELD_KANDIDATEN];
 int32_t Umfeld_Kategorie = 0;
 
 namespace {
@@ -118,12 +115,6 @@ void Kandidat_Rahmen(int i, bool an)
 }
 
 }  // namespace
-
-void Free_Umfeld_Kandidaten(int m)
-{
-    for (int i = 0; i < UMFELD_KANDIDATEN; i++)
-        if (Umfeld_Kandidaten[i] == m + 1) Umfeld_Kandidaten[i] = 0, Umfeld_Eingestellt[i] = 0;
-}
 
 const char* Umfeld_Name(int kategorie, int kandidat)
 {
@@ -296,8 +287,6 @@ void Free_Tabelle_Umfeld()
 
 void Umfeld_Reset()
 {
-    std::memset(Umfeld_Kandidaten, 0, sizeof Umfeld_Kandidaten);
-    std::memset(Umfeld_Eingestellt, 0, sizeof Umfeld_Eingestellt);
     Umfeld_Kategorie = 0;
     Free_Tabelle_Umfeld();
 }

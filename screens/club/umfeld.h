@@ -3,26 +3,15 @@
 // three categories (trainers, doctors, masseurs) of eight candidates shared
 // by all human managers. A manager hires a free candidate or dismisses one of
 // his own; his monthly salary goes into the manager's staff budget of the
-// category and is paid by the monthly run.
-//
-// `Umfeld_Kandidaten`: per candidate (category x 10 + candidate) the holder,
-// 0 free or manager + 1; `Umfeld_Eingestellt`: 1 when he was hired this
-// month (he cannot be dismissed before the next one; the monthly run clears
-// the marks). Both are saved with the game.
+// category and is paid by the monthly run. The candidates' record is
+// business/abteilungen's.
 
 #include <cstdint>
 
 struct Bild;
 
-constexpr int UMFELD_KANDIDATEN = 30;
-extern uint8_t Umfeld_Kandidaten[UMFELD_KANDIDATEN];
-extern uint8_t Umfeld_Eingestellt[UMFELD_KANDIDATEN];
-
 // The category shown (0 trainers, 1 doctors, 2 masseurs; one for all managers).
 extern int32_t Umfeld_Kategorie;
-
-// Every candidate held by manager m becomes free again, his hiring mark cleared.
-void Free_Umfeld_Kandidaten(int m);
 
 // The candidate's name, his speciality's name ("" for none) and his salary.
 const char* Umfeld_Name(int kategorie, int kandidat);

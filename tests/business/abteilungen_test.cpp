@@ -1,6 +1,5 @@
 #include "business/abteilungen.h"
 
-#include "screens/club/umfeld.h"
 #include "world/manager.h"
 #include "world/zufall.h"
 

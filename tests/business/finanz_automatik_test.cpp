@@ -2,7 +2,6 @@
 
 #include "business/aktien.h"
 #include "business/kosten.h"
-#include "screens/club/aktien_seite.h"
 #include "support/finanz_spiel.h"
 #include "system/bytes.h"
 #include "world/weltdaten.h"
@@ -17,7 +16,7 @@ protected:
     {
         Finanz_Spiel::SetUp();
         Aktien_Reset();
-        Aktien_Seite_Reset();
+        Aktien_Auswahl_Reset();
         for (int a = 0; a < AKTIEN_ANZAHL; a++) {
             for (int i = 0; i < AKTIE_KURSE_ANZAHL; i++) Schreibe_U16(Aktien_Tabelle[a] + AKTIE_KURSE + 2 * i, 100);
             Schreibe_U32(Aktien_Tabelle[a] + AKTIE_BASIS, 10000);
@@ -28,7 +27,7 @@ protected:
     }
     void TearDown() override
     {
-        Aktien_Seite_Reset();
+        Aktien_Auswahl_Reset();
         Aktien_Reset();
         Finanz_Spiel::TearDown();
     }

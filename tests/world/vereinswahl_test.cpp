@@ -1,5 +1,6 @@
 #include "world/vereinswahl.h"
 
+#include "business/abteilungen.h"
 #include "business/aktien.h"
 #include "business/festgeld.h"
 #include "business/stadion.h"
@@ -8,7 +9,6 @@
 #include "business/kredit.h"
 #include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
-#include "screens/club/umfeld.h"
 #include "ui/requester.h"
 #include "world/gegner_bilanz.h"
 #include "world/manager.h"

@@ -7,7 +7,6 @@
 #include "business/festgeld.h"
 #include "business/immobilien.h"
 #include "gfx/bild.h"
-#include "screens/club/aktien_seite.h"
 #include "screens/club/festgeld_seite.h"
 #include "screens/club/immobilien_seite.h"
 #include "support/finanz_spiel.h"
@@ -26,6 +25,7 @@ protected:
         Finanz_Spiel::SetUp();
         Knopf_Masken();
         Aktien_Reset();
+        Aktien_Auswahl_Reset();
         Immobilien_Reset();
         Festgeld_Reset();
         Menu_Finanzen_Reset();
@@ -47,6 +47,7 @@ protected:
         Free_Bild(arbeit);
         Free_FButtons();
         Aktien_Reset();
+        Aktien_Auswahl_Reset();
         Immobilien_Reset();
         Festgeld_Reset();
         Finanz_Spiel::TearDown();

@@ -1,5 +1,6 @@
 #include "screens/club/sparbuch.h"
 
+#include "business/sparbuch_buchung.h"
 #include "support/finanz_spiel.h"
 #include "world/saison.h"
 

@@ -3,6 +3,7 @@
 #include "business/aktien.h"
 #include "business/festgeld.h"
 #include "business/immobilien.h"
+#include "business/vermoegen.h"
 #include "screens/club/finanz_seite.h"
 #include "support/ui_spiel.h"
 #include "world/manager.h"

@@ -39,6 +39,7 @@ protected:
         Finanz_Prognose_Reset();
         Nachwuchs_Reset();
         Umfeld_Reset();
+        Umfeld_Kandidaten_Reset();
         Menu_Verein_Reset();
         Manager_Anzahl = 2;
         Manager[0].Verein = 0;
@@ -54,6 +55,7 @@ protected:
         Finanz_Prognose_Reset();
         Nachwuchs_Reset();
         Umfeld_Reset();
+        Umfeld_Kandidaten_Reset();
         Tag_Absolut = 0;
         Kalender_Cursor = 0;
         Free_Weltdaten();
