@@ -6,6 +6,7 @@
 #include "business/spielerwert.h"
 #include "support/angebot_welt.h"
 #include "system/bytes.h"
+#include "world/leihliste.h"
 
 #include <gtest/gtest.h>
 
