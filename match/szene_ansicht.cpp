@@ -86,9 +86,24 @@ void Draw_Szene_2D()
         a.dy = (ey - sy) * ANSICHT_TEILUNG / ANSICHT_SCHRITTE;
         if (o < SZENEN_SPIELER) a.richtung = RICHTUNG_SPRITE[Szenen_Seite(o)][Get_Sprite_Richtung(nx - vx, ny - vy)];
     }
+    // The order of the first frame is sorted afresh; the later frames move
+    // every object one small step, so the order of the frame before is sorted
+    // on by insertion: by height, equal heights in object order, which is
+    // the order the stable sort of Get_Zeichen_Reihenfolge gives.
+    int reihenfolge[ANSICHT_OBJEKTE];
+    const int n = Get_Zeichen_Reihenfolge(reihenfolge);
     for (int bild = 0; bild < ANSICHT_BILDER; bild++) {
-        int reihenfolge[ANSICHT_OBJEKTE];
-        const int n = Get_Zeichen_Reihenfolge(reihenfolge);
+        for (int k = 1; bild > 0 && k < n; k++) {
+            const int o = reihenfolge[k];
+            const int y = Szenen_Ansicht[o].y;
+            int j = k;
+            for (; j > 0; j--) {
+                const int v = reihenfolge[j - 1];
+                if (Szenen_Ansicht[v].y < y || (Szenen_Ansicht[v].y == y && v < o)) break;
+                reihenfolge[j] = v;
+            }
+            reihenfolge[j] = o;
+        }
         for (int k = 0; k < n; k++) {
             const int o = reihenfolge[k];
             const Ansicht_Objekt& a = Szenen_Ansicht[o];

@@ -255,6 +255,44 @@ bool Check_Tor()
     return Spielzustand.Ball_Zelle[0] == Spielzustand.Tor_X && y >= 11 && y <= 13;
 }
 
+namespace {
+
+// For each cell of the 5 x 5 a player weighs (from x0, y0), the players of
+// a side on the pitch within `reichweite` (as Count_Spieler_Nahe without the
+// goal side counts them), counted in one pass over the side's players.
+struct Feld_Nahe_Zahl {
+    uint8_t n[5][5] = {};
+
+    Feld_Nahe_Zahl(int seite, int reichweite, int x0, int y0)
+    {
+        const int erster = Erster_Index(seite & 1);
+        for (int i = erster; i < erster + SZENE_SEITE; i++) {
+            if (!Ist_Auf_Feld(i)) continue;
+            const int sx = Szenen_Zellen_X[i] - x0, sy = Spielzustand.Szenen_Zellen_Y[i] - y0;
+            const int x_von = std::max(sx - reichweite, 0), x_bis = std::min(sx + reichweite, 4);
+            const int y_von = std::max(sy - reichweite, 0), y_bis = std::min(sy + reichweite, 4);
+            for (int dx = x_von; dx <= x_bis; dx++)
+                for (int dy = y_von; dy <= y_bis; dy++) n[dx][dy]++;
+        }
+    }
+};
+
+// The cells of the 5 x 5 a player weighs that lie on a path, marked in one
+// pass over the path (as Check_Weg_Feld asked for each cell).
+struct Feld_Weg_Maske {
+    bool auf[5][5] = {};
+
+    Feld_Weg_Maske(const Weg& weg, int x_von, int y_von)
+    {
+        for (int k = 0; k < weg.laenge && k < WEG_MAX; k++) {
+            const int dx = weg.x[k] - x_von, dy = weg.y[k] - y_von;
+            if (dx >= 0 && dx < 5 && dy >= 0 && dy < 5) auf[dx][dy] = true;
+        }
+    }
+};
+
+}  // namespace
+
 bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
 {
     if (index < 0 || index >= SZENEN_SPIELER) return false;
@@ -271,25 +309,37 @@ bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
             else x_bis = px;
         }
     }
+    // Up to 25 cells are weighed against the same players and paths: the
+    // players near each cell are counted in one pass over the players, each
+    // path is walked once, and the offside of a column is the same in all
+    // its rows.
+    const int fx0 = px - 2, fy0 = py - 2;
+    const Feld_Nahe_Zahl eigene(seite, 3, fx0, fy0), andere(gegner, 2, fx0, fy0);
+    static const Weg kein_weg;
+    const Feld_Weg_Maske auf_zum_tor(zum_tor, fx0, fy0), auf_ballweg(flags & FELD_BALLWEG ? Ballweg : kein_weg, fx0, fy0);
     int best = -100, bx = -1, by = -1;
     for (int cx = x_von; cx <= x_bis; cx++) {
+        int abseits = -1;  // not asked yet
         for (int cy = py - 2; cy <= py + 2; cy++) {
             if (!Ist_Im_Feld(cx, cy) || Get_Raster(seite, cx, cy)) continue;
             int wert = 2 * std::abs(42 * a - cx) + (cy >= 5 && cy <= 19 ? 1 : 0) + (cy == py ? 2 : 0);
             if (flags) {
-                if ((flags & FELD_KEIN_ABSEITS) && Check_Abseits(cx)) continue;
+                if (flags & FELD_KEIN_ABSEITS) {
+                    if (abseits < 0) abseits = Check_Abseits(cx) ? 1 : 0;
+                    if (abseits) continue;
+                }
                 if (!(flags & FELD_BALLWEG)) {
                     if (Get_Raster(gegner, cx, cy)) continue;
-                    wert += 10 - 3 * Count_Spieler_Nahe(cx, cy, gegner, 2, false);
+                    wert += 10 - 3 * andere.n[cx - fx0][cy - fy0];
                 }
-                wert += 20 - 4 * Count_Spieler_Nahe(cx, cy, seite, 3, false);
+                wert += 20 - 4 * eigene.n[cx - fx0][cy - fy0];
                 if ((flags & FELD_ZUM_TOR) && cx != px && strafraum_anzahl < 4) {
-                    if (Check_Weg_Feld(zum_tor, cx, cy)) wert += 10;
+                    if (auf_zum_tor.auf[cx - fx0][cy - fy0]) wert += 10;
                     if (Check_Strafraum(seite, cx, cy)) wert += 15;
                 }
             }
             if (flags & FELD_BREITE) wert += (Szenen_Taktik[seite][1] + 4) * std::abs(SZENE_MITTE - cy);
-            if ((flags & FELD_BALLWEG) && Check_Weg_Feld(Ballweg, cx, cy)) wert += 20;
+            if ((flags & FELD_BALLWEG) && auf_ballweg.auf[cx - fx0][cy - fy0]) wert += 20;
             if (wert > best) {
                 best = wert;
                 bx = cx;

@@ -1,0 +1,60 @@
+// One season of an endless club game with one and with four human managers,
+// played through the match driver's headless settings (the managers' turns
+// pass without input). Printed for each run: the CPU time (user + system) of
+// the season, the digest of the tables the matches wrote, a hash of the
+// league tables and results and the state of the game's dice, so that a change
+// that must not alter play can be checked against the commit before it.
+// Target: a four-manager season at most 1.3x the CPU of a one-manager one.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+#include "support/spiel_lauf.h"
+#include "support/spieltag_treiber.h"
+#include "world/saison.h"
+#include "world/zufall.h"
+
+namespace {
+
+double Manager_Cpu_Sekunden()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+void Saison_Mit_Managern(benchmark::State& state)
+{
+    const int manager = int(state.range(0));
+    double cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Spiel_Vorgabe v;
+        v.saisons = 9;  // endless: the watcher below ends it after one season
+        v.manager = manager;
+        auto* lauf = new Spiel_Lauf(v);
+        Spieltag_Treiber_Einstellungen();
+        const uint16_t erste = Saison_Nummer;
+        state.ResumeTiming();
+        const double start = Manager_Cpu_Sekunden();
+        lauf->Go_Bis([&](int) { return Saison_Nummer != erste; });
+        cpu = Manager_Cpu_Sekunden() - start;
+        state.PauseTiming();
+        // the tables, every result and the dice where the season left them
+        const std::string text = Tabellen_Text() + Ergebnisse_Text();
+        uint64_t h = 14695981039346656037ull;
+        for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+        std::printf("%d managers: season %.3f s CPU, digest %016" PRIx64 ", tables %016" PRIx64 ", dice %" PRId32 "\n",
+                    manager, cpu, Spieltag_Digest(), h, Zufall_Spiel_Zustand);
+        delete lauf;
+        state.ResumeTiming();
+    }
+    state.counters["season_cpu_s"] = cpu;
+}
+BENCHMARK(Saison_Mit_Managern)->Arg(1)->Arg(4)->ArgName("m")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
