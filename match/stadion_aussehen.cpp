@@ -196,17 +196,56 @@ int Bloecke_Aus_Namen(Stadion_Aussehen_Satz& s, int32_t zuschauer, bool halle, u
 
 }  // namespace
 
-int Calc_Name_Zufall(int lo, int hi, const char* name, int salz)
+namespace {
+
+// The generator's state once a name has been stirred in. One draw moves the
+// state the same way whatever its range, so the state depends on the name
+// alone; a stadium look asks about two dozen times with the home club's name
+// and the goal-scene archive asks again for every shot, while the day's
+// pairings take turns. So the states of the last names are kept, the name
+// itself the key (a kept state cannot go stale).
+struct Namens_Zustand {
+    bool gueltig = false;
+    std::string name;
+    int32_t zustand = 0;
+};
+constexpr int NAMEN_GEMERKT = 32;  // more than a match day has home clubs
+Namens_Zustand Gemerkte_Namen[NAMEN_GEMERKT];
+int Naechster_Platz = 0;
+
+int32_t Zustand_Nach_Name(const char* name)
 {
+    if (!name) return NAME_SAAT;
+    for (const Namens_Zustand& g : Gemerkte_Namen)
+        if (g.gueltig && g.name == name) return g.zustand;
     const int32_t gerettet = Zufall_Spiel_Zustand;
     Zufall_Spiel_Zustand = NAME_SAAT;
-    if (name) {
-        for (const char* p = name; *p; p++) {
-            Zufall_Spiel_Zustand = Zustand_Plus(Zufall_Spiel_Zustand, 10 * int64_t(int8_t(*p)));
-            Get_Zufall_Spiel(lo, hi);
-        }
+    for (const char* p = name; *p; p++) {
+        Zufall_Spiel_Zustand = Zustand_Plus(Zufall_Spiel_Zustand, 10 * int64_t(int8_t(*p)));
+        Get_Zufall_Spiel(0, 0);
     }
-    Zufall_Spiel_Zustand = Zustand_Plus(Zufall_Spiel_Zustand, int64_t(SALZ_SCHRITT) * salz);
+    Namens_Zustand& neu = Gemerkte_Namen[Naechster_Platz];
+    Naechster_Platz = (Naechster_Platz + 1) % NAMEN_GEMERKT;
+    neu.gueltig = true;
+    neu.name = name;
+    neu.zustand = Zufall_Spiel_Zustand;
+    Zufall_Spiel_Zustand = gerettet;
+    return neu.zustand;
+}
+
+}  // namespace
+
+void Name_Zufall_Reset()
+{
+    for (Namens_Zustand& g : Gemerkte_Namen) g = Namens_Zustand{};
+    Naechster_Platz = 0;
+}
+
+int Calc_Name_Zufall(int lo, int hi, const char* name, int salz)
+{
+    const int32_t nach_name = Zustand_Nach_Name(name);
+    const int32_t gerettet = Zufall_Spiel_Zustand;
+    Zufall_Spiel_Zustand = Zustand_Plus(nach_name, int64_t(SALZ_SCHRITT) * salz);
     const int ergebnis = Get_Zufall_Spiel(lo, hi);
     Zufall_Spiel_Zustand = gerettet;
     return ergebnis;
