@@ -173,6 +173,7 @@ void Vereins_Seiten_Zuruecksetzen()
     Menu_Verein_Reset();     // the stadium pages with it
     Menu_Finanzen_Reset();   // the bank's pages and the footer with it
     Stadion_Aussehen_Reset();
+    Name_Zufall_Reset();
     Nachwuchs_Reset();
     Umfeld_Reset();
     Prognose_Reset();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "match/spieltag.h"
 #include "match/spielrunde.h"
@@ -39,6 +40,54 @@ int32_t Zustand_Plus(int32_t zustand, int64_t d)
     int64_t s = (int64_t(zustand) + d) % ZUFALL_BEREICH;
     if (s < 0) s += ZUFALL_BEREICH;
     return int32_t(s);
+}
+
+// The generator's state once a name has been stirred in. One draw moves the
+// state the same way whatever its range, so the state depends on the name
+// alone. The goal-scene archive builds the home stadium's look again for
+// every shot it books, while the day's pairings take turns; so the states of
+// the last names are kept, the name itself the key (a kept state cannot go
+// stale: a renamed club, another pairing or a loaded game brings another
+// name or the same state).
+struct Namens_Zustand {
+    bool gueltig = false;
+    std::string name;
+    int32_t zustand = 0;
+};
+constexpr int NAMEN_GEMERKT = 32;  // more than a match day has home clubs
+Namens_Zustand Gemerkte_Namen[NAMEN_GEMERKT];
+int Naechster_Platz = 0;
+
+int32_t Zustand_Nach_Name(const char* name)
+{
+    if (!name) return NAME_SAAT;
+    const std::string_view gesucht(name);
+    for (const Namens_Zustand& g : Gemerkte_Namen)
+        if (g.gueltig && g.name == gesucht) return g.zustand;
+    const int32_t gerettet = Zufall_Spiel_Zustand;
+    Zufall_Spiel_Zustand = NAME_SAAT;
+    for (const char* p = name; *p; p++) {
+        Zufall_Spiel_Zustand = Zustand_Plus(Zufall_Spiel_Zustand, 10 * int64_t(int8_t(*p)));
+        Get_Zufall_Spiel(0, 0);
+    }
+    Namens_Zustand& neu = Gemerkte_Namen[Naechster_Platz];
+    Naechster_Platz = (Naechster_Platz + 1) % NAMEN_GEMERKT;
+    neu.gueltig = true;
+    neu.name = name;
+    neu.zustand = Zufall_Spiel_Zustand;
+    Zufall_Spiel_Zustand = gerettet;
+    return neu.zustand;
+}
+
+// A draw lo..hi from the state a name left, the game generator left as it
+// was found.
+int Wurf(int32_t nach_name, int lo, int hi, int salz)
+{
+    const int32_t gerettet = Zufall_Spiel_Zustand;
+    Zufall_Spiel_Zustand = Zustand_Plus(nach_name, int64_t(SALZ_SCHRITT) * salz);
+    const int ergebnis = Get_Zufall_Spiel(lo, hi);
+    Zufall_Spiel_Zustand = gerettet;
+    return ergebnis;
 }
 
 // The fixed kit colours of the two goalkeepers.
@@ -102,7 +151,7 @@ void Trikots_Setzen(Stadion_Aussehen_Satz& s, int heim, int gast)
 
 // The boards: a human club shows its running contracts, any other club
 // boards drawn from its name and the season.
-void Banden_Setzen(Stadion_Aussehen_Satz& s, int heim, const char* name)
+void Banden_Setzen(Stadion_Aussehen_Satz& s, int heim, int32_t nach_name)
 {
     int m = 255;
     if (Get_Manager_Von_Verein(heim, &m) && m < MANAGER_SLOTS) {
@@ -115,7 +164,7 @@ void Banden_Setzen(Stadion_Aussehen_Satz& s, int heim, const char* name)
         return;
     }
     for (int c = 0; c < AUSSEHEN_BANDEN; c++)
-        s.Bandenwerbung[c] = uint8_t(Calc_Name_Zufall(1, 11, name, Saison_Basistag + c));
+        s.Bandenwerbung[c] = uint8_t(Wurf(nach_name, 1, 11, Saison_Basistag + c));
 }
 
 // The counts the hall roof is judged by.
@@ -131,12 +180,12 @@ uint8_t Hallendach(const Zaehlung& z, bool halle)
 
 // The stands of a club with a stadium record; returns the fill in percent.
 int Bloecke_Aus_Stadion(Stadion_Aussehen_Satz& s, const uint8_t* st, int32_t zuschauer, bool halle, uint8_t q,
-                        const char* name)
+                        int32_t nach_name)
 {
     const int gesamt = st[ST_GESAMT];
     const int32_t tausend = zuschauer / 1000;
     const int k = tausend > gesamt ? UEBERVOLL : gesamt;
-    s.Rasenzustand = halle ? uint8_t(Calc_Name_Zufall(5, 6, name, 10))
+    s.Rasenzustand = halle ? uint8_t(Wurf(nach_name, 5, 6, 10))
                            : uint8_t(std::min(Get_Stadion_Stufe(st, ERSTER_HALLEN_TEIL + 4) + 1, 4));
     Zaehlung z;
     for (int b = 0; b < AUSSEHEN_BLOECKE; b++) {
@@ -163,14 +212,14 @@ int Bloecke_Aus_Stadion(Stadion_Aussehen_Satz& s, const uint8_t* st, int32_t zus
 
 // The stands of a club without a stadium record, drawn from its name and
 // the crowd; returns the fill in percent.
-int Bloecke_Aus_Namen(Stadion_Aussehen_Satz& s, int32_t zuschauer, bool halle, uint8_t q, const char* name)
+int Bloecke_Aus_Namen(Stadion_Aussehen_Satz& s, int32_t zuschauer, bool halle, uint8_t q, int32_t nach_name)
 {
-    s.Rasenzustand = uint8_t(halle ? Calc_Name_Zufall(5, 6, name, 10) : Calc_Name_Zufall(1, 4, name, 10));
+    s.Rasenzustand = uint8_t(halle ? Wurf(nach_name, 5, 6, 10) : Wurf(nach_name, 1, 4, 10));
     const int32_t tausend = std::max<int32_t>(zuschauer / 1000, 0);
-    const int32_t k = std::max<int32_t>(tausend + Calc_Name_Zufall(0, tausend, name, 30), 10);
+    const int32_t k = std::max<int32_t>(tausend + Wurf(nach_name, 0, tausend, 30), 10);
     int32_t budget = k;
-    const uint8_t bestuhlt = uint8_t(Calc_Name_Zufall(0, 1, name, 25));
-    const uint8_t dach = uint8_t(Calc_Name_Zufall(0, 1, name, 30));
+    const uint8_t bestuhlt = uint8_t(Wurf(nach_name, 0, 1, 25));
+    const uint8_t dach = uint8_t(Wurf(nach_name, 0, 1, 30));
     Zaehlung z;
     for (int b = 0; b < AUSSEHEN_BLOECKE; b++) {
         const int teil = Block_Kapazitaet_Max[b] * 2 / 3;
@@ -196,20 +245,15 @@ int Bloecke_Aus_Namen(Stadion_Aussehen_Satz& s, int32_t zuschauer, bool halle, u
 
 }  // namespace
 
+void Name_Zufall_Reset()
+{
+    for (Namens_Zustand& g : Gemerkte_Namen) g = Namens_Zustand{};
+    Naechster_Platz = 0;
+}
+
 int Calc_Name_Zufall(int lo, int hi, const char* name, int salz)
 {
-    const int32_t gerettet = Zufall_Spiel_Zustand;
-    Zufall_Spiel_Zustand = NAME_SAAT;
-    if (name) {
-        for (const char* p = name; *p; p++) {
-            Zufall_Spiel_Zustand = Zustand_Plus(Zufall_Spiel_Zustand, 10 * int64_t(int8_t(*p)));
-            Get_Zufall_Spiel(lo, hi);
-        }
-    }
-    Zufall_Spiel_Zustand = Zustand_Plus(Zufall_Spiel_Zustand, int64_t(SALZ_SCHRITT) * salz);
-    const int ergebnis = Get_Zufall_Spiel(lo, hi);
-    Zufall_Spiel_Zustand = gerettet;
-    return ergebnis;
+    return Wurf(Zustand_Nach_Name(name), lo, hi, salz);
 }
 
 Stadion_Aussehen_Satz* Set_Stadion_Aussehen(int heim, int gast, int runde, int paarung)
@@ -224,22 +268,23 @@ Stadion_Aussehen_Satz* Set_Stadion_Aussehen(int heim, int gast, int runde, int p
     const bool halle = Hallen_Spiel != 0;
     std::string name;
     if (Vereinsname_Offset) Get_Vereinsname(name, heim);
-    const char* n = name.c_str();
+    // the name is stirred into the dice once for all the look's draws
+    const int32_t n = Zustand_Nach_Name(name.c_str());
 
     Banden_Setzen(s, heim, n);
     Trikots_Setzen(s, heim, gast);
-    const uint8_t q = uint8_t(Calc_Name_Zufall(0, 1, n, 20));
+    const uint8_t q = uint8_t(Wurf(n, 0, 1, 20));
     const int fuellung = heim >= 0 && heim < STADION_ANZAHL
                              ? Bloecke_Aus_Stadion(s, Vereinsstadion[heim], zuschauer, halle, q, n)
                              : Bloecke_Aus_Namen(s, zuschauer, halle, q, n);
 
-    s.Bestuhl_Var1 = uint8_t(Calc_Name_Zufall(1, 6, n, 10));
-    s.Bestuhl_Var2 = uint8_t(Calc_Name_Zufall(7, 8, n, 10));
-    s.Wandteile = uint8_t(Calc_Name_Zufall(1, 6, n, 10));
-    s.Gelaender = uint8_t(Calc_Name_Zufall(1, 4, n, 11));
-    s.Dach_Innenflaechen = uint8_t(Calc_Name_Zufall(1, 4, n, 12));
-    s.Dach_Reeling = uint8_t(Calc_Name_Zufall(1, 3, n, 13));
-    s.Dach_Mittelflaeche = uint8_t(Calc_Name_Zufall(1, 2, n, 14));
+    s.Bestuhl_Var1 = uint8_t(Wurf(n, 1, 6, 10));
+    s.Bestuhl_Var2 = uint8_t(Wurf(n, 7, 8, 10));
+    s.Wandteile = uint8_t(Wurf(n, 1, 6, 10));
+    s.Gelaender = uint8_t(Wurf(n, 1, 4, 11));
+    s.Dach_Innenflaechen = uint8_t(Wurf(n, 1, 4, 12));
+    s.Dach_Reeling = uint8_t(Wurf(n, 1, 3, 13));
+    s.Dach_Mittelflaeche = uint8_t(Wurf(n, 1, 2, 14));
 
     s.Schnee = uint8_t(!halle && !s.Hallendach && wetter > SCHNEE_WETTER);
 

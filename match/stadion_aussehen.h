@@ -25,6 +25,9 @@ Stadion_Aussehen_Satz* Set_Stadion_Aussehen(int heim, int gast, int runde, int p
 // seeded from the name (null: none) and the salt, and left as it was found.
 int Calc_Name_Zufall(int lo, int hi, const char* name, int salz);
 
+// Forgets the generator states Calc_Name_Zufall keeps for the last names.
+void Name_Zufall_Reset();
+
 // The crowd variants by fill 0-10 (before the + 1): lower first seating,
 // upper first seating, lower second seating, upper second seating.
 extern const uint8_t Zuschauer_Tabelle[11][4];

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/zuruecksetzen.h"
@@ -118,6 +119,57 @@ TEST_F(Stadion_Aussehen_Test, NamesOfManyUmlautsStayInsideTheRange)
             }
     // no name at all is a name too
     EXPECT_EQ(Calc_Name_Zufall(1, 4, nullptr, 10), Calc_Name_Zufall(1, 4, "", 10));
+}
+
+// The draw as the game first made it: the name stirred in anew at every call.
+int Name_Zufall_Frisch(int lo, int hi, const char* name, int salz)
+{
+    const auto plus = [](int32_t z, int64_t d) {
+        int64_t s = (int64_t(z) + d) % 4000000;
+        return int32_t(s < 0 ? s + 4000000 : s);
+    };
+    const int32_t gerettet = Zufall_Spiel_Zustand;
+    Zufall_Spiel_Zustand = 12340;
+    for (const char* p = name ? name : ""; *p; p++) {
+        Zufall_Spiel_Zustand = plus(Zufall_Spiel_Zustand, 10 * int64_t(int8_t(*p)));
+        Get_Zufall_Spiel(lo, hi);
+    }
+    Zufall_Spiel_Zustand = plus(Zufall_Spiel_Zustand, int64_t(23232) * salz);
+    const int n = Get_Zufall_Spiel(lo, hi);
+    Zufall_Spiel_Zustand = gerettet;
+    return n;
+}
+
+TEST_F(Stadion_Aussehen_Test, TheKeptNameStateDrawsAsAFreshOneAndARenamedClubGetsAFreshOne)
+{
+    // more names than are kept, taking turns as a match day's pairings do,
+    // names that share a start, and one buffer whose text changes in place
+    std::vector<std::string> namen;
+    for (int i = 0; i < 40; i++) namen.push_back("Verein " + std::to_string(i));
+    namen.insert(namen.end(), {"", "B", "Borussia", "Borussia II", "M\x81nchen"});
+    char umbenannt[16] = "Eintracht";
+    for (int runde = 0; runde < 3; runde++)
+        for (size_t i = 0; i < namen.size(); i++)
+            for (auto [lo, hi, salz] : {std::tuple{1, 11, 400}, {0, 1, 20}, {5, 6, 10}, {0, 3999999, -30}}) {
+                const char* n = namen[(i * 7 + runde) % namen.size()].c_str();
+                Zufall_Spiel_Zustand = int32_t(i * 1000 + 17);
+                EXPECT_EQ(Calc_Name_Zufall(lo, hi, n, salz), Name_Zufall_Frisch(lo, hi, n, salz)) << n;
+                EXPECT_EQ(Zufall_Spiel_Zustand, int32_t(i * 1000 + 17));
+                umbenannt[0] = char('A' + (i + runde) % 26);
+                EXPECT_EQ(Calc_Name_Zufall(lo, hi, umbenannt, salz), Name_Zufall_Frisch(lo, hi, umbenannt, salz))
+                    << umbenannt;
+            }
+
+    // the look of a renamed home club: drawn from its new name, byte for byte
+    // the look a fresh start gives
+    Runde().Zuschauer[0] = 23000;
+    const std::vector<uint8_t> alt = Bytes(Bauen(OHNE_STADION));
+    EXPECT_EQ(Bytes(Bauen(OHNE_STADION)), alt);
+    Vereinsname_Pool[Vereinsname_Offset[OHNE_STADION] + 5] = 'X';  // "Club X00"
+    const std::vector<uint8_t> neu = Bytes(Bauen(OHNE_STADION));
+    Name_Zufall_Reset();
+    EXPECT_EQ(Bytes(Bauen(OHNE_STADION)), neu);
+    EXPECT_NE(neu, alt);
 }
 
 // ---- the record -------------------------------------------------------------------------
