@@ -20,9 +20,14 @@
 // "bytes/read" their mean size, both from /proc/self/io less the probe's own;
 // the kernel counts no smallest size: "strace -e trace=read" on this bench
 // shows each call's size.
+//
+// Torszene_Im_Fenster plays the same scene in a real window (DISPLAY needed:
+// Xvfb is enough) on the virtual clock: there each poll pumps the window's
+// events and each present uploads and scales the page.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -100,7 +105,7 @@ std::vector<uint8_t> Publikum_Wav()
 // The game's folders of the built game linked into a fresh one, the sound
 // driver's settings and the crowd file added; the host, the 640x480 16-bit
 // screen, the mouse, the paths and the sound kit started.
-bool Maschine_Starten(Temp_Verzeichnis& dir)
+bool Maschine_Starten(Temp_Verzeichnis& dir, Host_Backend host = HOST_MEMORY)
 {
     for (const char* ordner : {"grafik", "wappen", "manager", "spbilder", "font", "text", "daten"})
         fs::create_directory_symlink(fs::path(ELF_GAMEDIR) / ordner, fs::path(dir.pfad()) / ordner);
@@ -113,7 +118,19 @@ bool Maschine_Starten(Temp_Verzeichnis& dir)
 
     Alles_Zuruecksetzen();
     Maus_Reset_Zustand();
-    Grafik_Test_Modus(0x111);
+    if (host == HOST_WINDOW) {
+        // the same machine in a real window, on the virtual clock: each
+        // present uploads the page and every poll pumps the window's events
+        if (!Host_Open(HOST_WINDOW)) return false;
+        Host_Set_Virtual_Clock(true);
+        Vesa_Einbauen(Vesa_Standard_Karte());
+        Screen_Reset();
+        Blit_Reset();
+        Start_Flags = Start_Schalter{};
+        if (Init_Grafik() != 1 || Screen_Open(0x111) != 3) return false;
+    } else {
+        Grafik_Test_Modus(0x111);
+    }
     Maus_Treiber_Neu();
     Dos_Tastatur_Neu();
     Eingabe_Reset();
@@ -137,10 +154,10 @@ void Maschine_Anhalten()
     Alles_Zuruecksetzen();
 }
 
-void Torszene(benchmark::State& state)
+void Torszene_Spielen(benchmark::State& state, Host_Backend host)
 {
     Temp_Verzeichnis dir;
-    if (!Maschine_Starten(dir)) {
+    if (!Maschine_Starten(dir, host)) {
         state.SkipWithError("the machine did not start (paths, mouse or sound driver)");
         Maschine_Anhalten();
         return;
@@ -209,6 +226,19 @@ void Torszene(benchmark::State& state)
     Global_Rasen_Bild = Free_Bild(rasen);
     Maschine_Anhalten();
 }
+void Torszene(benchmark::State& state) { Torszene_Spielen(state, HOST_MEMORY); }
 BENCHMARK(Torszene)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same scene in a window (a display is needed: Xvfb is enough; skipped
+// without one): what the panel's polls and the presents cost there.
+void Torszene_Im_Fenster(benchmark::State& state)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("no display (run under Xvfb)");
+        return;
+    }
+    Torszene_Spielen(state, HOST_WINDOW);
+}
+BENCHMARK(Torszene_Im_Fenster)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }   // namespace

@@ -594,6 +594,12 @@ int Maus_In_Rect(int x, int y, int w, int h)
     return u(x) <= u(Z.Hot_X) && u(Z.Hot_X) <= u(x + w) && u(y) <= u(Z.Hot_Y) && u(Z.Hot_Y) <= u(y + h) ? 1 : 0;
 }
 
+void Maus_Hot_Spot(int* x, int* y)
+{
+    if (x) *x = Z.Hot_X;
+    if (y) *y = Z.Hot_Y;
+}
+
 int Maus_In_Circle(int cx, int cy, int d)
 {
     int64_t dx = Z.Hot_X - cx, dy = Z.Hot_Y - cy;

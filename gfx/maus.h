@@ -189,6 +189,10 @@ int Maus_Vorher_Verbrauchen();
 void Maus_Gehalten_Abwarten(int tasten);
 // 1 when the hot spot lies in x..x+w, y..y+h, both edges included.
 int Maus_In_Rect(int x, int y, int w, int h);
+// The hot spot as the round's last poll left it, without a poll of its own:
+// for a hit test right after a poll that read the buttons (each poll pumps
+// the window and may present the page).
+void Maus_Hot_Spot(int* x, int* y);
 // 1 when the hot spot lies less than half the diameter from the centre (the
 // centre itself always counts).
 int Maus_In_Circle(int cx, int cy, int d);

@@ -42,6 +42,9 @@ struct Szene_Tafel_Zustand {
     int32_t kamera = 0, kamera_gezeigt = -1;
     int32_t beschriftung = 3, beschriftung_gezeigt = -1;
     int32_t knopf_hover = -1, knopf_geklickt = -1;
+    // where the buttons were last hit-tested and the button found there
+    // (-1 none): an unmoved pointer is over the same button
+    int32_t knopf_maus_x = -1, knopf_maus_y = -1, knopf_ueber = -1;
     int32_t knoepfe_neu = 1;
 };
 extern Szene_Tafel_Zustand Szene_Tafel;

@@ -87,6 +87,7 @@ bool Play_Szene_3D_Loop()
     // the selectors are drawn afresh; the first poll re-applies the camera chosen last
     Szene_Tafel.kamera_gezeigt = -1;
     Szene_Tafel.knopf_hover = Szene_Tafel.knopf_geklickt = -1;
+    Szene_Tafel.knopf_maus_x = Szene_Tafel.knopf_maus_y = Szene_Tafel.knopf_ueber = -1;
 
     int taste = 0;
     Snapshot_Bereit = 0;

@@ -159,9 +159,23 @@ int Hit_Text_Symbole()
 int Hit_Anzeige_Buttons()
 {
     Szene_Tafel_Zustand& t = Szene_Tafel;
-    int ueber = -1;
-    for (int i = 0; i < 2; i++)
-        if (Maus_In_Rect(Szene_Tafel_Knoepfe[i].X, Szene_Tafel_Knoepfe[i].Y, TEXTBUTTON_BR, TEXTBUTTON_HO)) ueber = i;
+    // Polled every frame right after the panel's other polls: the pointer is
+    // where they left it. Each poll pumps the window and may present the page,
+    // so the test reads the kept hot spot, and only when it moved.
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    if (mx != t.knopf_maus_x || my != t.knopf_maus_y) {
+        t.knopf_maus_x = mx;
+        t.knopf_maus_y = my;
+        t.knopf_ueber = -1;
+        auto u = [](int v) { return static_cast<uint32_t>(v); };
+        for (int i = 0; i < 2; i++) {
+            const TextButton& b = Szene_Tafel_Knoepfe[i];
+            if (u(b.X) <= u(mx) && u(mx) <= u(b.X + TEXTBUTTON_BR) && u(b.Y) <= u(my) && u(my) <= u(b.Y + TEXTBUTTON_HO))
+                t.knopf_ueber = i;
+        }
+    }
+    const int ueber = t.knopf_ueber;
     if (ueber < 0) {
         if (t.knopf_hover != -1 || t.knopf_geklickt != -1) Button_Refresh(&Screen_Bild, TAFEL_KNOPF_FELD_X, TAFEL_KNOPF_FELD_Y, -1);
         t.knopf_hover = t.knopf_geklickt = -1;

@@ -475,6 +475,44 @@ TEST_F(Szenen_Tafel_Test, AHeldButtonReportsOnceAndAgainOnlyAfterLeavingIt)
     Knopf(0, 290, 447);
 }
 
+// The buttons are hit-tested again only when the pointer moved: a quick click
+// (press and release between two polls) on a button the pointer rests on is
+// still taken, and a resting pointer's poll costs no window polls of its own.
+TEST_F(Szenen_Tafel_Test, AQuickClickOnARestingPointerIsTakenWithoutPollsOfItsOwn)
+{
+    Maus_Bewegen(10, 10);
+    Handle_Anzeige_Eingabe();   // the first poll draws the panel
+    Maus_Bewegen(190, 447);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1) << "hovering reports nothing";
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1);
+
+    int polls = 0;
+    const int hook = Host_Poll_Hook_Add([](void* u) { ++*static_cast<int*>(u); }, &polls);
+    Handle_Anzeige_Eingabe();
+    Host_Poll_Hook_Remove(hook);
+    // the right button, the cameras and the labels read the buttons once each
+    EXPECT_EQ(polls, 4) << "resting over \"Replay\": the buttons' hit test reads the kept pointer";
+
+    // pressed and let go between two polls, the pointer never moving
+    Host_Push_Event(Maus_Knopf(1, 190, 447));
+    Host_Push_Event(Maus_Knopf(0, 190, 447));
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), 8) << "the quick click on \"Replay\" is taken";
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1) << "once";
+    // the driver holds a short press down for its least time: let it go
+    Host_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
+    Host_Poll();
+
+    // the same on "Zur\201ck", the pointer having come to rest there first
+    Maus_Bewegen(10, 10);
+    Handle_Anzeige_Eingabe();
+    Maus_Bewegen(290, 447);
+    Handle_Anzeige_Eingabe();
+    Handle_Anzeige_Eingabe();
+    Host_Push_Event(Maus_Knopf(1, 290, 447));
+    Host_Push_Event(Maus_Knopf(0, 290, 447));
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), 9);
+}
+
 // ---- Ticker, comments and sounds -----------------------------------------------------
 
 class Szenen_Ton_Test : public ::testing::Test {
