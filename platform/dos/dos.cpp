@@ -5,6 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -994,10 +998,27 @@ uint8_t* Dos_Block_Speicher(uint16_t selektor)
 namespace {
 // Each heap block carries its size in front, keeping the block 16-byte aligned.
 constexpr size_t KOPF = 16;
+
+// Blocks from this size on get pages of their own, given back to the system
+// when freed. The C library would otherwise raise this limit to the largest
+// block freed so far: after the start-up memory check (blocks of 4 MB) every
+// scene buffer, plate and picture of a match then stays in the heap and its
+// pages stay with the program long after the match.
+constexpr int EIGENE_SEITEN_AB = 128 * 1024;
+
+bool Heap_Schwelle_Festlegen()
+{
+#if defined(__GLIBC__)
+    ::mallopt(M_MMAP_THRESHOLD, EIGENE_SEITEN_AB);
+#endif
+    return true;
+}
 }  // namespace
 
 void* Dos_Heap_Alloc(size_t n)
 {
+    static const bool schwelle_fest = Heap_Schwelle_Festlegen();
+    (void)schwelle_fest;
     if (n > heap_budget) return nullptr;
     size_t alt = heap_belegt.load();
     do {

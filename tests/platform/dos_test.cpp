@@ -13,6 +13,10 @@
 
 #include "support/verzeichnis.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 class Dos_Test : public ::testing::Test {
@@ -509,6 +513,25 @@ TEST(Dos_Speicher, HeapBudget)
     unsetenv("ELFMARK_FREE_MEMORY");
     Dos_Heap_Budget(0);
 }
+
+#if defined(__GLIBC__)
+// The start-up memory check takes and frees blocks of 4 MB. A scene's buffers
+// taken after it must still go back to the system when freed, not stay as
+// resident heap pages for the rest of the run.
+TEST(Dos_Speicher, LargeBlocksGoBackToTheSystemAfterAFreedHugeOne)
+{
+    Dos_Heap_Budget(0);
+    Dos_Heap_Free(Dos_Heap_Alloc(4000000));
+    for (size_t groesse : {size_t(256) * 1024, size_t(1) << 20, size_t(3) << 20}) {
+        size_t vorher = mallinfo2().hblkhd;
+        void* p = Dos_Heap_Alloc(groesse);
+        ASSERT_NE(p, nullptr);
+        EXPECT_GE(mallinfo2().hblkhd, vorher + groesse) << groesse;  // pages of its own
+        Dos_Heap_Free(p);
+        EXPECT_EQ(mallinfo2().hblkhd, vorher) << groesse;  // and they are given back
+    }
+}
+#endif
 
 TEST(Dos_Break, CtrlCIsHarmlessWhileTheHookIsOn)
 {
