@@ -514,10 +514,11 @@ TEST(Dos_Speicher, HeapBudget)
     Dos_Heap_Budget(0);
 }
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // The start-up memory check takes and frees blocks of 4 MB. A scene's buffers
 // taken after it must still go back to the system when freed, not stay as
-// resident heap pages for the rest of the run.
+// resident heap pages for the rest of the run. (Under AddressSanitizer its own
+// allocator takes every block, so there is nothing to check.)
 TEST(Dos_Speicher, LargeBlocksGoBackToTheSystemAfterAFreedHugeOne)
 {
     Dos_Heap_Budget(0);
