@@ -12,7 +12,6 @@
 // season. Target: under 0.5 s in every season, the later ones as the first.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include <cstring>
 
 #include "match/spiel_laeuft.h"
+#include "support/prozess_zeit.h"
 #include "support/spiel_lauf.h"
 #include "support/spieltag_treiber.h"
 #include "system/cache.h"
@@ -63,13 +63,6 @@ void Mit_Szenen()
     Einstellungen_Halten(Mit_Szenen);
 }
 
-double Cpu_Sekunden()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
 void Langes_Spiel(benchmark::State& state)
 {
     const int saisons = int(state.range(0));
@@ -84,10 +77,10 @@ void Langes_Spiel(benchmark::State& state)
         else Spieltag_Treiber_Einstellungen();
         const uint16_t erste = Saison_Nummer;
         uint16_t gezeigt = erste;
-        double start = Cpu_Sekunden(), laengste = 0;
+        double start = Prozess_Cpu_Sekunden(), laengste = 0;
         lauf.Go_Bis([&](int) {
             if (Saison_Nummer != gezeigt) {
-                const double jetzt = Cpu_Sekunden();
+                const double jetzt = Prozess_Cpu_Sekunden();
                 std::printf("season %2d: %.3f s CPU\n", int(gezeigt - erste) + 1, jetzt - start);
                 laengste = std::max(laengste, jetzt - start);
                 start = jetzt;

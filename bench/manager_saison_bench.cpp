@@ -7,25 +7,18 @@
 // Target: a four-manager season at most 1.3x the CPU of a one-manager one.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cinttypes>
 #include <cstdio>
 #include <string>
 
+#include "support/prozess_zeit.h"
 #include "support/spiel_lauf.h"
 #include "support/spieltag_treiber.h"
 #include "world/saison.h"
 #include "world/zufall.h"
 
 namespace {
-
-double Manager_Cpu_Sekunden()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
 
 void Saison_Mit_Managern(benchmark::State& state)
 {
@@ -40,14 +33,12 @@ void Saison_Mit_Managern(benchmark::State& state)
         Spieltag_Treiber_Einstellungen();
         const uint16_t erste = Saison_Nummer;
         state.ResumeTiming();
-        const double start = Manager_Cpu_Sekunden();
+        const double start = Prozess_Cpu_Sekunden();
         lauf->Go_Bis([&](int) { return Saison_Nummer != erste; });
-        cpu = Manager_Cpu_Sekunden() - start;
+        cpu = Prozess_Cpu_Sekunden() - start;
         state.PauseTiming();
         // the tables, every result and the dice where the season left them
-        const std::string text = Tabellen_Text() + Ergebnisse_Text();
-        uint64_t h = 14695981039346656037ull;
-        for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+        const uint64_t h = Text_Digest(Tabellen_Text() + Ergebnisse_Text());
         std::printf("%d managers: season %.3f s CPU, digest %016" PRIx64 ", tables %016" PRIx64 ", dice %" PRId32 "\n",
                     manager, cpu, Spieltag_Digest(), h, Zufall_Spiel_Zustand);
         delete lauf;

@@ -28,7 +28,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -52,6 +51,7 @@
 #include "scene3d/vorschau_3d.h"
 #include "setup/optionen_3d.h"
 #include "support/grafik_test.h"
+#include "support/prozess_zeit.h"
 #include "support/verzeichnis.h"
 #include "support/wav_bild.h"
 #include "support/welt_3d_laden.h"
@@ -65,13 +65,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double SZENEN_BILDRATE = 25.0;   // the play loop's frame on the virtual clock: 40 ms
-
-double Cpu_Sekunden()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // The read calls and bytes the process has made so far (0, 0 where the
 // kernel does not tell).
@@ -195,9 +188,9 @@ void Torszene_Spielen(benchmark::State& state, Host_Backend host)
             }
             const Lese_Stand l0 = Lese_Zaehler();
             const uint64_t t0 = Host_Time_Us(), p0 = Host_Present_Count();
-            const double c0 = Cpu_Sekunden();
+            const double c0 = Prozess_Cpu_Sekunden();
             Play_Szene_3D();
-            cpu += Cpu_Sekunden() - c0;
+            cpu += Prozess_Cpu_Sekunden() - c0;
             sekunden += static_cast<double>(Host_Time_Us() - t0) * 1e-6;
             praesentiert += static_cast<double>(Host_Present_Count() - p0);
             const Lese_Stand l1 = Lese_Zaehler();

@@ -96,6 +96,13 @@ uint64_t Spieltag_Digest()
     return f.h;
 }
 
+uint64_t Text_Digest(const std::string& text)
+{
+    Fnv f;
+    f.Add(text.data(), text.size());
+    return f.h;
+}
+
 std::string Spieltag_Treiber(const Treiber_Auftrag& a)
 {
     Spiel_Vorgabe v;

@@ -33,3 +33,6 @@ std::string Spieltag_Treiber(const Treiber_Auftrag& auftrag);
 // The digest of the tables the matches write (league results, competition
 // result words, today's records' results and events).
 uint64_t Spieltag_Digest();
+
+// The same hash over a text (the tables and results a run printed).
+uint64_t Text_Digest(const std::string& text);
