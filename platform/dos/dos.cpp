@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,10 +142,11 @@ bool Zerlege(const char* pfad, std::vector<std::string>& teile, bool muster)
 }
 
 // The names of a host folder by their upper-case form, each with its
-// spelling on the host (the first in sorted order where several differ in
-// case only). A name the game spells otherwise than the host (the game asks
-// for "G01Z2.WAV", the disk holds "g01z2.wav") would cost a read of the whole
-// folder at every open, and the speech folders hold thousands of files.
+// spellings on the host (the first in sorted order is taken where several
+// differ in case only). A name the game spells otherwise than the host (the
+// game asks for "G01Z2.WAV", the disk holds "g01z2.wav") would cost a read of
+// the whole folder at every open, and the speech folders hold thousands of
+// files.
 struct Ordner_Liste {
     dev_t dev = 0;
     ino_t ino = 0;
@@ -153,7 +155,14 @@ struct Ordner_Liste {
     // read: a later change could then leave its time as it was, so a name
     // missing from the list is looked for again
     bool sicher = false;
-    std::unordered_map<std::string, std::string> namen;
+    // The host's change notice for the folder (-1 without one). With it the
+    // list follows every change of the folder's entries, made here or
+    // beside the layer, and holds through them: the slot's folders change
+    // at every match day, and each change would otherwise cost a read of
+    // the whole folder at the next name spelled otherwise.
+    int wache = -1;
+    bool nachgefuehrt = false;  // notices applied since the folder's times were taken
+    std::unordered_map<std::string, std::vector<std::string>> namen;
 };
 std::unordered_map<std::string, Ordner_Liste> ordner_listen;
 constexpr size_t ORDNER_LISTEN_MAX = 64;
@@ -163,29 +172,148 @@ constexpr time_t LISTE_SICHER_NACH_S = 3;
 
 bool Gleiche_Zeit(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
+// The change notices of the lists' folders: one queue for the process
+// (-2 before the first list, -1 when the host gives none), and the lists
+// each notice belongs to (two paths may name one folder).
+int wachen_fd = -2;
+std::unordered_map<int, std::vector<std::string>> wachen;
+
+void Name_Dazu(Ordner_Liste& l, std::string name)
+{
+    std::vector<std::string>& s = l.namen[Gross_Text(name)];
+    if (std::find(s.begin(), s.end(), name) == s.end()) s.push_back(std::move(name));
+}
+
+void Name_Weg(Ordner_Liste& l, const std::string& name)
+{
+    auto it = l.namen.find(Gross_Text(name));
+    if (it == l.namen.end()) return;
+    std::erase(it->second, name);
+    if (it->second.empty()) l.namen.erase(it);
+}
+
+// The notice of a list given back (when no other list shares it).
+void Wache_Abmelden(int wache, const std::string& dir)
+{
+    auto it = wachen.find(wache);
+    if (it == wachen.end()) return;
+    std::erase(it->second, dir);
+    if (!it->second.empty()) return;
+    wachen.erase(it);
+    if (wachen_fd >= 0) ::inotify_rm_watch(wachen_fd, wache);
+}
+
+std::unordered_map<std::string, Ordner_Liste>::iterator Liste_Vergessen(
+    std::unordered_map<std::string, Ordner_Liste>::iterator it)
+{
+    if (it->second.wache >= 0) Wache_Abmelden(it->second.wache, it->first);
+    return ordner_listen.erase(it);
+}
+
+void Liste_Vergessen(const std::string& dir)
+{
+    if (auto it = ordner_listen.find(dir); it != ordner_listen.end()) Liste_Vergessen(it);
+}
+
+void Listen_Vergessen()
+{
+    while (!ordner_listen.empty()) Liste_Vergessen(ordner_listen.begin());
+}
+
+// The notices that came since the last look, applied to their lists: a name
+// made or moved in is added, one deleted or moved out taken away; a folder
+// itself deleted or moved, or notices lost, drop what they concern.
+void Wachen_Lesen()
+{
+    if (wachen_fd < 0 || wachen.empty()) return;
+    alignas(inotify_event) char puffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(wachen_fd, puffer, sizeof puffer);
+        if (n <= 0) return;
+        for (ssize_t i = 0; i + ssize_t(sizeof(inotify_event)) <= n;) {
+            inotify_event e;
+            std::memcpy(&e, puffer + i, sizeof e);
+            const char* name = puffer + i + sizeof e;
+            i += ssize_t(sizeof e + e.len);
+            if (e.mask & IN_Q_OVERFLOW) {
+                Listen_Vergessen();
+                continue;
+            }
+            auto w = wachen.find(e.wd);
+            if (w == wachen.end()) continue;
+            const std::vector<std::string> dirs = w->second;
+            for (const std::string& dir : dirs) {
+                auto it = ordner_listen.find(dir);
+                if (it == ordner_listen.end()) continue;
+                Ordner_Liste& l = it->second;
+                if (e.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
+                    Liste_Vergessen(it);
+                    continue;
+                }
+                const std::string eintrag(name, ::strnlen(name, e.len));
+                if (eintrag.empty()) continue;
+                if (e.mask & (IN_CREATE | IN_MOVED_TO)) Name_Dazu(l, eintrag);
+                if (e.mask & (IN_DELETE | IN_MOVED_FROM)) Name_Weg(l, eintrag);
+                l.nachgefuehrt = true;
+            }
+        }
+    }
+}
+
+// Puts a change notice on the folder for its list; -1 when the host gives
+// none (the list then holds by the folder's times alone).
+int Wache_Setzen(const std::string& dir)
+{
+    if (wachen_fd == -2) wachen_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (wachen_fd < 0) return -1;
+    const int w = ::inotify_add_watch(wachen_fd, dir.c_str(),
+                                      IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
+                                          IN_MOVE_SELF | IN_ONLYDIR);
+    if (w < 0) return -1;
+    wachen[w].push_back(dir);
+    return w;
+}
+
 // The list of a host folder: the one read before while the folder still
 // carries the times it had then (a change made beside the layer shows
-// there), else read anew (`neu` always). Null when the folder cannot be read.
+// there) or, under a change notice, while the notices account for the new
+// times; else read anew (`neu` always). Null when the folder cannot be read.
 const Ordner_Liste* Liste_Von(const std::string& dir, bool neu, bool& frisch)
 {
+    // the notices first: a change after them shows in the times below
+    Wachen_Lesen();
     struct stat st;
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        ordner_listen.erase(dir);
+        Liste_Vergessen(dir);
         return nullptr;
     }
     auto it = ordner_listen.find(dir);
-    if (!neu && it != ordner_listen.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino &&
-        Gleiche_Zeit(it->second.geaendert, st.st_mtim) && Gleiche_Zeit(it->second.status, st.st_ctim)) {
-        frisch = false;
-        return &it->second;
+    if (!neu && it != ordner_listen.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino) {
+        Ordner_Liste& l = it->second;
+        if (Gleiche_Zeit(l.geaendert, st.st_mtim) && Gleiche_Zeit(l.status, st.st_ctim)) {
+            frisch = false;
+            return &l;
+        }
+        // the folder's new times come from the changes its notices told
+        if (l.wache >= 0 && l.nachgefuehrt) {
+            l.geaendert = st.st_mtim;
+            l.status = st.st_ctim;
+            l.nachgefuehrt = false;
+            frisch = false;
+            return &l;
+        }
     }
+    if (it != ordner_listen.end()) Liste_Vergessen(it);
+    if (ordner_listen.size() >= ORDNER_LISTEN_MAX) Listen_Vergessen();
     // the clock before the read: whatever changes the folder after it gets a
     // later time than one this far back
     timespec jetzt{};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &jetzt);
+    // the notice before the read: a change while it reads is told as well
+    const int wache = Wache_Setzen(dir);
     DIR* d = ::opendir(dir.c_str());
     if (!d) {
-        ordner_listen.erase(dir);
+        if (wache >= 0) Wache_Abmelden(wache, dir);
         return nullptr;
     }
     Ordner_Liste l;
@@ -193,17 +321,27 @@ const Ordner_Liste* Liste_Von(const std::string& dir, bool neu, bool& frisch)
     l.ino = st.st_ino;
     l.geaendert = st.st_mtim;
     l.status = st.st_ctim;
-    l.sicher = st.st_mtim.tv_sec + LISTE_SICHER_NACH_S < jetzt.tv_sec;
+    l.wache = wache;
+    // under a notice the list misses no change; else only a folder long
+    // unchanged vouches for a name it lacks
+    l.sicher = wache >= 0 || st.st_mtim.tv_sec + LISTE_SICHER_NACH_S < jetzt.tv_sec;
     while (dirent* e = ::readdir(d)) {
         std::string n = e->d_name;
         if (n == "." || n == "..") continue;
-        auto [platz, neu_da] = l.namen.try_emplace(Gross_Text(n), n);
-        if (!neu_da && n < platz->second) platz->second = std::move(n);
+        Name_Dazu(l, std::move(n));
     }
     ::closedir(d);
-    if (it == ordner_listen.end() && ordner_listen.size() >= ORDNER_LISTEN_MAX) ordner_listen.clear();
     frisch = true;
     return &(ordner_listen[dir] = std::move(l));
+}
+
+// The spelling a list gives for a name's upper-case form: the first in
+// sorted order.
+const std::string* Listen_Name(const Ordner_Liste& l, const std::string& gross)
+{
+    auto it = l.namen.find(gross);
+    if (it == l.namen.end() || it->second.empty()) return nullptr;
+    return &*std::min_element(it->second.begin(), it->second.end());
 }
 
 // The entry of a host folder whose name equals the given one without regard
@@ -226,12 +364,11 @@ bool Finde_Eintrag(const std::string& dir, const std::string& name, std::string&
         bool frisch = false;
         const Ordner_Liste* l = Liste_Von(dir, neu, frisch);
         if (!l) return false;
-        auto it = l->namen.find(gross);
-        if (it != l->namen.end()) {
-            // a list just read or vouched for by its folder's times names
-            // what is there; any other is looked at
-            if (frisch || l->sicher || ::lstat((dir + "/" + it->second).c_str(), &st) == 0) {
-                gefunden = it->second;
+        if (const std::string* name_da = Listen_Name(*l, gross)) {
+            // a list just read or vouched for names what is there; any
+            // other is looked at
+            if (frisch || l->sicher || ::lstat((dir + "/" + *name_da).c_str(), &st) == 0) {
+                gefunden = *name_da;
                 return true;
             }
         } else if (l->sicher) {
@@ -258,9 +395,14 @@ constexpr size_t ORDNER_CACHE_MAX = 64;
 void Ordner_Geaendert(const std::string& ordner)
 {
     const std::string unter = ordner + "/";
+    // a list under a change notice learns every change of its folder from
+    // it, and the folder's identity is checked at each use: a new folder
+    // under the same path is read anew
     for (auto it = ordner_listen.begin(); it != ordner_listen.end();) {
-        if (it->first == ordner || it->first.compare(0, unter.size(), unter) == 0) it = ordner_listen.erase(it);
-        else ++it;
+        if (it->second.wache < 0 && (it->first == ordner || it->first.compare(0, unter.size(), unter) == 0))
+            it = Liste_Vergessen(it);
+        else
+            ++it;
     }
     for (auto it = ordner_cache.begin(); it != ordner_cache.end();) {
         if (it->second.compare(0, unter.size(), unter) == 0) it = ordner_cache.erase(it);
@@ -604,7 +746,7 @@ bool Dos_Open(const char* host_spiel_dir)
 void Dos_Reset()
 {
     ordner_cache.clear();
-    ordner_listen.clear();
+    Listen_Vergessen();
     cwd_teile = {"ELFM"};
     laufwerk = 3;
     bloecke.clear();

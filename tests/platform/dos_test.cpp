@@ -233,6 +233,25 @@ TEST_F(Dos_Test, NamesSpelledOtherwiseFollowEveryChangeOfTheirFolder)
     EXPECT_EQ(Lese("ALT\\ENDE.WAV"), "s");
 }
 
+// The names remembered of a folder belong to the folder they were read from:
+// another folder put under its path beside the layer is read anew, and the
+// one moved away keeps its names under its new path.
+TEST_F(Dos_Test, AFolderPutInPlaceOfARememberedOneIsReadAnew)
+{
+    dir.schreibe("Laut/Alt.Wav", "a");
+    EXPECT_TRUE(Dos_Exists("LAUT\\ALT.WAV"));
+    EXPECT_FALSE(Dos_Exists("LAUT\\NEU.WAV"));
+    std::filesystem::rename(dir.datei("Laut"), dir.datei("Weg"));
+    // the folder moved away changes on: its notices must not vouch for the new one
+    dir.schreibe("Weg/Mehr.Wav", "m");
+    dir.schreibe("Laut/Neu.Wav", "n");
+    EXPECT_TRUE(Dos_Exists("LAUT\\NEU.WAV"));
+    EXPECT_FALSE(Dos_Exists("LAUT\\ALT.WAV"));
+    EXPECT_TRUE(Dos_Exists("WEG\\ALT.WAV"));
+    EXPECT_TRUE(Dos_Exists("WEG\\MEHR.WAV"));
+    EXPECT_FALSE(Dos_Exists("WEG\\NEU.WAV"));
+}
+
 TEST_F(Dos_Test, ABatchOfFilesIsWrittenAsOneByOne)
 {
     dir.schreibe("Grafik/Alt.DAT", std::string(100, 'a'));
