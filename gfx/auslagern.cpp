@@ -30,7 +30,13 @@ size_t Pixel_Bytes(const Bild* b)
 bool Tmp_Schreiben(const char* name, const void* daten, size_t n)
 {
     if (!name || !daten) return false;
-    FILE* f = fi_fopen(Make_Path(name, DIR_TMP), "wb+");
+    // A park is written again and again under its name: overwritten in
+    // place it costs a tenth of a file emptied and written anew, which the
+    // host's file system also pushes out to the disk at its close. What
+    // cannot be written so takes the plain way, which reports its failure.
+    const char* pfad = Make_Path(name, DIR_TMP);
+    if (Dos_Datei_Schreiben(pfad, daten, n)) return true;
+    FILE* f = fi_fopen(pfad, "wb+");
     if (!f) return false;
     bool ok = std::fwrite(daten, 1, n, f) == n;
     ok = fi_fclose(f) == 0 && ok;

@@ -832,6 +832,16 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
     return geschrieben;
 }
 
+bool Dos_Datei_Schreiben(const char* pfad, const void* daten, size_t laenge)
+{
+    std::vector<std::string> teile;
+    if (!Zerlege(pfad, teile, false) || teile.size() < 2) return false;
+    std::string ordner = "C:";
+    for (size_t i = 0; i + 1 < teile.size(); i++) ordner += "\\" + teile[i];
+    const Dos_Datei d{teile.back().c_str(), daten, laenge};
+    return Dos_Dateien_Schreiben(ordner.c_str(), &d, 1) == 1;
+}
+
 int Dos_Create(const char* pfad, int attribut)
 {
     std::string host;

@@ -68,6 +68,9 @@ struct Dos_Datei {
 // "wb"), one fwrite of its bytes and fclose would (share modes, the test
 // seams); the folder is looked up once. Returns how many were written whole.
 int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anzahl);
+// One file written whole the same way (a file that is there is overwritten
+// and cut to the new length, never emptied first). True when it was written.
+bool Dos_Datei_Schreiben(const char* pfad, const void* daten, size_t laenge);
 // Deletes a file. 0 on success, -1 on failure.
 int Dos_Remove(const char* pfad);
 // Renames a file, replacing a file of the new name at once. 0 on success, -1 on

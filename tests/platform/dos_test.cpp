@@ -294,6 +294,41 @@ TEST_F(Dos_Test, ABatchOfFilesIsWrittenAsOneByOne)
     EXPECT_EQ(Dos_Dateien_Schreiben("elfm.cfg", zwei, 2), 0);
 }
 
+// One file written whole lands where Dos_fopen would put it and holds exactly
+// the new bytes, also over a longer file of the same name.
+TEST_F(Dos_Test, AFileWrittenWholeReplacesWhatWasThere)
+{
+    dir.schreibe("Tmp/Rasen.Tmp", std::string(5000, 'r'));
+    struct Fall {
+        const char* pfad;
+        std::string inhalt;
+        bool gut;
+        const char* host;  // where it lands
+    } faelle[] = {
+        {"TMP\\RASEN.TMP", "kurz", true, "Tmp/Rasen.Tmp"},
+        {"C:\\ELFM\\TMP\\CALL.TMP", std::string(9000, 'c'), true, "Tmp/call.tmp"},
+        {"neu.dat", "n", true, "neu.dat"},
+        {"tmp\\leer.tmp", "", true, "Tmp/leer.tmp"},
+        {"TMP", "x", false, nullptr},             // a folder is no file
+        {"NICHTS\\A.TMP", "x", false, nullptr},  // nor is a missing folder made
+        {"C:\\", "x", false, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Dos_Datei_Schreiben(f.pfad, f.inhalt.data(), f.inhalt.size()), f.gut) << f.pfad;
+        if (f.host) {
+            EXPECT_EQ(dir.lese(f.host), f.inhalt) << f.pfad;
+            EXPECT_EQ(Lese(f.pfad), f.inhalt) << f.pfad;
+        }
+    }
+    EXPECT_FALSE(dir.gibt_es("nichts"));
+    EXPECT_FALSE(dir.gibt_es("Tmp/rasen.tmp"));
+    // a full disk leaves the file empty, as DOS's open for writing had
+    Dos_Platte_Voll(true);
+    EXPECT_FALSE(Dos_Datei_Schreiben("tmp\\rasen.tmp", "voll", 4));
+    Dos_Platte_Voll(false);
+    EXPECT_EQ(dir.lese("Tmp/Rasen.Tmp"), "");
+}
+
 TEST_F(Dos_Test, TextModeWritesCrLfAndReadsItBack)
 {
     FILE* f = Dos_fopen("text.txt", "w");
