@@ -19,6 +19,7 @@
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/torszenen_archiv.h"
 #include "screens/office/desktop.h"
+#include "screens/office/statuszeile.h"
 #include "setup/editor_daten.h"
 #include "setup/optionen_3d.h"
 #include "setup/spielstand.h"
@@ -369,6 +370,8 @@ void Free_Globale_Puffer()
     Go(flag);
 
     Free_Globale_Puffer();
+    // the office's crest, kept from one opening to the next
+    Menu_Wappen_Reset();
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
     Free_Fahnen_Mini();

@@ -51,6 +51,7 @@
 #include "screens/office/kalender_seite.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_haupt.h"
+#include "screens/office/statuszeile.h"
 #include "screens/office/menu_saison.h"
 #include "screens/office/menu_statistik.h"
 #include "screens/office/saison_tabellen.h"
@@ -183,6 +184,7 @@ void Vereins_Seiten_Zuruecksetzen()
 void Buero_Seiten_Zuruecksetzen()
 {
     Menu_Haupt_Reset();
+    Menu_Wappen_Reset();
     Desktop_Reset();
     Menu_Saison_Leiste_Reset();
     Liga_Tabelle_Reset();

@@ -377,6 +377,8 @@ void Schliessen(Buero& b)
     std::snprintf(zeile, sizeof zeile, "Ende:%d", 1);
     Trace(zeile);
     Free_Menu_Wappen();
+    // nothing waits for a next opening
+    if (b.ende) Menu_Wappen_Reset();
     Menu_Zustand.uhr_an = 0;
     Free_Uhr();
     Pop_PrgPos();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
@@ -9,9 +10,13 @@
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "match/spielrunde.h"
+#include "platform/dos/dos.h"
 #include "screens/office/menu_haupt.h"
 #include "system/einstellungen.h"
+#include "system/farben.h"
 #include "system/fonts.h"
+#include "system/pfade.h"
+#include "system/protokoll.h"
 #include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/bildschirm.h"
@@ -84,13 +89,90 @@ void Grund_Saeubern()
     Quadrat_Nehmen(grund_sauber);
 }
 
+// What a crest's pictures were made of: its strip or flag file as it stood,
+// and the depth. The office opens every day, and each opening took a new copy
+// of the same strip out of the picture cache and a new frames picture for it
+// (the office's largest cost in a season): between two openings the pictures
+// are kept, and taken again while the crest and its file are the same.
+struct Wappen_Herkunft {
+    int32_t nummer = -1, flagge = 0;
+    int tiefe = 0;
+    std::string pfad;
+    Dos_Stand stand;
+    bool operator==(const Wappen_Herkunft&) const = default;
+};
+Wappen_Herkunft wappen_herkunft;  // of wappen_roh
+struct Wappen_Vorrat {
+    Bild* roh = nullptr;
+    Bild* frames = nullptr;
+    Wappen_Herkunft herkunft;
+};
+Wappen_Vorrat vorrat;
+
+void Vorrat_Freigeben()
+{
+    vorrat.roh = Free_Bild(vorrat.roh);
+    vorrat.frames = Free_Bild(vorrat.frames);
+    vorrat.herkunft = {};
+}
+
+// The club's crest file now; false when it is missing (then nothing is kept).
+// The palette of an 8-bit load comes with the file: such a crest is loaded.
+bool Herkunft_Von(int verein, int tiefe, Wappen_Herkunft& h)
+{
+    h = {};
+    h.nummer = Get_Wappen_Nummer(verein, &h.flagge);
+    h.tiefe = tiefe;
+    char name[16];
+    if (h.flagge) Fahne_Name(name, h.nummer + 1);
+    else Wappen_Strip_Name(name, h.nummer);
+    h.pfad = Make_Path(name, DIR_WAPPEN);
+    return tiefe > 8 && Dos_Datei_Stand(h.pfad.c_str(), h.stand);
+}
+
 void Wappen_Loslassen()
 {
     Anim_Slot_Loeschen(0);
+    // the crest's pictures wait for the next opening; what waited before goes
+    if (wappen_roh && wappen_frames && !wappen_herkunft.pfad.empty()) {
+        Vorrat_Freigeben();
+        vorrat = {wappen_roh, wappen_frames, wappen_herkunft};
+        wappen_roh = wappen_frames = nullptr;
+    }
     wappen_frames = Free_Bild(wappen_frames);
     wappen_roh = Free_Bild(wappen_roh);
+    wappen_herkunft = {};
     wappen_verein = -1;
     wappen_aktiv = false;
+}
+
+// The club's crest strip (or flag): the one kept from the last opening while
+// it is the same crest from the same file, else loaded. The frames' picture
+// comes with a kept strip.
+Bild* Wappen_Laden(int verein, int tiefe, int32_t* flagge, Bild** frames)
+{
+    *frames = nullptr;
+    Wappen_Herkunft h;
+    const bool bekannt = Herkunft_Von(verein, tiefe, h);
+    if (bekannt && vorrat.roh && vorrat.herkunft == h) {
+        // the load's protocol line, as the load itself writes it
+        char zeile[32];
+        if (h.flagge) std::snprintf(zeile, sizeof zeile, "LoadFahne %d", int(h.nummer + 1));
+        else std::snprintf(zeile, sizeof zeile, "LoadWapp %d", int(h.nummer));
+        Debug_Zeile(zeile, 2, Farb_Tabelle[FARBE_STANDARD]);
+        *flagge = h.flagge;
+        Bild* roh = vorrat.roh;
+        *frames = vorrat.frames;
+        vorrat.roh = vorrat.frames = nullptr;
+        vorrat.herkunft = {};
+        wappen_herkunft = h;
+        return roh;
+    }
+    Vorrat_Freigeben();
+    Bild* roh = Load_Wappen_Oder_Fahne(verein, tiefe, flagge);
+    // a file changed while it was read shows another stand the next time
+    wappen_herkunft = bekannt && roh ? h : Wappen_Herkunft{};
+    return roh;
 }
 
 int Eigener_Verein() { return Manager_Aktuell < MANAGER_SLOTS ? Manager[Manager_Aktuell].Verein : -1; }
@@ -136,6 +218,12 @@ void Free_Menu_Wappen()
     Wappen_Loslassen();
     grund_sauber = Free_Bild(grund_sauber);
     grund_gelegt = Free_Bild(grund_gelegt);
+}
+
+void Menu_Wappen_Reset()
+{
+    Free_Menu_Wappen();
+    Vorrat_Freigeben();
 }
 
 void Wappen_Vorn_Legen(Bild* frames, bool flagge, int br, int ho, int n, Bild* ziel, int x, int y)
@@ -208,13 +296,19 @@ void Load_Menu_Wappen()
         }
         return;
     }
-    wappen_roh = Load_Wappen_Oder_Fahne(verein, Ui_Farbtiefe(), &wappen_flagge);
+    Bild* frames = nullptr;
+    wappen_roh = Wappen_Laden(verein, Ui_Farbtiefe(), &wappen_flagge, &frames);
     if (!wappen_roh) return;
-    wappen_frames = Alloc_Bild(wappen_roh->Map->Br, wappen_roh->Map->Ho, wappen_roh->Map->Tiefe);
+    // kept frames still show the last opening's background: without one to
+    // lay them over now they start blank, as new ones do
+    wappen_frames = frames ? frames : Alloc_Bild(wappen_roh->Map->Br, wappen_roh->Map->Ho, wappen_roh->Map->Tiefe);
     if (!wappen_frames) {
         wappen_roh = Free_Bild(wappen_roh);
+        wappen_herkunft = {};
         return;
     }
+    if (frames && !Global_Rasen_Bild)
+        std::memset(frames->Map->Pixel, 0, size_t(frames->Map->Zeilen_Bytes) * size_t(frames->Map->Ho));
     wappen_verein = verein;
     Draw_Menu_Wappen_Hintergrund();
     int br, ho, n;

@@ -16,8 +16,11 @@ void Draw_Statuszeile();
 // setting asks for it, otherwise the animated crest (or the waving flag)
 // composed over the background and played in animation slot 0.
 void Load_Menu_Wappen();
-// Clears animation slot 0 and frees the animated crest.
+// Clears animation slot 0 and lets go of the animated crest; its pictures are
+// kept for the next Load_Menu_Wappen of the same crest from the same file.
 void Free_Menu_Wappen();
+// Frees the crest and the pictures kept (the office closed for good, a reset).
+void Menu_Wappen_Reset();
 // A turning crest's strip ends on the crest's edge, one pixel wide, so the
 // picture its frames were composed on shows that line, not the crest: the
 // crest face-on from the strip (frames of br x ho, n of them) onto `ziel` at

@@ -745,6 +745,54 @@ TEST_F(Design_Datei, TheBackgroundHoldsTheCrestFaceOnAndANewCrestStartsFromTheCl
     Wappen_Nummer[9] = nummern[1];
 }
 
+// The crest's pictures wait from one opening of the office to the next (each
+// day opens it) and are taken again only while they are the club's crest from
+// its file as it stands: another club, a strip file changed on disk, or a
+// reset gives the new crest.
+TEST_F(Design_Datei, AKeptCrestIsTakenAgainOnlyWhileClubAndFileAreTheSame)
+{
+    namespace fs = std::filesystem;
+    // a crest folder of the test's own, whose strip can be changed
+    fs::remove(fs::path(dir.pfad()) / "wappen");
+    fs::create_directory(fs::path(dir.pfad()) / "wappen");
+    const uint16_t nummern[2] = {Wappen_Nummer[5], Wappen_Nummer[9]};
+    Wappen_Nummer[5] = 5;
+    Wappen_Nummer[9] = 9;
+    char name[2][16];
+    int32_t flagge = 0;
+    Wappen_Strip_Name(name[0], Get_Wappen_Nummer(5, &flagge));
+    Wappen_Strip_Name(name[1], Get_Wappen_Nummer(9, &flagge));
+    for (const char* n : name) fs::copy_file(fs::path(ELF_GAMEDIR) / "wappen" / n, fs::path(dir.pfad()) / "wappen" / n);
+    const Wappen_Test_Grund grund;
+    // the face-on frame of the crest an opening shows
+    const auto vorn = [] {
+        Load_Menu_Wappen();
+        std::vector<uint16_t> v;
+        if (const Bild* s = Anim_Slot[0].Streifen)
+            for (int y = 0; y < 56; y++)
+                for (int x = 0; x < 56; x++) v.push_back(Lese_U16(s->Map->Pixel + y * s->Map->Zeilen_Bytes + 2 * (32 * 56 + x)));
+        Free_Menu_Wappen();
+        return v;
+    };
+    Manager[0].Verein = 9;
+    const std::vector<uint16_t> neun = vorn();
+    Manager[0].Verein = 5;
+    const std::vector<uint16_t> fuenf = vorn();
+    ASSERT_FALSE(fuenf.empty());
+    ASSERT_NE(fuenf, neun) << "two clubs, two crests";
+    EXPECT_EQ(vorn(), fuenf) << "the same crest again";
+    // club 5's strip file now holds club 9's crest
+    fs::copy_file(fs::path(dir.pfad()) / "wappen" / name[1], fs::path(dir.pfad()) / "wappen" / name[0],
+                  fs::copy_options::overwrite_existing);
+    EXPECT_EQ(vorn(), neun) << "the changed file";
+    // the whole reset (a new game, the end) gives the kept pictures back
+    const size_t behalten = Dos_Heap_Frei();
+    Menu_Wappen_Reset();
+    EXPECT_GE(Dos_Heap_Frei() - behalten, size_t(2 * WAPPEN_SEITE * WAPPEN_SEITE * WAPPEN_FRAMES * 2));
+    Wappen_Nummer[5] = nummern[0];
+    Wappen_Nummer[9] = nummern[1];
+}
+
 // The still crest (low memory, or the display setting) lies on the office's
 // background too: the office's next redraw from it (after the newspaper, a
 // notice) keeps the crest in its corner.
