@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -167,13 +168,18 @@ void Uebernimm(const Zeile& z, Torszenen_Abfrage& a)
     a.nummer = int32_t(z.nummer);
 }
 
+// The nine numbers of a line, apart by blanks. Every goal of a season has
+// its line: written digit by digit, not through the formatted print.
 std::string Zeilentext(const Torszenen_Abfrage& a)
 {
+    const int32_t werte[] = {a.schuetze, a.vorlage, a.heim, a.gast, a.tag, a.minute, a.tore_heim, a.tore_gast, a.nummer};
     char text[160];
-    std::snprintf(text, sizeof text, "%ld %ld %ld %ld %ld %d %d %d %ld", long(a.schuetze), long(a.vorlage),
-                  long(a.heim), long(a.gast), long(a.tag), int(a.minute), int(a.tore_heim), int(a.tore_gast),
-                  long(a.nummer));
-    return text;
+    char* p = text;
+    for (int32_t w : werte) {
+        if (p != text) *p++ = ' ';
+        p = std::to_chars(p, text + sizeof text, w).ptr;
+    }
+    return std::string(text, p);
 }
 
 // What the last append left in an archive's index: its length, its last

@@ -1,5 +1,6 @@
 #include "system/pfade.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -297,9 +298,17 @@ char* Get_Slot_Pfad(char* buf, int32_t slot, const char* name, const char* endun
         buf[0] = 0;
         return buf;
     }
-    const std::string dir = Make_Path("spiel", DIR_SAVE);
-    if (name) std::snprintf(buf, PFAD_LAENGE, "%s%d%s\\%s", dir.c_str(), int(slot), endung, name);
-    else std::snprintf(buf, PFAD_LAENGE, "%s%d%s", dir.c_str(), int(slot), endung);
+    // "<save>\\spiel<n><ending>[\\<name>]", cut to the buffer; every shot of
+    // a match day asks for its archives' paths, so it is put together
+    // directly rather than printed twice
+    const char* teile[] = {Pfad_Tabelle[DIR_SAVE], "\\spiel", nullptr, endung ? endung : "", name ? "\\" : "", name ? name : ""};
+    char nummer[12];
+    *std::to_chars(nummer, nummer + sizeof nummer - 1, int(slot)).ptr = 0;
+    teile[2] = nummer;
+    size_t n = 0;
+    for (const char* t : teile)
+        for (; *t && n + 1 < PFAD_LAENGE; t++) buf[n++] = *t;
+    buf[n] = 0;
     return buf;
 }
 

@@ -272,6 +272,14 @@ TEST_F(Pfade_Test, SlotPathsNameTheSlotTheyAreGiven)
         EXPECT_EQ(Get_Slot_Pfad(buf, f.slot, f.name, f.endung), buf);
         EXPECT_STREQ(buf, f.pfad) << f.slot << " " << (f.name ? f.name : "(null)") << f.endung;
     }
+    // a name too long for the buffer is cut at its end, never written past it
+    const std::string lang(400, 'x');
+    char buf[PFAD_LAENGE + 8];
+    std::memset(buf, '#', sizeof buf);
+    Get_Slot_Pfad(buf, 12, lang.c_str(), "");
+    const std::string soll = ("C:\\ELFM\\save\\spiel12\\" + lang).substr(0, PFAD_LAENGE - 1);
+    EXPECT_EQ(buf, soll);
+    EXPECT_EQ(buf[PFAD_LAENGE], '#');
 }
 
 TEST_F(Pfade_Test, TheCurrentSlotsPathAndDirectory)
