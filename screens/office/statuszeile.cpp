@@ -93,7 +93,9 @@ void Grund_Saeubern()
 // and the depth. The office opens every day, and each opening took a new copy
 // of the same strip out of the picture cache and a new frames picture for it
 // (the office's largest cost in a season): between two openings the pictures
-// are kept, and taken again while the crest and its file are the same.
+// are kept, and taken again while the crest and its file are the same. Each
+// human manager's office keeps its own: in a game of several managers the
+// offices open in turn, each with its club's crest.
 struct Wappen_Herkunft {
     int32_t nummer = -1, flagge = 0;
     int tiefe = 0;
@@ -107,14 +109,23 @@ struct Wappen_Vorrat {
     Bild* frames = nullptr;
     Wappen_Herkunft herkunft;
 };
-Wappen_Vorrat vorrat;
+Wappen_Vorrat vorraete[MANAGER_MENSCHEN];
 
-void Vorrat_Freigeben()
+void Vorrat_Freigeben(Wappen_Vorrat& vorrat)
 {
     vorrat.roh = Free_Bild(vorrat.roh);
     vorrat.frames = Free_Bild(vorrat.frames);
     vorrat.herkunft = {};
 }
+
+void Vorraete_Freigeben()
+{
+    for (Wappen_Vorrat& v : vorraete) Vorrat_Freigeben(v);
+}
+
+// The kept pictures of the office now opening (the national coach's and the
+// start's office share the first).
+Wappen_Vorrat& Eigener_Vorrat() { return vorraete[Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : 0]; }
 
 // The club's crest file now; false when it is missing (then nothing is kept).
 // The palette of an 8-bit load comes with the file: such a crest is loaded.
@@ -135,7 +146,8 @@ void Wappen_Loslassen()
     Anim_Slot_Loeschen(0);
     // the crest's pictures wait for the next opening; what waited before goes
     if (wappen_roh && wappen_frames && !wappen_herkunft.pfad.empty()) {
-        Vorrat_Freigeben();
+        Wappen_Vorrat& vorrat = Eigener_Vorrat();
+        Vorrat_Freigeben(vorrat);
         vorrat = {wappen_roh, wappen_frames, wappen_herkunft};
         wappen_roh = wappen_frames = nullptr;
     }
@@ -146,15 +158,19 @@ void Wappen_Loslassen()
     wappen_aktiv = false;
 }
 
-// The club's crest strip (or flag): the one kept from the last opening while
-// it is the same crest from the same file, else loaded. The frames' picture
+// The club's crest strip (or flag): one kept from an earlier opening while it
+// is the same crest from the same file, else loaded. The frames' picture
 // comes with a kept strip.
 Bild* Wappen_Laden(int verein, int tiefe, int32_t* flagge, Bild** frames)
 {
     *frames = nullptr;
     Wappen_Herkunft h;
     const bool bekannt = Herkunft_Von(verein, tiefe, h);
-    if (bekannt && vorrat.roh && vorrat.herkunft == h) {
+    Wappen_Vorrat* gefunden = nullptr;
+    for (Wappen_Vorrat& v : vorraete)
+        if (bekannt && v.roh && v.herkunft == h) gefunden = &v;
+    if (gefunden) {
+        Wappen_Vorrat& vorrat = *gefunden;
         // the load's protocol line, as the load itself writes it
         char zeile[32];
         if (h.flagge) std::snprintf(zeile, sizeof zeile, "LoadFahne %d", int(h.nummer + 1));
@@ -168,7 +184,7 @@ Bild* Wappen_Laden(int verein, int tiefe, int32_t* flagge, Bild** frames)
         wappen_herkunft = h;
         return roh;
     }
-    Vorrat_Freigeben();
+    Vorrat_Freigeben(Eigener_Vorrat());
     Bild* roh = Load_Wappen_Oder_Fahne(verein, tiefe, flagge);
     // a file changed while it was read shows another stand the next time
     wappen_herkunft = bekannt && roh ? h : Wappen_Herkunft{};
@@ -223,7 +239,7 @@ void Free_Menu_Wappen()
 void Menu_Wappen_Reset()
 {
     Free_Menu_Wappen();
-    Vorrat_Freigeben();
+    Vorraete_Freigeben();
 }
 
 void Wappen_Vorn_Legen(Bild* frames, bool flagge, int br, int ho, int n, Bild* ziel, int x, int y)

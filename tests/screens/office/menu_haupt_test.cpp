@@ -793,6 +793,36 @@ TEST_F(Design_Datei, AKeptCrestIsTakenAgainOnlyWhileClubAndFileAreTheSame)
     Wappen_Nummer[9] = nummern[1];
 }
 
+// In a game of several managers the offices open in turn: each keeps its
+// own crest for its next opening, so the two crests wait side by side.
+TEST_F(Design_Datei, EveryManagersOfficeKeepsItsOwnCrest)
+{
+    const Wappen_Test_Grund grund;
+    const uint8_t aktuell = Manager_Aktuell;
+    const int32_t vereine[2] = {Manager[0].Verein, Manager[1].Verein};
+    const uint16_t nummern[2] = {Wappen_Nummer[5], Wappen_Nummer[9]};
+    Wappen_Nummer[5] = 5;
+    Wappen_Nummer[9] = 9;
+    Manager[0].Verein = 5;
+    Manager[1].Verein = 9;
+    for (int tag = 0; tag < 2; tag++)
+        for (uint8_t m : {uint8_t(0), uint8_t(1)}) {
+            Manager_Aktuell = m;
+            Load_Menu_Wappen();
+            Free_Menu_Wappen();
+        }
+    const size_t gehalten = Dos_Heap_Frei();
+    Menu_Wappen_Reset();
+    // strip and frames of each crest
+    EXPECT_GE(Dos_Heap_Frei() - gehalten, size_t(2 * 2 * WAPPEN_SEITE * WAPPEN_SEITE * WAPPEN_FRAMES * 2))
+        << "both crests waited for their offices";
+    Manager_Aktuell = aktuell;
+    Manager[0].Verein = vereine[0];
+    Manager[1].Verein = vereine[1];
+    Wappen_Nummer[5] = nummern[0];
+    Wappen_Nummer[9] = nummern[1];
+}
+
 // The still crest (low memory, or the display setting) lies on the office's
 // background too: the office's next redraw from it (after the newspaper, a
 // notice) keeps the crest in its corner.
