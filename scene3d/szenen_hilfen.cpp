@@ -29,10 +29,7 @@ void Fill_Track_Position(int entitaet, int erster, int ende, float x, float y, u
     if (von < 0 || von >= bis) return;
     // one place for every frame: converted once
     Szenen_Element el;
-    el.x = Track_Wert(x + 52.5f);
-    el.y = Track_Wert(y + 35.0f);
-    el.phase = phase;
-    el.aktion = aktion;
+    Set_Element(el, x, y, phase, aktion);
     const size_t ende_index = std::min(static_cast<size_t>(bis), t.size());
     for (size_t i = static_cast<size_t>(von); i < ende_index; i++) {
         if (x != -1.0f) t[i].x = el.x;

@@ -29,20 +29,25 @@ inline int16_t Track_Wert(float m)
     return static_cast<int16_t>(v);
 }
 
-// Writes element `index` (entity x Frame_Anzahl + frame): x, y as
-// (metres + 52.5 or 35) x 256, truncated (x exactly -1 leaves the stored x),
-// the phase byte and the action byte (sector x 16 + action; for the ball the
-// height's high and low byte). False, writing nothing, beyond the track.
-// The builders write every frame of every player through it: inline.
-inline bool Set_Track_Element(int index, float x, float y, uint8_t phase, uint8_t aktion)
+// Writes one element: x, y as (metres + 52.5 or 35) x 256, truncated (x
+// exactly -1 leaves the stored x), the phase byte and the action byte (sector
+// x 16 + action; for the ball the height's high and low byte). The builders
+// write every frame of every player through it: inline.
+inline void Set_Element(Szenen_Element& el, float x, float y, uint8_t phase, uint8_t aktion)
 {
-    std::vector<Szenen_Element>& t = Szenen_Zustand.Track;
-    if (index < 0 || static_cast<size_t>(index) >= t.size()) return false;
-    Szenen_Element& el = t[static_cast<size_t>(index)];
     if (x != -1.0f) el.x = Track_Wert(x + 52.5f);
     el.y = Track_Wert(y + 35.0f);
     el.phase = phase;
     el.aktion = aktion;
+}
+
+// The same for element `index` of the track (entity x Frame_Anzahl + frame).
+// False, writing nothing, beyond the track.
+inline bool Set_Track_Element(int index, float x, float y, uint8_t phase, uint8_t aktion)
+{
+    std::vector<Szenen_Element>& t = Szenen_Zustand.Track;
+    if (index < 0 || static_cast<size_t>(index) >= t.size()) return false;
+    Set_Element(t[static_cast<size_t>(index)], x, y, phase, aktion);
     return true;
 }
 // The same for the frames erster .. ende - 1 of an entity.

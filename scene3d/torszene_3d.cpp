@@ -57,10 +57,6 @@ struct Torszene_Bau {
     int af = 0;
 
     Szenen_Element* El(int e, int f) { return (f >= 0 && f < fa) ? Track_Element(e, f) : nullptr; }
-    void Schreibe(int e, int f, float x, float y, int phase, uint8_t aktion)
-    {
-        if (f >= 0 && f < fa) Set_Track_Element(e * fa + f, x, y, static_cast<uint8_t>(phase), aktion);
-    }
 
     void Anpassen(int d);
     void Torwarte_Heraus();
@@ -250,6 +246,9 @@ void Torszene_Bau::Spieler_Frames(int e)
 {
     static const uint8_t posen[6][2] = {{11, 1}, {12, 1}, {8, 0}, {8, 3}, {1, 1}, {1, 4}};
     const std::vector<Track_Segment>& g = seg[e];
+    // his frames; the recorded part lies inside the track (af <= fa)
+    Szenen_Element* zeile = El(e, 0);
+    if (!zeile) return;
     int f = 0;
     Reaktion_Art laeuft = KEINE;
     int r_frame = 0, r_sektor = 0, pose = 0;
@@ -327,7 +326,7 @@ void Torszene_Bau::Spieler_Frames(int e)
                 break;
             case KEINE: break;
             }
-            Schreibe(e, f, x, y, phase, Byte(sektor, aktion));
+            Set_Element(zeile[f], x, y, static_cast<uint8_t>(phase), Byte(sektor, aktion));
         }
     }
 }
