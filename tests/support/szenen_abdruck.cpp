@@ -12,6 +12,11 @@ namespace {
 
 struct Abdruck_Bytes {
     std::string b;
+    template <typename... T>
+    void Werte(const T&... v)
+    {
+        (Wert(v), ...);
+    }
     template <typename T>
     void Wert(const T& v)
     {
@@ -28,45 +33,16 @@ uint64_t Szenen_Abdruck(const uint8_t* aufnahme)
     const Szenen_Zustand_Satz& s = Szenen_Zustand;
     Abdruck_Bytes a;
     a.Wert(s.Track.size());
-    for (const Szenen_Element& e : s.Track) {
-        a.Wert(e.x);
-        a.Wert(e.y);
-        a.Wert(e.aktion);
-        a.Wert(e.phase);
-    }
-    a.Wert(s.Frame_Anzahl);
-    a.Wert(s.Frame_Ende);
-    a.Wert(s.Aufnahme_Frames);
-    a.Wert(s.Aktuelles_Frame);
-    a.Wert(s.Tempo);
-    a.Wert(s.Kommentar_Anzahl);
-    a.Wert(s.Kommentar_Frames);
-    a.Wert(s.Jubel_Frame);
-    a.Wert(s.Jubel_Gespielt);
-    a.Wert(s.Ball_Weg_Frame);
-    a.Wert(s.Anwesend);
-    a.Wert(s.Tor);
-    a.Wert(s.Standard_Art);
-    a.Wert(s.Ball_Aus);
-    a.Wert(s.Kommentar_Laeuft);
-    a.Wert(s.Snapshot_Frame);
-    a.Wert(s.Snapshot_Wert);
-    a.Wert(s.Kamera_Vorgaben);
-    for (const Kamera_Vorgabe& v : s.Vorgabe) {
-        a.Wert(v.Position);
-        a.Wert(v.Blickpunkt);
-        a.Wert(v.Ball);
-    }
-    a.Wert(s.Label_Spieler);
-    a.Wert(s.Abwehr_Kommentar);
+    for (const Szenen_Element& e : s.Track) a.Werte(e.x, e.y, e.aktion, e.phase);
+    a.Werte(s.Frame_Anzahl, s.Frame_Ende, s.Aufnahme_Frames, s.Aktuelles_Frame, s.Tempo);
+    a.Werte(s.Kommentar_Anzahl, s.Kommentar_Frames, s.Jubel_Frame, s.Jubel_Gespielt, s.Ball_Weg_Frame);
+    a.Werte(s.Anwesend, s.Tor, s.Standard_Art, s.Ball_Aus, s.Kommentar_Laeuft);
+    a.Werte(s.Snapshot_Frame, s.Snapshot_Wert, s.Kamera_Vorgaben);
+    for (const Kamera_Vorgabe& v : s.Vorgabe) a.Werte(v.Position, v.Blickpunkt, v.Ball);
+    a.Werte(s.Label_Spieler, s.Abwehr_Kommentar);
     for (const Track_Keyframe* k = s.Keyframes.get(); k; k = k->Naechster.get()) {
-        a.Wert(k->x);
-        a.Wert(k->y);
-        a.Wert(k->Angepasst);
-        a.Wert(k->Partner);
-        for (uint8_t v : {k->Ball_Halter, k->Aktion, k->Aus, k->Frei[0], k->Frei[1], k->Zweiter_Spieler, k->Frei2,
-                          k->Schuss, k->Ziel_Spieler})
-            a.Wert(v);
+        a.Werte(k->x, k->y, k->Angepasst, k->Partner);
+        a.Werte(k->Ball_Halter, k->Aktion, k->Aus, k->Frei, k->Zweiter_Spieler, k->Frei2, k->Schuss, k->Ziel_Spieler);
         const long stelle = k->Kommentar && aufnahme
                                 ? static_cast<long>(reinterpret_cast<const uint8_t*>(k->Kommentar) - aufnahme)
                                 : -1;
