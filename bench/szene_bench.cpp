@@ -24,6 +24,12 @@
 // Torszene_Im_Fenster plays the same scene in a real window (DISPLAY needed:
 // Xvfb is enough) on the virtual clock: there each poll pumps the window's
 // events and each present uploads and scales the page.
+//
+// Torszene_Bauen builds the recorded chances of tests/fixtures (a goal, a foul,
+// the ball over the end line, a chance without an end, the ball over the touch
+// line) into their tracks, as a match with 3-D scenes does for every chance it
+// shows, without the 3-D set or sound: "us_per_scene" is the CPU time of one
+// build, "frames/scene" the frames of a track.
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +38,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/zuruecksetzen.h"
@@ -48,10 +55,14 @@
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_spiel.h"
 #include "scene3d/szenen_tafel.h"
+#include "scene3d/szenen_ton.h"
+#include "scene3d/szenen_track.h"
+#include "scene3d/torszene_3d.h"
 #include "scene3d/vorschau_3d.h"
 #include "setup/optionen_3d.h"
 #include "support/grafik_test.h"
 #include "support/prozess_zeit.h"
+#include "support/szenen_abdruck.h"
 #include "support/verzeichnis.h"
 #include "support/wav_bild.h"
 #include "support/welt_3d_laden.h"
@@ -59,6 +70,7 @@
 #include "system/pfade.h"
 #include "system/schirm_bilder.h"
 #include "system/start.h"
+#include "world/zufall.h"
 
 namespace fs = std::filesystem;
 
@@ -233,5 +245,48 @@ void Torszene_Im_Fenster(benchmark::State& state)
     Torszene_Spielen(state, HOST_WINDOW);
 }
 BENCHMARK(Torszene_Im_Fenster)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void Torszene_Bauen(benchmark::State& state)
+{
+    struct Aufnahme {
+        std::vector<uint8_t> bytes;
+        int32_t zufall;
+    };
+    std::vector<Aufnahme> aufnahmen;
+    for (const auto& [datei, zufall] : {std::pair{"torszene-tor.bin", 86000}, std::pair{"torszene-foul.bin", 729879},
+                                        std::pair{"torszene-toraus.bin", 3364375},
+                                        std::pair{"torszene-ohne-ausgang.bin", 149783},
+                                        std::pair{"torszene-seitenaus.bin", 1769239}}) {
+        aufnahmen.push_back({Fixture_Lesen(datei), zufall});
+        if (aufnahmen.back().bytes.empty()) {
+            state.SkipWithError("a recorded chance is missing from tests/fixtures");
+            return;
+        }
+    }
+    Alles_Zuruecksetzen();
+    // the comments are the play loop's: here each speaks a second
+    Szenen_Kommentar_Laden = [](int, const char*, const char*) { return 75; };
+    double cpu = 0, szenen = 0, frames = 0;
+    for (auto _ : state) {
+        const double c0 = Prozess_Cpu_Sekunden();
+        for (const Aufnahme& a : aufnahmen) {
+            Zufall_Spiel_Zustand = a.zufall;
+            if (!Make_Torszene(a.bytes.data(), static_cast<int32_t>(a.bytes.size()))) {
+                state.SkipWithError("a recorded chance did not build");
+                break;
+            }
+            frames += Szenen_Zustand.Frame_Anzahl;
+            szenen++;
+        }
+        cpu += Prozess_Cpu_Sekunden() - c0;
+    }
+    if (szenen > 0) {
+        state.counters["us_per_scene"] = cpu / szenen * 1e6;
+        state.counters["frames/scene"] = frames / szenen;
+    }
+    Szenen_Kommentar_Laden = Load_Kommentar;
+    Alles_Zuruecksetzen();
+}
+BENCHMARK(Torszene_Bauen)->Unit(benchmark::kMicrosecond);
 
 }   // namespace

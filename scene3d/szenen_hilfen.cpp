@@ -16,32 +16,27 @@ constexpr float SZENEN_PI = std::numbers::pi_v<float>;
 
 int R() { return Get_Zufall_Spiel(0, 500); }
 
-int16_t Track_Wert(float m)
-{
-    const float v = std::clamp(m * 256.0f, -32768.0f, 32767.0f);
-    return static_cast<int16_t>(v);
-}
-
 }  // namespace
-
-bool Set_Track_Element(int index, float x, float y, uint8_t phase, uint8_t aktion)
-{
-    std::vector<Szenen_Element>& t = Szenen_Zustand.Track;
-    if (index < 0 || static_cast<size_t>(index) >= t.size()) return false;
-    Szenen_Element& el = t[static_cast<size_t>(index)];
-    if (x != -1.0f) el.x = Track_Wert(x + 52.5f);
-    el.y = Track_Wert(y + 35.0f);
-    el.phase = phase;
-    el.aktion = aktion;
-    return true;
-}
 
 void Fill_Track_Position(int entitaet, int erster, int ende, float x, float y, uint8_t phase, uint8_t aktion)
 {
     // An entity's frames end at Frame_Anzahl: a fill never runs into the next entity.
+    std::vector<Szenen_Element>& t = Szenen_Zustand.Track;
     const int basis = entitaet * Szenen_Zustand.Frame_Anzahl;
-    for (int f = std::max(erster, 0); f < std::min<int>(ende, Szenen_Zustand.Frame_Anzahl); f++)
-        if (!Set_Track_Element(basis + f, x, y, phase, aktion)) break;
+    const int von = basis + std::max(erster, 0);
+    const int bis = basis + std::min<int>(ende, Szenen_Zustand.Frame_Anzahl);
+    // a fill that starts outside the track writes nothing, one that runs out of it stops there
+    if (von < 0 || von >= bis) return;
+    // one place for every frame: converted once
+    Szenen_Element el;
+    Set_Element(el, x, y, phase, aktion);
+    const size_t ende_index = std::min(static_cast<size_t>(bis), t.size());
+    for (size_t i = static_cast<size_t>(von); i < ende_index; i++) {
+        if (x != -1.0f) t[i].x = el.x;
+        t[i].y = el.y;
+        t[i].phase = phase;
+        t[i].aktion = aktion;
+    }
 }
 
 float Calc_Richtung_Winkel(float dx, float dy)

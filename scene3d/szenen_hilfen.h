@@ -8,8 +8,11 @@
 //
 // Centre metres: x along the pitch (goal lines at +-52.5), y across it.
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "scene3d/szenen_track.h"
 #include "scene3d/torwart_3d.h"
 
 constexpr int BELEGTE_POSITIONEN = 20;
@@ -18,11 +21,35 @@ constexpr int BELEGTE_POSITIONEN = 20;
 // builder keeps the count itself.
 extern float Belegte_Positionen[BELEGTE_POSITIONEN][2];
 
-// Writes element `index` (entity x Frame_Anzahl + frame): x, y as
-// (metres + 52.5 or 35) x 256, truncated (x exactly -1 leaves the stored x),
-// the phase byte and the action byte (sector x 16 + action; for the ball the
-// height's high and low byte). False, writing nothing, beyond the track.
-bool Set_Track_Element(int index, float x, float y, uint8_t phase, uint8_t aktion);
+// Metres from the corner origin as the track holds them: x 256, truncated,
+// held to the 16 bits.
+inline int16_t Track_Wert(float m)
+{
+    const float v = std::clamp(m * 256.0f, -32768.0f, 32767.0f);
+    return static_cast<int16_t>(v);
+}
+
+// Writes one element: x, y as (metres + 52.5 or 35) x 256, truncated (x
+// exactly -1 leaves the stored x), the phase byte and the action byte (sector
+// x 16 + action; for the ball the height's high and low byte). The builders
+// write every frame of every player through it: inline.
+inline void Set_Element(Szenen_Element& el, float x, float y, uint8_t phase, uint8_t aktion)
+{
+    if (x != -1.0f) el.x = Track_Wert(x + 52.5f);
+    el.y = Track_Wert(y + 35.0f);
+    el.phase = phase;
+    el.aktion = aktion;
+}
+
+// The same for element `index` of the track (entity x Frame_Anzahl + frame).
+// False, writing nothing, beyond the track.
+inline bool Set_Track_Element(int index, float x, float y, uint8_t phase, uint8_t aktion)
+{
+    std::vector<Szenen_Element>& t = Szenen_Zustand.Track;
+    if (index < 0 || static_cast<size_t>(index) >= t.size()) return false;
+    Set_Element(t[static_cast<size_t>(index)], x, y, phase, aktion);
+    return true;
+}
 // The same for the frames erster .. ende - 1 of an entity.
 void Fill_Track_Position(int entitaet, int erster, int ende, float x, float y, uint8_t phase, uint8_t aktion);
 // The direction of (dx, dy) from +x toward +y, plus 3 pi / 4, in radians.

@@ -57,10 +57,6 @@ struct Torszene_Bau {
     int af = 0;
 
     Szenen_Element* El(int e, int f) { return (f >= 0 && f < fa) ? Track_Element(e, f) : nullptr; }
-    void Schreibe(int e, int f, float x, float y, int phase, uint8_t aktion)
-    {
-        if (f >= 0 && f < fa) Set_Track_Element(e * fa + f, x, y, static_cast<uint8_t>(phase), aktion);
-    }
 
     void Anpassen(int d);
     void Torwarte_Heraus();
@@ -250,6 +246,9 @@ void Torszene_Bau::Spieler_Frames(int e)
 {
     static const uint8_t posen[6][2] = {{11, 1}, {12, 1}, {8, 0}, {8, 3}, {1, 1}, {1, 4}};
     const std::vector<Track_Segment>& g = seg[e];
+    // his frames; the recorded part lies inside the track (af <= fa)
+    Szenen_Element* zeile = El(e, 0);
+    if (!zeile) return;
     int f = 0;
     Reaktion_Art laeuft = KEINE;
     int r_frame = 0, r_sektor = 0, pose = 0;
@@ -327,7 +326,7 @@ void Torszene_Bau::Spieler_Frames(int e)
                 break;
             case KEINE: break;
             }
-            Schreibe(e, f, x, y, phase, Byte(sektor, aktion));
+            Set_Element(zeile[f], x, y, static_cast<uint8_t>(phase), Byte(sektor, aktion));
         }
     }
 }
@@ -544,16 +543,50 @@ void Torszene_Bau::Schuss(int)
 
 void Torszene_Bau::Drehen(int e)
 {
+    // the recorded part lies inside the track: af <= fa
+    Szenen_Element* z = El(e, 0);
+    if (!z) return;
     for (int f = 1; f < af; f++) {
-        Szenen_Element* el = El(e, f);
-        const Szenen_Element* vor = El(e, f - 1);
-        if (!el || !vor) continue;
-        const int alt = Element_Sektor(*vor);
-        const int d = Sektor_Differenz(Element_Sektor(*el), alt);
+        Szenen_Element& el = z[f];
+        const int alt = Element_Sektor(z[f - 1]);
+        const int d = Sektor_Differenz(Element_Sektor(el), alt);
         if (std::abs(d) <= 1) continue;
         const int neu = f % 2 ? (alt + (d > 0 ? 1 : 7)) % 8 : alt;
-        el->aktion = Byte(neu, Element_Aktion(*el));
+        el.aktion = Byte(neu, Element_Aktion(el));
     }
+}
+
+// The pairs of players, both free to be pushed (present, standing, walking
+// or running), who stand within 76/256 m of each other in x and in y, as
+// i x 32 + j with i < j, in the order of i and then j. `ordnung` holds every
+// player as (x + 32768) x 32 + entity, ordered; the order is kept from frame
+// to frame: players move little between frames, so sorting it again costs
+// about a pass.
+int Nahe_Paare(const int16_t* px, const int16_t* py, const bool* frei, uint32_t* ordnung, uint16_t* paare)
+{
+    for (int a = 0; a < SPIELER; a++) {
+        const uint32_t e = ordnung[a] & 31;
+        ordnung[a] = static_cast<uint32_t>(px[e] + 32768) << 5 | e;
+    }
+    for (int a = 1; a < SPIELER; a++) {
+        const uint32_t schluessel = ordnung[a];
+        int b = a;
+        for (; b > 0 && ordnung[b - 1] > schluessel; b--) ordnung[b] = ordnung[b - 1];
+        ordnung[b] = schluessel;
+    }
+    int n = 0;
+    for (int a = 0; a < SPIELER; a++) {
+        const int i = static_cast<int>(ordnung[a] & 31);
+        if (!frei[i]) continue;
+        const uint32_t grenze = (ordnung[a] >> 5) + 76;
+        for (int b = a + 1; b < SPIELER && (ordnung[b] >> 5) <= grenze; b++) {
+            const int j = static_cast<int>(ordnung[b] & 31);
+            if (!frei[j] || std::abs(py[i] - py[j]) > 76) continue;
+            paare[n++] = static_cast<uint16_t>(std::min(i, j) * 32 + std::max(i, j));
+        }
+    }
+    std::sort(paare, paare + n);
+    return n;
 }
 
 void Torszene_Bau::Trennen()
@@ -566,58 +599,80 @@ void Torszene_Bau::Trennen()
         const Szenen_Element *a = El(i, f), *b = El(j, f);
         return std::hypot((a->x - b->x) / 256.0f, (a->y - b->y) / 256.0f);
     };
+    // Two players closer than 0.3 m are pushed apart, pair by pair in the
+    // order of their numbers. Only pairs near each other in x and y can be
+    // that close, and they are few: those are found by the order along x,
+    // found again whenever a push moved anybody.
+    uint32_t ordnung[SPIELER];
+    for (int e = 0; e < SPIELER; e++) ordnung[e] = static_cast<uint32_t>(e);
+    int16_t px[SPIELER], py[SPIELER];
+    bool frei[SPIELER];
+    uint16_t paare[SPIELER * (SPIELER - 1) / 2];
+    // each player's frames (the recorded part lies inside the track: af <= fa)
+    Szenen_Element* zeile[SPIELER];
+    for (int e = 0; e < SPIELER; e++) zeile[e] = El(e, 0);
     for (int f = 0; f < af; f++) {
-        for (int i = 0; i < SPIELER; i++) {
-            if (!s.Anwesend[i] || !geht(*El(i, f))) continue;
-            for (int j = i + 1; j < SPIELER; j++) {
-                if (!s.Anwesend[j]) continue;
-                const Szenen_Element &a = *El(i, f), &b = *El(j, f);
-                if (!geht(b) || std::abs(a.x - b.x) > 76 || std::abs(a.y - b.y) > 76) continue;
-                if (abstand(i, j, f) >= 0.3f) continue;
-                // The moment of their closest approach.
-                float naechst = 42;
-                int k = 0;
-                while (f + k < af) {
-                    const float d = abstand(i, j, f + k);
-                    if (d >= naechst) break;
-                    naechst = d;
-                    k++;
-                }
-                k = std::max(k - 1, 0);
-                const Szenen_Element &ai = *El(i, f + k), &bj = *El(j, f + k);
-                float rx = static_cast<float>(ai.x - bj.x), ry = static_cast<float>(ai.y - bj.y);
-                auto bewegung = [&](int e, int& mx, int& my) {
-                    mx = my = 0;
-                    if (f == 0) return;
-                    mx = El(e, f)->x - El(e, f - 1)->x;
-                    my = El(e, f)->y - El(e, f - 1)->y;
-                };
-                int ix, iy, jx, jy;
-                bewegung(i, ix, iy);
-                bewegung(j, jx, jy);
-                if (int64_t{ix} * jy - int64_t{iy} * jx == 0) {
-                    if (iy > 0 || ix > 0) rx = static_cast<float>(iy), ry = static_cast<float>(ix);
-                    else rx = static_cast<float>(jy), ry = static_cast<float>(jx);
-                }
-                const float l = std::hypot(rx, ry);
-                if (l <= 0) continue;
-                rx /= l, ry /= l;
-                const float p = 0.3f - naechst;
-                auto schiebe = [&](int fr, float menge) {
-                    Szenen_Element* ei = El(i, fr);
-                    Szenen_Element* ej = El(j, fr);
-                    if (!ei || !ej || fr >= af) return;
-                    ei->x = static_cast<int16_t>(ei->x + static_cast<int>(rx * menge * 256));
-                    ei->y = static_cast<int16_t>(ei->y + static_cast<int>(ry * menge * 256));
-                    ej->x = static_cast<int16_t>(ej->x - static_cast<int>(rx * menge * 256));
-                    ej->y = static_cast<int16_t>(ej->y - static_cast<int>(ry * menge * 256));
-                };
-                schiebe(f + k, p);
-                for (int m = 1; p - 0.05f * m > 0; m++) {
-                    schiebe(f + k - m, p - 0.05f * m);
-                    schiebe(f + k + m, p - 0.05f * m);
-                }
+        auto laden = [&] {
+            for (int e = 0; e < SPIELER; e++) {
+                const Szenen_Element& el = zeile[e][f];
+                px[e] = el.x, py[e] = el.y;
             }
+        };
+        for (int e = 0; e < SPIELER; e++) frei[e] = s.Anwesend[e] && geht(zeile[e][f]);
+        laden();
+        int anzahl = Nahe_Paare(px, py, frei, ordnung, paare);
+        for (int q = 0; q < anzahl; q++) {
+            const int i = paare[q] / 32, j = paare[q] % 32;
+            if (std::hypot((px[i] - px[j]) / 256.0f, (py[i] - py[j]) / 256.0f) >= 0.3f) continue;
+            // The moment of their closest approach.
+            float naechst = 42;
+            int k = 0;
+            while (f + k < af) {
+                const float d = abstand(i, j, f + k);
+                if (d >= naechst) break;
+                naechst = d;
+                k++;
+            }
+            k = std::max(k - 1, 0);
+            const Szenen_Element &ai = *El(i, f + k), &bj = *El(j, f + k);
+            float rx = static_cast<float>(ai.x - bj.x), ry = static_cast<float>(ai.y - bj.y);
+            auto bewegung = [&](int e, int& mx, int& my) {
+                mx = my = 0;
+                if (f == 0) return;
+                mx = El(e, f)->x - El(e, f - 1)->x;
+                my = El(e, f)->y - El(e, f - 1)->y;
+            };
+            int ix, iy, jx, jy;
+            bewegung(i, ix, iy);
+            bewegung(j, jx, jy);
+            if (int64_t{ix} * jy - int64_t{iy} * jx == 0) {
+                if (iy > 0 || ix > 0) rx = static_cast<float>(iy), ry = static_cast<float>(ix);
+                else rx = static_cast<float>(jy), ry = static_cast<float>(jx);
+            }
+            const float l = std::hypot(rx, ry);
+            if (l <= 0) continue;
+            rx /= l, ry /= l;
+            const float p = 0.3f - naechst;
+            auto schiebe = [&](int fr, float menge) {
+                Szenen_Element* ei = El(i, fr);
+                Szenen_Element* ej = El(j, fr);
+                if (!ei || !ej || fr >= af) return;
+                ei->x = static_cast<int16_t>(ei->x + static_cast<int>(rx * menge * 256));
+                ei->y = static_cast<int16_t>(ei->y + static_cast<int>(ry * menge * 256));
+                ej->x = static_cast<int16_t>(ej->x - static_cast<int>(rx * menge * 256));
+                ej->y = static_cast<int16_t>(ej->y - static_cast<int>(ry * menge * 256));
+            };
+            schiebe(f + k, p);
+            for (int m = 1; p - 0.05f * m > 0; m++) {
+                schiebe(f + k - m, p - 0.05f * m);
+                schiebe(f + k + m, p - 0.05f * m);
+            }
+            // The push may have moved this frame's players: the pairs after
+            // this one are taken from where everybody stands now.
+            const uint16_t dieses = paare[q];
+            laden();
+            anzahl = Nahe_Paare(px, py, frei, ordnung, paare);
+            q = static_cast<int>(std::upper_bound(paare, paare + anzahl, dieses) - paare) - 1;
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "match/szene_aufnahme.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_track.h"
+#include "support/szenen_abdruck.h"
 #include "world/zufall.h"
 
 namespace {
@@ -183,6 +184,35 @@ TEST_F(Standards_3D_Test, ACornerWithoutTakerHasNoCommentsAndUsesEntitiesOneAndT
     EXPECT_EQ(Szenen_Zustand.Standard_Art, 3);
     EXPECT_EQ(Szenen_Zustand.Frame_Anzahl, STANDARD_FRAMES);
     EXPECT_GT(Szenen_Zustand.Frame_Ende, Standard_Auftrag.Schuss_Frame);
+}
+
+// Each kind of set piece, with and without a goal, from both sides: the film
+// and the draws it takes stay exactly as they were built when these
+// fingerprints were taken.
+TEST_F(Standards_3D_Test, SetPiecesBuildTheirKnownFilms)
+{
+    struct Fall {
+        const char* was;
+        int32_t saat;
+        bool (*bauen)();
+        uint64_t abdruck;
+    };
+    const Fall faelle[] = {
+        {"free kick, goal", 4711, [] { return Make_Freistoss_Szene(22, 8, 1, 1, 4095, 4095); }, 0x935aacbaa0543c40ull},
+        {"free kick, no goal", 815, [] { return Make_Freistoss_Szene(31, 17, 0, 0, 4095, 4095); }, 0xc1ea076fb42c1023ull},
+        {"penalty, goal", 2024, [] { return Make_Elfmeter_Szene(1, 1, 4095, 4095); }, 0x119db7ad62d65cfeull},
+        {"penalty, no goal", 99, [] { return Make_Elfmeter_Szene(0, 0, 4095, 4095); }, 0xe3d90cbd4f7cd5f7ull},
+        {"corner, goal", 31337, [] { return Make_Eckball_Szene(1, 0, 1, 4095, 4095, 4095); }, 0x4b8bf6a226f39e49ull},
+        {"corner without taker", 1234567, [] { return Make_Eckball_Szene(0, 1, 0, 12, -1, 0); }, 0x4f32b8a4254d8b71ull},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        SetUp();
+        Zufall_Spiel_Zustand = f.saat;
+        ASSERT_TRUE(f.bauen());
+        const uint64_t abdruck = Szenen_Abdruck(nullptr);
+        EXPECT_EQ(abdruck, f.abdruck) << std::hex << "0x" << abdruck;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "app/zuruecksetzen.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_track.h"
+#include "support/spieltag_treiber.h"
+#include "support/szenen_abdruck.h"
 #include "world/zufall.h"
 
 namespace {
@@ -368,6 +370,43 @@ TEST_F(Torszene_3D_Test, TheBallOverTheEndLineNearAGoalIsAShot)
         EXPECT_EQ(Szenen_Zustand.Frame_Anzahl, f.schuss ? 320 : 120);
         EXPECT_EQ(Szenen_Zustand.Ball_Aus, f.ausgang == 2 ? 1 : 0);
     }
+}
+
+// Chances the match engine recorded in a played season: a goal after duels
+// won and lost, a foul, the ball over the end line, a chance without an end
+// and the ball over the touch line. Their films, the comments prepared on
+// the way and the draws they take stay exactly as they were built when these
+// fingerprints were taken: a faster builder must build the same film.
+TEST_F(Torszene_3D_Test, RecordedChancesBuildTheirKnownFilms)
+{
+    struct Fall {
+        const char* datei;
+        int32_t zufall;
+        uint64_t abdruck;
+    };
+    static std::string kommentare;
+    Szenen_Kommentar_Laden = [](int n, const char* text, const char*) {
+        kommentare += std::to_string(n) + ":" + (text ? std::string(text, strnlen(text, 80)) : "-") + "\n";
+        // a comment refused and one without speech among them
+        return n == 2 ? 10000 : n == 3 ? 0 : 25 + 11 * n;
+    };
+    for (const Fall& f : {Fall{"torszene-tor.bin", 86000, 0x1a8cb501c251352full},
+                          Fall{"torszene-foul.bin", 729879, 0x2acd39722d4cc34full},
+                          Fall{"torszene-toraus.bin", 3364375, 0x7a215508d82573eeull},
+                          Fall{"torszene-ohne-ausgang.bin", 149783, 0xbc5d0c5eeafde020ull},
+                          Fall{"torszene-seitenaus.bin", 1769239, 0x6b3196d037174c49ull}}) {
+        SCOPED_TRACE(f.datei);
+        SetUp();
+        kommentare.clear();
+        const std::vector<uint8_t> aufnahme = Fixture_Lesen(f.datei);
+        ASSERT_GT(aufnahme.size(), 708u);
+        Zufall_Spiel_Zustand = f.zufall;
+        ASSERT_TRUE(Make_Torszene(aufnahme.data(), static_cast<int32_t>(aufnahme.size())));
+        EXPECT_FALSE(kommentare.empty());
+        const uint64_t abdruck = Szenen_Abdruck(aufnahme.data()) ^ Text_Digest(kommentare);
+        EXPECT_EQ(abdruck, f.abdruck) << std::hex << "0x" << abdruck;
+    }
+    Szenen_Kommentar_Laden = Load_Kommentar;
 }
 
 }  // namespace
