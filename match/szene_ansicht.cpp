@@ -24,11 +24,24 @@ constexpr int MITTE_X = 153;
 // facing opposite ways.
 constexpr uint8_t RICHTUNG_SPRITE[2][8] = {{3, 2, 0, 1, 4, 6, 7, 5}, {4, 1, 0, 2, 3, 5, 7, 6}};
 constexpr int PHASEN = 4;
+// The players' legs move in the first nine frames of a step.
+constexpr int PHASEN_BILDER = 9;
+static_assert(ANSICHT_SCHRITTE < ANSICHT_BILDER && PHASEN_BILDER <= ANSICHT_BILDER);
 
 bool Ist_Sichtbar(int o)
 {
     if (o == SZENE_BALL) return true;
     return o < SZENEN_SPIELER && Ist_Auf_Feld(o);
+}
+
+// The cells reached become the previous cells of the next step.
+void Vorige_Zellen_Merken()
+{
+    for (int o = 0; o < SZENE_OBJEKTE; o++) {
+        if (!Ist_Sichtbar(o)) continue;
+        Szenen_Start_X[o] = Szenen_Zellen_X[o];
+        Szenen_Start_Y[o] = Spielzustand.Szenen_Zellen_Y[o];
+    }
 }
 
 }  // namespace
@@ -86,6 +99,20 @@ void Draw_Szene_2D()
         a.dy = (ey - sy) * ANSICHT_TEILUNG / ANSICHT_SCHRITTE;
         if (o < SZENEN_SPIELER) a.richtung = RICHTUNG_SPRITE[Szenen_Seite(o)][Get_Sprite_Richtung(nx - vx, ny - vy)];
     }
+    // Without a picture to draw into nobody sees the frames: the step goes
+    // straight to where its last frame leaves every object.
+    if (!Ansicht_Ziel) {
+        for (int o = 0; o < ANSICHT_OBJEKTE; o++) {
+            Ansicht_Objekt& a = Szenen_Ansicht[o];
+            if (!a.sichtbar) continue;
+            if (o < SZENEN_SPIELER) a.phase = uint8_t((a.phase + PHASEN_BILDER) % PHASEN);
+            a.x += ANSICHT_SCHRITTE * a.dx;
+            a.y += ANSICHT_SCHRITTE * a.dy;
+        }
+        if (ANSICHT_BILDER % 2) Flip_Szene_Seite();
+        Vorige_Zellen_Merken();
+        return;
+    }
     // The order of the first frame is sorted afresh; the later frames move
     // every object one small step, so the order of the frame before is sorted
     // on by insertion: by height, equal heights in object order, which is
@@ -112,7 +139,7 @@ void Draw_Szene_2D()
         for (int o = 0; o < ANSICHT_OBJEKTE; o++) {
             Ansicht_Objekt& a = Szenen_Ansicht[o];
             if (!a.sichtbar) continue;
-            if (o < SZENEN_SPIELER && bild < 9) a.phase = uint8_t((a.phase + 1) % PHASEN);
+            if (o < SZENEN_SPIELER && bild < PHASEN_BILDER) a.phase = uint8_t((a.phase + 1) % PHASEN);
             // the eleventh frame shows the objects where they arrived
             if (bild < ANSICHT_SCHRITTE) {
                 a.x += a.dx;
@@ -121,11 +148,7 @@ void Draw_Szene_2D()
         }
         Flip_Szene_Seite();
     }
-    for (int o = 0; o < SZENE_OBJEKTE; o++) {
-        if (!Ist_Sichtbar(o)) continue;
-        Szenen_Start_X[o] = Szenen_Zellen_X[o];
-        Szenen_Start_Y[o] = Spielzustand.Szenen_Zellen_Y[o];
-    }
+    Vorige_Zellen_Merken();
 }
 
 void Flip_Szene_Seite()

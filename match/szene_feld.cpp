@@ -136,19 +136,19 @@ void Clear_Spieler_Feld(int index)
     if (zelle == index + 1) zelle = 0;
 }
 
-void Calc_Ballweg(Weg& weg, int x0, int y0, int x1, int y1)
+namespace {
+
+// The straight path, cut off after `schritte` steps: the entries a short
+// path has are the same as the full path's first ones.
+void Weg_Schritte(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
 {
-    if (&weg == &Ballweg) {
-        y1 = y0 < 8 ? 11 : (y0 > 16 ? 13 : SZENE_MITTE);
-        Spielzustand.Tor_Zeile = uint8_t(y1);
-    }
     const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
     const int m = std::max(dx, dy);
     const int fx = m ? dx * 100 / m : 0;
     const int fy = m ? dy * 100 / m : 0;
     const int sx = Vorzeichen(x1 - x0), sy = Vorzeichen(y1 - y0);
     int x = x0, y = y0, ax = 0, ay = 0, n = 0;
-    while (!(x == x1 && y == y1)) {
+    while (!(x == x1 && y == y1) && n < schritte) {
         weg.x[n] = uint8_t(x);
         weg.y[n] = uint8_t(y);
         // the last entry is kept for the cell the path stops on
@@ -176,6 +176,22 @@ void Calc_Ballweg(Weg& weg, int x0, int y0, int x1, int y1)
     weg.x[n] = uint8_t(x);
     weg.y[n] = uint8_t(y);
     weg.laenge = uint8_t(n + 1);
+}
+
+}  // namespace
+
+void Calc_Ballweg(Weg& weg, int x0, int y0, int x1, int y1)
+{
+    if (&weg == &Ballweg) {
+        y1 = y0 < 8 ? 11 : (y0 > 16 ? 13 : SZENE_MITTE);
+        Spielzustand.Tor_Zeile = uint8_t(y1);
+    }
+    Weg_Schritte(weg, x0, y0, x1, y1, WEG_MAX);
+}
+
+void Calc_Weg_Anfang(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
+{
+    Weg_Schritte(weg, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
 }
 
 void Calc_Ballweg_Zum_Tor()
@@ -260,36 +276,28 @@ namespace {
 // For each cell of the 5 x 5 a player weighs (from x0, y0), the players of
 // a side on the pitch within `reichweite` (as Count_Spieler_Nahe without the
 // goal side counts them), counted in one pass over the side's players.
-struct Feld_Nahe_Zahl {
-    uint8_t n[5][5] = {};
-
-    Feld_Nahe_Zahl(int seite, int reichweite, int x0, int y0)
-    {
-        const int erster = Erster_Index(seite & 1);
-        for (int i = erster; i < erster + SZENE_SEITE; i++) {
-            if (!Ist_Auf_Feld(i)) continue;
-            const int sx = Szenen_Zellen_X[i] - x0, sy = Spielzustand.Szenen_Zellen_Y[i] - y0;
-            const int x_von = std::max(sx - reichweite, 0), x_bis = std::min(sx + reichweite, 4);
-            const int y_von = std::max(sy - reichweite, 0), y_bis = std::min(sy + reichweite, 4);
-            for (int dx = x_von; dx <= x_bis; dx++)
-                for (int dy = y_von; dy <= y_bis; dy++) n[dx][dy]++;
-        }
+void Zaehle_Nahe(uint8_t n[5][5], int seite, int reichweite, int x0, int y0)
+{
+    const int erster = Erster_Index(seite & 1);
+    for (int i = erster; i < erster + SZENE_SEITE; i++) {
+        if (!Ist_Auf_Feld(i)) continue;
+        const int sx = Szenen_Zellen_X[i] - x0, sy = Spielzustand.Szenen_Zellen_Y[i] - y0;
+        const int x_von = std::max(sx - reichweite, 0), x_bis = std::min(sx + reichweite, 4);
+        const int y_von = std::max(sy - reichweite, 0), y_bis = std::min(sy + reichweite, 4);
+        for (int dx = x_von; dx <= x_bis; dx++)
+            for (int dy = y_von; dy <= y_bis; dy++) n[dx][dy]++;
     }
-};
+}
 
 // The cells of the 5 x 5 a player weighs that lie on a path, marked in one
 // pass over the path (as Check_Weg_Feld asked for each cell).
-struct Feld_Weg_Maske {
-    bool auf[5][5] = {};
-
-    Feld_Weg_Maske(const Weg& weg, int x_von, int y_von)
-    {
-        for (int k = 0; k < weg.laenge && k < WEG_MAX; k++) {
-            const int dx = weg.x[k] - x_von, dy = weg.y[k] - y_von;
-            if (dx >= 0 && dx < 5 && dy >= 0 && dy < 5) auf[dx][dy] = true;
-        }
+void Markiere_Weg(bool auf[5][5], const Weg& weg, int x_von, int y_von)
+{
+    for (int k = 0; k < weg.laenge && k < WEG_MAX; k++) {
+        const int dx = weg.x[k] - x_von, dy = weg.y[k] - y_von;
+        if (dx >= 0 && dx < 5 && dy >= 0 && dy < 5) auf[dx][dy] = true;
     }
-};
+}
 
 }  // namespace
 
@@ -301,45 +309,55 @@ bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
     const int a = Spielzustand.Angriff & 1;
     const int px = Szenen_Zellen_X[index], py = Spielzustand.Szenen_Zellen_Y[index];
     int x_von = px - 2, x_bis = px + 2;
-    Weg zum_tor;
-    if (flags & FELD_ZUM_TOR) {
-        Calc_Ballweg(zum_tor, px, py, Tor_X_Von(seite), Spielzustand.Tor_Zeile);
-        if (!(flags & FELD_KEIN_ABSEITS)) {
-            if (seite == 0) x_von = px;
-            else x_bis = px;
-        }
+    if ((flags & FELD_ZUM_TOR) && !(flags & FELD_KEIN_ABSEITS)) {
+        if (seite == 0) x_von = px;
+        else x_bis = px;
     }
     // Up to 25 cells are weighed against the same players and paths: the
     // players near each cell are counted in one pass over the players, each
     // path is walked once, and the offside of a column is the same in all
-    // its rows.
+    // its rows. Only what the flags weigh is counted.
     const int fx0 = px - 2, fy0 = py - 2;
-    const Feld_Nahe_Zahl eigene(seite, 3, fx0, fy0), andere(gegner, 2, fx0, fy0);
-    static const Weg kein_weg;
-    const Feld_Weg_Maske auf_zum_tor(zum_tor, fx0, fy0), auf_ballweg(flags & FELD_BALLWEG ? Ballweg : kein_weg, fx0, fy0);
+    const bool gegner_zaehlen = flags && !(flags & FELD_BALLWEG);
+    const bool zum_tor = (flags & FELD_ZUM_TOR) && strafraum_anzahl < 4;
+    uint8_t eigene[5][5] = {}, andere[5][5] = {};
+    bool auf_zum_tor[5][5] = {}, auf_ballweg[5][5] = {};
+    if (flags) Zaehle_Nahe(eigene, seite, 3, fx0, fy0);
+    if (gegner_zaehlen) Zaehle_Nahe(andere, gegner, 2, fx0, fy0);
+    if (zum_tor) {
+        // each step of a path goes one column or row further from its start,
+        // so only its first two steps can lie among the cells weighed
+        Weg weg;
+        Calc_Weg_Anfang(weg, px, py, Tor_X_Von(seite), Spielzustand.Tor_Zeile, 2);
+        Markiere_Weg(auf_zum_tor, weg, fx0, fy0);
+    }
+    if (flags & FELD_BALLWEG) Markiere_Weg(auf_ballweg, Ballweg, fx0, fy0);
+    const uint8_t* eigenes_raster = Spielfeld_Raster[seite];
+    const uint8_t* anderes_raster = Spielfeld_Raster[gegner];
     int best = -100, bx = -1, by = -1;
-    for (int cx = x_von; cx <= x_bis; cx++) {
+    for (int cx = std::max(x_von, 0); cx <= std::min(x_bis, SZENE_LETZTE_SPALTE); cx++) {
         int abseits = -1;  // not asked yet
-        for (int cy = py - 2; cy <= py + 2; cy++) {
-            if (!Ist_Im_Feld(cx, cy) || Get_Raster(seite, cx, cy)) continue;
+        for (int cy = std::max(py - 2, 0); cy <= std::min(py + 2, SZENE_LETZTE_ZEILE); cy++) {
+            const int zelle = cx * RASTER_SPALTE + cy;
+            if (eigenes_raster[zelle]) continue;
             int wert = 2 * std::abs(42 * a - cx) + (cy >= 5 && cy <= 19 ? 1 : 0) + (cy == py ? 2 : 0);
             if (flags) {
                 if (flags & FELD_KEIN_ABSEITS) {
                     if (abseits < 0) abseits = Check_Abseits(cx) ? 1 : 0;
                     if (abseits) continue;
                 }
-                if (!(flags & FELD_BALLWEG)) {
-                    if (Get_Raster(gegner, cx, cy)) continue;
-                    wert += 10 - 3 * andere.n[cx - fx0][cy - fy0];
+                if (gegner_zaehlen) {
+                    if (anderes_raster[zelle]) continue;
+                    wert += 10 - 3 * andere[cx - fx0][cy - fy0];
                 }
-                wert += 20 - 4 * eigene.n[cx - fx0][cy - fy0];
-                if ((flags & FELD_ZUM_TOR) && cx != px && strafraum_anzahl < 4) {
-                    if (auf_zum_tor.auf[cx - fx0][cy - fy0]) wert += 10;
+                wert += 20 - 4 * eigene[cx - fx0][cy - fy0];
+                if (zum_tor && cx != px) {
+                    if (auf_zum_tor[cx - fx0][cy - fy0]) wert += 10;
                     if (Check_Strafraum(seite, cx, cy)) wert += 15;
                 }
             }
             if (flags & FELD_BREITE) wert += (Szenen_Taktik[seite][1] + 4) * std::abs(SZENE_MITTE - cy);
-            if ((flags & FELD_BALLWEG) && auf_ballweg.auf[cx - fx0][cy - fy0]) wert += 20;
+            if ((flags & FELD_BALLWEG) && auf_ballweg[cx - fx0][cy - fy0]) wert += 20;
             if (wert > best) {
                 best = wert;
                 bx = cx;
@@ -357,10 +375,15 @@ uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, i
 {
     seite &= 1;
     uint8_t wer = 0;
-    for (int cx = x - 4; cx <= x + 4; cx++) {
-        for (int cy = y - 4; cy <= y + 4; cy++) {
-            const uint8_t angreifer = Get_Raster(seite, cx, cy);
-            if (!angreifer || Get_Raster(1 - seite, cx, cy)) continue;
+    // cells off the pitch hold nobody: the window is cut to the pitch
+    const uint8_t* angreifer_raster = Spielfeld_Raster[seite];
+    const uint8_t* verteidiger_raster = Spielfeld_Raster[1 - seite];
+    const int y_von = std::max(y - 4, 0), y_bis = std::min(y + 4, SZENE_LETZTE_ZEILE);
+    for (int cx = std::max(x - 4, 0); cx <= std::min(x + 4, SZENE_LETZTE_SPALTE); cx++) {
+        for (int cy = y_von; cy <= y_bis; cy++) {
+            const int zelle = cx * RASTER_SPALTE + cy;
+            const uint8_t angreifer = angreifer_raster[zelle];
+            if (!angreifer || verteidiger_raster[zelle]) continue;
             int c = std::abs(42 * seite - cx);
             if (c > 25) c += 10;
             int v = !manndeckung ? 2 * c + 40 : (c < 39 ? c + 40 : c + 120);
@@ -411,7 +434,7 @@ void Move_Spieler_Weg(int index, int schritte, int seite)
     const int zy = std::clamp((Szenen_Zonen[ZONE_Y_MIN][index] + Szenen_Zonen[ZONE_Y_MAX][index]) / 2, 0,
                               SZENE_LETZTE_ZEILE);
     Weg weg;
-    Calc_Ballweg(weg, Szenen_Zellen_X[index], Spielzustand.Szenen_Zellen_Y[index], zx, zy);
+    Calc_Weg_Anfang(weg, Szenen_Zellen_X[index], Spielzustand.Szenen_Zellen_Y[index], zx, zy, schritte);
     const int k = std::clamp(schritte, 0, weg.laenge - 1);
     Platziere(index, weg.x[k], weg.y[k], true);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 class Zufall : public ::testing::Test {
@@ -78,13 +79,25 @@ TEST_F(Zufall, SameSeedRepeatsTheDraws)
     for (int v : a) EXPECT_EQ(Get_Zufall(0, 1000), v);
 }
 
+// Mix moves the state on by whole jumps: it must land exactly where the
+// single steps of the game generator go, from every state, also one a loaded
+// game brought from outside the range.
 TEST_F(Zufall, MixAdvancesTheGameGeneratorByALibraryCount)
 {
-    Init_Zufall(5);
-    int n = Get_Zufall(100, 300);
-    int32_t z = 0;
-    for (int i = 0; i < n; i++) z = static_cast<int32_t>((16LL * z + 167) % 4000000);
-    Init_Zufall(5);
-    Mix_Zufall();
-    EXPECT_EQ(Zufall_Spiel_Zustand, z);
+    const int32_t zustaende[] = {0, 1, 167, 249989, 3999999, 4000000, 123456789, INT32_MAX, -1, -5, INT32_MIN};
+    for (uint32_t saat = 1; saat <= 40; saat++)
+        for (int32_t start : zustaende) {
+            Init_Zufall(saat);
+            const int n = Get_Zufall(100, 300);
+            Zufall_Spiel_Zustand = start;
+            for (int i = 0; i < n; i++) Get_Zufall_Spiel(0, 3);
+            const int32_t soll = Zufall_Spiel_Zustand;
+            const int naechster = Zufall_Roh();
+
+            Init_Zufall(saat);
+            Zufall_Spiel_Zustand = start;
+            Mix_Zufall();
+            ASSERT_EQ(Zufall_Spiel_Zustand, soll) << "seed " << saat << " state " << start << " steps " << n;
+            ASSERT_EQ(Zufall_Roh(), naechster) << "one library draw, no more";
+        }
 }
