@@ -7,6 +7,7 @@
 #include "world/zufall.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -273,10 +274,19 @@ bool Check_Tor()
 
 namespace {
 
-// For each cell of the 5 x 5 a player weighs (from x0, y0), the players of
-// a side on the pitch within `reichweite` (as Count_Spieler_Nahe without the
-// goal side counts them), counted in one pass over the side's players.
-void Zaehle_Nahe(uint8_t n[5][5], int seite, int reichweite, int x0, int y0)
+// The 5 x 5 cells a player weighs, as five columns of five byte counters
+// (the cell's row in the column's byte of that number).
+struct Fenster_Zahl {
+    uint64_t spalte[5] = {};
+    int Am(int dx, int dy) const { return int((spalte[dx] >> (8 * dy)) & 0xFF); }
+};
+constexpr uint64_t FUENF_EINSER = 0x0101010101u;
+
+// For each cell of the window (from x0, y0), the players of a side on the
+// pitch within `reichweite` (as Count_Spieler_Nahe without the goal side
+// counts them), counted in one pass over the side's players: a player adds
+// one to each row he reaches, in every column he reaches, at once.
+void Zaehle_Nahe(Fenster_Zahl& n, int seite, int reichweite, int x0, int y0)
 {
     const int erster = Erster_Index(seite & 1);
     for (int i = erster; i < erster + SZENE_SEITE; i++) {
@@ -284,19 +294,22 @@ void Zaehle_Nahe(uint8_t n[5][5], int seite, int reichweite, int x0, int y0)
         const int sx = Szenen_Zellen_X[i] - x0, sy = Spielzustand.Szenen_Zellen_Y[i] - y0;
         const int x_von = std::max(sx - reichweite, 0), x_bis = std::min(sx + reichweite, 4);
         const int y_von = std::max(sy - reichweite, 0), y_bis = std::min(sy + reichweite, 4);
-        for (int dx = x_von; dx <= x_bis; dx++)
-            for (int dy = y_von; dy <= y_bis; dy++) n[dx][dy]++;
+        if (x_von > x_bis || y_von > y_bis) continue;
+        const uint64_t zeilen = (FUENF_EINSER >> (8 * (4 - (y_bis - y_von)))) << (8 * y_von);
+        for (int dx = x_von; dx <= x_bis; dx++) n.spalte[dx] += zeilen;
     }
 }
 
-// The cells of the 5 x 5 a player weighs that lie on a path, marked in one
-// pass over the path (as Check_Weg_Feld asked for each cell).
-void Markiere_Weg(bool auf[5][5], const Weg& weg, int x_von, int y_von)
+// The cells of the window that lie on a path, one bit each (column * 5 +
+// row), marked in one pass over the path (as Check_Weg_Feld asked for each cell).
+uint32_t Markiere_Weg(const Weg& weg, int x_von, int y_von)
 {
+    uint32_t auf = 0;
     for (int k = 0; k < weg.laenge && k < WEG_MAX; k++) {
         const int dx = weg.x[k] - x_von, dy = weg.y[k] - y_von;
-        if (dx >= 0 && dx < 5 && dy >= 0 && dy < 5) auf[dx][dy] = true;
+        if (dx >= 0 && dx < 5 && dy >= 0 && dy < 5) auf |= 1u << (5 * dx + dy);
     }
+    return auf;
 }
 
 }  // namespace
@@ -315,50 +328,50 @@ bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
     }
     // Up to 25 cells are weighed against the same players and paths: the
     // players near each cell are counted in one pass over the players, each
-    // path is walked once, and the offside of a column is the same in all
-    // its rows. Only what the flags weigh is counted.
+    // path is walked once, the offside of a column is the same in all its
+    // rows, and what a row adds is the same in every column. Only what the
+    // flags weigh is counted.
     const int fx0 = px - 2, fy0 = py - 2;
     const bool gegner_zaehlen = flags && !(flags & FELD_BALLWEG);
     const bool zum_tor = (flags & FELD_ZUM_TOR) && strafraum_anzahl < 4;
-    uint8_t eigene[5][5] = {}, andere[5][5] = {};
-    bool auf_zum_tor[5][5] = {}, auf_ballweg[5][5] = {};
+    Fenster_Zahl eigene, andere;
     if (flags) Zaehle_Nahe(eigene, seite, 3, fx0, fy0);
     if (gegner_zaehlen) Zaehle_Nahe(andere, gegner, 2, fx0, fy0);
+    uint32_t auf_zum_tor = 0, auf_ballweg = 0;
     if (zum_tor) {
         // each step of a path goes one column or row further from its start,
         // so only its first two steps can lie among the cells weighed
         Weg weg;
         Calc_Weg_Anfang(weg, px, py, Tor_X_Von(seite), Spielzustand.Tor_Zeile, 2);
-        Markiere_Weg(auf_zum_tor, weg, fx0, fy0);
+        auf_zum_tor = Markiere_Weg(weg, fx0, fy0);
     }
-    if (flags & FELD_BALLWEG) Markiere_Weg(auf_ballweg, Ballweg, fx0, fy0);
-    const uint8_t* eigenes_raster = Spielfeld_Raster[seite];
-    const uint8_t* anderes_raster = Spielfeld_Raster[gegner];
+    if (flags & FELD_BALLWEG) auf_ballweg = Markiere_Weg(Ballweg, fx0, fy0);
+    const int y_von = std::max(py - 2, 0), y_bis = std::min(py + 2, SZENE_LETZTE_ZEILE);
+    int zeilen_wert[5] = {};
+    for (int cy = y_von; cy <= y_bis; cy++) {
+        int& w = zeilen_wert[cy - fy0];
+        w = (cy >= 5 && cy <= 19 ? 1 : 0) + (cy == py ? 2 : 0);
+        if (flags & FELD_BREITE) w += (Szenen_Taktik[seite][1] + 4) * std::abs(SZENE_MITTE - cy);
+    }
     int best = -100, bx = -1, by = -1;
     for (int cx = std::max(x_von, 0); cx <= std::min(x_bis, SZENE_LETZTE_SPALTE); cx++) {
-        int abseits = -1;  // not asked yet
-        for (int cy = std::max(py - 2, 0); cy <= std::min(py + 2, SZENE_LETZTE_ZEILE); cy++) {
-            const int zelle = cx * RASTER_SPALTE + cy;
-            if (eigenes_raster[zelle]) continue;
-            int wert = 2 * std::abs(42 * a - cx) + (cy >= 5 && cy <= 19 ? 1 : 0) + (cy == py ? 2 : 0);
+        if ((flags & FELD_KEIN_ABSEITS) && Check_Abseits(cx)) continue;
+        const int dx = cx - fx0;
+        const uint8_t* eigene_zellen = &Spielfeld_Raster[seite][cx * RASTER_SPALTE];
+        const uint8_t* andere_zellen = &Spielfeld_Raster[gegner][cx * RASTER_SPALTE];
+        const int spalten_wert = 2 * std::abs(42 * a - cx);
+        const bool tor_spalte = zum_tor && cx != px;
+        for (int cy = y_von; cy <= y_bis; cy++) {
+            const int dy = cy - fy0, bit = 5 * dx + dy;
+            int wert = spalten_wert + zeilen_wert[dy];
             if (flags) {
-                if (flags & FELD_KEIN_ABSEITS) {
-                    if (abseits < 0) abseits = Check_Abseits(cx) ? 1 : 0;
-                    if (abseits) continue;
-                }
-                if (gegner_zaehlen) {
-                    if (anderes_raster[zelle]) continue;
-                    wert += 10 - 3 * andere[cx - fx0][cy - fy0];
-                }
-                wert += 20 - 4 * eigene[cx - fx0][cy - fy0];
-                if (zum_tor && cx != px) {
-                    if (auf_zum_tor[cx - fx0][cy - fy0]) wert += 10;
-                    if (Check_Strafraum(seite, cx, cy)) wert += 15;
-                }
+                if (gegner_zaehlen) wert += 10 - 3 * andere.Am(dx, dy);
+                wert += 20 - 4 * eigene.Am(dx, dy);
+                if (tor_spalte) wert += 10 * ((auf_zum_tor >> bit) & 1) + (Check_Strafraum(seite, cx, cy) ? 15 : 0);
             }
-            if (flags & FELD_BREITE) wert += (Szenen_Taktik[seite][1] + 4) * std::abs(SZENE_MITTE - cy);
-            if ((flags & FELD_BALLWEG) && auf_ballweg[cx - fx0][cy - fy0]) wert += 20;
-            if (wert > best) {
+            wert += 20 * ((auf_ballweg >> bit) & 1);
+            const bool frei = !eigene_zellen[cy] && !(gegner_zaehlen && andere_zellen[cy]);
+            if (frei && wert > best) {
                 best = wert;
                 bx = cx;
                 by = cy;
@@ -379,7 +392,20 @@ uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, i
     const uint8_t* angreifer_raster = Spielfeld_Raster[seite];
     const uint8_t* verteidiger_raster = Spielfeld_Raster[1 - seite];
     const int y_von = std::max(y - 4, 0), y_bis = std::min(y + 4, SZENE_LETZTE_ZEILE);
+    if (y_von > y_bis) {
+        if (aus_wert) *aus_wert = wert;
+        return 0;
+    }
+    // Most columns of the window hold no attacker: eight of its cells are
+    // looked at in one word (its low bytes the first rows), the ninth on its own.
+    static_assert(std::endian::native == std::endian::little);
+    const int zeilen = y_bis - y_von + 1;
+    const uint64_t maske = zeilen >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * zeilen)) - 1;
     for (int cx = std::max(x - 4, 0); cx <= std::min(x + 4, SZENE_LETZTE_SPALTE); cx++) {
+        const uint8_t* spalte = angreifer_raster + cx * RASTER_SPALTE + y_von;
+        uint64_t acht;
+        std::memcpy(&acht, spalte, sizeof acht);
+        if (!(acht & maske) && (zeilen < 9 || !spalte[8])) continue;
         for (int cy = y_von; cy <= y_bis; cy++) {
             const int zelle = cx * RASTER_SPALTE + cy;
             const uint8_t angreifer = angreifer_raster[zelle];
