@@ -238,7 +238,7 @@ int Check_Weg_Feld(const Weg& weg, int x, int y)
 
 int Check_Strafraum(int seite, int x, int y)
 {
-    if (x != STRAFRAUM_ZAEHLEN) return x >= 0 && x <= 10 && y >= 4 && y <= 20 ? 1 : 0;
+    if (x != STRAFRAUM_ZAEHLEN) return (x >= 0) & (x <= 10) & (y >= 4) & (y <= 20);
     const int von = seite ? 30 : 0;
     int n = 0;
     for (int cx = von; cx <= von + 10; cx++)
@@ -253,17 +253,15 @@ bool Check_Abseits(int x)
     const int ball_x = Spielzustand.Ball_Zelle[0];
     if (angriff == 0 && (x < 20 || ball_x > x)) return false;
     if (angriff == 1 && (x > 20 || ball_x < x)) return false;
-    // the keeper counts like any defender
+    // the keeper counts like any defender; all are counted, without a
+    // branch on each (where they stand is a guess every time)
     int naeher = 0;
     const int erster = Erster_Index(1 - angriff);
     for (int i = erster; i < erster + SZENE_SEITE; i++) {
-        if (!Ist_Auf_Feld(i)) continue;
         const int dx = Szenen_Zellen_X[i];
-        if (angriff == 0 ? x < dx : x > dx) {
-            if (++naeher >= 2) return false;
-        }
+        naeher += (Szenen_Frame_X[i] != 0) & (angriff == 0 ? x < dx : x > dx);
     }
-    return true;
+    return naeher < 2;
 }
 
 bool Check_Tor()
@@ -274,29 +272,39 @@ bool Check_Tor()
 
 namespace {
 
-// The 5 x 5 cells a player weighs, as five columns of five byte counters
-// (the cell's row in the column's byte of that number).
+// The 5 x 5 cells a player weighs, as four-bit counters (a side has eleven
+// players): cell (dx, dy) in counter 5 dx + dy, columns 0..2 in the first
+// word, columns 3..4 in the second.
 struct Fenster_Zahl {
-    uint64_t spalte[5] = {};
-    int Am(int dx, int dy) const { return int((spalte[dx] >> (8 * dy)) & 0xFF); }
+    uint64_t wort[2] = {};
+    // The five counters of a column, row 0 lowest.
+    uint64_t Spalte(int dx) const { return dx < 3 ? wort[0] >> (20 * dx) : wort[1] >> (20 * (dx - 3)); }
 };
-constexpr uint64_t FUENF_EINSER = 0x0101010101u;
+// A column's block of rows copied into the columns of a bit set: times one
+// of these (the counters of a column are 20 bits apart, so nothing carries).
+constexpr uint64_t SPALTEN_KOPIE[2][8] = {
+    {0, 1, 1ull << 20, 1 + (1ull << 20), 1ull << 40, 1 + (1ull << 40), (1ull << 20) + (1ull << 40),
+     1 + (1ull << 20) + (1ull << 40)},
+    {0, 1, 1ull << 20, 1 + (1ull << 20), 0, 0, 0, 0}};
 
 // For each cell of the window (from x0, y0), the players of a side on the
 // pitch within `reichweite` (as Count_Spieler_Nahe without the goal side
 // counts them), counted in one pass over the side's players: a player adds
-// one to each row he reaches, in every column he reaches, at once.
+// one to each row he reaches, in every column he reaches, at once, without
+// a branch (where the players stand is new at every call).
 void Zaehle_Nahe(Fenster_Zahl& n, int seite, int reichweite, int x0, int y0)
 {
     const int erster = Erster_Index(seite & 1);
     for (int i = erster; i < erster + SZENE_SEITE; i++) {
-        if (!Ist_Auf_Feld(i)) continue;
         const int sx = Szenen_Zellen_X[i] - x0, sy = Spielzustand.Szenen_Zellen_Y[i] - y0;
-        const int x_von = std::max(sx - reichweite, 0), x_bis = std::min(sx + reichweite, 4);
-        const int y_von = std::max(sy - reichweite, 0), y_bis = std::min(sy + reichweite, 4);
-        if (x_von > x_bis || y_von > y_bis) continue;
-        const uint64_t zeilen = (FUENF_EINSER >> (8 * (4 - (y_bis - y_von)))) << (8 * y_von);
-        for (int dx = x_von; dx <= x_bis; dx++) n.spalte[dx] += zeilen;
+        const int x_von = std::max(sx - reichweite, 0), y_von = std::max(sy - reichweite, 0);
+        const int spalten = std::clamp(std::min(sx + reichweite, 4) - x_von + 1, 0, 5);
+        const int zeilen = std::clamp(std::min(sy + reichweite, 4) - y_von + 1, 0, 5);
+        const unsigned spalten_bits = ((1u << spalten) - 1) << std::min(x_von, 4);
+        const uint64_t auf_feld = Szenen_Frame_X[i] != 0 ? ~uint64_t(0) : 0;
+        const uint64_t block = ((0x11111ull >> (4 * (5 - zeilen))) << (4 * std::min(y_von, 4))) & auf_feld;
+        n.wort[0] += block * SPALTEN_KOPIE[0][spalten_bits & 7];
+        n.wort[1] += block * SPALTEN_KOPIE[1][(spalten_bits >> 3) & 3];
     }
 }
 
@@ -353,6 +361,7 @@ bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
         w = (cy >= 5 && cy <= 19 ? 1 : 0) + (cy == py ? 2 : 0);
         if (flags & FELD_BREITE) w += (Szenen_Taktik[seite][1] + 4) * std::abs(SZENE_MITTE - cy);
     }
+    // which cell wins is a guess each time: the best so far is kept without a branch
     int best = -100, bx = -1, by = -1;
     for (int cx = std::max(x_von, 0); cx <= std::min(x_bis, SZENE_LETZTE_SPALTE); cx++) {
         if ((flags & FELD_KEIN_ABSEITS) && Check_Abseits(cx)) continue;
@@ -361,21 +370,22 @@ bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
         const uint8_t* andere_zellen = &Spielfeld_Raster[gegner][cx * RASTER_SPALTE];
         const int spalten_wert = 2 * std::abs(42 * a - cx);
         const bool tor_spalte = zum_tor && cx != px;
+        const uint64_t eigene_nahe = eigene.Spalte(dx), andere_nahe = andere.Spalte(dx);
         for (int cy = y_von; cy <= y_bis; cy++) {
             const int dy = cy - fy0, bit = 5 * dx + dy;
             int wert = spalten_wert + zeilen_wert[dy];
             if (flags) {
-                if (gegner_zaehlen) wert += 10 - 3 * andere.Am(dx, dy);
-                wert += 20 - 4 * eigene.Am(dx, dy);
-                if (tor_spalte) wert += 10 * ((auf_zum_tor >> bit) & 1) + (Check_Strafraum(seite, cx, cy) ? 15 : 0);
+                if (gegner_zaehlen) wert += 10 - 3 * int((andere_nahe >> (4 * dy)) & 15);
+                wert += 20 - 4 * int((eigene_nahe >> (4 * dy)) & 15);
+                if (tor_spalte)
+                    wert += 10 * int((auf_zum_tor >> bit) & 1) + 15 * (Check_Strafraum(seite, cx, cy) & 1);
             }
-            wert += 20 * ((auf_ballweg >> bit) & 1);
-            const bool frei = !eigene_zellen[cy] && !(gegner_zaehlen && andere_zellen[cy]);
-            if (frei && wert > best) {
-                best = wert;
-                bx = cx;
-                by = cy;
-            }
+            wert += 20 * int((auf_ballweg >> bit) & 1);
+            const bool frei = (eigene_zellen[cy] | (gegner_zaehlen ? andere_zellen[cy] : 0)) == 0;
+            const bool besser = frei & (wert > best);
+            best = besser ? wert : best;
+            bx = besser ? cx : bx;
+            by = besser ? cy : by;
         }
     }
     if (bx < 0) return false;
