@@ -3,6 +3,7 @@
 #include "match/szene_feld.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 Ansicht_Objekt Szenen_Ansicht[ANSICHT_OBJEKTE];
@@ -27,6 +28,34 @@ constexpr int PHASEN = 4;
 // The players' legs move in the first nine frames of a step.
 constexpr int PHASEN_BILDER = 9;
 static_assert(ANSICHT_SCHRITTE < ANSICHT_BILDER && PHASEN_BILDER <= ANSICHT_BILDER);
+
+constexpr int Richtung_Von(int dx, int dy)
+{
+    int ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+    // a move of one cell sideways or a true diagonal leans toward its larger part
+    if (ax < 2 || ay < 2 || ax == ay) {
+        if (ax > ay) ay *= 2;
+        else ax *= 2;
+    }
+    int r = dy != 0 && ay != 0 ? ax / ay : 3;
+    if (r > 2) r = 3;
+    if (r > 1) r--;
+    if (dy > 0 && r == 0) r = 4;
+    if (dx < 0 && (r == 1 || r == 2)) r += 4;
+    if (dy > 0 && (r == 1 || r == 5)) r += 2;
+    return r;
+}
+
+// A tick moves a player a cell or two: the directions of the short moves are
+// looked up, every player at every tick.
+constexpr int RICHTUNG_TABELLE_WEITE = 8;
+constexpr auto RICHTUNG_TABELLE = [] {
+    std::array<std::array<uint8_t, 2 * RICHTUNG_TABELLE_WEITE + 1>, 2 * RICHTUNG_TABELLE_WEITE + 1> t{};
+    for (int dx = -RICHTUNG_TABELLE_WEITE; dx <= RICHTUNG_TABELLE_WEITE; dx++)
+        for (int dy = -RICHTUNG_TABELLE_WEITE; dy <= RICHTUNG_TABELLE_WEITE; dy++)
+            t[dx + RICHTUNG_TABELLE_WEITE][dy + RICHTUNG_TABELLE_WEITE] = uint8_t(Richtung_Von(dx, dy));
+    return t;
+}();
 
 bool Ist_Sichtbar(int o)
 {
@@ -57,19 +86,9 @@ void Calc_Feld_Position(int spalte, int zeile, int* x, int* y)
 
 int Get_Sprite_Richtung(int dx, int dy)
 {
-    int ax = std::abs(dx), ay = std::abs(dy);
-    // a move of one cell sideways or a true diagonal leans toward its larger part
-    if (ax < 2 || ay < 2 || ax == ay) {
-        if (ax > ay) ay *= 2;
-        else ax *= 2;
-    }
-    int r = dy != 0 && ay != 0 ? ax / ay : 3;
-    if (r > 2) r = 3;
-    if (r > 1) r--;
-    if (dy > 0 && r == 0) r = 4;
-    if (dx < 0 && (r == 1 || r == 2)) r += 4;
-    if (dy > 0 && (r == 1 || r == 5)) r += 2;
-    return r;
+    if (std::abs(dx) <= RICHTUNG_TABELLE_WEITE && std::abs(dy) <= RICHTUNG_TABELLE_WEITE)
+        return RICHTUNG_TABELLE[dx + RICHTUNG_TABELLE_WEITE][dy + RICHTUNG_TABELLE_WEITE];
+    return Richtung_Von(dx, dy);
 }
 
 int Get_Zeichen_Reihenfolge(int reihenfolge[ANSICHT_OBJEKTE])

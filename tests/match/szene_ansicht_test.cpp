@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "match/szene_feld.h"
@@ -37,6 +38,32 @@ TEST(Szenen_Ansicht, MovesTurnIntoEightDirections)
         {3, -1, 1}, {6, -1, 2}, {1, -3, 0}, {2, -2, 1}, {-5, 4, 7}, {-2, -5, 0}, {4, 2, 3}, {0, 0, 2},
     };
     for (const Fall& f : faelle) EXPECT_EQ(Get_Sprite_Richtung(f.dx, f.dy), f.richtung) << f.dx << "," << f.dy;
+}
+
+// The direction rule worked out for each move.
+int Richtung_Gerechnet(int dx, int dy)
+{
+    int ax = std::abs(dx), ay = std::abs(dy);
+    if (ax < 2 || ay < 2 || ax == ay) {
+        if (ax > ay) ay *= 2;
+        else ax *= 2;
+    }
+    int r = dy != 0 && ay != 0 ? ax / ay : 3;
+    if (r > 2) r = 3;
+    if (r > 1) r--;
+    if (dy > 0 && r == 0) r = 4;
+    if (dx < 0 && (r == 1 || r == 2)) r += 4;
+    if (dy > 0 && (r == 1 || r == 5)) r += 2;
+    return r;
+}
+
+// Short moves are looked up, long ones worked out: on both sides of the
+// edge the two agree with the rule.
+TEST(Szenen_Ansicht, EveryMoveOnThePitchTurnsAsTheRuleSays)
+{
+    for (int dx = -42; dx <= 42; dx++)
+        for (int dy = -24; dy <= 24; dy++)
+            ASSERT_EQ(Get_Sprite_Richtung(dx, dy), Richtung_Gerechnet(dx, dy)) << dx << "," << dy;
 }
 
 TEST(Szenen_Ansicht, AStepMovesEveryoneInTenIncrementsAndTurnsThePlayers)
