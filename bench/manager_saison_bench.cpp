@@ -1,4 +1,4 @@
-// One season of an endless club game with one and with four human managers,
+// One season of an endless club game with one, two and four human managers,
 // played through the match driver's headless settings (the managers' turns
 // pass without input). Printed for each run: the CPU time (user + system) of
 // the season, the digest of the tables the matches wrote, a hash of the
@@ -46,6 +46,6 @@ void Saison_Mit_Managern(benchmark::State& state)
     }
     state.counters["season_cpu_s"] = cpu;
 }
-BENCHMARK(Saison_Mit_Managern)->Arg(1)->Arg(4)->ArgName("m")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Saison_Mit_Managern)->Arg(1)->Arg(2)->Arg(4)->ArgName("m")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

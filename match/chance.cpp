@@ -14,6 +14,7 @@
 #include "match/trikot.h"
 #include "system/fehler.h"
 #include "system/protokoll.h"
+#include "system/start.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
@@ -114,7 +115,8 @@ bool In_Zone(int i, int x, int y, int weiter)
 void Gehe(int i, int seite, int zx, int zy, int schritt, int wert, int weiter)
 {
     Weg weg;
-    Calc_Ballweg(weg, X_Von(i), Y_Von(i), std::clamp(zx, 0, SZENE_LETZTE_SPALTE), std::clamp(zy, 0, SZENE_LETZTE_ZEILE));
+    Calc_Weg_Anfang(weg, X_Von(i), Y_Von(i), std::clamp(zx, 0, SZENE_LETZTE_SPALTE),
+                    std::clamp(zy, 0, SZENE_LETZTE_ZEILE), schritt);
     const int k = std::min(schritt, weg.laenge - 1);
     const int nx = weg.x[k], ny = weg.y[k];
     if ((wert < 100 && !In_Zone(i, nx, ny, weiter)) || !Set_Spieler_Feld(i, nx, ny, seite))
@@ -131,6 +133,8 @@ bool Bleibt(int i, int seite)
 
 void Protokoll_Aktion(const char* kopf)
 {
+    // every tick writes one: the line is not even put together without a protocol
+    if (!Start_Flags.PROTOKOLL) return;
     const Spielzustand_Record& z = Spielzustand;
     char zeile[96];
     std::snprintf(zeile, sizeof zeile, "%s: %d %d %d %d %d %d %d %d %d", kopf, Szene.Letzter_Halter, z.Ball_Aktion,
@@ -499,7 +503,8 @@ void Luftball(Halter_Lage& a)
 void Halter_Ziehen(Halter_Lage& a)
 {
     Weg hw;
-    Calc_Ballweg(hw, a.x0, a.y0, std::clamp(a.nx, 0, SZENE_LETZTE_SPALTE), std::clamp(a.ny, 0, SZENE_LETZTE_ZEILE));
+    Calc_Weg_Anfang(hw, a.x0, a.y0, std::clamp(a.nx, 0, SZENE_LETZTE_SPALTE), std::clamp(a.ny, 0, SZENE_LETZTE_ZEILE),
+                    a.schritt);
     const int k = std::min(a.schritt, hw.laenge - 1);
     if (a.aktion == AKTION_LAUF && !a.verloren) {
         a.tx = hw.x[k];

@@ -508,9 +508,11 @@ void Schuss_Buchen(Seiten_Wurf& s)
     if (b.tor) Spielzustand.Szenen_Ende = 3;
     Add_Spiel_Ereignis(r, s.a_verein, b.tor ? EREIGNIS_TOR : EREIGNIS_SCHUSS, b.schuetze, minute);
     if (b.tor) {
-        char zeile[32];
-        std::snprintf(zeile, sizeof zeile, "Para3:%d", e);
-        Protokoll(zeile);
+        if (Start_Flags.PROTOKOLL) {
+            char zeile[32];
+            std::snprintf(zeile, sizeof zeile, "Para3:%d", e);
+            Protokoll(zeile);
+        }
         Add_Tor(r, b.p, e, b.schuetze, minute);
     }
     // the scene gets its header for the replay, which re-seeds the game
@@ -547,9 +549,11 @@ void Tor_Zaehlen(Seiten_Wurf& s)
     const Chance_Bericht& b = s.b;
     if (!b.tor) return;
     int h = b.e == 0, g = b.e == 1;
-    char zeile[64];
-    std::snprintf(zeile, sizeof zeile, "-->>i2:%d erg[0]=%d erg[1]=%d", b.e, h, g);
-    Protokoll(zeile);
+    if (Start_Flags.PROTOKOLL) {
+        char zeile[64];
+        std::snprintf(zeile, sizeof zeile, "-->>i2:%d erg[0]=%d erg[1]=%d", b.e, h, g);
+        Protokoll(zeile);
+    }
     Access_Ergebnis(b.r, 1, b.p, &h, &g, 1, s.l->marke, 0);
 }
 

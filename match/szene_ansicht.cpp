@@ -3,6 +3,7 @@
 #include "match/szene_feld.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 Ansicht_Objekt Szenen_Ansicht[ANSICHT_OBJEKTE];
@@ -24,11 +25,52 @@ constexpr int MITTE_X = 153;
 // facing opposite ways.
 constexpr uint8_t RICHTUNG_SPRITE[2][8] = {{3, 2, 0, 1, 4, 6, 7, 5}, {4, 1, 0, 2, 3, 5, 7, 6}};
 constexpr int PHASEN = 4;
+// The players' legs move in the first nine frames of a step.
+constexpr int PHASEN_BILDER = 9;
+static_assert(ANSICHT_SCHRITTE < ANSICHT_BILDER && PHASEN_BILDER <= ANSICHT_BILDER);
+
+constexpr int Richtung_Von(int dx, int dy)
+{
+    int ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+    // a move of one cell sideways or a true diagonal leans toward its larger part
+    if (ax < 2 || ay < 2 || ax == ay) {
+        if (ax > ay) ay *= 2;
+        else ax *= 2;
+    }
+    int r = dy != 0 && ay != 0 ? ax / ay : 3;
+    if (r > 2) r = 3;
+    if (r > 1) r--;
+    if (dy > 0 && r == 0) r = 4;
+    if (dx < 0 && (r == 1 || r == 2)) r += 4;
+    if (dy > 0 && (r == 1 || r == 5)) r += 2;
+    return r;
+}
+
+// A tick moves a player a cell or two: the directions of the short moves are
+// looked up, every player at every tick.
+constexpr int RICHTUNG_TABELLE_WEITE = 8;
+constexpr auto RICHTUNG_TABELLE = [] {
+    std::array<std::array<uint8_t, 2 * RICHTUNG_TABELLE_WEITE + 1>, 2 * RICHTUNG_TABELLE_WEITE + 1> t{};
+    for (int dx = -RICHTUNG_TABELLE_WEITE; dx <= RICHTUNG_TABELLE_WEITE; dx++)
+        for (int dy = -RICHTUNG_TABELLE_WEITE; dy <= RICHTUNG_TABELLE_WEITE; dy++)
+            t[dx + RICHTUNG_TABELLE_WEITE][dy + RICHTUNG_TABELLE_WEITE] = uint8_t(Richtung_Von(dx, dy));
+    return t;
+}();
 
 bool Ist_Sichtbar(int o)
 {
     if (o == SZENE_BALL) return true;
     return o < SZENEN_SPIELER && Ist_Auf_Feld(o);
+}
+
+// The cells reached become the previous cells of the next step.
+void Vorige_Zellen_Merken()
+{
+    for (int o = 0; o < SZENE_OBJEKTE; o++) {
+        if (!Ist_Sichtbar(o)) continue;
+        Szenen_Start_X[o] = Szenen_Zellen_X[o];
+        Szenen_Start_Y[o] = Spielzustand.Szenen_Zellen_Y[o];
+    }
 }
 
 }  // namespace
@@ -44,19 +86,9 @@ void Calc_Feld_Position(int spalte, int zeile, int* x, int* y)
 
 int Get_Sprite_Richtung(int dx, int dy)
 {
-    int ax = std::abs(dx), ay = std::abs(dy);
-    // a move of one cell sideways or a true diagonal leans toward its larger part
-    if (ax < 2 || ay < 2 || ax == ay) {
-        if (ax > ay) ay *= 2;
-        else ax *= 2;
-    }
-    int r = dy != 0 && ay != 0 ? ax / ay : 3;
-    if (r > 2) r = 3;
-    if (r > 1) r--;
-    if (dy > 0 && r == 0) r = 4;
-    if (dx < 0 && (r == 1 || r == 2)) r += 4;
-    if (dy > 0 && (r == 1 || r == 5)) r += 2;
-    return r;
+    if (std::abs(dx) <= RICHTUNG_TABELLE_WEITE && std::abs(dy) <= RICHTUNG_TABELLE_WEITE)
+        return RICHTUNG_TABELLE[dx + RICHTUNG_TABELLE_WEITE][dy + RICHTUNG_TABELLE_WEITE];
+    return Richtung_Von(dx, dy);
 }
 
 int Get_Zeichen_Reihenfolge(int reihenfolge[ANSICHT_OBJEKTE])
@@ -86,6 +118,20 @@ void Draw_Szene_2D()
         a.dy = (ey - sy) * ANSICHT_TEILUNG / ANSICHT_SCHRITTE;
         if (o < SZENEN_SPIELER) a.richtung = RICHTUNG_SPRITE[Szenen_Seite(o)][Get_Sprite_Richtung(nx - vx, ny - vy)];
     }
+    // Without a picture to draw into nobody sees the frames: the step goes
+    // straight to where its last frame leaves every object.
+    if (!Ansicht_Ziel) {
+        for (int o = 0; o < ANSICHT_OBJEKTE; o++) {
+            Ansicht_Objekt& a = Szenen_Ansicht[o];
+            if (!a.sichtbar) continue;
+            if (o < SZENEN_SPIELER) a.phase = uint8_t((a.phase + PHASEN_BILDER) % PHASEN);
+            a.x += ANSICHT_SCHRITTE * a.dx;
+            a.y += ANSICHT_SCHRITTE * a.dy;
+        }
+        if (ANSICHT_BILDER % 2) Flip_Szene_Seite();
+        Vorige_Zellen_Merken();
+        return;
+    }
     // The order of the first frame is sorted afresh; the later frames move
     // every object one small step, so the order of the frame before is sorted
     // on by insertion: by height, equal heights in object order, which is
@@ -112,7 +158,7 @@ void Draw_Szene_2D()
         for (int o = 0; o < ANSICHT_OBJEKTE; o++) {
             Ansicht_Objekt& a = Szenen_Ansicht[o];
             if (!a.sichtbar) continue;
-            if (o < SZENEN_SPIELER && bild < 9) a.phase = uint8_t((a.phase + 1) % PHASEN);
+            if (o < SZENEN_SPIELER && bild < PHASEN_BILDER) a.phase = uint8_t((a.phase + 1) % PHASEN);
             // the eleventh frame shows the objects where they arrived
             if (bild < ANSICHT_SCHRITTE) {
                 a.x += a.dx;
@@ -121,11 +167,7 @@ void Draw_Szene_2D()
         }
         Flip_Szene_Seite();
     }
-    for (int o = 0; o < SZENE_OBJEKTE; o++) {
-        if (!Ist_Sichtbar(o)) continue;
-        Szenen_Start_X[o] = Szenen_Zellen_X[o];
-        Szenen_Start_Y[o] = Spielzustand.Szenen_Zellen_Y[o];
-    }
+    Vorige_Zellen_Merken();
 }
 
 void Flip_Szene_Seite()

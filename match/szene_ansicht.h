@@ -38,7 +38,9 @@ int Get_Sprite_Richtung(int dx, int dy);
 // The objects to draw, back to front by screen row; returns their count.
 int Get_Zeichen_Reihenfolge(int reihenfolge[ANSICHT_OBJEKTE]);
 // One step of the view for the current tick; the previous cells (the start
-// cells of Szene_Feld) become the current ones.
+// cells of Szene_Feld) become the current ones. Without a picture to draw
+// into (Set_Grafik_Ziel) the frames are skipped: the step leaves the same
+// positions, phases and page.
 void Draw_Szene_2D();
 // The page just drawn becomes the shown one.
 void Flip_Szene_Seite();

@@ -7,6 +7,7 @@
 #include "world/zufall.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -136,19 +137,19 @@ void Clear_Spieler_Feld(int index)
     if (zelle == index + 1) zelle = 0;
 }
 
-void Calc_Ballweg(Weg& weg, int x0, int y0, int x1, int y1)
+namespace {
+
+// The straight path, cut off after `schritte` steps: the entries a short
+// path has are the same as the full path's first ones.
+void Weg_Schritte(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
 {
-    if (&weg == &Ballweg) {
-        y1 = y0 < 8 ? 11 : (y0 > 16 ? 13 : SZENE_MITTE);
-        Spielzustand.Tor_Zeile = uint8_t(y1);
-    }
     const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
     const int m = std::max(dx, dy);
     const int fx = m ? dx * 100 / m : 0;
     const int fy = m ? dy * 100 / m : 0;
     const int sx = Vorzeichen(x1 - x0), sy = Vorzeichen(y1 - y0);
     int x = x0, y = y0, ax = 0, ay = 0, n = 0;
-    while (!(x == x1 && y == y1)) {
+    while (!(x == x1 && y == y1) && n < schritte) {
         weg.x[n] = uint8_t(x);
         weg.y[n] = uint8_t(y);
         // the last entry is kept for the cell the path stops on
@@ -176,6 +177,22 @@ void Calc_Ballweg(Weg& weg, int x0, int y0, int x1, int y1)
     weg.x[n] = uint8_t(x);
     weg.y[n] = uint8_t(y);
     weg.laenge = uint8_t(n + 1);
+}
+
+}  // namespace
+
+void Calc_Ballweg(Weg& weg, int x0, int y0, int x1, int y1)
+{
+    if (&weg == &Ballweg) {
+        y1 = y0 < 8 ? 11 : (y0 > 16 ? 13 : SZENE_MITTE);
+        Spielzustand.Tor_Zeile = uint8_t(y1);
+    }
+    Weg_Schritte(weg, x0, y0, x1, y1, WEG_MAX);
+}
+
+void Calc_Weg_Anfang(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
+{
+    Weg_Schritte(weg, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
 }
 
 void Calc_Ballweg_Zum_Tor()
@@ -221,7 +238,7 @@ int Check_Weg_Feld(const Weg& weg, int x, int y)
 
 int Check_Strafraum(int seite, int x, int y)
 {
-    if (x != STRAFRAUM_ZAEHLEN) return x >= 0 && x <= 10 && y >= 4 && y <= 20 ? 1 : 0;
+    if (x != STRAFRAUM_ZAEHLEN) return (x >= 0) & (x <= 10) & (y >= 4) & (y <= 20);
     const int von = seite ? 30 : 0;
     int n = 0;
     for (int cx = von; cx <= von + 10; cx++)
@@ -236,17 +253,15 @@ bool Check_Abseits(int x)
     const int ball_x = Spielzustand.Ball_Zelle[0];
     if (angriff == 0 && (x < 20 || ball_x > x)) return false;
     if (angriff == 1 && (x > 20 || ball_x < x)) return false;
-    // the keeper counts like any defender
+    // the keeper counts like any defender; all are counted, without a
+    // branch on each (where they stand is a guess every time)
     int naeher = 0;
     const int erster = Erster_Index(1 - angriff);
     for (int i = erster; i < erster + SZENE_SEITE; i++) {
-        if (!Ist_Auf_Feld(i)) continue;
         const int dx = Szenen_Zellen_X[i];
-        if (angriff == 0 ? x < dx : x > dx) {
-            if (++naeher >= 2) return false;
-        }
+        naeher += (Szenen_Frame_X[i] != 0) & (angriff == 0 ? x < dx : x > dx);
     }
-    return true;
+    return naeher < 2;
 }
 
 bool Check_Tor()
@@ -257,39 +272,53 @@ bool Check_Tor()
 
 namespace {
 
-// For each cell of the 5 x 5 a player weighs (from x0, y0), the players of
-// a side on the pitch within `reichweite` (as Count_Spieler_Nahe without the
-// goal side counts them), counted in one pass over the side's players.
-struct Feld_Nahe_Zahl {
-    uint8_t n[5][5] = {};
-
-    Feld_Nahe_Zahl(int seite, int reichweite, int x0, int y0)
-    {
-        const int erster = Erster_Index(seite & 1);
-        for (int i = erster; i < erster + SZENE_SEITE; i++) {
-            if (!Ist_Auf_Feld(i)) continue;
-            const int sx = Szenen_Zellen_X[i] - x0, sy = Spielzustand.Szenen_Zellen_Y[i] - y0;
-            const int x_von = std::max(sx - reichweite, 0), x_bis = std::min(sx + reichweite, 4);
-            const int y_von = std::max(sy - reichweite, 0), y_bis = std::min(sy + reichweite, 4);
-            for (int dx = x_von; dx <= x_bis; dx++)
-                for (int dy = y_von; dy <= y_bis; dy++) n[dx][dy]++;
-        }
-    }
+// The 5 x 5 cells a player weighs, as four-bit counters (a side has eleven
+// players): cell (dx, dy) in counter 5 dx + dy, columns 0..2 in the first
+// word, columns 3..4 in the second.
+struct Fenster_Zahl {
+    uint64_t wort[2] = {};
+    // The five counters of a column, row 0 lowest.
+    uint64_t Spalte(int dx) const { return dx < 3 ? wort[0] >> (20 * dx) : wort[1] >> (20 * (dx - 3)); }
 };
+// A column's block of rows copied into the columns of a bit set: times one
+// of these (the counters of a column are 20 bits apart, so nothing carries).
+constexpr uint64_t SPALTEN_KOPIE[2][8] = {
+    {0, 1, 1ull << 20, 1 + (1ull << 20), 1ull << 40, 1 + (1ull << 40), (1ull << 20) + (1ull << 40),
+     1 + (1ull << 20) + (1ull << 40)},
+    {0, 1, 1ull << 20, 1 + (1ull << 20), 0, 0, 0, 0}};
 
-// The cells of the 5 x 5 a player weighs that lie on a path, marked in one
-// pass over the path (as Check_Weg_Feld asked for each cell).
-struct Feld_Weg_Maske {
-    bool auf[5][5] = {};
-
-    Feld_Weg_Maske(const Weg& weg, int x_von, int y_von)
-    {
-        for (int k = 0; k < weg.laenge && k < WEG_MAX; k++) {
-            const int dx = weg.x[k] - x_von, dy = weg.y[k] - y_von;
-            if (dx >= 0 && dx < 5 && dy >= 0 && dy < 5) auf[dx][dy] = true;
-        }
+// For each cell of the window (from x0, y0), the players of a side on the
+// pitch within `reichweite` (as Count_Spieler_Nahe without the goal side
+// counts them), counted in one pass over the side's players: a player adds
+// one to each row he reaches, in every column he reaches, at once, without
+// a branch (where the players stand is new at every call).
+void Zaehle_Nahe(Fenster_Zahl& n, int seite, int reichweite, int x0, int y0)
+{
+    const int erster = Erster_Index(seite & 1);
+    for (int i = erster; i < erster + SZENE_SEITE; i++) {
+        const int sx = Szenen_Zellen_X[i] - x0, sy = Spielzustand.Szenen_Zellen_Y[i] - y0;
+        const int x_von = std::max(sx - reichweite, 0), y_von = std::max(sy - reichweite, 0);
+        const int spalten = std::clamp(std::min(sx + reichweite, 4) - x_von + 1, 0, 5);
+        const int zeilen = std::clamp(std::min(sy + reichweite, 4) - y_von + 1, 0, 5);
+        const unsigned spalten_bits = ((1u << spalten) - 1) << std::min(x_von, 4);
+        const uint64_t auf_feld = Szenen_Frame_X[i] != 0 ? ~uint64_t(0) : 0;
+        const uint64_t block = ((0x11111ull >> (4 * (5 - zeilen))) << (4 * std::min(y_von, 4))) & auf_feld;
+        n.wort[0] += block * SPALTEN_KOPIE[0][spalten_bits & 7];
+        n.wort[1] += block * SPALTEN_KOPIE[1][(spalten_bits >> 3) & 3];
     }
-};
+}
+
+// The cells of the window that lie on a path, one bit each (column * 5 +
+// row), marked in one pass over the path (as Check_Weg_Feld asked for each cell).
+uint32_t Markiere_Weg(const Weg& weg, int x_von, int y_von)
+{
+    uint32_t auf = 0;
+    for (int k = 0; k < weg.laenge && k < WEG_MAX; k++) {
+        const int dx = weg.x[k] - x_von, dy = weg.y[k] - y_von;
+        if (dx >= 0 && dx < 5 && dy >= 0 && dy < 5) auf |= 1u << (5 * dx + dy);
+    }
+    return auf;
+}
 
 }  // namespace
 
@@ -301,50 +330,62 @@ bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
     const int a = Spielzustand.Angriff & 1;
     const int px = Szenen_Zellen_X[index], py = Spielzustand.Szenen_Zellen_Y[index];
     int x_von = px - 2, x_bis = px + 2;
-    Weg zum_tor;
-    if (flags & FELD_ZUM_TOR) {
-        Calc_Ballweg(zum_tor, px, py, Tor_X_Von(seite), Spielzustand.Tor_Zeile);
-        if (!(flags & FELD_KEIN_ABSEITS)) {
-            if (seite == 0) x_von = px;
-            else x_bis = px;
-        }
+    if ((flags & FELD_ZUM_TOR) && !(flags & FELD_KEIN_ABSEITS)) {
+        if (seite == 0) x_von = px;
+        else x_bis = px;
     }
     // Up to 25 cells are weighed against the same players and paths: the
     // players near each cell are counted in one pass over the players, each
-    // path is walked once, and the offside of a column is the same in all
-    // its rows.
+    // path is walked once, the offside of a column is the same in all its
+    // rows, and what a row adds is the same in every column. Only what the
+    // flags weigh is counted.
     const int fx0 = px - 2, fy0 = py - 2;
-    const Feld_Nahe_Zahl eigene(seite, 3, fx0, fy0), andere(gegner, 2, fx0, fy0);
-    static const Weg kein_weg;
-    const Feld_Weg_Maske auf_zum_tor(zum_tor, fx0, fy0), auf_ballweg(flags & FELD_BALLWEG ? Ballweg : kein_weg, fx0, fy0);
+    const bool gegner_zaehlen = flags && !(flags & FELD_BALLWEG);
+    const bool zum_tor = (flags & FELD_ZUM_TOR) && strafraum_anzahl < 4;
+    Fenster_Zahl eigene, andere;
+    if (flags) Zaehle_Nahe(eigene, seite, 3, fx0, fy0);
+    if (gegner_zaehlen) Zaehle_Nahe(andere, gegner, 2, fx0, fy0);
+    uint32_t auf_zum_tor = 0, auf_ballweg = 0;
+    if (zum_tor) {
+        // each step of a path goes one column or row further from its start,
+        // so only its first two steps can lie among the cells weighed
+        Weg weg;
+        Calc_Weg_Anfang(weg, px, py, Tor_X_Von(seite), Spielzustand.Tor_Zeile, 2);
+        auf_zum_tor = Markiere_Weg(weg, fx0, fy0);
+    }
+    if (flags & FELD_BALLWEG) auf_ballweg = Markiere_Weg(Ballweg, fx0, fy0);
+    const int y_von = std::max(py - 2, 0), y_bis = std::min(py + 2, SZENE_LETZTE_ZEILE);
+    int zeilen_wert[5] = {};
+    for (int cy = y_von; cy <= y_bis; cy++) {
+        int& w = zeilen_wert[cy - fy0];
+        w = (cy >= 5 && cy <= 19 ? 1 : 0) + (cy == py ? 2 : 0);
+        if (flags & FELD_BREITE) w += (Szenen_Taktik[seite][1] + 4) * std::abs(SZENE_MITTE - cy);
+    }
+    // which cell wins is a guess each time: the best so far is kept without a branch
     int best = -100, bx = -1, by = -1;
-    for (int cx = x_von; cx <= x_bis; cx++) {
-        int abseits = -1;  // not asked yet
-        for (int cy = py - 2; cy <= py + 2; cy++) {
-            if (!Ist_Im_Feld(cx, cy) || Get_Raster(seite, cx, cy)) continue;
-            int wert = 2 * std::abs(42 * a - cx) + (cy >= 5 && cy <= 19 ? 1 : 0) + (cy == py ? 2 : 0);
+    for (int cx = std::max(x_von, 0); cx <= std::min(x_bis, SZENE_LETZTE_SPALTE); cx++) {
+        if ((flags & FELD_KEIN_ABSEITS) && Check_Abseits(cx)) continue;
+        const int dx = cx - fx0;
+        const uint8_t* eigene_zellen = &Spielfeld_Raster[seite][cx * RASTER_SPALTE];
+        const uint8_t* andere_zellen = &Spielfeld_Raster[gegner][cx * RASTER_SPALTE];
+        const int spalten_wert = 2 * std::abs(42 * a - cx);
+        const bool tor_spalte = zum_tor && cx != px;
+        const uint64_t eigene_nahe = eigene.Spalte(dx), andere_nahe = andere.Spalte(dx);
+        for (int cy = y_von; cy <= y_bis; cy++) {
+            const int dy = cy - fy0, bit = 5 * dx + dy;
+            int wert = spalten_wert + zeilen_wert[dy];
             if (flags) {
-                if (flags & FELD_KEIN_ABSEITS) {
-                    if (abseits < 0) abseits = Check_Abseits(cx) ? 1 : 0;
-                    if (abseits) continue;
-                }
-                if (!(flags & FELD_BALLWEG)) {
-                    if (Get_Raster(gegner, cx, cy)) continue;
-                    wert += 10 - 3 * andere.n[cx - fx0][cy - fy0];
-                }
-                wert += 20 - 4 * eigene.n[cx - fx0][cy - fy0];
-                if ((flags & FELD_ZUM_TOR) && cx != px && strafraum_anzahl < 4) {
-                    if (auf_zum_tor.auf[cx - fx0][cy - fy0]) wert += 10;
-                    if (Check_Strafraum(seite, cx, cy)) wert += 15;
-                }
+                if (gegner_zaehlen) wert += 10 - 3 * int((andere_nahe >> (4 * dy)) & 15);
+                wert += 20 - 4 * int((eigene_nahe >> (4 * dy)) & 15);
+                if (tor_spalte)
+                    wert += 10 * int((auf_zum_tor >> bit) & 1) + 15 * (Check_Strafraum(seite, cx, cy) & 1);
             }
-            if (flags & FELD_BREITE) wert += (Szenen_Taktik[seite][1] + 4) * std::abs(SZENE_MITTE - cy);
-            if ((flags & FELD_BALLWEG) && auf_ballweg.auf[cx - fx0][cy - fy0]) wert += 20;
-            if (wert > best) {
-                best = wert;
-                bx = cx;
-                by = cy;
-            }
+            wert += 20 * int((auf_ballweg >> bit) & 1);
+            const bool frei = (eigene_zellen[cy] | (gegner_zaehlen ? andere_zellen[cy] : 0)) == 0;
+            const bool besser = frei & (wert > best);
+            best = besser ? wert : best;
+            bx = besser ? cx : bx;
+            by = besser ? cy : by;
         }
     }
     if (bx < 0) return false;
@@ -357,10 +398,28 @@ uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, i
 {
     seite &= 1;
     uint8_t wer = 0;
-    for (int cx = x - 4; cx <= x + 4; cx++) {
-        for (int cy = y - 4; cy <= y + 4; cy++) {
-            const uint8_t angreifer = Get_Raster(seite, cx, cy);
-            if (!angreifer || Get_Raster(1 - seite, cx, cy)) continue;
+    // cells off the pitch hold nobody: the window is cut to the pitch
+    const uint8_t* angreifer_raster = Spielfeld_Raster[seite];
+    const uint8_t* verteidiger_raster = Spielfeld_Raster[1 - seite];
+    const int y_von = std::max(y - 4, 0), y_bis = std::min(y + 4, SZENE_LETZTE_ZEILE);
+    if (y_von > y_bis) {
+        if (aus_wert) *aus_wert = wert;
+        return 0;
+    }
+    // Most columns of the window hold no attacker: eight of its cells are
+    // looked at in one word (its low bytes the first rows), the ninth on its own.
+    static_assert(std::endian::native == std::endian::little);
+    const int zeilen = y_bis - y_von + 1;
+    const uint64_t maske = zeilen >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * zeilen)) - 1;
+    for (int cx = std::max(x - 4, 0); cx <= std::min(x + 4, SZENE_LETZTE_SPALTE); cx++) {
+        const uint8_t* spalte = angreifer_raster + cx * RASTER_SPALTE + y_von;
+        uint64_t acht;
+        std::memcpy(&acht, spalte, sizeof acht);
+        if (!(acht & maske) && (zeilen < 9 || !spalte[8])) continue;
+        for (int cy = y_von; cy <= y_bis; cy++) {
+            const int zelle = cx * RASTER_SPALTE + cy;
+            const uint8_t angreifer = angreifer_raster[zelle];
+            if (!angreifer || verteidiger_raster[zelle]) continue;
             int c = std::abs(42 * seite - cx);
             if (c > 25) c += 10;
             int v = !manndeckung ? 2 * c + 40 : (c < 39 ? c + 40 : c + 120);
@@ -411,7 +470,7 @@ void Move_Spieler_Weg(int index, int schritte, int seite)
     const int zy = std::clamp((Szenen_Zonen[ZONE_Y_MIN][index] + Szenen_Zonen[ZONE_Y_MAX][index]) / 2, 0,
                               SZENE_LETZTE_ZEILE);
     Weg weg;
-    Calc_Ballweg(weg, Szenen_Zellen_X[index], Spielzustand.Szenen_Zellen_Y[index], zx, zy);
+    Calc_Weg_Anfang(weg, Szenen_Zellen_X[index], Spielzustand.Szenen_Zellen_Y[index], zx, zy, schritte);
     const int k = std::clamp(schritte, 0, weg.laenge - 1);
     Platziere(index, weg.x[k], weg.y[k], true);
 }

@@ -107,6 +107,9 @@ void Clear_Spieler_Feld(int index);
 // target row: 12, 11 when y0 < 8, 13 when y0 > 16; it is stored in
 // Spielzustand.Tor_Zeile and x1 is the goal x.
 void Calc_Ballweg(Weg& weg, int x0, int y0, int x1, int y1);
+// The same path's first `schritte` steps only (entries 0..schritte, fewer
+// when the target is nearer), for a mover who needs no more of it.
+void Calc_Weg_Anfang(Weg& weg, int x0, int y0, int x1, int y1, int schritte);
 // Ballweg from the ball's cell to the goal mouth the attacking side aims at.
 void Calc_Ballweg_Zum_Tor();
 

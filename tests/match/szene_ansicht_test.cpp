@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "match/szene_feld.h"
 #include "support/szene_fixture.h"
+#include "world/zufall.h"
 
 namespace {
 
@@ -35,6 +38,32 @@ TEST(Szenen_Ansicht, MovesTurnIntoEightDirections)
         {3, -1, 1}, {6, -1, 2}, {1, -3, 0}, {2, -2, 1}, {-5, 4, 7}, {-2, -5, 0}, {4, 2, 3}, {0, 0, 2},
     };
     for (const Fall& f : faelle) EXPECT_EQ(Get_Sprite_Richtung(f.dx, f.dy), f.richtung) << f.dx << "," << f.dy;
+}
+
+// The direction rule worked out for each move.
+int Richtung_Gerechnet(int dx, int dy)
+{
+    int ax = std::abs(dx), ay = std::abs(dy);
+    if (ax < 2 || ay < 2 || ax == ay) {
+        if (ax > ay) ay *= 2;
+        else ax *= 2;
+    }
+    int r = dy != 0 && ay != 0 ? ax / ay : 3;
+    if (r > 2) r = 3;
+    if (r > 1) r--;
+    if (dy > 0 && r == 0) r = 4;
+    if (dx < 0 && (r == 1 || r == 2)) r += 4;
+    if (dy > 0 && (r == 1 || r == 5)) r += 2;
+    return r;
+}
+
+// Short moves are looked up, long ones worked out: on both sides of the
+// edge the two agree with the rule.
+TEST(Szenen_Ansicht, EveryMoveOnThePitchTurnsAsTheRuleSays)
+{
+    for (int dx = -42; dx <= 42; dx++)
+        for (int dy = -24; dy <= 24; dy++)
+            ASSERT_EQ(Get_Sprite_Richtung(dx, dy), Richtung_Gerechnet(dx, dy)) << dx << "," << dy;
 }
 
 TEST(Szenen_Ansicht, AStepMovesEveryoneInTenIncrementsAndTurnsThePlayers)
@@ -82,6 +111,47 @@ TEST(Szenen_Ansicht, ObjectsAreDrawnFromTheFarTouchLineForward)
     const int n = Get_Zeichen_Reihenfolge(reihenfolge);
     ASSERT_EQ(n, 5);
     EXPECT_EQ(std::vector<int>(reihenfolge, reihenfolge + n), (std::vector<int>{2, 14, SZENE_BALL, 13, 1}));
+}
+
+// Nobody sees the frames of a step without a picture to draw into, so they
+// are skipped; a later step must not tell: every position, phase, facing and
+// page is where the drawn frames leave it, step after step.
+TEST(Szenen_Ansicht, AStepWithoutAPictureEndsWhereTheDrawnFramesEnd)
+{
+    struct Stand {
+        std::vector<int32_t> werte;
+        bool operator==(const Stand&) const = default;
+    };
+    auto schritte = [](void* ziel) {
+        Szenen_Welt welt;
+        welt.Szene(0, {{0, 1, 12}, {3, 10, 3}, {5, 20, 12}, {9, 33, 20}, {11, 41, 12}, {16, 30, 5}, {20, 8, 22}}, 20,
+                   12);
+        Set_Grafik_Ziel(ziel, 7);
+        Init_Zufall(99);
+        std::vector<Stand> staende;
+        for (int schritt = 0; schritt < 12; schritt++) {
+            for (int i : {0, 3, 5, 9, 11, 16, 20}) {
+                Clear_Spieler_Feld(i);
+                Set_Spieler_Feld(i, std::clamp(Szenen_Zellen_X[i] + Get_Zufall(-2, 2), 0, 42),
+                                 std::clamp(Spielzustand.Szenen_Zellen_Y[i] + Get_Zufall(-2, 2), 0, 24),
+                                 Szenen_Seite(i));
+            }
+            Set_Spieler_Feld(SZENE_BALL, Get_Zufall(0, 42), Get_Zufall(0, 24), SZENE_LAYER_BALL);
+            Draw_Szene_2D();
+            Stand s;
+            for (const Ansicht_Objekt& a : Szenen_Ansicht)
+                s.werte.insert(s.werte.end(), {a.x, a.y, a.dx, a.dy, a.richtung, a.phase, a.sichtbar});
+            for (int o = 0; o < SZENE_OBJEKTE; o++) s.werte.insert(s.werte.end(), {Szenen_Start_X[o], Szenen_Start_Y[o]});
+            s.werte.push_back(Ansicht_Seite);
+            staende.push_back(s);
+        }
+        return staende;
+    };
+    int bild = 0;
+    const std::vector<Stand> gezeichnet = schritte(&bild);
+    const std::vector<Stand> ohne = schritte(nullptr);
+    ASSERT_EQ(ohne.size(), gezeichnet.size());
+    for (size_t k = 0; k < ohne.size(); k++) EXPECT_EQ(ohne[k].werte, gezeichnet[k].werte) << "step " << k;
 }
 
 }  // namespace

@@ -486,4 +486,153 @@ TEST_F(Szenen_Feld_Test, SetUpFillsPlayersNumbersAndGapsAndDefendersStartOnTheir
     EXPECT_EQ(Zelle_Von(14), Zelle_Von(9)) << "the marker starts on his man's cell";
 }
 
+
+// ---- the quick answers against the rules cell by cell --------------------------
+
+// The best cell as the rules weigh it, each cell asked on its own with the
+// grid's own questions and the whole path to goal.
+bool Bestes_Feld_Zellweise(int index, int seite, int flags, int strafraum, Zelle* beste)
+{
+    const int gegner = 1 - seite, a = Spielzustand.Angriff & 1;
+    const int px = Szenen_Zellen_X[index], py = Spielzustand.Szenen_Zellen_Y[index];
+    int x_von = px - 2, x_bis = px + 2;
+    Weg zum_tor;
+    if (flags & FELD_ZUM_TOR) {
+        Calc_Ballweg(zum_tor, px, py, Tor_X_Von(seite), Spielzustand.Tor_Zeile);
+        if (!(flags & FELD_KEIN_ABSEITS)) (seite == 0 ? x_von : x_bis) = px;
+    }
+    int best = -100;
+    bool gefunden = false;
+    for (int cx = x_von; cx <= x_bis; cx++)
+        for (int cy = py - 2; cy <= py + 2; cy++) {
+            if (!Ist_Im_Feld(cx, cy) || Get_Raster(seite, cx, cy)) continue;
+            int wert = 2 * std::abs(42 * a - cx) + (cy >= 5 && cy <= 19) + (cy == py ? 2 : 0);
+            if (flags) {
+                if ((flags & FELD_KEIN_ABSEITS) && Check_Abseits(cx)) continue;
+                if (!(flags & FELD_BALLWEG)) {
+                    if (Get_Raster(gegner, cx, cy)) continue;
+                    wert += 10 - 3 * Count_Spieler_Nahe(cx, cy, gegner, 2, false);
+                }
+                wert += 20 - 4 * Count_Spieler_Nahe(cx, cy, seite, 3, false);
+                if ((flags & FELD_ZUM_TOR) && cx != px && strafraum < 4) {
+                    if (Check_Weg_Feld(zum_tor, cx, cy)) wert += 10;
+                    if (Check_Strafraum(seite, cx, cy)) wert += 15;
+                }
+            }
+            if (flags & FELD_BREITE) wert += (Szenen_Taktik[seite][1] + 4) * std::abs(SZENE_MITTE - cy);
+            if ((flags & FELD_BALLWEG) && Check_Weg_Feld(Ballweg, cx, cy)) wert += 20;
+            if (wert > best) {
+                best = wert;
+                *beste = {cx, cy};
+                gefunden = true;
+            }
+        }
+    return gefunden;
+}
+
+// The opponent to go for, every cell of the window asked, off the pitch too.
+uint8_t Gegenspieler_Zellweise(int x, int y, int seite, int wert, bool manndeckung, int* aus)
+{
+    uint8_t wer = 0;
+    for (int cx = x - 4; cx <= x + 4; cx++)
+        for (int cy = y - 4; cy <= y + 4; cy++) {
+            const uint8_t angreifer = Get_Raster(seite, cx, cy);
+            if (!angreifer || Get_Raster(1 - seite, cx, cy)) continue;
+            int c = std::abs(42 * seite - cx);
+            if (c > 25) c += 10;
+            int v = !manndeckung ? 2 * c + 40 : (c < 39 ? c + 40 : c + 120);
+            v -= 2 * std::max(std::abs(x - cx), std::abs(y - cy));
+            if (cx == Spielzustand.Ball_Zelle[0] && cy == Spielzustand.Ball_Zelle[1]) v += 32;
+            if (v > wert) {
+                wert = v;
+                wer = angreifer;
+            }
+        }
+    *aus = wert;
+    return wer;
+}
+
+// Crowds of up to 22 players on random cells (crowded corners and goal
+// lines included), every side, flag set and attacking side.
+TEST_F(Szenen_Feld_Test, BestCellAndOpponentAgreeWithTheCellByCellRulesOnManyScenes)
+{
+    const int flag_saetze[] = {0,
+                               FELD_SCHLICHT,
+                               FELD_BREITE,
+                               FELD_BALLWEG,
+                               FELD_ZUM_TOR,
+                               FELD_SCHLICHT | FELD_ZUM_TOR,
+                               FELD_SCHLICHT | FELD_KEIN_ABSEITS | FELD_ZUM_TOR,
+                               FELD_BREITE | FELD_KEIN_ABSEITS,
+                               FELD_BALLWEG | FELD_ZUM_TOR | FELD_BREITE};
+    Init_Zufall(4711);
+    int verglichen = 0, gewechselt = 0;
+    for (int szene = 0; szene < 600; szene++) {
+        const int angriff = Get_Zufall(0, 1);
+        // a third of the scenes crowd one corner of the pitch
+        const bool eng = szene % 3 == 0;
+        const int ex = Get_Zufall(0, 1) ? 0 : 34, ey = Get_Zufall(0, 1) ? 0 : 16;
+        std::vector<Feld_Spieler> spieler;
+        for (int i = 0; i < SZENEN_SPIELER; i++) {
+            if (Get_Zufall(0, 4) == 0) continue;
+            const int x = eng ? ex + Get_Zufall(0, 8) : Get_Zufall(0, 42);
+            const int y = eng ? ey + Get_Zufall(0, 8) : Get_Zufall(0, 24);
+            spieler.push_back({i, x, y});
+        }
+        welt.Szene(angriff, spieler, Get_Zufall(0, 42), Get_Zufall(0, 24));
+        for (auto& t : Szenen_Taktik) t[1] = uint8_t(Get_Zufall(0, 3));
+        for (int i = 0; i < SZENEN_SPIELER; i++) {
+            if (!Ist_Auf_Feld(i)) continue;
+            const int seite = Szenen_Seite(i);
+            const Zelle eigen = Zelle_Von(i);
+            for (int flags : flag_saetze) {
+                const int strafraum = Get_Zufall(2, 5);
+                Zelle soll = eigen;
+                const bool soll_ok = Bestes_Feld_Zellweise(i, seite, flags, strafraum, &soll);
+                const bool ok = Find_Bestes_Feld(i, seite, flags, strafraum);
+                ASSERT_EQ(ok, soll_ok) << "scene " << szene << " player " << i << " flags " << flags;
+                ASSERT_EQ(Zelle_Von(i), soll) << "scene " << szene << " player " << i << " flags " << flags;
+                verglichen++;
+                if (soll != eigen) gewechselt++;
+                Szenen_Zellen_X[i] = uint8_t(eigen.first);
+                Spielzustand.Szenen_Zellen_Y[i] = uint8_t(eigen.second);
+            }
+            for (bool deckung : {false, true}) {
+                const int wert = Get_Zufall(-20, 150);
+                int aus = 0, soll_aus = 0;
+                const uint8_t soll = Gegenspieler_Zellweise(eigen.first, eigen.second, 1 - seite, wert, deckung, &soll_aus);
+                ASSERT_EQ(Find_Gegenspieler(eigen.first, eigen.second, 1 - seite, wert, deckung, &aus), soll)
+                    << "scene " << szene << " player " << i;
+                ASSERT_EQ(aus, soll_aus);
+            }
+        }
+    }
+    // the scenes must have tried the rules, not just the empty cases
+    EXPECT_GT(verglichen, 50000);
+    EXPECT_GT(gewechselt, verglichen / 2);
+}
+
+// A mover's short path is the start of the full one, also where the target
+// is nearer than the steps asked for.
+TEST(Szenen_Weg, TheFirstStepsOfAPathAreTheFullPathsFirstEntries)
+{
+    for (int x0 = 0; x0 <= 42; x0 += 2)
+        for (int y0 = 0; y0 <= 24; y0 += 3)
+            for (int x1 = 0; x1 <= 42; x1++)
+                for (int y1 = 0; y1 <= 24; y1++) {
+                    Weg voll;
+                    Calc_Ballweg(voll, x0, y0, x1, y1);
+                    for (int schritte : {0, 1, 2, 3, 60}) {
+                        Weg anfang;
+                        Calc_Weg_Anfang(anfang, x0, y0, x1, y1, schritte);
+                        const int n = std::min<int>(voll.laenge, schritte + 1);
+                        ASSERT_EQ(anfang.laenge, n) << x0 << "," << y0 << " -> " << x1 << "," << y1 << " " << schritte;
+                        for (int k = 0; k < n; k++) {
+                            ASSERT_EQ(anfang.x[k], voll.x[k]);
+                            ASSERT_EQ(anfang.y[k], voll.y[k]);
+                        }
+                    }
+                }
+}
+
 }  // namespace

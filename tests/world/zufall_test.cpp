@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 class Zufall : public ::testing::Test {
@@ -35,6 +36,41 @@ TEST_F(Zufall, GameGeneratorResultScalesTheState)
         Zufall_Spiel_Zustand = f.zustand;
         EXPECT_EQ(Get_Zufall_Spiel(f.a, f.b), f.erwartet) << f.zustand << " " << f.a << ".." << f.b;
     }
+}
+
+namespace {
+
+// The generator's draw as the game defines it, in 64 bits throughout.
+int Spiel_Zug_Formel(int32_t& zustand, int a, int b)
+{
+    int64_t s = (16 * static_cast<int64_t>(zustand) + 167) % 4000000;
+    if (s < 0) s += 4000000;
+    zustand = static_cast<int32_t>(s);
+    return static_cast<int>(a + ((static_cast<int64_t>(b) - a + 1) * s) / 4000000);
+}
+
+}  // namespace
+
+// The draw takes a shorter way for the usual states and ranges: it must give
+// what the formula gives on both sides of every edge of that way.
+TEST_F(Zufall, GameGeneratorDrawsWhatTheFormulaGivesOverStatesAndRanges)
+{
+    const int32_t zustaende[] = {0, 1, 166, 249989, 249999, 250000, 3999999, 4000000, 4000001, INT32_MAX, -1, INT32_MIN};
+    const struct {
+        int a, b;
+    } bereiche[] = {{0, 0},       {0, 1},        {5, 5},       {5, 4},          {10, 3},      {-7, 7},
+                    {0, 1072},    {0, 1073},     {1, 1073},    {0, 1074},       {-100, 2000}, {500000, 1000000},
+                    {INT32_MIN, INT32_MAX}, {INT32_MAX - 5, INT32_MAX}, {0, 3}};
+    for (int32_t start : zustaende)
+        for (auto r : bereiche) {
+            int32_t soll_zustand = start;
+            Zufall_Spiel_Zustand = start;
+            for (int k = 0; k < 50; k++) {
+                const int soll = Spiel_Zug_Formel(soll_zustand, r.a, r.b);
+                ASSERT_EQ(Get_Zufall_Spiel(r.a, r.b), soll) << start << " " << r.a << ".." << r.b << " draw " << k;
+                ASSERT_EQ(Zufall_Spiel_Zustand, soll_zustand);
+            }
+        }
 }
 
 TEST_F(Zufall, GameGeneratorBringsAForeignStateBackIntoRange)
@@ -78,13 +114,25 @@ TEST_F(Zufall, SameSeedRepeatsTheDraws)
     for (int v : a) EXPECT_EQ(Get_Zufall(0, 1000), v);
 }
 
+// Mix moves the state on by whole jumps: it must land exactly where the
+// single steps of the game generator go, from every state, also one a loaded
+// game brought from outside the range.
 TEST_F(Zufall, MixAdvancesTheGameGeneratorByALibraryCount)
 {
-    Init_Zufall(5);
-    int n = Get_Zufall(100, 300);
-    int32_t z = 0;
-    for (int i = 0; i < n; i++) z = static_cast<int32_t>((16LL * z + 167) % 4000000);
-    Init_Zufall(5);
-    Mix_Zufall();
-    EXPECT_EQ(Zufall_Spiel_Zustand, z);
+    const int32_t zustaende[] = {0, 1, 167, 249989, 3999999, 4000000, 123456789, INT32_MAX, -1, -5, INT32_MIN};
+    for (uint32_t saat = 1; saat <= 40; saat++)
+        for (int32_t start : zustaende) {
+            Init_Zufall(saat);
+            const int n = Get_Zufall(100, 300);
+            Zufall_Spiel_Zustand = start;
+            for (int i = 0; i < n; i++) Get_Zufall_Spiel(0, 3);
+            const int32_t soll = Zufall_Spiel_Zustand;
+            const int naechster = Zufall_Roh();
+
+            Init_Zufall(saat);
+            Zufall_Spiel_Zustand = start;
+            Mix_Zufall();
+            ASSERT_EQ(Zufall_Spiel_Zustand, soll) << "seed " << saat << " state " << start << " steps " << n;
+            ASSERT_EQ(Zufall_Roh(), naechster) << "one library draw, no more";
+        }
 }
