@@ -678,7 +678,7 @@ FILE* Oeffne(const char* pfad, const char* modus, int share)
     Strom* s = new Strom;
     s->fd = fd;
     s->text = !binaer;
-    s->share = new Share_Eintrag{st.st_dev, st.st_ino, lesen, schreiben, share};
+    s->share = new Share_Eintrag{st.st_dev, st.st_ino, lesen, schreiben, share, nullptr, {}};
     offene.push_back(s->share);
     cookie_io_functions_t fns{Strom_Lesen, Strom_Schreiben, Strom_Seek, Strom_Schliessen};
     const char* cmodus = lesen && schreiben ? "r+" : (lesen ? "r" : "w");
