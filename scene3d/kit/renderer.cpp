@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "scene3d/kit/mathe.h"
@@ -155,19 +156,67 @@ int Wickeln(int64_t t, int n)
     return static_cast<int>(r < 0 ? r + n : r);
 }
 
-void Spanne(const Ziel& ziel, const Flaeche_Stil& stil, int y, int x0, int x1, int64_t iz, int64_t uz, int64_t vz,
-            int64_t giz, int64_t guz, int64_t gvz)
+// A / b truncated, as the 128-bit division gives it, in 64 bits when a fits
+// there: the library's 128-bit division was a tenth of a frame.
+int64_t Teilen_128(__int128 a, int64_t b)
 {
-    // iz, uz, vz and the gradients carry 16 extra fraction bits.
-    uint16_t* farbe = ziel.farbe + static_cast<size_t>(y) * ziel.farbe_zeile;
-    uint16_t* tiefe = ziel.tiefe + static_cast<size_t>(y) * ziel.tiefe_zeile;
+    if (a >= INT64_MIN && a <= INT64_MAX) return static_cast<int64_t>(a) / b;
+    return static_cast<int64_t>(a / b);
+}
+
+// How a span's pixels get their colour, fixed for the whole span so that the
+// pixel loop tests nothing else.
+enum Spannen_Art { SPANNE_FARBE, SPANNE_ACHT_TABELLE, SPANNE_FUENFZEHN, SPANNE_FUENFZEHN_SCHATTIERT };
+
+// The texel co-ordinate wrapped into 0 .. n - 1; for a power of two the mask
+// gives the same as the remainder, without a division per pixel.
+template <bool ZWEIER>
+inline int Texel_Wickeln(int64_t t, int n)
+{
+    if constexpr (ZWEIER) return static_cast<int>(t & (n - 1));
+    else return Wickeln(t, n);
+}
+
+template <Spannen_Art ART, bool ZWEIER>
+void Segment_Pixel(uint16_t* farbe, uint16_t* tiefe, const Flaeche_Stil& stil, const uint16_t* tabelle, int x, int n,
+                   int64_t u, int64_t v, int64_t t, int64_t du, int64_t dv, int64_t dt)
+{
     const br_pixelmap* tex = stil.textur;
     const int tw = tex ? tex->width : 1, th = tex ? tex->height : 1;
-    const bool acht = tex && tex->type == BR_PMT_INDEX_8;
+    const uint8_t* texel = tex ? tex->pixels.data() : nullptr;
+    const size_t zeile = tex ? static_cast<size_t>(tex->row_bytes) : 0;
+    for (int i = 0; i < n; i++, x++, u += du, v += dv, t += dt) {
+        const uint16_t tz = static_cast<uint16_t>(t >> 16);
+        if (tz >= tiefe[x]) continue;
+        uint16_t c;
+        if constexpr (ART == SPANNE_FARBE) {
+            c = stil.farbe;
+        } else {
+            const int tx = Texel_Wickeln<ZWEIER>(u >> 16, tw), ty = Texel_Wickeln<ZWEIER>(v >> 16, th);
+            const uint8_t* p = texel + static_cast<size_t>(ty) * zeile;
+            if constexpr (ART == SPANNE_ACHT_TABELLE) {
+                const uint8_t idx = p[tx];
+                if (idx == 0) continue;
+                c = tabelle[idx];
+            } else {
+                c = static_cast<uint16_t>(p[2 * tx] | p[2 * tx + 1] << 8);
+                if constexpr (ART == SPANNE_FUENFZEHN_SCHATTIERT) c = Schattiert(c, stil.kanal);
+            }
+        }
+        farbe[x] = c;
+        tiefe[x] = tz;
+    }
+}
+
+template <Spannen_Art ART, bool ZWEIER>
+void Spanne_Zeichnen(uint16_t* farbe, uint16_t* tiefe, const Ziel& ziel, const Flaeche_Stil& stil,
+                     const uint16_t* tabelle, int x0, int x1, int64_t iz, int64_t uz, int64_t vz, int64_t giz,
+                     int64_t guz, int64_t gvz)
+{
     auto werte = [](int64_t iz16, int64_t uz16, int64_t vz16, int64_t& u, int64_t& v, int64_t& izr) {
         izr = std::max<int64_t>(iz16 >> 16, 1);
-        u = static_cast<int64_t>((static_cast<__int128>(uz16 >> 16) << 16) / izr);
-        v = static_cast<int64_t>((static_cast<__int128>(vz16 >> 16) << 16) / izr);
+        u = Teilen_128(static_cast<__int128>(uz16 >> 16) << 16, izr);
+        v = Teilen_128(static_cast<__int128>(vz16 >> 16) << 16, izr);
     };
     int64_t u0, v0, iz0;
     werte(iz, uz, vz, u0, v0, iz0);
@@ -181,32 +230,32 @@ void Spanne(const Ziel& ziel, const Flaeche_Stil& stil, int y, int x0, int x1, i
         werte(iz, uz, vz, u1, v1, iz1);
         const int64_t t1 = Tiefe_Von(iz1, ziel);
         const int64_t du = (u1 - u0) / n, dv = (v1 - v0) / n, dt = ((t1 - t0) << 16) / n;
-        int64_t u = u0, v = v0, t = t0 << 16;
-        for (int i = 0; i < n; i++, x++, u += du, v += dv, t += dt) {
-            const uint16_t tz = static_cast<uint16_t>(t >> 16);
-            if (tz >= tiefe[x]) continue;
-            uint16_t c;
-            if (!tex) {
-                c = stil.farbe;
-            } else {
-                const int tx = Wickeln(u >> 16, tw), ty = Wickeln(v >> 16, th);
-                const uint8_t* p = tex->pixels.data() + static_cast<size_t>(ty) * tex->row_bytes;
-                if (acht) {
-                    const uint8_t idx = p[tx];
-                    if (idx == 0) continue;
-                    c = stil.schatten_zeile ? stil.schatten_zeile[idx] : stil.palette[idx];
-                } else {
-                    c = static_cast<uint16_t>(p[2 * tx] | p[2 * tx + 1] << 8);
-                    if (stil.schattieren) c = Schattiert(c, stil.kanal);
-                }
-            }
-            farbe[x] = c;
-            tiefe[x] = tz;
-        }
+        Segment_Pixel<ART, ZWEIER>(farbe, tiefe, stil, tabelle, x, n, u0, v0, t0 << 16, du, dv, dt);
+        x += n;
         u0 = u1;
         v0 = v1;
         t0 = t1;
     }
+}
+
+void Spanne(const Ziel& ziel, const Flaeche_Stil& stil, int y, int x0, int x1, int64_t iz, int64_t uz, int64_t vz,
+            int64_t giz, int64_t guz, int64_t gvz)
+{
+    // iz, uz, vz and the gradients carry 16 extra fraction bits.
+    uint16_t* farbe = ziel.farbe + static_cast<size_t>(y) * ziel.farbe_zeile;
+    uint16_t* tiefe = ziel.tiefe + static_cast<size_t>(y) * ziel.tiefe_zeile;
+    const br_pixelmap* tex = stil.textur;
+    const bool zweier = tex && (tex->width & (tex->width - 1)) == 0 && (tex->height & (tex->height - 1)) == 0;
+    const uint16_t* tabelle = stil.schatten_zeile ? stil.schatten_zeile : stil.palette;
+    auto zeichnen = [&](auto art) {
+        constexpr Spannen_Art A = decltype(art)::value;
+        if (zweier) Spanne_Zeichnen<A, true>(farbe, tiefe, ziel, stil, tabelle, x0, x1, iz, uz, vz, giz, guz, gvz);
+        else Spanne_Zeichnen<A, false>(farbe, tiefe, ziel, stil, tabelle, x0, x1, iz, uz, vz, giz, guz, gvz);
+    };
+    if (!tex) zeichnen(std::integral_constant<Spannen_Art, SPANNE_FARBE>{});
+    else if (tex->type == BR_PMT_INDEX_8) zeichnen(std::integral_constant<Spannen_Art, SPANNE_ACHT_TABELLE>{});
+    else if (stil.schattieren) zeichnen(std::integral_constant<Spannen_Art, SPANNE_FUENFZEHN_SCHATTIERT>{});
+    else zeichnen(std::integral_constant<Spannen_Art, SPANNE_FUENFZEHN>{});
 }
 
 void Dreieck(const Ziel& ziel, const Flaeche_Stil& stil, const Punkt& a, const Punkt& b, const Punkt& c)
