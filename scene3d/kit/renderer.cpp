@@ -229,7 +229,17 @@ void Spanne_Zeichnen(uint16_t* farbe, uint16_t* tiefe, const Ziel& ziel, const F
         int64_t u1, v1, iz1;
         werte(iz, uz, vz, u1, v1, iz1);
         const int64_t t1 = Tiefe_Von(iz1, ziel);
-        const int64_t du = (u1 - u0) / n, dv = (v1 - v0) / n, dt = ((t1 - t0) << 16) / n;
+        // a whole segment divides by a constant, which needs no division
+        int64_t du, dv, dt;
+        if (n == SEGMENT) {
+            du = (u1 - u0) / SEGMENT;
+            dv = (v1 - v0) / SEGMENT;
+            dt = ((t1 - t0) << 16) / SEGMENT;
+        } else {
+            du = (u1 - u0) / n;
+            dv = (v1 - v0) / n;
+            dt = ((t1 - t0) << 16) / n;
+        }
         Segment_Pixel<ART, ZWEIER>(farbe, tiefe, stil, tabelle, x, n, u0, v0, t0 << 16, du, dv, dt);
         x += n;
         u0 = u1;
