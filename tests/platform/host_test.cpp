@@ -127,6 +127,8 @@ TEST_F(Host_Test, AnEndRequestRunsTheQuitHandlerOnceOutsideTheDeliveryOfInput)
 TEST(Host_Fenster, APressAndItsReleaseFetchedTogetherAreBothDelivered)
 {
     ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    // a window case before may have left its input handler and clock pace
+    Host_Reset();
     Host_Reset();
     std::vector<int> knoepfe;
     auto fn = [](const Host_Event& ev, void* user) {
@@ -169,6 +171,8 @@ void Mische(int16_t* out, int frames, void*)
 TEST(Host_Fenster, OnTheVirtualClockTheWindowWaitsForNothingAndMixesOnThatClock)
 {
     ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    // a window case before may have left its input handler and clock pace
+    Host_Reset();
     EXPECT_FALSE(Host_Virtual_Clock());
     Host_Set_Virtual_Clock(true);
     ASSERT_TRUE(Host_Virtual_Clock());
@@ -221,6 +225,8 @@ TEST(Host_Fenster, SdlsDummySoundDriverIsTheSilentDeviceWithoutAThread)
     const std::string alt = vorher ? vorher : "";
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    // a window case before may have left its input handler and clock pace
+    Host_Reset();
     // (a device would start its thread on this clock too, only paused)
     Host_Set_Virtual_Clock(true);
     const int threads = Threads();
@@ -268,6 +274,8 @@ TEST(Host_Fenster, TheWindowShowsTheFrameScaledByWholeNumbersAndTakesOnlyTheBand
 {
     ::setenv("ELFMARK_SCALE", "2", 1);
     ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    // a window case before may have left its input handler and clock pace
+    Host_Reset();
     ::unsetenv("ELFMARK_SCALE");
     constexpr int BR = 64, HO = 48;
     std::vector<uint32_t> a(BR * HO), b(BR * HO);
