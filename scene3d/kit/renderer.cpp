@@ -1,6 +1,7 @@
 #include "scene3d/kit/renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -41,6 +42,29 @@ struct Punkt {
     int64_t sx, sy, iz, uz, vz;
 };
 
+// A positive divisor with its reciprocal, so that several divisions by it
+// cost a multiplication each: the quotient is estimated from the reciprocal
+// and corrected, and comes out exactly as the division's (truncated toward
+// zero).
+struct Teiler {
+    uint64_t d = 1;
+    uint64_t m = UINT64_MAX;   // floor((2^64 - 1) / d)
+    explicit Teiler(int64_t wert = 1) : d(static_cast<uint64_t>(wert)), m(UINT64_MAX / d) {}
+    int64_t Teile(int64_t n) const
+    {
+        const bool negativ = n < 0;
+        const uint64_t a = negativ ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+        uint64_t q = static_cast<uint64_t>((static_cast<unsigned __int128>(a) * m) >> 64);
+        uint64_t r = a - q * d;
+        // the estimate is at most two short
+        while (r >= d) {
+            q++;
+            r -= d;
+        }
+        return negativ ? static_cast<int64_t>(0 - q) : static_cast<int64_t>(q);
+    }
+};
+
 // The picture the faces go to and what the current face draws with.
 struct Ziel {
     uint16_t* farbe;
@@ -48,6 +72,7 @@ struct Ziel {
     int farbe_zeile, tiefe_zeile;   // in pixels
     int breite, hoehe;
     br_scalar hither, yon;
+    Teiler tiefe_teiler;   // yon - hither, at least 1
 };
 
 struct Flaeche_Stil {
@@ -142,11 +167,11 @@ int64_t Ceil_Div(int64_t a, int64_t b)   // b > 0
     return a >= 0 ? (a + b - 1) / b : -((-a) / b);
 }
 
-uint16_t Tiefe_Von(int64_t iz, const Ziel& ziel)
+// The depth value at the distance IZ_ONE / iz, the distance already divided
+// out (iz >= 1).
+uint16_t Tiefe_Aus_Abstand(int64_t d, const Ziel& ziel)
 {
-    if (iz <= 0) return 0xFFFF;
-    const int64_t d = IZ_ONE / iz;
-    const int64_t t = (d - ziel.hither) * 65535 / std::max<int64_t>(ziel.yon - ziel.hither, 1);
+    const int64_t t = ziel.tiefe_teiler.Teile((d - ziel.hither) * 65535);
     return static_cast<uint16_t>(std::clamp<int64_t>(t, 0, 0xFFFE));
 }
 
@@ -154,14 +179,6 @@ int Wickeln(int64_t t, int n)
 {
     int64_t r = t % n;
     return static_cast<int>(r < 0 ? r + n : r);
-}
-
-// A / b truncated, as the 128-bit division gives it, in 64 bits when a fits
-// there: the library's 128-bit division was a tenth of a frame.
-int64_t Teilen_128(__int128 a, int64_t b)
-{
-    if (a >= INT64_MIN && a <= INT64_MAX) return static_cast<int64_t>(a) / b;
-    return static_cast<int64_t>(a / b);
 }
 
 // How a span's pixels get their colour, fixed for the whole span so that the
@@ -199,7 +216,9 @@ void Segment_Pixel(uint16_t* farbe, uint16_t* tiefe, const Flaeche_Stil& stil, c
                 if (idx == 0) continue;
                 c = tabelle[idx];
             } else {
-                c = static_cast<uint16_t>(p[2 * tx] | p[2 * tx + 1] << 8);
+                // the texel as one little-endian load
+                std::memcpy(&c, p + 2 * static_cast<size_t>(tx), 2);
+                if constexpr (std::endian::native == std::endian::big) c = static_cast<uint16_t>(c << 8 | c >> 8);
                 if constexpr (ART == SPANNE_FUENFZEHN_SCHATTIERT) c = Schattiert(c, stil.kanal);
             }
         }
@@ -213,22 +232,29 @@ void Spanne_Zeichnen(uint16_t* farbe, uint16_t* tiefe, const Ziel& ziel, const F
                      const uint16_t* tabelle, int x0, int x1, int64_t iz, int64_t uz, int64_t vz, int64_t giz,
                      int64_t guz, int64_t gvz)
 {
-    auto werte = [](int64_t iz16, int64_t uz16, int64_t vz16, int64_t& u, int64_t& v, int64_t& izr) {
-        izr = std::max<int64_t>(iz16 >> 16, 1);
-        u = Teilen_128(static_cast<__int128>(uz16 >> 16) << 16, izr);
-        v = Teilen_128(static_cast<__int128>(vz16 >> 16) << 16, izr);
+    // the texel co-ordinates and the depth at a segment's end: three
+    // divisions by the same 1 / distance, through its reciprocal
+    auto werte = [&ziel](int64_t iz16, int64_t uz16, int64_t vz16, int64_t& u, int64_t& v, int64_t& t) {
+        const int64_t izr = std::max<int64_t>(iz16 >> 16, 1);
+        const Teiler teiler(izr);
+        auto teile = [&](int64_t z16) {
+            const __int128 n = static_cast<__int128>(z16 >> 16) << 16;
+            if (n >= INT64_MIN && n <= INT64_MAX) return teiler.Teile(static_cast<int64_t>(n));
+            return static_cast<int64_t>(n / izr);
+        };
+        u = teile(uz16);
+        v = teile(vz16);
+        t = Tiefe_Aus_Abstand(teiler.Teile(IZ_ONE), ziel);
     };
-    int64_t u0, v0, iz0;
-    werte(iz, uz, vz, u0, v0, iz0);
-    int64_t t0 = Tiefe_Von(iz0, ziel);
+    int64_t u0, v0, t0;
+    werte(iz, uz, vz, u0, v0, t0);
     for (int x = x0; x < x1;) {
         const int n = std::min(SEGMENT, x1 - x);
         iz += giz * n;
         uz += guz * n;
         vz += gvz * n;
-        int64_t u1, v1, iz1;
-        werte(iz, uz, vz, u1, v1, iz1);
-        const int64_t t1 = Tiefe_Von(iz1, ziel);
+        int64_t u1, v1, t1;
+        werte(iz, uz, vz, u1, v1, t1);
         // a whole segment divides by a constant, which needs no division
         int64_t du, dv, dt;
         if (n == SEGMENT) {
@@ -496,6 +522,7 @@ void Scene_Render(br_actor* root, br_actor* camera, br_pixelmap* colour, br_pixe
     ziel.hoehe = colour->height;
     ziel.hither = z.hither;
     ziel.yon = z.yon;
+    ziel.tiefe_teiler = Teiler(std::max<int64_t>(int64_t{z.yon} - z.hither, 1));
 
     // The first enabled direct light, as a camera-space direction (16.16).
     int64_t licht[3] = {0, 0, 0};
