@@ -1093,16 +1093,29 @@ void Host_Present_Baender(const uint32_t* pixels, int breite, int hoehe, int pit
         Host_Band b = Im_Bild(baender[i], breite, hoehe);
         if (b.zeilen > 0 && b.spalten > 0) teile.push_back(b);
     }
+    const bool eigene = pixels == h.frame.data() && h.frame.size() == groesse && pitch_pixel == breite;
     h.frame.resize(groesse);
-    for (const Host_Band& b : teile)
-        for (int y = b.y_von; y < b.y_von + b.zeilen; y++)
-            std::copy_n(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch_pixel) + b.x_von, b.spalten,
-                        h.frame.begin() + static_cast<long>(y) * breite + b.x_von);
+    // a source that converted into the host's copy has nothing to copy
+    if (!eigene)
+        for (const Host_Band& b : teile)
+            for (int y = b.y_von; y < b.y_von + b.zeilen; y++)
+                std::copy_n(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch_pixel) + b.x_von, b.spalten,
+                            h.frame.begin() + static_cast<long>(y) * breite + b.x_von);
     h.frame_w = breite;
     h.frame_h = hoehe;
     h.present_count++;
     if (h.backend != HOST_WINDOW || !h.window) return;
     Fenster_Zeichnen(pixels, breite, hoehe, pitch_pixel, teile.data(), static_cast<int>(teile.size()));
+}
+
+uint32_t* Host_Frame_Puffer(int breite, int hoehe, bool* erhalten)
+{
+    auto& h = H();
+    const size_t groesse = static_cast<size_t>(std::max(breite, 0)) * static_cast<size_t>(std::max(hoehe, 0));
+    const bool gleich = h.frame_w == breite && h.frame_h == hoehe && h.frame.size() == groesse;
+    if (!gleich) h.frame.assign(groesse, 0);
+    if (erhalten) *erhalten = gleich;
+    return h.frame.data();
 }
 
 const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe)

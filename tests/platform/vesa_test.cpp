@@ -164,6 +164,34 @@ TEST_F(Vesa_Test, ChangedRowsAloneKeepTheWholeFrameRight)
     EXPECT_TRUE(ganz_richtig());
 }
 
+// The rows are converted into the host's own copy of the frame; a host that
+// forgot its frame (reset) or holds another size gets the whole page again,
+// not only the rows that changed.
+TEST_F(Vesa_Test, AHostThatLostItsFrameGetsTheWholePage)
+{
+    auto ganz_richtig = [] {
+        std::vector<uint32_t> soll;
+        int w = 0, h = 0;
+        if (!Vesa_Sichtbare_Seite(soll, &w, &h)) return false;
+        return Host_Last_Frame(&w, &h) == soll;
+    };
+    Modus(0x111);
+    for (size_t i = 0; i < 640 * 480; i++) Setze16(i, static_cast<uint16_t>(i * 29 + 5));
+    Host_Advance_Us(20000);
+    ASSERT_TRUE(ganz_richtig());
+    Host_Reset();
+    Setze16(640 * 240 + 320, 0xFFFF);
+    // (the reset put the clock back to 0: past the card's last look again)
+    Host_Advance_Us(40000);
+    EXPECT_TRUE(ganz_richtig()) << "after a reset";
+    // a presentation of another size in between leaves the host another frame
+    const std::vector<uint32_t> klein(16 * 8, 0x123456);
+    Host_Present(klein.data(), 16, 8, 16);
+    Setze16(640 * 10 + 10, 0x0000);
+    Host_Advance_Us(20000);
+    EXPECT_TRUE(ganz_richtig()) << "after another frame";
+}
+
 TEST_F(Vesa_Test, BankWindowAndLinearBufferHoldTheSameBytesAtEverySync)
 {
     Vesa_Karte k = Vesa_Standard_Karte();
