@@ -34,6 +34,7 @@
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
 #include "platform/printer/lpt.h"
+#include "presentation/anzeige_tafel.h"
 #include "presentation/spielbericht.h"
 #include "presentation/sporttv.h"
 #include "presentation/tafel.h"
@@ -206,6 +207,7 @@ void Praesentation_Zuruecksetzen()
 {
     Zeitung_Reset();
     Tafel_Reset();
+    Anzeige_Tafel_Reset();
     SportTV_Reset();
     Spielbericht_Reset();
 }

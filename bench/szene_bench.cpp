@@ -23,13 +23,19 @@
 //
 // Torszene_Im_Fenster plays the same scene in a real window (DISPLAY needed:
 // Xvfb is enough) on the virtual clock: there each poll pumps the window's
-// events and each present uploads and scales the page.
+// events and each present uploads and scales the page. ELFMARK_SCALE=2 gives
+// the window twice the size.
 //
 // Torszene_Bauen builds the recorded chances of tests/fixtures (a goal, a foul,
 // the ball over the end line, a chance without an end, the ball over the touch
 // line) into their tracks, as a match with 3-D scenes does for every chance it
 // shows, without the 3-D set or sound: "us_per_scene" is the CPU time of one
 // build, "frames/scene" the frames of a track.
+//
+// Praesentieren_Im_Fenster hands the window a scene's view (408 x 300 of the
+// 640 x 480 frame) again and again, two frames in turn, and reports the CPU
+// time of one present ("us_per_present"): the window's own share of a scene,
+// at the scale ELFMARK_SCALE gives.
 
 #include <benchmark/benchmark.h>
 
@@ -288,5 +294,39 @@ void Torszene_Bauen(benchmark::State& state)
     Alles_Zuruecksetzen();
 }
 BENCHMARK(Torszene_Bauen)->Unit(benchmark::kMicrosecond);
+void Praesentieren_Im_Fenster(benchmark::State& state)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("no display (run under Xvfb)");
+        return;
+    }
+    if (!Host_Open(HOST_WINDOW)) {
+        state.SkipWithError("no window");
+        return;
+    }
+    Host_Reset();
+    Host_Set_Virtual_Clock(true);
+    constexpr int BREITE = 640, HOEHE = 480, RUNDE = 500;
+    std::vector<uint32_t> a(static_cast<size_t>(BREITE) * HOEHE), b(a.size());
+    std::minstd_rand zufall(7);
+    for (size_t i = 0; i < a.size(); i++) {
+        a[i] = static_cast<uint32_t>(zufall()) & 0xFFFFFF;
+        b[i] = ~a[i] & 0xFFFFFF;
+    }
+    Host_Present(a.data(), BREITE, HOEHE, BREITE);
+    // the view where a scene in its largest size lies
+    const Host_Band sicht{34, 300, 30, 408};
+    double cpu = 0, anzahl = 0;
+    for (auto _ : state) {
+        const double c0 = Prozess_Cpu_Sekunden();
+        for (int i = 0; i < RUNDE; i++) Host_Present_Baender(i % 2 ? a.data() : b.data(), BREITE, HOEHE, BREITE, &sicht, 1);
+        cpu += Prozess_Cpu_Sekunden() - c0;
+        anzahl += RUNDE;
+    }
+    state.counters["us_per_present"] = cpu / anzahl * 1e6;
+    Host_Close();
+    Host_Reset();
+}
+BENCHMARK(Praesentieren_Im_Fenster)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }   // namespace

@@ -255,6 +255,15 @@ Anzeige_Tafel_Hooks hooks;
 // otherwise only from opening to closing.
 bool dauerhaft = false;
 
+void Anzeige_Bilder_Freigeben()
+{
+    for (Bild*& b : kamera) b = Free_Bild(b);
+    brett_grund = Free_Bild(brett_grund);
+    brett = Free_Bild(brett);
+    wetter_bild = Free_Bild(wetter_bild);
+    bigfont = Free_Bild(bigfont);
+}
+
 }  // namespace
 
 // ---- Opening and closing ---------------------------------------------------------------
@@ -327,11 +336,7 @@ void Live_Anzeige_Anmelden()
 void Close_Anzeige_Tafel()
 {
     Set_Spiel_Anzeige(dauerhaft ? &hooks : nullptr);
-    for (Bild*& b : kamera) b = Free_Bild(b);
-    brett_grund = Free_Bild(brett_grund);
-    brett = Free_Bild(brett);
-    wetter_bild = Free_Bild(wetter_bild);
-    bigfont = Free_Bild(bigfont);
+    Anzeige_Bilder_Freigeben();
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Neues_Vollbild();
@@ -339,6 +344,12 @@ void Close_Anzeige_Tafel()
     std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
     if (Global_Rasen_Bild) Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
     if (Arbeits_Bild && Global_Rasen_Bild) Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+}
+
+void Anzeige_Tafel_Reset()
+{
+    Anzeige_Bilder_Freigeben();
+    dauerhaft = false;
 }
 
 void Set_Anzeige_Hintergrund(int n, int blenden)

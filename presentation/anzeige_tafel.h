@@ -67,6 +67,10 @@ void Anzeige_Grund_Legen(Bild* ziel);
 void Live_Anzeige_Anmelden();
 // Afterwards both work pictures hold the main-menu background.
 void Close_Anzeige_Tafel();
+// Gives back the display's own pictures (camera strips, boards, weather
+// symbols, big digits), which otherwise stay from the first use to the end,
+// and forgets that the display answers the engine for good.
+void Anzeige_Tafel_Reset();
 // n < 0 keeps the current number; the caller reopens the display after it.
 void Set_Anzeige_Hintergrund(int n, int blenden);
 // The refresh rectangle (18, 22) 604x324 of Arbeits_Bild to the screen.

@@ -1,6 +1,7 @@
 #include "scene3d/kamera_3d.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/kit/mathe.h"
@@ -148,11 +149,22 @@ void Draw_Panorama(br_pixelmap* farbe, br_angle gier)
 void Mix_Schatten(uint16_t* farbe, const uint16_t* schatten, int anzahl, int prozent)
 {
     if (!farbe || !schatten) return;
-    auto kanal = [prozent](int c) { return (c * prozent + 50) / 100; };
+    // the 32 levels of a channel once, not three divisions per shaded pixel
+    uint16_t kanal[32];
+    for (int c = 0; c < 32; c++) kanal[c] = static_cast<uint16_t>((c * prozent + 50) / 100);
     for (int i = 0; i < anzahl; i++) {
+        // most of the picture lies in no shadow: eight such pixels at a time
+        if ((i & 7) == 0 && i + 8 <= anzahl) {
+            uint64_t acht[2];
+            std::memcpy(acht, schatten + i, sizeof acht);
+            if ((acht[0] | acht[1]) == 0) {
+                i += 7;
+                continue;
+            }
+        }
         if (!schatten[i]) continue;
         const int c = farbe[i];
-        farbe[i] = static_cast<uint16_t>(kanal(c >> 10 & 31) << 10 | kanal(c >> 5 & 31) << 5 | kanal(c & 31));
+        farbe[i] = static_cast<uint16_t>(kanal[c >> 10 & 31] << 10 | kanal[c >> 5 & 31] << 5 | kanal[c & 31]);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -129,14 +130,16 @@ struct Host_State {
     void* video_user = nullptr;
     bool video_sofort = false;  // the display is asked from a wait: present now
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int bild_w = 0, bild_h = 0;  // the frame size the texture was made for
-    int faktor = 1;              // and the factor the frame is scaled by into it
-    // the software renderer draws into the window's own surface, which keeps
-    // what it holds between presents: a present may then draw only the rows
-    // that changed
-    bool software = false;
+    // The window's own surface as the frame was last drawn into it: it keeps
+    // what it holds between presents, so a present draws only its bands. A
+    // new surface (the window resized or made again), another frame size or
+    // factor takes all of the frame.
+    SDL_Surface* flaeche = nullptr;
+    int flaeche_w = 0, flaeche_h = 0;
+    int bild_w = 0, bild_h = 0;  // the frame size drawn
+    int faktor = 1;              // the factor the frame is scaled by
+    int rand_x = 0, rand_y = 0;  // where the scaled frame starts (letter-box)
+    std::vector<uint32_t> zeile;  // one scaled row, for a surface of another pixel format
 
     // audio
     bool audio_open = false;
@@ -385,10 +388,10 @@ void Window_Event(const SDL_Event& e)
         break;
     case SDL_MOUSEMOTION:
         ev.art = HOST_EV_MOUSE_MOVE;
-        // the renderer gives the place in the texture, which is the frame
-        // times the window's factor
-        ev.x = e.motion.x / h.faktor;
-        ev.y = e.motion.y / h.faktor;
+        // the window gives the place on its surface: the frame starts after
+        // the letter-box and is scaled by the window's factor
+        ev.x = (e.motion.x - h.rand_x) / h.faktor;
+        ev.y = (e.motion.y - h.rand_y) / h.faktor;
         h.queue.push_back(ev);
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -403,8 +406,8 @@ void Window_Event(const SDL_Event& e)
         else
             h.buttons &= ~bit;
         ev.art = HOST_EV_MOUSE_BUTTON;
-        ev.x = e.button.x / h.faktor;
-        ev.y = e.button.y / h.faktor;
+        ev.x = (e.button.x - h.rand_x) / h.faktor;
+        ev.y = (e.button.y - h.rand_y) / h.faktor;
         ev.buttons = h.buttons;
         h.queue.push_back(ev);
         break;
@@ -449,8 +452,9 @@ void Window_Event(const SDL_Event& e)
         // a new or uncovered window surface holds nothing: all of it again
         // (a new size may take another factor)
         if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
-            h.renderer && h.texture && !h.frame.empty()) {
+            h.window && h.flaeche && !h.frame.empty()) {
             const Host_Band ganz{0, h.frame_h};
+            h.flaeche = nullptr;
             Fenster_Zeichnen(h.frame.data(), h.frame_w, h.frame_h, h.frame_w, &ganz, 1);
         }
         break;
@@ -546,15 +550,6 @@ bool Run_Timers()
     return any;
 }
 
-// The whole-number factor by which the frame fills the window (at least 1).
-int Fenster_Faktor(int breite, int hoehe)
-{
-    auto& h = H();
-    int w = 0, hh = 0;
-    if (SDL_GetRendererOutputSize(h.renderer, &w, &hh) != 0) return 1;
-    return std::max(1, std::min(w / breite, hh / hoehe));
-}
-
 // A band held within a frame of breite x hoehe, its columns counted out.
 Host_Band Im_Bild(Host_Band b, int breite, int hoehe)
 {
@@ -565,47 +560,50 @@ Host_Band Im_Bild(Host_Band b, int breite, int hoehe)
     return b;
 }
 
-// The band of the frame into the texture, each pixel and row repeated
-// `faktor` times.
-void Textur_Fuellen(const uint32_t* pixels, int pitch_pixel, const Host_Band& b, int faktor)
+// The band of the frame into the window surface, each pixel and row repeated
+// `faktor` times, after the letter-box. The surface of an X11 window is
+// 0x00RRGGBB like the frame; another format takes each row converted.
+void Flaeche_Fuellen(SDL_Surface* f, const uint32_t* pixels, int pitch_pixel, const Host_Band& b, int faktor)
 {
     auto& h = H();
-    const int breite = b.spalten;
-    const SDL_Rect ziel{b.x_von * faktor, b.y_von * faktor, breite * faktor, b.zeilen * faktor};
-    void* p = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(h.texture, &ziel, &p, &pitch) != 0) return;
-    auto* z = static_cast<uint8_t*>(p);
+    const int breite = b.spalten * faktor;
+    const bool gleich = f->format->format == SDL_PIXELFORMAT_RGB888;
+    if (!gleich) h.zeile.resize(static_cast<size_t>(breite));
+    auto* z = static_cast<uint8_t*>(f->pixels) + static_cast<size_t>(h.rand_y + b.y_von * faktor) * f->pitch +
+              static_cast<size_t>(h.rand_x + b.x_von * faktor) * f->format->BytesPerPixel;
     for (int y = 0; y < b.zeilen; y++) {
         const uint32_t* q = pixels + static_cast<size_t>(b.y_von + y) * static_cast<size_t>(pitch_pixel) + b.x_von;
-        auto* zeile = reinterpret_cast<uint32_t*>(z);
+        uint32_t* zeile = gleich ? reinterpret_cast<uint32_t*>(z) : h.zeile.data();
         if (faktor == 1) {
-            std::copy_n(q, breite, zeile);
+            std::copy_n(q, b.spalten, zeile);
         } else if (faktor == 2) {
             // the common case in a loop the compiler widens
-            for (int x = 0; x < breite; x++) zeile[2 * x] = zeile[2 * x + 1] = q[x];
+            for (int x = 0; x < b.spalten; x++) zeile[2 * x] = zeile[2 * x + 1] = q[x];
         } else {
-            for (int x = 0; x < breite; x++) std::fill_n(zeile + static_cast<size_t>(x) * faktor, faktor, q[x]);
+            for (int x = 0; x < b.spalten; x++) std::fill_n(zeile + static_cast<size_t>(x) * faktor, faktor, q[x]);
         }
-        z += pitch;
+        if (!gleich)
+            SDL_ConvertPixels(breite, 1, SDL_PIXELFORMAT_RGB888, zeile, breite * 4, f->format->format, z, f->pitch);
+        const uint8_t* erste = z;
+        z += f->pitch;
         // the row's other copies from the first
-        for (int k = 1; k < faktor; k++, z += pitch) std::memcpy(z, zeile, static_cast<size_t>(breite) * faktor * 4);
+        for (int k = 1; k < faktor; k++, z += f->pitch)
+            std::memcpy(z, erste, static_cast<size_t>(breite) * f->format->BytesPerPixel);
     }
-    SDL_UnlockTexture(h.texture);
 }
 
-// Puts the bands of the frame into the window. The software renderer draws
-// into the window surface, which keeps its pixels between presents, so only
-// the bands are copied there; its scaling of them (a general stretch, pixel
-// by pixel) was most of what the idle office cost at scale 2, so the texture
-// is the window's size and the frame is scaled into it here, and the copy to
-// the window is one to one. A renderer on a graphics card scales by itself.
+// Puts the bands of the frame into the window. The frame is scaled by the
+// largest whole factor that fits and letter-boxed, straight into the window's
+// own surface, and only the bands' rectangles go to the screen. (Through
+// SDL's software renderer each present copied a texture into that surface
+// and sent the whole surface: most of what a 3-D scene's present cost; SDL's
+// stretch of the bands, pixel by pixel, cost more still.)
 void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, const Host_Band* teile,
                       int anzahl)
 {
     auto& h = H();
     const Host_Band ganz{0, hoehe, 0, breite};
-    if (!h.texture || h.bild_w != breite || h.bild_h != hoehe) {
+    if (h.bild_w != breite || h.bild_h != hoehe) {
         // a mode larger than the window (800x600 in a 640x480 window) grows it,
         // so the picture is never scaled below its own size
         int ww = 0, wh = 0;
@@ -616,45 +614,46 @@ void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_p
             SDL_SetWindowSize(h.window, breite * scale, hoehe * scale);
         }
     }
-    const int faktor = h.software ? Fenster_Faktor(breite, hoehe) : 1;
-    if (!h.texture || h.bild_w != breite || h.bild_h != hoehe || h.faktor != faktor) {
-        if (h.texture) SDL_DestroyTexture(h.texture);
-        h.texture = SDL_CreateTexture(h.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, breite * faktor,
-                                      hoehe * faktor);
+    // the window stays hidden while the program is in text mode
+    if (SDL_GetWindowFlags(h.window) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(h.window);
+    SDL_Surface* f = SDL_GetWindowSurface(h.window);
+    if (!f || f->w <= 0 || f->h <= 0 || f->format->BytesPerPixel < 1) return;
+    const int faktor = std::max(1, std::min(f->w / breite, f->h / hoehe));
+    bool alles = false;
+    if (f != h.flaeche || f->w != h.flaeche_w || f->h != h.flaeche_h || h.bild_w != breite || h.bild_h != hoehe ||
+        h.faktor != faktor) {
+        h.flaeche = f;
+        h.flaeche_w = f->w;
+        h.flaeche_h = f->h;
         h.bild_w = breite;
         h.bild_h = hoehe;
         h.faktor = faktor;
-        SDL_RenderSetLogicalSize(h.renderer, breite * faktor, hoehe * faktor);
-        SDL_RenderSetIntegerScale(h.renderer, SDL_TRUE);
+        h.rand_x = std::max(0, (f->w - breite * faktor) / 2);
+        h.rand_y = std::max(0, (f->h - hoehe * faktor) / 2);
         teile = &ganz;
         anzahl = 1;
+        alles = true;
     }
-    if (!h.texture) return;
-    // the window stays hidden while the program is in text mode
-    if (SDL_GetWindowFlags(h.window) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(h.window);
-    int zeilen = 0;
-    bool ganz_gezeigt = false;
+    const bool sperren = SDL_MUSTLOCK(f);
+    if (sperren && SDL_LockSurface(f) != 0) return;
+    // a frame larger than the surface (the window could not grow) is cut
+    const int sicht_w = std::min(breite, (f->w - h.rand_x) / faktor), sicht_h = std::min(hoehe, (f->h - h.rand_y) / faktor);
+    if (alles) SDL_FillRect(f, nullptr, SDL_MapRGB(f->format, 0, 0, 0));
+    SDL_Rect rechtecke[16];
+    int n = 0;
     for (int i = 0; i < anzahl; i++) {
-        const Host_Band b = Im_Bild(teile[i], breite, hoehe);
+        const Host_Band b = Im_Bild(teile[i], sicht_w, sicht_h);
         if (b.zeilen == 0 || b.spalten == 0) continue;
-        Textur_Fuellen(pixels, pitch_pixel, b, faktor);
-        zeilen += b.zeilen;
-        ganz_gezeigt |= b.zeilen == hoehe && b.spalten == breite;
+        Flaeche_Fuellen(f, pixels, pitch_pixel, b, faktor);
+        if (n < static_cast<int>(std::size(rechtecke)))
+            rechtecke[n++] = SDL_Rect{h.rand_x + b.x_von * faktor, h.rand_y + b.y_von * faktor, b.spalten * faktor,
+                                      b.zeilen * faktor};
+        else
+            alles = true;
     }
-    if (zeilen == 0) return;
-    if (h.software && !ganz_gezeigt) {
-        // the rest of the window surface still shows the frame before
-        for (int i = 0; i < anzahl; i++) {
-            const Host_Band b = Im_Bild(teile[i], breite, hoehe);
-            const SDL_Rect band{b.x_von * faktor, b.y_von * faktor, b.spalten * faktor, b.zeilen * faktor};
-            if (band.w > 0 && band.h > 0) SDL_RenderCopy(h.renderer, h.texture, &band, &band);
-        }
-    } else {
-        SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(h.renderer);
-        SDL_RenderCopy(h.renderer, h.texture, nullptr, nullptr);
-    }
-    SDL_RenderPresent(h.renderer);
+    if (sperren) SDL_UnlockSurface(f);
+    if (alles) SDL_UpdateWindowSurface(h.window);
+    else if (n > 0) SDL_UpdateWindowSurfaceRects(h.window, rechtecke, n);
 }
 
 // SDL's own wait pumps the connection three times around one wait, and the
@@ -764,20 +763,15 @@ bool Host_Open(Host_Backend backend)
             SDL_Quit();
             return false;
         }
-        // A 640x480 picture needs no graphics card: the software renderer on
-        // a plain window surface. The accelerated path loads the whole GL
-        // stack, some 80 MB resident, for nothing the game draws.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        h.renderer = SDL_CreateRenderer(h.window, -1, SDL_RENDERER_SOFTWARE);
-        if (!h.renderer) h.renderer = SDL_CreateRenderer(h.window, -1, 0);
-        if (!h.renderer) {
-            SDL_DestroyWindow(h.window);
-            h.window = nullptr;
-            SDL_Quit();
-            return false;
-        }
-        SDL_RendererInfo info{};
-        h.software = SDL_GetRendererInfo(h.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        // A 640x480 picture needs no graphics card: the window's own surface
+        // in memory (shared with the X server where it can be). An
+        // accelerated one loads the whole GL stack, some 80 MB resident, for
+        // nothing the game draws. Drivers without a frame buffer of their own
+        // (Wayland) get SDL's on a renderer.
+        const char* treiber = SDL_GetCurrentVideoDriver();
+        const bool eigener = treiber && (std::strcmp(treiber, "x11") == 0 || std::strcmp(treiber, "dummy") == 0 ||
+                                         std::strcmp(treiber, "offscreen") == 0);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, eigener ? "0" : "1");
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
         h.schlaf = Schlaf_Fuer_Treiber();
@@ -798,15 +792,14 @@ void Host_Close()
 {
     auto& h = H();
     Host_Audio_Close();
-    if (h.texture) SDL_DestroyTexture(h.texture);
-    if (h.renderer) SDL_DestroyRenderer(h.renderer);
     if (h.window) SDL_DestroyWindow(h.window);
     if (h.backend == HOST_WINDOW && h.open) SDL_Quit();
-    h.texture = nullptr;
-    h.renderer = nullptr;
     h.window = nullptr;
+    h.flaeche = nullptr;
+    h.flaeche_w = h.flaeche_h = 0;
     h.bild_w = h.bild_h = 0;
     h.faktor = 1;
+    h.rand_x = h.rand_y = 0;
 #if defined(ELF_X11)
     h.x11 = nullptr;
 #endif
@@ -1100,16 +1093,29 @@ void Host_Present_Baender(const uint32_t* pixels, int breite, int hoehe, int pit
         Host_Band b = Im_Bild(baender[i], breite, hoehe);
         if (b.zeilen > 0 && b.spalten > 0) teile.push_back(b);
     }
+    const bool eigene = pixels == h.frame.data() && h.frame.size() == groesse && pitch_pixel == breite;
     h.frame.resize(groesse);
-    for (const Host_Band& b : teile)
-        for (int y = b.y_von; y < b.y_von + b.zeilen; y++)
-            std::copy_n(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch_pixel) + b.x_von, b.spalten,
-                        h.frame.begin() + static_cast<long>(y) * breite + b.x_von);
+    // a source that converted into the host's copy has nothing to copy
+    if (!eigene)
+        for (const Host_Band& b : teile)
+            for (int y = b.y_von; y < b.y_von + b.zeilen; y++)
+                std::copy_n(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch_pixel) + b.x_von, b.spalten,
+                            h.frame.begin() + static_cast<long>(y) * breite + b.x_von);
     h.frame_w = breite;
     h.frame_h = hoehe;
     h.present_count++;
-    if (h.backend != HOST_WINDOW || !h.renderer) return;
+    if (h.backend != HOST_WINDOW || !h.window) return;
     Fenster_Zeichnen(pixels, breite, hoehe, pitch_pixel, teile.data(), static_cast<int>(teile.size()));
+}
+
+uint32_t* Host_Frame_Puffer(int breite, int hoehe, bool* erhalten)
+{
+    auto& h = H();
+    const size_t groesse = static_cast<size_t>(std::max(breite, 0)) * static_cast<size_t>(std::max(hoehe, 0));
+    const bool gleich = h.frame_w == breite && h.frame_h == hoehe && h.frame.size() == groesse;
+    if (!gleich) h.frame.assign(groesse, 0);
+    if (erhalten) *erhalten = gleich;
+    return h.frame.data();
 }
 
 const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe)
@@ -1124,18 +1130,17 @@ uint64_t Host_Present_Count() { return H().present_count; }
 bool Host_Window_Pixels(std::vector<uint32_t>& pixel, int* breite, int* hoehe)
 {
     auto& h = H();
-    int w = 0, hh = 0;
-    if (!h.renderer || SDL_GetRendererOutputSize(h.renderer, &w, &hh) != 0) return false;
-    // the whole output, not the letter-boxed viewport
-    SDL_Rect vorher;
-    SDL_RenderGetViewport(h.renderer, &vorher);
-    int lw = 0, lh = 0;
-    SDL_RenderGetLogicalSize(h.renderer, &lw, &lh);
-    SDL_RenderSetLogicalSize(h.renderer, 0, 0);
-    SDL_RenderSetViewport(h.renderer, nullptr);
+    SDL_Surface* f = h.window ? SDL_GetWindowSurface(h.window) : nullptr;
+    if (!f) return false;
+    // the whole surface, letter-box and all
+    const int w = f->w, hh = f->h;
     pixel.assign(static_cast<size_t>(w) * static_cast<size_t>(hh), 0);
-    const bool ok = SDL_RenderReadPixels(h.renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixel.data(), w * 4) == 0;
-    SDL_RenderSetLogicalSize(h.renderer, lw, lh);
+    const bool sperren = SDL_MUSTLOCK(f);
+    if (sperren && SDL_LockSurface(f) != 0) return false;
+    const bool ok = SDL_ConvertPixels(w, hh, f->format->format, f->pixels, f->pitch, SDL_PIXELFORMAT_RGB888,
+                                      pixel.data(), w * 4) == 0;
+    if (sperren) SDL_UnlockSurface(f);
+    for (uint32_t& p : pixel) p &= 0xFFFFFF;
     if (breite) *breite = w;
     if (hoehe) *hoehe = hh;
     return ok;

@@ -162,6 +162,12 @@ struct Host_Band {
 };
 void Host_Present_Baender(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, const Host_Band* baender,
                           int anzahl);
+// The host's own copy of the frame, breite x hoehe, for a video source to
+// convert into directly: presenting these pixels then copies nothing. With
+// *erhalten true it still holds the frame presented last; otherwise (another
+// size, a reset) its pixels are undefined and the whole frame is to be written
+// and presented.
+uint32_t* Host_Frame_Puffer(int breite, int hoehe, bool* erhalten);
 // Last presented frame (memory and window back ends alike) and its size.
 const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe);
 // What the window shows (window back end): its pixels as 0x00RRGGBB, the

@@ -66,7 +66,6 @@ struct Karten_Zustand {
 
     // presentation
     std::vector<uint8_t> schatten;
-    std::vector<uint32_t> bild;
     uint8_t schatten_dac[768] = {};
     Vesa_Anzeige gezeigt;
     bool je_gezeigt = false;
@@ -826,21 +825,24 @@ void Vesa_Present_Check(bool sofort)
     if (!a.grafik) {
         // back in text mode: the window goes black once
         if (!k.je_gezeigt || !g.grafik) return;
-        k.bild.assign(static_cast<size_t>(g.breite) * static_cast<size_t>(g.hoehe), 0);
-        Host_Present(k.bild.data(), g.breite, g.hoehe, g.breite);
+        const std::vector<uint32_t> schwarz(static_cast<size_t>(g.breite) * static_cast<size_t>(g.hoehe), 0);
+        Host_Present(schwarz.data(), g.breite, g.hoehe, g.breite);
         k.gezeigt = a;
         return;
     }
     const size_t zeile = static_cast<size_t>(a.zeilen_bytes);
     const size_t seite = zeile * static_cast<size_t>(a.hoehe);
-    const size_t pixel = static_cast<size_t>(a.breite) * static_cast<size_t>(a.hoehe);
     // a linear mode is drawn in the linear buffer: its window is not looked at
     // here (it meets the buffer at its bank switches), which spares a waiting
     // screen a copy of 64 KB at every look
     if (!a.linear) Abgleichen();
+    // the rows are converted straight into the host's copy of the frame,
+    // which keeps the rest of the frame shown last
+    bool erhalten = false;
+    uint32_t* bild = Host_Frame_Puffer(a.breite, a.hoehe, &erhalten);
     const bool gleiche_art = k.je_gezeigt && g.grafik && g.modus == a.modus && g.zeilen_bytes == a.zeilen_bytes &&
                              g.breite == a.breite && g.hoehe == a.hoehe && g.bits == a.bits &&
-                             k.schatten.size() == seite && k.bild.size() == pixel &&
+                             k.schatten.size() == seite && erhalten &&
                              (a.bits != 8 || std::memcmp(k.schatten_dac, k.dac, sizeof k.dac) == 0);
     // Only the rows that changed are taken again, in bands: the office's
     // running ticker changes a strip at the foot of the page while the club's
@@ -877,7 +879,6 @@ void Vesa_Present_Check(bool sofort)
         }
     } else {
         k.schatten.resize(seite);
-        k.bild.resize(pixel);
         baender[anzahl++] = Host_Band{0, a.hoehe, 0, a.breite};
     }
     k.unveraendert = 0;
@@ -891,10 +892,9 @@ void Vesa_Present_Check(bool sofort)
         const size_t spalte_ab = static_cast<size_t>(b.x_von) * static_cast<size_t>(pixel_bytes);
         for (int y = b.y_von; y < b.y_von + b.zeilen; y++) {
             const size_t ab = static_cast<size_t>(y) * zeile + spalte_ab;
-            Vesa_Zeile_Wandeln(k.lfb + ab,
-                               k.bild.data() + static_cast<size_t>(y) * static_cast<size_t>(a.breite) + b.x_von,
+            Vesa_Zeile_Wandeln(k.lfb + ab, bild + static_cast<size_t>(y) * static_cast<size_t>(a.breite) + b.x_von,
                                b.spalten, a.bits, k.dac);
         }
     }
-    Host_Present_Baender(k.bild.data(), a.breite, a.hoehe, a.breite, baender, anzahl);
+    Host_Present_Baender(bild, a.breite, a.hoehe, a.breite, baender, anzahl);
 }

@@ -39,6 +39,17 @@ void Pixel_Schreiben(uint8_t* p, int b, uint32_t colour)
 {
     for (int i = 0; i < b; i++) p[i] = static_cast<uint8_t>(colour >> (8 * i));
 }
+
+// n 16-bit pixels of the value the first already holds, wherever the row
+// starts (a byte copy of the two-byte pattern for an odd address).
+void Pixel_Reihe_Fuellen16(uint8_t* p, size_t n, uint16_t wert)
+{
+    if (reinterpret_cast<uintptr_t>(p) % alignof(uint16_t) == 0) {
+        std::fill_n(reinterpret_cast<uint16_t*>(p), n, wert);
+        return;
+    }
+    for (size_t i = 1; i < n; i++) std::memcpy(p + 2 * i, &wert, 2);
+}
 }  // namespace
 
 const Pixel_Typ_Info* Pixel_Typ(unsigned type) { return type < BR_PMT_ANZAHL ? &PIXEL_TYPEN[type] : nullptr; }
@@ -85,6 +96,14 @@ void Pixelmap_Rectangle_Fill(br_pixelmap* pm, int x, int y, int w, int h, uint32
         if (erstes && Pixel_Adresse(pm, x1 - 1, yy)) {
             Pixel_Schreiben(erstes, b, colour);
             const size_t laenge = static_cast<size_t>(x1 - x0) * static_cast<size_t>(b);
+            if (b == 2) {
+                // the 16-bit buffers (colour, depth) in wide stores; the
+                // doubling copies below were a dozen small calls a row
+                uint16_t wert;
+                std::memcpy(&wert, erstes, 2);
+                Pixel_Reihe_Fuellen16(erstes, laenge / 2, wert);
+                continue;
+            }
             for (size_t fertig = static_cast<size_t>(b); fertig < laenge;) {
                 const size_t n = std::min(fertig, laenge - fertig);
                 std::memcpy(erstes + fertig, erstes, n);

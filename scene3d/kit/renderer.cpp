@@ -1,8 +1,10 @@
 #include "scene3d/kit/renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "scene3d/kit/mathe.h"
@@ -40,6 +42,29 @@ struct Punkt {
     int64_t sx, sy, iz, uz, vz;
 };
 
+// A positive divisor with its reciprocal, so that several divisions by it
+// cost a multiplication each: the quotient is estimated from the reciprocal
+// and corrected, and comes out exactly as the division's (truncated toward
+// zero).
+struct Teiler {
+    uint64_t d = 1;
+    uint64_t m = UINT64_MAX;   // floor((2^64 - 1) / d)
+    explicit Teiler(int64_t wert = 1) : d(static_cast<uint64_t>(wert)), m(UINT64_MAX / d) {}
+    int64_t Teile(int64_t n) const
+    {
+        const bool negativ = n < 0;
+        const uint64_t a = negativ ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+        uint64_t q = static_cast<uint64_t>((static_cast<unsigned __int128>(a) * m) >> 64);
+        uint64_t r = a - q * d;
+        // the estimate is at most two short
+        while (r >= d) {
+            q++;
+            r -= d;
+        }
+        return negativ ? static_cast<int64_t>(0 - q) : static_cast<int64_t>(q);
+    }
+};
+
 // The picture the faces go to and what the current face draws with.
 struct Ziel {
     uint16_t* farbe;
@@ -47,6 +72,7 @@ struct Ziel {
     int farbe_zeile, tiefe_zeile;   // in pixels
     int breite, hoehe;
     br_scalar hither, yon;
+    Teiler tiefe_teiler;   // yon - hither, at least 1
 };
 
 struct Flaeche_Stil {
@@ -141,11 +167,11 @@ int64_t Ceil_Div(int64_t a, int64_t b)   // b > 0
     return a >= 0 ? (a + b - 1) / b : -((-a) / b);
 }
 
-uint16_t Tiefe_Von(int64_t iz, const Ziel& ziel)
+// The depth value at the distance IZ_ONE / iz, the distance already divided
+// out (iz >= 1).
+uint16_t Tiefe_Aus_Abstand(int64_t d, const Ziel& ziel)
 {
-    if (iz <= 0) return 0xFFFF;
-    const int64_t d = IZ_ONE / iz;
-    const int64_t t = (d - ziel.hither) * 65535 / std::max<int64_t>(ziel.yon - ziel.hither, 1);
+    const int64_t t = ziel.tiefe_teiler.Teile((d - ziel.hither) * 65535);
     return static_cast<uint16_t>(std::clamp<int64_t>(t, 0, 0xFFFE));
 }
 
@@ -155,6 +181,99 @@ int Wickeln(int64_t t, int n)
     return static_cast<int>(r < 0 ? r + n : r);
 }
 
+// How a span's pixels get their colour, fixed for the whole span so that the
+// pixel loop tests nothing else.
+enum Spannen_Art { SPANNE_FARBE, SPANNE_ACHT_TABELLE, SPANNE_FUENFZEHN, SPANNE_FUENFZEHN_SCHATTIERT };
+
+// The texel co-ordinate wrapped into 0 .. n - 1; for a power of two the mask
+// gives the same as the remainder, without a division per pixel.
+template <bool ZWEIER>
+inline int Texel_Wickeln(int64_t t, int n)
+{
+    if constexpr (ZWEIER) return static_cast<int>(t & (n - 1));
+    else return Wickeln(t, n);
+}
+
+template <Spannen_Art ART, bool ZWEIER>
+void Segment_Pixel(uint16_t* farbe, uint16_t* tiefe, const Flaeche_Stil& stil, const uint16_t* tabelle, int x, int n,
+                   int64_t u, int64_t v, int64_t t, int64_t du, int64_t dv, int64_t dt)
+{
+    const br_pixelmap* tex = stil.textur;
+    const int tw = tex ? tex->width : 1, th = tex ? tex->height : 1;
+    const uint8_t* texel = tex ? tex->pixels.data() : nullptr;
+    const size_t zeile = tex ? static_cast<size_t>(tex->row_bytes) : 0;
+    for (int i = 0; i < n; i++, x++, u += du, v += dv, t += dt) {
+        const uint16_t tz = static_cast<uint16_t>(t >> 16);
+        if (tz >= tiefe[x]) continue;
+        uint16_t c;
+        if constexpr (ART == SPANNE_FARBE) {
+            c = stil.farbe;
+        } else {
+            const int tx = Texel_Wickeln<ZWEIER>(u >> 16, tw), ty = Texel_Wickeln<ZWEIER>(v >> 16, th);
+            const uint8_t* p = texel + static_cast<size_t>(ty) * zeile;
+            if constexpr (ART == SPANNE_ACHT_TABELLE) {
+                const uint8_t idx = p[tx];
+                if (idx == 0) continue;
+                c = tabelle[idx];
+            } else {
+                // the texel as one little-endian load
+                std::memcpy(&c, p + 2 * static_cast<size_t>(tx), 2);
+                if constexpr (std::endian::native == std::endian::big) c = static_cast<uint16_t>(c << 8 | c >> 8);
+                if constexpr (ART == SPANNE_FUENFZEHN_SCHATTIERT) c = Schattiert(c, stil.kanal);
+            }
+        }
+        farbe[x] = c;
+        tiefe[x] = tz;
+    }
+}
+
+template <Spannen_Art ART, bool ZWEIER>
+void Spanne_Zeichnen(uint16_t* farbe, uint16_t* tiefe, const Ziel& ziel, const Flaeche_Stil& stil,
+                     const uint16_t* tabelle, int x0, int x1, int64_t iz, int64_t uz, int64_t vz, int64_t giz,
+                     int64_t guz, int64_t gvz)
+{
+    // the texel co-ordinates and the depth at a segment's end: three
+    // divisions by the same 1 / distance, through its reciprocal
+    auto werte = [&ziel](int64_t iz16, int64_t uz16, int64_t vz16, int64_t& u, int64_t& v, int64_t& t) {
+        const int64_t izr = std::max<int64_t>(iz16 >> 16, 1);
+        const Teiler teiler(izr);
+        auto teile = [&](int64_t z16) {
+            const __int128 n = static_cast<__int128>(z16 >> 16) << 16;
+            if (n >= INT64_MIN && n <= INT64_MAX) return teiler.Teile(static_cast<int64_t>(n));
+            return static_cast<int64_t>(n / izr);
+        };
+        u = teile(uz16);
+        v = teile(vz16);
+        t = Tiefe_Aus_Abstand(teiler.Teile(IZ_ONE), ziel);
+    };
+    int64_t u0, v0, t0;
+    werte(iz, uz, vz, u0, v0, t0);
+    for (int x = x0; x < x1;) {
+        const int n = std::min(SEGMENT, x1 - x);
+        iz += giz * n;
+        uz += guz * n;
+        vz += gvz * n;
+        int64_t u1, v1, t1;
+        werte(iz, uz, vz, u1, v1, t1);
+        // a whole segment divides by a constant, which needs no division
+        int64_t du, dv, dt;
+        if (n == SEGMENT) {
+            du = (u1 - u0) / SEGMENT;
+            dv = (v1 - v0) / SEGMENT;
+            dt = ((t1 - t0) << 16) / SEGMENT;
+        } else {
+            du = (u1 - u0) / n;
+            dv = (v1 - v0) / n;
+            dt = ((t1 - t0) << 16) / n;
+        }
+        Segment_Pixel<ART, ZWEIER>(farbe, tiefe, stil, tabelle, x, n, u0, v0, t0 << 16, du, dv, dt);
+        x += n;
+        u0 = u1;
+        v0 = v1;
+        t0 = t1;
+    }
+}
+
 void Spanne(const Ziel& ziel, const Flaeche_Stil& stil, int y, int x0, int x1, int64_t iz, int64_t uz, int64_t vz,
             int64_t giz, int64_t guz, int64_t gvz)
 {
@@ -162,51 +281,17 @@ void Spanne(const Ziel& ziel, const Flaeche_Stil& stil, int y, int x0, int x1, i
     uint16_t* farbe = ziel.farbe + static_cast<size_t>(y) * ziel.farbe_zeile;
     uint16_t* tiefe = ziel.tiefe + static_cast<size_t>(y) * ziel.tiefe_zeile;
     const br_pixelmap* tex = stil.textur;
-    const int tw = tex ? tex->width : 1, th = tex ? tex->height : 1;
-    const bool acht = tex && tex->type == BR_PMT_INDEX_8;
-    auto werte = [](int64_t iz16, int64_t uz16, int64_t vz16, int64_t& u, int64_t& v, int64_t& izr) {
-        izr = std::max<int64_t>(iz16 >> 16, 1);
-        u = static_cast<int64_t>((static_cast<__int128>(uz16 >> 16) << 16) / izr);
-        v = static_cast<int64_t>((static_cast<__int128>(vz16 >> 16) << 16) / izr);
+    const bool zweier = tex && (tex->width & (tex->width - 1)) == 0 && (tex->height & (tex->height - 1)) == 0;
+    const uint16_t* tabelle = stil.schatten_zeile ? stil.schatten_zeile : stil.palette;
+    auto zeichnen = [&](auto art) {
+        constexpr Spannen_Art A = decltype(art)::value;
+        if (zweier) Spanne_Zeichnen<A, true>(farbe, tiefe, ziel, stil, tabelle, x0, x1, iz, uz, vz, giz, guz, gvz);
+        else Spanne_Zeichnen<A, false>(farbe, tiefe, ziel, stil, tabelle, x0, x1, iz, uz, vz, giz, guz, gvz);
     };
-    int64_t u0, v0, iz0;
-    werte(iz, uz, vz, u0, v0, iz0);
-    int64_t t0 = Tiefe_Von(iz0, ziel);
-    for (int x = x0; x < x1;) {
-        const int n = std::min(SEGMENT, x1 - x);
-        iz += giz * n;
-        uz += guz * n;
-        vz += gvz * n;
-        int64_t u1, v1, iz1;
-        werte(iz, uz, vz, u1, v1, iz1);
-        const int64_t t1 = Tiefe_Von(iz1, ziel);
-        const int64_t du = (u1 - u0) / n, dv = (v1 - v0) / n, dt = ((t1 - t0) << 16) / n;
-        int64_t u = u0, v = v0, t = t0 << 16;
-        for (int i = 0; i < n; i++, x++, u += du, v += dv, t += dt) {
-            const uint16_t tz = static_cast<uint16_t>(t >> 16);
-            if (tz >= tiefe[x]) continue;
-            uint16_t c;
-            if (!tex) {
-                c = stil.farbe;
-            } else {
-                const int tx = Wickeln(u >> 16, tw), ty = Wickeln(v >> 16, th);
-                const uint8_t* p = tex->pixels.data() + static_cast<size_t>(ty) * tex->row_bytes;
-                if (acht) {
-                    const uint8_t idx = p[tx];
-                    if (idx == 0) continue;
-                    c = stil.schatten_zeile ? stil.schatten_zeile[idx] : stil.palette[idx];
-                } else {
-                    c = static_cast<uint16_t>(p[2 * tx] | p[2 * tx + 1] << 8);
-                    if (stil.schattieren) c = Schattiert(c, stil.kanal);
-                }
-            }
-            farbe[x] = c;
-            tiefe[x] = tz;
-        }
-        u0 = u1;
-        v0 = v1;
-        t0 = t1;
-    }
+    if (!tex) zeichnen(std::integral_constant<Spannen_Art, SPANNE_FARBE>{});
+    else if (tex->type == BR_PMT_INDEX_8) zeichnen(std::integral_constant<Spannen_Art, SPANNE_ACHT_TABELLE>{});
+    else if (stil.schattieren) zeichnen(std::integral_constant<Spannen_Art, SPANNE_FUENFZEHN_SCHATTIERT>{});
+    else zeichnen(std::integral_constant<Spannen_Art, SPANNE_FUENFZEHN>{});
 }
 
 void Dreieck(const Ziel& ziel, const Flaeche_Stil& stil, const Punkt& a, const Punkt& b, const Punkt& c)
@@ -437,6 +522,7 @@ void Scene_Render(br_actor* root, br_actor* camera, br_pixelmap* colour, br_pixe
     ziel.hoehe = colour->height;
     ziel.hither = z.hither;
     ziel.yon = z.yon;
+    ziel.tiefe_teiler = Teiler(std::max<int64_t>(int64_t{z.yon} - z.hither, 1));
 
     // The first enabled direct light, as a camera-space direction (16.16).
     int64_t licht[3] = {0, 0, 0};

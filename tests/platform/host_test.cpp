@@ -127,6 +127,8 @@ TEST_F(Host_Test, AnEndRequestRunsTheQuitHandlerOnceOutsideTheDeliveryOfInput)
 TEST(Host_Fenster, APressAndItsReleaseFetchedTogetherAreBothDelivered)
 {
     ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    // a window case before may have left its input handler and clock pace
+    Host_Reset();
     Host_Reset();
     std::vector<int> knoepfe;
     auto fn = [](const Host_Event& ev, void* user) {
@@ -169,6 +171,8 @@ void Mische(int16_t* out, int frames, void*)
 TEST(Host_Fenster, OnTheVirtualClockTheWindowWaitsForNothingAndMixesOnThatClock)
 {
     ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    // a window case before may have left its input handler and clock pace
+    Host_Reset();
     EXPECT_FALSE(Host_Virtual_Clock());
     Host_Set_Virtual_Clock(true);
     ASSERT_TRUE(Host_Virtual_Clock());
@@ -221,6 +225,8 @@ TEST(Host_Fenster, SdlsDummySoundDriverIsTheSilentDeviceWithoutAThread)
     const std::string alt = vorher ? vorher : "";
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    // a window case before may have left its input handler and clock pace
+    Host_Reset();
     // (a device would start its thread on this clock too, only paused)
     Host_Set_Virtual_Clock(true);
     const int threads = Threads();
@@ -243,18 +249,24 @@ namespace {
 
 uint32_t Muster(int x, int y, uint32_t art) { return (art * 0x400000u + static_cast<uint32_t>(x) * 0x101u + static_cast<uint32_t>(y) * 0x10000u) & 0xFFFFFFu; }
 
-// The window shows frame pixel (x / faktor, y / faktor) at (x, y), with `frame`
-// holding what should be shown.
-::testing::AssertionResult Zeigt(const std::vector<uint32_t>& frame, int breite, int hoehe, int faktor)
+// The window shows frame pixel (x / faktor, y / faktor) at (x, y) from the
+// letter-box's edge on, black around, with `frame` holding what should be
+// shown. The window is fenster_w x fenster_h (0: just the scaled frame).
+::testing::AssertionResult Zeigt(const std::vector<uint32_t>& frame, int breite, int hoehe, int faktor,
+                                 int fenster_w = 0, int fenster_h = 0)
 {
     std::vector<uint32_t> fenster;
     int w = 0, h = 0;
     if (!Host_Window_Pixels(fenster, &w, &h)) return ::testing::AssertionFailure() << "no window pixels";
-    if (w != breite * faktor || h != hoehe * faktor)
-        return ::testing::AssertionFailure() << "window " << w << "x" << h;
+    if (fenster_w == 0) fenster_w = breite * faktor;
+    if (fenster_h == 0) fenster_h = hoehe * faktor;
+    if (w != fenster_w || h != fenster_h) return ::testing::AssertionFailure() << "window " << w << "x" << h;
+    const int rand_x = (w - breite * faktor) / 2, rand_y = (h - hoehe * faktor) / 2;
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) {
-            const uint32_t soll = frame[static_cast<size_t>(y / faktor) * breite + x / faktor];
+            const int fx = x - rand_x, fy = y - rand_y;
+            const bool im_bild = fx >= 0 && fy >= 0 && fx < breite * faktor && fy < hoehe * faktor;
+            const uint32_t soll = im_bild ? frame[static_cast<size_t>(fy / faktor) * breite + fx / faktor] : 0;
             const uint32_t ist = fenster[static_cast<size_t>(y) * w + x] & 0xFFFFFFu;
             if (ist != soll)
                 return ::testing::AssertionFailure() << "at " << x << "," << y << ": " << std::hex << ist << " for " << soll;
@@ -268,6 +280,8 @@ TEST(Host_Fenster, TheWindowShowsTheFrameScaledByWholeNumbersAndTakesOnlyTheBand
 {
     ::setenv("ELFMARK_SCALE", "2", 1);
     ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    // a window case before may have left its input handler and clock pace
+    Host_Reset();
     ::unsetenv("ELFMARK_SCALE");
     constexpr int BR = 64, HO = 48;
     std::vector<uint32_t> a(BR * HO), b(BR * HO);
@@ -299,23 +313,31 @@ TEST(Host_Fenster, TheWindowShowsTheFrameScaledByWholeNumbersAndTakesOnlyTheBand
     std::vector<Host_Event> maus;
     Host_Input_Handler_Add([](const Host_Event& ev, void* user) { static_cast<std::vector<Host_Event>*>(user)->push_back(ev); },
                            &maus);
-    for (int faktor : {3, 2, 1}) {
-        SDL_SetWindowSize(fenster, BR * faktor, HO * faktor);
+    // the last window is wider and higher than twice the frame: letter-boxed,
+    // the frame in its middle
+    struct Groesse {
+        int w, h, faktor;
+    };
+    for (const Groesse g : {Groesse{BR * 3, HO * 3, 3}, Groesse{BR * 2, HO * 2, 2}, Groesse{BR, HO, 1},
+                            Groesse{200, 120, 2}}) {
+        const int faktor = g.faktor;
+        const int rand_x = (g.w - BR * faktor) / 2, rand_y = (g.h - HO * faktor) / 2;
+        SDL_SetWindowSize(fenster, g.w, g.h);
         Host_Poll();
-        EXPECT_TRUE(Zeigt(soll, BR, HO, faktor)) << faktor;
+        EXPECT_TRUE(Zeigt(soll, BR, HO, faktor, g.w, g.h)) << g.w << "x" << g.h;
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
         e.motion.windowID = SDL_GetWindowID(fenster);
-        e.motion.x = 40 * faktor + faktor - 1;
-        e.motion.y = 30 * faktor;
+        e.motion.x = rand_x + 40 * faktor + faktor - 1;
+        e.motion.y = rand_y + 30 * faktor;
         ASSERT_EQ(SDL_PushEvent(&e), 1);
         e = SDL_Event{};
         e.type = SDL_MOUSEBUTTONDOWN;
         e.button.windowID = SDL_GetWindowID(fenster);
         e.button.button = SDL_BUTTON_LEFT;
         e.button.state = SDL_PRESSED;
-        e.button.x = 10 * faktor;
-        e.button.y = 47 * faktor + faktor - 1;
+        e.button.x = rand_x + 10 * faktor;
+        e.button.y = rand_y + 47 * faktor + faktor - 1;
         ASSERT_EQ(SDL_PushEvent(&e), 1);
         maus.clear();
         Host_Poll();

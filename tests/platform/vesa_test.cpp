@@ -30,6 +30,14 @@ protected:
         ASSERT_EQ(r.eax & 0xFFFF, 0x004Fu);
     }
     static void Setze16(size_t pixel, uint16_t v) { std::memcpy(Vesa_Speicher() + 2 * pixel, &v, 2); }
+    // Whether the host holds the whole visible page as it now stands.
+    static bool Ganz_Richtig()
+    {
+        std::vector<uint32_t> soll;
+        int w = 0, h = 0;
+        if (!Vesa_Sichtbare_Seite(soll, &w, &h)) return false;
+        return Host_Last_Frame(&w, &h) == soll;
+    }
     static uint32_t Gezeigt(size_t i)
     {
         int w = 0, h = 0;
@@ -118,16 +126,10 @@ TEST_F(Vesa_Test, PageIsShownWhenItChangedAtMostSixtyTimesASecond)
 // row and in another mode.
 TEST_F(Vesa_Test, ChangedRowsAloneKeepTheWholeFrameRight)
 {
-    auto ganz_richtig = [] {
-        std::vector<uint32_t> soll;
-        int w = 0, h = 0;
-        if (!Vesa_Sichtbare_Seite(soll, &w, &h)) return false;
-        return Host_Last_Frame(&w, &h) == soll;
-    };
     Modus(0x111);
     for (size_t i = 0; i < 640 * 480; i++) Setze16(i, static_cast<uint16_t>(i * 37));
     Host_Advance_Us(20000);
-    EXPECT_TRUE(ganz_richtig());
+    EXPECT_TRUE(Ganz_Richtig());
     struct Fall {
         const char* was;
         std::vector<size_t> pixel;
@@ -150,18 +152,40 @@ TEST_F(Vesa_Test, ChangedRowsAloneKeepTheWholeFrameRight)
         for (size_t p : f.pixel) Setze16(p, 0xFFFF);
         Host_Advance_Us(20000);
         EXPECT_EQ(Host_Present_Count(), n + 1) << f.was;
-        EXPECT_TRUE(ganz_richtig()) << f.was;
+        EXPECT_TRUE(Ganz_Richtig()) << f.was;
         for (size_t p : f.pixel) EXPECT_EQ(Gezeigt(p), 0xFFFFFFu) << f.was;
     }
     Modus(0x110);
     Setze16(7, 0x7FFF);
     Host_Advance_Us(20000);
-    EXPECT_TRUE(ganz_richtig());
+    EXPECT_TRUE(Ganz_Richtig());
     // a small change after the mode change is shown in its columns alone, and
     // the frame around it stays the new mode's
     Setze16(640 * 200 + 333, 0x001F);
     Host_Advance_Us(20000);
-    EXPECT_TRUE(ganz_richtig());
+    EXPECT_TRUE(Ganz_Richtig());
+}
+
+// The rows are converted into the host's own copy of the frame; a host that
+// forgot its frame (reset) or holds another size gets the whole page again,
+// not only the rows that changed.
+TEST_F(Vesa_Test, AHostThatLostItsFrameGetsTheWholePage)
+{
+    Modus(0x111);
+    for (size_t i = 0; i < 640 * 480; i++) Setze16(i, static_cast<uint16_t>(i * 29 + 5));
+    Host_Advance_Us(20000);
+    ASSERT_TRUE(Ganz_Richtig());
+    Host_Reset();
+    Setze16(640 * 240 + 320, 0xFFFF);
+    // (the reset put the clock back to 0: past the card's last look again)
+    Host_Advance_Us(40000);
+    EXPECT_TRUE(Ganz_Richtig()) << "after a reset";
+    // a presentation of another size in between leaves the host another frame
+    const std::vector<uint32_t> klein(16 * 8, 0x123456);
+    Host_Present(klein.data(), 16, 8, 16);
+    Setze16(640 * 10 + 10, 0x0000);
+    Host_Advance_Us(20000);
+    EXPECT_TRUE(Ganz_Richtig()) << "after another frame";
 }
 
 TEST_F(Vesa_Test, BankWindowAndLinearBufferHoldTheSameBytesAtEverySync)
