@@ -44,6 +44,7 @@ struct Aufstellung {
     int art_gewicht, staerke_gewicht, zustand_gewicht;
     int bewertet;        // places rated
     int wertung[KADER_DEUTSCH];
+    int position[KADER_DEUTSCH];  // of the rated places, kept in step with them
     int punkte[11];      // the score each pitch slot was won with
 };
 
@@ -76,11 +77,11 @@ int Wertung(const Aufstellung& a, int index)
     return wertung;
 }
 
-// The score of the player of place index for pitch slot s.
-int Punkte(const Aufstellung& a, int index, int s)
+// The score of the player of place index for pitch slot s of the group.
+int Punkte(const Aufstellung& a, int index, int s, int gruppe)
 {
     const int platz = a.erster + index;
-    const int position = Position_Von(platz);
+    const int position = a.position[index];
     int punkte = a.wertung[index];
     // at the higher levels the automatic line-up also looks at how well the
     // player's tendencies suit the slot
@@ -95,7 +96,7 @@ int Punkte(const Aufstellung& a, int index, int s)
         const int f = (tiefe + breite) / 2;
         punkte = punkte * (100 - f) / 100;
     }
-    return punkte - Positions_Strafe(a, position, Slot_Gruppe(a, s));
+    return punkte - Positions_Strafe(a, position, gruppe);
 }
 
 void Setze_Position(Aufstellung& a, int index, int s)
@@ -117,6 +118,7 @@ void Tausche_In_Elf(Aufstellung& a, int s, int j)
 {
     Swap_Kaderplaetze(a.mg, s, j, a.erster + s, a.erster + j);
     std::swap(a.wertung[s], a.wertung[j]);
+    std::swap(a.position[s], a.position[j]);
     if (a.mg >= 0) {
         Kaderplatz& ks = Kaderplatz_Tabelle[a.mg][s];
         Kaderplatz& kj = Kaderplatz_Tabelle[a.mg][j];
@@ -256,16 +258,18 @@ void Make_Aufstellung(int verein, int modus)
         const int platz = a.erster + a.bewertet;
         if (Kader_Spieler_Von(platz) == KADER_LEER) break;
         a.wertung[a.bewertet] = Wertung(a, a.bewertet);
+        a.position[a.bewertet] = Position_Von(platz);
         Kader_Tabelle[platz] &= static_cast<uint16_t>(~(KADER_ELF | KADER_BANK));
     }
 
     // fill the pitch slots, then the bench in its order, each with the best
     // score among the players not yet chosen
     for (int s = 0; s < a.bewertet; s++) {
+        const int gruppe = Slot_Gruppe(a, s);
         int beste = -1, beste_punkte = 0;
         for (int i = s; i < a.bewertet; i++) {
             if (a.wertung[i] == KEINE_WERTUNG) continue;
-            const int p = Punkte(a, i, s);
+            const int p = Punkte(a, i, s, gruppe);
             if (beste < 0 || p > beste_punkte) {
                 beste = i;
                 beste_punkte = p;
@@ -274,6 +278,7 @@ void Make_Aufstellung(int verein, int modus)
         if (beste < 0) break;
         Swap_Kaderplaetze(a.mg, s, beste, a.erster + s, a.erster + beste);
         std::swap(a.wertung[s], a.wertung[beste]);
+        std::swap(a.position[s], a.position[beste]);
         Setze_Position(a, s, s);
         if (s < 11) {
             Kader_Tabelle[a.erster + s] |= KADER_ELF;
@@ -291,7 +296,7 @@ void Make_Aufstellung(int verein, int modus)
             const int gruppe = Slot_Gruppe(a, s);
             for (int j = 11; j < a.bewertet; j++) {
                 if (a.wertung[j] == KEINE_WERTUNG) continue;
-                const int position = Position_Von(a.erster + j);
+                const int position = a.position[j];
                 if (position == POS_TOR) continue;
                 const int p = a.wertung[j] - std::abs(position - gruppe) * a.art_gewicht;
                 if (p > a.punkte[s]) {

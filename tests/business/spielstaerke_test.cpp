@@ -417,6 +417,29 @@ namespace {
 
 // Clubs without squads of their own always have eleven starters; the
 // national team counts its marked players like a league club.
+// Every record of today's table has its own strength entries; a record or a
+// pairing outside the table shares the scratch entry.
+TEST(Spielstaerke_Eintrag, EachRecordOfTheDayHasItsOwnAndAnyOtherTheScratch)
+{
+    Spielrunde fremd{};
+    Spielstaerke* ersatz = Get_Spielstaerke(&fremd, 0);
+    const struct Fall {
+        const Spielrunde* r;
+        int p;
+        Spielstaerke* erwartet;
+    } faelle[] = {
+        {&Spielrunden[0], 0, &Spielstaerke_Tag[0][0]},
+        {&Spielrunden[1], 5, &Spielstaerke_Tag[1][5]},
+        {&Spielrunden[SPIELRUNDEN_MAX - 1], RUNDE_PAARUNGEN_MAX - 1,
+         &Spielstaerke_Tag[SPIELRUNDEN_MAX - 1][RUNDE_PAARUNGEN_MAX - 1]},
+        {&Spielrunden[2], RUNDE_PAARUNGEN_MAX, ersatz},
+        {&Spielrunden[2], -1, ersatz},
+        {nullptr, 0, ersatz},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Get_Spielstaerke(f.r, f.p), f.erwartet) << f.p;
+    EXPECT_NE(ersatz, &Spielstaerke_Tag[0][0]);
+}
+
 TEST(Startelf, CupClubsAndForeignNationalTeamsFieldEleven)
 {
     for (int verein : {LIGA_VEREINE, 200, NATIONALTEAM_HEIM + 1, VEREINE_ANZAHL - 1})
