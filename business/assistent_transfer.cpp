@@ -318,16 +318,70 @@ struct Bieter_Kader {
     int auslaender = 0;
 };
 
-// What the bidding reads of the market and the loan list for every club: read
-// once per bid, since no club's squad, loan or bid changes while the clubs
-// are weighed.
+struct Bieter_Leihe {
+    int besitzer;
+    int land;  // the player's country, -1 for an entry without a player
+};
+
+// The loans as the bidding reads them.
+std::vector<Bieter_Leihe> Lies_Bieter_Leihen()
+{
+    std::vector<Bieter_Leihe> leihen;
+    for (uint32_t l : Leihliste) {
+        if (!l) continue;
+        const int spieler = int(Get_Feld(l, LEIHE_SPIELER));
+        leihen.push_back({int(Get_Feld(l, LEIHE_BESITZER)), spieler < SPIELER_ANZAHL ? Get_Spieler_Land(spieler) : -1});
+    }
+    return leihen;
+}
+
+// As Count_Spieler_Einsatzbereit (c, 3) and Count_Auslaender over the club's
+// squad places, for the club's country.
+Bieter_Kader Lies_Bieter_Kader(int c, int land, const std::vector<Bieter_Leihe>& leihen)
+{
+    Bieter_Kader k;
+    int erster = 0, plaetze = 0;
+    Get_Kader_Bereich(c, &erster, &plaetze);
+    for (int i = erster; i < erster + plaetze; i++) {
+        const int spieler = Spieler_Auf(i);
+        if (spieler == KADER_LEER) continue;
+        k.registriert++;
+        if (spieler < SPIELER_ANZAHL && Get_Spieler_Land(spieler) != land) k.auslaender++;
+    }
+    for (const Bieter_Leihe& l : leihen) {
+        if (l.besitzer != c) continue;
+        k.registriert++;
+        if (l.land >= 0 && l.land != land) k.auslaender++;
+    }
+    return k;
+}
+
+// The readings of the open round, club by club, each made when first asked.
+struct Runden_Stand {
+    int tiefe = 0;
+    bool leihen_gelesen = false;
+    std::vector<Bieter_Leihe> leihen;
+    bool kader_gelesen[LIGA_VEREINE] = {};
+    bool lage_gelesen[LIGA_VEREINE] = {};
+    Bieter_Kader kader[LIGA_VEREINE];
+    Kader_Lage lage[LIGA_VEREINE];
+
+    void Vergessen()
+    {
+        leihen_gelesen = false;
+        leihen.clear();
+        std::fill(std::begin(kader_gelesen), std::end(kader_gelesen), false);
+        std::fill(std::begin(lage_gelesen), std::end(lage_gelesen), false);
+    }
+};
+Runden_Stand Runde;
+
+// What one bid reads of the market and the clubs. The standing bids are read
+// for every bid; the squads once per bid, or once per round while one is open.
+// No club's squad, loan or bid changes while the clubs are weighed.
 struct Bieter_Markt {
     int gebote[LIGA_VEREINE] = {};  // bids standing on the public places
-    struct Leihe {
-        int besitzer;
-        int land;  // the player's country, -1 for an entry without a player
-    };
-    std::vector<Leihe> leihen;
+    std::vector<Bieter_Leihe> leihen;  // without a round
 
     Bieter_Markt()
     {
@@ -338,32 +392,33 @@ struct Bieter_Markt {
                 if (c >= 0 && c < LIGA_VEREINE) gebote[c]++;
             }
         }
-        for (uint32_t l : Leihliste) {
-            if (!l) continue;
-            const int spieler = int(Get_Feld(l, LEIHE_SPIELER));
-            leihen.push_back({int(Get_Feld(l, LEIHE_BESITZER)), spieler < SPIELER_ANZAHL ? Get_Spieler_Land(spieler) : -1});
+        if (Runde.tiefe == 0) {
+            leihen = Lies_Bieter_Leihen();
+        } else if (!Runde.leihen_gelesen) {
+            Runde.leihen = Lies_Bieter_Leihen();
+            Runde.leihen_gelesen = true;
         }
     }
 
-    // As Count_Spieler_Einsatzbereit (c, 3) and Count_Auslaender over the
-    // club's squad places.
+    // The club's land is fixed, so a round keeps one reading per club.
     Bieter_Kader Kader(int c, int land) const
     {
-        Bieter_Kader k;
-        int erster = 0, plaetze = 0;
-        Get_Kader_Bereich(c, &erster, &plaetze);
-        for (int i = erster; i < erster + plaetze; i++) {
-            const int spieler = Spieler_Auf(i);
-            if (spieler == KADER_LEER) continue;
-            k.registriert++;
-            if (spieler < SPIELER_ANZAHL && Get_Spieler_Land(spieler) != land) k.auslaender++;
+        if (Runde.tiefe == 0) return Lies_Bieter_Kader(c, land, leihen);
+        if (!Runde.kader_gelesen[c]) {
+            Runde.kader[c] = Lies_Bieter_Kader(c, land, Runde.leihen);
+            Runde.kader_gelesen[c] = true;
         }
-        for (const Leihe& l : leihen) {
-            if (l.besitzer != c) continue;
-            k.registriert++;
-            if (l.land >= 0 && l.land != land) k.auslaender++;
+        return Runde.kader[c];
+    }
+
+    Kader_Lage Lage(int c, int registriert) const
+    {
+        if (Runde.tiefe == 0) return Lies_Kader_Lage(c, registriert);
+        if (!Runde.lage_gelesen[c]) {
+            Runde.lage[c] = Lies_Kader_Lage(c, registriert);
+            Runde.lage_gelesen[c] = true;
         }
-        return k;
+        return Runde.lage[c];
     }
 };
 
@@ -406,7 +461,7 @@ void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre)
             if (kader.registriert > (deutsch ? 21 : 15)) continue;
             if (e != land && kader.auslaender > (deutsch ? 6 : 5) - (streng ? 2 : 0)) continue;
             int b = 0;
-            const int wert = Kauf_Interesse(c, Lies_Kader_Lage(c, kader.registriert), spieler, markt.gebote[c], &b);
+            const int wert = Kauf_Interesse(c, markt.Lage(c, kader.registriert), spieler, markt.gebote[c], &b);
             ehrgeiz[size_t(c)] = b;
             kandidaten.push_back({wert + 100000, c, 0});
         }
@@ -440,6 +495,7 @@ void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre)
         }
         Kader_Tabelle[frei] = uint16_t(spieler);
         Make_Aufstellung(c, AUFSTELLUNG_VOLL);
+        Runde.kader_gelesen[c] = Runde.lage_gelesen[c] = false;
         return;
     }
 
@@ -488,6 +544,22 @@ void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre)
                                 " ein Angebot unterbreitet. Sie k\224nnen es im Transfermarkt \204ndern.");
     }
     if (zurueck) Schreib_U16(satz + TM_BIETER + 2 * j, 0xFFFF);
+}
+
+Bieter_Runde::Bieter_Runde()
+{
+    if (Runde.tiefe++ == 0) Runde.Vergessen();
+}
+
+Bieter_Runde::~Bieter_Runde()
+{
+    if (Runde.tiefe > 0 && --Runde.tiefe == 0) Runde.Vergessen();
+}
+
+void Bieter_Runde_Reset()
+{
+    Runde.tiefe = 0;
+    Runde.Vergessen();
 }
 
 int Calc_Vereinsreiz(int verein)

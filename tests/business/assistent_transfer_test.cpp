@@ -207,6 +207,56 @@ TEST_F(Assistent_Transfer_Test, A_Clubs_Lent_Out_Players_Count_When_It_Is_Weighe
     }
 }
 
+// A round of bids reads each club once, and again once a player placed at
+// once changed its squad; the next round reads the clubs as they stand then.
+TEST_F(Assistent_Transfer_Test, A_Round_Of_Bids_Reads_The_Clubs_As_They_Stand)
+{
+    constexpr int A = 31, B = 32, NEU = 2400, FREI = 2401;
+    for (int l = 0; l < LIGEN; l++) Liga_Status.Runden_Gespielt[l] = 0;
+    // every other club full: it is not weighed
+    for (int c = 0; c < LIGA_VEREINE; c++) {
+        Kader(c, c < LIGA_VEREINE_DEUTSCH ? 24 : 16, 0, {0, 1, 1, 2, 2, 2, 3, 3});
+        Vereins_Zustand[c] &= uint16_t(~0xC000u);
+    }
+    for (int i = 0; i < 24; i++) Set_Spieler_Land(i, 0);
+    // two clubs alike with 21 players: the first by number is chosen
+    const auto zwei_vereine = [] {
+        Kader(A, 21, 100, {0, 1, 1, 2, 2, 2, 3, 3});
+        Kader(B, 21, 130, {0, 1, 1, 2, 2, 2, 3, 3});
+    };
+    zwei_vereine();
+    for (int i = 0; i < 21; i++) Set_Spieler_Land(100 + i, 0), Set_Spieler_Land(130 + i, 0);
+    for (int s : {NEU, FREI}) {
+        Spieler_Wort_A[s] = Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 60), A_FAEHIGKEIT_2, 60);
+        Spieler_Wort_B[s] = Put_Feld(0, B_POSITION, 2);
+        Set_Spieler_Land(s, 0);
+    }
+    // NEU, a free player, stands on the first public place
+    Transfermarkt_Reset();
+    Kader_Tabelle[ERSTER_TRANSFER_PLATZ] = uint16_t(NEU);
+    uint8_t* satz = Transfermarkt_Plaetze[0];
+    Schreib_U16(satz + TM_VERKAEUFER, KEIN_VEREIN);
+    const auto erster_bieter = [&] {
+        for (int k = 0; k < TM_BIETER_ANZAHL; k++) Schreib_U16(satz + TM_BIETER + 2 * k, 0xFFFF);
+        Handle_Assistent_Transfer(ERSTER_TRANSFER_PLATZ, satz, 0, -1);
+        return int(Lies_I16(satz + TM_BIETER));
+    };
+    {
+        const Bieter_Runde runde;
+        EXPECT_EQ(erster_bieter(), A);
+        // FREI, placed at once, goes to A: 22 players, too many to bid
+        Kader_Tabelle[ERSTER_FREI_INLAND_PLATZ] = uint16_t(FREI);
+        Handle_Assistent_Transfer(ERSTER_FREI_INLAND_PLATZ, nullptr, 0, 0);
+        EXPECT_EQ(erster_bieter(), B) << "A's new squad is read again";
+    }
+    zwei_vereine();  // FREI leaves A again
+    {
+        const Bieter_Runde runde;
+        EXPECT_EQ(erster_bieter(), A) << "the next round reads A anew";
+    }
+    EXPECT_EQ(erster_bieter(), A) << "without a round";
+}
+
 // Three whole seasons with the market running: players change clubs, but no
 // player stands in two squads, no squad falls low, the market never
 // overflows.
