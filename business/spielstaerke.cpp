@@ -1,7 +1,6 @@
 #include "business/spielstaerke.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -224,10 +223,9 @@ int Count_Startelf(int verein)
 Spielstaerke* Get_Spielstaerke(const Spielrunde* r, int p)
 {
     if (p < 0 || p >= RUNDE_PAARUNGEN_MAX) return &Spielstaerke_Ersatz;
-    // the minute loop asks for every attack: the record's place by its address
-    const auto a = reinterpret_cast<uintptr_t>(r), erste = reinterpret_cast<uintptr_t>(&Spielrunden[0]);
-    if (a < erste || a >= erste + sizeof Spielrunden || (a - erste) % sizeof(Spielrunde) != 0) return &Spielstaerke_Ersatz;
-    return &Spielstaerke_Tag[(a - erste) / sizeof(Spielrunde)][p];
+    for (int k = 0; k < SPIELRUNDEN_MAX; k++)
+        if (r == &Spielrunden[k]) return &Spielstaerke_Tag[k][p];
+    return &Spielstaerke_Ersatz;
 }
 
 void Get_Spieler_Position(int manager, int verein, int index, int* x, int* y)
