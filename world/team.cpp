@@ -77,8 +77,9 @@ int Wertung(const Aufstellung& a, int index)
     return wertung;
 }
 
-// The score of the player of place index for pitch slot s of the group.
-int Punkte(const Aufstellung& a, int index, int s, int gruppe)
+// The score of the player of place index for pitch slot s, whose group
+// costs each position the penalty of `strafe`.
+int Punkte(const Aufstellung& a, int index, int s, const int strafe[4])
 {
     const int platz = a.erster + index;
     const int position = a.position[index];
@@ -96,7 +97,7 @@ int Punkte(const Aufstellung& a, int index, int s, int gruppe)
         const int f = (tiefe + breite) / 2;
         punkte = punkte * (100 - f) / 100;
     }
-    return punkte - Positions_Strafe(a, position, gruppe);
+    return punkte - strafe[position];
 }
 
 void Setze_Position(Aufstellung& a, int index, int s)
@@ -266,10 +267,12 @@ void Make_Aufstellung(int verein, int modus)
     // score among the players not yet chosen
     for (int s = 0; s < a.bewertet; s++) {
         const int gruppe = Slot_Gruppe(a, s);
+        int strafe[4];
+        for (int position = 0; position < 4; position++) strafe[position] = Positions_Strafe(a, position, gruppe);
         int beste = -1, beste_punkte = 0;
         for (int i = s; i < a.bewertet; i++) {
             if (a.wertung[i] == KEINE_WERTUNG) continue;
-            const int p = Punkte(a, i, s, gruppe);
+            const int p = Punkte(a, i, s, strafe);
             if (beste < 0 || p > beste_punkte) {
                 beste = i;
                 beste_punkte = p;
