@@ -6,7 +6,6 @@
 #include "world/weltdaten.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 
 namespace {
@@ -59,9 +58,8 @@ int Calc_Spieler_Staerke(const Spieler_Staerke_Basis& basis, int maske, int skal
     if (maske & SS_ABWEHR) s += 9 - 3 * pos, w += 9;
     if (maske & SS_ANGRIFF) s += 3 * pos, w += 9;
     if (maske & SS_TORE) s += std::min(3 * int(Get_Feld(b, B_TORE)), 20), w += 20;
-    // the special skills of mask bits 5-11, set bit by set bit
-    for (unsigned bits = unsigned(maske >> 5) & 0x7F; bits; bits &= bits - 1)
-        s += 5 * Spezial(c, std::countr_zero(bits)), w += 15;
+    for (int j = 5; j <= 11; j++)
+        if (maske & (1 << j)) s += 5 * Spezial(c, j - 5), w += 15;
 
     int f = 100;
     if (mit_skill) f = basis.faktor + ((maske & SS_FORM) ? basis.form : 0);
