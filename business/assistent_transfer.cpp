@@ -222,7 +222,31 @@ void Calc_Transfermarkt_Angebot()
     for (int i = 0; i < s[3]; i++) Find_Verkaufs_Spieler(LIGA_VEREINE_DEUTSCH, LIGA_VEREINE);
 }
 
-int Calc_Kauf_Interesse(int verein, int spieler, int gebote, int* ehrgeiz)
+namespace {
+
+// What a club's interest in a player reads of its squad: the players
+// registered to it (injured and lent-out counted) and its four lines.
+struct Kader_Lage {
+    int registriert = 0;
+    int staerke = 0;  // the sum of the four line averages
+    int n[4] = {};
+};
+
+Kader_Lage Lies_Kader_Lage(int verein, int registriert)
+{
+    Kader_Lage k;
+    k.registriert = registriert;
+    int16_t s[4] = {};
+    uint8_t anzahl[4] = {};
+    Calc_Team_Staerke_Gruppen(verein, STAERKE_FAEHIGKEIT_1 | STAERKE_FAEHIGKEIT_2, s, anzahl);
+    for (int g = 0; g < 4; g++) {
+        k.staerke += s[g];
+        k.n[g] = anzahl[g];
+    }
+    return k;
+}
+
+int Kauf_Interesse(int verein, const Kader_Lage& k, int spieler, int gebote, int* ehrgeiz)
 {
     const int c = verein;
     const bool deutsch = c < LIGA_VEREINE_DEUTSCH;
@@ -231,16 +255,9 @@ int Calc_Kauf_Interesse(int verein, int spieler, int gebote, int* ehrgeiz)
     const uint32_t wa = Spieler_Wort_A[spieler];
     const int q = int(Get_Feld(Spieler_Wort_B[spieler], B_POSITION));
     const int a = int(Get_Feld(wa, A_FAEHIGKEIT_1) + Get_Feld(wa, A_FAEHIGKEIT_2)) / 2;
-    const int r = Count_Spieler_Einsatzbereit(c, 3);
-    int staerke = 0, n[4] = {};
-    for (int g = 0; g < 4; g++) {
-        int16_t s = 0;
-        uint8_t anzahl = 0;
-        Calc_Team_Staerke(c, STAERKE_FAEHIGKEIT_1 | STAERKE_FAEHIGKEIT_2 | (STAERKE_TOR << g), &s, &anzahl);
-        staerke += s;
-        n[g] = anzahl;
-    }
-    const int t = staerke / 4;
+    const int r = k.registriert;
+    const int* n = k.n;
+    const int t = k.staerke / 4;
     int wert = (e == land || e > 4) ? 70 : 0;
     // a club behind the strength its table place asks for wants the better player
     int b = 0;
@@ -275,6 +292,13 @@ int Calc_Kauf_Interesse(int verein, int spieler, int gebote, int* ehrgeiz)
     return wert;
 }
 
+}  // namespace
+
+int Calc_Kauf_Interesse(int verein, int spieler, int gebote, int* ehrgeiz)
+{
+    return Kauf_Interesse(verein, Lies_Kader_Lage(verein, Count_Spieler_Einsatzbereit(verein, 3)), spieler, gebote, ehrgeiz);
+}
+
 int Count_Gebote_Am_Markt(int verein)
 {
     int n = 0;
@@ -284,6 +308,121 @@ int Count_Gebote_Am_Markt(int verein)
     }
     return n;
 }
+
+namespace {
+
+// A bidding club's squad: the players registered to it and its foreign
+// players for its country, each with the ones it has lent out.
+struct Bieter_Kader {
+    int registriert = 0;
+    int auslaender = 0;
+};
+
+struct Bieter_Leihe {
+    int besitzer;
+    int land;  // the player's country, -1 for an entry without a player
+};
+
+// The loans as the bidding reads them.
+std::vector<Bieter_Leihe> Lies_Bieter_Leihen()
+{
+    std::vector<Bieter_Leihe> leihen;
+    for (uint32_t l : Leihliste) {
+        if (!l) continue;
+        const int spieler = int(Get_Feld(l, LEIHE_SPIELER));
+        leihen.push_back({int(Get_Feld(l, LEIHE_BESITZER)), spieler < SPIELER_ANZAHL ? Get_Spieler_Land(spieler) : -1});
+    }
+    return leihen;
+}
+
+// As Count_Spieler_Einsatzbereit (c, 3) and Count_Auslaender over the club's
+// squad places, for the club's country.
+Bieter_Kader Lies_Bieter_Kader(int c, int land, const std::vector<Bieter_Leihe>& leihen)
+{
+    Bieter_Kader k;
+    int erster = 0, plaetze = 0;
+    Get_Kader_Bereich(c, &erster, &plaetze);
+    for (int i = erster; i < erster + plaetze; i++) {
+        const int spieler = Spieler_Auf(i);
+        if (spieler == KADER_LEER) continue;
+        k.registriert++;
+        if (spieler < SPIELER_ANZAHL && Get_Spieler_Land(spieler) != land) k.auslaender++;
+    }
+    for (const Bieter_Leihe& l : leihen) {
+        if (l.besitzer != c) continue;
+        k.registriert++;
+        if (l.land >= 0 && l.land != land) k.auslaender++;
+    }
+    return k;
+}
+
+// The readings of the open round, club by club, each made when first asked.
+struct Runden_Stand {
+    int tiefe = 0;
+    bool leihen_gelesen = false;
+    std::vector<Bieter_Leihe> leihen;
+    bool kader_gelesen[LIGA_VEREINE] = {};
+    bool lage_gelesen[LIGA_VEREINE] = {};
+    Bieter_Kader kader[LIGA_VEREINE];
+    Kader_Lage lage[LIGA_VEREINE];
+
+    void Vergessen()
+    {
+        leihen_gelesen = false;
+        leihen.clear();
+        std::fill(std::begin(kader_gelesen), std::end(kader_gelesen), false);
+        std::fill(std::begin(lage_gelesen), std::end(lage_gelesen), false);
+    }
+};
+Runden_Stand Runde;
+
+// What one bid reads of the market and the clubs. The standing bids are read
+// for every bid; the squads once per bid, or once per round while one is open.
+// No club's squad, loan or bid changes while the clubs are weighed.
+struct Bieter_Markt {
+    int gebote[LIGA_VEREINE] = {};  // bids standing on the public places
+    std::vector<Bieter_Leihe> leihen;  // without a round
+
+    Bieter_Markt()
+    {
+        for (int i = 0; i < TRANSFERMARKT_OEFFENTLICH; i++) {
+            if (!Besetzt(ERSTER_TRANSFER_PLATZ + i)) continue;
+            for (int k = 0; k < TM_BIETER_ANZAHL; k++) {
+                const int c = Lies_I16(Transfermarkt_Plaetze[i] + TM_BIETER + 2 * k);
+                if (c >= 0 && c < LIGA_VEREINE) gebote[c]++;
+            }
+        }
+        if (Runde.tiefe == 0) {
+            leihen = Lies_Bieter_Leihen();
+        } else if (!Runde.leihen_gelesen) {
+            Runde.leihen = Lies_Bieter_Leihen();
+            Runde.leihen_gelesen = true;
+        }
+    }
+
+    // The club's land is fixed, so a round keeps one reading per club.
+    Bieter_Kader Kader(int c, int land) const
+    {
+        if (Runde.tiefe == 0) return Lies_Bieter_Kader(c, land, leihen);
+        if (!Runde.kader_gelesen[c]) {
+            Runde.kader[c] = Lies_Bieter_Kader(c, land, Runde.leihen);
+            Runde.kader_gelesen[c] = true;
+        }
+        return Runde.kader[c];
+    }
+
+    Kader_Lage Lage(int c, int registriert) const
+    {
+        if (Runde.tiefe == 0) return Lies_Kader_Lage(c, registriert);
+        if (!Runde.lage_gelesen[c]) {
+            Runde.lage[c] = Lies_Kader_Lage(c, registriert);
+            Runde.lage_gelesen[c] = true;
+        }
+        return Runde.lage[c];
+    }
+};
+
+}  // namespace
 
 void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre)
 {
@@ -302,6 +441,7 @@ void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre)
     const bool v_mensch = v >= 0 && Ist_Mensch(v);
     const int verkaeufer = satz ? Get_Transfer_Verkaeufer(satz) : -1;
 
+    const Bieter_Markt markt;
     int uebersprungen = 0;
     Kandidat gewinner{0, -1, 0};
     int ehrgeiz_gewinner = 0;
@@ -317,14 +457,11 @@ void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre)
             // an injured player of a human club draws few bids, a badly injured one none
             if (v_mensch && satz && verletzung != 0 && (verletzung > 6 || Get_Zufall_Spiel(0, 15) != 0)) continue;
             if (streng && e < 5 && e != land && uebersprungen++ % 10 == 0) continue;
-            const int r = Count_Spieler_Einsatzbereit(c, 3);
-            if (r > (deutsch ? 21 : 15)) continue;
-            int k_erster = 0, plaetze = 0;
-            Get_Kader_Bereich(c, &k_erster, &plaetze);
-            if (e != land && Count_Auslaender(c, k_erster, plaetze, land) > (deutsch ? 6 : 5) - (streng ? 2 : 0))
-                continue;
+            const Bieter_Kader kader = markt.Kader(c, land);
+            if (kader.registriert > (deutsch ? 21 : 15)) continue;
+            if (e != land && kader.auslaender > (deutsch ? 6 : 5) - (streng ? 2 : 0)) continue;
             int b = 0;
-            const int wert = Calc_Kauf_Interesse(c, spieler, Count_Gebote_Am_Markt(c), &b);
+            const int wert = Kauf_Interesse(c, markt.Lage(c, kader.registriert), spieler, markt.gebote[c], &b);
             ehrgeiz[size_t(c)] = b;
             kandidaten.push_back({wert + 100000, c, 0});
         }
@@ -358,6 +495,7 @@ void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre)
         }
         Kader_Tabelle[frei] = uint16_t(spieler);
         Make_Aufstellung(c, AUFSTELLUNG_VOLL);
+        Runde.kader_gelesen[c] = Runde.lage_gelesen[c] = false;
         return;
     }
 
@@ -406,6 +544,22 @@ void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre)
                                 " ein Angebot unterbreitet. Sie k\224nnen es im Transfermarkt \204ndern.");
     }
     if (zurueck) Schreib_U16(satz + TM_BIETER + 2 * j, 0xFFFF);
+}
+
+Bieter_Runde::Bieter_Runde()
+{
+    if (Runde.tiefe++ == 0) Runde.Vergessen();
+}
+
+Bieter_Runde::~Bieter_Runde()
+{
+    if (Runde.tiefe > 0 && --Runde.tiefe == 0) Runde.Vergessen();
+}
+
+void Bieter_Runde_Reset()
+{
+    Runde.tiefe = 0;
+    Runde.Vergessen();
 }
 
 int Calc_Vereinsreiz(int verein)

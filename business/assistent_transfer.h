@@ -38,6 +38,19 @@ int Count_Auslaender(int verein, int erster, int anzahl, int land);
 // four bidder slots are taken or no club suits. Without a place: the player,
 // a recycled free player, goes to the best-suited club at once.
 void Handle_Assistent_Transfer(int x, uint8_t* satz, int zuschlag, int jahre);
+// A round of bids for the places (the weekly one): while one lives, the bids
+// read each club's squad, foreigners and lines once for the whole round. In
+// it only the bids may change, no squad, player or loan; a player placed at
+// once (no place) drops his new club's reading. Rounds may nest.
+class Bieter_Runde {
+public:
+    Bieter_Runde();
+    ~Bieter_Runde();
+    Bieter_Runde(const Bieter_Runde&) = delete;
+    Bieter_Runde& operator=(const Bieter_Runde&) = delete;
+};
+// Forgets an open round's readings (the whole reset).
+void Bieter_Runde_Reset();
 // The club's interest in the player (the score by which the computer clubs
 // bid): his nationality against its country, his skill against its line
 // strengths, its need in his position and its squad size, where each of the

@@ -79,19 +79,39 @@ struct Mensch {
     int erreichbar = 11;  // expected table place + 1 for the premium estimate
 };
 
+// The starters of a club as its strength reads them: read once and weighed
+// for every weight set.
+struct Elf_Lage {
+    Mensch h;
+    int starter = 0;        // 12 when the eleven holds more than 11 (program error 111)
+    int linie_spieler[4] = {};
+    int anzahl = 0;         // starters held, at most 11
+    struct Starter {
+        int index, spieler, x, y, linie, zone;
+        Spieler_Staerke_Basis basis;
+        bool mit_praemie;   // the premium below is reckoned
+        int64_t praemie;
+    } s[11];
+};
+
 // The manager terms of one starter's value.
-int Mensch_Wert(const Mensch& h, int index, int spieler, int linie, int gewicht, int x, int y, int v)
+int Mensch_Wert(const Mensch& h, Elf_Lage::Starter& st, int gewicht, int v)
 {
-    Kaderplatz& k = Kaderplatz_Tabelle[h.m][index];
-    if (linie != 0 && Spielstufe > 4) {
+    Kaderplatz& k = Kaderplatz_Tabelle[h.m][st.index];
+    if (st.linie != 0 && Spielstufe > 4) {
         // far from the position he trained for he plays worse
-        const int dx = std::abs(k.Position2_X - x) * 19 / 350 * gewicht / 100;
-        const int dy = std::abs(k.Position2_Y - y) * 8 / 177 * gewicht / 100;
+        const int dx = std::abs(k.Position2_X - st.x) * 19 / 350 * gewicht / 100;
+        const int dy = std::abs(k.Position2_Y - st.y) * 8 / 177 * gewicht / 100;
         v = v - dx - dy + 3;
     }
     if (k.Gehalt == 0) k.Gehalt = 1;
-    const int64_t praemie = Calc_Praemien_Monat(h.m, h.erreichbar, index, spieler, 1);
-    if (praemie * 100 / k.Gehalt > Get_Zufall_Spiel(20, 100)) v += 5;
+    // the premium reads only the place's contract and the squad, which no
+    // weight set changes
+    if (!st.mit_praemie) {
+        st.praemie = Calc_Praemien_Monat(h.m, h.erreichbar, st.index, st.spieler, 1);
+        st.mit_praemie = true;
+    }
+    if (st.praemie * 100 / k.Gehalt > Get_Zufall_Spiel(20, 100)) v += 5;
     if (Spielstufe > 7) v -= Spielstufe - 6;
     if (k.Erschoepfung > 70) v -= (k.Erschoepfung - 50) / 4;
     const int a = Taktik_Details ? k.Regler[3] / 2 : 10;
@@ -99,6 +119,80 @@ int Mensch_Wert(const Mensch& h, int index, int spieler, int linie, int gewicht,
     else if (a > 10) v -= Get_Zufall(0, a);
     v += MORAL_BONUS[std::min<int>(k.Bytes_0[0], 7)];
     return v;
+}
+
+// Reads the starters of a club with a squad and marks them as taking part
+// today.
+void Lies_Elf(int verein, Elf_Lage& e)
+{
+    e.h.m = Get_Manager_Index(verein);
+    if (e.h.m >= 0) {
+        const int liga = Get_Liga_Von_Verein(Manager[e.h.m].Verein);
+        const int runden = liga < LIGA_ANZAHL ? Liga_Status.Runden_Gespielt[liga] : 0;
+        const int erreichbar = Calc_Platz_Erreichbar(Manager[e.h.m].Verein, runden > 9 ? 2 : 1, nullptr);
+        e.h.erreichbar = erreichbar ? erreichbar + 1 : 11;
+    }
+    int erster, anzahl;
+    Get_Kader_Bereich(verein, &erster, &anzahl);
+    for (int i = 0; i < anzahl; i++) {
+        const uint16_t eintrag = Kader_Tabelle[erster + i];
+        const int spieler = eintrag & KADER_SPIELER_MASKE;
+        if (!(eintrag & KADER_ELF) || spieler >= SPIELER_ANZAHL) continue;
+        if (++e.starter > 11) break;
+        Spieler_Wort_B[spieler] |= B_SPIELTAG_FLAG;
+        int x, y;
+        Get_Spieler_Position(e.h.m, verein, i, &x, &y);
+        // a place off the pitch (only a damaged table holds one) counts at its
+        // edge: every term below scales x and y and must stay within 32 bits
+        x = std::clamp(x, 0, POSITION_X_BREITE - 1);
+        y = std::clamp(y, 0, POSITION_Y_HOEHE - 1);
+        const int linie = Position_Von_X[x];
+        const int zone = (linie == 1 || linie == 2) ? std::clamp(y / ZONEN_HOEHE, 0, 2) : 0;
+        e.linie_spieler[linie]++;
+        e.s[e.anzahl++] = {i, spieler, x, y, linie, zone, Get_Spieler_Staerke_Basis(spieler, verein), false, 0};
+    }
+}
+
+// The strength of a read eleven for one weight set.
+int Staerke_Der_Elf(Elf_Lage& e, const Staerke_Gewichte& g)
+{
+    int32_t summe[4][3] = {}, zahl[4][3] = {};
+    for (int j = 0; j < e.anzahl; j++) {
+        Elf_Lage::Starter& st = e.s[j];
+        const int gewicht = g.Linie[st.linie];
+        if (gewicht == 0) continue;
+        int v = Calc_Spieler_Staerke(st.basis, g.Maske, 100, 19 * st.x / 350, 8 * st.y / 177);
+        if (e.h.m >= 0 && st.index < KADERPLATZ_PLAETZE) v = Mensch_Wert(e.h, st, gewicht, v);
+        summe[st.linie][st.zone] += std::max(v, 0);
+        zahl[st.linie][st.zone]++;
+        if (st.linie == 0) {
+            if (st.y > TOR_Y_VON && st.y < TOR_Y_BIS) Spielzustand.Torwart = uint16_t(st.spieler);
+            else summe[0][0] = 0;
+            // a field player in goal is no keeper
+            if (st.basis.pos != POS_TOR) summe[0][0] /= 6;
+        }
+    }
+    if (e.starter > 11) Programm_Fehler(111);
+    // without a man in goal the whole defence falls apart
+    if (g.Linie[0] != 0 && summe[0][0] == 0)
+        for (int l = 0; l < 3; l++)
+            for (int32_t& s : summe[l]) s = 0;
+
+    int32_t gesamt = 0;
+    for (int l = 0; l < 4; l++) {
+        const int d = e.linie_spieler[l] - LINIEN_NORM[l];
+        for (int z = 0; z < 3; z++) {
+            if (zahl[l][z] == 0) continue;
+            int32_t s = summe[l][z];
+            if (d != 0) s = s * (100 + 10 * d) / 100;
+            s = s * g.Linie[l] / 100;
+            s /= (l == 1 || l == 2) ? 3 * zahl[l][z] : zahl[l][z];
+            gesamt += s;
+        }
+    }
+    const int fehlen = std::max(11 - std::min(e.starter, 11), 0);
+    gesamt = gesamt * 100 / (100 + 10 * fehlen);
+    return std::clamp<int32_t>(gesamt, 0, 110);
 }
 
 // The code the match-day options build from their six digit cells.
@@ -157,78 +251,22 @@ int Calc_Mannschaftsstaerke(int verein, int gewichte)
     const Staerke_Gewichte& g = Staerke_Gewicht_Tabelle[gewichte];
     if (Ist_Schaetz_Verein(verein)) return Schaetze_Staerke(verein, g);
     if (!Kader_Tabelle || !Spieler_Wort_A) return 0;
-
-    Mensch h;
-    h.m = Get_Manager_Index(verein);
-    if (h.m >= 0) {
-        const int liga = Get_Liga_Von_Verein(Manager[h.m].Verein);
-        const int runden = liga < LIGA_ANZAHL ? Liga_Status.Runden_Gespielt[liga] : 0;
-        const int erreichbar = Calc_Platz_Erreichbar(Manager[h.m].Verein, runden > 9 ? 2 : 1, nullptr);
-        h.erreichbar = erreichbar ? erreichbar + 1 : 11;
-    }
-
-    int32_t summe[4][3] = {}, zahl[4][3] = {};
-    int linie_spieler[4] = {};
-    int starter = 0;
-    int erster, anzahl;
-    Get_Kader_Bereich(verein, &erster, &anzahl);
-    for (int i = 0; i < anzahl; i++) {
-        const uint16_t e = Kader_Tabelle[erster + i];
-        const int spieler = e & KADER_SPIELER_MASKE;
-        if (!(e & KADER_ELF) || spieler >= SPIELER_ANZAHL) continue;
-        if (++starter > 11) {
-            Programm_Fehler(111);
-            break;
-        }
-        Spieler_Wort_B[spieler] |= B_SPIELTAG_FLAG;
-        int x, y;
-        Get_Spieler_Position(h.m, verein, i, &x, &y);
-        // a place off the pitch (only a damaged table holds one) counts at its
-        // edge: every term below scales x and y and must stay within 32 bits
-        x = std::clamp(x, 0, POSITION_X_BREITE - 1);
-        y = std::clamp(y, 0, POSITION_Y_HOEHE - 1);
-        const int linie = Position_Von_X[x];
-        const int zone = (linie == 1 || linie == 2) ? std::clamp(y / ZONEN_HOEHE, 0, 2) : 0;
-        linie_spieler[linie]++;
-        const int gewicht = g.Linie[linie];
-        if (gewicht == 0) continue;
-        int v = Calc_Spieler_Staerke(spieler, g.Maske, 100, verein, 19 * x / 350, 8 * y / 177);
-        if (h.m >= 0 && i < KADERPLATZ_PLAETZE) v = Mensch_Wert(h, i, spieler, linie, gewicht, x, y, v);
-        summe[linie][zone] += std::max(v, 0);
-        zahl[linie][zone]++;
-        if (linie == 0) {
-            if (y > TOR_Y_VON && y < TOR_Y_BIS) Spielzustand.Torwart = uint16_t(spieler);
-            else summe[0][0] = 0;
-            // a field player in goal is no keeper
-            if (Get_Feld(Spieler_Wort_B[spieler], B_POSITION) != POS_TOR) summe[0][0] /= 6;
-        }
-    }
-    // without a man in goal the whole defence falls apart
-    if (g.Linie[0] != 0 && summe[0][0] == 0)
-        for (int l = 0; l < 3; l++)
-            for (int32_t& s : summe[l]) s = 0;
-
-    int32_t gesamt = 0;
-    for (int l = 0; l < 4; l++) {
-        const int d = linie_spieler[l] - LINIEN_NORM[l];
-        for (int z = 0; z < 3; z++) {
-            if (zahl[l][z] == 0) continue;
-            int32_t s = summe[l][z];
-            if (d != 0) s = s * (100 + 10 * d) / 100;
-            s = s * g.Linie[l] / 100;
-            s /= (l == 1 || l == 2) ? 3 * zahl[l][z] : zahl[l][z];
-            gesamt += s;
-        }
-    }
-    const int fehlen = std::max(11 - std::min(starter, 11), 0);
-    gesamt = gesamt * 100 / (100 + 10 * fehlen);
-    return std::clamp<int32_t>(gesamt, 0, 110);
+    Elf_Lage e;
+    Lies_Elf(verein, e);
+    return Staerke_Der_Elf(e, g);
 }
 
 void Calc_Mannschaftsteile(int verein)
 {
     uint8_t* h = Spielstaerke_Aktuell;
-    for (int w = 0; w < GEWICHTE_SAETZE; w++) h[w] = uint8_t(Calc_Mannschaftsstaerke(verein, w));
+    if (verein >= 0 && verein < VEREINE_ANZAHL && !Ist_Schaetz_Verein(verein) && Kader_Tabelle && Spieler_Wort_A) {
+        // the eleven is read once for the six weight sets
+        Elf_Lage e;
+        Lies_Elf(verein, e);
+        for (int w = 0; w < GEWICHTE_SAETZE; w++) h[w] = uint8_t(Staerke_Der_Elf(e, Staerke_Gewicht_Tabelle[w]));
+    } else {
+        for (int w = 0; w < GEWICHTE_SAETZE; w++) h[w] = uint8_t(Calc_Mannschaftsstaerke(verein, w));
+    }
     const int n = Count_Startelf(verein);
     if (n > 2 && n < 11)
         for (int b = ST_ABWEHR; b <= ST_ANGRIFF; b++) h[b] = uint8_t(h[b] * (n - 3) / 10);

@@ -673,6 +673,7 @@ void Transfermarkt_Reset()
     Sofort_Zuschlag = 0;
     Abloese_Buchung = {-1, 0, -1, 0};
     Verkauf_Wechsel = 0;
+    Bieter_Runde_Reset();
     // the contract offers wait for players of this market
     Vertragsangebote_Reset();
     Angebot_Reset();

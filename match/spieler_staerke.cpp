@@ -19,22 +19,42 @@ int Spezial(uint32_t c, int k) { return int((c >> (2 * k)) & 3); }
 
 }  // namespace
 
-int Calc_Spieler_Staerke(int spieler, int maske, int skala, int verein, int spalte, int zeile)
+Spieler_Staerke_Basis Get_Spieler_Staerke_Basis(int spieler, int verein)
 {
-    if (spieler < 0 || spieler >= SPIELER_ANZAHL || !Spieler_Wort_A || !Spieler_Wort_B || !Spieler_Wort_C) return 0;
-    const uint32_t a = Spieler_Wort_A[spieler];
-    const uint32_t b = Spieler_Wort_B[spieler];
-    const uint32_t c = Spieler_Wort_C[spieler];
-    const int skill_a = int(Get_Feld(a, SKILL_A));
-    const int skill_b = int(Get_Feld(a, SKILL_B));
-    const int pos = int(Get_Feld(b, B_POSITION));
+    Spieler_Staerke_Basis r;
+    if (spieler < 0 || spieler >= SPIELER_ANZAHL || !Spieler_Wort_A || !Spieler_Wort_B || !Spieler_Wort_C) return r;
+    r.gueltig = true;
+    r.a = Spieler_Wort_A[spieler];
+    r.b = Spieler_Wort_B[spieler];
+    r.c = Spieler_Wort_C[spieler];
+    r.skill_a = int(Get_Feld(r.a, SKILL_A));
+    r.skill_b = int(Get_Feld(r.a, SKILL_B));
+    r.pos = int(Get_Feld(r.b, B_POSITION));
+    r.form = int(Get_Feld(r.a, A_FORM)) / 8 - 6;
+    const int caps = Spieler_Laenderspiele ? int(Get_Feld(Spieler_Laenderspiele[spieler], L_SPIELE)) : 0;
+    const int laune =
+        (Vereins_Flags && verein >= 0 && verein < VEREINE_ANZAHL) ? int(Get_Feld(Vereins_Flags[verein], F_LAUNE)) : 0;
+    r.faktor = 100 + std::min(caps, 50) / 2 - (6 - laune / 4);
+    const int wetter = Spielzustand.Wetter;
+    const int grad = Spielzustand.Temperatur;
+    if (r.skill_a > r.skill_b && (wetter > 2 || grad < 0)) r.faktor -= 3 * wetter;
+    if (r.skill_a < r.skill_b && grad > 25) r.faktor -= grad - 25;
+    // only a field player's place is weighed, and that only for human clubs
+    int m = 255;
+    r.mensch = r.pos != 0 && verein >= 0 && verein < VEREINE_ANZAHL && Get_Manager_Von_Verein(verein, &m);
+    return r;
+}
+
+int Calc_Spieler_Staerke(const Spieler_Staerke_Basis& basis, int maske, int skala, int spalte, int zeile)
+{
+    if (!basis.gueltig) return 0;
+    const uint32_t a = basis.a, b = basis.b, c = basis.c;
+    const int skill_a = basis.skill_a, skill_b = basis.skill_b, pos = basis.pos;
     const bool mit_skill = (maske & (SS_FAEHIGKEIT_A | SS_FAEHIGKEIT_B)) != 0;
 
     int32_t s = 0, w = 0;
-    int form = 0;
     if (maske & SS_FAEHIGKEIT_B) s += skill_b, w += 100;
     if (maske & SS_FAEHIGKEIT_A) s += skill_a, w += 100;
-    if ((maske & SS_FORM) && mit_skill) form = int(Get_Feld(a, A_FORM)) / 8 - 6;
     if (maske & SS_ABWEHR) s += 9 - 3 * pos, w += 9;
     if (maske & SS_ANGRIFF) s += 3 * pos, w += 9;
     if (maske & SS_TORE) s += std::min(3 * int(Get_Feld(b, B_TORE)), 20), w += 20;
@@ -42,25 +62,13 @@ int Calc_Spieler_Staerke(int spieler, int maske, int skala, int verein, int spal
         if (maske & (1 << j)) s += 5 * Spezial(c, j - 5), w += 15;
 
     int f = 100;
-    if (mit_skill) {
-        const int caps = Spieler_Laenderspiele ? int(Get_Feld(Spieler_Laenderspiele[spieler], L_SPIELE)) : 0;
-        const int laune = (Vereins_Flags && verein >= 0 && verein < VEREINE_ANZAHL)
-                              ? int(Get_Feld(Vereins_Flags[verein], F_LAUNE))
-                              : 0;
-        f = 100 + std::min(caps, 50) / 2 + form - (6 - laune / 4);
-        const int wetter = Spielzustand.Wetter;
-        const int grad = Spielzustand.Temperatur;
-        if (skill_a > skill_b && (wetter > 2 || grad < 0)) f -= 3 * wetter;
-        if (skill_a < skill_b && grad > 25) f -= grad - 25;
-    }
+    if (mit_skill) f = basis.faktor + ((maske & SS_FORM) ? basis.form : 0);
     if (maske & SS_FEST) f = 105;
 
-    int m = 255;
-    const bool mensch = verein >= 0 && verein < VEREINE_ANZAHL && Get_Manager_Von_Verein(verein, &m);
-    if (Spielstufe > 3 && spalte != SS_KEINE_SPALTE && pos != 0 && (mensch || (maske & SS_FEST))) {
+    if (Spielstufe > 3 && spalte != SS_KEINE_SPALTE && pos != 0 && (basis.mensch || (maske & SS_FEST))) {
         const int r = int(Get_Feld(a, PLATZ_ZEILE)) * 8 / 7;
-        static const int basis[4] = {0, 4, 10, 16};
-        const int cpos = basis[pos] + int(Get_Feld(a, PLATZ_SPALTE)) - 3;
+        static const int platz_basis[4] = {0, 4, 10, 16};
+        const int cpos = platz_basis[pos] + int(Get_Feld(a, PLATZ_SPALTE)) - 3;
         if (spalte <= 30) {
             // a line-up cell: the special skills that pay on their own ground
             if ((maske & 0x0200) && spalte >= 1 && spalte <= 3 && zeile >= 3 && zeile <= 5)
@@ -81,4 +89,9 @@ int Calc_Spieler_Staerke(int spieler, int maske, int skala, int verein, int spal
     s = s * f / 100;
     if (Get_Feld(a, A_STATUS) != 0) w += w / 20;
     return w ? int(s * skala / w) : 0;
+}
+
+int Calc_Spieler_Staerke(int spieler, int maske, int skala, int verein, int spalte, int zeile)
+{
+    return Calc_Spieler_Staerke(Get_Spieler_Staerke_Basis(spieler, verein), maske, skala, spalte, zeile);
 }

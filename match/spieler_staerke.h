@@ -23,3 +23,18 @@ constexpr int SS_KEINE_SPALTE = 255;
 // player stands from his preferred place: `spalte` and `zeile` are a line-up
 // cell (columns 0..30, rows 0..8) or a scene cell + 30.
 int Calc_Spieler_Staerke(int spieler, int maske, int skala, int verein, int spalte, int zeile);
+
+// What the rating takes from the player, his club and the match state,
+// whatever the mask: a caller that rates one player for several masks (the
+// team strength's six weight sets) reads it once.
+struct Spieler_Staerke_Basis {
+    bool gueltig = false;
+    uint32_t a = 0, b = 0, c = 0;  // the player's words A, B and C
+    int skill_a = 0, skill_b = 0, pos = 0;
+    int form = 0;       // the form bonus a mask with a skill and SS_FORM adds
+    int faktor = 100;   // the factor of a mask with a skill, without the form bonus
+    bool mensch = false;  // the club is a human manager's
+};
+Spieler_Staerke_Basis Get_Spieler_Staerke_Basis(int spieler, int verein);
+// The rating from a read basis: the same value as Calc_Spieler_Staerke.
+int Calc_Spieler_Staerke(const Spieler_Staerke_Basis& basis, int maske, int skala, int spalte, int zeile);

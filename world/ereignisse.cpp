@@ -416,13 +416,18 @@ void Handle_Wochen_Ereignisse()
         if (Wochen_Zaehler % 3 == 0) Make_Werbeangebote(m);
     }
     Handle_Transfermarkt_Tag(0);
-    for (int p = 0; p < 40; p++) {
-        if (Get_Zufall(0, 1) == 0) continue;
-        const bool besetzt = Kader_Tabelle && (Kader_Tabelle[ERSTER_TRANSFER_PLATZ + p] & KADER_SPIELER_MASKE) < SPIELER_ANZAHL;
-        if (!besetzt || Get_Vierter_Bieter(p) != -1 || Get_Zufall(0, 1) != 0) continue;
-        do {
-            Handle_Assistent_Transfer(ERSTER_TRANSFER_PLATZ + p, Transfermarkt_Plaetze[p], 0, -1);
-        } while (Get_Zufall(0, 2) == 0);
+    {
+        // the computer clubs' bids of the week: only the bids change meanwhile
+        const Bieter_Runde bieter_runde;
+        for (int p = 0; p < 40; p++) {
+            if (Get_Zufall(0, 1) == 0) continue;
+            const bool besetzt =
+                Kader_Tabelle && (Kader_Tabelle[ERSTER_TRANSFER_PLATZ + p] & KADER_SPIELER_MASKE) < SPIELER_ANZAHL;
+            if (!besetzt || Get_Vierter_Bieter(p) != -1 || Get_Zufall(0, 1) != 0) continue;
+            do {
+                Handle_Assistent_Transfer(ERSTER_TRANSFER_PLATZ + p, Transfermarkt_Plaetze[p], 0, -1);
+            } while (Get_Zufall(0, 2) == 0);
+        }
     }
     Handle_Verletzungen_Woche();
     if (Manager[0].Verein != NATIONALTEAM_HEIM) {

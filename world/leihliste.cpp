@@ -37,6 +37,11 @@ int Find_Leihspieler(int spieler)
 
 int Find_Leihspieler(int spieler, int* besitzer, int* leiher, int* monate)
 {
+    // Most players are on no loan, and the monthly run asks for every squad
+    // place: one pass without branches over the whole list tells that at once.
+    uint32_t treffer = 0;
+    for (uint32_t w : Leihliste) treffer |= uint32_t(w != 0) & uint32_t(int(Get_Feld(w, LEIHE_SPIELER)) == spieler);
+    if (!treffer) return 0;
     for (int i = 0; i < LEIHEN_ANZAHL; i++) {
         const uint32_t w = Leihliste[i];
         if (w == 0 || int(Get_Feld(w, LEIHE_SPIELER)) != spieler) continue;

@@ -44,6 +44,7 @@ struct Aufstellung {
     int art_gewicht, staerke_gewicht, zustand_gewicht;
     int bewertet;        // places rated
     int wertung[KADER_DEUTSCH];
+    int position[KADER_DEUTSCH];  // of the rated places, kept in step with them
     int punkte[11];      // the score each pitch slot was won with
 };
 
@@ -76,11 +77,12 @@ int Wertung(const Aufstellung& a, int index)
     return wertung;
 }
 
-// The score of the player of place index for pitch slot s.
-int Punkte(const Aufstellung& a, int index, int s)
+// The score of the player of place index for pitch slot s, whose group
+// costs each position the penalty of `strafe`.
+int Punkte(const Aufstellung& a, int index, int s, const int strafe[4])
 {
     const int platz = a.erster + index;
-    const int position = Position_Von(platz);
+    const int position = a.position[index];
     int punkte = a.wertung[index];
     // at the higher levels the automatic line-up also looks at how well the
     // player's tendencies suit the slot
@@ -95,7 +97,7 @@ int Punkte(const Aufstellung& a, int index, int s)
         const int f = (tiefe + breite) / 2;
         punkte = punkte * (100 - f) / 100;
     }
-    return punkte - Positions_Strafe(a, position, Slot_Gruppe(a, s));
+    return punkte - strafe[position];
 }
 
 void Setze_Position(Aufstellung& a, int index, int s)
@@ -117,6 +119,7 @@ void Tausche_In_Elf(Aufstellung& a, int s, int j)
 {
     Swap_Kaderplaetze(a.mg, s, j, a.erster + s, a.erster + j);
     std::swap(a.wertung[s], a.wertung[j]);
+    std::swap(a.position[s], a.position[j]);
     if (a.mg >= 0) {
         Kaderplatz& ks = Kaderplatz_Tabelle[a.mg][s];
         Kaderplatz& kj = Kaderplatz_Tabelle[a.mg][j];
@@ -256,16 +259,20 @@ void Make_Aufstellung(int verein, int modus)
         const int platz = a.erster + a.bewertet;
         if (Kader_Spieler_Von(platz) == KADER_LEER) break;
         a.wertung[a.bewertet] = Wertung(a, a.bewertet);
+        a.position[a.bewertet] = Position_Von(platz);
         Kader_Tabelle[platz] &= static_cast<uint16_t>(~(KADER_ELF | KADER_BANK));
     }
 
     // fill the pitch slots, then the bench in its order, each with the best
     // score among the players not yet chosen
     for (int s = 0; s < a.bewertet; s++) {
+        const int gruppe = Slot_Gruppe(a, s);
+        int strafe[4];
+        for (int position = 0; position < 4; position++) strafe[position] = Positions_Strafe(a, position, gruppe);
         int beste = -1, beste_punkte = 0;
         for (int i = s; i < a.bewertet; i++) {
             if (a.wertung[i] == KEINE_WERTUNG) continue;
-            const int p = Punkte(a, i, s);
+            const int p = Punkte(a, i, s, strafe);
             if (beste < 0 || p > beste_punkte) {
                 beste = i;
                 beste_punkte = p;
@@ -274,6 +281,7 @@ void Make_Aufstellung(int verein, int modus)
         if (beste < 0) break;
         Swap_Kaderplaetze(a.mg, s, beste, a.erster + s, a.erster + beste);
         std::swap(a.wertung[s], a.wertung[beste]);
+        std::swap(a.position[s], a.position[beste]);
         Setze_Position(a, s, s);
         if (s < 11) {
             Kader_Tabelle[a.erster + s] |= KADER_ELF;
@@ -291,7 +299,7 @@ void Make_Aufstellung(int verein, int modus)
             const int gruppe = Slot_Gruppe(a, s);
             for (int j = 11; j < a.bewertet; j++) {
                 if (a.wertung[j] == KEINE_WERTUNG) continue;
-                const int position = Position_Von(a.erster + j);
+                const int position = a.position[j];
                 if (position == POS_TOR) continue;
                 const int p = a.wertung[j] - std::abs(position - gruppe) * a.art_gewicht;
                 if (p > a.punkte[s]) {
@@ -336,55 +344,53 @@ void Make_Aufstellung(int verein, int modus)
             Kaderplatz_Tabelle[a.mg][i].Regler[r] = Formation_Regler_Tabelle[tabelle][art][preset & 7][r][i];
 }
 
-void Calc_Team_Staerke(int verein, int flags, int16_t* ergebnis, uint8_t* anzahl)
+namespace {
+
+// The sums of the players one strength figure counts.
+struct Team_Summe {
+    int32_t faehigkeit = 0, form = 0, stimmung = 0, n = 0, bester = 0;
+};
+
+// Whether the squad entry counts for the flags, whatever its position.
+bool Team_Zaehlt(uint16_t eintrag, int flags)
 {
-    // a cup club has no players to be best: nothing of the club asked before
-    // may stay behind
-    Team_Bester_Wert = 0;
-    if (verein >= ERSTER_POKAL_VEREIN && verein != NATIONALTEAM_HEIM) {
-        *ergebnis = static_cast<int16_t>(Calc_Mannschaftsstaerke(verein, 0));
-        *anzahl = 0;
-        return;
-    }
-    int erster, plaetze;
-    Get_Kader_Bereich(verein, &erster, &plaetze);
-    const int32_t laune = static_cast<int32_t>(Get_Feld(Vereins_Flags[verein], F_LAUNE));
-    int32_t faehigkeit = 0, form = 0, stimmung = 0, n = 0;
-    for (int platz = erster; platz < erster + plaetze; platz++) {
-        const uint16_t e = Kader_Tabelle[platz];
-        const uint16_t spieler = e & KADER_SPIELER_MASKE;
-        if (spieler == KADER_LEER) continue;
-        if ((flags & STAERKE_STARTELF) && !(e & KADER_ELF)) continue;
-        const uint32_t b = Spieler_Wort_B[spieler];
-        if ((flags & STAERKE_FIT) && Get_Feld(b, B_AUSFALL) != 0) continue;
-        if (!(flags & (STAERKE_TOR << Get_Feld(b, B_POSITION)))) continue;
-        const uint32_t w = Spieler_Wort_A[spieler];
-        const int32_t f1 = static_cast<int32_t>(Get_Feld(w, A_FAEHIGKEIT_1));
-        const int32_t f2 = static_cast<int32_t>(Get_Feld(w, A_FAEHIGKEIT_2));
-        if (flags & STAERKE_FAEHIGKEIT_1) faehigkeit += f1;
-        if (flags & STAERKE_FAEHIGKEIT_2) faehigkeit += f2;
-        if (flags & STAERKE_FORM) form += static_cast<int32_t>(Get_Feld(w, A_FORM));
-        if (flags & STAERKE_LAUNE) stimmung += 2 * laune;
-        Team_Bester_Wert = std::max(Team_Bester_Wert, (f1 + f2) / 2);
-        n++;
-    }
-    const int32_t gezaehlt = n;
+    const uint16_t spieler = eintrag & KADER_SPIELER_MASKE;
+    if (spieler == KADER_LEER) return false;
+    if ((flags & STAERKE_STARTELF) && !(eintrag & KADER_ELF)) return false;
+    return !((flags & STAERKE_FIT) && Get_Feld(Spieler_Wort_B[spieler], B_AUSFALL) != 0);
+}
+
+void Team_Zaehlen(Team_Summe& t, int flags, uint32_t w, int32_t laune)
+{
+    const int32_t f1 = static_cast<int32_t>(Get_Feld(w, A_FAEHIGKEIT_1));
+    const int32_t f2 = static_cast<int32_t>(Get_Feld(w, A_FAEHIGKEIT_2));
+    if (flags & STAERKE_FAEHIGKEIT_1) t.faehigkeit += f1;
+    if (flags & STAERKE_FAEHIGKEIT_2) t.faehigkeit += f2;
+    if (flags & STAERKE_FORM) t.form += static_cast<int32_t>(Get_Feld(w, A_FORM));
+    if (flags & STAERKE_LAUNE) t.stimmung += 2 * laune;
+    t.bester = std::max(t.bester, (f1 + f2) / 2);
+    t.n++;
+}
+
+void Team_Ergebnis(const Team_Summe& t, int flags, int16_t* ergebnis, uint8_t* anzahl)
+{
+    int32_t n = t.n;
     // the whole eleven is averaged over eleven, present or not
     if ((flags & STAERKE_POSITIONEN) == STAERKE_POSITIONEN && (flags & STAERKE_STARTELF)) n = 11;
 
     int32_t s;
     const int faehigkeiten = ((flags & STAERKE_FAEHIGKEIT_1) ? 1 : 0) + ((flags & STAERKE_FAEHIGKEIT_2) ? 1 : 0);
     if (faehigkeiten) {
-        s = faehigkeit / faehigkeiten;
-        if ((flags & STAERKE_FORM) && n) s = s * (100 + (form / n - 50) / 8) / 100;
-        if ((flags & STAERKE_LAUNE) && n) s = s * (100 + (stimmung / n - 50) / 8) / 100;
+        s = t.faehigkeit / faehigkeiten;
+        if ((flags & STAERKE_FORM) && n) s = s * (100 + (t.form / n - 50) / 8) / 100;
+        if ((flags & STAERKE_LAUNE) && n) s = s * (100 + (t.stimmung / n - 50) / 8) / 100;
     } else if ((flags & (STAERKE_FORM | STAERKE_LAUNE | STAERKE_FAEHIGKEIT_1 | STAERKE_FAEHIGKEIT_2)) ==
                (STAERKE_FORM | STAERKE_LAUNE)) {
-        s = (form + stimmung) / 2;
+        s = (t.form + t.stimmung) / 2;
     } else if (flags & STAERKE_FORM) {
-        s = form;
+        s = t.form;
     } else {
-        s = stimmung;
+        s = t.stimmung;
     }
     if (!(flags & STAERKE_SUMME)) {
         if (n) s /= n;
@@ -392,7 +398,60 @@ void Calc_Team_Staerke(int verein, int flags, int16_t* ergebnis, uint8_t* anzahl
     }
     if (s == 0) s = 1;
     *ergebnis = static_cast<int16_t>(s);
-    *anzahl = static_cast<uint8_t>(gezaehlt ? gezaehlt : 1);
+    *anzahl = static_cast<uint8_t>(t.n ? t.n : 1);
+}
+
+// A cup club has no players to be best: nothing of the club asked before may
+// stay behind.
+bool Team_Ohne_Kader(int verein, int16_t* ergebnis, uint8_t* anzahl)
+{
+    Team_Bester_Wert = 0;
+    if (verein < ERSTER_POKAL_VEREIN || verein == NATIONALTEAM_HEIM) return false;
+    *ergebnis = static_cast<int16_t>(Calc_Mannschaftsstaerke(verein, 0));
+    *anzahl = 0;
+    return true;
+}
+
+}  // namespace
+
+void Calc_Team_Staerke(int verein, int flags, int16_t* ergebnis, uint8_t* anzahl)
+{
+    if (Team_Ohne_Kader(verein, ergebnis, anzahl)) return;
+    int erster, plaetze;
+    Get_Kader_Bereich(verein, &erster, &plaetze);
+    const int32_t laune = static_cast<int32_t>(Get_Feld(Vereins_Flags[verein], F_LAUNE));
+    Team_Summe t;
+    for (int platz = erster; platz < erster + plaetze; platz++) {
+        const uint16_t e = Kader_Tabelle[platz];
+        if (!Team_Zaehlt(e, flags)) continue;
+        const uint16_t spieler = e & KADER_SPIELER_MASKE;
+        if (!(flags & (STAERKE_TOR << Get_Feld(Spieler_Wort_B[spieler], B_POSITION)))) continue;
+        Team_Zaehlen(t, flags, Spieler_Wort_A[spieler], laune);
+    }
+    Team_Bester_Wert = t.bester;
+    Team_Ergebnis(t, flags, ergebnis, anzahl);
+}
+
+void Calc_Team_Staerke_Gruppen(int verein, int flags, int16_t ergebnis[4], uint8_t anzahl[4])
+{
+    flags &= ~STAERKE_POSITIONEN;
+    int erster = 0, plaetze = 0;
+    Get_Kader_Bereich(verein, &erster, &plaetze);
+    if (verein >= ERSTER_POKAL_VEREIN && verein != NATIONALTEAM_HEIM) {
+        for (int g = 0; g < 4; g++) Calc_Team_Staerke(verein, flags | (STAERKE_TOR << g), &ergebnis[g], &anzahl[g]);
+        return;
+    }
+    const int32_t laune = static_cast<int32_t>(Get_Feld(Vereins_Flags[verein], F_LAUNE));
+    Team_Summe t[4];
+    for (int platz = erster; platz < erster + plaetze; platz++) {
+        const uint16_t e = Kader_Tabelle[platz];
+        if (!Team_Zaehlt(e, flags)) continue;
+        const uint16_t spieler = e & KADER_SPIELER_MASKE;
+        Team_Zaehlen(t[Get_Feld(Spieler_Wort_B[spieler], B_POSITION)], flags, Spieler_Wort_A[spieler], laune);
+    }
+    for (int g = 0; g < 4; g++) Team_Ergebnis(t[g], flags | (STAERKE_TOR << g), &ergebnis[g], &anzahl[g]);
+    // as after the four groups asked one by one: the forwards' best
+    Team_Bester_Wert = t[3].bester;
 }
 
 void Set_Rueckennummer(int spieler, int erster_platz)

@@ -41,6 +41,10 @@ enum : int {
 // The strength figure of a club's squad (1-99 as an average) and the number
 // of players counted (1 when none).
 void Calc_Team_Staerke(int verein, int flags, int16_t* ergebnis, uint8_t* anzahl);
+// The figures of the four position groups (keepers to forwards) in one pass
+// over the squad: the same as Calc_Team_Staerke with flags | STAERKE_TOR << g
+// for g = 0..3, in that order (Team_Bester_Wert then holds the forwards').
+void Calc_Team_Staerke_Gruppen(int verein, int flags, int16_t ergebnis[4], uint8_t anzahl[4]);
 // The best single player's half skill sum of the last Calc_Team_Staerke.
 extern int32_t Team_Bester_Wert;
 

@@ -360,10 +360,12 @@ void Dialog_Freigeben()
 void Call_Vertraege(int platz, int sichern)
 {
     aufrufe++;
-    Load_Symbole();
     // the jump names itself as the line-up jump in the protocol
     Call_Park park;
     if (Call_Anfang("Call_Aufstellung", sichern, false, &park)) {
+        // the symbols only for a page that is shown: the monthly contract
+        // run calls at every expiring contract, unattended as well
+        Load_Symbole();
         Call_Leiste(2, "Vertr\x84ge", true);
         // the page is not put back: the menu opens on the contracts next time as well
         Spieler_Seite = 2;
@@ -375,8 +377,8 @@ void Call_Vertraege(int platz, int sichern)
         Menu_Spieler(Arbeits_Bild, 0, Call_FButtons, 1);
         Menu_Zustand.modal = 0;
         Call_Ende(park);
+        Free_Symbole();
     }
-    Free_Symbole();
 }
 
 int Vertraege_Aufrufe() { return aufrufe; }

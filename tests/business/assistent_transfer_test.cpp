@@ -3,6 +3,7 @@
 #include "business/transfermarkt.h"
 #include "support/saisonwechsel_welt.h"
 #include "support/spiel_lauf.h"
+#include "world/leihliste.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
@@ -143,6 +144,117 @@ TEST_F(Assistent_Transfer_Test, A_Small_Squad_Sells_No_Outfield_Player)
         }
         TearDown();
     }
+}
+
+// A club's players lent out count to its squad and to its foreigners when
+// it is weighed for a player: two clubs alike in all but their loans, the
+// one that would come first by number is passed over when its loans take it
+// above 21 players or above 4 foreigners (the strict pass).
+TEST_F(Assistent_Transfer_Test, A_Clubs_Lent_Out_Players_Count_When_It_Is_Weighed)
+{
+    constexpr int A = 31, B = 32, NEU = 2400;  // not a tenth club (skipped for a foreigner)
+    const struct Fall {
+        const char* was;
+        int kader;         // players in each of the two squads
+        int auslaender;    // foreign players in A's squad
+        int land_neu;      // the country of the player to be placed
+    } faelle[] = {
+        {"squad size", 20, 0, 0},
+        {"foreigners", 18, 3, 1},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        for (int l = 0; l < LIGEN; l++) Liga_Status.Runden_Gespielt[l] = 0;
+        // every other club full (over 21 or 15 players): it is not weighed
+        for (int c = 0; c < LIGA_VEREINE; c++) {
+            Kader(c, c < LIGA_VEREINE_DEUTSCH ? 24 : 16, 0, {0, 1, 1, 2, 2, 2, 3, 3});
+            Vereins_Zustand[c] &= uint16_t(~0xC000u);  // no club bolder than another
+        }
+        for (int c : {A, B}) {
+            ASSERT_FALSE(Vereins_Flags[c] & F_MENSCH);
+            Kader(c, f.kader, 100 + 30 * (c - A), {0, 1, 1, 2, 2, 2, 3, 3});
+        }
+        for (int i = 0; i < 24; i++) Set_Spieler_Land(i, 0);
+        for (int i = 0; i < f.kader; i++) Set_Spieler_Land(100 + i, i < f.auslaender ? 2 : 0);
+        for (int i = 0; i < f.kader; i++) Set_Spieler_Land(130 + i, 0);
+        // A has lent two players (foreigners in the second case) to club 0
+        for (int i = 0; i < 2; i++) {
+            const int geliehen = 2300 + i;
+            Spieler_Wort_A[geliehen] = Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 60), A_FAEHIGKEIT_2, 60);
+            Set_Spieler_Land(geliehen, f.auslaender ? 2 : 0);
+            Leihliste[i] = Put_Feld(Put_Feld(Put_Feld(0, LEIHE_SPIELER, uint32_t(geliehen)), LEIHE_BESITZER, A), LEIHE_LEIHER, 0);
+        }
+        Spieler_Wort_A[NEU] = Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 60), A_FAEHIGKEIT_2, 60);
+        Spieler_Wort_B[NEU] = Put_Feld(0, B_POSITION, 2);
+        Set_Spieler_Land(NEU, f.land_neu);
+        Kader_Tabelle[ERSTER_FREI_INLAND_PLATZ] = uint16_t(NEU);
+
+        Handle_Assistent_Transfer(ERSTER_FREI_INLAND_PLATZ, nullptr, 0, 0);
+        const auto im_kader = [](int c) {
+            for (int i = 0; i < KADER_DEUTSCH; i++)
+                if ((Kader_Tabelle[KADER_DEUTSCH * c + i] & KADER_SPIELER_MASKE) == NEU) return true;
+            return false;
+        };
+        EXPECT_FALSE(im_kader(A)) << f.was;
+        EXPECT_TRUE(im_kader(B)) << f.was;
+
+        // without its loans A would have been the first choice
+        Leihliste[0] = Leihliste[1] = 0;
+        for (int c : {A, B}) Kader(c, f.kader, 100 + 30 * (c - A), {0, 1, 1, 2, 2, 2, 3, 3});
+        Handle_Assistent_Transfer(ERSTER_FREI_INLAND_PLATZ, nullptr, 0, 0);
+        EXPECT_TRUE(im_kader(A)) << f.was << ", without loans";
+        TearDown();
+    }
+}
+
+// A round of bids reads each club once, and again once a player placed at
+// once changed its squad; the next round reads the clubs as they stand then.
+TEST_F(Assistent_Transfer_Test, A_Round_Of_Bids_Reads_The_Clubs_As_They_Stand)
+{
+    constexpr int A = 31, B = 32, NEU = 2400, FREI = 2401;
+    for (int l = 0; l < LIGEN; l++) Liga_Status.Runden_Gespielt[l] = 0;
+    // every other club full: it is not weighed
+    for (int c = 0; c < LIGA_VEREINE; c++) {
+        Kader(c, c < LIGA_VEREINE_DEUTSCH ? 24 : 16, 0, {0, 1, 1, 2, 2, 2, 3, 3});
+        Vereins_Zustand[c] &= uint16_t(~0xC000u);
+    }
+    for (int i = 0; i < 24; i++) Set_Spieler_Land(i, 0);
+    // two clubs alike with 21 players: the first by number is chosen
+    const auto zwei_vereine = [] {
+        Kader(A, 21, 100, {0, 1, 1, 2, 2, 2, 3, 3});
+        Kader(B, 21, 130, {0, 1, 1, 2, 2, 2, 3, 3});
+    };
+    zwei_vereine();
+    for (int i = 0; i < 21; i++) Set_Spieler_Land(100 + i, 0), Set_Spieler_Land(130 + i, 0);
+    for (int s : {NEU, FREI}) {
+        Spieler_Wort_A[s] = Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 60), A_FAEHIGKEIT_2, 60);
+        Spieler_Wort_B[s] = Put_Feld(0, B_POSITION, 2);
+        Set_Spieler_Land(s, 0);
+    }
+    // NEU, a free player, stands on the first public place
+    Transfermarkt_Reset();
+    Kader_Tabelle[ERSTER_TRANSFER_PLATZ] = uint16_t(NEU);
+    uint8_t* satz = Transfermarkt_Plaetze[0];
+    Schreib_U16(satz + TM_VERKAEUFER, KEIN_VEREIN);
+    const auto erster_bieter = [&] {
+        for (int k = 0; k < TM_BIETER_ANZAHL; k++) Schreib_U16(satz + TM_BIETER + 2 * k, 0xFFFF);
+        Handle_Assistent_Transfer(ERSTER_TRANSFER_PLATZ, satz, 0, -1);
+        return int(Lies_I16(satz + TM_BIETER));
+    };
+    {
+        const Bieter_Runde runde;
+        EXPECT_EQ(erster_bieter(), A);
+        // FREI, placed at once, goes to A: 22 players, too many to bid
+        Kader_Tabelle[ERSTER_FREI_INLAND_PLATZ] = uint16_t(FREI);
+        Handle_Assistent_Transfer(ERSTER_FREI_INLAND_PLATZ, nullptr, 0, 0);
+        EXPECT_EQ(erster_bieter(), B) << "A's new squad is read again";
+    }
+    zwei_vereine();  // FREI leaves A again
+    {
+        const Bieter_Runde runde;
+        EXPECT_EQ(erster_bieter(), A) << "the next round reads A anew";
+    }
+    EXPECT_EQ(erster_bieter(), A) << "without a round";
 }
 
 // Three whole seasons with the market running: players change clubs, but no

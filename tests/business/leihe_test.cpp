@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int EIGNER = 5;    // manager 0's club
@@ -45,6 +48,12 @@ TEST_F(Leihe_Test, TheListFindsItsLoansAndRefusesTheTwoHundredAndFirst)
     Leihliste[3] = 0;
     EXPECT_EQ(Add_Leihspieler(SPIELER, 7, 8, 6), 1);
     EXPECT_EQ(Find_Leihspieler(SPIELER), 3) << "the first free entry";
+    Leihliste[LEIHEN_ANZAHL - 1] = 0;
+    EXPECT_EQ(Add_Leihspieler(0, 7, 9, 6), 1);
+    EXPECT_EQ(Find_Leihspieler(0), LEIHEN_ANZAHL - 1) << "the last entry, for player 0";
+    // a free entry is all zeros, player 0's number among them: it lends nobody
+    std::fill(std::begin(Leihliste), std::end(Leihliste), 0u);
+    EXPECT_EQ(Find_Leihspieler(0), -1);
 }
 
 // When the loan's last month runs out the player goes home to the human club

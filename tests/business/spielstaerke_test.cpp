@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "app/zuruecksetzen.h"
 #include "match/spielrunde.h"
@@ -130,6 +131,44 @@ TEST_F(Spielstaerke_Test, AHumanSideWithoutAManInGoalHasOnlyItsAttack)
     EXPECT_EQ(ohne[ST_ANGRIFF], sturm(3) * 50 / 100 / 2);
     EXPECT_EQ(ohne[ST_FREISTOSS], mit[ST_FREISTOSS]) << "set pieces need no keeper";
     EXPECT_EQ(ohne[ST_ELFMETER], mit[ST_ELFMETER]);
+}
+
+// The line values of a human side come out as six single strengths would,
+// draw for draw, at the top finance level with every manager term in play;
+// a contract changed between two matches counts at the next.
+TEST_F(Spielstaerke_Test, AHumanSidesSixWeightSetsAreItsSixSingleStrengths)
+{
+    Mensch();
+    Spielstufe = 8;
+    Taktik_Details = 1;
+    for (int i = 0; i < 11; i++) {
+        Kaderplatz& k = Kaderplatz_Tabelle[0][i];
+        k.Position2_X = int16_t(POS_X[i] + 7 * i);
+        k.Position2_Y = int16_t(POS_Y[i] + 3 * i);
+        k.Erschoepfung = uint8_t(60 + 3 * i);
+        k.Regler[3] = uint8_t(4 * i);
+        k.Bytes_0[0] = uint8_t(i % 8);
+    }
+    Kaderplatz_Tabelle[0][3].Gehalt = 0;  // a salary of 0 becomes 1 first
+    const auto vergleichen = [&](const char* wann) {
+        Reset_Zufall();
+        uint8_t teile[ST_BYTES];
+        std::memcpy(teile, Teile(STAERKE_VEREIN), sizeof teile);
+        const uint32_t zustand = Get_Zufall_Zustand();
+        const int32_t spiel = Zufall_Spiel_Zustand;
+        Reset_Zufall();
+        for (int w = 0; w < GEWICHTE_SAETZE; w++)
+            EXPECT_EQ(teile[w], Calc_Mannschaftsstaerke(STAERKE_VEREIN, w)) << wann << ", weights " << w;
+        EXPECT_EQ(Get_Zufall_Zustand(), zustand) << wann;
+        EXPECT_EQ(Zufall_Spiel_Zustand, spiel) << wann;
+        return std::vector<uint8_t>(teile, teile + GEWICHTE_SAETZE);
+    };
+    const std::vector<uint8_t> ohne = vergleichen("without bonuses");
+    // bonuses worth far more than the salary: every starter plays 5 better
+    for (int i = 0; i < 11; i++)
+        for (int art = 0; art < 3; art++) Kaderplatz_Tabelle[0][i].Boni[art] = 255;
+    const std::vector<uint8_t> mit = vergleichen("with bonuses");
+    EXPECT_GT(mit[ST_ANGRIFF], ohne[ST_ANGRIFF]) << "the new contracts count";
 }
 
 TEST_F(Spielstaerke_Test, AFieldPlayerInGoalCountsASixth)
@@ -378,6 +417,29 @@ namespace {
 
 // Clubs without squads of their own always have eleven starters; the
 // national team counts its marked players like a league club.
+// Every record of today's table has its own strength entries; a record or a
+// pairing outside the table shares the scratch entry.
+TEST(Spielstaerke_Eintrag, EachRecordOfTheDayHasItsOwnAndAnyOtherTheScratch)
+{
+    Spielrunde fremd{};
+    Spielstaerke* ersatz = Get_Spielstaerke(&fremd, 0);
+    const struct Fall {
+        const Spielrunde* r;
+        int p;
+        Spielstaerke* erwartet;
+    } faelle[] = {
+        {&Spielrunden[0], 0, &Spielstaerke_Tag[0][0]},
+        {&Spielrunden[1], 5, &Spielstaerke_Tag[1][5]},
+        {&Spielrunden[SPIELRUNDEN_MAX - 1], RUNDE_PAARUNGEN_MAX - 1,
+         &Spielstaerke_Tag[SPIELRUNDEN_MAX - 1][RUNDE_PAARUNGEN_MAX - 1]},
+        {&Spielrunden[2], RUNDE_PAARUNGEN_MAX, ersatz},
+        {&Spielrunden[2], -1, ersatz},
+        {nullptr, 0, ersatz},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Get_Spielstaerke(f.r, f.p), f.erwartet) << f.p;
+    EXPECT_NE(ersatz, &Spielstaerke_Tag[0][0]);
+}
+
 TEST(Startelf, CupClubsAndForeignNationalTeamsFieldEleven)
 {
     for (int verein : {LIGA_VEREINE, 200, NATIONALTEAM_HEIM + 1, VEREINE_ANZAHL - 1})

@@ -53,6 +53,23 @@ TEST_F(Spieler_Staerke_Test, SkillsAreWeightedByCapsFormMoodWeatherAndFitness)
     }
 }
 
+// Mask bits 5-11 each add the special skill of their own two bits of word C
+// (bit 5 the lowest pair), worth 5 points of 15.
+TEST_F(Spieler_Staerke_Test, EachSpecialSkillBitCountsItsOwnSkill)
+{
+    constexpr int SPIELER = 5, VEREIN = 10;
+    // the seven special skills 1, 2, 3, 0, 1, 2, 3
+    const int spezial[7] = {1, 2, 3, 0, 1, 2, 3};
+    Spieler_Wort_C[SPIELER] = 0;
+    for (int k = 0; k < 7; k++) Spieler_Wort_C[SPIELER] |= uint32_t(spezial[k]) << (2 * k);
+    for (int k = 0; k < 7; k++)
+        EXPECT_EQ(Calc_Spieler_Staerke(SPIELER, 1 << (5 + k), 100, VEREIN, SS_KEINE_SPALTE, SS_KEINE_SPALTE),
+                  5 * spezial[k] * 100 / 15)
+            << "bit " << 5 + k;
+    // bits 5, 9 and 11 together: 5 x (1 + 1 + 3) of 45
+    EXPECT_EQ(Calc_Spieler_Staerke(SPIELER, 0x0A20, 100, VEREIN, SS_KEINE_SPALTE, SS_KEINE_SPALTE), 25 * 100 / 45);
+}
+
 TEST_F(Spieler_Staerke_Test, NobodyAndAnEmptyMaskRateNothing)
 {
     Spieler_Wort_A[5] = 60u << 7 | 40u << 14;

@@ -495,6 +495,44 @@ TEST_F(Team_Test, TeamStrength)
     EXPECT_EQ(Team_Bester_Wert, 0) << "a cup club";
 }
 
+// The four lines in one pass give what each line asked alone gives: the
+// starters, fit and weeks-out filters apply before the line is picked, an
+// empty line counts 1, and the best value left behind is the forwards'.
+TEST_F(Team_Test, TheFourLinesInOnePassAreTheLinesAskedOneByOne)
+{
+    const int verein = 9;
+    Vereins_Flags[verein] = 40;
+    Spieler(verein, 0, 60);
+    Spieler(verein, 1, 80);
+    Spieler(verein, 1, 30, 0, 3);  // weeks out
+    Spieler(verein, 3, 75);
+    Spieler(verein, 3, 90, 0, 1);  // the best forward, out
+    Spieler(verein, 1, 55);
+    for (int i : {0, 1, 3}) Kader_Tabelle[24 * verein + i] |= KADER_ELF;
+    // nobody in midfield: that line counts 1
+    const int faelle[] = {
+        STAERKE_FAEHIGKEIT_1 | STAERKE_FAEHIGKEIT_2,
+        STAERKE_FAEHIGKEIT_1 | STAERKE_FAEHIGKEIT_2 | STAERKE_FORM | STAERKE_SUMME | STAERKE_FIT,
+        STAERKE_FAEHIGKEIT_2 | STAERKE_FORM | STAERKE_LAUNE | STAERKE_STARTELF,
+        STAERKE_FORM | STAERKE_LAUNE | STAERKE_FIT,
+    };
+    for (const int flags : faelle) {
+        int16_t einzeln[4];
+        uint8_t n_einzeln[4];
+        for (int g = 0; g < 4; g++) Calc_Team_Staerke(verein, flags | (STAERKE_TOR << g), &einzeln[g], &n_einzeln[g]);
+        const int32_t bester = Team_Bester_Wert;
+        Team_Bester_Wert = -1;
+        int16_t zusammen[4] = {};
+        uint8_t n_zusammen[4] = {};
+        Calc_Team_Staerke_Gruppen(verein, flags, zusammen, n_zusammen);
+        for (int g = 0; g < 4; g++) {
+            EXPECT_EQ(zusammen[g], einzeln[g]) << std::hex << flags << " line " << g;
+            EXPECT_EQ(n_zusammen[g], n_einzeln[g]) << std::hex << flags << " line " << g;
+        }
+        EXPECT_EQ(Team_Bester_Wert, bester) << std::hex << flags;
+    }
+}
+
 TEST_F(Team_Test, LastTablePlace)
 {
     Platz_Historie[20 * PLATZ_HISTORIE_WORTE + 1] = uint16_t(7 | (12 << 5) | (3 << 10));
