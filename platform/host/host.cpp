@@ -139,6 +139,12 @@ struct Host_State {
     int bild_w = 0, bild_h = 0;  // the frame size drawn
     int faktor = 1;              // the factor the frame is scaled by
     int rand_x = 0, rand_y = 0;  // where the scaled frame starts (letter-box)
+    // The size the frame takes in the window: the whole factor's, or, where
+    // the window holds more than that in both directions, as much as keeps
+    // the frame's proportions. Then the frame is scaled by the whole factor
+    // into `gestreckt` and stretched from there the rest of the way.
+    int ziel_w = 0, ziel_h = 0;
+    SDL_Surface* gestreckt = nullptr;
     std::vector<uint32_t> zeile;  // one scaled row, for a surface of another pixel format
 
     // audio
@@ -373,6 +379,22 @@ uint8_t Control_Ascii(SDL_Keycode k, Uint16 mod)
     return 0;
 }
 
+// A place on the window's surface as the frame's pixel: the frame starts
+// after the letter-box and takes ziel_w x ziel_h of the surface.
+int Frame_X(int x)
+{
+    const auto& h = H();
+    if (h.bild_w <= 0 || h.ziel_w <= 0) return (x - h.rand_x) / h.faktor;
+    return int(int64_t(x - h.rand_x) * h.bild_w / h.ziel_w);
+}
+
+int Frame_Y(int y)
+{
+    const auto& h = H();
+    if (h.bild_h <= 0 || h.ziel_h <= 0) return (y - h.rand_y) / h.faktor;
+    return int(int64_t(y - h.rand_y) * h.bild_h / h.ziel_h);
+}
+
 // One window event as the game sees it (several or none for some).
 void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, const Host_Band* teile,
                       int anzahl);
@@ -388,10 +410,9 @@ void Window_Event(const SDL_Event& e)
         break;
     case SDL_MOUSEMOTION:
         ev.art = HOST_EV_MOUSE_MOVE;
-        // the window gives the place on its surface: the frame starts after
-        // the letter-box and is scaled by the window's factor
-        ev.x = (e.motion.x - h.rand_x) / h.faktor;
-        ev.y = (e.motion.y - h.rand_y) / h.faktor;
+        // the window gives the place on its surface
+        ev.x = Frame_X(e.motion.x);
+        ev.y = Frame_Y(e.motion.y);
         h.queue.push_back(ev);
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -406,8 +427,8 @@ void Window_Event(const SDL_Event& e)
         else
             h.buttons &= ~bit;
         ev.art = HOST_EV_MOUSE_BUTTON;
-        ev.x = (e.button.x - h.rand_x) / h.faktor;
-        ev.y = (e.button.y - h.rand_y) / h.faktor;
+        ev.x = Frame_X(e.button.x);
+        ev.y = Frame_Y(e.button.y);
         ev.buttons = h.buttons;
         h.queue.push_back(ev);
         break;
@@ -560,17 +581,18 @@ Host_Band Im_Bild(Host_Band b, int breite, int hoehe)
     return b;
 }
 
-// The band of the frame into the window surface, each pixel and row repeated
-// `faktor` times, after the letter-box. The surface of an X11 window is
-// 0x00RRGGBB like the frame; another format takes each row converted.
-void Flaeche_Fuellen(SDL_Surface* f, const uint32_t* pixels, int pitch_pixel, const Host_Band& b, int faktor)
+// The band of the frame into a surface, each pixel and row repeated `faktor`
+// times, from (rand_x, rand_y) on. The surface of an X11 window is 0x00RRGGBB
+// like the frame; another format takes each row converted.
+void Flaeche_Fuellen(SDL_Surface* f, int rand_x, int rand_y, const uint32_t* pixels, int pitch_pixel,
+                     const Host_Band& b, int faktor)
 {
     auto& h = H();
     const int breite = b.spalten * faktor;
     const bool gleich = f->format->format == SDL_PIXELFORMAT_RGB888;
     if (!gleich) h.zeile.resize(static_cast<size_t>(breite));
-    auto* z = static_cast<uint8_t*>(f->pixels) + static_cast<size_t>(h.rand_y + b.y_von * faktor) * f->pitch +
-              static_cast<size_t>(h.rand_x + b.x_von * faktor) * f->format->BytesPerPixel;
+    auto* z = static_cast<uint8_t*>(f->pixels) + static_cast<size_t>(rand_y + b.y_von * faktor) * f->pitch +
+              static_cast<size_t>(rand_x + b.x_von * faktor) * f->format->BytesPerPixel;
     for (int y = 0; y < b.zeilen; y++) {
         const uint32_t* q = pixels + static_cast<size_t>(b.y_von + y) * static_cast<size_t>(pitch_pixel) + b.x_von;
         uint32_t* zeile = gleich ? reinterpret_cast<uint32_t*>(z) : h.zeile.data();
@@ -628,30 +650,65 @@ void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_p
         h.bild_w = breite;
         h.bild_h = hoehe;
         h.faktor = faktor;
-        h.rand_x = std::max(0, (f->w - breite * faktor) / 2);
-        h.rand_y = std::max(0, (f->h - hoehe * faktor) / 2);
+        // as much of the window as the frame's proportions allow
+        int64_t zw = f->w, zh = int64_t(f->w) * hoehe / breite;
+        if (zh > f->h) {
+            zh = f->h;
+            zw = int64_t(f->h) * breite / hoehe;
+        }
+        const bool strecken = zw > int64_t(breite) * faktor && zh > int64_t(hoehe) * faktor;
+        h.ziel_w = strecken ? int(zw) : breite * faktor;
+        h.ziel_h = strecken ? int(zh) : hoehe * faktor;
+        if (h.gestreckt && (!strecken || h.gestreckt->w != breite * faktor || h.gestreckt->h != hoehe * faktor)) {
+            SDL_FreeSurface(h.gestreckt);
+            h.gestreckt = nullptr;
+        }
+        if (strecken && !h.gestreckt)
+            h.gestreckt = SDL_CreateRGBSurfaceWithFormat(0, breite * faktor, hoehe * faktor, 32, SDL_PIXELFORMAT_RGB888);
+        if (strecken && !h.gestreckt) h.ziel_w = breite * faktor, h.ziel_h = hoehe * faktor;
+        h.rand_x = std::max(0, (f->w - h.ziel_w) / 2);
+        h.rand_y = std::max(0, (f->h - h.ziel_h) / 2);
         teile = &ganz;
         anzahl = 1;
         alles = true;
     }
-    const bool sperren = SDL_MUSTLOCK(f);
-    if (sperren && SDL_LockSurface(f) != 0) return;
-    // a frame larger than the surface (the window could not grow) is cut
-    const int sicht_w = std::min(breite, (f->w - h.rand_x) / faktor), sicht_h = std::min(hoehe, (f->h - h.rand_y) / faktor);
     if (alles) SDL_FillRect(f, nullptr, SDL_MapRGB(f->format, 0, 0, 0));
     SDL_Rect rechtecke[16];
     int n = 0;
-    for (int i = 0; i < anzahl; i++) {
-        const Host_Band b = Im_Bild(teile[i], sicht_w, sicht_h);
-        if (b.zeilen == 0 || b.spalten == 0) continue;
-        Flaeche_Fuellen(f, pixels, pitch_pixel, b, faktor);
-        if (n < static_cast<int>(std::size(rechtecke)))
-            rechtecke[n++] = SDL_Rect{h.rand_x + b.x_von * faktor, h.rand_y + b.y_von * faktor, b.spalten * faktor,
-                                      b.zeilen * faktor};
-        else
-            alles = true;
+    if (h.gestreckt) {
+        // by the whole factor into the stretch's source, and from there each
+        // band onto the window: a column or row of the frame lands where the
+        // whole frame's stretch puts it
+        for (int i = 0; i < anzahl; i++) {
+            const Host_Band b = Im_Bild(teile[i], breite, hoehe);
+            if (b.zeilen == 0 || b.spalten == 0) continue;
+            Flaeche_Fuellen(h.gestreckt, 0, 0, pixels, pitch_pixel, b, faktor);
+            const int x0 = int(int64_t(b.x_von) * h.ziel_w / breite), x1 = int(int64_t(b.x_von + b.spalten) * h.ziel_w / breite);
+            const int y0 = int(int64_t(b.y_von) * h.ziel_h / hoehe), y1 = int(int64_t(b.y_von + b.zeilen) * h.ziel_h / hoehe);
+            SDL_Rect von{b.x_von * faktor, b.y_von * faktor, b.spalten * faktor, b.zeilen * faktor};
+            SDL_Rect nach{h.rand_x + x0, h.rand_y + y0, x1 - x0, y1 - y0};
+            if (nach.w <= 0 || nach.h <= 0) continue;
+            SDL_BlitScaled(h.gestreckt, &von, f, &nach);
+            if (n < static_cast<int>(std::size(rechtecke))) rechtecke[n++] = nach;
+            else alles = true;
+        }
+    } else {
+        const bool sperren = SDL_MUSTLOCK(f);
+        if (sperren && SDL_LockSurface(f) != 0) return;
+        // a frame larger than the surface (the window could not grow) is cut
+        const int sicht_w = std::min(breite, (f->w - h.rand_x) / faktor), sicht_h = std::min(hoehe, (f->h - h.rand_y) / faktor);
+        for (int i = 0; i < anzahl; i++) {
+            const Host_Band b = Im_Bild(teile[i], sicht_w, sicht_h);
+            if (b.zeilen == 0 || b.spalten == 0) continue;
+            Flaeche_Fuellen(f, h.rand_x, h.rand_y, pixels, pitch_pixel, b, faktor);
+            if (n < static_cast<int>(std::size(rechtecke)))
+                rechtecke[n++] = SDL_Rect{h.rand_x + b.x_von * faktor, h.rand_y + b.y_von * faktor, b.spalten * faktor,
+                                          b.zeilen * faktor};
+            else
+                alles = true;
+        }
+        if (sperren) SDL_UnlockSurface(f);
     }
-    if (sperren) SDL_UnlockSurface(f);
     if (alles) SDL_UpdateWindowSurface(h.window);
     else if (n > 0) SDL_UpdateWindowSurfaceRects(h.window, rechtecke, n);
 }
@@ -800,6 +857,9 @@ void Host_Close()
     h.bild_w = h.bild_h = 0;
     h.faktor = 1;
     h.rand_x = h.rand_y = 0;
+    h.ziel_w = h.ziel_h = 0;
+    if (h.gestreckt) SDL_FreeSurface(h.gestreckt);
+    h.gestreckt = nullptr;
 #if defined(ELF_X11)
     h.x11 = nullptr;
 #endif

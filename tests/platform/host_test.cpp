@@ -249,34 +249,50 @@ namespace {
 
 uint32_t Muster(int x, int y, uint32_t art) { return (art * 0x400000u + static_cast<uint32_t>(x) * 0x101u + static_cast<uint32_t>(y) * 0x10000u) & 0xFFFFFFu; }
 
-// The window shows frame pixel (x / faktor, y / faktor) at (x, y) from the
-// letter-box's edge on, black around, with `frame` holding what should be
-// shown. The window is fenster_w x fenster_h (0: just the scaled frame).
-::testing::AssertionResult Zeigt(const std::vector<uint32_t>& frame, int breite, int hoehe, int faktor,
+// The window shows the frame over ziel_w x ziel_h in its middle, black
+// around, with `frame` holding what should be shown: frame pixel
+// (x * breite / ziel_w, y * hoehe / ziel_h) at (x, y) from the letter-box's
+// edge on. Scaled by a whole factor that is exact; stretched beyond it, the
+// stretch may take a neighbour of that pixel. The window is fenster_w x
+// fenster_h (0: just the frame).
+::testing::AssertionResult Zeigt(const std::vector<uint32_t>& frame, int breite, int hoehe, int ziel_w, int ziel_h,
                                  int fenster_w = 0, int fenster_h = 0)
 {
     std::vector<uint32_t> fenster;
     int w = 0, h = 0;
     if (!Host_Window_Pixels(fenster, &w, &h)) return ::testing::AssertionFailure() << "no window pixels";
-    if (fenster_w == 0) fenster_w = breite * faktor;
-    if (fenster_h == 0) fenster_h = hoehe * faktor;
+    if (fenster_w == 0) fenster_w = ziel_w;
+    if (fenster_h == 0) fenster_h = ziel_h;
     if (w != fenster_w || h != fenster_h) return ::testing::AssertionFailure() << "window " << w << "x" << h;
-    const int rand_x = (w - breite * faktor) / 2, rand_y = (h - hoehe * faktor) / 2;
+    const bool ganz = ziel_w % breite == 0 && ziel_h % hoehe == 0 && ziel_w / breite == ziel_h / hoehe;
+    const int nachbar = ganz ? 0 : 1;
+    const int rand_x = (w - ziel_w) / 2, rand_y = (h - ziel_h) / 2;
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) {
             const int fx = x - rand_x, fy = y - rand_y;
-            const bool im_bild = fx >= 0 && fy >= 0 && fx < breite * faktor && fy < hoehe * faktor;
-            const uint32_t soll = im_bild ? frame[static_cast<size_t>(fy / faktor) * breite + fx / faktor] : 0;
             const uint32_t ist = fenster[static_cast<size_t>(y) * w + x] & 0xFFFFFFu;
-            if (ist != soll)
-                return ::testing::AssertionFailure() << "at " << x << "," << y << ": " << std::hex << ist << " for " << soll;
+            if (fx < 0 || fy < 0 || fx >= ziel_w || fy >= ziel_h) {
+                if (ist != 0) return ::testing::AssertionFailure() << "at " << x << "," << y << " beside the frame: " << std::hex << ist;
+                continue;
+            }
+            const int px = fx * breite / ziel_w, py = fy * hoehe / ziel_h;
+            bool gefunden = false;
+            for (int dy = -nachbar; dy <= nachbar && !gefunden; dy++)
+                for (int dx = -nachbar; dx <= nachbar && !gefunden; dx++) {
+                    const int qx = px + dx, qy = py + dy;
+                    gefunden = qx >= 0 && qy >= 0 && qx < breite && qy < hoehe &&
+                               frame[static_cast<size_t>(qy) * breite + qx] == ist;
+                }
+            if (!gefunden)
+                return ::testing::AssertionFailure() << "at " << x << "," << y << ": " << std::hex << ist << " for "
+                                                     << frame[static_cast<size_t>(py) * breite + px];
         }
     return ::testing::AssertionSuccess();
 }
 
 }  // namespace
 
-TEST(Host_Fenster, TheWindowShowsTheFrameScaledByWholeNumbersAndTakesOnlyTheBands)
+TEST(Host_Fenster, TheWindowShowsTheFrameScaledToFitAndTakesOnlyTheBands)
 {
     ::setenv("ELFMARK_SCALE", "2", 1);
     ASSERT_TRUE(Host_Open(HOST_WINDOW));
@@ -292,7 +308,7 @@ TEST(Host_Fenster, TheWindowShowsTheFrameScaledByWholeNumbersAndTakesOnlyTheBand
         }
     // a small frame in a 1280x960 window: scaled by 20, no letter-box left
     Host_Present(a.data(), BR, HO, BR);
-    EXPECT_TRUE(Zeigt(a, BR, HO, 20));
+    EXPECT_TRUE(Zeigt(a, BR, HO, BR * 20, HO * 20));
     // bands of another frame: only their rows change, and of a band with
     // columns only those (one reaching past the frame's edge is cut there)
     const Host_Band baender[] = {{0, 1}, {30, 5}, {10, 4, 7, 9}, {40, 2, 60, 10}};
@@ -302,7 +318,7 @@ TEST(Host_Fenster, TheWindowShowsTheFrameScaledByWholeNumbersAndTakesOnlyTheBand
         for (int y = band.y_von; y < band.y_von + band.zeilen; y++)
             for (int x = band.x_von; x < (band.spalten < 0 ? BR : std::min(BR, band.x_von + band.spalten)); x++)
                 soll[static_cast<size_t>(y) * BR + x] = b[static_cast<size_t>(y) * BR + x];
-    EXPECT_TRUE(Zeigt(soll, BR, HO, 20));
+    EXPECT_TRUE(Zeigt(soll, BR, HO, BR * 20, HO * 20));
     int fw = 0, fh = 0;
     EXPECT_EQ(Host_Last_Frame(&fw, &fh), soll);
     // a window of another size takes another factor, drawn whole at once
@@ -313,41 +329,49 @@ TEST(Host_Fenster, TheWindowShowsTheFrameScaledByWholeNumbersAndTakesOnlyTheBand
     std::vector<Host_Event> maus;
     Host_Input_Handler_Add([](const Host_Event& ev, void* user) { static_cast<std::vector<Host_Event>*>(user)->push_back(ev); },
                            &maus);
-    // the last window is wider and higher than twice the frame: letter-boxed,
-    // the frame in its middle
+    // whole factors first; a window that holds more than a whole factor in
+    // both directions takes all it can in the frame's proportions (the frame
+    // stretched, letter-boxed along the other side)
     struct Groesse {
-        int w, h, faktor;
+        int w, h, ziel_w, ziel_h;
     };
-    for (const Groesse g : {Groesse{BR * 3, HO * 3, 3}, Groesse{BR * 2, HO * 2, 2}, Groesse{BR, HO, 1},
-                            Groesse{200, 120, 2}}) {
-        const int faktor = g.faktor;
-        const int rand_x = (g.w - BR * faktor) / 2, rand_y = (g.h - HO * faktor) / 2;
+    for (const Groesse g : {Groesse{BR * 3, HO * 3, BR * 3, HO * 3}, Groesse{BR * 2, HO * 2, BR * 2, HO * 2},
+                            Groesse{BR, HO, BR, HO}, Groesse{200, 120, 160, 120}, Groesse{300, 200, 266, 200},
+                            Groesse{BR * 2 + 1, HO * 3, BR * 2, HO * 2}}) {
+        const int rand_x = (g.w - g.ziel_w) / 2, rand_y = (g.h - g.ziel_h) / 2;
+        // the window's place of a frame pixel's first column or row
+        const auto fx = [&](int x) { return rand_x + (x * g.ziel_w + BR - 1) / BR; };
+        const auto fy = [&](int y) { return rand_y + (y * g.ziel_h + HO - 1) / HO; };
         SDL_SetWindowSize(fenster, g.w, g.h);
         Host_Poll();
-        EXPECT_TRUE(Zeigt(soll, BR, HO, faktor, g.w, g.h)) << g.w << "x" << g.h;
+        EXPECT_TRUE(Zeigt(soll, BR, HO, g.ziel_w, g.ziel_h, g.w, g.h)) << g.w << "x" << g.h;
+        // a band afterwards lands where the whole frame's stretch put it
+        const Host_Band band{20, 3, 12, 9};
+        Host_Present_Baender(soll.data(), BR, HO, BR, &band, 1);
+        EXPECT_TRUE(Zeigt(soll, BR, HO, g.ziel_w, g.ziel_h, g.w, g.h)) << g.w << "x" << g.h << " after a band";
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
         e.motion.windowID = SDL_GetWindowID(fenster);
-        e.motion.x = rand_x + 40 * faktor + faktor - 1;
-        e.motion.y = rand_y + 30 * faktor;
+        e.motion.x = fx(41) - 1;
+        e.motion.y = fy(30);
         ASSERT_EQ(SDL_PushEvent(&e), 1);
         e = SDL_Event{};
         e.type = SDL_MOUSEBUTTONDOWN;
         e.button.windowID = SDL_GetWindowID(fenster);
         e.button.button = SDL_BUTTON_LEFT;
         e.button.state = SDL_PRESSED;
-        e.button.x = rand_x + 10 * faktor;
-        e.button.y = rand_y + 47 * faktor + faktor - 1;
+        e.button.x = fx(10);
+        e.button.y = fy(48) - 1;
         ASSERT_EQ(SDL_PushEvent(&e), 1);
         maus.clear();
         Host_Poll();
-        ASSERT_EQ(maus.size(), 2u) << faktor;
+        ASSERT_EQ(maus.size(), 2u) << g.w;
         EXPECT_EQ(maus[0].art, HOST_EV_MOUSE_MOVE);
-        EXPECT_EQ(maus[0].x, 40) << faktor;
-        EXPECT_EQ(maus[0].y, 30) << faktor;
+        EXPECT_EQ(maus[0].x, 40) << g.w;
+        EXPECT_EQ(maus[0].y, 30) << g.w;
         EXPECT_EQ(maus[1].art, HOST_EV_MOUSE_BUTTON);
-        EXPECT_EQ(maus[1].x, 10) << faktor;
-        EXPECT_EQ(maus[1].y, 47) << faktor;
+        EXPECT_EQ(maus[1].x, 10) << g.w;
+        EXPECT_EQ(maus[1].y, 47) << g.w;
     }
     Host_Close();
 }
