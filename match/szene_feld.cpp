@@ -394,6 +394,24 @@ bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
     return true;
 }
 
+bool Find_Feld_Auf_Ballweg(int index, int seite, int* x, int* y)
+{
+    if (index < 0 || index >= SZENEN_SPIELER) return false;
+    // The cells weighed are those within two columns and rows of the player:
+    // most defenders stand where the ball's way to goal passes none of
+    // them, and then no cell they could pick lies on it.
+    const int px = Szenen_Zellen_X[index], py = Spielzustand.Szenen_Zellen_Y[index];
+    if (!Markiere_Weg(Ballweg, px - 2, py - 2)) return false;
+    const bool ok = Find_Bestes_Feld(index, seite, FELD_BALLWEG, 0);
+    const int bx = Szenen_Zellen_X[index], by = Spielzustand.Szenen_Zellen_Y[index];
+    Szenen_Zellen_X[index] = uint8_t(px);
+    Spielzustand.Szenen_Zellen_Y[index] = uint8_t(py);
+    if (!ok || !Check_Weg_Feld(Ballweg, bx, by)) return false;
+    *x = bx;
+    *y = by;
+    return true;
+}
+
 uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, int* aus_wert)
 {
     seite &= 1;
