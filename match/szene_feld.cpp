@@ -280,31 +280,50 @@ struct Fenster_Zahl {
     // The five counters of a column, row 0 lowest.
     uint64_t Spalte(int dx) const { return dx < 3 ? wort[0] >> (20 * dx) : wort[1] >> (20 * (dx - 3)); }
 };
-// A column's block of rows copied into the columns of a bit set: times one
-// of these (the counters of a column are 20 bits apart, so nothing carries).
-constexpr uint64_t SPALTEN_KOPIE[2][8] = {
-    {0, 1, 1ull << 20, 1 + (1ull << 20), 1ull << 40, 1 + (1ull << 40), (1ull << 20) + (1ull << 40),
-     1 + (1ull << 20) + (1ull << 40)},
-    {0, 1, 1ull << 20, 1 + (1ull << 20), 0, 0, 0, 0}};
+// What one player standing at (sx, sy) from the window's first cell adds
+// to the counters, for every place from which he reaches into the window
+// (sx and sy from -reach to 4 + reach); one more, empty, entry answers for
+// a player out of reach or off the pitch.
+template <int REICHWEITE>
+struct Nahe_Tafel {
+    static constexpr int SEITE = 5 + 2 * REICHWEITE;
+    static constexpr int LEER = SEITE * SEITE;
+    Fenster_Zahl beitrag[LEER + 1];
+    constexpr Nahe_Tafel() : beitrag{}
+    {
+        for (int sx = -REICHWEITE; sx <= 4 + REICHWEITE; sx++)
+            for (int sy = -REICHWEITE; sy <= 4 + REICHWEITE; sy++) {
+                Fenster_Zahl& n = beitrag[(sx + REICHWEITE) * SEITE + sy + REICHWEITE];
+                for (int dx = 0; dx < 5; dx++)
+                    for (int dy = 0; dy < 5; dy++) {
+                        if (dx - sx > REICHWEITE || sx - dx > REICHWEITE) continue;
+                        if (dy - sy > REICHWEITE || sy - dy > REICHWEITE) continue;
+                        const int zaehler = 5 * (dx % 3) + dy;
+                        n.wort[dx / 3] += uint64_t(1) << (4 * zaehler);
+                    }
+            }
+    }
+};
+constexpr Nahe_Tafel<2> NAHE_2;
+constexpr Nahe_Tafel<3> NAHE_3;
 
 // For each cell of the window (from x0, y0), the players of a side on the
-// pitch within `reichweite` (as Count_Spieler_Nahe without the goal side
-// counts them), counted in one pass over the side's players: a player adds
-// one to each row he reaches, in every column he reaches, at once, without
-// a branch (where the players stand is new at every call).
-void Zaehle_Nahe(Fenster_Zahl& n, int seite, int reichweite, int x0, int y0)
+// pitch within the reach (as Count_Spieler_Nahe without the goal side
+// counts them), counted in one pass over the side's players: each adds
+// what the table holds for where he stands, without a branch (where the
+// players stand is new at every call).
+template <int REICHWEITE>
+void Zaehle_Nahe(Fenster_Zahl& n, const Nahe_Tafel<REICHWEITE>& tafel, int seite, int x0, int y0)
 {
+    constexpr unsigned SEITE = Nahe_Tafel<REICHWEITE>::SEITE;
     const int erster = Erster_Index(seite & 1);
     for (int i = erster; i < erster + SZENE_SEITE; i++) {
-        const int sx = Szenen_Zellen_X[i] - x0, sy = Spielzustand.Szenen_Zellen_Y[i] - y0;
-        const int x_von = std::max(sx - reichweite, 0), y_von = std::max(sy - reichweite, 0);
-        const int spalten = std::clamp(std::min(sx + reichweite, 4) - x_von + 1, 0, 5);
-        const int zeilen = std::clamp(std::min(sy + reichweite, 4) - y_von + 1, 0, 5);
-        const unsigned spalten_bits = ((1u << spalten) - 1) << std::min(x_von, 4);
-        const uint64_t auf_feld = Szenen_Frame_X[i] != 0 ? ~uint64_t(0) : 0;
-        const uint64_t block = ((0x11111ull >> (4 * (5 - zeilen))) << (4 * std::min(y_von, 4))) & auf_feld;
-        n.wort[0] += block * SPALTEN_KOPIE[0][spalten_bits & 7];
-        n.wort[1] += block * SPALTEN_KOPIE[1][(spalten_bits >> 3) & 3];
+        const unsigned sx = unsigned(Szenen_Zellen_X[i] - x0 + REICHWEITE);
+        const unsigned sy = unsigned(Spielzustand.Szenen_Zellen_Y[i] - y0 + REICHWEITE);
+        const bool zaehlt = (sx < SEITE) & (sy < SEITE) & (Szenen_Frame_X[i] != 0);
+        const Fenster_Zahl& b = tafel.beitrag[zaehlt ? sx * SEITE + sy : Nahe_Tafel<REICHWEITE>::LEER];
+        n.wort[0] += b.wort[0];
+        n.wort[1] += b.wort[1];
     }
 }
 
@@ -343,8 +362,8 @@ bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
     const bool gegner_zaehlen = flags && !(flags & FELD_BALLWEG);
     const bool zum_tor = (flags & FELD_ZUM_TOR) && strafraum_anzahl < 4;
     Fenster_Zahl eigene, andere;
-    if (flags) Zaehle_Nahe(eigene, seite, 3, fx0, fy0);
-    if (gegner_zaehlen) Zaehle_Nahe(andere, gegner, 2, fx0, fy0);
+    if (flags) Zaehle_Nahe(eigene, NAHE_3, seite, fx0, fy0);
+    if (gegner_zaehlen) Zaehle_Nahe(andere, NAHE_2, gegner, fx0, fy0);
     uint32_t auf_zum_tor = 0, auf_ballweg = 0;
     if (zum_tor) {
         // each step of a path goes one column or row further from its start,
