@@ -420,6 +420,13 @@ bool Find_Feld_Auf_Ballweg(int index, int seite, int* x, int* y)
     // most defenders stand where the ball's way to goal passes none of
     // them, and then no cell they could pick lies on it.
     const int px = Szenen_Zellen_X[index], py = Spielzustand.Szenen_Zellen_Y[index];
+    const int n = std::min<int>(Ballweg.laenge, WEG_MAX);
+    if (n == 0) return false;
+    // a path goes one way along each axis, so its ends bound it
+    const int wx0 = Ballweg.x[0], wx1 = Ballweg.x[n - 1], wy0 = Ballweg.y[0], wy1 = Ballweg.y[n - 1];
+    if (px + 2 < std::min(wx0, wx1) || px - 2 > std::max(wx0, wx1) || py + 2 < std::min(wy0, wy1) ||
+        py - 2 > std::max(wy0, wy1))
+        return false;
     if (!Markiere_Weg(Ballweg, px - 2, py - 2)) return false;
     const bool ok = Find_Bestes_Feld(index, seite, FELD_BALLWEG, 0);
     const int bx = Szenen_Zellen_X[index], by = Spielzustand.Szenen_Zellen_Y[index];
@@ -448,25 +455,30 @@ uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, i
     static_assert(std::endian::native == std::endian::little);
     const int zeilen = y_bis - y_von + 1;
     const uint64_t maske = zeilen >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * zeilen)) - 1;
+    const auto wiege = [&](int cx, int cy) {
+        const int zelle = cx * RASTER_SPALTE + cy;
+        if (verteidiger_raster[zelle]) return;
+        int c = std::abs(42 * seite - cx);
+        if (c > 25) c += 10;
+        int v = !manndeckung ? 2 * c + 40 : (c < 39 ? c + 40 : c + 120);
+        v -= 2 * std::max(std::abs(x - cx), std::abs(y - cy));
+        if (cx == Spielzustand.Ball_Zelle[0] && cy == Spielzustand.Ball_Zelle[1]) v += 32;
+        if (v > wert) {
+            wert = v;
+            wer = angreifer_raster[zelle];
+        }
+    };
     for (int cx = std::max(x - 4, 0); cx <= std::min(x + 4, SZENE_LETZTE_SPALTE); cx++) {
         const uint8_t* spalte = angreifer_raster + cx * RASTER_SPALTE + y_von;
         uint64_t acht;
         std::memcpy(&acht, spalte, sizeof acht);
-        if (!(acht & maske) && (zeilen < 9 || !spalte[8])) continue;
-        for (int cy = y_von; cy <= y_bis; cy++) {
-            const int zelle = cx * RASTER_SPALTE + cy;
-            const uint8_t angreifer = angreifer_raster[zelle];
-            if (!angreifer || verteidiger_raster[zelle]) continue;
-            int c = std::abs(42 * seite - cx);
-            if (c > 25) c += 10;
-            int v = !manndeckung ? 2 * c + 40 : (c < 39 ? c + 40 : c + 120);
-            v -= 2 * std::max(std::abs(x - cx), std::abs(y - cy));
-            if (cx == Spielzustand.Ball_Zelle[0] && cy == Spielzustand.Ball_Zelle[1]) v += 32;
-            if (v > wert) {
-                wert = v;
-                wer = angreifer;
-            }
+        // only the rows that hold an attacker are weighed, first rows first
+        for (uint64_t belegt = acht & maske; belegt;) {
+            const int k = std::countr_zero(belegt) / 8;
+            belegt &= ~(uint64_t(0xFF) << (8 * k));
+            wiege(cx, y_von + k);
         }
+        if (zeilen >= 9 && spalte[8]) wiege(cx, y_von + 8);
     }
     if (aus_wert) *aus_wert = wert;
     return wer;
