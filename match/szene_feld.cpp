@@ -247,21 +247,42 @@ int Check_Strafraum(int seite, int x, int y)
     return n;
 }
 
+namespace {
+
+// Offside needs a receiver beyond the halfway column and not behind the ball.
+bool Abseits_Moeglich(int x, int angriff, int ball_x)
+{
+    return angriff == 0 ? x >= 20 && ball_x <= x : x <= 20 && ball_x >= x;
+}
+
+// The column of the defender second nearest his goal line (the keeper
+// counts like any defender), in one pass: a receiver is offside when fewer
+// than two defenders stand strictly nearer their goal line than he, that
+// is when he is level with this column or beyond it. With fewer than two
+// defenders on the pitch every column is beyond it.
+int Abseits_Linie(int angriff)
+{
+    // mirrored for side 0's defenders, the one nearest his goal line has the highest key
+    const int erster = Erster_Index(1 - angriff);
+    int erste = -SZENE_BREITE, zweite = -SZENE_BREITE;
+    for (int i = erster; i < erster + SZENE_SEITE; i++) {
+        if (Szenen_Frame_X[i] == 0) continue;
+        const int k = angriff == 0 ? Szenen_Zellen_X[i] : -int(Szenen_Zellen_X[i]);
+        zweite = std::max(zweite, std::min(erste, k));
+        erste = std::max(erste, k);
+    }
+    return angriff == 0 ? zweite : -zweite;
+}
+
+bool Jenseits_Linie(int x, int angriff, int linie) { return angriff == 0 ? x >= linie : x <= linie; }
+
+}  // namespace
+
 bool Check_Abseits(int x)
 {
     const int angriff = Spielzustand.Angriff & 1;
-    const int ball_x = Spielzustand.Ball_Zelle[0];
-    if (angriff == 0 && (x < 20 || ball_x > x)) return false;
-    if (angriff == 1 && (x > 20 || ball_x < x)) return false;
-    // the keeper counts like any defender; all are counted, without a
-    // branch on each (where they stand is a guess every time)
-    int naeher = 0;
-    const int erster = Erster_Index(1 - angriff);
-    for (int i = erster; i < erster + SZENE_SEITE; i++) {
-        const int dx = Szenen_Zellen_X[i];
-        naeher += (Szenen_Frame_X[i] != 0) & (angriff == 0 ? x < dx : x > dx);
-    }
-    return naeher < 2;
+    if (!Abseits_Moeglich(x, angriff, Spielzustand.Ball_Zelle[0])) return false;
+    return Jenseits_Linie(x, angriff, Abseits_Linie(angriff));
 }
 
 bool Check_Tor()
@@ -373,6 +394,8 @@ bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
         auf_zum_tor = Markiere_Weg(weg, fx0, fy0);
     }
     if (flags & FELD_BALLWEG) auf_ballweg = Markiere_Weg(Ballweg, fx0, fy0);
+    // the defenders stand still while he weighs: their line is found once
+    const int abseits_linie = (flags & FELD_KEIN_ABSEITS) ? Abseits_Linie(a) : 0;
     const int y_von = std::max(py - 2, 0), y_bis = std::min(py + 2, SZENE_LETZTE_ZEILE);
     int zeilen_wert[5] = {};
     for (int cy = y_von; cy <= y_bis; cy++) {
@@ -383,7 +406,9 @@ bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
     // which cell wins is a guess each time: the best so far is kept without a branch
     int best = -100, bx = -1, by = -1;
     for (int cx = std::max(x_von, 0); cx <= std::min(x_bis, SZENE_LETZTE_SPALTE); cx++) {
-        if ((flags & FELD_KEIN_ABSEITS) && Check_Abseits(cx)) continue;
+        if ((flags & FELD_KEIN_ABSEITS) && Abseits_Moeglich(cx, a, Spielzustand.Ball_Zelle[0]) &&
+            Jenseits_Linie(cx, a, abseits_linie))
+            continue;
         const int dx = cx - fx0;
         const uint8_t* eigene_zellen = &Spielfeld_Raster[seite][cx * RASTER_SPALTE];
         const uint8_t* andere_zellen = &Spielfeld_Raster[gegner][cx * RASTER_SPALTE];

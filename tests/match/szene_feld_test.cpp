@@ -665,6 +665,44 @@ TEST_F(Szenen_Feld_Test, TheCellOnTheBallsWayIsTheSearchedOneOnManyScenes)
     EXPECT_GT(uebersprungen, 1000);
 }
 
+// Offside counted as the rule says: fewer than two defenders (keeper
+// included) strictly nearer their goal line, beyond halfway, not behind the ball.
+bool Abseits_Gezaehlt(int x)
+{
+    const int angriff = Spielzustand.Angriff & 1, ball_x = Spielzustand.Ball_Zelle[0];
+    if (angriff == 0 && (x < 20 || ball_x > x)) return false;
+    if (angriff == 1 && (x > 20 || ball_x < x)) return false;
+    int naeher = 0;
+    for (int i = Erster_Index(1 - angriff); i < Erster_Index(1 - angriff) + SZENE_SEITE; i++)
+        if (Ist_Auf_Feld(i) && (angriff == 0 ? x < Szenen_Zellen_X[i] : x > Szenen_Zellen_X[i])) naeher++;
+    return naeher < 2;
+}
+
+// Random defences (down to none or one man on the pitch, several on one
+// column) and ball columns, every column asked.
+TEST_F(Szenen_Feld_Test, OffsideByTheSecondLastDefenderIsTheCountedOneOnManyScenes)
+{
+    Init_Zufall(2024);
+    int abseits = 0, gefragt = 0;
+    for (int szene = 0; szene < 3000; szene++) {
+        const int angriff = Get_Zufall(0, 1);
+        const int fehlen = Get_Zufall(0, 3) == 0 ? Get_Zufall(9, 12) : Get_Zufall(0, 4);
+        std::vector<Feld_Spieler> spieler;
+        for (int i = 0; i < SZENEN_SPIELER; i++) {
+            if (Get_Zufall(0, 10) < fehlen) continue;
+            // a few columns only, so that defenders share them
+            spieler.push_back({i, Get_Zufall(0, 1) ? Get_Zufall(0, 42) : 18 + 2 * Get_Zufall(0, 4), Get_Zufall(0, 24)});
+        }
+        welt.Szene(angriff, spieler, Get_Zufall(0, 42), Get_Zufall(0, 24));
+        for (int x = 0; x <= SZENE_LETZTE_SPALTE; x++) {
+            ASSERT_EQ(Check_Abseits(x), Abseits_Gezaehlt(x)) << "scene " << szene << " column " << x;
+            abseits += Check_Abseits(x);
+            gefragt++;
+        }
+    }
+    EXPECT_GT(abseits, gefragt / 20);
+}
+
 // A mover's short path is the start of the full one, also where the target
 // is nearer than the steps asked for.
 TEST(Szenen_Weg, TheFirstStepsOfAPathAreTheFullPathsFirstEntries)
