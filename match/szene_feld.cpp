@@ -397,12 +397,18 @@ bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
     // the defenders stand still while he weighs: their line is found once
     const int abseits_linie = (flags & FELD_KEIN_ABSEITS) ? Abseits_Linie(a) : 0;
     const int y_von = std::max(py - 2, 0), y_bis = std::min(py + 2, SZENE_LETZTE_ZEILE);
-    int zeilen_wert[5] = {};
+    // What a row adds is the same in every column; a column in the penalty
+    // area toward which he weighs the way to goal adds its rows 4..20 too.
+    int zeilen_wert[5] = {}, zeilen_wert_strafraum[5] = {};
     for (int cy = y_von; cy <= y_bis; cy++) {
         int& w = zeilen_wert[cy - fy0];
         w = (cy >= 5 && cy <= 19 ? 1 : 0) + (cy == py ? 2 : 0);
         if (flags & FELD_BREITE) w += (Szenen_Taktik[seite][1] + 4) * std::abs(SZENE_MITTE - cy);
+        zeilen_wert_strafraum[cy - fy0] = w + (Check_Strafraum(seite, 0, cy) ? 15 : 0);
     }
+    // the counters and marks of a column are taken row by row from its first row on
+    const int erste_zeile = y_von - fy0;
+    const int grund = flags ? 20 + (gegner_zaehlen ? 10 : 0) : 0;
     // which cell wins is a guess each time: the best so far is kept without a branch
     int best = -100, bx = -1, by = -1;
     for (int cx = std::max(x_von, 0); cx <= std::min(x_bis, SZENE_LETZTE_SPALTE); cx++) {
@@ -412,19 +418,21 @@ bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
         const int dx = cx - fx0;
         const uint8_t* eigene_zellen = &Spielfeld_Raster[seite][cx * RASTER_SPALTE];
         const uint8_t* andere_zellen = &Spielfeld_Raster[gegner][cx * RASTER_SPALTE];
-        const int spalten_wert = 2 * std::abs(42 * a - cx);
+        const int spalten_wert = 2 * std::abs(42 * a - cx) + grund;
         const bool tor_spalte = zum_tor && cx != px;
-        const uint64_t eigene_nahe = eigene.Spalte(dx), andere_nahe = andere.Spalte(dx);
+        // the area is a rectangle: a cell lies in it when its column and its row do
+        const int* zw = tor_spalte && Check_Strafraum(seite, cx, SZENE_MITTE) ? zeilen_wert_strafraum : zeilen_wert;
+        uint64_t eigene_nahe = flags ? eigene.Spalte(dx) >> (4 * erste_zeile) : 0;
+        uint64_t andere_nahe = gegner_zaehlen ? andere.Spalte(dx) >> (4 * erste_zeile) : 0;
+        uint32_t zum_tor_bits = tor_spalte ? auf_zum_tor >> (5 * dx + erste_zeile) : 0;
+        uint32_t ballweg_bits = auf_ballweg >> (5 * dx + erste_zeile);
         for (int cy = y_von; cy <= y_bis; cy++) {
-            const int dy = cy - fy0, bit = 5 * dx + dy;
-            int wert = spalten_wert + zeilen_wert[dy];
-            if (flags) {
-                if (gegner_zaehlen) wert += 10 - 3 * int((andere_nahe >> (4 * dy)) & 15);
-                wert += 20 - 4 * int((eigene_nahe >> (4 * dy)) & 15);
-                if (tor_spalte)
-                    wert += 10 * int((auf_zum_tor >> bit) & 1) + 15 * (Check_Strafraum(seite, cx, cy) & 1);
-            }
-            wert += 20 * int((auf_ballweg >> bit) & 1);
+            const int wert = spalten_wert + zw[cy - fy0] - 4 * int(eigene_nahe & 15) - 3 * int(andere_nahe & 15) +
+                             10 * int(zum_tor_bits & 1) + 20 * int(ballweg_bits & 1);
+            eigene_nahe >>= 4;
+            andere_nahe >>= 4;
+            zum_tor_bits >>= 1;
+            ballweg_bits >>= 1;
             const bool frei = (eigene_zellen[cy] | (gegner_zaehlen ? andere_zellen[cy] : 0)) == 0;
             const bool besser = frei & (wert > best);
             best = besser ? wert : best;
