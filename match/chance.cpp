@@ -708,7 +708,7 @@ void Move_Spieler_Zum_Ball(int i, int s)
         const int w = g < std::min<int>(Ballweg.laenge, 9) ? -100 : g + 20;
         if (wert < w) {
             int fx, fy;
-            if (Bestes_Feld(i, s, FELD_BALLWEG, 0, &fx, &fy) && Check_Weg_Feld(Ballweg, fx, fy)) zx = fx, zy = fy;
+            if (Find_Feld_Auf_Ballweg(i, s, &fx, &fy)) zx = fx, zy = fy;
             else zx = Ballweg.x[letzter], zy = Ballweg.y[letzter];
             wert = w;
         }

@@ -247,21 +247,42 @@ int Check_Strafraum(int seite, int x, int y)
     return n;
 }
 
+namespace {
+
+// Offside needs a receiver beyond the halfway column and not behind the ball.
+bool Abseits_Moeglich(int x, int angriff, int ball_x)
+{
+    return angriff == 0 ? x >= 20 && ball_x <= x : x <= 20 && ball_x >= x;
+}
+
+// The column of the defender second nearest his goal line (the keeper
+// counts like any defender), in one pass: a receiver is offside when fewer
+// than two defenders stand strictly nearer their goal line than he, that
+// is when he is level with this column or beyond it. With fewer than two
+// defenders on the pitch every column is beyond it.
+int Abseits_Linie(int angriff)
+{
+    // mirrored for side 0's defenders, the one nearest his goal line has the highest key
+    const int erster = Erster_Index(1 - angriff);
+    int erste = -SZENE_BREITE, zweite = -SZENE_BREITE;
+    for (int i = erster; i < erster + SZENE_SEITE; i++) {
+        if (Szenen_Frame_X[i] == 0) continue;
+        const int k = angriff == 0 ? Szenen_Zellen_X[i] : -int(Szenen_Zellen_X[i]);
+        zweite = std::max(zweite, std::min(erste, k));
+        erste = std::max(erste, k);
+    }
+    return angriff == 0 ? zweite : -zweite;
+}
+
+bool Jenseits_Linie(int x, int angriff, int linie) { return angriff == 0 ? x >= linie : x <= linie; }
+
+}  // namespace
+
 bool Check_Abseits(int x)
 {
     const int angriff = Spielzustand.Angriff & 1;
-    const int ball_x = Spielzustand.Ball_Zelle[0];
-    if (angriff == 0 && (x < 20 || ball_x > x)) return false;
-    if (angriff == 1 && (x > 20 || ball_x < x)) return false;
-    // the keeper counts like any defender; all are counted, without a
-    // branch on each (where they stand is a guess every time)
-    int naeher = 0;
-    const int erster = Erster_Index(1 - angriff);
-    for (int i = erster; i < erster + SZENE_SEITE; i++) {
-        const int dx = Szenen_Zellen_X[i];
-        naeher += (Szenen_Frame_X[i] != 0) & (angriff == 0 ? x < dx : x > dx);
-    }
-    return naeher < 2;
+    if (!Abseits_Moeglich(x, angriff, Spielzustand.Ball_Zelle[0])) return false;
+    return Jenseits_Linie(x, angriff, Abseits_Linie(angriff));
 }
 
 bool Check_Tor()
@@ -280,31 +301,50 @@ struct Fenster_Zahl {
     // The five counters of a column, row 0 lowest.
     uint64_t Spalte(int dx) const { return dx < 3 ? wort[0] >> (20 * dx) : wort[1] >> (20 * (dx - 3)); }
 };
-// A column's block of rows copied into the columns of a bit set: times one
-// of these (the counters of a column are 20 bits apart, so nothing carries).
-constexpr uint64_t SPALTEN_KOPIE[2][8] = {
-    {0, 1, 1ull << 20, 1 + (1ull << 20), 1ull << 40, 1 + (1ull << 40), (1ull << 20) + (1ull << 40),
-     1 + (1ull << 20) + (1ull << 40)},
-    {0, 1, 1ull << 20, 1 + (1ull << 20), 0, 0, 0, 0}};
+// What one player standing at (sx, sy) from the window's first cell adds
+// to the counters, for every place from which he reaches into the window
+// (sx and sy from -reach to 4 + reach); one more, empty, entry answers for
+// a player out of reach or off the pitch.
+template <int REICHWEITE>
+struct Nahe_Tafel {
+    static constexpr int SEITE = 5 + 2 * REICHWEITE;
+    static constexpr int LEER = SEITE * SEITE;
+    Fenster_Zahl beitrag[LEER + 1];
+    constexpr Nahe_Tafel() : beitrag{}
+    {
+        for (int sx = -REICHWEITE; sx <= 4 + REICHWEITE; sx++)
+            for (int sy = -REICHWEITE; sy <= 4 + REICHWEITE; sy++) {
+                Fenster_Zahl& n = beitrag[(sx + REICHWEITE) * SEITE + sy + REICHWEITE];
+                for (int dx = 0; dx < 5; dx++)
+                    for (int dy = 0; dy < 5; dy++) {
+                        if (dx - sx > REICHWEITE || sx - dx > REICHWEITE) continue;
+                        if (dy - sy > REICHWEITE || sy - dy > REICHWEITE) continue;
+                        const int zaehler = 5 * (dx % 3) + dy;
+                        n.wort[dx / 3] += uint64_t(1) << (4 * zaehler);
+                    }
+            }
+    }
+};
+constexpr Nahe_Tafel<2> NAHE_2;
+constexpr Nahe_Tafel<3> NAHE_3;
 
 // For each cell of the window (from x0, y0), the players of a side on the
-// pitch within `reichweite` (as Count_Spieler_Nahe without the goal side
-// counts them), counted in one pass over the side's players: a player adds
-// one to each row he reaches, in every column he reaches, at once, without
-// a branch (where the players stand is new at every call).
-void Zaehle_Nahe(Fenster_Zahl& n, int seite, int reichweite, int x0, int y0)
+// pitch within the reach (as Count_Spieler_Nahe without the goal side
+// counts them), counted in one pass over the side's players: each adds
+// what the table holds for where he stands, without a branch (where the
+// players stand is new at every call).
+template <int REICHWEITE>
+void Zaehle_Nahe(Fenster_Zahl& n, const Nahe_Tafel<REICHWEITE>& tafel, int seite, int x0, int y0)
 {
+    constexpr unsigned SEITE = Nahe_Tafel<REICHWEITE>::SEITE;
     const int erster = Erster_Index(seite & 1);
     for (int i = erster; i < erster + SZENE_SEITE; i++) {
-        const int sx = Szenen_Zellen_X[i] - x0, sy = Spielzustand.Szenen_Zellen_Y[i] - y0;
-        const int x_von = std::max(sx - reichweite, 0), y_von = std::max(sy - reichweite, 0);
-        const int spalten = std::clamp(std::min(sx + reichweite, 4) - x_von + 1, 0, 5);
-        const int zeilen = std::clamp(std::min(sy + reichweite, 4) - y_von + 1, 0, 5);
-        const unsigned spalten_bits = ((1u << spalten) - 1) << std::min(x_von, 4);
-        const uint64_t auf_feld = Szenen_Frame_X[i] != 0 ? ~uint64_t(0) : 0;
-        const uint64_t block = ((0x11111ull >> (4 * (5 - zeilen))) << (4 * std::min(y_von, 4))) & auf_feld;
-        n.wort[0] += block * SPALTEN_KOPIE[0][spalten_bits & 7];
-        n.wort[1] += block * SPALTEN_KOPIE[1][(spalten_bits >> 3) & 3];
+        const unsigned sx = unsigned(Szenen_Zellen_X[i] - x0 + REICHWEITE);
+        const unsigned sy = unsigned(Spielzustand.Szenen_Zellen_Y[i] - y0 + REICHWEITE);
+        const bool zaehlt = (sx < SEITE) & (sy < SEITE) & (Szenen_Frame_X[i] != 0);
+        const Fenster_Zahl& b = tafel.beitrag[zaehlt ? sx * SEITE + sy : Nahe_Tafel<REICHWEITE>::LEER];
+        n.wort[0] += b.wort[0];
+        n.wort[1] += b.wort[1];
     }
 }
 
@@ -343,8 +383,8 @@ bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
     const bool gegner_zaehlen = flags && !(flags & FELD_BALLWEG);
     const bool zum_tor = (flags & FELD_ZUM_TOR) && strafraum_anzahl < 4;
     Fenster_Zahl eigene, andere;
-    if (flags) Zaehle_Nahe(eigene, seite, 3, fx0, fy0);
-    if (gegner_zaehlen) Zaehle_Nahe(andere, gegner, 2, fx0, fy0);
+    if (flags) Zaehle_Nahe(eigene, NAHE_3, seite, fx0, fy0);
+    if (gegner_zaehlen) Zaehle_Nahe(andere, NAHE_2, gegner, fx0, fy0);
     uint32_t auf_zum_tor = 0, auf_ballweg = 0;
     if (zum_tor) {
         // each step of a path goes one column or row further from its start,
@@ -354,33 +394,45 @@ bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
         auf_zum_tor = Markiere_Weg(weg, fx0, fy0);
     }
     if (flags & FELD_BALLWEG) auf_ballweg = Markiere_Weg(Ballweg, fx0, fy0);
+    // the defenders stand still while he weighs: their line is found once
+    const int abseits_linie = (flags & FELD_KEIN_ABSEITS) ? Abseits_Linie(a) : 0;
     const int y_von = std::max(py - 2, 0), y_bis = std::min(py + 2, SZENE_LETZTE_ZEILE);
-    int zeilen_wert[5] = {};
+    // What a row adds is the same in every column; a column in the penalty
+    // area toward which he weighs the way to goal adds its rows 4..20 too.
+    int zeilen_wert[5] = {}, zeilen_wert_strafraum[5] = {};
     for (int cy = y_von; cy <= y_bis; cy++) {
         int& w = zeilen_wert[cy - fy0];
         w = (cy >= 5 && cy <= 19 ? 1 : 0) + (cy == py ? 2 : 0);
         if (flags & FELD_BREITE) w += (Szenen_Taktik[seite][1] + 4) * std::abs(SZENE_MITTE - cy);
+        zeilen_wert_strafraum[cy - fy0] = w + (Check_Strafraum(seite, 0, cy) ? 15 : 0);
     }
+    // the counters and marks of a column are taken row by row from its first row on
+    const int erste_zeile = y_von - fy0;
+    const int grund = flags ? 20 + (gegner_zaehlen ? 10 : 0) : 0;
     // which cell wins is a guess each time: the best so far is kept without a branch
     int best = -100, bx = -1, by = -1;
     for (int cx = std::max(x_von, 0); cx <= std::min(x_bis, SZENE_LETZTE_SPALTE); cx++) {
-        if ((flags & FELD_KEIN_ABSEITS) && Check_Abseits(cx)) continue;
+        if ((flags & FELD_KEIN_ABSEITS) && Abseits_Moeglich(cx, a, Spielzustand.Ball_Zelle[0]) &&
+            Jenseits_Linie(cx, a, abseits_linie))
+            continue;
         const int dx = cx - fx0;
         const uint8_t* eigene_zellen = &Spielfeld_Raster[seite][cx * RASTER_SPALTE];
         const uint8_t* andere_zellen = &Spielfeld_Raster[gegner][cx * RASTER_SPALTE];
-        const int spalten_wert = 2 * std::abs(42 * a - cx);
+        const int spalten_wert = 2 * std::abs(42 * a - cx) + grund;
         const bool tor_spalte = zum_tor && cx != px;
-        const uint64_t eigene_nahe = eigene.Spalte(dx), andere_nahe = andere.Spalte(dx);
+        // the area is a rectangle: a cell lies in it when its column and its row do
+        const int* zw = tor_spalte && Check_Strafraum(seite, cx, SZENE_MITTE) ? zeilen_wert_strafraum : zeilen_wert;
+        uint64_t eigene_nahe = flags ? eigene.Spalte(dx) >> (4 * erste_zeile) : 0;
+        uint64_t andere_nahe = gegner_zaehlen ? andere.Spalte(dx) >> (4 * erste_zeile) : 0;
+        uint32_t zum_tor_bits = tor_spalte ? auf_zum_tor >> (5 * dx + erste_zeile) : 0;
+        uint32_t ballweg_bits = auf_ballweg >> (5 * dx + erste_zeile);
         for (int cy = y_von; cy <= y_bis; cy++) {
-            const int dy = cy - fy0, bit = 5 * dx + dy;
-            int wert = spalten_wert + zeilen_wert[dy];
-            if (flags) {
-                if (gegner_zaehlen) wert += 10 - 3 * int((andere_nahe >> (4 * dy)) & 15);
-                wert += 20 - 4 * int((eigene_nahe >> (4 * dy)) & 15);
-                if (tor_spalte)
-                    wert += 10 * int((auf_zum_tor >> bit) & 1) + 15 * (Check_Strafraum(seite, cx, cy) & 1);
-            }
-            wert += 20 * int((auf_ballweg >> bit) & 1);
+            const int wert = spalten_wert + zw[cy - fy0] - 4 * int(eigene_nahe & 15) - 3 * int(andere_nahe & 15) +
+                             10 * int(zum_tor_bits & 1) + 20 * int(ballweg_bits & 1);
+            eigene_nahe >>= 4;
+            andere_nahe >>= 4;
+            zum_tor_bits >>= 1;
+            ballweg_bits >>= 1;
             const bool frei = (eigene_zellen[cy] | (gegner_zaehlen ? andere_zellen[cy] : 0)) == 0;
             const bool besser = frei & (wert > best);
             best = besser ? wert : best;
@@ -391,6 +443,31 @@ bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
     if (bx < 0) return false;
     Szenen_Zellen_X[index] = uint8_t(bx);
     Spielzustand.Szenen_Zellen_Y[index] = uint8_t(by);
+    return true;
+}
+
+bool Find_Feld_Auf_Ballweg(int index, int seite, int* x, int* y)
+{
+    if (index < 0 || index >= SZENEN_SPIELER) return false;
+    // The cells weighed are those within two columns and rows of the player:
+    // most defenders stand where the ball's way to goal passes none of
+    // them, and then no cell they could pick lies on it.
+    const int px = Szenen_Zellen_X[index], py = Spielzustand.Szenen_Zellen_Y[index];
+    const int n = std::min<int>(Ballweg.laenge, WEG_MAX);
+    if (n == 0) return false;
+    // a path goes one way along each axis, so its ends bound it
+    const int wx0 = Ballweg.x[0], wx1 = Ballweg.x[n - 1], wy0 = Ballweg.y[0], wy1 = Ballweg.y[n - 1];
+    if (px + 2 < std::min(wx0, wx1) || px - 2 > std::max(wx0, wx1) || py + 2 < std::min(wy0, wy1) ||
+        py - 2 > std::max(wy0, wy1))
+        return false;
+    if (!Markiere_Weg(Ballweg, px - 2, py - 2)) return false;
+    const bool ok = Find_Bestes_Feld(index, seite, FELD_BALLWEG, 0);
+    const int bx = Szenen_Zellen_X[index], by = Spielzustand.Szenen_Zellen_Y[index];
+    Szenen_Zellen_X[index] = uint8_t(px);
+    Spielzustand.Szenen_Zellen_Y[index] = uint8_t(py);
+    if (!ok || !Check_Weg_Feld(Ballweg, bx, by)) return false;
+    *x = bx;
+    *y = by;
     return true;
 }
 
@@ -411,25 +488,30 @@ uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, i
     static_assert(std::endian::native == std::endian::little);
     const int zeilen = y_bis - y_von + 1;
     const uint64_t maske = zeilen >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * zeilen)) - 1;
+    const auto wiege = [&](int cx, int cy) {
+        const int zelle = cx * RASTER_SPALTE + cy;
+        if (verteidiger_raster[zelle]) return;
+        int c = std::abs(42 * seite - cx);
+        if (c > 25) c += 10;
+        int v = !manndeckung ? 2 * c + 40 : (c < 39 ? c + 40 : c + 120);
+        v -= 2 * std::max(std::abs(x - cx), std::abs(y - cy));
+        if (cx == Spielzustand.Ball_Zelle[0] && cy == Spielzustand.Ball_Zelle[1]) v += 32;
+        if (v > wert) {
+            wert = v;
+            wer = angreifer_raster[zelle];
+        }
+    };
     for (int cx = std::max(x - 4, 0); cx <= std::min(x + 4, SZENE_LETZTE_SPALTE); cx++) {
         const uint8_t* spalte = angreifer_raster + cx * RASTER_SPALTE + y_von;
         uint64_t acht;
         std::memcpy(&acht, spalte, sizeof acht);
-        if (!(acht & maske) && (zeilen < 9 || !spalte[8])) continue;
-        for (int cy = y_von; cy <= y_bis; cy++) {
-            const int zelle = cx * RASTER_SPALTE + cy;
-            const uint8_t angreifer = angreifer_raster[zelle];
-            if (!angreifer || verteidiger_raster[zelle]) continue;
-            int c = std::abs(42 * seite - cx);
-            if (c > 25) c += 10;
-            int v = !manndeckung ? 2 * c + 40 : (c < 39 ? c + 40 : c + 120);
-            v -= 2 * std::max(std::abs(x - cx), std::abs(y - cy));
-            if (cx == Spielzustand.Ball_Zelle[0] && cy == Spielzustand.Ball_Zelle[1]) v += 32;
-            if (v > wert) {
-                wert = v;
-                wer = angreifer;
-            }
+        // only the rows that hold an attacker are weighed, first rows first
+        for (uint64_t belegt = acht & maske; belegt;) {
+            const int k = std::countr_zero(belegt) / 8;
+            belegt &= ~(uint64_t(0xFF) << (8 * k));
+            wiege(cx, y_von + k);
         }
+        if (zeilen >= 9 && spalte[8]) wiege(cx, y_von + 8);
     }
     if (aus_wert) *aus_wert = wert;
     return wer;

@@ -142,6 +142,10 @@ constexpr int FELD_BALLWEG = 0x20;     // on the ball path (opponents' cells all
 // writes it as his cell in Szenen_Zellen_X/Y only; the grid is not touched.
 // False (cell unchanged) when no cell qualifies.
 bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl);
+// The cell Find_Bestes_Feld with FELD_BALLWEG picks for the player, when it
+// lies on the ball path (Ballweg); false when it picks none there. The
+// player's cell is left as it was.
+bool Find_Feld_Auf_Ballweg(int index, int seite, int* x, int* y);
 // An attacker of side near (x, y) to go for, as index + 1 (0 none): the first
 // cell whose value exceeds wert wins; *aus_wert takes the value reached.
 uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, int* aus_wert);

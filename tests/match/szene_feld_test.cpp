@@ -612,6 +612,97 @@ TEST_F(Szenen_Feld_Test, BestCellAndOpponentAgreeWithTheCellByCellRulesOnManySce
     EXPECT_GT(gewechselt, verglichen / 2);
 }
 
+// A defender's cell on the ball's way to goal, as his move asked for it:
+// the whole search for the best cell, then whether it lies on the way.
+bool Feld_Auf_Ballweg_Gesucht(int index, int seite, Zelle* zelle)
+{
+    const Zelle eigen = Zelle_Von(index);
+    const bool ok = Find_Bestes_Feld(index, seite, FELD_BALLWEG, 0);
+    const Zelle beste = Zelle_Von(index);
+    Szenen_Zellen_X[index] = uint8_t(eigen.first);
+    Spielzustand.Szenen_Zellen_Y[index] = uint8_t(eigen.second);
+    if (!ok || !Check_Weg_Feld(Ballweg, beste.first, beste.second)) return false;
+    *zelle = beste;
+    return true;
+}
+
+// Random crowds and ball cells: the answer that skips the search where the
+// way passes none of the cells weighed is the searched one, and the
+// player's cell stays.
+TEST_F(Szenen_Feld_Test, TheCellOnTheBallsWayIsTheSearchedOneOnManyScenes)
+{
+    Init_Zufall(815);
+    int auf_weg = 0, uebersprungen = 0;
+    for (int szene = 0; szene < 1500; szene++) {
+        const int angriff = Get_Zufall(0, 1);
+        const bool eng = szene % 3 == 0;
+        const int ex = Get_Zufall(0, 34), ey = Get_Zufall(0, 16);
+        std::vector<Feld_Spieler> spieler;
+        for (int i = 0; i < SZENEN_SPIELER; i++) {
+            if (Get_Zufall(0, 5) == 0) continue;
+            spieler.push_back({i, eng ? ex + Get_Zufall(0, 8) : Get_Zufall(0, 42),
+                               eng ? ey + Get_Zufall(0, 8) : Get_Zufall(0, 24)});
+        }
+        welt.Szene(angriff, spieler, Get_Zufall(0, 42), Get_Zufall(0, 24));
+        Calc_Ballweg_Zum_Tor();
+        for (int i = 0; i < SZENEN_SPIELER; i++) {
+            if (!Ist_Auf_Feld(i)) continue;
+            const int seite = Szenen_Seite(i);
+            const Zelle eigen = Zelle_Von(i);
+            Zelle soll{-1, -1}, ist{-1, -1};
+            const bool soll_ok = Feld_Auf_Ballweg_Gesucht(i, seite, &soll);
+            int x = -1, y = -1;
+            const bool ok = Find_Feld_Auf_Ballweg(i, seite, &x, &y);
+            if (ok) ist = {x, y};
+            ASSERT_EQ(ok, soll_ok) << "scene " << szene << " player " << i;
+            ASSERT_EQ(ist, soll) << "scene " << szene << " player " << i;
+            ASSERT_EQ(Zelle_Von(i), eigen);
+            auf_weg += ok;
+            uebersprungen += !ok;
+        }
+    }
+    EXPECT_GT(auf_weg, 1000);
+    EXPECT_GT(uebersprungen, 1000);
+}
+
+// Offside counted as the rule says: fewer than two defenders (keeper
+// included) strictly nearer their goal line, beyond halfway, not behind the ball.
+bool Abseits_Gezaehlt(int x)
+{
+    const int angriff = Spielzustand.Angriff & 1, ball_x = Spielzustand.Ball_Zelle[0];
+    if (angriff == 0 && (x < 20 || ball_x > x)) return false;
+    if (angriff == 1 && (x > 20 || ball_x < x)) return false;
+    int naeher = 0;
+    for (int i = Erster_Index(1 - angriff); i < Erster_Index(1 - angriff) + SZENE_SEITE; i++)
+        if (Ist_Auf_Feld(i) && (angriff == 0 ? x < Szenen_Zellen_X[i] : x > Szenen_Zellen_X[i])) naeher++;
+    return naeher < 2;
+}
+
+// Random defences (down to none or one man on the pitch, several on one
+// column) and ball columns, every column asked.
+TEST_F(Szenen_Feld_Test, OffsideByTheSecondLastDefenderIsTheCountedOneOnManyScenes)
+{
+    Init_Zufall(2024);
+    int abseits = 0, gefragt = 0;
+    for (int szene = 0; szene < 3000; szene++) {
+        const int angriff = Get_Zufall(0, 1);
+        const int fehlen = Get_Zufall(0, 3) == 0 ? Get_Zufall(9, 12) : Get_Zufall(0, 4);
+        std::vector<Feld_Spieler> spieler;
+        for (int i = 0; i < SZENEN_SPIELER; i++) {
+            if (Get_Zufall(0, 10) < fehlen) continue;
+            // a few columns only, so that defenders share them
+            spieler.push_back({i, Get_Zufall(0, 1) ? Get_Zufall(0, 42) : 18 + 2 * Get_Zufall(0, 4), Get_Zufall(0, 24)});
+        }
+        welt.Szene(angriff, spieler, Get_Zufall(0, 42), Get_Zufall(0, 24));
+        for (int x = 0; x <= SZENE_LETZTE_SPALTE; x++) {
+            ASSERT_EQ(Check_Abseits(x), Abseits_Gezaehlt(x)) << "scene " << szene << " column " << x;
+            abseits += Check_Abseits(x);
+            gefragt++;
+        }
+    }
+    EXPECT_GT(abseits, gefragt / 20);
+}
+
 // A mover's short path is the start of the full one, also where the target
 // is nearer than the steps asked for.
 TEST(Szenen_Weg, TheFirstStepsOfAPathAreTheFullPathsFirstEntries)
