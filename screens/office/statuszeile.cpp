@@ -42,6 +42,7 @@ constexpr int OPTION_WAPPEN_STILL = 10;
 
 Bild* wappen_roh = nullptr;     // the frames as loaded, see-through where keyed
 Bild* wappen_frames = nullptr;  // the same laid over the background: what the slot plays
+bool wappen_frames_gelegt = false;  // something was laid into them (new ones are blank)
 int32_t wappen_flagge = 0;
 int wappen_verein = -1;
 // The office has laid its crest in (from its opening to its end): pages met
@@ -107,6 +108,7 @@ Wappen_Herkunft wappen_herkunft;  // of wappen_roh
 struct Wappen_Vorrat {
     Bild* roh = nullptr;
     Bild* frames = nullptr;
+    bool gelegt = false;
     Wappen_Herkunft herkunft;
 };
 Wappen_Vorrat vorraete[MANAGER_MENSCHEN];
@@ -148,10 +150,11 @@ void Wappen_Loslassen()
     if (wappen_roh && wappen_frames && !wappen_herkunft.pfad.empty()) {
         Wappen_Vorrat& vorrat = Eigener_Vorrat();
         Vorrat_Freigeben(vorrat);
-        vorrat = {wappen_roh, wappen_frames, wappen_herkunft};
+        vorrat = {wappen_roh, wappen_frames, wappen_frames_gelegt, wappen_herkunft};
         wappen_roh = wappen_frames = nullptr;
     }
     wappen_frames = Free_Bild(wappen_frames);
+    wappen_frames_gelegt = false;
     wappen_roh = Free_Bild(wappen_roh);
     wappen_herkunft = {};
     wappen_verein = -1;
@@ -161,9 +164,10 @@ void Wappen_Loslassen()
 // The club's crest strip (or flag): one kept from an earlier opening while it
 // is the same crest from the same file, else loaded. The frames' picture
 // comes with a kept strip.
-Bild* Wappen_Laden(int verein, int tiefe, int32_t* flagge, Bild** frames)
+Bild* Wappen_Laden(int verein, int tiefe, int32_t* flagge, Bild** frames, bool* gelegt)
 {
     *frames = nullptr;
+    *gelegt = false;
     Wappen_Herkunft h;
     const bool bekannt = Herkunft_Von(verein, tiefe, h);
     Wappen_Vorrat* gefunden = nullptr;
@@ -179,6 +183,7 @@ Bild* Wappen_Laden(int verein, int tiefe, int32_t* flagge, Bild** frames)
         *flagge = h.flagge;
         Bild* roh = vorrat.roh;
         *frames = vorrat.frames;
+        *gelegt = vorrat.gelegt;
         vorrat.roh = vorrat.frames = nullptr;
         vorrat.herkunft = {};
         wappen_herkunft = h;
@@ -267,6 +272,7 @@ void Draw_Menu_Wappen_Hintergrund()
     if (grund) Blit_Bild(Global_Rasen_Bild, WAPPEN_X, WAPPEN_Y, br, ho, grund, 0, 0);
     Wappen_Einblenden(Global_Rasen_Bild, wappen_roh, WAPPEN_X, WAPPEN_Y, br, ho, n);
     Blit_Bild(wappen_roh, 0, 0, wappen_roh->Map->Br, wappen_roh->Map->Ho, wappen_frames, 0, 0);
+    wappen_frames_gelegt = true;
     Frames_Ueber_Grund(wappen_frames, grund, 0, 0, br, ho, n);
     Free_Bild(grund);
     // Behind the slot the background keeps the composing's last frame: every
@@ -291,6 +297,7 @@ void Menu_Wappen_Holen(Menu_Wappen_Park& geparkt)
     // and only into the crest they were taken from (a club changed on the
     // way has its own frames laid over the background by then)
     Bild_Zurueck(geparkt.frames, geparkt.verein == wappen_verein ? wappen_frames : nullptr);
+    if (geparkt.verein == wappen_verein && wappen_frames) wappen_frames_gelegt = true;
     geparkt.verein = -1;
 }
 
@@ -313,18 +320,23 @@ void Load_Menu_Wappen()
         return;
     }
     Bild* frames = nullptr;
-    wappen_roh = Wappen_Laden(verein, Ui_Farbtiefe(), &wappen_flagge, &frames);
+    bool gelegt = false;
+    wappen_roh = Wappen_Laden(verein, Ui_Farbtiefe(), &wappen_flagge, &frames, &gelegt);
     if (!wappen_roh) return;
     // kept frames still show the last opening's background: without one to
-    // lay them over now they start blank, as new ones do
+    // lay them over now they start blank, as new ones do (frames nothing was
+    // laid into are blank still)
     wappen_frames = frames ? frames : Alloc_Bild(wappen_roh->Map->Br, wappen_roh->Map->Ho, wappen_roh->Map->Tiefe);
+    wappen_frames_gelegt = frames && gelegt;
     if (!wappen_frames) {
         wappen_roh = Free_Bild(wappen_roh);
         wappen_herkunft = {};
         return;
     }
-    if (frames && !Global_Rasen_Bild)
+    if (wappen_frames_gelegt && !Global_Rasen_Bild) {
         std::memset(frames->Map->Pixel, 0, size_t(frames->Map->Zeilen_Bytes) * size_t(frames->Map->Ho));
+        wappen_frames_gelegt = false;
+    }
     wappen_verein = verein;
     Draw_Menu_Wappen_Hintergrund();
     int br, ho, n;

@@ -823,6 +823,43 @@ TEST_F(Design_Datei, EveryManagersOfficeKeepsItsOwnCrest)
     Wappen_Nummer[9] = nummern[1];
 }
 
+// An office opened without a background (before the first page is laid)
+// shows frames nothing was laid into: a kept crest whose frames were laid over
+// the last opening's background starts blank again, as a new one does.
+TEST_F(Design_Datei, AKeptCrestWithoutABackgroundStartsBlank)
+{
+    Bild* grund = Global_Rasen_Bild;
+    const uint16_t nummer = Wappen_Nummer[5];
+    Wappen_Nummer[5] = 5;
+    const int32_t verein = Manager[0].Verein;
+    Manager[0].Verein = 5;
+    const auto leer = [] {
+        const Bild* s = Anim_Slot[0].Streifen;
+        if (!s) return false;
+        for (int y = 0; y < s->Map->Ho; y++)
+            for (int x = 0; x < s->Map->Zeilen_Bytes; x++)
+                if (s->Map->Pixel[size_t(y) * s->Map->Zeilen_Bytes + x]) return false;
+        return true;
+    };
+    Menu_Wappen_Reset();
+    {
+        const Wappen_Test_Grund mit_grund;
+        Load_Menu_Wappen();
+        EXPECT_FALSE(leer()) << "laid over the background";
+        Free_Menu_Wappen();
+    }
+    Global_Rasen_Bild = nullptr;
+    for (int tag = 0; tag < 2; tag++) {
+        Load_Menu_Wappen();
+        EXPECT_TRUE(leer()) << "day " << tag;
+        Free_Menu_Wappen();
+    }
+    Menu_Wappen_Reset();
+    Global_Rasen_Bild = grund;
+    Manager[0].Verein = verein;
+    Wappen_Nummer[5] = nummer;
+}
+
 // The still crest (low memory, or the display setting) lies on the office's
 // background too: the office's next redraw from it (after the newspaper, a
 // notice) keeps the crest in its corner.
