@@ -23,6 +23,10 @@ constexpr int KEINER = 4095;
 
 // The one block every recording uses.
 Szenen_Aufnahme_Block Block;
+// How far the block was written since it was last cleared: beyond it the
+// block is still zero, so a new recording clears only up to here (most
+// recordings are a header and a few frames of the 20,000 bytes).
+int32_t block_benutzt = AUFNAHME_GROESSE;
 
 void Wort(uint8_t* p, int wert)
 {
@@ -61,6 +65,7 @@ void Anhaengen(const uint8_t* bytes, int n)
     if (!a || a->laenge < 0 || a->laenge + n > AUFNAHME_GROESSE) return;
     std::memcpy(a->daten + a->laenge, bytes, size_t(n));
     a->laenge += n;
+    block_benutzt = std::max(block_benutzt, a->laenge);
 }
 
 // A text field of a frame: at most 79 characters and always a NUL.
@@ -76,7 +81,10 @@ void Text_Feld(uint8_t* ziel, const char* text)
 bool Start_Szene_Aufnahme()
 {
     Szenen_Aufnahme = &Block;
-    std::memset(Block.daten, 0, sizeof Block.daten);
+    const int32_t bis = std::clamp(std::max({block_benutzt, Block.laenge, int32_t(AUFNAHME_ERSTER_FRAME)}), int32_t(0),
+                                   int32_t(AUFNAHME_GROESSE));
+    std::memset(Block.daten, 0, size_t(bis));
+    block_benutzt = AUFNAHME_ERSTER_FRAME;
     Block.laenge = AUFNAHME_ERSTER_FRAME;
     return true;
 }
@@ -157,6 +165,7 @@ Szenen_Aufnahme_Block* Set_Szene_Aufnahme(const uint8_t* daten, int32_t laenge)
     std::memset(Block.daten, 0, sizeof Block.daten);
     std::memcpy(Block.daten, daten, size_t(laenge));
     Block.laenge = laenge;
+    block_benutzt = laenge;
     return &Block;
 }
 
@@ -200,6 +209,7 @@ void Szenen_Aufnahme_Reset()
 {
     Szenen_Aufnahme = nullptr;
     Block.laenge = 0;
+    block_benutzt = AUFNAHME_GROESSE;
     for (Szenen_Name& n : Szenen_Namen) n = Szenen_Name{{}, -1};
     for (int16_t& n : Szenen_Namen_Nummern) n = -1;
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "match/kommentar.h"
 #include "match/spielzustand.h"
@@ -131,6 +132,43 @@ TEST_F(Szenen_Aufnahme_Test, AFullBlockDropsFurtherFrames)
     End_Szene_Aufnahme(2);
     EXPECT_EQ(Szenen_Aufnahme->laenge, 708 + 78 * 245 + 4);
     EXPECT_EQ(Free_Szene_Aufnahme(), nullptr);
+}
+
+// A new recording starts from a block that is zero beyond its header,
+// whatever the recordings before it wrote: a long one, a loaded one, one
+// whose length was set from outside.
+TEST_F(Szenen_Aufnahme_Test, ANewRecordingStartsFromAnEmptyBlock)
+{
+    const int16_t x[23] = {1, 2, 3};
+    const uint8_t y[23] = {4, 5, 6}, zustand[SZENEN_FRAME_ZUSTAND] = {7, 8, 9};
+    const auto leer = [] {
+        for (int i = 0; i < AUFNAHME_GROESSE; i++)
+            if (Szenen_Aufnahme->daten[i] != 0) return ::testing::AssertionFailure() << "byte " << i;
+        return ::testing::AssertionSuccess();
+    };
+    const std::vector<uint8_t> geladen(12000, 0x5A);
+    for (int fall = 0; fall < 3; fall++) {
+        SCOPED_TRACE(fall);
+        if (fall == 0) {
+            ASSERT_TRUE(Start_Szene_Aufnahme());
+            ASSERT_TRUE(Write_Szene_Kopf(1, 2, 3, 4, 1, 0, 5, 6));
+            for (int n = 0; n < 60; n++) Add_Szene_Frame(x, y, zustand);
+            End_Szene_Aufnahme(1);
+        } else if (fall == 1) {
+            Szenen_Aufnahme = Set_Szene_Aufnahme(geladen.data(), int32_t(geladen.size()));
+        } else {
+            ASSERT_TRUE(Start_Szene_Aufnahme());
+            std::memset(Szenen_Aufnahme->daten, 0x33, 9000);
+            Szenen_Aufnahme->laenge = 9000;
+        }
+        ASSERT_TRUE(Start_Szene_Aufnahme());
+        EXPECT_EQ(Szenen_Aufnahme->laenge, AUFNAHME_ERSTER_FRAME);
+        EXPECT_TRUE(leer());
+        // and a short one after it leaves the rest as empty
+        Add_Szene_Frame(x, y, zustand);
+        ASSERT_TRUE(Start_Szene_Aufnahme());
+        EXPECT_TRUE(leer());
+    }
 }
 
 TEST_F(Szenen_Aufnahme_Test, TheLabelsComeFromTheElevensOfTheRecording)
