@@ -8,8 +8,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 uint8_t Spielfeld_Raster[2][RASTER_SPALTEN * RASTER_SPALTE];
 uint8_t Szenen_Zellen_X[SZENE_OBJEKTE];
@@ -293,71 +297,277 @@ bool Check_Tor()
 
 namespace {
 
-// The 5 x 5 cells a player weighs, as four-bit counters (a side has eleven
-// players): cell (dx, dy) in counter 5 dx + dy, columns 0..2 in the first
-// word, columns 3..4 in the second.
-struct Fenster_Zahl {
-    uint64_t wort[2] = {};
-    // The five counters of a column, row 0 lowest.
-    uint64_t Spalte(int dx) const { return dx < 3 ? wort[0] >> (20 * dx) : wort[1] >> (20 * (dx - 3)); }
-};
-// What one player standing at (sx, sy) from the window's first cell adds
-// to the counters, for every place from which he reaches into the window
-// (sx and sy from -reach to 4 + reach); one more, empty, entry answers for
-// a player out of reach or off the pitch.
-template <int REICHWEITE>
-struct Nahe_Tafel {
-    static constexpr int SEITE = 5 + 2 * REICHWEITE;
-    static constexpr int LEER = SEITE * SEITE;
-    Fenster_Zahl beitrag[LEER + 1];
-    constexpr Nahe_Tafel() : beitrag{}
+// The 25 cells a player weighs are weighed at once: cell (dx, dy) of the
+// window (0..4 from its first cell) is lane 5 dx + dy of 32 16-bit lanes,
+// held in four vectors of eight. The lanes run in the order in which the
+// cells are scanned (column by column, each from its first row), so the
+// first of the best cells is the lowest lane that holds the best value.
+// The seven lanes beyond the window stand far off the pitch.
+typedef int16_t Feld_Acht __attribute__((vector_size(16)));
+typedef uint8_t Feld_Sechzehn __attribute__((vector_size(16)));
+typedef int8_t Feld_Sechzehn_Z __attribute__((vector_size(16)));
+constexpr int FELD_LANES = 32;
+constexpr int FELD_ACHTER = FELD_LANES / 8;
+constexpr int FELD_ZELLEN = 25;
+// No cell is worth this little (a cell's worst is -77: eleven players of
+// each side near it); a lane that may not be chosen holds it.
+constexpr int16_t FELD_GESPERRT = INT16_MIN;
+
+// Per lane: its column and row in the window, its bit in a half of a mark
+// (lanes 0..15 the low half, 16..31 the high half) and what the player's
+// own row adds.
+struct Feld_Lage {
+    alignas(16) int16_t dx[FELD_LANES];
+    alignas(16) int16_t dy[FELD_LANES];
+    alignas(16) int16_t bit[FELD_LANES];
+    alignas(16) int16_t eigene_zeile[FELD_LANES];
+    constexpr Feld_Lage() : dx{}, dy{}, bit{}, eigene_zeile{}
     {
-        for (int sx = -REICHWEITE; sx <= 4 + REICHWEITE; sx++)
-            for (int sy = -REICHWEITE; sy <= 4 + REICHWEITE; sy++) {
-                Fenster_Zahl& n = beitrag[(sx + REICHWEITE) * SEITE + sy + REICHWEITE];
-                for (int dx = 0; dx < 5; dx++)
-                    for (int dy = 0; dy < 5; dy++) {
-                        if (dx - sx > REICHWEITE || sx - dx > REICHWEITE) continue;
-                        if (dy - sy > REICHWEITE || sy - dy > REICHWEITE) continue;
-                        const int zaehler = 5 * (dx % 3) + dy;
-                        n.wort[dx / 3] += uint64_t(1) << (4 * zaehler);
-                    }
-            }
+        for (int l = 0; l < FELD_LANES; l++) {
+            dx[l] = int16_t(l < FELD_ZELLEN ? l / 5 : 99);
+            dy[l] = int16_t(l < FELD_ZELLEN ? l % 5 : 0);
+            bit[l] = int16_t(uint16_t(1u << (l & 15)));
+            eigene_zeile[l] = int16_t(l < FELD_ZELLEN && l % 5 == 2 ? 2 : 0);
+        }
     }
 };
-constexpr Nahe_Tafel<2> NAHE_2;
-constexpr Nahe_Tafel<3> NAHE_3;
+constexpr Feld_Lage FELD_LAGE;
 
-// For each cell of the window (from x0, y0), the players of a side on the
-// pitch within the reach (as Count_Spieler_Nahe without the goal side
-// counts them), counted in one pass over the side's players: each adds
-// what the table holds for where he stands, without a branch (where the
-// players stand is new at every call).
-template <int REICHWEITE>
-void Zaehle_Nahe(Fenster_Zahl& n, const Nahe_Tafel<REICHWEITE>& tafel, int seite, int x0, int y0)
+// What one player standing at (sx - reach, sy - reach) from the window's
+// first cell adds to the value of each cell within his reach.
+template <int REICHWEITE, int GEWICHT>
+struct Nahe_Lanes {
+    static constexpr int SEITE = 5 + 2 * REICHWEITE;
+    alignas(16) int16_t beitrag[SEITE * SEITE][FELD_LANES];
+    constexpr Nahe_Lanes() : beitrag{}
+    {
+        for (int sx = 0; sx < SEITE; sx++)
+            for (int sy = 0; sy < SEITE; sy++)
+                for (int l = 0; l < FELD_ZELLEN; l++) {
+                    const int ax = l / 5 - (sx - REICHWEITE), ay = l % 5 - (sy - REICHWEITE);
+                    if (ax <= REICHWEITE && -ax <= REICHWEITE && ay <= REICHWEITE && -ay <= REICHWEITE)
+                        beitrag[sx * SEITE + sy][l] = int16_t(-GEWICHT);
+                }
+    }
+};
+constexpr Nahe_Lanes<3, 4> NAHE_EIGENE;  // own players within three cells: -4 each
+constexpr Nahe_Lanes<2, 3> NAHE_ANDERE;  // opponents within two cells: -3 each
+
+Feld_Acht Feld_Lade(const int16_t* p)
 {
-    constexpr unsigned SEITE = Nahe_Tafel<REICHWEITE>::SEITE;
-    const int erster = Erster_Index(seite & 1);
-    for (int i = erster; i < erster + SZENE_SEITE; i++) {
+    Feld_Acht v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+Feld_Acht Feld_Alle(int wert) { return Feld_Acht{} + int16_t(wert); }
+
+Feld_Acht Feld_Max(Feld_Acht a, Feld_Acht b) { return a > b ? a : b; }
+
+Feld_Acht Feld_Betrag(Feld_Acht a) { return a < 0 ? -a : a; }
+
+// The lanes whose bit is set (bit l for lane l), all ones; the others 0.
+void Lanes_Von_Bits(uint32_t bits, Feld_Acht aus[FELD_ACHTER])
+{
+    const Feld_Acht lo = Feld_Alle(int16_t(bits & 0xFFFF)), hi = Feld_Alle(int16_t(bits >> 16));
+    for (int k = 0; k < FELD_ACHTER; k++)
+        aus[k] = ((k < 2 ? lo : hi) & Feld_Lade(FELD_LAGE.bit + 8 * k)) != 0;
+}
+
+// One bit per byte of sixteen mask bytes (all ones or 0), the first byte lowest.
+unsigned Bits_Von_Bytes(Feld_Sechzehn_Z m)
+{
+#if defined(__SSE2__)
+    return unsigned(_mm_movemask_epi8(__m128i(m)));
+#else
+    unsigned bits = 0;
+    for (int j = 0; j < 16; j++) bits |= unsigned(m[j] & 1) << j;
+    return bits;
+#endif
+}
+
+// The players of a side who may stand within reach of the window from
+// (x0, y0), a bit each (bit k the side's k-th), in one look at all eleven.
+// Cells are bytes and their differences wrap: a far cell may slip in here,
+// never a near one out, so the caller looks at each again.
+template <int REICHWEITE>
+unsigned Nahe_Kandidaten(int seite, int x0, int y0)
+{
+    // sixteen cells from here hold the side's eleven, within the 23 of the table
+    const int basis = seite ? SZENE_OBJEKTE - 16 : 0;
+    Feld_Sechzehn xs, ys;
+    std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
+    std::memcpy(&ys, Spielzustand.Szenen_Zellen_Y + basis, sizeof ys);
+    constexpr uint8_t LETZTE = 4 + 2 * REICHWEITE;
+    const Feld_Sechzehn_Z nahe = ((xs - uint8_t(x0 - REICHWEITE)) <= LETZTE) & ((ys - uint8_t(y0 - REICHWEITE)) <= LETZTE);
+    const int erste_lane = Erster_Index(seite) - basis;
+    return (Bits_Von_Bytes(nahe) >> erste_lane) & ((1u << SZENE_SEITE) - 1);
+}
+
+// Adds to the cells of the window from (x0, y0) what the side's players
+// on the pitch within reach of each take from it.
+template <int REICHWEITE, int GEWICHT>
+void Addiere_Nahe(Feld_Acht wert[FELD_ACHTER], const Nahe_Lanes<REICHWEITE, GEWICHT>& tafel, int seite, int x0, int y0)
+{
+    constexpr unsigned SEITE = Nahe_Lanes<REICHWEITE, GEWICHT>::SEITE;
+    const int erster = Erster_Index(seite);
+    for (unsigned bits = Nahe_Kandidaten<REICHWEITE>(seite, x0, y0); bits; bits &= bits - 1) {
+        const int i = erster + std::countr_zero(bits);
         const unsigned sx = unsigned(Szenen_Zellen_X[i] - x0 + REICHWEITE);
         const unsigned sy = unsigned(Spielzustand.Szenen_Zellen_Y[i] - y0 + REICHWEITE);
-        const bool zaehlt = (sx < SEITE) & (sy < SEITE) & (Szenen_Frame_X[i] != 0);
-        const Fenster_Zahl& b = tafel.beitrag[zaehlt ? sx * SEITE + sy : Nahe_Tafel<REICHWEITE>::LEER];
-        n.wort[0] += b.wort[0];
-        n.wort[1] += b.wort[1];
+        if (sx >= SEITE || sy >= SEITE || Szenen_Frame_X[i] == 0) continue;
+        const int16_t* b = tafel.beitrag[sx * SEITE + sy];
+        for (int k = 0; k < FELD_ACHTER; k++) wert[k] += Feld_Lade(b + 8 * k);
     }
 }
 
 // The cells of the window that lie on a path, one bit each (column * 5 +
-// row), marked in one pass over the path (as Check_Weg_Feld asked for each cell).
+// row), as Check_Weg_Feld would answer for each cell.
 uint32_t Markiere_Weg(const Weg& weg, int x_von, int y_von)
 {
+    const int n = std::min<int>(weg.laenge, WEG_MAX);
     uint32_t auf = 0;
-    for (int k = 0; k < weg.laenge && k < WEG_MAX; k++) {
+    const auto markiere = [&](int k) {
         const int dx = weg.x[k] - x_von, dy = weg.y[k] - y_von;
         if (dx >= 0 && dx < 5 && dy >= 0 && dy < 5) auf |= 1u << (5 * dx + dy);
+    };
+    if (n <= 16) {
+        for (int k = 0; k < n; k++) markiere(k);
+        return auf;
+    }
+    // The ball's way crosses the pitch and passes the window in a few of its
+    // cells: sixteen of them are looked at at once (the differences wrap as
+    // bytes, so each found is looked at again).
+    const Feld_Sechzehn x0 = Feld_Sechzehn{} + uint8_t(x_von), y0 = Feld_Sechzehn{} + uint8_t(y_von);
+    for (int k0 = 0; k0 < n; k0 += 16) {
+        const int s = std::min(k0, WEG_MAX - 16);  // the last block ends with the table
+        Feld_Sechzehn xs, ys;
+        std::memcpy(&xs, weg.x + s, sizeof xs);
+        std::memcpy(&ys, weg.y + s, sizeof ys);
+        unsigned bits = Bits_Von_Bytes(((xs - x0) <= 4) & ((ys - y0) <= 4));
+        const int bis = std::min(n - s, 16);
+        bits &= (bis == 16 ? 0xFFFFu : (1u << bis) - 1) & ~((1u << (k0 - s)) - 1);
+        for (; bits; bits &= bits - 1) markiere(s + std::countr_zero(bits));
     }
     return auf;
+}
+
+// The best cell of the window for the player, as its lane (5 dx + dy from
+// the window's first cell, two columns and rows before his own), -1 when
+// no cell qualifies. auf_ballweg marks the cells on the ball's way (the
+// caller that weighs it has marked them already).
+int Bestes_Feld_Lane(int index, int seite, int flags, int strafraum_anzahl, uint32_t auf_ballweg)
+{
+    seite &= 1;
+    const int gegner = 1 - seite;
+    const int a = Spielzustand.Angriff & 1;
+    const int px = Szenen_Zellen_X[index], py = Spielzustand.Szenen_Zellen_Y[index];
+    const int fx0 = px - 2, fy0 = py - 2;
+    int x_von = std::max(px - 2, 0), x_bis = std::min(px + 2, SZENE_LETZTE_SPALTE);
+    if ((flags & FELD_ZUM_TOR) && !(flags & FELD_KEIN_ABSEITS)) {
+        if (seite == 0) x_von = std::max(x_von, px);
+        else x_bis = std::min(x_bis, px);
+    }
+    // Offside columns lie beyond halfway, not behind the ball, and level with
+    // or beyond the second last defender: they close the window on the side
+    // he attacks, and the defenders are only looked at when a column there
+    // is in it.
+    if (flags & FELD_KEIN_ABSEITS) {
+        const int ball_x = Spielzustand.Ball_Zelle[0];
+        if (a == 0 && x_bis >= std::max(20, ball_x))
+            x_bis = std::min(x_bis, std::max({20, ball_x, Abseits_Linie(a)}) - 1);
+        else if (a == 1 && x_von <= std::min(20, ball_x))
+            x_von = std::max(x_von, std::min({20, ball_x, Abseits_Linie(a)}) + 1);
+    }
+    const int y_von = std::max(py - 2, 0), y_bis = std::min(py + 2, SZENE_LETZTE_ZEILE);
+    if (x_von > x_bis || y_von > y_bis) return -1;
+
+    const bool gegner_zaehlen = flags && !(flags & FELD_BALLWEG);
+    const bool zum_tor = (flags & FELD_ZUM_TOR) && strafraum_anzahl < 4;
+    const int grund = flags ? 20 + (gegner_zaehlen ? 10 : 0) : 0;
+    const int breite = (flags & FELD_BREITE) ? Szenen_Taktik[seite][1] + 4 : 0;
+
+    // The cells taken, a byte each in lane order, of his own side and (when
+    // they are not allowed) of the other: a column's rows are copied at once,
+    // and what a copy writes past its rows the next column writes over (or
+    // lies on a lane no cell is chosen from).
+    alignas(16) uint8_t belegt[FELD_LANES] = {};
+    for (int dx = x_von - fx0; dx <= x_bis - fx0; dx++) {
+        const int zelle = (fx0 + dx) * RASTER_SPALTE + y_von;
+        uint64_t acht;
+        std::memcpy(&acht, &Spielfeld_Raster[seite][zelle], sizeof acht);
+        if (gegner_zaehlen) {
+            uint64_t andere;
+            std::memcpy(&andere, &Spielfeld_Raster[gegner][zelle], sizeof andere);
+            acht |= andere;
+        }
+        std::memcpy(belegt + 5 * dx + (y_von - fy0), &acht, sizeof acht);
+    }
+    Feld_Acht frei[FELD_ACHTER];
+    for (int h = 0; h < 2; h++) {
+        Feld_Sechzehn b;
+        std::memcpy(&b, belegt + 16 * h, sizeof b);
+        const Feld_Sechzehn_Z f = b == 0;
+        frei[2 * h] = Feld_Acht(__builtin_shuffle(f, Feld_Sechzehn{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}));
+        frei[2 * h + 1] =
+            Feld_Acht(__builtin_shuffle(f, Feld_Sechzehn{8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15}));
+    }
+
+    // Each step of a path goes one column or row further from its start, so
+    // only the first two steps of his way to goal can lie among the cells
+    // weighed; it counts in the other columns only.
+    uint32_t auf_zum_tor = 0;
+    if (zum_tor) {
+        Weg weg;
+        Calc_Weg_Anfang(weg, px, py, Tor_X_Von(seite), Spielzustand.Tor_Zeile, 2);
+        auf_zum_tor = Markiere_Weg(weg, fx0, fy0) & ~(0x1Fu << 10);
+    }
+    Feld_Acht wert[FELD_ACHTER];
+    for (int k = 0; k < FELD_ACHTER; k++) {
+        const Feld_Acht dx = Feld_Lade(FELD_LAGE.dx + 8 * k), dy = Feld_Lade(FELD_LAGE.dy + 8 * k);
+        const Feld_Acht cx = dx + int16_t(fx0), cy = dy + int16_t(fy0);
+        Feld_Acht w = 2 * Feld_Betrag(int16_t(42 * a) - cx) + int16_t(grund) + Feld_Lade(FELD_LAGE.eigene_zeile + 8 * k) +
+                      (((cy >= 5) & (cy <= 19)) & 1);
+        if (breite) w += int16_t(breite) * Feld_Betrag(int16_t(SZENE_MITTE) - cy);
+        // the penalty area toward which he weighs his way, outside his own column
+        if (zum_tor) w += (dx != 2) & (cx <= 10) & (cy >= 4) & (cy <= 20) & 15;
+        wert[k] = w;
+    }
+    if (flags) Addiere_Nahe(wert, NAHE_EIGENE, seite, fx0, fy0);
+    if (gegner_zaehlen) Addiere_Nahe(wert, NAHE_ANDERE, gegner, fx0, fy0);
+    Feld_Acht auf[FELD_ACHTER];
+    if (auf_zum_tor) {
+        Lanes_Von_Bits(auf_zum_tor, auf);
+        for (int k = 0; k < FELD_ACHTER; k++) wert[k] += auf[k] & 10;
+    }
+    if (auf_ballweg) {
+        Lanes_Von_Bits(auf_ballweg, auf);
+        for (int k = 0; k < FELD_ACHTER; k++) wert[k] += auf[k] & 20;
+    }
+
+    // cells off the window's columns and rows or taken may not be chosen
+    Feld_Acht best = Feld_Alle(FELD_GESPERRT);
+    for (int k = 0; k < FELD_ACHTER; k++) {
+        const Feld_Acht dx = Feld_Lade(FELD_LAGE.dx + 8 * k), dy = Feld_Lade(FELD_LAGE.dy + 8 * k);
+        const Feld_Acht waehlbar = frei[k] & (dx >= int16_t(x_von - fx0)) & (dx <= int16_t(x_bis - fx0)) &
+                                   (dy >= int16_t(y_von - fy0)) & (dy <= int16_t(y_bis - fy0));
+        wert[k] = (wert[k] & waehlbar) | (Feld_Alle(FELD_GESPERRT) & ~waehlbar);
+        best = Feld_Max(best, wert[k]);
+    }
+    best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{4, 5, 6, 7, 0, 1, 2, 3}));
+    best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{2, 3, 0, 1, 6, 7, 4, 5}));
+    best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{1, 0, 3, 2, 5, 4, 7, 6}));
+    if (best[0] == FELD_GESPERRT) return -1;
+    uint32_t beste = 0;
+    for (int h = 0; h < 2; h++) {
+        const Feld_Acht g0 = wert[2 * h] == best, g1 = wert[2 * h + 1] == best;
+        // a mask lane of 16 bits gives one mask byte
+        const Feld_Sechzehn_Z z = __builtin_shuffle(
+            Feld_Sechzehn_Z(g0), Feld_Sechzehn_Z(g1),
+            Feld_Sechzehn{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30});
+        beste |= Bits_Von_Bytes(z) << (16 * h);
+    }
+    return std::countr_zero(beste);
 }
 
 }  // namespace
@@ -365,84 +575,12 @@ uint32_t Markiere_Weg(const Weg& weg, int x_von, int y_von)
 bool Find_Bestes_Feld(int index, int seite, int flags, int strafraum_anzahl)
 {
     if (index < 0 || index >= SZENEN_SPIELER) return false;
-    seite &= 1;
-    const int gegner = 1 - seite;
-    const int a = Spielzustand.Angriff & 1;
     const int px = Szenen_Zellen_X[index], py = Spielzustand.Szenen_Zellen_Y[index];
-    int x_von = px - 2, x_bis = px + 2;
-    if ((flags & FELD_ZUM_TOR) && !(flags & FELD_KEIN_ABSEITS)) {
-        if (seite == 0) x_von = px;
-        else x_bis = px;
-    }
-    // Up to 25 cells are weighed against the same players and paths: the
-    // players near each cell are counted in one pass over the players, each
-    // path is walked once, the offside of a column is the same in all its
-    // rows, and what a row adds is the same in every column. Only what the
-    // flags weigh is counted.
-    const int fx0 = px - 2, fy0 = py - 2;
-    const bool gegner_zaehlen = flags && !(flags & FELD_BALLWEG);
-    const bool zum_tor = (flags & FELD_ZUM_TOR) && strafraum_anzahl < 4;
-    Fenster_Zahl eigene, andere;
-    if (flags) Zaehle_Nahe(eigene, NAHE_3, seite, fx0, fy0);
-    if (gegner_zaehlen) Zaehle_Nahe(andere, NAHE_2, gegner, fx0, fy0);
-    uint32_t auf_zum_tor = 0, auf_ballweg = 0;
-    if (zum_tor) {
-        // each step of a path goes one column or row further from its start,
-        // so only its first two steps can lie among the cells weighed
-        Weg weg;
-        Calc_Weg_Anfang(weg, px, py, Tor_X_Von(seite), Spielzustand.Tor_Zeile, 2);
-        auf_zum_tor = Markiere_Weg(weg, fx0, fy0);
-    }
-    if (flags & FELD_BALLWEG) auf_ballweg = Markiere_Weg(Ballweg, fx0, fy0);
-    // the defenders stand still while he weighs: their line is found once
-    const int abseits_linie = (flags & FELD_KEIN_ABSEITS) ? Abseits_Linie(a) : 0;
-    const int y_von = std::max(py - 2, 0), y_bis = std::min(py + 2, SZENE_LETZTE_ZEILE);
-    // What a row adds is the same in every column; a column in the penalty
-    // area toward which he weighs the way to goal adds its rows 4..20 too.
-    int zeilen_wert[5] = {}, zeilen_wert_strafraum[5] = {};
-    for (int cy = y_von; cy <= y_bis; cy++) {
-        int& w = zeilen_wert[cy - fy0];
-        w = (cy >= 5 && cy <= 19 ? 1 : 0) + (cy == py ? 2 : 0);
-        if (flags & FELD_BREITE) w += (Szenen_Taktik[seite][1] + 4) * std::abs(SZENE_MITTE - cy);
-        zeilen_wert_strafraum[cy - fy0] = w + (Check_Strafraum(seite, 0, cy) ? 15 : 0);
-    }
-    // the counters and marks of a column are taken row by row from its first row on
-    const int erste_zeile = y_von - fy0;
-    const int grund = flags ? 20 + (gegner_zaehlen ? 10 : 0) : 0;
-    // which cell wins is a guess each time: the best so far is kept without a branch
-    int best = -100, bx = -1, by = -1;
-    for (int cx = std::max(x_von, 0); cx <= std::min(x_bis, SZENE_LETZTE_SPALTE); cx++) {
-        if ((flags & FELD_KEIN_ABSEITS) && Abseits_Moeglich(cx, a, Spielzustand.Ball_Zelle[0]) &&
-            Jenseits_Linie(cx, a, abseits_linie))
-            continue;
-        const int dx = cx - fx0;
-        const uint8_t* eigene_zellen = &Spielfeld_Raster[seite][cx * RASTER_SPALTE];
-        const uint8_t* andere_zellen = &Spielfeld_Raster[gegner][cx * RASTER_SPALTE];
-        const int spalten_wert = 2 * std::abs(42 * a - cx) + grund;
-        const bool tor_spalte = zum_tor && cx != px;
-        // the area is a rectangle: a cell lies in it when its column and its row do
-        const int* zw = tor_spalte && Check_Strafraum(seite, cx, SZENE_MITTE) ? zeilen_wert_strafraum : zeilen_wert;
-        uint64_t eigene_nahe = flags ? eigene.Spalte(dx) >> (4 * erste_zeile) : 0;
-        uint64_t andere_nahe = gegner_zaehlen ? andere.Spalte(dx) >> (4 * erste_zeile) : 0;
-        uint32_t zum_tor_bits = tor_spalte ? auf_zum_tor >> (5 * dx + erste_zeile) : 0;
-        uint32_t ballweg_bits = auf_ballweg >> (5 * dx + erste_zeile);
-        for (int cy = y_von; cy <= y_bis; cy++) {
-            const int wert = spalten_wert + zw[cy - fy0] - 4 * int(eigene_nahe & 15) - 3 * int(andere_nahe & 15) +
-                             10 * int(zum_tor_bits & 1) + 20 * int(ballweg_bits & 1);
-            eigene_nahe >>= 4;
-            andere_nahe >>= 4;
-            zum_tor_bits >>= 1;
-            ballweg_bits >>= 1;
-            const bool frei = (eigene_zellen[cy] | (gegner_zaehlen ? andere_zellen[cy] : 0)) == 0;
-            const bool besser = frei & (wert > best);
-            best = besser ? wert : best;
-            bx = besser ? cx : bx;
-            by = besser ? cy : by;
-        }
-    }
-    if (bx < 0) return false;
-    Szenen_Zellen_X[index] = uint8_t(bx);
-    Spielzustand.Szenen_Zellen_Y[index] = uint8_t(by);
+    const uint32_t auf_ballweg = (flags & FELD_BALLWEG) ? Markiere_Weg(Ballweg, px - 2, py - 2) : 0;
+    const int lane = Bestes_Feld_Lane(index, seite, flags, strafraum_anzahl, auf_ballweg);
+    if (lane < 0) return false;
+    Szenen_Zellen_X[index] = uint8_t(px - 2 + lane / 5);
+    Spielzustand.Szenen_Zellen_Y[index] = uint8_t(py - 2 + lane % 5);
     return true;
 }
 
@@ -460,14 +598,13 @@ bool Find_Feld_Auf_Ballweg(int index, int seite, int* x, int* y)
     if (px + 2 < std::min(wx0, wx1) || px - 2 > std::max(wx0, wx1) || py + 2 < std::min(wy0, wy1) ||
         py - 2 > std::max(wy0, wy1))
         return false;
-    if (!Markiere_Weg(Ballweg, px - 2, py - 2)) return false;
-    const bool ok = Find_Bestes_Feld(index, seite, FELD_BALLWEG, 0);
-    const int bx = Szenen_Zellen_X[index], by = Spielzustand.Szenen_Zellen_Y[index];
-    Szenen_Zellen_X[index] = uint8_t(px);
-    Spielzustand.Szenen_Zellen_Y[index] = uint8_t(py);
-    if (!ok || !Check_Weg_Feld(Ballweg, bx, by)) return false;
-    *x = bx;
-    *y = by;
+    const uint32_t auf = Markiere_Weg(Ballweg, px - 2, py - 2);
+    if (!auf) return false;
+    // the cell chosen is on the way when its lane is marked
+    const int lane = Bestes_Feld_Lane(index, seite, FELD_BALLWEG, 0, auf);
+    if (lane < 0 || !((auf >> lane) & 1)) return false;
+    *x = px - 2 + lane / 5;
+    *y = py - 2 + lane % 5;
     return true;
 }
 

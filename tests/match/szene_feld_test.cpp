@@ -612,6 +612,69 @@ TEST_F(Szenen_Feld_Test, BestCellAndOpponentAgreeWithTheCellByCellRulesOnManySce
     EXPECT_GT(gewechselt, verglichen / 2);
 }
 
+// The corners of the weighing: every set of the flags for both sides and
+// attacking directions, defences of none to three men (the offside line on
+// or beyond the goal line), the ball near halfway, players on the lines and
+// in the corners, the ball's way crossing the cells weighed, absent players
+// whose old cells lie among them, and wide play up to the largest tactic value.
+TEST_F(Szenen_Feld_Test, BestCellAgreesWithTheCellByCellRulesAtTheEdgesOfItsRules)
+{
+    const int kante_x[] = {0, 1, 2, 40, 41, 42}, kante_y[] = {0, 1, 2, 22, 23, 24};
+    const uint8_t breite[] = {0, 3, 60, 255};
+    const int flaggen[] = {FELD_SCHLICHT, FELD_BREITE, FELD_KEIN_ABSEITS, FELD_ZUM_TOR, FELD_BALLWEG};
+    Init_Zufall(1313);
+    int verglichen = 0, gewechselt = 0, abseits_im_fenster = 0, keins = 0;
+    for (int szene = 0; szene < 200; szene++) {
+        const int angriff = Get_Zufall(0, 1);
+        const int verteidiger = Get_Zufall(0, 3);
+        std::vector<Feld_Spieler> spieler;
+        for (int i = 0; i < SZENEN_SPIELER; i++) {
+            const int seite = Szenen_Seite(i);
+            if (seite != angriff ? i - Erster_Index(seite) >= verteidiger : Get_Zufall(0, 3) == 0) continue;
+            switch (Get_Zufall(0, 2)) {
+            case 0: spieler.push_back({i, kante_x[Get_Zufall(0, 5)], Get_Zufall(0, 24)}); break;
+            case 1: spieler.push_back({i, Get_Zufall(0, 42), kante_y[Get_Zufall(0, 5)]}); break;
+            default: spieler.push_back({i, Get_Zufall(16, 24), Get_Zufall(0, 24)}); break;
+            }
+        }
+        welt.Szene(angriff, spieler, Get_Zufall(14, 26), Get_Zufall(0, 24));
+        for (int i = 0; i < SZENEN_SPIELER; i++)
+            if (!Ist_Auf_Feld(i)) {
+                Szenen_Zellen_X[i] = uint8_t(Get_Zufall(0, 42));
+                Spielzustand.Szenen_Zellen_Y[i] = uint8_t(Get_Zufall(0, 24));
+            }
+        for (auto& t : Szenen_Taktik) t[1] = breite[Get_Zufall(0, 3)];
+        for (int i = 0; i < SZENEN_SPIELER; i++) {
+            if (!Ist_Auf_Feld(i)) continue;
+            const Zelle eigen = Zelle_Von(i);
+            for (int x = eigen.first - 2; x <= eigen.first + 2; x++) abseits_im_fenster += Check_Abseits(x);
+            for (int seite : {0, 1})
+                for (int satz = 0; satz < 32; satz++) {
+                    int flags = 0;
+                    for (int b = 0; b < 5; b++)
+                        if (satz & (1 << b)) flags |= flaggen[b];
+                    const int strafraum = Get_Zufall(0, 5);
+                    Zelle soll = eigen;
+                    const bool soll_ok = Bestes_Feld_Zellweise(i, seite, flags, strafraum, &soll);
+                    const bool ok = Find_Bestes_Feld(i, seite, flags, strafraum);
+                    ASSERT_EQ(ok, soll_ok) << "scene " << szene << " player " << i << " side " << seite << " flags " << flags;
+                    ASSERT_EQ(Zelle_Von(i), soll)
+                        << "scene " << szene << " player " << i << " side " << seite << " flags " << flags;
+                    verglichen++;
+                    gewechselt += soll != eigen;
+                    keins += !ok;
+                    Szenen_Zellen_X[i] = uint8_t(eigen.first);
+                    Spielzustand.Szenen_Zellen_Y[i] = uint8_t(eigen.second);
+                }
+        }
+    }
+    // the scenes must have reached the rules, not just the empty cases
+    EXPECT_GT(verglichen, 100000);
+    EXPECT_GT(gewechselt, verglichen / 2);
+    EXPECT_GT(abseits_im_fenster, 1000);
+    EXPECT_GT(keins, 100);
+}
+
 // A defender's cell on the ball's way to goal, as his move asked for it:
 // the whole search for the best cell, then whether it lies on the way.
 bool Feld_Auf_Ballweg_Gesucht(int index, int seite, Zelle* zelle)
