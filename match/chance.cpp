@@ -114,11 +114,9 @@ bool In_Zone(int i, int x, int y, int weiter)
 // when a calm move would leave it or the cell is taken.
 void Gehe(int i, int seite, int zx, int zy, int schritt, int wert, int weiter)
 {
-    Weg weg;
-    Calc_Weg_Anfang(weg, X_Von(i), Y_Von(i), std::clamp(zx, 0, SZENE_LETZTE_SPALTE),
-                    std::clamp(zy, 0, SZENE_LETZTE_ZEILE), schritt);
-    const int k = std::min(schritt, weg.laenge - 1);
-    const int nx = weg.x[k], ny = weg.y[k];
+    int nx, ny;
+    Calc_Weg_Zelle(X_Von(i), Y_Von(i), std::clamp(zx, 0, SZENE_LETZTE_SPALTE), std::clamp(zy, 0, SZENE_LETZTE_ZEILE),
+                   schritt, &nx, &ny);
     if ((wert < 100 && !In_Zone(i, nx, ny, weiter)) || !Set_Spieler_Feld(i, nx, ny, seite))
         Move_Spieler_Weg(i, schritt, seite);
 }
@@ -502,15 +500,14 @@ void Luftball(Halter_Lage& a)
 // The holder moves; running with the ball, the ball goes with him.
 void Halter_Ziehen(Halter_Lage& a)
 {
-    Weg hw;
-    Calc_Weg_Anfang(hw, a.x0, a.y0, std::clamp(a.nx, 0, SZENE_LETZTE_SPALTE), std::clamp(a.ny, 0, SZENE_LETZTE_ZEILE),
-                    a.schritt);
-    const int k = std::min(a.schritt, hw.laenge - 1);
+    int hx, hy;
+    Calc_Weg_Zelle(a.x0, a.y0, std::clamp(a.nx, 0, SZENE_LETZTE_SPALTE), std::clamp(a.ny, 0, SZENE_LETZTE_ZEILE),
+                   a.schritt, &hx, &hy);
     if (a.aktion == AKTION_LAUF && !a.verloren) {
-        a.tx = hw.x[k];
-        a.ty = hw.y[k];
+        a.tx = hx;
+        a.ty = hy;
     }
-    if (!Set_Spieler_Feld(a.h, hw.x[k], hw.y[k], a.s) && !Set_Spieler_Feld(a.h, a.x0, a.y0, a.s)) {
+    if (!Set_Spieler_Feld(a.h, hx, hy, a.s) && !Set_Spieler_Feld(a.h, a.x0, a.y0, a.s)) {
         Programm_Fehler(FEHLER_HALTER);
         Spielzustand.Szenen_Ende = ENDE_GESTOPPT;
     }

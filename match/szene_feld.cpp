@@ -139,9 +139,10 @@ void Clear_Spieler_Feld(int index)
 
 namespace {
 
-// The straight path, cut off after `schritte` steps: the entries a short
-// path has are the same as the full path's first ones.
-void Weg_Schritte(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
+// The straight path, cut off after `schritte` steps, drawn by its
+// accumulators: the entries a short path has are the same as the full
+// path's first ones. Paths longer than the pitch take this way.
+void Weg_Gerechnet(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
 {
     const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
     const int m = std::max(dx, dy);
@@ -179,6 +180,94 @@ void Weg_Schritte(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
     weg.laenge = uint8_t(n + 1);
 }
 
+// Every tick draws a path for each mover and for the ball, always over the
+// same few lengths: a path depends only on how far it goes along each axis
+// and in which direction. The accumulators step the longer axis at every
+// step and the two axes alike, so a path is its longer length and, for
+// the shorter one, the steps on which that axis moves (bit n: step n + 1),
+// worked out once for every pair of lengths on the pitch.
+constexpr int WEG_TAFEL_LAENGE = SZENE_BREITE;  // lengths 0..42
+struct Weg_Tafel {
+    uint64_t kurz[WEG_TAFEL_LAENGE][WEG_TAFEL_LAENGE] = {};
+    bool stimmt = true;  // every path stepped its longer axis at every step
+    constexpr Weg_Tafel()
+    {
+        for (int lang = 0; lang < WEG_TAFEL_LAENGE; lang++)
+            for (int k = 0; k <= lang; k++) {
+                // the accumulators as Weg_Gerechnet runs them, from (0, 0) to (lang, k)
+                const int fk = lang ? k * 100 / lang : 0;
+                int l = 0, y = 0, ay = 0, n = 0;
+                uint64_t bits = 0;
+                while (!(l == lang && y == k)) {
+                    const int rest = std::max(lang - l, k - y);
+                    if (lang - l < rest || n >= lang) {
+                        stimmt = false;
+                        break;
+                    }
+                    if (y != k) {
+                        ay += fk;
+                        if (ay >= 100 - fk || k - y >= rest) {
+                            y++;
+                            ay -= 100;
+                            bits |= uint64_t(1) << n;
+                        }
+                    }
+                    l++;
+                    n++;
+                }
+                kurz[lang][k] = bits;
+            }
+    }
+};
+constexpr Weg_Tafel WEGE;
+static_assert(WEGE.stimmt);
+
+// The path's axes taken from the table: `lang` the longer axis (the x one
+// when both are as long), `kurz` the other.
+struct Weg_Achsen {
+    int lang0, lang_schritt, kurz0, kurz_schritt;
+    bool x_lang;
+    int laenge;  // steps of the whole path
+    uint64_t bits;
+};
+
+// False when the path is longer than the table holds.
+bool Weg_Achsen_Von(Weg_Achsen& a, int x0, int y0, int x1, int y1)
+{
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    a.x_lang = dx >= dy;
+    a.laenge = a.x_lang ? dx : dy;
+    if (a.laenge >= WEG_TAFEL_LAENGE) return false;
+    a.bits = WEGE.kurz[a.laenge][a.x_lang ? dy : dx];
+    a.lang0 = a.x_lang ? x0 : y0;
+    a.kurz0 = a.x_lang ? y0 : x0;
+    a.lang_schritt = a.x_lang ? Vorzeichen(x1 - x0) : Vorzeichen(y1 - y0);
+    a.kurz_schritt = a.x_lang ? Vorzeichen(y1 - y0) : Vorzeichen(x1 - x0);
+    return true;
+}
+
+void Weg_Schritte(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
+{
+    Weg_Achsen a;
+    if (!Weg_Achsen_Von(a, x0, y0, x1, y1)) {
+        Weg_Gerechnet(weg, x0, y0, x1, y1, schritte);
+        return;
+    }
+    const int n = std::clamp(schritte, 0, a.laenge);
+    uint8_t* lang = a.x_lang ? weg.x : weg.y;
+    uint8_t* kurz = a.x_lang ? weg.y : weg.x;
+    int l = a.lang0, k = a.kurz0;
+    uint64_t bits = a.bits;
+    for (int j = 0; j <= n; j++) {
+        lang[j] = uint8_t(l);
+        kurz[j] = uint8_t(k);
+        l += a.lang_schritt;
+        k += a.kurz_schritt & -int(bits & 1);
+        bits >>= 1;
+    }
+    weg.laenge = uint8_t(n + 1);
+}
+
 }  // namespace
 
 void Calc_Ballweg(Weg& weg, int x0, int y0, int x1, int y1)
@@ -195,6 +284,24 @@ void Calc_Weg_Anfang(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
     Weg_Schritte(weg, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
 }
 
+void Calc_Weg_Zelle(int x0, int y0, int x1, int y1, int schritte, int* x, int* y)
+{
+    Weg_Achsen a;
+    if (!Weg_Achsen_Von(a, x0, y0, x1, y1)) {
+        Weg weg;
+        Weg_Gerechnet(weg, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
+        *x = weg.x[weg.laenge - 1];
+        *y = weg.y[weg.laenge - 1];
+        return;
+    }
+    const int n = std::clamp(schritte, 0, a.laenge);
+    // the shorter axis has moved on as many of the first n steps as have their bit
+    const int kurz = std::popcount(a.bits & ((uint64_t(1) << n) - 1));
+    const int l = a.lang0 + a.lang_schritt * n, k = a.kurz0 + a.kurz_schritt * kurz;
+    *x = uint8_t(a.x_lang ? l : k);
+    *y = uint8_t(a.x_lang ? k : l);
+}
+
 void Calc_Ballweg_Zum_Tor()
 {
     Calc_Ballweg(Ballweg, Spielzustand.Ball_Zelle[0], Spielzustand.Ball_Zelle[1], Spielzustand.Tor_X,
@@ -203,14 +310,19 @@ void Calc_Ballweg_Zum_Tor()
 
 uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_seitig)
 {
-    int n = 0;
+    // asked many times a tick around changing cells: each player is counted
+    // without a branch
+    if (reichweite < 0) return 0;
     const int erster = Erster_Index(seite & 1);
+    const unsigned breite = 2u * unsigned(reichweite);
+    // goal side: between the cell and the side's own goal line
+    const int richtung = seite ? 1 : -1;
+    int n = 0;
     for (int i = erster; i < erster + SZENE_SEITE; i++) {
-        if (!Ist_Auf_Feld(i)) continue;
         const int px = Szenen_Zellen_X[i], py = Spielzustand.Szenen_Zellen_Y[i];
-        if (std::abs(py - y) > reichweite || std::abs(px - x) > reichweite) continue;
-        if (tor_seitig && (seite ? px < x : px > x)) continue;
-        n++;
+        const bool nahe = (unsigned(px - x + reichweite) <= breite) & (unsigned(py - y + reichweite) <= breite);
+        const bool seitig = !tor_seitig | ((px - x) * richtung >= 0);
+        n += int(nahe & seitig & (Szenen_Frame_X[i] != 0));
     }
     return uint8_t(n);
 }
@@ -219,9 +331,14 @@ uint8_t Count_Gegner_Auf_Weg(const Weg& weg, int seite, bool waehlen)
 {
     seite &= 1;
     if (waehlen) Spielzustand.Abfang[seite] = 0;
+    const uint8_t* raster = Spielfeld_Raster[seite];
     int n = 0;
-    for (int k = 0; k + 1 < weg.laenge && k < WEG_MAX; k++) {
-        const uint8_t wer = Get_Raster(seite, weg.x[k], weg.y[k]);
+    const int ende = std::min(int(weg.laenge) - 1, WEG_MAX);
+    for (int k = 0; k < ende; k++) {
+        const int x = weg.x[k], y = weg.y[k];
+        // a path's cells are bytes: only those past the pitch's last column or row lie off it
+        if (x > SZENE_LETZTE_SPALTE || y > SZENE_LETZTE_ZEILE) continue;
+        const uint8_t wer = raster[x * RASTER_SPALTE + y];
         if (!wer) continue;
         n++;
         if (waehlen && (Spielzustand.Abfang[seite] == 0 || Get_Zufall(0, 1) == 1)) Spielzustand.Abfang[seite] = wer;
@@ -551,10 +668,9 @@ void Move_Spieler_Weg(int index, int schritte, int seite)
                               SZENE_LETZTE_SPALTE);
     const int zy = std::clamp((Szenen_Zonen[ZONE_Y_MIN][index] + Szenen_Zonen[ZONE_Y_MAX][index]) / 2, 0,
                               SZENE_LETZTE_ZEILE);
-    Weg weg;
-    Calc_Weg_Anfang(weg, Szenen_Zellen_X[index], Spielzustand.Szenen_Zellen_Y[index], zx, zy, schritte);
-    const int k = std::clamp(schritte, 0, weg.laenge - 1);
-    Platziere(index, weg.x[k], weg.y[k], true);
+    int x, y;
+    Calc_Weg_Zelle(Szenen_Zellen_X[index], Spielzustand.Szenen_Zellen_Y[index], zx, zy, schritte, &x, &y);
+    Platziere(index, x, y, true);
 }
 
 void Set_Szenen_Spieler(int index, int kader_eintrag)

@@ -110,6 +110,9 @@ void Calc_Ballweg(Weg& weg, int x0, int y0, int x1, int y1);
 // The same path's first `schritte` steps only (entries 0..schritte, fewer
 // when the target is nearer), for a mover who needs no more of it.
 void Calc_Weg_Anfang(Weg& weg, int x0, int y0, int x1, int y1, int schritte);
+// The cell a mover reaches going `schritte` steps along the same path: its
+// entry `schritte`, the target when that is nearer.
+void Calc_Weg_Zelle(int x0, int y0, int x1, int y1, int schritte, int* x, int* y);
 // Ballweg from the ball's cell to the goal mouth the attacking side aims at.
 void Calc_Ballweg_Zum_Tor();
 
