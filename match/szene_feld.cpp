@@ -222,47 +222,29 @@ struct Weg_Tafel {
 constexpr Weg_Tafel WEGE;
 static_assert(WEGE.stimmt);
 
-// The path's axes taken from the table: `lang` the longer axis (the x one
-// when both are as long), `kurz` the other.
-struct Weg_Achsen {
-    int lang0, lang_schritt, kurz0, kurz_schritt;
-    bool x_lang;
-    int laenge;  // steps of the whole path
-    uint64_t bits;
-};
-
-// False when the path is longer than the table holds.
-bool Weg_Achsen_Von(Weg_Achsen& a, int x0, int y0, int x1, int y1)
-{
-    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
-    a.x_lang = dx >= dy;
-    a.laenge = a.x_lang ? dx : dy;
-    if (a.laenge >= WEG_TAFEL_LAENGE) return false;
-    a.bits = WEGE.kurz[a.laenge][a.x_lang ? dy : dx];
-    a.lang0 = a.x_lang ? x0 : y0;
-    a.kurz0 = a.x_lang ? y0 : x0;
-    a.lang_schritt = a.x_lang ? Vorzeichen(x1 - x0) : Vorzeichen(y1 - y0);
-    a.kurz_schritt = a.x_lang ? Vorzeichen(y1 - y0) : Vorzeichen(x1 - x0);
-    return true;
-}
-
 void Weg_Schritte(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
 {
-    Weg_Achsen a;
-    if (!Weg_Achsen_Von(a, x0, y0, x1, y1)) {
+    const int dx = x1 - x0, dy = y1 - y0;
+    const unsigned ax = unsigned(std::abs(dx)), ay = unsigned(std::abs(dy));
+    if (ax >= unsigned(WEG_TAFEL_LAENGE) || ay >= unsigned(WEG_TAFEL_LAENGE)) {
         Weg_Gerechnet(weg, x0, y0, x1, y1, schritte);
         return;
     }
-    const int n = std::clamp(schritte, 0, a.laenge);
-    uint8_t* lang = a.x_lang ? weg.x : weg.y;
-    uint8_t* kurz = a.x_lang ? weg.y : weg.x;
-    int l = a.lang0, k = a.kurz0;
-    uint64_t bits = a.bits;
+    // the longer axis (x when both are as long) steps at every step
+    const bool x_lang = ax >= ay;
+    const int lang_schritt = x_lang ? Vorzeichen(dx) : Vorzeichen(dy);
+    const int kurz_schritt = x_lang ? Vorzeichen(dy) : Vorzeichen(dx);
+    uint8_t* lang = x_lang ? weg.x : weg.y;
+    uint8_t* kurz = x_lang ? weg.y : weg.x;
+    const int laenge = int(x_lang ? ax : ay);
+    const int n = std::clamp(schritte, 0, laenge);
+    uint64_t bits = WEGE.kurz[laenge][x_lang ? ay : ax];
+    int l = x_lang ? x0 : y0, k = x_lang ? y0 : x0;
     for (int j = 0; j <= n; j++) {
         lang[j] = uint8_t(l);
         kurz[j] = uint8_t(k);
-        l += a.lang_schritt;
-        k += a.kurz_schritt & -int(bits & 1);
+        l += lang_schritt;
+        k += kurz_schritt & -int(bits & 1);
         bits >>= 1;
     }
     weg.laenge = uint8_t(n + 1);
@@ -286,20 +268,25 @@ void Calc_Weg_Anfang(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
 
 void Calc_Weg_Zelle(int x0, int y0, int x1, int y1, int schritte, int* x, int* y)
 {
-    Weg_Achsen a;
-    if (!Weg_Achsen_Von(a, x0, y0, x1, y1)) {
+    const int dx = x1 - x0, dy = y1 - y0;
+    const unsigned ax = unsigned(std::abs(dx)), ay = unsigned(std::abs(dy));
+    if (ax >= unsigned(WEG_TAFEL_LAENGE) || ay >= unsigned(WEG_TAFEL_LAENGE)) {
         Weg weg;
         Weg_Gerechnet(weg, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
         *x = weg.x[weg.laenge - 1];
         *y = weg.y[weg.laenge - 1];
         return;
     }
-    const int n = std::clamp(schritte, 0, a.laenge);
+    const bool x_lang = ax >= ay;
+    const unsigned lang = x_lang ? ax : ay, kurz = x_lang ? ay : ax;
+    const unsigned n = std::min(unsigned(std::max(schritte, 0)), lang);
     // the shorter axis has moved on as many of the first n steps as have their bit
-    const int kurz = std::popcount(a.bits & ((uint64_t(1) << n) - 1));
-    const int l = a.lang0 + a.lang_schritt * n, k = a.kurz0 + a.kurz_schritt * kurz;
-    *x = uint8_t(a.x_lang ? l : k);
-    *y = uint8_t(a.x_lang ? k : l);
+    const uint64_t bits = WEGE.kurz[lang][kurz] & ~(~uint64_t(0) << n);
+    // a mover goes one or two cells
+    const int k = n <= 2 ? int(bits & 1) + int(bits >> 1) : std::popcount(bits);
+    const int sx = Vorzeichen(dx), sy = Vorzeichen(dy);
+    *x = uint8_t(x0 + sx * (x_lang ? int(n) : k));
+    *y = uint8_t(y0 + sy * (x_lang ? k : int(n)));
 }
 
 void Calc_Ballweg_Zum_Tor()
@@ -310,17 +297,17 @@ void Calc_Ballweg_Zum_Tor()
 
 uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_seitig)
 {
-    // asked many times a tick around changing cells: each player is counted
-    // without a branch
     if (reichweite < 0) return 0;
     const int erster = Erster_Index(seite & 1);
+    // most players stand out of reach: one test of the column sends them on
     const unsigned breite = 2u * unsigned(reichweite);
     // goal side: between the cell and the side's own goal line
     const int richtung = seite ? 1 : -1;
     int n = 0;
     for (int i = erster; i < erster + SZENE_SEITE; i++) {
-        const int px = Szenen_Zellen_X[i], py = Spielzustand.Szenen_Zellen_Y[i];
-        const bool nahe = (unsigned(px - x + reichweite) <= breite) & (unsigned(py - y + reichweite) <= breite);
+        const int px = Szenen_Zellen_X[i];
+        if (unsigned(px - x + reichweite) > breite) continue;
+        const bool nahe = unsigned(Spielzustand.Szenen_Zellen_Y[i] - y + reichweite) <= breite;
         const bool seitig = !tor_seitig | ((px - x) * richtung >= 0);
         n += int(nahe & seitig & (Szenen_Frame_X[i] != 0));
     }

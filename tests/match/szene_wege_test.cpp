@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "support/szene_fixture.h"
+#include "world/zufall.h"
 
 namespace {
 
@@ -109,6 +109,100 @@ TEST(Szenen_Wege, PathsBeyondThePitchAndCutAtTheLimitAreTheStepByStepPath)
         const int x0 = koord(zufall), y0 = koord(zufall), x1 = koord(zufall), y1 = koord(zufall);
         ASSERT_NO_FATAL_FAILURE(Pruefe_Weg(x0, y0, x1, y1));
     }
+}
+
+// ---- counts around a cell and along a path --------------------------------------
+
+int Nahe_Einzeln(int x, int y, int seite, int reichweite, bool tor_seitig)
+{
+    int n = 0;
+    const int erster = Erster_Index(seite & 1);
+    for (int i = erster; i < erster + SZENE_SEITE; i++) {
+        if (!Ist_Auf_Feld(i)) continue;
+        const int px = Szenen_Zellen_X[i], py = Spielzustand.Szenen_Zellen_Y[i];
+        if (std::abs(py - y) > reichweite || std::abs(px - x) > reichweite) continue;
+        if (tor_seitig && (seite ? px < x : px > x)) continue;
+        n++;
+    }
+    return n;
+}
+
+int Auf_Weg_Einzeln(const Weg& weg, int seite, bool waehlen)
+{
+    seite &= 1;
+    if (waehlen) Spielzustand.Abfang[seite] = 0;
+    int n = 0;
+    for (int k = 0; k + 1 < weg.laenge && k < WEG_MAX; k++) {
+        const uint8_t wer = Get_Raster(seite, weg.x[k], weg.y[k]);
+        if (!wer) continue;
+        n++;
+        if (waehlen && (Spielzustand.Abfang[seite] == 0 || Get_Zufall(0, 1) == 1)) Spielzustand.Abfang[seite] = wer;
+    }
+    return n;
+}
+
+// Random crowded scenes: both sides on random cells, some players off the
+// pitch with the cell they last stood on.
+void Zufalls_Szene(std::mt19937& zufall)
+{
+    Szene_Reset();
+    std::uniform_int_distribution<int> spalte(0, SZENE_LETZTE_SPALTE), zeile(0, SZENE_LETZTE_ZEILE), wurf(0, 9);
+    for (int i = 0; i < SZENEN_SPIELER; i++) {
+        while (!Set_Spieler_Feld(i, spalte(zufall), zeile(zufall), Szenen_Seite(i))) {
+        }
+        if (wurf(zufall) == 0) {
+            Clear_Spieler_Feld(i);
+            Szenen_Frame_X[i] = 0;
+        }
+    }
+}
+
+TEST(Szenen_Zaehlen, PlayersNearACellAreThoseCountedOneByOne)
+{
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<int> spalte(-3, SZENE_BREITE + 3), zeile(-3, SZENE_HOEHE + 3);
+    for (int szene = 0; szene < 300; szene++) {
+        Zufalls_Szene(zufall);
+        for (int n = 0; n < 60; n++) {
+            const int x = spalte(zufall), y = zeile(zufall);
+            for (int seite = 0; seite < 2; seite++)
+                for (int reichweite : {-1, 0, 1, 2, 3, 4, 9})
+                    for (bool tor_seitig : {false, true})
+                        ASSERT_EQ(Count_Spieler_Nahe(x, y, seite, reichweite, tor_seitig),
+                                  Nahe_Einzeln(x, y, seite, reichweite, tor_seitig))
+                            << x << "," << y << " side " << seite << " reach " << reichweite << " " << tor_seitig;
+        }
+    }
+}
+
+// The interceptor is picked with the same draws in the same order.
+TEST(Szenen_Zaehlen, PlayersOnAPathAndTheInterceptorAreThoseCountedOneByOne)
+{
+    std::mt19937 zufall(11);
+    std::uniform_int_distribution<int> spalte(0, SZENE_LETZTE_SPALTE), zeile(0, SZENE_LETZTE_ZEILE),
+        fern(-20, 70);
+    for (int szene = 0; szene < 300; szene++) {
+        Zufalls_Szene(zufall);
+        for (int n = 0; n < 30; n++) {
+            Weg weg;
+            // now and then a path that leaves the pitch
+            const bool weit = n % 5 == 0;
+            Calc_Ballweg(weg, spalte(zufall), zeile(zufall), weit ? fern(zufall) : spalte(zufall),
+                         weit ? fern(zufall) : zeile(zufall));
+            for (int seite = 0; seite < 2; seite++)
+                for (bool waehlen : {false, true}) {
+                    Init_Zufall(uint32_t(n + 1));
+                    const int soll = Auf_Weg_Einzeln(weg, seite, waehlen);
+                    const uint8_t abfang_soll = Spielzustand.Abfang[seite];
+                    const uint32_t zustand_soll = Get_Zufall_Zustand();
+                    Init_Zufall(uint32_t(n + 1));
+                    ASSERT_EQ(Count_Gegner_Auf_Weg(weg, seite, waehlen), soll);
+                    ASSERT_EQ(Spielzustand.Abfang[seite], abfang_soll);
+                    ASSERT_EQ(Get_Zufall_Zustand(), zustand_soll) << "the same draws";
+                }
+        }
+    }
+    Reset_Zufall();
 }
 
 }  // namespace
