@@ -663,7 +663,10 @@ void Move_Spieler_Position(int i, int s)
     }
 }
 
-void Move_Spieler_Zum_Ball(int i, int s)
+namespace {
+
+// A defender's move; the clubs' managers looked up by the tick.
+void Zum_Ball(int i, int s, const Szenen_Menschen& menschen)
 {
     s &= 1;
     if (Bleibt(i, s)) return;
@@ -716,7 +719,7 @@ void Move_Spieler_Zum_Ball(int i, int s)
             wert = aus;
         }
         int mx, my;
-        if (wert < 200 && Get_Manndeckung_Feld(i, &mx, &my)) {
+        if (wert < 200 && Get_Manndeckung_Feld(i, menschen, &mx, &my)) {
             zx = mx, zy = my;
             weiter = 5;
         }
@@ -726,6 +729,10 @@ void Move_Spieler_Zum_Ball(int i, int s)
     // 4.
     Gehe(i, s, zx, zy, schritt, wert, weiter);
 }
+
+}  // namespace
+
+void Move_Spieler_Zum_Ball(int i, int s) { Zum_Ball(i, s, Get_Szenen_Menschen()); }
 
 uint8_t Calc_Szene_Takt(int seite, bool erster_takt)
 {
@@ -762,6 +769,7 @@ uint8_t Calc_Szene_Takt(int seite, bool erster_takt)
 
     // 4. everybody else moves once
     bool falle_entschieden = false;
+    const Szenen_Menschen menschen = Get_Szenen_Menschen();
     for (int k = 0; k < SZENEN_SPIELER; k++) {
         const int i = seite == 0 ? k : SZENEN_SPIELER - 1 - k;
         if (i == ergebnis - 1 || !Ist_Auf_Feld(i)) continue;
@@ -777,7 +785,7 @@ uint8_t Calc_Szene_Takt(int seite, bool erster_takt)
                 Szene.Abseitsfalle = an ? 10 : 0;
             }
             Clear_Spieler_Feld(i);
-            Move_Spieler_Zum_Ball(i, andere);
+            Zum_Ball(i, andere, menschen);
         }
     }
     // 5.

@@ -180,6 +180,15 @@ void Weg_Gerechnet(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
     weg.laenge = uint8_t(n + 1);
 }
 
+// The cell of a path longer than the pitch, kept off the movers' way.
+[[gnu::noinline]] void Weg_Zelle_Gerechnet(int x0, int y0, int x1, int y1, int schritte, int* x, int* y)
+{
+    Weg weg;
+    Weg_Gerechnet(weg, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
+    *x = weg.x[weg.laenge - 1];
+    *y = weg.y[weg.laenge - 1];
+}
+
 // Every tick draws a path for each mover and for the ball, always over the
 // same few lengths: a path depends only on how far it goes along each axis
 // and in which direction. The accumulators step the longer axis at every
@@ -271,10 +280,7 @@ void Calc_Weg_Zelle(int x0, int y0, int x1, int y1, int schritte, int* x, int* y
     const int dx = x1 - x0, dy = y1 - y0;
     const unsigned ax = unsigned(std::abs(dx)), ay = unsigned(std::abs(dy));
     if (ax >= unsigned(WEG_TAFEL_LAENGE) || ay >= unsigned(WEG_TAFEL_LAENGE)) {
-        Weg weg;
-        Weg_Gerechnet(weg, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
-        *x = weg.x[weg.laenge - 1];
-        *y = weg.y[weg.laenge - 1];
+        Weg_Zelle_Gerechnet(x0, y0, x1, y1, schritte, x, y);
         return;
     }
     const bool x_lang = ax >= ay;
@@ -621,20 +627,27 @@ uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, i
     return wer;
 }
 
-bool Get_Manndeckung_Feld(int index, int* x, int* y)
+Szenen_Menschen Get_Szenen_Menschen()
+{
+    return {{Feld_Mensch_Von(Spielzustand.Verein[0]), Feld_Mensch_Von(Spielzustand.Verein[1])}};
+}
+
+bool Get_Manndeckung_Feld(int index, int* x, int* y) { return Get_Manndeckung_Feld(index, Get_Szenen_Menschen(), x, y); }
+
+bool Get_Manndeckung_Feld(int index, const Szenen_Menschen& menschen, int* x, int* y)
 {
     if (index < 0 || index >= SZENEN_SPIELER) return false;
     const int seite = Szenen_Seite(index);
     const int andere = 1 - seite;
     const int erste_andere = Erster_Index(andere);
     int gedeckt = -1;
-    if (const Kaderplatz* k = Kaderplatz_Von(index, Feld_Mensch_Von(Spielzustand.Verein[seite]))) {
+    if (const Kaderplatz* k = Kaderplatz_Von(index, menschen.m[seite])) {
         const uint16_t ziel = k->Gedeckt[0];
         if (ziel != KADER_LEER) {
             for (int j = erste_andere; j < erste_andere + SZENE_SEITE; j++)
                 if (Ist_Auf_Feld(j) && Szenen_Spieler[j] == ziel) gedeckt = j;
         }
-    } else if (const int mo = Feld_Mensch_Von(Spielzustand.Verein[andere]); mo >= 0) {
+    } else if (const int mo = menschen.m[andere]; mo >= 0) {
         for (int platz = 0; platz < SZENE_SEITE && Szenen_Kaderplatz[index] >= 0; platz++)
             if (Kaderplatz_Tabelle[mo][platz].Gedeckt[1] == Szenen_Spieler[index]) {
                 gedeckt = erste_andere + platz;
