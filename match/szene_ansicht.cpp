@@ -73,7 +73,7 @@ uint8_t Sprite_Von(int seite, int dx, int dy)
 }
 
 // Every object is projected twice at every tick: the screen position of each
-// cell is looked up.
+// cell is looked up, and so is the increment of each distance on the strip.
 struct Feld_Punkt {
     int32_t x, y;
 };
@@ -91,6 +91,14 @@ const Feld_Punkt& Feld_Punkt_Von(int spalte, int zeile)
 {
     return FELD_PUNKTE[std::clamp(spalte, 0, SZENE_LETZTE_SPALTE)][std::clamp(zeile, 0, SZENE_LETZTE_ZEILE)];
 }
+
+// The strip is at most 2 * MITTE_X pixels wide and less high.
+constexpr int STRECKE_MAX = 2 * MITTE_X;
+constexpr auto SCHRITT_WEITE = [] {
+    std::array<int32_t, 2 * STRECKE_MAX + 1> t{};
+    for (int d = -STRECKE_MAX; d <= STRECKE_MAX; d++) t[d + STRECKE_MAX] = d * ANSICHT_TEILUNG / ANSICHT_SCHRITTE;
+    return t;
+}();
 
 }  // namespace
 
@@ -125,27 +133,25 @@ void Draw_Szene_2D()
     // picture to draw into nobody sees the frames: the same pass goes
     // straight to where the last frame leaves every object.
     const bool zeichnen = Ansicht_Ziel != nullptr;
+    const int schritte = zeichnen ? 0 : ANSICHT_SCHRITTE;
     for (int o = 0; o < SZENE_OBJEKTE; o++) {
         Ansicht_Objekt& a = Szenen_Ansicht[o];
-        a.sichtbar = o == SZENE_BALL || Szenen_Frame_X[o] != 0;
+        const bool spieler = o < SZENEN_SPIELER;
+        a.sichtbar = !spieler || Szenen_Frame_X[o] != 0;
         if (!a.sichtbar) continue;
         const int vx = Szenen_Start_X[o], vy = Szenen_Start_Y[o];
         const int nx = Szenen_Zellen_X[o], ny = Spielzustand.Szenen_Zellen_Y[o];
         const Feld_Punkt& start = Feld_Punkt_Von(vx, vy);
-        const Feld_Punkt& ende = Feld_Punkt_Von(nx, ny);
-        a.x = start.x * ANSICHT_TEILUNG;
-        a.y = start.y * ANSICHT_TEILUNG;
-        a.dx = (ende.x - start.x) * ANSICHT_TEILUNG / ANSICHT_SCHRITTE;
-        a.dy = (ende.y - start.y) * ANSICHT_TEILUNG / ANSICHT_SCHRITTE;
+        const Feld_Punkt& ende = FELD_PUNKTE[std::min(nx, SZENE_LETZTE_SPALTE)][std::min(ny, SZENE_LETZTE_ZEILE)];
+        a.dx = SCHRITT_WEITE[ende.x - start.x + STRECKE_MAX];
+        a.dy = SCHRITT_WEITE[ende.y - start.y + STRECKE_MAX];
+        a.x = start.x * ANSICHT_TEILUNG + schritte * a.dx;
+        a.y = start.y * ANSICHT_TEILUNG + schritte * a.dy;
         Szenen_Start_X[o] = int16_t(nx);
         Szenen_Start_Y[o] = int16_t(ny);
-        if (o < SZENEN_SPIELER) {
+        if (spieler) {
             a.richtung = Sprite_Von(Szenen_Seite(o), nx - vx, ny - vy);
             if (!zeichnen) a.phase = uint8_t((a.phase + PHASEN_BILDER) % PHASEN);
-        }
-        if (!zeichnen) {
-            a.x += ANSICHT_SCHRITTE * a.dx;
-            a.y += ANSICHT_SCHRITTE * a.dy;
         }
     }
     for (int o = SZENE_OBJEKTE; o < ANSICHT_OBJEKTE; o++) Szenen_Ansicht[o].sichtbar = false;

@@ -1,5 +1,6 @@
 #include "ui/textvorlage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -38,9 +39,11 @@ struct Ausgabe {
         while (*s && laenge + 1 < groesse) text[laenge++] = *s++;
         text[laenge] = 0;
     }
-    void dazu(char c)
+    void dazu(const char* s, size_t n)
     {
-        if (c && laenge + 1 < groesse) text[laenge++] = c;
+        n = std::min(n, groesse - 1 - laenge);
+        std::memcpy(text + laenge, s, n);
+        laenge += n;
         text[laenge] = 0;
     }
     void zahl(int32_t wert) { dazu(Zahl_Text(nullptr, wert, 1)); }
@@ -318,11 +321,19 @@ const char* Expandieren(const char* p, Lauf& l)
     bool segment = true;  // a literal segment of the script may start
     while (*p && *p != '#') {
         if (*p != '%') {
-            if (l.skript && segment && *p != ' ') {
-                l.skript->segment();
-                segment = false;
+            // a stretch of literal text up to the next code or end at once
+            const char* ende = p;
+            while (*ende && *ende != '#' && *ende != '%') ende++;
+            if (l.skript && segment) {
+                const char* q = p;
+                while (q < ende && *q == ' ') q++;
+                if (q < ende) {
+                    l.skript->segment();
+                    segment = false;
+                }
             }
-            l.a.dazu(*p++);
+            l.a.dazu(p, size_t(ende - p));
+            p = ende;
             continue;
         }
         char code = p[1];
