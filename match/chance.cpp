@@ -114,11 +114,9 @@ bool In_Zone(int i, int x, int y, int weiter)
 // when a calm move would leave it or the cell is taken.
 void Gehe(int i, int seite, int zx, int zy, int schritt, int wert, int weiter)
 {
-    Weg weg;
-    Calc_Weg_Anfang(weg, X_Von(i), Y_Von(i), std::clamp(zx, 0, SZENE_LETZTE_SPALTE),
-                    std::clamp(zy, 0, SZENE_LETZTE_ZEILE), schritt);
-    const int k = std::min(schritt, weg.laenge - 1);
-    const int nx = weg.x[k], ny = weg.y[k];
+    int nx, ny;
+    Calc_Weg_Zelle(X_Von(i), Y_Von(i), std::clamp(zx, 0, SZENE_LETZTE_SPALTE), std::clamp(zy, 0, SZENE_LETZTE_ZEILE),
+                   schritt, &nx, &ny);
     if ((wert < 100 && !In_Zone(i, nx, ny, weiter)) || !Set_Spieler_Feld(i, nx, ny, seite))
         Move_Spieler_Weg(i, schritt, seite);
 }
@@ -502,15 +500,14 @@ void Luftball(Halter_Lage& a)
 // The holder moves; running with the ball, the ball goes with him.
 void Halter_Ziehen(Halter_Lage& a)
 {
-    Weg hw;
-    Calc_Weg_Anfang(hw, a.x0, a.y0, std::clamp(a.nx, 0, SZENE_LETZTE_SPALTE), std::clamp(a.ny, 0, SZENE_LETZTE_ZEILE),
-                    a.schritt);
-    const int k = std::min(a.schritt, hw.laenge - 1);
+    int hx, hy;
+    Calc_Weg_Zelle(a.x0, a.y0, std::clamp(a.nx, 0, SZENE_LETZTE_SPALTE), std::clamp(a.ny, 0, SZENE_LETZTE_ZEILE),
+                   a.schritt, &hx, &hy);
     if (a.aktion == AKTION_LAUF && !a.verloren) {
-        a.tx = hw.x[k];
-        a.ty = hw.y[k];
+        a.tx = hx;
+        a.ty = hy;
     }
-    if (!Set_Spieler_Feld(a.h, hw.x[k], hw.y[k], a.s) && !Set_Spieler_Feld(a.h, a.x0, a.y0, a.s)) {
+    if (!Set_Spieler_Feld(a.h, hx, hy, a.s) && !Set_Spieler_Feld(a.h, a.x0, a.y0, a.s)) {
         Programm_Fehler(FEHLER_HALTER);
         Spielzustand.Szenen_Ende = ENDE_GESTOPPT;
     }
@@ -666,7 +663,10 @@ void Move_Spieler_Position(int i, int s)
     }
 }
 
-void Move_Spieler_Zum_Ball(int i, int s)
+namespace {
+
+// A defender's move; the clubs' managers looked up by the tick.
+void Zum_Ball(int i, int s, const Szenen_Menschen& menschen)
 {
     s &= 1;
     if (Bleibt(i, s)) return;
@@ -719,7 +719,7 @@ void Move_Spieler_Zum_Ball(int i, int s)
             wert = aus;
         }
         int mx, my;
-        if (wert < 200 && Get_Manndeckung_Feld(i, &mx, &my)) {
+        if (wert < 200 && Get_Manndeckung_Feld(i, menschen, &mx, &my)) {
             zx = mx, zy = my;
             weiter = 5;
         }
@@ -729,6 +729,10 @@ void Move_Spieler_Zum_Ball(int i, int s)
     // 4.
     Gehe(i, s, zx, zy, schritt, wert, weiter);
 }
+
+}  // namespace
+
+void Move_Spieler_Zum_Ball(int i, int s) { Zum_Ball(i, s, Get_Szenen_Menschen()); }
 
 uint8_t Calc_Szene_Takt(int seite, bool erster_takt)
 {
@@ -765,6 +769,7 @@ uint8_t Calc_Szene_Takt(int seite, bool erster_takt)
 
     // 4. everybody else moves once
     bool falle_entschieden = false;
+    const Szenen_Menschen menschen = Get_Szenen_Menschen();
     for (int k = 0; k < SZENEN_SPIELER; k++) {
         const int i = seite == 0 ? k : SZENEN_SPIELER - 1 - k;
         if (i == ergebnis - 1 || !Ist_Auf_Feld(i)) continue;
@@ -780,7 +785,7 @@ uint8_t Calc_Szene_Takt(int seite, bool erster_takt)
                 Szene.Abseitsfalle = an ? 10 : 0;
             }
             Clear_Spieler_Feld(i);
-            Move_Spieler_Zum_Ball(i, andere);
+            Zum_Ball(i, andere, menschen);
         }
     }
     // 5.

@@ -46,42 +46,67 @@ constexpr int Richtung_Von(int dx, int dy)
     return r;
 }
 
-// A tick moves a player a cell or two: the directions of the short moves are
-// looked up, every player at every tick.
+// A tick moves a player a cell or two: the sprites of the short moves are
+// looked up, every player at every tick, one table per side.
 constexpr int RICHTUNG_TABELLE_WEITE = 8;
+constexpr int RICHTUNG_TABELLE_SEITE = 2 * RICHTUNG_TABELLE_WEITE + 1;
 constexpr auto RICHTUNG_TABELLE = [] {
-    std::array<std::array<uint8_t, 2 * RICHTUNG_TABELLE_WEITE + 1>, 2 * RICHTUNG_TABELLE_WEITE + 1> t{};
+    std::array<std::array<uint8_t, RICHTUNG_TABELLE_SEITE>, RICHTUNG_TABELLE_SEITE> t{};
     for (int dx = -RICHTUNG_TABELLE_WEITE; dx <= RICHTUNG_TABELLE_WEITE; dx++)
         for (int dy = -RICHTUNG_TABELLE_WEITE; dy <= RICHTUNG_TABELLE_WEITE; dy++)
             t[dx + RICHTUNG_TABELLE_WEITE][dy + RICHTUNG_TABELLE_WEITE] = uint8_t(Richtung_Von(dx, dy));
     return t;
 }();
+constexpr auto SPRITE_TABELLE = [] {
+    std::array<std::array<std::array<uint8_t, RICHTUNG_TABELLE_SEITE>, RICHTUNG_TABELLE_SEITE>, 2> t{};
+    for (int seite = 0; seite < 2; seite++)
+        for (int i = 0; i < RICHTUNG_TABELLE_SEITE; i++)
+            for (int j = 0; j < RICHTUNG_TABELLE_SEITE; j++) t[seite][i][j] = RICHTUNG_SPRITE[seite][RICHTUNG_TABELLE[i][j]];
+    return t;
+}();
 
-bool Ist_Sichtbar(int o)
+uint8_t Sprite_Von(int seite, int dx, int dy)
 {
-    if (o == SZENE_BALL) return true;
-    return o < SZENEN_SPIELER && Ist_Auf_Feld(o);
+    if (std::abs(dx) <= RICHTUNG_TABELLE_WEITE && std::abs(dy) <= RICHTUNG_TABELLE_WEITE)
+        return SPRITE_TABELLE[seite][dx + RICHTUNG_TABELLE_WEITE][dy + RICHTUNG_TABELLE_WEITE];
+    return RICHTUNG_SPRITE[seite][Richtung_Von(dx, dy)];
 }
 
-// The cells reached become the previous cells of the next step.
-void Vorige_Zellen_Merken()
+// Every object is projected twice at every tick: the screen position of each
+// cell is looked up, and so is the increment of each distance on the strip.
+struct Feld_Punkt {
+    int32_t x, y;
+};
+constexpr auto FELD_PUNKTE = [] {
+    std::array<std::array<Feld_Punkt, SZENE_HOEHE>, SZENE_BREITE> t{};
+    for (int spalte = 0; spalte < SZENE_BREITE; spalte++)
+        for (int zeile = 0; zeile < SZENE_HOEHE; zeile++) {
+            const int d = (spalte < 21 ? 21 - spalte : spalte - 21) * (HALBE_BREITE[zeile] - 2) / 21;
+            t[spalte][zeile] = {spalte <= 21 ? MITTE_X - d : MITTE_X + d, ZEILE_Y[zeile]};
+        }
+    return t;
+}();
+
+const Feld_Punkt& Feld_Punkt_Von(int spalte, int zeile)
 {
-    for (int o = 0; o < SZENE_OBJEKTE; o++) {
-        if (!Ist_Sichtbar(o)) continue;
-        Szenen_Start_X[o] = Szenen_Zellen_X[o];
-        Szenen_Start_Y[o] = Spielzustand.Szenen_Zellen_Y[o];
-    }
+    return FELD_PUNKTE[std::clamp(spalte, 0, SZENE_LETZTE_SPALTE)][std::clamp(zeile, 0, SZENE_LETZTE_ZEILE)];
 }
+
+// The strip is at most 2 * MITTE_X pixels wide and less high.
+constexpr int STRECKE_MAX = 2 * MITTE_X;
+constexpr auto SCHRITT_WEITE = [] {
+    std::array<int32_t, 2 * STRECKE_MAX + 1> t{};
+    for (int d = -STRECKE_MAX; d <= STRECKE_MAX; d++) t[d + STRECKE_MAX] = d * ANSICHT_TEILUNG / ANSICHT_SCHRITTE;
+    return t;
+}();
 
 }  // namespace
 
 void Calc_Feld_Position(int spalte, int zeile, int* x, int* y)
 {
-    spalte = std::clamp(spalte, 0, SZENE_LETZTE_SPALTE);
-    zeile = std::clamp(zeile, 0, SZENE_LETZTE_ZEILE);
-    const int d = std::abs(21 - spalte) * (HALBE_BREITE[zeile] - 2) / 21;
-    *x = spalte <= 21 ? MITTE_X - d : MITTE_X + d;
-    *y = ZEILE_Y[zeile];
+    const Feld_Punkt& p = Feld_Punkt_Von(spalte, zeile);
+    *x = p.x;
+    *y = p.y;
 }
 
 int Get_Sprite_Richtung(int dx, int dy)
@@ -103,33 +128,35 @@ int Get_Zeichen_Reihenfolge(int reihenfolge[ANSICHT_OBJEKTE])
 
 void Draw_Szene_2D()
 {
-    for (int o = 0; o < ANSICHT_OBJEKTE; o++) {
+    // One pass over the objects sets up the step and takes their cells as
+    // the next step's previous ones (nothing below reads those). Without a
+    // picture to draw into nobody sees the frames: the same pass goes
+    // straight to where the last frame leaves every object.
+    const bool zeichnen = Ansicht_Ziel != nullptr;
+    const int schritte = zeichnen ? 0 : ANSICHT_SCHRITTE;
+    for (int o = 0; o < SZENE_OBJEKTE; o++) {
         Ansicht_Objekt& a = Szenen_Ansicht[o];
-        a.sichtbar = o < SZENE_OBJEKTE && Ist_Sichtbar(o);
+        const bool spieler = o < SZENEN_SPIELER;
+        a.sichtbar = !spieler || Szenen_Frame_X[o] != 0;
         if (!a.sichtbar) continue;
         const int vx = Szenen_Start_X[o], vy = Szenen_Start_Y[o];
         const int nx = Szenen_Zellen_X[o], ny = Spielzustand.Szenen_Zellen_Y[o];
-        int sx, sy, ex, ey;
-        Calc_Feld_Position(vx, vy, &sx, &sy);
-        Calc_Feld_Position(nx, ny, &ex, &ey);
-        a.x = sx * ANSICHT_TEILUNG;
-        a.y = sy * ANSICHT_TEILUNG;
-        a.dx = (ex - sx) * ANSICHT_TEILUNG / ANSICHT_SCHRITTE;
-        a.dy = (ey - sy) * ANSICHT_TEILUNG / ANSICHT_SCHRITTE;
-        if (o < SZENEN_SPIELER) a.richtung = RICHTUNG_SPRITE[Szenen_Seite(o)][Get_Sprite_Richtung(nx - vx, ny - vy)];
-    }
-    // Without a picture to draw into nobody sees the frames: the step goes
-    // straight to where its last frame leaves every object.
-    if (!Ansicht_Ziel) {
-        for (int o = 0; o < ANSICHT_OBJEKTE; o++) {
-            Ansicht_Objekt& a = Szenen_Ansicht[o];
-            if (!a.sichtbar) continue;
-            if (o < SZENEN_SPIELER) a.phase = uint8_t((a.phase + PHASEN_BILDER) % PHASEN);
-            a.x += ANSICHT_SCHRITTE * a.dx;
-            a.y += ANSICHT_SCHRITTE * a.dy;
+        const Feld_Punkt& start = Feld_Punkt_Von(vx, vy);
+        const Feld_Punkt& ende = FELD_PUNKTE[std::min(nx, SZENE_LETZTE_SPALTE)][std::min(ny, SZENE_LETZTE_ZEILE)];
+        a.dx = SCHRITT_WEITE[ende.x - start.x + STRECKE_MAX];
+        a.dy = SCHRITT_WEITE[ende.y - start.y + STRECKE_MAX];
+        a.x = start.x * ANSICHT_TEILUNG + schritte * a.dx;
+        a.y = start.y * ANSICHT_TEILUNG + schritte * a.dy;
+        Szenen_Start_X[o] = int16_t(nx);
+        Szenen_Start_Y[o] = int16_t(ny);
+        if (spieler) {
+            a.richtung = Sprite_Von(Szenen_Seite(o), nx - vx, ny - vy);
+            if (!zeichnen) a.phase = uint8_t((a.phase + PHASEN_BILDER) % PHASEN);
         }
+    }
+    for (int o = SZENE_OBJEKTE; o < ANSICHT_OBJEKTE; o++) Szenen_Ansicht[o].sichtbar = false;
+    if (!zeichnen) {
         if (ANSICHT_BILDER % 2) Flip_Szene_Seite();
-        Vorige_Zellen_Merken();
         return;
     }
     // The order of the first frame is sorted afresh; the later frames move
@@ -167,7 +194,6 @@ void Draw_Szene_2D()
         }
         Flip_Szene_Seite();
     }
-    Vorige_Zellen_Merken();
 }
 
 void Flip_Szene_Seite()

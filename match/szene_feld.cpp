@@ -143,9 +143,10 @@ void Clear_Spieler_Feld(int index)
 
 namespace {
 
-// The straight path, cut off after `schritte` steps: the entries a short
-// path has are the same as the full path's first ones.
-void Weg_Schritte(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
+// The straight path, cut off after `schritte` steps, drawn by its
+// accumulators: the entries a short path has are the same as the full
+// path's first ones. Paths longer than the pitch take this way.
+void Weg_Gerechnet(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
 {
     const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
     const int m = std::max(dx, dy);
@@ -183,6 +184,85 @@ void Weg_Schritte(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
     weg.laenge = uint8_t(n + 1);
 }
 
+// The cell of a path longer than the pitch, kept off the movers' way.
+[[gnu::noinline]] void Weg_Zelle_Gerechnet(int x0, int y0, int x1, int y1, int schritte, int* x, int* y)
+{
+    Weg weg;
+    Weg_Gerechnet(weg, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
+    *x = weg.x[weg.laenge - 1];
+    *y = weg.y[weg.laenge - 1];
+}
+
+// Every tick draws a path for each mover and for the ball, always over the
+// same few lengths: a path depends only on how far it goes along each axis
+// and in which direction. The accumulators step the longer axis at every
+// step and the two axes alike, so a path is its longer length and, for
+// the shorter one, the steps on which that axis moves (bit n: step n + 1),
+// worked out once for every pair of lengths on the pitch.
+constexpr int WEG_TAFEL_LAENGE = SZENE_BREITE;  // lengths 0..42
+struct Weg_Tafel {
+    uint64_t kurz[WEG_TAFEL_LAENGE][WEG_TAFEL_LAENGE] = {};
+    bool stimmt = true;  // every path stepped its longer axis at every step
+    constexpr Weg_Tafel()
+    {
+        for (int lang = 0; lang < WEG_TAFEL_LAENGE; lang++)
+            for (int k = 0; k <= lang; k++) {
+                // the accumulators as Weg_Gerechnet runs them, from (0, 0) to (lang, k)
+                const int fk = lang ? k * 100 / lang : 0;
+                int l = 0, y = 0, ay = 0, n = 0;
+                uint64_t bits = 0;
+                while (!(l == lang && y == k)) {
+                    const int rest = std::max(lang - l, k - y);
+                    if (lang - l < rest || n >= lang) {
+                        stimmt = false;
+                        break;
+                    }
+                    if (y != k) {
+                        ay += fk;
+                        if (ay >= 100 - fk || k - y >= rest) {
+                            y++;
+                            ay -= 100;
+                            bits |= uint64_t(1) << n;
+                        }
+                    }
+                    l++;
+                    n++;
+                }
+                kurz[lang][k] = bits;
+            }
+    }
+};
+constexpr Weg_Tafel WEGE;
+static_assert(WEGE.stimmt);
+
+void Weg_Schritte(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
+{
+    const int dx = x1 - x0, dy = y1 - y0;
+    const unsigned ax = unsigned(std::abs(dx)), ay = unsigned(std::abs(dy));
+    if (ax >= unsigned(WEG_TAFEL_LAENGE) || ay >= unsigned(WEG_TAFEL_LAENGE)) {
+        Weg_Gerechnet(weg, x0, y0, x1, y1, schritte);
+        return;
+    }
+    // the longer axis (x when both are as long) steps at every step
+    const bool x_lang = ax >= ay;
+    const int lang_schritt = x_lang ? Vorzeichen(dx) : Vorzeichen(dy);
+    const int kurz_schritt = x_lang ? Vorzeichen(dy) : Vorzeichen(dx);
+    uint8_t* lang = x_lang ? weg.x : weg.y;
+    uint8_t* kurz = x_lang ? weg.y : weg.x;
+    const int laenge = int(x_lang ? ax : ay);
+    const int n = std::clamp(schritte, 0, laenge);
+    uint64_t bits = WEGE.kurz[laenge][x_lang ? ay : ax];
+    int l = x_lang ? x0 : y0, k = x_lang ? y0 : x0;
+    for (int j = 0; j <= n; j++) {
+        lang[j] = uint8_t(l);
+        kurz[j] = uint8_t(k);
+        l += lang_schritt;
+        k += kurz_schritt & -int(bits & 1);
+        bits >>= 1;
+    }
+    weg.laenge = uint8_t(n + 1);
+}
+
 }  // namespace
 
 void Calc_Ballweg(Weg& weg, int x0, int y0, int x1, int y1)
@@ -199,6 +279,26 @@ void Calc_Weg_Anfang(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
     Weg_Schritte(weg, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
 }
 
+void Calc_Weg_Zelle(int x0, int y0, int x1, int y1, int schritte, int* x, int* y)
+{
+    const int dx = x1 - x0, dy = y1 - y0;
+    const unsigned ax = unsigned(std::abs(dx)), ay = unsigned(std::abs(dy));
+    if (ax >= unsigned(WEG_TAFEL_LAENGE) || ay >= unsigned(WEG_TAFEL_LAENGE)) {
+        Weg_Zelle_Gerechnet(x0, y0, x1, y1, schritte, x, y);
+        return;
+    }
+    const bool x_lang = ax >= ay;
+    const unsigned lang = x_lang ? ax : ay, kurz = x_lang ? ay : ax;
+    const unsigned n = std::min(unsigned(std::max(schritte, 0)), lang);
+    // the shorter axis has moved on as many of the first n steps as have their bit
+    const uint64_t bits = WEGE.kurz[lang][kurz] & ~(~uint64_t(0) << n);
+    // a mover goes one or two cells
+    const int k = n <= 2 ? int(bits & 1) + int(bits >> 1) : std::popcount(bits);
+    const int sx = Vorzeichen(dx), sy = Vorzeichen(dy);
+    *x = uint8_t(x0 + sx * (x_lang ? int(n) : k));
+    *y = uint8_t(y0 + sy * (x_lang ? k : int(n)));
+}
+
 void Calc_Ballweg_Zum_Tor()
 {
     Calc_Ballweg(Ballweg, Spielzustand.Ball_Zelle[0], Spielzustand.Ball_Zelle[1], Spielzustand.Tor_X,
@@ -207,14 +307,19 @@ void Calc_Ballweg_Zum_Tor()
 
 uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_seitig)
 {
-    int n = 0;
+    if (reichweite < 0) return 0;
     const int erster = Erster_Index(seite & 1);
+    // most players stand out of reach: one test of the column sends them on
+    const unsigned breite = 2u * unsigned(reichweite);
+    // goal side: between the cell and the side's own goal line
+    const int richtung = seite ? 1 : -1;
+    int n = 0;
     for (int i = erster; i < erster + SZENE_SEITE; i++) {
-        if (!Ist_Auf_Feld(i)) continue;
-        const int px = Szenen_Zellen_X[i], py = Spielzustand.Szenen_Zellen_Y[i];
-        if (std::abs(py - y) > reichweite || std::abs(px - x) > reichweite) continue;
-        if (tor_seitig && (seite ? px < x : px > x)) continue;
-        n++;
+        const int px = Szenen_Zellen_X[i];
+        if (unsigned(px - x + reichweite) > breite) continue;
+        const bool nahe = unsigned(Spielzustand.Szenen_Zellen_Y[i] - y + reichweite) <= breite;
+        const bool seitig = !tor_seitig | ((px - x) * richtung >= 0);
+        n += int(nahe & seitig & (Szenen_Frame_X[i] != 0));
     }
     return uint8_t(n);
 }
@@ -223,9 +328,14 @@ uint8_t Count_Gegner_Auf_Weg(const Weg& weg, int seite, bool waehlen)
 {
     seite &= 1;
     if (waehlen) Spielzustand.Abfang[seite] = 0;
+    const uint8_t* raster = Spielfeld_Raster[seite];
     int n = 0;
-    for (int k = 0; k + 1 < weg.laenge && k < WEG_MAX; k++) {
-        const uint8_t wer = Get_Raster(seite, weg.x[k], weg.y[k]);
+    const int ende = std::min(int(weg.laenge) - 1, WEG_MAX);
+    for (int k = 0; k < ende; k++) {
+        const int x = weg.x[k], y = weg.y[k];
+        // a path's cells are bytes: only those past the pitch's last column or row lie off it
+        if (x > SZENE_LETZTE_SPALTE || y > SZENE_LETZTE_ZEILE) continue;
+        const uint8_t wer = raster[x * RASTER_SPALTE + y];
         if (!wer) continue;
         n++;
         if (waehlen && (Spielzustand.Abfang[seite] == 0 || Get_Zufall(0, 1) == 1)) Spielzustand.Abfang[seite] = wer;
@@ -654,20 +764,27 @@ uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, i
     return wer;
 }
 
-bool Get_Manndeckung_Feld(int index, int* x, int* y)
+Szenen_Menschen Get_Szenen_Menschen()
+{
+    return {{Feld_Mensch_Von(Spielzustand.Verein[0]), Feld_Mensch_Von(Spielzustand.Verein[1])}};
+}
+
+bool Get_Manndeckung_Feld(int index, int* x, int* y) { return Get_Manndeckung_Feld(index, Get_Szenen_Menschen(), x, y); }
+
+bool Get_Manndeckung_Feld(int index, const Szenen_Menschen& menschen, int* x, int* y)
 {
     if (index < 0 || index >= SZENEN_SPIELER) return false;
     const int seite = Szenen_Seite(index);
     const int andere = 1 - seite;
     const int erste_andere = Erster_Index(andere);
     int gedeckt = -1;
-    if (const Kaderplatz* k = Kaderplatz_Von(index, Feld_Mensch_Von(Spielzustand.Verein[seite]))) {
+    if (const Kaderplatz* k = Kaderplatz_Von(index, menschen.m[seite])) {
         const uint16_t ziel = k->Gedeckt[0];
         if (ziel != KADER_LEER) {
             for (int j = erste_andere; j < erste_andere + SZENE_SEITE; j++)
                 if (Ist_Auf_Feld(j) && Szenen_Spieler[j] == ziel) gedeckt = j;
         }
-    } else if (const int mo = Feld_Mensch_Von(Spielzustand.Verein[andere]); mo >= 0) {
+    } else if (const int mo = menschen.m[andere]; mo >= 0) {
         for (int platz = 0; platz < SZENE_SEITE && Szenen_Kaderplatz[index] >= 0; platz++)
             if (Kaderplatz_Tabelle[mo][platz].Gedeckt[1] == Szenen_Spieler[index]) {
                 gedeckt = erste_andere + platz;
@@ -688,10 +805,9 @@ void Move_Spieler_Weg(int index, int schritte, int seite)
                               SZENE_LETZTE_SPALTE);
     const int zy = std::clamp((Szenen_Zonen[ZONE_Y_MIN][index] + Szenen_Zonen[ZONE_Y_MAX][index]) / 2, 0,
                               SZENE_LETZTE_ZEILE);
-    Weg weg;
-    Calc_Weg_Anfang(weg, Szenen_Zellen_X[index], Spielzustand.Szenen_Zellen_Y[index], zx, zy, schritte);
-    const int k = std::clamp(schritte, 0, weg.laenge - 1);
-    Platziere(index, weg.x[k], weg.y[k], true);
+    int x, y;
+    Calc_Weg_Zelle(Szenen_Zellen_X[index], Spielzustand.Szenen_Zellen_Y[index], zx, zy, schritte, &x, &y);
+    Platziere(index, x, y, true);
 }
 
 void Set_Szenen_Spieler(int index, int kader_eintrag)

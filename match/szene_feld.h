@@ -110,6 +110,9 @@ void Calc_Ballweg(Weg& weg, int x0, int y0, int x1, int y1);
 // The same path's first `schritte` steps only (entries 0..schritte, fewer
 // when the target is nearer), for a mover who needs no more of it.
 void Calc_Weg_Anfang(Weg& weg, int x0, int y0, int x1, int y1, int schritte);
+// The cell a mover reaches going `schritte` steps along the same path: its
+// entry `schritte`, the target when that is nearer.
+void Calc_Weg_Zelle(int x0, int y0, int x1, int y1, int schritte, int* x, int* y);
 // Ballweg from the ball's cell to the goal mouth the attacking side aims at.
 void Calc_Ballweg_Zum_Tor();
 
@@ -152,6 +155,14 @@ uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, i
 // The cell of the opponent the player is to mark (only for scene players
 // 0..21 and a marked man on the pitch).
 bool Get_Manndeckung_Feld(int index, int* x, int* y);
+// The human manager slots of the scene's two clubs (Spielzustand.Verein),
+// -1 for a computer club: they do not change while the players move, so a
+// tick looks them up once for all its markers.
+struct Szenen_Menschen {
+    int m[2];
+};
+Szenen_Menschen Get_Szenen_Menschen();
+bool Get_Manndeckung_Feld(int index, const Szenen_Menschen& menschen, int* x, int* y);
 // Moves the player up to `schritte` cells along the straight path to the
 // centre of his zone; a taken cell is jittered (game generator) until free.
 void Move_Spieler_Weg(int index, int schritte, int seite);

@@ -1,5 +1,6 @@
 #include "ui/textvorlage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -38,10 +39,12 @@ struct Ausgabe {
         while (*s && laenge + 1 < groesse) text[laenge++] = *s++;
         text[laenge] = 0;
     }
-    void dazu(char c)
+    void dazu(const char* s, size_t n)
     {
-        const char s[2] = {c, 0};
-        dazu(s);
+        n = std::min(n, groesse - 1 - laenge);
+        std::memcpy(text + laenge, s, n);
+        laenge += n;
+        text[laenge] = 0;
     }
     void zahl(int32_t wert) { dazu(Zahl_Text(nullptr, wert, 1)); }
 };
@@ -105,38 +108,77 @@ bool Bericht_Feld(Ausgabe& a, char c)
     return true;
 }
 
+// A number as "%04d" writes it: at least four characters, zeros between
+// the sign and the digits. Every sentence of a commentary or an interview
+// writes several of these, so they are not left to the printf machinery.
+char* Vierstellig(char* s, int32_t zahl)
+{
+    uint32_t u = zahl < 0 ? 0u - uint32_t(zahl) : uint32_t(zahl);
+    if (zahl < 0) *s++ = '-';
+    char ziffern[10];
+    int n = 0;
+    do {
+        ziffern[n++] = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    for (int k = n + (zahl < 0 ? 1 : 0); k < 4; k++) *s++ = '0';
+    while (n) *s++ = ziffern[--n];
+    return s;
+}
+
 // The speech script of a text module: the current buffer of Sprach_Puffer.
+// Its length is kept while the expansion appends to it; nothing else writes
+// into the buffer meanwhile.
 struct Skript {
     char* puffer = nullptr;
+    size_t laenge = 0;
+    explicit Skript(char* p) : puffer(p), laenge(p ? std::strlen(p) : 0) {}
     void code(char art, int32_t zahl)
     {
         char s[16];
-        std::snprintf(s, sizeof s, "%c%04d ", art, static_cast<int>(zahl < 0 ? 0 : zahl % 10000));
+        s[0] = art;
+        char* e = Vierstellig(s + 1, zahl < 0 ? 0 : zahl % 10000);
+        e[0] = ' ';
+        e[1] = 0;
         dazu(s);
     }
     void dazu(const char* s)
     {
         if (!puffer) return;
-        size_t n = std::strlen(puffer);
+        size_t n = laenge;
         while (*s && n + 1 < SPRACH_PUFFER_GROESSE) puffer[n++] = *s++;
         puffer[n] = 0;
+        laenge = n;
     }
     // the code of a literal segment: the counter goes up first
     void segment()
     {
         Sprach_Puffer_Record& sp = Sprach_Puffer;
         const int32_t c = ++sp.Segment;
-        char s[40];
+        int32_t zeile = sp.Zeile, nummer = c, variante = sp.Variante;
+        bool mit_variante = true;
         switch (sp.Modus) {
-        case SPRACHE_FRAGE: std::snprintf(s, sizeof s, "T%04dX%04d ", sp.Zeile % 10000, c % 10000); break;
-        case SPRACHE_ANTWORT:
-            std::snprintf(s, sizeof s, "T%04dX%04dX%04d ", sp.Zeile % 10000, c % 10000, sp.Variante % 10000);
+        case SPRACHE_FRAGE: mit_variante = false; break;
+        case SPRACHE_ANTWORT: break;
+        case SPRACHE_AUSLOSUNG:
+            zeile++;
+            nummer++;
+            mit_variante = false;
             break;
-        case SPRACHE_AUSLOSUNG: std::snprintf(s, sizeof s, "T%04dX%04d ", (sp.Zeile + 1) % 10000, (c + 1) % 10000); break;
-        default:
-            std::snprintf(s, sizeof s, "T%04dX%04dX%04d ", sp.Zeile % 10000, c % 10000, (sp.Variante + 1) % 10000);
-            break;
+        default: variante++; break;
         }
+        char s[40];
+        char* e = s;
+        *e++ = 'T';
+        e = Vierstellig(e, zeile % 10000);
+        *e++ = 'X';
+        e = Vierstellig(e, nummer % 10000);
+        if (mit_variante) {
+            *e++ = 'X';
+            e = Vierstellig(e, variante % 10000);
+        }
+        e[0] = ' ';
+        e[1] = 0;
         dazu(s);
     }
 };
@@ -279,11 +321,19 @@ const char* Expandieren(const char* p, Lauf& l)
     bool segment = true;  // a literal segment of the script may start
     while (*p && *p != '#') {
         if (*p != '%') {
-            if (l.skript && segment && *p != ' ') {
-                l.skript->segment();
-                segment = false;
+            // a stretch of literal text up to the next code or end at once
+            const char* ende = p;
+            while (*ende && *ende != '#' && *ende != '%') ende++;
+            if (l.skript && segment) {
+                const char* q = p;
+                while (q < ende && *q == ' ') q++;
+                if (q < ende) {
+                    l.skript->segment();
+                    segment = false;
+                }
             }
-            l.a.dazu(*p++);
+            l.a.dazu(p, size_t(ende - p));
+            p = ende;
             continue;
         }
         char code = p[1];
@@ -399,8 +449,7 @@ const char* Expand_Textbaustein(const char* vorlage, char* zeile, size_t groesse
     Ausgabe a{zeile, groesse, 0};
     const Vorlage_Personen p = personen ? *personen : Vorlage_Personen_Der_Szene();
     const Sprach_Puffer_Record& sp = Sprach_Puffer;
-    Skript skript;
-    if (sp.Index >= 0 && sp.Index < SPRACH_PUFFER_ANZAHL) skript.puffer = sp.Puffer[sp.Index];
+    Skript skript(sp.Index >= 0 && sp.Index < SPRACH_PUFFER_ANZAHL ? sp.Puffer[sp.Index] : nullptr);
     Lauf l{a, p, &skript, satz, satz ? satz_laenge : 0};
     return Expandieren(vorlage, l);
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "ui/textvorlage.h"
 #include "world/lookup.h"
 #include "world/weltdaten.h"
+#include "world/zufall.h"
 #include "support/generierte_welt.h"
 
 namespace {
@@ -116,17 +118,20 @@ protected:
         Free_Weltdaten();
     }
     // Expands sentence (r, v) as a live line; returns the line and its script.
-    std::pair<std::string, std::string> Zeile(int r, int v, const Vorlage_Personen& p, const uint8_t* satz, size_t n)
+    // A line of `groesse` bytes holds its first groesse - 1 characters.
+    std::pair<std::string, std::string> Zeile(int r, int v, const Vorlage_Personen& p, const uint8_t* satz, size_t n,
+                                              size_t groesse = SPRACH_PUFFER_GROESSE)
     {
         char skript[SPRACH_PUFFER_GROESSE] = {};
         char zeile[SPRACH_PUFFER_GROESSE] = {};
+        groesse = std::min(groesse, sizeof zeile);
         Sprach_Puffer = Sprach_Puffer_Record{};
         Sprach_Puffer.Modus = SPRACHE_KOMMENTAR;
         Sprach_Puffer.Zeile = r;
         Sprach_Puffer.Variante = v;
         Sprach_Puffer.Puffer[0] = skript;
         Start_Sprachskript();
-        Expand_Textbaustein(Kommentar_Tabelle[r][v], zeile, sizeof zeile, satz, n, &p);
+        Expand_Textbaustein(Kommentar_Tabelle[r][v], zeile, groesse, satz, n, &p);
         return {zeile, skript};
     }
 };
@@ -158,6 +163,32 @@ TEST_F(Kommentar_Welt_Test, EveryLineFitsWithTheLongestNames)
                 for (int i = 1; i < 20; i++) Auswahl_Variablen[i] = uint8_t(wahl);
                 const std::string z = Zeile(r, v, p, satz, sizeof satz).first;
                 EXPECT_LE(z.size(), 79u) << r << "/" << v << ": " << Cp437_To_Utf8(z);
+            }
+        }
+}
+
+// A line cut short anywhere, inside a stretch of text or inside a name, is
+// the start of the whole line; the script is the whole script all the same.
+TEST_F(Kommentar_Welt_Test, AShortLineIsTheStartOfTheWholeLine)
+{
+    Vorlage_Personen p;
+    p.verein[0] = 3;
+    p.verein[1] = 250;
+    p.spieler_c = 17;
+    p.spieler_d = 2000;
+    p.spieler_f = 77;
+    p.spieler_z = 1500;
+    p.distanz = 13;
+    for (int r = 0; r < KOMMENTAR_ZEILEN; r++)
+        for (int v = 0; v < ANZAHL[r]; v++) {
+            Auswahl_Variablen[1] = uint8_t(1 + v % 2);
+            Zufall_Spiel_Zustand = 1000 * r + v;
+            const auto ganz = Zeile(r, v, p, nullptr, 0);
+            for (size_t groesse = 1; groesse <= ganz.first.size() + 1; groesse++) {
+                Zufall_Spiel_Zustand = 1000 * r + v;
+                const auto kurz = Zeile(r, v, p, nullptr, 0, groesse);
+                ASSERT_EQ(kurz.first, ganz.first.substr(0, groesse - 1)) << r << "/" << v;
+                ASSERT_EQ(kurz.second, ganz.second) << r << "/" << v << " in " << groesse;
             }
         }
 }

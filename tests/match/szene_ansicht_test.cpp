@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 #include "match/szene_feld.h"
@@ -152,6 +153,112 @@ TEST(Szenen_Ansicht, AStepWithoutAPictureEndsWhereTheDrawnFramesEnd)
     const std::vector<Stand> ohne = schritte(nullptr);
     ASSERT_EQ(ohne.size(), gezeichnet.size());
     for (size_t k = 0; k < ohne.size(); k++) EXPECT_EQ(ohne[k].werte, gezeichnet[k].werte) << "step " << k;
+}
+
+// The step as first written, on its own copy of the view: both cells of
+// every object projected by the strip's formula, the direction worked out by
+// the rule, the frames left out (they end where this ends, see above).
+struct Ansicht_Kopie {
+    Ansicht_Objekt objekte[ANSICHT_OBJEKTE];
+    int16_t start_x[SZENE_OBJEKTE], start_y[SZENE_OBJEKTE];
+    uint8_t seite = 0;
+};
+
+void Feld_Position_Gerechnet(int spalte, int zeile, int* x, int* y)
+{
+    static const int zeile_y[25] = {2, 3, 5, 7, 9, 11, 13, 15, 17, 19, 22, 25, 28, 31, 35, 37, 40, 43, 45, 47, 50, 53, 56, 59, 63};
+    static const int halb[25] = {114, 115, 116, 118, 119, 120, 121, 123, 124, 125, 127, 129, 131,
+                                 133, 135, 137, 139, 140, 142, 143, 145, 147, 149, 151, 153};
+    spalte = std::clamp(spalte, 0, 42);
+    zeile = std::clamp(zeile, 0, 24);
+    const int d = std::abs(21 - spalte) * (halb[zeile] - 2) / 21;
+    *x = spalte <= 21 ? 153 - d : 153 + d;
+    *y = zeile_y[zeile];
+}
+
+void Schritt_Gerechnet(Ansicht_Kopie& v)
+{
+    static const uint8_t sprite[2][8] = {{3, 2, 0, 1, 4, 6, 7, 5}, {4, 1, 0, 2, 3, 5, 7, 6}};
+    for (int o = 0; o < ANSICHT_OBJEKTE; o++) {
+        Ansicht_Objekt& a = v.objekte[o];
+        a.sichtbar = o == SZENE_BALL || (o < SZENEN_SPIELER && Szenen_Frame_X[o] != 0);
+        if (!a.sichtbar) continue;
+        const int vx = v.start_x[o], vy = v.start_y[o];
+        const int nx = Szenen_Zellen_X[o], ny = Spielzustand.Szenen_Zellen_Y[o];
+        int sx, sy, ex, ey;
+        Feld_Position_Gerechnet(vx, vy, &sx, &sy);
+        Feld_Position_Gerechnet(nx, ny, &ex, &ey);
+        a.dx = (ex - sx) * 128 / 10;
+        a.dy = (ey - sy) * 128 / 10;
+        a.x = sx * 128 + 10 * a.dx;
+        a.y = sy * 128 + 10 * a.dy;
+        if (o < SZENEN_SPIELER) {
+            a.richtung = sprite[o < 11 ? 0 : 1][Richtung_Gerechnet(nx - vx, ny - vy)];
+            a.phase = uint8_t((a.phase + 9) % 4);
+        }
+        v.start_x[o] = int16_t(nx);
+        v.start_y[o] = int16_t(ny);
+    }
+    v.seite ^= 1;
+}
+
+// The looked-up positions and sprites give what the formulas give, on and
+// off the pitch, for players walking, jumping, leaving and coming back, in
+// both kinds of step.
+TEST(Szenen_Ansicht, TheStepGivesWhatTheFormulasGive)
+{
+    for (int spalte = -5; spalte <= 50; spalte++)
+        for (int zeile = -5; zeile <= 35; zeile++) {
+            int x, y, gx, gy;
+            Calc_Feld_Position(spalte, zeile, &x, &y);
+            Feld_Position_Gerechnet(spalte, zeile, &gx, &gy);
+            ASSERT_EQ(x, gx) << spalte << "," << zeile;
+            ASSERT_EQ(y, gy) << spalte << "," << zeile;
+        }
+    int bild = 0;
+    for (void* ziel : {static_cast<void*>(nullptr), static_cast<void*>(&bild)}) {
+        Szene_Reset();
+        Szenen_Ansicht_Reset();
+        Set_Grafik_Ziel(ziel, 7);
+        std::mt19937 zufall(ziel ? 5 : 4);
+        auto wurf = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+        Ansicht_Kopie v;
+        for (int o = 0; o < SZENE_OBJEKTE; o++) {
+            // start cells as a set-up may leave them, also off the grid
+            Szenen_Start_X[o] = v.start_x[o] = int16_t(wurf(-20, 60));
+            Szenen_Start_Y[o] = v.start_y[o] = int16_t(wurf(-20, 40));
+        }
+        for (int schritt = 0; schritt < 3000; schritt++) {
+            for (int o = 0; o < SZENE_OBJEKTE; o++) {
+                if (o < SZENEN_SPIELER && wurf(0, 20) == 0) Szenen_Frame_X[o] = int16_t(Szenen_Frame_X[o] ? 0 : 1);
+                int x = Szenen_Zellen_X[o], y = Spielzustand.Szenen_Zellen_Y[o];
+                if (wurf(0, 30) == 0) {
+                    x = wurf(0, 255);  // a long ball, or a cell beyond the grid
+                    y = wurf(0, 255);
+                } else {
+                    x = std::clamp(x + wurf(-2, 2), 0, 42);
+                    y = std::clamp(y + wurf(-2, 2), 0, 24);
+                }
+                Szenen_Zellen_X[o] = uint8_t(x);
+                Spielzustand.Szenen_Zellen_Y[o] = uint8_t(y);
+            }
+            Draw_Szene_2D();
+            Schritt_Gerechnet(v);
+            for (int o = 0; o < ANSICHT_OBJEKTE; o++) {
+                const Ansicht_Objekt &a = Szenen_Ansicht[o], &g = v.objekte[o];
+                ASSERT_EQ(a.sichtbar, g.sichtbar) << schritt << " " << o;
+                ASSERT_EQ((std::vector<int>{a.x, a.y, a.dx, a.dy, a.richtung, a.phase}),
+                          (std::vector<int>{g.x, g.y, g.dx, g.dy, g.richtung, g.phase}))
+                    << schritt << " " << o;
+            }
+            for (int o = 0; o < SZENE_OBJEKTE; o++) {
+                ASSERT_EQ(Szenen_Start_X[o], v.start_x[o]) << schritt << " " << o;
+                ASSERT_EQ(Szenen_Start_Y[o], v.start_y[o]) << schritt << " " << o;
+            }
+            ASSERT_EQ(Ansicht_Seite, v.seite) << schritt;
+        }
+    }
+    Set_Grafik_Ziel(nullptr, 0);
 }
 
 }  // namespace

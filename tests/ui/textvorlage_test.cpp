@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -311,6 +312,65 @@ TEST_F(Textbaustein_Test, TheScriptNeverGrowsPastItsBuffer)
     // no buffer at all: the line alone
     Sprach_Puffer.Puffer[0] = nullptr;
     EXPECT_EQ(Zeile("A %a"), "A " + Verein(HEIM));
+}
+
+// The codes are "%04d" numbers whatever the row, variant, counter or speech
+// number: signs, four digits and more, and each mode's own sum. Sentences
+// that follow each other without a fresh start append to what is there.
+TEST_F(Textbaustein_Test, CodesAreFourDigitNumbersForEveryValue)
+{
+    // the script as printf writes it
+    auto erwartet = [](int modus, int zeile, int variante, int segment, int verein, int spieler) {
+        std::string s;
+        char t[64];
+        for (int k = 1; k <= 2; k++) {
+            const int c = segment + k;
+            switch (modus) {
+            case SPRACHE_FRAGE: std::snprintf(t, sizeof t, "T%04dX%04d ", zeile % 10000, c % 10000); break;
+            case SPRACHE_ANTWORT:
+                std::snprintf(t, sizeof t, "T%04dX%04dX%04d ", zeile % 10000, c % 10000, variante % 10000);
+                break;
+            case SPRACHE_AUSLOSUNG: std::snprintf(t, sizeof t, "T%04dX%04d ", (zeile + 1) % 10000, (c + 1) % 10000); break;
+            default:
+                std::snprintf(t, sizeof t, "T%04dX%04dX%04d ", zeile % 10000, c % 10000, (variante + 1) % 10000);
+                break;
+            }
+            s += t;
+            std::snprintf(t, sizeof t, "%c%04d ", k == 1 ? 'E' : 'S', (k == 1 ? verein : spieler) % 10000);
+            s += t;
+        }
+        return s;
+    };
+    const int werte[] = {0, 5, 42, 999, 1000, 9999, 10000, 12345, -1, -7, -42, -999, -1000, -1234, -99999};
+    const int nummern[] = {0, 9, 123, 9999, 10000, 10007, 65535};
+    int fall = 0;
+    for (int modus : {SPRACHE_FRAGE, SPRACHE_ANTWORT, SPRACHE_AUSLOSUNG, SPRACHE_KOMMENTAR})
+        for (int zeile : werte)
+            for (int variante : werte) {
+                const int segment = werte[fall % std::size(werte)];
+                const int verein = nummern[fall % std::size(nummern)];
+                const int spieler = nummern[(fall / 3) % std::size(nummern)];
+                fall++;
+                Vereins_Sprachnummer[HEIM] = uint16_t(verein);
+                Spieler_Sprachnummer[SPIELER] = uint16_t(spieler);
+                Sprach_Puffer.Modus = modus;
+                Sprach_Puffer.Zeile = zeile;
+                Sprach_Puffer.Variante = variante;
+                Sprach_Puffer.Segment = segment;
+                std::strcpy(skript, "A ");
+                ASSERT_EQ(Zeile("Tor %a und %c"), "Tor " + Verein(HEIM) + " und " + Spieler(SPIELER));
+                ASSERT_EQ(std::string(skript), "A " + erwartet(modus, zeile, variante, segment, verein, spieler))
+                    << modus << " " << zeile << " " << variante << " " << segment;
+            }
+    // a second sentence appends behind the first
+    Sprach_Puffer = Sprach_Puffer_Record{};
+    Sprach_Puffer.Puffer[0] = skript;
+    Sprach_Puffer.Modus = SPRACHE_FRAGE;
+    Vereins_Sprachnummer[HEIM] = 77;
+    Start_Sprachskript();
+    Zeile("%a");
+    Zeile("Ja");
+    EXPECT_STREQ(skript, "F E0077 T0000X0001 ");
 }
 
 // The info viewer waits for one click per page: the built info file has two.

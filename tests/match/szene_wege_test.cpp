@@ -1,0 +1,208 @@
+// The paths and the counts of a scene tick against their plain cell-by-cell
+// forms: the movers' and the ball's paths are taken from a table, the counts
+// around a cell without branches, and every scene must still see exactly the
+// cells and counts the plain forms give.
+
+#include "match/szene_feld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include "world/zufall.h"
+
+namespace {
+
+// The straight path by its two accumulators, step by step.
+void Weg_Einzeln(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
+{
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    const int m = std::max(dx, dy);
+    const int fx = m ? dx * 100 / m : 0;
+    const int fy = m ? dy * 100 / m : 0;
+    const int sx = (x1 > x0) - (x1 < x0), sy = (y1 > y0) - (y1 < y0);
+    int x = x0, y = y0, ax = 0, ay = 0, n = 0;
+    while (!(x == x1 && y == y1) && n < schritte) {
+        weg.x[n] = uint8_t(x);
+        weg.y[n] = uint8_t(y);
+        if (++n >= WEG_MAX - 1) break;
+        const int rest = std::max(std::abs(x1 - x), std::abs(y1 - y));
+        const bool x_muss = std::abs(x1 - x) >= rest, y_muss = std::abs(y1 - y) >= rest;
+        if (x != x1) {
+            ax += fx;
+            if (ax >= 100 - fx || x_muss) {
+                x += sx;
+                ax -= 100;
+            }
+        }
+        if (y != y1) {
+            ay += fy;
+            if (ay >= 100 - fy || y_muss) {
+                y += sy;
+                ay -= 100;
+            }
+        }
+    }
+    weg.x[n] = uint8_t(x);
+    weg.y[n] = uint8_t(y);
+    weg.laenge = uint8_t(n + 1);
+}
+
+// The same path, its first steps and the cell a mover reaches all agree
+// with the step-by-step path.
+void Pruefe_Weg(int x0, int y0, int x1, int y1)
+{
+    Weg soll;
+    Weg_Einzeln(soll, x0, y0, x1, y1, WEG_MAX);
+    Weg ist;
+    Calc_Ballweg(ist, x0, y0, x1, y1);
+    ASSERT_EQ(ist.laenge, soll.laenge) << x0 << "," << y0 << " -> " << x1 << "," << y1;
+    for (int k = 0; k < soll.laenge; k++) {
+        ASSERT_EQ(ist.x[k], soll.x[k]) << x0 << "," << y0 << " -> " << x1 << "," << y1 << " entry " << k;
+        ASSERT_EQ(ist.y[k], soll.y[k]) << x0 << "," << y0 << " -> " << x1 << "," << y1 << " entry " << k;
+    }
+    for (int schritte : {-1, 0, 1, 2, 3, 7, 41, 42, 43, 48, 49, 50, 60}) {
+        Weg anfang_soll;
+        Weg_Einzeln(anfang_soll, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
+        Weg anfang;
+        Calc_Weg_Anfang(anfang, x0, y0, x1, y1, schritte);
+        ASSERT_EQ(anfang.laenge, anfang_soll.laenge) << x0 << "," << y0 << " -> " << x1 << "," << y1 << " " << schritte;
+        for (int k = 0; k < anfang_soll.laenge; k++) {
+            ASSERT_EQ(anfang.x[k], anfang_soll.x[k]);
+            ASSERT_EQ(anfang.y[k], anfang_soll.y[k]);
+        }
+        // a mover takes the entry of his steps, the last one when the target is nearer
+        const int k = std::clamp(schritte, 0, anfang_soll.laenge - 1);
+        int x = -1, y = -1;
+        Calc_Weg_Zelle(x0, y0, x1, y1, schritte, &x, &y);
+        ASSERT_EQ(x, anfang_soll.x[k]) << x0 << "," << y0 << " -> " << x1 << "," << y1 << " " << schritte;
+        ASSERT_EQ(y, anfang_soll.y[k]) << x0 << "," << y0 << " -> " << x1 << "," << y1 << " " << schritte;
+    }
+}
+
+// Every direction and every pair of lengths up to the pitch's corners, from
+// the corners and the middle.
+TEST(Szenen_Wege, EveryPathOnThePitchIsTheStepByStepPath)
+{
+    const int starts[][2] = {{0, 0}, {42, 24}, {0, 24}, {42, 0}, {21, 12}, {7, 19}};
+    for (const auto& s : starts)
+        for (int x1 = 0; x1 <= SZENE_LETZTE_SPALTE; x1++)
+            for (int y1 = 0; y1 <= SZENE_LETZTE_ZEILE; y1++) ASSERT_NO_FATAL_FAILURE(Pruefe_Weg(s[0], s[1], x1, y1));
+}
+
+// Paths beyond the pitch (a zone or a target off it, in tests and in damaged
+// scenes) are longer than the table and cut at WEG_MAX entries.
+TEST(Szenen_Wege, PathsBeyondThePitchAndCutAtTheLimitAreTheStepByStepPath)
+{
+    struct Fall {
+        int x0, y0, x1, y1;
+    } faelle[] = {
+        {0, 0, 43, 0},  {0, 12, 48, 20}, {0, 0, 49, 49}, {0, 0, 50, 3},   {-5, 12, 60, 12},
+        {42, 24, -30, -40}, {0, 0, 0, 120}, {10, 10, 10, -80}, {200, 5, 0, 5}, {20, 12, 20, 12},
+    };
+    for (const Fall& f : faelle) ASSERT_NO_FATAL_FAILURE(Pruefe_Weg(f.x0, f.y0, f.x1, f.y1));
+    std::mt19937 zufall(102);
+    std::uniform_int_distribution<int> koord(-60, 110);
+    for (int n = 0; n < 20000; n++) {
+        const int x0 = koord(zufall), y0 = koord(zufall), x1 = koord(zufall), y1 = koord(zufall);
+        ASSERT_NO_FATAL_FAILURE(Pruefe_Weg(x0, y0, x1, y1));
+    }
+}
+
+// ---- counts around a cell and along a path --------------------------------------
+
+int Nahe_Einzeln(int x, int y, int seite, int reichweite, bool tor_seitig)
+{
+    int n = 0;
+    const int erster = Erster_Index(seite & 1);
+    for (int i = erster; i < erster + SZENE_SEITE; i++) {
+        if (!Ist_Auf_Feld(i)) continue;
+        const int px = Szenen_Zellen_X[i], py = Spielzustand.Szenen_Zellen_Y[i];
+        if (std::abs(py - y) > reichweite || std::abs(px - x) > reichweite) continue;
+        if (tor_seitig && (seite ? px < x : px > x)) continue;
+        n++;
+    }
+    return n;
+}
+
+int Auf_Weg_Einzeln(const Weg& weg, int seite, bool waehlen)
+{
+    seite &= 1;
+    if (waehlen) Spielzustand.Abfang[seite] = 0;
+    int n = 0;
+    for (int k = 0; k + 1 < weg.laenge && k < WEG_MAX; k++) {
+        const uint8_t wer = Get_Raster(seite, weg.x[k], weg.y[k]);
+        if (!wer) continue;
+        n++;
+        if (waehlen && (Spielzustand.Abfang[seite] == 0 || Get_Zufall(0, 1) == 1)) Spielzustand.Abfang[seite] = wer;
+    }
+    return n;
+}
+
+// Random crowded scenes: both sides on random cells, some players off the
+// pitch with the cell they last stood on.
+void Zufalls_Szene(std::mt19937& zufall)
+{
+    Szene_Reset();
+    std::uniform_int_distribution<int> spalte(0, SZENE_LETZTE_SPALTE), zeile(0, SZENE_LETZTE_ZEILE), wurf(0, 9);
+    for (int i = 0; i < SZENEN_SPIELER; i++) {
+        while (!Set_Spieler_Feld(i, spalte(zufall), zeile(zufall), Szenen_Seite(i))) {
+        }
+        if (wurf(zufall) == 0) {
+            Clear_Spieler_Feld(i);
+            Szenen_Frame_X[i] = 0;
+        }
+    }
+}
+
+TEST(Szenen_Zaehlen, PlayersNearACellAreThoseCountedOneByOne)
+{
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<int> spalte(-3, SZENE_BREITE + 3), zeile(-3, SZENE_HOEHE + 3);
+    for (int szene = 0; szene < 300; szene++) {
+        Zufalls_Szene(zufall);
+        for (int n = 0; n < 60; n++) {
+            const int x = spalte(zufall), y = zeile(zufall);
+            for (int seite = 0; seite < 2; seite++)
+                for (int reichweite : {-1, 0, 1, 2, 3, 4, 9})
+                    for (bool tor_seitig : {false, true})
+                        ASSERT_EQ(Count_Spieler_Nahe(x, y, seite, reichweite, tor_seitig),
+                                  Nahe_Einzeln(x, y, seite, reichweite, tor_seitig))
+                            << x << "," << y << " side " << seite << " reach " << reichweite << " " << tor_seitig;
+        }
+    }
+}
+
+// The interceptor is picked with the same draws in the same order.
+TEST(Szenen_Zaehlen, PlayersOnAPathAndTheInterceptorAreThoseCountedOneByOne)
+{
+    std::mt19937 zufall(11);
+    std::uniform_int_distribution<int> spalte(0, SZENE_LETZTE_SPALTE), zeile(0, SZENE_LETZTE_ZEILE),
+        fern(-20, 70);
+    for (int szene = 0; szene < 300; szene++) {
+        Zufalls_Szene(zufall);
+        for (int n = 0; n < 30; n++) {
+            Weg weg;
+            // now and then a path that leaves the pitch
+            const bool weit = n % 5 == 0;
+            Calc_Ballweg(weg, spalte(zufall), zeile(zufall), weit ? fern(zufall) : spalte(zufall),
+                         weit ? fern(zufall) : zeile(zufall));
+            for (int seite = 0; seite < 2; seite++)
+                for (bool waehlen : {false, true}) {
+                    Init_Zufall(uint32_t(n + 1));
+                    const int soll = Auf_Weg_Einzeln(weg, seite, waehlen);
+                    const uint8_t abfang_soll = Spielzustand.Abfang[seite];
+                    const uint32_t zustand_soll = Get_Zufall_Zustand();
+                    Init_Zufall(uint32_t(n + 1));
+                    ASSERT_EQ(Count_Gegner_Auf_Weg(weg, seite, waehlen), soll);
+                    ASSERT_EQ(Spielzustand.Abfang[seite], abfang_soll);
+                    ASSERT_EQ(Get_Zufall_Zustand(), zustand_soll) << "the same draws";
+                }
+        }
+    }
+    Reset_Zufall();
+}
+
+}  // namespace
