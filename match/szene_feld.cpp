@@ -243,15 +243,59 @@ int Check_Weg_Feld(const Weg& weg, int x, int y)
 int Check_Strafraum(int seite, int x, int y)
 {
     if (x != STRAFRAUM_ZAEHLEN) return (x >= 0) & (x <= 10) & (y >= 4) & (y <= 20);
+    // Asked at every step of a scene: the 17 rows of a column are read as two
+    // words and a byte, and a word's taken cells are counted at once (the top
+    // bit of each byte that is not 0, those bits summed in the top byte).
+    constexpr uint64_t UNTEN = 0x7F7F7F7F7F7F7F7Full, OBEN = 0x8080808080808080ull;
+    const auto zaehle = [](uint64_t acht) {
+        return int(((((acht | ((acht & UNTEN) + UNTEN)) & OBEN) >> 7) * 0x0101010101010101ull) >> 56);
+    };
     const int von = seite ? 30 : 0;
     int n = 0;
-    for (int cx = von; cx <= von + 10; cx++)
-        for (int cy = 4; cy <= 20; cy++)
-            if (Get_Raster(seite, cx, cy)) n++;
+    for (int cx = von; cx <= von + 10; cx++) {
+        const uint8_t* spalte = &Raster_Zelle(seite, cx, 4);
+        uint64_t a, b;
+        std::memcpy(&a, spalte, sizeof a);
+        std::memcpy(&b, spalte + 8, sizeof b);
+        n += zaehle(a) + zaehle(b) + (spalte[16] != 0);
+    }
     return n;
 }
 
 namespace {
+
+// Vectors of the SSE2 every x86-64 has (plain vectors elsewhere): eight
+// 16-bit lanes, sixteen bytes, and the mask a byte compare gives.
+typedef int16_t Feld_Acht __attribute__((vector_size(16)));
+typedef uint8_t Feld_Sechzehn __attribute__((vector_size(16)));
+typedef int8_t Feld_Sechzehn_Z __attribute__((vector_size(16)));
+
+Feld_Acht Feld_Lade(const int16_t* p)
+{
+    Feld_Acht v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+Feld_Acht Feld_Alle(int wert) { return Feld_Acht{} + int16_t(wert); }
+
+Feld_Acht Feld_Max(Feld_Acht a, Feld_Acht b) { return a > b ? a : b; }
+
+Feld_Acht Feld_Min(Feld_Acht a, Feld_Acht b) { return a < b ? a : b; }
+
+Feld_Acht Feld_Betrag(Feld_Acht a) { return a < 0 ? -a : a; }
+
+// One bit per byte of sixteen mask bytes (all ones or 0), the first byte lowest.
+unsigned Bits_Von_Bytes(Feld_Sechzehn_Z m)
+{
+#if defined(__SSE2__)
+    return unsigned(_mm_movemask_epi8(__m128i(m)));
+#else
+    unsigned bits = 0;
+    for (int j = 0; j < 16; j++) bits |= unsigned(m[j] & 1) << j;
+    return bits;
+#endif
+}
 
 // Offside needs a receiver beyond the halfway column and not behind the ball.
 bool Abseits_Moeglich(int x, int angriff, int ball_x)
@@ -266,16 +310,40 @@ bool Abseits_Moeglich(int x, int angriff, int ball_x)
 // defenders on the pitch every column is beyond it.
 int Abseits_Linie(int angriff)
 {
-    // mirrored for side 0's defenders, the one nearest his goal line has the highest key
-    const int erster = Erster_Index(1 - angriff);
-    int erste = -SZENE_BREITE, zweite = -SZENE_BREITE;
-    for (int i = erster; i < erster + SZENE_SEITE; i++) {
-        if (Szenen_Frame_X[i] == 0) continue;
-        const int k = angriff == 0 ? Szenen_Zellen_X[i] : -int(Szenen_Zellen_X[i]);
-        zweite = std::max(zweite, std::min(erste, k));
-        erste = std::max(erste, k);
+    // Every attacker's weighing asks for it: the eleven defenders are looked
+    // at in sixteen lanes (sixteen cells from here hold the side's eleven
+    // within the 23 of the table). Mirrored for side 0's defenders, the one
+    // nearest his goal line has the highest key; a lane without a defender
+    // on the pitch holds the start value, and there are more than two such.
+    const int seite = 1 - angriff;
+    const int basis = seite ? SZENE_OBJEKTE - 16 : 0;
+    const int erste_lane = Erster_Index(seite) - basis;
+    Feld_Sechzehn xs;
+    std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
+    const Feld_Sechzehn null{};
+    Feld_Acht k[2] = {
+        Feld_Acht(__builtin_shuffle(xs, null, Feld_Sechzehn{0, 16, 1, 16, 2, 16, 3, 16, 4, 16, 5, 16, 6, 16, 7, 16})),
+        Feld_Acht(__builtin_shuffle(xs, null, Feld_Sechzehn{8, 16, 9, 16, 10, 16, 11, 16, 12, 16, 13, 16, 14, 16, 15, 16}))};
+    const Feld_Acht lane0{0, 1, 2, 3, 4, 5, 6, 7};
+    for (int h = 0; h < 2; h++) {
+        Feld_Acht feld;
+        std::memcpy(&feld, Szenen_Frame_X + basis + 8 * h, sizeof feld);
+        const Feld_Acht lane = lane0 + int16_t(8 * h);
+        const Feld_Acht dabei = (feld != 0) & (lane >= int16_t(erste_lane)) & (lane < int16_t(erste_lane + SZENE_SEITE));
+        if (angriff) k[h] = -k[h];
+        k[h] = (k[h] & dabei) | (Feld_Alle(-SZENE_BREITE) & ~dabei);
     }
-    return angriff == 0 ? zweite : -zweite;
+    // the two highest of each pair of lanes, then of each half, quarter and eighth
+    Feld_Acht erste = Feld_Max(k[0], k[1]), zweite = Feld_Min(k[0], k[1]);
+    const auto halbiere = [&](Feld_Acht mischung) {
+        const Feld_Acht e = __builtin_shuffle(erste, mischung), z = __builtin_shuffle(zweite, mischung);
+        zweite = Feld_Max(Feld_Min(erste, e), Feld_Max(zweite, z));
+        erste = Feld_Max(erste, e);
+    };
+    halbiere(Feld_Acht{4, 5, 6, 7, 0, 1, 2, 3});
+    halbiere(Feld_Acht{2, 3, 0, 1, 6, 7, 4, 5});
+    halbiere(Feld_Acht{1, 0, 3, 2, 5, 4, 7, 6});
+    return angriff == 0 ? zweite[0] : -zweite[0];
 }
 
 bool Jenseits_Linie(int x, int angriff, int linie) { return angriff == 0 ? x >= linie : x <= linie; }
@@ -303,9 +371,6 @@ namespace {
 // cells are scanned (column by column, each from its first row), so the
 // first of the best cells is the lowest lane that holds the best value.
 // The seven lanes beyond the window stand far off the pitch.
-typedef int16_t Feld_Acht __attribute__((vector_size(16)));
-typedef uint8_t Feld_Sechzehn __attribute__((vector_size(16)));
-typedef int8_t Feld_Sechzehn_Z __attribute__((vector_size(16)));
 constexpr int FELD_LANES = 32;
 constexpr int FELD_ACHTER = FELD_LANES / 8;
 constexpr int FELD_ZELLEN = 25;
@@ -353,37 +418,14 @@ struct Nahe_Lanes {
 constexpr Nahe_Lanes<3, 4> NAHE_EIGENE;  // own players within three cells: -4 each
 constexpr Nahe_Lanes<2, 3> NAHE_ANDERE;  // opponents within two cells: -3 each
 
-Feld_Acht Feld_Lade(const int16_t* p)
-{
-    Feld_Acht v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-Feld_Acht Feld_Alle(int wert) { return Feld_Acht{} + int16_t(wert); }
-
-Feld_Acht Feld_Max(Feld_Acht a, Feld_Acht b) { return a > b ? a : b; }
-
-Feld_Acht Feld_Betrag(Feld_Acht a) { return a < 0 ? -a : a; }
-
 // The lanes whose bit is set (bit l for lane l), all ones; the others 0.
 void Lanes_Von_Bits(uint32_t bits, Feld_Acht aus[FELD_ACHTER])
 {
     const Feld_Acht lo = Feld_Alle(int16_t(bits & 0xFFFF)), hi = Feld_Alle(int16_t(bits >> 16));
-    for (int k = 0; k < FELD_ACHTER; k++)
-        aus[k] = ((k < 2 ? lo : hi) & Feld_Lade(FELD_LAGE.bit + 8 * k)) != 0;
-}
-
-// One bit per byte of sixteen mask bytes (all ones or 0), the first byte lowest.
-unsigned Bits_Von_Bytes(Feld_Sechzehn_Z m)
-{
-#if defined(__SSE2__)
-    return unsigned(_mm_movemask_epi8(__m128i(m)));
-#else
-    unsigned bits = 0;
-    for (int j = 0; j < 16; j++) bits |= unsigned(m[j] & 1) << j;
-    return bits;
-#endif
+    for (int k = 0; k < FELD_ACHTER; k++) {
+        const Feld_Acht bit = Feld_Lade(FELD_LAGE.bit + 8 * k);
+        aus[k] = ((k < 2 ? lo : hi) & bit) == bit;
+    }
 }
 
 // The players of a side who may stand within reach of the window from
@@ -487,11 +529,13 @@ int Bestes_Feld_Lane(int index, int seite, int flags, int strafraum_anzahl, uint
     const int grund = flags ? 20 + (gegner_zaehlen ? 10 : 0) : 0;
     const int breite = (flags & FELD_BREITE) ? Szenen_Taktik[seite][1] + 4 : 0;
 
-    // The cells taken, a byte each in lane order, of his own side and (when
-    // they are not allowed) of the other: a column's rows are copied at once,
-    // and what a copy writes past its rows the next column writes over (or
-    // lies on a lane no cell is chosen from).
-    alignas(16) uint8_t belegt[FELD_LANES] = {};
+    // The cells that may be chosen, a bit each (bit l for lane l): in the
+    // window's columns and rows and free in his own side's layer (and in the
+    // other's, when its cells are not allowed). A column's rows are read in
+    // one word, and each byte that holds a player gives a bit.
+    const int zeilen = y_bis - y_von + 1;
+    const uint64_t zeilen_maske = (uint64_t(1) << (8 * zeilen)) - 1;
+    uint32_t waehlbar = 0;
     for (int dx = x_von - fx0; dx <= x_bis - fx0; dx++) {
         const int zelle = (fx0 + dx) * RASTER_SPALTE + y_von;
         uint64_t acht;
@@ -501,17 +545,12 @@ int Bestes_Feld_Lane(int index, int seite, int flags, int strafraum_anzahl, uint
             std::memcpy(&andere, &Spielfeld_Raster[gegner][zelle], sizeof andere);
             acht |= andere;
         }
-        std::memcpy(belegt + 5 * dx + (y_von - fy0), &acht, sizeof acht);
+        // the top bit of each byte that is not 0, then those bits gathered into one byte
+        constexpr uint64_t UNTEN = 0x7F7F7F7F7F7F7F7Full, OBEN = 0x8080808080808080ull;
+        const uint64_t leer = ~(acht | ((acht & UNTEN) + UNTEN)) & OBEN & zeilen_maske;
+        waehlbar |= uint32_t(((leer >> 7) * 0x0102040810204080ull) >> 56) << (5 * dx + (y_von - fy0));
     }
-    Feld_Acht frei[FELD_ACHTER];
-    for (int h = 0; h < 2; h++) {
-        Feld_Sechzehn b;
-        std::memcpy(&b, belegt + 16 * h, sizeof b);
-        const Feld_Sechzehn_Z f = b == 0;
-        frei[2 * h] = Feld_Acht(__builtin_shuffle(f, Feld_Sechzehn{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}));
-        frei[2 * h + 1] =
-            Feld_Acht(__builtin_shuffle(f, Feld_Sechzehn{8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15}));
-    }
+    if (!waehlbar) return -1;
 
     // Each step of a path goes one column or row further from its start, so
     // only the first two steps of his way to goal can lie among the cells
@@ -545,13 +584,10 @@ int Bestes_Feld_Lane(int index, int seite, int flags, int strafraum_anzahl, uint
         for (int k = 0; k < FELD_ACHTER; k++) wert[k] += auf[k] & 20;
     }
 
-    // cells off the window's columns and rows or taken may not be chosen
+    Lanes_Von_Bits(waehlbar, auf);
     Feld_Acht best = Feld_Alle(FELD_GESPERRT);
     for (int k = 0; k < FELD_ACHTER; k++) {
-        const Feld_Acht dx = Feld_Lade(FELD_LAGE.dx + 8 * k), dy = Feld_Lade(FELD_LAGE.dy + 8 * k);
-        const Feld_Acht waehlbar = frei[k] & (dx >= int16_t(x_von - fx0)) & (dx <= int16_t(x_bis - fx0)) &
-                                   (dy >= int16_t(y_von - fy0)) & (dy <= int16_t(y_bis - fy0));
-        wert[k] = (wert[k] & waehlbar) | (Feld_Alle(FELD_GESPERRT) & ~waehlbar);
+        wert[k] = (wert[k] & auf[k]) | (Feld_Alle(FELD_GESPERRT) & ~auf[k]);
         best = Feld_Max(best, wert[k]);
     }
     best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{4, 5, 6, 7, 0, 1, 2, 3}));
