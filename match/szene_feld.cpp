@@ -283,8 +283,6 @@ Feld_Acht Feld_Max(Feld_Acht a, Feld_Acht b) { return a > b ? a : b; }
 
 Feld_Acht Feld_Min(Feld_Acht a, Feld_Acht b) { return a < b ? a : b; }
 
-Feld_Acht Feld_Betrag(Feld_Acht a) { return a < 0 ? -a : a; }
-
 // One bit per byte of sixteen mask bytes (all ones or 0), the first byte lowest.
 unsigned Bits_Von_Bytes(Feld_Sechzehn_Z m)
 {
@@ -378,25 +376,44 @@ constexpr int FELD_ZELLEN = 25;
 // each side near it); a lane that may not be chosen holds it.
 constexpr int16_t FELD_GESPERRT = INT16_MIN;
 
-// Per lane: its column and row in the window, its bit in a half of a mark
-// (lanes 0..15 the low half, 16..31 the high half) and what the player's
-// own row adds.
+// Per lane: its column in the window (and twice it), its bit in a half of
+// a mark (lanes 0..15 the low half, 16..31 the high half).
 struct Feld_Lage {
     alignas(16) int16_t dx[FELD_LANES];
-    alignas(16) int16_t dy[FELD_LANES];
+    alignas(16) int16_t dx2[FELD_LANES];
     alignas(16) int16_t bit[FELD_LANES];
-    alignas(16) int16_t eigene_zeile[FELD_LANES];
-    constexpr Feld_Lage() : dx{}, dy{}, bit{}, eigene_zeile{}
+    constexpr Feld_Lage() : dx{}, dx2{}, bit{}
     {
         for (int l = 0; l < FELD_LANES; l++) {
             dx[l] = int16_t(l < FELD_ZELLEN ? l / 5 : 99);
-            dy[l] = int16_t(l < FELD_ZELLEN ? l % 5 : 0);
+            dx2[l] = int16_t(2 * dx[l]);
             bit[l] = int16_t(uint16_t(1u << (l & 15)));
-            eigene_zeile[l] = int16_t(l < FELD_ZELLEN && l % 5 == 2 ? 2 : 0);
         }
     }
 };
 constexpr Feld_Lage FELD_LAGE;
+
+// What the rows of the window add, per lane, for a player in row py (up to
+// 26: beyond it no row of the window is on the pitch): rows 5..19 one, his
+// own row two more; for wide play the distance from the centre row; toward
+// goal the 15 of a penalty-area row (4..20) outside his own column.
+struct Feld_Zeilen {
+    static constexpr int ZEILEN = SZENE_HOEHE + 2;
+    alignas(16) int16_t wert[ZEILEN][FELD_LANES];
+    alignas(16) int16_t breite[ZEILEN][FELD_LANES];
+    alignas(16) int16_t strafraum[ZEILEN][FELD_LANES];
+    constexpr Feld_Zeilen() : wert{}, breite{}, strafraum{}
+    {
+        for (int py = 0; py < ZEILEN; py++)
+            for (int l = 0; l < FELD_ZELLEN; l++) {
+                const int cy = py - 2 + l % 5;
+                wert[py][l] = int16_t((cy >= 5 && cy <= 19 ? 1 : 0) + (cy == py ? 2 : 0));
+                breite[py][l] = int16_t(cy < SZENE_MITTE ? SZENE_MITTE - cy : cy - SZENE_MITTE);
+                strafraum[py][l] = int16_t(l / 5 != 2 && cy >= 4 && cy <= 20 ? 15 : 0);
+            }
+    }
+};
+constexpr Feld_Zeilen FELD_ZEILEN;
 
 // What one player standing at (sx - reach, sy - reach) from the window's
 // first cell adds to the value of each cell within his reach.
@@ -428,37 +445,42 @@ void Lanes_Von_Bits(uint32_t bits, Feld_Acht aus[FELD_ACHTER])
     }
 }
 
-// The players of a side who may stand within reach of the window from
-// (x0, y0), a bit each (bit k the side's k-th), in one look at all eleven.
-// Cells are bytes and their differences wrap: a far cell may slip in here,
-// never a near one out, so the caller looks at each again.
-template <int REICHWEITE>
-unsigned Nahe_Kandidaten(int seite, int x0, int y0)
+// Adds to the cells of the window from (x0, y0) what the side's players
+// on the pitch within reach of each take from it. All eleven are looked at
+// in sixteen lanes (sixteen cells from here hold the side's eleven within
+// the 23 of the table): which of them reach the window and where in the
+// table each stands; only those add their entry.
+template <int REICHWEITE, int GEWICHT>
+void Addiere_Nahe(Feld_Acht wert[FELD_ACHTER], const Nahe_Lanes<REICHWEITE, GEWICHT>& tafel, int seite, int x0, int y0)
 {
-    // sixteen cells from here hold the side's eleven, within the 23 of the table
+    constexpr int SEITE = Nahe_Lanes<REICHWEITE, GEWICHT>::SEITE;
     const int basis = seite ? SZENE_OBJEKTE - 16 : 0;
     Feld_Sechzehn xs, ys;
     std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
     std::memcpy(&ys, Spielzustand.Szenen_Zellen_Y + basis, sizeof ys);
-    constexpr uint8_t LETZTE = 4 + 2 * REICHWEITE;
-    const Feld_Sechzehn_Z nahe = ((xs - uint8_t(x0 - REICHWEITE)) <= LETZTE) & ((ys - uint8_t(y0 - REICHWEITE)) <= LETZTE);
-    const int erste_lane = Erster_Index(seite) - basis;
-    return (Bits_Von_Bytes(nahe) >> erste_lane) & ((1u << SZENE_SEITE) - 1);
-}
-
-// Adds to the cells of the window from (x0, y0) what the side's players
-// on the pitch within reach of each take from it.
-template <int REICHWEITE, int GEWICHT>
-void Addiere_Nahe(Feld_Acht wert[FELD_ACHTER], const Nahe_Lanes<REICHWEITE, GEWICHT>& tafel, int seite, int x0, int y0)
-{
-    constexpr unsigned SEITE = Nahe_Lanes<REICHWEITE, GEWICHT>::SEITE;
-    const int erster = Erster_Index(seite);
-    for (unsigned bits = Nahe_Kandidaten<REICHWEITE>(seite, x0, y0); bits; bits &= bits - 1) {
-        const int i = erster + std::countr_zero(bits);
-        const unsigned sx = unsigned(Szenen_Zellen_X[i] - x0 + REICHWEITE);
-        const unsigned sy = unsigned(Spielzustand.Szenen_Zellen_Y[i] - y0 + REICHWEITE);
-        if (sx >= SEITE || sy >= SEITE || Szenen_Frame_X[i] == 0) continue;
-        const int16_t* b = tafel.beitrag[sx * SEITE + sy];
+    const Feld_Sechzehn null{};
+    const Feld_Sechzehn untere{0, 16, 1, 16, 2, 16, 3, 16, 4, 16, 5, 16, 6, 16, 7, 16};
+    const Feld_Sechzehn obere{8, 16, 9, 16, 10, 16, 11, 16, 12, 16, 13, 16, 14, 16, 15, 16};
+    Feld_Acht nahe[2], stelle[2];
+    for (int h = 0; h < 2; h++) {
+        const Feld_Acht x = Feld_Acht(__builtin_shuffle(xs, null, h ? obere : untere)) - int16_t(x0 - REICHWEITE);
+        const Feld_Acht y = Feld_Acht(__builtin_shuffle(ys, null, h ? obere : untere)) - int16_t(y0 - REICHWEITE);
+        Feld_Acht feld;
+        std::memcpy(&feld, Szenen_Frame_X + basis + 8 * h, sizeof feld);
+        nahe[h] = (x >= 0) & (x < int16_t(SEITE)) & (y >= 0) & (y < int16_t(SEITE)) & (feld != 0);
+        stelle[h] = x * int16_t(SEITE) + y;
+    }
+    // a lane's low byte says it all: a mask byte, a table entry below 256
+    const Feld_Sechzehn gerade{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
+    const unsigned erste_lane = unsigned(Erster_Index(seite) - basis);
+    unsigned bits = Bits_Von_Bytes(__builtin_shuffle(Feld_Sechzehn_Z(nahe[0]), Feld_Sechzehn_Z(nahe[1]), gerade));
+    bits &= ((1u << SZENE_SEITE) - 1) << erste_lane;
+    if (!bits) return;
+    alignas(16) uint8_t eintrag[16];
+    const Feld_Sechzehn e = __builtin_shuffle(Feld_Sechzehn(stelle[0]), Feld_Sechzehn(stelle[1]), gerade);
+    std::memcpy(eintrag, &e, sizeof eintrag);
+    for (; bits; bits &= bits - 1) {
+        const int16_t* b = tafel.beitrag[eintrag[std::countr_zero(bits)]];
         for (int k = 0; k < FELD_ACHTER; k++) wert[k] += Feld_Lade(b + 8 * k);
     }
 }
@@ -561,15 +583,17 @@ int Bestes_Feld_Lane(int index, int seite, int flags, int strafraum_anzahl, uint
         Calc_Weg_Anfang(weg, px, py, Tor_X_Von(seite), Spielzustand.Tor_Zeile, 2);
         auf_zum_tor = Markiere_Weg(weg, fx0, fy0) & ~(0x1Fu << 10);
     }
+    // A column's worth, 2 |42 a - column|, is on the pitch 2 column for side
+    // 0's attack and 84 - 2 column for side 1's.
+    const Feld_Acht grundwert = Feld_Alle(grund + (a ? 84 - 2 * fx0 : 2 * fx0));
     Feld_Acht wert[FELD_ACHTER];
     for (int k = 0; k < FELD_ACHTER; k++) {
-        const Feld_Acht dx = Feld_Lade(FELD_LAGE.dx + 8 * k), dy = Feld_Lade(FELD_LAGE.dy + 8 * k);
-        const Feld_Acht cx = dx + int16_t(fx0), cy = dy + int16_t(fy0);
-        Feld_Acht w = 2 * Feld_Betrag(int16_t(42 * a) - cx) + int16_t(grund) + Feld_Lade(FELD_LAGE.eigene_zeile + 8 * k) +
-                      (((cy >= 5) & (cy <= 19)) & 1);
-        if (breite) w += int16_t(breite) * Feld_Betrag(int16_t(SZENE_MITTE) - cy);
-        // the penalty area toward which he weighs his way, outside his own column
-        if (zum_tor) w += (dx != 2) & (cx <= 10) & (cy >= 4) & (cy <= 20) & 15;
+        const Feld_Acht dx2 = Feld_Lade(FELD_LAGE.dx2 + 8 * k);
+        Feld_Acht w = grundwert + (a ? -dx2 : dx2) + Feld_Lade(FELD_ZEILEN.wert[py] + 8 * k);
+        if (breite) w += int16_t(breite) * Feld_Lade(FELD_ZEILEN.breite[py] + 8 * k);
+        // the penalty area toward which he weighs his way
+        if (zum_tor)
+            w += (Feld_Lade(FELD_LAGE.dx + 8 * k) <= int16_t(10 - fx0)) & Feld_Lade(FELD_ZEILEN.strafraum[py] + 8 * k);
         wert[k] = w;
     }
     if (flags) Addiere_Nahe(wert, NAHE_EIGENE, seite, fx0, fy0);
