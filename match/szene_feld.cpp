@@ -320,8 +320,8 @@ int Abseits_Linie(int angriff)
     std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
     const Feld_Sechzehn null{};
     Feld_Acht k[2] = {
-        Feld_Acht(__builtin_shuffle(xs, null, Feld_Sechzehn{0, 16, 1, 16, 2, 16, 3, 16, 4, 16, 5, 16, 6, 16, 7, 16})),
-        Feld_Acht(__builtin_shuffle(xs, null, Feld_Sechzehn{8, 16, 9, 16, 10, 16, 11, 16, 12, 16, 13, 16, 14, 16, 15, 16}))};
+        Feld_Acht(__builtin_shuffle(xs, null, Feld_Sechzehn{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23})),
+        Feld_Acht(__builtin_shuffle(xs, null, Feld_Sechzehn{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31}))};
     const Feld_Acht lane0{0, 1, 2, 3, 4, 5, 6, 7};
     for (int h = 0; h < 2; h++) {
         Feld_Acht feld;
@@ -459,8 +459,8 @@ void Addiere_Nahe(Feld_Acht wert[FELD_ACHTER], const Nahe_Lanes<REICHWEITE, GEWI
     std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
     std::memcpy(&ys, Spielzustand.Szenen_Zellen_Y + basis, sizeof ys);
     const Feld_Sechzehn null{};
-    const Feld_Sechzehn untere{0, 16, 1, 16, 2, 16, 3, 16, 4, 16, 5, 16, 6, 16, 7, 16};
-    const Feld_Sechzehn obere{8, 16, 9, 16, 10, 16, 11, 16, 12, 16, 13, 16, 14, 16, 15, 16};
+    const Feld_Sechzehn untere{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23};
+    const Feld_Sechzehn obere{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31};
     Feld_Acht nahe[2], stelle[2];
     for (int h = 0; h < 2; h++) {
         const Feld_Acht x = Feld_Acht(__builtin_shuffle(xs, null, h ? obere : untere)) - int16_t(x0 - REICHWEITE);
