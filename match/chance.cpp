@@ -665,8 +665,9 @@ void Move_Spieler_Position(int i, int s)
 
 namespace {
 
-// A defender's move; the clubs' managers looked up by the tick.
-void Zum_Ball(int i, int s, const Szenen_Menschen& menschen)
+// A defender's move; the clubs' managers looked up by the tick, and the
+// attackers' cells when the tick has taken them.
+void Zum_Ball(int i, int s, const Szenen_Menschen& menschen, const Angreifer_Zellen* angreifer)
 {
     s &= 1;
     if (Bleibt(i, s)) return;
@@ -713,7 +714,8 @@ void Zum_Ball(int i, int s, const Szenen_Menschen& menschen)
             wert = w;
         }
         int aus = wert;
-        const uint8_t wer = Find_Gegenspieler(x, y, 1 - s, wert, t6 != 0, &aus);
+        const uint8_t wer = angreifer ? Find_Gegenspieler(*angreifer, x, y, 1 - s, wert, t6 != 0, &aus)
+                                      : Find_Gegenspieler(x, y, 1 - s, wert, t6 != 0, &aus);
         if (wer) {
             zx = X_Von(wer - 1), zy = Y_Von(wer - 1);
             wert = aus;
@@ -732,7 +734,7 @@ void Zum_Ball(int i, int s, const Szenen_Menschen& menschen)
 
 }  // namespace
 
-void Move_Spieler_Zum_Ball(int i, int s) { Zum_Ball(i, s, Get_Szenen_Menschen()); }
+void Move_Spieler_Zum_Ball(int i, int s) { Zum_Ball(i, s, Get_Szenen_Menschen(), nullptr); }
 
 uint8_t Calc_Szene_Takt(int seite, bool erster_takt)
 {
@@ -770,6 +772,7 @@ uint8_t Calc_Szene_Takt(int seite, bool erster_takt)
     // 4. everybody else moves once
     bool falle_entschieden = false;
     const Szenen_Menschen menschen = Get_Szenen_Menschen();
+    Angreifer_Zellen angreifer;
     for (int k = 0; k < SZENEN_SPIELER; k++) {
         const int i = seite == 0 ? k : SZENEN_SPIELER - 1 - k;
         if (i == ergebnis - 1 || !Ist_Auf_Feld(i)) continue;
@@ -783,9 +786,11 @@ uint8_t Calc_Szene_Takt(int seite, bool erster_takt)
                 const bool an = Ballweg.laenge >= 7 && Ballweg.laenge <= 19 &&
                                 Get_Zufall(0, 8 - Szene.Abseitsfalle) == 0 && Szenen_Taktik[andere][5] != 0;
                 Szene.Abseitsfalle = an ? 10 : 0;
+                // the attackers have all moved (they come first): their cells stand
+                Get_Angreifer_Zellen(seite, angreifer);
             }
             Clear_Spieler_Feld(i);
-            Zum_Ball(i, andere, menschen);
+            Zum_Ball(i, andere, menschen, &angreifer);
         }
     }
     // 5.

@@ -26,8 +26,6 @@ Weg Ballweg;
 
 namespace {
 
-uint8_t& Raster_Zelle(int seite, int x, int y) { return Spielfeld_Raster[seite & 1][x * RASTER_SPALTE + y]; }
-
 int Vorzeichen(int v) { return (v > 0) - (v < 0); }
 
 // The human manager of a club, -1 for a computer club.
@@ -81,12 +79,6 @@ void Platziere(int index, int x, int y, bool spiel_zufall)
 
 }  // namespace
 
-uint8_t Get_Raster(int seite, int x, int y)
-{
-    if (!Ist_Im_Feld(x, y)) return 0;
-    return Raster_Zelle(seite, x, y);
-}
-
 void Szene_Reset()
 {
     std::memset(Spielfeld_Raster, 0, sizeof Spielfeld_Raster);
@@ -105,36 +97,6 @@ void Szene_Reset()
     Spielzustand.Ball_Zelle[0] = Spielzustand.Ball_Zelle[1] = 0;
     Spielzustand.Ball_Vorher[0] = Spielzustand.Ball_Vorher[1] = 0;
     Spielzustand.Abfang[0] = Spielzustand.Abfang[1] = 0;
-}
-
-bool Set_Spieler_Feld(int index, int x, int y, int layer)
-{
-    if (!Ist_Im_Feld(x, y) || index < 0 || index >= SZENE_OBJEKTE) return false;
-    if (layer == SZENE_LAYER_BALL) {
-        Spielzustand.Ball_Vorher[0] = Spielzustand.Ball_Zelle[0];
-        Spielzustand.Ball_Vorher[1] = Spielzustand.Ball_Zelle[1];
-        Spielzustand.Ball_Zelle[0] = uint8_t(x);
-        Spielzustand.Ball_Zelle[1] = uint8_t(y);
-    } else {
-        if (layer < 0 || layer > 1 || index >= SZENEN_SPIELER) return false;
-        uint8_t& zelle = Raster_Zelle(layer, x, y);
-        if (zelle) return false;
-        zelle = uint8_t(index + 1);
-    }
-    Szenen_Zellen_X[index] = uint8_t(x);
-    Spielzustand.Szenen_Zellen_Y[index] = uint8_t(y);
-    Szenen_Frame_X[index] = int16_t(x + 1);
-    Szenen_Frame_Y[index] = uint8_t(y);
-    return true;
-}
-
-void Clear_Spieler_Feld(int index)
-{
-    if (index < 0 || index >= SZENEN_SPIELER) return;
-    const int x = Szenen_Zellen_X[index], y = Spielzustand.Szenen_Zellen_Y[index];
-    if (!Ist_Im_Feld(x, y)) return;
-    uint8_t& zelle = Raster_Zelle(Szenen_Seite(index), x, y);
-    if (zelle == index + 1) zelle = 0;
 }
 
 namespace {
@@ -581,25 +543,20 @@ bool Find_Feld_Auf_Ballweg(int index, int seite, int* x, int* y)
     return true;
 }
 
-uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, int* aus_wert)
-{
-    seite &= 1;
+namespace {
+
+// The search of Find_Gegenspieler: each attacker's cell in its window is
+// weighed in turn, and the first that exceeds the best value so far wins.
+struct Gegenspieler_Suche {
+    int x, y, seite, wert;
+    bool manndeckung;
+    const uint8_t* angreifer_raster;
+    const uint8_t* verteidiger_raster;
     uint8_t wer = 0;
-    // cells off the pitch hold nobody: the window is cut to the pitch
-    const uint8_t* angreifer_raster = Spielfeld_Raster[seite];
-    const uint8_t* verteidiger_raster = Spielfeld_Raster[1 - seite];
-    const int y_von = std::max(y - 4, 0), y_bis = std::min(y + 4, SZENE_LETZTE_ZEILE);
-    if (y_von > y_bis) {
-        if (aus_wert) *aus_wert = wert;
-        return 0;
-    }
-    // Most columns of the window hold no attacker: eight of its cells are
-    // looked at in one word (its low bytes the first rows), the ninth on its own.
-    static_assert(std::endian::native == std::endian::little);
-    const int zeilen = y_bis - y_von + 1;
-    const uint64_t maske = zeilen >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * zeilen)) - 1;
-    const auto wiege = [&](int cx, int cy) {
+    void Wiege(int cx, int cy)
+    {
         const int zelle = cx * RASTER_SPALTE + cy;
+        // a cell a defender stands on is no place to go
         if (verteidiger_raster[zelle]) return;
         int c = std::abs(42 * seite - cx);
         if (c > 25) c += 10;
@@ -610,21 +567,84 @@ uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, i
             wert = v;
             wer = angreifer_raster[zelle];
         }
-    };
+    }
+};
+
+Gegenspieler_Suche Gegenspieler_Suche_Von(int x, int y, int seite, int wert, bool manndeckung)
+{
+    seite &= 1;
+    return Gegenspieler_Suche{x, y, seite, wert, manndeckung, Spielfeld_Raster[seite], Spielfeld_Raster[1 - seite]};
+}
+
+}  // namespace
+
+uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, int* aus_wert)
+{
+    Gegenspieler_Suche such = Gegenspieler_Suche_Von(x, y, seite, wert, manndeckung);
+    // cells off the pitch hold nobody: the window is cut to the pitch
+    const int y_von = std::max(y - 4, 0), y_bis = std::min(y + 4, SZENE_LETZTE_ZEILE);
+    if (y_von > y_bis) {
+        if (aus_wert) *aus_wert = wert;
+        return 0;
+    }
+    // Most columns of the window hold no attacker: eight of its cells are
+    // looked at in one word (its low bytes the first rows), the ninth on its own.
+    static_assert(std::endian::native == std::endian::little);
+    const int zeilen = y_bis - y_von + 1;
+    const uint64_t maske = zeilen >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * zeilen)) - 1;
     for (int cx = std::max(x - 4, 0); cx <= std::min(x + 4, SZENE_LETZTE_SPALTE); cx++) {
-        const uint8_t* spalte = angreifer_raster + cx * RASTER_SPALTE + y_von;
+        const uint8_t* spalte = such.angreifer_raster + cx * RASTER_SPALTE + y_von;
         uint64_t acht;
         std::memcpy(&acht, spalte, sizeof acht);
         // only the rows that hold an attacker are weighed, first rows first
         for (uint64_t belegt = acht & maske; belegt;) {
             const int k = std::countr_zero(belegt) / 8;
             belegt &= ~(uint64_t(0xFF) << (8 * k));
-            wiege(cx, y_von + k);
+            such.Wiege(cx, y_von + k);
         }
-        if (zeilen >= 9 && spalte[8]) wiege(cx, y_von + 8);
+        if (zeilen >= 9 && spalte[8]) such.Wiege(cx, y_von + 8);
     }
-    if (aus_wert) *aus_wert = wert;
-    return wer;
+    if (aus_wert) *aus_wert = such.wert;
+    return such.wer;
+}
+
+void Get_Angreifer_Zellen(int seite, Angreifer_Zellen& liste)
+{
+    static_assert(std::endian::native == std::endian::little);
+    const uint8_t* raster = Spielfeld_Raster[seite & 1];
+    liste.anzahl = 0;
+    for (int cx = 0; cx <= SZENE_LETZTE_SPALTE; cx++) {
+        const uint8_t* spalte = raster + cx * RASTER_SPALTE;
+        // rows 0..23 in three words, row 24 on its own; most columns are empty
+        uint64_t w[3];
+        std::memcpy(w, spalte, sizeof w);
+        if ((w[0] | w[1] | w[2] | spalte[SZENE_LETZTE_ZEILE]) == 0) continue;
+        for (int t = 0; t < 3; t++)
+            for (uint64_t belegt = w[t]; belegt;) {
+                const int k = std::countr_zero(belegt) / 8;
+                belegt &= ~(uint64_t(0xFF) << (8 * k));
+                liste.x[liste.anzahl] = uint8_t(cx);
+                liste.y[liste.anzahl++] = uint8_t(8 * t + k);
+            }
+        if (spalte[SZENE_LETZTE_ZEILE]) {
+            liste.x[liste.anzahl] = uint8_t(cx);
+            liste.y[liste.anzahl++] = uint8_t(SZENE_LETZTE_ZEILE);
+        }
+    }
+}
+
+uint8_t Find_Gegenspieler(const Angreifer_Zellen& liste, int x, int y, int seite, int wert, bool manndeckung,
+                          int* aus_wert)
+{
+    Gegenspieler_Suche such = Gegenspieler_Suche_Von(x, y, seite, wert, manndeckung);
+    // the list runs in the window's order: its cells within four columns and rows
+    for (int n = 0; n < liste.anzahl; n++) {
+        const int cx = liste.x[n], cy = liste.y[n];
+        if (unsigned(cx - x + 4) > 8u || unsigned(cy - y + 4) > 8u) continue;
+        such.Wiege(cx, cy);
+    }
+    if (aus_wert) *aus_wert = such.wert;
+    return such.wer;
 }
 
 Szenen_Menschen Get_Szenen_Menschen()

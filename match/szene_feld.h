@@ -88,7 +88,13 @@ inline int Tor_Abstand(int seite, int x)
 inline bool Ist_Auf_Feld(int index) { return index >= 0 && index < SZENE_OBJEKTE && Szenen_Frame_X[index] != 0; }
 inline bool Ist_Im_Feld(int x, int y) { return x >= 0 && x <= SZENE_LETZTE_SPALTE && y >= 0 && y <= SZENE_LETZTE_ZEILE; }
 // The value of a cell of a side's layer; 0 for a cell outside the grid.
-uint8_t Get_Raster(int seite, int x, int y);
+// (The cell functions below are asked several times per player and tick,
+// so they live here, where the movers see them.)
+inline uint8_t Get_Raster(int seite, int x, int y)
+{
+    if (!Ist_Im_Feld(x, y)) return 0;
+    return Spielfeld_Raster[seite & 1][x * RASTER_SPALTE + y];
+}
 
 // Clears the grid and every table: nobody on the pitch, the ball on (0, 0).
 void Szene_Reset();
@@ -98,9 +104,35 @@ void Szene_Reset();
 // place a player of that side, refused when the cell is taken. On success the
 // cell tables and the frame position are written. The old cell is not
 // cleared: callers clear a player's cell before they move him.
-bool Set_Spieler_Feld(int index, int x, int y, int layer);
+inline bool Set_Spieler_Feld(int index, int x, int y, int layer)
+{
+    if (!Ist_Im_Feld(x, y) || index < 0 || index >= SZENE_OBJEKTE) return false;
+    if (layer == SZENE_LAYER_BALL) {
+        Spielzustand.Ball_Vorher[0] = Spielzustand.Ball_Zelle[0];
+        Spielzustand.Ball_Vorher[1] = Spielzustand.Ball_Zelle[1];
+        Spielzustand.Ball_Zelle[0] = uint8_t(x);
+        Spielzustand.Ball_Zelle[1] = uint8_t(y);
+    } else {
+        if (layer < 0 || layer > 1 || index >= SZENEN_SPIELER) return false;
+        uint8_t& zelle = Spielfeld_Raster[layer][x * RASTER_SPALTE + y];
+        if (zelle) return false;
+        zelle = uint8_t(index + 1);
+    }
+    Szenen_Zellen_X[index] = uint8_t(x);
+    Spielzustand.Szenen_Zellen_Y[index] = uint8_t(y);
+    Szenen_Frame_X[index] = int16_t(x + 1);
+    Szenen_Frame_Y[index] = uint8_t(y);
+    return true;
+}
 // Frees the player's cell in his side's layer (when it is his).
-void Clear_Spieler_Feld(int index);
+inline void Clear_Spieler_Feld(int index)
+{
+    if (index < 0 || index >= SZENEN_SPIELER) return;
+    const int x = Szenen_Zellen_X[index], y = Spielzustand.Szenen_Zellen_Y[index];
+    if (!Ist_Im_Feld(x, y)) return;
+    uint8_t& zelle = Spielfeld_Raster[Szenen_Seite(index)][x * RASTER_SPALTE + y];
+    if (zelle == index + 1) zelle = 0;
+}
 
 // The straight path from (x0, y0) to (x1, y1), at most 43 cells on the pitch.
 // For the ball path itself (weg is Ballweg) the target row is the goal
@@ -152,6 +184,19 @@ bool Find_Feld_Auf_Ballweg(int index, int seite, int* x, int* y);
 // An attacker of side near (x, y) to go for, as index + 1 (0 none): the first
 // cell whose value exceeds wert wins; *aus_wert takes the value reached.
 uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, int* aus_wert);
+// The taken cells of a side's layer (x * 26 + y) in the order Find_Gegenspieler
+// weighs them, column by column and row by row: every defender of a tick
+// looks for the same attackers, who stand still while the defenders move.
+struct Angreifer_Zellen {
+    uint8_t x[SZENE_BREITE * SZENE_HOEHE];
+    uint8_t y[SZENE_BREITE * SZENE_HOEHE];
+    int anzahl = 0;
+};
+void Get_Angreifer_Zellen(int seite, Angreifer_Zellen& liste);
+// Find_Gegenspieler over the cells of the list, which must be those of the
+// side's layer as it stands.
+uint8_t Find_Gegenspieler(const Angreifer_Zellen& liste, int x, int y, int seite, int wert, bool manndeckung,
+                          int* aus_wert);
 // The cell of the opponent the player is to mark (only for scene players
 // 0..21 and a marked man on the pitch).
 bool Get_Manndeckung_Feld(int index, int* x, int* y);

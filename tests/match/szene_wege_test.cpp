@@ -205,4 +205,44 @@ TEST(Szenen_Zaehlen, PlayersOnAPathAndTheInterceptorAreThoseCountedOneByOne)
     Reset_Zufall();
 }
 
+// ---- the attacker a defender goes for -------------------------------------------
+
+// Every defender of a tick weighs the attackers' cells taken once: the same
+// man and value as the search of the window, ties to the first cell in
+// column and row order, also with stray entries in the attackers' layer.
+TEST(Szenen_Gegenspieler, TheTicksAttackerCellsGiveTheWindowsChoice)
+{
+    std::mt19937 zufall(5);
+    std::uniform_int_distribution<int> spalte(0, SZENE_LETZTE_SPALTE), zeile(0, SZENE_LETZTE_ZEILE),
+        fern_x(-8, SZENE_BREITE + 8), fern_y(-8, SZENE_HOEHE + 8), wert(-20, 160), wurf(0, 3);
+    for (int szene = 0; szene < 400; szene++) {
+        Zufalls_Szene(zufall);
+        // crowd one corner now and then, so that equal values meet
+        if (wurf(zufall) == 0)
+            for (int i = 0; i < SZENE_SEITE; i++) {
+                Clear_Spieler_Feld(i);
+                Set_Spieler_Feld(i, 30 + i % 4, 10 + i / 4, 0);
+            }
+        // a stray entry nobody's cell points at
+        if (wurf(zufall) == 0) Spielfeld_Raster[szene % 2][spalte(zufall) * RASTER_SPALTE + zeile(zufall)] = 7;
+        Set_Spieler_Feld(SZENE_BALL, spalte(zufall), zeile(zufall), SZENE_LAYER_BALL);
+        for (int seite = 0; seite < 2; seite++) {
+            Angreifer_Zellen liste;
+            Get_Angreifer_Zellen(seite, liste);
+            for (int n = 0; n < 40; n++) {
+                const bool weit = n % 8 == 0;
+                const int x = weit ? fern_x(zufall) : spalte(zufall), y = weit ? fern_y(zufall) : zeile(zufall);
+                const int w = wert(zufall);
+                for (bool deckung : {false, true}) {
+                    int aus_soll = -1, aus = -2;
+                    const uint8_t soll = Find_Gegenspieler(x, y, seite, w, deckung, &aus_soll);
+                    ASSERT_EQ(Find_Gegenspieler(liste, x, y, seite, w, deckung, &aus), soll)
+                        << x << "," << y << " side " << seite << " value " << w;
+                    ASSERT_EQ(aus, aus_soll);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
