@@ -545,43 +545,26 @@ bool Find_Feld_Auf_Ballweg(int index, int seite, int* x, int* y)
 
 namespace {
 
-// The search of Find_Gegenspieler: each attacker's cell in its window is
-// weighed in turn, and the first that exceeds the best value so far wins.
-struct Gegenspieler_Suche {
-    int x, y, seite, wert;
-    bool manndeckung;
-    const uint8_t* angreifer_raster;
-    const uint8_t* verteidiger_raster;
-    uint8_t wer = 0;
-    void Wiege(int cx, int cy)
-    {
-        const int zelle = cx * RASTER_SPALTE + cy;
-        // a cell a defender stands on is no place to go
-        if (verteidiger_raster[zelle]) return;
-        int c = std::abs(42 * seite - cx);
-        if (c > 25) c += 10;
-        int v = !manndeckung ? 2 * c + 40 : (c < 39 ? c + 40 : c + 120);
-        v -= 2 * std::max(std::abs(x - cx), std::abs(y - cy));
-        if (cx == Spielzustand.Ball_Zelle[0] && cy == Spielzustand.Ball_Zelle[1]) v += 32;
-        if (v > wert) {
-            wert = v;
-            wer = angreifer_raster[zelle];
-        }
-    }
-};
-
-Gegenspieler_Suche Gegenspieler_Suche_Von(int x, int y, int seite, int wert, bool manndeckung)
+// What an attacker's cell is worth to a defender before its distance from
+// him: far up the pitch, marking or not, and the ball's cell.
+int Gegenspieler_Grundwert(int cx, int cy, int seite, bool manndeckung)
 {
-    seite &= 1;
-    return Gegenspieler_Suche{x, y, seite, wert, manndeckung, Spielfeld_Raster[seite], Spielfeld_Raster[1 - seite]};
+    int c = std::abs(42 * seite - cx);
+    if (c > 25) c += 10;
+    int v = !manndeckung ? 2 * c + 40 : (c < 39 ? c + 40 : c + 120);
+    if (cx == Spielzustand.Ball_Zelle[0] && cy == Spielzustand.Ball_Zelle[1]) v += 32;
+    return v;
 }
 
 }  // namespace
 
 uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, int* aus_wert)
 {
-    Gegenspieler_Suche such = Gegenspieler_Suche_Von(x, y, seite, wert, manndeckung);
+    seite &= 1;
+    uint8_t wer = 0;
     // cells off the pitch hold nobody: the window is cut to the pitch
+    const uint8_t* angreifer_raster = Spielfeld_Raster[seite];
+    const uint8_t* verteidiger_raster = Spielfeld_Raster[1 - seite];
     const int y_von = std::max(y - 4, 0), y_bis = std::min(y + 4, SZENE_LETZTE_ZEILE);
     if (y_von > y_bis) {
         if (aus_wert) *aus_wert = wert;
@@ -592,43 +575,57 @@ uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, i
     static_assert(std::endian::native == std::endian::little);
     const int zeilen = y_bis - y_von + 1;
     const uint64_t maske = zeilen >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * zeilen)) - 1;
+    const auto wiege = [&](int cx, int cy) {
+        const int zelle = cx * RASTER_SPALTE + cy;
+        if (verteidiger_raster[zelle]) return;
+        const int v =
+            Gegenspieler_Grundwert(cx, cy, seite, manndeckung) - 2 * std::max(std::abs(x - cx), std::abs(y - cy));
+        if (v > wert) {
+            wert = v;
+            wer = angreifer_raster[zelle];
+        }
+    };
     for (int cx = std::max(x - 4, 0); cx <= std::min(x + 4, SZENE_LETZTE_SPALTE); cx++) {
-        const uint8_t* spalte = such.angreifer_raster + cx * RASTER_SPALTE + y_von;
+        const uint8_t* spalte = angreifer_raster + cx * RASTER_SPALTE + y_von;
         uint64_t acht;
         std::memcpy(&acht, spalte, sizeof acht);
         // only the rows that hold an attacker are weighed, first rows first
         for (uint64_t belegt = acht & maske; belegt;) {
             const int k = std::countr_zero(belegt) / 8;
             belegt &= ~(uint64_t(0xFF) << (8 * k));
-            such.Wiege(cx, y_von + k);
+            wiege(cx, y_von + k);
         }
-        if (zeilen >= 9 && spalte[8]) such.Wiege(cx, y_von + 8);
+        if (zeilen >= 9 && spalte[8]) wiege(cx, y_von + 8);
     }
-    if (aus_wert) *aus_wert = such.wert;
-    return such.wer;
+    if (aus_wert) *aus_wert = wert;
+    return wer;
 }
 
 void Get_Angreifer_Zellen(int seite, Angreifer_Zellen& liste)
 {
     static_assert(std::endian::native == std::endian::little);
-    const uint8_t* raster = Spielfeld_Raster[seite & 1];
+    seite &= 1;
     liste.anzahl = 0;
-    for (int cx = 0; cx <= SZENE_LETZTE_SPALTE; cx++) {
-        const uint8_t* spalte = raster + cx * RASTER_SPALTE;
-        // rows 0..23 in three words, row 24 on its own; most columns are empty
-        uint64_t w[3];
-        std::memcpy(w, spalte, sizeof w);
-        if ((w[0] | w[1] | w[2] | spalte[SZENE_LETZTE_ZEILE]) == 0) continue;
-        for (int t = 0; t < 3; t++)
-            for (uint64_t belegt = w[t]; belegt;) {
-                const int k = std::countr_zero(belegt) / 8;
-                belegt &= ~(uint64_t(0xFF) << (8 * k));
-                liste.x[liste.anzahl] = uint8_t(cx);
-                liste.y[liste.anzahl++] = uint8_t(8 * t + k);
-            }
-        if (spalte[SZENE_LETZTE_ZEILE]) {
-            liste.x[liste.anzahl] = uint8_t(cx);
-            liste.y[liste.anzahl++] = uint8_t(SZENE_LETZTE_ZEILE);
+    // the layer is read eight cells at a time, in the order of its cells
+    // (x * 26 + y): eleven players leave nearly every word empty
+    constexpr int WOERTER = (SZENE_LETZTE_SPALTE * RASTER_SPALTE + SZENE_HOEHE + 7) / 8;
+    static_assert(WOERTER * 8 <= int(sizeof Spielfeld_Raster[0]));
+    const uint8_t* raster = Spielfeld_Raster[seite];
+    for (int w = 0; w < WOERTER; w++) {
+        uint64_t acht;
+        std::memcpy(&acht, raster + 8 * w, sizeof acht);
+        while (acht) {
+            const int k = std::countr_zero(acht) / 8;
+            acht &= ~(uint64_t(0xFF) << (8 * k));
+            const int zelle = 8 * w + k;
+            const int cx = zelle / RASTER_SPALTE, cy = zelle % RASTER_SPALTE;
+            if (cx > SZENE_LETZTE_SPALTE || cy > SZENE_LETZTE_ZEILE) continue;
+            const int n = liste.anzahl++;
+            liste.x[n] = uint8_t(cx);
+            liste.y[n] = uint8_t(cy);
+            liste.wer[n] = raster[zelle];
+            liste.grundwert[0][n] = int16_t(Gegenspieler_Grundwert(cx, cy, seite, false));
+            liste.grundwert[1][n] = int16_t(Gegenspieler_Grundwert(cx, cy, seite, true));
         }
     }
 }
@@ -636,15 +633,22 @@ void Get_Angreifer_Zellen(int seite, Angreifer_Zellen& liste)
 uint8_t Find_Gegenspieler(const Angreifer_Zellen& liste, int x, int y, int seite, int wert, bool manndeckung,
                           int* aus_wert)
 {
-    Gegenspieler_Suche such = Gegenspieler_Suche_Von(x, y, seite, wert, manndeckung);
+    const uint8_t* verteidiger_raster = Spielfeld_Raster[1 - (seite & 1)];
+    const int16_t* grundwert = liste.grundwert[manndeckung ? 1 : 0];
+    uint8_t wer = 0;
     // the list runs in the window's order: its cells within four columns and rows
     for (int n = 0; n < liste.anzahl; n++) {
         const int cx = liste.x[n], cy = liste.y[n];
-        if (unsigned(cx - x + 4) > 8u || unsigned(cy - y + 4) > 8u) continue;
-        such.Wiege(cx, cy);
+        const int ax = std::abs(x - cx), ay = std::abs(y - cy);
+        if (ax > 4 || ay > 4 || verteidiger_raster[cx * RASTER_SPALTE + cy]) continue;
+        const int v = grundwert[n] - 2 * std::max(ax, ay);
+        if (v > wert) {
+            wert = v;
+            wer = liste.wer[n];
+        }
     }
-    if (aus_wert) *aus_wert = such.wert;
-    return such.wer;
+    if (aus_wert) *aus_wert = wert;
+    return wer;
 }
 
 Szenen_Menschen Get_Szenen_Menschen()

@@ -184,17 +184,19 @@ bool Find_Feld_Auf_Ballweg(int index, int seite, int* x, int* y);
 // An attacker of side near (x, y) to go for, as index + 1 (0 none): the first
 // cell whose value exceeds wert wins; *aus_wert takes the value reached.
 uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, int* aus_wert);
-// The taken cells of a side's layer (x * 26 + y) in the order Find_Gegenspieler
-// weighs them, column by column and row by row: every defender of a tick
-// looks for the same attackers, who stand still while the defenders move.
+// The taken cells of a side's layer in the order Find_Gegenspieler weighs
+// them, column by column and row by row, who stands there and what each is
+// worth before its distance: every defender of a tick looks for the same
+// attackers, who stand still with the ball while the defenders move.
 struct Angreifer_Zellen {
-    uint8_t x[SZENE_BREITE * SZENE_HOEHE];
-    uint8_t y[SZENE_BREITE * SZENE_HOEHE];
+    static constexpr int MAX = SZENE_BREITE * SZENE_HOEHE;
+    uint8_t x[MAX], y[MAX], wer[MAX];
+    int16_t grundwert[2][MAX];  // without and with man-marking
     int anzahl = 0;
 };
 void Get_Angreifer_Zellen(int seite, Angreifer_Zellen& liste);
 // Find_Gegenspieler over the cells of the list, which must be those of the
-// side's layer as it stands.
+// side's layer and the ball as they stand.
 uint8_t Find_Gegenspieler(const Angreifer_Zellen& liste, int x, int y, int seite, int wert, bool manndeckung,
                           int* aus_wert);
 // The cell of the opponent the player is to mark (only for scene players
