@@ -142,15 +142,6 @@ void Weg_Gerechnet(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
     weg.laenge = uint8_t(n + 1);
 }
 
-// The cell of a path longer than the pitch, kept off the movers' way.
-[[gnu::noinline]] void Weg_Zelle_Gerechnet(int x0, int y0, int x1, int y1, int schritte, int* x, int* y)
-{
-    Weg weg;
-    Weg_Gerechnet(weg, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
-    *x = weg.x[weg.laenge - 1];
-    *y = weg.y[weg.laenge - 1];
-}
-
 // Every tick draws a path for each mover and for the ball, always over the
 // same few lengths: a path depends only on how far it goes along each axis
 // and in which direction. The accumulators step the longer axis at every
@@ -193,6 +184,20 @@ struct Weg_Tafel {
 constexpr Weg_Tafel WEGE;
 static_assert(WEGE.stimmt);
 
+constexpr Weg_Schritt_Tafel Kurz_Schritte_Von(const Weg_Tafel& t)
+{
+    Weg_Schritt_Tafel k{};
+    for (int l = 0; l < WEG_TAFEL_LAENGE; l++)
+        for (int j = 0; j < WEG_TAFEL_LAENGE; j++) k.kurz[l][j] = t.kurz[l][j];
+    return k;
+}
+
+}  // namespace
+
+constexpr Weg_Schritt_Tafel Weg_Kurz_Schritte = Kurz_Schritte_Von(WEGE);
+
+namespace {
+
 void Weg_Schritte(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
 {
     const int dx = x1 - x0, dy = y1 - y0;
@@ -209,7 +214,7 @@ void Weg_Schritte(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
     uint8_t* kurz = x_lang ? weg.y : weg.x;
     const int laenge = int(x_lang ? ax : ay);
     const int n = std::clamp(schritte, 0, laenge);
-    uint64_t bits = WEGE.kurz[laenge][x_lang ? ay : ax];
+    uint64_t bits = Weg_Kurz_Schritte.kurz[laenge][x_lang ? ay : ax];
     int l = x_lang ? x0 : y0, k = x_lang ? y0 : x0;
     for (int j = 0; j <= n; j++) {
         lang[j] = uint8_t(l);
@@ -237,24 +242,12 @@ void Calc_Weg_Anfang(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
     Weg_Schritte(weg, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
 }
 
-void Calc_Weg_Zelle(int x0, int y0, int x1, int y1, int schritte, int* x, int* y)
+void Calc_Weg_Zelle_Weit(int x0, int y0, int x1, int y1, int schritte, int* x, int* y)
 {
-    const int dx = x1 - x0, dy = y1 - y0;
-    const unsigned ax = unsigned(std::abs(dx)), ay = unsigned(std::abs(dy));
-    if (ax >= unsigned(WEG_TAFEL_LAENGE) || ay >= unsigned(WEG_TAFEL_LAENGE)) {
-        Weg_Zelle_Gerechnet(x0, y0, x1, y1, schritte, x, y);
-        return;
-    }
-    const bool x_lang = ax >= ay;
-    const unsigned lang = x_lang ? ax : ay, kurz = x_lang ? ay : ax;
-    const unsigned n = std::min(unsigned(std::max(schritte, 0)), lang);
-    // the shorter axis has moved on as many of the first n steps as have their bit
-    const uint64_t bits = WEGE.kurz[lang][kurz] & ~(~uint64_t(0) << n);
-    // a mover goes one or two cells
-    const int k = n <= 2 ? int(bits & 1) + int(bits >> 1) : std::popcount(bits);
-    const int sx = Vorzeichen(dx), sy = Vorzeichen(dy);
-    *x = uint8_t(x0 + sx * (x_lang ? int(n) : k));
-    *y = uint8_t(y0 + sy * (x_lang ? k : int(n)));
+    Weg weg;
+    Weg_Schritte(weg, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
+    *x = weg.x[weg.laenge - 1];
+    *y = weg.y[weg.laenge - 1];
 }
 
 void Calc_Ballweg_Zum_Tor()

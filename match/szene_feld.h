@@ -142,9 +142,35 @@ void Calc_Ballweg(Weg& weg, int x0, int y0, int x1, int y1);
 // The same path's first `schritte` steps only (entries 0..schritte, fewer
 // when the target is nearer), for a mover who needs no more of it.
 void Calc_Weg_Anfang(Weg& weg, int x0, int y0, int x1, int y1, int schritte);
+// The steps on which the shorter axis of a straight path moves (bit n: step
+// n + 1), by the lengths of its longer and its shorter axis: the longer
+// one moves at every step. Worked out once for the pitch's lengths.
+struct Weg_Schritt_Tafel {
+    uint64_t kurz[SZENE_BREITE][SZENE_BREITE];
+};
+extern const Weg_Schritt_Tafel Weg_Kurz_Schritte;
+// Calc_Weg_Zelle for paths longer than the pitch and movers going further than two cells.
+void Calc_Weg_Zelle_Weit(int x0, int y0, int x1, int y1, int schritte, int* x, int* y);
 // The cell a mover reaches going `schritte` steps along the same path: its
-// entry `schritte`, the target when that is nearer.
-void Calc_Weg_Zelle(int x0, int y0, int x1, int y1, int schritte, int* x, int* y);
+// entry `schritte`, the target when that is nearer. Every player asks it
+// every tick, nearly always for one or two cells.
+inline void Calc_Weg_Zelle(int x0, int y0, int x1, int y1, int schritte, int* x, int* y)
+{
+    const int dx = x1 - x0, dy = y1 - y0;
+    const unsigned ax = unsigned(dx < 0 ? -dx : dx), ay = unsigned(dy < 0 ? -dy : dy);
+    const bool x_lang = ax >= ay;
+    const unsigned lang = x_lang ? ax : ay;
+    const unsigned n = schritte <= 0 ? 0u : (unsigned(schritte) < lang ? unsigned(schritte) : lang);
+    if (lang >= unsigned(SZENE_BREITE) || n > 2) {
+        Calc_Weg_Zelle_Weit(x0, y0, x1, y1, schritte, x, y);
+        return;
+    }
+    const uint64_t bits = Weg_Kurz_Schritte.kurz[lang][x_lang ? ay : ax];
+    const int k = int(n >= 1 && (bits & 1)) + int(n >= 2 && (bits & 2));
+    const int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
+    *x = uint8_t(x0 + sx * (x_lang ? int(n) : k));
+    *y = uint8_t(y0 + sy * (x_lang ? k : int(n)));
+}
 // Ballweg from the ball's cell to the goal mouth the attacking side aims at.
 void Calc_Ballweg_Zum_Tor();
 
