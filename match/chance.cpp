@@ -380,7 +380,8 @@ void Pass_Pruefen(Halter_Lage& a, int j, int basis)
     z.Pass_Voraus = 0;
     if (dj > 6 && 8 * Get_Zufall(0, 1) + pass > 5) {
         for (int i = 0; i < 2; i++) {
-            const int vor = Count_Spieler_Nahe(xj + a.richtung * i, yj, o, 2, true);
+            // at his own cell the count is the one just taken
+            const int vor = i == 0 ? rr : Count_Spieler_Nahe(xj + a.richtung, yj, o, 2, true);
             z.Gegner_Voraus = uint8_t(vor);
             if (vor > rr + 1) break;
             if (i == 1 && Get_Raster(o, spalte + a.richtung, yj)) break;
@@ -762,11 +763,9 @@ uint8_t Calc_Szene_Takt(int seite, bool erster_takt)
     if (z.Szenen_Ende == ENDE_LAEUFT && !Check_Tor()) {
         Calc_Ballweg_Zum_Tor();
         const int x = z.Ball_Zelle[0], y = z.Ball_Zelle[1];
-        Szene.Angreifer_Nahe4 = Count_Spieler_Nahe(x, y, seite, 4, false);
+        Count_Spieler_Nahe_Zwei(x, y, seite, 4, 2, false, &Szene.Angreifer_Nahe4, &Szene.Angreifer_Nahe2);
         Szene.Angreifer_Strafraum = uint8_t(Check_Strafraum(seite, STRAFRAUM_ZAEHLEN, 0));
-        Szene.Angreifer_Nahe2 = Count_Spieler_Nahe(x, y, seite, 2, false);
-        Szene.Verteidiger_Nahe3 = Count_Spieler_Nahe(x, y, andere, 3, false);
-        Szene.Verteidiger_Torseitig2 = Count_Spieler_Nahe(x, y, andere, 2, true);
+        Count_Spieler_Nahe_Zwei(x, y, andere, 3, 2, true, &Szene.Verteidiger_Nahe3, &Szene.Verteidiger_Torseitig2);
     }
 
     // 4. everybody else moves once

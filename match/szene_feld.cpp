@@ -256,23 +256,37 @@ void Calc_Ballweg_Zum_Tor()
                  Spielzustand.Tor_Zeile);
 }
 
-uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_seitig)
+void Count_Spieler_Nahe_Zwei(int x, int y, int seite, int weit, int nah, bool tor_seitig, uint8_t* n_weit,
+                             uint8_t* n_nah)
 {
-    if (reichweite < 0) return 0;
     const int erster = Erster_Index(seite & 1);
-    // most players stand out of reach: one test of the column sends them on
-    const unsigned breite = 2u * unsigned(reichweite);
+    const int reichweite = std::max(weit, nah);
     // goal side: between the cell and the side's own goal line
     const int richtung = seite ? 1 : -1;
-    int n = 0;
-    for (int i = erster; i < erster + SZENE_SEITE; i++) {
-        const int px = Szenen_Zellen_X[i];
-        if (unsigned(px - x + reichweite) > breite) continue;
-        const bool nahe = unsigned(Spielzustand.Szenen_Zellen_Y[i] - y + reichweite) <= breite;
-        const bool seitig = !tor_seitig | ((px - x) * richtung >= 0);
-        n += int(nahe & seitig & (Szenen_Frame_X[i] != 0));
+    int a = 0, b = 0;
+    if (reichweite >= 0) {
+        // most players stand out of reach: one test of the column sends them on
+        const unsigned breite = 2u * unsigned(reichweite);
+        for (int i = erster; i < erster + SZENE_SEITE; i++) {
+            const int px = Szenen_Zellen_X[i];
+            if (unsigned(px - x + reichweite) > breite) continue;
+            const int ax = std::abs(px - x), ay = std::abs(Spielzustand.Szenen_Zellen_Y[i] - y);
+            const int d = std::max(ax, ay);
+            const bool da = Szenen_Frame_X[i] != 0;
+            const bool seitig = !tor_seitig | ((px - x) * richtung >= 0);
+            a += int(da & (d <= weit));
+            b += int(da & (d <= nah) & seitig);
+        }
     }
-    return uint8_t(n);
+    *n_weit = uint8_t(a);
+    *n_nah = uint8_t(b);
+}
+
+uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_seitig)
+{
+    uint8_t keiner, n;
+    Count_Spieler_Nahe_Zwei(x, y, seite, -1, reichweite, tor_seitig, &keiner, &n);
+    return n;
 }
 
 uint8_t Count_Gegner_Auf_Weg(const Weg& weg, int seite, bool waehlen)
@@ -596,48 +610,44 @@ uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, i
 
 void Get_Angreifer_Zellen(int seite, Angreifer_Zellen& liste)
 {
-    static_assert(std::endian::native == std::endian::little);
     seite &= 1;
     liste.anzahl = 0;
-    // the layer is read eight cells at a time, in the order of its cells
-    // (x * 26 + y): eleven players leave nearly every word empty
-    constexpr int WOERTER = (SZENE_LETZTE_SPALTE * RASTER_SPALTE + SZENE_HOEHE + 7) / 8;
-    static_assert(WOERTER * 8 <= int(sizeof Spielfeld_Raster[0]));
     const uint8_t* raster = Spielfeld_Raster[seite];
-    for (int w = 0; w < WOERTER; w++) {
-        uint64_t acht;
-        std::memcpy(&acht, raster + 8 * w, sizeof acht);
-        while (acht) {
-            const int k = std::countr_zero(acht) / 8;
-            acht &= ~(uint64_t(0xFF) << (8 * k));
-            const int zelle = 8 * w + k;
-            const int cx = zelle / RASTER_SPALTE, cy = zelle % RASTER_SPALTE;
-            if (cx > SZENE_LETZTE_SPALTE || cy > SZENE_LETZTE_ZEILE) continue;
-            const int n = liste.anzahl++;
-            liste.x[n] = uint8_t(cx);
-            liste.y[n] = uint8_t(cy);
-            liste.wer[n] = raster[zelle];
-            liste.grundwert[0][n] = int16_t(Gegenspieler_Grundwert(cx, cy, seite, false));
-            liste.grundwert[1][n] = int16_t(Gegenspieler_Grundwert(cx, cy, seite, true));
-        }
+    const int erster = Erster_Index(seite);
+    for (int j = erster; j < erster + SZENE_SEITE; j++) {
+        const int cx = Szenen_Zellen_X[j], cy = Spielzustand.Szenen_Zellen_Y[j];
+        // a man taken off his cell (a holder who found no cell) is not in the layer
+        if (!Ist_Im_Feld(cx, cy) || raster[cx * RASTER_SPALTE + cy] != j + 1) continue;
+        const int n = liste.anzahl++;
+        liste.x[n] = uint8_t(cx);
+        liste.y[n] = uint8_t(cy);
+        liste.wer[n] = uint8_t(j + 1);
     }
 }
 
 uint8_t Find_Gegenspieler(const Angreifer_Zellen& liste, int x, int y, int seite, int wert, bool manndeckung,
                           int* aus_wert)
 {
-    const uint8_t* verteidiger_raster = Spielfeld_Raster[1 - (seite & 1)];
-    const int16_t* grundwert = liste.grundwert[manndeckung ? 1 : 0];
+    seite &= 1;
+    const uint8_t* verteidiger_raster = Spielfeld_Raster[1 - seite];
     uint8_t wer = 0;
-    // the list runs in the window's order: its cells within four columns and rows
+    // The window search takes the first cell, in column and row order, of
+    // the highest value above wert: the men come in their own order, so an
+    // equal value wins when its cell comes first.
+    int beste_zelle = 0;
     for (int n = 0; n < liste.anzahl; n++) {
+        const int ax = std::abs(liste.x[n] - x);
+        if (ax > 4) continue;
+        const int ay = std::abs(liste.y[n] - y);
+        if (ay > 4) continue;
         const int cx = liste.x[n], cy = liste.y[n];
-        const int ax = std::abs(x - cx), ay = std::abs(y - cy);
-        if (ax > 4 || ay > 4 || verteidiger_raster[cx * RASTER_SPALTE + cy]) continue;
-        const int v = grundwert[n] - 2 * std::max(ax, ay);
-        if (v > wert) {
+        const int zelle = cx * RASTER_SPALTE + cy;
+        if (verteidiger_raster[zelle]) continue;
+        const int v = Gegenspieler_Grundwert(cx, cy, seite, manndeckung) - 2 * std::max(ax, ay);
+        if (v > wert || (v == wert && wer && zelle < beste_zelle)) {
             wert = v;
             wer = liste.wer[n];
+            beste_zelle = zelle;
         }
     }
     if (aus_wert) *aus_wert = wert;

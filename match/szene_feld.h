@@ -177,6 +177,10 @@ void Calc_Ballweg_Zum_Tor();
 // Players of side within reach columns and rows of (x, y); with goal-side
 // only, just those between the cell and their own goal line.
 uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_seitig);
+// Two such counts around one cell in one pass over the side: all within
+// `weit`, and within `nah` (goal side only with tor_seitig).
+void Count_Spieler_Nahe_Zwei(int x, int y, int seite, int weit, int nah, bool tor_seitig, uint8_t* n_weit,
+                             uint8_t* n_nah);
 // Players of side standing on the path's cells, the last excluded. With pick
 // one of them (the first, then each further with chance 1/2) becomes the
 // side's interceptor (Spielzustand.Abfang, index + 1, 0 none).
@@ -210,19 +214,17 @@ bool Find_Feld_Auf_Ballweg(int index, int seite, int* x, int* y);
 // An attacker of side near (x, y) to go for, as index + 1 (0 none): the first
 // cell whose value exceeds wert wins; *aus_wert takes the value reached.
 uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, int* aus_wert);
-// The taken cells of a side's layer in the order Find_Gegenspieler weighs
-// them, column by column and row by row, who stands there and what each is
-// worth before its distance: every defender of a tick looks for the same
-// attackers, who stand still with the ball while the defenders move.
+// The attackers of a side on their cells in its layer: every defender of a
+// tick looks for the same attackers, who stand still while the defenders
+// move. (A layer holds a player only on his own cell: callers clear his
+// cell before they move him.)
 struct Angreifer_Zellen {
-    static constexpr int MAX = SZENE_BREITE * SZENE_HOEHE;
-    uint8_t x[MAX], y[MAX], wer[MAX];
-    int16_t grundwert[2][MAX];  // without and with man-marking
+    uint8_t x[SZENE_SEITE], y[SZENE_SEITE], wer[SZENE_SEITE];
     int anzahl = 0;
 };
 void Get_Angreifer_Zellen(int seite, Angreifer_Zellen& liste);
-// Find_Gegenspieler over the cells of the list, which must be those of the
-// side's layer and the ball as they stand.
+// Find_Gegenspieler over the attackers of the list, which must stand as
+// they stood when it was taken.
 uint8_t Find_Gegenspieler(const Angreifer_Zellen& liste, int x, int y, int seite, int wert, bool manndeckung,
                           int* aus_wert);
 // The cell of the opponent the player is to mark (only for scene players

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include "world/zufall.h"
 
@@ -171,6 +172,16 @@ TEST(Szenen_Zaehlen, PlayersNearACellAreThoseCountedOneByOne)
                         ASSERT_EQ(Count_Spieler_Nahe(x, y, seite, reichweite, tor_seitig),
                                   Nahe_Einzeln(x, y, seite, reichweite, tor_seitig))
                             << x << "," << y << " side " << seite << " reach " << reichweite << " " << tor_seitig;
+            // the two counts of one pass, as the tick takes them around the ball
+            for (int seite = 0; seite < 2; seite++)
+                for (const auto& [weit, nah] : {std::pair{4, 2}, std::pair{3, 2}, std::pair{2, 3}, std::pair{-1, 3},
+                                                std::pair{3, -1}})
+                    for (bool tor_seitig : {false, true}) {
+                        uint8_t n_weit = 99, n_nah = 99;
+                        Count_Spieler_Nahe_Zwei(x, y, seite, weit, nah, tor_seitig, &n_weit, &n_nah);
+                        ASSERT_EQ(n_weit, Nahe_Einzeln(x, y, seite, weit, false)) << x << "," << y << " " << weit;
+                        ASSERT_EQ(n_nah, Nahe_Einzeln(x, y, seite, nah, tor_seitig)) << x << "," << y << " " << nah;
+                    }
         }
     }
 }
@@ -207,9 +218,9 @@ TEST(Szenen_Zaehlen, PlayersOnAPathAndTheInterceptorAreThoseCountedOneByOne)
 
 // ---- the attacker a defender goes for -------------------------------------------
 
-// Every defender of a tick weighs the attackers' cells taken once: the same
-// man and value as the search of the window, ties to the first cell in
-// column and row order, also with stray entries in the attackers' layer.
+// Every defender of a tick weighs the attackers taken once: the same man and
+// value as the search of the window, ties to the first cell in column and
+// row order.
 TEST(Szenen_Gegenspieler, TheTicksAttackerCellsGiveTheWindowsChoice)
 {
     std::mt19937 zufall(5);
@@ -223,8 +234,8 @@ TEST(Szenen_Gegenspieler, TheTicksAttackerCellsGiveTheWindowsChoice)
                 Clear_Spieler_Feld(i);
                 Set_Spieler_Feld(i, 30 + i % 4, 10 + i / 4, 0);
             }
-        // a stray entry nobody's cell points at
-        if (wurf(zufall) == 0) Spielfeld_Raster[szene % 2][spalte(zufall) * RASTER_SPALTE + zeile(zufall)] = 7;
+        // a holder who found no cell is off the layer, his cell kept
+        if (wurf(zufall) == 0) Clear_Spieler_Feld(szene % SZENEN_SPIELER);
         Set_Spieler_Feld(SZENE_BALL, spalte(zufall), zeile(zufall), SZENE_LAYER_BALL);
         for (int seite = 0; seite < 2; seite++) {
             Angreifer_Zellen liste;
