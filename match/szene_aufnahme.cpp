@@ -84,9 +84,9 @@ void Anhaengen(const uint8_t* bytes, int n)
 // A text field of a frame: at most 79 characters and always a NUL.
 void Text_Feld(uint8_t* ziel, const char* text)
 {
-    const size_t n = strnlen(text, KOMMENTAR_TEXT - 1);
+    std::memset(ziel, 0, KOMMENTAR_TEXT);
+    const size_t n = std::min(std::strlen(text), size_t(KOMMENTAR_TEXT - 1));
     std::memcpy(ziel, text, n);
-    std::memset(ziel + n, 0, KOMMENTAR_TEXT - n);
 }
 
 }  // namespace
