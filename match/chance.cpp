@@ -380,7 +380,8 @@ void Pass_Pruefen(Halter_Lage& a, int j, int basis)
     z.Pass_Voraus = 0;
     if (dj > 6 && 8 * Get_Zufall(0, 1) + pass > 5) {
         for (int i = 0; i < 2; i++) {
-            const int vor = Count_Spieler_Nahe(xj + a.richtung * i, yj, o, 2, true);
+            // at his own cell the count is the one just taken
+            const int vor = i == 0 ? rr : Count_Spieler_Nahe(xj + a.richtung, yj, o, 2, true);
             z.Gegner_Voraus = uint8_t(vor);
             if (vor > rr + 1) break;
             if (i == 1 && Get_Raster(o, spalte + a.richtung, yj)) break;
@@ -665,8 +666,9 @@ void Move_Spieler_Position(int i, int s)
 
 namespace {
 
-// A defender's move; the clubs' managers looked up by the tick.
-void Zum_Ball(int i, int s, const Szenen_Menschen& menschen)
+// A defender's move; the clubs' managers looked up by the tick, and the
+// attackers' cells when the tick has taken them.
+void Zum_Ball(int i, int s, const Szenen_Menschen& menschen, const Angreifer_Zellen* angreifer)
 {
     s &= 1;
     if (Bleibt(i, s)) return;
@@ -713,7 +715,8 @@ void Zum_Ball(int i, int s, const Szenen_Menschen& menschen)
             wert = w;
         }
         int aus = wert;
-        const uint8_t wer = Find_Gegenspieler(x, y, 1 - s, wert, t6 != 0, &aus);
+        const uint8_t wer = angreifer ? Find_Gegenspieler(*angreifer, x, y, 1 - s, wert, t6 != 0, &aus)
+                                      : Find_Gegenspieler(x, y, 1 - s, wert, t6 != 0, &aus);
         if (wer) {
             zx = X_Von(wer - 1), zy = Y_Von(wer - 1);
             wert = aus;
@@ -732,7 +735,7 @@ void Zum_Ball(int i, int s, const Szenen_Menschen& menschen)
 
 }  // namespace
 
-void Move_Spieler_Zum_Ball(int i, int s) { Zum_Ball(i, s, Get_Szenen_Menschen()); }
+void Move_Spieler_Zum_Ball(int i, int s) { Zum_Ball(i, s, Get_Szenen_Menschen(), nullptr); }
 
 uint8_t Calc_Szene_Takt(int seite, bool erster_takt)
 {
@@ -760,16 +763,15 @@ uint8_t Calc_Szene_Takt(int seite, bool erster_takt)
     if (z.Szenen_Ende == ENDE_LAEUFT && !Check_Tor()) {
         Calc_Ballweg_Zum_Tor();
         const int x = z.Ball_Zelle[0], y = z.Ball_Zelle[1];
-        Szene.Angreifer_Nahe4 = Count_Spieler_Nahe(x, y, seite, 4, false);
+        Count_Spieler_Nahe_Zwei(x, y, seite, 4, 2, false, &Szene.Angreifer_Nahe4, &Szene.Angreifer_Nahe2);
         Szene.Angreifer_Strafraum = uint8_t(Check_Strafraum(seite, STRAFRAUM_ZAEHLEN, 0));
-        Szene.Angreifer_Nahe2 = Count_Spieler_Nahe(x, y, seite, 2, false);
-        Szene.Verteidiger_Nahe3 = Count_Spieler_Nahe(x, y, andere, 3, false);
-        Szene.Verteidiger_Torseitig2 = Count_Spieler_Nahe(x, y, andere, 2, true);
+        Count_Spieler_Nahe_Zwei(x, y, andere, 3, 2, true, &Szene.Verteidiger_Nahe3, &Szene.Verteidiger_Torseitig2);
     }
 
     // 4. everybody else moves once
     bool falle_entschieden = false;
     const Szenen_Menschen menschen = Get_Szenen_Menschen();
+    Angreifer_Zellen angreifer;
     for (int k = 0; k < SZENEN_SPIELER; k++) {
         const int i = seite == 0 ? k : SZENEN_SPIELER - 1 - k;
         if (i == ergebnis - 1 || !Ist_Auf_Feld(i)) continue;
@@ -783,9 +785,11 @@ uint8_t Calc_Szene_Takt(int seite, bool erster_takt)
                 const bool an = Ballweg.laenge >= 7 && Ballweg.laenge <= 19 &&
                                 Get_Zufall(0, 8 - Szene.Abseitsfalle) == 0 && Szenen_Taktik[andere][5] != 0;
                 Szene.Abseitsfalle = an ? 10 : 0;
+                // the attackers have all moved (they come first): their cells stand
+                Get_Angreifer_Zellen(seite, angreifer);
             }
             Clear_Spieler_Feld(i);
-            Zum_Ball(i, andere, menschen);
+            Zum_Ball(i, andere, menschen, &angreifer);
         }
     }
     // 5.

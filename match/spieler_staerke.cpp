@@ -17,9 +17,10 @@ constexpr Bitfeld PLATZ_ZEILE{24, 3};
 
 int Spezial(uint32_t c, int k) { return int((c >> (2 * k)) & 3); }
 
-}  // namespace
-
-Spieler_Staerke_Basis Get_Spieler_Staerke_Basis(int spieler, int verein)
+// The basis; the factor and form are read only for a mask that weighs them,
+// and whether the club is a human manager's only when the player's place
+// may count. A single rating of the scene reads no more than it uses.
+Spieler_Staerke_Basis Basis_Lesen(int spieler, int verein, bool mit_faktor, bool mit_mensch)
 {
     Spieler_Staerke_Basis r;
     if (spieler < 0 || spieler >= SPIELER_ANZAHL || !Spieler_Wort_A || !Spieler_Wort_B || !Spieler_Wort_C) return r;
@@ -30,19 +31,32 @@ Spieler_Staerke_Basis Get_Spieler_Staerke_Basis(int spieler, int verein)
     r.skill_a = int(Get_Feld(r.a, SKILL_A));
     r.skill_b = int(Get_Feld(r.a, SKILL_B));
     r.pos = int(Get_Feld(r.b, B_POSITION));
-    r.form = int(Get_Feld(r.a, A_FORM)) / 8 - 6;
-    const int caps = Spieler_Laenderspiele ? int(Get_Feld(Spieler_Laenderspiele[spieler], L_SPIELE)) : 0;
-    const int laune =
-        (Vereins_Flags && verein >= 0 && verein < VEREINE_ANZAHL) ? int(Get_Feld(Vereins_Flags[verein], F_LAUNE)) : 0;
-    r.faktor = 100 + std::min(caps, 50) / 2 - (6 - laune / 4);
-    const int wetter = Spielzustand.Wetter;
-    const int grad = Spielzustand.Temperatur;
-    if (r.skill_a > r.skill_b && (wetter > 2 || grad < 0)) r.faktor -= 3 * wetter;
-    if (r.skill_a < r.skill_b && grad > 25) r.faktor -= grad - 25;
+    if (mit_faktor) {
+        r.form = int(Get_Feld(r.a, A_FORM)) / 8 - 6;
+        const int caps = Spieler_Laenderspiele ? int(Get_Feld(Spieler_Laenderspiele[spieler], L_SPIELE)) : 0;
+        const int laune = (Vereins_Flags && verein >= 0 && verein < VEREINE_ANZAHL)
+                              ? int(Get_Feld(Vereins_Flags[verein], F_LAUNE))
+                              : 0;
+        r.faktor = 100 + std::min(caps, 50) / 2 - (6 - laune / 4);
+        const int wetter = Spielzustand.Wetter;
+        const int grad = Spielzustand.Temperatur;
+        if (r.skill_a > r.skill_b && (wetter > 2 || grad < 0)) r.faktor -= 3 * wetter;
+        if (r.skill_a < r.skill_b && grad > 25) r.faktor -= grad - 25;
+    }
     // only a field player's place is weighed, and that only for human clubs
     int m = 255;
-    r.mensch = r.pos != 0 && verein >= 0 && verein < VEREINE_ANZAHL && Get_Manager_Von_Verein(verein, &m);
+    r.mensch = mit_mensch && r.pos != 0 && verein >= 0 && verein < VEREINE_ANZAHL && Get_Manager_Von_Verein(verein, &m);
     return r;
+}
+
+// The place terms count above finance level 3 for a rating on a cell.
+bool Platz_Gewogen(int spalte) { return Spielstufe > 3 && spalte != SS_KEINE_SPALTE; }
+
+}  // namespace
+
+Spieler_Staerke_Basis Get_Spieler_Staerke_Basis(int spieler, int verein)
+{
+    return Basis_Lesen(spieler, verein, true, true);
 }
 
 int Calc_Spieler_Staerke(const Spieler_Staerke_Basis& basis, int maske, int skala, int spalte, int zeile)
@@ -65,7 +79,7 @@ int Calc_Spieler_Staerke(const Spieler_Staerke_Basis& basis, int maske, int skal
     if (mit_skill) f = basis.faktor + ((maske & SS_FORM) ? basis.form : 0);
     if (maske & SS_FEST) f = 105;
 
-    if (Spielstufe > 3 && spalte != SS_KEINE_SPALTE && pos != 0 && (basis.mensch || (maske & SS_FEST))) {
+    if (Platz_Gewogen(spalte) && pos != 0 && (basis.mensch || (maske & SS_FEST))) {
         const int r = int(Get_Feld(a, PLATZ_ZEILE)) * 8 / 7;
         static const int platz_basis[4] = {0, 4, 10, 16};
         const int cpos = platz_basis[pos] + int(Get_Feld(a, PLATZ_SPALTE)) - 3;
@@ -93,5 +107,9 @@ int Calc_Spieler_Staerke(const Spieler_Staerke_Basis& basis, int maske, int skal
 
 int Calc_Spieler_Staerke(int spieler, int maske, int skala, int verein, int spalte, int zeile)
 {
-    return Calc_Spieler_Staerke(Get_Spieler_Staerke_Basis(spieler, verein), maske, skala, spalte, zeile);
+    // a fixed factor replaces the weighed one and counts the place for anyone
+    const bool fest = (maske & SS_FEST) != 0;
+    const bool mit_skill = (maske & (SS_FAEHIGKEIT_A | SS_FAEHIGKEIT_B)) != 0;
+    return Calc_Spieler_Staerke(Basis_Lesen(spieler, verein, mit_skill && !fest, !fest && Platz_Gewogen(spalte)), maske,
+                                skala, spalte, zeile);
 }

@@ -6,12 +6,13 @@
 #include <array>
 #include <cstdlib>
 
-Ansicht_Objekt Szenen_Ansicht[ANSICHT_OBJEKTE];
 uint8_t Ansicht_Seite = 0;
 void* Ansicht_Ziel = nullptr;
 uint16_t Ansicht_Farbe = 0;
 
 namespace {
+
+Ansicht_Objekt Objekte[ANSICHT_OBJEKTE];
 
 // The strip narrows toward the far touch line: the screen row of each grid
 // row and the half width of the pitch there.
@@ -100,6 +101,38 @@ constexpr auto SCHRITT_WEITE = [] {
     return t;
 }();
 
+// A move of an object from its previous cell to its current one.
+struct Zug {
+    int16_t vx, vy;
+    uint8_t nx, ny;
+};
+// The last move of each object in a step without a picture. Nobody sees
+// those frames, so where they leave the object (position, increment,
+// facing) is worked out only when someone asks for it.
+Zug Offener_Zug[SZENE_OBJEKTE];
+bool Zug_Offen[SZENE_OBJEKTE];
+
+// Sets up an object's step for a move, gone through `schritte` increments at once.
+void Zug_Ansetzen(Ansicht_Objekt& a, int o, const Zug& z, int schritte)
+{
+    const Feld_Punkt& start = Feld_Punkt_Von(z.vx, z.vy);
+    const Feld_Punkt& ende = FELD_PUNKTE[std::min<int>(z.nx, SZENE_LETZTE_SPALTE)][std::min<int>(z.ny, SZENE_LETZTE_ZEILE)];
+    a.dx = SCHRITT_WEITE[ende.x - start.x + STRECKE_MAX];
+    a.dy = SCHRITT_WEITE[ende.y - start.y + STRECKE_MAX];
+    a.x = start.x * ANSICHT_TEILUNG + schritte * a.dx;
+    a.y = start.y * ANSICHT_TEILUNG + schritte * a.dy;
+    if (o < SZENEN_SPIELER) a.richtung = Sprite_Von(Szenen_Seite(o), z.nx - z.vx, z.ny - z.vy);
+}
+
+void Offene_Zuege_Ansetzen()
+{
+    for (int o = 0; o < SZENE_OBJEKTE; o++) {
+        if (!Zug_Offen[o]) continue;
+        Zug_Ansetzen(Objekte[o], o, Offener_Zug[o], ANSICHT_SCHRITTE);
+        Zug_Offen[o] = false;
+    }
+}
+
 }  // namespace
 
 void Calc_Feld_Position(int spalte, int zeile, int* x, int* y)
@@ -116,45 +149,49 @@ int Get_Sprite_Richtung(int dx, int dy)
     return Richtung_Von(dx, dy);
 }
 
+const Ansicht_Objekt& Get_Ansicht_Objekt(int objekt)
+{
+    static const Ansicht_Objekt keins;
+    if (objekt < 0 || objekt >= ANSICHT_OBJEKTE) return keins;
+    Offene_Zuege_Ansetzen();
+    return Objekte[objekt];
+}
+
 int Get_Zeichen_Reihenfolge(int reihenfolge[ANSICHT_OBJEKTE])
 {
+    Offene_Zuege_Ansetzen();
     int n = 0;
     for (int o = 0; o < ANSICHT_OBJEKTE; o++)
-        if (Szenen_Ansicht[o].sichtbar) reihenfolge[n++] = o;
-    std::stable_sort(reihenfolge, reihenfolge + n,
-                     [](int a, int b) { return Szenen_Ansicht[a].y < Szenen_Ansicht[b].y; });
+        if (Objekte[o].sichtbar) reihenfolge[n++] = o;
+    std::stable_sort(reihenfolge, reihenfolge + n, [](int a, int b) { return Objekte[a].y < Objekte[b].y; });
     return n;
 }
 
 void Draw_Szene_2D()
 {
-    // One pass over the objects sets up the step and takes their cells as
-    // the next step's previous ones (nothing below reads those). Without a
-    // picture to draw into nobody sees the frames: the same pass goes
-    // straight to where the last frame leaves every object.
+    // One pass over the objects takes their cells as the next step's
+    // previous ones (nothing below reads those). Without a picture to draw
+    // into nobody sees the frames: the step only keeps each move and turns
+    // the phases and the page as its frames would.
     const bool zeichnen = Ansicht_Ziel != nullptr;
-    const int schritte = zeichnen ? 0 : ANSICHT_SCHRITTE;
     for (int o = 0; o < SZENE_OBJEKTE; o++) {
-        Ansicht_Objekt& a = Szenen_Ansicht[o];
+        Ansicht_Objekt& a = Objekte[o];
         const bool spieler = o < SZENEN_SPIELER;
         a.sichtbar = !spieler || Szenen_Frame_X[o] != 0;
         if (!a.sichtbar) continue;
-        const int vx = Szenen_Start_X[o], vy = Szenen_Start_Y[o];
-        const int nx = Szenen_Zellen_X[o], ny = Spielzustand.Szenen_Zellen_Y[o];
-        const Feld_Punkt& start = Feld_Punkt_Von(vx, vy);
-        const Feld_Punkt& ende = FELD_PUNKTE[std::min(nx, SZENE_LETZTE_SPALTE)][std::min(ny, SZENE_LETZTE_ZEILE)];
-        a.dx = SCHRITT_WEITE[ende.x - start.x + STRECKE_MAX];
-        a.dy = SCHRITT_WEITE[ende.y - start.y + STRECKE_MAX];
-        a.x = start.x * ANSICHT_TEILUNG + schritte * a.dx;
-        a.y = start.y * ANSICHT_TEILUNG + schritte * a.dy;
-        Szenen_Start_X[o] = int16_t(nx);
-        Szenen_Start_Y[o] = int16_t(ny);
-        if (spieler) {
-            a.richtung = Sprite_Von(Szenen_Seite(o), nx - vx, ny - vy);
-            if (!zeichnen) a.phase = uint8_t((a.phase + PHASEN_BILDER) % PHASEN);
+        const Zug z{Szenen_Start_X[o], Szenen_Start_Y[o], Szenen_Zellen_X[o], Spielzustand.Szenen_Zellen_Y[o]};
+        Szenen_Start_X[o] = z.nx;
+        Szenen_Start_Y[o] = z.ny;
+        if (zeichnen) {
+            Zug_Ansetzen(a, o, z, 0);
+            Zug_Offen[o] = false;
+        } else {
+            Offener_Zug[o] = z;
+            Zug_Offen[o] = true;
+            if (spieler) a.phase = uint8_t((a.phase + PHASEN_BILDER) % PHASEN);
         }
     }
-    for (int o = SZENE_OBJEKTE; o < ANSICHT_OBJEKTE; o++) Szenen_Ansicht[o].sichtbar = false;
+    for (int o = SZENE_OBJEKTE; o < ANSICHT_OBJEKTE; o++) Objekte[o].sichtbar = false;
     if (!zeichnen) {
         if (ANSICHT_BILDER % 2) Flip_Szene_Seite();
         return;
@@ -168,22 +205,22 @@ void Draw_Szene_2D()
     for (int bild = 0; bild < ANSICHT_BILDER; bild++) {
         for (int k = 1; bild > 0 && k < n; k++) {
             const int o = reihenfolge[k];
-            const int y = Szenen_Ansicht[o].y;
+            const int y = Objekte[o].y;
             int j = k;
             for (; j > 0; j--) {
                 const int v = reihenfolge[j - 1];
-                if (Szenen_Ansicht[v].y < y || (Szenen_Ansicht[v].y == y && v < o)) break;
+                if (Objekte[v].y < y || (Objekte[v].y == y && v < o)) break;
                 reihenfolge[j] = v;
             }
             reihenfolge[j] = o;
         }
         for (int k = 0; k < n; k++) {
             const int o = reihenfolge[k];
-            const Ansicht_Objekt& a = Szenen_Ansicht[o];
+            const Ansicht_Objekt& a = Objekte[o];
             Draw_Stub_Leer(a.x / ANSICHT_TEILUNG, a.y / ANSICHT_TEILUNG, Ansicht_Ziel, o, a.richtung, a.phase, 0);
         }
         for (int o = 0; o < ANSICHT_OBJEKTE; o++) {
-            Ansicht_Objekt& a = Szenen_Ansicht[o];
+            Ansicht_Objekt& a = Objekte[o];
             if (!a.sichtbar) continue;
             if (o < SZENEN_SPIELER && bild < PHASEN_BILDER) a.phase = uint8_t((a.phase + 1) % PHASEN);
             // the eleventh frame shows the objects where they arrived
@@ -211,7 +248,8 @@ void Draw_Stub_Leer(int, int, const void*, int, int, int, int) {}
 
 void Szenen_Ansicht_Reset()
 {
-    for (Ansicht_Objekt& a : Szenen_Ansicht) a = Ansicht_Objekt{};
+    for (Ansicht_Objekt& a : Objekte) a = Ansicht_Objekt{};
+    for (bool& offen : Zug_Offen) offen = false;
     Ansicht_Seite = 0;
     Ansicht_Ziel = nullptr;
     Ansicht_Farbe = 0;

@@ -23,7 +23,9 @@ struct Ansicht_Objekt {
     uint8_t phase = 0;
     bool sichtbar = false;
 };
-extern Ansicht_Objekt Szenen_Ansicht[ANSICHT_OBJEKTE];
+// An object of the view as the last step left it (objects outside 0..23:
+// an empty one).
+const Ansicht_Objekt& Get_Ansicht_Objekt(int objekt);
 // 1 when the second of the two pages is shown.
 extern uint8_t Ansicht_Seite;
 // The picture and colour the hooks draw into (recorded only).
@@ -40,7 +42,7 @@ int Get_Zeichen_Reihenfolge(int reihenfolge[ANSICHT_OBJEKTE]);
 // One step of the view for the current tick; the previous cells (the start
 // cells of Szene_Feld) become the current ones. Without a picture to draw
 // into (Set_Grafik_Ziel) the frames are skipped: the step leaves the same
-// positions, phases and page.
+// positions, phases and page, the positions worked out when asked for.
 void Draw_Szene_2D();
 // The page just drawn becomes the shown one.
 void Flip_Szene_Seite();

@@ -20,6 +20,11 @@ int16_t Szenen_Namen_Nummern[3];
 namespace {
 
 constexpr int KEINER = 4095;
+// The fields of a frame fill it.
+static_assert(FRAME_ZEILEN == FRAME_SPALTEN + 23 && FRAME_ZUSTAND == FRAME_ZEILEN + 23 &&
+              FRAME_EREIGNIS == FRAME_ZUSTAND + SZENEN_FRAME_ZUSTAND &&
+              FRAME_TEXT == FRAME_EREIGNIS + KOMMENTAR_EREIGNIS_GROESSE && FRAME_SKRIPT == FRAME_TEXT + KOMMENTAR_TEXT &&
+              SZENEN_FRAME_GROESSE == FRAME_SKRIPT + KOMMENTAR_TEXT);
 
 // The one block every recording uses.
 Szenen_Aufnahme_Block Block;
@@ -59,13 +64,21 @@ void Elf(int verein, uint8_t* ids, uint8_t* nummern)
     }
 }
 
-void Anhaengen(const uint8_t* bytes, int n)
+// Room for n more bytes at the end of the recording, which count as written
+// from now on; null when they do not fit.
+uint8_t* Platz_Anhaengen(int n)
 {
     Szenen_Aufnahme_Block* a = Szenen_Aufnahme;
-    if (!a || a->laenge < 0 || a->laenge + n > AUFNAHME_GROESSE) return;
-    std::memcpy(a->daten + a->laenge, bytes, size_t(n));
+    if (!a || a->laenge < 0 || a->laenge + n > AUFNAHME_GROESSE) return nullptr;
+    uint8_t* p = a->daten + a->laenge;
     a->laenge += n;
     block_benutzt = std::max(block_benutzt, a->laenge);
+    return p;
+}
+
+void Anhaengen(const uint8_t* bytes, int n)
+{
+    if (uint8_t* p = Platz_Anhaengen(n)) std::memcpy(p, bytes, size_t(n));
 }
 
 // A text field of a frame: at most 79 characters and always a NUL.
@@ -93,7 +106,9 @@ void Add_Szene_Frame(const int16_t spalten[23], const uint8_t zeilen[23], const 
 {
     Szenen_Aufnahme_Block* a = Szenen_Aufnahme;
     if (!a || a->laenge + AUFNAHME_RESERVE >= AUFNAHME_GROESSE) return;
-    uint8_t f[SZENEN_FRAME_GROESSE] = {};
+    // every byte of the frame is written, straight into the recording
+    uint8_t* f = Platz_Anhaengen(SZENEN_FRAME_GROESSE);
+    if (!f) return;
     for (int i = 0; i < 23; i++) {
         f[FRAME_SPALTEN + i] = uint8_t(std::clamp<int>(spalten[i], 0, 255));
         f[FRAME_ZEILEN + i] = zeilen[i];
@@ -102,7 +117,6 @@ void Add_Szene_Frame(const int16_t spalten[23], const uint8_t zeilen[23], const 
     Write_Kommentar_Ereignis(Kommentar_Ereignis, f + FRAME_EREIGNIS);
     Text_Feld(f + FRAME_TEXT, Kommentar_Text);
     Text_Feld(f + FRAME_SKRIPT, Kommentar_Skript);
-    Anhaengen(f, SZENEN_FRAME_GROESSE);
 }
 
 bool Write_Szene_Kopf(int heim, int gast, int schuetze, int vorlage, int tor, int seite, int distanz, int torwart,

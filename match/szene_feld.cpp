@@ -30,8 +30,6 @@ Weg Ballweg;
 
 namespace {
 
-uint8_t& Raster_Zelle(int seite, int x, int y) { return Spielfeld_Raster[seite & 1][x * RASTER_SPALTE + y]; }
-
 int Vorzeichen(int v) { return (v > 0) - (v < 0); }
 
 // The human manager of a club, -1 for a computer club.
@@ -85,12 +83,6 @@ void Platziere(int index, int x, int y, bool spiel_zufall)
 
 }  // namespace
 
-uint8_t Get_Raster(int seite, int x, int y)
-{
-    if (!Ist_Im_Feld(x, y)) return 0;
-    return Raster_Zelle(seite, x, y);
-}
-
 void Szene_Reset()
 {
     std::memset(Spielfeld_Raster, 0, sizeof Spielfeld_Raster);
@@ -109,36 +101,6 @@ void Szene_Reset()
     Spielzustand.Ball_Zelle[0] = Spielzustand.Ball_Zelle[1] = 0;
     Spielzustand.Ball_Vorher[0] = Spielzustand.Ball_Vorher[1] = 0;
     Spielzustand.Abfang[0] = Spielzustand.Abfang[1] = 0;
-}
-
-bool Set_Spieler_Feld(int index, int x, int y, int layer)
-{
-    if (!Ist_Im_Feld(x, y) || index < 0 || index >= SZENE_OBJEKTE) return false;
-    if (layer == SZENE_LAYER_BALL) {
-        Spielzustand.Ball_Vorher[0] = Spielzustand.Ball_Zelle[0];
-        Spielzustand.Ball_Vorher[1] = Spielzustand.Ball_Zelle[1];
-        Spielzustand.Ball_Zelle[0] = uint8_t(x);
-        Spielzustand.Ball_Zelle[1] = uint8_t(y);
-    } else {
-        if (layer < 0 || layer > 1 || index >= SZENEN_SPIELER) return false;
-        uint8_t& zelle = Raster_Zelle(layer, x, y);
-        if (zelle) return false;
-        zelle = uint8_t(index + 1);
-    }
-    Szenen_Zellen_X[index] = uint8_t(x);
-    Spielzustand.Szenen_Zellen_Y[index] = uint8_t(y);
-    Szenen_Frame_X[index] = int16_t(x + 1);
-    Szenen_Frame_Y[index] = uint8_t(y);
-    return true;
-}
-
-void Clear_Spieler_Feld(int index)
-{
-    if (index < 0 || index >= SZENEN_SPIELER) return;
-    const int x = Szenen_Zellen_X[index], y = Spielzustand.Szenen_Zellen_Y[index];
-    if (!Ist_Im_Feld(x, y)) return;
-    uint8_t& zelle = Raster_Zelle(Szenen_Seite(index), x, y);
-    if (zelle == index + 1) zelle = 0;
 }
 
 namespace {
@@ -184,15 +146,6 @@ void Weg_Gerechnet(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
     weg.laenge = uint8_t(n + 1);
 }
 
-// The cell of a path longer than the pitch, kept off the movers' way.
-[[gnu::noinline]] void Weg_Zelle_Gerechnet(int x0, int y0, int x1, int y1, int schritte, int* x, int* y)
-{
-    Weg weg;
-    Weg_Gerechnet(weg, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
-    *x = weg.x[weg.laenge - 1];
-    *y = weg.y[weg.laenge - 1];
-}
-
 // Every tick draws a path for each mover and for the ball, always over the
 // same few lengths: a path depends only on how far it goes along each axis
 // and in which direction. The accumulators step the longer axis at every
@@ -235,6 +188,20 @@ struct Weg_Tafel {
 constexpr Weg_Tafel WEGE;
 static_assert(WEGE.stimmt);
 
+constexpr Weg_Schritt_Tafel Kurz_Schritte_Von(const Weg_Tafel& t)
+{
+    Weg_Schritt_Tafel k{};
+    for (int l = 0; l < WEG_TAFEL_LAENGE; l++)
+        for (int j = 0; j < WEG_TAFEL_LAENGE; j++) k.kurz[l][j] = t.kurz[l][j];
+    return k;
+}
+
+}  // namespace
+
+constexpr Weg_Schritt_Tafel Weg_Kurz_Schritte = Kurz_Schritte_Von(WEGE);
+
+namespace {
+
 void Weg_Schritte(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
 {
     const int dx = x1 - x0, dy = y1 - y0;
@@ -251,7 +218,7 @@ void Weg_Schritte(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
     uint8_t* kurz = x_lang ? weg.y : weg.x;
     const int laenge = int(x_lang ? ax : ay);
     const int n = std::clamp(schritte, 0, laenge);
-    uint64_t bits = WEGE.kurz[laenge][x_lang ? ay : ax];
+    uint64_t bits = Weg_Kurz_Schritte.kurz[laenge][x_lang ? ay : ax];
     int l = x_lang ? x0 : y0, k = x_lang ? y0 : x0;
     for (int j = 0; j <= n; j++) {
         lang[j] = uint8_t(l);
@@ -279,24 +246,12 @@ void Calc_Weg_Anfang(Weg& weg, int x0, int y0, int x1, int y1, int schritte)
     Weg_Schritte(weg, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
 }
 
-void Calc_Weg_Zelle(int x0, int y0, int x1, int y1, int schritte, int* x, int* y)
+void Calc_Weg_Zelle_Weit(int x0, int y0, int x1, int y1, int schritte, int* x, int* y)
 {
-    const int dx = x1 - x0, dy = y1 - y0;
-    const unsigned ax = unsigned(std::abs(dx)), ay = unsigned(std::abs(dy));
-    if (ax >= unsigned(WEG_TAFEL_LAENGE) || ay >= unsigned(WEG_TAFEL_LAENGE)) {
-        Weg_Zelle_Gerechnet(x0, y0, x1, y1, schritte, x, y);
-        return;
-    }
-    const bool x_lang = ax >= ay;
-    const unsigned lang = x_lang ? ax : ay, kurz = x_lang ? ay : ax;
-    const unsigned n = std::min(unsigned(std::max(schritte, 0)), lang);
-    // the shorter axis has moved on as many of the first n steps as have their bit
-    const uint64_t bits = WEGE.kurz[lang][kurz] & ~(~uint64_t(0) << n);
-    // a mover goes one or two cells
-    const int k = n <= 2 ? int(bits & 1) + int(bits >> 1) : std::popcount(bits);
-    const int sx = Vorzeichen(dx), sy = Vorzeichen(dy);
-    *x = uint8_t(x0 + sx * (x_lang ? int(n) : k));
-    *y = uint8_t(y0 + sy * (x_lang ? k : int(n)));
+    Weg weg;
+    Weg_Schritte(weg, x0, y0, x1, y1, std::clamp(schritte, 0, WEG_MAX));
+    *x = weg.x[weg.laenge - 1];
+    *y = weg.y[weg.laenge - 1];
 }
 
 void Calc_Ballweg_Zum_Tor()
@@ -305,23 +260,37 @@ void Calc_Ballweg_Zum_Tor()
                  Spielzustand.Tor_Zeile);
 }
 
-uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_seitig)
+void Count_Spieler_Nahe_Zwei(int x, int y, int seite, int weit, int nah, bool tor_seitig, uint8_t* n_weit,
+                             uint8_t* n_nah)
 {
-    if (reichweite < 0) return 0;
     const int erster = Erster_Index(seite & 1);
-    // most players stand out of reach: one test of the column sends them on
-    const unsigned breite = 2u * unsigned(reichweite);
+    const int reichweite = std::max(weit, nah);
     // goal side: between the cell and the side's own goal line
     const int richtung = seite ? 1 : -1;
-    int n = 0;
-    for (int i = erster; i < erster + SZENE_SEITE; i++) {
-        const int px = Szenen_Zellen_X[i];
-        if (unsigned(px - x + reichweite) > breite) continue;
-        const bool nahe = unsigned(Spielzustand.Szenen_Zellen_Y[i] - y + reichweite) <= breite;
-        const bool seitig = !tor_seitig | ((px - x) * richtung >= 0);
-        n += int(nahe & seitig & (Szenen_Frame_X[i] != 0));
+    int a = 0, b = 0;
+    if (reichweite >= 0) {
+        // most players stand out of reach: one test of the column sends them on
+        const unsigned breite = 2u * unsigned(reichweite);
+        for (int i = erster; i < erster + SZENE_SEITE; i++) {
+            const int px = Szenen_Zellen_X[i];
+            if (unsigned(px - x + reichweite) > breite) continue;
+            const int ax = std::abs(px - x), ay = std::abs(Spielzustand.Szenen_Zellen_Y[i] - y);
+            const int d = std::max(ax, ay);
+            const bool da = Szenen_Frame_X[i] != 0;
+            const bool seitig = !tor_seitig | ((px - x) * richtung >= 0);
+            a += int(da & (d <= weit));
+            b += int(da & (d <= nah) & seitig);
+        }
     }
-    return uint8_t(n);
+    *n_weit = uint8_t(a);
+    *n_nah = uint8_t(b);
+}
+
+uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_seitig)
+{
+    uint8_t keiner, n;
+    Count_Spieler_Nahe_Zwei(x, y, seite, -1, reichweite, tor_seitig, &keiner, &n);
+    return n;
 }
 
 uint8_t Count_Gegner_Auf_Weg(const Weg& weg, int seite, bool waehlen)
@@ -353,15 +322,57 @@ int Check_Weg_Feld(const Weg& weg, int x, int y)
 int Check_Strafraum(int seite, int x, int y)
 {
     if (x != STRAFRAUM_ZAEHLEN) return (x >= 0) & (x <= 10) & (y >= 4) & (y <= 20);
+    // Asked at every step of a scene: the 17 rows of a column are read as two
+    // words and a byte, and a word's taken cells are counted at once (the top
+    // bit of each byte that is not 0, those bits summed in the top byte).
+    constexpr uint64_t UNTEN = 0x7F7F7F7F7F7F7F7Full, OBEN = 0x8080808080808080ull;
+    const auto zaehle = [](uint64_t acht) {
+        return int(((((acht | ((acht & UNTEN) + UNTEN)) & OBEN) >> 7) * 0x0101010101010101ull) >> 56);
+    };
     const int von = seite ? 30 : 0;
     int n = 0;
-    for (int cx = von; cx <= von + 10; cx++)
-        for (int cy = 4; cy <= 20; cy++)
-            if (Get_Raster(seite, cx, cy)) n++;
+    for (int cx = von; cx <= von + 10; cx++) {
+        const uint8_t* spalte = &Raster_Zelle(seite, cx, 4);
+        uint64_t a, b;
+        std::memcpy(&a, spalte, sizeof a);
+        std::memcpy(&b, spalte + 8, sizeof b);
+        n += zaehle(a) + zaehle(b) + (spalte[16] != 0);
+    }
     return n;
 }
 
 namespace {
+
+// Vectors of the SSE2 every x86-64 has (plain vectors elsewhere): eight
+// 16-bit lanes, sixteen bytes, and the mask a byte compare gives.
+typedef int16_t Feld_Acht __attribute__((vector_size(16)));
+typedef uint8_t Feld_Sechzehn __attribute__((vector_size(16)));
+typedef int8_t Feld_Sechzehn_Z __attribute__((vector_size(16)));
+
+Feld_Acht Feld_Lade(const int16_t* p)
+{
+    Feld_Acht v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+Feld_Acht Feld_Alle(int wert) { return Feld_Acht{} + int16_t(wert); }
+
+Feld_Acht Feld_Max(Feld_Acht a, Feld_Acht b) { return a > b ? a : b; }
+
+Feld_Acht Feld_Min(Feld_Acht a, Feld_Acht b) { return a < b ? a : b; }
+
+// One bit per byte of sixteen mask bytes (all ones or 0), the first byte lowest.
+unsigned Bits_Von_Bytes(Feld_Sechzehn_Z m)
+{
+#if defined(__SSE2__)
+    return unsigned(_mm_movemask_epi8(__m128i(m)));
+#else
+    unsigned bits = 0;
+    for (int j = 0; j < 16; j++) bits |= unsigned(m[j] & 1) << j;
+    return bits;
+#endif
+}
 
 // Offside needs a receiver beyond the halfway column and not behind the ball.
 bool Abseits_Moeglich(int x, int angriff, int ball_x)
@@ -376,16 +387,40 @@ bool Abseits_Moeglich(int x, int angriff, int ball_x)
 // defenders on the pitch every column is beyond it.
 int Abseits_Linie(int angriff)
 {
-    // mirrored for side 0's defenders, the one nearest his goal line has the highest key
-    const int erster = Erster_Index(1 - angriff);
-    int erste = -SZENE_BREITE, zweite = -SZENE_BREITE;
-    for (int i = erster; i < erster + SZENE_SEITE; i++) {
-        if (Szenen_Frame_X[i] == 0) continue;
-        const int k = angriff == 0 ? Szenen_Zellen_X[i] : -int(Szenen_Zellen_X[i]);
-        zweite = std::max(zweite, std::min(erste, k));
-        erste = std::max(erste, k);
+    // Every attacker's weighing asks for it: the eleven defenders are looked
+    // at in sixteen lanes (sixteen cells from here hold the side's eleven
+    // within the 23 of the table). Mirrored for side 0's defenders, the one
+    // nearest his goal line has the highest key; a lane without a defender
+    // on the pitch holds the start value, and there are more than two such.
+    const int seite = 1 - angriff;
+    const int basis = seite ? SZENE_OBJEKTE - 16 : 0;
+    const int erste_lane = Erster_Index(seite) - basis;
+    Feld_Sechzehn xs;
+    std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
+    const Feld_Sechzehn null{};
+    Feld_Acht k[2] = {
+        Feld_Acht(__builtin_shuffle(xs, null, Feld_Sechzehn{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23})),
+        Feld_Acht(__builtin_shuffle(xs, null, Feld_Sechzehn{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31}))};
+    const Feld_Acht lane0{0, 1, 2, 3, 4, 5, 6, 7};
+    for (int h = 0; h < 2; h++) {
+        Feld_Acht feld;
+        std::memcpy(&feld, Szenen_Frame_X + basis + 8 * h, sizeof feld);
+        const Feld_Acht lane = lane0 + int16_t(8 * h);
+        const Feld_Acht dabei = (feld != 0) & (lane >= int16_t(erste_lane)) & (lane < int16_t(erste_lane + SZENE_SEITE));
+        if (angriff) k[h] = -k[h];
+        k[h] = (k[h] & dabei) | (Feld_Alle(-SZENE_BREITE) & ~dabei);
     }
-    return angriff == 0 ? zweite : -zweite;
+    // the two highest of each pair of lanes, then of each half, quarter and eighth
+    Feld_Acht erste = Feld_Max(k[0], k[1]), zweite = Feld_Min(k[0], k[1]);
+    const auto halbiere = [&](Feld_Acht mischung) {
+        const Feld_Acht e = __builtin_shuffle(erste, mischung), z = __builtin_shuffle(zweite, mischung);
+        zweite = Feld_Max(Feld_Min(erste, e), Feld_Max(zweite, z));
+        erste = Feld_Max(erste, e);
+    };
+    halbiere(Feld_Acht{4, 5, 6, 7, 0, 1, 2, 3});
+    halbiere(Feld_Acht{2, 3, 0, 1, 6, 7, 4, 5});
+    halbiere(Feld_Acht{1, 0, 3, 2, 5, 4, 7, 6});
+    return angriff == 0 ? zweite[0] : -zweite[0];
 }
 
 bool Jenseits_Linie(int x, int angriff, int linie) { return angriff == 0 ? x >= linie : x <= linie; }
@@ -413,9 +448,6 @@ namespace {
 // cells are scanned (column by column, each from its first row), so the
 // first of the best cells is the lowest lane that holds the best value.
 // The seven lanes beyond the window stand far off the pitch.
-typedef int16_t Feld_Acht __attribute__((vector_size(16)));
-typedef uint8_t Feld_Sechzehn __attribute__((vector_size(16)));
-typedef int8_t Feld_Sechzehn_Z __attribute__((vector_size(16)));
 constexpr int FELD_LANES = 32;
 constexpr int FELD_ACHTER = FELD_LANES / 8;
 constexpr int FELD_ZELLEN = 25;
@@ -423,25 +455,44 @@ constexpr int FELD_ZELLEN = 25;
 // each side near it); a lane that may not be chosen holds it.
 constexpr int16_t FELD_GESPERRT = INT16_MIN;
 
-// Per lane: its column and row in the window, its bit in a half of a mark
-// (lanes 0..15 the low half, 16..31 the high half) and what the player's
-// own row adds.
+// Per lane: its column in the window (and twice it), its bit in a half of
+// a mark (lanes 0..15 the low half, 16..31 the high half).
 struct Feld_Lage {
     alignas(16) int16_t dx[FELD_LANES];
-    alignas(16) int16_t dy[FELD_LANES];
+    alignas(16) int16_t dx2[FELD_LANES];
     alignas(16) int16_t bit[FELD_LANES];
-    alignas(16) int16_t eigene_zeile[FELD_LANES];
-    constexpr Feld_Lage() : dx{}, dy{}, bit{}, eigene_zeile{}
+    constexpr Feld_Lage() : dx{}, dx2{}, bit{}
     {
         for (int l = 0; l < FELD_LANES; l++) {
             dx[l] = int16_t(l < FELD_ZELLEN ? l / 5 : 99);
-            dy[l] = int16_t(l < FELD_ZELLEN ? l % 5 : 0);
+            dx2[l] = int16_t(2 * dx[l]);
             bit[l] = int16_t(uint16_t(1u << (l & 15)));
-            eigene_zeile[l] = int16_t(l < FELD_ZELLEN && l % 5 == 2 ? 2 : 0);
         }
     }
 };
 constexpr Feld_Lage FELD_LAGE;
+
+// What the rows of the window add, per lane, for a player in row py (up to
+// 26: beyond it no row of the window is on the pitch): rows 5..19 one, his
+// own row two more; for wide play the distance from the centre row; toward
+// goal the 15 of a penalty-area row (4..20) outside his own column.
+struct Feld_Zeilen {
+    static constexpr int ZEILEN = SZENE_HOEHE + 2;
+    alignas(16) int16_t wert[ZEILEN][FELD_LANES];
+    alignas(16) int16_t breite[ZEILEN][FELD_LANES];
+    alignas(16) int16_t strafraum[ZEILEN][FELD_LANES];
+    constexpr Feld_Zeilen() : wert{}, breite{}, strafraum{}
+    {
+        for (int py = 0; py < ZEILEN; py++)
+            for (int l = 0; l < FELD_ZELLEN; l++) {
+                const int cy = py - 2 + l % 5;
+                wert[py][l] = int16_t((cy >= 5 && cy <= 19 ? 1 : 0) + (cy == py ? 2 : 0));
+                breite[py][l] = int16_t(cy < SZENE_MITTE ? SZENE_MITTE - cy : cy - SZENE_MITTE);
+                strafraum[py][l] = int16_t(l / 5 != 2 && cy >= 4 && cy <= 20 ? 15 : 0);
+            }
+    }
+};
+constexpr Feld_Zeilen FELD_ZEILEN;
 
 // What one player standing at (sx - reach, sy - reach) from the window's
 // first cell adds to the value of each cell within his reach.
@@ -463,70 +514,52 @@ struct Nahe_Lanes {
 constexpr Nahe_Lanes<3, 4> NAHE_EIGENE;  // own players within three cells: -4 each
 constexpr Nahe_Lanes<2, 3> NAHE_ANDERE;  // opponents within two cells: -3 each
 
-Feld_Acht Feld_Lade(const int16_t* p)
-{
-    Feld_Acht v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-Feld_Acht Feld_Alle(int wert) { return Feld_Acht{} + int16_t(wert); }
-
-Feld_Acht Feld_Max(Feld_Acht a, Feld_Acht b) { return a > b ? a : b; }
-
-Feld_Acht Feld_Betrag(Feld_Acht a) { return a < 0 ? -a : a; }
-
 // The lanes whose bit is set (bit l for lane l), all ones; the others 0.
 void Lanes_Von_Bits(uint32_t bits, Feld_Acht aus[FELD_ACHTER])
 {
     const Feld_Acht lo = Feld_Alle(int16_t(bits & 0xFFFF)), hi = Feld_Alle(int16_t(bits >> 16));
-    for (int k = 0; k < FELD_ACHTER; k++)
-        aus[k] = ((k < 2 ? lo : hi) & Feld_Lade(FELD_LAGE.bit + 8 * k)) != 0;
+    for (int k = 0; k < FELD_ACHTER; k++) {
+        const Feld_Acht bit = Feld_Lade(FELD_LAGE.bit + 8 * k);
+        aus[k] = ((k < 2 ? lo : hi) & bit) == bit;
+    }
 }
 
-// One bit per byte of sixteen mask bytes (all ones or 0), the first byte lowest.
-unsigned Bits_Von_Bytes(Feld_Sechzehn_Z m)
+// Adds to the cells of the window from (x0, y0) what the side's players
+// on the pitch within reach of each take from it. All eleven are looked at
+// in sixteen lanes (sixteen cells from here hold the side's eleven within
+// the 23 of the table): which of them reach the window and where in the
+// table each stands; only those add their entry.
+template <int REICHWEITE, int GEWICHT>
+void Addiere_Nahe(Feld_Acht wert[FELD_ACHTER], const Nahe_Lanes<REICHWEITE, GEWICHT>& tafel, int seite, int x0, int y0)
 {
-#if defined(__SSE2__)
-    return unsigned(_mm_movemask_epi8(__m128i(m)));
-#else
-    unsigned bits = 0;
-    for (int j = 0; j < 16; j++) bits |= unsigned(m[j] & 1) << j;
-    return bits;
-#endif
-}
-
-// The players of a side who may stand within reach of the window from
-// (x0, y0), a bit each (bit k the side's k-th), in one look at all eleven.
-// Cells are bytes and their differences wrap: a far cell may slip in here,
-// never a near one out, so the caller looks at each again.
-template <int REICHWEITE>
-unsigned Nahe_Kandidaten(int seite, int x0, int y0)
-{
-    // sixteen cells from here hold the side's eleven, within the 23 of the table
+    constexpr int SEITE = Nahe_Lanes<REICHWEITE, GEWICHT>::SEITE;
     const int basis = seite ? SZENE_OBJEKTE - 16 : 0;
     Feld_Sechzehn xs, ys;
     std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
     std::memcpy(&ys, Spielzustand.Szenen_Zellen_Y + basis, sizeof ys);
-    constexpr uint8_t LETZTE = 4 + 2 * REICHWEITE;
-    const Feld_Sechzehn_Z nahe = ((xs - uint8_t(x0 - REICHWEITE)) <= LETZTE) & ((ys - uint8_t(y0 - REICHWEITE)) <= LETZTE);
-    const int erste_lane = Erster_Index(seite) - basis;
-    return (Bits_Von_Bytes(nahe) >> erste_lane) & ((1u << SZENE_SEITE) - 1);
-}
-
-// Adds to the cells of the window from (x0, y0) what the side's players
-// on the pitch within reach of each take from it.
-template <int REICHWEITE, int GEWICHT>
-void Addiere_Nahe(Feld_Acht wert[FELD_ACHTER], const Nahe_Lanes<REICHWEITE, GEWICHT>& tafel, int seite, int x0, int y0)
-{
-    constexpr unsigned SEITE = Nahe_Lanes<REICHWEITE, GEWICHT>::SEITE;
-    const int erster = Erster_Index(seite);
-    for (unsigned bits = Nahe_Kandidaten<REICHWEITE>(seite, x0, y0); bits; bits &= bits - 1) {
-        const int i = erster + std::countr_zero(bits);
-        const unsigned sx = unsigned(Szenen_Zellen_X[i] - x0 + REICHWEITE);
-        const unsigned sy = unsigned(Spielzustand.Szenen_Zellen_Y[i] - y0 + REICHWEITE);
-        if (sx >= SEITE || sy >= SEITE || Szenen_Frame_X[i] == 0) continue;
-        const int16_t* b = tafel.beitrag[sx * SEITE + sy];
+    const Feld_Sechzehn null{};
+    const Feld_Sechzehn untere{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23};
+    const Feld_Sechzehn obere{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31};
+    Feld_Acht nahe[2], stelle[2];
+    for (int h = 0; h < 2; h++) {
+        const Feld_Acht x = Feld_Acht(__builtin_shuffle(xs, null, h ? obere : untere)) - int16_t(x0 - REICHWEITE);
+        const Feld_Acht y = Feld_Acht(__builtin_shuffle(ys, null, h ? obere : untere)) - int16_t(y0 - REICHWEITE);
+        Feld_Acht feld;
+        std::memcpy(&feld, Szenen_Frame_X + basis + 8 * h, sizeof feld);
+        nahe[h] = (x >= 0) & (x < int16_t(SEITE)) & (y >= 0) & (y < int16_t(SEITE)) & (feld != 0);
+        stelle[h] = x * int16_t(SEITE) + y;
+    }
+    // a lane's low byte says it all: a mask byte, a table entry below 256
+    const Feld_Sechzehn gerade{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
+    const unsigned erste_lane = unsigned(Erster_Index(seite) - basis);
+    unsigned bits = Bits_Von_Bytes(__builtin_shuffle(Feld_Sechzehn_Z(nahe[0]), Feld_Sechzehn_Z(nahe[1]), gerade));
+    bits &= ((1u << SZENE_SEITE) - 1) << erste_lane;
+    if (!bits) return;
+    alignas(16) uint8_t eintrag[16];
+    const Feld_Sechzehn e = __builtin_shuffle(Feld_Sechzehn(stelle[0]), Feld_Sechzehn(stelle[1]), gerade);
+    std::memcpy(eintrag, &e, sizeof eintrag);
+    for (; bits; bits &= bits - 1) {
+        const int16_t* b = tafel.beitrag[eintrag[std::countr_zero(bits)]];
         for (int k = 0; k < FELD_ACHTER; k++) wert[k] += Feld_Lade(b + 8 * k);
     }
 }
@@ -597,11 +630,13 @@ int Bestes_Feld_Lane(int index, int seite, int flags, int strafraum_anzahl, uint
     const int grund = flags ? 20 + (gegner_zaehlen ? 10 : 0) : 0;
     const int breite = (flags & FELD_BREITE) ? Szenen_Taktik[seite][1] + 4 : 0;
 
-    // The cells taken, a byte each in lane order, of his own side and (when
-    // they are not allowed) of the other: a column's rows are copied at once,
-    // and what a copy writes past its rows the next column writes over (or
-    // lies on a lane no cell is chosen from).
-    alignas(16) uint8_t belegt[FELD_LANES] = {};
+    // The cells that may be chosen, a bit each (bit l for lane l): in the
+    // window's columns and rows and free in his own side's layer (and in the
+    // other's, when its cells are not allowed). A column's rows are read in
+    // one word, and each byte that holds a player gives a bit.
+    const int zeilen = y_bis - y_von + 1;
+    const uint64_t zeilen_maske = (uint64_t(1) << (8 * zeilen)) - 1;
+    uint32_t waehlbar = 0;
     for (int dx = x_von - fx0; dx <= x_bis - fx0; dx++) {
         const int zelle = (fx0 + dx) * RASTER_SPALTE + y_von;
         uint64_t acht;
@@ -611,17 +646,12 @@ int Bestes_Feld_Lane(int index, int seite, int flags, int strafraum_anzahl, uint
             std::memcpy(&andere, &Spielfeld_Raster[gegner][zelle], sizeof andere);
             acht |= andere;
         }
-        std::memcpy(belegt + 5 * dx + (y_von - fy0), &acht, sizeof acht);
+        // the top bit of each byte that is not 0, then those bits gathered into one byte
+        constexpr uint64_t UNTEN = 0x7F7F7F7F7F7F7F7Full, OBEN = 0x8080808080808080ull;
+        const uint64_t leer = ~(acht | ((acht & UNTEN) + UNTEN)) & OBEN & zeilen_maske;
+        waehlbar |= uint32_t(((leer >> 7) * 0x0102040810204080ull) >> 56) << (5 * dx + (y_von - fy0));
     }
-    Feld_Acht frei[FELD_ACHTER];
-    for (int h = 0; h < 2; h++) {
-        Feld_Sechzehn b;
-        std::memcpy(&b, belegt + 16 * h, sizeof b);
-        const Feld_Sechzehn_Z f = b == 0;
-        frei[2 * h] = Feld_Acht(__builtin_shuffle(f, Feld_Sechzehn{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}));
-        frei[2 * h + 1] =
-            Feld_Acht(__builtin_shuffle(f, Feld_Sechzehn{8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15}));
-    }
+    if (!waehlbar) return -1;
 
     // Each step of a path goes one column or row further from its start, so
     // only the first two steps of his way to goal can lie among the cells
@@ -632,15 +662,17 @@ int Bestes_Feld_Lane(int index, int seite, int flags, int strafraum_anzahl, uint
         Calc_Weg_Anfang(weg, px, py, Tor_X_Von(seite), Spielzustand.Tor_Zeile, 2);
         auf_zum_tor = Markiere_Weg(weg, fx0, fy0) & ~(0x1Fu << 10);
     }
+    // A column's worth, 2 |42 a - column|, is on the pitch 2 column for side
+    // 0's attack and 84 - 2 column for side 1's.
+    const Feld_Acht grundwert = Feld_Alle(grund + (a ? 84 - 2 * fx0 : 2 * fx0));
     Feld_Acht wert[FELD_ACHTER];
     for (int k = 0; k < FELD_ACHTER; k++) {
-        const Feld_Acht dx = Feld_Lade(FELD_LAGE.dx + 8 * k), dy = Feld_Lade(FELD_LAGE.dy + 8 * k);
-        const Feld_Acht cx = dx + int16_t(fx0), cy = dy + int16_t(fy0);
-        Feld_Acht w = 2 * Feld_Betrag(int16_t(42 * a) - cx) + int16_t(grund) + Feld_Lade(FELD_LAGE.eigene_zeile + 8 * k) +
-                      (((cy >= 5) & (cy <= 19)) & 1);
-        if (breite) w += int16_t(breite) * Feld_Betrag(int16_t(SZENE_MITTE) - cy);
-        // the penalty area toward which he weighs his way, outside his own column
-        if (zum_tor) w += (dx != 2) & (cx <= 10) & (cy >= 4) & (cy <= 20) & 15;
+        const Feld_Acht dx2 = Feld_Lade(FELD_LAGE.dx2 + 8 * k);
+        Feld_Acht w = grundwert + (a ? -dx2 : dx2) + Feld_Lade(FELD_ZEILEN.wert[py] + 8 * k);
+        if (breite) w += int16_t(breite) * Feld_Lade(FELD_ZEILEN.breite[py] + 8 * k);
+        // the penalty area toward which he weighs his way
+        if (zum_tor)
+            w += (Feld_Lade(FELD_LAGE.dx + 8 * k) <= int16_t(10 - fx0)) & Feld_Lade(FELD_ZEILEN.strafraum[py] + 8 * k);
         wert[k] = w;
     }
     if (flags) Addiere_Nahe(wert, NAHE_EIGENE, seite, fx0, fy0);
@@ -655,13 +687,10 @@ int Bestes_Feld_Lane(int index, int seite, int flags, int strafraum_anzahl, uint
         for (int k = 0; k < FELD_ACHTER; k++) wert[k] += auf[k] & 20;
     }
 
-    // cells off the window's columns and rows or taken may not be chosen
+    Lanes_Von_Bits(waehlbar, auf);
     Feld_Acht best = Feld_Alle(FELD_GESPERRT);
     for (int k = 0; k < FELD_ACHTER; k++) {
-        const Feld_Acht dx = Feld_Lade(FELD_LAGE.dx + 8 * k), dy = Feld_Lade(FELD_LAGE.dy + 8 * k);
-        const Feld_Acht waehlbar = frei[k] & (dx >= int16_t(x_von - fx0)) & (dx <= int16_t(x_bis - fx0)) &
-                                   (dy >= int16_t(y_von - fy0)) & (dy <= int16_t(y_bis - fy0));
-        wert[k] = (wert[k] & waehlbar) | (Feld_Alle(FELD_GESPERRT) & ~waehlbar);
+        wert[k] = (wert[k] & auf[k]) | (Feld_Alle(FELD_GESPERRT) & ~auf[k]);
         best = Feld_Max(best, wert[k]);
     }
     best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{4, 5, 6, 7, 0, 1, 2, 3}));
@@ -718,6 +747,21 @@ bool Find_Feld_Auf_Ballweg(int index, int seite, int* x, int* y)
     return true;
 }
 
+namespace {
+
+// What an attacker's cell is worth to a defender before its distance from
+// him: far up the pitch, marking or not, and the ball's cell.
+int Gegenspieler_Grundwert(int cx, int cy, int seite, bool manndeckung)
+{
+    int c = std::abs(42 * seite - cx);
+    if (c > 25) c += 10;
+    int v = !manndeckung ? 2 * c + 40 : (c < 39 ? c + 40 : c + 120);
+    if (cx == Spielzustand.Ball_Zelle[0] && cy == Spielzustand.Ball_Zelle[1]) v += 32;
+    return v;
+}
+
+}  // namespace
+
 uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, int* aus_wert)
 {
     seite &= 1;
@@ -738,11 +782,8 @@ uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, i
     const auto wiege = [&](int cx, int cy) {
         const int zelle = cx * RASTER_SPALTE + cy;
         if (verteidiger_raster[zelle]) return;
-        int c = std::abs(42 * seite - cx);
-        if (c > 25) c += 10;
-        int v = !manndeckung ? 2 * c + 40 : (c < 39 ? c + 40 : c + 120);
-        v -= 2 * std::max(std::abs(x - cx), std::abs(y - cy));
-        if (cx == Spielzustand.Ball_Zelle[0] && cy == Spielzustand.Ball_Zelle[1]) v += 32;
+        const int v =
+            Gegenspieler_Grundwert(cx, cy, seite, manndeckung) - 2 * std::max(std::abs(x - cx), std::abs(y - cy));
         if (v > wert) {
             wert = v;
             wer = angreifer_raster[zelle];
@@ -759,6 +800,52 @@ uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, i
             wiege(cx, y_von + k);
         }
         if (zeilen >= 9 && spalte[8]) wiege(cx, y_von + 8);
+    }
+    if (aus_wert) *aus_wert = wert;
+    return wer;
+}
+
+void Get_Angreifer_Zellen(int seite, Angreifer_Zellen& liste)
+{
+    seite &= 1;
+    liste.anzahl = 0;
+    const uint8_t* raster = Spielfeld_Raster[seite];
+    const int erster = Erster_Index(seite);
+    for (int j = erster; j < erster + SZENE_SEITE; j++) {
+        const int cx = Szenen_Zellen_X[j], cy = Spielzustand.Szenen_Zellen_Y[j];
+        // a man taken off his cell (a holder who found no cell) is not in the layer
+        if (!Ist_Im_Feld(cx, cy) || raster[cx * RASTER_SPALTE + cy] != j + 1) continue;
+        const int n = liste.anzahl++;
+        liste.x[n] = uint8_t(cx);
+        liste.y[n] = uint8_t(cy);
+        liste.wer[n] = uint8_t(j + 1);
+    }
+}
+
+uint8_t Find_Gegenspieler(const Angreifer_Zellen& liste, int x, int y, int seite, int wert, bool manndeckung,
+                          int* aus_wert)
+{
+    seite &= 1;
+    const uint8_t* verteidiger_raster = Spielfeld_Raster[1 - seite];
+    uint8_t wer = 0;
+    // The window search takes the first cell, in column and row order, of
+    // the highest value above wert: the men come in their own order, so an
+    // equal value wins when its cell comes first.
+    int beste_zelle = 0;
+    for (int n = 0; n < liste.anzahl; n++) {
+        const int ax = std::abs(liste.x[n] - x);
+        if (ax > 4) continue;
+        const int ay = std::abs(liste.y[n] - y);
+        if (ay > 4) continue;
+        const int cx = liste.x[n], cy = liste.y[n];
+        const int zelle = cx * RASTER_SPALTE + cy;
+        if (verteidiger_raster[zelle]) continue;
+        const int v = Gegenspieler_Grundwert(cx, cy, seite, manndeckung) - 2 * std::max(ax, ay);
+        if (v > wert || (v == wert && wer && zelle < beste_zelle)) {
+            wert = v;
+            wer = liste.wer[n];
+            beste_zelle = zelle;
+        }
     }
     if (aus_wert) *aus_wert = wert;
     return wer;

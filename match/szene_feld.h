@@ -88,7 +88,13 @@ inline int Tor_Abstand(int seite, int x)
 inline bool Ist_Auf_Feld(int index) { return index >= 0 && index < SZENE_OBJEKTE && Szenen_Frame_X[index] != 0; }
 inline bool Ist_Im_Feld(int x, int y) { return x >= 0 && x <= SZENE_LETZTE_SPALTE && y >= 0 && y <= SZENE_LETZTE_ZEILE; }
 // The value of a cell of a side's layer; 0 for a cell outside the grid.
-uint8_t Get_Raster(int seite, int x, int y);
+// (The cell functions below are asked several times per player and tick,
+// so they live here, where the movers see them.)
+inline uint8_t Get_Raster(int seite, int x, int y)
+{
+    if (!Ist_Im_Feld(x, y)) return 0;
+    return Spielfeld_Raster[seite & 1][x * RASTER_SPALTE + y];
+}
 
 // Clears the grid and every table: nobody on the pitch, the ball on (0, 0).
 void Szene_Reset();
@@ -98,9 +104,35 @@ void Szene_Reset();
 // place a player of that side, refused when the cell is taken. On success the
 // cell tables and the frame position are written. The old cell is not
 // cleared: callers clear a player's cell before they move him.
-bool Set_Spieler_Feld(int index, int x, int y, int layer);
+inline bool Set_Spieler_Feld(int index, int x, int y, int layer)
+{
+    if (!Ist_Im_Feld(x, y) || index < 0 || index >= SZENE_OBJEKTE) return false;
+    if (layer == SZENE_LAYER_BALL) {
+        Spielzustand.Ball_Vorher[0] = Spielzustand.Ball_Zelle[0];
+        Spielzustand.Ball_Vorher[1] = Spielzustand.Ball_Zelle[1];
+        Spielzustand.Ball_Zelle[0] = uint8_t(x);
+        Spielzustand.Ball_Zelle[1] = uint8_t(y);
+    } else {
+        if (layer < 0 || layer > 1 || index >= SZENEN_SPIELER) return false;
+        uint8_t& zelle = Spielfeld_Raster[layer][x * RASTER_SPALTE + y];
+        if (zelle) return false;
+        zelle = uint8_t(index + 1);
+    }
+    Szenen_Zellen_X[index] = uint8_t(x);
+    Spielzustand.Szenen_Zellen_Y[index] = uint8_t(y);
+    Szenen_Frame_X[index] = int16_t(x + 1);
+    Szenen_Frame_Y[index] = uint8_t(y);
+    return true;
+}
 // Frees the player's cell in his side's layer (when it is his).
-void Clear_Spieler_Feld(int index);
+inline void Clear_Spieler_Feld(int index)
+{
+    if (index < 0 || index >= SZENEN_SPIELER) return;
+    const int x = Szenen_Zellen_X[index], y = Spielzustand.Szenen_Zellen_Y[index];
+    if (!Ist_Im_Feld(x, y)) return;
+    uint8_t& zelle = Spielfeld_Raster[Szenen_Seite(index)][x * RASTER_SPALTE + y];
+    if (zelle == index + 1) zelle = 0;
+}
 
 // The straight path from (x0, y0) to (x1, y1), at most 43 cells on the pitch.
 // For the ball path itself (weg is Ballweg) the target row is the goal
@@ -110,15 +142,45 @@ void Calc_Ballweg(Weg& weg, int x0, int y0, int x1, int y1);
 // The same path's first `schritte` steps only (entries 0..schritte, fewer
 // when the target is nearer), for a mover who needs no more of it.
 void Calc_Weg_Anfang(Weg& weg, int x0, int y0, int x1, int y1, int schritte);
+// The steps on which the shorter axis of a straight path moves (bit n: step
+// n + 1), by the lengths of its longer and its shorter axis: the longer
+// one moves at every step. Worked out once for the pitch's lengths.
+struct Weg_Schritt_Tafel {
+    uint64_t kurz[SZENE_BREITE][SZENE_BREITE];
+};
+extern const Weg_Schritt_Tafel Weg_Kurz_Schritte;
+// Calc_Weg_Zelle for paths longer than the pitch and movers going further than two cells.
+void Calc_Weg_Zelle_Weit(int x0, int y0, int x1, int y1, int schritte, int* x, int* y);
 // The cell a mover reaches going `schritte` steps along the same path: its
-// entry `schritte`, the target when that is nearer.
-void Calc_Weg_Zelle(int x0, int y0, int x1, int y1, int schritte, int* x, int* y);
+// entry `schritte`, the target when that is nearer. Every player asks it
+// every tick, nearly always for one or two cells.
+inline void Calc_Weg_Zelle(int x0, int y0, int x1, int y1, int schritte, int* x, int* y)
+{
+    const int dx = x1 - x0, dy = y1 - y0;
+    const unsigned ax = unsigned(dx < 0 ? -dx : dx), ay = unsigned(dy < 0 ? -dy : dy);
+    const bool x_lang = ax >= ay;
+    const unsigned lang = x_lang ? ax : ay;
+    const unsigned n = schritte <= 0 ? 0u : (unsigned(schritte) < lang ? unsigned(schritte) : lang);
+    if (lang >= unsigned(SZENE_BREITE) || n > 2) {
+        Calc_Weg_Zelle_Weit(x0, y0, x1, y1, schritte, x, y);
+        return;
+    }
+    const uint64_t bits = Weg_Kurz_Schritte.kurz[lang][x_lang ? ay : ax];
+    const int k = int(n >= 1 && (bits & 1)) + int(n >= 2 && (bits & 2));
+    const int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
+    *x = uint8_t(x0 + sx * (x_lang ? int(n) : k));
+    *y = uint8_t(y0 + sy * (x_lang ? k : int(n)));
+}
 // Ballweg from the ball's cell to the goal mouth the attacking side aims at.
 void Calc_Ballweg_Zum_Tor();
 
 // Players of side within reach columns and rows of (x, y); with goal-side
 // only, just those between the cell and their own goal line.
 uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_seitig);
+// Two such counts around one cell in one pass over the side: all within
+// `weit`, and within `nah` (goal side only with tor_seitig).
+void Count_Spieler_Nahe_Zwei(int x, int y, int seite, int weit, int nah, bool tor_seitig, uint8_t* n_weit,
+                             uint8_t* n_nah);
 // Players of side standing on the path's cells, the last excluded. With pick
 // one of them (the first, then each further with chance 1/2) becomes the
 // side's interceptor (Spielzustand.Abfang, index + 1, 0 none).
@@ -152,6 +214,19 @@ bool Find_Feld_Auf_Ballweg(int index, int seite, int* x, int* y);
 // An attacker of side near (x, y) to go for, as index + 1 (0 none): the first
 // cell whose value exceeds wert wins; *aus_wert takes the value reached.
 uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, int* aus_wert);
+// The attackers of a side on their cells in its layer: every defender of a
+// tick looks for the same attackers, who stand still while the defenders
+// move. (A layer holds a player only on his own cell: callers clear his
+// cell before they move him.)
+struct Angreifer_Zellen {
+    uint8_t x[SZENE_SEITE], y[SZENE_SEITE], wer[SZENE_SEITE];
+    int anzahl = 0;
+};
+void Get_Angreifer_Zellen(int seite, Angreifer_Zellen& liste);
+// Find_Gegenspieler over the attackers of the list, which must stand as
+// they stood when it was taken.
+uint8_t Find_Gegenspieler(const Angreifer_Zellen& liste, int x, int y, int seite, int wert, bool manndeckung,
+                          int* aus_wert);
 // The cell of the opponent the player is to mark (only for scene players
 // 0..21 and a marked man on the pitch).
 bool Get_Manndeckung_Feld(int index, int* x, int* y);

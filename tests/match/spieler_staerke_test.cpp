@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "app/zuruecksetzen.h"
 #include "match/spielzustand.h"
 #include "world/manager.h"
@@ -93,6 +95,42 @@ TEST_F(Spieler_Staerke_Test, AboveFinanceLevelThreeAHumanPlayerOffHisPlaceLosesF
     // five columns and four rows off: 100 - 5 - 2 = 93
     EXPECT_EQ(Calc_Spieler_Staerke(SPIELER, 3, 100, verein, 12, 5), 46);
     EXPECT_EQ(Calc_Spieler_Staerke(SPIELER, 3, 100, verein, SS_KEINE_SPALTE, 0), 50) << "no column given";
+}
+
+// One rating reads only what its mask and cell weigh; it is the rating of the
+// whole basis for every mask, cell, finance level, club and weather.
+TEST_F(Spieler_Staerke_Test, ARatingIsTheRatingOfTheWholeBasis)
+{
+    Manager_Anzahl = 1;
+    const int mensch = Manager[0].Verein, rechner = mensch == 10 ? 11 : 10;
+    std::mt19937 zufall(3);
+    auto wurf = [&](uint32_t bis) { return uint32_t(std::uniform_int_distribution<uint32_t>(0, bis)(zufall)); };
+    for (int spieler = 0; spieler < 40; spieler++) {
+        Spieler_Wort_A[spieler] = wurf(0xFFFFFFFFu);
+        Spieler_Wort_B[spieler] = wurf(0xFFFFFFFFu);
+        Spieler_Wort_C[spieler] = wurf(0xFFFFFFFFu);
+        Spieler_Laenderspiele[spieler] = uint8_t(wurf(90));
+    }
+    Vereins_Flags[mensch] = uint8_t(wurf(255) | F_MENSCH);
+    Vereins_Flags[rechner] = uint8_t(wurf(255) & ~F_MENSCH);
+    const int masken[] = {0x20, 0x80, 0x100, 0x20E, 6, 3, 7, 0x4003, 0x4000, 0x4020, 0x1FFF, 0x1000, 0x5FFF, 1, 0x18};
+    const int zellen[][2] = {{SS_KEINE_SPALTE, SS_KEINE_SPALTE}, {2, 4}, {11, 1}, {30, 8}, {31, 30}, {72, 54}, {45, 42}};
+    for (int stufe : {3, 4, 9})
+        for (int wetter : {0, 4})
+            for (int grad : {-5, 10, 31})
+                for (int spieler = 0; spieler < 40; spieler++)
+                    for (int verein : {mensch, rechner, -1})
+                        for (int maske : masken)
+                            for (const auto& z : zellen) {
+                                Spielstufe = uint8_t(stufe);
+                                Spielzustand.Wetter = uint8_t(wetter);
+                                Spielzustand.Temperatur = int8_t(grad);
+                                const int ganz = Calc_Spieler_Staerke(Get_Spieler_Staerke_Basis(spieler, verein), maske,
+                                                                      100, z[0], z[1]);
+                                ASSERT_EQ(Calc_Spieler_Staerke(spieler, maske, 100, verein, z[0], z[1]), ganz)
+                                    << stufe << " " << wetter << " " << grad << " " << spieler << " " << verein << " "
+                                    << std::hex << maske << std::dec << " " << z[0] << "," << z[1];
+                            }
 }
 
 }  // namespace

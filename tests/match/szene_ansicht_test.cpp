@@ -80,18 +80,18 @@ TEST(Szenen_Ansicht, AStepMovesEveryoneInTenIncrementsAndTurnsThePlayers)
     const uint8_t seite = Ansicht_Seite;
     Draw_Szene_2D();
 
-    EXPECT_EQ(Szenen_Ansicht[5].richtung, 2) << "up and right is sprite 2 for side 0";
-    EXPECT_EQ(Szenen_Ansicht[16].richtung, 7) << "left is sprite 7 for side 1";
+    EXPECT_EQ(Get_Ansicht_Objekt(5).richtung, 2) << "up and right is sprite 2 for side 0";
+    EXPECT_EQ(Get_Ansicht_Objekt(16).richtung, 7) << "left is sprite 7 for side 1";
     int sx, sy, ex, ey;
     Calc_Feld_Position(20, 12, &sx, &sy);
     Calc_Feld_Position(25, 12, &ex, &ey);
-    EXPECT_EQ(Szenen_Ansicht[SZENE_BALL].dx, (ex - sx) * 128 / 10);
-    EXPECT_EQ(Szenen_Ansicht[SZENE_BALL].x, sx * 128 + 10 * Szenen_Ansicht[SZENE_BALL].dx);
-    EXPECT_EQ(Szenen_Ansicht[SZENE_BALL].y, sy * 128);
+    EXPECT_EQ(Get_Ansicht_Objekt(SZENE_BALL).dx, (ex - sx) * 128 / 10);
+    EXPECT_EQ(Get_Ansicht_Objekt(SZENE_BALL).x, sx * 128 + 10 * Get_Ansicht_Objekt(SZENE_BALL).dx);
+    EXPECT_EQ(Get_Ansicht_Objekt(SZENE_BALL).y, sy * 128);
     EXPECT_EQ(Ansicht_Seite, seite ^ 1) << "eleven pages turned";
-    EXPECT_EQ(Szenen_Ansicht[5].phase, 9 % 4);
-    EXPECT_FALSE(Szenen_Ansicht[4].sichtbar) << "nobody at index 4";
-    EXPECT_FALSE(Szenen_Ansicht[23].sichtbar);
+    EXPECT_EQ(Get_Ansicht_Objekt(5).phase, 9 % 4);
+    EXPECT_FALSE(Get_Ansicht_Objekt(4).sichtbar) << "nobody at index 4";
+    EXPECT_FALSE(Get_Ansicht_Objekt(23).sichtbar);
     // the current cells are the next step's previous ones
     EXPECT_EQ(Szenen_Start_X[5], 21);
     EXPECT_EQ(Szenen_Start_Y[5], 11);
@@ -99,8 +99,8 @@ TEST(Szenen_Ansicht, AStepMovesEveryoneInTenIncrementsAndTurnsThePlayers)
 
     // standing still: no increment
     Draw_Szene_2D();
-    EXPECT_EQ(Szenen_Ansicht[5].dx, 0);
-    EXPECT_EQ(Szenen_Ansicht[5].dy, 0);
+    EXPECT_EQ(Get_Ansicht_Objekt(5).dx, 0);
+    EXPECT_EQ(Get_Ansicht_Objekt(5).dy, 0);
 }
 
 TEST(Szenen_Ansicht, ObjectsAreDrawnFromTheFarTouchLineForward)
@@ -140,8 +140,10 @@ TEST(Szenen_Ansicht, AStepWithoutAPictureEndsWhereTheDrawnFramesEnd)
             Set_Spieler_Feld(SZENE_BALL, Get_Zufall(0, 42), Get_Zufall(0, 24), SZENE_LAYER_BALL);
             Draw_Szene_2D();
             Stand s;
-            for (const Ansicht_Objekt& a : Szenen_Ansicht)
+            for (int o = 0; o < ANSICHT_OBJEKTE; o++) {
+                const Ansicht_Objekt& a = Get_Ansicht_Objekt(o);
                 s.werte.insert(s.werte.end(), {a.x, a.y, a.dx, a.dy, a.richtung, a.phase, a.sichtbar});
+            }
             for (int o = 0; o < SZENE_OBJEKTE; o++) s.werte.insert(s.werte.end(), {Szenen_Start_X[o], Szenen_Start_Y[o]});
             s.werte.push_back(Ansicht_Seite);
             staende.push_back(s);
@@ -204,7 +206,8 @@ void Schritt_Gerechnet(Ansicht_Kopie& v)
 
 // The looked-up positions and sprites give what the formulas give, on and
 // off the pitch, for players walking, jumping, leaving and coming back, in
-// both kinds of step.
+// steps with and without a picture in any order, whether the view is looked
+// at after every step or only now and then.
 TEST(Szenen_Ansicht, TheStepGivesWhatTheFormulasGive)
 {
     for (int spalte = -5; spalte <= 50; spalte++)
@@ -216,49 +219,66 @@ TEST(Szenen_Ansicht, TheStepGivesWhatTheFormulasGive)
             ASSERT_EQ(y, gy) << spalte << "," << zeile;
         }
     int bild = 0;
-    for (void* ziel : {static_cast<void*>(nullptr), static_cast<void*>(&bild)}) {
-        Szene_Reset();
-        Szenen_Ansicht_Reset();
-        Set_Grafik_Ziel(ziel, 7);
-        std::mt19937 zufall(ziel ? 5 : 4);
-        auto wurf = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
-        Ansicht_Kopie v;
+    Szene_Reset();
+    Szenen_Ansicht_Reset();
+    std::mt19937 zufall(4);
+    auto wurf = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    Ansicht_Kopie v;
+    for (int o = 0; o < SZENE_OBJEKTE; o++) {
+        // start cells as a set-up may leave them, also off the grid
+        Szenen_Start_X[o] = v.start_x[o] = int16_t(wurf(-20, 60));
+        Szenen_Start_Y[o] = v.start_y[o] = int16_t(wurf(-20, 40));
+    }
+    for (int schritt = 0; schritt < 6000; schritt++) {
         for (int o = 0; o < SZENE_OBJEKTE; o++) {
-            // start cells as a set-up may leave them, also off the grid
-            Szenen_Start_X[o] = v.start_x[o] = int16_t(wurf(-20, 60));
-            Szenen_Start_Y[o] = v.start_y[o] = int16_t(wurf(-20, 40));
+            if (o < SZENEN_SPIELER && wurf(0, 20) == 0) Szenen_Frame_X[o] = int16_t(Szenen_Frame_X[o] ? 0 : 1);
+            int x = Szenen_Zellen_X[o], y = Spielzustand.Szenen_Zellen_Y[o];
+            if (wurf(0, 30) == 0) {
+                x = wurf(0, 255);  // a long ball, or a cell beyond the grid
+                y = wurf(0, 255);
+            } else {
+                x = std::clamp(x + wurf(-2, 2), 0, 42);
+                y = std::clamp(y + wurf(-2, 2), 0, 24);
+            }
+            Szenen_Zellen_X[o] = uint8_t(x);
+            Spielzustand.Szenen_Zellen_Y[o] = uint8_t(y);
         }
-        for (int schritt = 0; schritt < 3000; schritt++) {
-            for (int o = 0; o < SZENE_OBJEKTE; o++) {
-                if (o < SZENEN_SPIELER && wurf(0, 20) == 0) Szenen_Frame_X[o] = int16_t(Szenen_Frame_X[o] ? 0 : 1);
-                int x = Szenen_Zellen_X[o], y = Spielzustand.Szenen_Zellen_Y[o];
-                if (wurf(0, 30) == 0) {
-                    x = wurf(0, 255);  // a long ball, or a cell beyond the grid
-                    y = wurf(0, 255);
-                } else {
-                    x = std::clamp(x + wurf(-2, 2), 0, 42);
-                    y = std::clamp(y + wurf(-2, 2), 0, 24);
-                }
-                Szenen_Zellen_X[o] = uint8_t(x);
-                Spielzustand.Szenen_Zellen_Y[o] = uint8_t(y);
-            }
-            Draw_Szene_2D();
-            Schritt_Gerechnet(v);
-            for (int o = 0; o < ANSICHT_OBJEKTE; o++) {
-                const Ansicht_Objekt &a = Szenen_Ansicht[o], &g = v.objekte[o];
-                ASSERT_EQ(a.sichtbar, g.sichtbar) << schritt << " " << o;
-                ASSERT_EQ((std::vector<int>{a.x, a.y, a.dx, a.dy, a.richtung, a.phase}),
-                          (std::vector<int>{g.x, g.y, g.dx, g.dy, g.richtung, g.phase}))
-                    << schritt << " " << o;
-            }
-            for (int o = 0; o < SZENE_OBJEKTE; o++) {
-                ASSERT_EQ(Szenen_Start_X[o], v.start_x[o]) << schritt << " " << o;
-                ASSERT_EQ(Szenen_Start_Y[o], v.start_y[o]) << schritt << " " << o;
-            }
-            ASSERT_EQ(Ansicht_Seite, v.seite) << schritt;
+        Set_Grafik_Ziel(wurf(0, 3) == 0 ? &bild : nullptr, 7);
+        Draw_Szene_2D();
+        Schritt_Gerechnet(v);
+        for (int o = 0; o < SZENE_OBJEKTE; o++) {
+            ASSERT_EQ(Szenen_Start_X[o], v.start_x[o]) << schritt << " " << o;
+            ASSERT_EQ(Szenen_Start_Y[o], v.start_y[o]) << schritt << " " << o;
+        }
+        ASSERT_EQ(Ansicht_Seite, v.seite) << schritt;
+        if (wurf(0, 4) != 0) continue;
+        for (int o = 0; o < ANSICHT_OBJEKTE; o++) {
+            const Ansicht_Objekt &a = Get_Ansicht_Objekt(o), &g = v.objekte[o];
+            ASSERT_EQ(a.sichtbar, g.sichtbar) << schritt << " " << o;
+            ASSERT_EQ((std::vector<int>{a.x, a.y, a.dx, a.dy, a.richtung, a.phase}),
+                      (std::vector<int>{g.x, g.y, g.dx, g.dy, g.richtung, g.phase}))
+                << schritt << " " << o;
         }
     }
     Set_Grafik_Ziel(nullptr, 0);
+}
+
+// A view put back to its start forgets the moves of the steps before, seen
+// or not.
+TEST(Szenen_Ansicht, AResetViewHasNothingOfTheStepsBefore)
+{
+    Szenen_Welt welt;
+    welt.Szene(0, {{5, 20, 12}, {16, 30, 5}}, 20, 12);
+    Clear_Spieler_Feld(5);
+    Set_Spieler_Feld(5, 22, 10, 0);
+    Draw_Szene_2D();
+    Szenen_Ansicht_Reset();
+    for (int o = 0; o < ANSICHT_OBJEKTE; o++) {
+        const Ansicht_Objekt& a = Get_Ansicht_Objekt(o);
+        EXPECT_EQ((std::vector<int>{a.x, a.y, a.dx, a.dy, a.richtung, a.phase, a.sichtbar}),
+                  (std::vector<int>(7, 0)))
+            << o;
+    }
 }
 
 }  // namespace

@@ -121,6 +121,36 @@ TEST_F(Szenen_Aufnahme_Test, FramesFollowTheHeaderAndTheEndMarkFollowsThem)
     EXPECT_EQ(ende[3], 1);
 }
 
+// A frame is all its own bytes, whatever the block held where it lands: the
+// rest of a short line and script is zero.
+TEST_F(Szenen_Aufnahme_Test, AFrameLeavesNothingOfWhatTheBlockHeld)
+{
+    ASSERT_TRUE(Start_Szene_Aufnahme());
+    std::memset(Szenen_Aufnahme->daten + AUFNAHME_ERSTER_FRAME, 0xEE, AUFNAHME_GROESSE - AUFNAHME_ERSTER_FRAME);
+    int16_t x[23];
+    uint8_t y[23];
+    for (int i = 0; i < 23; i++) x[i] = int16_t(i == 4 ? 300 : i == 5 ? -2 : i), y[i] = uint8_t(i + 1);
+    const uint8_t zustand[SZENEN_FRAME_ZUSTAND] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    Kommentar_Ereignis.Ereignis = 3;
+    Kommentar_Ereignis.Spieler = 700;
+    std::strcpy(Kommentar_Text, "Tor!");
+    std::strcpy(Kommentar_Skript, "K T0001X0001X0001 ");
+    Add_Szene_Frame(x, y, zustand);
+
+    std::vector<uint8_t> erwartet(SZENEN_FRAME_GROESSE, 0);
+    for (int i = 0; i < 23; i++) {
+        erwartet[FRAME_SPALTEN + i] = uint8_t(i == 4 ? 255 : i == 5 ? 0 : i);
+        erwartet[FRAME_ZEILEN + i] = uint8_t(i + 1);
+    }
+    std::memcpy(&erwartet[FRAME_ZUSTAND], zustand, sizeof zustand);
+    Write_Kommentar_Ereignis(Kommentar_Ereignis, &erwartet[FRAME_EREIGNIS]);
+    std::memcpy(&erwartet[FRAME_TEXT], "Tor!", 4);
+    std::memcpy(&erwartet[FRAME_SKRIPT], "K T0001X0001X0001 ", 18);
+    const uint8_t* f = Szenen_Aufnahme->daten + AUFNAHME_ERSTER_FRAME;
+    EXPECT_EQ(std::vector<uint8_t>(f, f + SZENEN_FRAME_GROESSE), erwartet);
+    EXPECT_EQ(f[SZENEN_FRAME_GROESSE], 0xEE) << "nothing behind the frame";
+}
+
 TEST_F(Szenen_Aufnahme_Test, AFullBlockDropsFurtherFrames)
 {
     ASSERT_TRUE(Start_Szene_Aufnahme());

@@ -187,6 +187,26 @@ TEST_F(Szenen_Feld_Test, PenaltyAreaCellTestAndCount)
     EXPECT_EQ(Check_Strafraum(1, STRAFRAUM_ZAEHLEN, 0), 3) << "columns 30..40: column 41 is outside";
 }
 
+// Crowds on and around both blocks (their edge rows and columns and the
+// cells just outside), counted cell by cell.
+TEST_F(Szenen_Feld_Test, PenaltyAreaCountIsTheCellByCellCountOnCrowdedScenes)
+{
+    const int spalten[] = {0, 1, 9, 10, 11, 29, 30, 31, 39, 40, 41, 42};
+    Init_Zufall(77);
+    for (int szene = 0; szene < 300; szene++) {
+        std::vector<Feld_Spieler> spieler;
+        for (int i = 0; i < SZENEN_SPIELER; i++)
+            spieler.push_back({i, spalten[Get_Zufall(0, 11)], Get_Zufall(0, 2) ? Get_Zufall(2, 6) : Get_Zufall(18, 22)});
+        welt.Szene(Get_Zufall(0, 1), spieler, 20, 12);
+        for (int seite = 0; seite < 2; seite++) {
+            int soll = 0;
+            for (int cx = seite ? 30 : 0; cx <= (seite ? 40 : 10); cx++)
+                for (int cy = 4; cy <= 20; cy++) soll += Get_Raster(seite, cx, cy) != 0;
+            ASSERT_EQ(Check_Strafraum(seite, STRAFRAUM_ZAEHLEN, 0), soll) << "scene " << szene << " side " << seite;
+        }
+    }
+}
+
 TEST_F(Szenen_Feld_Test, TheGoalIsTheAttackedGoalMouth)
 {
     struct Fall {

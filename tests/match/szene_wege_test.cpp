@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include "world/zufall.h"
 
@@ -171,6 +172,16 @@ TEST(Szenen_Zaehlen, PlayersNearACellAreThoseCountedOneByOne)
                         ASSERT_EQ(Count_Spieler_Nahe(x, y, seite, reichweite, tor_seitig),
                                   Nahe_Einzeln(x, y, seite, reichweite, tor_seitig))
                             << x << "," << y << " side " << seite << " reach " << reichweite << " " << tor_seitig;
+            // the two counts of one pass, as the tick takes them around the ball
+            for (int seite = 0; seite < 2; seite++)
+                for (const auto& [weit, nah] : {std::pair{4, 2}, std::pair{3, 2}, std::pair{2, 3}, std::pair{-1, 3},
+                                                std::pair{3, -1}})
+                    for (bool tor_seitig : {false, true}) {
+                        uint8_t n_weit = 99, n_nah = 99;
+                        Count_Spieler_Nahe_Zwei(x, y, seite, weit, nah, tor_seitig, &n_weit, &n_nah);
+                        ASSERT_EQ(n_weit, Nahe_Einzeln(x, y, seite, weit, false)) << x << "," << y << " " << weit;
+                        ASSERT_EQ(n_nah, Nahe_Einzeln(x, y, seite, nah, tor_seitig)) << x << "," << y << " " << nah;
+                    }
         }
     }
 }
@@ -203,6 +214,46 @@ TEST(Szenen_Zaehlen, PlayersOnAPathAndTheInterceptorAreThoseCountedOneByOne)
         }
     }
     Reset_Zufall();
+}
+
+// ---- the attacker a defender goes for -------------------------------------------
+
+// Every defender of a tick weighs the attackers taken once: the same man and
+// value as the search of the window, ties to the first cell in column and
+// row order.
+TEST(Szenen_Gegenspieler, TheTicksAttackerCellsGiveTheWindowsChoice)
+{
+    std::mt19937 zufall(5);
+    std::uniform_int_distribution<int> spalte(0, SZENE_LETZTE_SPALTE), zeile(0, SZENE_LETZTE_ZEILE),
+        fern_x(-8, SZENE_BREITE + 8), fern_y(-8, SZENE_HOEHE + 8), wert(-20, 160), wurf(0, 3);
+    for (int szene = 0; szene < 400; szene++) {
+        Zufalls_Szene(zufall);
+        // crowd one corner now and then, so that equal values meet
+        if (wurf(zufall) == 0)
+            for (int i = 0; i < SZENE_SEITE; i++) {
+                Clear_Spieler_Feld(i);
+                Set_Spieler_Feld(i, 30 + i % 4, 10 + i / 4, 0);
+            }
+        // a holder who found no cell is off the layer, his cell kept
+        if (wurf(zufall) == 0) Clear_Spieler_Feld(szene % SZENEN_SPIELER);
+        Set_Spieler_Feld(SZENE_BALL, spalte(zufall), zeile(zufall), SZENE_LAYER_BALL);
+        for (int seite = 0; seite < 2; seite++) {
+            Angreifer_Zellen liste;
+            Get_Angreifer_Zellen(seite, liste);
+            for (int n = 0; n < 40; n++) {
+                const bool weit = n % 8 == 0;
+                const int x = weit ? fern_x(zufall) : spalte(zufall), y = weit ? fern_y(zufall) : zeile(zufall);
+                const int w = wert(zufall);
+                for (bool deckung : {false, true}) {
+                    int aus_soll = -1, aus = -2;
+                    const uint8_t soll = Find_Gegenspieler(x, y, seite, w, deckung, &aus_soll);
+                    ASSERT_EQ(Find_Gegenspieler(liste, x, y, seite, w, deckung, &aus), soll)
+                        << x << "," << y << " side " << seite << " value " << w;
+                    ASSERT_EQ(aus, aus_soll);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
