@@ -332,7 +332,7 @@ int Check_Strafraum(int seite, int x, int y)
     const int von = seite ? 30 : 0;
     int n = 0;
     for (int cx = von; cx <= von + 10; cx++) {
-        const uint8_t* spalte = &Raster_Zelle(seite, cx, 4);
+        const uint8_t* spalte = &Spielfeld_Raster[seite & 1][cx * RASTER_SPALTE + 4];
         uint64_t a, b;
         std::memcpy(&a, spalte, sizeof a);
         std::memcpy(&b, spalte + 8, sizeof b);
