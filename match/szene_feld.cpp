@@ -289,6 +289,22 @@ uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_sei
     return n;
 }
 
+namespace {
+
+// One cell of a path as Count_Gegner_Auf_Weg counts it: a player of the
+// side there counts, and with a pick may become the interceptor.
+inline void Gegner_Auf_Zelle(const uint8_t* raster, int x, int y, int seite, bool waehlen, int& n)
+{
+    // a path's cells are bytes: only those past the pitch's last column or row lie off it
+    if (x > SZENE_LETZTE_SPALTE || y > SZENE_LETZTE_ZEILE) return;
+    const uint8_t wer = raster[x * RASTER_SPALTE + y];
+    if (!wer) return;
+    n++;
+    if (waehlen && (Spielzustand.Abfang[seite] == 0 || Get_Zufall(0, 1) == 1)) Spielzustand.Abfang[seite] = wer;
+}
+
+}  // namespace
+
 uint8_t Count_Gegner_Auf_Weg(const Weg& weg, int seite, bool waehlen)
 {
     seite &= 1;
@@ -296,15 +312,38 @@ uint8_t Count_Gegner_Auf_Weg(const Weg& weg, int seite, bool waehlen)
     const uint8_t* raster = Spielfeld_Raster[seite];
     int n = 0;
     const int ende = std::min(int(weg.laenge) - 1, WEG_MAX);
-    for (int k = 0; k < ende; k++) {
-        const int x = weg.x[k], y = weg.y[k];
-        // a path's cells are bytes: only those past the pitch's last column or row lie off it
-        if (x > SZENE_LETZTE_SPALTE || y > SZENE_LETZTE_ZEILE) continue;
-        const uint8_t wer = raster[x * RASTER_SPALTE + y];
-        if (!wer) continue;
-        n++;
-        if (waehlen && (Spielzustand.Abfang[seite] == 0 || Get_Zufall(0, 1) == 1)) Spielzustand.Abfang[seite] = wer;
+    for (int k = 0; k < ende; k++) Gegner_Auf_Zelle(raster, weg.x[k], weg.y[k], seite, waehlen, n);
+    return uint8_t(n);
+}
+
+uint8_t Count_Gegner_Auf_Strecke(int x0, int y0, int x1, int y1, int seite, bool waehlen, int* laenge)
+{
+    const int dx = x1 - x0, dy = y1 - y0;
+    const unsigned ax = unsigned(std::abs(dx)), ay = unsigned(std::abs(dy));
+    if (ax >= unsigned(WEG_TAFEL_LAENGE) || ay >= unsigned(WEG_TAFEL_LAENGE)) {
+        Weg weg;
+        Calc_Ballweg(weg, x0, y0, x1, y1);
+        *laenge = weg.laenge;
+        return Count_Gegner_Auf_Weg(weg, seite, waehlen);
     }
+    seite &= 1;
+    if (waehlen) Spielzustand.Abfang[seite] = 0;
+    const uint8_t* raster = Spielfeld_Raster[seite];
+    // the cells as Weg_Schritte draws them, the last one left out
+    const bool x_lang = ax >= ay;
+    const int lang_schritt = x_lang ? Vorzeichen(dx) : Vorzeichen(dy);
+    const int kurz_schritt = x_lang ? Vorzeichen(dy) : Vorzeichen(dx);
+    const int schritte = int(x_lang ? ax : ay);
+    uint64_t bits = Weg_Kurz_Schritte.kurz[schritte][x_lang ? ay : ax];
+    int l = x_lang ? x0 : y0, k = x_lang ? y0 : x0, n = 0;
+    for (int j = 0; j < schritte; j++) {
+        const int x = uint8_t(x_lang ? l : k), y = uint8_t(x_lang ? k : l);
+        Gegner_Auf_Zelle(raster, x, y, seite, waehlen, n);
+        l += lang_schritt;
+        k += kurz_schritt & -int(bits & 1);
+        bits >>= 1;
+    }
+    *laenge = schritte + 1;
     return uint8_t(n);
 }
 

@@ -185,6 +185,9 @@ void Count_Spieler_Nahe_Zwei(int x, int y, int seite, int weit, int nah, bool to
 // one of them (the first, then each further with chance 1/2) becomes the
 // side's interceptor (Spielzustand.Abfang, index + 1, 0 none).
 uint8_t Count_Gegner_Auf_Weg(const Weg& weg, int seite, bool waehlen);
+// The same on the straight path from (x0, y0) to (x1, y1) without drawing it
+// (the same count, pick and draws); *laenge takes the path's length.
+uint8_t Count_Gegner_Auf_Strecke(int x0, int y0, int x1, int y1, int seite, bool waehlen, int* laenge);
 // 1 when (x, y) is a cell of the path.
 int Check_Weg_Feld(const Weg& weg, int x, int y);
 // With a cell: 1 when x lies in 0..10 and y in 4..20 (for either side). With
