@@ -256,37 +256,53 @@ void Calc_Ballweg_Zum_Tor()
                  Spielzustand.Tor_Zeile);
 }
 
+namespace {
+
+// The players of a side on the pitch within `nah` columns and rows of (x, y)
+// (goal side only with tor_seitig) and, with ZWEI, all within `weit` too.
+template <bool ZWEI>
+void Nahe_Zaehlen(int x, int y, int seite, int weit, int nah, bool tor_seitig, int& n_weit, int& n_nah)
+{
+    const int erster = Erster_Index(seite & 1);
+    const int reichweite = ZWEI ? std::max(weit, nah) : nah;
+    if (reichweite < 0) return;
+    // goal side: between the cell and the side's own goal line
+    const int richtung = seite ? 1 : -1;
+    // most players stand out of reach: one test of the column sends them on
+    const unsigned breite = 2u * unsigned(reichweite);
+    for (int i = erster; i < erster + SZENE_SEITE; i++) {
+        const int px = Szenen_Zellen_X[i];
+        if (unsigned(px - x + reichweite) > breite) continue;
+        const int py = Spielzustand.Szenen_Zellen_Y[i];
+        if (!ZWEI && unsigned(py - y + reichweite) > breite) continue;
+        if (Szenen_Frame_X[i] == 0) continue;
+        const bool seitig = !tor_seitig | ((px - x) * richtung >= 0);
+        if (ZWEI) {
+            const int d = std::max(std::abs(px - x), std::abs(py - y));
+            n_weit += int(d <= weit);
+            n_nah += int((d <= nah) & seitig);
+        } else {
+            n_nah += int(seitig);
+        }
+    }
+}
+
+}  // namespace
+
 void Count_Spieler_Nahe_Zwei(int x, int y, int seite, int weit, int nah, bool tor_seitig, uint8_t* n_weit,
                              uint8_t* n_nah)
 {
-    const int erster = Erster_Index(seite & 1);
-    const int reichweite = std::max(weit, nah);
-    // goal side: between the cell and the side's own goal line
-    const int richtung = seite ? 1 : -1;
     int a = 0, b = 0;
-    if (reichweite >= 0) {
-        // most players stand out of reach: one test of the column sends them on
-        const unsigned breite = 2u * unsigned(reichweite);
-        for (int i = erster; i < erster + SZENE_SEITE; i++) {
-            const int px = Szenen_Zellen_X[i];
-            if (unsigned(px - x + reichweite) > breite) continue;
-            const int ax = std::abs(px - x), ay = std::abs(Spielzustand.Szenen_Zellen_Y[i] - y);
-            const int d = std::max(ax, ay);
-            const bool da = Szenen_Frame_X[i] != 0;
-            const bool seitig = !tor_seitig | ((px - x) * richtung >= 0);
-            a += int(da & (d <= weit));
-            b += int(da & (d <= nah) & seitig);
-        }
-    }
+    Nahe_Zaehlen<true>(x, y, seite, weit, nah, tor_seitig, a, b);
     *n_weit = uint8_t(a);
     *n_nah = uint8_t(b);
 }
 
 uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_seitig)
 {
-    uint8_t keiner, n;
-    Count_Spieler_Nahe_Zwei(x, y, seite, -1, reichweite, tor_seitig, &keiner, &n);
-    return n;
+    int keiner = 0, n = 0;
+    Nahe_Zaehlen<false>(x, y, seite, -1, reichweite, tor_seitig, keiner, n);
+    return uint8_t(n);
 }
 
 namespace {
