@@ -673,7 +673,13 @@ void Get_Angreifer_Zellen(int seite, Angreifer_Zellen& liste)
         const int cx = Szenen_Zellen_X[j], cy = Spielzustand.Szenen_Zellen_Y[j];
         // a man taken off his cell (a holder who found no cell) is not in the layer
         if (!Ist_Im_Feld(cx, cy) || raster[cx * RASTER_SPALTE + cy] != j + 1) continue;
-        const int n = liste.anzahl++;
+        // kept in the window's order, column by column and row by row
+        int n = liste.anzahl++;
+        for (; n > 0 && (liste.x[n - 1] > cx || (liste.x[n - 1] == cx && liste.y[n - 1] > cy)); n--) {
+            liste.x[n] = liste.x[n - 1];
+            liste.y[n] = liste.y[n - 1];
+            liste.wer[n] = liste.wer[n - 1];
+        }
         liste.x[n] = uint8_t(cx);
         liste.y[n] = uint8_t(cy);
         liste.wer[n] = uint8_t(j + 1);
@@ -686,23 +692,17 @@ uint8_t Find_Gegenspieler(const Angreifer_Zellen& liste, int x, int y, int seite
     seite &= 1;
     const uint8_t* verteidiger_raster = Spielfeld_Raster[1 - seite];
     uint8_t wer = 0;
-    // The window search takes the first cell, in column and row order, of
-    // the highest value above wert: the men come in their own order, so an
-    // equal value wins when its cell comes first.
-    int beste_zelle = 0;
+    // the cells in the window's order: the first of the highest value wins
     for (int n = 0; n < liste.anzahl; n++) {
-        const int ax = std::abs(liste.x[n] - x);
-        if (ax > 4) continue;
-        const int ay = std::abs(liste.y[n] - y);
-        if (ay > 4) continue;
         const int cx = liste.x[n], cy = liste.y[n];
-        const int zelle = cx * RASTER_SPALTE + cy;
-        if (verteidiger_raster[zelle]) continue;
-        const int v = Gegenspieler_Grundwert(cx, cy, seite, manndeckung) - 2 * std::max(ax, ay);
-        if (v > wert || (v == wert && wer && zelle < beste_zelle)) {
+        if (cx < x - 4) continue;
+        if (cx > x + 4) break;
+        const int ay = std::abs(cy - y);
+        if (ay > 4 || verteidiger_raster[cx * RASTER_SPALTE + cy]) continue;
+        const int v = Gegenspieler_Grundwert(cx, cy, seite, manndeckung) - 2 * std::max(std::abs(cx - x), ay);
+        if (v > wert) {
             wert = v;
             wer = liste.wer[n];
-            beste_zelle = zelle;
         }
     }
     if (aus_wert) *aus_wert = wert;

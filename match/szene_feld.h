@@ -217,9 +217,9 @@ bool Find_Feld_Auf_Ballweg(int index, int seite, int* x, int* y);
 // An attacker of side near (x, y) to go for, as index + 1 (0 none): the first
 // cell whose value exceeds wert wins; *aus_wert takes the value reached.
 uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, int* aus_wert);
-// The attackers of a side on their cells in its layer: every defender of a
-// tick looks for the same attackers, who stand still while the defenders
-// move. (A layer holds a player only on his own cell: callers clear his
+// The attackers of a side on their cells in its layer, in the order of their
+// cells (column by column, row by row): every defender of a tick looks for
+// the same attackers, who stand still while the defenders move. (A layer holds a player only on his own cell: callers clear his
 // cell before they move him.)
 struct Angreifer_Zellen {
     uint8_t x[SZENE_SEITE], y[SZENE_SEITE], wer[SZENE_SEITE];
