@@ -674,15 +674,10 @@ void Get_Angreifer_Zellen(int seite, Angreifer_Zellen& liste)
         // a man taken off his cell (a holder who found no cell) is not in the layer
         if (!Ist_Im_Feld(cx, cy) || raster[cx * RASTER_SPALTE + cy] != j + 1) continue;
         // kept in the window's order, column by column and row by row
+        const uint32_t eintrag = uint32_t(cx) << 16 | uint32_t(cy) << 8 | uint32_t(j + 1);
         int n = liste.anzahl++;
-        for (; n > 0 && (liste.x[n - 1] > cx || (liste.x[n - 1] == cx && liste.y[n - 1] > cy)); n--) {
-            liste.x[n] = liste.x[n - 1];
-            liste.y[n] = liste.y[n - 1];
-            liste.wer[n] = liste.wer[n - 1];
-        }
-        liste.x[n] = uint8_t(cx);
-        liste.y[n] = uint8_t(cy);
-        liste.wer[n] = uint8_t(j + 1);
+        for (; n > 0 && liste.zelle[n - 1] > eintrag; n--) liste.zelle[n] = liste.zelle[n - 1];
+        liste.zelle[n] = eintrag;
     }
 }
 
@@ -694,7 +689,8 @@ uint8_t Find_Gegenspieler(const Angreifer_Zellen& liste, int x, int y, int seite
     uint8_t wer = 0;
     // the cells in the window's order: the first of the highest value wins
     for (int n = 0; n < liste.anzahl; n++) {
-        const int cx = liste.x[n], cy = liste.y[n];
+        const uint32_t eintrag = liste.zelle[n];
+        const int cx = int(eintrag >> 16), cy = int(eintrag >> 8 & 0xFF);
         if (cx < x - 4) continue;
         if (cx > x + 4) break;
         const int ay = std::abs(cy - y);
@@ -702,7 +698,7 @@ uint8_t Find_Gegenspieler(const Angreifer_Zellen& liste, int x, int y, int seite
         const int v = Gegenspieler_Grundwert(cx, cy, seite, manndeckung) - 2 * std::max(std::abs(cx - x), ay);
         if (v > wert) {
             wert = v;
-            wer = liste.wer[n];
+            wer = uint8_t(eintrag);
         }
     }
     if (aus_wert) *aus_wert = wert;

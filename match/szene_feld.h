@@ -222,7 +222,7 @@ uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, i
 // the same attackers, who stand still while the defenders move. (A layer holds a player only on his own cell: callers clear his
 // cell before they move him.)
 struct Angreifer_Zellen {
-    uint8_t x[SZENE_SEITE], y[SZENE_SEITE], wer[SZENE_SEITE];
+    uint32_t zelle[SZENE_SEITE];  // x << 16 | y << 8 | index + 1
     int anzahl = 0;
 };
 void Get_Angreifer_Zellen(int seite, Angreifer_Zellen& liste);
