@@ -351,9 +351,8 @@ void Pass_Pruefen(Halter_Lage& a, int j, int basis)
     if (std::abs(a.y0 - yj) > Get_Zufall(pass / 2 + 3, pass / 2 + 15)) return;
     const bool abseits = Check_Abseits(xj);
     if (abseits && Get_Zufall(0, 3) != 0) return;
-    Weg pw;
-    Calc_Ballweg(pw, a.x0, a.y0, xj, yj);
-    const int q = Count_Gegner_Auf_Weg(pw, o, true);
+    int pass_laenge = 0;
+    const int q = Count_Gegner_Auf_Strecke(a.x0, a.y0, xj, yj, o, true, &pass_laenge);
     const int rr = Count_Spieler_Nahe(xj, yj, o, 2, true);
     k += 33 - 2 * q - 15 * rr;
     if (dj < 8 && dj - 3 < d) {
@@ -364,8 +363,8 @@ void Pass_Pruefen(Halter_Lage& a, int j, int basis)
     if (k <= a.wert_s) return;
     z.Empfaenger = uint8_t(j);
     const int t4 = Szenen_Taktik[s][4];
-    const int lo = pw.laenge > 2 * (3 - t4) + 6 ? 1 : 0;
-    const int hi = pw.laenge > 2 * (3 - t4) + 3 ? 1 : 0;
+    const int lo = pass_laenge > 2 * (3 - t4) + 6 ? 1 : 0;
+    const int hi = pass_laenge > 2 * (3 - t4) + 3 ? 1 : 0;
     const int u = Get_Zufall(lo, hi);
     a.luft = u;
     const int v = Get_Zufall(0, 2);
@@ -643,12 +642,13 @@ void Move_Spieler_Position(int i, int s)
         }
     }
     // 4. wide into space
-    if (wert < 100) {
+    // (the men up front are counted only when the ball's way is long enough to matter)
+    if (wert < 100 && Ballweg.laenge > 8) {
         int vorn = 0;
         for (int j = Erster_Index(s); j < Erster_Index(s) + SZENE_SEITE; j++)
             if (Ist_Auf_Feld(j) && X_Von(j) > 8 && Y_Von(j) < 16) vorn++;
         const int w2 = 4 * Szene.Angreifer_Nahe4 + (Szenen_Taktik[s][1] + 4) * vorn;
-        if (Ballweg.laenge > 8 && wert < w2) {
+        if (wert < w2) {
             Bestes_Feld(i, s, FELD_BREITE | FELD_KEIN_ABSEITS, box, &zx, &zy);
             wert = w2;
         }

@@ -260,38 +260,70 @@ void Calc_Ballweg_Zum_Tor()
                  Spielzustand.Tor_Zeile);
 }
 
+namespace {
+
+// The players of a side on the pitch within `nah` columns and rows of (x, y)
+// (goal side only with tor_seitig) and, with ZWEI, all within `weit` too.
+template <bool ZWEI>
+void Nahe_Zaehlen(int x, int y, int seite, int weit, int nah, bool tor_seitig, int& n_weit, int& n_nah)
+{
+    const int erster = Erster_Index(seite & 1);
+    const int reichweite = ZWEI ? std::max(weit, nah) : nah;
+    if (reichweite < 0) return;
+    // goal side: between the cell and the side's own goal line
+    const int richtung = seite ? 1 : -1;
+    // most players stand out of reach: one test of the column sends them on
+    const unsigned breite = 2u * unsigned(reichweite);
+    for (int i = erster; i < erster + SZENE_SEITE; i++) {
+        const int px = Szenen_Zellen_X[i];
+        if (unsigned(px - x + reichweite) > breite) continue;
+        const int py = Spielzustand.Szenen_Zellen_Y[i];
+        if (!ZWEI && unsigned(py - y + reichweite) > breite) continue;
+        if (Szenen_Frame_X[i] == 0) continue;
+        const bool seitig = !tor_seitig | ((px - x) * richtung >= 0);
+        if (ZWEI) {
+            const int d = std::max(std::abs(px - x), std::abs(py - y));
+            n_weit += int(d <= weit);
+            n_nah += int((d <= nah) & seitig);
+        } else {
+            n_nah += int(seitig);
+        }
+    }
+}
+
+}  // namespace
+
 void Count_Spieler_Nahe_Zwei(int x, int y, int seite, int weit, int nah, bool tor_seitig, uint8_t* n_weit,
                              uint8_t* n_nah)
 {
-    const int erster = Erster_Index(seite & 1);
-    const int reichweite = std::max(weit, nah);
-    // goal side: between the cell and the side's own goal line
-    const int richtung = seite ? 1 : -1;
     int a = 0, b = 0;
-    if (reichweite >= 0) {
-        // most players stand out of reach: one test of the column sends them on
-        const unsigned breite = 2u * unsigned(reichweite);
-        for (int i = erster; i < erster + SZENE_SEITE; i++) {
-            const int px = Szenen_Zellen_X[i];
-            if (unsigned(px - x + reichweite) > breite) continue;
-            const int ax = std::abs(px - x), ay = std::abs(Spielzustand.Szenen_Zellen_Y[i] - y);
-            const int d = std::max(ax, ay);
-            const bool da = Szenen_Frame_X[i] != 0;
-            const bool seitig = !tor_seitig | ((px - x) * richtung >= 0);
-            a += int(da & (d <= weit));
-            b += int(da & (d <= nah) & seitig);
-        }
-    }
+    Nahe_Zaehlen<true>(x, y, seite, weit, nah, tor_seitig, a, b);
     *n_weit = uint8_t(a);
     *n_nah = uint8_t(b);
 }
 
 uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_seitig)
 {
-    uint8_t keiner, n;
-    Count_Spieler_Nahe_Zwei(x, y, seite, -1, reichweite, tor_seitig, &keiner, &n);
-    return n;
+    int keiner = 0, n = 0;
+    Nahe_Zaehlen<false>(x, y, seite, -1, reichweite, tor_seitig, keiner, n);
+    return uint8_t(n);
 }
+
+namespace {
+
+// One cell of a path as Count_Gegner_Auf_Weg counts it: a player of the
+// side there counts, and with a pick may become the interceptor.
+inline void Gegner_Auf_Zelle(const uint8_t* raster, int x, int y, int seite, bool waehlen, int& n)
+{
+    // a path's cells are bytes: only those past the pitch's last column or row lie off it
+    if (x > SZENE_LETZTE_SPALTE || y > SZENE_LETZTE_ZEILE) return;
+    const uint8_t wer = raster[x * RASTER_SPALTE + y];
+    if (!wer) return;
+    n++;
+    if (waehlen && (Spielzustand.Abfang[seite] == 0 || Get_Zufall(0, 1) == 1)) Spielzustand.Abfang[seite] = wer;
+}
+
+}  // namespace
 
 uint8_t Count_Gegner_Auf_Weg(const Weg& weg, int seite, bool waehlen)
 {
@@ -300,15 +332,38 @@ uint8_t Count_Gegner_Auf_Weg(const Weg& weg, int seite, bool waehlen)
     const uint8_t* raster = Spielfeld_Raster[seite];
     int n = 0;
     const int ende = std::min(int(weg.laenge) - 1, WEG_MAX);
-    for (int k = 0; k < ende; k++) {
-        const int x = weg.x[k], y = weg.y[k];
-        // a path's cells are bytes: only those past the pitch's last column or row lie off it
-        if (x > SZENE_LETZTE_SPALTE || y > SZENE_LETZTE_ZEILE) continue;
-        const uint8_t wer = raster[x * RASTER_SPALTE + y];
-        if (!wer) continue;
-        n++;
-        if (waehlen && (Spielzustand.Abfang[seite] == 0 || Get_Zufall(0, 1) == 1)) Spielzustand.Abfang[seite] = wer;
+    for (int k = 0; k < ende; k++) Gegner_Auf_Zelle(raster, weg.x[k], weg.y[k], seite, waehlen, n);
+    return uint8_t(n);
+}
+
+uint8_t Count_Gegner_Auf_Strecke(int x0, int y0, int x1, int y1, int seite, bool waehlen, int* laenge)
+{
+    const int dx = x1 - x0, dy = y1 - y0;
+    const unsigned ax = unsigned(std::abs(dx)), ay = unsigned(std::abs(dy));
+    if (ax >= unsigned(WEG_TAFEL_LAENGE) || ay >= unsigned(WEG_TAFEL_LAENGE)) {
+        Weg weg;
+        Calc_Ballweg(weg, x0, y0, x1, y1);
+        *laenge = weg.laenge;
+        return Count_Gegner_Auf_Weg(weg, seite, waehlen);
     }
+    seite &= 1;
+    if (waehlen) Spielzustand.Abfang[seite] = 0;
+    const uint8_t* raster = Spielfeld_Raster[seite];
+    // the cells as Weg_Schritte draws them, the last one left out
+    const bool x_lang = ax >= ay;
+    const int lang_schritt = x_lang ? Vorzeichen(dx) : Vorzeichen(dy);
+    const int kurz_schritt = x_lang ? Vorzeichen(dy) : Vorzeichen(dx);
+    const int schritte = int(x_lang ? ax : ay);
+    uint64_t bits = Weg_Kurz_Schritte.kurz[schritte][x_lang ? ay : ax];
+    int l = x_lang ? x0 : y0, k = x_lang ? y0 : x0, n = 0;
+    for (int j = 0; j < schritte; j++) {
+        const int x = uint8_t(x_lang ? l : k), y = uint8_t(x_lang ? k : l);
+        Gegner_Auf_Zelle(raster, x, y, seite, waehlen, n);
+        l += lang_schritt;
+        k += kurz_schritt & -int(bits & 1);
+        bits >>= 1;
+    }
+    *laenge = schritte + 1;
     return uint8_t(n);
 }
 
@@ -815,10 +870,11 @@ void Get_Angreifer_Zellen(int seite, Angreifer_Zellen& liste)
         const int cx = Szenen_Zellen_X[j], cy = Spielzustand.Szenen_Zellen_Y[j];
         // a man taken off his cell (a holder who found no cell) is not in the layer
         if (!Ist_Im_Feld(cx, cy) || raster[cx * RASTER_SPALTE + cy] != j + 1) continue;
-        const int n = liste.anzahl++;
-        liste.x[n] = uint8_t(cx);
-        liste.y[n] = uint8_t(cy);
-        liste.wer[n] = uint8_t(j + 1);
+        // kept in the window's order, column by column and row by row
+        const uint32_t eintrag = uint32_t(cx) << 16 | uint32_t(cy) << 8 | uint32_t(j + 1);
+        int n = liste.anzahl++;
+        for (; n > 0 && liste.zelle[n - 1] > eintrag; n--) liste.zelle[n] = liste.zelle[n - 1];
+        liste.zelle[n] = eintrag;
     }
 }
 
@@ -828,23 +884,18 @@ uint8_t Find_Gegenspieler(const Angreifer_Zellen& liste, int x, int y, int seite
     seite &= 1;
     const uint8_t* verteidiger_raster = Spielfeld_Raster[1 - seite];
     uint8_t wer = 0;
-    // The window search takes the first cell, in column and row order, of
-    // the highest value above wert: the men come in their own order, so an
-    // equal value wins when its cell comes first.
-    int beste_zelle = 0;
+    // the cells in the window's order: the first of the highest value wins
     for (int n = 0; n < liste.anzahl; n++) {
-        const int ax = std::abs(liste.x[n] - x);
-        if (ax > 4) continue;
-        const int ay = std::abs(liste.y[n] - y);
-        if (ay > 4) continue;
-        const int cx = liste.x[n], cy = liste.y[n];
-        const int zelle = cx * RASTER_SPALTE + cy;
-        if (verteidiger_raster[zelle]) continue;
-        const int v = Gegenspieler_Grundwert(cx, cy, seite, manndeckung) - 2 * std::max(ax, ay);
-        if (v > wert || (v == wert && wer && zelle < beste_zelle)) {
+        const uint32_t eintrag = liste.zelle[n];
+        const int cx = int(eintrag >> 16), cy = int(eintrag >> 8 & 0xFF);
+        if (cx < x - 4) continue;
+        if (cx > x + 4) break;
+        const int ay = std::abs(cy - y);
+        if (ay > 4 || verteidiger_raster[cx * RASTER_SPALTE + cy]) continue;
+        const int v = Gegenspieler_Grundwert(cx, cy, seite, manndeckung) - 2 * std::max(std::abs(cx - x), ay);
+        if (v > wert) {
             wert = v;
-            wer = liste.wer[n];
-            beste_zelle = zelle;
+            wer = uint8_t(eintrag);
         }
     }
     if (aus_wert) *aus_wert = wert;

@@ -185,6 +185,9 @@ void Count_Spieler_Nahe_Zwei(int x, int y, int seite, int weit, int nah, bool to
 // one of them (the first, then each further with chance 1/2) becomes the
 // side's interceptor (Spielzustand.Abfang, index + 1, 0 none).
 uint8_t Count_Gegner_Auf_Weg(const Weg& weg, int seite, bool waehlen);
+// The same on the straight path from (x0, y0) to (x1, y1) without drawing it
+// (the same count, pick and draws); *laenge takes the path's length.
+uint8_t Count_Gegner_Auf_Strecke(int x0, int y0, int x1, int y1, int seite, bool waehlen, int* laenge);
 // 1 when (x, y) is a cell of the path.
 int Check_Weg_Feld(const Weg& weg, int x, int y);
 // With a cell: 1 when x lies in 0..10 and y in 4..20 (for either side). With
@@ -214,12 +217,12 @@ bool Find_Feld_Auf_Ballweg(int index, int seite, int* x, int* y);
 // An attacker of side near (x, y) to go for, as index + 1 (0 none): the first
 // cell whose value exceeds wert wins; *aus_wert takes the value reached.
 uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, int* aus_wert);
-// The attackers of a side on their cells in its layer: every defender of a
-// tick looks for the same attackers, who stand still while the defenders
-// move. (A layer holds a player only on his own cell: callers clear his
+// The attackers of a side on their cells in its layer, in the order of their
+// cells (column by column, row by row): every defender of a tick looks for
+// the same attackers, who stand still while the defenders move. (A layer holds a player only on his own cell: callers clear his
 // cell before they move him.)
 struct Angreifer_Zellen {
-    uint8_t x[SZENE_SEITE], y[SZENE_SEITE], wer[SZENE_SEITE];
+    uint32_t zelle[SZENE_SEITE];  // x << 16 | y << 8 | index + 1
     int anzahl = 0;
 };
 void Get_Angreifer_Zellen(int seite, Angreifer_Zellen& liste);

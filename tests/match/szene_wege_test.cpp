@@ -198,8 +198,9 @@ TEST(Szenen_Zaehlen, PlayersOnAPathAndTheInterceptorAreThoseCountedOneByOne)
             Weg weg;
             // now and then a path that leaves the pitch
             const bool weit = n % 5 == 0;
-            Calc_Ballweg(weg, spalte(zufall), zeile(zufall), weit ? fern(zufall) : spalte(zufall),
-                         weit ? fern(zufall) : zeile(zufall));
+            const int x0 = spalte(zufall), y0 = zeile(zufall);
+            const int x1 = weit ? fern(zufall) : spalte(zufall), y1 = weit ? fern(zufall) : zeile(zufall);
+            Calc_Ballweg(weg, x0, y0, x1, y1);
             for (int seite = 0; seite < 2; seite++)
                 for (bool waehlen : {false, true}) {
                     Init_Zufall(uint32_t(n + 1));
@@ -208,6 +209,14 @@ TEST(Szenen_Zaehlen, PlayersOnAPathAndTheInterceptorAreThoseCountedOneByOne)
                     const uint32_t zustand_soll = Get_Zufall_Zustand();
                     Init_Zufall(uint32_t(n + 1));
                     ASSERT_EQ(Count_Gegner_Auf_Weg(weg, seite, waehlen), soll);
+                    ASSERT_EQ(Spielzustand.Abfang[seite], abfang_soll);
+                    ASSERT_EQ(Get_Zufall_Zustand(), zustand_soll) << "the same draws";
+                    // the same count along the path without drawing it
+                    Init_Zufall(uint32_t(n + 1));
+                    int laenge = -1;
+                    ASSERT_EQ(Count_Gegner_Auf_Strecke(x0, y0, x1, y1, seite, waehlen, &laenge), soll)
+                        << x0 << "," << y0 << " -> " << x1 << "," << y1;
+                    ASSERT_EQ(laenge, weg.laenge);
                     ASSERT_EQ(Spielzustand.Abfang[seite], abfang_soll);
                     ASSERT_EQ(Get_Zufall_Zustand(), zustand_soll) << "the same draws";
                 }
