@@ -219,8 +219,9 @@ bool Find_Feld_Auf_Ballweg(int index, int seite, int* x, int* y);
 uint8_t Find_Gegenspieler(int x, int y, int seite, int wert, bool manndeckung, int* aus_wert);
 // The attackers of a side on their cells in its layer, in the order of their
 // cells (column by column, row by row): every defender of a tick looks for
-// the same attackers, who stand still while the defenders move. (A layer holds a player only on his own cell: callers clear his
-// cell before they move him.)
+// the same attackers, who stand still while the defenders move. (A layer
+// holds a player only on his own cell: callers clear his cell before they
+// move him.)
 struct Angreifer_Zellen {
     uint32_t zelle[SZENE_SEITE];  // x << 16 | y << 8 | index + 1
     int anzahl = 0;
