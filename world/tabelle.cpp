@@ -21,6 +21,7 @@ void Tabelle_Reset()
 {
     Clear_Tabelle();
     Tabelle_Vorplatz_Bekannt = 0;
+    Liga_Tabellen_Vergessen();
 }
 
 void Add_Tabellen_Ergebnis(const int slots[2], const int tore[2], int art, int bonus)
@@ -142,6 +143,80 @@ void Calc_Gruppentabelle(const Wettbewerb_Runde* runde)
 
 uint8_t Tabelle_Bereich[2];
 
+namespace {
+
+// A league's table is asked for many times a day with nothing changed between:
+// every human manager's turn, his line-up's strength, his interview and his
+// bookings each ask which places his club can still reach, and all managers
+// of a league ask for the same table. A computed table is kept with
+// everything it was computed from: the range and rule, the league's stand,
+// the points its clubs start with (the deductions) and the result bytes of
+// the range. It is handed out again only while all of that is the same, so a
+// result entered, a game loaded or a new season never meets an old table.
+struct Liga_Tabelle_Quelle {
+    int liga = -1, von = 0, bis = 0, art = 0, flags = 0, bonus = 0;
+    int gespielt = 0, saison = 0, erster = 0;
+    const char* const* plan = nullptr;
+    int8_t start_punkte[TABELLE_TEAMS] = {};
+    bool operator==(const Liga_Tabelle_Quelle&) const = default;
+};
+struct Liga_Tabelle_Vorrat {
+    bool belegt = false;
+    Liga_Tabelle_Quelle quelle;
+    uint8_t ergebnisse[ERGEBNIS_RUNDEN][ERGEBNIS_PAARUNGEN] = {};
+    Tabelle_Zaehler_Satz zaehler = {};
+    bool sortiert = false;  // a computation without a sort leaves the flag below alone
+    uint8_t vorplatz_bekannt = 0;
+};
+// The tables of a day: a full and a recent-form table for each league a
+// manager plays in, and the tables the season engine asks for.
+constexpr int LIGA_TABELLEN_VORRAT = 16;
+Liga_Tabelle_Vorrat liga_tabellen[LIGA_TABELLEN_VORRAT];
+int liga_tabelle_naechste = 0;
+
+// The result bytes of the match days [von, bis) of a league, as one block.
+const uint8_t* Tabelle_Ergebnis_Block(int liga, int von) { return &Liga_Ergebnisse[liga][von][0]; }
+size_t Tabelle_Ergebnis_Bytes(int von, int bis) { return von < bis ? size_t(bis - von) * ERGEBNIS_PAARUNGEN : 0; }
+
+Liga_Tabelle_Vorrat* Liga_Tabelle_Finden(const Liga_Tabelle_Quelle& q)
+{
+    const size_t n = Tabelle_Ergebnis_Bytes(q.von, q.bis);
+    for (Liga_Tabelle_Vorrat& v : liga_tabellen)
+        if (v.belegt && v.quelle == q &&
+            (n == 0 || std::memcmp(&v.ergebnisse[q.von][0], Tabelle_Ergebnis_Block(q.liga, q.von), n) == 0))
+            return &v;
+    return nullptr;
+}
+
+void Liga_Tabelle_Behalten(const Liga_Tabelle_Quelle& q, bool sortiert)
+{
+    Liga_Tabelle_Vorrat& v = liga_tabellen[liga_tabelle_naechste];
+    liga_tabelle_naechste = (liga_tabelle_naechste + 1) % LIGA_TABELLEN_VORRAT;
+    v.belegt = true;
+    v.quelle = q;
+    const size_t n = Tabelle_Ergebnis_Bytes(q.von, q.bis);
+    if (n) std::memcpy(&v.ergebnisse[q.von][0], Tabelle_Ergebnis_Block(q.liga, q.von), n);
+    v.zaehler = Tabelle_Zaehler;
+    v.sortiert = sortiert;
+    v.vorplatz_bekannt = Tabelle_Vorplatz_Bekannt;
+}
+
+// Only the game's own schedules are fixed; a set of somebody else's may change.
+bool Ist_Fester_Spielplan(const char* const* plan)
+{
+    for (const char* const* s : Spielplan_Texte)
+        if (s == plan) return true;
+    return plan == nullptr;
+}
+
+}  // namespace
+
+void Liga_Tabellen_Vergessen()
+{
+    for (Liga_Tabelle_Vorrat& v : liga_tabellen) v.belegt = false;
+    liga_tabelle_naechste = 0;
+}
+
 void Calc_Tabelle(int liga, int von, int bis, int modus, int regel)
 {
     int flags = 0, bonus = regel;
@@ -171,6 +246,18 @@ void Calc_Tabelle(int liga, int von, int bis, int modus, int regel)
     von = std::max(von, 0);
     Tabelle_Bereich[0] = uint8_t(von);
     Tabelle_Bereich[1] = uint8_t(bis);
+    Liga_Tabelle_Quelle q;
+    const bool behalten = Ist_Fester_Spielplan(Spielplan_Zeiger[liga]);
+    if (behalten) {
+        q = {liga, von, bis, modus & 3, flags, bonus, p, saison, erster, Spielplan_Zeiger[liga], {}};
+        std::copy(std::begin(Tabelle_Zaehler.Punkte), std::end(Tabelle_Zaehler.Punkte), q.start_punkte);
+        if (const Liga_Tabelle_Vorrat* v = Liga_Tabelle_Finden(q)) {
+            Tabelle_Zaehler = v->zaehler;
+            if (v->sortiert) Tabelle_Vorplatz_Bekannt = v->vorplatz_bekannt;
+            return;
+        }
+    }
+    bool sortiert = false;
     for (int d = von; d < bis; d++) {
         uint16_t paare[2 * ERGEBNIS_PAARUNGEN];
         std::fill(std::begin(paare), std::end(paare), uint16_t(KEIN_VEREIN));
@@ -188,7 +275,11 @@ void Calc_Tabelle(int liga, int von, int bis, int modus, int regel)
                 Add_Tabellen_Verlegt(slots[1]);
             }
         }
-        if (d + 2 >= bis || d == vorletzte || d == letzte || (d > letzte && neu)) Sort_Tabelle(teams, flags);
+        if (d + 2 >= bis || d == vorletzte || d == letzte || (d > letzte && neu)) {
+            Sort_Tabelle(teams, flags);
+            sortiert = true;
+        }
     }
     for (int i = 0; i < TABELLE_TEAMS; i++) Tabelle_Zaehler.Punkte[i] = std::max<int8_t>(Tabelle_Zaehler.Punkte[i], 0);
+    if (behalten) Liga_Tabelle_Behalten(q, sortiert);
 }

@@ -87,6 +87,10 @@ extern uint8_t Tabelle_Bereich[2];
 
 // League L over match days [von, bis): rule r is the win bonus, or, when any
 // of its bits 1-3 is set, the sort flags times 2 plus the win bonus in bit 0.
+// A table asked for again while its results, range, rule, league stand and
+// deductions are the same is handed out as kept.
 void Calc_Tabelle(int liga, int von, int bis, int modus, int regel);
+// Drops the kept league tables.
+void Liga_Tabellen_Vergessen();
 
 void Tabelle_Reset();

@@ -1,10 +1,16 @@
 #include "world/tabelle.h"
 
 #include "world/liga_ergebnisse.h"
+#include "world/manager.h"
 #include "world/spielplan.h"
 #include "world/wettbewerb.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -120,6 +126,123 @@ TEST_F(Tabelle_Test, GroupTableFollowsItsResults)
     Calc_Gruppentabelle(g);
     EXPECT_EQ(Platz(3), 0);
     EXPECT_EQ(Tabelle_Zaehler.Punkte[3], 3) << "group stages with the flag give three points";
+}
+
+// League 1 (18 clubs from club 18) after three match days; manager 0 runs
+// the club on slot 4.
+class Liga_Tabelle_Vorrat_Test : public ::testing::Test {
+protected:
+    static constexpr int LIGA = 1, ERSTER = 18, TEAMS = 18;
+    void SetUp() override
+    {
+        Tabelle_Reset();
+        Liga_Ergebnisse_Reset();
+        Manager_Reset();
+        Liga_Status.Erster_Verein[LIGA] = ERSTER;
+        Liga_Status.Runden_Saison[LIGA] = 2 * TEAMS - 2;
+        Liga_Status.Runden_Gespielt[LIGA] = 3;
+        Spielplan_Zeiger[LIGA] = Get_Spielplan(TEAMS);
+        for (int d = 0; d < 3; d++)
+            for (int k = 0; k < TEAMS / 2; k++) Liga_Ergebnisse[LIGA][d][k] = Make_Liga_Ergebnis((k + d) % 4, k % 3);
+        Manager_Anzahl = 1;
+        Manager[0].Verein = ERSTER + 4;
+    }
+    void TearDown() override
+    {
+        Manager_Reset();
+        Liga_Ergebnisse_Reset();
+        Tabelle_Reset();
+    }
+    struct Stand {
+        Tabelle_Zaehler_Satz t;
+        uint8_t bereich[2];
+        uint8_t vorplatz_bekannt;
+        bool operator==(const Stand& o) const
+        {
+            return std::memcmp(&t, &o.t, sizeof t) == 0 && bereich[0] == o.bereich[0] && bereich[1] == o.bereich[1] &&
+                   vorplatz_bekannt == o.vorplatz_bekannt;
+        }
+    };
+    static Stand Jetzt() { return {Tabelle_Zaehler, {Tabelle_Bereich[0], Tabelle_Bereich[1]}, Tabelle_Vorplatz_Bekannt}; }
+    // The table as a computation without anything kept gives it.
+    static Stand Frisch(int von, int bis, int modus, int regel)
+    {
+        Liga_Tabellen_Vergessen();
+        Calc_Tabelle(LIGA, von, bis, modus, regel);
+        return Jetzt();
+    }
+};
+
+// Whatever changes between two requests for the same table, the second one
+// shows it, as a computation from nothing does.
+TEST_F(Liga_Tabelle_Vorrat_Test, KeptTableFollowsEveryChangeOfItsSources)
+{
+    struct Fall {
+        const char* was;
+        std::function<void()> aendern;
+    } faelle[] = {
+        {"a result entered", [] { Liga_Ergebnisse[LIGA][1][2] = Make_Liga_Ergebnis(7, 0); }},
+        {"a result of the last match day", [] { Liga_Ergebnisse[LIGA][2][8] = Make_Liga_Ergebnis(0, 5); }},
+        {"a game postponed", [] { Liga_Ergebnisse[LIGA][0][3] = ERGEBNIS_VERLEGT; }},
+        {"a licence deduction", [] { Manager[0].Lizenz_Auflage = (3 << 5) | 2; }},
+        {"the manager takes another club", [] {
+             Manager[0].Lizenz_Auflage = (3 << 5) | 2;
+             Calc_Tabelle(LIGA, 0, 3, TABELLE_GESAMT, 1);
+             Manager[0].Verein = ERSTER + 9;
+         }},
+        {"every result cleared (a new season, a load)", [] { Liga_Ergebnisse_Reset(); }},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        const Stand vorher = Frisch(0, 3, TABELLE_GESAMT, 1);
+        Calc_Tabelle(LIGA, 0, 3, TABELLE_GESAMT, 1);
+        ASSERT_TRUE(Jetzt() == vorher) << f.was << ": asked again unchanged";
+        f.aendern();
+        Calc_Tabelle(LIGA, 0, 3, TABELLE_GESAMT, 1);
+        const Stand gehalten = Jetzt();
+        const Stand frisch = Frisch(0, 3, TABELLE_GESAMT, 1);
+        EXPECT_FALSE(frisch == vorher) << f.was << " changes the table";
+        EXPECT_TRUE(gehalten == frisch) << f.was;
+    }
+}
+
+// Tables of one league that differ in range or rule are each their own, and
+// a caller that works on the accumulators afterwards (the forecast, the pools
+// page) leaves the kept table as it was.
+TEST_F(Liga_Tabelle_Vorrat_Test, RangesAndRulesAreKeptApart)
+{
+    struct Anfrage {
+        int von, bis, modus, regel;
+    } const anfragen[] = {
+        {0, 3, TABELLE_GESAMT, 1},        {0, 3, TABELLE_GESAMT, 0},  {0, 3, TABELLE_NUR_HEIM, 1},
+        {0, 3, TABELLE_NUR_AUSWAERTS, 1}, {1, 3, TABELLE_GESAMT, 1},  {0, 2, TABELLE_GESAMT, 1},
+        {0, 34, TABELLE_GESAMT, 1},       {0, 3, TABELLE_GESAMT, 1 + 2 * SCHLUESSEL_OHNE_TORE},
+    };
+    std::vector<Stand> frisch;
+    for (const Anfrage& a : anfragen) frisch.push_back(Frisch(a.von, a.bis, a.modus, a.regel));
+    Liga_Tabellen_Vergessen();
+    for (int runde = 0; runde < 2; runde++)
+        for (size_t i = 0; i < std::size(anfragen); i++) {
+            const Anfrage& a = anfragen[i];
+            Calc_Tabelle(LIGA, a.von, a.bis, a.modus, a.regel);
+            EXPECT_TRUE(Jetzt() == frisch[i]) << "request " << i << ", pass " << runde;
+            Tabelle_Zaehler.Punkte[0] = 99;
+            Sort_Tabelle(TEAMS, SCHLUESSEL_OHNE_PUNKTE);
+        }
+}
+
+// A range without match days sorts nothing and leaves the flag of the last
+// sort alone, also when its table is handed out again.
+TEST_F(Liga_Tabelle_Vorrat_Test, EmptyRangeLeavesThePreviousPlaceFlag)
+{
+    Calc_Tabelle(LIGA, 0, 3, TABELLE_GESAMT, 1);
+    ASSERT_TRUE(Tabelle_Vorplatz_Bekannt);
+    Calc_Tabelle(LIGA, 5, 3, TABELLE_GESAMT, 1);
+    EXPECT_TRUE(Tabelle_Vorplatz_Bekannt);
+    Calc_Tabelle(LIGA, 2, 3, TABELLE_GESAMT, 1);  // one match day: no place before it
+    ASSERT_FALSE(Tabelle_Vorplatz_Bekannt);
+    Calc_Tabelle(LIGA, 5, 3, TABELLE_GESAMT, 1);
+    EXPECT_FALSE(Tabelle_Vorplatz_Bekannt);
 }
 
 }  // namespace
