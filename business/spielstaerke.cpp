@@ -121,6 +121,33 @@ int Mensch_Wert(const Mensch& h, Elf_Lage::Starter& st, int gewicht, int v)
     return v;
 }
 
+// The places of a computer club's preset formation, null for a club out of
+// range: read once for the whole eleven, as finding the preset scans the
+// managers.
+const int32_t* Computer_Formation(int verein)
+{
+    if (verein < 0 || verein >= VEREINE_ANZAHL || !Vereins_Zustand) return nullptr;
+    int m = 0, besitzer = 0, preset = 0;
+    Get_Spieler_Verein_Info(verein, &m, &besitzer, &preset);
+    return Formation_Tabelle[0][Hallen_Spiel ? 1 : 0][preset & 3];
+}
+
+// A player's place: a human's from his squad place, a computer club's from
+// its formation.
+void Platz_In_Formation(int manager, const int32_t* formation, int index, int* x, int* y)
+{
+    *x = *y = 0;
+    if (manager >= 0 && manager < MANAGER_SLOTS) {
+        if (index < 0 || index >= KADERPLATZ_PLAETZE) return;
+        *x = Kaderplatz_Tabelle[manager][index].Position_X;
+        *y = Kaderplatz_Tabelle[manager][index].Position_Y;
+        return;
+    }
+    if (index < 0 || index >= FORMATION_SPIELER || !formation) return;
+    *x = formation[index];
+    *y = formation[FORMATION_SPIELER + index];
+}
+
 // Reads the starters of a club with a squad and marks them as taking part
 // today.
 void Lies_Elf(int verein, Elf_Lage& e)
@@ -132,6 +159,8 @@ void Lies_Elf(int verein, Elf_Lage& e)
         const int erreichbar = Calc_Platz_Erreichbar(Manager[e.h.m].Verein, runden > 9 ? 2 : 1, nullptr);
         e.h.erreichbar = erreichbar ? erreichbar + 1 : 11;
     }
+    const bool mensch = e.h.m >= 0 && e.h.m < MANAGER_SLOTS;
+    const int32_t* formation = mensch ? nullptr : Computer_Formation(verein);
     int erster, anzahl;
     Get_Kader_Bereich(verein, &erster, &anzahl);
     for (int i = 0; i < anzahl; i++) {
@@ -141,7 +170,7 @@ void Lies_Elf(int verein, Elf_Lage& e)
         if (++e.starter > 11) break;
         Spieler_Wort_B[spieler] |= B_SPIELTAG_FLAG;
         int x, y;
-        Get_Spieler_Position(e.h.m, verein, i, &x, &y);
+        Platz_In_Formation(e.h.m, formation, i, &x, &y);
         // a place off the pitch (only a damaged table holds one) counts at its
         // edge: every term below scales x and y and must stay within 32 bits
         x = std::clamp(x, 0, POSITION_X_BREITE - 1);
@@ -230,19 +259,8 @@ Spielstaerke* Get_Spielstaerke(const Spielrunde* r, int p)
 
 void Get_Spieler_Position(int manager, int verein, int index, int* x, int* y)
 {
-    *x = *y = 0;
-    if (manager >= 0 && manager < MANAGER_SLOTS) {
-        if (index < 0 || index >= KADERPLATZ_PLAETZE) return;
-        *x = Kaderplatz_Tabelle[manager][index].Position_X;
-        *y = Kaderplatz_Tabelle[manager][index].Position_Y;
-        return;
-    }
-    if (index < 0 || index >= FORMATION_SPIELER || verein < 0 || verein >= VEREINE_ANZAHL || !Vereins_Zustand) return;
-    int m = 0, besitzer = 0, preset = 0;
-    Get_Spieler_Verein_Info(verein, &m, &besitzer, &preset);
-    const int32_t* xy = Formation_Tabelle[0][Hallen_Spiel ? 1 : 0][preset & 3];
-    *x = xy[index];
-    *y = xy[FORMATION_SPIELER + index];
+    const bool mensch = manager >= 0 && manager < MANAGER_SLOTS;
+    Platz_In_Formation(manager, mensch ? nullptr : Computer_Formation(verein), index, x, y);
 }
 
 int Calc_Mannschaftsstaerke(int verein, int gewichte)

@@ -51,10 +51,47 @@ template <typename F> void Fuer_Kader(int m, F f)
     }
 }
 
-// Training of one player on one training day.
-void Trainiere_Spieler(int m, int p, Kaderplatz& k, const int punkte[4][TRAINING_ATTRIBUTE], int r, int runden)
+// What a training day gives each position group, the same for every player of
+// the squad: worked out once a day rather than once per player.
+struct Trainingstag {
+    int basis[4][TRAINING_ATTRIBUTE];  // points of the plan, special coach and rating
+    bool leicht[4][TRAINING_ATTRIBUTE];  // a light plan that may cap a trait at 2
+    int last[4];                       // the day's load by position group
+    int extra[TRAINING_ATTRIBUTE];     // the focus's share in the fatigue
+    int r, runden;
+};
+
+Trainingstag Plane_Trainingstag(int m, const int punkte[4][TRAINING_ATTRIBUTE], int r, int runden)
 {
     const Manager_Satz& mg = Manager[m];
+    Trainingstag t{};
+    t.r = r;
+    t.runden = runden;
+    const bool frei = mg.Halbzeit[HZ_TRAININGSFREI] > 0;
+    // the special coaches do not change during the day
+    bool spezialtrainer[TRAINING_ATTRIBUTE];
+    for (int a = 0; a < TRAINING_ATTRIBUTE; a++) {
+        spezialtrainer[a] = Check_Spezialtrainer(m, a) != 0;
+        t.extra[a] = 2 * mg.Trainingsplan[PLAN_SCHWERPUNKT + a] - 4;
+    }
+    for (int g = 0; g < 4; g++) {
+        t.last[g] = 4;
+        for (int a = 0; a < TRAINING_ATTRIBUTE; a++) {
+            int v = frei ? 0 : punkte[g][a];
+            if (v > NEUTRAL) t.last[g] += (v - NEUTRAL) / 20;
+            if (v < NEUTRAL) t.last[g] -= (NEUTRAL - v) / 20;
+            if (spezialtrainer[a]) v += 10;
+            t.basis[g][a] = v + r / 110 - 5;
+            t.leicht[g][a] = a >= 2 && punkte[g][a] < 110;
+        }
+    }
+    return t;
+}
+
+// Training of one player on one training day.
+void Trainiere_Spieler(const Trainingstag& t, int p, Kaderplatz& k)
+{
+    const int r = t.r, runden = t.runden;
     const uint32_t b = Spieler_Wort_B[p];
     const int g = int(Get_Feld(b, B_POSITION));
     const int e = int(Get_Feld(b, B_ALTER));
@@ -63,7 +100,7 @@ void Trainiere_Spieler(int m, int p, Kaderplatz& k, const int punkte[4][TRAINING
     int f = k.Erschoepfung;
     int intensitaet = k.Training & 3;
     const int programm = k.Training >> 2;
-    int aenderungen = 0, last = 4, extra = 0;
+    int aenderungen = 0, extra = 0;
 
     if (r > 50) {
         if (f < 35 - (1100 - r) / 50) intensitaet = 3;
@@ -78,33 +115,31 @@ void Trainiere_Spieler(int m, int p, Kaderplatz& k, const int punkte[4][TRAINING
             while (leidend == s);
         }
     }
+    const int frische = std::min(160 - f, 100);
+    const int intensitaet_punkte = Punkte(intensitaet);
+    const bool zu_wenig_spiele = spiele < runden / 3;
     for (int a = 0; a < TRAINING_ATTRIBUTE; a++) {
-        int v = mg.Halbzeit[HZ_TRAININGSFREI] > 0 ? 0 : punkte[g][a];
-        if (v > NEUTRAL) last += (v - NEUTRAL) / 20;
-        if (v < NEUTRAL) last -= (NEUTRAL - v) / 20;
-        if (Check_Spezialtrainer(m, a)) v += 10;
-        v += r / 110 - 5;
-        if (Get_Zufall(0, 4) == 0) extra += 2 * mg.Trainingsplan[PLAN_SCHWERPUNKT + a] - 4;
-        int z = ((v + Punkte(intensitaet)) / 3 + std::min(160 - f, 100)) / 2 - 80;
+        if (Get_Zufall(0, 4) == 0) extra += t.extra[a];
+        int z = ((t.basis[g][a] + intensitaet_punkte) / 3 + frische) / 2 - 80;
         if (a == besonders) z += 8;
         if (a == leidend) z -= 8;
         int richtung = z >= 20 ? 1 : -1;
         int n = z >= 20 ? z - 20 : 20 - z;
-        if (richtung > 0 && (spiele < runden / 3 || Get_Zufall(13, 40) < e)) n = 0;
+        if (richtung > 0 && (zu_wenig_spiele || Get_Zufall(13, 40) < e)) n = 0;
         int maximum = a < 2 ? 99 : 3;
         if (a == TA_KOPFBALL) maximum = groesse / 10;
         if (a == TA_ZWEIKAMPF) maximum = 3 - groesse / 10;
-        if (a >= 2 && punkte[g][a] < 110 && Get_Zufall_Spiel(0, 50) == 0) maximum = 2;
+        if (t.leicht[g][a] && Get_Zufall_Spiel(0, 50) == 0) maximum = 2;
         if (Get_Zufall_Spiel(0, 8) == 0 && 15 * n > Get_Zufall_Spiel(0, 150))
             Set_Spieler_Attribut(1, p, a, richtung, 1, std::max(maximum, 0));
         if (n != 0) aenderungen += richtung;
     }
-    last = std::clamp(last, 0, 8);
+    const int last = std::clamp(t.last[g], 0, 8);
     extra = std::clamp(extra, -15, 15);
     f += MUEDE_INTENSITAET[intensitaet] + MUEDE_LAST[last] + extra;
     k.Erschoepfung = uint8_t(std::clamp(f, MUEDE_MIN, MUEDE_MAX));
-    const int t = std::clamp(aenderungen / Get_Zufall_Spiel(1, 4), -1, 1);
-    k.TD = uint8_t((k.TD & 0x3F) | ((t + 1) << 6));
+    const int td = std::clamp(aenderungen / Get_Zufall_Spiel(1, 4), -1, 1);
+    k.TD = uint8_t((k.TD & 0x3F) | ((td + 1) << 6));
 }
 
 }  // namespace
@@ -138,7 +173,8 @@ void Calc_Training()
     int liga = Get_Liga_Von_Verein(mg.Verein);
     if (liga < 0 || liga >= LIGA_ANZAHL) liga = 0;
     const int runden = Liga_Status.Runden_Gespielt[liga];
-    Fuer_Kader(m, [&](int p, Kaderplatz& k) { Trainiere_Spieler(m, p, k, punkte, r, runden); });
+    const Trainingstag tag = Plane_Trainingstag(m, punkte, r, runden);
+    Fuer_Kader(m, [&](int p, Kaderplatz& k) { Trainiere_Spieler(tag, p, k); });
     if (mg.Halbzeit[HZ_TRAININGSFREI] > 0) mg.Halbzeit[HZ_TRAININGSFREI]--;
     if (Automatik_Byte(m) & TRAINING_AUTO_GRUPPEN) Set_Trainingsplan_Automatik(m);
 }

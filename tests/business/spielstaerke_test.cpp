@@ -109,6 +109,49 @@ TEST_F(Spielstaerke_Test, EveryStarterIsMarkedAsTakingPart)
     EXPECT_EQ(Spielzustand.Torwart, 100 * STAERKE_VEREIN) << "the man in the keeper zone keeps the chances";
 }
 
+TEST_F(Spielstaerke_Test, AComputerClubsElevenStandsOnItsChosenPresetOfPitchOrHall)
+{
+    struct Fall {
+        uint16_t zustand;
+        uint8_t halle;
+        int preset;
+    } faelle[] = {
+        {0x0000, 0, 0},
+        {0x0100, 0, 1},
+        {0x0010 | (2 << 10), 0, 2},
+        {0x0010 | (1 << 8), 0, 0},  // the flag takes the upper pair of bits
+        {0x0300, 1, 3},
+    };
+    // every preset a 4-4-2 of its own columns; only the chosen one has its
+    // keeper in the goal zone
+    for (int h = 0; h < 2; h++)
+        for (int p = 0; p < 4; p++)
+            for (int i = 0; i < 11; i++) {
+                Formation_Tabelle[0][h][p][i] = POS_X[i] + 2 * p + h;
+                Formation_Tabelle[0][h][p][11 + i] = i == 0 ? 20 : POS_Y[i];
+            }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zustand);
+        Vereins_Zustand[STAERKE_VEREIN] = f.zustand;
+        Hallen_Spiel = f.halle;
+        Formation_Tabelle[0][f.halle][f.preset][11] = POS_Y[0];
+        for (int i = 0; i < 11; i++) {
+            int x = -1, y = -1;
+            Get_Spieler_Position(-1, STAERKE_VEREIN, i, &x, &y);
+            EXPECT_EQ(x, POS_X[i] + 2 * f.preset + f.halle) << i;
+            EXPECT_EQ(y, POS_Y[i]) << i;
+        }
+        int x = -1, y = -1;
+        Get_Spieler_Position(-1, STAERKE_VEREIN, 11, &x, &y);
+        EXPECT_EQ(x + y, 0) << "no twelfth man in a formation";
+        Spielzustand.Torwart = 0;
+        Teile(STAERKE_VEREIN);
+        EXPECT_EQ(Spielzustand.Torwart, 100 * STAERKE_VEREIN) << "the eleven read the chosen preset";
+        Formation_Tabelle[0][f.halle][f.preset][11] = 20;
+    }
+    Hallen_Spiel = 0;
+}
+
 TEST_F(Spielstaerke_Test, AHumanSideWithoutAManInGoalHasOnlyItsAttack)
 {
     Mensch();
