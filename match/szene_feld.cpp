@@ -429,6 +429,17 @@ unsigned Bits_Von_Bytes(Feld_Sechzehn_Z m)
 #endif
 }
 
+// Sixteen mask lanes (all ones or 0) as sixteen mask bytes, a's first.
+Feld_Sechzehn_Z Bytes_Von_Lanes(Feld_Acht a, Feld_Acht b)
+{
+#if defined(__SSE2__)
+    return Feld_Sechzehn_Z(_mm_packs_epi16(__m128i(a), __m128i(b)));
+#else
+    return __builtin_shuffle(Feld_Sechzehn_Z(a), Feld_Sechzehn_Z(b),
+                             Feld_Sechzehn{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30});
+#endif
+}
+
 // Offside needs a receiver beyond the halfway column and not behind the ball.
 bool Abseits_Moeglich(int x, int angriff, int ball_x)
 {
@@ -581,9 +592,11 @@ void Lanes_Von_Bits(uint32_t bits, Feld_Acht aus[FELD_ACHTER])
 
 // Adds to the cells of the window from (x0, y0) what the side's players
 // on the pitch within reach of each take from it. All eleven are looked at
-// in sixteen lanes (sixteen cells from here hold the side's eleven within
-// the 23 of the table): which of them reach the window and where in the
-// table each stands; only those add their entry.
+// in sixteen bytes (sixteen cells from here hold the side's eleven within
+// the 23 of the table): a player's distance from the reach's first column
+// and row is below its side when he reaches the window (a distance that
+// wraps below 0 is far too), and only those add the entry for where they
+// stand.
 template <int REICHWEITE, int GEWICHT>
 void Addiere_Nahe(Feld_Acht wert[FELD_ACHTER], const Nahe_Lanes<REICHWEITE, GEWICHT>& tafel, int seite, int x0, int y0)
 {
@@ -592,29 +605,19 @@ void Addiere_Nahe(Feld_Acht wert[FELD_ACHTER], const Nahe_Lanes<REICHWEITE, GEWI
     Feld_Sechzehn xs, ys;
     std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
     std::memcpy(&ys, Spielzustand.Szenen_Zellen_Y + basis, sizeof ys);
-    const Feld_Sechzehn null{};
-    const Feld_Sechzehn untere{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23};
-    const Feld_Sechzehn obere{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31};
-    Feld_Acht nahe[2], stelle[2];
-    for (int h = 0; h < 2; h++) {
-        const Feld_Acht x = Feld_Acht(__builtin_shuffle(xs, null, h ? obere : untere)) - int16_t(x0 - REICHWEITE);
-        const Feld_Acht y = Feld_Acht(__builtin_shuffle(ys, null, h ? obere : untere)) - int16_t(y0 - REICHWEITE);
-        Feld_Acht feld;
-        std::memcpy(&feld, Szenen_Frame_X + basis + 8 * h, sizeof feld);
-        nahe[h] = (x >= 0) & (x < int16_t(SEITE)) & (y >= 0) & (y < int16_t(SEITE)) & (feld != 0);
-        stelle[h] = x * int16_t(SEITE) + y;
-    }
-    // a lane's low byte says it all: a mask byte, a table entry below 256
-    const Feld_Sechzehn gerade{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
+    const Feld_Sechzehn dx = xs - uint8_t(x0 - REICHWEITE), dy = ys - uint8_t(y0 - REICHWEITE);
+    Feld_Acht feld[2];
+    std::memcpy(feld, Szenen_Frame_X + basis, sizeof feld);
+    const Feld_Sechzehn_Z nahe = (dx < uint8_t(SEITE)) & (dy < uint8_t(SEITE)) & ~Bytes_Von_Lanes(feld[0] == 0, feld[1] == 0);
     const unsigned erste_lane = unsigned(Erster_Index(seite) - basis);
-    unsigned bits = Bits_Von_Bytes(__builtin_shuffle(Feld_Sechzehn_Z(nahe[0]), Feld_Sechzehn_Z(nahe[1]), gerade));
-    bits &= ((1u << SZENE_SEITE) - 1) << erste_lane;
+    unsigned bits = Bits_Von_Bytes(nahe) & (((1u << SZENE_SEITE) - 1) << erste_lane);
     if (!bits) return;
-    alignas(16) uint8_t eintrag[16];
-    const Feld_Sechzehn e = __builtin_shuffle(Feld_Sechzehn(stelle[0]), Feld_Sechzehn(stelle[1]), gerade);
-    std::memcpy(eintrag, &e, sizeof eintrag);
+    alignas(16) uint8_t sx[16], sy[16];
+    std::memcpy(sx, &dx, sizeof sx);
+    std::memcpy(sy, &dy, sizeof sy);
     for (; bits; bits &= bits - 1) {
-        const int16_t* b = tafel.beitrag[eintrag[std::countr_zero(bits)]];
+        const int i = std::countr_zero(bits);
+        const int16_t* b = tafel.beitrag[sx[i] * SEITE + sy[i]];
         for (int k = 0; k < FELD_ACHTER; k++) wert[k] += Feld_Lade(b + 8 * k);
     }
 }
