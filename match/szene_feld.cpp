@@ -690,24 +690,22 @@ int Bestes_Feld_Lane(int index, int seite, int flags, int strafraum_anzahl, uint
 
     // The cells that may be chosen, a bit each (bit l for lane l): in the
     // window's columns and rows and free in his own side's layer (and in the
-    // other's, when its cells are not allowed). A column's rows are read in
-    // one word, and each byte that holds a player gives a bit.
-    const int zeilen = y_bis - y_von + 1;
-    const uint64_t zeilen_maske = (uint64_t(1) << (8 * zeilen)) - 1;
+    // other's, when its cells are not allowed). Sixteen rows of a column from
+    // the window's first are read at once (the layers keep a spare column, so
+    // the last column's read stays in them), and each free row gives a bit.
+    static_assert(SZENE_LETZTE_SPALTE * RASTER_SPALTE + SZENE_LETZTE_ZEILE + 16 <= RASTER_SPALTEN * RASTER_SPALTE);
+    const unsigned zeilen = (1u << (y_bis - y_von + 1)) - 1;
     uint32_t waehlbar = 0;
     for (int dx = x_von - fx0; dx <= x_bis - fx0; dx++) {
         const int zelle = (fx0 + dx) * RASTER_SPALTE + y_von;
-        uint64_t acht;
-        std::memcpy(&acht, &Spielfeld_Raster[seite][zelle], sizeof acht);
+        Feld_Sechzehn spalte;
+        std::memcpy(&spalte, &Spielfeld_Raster[seite][zelle], sizeof spalte);
         if (gegner_zaehlen) {
-            uint64_t andere;
+            Feld_Sechzehn andere;
             std::memcpy(&andere, &Spielfeld_Raster[gegner][zelle], sizeof andere);
-            acht |= andere;
+            spalte |= andere;
         }
-        // the top bit of each byte that is not 0, then those bits gathered into one byte
-        constexpr uint64_t UNTEN = 0x7F7F7F7F7F7F7F7Full, OBEN = 0x8080808080808080ull;
-        const uint64_t leer = ~(acht | ((acht & UNTEN) + UNTEN)) & OBEN & zeilen_maske;
-        waehlbar |= uint32_t(((leer >> 7) * 0x0102040810204080ull) >> 56) << (5 * dx + (y_von - fy0));
+        waehlbar |= (Bits_Von_Bytes(spalte == 0) & zeilen) << (5 * dx + (y_von - fy0));
     }
     if (!waehlbar) return -1;
 
