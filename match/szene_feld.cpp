@@ -561,11 +561,13 @@ struct Feld_Zeilen {
 constexpr Feld_Zeilen FELD_ZEILEN;
 
 // What one player standing at (sx - reach, sy - reach) from the window's
-// first cell adds to the value of each cell within his reach.
+// first cell adds to the value of each cell within his reach, at entry
+// 16 sx + sy (the two distances are a byte's two halves).
 template <int REICHWEITE, int GEWICHT>
 struct Nahe_Lanes {
     static constexpr int SEITE = 5 + 2 * REICHWEITE;
-    alignas(16) int16_t beitrag[SEITE * SEITE][FELD_LANES];
+    static_assert(SEITE <= 16);
+    alignas(16) int16_t beitrag[16 * SEITE][FELD_LANES];
     constexpr Nahe_Lanes() : beitrag{}
     {
         for (int sx = 0; sx < SEITE; sx++)
@@ -573,7 +575,7 @@ struct Nahe_Lanes {
                 for (int l = 0; l < FELD_ZELLEN; l++) {
                     const int ax = l / 5 - (sx - REICHWEITE), ay = l % 5 - (sy - REICHWEITE);
                     if (ax <= REICHWEITE && -ax <= REICHWEITE && ay <= REICHWEITE && -ay <= REICHWEITE)
-                        beitrag[sx * SEITE + sy][l] = int16_t(-GEWICHT);
+                        beitrag[16 * sx + sy][l] = int16_t(-GEWICHT);
                 }
     }
 };
@@ -612,12 +614,13 @@ void Addiere_Nahe(Feld_Acht wert[FELD_ACHTER], const Nahe_Lanes<REICHWEITE, GEWI
     const unsigned erste_lane = unsigned(Erster_Index(seite) - basis);
     unsigned bits = Bits_Von_Bytes(nahe) & (((1u << SZENE_SEITE) - 1) << erste_lane);
     if (!bits) return;
-    alignas(16) uint8_t sx[16], sy[16];
-    std::memcpy(sx, &dx, sizeof sx);
-    std::memcpy(sy, &dy, sizeof sy);
+    // the entry's two halves: the shift of the 16-bit lanes moves each
+    // byte's low half up, and what it carries into the next byte is masked
+    const Feld_Sechzehn stelle = (Feld_Sechzehn(Feld_Acht(dx) << 4) & uint8_t(0xF0)) | dy;
+    alignas(16) uint8_t eintrag[16];
+    std::memcpy(eintrag, &stelle, sizeof eintrag);
     for (; bits; bits &= bits - 1) {
-        const int i = std::countr_zero(bits);
-        const int16_t* b = tafel.beitrag[sx[i] * SEITE + sy[i]];
+        const int16_t* b = tafel.beitrag[eintrag[std::countr_zero(bits)]];
         for (int k = 0; k < FELD_ACHTER; k++) wert[k] += Feld_Lade(b + 8 * k);
     }
 }
@@ -743,25 +746,22 @@ int Bestes_Feld_Lane(int index, int seite, int flags, int strafraum_anzahl, uint
         for (int k = 0; k < FELD_ACHTER; k++) wert[k] += auf[k] & 20;
     }
 
+    // A cell that may not be chosen counts as worth the least there is:
+    // its mask lane turns 0x7FFF for a cell that may be chosen, 0x8000 for
+    // one that may not, and the lower of it and the cell's value is kept.
+    // Some cell may be chosen, so the best value is a chosen cell's.
     Lanes_Von_Bits(waehlbar, auf);
     Feld_Acht best = Feld_Alle(FELD_GESPERRT);
     for (int k = 0; k < FELD_ACHTER; k++) {
-        wert[k] = (wert[k] & auf[k]) | (Feld_Alle(FELD_GESPERRT) & ~auf[k]);
+        wert[k] = Feld_Min(wert[k], auf[k] ^ FELD_GESPERRT);
         best = Feld_Max(best, wert[k]);
     }
     best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{4, 5, 6, 7, 0, 1, 2, 3}));
     best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{2, 3, 0, 1, 6, 7, 4, 5}));
     best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{1, 0, 3, 2, 5, 4, 7, 6}));
-    if (best[0] == FELD_GESPERRT) return -1;
     uint32_t beste = 0;
-    for (int h = 0; h < 2; h++) {
-        const Feld_Acht g0 = wert[2 * h] == best, g1 = wert[2 * h + 1] == best;
-        // a mask lane of 16 bits gives one mask byte
-        const Feld_Sechzehn_Z z = __builtin_shuffle(
-            Feld_Sechzehn_Z(g0), Feld_Sechzehn_Z(g1),
-            Feld_Sechzehn{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30});
-        beste |= Bits_Von_Bytes(z) << (16 * h);
-    }
+    for (int h = 0; h < 2; h++)
+        beste |= Bits_Von_Bytes(Bytes_Von_Lanes(wert[2 * h] == best, wert[2 * h + 1] == best)) << (16 * h);
     return std::countr_zero(beste);
 }
 
