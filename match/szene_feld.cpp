@@ -403,6 +403,7 @@ namespace {
 typedef int16_t Feld_Acht __attribute__((vector_size(16)));
 typedef uint8_t Feld_Sechzehn __attribute__((vector_size(16)));
 typedef int8_t Feld_Sechzehn_Z __attribute__((vector_size(16)));
+typedef uint16_t Feld_Acht_U __attribute__((vector_size(16)));
 
 Feld_Acht Feld_Lade(const int16_t* p)
 {
@@ -416,6 +417,18 @@ Feld_Acht Feld_Alle(int wert) { return Feld_Acht{} + int16_t(wert); }
 Feld_Acht Feld_Max(Feld_Acht a, Feld_Acht b) { return a > b ? a : b; }
 
 Feld_Acht Feld_Min(Feld_Acht a, Feld_Acht b) { return a < b ? a : b; }
+
+// a + b per lane, held within -32768..32767
+Feld_Acht Feld_Plus_Satt(Feld_Acht a, Feld_Acht b)
+{
+#if defined(__SSE2__)
+    return Feld_Acht(_mm_adds_epi16(__m128i(a), __m128i(b)));
+#else
+    Feld_Acht s;
+    for (int j = 0; j < 8; j++) s[j] = int16_t(std::clamp(int(a[j]) + int(b[j]), INT16_MIN, INT16_MAX));
+    return s;
+#endif
+}
 
 // One bit per byte of sixteen mask bytes (all ones or 0), the first byte lowest.
 unsigned Bits_Von_Bytes(Feld_Sechzehn_Z m)
@@ -517,9 +530,6 @@ namespace {
 constexpr int FELD_LANES = 32;
 constexpr int FELD_ACHTER = FELD_LANES / 8;
 constexpr int FELD_ZELLEN = 25;
-// No cell is worth this little (a cell's worst is -77: eleven players of
-// each side near it); a lane that may not be chosen holds it.
-constexpr int16_t FELD_GESPERRT = INT16_MIN;
 
 // Per lane: its column in the window (and twice it), its bit in a half of
 // a mark (lanes 0..15 the low half, 16..31 the high half).
@@ -527,12 +537,14 @@ struct Feld_Lage {
     alignas(16) int16_t dx[FELD_LANES];
     alignas(16) int16_t dx2[FELD_LANES];
     alignas(16) int16_t bit[FELD_LANES];
-    constexpr Feld_Lage() : dx{}, dx2{}, bit{}
+    alignas(16) uint16_t hoch[FELD_LANES];  // what moves its bit to the lane's top bit
+    constexpr Feld_Lage() : dx{}, dx2{}, bit{}, hoch{}
     {
         for (int l = 0; l < FELD_LANES; l++) {
             dx[l] = int16_t(l < FELD_ZELLEN ? l / 5 : 99);
             dx2[l] = int16_t(2 * dx[l]);
             bit[l] = int16_t(uint16_t(1u << (l & 15)));
+            hoch[l] = uint16_t(1u << (15 - (l & 15)));
         }
     }
 };
@@ -746,16 +758,19 @@ int Bestes_Feld_Lane(int index, int seite, int flags, int strafraum_anzahl, uint
         for (int k = 0; k < FELD_ACHTER; k++) wert[k] += auf[k] & 20;
     }
 
-    // A cell that may not be chosen counts as worth the least there is:
-    // its mask lane turns 0x7FFF for a cell that may be chosen, 0x8000 for
-    // one that may not, and the lower of it and the cell's value is kept.
-    // Some cell may be chosen, so the best value is a chosen cell's.
-    Lanes_Von_Bits(waehlbar, auf);
-    Feld_Acht best = Feld_Alle(FELD_GESPERRT);
+    // A cell that may not be chosen has -32768 added, held at the lowest
+    // value there is: a cell's worth lies between -77 (eleven players of
+    // each side near it) and a few thousand (the widest play), so the best
+    // value is a chosen cell's (some cell may be chosen).
+    const Feld_Acht_U w_lo = Feld_Acht_U{} + uint16_t(waehlbar), w_hi = Feld_Acht_U{} + uint16_t(waehlbar >> 16);
     for (int k = 0; k < FELD_ACHTER; k++) {
-        wert[k] = Feld_Min(wert[k], auf[k] ^ FELD_GESPERRT);
-        best = Feld_Max(best, wert[k]);
+        Feld_Acht_U hoch;
+        std::memcpy(&hoch, FELD_LAGE.hoch + 8 * k, sizeof hoch);
+        // the lane's bit moved to its top bit, set when it may be chosen
+        const Feld_Acht_U oben = (k < 2 ? w_lo : w_hi) * hoch;
+        wert[k] = Feld_Plus_Satt(wert[k], Feld_Acht(~oben & uint16_t(0x8000)));
     }
+    Feld_Acht best = Feld_Max(Feld_Max(wert[0], wert[1]), Feld_Max(wert[2], wert[3]));
     best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{4, 5, 6, 7, 0, 1, 2, 3}));
     best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{2, 3, 0, 1, 6, 7, 4, 5}));
     best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{1, 0, 3, 2, 5, 4, 7, 6}));
