@@ -403,6 +403,7 @@ namespace {
 typedef int16_t Feld_Acht __attribute__((vector_size(16)));
 typedef uint8_t Feld_Sechzehn __attribute__((vector_size(16)));
 typedef int8_t Feld_Sechzehn_Z __attribute__((vector_size(16)));
+typedef uint16_t Feld_Acht_U __attribute__((vector_size(16)));
 
 Feld_Acht Feld_Lade(const int16_t* p)
 {
@@ -417,6 +418,18 @@ Feld_Acht Feld_Max(Feld_Acht a, Feld_Acht b) { return a > b ? a : b; }
 
 Feld_Acht Feld_Min(Feld_Acht a, Feld_Acht b) { return a < b ? a : b; }
 
+// a + b per lane, held within -32768..32767
+Feld_Acht Feld_Plus_Satt(Feld_Acht a, Feld_Acht b)
+{
+#if defined(__SSE2__)
+    return Feld_Acht(_mm_adds_epi16(__m128i(a), __m128i(b)));
+#else
+    Feld_Acht s;
+    for (int j = 0; j < 8; j++) s[j] = int16_t(std::clamp(int(a[j]) + int(b[j]), INT16_MIN, INT16_MAX));
+    return s;
+#endif
+}
+
 // One bit per byte of sixteen mask bytes (all ones or 0), the first byte lowest.
 unsigned Bits_Von_Bytes(Feld_Sechzehn_Z m)
 {
@@ -426,6 +439,17 @@ unsigned Bits_Von_Bytes(Feld_Sechzehn_Z m)
     unsigned bits = 0;
     for (int j = 0; j < 16; j++) bits |= unsigned(m[j] & 1) << j;
     return bits;
+#endif
+}
+
+// Sixteen mask lanes (all ones or 0) as sixteen mask bytes, a's first.
+Feld_Sechzehn_Z Bytes_Von_Lanes(Feld_Acht a, Feld_Acht b)
+{
+#if defined(__SSE2__)
+    return Feld_Sechzehn_Z(_mm_packs_epi16(__m128i(a), __m128i(b)));
+#else
+    return __builtin_shuffle(Feld_Sechzehn_Z(a), Feld_Sechzehn_Z(b),
+                             Feld_Sechzehn{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30});
 #endif
 }
 
@@ -506,9 +530,6 @@ namespace {
 constexpr int FELD_LANES = 32;
 constexpr int FELD_ACHTER = FELD_LANES / 8;
 constexpr int FELD_ZELLEN = 25;
-// No cell is worth this little (a cell's worst is -77: eleven players of
-// each side near it); a lane that may not be chosen holds it.
-constexpr int16_t FELD_GESPERRT = INT16_MIN;
 
 // Per lane: its column in the window (and twice it), its bit in a half of
 // a mark (lanes 0..15 the low half, 16..31 the high half).
@@ -516,12 +537,14 @@ struct Feld_Lage {
     alignas(16) int16_t dx[FELD_LANES];
     alignas(16) int16_t dx2[FELD_LANES];
     alignas(16) int16_t bit[FELD_LANES];
-    constexpr Feld_Lage() : dx{}, dx2{}, bit{}
+    alignas(16) uint16_t hoch[FELD_LANES];  // what moves its bit to the lane's top bit
+    constexpr Feld_Lage() : dx{}, dx2{}, bit{}, hoch{}
     {
         for (int l = 0; l < FELD_LANES; l++) {
             dx[l] = int16_t(l < FELD_ZELLEN ? l / 5 : 99);
             dx2[l] = int16_t(2 * dx[l]);
             bit[l] = int16_t(uint16_t(1u << (l & 15)));
+            hoch[l] = uint16_t(1u << (15 - (l & 15)));
         }
     }
 };
@@ -550,11 +573,13 @@ struct Feld_Zeilen {
 constexpr Feld_Zeilen FELD_ZEILEN;
 
 // What one player standing at (sx - reach, sy - reach) from the window's
-// first cell adds to the value of each cell within his reach.
+// first cell adds to the value of each cell within his reach, at entry
+// 16 sx + sy (the two distances are a byte's two halves).
 template <int REICHWEITE, int GEWICHT>
 struct Nahe_Lanes {
     static constexpr int SEITE = 5 + 2 * REICHWEITE;
-    alignas(16) int16_t beitrag[SEITE * SEITE][FELD_LANES];
+    static_assert(SEITE <= 16);
+    alignas(16) int16_t beitrag[16 * SEITE][FELD_LANES];
     constexpr Nahe_Lanes() : beitrag{}
     {
         for (int sx = 0; sx < SEITE; sx++)
@@ -562,7 +587,7 @@ struct Nahe_Lanes {
                 for (int l = 0; l < FELD_ZELLEN; l++) {
                     const int ax = l / 5 - (sx - REICHWEITE), ay = l % 5 - (sy - REICHWEITE);
                     if (ax <= REICHWEITE && -ax <= REICHWEITE && ay <= REICHWEITE && -ay <= REICHWEITE)
-                        beitrag[sx * SEITE + sy][l] = int16_t(-GEWICHT);
+                        beitrag[16 * sx + sy][l] = int16_t(-GEWICHT);
                 }
     }
 };
@@ -581,9 +606,11 @@ void Lanes_Von_Bits(uint32_t bits, Feld_Acht aus[FELD_ACHTER])
 
 // Adds to the cells of the window from (x0, y0) what the side's players
 // on the pitch within reach of each take from it. All eleven are looked at
-// in sixteen lanes (sixteen cells from here hold the side's eleven within
-// the 23 of the table): which of them reach the window and where in the
-// table each stands; only those add their entry.
+// in sixteen bytes (sixteen cells from here hold the side's eleven within
+// the 23 of the table): a player's distance from the reach's first column
+// and row is below its side when he reaches the window (a distance that
+// wraps below 0 is far too), and only those add the entry for where they
+// stand.
 template <int REICHWEITE, int GEWICHT>
 void Addiere_Nahe(Feld_Acht wert[FELD_ACHTER], const Nahe_Lanes<REICHWEITE, GEWICHT>& tafel, int seite, int x0, int y0)
 {
@@ -592,27 +619,18 @@ void Addiere_Nahe(Feld_Acht wert[FELD_ACHTER], const Nahe_Lanes<REICHWEITE, GEWI
     Feld_Sechzehn xs, ys;
     std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
     std::memcpy(&ys, Spielzustand.Szenen_Zellen_Y + basis, sizeof ys);
-    const Feld_Sechzehn null{};
-    const Feld_Sechzehn untere{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23};
-    const Feld_Sechzehn obere{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31};
-    Feld_Acht nahe[2], stelle[2];
-    for (int h = 0; h < 2; h++) {
-        const Feld_Acht x = Feld_Acht(__builtin_shuffle(xs, null, h ? obere : untere)) - int16_t(x0 - REICHWEITE);
-        const Feld_Acht y = Feld_Acht(__builtin_shuffle(ys, null, h ? obere : untere)) - int16_t(y0 - REICHWEITE);
-        Feld_Acht feld;
-        std::memcpy(&feld, Szenen_Frame_X + basis + 8 * h, sizeof feld);
-        nahe[h] = (x >= 0) & (x < int16_t(SEITE)) & (y >= 0) & (y < int16_t(SEITE)) & (feld != 0);
-        stelle[h] = x * int16_t(SEITE) + y;
-    }
-    // a lane's low byte says it all: a mask byte, a table entry below 256
-    const Feld_Sechzehn gerade{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
+    const Feld_Sechzehn dx = xs - uint8_t(x0 - REICHWEITE), dy = ys - uint8_t(y0 - REICHWEITE);
+    Feld_Acht feld[2];
+    std::memcpy(feld, Szenen_Frame_X + basis, sizeof feld);
+    const Feld_Sechzehn_Z nahe = (dx < uint8_t(SEITE)) & (dy < uint8_t(SEITE)) & ~Bytes_Von_Lanes(feld[0] == 0, feld[1] == 0);
     const unsigned erste_lane = unsigned(Erster_Index(seite) - basis);
-    unsigned bits = Bits_Von_Bytes(__builtin_shuffle(Feld_Sechzehn_Z(nahe[0]), Feld_Sechzehn_Z(nahe[1]), gerade));
-    bits &= ((1u << SZENE_SEITE) - 1) << erste_lane;
+    unsigned bits = Bits_Von_Bytes(nahe) & (((1u << SZENE_SEITE) - 1) << erste_lane);
     if (!bits) return;
+    // the entry's two halves: the shift of the 16-bit lanes moves each
+    // byte's low half up, and what it carries into the next byte is masked
+    const Feld_Sechzehn stelle = (Feld_Sechzehn(Feld_Acht(dx) << 4) & uint8_t(0xF0)) | dy;
     alignas(16) uint8_t eintrag[16];
-    const Feld_Sechzehn e = __builtin_shuffle(Feld_Sechzehn(stelle[0]), Feld_Sechzehn(stelle[1]), gerade);
-    std::memcpy(eintrag, &e, sizeof eintrag);
+    std::memcpy(eintrag, &stelle, sizeof eintrag);
     for (; bits; bits &= bits - 1) {
         const int16_t* b = tafel.beitrag[eintrag[std::countr_zero(bits)]];
         for (int k = 0; k < FELD_ACHTER; k++) wert[k] += Feld_Lade(b + 8 * k);
@@ -687,24 +705,22 @@ int Bestes_Feld_Lane(int index, int seite, int flags, int strafraum_anzahl, uint
 
     // The cells that may be chosen, a bit each (bit l for lane l): in the
     // window's columns and rows and free in his own side's layer (and in the
-    // other's, when its cells are not allowed). A column's rows are read in
-    // one word, and each byte that holds a player gives a bit.
-    const int zeilen = y_bis - y_von + 1;
-    const uint64_t zeilen_maske = (uint64_t(1) << (8 * zeilen)) - 1;
+    // other's, when its cells are not allowed). Sixteen rows of a column from
+    // the window's first are read at once (the layers keep a spare column, so
+    // the last column's read stays in them), and each free row gives a bit.
+    static_assert(SZENE_LETZTE_SPALTE * RASTER_SPALTE + SZENE_LETZTE_ZEILE + 16 <= RASTER_SPALTEN * RASTER_SPALTE);
+    const unsigned zeilen = (1u << (y_bis - y_von + 1)) - 1;
     uint32_t waehlbar = 0;
     for (int dx = x_von - fx0; dx <= x_bis - fx0; dx++) {
         const int zelle = (fx0 + dx) * RASTER_SPALTE + y_von;
-        uint64_t acht;
-        std::memcpy(&acht, &Spielfeld_Raster[seite][zelle], sizeof acht);
+        Feld_Sechzehn spalte;
+        std::memcpy(&spalte, &Spielfeld_Raster[seite][zelle], sizeof spalte);
         if (gegner_zaehlen) {
-            uint64_t andere;
+            Feld_Sechzehn andere;
             std::memcpy(&andere, &Spielfeld_Raster[gegner][zelle], sizeof andere);
-            acht |= andere;
+            spalte |= andere;
         }
-        // the top bit of each byte that is not 0, then those bits gathered into one byte
-        constexpr uint64_t UNTEN = 0x7F7F7F7F7F7F7F7Full, OBEN = 0x8080808080808080ull;
-        const uint64_t leer = ~(acht | ((acht & UNTEN) + UNTEN)) & OBEN & zeilen_maske;
-        waehlbar |= uint32_t(((leer >> 7) * 0x0102040810204080ull) >> 56) << (5 * dx + (y_von - fy0));
+        waehlbar |= (Bits_Von_Bytes(spalte == 0) & zeilen) << (5 * dx + (y_von - fy0));
     }
     if (!waehlbar) return -1;
 
@@ -742,25 +758,25 @@ int Bestes_Feld_Lane(int index, int seite, int flags, int strafraum_anzahl, uint
         for (int k = 0; k < FELD_ACHTER; k++) wert[k] += auf[k] & 20;
     }
 
-    Lanes_Von_Bits(waehlbar, auf);
-    Feld_Acht best = Feld_Alle(FELD_GESPERRT);
+    // A cell that may not be chosen has -32768 added, held at the lowest
+    // value there is: a cell's worth lies between -77 (eleven players of
+    // each side near it) and a few thousand (the widest play), so the best
+    // value is a chosen cell's (some cell may be chosen).
+    const Feld_Acht_U w_lo = Feld_Acht_U{} + uint16_t(waehlbar), w_hi = Feld_Acht_U{} + uint16_t(waehlbar >> 16);
     for (int k = 0; k < FELD_ACHTER; k++) {
-        wert[k] = (wert[k] & auf[k]) | (Feld_Alle(FELD_GESPERRT) & ~auf[k]);
-        best = Feld_Max(best, wert[k]);
+        Feld_Acht_U hoch;
+        std::memcpy(&hoch, FELD_LAGE.hoch + 8 * k, sizeof hoch);
+        // the lane's bit moved to its top bit, set when it may be chosen
+        const Feld_Acht_U oben = (k < 2 ? w_lo : w_hi) * hoch;
+        wert[k] = Feld_Plus_Satt(wert[k], Feld_Acht(~oben & uint16_t(0x8000)));
     }
+    Feld_Acht best = Feld_Max(Feld_Max(wert[0], wert[1]), Feld_Max(wert[2], wert[3]));
     best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{4, 5, 6, 7, 0, 1, 2, 3}));
     best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{2, 3, 0, 1, 6, 7, 4, 5}));
     best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{1, 0, 3, 2, 5, 4, 7, 6}));
-    if (best[0] == FELD_GESPERRT) return -1;
     uint32_t beste = 0;
-    for (int h = 0; h < 2; h++) {
-        const Feld_Acht g0 = wert[2 * h] == best, g1 = wert[2 * h + 1] == best;
-        // a mask lane of 16 bits gives one mask byte
-        const Feld_Sechzehn_Z z = __builtin_shuffle(
-            Feld_Sechzehn_Z(g0), Feld_Sechzehn_Z(g1),
-            Feld_Sechzehn{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30});
-        beste |= Bits_Von_Bytes(z) << (16 * h);
-    }
+    for (int h = 0; h < 2; h++)
+        beste |= Bits_Von_Bytes(Bytes_Von_Lanes(wert[2 * h] == best, wert[2 * h + 1] == best)) << (16 * h);
     return std::countr_zero(beste);
 }
 
