@@ -309,6 +309,29 @@ uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_sei
     return uint8_t(n);
 }
 
+uint8_t Count_Spieler_Vorn(int seite)
+{
+    // Every attacker's move asks it: the side's eleven are looked at in
+    // sixteen byte lanes (the sixteen table entries from here hold them).
+    typedef uint8_t Vorn_Bytes __attribute__((vector_size(16)));
+    const int basis = (seite & 1) ? SZENE_OBJEKTE - 16 : 0;
+    Vorn_Bytes xs, ys, lo, hi;
+    std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
+    std::memcpy(&ys, Spielzustand.Szenen_Zellen_Y + basis, sizeof ys);
+    // on the pitch: either byte of the frame's x not 0
+    std::memcpy(&lo, Szenen_Frame_X + basis, sizeof lo);
+    std::memcpy(&hi, Szenen_Frame_X + basis + 8, sizeof hi);
+    const Vorn_Bytes gerade = __builtin_shuffle(lo, hi, Vorn_Bytes{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30});
+    const Vorn_Bytes ungerade = __builtin_shuffle(lo, hi, Vorn_Bytes{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31});
+    const Vorn_Bytes vorn = Vorn_Bytes((gerade | ungerade) != 0) & Vorn_Bytes(xs > 8) & Vorn_Bytes(ys < 16);
+    uint64_t w[2];
+    std::memcpy(w, &vorn, sizeof w);
+    // the side's lanes: 0..10 for side 0, 4..14 for side 1 (one bit per byte)
+    constexpr uint64_t EINS = 0x0101010101010101ull;
+    const uint64_t m0 = (seite & 1) ? EINS << 32 : EINS, m1 = (seite & 1) ? EINS >> 8 : 0x010101ull;
+    return uint8_t(std::popcount(w[0] & m0) + std::popcount(w[1] & m1));
+}
+
 namespace {
 
 // One cell of a path as Count_Gegner_Auf_Weg counts it: a player of the
@@ -487,6 +510,17 @@ bool Check_Abseits(int x)
     const int angriff = Spielzustand.Angriff & 1;
     if (!Abseits_Moeglich(x, angriff, Spielzustand.Ball_Zelle[0])) return false;
     return Jenseits_Linie(x, angriff, Abseits_Linie(angriff));
+}
+
+Abseits_Lage Get_Abseits_Lage()
+{
+    const int angriff = Spielzustand.Angriff & 1;
+    return {angriff, Spielzustand.Ball_Zelle[0], Abseits_Linie(angriff)};
+}
+
+bool Check_Abseits(const Abseits_Lage& lage, int x)
+{
+    return Abseits_Moeglich(x, lage.angriff, lage.ball_x) && Jenseits_Linie(x, lage.angriff, lage.linie);
 }
 
 bool Check_Tor()
