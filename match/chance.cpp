@@ -336,7 +336,7 @@ void Schussziel(Halter_Lage& a)
 
 // Team-mate j as a receiver: a pass to him that is worth more than the best
 // so far becomes the choice, led into space ahead of him when it is free.
-void Pass_Pruefen(Halter_Lage& a, int j, int basis, const Abseits_Lage& abseits_lage)
+void Pass_Pruefen(Halter_Lage& a, int j, int basis, Abseits_Lage& abseits_lage)
 {
     Spielzustand_Record& z = Spielzustand;
     const int s = a.s, o = a.o, d = a.d, r = a.r, pass = a.pass;
@@ -398,7 +398,7 @@ void Passe_Suchen(Halter_Lage& a)
 {
     const int basis = a.d < Get_Zufall(4, 8) ? 0 : a.r + a.dribbel - 10;
     // nobody moves while the receivers are weighed
-    const Abseits_Lage abseits = Get_Abseits_Lage();
+    Abseits_Lage abseits = Get_Abseits_Lage();
     for (int j = Erster_Index(a.s); j < Erster_Index(a.s) + SZENE_SEITE; j++)
         if (j != a.h && Ist_Auf_Feld(j)) Pass_Pruefen(a, j, basis, abseits);
 }
@@ -596,7 +596,7 @@ uint8_t Handle_Ballfuehrer(int h, int s)
 namespace {
 
 // An attacker's move; the offside line of the tick when the tick has taken it.
-void Zur_Position(int i, int s, const Abseits_Lage* abseits_lage)
+void Zur_Position(int i, int s, Abseits_Lage* abseits_lage)
 {
     s &= 1;
     if (Bleibt(i, s)) return;
@@ -782,18 +782,13 @@ uint8_t Calc_Szene_Takt(int seite, bool erster_takt)
     // the attackers move first and alone: ball and defenders stand, and so
     // does the offside line (when this side is the one the line is drawn for)
     const bool linie_steht = seite == (z.Angriff & 1);
-    Abseits_Lage abseits{};
-    bool abseits_genommen = false;
+    Abseits_Lage abseits = Get_Abseits_Lage();
     for (int k = 0; k < SZENEN_SPIELER; k++) {
         const int i = seite == 0 ? k : SZENEN_SPIELER - 1 - k;
         if (i == ergebnis - 1 || !Ist_Auf_Feld(i)) continue;
         if (Szenen_Seite(i) == seite) {
             if (erster_takt) continue;
             Clear_Spieler_Feld(i);
-            if (linie_steht && !abseits_genommen) {
-                abseits = Get_Abseits_Lage();
-                abseits_genommen = true;
-            }
             Zur_Position(i, seite, linie_steht ? &abseits : nullptr);
         } else {
             if (!falle_entschieden) {

@@ -326,10 +326,11 @@ uint8_t Count_Spieler_Vorn(int seite)
     const Vorn_Bytes vorn = Vorn_Bytes((gerade | ungerade) != 0) & Vorn_Bytes(xs > 8) & Vorn_Bytes(ys < 16);
     uint64_t w[2];
     std::memcpy(w, &vorn, sizeof w);
-    // the side's lanes: 0..10 for side 0, 4..14 for side 1 (one bit per byte)
+    // the side's lanes: 0..10 for side 0, 4..14 for side 1 (bit 0 of a byte);
+    // the two halves added bytewise, then the bytes summed in the top one
     constexpr uint64_t EINS = 0x0101010101010101ull;
     const uint64_t m0 = (seite & 1) ? EINS << 32 : EINS, m1 = (seite & 1) ? EINS >> 8 : 0x010101ull;
-    return uint8_t(std::popcount(w[0] & m0) + std::popcount(w[1] & m1));
+    return uint8_t((((w[0] & m0) + (w[1] & m1)) * EINS) >> 56);
 }
 
 namespace {
@@ -512,15 +513,14 @@ bool Check_Abseits(int x)
     return Jenseits_Linie(x, angriff, Abseits_Linie(angriff));
 }
 
-Abseits_Lage Get_Abseits_Lage()
-{
-    const int angriff = Spielzustand.Angriff & 1;
-    return {angriff, Spielzustand.Ball_Zelle[0], Abseits_Linie(angriff)};
-}
+Abseits_Lage Get_Abseits_Lage() { return {Spielzustand.Angriff & 1, Spielzustand.Ball_Zelle[0]}; }
 
-bool Check_Abseits(const Abseits_Lage& lage, int x)
+bool Check_Abseits(Abseits_Lage& lage, int x)
 {
-    return Abseits_Moeglich(x, lage.angriff, lage.ball_x) && Jenseits_Linie(x, lage.angriff, lage.linie);
+    if (!Abseits_Moeglich(x, lage.angriff, lage.ball_x)) return false;
+    // the line is drawn when a receiver first stands where it matters
+    if (lage.linie == Abseits_Lage::OFFEN) lage.linie = Abseits_Linie(lage.angriff);
+    return Jenseits_Linie(x, lage.angriff, lage.linie);
 }
 
 bool Check_Tor()

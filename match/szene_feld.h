@@ -202,12 +202,15 @@ int Check_Strafraum(int seite, int x, int y);
 bool Check_Abseits(int x);
 // The same question while neither the ball nor a defender moves (the
 // attackers' moves of a tick, a holder weighing his passes): the line of the
-// moment is taken once and each receiver's column set against it.
+// moment is taken once (when first needed) and each receiver's column set
+// against it.
 struct Abseits_Lage {
-    int angriff, ball_x, linie;
+    static constexpr int OFFEN = -1000;
+    int angriff, ball_x;
+    int linie = OFFEN;
 };
 Abseits_Lage Get_Abseits_Lage();
-bool Check_Abseits(const Abseits_Lage& lage, int x);
+bool Check_Abseits(Abseits_Lage& lage, int x);
 // The ball stands in the goal mouth the attacking side aims at.
 bool Check_Tor();
 

@@ -269,7 +269,7 @@ TEST(Szenen_Abseits, TheLineTakenOnceAnswersAsTheQuestionAskedAnew)
         Spielzustand.Angriff = uint8_t(wurf(zufall));
         const int angriff = Spielzustand.Angriff;
         Set_Spieler_Feld(SZENE_BALL, spalte(zufall), zeile(zufall), SZENE_LAYER_BALL);
-        const Abseits_Lage lage = Get_Abseits_Lage();
+        Abseits_Lage lage = Get_Abseits_Lage();
         for (int zug = 0; zug < 12; zug++) {
             for (int x = -3; x <= SZENE_BREITE + 2; x++) {
                 ASSERT_EQ(Check_Abseits(lage, x), Check_Abseits(x)) << "scene " << szene << " column " << x;
