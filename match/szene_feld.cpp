@@ -309,10 +309,13 @@ struct Nahe_Vektoren {
     Nahe_Acht dabei[2], abstand[2], dx[2];
 };
 
-Nahe_Vektoren Nahe_Laden(int x, int y, int seite)
+// The lanes of each side: 0..10 for side 0, 4..14 for side 1.
+constexpr Nahe_Acht NAHE_SEITE[2][2] = {{{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, 0, 0, 0, 0, 0}},
+                                        {{0, 0, 0, 0, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, 0}}};
+
+[[gnu::always_inline]] inline Nahe_Vektoren Nahe_Laden(int x, int y, int seite)
 {
     const int basis = seite ? SZENE_OBJEKTE - 16 : 0;
-    const int erste = Erster_Index(seite) - basis;
     Nahe_Sechzehn xs, ys;
     std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
     std::memcpy(&ys, Spielzustand.Szenen_Zellen_Y + basis, sizeof ys);
@@ -323,13 +326,11 @@ Nahe_Vektoren Nahe_Laden(int x, int y, int seite)
                              Nahe_Acht(__builtin_shuffle(xs, null, oben))};
     const Nahe_Acht py[2] = {Nahe_Acht(__builtin_shuffle(ys, null, unten)),
                              Nahe_Acht(__builtin_shuffle(ys, null, oben))};
-    const Nahe_Acht lane0{0, 1, 2, 3, 4, 5, 6, 7};
     Nahe_Vektoren v;
     for (int h = 0; h < 2; h++) {
         Nahe_Acht feld;
         std::memcpy(&feld, Szenen_Frame_X + basis + 8 * h, sizeof feld);
-        const Nahe_Acht lane = lane0 + int16_t(8 * h);
-        v.dabei[h] = Nahe_Acht((feld != 0) & (lane >= int16_t(erste)) & (lane < int16_t(erste + SZENE_SEITE)));
+        v.dabei[h] = Nahe_Acht(feld != 0) & NAHE_SEITE[seite][h];
         v.dx[h] = px[h] - int16_t(x);
         const Nahe_Acht dy = py[h] - int16_t(y);
         const Nahe_Acht ax = v.dx[h] < 0 ? -v.dx[h] : v.dx[h], ay = dy < 0 ? -dy : dy;
