@@ -336,7 +336,7 @@ void Schussziel(Halter_Lage& a)
 
 // Team-mate j as a receiver: a pass to him that is worth more than the best
 // so far becomes the choice, led into space ahead of him when it is free.
-void Pass_Pruefen(Halter_Lage& a, int j, int basis)
+void Pass_Pruefen(Halter_Lage& a, int j, int basis, Abseits_Lage& abseits_lage)
 {
     Spielzustand_Record& z = Spielzustand;
     const int s = a.s, o = a.o, d = a.d, r = a.r, pass = a.pass;
@@ -349,7 +349,7 @@ void Pass_Pruefen(Halter_Lage& a, int j, int basis)
     if (d < 9) k -= r;
     if (std::abs(d - dj) > Get_Zufall(pass / 2 + 3, pass / 2 + 15)) return;
     if (std::abs(a.y0 - yj) > Get_Zufall(pass / 2 + 3, pass / 2 + 15)) return;
-    const bool abseits = Check_Abseits(xj);
+    const bool abseits = Check_Abseits(abseits_lage, xj);
     if (abseits && Get_Zufall(0, 3) != 0) return;
     int pass_laenge = 0;
     const int q = Count_Gegner_Auf_Strecke(a.x0, a.y0, xj, yj, o, true, &pass_laenge);
@@ -397,8 +397,10 @@ void Pass_Pruefen(Halter_Lage& a, int j, int basis)
 void Passe_Suchen(Halter_Lage& a)
 {
     const int basis = a.d < Get_Zufall(4, 8) ? 0 : a.r + a.dribbel - 10;
+    // nobody moves while the receivers are weighed
+    Abseits_Lage abseits = Get_Abseits_Lage();
     for (int j = Erster_Index(a.s); j < Erster_Index(a.s) + SZENE_SEITE; j++)
-        if (j != a.h && Ist_Auf_Feld(j)) Pass_Pruefen(a, j, basis);
+        if (j != a.h && Ist_Auf_Feld(j)) Pass_Pruefen(a, j, basis, abseits);
 }
 
 // The value of running with the ball; against a tackler it weighs the two.
@@ -591,7 +593,10 @@ uint8_t Handle_Ballfuehrer(int h, int s)
     return a.aktion;
 }
 
-void Move_Spieler_Position(int i, int s)
+namespace {
+
+// An attacker's move; the offside line of the tick when the tick has taken it.
+void Zur_Position(int i, int s, Abseits_Lage* abseits_lage)
 {
     s &= 1;
     if (Bleibt(i, s)) return;
@@ -606,7 +611,7 @@ void Move_Spieler_Position(int i, int s)
     }
     const int d = Tor_Abstand(s, x);
     const int dist = std::max(std::abs(bx - x), std::abs(by - y));
-    const bool abseits = Check_Abseits(x);
+    const bool abseits = abseits_lage ? Check_Abseits(*abseits_lage, x) : Check_Abseits(x);
     const int schritt = Schritt(i);
     const int box = Szene.Angreifer_Strafraum;
 
@@ -644,9 +649,7 @@ void Move_Spieler_Position(int i, int s)
     // 4. wide into space
     // (the men up front are counted only when the ball's way is long enough to matter)
     if (wert < 100 && Ballweg.laenge > 8) {
-        int vorn = 0;
-        for (int j = Erster_Index(s); j < Erster_Index(s) + SZENE_SEITE; j++)
-            if (Ist_Auf_Feld(j) && X_Von(j) > 8 && Y_Von(j) < 16) vorn++;
+        const int vorn = Count_Spieler_Vorn(s);
         const int w2 = 4 * Szene.Angreifer_Nahe4 + (Szenen_Taktik[s][1] + 4) * vorn;
         if (wert < w2) {
             Bestes_Feld(i, s, FELD_BREITE | FELD_KEIN_ABSEITS, box, &zx, &zy);
@@ -663,6 +666,10 @@ void Move_Spieler_Position(int i, int s)
             Calc_Kommentar_Auswahl(i, s, K_FREI);
     }
 }
+
+}  // namespace
+
+void Move_Spieler_Position(int i, int s) { Zur_Position(i, s, nullptr); }
 
 namespace {
 
@@ -772,13 +779,17 @@ uint8_t Calc_Szene_Takt(int seite, bool erster_takt)
     bool falle_entschieden = false;
     const Szenen_Menschen menschen = Get_Szenen_Menschen();
     Angreifer_Zellen angreifer;
+    // the attackers move first and alone: ball and defenders stand, and so
+    // does the offside line (when this side is the one the line is drawn for)
+    const bool linie_steht = seite == (z.Angriff & 1);
+    Abseits_Lage abseits = Get_Abseits_Lage();
     for (int k = 0; k < SZENEN_SPIELER; k++) {
         const int i = seite == 0 ? k : SZENEN_SPIELER - 1 - k;
         if (i == ergebnis - 1 || !Ist_Auf_Feld(i)) continue;
         if (Szenen_Seite(i) == seite) {
             if (erster_takt) continue;
             Clear_Spieler_Feld(i);
-            Move_Spieler_Position(i, seite);
+            Zur_Position(i, seite, linie_steht ? &abseits : nullptr);
         } else {
             if (!falle_entschieden) {
                 falle_entschieden = true;

@@ -291,22 +291,133 @@ void Nahe_Zaehlen(int x, int y, int seite, int weit, int nah, bool tor_seitig, i
     }
 }
 
+// The same counts over the side's eleven in 16-bit lanes, two vectors of
+// eight (the sixteen table entries from here hold them): the holder asks
+// them for every receiver, the tick around the ball. Cells and reaches that
+// 16 bits do not hold go the plain way.
+typedef int16_t Nahe_Acht __attribute__((vector_size(16)));
+typedef uint8_t Nahe_Sechzehn __attribute__((vector_size(16)));
+
+bool Nahe_In_Lanes(int x, int y, int reichweite)
+{
+    return std::abs(x) <= 1000 && std::abs(y) <= 1000 && reichweite <= 1000;
+}
+
+// Per lane: on the pitch and of the side (all bits), and the distance
+// (larger of columns and rows) and the signed column offset from (x, y).
+struct Nahe_Vektoren {
+    Nahe_Acht dabei[2], abstand[2], dx[2];
+};
+
+// The lanes of each side: 0..10 for side 0, 4..14 for side 1.
+constexpr Nahe_Acht NAHE_SEITE[2][2] = {{{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, 0, 0, 0, 0, 0}},
+                                        {{0, 0, 0, 0, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, 0}}};
+
+[[gnu::always_inline]] inline Nahe_Vektoren Nahe_Laden(int x, int y, int seite)
+{
+    const int basis = seite ? SZENE_OBJEKTE - 16 : 0;
+    Nahe_Sechzehn xs, ys;
+    std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
+    std::memcpy(&ys, Spielzustand.Szenen_Zellen_Y + basis, sizeof ys);
+    const Nahe_Sechzehn null{};
+    const Nahe_Sechzehn unten{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23};
+    const Nahe_Sechzehn oben{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31};
+    const Nahe_Acht px[2] = {Nahe_Acht(__builtin_shuffle(xs, null, unten)),
+                             Nahe_Acht(__builtin_shuffle(xs, null, oben))};
+    const Nahe_Acht py[2] = {Nahe_Acht(__builtin_shuffle(ys, null, unten)),
+                             Nahe_Acht(__builtin_shuffle(ys, null, oben))};
+    Nahe_Vektoren v;
+    for (int h = 0; h < 2; h++) {
+        Nahe_Acht feld;
+        std::memcpy(&feld, Szenen_Frame_X + basis + 8 * h, sizeof feld);
+        v.dabei[h] = Nahe_Acht(feld != 0) & NAHE_SEITE[seite][h];
+        v.dx[h] = px[h] - int16_t(x);
+        const Nahe_Acht dy = py[h] - int16_t(y);
+        const Nahe_Acht ax = v.dx[h] < 0 ? -v.dx[h] : v.dx[h], ay = dy < 0 ? -dy : dy;
+        v.abstand[h] = ax > ay ? ax : ay;
+    }
+    return v;
+}
+
+// The lanes whose mask is set, summed (each lane's mask all bits or none).
+int Nahe_Summe(Nahe_Acht a, Nahe_Acht b)
+{
+    const Nahe_Acht eins = (a & 1) + (b & 1);
+    uint64_t w[2];
+    std::memcpy(w, &eins, sizeof w);
+    return int(((w[0] + w[1]) * 0x0001000100010001ull) >> 48);
+}
+
+// Goal side, per lane: between the cell and the side's own goal line.
+Nahe_Acht Nahe_Seitig(const Nahe_Acht& dx, int seite, bool tor_seitig)
+{
+    if (!tor_seitig) return Nahe_Acht{} - 1;
+    return Nahe_Acht(seite ? dx >= 0 : dx <= 0);
+}
+
 }  // namespace
 
 void Count_Spieler_Nahe_Zwei(int x, int y, int seite, int weit, int nah, bool tor_seitig, uint8_t* n_weit,
                              uint8_t* n_nah)
 {
     int a = 0, b = 0;
-    Nahe_Zaehlen<true>(x, y, seite, weit, nah, tor_seitig, a, b);
+    seite &= 1;
+    if (std::max(weit, nah) >= 0 && Nahe_In_Lanes(x, y, std::max(weit, nah))) {
+        const Nahe_Vektoren v = Nahe_Laden(x, y, seite);
+        Nahe_Acht w[2], n[2];
+        for (int h = 0; h < 2; h++) {
+            w[h] = v.dabei[h] & Nahe_Acht(v.abstand[h] <= int16_t(weit));
+            n[h] = v.dabei[h] & Nahe_Acht(v.abstand[h] <= int16_t(nah)) & Nahe_Seitig(v.dx[h], seite, tor_seitig);
+        }
+        a = Nahe_Summe(w[0], w[1]);
+        b = Nahe_Summe(n[0], n[1]);
+    } else {
+        Nahe_Zaehlen<true>(x, y, seite, weit, nah, tor_seitig, a, b);
+    }
     *n_weit = uint8_t(a);
     *n_nah = uint8_t(b);
 }
 
 uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_seitig)
 {
+    seite &= 1;
+    if (reichweite >= 0 && Nahe_In_Lanes(x, y, reichweite)) {
+        const Nahe_Vektoren v = Nahe_Laden(x, y, seite);
+        Nahe_Acht n[2];
+        for (int h = 0; h < 2; h++)
+            n[h] = v.dabei[h] & Nahe_Acht(v.abstand[h] <= int16_t(reichweite)) &
+                   Nahe_Seitig(v.dx[h], seite, tor_seitig);
+        return uint8_t(Nahe_Summe(n[0], n[1]));
+    }
     int keiner = 0, n = 0;
     Nahe_Zaehlen<false>(x, y, seite, -1, reichweite, tor_seitig, keiner, n);
     return uint8_t(n);
+}
+
+uint8_t Count_Spieler_Vorn(int seite)
+{
+    // Every attacker's move asks it: the side's eleven are looked at in
+    // sixteen byte lanes (the sixteen table entries from here hold them).
+    typedef uint8_t Vorn_Bytes __attribute__((vector_size(16)));
+    const int basis = (seite & 1) ? SZENE_OBJEKTE - 16 : 0;
+    Vorn_Bytes xs, ys, lo, hi;
+    std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
+    std::memcpy(&ys, Spielzustand.Szenen_Zellen_Y + basis, sizeof ys);
+    // on the pitch: either byte of the frame's x not 0
+    std::memcpy(&lo, Szenen_Frame_X + basis, sizeof lo);
+    std::memcpy(&hi, Szenen_Frame_X + basis + 8, sizeof hi);
+    const Vorn_Bytes gerade =
+        __builtin_shuffle(lo, hi, Vorn_Bytes{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30});
+    const Vorn_Bytes ungerade =
+        __builtin_shuffle(lo, hi, Vorn_Bytes{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31});
+    const Vorn_Bytes vorn = Vorn_Bytes((gerade | ungerade) != 0) & Vorn_Bytes(xs > 8) & Vorn_Bytes(ys < 16);
+    uint64_t w[2];
+    std::memcpy(w, &vorn, sizeof w);
+    // the side's lanes: 0..10 for side 0, 4..14 for side 1 (bit 0 of a byte);
+    // the two halves added bytewise, then the bytes summed in the top one
+    constexpr uint64_t EINS = 0x0101010101010101ull;
+    const uint64_t m0 = (seite & 1) ? EINS << 32 : EINS, m1 = (seite & 1) ? EINS >> 8 : 0x010101ull;
+    return uint8_t((((w[0] & m0) + (w[1] & m1)) * EINS) >> 56);
 }
 
 namespace {
@@ -511,6 +622,16 @@ bool Check_Abseits(int x)
     const int angriff = Spielzustand.Angriff & 1;
     if (!Abseits_Moeglich(x, angriff, Spielzustand.Ball_Zelle[0])) return false;
     return Jenseits_Linie(x, angriff, Abseits_Linie(angriff));
+}
+
+Abseits_Lage Get_Abseits_Lage() { return {Spielzustand.Angriff & 1, Spielzustand.Ball_Zelle[0]}; }
+
+bool Check_Abseits(Abseits_Lage& lage, int x)
+{
+    if (!Abseits_Moeglich(x, lage.angriff, lage.ball_x)) return false;
+    // the line is drawn when a receiver first stands where it matters
+    if (lage.linie == Abseits_Lage::OFFEN) lage.linie = Abseits_Linie(lage.angriff);
+    return Jenseits_Linie(x, lage.angriff, lage.linie);
 }
 
 bool Check_Tor()

@@ -181,6 +181,9 @@ uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_sei
 // `weit`, and within `nah` (goal side only with tor_seitig).
 void Count_Spieler_Nahe_Zwei(int x, int y, int seite, int weit, int nah, bool tor_seitig, uint8_t* n_weit,
                              uint8_t* n_nah);
+// Players of side on the pitch beyond column 8 and in rows 0..15 (for
+// either side): the men up front a wide run weighs.
+uint8_t Count_Spieler_Vorn(int seite);
 // Players of side standing on the path's cells, the last excluded. With pick
 // one of them (the first, then each further with chance 1/2) becomes the
 // side's interceptor (Spielzustand.Abfang, index + 1, 0 none).
@@ -197,6 +200,17 @@ constexpr int STRAFRAUM_ZAEHLEN = 255;
 int Check_Strafraum(int seite, int x, int y);
 // Offside of a receiver of the attacking side in column x.
 bool Check_Abseits(int x);
+// The same question while neither the ball nor a defender moves (the
+// attackers' moves of a tick, a holder weighing his passes): the line of the
+// moment is taken once (when first needed) and each receiver's column set
+// against it.
+struct Abseits_Lage {
+    static constexpr int OFFEN = -1000;
+    int angriff, ball_x;
+    int linie = OFFEN;
+};
+Abseits_Lage Get_Abseits_Lage();
+bool Check_Abseits(Abseits_Lage& lage, int x);
 // The ball stands in the goal mouth the attacking side aims at.
 bool Check_Tor();
 

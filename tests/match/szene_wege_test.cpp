@@ -225,6 +225,72 @@ TEST(Szenen_Zaehlen, PlayersOnAPathAndTheInterceptorAreThoseCountedOneByOne)
     Reset_Zufall();
 }
 
+// The men up front of a side, counted one by one as the wide run counted them.
+int Vorn_Einzeln(int seite)
+{
+    int n = 0;
+    for (int j = Erster_Index(seite); j < Erster_Index(seite) + SZENE_SEITE; j++)
+        if (Ist_Auf_Feld(j) && Szenen_Zellen_X[j] > 8 && Spielzustand.Szenen_Zellen_Y[j] < 16) n++;
+    return n;
+}
+
+TEST(Szenen_Zaehlen, TheMenUpFrontAreThoseCountedOneByOne)
+{
+    std::mt19937 zufall(13);
+    std::uniform_int_distribution<int> wurf(0, 7), index(0, SZENE_OBJEKTE - 1), rahmen(-300, 300);
+    for (int szene = 0; szene < 2000; szene++) {
+        Zufalls_Szene(zufall);
+        // the ball stands up front (it never counts), and now and then
+        // everybody on the edges of column 8 and row 16
+        Set_Spieler_Feld(SZENE_BALL, 9 + szene % 30, szene % 16, SZENE_LAYER_BALL);
+        if (wurf(zufall) == 0)
+            for (int i = 0; i < SZENEN_SPIELER; i++) {
+                Clear_Spieler_Feld(i);
+                Set_Spieler_Feld(i, 7 + i % 4, 14 + i / 7, Szenen_Seite(i));
+            }
+        // a frame x with a low byte of 0 is on the pitch all the same
+        if (wurf(zufall) == 0) Szenen_Frame_X[index(zufall)] = int16_t(256 * (rahmen(zufall) / 256));
+        for (int seite = 0; seite < 2; seite++) ASSERT_EQ(Count_Spieler_Vorn(seite), Vorn_Einzeln(seite)) << szene;
+    }
+}
+
+// ---- offside, the line taken once ----------------------------------------------
+
+// The line taken once answers for every column as the question asked anew,
+// while the attackers move; a defender's move asks for it anew.
+TEST(Szenen_Abseits, TheLineTakenOnceAnswersAsTheQuestionAskedAnew)
+{
+    std::mt19937 zufall(17);
+    std::uniform_int_distribution<int> spalte(0, SZENE_LETZTE_SPALTE), zeile(0, SZENE_LETZTE_ZEILE), wurf(0, 1);
+    const uint8_t angriff_vorher = Spielzustand.Angriff;
+    int abseits = 0, verschoben = 0;
+    for (int szene = 0; szene < 500; szene++) {
+        Zufalls_Szene(zufall);
+        Spielzustand.Angriff = uint8_t(wurf(zufall));
+        const int angriff = Spielzustand.Angriff;
+        Set_Spieler_Feld(SZENE_BALL, spalte(zufall), zeile(zufall), SZENE_LAYER_BALL);
+        Abseits_Lage lage = Get_Abseits_Lage();
+        for (int zug = 0; zug < 12; zug++) {
+            for (int x = -3; x <= SZENE_BREITE + 2; x++) {
+                ASSERT_EQ(Check_Abseits(lage, x), Check_Abseits(x)) << "scene " << szene << " column " << x;
+                abseits += Check_Abseits(x);
+            }
+            // an attacker moves
+            const int i = Erster_Index(angriff) + zug % SZENE_SEITE;
+            Clear_Spieler_Feld(i);
+            Set_Spieler_Feld(i, spalte(zufall), zeile(zufall), angriff);
+        }
+        // a defender's move may shift the line: the moment is over
+        const int v = Erster_Index(1 - angriff) + 1 + szene % 10;
+        Clear_Spieler_Feld(v);
+        if (Set_Spieler_Feld(v, angriff ? 1 : SZENE_LETZTE_SPALTE - 1, zeile(zufall), 1 - angriff))
+            for (int x = 0; x <= SZENE_LETZTE_SPALTE; x++) verschoben += Check_Abseits(lage, x) != Check_Abseits(x);
+    }
+    EXPECT_GT(abseits, 1000) << "offside columns met";
+    EXPECT_GT(verschoben, 0) << "the line moves with the defenders";
+    Spielzustand.Angriff = angriff_vorher;
+}
+
 // ---- the attacker a defender goes for -------------------------------------------
 
 // Every defender of a tick weighs the attackers taken once: the same man and
