@@ -311,7 +311,10 @@ TEST(Szenen_Gegenspieler, TheTicksAttackerCellsGiveTheWindowsChoice)
             }
         // a holder who found no cell is off the layer, his cell kept
         if (wurf(zufall) == 0) Clear_Spieler_Feld(szene % SZENEN_SPIELER);
-        Set_Spieler_Feld(SZENE_BALL, spalte(zufall), zeile(zufall), SZENE_LAYER_BALL);
+        // the ball on a man of either side now and then: his cell is worth more
+        const int am_ball = wurf(zufall) == 0 ? szene % SZENEN_SPIELER : -1;
+        Set_Spieler_Feld(SZENE_BALL, am_ball >= 0 ? Szenen_Zellen_X[am_ball] : spalte(zufall),
+                         am_ball >= 0 ? Spielzustand.Szenen_Zellen_Y[am_ball] : zeile(zufall), SZENE_LAYER_BALL);
         for (int seite = 0; seite < 2; seite++) {
             Angreifer_Zellen liste;
             Get_Angreifer_Zellen(seite, liste);
