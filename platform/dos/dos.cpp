@@ -52,6 +52,7 @@ void Stand_Von(const struct stat& st, Dos_Stand& stand)
 std::vector<Share_Eintrag*> offene;
 
 bool break_an = false;
+int64_t datei_uhr_vor = 0;  // test seam of Dos_Datei_Uhr
 struct sigaction break_alt;
 Dos_Hard_Error_Fn hard_error = nullptr;
 
@@ -921,6 +922,8 @@ bool Dos_Gestoppt() { return stopp_rest == 0; }
 
 void Dos_Platte_Voll(bool an) { platte_voll = an; }
 
+void Dos_Datei_Uhr_Vor(int64_t ns) { datei_uhr_vor = ns; }
+
 int Dos_Mkdir(const char* pfad)
 {
     std::string host;
@@ -1005,6 +1008,21 @@ bool Dos_Datei_Stand(const char* pfad, Dos_Stand& stand)
     return Zerlege(pfad, teile, false) && !Ist_Wurzel(teile) && Host_Von_Teilen(teile, host, false) &&
            Dos_Host_Stand(host, stand);
 }
+
+bool Dos_Datei_Gleich(const char* pfad, const Dos_Stand& stand)
+{
+    Dos_Stand jetzt;
+    return Dos_Datei_Stand(pfad, jetzt) && jetzt == stand;
+}
+
+int64_t Dos_Datei_Uhr()
+{
+    timespec jetzt{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &jetzt);
+    return static_cast<int64_t>(jetzt.tv_sec) * 1000000000 + jetzt.tv_nsec + datei_uhr_vor;
+}
+
+bool Dos_Stand_Haelt(const Dos_Stand& stand, int64_t uhr_vorher) { return stand.status_ns < uhr_vorher; }
 
 // ---- Find first / next ---------------------------------------------------------
 

@@ -104,6 +104,15 @@ bool Dos_Host_Stand(const std::string& host, Dos_Stand& stand);
 // opened: what is read from it afterwards is never older. False for another
 // stream.
 bool Dos_Strom_Stand(FILE* f, Dos_Stand& stand);
+// True while the path names a file that still has the given stand (nothing
+// written, replaced or touched since): what was read from it then holds.
+bool Dos_Datei_Gleich(const char* pfad, const Dos_Stand& stand);
+// The clock the host stamps file changes with, read before a file is opened:
+// a stand whose change time lies before it shows every later write, while a
+// file changed in the clock's current step could change again unseen under
+// the same times (Dos_Stand_Haelt says which).
+int64_t Dos_Datei_Uhr();
+bool Dos_Stand_Haelt(const Dos_Stand& stand, int64_t uhr_vorher);
 // Renames a directory; refused (-1) when the new name exists. 0 on success.
 int Dos_Rename_Dir(const char* alt, const char* neu);
 // Removes a directory with everything in it. 0 on success (also when it was
@@ -125,6 +134,9 @@ void Dos_Stopp_Nach(int n);
 bool Dos_Gestoppt();
 // While on, every write fails as on a full disk (errno ENOSPC).
 void Dos_Platte_Voll(bool an);
+// Moves the file clock of Dos_Datei_Uhr on by `ns` (0 takes it back), as if
+// that much time had passed since the files now there were written.
+void Dos_Datei_Uhr_Vor(int64_t ns);
 
 // ---- Find first / next ---------------------------------------------------------
 enum : uint8_t {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "system/bytes.h"
 #include "system/pfade.h"
@@ -29,6 +30,7 @@
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
 #include "ui/requester.h"
+#include "platform/dos/dos.h"
 #include "platform/host/host.h"
 #include "setup/textfeld.h"
 #include "gfx/primitive.h"
@@ -921,22 +923,51 @@ void Save_Design(const char* pfad)
     Debug_Zeile("design gespeichert", 1, Farb_Tabelle[FARBE_STANDARD]);
 }
 
+namespace {
+// The drag limits as the last opening read them, with the file's stand then:
+// the office opens every day and the file seldom changes, so an opening
+// takes them again while the file stands as it did (one look instead of
+// opening and reading it).
+struct Hmmask_Vorrat {
+    bool da = false;
+    std::string pfad;
+    Dos_Stand stand;
+    uint8_t bytes[HMMASK_BYTES];
+};
+Hmmask_Vorrat hmmask_vorrat;
+}  // namespace
+
 void Load_Hmmask(uint8_t* puffer)
 {
-    FILE* f = fi_fopen(Make_Path("hmmask.dat", DIR_DATEN), "rb");
+    const char* pfad = Make_Path("hmmask.dat", DIR_DATEN);
+    Hmmask_Vorrat& v = hmmask_vorrat;
+    if (v.da && pfad && v.pfad == pfad && Dos_Datei_Gleich(pfad, v.stand)) {
+        std::memcpy(puffer, v.bytes, HMMASK_BYTES);
+        return;
+    }
+    v.da = false;
+    const int64_t uhr = Dos_Datei_Uhr();
+    FILE* f = fi_fopen(pfad, "rb");
     if (!f) return;
+    const bool stand_da = Dos_Strom_Stand(f, v.stand) && Dos_Stand_Haelt(v.stand, uhr);
     fi_fread(puffer, 1, HMMASK_BYTES, f);
     fi_fclose(f);
     // A limit off the screen is a damaged mask: it counts as none, and the
     // widgets move freely (the drag's sums stay on the screen).
-    for (int r = 0; r < HMMASK_BYTES / 16; r++)
+    bool heil = true;
+    for (int r = 0; heil && r < HMMASK_BYTES / 16; r++)
         for (int feld : {0, 8}) {
             const int32_t grenze = int32_t(Lese_U32(puffer + 16 * r + feld));
             if (grenze < 0 || grenze > HMMASK_BREITE) {
                 std::memset(puffer, 0, HMMASK_BYTES);
-                return;
+                heil = false;
+                break;
             }
         }
+    if (!stand_da) return;
+    v.pfad = pfad;
+    std::memcpy(v.bytes, puffer, HMMASK_BYTES);
+    v.da = true;
 }
 
 void Open_Hmmask()
@@ -966,4 +997,5 @@ void Desktop_Reset()
     Desktop_Standard(Desktop_Widget);
     Desktop_Anzahl = 14;
     Close_Hmmask();
+    hmmask_vorrat.da = false;
 }

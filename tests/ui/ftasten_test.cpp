@@ -1,7 +1,12 @@
 #include "ui/ftasten.h"
 
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
 #include "support/knopf_test.h"
 #include "support/verzeichnis.h"
+#include "platform/dos/dos.h"
 #include "system/pfade.h"
 #include "ui/requester.h"
 #include "ui/s_buttons.h"
@@ -173,6 +178,57 @@ TEST_F(FTasten_Test, SlotFileRoundTripAndFilesThatAreNoSlotFiles)
         EXPECT_EQ(Load_FTasten_Datei(2, slots), 0) << inhalt.size();
         EXPECT_EQ(slots[0].X, 7) << "left as they were";
     }
+}
+
+TEST_F(FTasten_Test, AKeptSlotFileGivesWayToTheEditorsWritesAndToChangesFromOutside)
+{
+    // every opening of the office reads its manager's slots; what it keeps
+    // must never hide a newer file
+    std::strcpy(FTasten[1].Text, "Alt");
+    ASSERT_EQ(Save_FTasten_Datei(0, FTasten), 1);
+    const std::string alt = Datei(0);
+    struct Fall {
+        const char* was;
+        std::function<void()> aendern;
+    } faelle[] = {
+        {"written by the editor", [&] {
+             FTaste neu[FTASTEN_ANZAHL];
+             std::memcpy(neu, FTasten, sizeof neu);
+             std::strcpy(neu[1].Text, "Neu");
+             ASSERT_EQ(Save_FTasten_Datei(0, neu), 1);
+         }},
+        {"replaced from outside", [&] {
+             std::string neu = alt;
+             std::memcpy(neu.data() + 52, "Neu", 4);
+             dir.schreibe("save/spiel20/ftast0.neu", neu);
+             std::filesystem::rename(dir.datei("save/spiel20/ftast0.neu"), dir.datei("save/spiel20/ftast0.dat"));
+         }},
+        {"the whole reset", [&] {
+             // in place within one step of the file clock: the times stay
+             std::string neu = alt;
+             std::memcpy(neu.data() + 52, "Neu", 4);
+             dir.schreibe("save/spiel20/ftast0.dat", neu);
+             const FTaste behalten = FTasten[1];
+             FTasten_Reset();
+             FTasten[1] = behalten;
+         }},
+    };
+    for (const Fall& f : faelle) {
+        dir.schreibe("save/spiel20/ftast0.dat", alt);
+        Dos_Datei_Uhr_Vor(int64_t(10) * 1000000000);
+        FTaste gelesen[FTASTEN_ANZAHL];
+        for (int mal = 0; mal < 2; mal++) {
+            ASSERT_EQ(Load_FTasten_Datei(0, gelesen), 1) << f.was;
+            EXPECT_STREQ(gelesen[1].Text, "Alt") << f.was << " " << mal;
+        }
+        f.aendern();
+        ASSERT_EQ(Load_FTasten_Datei(0, gelesen), 1) << f.was;
+        EXPECT_STREQ(gelesen[1].Text, "Neu") << f.was;
+        Dos_Datei_Uhr_Vor(0);
+    }
+    std::filesystem::remove(dir.datei("save/spiel20/ftast0.dat"));
+    FTaste gelesen[FTASTEN_ANZAHL];
+    EXPECT_EQ(Load_FTasten_Datei(0, gelesen), 0) << "deleted";
 }
 
 TEST_F(FTasten_Test, ClearColourTakesTheReferenceFourPixelsBefore)

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -354,6 +355,71 @@ TEST_F(Buero_Test, AMaskWithALimitOffTheScreenIsNoMask)
         Clamp_Widget_Platz(&x, &y, 100, 50, 640, 480);
         EXPECT_EQ(x, f.soll_x) << f.links << " " << f.rechts;
         Close_Hmmask();
+    }
+}
+
+TEST_F(Buero_Test, AKeptMaskGivesWayToEveryChangeOfItsFile)
+{
+    // the openings take the limits again while the file stands as read; a
+    // change of any kind must show at the next opening
+    namespace fs = std::filesystem;
+    std::string host;
+    ASSERT_TRUE(Dos_Host_Pfad(Make_Path("hmmask.dat", DIR_DATEN), host));
+    const fs::path ordner = fs::path(host).parent_path();
+    auto maske = [](int32_t links, int zeilen) {
+        Byte_Schreiber w;
+        for (int r = 0; r < zeilen; r++) {
+            w.i32(links);
+            w.i32(0);
+            w.i32(600);
+            w.i32(0);
+        }
+        return std::string(reinterpret_cast<const char*>(w.data().data()), w.size());
+    };
+    auto schreibe = [](const fs::path& p, const std::string& inhalt) {
+        std::ofstream(p, std::ios::binary).write(inhalt.data(), std::streamsize(inhalt.size()));
+    };
+    auto links_nach_oeffnen = [] {
+        Open_Hmmask();
+        int x = 100, y = 100;
+        if (Hmmask) Clamp_Widget_Platz(&x, &y, 100, 50, 640, 480);
+        Close_Hmmask();
+        return x;
+    };
+    const std::string a = maske(200, HMMASK_BYTES / 16), b = maske(300, HMMASK_BYTES / 16);
+    struct Fall {
+        const char* was;
+        std::function<void()> aendern;
+        int soll_x;
+    } faelle[] = {
+        {"rewritten shorter", [&] { schreibe(host, maske(300, HMMASK_BYTES / 16 - 1)); }, 300},
+        {"replaced by another file", [&] {
+             schreibe(host + ".neu", b);
+             fs::rename(host + ".neu", host);
+         }, 300},
+        {"deleted", [&] { fs::remove(host); }, 100},
+        {"its folder replaced", [&] {
+             fs::rename(ordner, ordner.string() + ".alt");
+             fs::copy(ordner.string() + ".alt", ordner, fs::copy_options::recursive);
+             schreibe(host + ".neu", b);
+             fs::rename(host + ".neu", host);
+         }, 300},
+        // in-place writes within one step of the file clock keep their times:
+        // only the whole reset can tell
+        {"the whole reset", [&] {
+             schreibe(host, b);
+             Desktop_Reset();
+         }, 300},
+    };
+    for (const Fall& f : faelle) {
+        schreibe(host, a);
+        // the file was written long before the first opening
+        Dos_Datei_Uhr_Vor(int64_t(10) * 1000000000);
+        EXPECT_EQ(links_nach_oeffnen(), 200) << f.was;
+        EXPECT_EQ(links_nach_oeffnen(), 200) << f.was << ": kept";
+        f.aendern();
+        EXPECT_EQ(links_nach_oeffnen(), f.soll_x) << f.was;
+        Dos_Datei_Uhr_Vor(0);
     }
 }
 
