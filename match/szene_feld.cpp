@@ -262,6 +262,26 @@ void Calc_Ballweg_Zum_Tor()
 
 namespace {
 
+// Vectors of the SSE2 every x86-64 has (plain vectors elsewhere): eight
+// 16-bit lanes, sixteen bytes, and the mask a byte compare gives.
+typedef int16_t Feld_Acht __attribute__((vector_size(16)));
+typedef uint8_t Feld_Sechzehn __attribute__((vector_size(16)));
+typedef int8_t Feld_Sechzehn_Z __attribute__((vector_size(16)));
+typedef uint16_t Feld_Acht_U __attribute__((vector_size(16)));
+
+// Sixteen bytes of a side's block of the cell tables, widened to two
+// vectors of eight 16-bit lanes (the first eight bytes in the first).
+[[gnu::always_inline]] inline void Lanes_Breit(const uint8_t* p, Feld_Acht lanes[2])
+{
+    Feld_Sechzehn bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    const Feld_Sechzehn null{};
+    const Feld_Sechzehn unten{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23};
+    const Feld_Sechzehn oben{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31};
+    lanes[0] = Feld_Acht(__builtin_shuffle(bytes, null, unten));
+    lanes[1] = Feld_Acht(__builtin_shuffle(bytes, null, oben));
+}
+
 // The players of a side on the pitch within `nah` columns and rows of (x, y)
 // (goal side only with tor_seitig) and, with ZWEI, all within `weit` too.
 template <bool ZWEI>
@@ -295,8 +315,6 @@ void Nahe_Zaehlen(int x, int y, int seite, int weit, int nah, bool tor_seitig, i
 // eight (the sixteen table entries from here hold them): the holder asks
 // them for every receiver, the tick around the ball. Cells and reaches that
 // 16 bits do not hold go the plain way.
-typedef int16_t Nahe_Acht __attribute__((vector_size(16)));
-typedef uint8_t Nahe_Sechzehn __attribute__((vector_size(16)));
 
 bool Nahe_In_Lanes(int x, int y, int reichweite)
 {
@@ -306,53 +324,46 @@ bool Nahe_In_Lanes(int x, int y, int reichweite)
 // Per lane: on the pitch and of the side (all bits), and the distance
 // (larger of columns and rows) and the signed column offset from (x, y).
 struct Nahe_Vektoren {
-    Nahe_Acht dabei[2], abstand[2], dx[2];
+    Feld_Acht dabei[2], abstand[2], dx[2];
 };
 
 // The lanes of each side: 0..10 for side 0, 4..14 for side 1.
-constexpr Nahe_Acht NAHE_SEITE[2][2] = {{{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, 0, 0, 0, 0, 0}},
+constexpr Feld_Acht NAHE_SEITE[2][2] = {{{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, 0, 0, 0, 0, 0}},
                                         {{0, 0, 0, 0, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, 0}}};
 
 [[gnu::always_inline]] inline Nahe_Vektoren Nahe_Laden(int x, int y, int seite)
 {
     const int basis = seite ? SZENE_OBJEKTE - 16 : 0;
-    Nahe_Sechzehn xs, ys;
-    std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
-    std::memcpy(&ys, Spielzustand.Szenen_Zellen_Y + basis, sizeof ys);
-    const Nahe_Sechzehn null{};
-    const Nahe_Sechzehn unten{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23};
-    const Nahe_Sechzehn oben{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31};
-    const Nahe_Acht px[2] = {Nahe_Acht(__builtin_shuffle(xs, null, unten)),
-                             Nahe_Acht(__builtin_shuffle(xs, null, oben))};
-    const Nahe_Acht py[2] = {Nahe_Acht(__builtin_shuffle(ys, null, unten)),
-                             Nahe_Acht(__builtin_shuffle(ys, null, oben))};
+    Feld_Acht px[2], py[2];
+    Lanes_Breit(Szenen_Zellen_X + basis, px);
+    Lanes_Breit(Spielzustand.Szenen_Zellen_Y + basis, py);
     Nahe_Vektoren v;
     for (int h = 0; h < 2; h++) {
-        Nahe_Acht feld;
+        Feld_Acht feld;
         std::memcpy(&feld, Szenen_Frame_X + basis + 8 * h, sizeof feld);
-        v.dabei[h] = Nahe_Acht(feld != 0) & NAHE_SEITE[seite][h];
+        v.dabei[h] = Feld_Acht(feld != 0) & NAHE_SEITE[seite][h];
         v.dx[h] = px[h] - int16_t(x);
-        const Nahe_Acht dy = py[h] - int16_t(y);
-        const Nahe_Acht ax = v.dx[h] < 0 ? -v.dx[h] : v.dx[h], ay = dy < 0 ? -dy : dy;
+        const Feld_Acht dy = py[h] - int16_t(y);
+        const Feld_Acht ax = v.dx[h] < 0 ? -v.dx[h] : v.dx[h], ay = dy < 0 ? -dy : dy;
         v.abstand[h] = ax > ay ? ax : ay;
     }
     return v;
 }
 
 // The lanes whose mask is set, summed (each lane's mask all bits or none).
-int Nahe_Summe(Nahe_Acht a, Nahe_Acht b)
+int Nahe_Summe(Feld_Acht a, Feld_Acht b)
 {
-    const Nahe_Acht eins = (a & 1) + (b & 1);
+    const Feld_Acht eins = (a & 1) + (b & 1);
     uint64_t w[2];
     std::memcpy(w, &eins, sizeof w);
     return int(((w[0] + w[1]) * 0x0001000100010001ull) >> 48);
 }
 
 // Goal side, per lane: between the cell and the side's own goal line.
-Nahe_Acht Nahe_Seitig(const Nahe_Acht& dx, int seite, bool tor_seitig)
+Feld_Acht Nahe_Seitig(const Feld_Acht& dx, int seite, bool tor_seitig)
 {
-    if (!tor_seitig) return Nahe_Acht{} - 1;
-    return Nahe_Acht(seite ? dx >= 0 : dx <= 0);
+    if (!tor_seitig) return Feld_Acht{} - 1;
+    return Feld_Acht(seite ? dx >= 0 : dx <= 0);
 }
 
 }  // namespace
@@ -364,10 +375,10 @@ void Count_Spieler_Nahe_Zwei(int x, int y, int seite, int weit, int nah, bool to
     seite &= 1;
     if (std::max(weit, nah) >= 0 && Nahe_In_Lanes(x, y, std::max(weit, nah))) {
         const Nahe_Vektoren v = Nahe_Laden(x, y, seite);
-        Nahe_Acht w[2], n[2];
+        Feld_Acht w[2], n[2];
         for (int h = 0; h < 2; h++) {
-            w[h] = v.dabei[h] & Nahe_Acht(v.abstand[h] <= int16_t(weit));
-            n[h] = v.dabei[h] & Nahe_Acht(v.abstand[h] <= int16_t(nah)) & Nahe_Seitig(v.dx[h], seite, tor_seitig);
+            w[h] = v.dabei[h] & Feld_Acht(v.abstand[h] <= int16_t(weit));
+            n[h] = v.dabei[h] & Feld_Acht(v.abstand[h] <= int16_t(nah)) & Nahe_Seitig(v.dx[h], seite, tor_seitig);
         }
         a = Nahe_Summe(w[0], w[1]);
         b = Nahe_Summe(n[0], n[1]);
@@ -383,9 +394,9 @@ uint8_t Count_Spieler_Nahe(int x, int y, int seite, int reichweite, bool tor_sei
     seite &= 1;
     if (reichweite >= 0 && Nahe_In_Lanes(x, y, reichweite)) {
         const Nahe_Vektoren v = Nahe_Laden(x, y, seite);
-        Nahe_Acht n[2];
+        Feld_Acht n[2];
         for (int h = 0; h < 2; h++)
-            n[h] = v.dabei[h] & Nahe_Acht(v.abstand[h] <= int16_t(reichweite)) &
+            n[h] = v.dabei[h] & Feld_Acht(v.abstand[h] <= int16_t(reichweite)) &
                    Nahe_Seitig(v.dx[h], seite, tor_seitig);
         return uint8_t(Nahe_Summe(n[0], n[1]));
     }
@@ -398,19 +409,18 @@ uint8_t Count_Spieler_Vorn(int seite)
 {
     // Every attacker's move asks it: the side's eleven are looked at in
     // sixteen byte lanes (the sixteen table entries from here hold them).
-    typedef uint8_t Vorn_Bytes __attribute__((vector_size(16)));
     const int basis = (seite & 1) ? SZENE_OBJEKTE - 16 : 0;
-    Vorn_Bytes xs, ys, lo, hi;
+    Feld_Sechzehn xs, ys, lo, hi;
     std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
     std::memcpy(&ys, Spielzustand.Szenen_Zellen_Y + basis, sizeof ys);
     // on the pitch: either byte of the frame's x not 0
     std::memcpy(&lo, Szenen_Frame_X + basis, sizeof lo);
     std::memcpy(&hi, Szenen_Frame_X + basis + 8, sizeof hi);
-    const Vorn_Bytes gerade =
-        __builtin_shuffle(lo, hi, Vorn_Bytes{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30});
-    const Vorn_Bytes ungerade =
-        __builtin_shuffle(lo, hi, Vorn_Bytes{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31});
-    const Vorn_Bytes vorn = Vorn_Bytes((gerade | ungerade) != 0) & Vorn_Bytes(xs > 8) & Vorn_Bytes(ys < 16);
+    const Feld_Sechzehn gerade =
+        __builtin_shuffle(lo, hi, Feld_Sechzehn{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30});
+    const Feld_Sechzehn ungerade =
+        __builtin_shuffle(lo, hi, Feld_Sechzehn{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31});
+    const Feld_Sechzehn vorn = Feld_Sechzehn((gerade | ungerade) != 0) & Feld_Sechzehn(xs > 8) & Feld_Sechzehn(ys < 16);
     uint64_t w[2];
     std::memcpy(w, &vorn, sizeof w);
     // the side's lanes: 0..10 for side 0, 4..14 for side 1 (bit 0 of a byte);
@@ -509,12 +519,6 @@ int Check_Strafraum(int seite, int x, int y)
 
 namespace {
 
-// Vectors of the SSE2 every x86-64 has (plain vectors elsewhere): eight
-// 16-bit lanes, sixteen bytes, and the mask a byte compare gives.
-typedef int16_t Feld_Acht __attribute__((vector_size(16)));
-typedef uint8_t Feld_Sechzehn __attribute__((vector_size(16)));
-typedef int8_t Feld_Sechzehn_Z __attribute__((vector_size(16)));
-typedef uint16_t Feld_Acht_U __attribute__((vector_size(16)));
 
 Feld_Acht Feld_Lade(const int16_t* p)
 {
@@ -585,12 +589,8 @@ int Abseits_Linie(int angriff)
     const int seite = 1 - angriff;
     const int basis = seite ? SZENE_OBJEKTE - 16 : 0;
     const int erste_lane = Erster_Index(seite) - basis;
-    Feld_Sechzehn xs;
-    std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
-    const Feld_Sechzehn null{};
-    Feld_Acht k[2] = {
-        Feld_Acht(__builtin_shuffle(xs, null, Feld_Sechzehn{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23})),
-        Feld_Acht(__builtin_shuffle(xs, null, Feld_Sechzehn{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31}))};
+    Feld_Acht k[2];
+    Lanes_Breit(Szenen_Zellen_X + basis, k);
     const Feld_Acht lane0{0, 1, 2, 3, 4, 5, 6, 7};
     for (int h = 0; h < 2; h++) {
         Feld_Acht feld;
