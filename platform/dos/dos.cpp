@@ -1022,7 +1022,13 @@ int64_t Dos_Datei_Uhr()
     return static_cast<int64_t>(jetzt.tv_sec) * 1000000000 + jetzt.tv_nsec + datei_uhr_vor;
 }
 
-bool Dos_Stand_Haelt(const Dos_Stand& stand, int64_t uhr_vorher) { return stand.status_ns < uhr_vorher; }
+bool Dos_Stand_Haelt(const Dos_Stand& stand, int64_t uhr_vorher)
+{
+    // File systems stamp changes in steps of their own, on some a whole second
+    // or two: a later write within the step of the stand shows the same times.
+    constexpr int64_t DATEI_UHR_SCHRITT = int64_t(2) * 1000000000;
+    return stand.status_ns < uhr_vorher - DATEI_UHR_SCHRITT;
+}
 
 // ---- Find first / next ---------------------------------------------------------
 

@@ -108,9 +108,10 @@ bool Dos_Strom_Stand(FILE* f, Dos_Stand& stand);
 // written, replaced or touched since): what was read from it then holds.
 bool Dos_Datei_Gleich(const char* pfad, const Dos_Stand& stand);
 // The clock the host stamps file changes with, read before a file is opened:
-// a stand whose change time lies before it shows every later write, while a
-// file changed in the clock's current step could change again unseen under
-// the same times (Dos_Stand_Haelt says which).
+// a stand whose change time lies well before it shows every later write,
+// while a file changed within the file system's step of it (up to two seconds
+// on some) could change again unseen under the same times (Dos_Stand_Haelt
+// says which).
 int64_t Dos_Datei_Uhr();
 bool Dos_Stand_Haelt(const Dos_Stand& stand, int64_t uhr_vorher);
 // Renames a directory; refused (-1) when the new name exists. 0 on success.

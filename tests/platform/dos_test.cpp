@@ -434,6 +434,26 @@ TEST_F(Dos_Test, AFileShowsAnotherStandOnceItChanged)
     EXPECT_FALSE(Dos_Datei_Stand("C:\\ANDERS\\X", ersetzt)) << "outside the game";
 }
 
+TEST_F(Dos_Test, AStandHoldsOnlyWhenItsFileWasWrittenWellBeforeTheClockWasRead)
+{
+    // a file system may stamp to the second (or two): a file written within
+    // that step of the read could be written again under the same times
+    dir.schreibe("save/spiel20/neu.dat", "0123456789");
+    Dos_Stand stand;
+    ASSERT_TRUE(Dos_Datei_Stand("C:\\ELFM\\SAVE\\SPIEL20\\NEU.DAT", stand));
+    const int64_t s = 1000000000;
+    struct Fall {
+        int64_t spaeter;  // the clock's reading after the stand's change time
+        bool haelt;
+    } faelle[] = {{0, false}, {9 * s / 10, false}, {2 * s, false}, {2 * s + 1, true}, {10 * s, true}};
+    for (const Fall& f : faelle) EXPECT_EQ(Dos_Stand_Haelt(stand, stand.status_ns + f.spaeter), f.haelt) << f.spaeter;
+    // the file clock: a file just written does not hold, one written long ago does
+    EXPECT_FALSE(Dos_Stand_Haelt(stand, Dos_Datei_Uhr()));
+    Dos_Datei_Uhr_Vor(10 * s);
+    EXPECT_TRUE(Dos_Stand_Haelt(stand, Dos_Datei_Uhr()));
+    Dos_Datei_Uhr_Vor(0);
+}
+
 TEST_F(Dos_Test, DirectoriesAreNoFiles)
 {
     EXPECT_EQ(Dos_fopen("grafik", "rb"), nullptr);

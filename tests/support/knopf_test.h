@@ -127,7 +127,8 @@ protected:
         Maus_Test_Start();
         Menu_Zustand_Reset();
         Optionen_Reset();
-        ASSERT_TRUE(Dos_Open(ELF_GAMEDIR));
+        Spiel_Verlinken(spiel_, ELF_GAMEDIR);
+        ASSERT_TRUE(Dos_Open(spiel_.pfad().c_str()));
         Helv08 = Load_Font("C:\\ELFM\\FONT\\HELV08.FNT", 0, 16);
         Helv09 = Load_Font("C:\\ELFM\\FONT\\HELV09.FNT", 0, 16);
         ASSERT_TRUE(Helv08 && Helv09);
@@ -145,6 +146,10 @@ protected:
         Font_Reset();
         Maus_Test_Ende();
     }
+
+    // the test's own game folder (the button pictures cut on first use land
+    // in its "fastgfx")
+    Temp_Verzeichnis spiel_;
 
     static uint16_t Screen(int x, int y) { return Vram16(static_cast<size_t>(y * 640 + x) * 2); }
 

@@ -93,6 +93,18 @@ Temp_Verzeichnis::Temp_Verzeichnis(const std::string& kopie)
     }
 }
 
+void Spiel_Verlinken(const Temp_Verzeichnis& dir, const std::string& spiel)
+{
+    for (const fs::directory_entry& e : fs::directory_iterator(spiel)) {
+        const std::string name = e.path().filename().string();
+        const fs::path ziel = fs::path(dir.pfad()) / name;
+        if (e.is_directory() && name != "fastgfx" && name != "tmp" && name != "save")
+            fs::create_directory_symlink(fs::absolute(e.path()), ziel);
+        else
+            fs::copy(e.path(), ziel, fs::copy_options::recursive);
+    }
+}
+
 Temp_Verzeichnis::~Temp_Verzeichnis()
 {
     std::error_code ec;

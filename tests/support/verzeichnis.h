@@ -29,6 +29,12 @@ private:
     std::string pfad_;
 };
 
+// Lays out in `dir` a game folder on the built one (`spiel`): the folders the
+// game only reads are links to the built game's, the ones it writes (the cut
+// pictures, the temporary files, the saves) and the settings are its own
+// copies. Tests running side by side never write into the built game.
+void Spiel_Verlinken(const Temp_Verzeichnis& dir, const std::string& spiel);
+
 struct Programm_Lauf {
     int code = -1;       // exit code, or -1 when the program did not exit normally
     std::string ausgabe;  // everything it wrote to standard output

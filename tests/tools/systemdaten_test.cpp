@@ -77,12 +77,18 @@ uint16_t Pixel16(const Bild* b, int x, int y)
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
-// The game's view of a game directory, read only: nothing is cut through the
-// pre-cut cache here, so the build's directory stays as generated.
+// The game's view of the generated game directory, through a folder of the
+// test's own: what is cut through the pre-cut cache lands there, so the
+// build's directory stays as generated.
 class Systemdaten : public ::testing::Test {
 protected:
-    void SetUp() override { Oeffnen(ELF_GAMEDIR); }
+    void SetUp() override
+    {
+        Spiel_Verlinken(spiel_, ELF_GAMEDIR);
+        Oeffnen(spiel_.pfad());
+    }
     void TearDown() override { Schliessen(); }
+    Temp_Verzeichnis spiel_;
 
     void Oeffnen(const std::string& pfad) { Spiel_Ordner_Oeffnen(pfad); }
     void Schliessen() { Spiel_Ordner_Schliessen(); }
@@ -293,7 +299,7 @@ TEST_F(Systemdaten, ColourTablesComeFromTheGeneratedFiles)
     for (int i = 16; i < 32; i++)
         for (int j = i + 1; j < 32; j++) EXPECT_NE(Farb_Tabelle[i], Farb_Tabelle[j]) << i << " " << j;
     Schliessen();
-    Oeffnen(ELF_GAMEDIR);
+    Oeffnen(spiel_.pfad());
 }
 
 // The warning lamps and the desk's palette icons are told apart by their

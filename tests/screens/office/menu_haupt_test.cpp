@@ -180,6 +180,19 @@ protected:
         Land_Markiert[7] = 0;
         for (int p = 100; p < 100 + n; p++) Set_Spieler_Land(p, 7);
     }
+    // The data folder is the build's own, shared by every test that runs at
+    // the same time; a test that writes into it works on a copy of its own.
+    std::string Eigene_Daten(const char* name)
+    {
+        namespace fs = std::filesystem;
+        const fs::path daten = fs::path(dir.pfad()) / "daten";
+        fs::remove(daten);
+        fs::copy(fs::path(ELF_GAMEDIR) / "daten", daten, fs::copy_options::recursive);
+        std::string host;
+        EXPECT_TRUE(Dos_Host_Pfad(Make_Path(name, DIR_DATEN), host));
+        EXPECT_EQ(fs::path(host).parent_path(), daten);
+        return host;
+    }
     Menu_Schirm schirm;
     int16_t gegner[4] = {-1, -1, -1, -1};
     uint8_t art[4] = {33, 33, 33, 33};
@@ -335,8 +348,7 @@ TEST_F(Buero_Test, AMaskWithALimitOffTheScreenIsNoMask)
         int soll_x;
     } faelle[] = {{200, 600, 200}, {0, 640, 200}, {-5, 600, 100}, {200, 641, 100}, {INT32_MAX, 600, 100},
                   {200, INT32_MIN, 100}};
-    std::string host;
-    ASSERT_TRUE(Dos_Host_Pfad(Make_Path("hmmask.dat", DIR_DATEN), host));
+    const std::string host = Eigene_Daten("hmmask.dat");
     for (const Fall& f : faelle) {
         Byte_Schreiber w;
         for (int r = 0; r < HMMASK_BYTES / 16; r++) {
@@ -363,8 +375,7 @@ TEST_F(Buero_Test, AKeptMaskGivesWayToEveryChangeOfItsFile)
     // the openings take the limits again while the file stands as read; a
     // change of any kind must show at the next opening
     namespace fs = std::filesystem;
-    std::string host;
-    ASSERT_TRUE(Dos_Host_Pfad(Make_Path("hmmask.dat", DIR_DATEN), host));
+    const std::string host = Eigene_Daten("hmmask.dat");
     const fs::path ordner = fs::path(host).parent_path();
     auto maske = [](int32_t links, int zeilen) {
         Byte_Schreiber w;
