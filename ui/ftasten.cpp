@@ -13,6 +13,7 @@
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "system/bytes.h"
+#include "system/datei_vorrat.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/fonts.h"
@@ -165,34 +166,15 @@ bool Belegen(FTaste* slots, int s, int untermenu, const FButton* leiste)
 }  // namespace
 
 namespace {
-// The slot files as last read, with each file's stand then: every opening of
-// the office reads its manager's file, which changes only through the slot
-// editor (or from outside). A file standing as it did is taken again from
-// here; one the game writes is dropped at once.
-struct FTasten_Vorrat {
-    std::string pfad;
-    Dos_Stand stand;
-    uint8_t daten[FTASTEN_DATEI_BYTES];
-};
-std::vector<FTasten_Vorrat> ftasten_vorraete;
-constexpr size_t FTASTEN_VORRAETE_MAX = 8;
-
-FTasten_Vorrat* FTasten_Vorrat_Von(const char* pfad)
-{
-    for (FTasten_Vorrat& v : ftasten_vorraete)
-        if (v.pfad == pfad) return &v;
-    return nullptr;
-}
-
-void FTasten_Vorrat_Weg(const char* pfad)
-{
-    std::erase_if(ftasten_vorraete, [pfad](const FTasten_Vorrat& v) { return v.pfad == pfad; });
-}
+// Every opening of the office reads its manager's slot file, which changes
+// only through the slot editor (or from outside); a file the game writes is
+// read anew.
+Datei_Vorrat ftasten_vorrat(8, false);
 }  // namespace
 
 void FTasten_Reset()
 {
-    ftasten_vorraete.clear();
+    ftasten_vorrat.Leeren();
     for (int i = 0; i < FTASTEN_ANZAHL; i++) {
         FTasten[i] = FTaste{};
         FTasten[i].X = PLAETZE[i][0];
@@ -244,29 +226,9 @@ int Load_FTasten_Datei(int m, FTaste* slots)
     char pfad[256];
     Datei_Pfad(pfad, m);
     uint8_t daten[FTASTEN_DATEI_BYTES + 1];
-    size_t n = 0;
-    if (const FTasten_Vorrat* v = FTasten_Vorrat_Von(pfad); v && Dos_Datei_Gleich(pfad, v->stand)) {
-        std::memcpy(daten, v->daten, FTASTEN_DATEI_BYTES);
-        n = FTASTEN_DATEI_BYTES;
-    } else {
-        FTasten_Vorrat_Weg(pfad);
-        const int64_t uhr = Dos_Datei_Uhr();
-        FILE* f = fi_fopen(pfad, "rb");
-        if (!f) return 0;
-        Dos_Stand stand;
-        const bool stand_da = Dos_Strom_Stand(f, stand) && Dos_Stand_Haelt(stand, uhr);
-        n = std::fread(daten, 1, sizeof daten, f);
-        fi_fclose(f);
-        if (n != FTASTEN_DATEI_BYTES) return 0;  // not a slot file: the slots stay
-        if (stand_da) {
-            if (ftasten_vorraete.size() >= FTASTEN_VORRAETE_MAX) ftasten_vorraete.clear();
-            FTasten_Vorrat& neu = ftasten_vorraete.emplace_back();
-            neu.pfad = pfad;
-            neu.stand = stand;
-            std::memcpy(neu.daten, daten, FTASTEN_DATEI_BYTES);
-        }
-    }
-    Byte_Leser l(daten, n);
+    const long n = ftasten_vorrat.Lesen(pfad, daten, sizeof daten);
+    if (n != FTASTEN_DATEI_BYTES) return 0;  // none, or not a slot file: the slots stay
+    Byte_Leser l(daten, size_t(n));
     for (int i = 0; i < FTASTEN_ANZAHL; i++) {
         FTaste& s = slots[i];
         l.bytes(s.Text, sizeof s.Text);
@@ -301,7 +263,7 @@ int Save_FTasten_Datei(int m, const FTaste* slots)
     char pfad[256];
     Datei_Pfad(pfad, m);
     // whatever comes of the write, the file is read anew next time
-    FTasten_Vorrat_Weg(pfad);
+    ftasten_vorrat.Vergessen(pfad);
     FILE* f = fi_fopen(pfad, "wb");
     if (!f) return 0;
     size_t n = std::fwrite(w.data().data(), 1, w.size(), f);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "system/bytes.h"
+#include "system/datei_vorrat.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/farben.h"
@@ -924,50 +925,23 @@ void Save_Design(const char* pfad)
 }
 
 namespace {
-// The drag limits as the last opening read them, with the file's stand then:
-// the office opens every day and the file seldom changes, so an opening
-// takes them again while the file stands as it did (one look instead of
-// opening and reading it).
-struct Hmmask_Vorrat {
-    bool da = false;
-    std::string pfad;
-    Dos_Stand stand;
-    uint8_t bytes[HMMASK_BYTES];
-};
-Hmmask_Vorrat hmmask_vorrat;
+// The office opens every day and the drag limits seldom change.
+Datei_Vorrat hmmask_vorrat(1, true);
 }  // namespace
 
 void Load_Hmmask(uint8_t* puffer)
 {
-    const char* pfad = Make_Path("hmmask.dat", DIR_DATEN);
-    Hmmask_Vorrat& v = hmmask_vorrat;
-    if (v.da && pfad && v.pfad == pfad && Dos_Datei_Gleich(pfad, v.stand)) {
-        std::memcpy(puffer, v.bytes, HMMASK_BYTES);
-        return;
-    }
-    v.da = false;
-    const int64_t uhr = Dos_Datei_Uhr();
-    FILE* f = fi_fopen(pfad, "rb");
-    if (!f) return;
-    const bool stand_da = Dos_Strom_Stand(f, v.stand) && Dos_Stand_Haelt(v.stand, uhr);
-    fi_fread(puffer, 1, HMMASK_BYTES, f);
-    fi_fclose(f);
+    if (hmmask_vorrat.Lesen(Make_Path("hmmask.dat", DIR_DATEN), puffer, HMMASK_BYTES) < 0) return;
     // A limit off the screen is a damaged mask: it counts as none, and the
     // widgets move freely (the drag's sums stay on the screen).
-    bool heil = true;
-    for (int r = 0; heil && r < HMMASK_BYTES / 16; r++)
+    for (int r = 0; r < HMMASK_BYTES / 16; r++)
         for (int feld : {0, 8}) {
             const int32_t grenze = int32_t(Lese_U32(puffer + 16 * r + feld));
             if (grenze < 0 || grenze > HMMASK_BREITE) {
                 std::memset(puffer, 0, HMMASK_BYTES);
-                heil = false;
-                break;
+                return;
             }
         }
-    if (!stand_da) return;
-    v.pfad = pfad;
-    std::memcpy(v.bytes, puffer, HMMASK_BYTES);
-    v.da = true;
 }
 
 void Open_Hmmask()
@@ -997,5 +971,5 @@ void Desktop_Reset()
     Desktop_Standard(Desktop_Widget);
     Desktop_Anzahl = 14;
     Close_Hmmask();
-    hmmask_vorrat.da = false;
+    hmmask_vorrat.Leeren();
 }
