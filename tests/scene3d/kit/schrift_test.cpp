@@ -34,4 +34,35 @@ TEST(Kit_Schrift_Test, CharactersTakeSevenPixelCellsInTheirColour)
     EXPECT_EQ(pm->pixels.size(), 40u * 12 * 2);
 }
 
+int Zeile(const br_pixelmap& pm, int y)
+{
+    int n = 0;
+    for (int x = 0; x < pm.width; x++) n += Pixelmap_Pixel(&pm, x, y) != 0;
+    return n;
+}
+
+// Ticker lines and labels are read at a glance: a capital or digit that lost
+// its top row reads as another letter ("Der" as "Uer", "Tor" as "lor").
+TEST(Kit_Schrift_Test, CapitalsAndDigitsFillTheFullHeightAndLowerCaseStartsLower)
+{
+    struct Fall {
+        const char* zeichen;
+        bool oben;   // row 0 is inked
+    };
+    const Fall faelle[] = {{"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", true}, {"acemnorsuvwxz", false}};
+    for (const Fall& f : faelle)
+        for (const char* c = f.zeichen; *c; c++) {
+            auto pm = Pixelmap_Allocate(BR_PMT_RGB_555, KIT_SCHRIFT_BREITE, KIT_SCHRIFT_HOEHE);
+            const char text[2] = {*c, 0};
+            Kit_Draw_Text(pm.get(), 0, 0, 1, text);
+            EXPECT_EQ(Zeile(*pm, 0) > 0, f.oben) << *c;
+            EXPECT_GT(Zeile(*pm, 6), 0) << *c << " stands on the baseline";
+            EXPECT_EQ(Zeile(*pm, 7) + Zeile(*pm, 8), 0) << *c << " has no descender";
+            EXPECT_EQ(Gesetzt(*pm, 0, 1) + Gesetzt(*pm, 6, 7), 0) << *c << " keeps a blank column on each side";
+        }
+    auto pm = Pixelmap_Allocate(BR_PMT_RGB_555, KIT_SCHRIFT_BREITE, KIT_SCHRIFT_HOEHE);
+    Kit_Draw_Text(pm.get(), 0, 0, 1, "T");
+    EXPECT_EQ(Zeile(*pm, 0), 5) << "the T's bar";
+}
+
 }   // namespace
