@@ -301,12 +301,18 @@ int16_t Handle_Textbox(Bild* bild, const char* wort, int breite, int x, int y, i
     return T.zeile_y;
 }
 
+namespace {
+constexpr char NBSP = static_cast<char>(0xFF);
+}
+
 int Draw_Textbox(Bild* bild, const char* text, int breite, uint16_t farbe)
 {
     T.cursor_pos = T.cursor_abs;
     T.zeichen_zeile = T.zeichen_gesamt = 0;
     if (!text) return T.zeile_y & 0xFF;
-    auto trenner = [](char c) { return c == ' ' || c == '\r' || c == static_cast<char>(0xA0); };
+    // The code page's non-breaking blank is 0xFF; its 0xA0 is the acute a of
+    // names like Vazquez, which a separator there tore into two words.
+    auto trenner = [](char c) { return c == ' ' || c == '\r' || c == NBSP; };
     const char* p = text;
     while (*p) {
         // a word: the run up to a separator, handed on in pieces the engine takes
@@ -325,7 +331,7 @@ int Draw_Textbox(Bild* bild, const char* text, int breite, uint16_t farbe)
             Handle_Textbox(bild, nullptr, breite, 0, 0, TEXTBOX_ABSATZ, 0, farbe);
             p++;
         }
-        if (*p == ' ' || *p == static_cast<char>(0xA0)) {
+        if (*p == ' ' || *p == NBSP) {
             T.zeichen_zeile++;
             p++;
         }

@@ -123,6 +123,22 @@ TEST_F(Textbox_Test, DoubleBlanksAreTwoGaps)
     EXPECT_TRUE(Zeigt({"aa     bb", "ccccccc"})) << "three inserted, over two gaps and back";
 }
 
+// The code page's 0xA0 is a letter of names ("V\xA0zquez") and stays in its
+// word; the non-breaking blank 0xFF parts words as a blank does.
+TEST_F(Textbox_Test, TheAcuteAIsALetterAndTheNonBreakingBlankParts)
+{
+    struct Fall {
+        const char* text;
+        const char* zeile;
+    } const faelle[] = {{"V\xA0zquez trifft", "V\xA0zquez trifft"}, {"zwei\xFFTore", "zwei Tore"}};
+    for (const Fall& f : faelle) {
+        Textbox_Reset();
+        Handle_Textbox(ist, nullptr, 200, 10, 20, TEXTBOX_OEFFNEN, 0, 0xFFFF);
+        Draw_Textbox(ist, f.text, 200, 0xFFFF);
+        EXPECT_EQ(std::string(Textbox_Zustand.zeile), f.zeile);
+    }
+}
+
 TEST_F(Textbox_Test, ParagraphEndsAndEmptyLines)
 {
     Box("eins\rzwei\r\rdrei", 200);
