@@ -154,9 +154,14 @@ int Edit_Editor_Nation(int x, int y, int start)
     constexpr int NAME_Y = 150, NAME_HO = 14;
     auto name_zeigen = [&] {
         Fill_Rect(box, 5, NAME_Y, 200, NAME_HO, Farbe_565(42));
-        if (Editor_Daten_Da())
-            Draw_Text_Centered(box, Editor_Pools.Vereinsname[NATIONALTEAM_HEIM + wahl], 105, NAME_Y + NAME_HO / 2,
-                               TEXT_DUNKEL);
+        // centred on the strip by the mark-up's centre tab (its positions
+        // count from the box's left edge): the plain centring skips every
+        // code above 127 and wrote "Rumnien", "Trkei"
+        if (Editor_Daten_Da()) {
+            char zeile[EDITOR_NAME + 8];
+            std::snprintf(zeile, sizeof zeile, "@TZ%04d%s", 5 + 100, Editor_Pools.Vereinsname[NATIONALTEAM_HEIM + wahl]);
+            Draw_Text_Tags(box, zeile, 5, NAME_Y + (NAME_HO - Font_Hoehe(Helv09)) / 2, TEXT_DUNKEL, nullptr);
+        }
         Zeigen(box, 0, 0, BR, HO, x, y);
         gezeigt = wahl;
     };

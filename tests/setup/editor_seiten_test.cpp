@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "support/ui_spiel.h"
 #include "platform/host/host.h"
 #include "system/farben.h"
+#include "system/fonts.h"
+#include "gfx/font.h"
 #include "world/lookup.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
@@ -159,6 +162,35 @@ TEST_F(Editor_Seiten, NationalityPickerShowsOnlyTheNameOfTheFlagUnderThePointer)
     int anders = 0;
     for (size_t i = 0; i < leiste.size(); i++) anders += nach_umweg[i] != leiste[i];
     EXPECT_EQ(anders, 0) << "pixels of the names passed stay in the bar";
+}
+
+// A country's name stands whole in the bar, its umlaut too ("Rum\x84nien",
+// not "Rumnien"): the ink spans the name's width in the bar's font.
+TEST_F(Editor_Seiten, NationalityPickerWritesTheNameWithItsUmlaut)
+{
+    constexpr int X = 100, Y = 100, BAR_Y = Y + 140, BAR_HO = 30, BAR_X = X + 5, BAR_BR = 200;
+    int land = -1;
+    for (int n = 0; n < 62 && land < 0; n++)
+        for (const char* p = Editor_Pools.Vereinsname[NATIONALTEAM_HEIM + n]; *p; p++)
+            if (static_cast<unsigned char>(*p) > 127) land = n;
+    ASSERT_GE(land, 0) << "a country with an umlaut";
+    static int links, rechts;
+    links = BAR_BR, rechts = -1;
+    auto messen = [](void*) {
+        if (Screen(X, Y) != Farbe_565(42) || Screen(X + 2, Y + 2) != 0x100F) return;
+        links = BAR_BR, rechts = -1;  // the bar as it stands at the last poll
+        for (int y = BAR_Y; y < BAR_Y + BAR_HO; y++)
+            for (int x = 0; x < BAR_BR; x++)
+                if (Screen(BAR_X + x, y) != Farbe_565(42)) links = std::min(links, x), rechts = std::max(rechts, x);
+    };
+    const int hook = Host_Poll_Hook_Add(messen, nullptr);
+    Zeigen_Und_Klicken({{X + 10 + 25 * (land % 8) + 12, Y + 10 + 16 * (land / 8) + 8}});
+    EXPECT_EQ(Edit_Editor_Nation(X, Y, land == 0 ? 1 : 0), land);
+    Host_Poll_Hook_Remove(hook);
+    const char* name = Editor_Pools.Vereinsname[NATIONALTEAM_HEIM + land];
+    ASSERT_GE(rechts, links) << "the name was seen";
+    EXPECT_NEAR(rechts - links + 1, Text_Width(Helv09, name), 2) << name;
+    EXPECT_NEAR((links + rechts) / 2, BAR_BR / 2, 2) << "centred in the bar";
 }
 
 TEST_F(Editor_Seiten, NationalityPickerIgnoresTheLastTwoFlags)
