@@ -249,15 +249,17 @@ bool Gen_Buero(const Gen_Kontext& k)
     for (int x = BUERO_BLENDE_X + 12; x < BUERO_BLENDE_X + BUERO_BLENDE_BR; x += 24) l.abdunkeln(x, BUERO_BLENDE_Y, 4, BUERO_BLENDE_HO, 10);
     l.rechteck(BUERO_BLENDE_X, BUERO_BLENDE_Y + BUERO_BLENDE_HO - 3, BUERO_BLENDE_BR, 3, GOLD_DUNKEL);
 
-    // a pennant of the club on the left wall, a calendar on the right
-    l.polygon({{140, 102}, {180, 102}, {160, 172}}, Rgb(200, 30, 40));
-    l.polygon({{146, 108}, {174, 108}, {160, 150}}, WEISS);
-    l.linie(136, 100, 184, 100, 3, GOLD_DUNKEL);
-    l.rechteck(566, 96, 60, 76, Rgb(246, 244, 236));
-    l.rechteck(566, 96, 60, 18, Rgb(180, 30, 36));
-    l.text(596, 110, "Juli", 13, WEISS, Schrift::FETT, Ausrichtung::MITTE);
+    // a calendar on the left wall, the club's pennant over the trophy: the
+    // right wall lies under the F-key bar. The calendar names no month, since
+    // the picture stands in every month of the season.
+    l.rechteck(104, 96, 60, 76, Rgb(246, 244, 236));
+    l.rechteck(104, 96, 60, 18, Rgb(180, 30, 36));
+    for (int i = 0; i < 4; i++) l.rechteck(112 + i * 14, 92, 3, 9, Rgb(70, 70, 80));
     for (int j = 0; j < 5; j++)
-        for (int i = 0; i < 7; i++) l.rechteck(570 + i * 8, 120 + j * 10, 5, 6, j == 1 && i == 5 ? Rgb(200, 40, 40) : Rgb(150, 150, 160));
+        for (int i = 0; i < 7; i++) l.rechteck(108 + i * 8, 120 + j * 10, 5, 6, Rgb(150, 150, 160));
+    l.polygon({{485, 70}, {525, 70}, {505, 130}}, Rgb(200, 30, 40));
+    l.polygon({{491, 76}, {519, 76}, {505, 112}}, WEISS);
+    l.linie(481, 68, 529, 68, 3, GOLD_DUNKEL);
 
     // the trophy on its shelf
     l.rechteck(470, 200, 70, 6, HOLZ);
