@@ -412,6 +412,15 @@ void Statuszeile_Hinter_Wappen()
     const int x = WAPPEN_POS[0][0];
     Blit_Bild(Arbeits_Bild, x, 0, 640 - x, STATUSZEILE_HO, Global_Rasen_Bild, x, 0);
 }
+// The first crest's top lies on the line's end: the name is written over it,
+// or the crest hid its first letters ("FC").
+void Name_Ueber_Wappen()
+{
+    if (!Arbeits_Bild) return;
+    Statuszeile_Name(Arbeits_Bild, 0, 0);
+    const int x = WAPPEN_POS[0][0];
+    Teamkabine_Zeigen(x, 0, 640 - x, STATUSZEILE_HO);
+}
 }  // namespace
 
 void Draw_Manager_Wappen()
@@ -420,6 +429,7 @@ void Draw_Manager_Wappen()
         Draw_Wappen(Manager[m].Verein, Arbeits_Bild, WAPPEN_POS[m][0], WAPPEN_POS[m][1]);
         Teamkabine_Zeigen(WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE);
     }
+    Name_Ueber_Wappen();
 }
 
 void Draw_Manager_Wappen_Aktiv(int manager)
@@ -435,6 +445,7 @@ void Draw_Manager_Wappen_Aktiv(int manager)
             Platte(Arbeits_Bild, WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE, 0, 6);
             Teamkabine_Zeigen(WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE);
         }
+    Name_Ueber_Wappen();
 }
 
 int Hit_Manager_Wappen()
@@ -476,6 +487,7 @@ void Draw_Kabine_Manager(int, int manager)
     }
     Wappen_Einblenden(&Screen_Bild, wappen_frames, x, y, br, ho, n);
     Frames_Ueber_Grund(wappen_frames, Global_Rasen_Bild, x, y, br, ho, n);
+    Statuszeile_Ueber_Frames(wappen_frames, x, y, br, ho, n);
     // The composing leaves the crest's edge on the screen, and the work
     // picture holds the bare wall: until the slot's first tick, for as long
     // as it holds (the pointer hidden) and wherever the room is copied from

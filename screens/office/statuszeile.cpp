@@ -1,5 +1,6 @@
 #include "screens/office/statuszeile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -227,11 +228,36 @@ const Spielrunde* Finde_Paarung(int verein, bool* heim)
 void Draw_Statuszeile()
 {
     if (Manager_Aktuell >= Manager_Anzahl || !Arbeits_Bild || !Helv11) return;
-    Set_Font(Arbeits_Bild, Helv11, 17, 1);
+    Statuszeile_Name(Arbeits_Bild, 0, 0);
+    Draw_Text(Arbeits_Bild, VERSION, 540, 455, VERSION_FARBE);
+}
+
+void Statuszeile_Name(Bild* b, int x, int y)
+{
+    if (Manager_Aktuell >= Manager_Anzahl || !b || !Helv11) return;
+    Set_Font(b, Helv11, 17, 1);
     std::string name;
     Get_Vereinsname(name, Eigener_Verein());
-    Draw_Text(Arbeits_Bild, name.c_str(), 640 - Text_Width(Helv11, name.c_str()) - 4, 3, 0xFFFF);
-    Draw_Text(Arbeits_Bild, VERSION, 540, 455, VERSION_FARBE);
+    Draw_Text(b, name.c_str(), 640 - Text_Width(Helv11, name.c_str()) - 4 - x, 3 - y, 0xFFFF);
+}
+
+void Statuszeile_Ueber_Frames(Bild* frames, int x, int y, int br, int ho, int n)
+{
+    if (Manager_Aktuell >= Manager_Anzahl || !frames || !Helv11 || y >= 3 + Font_Hoehe(Helv11)) return;
+    std::string name;
+    Get_Vereinsname(name, Eigener_Verein());
+    // the picture begins where the name or the frame does, whichever lies
+    // further left: a text is not drawn from a negative x
+    const int links = std::clamp(640 - Text_Width(Helv11, name.c_str()) - 4, 0, x);
+    const int dx = x - links;
+    Bild* b = Alloc_Bild(dx + br, ho, frames->Map->Tiefe);
+    if (!b) return;
+    for (int i = 0; i < n; i++) {
+        Blit_Bild(frames, i * br, 0, br, ho, b, dx, 0);
+        Statuszeile_Name(b, links, y);
+        Blit_Bild(b, dx, 0, br, ho, frames, i * br, 0);
+    }
+    Free_Bild(b);
 }
 
 void Free_Menu_Wappen()

@@ -11,6 +11,12 @@
 // and the version at the bottom, into the work picture; nothing while no human
 // manager is current or without a work picture.
 void Draw_Statuszeile();
+// The club's name of the status line alone, into a picture that stands at
+// (x, y) of the screen: over a crest drawn on the line's end.
+void Statuszeile_Name(Bild* b, int x, int y);
+// The same over every frame of an animation strip (n frames of br x ho side
+// by side) that plays at (x, y), when the frames reach the line.
+void Statuszeile_Ueber_Frames(Bild* frames, int x, int y, int br, int ho, int n);
 
 // The crest at (565, 25) anew: still in low-memory mode or when the display
 // setting asks for it, otherwise the animated crest (or the waving flag)

@@ -521,11 +521,22 @@ TEST_F(Halbzeit_Menu_Test, TheRoomsCrestStandsFaceOnUntilItTurnsBeforeTheClubsNa
     };
     const int name = weiss(Arbeits_Bild, x0);
     ASSERT_GT(name, 10) << "the name reaches the square";
+    std::vector<std::pair<int, int>> schrift;  // the name's pixels in the square
+    for (int y = 0; y < 17; y++)
+        for (int x = 0; x < WAPPEN_SEITE; x++)
+            if (Read_Pixel(Arbeits_Bild, x0 + x, y0 + y) == 0xFFFF) schrift.push_back({x, y});
     Draw_Kabine_Manager(-1, 0);
     const Bild* strip = Anim_Slot[0].Streifen;
     ASSERT_NE(strip, nullptr);
     ASSERT_EQ(Anim_Slot[0].Frames, WAPPEN_FRAMES) << "a crest, not a flag";
-    EXPECT_GE(weiss(strip, 0), name - 17) << "beside the crest's edge, one column of it hidden at most";
+    // the name stands over the crest in every frame: it turned in front of
+    // the club's first letters ("FC") and hid them
+    int verdeckt = 0;
+    for (int f = 0; f < WAPPEN_FRAMES; f++)
+        for (auto [x, y] : schrift) verdeckt += Read_Pixel(strip, f * WAPPEN_SEITE + x, y) != 0xFFFF;
+    EXPECT_EQ(verdeckt, 0) << "pixels of the name hidden, over all frames";
+    for (auto [x, y] : schrift) verdeckt += Read_Pixel(Arbeits_Bild, x0 + x, y0 + y) != 0xFFFF;
+    EXPECT_EQ(verdeckt, 0) << "nor by the still crests of the room";
     int kante = 0, schirm_falsch = 0, arbeit_falsch = 0;
     for (int y = 0; y < WAPPEN_SEITE; y++)
         for (int x = 0; x < WAPPEN_SEITE; x++) {
