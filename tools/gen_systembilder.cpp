@@ -257,9 +257,10 @@ bool Gen_Buero(const Gen_Kontext& k)
     for (int i = 0; i < 4; i++) l.rechteck(112 + i * 14, 92, 3, 9, Rgb(70, 70, 80));
     for (int j = 0; j < 5; j++)
         for (int i = 0; i < 7; i++) l.rechteck(108 + i * 8, 120 + j * 10, 5, 6, Rgb(150, 150, 160));
-    l.polygon({{485, 70}, {525, 70}, {505, 130}}, Rgb(200, 30, 40));
-    l.polygon({{491, 76}, {519, 76}, {505, 112}}, WEISS);
-    l.linie(481, 68, 529, 68, 3, GOLD_DUNKEL);
+    // (below the pelmet: the season end's title row stays dark)
+    l.polygon({{487, 98}, {523, 98}, {505, 136}}, Rgb(200, 30, 40));
+    l.polygon({{492, 103}, {518, 103}, {505, 125}}, WEISS);
+    l.linie(483, 96, 527, 96, 3, GOLD_DUNKEL);
 
     // the trophy on its shelf
     l.rechteck(470, 200, 70, 6, HOLZ);
