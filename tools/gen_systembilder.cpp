@@ -59,7 +59,10 @@ bool Schreibe_Bild(const Gen_Kontext& k, const char* datei, const Leinwand& l)
 
 // The interface colours at their pixel places (x 8 the colour most screens
 // use, 12 the error red, 14 the start-up labels; 9 and 2 the names of the
-// human managers' clubs, which stand on cells of x 8 and must read there;
+// human managers' clubs, which stand on cells of x 8 and must read there,
+// also where a panel lays the cells half-seen over a dark office: a grey
+// another manager's club was read in vanished on such a lilac, so it is a
+// dark blue, no lighter than the green of the club in turn;
 // 10 the second highlight, a light green: the booking calendar marks the
 // days that can be booked with it beside the unbookable ones in x 8, and a
 // pale blue there read as the same pale cell once the panel was mixed over
@@ -68,7 +71,7 @@ bool Gen_Colozel(const Gen_Kontext& k)
 {
     Leinwand l(32, 1, NACHT);
     const uint16_t zeile[32] = {
-        NACHT,  Rgb(32, 36, 44), Rgb(84, 88, 100), BLAU,   RASEN,  RASEN_HELL, GOLD_DUNKEL, GOLD,
+        NACHT,  Rgb(32, 36, 44), Rgb(24, 40, 160), BLAU,   RASEN,  RASEN_HELL, GOLD_DUNKEL, GOLD,
         0xFEFF, Rgb(0, 100, 60), Rgb(140, 222, 120), 0xFCB9, 0xD000, 0xDAF0,     0xFEE0,      WEISS,
         HOLZ,   HOLZ_HELL,       Rgb(196, 170, 128), END_GRUND, Rgb(70, 70, 78), Rgb(170, 170, 178), Rgb(226, 226, 232),
         Rgb(200, 40, 40), Rgb(40, 160, 60), Rgb(240, 220, 60), Rgb(60, 100, 200), Rgb(250, 140, 30),

@@ -181,6 +181,15 @@ TEST_F(Systemdaten, TheHumanClubsNamesReadOnTheRowCells)
     ASSERT_NE(b, nullptr);
     const int zelle = hell(Pixel16(b, 8, 0));
     for (int x : {9, 2}) EXPECT_GE(zelle - hell(Pixel16(b, x, 0)), 125) << "x " << x;
+    // a panel shows its cells blended over the office, darker than x 8: the
+    // other human's club reads there no worse than the club in turn, and
+    // apart from the rows' plain text (x 8's text colour 0x0821)
+    EXPECT_LE(hell(Pixel16(b, 2, 0)), hell(Pixel16(b, 9, 0)));
+    const uint16_t andere = Pixel16(b, 2, 0), text = 0x0821;
+    auto kanal = [](uint16_t c, int k) { return k == 0 ? (c >> 11) * 255 / 31 : k == 1 ? ((c >> 5) & 63) * 255 / 63 : (c & 31) * 255 / 31; };
+    int d2 = 0;
+    for (int k = 0; k < 3; k++) d2 += (kanal(andere, k) - kanal(text, k)) * (kanal(andere, k) - kanal(text, k));
+    EXPECT_GE(d2, 120 * 120);
     Free_Bild(b);
 }
 
