@@ -170,6 +170,22 @@ TEST_F(Systemdaten, TheCampPagesTitleStandsBesideTheMapSwitches)
     }
 }
 
+// Under the season-end presentation's panel (x 100..540) the office's desk is
+// its bare mat from the bottom line's row (y 376) down: the league and club
+// names stand on it whole, not across its edges, and no paper on it shows
+// through the rows of a results list laid over the office.
+TEST_F(Systemdaten, TheOfficeMatCarriesThePresentationsBottomLine)
+{
+    Bild* b = Load_All(Grafik("hghauptm.all").c_str(), nullptr, 16, 1);
+    ASSERT_NE(b, nullptr);
+    const uint16_t matte = Pixel16(b, 320, 420);
+    int anders = 0;
+    for (int y = 370; y < 466; y++)
+        for (int x = 100; x < 540; x++) anders += Pixel16(b, x, y) != matte;
+    EXPECT_EQ(anders, 0);
+    Free_Bild(b);
+}
+
 TEST_F(Systemdaten, TheHumanClubsNamesReadOnTheRowCells)
 {
     // the manager in turn's club (x 9) and another human's (x 2) are named in
