@@ -59,7 +59,10 @@ bool Schreibe_Bild(const Gen_Kontext& k, const char* datei, const Leinwand& l)
 
 // The interface colours at their pixel places (x 8 the colour most screens
 // use, 12 the error red, 14 the start-up labels; 9 and 2 the names of the
-// human managers' clubs, which stand on cells of x 8 and must read there;
+// human managers' clubs, which stand on cells of x 8 and must read there,
+// also where a panel lays the cells half-seen over a dark office: a grey
+// another manager's club was read in vanished on such a lilac, so it is a
+// dark blue, no lighter than the green of the club in turn;
 // 10 the second highlight, a light green: the booking calendar marks the
 // days that can be booked with it beside the unbookable ones in x 8, and a
 // pale blue there read as the same pale cell once the panel was mixed over
@@ -68,7 +71,7 @@ bool Gen_Colozel(const Gen_Kontext& k)
 {
     Leinwand l(32, 1, NACHT);
     const uint16_t zeile[32] = {
-        NACHT,  Rgb(32, 36, 44), Rgb(84, 88, 100), BLAU,   RASEN,  RASEN_HELL, GOLD_DUNKEL, GOLD,
+        NACHT,  Rgb(32, 36, 44), Rgb(24, 40, 160), BLAU,   RASEN,  RASEN_HELL, GOLD_DUNKEL, GOLD,
         0xFEFF, Rgb(0, 100, 60), Rgb(140, 222, 120), 0xFCB9, 0xD000, 0xDAF0,     0xFEE0,      WEISS,
         HOLZ,   HOLZ_HELL,       Rgb(196, 170, 128), END_GRUND, Rgb(70, 70, 78), Rgb(170, 170, 178), Rgb(226, 226, 232),
         Rgb(200, 40, 40), Rgb(40, 160, 60), Rgb(240, 220, 60), Rgb(60, 100, 200), Rgb(250, 140, 30),
@@ -274,15 +277,15 @@ bool Gen_Buero(const Gen_Kontext& k)
     // the desk, its mat, papers, the telephone and a lamp
     l.verlauf(0, 340, 640, 140, Rgb(96, 54, 28), Rgb(58, 30, 14));
     l.rechteck(0, 340, 640, 4, Rgb(150, 96, 52));
-    l.abgerundet(180, 372, 280, 96, 6, Rgb(26, 70, 44));
-    l.kante(180, 372, 280, 96, 2, false);
-    // (the papers lie below the presentation's bottom line and its shadow)
-    l.polygon({{230, 404}, {330, 400}, {336, 462}, {236, 465}}, Rgb(244, 242, 232));
-    for (int i = 0; i < 6; i++) l.linie(244, 414 + i * 8, 318 - (i % 2) * 20, 411 + i * 8, 1.2, Rgb(120, 120, 130));
-    l.polygon({{350, 404}, {436, 407}, {432, 458}, {346, 455}}, Rgb(232, 230, 214));
-    l.text(360, 422, "Bilanz", 12, Rgb(40, 40, 60), Schrift::FETT);
-    l.abgerundet(122, 352, 46, 26, 6, Rgb(30, 30, 34));
-    l.abgerundet(126, 344, 38, 10, 4, Rgb(44, 44, 50));
+    // the mat spans the season-end presentation's panel (x 100..540), so the
+    // bottom line's league and club name (y 376..396) stand on it whole, not
+    // across its edges; it is bare: the panels show the picture through their
+    // rows, and papers on it read through a results list, while beside it the
+    // office's buttons cover the desk
+    l.abgerundet(BUERO_BLENDE_X + 4, 366, BUERO_BLENDE_BR - 8, 104, 6, Rgb(26, 70, 44));
+    l.kante(BUERO_BLENDE_X + 4, 366, BUERO_BLENDE_BR - 8, 104, 2, false);
+    l.abgerundet(30, 352, 46, 26, 6, Rgb(30, 30, 34));
+    l.abgerundet(34, 344, 38, 10, 4, Rgb(44, 44, 50));
     l.ellipse(492, 362, 26, 7, Rgb(40, 50, 40));
     l.linie(492, 360, 512, 300, 4, Rgb(40, 50, 40));
     l.polygon({{498, 288}, {548, 298}, {530, 326}}, Rgb(30, 90, 50));

@@ -181,13 +181,44 @@ void Rechner_Fenster(Leinwand& l, int oy, bool gedrueckt, const Spielschrift& s)
     // the corners outside the rounded window stay transparent
 }
 
+// One character into its 7 x 10 cell of the calculator's sheet. The font's
+// strip is taller than a cell and some letters are wider ("M", "W"), and the
+// sheet is copied cell by cell: what spilled over stood as a stub in the
+// neighbour ("$" gave the "D" below it a tick) and was missing in its own. So
+// the ink is placed to fit: its rows from the second row of the strip, lower
+// for a descender, higher for the dots of a capital; its columns centred
+// with the cell's last column left blank where the ink allows, and a letter
+// wider than the cell pressed into it.
+void Zeichen_Zelle(Leinwand& l, const Spielschrift& s, uint8_t c, int zx, int zy)
+{
+    constexpr int BR = 7, HO = 10;
+    const Font_Datei& f = s.f;
+    if (!s.ok || c < f.erstes || c > f.letztes) return;
+    const size_t i = c - f.erstes;
+    const int gx = f.positionen[i], gw = f.breiten[i];
+    auto tinte = [&](int x, int y) { return f.pixel[static_cast<size_t>(y) * f.streifen_breite + static_cast<size_t>(gx + x)] != 0; };
+    int x0 = gw, x1 = -1, y0 = f.hoehe, y1 = -1;
+    for (int y = 0; y < f.hoehe; y++)
+        for (int x = 0; x < gw; x++)
+            if (tinte(x, y)) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return;
+    const int iw = x1 - x0 + 1;
+    const int oben = std::min(std::max(1, y1 - (HO - 1)), y0);
+    const int links = iw <= BR ? (BR - iw) / 2 : 0;
+    for (int y = y0; y <= y1 && y - oben < HO; y++)
+        for (int x = x0; x <= x1; x++)
+            if (tinte(x, y)) l.set(zx + links + (iw <= BR ? x - x0 : (x - x0) * BR / iw), zy + y - oben, LCD_TINTE);
+}
+
 void Zeichen_Sheet(Leinwand& l, const Spielschrift& s)
 {
     l.rechteck_hart(416, 0, 224, 80, LCD);
-    for (int c = 32; c < 256; c++) {
-        const std::string t(1, static_cast<char>(c));
-        s.Text(l, t, 416 + (c % 32) * 7 + (7 - s.Breite(t) + 1) / 2, (c / 32) * 10, LCD_TINTE);
-    }
+    for (int c = 32; c < 256; c++) Zeichen_Zelle(l, s, static_cast<uint8_t>(c), 416 + (c % 32) * 7, (c / 32) * 10);
 }
 
 void Balken_Stuecke(Leinwand& l)

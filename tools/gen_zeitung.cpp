@@ -105,7 +105,10 @@ bool Gen_Zeitung_Spieltag(const Gen_Kontext& k)
     // the photo's frame at (410, 60), 200 x 180, and the report's rule
     l.rechteck(406, 56, 208, 188, GRAU);
     l.rechteck(408, 58, 204, 184, PAPIER_DUNKEL);
-    l.text(510, 256, "Foto: Elfmark Sportblatt", 9, GRAU, Schrift::NORMAL, Ausrichtung::MITTE);
+    // the caption keeps to the right of the report column, which the game
+    // writes from x 20 to 470 of the page below the rules: centred under the
+    // photo it stood on the end of the report's first lines
+    l.text(612, 256, "Foto: Elfmark Sportblatt", 9, GRAU, Schrift::NORMAL, Ausrichtung::RECHTS);
     l.rechteck(14, 240, 380, 1, DRUCK);
     l.rechteck(14, 243, 380, 1, DRUCK);
     return Gen_Schreibe_Grafik(k, "zeitung2.all", l);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "gfx/blit.h"
@@ -20,6 +21,7 @@
 #include "ui/fbutton.h"
 #include "ui/textbutton.h"
 #include "screens/office/statuszeile.h"
+#include "screens/office/tabelle_fusszeile.h"
 #include "screens/office/uhr.h"
 #include "screens/office/untermenu.h"
 #include "system/eingabe.h"
@@ -97,6 +99,16 @@ void Seite_Aufbauen(Bild* arbeit, FButton* leiste, int seite, TextButton* knoepf
     if (arbeit && hg) Blit_Bild(hg, 0, 0, hg->Map->Br, hg->Map->Ho, arbeit, 0, 0);
     Verein_Seite = seite;
     Select_Seite(leiste, seite);
+    // the panels' footer is the manager's own: left as the page shown before
+    // set it, a load or another manager's turn showed a foreign club and an
+    // old date there; the stadium's footer is its headline
+    if (seite == SEITE_STADION) {
+        Copy_String(Titel_Text, Untertitel_Text);
+    } else {
+        std::string verein;
+        if (Manager_Aktuell < MANAGER_SLOTS) Get_Vereinsname(verein, Manager[Manager_Aktuell].Verein);
+        Copy_String("", verein.c_str());
+    }
     if (arbeit) {
         Draw_FButtons(arbeit, leiste, FBUTTON_LEISTE);
         if (knoepfe) Draw_TextButtons(arbeit, knoepfe, anzahl);

@@ -411,9 +411,12 @@ void Draw_Ausbau_Kosten(int zeit, int code, const char* kosten, int prozent)
                           Wochen_Text(bau ? im_bau : Ausbau_Tabelle[teil].wochen).c_str());
             Text(box, zeile, 56);
             if (!bau) {
+                // the line sits at the box's foot: a strip taller than the
+                // ten rows it was laid out for rises, or the band below
+                // takes its baseline
                 std::snprintf(zeile, sizeof zeile, "@TL0004%s@TR0154%d%s", Get_Text(937), 100 - prozent,
                               Get_Text(938));
-                Text(box, zeile, 70);
+                Text(box, zeile, std::min(70, KOSTEN_HO - Font_Hoehe(Helv09)));
             }
         }
     }

@@ -120,6 +120,18 @@ int32_t Dauerkarten_Verkauft()
     return v < 0 ? 0 : Dauerkarten[v];
 }
 
+// A price for the 40-wide value cell: a three-digit price with the money
+// text's two blanks before "DM" is wider than the cell, and the slider's
+// display, which starts at the cell, would cut its first digit; it then
+// keeps one blank.
+std::string Wert_Text(int32_t preis)
+{
+    std::string t = Geld_String(preis);
+    const size_t dm = t.rfind("  DM");
+    if (Helv09 && dm != std::string::npos && Text_Width(Helv09, t.c_str()) > WERT_BR) t.erase(dm, 1);
+    return t;
+}
+
 // The texts of a row's value and text cells (as offsets inside the row).
 std::string Reihen_Text(int reihe, int wert_mitte, int text_x, int text_rechts)
 {
@@ -129,14 +141,14 @@ std::string Reihen_Text(int reihe, int wert_mitte, int text_x, int text_rechts)
     switch (reihe) {
     case EINTRITT:
         std::snprintf(text, sizeof text, "@TZ0%03d%s@TL0%03dBen\x94t. Zuschauer@TR0%03d%s", wert_mitte,
-                      Geld_String(m->Eintrittspreis).c_str(), text_x, text_rechts, Zahl_String(Calc_Werbe_Budget()).c_str());
+                      Wert_Text(m->Eintrittspreis).c_str(), text_x, text_rechts, Zahl_String(Calc_Werbe_Budget()).c_str());
         break;
     case DAUERKARTEN:
         std::snprintf(text, sizeof text, "@TZ0%03d%s@TL0%03dDauerkarten@TR0%03d%s", wert_mitte,
-                      Geld_String(Dauerkarten_Preis_Verein()).c_str(), text_x, text_rechts,
+                      Wert_Text(Dauerkarten_Preis_Verein()).c_str(), text_x, text_rechts,
                       Zahl_String(Dauerkarten_Verkauft()).c_str());
         break;
-    default: std::snprintf(text, sizeof text, "@TZ0%03d%s", wert_mitte, Geld_String(Get_Topzuschlag(*m)).c_str()); break;
+    default: std::snprintf(text, sizeof text, "@TZ0%03d%s", wert_mitte, Wert_Text(Get_Topzuschlag(*m)).c_str()); break;
     }
     return text;
 }

@@ -29,6 +29,7 @@
 #include "world/texte.h"
 #include "world/zufall.h"
 #include "match/konferenz.h"
+#include "match/spielrunde.h"
 
 // ---- The table pages' options, the forecast and the rows ----
 
@@ -56,7 +57,16 @@ char (*Druck_Zeilen)[DRUCK_ZEILE] = nullptr;
 int Teams(int liga) { return liga >= 0 && liga < LIGEN ? std::min<int>(Liga_Aufbau[liga].teams, TABELLE_TEAMS) : 0; }
 int Saison_Runden(int liga) { return std::min<int>(Liga_Status.Runden_Saison[liga], ERGEBNIS_RUNDEN); }
 int Gespielt(int liga) { return Liga_Status.Runden_Gespielt[liga]; }
-int Laeuft() { return Tabelle_Optionen.live_minute != 0; }
+// The league's own round under way: the minute of a cup or European day
+// stands in the options as well, but the league plays no matchday then and
+// its table stays before the next one.
+int Laeuft()
+{
+    if (Tabelle_Optionen.live_minute == 0) return 0;
+    for (int i = 0; i < Spielrunden_Anzahl && i < SPIELRUNDEN_MAX; i++)
+        if (Spielrunden[i].Art == 0 && Spielrunden[i].Liga == Tabelle_Optionen.liga) return 1;
+    return 0;
+}
 
 // Strength and form of a club as the forecast sees them: averages over the
 // players of the line-up.

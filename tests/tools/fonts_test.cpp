@@ -98,6 +98,49 @@ TEST(Fonts, EveryCharacterOfTheTextsAndNamesHasItsGlyph)
     Font_Reset();
 }
 
+// The calculator copies its characters cell by cell (7 x 10) from a sheet
+// drawn with helv09: each letter that fits a cell stands whole in its own,
+// and nothing of a neighbour shows in it (an "M" lost its last stroke, the
+// "D" under the "$" carried the tail of it).
+TEST(Fonts, TheCalculatorSheetHoldsEachCharacterInItsOwnCell)
+{
+    ASSERT_TRUE(Dos_Open(ELF_GAMEDIR));
+    Font* font = Load_Font("C:\\ELFM\\FONT\\HELV09.FNT", 0, 16);
+    Bild* bild = Load_All("C:\\ELFM\\GRAFIK\\RECHNER.ALL", nullptr, 16, 1);
+    ASSERT_NE(font, nullptr);
+    ASSERT_NE(bild, nullptr);
+    constexpr int SX = 416, BR = 7, HO = 10;
+    const uint32_t grund = Read_Pixel(bild, SX, 0);  // the cells of codes below 32 stay empty
+    int geprueft = 0;
+    for (int c = 33; c < 256; c++) {
+        if (c < font->Erstes || c > font->Letztes) continue;
+        const int x0 = font->Positionen[c - font->Erstes], gw = font->Breiten[c - font->Erstes];
+        int n = 0, links = gw, rechts = -1, oben = 99, unten = -1;
+        for (int y = 0; y < font->Streifen->Map->Ho; y++)
+            for (int x = 0; x < gw; x++)
+                if (Read_Pixel(font->Streifen, x0 + x, y) != 0) {
+                    n++;
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                    oben = std::min(oben, y);
+                    unten = std::max(unten, y);
+                }
+        int zelle = 0;
+        for (int y = 0; y < HO; y++)
+            for (int x = 0; x < BR; x++) zelle += Read_Pixel(bild, SX + (c % 32) * BR + x, (c / 32) * HO + y) != grund;
+        if (n == 0 || rechts - links >= BR || unten - oben >= HO) {
+            EXPECT_LE(zelle, n) << "character " << c;
+            continue;
+        }
+        EXPECT_EQ(zelle, n) << "character " << c << " '" << Cp437_To_Utf8(std::string(1, char(c))) << "'";
+        geprueft++;
+    }
+    EXPECT_GT(geprueft, 150);
+    Free_Bild(bild);
+    Free_Font(font);
+    Font_Reset();
+}
+
 #ifdef ELF_HAVE_FREETYPE
 #include <ft2build.h>
 #include FT_FREETYPE_H

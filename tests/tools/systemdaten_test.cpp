@@ -170,6 +170,22 @@ TEST_F(Systemdaten, TheCampPagesTitleStandsBesideTheMapSwitches)
     }
 }
 
+// Under the season-end presentation's panel (x 100..540) the office's desk is
+// its bare mat from the bottom line's row (y 376) down: the league and club
+// names stand on it whole, not across its edges, and no paper on it shows
+// through the rows of a results list laid over the office.
+TEST_F(Systemdaten, TheOfficeMatCarriesThePresentationsBottomLine)
+{
+    Bild* b = Load_All(Grafik("hghauptm.all").c_str(), nullptr, 16, 1);
+    ASSERT_NE(b, nullptr);
+    const uint16_t matte = Pixel16(b, 320, 420);
+    int anders = 0;
+    for (int y = 370; y < 466; y++)
+        for (int x = 100; x < 540; x++) anders += Pixel16(b, x, y) != matte;
+    EXPECT_EQ(anders, 0);
+    Free_Bild(b);
+}
+
 TEST_F(Systemdaten, TheHumanClubsNamesReadOnTheRowCells)
 {
     // the manager in turn's club (x 9) and another human's (x 2) are named in
@@ -181,6 +197,15 @@ TEST_F(Systemdaten, TheHumanClubsNamesReadOnTheRowCells)
     ASSERT_NE(b, nullptr);
     const int zelle = hell(Pixel16(b, 8, 0));
     for (int x : {9, 2}) EXPECT_GE(zelle - hell(Pixel16(b, x, 0)), 125) << "x " << x;
+    // a panel shows its cells blended over the office, darker than x 8: the
+    // other human's club reads there no worse than the club in turn, and
+    // apart from the rows' plain text (x 8's text colour 0x0821)
+    EXPECT_LE(hell(Pixel16(b, 2, 0)), hell(Pixel16(b, 9, 0)));
+    const uint16_t andere = Pixel16(b, 2, 0), text = 0x0821;
+    auto kanal = [](uint16_t c, int k) { return k == 0 ? (c >> 11) * 255 / 31 : k == 1 ? ((c >> 5) & 63) * 255 / 63 : (c & 31) * 255 / 31; };
+    int d2 = 0;
+    for (int k = 0; k < 3; k++) d2 += (kanal(andere, k) - kanal(text, k)) * (kanal(andere, k) - kanal(text, k));
+    EXPECT_GE(d2, 120 * 120);
     Free_Bild(b);
 }
 

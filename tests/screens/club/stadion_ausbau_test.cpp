@@ -194,6 +194,23 @@ TEST_F(Stadion_Seite_Test, TheFacilityOptionsPricesDoNotRunTogether)
     }
 }
 
+// The discount line is the cost box's last: its caption keeps its baseline
+// inside the box, with a blank row under it before the band below begins.
+TEST_F(Stadion_Seite_Test, TheCostBoxKeepsItsDiscountLineWhole)
+{
+    constexpr int X = 380, Y = 288, HO = 80;
+    Draw_Ausbau_Kosten(1, 0x40 | 1, "750.000 DM", 97);
+    auto tinte = [](int y) {
+        int n = 0;
+        for (int x = X + 4; x < X + 44; x++) n += Screen(x, y) == 0x0821;
+        return n;
+    };
+    EXPECT_EQ(tinte(Y + HO - 1), 0) << "\"Rabatt:\" reaches the box's last row";
+    int zeilen = 0;
+    for (int y = Y + HO - 12; y < Y + HO; y++) zeilen += tinte(y) > 0;
+    EXPECT_GE(zeilen, 8) << "the caption is drawn at all";
+}
+
 TEST_F(Stadion_Seite_Test, NothingIsBuiltInTheFutureView)
 {
     // "Zukunft", then the icon of facility 1

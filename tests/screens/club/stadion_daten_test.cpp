@@ -14,6 +14,7 @@
 #include "screens/club/menu_verein.h"
 #include "screens/club/stadion_ausbau.h"
 #include "screens/club/stadion_daten.h"
+#include "screens/office/menu_statistik.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
@@ -253,6 +254,30 @@ TEST_F(Stadion_Daten_Test, TheSlidersSetTheirPricesAndRedrawOnlyForANewValue)
         Regler_Wert = f.wert == 0 ? 1 : f.wert - 1;
         f.rueckruf();
         EXPECT_NE(Pixel16(Arbeits_Bild, 349, f.anzeige_y + 1), 0x1234) << f.wert;
+    }
+    Regler_Wert = -1;
+}
+
+// The widest price of each slider stands whole in its 40-wide value cell: the
+// display starts at the cell, so a wider text loses its first digit there.
+TEST_F(Stadion_Daten_Test, TheHighestPricesFitTheirValueCells)
+{
+    Get_Tabelle_Stadion_Daten(Arbeits_Bild, Global_Rasen_Bild);
+    const struct {
+        Regler_Callback rueckruf;
+        int wert, y;
+    } faelle[] = {{Callback_Eintritt, 30, 320}, {Callback_Dauerkarten, 799, 340}, {Callback_Topzuschlag, 14, 360}};
+    for (const auto& f : faelle) {
+        Regler_Wert = f.wert - 1;
+        f.rueckruf();
+        Regler_Wert = f.wert;
+        f.rueckruf();
+        int tinte = 0;
+        for (int y = f.y; y < f.y + 16; y++) {
+            for (int x : {348, 387}) EXPECT_NE(Pixel16(Arbeits_Bild, x, y), STATISTIK_TEXTFARBE) << f.wert << " at " << x;
+            for (int x = 348; x < 388; x++) tinte += Pixel16(Arbeits_Bild, x, y) == STATISTIK_TEXTFARBE;
+        }
+        EXPECT_GT(tinte, 40) << f.wert;
     }
     Regler_Wert = -1;
 }

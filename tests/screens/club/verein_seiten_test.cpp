@@ -13,10 +13,12 @@
 #include "screens/club/nachwuchs.h"
 #include "screens/club/prognose_seite.h"
 #include "screens/club/umfeld.h"
+#include "screens/office/tabelle_fusszeile.h"
 #include "support/finanz_spiel.h"
 #include "system/schirm_bilder.h"
 #include "ui/fbutton.h"
 #include "ui/requester.h"
+#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/texte.h"
@@ -288,6 +290,33 @@ TEST_F(Verein_Menu_Seiten_Test, AnotherPageLeavesTheStoredForecastAlone)
     Menu_Verein(Arbeits_Bild, 0, Verein_FButtons);
     EXPECT_EQ(Verein_Seite, 4);
     EXPECT_EQ(mg().Finanzplan[0], 5000);
+}
+
+// Each page's panel footer is the manager's own, whatever the page shown
+// before (another manager's, or one before a load) left in it; the
+// stadium's repeats its headline, the club and its ground.
+TEST_F(Verein_Menu_Seiten_Test, EveryPageSetsItsFooterForTheManagerInTurn)
+{
+    const std::string club = "FC Eigener";
+    const std::string block = std::string(1, '\0') + club + '\0';
+    Vereinsname_Offset[Manager[0].Verein] = 1;
+    ASSERT_TRUE(Alloc_Namenpool(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, int32_t(block.size())));
+    std::memcpy(Vereinsname_Pool, block.data(), block.size());
+    for (int seite = 3; seite <= 7; seite++) {
+        SCOPED_TRACE(seite);
+        Copy_String("27.07.1996", "FC Anderer");
+        Menu_Zustand.navigation = 10 + seite;
+        Ui_Spiel_Klick(320, 200, 2, Host_Time_Us() + 2000000);
+        Menu_Verein(Arbeits_Bild, 0, Verein_FButtons);
+        ASSERT_EQ(Verein_Seite, seite);
+        if (seite == 5) {
+            EXPECT_EQ(std::string(Fusszeile_Links), club);
+            EXPECT_STREQ(Fusszeile_Rechts, Untertitel_Text);
+        } else {
+            EXPECT_STREQ(Fusszeile_Links, "");
+            EXPECT_EQ(std::string(Fusszeile_Rechts), club);
+        }
+    }
 }
 
 // ---- Youth teams ---------------------------------------------------------------------

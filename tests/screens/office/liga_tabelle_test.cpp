@@ -16,6 +16,7 @@
 #include "app/zuruecksetzen.h"
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
+#include "support/knopf_test.h"
 #include "support/verzeichnis.h"
 #include "system/drucker.h"
 #include "system/pfade.h"
@@ -27,6 +28,8 @@
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 #include "match/konferenz.h"
+#include "match/spielrunde.h"
+#include "world/lookup.h"
 #include "ui/liga_auswahl.h"
 
 namespace {
@@ -87,6 +90,30 @@ TEST_F(Liga_Tabelle_Test, HomeAndAwayTablesAndTheRange)
     EXPECT_EQ(Tabelle_Bereich[1], 2);
     Calc_Tabelle(1, 5, 34, TABELLE_GESAMT, 1);
     for (int s = 0; s < 18; s++) EXPECT_EQ(Tabelle_Platz(Tabelle_Zaehler.Spiele[s]), s) << "an empty range keeps the slot order";
+}
+
+// The headline says "am" a matchday only while the shown league plays it:
+// the minute of a cup day between its rounds leaves it "vor dem" the next.
+TEST_F(Liga_Tabelle_Test, TheHeadlineCountsTheRunningMatchdayOnlyOnTheLeaguesOwnDay)
+{
+    Temp_Verzeichnis dir;
+    Spiel_Kopie(dir, {"text/textd.blk"});
+    ASSERT_EQ(Load_Texte(), Texte_Status::OK);
+    Liga_Status.Runden_Gespielt[1] = 15;
+    Optionen(0, 15);
+    const Live_Minute live(60);
+    struct Fall {
+        int art, liga;
+        const char* text;
+    } faelle[] = {{0, 1, "am 16. Spieltag"}, {2, 0, "vor dem 16. Spieltag"}, {0, 0, "vor dem 16. Spieltag"}};
+    for (const Fall& f : faelle) {
+        Spielrunden_Anzahl = 1;
+        Spielrunden[0].Art = uint8_t(f.art);
+        Spielrunden[0].Liga = uint8_t(f.liga);
+        Draw_Tabelle_Zeilen(nullptr, 0);
+        EXPECT_NE(std::string(Titel_Text).find(f.text), std::string::npos) << f.art << " " << f.liga << ": " << Titel_Text;
+    }
+    Spielrunden_Anzahl = 0;
 }
 
 TEST_F(Liga_Tabelle_Test, PostponedGameEntersTheFormAndDeductionsStopAtZero)
