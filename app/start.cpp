@@ -309,7 +309,7 @@ void Free_Globale_Puffer()
 {
     Free_Weltdaten();
     Reset_Texte();
-    Vereins_Historie = static_cast<uint8_t*>(Mem_Free(Vereins_Historie));
+    Free_Vereins_Historie();
 }
 
 [[noreturn]] void Elfmark_Main(int argc, char** argv)

@@ -1,5 +1,6 @@
 #include "app/zuruecksetzen.h"
 
+#include "app/grafik_start.h"
 #include "business/abteilungen.h"
 #include "business/aktien.h"
 #include "business/bewertung.h"
@@ -16,6 +17,7 @@
 #include "gfx/effekte.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
+#include "gfx/rahmen.h"
 #include "gfx/regler.h"
 #include "gfx/screen.h"
 #include "match/karten.h"
@@ -30,6 +32,7 @@
 #include "match/szene_feld.h"
 #include "match/trikot.h"
 #include "media/cd_audio.h"
+#include "media/mapper.h"
 #include "media/sound.h"
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
@@ -291,12 +294,19 @@ void Oberflaeche_Zuruecksetzen()
     Rechner_Reset();
 }
 
+// The interface fonts, the frame corners and the mapper's tables are held by
+// pointers no module reset forgets: given back through their owners here, as
+// the memory log's reset further down frees their blocks anyway and a
+// pointer left to one would be freed or drawn from again.
 void Ton_Grafik_Zuruecksetzen()
 {
     CD_Reset();
     Sound_Reset();  // the sound kit with it, before the host closes the device
+    Mapper_Free();
     Regler_Reset();
+    Free_Fonts();
     Font_Reset();
+    Free_Rahmen_Ecken();
     Huepf_Reset();
     Blit_Reset();
     Maus_Reset_Zustand();  // takes its timer off the host

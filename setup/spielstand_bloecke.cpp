@@ -296,7 +296,7 @@ bool Historie_Lesen(Byte_Leser& r)
     const uint32_t da = r.u32();
     if (!r.ok()) return false;
     if (!da) {
-        Vereins_Historie = static_cast<uint8_t*>(Mem_Free(Vereins_Historie));
+        Free_Vereins_Historie();
         return true;
     }
     if (!Vereins_Historie) Vereins_Historie = static_cast<uint8_t*>(Mem_Alloc(HISTORIE_BYTES));

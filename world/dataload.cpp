@@ -347,7 +347,7 @@ void DataLoad()
     Lade_Menue();
     Lade_Formationen();
     Init_Position_Von_X();
-    Vereins_Historie = static_cast<uint8_t*>(Mem_Free(Vereins_Historie));
+    Free_Vereins_Historie();
     Vereins_Historie = static_cast<uint8_t*>(Mem_Alloc(VEREINS_HISTORIE_VEREINE * VEREINS_HISTORIE_GROESSE));
     if (!Vereins_Historie) Programm_Ende(SPEICHER_FEHLT, DATENFEHLER_CODE);
     std::memset(Vereins_Historie, 0, VEREINS_HISTORIE_VEREINE * VEREINS_HISTORIE_GROESSE);

@@ -2,6 +2,7 @@
 
 #include "business/praemien.h"
 #include "match/karten.h"
+#include "system/speicher.h"
 #include "system/zahlen.h"
 #include "world/geld.h"
 #include "world/lookup.h"
@@ -295,9 +296,11 @@ void Give_Saison_Praemien()
     }
 }
 
+void Free_Vereins_Historie() { Vereins_Historie = static_cast<uint8_t*>(Mem_Free(Vereins_Historie)); }
+
 void Vereins_Historie_Reset()
 {
-    if (Vereins_Historie) std::memset(Vereins_Historie, 0, VEREINS_HISTORIE_VEREINE * VEREINS_HISTORIE_GROESSE);
+    Free_Vereins_Historie();
     for (auto& e : Bestenliste) e = {KADER_LEER, KADER_LEER, 0, 0};
 }
 

@@ -96,5 +96,10 @@ uint32_t Pay_Saisonpraemie_Spieler(int m, int platz, int q, int zahlen);
 // -1 none.
 int Get_Saisonpraemie_Art(int m, int q);
 
-// Clears the club records (when allocated) and the top list.
+// Gives the club records' block back to the memory log; null afterwards.
+void Free_Vereins_Historie();
+// Gives the club records back (the next world-data load allocates them anew)
+// and clears the top list. The block is freed here, not cleared: the memory
+// log's reset frees every logged block after the world's, and a pointer left
+// to it would be written through at the next load.
 void Vereins_Historie_Reset();

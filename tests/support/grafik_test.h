@@ -25,9 +25,13 @@ inline void Grafik_Test_Start(const Vesa_Karte& karte = Vesa_Standard_Karte(), b
     Text_Mitschnitt(true);
 }
 
+// Ends as the start began: a screen left standing would count as open for
+// the next test of the program (a dialog waits on it for a click).
 inline void Grafik_Test_Ende()
 {
     Text_Mitschnitt(false);
+    Screen_Reset();
+    Blit_Reset();
     Host_Close();
 }
 

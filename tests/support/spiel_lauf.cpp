@@ -4,35 +4,22 @@
 
 #include <cstdio>
 
-#include "business/spielstaerke.h"
-#include "match/spielrunde.h"
-#include "match/spieltag.h"
-#include "match/spielzustand.h"
+#include "app/zuruecksetzen.h"
 #include "scene3d/aufbau_3d.h"
-#include "system/einstellungen.h"
 #include "setup/startmenu.h"
 #include "support/saison_welt.h"
 #include "support/spiel_ordner.h"
-#include "system/speicher.h"
 #include "ui/requester.h"
 #include "world/dataload.h"
-#include "world/formation.h"
-#include "world/gegner_bilanz.h"
-#include "world/leihliste.h"
 #include "world/liga_ergebnisse.h"
-#include "world/lookup.h"
 #include "world/manager.h"
-#include "world/neues_spiel.h"
-#include "world/news.h"
 #include "world/saison.h"
 #include "world/spieltag.h"
 #include "world/tabelle.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"
-#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
-#include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 
 namespace {
@@ -52,32 +39,23 @@ int Halt_Rufen(int tag)
     return halt_aktuell && halt_aktuell(tag) ? 1 : 0;
 }
 
+// Every run starts from the whole reset, whatever the process ran before:
+// play reads state of modules far from the season (the office's desktop
+// layout decides where the club-image gauge writes), so a hand-picked list
+// would let an earlier test change the season.
 void Lauf_Zuruecksetzen()
 {
     einstellungen = nullptr;
+    Alles_Zuruecksetzen();
     Saison_Welt_Start();
-    Spielrunden_Reset();
-    Wettbewerb_Heute_Reset();
-    Spieltag_Reset();
-    Gegner_Bilanz_Reset();
-    Spieltag_Zug_Reset();
-    Neues_Spiel_Reset();
-    Stadion_Reset();
-    Leihliste_Reset();
-    News_Reset();
-    Optionen_Reset();
-    Lookup_Reset();
-    Formation_Reset();
-    Spielstaerke_Reset();
-    Spielzustand_Reset();
 }
 
 }  // namespace
 
 Spiel_Lauf::Spiel_Lauf(const Spiel_Vorgabe& v) : dir_(std::make_unique<Spiel_Ordner>(ELF_GAMEDIR))
 {
-    dir_->oeffnen();
     Lauf_Zuruecksetzen();
+    dir_->oeffnen();
     // nobody watches these games: the 3-D scenes are built but not rendered
     Szenen_3D_Gesperrt = 1;
     Reset_Zufall();
@@ -107,7 +85,7 @@ Spiel_Lauf::~Spiel_Lauf()
     Free_Weltdaten();
     // the club history outlives the world arrays; the folder's closing frees
     // every block still held, so it must not be left pointing at one
-    Vereins_Historie = static_cast<uint8_t*>(Mem_Free(Vereins_Historie));
+    Free_Vereins_Historie();
     Reset_Texte();
 }
 

@@ -9,9 +9,13 @@
 #include <iterator>
 
 #include "app/zuruecksetzen.h"
+#include "gfx/bild.h"
+#include "gfx/font.h"
+#include "gfx/rahmen.h"
 #include "match/spielzustand.h"
 #include "platform/dos/dos.h"
 #include "system/einstellungen.h"
+#include "system/fonts.h"
 #include "support/verzeichnis.h"
 #include "system/pfade.h"
 #include "system/start.h"
@@ -362,6 +366,43 @@ TEST_F(DataLoad_Lauf, SavedCrestsReadBackFromTheCrestFile)
     ASSERT_TRUE(Read_Wappen_Datei(std::vector<uint8_t>(d.begin(), d.end()), &w));
     EXPECT_EQ(d.size(), 2u * VEREINE_ANZAHL);
     for (int c = 0; c < VEREINE_ANZAHL; c++) EXPECT_EQ(w[c], Wappen_Nummer[c]) << c;
+}
+
+// The whole reset gives back what a loaded game holds through pointers of its
+// own (the club history, the interface fonts, the frame corners) before the
+// memory log frees every block: a second reset, and a second load after it,
+// then meet no pointer to a freed block (the sanitizer tree sees each write).
+TEST_F(DataLoad_Lauf, TwoWholeResetsAfterALoadLeaveNoPointerToAFreedBlock)
+{
+    DataLoad();
+    Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);
+    Rahmen_Ecken[0] = Alloc_Bild(RAHMEN_ECKE, RAHMEN_ECKE, 16);
+    ASSERT_NE(Vereins_Historie, nullptr);
+    ASSERT_NE(Helv13, nullptr);
+    ASSERT_NE(Rahmen_Ecken[0], nullptr);
+
+    Alles_Zuruecksetzen();
+    struct Fall {
+        const char* was;
+        const void* zeiger;
+    } const faelle[] = {
+        {"the club history", Vereins_Historie},
+        {"the world's records", Weltdaten[0]},
+        {"a font", Helv13},
+        {"a frame corner", Rahmen_Ecken[0]},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(f.zeiger, nullptr) << f.was << " still points at its freed block";
+    Alles_Zuruecksetzen();
+
+    // the game loads again on the reset machine with a clean history
+    ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
+    Get_Dir(Start_Verzeichnis);
+    ASSERT_EQ(Init_Pfade(-1), 1);
+    DataLoad();
+    ASSERT_NE(Vereins_Historie, nullptr);
+    EXPECT_EQ(Get_Historie_Wort(0, VH_PUNKTE), 0);
+    Alles_Zuruecksetzen();
+    Alles_Zuruecksetzen();
 }
 
 TEST_F(DataLoad_Lauf, MissingOrBrokenFilesEndTheProgram)

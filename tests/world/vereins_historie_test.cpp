@@ -99,7 +99,7 @@ TEST_F(Vereins_Historie_Test, League_Totals_Only_For_League_Matches_Of_Counted_L
         {1, 30, 0, false},                               // clubs of two leagues
     };
     for (const Fall& f : faelle) {
-        Vereins_Historie_Reset();
+        std::memset(block, 0, VEREINS_HISTORIE_VEREINE * VEREINS_HISTORIE_GROESSE);
         Wettbewerbe_Heute = f.heute;
         Spiel(f.heim, f.gast, 2, 1);
         EXPECT_EQ(Get_Historie_Wort(f.heim, VH_PUNKTE), f.gezaehlt ? 3 : 0) << f.heim << "-" << f.gast;
@@ -107,7 +107,7 @@ TEST_F(Vereins_Historie_Test, League_Totals_Only_For_League_Matches_Of_Counted_L
         EXPECT_EQ(Serie(f.heim, SERIE_SIEGE, 0), 1);
     }
     // an indoor day leaves everything alone
-    Vereins_Historie_Reset();
+    std::memset(block, 0, VEREINS_HISTORIE_VEREINE * VEREINS_HISTORIE_GROESSE);
     Wettbewerbe_Heute = 1u << (WB_HALLE + 5);
     Spiel(1, 2, 2, 1);
     EXPECT_EQ(Serie(1, SERIE_SIEGE, 0), 0);
