@@ -780,21 +780,30 @@ bool Spielstand_Uebernehmen(const std::vector<uint8_t>& daten)
 
 void Transfer_Spielstand_Daten(int richtung, std::vector<uint8_t>& daten, size_t strom_laenge)
 {
+    daten.clear();
     if (richtung == 2) {
-        Byte_Schreiber w;
-        Ohne_Nationaltrainer([&] { Spielstand_Daten_Schreiben(w); });
-        daten = w.data();
-        // one transfer call per block, in the table's order
-        std::vector<Block_Stueck> stuecke;
-        if (!Spielstand_Zerlegen(daten, stuecke)) {
-            Spielstand_IO_Fehler = 1;
-            return;
-        }
-        for (const Block_Stueck& s : stuecke)
-            Transfer_Spielstand_Block(TRANSFER_SCHREIBEN, daten.data() + s.anfang, int32_t(s.laenge));
+        // Every match day saves the game: each block goes from its records
+        // through one scratch kept from save to save straight into the
+        // transfer, never the whole game copied first.
+        static Byte_Schreiber w;
+        Ohne_Nationaltrainer([&] {
+            for (int i = 0; i < SPIELSTAND_BLOECKE && !Spielstand_IO_Fehler; i++) {
+                const Spielstand_Block& b = Spielstand_Bloecke[i];
+                w.data().clear();
+                Block_Schreiben(w, b);
+                // a block that does not hold what its head announces would
+                // make the file unreadable: nothing more is written
+                const size_t kopf = Kopf_Groesse(b.art);
+                size_t rumpf = 0;
+                if (w.size() < kopf || !Rumpf_Groesse(b, w.data().data(), &rumpf) || w.size() != kopf + rumpf) {
+                    Spielstand_IO_Fehler = 1;
+                    return;
+                }
+                Transfer_Spielstand_Block(TRANSFER_SCHREIBEN, w.data().data(), int32_t(w.size()));
+            }
+        });
         return;
     }
-    daten.clear();
     for (int i = 0; i < SPIELSTAND_BLOECKE && !Spielstand_IO_Fehler && !Transfer_Zu_Kurz(); i++) {
         const Spielstand_Block& b = Spielstand_Bloecke[i];
         if (b.spaeter && daten.size() >= strom_laenge) return;

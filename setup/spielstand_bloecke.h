@@ -66,8 +66,8 @@ bool Spielstand_Zerlegen(const std::vector<uint8_t>& daten, std::vector<Block_St
 bool Spielstand_Uebernehmen(const std::vector<uint8_t>& daten);
 
 // Passes every block through the buffered transfer (Transfer_Spielstand_Block):
-// direction 2 writes the game state, 0 reads the stream into `daten` without
-// installing it. While the national coach is swapped in, the swap is undone
+// direction 2 writes the game state block by block from the records (`daten`
+// stays empty), 0 reads the stream into `daten` without installing it. While the national coach is swapped in, the swap is undone
 // around the writing, so the club records are saved unswapped. Reading stops
 // before a block added later when `strom_laenge` bytes are read.
 void Transfer_Spielstand_Daten(int richtung, std::vector<uint8_t>& daten, size_t strom_laenge = SIZE_MAX);

@@ -1179,13 +1179,23 @@ constexpr size_t KOPF = 16;
 // when freed. The C library would otherwise raise this limit to the largest
 // block freed so far: after the start-up memory check (blocks of 4 MB) every
 // scene buffer, plate and picture of a match then stays in the heap and its
-// pages stay with the program long after the match.
-constexpr int EIGENE_SEITEN_AB = 128 * 1024;
+// pages stay with the program long after the match. Fixing the limit also
+// fixes how much free heap top is kept; at the library's 128 KB every
+// picture and buffer a match day takes and frees would come fresh from the
+// kernel each time (hundreds of thousands of page faults a season). So the
+// limit lies above the buffers a screen takes again and again, and the top
+// the heap keeps, and grows by, is large enough for a match day's worth of
+// them.
+constexpr int EIGENE_SEITEN_AB = 1024 * 1024;
+constexpr int FREIE_SPITZE_BIS = 8 * 1024 * 1024;
+constexpr int WACHSEN_UM = 1024 * 1024;
 
 bool Heap_Schwelle_Festlegen()
 {
 #if defined(__GLIBC__)
     ::mallopt(M_MMAP_THRESHOLD, EIGENE_SEITEN_AB);
+    ::mallopt(M_TRIM_THRESHOLD, FREIE_SPITZE_BIS);
+    ::mallopt(M_TOP_PAD, WACHSEN_UM);
 #endif
     return true;
 }

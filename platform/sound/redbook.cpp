@@ -122,10 +122,18 @@ std::shared_ptr<const std::vector<uint8_t>> Track_Bild(Laufwerk& l, const std::s
     // than what was read, so the next play reads again
     const bool da = !host.empty() && Dos_Host_Stand(host, stand);
     if (da && l.vorrat.bild && l.vorrat.host_pfad == host && l.vorrat.stand == stand) return l.vorrat.bild;
+    // The next track is read into the old one's memory when nothing plays
+    // from it any more: a match day changes tracks several times, and fresh
+    // pages for every 7 MB track cost more than reading it.
+    std::shared_ptr<std::vector<uint8_t>> bild;
+    if (l.vorrat.bild && l.vorrat.bild.use_count() == 1)
+        bild = std::const_pointer_cast<std::vector<uint8_t>>(l.vorrat.bild);
     // the old track goes before the new one is read: never two in memory
     l.vorrat = Cd_Vorrat{};
     if (!da) return nullptr;
-    auto bild = std::make_shared<std::vector<uint8_t>>();
+    if (!bild) bild = std::make_shared<std::vector<uint8_t>>();
+    // a larger file would take new memory beside the old
+    if (bild->capacity() < stand.groesse) std::vector<uint8_t>().swap(*bild);
     K().cd_lesungen++;
     if (!Datei_Lesen(host, 0, *bild)) return nullptr;
     l.vorrat = Cd_Vorrat{host, stand, bild};

@@ -589,21 +589,32 @@ TEST(Dos_Speicher, HeapBudget)
 }
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-// The start-up memory check takes and frees blocks of 4 MB. A scene's buffers
-// taken after it must still go back to the system when freed, not stay as
-// resident heap pages for the rest of the run. (Under AddressSanitizer its own
-// allocator takes every block, so there is nothing to check.)
-TEST(Dos_Speicher, LargeBlocksGoBackToTheSystemAfterAFreedHugeOne)
+// The start-up memory check takes and frees blocks of 4 MB. A scene's large
+// buffers taken after it must still go back to the system when freed, not
+// stay as resident heap pages for the rest of the run; the smaller pictures
+// and buffers a screen takes again and again stay in the heap from one use to
+// the next instead of coming fresh from the kernel each time.
+TEST(Dos_Speicher, LargeBlocksGoBackToTheSystemAndSmallerOnesStayInTheHeap)
 {
     Dos_Heap_Budget(0);
     Dos_Heap_Free(Dos_Heap_Alloc(4000000));
-    for (size_t groesse : {size_t(256) * 1024, size_t(1) << 20, size_t(3) << 20}) {
-        size_t vorher = mallinfo2().hblkhd;
+    for (size_t groesse : {size_t(1) << 20, size_t(3) << 20}) {
+        const size_t vorher = mallinfo2().hblkhd;
         void* p = Dos_Heap_Alloc(groesse);
         ASSERT_NE(p, nullptr);
         EXPECT_GE(mallinfo2().hblkhd, vorher + groesse) << groesse;  // pages of its own
         Dos_Heap_Free(p);
         EXPECT_EQ(mallinfo2().hblkhd, vorher) << groesse;  // and they are given back
+    }
+    for (size_t groesse : {size_t(128) << 10, size_t(600) << 10}) {
+        const size_t eigene = mallinfo2().hblkhd;
+        Dos_Heap_Free(Dos_Heap_Alloc(groesse));
+        const size_t heap = mallinfo2().arena;
+        void* p = Dos_Heap_Alloc(groesse);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(mallinfo2().hblkhd, eigene) << groesse;  // no pages of its own
+        Dos_Heap_Free(p);
+        EXPECT_EQ(mallinfo2().arena, heap) << groesse;  // the heap keeps them for the next use
     }
 }
 #endif

@@ -286,6 +286,46 @@ TEST_F(Spielstand_Test, Save_Load_Save_Gives_The_Same_Bytes)
     EXPECT_EQ(Datei_Bytes(Slot_Datei(20, "game.ek")), erste);
 }
 
+// The save writes block by block from the records; the file must hold, under
+// its key, exactly the stream the whole-game writer gives (the one a refused
+// load puts back), also while the national coach is swapped in, and end with
+// the key plus the sum of that stream.
+TEST_F(Spielstand_Test, The_File_Holds_The_Whole_Game_Stream_Under_Its_Key)
+{
+    for (const bool national : {false, true}) {
+        SCOPED_TRACE(national ? "coach swapped in" : "clubs only");
+        if (national) {
+            Spielmodus = SPIELMODUS_VEREIN | SPIELMODUS_NATIONAL;
+            Manager[1].Nationaltrainer = 1;
+            Start_Nationaltrainer();
+            ASSERT_EQ(Nationaltrainer_Tausch, 1);
+        }
+        ASSERT_EQ(Sichern(), 1);
+        EXPECT_EQ(Nationaltrainer_Tausch, national ? 1 : 0);
+        // the expected stream with the clubs unswapped, as the save keeps
+        // them, and the swap's flag set
+        Byte_Schreiber w;
+        if (national) {
+            End_Nationaltrainer();
+            Nationaltrainer_Tausch = 1;
+        }
+        Spielstand_Daten_Schreiben(w);
+        if (national) {
+            Nationaltrainer_Tausch = 0;
+            Start_Nationaltrainer();
+        }
+
+        std::vector<uint8_t> d = Datei_Bytes(Slot_Datei(20, "game.ek"));
+        ASSERT_EQ(d.size(), size_t(SPIELSTAND_STROM_ANFANG) + w.size() + 1);
+        uint8_t k = d[SPIELSTAND_STROM_ANFANG - 1], c = k;
+        const uint8_t summe = d.back();
+        std::vector<uint8_t> strom(d.begin() + SPIELSTAND_STROM_ANFANG, d.end() - 1);
+        Spielstand_Entschluesseln(strom.data(), strom.size(), k, c);
+        EXPECT_TRUE(strom == w.data());
+        EXPECT_EQ(summe, c);
+    }
+}
+
 TEST_F(Spielstand_Test, The_Skill_Balance_And_The_Next_Trend_Come_Back)
 {
     Welt_Staerke_Bilanz = -777;
