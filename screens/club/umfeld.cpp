@@ -34,7 +34,7 @@ constexpr int LABELS_KUENDIGEN = 0x0304, LABELS_VERPFLICHTEN = 0x0405;
 
 const char* const SPEZIALITAETEN[13] = {"Eckball", "Freisto\xE1", "Zweikampf", "Pa\xE1",          "Schu\xE1",
                                         "Schnelligkeit", "Spiel", "Infekte", "Zerrungen", "Offene Wunden",
-                                        "Br\x81""che", "Prellungen", "B\x84nder"};
+                                        ("Br\x81""che"), "Prellungen", "B\x84nder"};
 const char* const NAMEN[UMFELD_ARTEN][UMFELD_JE_ART] = {
     {"Heinz Brettschneider", "Uwe Kalkbrenner", "Dieter Hollmann", "Rainer Schwitalla", "Klaus Oberreuter",
      "Jupp Lindemeyer", "Horst Wendrich", "Manfred Seligmann", "Willi Krawinkel", "Otto Pfannkuch"},
