@@ -23,8 +23,17 @@ const int32_t UMFELD_GEHALT[UMFELD_ARTEN][UMFELD_ANGEBOTEN] = {
     {6000, 9000, 11000, 15000, 18000, 22000, 28000, 38000},
     {4000, 5500, 7000, 12000, 14000, 18000, 23000, 29000},
 };
-// the co-trainers' specialities: training attribute codes minus 2
-const int SPEZIALITAET[UMFELD_ANGEBOTEN] = {7, 9, 8, 11, 10, 8, 10, 12};
+// Per kind and candidate the speciality, an index into the staff page's list
+// of names (-1 none). A co-trainer's index + 2 is the training attribute he
+// trains: the names run in the order of attributes 2-8, and "Freistoss"
+// stands where the attributes have "Kopfball", since a free kick into the box
+// is won with the head (the taker's own kick is his shot, the "Schuss"
+// coach's field).
+const int8_t SPEZIALITAET[UMFELD_ARTEN][UMFELD_ANGEBOTEN] = {
+    {0, 2, 6, 3, 1, 3, 4, 5},
+    {7, 9, 8, 11, 10, 8, 10, 12},
+    {-1, -1, -1, -1, -1, -1, -1, -1},
+};
 constexpr int32_t UMFELD_GEHALT_GRENZE = 30000;
 
 int Vorzeichen(int x) { return (x > 0) - (x < 0); }
@@ -121,6 +130,12 @@ int32_t Get_Umfeld_Kandidat_Gehalt(int art, int kandidat)
     return UMFELD_GEHALT[art][kandidat];
 }
 
+int Get_Umfeld_Spezialitaet(int art, int kandidat)
+{
+    if (art < 0 || art >= UMFELD_ARTEN || kandidat < 0 || kandidat >= UMFELD_ANGEBOTEN) return -1;
+    return SPEZIALITAET[art][kandidat];
+}
+
 int32_t Get_Umfeld_Gehalt(int art)
 {
     if (Manager_Aktuell >= MANAGER_MENSCHEN || art < 0 || art >= UMFELD_ARTEN) return 0;
@@ -134,7 +149,7 @@ int Check_Spezialtrainer(int m, int attribut)
 {
     if (m < 0 || m >= MANAGER_MENSCHEN || attribut < 2) return 0;
     for (int k = 0; k < UMFELD_ANGEBOTEN; k++)
-        if (Umfeld_Kandidaten[k] == m + 1 && SPEZIALITAET[k] == attribut - 2) return 1;
+        if (Umfeld_Kandidaten[k] == m + 1 && SPEZIALITAET[0][k] == attribut - 2) return 1;
     return 0;
 }
 

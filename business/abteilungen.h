@@ -38,11 +38,14 @@ void Calc_Abteilungen_Saison();
 void Book_Umfeld_Kosten(int art, int kandidat, int add);
 // The monthly salary of staff candidate 0-7 of the kind; 0 beyond.
 int32_t Get_Umfeld_Kandidat_Gehalt(int art, int kandidat);
+// The speciality of staff candidate 0-7 of the kind: an index into the staff
+// page's list of speciality names, -1 for none (masseurs, and beyond).
+int Get_Umfeld_Spezialitaet(int art, int kandidat);
 // The monthly salary of the current manager's staff member of the kind (his
 // best-numbered candidate), at most 30,000; 0 when he employs none.
 int32_t Get_Umfeld_Gehalt(int art);
 // 1 when manager m employs a co-trainer whose speciality is the training
-// attribute; 0 for attributes 0 and 1.
+// attribute (speciality + 2); 0 for attributes 0 and 1.
 int Check_Spezialtrainer(int m, int attribut);
 // Whether the staff shortens a new injury by a week: they do not.
 int Check_Umfeld_Behandlung(int m, uint32_t wort_a);

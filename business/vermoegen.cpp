@@ -39,7 +39,7 @@ void Calc_Vermoegen()
         const Immobilien_Summe s = Calc_Immobilien_Summe(m, c);
         if (s.anzahl == 0) continue;
         v.immobilien[v.immobilien_anzahl++] = c;
-        differenz += s.kauf - s.wert;
+        differenz += s.wert - s.kauf;
     }
     v.immobilien_differenz = Begrenzt_32(differenz);
     int64_t einkauf = 0;

@@ -14,7 +14,7 @@ struct Vermoegen_Satz {
     int32_t festgeld_summe;
     int32_t immobilien[6];         // categories with at least one property owned
     int32_t immobilien_anzahl;
-    int32_t immobilien_differenz;  // purchase prices - current values
+    int32_t immobilien_differenz;  // current values - purchase prices
     int32_t aktien[12];            // companies held
     int32_t aktien_anzahl;
     int32_t aktien_einkauf;        // the purchase totals of all holdings

@@ -5,6 +5,7 @@
 #include "business/abteilungen.h"
 #include "business/aktien.h"
 #include "business/bewertung.h"
+#include "business/finanz_prognose.h"
 #include "business/immobilien.h"
 
 #include "gfx/blit.h"
@@ -345,6 +346,21 @@ void Init_Manager(int m, int verein, int16_t* gegner, uint8_t* status, int32_t k
         }
         if (angebot != KEIN_ANGEBOT) Set_Werbevertrag(m, art, angebot, Get_Zufall(1, 26));
     }
+    // the season's forecast for the new club, once its contracts stand: the
+    // federation's licence test and the sponsors measure the season by it. The
+    // board vote changes clubs when the old season is over by the calendar,
+    // where the rest of the season is nothing: then the whole coming season
+    // is forecast.
+    const uint8_t aktuell = Manager_Aktuell;
+    Manager_Aktuell = uint8_t(m);
+    for (const int modus : {PROGNOSE_REAL, PROGNOSE_ZUKUNFT}) {
+        mg.Prognose_Modus = modus;
+        Prognose_Anforderung = ANFORDERUNG_ALLES;
+        Calc_Prognose(1, 1);
+        if (Prognose_Werte.Monate != 0) break;
+    }
+    mg.Prognose_Modus = PROGNOSE_REAL;
+    Manager_Aktuell = aktuell;
 }
 
 void StartMenu_Uebernehmen(int n, uint16_t kennung_alt)

@@ -245,16 +245,17 @@ int Change_Verein(int16_t* gegner, uint8_t* status)
     for (int k = 0; k < AKTIEN_ANZAHL; k++) Set_Aktien_Bestand(k, m, 0), Set_Aktien_Einkauf(k, m, 0);
     if (alt < VEREINE_ANZAHL) Vereins_Flags[alt] &= uint8_t(~F_MENSCH);
     Vereins_Flags[neu] |= F_MENSCH;
+    // the bank loan stays with the old club (before the new club's forecast)
+    Kredit_Matrix[m][0] = Kredit{};
     Init_Manager(m, neu, gegner, status, a.konto);
     Manager_Satz& mg = Manager[m];
     Neue_Festgelder(m, a.wertpapiere);
     Neue_Aktien(m, a.aktien);
-    // his property goes back to the market, and the bank loan stays with the old club
+    // his property goes back to the market
     for (auto& reihe : Immobilien_Tabelle)
         for (uint8_t& besitzer : reihe)
             if (besitzer == m + 1) besitzer = 0;
     std::memset(mg.Lagerbuchung, 0, sizeof mg.Lagerbuchung);
-    Kredit_Matrix[m][0] = Kredit{};
     Make_Aufstellung(neu, AUFSTELLUNG_MENSCH);
     mg.Vorstand_Vermoegen = Vermoegen(m);
     mg.Vorstand_Ansehen = Liga_Status.Erster_Verein[Wahl_Liga_Index(mg.Liga)] + 10;

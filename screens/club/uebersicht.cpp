@@ -36,7 +36,9 @@ constexpr int ZEILE = 14, ZEILE_HO = 12, BAND = 16, SPALTE = 220;
 
 int64_t Betrag(int64_t v) { return v < 0 ? -v : v; }
 
-// The figure in brackets behind a money line: sign and amount.
+// The figure in brackets behind a money line: sign and amount. For property
+// and shares alike it is what the holdings gained since they were bought, so
+// that the bracket and the info band's "Gewinn" or "Verlust" tell one story.
 std::string Klammer(int32_t wert)
 {
     return std::string("@TR0436(") + (wert < 0 ? "-" : "") + Finanz_Geld(Begrenzt_32(Betrag(wert))) + ")";
@@ -80,7 +82,6 @@ std::string Format_Aktien_Zeile(int teil, int nummer, int lang)
         const int c = v.immobilien[nummer];
         const Immobilien_Summe s = Calc_Immobilien_Summe(m, c);
         if (!lang) return "(" + Finanz_Geld(Begrenzt_32(s.kauf), 8) + ")";
-        // a property worth more than it cost is a gain
         const int64_t gewinn = s.wert - s.kauf;
         return std::to_string(s.anzahl) + "  " + Get_Text(190 + c) + Immobilien_Endung(c, s.anzahl >= 2) + "  (" +
                Finanz_Geld(Begrenzt_32(Betrag(gewinn))) + "  " + Get_Text(gewinn >= 0 ? 1129 : 1130);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "business/abteilungen.h"
@@ -33,12 +34,7 @@ constexpr int LABELS_KUENDIGEN = 0x0304, LABELS_VERPFLICHTEN = 0x0405;
 
 const char* const SPEZIALITAETEN[13] = {"Eckball", "Freisto\xE1", "Zweikampf", "Pa\xE1",          "Schu\xE1",
                                         "Schnelligkeit", "Spiel", "Infekte", "Zerrungen", "Offene Wunden",
-                                        "Br\x81""che", "Prellungen", "B\x84nder"};
-const int8_t SPEZIALITAET[UMFELD_ARTEN][UMFELD_ANGEBOTEN] = {
-    {0, 2, 6, 3, 1, 3, 4, 5},
-    {7, 9, 8, 11, 10, 8, 10, 12},
-    {-1, -1, -1, -1, -1, -1, -1, -1},
-};
+                                        ("Br\x81""che"), "Prellungen", "B\x84nder"};
 const char* const NAMEN[UMFELD_ARTEN][UMFELD_JE_ART] = {
     {"Heinz Brettschneider", "Uwe Kalkbrenner", "Dieter Hollmann", "Rainer Schwitalla", "Klaus Oberreuter",
      "Jupp Lindemeyer", "Horst Wendrich", "Manfred Seligmann", "Willi Krawinkel", "Otto Pfannkuch"},
@@ -125,9 +121,8 @@ const char* Umfeld_Name(int kategorie, int kandidat)
 
 const char* Umfeld_Spezialitaet(int kategorie, int kandidat)
 {
-    if (!Gueltig(kategorie, kandidat)) return "";
-    const int s = SPEZIALITAET[kategorie][kandidat];
-    return s >= 0 ? SPEZIALITAETEN[s] : "";
+    const int s = Get_Umfeld_Spezialitaet(kategorie, kandidat);
+    return s >= 0 && s < int(std::size(SPEZIALITAETEN)) ? SPEZIALITAETEN[s] : "";
 }
 
 void Format_Umfeld_Zeile(char* text, int groesse, int kategorie, int kandidat)

@@ -88,11 +88,10 @@ TEST_F(Abteilungen_Test, StaffSalariesAndSpecialities)
     Umfeld_Kandidaten[10 + 7] = 1;  // another manager's doctor
     EXPECT_EQ(Get_Umfeld_Gehalt(1), 11000);
 
-    Umfeld_Kandidaten[3] = 2;  // co-trainer 3: speciality 11
-    EXPECT_EQ(Check_Spezialtrainer(1, 13), 1);
-    EXPECT_EQ(Check_Spezialtrainer(0, 13), 0);
-    EXPECT_EQ(Check_Spezialtrainer(1, 9), 0);
-    EXPECT_EQ(Check_Spezialtrainer(1, 1), 0);
+    Umfeld_Kandidaten[3] = 2;  // co-trainer 3: "Pa\xE1", attribute 5
+    Umfeld_Kandidaten[10 + 3] = 2;  // his doctor's speciality is no attribute
+    for (int a = 0; a < 9; a++) EXPECT_EQ(Check_Spezialtrainer(1, a), a == 5) << a;
+    EXPECT_EQ(Check_Spezialtrainer(0, 5), 0) << "another manager's co-trainer";
     EXPECT_EQ(Check_Umfeld_Behandlung(1, 0xFFFFFFFFu), 0);
 }
 

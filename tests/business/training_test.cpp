@@ -1,5 +1,6 @@
 #include "business/training.h"
 
+#include "business/abteilungen.h"
 #include "business/tageslauf.h"
 #include "support/ereignis_welt.h"
 #include "world/formation.h"
@@ -96,6 +97,40 @@ TEST_F(Training_Test, ANeutralPlanChangesNothingAndSetsASteadyTrend)
         EXPECT_EQ(Kaderplatz_Tabelle[0][i].TD, 0x55) << "steady, the low bits kept";
         EXPECT_EQ(Kaderplatz_Tabelle[0][i].Erschoepfung, 24 + i);
     }
+}
+
+// A co-trainer adds 10 to his attribute's points: on the neutral plan, where
+// nothing moves without him, his attribute rises for some players and no
+// other attribute changes. The staff page's "Freistoss" coach trains heading,
+// so his case has a squad tall enough to head above 1.
+TEST_F(Training_Test, ACoTrainerLiftsTheAttributeOfHisSpeciality)
+{
+    const struct Fall {
+        int kandidat, attribut, groesse;
+    } faelle[] = {
+        {0, TA_ECKBALL, 15}, {1, TA_ZWEIKAMPF, 0},  {2, TA_SPIEL, 15},  {3, TA_PASS, 15},
+        {4, TA_KOPFBALL, 25}, {5, TA_PASS, 15},     {6, TA_SCHUSS, 15}, {7, TA_SCHNELLIGKEIT, 15},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.kandidat);
+        for (int i = 0; i < TRAINING_SPIELER; i++) {
+            Spieler_Wort_C[TRAINING_ERSTER + i] = 0x1555;
+            Spieler_Wort_D[TRAINING_ERSTER + i] = Put_Feld(0, D_GROESSE, uint32_t(f.groesse));
+        }
+        Umfeld_Kandidaten_Reset();
+        Umfeld_Kandidaten[f.kandidat] = 1;  // manager 0 employs him
+        Tage(40);
+        int gehoben = 0;
+        for (int i = 0; i < TRAINING_SPIELER; i++) {
+            const auto w = Werte(TRAINING_ERSTER + i);
+            for (int a = 0; a < TRAINING_ATTRIBUTE; a++)
+                if (a != f.attribut) EXPECT_EQ(w[size_t(a)], a < TA_ECKBALL ? 50 : 1) << i << " " << a;
+            EXPECT_GE(w[size_t(f.attribut)], 1) << i;
+            gehoben += w[size_t(f.attribut)] > 1;
+        }
+        EXPECT_GT(gehoben, 0);
+    }
+    Umfeld_Kandidaten_Reset();
 }
 
 // A programme lifts its skill and lowers one of the other special skills, never

@@ -3,6 +3,7 @@
 #include "business/abteilungen.h"
 #include "business/aktien.h"
 #include "business/festgeld.h"
+#include "business/finanz_prognose.h"
 #include "business/stadion.h"
 #include "business/trainingslager.h"
 #include "business/immobilien.h"
@@ -10,6 +11,7 @@
 #include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "ui/requester.h"
+#include "world/datum.h"
 #include "world/gegner_bilanz.h"
 #include "world/manager.h"
 #include "world/saison.h"
@@ -213,6 +215,53 @@ TEST_F(Vereinswahl_Test, A_No_To_Any_Question_Changes_Nothing)
     EXPECT_EQ(Kredit_Matrix[0][0].Rate, 0);
     EXPECT_EQ(Manager[0].Verein, Vereins_Angebote[0].verein);
     EXPECT_EQ(Manager[0].Kontostand, Vereins_Angebote[0].konto);
+}
+
+// The new club's season forecast is worked out with the change: the licence
+// test and the sponsors' standing measure the season by it. It is the
+// forecast of the new club as it stands, the old club's bank loan gone: for
+// the rest of the season during it, and for the whole coming season at the
+// season change's board vote, when the calendar says the old one is over.
+TEST_F(Vereinswahl_Test, The_New_Club_Comes_With_Its_Season_Forecast)
+{
+    uint32_t erster_juli = Tag_Absolut + 1;
+    for (; erster_juli < Tag_Absolut + 400; erster_juli++) {
+        Calc_Datum(erster_juli, nullptr, false);
+        if (Datum_Monat == 7 && Datum_Tag == 1) break;
+    }
+    const struct Fall {
+        const char* name;
+        uint32_t tag;
+        uint16_t kalender;
+        int modus;  // the forecast it must equal
+        int monate;
+    } faelle[] = {
+        {"during the season", Tag_Absolut, 0, PROGNOSE_REAL, -1},
+        {"at the season change", erster_juli, 5, PROGNOSE_ZUKUNFT, 12},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tag_Absolut = f.tag;
+        Kalender_Cursor = f.kalender;
+        Generate_Vereins_Angebote(4242);
+        Angebot_Gewaehlt = 0;
+        Manager[0].Prognose = 0;
+        Manager[0].Prognose_Modus = PROGNOSE_BISHER;
+        Kredit_Matrix[0][0] = Kredit{1000000, 1200000, 50000, 24, 2, 10000};
+        Vereins_Flags[Manager[0].Verein] |= F_MENSCH;
+        Requester_Reset();
+        ASSERT_EQ(Change_Verein(), 1);
+        const int32_t prognose = Manager[0].Prognose;
+        EXPECT_NE(prognose, 0);
+        EXPECT_EQ(Manager[0].Prognose_Modus, PROGNOSE_REAL);
+        Manager_Aktuell = 0;
+        Manager[0].Prognose_Modus = f.modus;
+        Prognose_Anforderung = ANFORDERUNG_ALLES;
+        Calc_Prognose(1, 1);
+        EXPECT_EQ(Manager[0].Prognose, prognose);
+        if (f.monate >= 0) { EXPECT_EQ(Prognose_Werte.Monate, f.monate); }
+        else { EXPECT_GT(Prognose_Werte.Monate, 0); }
+    }
 }
 
 TEST_F(Vereinswahl_Test, The_New_Club_Hands_Out_Deposits_And_Shares)

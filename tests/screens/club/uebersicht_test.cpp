@@ -45,23 +45,40 @@ protected:
     }
 };
 
-// The property figure is purchase minus value, the share figure value minus
-// purchase.
-TEST_F(Uebersicht_Test, TheBracketsShowPropertyAndShareFigures)
+// The bracket behind the property and the share line gives what the holdings
+// gained since they were bought, and the info band names the same amount a
+// "Gewinn" when it rose and a "Verlust" when it fell: a rise of either is
+// never a minus in the bracket beside a gain in the band.
+TEST_F(Uebersicht_Test, BracketAndBandTellTheSameGainOrLoss)
 {
-    Haus(1, 3, 200000, 230000);
-    Aktie(4, 100, 120, 10000);
-    Calc_Vermoegen();
+    const struct Fall {
+        int32_t kauf, wert;  // purchase and value today of the property and of the shares
+        const char* klammer;
+        const char* band;
+    } faelle[] = {
+        {200000, 230000, "@TR0436(30.000  DM)", "30.000  DM  Gewinn"},
+        {200000, 170000, "@TR0436(-30.000  DM)", "30.000  DM  Verlust"},
+        {200000, 200000, "@TR0436(0  DM)", "0  DM  Gewinn"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        Haus(1, 3, f.kauf, f.wert);
+        Aktie(4, 100, f.wert / 100, f.kauf);
+        Calc_Vermoegen();
+        std::string z[VERMOEGEN_ZEILEN];
+        Format_Vermoegen_Zeile(z);
+        EXPECT_TRUE(Endet(z[2], f.klammer)) << z[2];
+        EXPECT_TRUE(Endet(z[3], f.klammer)) << z[3];
+        EXPECT_NE(Format_Aktien_Zeile(UEBERSICHT_IMMOBILIEN, 0, 1).find(f.band), std::string::npos)
+            << Format_Aktien_Zeile(UEBERSICHT_IMMOBILIEN, 0, 1);
+        EXPECT_NE(Format_Aktien_Zeile(UEBERSICHT_AKTIEN, 0, 1).find(f.band), std::string::npos)
+            << Format_Aktien_Zeile(UEBERSICHT_AKTIEN, 0, 1);
+    }
     std::string z[VERMOEGEN_ZEILEN];
     Format_Vermoegen_Zeile(z);
-    EXPECT_TRUE(Endet(z[2], "@TR0436(-30.000  DM)")) << z[2];
-    EXPECT_TRUE(Endet(z[3], "@TR0436(2.000  DM)")) << z[3];
     EXPECT_EQ(z[0].find('('), std::string::npos) << z[0];
     // the worth counts both at their value today
-    EXPECT_NE(z[5].find("242.000"), std::string::npos) << z[5];
-    // and the long forms call the rise of either a gain
-    EXPECT_NE(Format_Aktien_Zeile(UEBERSICHT_IMMOBILIEN, 0, 1).find("30.000  DM  Gewinn"), std::string::npos);
-    EXPECT_NE(Format_Aktien_Zeile(UEBERSICHT_AKTIEN, 0, 1).find("2.000  DM  Gewinn"), std::string::npos);
+    EXPECT_NE(z[5].find("400.000"), std::string::npos) << z[5];
     EXPECT_EQ(Format_Aktien_Zeile(UEBERSICHT_AKTIEN, 1, 1), "");
     EXPECT_EQ(Format_Aktien_Zeile(UEBERSICHT_FESTGELD, 0, 1), "");
 }
