@@ -88,6 +88,8 @@ bool Play_Szene_3D_Loop()
     Szene_Tafel.kamera_gezeigt = -1;
     Szene_Tafel.knopf_hover = Szene_Tafel.knopf_geklickt = -1;
     Szene_Tafel.knopf_maus_x = Szene_Tafel.knopf_maus_y = Szene_Tafel.knopf_ueber = -1;
+    // a press made before the scene is none of its panel's
+    Szene_Tafel.druck_gesehen = Maus_Druck_Nummer();
 
     int taste = 0;
     Snapshot_Bereit = 0;
