@@ -367,15 +367,19 @@ void Konferenz_Eingabe(int minute, int von)
     }
 
     // the press since the last poll, where it was made, or else a button that
-    // went down since (looked at here: the next poll does not take it again)
+    // went down since: if a board or a button here takes it, the next poll
+    // does not take it again; if none does, it is left to the next poll (it
+    // may be on a button of the interruption)
     int tasten = 0, x = Get_Maus_X(), y = Get_Maus_Y();
+    bool jetzt_gedrueckt = false;
     if (minute > von && minute >= 3) {
         const int jetzt = Get_Maus_Buttons() & 3;
         if ((tasten = Konferenz_Druck.taste & 3) != 0) {
             x = Konferenz_Druck.x;
             y = Konferenz_Druck.y;
-        } else if ((tasten = jetzt) != 0) {
-            konferenz_gesehen = Maus_Druck_Nummer();
+        } else {
+            tasten = jetzt;
+            jetzt_gedrueckt = jetzt != 0;
         }
     }
     Konferenz_Druck = {};
@@ -402,8 +406,10 @@ void Konferenz_Eingabe(int minute, int von)
             Manager_Aktuell = uint8_t(m >= 0 ? m : 255);
             if (m >= 0 && r->Puffer) Calc_Spielstaerke(r, p, seite, verein, r->Paare[2 * p + 1 - seite]);
             Konferenz_Neu = 1;
+            if (jetzt_gedrueckt) konferenz_gesehen = Maus_Druck_Nummer();
         } else if (y >= KONFERENZ_KNOPF_OBEN && y <= KONFERENZ_KNOPF_UNTEN && x >= 0 && x < 3 * KONFERENZ_KNOPF_BR) {
             knopf = x / KONFERENZ_KNOPF_BR;
+            if (jetzt_gedrueckt) konferenz_gesehen = Maus_Druck_Nummer();
         }
     }
     if (knopf == 0 || knopf == 1) {
