@@ -1,5 +1,6 @@
 // A 3-D goal scene as a match shows it, played headless through the real play
-// loop: the default stadium at full resolution, full detail, shadows on, in
+// loop with the live display's panel around it and a pointer moving over the
+// panel: the default stadium at full resolution, full detail, shadows on, in
 // the largest view; a corner that ends in a goal (kick, goal roar and the
 // after-end run included), the crowd's "poebel.wav" streamed in a loop beside
 // it and refilled every frame, the sound kit mixing as the clock runs, the
@@ -67,6 +68,7 @@
 #include "scene3d/vorschau_3d.h"
 #include "setup/optionen_3d.h"
 #include "support/grafik_test.h"
+#include "support/maus_test.h"
 #include "support/prozess_zeit.h"
 #include "support/szenen_abdruck.h"
 #include "support/verzeichnis.h"
@@ -76,6 +78,7 @@
 #include "system/pfade.h"
 #include "system/schirm_bilder.h"
 #include "system/start.h"
+#include "world/weltdaten.h"
 #include "world/zufall.h"
 
 namespace fs = std::filesystem;
@@ -174,6 +177,8 @@ void Torszene_Spielen(benchmark::State& state, Host_Backend host)
         return;
     }
     Kit3D_Filesystem_Set({Welt_3D_Laden, Kit3D_Host_Save});
+    // the clubs the panel shows the crests of
+    Alloc_Weltdaten();
     for (int i = 0; i < OPTIONEN_3D_FLAGGEN; i++) Optionen_3D[i] = 0;
     Optionen_3D[0] = Optionen_3D[3] = Optionen_3D[6] = Optionen_3D[12] = 1;
     Init_3D(ELF_GAMEDIR);
@@ -204,6 +209,14 @@ void Torszene_Spielen(benchmark::State& state, Host_Backend host)
                 state.SkipWithError("the corner did not build");
                 break;
             }
+            // the panel of the live display, as a match draws it, and a
+            // player's pointer wandering over it (hovering its buttons, the
+            // cameras and the labels, clicking none) while the scene plays
+            Draw_Szene_Tafel(1, 2, 0, 1, 57);
+            for (int i = 0; i < 60; i++) {
+                static constexpr int WEG[4][2] = {{190, 447}, {290, 447}, {420, 450}, {600, 440}};
+                Host_Script_Event(Host_Time_Us() + 150000 * uint64_t(i), Maus_Bewegung(WEG[i % 4][0], WEG[i % 4][1]));
+            }
             const Lese_Stand l0 = Lese_Zaehler();
             const uint64_t t0 = Host_Time_Us(), p0 = Host_Present_Count();
             const double c0 = Prozess_Cpu_Sekunden();
@@ -216,6 +229,9 @@ void Torszene_Spielen(benchmark::State& state, Host_Backend host)
             lesen.bytes += l1.bytes - l0.bytes - probe.bytes;
             bilder += Szene_3D_Bilder;
             gestreamt = gestreamt && Sample_Slot[STREAM_SLOT].handle == 0;
+            state.PauseTiming();
+            while (Host_Events_Pending()) Host_Advance_Us(150000);
+            state.ResumeTiming();
         }
         if (bilder > 0) {
             const double pro_bild = cpu / bilder;
@@ -235,6 +251,7 @@ void Torszene_Spielen(benchmark::State& state, Host_Backend host)
     Szenen_Tafel_Freigeben();
     Arbeits_Bild = Free_Bild(arbeit);
     Global_Rasen_Bild = Free_Bild(rasen);
+    Free_Weltdaten();
     Maschine_Anhalten();
 }
 void Torszene(benchmark::State& state) { Torszene_Spielen(state, HOST_MEMORY); }

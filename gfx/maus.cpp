@@ -546,28 +546,33 @@ void Maus_Gehalten_Abwarten(int tasten)
     }
 }
 
-namespace {
-// The window hands its events over only at a poll: a click made while the
-// round was busy has not reached the handler yet.
-uint16_t Druck_Bis_Jetzt()
-{
-    Host_Poll();
-    return Z.Druck;
-}
-}  // namespace
-
 Maus_Druck_Aufschub::Maus_Druck_Aufschub()
-    : taste_(Druck_Bis_Jetzt()), x_(Z.Druck_X), y_(Z.Druck_Y)
 {
+    // the window hands its events over only at a poll: a click made while
+    // the round was busy has not reached the handler yet
+    Host_Poll();
+    // the press no reader has taken, whether or not places saw it held: a
+    // click the scene before gave back, however the minute's polls looked at
+    // it since, is kept again
+    if (!Z.Druck_Genommen && Z.Druck_Taste) {
+        taste_ = Z.Druck_Taste;
+        x_ = Z.Druck_X;
+        y_ = Z.Druck_Y;
+        gehalten_ = Z.Druck != 0;
+        Z.Druck_Genommen = 1;
+    }
     Druck_Sicht_Ende();
 }
 
 Maus_Druck_Aufschub::~Maus_Druck_Aufschub()
 {
-    if (!taste_ || Z.Druck) return;
-    // as a press no place has seen yet
+    // a newer press not taken, still in view, is the player's last word
+    if (!taste_ || (!Z.Druck_Genommen && Z.Druck)) return;
+    // as a press no place has seen yet; shown held to the places that ask for
+    // the buttons only if it was so when the screen came
     Druck_Sicht_Ende();
-    Z.Druck = Z.Druck_Taste = taste_;
+    Z.Druck_Taste = taste_;
+    Z.Druck = gehalten_ ? taste_ : 0;
     Z.Druck_X = x_;
     Z.Druck_Y = y_;
     Z.Druck_Nummer++;

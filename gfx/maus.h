@@ -177,6 +177,7 @@ public:
 private:
     uint16_t taste_ = 0;
     int32_t x_ = 0, y_ = 0;
+    bool gehalten_ = false;
 };
 // A screen that opens spends the presses made before it: they brought it, or
 // belong to the screens before it (an impatient second click, a click made

@@ -313,16 +313,25 @@ void Verzweiger(int a, int b)
 
 Konferenz_Druck_Satz Konferenz_Druck;
 
+namespace {
+// the number of the last press the match's poll looked at
+uint32_t konferenz_gesehen = 0;
+}  // namespace
+
 void Konferenz_Eingabe(int minute, int von)
 {
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
     // without the live display there is nothing to press or click on; a
     // poll point also costs the window host an idle wait, which a day of
     // minutes without a screen must not spend
-    // a press since the last poll that nobody saw (a short click between two
-    // polls); one from before the segment is none of the match's
+    // the press made since the last poll, where it was made, whatever other
+    // places saw it held meanwhile (moved onto a button and pressed at once,
+    // a click between two polls); one from before the segment is none of the
+    // match's. It is the match's now: no other reader takes it after.
     int druck_x = 0, druck_y = 0;
-    const int druck = Maus_Druck_Nehmen(&druck_x, &druck_y);
+    const int druck = Maus_Druck_Seit(konferenz_gesehen, &druck_x, &druck_y);
+    konferenz_gesehen = Maus_Druck_Nummer();
+    Maus_Druck_Loeschen();
     Konferenz_Druck = {minute > von ? druck : 0, druck_x, druck_y};
     if (!anzeige.Offen()) return;
     // the keyboard and the mouse, as every screen loop polls them; the test
@@ -357,13 +366,20 @@ void Konferenz_Eingabe(int minute, int von)
         anzeige.Zeiger(false);
     }
 
-    // a button down now, or else the press since the last poll, where it was made
+    // the press since the last poll, where it was made, or else a button that
+    // went down since: if a board or a button here takes it, the next poll
+    // does not take it again; if none does, it is left to the next poll (it
+    // may be on a button of the interruption)
     int tasten = 0, x = Get_Maus_X(), y = Get_Maus_Y();
+    bool jetzt_gedrueckt = false;
     if (minute > von && minute >= 3) {
-        tasten = Get_Maus_Buttons() & 3;
-        if (!tasten && (tasten = Konferenz_Druck.taste & 3) != 0) {
+        const int jetzt = Get_Maus_Buttons() & 3;
+        if ((tasten = Konferenz_Druck.taste & 3) != 0) {
             x = Konferenz_Druck.x;
             y = Konferenz_Druck.y;
+        } else {
+            tasten = jetzt;
+            jetzt_gedrueckt = jetzt != 0;
         }
     }
     Konferenz_Druck = {};
@@ -390,8 +406,10 @@ void Konferenz_Eingabe(int minute, int von)
             Manager_Aktuell = uint8_t(m >= 0 ? m : 255);
             if (m >= 0 && r->Puffer) Calc_Spielstaerke(r, p, seite, verein, r->Paare[2 * p + 1 - seite]);
             Konferenz_Neu = 1;
+            if (jetzt_gedrueckt) konferenz_gesehen = Maus_Druck_Nummer();
         } else if (y >= KONFERENZ_KNOPF_OBEN && y <= KONFERENZ_KNOPF_UNTEN && x >= 0 && x < 3 * KONFERENZ_KNOPF_BR) {
             knopf = x / KONFERENZ_KNOPF_BR;
+            if (jetzt_gedrueckt) konferenz_gesehen = Maus_Druck_Nummer();
         }
     }
     if (knopf == 0 || knopf == 1) {

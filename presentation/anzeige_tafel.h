@@ -46,6 +46,7 @@ struct Szene_Tafel_Zustand {
     // (-1 none): an unmoved pointer is over the same button
     int32_t knopf_maus_x = -1, knopf_maus_y = -1, knopf_ueber = -1;
     int32_t knoepfe_neu = 1;
+    uint32_t druck_gesehen = 0;  // the number of the last press the panel looked at
 };
 extern Szene_Tafel_Zustand Szene_Tafel;
 

@@ -30,10 +30,12 @@ namespace {
 
 constexpr int TASTE_ESCAPE = 27;
 constexpr int SCHALTER_ATMOSPHAERE = 13;
-// On the virtual clock nothing paces the frames: a frame takes no time there,
-// and the scene would be rendered hundreds of times over for each step of its
-// track. So there each frame lasts as long as at the rate the scenes were made
-// for, 25 frames a second (the ticker's start rate too).
+// Each frame lasts as long as at the rate the scenes were made for, 25 frames
+// a second (the ticker's start rate too), and the wait for its end presents
+// what it drew. Nothing else paces them: on the virtual clock a frame takes no
+// time, and in a window the frame's one poll of the mouse does not wait, so
+// the scene would be rendered many times over for each step of its track (and
+// its run after the end, counted in frames, cut short).
 constexpr uint64_t BILD_DAUER_US = 40000;
 // Where an unattended run's pointer rests: in the view, on no button of the
 // panel, so its clicks neither replay the scene nor leave it early.
@@ -88,6 +90,8 @@ bool Play_Szene_3D_Loop()
     Szene_Tafel.kamera_gezeigt = -1;
     Szene_Tafel.knopf_hover = Szene_Tafel.knopf_geklickt = -1;
     Szene_Tafel.knopf_maus_x = Szene_Tafel.knopf_maus_y = Szene_Tafel.knopf_ueber = -1;
+    // a press made before the scene is none of its panel's
+    Szene_Tafel.druck_gesehen = Maus_Druck_Nummer();
 
     int taste = 0;
     Snapshot_Bereit = 0;
@@ -102,9 +106,10 @@ bool Play_Szene_3D_Loop()
     }
     Kamera_3D.Ende = 0;
     Nachlauf_Zaehler = 0;
-    // Each frame polls more than once; without the clock waking it, the second
-    // poll looks like a screen waiting for the player and sleeps to the mouse
-    // driver's next tick, holding the scene to a few frames a second.
+    // A frame polls the mouse and polls again at the end of its wait; without
+    // the clock waking it, such a poll looks like a screen waiting for the
+    // player and sleeps to the mouse driver's next tick, holding the scene to
+    // a few frames a second.
     Timer_3D_Wecken(true);
     int32_t vorher = Timer_3D_Ticks;
     for (;;) {
@@ -146,10 +151,8 @@ bool Play_Szene_3D_Loop()
         vorher = jetzt;
         Bild_Zeichnen();
         Szene_3D_Bilder++;
-        if (Host_Virtual_Clock()) {
-            const uint64_t bis = bild_start + BILD_DAUER_US, jetzt_us = Host_Time_Us();
-            if (jetzt_us < bis) Host_Advance_Us(bis - jetzt_us);
-        }
+        const uint64_t bis = bild_start + BILD_DAUER_US, jetzt_us = Host_Time_Us();
+        if (jetzt_us < bis) Host_Advance_Us(bis - jetzt_us);
     }
 
     Timer_3D_Wecken(false);

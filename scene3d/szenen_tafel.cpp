@@ -54,9 +54,12 @@ void Kamera_Bilder()
     }
 }
 
-bool Gedrueckt(Code_Stelle stelle = Code_Stelle::current())
+// Both edges included, as the pointer's hit tests count them; a rectangle
+// with a negative corner holds nothing.
+bool Im_Feld(int px, int py, int x, int y, int w, int h)
 {
-    return (Get_Maus_Buttons(stelle) & 1) != 0;
+    auto u = [](int v) { return static_cast<uint32_t>(v); };
+    return u(x) <= u(px) && u(px) <= u(x + w) && u(y) <= u(py) && u(py) <= u(y + h);
 }
 
 void Vollbild_Anlegen(Bild*& bild)
@@ -137,7 +140,7 @@ void Button_Refresh(Bild* schirm, int x, int y, int hervor)
     for (TextButton& b : Szene_Tafel_Knoepfe) b.Gewaehlt = 0;
 }
 
-int Hit_Text_Symbole()
+int Hit_Text_Symbole(bool links, int x, int y)
 {
     Szene_Tafel_Zustand& t = Szene_Tafel;
     if (t.beschriftung_gezeigt != t.beschriftung) {
@@ -145,9 +148,10 @@ int Hit_Text_Symbole()
         t.beschriftung_gezeigt = t.beschriftung;
         return t.beschriftung + 4;
     }
-    if (!Gedrueckt()) return -1;
+    if (!links) return -1;
     for (int i = 0; i < 4; i++) {
-        if (!Maus_In_Rect(TAFEL_LABEL_X, TAFEL_LABEL_Y + TAFEL_LABEL_SCHRITT * i, TAFEL_LABEL_BR, TAFEL_LABEL_HO)) continue;
+        if (!Im_Feld(x, y, TAFEL_LABEL_X, TAFEL_LABEL_Y + TAFEL_LABEL_SCHRITT * i, TAFEL_LABEL_BR, TAFEL_LABEL_HO))
+            continue;
         if (i == t.beschriftung) return -1;
         t.beschriftung = t.beschriftung_gezeigt = i;
         Refresh_Text_Symbole(&Screen_Bild, i);
@@ -156,47 +160,55 @@ int Hit_Text_Symbole()
     return -1;
 }
 
-int Hit_Anzeige_Buttons()
+namespace {
+
+int Knopf_Bei(int x, int y)
+{
+    for (int i = 0; i < 2; i++) {
+        const TextButton& b = Szene_Tafel_Knoepfe[i];
+        if (Im_Feld(x, y, b.X, b.Y, TEXTBUTTON_BR, TEXTBUTTON_HO)) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int Hit_Anzeige_Buttons(bool links, int x, int y)
 {
     Szene_Tafel_Zustand& t = Szene_Tafel;
-    // Polled every frame right after the panel's other polls: the pointer is
-    // where they left it. Each poll pumps the window and may present the page,
-    // so the test reads the kept hot spot, and only when it moved.
+    // the glow follows the pointer, hit-tested again only when it moved
     int mx = 0, my = 0;
     Maus_Hot_Spot(&mx, &my);
     if (mx != t.knopf_maus_x || my != t.knopf_maus_y) {
         t.knopf_maus_x = mx;
         t.knopf_maus_y = my;
-        t.knopf_ueber = -1;
-        auto u = [](int v) { return static_cast<uint32_t>(v); };
-        for (int i = 0; i < 2; i++) {
-            const TextButton& b = Szene_Tafel_Knoepfe[i];
-            if (u(b.X) <= u(mx) && u(mx) <= u(b.X + TEXTBUTTON_BR) && u(b.Y) <= u(my) && u(my) <= u(b.Y + TEXTBUTTON_HO))
-                t.knopf_ueber = i;
-        }
+        t.knopf_ueber = Knopf_Bei(mx, my);
     }
     const int ueber = t.knopf_ueber;
     if (ueber < 0) {
         if (t.knopf_hover != -1 || t.knopf_geklickt != -1) Button_Refresh(&Screen_Bild, TAFEL_KNOPF_FELD_X, TAFEL_KNOPF_FELD_Y, -1);
         t.knopf_hover = t.knopf_geklickt = -1;
-        return -1;
-    }
-    if (ueber != t.knopf_hover) {
+    } else if (ueber != t.knopf_hover) {
         Button_Refresh(&Screen_Bild, TAFEL_KNOPF_FELD_X, TAFEL_KNOPF_FELD_Y, ueber);
         Draw_TextButton_Versetzt(&Screen_Bild, &Szene_Tafel_Knoepfe[ueber], 0, 0);
         t.knopf_hover = ueber;
     }
-    if (Gedrueckt() && ueber != t.knopf_geklickt) {
-        t.knopf_geklickt = ueber;
-        return ueber + 8;
+    // a button held on answers once, again only after the pointer left it
+    const int auf = !links ? -1 : x == mx && y == my ? ueber : Knopf_Bei(x, y);
+    if (auf >= 0 && auf != t.knopf_geklickt) {
+        t.knopf_geklickt = auf;
+        return auf + 8;
     }
     return -1;
 }
 
 int Handle_Anzeige_Eingabe()
 {
-    if (Get_Maus_Buttons() & 2) return 9;
     Szene_Tafel_Zustand& t = Szene_Tafel;
+    // the mouse once a frame: each poll pumps the window and may present the
+    // page, which a frame drawn after it replaces at once
+    const int tasten = Get_Maus_Buttons();
+    if (tasten & 2) return 9;
     if (t.kamera < 0 || t.kamera > 3) t.kamera = 0;
     if (t.beschriftung < 0 || t.beschriftung > 3) t.beschriftung = 3;
     if (t.kamera_gezeigt != t.kamera) {
@@ -209,18 +221,29 @@ int Handle_Anzeige_Eingabe()
         t.knopf_hover = -1;
         return t.kamera;
     }
-    if (Gedrueckt()) {
+    // a left press made since the last frame counts where it was made (moved
+    // onto an entry and pressed at once); a button held on, where the pointer is
+    const bool links = (tasten & 1) != 0;
+    int x = 0, y = 0;
+    Maus_Hot_Spot(&x, &y);
+    if (links) {
+        int dx = 0, dy = 0;
+        if (Maus_Druck_Seit(t.druck_gesehen, &dx, &dy) == 1) {
+            x = dx;
+            y = dy;
+        }
+        t.druck_gesehen = Maus_Druck_Nummer();
         for (int i = 0; i < 4; i++) {
-            if (!Maus_In_Rect(TAFEL_KAMERA_X[i], TAFEL_KAMERA_Y, TAFEL_KAMERA_BR, TAFEL_KAMERA_HO)) continue;
+            if (!Im_Feld(x, y, TAFEL_KAMERA_X[i], TAFEL_KAMERA_Y, TAFEL_KAMERA_BR, TAFEL_KAMERA_HO)) continue;
             if (i == t.kamera) return -1;
             Kamera_Refresh(&Screen_Bild, i);
             t.kamera = t.kamera_gezeigt = i;
             return i;
         }
     }
-    const int label = Hit_Text_Symbole();
+    const int label = Hit_Text_Symbole(links, x, y);
     if (label >= 0) return label;
-    return Hit_Anzeige_Buttons();
+    return Hit_Anzeige_Buttons(links, x, y);
 }
 
 void DeInit_Anzeige()

@@ -18,10 +18,13 @@ extern TextButton Szene_Tafel_Knoepfe[2];   // "Replay" at (160, 440), "Zurück"
 // Draws the static panel into the work picture and onto the screen.
 void Draw_Szene_Tafel(int verein_a, int verein_b, int tore_a, int tore_b, int minute);
 // Polled once a frame: 0-3 camera 1-4, 4-7 label entry 0-3, 8 "Replay", 9
-// "Zurück" or the right mouse button, -1 nothing.
+// "Zurück" or the right mouse button, -1 nothing. It reads the mouse once: a
+// left press made since the last frame counts where it was made.
 int Handle_Anzeige_Eingabe();
-int Hit_Text_Symbole();
-int Hit_Anzeige_Buttons();
+// The label entries and the two buttons with the left button down or not at
+// (x, y): where the press was made, or where the pointer holds it.
+int Hit_Text_Symbole(bool links, int x, int y);
+int Hit_Anzeige_Buttons(bool links, int x, int y);
 void Kamera_Refresh(Bild* schirm, int eintrag);
 void Refresh_Text_Symbole(Bild* schirm, int eintrag);
 void Button_Refresh(Bild* schirm, int x, int y, int hervor);

@@ -71,6 +71,20 @@ void Loslassen(int knopf)
     }
 }
 
+// Both edges included, as the pointer's hit tests count them.
+bool In_Rechteck(int px, int py, int x, int y, int w, int h)
+{
+    return px >= x && px <= x + w && py >= y && py <= y + h;
+}
+
+// The first preset field (1..8) whose area holds the point, or -1.
+int Feld_Bei(int px, int py)
+{
+    for (int f = 1; f <= 8; f++)
+        if (In_Rechteck(px, py, Rechner_X + FELDER[f].x, Rechner_Y + FELDER[f].y, FELD_BR, 12)) return f;
+    return -1;
+}
+
 void Fenster_Zeigen(Bild* fenster)
 {
     Blit_Masked(fenster, 0, 0, RECHNER_BR, RECHNER_HO, &Screen_Bild, Rechner_X, Rechner_Y, 0);
@@ -318,6 +332,7 @@ int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_
     // the value to the minimum
     bool fertig = Auto_Klick != 0;
     if (fertig && wert < minimum) wert = minimum;
+    uint32_t gesehen = Maus_Druck_Nummer();
     while (!fertig) {
         int aktion = -1;  // a key 0..14
         int vorgabe = -1;
@@ -331,9 +346,10 @@ int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_
         if (taste == 32) aktion = 12;
 
         // hover marks
-        int unter = -1;
-        for (int f = 1; f <= 8 && unter < 0; f++)
-            if (Maus_In_Rect(Rechner_X + FELDER[f].x, Rechner_Y + FELDER[f].y, FELD_BR, 12)) unter = f;
+        Poll_Maus();
+        int mx = 0, my = 0;
+        Maus_Hot_Spot(&mx, &my);
+        const int unter = Feld_Bei(mx, my);
         for (int f = 1; f <= 8; f++) {
             const uint8_t soll = f == unter;
             if (hover[f] == soll) continue;
@@ -349,12 +365,18 @@ int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_
 
         const int knopf = Get_Maus_Buttons();
         if (knopf == 1) {
-            if (Maus_In_Rect(Rechner_X, Rechner_Y, RECHNER_BR, TITELLEISTE_HO)) {
+            // the press counts where it was made: moved onto a field and
+            // pressed at once, the mark may still stand on the field before
+            int px = 0, py = 0;
+            if (Maus_Druck_Seit(gesehen, &px, &py) != 1) Maus_Hot_Spot(&px, &py);
+            gesehen = Maus_Druck_Nummer();
+            if (In_Rechteck(px, py, Rechner_X, Rechner_Y, RECHNER_BR, TITELLEISTE_HO)) {
                 if (!Start_Flags.LOWMEM) Drag_Rechner(hintergrund, fenster, Rechner_X, Rechner_Y, &Rechner_X, &Rechner_Y);
                 Loslassen(1);
             } else {
                 for (int t = 0; t < RECHNER_TASTEN && aktion < 0; t++) {
-                    if (!Maus_In_Rect(Rechner_X + TASTEN[t].x, Rechner_Y + TASTEN[t].y, TASTE_BR, TASTE_HO)) continue;
+                    if (!In_Rechteck(px, py, Rechner_X + TASTEN[t].x, Rechner_Y + TASTEN[t].y, TASTE_BR, TASTE_HO))
+                        continue;
                     Blit_Bild(tasten[t], 0, 0, TASTE_BR, TASTE_HO, &Screen_Bild, Rechner_X + TASTEN[t].x,
                               Rechner_Y + TASTEN[t].y);
                     Klang("fx14.wav");
@@ -362,10 +384,11 @@ int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_
                     Fenster_Zeigen(fenster);
                     aktion = t;
                 }
-                if (aktion < 0 && unter >= 1) {
+                const int feld = aktion < 0 ? Feld_Bei(px, py) : -1;
+                if (feld >= 1) {
                     Klang("fx15.wav");
                     Loslassen(1);
-                    vorgabe = unter - 1;
+                    vorgabe = feld - 1;
                 }
             }
         } else if (knopf == 2) {

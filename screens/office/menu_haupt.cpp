@@ -8,6 +8,7 @@
 #include "gfx/bild.h"
 #include "gfx/rahmen.h"
 #include "gfx/maus.h"
+#include "platform/host/host.h"
 #include "gfx/screen.h"
 #include "media/cd_audio.h"
 #include "media/sound.h"
@@ -135,6 +136,22 @@ struct Buero {
 constexpr int AUTO_SKRIPT[] = {3, 7, HAUPT_ZUDADA};
 constexpr int AUTO_SCHRITTE = int(sizeof AUTO_SKRIPT / sizeof AUTO_SKRIPT[0]);
 bool auto_menus_gesehen = false;
+
+// The desk goes from one manager to the next: a double click on "Zudada" puts
+// its second press on the next manager's "Zudada", at the same place, while
+// his desk builds or has just come up. So a hand-over takes no press made
+// before the new desk has stood this long.
+constexpr uint64_t UEBERGABE_US = 400000;
+int letzter_manager = -1;  // whose desk closed last
+
+// After the hand-over's pause the presses made during it are spent, and a
+// button still held from them is waited out.
+void Uebergabe_Abwarten()
+{
+    const uint64_t bis = Host_Time_Us() + UEBERGABE_US;
+    while (!Host_Quit_Requested() && Host_Time_Us() < bis) Host_Delay_Ms(10);
+    Maus_Gehalten_Abwarten(Maus_Vorher_Verbrauchen());
+}
 
 void Trace(const char* text) { Debug_Zeile(text, 1, Farb_Tabelle[TRACE_FARBE]); }
 
@@ -492,8 +509,10 @@ int Menu_Haupt(int m, int16_t* gegner, uint8_t* art)
     // the screens between two turns) is no press of this desk: the next
     // manager's "Zudada" lies at the same place
     const int vorher_gehalten = Maus_Vorher_Verbrauchen();
+    const bool uebergabe = letzter_manager >= 0 && letzter_manager != m;
     Oeffnen(b);
     Maus_Gehalten_Abwarten(vorher_gehalten);
+    if (uebergabe && !Auto_Klick && Maus_Zustand.Treiber) Uebergabe_Abwarten();
     // without a mouse nobody sits at the desk: the turn ends as by the clock
     bool fertig = !Maus_Zustand.Treiber;
     if (fertig) {
@@ -503,6 +522,7 @@ int Menu_Haupt(int m, int16_t* gegner, uint8_t* art)
     if (!fertig) Schirm_Gezeigt("Menu_Haupt");
     while (!fertig) fertig = Runde(b);
     Schliessen(b);
+    letzter_manager = m;
     return b.ende ? 1 : 0;
 }
 
@@ -512,6 +532,7 @@ void Menu_Haupt_Reset()
     Naechster_Gegner = -1;
     Naechstes_Spiel_Art = 0;
     auto_menus_gesehen = false;
+    letzter_manager = -1;
 }
 
 namespace {

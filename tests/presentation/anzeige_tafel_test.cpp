@@ -364,42 +364,51 @@ TEST_F(Anzeige_Tafel_Test, AShortClickOnASmallButtonBetweenTwoPollsCounts)
 }
 
 // A quick click on a button of the display made just before a 3-D scene comes
-// up: the scene, the click that ends it, the rest of the minute and the next
-// minute's poll leave the press to the display's buttons, which open their page.
-TEST_F(Anzeige_Tafel_Test, AClickMadeJustBeforeASceneOpensItsPageAtTheNextMinute)
+// up: the scene, the rest of the minute (whose polls see the button up), any
+// number of scenes more and the next minute's poll leave the press to the
+// display's buttons, which open their page.
+TEST_F(Anzeige_Tafel_Test, AClickMadeJustBeforeScenesOpensItsPageAtTheNextMinute)
 {
     Init_Anzeige_Tafel();
     Anzeige_Offen = 1;
-    Konferenz_Neu = 0;
-    Optionen_Matrix[6][7] = 1;
     Szenen_3D_Gesperrt = 1;  // no 3-D set here: the scene goes to its stand-ins
-    Start_Szene_Aufnahme();
-    const int16_t spalten[23] = {5, 6, 7};
-    const uint8_t zeilen[23] = {9, 10, 11};
-    const uint8_t zustand[SZENEN_FRAME_ZUSTAND] = {1, 2, 3};
-    for (int i = 0; i < 2; i++) Add_Szene_Frame(spalten, zeilen, zustand);
-    End_Szene_Aufnahme(3);
-    Spielzustand.Standard = 0;
-    Write_Szene_Kopf(3, 4, 120, 121, 1, 0, 18, 130);
     const int kx = ANZEIGE_KNOPF_X + 2 * ANZEIGE_KNOPF_BR + 8, ky = ANZEIGE_KNOPF_Y + 5;
     zeiger = std::make_unique<Unsichtbarer_Zeiger>();
-    Maus_Bewegen(kx, ky);
-    // pressed and let go while the minute was busy: the window hands both
-    // events over at the next poll, which comes with the scene
-    Host_Push_Event(Maus_Knopf(1, kx, ky));
-    Host_Push_Event(Maus_Knopf(0, kx, ky));
-    // the click that ends the scene's wait, elsewhere; then in the grid a
-    // click on row G's number and a right click to leave
-    uint64_t t = Ui_Spiel_Klick(320, 300, 1, Host_Time_Us() + 100000);
-    t = Ui_Spiel_Klick(67 + 24 * 7 + 3, 25 + 10 * 6 + 4, 1, t + 300000);
-    Ui_Spiel_Klick(600, 400, 2, t + 300000);
-    Show_Torszene_3D(3, 4, 50, 0, 0);
-    Szenen_Aufnahme = Free_Szene_Aufnahme();
-    // the rest of the minute and the next one's first steps
-    Get_Spiel_Anzeige().Neue_Minute(51, true);
-    Konferenz_Eingabe(51, 1);
-    EXPECT_EQ(Optionen_Matrix[6][7], 2) << "the grid was opened and clicked";
-    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    // a scene of the minute and the minute's steps after it
+    const auto Szene = [] {
+        Start_Szene_Aufnahme();
+        const int16_t spalten[23] = {5, 6, 7};
+        const uint8_t zeilen[23] = {9, 10, 11};
+        const uint8_t zustand[SZENEN_FRAME_ZUSTAND] = {1, 2, 3};
+        for (int i = 0; i < 2; i++) Add_Szene_Frame(spalten, zeilen, zustand);
+        End_Szene_Aufnahme(3);
+        Spielzustand.Standard = 0;
+        Write_Szene_Kopf(3, 4, 120, 121, 1, 0, 18, 130);
+        Show_Torszene_3D(3, 4, 50, 0, 0);
+        Szenen_Aufnahme = Free_Szene_Aufnahme();
+        // the minute goes on between them: its polls see the buttons up
+        for (int i = 0; i < 3; i++) Get_Maus_Buttons();
+        Host_Advance_Us(2000000);
+    };
+    for (int szenen : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(szenen) + " scenes");
+        Konferenz_Neu = 0;
+        Optionen_Matrix[6][7] = 1;
+        Maus_Bewegen(kx, ky);
+        // pressed and let go while the minute was busy: the window hands both
+        // events over at the next poll, which comes with the scene
+        Host_Push_Event(Maus_Knopf(1, kx, ky));
+        Host_Push_Event(Maus_Knopf(0, kx, ky));
+        for (int i = 0; i < szenen; i++) Szene();
+        // then in the grid a click on row G's number and a right click to leave
+        const uint64_t t = Ui_Spiel_Klick(67 + 24 * 7 + 3, 25 + 10 * 6 + 4, 1, Host_Time_Us() + 300000);
+        Ui_Spiel_Klick(600, 400, 2, t + 300000);
+        // the rest of the minute and the next one's first steps
+        Get_Spiel_Anzeige().Neue_Minute(51, true);
+        Konferenz_Eingabe(51, 1);
+        EXPECT_EQ(Optionen_Matrix[6][7], 2) << "the grid was opened and clicked";
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
     Release_Szene_3D();
     Szenen_3D_Gesperrt = 0;
 }

@@ -10,6 +10,7 @@
 #include "gfx/effekte.h"
 #include "gfx/maus.h"
 #include "match/konferenz.h"
+#include "match/spiel_anzeige.h"
 #include "match/spielrunde.h"
 #include "platform/host/host.h"
 #include "presentation/anzeige_tafel.h"
@@ -339,6 +340,48 @@ TEST(Kabine_Wappen, TheCrestsFramesCarryTheRoomBehindThem)
         }
     Free_Bild(frames);
     Free_Bild(grund);
+}
+
+// A quick player moves onto "Taktik" and presses in one motion while the
+// minutes run: the move and the press reach the game at the same poll,
+// wherever in the minute it falls (the match's poll, its buttons, the right
+// button's check, the minute's wait), and the press is let go soon or held
+// over the next poll. Each opens the page once.
+TEST_F(Halbzeit_Menu_Test, APressArrivingWithThePointerOnAButtonOpensItsPage)
+{
+    const int x = Spiel_Menu_Buttons[0].X + 20, y = Spiel_Menu_Buttons[0].Y + 8;
+    constexpr uint64_t MINUTE_US = 60000;
+    // the live display as the minutes ask it: open, and its buttons polled
+    struct Anzeige : Spiel_Anzeige {
+        bool Offen() const override { return true; }
+        bool Unterbrochen() override { return Handle_Spiel_Unterbrechung("Spiel ist unterbrochen") != 0; }
+    } anzeige;
+    Set_Spiel_Anzeige(&anzeige);
+    Draw_TextButtons(Global_Rasen_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS);
+    for (uint64_t halten : {MAUS_MIN_DRUCK_US + 5000, 3 * MINUTE_US})
+        for (uint64_t verzug = 0; verzug < MINUTE_US + 20000; verzug += 3000) {
+            SCOPED_TRACE("held " + std::to_string(halten) + " us, " + std::to_string(verzug) + " us into the minute");
+            Hintergrund_Name[0] = 0;
+            Maus_Bewegen(600, 300);
+            const uint64_t t = Host_Time_Us() + 2 * MINUTE_US + verzug;
+            Host_Script_Event(t, Maus_Bewegung(x, y));
+            Host_Script_Event(t, Maus_Knopf(1, x, y));
+            Host_Script_Event(t + halten, Maus_Knopf(0, x, y));
+            // the page opened leaves by a right click
+            Ui_Spiel_Klick(320, 240, 2, t + halten + 2 * MINUTE_US);
+            int seiten = 0;
+            for (int minute = 3; minute < 40 && (Host_Events_Pending() || minute < 10); minute++) {
+                Konferenz_Eingabe(minute, 1);
+                // a page opened names its background
+                if (Hintergrund_Name[0]) seiten++;
+                Hintergrund_Name[0] = 0;
+                // the minute's check of the right button, and its wait
+                Get_Maus_Buttons();
+                Host_Advance_Us(MINUTE_US);
+            }
+            EXPECT_EQ(seiten, 1);
+        }
+    Set_Spiel_Anzeige(nullptr);
 }
 
 TEST_F(Halbzeit_Menu_Test, AShortClickBetweenTwoPollsOfTheMatchStillCounts)

@@ -475,10 +475,10 @@ TEST_F(Szenen_Tafel_Test, AHeldButtonReportsOnceAndAgainOnlyAfterLeavingIt)
     Knopf(0, 290, 447);
 }
 
-// The buttons are hit-tested again only when the pointer moved: a quick click
-// (press and release between two polls) on a button the pointer rests on is
-// still taken, and a resting pointer's poll costs no window polls of its own.
-TEST_F(Szenen_Tafel_Test, AQuickClickOnARestingPointerIsTakenWithoutPollsOfItsOwn)
+// The panel reads the mouse once a frame, and the buttons are hit-tested again
+// only when the pointer moved: a quick click (press and release between two
+// polls) on a button the pointer rests on is still taken.
+TEST_F(Szenen_Tafel_Test, AQuickClickOnARestingPointerIsTakenWithOnePollAFrame)
 {
     Maus_Bewegen(10, 10);
     Handle_Anzeige_Eingabe();   // the first poll draws the panel
@@ -490,8 +490,7 @@ TEST_F(Szenen_Tafel_Test, AQuickClickOnARestingPointerIsTakenWithoutPollsOfItsOw
     const int hook = Host_Poll_Hook_Add([](void* u) { ++*static_cast<int*>(u); }, &polls);
     Handle_Anzeige_Eingabe();
     Host_Poll_Hook_Remove(hook);
-    // the right button, the cameras and the labels read the buttons once each
-    EXPECT_EQ(polls, 4) << "resting over \"Replay\": the buttons' hit test reads the kept pointer";
+    EXPECT_EQ(polls, 1) << "resting over \"Replay\": one poll a frame";
 
     // pressed and let go between two polls, the pointer never moving
     Host_Push_Event(Maus_Knopf(1, 190, 447));
@@ -511,6 +510,38 @@ TEST_F(Szenen_Tafel_Test, AQuickClickOnARestingPointerIsTakenWithoutPollsOfItsOw
     Host_Push_Event(Maus_Knopf(1, 290, 447));
     Host_Push_Event(Maus_Knopf(0, 290, 447));
     EXPECT_EQ(Handle_Anzeige_Eingabe(), 9);
+}
+
+// Moved onto an entry and pressed in one motion: the move and the press come
+// with the frame's one poll, let go at once or held. The press counts where it
+// was made, not where the pointer rested before.
+TEST_F(Szenen_Tafel_Test, APressArrivingWithThePointerCountsWhereItWasMade)
+{
+    struct Fall {
+        const char* name;
+        int von_x, von_y, x, y, erwartet;
+    } const faelle[] = {
+        {"Zur\201ck from Replay", 190, 447, 290, 447, 9},
+        {"Replay from Zur\201ck", 290, 447, 190, 447, 8},
+        {"a camera from the view", 10, 10, TAFEL_KAMERA_X[1] + 10, TAFEL_KAMERA_Y + 10, 1},
+        {"a label entry from Replay", 190, 447, TAFEL_LABEL_X + 5, TAFEL_LABEL_Y + TAFEL_LABEL_SCHRITT + 3, 5},
+    };
+    for (const Fall& f : faelle)
+        for (const bool kurz : {true, false}) {
+            SCOPED_TRACE(std::string(f.name) + (kurz ? ", let go at once" : ", held"));
+            Szene_Tafel = Szene_Tafel_Zustand{};
+            Maus_Bewegen(f.von_x, f.von_y);
+            Handle_Anzeige_Eingabe();  // the first poll draws the panel
+            EXPECT_EQ(Handle_Anzeige_Eingabe(), -1) << "resting reports nothing";
+            Host_Push_Event(Maus_Bewegung(f.x, f.y));
+            Host_Push_Event(Maus_Knopf(1, f.x, f.y));
+            if (kurz) Host_Push_Event(Maus_Knopf(0, f.x, f.y));
+            EXPECT_EQ(Handle_Anzeige_Eingabe(), f.erwartet);
+            EXPECT_EQ(Handle_Anzeige_Eingabe(), -1) << "once";
+            Host_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
+            Knopf(0, f.x, f.y);
+            Maus_Loslassen_Warten();
+        }
 }
 
 // ---- Ticker, comments and sounds -----------------------------------------------------

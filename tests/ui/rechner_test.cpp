@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
@@ -118,6 +119,45 @@ TEST_F(Rechner_Test, KeysPresetsAndTheMaximum)
     t = Ui_Spiel_Klick(Tx(11), Ty(11), 1, t);
     Ui_Spiel_Klick(Tx(13), Ty(13), 1, t);
     EXPECT_EQ(Show_Rechner("Anzahl", 0, 5000, 1000, 1, 1000, 700), 700);
+}
+
+// A quick player moves onto a field and presses in one motion: the pointer's
+// move and the press reach the game at the same poll, wherever in the round
+// that poll falls, while the hover mark still stands on the field the pointer
+// rested on before. The press is the field's it was made on: presets, the
+// keypad and the title bar's drag alike.
+TEST_F(Rechner_Test, APressArrivingWithThePointerCountsOnTheFieldItWasMadeOn)
+{
+    const auto Feld = [](int f) {
+        const Rechner_Rechteck r = Rechner_Feld_Rechteck(f);
+        return std::pair<int, int>{Rechner_X + r.x + 40, Rechner_Y + r.y + 5};
+    };
+    struct Fall {
+        const char* name;
+        int ruhe_feld;                  // the preset field the pointer rests on first
+        std::pair<int, int> ziel;       // where it arrives and presses
+        int32_t erwartet;
+    } const faelle[] = {
+        {"a preset after another", 2, Feld(4), 4000},
+        {"a preset above the one hovered", 5, Feld(1), 1000},
+        {"the maximum from a preset", 3, Feld(8), 5000},
+        {"a key from a preset", 4, {Tx(6), Ty(6)}, 7},
+    };
+    for (const Fall& f : faelle)
+        for (int verzug = 0; verzug < 12; verzug++) {
+            SCOPED_TRACE(std::string(f.name) + " at poll " + std::to_string(verzug));
+            const auto [rx, ry] = Feld(f.ruhe_feld);
+            const uint64_t t = Host_Time_Us() + 30000;
+            Host_Script_Event(t, Maus_Bewegung(rx, ry));
+            // long enough for the mark to stand there, then move and press at once
+            const uint64_t an = t + 100000 + 1000 * uint64_t(verzug);
+            Host_Script_Event(an, Maus_Bewegung(f.ziel.first, f.ziel.second));
+            Host_Script_Event(an, Maus_Knopf(1, f.ziel.first, f.ziel.second));
+            Host_Script_Event(an + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, f.ziel.first, f.ziel.second));
+            Ui_Spiel_Klick(Tx(13), Ty(13), 1, an + MAUS_MIN_DRUCK_US + 100000);
+            EXPECT_EQ(Show_Rechner("Anzahl", 0, 5000, 1000, 1, 1000, 0), f.erwartet);
+            while (Host_Events_Pending()) Host_Advance_Us(10000);
+        }
 }
 
 TEST_F(Rechner_Test, CancelAndTheRightButtonGiveMinusOne)

@@ -228,6 +228,43 @@ TEST_F(Buero_Test, APressMadeBeforeTheOfficeOpensDoesNotEndTheTurn)
     }
 }
 
+// A double click on "Zudada" with the next manager's desk opening at once (no
+// newspaper between): the second press, 0.08 s after the first, lands on his
+// "Zudada" while his office builds or has just come up. A hand-over between
+// two managers' desks takes no press made before the new one stood a moment;
+// the same manager's desk opened again is no hand-over.
+TEST_F(Buero_Test, ADoubleClickOnZudadaEndsOnlyTheTurnItWasMadeOn)
+{
+    Manager_Anzahl = 2;
+    Manager[1].Verein = 9;
+    Vereins_Flags[9] |= F_MENSCH;
+    std::snprintf(Manager[1].Name, sizeof Manager[1].Name, "Zweiter");
+    for (int i = 0; i < 24; i++) Kader_Tabelle[9 * 24 + i] = uint16_t(i < 18 ? 200 + i : 0xFFF);
+    for (int p = 200; p < 218; p++) Set_Spieler_Land(p, 0);
+    const auto Doppelklick = [](uint64_t ab) {
+        const uint64_t t = Ui_Spiel_Kurzklick(ZUDADA_X, ZUDADA_Y, 1, ab, 20000);
+        Ui_Spiel_Kurzklick(ZUDADA_X, ZUDADA_Y, 1, t + 80000 - 30000, 20000);
+    };
+    // manager 0's desk, then manager 1's: his turn goes on to his own press
+    Doppelklick(Host_Time_Us() + 300000);
+    EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+    uint64_t zudada = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, Host_Time_Us() + 1500000);
+    EXPECT_EQ(Menu_Haupt(1, gegner, art), 0);
+    EXPECT_GE(Host_Time_Us(), zudada - 30000) << "the second press of the double click ended manager 1's turn";
+    // and back to manager 0 the same way
+    Doppelklick(Host_Time_Us() + 300000);
+    EXPECT_EQ(Menu_Haupt(1, gegner, art), 0);
+    zudada = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, Host_Time_Us() + 1500000);
+    EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+    EXPECT_GE(Host_Time_Us(), zudada - 30000) << "the second press of the double click ended manager 0's turn";
+    // one manager's desk opened again takes a quick press at once
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    const uint64_t frueh = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, Host_Time_Us() + 30000);
+    EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+    EXPECT_LT(Host_Time_Us(), frueh + 300000) << "the same manager's desk waited as for a hand-over";
+    Manager_Anzahl = 1;
+}
+
 TEST_F(Buero_Test, FourForeignersAreRefusedWhileTimeIsLeft)
 {
     Auslaender(4);
