@@ -33,7 +33,7 @@ constexpr int LABELS_KUENDIGEN = 0x0304, LABELS_VERPFLICHTEN = 0x0405;
 
 const char* const SPEZIALITAETEN[13] = {"Eckball", "Freisto\xE1", "Zweikampf", "Pa\xE1",          "Schu\xE1",
                                         "Schnelligkeit", "Spiel", "Infekte", "Zerrungen", "Offene Wunden",
-                                        "Br\x81""che", "Prellungen", "B\x84nder"};
+                                        ("Br\x81" "che"), "Prellungen", "B\x84nder"};
 const int8_t SPEZIALITAET[UMFELD_ARTEN][UMFELD_ANGEBOTEN] = {
     {0, 2, 6, 3, 1, 3, 4, 5},
     {7, 9, 8, 11, 10, 8, 10, 12},
