@@ -133,19 +133,20 @@ const int32_t* Computer_Formation(int verein)
 }
 
 // A player's place: a human's from his squad place, a computer club's from
-// its formation.
+// its formation. A place off the pitch counts at its edge: every use scales
+// x and y and must stay within 32 bits.
 void Platz_In_Formation(int manager, const int32_t* formation, int index, int* x, int* y)
 {
     *x = *y = 0;
     if (manager >= 0 && manager < MANAGER_SLOTS) {
         if (index < 0 || index >= KADERPLATZ_PLAETZE) return;
-        *x = Kaderplatz_Tabelle[manager][index].Position_X;
-        *y = Kaderplatz_Tabelle[manager][index].Position_Y;
+        *x = Feld_X(Kaderplatz_Tabelle[manager][index].Position_X);
+        *y = Feld_Y(Kaderplatz_Tabelle[manager][index].Position_Y);
         return;
     }
     if (index < 0 || index >= FORMATION_SPIELER || !formation) return;
-    *x = formation[index];
-    *y = formation[FORMATION_SPIELER + index];
+    *x = Feld_X(formation[index]);
+    *y = Feld_Y(formation[FORMATION_SPIELER + index]);
 }
 
 // Reads the starters of a club with a squad and marks them as taking part
@@ -171,10 +172,6 @@ void Lies_Elf(int verein, Elf_Lage& e)
         Spieler_Wort_B[spieler] |= B_SPIELTAG_FLAG;
         int x, y;
         Platz_In_Formation(e.h.m, formation, i, &x, &y);
-        // a place off the pitch (only a damaged table holds one) counts at its
-        // edge: every term below scales x and y and must stay within 32 bits
-        x = std::clamp(x, 0, POSITION_X_BREITE - 1);
-        y = std::clamp(y, 0, POSITION_Y_HOEHE - 1);
         const int linie = Position_Von_X[x];
         const int zone = (linie == 1 || linie == 2) ? std::clamp(y / ZONEN_HOEHE, 0, 2) : 0;
         e.linie_spieler[linie]++;

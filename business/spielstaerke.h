@@ -66,7 +66,8 @@ void Calc_Mannschaftsteile(int verein);
 int Calc_Mannschaftsstaerke(int verein, int gewichte);
 // The model-pitch position (350 x 177) of squad index i of the club: a human
 // manager's place from his squad-place record, a computer club's from the
-// formation preset of today's side.
+// formation preset of today's side; a place off the pitch (only a damaged
+// table holds one) comes at its edge.
 void Get_Spieler_Position(int manager, int verein, int index, int* x, int* y);
 // The tactic value (byte 8) of side e and, for a computer club or a manager
 // who delegated his tactics, the club's tactic word by score and minute; may

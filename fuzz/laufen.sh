@@ -17,7 +17,7 @@ sekunden=${1:?seconds per target}
 shift
 alle="pcx all packer texte font pointer welt grafinfo spielstand spielen cfg wav mov
     material modell akteur palette animation textur einstellungen torliste torszene highscore stadion design editor
-    news hmmask wappen kalender koord"
+    news hmmask wappen kalender koord formation ftasten"
 ziele=${*:-$alle}
 jobs=${ELF_JOBS:-3}
 parallel=${ELF_PARALLEL:-1}
@@ -45,7 +45,7 @@ samen() {
     mov) echo "$game/movie/tv.mov $game/movie/intro.mov" ;;
     material) echo "$game/3d/matlib.c8" $gemacht/material/* ;;
     modell) echo "$game/3d/elfm/elfm.mod" $gemacht/modell/* ;;
-    akteur) echo "$game/3d/elfm/elfm.act $fix/akteur-rotation-axis-index.bin" $gemacht/akteur/* ;;
+    akteur) echo "$game/3d/elfm/elfm.act $fix/akteur-rotation-axis-index.bin $fix/akteur-matrix-sum-overflow.bin" $gemacht/akteur/* ;;
     palette) echo "$game/3d/player/player.pal $fix/palette-86-bytes-oom.bin" $gemacht/palette/* ;;
     animation) echo "$game/3d/player/pl_anim.8" ;;
     textur) echo "$game/3d/lores/bank.15 $game/3d/lores/niete.15 $game/3d/backgrnd/bg204076.15 $fix/textur-oom.bin" ;;
@@ -53,6 +53,8 @@ samen() {
     editor) echo "$game/daten/w5d.man" ;;
     torszene) echo "$fix/torszene-overflow.bin" $gemacht/torszene/* ;;
     hmmask) echo "$game/daten/hmmask.dat" ;;
+    formation) echo "$game/daten/w5.dat $fix/w5dat-20-flips-own-save-refused.dat $fix/w5dat-position-overflow.dat" ;;
+    ftasten) echo "$fix/ftasten-width-overflow.dat" $gemacht/ftasten/* ;;
     wappen) echo "$game/wappen/wappen.img" ;;
     einstellungen|torliste|highscore|design|news|kalender|koord) echo $gemacht/$1/* ;;
     esac

@@ -31,6 +31,9 @@
 #include "world/highscore.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
+#include "gfx/screen.h"
+#include "platform/mouse/maustreiber.h"
+#include "platform/video/vesa.h"
 #include "gfx/pcx.h"
 #include "media/movie.h"
 #include "platform/host/host.h"
@@ -51,7 +54,11 @@
 #include "system/start.h"
 #include "setup/startmenu.h"
 #include "system/bytes.h"
+#include "business/spielstaerke.h"
+#include "match/schuetze.h"
+#include "ui/ftasten.h"
 #include "ui/requester.h"
+#include "world/formation.h"
 #include "ui/wappen.h"
 #include "world/dataload.h"
 #include "world/manager.h"
@@ -766,6 +773,68 @@ void Kalender_Zeigen(const char* name, const uint8_t* d, size_t n)
     Mem_Liste_Reset();
 }
 
+// The formation file "W5.DAT" as the start reads it; whether it is refused or
+// not, its places go into every manager's presets as a damaged table would
+// hold them, and the team strength, the shooter's choice and the squad's
+// places of the first league's clubs are asked on them.
+void Ziel_Formation(const uint8_t* d, size_t n)
+{
+    Spiel_Umgebung();
+    static int32_t vorher[FORMATION_MANAGER][FORMATION_ARTEN][FORMATION_PRESETS][2 * FORMATION_SPIELER];
+    std::memcpy(vorher, Formation_Tabelle, sizeof vorher);
+    Formation_Daten f{};
+    Read_Formation_Datei(std::vector<uint8_t>(d, d + n), &f);
+    for (auto& m : Formation_Tabelle) std::memcpy(m, f.pos, sizeof f.pos);
+    volatile int summe = 0;
+    for (int verein = 0; verein < 18; verein++) {
+        summe = summe + Calc_Mannschaftsstaerke(verein, 0) + Find_Schuetze(verein, ROLLE_SCHUETZE, KEIN_SPIELER) +
+                Find_Schuetze(verein, ROLLE_PASSGEBER, KEIN_SPIELER);
+        for (int i = 0; i < FORMATION_SPIELER; i++) {
+            int x = 0, y = 0;
+            Get_Spieler_Position(-1, verein, i, &x, &y);
+            summe = summe + 19 * x / 350 + 8 * y / 177;
+        }
+    }
+    std::memcpy(Formation_Tabelle, vorher, sizeof vorher);
+}
+
+// A manager's F-key slot file "ftast0.dat" of the running game's slot: read
+// as the main menu reads it, the bar drawn with its labels, and (when the
+// mouse starts on the in-memory machine) the pointer moved over the bar.
+void Ziel_FTasten(const uint8_t* d, size_t n)
+{
+    Spiel_Umgebung();
+    static Bild* bild = Alloc_Bild(640, 480, 16);
+    static const bool maus = [] {
+        Schriften();
+        if (!Helv11) Helv11 = Load_Font(Make_Path("helv11.fnt", DIR_FONT), 0, 16);
+        if (!Global_Rasen_Bild) Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+        // a graphics card and a screen of the in-memory machine, then the mouse
+        Host_Open(HOST_MEMORY);
+        Vesa_Einbauen(Vesa_Standard_Karte());
+        if (Init_Grafik() != 1 || Screen_Open(0x111) != 3) return false;
+        Maus_Treiber_Neu();
+        return Init_Maus() == 1;
+    }();
+    char pfad[PFAD_LAENGE];
+    Get_Spielstand_Pfad(pfad, "ftast0.dat");
+    Schreiben(pfad, d, n);
+    FTaste slots[FTASTEN_ANZAHL];
+    if (!Load_FTasten_Datei(0, slots)) return;
+    Draw_FTasten(bild, slots);
+    if (!maus) return;
+    for (int y = 85; y <= 395; y += 6)
+        for (int x = 530; x <= 640; x += 11) {
+            Host_Event ev;
+            ev.art = HOST_EV_MOUSE_MOVE;
+            ev.x = x;
+            ev.y = y;
+            Host_Push_Event(ev);
+            Host_Poll();
+            Handle_FTasten(slots, -1, nullptr);
+        }
+}
+
 void Ziel_Kalender(const uint8_t* d, size_t n) { Kalender_Zeigen("kalender.tmp", d, n); }
 void Ziel_Koord(const uint8_t* d, size_t n) { Kalender_Zeigen("koord.tmp", d, n); }
 
@@ -782,7 +851,7 @@ const Fuzz_Ziel FUZZ_ZIELE[] = {
     {"torszene", Ziel_Torszene}, {"highscore", Ziel_Highscore}, {"stadion", Ziel_Stadion},
     {"design", Ziel_Design}, {"editor", Ziel_Editor},   {"news", Ziel_News},
     {"hmmask", Ziel_Hmmask}, {"wappen", Ziel_Wappen},   {"kalender", Ziel_Kalender},
-    {"koord", Ziel_Koord},
+    {"koord", Ziel_Koord},   {"formation", Ziel_Formation}, {"ftasten", Ziel_FTasten},
 };
 const int FUZZ_ZIELE_ANZAHL = int(sizeof FUZZ_ZIELE / sizeof FUZZ_ZIELE[0]);
 
@@ -923,4 +992,17 @@ void Fuzz_Samen_Schreiben(const char* ordner)
     Desktop_Standard(Desktop_Widget);
     Save_Design(Make_Path("design.hpt", DIR_TMP));
     if (!Kopieren(Make_Path("design.hpt", DIR_TMP), aus / "design" / "design.hpt")) std::abort();
+
+    // an F-key slot file with two slots filled
+    FTaste slots[FTASTEN_ANZAHL];
+    FTasten_Reset();
+    std::memcpy(slots, FTasten, sizeof slots);
+    std::strcpy(slots[2].Text, "Tabelle");
+    slots[2].Belegt = 1;
+    slots[2].Ziel = 57;
+    std::strcpy(slots[9].Text, "Hauptmen\x81");
+    slots[9].Belegt = 1;
+    slots[9].Ziel = 90;
+    Get_Spielstand_Pfad(archiv, "ftast0.dat");
+    if (Save_FTasten_Datei(0, slots) != 1 || !Kopieren(archiv, aus / "ftasten" / "ftast0.dat")) std::abort();
 }

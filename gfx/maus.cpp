@@ -594,9 +594,10 @@ int Get_Maus_Y()
 int Maus_In_Rect(int x, int y, int w, int h)
 {
     Poll_Maus();
-    // unsigned: a rectangle with a negative corner never holds the pointer
-    auto u = [](int v) { return static_cast<uint32_t>(v); };
-    return u(x) <= u(Z.Hot_X) && u(Z.Hot_X) <= u(x + w) && u(y) <= u(Z.Hot_Y) && u(Z.Hot_Y) <= u(y + h) ? 1 : 0;
+    // a rectangle with a negative corner never holds the pointer; the far
+    // ends in 64 bits, since a size read from a file may reach past 2^31
+    const int64_t hx = Z.Hot_X, hy = Z.Hot_Y;
+    return x >= 0 && y >= 0 && x <= hx && hx <= int64_t(x) + w && y <= hy && hy <= int64_t(y) + h ? 1 : 0;
 }
 
 void Maus_Hot_Spot(int* x, int* y)

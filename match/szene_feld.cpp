@@ -269,17 +269,57 @@ typedef uint8_t Feld_Sechzehn __attribute__((vector_size(16)));
 typedef int8_t Feld_Sechzehn_Z __attribute__((vector_size(16)));
 typedef uint16_t Feld_Acht_U __attribute__((vector_size(16)));
 
+// Lane moves go through SSE2 or a plain loop: a compiler's own shuffle
+// builtin would tie the file to that compiler.
+
 // Sixteen bytes of a side's block of the cell tables, widened to two
 // vectors of eight 16-bit lanes (the first eight bytes in the first).
 [[gnu::always_inline]] inline void Lanes_Breit(const uint8_t* p, Feld_Acht lanes[2])
 {
-    Feld_Sechzehn bytes;
-    std::memcpy(&bytes, p, sizeof bytes);
-    const Feld_Sechzehn null{};
-    const Feld_Sechzehn unten{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23};
-    const Feld_Sechzehn oben{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31};
-    lanes[0] = Feld_Acht(__builtin_shuffle(bytes, null, unten));
-    lanes[1] = Feld_Acht(__builtin_shuffle(bytes, null, oben));
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i null = _mm_setzero_si128();
+    lanes[0] = Feld_Acht(_mm_unpacklo_epi8(bytes, null));
+    lanes[1] = Feld_Acht(_mm_unpackhi_epi8(bytes, null));
+#else
+    for (int j = 0; j < 8; j++) {
+        lanes[0][j] = p[j];
+        lanes[1][j] = p[8 + j];
+    }
+#endif
+}
+
+// Sixteen mask lanes (all ones or 0) as sixteen mask bytes, a's first.
+Feld_Sechzehn_Z Bytes_Von_Lanes(Feld_Acht a, Feld_Acht b)
+{
+#if defined(__SSE2__)
+    return Feld_Sechzehn_Z(_mm_packs_epi16(__m128i(a), __m128i(b)));
+#else
+    Feld_Sechzehn_Z bytes;
+    for (int j = 0; j < 8; j++) {
+        bytes[j] = int8_t(a[j]);
+        bytes[8 + j] = int8_t(b[j]);
+    }
+    return bytes;
+#endif
+}
+
+// The lanes with their partner N lanes away swapped (lane j takes lane j ^ N;
+// N is 4, 2 or 1): three such steps bring every lane's best to each lane.
+template <int N>
+Feld_Acht Feld_Tausch(Feld_Acht a)
+{
+    static_assert(N == 4 || N == 2 || N == 1);
+#if defined(__SSE2__)
+    const __m128i v = __m128i(a);
+    if constexpr (N == 4) return Feld_Acht(_mm_shuffle_epi32(v, 0x4E));
+    else if constexpr (N == 2) return Feld_Acht(_mm_shuffle_epi32(v, 0xB1));
+    else return Feld_Acht(_mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xB1), 0xB1));
+#else
+    Feld_Acht t;
+    for (int j = 0; j < 8; j++) t[j] = a[j ^ N];
+    return t;
+#endif
 }
 
 // The players of a side on the pitch within `nah` columns and rows of (x, y)
@@ -410,17 +450,15 @@ uint8_t Count_Spieler_Vorn(int seite)
     // Every attacker's move asks it: the side's eleven are looked at in
     // sixteen byte lanes (the sixteen table entries from here hold them).
     const int basis = (seite & 1) ? SZENE_OBJEKTE - 16 : 0;
-    Feld_Sechzehn xs, ys, lo, hi;
+    Feld_Sechzehn xs, ys;
+    Feld_Acht lo, hi;
     std::memcpy(&xs, Szenen_Zellen_X + basis, sizeof xs);
     std::memcpy(&ys, Spielzustand.Szenen_Zellen_Y + basis, sizeof ys);
-    // on the pitch: either byte of the frame's x not 0
+    // on the pitch: the frame's x not 0
     std::memcpy(&lo, Szenen_Frame_X + basis, sizeof lo);
     std::memcpy(&hi, Szenen_Frame_X + basis + 8, sizeof hi);
-    const Feld_Sechzehn gerade =
-        __builtin_shuffle(lo, hi, Feld_Sechzehn{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30});
-    const Feld_Sechzehn ungerade =
-        __builtin_shuffle(lo, hi, Feld_Sechzehn{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31});
-    const Feld_Sechzehn vorn = Feld_Sechzehn((gerade | ungerade) != 0) & Feld_Sechzehn(xs > 8) & Feld_Sechzehn(ys < 16);
+    const Feld_Sechzehn dabei = Feld_Sechzehn(Bytes_Von_Lanes(lo != 0, hi != 0));
+    const Feld_Sechzehn vorn = dabei & Feld_Sechzehn(xs > 8) & Feld_Sechzehn(ys < 16);
     uint64_t w[2];
     std::memcpy(w, &vorn, sizeof w);
     // the side's lanes: 0..10 for side 0, 4..14 for side 1 (bit 0 of a byte);
@@ -557,17 +595,6 @@ unsigned Bits_Von_Bytes(Feld_Sechzehn_Z m)
 #endif
 }
 
-// Sixteen mask lanes (all ones or 0) as sixteen mask bytes, a's first.
-Feld_Sechzehn_Z Bytes_Von_Lanes(Feld_Acht a, Feld_Acht b)
-{
-#if defined(__SSE2__)
-    return Feld_Sechzehn_Z(_mm_packs_epi16(__m128i(a), __m128i(b)));
-#else
-    return __builtin_shuffle(Feld_Sechzehn_Z(a), Feld_Sechzehn_Z(b),
-                             Feld_Sechzehn{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30});
-#endif
-}
-
 // Offside needs a receiver beyond the halfway column and not behind the ball.
 bool Abseits_Moeglich(int x, int angriff, int ball_x)
 {
@@ -602,14 +629,13 @@ int Abseits_Linie(int angriff)
     }
     // the two highest of each pair of lanes, then of each half, quarter and eighth
     Feld_Acht erste = Feld_Max(k[0], k[1]), zweite = Feld_Min(k[0], k[1]);
-    const auto halbiere = [&](Feld_Acht mischung) {
-        const Feld_Acht e = __builtin_shuffle(erste, mischung), z = __builtin_shuffle(zweite, mischung);
+    const auto halbiere = [&](Feld_Acht e, Feld_Acht z) {
         zweite = Feld_Max(Feld_Min(erste, e), Feld_Max(zweite, z));
         erste = Feld_Max(erste, e);
     };
-    halbiere(Feld_Acht{4, 5, 6, 7, 0, 1, 2, 3});
-    halbiere(Feld_Acht{2, 3, 0, 1, 6, 7, 4, 5});
-    halbiere(Feld_Acht{1, 0, 3, 2, 5, 4, 7, 6});
+    halbiere(Feld_Tausch<4>(erste), Feld_Tausch<4>(zweite));
+    halbiere(Feld_Tausch<2>(erste), Feld_Tausch<2>(zweite));
+    halbiere(Feld_Tausch<1>(erste), Feld_Tausch<1>(zweite));
     return angriff == 0 ? zweite[0] : -zweite[0];
 }
 
@@ -892,9 +918,9 @@ int Bestes_Feld_Lane(int index, int seite, int flags, int strafraum_anzahl, uint
         wert[k] = Feld_Plus_Satt(wert[k], Feld_Acht(~oben & uint16_t(0x8000)));
     }
     Feld_Acht best = Feld_Max(Feld_Max(wert[0], wert[1]), Feld_Max(wert[2], wert[3]));
-    best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{4, 5, 6, 7, 0, 1, 2, 3}));
-    best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{2, 3, 0, 1, 6, 7, 4, 5}));
-    best = Feld_Max(best, __builtin_shuffle(best, Feld_Acht{1, 0, 3, 2, 5, 4, 7, 6}));
+    best = Feld_Max(best, Feld_Tausch<4>(best));
+    best = Feld_Max(best, Feld_Tausch<2>(best));
+    best = Feld_Max(best, Feld_Tausch<1>(best));
     uint32_t beste = 0;
     for (int h = 0; h < 2; h++)
         beste |= Bits_Von_Bytes(Bytes_Von_Lanes(wert[2 * h] == best, wert[2 * h + 1] == best)) << (16 * h);

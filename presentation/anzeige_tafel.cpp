@@ -552,7 +552,7 @@ int Get_Startaufstellung_Fotos(int verein, int seite, Startaufstellung_Foto* fot
         if (!(e & KADER_ELF) || spieler == KADER_LEER || spieler >= SPIELER_ANZAHL) continue;
         int x = 0, y = 0;
         Get_Spieler_Position(manager, verein, i, &x, &y);
-        const int zone = Position_Von_X[std::clamp(x, 0, POSITION_X_BREITE - 1)];
+        const int zone = Position_Von_X[x];
         const int vorher[4] = {belegt[0], belegt[1], belegt[2], belegt[3]};
         const int l = Startaufstellung_Linie(zone, belegt);
         if (l < 0) continue;

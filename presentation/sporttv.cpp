@@ -278,9 +278,9 @@ void Start_SportTV(int intro)
 {
     // only where the live display answers the engine (a game in a window):
     // a run without it never waits on a page
-    if (Optionen_Matrix[ZEILE_AUS][SPALTE_SCHALTER] || !Bildschirm() ||
-        typeid(Get_Spiel_Anzeige()) == typeid(Spiel_Anzeige))
-        return;
+    if (Optionen_Matrix[ZEILE_AUS][SPALTE_SCHALTER] || !Bildschirm()) return;
+    const Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    if (typeid(anzeige) == typeid(Spiel_Anzeige)) return;
     bool dabei = false;
     for (int k = 0; k < Spielrunden_Anzahl && k < SPIELRUNDEN_MAX; k++)
         if (!Optionen_Matrix[Get_Optionen_Zeile(&Spielrunden[k], OPTIONEN_BASIS)][SPALTE_OHNE_SPORTTV]) dabei = true;

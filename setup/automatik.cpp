@@ -49,7 +49,7 @@ constexpr int PANEL_X = 100, PANEL_Y = 60, PANEL_BR = 440, PANEL_HO = 370;
 constexpr uint16_t SCHATTEN = 2081;
 constexpr int SCHALTER_BR = 96, SCHALTER_HO = 20;
 constexpr int SCHALTER_OBEN = 42, AUSGABEN_OBEN = 64, AUSGABEN_HO = 32;
-constexpr int REGLER_BR = 98, REGLER_HO = 20;
+constexpr int REGLER_BR = 98;
 constexpr int REGLER_POS[3][2] = {{216, 241}, {104, 346}, {216, 346}};
 constexpr int REGLER_UNTEN = 28;  // the sliders sit in the lowest pixels of their boxes
 constexpr int32_t AUSGABEN_MAX = 90000000, AUSGABEN_SCHRITT = 1000000;

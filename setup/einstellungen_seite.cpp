@@ -115,10 +115,10 @@ const char* const MODUS_TEXTE[8] = {
 };
 const char* const SPORTSCHAU_TEXTE[8] = {
     "Sportschau zeigen", "Intro zeigen", "Chancen zeigen", "Sportschau mit Animationen",
-    "Ergebnistafeln", "Elf des Tages", "Spieltag\x81""bersicht", "nicht belegt",
+    "Ergebnistafeln", "Elf des Tages", ("Spieltag\x81" "bersicht"), "nicht belegt",
 };
 const char* const WERTE_TEXTE[WERTE_ANZAHL] = {
-    "Alle X Monate Autosave ausf\x81hren", "\x9a""bertragungen in der Sportschau", "Zeit f\x81r Aktion pro Spieltag",
+    "Alle X Monate Autosave ausf\x81hren", ("\x9a" "bertragungen in der Sportschau"), "Zeit f\x81r Aktion pro Spieltag",
     "Maximale Spielerauswechslungen", "Maximale Anzahl Spielausf\x84lle", "Verz\x94gerung im Spiel",
     "Verz\x94gerung Toranzeige", "Verz\x94gerung Vergebene", "Verz\x94gerung Gelb anzeigen",
     "Verz\x94gerung Rot und Verletzte", "Verz\x94gerung Sportschau", "Verz\x94gerung Spannung",

@@ -51,13 +51,6 @@ bool Manager_Gut(const Manager_Satz& m, bool im_spiel)
     return true;
 }
 
-// A place on the model pitch: the team strength scales it into the pitch's
-// grid and weighs the distance to the trained position by it.
-bool Auf_Dem_Feld(int32_t x, int32_t y)
-{
-    return x >= 0 && x < POSITION_X_BREITE && y >= 0 && y < POSITION_Y_HOEHE;
-}
-
 // The squad places of a manager in play: the salary is summed into his
 // bonuses and costs (at most what the calculator can enter, so that 255 % of
 // it five times over stays within 32 bits), the marking partner indexes his

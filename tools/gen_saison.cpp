@@ -14,7 +14,6 @@ namespace {
 constexpr uint16_t SCHLUESSEL = Rgb(255, 0, 255);
 constexpr uint16_t WEISS = Rgb(250, 250, 250);
 constexpr uint16_t TINTE = Rgb(20, 24, 32);
-constexpr uint16_t KARTE = Rgb(60, 70, 92);
 constexpr uint16_t TAB = Rgb(96, 112, 140);
 constexpr uint16_t TAB_LICHT = Rgb(242, 198, 66);
 constexpr uint16_t SCHATTEN = Rgb(16, 20, 16);

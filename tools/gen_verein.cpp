@@ -21,7 +21,6 @@ constexpr int KATEGORIE_BR = 131, KATEGORIE_HO = 89;
 
 constexpr uint16_t WEISS = Rgb(250, 250, 250);
 constexpr uint16_t PAPIER = Rgb(246, 240, 222);
-constexpr uint16_t TINTE = Rgb(40, 52, 110);
 constexpr uint16_t ROT = Rgb(196, 40, 40);
 
 void Prognose_Kopf(Leinwand& l)

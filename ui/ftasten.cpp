@@ -33,6 +33,7 @@ constexpr int32_t PLAETZE[FTASTEN_ANZAHL][3] = {{546, 93, 94},  {560, 117, 80}, 
                                                 {584, 189, 56}, {584, 269, 56}, {578, 293, 62}, {570, 317, 70},
                                                 {560, 341, 80}, {546, 365, 94}};
 constexpr int SLOT_BYTES = 52;
+constexpr int SCHIRM_BR = 640, SCHIRM_HO = 480;
 constexpr int HAELFTE_BR = 94, HAELFTE_HO = 118;
 constexpr int FTASTEN_MASKE_BYTES = FTASTE_BAND_BR * 320;  // 31,360
 
@@ -76,9 +77,18 @@ void Haelfte(Bild* bild, const FTaste* slots, int n, int erster, int y0)
 
 int Slot_Y(int i) { return i < 5 ? 93 + 24 * i : 269 + 24 * (i - 5); }
 
+// The file gives each slot its rectangle: one off the screen or of no size
+// (only a damaged file holds one) counts as no slot, so that no sum over its
+// corners leaves 32 bits.
+bool Slot_Da(const FTaste& s)
+{
+    return s.X >= 0 && s.Y >= 0 && s.W > 0 && s.H > 0 && int64_t(s.X) + s.W <= SCHIRM_BR &&
+           int64_t(s.Y) + s.H <= SCHIRM_HO;
+}
+
 void Slot_Zurueck(const FTaste& s)
 {
-    if (Global_Rasen_Bild) Blit_Bild(Global_Rasen_Bild, s.X - 4, s.Y - 8, s.W + 4, s.H + 16, &Screen_Bild, s.X - 4, s.Y - 8);
+    if (Global_Rasen_Bild && Slot_Da(s)) Blit_Bild(Global_Rasen_Bild, s.X - 4, s.Y - 8, s.W + 4, s.H + 16, &Screen_Bild, s.X - 4, s.Y - 8);
 }
 
 void Alle_Zurueck(const FTaste* slots)
@@ -103,7 +113,7 @@ Bild* Band(const Bild* quelle, int i)
 // The hover or press glow of slot i on the screen.
 void Glanz(const FTaste& s, int i, bool druck)
 {
-    if (Ftasten_Wenig_Speicher()) return;
+    if (Ftasten_Wenig_Speicher() || !Slot_Da(s)) return;
     const Menu_Zustand_Satz& m = Menu_Zustand;
     Bild* gesicht = Band(m.ftasten_bilder[druck ? 2 : 0], i);
     Bild* maske = Band(m.ftasten_bilder[druck ? 3 : 1], i);
@@ -306,7 +316,7 @@ void Draw_FTasten(Bild* bild, const FTaste* slots)
     if (Helv11) {
         Set_Font(bild, Helv11, TEXT_UMRISS_DUNKEL, 1);
         for (int i = 0; i < FTASTEN_ANZAHL; i++)
-            if (slots[i].Belegt) Draw_Text(bild, slots[i].Text, slots[i].X + 15, Slot_Y(i), 0xFFFF);
+            if (slots[i].Belegt && Slot_Da(slots[i])) Draw_Text(bild, slots[i].Text, slots[i].X + 15, Slot_Y(i), 0xFFFF);
     }
 }
 
@@ -317,7 +327,7 @@ int Handle_FTasten(FTaste* slots, int untermenu, const FButton* leiste)
     int unter = -1;
     if (Maus_In_Rect(536, 90, 104, 300))
         for (int i = 0; i < FTASTEN_ANZAHL && unter < 0; i++)
-            if (Maus_In_Rect(slots[i].X, slots[i].Y, slots[i].W, slots[i].H)) unter = i;
+            if (Slot_Da(slots[i]) && Maus_In_Rect(slots[i].X, slots[i].Y, slots[i].W, slots[i].H)) unter = i;
     if (unter >= 0 && unter != m.ftaste_hover) {
         Alle_Zurueck(slots);
         Glanz(slots[unter], unter, false);

@@ -102,7 +102,9 @@ void Lade_Formationen()
 {
     std::vector<uint8_t> d = Lese_Pflicht(FORMATION_DATEI_NAME, DIR_DATEN);
     Formation_Daten f{};
-    Read_Formation_Datei(d, &f);
+    // a damaged file would go unnoticed into every manager's presets, and
+    // the game's own saves, which check them, would all be refused
+    if (!Read_Formation_Datei(d, &f)) Programm_Ende("DATENFILE FEHLERHAFT: W5.DAT\n", DATENFEHLER_CODE);
     for (int m = 0; m < FORMATION_MANAGER; m++) {
         std::memcpy(Formation_Tabelle[m], f.pos, sizeof f.pos);
         std::memcpy(Formation_Regler_Tabelle[m], f.regler, sizeof f.regler);

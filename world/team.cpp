@@ -50,7 +50,7 @@ struct Aufstellung {
 
 int Slot_Gruppe(const Aufstellung& a, int s)
 {
-    if (s < 11) return Position_Von_X[std::clamp<int32_t>(a.xy[s], 0, POSITION_X_BREITE - 1)];
+    if (s < 11) return Position_Von_X[Feld_X(a.xy[s])];
     return s < BANK_ENDE ? BANK_POSITION[s - 11] : POSITION_BELIEBIG;
 }
 
@@ -88,7 +88,7 @@ int Punkte(const Aufstellung& a, int index, int s, const int strafe[4])
     // player's tendencies suit the slot
     if (s < 11 && Spielstufe > 5 && a.staerke_gewicht && position != POS_TOR) {
         const uint32_t w = Spieler_Wort_A[Kader_Spieler_Von(platz)];
-        const int x = a.xy[s], y = a.xy[11 + s];
+        const int x = Feld_X(a.xy[s]), y = Feld_Y(a.xy[11 + s]);
         const int abwehr_angriff = static_cast<int>(Get_Feld(w, A_ABWEHR_ANGRIFF));
         const int links_rechts = static_cast<int>(Get_Feld(w, A_LINKS_RECHTS));
         const int tiefe = 400 * std::abs(8 * y / 177 - abwehr_angriff) / (a.staerke_gewicht + 1);

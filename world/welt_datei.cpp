@@ -180,23 +180,45 @@ std::string Get_Datei_Name(const Welt_Datei& d, Welt_Pool p, uint16_t offset)
     return name;
 }
 
+namespace {
+
+// The presets the file gives put their eleven on the pitch, each on a place
+// of his own; a preset a manager stores later is checked where he stores it.
+bool Formation_Gut(const int32_t (&vorgabe)[2 * FORMATION_SPIELER], bool gegeben)
+{
+    for (int i = 0; i < FORMATION_SPIELER; i++) {
+        if (!Auf_Dem_Feld(vorgabe[i], vorgabe[FORMATION_SPIELER + i])) return false;
+        if (!gegeben) continue;
+        for (int j = 0; j < i; j++)
+            if (vorgabe[i] == vorgabe[j] && vorgabe[FORMATION_SPIELER + i] == vorgabe[FORMATION_SPIELER + j])
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool Read_Formation_Datei(const std::vector<uint8_t>& bytes, Formation_Daten* f)
 {
     Byte_Leser r(bytes);
+    bool gut = bytes.size() == size_t(FORMATION_TABELLE_GROESSE + FORMATION_REGLER_GROESSE);
     for (auto& art : f->pos)
-        for (auto& vorgabe : art)
-            for (int32_t& v : vorgabe) {
+        for (int p = 0; p < FORMATION_PRESETS; p++) {
+            for (int32_t& v : art[p]) {
                 int32_t x = r.i32();
                 if (r.ok()) v = x;
             }
+            gut = gut && Formation_Gut(art[p], p < FORMATION_GEGEBEN);
+        }
     for (auto& art : f->regler)
         for (auto& vorgabe : art)
             for (auto& regler : vorgabe)
                 for (uint8_t& v : regler) {
                     uint8_t x = r.u8();
                     if (r.ok()) v = x;
+                    gut = gut && v <= FORMATION_REGLER_HOECHST;
                 }
-    return r.ok();
+    return gut && r.ok();
 }
 
 std::vector<uint8_t> Write_Formation_Datei(const Formation_Daten& f)

@@ -132,7 +132,10 @@ struct Formation_Daten {
     uint8_t regler[FORMATION_ARTEN][FORMATION_PRESETS][FORMATION_REGLER][FORMATION_SPIELER];
 };
 
-// False when the bytes are fewer than the two tables (what there is is read).
+constexpr int FORMATION_REGLER_HOECHST = 39;
+// False when the bytes are not the two tables exactly, a position lies off the
+// model pitch, a slider beyond 0-39, or a given preset puts two of its eleven
+// on one place (as a file of zeros does); what there is is read all the same.
 bool Read_Formation_Datei(const std::vector<uint8_t>& bytes, Formation_Daten* f);
 std::vector<uint8_t> Write_Formation_Datei(const Formation_Daten& f);
 

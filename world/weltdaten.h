@@ -136,6 +136,12 @@ extern const Liga_Aufbau_Eintrag Liga_Aufbau[LIGEN];
 constexpr int POSITION_X_BREITE = 351;  // x 0..350 of the model pitch
 constexpr int POSITION_Y_HOEHE = 178;   // y 0..177
 extern uint16_t Position_Von_X[POSITION_X_BREITE];
+// A place on the model pitch. Only a damaged file or save holds one off it;
+// every sum that scales a place (19 * x / 350 and the like) takes it through
+// Feld_X / Feld_Y, which hold it at the pitch's edge, so as to stay within 32 bits.
+inline bool Auf_Dem_Feld(int32_t x, int32_t y) { return x >= 0 && x < POSITION_X_BREITE && y >= 0 && y < POSITION_Y_HOEHE; }
+inline int Feld_X(int32_t x) { return x < 0 ? 0 : x >= POSITION_X_BREITE ? POSITION_X_BREITE - 1 : x; }
+inline int Feld_Y(int32_t y) { return y < 0 ? 0 : y >= POSITION_Y_HOEHE ? POSITION_Y_HOEHE - 1 : y; }
 // Entry x := the position group of x (0 keeper .. 3 attack).
 void Init_Position_Von_X();
 

@@ -22,6 +22,20 @@ br_scalar Saettigen(int64_t x)
     return static_cast<br_scalar>(x);
 }
 
+// The sum of three products of 32-bit values: each product fits in 64 bits,
+// their sum need not (only a damaged file's entries come near), so it is
+// held at the ends.
+int64_t Summe_Satt(const int64_t p[3])
+{
+    int64_t s = p[0];
+    for (int k = 1; k < 3; k++) {
+        if (p[k] > 0 && s > std::numeric_limits<int64_t>::max() - p[k]) s = std::numeric_limits<int64_t>::max();
+        else if (p[k] < 0 && s < std::numeric_limits<int64_t>::min() - p[k]) s = std::numeric_limits<int64_t>::min();
+        else s += p[k];
+    }
+    return s;
+}
+
 br_scalar Zu_Fixed(double x) { return Saettigen(std::round(x * BR_ONE)); }
 double Zu_Double(br_scalar x) { return x / 65536.0; }
 
@@ -102,9 +116,9 @@ void Matrix34_Mul(br_matrix34* out, const br_matrix34* a, const br_matrix34* b)
     br_matrix34 r;
     for (int i = 0; i < 4; i++)
         for (int j = 0; j < 3; j++) {
-            int64_t s = 0;
-            for (int k = 0; k < 3; k++) s += int64_t{a->m[i][k]} * b->m[k][j];
-            s /= BR_ONE;
+            int64_t p[3];
+            for (int k = 0; k < 3; k++) p[k] = int64_t{a->m[i][k]} * b->m[k][j];
+            int64_t s = Summe_Satt(p) / BR_ONE;
             if (i == 3) s += b->m[3][j];
             r.m[i][j] = Saettigen(s);
         }
@@ -138,9 +152,9 @@ br_vector3 Matrix34_Apply_P(const br_matrix34* m, const br_vector3& p)
 {
     br_vector3 r;
     for (int j = 0; j < 3; j++) {
-        int64_t s = 0;
-        for (int k = 0; k < 3; k++) s += int64_t{p.v[k]} * m->m[k][j];
-        r.v[j] = Saettigen(s / BR_ONE + m->m[3][j]);
+        int64_t q[3];
+        for (int k = 0; k < 3; k++) q[k] = int64_t{p.v[k]} * m->m[k][j];
+        r.v[j] = Saettigen(Summe_Satt(q) / BR_ONE + m->m[3][j]);
     }
     return r;
 }

@@ -76,7 +76,7 @@ int Calc_Positions_Note(int e, int x, int y)
     const int s = eintrag & KADER_SPIELER_MASKE;
     if (s >= SPIELER_ANZAHL || !(eintrag & (KADER_BANK | KADER_ELF)) || Get_Feld(Spieler_Wort_B[s], B_AUSFALL))
         return 9;
-    const int spalte = x * 19 / 350, zeile = y * 8 / 177;
+    const int spalte = Feld_X(x) * 19 / 350, zeile = Feld_Y(y) * 8 / 177;
     const uint32_t a = Spieler_Wort_A[s];
     const int ideal_spalte =
         SPALTE_LINIE[Get_Feld(Spieler_Wort_B[s], B_POSITION)] - 2 + int(Get_Feld(a, SPALTEN_TENDENZ)) / 2;
@@ -145,7 +145,7 @@ void Get_Automatikbalken(Bild* bild, int x, int y)
         if (!(Verfuegbar(m, art) & (1u << p))) continue;
         const int32_t* xy = Formation_Tabelle[m][art][p];
         for (int i = 0; i < FORMATION_SPIELER; i++) {
-            const int fx = xy[i], fy = xy[FORMATION_SPIELER + i];
+            const int fx = Feld_X(xy[i]), fy = Feld_Y(xy[FORMATION_SPIELER + i]);
             const int bx = fx * 45 / 350 + FELD_X[p] + 2;
             const int r = fy * 19 / 177;
             const int spalte = fx * 19 / 350;

@@ -71,7 +71,6 @@ constexpr int FORDERUNG_X = 416, FORDERUNG_Y = 210, FORDERUNG_BR = 100, FORDERUN
 constexpr int MONATE_X = 422, MONATE_Y = 234, MONATE_BR = 100, MONATE_HO = 12;
 constexpr int DAUER_X = 396, DAUER_Y = 162;
 constexpr int INFO_X = 402, INFO_Y = 258, INFO_BR = 114, INFO_HO = 66;
-constexpr int OPTION_X = 335, OPTION_Y = 244, OPTION_BR = 64, OPTION_HO = 32;
 constexpr int STUFE_X = DLG_X + 21, STUFE_Y = DLG_Y + 172;
 constexpr int REGLER_X = 416, REGLER_Y = 156, REGLER_BR = 104;
 

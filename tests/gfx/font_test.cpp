@@ -371,7 +371,7 @@ TEST(Generated_Fonts, PagesOfMarkedUpTextLookAsBefore)
         "@TL0010Tabelle@TR0300Punkte@TZ0400Tore@TL0500Diff.",
         "@TL00101. FC K\x94ln@TR0300%%12@TZ0400 45:23@TL0500+22",
         "@TL0010Sch\x81tzen \x8E\x99\x9A \xE1 \x15 12@TR03001.234.567  DM",
-        "@C1Rot@C2Gr\x81n@TL0200 Zur\x81" "ck@TZ0500\x84\x94\x81",
+        ("@C1Rot@C2Gr\x81n@TL0200 Zur\x81" "ck@TZ0500\x84\x94\x81"),
     };
     const uint32_t tabelle[3] = {0, 0xF800, 0x07E0};
     Grafik_Test_Modus(0x111);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "support/spiel_runde.h"
 #include "world/formation.h"
+#include "world/welt_datei.h"
 
 namespace {
 
@@ -85,6 +88,32 @@ TEST_F(Schuetze_Test, TheExcludedPlayerAndThoseOffThePitchAreNeverChosen)
     EXPECT_EQ(h.count(105), 0u);
     EXPECT_EQ(h.count(KADER_LEER), 0u) << "eight starters are always enough";
     EXPECT_EQ(h.size(), 8u);
+}
+
+// A formation file's places far off the pitch (x 2^31 - 16 for the first man,
+// -5000 for the second; the file is refused at the start, a damaged table may
+// still hold them) count at the pitch's edge: the choices are those with the
+// two at x 350 and 0.
+TEST_F(Schuetze_Test, APlaceFarOffThePitchCountsAtItsEdge)
+{
+    std::ifstream datei(std::string(ELF_FIXTURES) + "/w5dat-position-overflow.dat", std::ios::binary);
+    Formation_Daten f{};
+    EXPECT_FALSE(Read_Formation_Datei(std::vector<uint8_t>(std::istreambuf_iterator<char>(datei), {}), &f));
+    ASSERT_GT(f.pos[0][0][0], 2000000000);
+    ASSERT_EQ(f.pos[0][0][1], -5000);
+    for (int i = 2; i < 11; i++) Stelle(i, f.pos[0][0][i], f.pos[0][0][FORMATION_SPIELER + i]);
+    std::map<int, int> wahl[2];
+    for (int k = 0; k < 2; k++) {
+        for (int i = 0; i < 2; i++)
+            Stelle(i, k ? 350 * (1 - i) : f.pos[0][0][i], f.pos[0][0][FORMATION_SPIELER + i]);
+        Reset_Zufall();
+        for (int rolle : {ROLLE_SCHUETZE, ROLLE_PASSGEBER, ROLLE_STANDARD}) {
+            const auto h = Wahl(rolle, 500);
+            for (auto [spieler, n] : h) wahl[k][rolle * 10000 + spieler] += n;
+        }
+    }
+    EXPECT_EQ(wahl[0], wahl[1]);
+    EXPECT_GT(wahl[0][ROLLE_SCHUETZE * 10000 + ERSTER_SPIELER], 0) << "the man at the corner shoots now and then";
 }
 
 TEST_F(Schuetze_Test, ClubsWithoutPlayersOfTheirOwnHaveNoShooter)

@@ -138,7 +138,7 @@ TEST_F(SportTV_Test, AClickDuringTheTimelineFinishesItAtOnceWithTheFinalPicture)
 {
     Optionen_Matrix[3][6] = 1;  // every pairing in full
     Optionen_Matrix[7][8] = 20;  // 20 ticks a minute
-    auto lauf = [this](uint64_t klick_ms, uint64_t ende_ms) {
+    auto lauf = [](uint64_t klick_ms, uint64_t ende_ms) {
         Tafel_Eintraege.anzahl = 0;
         Add_Tafel_Eintrag(10, 0, 0, 0, 0, SCHUSS_SPIEL, 0, 1, 4095);
         Add_Tafel_Eintrag(30, 0, 1, 0, 0, SCHUSS_SPIEL, 0, 2, 3);

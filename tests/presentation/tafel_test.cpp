@@ -127,7 +127,7 @@ TEST_F(Tafel_Test, AMissedPenaltyLeavesTheScoreAndCountsAgainstTheTaker)
         {"a goal against costs the keeper three", 1, EREIGNIS_TOR, EREIGNIS_VORLAGE, 4095, 0, -3, 0, 1},
         {"a miss of the opponents earns the keeper three", 1, EREIGNIS_SCHUSS, EREIGNIS_FREISTOSS, 4095, 0, +3, 0, 0},
     };
-    auto bewertung = [this](const Fall* f) {
+    auto bewertung = [](const Fall* f) {
         Tafel_Reset();
         Spielrunde& r = Eine_Liga_Paarung(0, 1);
         if (f) Schuss(r, f->verein, f->art == EREIGNIS_TOR, f->verein == 0 ? STUERMER : 4095, 30, f->folge, f->zweiter);

@@ -65,13 +65,15 @@ std::unique_ptr<Spiel_Lauf> Spielstand_Kaputt::lauf;
 // on the first match day, one player standing in two clubs' squads, a day
 // number near 2^31 that every date counts up to year by year, a formation
 // place and a squad place far off the pitch (the team strength scales them),
-// a loan whose end would put a player into a second squad. Each is refused as
+// a loan whose end would put a player into a second squad, formation presets
+// off the pitch (written by a game that took a damaged formation file). Each is refused as
 // damaged (not as a wrong check sum: the sum holds) and the game in play
 // stays as it was.
 TEST_F(Spielstand_Kaputt, Values_Out_Of_Range_Are_Refused_As_Damaged)
 {
     for (const char* datei : {"save-ported-repro-4.ek", "save-player-in-two-squads.ek", "save-day-number-2147483647.ek",
-                              "save-fuzz-position-overflow.ek", "save-loan-list-player-in-two-squads.ek"}) {
+                              "save-fuzz-position-overflow.ek", "save-loan-list-player-in-two-squads.ek",
+                              "autosave-with-damaged-w5dat.ek"}) {
         const std::vector<uint8_t> vorher = Stand_Jetzt();
         std::string meldung;
         EXPECT_EQ(Laden(datei, &meldung), 0) << datei;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "support/knopf_test.h"
@@ -178,6 +179,43 @@ TEST_F(FTasten_Test, SlotFileRoundTripAndFilesThatAreNoSlotFiles)
         EXPECT_EQ(Load_FTasten_Datei(2, slots), 0) << inhalt.size();
         EXPECT_EQ(slots[0].X, 7) << "left as they were";
     }
+}
+
+// A slot file's rectangle off the screen or of no size (a damaged file: ten
+// slots of width and height 2^31 - 1) makes no slot: the pointer over the bar
+// finds none, a click fills none, and the bar is drawn without their labels.
+// A sound slot beside them works as ever.
+TEST_F(FTasten_Test, ASlotOffTheScreenOrOfNoSizeIsNoSlot)
+{
+    std::ifstream f(std::string(ELF_FIXTURES) + "/ftasten-width-overflow.dat", std::ios::binary);
+    dir.schreibe("save/spiel20/ftast0.dat", std::string(std::istreambuf_iterator<char>(f), {}));
+    ASSERT_EQ(Load_FTasten_Datei(0, FTasten), 1);
+    ASSERT_EQ(FTasten[2].W, INT32_MAX);
+    ASSERT_EQ(FTasten[2].Belegt, 1);
+    FTaste klein = FTasten[3];
+    struct Fall {
+        int x, y, w, h;
+    } faelle[] = {{570, 141, 0, 22}, {570, 141, 70, 0}, {570, 141, -70, 22},  {-5, 141, 70, 22},
+                  {570, -5, 70, 22}, {571, 141, 70, 22}, {570, 459, 70, 22}, {570, 141, 70, INT32_MAX}};
+    for (const Fall& fall : faelle) {
+        FTasten[2] = klein;
+        FTasten[2].X = fall.x, FTasten[2].Y = fall.y, FTasten[2].W = fall.w, FTasten[2].H = fall.h;
+        Draw_FTasten(&Screen_Bild, FTasten);
+        Menu_Zustand.navigation = -1;
+        Maus_Bewegen(600, 150);
+        Host_Script_Event(Host_Time_Us() + 5000, Maus_Knopf(1, 600, 150));
+        Host_Script_Event(Host_Time_Us() + 5000 + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 600, 150));
+        EXPECT_EQ(Schleife([this] { return Handle_FTasten(FTasten, 2, finanzen); }), -1) << fall.x << " " << fall.w;
+        EXPECT_EQ(Menu_Zustand.navigation, -1);
+        EXPECT_EQ(Menu_Zustand.ftaste_hover, -1);
+    }
+    // a slot on the screen again: hovered, and its jump taken (Saison, page 7)
+    FTasten[2] = klein;
+    FTasten[2].X = 570, FTasten[2].Y = 141, FTasten[2].W = 70, FTasten[2].H = 22, FTasten[2].Ziel = 57;
+    Host_Script_Event(Host_Time_Us() + 5000, Maus_Knopf(1, 600, 150));
+    Host_Script_Event(Host_Time_Us() + 5000 + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 600, 150));
+    EXPECT_EQ(Schleife([this] { return Handle_FTasten(FTasten, 2, finanzen); }), 2);
+    EXPECT_EQ(Menu_Zustand.navigation, 57);
 }
 
 TEST_F(FTasten_Test, AKeptSlotFileGivesWayToTheEditorsWritesAndToChangesFromOutside)

@@ -424,6 +424,13 @@ TEST_F(DataLoad_Lauf, MissingOrBrokenFilesEndTheProgram)
     const std::vector<uint8_t> ganz = Generierte_Datei();
     const std::string halb(ganz.begin(), ganz.begin() + std::ptrdiff_t(ganz.size() / 2));
     const std::string leer;
+    // the formation file with 20 flipped bits, and the generated one cut by a byte
+    std::ifstream flips_datei(std::string(ELF_FIXTURES) + "/w5dat-20-flips-own-save-refused.dat", std::ios::binary);
+    const std::string flips(std::istreambuf_iterator<char>(flips_datei), {});
+    std::ifstream formation(std::string(ELF_GAMEDIR) + "/daten/w5.dat", std::ios::binary);
+    std::string kurz(std::istreambuf_iterator<char>(formation), {});
+    ASSERT_EQ(flips.size(), kurz.size());
+    kurz.pop_back();
     struct Fall {
         const char* datei;
         const std::string* inhalt;  // null: the file is deleted
@@ -440,6 +447,8 @@ TEST_F(DataLoad_Lauf, MissingOrBrokenFilesEndTheProgram)
         {"text/textd.blk", &null_text, "DATENFILE FEHLERHAFT: TEXTD.BLK"},
         {"text/textd.blk", &falsch, "DATENFILE FEHLERHAFT: TEXTD.BLK"},
         {"daten/w5d.man", &kaputt, "Kernliga Datenfile fehlerhaft"},
+        {"daten/w5.dat", &flips, "DATENFILE FEHLERHAFT: W5.DAT"},
+        {"daten/w5.dat", &kurz, "DATENFILE FEHLERHAFT: W5.DAT"},
     };
     for (const Fall& f : faelle) {
         Temp_Verzeichnis kopie(ELF_GAMEDIR);

@@ -65,6 +65,54 @@ TEST(Welt_Datei, OtherGeneratedFilesRoundTrip)
     EXPECT_EQ(Datei("daten/w5.men").size(), static_cast<size_t>(MENUE_BLOCK_GROESSE));
 }
 
+// The formation file is refused whole when it is cut or longer, holds a place
+// off the model pitch or a slider beyond 39, or a given preset puts two men
+// on one place (a file of zeros); a preset a manager stores may repeat places.
+TEST(Welt_Datei, AFormationFileThatIsCutOrDamagedIsRefused)
+{
+    const std::vector<uint8_t> gut = Datei("daten/w5.dat");
+    Formation_Daten f{};
+    ASSERT_TRUE(Read_Formation_Datei(gut, &f));
+    const auto fixture = [](const char* name) {
+        std::ifstream d(std::string(ELF_FIXTURES) + "/" + name, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(d), {});
+    };
+    // the byte offset of player i's x (y: + 44) in preset p of kind art
+    const auto platz = [](int art, int p, int i) { return size_t(((art * FORMATION_PRESETS + p) * 22 + i) * 4); };
+    const auto mit = [&](std::initializer_list<std::pair<size_t, int32_t>> werte) {
+        std::vector<uint8_t> d = gut;
+        for (auto [ab, v] : werte)
+            for (int b = 0; b < 4; b++) d[ab + size_t(b)] = uint8_t(uint32_t(v) >> (8 * b));
+        return d;
+    };
+    std::vector<uint8_t> regler = gut;
+    regler[size_t(FORMATION_TABELLE_GROESSE) + 700] = FORMATION_REGLER_HOECHST + 1;
+    struct Fall {
+        const char* was;
+        std::vector<uint8_t> bytes;
+        bool gut;
+    } faelle[] = {
+        {"cut by a byte", std::vector<uint8_t>(gut.begin(), gut.end() - 1), false},
+        {"a byte longer", [&] { auto d = gut; d.push_back(0); return d; }(), false},
+        {"zeros", std::vector<uint8_t>(gut.size(), 0), false},
+        {"20 flipped bits", fixture("w5dat-20-flips-own-save-refused.dat"), false},
+        {"x 2^31 - 16", fixture("w5dat-position-overflow.dat"), false},
+        {"x 351", mit({{platz(1, 6, 10), POSITION_X_BREITE}}), false},
+        {"y -1", mit({{platz(0, 0, 11 + 3), -1}}), false},
+        {"a slider of 40", regler, false},
+        {"two on one place in a given preset", mit({{platz(0, 3, 4), 60}, {platz(0, 3, 15), 20}}), false},
+        {"two on one place in a stored preset", mit({{platz(1, 5, 4), 60}, {platz(1, 5, 15), 20},
+                                                    {platz(1, 5, 5), 60}, {platz(1, 5, 16), 20}}), true},
+        {"the far corner", mit({{platz(0, 7, 10), POSITION_X_BREITE - 1}, {platz(0, 7, 21), POSITION_Y_HOEHE - 1}}),
+         true},
+    };
+    for (const Fall& fall : faelle) {
+        ASSERT_EQ(fall.bytes.empty(), false) << fall.was;
+        Formation_Daten g{};
+        EXPECT_EQ(Read_Formation_Datei(fall.bytes, &g), fall.gut) << fall.was;
+    }
+}
+
 TEST(Welt_Datei, LayoutOfTheHeaderAndTheBlocks)
 {
     Welt_Datei d = Klein();

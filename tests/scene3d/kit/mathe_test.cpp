@@ -175,4 +175,34 @@ TEST(Kit_Mathe, MulAndDivSaturateInsteadOfOverflowing)
     EXPECT_EQ(Fixed_Div(-M, 0), INT32_MIN);
 }
 
+// Three products of entries near 2^31 pass 2^63 together (a damaged actor
+// file's matrix): the product of matrices and a point's transform are held
+// at the ends, and a sum that comes back within range stays exact.
+TEST(Kit_Mathe, SumsOfThreeProductsSaturateInsteadOfOverflowing)
+{
+    const struct Fall {
+        br_scalar a[3], b[3];  // a row of the left matrix, a column of the right one
+        br_scalar erwartet;
+    } faelle[] = {
+        {{INT32_MAX, INT32_MAX, INT32_MAX}, {INT32_MAX, INT32_MAX, INT32_MAX}, INT32_MAX},
+        {{INT32_MIN, INT32_MIN, INT32_MIN}, {INT32_MIN, INT32_MIN, INT32_MIN}, INT32_MAX},
+        {{INT32_MIN, INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX, INT32_MAX}, INT32_MIN},
+        {{INT32_MAX, INT32_MAX, INT32_MIN}, {INT32_MAX, INT32_MAX, INT32_MAX}, INT32_MAX},
+        {{INT32_MAX, INT32_MIN, 0}, {INT32_MAX, INT32_MAX, INT32_MAX}, br_scalar(-(int64_t{INT32_MAX} / M))},
+        {{2 * M, 3 * M, -M}, {M, M, M}, 4 * M},
+    };
+    for (const Fall& f : faelle) {
+        br_matrix34 a{}, b{};
+        for (int k = 0; k < 3; k++) {
+            a.m[0][k] = f.a[k];
+            b.m[k][0] = f.b[k];
+        }
+        br_matrix34 r;
+        Matrix34_Mul(&r, &a, &b);
+        EXPECT_EQ(r.m[0][0], f.erwartet) << f.a[0] << " " << f.b[0];
+        const br_vector3 p = Matrix34_Apply_P(&b, P(f.a[0], f.a[1], f.a[2]));
+        EXPECT_EQ(p.v[0], f.erwartet) << f.a[0] << " " << f.b[0];
+    }
+}
+
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "scene3d/datenlader.h"
 #include "scene3d/kit/kit.h"
 
 namespace {
@@ -313,6 +315,24 @@ TEST_F(Renderer_Test, NothingIsDrawnWithoutRendererCameraOrFittingBuffers)
     EXPECT_FALSE(Renderer_Load(BR_PMT_RGB_565, BR_PMT_DEPTH_16));
     Render();
     EXPECT_EQ(Px(*farbe, W / 2, H / 2), 0);
+}
+
+// An actor file whose transforms multiply to sums past 2^63 (found by
+// fuzzing) renders with the sums held at their ends; nothing is drawn where
+// it leads.
+TEST_F(Renderer_Test, AnActorWhoseMatricesSumPastSixtyFourBitsRendersHeld)
+{
+    Kit3D_Filesystem_Set({Kit3D_Host_Load, nullptr});
+    std::unique_ptr<br_actor> a[8];
+    const int n = Actor_Load_Many((std::string(ELF_FIXTURES) + "/akteur-matrix-sum-overflow.bin").c_str(), a, 8);
+    ASSERT_GT(n, 0);
+    for (int i = 0; i < n; i++) {
+        if (!a[i]) continue;
+        br_actor* drin = Actor_Add_Child(welt.get(), std::move(a[i]));
+        Loeschen();
+        Render();
+        a[i] = Actor_Remove(drin);
+    }
 }
 
 }   // namespace
