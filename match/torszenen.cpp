@@ -648,7 +648,7 @@ void Replay_Torszene(int n)
     Szenen_Aufnahme = Set_Szene_Aufnahme(szene, laenge);
     const bool gebaut = Baue_Szene_3D(szene, laenge, byte(KOPF_TOR), 7, 13);
     Show_StdPointer();
-    if (gebaut) Play_Szene_3D();
+    if (gebaut) Play_Szene_3D(true);
     // the page comes back under the pointer that closed the replay: a button
     // still held from that click is none of the page's
     Maus_Loslassen_Warten();
