@@ -248,7 +248,8 @@ TEST_F(Torszenen_Test, Damaged_Scene_Files_Fail_With_The_Notice)
     }
     // a goal of a match nobody watched has its header alone: an open-play
     // one is filmed from it (the shooter's run and shot), a set piece is
-    // built as ever; neither gives the notice
+    // built as ever; neither gives the notice, and the game's generator
+    // goes on as it stood before the replay
     Szenen_Aufnahme_Reset();
     for (int art : {0, 2}) {
         Spielzustand.Standard = uint8_t(art);
@@ -256,8 +257,10 @@ TEST_F(Torszenen_Test, Damaged_Scene_Files_Fail_With_The_Notice)
         Szene_3D_Aufrufe_Reset();
         Requester_Reset();
         Auto_Klick = 1;
+        Zufall_Spiel_Zustand = 4711;
         Replay_Torszene(1 + art / 2);
         Auto_Klick = 0;
+        EXPECT_EQ(Zufall_Spiel_Zustand, 4711) << art;
         EXPECT_EQ(Requester_Aufrufe().size(), 0u) << art;
         EXPECT_FALSE(Szene_3D_Aufrufe().empty()) << art;
     }
