@@ -711,6 +711,11 @@ void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
         Aktuelle_Spielrunde_Index = uint8_t(k);
         if (Ist_Vollzeit(bis) && Spieltag_Warten && mensch_gezeigt && !verlaengert) Abpfiff_Warten(beendet);
         if (gespielt > 0) Zeige_Ergebnisse(r, bis);
+        // the results page drew over the display: at full time the watched
+        // pairings' scores come back, so that what the day waits for next
+        // (after extra time elsewhere, a competition round's click) is waited
+        // for on them, not on an empty frame
+        if (gespielt > 0 && Ist_Vollzeit(bis)) Konferenz_Stand_Zeigen(beendet);
         Spieltag_Marke("Statistik");
         if (Abpfiff(r, k, bis)) verlaengert = true;
     }

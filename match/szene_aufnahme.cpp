@@ -16,6 +16,7 @@
 Szenen_Aufnahme_Block* Szenen_Aufnahme = nullptr;
 Szenen_Name Szenen_Namen[22];
 int16_t Szenen_Namen_Nummern[3];
+int16_t Szenen_Vereine[2] = {-1, -1};
 
 namespace {
 
@@ -212,6 +213,9 @@ void Set_Szene_Namen(const uint8_t* aufnahme, size_t laenge)
         std::strncpy(n.name, name ? name : "", sizeof n.name - 1);
         n.name[sizeof n.name - 1] = 0;
     }
+    const size_t vereine[2] = {KOPF_HEIM, KOPF_GAST};
+    for (int i = 0; i < 2; i++)
+        Szenen_Vereine[i] = aufnahme && vereine[i] + 1 < laenge ? int16_t(Get_Aufnahme_Wort(aufnahme, laenge, vereine[i])) : int16_t(-1);
     const int felder[3] = {KOPF_NUMMER_SCHUETZE, KOPF_NUMMER_VORLAGE, KOPF_NUMMER_TORWART};
     for (int i = 0; i < 3; i++) {
         const size_t o = size_t(felder[i]);
@@ -226,6 +230,7 @@ void Szenen_Aufnahme_Reset()
     block_benutzt = AUFNAHME_GROESSE;
     for (Szenen_Name& n : Szenen_Namen) n = Szenen_Name{{}, -1};
     for (int16_t& n : Szenen_Namen_Nummern) n = -1;
+    Szenen_Vereine[0] = Szenen_Vereine[1] = -1;
 }
 
 bool Szenen_Aufnahme_Im_Raster(const uint8_t* aufnahme, size_t laenge)

@@ -76,7 +76,9 @@ struct Szenen_Name {
 };
 extern Szenen_Name Szenen_Namen[22];
 extern int16_t Szenen_Namen_Nummern[3];
-// Fills the labels from a recording's elevens (bounded by its length).
+// The recording's home and away club (-1 none): the commentary names them.
+extern int16_t Szenen_Vereine[2];
+// Fills the labels and clubs from a recording's header (bounded by its length).
 void Set_Szene_Namen(const uint8_t* aufnahme, size_t laenge);
 
 // True when every whole frame of a stored recording, from the header's

@@ -614,7 +614,15 @@ void Replay_Torszene(int n)
         Show_Hinweis("Torszene konnte nicht geladen werden");
         return;
     }
-    // a goal nobody watched is filmed from its header
+    // the replay draws what the scene drew when it was played, and a goal
+    // nobody watched is filmed from its header with the header's numbers:
+    // the game's own generator goes on after the replay as it stood before
+    const int32_t zufall = Zufall_Spiel_Zustand;
+    auto aufgenommen = [](const uint8_t* k, int32_t l) {
+        return int32_t(uint32_t(Get_Aufnahme_Wort(k, size_t(l), KOPF_ZUFALL)) |
+                       uint32_t(Get_Aufnahme_Wort(k, size_t(l), KOPF_ZUFALL + 2)) << 16);
+    };
+    Zufall_Spiel_Zustand = aufgenommen(gelesen, laenge);
     std::vector<uint8_t> film = Torszene_Zum_Zeigen(gelesen, laenge);
     Free_Torszene(gelesen);
     const uint8_t* szene = film.data();
@@ -640,15 +648,12 @@ void Replay_Torszene(int n)
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
 
-    // the replay draws what the scene drew when it was played
-    const int32_t zufall = Zufall_Spiel_Zustand;
-    Zufall_Spiel_Zustand = int32_t(uint32_t(wort(KOPF_ZUFALL)) | uint32_t(wort(KOPF_ZUFALL + 2)) << 16);
-
+    Zufall_Spiel_Zustand = aufgenommen(szene, laenge);
     Init_3D(Start_Verzeichnis);
     Szenen_Aufnahme = Set_Szene_Aufnahme(szene, laenge);
     const bool gebaut = Baue_Szene_3D(szene, laenge, byte(KOPF_TOR), 7, 13);
     Show_StdPointer();
-    if (gebaut) Play_Szene_3D();
+    if (gebaut) Play_Szene_3D(true);
     // the page comes back under the pointer that closed the replay: a button
     // still held from that click is none of the page's
     Maus_Loslassen_Warten();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "match/szene_aufnahme.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_hilfen.h"
 #include "scene3d/szenen_ton.h"
@@ -185,10 +186,11 @@ Punkt Decker_Platz(Bau& b, double x, double y, double grenze, Passt passt)
 }
 
 // Pens the two comments of the scene: at frame 1 and 40 frames after the kick.
-void Kommentare(int art, int s1, int s2, int s3, int tor, int schuss_frame)
+// A goal's line names the club of the side that takes the set piece.
+void Kommentare(const Bau& b, int art, int s1, int s2, int s3, int tor, int schuss_frame)
 {
     Szenen_Zustand_Satz& s = Szenen_Zustand;
-    Make_Szenen_Kommentar(art, s1, s2, s3, tor, s.Abwehr_Kommentar);
+    Make_Szenen_Kommentar(art, s1, s2, s3, tor, s.Abwehr_Kommentar, Szenen_Vereine[b.angriff]);
     s.Kommentar_Anzahl = 2;
     s.Kommentar_Frames[0] = 1;
     s.Kommentar_Frames[1] = schuss_frame + 40;
@@ -304,7 +306,7 @@ void Freistoss(double distanz, int zelle, int angriff_a, int tor, int schuetze, 
         b.Belegen(x, y);
     }
     s.Aktuelles_Frame = 0;
-    Kommentare(1, schuetze, schuetze, torwart, tor, schuss_frame);
+    Kommentare(b, 1, schuetze, schuetze, torwart, tor, schuss_frame);
 }
 
 // ---- Penalty ------------------------------------------------------------------
@@ -389,7 +391,7 @@ void Elfmeter(int angriff_a, int tor, int schuetze, int torwart)
         b.Belegen(x, y);
     }
     s.Aktuelles_Frame = 0;
-    Kommentare(0, schuetze, schuetze, torwart, tor, schuss_frame);
+    Kommentare(b, 0, schuetze, schuetze, torwart, tor, schuss_frame);
 }
 
 // ---- Corner -------------------------------------------------------------------
@@ -491,7 +493,7 @@ void Eckball(int angriff_a, int ecke, int tor, int schuetze, int passgeber, int 
     Vorgabe(3, -b.seite * 10, 20, 20 * g, b.seite * 51.5, 0, 0, true);
     Vorgabe(4, b.seite * 60, 2.4, 4.5 * g, b.seite * 51.5, 0, -35 * g, true);
     s.Aktuelles_Frame = 0;
-    if (mit_nehmer) Kommentare(2, schuetze, passgeber, torwart, tor, schuss_frame);
+    if (mit_nehmer) Kommentare(b, 2, schuetze, passgeber, torwart, tor, schuss_frame);
 }
 
 // Runs a builder; a track that cannot be had gives no scene.

@@ -35,8 +35,10 @@ bool Make_Elfmeter_Szene(int angriff_a, int tor, int schuetze, int torwart);
 bool Make_Eckball_Szene(int angriff_a, int ecke, int tor, int schuetze, int passgeber, int torwart);
 // Plays the built track until the viewer leaves it; true when a scene was
 // shown (with 3-D scenes locked or no track nothing is shown, so nobody is
-// asked to click it away).
-bool Play_Szene_3D();
+// asked to click it away). A match's scene runs out by itself and the match
+// waits for its click; a replay (bis_verlassen) stands at its end until it is
+// left.
+bool Play_Szene_3D(bool bis_verlassen = false);
 
 // ---- What the entry points noted (tests) -------------------------------------
 struct Szene_3D_Aufruf {

@@ -75,7 +75,7 @@ void Bild_Zeichnen()
 
 }  // namespace
 
-bool Play_Szene_3D_Loop()
+bool Play_Szene_3D_Loop(bool bis_verlassen)
 {
     Welt_3D_Satz& w = Welt_3D;
     Szenen_Zustand_Satz& s = Szenen_Zustand;
@@ -144,7 +144,11 @@ bool Play_Szene_3D_Loop()
         Set_Track_Frame();
         if (Nachlauf_Zaehler != 0) {
             Szene_3D_Bilder_Nach_Ende++;
-            if (++Nachlauf_Zaehler >= NACHLAUF_ENDE) taste = TASTE_ESCAPE;
+            if (Nachlauf_Zaehler < NACHLAUF_ENDE) Nachlauf_Zaehler++;
+            // a replay stands at its end until the viewer leaves it (an
+            // unattended run has nobody to do so, a closed window nobody left)
+            const bool stehen = bis_verlassen && !Auto_Klick && !Host_Quit_Requested();
+            if (Nachlauf_Zaehler >= NACHLAUF_ENDE && !stehen) taste = TASTE_ESCAPE;
         }
         const int32_t jetzt = Timer_3D_Ticks;
         Szenen_Bildrate = jetzt > vorher ? 100.0f / static_cast<float>(jetzt - vorher) : 100.0f;

@@ -18,8 +18,9 @@ extern int32_t Szene_3D_Bilder, Szene_3D_Bilder_Nach_Ende;
 
 // Plays the built track until it has run out or the viewer leaves; true when
 // a scene was shown (false with 3-D scenes locked, no 3-D set or no track:
-// then any track is freed).
-bool Play_Szene_3D_Loop();
+// then any track is freed). With bis_verlassen the scene stands at its end,
+// its cameras and "Replay" still at hand, until the viewer leaves.
+bool Play_Szene_3D_Loop(bool bis_verlassen = false);
 
 // The start of a match day: no manager has a snapshot yet and the slot is 0.
 void Szenen_3D_Spieltag_Start();

@@ -123,7 +123,7 @@ void Play_Szenen_Sound(int art, int wert)
 
 // ---- Comments -------------------------------------------------------------------------
 
-void Make_Szenen_Kommentar(int art, int spieler1, int spieler2, int spieler3, int tor, int abwehr)
+void Make_Szenen_Kommentar(int art, int spieler1, int spieler2, int spieler3, int tor, int abwehr, int verein)
 {
     static constexpr int ANLAUF[3][9] = {{1, 3, 4, 5, 6}, {1, 2, 4, 5}, {7, 8, 9, 10, 11, 12, 13, 14, 15}};
     static constexpr int ANLAUF_N[3] = {5, 4, 9};
@@ -141,7 +141,7 @@ void Make_Szenen_Kommentar(int art, int spieler1, int spieler2, int spieler3, in
         uint8_t satz[KOMMENTAR_3D_SATZ] = {};
         satz[0] = static_cast<uint8_t>(zeile);
         satz[1] = static_cast<uint8_t>(variante);
-        const int werte[4] = {spieler1, spieler2, spieler3, 0xFFFF};
+        const int werte[4] = {spieler1, spieler2, spieler3, verein};
         for (int i = 0; i < 4; i++) {
             satz[2 + 2 * i] = static_cast<uint8_t>(werte[i] & 0xFF);
             satz[3 + 2 * i] = static_cast<uint8_t>((werte[i] >> 8) & 0xFF);

@@ -21,8 +21,8 @@ constexpr int TICKER_ZEILE = 77;         // pieces are appended while the line h
 // art: SAMPLE_BALL (wert: the shot's length in metres), SAMPLE_DANEBEN, SAMPLE_JUBEL.
 void Play_Szenen_Sound(int art, int wert);
 // The two comments of a set piece: art 0 penalty, 1 free kick, 2 corner;
-// spieler3 0xFFF when there is none.
-void Make_Szenen_Kommentar(int art, int spieler1, int spieler2, int spieler3, int tor, int abwehr);
+// spieler3 0xFFF when there is none; verein the club the lines name (-1 none).
+void Make_Szenen_Kommentar(int art, int spieler1, int spieler2, int spieler3, int tor, int abwehr, int verein = -1);
 // The comment's speaking length (4 x 40ths of a second of its samples), 0 for
 // an empty one, 10000 when it cannot be prepared.
 int Load_Kommentar(int n, const char* text, const char* skript);

@@ -180,6 +180,9 @@ void Restart_Szene_3D()
 {
     Szenen_Zustand_Satz& s = Szenen_Zustand;
     s.Aktuelles_Frame = 0;
+    // the clock is taken afresh: the time the scene stood at its end is not
+    // played off at once, which would jump the replay to its end
+    s.Zeitbasis = -1;
     s.Naechster_Kommentar = 0;
     if (s.Jubel_Frame != SZENEN_KEIN_FRAME) s.Jubel_Gespielt = 0;
 }

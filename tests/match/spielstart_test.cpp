@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "match/ergebnis.h"
 #include "match/interview.h"
@@ -14,6 +15,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "presentation/tafel.h"
+#include "scene3d/aufbau_3d.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_track.h"
 #include "support/ein_mensch.h"
@@ -119,6 +121,57 @@ TEST_F(Spielstart_Test, ADecidingTieAlwaysHasAWinnerAndItsMark)
     }
     EXPECT_GT(verlaengert, 0);
     EXPECT_GT(elfmeter, 0);
+}
+
+// A live display that stands open all day and whose boards every page drew
+// over (a results page comes at each full time); it notes the minutes and
+// the boards with their home club.
+struct Notierende_Anzeige : Spiel_Anzeige {
+    std::vector<std::string> log;
+    bool Offen() const override { return true; }
+    bool Tafel_Marke() override { return false; }
+    void Statistik_Tafel(const Konferenz_Tafel_Werte& w, int, int) override { log.push_back("Tafel " + std::to_string(w.heim)); }
+    void Neue_Minute(int minute, bool) override { log.push_back("Minute " + std::to_string(minute)); }
+    void Warte_Klick() override {}
+    void Warte_Option(int) override {}
+    void Warte_Ticks(int) override {}
+};
+
+// The manager's cup tie is settled in 90 minutes while another goes to extra
+// time: after the extra time's results the display shows his tie's score
+// again, so that the day's last wait is not made on an empty display.
+TEST_F(Spielstart_Test, AfterExtraTimeElsewhereTheDisplayShowsTheManagersScoreAgain)
+{
+    Szenen_3D_Gesperrt = 1;
+    Spiel_Einstellungen = Spiel_Einstellungen_Satz{};
+    Spiel_Einstellungen.Anstoss_Pause_Aus = 1;
+    bool gesehen = false;
+    for (int saat = 1; saat <= 40 && !gesehen; saat++) {
+        SetUp();
+        Init_Zufall(uint32_t(saat));
+        Spielrunde& r = Runde(SR_HEIMPLATZ | RUNDE_KO | SR_ENTSCHEIDUNG, nullptr);
+        // the manager's league club at home to another league club
+        r.Paare_Puffer[0] = 90;
+        r.Paare_Puffer[1] = 91;
+        Startelf_Geben(90, 11);
+        Startelf_Geben(91, 11);
+        Ein_Mensch(90);
+        Notierende_Anzeige anzeige;
+        Set_Spiel_Anzeige(&anzeige);
+        Spielstart();
+        Set_Spiel_Anzeige(nullptr);
+        bool verlaengert = false;
+        for (int p = 1; p < r.Anzahl; p++) verlaengert |= Wort_Marke(worte[p]) != MARKE_NORMAL;
+        if (Wort_Marke(worte[0]) != MARKE_NORMAL || !verlaengert) continue;
+        gesehen = true;
+        const std::vector<std::string>& log = anzeige.log;
+        const auto minute = std::find(log.rbegin(), log.rend(), "Minute 120");
+        ASSERT_NE(minute, log.rend()) << "extra time was shown";
+        const std::string eigene = "Tafel 90";
+        EXPECT_NE(std::find(log.rbegin(), minute, eigene), minute) << "the manager's board after extra time";
+    }
+    EXPECT_TRUE(gesehen);
+    Szenen_3D_Gesperrt = 0;
 }
 
 TEST_F(Spielstart_Test, AFirstLegMayEndLevelAndGoesToNoExtraTime)

@@ -15,6 +15,7 @@
 #include "gfx/primitive.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielzustand.h"
+#include "match/kommentar.h"
 #include "match/szene_aufnahme.h"
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/szene_einstieg.h"
@@ -75,6 +76,18 @@ protected:
         const uint8_t zustand[SZENEN_FRAME_ZUSTAND] = {1, 2, 3};
         for (int i = 0; i < frames; i++) Add_Szene_Frame(spalten, zeilen, zustand);
         End_Szene_Aufnahme(3);
+    }
+    // A name pool holding the names of the given clubs.
+    static void Namen(char** p, int32_t* groesse, uint16_t* offset, std::initializer_list<std::pair<int, const char*>> namen)
+    {
+        std::string block(1, '\0');
+        for (const auto& [verein, name] : namen) {
+            offset[verein] = uint16_t(block.size());
+            block += name;
+            block += '\0';
+        }
+        ASSERT_TRUE(Alloc_Namenpool(p, groesse, int32_t(block.size())));
+        std::memcpy(*p, block.data(), block.size());
     }
     Torszenen_Abfrage Suche(int schuetze, int heim, int gast, int skip)
     {
@@ -235,7 +248,8 @@ TEST_F(Torszenen_Test, Damaged_Scene_Files_Fail_With_The_Notice)
     }
     // a goal of a match nobody watched has its header alone: an open-play
     // one is filmed from it (the shooter's run and shot), a set piece is
-    // built as ever; neither gives the notice
+    // built as ever; neither gives the notice, and the game's generator
+    // goes on as it stood before the replay
     Szenen_Aufnahme_Reset();
     for (int art : {0, 2}) {
         Spielzustand.Standard = uint8_t(art);
@@ -243,8 +257,10 @@ TEST_F(Torszenen_Test, Damaged_Scene_Files_Fail_With_The_Notice)
         Szene_3D_Aufrufe_Reset();
         Requester_Reset();
         Auto_Klick = 1;
+        Zufall_Spiel_Zustand = 4711;
         Replay_Torszene(1 + art / 2);
         Auto_Klick = 0;
+        EXPECT_EQ(Zufall_Spiel_Zustand, 4711) << art;
         EXPECT_EQ(Requester_Aufrufe().size(), 0u) << art;
         EXPECT_FALSE(Szene_3D_Aufrufe().empty()) << art;
     }
@@ -520,20 +536,10 @@ TEST_F(Torjaeger_Test, Stepping_Wraps_To_The_First_Goal)
 // the short names, so that minute and score stay in the box.
 TEST_F(Torjaeger_Test, A_Long_Pairing_Is_Asked_With_The_Short_Names)
 {
-    auto pool = [](char** p, int32_t* groesse, uint16_t* offset, std::initializer_list<std::pair<int, const char*>> namen) {
-        std::string block(1, '\0');
-        for (const auto& [verein, name] : namen) {
-            offset[verein] = uint16_t(block.size());
-            block += name;
-            block += '\0';
-        }
-        ASSERT_TRUE(Alloc_Namenpool(p, groesse, int32_t(block.size())));
-        std::memcpy(*p, block.data(), block.size());
-    };
-    pool(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, Vereinsname_Offset,
-         {{1, "Sportgemeinschaft Elbsandstein"}, {2, "1. FC Rheinfelsen"}, {3, "SV Ost"}, {4, "TuS West"}});
-    pool(&Kurzname_Pool, &Kurzname_Pool_Groesse, Kurzname_Offset,
-         {{1, "Elbsandstein"}, {2, "Rheinfelsen"}, {3, "Ost"}, {4, "West"}});
+    Namen(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, Vereinsname_Offset,
+          {{1, "Sportgemeinschaft Elbsandstein"}, {2, "1. FC Rheinfelsen"}, {3, "SV Ost"}, {4, "TuS West"}});
+    Namen(&Kurzname_Pool, &Kurzname_Pool_Groesse, Kurzname_Offset,
+          {{1, "Elbsandstein"}, {2, "Rheinfelsen"}, {3, "Ost"}, {4, "West"}});
     Spieler(0, 0, 100, 2, 0);
     for (int i = 0; i < 2; i++) {
         Torszenen_Abfrage a;
@@ -612,6 +618,36 @@ TEST_F(Torszenen_Test, Replay_Restores_Screen_Pictures_And_Generator)
     EXPECT_EQ(Anzeige_Gesperrt, 1);
     Anzeige_Gesperrt = 0;
     Grafik_Test_Ende();
+}
+
+// The goal line of a replayed set piece names the club that scored: the
+// club of the side its header gives, home or away.
+TEST_F(Torszenen_Test, A_Replayed_Set_Piece_Goal_Names_The_Scoring_Club)
+{
+    Namen(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, Vereinsname_Offset, {{3, "SV Ost"}, {4, "TuS West"}});
+    struct Fall {
+        int art, seite;
+        const char* verein;
+    };
+    const Fall faelle[] = {{1, 0, "SV Ost"}, {2, 1, "TuS West"}, {3, 1, "TuS West"}, {2, 0, "SV Ost"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.verein);
+        // two goal lines of ten name the club: generator states until one does
+        int genannt = 0;
+        for (int saat = 1; saat < 300 && !genannt; saat++) {
+            fs::remove_all(Archiv());
+            Spielzustand.Standard = uint8_t(f.art);
+            Zufall_Spiel_Zustand = saat * 7919;
+            ASSERT_EQ(Save_Torszene(torsch, 3, 4, 120, 121, 1, f.seite, 18, 130, nullptr), 1);
+            Kommentar_Text[0] = 0;
+            Replay_Torszene(0);
+            const std::string zeile = Kommentar_Text;
+            if (zeile.find("Tor f\201r") == std::string::npos) continue;
+            genannt++;
+            EXPECT_NE(zeile.find(std::string("Tor f\201r ") + f.verein + "!"), std::string::npos) << zeile;
+        }
+        EXPECT_EQ(genannt, 1) << "art " << f.art;
+    }
 }
 
 // A quick click on the live display's "Aufstellung", the pointer arriving

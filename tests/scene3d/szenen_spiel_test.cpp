@@ -275,6 +275,66 @@ TEST_F(Szenen_Spiel_Test, ReplayInTheAfterEndStartsTheSceneAgain)
     EXPECT_GT(Szene_3D_Bilder_Nach_Ende, 39) << "both ends were counted";
 }
 
+// A replay stands at its end until the viewer leaves, however long after the
+// end that is: a camera chosen and "Replay" pressed while it stands work as
+// in a match, and "Zurück" or the right button leaves it.
+TEST_F(Szenen_Spiel_Test, AReplayStandsAtItsEndUntilTheViewerLeaves)
+{
+    struct Beobachtet {
+        uint64_t replay_ab = 0;
+        int kamera = -1;
+        int frame_nach_replay = 1 << 30;
+    };
+    static Beobachtet b;
+    const int hook = Host_Poll_Hook_Add(
+        [](void*) {
+            if (!b.replay_ab || Host_Time_Us() < b.replay_ab) return;
+            b.kamera = std::max(b.kamera, static_cast<int>(Szene_Tafel.kamera));
+            if (!Szenen_Zustand.Track.empty()) b.frame_nach_replay = std::min<int>(b.frame_nach_replay, Szenen_Zustand.Aktuelles_Frame);
+        },
+        nullptr);
+    struct Fall {
+        const char* wie;
+        int knopf, x, y;
+    };
+    const Fall faelle[] = {{"Zurück", 1, 270, 447}, {"right button", 2, 300, 200}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        b = Beobachtet{};
+        Szene_Tafel.kamera = 0;
+        // a scene of a second and a half, left 40 seconds after its start
+        Track(30, 1, 0);
+        const uint64_t start = Host_Time_Us();
+        const uint64_t kamera = Ui_Spiel_Klick(TAFEL_KAMERA_X[2] + 20, TAFEL_KAMERA_Y + 20, 1, start + 8000000);
+        b.replay_ab = Ui_Spiel_Klick(190, 447, 1, start + 12000000);
+        Host_Script_Event(b.replay_ab + 100000, Maus_Bewegung(100, 100));
+        const uint64_t gehen = Ui_Spiel_Klick(f.x, f.y, f.knopf, start + 40000000);
+        ASSERT_GT(b.replay_ab, kamera);
+        ASSERT_TRUE(Play_Szene_3D_Loop(true));
+        EXPECT_GE(Host_Time_Us(), gehen - MAUS_MIN_DRUCK_US - 5000) << "the replay stood until it was left";
+        EXPECT_GT(Szene_3D_Bilder_Nach_Ende, 25 * 30) << "it stood at its end";
+        EXPECT_EQ(b.kamera, 2) << "the camera chosen while it stood";
+        EXPECT_LT(b.frame_nach_replay, 5) << "\"Replay\" played the scene again";
+        EXPECT_TRUE(Szenen_Zustand.Track.empty()) << "the scene is freed";
+        for (int i = 0; i < 10; i++) {
+            Host_Advance_Us(MAUS_MIN_DRUCK_US);
+            Host_Poll();
+        }
+    }
+    Host_Poll_Hook_Remove(hook);
+
+    // nobody at the mouse: an unattended run's replay ends by itself
+    Auto_Klick = 1;
+    Auto_Klick_Weiter();
+    Track(30, 1, 0);
+    const uint64_t start = Host_Time_Us();
+    ASSERT_TRUE(Play_Szene_3D_Loop(true));
+    Maus_Zustand.Sim_Tasten = 0;
+    Auto_Klick = 0;
+    EXPECT_EQ(Szene_3D_Bilder_Nach_Ende, 39);
+    EXPECT_LT(Host_Time_Us() - start, 10000000u);
+}
+
 TEST_F(Szenen_Spiel_Test, AManagersSnapshotIsWrittenOnceADayAndOnlyReplacedByAHigherRank)
 {
     const std::string datei = dir.datei("tmp/snap2.all");
