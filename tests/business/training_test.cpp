@@ -123,8 +123,10 @@ TEST_F(Training_Test, ACoTrainerLiftsTheAttributeOfHisSpeciality)
         int gehoben = 0;
         for (int i = 0; i < TRAINING_SPIELER; i++) {
             const auto w = Werte(TRAINING_ERSTER + i);
-            for (int a = 0; a < TRAINING_ATTRIBUTE; a++)
-                if (a != f.attribut) EXPECT_EQ(w[size_t(a)], a < TA_ECKBALL ? 50 : 1) << i << " " << a;
+            for (int a = 0; a < TRAINING_ATTRIBUTE; a++) {
+                if (a == f.attribut) continue;
+                EXPECT_EQ(w[size_t(a)], a < TA_ECKBALL ? 50 : 1) << i << " " << a;
+            }
             EXPECT_GE(w[size_t(f.attribut)], 1) << i;
             gehoben += w[size_t(f.attribut)] > 1;
         }
