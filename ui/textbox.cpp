@@ -238,6 +238,12 @@ void Draw_Text_Zentriert(Bild* bild, const char* text, int x1, int x2, int y, ui
     Draw_Text(bild, text, ((x1 + x2) >> 1) - (Breite(bild, text) >> 1), y, farbe);
 }
 
+void Draw_Text_Mittig(Bild* bild, const char* text, int x, int y, uint16_t farbe)
+{
+    if (!bild) return;
+    Draw_Text_Zentriert(bild, text, x, x, y - Font_Hoehe(bild->Schrift) / 2, farbe);
+}
+
 void Draw_Textbox_Cursor(Bild* bild, const char* text, int x, int y, int breite)
 {
     if (!T.cursor_an || !bild) return;

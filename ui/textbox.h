@@ -61,6 +61,9 @@ int16_t Handle_Textbox(Bild* bild, const char* wort, int breite, int x, int y, i
 int Draw_Textbox(Bild* bild, const char* text, int breite, uint16_t farbe);
 // The text centred between x1 and x2.
 void Draw_Text_Zentriert(Bild* bild, const char* text, int x1, int x2, int y, uint16_t farbe);
+// The text's middle on (x, y), its line's middle at y. Unlike Draw_Text_Centered
+// it keeps the umlauts, "ß" and "á" of names and texts.
+void Draw_Text_Mittig(Bild* bild, const char* text, int x, int y, uint16_t farbe);
 
 // Hyphenation. A split after p leaves word[0..p] on this line. 1 with the
 // rightmost valid split whose first part fits (used + its width < limit); a

@@ -31,6 +31,7 @@
 #include "system/zahlen.h"
 #include "ui/bildschirm.h"
 #include "ui/requester.h"
+#include "ui/textbox.h"
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
 #include "setup/textfeld.h"
@@ -242,7 +243,7 @@ Bild* Zwei_Zeilen_Bild(int n, const std::string& a, const std::string& b, bool t
             const std::string t = "@TZ0170" + *z[i];
             Draw_Text_Tags(bb, t.c_str(), 0, 4 + 18 * i, FAST_SCHWARZ, nullptr);
         } else {
-            Draw_Text_Centered(bb, z[i]->c_str(), BAND_BR / 2, 4 + 18 * i, FAST_SCHWARZ);
+            Draw_Text_Zentriert(bb, z[i]->c_str(), BAND_BR / 2, BAND_BR / 2, 4 + 18 * i, FAST_SCHWARZ);
         }
     }
     return bb;
@@ -277,7 +278,7 @@ void Ergebnis_Titel(Bild* bb, int anzahl)
         std::snprintf(titel, sizeof titel, "die Ergebnisse der letzten %d Spiele:", anzahl);
     else
         std::snprintf(titel, sizeof titel, "noch keine Ergebnisse...");
-    Draw_Text_Centered(bb, titel, BAND_BR / 2, 4, FAST_SCHWARZ);
+    Draw_Text_Zentriert(bb, titel, BAND_BR / 2, BAND_BR / 2, 4, FAST_SCHWARZ);
 }
 
 // Where a result row puts its parts: the desktop lays them out in one line,
@@ -539,8 +540,8 @@ Bild* Make_Widget_Bild(int n)
             std::string a, z;
             Make_Naechstes_Spiel_Text(a, z);
             Set_Font(b, Helv09, 1, 1);
-            Draw_Text_Centered(b, a.c_str(), BAND_BR / 2, 12, FAST_SCHWARZ);
-            Draw_Text_Centered(b, z.c_str(), BAND_BR / 2, 30, FAST_SCHWARZ);
+            Draw_Text_Zentriert(b, a.c_str(), BAND_BR / 2, BAND_BR / 2, 12, FAST_SCHWARZ);
+            Draw_Text_Zentriert(b, z.c_str(), BAND_BR / 2, BAND_BR / 2, 30, FAST_SCHWARZ);
         }
         return b;
     }

@@ -18,6 +18,7 @@
 #include "world/lookup.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "ui/textbox.h"
 
 int Hallen_Liste_Anzahl = 0;
 int Hallen_Liste_Erste = 0;
@@ -156,8 +157,8 @@ void Show_Hallen_Tabelle(int)
     Show_Hallen_Start(1);
     // the headline above the panel, white with the outline of the status line
     if (Helv09) Set_Font(&Screen_Bild, Helv09, 0x11, 1);
-    Draw_Text_Centered(&Screen_Bild, Titel_Text, Screen_Breite / 2, 20, 0xFFFF);
-    Draw_Text_Centered(&Screen_Bild, Untertitel_Text, Screen_Breite / 2, 38, 0xFFFF);
+    Draw_Text_Mittig(&Screen_Bild, Titel_Text, Screen_Breite / 2, 20, 0xFFFF);
+    Draw_Text_Mittig(&Screen_Bild, Untertitel_Text, Screen_Breite / 2, 38, 0xFFFF);
     if (arbeit) Blit_Bild(&Screen_Bild, 0, 0, Screen_Breite, SAISON_PANEL_Y, arbeit, 0, 0);
     Get_Tabelle_Hallenturnier(arbeit, hg);
     // the standings wait for the player: the arrow, not the busy pointer of

@@ -25,6 +25,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"
+#include "ui/textbox.h"
 
 int Highscore_Anzahl = 0;
 int Highscore_Erster = 0;
@@ -57,8 +58,8 @@ void Zahlen_Spiel()
         }
     }
     if (Helv09) Set_Font(&Screen_Bild, Helv09, 0, 1);
-    Draw_Text_Centered(&Screen_Bild, Get_Text(735), 320, 460, 0xFFFF);
-    Draw_Text_Centered(&Screen_Bild, Get_Text(736), 320, 467, 0xFFFF);
+    Draw_Text_Mittig(&Screen_Bild, Get_Text(735), 320, 460, 0xFFFF);
+    Draw_Text_Mittig(&Screen_Bild, Get_Text(736), 320, 467, 0xFFFF);
     Klick_Warten();
 }
 

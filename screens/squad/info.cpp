@@ -39,6 +39,7 @@
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "ui/textbox.h"
 
 int32_t Spielerinfo_Quelle = SPIELERINFO_PLATZ;
 Spieler_Kurve Spieler_Kurven[SPIELER_KURVEN];
@@ -207,12 +208,12 @@ void Mitte(Bild* b, const std::string& t, int y, uint16_t farbe = WEISS)
             if (beste == std::string::npos || std::abs(int(i) - int(t.size() / 2)) < std::abs(int(beste) - int(t.size() / 2)))
                 beste = i;
         if (beste != std::string::npos) {
-            Draw_Text_Centered(b, t.substr(0, beste).c_str(), 320, y - 6, farbe);
-            Draw_Text_Centered(b, t.substr(beste + 1).c_str(), 320, y + 6, farbe);
+            Draw_Text_Mittig(b, t.substr(0, beste).c_str(), 320, y - 6, farbe);
+            Draw_Text_Mittig(b, t.substr(beste + 1).c_str(), 320, y + 6, farbe);
             return;
         }
     }
-    Draw_Text_Centered(b, t.c_str(), 320, y, farbe);
+    Draw_Text_Mittig(b, t.c_str(), 320, y, farbe);
 }
 
 void Rechte_Zeilen(Bild* b, const Karte& k)
@@ -349,8 +350,8 @@ void Karte_Zeichnen(const Karte& k)
     if (besitzer != KEIN_VEREIN && leiher != KEIN_VEREIN) {
         Draw_Wappen(besitzer, b, 258, 328);
         Draw_Wappen(leiher, b, 338, 328);
-        Draw_Text_Centered(b, Vereinsname(besitzer).c_str(), 282, 393, WEISS);
-        Draw_Text_Centered(b, Vereinsname(leiher).c_str(), 362, 393, WEISS);
+        Draw_Text_Mittig(b, Vereinsname(besitzer).c_str(), 282, 393, WEISS);
+        Draw_Text_Mittig(b, Vereinsname(leiher).c_str(), 362, 393, WEISS);
     }
 
     seite1[K1_NATIONAL].Aktiv = uint8_t(k.national);
@@ -398,7 +399,7 @@ void Spinfo_Kopf(Bild* bild, int verein, const char* name)
         Draw_Wappen(verein, bild, 424, 30);
     }
     if (Helv13) Set_Font(bild, Helv13, 0, 1);
-    Draw_Text_Centered(bild, name, 320, 34, WEISS);
+    Draw_Text_Mittig(bild, name, 320, 34, WEISS);
     if (Helv08) Set_Font(bild, Helv08, 0, 1);
 }
 

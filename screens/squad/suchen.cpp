@@ -37,6 +37,7 @@
 #include "world/manager.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "ui/textbox.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void Draw_Skills(Bild* b, int x, int y, const uint8_t* p)
     for (int i = 0; i < 3; i++) {
         const int cx = x + 74 * i;
         Draw_Balken(b, cx + 17, y + 16, p[i] ? 18 : 0, 2);
-        Draw_Text_Centered(b, NAME[i], cx + 33, y + 20, TEXT_FARBE);
+        Draw_Text_Mittig(b, NAME[i], cx + 33, y + 20, TEXT_FARBE);
     }
     Free_Balken();
 }
@@ -451,7 +452,7 @@ void Draw_Suchen_Mannschaft(Bild* p)
                 const int32_t x = r == 1 ? w[j] + 160 : w[j];
                 std::snprintf(t, sizeof t, "%d.%d", x / 10, std::abs(x % 10));
             }
-            Draw_Text_Centered(p, t, 44 * j + 18, y, TEXT_FARBE);
+            Draw_Text_Mittig(p, t, 44 * j + 18, y, TEXT_FARBE);
         }
     }
     for (int j = 0; j < 5; j++) {

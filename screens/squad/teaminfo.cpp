@@ -38,6 +38,7 @@
 #include "world/manager.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
+#include "ui/textbox.h"
 
 Daten_Liste_Satz Daten_Liste;
 
@@ -161,7 +162,7 @@ int Seite_Anfangen(int verein, const char* kopf)
     Draw_Text_Tags(f.text, kopf, 0, f.oben + 4, TEXT_FARBE, nullptr);
     Draw_Tabelle_Fusszeile(f.text, 0, fuss + 4);
     if (Helv08) Set_Font(f.text, Helv08, 0, 1);
-    if (!Daten_Liste.anzahl) Draw_Text_Centered(f.text, KEINE_DATEN, DATEN_BR / 2, f.oben + 20, TEXT_FARBE);
+    if (!Daten_Liste.anzahl) Draw_Text_Mittig(f.text, KEINE_DATEN, DATEN_BR / 2, f.oben + 20, TEXT_FARBE);
     return Daten_Liste.anzahl;
 }
 

@@ -171,6 +171,32 @@ TEST_F(Textbox_Test, WordsUpTo127CharactersStayWholeLongerOnesAreCut)
                                                      std::string(46, 'b'));
 }
 
+// Names and texts centred on the screens keep their code page 437 letters:
+// the umlaut's ink stands where a blank would leave the line empty.
+TEST_F(Textbox_Test, CentredNamesKeepTheirUmlautsAndSharpS)
+{
+    const char* const namen[] = {"Rot-Wei\xE1 Emscherau", "Fortuna D\x81renbach", "M\xA0laga", "\x99lbach", "\x8E"};
+    for (const char* name : namen) {
+        SCOPED_TRACE(name);
+        const int breite = Text_Width(font, name);
+        std::string leer = name;
+        for (char& c : leer)
+            if (static_cast<unsigned char>(c) > 127) c = ' ';
+        Fill_Rect(ist, 0, 0, 320, 200, 0);
+        Fill_Rect(soll, 0, 0, 320, 200, 0);
+        Draw_Text_Mittig(ist, name, 160, 50, 0xFFFF);
+        Draw_Text(soll, name, 160 - breite / 2, 50 - 4, 0xFFFF);
+        EXPECT_EQ(std::memcmp(ist->Map->Pixel, soll->Map->Pixel, 320 * 200 * 2), 0) << "centred on (160, 50)";
+        Fill_Rect(soll, 0, 0, 320, 200, 0);
+        Draw_Text(soll, leer.c_str(), 160 - breite / 2, 50 - 4, 0xFFFF);
+        EXPECT_NE(std::memcmp(ist->Map->Pixel, soll->Map->Pixel, 320 * 200 * 2), 0) << "the letter's ink is drawn";
+        // centred between two x the same way, from the line's top
+        Fill_Rect(soll, 0, 0, 320, 200, 0);
+        Draw_Text_Zentriert(soll, name, 100, 220, 46, 0xFFFF);
+        EXPECT_EQ(std::memcmp(ist->Map->Pixel, soll->Map->Pixel, 320 * 200 * 2), 0) << "between 100 and 220";
+    }
+}
+
 TEST_F(Textbox_Test, CentredLinesAndTheInset)
 {
     Box("ab", 100, TEXTBOX_ZENTRIERT);

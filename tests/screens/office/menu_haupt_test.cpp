@@ -38,6 +38,7 @@
 #include "system/pfade.h"
 #include "ui/fbutton.h"
 #include "ui/s_buttons.h"
+#include "ui/textbox.h"
 #include "ui/requester.h"
 #include "system/eingabe.h"
 #include "ui/wappen.h"
@@ -573,6 +574,45 @@ TEST_F(Buero_Test, AGhostIsTheContentAloneWithItsMarginSeeThrough)
     Free_Bild(b);
 }
 
+// The next match's two lines stand on their bands, each centred on x 170 from
+// the band's top.
+TEST_F(Buero_Test, TheNextMatchLinesStandCentredOnTheirBands)
+{
+    struct Fall {
+        int art;
+        const char* zeile1;
+    } faelle[] = {{0, "1. Kernliga"}, {1, "2. Kernliga"}};
+    auto tinte = [](Bild* b, int x, int y) {
+        return Lese_U16(b->Map->Pixel + y * b->Map->Zeilen_Bytes + 2 * x) == 0x0821;
+    };
+    const int vorher = Naechstes_Spiel_Art;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile1);
+        Naechstes_Spiel_Art = f.art;
+        std::string a, z;
+        Make_Naechstes_Spiel_Text(a, z);
+        EXPECT_EQ(a, f.zeile1);
+        Bild* ist = Make_Widget_Bild(7);
+        Bild* soll = Alloc_Bild(348, 42, 16);
+        ASSERT_TRUE(ist && soll);
+        Fill_Rect(soll, 0, 0, 348, 42, 0);
+        Set_Font(soll, Helv09, 1, 1);
+        Draw_Text_Zentriert(soll, a.c_str(), 170, 170, 12, 0x0821);
+        Draw_Text_Zentriert(soll, z.c_str(), 170, 170, 30, 0x0821);
+        int anders = 0, oben = 42;
+        for (int y = 0; y < 42; y++)
+            for (int x = 0; x < 348; x++) {
+                anders += tinte(ist, x, y) != tinte(soll, x, y);
+                if (tinte(ist, x, y)) oben = std::min(oben, y);
+            }
+        EXPECT_EQ(anders, 0);
+        EXPECT_GE(oben, 8) << "no ink above the upper band";
+        Free_Bild(ist);
+        Free_Bild(soll);
+    }
+    Naechstes_Spiel_Art = vorher;
+}
+
 // The last results widget lists the manager's pairings up to the first empty
 // one (a club against itself) and grows a row per result.
 TEST_F(Buero_Test, TheLastResultsWidgetListsThePairingsUpToTheFirstEmptyOne)
@@ -615,7 +655,7 @@ TEST_F(Buero_Test, TheLastResultsWidgetListsThePairingsUpToTheFirstEmptyOne)
         ASSERT_TRUE(soll);
         Fill_Rect(soll, 0, 0, 340, 16, 0);
         Set_Font(soll, Helv09, 1, 1);
-        Draw_Text_Centered(soll, f.titel, 170, 4, 0x0821);
+        Draw_Text_Zentriert(soll, f.titel, 170, 170, 4, 0x0821);
         EXPECT_EQ(tinte(Arbeits_Bild, w.x + 8, w.y + 8 + 2), tinte(soll, 0, 2));
         Free_Bild(soll);
         // the last row's band carries the score at its right end
