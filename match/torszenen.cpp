@@ -269,7 +269,15 @@ struct Archiv_Puffer {
     bool gut = true;       // the index could be read when the first scene came
     long hoechste = -1;    // the highest number given so far
     std::string zeilen;    // the index lines not yet appended
-    std::vector<std::pair<int32_t, std::string>> szenen;  // the scene files not yet written
+    // the scene files not yet written, one after the other in one block (a
+    // day's hundreds of shots each in a string of their own cost more in
+    // the heap than the matches did): each its number, start and length
+    std::string daten;
+    struct Szene {
+        int32_t nummer;
+        size_t von, laenge;
+    };
+    std::vector<Szene> szenen;
 };
 bool puffern = false;
 std::vector<Archiv_Puffer> puffer;
@@ -297,12 +305,13 @@ bool Puffer_Schreiben(Archiv_Puffer& p)
         std::vector<std::array<char, 16>> namen(p.szenen.size());
         std::vector<Dos_Datei> dateien(p.szenen.size());
         for (size_t i = 0; i < p.szenen.size(); i++)
-            dateien[i] = {Get_Torszene_Name(namen[i].data(), p.szenen[i].first), p.szenen[i].second.data(),
-                          p.szenen[i].second.size()};
+            dateien[i] = {Get_Torszene_Name(namen[i].data(), p.szenen[i].nummer), p.daten.data() + p.szenen[i].von,
+                          p.szenen[i].laenge};
         Dos_Dateien_Schreiben(p.archiv.c_str(), dateien.data(), int(dateien.size()));
     }
     p.zeilen.clear();
     p.szenen.clear();
+    p.daten.clear();
     return ok;
 }
 
@@ -353,17 +362,21 @@ int Anhaengen(const char* archiv, Torszenen_Abfrage* abfragen, int anzahl)
 
 bool Schreib_Szene(const char* archiv, int32_t n, const uint8_t* daten, int32_t laenge)
 {
-    char name[16];
-    Byte_Schreiber w;
-    for (char c : MAGIE) w.u8(uint8_t(c));
-    w.u32(uint32_t(laenge));
-    std::string inhalt(reinterpret_cast<const char*>(w.data().data()), w.size());
-    inhalt.append(reinterpret_cast<const char*>(daten), size_t(laenge));
-    if (Archiv_Puffer* p = puffern ? Puffer_Von(archiv) : nullptr) {
-        p->szenen.emplace_back(n, std::move(inhalt));
+    char kopf[8];
+    std::memcpy(kopf, MAGIE, 4);
+    Schreibe_U32(reinterpret_cast<uint8_t*>(kopf) + 4, uint32_t(laenge));
+    Archiv_Puffer* p = puffern ? Puffer_Von(archiv) : nullptr;
+    std::string einzeln;
+    std::string& ziel = p ? p->daten : einzeln;
+    const size_t von = ziel.size();
+    ziel.append(kopf, sizeof kopf);
+    ziel.append(reinterpret_cast<const char*>(daten), size_t(laenge));
+    if (p) {
+        p->szenen.push_back({n, von, ziel.size() - von});
         return true;
     }
-    return Schreib_Datei(Pfad(archiv, Get_Torszene_Name(name, n)), inhalt);
+    char name[16];
+    return Schreib_Datei(Pfad(archiv, Get_Torszene_Name(name, n)), einzeln);
 }
 
 // The pitch's length in metres over its 43 grid columns, and the farthest

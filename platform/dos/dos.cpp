@@ -809,13 +809,20 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
         // host's file system writes an emptied and rewritten file out at once
         // when it is closed, which made every scene file of a later season
         // wait for the disk.
-        const int fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0) continue;
-        struct stat st;
-        if (::fstat(fd, &st) != 0 || (geteilt && !Share_Erlaubt(st.st_dev, st.st_ino, false, true, DOS_SH_COMPAT))) {
-            ::close(fd);
-            continue;
+        // A file made new here is empty and open in no stream: only one that
+        // was there already needs looking at.
+        struct stat st {};
+        int fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST) {
+            fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0) continue;
+            if (::fstat(fd, &st) != 0 ||
+                (geteilt && !Share_Erlaubt(st.st_dev, st.st_ino, false, true, DOS_SH_COMPAT))) {
+                ::close(fd);
+                continue;
+            }
         }
+        if (fd < 0) continue;
         bool ok = true;
         if (d.laenge > 0) {
             if (platte_voll) ok = false;
