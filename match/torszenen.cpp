@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gfx/auslagern.h"
@@ -21,6 +22,7 @@
 #include "platform/dos/dos.h"
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/szene_einstieg.h"
+#include "scene3d/szenen_track.h"
 #include "system/bytes.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
@@ -610,7 +612,13 @@ bool Baue_Szene_3D(const uint8_t* k, int32_t laenge, int tor, int zelle_von, int
     case 2: return Make_Elfmeter_Szene(angriff_a, tor, schuetze, torwart);
     case 3: {
         const int ecke = Get_Zufall_Spiel(0, 1);
-        return Make_Eckball_Szene(angriff_a, ecke, tor, schuetze, vorlage, torwart);
+        if (!Make_Eckball_Szene(angriff_a, ecke, tor, schuetze, vorlage, torwart)) return false;
+        // a replay is watched for its goal: the corner flag's camera sees the
+        // goal mouth edge-on from 55 m, so the replay opens on the camera
+        // that follows the ball from the pitch into the net, the flag's view
+        // one button on
+        std::swap(Szenen_Zustand.Vorgabe[0], Szenen_Zustand.Vorgabe[1]);
+        return true;
     }
     default: return Make_Torszene(k, laenge);
     }

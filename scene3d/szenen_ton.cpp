@@ -137,11 +137,13 @@ void Make_Szenen_Kommentar(int art, int spieler1, int spieler2, int spieler3, in
         return;
     }
     auto waehle = [](const int* liste, int n) { return liste[Get_Zufall_Spiel(0, n - 1)] - 1; };
-    auto sage = [&](int n, int zeile, int variante) {
+    // the run-up of a corner is the taker's (player 2): its line names him,
+    // the goal line the man who scored
+    auto sage = [&](int n, int zeile, int variante, int am_ball) {
         uint8_t satz[KOMMENTAR_3D_SATZ] = {};
         satz[0] = static_cast<uint8_t>(zeile);
         satz[1] = static_cast<uint8_t>(variante);
-        const int werte[4] = {spieler1, spieler2, spieler3, verein};
+        const int werte[4] = {am_ball, am_ball == spieler1 ? spieler2 : spieler1, spieler3, verein};
         for (int i = 0; i < 4; i++) {
             satz[2 + 2 * i] = static_cast<uint8_t>(werte[i] & 0xFF);
             satz[3 + 2 * i] = static_cast<uint8_t>((werte[i] >> 8) & 0xFF);
@@ -149,11 +151,11 @@ void Make_Szenen_Kommentar(int art, int spieler1, int spieler2, int spieler3, in
         Make_Kommentar(satz, sizeof satz);
         Load_Kommentar(n, Kommentar_Text, Kommentar_Skript);
     };
-    sage(0, 24, waehle(ANLAUF[art], ANLAUF_N[art]));
-    if (tor) sage(1, 23, waehle(TOR, 10));
-    else if (abwehr) sage(1, 22, waehle(ABWEHR, 5));
-    else if (spieler3 == 0xFFF) sage(1, 22, waehle(OHNE_DRITTEN, 3));
-    else sage(1, 22, waehle(GEHALTEN, 6));
+    sage(0, 24, waehle(ANLAUF[art], ANLAUF_N[art]), art == 2 ? spieler2 : spieler1);
+    if (tor) sage(1, 23, waehle(TOR, 10), spieler1);
+    else if (abwehr) sage(1, 22, waehle(ABWEHR, 5), spieler1);
+    else if (spieler3 == 0xFFF) sage(1, 22, waehle(OHNE_DRITTEN, 3), spieler1);
+    else sage(1, 22, waehle(GEHALTEN, 6), spieler1);
 }
 
 int Load_Kommentar(int n, const char* text, const char* skript)

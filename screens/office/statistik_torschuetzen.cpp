@@ -26,6 +26,7 @@
 #include "ui/wappen.h"
 #include "world/datum.h"
 #include "world/lookup.h"
+#include "world/saison.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 
@@ -237,7 +238,8 @@ void Draw_Torschuetzen_Zeilen(Bild* panel, Bild* maske, int y0)
         if (e.gespeichert <= 0) continue;
         std::snprintf(zeile, sizeof zeile, "@TL0270%s@TZ0352-@TL0364%s", heim.c_str(), gast.c_str());
         Draw_Text_Tags(maske, zeile, 0, c + 6, STATISTIK_TEXTFARBE, nullptr);
-        Calc_Datum(uint32_t(e.szene.tag), &datum, false);
+        // the archive keeps the day of the season, as the calendar counts it
+        Calc_Datum(uint32_t(Saison_Basistag) + uint32_t(e.szene.tag), &datum, false);
         char minute[24], stand[24];
         std::snprintf(minute, sizeof minute, "%d. Min.", e.szene.minute);
         std::snprintf(stand, sizeof stand, "%d:%d", e.szene.tore_heim, e.szene.tore_gast);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,8 @@
 #include "match/szene_aufnahme.h"
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/szene_einstieg.h"
+#include "scene3d/szenen_track.h"
+#include "scene3d/track_3d.h"
 #include "support/ein_mensch.h"
 #include "support/grafik_test.h"
 #include "support/maus_test.h"
@@ -648,6 +652,54 @@ TEST_F(Torszenen_Test, A_Replayed_Set_Piece_Goal_Names_The_Scoring_Club)
         }
         EXPECT_EQ(genannt, 1) << "art " << f.art;
     }
+}
+
+// A corner goal's replay, built from the header alone, ends with the ball in
+// the net, and the camera it opens on sees that from in front of the goal:
+// the corner flag's view looks along the goal line from 55 m away.
+TEST_F(Torszenen_Test, A_Replayed_Corner_Goal_Is_Seen_Going_Into_The_Net)
+{
+    auto meter = [](const Szenen_Element& e) {
+        return std::array<double, 3>{e.x / 256.0 - 52.5, Element_Hoehe(e) / 256.0, e.y / 256.0 - 35};
+    };
+    int gesehen = 0;
+    for (int seite : {0, 1})
+        for (int saat = 1; saat <= 12; saat++) {
+            SCOPED_TRACE(testing::Message() << "side " << seite << " state " << saat);
+            fs::remove_all(Archiv());
+            Spielzustand.Standard = 3;
+            Zufall_Spiel_Zustand = saat * 7919;
+            ASSERT_EQ(Save_Torszene(torsch, 3, 4, 120, 121, 1, seite, 18, 130, nullptr), 1);
+            int32_t laenge = 0;
+            uint8_t* gelesen = Load_Torszene(torsch, 0, &laenge);
+            ASSERT_TRUE(gelesen);
+            const std::vector<uint8_t> film = Torszene_Zum_Zeigen(gelesen, laenge);
+            Free_Torszene(gelesen);
+            Zufall_Spiel_Zustand = saat * 7919;
+            ASSERT_TRUE(Baue_Szene_3D(film.data(), int32_t(film.size()), 1, 7, 13));
+            const Szenen_Zustand_Satz& s = Szenen_Zustand;
+            // home plays towards positive x
+            const double tor_x = seite ? -52.5 : 52.5;
+            const Szenen_Element* ende = Track_Element(SZENEN_BALL, s.Frame_Ende);
+            ASSERT_TRUE(ende);
+            for (int f = s.Frame_Ende - 10; f <= s.Frame_Ende; f++) {
+                const auto b = meter(*Track_Element(SZENEN_BALL, f));
+                EXPECT_GT(b[0] * tor_x, 52.5 * 52.5) << "frame " << f << " behind the goal line";
+                EXPECT_LT(std::fabs(b[2]), 3.66) << "frame " << f << " between the posts";
+                EXPECT_LT(b[1], 2.44) << "frame " << f << " under the bar";
+            }
+            // camera 1 of the replay follows the ball and sees the goal mouth
+            const Kamera_Vorgabe& k = s.Vorgabe[0];
+            EXPECT_EQ(k.Ball, 1);
+            const auto b = meter(*ende);
+            const double dx = b[0] - k.Position[0] / 65536.0, dz = b[2] - k.Position[2] / 65536.0;
+            const double weite = std::hypot(dx, dz);
+            EXPECT_LT(weite, 45.0);
+            EXPECT_GT(dx * tor_x / 52.5 / weite, 0.5) << "within 60 degrees of straight at the goal";
+            gesehen++;
+            Free_Szene_3D();
+        }
+    EXPECT_EQ(gesehen, 24);
 }
 
 // A quick click on the live display's "Aufstellung", the pointer arriving

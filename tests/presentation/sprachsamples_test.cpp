@@ -277,6 +277,33 @@ TEST_F(Sprache_Gehoert_Test, ASceneCommentPlaysItsSamples)
     Welt_3D_Reset();
 }
 
+// A corner's run-up is the taker's: its line names him, never the man who
+// meets the cross; nor does the goal line name the taker.
+TEST_F(Sprache_Gehoert_Test, ACornersRunUpNamesTheTaker)
+{
+    Welt_3D_Reset();
+    Szenen_Ton_Reset();
+    Welt_3D.Szenen_Sound = 1;
+    const int schuetze = 10, nehmer = 11;
+    auto name = [](int n) { return std::string(Get_Pool_Name(Spielername_Pool, Spielername_Pool_Groesse, Spielername_Offset[n])); };
+    const std::string s_name = name(schuetze), n_name = name(nehmer);
+    ASSERT_EQ(s_name.find(n_name), std::string::npos);
+    ASSERT_EQ(n_name.find(s_name), std::string::npos);
+    int genannt = 0;
+    for (int saat = 1; saat <= 30; saat++) {
+        Zufall_Spiel_Zustand = saat * 7919;
+        Make_Szenen_Kommentar(2, schuetze, nehmer, 30, 1, 0);
+        const std::string anlauf = Szenen_Kommentare[0].text, tor = Szenen_Kommentare[1].text;
+        ASSERT_FALSE(anlauf.empty()) << saat;
+        EXPECT_EQ(anlauf.find(s_name), std::string::npos) << anlauf;
+        genannt += anlauf.find(n_name) != std::string::npos;
+        EXPECT_EQ(tor.find(n_name), std::string::npos) << tor;
+        for (int n = 0; n < 2; n++) Free_Kommentar(n);
+    }
+    EXPECT_GT(genannt, 5);
+    Welt_3D_Reset();
+}
+
 // A question read out as the screen shows it, then the answer clicked.
 TEST_F(Sprache_Gehoert_Test, AnInterviewSpeaksItsQuestionAndTheAnswerTaken)
 {

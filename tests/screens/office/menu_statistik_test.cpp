@@ -29,6 +29,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
+#include "world/saison.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
 
@@ -437,6 +438,27 @@ TEST_F(Statistik_Test, LeavingAnOptionButtonLeavesTheGroupStanding)
     Statistik_Torschuetzen_Reset();
 }
 
+// A black picture of the scorer panel's size.
+Bild* Leeres_Panel()
+{
+    Bild* b = Alloc_Bild(440, TORSCHUETZEN_PANEL_HO, 16);
+    if (b) Fill_Rect(b, 0, 0, 440, TORSCHUETZEN_PANEL_HO, 0);
+    return b;
+}
+
+// The pixels of the stored goal's column (x 266 on) in rows y0..y1 that differ.
+int Anders_Rechts(const Bild* a, const Bild* b, int y0, int y1)
+{
+    int anders = 0;
+    for (int y = y0; y < y1; y++)
+        for (int x = 266; x < 440; x++) {
+            const uint8_t* p = a->Map->Pixel + y * a->Map->Zeilen_Bytes + 2 * x;
+            const uint8_t* q = b->Map->Pixel + y * b->Map->Zeilen_Bytes + 2 * x;
+            anders += p[0] != q[0] || p[1] != q[1];
+        }
+    return anders;
+}
+
 // The clubs of a scorer's stored goal are fitted to their 80 pixels in the
 // panel's font: the status line's larger font left on the work picture cut
 // "Hammerstein" to "Hammerste".
@@ -471,24 +493,15 @@ TEST_F(Statistik_Test, TheClubsOfAStoredGoalAreFittedInTheFontTheyArePrintedIn)
     // the status line's font, as every office page leaves it on the work picture
     Arbeits_Bild = arbeit;
     Set_Font(arbeit, Helv11, 0x11, 2);
-    Bild* maske = Alloc_Bild(440, TORSCHUETZEN_PANEL_HO, 16);
-    Bild* soll = Alloc_Bild(440, TORSCHUETZEN_PANEL_HO, 16);
+    Bild* maske = Leeres_Panel();
+    Bild* soll = Leeres_Panel();
     ASSERT_TRUE(maske && soll);
-    Fill_Rect(maske, 0, 0, 440, TORSCHUETZEN_PANEL_HO, 0);
-    Fill_Rect(soll, 0, 0, 440, TORSCHUETZEN_PANEL_HO, 0);
     Draw_Torschuetzen_Zeilen(nullptr, maske, TORSCHUETZEN_ZEILEN_Y);
     EXPECT_EQ(arbeit->Schrift, Helv11) << "the work picture keeps its font";
     Set_Font(soll, Helv09, 0, 1);
     const int c = TORSCHUETZEN_ZEILEN_Y + 18;
     Draw_Text_Tags(soll, "@TL0270Hammerstein@TZ0352-@TL0364Lindenau", 0, c + 6, STATISTIK_TEXTFARBE, nullptr);
-    int anders = 0;
-    for (int y = c + 6; y < c + 20; y++)
-        for (int x = 266; x < 440; x++) {
-            const uint8_t* a = maske->Map->Pixel + y * maske->Map->Zeilen_Bytes + 2 * x;
-            const uint8_t* b = soll->Map->Pixel + y * soll->Map->Zeilen_Bytes + 2 * x;
-            anders += a[0] != b[0] || a[1] != b[1];
-        }
-    EXPECT_EQ(anders, 0) << "the two clubs' names as the panel's font fits them";
+    EXPECT_EQ(Anders_Rechts(maske, soll, c + 6, c + 20), 0) << "the two clubs' names as the panel's font fits them";
     int am_wappen = 0, name = 0;
     for (int y = c + 26; y < c + 40; y++)
         for (int x = 82; x < 266; x++) {
@@ -499,6 +512,54 @@ TEST_F(Statistik_Test, TheClubsOfAStoredGoalAreFittedInTheFontTheyArePrintedIn)
     EXPECT_EQ(am_wappen, 0) << "and ends before the crest at x 208";
     Free_Bild(maske);
     Free_Bild(soll);
+    Arbeits_Bild = nullptr;
+    Torjaegerliste = Torjaeger_Liste{};
+}
+
+// A stored goal's row shows the day it was scored: the archive counts the
+// days of the season from its first day, not of the game from its start.
+TEST_F(Statistik_Test, AStoredGoalsRowShowsItsOwnDate)
+{
+    struct Fall {
+        int basistag, tag;
+        const char* datum;
+    };
+    // the first season began on 20 July 1996; a season a year on
+    const Fall faelle[] = {{14, 21, "10.08.1996"}, {0, 35, "10.08.1996"}, {371, 29, "10.08.1997"}};
+    const uint16_t basistag = Saison_Basistag;
+    Helv09->Abstand = 1;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datum);
+        Saison_Basistag = uint16_t(f.basistag);
+        Torjaeger_Liste& l = Torjaegerliste;
+        l = Torjaeger_Liste{};
+        l.flags = 2;
+        l.anzahl = 1;
+        l.eintrag[0].spieler = 10;
+        l.eintrag[0].tore = 1;
+        l.eintrag[0].gespeichert = 1;
+        l.eintrag[0].szene.tag = f.tag;
+        l.eintrag[0].szene.minute = 91;
+        l.eintrag[0].szene.tore_heim = 2;
+        l.eintrag[0].szene.tore_gast = 1;
+        Set_Torschuetzen_Anzahl();
+        Arbeits_Bild = arbeit;
+        Bild* maske = Leeres_Panel();
+        Bild* soll = Leeres_Panel();
+        Bild* leer = Leeres_Panel();
+        ASSERT_TRUE(maske && soll && leer);
+        Draw_Torschuetzen_Zeilen(nullptr, maske, TORSCHUETZEN_ZEILEN_Y);
+        Set_Font(soll, Helv09, 0, 1);
+        const int c = TORSCHUETZEN_ZEILEN_Y + 18;
+        const std::string zeile = std::string("@TL0270") + f.datum + "@TZ035291. Min.@TZ04092:1";
+        Draw_Text_Tags(soll, zeile.c_str(), 0, c + 26, STATISTIK_TEXTFARBE, nullptr);
+        EXPECT_GT(Anders_Rechts(soll, leer, c + 26, c + 40), 0);
+        EXPECT_EQ(Anders_Rechts(maske, soll, c + 26, c + 40), 0) << "date, minute and score as the goal's own";
+        Free_Bild(leer);
+        Free_Bild(maske);
+        Free_Bild(soll);
+    }
+    Saison_Basistag = basistag;
     Arbeits_Bild = nullptr;
     Torjaegerliste = Torjaeger_Liste{};
 }
