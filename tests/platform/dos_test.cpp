@@ -588,7 +588,7 @@ TEST(Dos_Speicher, HeapBudget)
     Dos_Heap_Budget(0);
 }
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__GLIBC__) && !defined(ELF_SANITIZE)
 // The start-up memory check takes and frees blocks of 4 MB. A scene's large
 // buffers taken after it must still go back to the system when freed, not
 // stay as resident heap pages for the rest of the run; the smaller pictures

@@ -699,7 +699,7 @@ void Ausloeser_Setzen(Ausloeser a, bool (*ort)())
     dup2(2, 1);
     // a hang guard, not a time limit: the sanitizer build runs the whole
     // program several times slower
-#ifdef __SANITIZE_ADDRESS__
+#ifdef ELF_SANITIZE
     alarm(300);
 #else
     alarm(60);
