@@ -30,6 +30,7 @@
 #include "match/stadion_aussehen.h"
 #include "match/szene_ansicht.h"
 #include "match/szene_feld.h"
+#include "match/torszenen.h"
 #include "match/trikot.h"
 #include "media/cd_audio.h"
 #include "media/mapper.h"
@@ -237,6 +238,7 @@ void Geschaeft_Zuruecksetzen()
 void Spieltag_Zuruecksetzen()
 {
     Spielrunden_Reset();
+    Torszenen_Reset();
     Spieltag_Reset();  // chances, the recording and the interviews with it
     Gegner_Bilanz_Reset();
     Spielzustand_Reset();

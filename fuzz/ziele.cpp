@@ -621,6 +621,7 @@ void Ziel_Torliste(const uint8_t* d, size_t n)
     Umgebung();
     static const std::string archiv = Archiv();
     Schreiben(archiv + "\\list.dat", d, n);
+    Torszenen_Vergessen();
     Torszenen_Abfrage suche[3];
     suche[1].ueberspringen = 3;
     suche[2].heim = suche[2].gast = 5;

@@ -22,7 +22,6 @@
 #include "presentation/sporttv.h"
 #include "presentation/tafel.h"
 #include "scene3d/szenen_spiel.h"
-#include "scene3d/torszenen_archiv.h"
 #include "system/einstellungen.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
@@ -248,9 +247,9 @@ void Chancen_Archiv_Loeschen()
     if (*Get_Spielstand_Pfad(pfad, "spschau")) {
         // what the matches left pending there goes with it unwritten
         Torszenen_Verwerfen(pfad);
-        Remove_Torszenen_Archiv(pfad);
+        Torszenen_Speicher_Entfernen(pfad);
+        Torszenen_Index_Loeschen(pfad);
     }
-    if (*Get_Spielstand_Pfad(pfad, "spschau\\list.dat")) Datei_Loeschen(pfad);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_track.h"
+#include "scene3d/torszenen_archiv.h"
 #include "system/bytes.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
@@ -95,23 +97,108 @@ Zeile Zerlege(std::string text)
     return z;
 }
 
+// What the game knows of an archive, so that it need not ask the disk
+// again: a season looks its indexes up thousands of times, the day's chance
+// index mostly while it is not there. An index is known as deleted by the
+// game (its folder stays) or as the game last read or wrote it: its length,
+// its last bytes and its highest scene number; the 3-D scene store as gone
+// once the game deleted it (nothing here writes one). That holds while
+// nothing else changes the archive; whatever may change it behind the
+// game's back (a game loaded or begun, a slot copied, moved or deleted, the
+// reset) makes the game forget it (Torszenen_Vergessen). Known per archive
+// folder of a slot, under the game directory's host folder: another game
+// directory holds other files under the same DOS path.
+enum Index_Zustand { INDEX_UNBEKANNT, INDEX_DA, INDEX_GELOESCHT };
+struct Index_Wissen {
+    std::string schluessel;
+    Index_Zustand index = INDEX_UNBEKANNT;
+    long laenge = 0;     // INDEX_DA: its length,
+    std::string ende;    // its last INDEX_ENDE bytes
+    long hoechste = -1;  // and the highest scene number in it
+    bool speicher_weg = false;
+};
+constexpr long INDEX_ENDE = 256;
+constexpr size_t WISSEN_MAX = 8;
+std::vector<Index_Wissen> wissen;
+
+// DOS names the same folder in any case, with either slash.
+std::string Wissen_Schluessel(const char* archiv)
+{
+    std::string s = Dos_Host_Spiel_Verzeichnis();
+    s += '|';
+    for (const char* p = archiv; *p; p++) s += *p == '/' ? '\\' : (*p >= 'a' && *p <= 'z') ? char(*p - 'a' + 'A') : *p;
+    return s;
+}
+
+Index_Wissen* Wissen_Von(const char* archiv)
+{
+    const std::string s = Wissen_Schluessel(archiv);
+    for (Index_Wissen& w : wissen)
+        if (w.schluessel == s) return &w;
+    return nullptr;
+}
+
+// An index the game may have left half written.
+void Index_Vergessen(const char* archiv)
+{
+    if (Index_Wissen* w = Wissen_Von(archiv)) w->index = INDEX_UNBEKANNT;
+}
+
+Index_Wissen& Wissen_Neu(const char* archiv)
+{
+    if (Index_Wissen* w = Wissen_Von(archiv)) return *w;
+    if (wissen.size() >= WISSEN_MAX) wissen.clear();
+    wissen.emplace_back();
+    wissen.back().schluessel = Wissen_Schluessel(archiv);
+    return wissen.back();
+}
+
+// The index known to hold `laenge` bytes that end in `ende`, numbered up to
+// `hoechste`.
+void Weiss_Da(const char* archiv, long laenge, std::string_view ende, long hoechste)
+{
+    Index_Wissen& w = Wissen_Neu(archiv);
+    w.index = INDEX_DA;
+    w.laenge = laenge;
+    w.ende.assign(ende.substr(ende.size() - std::min(ende.size(), size_t(INDEX_ENDE))));
+    w.hoechste = hoechste;
+}
+
+long Hoechste(const std::vector<Zeile>& zeilen)
+{
+    long hoechste = -1;
+    for (const Zeile& z : zeilen)
+        if (z.gut) hoechste = std::max(hoechste, z.nummer);
+    return hoechste;
+}
+
 // The index's lines without their line ends; a missing index is created
-// empty (with the slot's and the archive's directory). False when it can
-// neither be read nor created.
+// empty (with the slot's and the archive's directory; one the game deleted
+// is not looked for, and its folders are there). False when it can neither
+// be read nor created. What it read or made is known afterwards.
 bool Lies_Index(const char* archiv, std::vector<Zeile>& zeilen)
 {
     zeilen.clear();
     const std::string index = Pfad(archiv, "list.dat");
+    const Index_Wissen* w = Wissen_Von(archiv);
+    const bool geloescht = w && w->index == INDEX_GELOESCHT;
     std::string inhalt;
-    if (!Lies_Datei(index, inhalt)) {
-        std::string eltern = archiv;
-        const size_t strich = eltern.find_last_of('\\');
-        if (strich != std::string::npos && strich > 0) {
-            eltern.resize(strich);
-            if (!Dos_Exists(eltern.c_str())) Dos_Mkdir(eltern.c_str());
+    if (geloescht || !Lies_Datei(index, inhalt)) {
+        if (!geloescht) {
+            std::string eltern = archiv;
+            const size_t strich = eltern.find_last_of('\\');
+            if (strich != std::string::npos && strich > 0) {
+                eltern.resize(strich);
+                if (!Dos_Exists(eltern.c_str())) Dos_Mkdir(eltern.c_str());
+            }
+            if (!Dos_Exists(archiv)) Dos_Mkdir(archiv);
         }
-        if (!Dos_Exists(archiv)) Dos_Mkdir(archiv);
-        return Schreib_Datei(index, "");
+        if (!Schreib_Datei(index, "")) {
+            Index_Vergessen(archiv);
+            return false;
+        }
+        Weiss_Da(archiv, 0, "", -1);
+        return true;
     }
     size_t anfang = 0;
     while (anfang < inhalt.size()) {
@@ -122,6 +209,7 @@ bool Lies_Index(const char* archiv, std::vector<Zeile>& zeilen)
         zeilen.push_back(Zerlege(std::move(text)));
         anfang = ende + 1;
     }
+    Weiss_Da(archiv, long(inhalt.size()), inhalt, Hoechste(zeilen));
     return true;
 }
 
@@ -143,6 +231,9 @@ bool Schreib_Index(const char* archiv, const std::vector<Zeile>& zeilen)
     std::string kopie;
     const bool ok = Lies_Datei(tmp, kopie) && Schreib_Datei(Pfad(archiv, "list.dat"), kopie);
     Dos_Remove(tmp.c_str());
+    // a copy that failed half way leaves the index as nobody knows it
+    if (ok) Weiss_Da(archiv, long(kopie.size()), kopie, Hoechste(zeilen));
+    else Index_Vergessen(archiv);
     return ok;
 }
 
@@ -184,81 +275,39 @@ std::string Zeilentext(const Torszenen_Abfrage& a)
     return std::string(text, p);
 }
 
-// What the last append left in an archive's index: its length, its last
-// bytes and the highest scene number. While the index still ends so, the
-// next append need not read it all again (a season's "torsch" holds every
-// goal of it).
-struct Index_Stand {
-    std::string archiv;
-    long laenge = -1;
-    std::string ende;
-    long hoechste = -1;
-};
-constexpr long INDEX_ENDE = 256;
-Index_Stand index_stand[2];
-int index_stand_naechster = 0;
-
-// The index's length and its last bytes; false when it cannot be read.
-bool Index_Ende(const std::string& pfad, long* laenge, std::string& ende)
-{
-    FILE* f = Dos_fopen(pfad.c_str(), "rb");
-    if (!f) return false;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    const long n = ok ? std::ftell(f) : -1;
-    ok = ok && n >= 0;
-    if (ok) {
-        const long von = std::max(0L, n - INDEX_ENDE);
-        ende.assign(size_t(n - von), '\0');
-        ok = std::fseek(f, von, SEEK_SET) == 0 && std::fread(ende.data(), 1, ende.size(), f) == ende.size();
-    }
-    std::fclose(f);
-    *laenge = n;
-    return ok;
-}
-
-// Where an archive's index stands: its length, last bytes and highest scene
-// number, read again only when the index is not as the last append left it.
+// Where an archive's index stands (its length, last bytes and highest scene
+// number): as the game knows it, else as read (a missing index created
+// empty). One the game deleted stands empty: the append makes it again.
 // False when the index can neither be read nor created.
-bool Index_Lage(const char* archiv, Index_Stand*& stand, long* laenge, std::string& ende, long* hoechste)
+bool Index_Lage(const char* archiv, long* laenge, std::string& ende, long* hoechste)
 {
-    const std::string index = Pfad(archiv, "list.dat");
-    stand = nullptr;
-    for (Index_Stand& s : index_stand)
-        if (s.archiv == archiv) stand = &s;
-    *hoechste = -1;
-    if (stand && Index_Ende(index, laenge, ende) && *laenge == stand->laenge && ende == stand->ende) {
-        *hoechste = stand->hoechste;
-        return true;
+    const Index_Wissen* w = Wissen_Von(archiv);
+    if (!w || w->index == INDEX_UNBEKANNT) {
+        std::vector<Zeile> zeilen;
+        if (!Lies_Index(archiv, zeilen)) return false;
+        w = Wissen_Von(archiv);
     }
-    std::vector<Zeile> zeilen;
-    if (!Lies_Index(archiv, zeilen) || !Index_Ende(index, laenge, ende)) return false;
-    for (const Zeile& z : zeilen)
-        if (z.gut) *hoechste = std::max(*hoechste, z.nummer);
-    if (!stand) {
-        stand = &index_stand[index_stand_naechster];
-        index_stand_naechster = (index_stand_naechster + 1) % 2;
-        stand->archiv = archiv;
-    }
+    const bool da = w->index == INDEX_DA;
+    *laenge = da ? w->laenge : 0;
+    ende = da ? w->ende : std::string();
+    *hoechste = da ? w->hoechste : -1;
     return true;
 }
 
 // Appends whole lines to the index (a last line without its line end gets
-// it first) and remembers where it then stands.
-bool Index_Anhaengen(const char* archiv, Index_Stand* stand, long laenge, std::string ende, const std::string& zeilen,
-                     long hoechste)
+// it first) and knows where it then stands.
+bool Index_Anhaengen(const char* archiv, long laenge, std::string ende, const std::string& zeilen, long hoechste)
 {
-    const std::string neu = (laenge > 0 && ende.back() != '\n' ? "\r\n" : "") + zeilen;
+    const std::string neu = (laenge > 0 && !ende.empty() && ende.back() != '\n' ? "\r\n" : "") + zeilen;
     FILE* f = Dos_fopen(Pfad(archiv, "list.dat").c_str(), "ab");
     bool ok = f && std::fwrite(neu.data(), 1, neu.size(), f) == neu.size();
     if (f) ok = std::fclose(f) == 0 && ok;
     if (!ok) {
-        stand->laenge = -1;
+        Index_Vergessen(archiv);
         return false;
     }
-    stand->laenge = laenge + long(neu.size());
     ende += neu;
-    stand->ende = ende.substr(ende.size() - size_t(std::min<long>(INDEX_ENDE, long(ende.size()))));
-    stand->hoechste = hoechste;
+    Weiss_Da(archiv, laenge + long(neu.size()), ende, hoechste);
     return true;
 }
 
@@ -296,11 +345,10 @@ Archiv_Puffer* Puffer_Von(const char* archiv)
 bool Puffer_Schreiben(Archiv_Puffer& p)
 {
     if (p.zeilen.empty()) return true;
-    Index_Stand* stand = nullptr;
     long laenge = -1, hoechste = -1;
     std::string ende;
-    bool ok = Index_Lage(p.archiv.c_str(), stand, &laenge, ende, &hoechste) &&
-              Index_Anhaengen(p.archiv.c_str(), stand, laenge, ende, p.zeilen, std::max(hoechste, p.hoechste));
+    bool ok = Index_Lage(p.archiv.c_str(), &laenge, ende, &hoechste) &&
+              Index_Anhaengen(p.archiv.c_str(), laenge, ende, p.zeilen, std::max(hoechste, p.hoechste));
     // a scene whose file cannot be written keeps its index line; the files
     // go in one pass through the archive's folder
     if (ok && !p.szenen.empty()) {
@@ -330,10 +378,9 @@ int Anhaengen(const char* archiv, Torszenen_Abfrage* abfragen, int anzahl)
     if (puffern && !p) {
         Archiv_Puffer neu;
         neu.archiv = archiv;
-        Index_Stand* stand = nullptr;
         long laenge = -1;
         std::string ende;
-        neu.gut = Index_Lage(archiv, stand, &laenge, ende, &neu.hoechste);
+        neu.gut = Index_Lage(archiv, &laenge, ende, &neu.hoechste);
         puffer.push_back(std::move(neu));
         p = &puffer.back();
     }
@@ -354,12 +401,11 @@ int Anhaengen(const char* archiv, Torszenen_Abfrage* abfragen, int anzahl)
         p->zeilen += zeilen;
         return anzahl;
     }
-    Index_Stand* stand = nullptr;
     long laenge = -1, hoechste = -1;
     std::string ende;
-    if (!Index_Lage(archiv, stand, &laenge, ende, &hoechste) || voll(hoechste)) return 0;
+    if (!Index_Lage(archiv, &laenge, ende, &hoechste) || voll(hoechste)) return 0;
     hoechste = zeilen_machen(hoechste);
-    return Index_Anhaengen(archiv, stand, laenge, std::move(ende), zeilen, hoechste) ? anzahl : 0;
+    return Index_Anhaengen(archiv, laenge, std::move(ende), zeilen, hoechste) ? anzahl : 0;
 }
 
 bool Schreib_Szene(const char* archiv, int32_t n, const uint8_t* daten, int32_t laenge)
@@ -480,6 +526,43 @@ void Torszenen_Verwerfen(const char* archiv)
 {
     // the next scene numbers from the index as it then is
     if (Archiv_Puffer* p = archiv ? Puffer_Von(archiv) : nullptr) puffer.erase(puffer.begin() + (p - puffer.data()));
+}
+
+int Torszenen_Index_Loeschen(const char* archiv)
+{
+    if (!archiv || !*archiv) return -1;
+    if (const Index_Wissen* w = Wissen_Von(archiv); w && w->index == INDEX_GELOESCHT) return 0;
+    if (Dos_Remove(Pfad(archiv, "list.dat").c_str()) != 0) {
+        Index_Vergessen(archiv);
+        return -1;
+    }
+    Index_Wissen& w = Wissen_Neu(archiv);
+    w.index = INDEX_GELOESCHT;
+    w.ende.clear();
+    return 0;
+}
+
+void Torszenen_Speicher_Entfernen(const char* archiv)
+{
+    if (!archiv || !*archiv) return;
+    Index_Wissen& w = Wissen_Neu(archiv);
+    if (w.speicher_weg) return;
+    // what stayed (a store the game could not delete) stays so until the
+    // game forgets the archive
+    Remove_Torszenen_Archiv(archiv);
+    w.speicher_weg = true;
+}
+
+void Torszenen_Vergessen()
+{
+    wissen.clear();
+}
+
+void Torszenen_Reset()
+{
+    Torszenen_Vergessen();
+    puffer.clear();
+    puffern = false;
 }
 
 int Update_Torszenen_Liste(const char* archiv, int modus, Torszenen_Abfrage* abfragen, int anzahl)

@@ -9,6 +9,7 @@
 
 
 #include "match/spielrunde.h"
+#include "match/torszenen.h"
 #include "platform/dos/dos.h"
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
@@ -147,6 +148,8 @@ bool Slot_Tauschen(int slot)
 // the slot stands again (or becomes the slot when nothing else can).
 void Slot_Aufraeumen(int slot)
 {
+    // the slot's goal-scene indexes may be others afterwards
+    Torszenen_Vergessen();
     Dos_Remove_Dir(Slot_Verzeichnis(slot, ".bau").c_str());
     if (Dos_Exists(Slot_Verzeichnis(slot, ".neu").c_str())) {
         Slot_Tauschen(slot);
@@ -579,6 +582,8 @@ int Load_Spielstand(int slot, int16_t* gegner, uint8_t* status)
     if (slot < 0 || slot > SPIELSTAND_LAUFEND) return 0;
     const int32_t alt = Spielstand_Nummer;
     Spielstand_Nummer = slot;
+    // the loaded game comes with its slot's goal-scene indexes
+    Torszenen_Vergessen();
     char pfad[PFAD_LAENGE];
     const int ergebnis = Read_Spielstand(Get_Spielstand_Pfad(pfad, SPIELSTAND_DATEI), 0, gegner, status);
     if (ergebnis != 1) Spielstand_Nummer = alt;

@@ -23,6 +23,7 @@
 #include "match/spielrunde.h"
 #include "match/interview.h"
 #include "match/spieltag.h"
+#include "match/torszenen.h"
 #include "presentation/spieltag_optionen.h"
 #include "setup/managerwahl.h"
 #include "setup/startmenu.h"
@@ -579,6 +580,8 @@ int Init_Neues_Spiel()
 
 int DataInit()
 {
+    // the running slot's goal-scene indexes are the last game's
+    Torszenen_Vergessen();
     Init_Ligen();
     if (Init_Neues_Spiel()) return 1;
     if (Spielmodus & SPIELMODUS_VEREIN) {

@@ -8,9 +8,8 @@
 #include "match/karten.h"
 #include "match/schuetze.h"
 #include "match/spieltag.h"
-#include "platform/dos/dos.h"
+#include "match/torszenen.h"
 #include "presentation/saisonende_seite.h"
-#include "scene3d/torszenen_archiv.h"
 #include "system/einstellungen.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
@@ -231,8 +230,8 @@ void Neue_Saison_Manager(int m)
 void Leere_Torszenen()
 {
     char pfad[PFAD_LAENGE];
-    Remove_Torszenen_Archiv(Get_Spielstand_Pfad(pfad, "torsch"));
-    Dos_Remove(Get_Spielstand_Pfad(pfad, "torsch\\list.dat"));
+    Torszenen_Speicher_Entfernen(Get_Spielstand_Pfad(pfad, "torsch"));
+    Torszenen_Index_Loeschen(pfad);
 }
 
 // In a new league the season-ticket price is compared with the league's

@@ -412,7 +412,8 @@ TEST(Spielbedeutung_Test, BaseByKindAndTheBonusOfTheLastLeagueRounds)
 }
 
 // After the matches the day's chance archive goes (index and 3-D store);
-// the season's goal archive keeps what it had.
+// the season's goal archive keeps what it had. The next day does the same,
+// its goals numbered on from the first day's.
 TEST_F(Spielstart_Test, TheDaysChanceArchiveGoesAfterTheMatchesAndTheSeasonsGoalsAreKept)
 {
     Laufender_Spielstand spielstand;
@@ -422,31 +423,36 @@ TEST_F(Spielstart_Test, TheDaysChanceArchiveGoesAfterTheMatchesAndTheSeasonsGoal
     for (const char* name : {"torsch/list.dat", "spschau/list.dat", "spschau/TORSZENE.IDX", "spschau/TORSZENE.DAT"})
         dir.schreibe(std::string("save/spiel20/") + name, zeile);
 
-    Spielrunde& r = Liga_Runde();
-    for (int v = 90; v < 102; v++) {
-        Startelf_Geben(v, 11);
-        // players who can play, so that goals fall
-        for (int i = 0; i < 11; i++) {
-            const int s = v * 20 + i;
-            Spieler_Wort_A[s] = Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 80), A_FAEHIGKEIT_2, 80);
-            Spieler_Wort_B[s] = Put_Feld(0, B_POSITION, i == 0 ? POS_TOR : i < 5 ? POS_ABWEHR : i < 9 ? POS_MITTELFELD : POS_ANGRIFF);
-        }
-    }
-    Spielrunden_Anzahl = 1;
-    Spielstart();
-
-    for (const char* name : {"spschau/list.dat", "spschau/TORSZENE.IDX", "spschau/TORSZENE.DAT"})
-        EXPECT_FALSE(dir.gibt_es(std::string("save/spiel20/") + name)) << name;
-    const std::string index = dir.lese("save/spiel20/torsch/list.dat");
-    EXPECT_EQ(index.substr(0, zeile.size()), zeile);
-    // the day's goals with a shooter follow, each with its scene file
     int tore = 0;
-    for (int p = 0; p < r.Anzahl; p++)
-        for (int i = 0; i < TORLISTE_PLAETZE; i++)
-            tore += r.Bericht[p].Tor_Minute[i] != 0 && r.Bericht[p].Tor_Schuetze[i] != KEIN_SPIELER;
-    ASSERT_GT(tore, 0);
-    EXPECT_EQ(int(std::count(index.begin(), index.end(), '\n')), 1 + tore);
-    for (int n = 1; n <= tore; n++) EXPECT_TRUE(dir.gibt_es("save/spiel20/torsch/" + std::to_string(n))) << n;
+    for (int tag = 0; tag < 2; tag++) {
+        SCOPED_TRACE(tag);
+        Spielrunde& r = Liga_Runde();
+        for (int v = 90; v < 102; v++) {
+            Startelf_Geben(v, 11);
+            // players who can play, so that goals fall
+            for (int i = 0; i < 11; i++) {
+                const int s = v * 20 + i;
+                Spieler_Wort_A[s] = Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 80), A_FAEHIGKEIT_2, 80);
+                Spieler_Wort_B[s] = Put_Feld(0, B_POSITION, i == 0 ? POS_TOR : i < 5 ? POS_ABWEHR : i < 9 ? POS_MITTELFELD : POS_ANGRIFF);
+            }
+        }
+        Spielrunden_Anzahl = 1;
+        Spielstart();
+
+        for (const char* name : {"spschau/list.dat", "spschau/TORSZENE.IDX", "spschau/TORSZENE.DAT"})
+            EXPECT_FALSE(dir.gibt_es(std::string("save/spiel20/") + name)) << name;
+        const std::string index = dir.lese("save/spiel20/torsch/list.dat");
+        EXPECT_EQ(index.substr(0, zeile.size()), zeile);
+        // the day's goals with a shooter follow, each with its scene file
+        const int vorher = tore;
+        for (int p = 0; p < r.Anzahl; p++)
+            for (int i = 0; i < TORLISTE_PLAETZE; i++)
+                tore += r.Bericht[p].Tor_Minute[i] != 0 && r.Bericht[p].Tor_Schuetze[i] != KEIN_SPIELER;
+        ASSERT_GT(tore, vorher);
+        EXPECT_EQ(int(std::count(index.begin(), index.end(), '\n')), 1 + tore);
+        EXPECT_NE(index.find(" " + std::to_string(tore) + "\r\n"), std::string::npos) << "the last one numbered " << tore;
+        for (int n = 1; n <= tore; n++) EXPECT_TRUE(dir.gibt_es("save/spiel20/torsch/" + std::to_string(n))) << n;
+    }
 }
 
 }  // namespace

@@ -172,6 +172,7 @@ TEST_F(Torszenen_Test, Numbers_Past_The_Last_File_Never_Reuse_An_Old_File)
         fs::remove_all(Archiv());
         fs::create_directories(Archiv());
         Schreib(Archiv() / "list.dat", f.index);
+        Torszenen_Vergessen();
         Schreib(Archiv() / "0", "alt");
         Aufnahme(1);
         EXPECT_EQ(Save_Torszene(torsch, 3, 4, 1, 2, 1, 0, 10, 5, nullptr), f.antwort);
@@ -344,8 +345,10 @@ TEST_F(Torszenen_Test, Appending_Numbers_On_From_The_Index_As_It_Stands)
     // another index laid in its place (a game loaded) is read afresh, also
     // when it is as long as the last one
     Schreib(Archiv() / "list.dat", "7 1 2 3 9 5 1 0 40\r\n9 0 -1 -1 -1 0 0 0 5\r\n8 0 -1 -1 -1 0 0 0 6\r\n");
+    Torszenen_Vergessen();
     EXPECT_EQ(anhaengen(9), 41);
     fs::remove(Archiv() / "list.dat");
+    Torszenen_Vergessen();
     EXPECT_EQ(anhaengen(9), 0);
     // a deleted line is not numbered again
     Torszenen_Abfrage d;
@@ -367,6 +370,7 @@ TEST_F(Torszenen_Test, A_Match_Days_Scenes_Reach_The_Archive_As_If_Written_At_On
     const std::string vorher = "7 1 2 3 10 5 1 0 4\r\n";
     auto anfangen = [&] {
         fs::remove_all(Slot());
+        Torszenen_Vergessen();
         Schreib(Archiv() / "list.dat", vorher);
         Schreib(Archiv("spschau") / "list.dat", "");
         // a longer file of last season under the first new number
@@ -413,7 +417,8 @@ TEST_F(Torszenen_Test, A_Match_Days_Scenes_Reach_The_Archive_As_If_Written_At_On
     // the day's chances go with their index, unwritten; the next chance is
     // numbered from the index as it then is
     Torszenen_Verwerfen(spschau);
-    fs::remove(Archiv("spschau") / "list.dat");
+    EXPECT_EQ(Torszenen_Index_Loeschen(spschau), 0);
+    EXPECT_FALSE(fs::exists(Archiv("spschau") / "list.dat"));
     Torszenen_Schreiben();
     EXPECT_EQ(archiv_inhalt("torsch"), torsch_einzeln);
     EXPECT_TRUE(archiv_inhalt("spschau").empty());
@@ -640,6 +645,7 @@ TEST_F(Torszenen_Test, A_Replayed_Set_Piece_Goal_Names_The_Scoring_Club)
         int genannt = 0;
         for (int saat = 1; saat < 300 && !genannt; saat++) {
             fs::remove_all(Archiv());
+            Torszenen_Vergessen();
             Spielzustand.Standard = uint8_t(f.art);
             Zufall_Spiel_Zustand = saat * 7919;
             ASSERT_EQ(Save_Torszene(torsch, 3, 4, 120, 121, 1, f.seite, 18, 130, nullptr), 1);
@@ -667,6 +673,7 @@ TEST_F(Torszenen_Test, A_Replayed_Corner_Goal_Is_Seen_Going_Into_The_Net)
         for (int saat = 1; saat <= 12; saat++) {
             SCOPED_TRACE(testing::Message() << "side " << seite << " state " << saat);
             fs::remove_all(Archiv());
+            Torszenen_Vergessen();
             Spielzustand.Standard = 3;
             Zufall_Spiel_Zustand = saat * 7919;
             ASSERT_EQ(Save_Torszene(torsch, 3, 4, 120, 121, 1, seite, 18, 130, nullptr), 1);

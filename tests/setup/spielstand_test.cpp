@@ -7,11 +7,13 @@
 
 #include "match/karten.h"
 #include "match/schuetze.h"
+#include "match/torszenen.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -46,6 +48,7 @@
 #include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 #include "world/dataload.h"
+#include "world/neues_spiel.h"
 
 namespace fs = std::filesystem;
 
@@ -672,6 +675,74 @@ TEST_F(Spielstand_Test, A_Failed_Save_Into_Another_Slot_Keeps_That_Slots_Game)
     Manager[0].Name[0] = 'Z';
     ASSERT_EQ(Load_Spielstand(4, nullptr, nullptr), 1);
     EXPECT_EQ(Manager[0].Name[0], 'X');
+}
+
+// The game numbers the goal scenes by what it last read or wrote of the
+// archive's index without looking at it again; whatever may lay another
+// index into a slot makes it look again. After each event here an index laid
+// into the running slot behind the game's back numbers the next scene.
+TEST_F(Spielstand_Test, After_A_Load_A_Save_Elsewhere_A_New_Game_Or_A_Reset_The_Goal_Index_Is_Read_Afresh)
+{
+    auto index_legen = [&](int slot, int letzte) {
+        fs::create_directories(spiel / "save" / ("spiel" + std::to_string(slot)) / "torsch");
+        std::ofstream(Slot_Datei(slot, "torsch/list.dat"), std::ios::binary) << "7 0 1 2 3 4 1 0 " << letzte << "\r\n";
+    };
+    auto naechste = [&] {
+        Torszenen_Abfrage a;
+        a.schuetze = 9;
+        EXPECT_EQ(Update_Torszenen_Liste(Dos_Pfad("torsch").c_str(), TORSZENEN_ANHAENGEN, &a, 1), 1);
+        return a.nummer;
+    };
+    struct Fall {
+        const char* ereignis;
+        std::function<void()> tun;
+        int naechste;
+    };
+    const Fall faelle[] = {
+        // nothing told the game: it goes on from what it wrote
+        {"nothing", [] {}, 2},
+        {"the running game saved and loaded",
+         [&] {
+             ASSERT_EQ(Save_Spielstand_Auto(), 1);
+             ASSERT_EQ(Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr), 1);
+         },
+         41},
+        // the game knew slot 3's index before the running slot was copied
+        // over it
+        {"a save into another slot",
+         [&] {
+             Spielstand_Nummer = 3;
+             index_legen(3, 0);
+             EXPECT_EQ(naechste(), 1);
+             Spielstand_Nummer = SPIELSTAND_LAUFEND;
+             ASSERT_EQ(Save_Spielstand(3, "Kopie"), 1);
+         },
+         41},
+        {"the slots tidied at the start", [] { Spielstand_Reste_Entfernen(); }, 41},
+        // its season starts with the archive empty
+        {"a new game",
+         [] {
+             for (int v = 0; v < VEREINE_ANZAHL; v++) Vereins_Flags[v] &= uint8_t(~F_MENSCH);
+             EXPECT_EQ(DataInit(), 0);
+         },
+         0},
+        {"the whole reset",
+         [&] {
+             TearDown();
+             SetUp();
+         },
+         41},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ereignis);
+        Spielstand_Nummer = SPIELSTAND_LAUFEND;
+        index_legen(SPIELSTAND_LAUFEND, 0);
+        Torszenen_Vergessen();
+        ASSERT_EQ(naechste(), 1);
+        index_legen(SPIELSTAND_LAUFEND, 40);
+        f.tun();
+        EXPECT_EQ(naechste(), f.naechste);
+    }
 }
 
 namespace {

@@ -482,14 +482,18 @@ TEST_F(Saisonende_Test, The_Season_Start_Empties_The_Goal_Archive_Of_The_Running
         std::replace(name.begin(), name.end(), '\\', '/');
         dir.schreibe("save/spiel20/" + name, "0 4095 3 4 10 12 1 0 0\r\n");
     }
-    Tag_Absolut = 0;
-    Init_Saison();
-    for (const Fall& f : faelle) EXPECT_EQ(Dos_Exists(Get_Spielstand_Pfad(pfad, f.name)), f.bleibt) << f.name;
-    // the first goal of the new season is scene 0 again
+    // a goal of the old season's last day: the game knows the index then
     Torszenen_Abfrage a;
     a.schuetze = 7;
     EXPECT_EQ(Update_Torszenen_Liste(Get_Spielstand_Pfad(pfad, "torsch"), TORSZENEN_ANHAENGEN, &a, 1), 1);
+    EXPECT_EQ(a.nummer, 1);
+    Tag_Absolut = 0;
+    Init_Saison();
+    for (const Fall& f : faelle) EXPECT_EQ(Dos_Exists(Get_Spielstand_Pfad(pfad, f.name)), f.bleibt) << f.name;
+    // the first goal of the new season is scene 0 again, in an index of its own
+    EXPECT_EQ(Update_Torszenen_Liste(Get_Spielstand_Pfad(pfad, "torsch"), TORSZENEN_ANHAENGEN, &a, 1), 1);
     EXPECT_EQ(a.nummer, 0);
+    EXPECT_EQ(dir.lese("save/spiel20/torsch/list.dat"), "7 0 -1 -1 -1 0 0 0 0\r\n");
 }
 
 }  // namespace
