@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#if defined(__SSE2__)
+// ELF_OHNE_SSE2 takes the plain lane code on x86 too: a test compiles the
+// file so, to hold the two ways to the same cells.
+#if defined(__SSE2__) && !defined(ELF_OHNE_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -276,7 +278,7 @@ typedef uint16_t Feld_Acht_U __attribute__((vector_size(16)));
 // vectors of eight 16-bit lanes (the first eight bytes in the first).
 [[gnu::always_inline]] inline void Lanes_Breit(const uint8_t* p, Feld_Acht lanes[2])
 {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ELF_OHNE_SSE2)
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i null = _mm_setzero_si128();
     lanes[0] = Feld_Acht(_mm_unpacklo_epi8(bytes, null));
@@ -292,7 +294,7 @@ typedef uint16_t Feld_Acht_U __attribute__((vector_size(16)));
 // Sixteen mask lanes (all ones or 0) as sixteen mask bytes, a's first.
 Feld_Sechzehn_Z Bytes_Von_Lanes(Feld_Acht a, Feld_Acht b)
 {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ELF_OHNE_SSE2)
     return Feld_Sechzehn_Z(_mm_packs_epi16(__m128i(a), __m128i(b)));
 #else
     Feld_Sechzehn_Z bytes;
@@ -310,7 +312,7 @@ template <int N>
 Feld_Acht Feld_Tausch(Feld_Acht a)
 {
     static_assert(N == 4 || N == 2 || N == 1);
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ELF_OHNE_SSE2)
     const __m128i v = __m128i(a);
     if constexpr (N == 4) return Feld_Acht(_mm_shuffle_epi32(v, 0x4E));
     else if constexpr (N == 2) return Feld_Acht(_mm_shuffle_epi32(v, 0xB1));
@@ -574,7 +576,7 @@ Feld_Acht Feld_Min(Feld_Acht a, Feld_Acht b) { return a < b ? a : b; }
 // a + b per lane, held within -32768..32767
 Feld_Acht Feld_Plus_Satt(Feld_Acht a, Feld_Acht b)
 {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ELF_OHNE_SSE2)
     return Feld_Acht(_mm_adds_epi16(__m128i(a), __m128i(b)));
 #else
     Feld_Acht s;
@@ -586,7 +588,7 @@ Feld_Acht Feld_Plus_Satt(Feld_Acht a, Feld_Acht b)
 // One bit per byte of sixteen mask bytes (all ones or 0), the first byte lowest.
 unsigned Bits_Von_Bytes(Feld_Sechzehn_Z m)
 {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ELF_OHNE_SSE2)
     return unsigned(_mm_movemask_epi8(__m128i(m)));
 #else
     unsigned bits = 0;

@@ -809,4 +809,130 @@ TEST(Szenen_Weg, TheFirstStepsOfAPathAreTheFullPathsFirstEntries)
                 }
 }
 
+// ---- the lanes at their edges --------------------------------------------------
+//
+// These tests run twice: in test_match and in a program built with the plain
+// lane code a processor without SSE2 takes (tests/CMakeLists.txt), so both
+// ways answer as the cell-by-cell rules do, and so as each other.
+
+// Players of a side on the pitch within reach of (x, y), goal side only with
+// tor_seitig, and those beyond column 8 in rows 0..15, counted one by one.
+int Nahe_Gezaehlt(int x, int y, int seite, int reichweite, bool tor_seitig)
+{
+    int n = 0;
+    for (int i = Erster_Index(seite); i < Erster_Index(seite) + SZENE_SEITE; i++) {
+        const int px = Szenen_Zellen_X[i], py = Spielzustand.Szenen_Zellen_Y[i];
+        const bool seitig = !tor_seitig || (seite ? px >= x : px <= x);
+        n += Ist_Auf_Feld(i) && std::max(std::abs(px - x), std::abs(py - y)) <= reichweite && seitig;
+    }
+    return n;
+}
+
+int Vorn_Gezaehlt(int seite)
+{
+    int n = 0;
+    for (int i = Erster_Index(seite); i < Erster_Index(seite) + SZENE_SEITE; i++)
+        n += Ist_Auf_Feld(i) && Szenen_Zellen_X[i] > 8 && Spielzustand.Szenen_Zellen_Y[i] < 16;
+    return n;
+}
+
+// Every answer of the lane code on the scene as it stands, against the rules:
+// each player's best cell for both sides, every set of the flags and a free
+// and a full penalty area, his cell on the ball's way, the counts around
+// every cell (and the cells just off the pitch) for a few reaches, the men
+// up front and offside in every column.
+void Pruefe_Lanes(const char* szene, int& verglichen, int& keins)
+{
+    const int flaggen[] = {FELD_SCHLICHT, FELD_BREITE, FELD_KEIN_ABSEITS, FELD_ZUM_TOR, FELD_BALLWEG};
+    for (int i = 0; i < SZENEN_SPIELER; i++) {
+        if (!Ist_Auf_Feld(i)) continue;
+        const Zelle eigen = Zelle_Von(i);
+        for (int seite : {0, 1})
+            for (int satz = 0; satz < 32; satz++)
+                for (int strafraum : {0, 4}) {
+                    int flags = 0;
+                    for (int b = 0; b < 5; b++)
+                        if (satz & (1 << b)) flags |= flaggen[b];
+                    Zelle soll = eigen;
+                    const bool soll_ok = Bestes_Feld_Zellweise(i, seite, flags, strafraum, &soll);
+                    const bool ok = Find_Bestes_Feld(i, seite, flags, strafraum);
+                    const Zelle ist = Zelle_Von(i);
+                    Szenen_Zellen_X[i] = uint8_t(eigen.first);
+                    Spielzustand.Szenen_Zellen_Y[i] = uint8_t(eigen.second);
+                    ASSERT_EQ(ok, soll_ok) << szene << ": player " << i << " side " << seite << " flags " << flags;
+                    ASSERT_EQ(ist, soll) << szene << ": player " << i << " side " << seite << " flags " << flags
+                                         << " penalty area " << strafraum;
+                    verglichen++;
+                    keins += !ok;
+                }
+        Zelle soll{-1, -1}, ist{-1, -1};
+        const bool soll_ok = Feld_Auf_Ballweg_Gesucht(i, Szenen_Seite(i), &soll);
+        const bool ok = Find_Feld_Auf_Ballweg(i, Szenen_Seite(i), &ist.first, &ist.second);
+        ASSERT_EQ(ok, soll_ok) << szene << ": ball's way, player " << i;
+        if (ok) {
+            ASSERT_EQ(ist, soll) << szene << ": ball's way, player " << i;
+        }
+    }
+    for (int seite : {0, 1}) {
+        ASSERT_EQ(Count_Spieler_Vorn(seite), Vorn_Gezaehlt(seite)) << szene << ": side " << seite;
+        for (int x = -1; x <= SZENE_BREITE; x++)
+            for (int y = -1; y <= SZENE_HOEHE; y++)
+                for (int reich : {0, 1, 2, 4})
+                    for (bool tor_seitig : {false, true}) {
+                        const int nah = Nahe_Gezaehlt(x, y, seite, reich, tor_seitig);
+                        ASSERT_EQ(Count_Spieler_Nahe(x, y, seite, reich, tor_seitig), nah)
+                            << szene << ": near " << x << "," << y << " side " << seite << " reach " << reich;
+                        uint8_t n_weit = 0, n_nah = 0;
+                        Count_Spieler_Nahe_Zwei(x, y, seite, reich + 2, reich, tor_seitig, &n_weit, &n_nah);
+                        ASSERT_EQ(n_weit, Nahe_Gezaehlt(x, y, seite, reich + 2, false));
+                        ASSERT_EQ(n_nah, nah);
+                    }
+    }
+    for (int x = 0; x <= SZENE_LETZTE_SPALTE; x++)
+        ASSERT_EQ(Check_Abseits(x), Abseits_Gezaehlt(x)) << szene << ": offside in column " << x;
+}
+
+// Ties the first lane must win, sides with nobody (or one man) on the pitch,
+// every lane of a side within reach and every cell of a window taken,
+// windows cut by the lines and corners, and the widest play there is.
+TEST_F(Szenen_Feld_Test, TheLanesAnswerAsTheRulesAtTheirEdges)
+{
+    struct Fall {
+        const char* name;
+        int angriff;
+        std::vector<Feld_Spieler> spieler;
+        int bx, by;
+        uint8_t breite;
+    };
+    std::vector<Fall> faelle = {
+        {"one man alone, rows tied for wide play", 0, {{5, 20, 12}}, 20, 12, 3},
+        {"one man of side 1 alone", 1, {{16, 20, 12}}, 20, 12, 0},
+        {"nobody of the defence on the pitch", 0, {{1, 25, 12}, {2, 30, 5}, {3, 35, 20}}, 24, 12, 0},
+        {"one defender only", 1, {{11, 40, 12}, {14, 10, 12}, {15, 18, 3}}, 19, 12, 1},
+        {"corners", 0, {{0, 0, 0}, {1, 42, 24}, {11, 42, 0}, {12, 0, 24}}, 0, 0, 2},
+        {"widest play", 1, {{4, 21, 0}, {5, 21, 24}, {17, 21, 12}}, 30, 12, 255},
+    };
+    // both elevens in one 5 x 5: every lane within reach, three cells free
+    Fall voll{"every lane within reach", 0, {}, 21, 12, 0};
+    for (int k = 0; k < SZENEN_SPIELER; k++) voll.spieler.push_back({k, 19 + k / 5, 10 + k % 5});
+    faelle.push_back(voll);
+    // each side's first nine on a corner's nine cells, the other two beside them
+    Fall ecke{"a corner taken by both sides", 1, {}, 2, 2, 0};
+    for (int k = 0; k < SZENEN_SPIELER; k++) {
+        const int j = k % SZENE_SEITE;
+        ecke.spieler.push_back({k, j < 9 ? j / 3 : 3 * (j == 9), j < 9 ? j % 3 : 3 * (j == 10)});
+    }
+    faelle.push_back(ecke);
+
+    int verglichen = 0, keins = 0;
+    for (const Fall& f : faelle) {
+        welt.Szene(f.angriff, f.spieler, f.bx, f.by);
+        for (auto& t : Szenen_Taktik) t[1] = f.breite;
+        Pruefe_Lanes(f.name, verglichen, keins);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(keins, 0) << "the corner leaves some players no cell";
+    EXPECT_GT(verglichen, 5000);
+}
+
 }  // namespace
