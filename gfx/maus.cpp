@@ -563,7 +563,11 @@ void Maus_Gehalten_Abwarten(int tasten)
     }
 }
 
-Maus_Druck_Aufschub::Maus_Druck_Aufschub()
+Maus_Druck_Aufschub::Maus_Druck_Aufschub() { Halten(); }
+
+void Maus_Druck_Aufschub::Nachholen() { Halten(); }
+
+void Maus_Druck_Aufschub::Halten()
 {
     // the window hands its events over only at a poll: a click made while
     // the round was busy has not reached the handler yet

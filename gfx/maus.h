@@ -181,8 +181,14 @@ public:
     ~Maus_Druck_Aufschub();
     Maus_Druck_Aufschub(const Maus_Druck_Aufschub&) = delete;
     Maus_Druck_Aufschub& operator=(const Maus_Druck_Aufschub&) = delete;
+    // Keeps out a press made since, while the screen was built (a set loaded
+    // for a scene): it is no press of the screen's own input, which starts
+    // after, and the screen's closing waits would spend it. A newer press
+    // replaces the one kept: the player's last word.
+    void Nachholen();
 
 private:
+    void Halten();
     uint16_t taste_ = 0;
     int32_t x_ = 0, y_ = 0;
     bool gehalten_ = false;

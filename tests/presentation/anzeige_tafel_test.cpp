@@ -416,31 +416,43 @@ TEST_F(Anzeige_Tafel_Test, AClickMadeJustBeforeScenesOpensItsPageAtTheNextMinute
 
 // A shown scene waits at its end for the player's click before the display
 // comes back: that click ends the wait only, and a click on a button of the
-// display made just before the scene still opens its page at the next minute.
+// display made just before the scene, or while its set was built, still opens
+// its page at the next minute.
 TEST_F(Anzeige_Tafel_Test, AClickBeforeASceneSurvivesTheClickThatEndsTheScenesWait)
 {
     Init_Anzeige_Tafel();
     Anzeige_Offen = 1;
     const int kx = ANZEIGE_KNOPF_X + 2 * ANZEIGE_KNOPF_BR + 8, ky = ANZEIGE_KNOPF_Y + 5;
     zeiger = std::make_unique<Unsichtbarer_Zeiger>();
-    Konferenz_Neu = 0;
-    Optionen_Matrix[6][7] = 1;
-    Maus_Bewegen(kx, ky);
-    Host_Push_Event(Maus_Knopf(1, kx, ky));
-    Host_Push_Event(Maus_Knopf(0, kx, ky));
-    {
-        Maus_Druck_Aufschub vorher;
-        // the scene's last picture stands until a click
-        Ui_Spiel_Klick(300, 200, 1, Host_Time_Us() + 300000);
-        Klick_Warten();
-        Maus_Loslassen_Warten();
+    const auto Klick = [&] {
+        Host_Push_Event(Maus_Knopf(1, kx, ky));
+        Host_Push_Event(Maus_Knopf(0, kx, ky));
+    };
+    for (const bool beim_aufbau : {false, true}) {
+        SCOPED_TRACE(beim_aufbau ? "while the set was built" : "before the scene");
+        Konferenz_Neu = 0;
+        Optionen_Matrix[6][7] = 1;
+        Maus_Bewegen(kx, ky);
+        if (!beim_aufbau) Klick();
+        {
+            Maus_Druck_Aufschub vorher;
+            if (beim_aufbau) {
+                Klick();
+                Get_Maus_Buttons();  // a poll of the build
+            }
+            vorher.Nachholen();
+            // the scene's last picture stands until a click
+            Ui_Spiel_Klick(300, 200, 1, Host_Time_Us() + 300000);
+            Klick_Warten();
+            Maus_Loslassen_Warten();
+        }
+        const uint64_t t = Ui_Spiel_Klick(67 + 24 * 7 + 3, 25 + 10 * 6 + 4, 1, Host_Time_Us() + 300000);
+        Ui_Spiel_Klick(600, 400, 2, t + 300000);
+        Get_Spiel_Anzeige().Neue_Minute(51, true);
+        Konferenz_Eingabe(51, 1);
+        EXPECT_EQ(Optionen_Matrix[6][7], 2) << "the grid was opened and clicked";
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
     }
-    const uint64_t t = Ui_Spiel_Klick(67 + 24 * 7 + 3, 25 + 10 * 6 + 4, 1, Host_Time_Us() + 300000);
-    Ui_Spiel_Klick(600, 400, 2, t + 300000);
-    Get_Spiel_Anzeige().Neue_Minute(51, true);
-    Konferenz_Eingabe(51, 1);
-    EXPECT_EQ(Optionen_Matrix[6][7], 2) << "the grid was opened and clicked";
-    while (Host_Events_Pending()) Host_Advance_Us(10000);
 }
 
 TEST(Anzeige_Temperatur, StoredBytesAsDegrees)
