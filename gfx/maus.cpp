@@ -533,6 +533,23 @@ int Maus_Druck_Seit(uint32_t nummer, int* x, int* y)
     return Z.Druck_Taste;
 }
 
+void Maus_Druck_Stelle(uint32_t* gesehen, int* x, int* y)
+{
+    int px = 0, py = 0;
+    if (!gesehen || !Maus_Druck_Seit(*gesehen, &px, &py)) Maus_Hot_Spot(&px, &py);
+    if (gesehen) *gesehen = Z.Druck_Nummer;
+    if (x) *x = px;
+    if (y) *y = py;
+}
+
+void Maus_Druck_Zeiger_Stelle(uint32_t* gesehen, int* x, int* y)
+{
+    int px = 0, py = 0;
+    Maus_Druck_Stelle(gesehen, &px, &py);
+    if (x) *x = px - (Z.Aktuell ? Z.Aktuell->Hot_X : 0);
+    if (y) *y = py - (Z.Aktuell ? Z.Aktuell->Hot_Y : 0);
+}
+
 int Maus_Vorher_Verbrauchen()
 {
     const int gehalten = Z.Tasten;
@@ -546,7 +563,11 @@ void Maus_Gehalten_Abwarten(int tasten)
     }
 }
 
-Maus_Druck_Aufschub::Maus_Druck_Aufschub()
+Maus_Druck_Aufschub::Maus_Druck_Aufschub() { Halten(); }
+
+void Maus_Druck_Aufschub::Nachholen() { Halten(); }
+
+void Maus_Druck_Aufschub::Halten()
 {
     // the window hands its events over only at a poll: a click made while
     // the round was busy has not reached the handler yet
@@ -591,13 +612,18 @@ int Get_Maus_Y()
     return Z.Gemeldet_Y;
 }
 
+int Punkt_In_Rect(int px, int py, int x, int y, int w, int h)
+{
+    // a rectangle with a negative corner never holds the pointer; the far
+    // ends in 64 bits, since a size read from a file may reach past 2^31
+    const int64_t hx = px, hy = py;
+    return x >= 0 && y >= 0 && x <= hx && hx <= int64_t(x) + w && y <= hy && hy <= int64_t(y) + h ? 1 : 0;
+}
+
 int Maus_In_Rect(int x, int y, int w, int h)
 {
     Poll_Maus();
-    // a rectangle with a negative corner never holds the pointer; the far
-    // ends in 64 bits, since a size read from a file may reach past 2^31
-    const int64_t hx = Z.Hot_X, hy = Z.Hot_Y;
-    return x >= 0 && y >= 0 && x <= hx && hx <= int64_t(x) + w && y <= hy && hy <= int64_t(y) + h ? 1 : 0;
+    return Punkt_In_Rect(Z.Hot_X, Z.Hot_Y, x, y, w, h);
 }
 
 void Maus_Hot_Spot(int* x, int* y)

@@ -160,6 +160,14 @@ void Maus_Druck_Loeschen();
 // the wait for the release): a click ends one thing.
 uint32_t Maus_Druck_Nummer();
 int Maus_Druck_Seit(uint32_t nummer, int* x, int* y);
+// A list or field that marks the row under the pointer and acts when the
+// buttons read pressed: the mark was set by a poll before, and the pointer may
+// have arrived with the press since. Once the buttons read pressed, the point
+// to hit-test is where a press new to the reader was made (the reader notes it
+// in *gesehen), else the hot spot now; Maus_Druck_Zeiger_Stelle gives the same
+// point as the pointer's position (Get_Maus_X/Y) for the readers that test that.
+void Maus_Druck_Stelle(uint32_t* gesehen, int* x, int* y);
+void Maus_Druck_Zeiger_Stelle(uint32_t* gesehen, int* x, int* y);
 // Where the buttons were last let go: a release counts where it was made too,
 // even when the pointer has moved on before a poll saw it.
 void Maus_Los_Stelle(int* x, int* y);
@@ -173,8 +181,14 @@ public:
     ~Maus_Druck_Aufschub();
     Maus_Druck_Aufschub(const Maus_Druck_Aufschub&) = delete;
     Maus_Druck_Aufschub& operator=(const Maus_Druck_Aufschub&) = delete;
+    // Keeps out a press made since, while the screen was built (a set loaded
+    // for a scene): it is no press of the screen's own input, which starts
+    // after, and the screen's closing waits would spend it. A newer press
+    // replaces the one kept: the player's last word.
+    void Nachholen();
 
 private:
+    void Halten();
     uint16_t taste_ = 0;
     int32_t x_ = 0, y_ = 0;
     bool gehalten_ = false;
@@ -190,6 +204,8 @@ int Maus_Vorher_Verbrauchen();
 void Maus_Gehalten_Abwarten(int tasten);
 // 1 when the hot spot lies in x..x+w, y..y+h, both edges included.
 int Maus_In_Rect(int x, int y, int w, int h);
+// The same test for a point (a press's place from Maus_Druck_Stelle).
+int Punkt_In_Rect(int px, int py, int x, int y, int w, int h);
 // The hot spot as the round's last poll left it, without a poll of its own:
 // for a hit test right after a poll that read the buttons (each poll pumps
 // the window and may present the page).

@@ -347,6 +347,10 @@ int Regler_Zeichnen(Regler* r, Bild* bild, int wert_x, int wert_y)
     while (!versetzt && (gezogen || Maus_In_Rect(r->X - 4, r->Y - 2, r->Br + 8, r->Ho + 4)) &&
            Get_Maus_Buttons() == 1) {
         if (!gezogen && Maus_Zustand.Druck == 1) {
+            // a press made off the slider is not its own, though the pointer
+            // stood on it when the round looked (it came with the press)
+            if (!Punkt_In_Rect(Maus_Zustand.Druck_X, Maus_Zustand.Druck_Y, r->X - 4, r->Y - 2, r->Br + 8, r->Ho + 4))
+                break;
             // the knob is taken where the button went down, though the
             // pointer has moved on before the round came here
             const Pointer* p = Maus_Zustand.Aktuell;

@@ -139,6 +139,7 @@ std::vector<Einstellungen_Schalter> liste_aktuell;
 uint8_t* liste_bytes = nullptr;
 int liste_hover = -1;
 int anzeige_hover = -1;
+uint32_t druck_gesehen = 0;  // the last press the fields looked at
 Regler Werte_Regler[WERTE_ANZAHL];
 bool werte_offen = false;
 Bild* arbeit_bild = nullptr;
@@ -284,7 +285,18 @@ void Schalter_Stempeln(const Einstellungen_Schalter& s, bool an)
     Show_Pointer();
 }
 
-bool In(const Rechteck& r) { return Maus_In_Rect(r.x, r.y, r.w - 1, r.h - 1) != 0; }
+bool In(const Rechteck& r, int px, int py) { return Punkt_In_Rect(px, py, r.x, r.y, r.w - 1, r.h - 1) != 0; }
+
+// The switch of the list at a point, -1 none.
+int Schalter_Bei(int px, int py)
+{
+    int treffer = -1;
+    for (size_t i = 0; i < liste_aktuell.size(); i++) {
+        const Einstellungen_Schalter& s = liste_aktuell[i];
+        if (In({PANEL_X + s.x, PANEL_Y + s.y, SCHALTER_BR, SCHALTER_HO}, px, py)) treffer = static_cast<int>(i);
+    }
+    return treffer;
+}
 
 }  // namespace
 
@@ -339,11 +351,10 @@ int Get_Einstellungen_Liste(const Einstellungen_Schalter** liste)
 int Hit_Einstellungen_Liste(Bild* arbeit, int)
 {
     if (arbeit) arbeit_bild = arbeit;
-    int treffer = -1;
-    for (size_t i = 0; i < liste_aktuell.size(); i++) {
-        const Einstellungen_Schalter& s = liste_aktuell[i];
-        if (In({PANEL_X + s.x, PANEL_Y + s.y, SCHALTER_BR, SCHALTER_HO})) treffer = static_cast<int>(i);
-    }
+    Poll_Maus();
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    int treffer = Schalter_Bei(mx, my);
     if (treffer != liste_hover) {
         if (liste_hover >= 0) Schalter_Stempeln(liste_aktuell[liste_hover], false);
         liste_hover = treffer;
@@ -351,8 +362,11 @@ int Hit_Einstellungen_Liste(Bild* arbeit, int)
         if (treffer >= 0 && !(liste_bytes[liste_aktuell[treffer].item] & 0x80))
             Schalter_Stempeln(liste_aktuell[treffer], true);
     }
-    if (treffer >= 0 && Get_Maus_Buttons() == 1) return liste_aktuell[treffer].item;
-    return -1;
+    if (treffer < 0 || Get_Maus_Buttons() != 1) return -1;
+    // the switch the press was made on: the pointer may have come with it
+    Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
+    treffer = Schalter_Bei(mx, my);
+    return treffer >= 0 ? liste_aktuell[treffer].item : -1;
 }
 
 void Draw_Einstellungen_Hilfe(int zeile)
@@ -380,14 +394,24 @@ void Draw_Einstellungen_Hilfe(int zeile)
 int Hit_Einstellungen_Anzeige(Bild* arbeit)
 {
     if (arbeit) arbeit_bild = arbeit;
-    int treffer = -1;
-    for (int z = 0; z < ANZEIGE_ZEILEN; z++)
-        if (In(ANZEIGE_FELDER[z])) treffer = z;
+    const auto zeile_bei = [](int px, int py) {
+        int z = -1;
+        for (int i = 0; i < ANZEIGE_ZEILEN; i++)
+            if (In(ANZEIGE_FELDER[i], px, py)) z = i;
+        return z;
+    };
+    Poll_Maus();
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    const int treffer = zeile_bei(mx, my);
     if (treffer != anzeige_hover) {
         anzeige_hover = treffer;
         Draw_Einstellungen_Hilfe(treffer);
     }
-    return treffer >= 0 && Get_Maus_Buttons() == 1 ? treffer : -1;
+    if (treffer < 0 || Get_Maus_Buttons() != 1) return -1;
+    // the row the press was made on: the pointer may have come with it
+    Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
+    return zeile_bei(mx, my);
 }
 
 void Einstellungen_Anzeige_Umschalten(int zeile)

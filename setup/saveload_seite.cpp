@@ -44,6 +44,7 @@ constexpr int WAPPEN_X = 216, WAPPEN_SEITE = 56;
 Bild* seite_bild = nullptr;    // the page's panel as shown, for the hover and the rows
 Bild* arbeit_bild = nullptr;   // the work picture the page was shown on
 int beleuchtet = -1;           // the lit row
+uint32_t druck_gesehen = 0;    // the last press the rows looked at
 
 int Zeile_Panel_Y(int i) { return SAVELOAD_ZEILE_Y - OPTIONEN_PANEL_Y + SAVELOAD_ZEILE_HO * i; }
 
@@ -227,19 +228,34 @@ void Callback_SaveLoad_Scroll()
     Seite_Bauen(arbeit_bild, PANEL_DIREKT);
 }
 
-int Hit_SaveLoad_Slot(Bild*)
+// The slot row at a point of the hot spot, -1 none.
+int Slot_Bei(int px, int py)
 {
     int zeile = -1;
-    for (int i = 0; i < SAVELOAD_ZEILEN; i++)
-        if (Maus_In_Rect(OPTIONEN_PANEL_X, SAVELOAD_ZEILE_Y + SAVELOAD_ZEILE_HO * i, SAVELOAD_ZEILE_BR - 1,
-                         SAVELOAD_ZEILE_PLATTE - 1))
+    for (int i = 0; i < SAVELOAD_ZEILEN; i++) {
+        const int y = SAVELOAD_ZEILE_Y + SAVELOAD_ZEILE_HO * i;
+        if (px >= OPTIONEN_PANEL_X && px <= OPTIONEN_PANEL_X + SAVELOAD_ZEILE_BR - 1 && py >= y &&
+            py <= y + SAVELOAD_ZEILE_PLATTE - 1)
             zeile = i;
+    }
+    return zeile;
+}
+
+int Hit_SaveLoad_Slot(Bild*)
+{
+    Poll_Maus();
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    const int zeile = Slot_Bei(mx, my);
     if (zeile != beleuchtet) {
         Zeile_Zeigen(beleuchtet, false);
         Zeile_Zeigen(zeile, true);
         beleuchtet = zeile;
     }
-    return zeile >= 0 && Get_Maus_Buttons() == 1 ? zeile : -1;
+    if (zeile < 0 || Get_Maus_Buttons() != 1) return -1;
+    // the slot the press was made on: the pointer may have come with it
+    Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
+    return Slot_Bei(mx, my);
 }
 
 void Free_SaveLoad()

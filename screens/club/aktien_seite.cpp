@@ -98,11 +98,26 @@ void Show_Berater(const char* text) { Zeigen_Band(text); }
 
 int Hit_Aktien_Zeile(int* klick)
 {
-    const int y0 = FINANZ_PANEL_Y + ZEILE_Y;
-    int zeile = -1;
-    for (int i = 0; i < AKTIEN_ANZAHL && zeile < 0; i++)
-        if (Maus_In_Rect(FINANZ_PANEL_X, y0 + ZEILE * i, 299, ZEILE - 1)) zeile = i;
-    if (zeile >= 0 && klick && *klick) *klick = Get_Maus_Buttons() == 1 ? 1 : 0;
+    const auto zeile_bei = [](int px, int py) {
+        const int y0 = FINANZ_PANEL_Y + ZEILE_Y;
+        for (int i = 0; i < AKTIEN_ANZAHL; i++)
+            if (Punkt_In_Rect(px, py, FINANZ_PANEL_X, y0 + ZEILE * i, 299, ZEILE - 1)) return i;
+        return -1;
+    };
+    Poll_Maus();
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    int zeile = zeile_bei(mx, my);
+    if (zeile >= 0 && klick && *klick) {
+        *klick = Get_Maus_Buttons() == 1 ? 1 : 0;
+        // the row the press was made on: the pointer may have come with it
+        static uint32_t druck_gesehen = 0;
+        if (*klick) {
+            Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
+            zeile = zeile_bei(mx, my);
+            if (zeile < 0) *klick = 0;
+        }
+    }
     return zeile;
 }
 

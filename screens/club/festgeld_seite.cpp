@@ -42,6 +42,7 @@ Bild* zeilen_bild = nullptr;  // the panel as shown, for lighting a row and putt
 int zeilen_anzahl = 0;        // rows shown
 int erste_y = ANGEBOT_ERSTE_Y;  // panel y of the first row
 int hell_zeile = -1;          // the lit row
+uint32_t druck_gesehen = 0;   // the last press the rows looked at
 
 std::string Prozent(int satz)
 {
@@ -229,15 +230,26 @@ int Festgeld_Depot_Gezeigt() { return knoepfe[1].Gewaehlt ? 1 : 0; }
 
 int Hit_Festgeld_Zeile(Bild*)
 {
-    int zeile = -1;
-    for (int i = 0; i < zeilen_anzahl && zeile < 0; i++)
-        if (Maus_In_Rect(FINANZ_PANEL_X, FINANZ_PANEL_Y + erste_y + ZEILE * i, FINANZ_PANEL_BR - 1, ZEILE_HO)) zeile = i;
+    const auto zeile_bei = [](int px, int py) {
+        for (int i = 0; i < zeilen_anzahl; i++)
+            if (Punkt_In_Rect(px, py, FINANZ_PANEL_X, FINANZ_PANEL_Y + erste_y + ZEILE * i, FINANZ_PANEL_BR - 1,
+                              ZEILE_HO))
+                return i;
+        return -1;
+    };
+    Poll_Maus();
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    const int zeile = zeile_bei(mx, my);
     if (zeile != hell_zeile) {
         Zeile_Zeigen(hell_zeile, false);
         Zeile_Zeigen(zeile, true);
         hell_zeile = zeile;
     }
-    return zeile >= 0 && Get_Maus_Buttons() == 1 ? zeile : -1;
+    if (zeile < 0 || Get_Maus_Buttons() != 1) return -1;
+    // the row the press was made on: the pointer may have come with it
+    Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
+    return zeile_bei(mx, my);
 }
 
 void Draw_Festgeld_Knoepfe(Bild* arbeit)

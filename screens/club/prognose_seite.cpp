@@ -42,6 +42,7 @@ constexpr int HOVER_Y = 96;  // screen y of the first editable row
 
 Bild* bild = nullptr;  // "picfina3.all"
 int hover = -1;        // the row highlighted
+uint32_t druck_gesehen = 0;  // the last press the rows looked at
 
 int32_t B32(int64_t v) { return Begrenzt_32(v); }
 
@@ -264,21 +265,26 @@ void Zeile_Zeigen(Bild* arbeit, int zeile, bool markiert)
 
 int Hit_Prognose_Zeile(Bild* arbeit)
 {
-    int zeile = -1;
-    if (Maus_In_Rect(100, HOVER_Y, 439, 265)) {
-        const int mx = Get_Maus_X(), my = Get_Maus_Y();
+    // the editable row at a point of the pointer's position, -1 none
+    const auto zeile_bei = [](int mx, int my) {
+        if (mx < 100 || mx > 100 + 439 || my < HOVER_Y || my > HOVER_Y + 265) return -1;
         const int i = (my - HOVER_Y) / ZEILE;
         const int z = mx >= 332 ? 20 + i : mx < 318 ? i : -1;
-        if (z >= 0 && (my - HOVER_Y) % ZEILE < 13 && Editierbar(z)) zeile = z;
-    }
+        return z >= 0 && (my - HOVER_Y) % ZEILE < 13 && Editierbar(z) ? z : -1;
+    };
+    int zeile = -1;
+    if (Maus_In_Rect(100, HOVER_Y, 439, 265)) zeile = zeile_bei(Get_Maus_X(), Get_Maus_Y());
     if (zeile != hover) {
         Zeile_Zeigen(arbeit, hover, false);
         Zeile_Zeigen(arbeit, zeile, true);
         hover = zeile;
     }
     if (zeile >= 0 && Get_Maus_Buttons() == 1) {
+        // the row the press was made on: the pointer may have come with it
+        int px = 0, py = 0;
+        Maus_Druck_Zeiger_Stelle(&druck_gesehen, &px, &py);
         Maus_Loslassen_Warten();
-        return zeile;
+        return zeile_bei(px, py);
     }
     return -1;
 }

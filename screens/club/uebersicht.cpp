@@ -251,12 +251,26 @@ void Draw_Finanz_Infozeile(const char* text)
     Draw_Finanz_Band(info_grund, text, FINANZ_PANEL_X, Uebersicht_Band_Y[UEBERSICHT_TEILE]);
 }
 
+namespace {
+// The last press the bands looked at.
+uint32_t Band_Druck_Gesehen = 0;
+}  // namespace
+
 int Hit_Finanz_Uebersicht_Zeile(Bild*)
 {
-    for (int teil = 0; teil < UEBERSICHT_TEILE; teil++)
-        if (Maus_In_Rect(FINANZ_PANEL_X, Uebersicht_Band_Y[teil], FINANZ_PANEL_BR - 1, BAND - 1))
-            return Get_Maus_Buttons() == 1 ? teil : -1;
-    return -1;
+    const auto band_bei = [](int px, int py) {
+        for (int teil = 0; teil < UEBERSICHT_TEILE; teil++)
+            if (Punkt_In_Rect(px, py, FINANZ_PANEL_X, Uebersicht_Band_Y[teil], FINANZ_PANEL_BR - 1, BAND - 1))
+                return teil;
+        return -1;
+    };
+    Poll_Maus();
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    if (band_bei(mx, my) < 0 || Get_Maus_Buttons() != 1) return -1;
+    // the band the press was made on: the pointer may have come with it
+    Maus_Druck_Stelle(&Band_Druck_Gesehen, &mx, &my);
+    return band_bei(mx, my);
 }
 
 void Hit_Finanz_Uebersicht_Feld(int* zeile, int* spalte)

@@ -50,6 +50,7 @@ Bild* kategorien = nullptr;                 // "picumfld.all"
 Bild* kandidaten[UMFELD_ARTEN] = {};        // the portrait strips
 Bild* info_grund = nullptr;                 // the info band's plates
 int hover_kategorie = -1, hover_kandidat = -1;
+uint32_t druck_gesehen = 0;  // the last press the fields looked at
 
 int Index(int kategorie, int kandidat) { return kategorie * UMFELD_JE_ART + kandidat; }
 bool Gueltig(int kategorie, int kandidat)
@@ -221,26 +222,42 @@ void Draw_Umfeld_Zeile(const char* text)
 
 int Hit_Umfeld_Kategorie(int klick)
 {
-    int k = -1;
-    for (int i = 0; i < UMFELD_ARTEN; i++)
-        if (i != Umfeld_Kategorie && Maus_In_Rect(114 + 140 * i, 78, KAT_BR - 1, KAT_HO - 1)) k = i;
+    const auto bei = [](int px, int py) {
+        int k = -1;
+        for (int i = 0; i < UMFELD_ARTEN; i++)
+            if (i != Umfeld_Kategorie && Punkt_In_Rect(px, py, 114 + 140 * i, 78, KAT_BR - 1, KAT_HO - 1)) k = i;
+        return k;
+    };
+    Poll_Maus();
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    const int k = bei(mx, my);
     if (k != hover_kategorie) {
         Kategorie_Rahmen(hover_kategorie, false);
         Kategorie_Rahmen(k, true);
         hover_kategorie = k;
     }
     if (k >= 0 && klick && Get_Maus_Buttons() == 1) {
+        // the category the press was made on: the pointer may have come with it
+        Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
         Maus_Loslassen_Warten();
-        return k;
+        return bei(mx, my);
     }
     return klick ? -1 : k;
 }
 
 int Hit_Umfeld_Kandidat(int klick)
 {
-    int k = -1;
-    for (int i = 0; i < UMFELD_ANGEBOTEN; i++)
-        if (Maus_In_Rect(103 + 110 * (i % 4), 186 + 84 * (i / 4), BILD_BR - 1, BILD_HO - 1)) k = i;
+    const auto bei = [](int px, int py) {
+        int k = -1;
+        for (int i = 0; i < UMFELD_ANGEBOTEN; i++)
+            if (Punkt_In_Rect(px, py, 103 + 110 * (i % 4), 186 + 84 * (i / 4), BILD_BR - 1, BILD_HO - 1)) k = i;
+        return k;
+    };
+    Poll_Maus();
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    const int k = bei(mx, my);
     if (k != hover_kandidat) {
         Kandidat_Rahmen(hover_kandidat, false);
         Kandidat_Rahmen(k, true);
@@ -248,8 +265,10 @@ int Hit_Umfeld_Kandidat(int klick)
     }
     if (!klick) return k;
     if (k >= 0 && Get_Maus_Buttons() == 1) {
+        // the candidate the press was made on: the pointer may have come with it
+        Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
         Maus_Loslassen_Warten();
-        return k;
+        return bei(mx, my);
     }
     return -1;
 }

@@ -293,23 +293,52 @@ int Handle_Seiten_Pfeile(Bild*)
 
 void Set_Seiten_Pfeile_An() { Liga_Auswahl.Pfeile = 1; }
 
+namespace {
+
+// The table's row at a point of the pointer's position, -1 none.
+int Zeile_Bei(int mx, int my)
+{
+    const Tabelle_Zustand_Satz& z = Tabelle_Zustand;
+    const int oben = SAISON_PANEL_Y + 18 + z.y0;
+    if (mx < SAISON_PANEL_X || mx >= SAISON_PANEL_X + SAISON_PANEL_BR || my < oben) return -1;
+    const int i = (my - oben) / 14;
+    return i < z.zeilen && my - oben - 14 * i < 13 ? i : -1;
+}
+
+// The pairing's row times two plus its side (0 home, 1 away) at a point of
+// the pointer's position, -1 none.
+int Paarung_Bei(int mx, int my)
+{
+    const Tabelle_Zustand_Satz& z = Tabelle_Zustand;
+    const int oben = SAISON_PANEL_Y + 18 + z.y0;
+    if (mx < SAISON_PANEL_X || mx >= SAISON_PANEL_X + 365 || my < oben) return -1;
+    const int i = (my - oben) / 27;
+    if (i >= z.zeilen || my - oben - 27 * i >= 25) return -1;
+    return 2 * i + (mx - SAISON_PANEL_X >= 204 ? 1 : 0);
+}
+
+// The last press the rows looked at.
+uint32_t druck_gesehen = 0;
+
+}  // namespace
+
 int Handle_Tabelle_Zeile(Bild* bild)
 {
     Tabelle_Zustand_Satz& z = Tabelle_Zustand;
     const int mx = Get_Maus_X(), my = Get_Maus_Y();
     const int oben = SAISON_PANEL_Y + 18 + z.y0;
-    int zeile = -1;
-    if (mx >= SAISON_PANEL_X && mx < SAISON_PANEL_X + SAISON_PANEL_BR && my >= oben) {
-        const int i = (my - oben) / 14;
-        if (i < z.zeilen && my - oben - 14 * i < 13) zeile = i;
-    }
+    const int zeile = Zeile_Bei(mx, my);
     if (zeile != z.zeile) {
         Wait_Retrace(1);
         if (z.zeile >= 0) Zeile_Zurueck(bild, SAISON_PANEL_X, oben + 14 * z.zeile, SAISON_PANEL_BR, 14);
         if (zeile >= 0) Zeile_Stempeln(SAISON_PANEL_X, oben + 14 * zeile, SAISON_PANEL_BR, 12, Zeilenfarbe(zeile));
         z.zeile = zeile;
     }
-    return zeile >= 0 && Get_Maus_Buttons() == 1 ? zeile : -1;
+    if (zeile < 0 || Get_Maus_Buttons() != 1) return -1;
+    // the row the press was made on: the pointer may have come with it
+    int px = 0, py = 0;
+    Maus_Druck_Zeiger_Stelle(&druck_gesehen, &px, &py);
+    return Zeile_Bei(px, py);
 }
 
 int Handle_Tabelle_Paarung(Bild* bild)
@@ -317,14 +346,8 @@ int Handle_Tabelle_Paarung(Bild* bild)
     Tabelle_Zustand_Satz& z = Tabelle_Zustand;
     const int mx = Get_Maus_X(), my = Get_Maus_Y();
     const int oben = SAISON_PANEL_Y + 18 + z.y0;
-    int zeile = -1, seite = 0;
-    if (mx >= SAISON_PANEL_X && mx < SAISON_PANEL_X + 365 && my >= oben) {
-        const int i = (my - oben) / 27;
-        if (i < z.zeilen && my - oben - 27 * i < 25) {
-            zeile = i;
-            seite = mx - SAISON_PANEL_X >= 204 ? 1 : 0;
-        }
-    }
+    const int paarung = Paarung_Bei(mx, my);
+    const int zeile = paarung < 0 ? -1 : paarung / 2, seite = paarung < 0 ? 0 : paarung % 2;
     if (zeile != z.zeile || seite != z.seite) {
         Wait_Retrace(1);
         if (z.zeile >= 0)
@@ -334,7 +357,11 @@ int Handle_Tabelle_Paarung(Bild* bild)
         z.zeile = zeile;
         z.seite = seite;
     }
-    return zeile >= 0 && Get_Maus_Buttons() == 1 ? 2 * zeile + seite : -1;
+    if (zeile < 0 || Get_Maus_Buttons() != 1) return -1;
+    // the side the press was made on: the pointer may have come with it
+    int px = 0, py = 0;
+    Maus_Druck_Zeiger_Stelle(&druck_gesehen, &px, &py);
+    return Paarung_Bei(px, py);
 }
 
 void Reset_Tabelle_Hover()

@@ -27,6 +27,7 @@ struct Panel {
     Bild* unten = nullptr;  // the screen beneath the panel
     Bild* platte = nullptr; // the panel without its numbers
     int hover = -1;
+    uint32_t druck_gesehen = 0;  // the last press the rows looked at
 };
 Panel p;
 
@@ -109,14 +110,25 @@ void Refresh_Praemien(const int32_t* anzahl, const uint32_t* betrag)
 int Hit_Praemien_Zeile()
 {
     if (!p.platte) return -1;
-    int zeile = -1;
-    for (int i = 0; i < PRAEMIEN_ZEILEN; i++)
-        if (Maus_In_Rect(FELD_X, FELD_Y + ZEILE_ABSTAND * i, FELD_BR, FELD_HO)) zeile = i;
+    const auto zeile_bei = [](int px, int py) {
+        int z = -1;
+        for (int i = 0; i < PRAEMIEN_ZEILEN; i++)
+            if (Punkt_In_Rect(px, py, FELD_X, FELD_Y + ZEILE_ABSTAND * i, FELD_BR, FELD_HO)) z = i;
+        return z;
+    };
+    Poll_Maus();
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    int zeile = zeile_bei(mx, my);
     if (zeile != p.hover) {
         p.hover = zeile;
         Refresh_Praemien(letzte_anzahl, letzter_betrag);
     }
     if (zeile < 0 || !(Get_Maus_Buttons() & 1)) return -1;
+    // the row the press was made on: the pointer may have come with it
+    Maus_Druck_Stelle(&p.druck_gesehen, &mx, &my);
+    zeile = zeile_bei(mx, my);
+    if (zeile < 0) return -1;
     Maus_Loslassen_Warten();
     return zeile;
 }

@@ -257,9 +257,16 @@ void Panel_Fertig(Bild* p, Bild* arbeit, Bild* hintergrund, const uint8_t* profi
 // A toggle hit test on the screen cells: hover glow and a click.
 int Hit_Zellen(int x0, int y0, int dx, int w, int h, int anzahl, int* hover)
 {
-    int i = -1;
-    for (int k = 0; k < anzahl; k++)
-        if (Maus_In_Rect(x0 + dx * k, y0, w, h)) i = k;
+    const auto bei = [&](int px, int py) {
+        int i = -1;
+        for (int k = 0; k < anzahl; k++)
+            if (Punkt_In_Rect(px, py, x0 + dx * k, y0, w, h)) i = k;
+        return i;
+    };
+    Poll_Maus();
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    const int i = bei(mx, my);
     if (i != *hover) {
         if (*hover >= 0 && z.arbeit) Zeigen(z.arbeit, x0 + dx * *hover - 2, y0 - 2, w + 4, h + 4, x0 + dx * *hover - 2, y0 - 2);
         *hover = i;
@@ -270,8 +277,11 @@ int Hit_Zellen(int x0, int y0, int dx, int w, int h, int anzahl, int* hover)
         }
     }
     if (i >= 0 && (Get_Maus_Buttons() & 1)) {
+        // the cell the press was made on: the pointer may have come with it
+        static uint32_t druck_gesehen = 0;
+        Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
         Maus_Loslassen_Warten();
-        return i;
+        return bei(mx, my);
     }
     return -1;
 }

@@ -73,6 +73,7 @@ struct Fenster {
     bool fuss = false;       // the footer texts are saved
     int seite = 0;           // 0 page A, 1 page B
     int hover = -1;
+    uint32_t druck_gesehen = 0;  // the last press the list looked at
     int torszene = 0;
     int oben = 0;            // T of the page shown
 };
@@ -186,6 +187,17 @@ int Zeile_Unter_Maus()
     const int y0 = DATEN_Y + f.oben + 18;
     for (int i = 0; i < Daten_Liste.anzahl; i++)
         if (Maus_In_Rect(DATEN_X, y0 + DATEN_ZEILE_ABSTAND * i, DATEN_BR, ZEILE_HO)) return i;
+    return -1;
+}
+
+// The row at a point of the hot spot, -1 none.
+int Zeile_Bei(int px, int py)
+{
+    const int y0 = DATEN_Y + f.oben + 18;
+    for (int i = 0; i < Daten_Liste.anzahl; i++) {
+        const int y = y0 + DATEN_ZEILE_ABSTAND * i;
+        if (px >= DATEN_X && px <= DATEN_X + DATEN_BR && py >= y && py <= y + ZEILE_HO) return i;
+    }
     return -1;
 }
 
@@ -476,9 +488,15 @@ void Show_Daten_Seite(int seite_a, int verein)
 
 int Hit_Daten_Zeile(Bild* arbeit, int verein)
 {
-    const int zeile = Zeile_Unter_Maus();
+    int zeile = Zeile_Unter_Maus();
     Hover_Setzen(arbeit, zeile);
     if (!(Get_Maus_Buttons() & 1) || zeile < 0) return -1;
+    // the row the press was made on: the pointer may have come with it
+    int px = 0, py = 0;
+    Maus_Druck_Stelle(&f.druck_gesehen, &px, &py);
+    zeile = Zeile_Bei(px, py);
+    if (zeile < 0) return -1;
+    Hover_Setzen(arbeit, zeile);
     // up to 150 ms: a button let go meanwhile makes a click
     const uint64_t ende = Host_Time_Us() + 150000;
     while ((Get_Maus_Buttons() & 1) && Host_Time_Us() < ende && !Modal_Abfragen()) {

@@ -82,6 +82,7 @@ struct Seite {
     Bild* fotos[2] = {};  // own squad 984 x 46, candidates 1640 x 46
     Regler regler[2];
     int hover[2] = {-1, -1};
+    uint32_t druck_gesehen[2] = {};  // the last press each list looked at
     uint16_t farbe_kader[TRANSFER_KADER_MAX] = {};
     uint16_t farbe_markt[TRANSFER_LISTE_MAX] = {};
 };
@@ -299,23 +300,34 @@ void Zeile_Stempeln(int seite, int zeile, bool an)
     Free_Bild(b);
 }
 
+// The row of a list at a point of the pointer's position, -1 none.
+int Zeile_Bei(int seite, int mx, int my)
+{
+    const int x = seite == 0 ? 100 : 323;
+    const int ho = seite == 0 ? 275 : 220;
+    if (mx < x || mx > x + 213 || my < 93 || my > 93 + ho) return -1;
+    const int zeile = (my - 93) / ZEILE_ABSTAND;
+    const int max = seite == 0 ? TRANSFER_KADER_ZEILEN : std::min(TRANSFER_LISTE_ZEILEN, Transfer_Anzahl);
+    return zeile < max ? zeile : -1;
+}
+
 int Hit_Zeile(int seite)
 {
     const int x = seite == 0 ? 100 : 323;
     const int ho = seite == 0 ? 275 : 220;
     int zeile = -1;
-    if (Maus_In_Rect(x, 93, 213, ho)) {
-        zeile = (Get_Maus_Y() - 93) / ZEILE_ABSTAND;
-        const int max = seite == 0 ? TRANSFER_KADER_ZEILEN : std::min(TRANSFER_LISTE_ZEILEN, Transfer_Anzahl);
-        if (zeile < 0 || zeile >= max) zeile = -1;
-    }
+    if (Maus_In_Rect(x, 93, 213, ho)) zeile = Zeile_Bei(seite, x, Get_Maus_Y());
     if (zeile != s.hover[seite]) {
         Zeile_Stempeln(seite, s.hover[seite], false);
         s.hover[seite] = zeile;
         Zeile_Stempeln(seite, zeile, true);
         if (seite == 1) Draw_Transfer_Geldzeile(zeile >= 0 ? 1 : 0, Markt_Platz_Von_Zeile(zeile));
     }
-    return zeile >= 0 && (Get_Maus_Buttons() & 1) ? zeile : -1;
+    if (zeile < 0 || !(Get_Maus_Buttons() & 1)) return -1;
+    // the row the press was made on: the pointer may have come with it
+    int px = 0, py = 0;
+    Maus_Druck_Zeiger_Stelle(&s.druck_gesehen[seite], &px, &py);
+    return Zeile_Bei(seite, px, py);
 }
 
 // The list sliders are those of the table pages, the own one on the left.

@@ -82,6 +82,7 @@ struct Seite {
     bool regler_folgen = false;  // the knob goes to the first row on the next pass
     int regler_letzt = -1;
     int hover = -1;
+    uint32_t druck_gesehen = 0;  // the last press the rows looked at
 };
 Seite s;
 
@@ -522,15 +523,26 @@ void Handle_Vertraege_Scroller(Bild* arbeit)
 int Hit_Vertrag_Zeile(Bild* arbeit)
 {
     if (arbeit) s.arbeit = arbeit;
-    int zeile = -1;
-    for (int i = 0; i < Vertrag_Sichtbar; i++)
-        if (Maus_In_Rect(PANEL_X + NAME_X, PANEL_Y + ZEILE_Y + ZEILE_ABSTAND * i, NAME_BR, NAME_HO)) zeile = i;
+    const auto zeile_bei = [](int px, int py) {
+        int z = -1;
+        for (int i = 0; i < Vertrag_Sichtbar; i++)
+            if (Punkt_In_Rect(px, py, PANEL_X + NAME_X, PANEL_Y + ZEILE_Y + ZEILE_ABSTAND * i, NAME_BR, NAME_HO)) z = i;
+        return z;
+    };
+    Poll_Maus();
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    int zeile = zeile_bei(mx, my);
     if (zeile != s.hover) {
         Name_Stempeln(s.hover, false);
         s.hover = zeile;
         Name_Stempeln(zeile, true);
     }
     if (zeile < 0 || !(Get_Maus_Buttons() & 1)) return -1;
+    // the row the press was made on: the pointer may have come with it
+    Maus_Druck_Stelle(&s.druck_gesehen, &mx, &my);
+    zeile = zeile_bei(mx, my);
+    if (zeile < 0) return -1;
     const int r = Vertrag_Erste_Zeile + zeile;
     if (Vertrag_Gesperrt(r)) return -1;
     Vertrag_Index = Vertrag_Erster_Platz + r;

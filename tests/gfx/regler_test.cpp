@@ -287,6 +287,47 @@ TEST_F(Regler_Test, AQuickRightClickOnASliderReachesTheExitAfterIt)
     Regler_Freigeben(&s);
 }
 
+// Two sliders of a page, a left press arriving with the pointer in one
+// motion, at any poll of the round: the slider it was made on steps once
+// towards it (a press beside the knob), the other keeps its value, wherever
+// the pointer rested before.
+TEST_F(Regler_Test, ALeftPressArrivingWithThePointerMovesTheSliderItWasMadeOn)
+{
+    Regler s = Horizontal(0, 30);
+    s.Y = 260;
+    struct Fall {
+        const char* name;
+        std::pair<int, int> ruhe, ziel;
+        int r_wert, s_wert;
+    } const faelle[] = {
+        {"onto the lower from the upper", {150, 210}, {230, 270}, 10, 11},
+        {"onto the upper from the lower", {150, 270}, {230, 210}, 11, 10},
+        {"onto the upper from outside", {400, 400}, {110, 210}, 9, 10},
+        {"off both from the upper", {150, 210}, {400, 240}, 10, 10},
+    };
+    for (const Fall& f : faelle)
+        for (int verzug = 0; verzug < 8; verzug++) {
+            SCOPED_TRACE(std::string(f.name) + " after " + std::to_string(verzug) + " polls");
+            Regler_Zeichnen(&r, &Screen_Bild, 10, -1);
+            Regler_Zeichnen(&s, &Screen_Bild, 10, -1);
+            Maus_Bewegen(f.ruhe.first, f.ruhe.second);
+            const auto [x, y] = f.ziel;
+            const uint64_t t = Host_Time_Us() + 1000 + 5000 * uint64_t(verzug);
+            Host_Script_Event(t, Maus_Bewegung(x, y));
+            Host_Script_Event(t, Maus_Knopf(1, x, y));
+            Host_Script_Event(t + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, x, y));
+            while (Host_Events_Pending()) {
+                Regler_Zeichnen(&r, &Screen_Bild, -1, -1);
+                Regler_Zeichnen(&s, &Screen_Bild, -1, -1);
+                Get_Maus_Buttons();
+            }
+            EXPECT_EQ(r.Wert_X, f.r_wert);
+            EXPECT_EQ(s.Wert_X, f.s_wert);
+            Maus_Druck_Loeschen();
+        }
+    Regler_Freigeben(&s);
+}
+
 TEST_F(Regler_Test, TheReportedValueCountsFromTheMinimum)
 {
     Regler_Freigeben(&r);

@@ -19,6 +19,7 @@
 #include "match/spieltag.h"
 #include "match/spiel_anzeige.h"
 #include "support/ein_mensch.h"
+#include "system/eingabe.h"
 #include "system/einstellungen.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
@@ -363,6 +364,19 @@ TEST_F(Anzeige_Tafel_Test, AShortClickOnASmallButtonBetweenTwoPollsCounts)
     while (Host_Events_Pending()) Host_Advance_Us(10000);
 }
 
+// After the "Optionen" button's click: in the grid a click on row G's
+// number and a right click to leave, scripted; then the rest of the minute and
+// the next one's first steps, which open the grid if the click reached them.
+void Raster_Nach_Der_Minute()
+{
+    const uint64_t t = Ui_Spiel_Klick(67 + 24 * 7 + 3, 25 + 10 * 6 + 4, 1, Host_Time_Us() + 300000);
+    Ui_Spiel_Klick(600, 400, 2, t + 300000);
+    Get_Spiel_Anzeige().Neue_Minute(51, true);
+    Konferenz_Eingabe(51, 1);
+    EXPECT_EQ(Optionen_Matrix[6][7], 2) << "the grid was opened and clicked";
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+}
+
 // A quick click on a button of the display made just before a 3-D scene comes
 // up: the scene, the rest of the minute (whose polls see the button up), any
 // number of scenes more and the next minute's poll leave the press to the
@@ -400,17 +414,46 @@ TEST_F(Anzeige_Tafel_Test, AClickMadeJustBeforeScenesOpensItsPageAtTheNextMinute
         Host_Push_Event(Maus_Knopf(1, kx, ky));
         Host_Push_Event(Maus_Knopf(0, kx, ky));
         for (int i = 0; i < szenen; i++) Szene();
-        // then in the grid a click on row G's number and a right click to leave
-        const uint64_t t = Ui_Spiel_Klick(67 + 24 * 7 + 3, 25 + 10 * 6 + 4, 1, Host_Time_Us() + 300000);
-        Ui_Spiel_Klick(600, 400, 2, t + 300000);
-        // the rest of the minute and the next one's first steps
-        Get_Spiel_Anzeige().Neue_Minute(51, true);
-        Konferenz_Eingabe(51, 1);
-        EXPECT_EQ(Optionen_Matrix[6][7], 2) << "the grid was opened and clicked";
-        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Raster_Nach_Der_Minute();
     }
     Release_Szene_3D();
     Szenen_3D_Gesperrt = 0;
+}
+
+// A shown scene waits at its end for the player's click before the display
+// comes back: that click ends the wait only, and a click on a button of the
+// display made just before the scene, or while its set was built, still opens
+// its page at the next minute.
+TEST_F(Anzeige_Tafel_Test, AClickBeforeASceneSurvivesTheClickThatEndsTheScenesWait)
+{
+    Init_Anzeige_Tafel();
+    Anzeige_Offen = 1;
+    const int kx = ANZEIGE_KNOPF_X + 2 * ANZEIGE_KNOPF_BR + 8, ky = ANZEIGE_KNOPF_Y + 5;
+    zeiger = std::make_unique<Unsichtbarer_Zeiger>();
+    const auto Klick = [&] {
+        Host_Push_Event(Maus_Knopf(1, kx, ky));
+        Host_Push_Event(Maus_Knopf(0, kx, ky));
+    };
+    for (const bool beim_aufbau : {false, true}) {
+        SCOPED_TRACE(beim_aufbau ? "while the set was built" : "before the scene");
+        Konferenz_Neu = 0;
+        Optionen_Matrix[6][7] = 1;
+        Maus_Bewegen(kx, ky);
+        if (!beim_aufbau) Klick();
+        {
+            Maus_Druck_Aufschub vorher;
+            if (beim_aufbau) {
+                Klick();
+                Get_Maus_Buttons();  // a poll of the build
+            }
+            vorher.Nachholen();
+            // the scene's last picture stands until a click
+            Ui_Spiel_Klick(300, 200, 1, Host_Time_Us() + 300000);
+            Klick_Warten();
+            Maus_Loslassen_Warten();
+        }
+        Raster_Nach_Der_Minute();
+    }
 }
 
 TEST(Anzeige_Temperatur, StoredBytesAsDegrees)

@@ -164,6 +164,50 @@ TEST_F(Transfermarkt_Schirm, A_Hovered_Row_Glows_In_Its_Own_Colour)
     }
 }
 
+// A quick player moves onto a row and presses in one motion: the move and the
+// press reach the game at the same poll, wherever in the round it falls, while
+// the mark still stands on the row the pointer rested on. The press is the
+// row's it was made on, on either list, and a press made off the list is no
+// row's, though a row is still marked.
+TEST_F(Transfermarkt_Schirm, A_Press_Arriving_With_The_Pointer_Takes_The_Row_It_Was_Made_On)
+{
+    constexpr int ABSTAND = 55;
+    struct Fall {
+        const char* name;
+        int seite;
+        int ruhe_zeile;    // the row the pointer rests on first
+        int ziel_x, ziel_y;  // where it arrives and presses
+        int erwartet;
+    } const faelle[] = {
+        {"an own row below the marked one", 0, 0, 200, 93 + ABSTAND * 3 + 6, 3},
+        {"an own row above the marked one", 0, 4, 200, 93 + 6, 0},
+        {"beside the own list", 0, 2, 40, 93 + ABSTAND * 2 + 6, -1},
+        {"a market row from another", 1, 0, 420, 93 + ABSTAND * 2 + 6, 2},
+        {"between the lists from a market row", 1, 1, 318, 93 + ABSTAND + 6, -1},
+    };
+    for (int platz = 1; platz < 4; platz++) angebot_welt::Platz(platz, MARKT_SPIELER + platz, MARKT_VERKAEUFER, 100000, 10000);
+    Init_Transfermarkt(arbeit, nullptr);
+    const auto hit = [](int seite) {
+        Eingabe_Abfragen();
+        return seite == 0 ? Hit_Transfer_Kader(nullptr) : Hit_Transfer_Liste(nullptr);
+    };
+    for (const Fall& f : faelle)
+        for (int verzug = 0; verzug < 8; verzug++) {
+            SCOPED_TRACE(std::string(f.name) + " at poll " + std::to_string(verzug));
+            const int ruhe_x = f.seite == 0 ? 200 : 420;
+            Host_Script_Event(Host_Time_Us() + 1000, Maus_Bewegung(ruhe_x, 93 + ABSTAND * f.ruhe_zeile + 6));
+            Schleife([&] { return hit(f.seite); });
+            const uint64_t an = Host_Time_Us() + 3000 + 1000 * uint64_t(verzug);
+            Host_Script_Event(an, Maus_Bewegung(f.ziel_x, f.ziel_y));
+            Host_Script_Event(an, Maus_Knopf(1, f.ziel_x, f.ziel_y));
+            Host_Script_Event(an + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, f.ziel_x, f.ziel_y));
+            EXPECT_EQ(Schleife([&] { return hit(f.seite); }), f.erwartet);
+            while (Host_Events_Pending()) Host_Advance_Us(10000);
+            Maus_Druck_Loeschen();
+        }
+    DeInit_Transfermarkt();
+}
+
 // The squad analysis: one bar per position group below the candidates.
 TEST_F(Transfermarkt_Schirm, The_Squad_Analysis_Bars_Are_Drawn)
 {
