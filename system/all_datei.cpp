@@ -375,10 +375,11 @@ namespace {
 
 // The sheet the first cuts of a picture come from. A game directory without
 // cuts yet (a new installation) cuts the bars' eighteen pieces of one sheet,
-// each in both depths, and every piece decoded the whole sheet again. The
-// decoded sheet is kept from one such cut to the next while they take it from
-// the same unchanged file; a cut of another file, or one the cut cache
-// answers, lets it go.
+// each in both depths, and every piece decoded the whole sheet again. Inside
+// a Schnitt_Serie the decoded sheet is kept from one such cut to the next
+// while they take it from the same unchanged file; a cut of another file, one
+// the cut cache answers, or the series' end lets it go.
+int Offene_Serien = 0;
 struct Blatt {
     std::string pfad;
     Dos_Stand stand;
@@ -407,7 +408,8 @@ Bild* Schnitt_Laden(const char* pfad, uint8_t* palette, int tiefe, int x, int y,
     Dos_Stand stand;
     // the stand is taken before the file is read: bytes newer than it are
     // read again at the next cut, never older ones kept
-    const bool halten = blatt_halten && (tiefe == 16 || tiefe == 15) && Dos_Datei_Stand(pfad, stand);
+    const bool halten =
+        blatt_halten && Offene_Serien > 0 && (tiefe == 16 || tiefe == 15) && Dos_Datei_Stand(pfad, stand);
     Bild* blatt = halten && Letztes_Blatt.pfad == pfad && Letztes_Blatt.stand == stand ? Letztes_Blatt.bild[seite]
                                                                                         : nullptr;
     if (blatt) {
@@ -509,6 +511,13 @@ Bild* Schnitt_Laden(const char* pfad, uint8_t* palette, int tiefe, int x, int y,
 Bild* Load_All_Cut_Direct(const char* pfad, uint8_t* palette, int tiefe, int x, int y, int w, int h)
 {
     return Schnitt_Laden(pfad, palette, tiefe, x, y, w, h, false);
+}
+
+Schnitt_Serie::Schnitt_Serie() { Offene_Serien++; }
+
+Schnitt_Serie::~Schnitt_Serie()
+{
+    if (--Offene_Serien == 0) Blatt_Freigeben();
 }
 
 // ---- The pre-cut cache ------------------------------------------------------------
