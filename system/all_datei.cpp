@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "gfx/bild.h"
 #include "gfx/blit.h"
+#include "platform/dos/dos.h"
 #include "system/bytes.h"
 #include "system/cache.h"
 #include "system/fehler.h"
@@ -369,7 +371,29 @@ Bild* Load_All_Cut(const char* pfad, uint8_t* palette, int tiefe, int x, int y, 
     return Load_All_Cut_Direct(pfad, palette, tiefe, x, y, w, h);
 }
 
-Bild* Load_All_Cut_Direct(const char* pfad, uint8_t* palette, int tiefe, int x, int y, int w, int h)
+namespace {
+
+// The sheet the first cuts of a picture come from. A game directory without
+// cuts yet (a new installation) cuts the bars' eighteen pieces of one sheet,
+// each in both depths, and every piece decoded the whole sheet again. Inside
+// a Schnitt_Serie the decoded sheet is kept from one such cut to the next
+// while they take it from the same unchanged file; a cut of another file, one
+// the cut cache answers, or the series' end lets it go.
+int Offene_Serien = 0;
+struct Blatt {
+    std::string pfad;
+    Dos_Stand stand;
+    Bild* bild[2] = {};  // 16 and 15 bits
+};
+Blatt Letztes_Blatt;
+
+void Blatt_Freigeben()
+{
+    for (Bild*& b : Letztes_Blatt.bild) b = Free_Bild(b);
+    Letztes_Blatt.pfad.clear();
+}
+
+Bild* Schnitt_Laden(const char* pfad, uint8_t* palette, int tiefe, int x, int y, int w, int h, bool blatt_halten)
 {
     if (!pfad) return nullptr;
     const char* teil = File_Part(pfad);
@@ -380,11 +404,24 @@ Bild* Load_All_Cut_Direct(const char* pfad, uint8_t* palette, int tiefe, int x, 
     }
     const int32_t farbe = Farb_Tabelle[FARBE_TRACE_ROT];
     All_Datei d;
-    switch (Kopf_Lesen(pfad, d)) {
-    case Kopf_Fehler::OFFEN: Trace("Cfp:%s", teil); return nullptr;
-    case Kopf_Fehler::MAGIC: Trace("CKn:%s", teil); return nullptr;
-    case Kopf_Fehler::GROESSE: Debug_Zeile("Falsche Werte 1!", -1, farbe); return nullptr;
-    case Kopf_Fehler::KEINER: break;
+    const int seite = tiefe == 16 ? 0 : 1;
+    Dos_Stand stand;
+    // the stand is taken before the file is read: bytes newer than it are
+    // read again at the next cut, never older ones kept
+    const bool halten =
+        blatt_halten && Offene_Serien > 0 && (tiefe == 16 || tiefe == 15) && Dos_Datei_Stand(pfad, stand);
+    Bild* blatt = halten && Letztes_Blatt.pfad == pfad && Letztes_Blatt.stand == stand ? Letztes_Blatt.bild[seite]
+                                                                                        : nullptr;
+    if (blatt) {
+        d.br = blatt->Map->Br;
+        d.ho = blatt->Map->Ho;
+    } else {
+        switch (Kopf_Lesen(pfad, d)) {
+        case Kopf_Fehler::OFFEN: Trace("Cfp:%s", teil); return nullptr;
+        case Kopf_Fehler::MAGIC: Trace("CKn:%s", teil); return nullptr;
+        case Kopf_Fehler::GROESSE: Debug_Zeile("Falsche Werte 1!", -1, farbe); return nullptr;
+        case Kopf_Fehler::KEINER: break;
+        }
     }
     if (w == 0 && h == 0) {
         Debug_Zeile("Falsche Werte 2!", -1, farbe);
@@ -414,6 +451,11 @@ Bild* Load_All_Cut_Direct(const char* pfad, uint8_t* palette, int tiefe, int x, 
     };
     const char* const* meldung = MELDUNG[index - 1];
     const int32_t gruen = Farb_Tabelle[FARBE_SCHREIBFEHLER];
+    if (blatt) {
+        Blit_Bild(blatt, x, y, w, h, b, 0, 0);
+        Debug_Zeile("Vor return", 1, gruen);
+        return b;
+    }
     Byte_Leser r(d.daten);
     uint32_t typ = 0, laenge = 0;
     if (!Chunk_Suchen(d, index, r, typ, laenge)) {
@@ -446,7 +488,15 @@ Bild* Load_All_Cut_Direct(const char* pfad, uint8_t* palette, int tiefe, int x, 
             return b;
         }
         Blit_Bild(ganz, x, y, w, h, b, 0, 0);
-        Free_Bild(ganz);
+        if (halten) {
+            if (Letztes_Blatt.pfad != pfad || !(Letztes_Blatt.stand == stand)) Blatt_Freigeben();
+            Letztes_Blatt.pfad = pfad;
+            Letztes_Blatt.stand = stand;
+            Free_Bild(Letztes_Blatt.bild[seite]);
+            Letztes_Blatt.bild[seite] = ganz;
+        } else {
+            Free_Bild(ganz);
+        }
     } else {
         Trace(meldung[1], teil);
         return Free_Bild(b);
@@ -454,6 +504,20 @@ Bild* Load_All_Cut_Direct(const char* pfad, uint8_t* palette, int tiefe, int x, 
     if (tiefe == 16 || (tiefe == 15 && typ == ALL_GEPACKT)) Debug_Zeile("Vor return", 1, gruen);
     if (tiefe == 8) Palette_Lesen(d, palette, b);
     return b;
+}
+
+}  // namespace
+
+Bild* Load_All_Cut_Direct(const char* pfad, uint8_t* palette, int tiefe, int x, int y, int w, int h)
+{
+    return Schnitt_Laden(pfad, palette, tiefe, x, y, w, h, false);
+}
+
+Schnitt_Serie::Schnitt_Serie() { Offene_Serien++; }
+
+Schnitt_Serie::~Schnitt_Serie()
+{
+    if (--Offene_Serien == 0) Blatt_Freigeben();
 }
 
 // ---- The pre-cut cache ------------------------------------------------------------
@@ -496,6 +560,7 @@ Bild* Fastgfx_Cut(const char* pfad, int x, int y, int w, int h, int tiefe)
     char schnitt[PFAD_LAENGE + 16];
     for (const Allfcut_Eintrag& e : Allfcut_Tabelle)
         if (e.stamm[0] && e.key[0] == key[0] && e.key[1] == key[1] && e.x == x && e.y == y && e.w == w && e.h == h) {
+            Blatt_Freigeben();
             Schnitt_Pfad(e.name, schnitt);
             return Load_All(schnitt, Paletten_Puffer, tiefe, 1);
         }
@@ -516,8 +581,8 @@ Bild* Fastgfx_Cut(const char* pfad, int x, int y, int w, int h, int tiefe)
     e.y = y;
     e.w = w;
     e.h = h;
-    Bild* p16 = Load_All_Cut_Direct(pfad, nullptr, 16, x, y, w, h);
-    Bild* p15 = Load_All_Cut_Direct(pfad, nullptr, 15, x, y, w, h);
+    Bild* p16 = Schnitt_Laden(pfad, nullptr, 16, x, y, w, h, true);
+    Bild* p15 = Schnitt_Laden(pfad, nullptr, 15, x, y, w, h, true);
     if (p16 && p15) {
         Schnitt_Pfad(e.name, schnitt);
         if (Save_All(schnitt, p16, p15, nullptr)) {
@@ -525,9 +590,11 @@ Bild* Fastgfx_Cut(const char* pfad, int x, int y, int w, int h, int tiefe)
             Debug_Zeile("Eingetragen!!", 1, farbe);
         }
     }
-    Free_Bild(p16);
-    Free_Bild(p15);
-    return nullptr;
+    // the piece just cut is the one asked for in its depth: no third decode
+    Bild* gefragt = tiefe == 16 ? p16 : tiefe == 15 ? p15 : nullptr;
+    if (gefragt != p16) Free_Bild(p16);
+    if (gefragt != p15) Free_Bild(p15);
+    return gefragt;
 }
 
 void Load_Allfcut()
@@ -560,6 +627,7 @@ void Load_Allfcut()
 
 void Save_Allfcut()
 {
+    Blatt_Freigeben();
     Byte_Schreiber w;
     for (const Allfcut_Eintrag& e : Allfcut_Tabelle) {
         w.bytes(e.stamm, 8);
@@ -576,5 +644,6 @@ void Save_Allfcut()
 
 void Allfcut_Reset()
 {
+    Blatt_Freigeben();
     for (Allfcut_Eintrag& e : Allfcut_Tabelle) e = Allfcut_Eintrag{};
 }

@@ -84,9 +84,19 @@ struct Allfcut_Eintrag {
 };
 extern Allfcut_Eintrag Allfcut_Tabelle[ALLFCUT_ANZAHL];
 
-// The cut file of a rectangle when one exists (null otherwise); a rectangle
-// met for the first time is cut, written and entered, and null returned.
+// The cut file of a rectangle when one exists; a rectangle met for the first
+// time is cut, written and entered, and its piece returned in 16 or 15 bits
+// (null for another depth, and when the table is full).
 Bild* Fastgfx_Cut(const char* pfad, int x, int y, int w, int h, int tiefe);
+// A run of cuts from one sheet (the bars' eighteen pieces): while one lives,
+// the first cuts of a sheet decode it once per depth instead of once per
+// piece; its end lets the decoded sheet go.
+struct Schnitt_Serie {
+    Schnitt_Serie();
+    ~Schnitt_Serie();
+    Schnitt_Serie(const Schnitt_Serie&) = delete;
+    Schnitt_Serie& operator=(const Schnitt_Serie&) = delete;
+};
 // "allfcut.lst" of the fastgfx directory: read at start (when it exists),
 // written at the end. An entry that does not make sense is read as free.
 void Load_Allfcut();

@@ -125,6 +125,7 @@ void Load_Balken(int klasse)
     if (klasse < 0 || klasse >= BALKEN_KLASSEN) return;
     const Balken_Klasse& k = Balken_Klassen[klasse];
     const int spalten[3] = {k.basis_x, k.mitte_x, k.kopf_x};
+    const Schnitt_Serie serie;
     for (int c = 0; c < BALKEN_FARBEN; c++)
         for (int s = 0; s < 3; s++) balken[c][s] = Schnitt("rechner.all", {spalten[s], k.y + c * k.h, k.w, k.h}, true);
 }

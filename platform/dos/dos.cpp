@@ -1011,9 +1011,21 @@ bool Dos_Strom_Stand(FILE* f, Dos_Stand& stand)
 bool Dos_Datei_Stand(const char* pfad, Dos_Stand& stand)
 {
     std::vector<std::string> teile;
-    std::string host;
-    return Zerlege(pfad, teile, false) && !Ist_Wurzel(teile) && Host_Von_Teilen(teile, host, false) &&
-           Dos_Host_Stand(host, stand);
+    std::string ordner;
+    if (!Zerlege(pfad, teile, false) || Ist_Wurzel(teile) || teile.size() < 2 || !Gleich_Ohne_Fall(teile[0], "ELFM") ||
+        host_root.empty() || !Host_Ordner(teile, teile.size() - 1, ordner))
+        return false;
+    // The name as spelled is the entry the lookup takes first, so when it is
+    // there its one look gives the stand: the image cache asks at every hit,
+    // thousands of times a season, and the lookup's own look came on top.
+    struct stat st;
+    if (::stat((ordner + "/" + teile.back()).c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return false;
+        Stand_Von(st, stand);
+        return true;
+    }
+    std::string gefunden;
+    return Finde_Eintrag(ordner, teile.back(), gefunden) && Dos_Host_Stand(ordner + "/" + gefunden, stand);
 }
 
 bool Dos_Datei_Gleich(const char* pfad, const Dos_Stand& stand)

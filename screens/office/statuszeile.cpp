@@ -13,6 +13,7 @@
 #include "match/spielrunde.h"
 #include "platform/dos/dos.h"
 #include "screens/office/menu_haupt.h"
+#include "system/cache.h"
 #include "system/einstellungen.h"
 #include "system/farben.h"
 #include "system/fonts.h"
@@ -194,6 +195,10 @@ Bild* Wappen_Laden(int verein, int tiefe, int32_t* flagge, Bild** frames, bool* 
     Bild* roh = Load_Wappen_Oder_Fahne(verein, tiefe, flagge);
     // a file changed while it was read shows another stand the next time
     wappen_herkunft = bekannt && roh ? h : Wappen_Herkunft{};
+    // The office keeps this strip itself from one opening to the next: the
+    // image cache's copy of it would be a third 400 KB picture per manager
+    // beside the strip and its frames.
+    if (bekannt && roh) Mem_Liste_Vergessen(h.pfad.c_str());
     return roh;
 }
 

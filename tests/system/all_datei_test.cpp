@@ -1,3 +1,4 @@
+#include "platform/dos/dos.h"
 #include "system/all_datei.h"
 
 #include <gtest/gtest.h>
@@ -370,6 +371,43 @@ TEST_F(All_Datei_Test, FirstCutWritesTheCutFileAndTheSecondLoadsIt)
     EXPECT_STREQ(Allfcut_Tabelle[0].name, "bu0");
     EXPECT_EQ(Allfcut_Tabelle[0].h, 8);
     for (Bild* b : {erst, anders, zweit, direkt, acht}) Free_Bild(b);
+}
+
+TEST_F(All_Datei_Test, FirstCutsOfOneSheetAreEachTheSheetAsItStandsThen)
+{
+    std::string pfad = Grafik("rechner.all", All_Datei(p16, p15, nullptr, All_Form::GEPACKT));
+    // what the file gives for a rectangle now, read without any cache
+    auto direkt = [&](int tiefe, int x, int y) { return Load_All_Cut_Direct(pfad.c_str(), nullptr, tiefe, x, y, 9, 6); };
+    struct Fall {
+        int tiefe, x, y;
+        bool neues_blatt;  // the sheet is replaced before this cut
+    } faelle[] = {
+        {16, 0, 0, false}, {15, 0, 0, false}, {16, 9, 6, false}, {15, 20, 10, false}, {16, 28, 15, true}, {15, 1, 2, false},
+    };
+    std::vector<Bild*> weg;
+    const size_t frei = Dos_Heap_Frei();
+    {
+        const Schnitt_Serie serie;
+        for (const Fall& f : faelle) {
+            if (f.neues_blatt) {
+                // another size, so that the file's stand differs however fast the write
+                Bild* n16 = Muster_Bild(41, 23, 16, 7);
+                Bild* n15 = Muster_Bild(41, 23, 15, 8);
+                Grafik("rechner.all", All_Datei(n16, n15, nullptr, All_Form::GEPACKT));
+                weg.insert(weg.end(), {n16, n15});
+            }
+            Bild* b = Load_All_Cut(pfad.c_str(), Paletten_Puffer, f.tiefe, f.x, f.y, 9, 6);
+            Bild* soll = direkt(f.tiefe, f.x, f.y);
+            ASSERT_TRUE(b && soll) << f.x;
+            EXPECT_TRUE(Gleiche_Pixel(b, soll)) << f.tiefe << " at " << f.x << "," << f.y;
+            Free_Bild(soll);
+            weg.push_back(b);
+        }
+    }
+    for (Bild* b : weg) Free_Bild(b);
+    // the series' end gave the decoded sheets back (the small change beside
+    // them is the protocol's)
+    EXPECT_LT(frei - Dos_Heap_Frei(), size_t(41 * 23 * 2));
 }
 
 TEST_F(All_Datei_Test, CutListThatDoesNotFitIsReadAsFree)

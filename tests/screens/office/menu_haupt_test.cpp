@@ -32,6 +32,7 @@
 #include "gfx/bild.h"
 #include "gfx/maus.h"
 #include "platform/dos/dos.h"
+#include "system/cache.h"
 #include "system/all_datei.h"
 #include "system/bytes.h"
 #include "system/einstellungen.h"
@@ -965,6 +966,16 @@ TEST_F(Design_Datei, EveryManagersOfficeKeepsItsOwnCrest)
             Load_Menu_Wappen();
             Free_Menu_Wappen();
         }
+    // the offices hold the strips: the image cache keeps no third picture of them
+    for (int verein : {5, 9}) {
+        int32_t flagge = 0;
+        char name[16];
+        Wappen_Strip_Name(name, Get_Wappen_Nummer(verein, &flagge));
+        int32_t key[2];
+        Make_Mem_Key(name, &key[0], &key[1]);
+        for (const Mem_Liste_Eintrag* e = Mem_Liste_Status.kopf; e; e = e->next)
+            EXPECT_FALSE(e->objekt && e->art == MEM_BILD && e->key[0] == key[0] && e->key[1] == key[1]) << name;
+    }
     const size_t gehalten = Dos_Heap_Frei();
     Menu_Wappen_Reset();
     // strip and frames of each crest
