@@ -468,7 +468,10 @@ void Regler_Ball_Einrichten(Regler* r, int x, int y, int br, int max, int wert, 
     r->Br = static_cast<int16_t>(br);
     r->Ho = 20;
     r->Knopf_Br = r->Knopf_Ho = 20;
-    r->Frames_Je_Spalte = 19;
+    // the horizontal sheet: read with the vertical one's 19 a column, the
+    // frames from 10 on lay below the sheet and the ball vanished where the
+    // drag happened to leave it on one of them
+    r->Frames_Je_Spalte = REGLER_JE_SPALTE_H;
     r->Zeilen_Je_Schritt = 1;
     r->Frames = 38;
     r->Max_X = static_cast<int16_t>(max);
@@ -492,7 +495,7 @@ void Regler_Liste_Einrichten(Regler* r, int x, int y, int br, int ho, int max, i
     r->Knopf_Br = r->Knopf_Ho = 20;
     r->Groesse_Y = 20;
     r->Frames = 38;
-    r->Frames_Je_Spalte = 19;
+    r->Frames_Je_Spalte = REGLER_JE_SPALTE_V;
     r->Zeilen_Je_Schritt = 1;
     r->Max_Y = static_cast<int16_t>(max);
     r->Wert_Y = static_cast<int16_t>(std::clamp(wert, 0, std::max(max, 0)));

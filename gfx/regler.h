@@ -59,6 +59,9 @@ extern Regler_Callback Regler_Rueckruf;
 constexpr int REGLER_SHEET_H[4] = {136, 60, 100, 180};
 constexpr int REGLER_SHEET_V[4] = {96, 64, 40, 380};
 constexpr int REGLER_SCHATTEN_X = 216, REGLER_SCHATTEN_Y = 120;
+// Frames in one column of each sheet: the horizontal one is five columns of 9,
+// the vertical one two of 19.
+constexpr int REGLER_JE_SPALTE_H = 9, REGLER_JE_SPALTE_V = 19;
 
 // Handles the slider for one pass of the screen loop: creates it the first
 // time, follows a drag of the left button, and moves the knob to new values

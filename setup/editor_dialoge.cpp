@@ -24,6 +24,7 @@
 #include "system/schirm_bilder.h"
 #include "ui/bildschirm.h"
 #include "gfx/bild.h"
+#include "ui/textbox.h"
 #include "ui/textbutton.h"
 #include "ui/wappen.h"
 #include "world/texteingabe.h"
@@ -504,7 +505,7 @@ void Find_Spielername(char* text)
     Abdeckung a = Sichern(X, Y, BR, HO);
     if (box) {
         Schrift(box);
-        Draw_Text_Centered(box, "Suche Spielername", BR / 2, 13, TEXT_DUNKEL);
+        Draw_Text_Mittig(box, "Suche Spielername", BR / 2, 13, TEXT_DUNKEL);
         Blit_Masked(box, 0, 0, BR, HO, &Screen_Bild, X, Y, Read_Pixel(box, 0, 0));
     }
     Maus_Loslassen_Warten();

@@ -111,7 +111,6 @@ void Lade_Angebots_Logos()
 void Regler_Einrichten(Regler& r, int x, int y, int br, int max, Regler_Callback rueckruf)
 {
     Regler_Ball_Einrichten(&r, x, y, br, max, 0, rueckruf);
-    r.Frames_Je_Spalte = 9;  // the horizontal knob sheet: 9 frames a column
 }
 
 // The common frame of the boards, shirt and TV panels (and the investments').

@@ -180,9 +180,13 @@ void Draw_Fairplay_Zeilen(Bild* bild, int oben)
     Clear_Zeilenliste();
     if (bild && Helv09) Set_Font(bild, Helv09, 0, 1);
     uint32_t farben[STATISTIK_ZEILEN_FARBEN] = {};
+    const auto zelle = static_cast<uint16_t>(Farb_Tabelle[STATISTIK_FARBE_ZELLE]);
     for (int k = erster; k < erster + FAIRPLAY_ZEILEN && k < f.anzahl; k++) {
         const int r = k - erster, verein = f.vereine[k];
-        farben[0] = Get_Vereinsfarbe(verein, STATISTIK_TEXTFARBE);
+        // a managers' club colour meant for dark bands (another manager's
+        // grey) is not read on the light cells: the plain text colour there
+        farben[0] = Lesbare_Farbe(Get_Vereinsfarbe(verein, STATISTIK_TEXTFARBE), zelle, STATISTIK_TEXTFARBE,
+                                  KONTRAST_KLEINE_SCHRIFT);
         Add_Zeilen_Id(verein);
         if (!bild) continue;
         std::string name;

@@ -634,8 +634,12 @@ int Show_Vertrag_Verhandlung(int r)
         }
         Regler_Zeichnen(&d.dauer, &Screen_Bild, -1, -1);
     }
+    // the answer is given over the talk: freed first, the bonus panel gave
+    // back the screen from before the talk and half the page was gone while
+    // "Einverstanden!" stood
+    const int antwort = angebot ? Handle_Vertrag_Antwort(d.zeile) : -2;
     Dialog_Freigeben();
-    return angebot ? Handle_Vertrag_Antwort(d.zeile) : -2;
+    return antwort;
 }
 
 void Callback_Vertragsdauer()

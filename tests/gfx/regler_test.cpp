@@ -566,3 +566,21 @@ TEST_F(Regler_Test, TheSetUpsHoldTheStartValueInsideTheTrack)
         EXPECT_EQ(v.Max_Y, f.max);
     }
 }
+
+// The pages' ball slider reads the horizontal sheet: wherever a drag leaves
+// the ball, its frame is one of the sheet's cells (read as two columns of 19,
+// the frames from 10 on lay below the sheet, and the 800 DM season ticket's
+// ball was not seen at the end of its track).
+TEST_F(Regler_Test, ThePagesBallShowsAFrameAtEveryPlace)
+{
+    Regler_Ball_Einrichten(&r, 100, 200, 160, 799, 0, nullptr);
+    r.Sheet = sheet;
+    r.Sheet_Geteilt = 1;
+    r.Bahn_Br = 1;  // no frame
+    ASSERT_EQ(Regler_Anlegen(&r, &Screen_Bild, 0, 0), 1);
+    for (int pos = 0; pos <= 160 - KNOPF; pos++) {
+        Regler_Schleife(&r, &Screen_Bild, 0, pos, 0, -1, 1, 0);
+        ASSERT_EQ(Knopf_Am_Screen(), 100 + pos) << "frame " << r.Frame << " at " << pos;
+    }
+    EXPECT_EQ(r.Wert_X, 799) << "the end of the track is the highest price";
+}

@@ -182,6 +182,43 @@ TEST_F(Statistik_Test, AHoveredFairPlayRowGlowsAroundItsTextAndAClickNamesIt)
     Zeiger(30, 30, 0);
 }
 
+// Another manager's club stands in a colour that reads on the row's cell: his
+// grey on the grey cell would not, and the plain text colour takes its place.
+TEST_F(Statistik_Test, AnotherManagersClubReadsOnItsFairPlayRow)
+{
+    const int erster = Liga_Status.Erster_Verein[5];
+    Manager_Anzahl = 2;
+    Manager[1].Verein = uint8_t(erster + 6);
+    std::strcpy(Manager[1].Name, "Zweiter");
+    const char namen[] = "\0FC Zweiter";
+    ASSERT_TRUE(Alloc_Namenpool(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, int32_t(sizeof namen)));
+    std::memcpy(Vereinsname_Pool, namen, sizeof namen);
+    Vereinsname_Offset[erster + 6] = 1;
+    const uint32_t alt = Farb_Tabelle[37];
+    Farb_Tabelle[37] = 0x8410;  // a grey beside the cell's
+    ASSERT_EQ(Calc_Fairplay_Tabelle(5), 12);
+    Bild* b = Alloc_Bild(STATISTIK_PANEL_BR, FAIRPLAY_PANEL_HO, 16);
+    ASSERT_NE(b, nullptr);
+    Fill_Rect(b, 0, 0, STATISTIK_PANEL_BR, FAIRPLAY_PANEL_HO, ZELLE);
+    Draw_Fairplay_Zeilen(b, FAIRPLAY_OBEN);
+    int r = -1;
+    for (int i = 0; i < 10; i++)
+        if (Get_Zeilen_Id(i) == erster + 6) r = i;
+    ASSERT_GE(r, 0);
+    int grau = 0, text = 0;
+    for (int y = FAIRPLAY_OBEN + 18 + FAIRPLAY_ZEILE_HO * r; y < FAIRPLAY_OBEN + 18 + FAIRPLAY_ZEILE_HO * (r + 1); y++)
+        for (int x = 54; x < 268; x++) {
+            const uint16_t c = Lese_U16(b->Map->Pixel + size_t(y) * b->Map->Zeilen_Bytes + 2 * x);
+            grau += c == 0x8410;
+            text += c == STATISTIK_TEXTFARBE;
+        }
+    EXPECT_EQ(grau, 0);
+    EXPECT_GT(text, 0) << "the name is written";
+    Free_Bild(b);
+    Farb_Tabelle[37] = alt;
+    Manager_Anzahl = 1;
+}
+
 // A click on a fair-play row in the menu opens the information window of
 // that row's club; the menu goes on after it.
 TEST_F(Statistik_Test, AClickOnAFairPlayRowOpensThatClubsTeamInformation)

@@ -251,4 +251,34 @@ TEST_F(Vertraege_Seite, TheTalkHidesTheTableBehindItsPanels)
     DeInit_Vertraege();
 }
 
+// The player's answer stands over the whole talk: the bonus panel below the
+// answer's box is the one the talk showed, not the page from before the talk.
+TEST_F(Vertraege_Seite, TheAnswerStandsOverTheWholeTalk)
+{
+    Kader(8);
+    Get_Tabelle_Vertrage(Arbeits_Bild, Global_Rasen_Bild);
+    // the lower bonus rows, below the answer's box
+    constexpr int X = 110, Y = REQ_Y + REQ_HO + 10, BR = 190, HO = 90;
+    static std::vector<uint16_t> gespraech, antwort;
+    gespraech.clear();
+    antwort.clear();
+    auto streifen = [](void* ziel) {
+        auto& p = *static_cast<std::vector<uint16_t>*>(ziel);
+        if (!p.empty()) return;
+        for (int y = Y; y < Y + HO; y++)
+            for (int x = X; x < X + BR; x++) p.push_back(Screen(x, y));
+    };
+    const int t1 = Host_Timer_Add(1500000, streifen, &gespraech);
+    const int t2 = Host_Timer_Add(2800000, streifen, &antwort);
+    uint64_t t = Ui_Spiel_Klick(480, 343, 1, Host_Time_Us() + 2000000);
+    for (int i = 0; i < 3; i++) t = Ui_Spiel_Taste(0x1C, 13, t + 1500000);
+    Show_Vertrag_Verhandlung(1);
+    Host_Timer_Remove(t1);
+    Host_Timer_Remove(t2);
+    ASSERT_FALSE(Requester_Aufrufe().empty()) << "the offer was answered";
+    ASSERT_EQ(antwort.size(), size_t(BR * HO));
+    EXPECT_EQ(antwort, gespraech);
+    DeInit_Vertraege();
+}
+
 }  // namespace
