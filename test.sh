@@ -16,13 +16,14 @@ if [ "${ELF_SANITIZE_RUN:-1}" = "1" ]; then
   # program runs whole once besides test by test
   cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DELF_SANITIZE=ON -DELF_BENCH=OFF \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-  # The sanitizer tree builds at a lower priority beside the release build
-  # and its suite: it takes the cores they leave idle (a tree writing its game
-  # directory or linking keeps one or two busy, the suite's end runs its
-  # longest tests alone) instead of waiting for them. Its own process group,
-  # so that it ends with this script.
+  # The sanitizer tree builds beside the release build and its suite: the
+  # two take the cores each leaves idle (a tree writing its game directory or
+  # linking keeps one or two busy, the suite's end runs its longest tests
+  # alone) instead of waiting for each other; so up to twice ELF_JOBS run.
+  # Not at a lower priority: on a busy machine that starves it. Its own
+  # process group, so that it ends with this script.
   set -m
-  nice -n 10 cmake --build "$here/build-asan" -j "$jobs" >"$here/build-asan/bau.log" 2>&1 &
+  cmake --build "$here/build-asan" -j "$jobs" >"$here/build-asan/bau.log" 2>&1 &
   sanitizer_bau=$!
   set +m
   trap '[ -z "$sanitizer_bau" ] || kill -- -"$sanitizer_bau" 2>/dev/null || true' EXIT
