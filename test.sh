@@ -4,12 +4,11 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/deps.sh" --test
 jobs="${ELF_JOBS:-$(nproc)}"  # ELF_JOBS: fewer parallel jobs on a shared machine
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # Release: nothing in CI reads debug information, and writing and linking it
 # was a fifth of the build
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$here/build" -j "$jobs"
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-(cd "$here/build" && ctest --output-on-failure -j "$jobs")
+sanitizer_bau=""
 if [ "${ELF_SANITIZE_RUN:-1}" = "1" ]; then
   # the same suites once more under AddressSanitizer and UndefinedBehaviorSanitizer,
   # built by clang, so that every change builds with both compilers; the tree
@@ -17,6 +16,30 @@ if [ "${ELF_SANITIZE_RUN:-1}" = "1" ]; then
   # program runs whole once besides test by test
   cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DELF_SANITIZE=ON -DELF_BENCH=OFF \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-  cmake --build "$here/build-asan" -j "$jobs"
+  # The sanitizer tree builds beside the release build and its suite: the
+  # two take the cores each leaves idle (a tree writing its game directory or
+  # linking keeps one or two busy, the suite's end runs its longest tests
+  # alone) instead of waiting for each other; so up to twice ELF_JOBS run.
+  # Not at a lower priority: on a busy machine that starves it. Its own
+  # process group, so that it ends with this script.
+  set -m
+  cmake --build "$here/build-asan" -j "$jobs" >"$here/build-asan/bau.log" 2>&1 &
+  sanitizer_bau=$!
+  set +m
+  trap '[ -z "$sanitizer_bau" ] || kill -- -"$sanitizer_bau" 2>/dev/null || true' EXIT
+  trap 'exit 130' INT TERM
+fi
+cmake --build "$here/build" -j "$jobs"
+(cd "$here/build" && ctest --output-on-failure -j "$jobs")
+if [ -n "$sanitizer_bau" ]; then
+  echo "Waiting for the sanitizer build (build-asan/bau.log)"
+  bau_ok=0
+  wait "$sanitizer_bau" && bau_ok=1
+  sanitizer_bau=""
+  if [ "$bau_ok" != 1 ]; then
+    tail -n 80 "$here/build-asan/bau.log"
+    echo "The sanitizer build failed; its whole output is in build-asan/bau.log" >&2
+    exit 1
+  fi
   (cd "$here/build-asan" && ctest --output-on-failure -j "$jobs")
 fi
