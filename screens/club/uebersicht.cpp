@@ -81,7 +81,7 @@ std::string Format_Aktien_Zeile(int teil, int nummer, int lang)
         if (nummer >= v.immobilien_anzahl) return "";
         const int c = v.immobilien[nummer];
         const Immobilien_Summe s = Calc_Immobilien_Summe(m, c);
-        if (!lang) return "(" + Finanz_Geld(Begrenzt_32(s.kauf), 8) + ")";
+        if (!lang) return std::string("(") + Finanz_Geld(Begrenzt_32(s.kauf), 8) + ")";
         const int64_t gewinn = s.wert - s.kauf;
         return std::to_string(s.anzahl) + "  " + Get_Text(190 + c) + Immobilien_Endung(c, s.anzahl >= 2) + "  (" +
                Finanz_Geld(Begrenzt_32(Betrag(gewinn))) + "  " + Get_Text(gewinn >= 0 ? 1129 : 1130);
@@ -94,7 +94,7 @@ std::string Format_Aktien_Zeile(int teil, int nummer, int lang)
         if (!lang) return Zahl(kurs, 4);
         const int32_t einkauf = Get_Aktien_Einkauf(a, m);
         const int64_t gewinn = int64_t(n) * kurs - einkauf;
-        return "@TL0004Kaufpreis f\x81r " + std::to_string(n) + "  " + Get_Text(166 + a) + " Aktien: " +
+        return std::string("@TL0004Kaufpreis f\x81r ") + std::to_string(n) + "  " + Get_Text(166 + a) + " Aktien: " +
                Finanz_Geld(n > 0 ? einkauf / n : 0) + "  (" + Finanz_Geld(Begrenzt_32(Betrag(gewinn))) + "  " +
                Get_Text(gewinn >= 0 ? 1129 : 1130);
     }
