@@ -72,6 +72,18 @@ protected:
         Host_Advance_Us(3000);
         Get_Maus_Buttons();
     }
+    // The scorers' list with one player's goals, a stored scene among them.
+    static Torjaeger_Eintrag& Ein_Schuetze(int tore)
+    {
+        Torjaeger_Liste& l = Torjaegerliste;
+        l = Torjaeger_Liste{};
+        l.flags = 2;
+        l.anzahl = 1;
+        l.eintrag[0].spieler = 10;
+        l.eintrag[0].tore = uint8_t(tore);
+        l.eintrag[0].gespeichert = 1;
+        return l.eintrag[0];
+    }
     // A club record's league totals.
     static void Bilanz(int verein, int punkte, int tore, int gegen, int s, int u, int n)
     {
@@ -516,16 +528,10 @@ TEST_F(Statistik_Test, TheClubsOfAStoredGoalAreFittedInTheFontTheyArePrintedIn)
     Vereinsname_Offset[3] = 0;
     Helv09->Abstand = 1;
     ASSERT_LE(Text_Width(Helv09, "Hammerstein"), 80) << "the name fits the panel's font";
-    Torjaeger_Liste& l = Torjaegerliste;
-    l = Torjaeger_Liste{};
-    l.flags = 2;
-    l.anzahl = 1;
-    l.eintrag[0].spieler = 10;
-    l.eintrag[0].verein = 3;
-    l.eintrag[0].tore = 3;
-    l.eintrag[0].gespeichert = 1;
-    l.eintrag[0].szene.heim = 3;
-    l.eintrag[0].szene.gast = 4;
+    Torjaeger_Eintrag& e = Ein_Schuetze(3);
+    e.verein = 3;
+    e.szene.heim = 3;
+    e.szene.gast = 4;
     Set_Torschuetzen_Anzahl();
     // the status line's font, as every office page leaves it on the work picture
     Arbeits_Bild = arbeit;
@@ -568,17 +574,11 @@ TEST_F(Statistik_Test, AStoredGoalsRowShowsItsOwnDate)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datum);
         Saison_Basistag = uint16_t(f.basistag);
-        Torjaeger_Liste& l = Torjaegerliste;
-        l = Torjaeger_Liste{};
-        l.flags = 2;
-        l.anzahl = 1;
-        l.eintrag[0].spieler = 10;
-        l.eintrag[0].tore = 1;
-        l.eintrag[0].gespeichert = 1;
-        l.eintrag[0].szene.tag = f.tag;
-        l.eintrag[0].szene.minute = 91;
-        l.eintrag[0].szene.tore_heim = 2;
-        l.eintrag[0].szene.tore_gast = 1;
+        Torjaeger_Eintrag& e = Ein_Schuetze(1);
+        e.szene.tag = f.tag;
+        e.szene.minute = 91;
+        e.szene.tore_heim = 2;
+        e.szene.tore_gast = 1;
         Set_Torschuetzen_Anzahl();
         Arbeits_Bild = arbeit;
         Bild* maske = Leeres_Panel();
