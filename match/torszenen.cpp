@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -116,6 +117,10 @@ struct Index_Wissen {
     std::string ende;    // its last INDEX_ENDE bytes
     long hoechste = -1;  // and the highest scene number in it
     bool speicher_weg = false;
+    // the scene files the game wrote, by number: the length it left (-1
+    // not known). A later season's scene of the same number then opens its
+    // file as it is, without trying for a new one and looking at the old.
+    std::vector<int32_t> dateien;
 };
 constexpr long INDEX_ENDE = 256;
 constexpr size_t WISSEN_MAX = 8;
@@ -136,6 +141,24 @@ Index_Wissen* Wissen_Von(const char* archiv)
     for (Index_Wissen& w : wissen)
         if (w.schluessel == s) return &w;
     return nullptr;
+}
+
+// The length scene file n of the archive was left with by the game; -1
+// when not known.
+int64_t Datei_Laenge(const Index_Wissen* w, long n)
+{
+    return w && n >= 0 && size_t(n) < w->dateien.size() ? w->dateien[size_t(n)] : -1;
+}
+
+// Scene file n known to hold `laenge` bytes (-1: not known any more).
+void Weiss_Datei(Index_Wissen& w, long n, int64_t laenge)
+{
+    if (n < 0 || n > INT32_MAX) return;
+    if (size_t(n) >= w.dateien.size()) {
+        if (laenge < 0) return;
+        w.dateien.resize(size_t(n) + 1, -1);
+    }
+    w.dateien[size_t(n)] = laenge < 0 || laenge > INT32_MAX ? -1 : int32_t(laenge);
 }
 
 // An index the game may have left half written.
@@ -354,10 +377,14 @@ bool Puffer_Schreiben(Archiv_Puffer& p)
     if (ok && !p.szenen.empty()) {
         std::vector<std::array<char, 16>> namen(p.szenen.size());
         std::vector<Dos_Datei> dateien(p.szenen.size());
+        Index_Wissen& w = Wissen_Neu(p.archiv.c_str());
         for (size_t i = 0; i < p.szenen.size(); i++)
             dateien[i] = {Get_Torszene_Name(namen[i].data(), p.szenen[i].nummer), p.daten.data() + p.szenen[i].von,
-                          p.szenen[i].laenge};
-        Dos_Dateien_Schreiben(p.archiv.c_str(), dateien.data(), int(dateien.size()));
+                          p.szenen[i].laenge, Datei_Laenge(&w, p.szenen[i].nummer)};
+        const std::unique_ptr<bool[]> geschrieben(new bool[dateien.size()]);
+        Dos_Dateien_Schreiben(p.archiv.c_str(), dateien.data(), int(dateien.size()), geschrieben.get());
+        for (size_t i = 0; i < p.szenen.size(); i++)
+            Weiss_Datei(w, p.szenen[i].nummer, geschrieben[i] ? int64_t(p.szenen[i].laenge) : -1);
     }
     p.zeilen.clear();
     p.szenen.clear();
@@ -424,7 +451,9 @@ bool Schreib_Szene(const char* archiv, int32_t n, const uint8_t* daten, int32_t 
         return true;
     }
     char name[16];
-    return Schreib_Datei(Pfad(archiv, Get_Torszene_Name(name, n)), einzeln);
+    const bool ok = Schreib_Datei(Pfad(archiv, Get_Torszene_Name(name, n)), einzeln);
+    Weiss_Datei(Wissen_Neu(archiv), n, ok ? int64_t(einzeln.size()) : -1);
+    return ok;
 }
 
 // The pitch's length in metres over its 43 grid columns, and the farthest
@@ -601,7 +630,10 @@ int Update_Torszenen_Liste(const char* archiv, int modus, Torszenen_Abfrage* abf
     if (modus == TORSZENEN_LOESCHEN && !weg.empty()) {
         if (!Schreib_Index(archiv, bleiben)) return 0;
         char name[16];
-        for (long n : weg) Dos_Remove(Pfad(archiv, Get_Torszene_Name(name, int32_t(n))).c_str());
+        for (long n : weg) {
+            Dos_Remove(Pfad(archiv, Get_Torszene_Name(name, int32_t(n))).c_str());
+            Weiss_Datei(Wissen_Neu(archiv), n, -1);
+        }
     }
     return genommen;
 }

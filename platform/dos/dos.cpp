@@ -773,8 +773,9 @@ FILE* Dos_fopen(const char* pfad, const char* modus) { return Oeffne(pfad, modus
 
 FILE* Dos_sopen(const char* pfad, const char* modus, int share) { return Oeffne(pfad, modus, share); }
 
-int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anzahl)
+int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anzahl, bool* geschrieben_ok)
 {
+    if (geschrieben_ok && dateien && anzahl > 0) std::fill(geschrieben_ok, geschrieben_ok + anzahl, false);
     std::vector<std::string> teile;
     std::string host;
     if (!ordner || !dateien || anzahl <= 0 || !Zerlege(ordner, teile, false) || Ist_Wurzel(teile) ||
@@ -810,19 +811,24 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
         // when it is closed, which made every scene file of a later season
         // wait for the disk.
         // A file made new here is empty and open in no stream: only one that
-        // was there already needs looking at.
+        // was there already needs looking at. One the caller wrote before is
+        // opened as it is, without the trial of a new one: its length is
+        // known, and only a stream that could deny the write needs it looked at.
         struct stat st {};
-        int fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno == EEXIST) {
+        const bool bekannt = d.da_laenge >= 0;
+        bool war_da = bekannt;
+        int fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | (bekannt ? 0 : O_EXCL) | O_CLOEXEC, 0644);
+        if (fd < 0 && !bekannt && errno == EEXIST) {
+            war_da = true;
             fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-            if (fd < 0) continue;
-            if (::fstat(fd, &st) != 0 ||
-                (geteilt && !Share_Erlaubt(st.st_dev, st.st_ino, false, true, DOS_SH_COMPAT))) {
-                ::close(fd);
-                continue;
-            }
         }
         if (fd < 0) continue;
+        if (bekannt) st.st_size = off_t(d.da_laenge);
+        if (war_da && (geteilt || !bekannt) &&
+            (::fstat(fd, &st) != 0 || (geteilt && !Share_Erlaubt(st.st_dev, st.st_ino, false, true, DOS_SH_COMPAT)))) {
+            ::close(fd);
+            continue;
+        }
         bool ok = true;
         if (d.laenge > 0) {
             if (platte_voll) ok = false;
@@ -834,6 +840,7 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
         if (st.st_size > laenge || !ok) ok = ::ftruncate(fd, laenge) == 0 && ok;
         ok = ::close(fd) == 0 && ok;
         if (ok) geschrieben++;
+        if (geschrieben_ok) geschrieben_ok[i] = ok;
     }
     ::close(verzeichnis);
     Ordner_Geaendert(host);

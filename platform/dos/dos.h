@@ -59,15 +59,21 @@ FILE* Dos_sopen(const char* pfad, const char* modus, int share);
 // 0 on success, else an error code.
 int Dos_Create(const char* pfad, int attribut);
 // One file of a batch: its name in the folder and its bytes.
+// A caller that wrote the file itself before may give the length it left
+// (`da_laenge`): the file is then taken to be there as written and is
+// opened as it is, without asking the folder about it first. -1: nothing
+// known (it may be missing, or of any length).
 struct Dos_Datei {
     const char* name;
     const void* daten;
     size_t laenge;
+    int64_t da_laenge = -1;
 };
 // Writes the files into the folder in one pass, each as Dos_fopen(folder\name,
 // "wb"), one fwrite of its bytes and fclose would (share modes, the test
-// seams); the folder is looked up once. Returns how many were written whole.
-int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anzahl);
+// seams); the folder is looked up once. Returns how many were written whole;
+// `geschrieben` (when given, one per file) tells which.
+int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anzahl, bool* geschrieben = nullptr);
 // One file written whole the same way (a file that is there is overwritten
 // and cut to the new length, never emptied first). True when it was written.
 bool Dos_Datei_Schreiben(const char* pfad, const void* daten, size_t laenge);

@@ -428,6 +428,45 @@ TEST_F(Torszenen_Test, A_Match_Days_Scenes_Reach_The_Archive_As_If_Written_At_On
     EXPECT_EQ(chancen.substr(chancen.size() - 4), " 0\r\n");
 }
 
+// A season's scene numbers start at 0 again over last season's files: a
+// file the game knows it wrote is opened as it is, and what lands on the
+// disk is the same as over files it knows nothing of (a shorter scene cut
+// to its length, a longer one whole, a file deleted meanwhile made again).
+TEST_F(Torszenen_Test, A_New_Season_Over_Last_Seasons_Files_Writes_What_It_Would_Unknown)
+{
+    auto tag = [&](std::initializer_list<int> frames) {
+        Torszenen_Puffern();
+        for (int f : frames) {
+            if (f > 0) Aufnahme(f);
+            EXPECT_GT(Save_Torszene(torsch, 3, 4, 20 + f, 4095, 1, 0, 10, 5, nullptr), 0);
+            Szenen_Aufnahme = Free_Szene_Aufnahme();
+        }
+        Torszenen_Schreiben();
+    };
+    auto dateien = [&] {
+        std::vector<std::pair<std::string, std::string>> d;
+        for (const auto& e : fs::directory_iterator(Archiv()))
+            d.emplace_back(e.path().filename().string(), Lies(e.path()));
+        std::sort(d.begin(), d.end());
+        return d;
+    };
+    auto zwei_saisons = [&](bool vergessen) {
+        fs::remove_all(Slot());
+        Torszenen_Vergessen();
+        tag({6, 0, 1, 4});
+        Torszenen_Index_Loeschen(torsch);
+        if (vergessen) Torszenen_Vergessen();
+        fs::remove(Archiv() / "2");
+        tag({0, 5, 3, 2, 1});
+        return dateien();
+    };
+    const auto bekannt = zwei_saisons(false);
+    const auto unbekannt = zwei_saisons(true);
+    ASSERT_EQ(bekannt.size(), 6u);
+    EXPECT_EQ(bekannt, unbekannt);
+    EXPECT_EQ(Lies(Archiv() / "0").size(), size_t(8 + AUFNAHME_ERSTER_FRAME)) << "the header alone over six frames";
+}
+
 // ---- The scorer list -------------------------------------------------------------
 
 class Torjaeger_Test : public Torszenen_Test {

@@ -294,6 +294,36 @@ TEST_F(Dos_Test, ABatchOfFilesIsWrittenAsOneByOne)
     EXPECT_EQ(Dos_Dateien_Schreiben("elfm.cfg", zwei, 2), 0);
 }
 
+// A file the caller says it wrote before is opened as it is: a known longer
+// one is cut to the new bytes, one gone meanwhile is made, and every file
+// tells whether it was written.
+TEST_F(Dos_Test, ABatchOverFilesOfKnownLengthWritesTheSameBytes)
+{
+    dir.schreibe("Torsch/1", std::string(50, 'a'));
+    dir.schreibe("Torsch/2", "bb");
+    Dos_Datei dateien[] = {
+        {"1", "kurz", 4, 50},
+        {"2", "laenger", 7, 2},
+        {"3", "neu", 3, 9},  // known, but deleted behind the caller's back
+        {"a\\b", "x", 1, 1},
+    };
+    bool geschrieben[4] = {false, false, false, true};
+    EXPECT_EQ(Dos_Dateien_Schreiben("TORSCH", dateien, 4, geschrieben), 3);
+    EXPECT_EQ(dir.lese("Torsch/1"), "kurz");
+    EXPECT_EQ(dir.lese("Torsch/2"), "laenger");
+    EXPECT_EQ(dir.lese("Torsch/3"), "neu");
+    EXPECT_TRUE(geschrieben[0] && geschrieben[1] && geschrieben[2]);
+    EXPECT_FALSE(geschrieben[3]);
+
+    // a stream that denies writing keeps a known file too
+    FILE* sperre = Dos_sopen("torsch\\1", "rb", DOS_SH_DENYWR);
+    ASSERT_NE(sperre, nullptr);
+    EXPECT_EQ(Dos_Dateien_Schreiben("TORSCH", dateien, 1, geschrieben), 0);
+    std::fclose(sperre);
+    EXPECT_EQ(dir.lese("Torsch/1"), "kurz");
+    EXPECT_FALSE(geschrieben[0]);
+}
+
 // One file written whole lands where Dos_fopen would put it and holds exactly
 // the new bytes, also over a longer file of the same name.
 TEST_F(Dos_Test, AFileWrittenWholeReplacesWhatWasThere)
