@@ -8,38 +8,48 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # Release: nothing in CI reads debug information, and writing and linking it
 # was a fifth of the build
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-sanitizer_bau=""
+sanitizer_lauf=""
+fertig="$here/build/.release_fertig"
+rm -f "$fertig"
 if [ "${ELF_SANITIZE_RUN:-1}" = "1" ]; then
   # the same suites once more under AddressSanitizer and UndefinedBehaviorSanitizer,
   # built by clang, so that every change builds with both compilers; the tree
   # has the libFuzzer programs, which replay their seeds, and each test
-  # program runs whole once besides test by test
+  # program runs whole once besides test by test. It reads the release
+  # tree's game directory (the same bytes) and runs its sanitized generator
+  # as a test instead.
   cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DELF_SANITIZE=ON -DELF_BENCH=OFF \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-  # The sanitizer tree builds beside the release build and its suite: the
-  # two take the cores each leaves idle (a tree writing its game directory or
-  # linking keeps one or two busy, the suite's end runs its longest tests
-  # alone) instead of waiting for each other; so up to twice ELF_JOBS run.
-  # Not at a lower priority: on a busy machine that starves it. Its own
-  # process group, so that it ends with this script.
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DELF_GAMEDIR_FROM="$here/build" >/dev/null
+  # The sanitizer half, build and suite, runs beside the release half: the
+  # two take the cores each leaves idle (a link keeps one or two busy, a
+  # suite's end runs its longest tests alone) instead of waiting for each
+  # other; so up to twice ELF_JOBS run. Its suite starts once the release
+  # tree is built, since it reads that tree's game directory. Not at a
+  # lower priority: on a busy machine that starves it. Its own process
+  # group, so that it ends with this script.
   set -m
-  cmake --build "$here/build-asan" -j "$jobs" >"$here/build-asan/bau.log" 2>&1 &
-  sanitizer_bau=$!
+  (
+    if ! cmake --build "$here/build-asan" -j "$jobs" >"$here/build-asan/bau.log" 2>&1; then
+      tail -n 80 "$here/build-asan/bau.log"
+      echo "The sanitizer build failed; its whole output is in build-asan/bau.log" >&2
+      exit 1
+    fi
+    while [ ! -e "$fertig" ]; do sleep 1; done
+    cd "$here/build-asan" && ctest --output-on-failure -j "$jobs"
+  ) >"$here/build-asan/suite.log" 2>&1 &
+  sanitizer_lauf=$!
   set +m
-  trap '[ -z "$sanitizer_bau" ] || kill -- -"$sanitizer_bau" 2>/dev/null || true' EXIT
+  trap '[ -z "$sanitizer_lauf" ] || kill -- -"$sanitizer_lauf" 2>/dev/null || true' EXIT
   trap 'exit 130' INT TERM
 fi
 cmake --build "$here/build" -j "$jobs"
+touch "$fertig"
 (cd "$here/build" && ctest --output-on-failure -j "$jobs")
-if [ -n "$sanitizer_bau" ]; then
-  echo "Waiting for the sanitizer build (build-asan/bau.log)"
-  bau_ok=0
-  wait "$sanitizer_bau" && bau_ok=1
-  sanitizer_bau=""
-  if [ "$bau_ok" != 1 ]; then
-    tail -n 80 "$here/build-asan/bau.log"
-    echo "The sanitizer build failed; its whole output is in build-asan/bau.log" >&2
-    exit 1
-  fi
-  (cd "$here/build-asan" && ctest --output-on-failure -j "$jobs")
+if [ -n "$sanitizer_lauf" ]; then
+  echo "Waiting for the sanitizer build and suite (build-asan/bau.log, build-asan/suite.log)"
+  lauf_ok=0
+  wait "$sanitizer_lauf" && lauf_ok=1
+  sanitizer_lauf=""
+  cat "$here/build-asan/suite.log"
+  [ "$lauf_ok" = 1 ] || exit 1
 fi

@@ -1,0 +1,26 @@
+# cmake -DSTEMPEL=<other tree>/game.stamp -DDATEN=<source>/data -P warte_auf_spiel.cmake
+# Waits until the other tree has written its game directory for the data as
+# they stand: its stamp exists and no data file is newer. That tree builds
+# beside this one (./test.sh); a tree nobody builds ends the wait after an hour.
+cmake_minimum_required(VERSION 3.25)
+file(GLOB_RECURSE daten ${DATEN}/*)
+set(gewartet 0)
+while(TRUE)
+  if(EXISTS ${STEMPEL})
+    set(aktuell TRUE)
+    foreach(d IN LISTS daten)
+      if(NOT ${STEMPEL} IS_NEWER_THAN ${d})
+        set(aktuell FALSE)
+        break()
+      endif()
+    endforeach()
+    if(aktuell)
+      return()
+    endif()
+  endif()
+  if(gewartet GREATER_EQUAL 3600)
+    message(FATAL_ERROR "${STEMPEL} is missing or older than the data: build that tree's target gamedir")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
+  math(EXPR gewartet "${gewartet} + 1")
+endwhile()
