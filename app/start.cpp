@@ -20,6 +20,7 @@
 #include "scene3d/torszenen_archiv.h"
 #include "screens/office/desktop.h"
 #include "screens/office/statuszeile.h"
+#include "screens/squad/teamkabine_seite.h"
 #include "setup/editor_daten.h"
 #include "setup/optionen_3d.h"
 #include "setup/spielstand.h"
@@ -363,7 +364,8 @@ void Free_Globale_Puffer()
     Load_Pointer_Set();
     Load_Farben();
     Lade_Schritte();
-    Live_Anzeige_Anmelden();
+    // the live display's four buttons open the half-time menu's pages
+    Live_Anzeige_Anmelden(Handle_Spiel_Unterbrechung);
 
     Protokoll("DataInit");
     int flag = DataInit();

@@ -10,7 +10,7 @@
 #include "business/stadion.h"
 #include "business/talent.h"
 #include "match/stimmung.h"
-#include "screens/office/film.h"
+#include "media/film.h"
 #include "system/zahlen.h"
 #include "ui/requester.h"
 #include "world/geld.h"

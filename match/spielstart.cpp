@@ -223,7 +223,7 @@ void Runde_Vorbereiten(Spielrunde* r, int k)
 
 // After the last whistle of a pairing played today: the club records, the
 // results board, the moods, the managers' results and the players' upkeep.
-void Nach_Dem_Spiel(Spielrunde* r, int k, int p)
+void Paarung_Abschliessen(Spielrunde* r, int k, int p)
 {
     int h = 0, g = 0;
     Access_Ergebnis(r, 0, p, &h, &g, 0, 0, 0);
@@ -368,7 +368,7 @@ void Spielstart()
         Aktuelle_Spielrunde_Index = uint8_t(k);
         std::memset(r->Elf_Des_Tages, 0, sizeof r->Elf_Des_Tages);
         for (int p = 0; p < r->Anzahl && p < RUNDE_PAARUNGEN_MAX; p++)
-            if (!(Vorentschieden[k] & (1u << p))) Nach_Dem_Spiel(r, k, p);
+            if (!(Vorentschieden[k] & (1u << p))) Paarung_Abschliessen(r, k, p);
         Elf_Des_Tages(r);
         Uebersicht(r);
         // the round-up goes on through every record of the day: the next

@@ -17,7 +17,6 @@
 #include "match/spiel_anzeige.h"
 #include "presentation/spieltag_optionen.h"
 #include "presentation/statistik_tafel.h"
-#include "presentation/teamkabine.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
@@ -158,6 +157,8 @@ void Draw_Kleine_Knoepfe(Bild* b)
 // ---- The engine's hooks -------------------------------------------------------------
 
 std::string ticker[ANZEIGE_TICKER_ZEILEN];
+// What the four match buttons open, given by the game at start-up.
+Spiel_Unterbrechung knopf_seiten = nullptr;
 
 class Anzeige_Tafel_Hooks : public Spiel_Anzeige {
 public:
@@ -242,7 +243,7 @@ public:
     }
     bool Unterbrochen() override
     {
-        if (!Handle_Spiel_Unterbrechung("Spiel ist unterbrochen")) return false;
+        if (!knopf_seiten || !knopf_seiten("Spiel ist unterbrochen")) return false;
         // the page drew over everything: the display comes back whole
         Anzeige_Offen = 0;
         Oeffnen(false);
@@ -327,9 +328,10 @@ void Anzeige_Grund_Legen(Bild* ziel)
     Free_Bild(grund);
 }
 
-void Live_Anzeige_Anmelden()
+void Live_Anzeige_Anmelden(Spiel_Unterbrechung unterbrechung)
 {
     dauerhaft = true;
+    knopf_seiten = unterbrechung;
     Set_Spiel_Anzeige(&hooks);
 }
 
@@ -350,6 +352,7 @@ void Anzeige_Tafel_Reset()
 {
     Anzeige_Bilder_Freigeben();
     dauerhaft = false;
+    knopf_seiten = nullptr;
 }
 
 void Set_Anzeige_Hintergrund(int n, int blenden)

@@ -63,14 +63,20 @@ void Init_Anzeige_Tafel();
 // lines, which the display keeps in its own background. For a screen over
 // the display that has no use for them (the 3-D scene panel).
 void Anzeige_Grund_Legen(Bild* ziel);
+// What a click on one of the display's four match buttons opens (the
+// half-time menu's pages, from a page folder above this one): 1 when a button
+// was clicked and its page was shown, else 0. The display is rebuilt after it.
+using Spiel_Unterbrechung = int (*)(const char* text);
 // From now on the display answers the match engine (a game in a window): the
-// conference opens and closes it as the matches of a day need it.
-void Live_Anzeige_Anmelden();
+// conference opens and closes it as the matches of a day need it, and its
+// four buttons open what `unterbrechung` shows (null: they open nothing).
+void Live_Anzeige_Anmelden(Spiel_Unterbrechung unterbrechung);
 // Afterwards both work pictures hold the main-menu background.
 void Close_Anzeige_Tafel();
 // Gives back the display's own pictures (camera strips, boards, weather
 // symbols, big digits), which otherwise stay from the first use to the end,
-// and forgets that the display answers the engine for good.
+// and forgets that the display answers the engine for good and what its
+// buttons open.
 void Anzeige_Tafel_Reset();
 // n < 0 keeps the current number; the caller reopens the display after it.
 void Set_Anzeige_Hintergrund(int n, int blenden);

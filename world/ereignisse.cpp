@@ -10,7 +10,7 @@
 #include "business/verletzung.h"
 #include "business/vertraege.h"
 #include "business/werbung.h"
-#include "screens/office/film.h"
+#include "media/film.h"
 #include "screens/squad/vertraege_seite.h"
 #include "ui/requester.h"
 #include "world/auslosung.h"

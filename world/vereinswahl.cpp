@@ -7,7 +7,7 @@
 #include "business/immobilien.h"
 #include "business/kredit.h"
 #include "business/trainingslager.h"
-#include "screens/office/film.h"
+#include "media/film.h"
 #include "screens/office/vereinswahl_seite.h"
 #include "screens/office/vereinswechsel_seite.h"
 #include "ui/requester.h"

@@ -1,7 +1,7 @@
 #include "world/wettbewerb.h"
 
 #include "business/praemien.h"
-#include "screens/office/film.h"
+#include "media/film.h"
 #include "world/auslosung.h"
 #include "world/geld.h"
 #include "world/hallenturnier.h"

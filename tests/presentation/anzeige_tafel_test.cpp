@@ -239,6 +239,41 @@ TEST_F(Anzeige_Tafel_Test, TheEnginesTickerScrollsUpAndTheDisplayGoesWithClosing
     EXPECT_STREQ(Hintergrund_Name, "hghauptm.all");
 }
 
+// The four match buttons open what the game handed the display at start-up:
+// nothing without it, the display as it stood when no button was clicked, and
+// the display rebuilt over whatever the page drew when one was. The whole
+// reset forgets the handler.
+TEST_F(Anzeige_Tafel_Test, TheMatchButtonsOpenWhatTheGameHandedTheDisplay)
+{
+    static int gefragt, antwort;
+    gefragt = 0;
+    const Spiel_Unterbrechung seiten = [](const char* text) {
+        gefragt++;
+        EXPECT_STREQ(text, "Spiel ist unterbrochen");
+        // the page draws over the whole display
+        if (antwort) Fill_Rect(Arbeits_Bild, 0, 0, 640, 480, 0x1234);
+        return antwort;
+    };
+    Init_Anzeige_Tafel();
+    Anzeige_Offen = 1;
+    const std::vector<uint32_t> anzeige = Pixel(Arbeits_Bild);
+    EXPECT_FALSE(Get_Spiel_Anzeige().Unterbrochen());
+    Live_Anzeige_Anmelden(seiten);
+    antwort = 0;
+    EXPECT_FALSE(Get_Spiel_Anzeige().Unterbrochen());
+    EXPECT_EQ(gefragt, 1);
+    antwort = 1;
+    EXPECT_TRUE(Get_Spiel_Anzeige().Unterbrochen());
+    EXPECT_EQ(gefragt, 2);
+    EXPECT_EQ(Anzeige_Offen, 1);
+    EXPECT_EQ(Pixel(Arbeits_Bild), anzeige) << "the display is back";
+    Anzeige_Tafel_Reset();
+    Init_Anzeige_Tafel();
+    Anzeige_Offen = 1;
+    EXPECT_FALSE(Get_Spiel_Anzeige().Unterbrochen());
+    EXPECT_EQ(gefragt, 2);
+}
+
 // The display opened afresh (after the break, a replay or a page) shows the
 // watched pairing again with the next redraw of the goal list: its score
 // panel, and its goals in the ticker, the lines before them gone.

@@ -236,7 +236,7 @@ TEST_F(SportTV_Test, TheRoundUpOpensOnlyWhenARoundIsInItAndItIsOn)
         {"switched off", 1, 0, 0, false},
     };
     // a game in a window: the live display answers the engine
-    Live_Anzeige_Anmelden();
+    Live_Anzeige_Anmelden(nullptr);
     for (const Fall& f : faelle) {
         SportTV_Reset();
         Spielrunden[0] = Spielrunde{};

@@ -8,7 +8,7 @@
 #include "match/spielrunde.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielstart.h"
-#include "presentation/teamkabine.h"
+#include "screens/squad/teamkabine_seite.h"
 #include "system/einstellungen.h"
 #include "support/spiel_lauf.h"
 #include "ui/s_buttons.h"

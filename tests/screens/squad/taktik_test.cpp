@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/teamkabine.h"
+#include "screens/squad/teamkabine_seite.h"
 #include "screens/squad/menu_setup.h"
 #include "support/ein_mensch.h"
 #include "support/grafik_test.h"

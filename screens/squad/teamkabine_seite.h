@@ -40,7 +40,9 @@ void Call_Teamkabine();
 // from the running match on page 3, 5, 6 or 7.
 void Menu_Halbzeit(int modus, const char* kopf);
 // Polls the live display's four buttons; 1 when one was clicked and its page
-// was shown. The caller reopens the live display.
+// was shown. The caller reopens the live display. The display, which stands
+// below the pages, reaches it as the `Spiel_Unterbrechung` the game gives it
+// at start-up (Live_Anzeige_Anmelden).
 int Handle_Spiel_Unterbrechung(const char* text);
 
 // ---- The steps of the break (the screen calls them; tests drive them) ----------------

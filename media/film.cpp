@@ -1,4 +1,4 @@
-#include "screens/office/film.h"
+#include "media/film.h"
 
 #include <cstdint>
 

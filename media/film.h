@@ -1,5 +1,5 @@
 #pragma once
-// Movies of the office: the clips of the movie table, played full screen with
+// The game's movies: the clips of the movie table, played full screen with
 // the game's screen, sound, pointer and CD music put back afterwards.
 //
 

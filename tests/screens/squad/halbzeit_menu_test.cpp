@@ -1,4 +1,4 @@
-#include "presentation/teamkabine.h"
+#include "screens/squad/teamkabine_seite.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int EIGEN = 5, GEGNER = 6, ANDERER = 9;
+constexpr int MENU_EIGEN = 5, MENU_GEGNER = 6, MENU_ANDERER = 9;
 
 // The half-time menu opened from the running match by the live display's
 // four buttons, driven by scripted clicks: manager 0 with club 5 playing club
@@ -49,12 +49,12 @@ protected:
         Knopf_Masken();
         Manager_Anzahl = 2;
         Manager_Aktuell = 0;
-        Manager[0].Verein = EIGEN;
-        Manager[1].Verein = ANDERER;
-        for (int v : {EIGEN, ANDERER}) Vereins_Flags[v] |= F_MENSCH;
-        Test_Kader(EIGEN, 100, 50, 50);
-        Test_Kader(ANDERER, 200, 50, 50);
-        Eine_Paarung(1, EIGEN, GEGNER);
+        Manager[0].Verein = MENU_EIGEN;
+        Manager[1].Verein = MENU_ANDERER;
+        for (int v : {MENU_EIGEN, MENU_ANDERER}) Vereins_Flags[v] |= F_MENSCH;
+        Test_Kader(MENU_EIGEN, 100, 50, 50);
+        Test_Kader(MENU_ANDERER, 200, 50, 50);
+        Eine_Paarung(1, MENU_EIGEN, MENU_GEGNER);
         schirm.Auf(Arbeits_Bild);
         Anzeige_Offen = 1;
         Anzeige_Gesperrt = 0;
@@ -84,7 +84,7 @@ protected:
     // screen (no CD track, whose choice would take a random number).
     void Halbzeit_Auf_Schirm(int tore, int gegentore)
     {
-        Spielrunde& r = Eine_Paarung(1, EIGEN, GEGNER);
+        Spielrunde& r = Eine_Paarung(1, MENU_EIGEN, MENU_GEGNER);
         halbzeit_wort = Make_Ergebnis_Wort(tore, gegentore, MARKE_NORMAL);
         r.Ergebnis = &halbzeit_wort;
         Spielmodus = 1;
@@ -127,7 +127,7 @@ TEST_F(Halbzeit_Menu_Test, EachButtonOpensItsPageAndTheMatchGoesOnAfterwards)
         EXPECT_STREQ(Halbzeit_FButtons[8].Text, "Weiter");
         EXPECT_EQ(Halbzeit_FButtons[2].Aktiv, 0) << "the 3-D settings are not offered";
     }
-    EXPECT_EQ(Aufstellung_Verein[0], EIGEN) << "the line-up page was built for the manager's club";
+    EXPECT_EQ(Aufstellung_Verein[0], MENU_EIGEN) << "the line-up page was built for the manager's club";
     EXPECT_TRUE(Requester_Aufrufe().empty());
 }
 
@@ -138,14 +138,14 @@ TEST_F(Halbzeit_Menu_Test, ACrestChoosesAnotherManagerOnlyWhenHisClubPlays)
     struct Fall {
         bool spielt;
         int verein;
-    } faelle[] = {{false, EIGEN}, {true, ANDERER}};
+    } faelle[] = {{false, MENU_EIGEN}, {true, MENU_ANDERER}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.spielt);
         Requester_Reset();
-        Spielrunde& r = Eine_Paarung(1, EIGEN, GEGNER);
+        Spielrunde& r = Eine_Paarung(1, MENU_EIGEN, MENU_GEGNER);
         if (f.spielt) {
             r.Anzahl = 2;
-            r.Paare_Puffer[2] = ANDERER;
+            r.Paare_Puffer[2] = MENU_ANDERER;
             r.Paare_Puffer[3] = 10;
         }
         uint64_t t = Knopf_Klick(2);
@@ -546,12 +546,12 @@ TEST_F(Halbzeit_Menu_Test, TheRoomBuiltAgainKeepsAPressMadeWhileItBuilds)
 // name of the status line, which runs on behind the first manager's crest.
 TEST_F(Halbzeit_Menu_Test, TheRoomsCrestStandsFaceOnUntilItTurnsBeforeTheClubsName)
 {
-    const uint16_t nummer = Wappen_Nummer[EIGEN];
-    Wappen_Nummer[EIGEN] = EIGEN;
+    const uint16_t nummer = Wappen_Nummer[MENU_EIGEN];
+    Wappen_Nummer[MENU_EIGEN] = MENU_EIGEN;
     const std::string lang("\0Sportfreunde Kranichsfelder Heide", 34);
     ASSERT_TRUE(Alloc_Namenpool(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, int32_t(lang.size() + 1)));
     std::memcpy(Vereinsname_Pool, lang.c_str(), lang.size() + 1);
-    Vereinsname_Offset[EIGEN] = 1;
+    Vereinsname_Offset[MENU_EIGEN] = 1;
     Init_Teamkabine("kopf");
     // the club's name (white) runs on into the first crest's square: the
     // turning crest's frames carry it around the crest
@@ -593,7 +593,7 @@ TEST_F(Halbzeit_Menu_Test, TheRoomsCrestStandsFaceOnUntilItTurnsBeforeTheClubsNa
     EXPECT_EQ(arbeit_falsch, 0) << "and so does the room's work picture";
     Kabine_Wappen_Stop();
     Free_Teamkabine();
-    Wappen_Nummer[EIGEN] = nummer;
+    Wappen_Nummer[MENU_EIGEN] = nummer;
 }
 
 namespace {
@@ -626,13 +626,13 @@ void Kabine_Beobachten(void*)
 TEST_F(Halbzeit_Menu_Test, EachManagersRoomTurnsHisOwnCrest)
 {
     constexpr int GEGNER_2 = 11;
-    const uint16_t nummern[2] = {Wappen_Nummer[EIGEN], Wappen_Nummer[ANDERER]};
-    Wappen_Nummer[EIGEN] = EIGEN;
-    Wappen_Nummer[ANDERER] = ANDERER;
+    const uint16_t nummern[2] = {Wappen_Nummer[MENU_EIGEN], Wappen_Nummer[MENU_ANDERER]};
+    Wappen_Nummer[MENU_EIGEN] = MENU_EIGEN;
+    Wappen_Nummer[MENU_ANDERER] = MENU_ANDERER;
     Halbzeit_Auf_Schirm(1, 0);
     Spielrunde& r = Spielrunden[0];
     r.Anzahl = 2;
-    r.Paare_Puffer[2] = ANDERER;
+    r.Paare_Puffer[2] = MENU_ANDERER;
     r.Paare_Puffer[3] = GEGNER_2;
     static uint16_t worte[2];
     worte[0] = worte[1] = Make_Ergebnis_Wort(1, 0, MARKE_NORMAL);
@@ -674,6 +674,6 @@ TEST_F(Halbzeit_Menu_Test, EachManagersRoomTurnsHisOwnCrest)
         }
         EXPECT_GT(eigen, fremd) << "manager " << m << "'s room turns his own crest";
     }
-    Wappen_Nummer[EIGEN] = nummern[0];
-    Wappen_Nummer[ANDERER] = nummern[1];
+    Wappen_Nummer[MENU_EIGEN] = nummern[0];
+    Wappen_Nummer[MENU_ANDERER] = nummern[1];
 }

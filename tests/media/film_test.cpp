@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "gfx/maus.h"
+#include "media/film.h"
 #include "media/movie_player.h"
 #include "media/sound.h"
-#include "screens/office/film.h"
 #include "support/maus_test.h"
 #include "support/spiel_ordner.h"
 #include "system/dos.h"

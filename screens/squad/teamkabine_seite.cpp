@@ -1,4 +1,4 @@
-#include "presentation/teamkabine.h"
+#include "screens/squad/teamkabine_seite.h"
 
 #include <algorithm>
 #include <cstdio>
