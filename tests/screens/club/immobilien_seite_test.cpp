@@ -32,12 +32,6 @@ protected:
         Immobilien_Preis[c][o] = preis;
         Immobilien_Wert[c][o] = preis;
     }
-    bool Text_Gezeigt(const std::string& teil)
-    {
-        for (const Requester_Aufruf& a : Requester_Aufrufe())
-            if (a.text.find(teil) != std::string::npos) return true;
-        return false;
-    }
 };
 
 // A flat for 200,000: the reference falls by 210,000, the allowance grows by
