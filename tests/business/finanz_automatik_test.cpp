@@ -15,8 +15,6 @@ protected:
     void SetUp() override
     {
         Finanz_Spiel::SetUp();
-        Aktien_Reset();
-        Aktien_Auswahl_Reset();
         for (int a = 0; a < AKTIEN_ANZAHL; a++) {
             for (int i = 0; i < AKTIE_KURSE_ANZAHL; i++) Schreibe_U16(Aktien_Tabelle[a] + AKTIE_KURSE + 2 * i, 100);
             Schreibe_U32(Aktien_Tabelle[a] + AKTIE_BASIS, 10000);
@@ -24,12 +22,6 @@ protected:
         // no club: no running costs unless a case asks for them
         Manager[0].Verein = KEIN_VEREIN;
         Manager[0].Automatik_Einstellungen[AUTOMATIK_ANLAGEN + ANLAGEN_AN] = 1;
-    }
-    void TearDown() override
-    {
-        Aktien_Auswahl_Reset();
-        Aktien_Reset();
-        Finanz_Spiel::TearDown();
     }
 };
 

@@ -214,7 +214,6 @@ protected:
             fs::create_directory_symlink(fs::path(ELF_GAMEDIR) / ordner, fs::path(dir.pfad()) / ordner);
         Generierte_Welt_Laden();
         Reset_Zufall();
-        Sound_Reset();
         unsetenv("BLASTER");
         Sound_Status.midi_off = 1;
         ASSERT_EQ(Init_Sound(1, 1, 1), 1);

@@ -33,9 +33,6 @@ protected:
         ASSERT_TRUE(Alloc_Weltdaten());
         ASSERT_NO_FATAL_FAILURE(Menu_Bilder());
         Knopf_Masken();
-        Menu_Optionen_Reset();
-        Requester_Reset();
-        Editor_Reset();
         Ein_Mensch(LIGA_VEREINE, Mensch_Flagge::Lassen);
     }
     void TearDown() override

@@ -50,8 +50,6 @@ protected:
             fs::create_directory_symlink(fs::path(ELF_GAMEDIR) / ordner, fs::path(dir.pfad()) / ordner);
         dir.schreibe("save/.keep", "");
         Knopf_Masken();
-        Einstellungen_Reset();
-        Optionen_3D_Reset();
         Schwierigkeit = 3;
         Start_Flags.PROTOKOLL = 1;
         Protokoll_Anlegen();

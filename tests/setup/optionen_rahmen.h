@@ -25,10 +25,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Menu_Bilder());
         Fill_Rect(Global_Rasen_Bild, 0, 0, 640, 480, 0x1234);
         Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
-        Menu_Optionen_Reset();
-        SaveLoad_Reset();
-        Automatik_Reset();
-        Requester_Reset();
         Spielmodus = SPIELMODUS_VEREIN;
         Ein_Mensch(LIGA_VEREINE, Mensch_Flagge::Lassen);
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "business/angebot.h"
 #include "business/leihe.h"
 #include "business/transfermarkt.h"
@@ -117,13 +118,5 @@ protected:
         Manager[0].Kontostand = 5000000;
         Schwierigkeit = 3;
     }
-    void TearDown() override
-    {
-        Transfermarkt_Reset();
-        Requester_Reset();
-        Reset_Texte();
-        Free_Weltdaten();
-        Schwierigkeit = 0;
-        Manager_Anzahl = 0;
-    }
+    void TearDown() override { Alles_Zuruecksetzen(); }
 };

@@ -2,6 +2,8 @@
 // The toolkit's machine with a game of money: manager 0's turn at level 4,
 // the calculator's window in its start place, no boxes recorded or answered.
 
+#include <string>
+
 #include "support/ui_spiel.h"
 #include "ui/rechner.h"
 #include "ui/requester.h"
@@ -22,5 +24,12 @@ protected:
     {
         uint64_t t = 0;
         for (int i = 0; i < n; i++) t = Ui_Spiel_Klick(320, 240, 1, t ? t + 300000 : Host_Time_Us() + 300000);
+    }
+    // Whether a box showed a text holding `teil`.
+    static bool Text_Gezeigt(const std::string& teil)
+    {
+        for (const Requester_Aufruf& a : Requester_Aufrufe())
+            if (a.text.find(teil) != std::string::npos) return true;
+        return false;
     }
 };

@@ -1,5 +1,6 @@
 #include "world/tabelle.h"
 
+#include "app/zuruecksetzen.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/spielplan.h"
@@ -135,9 +136,7 @@ protected:
     static constexpr int LIGA = 1, ERSTER = 18, TEAMS = 18;
     void SetUp() override
     {
-        Tabelle_Reset();
-        Liga_Ergebnisse_Reset();
-        Manager_Reset();
+        Alles_Zuruecksetzen();
         Liga_Status.Erster_Verein[LIGA] = ERSTER;
         Liga_Status.Runden_Saison[LIGA] = 2 * TEAMS - 2;
         Liga_Status.Runden_Gespielt[LIGA] = 3;
@@ -147,12 +146,7 @@ protected:
         Manager_Anzahl = 1;
         Manager[0].Verein = ERSTER + 4;
     }
-    void TearDown() override
-    {
-        Manager_Reset();
-        Liga_Ergebnisse_Reset();
-        Tabelle_Reset();
-    }
+    void TearDown() override { Alles_Zuruecksetzen(); }
     struct Stand {
         Tabelle_Zaehler_Satz t;
         uint8_t bereich[2];

@@ -19,17 +19,7 @@ protected:
     void SetUp() override
     {
         Finanz_Spiel::SetUp();
-        Aktien_Reset();
-        Aktien_Seite_Reset();
-        Aktien_Auswahl_Reset();
         for (int a = 0; a < AKTIEN_ANZAHL; a++) Kurs(a, 100);
-    }
-    void TearDown() override
-    {
-        Aktien_Seite_Reset();
-        Aktien_Auswahl_Reset();
-        Aktien_Reset();
-        Finanz_Spiel::TearDown();
     }
     // every price of the history, the fair price the same
     static void Kurs(int a, int kurs)

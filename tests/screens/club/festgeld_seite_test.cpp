@@ -16,17 +16,9 @@ protected:
     void SetUp() override
     {
         Finanz_Spiel::SetUp();
-        Festgeld_Reset();
-        Festgeld_Seite_Reset();
         Tag_Absolut = 1000;
         // offer 2: 100,000 DM for 3 years at 7.2 %
         Set_Festgeld(Festgeld_Angebote[2], Festgeld{100000, 0, 72, 3, 4});
-    }
-    void TearDown() override
-    {
-        Festgeld_Seite_Reset();
-        Festgeld_Reset();
-        Finanz_Spiel::TearDown();
     }
 };
 

@@ -24,11 +24,6 @@ protected:
     {
         Finanz_Spiel::SetUp();
         Knopf_Masken();
-        Aktien_Reset();
-        Aktien_Auswahl_Reset();
-        Immobilien_Reset();
-        Festgeld_Reset();
-        Menu_Finanzen_Reset();
         Load_FButtons();
         Manager[0].Verein = KEIN_VEREIN;
         Manager[0].Kontostand = 2000000;
@@ -42,14 +37,9 @@ protected:
     }
     void TearDown() override
     {
-        Menu_Finanzen_Reset();
         Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
         Free_Bild(arbeit);
         Free_FButtons();
-        Aktien_Reset();
-        Aktien_Auswahl_Reset();
-        Immobilien_Reset();
-        Festgeld_Reset();
         Finanz_Spiel::TearDown();
     }
     // The menu on page 20 + seite; a right click long after the script leaves it.

@@ -13,16 +13,8 @@ protected:
     void SetUp() override
     {
         Finanz_Spiel::SetUp();
-        Immobilien_Reset();
-        Immobilien_Seite_Reset();
         Manager_Satz& m = Manager[0];
         m.Kontostand = m.Kontostand_Saisonstart = 1000000;
-    }
-    void TearDown() override
-    {
-        Immobilien_Seite_Reset();
-        Immobilien_Reset();
-        Finanz_Spiel::TearDown();
     }
     // Object o of category c on offer for the price.
     static void Angebot(int c, int o, int32_t preis)
@@ -31,12 +23,6 @@ protected:
         Immobilien_Objekt = o;
         Immobilien_Preis[c][o] = preis;
         Immobilien_Wert[c][o] = preis;
-    }
-    bool Text_Gezeigt(const std::string& teil)
-    {
-        for (const Requester_Aufruf& a : Requester_Aufrufe())
-            if (a.text.find(teil) != std::string::npos) return true;
-        return false;
     }
 };
 

@@ -16,16 +16,9 @@ protected:
     void SetUp() override
     {
         Finanz_Spiel::SetUp();
-        Kredit_Reset();
-        Kredit_Seite_Reset();
         Manager_Anzahl = 2;
         std::strcpy(Manager[0].Name, "Anna Borg");
         std::strcpy(Manager[1].Name, "Kurt Geld");
-    }
-    void TearDown() override
-    {
-        Kredit_Seite_Reset();
-        Finanz_Spiel::TearDown();
     }
     // A click that closes the next message box.
     static void Bestaetigen() { Ui_Spiel_Klick(320, 240); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "screens/office/menu_statistik.h"
@@ -241,6 +242,7 @@ class Erfolge_Seite_Test : public Knopf_Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Knopf_Test::SetUp();
         Spiel_Kopie(dir, {"grafik/rechner.all", "text/textd.blk"});
         ASSERT_EQ(Load_Texte(), Texte_Status::OK);
@@ -261,16 +263,14 @@ protected:
     }
     void TearDown() override
     {
-        Menu_Statistik_Reset();
-        Panel_Effekt_Reset();
         Free_Bild(arbeit);
         Farb_Tabelle[41] = Farb_Tabelle[43] = 0;
         Liga_Status.Runden_Gespielt[0] = 0;
         Saison_Nummer = 0;
         Reset_Texte();
-        Pfade_Reset();
         Knopf_Test::TearDown();
         zeiger.reset();  // after the mouse is closed
+        Alles_Zuruecksetzen();
     }
     static uint32_t Zeilen()
     {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/regler.h"
 #include "screens/office/saison_tabellen.h"
 #include "support/knopf_test.h"
@@ -35,10 +36,10 @@ class Hallen_Liste_Test : public Knopf_Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Knopf_Test::SetUp();
         Spiel_Kopie(dir, {"text/textd.blk", "grafik/buttons.all"});
         ASSERT_EQ(Load_Texte(), Texte_Status::OK);
-        Hallenturnier_Reset();
         for (const auto& p : PUNKTE) Hallen_Punkte[p.verein] = uint16_t(p.punkte);
         Hallenturnier_Nr = 3;
         Hallen_Faktor = 4;
@@ -67,11 +68,6 @@ protected:
     }
     void TearDown() override
     {
-        Hallen_Liste_Reset();
-        Saison_Tabellen_Reset();
-        Panel_Effekt_Reset();
-        Regler_Reset();
-        Hallenturnier_Reset();
         std::fill(std::begin(Masters_Fest), std::end(Masters_Fest), uint16_t(0));
         Kurzname_Pool = alt_pool, Kurzname_Offset = alt_offset, Kurzname_Pool_Groesse = alt_groesse;
         Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
@@ -79,12 +75,12 @@ protected:
         Farb_Tabelle[41] = Farb_Tabelle[42] = Farb_Tabelle[43] = 0;
         Titel_Text[0] = Untertitel_Text[0] = 0;
         Reset_Texte();
-        Pfade_Reset();
         // the pointer stays the current one until the mouse is closed, which
         // takes it off the screen: its pictures go after that
         Knopf_Test::TearDown();
         Free_Bild(zeiger.Bild_Screen);
         Free_Bild(zeiger.Hintergrund);
+        Alles_Zuruecksetzen();
     }
     // A press on the scroll bar below its knob.
     static void Bar_Klick(uint64_t verzug = 5000) { Regler_Klick(555, 320, verzug); }

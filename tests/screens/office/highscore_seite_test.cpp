@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/zuruecksetzen.h"
 #include "gfx/bild.h"
 #include "gfx/regler.h"
 #include "screens/office/menu_statistik.h"
@@ -38,12 +39,12 @@ class Highscore_Seite_Test : public Knopf_Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Knopf_Test::SetUp();
         Spiel_Kopie(dir, {"text/textd.blk", "grafik/statis.all", "grafik/pichisc.all", "grafik/buttons.all",
                           "grafik/rechner.all", "wappen/wappen.img", "manager/m01.pcx", "manager/m02.pcx",
                           "manager/m03.pcx"});
         ASSERT_EQ(Load_Texte(), Texte_Status::OK);
-        Highscore_Reset();
         Manager_Anzahl = 0;  // the update only reads and writes the list back
         Spiel_Kennung = 263;
         Farb_Tabelle[41] = 0xFEFF;
@@ -55,21 +56,15 @@ protected:
     }
     void TearDown() override
     {
-        Menu_Statistik_Reset();
-        Highscore_Seite_Reset();
-        Panel_Effekt_Reset();
-        Regler_Reset();
-        Rechner_Reset();
         Auto_Klick = 0;
         Free_Bild(arbeit);
         Free_Bild(hintergrund_bild);
-        Highscore_Reset();
         Spiel_Kennung = 0;
         Farb_Tabelle[41] = Farb_Tabelle[43] = 0;
         Reset_Texte();
-        Pfade_Reset();
         Knopf_Test::TearDown();
         zeiger.reset();  // after the mouse is closed
+        Alles_Zuruecksetzen();
     }
     // The list file of this configuration with n entries, best first.
     void Liste(int n)

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zuruecksetzen.h"
 #include "screens/club/menu_finanzen.h"
 #include "screens/club/menu_verein.h"
 #include "screens/office/desktop.h"
@@ -53,21 +54,6 @@
 
 namespace {
 
-void Menues_Zuruecksetzen()
-{
-    Menu_Haupt_Reset();
-    Menu_Optionen_Reset();
-    Menu_Verein_Reset();
-    Menu_Finanzen_Reset();
-    Menu_Spieler_Reset();
-    Menu_Setup_Reset();
-    Menu_Saison_Leiste_Reset();
-    Menu_Statistik_Leiste_Reset();
-    Menu_Termine_Leiste_Reset();
-    Warnlampen_Reset();
-    Nationaltrainer_Tausch = 0;
-}
-
 // ---- Enable rules ----------------------------------------------------------------
 
 struct Knopf {
@@ -104,7 +90,7 @@ TEST(Set_Menu_Freigaben, EachLevelOpensItsPagesAndLamps)
     for (int fall = 0; fall < 4; fall++)
         for (uint8_t vorher : {uint8_t(0), uint8_t(1)}) {
             SCOPED_TRACE(::testing::Message() << "case " << fall << ", enabled before " << int(vorher));
-            Menues_Zuruecksetzen();
+            Alles_Zuruecksetzen();
             for (const Knopf& k : KNOEPFE) k.leiste[k.slot].Aktiv = vorher;
             for (uint8_t& l : Warnlampen_Aktiv) l = 7;
             Nationaltrainer_Tausch = fall == 3;
@@ -116,12 +102,12 @@ TEST(Set_Menu_Freigaben, EachLevelOpensItsPagesAndLamps)
             for (int l = 0; l < WARNLAMPEN; l++) EXPECT_EQ(Warnlampen_Aktiv[l], lampen[fall][l]) << "lamp " << l;
             for (const TextButton& t : Transfer_Buttons) EXPECT_EQ(t.Aktiv, fall == 3 ? 0 : 1) << t.Text;
         }
-    Menues_Zuruecksetzen();
+    Alles_Zuruecksetzen();
 }
 
 TEST(Set_Menu_Freigaben, LevelZeroChangesOnlyTheTransferButtons)
 {
-    Menues_Zuruecksetzen();
+    Alles_Zuruecksetzen();
     for (const Knopf& k : KNOEPFE) k.leiste[k.slot].Aktiv = 0;
     for (uint8_t& l : Warnlampen_Aktiv) l = 5;
     for (TextButton& t : Transfer_Buttons) t.Aktiv = 0;
@@ -129,12 +115,12 @@ TEST(Set_Menu_Freigaben, LevelZeroChangesOnlyTheTransferButtons)
     for (const Knopf& k : KNOEPFE) EXPECT_EQ(k.leiste[k.slot].Aktiv, 0) << k.name;
     for (uint8_t l : Warnlampen_Aktiv) EXPECT_EQ(l, 5);
     for (const TextButton& t : Transfer_Buttons) EXPECT_EQ(t.Aktiv, 1) << t.Text;
-    Menues_Zuruecksetzen();
+    Alles_Zuruecksetzen();
 }
 
 TEST(Find_Erste_Seite, ADisabledRememberedPageOpensTheFirstEnabledOne)
 {
-    Menues_Zuruecksetzen();
+    Alles_Zuruecksetzen();
     Set_Menu_Freigaben(1);  // Spieler: "Transfer" on, "Suchen" and "Verträge" off
     int32_t seite = 1;
     Find_Erste_Seite(Spieler_FButtons, &seite);
@@ -146,7 +132,7 @@ TEST(Find_Erste_Seite, ADisabledRememberedPageOpensTheFirstEnabledOne)
     seite = 4;
     Find_Erste_Seite(leer, &seite);
     EXPECT_EQ(seite, 4) << "no enabled button: the page stays";
-    Menues_Zuruecksetzen();
+    Alles_Zuruecksetzen();
 }
 
 // ---- The turn ----------------------------------------------------------------------

@@ -29,9 +29,6 @@ protected:
     {
         Wahl_Schirm::SetUp();
         Knopf_Masken();
-        Transfermarkt_Reset();
-        Angebot_Seite_Reset();
-        Rechner_Reset();
         Arbeits_Bild = arbeit;
         Global_Rasen_Bild = grund;
         Schwierigkeit = 3;
@@ -48,8 +45,6 @@ protected:
     }
     void TearDown() override
     {
-        Angebot_Seite_Reset();
-        Transfermarkt_Reset();
         Arbeits_Bild = nullptr;
         Global_Rasen_Bild = nullptr;
         Schwierigkeit = 0;

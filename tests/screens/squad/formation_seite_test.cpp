@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/zuruecksetzen.h"
 #include "screens/squad/aufstellung_team.h"
 #include "screens/squad/menu_setup.h"
 #include "support/ein_mensch.h"
@@ -27,14 +28,10 @@ class Formation_Test : public Knopf_Test {
 protected:
     void SetUp() override
     {
+        Alles_Zuruecksetzen();
         Knopf_Test::SetUp();
         zeiger = std::make_unique<Unsichtbarer_Zeiger>();
         ASSERT_TRUE(Alloc_Weltdaten());
-        Manager_Reset();
-        Formation_Reset();
-        Requester_Reset();
-        Menu_Setup_Reset();
-        Aufstellung_Team_Reset();
         Texte[1081 + TEXT_BASIS] = "Text 1081";
         Ein_Mensch(FORMATION_VEREIN);
         Manager[0].Formationen_Feld = 0x0F;
@@ -46,12 +43,10 @@ protected:
     void TearDown() override
     {
         Texte[1081 + TEXT_BASIS] = nullptr;
-        Aufstellung_Team_Reset();
-        Requester_Reset();
-        Formation_Reset();
         Free_Weltdaten();
         Knopf_Test::TearDown();
         zeiger.reset();
+        Alles_Zuruecksetzen();
     }
     std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
     // A press on preset field p held for `ms` milliseconds, then the bar's

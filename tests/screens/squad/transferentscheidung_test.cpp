@@ -121,9 +121,6 @@ protected:
     {
         Wahl_Schirm::SetUp();
         Knopf_Masken();
-        Transfermarkt_Reset();
-        Transferentscheidung_Reset();
-        Tabelle_Fusszeile_Reset();
         Init_Zufall(4711);
         Arbeits_Bild = arbeit;
         Global_Rasen_Bild = grund;
@@ -143,9 +140,6 @@ protected:
     {
         Manager_Aktuell = 0;
         Manager_Anzahl = 1;
-        Transferentscheidung_Reset();
-        Transfermarkt_Reset();
-        Tabelle_Fusszeile_Reset();
         Arbeits_Bild = nullptr;
         Global_Rasen_Bild = nullptr;
         Wahl_Schirm::TearDown();

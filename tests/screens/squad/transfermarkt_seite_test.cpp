@@ -36,11 +36,6 @@ protected:
         Wahl_Schirm::SetUp();
         Knopf_Masken();
         Load_FButtons();
-        Transfermarkt_Reset();
-        Transfermarkt_Seite_Reset();
-        Menu_Spieler_Reset();
-        Angebot_Seite_Reset();
-        Rechner_Reset();
         Arbeits_Bild = arbeit;
         Global_Rasen_Bild = grund;
         Schwierigkeit = 1;
@@ -58,10 +53,6 @@ protected:
     {
         DeInit_Transfermarkt();
         Free_Transfer_Puffer();
-        Transfermarkt_Seite_Reset();
-        Menu_Spieler_Reset();
-        Angebot_Seite_Reset();
-        Transfermarkt_Reset();
         Free_FButtons();
         Arbeits_Bild = nullptr;
         Global_Rasen_Bild = nullptr;

@@ -23,8 +23,6 @@ protected:
     void SetUp() override
     {
         Angebot_Welt::SetUp();
-        Vertrag_Antwort_Reset();
-        Vertragsangebote_Reset();
         Spielstufe = 5;
         Kader_Aus(EIGEN, 2, 6, 6, 4, 100);
         Set_Vertrag_Auswahl();
@@ -32,13 +30,6 @@ protected:
         k().Gehalt = 20000;
         k().Forderung = 100;
         std::memset(k().Boni, 0, sizeof k().Boni);
-    }
-    void TearDown() override
-    {
-        Vertrag_Antwort_Reset();
-        Vertragsangebote_Reset();
-        Spielstufe = 0;
-        Angebot_Welt::TearDown();
     }
     static Kaderplatz& k() { return Kaderplatz_Tabelle[0][ZEILE]; }
     static int spieler() { return Kader_Tabelle[Vertrag_Erster_Platz + ZEILE] & KADER_SPIELER_MASKE; }

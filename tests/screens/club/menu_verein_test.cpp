@@ -1,0 +1,95 @@
+// The Verein menu's pages as the menu opens and leaves them: the forecast's
+// values travel between the page and the manager record when the menu is
+// left, and each page sets its footer for the manager in turn.
+
+#include "screens/club/menu_verein.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "screens/club/prognose_seite.h"
+#include "screens/office/tabelle_fusszeile.h"
+#include "support/verein_seiten.h"
+#include "system/schirm_bilder.h"
+#include "ui/fbutton.h"
+#include "world/lookup.h"
+
+namespace {
+
+class Verein_Menu_Seiten_Test : public Verein_Seiten {
+protected:
+    void SetUp() override
+    {
+        Verein_Seiten::SetUp();
+        Knopf_Masken();
+        Load_FButtons();
+        Menu_Bilder();
+    }
+    void TearDown() override
+    {
+        Free_FButtons();
+        Verein_Seiten::TearDown();
+    }
+};
+
+TEST_F(Verein_Menu_Seiten_Test, LeavingTheForecastAnyWayWritesItsValuesBack)
+{
+    struct Fall {
+        const char* name;
+        int x, y, knopf;
+    } faelle[] = {{"right click", 320, 200, 2}, {"main-menu icon", 600, 440, 1}, {"youth icon", 20, 150, 1}};
+    for (const Fall& f : faelle) {
+        for (int i = 0; i < PROGNOSE_GESPEICHERT; i++) mg().Finanzplan[i] = 1000 + i;
+        mg().Prognose_Modus = PROGNOSE_REAL;
+        Menu_Zustand.navigation = 17;
+        uint64_t t = Ui_Spiel_Klick(f.x, f.y, f.knopf, Host_Time_Us() + 2000000);
+        if (f.knopf == 1 && f.x < 100) Ui_Spiel_Klick(320, 200, 2, t + 2000000);
+        Menu_Verein(Arbeits_Bild, 0, Verein_FButtons);
+        EXPECT_EQ(Prognose_Offen, 0) << f.name;
+        EXPECT_EQ(mg().Finanzplan[0], 1000) << f.name;
+        EXPECT_EQ(mg().Finanzplan[PW_WEITERE], 1000 + PW_WEITERE) << f.name;
+        EXPECT_EQ(mg().Finanzplan[PW_HEIMSPIELE], 1000 + PW_HEIMSPIELE) << f.name;
+    }
+}
+
+TEST_F(Verein_Menu_Seiten_Test, AnotherPageLeavesTheStoredForecastAlone)
+{
+    Prognose_Werte.Wert[0] = 777;  // left over from another manager's visit
+    mg().Finanzplan[0] = 5000;
+    Menu_Zustand.navigation = 14;
+    Ui_Spiel_Klick(320, 200, 2, Host_Time_Us() + 2000000);
+    Menu_Verein(Arbeits_Bild, 0, Verein_FButtons);
+    EXPECT_EQ(Verein_Seite, 4);
+    EXPECT_EQ(mg().Finanzplan[0], 5000);
+}
+
+// Each page's panel footer is the manager's own, whatever the page shown
+// before (another manager's, or one before a load) left in it; the
+// stadium's repeats its headline, the club and its ground.
+TEST_F(Verein_Menu_Seiten_Test, EveryPageSetsItsFooterForTheManagerInTurn)
+{
+    const std::string club = "FC Eigener";
+    const std::string block = std::string(1, '\0') + club + '\0';
+    Vereinsname_Offset[Manager[0].Verein] = 1;
+    ASSERT_TRUE(Alloc_Namenpool(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, int32_t(block.size())));
+    std::memcpy(Vereinsname_Pool, block.data(), block.size());
+    for (int seite = 3; seite <= 7; seite++) {
+        SCOPED_TRACE(seite);
+        Copy_String("27.07.1996", "FC Anderer");
+        Menu_Zustand.navigation = 10 + seite;
+        Ui_Spiel_Klick(320, 200, 2, Host_Time_Us() + 2000000);
+        Menu_Verein(Arbeits_Bild, 0, Verein_FButtons);
+        ASSERT_EQ(Verein_Seite, seite);
+        if (seite == 5) {
+            EXPECT_EQ(std::string(Fusszeile_Links), club);
+            EXPECT_STREQ(Fusszeile_Rechts, Untertitel_Text);
+        } else {
+            EXPECT_STREQ(Fusszeile_Links, "");
+            EXPECT_EQ(std::string(Fusszeile_Rechts), club);
+        }
+    }
+}
+
+}  // namespace
