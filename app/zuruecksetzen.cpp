@@ -124,6 +124,7 @@
 #include "world/neues_spiel.h"
 #include "world/news.h"
 #include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "world/stadion_alterung.h"
 #include "world/tabelle.h"
@@ -257,6 +258,7 @@ void Welt_Zuruecksetzen()
     Neues_Spiel_Reset();
     Spieltag_Zug_Reset();
     Saison_Reset();
+    Saison_Stand_Reset();
     Kalender_Reset();
     Nachholspiele_Reset();
     Wettbewerb_Reset();

@@ -27,6 +27,7 @@
 #include "world/neues_spiel.h"
 #include "world/news.h"
 #include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "world/texte.h"
 #include "world/vereinsstadion.h"
@@ -51,6 +52,7 @@ void Saison(benchmark::State& state)
         state.PauseTiming();
         Manager_Reset();
         Saison_Reset();
+        Saison_Stand_Reset();
         Hallenturnier_Reset();
         Spielrunden_Reset();
         Wettbewerb_Heute_Reset();
