@@ -11,7 +11,7 @@
 #include "world/ereignisse.h"
 #include "world/leihliste.h"
 #include "world/lookup.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/umwerben.h"

@@ -5,7 +5,7 @@
 #include "match/spielrunde.h"
 #include "match/spielzustand.h"
 #include "match/szene_feld.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 #include "match/stadion_aussehen_satz.h"

@@ -27,7 +27,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/news.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "world/stadion_alterung.h"
 #include "world/vereinswahl.h"

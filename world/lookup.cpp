@@ -24,7 +24,7 @@
 #include "world/manager.h"
 #include "world/nationalteam.h"
 #include "world/neues_spiel.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/tabelle.h"
 #include "world/team.h"
 #include "world/texte.h"

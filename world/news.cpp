@@ -6,7 +6,7 @@
 #include "system/text_puffer.h"
 #include "ui/wappen.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 

@@ -4,8 +4,6 @@
 // monthly processing, changes the season on 1 July and ends the game after
 // the chosen number of seasons.
 
-#include "world/saison_stand.h"
-
 // The game's main loop; resume is 1 when a saved game was loaded. Returns
 // when the seasons have run out or a manager quit the game.
 int Go(int resume);

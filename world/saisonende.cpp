@@ -22,7 +22,7 @@
 #include "world/manager.h"
 #include "world/neues_spiel.h"
 #include "world/news.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/tabelle.h"
 #include "world/team.h"
 #include "world/texte.h"

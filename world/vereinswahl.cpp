@@ -16,7 +16,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "world/stadion_alterung.h"
 #include "world/team.h"

@@ -26,7 +26,7 @@
 #include "world/datum.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/vereinswahl.h"
 
 const int ABSTIMMUNG_RAND[ABSTIMMUNG_SCHRITTE] = {0,  2,  4,  5,  6,  7,  10, 11, 12, 13, 14, 15, 16, 17, 18,

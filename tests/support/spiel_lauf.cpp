@@ -14,6 +14,7 @@
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "world/tabelle.h"
 #include "world/texte.h"

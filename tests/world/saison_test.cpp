@@ -1,4 +1,4 @@
-#include "world/saison.h"
+#include "world/saison_stand.h"
 
 #include <gtest/gtest.h>
 

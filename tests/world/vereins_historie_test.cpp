@@ -4,7 +4,7 @@
 #include "world/manager.h"
 #include "world/neues_spiel.h"
 #include "world/news.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 

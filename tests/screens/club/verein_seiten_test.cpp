@@ -20,7 +20,7 @@
 #include "ui/requester.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"

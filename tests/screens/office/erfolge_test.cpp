@@ -18,7 +18,7 @@
 #include "support/verzeichnis.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
 

@@ -24,7 +24,7 @@
 #include "world/highscore.h"
 #include "world/manager.h"
 #include "world/neues_spiel.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
