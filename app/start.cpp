@@ -40,11 +40,13 @@
 #include "ui/textbutton.h"
 #include "ui/wappen.h"
 #include "ui/warnlampen.h"
+#include "world/dataload.h"
+#include "world/neues_spiel.h"
+#include "world/saison.h"
 #include "world/spielzeit.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
-#include "world/welt_einstiege.h"
 
 namespace {
 
