@@ -13,6 +13,7 @@ it includes; --alle: the size of every circle of two or more modules.
 """
 import os
 import re
+import signal
 import sys
 
 PRODUCT = ['platform', 'system', 'gfx', 'media', 'ui', 'world', 'match', 'business',
@@ -84,6 +85,7 @@ def circles(kanten):
 
 
 def main(argv):
+    signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # a reader like head may stop early
     args = [a for a in argv[1:] if not a.startswith('-')]
     root = args[0] if args else '.'
     kanten = module_graph(root)

@@ -175,6 +175,11 @@ int Send_News_Titel(int empfaenger, const char* titel, const char* text)
     return Send_News(empfaenger, Add_News_Titel(puffer, titel));
 }
 
+void Sende_Ereignis_News(int m, const char* titel, const std::string& text)
+{
+    Send_News_Titel(m, titel, text.c_str());
+}
+
 void Split_News_Titel(char** cursor, const char** titel)
 {
     static const char* const feste_titel[6] = {

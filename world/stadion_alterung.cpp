@@ -8,6 +8,7 @@
 #include "world/geld.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/news.h"
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/vereinsstadion.h"
