@@ -1,5 +1,6 @@
 #include "world/saison.h"
 
+#include "business/ereignisse.h"
 #include "business/fitness.h"
 #include "business/tageslauf.h"
 #include "platform/dos/dos.h"
@@ -8,7 +9,6 @@
 #include "world/auslosung.h"
 #include "world/buchung.h"
 #include "world/datum.h"
-#include "world/ereignisse.h"
 #include "world/hallenturnier.h"
 #include "world/highscore.h"
 #include "world/kalender.h"

@@ -1,10 +1,10 @@
 #include "world/stadion_alterung.h"
 
+#include "business/ereignisse.h"
 #include "business/stadion.h"
 #include "business/stadionbau.h"
 #include "system/protokoll.h"
 #include "ui/requester.h"
-#include "world/ereignisse.h"
 #include "world/geld.h"
 #include "world/lookup.h"
 #include "world/manager.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "business/angebot.h"
+#include "business/ereignisse.h"
 #include "business/suchprofil.h"
 #include "business/transfermarkt.h"
 #include "business/vertraege.h"
@@ -30,7 +31,6 @@
 #include "world/texte.h"
 #include "world/umwerben.h"
 #include "world/weltdaten.h"
-#include "world/ereignisse.h"
 
 namespace {
 
