@@ -9,7 +9,6 @@
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
-#include "match/spieltag.h"
 #include "match/spieltag_datum.h"
 #include "screens/office/ergebnisse.h"
 #include "screens/office/liga_tabelle.h"
