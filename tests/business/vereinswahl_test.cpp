@@ -1,4 +1,4 @@
-#include "world/vereinswahl.h"
+#include "business/vereinswahl.h"
 
 #include "business/abteilungen.h"
 #include "business/aktien.h"
