@@ -122,7 +122,6 @@
 #include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/neues_spiel.h"
 #include "world/news.h"
 #include "world/saison.h"
 #include "world/saison_stand.h"
@@ -255,7 +254,6 @@ void Spieltag_Zuruecksetzen()
 
 void Welt_Zuruecksetzen()
 {
-    Neues_Spiel_Reset();
     Spieltag_Zug_Reset();
     Saison_Reset();
     Saison_Stand_Reset();

@@ -23,7 +23,6 @@
 #include "world/leihliste.h"
 #include "world/manager.h"
 #include "world/nationalteam.h"
-#include "world/neues_spiel.h"
 #include "world/saison_stand.h"
 #include "world/tabelle.h"
 #include "world/team.h"

@@ -56,7 +56,6 @@
 #include <cstdio>
 #include <cstring>
 
-uint8_t Einrichtung_Laeuft;
 
 namespace {
 
@@ -607,4 +606,3 @@ int DataInit()
     return 0;
 }
 
-void Neues_Spiel_Reset() { Einrichtung_Laeuft = 0; }

@@ -4,6 +4,7 @@
 
 uint32_t Tag_Absolut;
 uint8_t Zug_Index;
+uint8_t Einrichtung_Laeuft;
 uint8_t Aufstellung_Sperre;
 uint16_t Titel_Historie[TITEL_ZEILEN][TITEL_SAISONS];
 uint16_t Saison_Nummer;
@@ -19,6 +20,7 @@ void Saison_Stand_Reset()
 {
     Tag_Absolut = 0;
     Zug_Index = 0;
+    Einrichtung_Laeuft = 0;
     Aufstellung_Sperre = 0;
     Saison_Nummer = 0;
     Kalender_Cursor = 0;

@@ -10,6 +10,9 @@
 extern uint32_t Tag_Absolut;
 // The index of the turn that runs in the turn order (4 and above: none).
 extern uint8_t Zug_Index;
+// 1 while new managers are being set up (club swaps then leave the European
+// cup lists and the MASTERS entries alone); the season loop clears it.
+extern uint8_t Einrichtung_Laeuft;
 // While set the automatic line-up changes nothing (the season start sets it
 // while it moves clubs about).
 extern uint8_t Aufstellung_Sperre;

@@ -11,7 +11,6 @@
 #include "world/team.h"
 #include "world/formation.h"
 #include "world/manager.h"
-#include "world/neues_spiel.h"
 #include "world/tabelle.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"
