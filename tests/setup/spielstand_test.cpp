@@ -21,6 +21,7 @@
 
 #include "business/spielerpflege.h"
 #include "platform/dos/dos.h"
+#include "setup/neues_spiel.h"
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
 #include "support/saison_welt.h"
@@ -48,7 +49,6 @@
 #include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 #include "world/dataload.h"
-#include "world/neues_spiel.h"
 
 namespace fs = std::filesystem;
 

@@ -1,11 +1,11 @@
 #include "support/saison_welt.h"
 
+#include "setup/neues_spiel.h"
 #include "ui/requester.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
-#include "world/neues_spiel.h"
 #include "world/saison.h"
 #include "world/saison_stand.h"
 #include "world/spielplan.h"

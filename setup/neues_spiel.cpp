@@ -1,4 +1,4 @@
-#include "world/neues_spiel.h"
+#include "setup/neues_spiel.h"
 
 #include "screens/office/schnellsprung.h"
 
