@@ -6,6 +6,7 @@
 
 #include "app/zuruecksetzen.h"
 #include "scene3d/aufbau_3d.h"
+#include "setup/neues_spiel.h"
 #include "setup/startmenu.h"
 #include "support/saison_welt.h"
 #include "support/spiel_ordner.h"
