@@ -22,6 +22,7 @@
 #include "screens/office/statuszeile.h"
 #include "screens/squad/teamkabine_seite.h"
 #include "setup/editor_daten.h"
+#include "setup/neues_spiel.h"
 #include "setup/optionen_3d.h"
 #include "setup/spielstand.h"
 #include "system/all_datei.h"
@@ -41,11 +42,12 @@
 #include "ui/textbutton.h"
 #include "ui/wappen.h"
 #include "ui/warnlampen.h"
+#include "world/dataload.h"
+#include "world/saison.h"
 #include "world/spielzeit.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
-#include "world/welt_einstiege.h"
 
 namespace {
 

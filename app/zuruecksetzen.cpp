@@ -12,6 +12,7 @@
 #include "business/spielstaerke.h"
 #include "business/toto.h"
 #include "business/transfermarkt.h"
+#include "business/vereinswahl.h"
 #include "business/werbung.h"
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
@@ -121,9 +122,9 @@
 #include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/neues_spiel.h"
 #include "world/news.h"
 #include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "world/stadion_alterung.h"
 #include "world/tabelle.h"
@@ -132,7 +133,6 @@
 #include "world/umwerben.h"
 #include "world/vereins_historie.h"
 #include "world/vereinsstadion.h"
-#include "world/vereinswahl.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/wettbewerb_heute.h"
@@ -254,9 +254,9 @@ void Spieltag_Zuruecksetzen()
 
 void Welt_Zuruecksetzen()
 {
-    Neues_Spiel_Reset();
     Spieltag_Zug_Reset();
     Saison_Reset();
+    Saison_Stand_Reset();
     Kalender_Reset();
     Nachholspiele_Reset();
     Wettbewerb_Reset();

@@ -27,7 +27,7 @@
 #include "system/speicher.h"
 #include "ui/s_buttons.h"
 #include "ui/wappen.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 
 namespace {
 

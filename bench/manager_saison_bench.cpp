@@ -19,7 +19,7 @@
 #include "support/prozess_zeit.h"
 #include "support/spiel_lauf.h"
 #include "support/spieltag_treiber.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/zufall.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "platform/dos/dos.h"
+#include "setup/neues_spiel.h"
 #include "setup/startmenu.h"
 #include "support/spieltag_treiber.h"
 #include "system/einstellungen.h"
@@ -24,9 +25,9 @@
 #include "world/hallenturnier.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
-#include "world/neues_spiel.h"
 #include "world/news.h"
 #include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "world/texte.h"
 #include "world/vereinsstadion.h"
@@ -51,6 +52,7 @@ void Saison(benchmark::State& state)
         state.PauseTiming();
         Manager_Reset();
         Saison_Reset();
+        Saison_Stand_Reset();
         Hallenturnier_Reset();
         Spielrunden_Reset();
         Wettbewerb_Heute_Reset();

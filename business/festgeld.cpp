@@ -3,7 +3,7 @@
 #include "world/geld.h"
 #include "world/manager.h"
 #include "world/news.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/zufall.h"
 
 #include <cstdio>

@@ -11,7 +11,7 @@
 #include "world/datum.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/werbevertrag.h"

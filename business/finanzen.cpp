@@ -16,7 +16,7 @@
 #include "world/geld.h"
 #include "world/manager.h"
 #include "world/news.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"

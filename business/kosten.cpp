@@ -7,7 +7,7 @@
 #include "world/datum.h"
 #include "world/geld.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 #include "world/werbevertrag.h"
 

@@ -7,7 +7,7 @@
 #include "world/geld.h"
 #include "world/highscore.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/team.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"

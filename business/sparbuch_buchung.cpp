@@ -8,7 +8,7 @@
 #include "ui/requester.h"
 #include "world/geld.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/zufall.h"
 
 int Get_Sparbuch_Anzahl(const Manager_Satz& m) { return std::clamp<int32_t>(m.Sparbuch_Anzahl, 0, SPARBUCH_EINTRAEGE); }

@@ -14,7 +14,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/news.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/vereinsstadion.h"

@@ -8,7 +8,7 @@
 #include "world/news.h"
 #include "world/texte.h"
 
-#include "world/ereignisse.h"
+#include "business/ereignisse.h"
 #include "world/manager.h"
 #include "world/stadion_alterung.h"
 #include "world/weltdaten.h"

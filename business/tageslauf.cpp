@@ -18,7 +18,6 @@
 #include "business/werbung.h"
 #include "match/stimmung.h"
 #include "screens/squad/vertraege_seite.h"
-#include "world/ereignisse.h"
 #include "world/geld.h"
 #include "world/lookup.h"
 #include "world/manager.h"

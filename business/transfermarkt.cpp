@@ -13,7 +13,6 @@
 #include "system/einstellungen.h"
 #include "system/fehler.h"
 #include "ui/requester.h"
-#include "world/ereignisse.h"
 #include "world/geld.h"
 #include "world/leihliste.h"
 #include "world/lookup.h"

@@ -1,10 +1,10 @@
 #include "business/verletzung.h"
 
 #include "match/interview.h"
-#include "world/ereignisse.h"
 #include "world/geld_historie.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/news.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"

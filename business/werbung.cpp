@@ -1,9 +1,9 @@
 #include "business/werbung.h"
 
+#include "business/ereignisse.h"
 #include "business/warnlampen.h"
 #include "system/bytes.h"
 #include "ui/requester.h"
-#include "world/ereignisse.h"
 #include "world/geld.h"
 #include "world/lookup.h"
 #include "world/manager.h"

@@ -9,7 +9,7 @@
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/news.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spielplan.h"
 #include "world/team.h"
 #include "world/texte.h"

@@ -22,22 +22,6 @@ void Spieltag_Reset()
     Interview_Reset();
 }
 
-int Get_Liga_Stufe(int verein)
-{
-    if (verein == NATIONALTEAM_HEIM) return 0;
-    if (verein >= ERSTER_POKAL_VEREIN) return 5 + (verein - ERSTER_POKAL_VEREIN) / 7;
-    if (verein >= LIGA_VEREINE) return 0;
-    // counted through the league sizes; the German leagues are country 0
-    int stufe = 0;
-    int erster = 0;
-    for (int l = 0; l < LIGEN; l++) {
-        if (verein < erster + Liga_Aufbau[l].teams) return stufe;
-        erster += Liga_Aufbau[l].teams;
-        if (l >= 4) stufe++;
-    }
-    return stufe;
-}
-
 int Liga_Stufe_16(uint16_t verein) { return Get_Liga_Stufe(verein); }
 
 int Count_Spieler_Einsatzbereit(int verein, int flags)

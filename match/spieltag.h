@@ -14,11 +14,7 @@ extern uint8_t Hallen_Spiel;
 constexpr int KOORDINATEN_SLOTS = 12;
 extern int32_t Aufstellung_Koordinaten[KOORDINATEN_SLOTS][11][2];
 
-// The country code of a club, numbered like the players' nationalities: 0 for
-// the home country (the German leagues, clubs 138-167 and club 357); 1-4 for
-// the four foreign leagues; 5 + (club - 168) / 7 from club 168 on.
-int Get_Liga_Stufe(int verein);
-// The same for a club number handed on as 16 bits.
+// The country code of a club number handed on as 16 bits (Get_Liga_Stufe).
 int Liga_Stufe_16(uint16_t verein);
 
 // The number of the club's filled squad places whose player is neither

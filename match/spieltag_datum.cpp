@@ -2,7 +2,7 @@
 
 #include "match/spielrunde.h"
 #include "world/datum.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/wettbewerb.h"
 

@@ -13,7 +13,7 @@
 #include "system/farben.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/stadion_alterung.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"

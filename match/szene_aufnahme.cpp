@@ -5,7 +5,8 @@
 #include "match/spielrunde.h"
 #include "match/spielzustand.h"
 #include "match/szene_feld.h"
-#include "world/saison.h"
+#include "match/szenen_namen.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 #include "match/stadion_aussehen_satz.h"
@@ -14,9 +15,6 @@
 #include <cstring>
 
 Szenen_Aufnahme_Block* Szenen_Aufnahme = nullptr;
-Szenen_Name Szenen_Namen[22];
-int16_t Szenen_Namen_Nummern[3];
-int16_t Szenen_Vereine[2] = {-1, -1};
 
 namespace {
 
@@ -228,9 +226,7 @@ void Szenen_Aufnahme_Reset()
     Szenen_Aufnahme = nullptr;
     Block.laenge = 0;
     block_benutzt = AUFNAHME_GROESSE;
-    for (Szenen_Name& n : Szenen_Namen) n = Szenen_Name{{}, -1};
-    for (int16_t& n : Szenen_Namen_Nummern) n = -1;
-    Szenen_Vereine[0] = Szenen_Vereine[1] = -1;
+    Szenen_Namen_Reset();
 }
 
 bool Szenen_Aufnahme_Im_Raster(const uint8_t* aufnahme, size_t laenge)

@@ -68,17 +68,8 @@ Szenen_Aufnahme_Block* Set_Szene_Aufnahme(const uint8_t* daten, int32_t laenge);
 // Drops the recording; returns null for the caller to store.
 Szenen_Aufnahme_Block* Free_Szene_Aufnahme();
 
-// The labels of the 3-D scene: per scene player his name and shirt number
-// (-1 none), and the shirts of shooter, assist and keeper.
-struct Szenen_Name {
-    char name[32];
-    int16_t nummer;
-};
-extern Szenen_Name Szenen_Namen[22];
-extern int16_t Szenen_Namen_Nummern[3];
-// The recording's home and away club (-1 none): the commentary names them.
-extern int16_t Szenen_Vereine[2];
-// Fills the labels and clubs from a recording's header (bounded by its length).
+// Fills the labels of the 3-D scene and its clubs (match/szenen_namen) from a
+// recording's header (bounded by its length).
 void Set_Szene_Namen(const uint8_t* aufnahme, size_t laenge);
 
 // True when every whole frame of a stored recording, from the header's

@@ -36,7 +36,7 @@
 #include "ui/requester.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/zufall.h"
 
 Torjaeger_Liste Torjaegerliste;

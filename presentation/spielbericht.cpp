@@ -22,7 +22,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/news.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/team.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"

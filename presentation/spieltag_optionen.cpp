@@ -16,7 +16,7 @@
 #include "ui/requester.h"
 #include "world/formation.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 
 namespace {

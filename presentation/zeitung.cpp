@@ -23,7 +23,7 @@
 #include "world/datum.h"
 #include "world/geld.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"

@@ -1,6 +1,6 @@
 #include "scene3d/spieler_3d.h"
 
-#include "match/szene_aufnahme.h"
+#include "match/szenen_namen.h"
 
 #include <array>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "match/szene_aufnahme.h"
+#include "match/szenen_namen.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_hilfen.h"
 #include "scene3d/szenen_ton.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "match/szene_aufnahme.h"
+#include "match/szenen_namen.h"
 #include "scene3d/szenen_track.h"
 #include "world/zufall.h"
 

@@ -1,5 +1,6 @@
 #include "setup/menu_optionen.h"
 
+#include "business/vereinswahl.h"
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
 #include "gfx/font.h"
@@ -31,7 +32,6 @@
 #include "ui/warnlampen.h"
 #include "world/manager.h"
 #include "world/stadion_alterung.h"
-#include "world/vereinswahl.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 
+#include "business/vereinswahl.h"
 #include "match/spielrunde.h"
 #include "match/torszenen.h"
 #include "platform/dos/dos.h"
@@ -27,10 +28,9 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/news.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "world/stadion_alterung.h"
-#include "world/vereinswahl.h"
 #include "world/wettbewerb.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"

@@ -43,7 +43,7 @@
 #include "world/nationalteam.h"
 #include "world/news.h"
 #include "world/prognose.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "world/stadion_alterung.h"
 #include "world/umwerben.h"

@@ -8,7 +8,7 @@
 #include "world/leihliste.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "world/weltdaten.h"
 #include "ui/rechner.h"

@@ -10,7 +10,6 @@
 #include "gfx/effekte.h"
 #include "gfx/pcx.h"
 #include "gfx/bild.h"
-#include "match/spieltag.h"
 #include "platform/dos/dos.h"
 #include "system/all_datei.h"
 #include "system/cache.h"

@@ -6,7 +6,7 @@
 #include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/team.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"

@@ -6,7 +6,7 @@
 #include "ui/wappen.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/team.h"
 #include "world/weltdaten.h"
 

@@ -1,6 +1,6 @@
 #include "world/manager.h"
 
-#include "world/saison.h"
+#include "world/saison_stand.h"
 
 #include <cstddef>
 #include <cstring>

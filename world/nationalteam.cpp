@@ -6,7 +6,7 @@
 #include "world/formation.h"
 #include "world/manager.h"
 #include "world/prognose.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/team.h"
 #include "world/weltdaten.h"
 

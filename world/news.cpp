@@ -6,7 +6,7 @@
 #include "system/text_puffer.h"
 #include "ui/wappen.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 
@@ -173,6 +173,11 @@ int Send_News_Titel(int empfaenger, const char* titel, const char* text)
     const size_t platz = NEWS_PUFFER - std::min<size_t>(std::strlen(titel) + 2, NEWS_PUFFER - 2);
     std::snprintf(puffer, platz, "%s", text);
     return Send_News(empfaenger, Add_News_Titel(puffer, titel));
+}
+
+void Sende_Ereignis_News(int m, const char* titel, const std::string& text)
+{
+    Send_News_Titel(m, titel, text.c_str());
 }
 
 void Split_News_Titel(char** cursor, const char** titel)

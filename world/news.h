@@ -8,6 +8,7 @@
 #include "system/bytes.h"
 
 #include <cstdint>
+#include <string>
 
 constexpr int NEWS_PLAETZE = 401;       // slots 0-399 the list, 400 the newspaper's scratch slot
 constexpr int NEWS_LISTE = 400;         // slots saved with the game
@@ -56,6 +57,8 @@ int Send_News(int empfaenger, const char* text);
 char* Add_News_Titel(char* text, const char* titel);
 // Posts the text under the headline, the text cut where both would not fit.
 int Send_News_Titel(int empfaenger, const char* titel, const char* text);
+// The same for an event of manager m's club.
+void Sende_Ereignis_News(int m, const char* titel, const std::string& text);
 // Splits *cursor in place: afterwards *titel is the headline and *cursor the
 // body. A text without separator is all body under a fixed headline.
 void Split_News_Titel(char** cursor, const char** titel);

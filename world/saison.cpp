@@ -1,52 +1,30 @@
 #include "world/saison.h"
 
+#include "business/ereignisse.h"
 #include "business/fitness.h"
 #include "business/tageslauf.h"
 #include "platform/dos/dos.h"
+#include "setup/neues_spiel.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "world/auslosung.h"
 #include "world/buchung.h"
 #include "world/datum.h"
-#include "world/ereignisse.h"
 #include "world/hallenturnier.h"
 #include "world/highscore.h"
 #include "world/kalender.h"
-#include "world/lookup.h"
 #include "world/manager.h"
 #include "world/nationalteam.h"
-#include "world/neues_spiel.h"
+#include "world/saison_stand.h"
 #include "world/saisonende.h"
 #include "world/spieltag.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb_heute.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
-uint32_t Tag_Absolut;
-uint8_t Zug_Index;
-uint8_t Aufstellung_Sperre;
-uint16_t Titel_Historie[TITEL_ZEILEN][TITEL_SAISONS];
-uint16_t Saison_Nummer;
-uint16_t Kalender_Cursor;
-uint16_t Saison_Basistag;
-uint8_t Saisonende_Flag;
-uint8_t Tag_Wiederholungen = 1;
-uint8_t Autosave_Monat;
-int32_t Autosave_Zaehler;
-uint8_t Lizenz_Auflage_Neu[4];
 Go_Beobachter Go_Halt;
-
-void Add_Titel_Historie(int verein, int zeile)
-{
-    if (zeile < 0 || zeile >= TITEL_ZEILEN) return;
-    Titel_Historie[zeile][std::min<int>(Saison_Nummer, TITEL_SAISONS - 1)] = uint16_t(verein);
-    int m;
-    if (zeile < 7 && Get_Manager_Von_Verein(verein, &m)) Manager[m].Titel[zeile]++;
-}
 
 namespace {
 
@@ -267,19 +245,4 @@ int Go(int resume)
     return 0;
 }
 
-void Saison_Reset()
-{
-    Tag_Absolut = 0;
-    Zug_Index = 0;
-    Aufstellung_Sperre = 0;
-    Saison_Nummer = 0;
-    Kalender_Cursor = 0;
-    Saison_Basistag = 0;
-    Saisonende_Flag = 0;
-    Tag_Wiederholungen = 1;
-    Autosave_Monat = 0;
-    Autosave_Zaehler = 0;
-    std::memset(Lizenz_Auflage_Neu, 0, sizeof Lizenz_Auflage_Neu);
-    std::memset(Titel_Historie, 0xFF, sizeof Titel_Historie);
-    Go_Halt = nullptr;
-}
+void Saison_Reset() { Go_Halt = nullptr; }

@@ -8,7 +8,7 @@
 #include "ui/requester.h"
 #include "world/formation.h"
 #include "world/lookup.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"

@@ -8,7 +8,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/news.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/saisonende.h"
 #include "world/tabelle.h"
 #include "world/texte.h"

@@ -13,6 +13,22 @@ const Liga_Aufbau_Eintrag Liga_Aufbau[LIGEN] = {
     {12, 90, 95, 410, 0, 5},   {12, 75, 85, 410, 0, 6},   {12, 75, 90, 410, 0, 7},
 };
 
+int Get_Liga_Stufe(int verein)
+{
+    if (verein == NATIONALTEAM_HEIM) return 0;
+    if (verein >= ERSTER_POKAL_VEREIN) return 5 + (verein - ERSTER_POKAL_VEREIN) / 7;
+    if (verein >= LIGA_VEREINE) return 0;
+    // counted through the league sizes; the German leagues are country 0
+    int stufe = 0;
+    int erster = 0;
+    for (int l = 0; l < LIGEN; l++) {
+        if (verein < erster + Liga_Aufbau[l].teams) return stufe;
+        erster += Liga_Aufbau[l].teams;
+        if (l >= 4) stufe++;
+    }
+    return stufe;
+}
+
 uint16_t Position_Von_X[POSITION_X_BREITE];
 
 void Init_Position_Von_X()

@@ -132,6 +132,11 @@ struct Liga_Aufbau_Eintrag {
 };
 extern const Liga_Aufbau_Eintrag Liga_Aufbau[LIGEN];
 
+// The country code of a club, numbered like the players' nationalities: 0 for
+// the home country (the German leagues, clubs 138-167 and club 357); 1-4 for
+// the four foreign leagues; 5 + (club - 168) / 7 from club 168 on.
+int Get_Liga_Stufe(int verein);
+
 // ---- Position by pitch x -----------------------------------------------------
 constexpr int POSITION_X_BREITE = 351;  // x 0..350 of the model pitch
 constexpr int POSITION_Y_HOEHE = 178;   // y 0..177

@@ -8,8 +8,9 @@
 #include "world/kalender.h"
 #include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
+#include "world/manager.h"
 #include "world/news.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/saisonende.h"
 #include "world/spielplan.h"
 #include "world/spieltag.h"
@@ -180,6 +181,14 @@ void Remove_Wettbewerb_Heute(int id)
         Wettbewerbe_Aktiv_Liste[AKTIV_LISTE_PLAETZE - 1] = AKTIV_FREI;
         return;
     }
+}
+
+void Add_Titel_Historie(int verein, int zeile)
+{
+    if (zeile < 0 || zeile >= TITEL_ZEILEN) return;
+    Titel_Historie[zeile][std::min<int>(Saison_Nummer, TITEL_SAISONS - 1)] = uint16_t(verein);
+    int m;
+    if (zeile < 7 && Get_Manager_Von_Verein(verein, &m)) Manager[m].Titel[zeile]++;
 }
 
 int Get_Titel_Zeile(int id)

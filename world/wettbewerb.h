@@ -161,6 +161,9 @@ void Remove_Wettbewerb_Heute(int id);
 // The title-history row of a competition (0 none) and its movie (null none).
 int Get_Titel_Zeile(int id);
 const char* Get_Wettbewerb_Film(int id);
+// Stores the club in its title row at column min(season, 49); a human
+// manager's club also counts the title in his record (rows below 7).
+void Add_Titel_Historie(int verein, int zeile);
 
 // The stage of a competition that is being played: from its first record on,
 // the first stage that has rounds left; null when all are done or the id has

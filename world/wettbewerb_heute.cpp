@@ -2,7 +2,7 @@
 
 #include "system/einstellungen.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 
 uint32_t Wettbewerbe_Heute;
 

@@ -23,8 +23,8 @@
 #include "world/datum.h"
 #include "world/geld.h"
 #include "world/manager.h"
-#include "world/saison.h"
 #include "screens/office/menu_statistik.h"
+#include "world/saison_stand.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "business/ereignisse.h"
 #include "business/werbung.h"
 #include "system/bytes.h"
 #include "system/protokoll.h"
 #include "ui/rechner.h"
 #include "ui/requester.h"
-#include "world/ereignisse.h"
 #include "world/geld.h"
 #include "world/manager.h"
 #include "world/texte.h"

@@ -46,7 +46,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/platzkurve.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 
 int32_t Desktop_Anzahl = 14;

@@ -18,7 +18,7 @@
 #include "ui/panel_effekt.h"
 #include "ui/spieler_icons.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 

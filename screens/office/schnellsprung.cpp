@@ -11,6 +11,7 @@
 #include "match/konferenz.h"
 #include "match/spieltag.h"
 #include "presentation/anzeige_tafel.h"
+#include "setup/neues_spiel.h"
 #include "world/tabelle.h"
 #include "screens/office/menu_saison.h"
 #include "screens/office/statuszeile.h"
@@ -31,7 +32,6 @@
 #include "ui/warnlampen.h"
 #include "world/buchung.h"
 #include "world/manager.h"
-#include "world/neues_spiel.h"
 #include "world/wettbewerb.h"
 
 FButton Call_FButtons[FBUTTON_LEISTE] = {

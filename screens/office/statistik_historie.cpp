@@ -29,7 +29,7 @@
 #include "world/datum.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/tabelle.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"

@@ -26,7 +26,7 @@
 #include "ui/wappen.h"
 #include "world/datum.h"
 #include "world/lookup.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 

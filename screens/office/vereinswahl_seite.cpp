@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "business/vereinswahl.h"
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
 #include "gfx/font.h"
@@ -26,8 +27,7 @@
 #include "world/datum.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
-#include "world/vereinswahl.h"
+#include "world/saison_stand.h"
 
 const int ABSTIMMUNG_RAND[ABSTIMMUNG_SCHRITTE] = {0,  2,  4,  5,  6,  7,  10, 11, 12, 13, 14, 15, 16, 17, 18,
                                                   19, 20, 21, 23, 25, 26, 28, 29, 32, 35, 38, 40, 46, 48, 49};

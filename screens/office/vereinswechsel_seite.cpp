@@ -6,6 +6,7 @@
 #include <string>
 
 #include "business/spielstaerke.h"
+#include "business/vereinswahl.h"
 #include "business/werbung.h"
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
@@ -31,7 +32,6 @@
 #include "ui/wappen.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/vereinswahl.h"
 #include "world/weltdaten.h"
 
 int Vereinswechsel_Ansicht = ANSICHT_TABELLE;

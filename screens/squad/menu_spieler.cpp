@@ -5,6 +5,7 @@
 #include <string>
 
 #include "business/angebot.h"
+#include "business/ereignisse.h"
 #include "business/spielstaerke.h"
 #include "business/suchprofil.h"
 #include "business/transfermarkt.h"
@@ -38,7 +39,6 @@
 #include "world/umwerben.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
-#include "world/ereignisse.h"
 
 namespace {
 

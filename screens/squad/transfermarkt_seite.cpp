@@ -38,7 +38,7 @@
 #include "world/leihliste.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/umwerben.h"
 #include "world/weltdaten.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "business/angebot.h"
+#include "business/ereignisse.h"
 #include "business/tageslauf.h"
 #include "business/versicherung.h"
 #include "gfx/blit.h"
@@ -40,10 +41,9 @@
 #include "world/geld.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
-#include "world/ereignisse.h"
 
 int32_t Vertrag_Anzahl;
 int32_t Vertrag_Sichtbar;

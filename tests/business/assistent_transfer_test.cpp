@@ -4,7 +4,7 @@
 #include "support/saisonwechsel_welt.h"
 #include "support/spiel_lauf.h"
 #include "world/leihliste.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

@@ -4,7 +4,7 @@
 #include "setup/spielstand_bloecke.h"
 #include "support/ereignis_welt.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/zufall.h"
 
 #include <gtest/gtest.h>

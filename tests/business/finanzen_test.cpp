@@ -5,7 +5,7 @@
 #include "support/ereignis_welt.h"
 #include "ui/requester.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

@@ -6,7 +6,7 @@
 #include "world/geld.h"
 #include "world/leihliste.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include "world/kalender.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"

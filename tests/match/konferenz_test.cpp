@@ -11,7 +11,7 @@
 #include "presentation/statistik_tafel.h"
 #include "screens/office/schnellsprung.h"
 #include "support/spiel_runde.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 #include "system/einstellungen.h"
 #include "ui/liga_auswahl.h"

@@ -12,7 +12,7 @@
 #include "match/spieltag.h"
 #include "support/spiel_lauf.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/wettbewerb_heute.h"

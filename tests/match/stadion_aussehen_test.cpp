@@ -16,7 +16,7 @@
 #include "support/ein_mensch.h"
 #include "system/farben.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/werbevertrag.h"

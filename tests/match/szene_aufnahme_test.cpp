@@ -1,4 +1,5 @@
 #include "match/szene_aufnahme.h"
+#include "match/szenen_namen.h"
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,7 @@
 #include "system/eingabe.h"
 #include "ui/requester.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

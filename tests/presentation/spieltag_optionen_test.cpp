@@ -10,7 +10,7 @@
 #include "system/einstellungen.h"
 #include "world/formation.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 
 namespace {
 

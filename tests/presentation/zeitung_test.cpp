@@ -14,7 +14,7 @@
 #include "system/schirm_bilder.h"
 #include "world/manager.h"
 #include "world/news.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/zuruecksetzen.h"
-#include "match/szene_aufnahme.h"
+#include "match/szenen_namen.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_track.h"
 #include "support/szenen_abdruck.h"

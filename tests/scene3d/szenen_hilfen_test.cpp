@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/zuruecksetzen.h"
-#include "match/szene_aufnahme.h"
+#include "match/szenen_namen.h"
 #include "scene3d/szenen_track.h"
 #include "world/zufall.h"
 

@@ -20,6 +20,7 @@
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "match/szene_aufnahme.h"
+#include "match/szenen_namen.h"
 #include "media/sound.h"
 #include "platform/sound/kit.h"
 #include "presentation/anzeige_tafel.h"

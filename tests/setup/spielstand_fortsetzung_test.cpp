@@ -22,7 +22,7 @@
 #include "world/gegner_bilanz.h"
 #include "world/kalender.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "world/wettbewerb.h"
 #include "system/pfade.h"

@@ -19,6 +19,7 @@
 #include "support/spielstand_datei.h"
 #include "system/bytes.h"
 #include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 #include "system/pfade.h"

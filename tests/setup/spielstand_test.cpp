@@ -21,6 +21,7 @@
 
 #include "business/spielerpflege.h"
 #include "platform/dos/dos.h"
+#include "setup/neues_spiel.h"
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
 #include "support/saison_welt.h"
@@ -32,6 +33,7 @@
 #include "world/freundschaftsspiele.h"
 #include "match/spieltag.h"
 #include "screens/club/prognose_seite.h"
+#include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "system/bytes.h"
 #include "system/pfade.h"
@@ -41,14 +43,12 @@
 #include "world/manager.h"
 #include "world/news.h"
 #include "system/speicher.h"
-#include "world/saison.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/wettbewerb_heute.h"
 #include "world/zufall.h"
 #include "world/dataload.h"
-#include "world/neues_spiel.h"
 
 namespace fs = std::filesystem;
 

@@ -20,6 +20,7 @@
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "setup/managerwahl.h"
+#include "setup/neues_spiel.h"
 #include "setup/startmenu.h"
 #include "support/spiel_lauf.h"
 #include "support/spiel_ordner.h"
@@ -27,7 +28,6 @@
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "tools/bild_schreiber.h"
-#include "world/neues_spiel.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 #include "support/saison_welt.h"
 
+#include "setup/neues_spiel.h"
 #include "ui/requester.h"
 #include "world/hallenturnier.h"
 #include "world/kalender.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
-#include "world/neues_spiel.h"
 #include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spielplan.h"
 #include "world/tabelle.h"
 #include "world/wettbewerb.h"
@@ -19,6 +20,7 @@ void Saison_Welt_Start()
 {
     Manager_Reset();
     Saison_Reset();
+    Saison_Stand_Reset();
     Wettbewerb_Reset();
     Kalender_Reset();
     Nachholspiele_Reset();

@@ -6,6 +6,7 @@
 
 #include "app/zuruecksetzen.h"
 #include "scene3d/aufbau_3d.h"
+#include "setup/neues_spiel.h"
 #include "setup/startmenu.h"
 #include "support/saison_welt.h"
 #include "support/spiel_ordner.h"
@@ -15,6 +16,7 @@
 #include "world/manager.h"
 #include "world/neues_spiel.h"
 #include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "world/tabelle.h"
 #include "world/texte.h"

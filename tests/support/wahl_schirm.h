@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "business/vereinswahl.h"
 #include "gfx/maus.h"
 #include "screens/office/vereinswahl_seite.h"
 #include "screens/office/vereinswechsel_seite.h"
@@ -26,7 +27,6 @@
 #include "ui/requester.h"
 #include "ui/wappen.h"
 #include "world/manager.h"
-#include "world/vereinswahl.h"
 #include "world/weltdaten.h"
 
 class Wahl_Schirm : public Ui_Spiel {

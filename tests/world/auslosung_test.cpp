@@ -4,7 +4,7 @@
 #include "support/saison_welt.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"

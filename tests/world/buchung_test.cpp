@@ -9,7 +9,7 @@
 #include "world/datum.h"
 #include "world/kalender.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb_heute.h"

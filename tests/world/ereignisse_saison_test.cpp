@@ -9,7 +9,7 @@
 #include "world/hallenturnier.h"
 #include "world/manager.h"
 #include "world/news.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/stadion_alterung.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"

@@ -4,7 +4,7 @@
 #include "ui/requester.h"
 #include "world/kalender.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/team.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"

@@ -4,7 +4,7 @@
 #include "support/saison_welt.h"
 #include "world/kalender.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"

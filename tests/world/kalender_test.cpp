@@ -8,7 +8,7 @@
 #include "ui/requester.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
 

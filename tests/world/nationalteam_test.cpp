@@ -7,7 +7,7 @@
 #include "system/einstellungen.h"
 #include "world/kalender.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "world/weltdaten.h"
 #include "world/dataload.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "gfx/blit.h"
+#include "setup/neues_spiel.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
 #include "support/verzeichnis.h"
 #include "world/manager.h"
-#include "world/neues_spiel.h"
 #include "world/weltdaten.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "world/saison.h"
+#include "world/saison_stand.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,6 @@
 #include "world/spielplan.h"
 #include "world/zufall.h"
 #include "match/spielrunde.h"
-#include "match/spieltag.h"
 #include "support/spiel_lauf.h"
 #include "platform/dos/dos.h"
 #include "system/einstellungen.h"

@@ -5,7 +5,7 @@
 #include "system/pfade.h"
 #include "world/highscore.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/saisonende.h"
 #include "world/weltdaten.h"
 

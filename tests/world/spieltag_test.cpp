@@ -5,7 +5,7 @@
 #include "support/saisonwechsel_welt.h"
 #include "world/kalender.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 
 #include <gtest/gtest.h>

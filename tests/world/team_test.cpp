@@ -6,7 +6,7 @@
 #include "world/gegner_bilanz.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
@@ -633,7 +633,7 @@ TEST(Generierte_Welt_Aufstellung, EveryLeagueClubGetsElevenWithOneKeeperAndItsBe
     Formation_Reset();
     Spieltag_Reset();
     Gegner_Bilanz_Reset();
-    Saison_Reset();
+    Saison_Stand_Reset();
     Lookup_Reset();
     Reset_Zufall();
     Auslaenderregel = 1;

@@ -1,10 +1,10 @@
 #include "world/vereins_historie.h"
 
 #include "match/karten.h"
+#include "setup/neues_spiel.h"
 #include "world/manager.h"
-#include "world/neues_spiel.h"
 #include "world/news.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 

@@ -7,7 +7,7 @@
 #include "world/kalender.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb_heute.h"
 #include "world/zufall.h"

@@ -5,7 +5,7 @@
 #include "screens/club/finanz_seite.h"
 #include "support/finanz_spiel.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 
 #include <string>
 

@@ -12,14 +12,14 @@
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "screens/office/menu_statistik.h"
+#include "setup/neues_spiel.h"
 #include "ui/panel_effekt.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
 #include "support/muster_font.h"
 #include "support/verzeichnis.h"
 #include "world/manager.h"
-#include "world/neues_spiel.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 
 namespace {

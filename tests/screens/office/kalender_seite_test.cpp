@@ -24,7 +24,7 @@
 #include "world/buchung.h"
 #include "world/kalender.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "screens/office/liga_tabelle.h"
 
+#include "setup/neues_spiel.h"
 #include "support/ein_mensch.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
-#include "world/neues_spiel.h"
 #include "world/spielplan.h"
 #include "world/tabelle.h"
 

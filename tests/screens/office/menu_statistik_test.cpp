@@ -21,6 +21,7 @@
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/teaminfo.h"
 #include "screens/squad/transfermarkt_seite.h"
+#include "setup/neues_spiel.h"
 #include "setup/spielstand_bloecke.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
@@ -28,8 +29,7 @@
 #include "system/bytes.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/neues_spiel.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/vereins_historie.h"
 #include "world/weltdaten.h"
 

@@ -17,6 +17,7 @@
 #include "gfx/bild.h"
 #include "screens/office/statuszeile.h"
 #include "screens/squad/menu_spieler.h"
+#include "setup/neues_spiel.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/maus_test.h"
@@ -35,7 +36,6 @@
 #include "world/buchung.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/neues_spiel.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 

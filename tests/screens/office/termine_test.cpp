@@ -35,7 +35,7 @@
 #include "world/freundschaftsspiele.h"
 #include "world/kalender.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "business/angebot.h"
+#include "business/ereignisse.h"
 #include "business/suchprofil.h"
 #include "business/transfermarkt.h"
 #include "business/vertraege.h"
@@ -24,13 +25,12 @@
 #include "ui/ftasten.h"
 #include "ui/requester.h"
 #include "world/datum.h"
-#include "world/saison.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/umwerben.h"
 #include "world/weltdaten.h"
-#include "world/ereignisse.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "world/datum.h"
 #include "world/lookup.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

@@ -1,4 +1,4 @@
-#include "world/vereinswahl.h"
+#include "business/vereinswahl.h"
 
 #include "business/abteilungen.h"
 #include "business/aktien.h"
@@ -14,7 +14,7 @@
 #include "world/datum.h"
 #include "world/gegner_bilanz.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

@@ -1,4 +1,4 @@
-#include "world/ereignisse.h"
+#include "business/ereignisse.h"
 
 #include "business/bewertung.h"
 #include "business/kredit.h"

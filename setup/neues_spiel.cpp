@@ -1,4 +1,4 @@
-#include "world/neues_spiel.h"
+#include "setup/neues_spiel.h"
 
 #include "screens/office/schnellsprung.h"
 
@@ -35,12 +35,12 @@
 #include "world/kalender.h"
 #include "world/leihliste.h"
 #include "world/liga_ergebnisse.h"
+#include "world/saison_stand.h"
 #include "world/spielplan.h"
 #include "world/stadion_alterung.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/news.h"
-#include "world/saison.h"
 #include "world/saisonende.h"
 #include "world/team.h"
 #include "world/texte.h"
@@ -56,7 +56,6 @@
 #include <cstdio>
 #include <cstring>
 
-uint8_t Einrichtung_Laeuft;
 
 namespace {
 
@@ -607,4 +606,3 @@ int DataInit()
     return 0;
 }
 
-void Neues_Spiel_Reset() { Einrichtung_Laeuft = 0; }

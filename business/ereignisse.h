@@ -12,7 +12,6 @@
 // monthly cost.
 
 #include <cstdint>
-#include <string>
 
 // The weekly step, run by the day advance once a week in club games. Leaves
 // the current manager as it found it.
@@ -31,10 +30,6 @@ void Handle_Manager_Ereignisse();
 int Calc_Vereins_Ansehen(int verein, int zahlen);
 // Remits prozent percent of the current manager's bank loan.
 void Calc_Kredit_Erlass(int prozent);
-
-// Posts a news item with the headline to manager m (the text is cut to what
-// an item holds).
-void Sende_Ereignis_News(int m, const char* titel, const std::string& text);
 
 // 1 while a weekly event opened the contracts page for one negotiation: the
 // page then ends after it.

@@ -7,10 +7,6 @@
 
 struct Manager_Satz;
 
-// 1 while new managers are being set up (club swaps then leave the European
-// cup lists and the MASTERS entries alone).
-extern uint8_t Einrichtung_Laeuft;
-
 // The start-up step after the world data load: sets up a new game through
 // the start menu (or loads one); 1 when a saved game was loaded.
 int DataInit();
@@ -57,5 +53,3 @@ int Is_Verein_Vergeben(int verein, int n);
 int Is_Kopf_Vergeben(int portrait, int n);
 // Moves m's club and then his portrait up until no manager before him has them.
 void Set_Manager_Eindeutig(int m);
-
-void Neues_Spiel_Reset();

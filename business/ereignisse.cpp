@@ -1,4 +1,4 @@
-#include "world/ereignisse.h"
+#include "business/ereignisse.h"
 
 #include "business/bewertung.h"
 #include "business/immobilien.h"
@@ -274,14 +274,6 @@ void Ereignis(int m, int k, int32_t miete)
 }
 
 }  // namespace
-
-void Sende_Ereignis_News(int m, const char* titel, const std::string& text)
-{
-    char puffer[NEWS_PUFFER];
-    const size_t platz = NEWS_PUFFER - std::strlen(titel) - 2;
-    std::snprintf(puffer, platz, "%s", text.c_str());
-    Send_News(m, Add_News_Titel(puffer, titel));
-}
 
 void Handle_Verletzungen_Woche()
 {

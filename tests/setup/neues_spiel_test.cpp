@@ -1,4 +1,4 @@
-#include "world/neues_spiel.h"
+#include "setup/neues_spiel.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include "support/spiel_lauf.h"
 #include "system/bytes.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "world/umwerben.h"
 #include "world/weltdaten.h"
