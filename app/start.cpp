@@ -40,6 +40,7 @@
 #include "ui/textbutton.h"
 #include "ui/wappen.h"
 #include "ui/warnlampen.h"
+#include "world/dataload.h"
 #include "world/spielzeit.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"

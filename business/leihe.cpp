@@ -11,6 +11,7 @@
 #include "world/ereignisse.h"
 #include "world/leihliste.h"
 #include "world/lookup.h"
+#include "world/manager.h"
 #include "world/saison.h"
 #include "world/team.h"
 #include "world/texte.h"

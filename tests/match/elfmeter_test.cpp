@@ -8,6 +8,7 @@
 
 #include "match/schuetze.h"
 #include "match/stadion_aussehen.h"
+#include "match/stadion_aussehen_satz.h"
 #include "match/szene_aufnahme.h"
 #include "match/spiel_anzeige.h"
 #include "scene3d/szene_einstieg.h"

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "match/stadion_aussehen_satz.h"
 #include "media/sound.h"
 #include "platform/sound/kit.h"
 #include "scene3d/aufbau_3d.h"

@@ -32,6 +32,7 @@
 #include "world/freundschaftsspiele.h"
 #include "match/spieltag.h"
 #include "screens/club/prognose_seite.h"
+#include "world/prognose.h"
 #include "world/spieltag.h"
 #include "system/bytes.h"
 #include "system/pfade.h"

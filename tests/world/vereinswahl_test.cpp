@@ -14,6 +14,7 @@
 #include "world/datum.h"
 #include "world/gegner_bilanz.h"
 #include "world/manager.h"
+#include "world/prognose.h"
 #include "world/saison.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"

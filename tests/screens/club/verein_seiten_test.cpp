@@ -9,6 +9,7 @@
 #include <string>
 
 #include "business/abteilungen.h"
+#include "business/finanz_prognose.h"
 #include "screens/club/menu_verein.h"
 #include "screens/club/nachwuchs.h"
 #include "screens/club/prognose_seite.h"
@@ -20,6 +21,7 @@
 #include "ui/requester.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/prognose.h"
 #include "world/saison.h"
 #include "world/texte.h"
 #include "world/vereinsstadion.h"

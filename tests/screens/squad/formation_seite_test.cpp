@@ -11,6 +11,7 @@
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
 #include "ui/requester.h"
+#include "world/formation.h"
 #include "world/gegner_bilanz.h"
 #include "world/manager.h"
 #include "world/texte.h"
