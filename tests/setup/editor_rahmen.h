@@ -16,7 +16,6 @@
 #include "support/ein_mensch.h"
 #include "support/ui_spiel.h"
 #include "ui/requester.h"
-#include "world/manager.h"
 #include "world/weltdaten.h"
 
 class Editor_Rahmen : public Ui_Spiel {

@@ -31,7 +31,6 @@
 #include "world/nationalteam.h"
 #include "world/freundschaftsspiele.h"
 #include "match/spieltag.h"
-#include "screens/club/prognose_seite.h"
 #include "world/prognose.h"
 #include "world/spieltag.h"
 #include "system/bytes.h"

@@ -3,9 +3,6 @@
 // the calculator's window in its start place, no boxes recorded or answered.
 
 #include "support/ui_spiel.h"
-#include "ui/rechner.h"
-#include "ui/requester.h"
-#include "world/geld.h"
 #include "world/manager.h"
 
 class Finanz_Spiel : public Ui_Spiel {

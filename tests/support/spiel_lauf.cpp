@@ -14,7 +14,6 @@
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/saison.h"
-#include "world/spieltag.h"
 #include "world/tabelle.h"
 #include "world/texte.h"
 #include "world/vereins_historie.h"

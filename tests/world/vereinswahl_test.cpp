@@ -4,7 +4,6 @@
 #include "business/aktien.h"
 #include "business/festgeld.h"
 #include "business/finanz_prognose.h"
-#include "business/stadion.h"
 #include "business/trainingslager.h"
 #include "business/immobilien.h"
 #include "business/kredit.h"

@@ -11,6 +11,7 @@
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "screens/office/menu_statistik.h"
+#include "system/farben.h"
 #include "ui/panel_effekt.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"

@@ -17,6 +17,7 @@
 #include "screens/office/tabelle_zustand.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
+#include "system/farben.h"
 #include "world/kalender.h"
 #include "world/liga_ergebnisse.h"
 #include "world/lookup.h"

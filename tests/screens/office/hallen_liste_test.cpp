@@ -10,6 +10,7 @@
 #include "screens/office/saison_tabellen.h"
 #include "support/knopf_test.h"
 #include "system/eingabe.h"
+#include "system/farben.h"
 #include "ui/panel_effekt.h"
 #include "world/hallenturnier.h"
 #include "world/lookup.h"

@@ -13,6 +13,7 @@
 #include "support/knopf_test.h"
 #include "system/bytes.h"
 #include "system/eingabe.h"
+#include "system/farben.h"
 #include "ui/panel_effekt.h"
 #include "ui/portrait.h"
 #include "ui/wappen.h"

@@ -27,7 +27,6 @@
 #include "world/freundschaftsspiele.h"
 #include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
-#include "world/manager.h"
 #include "world/neues_spiel.h"
 #include "world/saison.h"
 #include "world/tabelle.h"

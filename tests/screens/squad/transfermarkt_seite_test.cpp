@@ -18,6 +18,7 @@
 #include "support/wahl_schirm.h"
 #include "ui/fbutton.h"
 #include "ui/rechner.h"
+#include "ui/requester.h"
 
 namespace {
 
