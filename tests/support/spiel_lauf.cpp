@@ -13,6 +13,7 @@
 #include "world/dataload.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
+#include "world/neues_spiel.h"
 #include "world/saison.h"
 #include "world/tabelle.h"
 #include "world/texte.h"
