@@ -3,6 +3,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/deps.sh" --test
+# A header includes only headers whose names it reads itself: a forwarding
+# include hands every includer a dependency it cannot see. Seconds, so first.
+python3 "$here/scripts/includes_unused.py" "$here" --check
 jobs="${ELF_JOBS:-$(nproc)}"  # ELF_JOBS: fewer parallel jobs on a shared machine
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # Release: nothing in CI reads debug information, and writing and linking it

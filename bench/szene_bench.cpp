@@ -51,6 +51,7 @@
 #include "app/zuruecksetzen.h"
 #include "gfx/bild.h"
 #include "gfx/maus.h"
+#include "match/stadion_aussehen_satz.h"
 #include "media/sound.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/keyboard.h"

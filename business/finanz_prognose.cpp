@@ -11,8 +11,10 @@
 #include "world/datum.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/prognose.h"
 #include "world/saison_stand.h"
 #include "world/texte.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/werbevertrag.h"
 

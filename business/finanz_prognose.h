@@ -12,8 +12,6 @@
 
 #include <cstdint>
 
-#include "world/prognose.h"
-
 constexpr int PROGNOSE_WERTE = 26;       // the lines and the values 18 to 25
 constexpr int PROGNOSE_GESPEICHERT = 20; // kept in the manager record: lines 0-17, values 18 and 19
 enum : int {

@@ -1,6 +1,5 @@
 #include "business/immobilien.h"
 
-#include "business/finanzen.h"
 #include "world/geld.h"
 #include "world/manager.h"
 #include "world/zufall.h"

@@ -10,6 +10,7 @@
 #include "ui/requester.h"
 #include "world/leihliste.h"
 #include "world/lookup.h"
+#include "world/manager.h"
 #include "world/news.h"
 #include "world/saison_stand.h"
 #include "world/team.h"

@@ -4,7 +4,6 @@
 // The loans stand in world/leihliste; here they start, and the monthly run
 // counts them down and ends them (`Calc_Leihe_Monat`).
 
-#include "world/manager.h"
 #include "world/weltdaten.h"
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "business/ereignisse.h"
 #include "world/manager.h"
 #include "world/stadion_alterung.h"
+#include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"
 

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include "world/vereinsstadion.h"
-
 // The season-ticket sale of a club (0-89), once a season: the number sold
 // follows its standing (taken with the premiums paid, so a human club's
 // manager receives last season's championship and cup premiums here), the

@@ -2,15 +2,9 @@
 // The club business's share of the day advance and of the season change.
 //
 // The money steps of the day and the season end live with the bank, the
-// deposits, the shares and the finances, whose headers come along; the
-// training day and the camps with the training (business/training.h,
-// business/trainingslager.h).
-
-#include "business/aktien.h"
-#include "business/festgeld.h"
-#include "business/finanzen.h"
-#include "business/kredit.h"
-#include "business/toto.h"
+// deposits, the shares and the finances (business/kredit.h, festgeld.h,
+// aktien.h, finanzen.h); the training day and the camps with the training
+// (business/training.h, business/trainingslager.h).
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #include "scene3d/szene_einstieg.h"
 
 #include "gfx/screen.h"
+#include "scene3d/szenen_spiel.h"
 #include "scene3d/track_3d.h"
 #include "system/protokoll.h"
 

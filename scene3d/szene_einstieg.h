@@ -1,7 +1,8 @@
 #pragma once
 // The entry points of the 3-D goal scenes that the match engine calls: the
-// 3-D set, the side panel, the stadium of a scene, the track builders by
-// scene kind and the play loop.
+// track builders by scene kind and the play of a built track. The 3-D set
+// (scene3d/aufbau_3d.h), the stadium of a scene (scene3d/stadion_teile.h) and
+// the side panel (scene3d/szenen_tafel.h) have headers of their own.
 //
 // The builders live in their own files (torszene_3d, standards_3d), the play
 // loop in szenen_spiel. Every call is noted (with its arguments) so that the
@@ -10,17 +11,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "match/stadion_aussehen_satz.h"
-
-// The 3-D set (Init_3D, DeInit_3D) and the stadium of a scene
-// (Set_Stadion_Texturen and its parts) are the 3-D scenes' own.
-#include "scene3d/aufbau_3d.h"
-#include "scene3d/stadion_teile.h"
-// The side panel (Draw_Szene_Tafel, DeInit_Anzeige) and the play loop.
-#include "scene3d/szenen_spiel.h"
-#include "scene3d/szenen_tafel.h"
-
 
 // The slot of the manager whose snapshot a scene may take (-1 none).
 extern int32_t Snapshot_Slot;

@@ -6,6 +6,7 @@
 
 #include "gfx/blit.h"
 #include "gfx/screen.h"
+#include "match/stadion_aussehen_satz.h"
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/kamera_3d.h"
 #include "scene3d/kit/schrift.h"

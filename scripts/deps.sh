@@ -2,9 +2,10 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core espeak-ng)
-# --test: also what ./test.sh's second run needs, clang with its sanitizer
-# and libFuzzer runtimes
-if [ "${1:-}" = "--test" ]; then pkgs+=(clang libclang-rt-14-dev); fi
+# --test: also what ./test.sh needs besides the build: python for the
+# include check, clang with its sanitizer and libFuzzer runtimes for the
+# second run
+if [ "${1:-}" = "--test" ]; then pkgs+=(python3 clang libclang-rt-14-dev); fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,8 +2,11 @@
 """Includes of project headers that name nothing the header itself declares.
 
     python3 scripts/includes_unused.py <repo root> [-q] [--suggest] [--names HEADER...]
+    python3 scripts/includes_unused.py <repo root> --check
 
--q: totals only.  --suggest: after each unused include, the headers below it
+-q: totals only.  --check: lists only the unused includes in the product's
+headers and exits with status 1 when there is one (CI: a header that forwards
+another one hands every includer a dependency it cannot see).  --suggest: after each unused include, the headers below it
 (through its includes) whose own names the file reads: the include to point
 at instead (those the file does not include itself), or "(delete)".  --names: the names the checker takes as a header's own.
 
@@ -368,6 +371,8 @@ def main(argv):
 
     groups = [(g, [g]) for g in ['product']] + [(g, [g]) for g in OTHER]
     groups[0] = ('product', PRODUCT)
+    if '--check' in flags:
+        groups = groups[:1]
     results = {}
     for gname, folders in groups:
         rows = []
@@ -397,6 +402,11 @@ def main(argv):
                             note = ' -> ' + (' '.join(hits) if hits else '(delete)')
                         rows.append((os.path.relpath(src, root), inc + note))
         results[gname] = rows
+    if '--check' in flags:
+        bad = [(f, inc) for f, inc in results['product'] if f.endswith(('.h', '.hpp'))]
+        for f, inc in bad:
+            print(f'{f}: {inc}: names nothing the header uses')
+        return 1 if bad else 0
     print('unused', len(results['product']))
     for g in OTHER:
         print(g, len(results[g]))

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "gfx/blit.h"
-#include "platform/dos/dos.h"
 #include "gfx/bild.h"
 #include "gfx/primitive.h"
 #include "gfx/font.h"

@@ -1,7 +1,11 @@
 #include "world/saison.h"
 
+#include "business/aktien.h"
 #include "business/ereignisse.h"
+#include "business/festgeld.h"
+#include "business/finanzen.h"
 #include "business/fitness.h"
+#include "business/kredit.h"
 #include "business/tageslauf.h"
 #include "platform/dos/dos.h"
 #include "setup/neues_spiel.h"

@@ -23,6 +23,7 @@
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/nationalteam.h"
+#include "world/prognose.h"
 #include "world/saison_stand.h"
 #include "world/saisonende.h"
 #include "world/tabelle.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "business/finanz_prognose.h"
 #include "gfx/blit.h"
 #include "gfx/bild.h"
 #include "gfx/maus.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "business/stadion.h"
+#include "business/finanz_prognose.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
@@ -26,8 +26,9 @@
 #include "ui/rechner.h"
 #include "ui/requester.h"
 #include "world/manager.h"
+#include "world/prognose.h"
 #include "world/texte.h"
-#include "world/weltdaten.h"
+#include "world/vereinsstadion.h"
 #include "screens/office/menu_statistik.h"
 
 uint8_t Prognose_Offen = 0;

@@ -10,8 +10,6 @@
 
 #include <cstdint>
 
-#include "business/finanz_prognose.h"
-
 struct Bild;
 
 // Set while the page holds the manager's values (they are cleared in his

@@ -8,7 +8,6 @@
 #include "business/aktien.h"
 #include "business/festgeld.h"
 #include "business/finanzen.h"
-#include "business/immobilien.h"
 #include "business/vermoegen.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"

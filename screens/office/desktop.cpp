@@ -32,7 +32,6 @@
 #include "ui/bildschirm.h"
 #include "ui/requester.h"
 #include "ui/textbox.h"
-#include "platform/dos/dos.h"
 #include "platform/host/host.h"
 #include "setup/textfeld.h"
 #include "gfx/primitive.h"

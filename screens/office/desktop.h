@@ -10,7 +10,6 @@
 #include <cstdint>
 
 #include "ui/s_buttons.h"
-#include "world/dataload.h"
 
 struct Bild;
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "gfx/bild.h"
-#include "match/konferenz.h"
 
 constexpr int TABELLE_ZEILEN_VEREINE = 20;
 

@@ -30,7 +30,6 @@
 #include "ui/panel_effekt.h"
 #include "ui/requester.h"
 #include "ui/s_buttons.h"
-#include "ui/warnlampen.h"
 #include "world/buchung.h"
 #include "world/freundschaftsspiele.h"
 #include "world/lookup.h"

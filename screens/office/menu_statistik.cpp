@@ -29,7 +29,6 @@
 #include "ui/menu_zustand.h"
 #include "ui/panel_effekt.h"
 #include "ui/requester.h"
-#include "ui/warnlampen.h"
 #include "ui/weltkarte.h"
 #include "world/lookup.h"
 #include "world/manager.h"

@@ -29,6 +29,7 @@
 #include "ui/requester.h"
 #include "ui/spieler_icons.h"
 #include "ui/wappen.h"
+#include "world/formation.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/texte.h"

@@ -10,6 +10,7 @@
 #include "screens/squad/menu_setup.h"
 #include "system/einstellungen.h"
 #include "ui/requester.h"
+#include "world/formation.h"
 #include "world/gegner_bilanz.h"
 #include "world/lookup.h"
 #include "world/manager.h"

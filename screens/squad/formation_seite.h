@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-#include "world/formation.h"
-
 struct Bild;
 
 // The kind of today's presets: 1 on an indoor day, else 0.

@@ -11,7 +11,6 @@
 #include "gfx/maus.h"
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
-#include "match/spieltag.h"
 #include "platform/host/host.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/teaminfo.h"

@@ -11,7 +11,6 @@
 #include <cstdint>
 
 #include "business/praemien.h"
-#include "world/manager.h"
 
 // The contract months of a place without contract.
 constexpr uint8_t KEIN_VERTRAG = 255;

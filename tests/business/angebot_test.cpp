@@ -6,6 +6,7 @@
 
 #include "business/praemien.h"
 #include "business/vertraege.h"
+#include "world/news.h"
 #include "support/angebot_welt.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "business/kosten.h"
 #include "support/finanz_spiel.h"
 #include "system/bytes.h"
+#include "ui/requester.h"
 #include "world/weltdaten.h"
 
 #include <string>

@@ -10,6 +10,7 @@
 #include "app/zuruecksetzen.h"
 #include "support/prognose_stand.h"
 #include "world/manager.h"
+#include "world/prognose.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
 

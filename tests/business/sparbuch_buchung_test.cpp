@@ -11,7 +11,7 @@
 #include "app/zuruecksetzen.h"
 #include "ui/requester.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "match/spielrunde.h"
 #include "support/ein_mensch.h"
 #include "support/paarung.h"
-#include "world/manager.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 

@@ -1,6 +1,7 @@
 #include "business/suchprofil.h"
 
 #include "support/angebot_welt.h"
+#include "world/news.h"
 
 #include <gtest/gtest.h>
 

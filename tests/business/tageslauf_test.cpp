@@ -1,5 +1,6 @@
 #include "business/tageslauf.h"
 
+#include "business/finanzen.h"
 #include "business/leihe.h"
 #include "screens/squad/vertraege_seite.h"
 #include "support/angebot_welt.h"

@@ -5,6 +5,7 @@
 #include "support/angebot_welt.h"
 #include "system/bytes.h"
 #include "world/leihliste.h"
+#include "world/news.h"
 
 #include <gtest/gtest.h>
 

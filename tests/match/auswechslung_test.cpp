@@ -7,6 +7,7 @@
 
 #include "match/konferenz.h"
 #include "match/spiel_anzeige.h"
+#include "match/spielzustand.h"
 #include "support/ein_mensch.h"
 #include "system/einstellungen.h"
 #include "support/paarung.h"
@@ -14,6 +15,7 @@
 #include "support/test_kader.h"
 #include "world/formation.h"
 #include "world/lookup.h"
+#include "world/manager.h"
 
 namespace {
 

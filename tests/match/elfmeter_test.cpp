@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "match/schuetze.h"
-#include "match/stadion_aussehen.h"
+#include "match/stadion_aussehen_satz.h"
 #include "match/szene_aufnahme.h"
 #include "match/spiel_anzeige.h"
 #include "scene3d/szene_einstieg.h"
 #include "support/spiel_runde.h"
 #include "world/wettbewerb.h"
+#include "world/zufall.h"
 
 namespace {
 

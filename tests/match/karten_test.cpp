@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "match/spielzustand.h"
 #include "screens/office/schnellsprung.h"
 #include "support/ein_mensch.h"
 #include "system/einstellungen.h"
@@ -11,6 +12,8 @@
 #include "support/spiel_runde.h"
 #include "support/test_kader.h"
 #include "world/formation.h"
+#include "world/manager.h"
+#include "world/zufall.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match/spiel_laeuft.h"
+#include "match/spielzustand.h"
 #include "setup/optionen.h"
 #include "match/spiel_anzeige.h"
 #include "presentation/sporttv.h"

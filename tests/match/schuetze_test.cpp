@@ -9,6 +9,7 @@
 #include "support/spiel_runde.h"
 #include "world/formation.h"
 #include "world/welt_datei.h"
+#include "world/zufall.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "match/konferenz.h"
 #include "match/spielrunde.h"
+#include "match/spielzustand.h"
 #include "match/torszenen.h"
 #include "match/spiel_anzeige.h"
 #include "system/pfade.h"
@@ -17,6 +18,7 @@
 #include "support/laufender_spielstand.h"
 #include "world/formation.h"
 #include "world/wettbewerb.h"
+#include "world/zufall.h"
 
 namespace {
 

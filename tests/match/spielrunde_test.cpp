@@ -9,7 +9,6 @@
 #include "business/spielerpflege.h"
 #include "platform/dos/textscreen.h"
 #include "match/spielstart.h"
-#include "match/spieltag.h"
 #include "support/spiel_lauf.h"
 #include "world/manager.h"
 #include "world/saison_stand.h"

@@ -14,6 +14,7 @@
 #include "match/schuetze.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
+#include "match/spielzustand.h"
 #include "presentation/tafel.h"
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/szene_einstieg.h"

@@ -28,6 +28,7 @@
 #include "support/maus_test.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
+#include "system/schirm_bilder.h"
 #include "ui/requester.h"
 #include "world/manager.h"
 #include "world/saison_stand.h"

@@ -11,6 +11,7 @@
 #include "support/maus_test.h"
 #include "support/spiel_ordner.h"
 #include "system/dos.h"
+#include "system/start.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "platform/host/host.h"
 #include "platform/video/vesa.h"
 #include "support/ui_spiel.h"
+#include "system/farben.h"
 #include "world/weltdaten.h"
 
 namespace {

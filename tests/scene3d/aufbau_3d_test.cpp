@@ -7,7 +7,10 @@
 #include <iterator>
 #include <string>
 
+#include "scene3d/kamera_3d.h"
 #include "scene3d/kit/kit.h"
+#include "scene3d/kit/renderer.h"
+#include "scene3d/stadion_teile.h"
 #include "scene3d/uhr_3d.h"
 #include "welt_3d_umgebung.h"
 

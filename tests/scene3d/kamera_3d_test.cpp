@@ -6,7 +6,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "scene3d/aufbau_3d.h"
 #include "scene3d/kit/mathe.h"
+#include "scene3d/kit/renderer.h"
+#include "scene3d/stadion_teile.h"
+#include "scene3d/szenen_track.h"
 #include "welt_3d_umgebung.h"
 
 namespace {

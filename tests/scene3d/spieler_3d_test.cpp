@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "scene3d/aufbau_3d.h"
+#include "scene3d/stadion_teile.h"
 #include "welt_3d_umgebung.h"
 
 namespace {

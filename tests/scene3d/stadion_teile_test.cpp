@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "scene3d/aufbau_3d.h"
 #include "welt_3d_umgebung.h"
 
 namespace {

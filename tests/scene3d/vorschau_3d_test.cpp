@@ -7,10 +7,12 @@
 
 #include <cstring>
 
+#include "match/stadion_aussehen_satz.h"
 #include "media/sound.h"
 #include "platform/sound/kit.h"
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/kit/schrift.h"
+#include "scene3d/szenen_track.h"
 #include "system/einstellungen.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/uhr_3d.h"

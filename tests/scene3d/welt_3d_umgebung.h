@@ -9,15 +9,8 @@
 #include <vector>
 
 #include "app/zuruecksetzen.h"
-#include "match/stadion_aussehen.h"
-#include "scene3d/aufbau_3d.h"
-#include "scene3d/datenformat.h"
-#include "scene3d/kamera_3d.h"
 #include "scene3d/kit/kit.h"
-#include "scene3d/kit/renderer.h"
 #include "scene3d/spieler_3d.h"
-#include "scene3d/stadion_teile.h"
-#include "scene3d/szenen_track.h"
 #include "scene3d/vorschau_3d.h"
 #include "setup/optionen_3d.h"
 #include "support/welt_3d_laden.h"

@@ -12,11 +12,8 @@
 #include <vector>
 
 #include "setup/editor.h"
-#include "setup/menu_optionen.h"
 #include "support/ein_mensch.h"
 #include "support/ui_spiel.h"
-#include "ui/requester.h"
-#include "world/manager.h"
 #include "world/weltdaten.h"
 
 class Editor_Rahmen : public Ui_Spiel {

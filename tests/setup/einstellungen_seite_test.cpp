@@ -13,20 +13,17 @@
 
 #include "media/sound.h"
 #include "platform/sound/kit.h"
-#include "setup/automatik.h"
 #include "setup/einstellungen_datei.h"
 #include "setup/einstellungen_seite.h"
 #include "setup/menu_optionen.h"
 #include "setup/optionen.h"
 #include "setup/optionen_3d.h"
 #include "setup/optionen_rahmen.h"
-#include "setup/saveload_seite.h"
 #include "support/bild_test.h"
 #include "support/ui_spiel.h"
 #include "system/protokoll.h"
 #include "ui/requester.h"
 #include "world/manager.h"
-#include "world/weltdaten.h"
 #include "system/einstellungen.h"
 
 namespace fs = std::filesystem;

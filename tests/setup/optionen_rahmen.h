@@ -7,12 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "gfx/blit.h"
-#include "setup/automatik.h"
-#include "setup/menu_optionen.h"
-#include "setup/saveload_seite.h"
 #include "support/ein_mensch.h"
 #include "support/ui_spiel.h"
-#include "ui/requester.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
 

@@ -32,7 +32,7 @@
 #include "world/nationalteam.h"
 #include "world/freundschaftsspiele.h"
 #include "match/spieltag.h"
-#include "screens/club/prognose_seite.h"
+#include "world/prognose.h"
 #include "world/saison_stand.h"
 #include "world/spieltag.h"
 #include "system/bytes.h"

@@ -27,7 +27,10 @@
 #include "support/wahl_schirm.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
+#include "system/fonts.h"
+#include "system/schirm_bilder.h"
 #include "tools/bild_schreiber.h"
+#include "ui/requester.h"
 
 namespace {
 

@@ -11,15 +11,11 @@
 #include <vector>
 
 #include "app/zuruecksetzen.h"
-#include "business/angebot.h"
-#include "business/leihe.h"
 #include "business/transfermarkt.h"
-#include "business/vertraege.h"
 #include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "ui/requester.h"
 #include "world/manager.h"
-#include "world/news.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/zufall.h"

@@ -5,9 +5,7 @@
 #include <string>
 
 #include "support/ui_spiel.h"
-#include "ui/rechner.h"
 #include "ui/requester.h"
-#include "world/geld.h"
 #include "world/manager.h"
 
 class Finanz_Spiel : public Ui_Spiel {

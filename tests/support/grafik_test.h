@@ -9,8 +9,6 @@
 #include "platform/dos/textscreen.h"
 #include "platform/host/host.h"
 #include "platform/video/vesa.h"
-#include "system/farben.h"
-#include "system/schirm_bilder.h"
 #include "system/start.h"
 
 inline void Grafik_Test_Start(const Vesa_Karte& karte = Vesa_Standard_Karte(), bool nolinear = false)

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos/dos.h"
-#include "setup/spielstand.h"
 #include "support/verzeichnis.h"
 #include "system/pfade.h"
 #include "system/start.h"

@@ -12,7 +12,6 @@
 #include "support/grafik_test.h"
 #include "system/eingabe.h"
 #include "system/schirm_bilder.h"
-#include "system/start.h"
 
 inline Host_Event Maus_Bewegung(int x, int y)
 {

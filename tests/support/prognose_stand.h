@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 
 // Absolute days: 12 January 1997 (six months left), 8 March 1997 (four).
 constexpr uint32_t PROGNOSE_TAG_JANUAR = 190, PROGNOSE_TAG_MAERZ = 245;

@@ -15,10 +15,7 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
-#include "system/fonts.h"
-#include "system/schirm_bilder.h"
 #include "system/start.h"
-#include "setup/spielstand.h"
 #include "support/verzeichnis.h"
 
 inline void Spiel_Ordner_Schliessen()

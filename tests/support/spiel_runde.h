@@ -12,12 +12,9 @@
 #include "business/spielstaerke.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
-#include "match/spielzustand.h"
 #include "match/spiel_anzeige.h"
 #include "world/liga_ergebnisse.h"
-#include "world/manager.h"
 #include "world/weltdaten.h"
-#include "world/zufall.h"
 
 // `anzahl` pairings of the clubs 168 + 2p and 169 + 2p (or the given home
 // and away club for every pairing), results 0:0 of today.

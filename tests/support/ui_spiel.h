@@ -17,7 +17,6 @@
 #include "support/maus_test.h"
 #include "support/verzeichnis.h"
 #include "system/pfade.h"
-#include "system/farben.h"
 #include "system/fonts.h"
 #include "system/schirm_bilder.h"
 #include "system/start.h"

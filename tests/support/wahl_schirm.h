@@ -15,16 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "business/vereinswahl.h"
 #include "gfx/maus.h"
 #include "screens/office/vereinswahl_seite.h"
-#include "screens/office/vereinswechsel_seite.h"
 #include "support/ein_mensch.h"
 #include "support/saisonwechsel_welt.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
-#include "ui/panel_effekt.h"
-#include "ui/requester.h"
+#include "system/farben.h"
 #include "ui/wappen.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"

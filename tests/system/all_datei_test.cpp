@@ -9,6 +9,7 @@
 #include "gfx/blit.h"
 #include "support/bild_dateien.h"
 #include "system/bytes.h"
+#include "system/speicher.h"
 #include "tools/bild_schreiber.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "match/spielzustand.h"
 #include "support/bild_dateien.h"
 #include "system/bytes.h"
+#include "system/speicher.h"
 #include "tools/bild_schreiber.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include "support/bild_dateien.h"
 #include "support/generierte_welt.h"
 #include "support/ui_spiel.h"
+#include "system/farben.h"
+#include "system/fonts.h"
 #include "system/protokoll.h"
 #include "tools/bild_schreiber.h"
 #include "ui/portrait.h"

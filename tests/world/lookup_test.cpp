@@ -5,6 +5,8 @@
 #include "support/grafik_test.h"
 #include "platform/host/host.h"
 #include "system/einstellungen.h"
+#include "system/farben.h"
+#include "system/schirm_bilder.h"
 #include "world/gegner_bilanz.h"
 #include "world/leihliste.h"
 #include "world/saison_stand.h"

@@ -1,7 +1,6 @@
 #include "world/saisonende.h"
 
 #include "business/trainingslager.h"
-#include "match/spieltag.h"
 #include "match/torszenen.h"
 #include "platform/dos/dos.h"
 #include "support/ein_mensch.h"

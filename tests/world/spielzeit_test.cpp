@@ -12,6 +12,7 @@
 #include "support/bild_dateien.h"
 #include "support/grafik_test.h"
 #include "system/eingabe.h"
+#include "system/schirm_bilder.h"
 #include "tools/bild_schreiber.h"
 #include "world/zufall.h"
 

@@ -12,7 +12,7 @@
 #include "app/zuruecksetzen.h"
 #include "system/einstellungen.h"
 #include "world/manager.h"
-#include "world/saison.h"
+#include "world/saison_stand.h"
 
 namespace {
 

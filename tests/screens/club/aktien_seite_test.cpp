@@ -6,6 +6,7 @@
 #include "support/finanz_spiel.h"
 #include "system/bytes.h"
 #include "system/text_puffer.h"
+#include "ui/requester.h"
 #include "world/texte.h"
 
 #include <cstring>

@@ -4,6 +4,7 @@
 #include "gfx/bild.h"
 #include "screens/club/finanz_seite.h"
 #include "support/finanz_spiel.h"
+#include "ui/requester.h"
 #include "world/manager.h"
 #include "world/saison_stand.h"
 

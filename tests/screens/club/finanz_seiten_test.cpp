@@ -14,6 +14,7 @@
 #include "system/schirm_bilder.h"
 #include "ui/fbutton.h"
 #include "ui/menu_zustand.h"
+#include "ui/requester.h"
 #include "world/weltdaten.h"
 
 namespace {

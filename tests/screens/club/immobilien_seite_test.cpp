@@ -2,6 +2,7 @@
 
 #include "business/immobilien.h"
 #include "support/finanz_spiel.h"
+#include "ui/requester.h"
 #include "world/zufall.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "business/kredit.h"
 #include "support/finanz_spiel.h"
+#include "ui/requester.h"
 
 #include <cstring>
 #include <initializer_list>

@@ -10,7 +10,6 @@
 #include "ui/menu_zustand.h"
 #include "ui/warnlampen.h"
 #include "world/lookup.h"
-#include "world/manager.h"
 #include "world/weltdaten.h"
 
 namespace {

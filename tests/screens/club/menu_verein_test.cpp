@@ -9,12 +9,14 @@
 #include <cstring>
 #include <string>
 
+#include "business/finanz_prognose.h"
 #include "screens/club/prognose_seite.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "support/verein_seiten.h"
 #include "system/schirm_bilder.h"
 #include "ui/fbutton.h"
 #include "world/lookup.h"
+#include "world/prognose.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "business/finanz_prognose.h"
 #include "support/verein_seiten.h"
+#include "world/prognose.h"
 #include "world/texte.h"
 
 namespace {

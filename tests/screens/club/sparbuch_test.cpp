@@ -2,6 +2,7 @@
 
 #include "business/sparbuch_buchung.h"
 #include "support/finanz_spiel.h"
+#include "ui/requester.h"
 #include "world/saison_stand.h"
 
 #include <string>

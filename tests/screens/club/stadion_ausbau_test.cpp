@@ -8,7 +8,6 @@
 
 #include "app/zuruecksetzen.h"
 #include "business/stadionbau.h"
-#include "gfx/bild.h"
 #include "screens/club/menu_verein.h"
 #include "screens/club/stadion_ausbau.h"
 #include "support/ein_mensch.h"

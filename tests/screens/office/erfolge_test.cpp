@@ -13,7 +13,7 @@
 #include "gfx/font.h"
 #include "screens/office/menu_statistik.h"
 #include "setup/neues_spiel.h"
-#include "ui/panel_effekt.h"
+#include "system/farben.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
 #include "support/muster_font.h"

@@ -18,6 +18,7 @@
 #include "setup/neues_spiel.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
+#include "system/farben.h"
 #include "world/kalender.h"
 #include "world/liga_ergebnisse.h"
 #include "world/lookup.h"

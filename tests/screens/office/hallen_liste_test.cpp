@@ -7,11 +7,10 @@
 #include <string>
 
 #include "app/zuruecksetzen.h"
-#include "gfx/regler.h"
 #include "screens/office/saison_tabellen.h"
 #include "support/knopf_test.h"
 #include "system/eingabe.h"
-#include "ui/panel_effekt.h"
+#include "system/farben.h"
 #include "world/hallenturnier.h"
 #include "world/lookup.h"
 #include "world/texte.h"

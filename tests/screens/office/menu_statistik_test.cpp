@@ -27,6 +27,7 @@
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
+#include "system/farben.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison_stand.h"

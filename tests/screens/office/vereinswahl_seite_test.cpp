@@ -14,6 +14,7 @@
 #include "system/fonts.h"
 #include "support/grafik_test.h"
 #include "support/wahl_schirm.h"
+#include "business/vereinswahl.h"
 
 namespace {
 

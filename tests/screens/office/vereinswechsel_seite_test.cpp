@@ -9,9 +9,11 @@
 #include "gfx/rahmen.h"
 #include "gfx/bild.h"
 #include "support/wahl_schirm.h"
+#include "ui/requester.h"
 #include "ui/wappen.h"
 #include "world/lookup.h"
 #include "world/stadion_alterung.h"
+#include "business/vereinswahl.h"
 
 namespace {
 

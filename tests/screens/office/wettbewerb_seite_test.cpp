@@ -28,7 +28,6 @@
 #include "world/freundschaftsspiele.h"
 #include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
-#include "world/manager.h"
 #include "world/saison_stand.h"
 #include "world/tabelle.h"
 #include "world/texte.h"

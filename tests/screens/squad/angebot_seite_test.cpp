@@ -8,7 +8,7 @@
 #include "screens/squad/praemien_panel.h"
 #include "support/wahl_schirm.h"
 #include "system/schirm_bilder.h"
-#include "ui/rechner.h"
+#include "ui/requester.h"
 #include "world/zufall.h"
 
 #include <gtest/gtest.h>

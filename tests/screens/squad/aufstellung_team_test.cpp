@@ -15,6 +15,7 @@
 #include "support/spiel_runde.h"
 #include "support/test_kader.h"
 #include "ui/requester.h"
+#include "world/formation.h"
 #include "world/gegner_bilanz.h"
 #include "world/manager.h"
 #include "world/texte.h"

@@ -7,11 +7,11 @@
 
 #include "app/zuruecksetzen.h"
 #include "screens/squad/aufstellung_team.h"
-#include "screens/squad/menu_setup.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
 #include "ui/requester.h"
+#include "world/formation.h"
 #include "world/gegner_bilanz.h"
 #include "world/manager.h"
 #include "world/texte.h"

@@ -9,6 +9,7 @@
 
 #include "gfx/effekte.h"
 #include "gfx/maus.h"
+#include "gfx/primitive.h"
 #include "match/konferenz.h"
 #include "match/spiel_anzeige.h"
 #include "match/spielrunde.h"
@@ -17,7 +18,6 @@
 #include "screens/office/menu_saison.h"
 #include "screens/squad/aufstellung.h"
 #include "screens/squad/menu_setup.h"
-#include "setup/einstellungen_seite.h"
 #include "setup/menu_optionen.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
@@ -25,6 +25,7 @@
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
+#include "system/schirm_bilder.h"
 #include "ui/requester.h"
 #include "ui/wappen.h"
 #include "world/liga_ergebnisse.h"

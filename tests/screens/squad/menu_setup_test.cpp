@@ -15,7 +15,6 @@
 #include "support/ui_spiel.h"
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"
-#include "world/manager.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 

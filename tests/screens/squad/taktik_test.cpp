@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gfx/primitive.h"
 #include "screens/squad/teamkabine_seite.h"
 #include "screens/squad/menu_setup.h"
 #include "support/ein_mensch.h"
@@ -10,6 +11,7 @@
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "gfx/bild.h"
+#include "system/schirm_bilder.h"
 #include "world/formation.h"
 #include "world/manager.h"
 #include "world/stadion_alterung.h"

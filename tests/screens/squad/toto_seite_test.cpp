@@ -9,6 +9,7 @@
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
+#include "system/schirm_bilder.h"
 #include "ui/requester.h"
 #include "world/manager.h"
 #include "world/stadion_alterung.h"

@@ -5,6 +5,7 @@
 #include "screens/office/tabelle_fusszeile.h"
 #include "support/angebot_welt.h"
 #include "support/wahl_schirm.h"
+#include "ui/requester.h"
 #include "world/zufall.h"
 
 #include <gtest/gtest.h>

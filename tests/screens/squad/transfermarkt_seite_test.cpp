@@ -9,7 +9,6 @@
 
 #include "business/angebot.h"
 #include "business/suchprofil.h"
-#include "business/transfermarkt.h"
 #include "gfx/primitive.h"
 #include "screens/squad/angebot_seite.h"
 #include "screens/squad/menu_spieler.h"
@@ -17,7 +16,7 @@
 #include "system/farben.h"
 #include "support/wahl_schirm.h"
 #include "ui/fbutton.h"
-#include "ui/rechner.h"
+#include "ui/requester.h"
 
 namespace {
 

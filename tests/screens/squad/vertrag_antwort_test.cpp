@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "business/tageslauf.h"
+#include "business/vertraege.h"
 #include "match/interview.h"
 #include "support/angebot_welt.h"
 #include "world/manager.h"
