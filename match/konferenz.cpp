@@ -370,7 +370,10 @@ void Konferenz_Eingabe(int minute, int von)
     // went down since: if a board or a button here takes it, the next poll
     // does not take it again; if none does, it is left to the next poll (it
     // may be on a button of the interruption)
-    int tasten = 0, x = Get_Maus_X(), y = Get_Maus_Y();
+    // (the pointer's click point, not the corner of its picture: the busy
+    // clock's is its centre)
+    int tasten = 0, x = 0, y = 0;
+    Maus_Hot_Spot(&x, &y);
     bool jetzt_gedrueckt = false;
     if (minute > von && minute >= 3) {
         const int jetzt = Get_Maus_Buttons() & 3;
@@ -380,6 +383,7 @@ void Konferenz_Eingabe(int minute, int von)
         } else {
             tasten = jetzt;
             jetzt_gedrueckt = jetzt != 0;
+            Maus_Hot_Spot(&x, &y);
         }
     }
     Konferenz_Druck = {};

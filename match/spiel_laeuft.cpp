@@ -86,9 +86,10 @@ void Show_Torszene_3D(int heim, int gast, int minute, int art, int ergebnis)
     a->daten[KOPF_ART] = uint8_t(art);
     const bool gebaut = Baue_Szene_3D(a->daten, laenge, ergebnis == 0 ? 1 : 0, 8, 12);
     Show_StdPointer();
-    // a click on the display made while the set was built is kept as well
+    // a click on the display made while the set was built is kept as well,
+    // and one made before the scene's first frame replaced the display
     vorher.Nachholen();
-    const bool gezeigt = gebaut && Play_Szene_3D();
+    const bool gezeigt = gebaut && Play_Szene_3D(false, &vorher);
     if (tafel && gezeigt && !Einstellungen_Bloecke.spielmodi[SPIELMODUS_KEIN_KLICK_NACH_SZENE]) anzeige.Warte_Klick();
     Remove_Stadion_Teile();
     Protokoll("RAUS AUS 3D");

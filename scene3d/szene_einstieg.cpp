@@ -17,7 +17,7 @@ void Notiere(const char* name, std::vector<int32_t> werte = {}) { Szene_3D_Notie
 
 
 
-bool Play_Szene_3D(bool bis_verlassen)
+bool Play_Szene_3D(bool bis_verlassen, Maus_Druck_Aufschub* vorher)
 {
     Notiere("Play_Szene_3D");
     // without a screen there is nothing to play the scene on (an unattended
@@ -27,7 +27,7 @@ bool Play_Szene_3D(bool bis_verlassen)
         Free_Szene_3D();
         return false;
     }
-    return Play_Szene_3D_Loop(bis_verlassen);
+    return Play_Szene_3D_Loop(bis_verlassen, vorher);
 }
 
 void Szene_3D_Notieren(const char* name, std::vector<int32_t> werte)

@@ -27,8 +27,9 @@ bool Make_Eckball_Szene(int angriff_a, int ecke, int tor, int schuetze, int pass
 // shown (with 3-D scenes locked or no track nothing is shown, so nobody is
 // asked to click it away). A match's scene runs out by itself and the match
 // waits for its click; a replay (bis_verlassen) stands at its end until it is
-// left.
-bool Play_Szene_3D(bool bis_verlassen = false);
+// left. vorher: the hold-back of the page the scene came over (see
+// Play_Szene_3D_Loop).
+bool Play_Szene_3D(bool bis_verlassen = false, Maus_Druck_Aufschub* vorher = nullptr);
 
 // ---- What the entry points noted (tests) -------------------------------------
 struct Szene_3D_Aufruf {

@@ -75,7 +75,7 @@ void Bild_Zeichnen()
 
 }  // namespace
 
-bool Play_Szene_3D_Loop(bool bis_verlassen)
+bool Play_Szene_3D_Loop(bool bis_verlassen, Maus_Druck_Aufschub* vorher)
 {
     Welt_3D_Satz& w = Welt_3D;
     Szenen_Zustand_Satz& s = Szenen_Zustand;
@@ -111,13 +111,15 @@ bool Play_Szene_3D_Loop(bool bis_verlassen)
     // player and sleeps to the mouse driver's next tick, holding the scene to
     // a few frames a second.
     Timer_3D_Wecken(true);
-    int32_t vorher = Timer_3D_Ticks;
+    int32_t ticks_vorher = Timer_3D_Ticks;
+    bool erstes_bild = true;
+    int alte_tasten = 0;
     for (;;) {
         if (taste == TASTE_ESCAPE) break;
         taste = 0;
         const uint64_t bild_start = Host_Time_Us();
         Auto_Klick_Ziel(AUTO_ZIEL_X, AUTO_ZIEL_Y);
-        const int wahl = Handle_Anzeige_Eingabe();
+        const int wahl = Handle_Anzeige_Eingabe(&alte_tasten);
         if (Tasten_Puffer.Taste == TASTE_ESCAPE) {
             Tasten_Puffer.Taste = -1;
             taste = TASTE_ESCAPE;
@@ -131,7 +133,7 @@ bool Play_Szene_3D_Loop(bool bis_verlassen)
             Restart_Szene_3D();
             Nachlauf_Zaehler = 0;
             Kamera_3D.Ende = 0;
-        } else if (wahl == 9) {
+        } else if (wahl == 9 && !(erstes_bild && vorher)) {
             Szene_Tafel.kamera = 0;
             Set_Kamera(1);
             // the click that ends the scene ends only the scene: the page
@@ -151,10 +153,21 @@ bool Play_Szene_3D_Loop(bool bis_verlassen)
             if (Nachlauf_Zaehler >= NACHLAUF_ENDE && !stehen) taste = TASTE_ESCAPE;
         }
         const int32_t jetzt = Timer_3D_Ticks;
-        Szenen_Bildrate = jetzt > vorher ? 100.0f / static_cast<float>(jetzt - vorher) : 100.0f;
-        vorher = jetzt;
+        Szenen_Bildrate = jetzt > ticks_vorher ? 100.0f / static_cast<float>(jetzt - ticks_vorher) : 100.0f;
+        ticks_vorher = jetzt;
         Bild_Zeichnen();
         Szene_3D_Bilder++;
+        // until now the screen showed the page the scene came over: a press
+        // that came with the first pass's poll was made on it (its
+        // "Aufstellung" lies where the panel has nothing, its "Optionen"
+        // partly under "Zurück"); the first pass leaves the left button
+        // alone, and its right button is not the scene's either
+        if (erstes_bild && vorher) {
+            vorher->Nachholen();
+            Szene_Tafel.druck_gesehen = Maus_Druck_Nummer();
+            alte_tasten = Maus_Zustand.Tasten;
+        }
+        erstes_bild = false;
         const uint64_t bis = bild_start + BILD_DAUER_US, jetzt_us = Host_Time_Us();
         if (jetzt_us < bis) Host_Advance_Us(bis - jetzt_us);
     }

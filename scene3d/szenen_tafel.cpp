@@ -202,12 +202,19 @@ int Hit_Anzeige_Buttons(bool links, int x, int y)
     return -1;
 }
 
-int Handle_Anzeige_Eingabe()
+int Handle_Anzeige_Eingabe(int* alte_tasten)
 {
     Szene_Tafel_Zustand& t = Szene_Tafel;
     // the mouse once a frame: each poll pumps the window and may present the
     // page, which a frame drawn after it replaces at once
-    const int tasten = Get_Maus_Buttons();
+    int tasten = Get_Maus_Buttons();
+    if (alte_tasten) {
+        // the driver shows even a quick click held for a while: held on
+        // from the page before, it would hit the button now under the pointer
+        if (Maus_Druck_Seit(t.druck_gesehen, nullptr, nullptr)) *alte_tasten = 0;
+        *alte_tasten &= tasten;
+        tasten &= ~*alte_tasten;
+    }
     if (tasten & 2) return 9;
     if (t.kamera < 0 || t.kamera > 3) t.kamera = 0;
     if (t.beschriftung < 0 || t.beschriftung > 3) t.beschriftung = 3;

@@ -19,8 +19,10 @@ extern TextButton Szene_Tafel_Knoepfe[2];   // "Replay" at (160, 440), "Zurück"
 void Draw_Szene_Tafel(int verein_a, int verein_b, int tore_a, int tore_b, int minute);
 // Polled once a frame: 0-3 camera 1-4, 4-7 label entry 0-3, 8 "Replay", 9
 // "Zurück" or the right mouse button, -1 nothing. It reads the mouse once: a
-// left press made since the last frame counts where it was made.
-int Handle_Anzeige_Eingabe();
+// left press made since the last frame counts where it was made. alte_tasten:
+// the buttons still held from a press the page before the scene kept; they
+// read up here until let go or pressed anew (the mark is cleared then).
+int Handle_Anzeige_Eingabe(int* alte_tasten = nullptr);
 // The label entries and the two buttons with the left button down or not at
 // (x, y): where the press was made, or where the pointer holds it.
 int Hit_Text_Symbole(bool links, int x, int y);

@@ -80,6 +80,24 @@ protected:
     }
     // outlives the mouse, which is closed in the machine's tear-down
     std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
+    // the third small button (the match-day options grid), and the display
+    // open with row G's first cell of the grid at 1
+    static constexpr int RASTER_KNOPF_X = ANZEIGE_KNOPF_X + 2 * ANZEIGE_KNOPF_BR + 8, RASTER_KNOPF_Y = ANZEIGE_KNOPF_Y + 5;
+    void Raster_Knopf_Bereit()
+    {
+        Init_Anzeige_Tafel();
+        Anzeige_Offen = 1;
+        Konferenz_Neu = 0;
+        Optionen_Matrix[6][7] = 1;
+        zeiger = std::make_unique<Unsichtbarer_Zeiger>();
+    }
+    // in the grid, scripted from ab on: a click on row G's number and a right
+    // click to leave
+    static void Im_Raster_Klicken(uint64_t ab)
+    {
+        const uint64_t t = Ui_Spiel_Klick(67 + 24 * 7 + 3, 25 + 10 * 6 + 4, 1, ab);
+        Ui_Spiel_Klick(600, 400, 2, t + 300000);
+    }
     static std::vector<uint32_t> Pixel(Bild* b)
     {
         std::vector<uint32_t> v;
@@ -376,12 +394,8 @@ TEST_F(Anzeige_Tafel_Test, TheThirdSmallButtonOpensTheOptionsGridOfTheRunningMat
 
 TEST_F(Anzeige_Tafel_Test, AShortClickOnASmallButtonBetweenTwoPollsCounts)
 {
-    Init_Anzeige_Tafel();
-    Anzeige_Offen = 1;
-    Konferenz_Neu = 0;
-    Optionen_Matrix[6][7] = 1;
-    const int kx = ANZEIGE_KNOPF_X + 2 * ANZEIGE_KNOPF_BR + 8, ky = ANZEIGE_KNOPF_Y + 5;
-    zeiger = std::make_unique<Unsichtbarer_Zeiger>();
+    Raster_Knopf_Bereit();
+    const int kx = RASTER_KNOPF_X, ky = RASTER_KNOPF_Y;
     // pressed and let go while the minute was busy; by the poll the pointer has moved on
     Maus_Bewegen(kx, ky);
     Host_Push_Event(Maus_Knopf(1, kx, ky));
@@ -391,11 +405,30 @@ TEST_F(Anzeige_Tafel_Test, AShortClickOnASmallButtonBetweenTwoPollsCounts)
     Host_Poll();
     Maus_Bewegen(600, 300);
     ASSERT_EQ(Maus_Zustand.Tasten, 0) << "press and release both delivered";
-    const uint64_t t = Ui_Spiel_Klick(67 + 24 * 7 + 3, 25 + 10 * 6 + 4, 1, Host_Time_Us() + 100000);
-    Ui_Spiel_Klick(600, 400, 2, t + 300000);
+    Im_Raster_Klicken(Host_Time_Us() + 100000);
     Konferenz_Eingabe(5, 1);
     EXPECT_EQ(Optionen_Matrix[6][7], 2) << "the grid was opened and clicked";
     EXPECT_EQ(Konferenz_Neu, 1);
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+}
+
+// A button held on a small button, its press dealt with by a wait before the
+// minute's poll: the minute looks where the pointer's click point is, which
+// for the busy clock lies in its middle, not at the corner of its picture.
+TEST_F(Anzeige_Tafel_Test, AButtonHeldOnASmallButtonCountsAtTheClocksClickPoint)
+{
+    Raster_Knopf_Bereit();
+    const int kx = RASTER_KNOPF_X, ky = RASTER_KNOPF_Y;
+    zeiger->Zeiger()->Hot_X = zeiger->Zeiger()->Hot_Y = 11;
+    // the picture's corner above the buttons, its click point on the third
+    Maus_Bewegen(kx - 11, ky - 11);
+    Host_Push_Event(Maus_Knopf(1, kx - 11, ky - 11));
+    Host_Poll();
+    Maus_Druck_Loeschen();
+    Im_Raster_Klicken(Host_Time_Us() + 300000);
+    Host_Script_Event(Host_Time_Us() + 100000, Maus_Knopf(0, kx - 11, ky - 11));
+    Konferenz_Eingabe(5, 1);
+    EXPECT_EQ(Optionen_Matrix[6][7], 2) << "the grid was opened and clicked";
     while (Host_Events_Pending()) Host_Advance_Us(10000);
 }
 

@@ -19,6 +19,7 @@
 #include "gfx/maus.h"
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
+#include "match/konferenz.h"
 #include "match/szene_aufnahme.h"
 #include "match/szenen_namen.h"
 #include "media/sound.h"
@@ -249,6 +250,57 @@ TEST_F(Szenen_Spiel_Test, TheClickThatEndsTheSceneIsSpent)
     }
     EXPECT_EQ(Maus_Druck_Seit(vorher, nullptr, nullptr), 0);
     EXPECT_EQ(Get_Maus_Buttons(), 0);
+}
+
+// Until the scene's first frame is drawn the screen shows the live display: a
+// press that reaches the game with the loop's first poll was made on the
+// display and opens its page after the scene, even where the panel's
+// "Zurück" lies over the display's "Optionen". A press once the frame stands
+// is the scene's: on "Zurück" it ends the scene and nothing else.
+TEST_F(Szenen_Spiel_Test, APressBeforeTheFirstFrameIsTheDisplaysAndOneAfterItTheScenes)
+{
+    const TextButton &aufstellung = Spiel_Menu_Buttons[2], &optionen = Spiel_Menu_Buttons[3];
+    struct Fall {
+        const char* name;
+        int taste, x, y;
+        uint64_t nach_us;  // when the press arrives, from the loop's start
+        bool szene_endet;
+        int fuer_anzeige;  // the button the display's next minute reads
+    } const faelle[] = {
+        {"Aufstellung with the first poll", 1, aufstellung.X + 20, aufstellung.Y + 12, 0, false, 1},
+        {"Optionen under Zur\201ck with the first poll", 1, optionen.X + 30, optionen.Y + 2, 0, false, 1},
+        {"the right button with the first poll", 2, 400, 300, 0, false, 2},
+        {"Zur\201ck over Optionen after the first frame", 1, optionen.X + 30, optionen.Y + 2, 200000, true, 0},
+        {"the right button after the first frame", 2, 400, 300, 200000, true, 0},
+    };
+    // the display's minute has looked at every press so far
+    Konferenz_Eingabe(50, 1);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Track(300, 1, 0);
+        Szene_Tafel = Szene_Tafel_Zustand{};
+        Maus_Bewegen(600, 300);
+        {
+            Maus_Druck_Aufschub vorher;
+            vorher.Nachholen();
+            // moved there and clicked in one motion
+            const uint64_t t = Host_Time_Us() + f.nach_us;
+            Host_Script_Event(t, Maus_Bewegung(f.x, f.y));
+            Host_Script_Event(t, Maus_Knopf(f.taste, f.x, f.y));
+            Host_Script_Event(t + 10000, Maus_Knopf(0, f.x, f.y));
+            ASSERT_TRUE(Play_Szene_3D_Loop(false, &vorher));
+            EXPECT_EQ(Szene_3D_Bilder < 100, f.szene_endet) << Szene_3D_Bilder << " frames";
+            // the scene's closing wait
+            Maus_Loslassen_Warten();
+        }
+        Konferenz_Eingabe(51, 1);
+        EXPECT_EQ(Konferenz_Druck.taste, f.fuer_anzeige);
+        if (f.fuer_anzeige) {
+            EXPECT_EQ(Konferenz_Druck.x, f.x);
+            EXPECT_EQ(Konferenz_Druck.y, f.y);
+        }
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
 }
 
 TEST_F(Szenen_Spiel_Test, ReplayInTheAfterEndStartsTheSceneAgain)
