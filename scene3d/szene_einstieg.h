@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class Maus_Druck_Aufschub;  // gfx/maus.h: the page's kept press
+
 // The slot of the manager whose snapshot a scene may take (-1 none).
 extern int32_t Snapshot_Slot;
 

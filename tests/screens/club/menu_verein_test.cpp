@@ -16,7 +16,6 @@
 #include "system/schirm_bilder.h"
 #include "ui/fbutton.h"
 #include "world/lookup.h"
-#include "world/prognose.h"
 
 namespace {
 
