@@ -18,16 +18,14 @@ if [ "${ELF_SANITIZE_RUN:-1}" = "1" ]; then
   # the same suites once more under AddressSanitizer and UndefinedBehaviorSanitizer,
   # built by clang, so that every change builds with both compilers; the tree
   # has the libFuzzer programs, which replay their seeds, and each test
-  # program runs whole once besides test by test. It reads the release
-  # tree's game directory (the same bytes) and runs its sanitized generator
-  # as a test instead.
+  # program runs whole once besides test by test
   cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DELF_SANITIZE=ON -DELF_BENCH=OFF \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DELF_GAMEDIR_FROM="$here/build" >/dev/null
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
   # The sanitizer half, build and suite, runs beside the release half: the
   # two take the cores each leaves idle (a link keeps one or two busy, a
   # suite's end runs its longest tests alone) instead of waiting for each
   # other; so up to twice ELF_JOBS run. Its suite starts once the release
-  # tree is built, since it reads that tree's game directory. Not at a
+  # tree is built, so that the release suite's longest tests start first. Not at a
   # lower priority: on a busy machine that starves it. Its own process
   # group, so that it ends with this script.
   set -m
