@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 #include "gfx/blit.h"
@@ -31,11 +32,11 @@ int Laenge(const char* s) { return static_cast<int>(std::strlen(s)); }
 
 // The line's left x and width at the current line y: beside the inset, on its
 // wider side, while the line lies level with it.
-void Box(int breite, int& x, int& w)
+void Box(int breite, int& x, int& w, int y)
 {
     x = T.links_x;
     w = breite;
-    if (T.inset_links == -1 || T.zeile_y < T.inset_oben || T.zeile_y > T.inset_unten) return;
+    if (T.inset_links == -1 || y < T.inset_oben || y > T.inset_unten) return;
     int links = T.inset_links - T.links_x, rechts = breite - (T.inset_rechts - T.links_x);
     if (links > rechts) {
         w = links;
@@ -43,6 +44,16 @@ void Box(int breite, int& x, int& w)
         x = T.inset_rechts;
         w = rechts;
     }
+}
+
+void Box(int breite, int& x, int& w) { Box(breite, x, w, T.zeile_y); }
+
+// The width a line one step further down leaves for the whole word.
+bool Passt_Allein(Bild* bild, int breite, const char* wort)
+{
+    int x, w;
+    Box(breite, x, w, T.zeile_y + T.zeilen_hoehe + 1);
+    return Breite(bild, wort) <= w - 4;
 }
 
 void Leeren()
@@ -140,7 +151,9 @@ void Wort_Dazu(Bild* bild, const char* eingabe, int breite, uint16_t farbe)
         if (wl == 0) return;
         int p = 0;
         int benutzt = Get_Textbreite_Bis(bild, T.zeile, laenge + 1);
-        bool teilen = Find_Trennstelle(bild, wort, w - 8, benutzt, &p) == 1;
+        // a split that would save no line only leaves a fragment behind
+        const bool meiden = T.trennen_meiden && T.worte > 0 && Passt_Allein(bild, breite, wort);
+        bool teilen = !meiden && Find_Trennstelle(bild, wort, w - 8, benutzt, &p) == 1;
         if (!teilen && T.worte == 0) {
             p = wl / 2;  // nothing fits and no syllable helps: cut it
             teilen = true;
@@ -308,34 +321,86 @@ int16_t Handle_Textbox(Bild* bild, const char* wort, int breite, int x, int y, i
 }
 
 namespace {
+
 constexpr char NBSP = static_cast<char>(0xFF);
+
+// The code page's non-breaking blank is 0xFF; its 0xA0 is the acute a of
+// names like Vazquez, which a separator there tore into two words.
+bool Trenner(char c) { return c == ' ' || c == '\r' || c == NBSP; }
+
+int Wortlaenge(const char* p)
+{
+    int n = 0;
+    while (p[n] && !Trenner(p[n]) && n < TEXTBOX_WORT) n++;
+    return n;
 }
+
+// Only blanks up to the paragraph's end: the word before them is its last.
+bool Absatz_Zu_Ende(const char* p)
+{
+    while (*p == ' ' || *p == NBSP) p++;
+    return !*p || *p == '\r';
+}
+
+// Whether the paragraph from p on, begun on the open line, stands on at most
+// two lines with every word whole. Such a short text reads best unbroken
+// ("Ihr Spiel wurde korrekt" / "gespeichert."), and hyphenating it saves no line.
+bool Passt_Ungetrennt(Bild* bild, int breite, const char* p)
+{
+    std::string zeile = T.zeile;
+    int zeilen = 1;
+    for (;;) {
+        const int n = Wortlaenge(p);
+        const std::string wort(p, n);
+        std::string kandidat = zeile.empty() ? wort : zeile + ' ' + wort;
+        int x, w;
+        Box(breite, x, w, T.zeile_y + (zeilen - 1) * (T.zeilen_hoehe + 1));
+        if (kandidat.size() + 1 >= TEXTBOX_ZEILE) return false;
+        if (Breite(bild, kandidat.c_str()) > w - 4) {
+            if (zeile.empty() || ++zeilen > 2) return false;
+            Box(breite, x, w, T.zeile_y + T.zeilen_hoehe + 1);
+            if (Breite(bild, wort.c_str()) > w - 4) return false;
+            kandidat = wort;
+        }
+        zeile = kandidat;
+        p += n;
+        if (!*p || *p == '\r') return true;
+        if (*p == ' ' || *p == NBSP) p++;
+        if (!*p) return true;
+    }
+}
+
+}  // namespace
 
 int Draw_Textbox(Bild* bild, const char* text, int breite, uint16_t farbe)
 {
     T.cursor_pos = T.cursor_abs;
     T.zeichen_zeile = T.zeichen_gesamt = 0;
     if (!text) return T.zeile_y & 0xFF;
-    // The code page's non-breaking blank is 0xFF; its 0xA0 is the acute a of
-    // names like Vazquez, which a separator there tore into two words.
-    auto trenner = [](char c) { return c == ' ' || c == '\r' || c == NBSP; };
     const char* p = text;
+    bool neu = true, kurz = false;  // a paragraph begins; it stands on two lines unsplit
     while (*p) {
+        if (neu) kurz = bild && bild->Schrift && Passt_Ungetrennt(bild, breite, p);
+        neu = false;
         // a word: the run up to a separator, handed on in pieces the engine takes
         char wort[TEXTBOX_WORT + 1];
-        int n = 0;
-        while (p[n] && !trenner(p[n]) && n < TEXTBOX_WORT) n++;
+        const int n = Wortlaenge(p);
         std::memcpy(wort, p, n);
         wort[n] = 0;
         p += n;
         T.trenn_laenge = 0;
+        // A paragraph's last word is not split where it fits whole on the next
+        // line: its rest would stand there alone ("gespei-" / "chert.").
+        T.trennen_meiden = kurz || Absatz_Zu_Ende(p);
         Handle_Textbox(bild, wort, breite, 0, 0, TEXTBOX_WORT_DAZU, 0, farbe);
+        T.trennen_meiden = 0;
         T.zeichen_zeile += n - T.trenn_laenge;
         T.trenn_laenge = 0;
         if (*p == '\r') {
             T.zeichen_zeile++;
             Handle_Textbox(bild, nullptr, breite, 0, 0, TEXTBOX_ABSATZ, 0, farbe);
             p++;
+            neu = true;
         }
         if (*p == ' ' || *p == NBSP) {
             T.zeichen_zeile++;

@@ -9,6 +9,7 @@
 #include "support/ui_spiel.h"
 #include "system/protokoll.h"
 #include "ui/requester.h"
+#include "ui/textbox.h"
 #include "world/manager.h"
 
 namespace {
@@ -31,6 +32,17 @@ protected:
                 for (int x = 0; x < REQ_BR; x++) a->px[y][x] = Ui_Spiel::Screen(REQ_X + x, REQ_Y + y);
         }
     };
+    // The box of a question as it stood while it waited for its answer.
+    static std::unique_ptr<Box_Abzug> Gezeigt(const char* text)
+    {
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0);
+        auto abzug = std::make_unique<Box_Abzug>();
+        const int timer = Host_Timer_Add(10000, &Box_Abzug::Nehmen, abzug.get());
+        Ui_Spiel_Klick(600, 20, 1, Host_Time_Us() + 1000000);
+        Show_Anfrage(1, text, 0);
+        Host_Timer_Remove(timer);
+        return abzug;
+    }
 };
 
 enum Eingabe { TASTE_ENTER, LEERTASTE, LINKS, RECHTS };
@@ -129,12 +141,7 @@ TEST_F(Requester_Test, ABreakInsideASentenceLeavesNoShortLineBeforeIt)
     };
     for (const char* text : texte) {
         SCOPED_TRACE(text);
-        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0);
-        auto abzug = std::make_unique<Requester_Test::Box_Abzug>();
-        const int timer = Host_Timer_Add(10000, &Requester_Test::Box_Abzug::Nehmen, abzug.get());
-        Ui_Spiel_Klick(600, 20, 1, Host_Time_Us() + 1000000);
-        Show_Anfrage(1, text, 0);
-        Host_Timer_Remove(timer);
+        auto abzug = Gezeigt(text);
         // the text lines: runs of rows with white ink in the text box
         std::vector<int> breiten;
         bool in_zeile = false;
@@ -152,6 +159,43 @@ TEST_F(Requester_Test, ABreakInsideASentenceLeavesNoShortLineBeforeIt)
         }
         ASSERT_GE(breiten.size(), 2u);
         for (size_t i = 0; i + 1 < breiten.size(); i++) EXPECT_GT(breiten[i], 197 / 2) << "line " << i;
+    }
+}
+
+// Short messages seen split inside their last word ("gespei-" / "chert.")
+// stand on their lines with whole words: the text's white ink is that of the
+// lines drawn one by one into the box.
+TEST_F(Requester_Test, ShortMessagesBreakBetweenWords)
+{
+    struct Fall {
+        const char* text;
+        std::vector<const char*> zeilen;
+    } const faelle[] = {
+        {"Ihr Spiel wurde korrekt gespeichert.", {"Ihr Spiel wurde korrekt", "gespeichert."}},
+        {"Ihr Trainingslager wurde gebucht.\rVielen Dank!", {"Ihr Trainingslager wurde", "gebucht.", "Vielen Dank!"}},
+        {"M\x94" "chten Sie in diesem Spielstand\rLokalderbys ber\x81" "cksichtigen?",
+         {"M\x94" "chten Sie in diesem Spiel-", "stand Lokalderbys", "ber\x81" "cksichtigen?"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        auto abzug = Gezeigt(f.text);
+        Bild* soll = Alloc_Bild(REQ_BR, REQ_HO, 16);
+        ASSERT_NE(soll, nullptr);
+        Set_Font(soll, Helv11, TEXT_UMRISS_DUNKEL | 1, 1);
+        Handle_Textbox(soll, "", 197, 91, 56, TEXTBOX_OEFFNEN, TEXTBOX_ZENTRIERT, 0xFFFF);
+        for (const char* zeile : f.zeilen) {
+            Draw_Textbox(soll, zeile, 197, 0xFFFF);
+            Handle_Textbox(soll, "", 197, 0, 0, TEXTBOX_ABSATZ, 0, 0xFFFF);
+        }
+        int anders = 0;
+        for (int y = 56; y < 120; y++)
+            for (int x = 91; x < 91 + 197; x++) {
+                uint16_t p;
+                std::memcpy(&p, soll->Map->Pixel + (y * REQ_BR + x) * 2, 2);
+                anders += (p == 0xFFFF) != (abzug->px[y][x] == 0xFFFF);
+            }
+        EXPECT_EQ(anders, 0);
+        Free_Bild(soll);
     }
 }
 

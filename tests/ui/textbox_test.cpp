@@ -98,8 +98,35 @@ TEST_F(Textbox_Test, HyphenationPicksTheRightmostSyllableBoundaryThatFits)
 
 TEST_F(Textbox_Test, AWordThatDoesNotFitIsHyphenatedOntoTheNextLine)
 {
-    Box("Das Zucker", 50);
-    EXPECT_TRUE(Zeigt({"Das Zuk-", "ker"}));
+    Box("Das Zucker ist", 50);
+    EXPECT_TRUE(Zeigt({"Das Zuk-", "ker ist"}));
+}
+
+// A split that saves no line is not made: a short paragraph that stands on two
+// lines with whole words keeps them whole, and a paragraph's last word goes
+// whole onto the next line rather than leave its rest there alone.
+TEST_F(Textbox_Test, ASplitThatSavesNoLineLeavesNoFragment)
+{
+    struct Fall {
+        const char* text;
+        int breite;
+        std::vector<const char*> zeilen;
+    } const faelle[] = {
+        {"Ihr Spiel wurde korrekt gespeichert.", 160, {"Ihr Spiel wurde korrekt", "gespeichert."}},
+        {"Das Lager wurde gebucht und bezahlt.", 110, {"Das Lager wurde", "gebucht und bezahlt."}},
+        {"Das Lager wurde gebucht.\rVielen Dank!", 110, {"Das Lager wurde", "gebucht.", "Vielen Dank!"}},
+        {"Wer Zucker mag, isst Zucker", 50, {"Wer Zuk-", "ker mag,", "isst", "Zucker"}},
+        // a last word too wide for any line is still split
+        {"ab Zuckerwerk", 45, {"ab Zuk-", "kerwerk"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        Textbox_Reset();
+        Fill_Rect(ist, 0, 0, 320, 200, 0);
+        Fill_Rect(soll, 0, 0, 320, 200, 0);
+        Box(f.text, f.breite);
+        EXPECT_TRUE(Zeigt(f.zeilen));
+    }
 }
 
 TEST_F(Textbox_Test, AnUnsplittableWordIsCutAndAPartWiderThanTheBoxTakesAnEmptyLine)
