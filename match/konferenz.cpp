@@ -213,11 +213,11 @@ void Refresh_Konferenz_Torliste()
     Show_Torliste(&Spielrunden[k], Konferenz_Liste.Paarung[b]);
 }
 
-bool Konferenz_Stand_Zeigen(const uint32_t* beendet)
+bool Konferenz_Stand_Zeigen(const uint32_t* beendet, bool immer)
 {
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
     if (!anzeige.Offen() || anzeige.Gesperrt()) return false;
-    if (Konferenz_Liste.Anzahl > 0 && anzeige.Tafel_Marke()) return false;
+    if (!immer && Konferenz_Liste.Anzahl > 0 && anzeige.Tafel_Marke()) return false;
     bool erste = true;
     for (int k = 0; k < Spielrunden_Anzahl; k++) {
         const Spielrunde* r = &Spielrunden[k];
@@ -227,8 +227,10 @@ bool Konferenz_Stand_Zeigen(const uint32_t* beendet)
             if (Show_Konferenz_Statistik((erste ? 1 : 0) | 2 | (vorbei ? 8 : 0), k, p)) erste = false;
         }
     }
-    if (!erste) Refresh_Konferenz_Torliste();
-    return !erste;
+    if (erste) return false;
+    if (immer && Konferenz_Ticker_Tafel >= Konferenz_Liste.Anzahl) Konferenz_Ticker_Tafel = 0;
+    Refresh_Konferenz_Torliste();
+    return true;
 }
 
 void Update_Konferenz(const uint32_t* beendet, int* geaendert, int* mensch_gezeigt, uint8_t* neu, int szenen,

@@ -92,7 +92,10 @@ void Refresh_Konferenz_Torliste();
 // over it, or its human pairings were over before this segment) gets the
 // boards of the day's watched pairings back, with their scores as they stand
 // and, for those that are over, the full-time look. True when a board was drawn.
-bool Konferenz_Stand_Zeigen(const uint32_t* beendet);
+// With `immer` the boards are drawn afresh even where they seem to stand
+// (the live display itself keeps no mark of a page drawn over it), and the
+// ticker shows the first watched pairing when its own board is gone.
+bool Konferenz_Stand_Zeigen(const uint32_t* beendet, bool immer = false);
 
 // Rebuilds the boards after an interruption, a click or an incident: for
 // each pairing not ended (ended masks per record) and not decided sets

@@ -353,7 +353,12 @@ void Spielstart()
     for (int b = 4; b <= 6; b++) Optionen_Matrix[0][b] &= uint8_t(~0x40);
     Stub_Check_Nr(1002);
 
-    // 7. the live display closes; nobody marks anybody any more
+    // 7. the live display closes; nobody marks anybody any more. Its last
+    // picture stays on the screen until the next page: a competition round's
+    // newspaper waits for the click without drawing one, so that picture has
+    // to show the day's final scores, also where a results page after extra
+    // time elsewhere left only the empty frame
+    Konferenz_Stand_Zeigen(nullptr, true);
     Release_Szene_3D();  // the day's 3-D set
     anzeige.Schliessen();
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)

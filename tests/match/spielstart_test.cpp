@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_track.h"
 #include "support/ein_mensch.h"
+#include "support/maus_test.h"
 #include "support/verzeichnis.h"
 #include "support/spiel_runde.h"
 #include "support/laufender_spielstand.h"
@@ -30,6 +32,7 @@
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
+#include "system/eingabe.h"
 #include "system/einstellungen.h"
 
 namespace {
@@ -79,6 +82,40 @@ protected:
         r.Paare = r.Paare_Puffer;
         r.Liga_Ergebnis = Liga_Ergebnisse[5][0];
         return r;
+    }
+    // Plays cup days (seeds 1 to 40) on a display of type A, the manager's
+    // league club 90 at home to club 91, until his tie is settled in 90
+    // minutes while another goes to extra time, and checks that day. vorher
+    // readies each day's display. False when no seed gave such a day.
+    template <class A>
+    bool Verlaengerung_Anderswo(const std::function<void(A&)>& vorher, const std::function<void(A&)>& pruefen)
+    {
+        Szenen_3D_Gesperrt = 1;
+        bool gesehen = false;
+        for (int saat = 1; saat <= 40 && !gesehen; saat++) {
+            SetUp();
+            Spiel_Einstellungen = Spiel_Einstellungen_Satz{};
+            Spiel_Einstellungen.Anstoss_Pause_Aus = 1;
+            Init_Zufall(uint32_t(saat));
+            Spielrunde& r = Runde(SR_HEIMPLATZ | RUNDE_KO | SR_ENTSCHEIDUNG, nullptr);
+            r.Paare_Puffer[0] = 90;
+            r.Paare_Puffer[1] = 91;
+            Startelf_Geben(90, 11);
+            Startelf_Geben(91, 11);
+            Ein_Mensch(90);
+            A anzeige;
+            vorher(anzeige);
+            Set_Spiel_Anzeige(&anzeige);
+            Spielstart();
+            Set_Spiel_Anzeige(nullptr);
+            bool verlaengert = false;
+            for (int p = 1; p < r.Anzahl; p++) verlaengert |= Wort_Marke(worte[p]) != MARKE_NORMAL;
+            if (Wort_Marke(worte[0]) != MARKE_NORMAL || !verlaengert) continue;
+            gesehen = true;
+            pruefen(anzeige);
+        }
+        Szenen_3D_Gesperrt = 0;
+        return gesehen;
     }
     uint16_t worte[RUNDE_PAARUNGEN_MAX];
     uint16_t andere[RUNDE_PAARUNGEN_MAX];
@@ -143,36 +180,116 @@ struct Notierende_Anzeige : Spiel_Anzeige {
 // again, so that the day's last wait is not made on an empty display.
 TEST_F(Spielstart_Test, AfterExtraTimeElsewhereTheDisplayShowsTheManagersScoreAgain)
 {
-    Szenen_3D_Gesperrt = 1;
-    Spiel_Einstellungen = Spiel_Einstellungen_Satz{};
-    Spiel_Einstellungen.Anstoss_Pause_Aus = 1;
-    bool gesehen = false;
-    for (int saat = 1; saat <= 40 && !gesehen; saat++) {
-        SetUp();
-        Init_Zufall(uint32_t(saat));
-        Spielrunde& r = Runde(SR_HEIMPLATZ | RUNDE_KO | SR_ENTSCHEIDUNG, nullptr);
-        // the manager's league club at home to another league club
-        r.Paare_Puffer[0] = 90;
-        r.Paare_Puffer[1] = 91;
-        Startelf_Geben(90, 11);
-        Startelf_Geben(91, 11);
-        Ein_Mensch(90);
-        Notierende_Anzeige anzeige;
-        Set_Spiel_Anzeige(&anzeige);
-        Spielstart();
-        Set_Spiel_Anzeige(nullptr);
-        bool verlaengert = false;
-        for (int p = 1; p < r.Anzahl; p++) verlaengert |= Wort_Marke(worte[p]) != MARKE_NORMAL;
-        if (Wort_Marke(worte[0]) != MARKE_NORMAL || !verlaengert) continue;
-        gesehen = true;
+    EXPECT_TRUE(Verlaengerung_Anderswo<Notierende_Anzeige>([](Notierende_Anzeige&) {}, [](Notierende_Anzeige& anzeige) {
         const std::vector<std::string>& log = anzeige.log;
         const auto minute = std::find(log.rbegin(), log.rend(), "Minute 120");
         ASSERT_NE(minute, log.rend()) << "extra time was shown";
         const std::string eigene = "Tafel 90";
         EXPECT_NE(std::find(log.rbegin(), minute, eigene), minute) << "the manager's board after extra time";
+    }));
+}
+
+// What the live display leaves on the screen, as the window's display does:
+// its boards and score panel draw only while it is open, it keeps no mark of
+// a page drawn over it, and closing it leaves its last picture standing. The
+// competition round's results page after extra time (the competition view,
+// which this world has not) draws over it just before the full time's boards
+// are updated: there the picture falls back to the empty frame.
+struct Schirm_Anzeige : Spiel_Anzeige {
+    bool offen = false;
+    int minute = 0;
+    bool seite_gezeigt = false;
+    std::vector<int> tafeln;  // the home clubs of the boards on the picture
+    int stand_heim = -1, tore_heim = -1, tore_gast = -1;
+    std::function<void()> beim_schliessen;
+    bool maus = false;
+    ~Schirm_Anzeige() override
+    {
+        if (!maus) return;
+        Host_Set_Auto_Advance_Us(0);
+        Maus_Test_Ende();
     }
-    EXPECT_TRUE(gesehen);
-    Szenen_3D_Gesperrt = 0;
+    void Leeren()
+    {
+        tafeln.clear();
+        stand_heim = tore_heim = tore_gast = -1;
+    }
+    bool Offen() const override { return offen; }
+    void Oeffnen(bool) override
+    {
+        offen = true;
+        Leeren();
+    }
+    void Schliessen() override
+    {
+        offen = false;
+        if (beim_schliessen && !Spiele_Laufen && !maus) {
+            maus = true;
+            beim_schliessen();
+        }
+    }
+    void Neue_Minute(int m, bool szenen) override
+    {
+        minute = m;
+        Spiel_Anzeige::Neue_Minute(m, szenen);
+    }
+    void Abgepfiffen(int k, int p) override
+    {
+        if (minute > 105 && !seite_gezeigt) {
+            seite_gezeigt = true;
+            Leeren();
+        }
+        Spiel_Anzeige::Abgepfiffen(k, p);
+    }
+    void Statistik_Tafel(const Konferenz_Tafel_Werte& w, int, int) override
+    {
+        if (offen) tafeln.push_back(w.heim);
+    }
+    void Torliste(const Spielrunde* r, int p, const std::vector<std::string>&) override
+    {
+        if (!offen) return;
+        stand_heim = r->Paare[2 * p];
+        Access_Ergebnis(const_cast<Spielrunde*>(r), 0, p, &tore_heim, &tore_gast, 0, 0, 0);
+    }
+    void Warte_Klick() override {}
+    void Warte_Option(int) override {}
+    void Warte_Ticks(int) override {}
+};
+
+// A cup round with the newspaper on: the manager's tie is settled in 90
+// minutes while another goes to extra time, whose results page leaves the
+// display's empty frame. The newspaper of a cup round draws no page and
+// waits for the click on what the display left: its boards and the
+// manager's score.
+TEST_F(Spielstart_Test, TheNewspapersWaitAfterExtraTimeElsewhereStandsOnTheFinalScores)
+{
+    uint64_t klick = 0;
+    const auto vorher = [&](Schirm_Anzeige& anzeige) {
+        Optionen_Schalter[26] = 0;  // the newspaper on
+        // the screen and the mouse for what comes after the matches (the
+        // matches themselves are played unattended); the round-up is off
+        Optionen_Matrix[1][6] = 1;
+        Auto_Klick = 0;  // the click is the player's
+        klick = 0;
+        anzeige.beim_schliessen = [&] {
+            Maus_Test_Start();
+            Host_Set_Auto_Advance_Us(1000);
+            // the click the newspaper waits for
+            klick = Host_Time_Us() + 2000000;
+            Host_Script_Event(klick, Maus_Knopf(1, 300, 300));
+            Host_Script_Event(klick + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 300, 300));
+        };
+    };
+    EXPECT_TRUE(Verlaengerung_Anderswo<Schirm_Anzeige>(vorher, [&](Schirm_Anzeige& anzeige) {
+        ASSERT_NE(klick, 0u) << "the screen came after the matches";
+        EXPECT_TRUE(anzeige.seite_gezeigt);
+        EXPECT_FALSE(anzeige.offen);
+        EXPECT_NE(std::find(anzeige.tafeln.begin(), anzeige.tafeln.end(), 90), anzeige.tafeln.end())
+            << "the manager's board";
+        EXPECT_EQ(anzeige.stand_heim, 90) << "the manager's score panel";
+        EXPECT_EQ(anzeige.tore_heim, Wort_Tore_Heim(worte[0]));
+        EXPECT_EQ(anzeige.tore_gast, Wort_Tore_Gast(worte[0]));
+    }));
 }
 
 TEST_F(Spielstart_Test, AFirstLegMayEndLevelAndGoesToNoExtraTime)
