@@ -8,7 +8,9 @@
 
 #include "gfx/maus.h"
 #include "gfx/screen.h"
+#include "platform/dos/keyboard.h"
 #include "platform/host/host.h"
+#include "platform/mouse/maustreiber.h"
 #include "support/bild_dateien.h"
 #include "support/grafik_test.h"
 #include "system/eingabe.h"
@@ -77,6 +79,13 @@ protected:
     {
         Bild_Dateien::SetUp();
         Grafik_Test_Start();
+        // the machine's mouse and keyboard as after a start, whatever test
+        // ran before: a driver left with an earlier host's state never
+        // reports the scripted click
+        Maus_Reset_Zustand();
+        Maus_Treiber_Neu();
+        Dos_Tastatur_Neu();
+        Eingabe_Reset();
         ASSERT_EQ(Init_Grafik(), 1);
         ASSERT_EQ(Screen_Open(0x111), 3);
         Bild* streifen = Alloc_Bild(640, 30, 16);
