@@ -9,7 +9,6 @@
 #include "world/texte.h"
 
 #include "business/ereignisse.h"
-#include "world/manager.h"
 #include "world/stadion_alterung.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"

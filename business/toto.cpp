@@ -55,14 +55,6 @@ bool Ungespielt(const Spielrunde& r, int p)
     return r.Ergebnis && Wort_Tore_Heim(r.Ergebnis[p]) == 6 && Wort_Tore_Gast(r.Ergebnis[p]) == 12;
 }
 
-int Toto_Staerke(int verein)
-{
-    int16_t s = 0;
-    uint8_t n = 0;
-    Calc_Team_Staerke(verein, 511, &s, &n);
-    return s;
-}
-
 // Walks today's pairings in order and finds the pool matches by their home
 // clubs; with lesen the scores are taken. Returns the matches found.
 int Toto_Spiele_Durchgehen(bool lesen)
@@ -120,7 +112,7 @@ int Set_Toto_Spiele()
         for (int p = 0; p < r.Anzahl && p < RUNDE_PAARUNGEN_MAX && n < TOTO_SPIELE; p++) {
             const int h = r.Paare[2 * p], g = r.Paare[2 * p + 1];
             if (!Verein_Gueltig(h) || !Verein_Gueltig(g) || !Ungespielt(r, p)) continue;
-            if (std::abs(Toto_Staerke(h) - Toto_Staerke(g)) >= TOTO_STAERKE_ABSTAND) continue;
+            if (std::abs(Team_Staerke(h, STAERKE_ELF_GANZ) - Team_Staerke(g, STAERKE_ELF_GANZ)) >= TOTO_STAERKE_ABSTAND) continue;
             Toto_Vereine[2 * n] = uint16_t(h);
             Toto_Vereine[2 * n + 1] = uint16_t(g);
             n++;

@@ -52,14 +52,6 @@ int32_t Vermoegen(int m)
     return std::min<int32_t>(Manager[m].Kontostand, MILLION) + summe;
 }
 
-int Wahl_Staerke(int verein)
-{
-    int16_t s = 0;
-    uint8_t n = 0;
-    Calc_Team_Staerke(verein, 0x1FF, &s, &n);
-    return s;
-}
-
 bool Hat_Manager(int verein)
 {
     int m;
@@ -193,12 +185,12 @@ int Generate_Vereins_Angebote(int32_t startwert)
     const int32_t gesichert = Zufall_Spiel_Zustand;
     Zufall_Spiel_Zustand = int32_t(uint32_t(startwert) % 4000000u);
 
-    const int schwelle = Wahl_Staerke(mg.Verein) + mg.Bonitaet / 10 + mg.Ansehen / 20 - 35;
+    const int schwelle = Team_Staerke(mg.Verein, STAERKE_ELF_GANZ) + mg.Bonitaet / 10 + mg.Ansehen / 20 - 35;
     Angebote_Anzahl = 0;
     int kandidat = Get_Zufall_Spiel(80, 89);
     for (int i = 0; i < 100 && Hat_Manager(kandidat); i++) kandidat = Get_Zufall_Spiel(80, 89);
     for (int gewogen = 1;; gewogen++) {
-        int s = Wahl_Staerke(kandidat) + Get_Zufall_Spiel(0, 10) + 5;
+        int s = Team_Staerke(kandidat, STAERKE_ELF_GANZ) + Get_Zufall_Spiel(0, 10) + 5;
         if (Get_Zufall_Spiel(0, 40) == 0 && mg.Bonitaet > 80)
             s -= 10;
         else if (Get_Zufall_Spiel(0, 10) == 0 && mg.Bonitaet > 90)

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int ZEILEN = OPTIONEN_ZEILEN, SCHALTER = 7;
-constexpr int SPALTE_ZAHL = 7, SPALTE_PAUSE = 8;
+constexpr int SPALTE_PAUSE = 8;
 // An unattended run's one click: the right half (one step down, none below
 // 0) of the pause field in row 0, the minute's wait; the grid stays up a
 // moment for it.

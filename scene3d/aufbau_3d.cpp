@@ -28,8 +28,6 @@ const Fenster_3D Fenster_Groessen[6] = {
 
 namespace {
 
-constexpr br_scalar M(double m) { return static_cast<br_scalar>(m * 65536.0); }
-
 // Messages of the kit's failure path while the set is built.
 std::string bau_fehler;
 int bau_fehler_anzahl = 0;

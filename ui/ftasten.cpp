@@ -31,7 +31,6 @@ namespace {
 constexpr int32_t PLAETZE[FTASTEN_ANZAHL][3] = {{546, 93, 94},  {560, 117, 80}, {570, 141, 70}, {578, 165, 62},
                                                 {584, 189, 56}, {584, 269, 56}, {578, 293, 62}, {570, 317, 70},
                                                 {560, 341, 80}, {546, 365, 94}};
-constexpr int SLOT_BYTES = 52;
 constexpr int SCHIRM_BR = 640, SCHIRM_HO = 480;
 constexpr int HAELFTE_BR = 94, HAELFTE_HO = 118;
 constexpr int FTASTEN_MASKE_BYTES = FTASTE_BAND_BR * 320;  // 31,360

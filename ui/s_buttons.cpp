@@ -18,7 +18,7 @@ const uint8_t GRUPPEN_GROESSE[S_BUTTONS_GRUPPEN] = {9, 12, 4, 7, 12, 9, 2, 5, 8,
                                                      6, 6, 3, 2, 2, 3, 4, 4, 5, 4, 4, 7, 3, 4, 2, 3, 4};
 
 constexpr int LEISTEN_OFFSET = 0, GRUPPEN_OFFSET = 90;
-constexpr int LIGA_OFFSET = 592, DESKTOP_OFFSET = 616, EINSTELLUNGEN_OFFSET = 1016;
+constexpr int LIGA_OFFSET = 592, DESKTOP_OFFSET = 616;
 
 FButton* Leisten[S_BUTTONS_LEISTEN];
 TextButton* Gruppen[S_BUTTONS_GRUPPEN + 1];

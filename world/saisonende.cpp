@@ -44,7 +44,6 @@ Auf_Abstieg Letzter_Auf_Abstieg[4];
 namespace {
 
 constexpr int DEUTSCHE_LIGEN = 5;
-constexpr int OBERLIGA = 4;
 
 // The leagues above and below each promotion boundary.
 struct Grenze {

@@ -414,6 +414,14 @@ bool Team_Ohne_Kader(int verein, int16_t* ergebnis, uint8_t* anzahl)
 
 }  // namespace
 
+int Team_Staerke(int verein, int flags)
+{
+    int16_t s = 0;
+    uint8_t n = 0;
+    Calc_Team_Staerke(verein, flags, &s, &n);
+    return s;
+}
+
 void Calc_Team_Staerke(int verein, int flags, int16_t* ergebnis, uint8_t* anzahl)
 {
     if (Team_Ohne_Kader(verein, ergebnis, anzahl)) return;

@@ -41,6 +41,11 @@ enum : int {
 // The strength figure of a club's squad (1-99 as an average) and the number
 // of players counted (1 when none).
 void Calc_Team_Staerke(int verein, int flags, int16_t* ergebnis, uint8_t* anzahl);
+// The strength figure alone; over every position of the starting eleven with
+// both skills, form and mood (STAERKE_ELF_GANZ) it is the figure the board's
+// offers and the pool's pairings compare clubs by.
+enum : int { STAERKE_ELF_GANZ = 0x1FF };
+int Team_Staerke(int verein, int flags);
 // The figures of the four position groups (keepers to forwards) in one pass
 // over the squad: the same as Calc_Team_Staerke with flags | STAERKE_TOR << g
 // for g = 0..3, in that order (Team_Bester_Wert then holds the forwards').
