@@ -14,7 +14,8 @@ namespace {
 const uint8_t* Stadion_Bytes(const Spielrunde* r, int p)
 {
     static uint8_t bytes[STADION_AUSSEHEN_GROESSE];
-    const Stadion_Aussehen_Satz* s = Set_Stadion_Aussehen(r->Paare[2 * p], r->Paare[2 * p + 1], Runden_Index(r), p);
+    const Stadion_Aussehen_Satz* s =
+        Set_Stadion_Aussehen_Spieltag(r->Paare[2 * p], r->Paare[2 * p + 1], Runden_Index(r), p);
     Stadion_Aussehen_Schreiben(*s, bytes);
     return bytes;
 }

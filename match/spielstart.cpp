@@ -16,6 +16,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
+#include "match/stadion_aussehen.h"
 #include "match/torszenen.h"
 #include "match/spiel_anzeige.h"
 #include "presentation/spielbericht.h"
@@ -331,6 +332,7 @@ void Spielstart()
     Spieltag_Marke("Spiel");
     Spiele_Laufen = 1;
     Torszenen_Puffern();
+    Stadion_Aussehen_Neuer_Spieltag();
     // no manager has a snapshot of today yet
     Szenen_3D_Spieltag_Start();
 

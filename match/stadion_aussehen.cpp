@@ -9,8 +9,9 @@
 #include "match/spieltag.h"
 #include "match/spielrunde.h"
 #include "match/trikot.h"
-#include "system/protokoll.h"
 #include "system/farben.h"
+#include "system/protokoll.h"
+#include "system/start.h"
 #include "world/lookup.h"
 #include "world/manager.h"
 #include "world/saison_stand.h"
@@ -135,6 +136,8 @@ void Trikots_Setzen(Stadion_Aussehen_Satz& s, int heim, int gast)
         // values on every screen
         const int32_t v = Farb_Tabelle[FARBE_TEAM_A + (nummer[i] & 15)];
         farbe[i] = Farbe_Teilen(uint16_t(v), 16);
+        // the lines go to the protocol alone: with it off they are not made
+        if (!Start_Flags.PROTOKOLL) continue;
         char zeile[40];
         std::snprintf(zeile, sizeof zeile, "R:%d G:%d B:%d", farbe[i].r, farbe[i].g, farbe[i].b);
         Debug_Zeile(zeile, 1, v);
@@ -249,6 +252,7 @@ void Name_Zufall_Reset()
 {
     for (Namens_Zustand& g : Gemerkte_Namen) g = Namens_Zustand{};
     Naechster_Platz = 0;
+    Stadion_Aussehen_Neuer_Spieltag();
 }
 
 int Calc_Name_Zufall(int lo, int hi, const char* name, int salz)
@@ -256,27 +260,39 @@ int Calc_Name_Zufall(int lo, int hi, const char* name, int salz)
     return Wurf(Zustand_Nach_Name(name), lo, hi, salz);
 }
 
-Stadion_Aussehen_Satz* Set_Stadion_Aussehen(int heim, int gast, int runde, int paarung)
-{
-    Stadion_Aussehen_Satz& s = Stadion_Aussehen;
+namespace {
+
+// What a pairing's look is built from besides its clubs' records.
+struct Aussehen_Tag {
     int32_t zuschauer = 0;
     int wetter = 0;
+    bool halle = false;
+};
+
+Aussehen_Tag Tag_Von(int runde, int paarung)
+{
+    Aussehen_Tag t;
     if (runde >= 0 && runde < SPIELRUNDEN_MAX && paarung >= 0 && paarung < RUNDE_PAARUNGEN_MAX) {
-        zuschauer = Spielrunden[runde].Zuschauer[paarung];
-        wetter = Spielrunden[runde].Wetter[paarung];
+        t.zuschauer = Spielrunden[runde].Zuschauer[paarung];
+        t.wetter = Spielrunden[runde].Wetter[paarung];
     }
-    const bool halle = Hallen_Spiel != 0;
+    t.halle = Hallen_Spiel != 0;
+    return t;
+}
+
+// Every field of the look but the kits and Ergebnis_Text.
+void Stadion_Bauen(Stadion_Aussehen_Satz& s, int heim, const Aussehen_Tag& t)
+{
     std::string name;
     if (Vereinsname_Offset) Get_Vereinsname(name, heim);
     // the name is stirred into the dice once for all the look's draws
     const int32_t n = Zustand_Nach_Name(name.c_str());
 
     Banden_Setzen(s, heim, n);
-    Trikots_Setzen(s, heim, gast);
     const uint8_t q = uint8_t(Wurf(n, 0, 1, 20));
     const int fuellung = heim >= 0 && heim < STADION_ANZAHL
-                             ? Bloecke_Aus_Stadion(s, Vereinsstadion[heim], zuschauer, halle, q, n)
-                             : Bloecke_Aus_Namen(s, zuschauer, halle, q, n);
+                             ? Bloecke_Aus_Stadion(s, Vereinsstadion[heim], t.zuschauer, t.halle, q, n)
+                             : Bloecke_Aus_Namen(s, t.zuschauer, t.halle, q, n);
 
     s.Bestuhl_Var1 = uint8_t(Wurf(n, 1, 6, 10));
     s.Bestuhl_Var2 = uint8_t(Wurf(n, 7, 8, 10));
@@ -286,12 +302,83 @@ Stadion_Aussehen_Satz* Set_Stadion_Aussehen(int heim, int gast, int runde, int p
     s.Dach_Reeling = uint8_t(Wurf(n, 1, 3, 13));
     s.Dach_Mittelflaeche = uint8_t(Wurf(n, 1, 2, 14));
 
-    s.Schnee = uint8_t(!halle && !s.Hallendach && wetter > SCHNEE_WETTER);
+    s.Schnee = uint8_t(!t.halle && !s.Hallendach && t.wetter > SCHNEE_WETTER);
 
     const int f = std::clamp(fuellung / 10, 0, 10);
     s.Zuschauer_Var1 = uint8_t(Zuschauer_Tabelle[f][0] + 1);
     s.Zuschauer_Var1_Trib2 = uint8_t(Zuschauer_Tabelle[f][1] + 1);
     s.Zuschauer_Var2 = uint8_t(Zuschauer_Tabelle[f][2] + 1);
     s.Zuschauer_Var2_Trib2 = uint8_t(Zuschauer_Tabelle[f][3] + 1);
+}
+
+// The looks of the match day's pairings as their first shot built them.
+// Nothing a look is drawn from changes while the day is played (the home
+// club's name, stadium and boards, the gate, the weather, the season), and
+// its draws leave the game generator as they found it: the later shots of a
+// pairing take the look of its first. The gate, the weather and the home
+// club are checked all the same, so that a record used for another pairing
+// builds anew.
+struct Gemerktes_Aussehen {
+    bool gueltig = false;
+    int heim = 0;
+    Aussehen_Tag tag;
+    int32_t basistag = 0;
+    Stadion_Aussehen_Satz satz;
+};
+Gemerktes_Aussehen Tages_Aussehen[SPIELRUNDEN_MAX][RUNDE_PAARUNGEN_MAX];
+
+bool Gleicher_Tag(const Aussehen_Tag& a, const Aussehen_Tag& b)
+{
+    return a.zuschauer == b.zuschauer && a.wetter == b.wetter && a.halle == b.halle;
+}
+
+// The built fields of `von` into `s`, its kits and verdict left as they are.
+void Gebaut_Uebernehmen(Stadion_Aussehen_Satz& s, const Stadion_Aussehen_Satz& von)
+{
+    uint8_t trikots[sizeof s.Trikotfarben];
+    char urteil[sizeof s.Ergebnis_Text];
+    std::memcpy(trikots, s.Trikotfarben, sizeof trikots);
+    std::memcpy(urteil, s.Ergebnis_Text, sizeof urteil);
+    s = von;
+    std::memcpy(s.Trikotfarben, trikots, sizeof trikots);
+    std::memcpy(s.Ergebnis_Text, urteil, sizeof urteil);
+}
+
+}  // namespace
+
+Stadion_Aussehen_Satz* Set_Stadion_Aussehen(int heim, int gast, int runde, int paarung)
+{
+    Stadion_Aussehen_Satz& s = Stadion_Aussehen;
+    Stadion_Bauen(s, heim, Tag_Von(runde, paarung));
+    Trikots_Setzen(s, heim, gast);
     return &s;
+}
+
+Stadion_Aussehen_Satz* Set_Stadion_Aussehen_Spieltag(int heim, int gast, int runde, int paarung)
+{
+    if (runde < 0 || runde >= SPIELRUNDEN_MAX || paarung < 0 || paarung >= RUNDE_PAARUNGEN_MAX)
+        return Set_Stadion_Aussehen(heim, gast, runde, paarung);
+    Stadion_Aussehen_Satz& s = Stadion_Aussehen;
+    const Aussehen_Tag tag = Tag_Von(runde, paarung);
+    Gemerktes_Aussehen& g = Tages_Aussehen[runde][paarung];
+    if (!g.gueltig || g.heim != heim || !Gleicher_Tag(g.tag, tag) || g.basistag != Saison_Basistag) {
+        Stadion_Bauen(s, heim, tag);
+        g.gueltig = true;
+        g.heim = heim;
+        g.tag = tag;
+        g.basistag = Saison_Basistag;
+        g.satz = s;
+    } else {
+        Gebaut_Uebernehmen(s, g.satz);
+    }
+    // the kits follow the home/away phase of Set_Trikotfarben, which a
+    // line-up screen during the match may have turned: set anew each time
+    Trikots_Setzen(s, heim, gast);
+    return &s;
+}
+
+void Stadion_Aussehen_Neuer_Spieltag()
+{
+    for (auto& runde : Tages_Aussehen)
+        for (Gemerktes_Aussehen& g : runde) g.gueltig = false;
 }

@@ -21,11 +21,19 @@
 // Ergebnis_Text is rebuilt. Returns the record.
 Stadion_Aussehen_Satz* Set_Stadion_Aussehen(int heim, int gast, int runde, int paarung);
 
+// The same record for a pairing of the match day being played: the look is
+// built once per pairing and day and its later shots take it again (the
+// kits are set each time). Stadion_Aussehen_Neuer_Spieltag forgets the
+// looks at the start of each day's matches.
+Stadion_Aussehen_Satz* Set_Stadion_Aussehen_Spieltag(int heim, int gast, int runde, int paarung);
+void Stadion_Aussehen_Neuer_Spieltag();
+
 // A number lo..hi that depends only on the arguments: the game generator is
 // seeded from the name (null: none) and the salt, and left as it was found.
 int Calc_Name_Zufall(int lo, int hi, const char* name, int salz);
 
-// Forgets the generator states Calc_Name_Zufall keeps for the last names.
+// Forgets the generator states Calc_Name_Zufall keeps for the last names
+// and the looks of the match day.
 void Name_Zufall_Reset();
 
 // The crowd variants by fill 0-10 (before the + 1): lower first seating,

@@ -631,6 +631,19 @@ bool Share_Erlaubt(dev_t dev, ino_t ino, bool lesen, bool schreiben, int share)
     return true;
 }
 
+// Opens the file of a DOS path under its name exactly as spelled, in the
+// folder the lookup finds; -1 when there is none of that spelling.
+int Genau_Oeffnen(const char* pfad, int flags)
+{
+    std::vector<std::string> teile;
+    if (!Zerlege(pfad, teile, false) || teile.size() < 2 || !Gleich_Ohne_Fall(teile[0], "ELFM") ||
+        host_root.empty())
+        return -1;
+    std::string ordner;
+    if (!Host_Ordner(teile, teile.size() - 1, ordner)) return -1;
+    return ::open((ordner + "/" + teile.back()).c_str(), flags);
+}
+
 FILE* Oeffne(const char* pfad, const char* modus, int share)
 {
     if (!modus || !*modus) return nullptr;
@@ -658,18 +671,25 @@ FILE* Oeffne(const char* pfad, const char* modus, int share)
         return nullptr;
     }
     std::string host;
-    if (!Dos_Host_Pfad(pfad, host)) return nullptr;
-    if (schreiben && !Aenderung_Erlaubt()) return nullptr;
-    // An open for writing may create or empty the file, so it is refused
-    // before; one for reading changes nothing and is judged once it is open.
     struct stat st;
-    const bool da = !schreiben || ::stat(host.c_str(), &st) == 0;
-    if (schreiben && da) {
-        if (S_ISDIR(st.st_mode)) return nullptr;
-        if (!Share_Erlaubt(st.st_dev, st.st_ino, lesen, schreiben, share)) return nullptr;
+    bool da = true;
+    // A name as spelled is what the lookup finds first: a read opens it
+    // straight away, and only a name not there is looked up without regard
+    // to case.
+    int fd = schreiben ? -1 : Genau_Oeffnen(pfad, flags);
+    if (fd < 0) {
+        if (!Dos_Host_Pfad(pfad, host)) return nullptr;
+        if (schreiben && !Aenderung_Erlaubt()) return nullptr;
+        // An open for writing may create or empty the file, so it is refused
+        // before; one for reading changes nothing and is judged once it is open.
+        da = !schreiben || ::stat(host.c_str(), &st) == 0;
+        if (schreiben && da) {
+            if (S_ISDIR(st.st_mode)) return nullptr;
+            if (!Share_Erlaubt(st.st_dev, st.st_ino, lesen, schreiben, share)) return nullptr;
+        }
+        fd = ::open(host.c_str(), flags, 0644);
+        if (fd < 0) return nullptr;
     }
-    int fd = ::open(host.c_str(), flags, 0644);
-    if (fd < 0) return nullptr;
     if (!da) Ordner_Geaendert(Elternordner(host));
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) ||
         (!schreiben && !Share_Erlaubt(st.st_dev, st.st_ino, lesen, schreiben, share))) {

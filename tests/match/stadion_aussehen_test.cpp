@@ -321,6 +321,58 @@ TEST_F(Stadion_Aussehen_Test, TheSidesKitColoursGoToKitsOneAndThree)
     for (int i = 0; i < 4; i++) Farb_Tabelle[FARBE_TEAM_A + i + 1] = 0;
 }
 
+// The archive takes the look of a pairing once per match day: after every
+// kind of change a shot may meet, its bytes are those a fresh build gives.
+TEST_F(Stadion_Aussehen_Test, TheMatchDaysLookIsTheFreshLookAtEveryShot)
+{
+    // both sides in the same first colour: the away kit depends on the phase
+    Trikotfarbe[MIT_STADION] = 0x21;
+    Trikotfarbe[GAST] = 0x31;
+    for (int i = 1; i <= 3; i++) Farb_Tabelle[FARBE_TEAM_A + i] = 0x1111 * i;
+    struct Schritt {
+        const char* was;
+        int heim;
+        void (*aendern)();
+        bool gedreht;  // a line-up screen turned the kit phase before the shot
+    };
+    const Schritt schritte[] = {
+        {"first shot", MIT_STADION, [] {}, false},
+        {"another shot", MIT_STADION, [] {}, false},
+        {"a line-up screen turned the kit phase", MIT_STADION, [] {}, true},
+        {"the 3-D stadium wrote its verdict", MIT_STADION,
+         [] { std::strcpy(Stadion_Aussehen.Ergebnis_Text, "AOK"); }, false},
+        {"the record's gate is another", MIT_STADION, [] { Runde().Zuschauer[0] = 60000; }, false},
+        {"snow", MIT_STADION, [] { Runde().Wetter[0] = 9; }, false},
+        {"indoors", MIT_STADION, [] { Hallen_Spiel = 1; }, false},
+        {"another home club", OHNE_STADION, [] {}, false},
+        {"back home", MIT_STADION, [] {}, false},
+        {"a new season", MIT_STADION, [] { Saison_Basistag += 365; }, false},
+        {"the next day, a block being rebuilt", MIT_STADION,
+         [] {
+             S()[ST_BAUWOCHEN + ERSTER_BLOCK_TEIL + 2] = 3;
+             S()[ST_BLOCK_FLAGS + 4] = 0;
+             Stadion_Aussehen_Neuer_Spieltag();
+         },
+         false},
+    };
+    for (const Schritt& s : schritte) {
+        s.aendern();
+        // both builds start from the same kit phase
+        auto phase = [&s] {
+            Trikotfarben_Reset();
+            if (s.gedreht) Set_Trikotfarben(MIT_STADION, 0);
+        };
+        phase();
+        Zufall_Spiel_Zustand = 424242;
+        const std::vector<uint8_t> tag = Bytes(*Set_Stadion_Aussehen_Spieltag(s.heim, GAST, 0, 0));
+        EXPECT_EQ(Zufall_Spiel_Zustand, 424242) << s.was;
+        phase();
+        const std::vector<uint8_t> frisch = Bytes(*Set_Stadion_Aussehen(s.heim, GAST, 0, 0));
+        EXPECT_EQ(tag, frisch) << s.was;
+    }
+    for (int i = 1; i <= 3; i++) Farb_Tabelle[FARBE_TEAM_A + i] = 0;
+}
+
 TEST_F(Stadion_Aussehen_Test, TheRecordTravelsAsItsBytesAndKeepsItsVerdict)
 {
     Stadion_Aussehen_Satz s = Bauen(MIT_STADION);

@@ -55,8 +55,14 @@ protected:
 
 }  // namespace
 
+// A name as spelled is taken first, whatever other spellings stand beside
+// it; else the first of them in sorted order.
 TEST_F(Dos_Test, PathsAreLookedUpWithoutRegardToCase)
 {
+    dir.schreibe("Laut/Doppel.txt", "b");
+    dir.schreibe("Laut/DOPPEL.TXT", "a");
+    dir.schreibe("Laut/doppel.txt", "c");
+    std::filesystem::create_symlink("nirgends.txt", dir.datei("Laut/Weg.txt"));
     struct Fall {
         const char* dos;
         const char* inhalt;
@@ -72,8 +78,20 @@ TEST_F(Dos_Test, PathsAreLookedUpWithoutRegardToCase)
         {"D:\\ELFM\\ELFM.CFG", "(missing)"},
         {"C:\\ELFMX\\ELFM.CFG", "(missing)"},
         {"gra*\\start.all", "(missing)"},
+        {"laut\\Doppel.txt", "b"},
+        {"LAUT\\DOPPEL.TXT", "a"},
+        {"Laut\\doppel.txt", "c"},
+        {"laut\\DoPpEl.TxT", "a"},
+        {"laut\\Weg.txt", "(missing)"},  // a link that leads nowhere
+        {"laut\\weg.txt", "(missing)"},
+        {"LAUT", "(missing)"},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(Lese(f.dos), f.inhalt) << f.dos;
+    // the second time from the remembered folders and lists
+    for (int i = 0; i < 2; i++)
+        for (const Fall& f : faelle) EXPECT_EQ(Lese(f.dos), f.inhalt) << f.dos << " " << i;
+    // the exact spelling gone beside the layer, the other spellings answer
+    ASSERT_TRUE(std::filesystem::remove(dir.datei("Laut/doppel.txt")));
+    EXPECT_EQ(Lese("Laut\\doppel.txt"), "a");
 }
 
 TEST_F(Dos_Test, NoPathLeavesTheGameDirectory)
