@@ -438,6 +438,16 @@ void Draw_Wappen(int verein, Bild* ziel, int x, int y)
         Draw_Wappen_Nummer(n, ziel, x, y);
 }
 
+std::string Wappen_Quelle(int verein)
+{
+    int32_t flagge;
+    const int32_t n = Get_Wappen_Nummer(verein, &flagge);
+    if (!flagge && n != NATIONALTEAM_HEIM) return Pfad(CACHE_NAME, DIR_WAPPEN);
+    char name[16];
+    Fahne_Name(name, flagge ? n + 1 : 0);
+    return Pfad(name, DIR_WAPPEN);
+}
+
 void Draw_Wappen_Gross(int verein, Bild* ziel, int x, int y)
 {
     int32_t flagge;

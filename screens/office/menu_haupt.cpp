@@ -39,6 +39,7 @@
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"
 #include "ui/s_buttons.h"
+#include "ui/spieler_icons.h"
 #include "ui/wappen.h"
 #include "ui/warnlampen.h"
 #include "business/warnlampen.h"
@@ -395,7 +396,10 @@ void Schliessen(Buero& b)
     Trace(zeile);
     Free_Menu_Wappen();
     // nothing waits for a next opening
-    if (b.ende) Menu_Wappen_Reset();
+    if (b.ende) {
+        Menu_Wappen_Reset();
+        Buero_Bilder_Vergessen();
+    }
     Menu_Zustand.uhr_an = 0;
     Free_Uhr();
     Pop_PrgPos();
@@ -524,6 +528,13 @@ int Menu_Haupt(int m, int16_t* gegner, uint8_t* art)
     Schliessen(b);
     letzter_manager = m;
     return b.ende ? 1 : 0;
+}
+
+void Buero_Bilder_Vergessen()
+{
+    Desktop_Vorrat_Vergessen();
+    Balken_Vergessen();
+    Menu_Wappen_Vorrat_Vergessen();
 }
 
 void Menu_Haupt_Reset()
