@@ -581,7 +581,7 @@ void Widget_Zeichnen(int n)
             // the same pixels as drawn straight onto the desk
             Bild* b = Gehalten_Bild(desk_vorrat.gegner_wappen[Vorrat_Platz()], Wappen_Quelle(gegner),
                                     flagge ? -2 - nummer : nummer, WAPPEN_SEITE, WAPPEN_SEITE,
-                                    [&](Bild* z) { Draw_Wappen(gegner, z, 0, 0); });
+                                    [&](Bild* z) { Draw_Wappen_Einzeln(gegner, z, 0, 0); });
             if (b) Blit_Masked(b, 0, 0, WAPPEN_SEITE, WAPPEN_SEITE, Arbeits_Bild, w.x + 8, w.y + 8, 0);
             else Draw_Wappen(gegner, Arbeits_Bild, w.x + 8, w.y + 8);
         }
