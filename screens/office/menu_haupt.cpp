@@ -14,6 +14,7 @@
 #include "media/film.h"
 #include "media/sound.h"
 #include "presentation/zeitung.h"
+#include "screens/club/boerse.h"
 #include "screens/club/menu_finanzen.h"
 #include "screens/club/menu_verein.h"
 #include "screens/office/desktop.h"
@@ -535,6 +536,7 @@ void Buero_Bilder_Vergessen()
     Desktop_Vorrat_Vergessen();
     Balken_Vergessen();
     Menu_Wappen_Vorrat_Vergessen();
+    Free_Boersen_Schrift();
 }
 
 void Menu_Haupt_Reset()
