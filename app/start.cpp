@@ -19,6 +19,7 @@
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/torszenen_archiv.h"
 #include "screens/office/desktop.h"
+#include "screens/office/menu_haupt.h"
 #include "screens/office/statuszeile.h"
 #include "screens/squad/teamkabine_seite.h"
 #include "setup/editor_daten.h"
@@ -374,8 +375,9 @@ void Free_Globale_Puffer()
     Go(flag);
 
     Free_Globale_Puffer();
-    // the office's crest, kept from one opening to the next
+    // the office's crest and desk, kept from one opening to the next
     Menu_Wappen_Reset();
+    Buero_Bilder_Vergessen();
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
     Free_Fahnen_Mini();

@@ -190,6 +190,7 @@ void Buero_Seiten_Zuruecksetzen()
 {
     Menu_Haupt_Reset();
     Menu_Wappen_Reset();
+    Buero_Bilder_Vergessen();
     Desktop_Reset();
     Menu_Saison_Leiste_Reset();
     Liga_Tabelle_Reset();

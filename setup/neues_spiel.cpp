@@ -1,5 +1,6 @@
 #include "setup/neues_spiel.h"
 
+#include "screens/office/menu_haupt.h"
 #include "screens/office/schnellsprung.h"
 
 #include "business/abteilungen.h"
@@ -584,6 +585,8 @@ int DataInit()
 {
     // the running slot's goal-scene indexes are the last game's
     Torszenen_Vergessen();
+    // so are the pictures the offices kept
+    Buero_Bilder_Vergessen();
     Init_Ligen();
     if (Init_Neues_Spiel()) return 1;
     if (Spielmodus & SPIELMODUS_VEREIN) {

@@ -12,6 +12,7 @@
 #include "match/spielrunde.h"
 #include "match/torszenen.h"
 #include "platform/dos/dos.h"
+#include "screens/office/menu_haupt.h"
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
 #include "setup/verzeichnis_kopie.h"
@@ -408,6 +409,8 @@ int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uin
     Kennung_Merken(kennung);
     Spielstand_Letzter_Pfad = pfad;
     Spiel_Geladen = 1;
+    // the offices' kept pictures were made for the game that was running
+    Buero_Bilder_Vergessen();
     // the saved news texts become the slot's files, in place of the ones the
     // game went on writing after this save
     News_Texte_Einsetzen();

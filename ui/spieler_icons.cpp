@@ -5,6 +5,7 @@
 #include "gfx/effekte.h"
 #include "gfx/font.h"
 #include "gfx/bild.h"
+#include "platform/dos/dos.h"
 #include "system/all_datei.h"
 #include "system/pfade.h"
 #include "system/zahlen.h"
@@ -26,6 +27,18 @@ namespace {
 
 Bild* charakter = nullptr;
 Bild* balken[BALKEN_FARBEN][3] = {};
+// The bars of the class loaded last stay when they are let go: the office
+// draws two place curves every day, and each loaded its eighteen pieces anew.
+// They are taken again while "rechner.all" stands as it did and the depth is
+// the same.
+struct Balken_Vorrat {
+    Bild* bild[BALKEN_FARBEN][3] = {};
+    int klasse = -1;
+    int tiefe = 0;
+    Dos_Stand stand;
+};
+Balken_Vorrat balken_vorrat;
+bool balken_gehalten = false;  // `balken` are the kept ones
 
 // The tendency fields as this column reads them.
 constexpr Bitfeld TENDENZ_LR{24, 7};
@@ -123,17 +136,44 @@ void Load_Balken(int klasse)
 {
     Free_Balken();
     if (klasse < 0 || klasse >= BALKEN_KLASSEN) return;
-    const Balken_Klasse& k = Balken_Klassen[klasse];
-    const int spalten[3] = {k.basis_x, k.mitte_x, k.kopf_x};
-    const Schnitt_Serie serie;
+    Balken_Vorrat& v = balken_vorrat;
+    Dos_Stand stand;
+    const bool da = Dos_Datei_Stand(Make_Path("rechner.all", DIR_GRAFIK), stand);
+    const int tiefe = Ui_Farbtiefe();
+    if (!da || v.klasse != klasse || v.tiefe != tiefe || !(v.stand == stand)) {
+        Balken_Vergessen();
+        const Balken_Klasse& k = Balken_Klassen[klasse];
+        const int spalten[3] = {k.basis_x, k.mitte_x, k.kopf_x};
+        const Schnitt_Serie serie;
+        // a missing file's bars (none, or what the cut cache still has) are
+        // not kept
+        auto& ziel = da ? v.bild : balken;
+        for (int c = 0; c < BALKEN_FARBEN; c++)
+            for (int s = 0; s < 3; s++)
+                ziel[c][s] = Schnitt("rechner.all", {spalten[s], k.y + c * k.h, k.w, k.h}, true);
+        if (!da) return;
+        v.klasse = klasse;
+        v.tiefe = tiefe;
+        v.stand = stand;
+    }
     for (int c = 0; c < BALKEN_FARBEN; c++)
-        for (int s = 0; s < 3; s++) balken[c][s] = Schnitt("rechner.all", {spalten[s], k.y + c * k.h, k.w, k.h}, true);
+        for (int s = 0; s < 3; s++) balken[c][s] = v.bild[c][s];
+    balken_gehalten = true;
 }
 
 void Free_Balken()
 {
     for (auto& farbe : balken)
+        for (Bild*& b : farbe) b = balken_gehalten ? nullptr : Free_Bild(b);
+    balken_gehalten = false;
+}
+
+void Balken_Vergessen()
+{
+    Free_Balken();
+    for (auto& farbe : balken_vorrat.bild)
         for (Bild*& b : farbe) b = Free_Bild(b);
+    balken_vorrat = {};
 }
 
 void Draw_Balken(Bild* bild, int x, int y, int n, int c)
@@ -203,6 +243,8 @@ void Spieler_Icons_Reset()
     charakter = nullptr;
     for (auto& farbe : balken)
         for (Bild*& b : farbe) b = nullptr;
+    balken_vorrat = {};
+    balken_gehalten = false;
     Staerke_Min = 99;
     Staerke_Max = 0;
 }

@@ -52,6 +52,8 @@ void Draw_Charakter_Reihe(Bild* bild, int x, int y, int spieler, int dx, int ers
 // The 18 pieces of a bar size class (only one class is held at a time).
 void Load_Balken(int klasse);
 void Free_Balken();
+// The bars kept for the next Load_Balken of their class are freed.
+void Balken_Vergessen();
 // A bar of n units of colour c growing upward from y.
 void Draw_Balken(Bild* bild, int x, int y, int n, int c);
 

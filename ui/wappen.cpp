@@ -438,6 +438,54 @@ void Draw_Wappen(int verein, Bild* ziel, int x, int y)
         Draw_Wappen_Nummer(n, ziel, x, y);
 }
 
+namespace {
+
+// Crest n in the depth straight from the bytes of a plain crest cache file;
+// null when the file is missing, packed or short.
+Bild* Wappen_Teil_Lesen(int nummer, int tiefe)
+{
+    FILE* f = Data_Open(CACHE_NAME, 0, DIR_WAPPEN);
+    if (!f) return nullptr;
+    Bild* b = Alloc_Bild(WAPPEN_SEITE, WAPPEN_SEITE, tiefe);
+    char magic[4] = {};
+    const bool gut = b && Data_Read(f, magic, 4) == 4 && std::memcmp(magic, "IMAG", 4) != 0 &&
+                     Data_Seek(f, nummer * WAPPEN_SATZ + (tiefe == 15 ? 0 : WAPPEN_HALB), 0) >= 0 &&
+                     Data_Read(f, b->Map->Pixel, WAPPEN_HALB) == WAPPEN_HALB;
+    Data_Close(f);
+    return gut ? b : Free_Bild(b);
+}
+
+}  // namespace
+
+void Draw_Wappen_Einzeln(int verein, Bild* ziel, int x, int y)
+{
+    int32_t flagge;
+    int32_t n = Get_Wappen_Nummer(verein, &flagge);
+    const int tiefe = Ui_Farbtiefe();
+    if (flagge || n == NATIONALTEAM_HEIM || (tiefe != 15 && tiefe != 16)) {
+        Draw_Wappen(verein, ziel, x, y);
+        return;
+    }
+    if (n < 0 || n >= WAPPEN_ANZAHL) n = 0;
+    Bild* b = Wappen_Teil_Lesen(n, tiefe);
+    if (!b) {
+        Draw_Wappen_Nummer(n, ziel, x, y);
+        return;
+    }
+    Blit_Masked(b, 0, 0, WAPPEN_SEITE, WAPPEN_SEITE, ziel, x, y, 0);
+    Free_Bild(b);
+}
+
+std::string Wappen_Quelle(int verein)
+{
+    int32_t flagge;
+    const int32_t n = Get_Wappen_Nummer(verein, &flagge);
+    if (!flagge && n != NATIONALTEAM_HEIM) return Pfad(CACHE_NAME, DIR_WAPPEN);
+    char name[16];
+    Fahne_Name(name, flagge ? n + 1 : 0);
+    return Pfad(name, DIR_WAPPEN);
+}
+
 void Draw_Wappen_Gross(int verein, Bild* ziel, int x, int y)
 {
     int32_t flagge;

@@ -10,6 +10,7 @@
 // Pixel value 0 is transparent for the masked blits; mini flags never are.
 
 #include <cstdint>
+#include <string>
 
 #include "gfx/bild.h"
 
@@ -72,6 +73,14 @@ Bild* Load_Wappen_Oder_Fahne(int verein, int tiefe, int32_t* flagge);
 void Draw_Wappen_Klein(int verein, Bild* ziel, int x, int y);
 void Draw_Wappen_Nummer(int nummer, Bild* ziel, int x, int y);
 void Draw_Wappen(int verein, Bild* ziel, int x, int y);
+// The file Draw_Wappen takes the club's picture from: the crest cache, or the
+// flag's file.
+std::string Wappen_Quelle(int verein);
+// Draws as Draw_Wappen does, but reads a crest alone out of the crest cache
+// file instead of the whole file into the image cache: for a crest drawn
+// once in a while (the office's next opponent), whose file the image cache
+// has given up again by the next time.
+void Draw_Wappen_Einzeln(int verein, Bild* ziel, int x, int y);
 void Draw_Wappen_Gross(int verein, Bild* ziel, int x, int y);
 
 // Start-up step "Kleine Fahnen".

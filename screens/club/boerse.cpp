@@ -9,6 +9,7 @@
 #include "business/aktien.h"
 #include "gfx/bild.h"
 #include "gfx/blit.h"
+#include "platform/dos/dos.h"
 #include "gfx/effekte.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
@@ -34,6 +35,7 @@ constexpr uint16_t RASTER_RAND = 0x1082;
 
 Bild* schrift = nullptr;
 Bild* schrift_hell = nullptr;
+Dos_Stand schrift_stand;  // of "boerse.all" when the sheets were cut
 
 const char* Boerse_Pfad() { return Make_Path("boerse.all", DIR_GRAFIK); }
 
@@ -69,8 +71,14 @@ Bild* Load_Boersen_Stueck(int x, int y, int w, int h, bool schluessel)
 
 int Load_Boersen_Schrift()
 {
-    if (schrift && schrift_hell) return 1;
+    // the sheets stay after a ticker strip is made (the office makes one
+    // every day): taken again while their file stands as it did and the
+    // depth is the same
+    Dos_Stand stand;
+    const bool da = Dos_Datei_Stand(Boerse_Pfad(), stand);
+    if (schrift && schrift_hell && da && stand == schrift_stand && schrift->Map->Tiefe == Ui_Farbtiefe()) return 1;
     Free_Boersen_Schrift();
+    schrift_stand = stand;
     schrift = Load_Boersen_Stueck(SCHRIFT_X, SCHRIFT_Y, SCHRIFT_BR, SCHRIFT_HO, true);
     if (!schrift || !Zwei_Byte(schrift)) {
         Free_Boersen_Schrift();
@@ -268,10 +276,7 @@ Bild* Make_Boersen_Laufschrift(const char* text)
     const int br = BOERSE_ZEICHEN_BR * laenge + TICKER_FENSTER_BR;
     Bild* b = Alloc_Bild(br, BOERSE_ZEICHEN_HO, Ui_Farbtiefe());
     if (!b) return nullptr;
-    // the sheet only for the drawing when nobody holds it
-    const bool geladen = schrift != nullptr;
     if (Load_Boersen_Schrift()) Draw_Boersen_Text(b, text, 0, 0);
-    if (!geladen) Free_Boersen_Schrift();
     // a text shorter than the window repeats as often as it takes
     for (int x = BOERSE_ZEICHEN_BR * laenge; laenge > 0 && x < br; x += BOERSE_ZEICHEN_BR * laenge)
         Blit_Bild(b, 0, 0, std::min(BOERSE_ZEICHEN_BR * laenge, br - x), BOERSE_ZEICHEN_HO, b, x, 0);

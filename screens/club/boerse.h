@@ -16,7 +16,8 @@ constexpr uint16_t KURS_FARBE = 0xFFE0;
 // The character sheet (the 192 x 94 rectangle at (448, 0): 32 characters a
 // row, code 0 top left) and its highlighted copy, in which every pixel of
 // 50,000 or more (as RGB565) is white; both with the sheet's key colour made
-// transparent. Loaded once; 1 when both are there.
+// transparent. Loaded once and kept (a ticker strip leaves them for the
+// next) while their file and the depth stay the same; 1 when both are there.
 int Load_Boersen_Schrift();
 // Frees both sheets (null afterwards).
 void Free_Boersen_Schrift();

@@ -32,6 +32,7 @@
 #include "ui/bildschirm.h"
 #include "ui/requester.h"
 #include "ui/textbox.h"
+#include "platform/dos/dos.h"
 #include "platform/host/host.h"
 #include "setup/textfeld.h"
 #include "gfx/primitive.h"
@@ -178,12 +179,122 @@ uint16_t Farbe(int i)
 
 int Eigener_Verein() { return Manager_Aktuell < MANAGER_SLOTS ? Manager[Manager_Aktuell].Verein : -1; }
 
-Bild* Rechner_Stueck(int x, int y, int w, int h)
+// ---- What the desk keeps from one day to the next ----
+//
+// The office opens every day, and each opening drew its desk from the files
+// again: every piece of "rechner.all" cut, the portrait read and scaled, the
+// opponent's crest read out of the whole crest file (the office's largest
+// cost in a season after its crest). A picture is kept with what it was made
+// of (its file as it stands, the depth, its size and number) and taken again
+// while all of that is the same, so a day's desk costs only what changed: one
+// look at each file per drawing. The pieces are every desk's; the portrait and
+// the opponent's crest each human manager's own, as the desks of a game of
+// several managers open in turn.
+struct Herkunft {
+    std::string pfad;
+    Dos_Stand stand;
+    int32_t nummer = -1, br = 0, ho = 0;
+    int tiefe = 0;
+    bool operator==(const Herkunft&) const = default;
+};
+struct Gehalten {
+    Bild* bild = nullptr;
+    Herkunft herkunft;
+};
+
+// What a picture of the file would be made of now; false when the file is
+// missing (its picture is then drawn as before and not kept).
+bool Herkunft_Jetzt(Herkunft& h, const std::string& pfad, int32_t nummer, int32_t br, int32_t ho)
 {
-    char pfad[PFAD_LAENGE];
-    std::snprintf(pfad, sizeof pfad, "%s", Make_Path("rechner.all", DIR_GRAFIK));
-    return Load_All_Cut(pfad, Paletten_Puffer, Ui_Farbtiefe(), x, y, w, h);
+    h = {};
+    h.pfad = pfad;
+    h.nummer = nummer;
+    h.br = br;
+    h.ho = ho;
+    h.tiefe = Ui_Farbtiefe();
+    return !pfad.empty() && Dos_Datei_Stand(pfad.c_str(), h.stand);
 }
+
+void Gehalten_Freigeben(Gehalten& g)
+{
+    g.bild = Free_Bild(g.bild);
+    g.herkunft = {};
+}
+
+size_t Gehalten_Bytes(const Gehalten& g)
+{
+    return g.bild && g.bild->Map ? size_t(g.bild->Map->Zeilen_Bytes) * size_t(g.bild->Map->Ho) : 0;
+}
+
+// The pieces of "rechner.all" the desk draws: the date sheet, its letters and
+// digits, the account box and its price bar.
+enum { STUECK_BLATT, STUECK_BUCHSTABEN, STUECK_ZIFFERN, STUECK_KASTEN, STUECK_BALKEN, STUECKE };
+constexpr int STUECK_RECHTECK[STUECKE][4] = {
+    {BLATT_X, BLATT_Y, BLATT_BR, BLATT_HO},         {BUCHSTABEN_X, BUCHSTABEN_Y, BUCHSTABEN_BR, BUCHSTABEN_HO},
+    {ZIFFERN_X, ZIFFERN_Y, ZIFFERN_BR, ZIFFERN_HO}, {KASTEN_X, KASTEN_Y, KASTEN_BR, KASTEN_HO},
+    {BALKEN_X, BALKEN_Y, BALKEN_BR, BALKEN_HO},
+};
+struct Desk_Vorrat {
+    Herkunft rechner;  // "rechner.all" as it stood when the pieces were cut
+    Gehalten stuecke[STUECKE];
+    Gehalten portrait[MANAGER_MENSCHEN];
+    Gehalten gegner_wappen[MANAGER_MENSCHEN];
+};
+Desk_Vorrat desk_vorrat;
+
+// The desk of the manager now at it (the national coach's and the start's
+// share the first).
+int Vorrat_Platz() { return Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : 0; }
+
+std::string Rechner_Pfad() { return Make_Path("rechner.all", DIR_GRAFIK); }
+
+Bild* Rechner_Schnitt(int x, int y, int w, int h)
+{
+    return Load_All_Cut(Rechner_Pfad().c_str(), Paletten_Puffer, Ui_Farbtiefe(), x, y, w, h);
+}
+
+// Once per drawing: the pieces go when their file or the depth changed.
+void Stuecke_Pruefen()
+{
+    Herkunft h;
+    const bool da = Herkunft_Jetzt(h, Rechner_Pfad(), -1, 0, 0);
+    if (da && h == desk_vorrat.rechner) return;
+    for (Gehalten& g : desk_vorrat.stuecke) Gehalten_Freigeben(g);
+    desk_vorrat.rechner = da ? h : Herkunft{};
+}
+
+// A new picture of piece i, which the caller frees; null without one.
+Bild* Rechner_Stueck(int i)
+{
+    const int* r = STUECK_RECHTECK[i];
+    Gehalten& g = desk_vorrat.stuecke[i];
+    if (!g.bild) {
+        Bild* b = Rechner_Schnitt(r[0], r[1], r[2], r[3]);
+        // a file that was missing at the look is not kept
+        if (desk_vorrat.rechner.pfad.empty()) return b;
+        g.bild = b;
+    }
+    return Bild_Kopie(g.bild);
+}
+
+// The picture `zeichnen` makes of a file: the kept one while it is made of the
+// same, else drawn into a new picture of br x ho (cleared: pixel 0 stays
+// see-through) and kept. Null when none could be made.
+template <class Zeichnen>
+Bild* Gehalten_Bild(Gehalten& g, const std::string& pfad, int32_t nummer, int br, int ho, Zeichnen zeichnen)
+{
+    Herkunft h;
+    const bool da = Herkunft_Jetzt(h, pfad, nummer, br, ho);
+    if (da && g.bild && g.herkunft == h) return g.bild;
+    Gehalten_Freigeben(g);
+    if (!da || br <= 0 || ho <= 0) return nullptr;
+    g.bild = Alloc_Bild(br, ho, h.tiefe);
+    if (!g.bild) return nullptr;
+    zeichnen(g.bild);
+    g.herkunft = h;
+    return g.bild;
+}
+
 
 void Text_Widget(int n, const std::string& text, uint16_t farbe)
 {
@@ -327,14 +438,14 @@ void Letzte_Ergebnisse(int n)
     Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
 }
 
-Bild* Blatt_Leer() { return Rechner_Stueck(BLATT_X, BLATT_Y, BLATT_BR, BLATT_HO); }
+Bild* Blatt_Leer() { return Rechner_Stueck(STUECK_BLATT); }
 
 void Datumsblatt(int n)
 {
     const Widget_Satz w = Get_Widget(n);
     Bild* blatt = Blatt_Leer();
-    Bild* buchstaben = Rechner_Stueck(BUCHSTABEN_X, BUCHSTABEN_Y, BUCHSTABEN_BR, BUCHSTABEN_HO);
-    Bild* ziffern = Rechner_Stueck(ZIFFERN_X, ZIFFERN_Y, ZIFFERN_BR, ZIFFERN_HO);
+    Bild* buchstaben = Rechner_Stueck(STUECK_BUCHSTABEN);
+    Bild* ziffern = Rechner_Stueck(STUECK_ZIFFERN);
     if (blatt && buchstaben && ziffern) {
         Calc_Datum(Tag_Absolut, nullptr, false);
         std::string monat = Get_Text(246 + Datum_Monat);
@@ -365,10 +476,10 @@ int Preis_Schritte(int preis, int max)
 Bild* Kasten_Bild(int schritte)
 {
     if (Manager_Aktuell >= MANAGER_SLOTS) return nullptr;
-    Bild* kasten = Rechner_Stueck(KASTEN_X, KASTEN_Y, KASTEN_BR, KASTEN_HO);
+    Bild* kasten = Rechner_Stueck(STUECK_KASTEN);
     if (!kasten) return nullptr;
     const Manager_Satz& m = Manager[Manager_Aktuell];
-    if (Bild* balken = Rechner_Stueck(BALKEN_X, BALKEN_Y, BALKEN_BR, BALKEN_HO)) {
+    if (Bild* balken = Rechner_Stueck(STUECK_BALKEN)) {
         Blit_Bild(balken, 0, 0, Preis_Schritte(m.Eintrittspreis, schritte) * PREIS_SCHRITT, BALKEN_HO, kasten, 22, 79);
         Free_Bild(balken);
     }
@@ -442,8 +553,15 @@ void Widget_Zeichnen(int n)
     const int gegner = Naechster_Gegner;
     switch (n) {
     case 0:
-        if (Manager_Aktuell < MANAGER_SLOTS)
-            Draw_Manager_Bild(Manager[Manager_Aktuell].Portrait, Arbeits_Bild, w.x + 8, w.y + 8, w.br - 16, w.ho - 16);
+        if (Manager_Aktuell < MANAGER_SLOTS) {
+            const int index = Manager[Manager_Aktuell].Portrait, br = w.br - 16, ho = w.ho - 16;
+            char name[16];
+            Manager_Bild_Name(name, index);
+            Bild* b = Gehalten_Bild(desk_vorrat.portrait[Vorrat_Platz()], Make_Path(name, DIR_MANAGER), index, br, ho,
+                                    [&](Bild* z) { Draw_Manager_Bild(index, z, 0, 0, br, ho); });
+            if (b) Blit_Bild(b, 0, 0, br, ho, Arbeits_Bild, w.x + 8, w.y + 8);
+            else Draw_Manager_Bild(index, Arbeits_Bild, w.x + 8, w.y + 8, br, ho);
+        }
         Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
         break;
     case 1:
@@ -456,7 +574,17 @@ void Widget_Zeichnen(int n)
         break;
     }
     case 2:
-        if (gegner >= 0) Draw_Wappen(gegner, Arbeits_Bild, w.x + 8, w.y + 8);
+        if (gegner >= 0) {
+            int32_t flagge = 0;
+            const int32_t nummer = Get_Wappen_Nummer(gegner, &flagge);
+            // drawn masked into a cleared picture and from it masked again:
+            // the same pixels as drawn straight onto the desk
+            Bild* b = Gehalten_Bild(desk_vorrat.gegner_wappen[Vorrat_Platz()], Wappen_Quelle(gegner),
+                                    flagge ? -2 - nummer : nummer, WAPPEN_SEITE, WAPPEN_SEITE,
+                                    [&](Bild* z) { Draw_Wappen_Einzeln(gegner, z, 0, 0); });
+            if (b) Blit_Masked(b, 0, 0, WAPPEN_SEITE, WAPPEN_SEITE, Arbeits_Bild, w.x + 8, w.y + 8, 0);
+            else Draw_Wappen(gegner, Arbeits_Bild, w.x + 8, w.y + 8);
+        }
         Rahmen_Zeichnen(Arbeits_Bild, w.x, w.y, w.br, w.ho, 1);
         break;
     case 4: Datumsblatt(n); break;
@@ -505,6 +633,10 @@ void Draw_Desktop()
 {
     Bild* hg = Global_Rasen_Bild;
     if (!Arbeits_Bild) return;
+    Stuecke_Pruefen();
+    // a piece not cut yet (a new game directory) comes from one reading of
+    // its sheet, not one for every piece
+    const Schnitt_Serie serie;
     if (hg) Blit_Bild(hg, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
     if (Bild* z = Zeitung_Icon) Blit_Bild(z, 0, 0, ZEITUNG_BR, ZEITUNG_HO, Arbeits_Bild, ZEITUNG_X, ZEITUNG_Y);
     Draw_FButtons(Arbeits_Bild, Haupt_FButtons, FBUTTON_LEISTE);
@@ -727,8 +859,8 @@ void Handle_Desktop_Eintritt()
     if (Get_Maus_Buttons() != 1 || !Maus_In_Rect(bx, by, 124, 50)) return;
     Manager_Satz& m = Manager[Manager_Aktuell];
     const int vorher = m.Eintrittspreis;
-    Bild* leer = Rechner_Stueck(LEER_X, LEER_Y, LEER_BR, BALKEN_HO);
-    Bild* voll = Rechner_Stueck(BALKEN_X, BALKEN_Y, BALKEN_BR, BALKEN_HO);
+    Bild* leer = Rechner_Schnitt(LEER_X, LEER_Y, LEER_BR, BALKEN_HO);
+    Bild* voll = Rechner_Stueck(STUECK_BALKEN);
     int gezeigt = -1;
     while (Get_Maus_Buttons() == 1 && Maus_In_Rect(bx, by, 124, 50)) {
         const int preis = Eintrittspreis_Bei(Get_Maus_X() - bx);
@@ -966,8 +1098,28 @@ void Show_Rasen()
     Free_Bild(b);
 }
 
+void Desktop_Vorrat_Vergessen()
+{
+    Gehalten* alle[] = {desk_vorrat.stuecke, desk_vorrat.portrait, desk_vorrat.gegner_wappen};
+    const int anzahl[] = {STUECKE, MANAGER_MENSCHEN, MANAGER_MENSCHEN};
+    for (int k = 0; k < 3; k++)
+        for (int i = 0; i < anzahl[k]; i++) Gehalten_Freigeben(alle[k][i]);
+    desk_vorrat.rechner = {};
+}
+
+size_t Desktop_Vorrat_Bytes(int platz)
+{
+    size_t n = 0;
+    if (platz < 0)
+        for (const Gehalten& g : desk_vorrat.stuecke) n += Gehalten_Bytes(g);
+    else if (platz < MANAGER_MENSCHEN)
+        n = Gehalten_Bytes(desk_vorrat.portrait[platz]) + Gehalten_Bytes(desk_vorrat.gegner_wappen[platz]);
+    return n;
+}
+
 void Desktop_Reset()
 {
+    Desktop_Vorrat_Vergessen();
     Desktop_Standard(Desktop_Widget);
     Desktop_Anzahl = 14;
     Close_Hmmask();

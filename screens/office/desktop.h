@@ -7,6 +7,7 @@
 // meetings and the club-image gauge), the ticker switch, the design files
 // ".hpt" and the drag limits of "hmmask.dat".
 
+#include <cstddef>
 #include <cstdint>
 
 #include "ui/s_buttons.h"
@@ -90,5 +91,12 @@ extern uint8_t* Hmmask;
 // The bare background "rasen.all" on the screen.
 void Show_Rasen();
 
-// Tests: the widget table and the mask back to their start.
+// Tests: the widget table and the mask back to their start, the kept
+// pictures freed.
 void Desktop_Reset();
+// The desk's pictures kept from one day to the next are freed (a load, a new
+// game, the game's end).
+void Desktop_Vorrat_Vergessen();
+// Bytes of pixels the desk keeps: the pieces every desk shares (platz -1) or
+// human manager platz's own (portrait and the opponent's crest).
+size_t Desktop_Vorrat_Bytes(int platz);

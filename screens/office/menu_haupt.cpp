@@ -14,6 +14,7 @@
 #include "media/film.h"
 #include "media/sound.h"
 #include "presentation/zeitung.h"
+#include "screens/club/boerse.h"
 #include "screens/club/menu_finanzen.h"
 #include "screens/club/menu_verein.h"
 #include "screens/office/desktop.h"
@@ -39,6 +40,7 @@
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"
 #include "ui/s_buttons.h"
+#include "ui/spieler_icons.h"
 #include "ui/wappen.h"
 #include "ui/warnlampen.h"
 #include "business/warnlampen.h"
@@ -395,7 +397,10 @@ void Schliessen(Buero& b)
     Trace(zeile);
     Free_Menu_Wappen();
     // nothing waits for a next opening
-    if (b.ende) Menu_Wappen_Reset();
+    if (b.ende) {
+        Menu_Wappen_Reset();
+        Buero_Bilder_Vergessen();
+    }
     Menu_Zustand.uhr_an = 0;
     Free_Uhr();
     Pop_PrgPos();
@@ -524,6 +529,14 @@ int Menu_Haupt(int m, int16_t* gegner, uint8_t* art)
     Schliessen(b);
     letzter_manager = m;
     return b.ende ? 1 : 0;
+}
+
+void Buero_Bilder_Vergessen()
+{
+    Desktop_Vorrat_Vergessen();
+    Balken_Vergessen();
+    Menu_Wappen_Vorrat_Vergessen();
+    Free_Boersen_Schrift();
 }
 
 void Menu_Haupt_Reset()

@@ -45,3 +45,8 @@ int Zaehle_Auslaender_Elf(int verein);
 
 // Tests: the office's records back to their start.
 void Menu_Haupt_Reset();
+// The pictures the offices keep from one opening to the next (the desk's
+// pieces, portraits and opponents' crests, the curves' bars, the crests' strips,
+// the ticker's characters)
+// are freed: they were another game's (a load, a new game) or the game ends.
+void Buero_Bilder_Vergessen();

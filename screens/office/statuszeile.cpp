@@ -278,6 +278,8 @@ void Menu_Wappen_Reset()
     Vorraete_Freigeben();
 }
 
+void Menu_Wappen_Vorrat_Vergessen() { Vorraete_Freigeben(); }
+
 void Wappen_Vorn_Legen(Bild* frames, bool flagge, int br, int ho, int n, Bild* ziel, int x, int y)
 {
     if (frames && ziel && !flagge && WAPPEN_VOLL_FRAME < n)

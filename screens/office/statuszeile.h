@@ -27,6 +27,9 @@ void Load_Menu_Wappen();
 void Free_Menu_Wappen();
 // Frees the crest and the pictures kept (the office closed for good, a reset).
 void Menu_Wappen_Reset();
+// Frees only the pictures kept for the next opening (the crest the office
+// shows stays).
+void Menu_Wappen_Vorrat_Vergessen();
 // A turning crest's strip ends on the crest's edge, one pixel wide, so the
 // picture its frames were composed on shows that line, not the crest: the
 // crest face-on from the strip (frames of br x ho, n of them) onto `ziel` at

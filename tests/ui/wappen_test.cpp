@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "gfx/blit.h"
 #include "gfx/bild.h"
@@ -216,6 +217,44 @@ TEST_F(Wappen_Test, CrestsComeFromOneReadOfTheCacheFileUntilASwapChangesIt)
     EXPECT_EQ(eintraege(), std::vector<int32_t>{0}) << "read anew";
     Free_Bild(vorher);
     Free_Bild(nach);
+}
+
+// A crest drawn alone is the crest Draw_Wappen draws, read without the whole
+// crest file going into the image cache; without the file it is built and
+// read as Draw_Wappen does.
+TEST_F(Wappen_Test, ACrestDrawnAloneIsTheCrestDrawWappenDraws)
+{
+    Wappen_Nummer[10] = 5;
+    Wappen_Nummer[11] = 6;
+    auto gezeichnet = [](void (*zeichnen)(int, Bild*, int, int), int verein) {
+        Bild* b = Alloc_Bild(WAPPEN_SEITE, WAPPEN_SEITE, 16);
+        Fill_Rect(b, 0, 0, WAPPEN_SEITE, WAPPEN_SEITE, 0x1234);
+        zeichnen(verein, b, 0, 0);
+        std::string p(reinterpret_cast<const char*>(b->Map->Pixel), WAPPEN_HALB);
+        Free_Bild(b);
+        return p;
+    };
+    auto cache_eintraege = [] {
+        int32_t key[2];
+        Make_Mem_Key("wappen.img", &key[0], &key[1]);
+        int n = 0;
+        for (const Mem_Liste_Eintrag* e = Mem_Liste_Status.kopf; e; e = e->next)
+            n += e->objekt && e->key[0] == key[0] && e->key[1] == key[1];
+        return n;
+    };
+    const std::string leer = gezeichnet([](int, Bild*, int, int) {}, 0);
+    for (bool datei_da : {true, false})
+        for (int verein : {4, 10, 11}) {
+            SCOPED_TRACE(std::string(datei_da ? "" : "no crest cache file, ") + "club " + std::to_string(verein));
+            if (!datei_da) fs::remove(fs::path(dir.pfad()) / "wappen" / "wappen.img");
+            Mem_Liste_Reset();
+            const std::string allein = gezeichnet(Draw_Wappen_Einzeln, verein);
+            if (datei_da) {
+                EXPECT_EQ(cache_eintraege(), 0) << "the image cache holds no copy of the file";
+            }
+            EXPECT_NE(allein, leer);
+            EXPECT_TRUE(allein == gezeichnet(Draw_Wappen, verein));
+        }
 }
 
 TEST_F(Wappen_Test, AFailedSwapLeavesEveryFileAsItWas)

@@ -27,6 +27,7 @@
 #include "screens/squad/menu_setup.h"
 #include "screens/squad/menu_spieler.h"
 #include "setup/menu_optionen.h"
+#include "setup/spielstand.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
@@ -1034,6 +1035,152 @@ TEST_F(Design_Datei, TheStillCrestLiesOnTheBackgroundTheOfficeRedrawsFrom)
     EXPECT_GT(wappen, 0) << "the club has a crest";
     EXPECT_EQ(anders, 0);
     Free_Bild(soll);
+}
+
+// ---- The desk kept from one day to the next --------------------------------------
+
+// The work picture's pixels after a drawing of the desk.
+std::vector<uint8_t> Desk_Pixel()
+{
+    Draw_Desktop();
+    const Bild_Map& m = *Arbeits_Bild->Map;
+    return std::vector<uint8_t>(m.Pixel, m.Pixel + size_t(m.Zeilen_Bytes) * size_t(m.Ho));
+}
+
+class Desk_Vorrat_Test : public Design_Datei {
+protected:
+    void SetUp() override
+    {
+        Design_Datei::SetUp();
+        namespace fs = std::filesystem;
+        // a portrait folder of the test's own, whose files can be changed
+        const fs::path manager = fs::path(dir.pfad()) / "manager";
+        fs::remove(manager);
+        fs::copy(fs::path(ELF_GAMEDIR) / "manager", manager);
+        Desktop_Standard(Desktop_Widget);
+        Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);
+        ASSERT_NE(Helv13, nullptr);
+        // two human managers, the first at the desk and 9 his next opponent
+        Manager_Anzahl = 2;
+        Manager[0].Portrait = 0;
+        Manager[1].Verein = 9;
+        Manager[1].Portrait = 3;
+        std::snprintf(Manager[1].Name, sizeof Manager[1].Name, "Zwei");
+        Naechster_Gegner = 9;
+        for (int i = 0; i < 3; i++) {
+            nummern[i] = Wappen_Nummer[VEREINE[i]];
+            Wappen_Nummer[VEREINE[i]] = uint16_t(VEREINE[i]);
+        }
+        // a few rounds played: the season curves have bars
+        Liga_Status.Runden_Gespielt[0] = 6;
+        for (int verein : VEREINE)
+            for (int i = 0; i < 2; i++) Platz_Historie[verein * PLATZ_HISTORIE_WORTE + i] = uint16_t(0x1C61 + verein * 3 * i);
+    }
+    void TearDown() override
+    {
+        Helv13 = Free_Font(Helv13);
+        Naechster_Gegner = -1;
+        Manager_Aktuell = 0;
+        for (int i = 0; i < 3; i++) Wappen_Nummer[VEREINE[i]] = nummern[i];
+        Buero_Bilder_Vergessen();
+        Design_Datei::TearDown();
+    }
+    static size_t Gehalten()
+    {
+        return Desktop_Vorrat_Bytes(-1) + Desktop_Vorrat_Bytes(0) + Desktop_Vorrat_Bytes(1);
+    }
+    // the manager's club and the opponents, each with a crest of its own
+    static constexpr int VEREINE[3] = {5, 9, 12};
+    uint16_t nummern[3] = {};  // their crests before
+};
+
+// Whatever changed since the last day, the desk drawn from the pictures kept
+// since then is the desk drawn from the files.
+TEST_F(Desk_Vorrat_Test, TheDeskFromItsKeptPicturesIsTheDeskFromTheFiles)
+{
+    namespace fs = std::filesystem;
+    const fs::path manager = fs::path(dir.pfad()) / "manager";
+    struct Schritt {
+        const char* name;
+        std::function<void()> tun;
+    };
+    const Schritt schritte[] = {
+        {"the same day again", [] {}},
+        {"the next day: the date, the account and the curves",
+         [] {
+             Tag_Absolut++;
+             Manager[0].Kontostand += 123456;
+             Manager[0].Eintrittspreis = 20;
+             Liga_Status.Runden_Gespielt[0]++;
+         }},
+        {"another opponent", [] { Naechster_Gegner = 12; }},
+        {"a national team as the opponent: its flag", [] { Naechster_Gegner = NATIONALTEAM_HEIM + 3; }},
+        {"the second manager's desk", [] { Manager_Aktuell = 1; }},
+        {"the first manager's desk again", [] { Manager_Aktuell = 0; }},
+        {"his portrait's file replaced",
+         [&] { fs::copy_file(manager / "m07.pcx", manager / "m01.pcx", fs::copy_options::overwrite_existing); }},
+        {"another portrait", [] { Manager[0].Portrait = 5; }},
+        {"a larger face widget",
+         [] {
+             Widget_Satz w = Get_Widget(0);
+             w.br += 20;
+             w.ho += 10;
+             Set_Widget(0, w);
+         }},
+        {"another club for the manager", [] { Manager[0].Verein = 12; }},
+    };
+    Desk_Pixel();
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.name);
+        s.tun();
+        const std::vector<uint8_t> gehalten = Desk_Pixel();
+        EXPECT_GT(Desktop_Vorrat_Bytes(-1), 0u) << "the pieces are kept";
+        EXPECT_GT(Desktop_Vorrat_Bytes(Manager_Aktuell), 0u) << "so are the face and the opponent's crest";
+        Buero_Bilder_Vergessen();
+        ASSERT_EQ(Gehalten(), 0u);
+        EXPECT_TRUE(gehalten == Desk_Pixel());
+    }
+    Manager[0].Verein = 5;
+}
+
+// The kept pictures stay from one turn to the next and go with a load (they
+// were made for the game before it), the game's end and the reset.
+TEST_F(Desk_Vorrat_Test, TheKeptPicturesGoWithALoadTheGamesEndAndTheReset)
+{
+    const std::string spielstand = Make_Path("vorrat.ek", DIR_TMP);
+    struct Fall {
+        const char* name;
+        std::function<void()> tun;
+        bool bleibt;
+    };
+    const Fall faelle[] = {
+        {"a turn ended by Zudada",
+         [this] {
+             Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, Host_Time_Us() + 200000);
+             EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+         },
+         true},
+        {"a load", [&] { EXPECT_EQ(Read_Spielstand(spielstand.c_str(), 1, nullptr, nullptr), 1); }, false},
+        {"the game's end from the office",
+         [this] {
+             Requester_Antworten({1});
+             Ui_Spiel_Klick(639, 0, 1, Host_Time_Us() + 200000);
+             EXPECT_EQ(Menu_Haupt(0, gegner, art), 1);
+         },
+         false},
+        {"the office's reset", [] { Desktop_Reset(); }, false},
+    };
+    ASSERT_EQ(Write_Spielstand(spielstand.c_str()), 1);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // the desk of the built-in design (a load brings the saved one)
+        Desktop_Standard(Desktop_Widget);
+        Desk_Pixel();
+        ASSERT_GT(Gehalten(), 0u);
+        f.tun();
+        if (f.bleibt) EXPECT_GT(Gehalten(), 0u);
+        else EXPECT_EQ(Gehalten(), 0u);
+    }
 }
 
 TEST_F(Design_Datei, NoStatusLineWhileNoHumanManagerIsCurrent)
