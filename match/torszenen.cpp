@@ -127,6 +127,7 @@ struct Index_Wissen {
     std::vector<int32_t> dateien;
 };
 constexpr long INDEX_ENDE = 256;
+constexpr long DATEIEN_GEMERKT = 1L << 20;  // scene numbers whose length is kept
 constexpr size_t WISSEN_MAX = 8;
 std::vector<Index_Wissen> wissen;
 
@@ -157,7 +158,10 @@ int64_t Datei_Laenge(const Index_Wissen* w, long n)
 // Scene file n known to hold `laenge` bytes (-1: not known any more).
 void Weiss_Datei(Index_Wissen& w, long n, int64_t laenge)
 {
-    if (n < 0 || n > INT32_MAX) return;
+    // A damaged index can number the next scene near 2^31: a table that long
+    // would take gigabytes. Numbers past the bound are simply not known,
+    // which costs such a file only the careful open.
+    if (n < 0 || n >= DATEIEN_GEMERKT) return;
     if (size_t(n) >= w.dateien.size()) {
         if (laenge < 0) return;
         w.dateien.resize(size_t(n) + 1, -1);
