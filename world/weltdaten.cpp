@@ -182,6 +182,12 @@ void Free_Weltdaten()
     }
     for (void*& slot : Weltdaten) slot = nullptr;
     for (const char*& name : Liganame) name = nullptr;
+    // the world file's fixed tables go with its blocks: a world set up
+    // afresh draws no referee's strictness, class or colours of the last one
+    std::memset(Trikotfarbe, 0, sizeof Trikotfarbe);
+    std::memset(Vereins_Klasse, 0, sizeof Vereins_Klasse);
+    std::memset(Pokal_Byte, 0, sizeof Pokal_Byte);
+    std::memset(Schiedsrichter_Tabelle, 0, sizeof Schiedsrichter_Tabelle);
 }
 
 bool Alloc_Namenpool(char** pool, int32_t* groesse, int32_t neu)

@@ -8,6 +8,7 @@
 #include "platform/host/host.h"
 #include "screens/office/liga_tabelle.h"
 #include "screens/office/menu_saison.h"
+#include "system/eingabe.h"
 #include "system/einstellungen.h"
 #include "support/spiel_ordner.h"
 #include "system/pfade.h"
@@ -39,6 +40,13 @@ TEST(Alles_Zuruecksetzen, EveryLayerGoesBackToItsLoadStateAndTheGameStartsAgain)
     Optionen_Matrix[16][4] ^= 1;
     Menu_Zustand.navigation = 57;
     Arbeits_Bild = Alloc_Bild(64, 32, 16);
+    // the world file's tables beside its records: a referee's strictness
+    // left here changes the next world's matches
+    Schiedsrichter_Tabelle[1] = 0x98;
+    Vereins_Klasse[0] = 0x60;
+    Pokal_Byte[0] = 3;
+    Trikotfarbe[0] = 7;
+    Auto_Klick = 1;
 
     Alles_Zuruecksetzen();
 
@@ -53,6 +61,9 @@ TEST(Alles_Zuruecksetzen, EveryLayerGoesBackToItsLoadStateAndTheGameStartsAgain)
         {"no navigation pending", Menu_Zustand.navigation == navigation},
         {"no work picture", Arbeits_Bild == nullptr},
         {"the world's records given back", Weltdaten[0] == nullptr && Spieler_Wort_B == nullptr},
+        {"the world's tables empty", Schiedsrichter_Tabelle[1] == 0 && Vereins_Klasse[0] == 0 && Pokal_Byte[0] == 0 &&
+                                         Trikotfarbe[0] == 0},
+        {"the auto-click off", Auto_Klick == 0},
         {"nothing in the memory log", Mem_Log.Belegt == 0},
         {"no directory table", Pfad_Tabelle[DIR_GRAFIK][0] == '\0'},
         {"the clock at 0", Host_Time_Us() == 0},

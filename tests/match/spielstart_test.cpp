@@ -16,6 +16,7 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
+#include "presentation/interview_seite.h"
 #include "presentation/tafel.h"
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/szene_einstieg.h"
@@ -203,8 +204,10 @@ struct Schirm_Anzeige : Spiel_Anzeige {
     int stand_heim = -1, tore_heim = -1, tore_gast = -1;
     std::function<void()> beim_schliessen;
     bool maus = false;
+    int haken = -1;  // a poll hook the test set after the close
     ~Schirm_Anzeige() override
     {
+        if (haken >= 0) Host_Poll_Hook_Remove(haken);
         if (!maus) return;
         Host_Set_Auto_Advance_Us(0);
         Maus_Test_Ende();
@@ -263,25 +266,46 @@ struct Schirm_Anzeige : Spiel_Anzeige {
 // manager's score.
 TEST_F(Spielstart_Test, TheNewspapersWaitAfterExtraTimeElsewhereStandsOnTheFinalScores)
 {
-    uint64_t klick = 0;
+    // what stood when the player's click came; after it the press
+    // conference answers by itself
+    struct Klick {
+        uint64_t zeit = 0, los = 0;
+        bool gekommen = false, interview = false;
+    } klick;
     const auto vorher = [&](Schirm_Anzeige& anzeige) {
         Optionen_Schalter[26] = 0;  // the newspaper on
+        // a new game marks the manager's club for the paper
+        Vereins_Taktikwort[90] |= 1u << 12;
         // the screen and the mouse for what comes after the matches (the
         // matches themselves are played unattended); the round-up is off
         Optionen_Matrix[1][6] = 1;
         Auto_Klick = 0;  // the click is the player's
-        klick = 0;
+        klick = Klick{};
         anzeige.beim_schliessen = [&] {
             Maus_Test_Start();
             Host_Set_Auto_Advance_Us(1000);
             // the click the newspaper waits for
-            klick = Host_Time_Us() + 2000000;
-            Host_Script_Event(klick, Maus_Knopf(1, 300, 300));
-            Host_Script_Event(klick + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 300, 300));
+            klick.zeit = Host_Time_Us() + 2000000;
+            klick.los = klick.zeit + MAUS_MIN_DRUCK_US + 5000;
+            Host_Script_Event(klick.zeit, Maus_Knopf(1, 300, 300));
+            Host_Script_Event(klick.los, Maus_Knopf(0, 300, 300));
+            anzeige.haken = Host_Poll_Hook_Add(
+                [](void* u) {
+                    Klick& k = *static_cast<Klick*>(u);
+                    const uint64_t jetzt = Host_Time_Us();
+                    if (!k.gekommen && jetzt >= k.zeit) {
+                        k.gekommen = true;
+                        k.interview = Interview_Schirm_Offen() != 0;
+                    }
+                    if (jetzt > k.los) Auto_Klick = 1;
+                },
+                &klick);
         };
     };
     EXPECT_TRUE(Verlaengerung_Anderswo<Schirm_Anzeige>(vorher, [&](Schirm_Anzeige& anzeige) {
-        ASSERT_NE(klick, 0u) << "the screen came after the matches";
+        ASSERT_NE(klick.zeit, 0u) << "the screen came after the matches";
+        EXPECT_TRUE(klick.gekommen) << "the newspaper waited for its click";
+        EXPECT_FALSE(klick.interview) << "the click came before the press conference";
         EXPECT_TRUE(anzeige.seite_gezeigt);
         EXPECT_FALSE(anzeige.offen);
         EXPECT_NE(std::find(anzeige.tafeln.begin(), anzeige.tafeln.end(), 90), anzeige.tafeln.end())
