@@ -740,13 +740,14 @@ bool Baue_Szene_3D(const uint8_t* k, int32_t laenge, int tor, int zelle_von, int
 bool Baue_Wiederholung_3D(const uint8_t* k, int32_t laenge)
 {
     if (!Baue_Szene_3D(k, laenge, laenge > KOPF_TOR ? k[KOPF_TOR] : 0, 7, 13)) return false;
-    // a replay is watched for its goal: the corner flag's camera sees the
-    // goal mouth edge-on from 55 m, the one on the pitch sees the ball enter
-    // the net from 40 m, a speck behind the players in the box; the replay
-    // opens on the camera behind the goal, which has the ball coming at it
-    // from the header into the net, and keeps the flag's view on that
-    // camera's button (the live corner keeps its cameras as they are)
-    if (laenge > KOPF_ART && k[KOPF_ART] == 3) std::swap(Szenen_Zustand.Vorgabe[0], Szenen_Zustand.Vorgabe[3]);
+    // a replay is watched for its goal: a set piece's first camera stands
+    // by the taker or the corner flag and sees the ball enter the net from
+    // 30-80 m, a speck behind the players in the box; the replay opens on
+    // the scene's camera behind the goal, which has the ball coming at it
+    // into the net, and keeps the first camera on that one's button (the
+    // live scene keeps its cameras as they are)
+    const int art = laenge > KOPF_ART ? k[KOPF_ART] : 0;
+    if (art >= 1 && art <= 3) std::swap(Szenen_Zustand.Vorgabe[0], Szenen_Zustand.Vorgabe[3]);
     return true;
 }
 
