@@ -653,7 +653,7 @@ void Ziel_Torszene(const uint8_t* d, size_t n)
     if (!szene) return;
     Szenen_Aufnahme = Set_Szene_Aufnahme(szene, laenge);
     if (drei_d) {
-        Baue_Szene_3D(szene, laenge, laenge > KOPF_TOR ? szene[KOPF_TOR] : 0, 7, 13);
+        Baue_Wiederholung_3D(szene, laenge);
         Remove_Stadion_Teile();
     }
     Szenen_Aufnahme = Free_Szene_Aufnahme();

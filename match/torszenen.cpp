@@ -735,18 +735,25 @@ bool Baue_Szene_3D(const uint8_t* k, int32_t laenge, int tor, int zelle_von, int
     case 2: return Make_Elfmeter_Szene(angriff_a, tor, schuetze, torwart);
     case 3: {
         const int ecke = Get_Zufall_Spiel(0, 1);
-        if (!Make_Eckball_Szene(angriff_a, ecke, tor, schuetze, vorlage, torwart)) return false;
-        // a replay is watched for its goal: the corner flag's camera sees the
-        // goal mouth edge-on from 55 m, so the replay opens on the camera
-        // that follows the ball from the pitch into the net, the flag's view
-        // one button on
-        std::swap(Szenen_Zustand.Vorgabe[0], Szenen_Zustand.Vorgabe[1]);
-        return true;
+        return Make_Eckball_Szene(angriff_a, ecke, tor, schuetze, vorlage, torwart);
     }
     default: return Make_Torszene(k, laenge);
     }
 }
 
+bool Baue_Wiederholung_3D(const uint8_t* k, int32_t laenge)
+{
+    if (!Baue_Szene_3D(k, laenge, laenge > KOPF_TOR ? k[KOPF_TOR] : 0, 7, 13)) return false;
+    // a replay is watched for its goal: a set piece's first camera stands
+    // by the taker or the corner flag and sees the ball enter the net from
+    // 30-80 m, a speck behind the players in the box; the replay opens on
+    // the scene's camera behind the goal, which has the ball coming at it
+    // into the net, and keeps the first camera on that one's button (the
+    // live scene keeps its cameras as they are)
+    const int art = laenge > KOPF_ART ? k[KOPF_ART] : 0;
+    if (art >= 1 && art <= 3) std::swap(Szenen_Zustand.Vorgabe[0], Szenen_Zustand.Vorgabe[3]);
+    return true;
+}
 
 void Replay_Torszene(int n)
 {
@@ -795,7 +802,7 @@ void Replay_Torszene(int n)
     Zufall_Spiel_Zustand = aufgenommen(szene, laenge);
     Init_3D(Start_Verzeichnis);
     Szenen_Aufnahme = Set_Szene_Aufnahme(szene, laenge);
-    const bool gebaut = Baue_Szene_3D(szene, laenge, byte(KOPF_TOR), 7, 13);
+    const bool gebaut = Baue_Wiederholung_3D(szene, laenge);
     Show_StdPointer();
     if (gebaut) Play_Szene_3D(true);
     // the page comes back under the pointer that closed the replay: a button

@@ -97,6 +97,11 @@ std::vector<uint8_t> Torszene_Zum_Zeigen(const uint8_t* szene, int32_t laenge);
 // no track could be built.
 bool Baue_Szene_3D(const uint8_t* aufnahme, int32_t laenge, int tor, int zelle_von, int zelle_bis);
 
+// The scene of a stored goal as its replay shows it: the film's own goal
+// flag and free-kick cells, and a set piece opening on its camera behind
+// the goal.
+bool Baue_Wiederholung_3D(const uint8_t* film, int32_t laenge);
+
 // ---- The scorer list of the statistics panel ---------------------------------
 constexpr int TORJAEGER_MAX = 20;
 

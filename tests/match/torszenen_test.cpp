@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -700,53 +701,92 @@ TEST_F(Torszenen_Test, A_Replayed_Set_Piece_Goal_Names_The_Scoring_Club)
     }
 }
 
-// A corner goal's replay, built from the header alone, ends with the ball in
-// the net, and the camera it opens on sees that from in front of the goal:
-// the corner flag's view looks along the goal line from 55 m away.
-TEST_F(Torszenen_Test, A_Replayed_Corner_Goal_Is_Seen_Going_Into_The_Net)
+// A set piece's replay, built from the header alone, ends with the ball in
+// the net, and the camera it opens on (the live scene's last, behind the
+// goal) shows that: at the moment the ball crosses the line it is large
+// enough to read in the default view and no player stands between it and
+// the camera. The live scene keeps its own first camera. (From the pitch,
+// 40 m out, a corner's ball in the net was six pixels high and mostly behind
+// a player; a free kick from the halfway line was seen from 80 m.)
+TEST_F(Torszenen_Test, A_Replayed_Set_Piece_Goal_Is_Seen_Going_Into_The_Net)
 {
     auto meter = [](const Szenen_Element& e) {
         return std::array<double, 3>{e.x / 256.0 - 52.5, Element_Hoehe(e) / 256.0, e.y / 256.0 - 35};
     };
-    int gesehen = 0;
-    for (int seite : {0, 1})
-        for (int saat = 1; saat <= 12; saat++) {
-            SCOPED_TRACE(testing::Message() << "side " << seite << " state " << saat);
-            fs::remove_all(Archiv());
-            Torszenen_Vergessen();
-            Spielzustand.Standard = 3;
-            Zufall_Spiel_Zustand = saat * 7919;
-            ASSERT_EQ(Save_Torszene(torsch, 3, 4, 120, 121, 1, seite, 18, 130, nullptr), 1);
-            int32_t laenge = 0;
-            uint8_t* gelesen = Load_Torszene(torsch, 0, &laenge);
-            ASSERT_TRUE(gelesen);
-            const std::vector<uint8_t> film = Torszene_Zum_Zeigen(gelesen, laenge);
-            Free_Torszene(gelesen);
-            Zufall_Spiel_Zustand = saat * 7919;
-            ASSERT_TRUE(Baue_Szene_3D(film.data(), int32_t(film.size()), 1, 7, 13));
-            const Szenen_Zustand_Satz& s = Szenen_Zustand;
-            // home plays towards positive x
-            const double tor_x = seite ? -52.5 : 52.5;
-            const Szenen_Element* ende = Track_Element(SZENEN_BALL, s.Frame_Ende);
-            ASSERT_TRUE(ende);
-            for (int f = s.Frame_Ende - 10; f <= s.Frame_Ende; f++) {
-                const auto b = meter(*Track_Element(SZENEN_BALL, f));
-                EXPECT_GT(b[0] * tor_x, 52.5 * 52.5) << "frame " << f << " behind the goal line";
-                EXPECT_LT(std::fabs(b[2]), 3.66) << "frame " << f << " between the posts";
-                EXPECT_LT(b[1], 2.44) << "frame " << f << " under the bar";
+    auto gleich = [](const Kamera_Vorgabe& a, const Kamera_Vorgabe& b) {
+        return std::equal(a.Position, a.Position + 3, b.Position) &&
+               std::equal(a.Blickpunkt, a.Blickpunkt + 3, b.Blickpunkt) && a.Ball == b.Ball;
+    };
+    // the camera's 30 degrees of height over the default view's 292 rows;
+    // the ball's picture is 0.4 m across, a player's 1.25 m by 2 m
+    const double brennweite = Fenster_Groessen[1].hoehe / 2 / std::tan(std::numbers::pi / 12);
+    struct Fall {
+        int art, distanz;  // the header's distance in grid columns
+        const char* name;
+    };
+    const Fall faelle[] = {{3, 18, "corner"}, {1, 10, "free kick from 24 m"}, {1, 25, "free kick from 61 m"},
+                           {2, 18, "penalty"}};
+    for (const Fall& fall : faelle)
+        for (int seite : {0, 1})
+            for (int saat = 1; saat <= 12; saat++) {
+                SCOPED_TRACE(testing::Message() << fall.name << ", side " << seite << ", state " << saat);
+                fs::remove_all(Archiv());
+                Torszenen_Vergessen();
+                Spielzustand.Standard = uint8_t(fall.art);
+                Zufall_Spiel_Zustand = saat * 7919;
+                ASSERT_EQ(Save_Torszene(torsch, 3, 4, 120, 121, 1, seite, fall.distanz, 130, nullptr), 1);
+                int32_t laenge = 0;
+                uint8_t* gelesen = Load_Torszene(torsch, 0, &laenge);
+                ASSERT_TRUE(gelesen);
+                const std::vector<uint8_t> film = Torszene_Zum_Zeigen(gelesen, laenge);
+                Free_Torszene(gelesen);
+                Zufall_Spiel_Zustand = saat * 7919;
+                ASSERT_TRUE(Baue_Szene_3D(film.data(), int32_t(film.size()), 1, 7, 13));
+                const Kamera_Vorgabe live[2] = {Szenen_Zustand.Vorgabe[0], Szenen_Zustand.Vorgabe[3]};
+                EXPECT_EQ(live[0].Ball, 0) << "the live scene opens on its own first camera";
+                Free_Szene_3D();
+                Zufall_Spiel_Zustand = saat * 7919;
+                ASSERT_TRUE(Baue_Wiederholung_3D(film.data(), int32_t(film.size())));
+                const Szenen_Zustand_Satz& s = Szenen_Zustand;
+                EXPECT_TRUE(gleich(s.Vorgabe[3], live[0])) << "the live first camera on the last button";
+                EXPECT_TRUE(gleich(s.Vorgabe[0], live[1]));
+                // home plays towards positive x
+                const double tor_x = seite ? -52.5 : 52.5;
+                ASSERT_TRUE(Track_Element(SZENEN_BALL, s.Frame_Ende));
+                for (int f = s.Frame_Ende - 10; f <= s.Frame_Ende; f++) {
+                    const auto b = meter(*Track_Element(SZENEN_BALL, f));
+                    EXPECT_GT(b[0] * tor_x, 52.5 * 52.5) << "frame " << f << " behind the goal line";
+                    EXPECT_LT(std::fabs(b[2]), 3.66) << "frame " << f << " between the posts";
+                    EXPECT_LT(b[1], 2.44) << "frame " << f << " under the bar";
+                }
+                int linie = 0;
+                while (linie < s.Frame_Ende && meter(*Track_Element(SZENEN_BALL, linie))[0] * tor_x <= 52.5 * 52.5)
+                    linie++;
+                // 20 track frames a second: the camera has long stood at its place
+                ASSERT_GT(linie, 40);
+
+                // camera 1 of the replay looks at the ball from where it stands
+                const Kamera_Vorgabe& k = s.Vorgabe[0];
+                EXPECT_EQ(k.Ball, 1);
+                const std::array<double, 3> auge = {k.Position[0] / 65536.0, k.Position[1] / 65536.0,
+                                                    k.Position[2] / 65536.0};
+                const auto b = meter(*Track_Element(SZENEN_BALL, linie));
+                const double weite = std::hypot(b[0] - auge[0], b[1] - auge[1], b[2] - auge[2]);
+                EXPECT_GE(0.4 * brennweite / weite, 10.0) << "the ball " << weite << " m away";
+                const double flach = std::hypot(b[0] - auge[0], b[2] - auge[2]);
+                for (int e = 0; e < SZENEN_BALL; e++) {
+                    const auto p = meter(*Track_Element(e, linie));
+                    // where the sight line passes the player, and how far from him
+                    const double t =
+                        ((p[0] - auge[0]) * (b[0] - auge[0]) + (p[2] - auge[2]) * (b[2] - auge[2])) / (flach * flach);
+                    if (t <= 0 || t >= 1) continue;
+                    const double quer =
+                        std::fabs((p[0] - auge[0]) * (b[2] - auge[2]) - (p[2] - auge[2]) * (b[0] - auge[0])) / flach;
+                    const double hoehe = auge[1] + t * (b[1] - auge[1]);
+                    EXPECT_FALSE(quer < 0.625 && hoehe < 2.0) << "player " << e << " stands in front of the ball";
+                }
+                Free_Szene_3D();
             }
-            // camera 1 of the replay follows the ball and sees the goal mouth
-            const Kamera_Vorgabe& k = s.Vorgabe[0];
-            EXPECT_EQ(k.Ball, 1);
-            const auto b = meter(*ende);
-            const double dx = b[0] - k.Position[0] / 65536.0, dz = b[2] - k.Position[2] / 65536.0;
-            const double weite = std::hypot(dx, dz);
-            EXPECT_LT(weite, 45.0);
-            EXPECT_GT(dx * tor_x / 52.5 / weite, 0.5) << "within 60 degrees of straight at the goal";
-            gesehen++;
-            Free_Szene_3D();
-        }
-    EXPECT_EQ(gesehen, 24);
 }
 
 // A quick click on the live display's "Aufstellung", the pointer arriving

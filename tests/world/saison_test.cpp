@@ -665,7 +665,7 @@ TEST_F(Erste_Saison, EveryStoredGoalSceneReplaysOnItsLawn)
         SCOPED_TRACE("scene " + std::to_string(a.nummer) + " kind " + std::to_string(szene[KOPF_ART]));
         Zufall_Spiel_Zustand = int32_t(Get_Aufnahme_Wort(szene, size_t(laenge), KOPF_ZUFALL) |
                                        Get_Aufnahme_Wort(szene, size_t(laenge), KOPF_ZUFALL + 2) << 16);
-        ASSERT_TRUE(Baue_Szene_3D(szene, laenge, szene[KOPF_TOR], 7, 13));
+        ASSERT_TRUE(Baue_Wiederholung_3D(szene, laenge));
         Set_Kamera(1);
         Set_Track_Frame();
         Draw_Szene_3D();
