@@ -14,7 +14,7 @@ namespace {
 void Datum_Dazu(std::string& text, int tag)
 {
     if (tag == DATUM_KEIN_TAG) return;
-    Calc_Datum(uint32_t(Saison_Basistag) + uint32_t(tag), &text, false);
+    Calc_Datum(Kalender_Basistag() + uint32_t(tag), &text, false);
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ int Handle_Saisonwechsel()
 {
     Wettbewerb_Heute_Id = 0;
     Saisonende_Flag = 0;
+    // the draws below are shown before the new season's first day is reached
+    Saisonwechsel_Laeuft = 1;
     Saison_Nummer++;
     Init_Vereine_Saison(0);
     Make_Saison_Auslosung(AUSLOSUNG_INTERNATIONAL);
@@ -131,7 +133,10 @@ int Handle_Saisonwechsel()
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) Set_Saisonbilanz(m, 0, 0xFE);
     Show_Highscore(0);
     if (Saisons_Rest < 8) Saisons_Rest--;
-    if (Saisons_Rest == 0) return 1;
+    if (Saisons_Rest == 0) {
+        Saisonwechsel_Laeuft = 0;
+        return 1;
+    }
     // the season starts on the first Saturday on or after 1 July
     for (int i = 0; i < 7; i++) {
         Calc_Datum(Tag_Absolut, nullptr, false);
@@ -140,6 +145,7 @@ int Handle_Saisonwechsel()
     }
     Calc_Transfermarkt_Angebot();
     Saison_Basistag = uint16_t(Tag_Absolut);
+    Saisonwechsel_Laeuft = 0;
     Kalender_Cursor = 0;
     Hallenturnier_Nr = 0;
     Reset_Hallen_Turnier();

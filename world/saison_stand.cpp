@@ -11,6 +11,7 @@ uint16_t Saison_Nummer;
 uint16_t Kalender_Cursor;
 uint16_t Saison_Basistag;
 uint8_t Saisonende_Flag;
+uint8_t Saisonwechsel_Laeuft;
 uint8_t Tag_Wiederholungen = 1;
 uint8_t Autosave_Monat;
 int32_t Autosave_Zaehler;
@@ -26,9 +27,17 @@ void Saison_Stand_Reset()
     Kalender_Cursor = 0;
     Saison_Basistag = 0;
     Saisonende_Flag = 0;
+    Saisonwechsel_Laeuft = 0;
     Tag_Wiederholungen = 1;
     Autosave_Monat = 0;
     Autosave_Zaehler = 0;
     std::memset(Lizenz_Auflage_Neu, 0, sizeof Lizenz_Auflage_Neu);
     std::memset(Titel_Historie, 0xFF, sizeof Titel_Historie);
+}
+
+uint32_t Kalender_Basistag()
+{
+    if (!Saisonwechsel_Laeuft) return Saison_Basistag;
+    // absolute day 0 was a Saturday
+    return (Tag_Absolut + 6) / 7 * 7;
 }

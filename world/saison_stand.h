@@ -31,6 +31,13 @@ extern uint16_t Kalender_Cursor;
 extern uint16_t Saison_Basistag;
 // Set from the moment 1 July is reached until the season change has run.
 extern uint8_t Saisonende_Flag;
+// Set while the season change sets up the new season, up to the day its base
+// day is taken: the draws it shows already belong to the new season.
+extern uint8_t Saisonwechsel_Laeuft;
+// The absolute day from which the pages date the calendar's days: the
+// season's base day, and while the season change runs the first Saturday on or
+// after today, the day the new season will start on.
+uint32_t Kalender_Basistag();
 // Runs of the match day still due for today's event day.
 extern uint8_t Tag_Wiederholungen;
 // The month last counted by the automatic save, and the months counted since it.

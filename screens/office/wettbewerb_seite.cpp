@@ -269,7 +269,7 @@ bool Make_Ko_Zeile(int t, Ko_Zeile_Text& k)
     if (s->Wettbewerb == WB_GEBUCHT) {
         // the friendlies keep the day of the game instead
         const int tag = w1 != WORT_OFFEN ? w1 : Gebuchter_Tag(p);
-        if (tag > 0 && tag < KALENDER_TAGE) Calc_Datum(uint32_t(Saison_Basistag) + uint32_t(tag), &k.ergebnis, false);
+        if (tag > 0 && tag < KALENDER_TAGE) Calc_Datum(Kalender_Basistag() + uint32_t(tag), &k.ergebnis, false);
         k.breite = 10;
     } else if (Is_Wort_Gespielt(w1)) {
         k.ergebnis = Ergebnis_Text(w1, false);

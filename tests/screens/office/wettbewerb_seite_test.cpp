@@ -22,10 +22,14 @@
 #include "gfx/screen.h"
 #include "gfx/primitive.h"
 #include "support/knopf_test.h"
+#include "support/saisonwechsel_welt.h"
 #include "support/ui_spiel.h"
+#include "system/einstellungen.h"
 #include "system/farben.h"
 #include "system/start.h"
 #include "world/freundschaftsspiele.h"
+#include "world/manager.h"
+#include "world/saison.h"
 #include "world/liga_ergebnisse.h"
 #include "world/lookup.h"
 #include "world/saison_stand.h"
@@ -324,3 +328,55 @@ TEST_F(Wettbewerb_Test, AHoveredRoundDotGlowsUntilThePointerLeavesAndPageOneTrac
 }
 
 }  // namespace
+
+// The season change on a screen: its draws are shown before the new season's
+// first Saturday is reached.
+class Saisonwechsel_Seite_Test : public Ui_Spiel {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        ASSERT_TRUE(Saisonwechsel_Welt_Aufbauen());
+        schirm.Auf(Arbeits_Bild);
+    }
+    void TearDown() override
+    {
+        schirm.Zu(Arbeits_Bild);
+        Free_Weltdaten();
+        Ui_Spiel::TearDown();
+    }
+    Menu_Schirm schirm;
+};
+
+// 1 July 1997: the German cup's first round is drawn for the season
+// 1997/98, and its page dates the round in August 1997.
+TEST_F(Saisonwechsel_Seite_Test, TheNewSeasonsCupDrawDatesItsRoundInTheNewSeason)
+{
+    Tag_Absolut = 360;
+    Kalender_Cursor = 360;
+    Saison_Basistag = 0;
+    Saisons_Rest = 8;
+    // of the draws only the German cup's is shown
+    for (int id = 0; id < WETTBEWERBE; id++) Optionen_Matrix[Get_Optionen_Zeile_Wettbewerb(id)][0] = 1;
+    Optionen_Matrix[Get_Optionen_Zeile_Wettbewerb(WB_DFB_POKAL)][0] = 0;
+    // the right button leaves every page the change shows
+    for (uint64_t t = Host_Time_Us() + 500000, n = 0; n < 600; n++, t += 500000) {
+        Host_Script_Event(t, Maus_Knopf(2, 600, 20));
+        Host_Script_Event(t + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 600, 20));
+    }
+    static std::string datum;
+    datum.clear();
+    const int hook = Host_Poll_Hook_Add(
+        [](void*) {
+            const Wettbewerb_Ansicht_Satz& a = Wettbewerb_Ansicht;
+            if (a.stufe && a.stufe->Wettbewerb == WB_DFB_POKAL && !a.datum.empty()) datum = a.datum;
+        },
+        nullptr);
+    Handle_Saisonwechsel();
+    Host_Poll_Hook_Remove(hook);
+    EXPECT_EQ(Saison_Basistag, 364) << "Saturday, 5 July 1997";
+    ASSERT_FALSE(datum.empty()) << "the cup's page was shown";
+    EXPECT_EQ(datum, "09.08.1997");
+    // once the season has started the pages date from its base day
+    EXPECT_EQ(Kalender_Basistag(), 364u);
+}
