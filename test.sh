@@ -17,8 +17,8 @@ rm -f "$fertig"
 if [ "${ELF_SANITIZE_RUN:-1}" = "1" ]; then
   # the same suites once more under AddressSanitizer and UndefinedBehaviorSanitizer,
   # built by clang, so that every change builds with both compilers; the tree
-  # has the libFuzzer programs, which replay their seeds, and each test
-  # program runs whole once besides test by test
+  # has the libFuzzer programs, which replay their seeds, and runs each test
+  # program whole (test by test runs the release tree)
   cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DELF_SANITIZE=ON -DELF_BENCH=OFF \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
   # The sanitizer half, build and suite, runs beside the release half: the
