@@ -193,7 +193,7 @@ int Hit_Anzeige_Buttons(bool links, int x, int y)
         Draw_TextButton_Versetzt(&Screen_Bild, &Szene_Tafel_Knoepfe[ueber], 0, 0);
         t.knopf_hover = ueber;
     }
-    // a button held on answers once, again only after the pointer left it
+    // a press held on answers once (the caller forgets it at the release)
     const int auf = !links ? -1 : x == mx && y == my ? ueber : Knopf_Bei(x, y);
     if (auf >= 0 && auf != t.knopf_geklickt) {
         t.knopf_geklickt = auf;
@@ -233,11 +233,15 @@ int Handle_Anzeige_Eingabe(int* alte_tasten)
     const bool links = (tasten & 1) != 0;
     int x = 0, y = 0;
     Maus_Hot_Spot(&x, &y);
+    // a button answers once to a press held on it, and again to every new
+    // press, the pointer resting on it or not
+    if (!links) t.knopf_geklickt = -1;
     if (links) {
         int dx = 0, dy = 0;
         if (Maus_Druck_Seit(t.druck_gesehen, &dx, &dy) == 1) {
             x = dx;
             y = dy;
+            t.knopf_geklickt = -1;
         }
         t.druck_gesehen = Maus_Druck_Nummer();
         for (int i = 0; i < 4; i++) {

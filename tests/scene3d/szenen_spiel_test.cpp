@@ -560,7 +560,9 @@ TEST_F(Szenen_Tafel_Test, TheFirstPollAppliesTheLastCameraAndAPressOnTheChosenEn
     Knopf(0, TAFEL_LABEL_X + 5, TAFEL_LABEL_Y + TAFEL_LABEL_SCHRITT + 3);
 }
 
-TEST_F(Szenen_Tafel_Test, AHeldButtonReportsOnceAndAgainOnlyAfterLeavingIt)
+// A held button answers once; every new press on it answers again, the pointer
+// resting there all along (a replay watched twice, three times over).
+TEST_F(Szenen_Tafel_Test, AHeldButtonReportsOnceAndEveryNewPressAgain)
 {
     Maus_Bewegen(10, 10);
     Handle_Anzeige_Eingabe();   // the first poll draws the panel
@@ -572,8 +574,21 @@ TEST_F(Szenen_Tafel_Test, AHeldButtonReportsOnceAndAgainOnlyAfterLeavingIt)
     Knopf(0, 190, 447);
     Handle_Anzeige_Eingabe();
     Knopf(1, 190, 447);
-    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1) << "pressed again without leaving it";
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), 8) << "pressed again without leaving it";
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1) << "and held";
     Knopf(0, 190, 447);
+    // a second click, press and release between two frames, no frame seeing
+    // the button up after the first
+    Knopf(1, 190, 447);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), 8);
+    Host_Push_Event(Maus_Knopf(0, 190, 447));
+    Host_Push_Event(Maus_Knopf(1, 190, 447));
+    Host_Push_Event(Maus_Knopf(0, 190, 447));
+    Host_Advance_Us(3 * MAUS_MIN_DRUCK_US);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), 8) << "a quick second click";
+    Host_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
+    Host_Poll();
+    Handle_Anzeige_Eingabe();
     Maus_Bewegen(10, 10);
     Handle_Anzeige_Eingabe();
     Maus_Bewegen(190, 447);

@@ -24,10 +24,12 @@
 #include "setup/saveload_seite.h"
 #include "setup/spielstand.h"
 #include "setup/textfeld.h"
+#include "support/knopf_test.h"
 #include "support/spiel_lauf.h"
 #include "support/ui_spiel.h"
 #include "gfx/bild.h"
 #include "world/manager.h"
+#include "ui/fbutton.h"
 #include "ui/requester.h"
 #include "ui/wappen.h"
 #include "world/formation.h"
@@ -140,6 +142,43 @@ TEST_F(Optionen_Test, QuitQuestionPaths)
         EXPECT_EQ(Beenden_Wunsch, f.beenden);
         EXPECT_EQ(Requester_Aufrufe().size(), f.fragen);
     }
+}
+
+// The quit button pressed on the menu's pages, the pointer resting on it for
+// half a second first: a short press, and one whose release comes with the
+// press at the same poll, are both the first press taken. (The 3-D page asks
+// about its missing data here, so it is left out.)
+TEST_F(Optionen_Test, TheFirstPressOnTheQuitButtonIsTakenOnEveryPage)
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    m.icon_hover_maske = Knopf_Flaeche(64, 64, 8, 16);
+    m.icon_druck_maske = Knopf_Flaeche(64, 64, 8, 16);
+    m.icon_hover_glanz = Knopf_Flaeche(64, 64, 16, KNOPF_HOVER);
+    m.icon_druck_glanz = Knopf_Flaeche(64, 64, 16, KNOPF_DRUCK);
+    const int x = 73 + 24, y = 1 + 24;  // the circle's centre
+    for (int seite : {OPT_SAVELOAD, OPT_EINSTELLUNGEN, OPT_AUTOMATIK})
+        for (uint64_t dauer : {uint64_t(0), uint64_t(10000), uint64_t(150000)}) {
+            SCOPED_TRACE("page " + std::to_string(seite) + ", press of " + std::to_string(dauer) + " us");
+            Requester_Reset();
+            Requester_Antworten({0});
+            Menu_Zustand.navigation = seite;
+            const uint64_t t = Host_Time_Us() + 200000;
+            Host_Script_Event(t, Maus_Bewegung(x, y));
+            Host_Script_Event(t + 500000, Maus_Knopf(1, x, y));
+            Host_Script_Event(t + 500000 + dauer, Maus_Knopf(0, x, y));
+            Ui_Spiel_Klick(320, 300, 2, t + 1500000);
+            int16_t gegner[4] = {-1, -1, -1, -1};
+            uint8_t art[4] = {};
+            Menu_Optionen(Optionen_FButtons, gegner, art);
+            EXPECT_TRUE(Gefragt("wirklich schon beenden"));
+            EXPECT_EQ(Requester_Aufrufe().size(), 1u);
+            while (Host_Events_Pending()) {
+                Host_Advance_Us(10000);
+                Host_Poll();
+            }
+            Maus_Loslassen_Warten();
+        }
+    Free_FButtons();
 }
 
 // ---- A further manager ---------------------------------------------------------------

@@ -443,6 +443,49 @@ TEST_F(Statistik_Test, ScorerRowButtonsFollowTheStoredScenes)
     }
 }
 
+// A row's button clicked as the menu's round handles the page: the pointer
+// resting on it first or arriving with the press, and the button let go at
+// once (both at one poll), quickly, or after a while. Each is the one click.
+TEST_F(Statistik_Test, EveryClickOnAScorerRowButtonIsTakenInTheMenusRound)
+{
+    struct Fall {
+        const char* was;
+        uint64_t ruhe, dauer;
+    } const faelle[] = {
+        {"resting, let go at once", 500000, 0},
+        {"resting, a bare click", 500000, 10000},
+        {"resting, held", 500000, 150000},
+        {"arriving, let go at once", 0, 0},
+        {"arriving, held", 0, 150000},
+    };
+    Open_Statistik_Panele();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Statistik_Torschuetzen_Reset();
+        Init_Torschuetzen_Seite(Torschuetzen_Optionen);
+        Torjaeger_Eintrag& e = Ein_Schuetze(3);
+        e.gespeichert = 2;  // "mehr" looks for the next stored goal: there is none
+        Set_Listen_Regler(&Torschuetzen_Regler, 1, nullptr);
+        Get_Tabelle_Torschuetzen(arbeit, Global_Rasen_Bild, 0);
+        const TextButton& mehr = Torschuetzen_Knoepfe[0];
+        ASSERT_EQ(mehr.Aktiv, 1);
+        const int x = mehr.X + 20, y = mehr.Y + 6;
+        Maus_Bewegen(600, 20);
+        const uint64_t t = Host_Time_Us() + 20000;
+        Host_Script_Event(t, Maus_Bewegung(x, y));
+        Host_Script_Event(t + f.ruhe, Maus_Knopf(1, x, y));
+        Host_Script_Event(t + f.ruhe + f.dauer, Maus_Knopf(0, x, y));
+        while (Host_Time_Us() < t + f.ruhe + f.dauer + 300000 && Torjaegerliste.eintrag[0].gespeichert == 2) {
+            if (Get_Maus_Buttons() == 2) break;
+            Handle_FButtons(arbeit, Statistik_FButtons, FBUTTON_LEISTE);
+            Handle_Torschuetzen_Seite(arbeit, Global_Rasen_Bild);
+        }
+        EXPECT_EQ(Torjaegerliste.eintrag[0].gespeichert, 0) << "the click searched the archive";
+        Maus_Loslassen_Warten();
+    }
+    Statistik_Torschuetzen_Reset();
+}
+
 // "Manager" chosen on the page: the footer names the managers' clubs, as the
 // rebuilt list does, not the whole league the page opened with.
 TEST_F(Statistik_Test, ChoosingTheManagersClubsRenamesTheFooter)
