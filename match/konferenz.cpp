@@ -233,6 +233,16 @@ bool Konferenz_Stand_Zeigen(const uint32_t* beendet, bool immer)
     return true;
 }
 
+bool Mensch_Spielt_Noch()
+{
+    for (int k = 0; k < Spielrunden_Anzahl; k++) {
+        const Spielrunde* r = &Spielrunden[k];
+        for (int p = 0; p < r->Anzahl && p < RUNDE_PAARUNGEN_MAX; p++)
+            if (!(r->Entschieden & (1u << p)) && Paarung_Mensch(r, p)) return true;
+    }
+    return false;
+}
+
 void Update_Konferenz(const uint32_t* beendet, int* geaendert, int* mensch_gezeigt, uint8_t* neu, int szenen,
                       int minute)
 {

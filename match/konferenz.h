@@ -96,6 +96,9 @@ void Refresh_Konferenz_Torliste();
 // (the live display itself keeps no mark of a page drawn over it), and the
 // ticker shows the first watched pairing when its own board is gone.
 bool Konferenz_Stand_Zeigen(const uint32_t* beendet, bool immer = false);
+// True while a pairing with a human club is not decided: the next minute's
+// redraw of the conference brings its board back.
+bool Mensch_Spielt_Noch();
 
 // Rebuilds the boards after an interruption, a click or an incident: for
 // each pairing not ended (ended masks per record) and not decided sets

@@ -717,14 +717,15 @@ void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
         Aktuelle_Spielrunde_Index = uint8_t(k);
         if (Ist_Vollzeit(bis) && Spieltag_Warten && mensch_gezeigt && !verlaengert) Abpfiff_Warten(beendet);
         if (gespielt > 0) Zeige_Ergebnisse(r, bis);
-        // the results page drew over the display: at full time the watched
-        // pairings' scores come back, so that what the day waits for next
-        // (after extra time elsewhere, a competition round's click) is waited
-        // for on them, not on an empty frame
-        if (gespielt > 0 && Ist_Vollzeit(bis)) Konferenz_Stand_Zeigen(beendet);
         Spieltag_Marke("Statistik");
         if (Abpfiff(r, k, bis)) verlaengert = true;
     }
+    // A results page drew over the display. While a watched pairing plays
+    // on, the next minute's redraw brings the boards back; when all of them
+    // are over, their scores come back here, so that what the day shows next
+    // (the minutes of extra time elsewhere, a competition round's click)
+    // stands on them, not on an empty frame.
+    if (gespielt > 0 && !Mensch_Spielt_Noch()) Konferenz_Stand_Zeigen(nullptr);
     Spiel_Laeuft_Flag = 0;
     if (von == 1) {
         // the half-time pages count the running match day in the table

@@ -233,6 +233,16 @@ public:
     }
     void Sperren(bool an) override { Anzeige_Gesperrt = an ? 1 : 0; }
     bool Gesperrt() const override { return Anzeige_Gesperrt != 0; }
+    // The picture rebuilt from its background (a page drew over the display
+    // and gave it back) holds no board: the conference draws them afresh,
+    // once, and after that they stand again.
+    bool Tafel_Marke() override
+    {
+        const bool stand = !tafeln_weg;
+        tafeln_weg = false;
+        return stand;
+    }
+    bool tafeln_weg = false;
     void Startaufstellung(int heim, int gast, const Spielrunde* r) override { Show_Startaufstellung(heim, gast, r); }
     void Spieltag_Optionen() override
     {
@@ -315,6 +325,7 @@ void Init_Anzeige_Tafel()
         Fill_Rect(Global_Rasen_Bild, l.x, l.y, l.w, l.h, ANZEIGE_LINIE);
     }
     for (std::string& z : ticker) z.clear();
+    hooks.tafeln_weg = true;
     Set_Spiel_Anzeige(&hooks);
     if (Screen_Bild.Map) Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
 }

@@ -16,13 +16,18 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
+#include "gfx/primitive.h"
+#include "presentation/anzeige_tafel.h"
 #include "presentation/interview_seite.h"
+#include "presentation/spieltag_optionen.h"
+#include "presentation/statistik_tafel.h"
 #include "presentation/tafel.h"
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_track.h"
 #include "support/ein_mensch.h"
 #include "support/maus_test.h"
+#include "support/ui_spiel.h"
 #include "support/verzeichnis.h"
 #include "support/spiel_runde.h"
 #include "support/laufender_spielstand.h"
@@ -46,6 +51,73 @@ void Startelf_Geben(int verein, int spieler)
     for (int i = 0; i < anzahl; i++)
         Kader_Tabelle[erster + i] = i < spieler ? uint16_t(KADER_ELF | (verein * 20 + i)) : uint16_t(KADER_LEER);
 }
+
+// The live display the game runs in its window, on a 640x480 screen with the
+// built game's pictures and fonts: every page that gives the screen back
+// rebuilds its picture from the background. During extra time (minute 106
+// on) it notes at each poll whether the score panel and the first board
+// stand on the screen, or only the background under them.
+struct Fenster_Anzeige {
+    Temp_Verzeichnis dir;
+    int haken = -1;
+    int extrazeit_polls = 0, ohne_stand = 0, ohne_tafel = 0;
+    Fenster_Anzeige()
+    {
+        namespace fs = std::filesystem;
+        for (const char* ordner : {"grafik", "wappen", "font", "text", "daten"})
+            fs::create_directory_symlink(fs::path(ELF_GAMEDIR) / ordner, fs::path(dir.pfad()) / ordner);
+        dir.schreibe("elfm.cfg", "3");
+        dir.schreibe("fastgfx/.keep", "");
+        dir.schreibe("tmp/.keep", "");
+        Maus_Test_Start();
+        EXPECT_TRUE(Dos_Open(dir.pfad().c_str()));
+        Get_Dir(Start_Verzeichnis);
+        EXPECT_EQ(Init_Pfade(-1), 1);
+        Helv08 = Load_Font(Make_Path("helv08.fnt", DIR_FONT), 0, 16);
+        Helv09 = Load_Font(Make_Path("helv09.fnt", DIR_FONT), 0, 16);
+        Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);
+        Host_Set_Auto_Advance_Us(1000);
+        Auto_Klick = 1;
+        // a club game, its cup's results lists on in the match-day options
+        Spielmodus |= 1;
+        Optionen_Matrix[WB_DFB_POKAL + 5][1] = Optionen_Matrix[WB_DFB_POKAL + 5][2] = 0;
+        Set_Optionen_Raster(nullptr, 0);
+        Live_Anzeige_Anmelden(nullptr);
+        haken = Host_Poll_Hook_Add([](void* u) { static_cast<Fenster_Anzeige*>(u)->Sehen(); }, this);
+    }
+    ~Fenster_Anzeige()
+    {
+        Host_Poll_Hook_Remove(haken);
+        Host_Set_Auto_Advance_Us(0);
+        Close_Anzeige_Tafel();
+        Anzeige_Offen = 0;
+        Anzeige_Tafel_Reset();
+        Arbeits_Bild = Free_Bild(Arbeits_Bild);
+        Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+        Helv08 = Free_Font(Helv08);
+        Helv09 = Free_Font(Helv09);
+        Helv13 = Free_Font(Helv13);
+        Maus_Test_Ende();
+    }
+    // Pixels of the screen's rectangle that differ from the background.
+    static int Gemalt(int x, int y, int w, int h)
+    {
+        int n = 0;
+        for (int py = y; py < y + h; py++)
+            for (int px = x; px < x + w; px++)
+                n += Read_Pixel(&Screen_Bild, px, py) != Read_Pixel(Global_Rasen_Bild, px, py);
+        return n;
+    }
+    void Sehen()
+    {
+        if (!Spiele_Laufen || !Anzeige_Offen || Spielzustand.Minute <= 105 || !Global_Rasen_Bild) return;
+        extrazeit_polls++;
+        // the score panel's field, and the first board
+        if (Gemalt(26, 28, 306, 112) < 200) ohne_stand++;
+        const Tafel_Punkt& t = Statistik_Tafel_Positionen[0];
+        if (Gemalt(t.x, t.y, STATISTIK_TAFEL_BREITE, STATISTIK_TAFEL_HOEHE) < 200) ohne_tafel++;
+    }
+};
 
 // Cup clubs of equal class play each other: many level ties.
 class Spielstart_Test : public Spieltag_Welt {
@@ -104,9 +176,13 @@ protected:
             Startelf_Geben(90, 11);
             Startelf_Geben(91, 11);
             Ein_Mensch(90);
+            // the results page a competition round opens after each segment
+            Wettbewerb_Runde stufe{};
+            stufe.Wettbewerb = WB_DFB_POKAL;
+            r.Runde = &stufe;
             A anzeige;
             vorher(anzeige);
-            Set_Spiel_Anzeige(&anzeige);
+            Anmelden(anzeige);
             Spielstart();
             Set_Spiel_Anzeige(nullptr);
             bool verlaengert = false;
@@ -118,6 +194,9 @@ protected:
         Szenen_3D_Gesperrt = 0;
         return gesehen;
     }
+    static void Anmelden(Spiel_Anzeige& anzeige) { Set_Spiel_Anzeige(&anzeige); }
+    // the window's display answers the engine by itself
+    static void Anmelden(Fenster_Anzeige&) {}
     uint16_t worte[RUNDE_PAARUNGEN_MAX];
     uint16_t andere[RUNDE_PAARUNGEN_MAX];
 };
@@ -187,6 +266,18 @@ TEST_F(Spielstart_Test, AfterExtraTimeElsewhereTheDisplayShowsTheManagersScoreAg
         ASSERT_NE(minute, log.rend()) << "extra time was shown";
         const std::string eigene = "Tafel 90";
         EXPECT_NE(std::find(log.rbegin(), minute, eigene), minute) << "the manager's board after extra time";
+    }));
+}
+
+// The same day on the window's display: the results pages after 105 and
+// 120 minutes give back an empty frame. While the other tie plays its extra
+// time the manager's score and board are on the screen again.
+TEST_F(Spielstart_Test, TheWindowsDisplayShowsTheManagersScoreThroughExtraTimeElsewhere)
+{
+    EXPECT_TRUE(Verlaengerung_Anderswo<Fenster_Anzeige>([](Fenster_Anzeige&) {}, [](Fenster_Anzeige& anzeige) {
+        ASSERT_GT(anzeige.extrazeit_polls, 0) << "extra time was shown";
+        EXPECT_EQ(anzeige.ohne_stand, 0) << "polls without the score panel";
+        EXPECT_EQ(anzeige.ohne_tafel, 0) << "polls without the manager's board";
     }));
 }
 
