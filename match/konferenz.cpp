@@ -174,6 +174,9 @@ int Show_Konferenz_Statistik(int modus, int runde, int p)
     if (modus & 1) {
         Konferenz_Liste.Anzahl = 0;
         anzeige.Zeiger(false);
+        // the boards are drawn from the first place on: a pairing that moved
+        // up (one before it ended) must not stand at its old place as well
+        anzeige.Tafeln_Leeren();
     }
     // something drew over the screen since the boards were set up: they
     // start again, and no board is there to update
@@ -213,11 +216,25 @@ void Refresh_Konferenz_Torliste()
     Show_Torliste(&Spielrunden[k], Konferenz_Liste.Paarung[b]);
 }
 
+namespace {
+// Every watched human pairing has its board (a tie that ended before the
+// last redraw lost its place to the ties playing on).
+bool Alle_Tafeln_Stehen()
+{
+    for (int k = 0; k < Spielrunden_Anzahl; k++) {
+        const Spielrunde* r = &Spielrunden[k];
+        for (int p = 0; p < r->Anzahl && p < RUNDE_PAARUNGEN_MAX; p++)
+            if (r->Konferenz[p] && Paarung_Mensch(r, p) && Find_Tafel(k, p) < 0) return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool Konferenz_Stand_Zeigen(const uint32_t* beendet, bool immer)
 {
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
     if (!anzeige.Offen() || anzeige.Gesperrt()) return false;
-    if (!immer && Konferenz_Liste.Anzahl > 0 && anzeige.Tafel_Marke()) return false;
+    if (!immer && Konferenz_Liste.Anzahl > 0 && Alle_Tafeln_Stehen() && anzeige.Tafel_Marke()) return false;
     bool erste = true;
     for (int k = 0; k < Spielrunden_Anzahl; k++) {
         const Spielrunde* r = &Spielrunden[k];

@@ -45,6 +45,9 @@ public:
     // it is still there (nothing drew over the boards since), and the mark is
     // set again. Without a screen nothing ever draws over them.
     virtual bool Tafel_Marke() { return true; }
+    // The conference starts its boards again: the places of the four boards
+    // show the bare background until the boards are drawn anew.
+    virtual void Tafeln_Leeren() {}
     // Opens the live display (the first time of a day with background 1 and
     // its fade) and closes it.
     virtual void Oeffnen(bool /*erstes_mal*/) {}

@@ -243,6 +243,12 @@ public:
         return stand;
     }
     bool tafeln_weg = false;
+    void Tafeln_Leeren() override
+    {
+        if (!Anzeige_Offen || Anzeige_Gesperrt) return;
+        for (const Tafel_Punkt& t : Statistik_Tafel_Positionen)
+            Wiederherstellen({t.x, t.y, STATISTIK_TAFEL_BREITE, STATISTIK_TAFEL_HOEHE});
+    }
     void Startaufstellung(int heim, int gast, const Spielrunde* r) override { Show_Startaufstellung(heim, gast, r); }
     void Spieltag_Optionen() override
     {

@@ -29,7 +29,23 @@ struct Tafel_Anzeige : Spiel_Anzeige {
         marke = true;
         return war;
     }
-    void Statistik_Tafel(const Konferenz_Tafel_Werte&, int tafel, int) override { tafeln.push_back(tafel); }
+    // the home club each board place shows, -1 bare background
+    int platz[STATISTIK_TAFELN] = {-1, -1, -1, -1};
+    void Statistik_Tafel(const Konferenz_Tafel_Werte& w, int tafel, int) override
+    {
+        tafeln.push_back(tafel);
+        platz[tafel] = w.heim;
+    }
+    void Tafeln_Leeren() override
+    {
+        for (int& h : platz) h = -1;
+    }
+    int Gezeigt(int heim) const
+    {
+        int n = 0;
+        for (int h : platz) n += h == heim;
+        return n;
+    }
     bool offen = false;
     int geoeffnet = 0;
     bool Offen() const override { return offen; }
@@ -54,6 +70,18 @@ protected:
     {
         Aufstellung_Sperre = 0;
         Spieltag_Welt::TearDown();
+    }
+    // An open display and four pairings, 1 and 3 watched with a human home club.
+    Spielrunde& Zwei_Menschen(Tafel_Anzeige& anzeige)
+    {
+        anzeige.offen = true;
+        Set_Spiel_Anzeige(&anzeige);
+        Spielrunde& r = Test_Spielrunde(worte, 4, SR_HEIMPLATZ);
+        for (int p : {1, 3}) {
+            r.Konferenz[p] = 1;
+            Vereins_Flags[r.Paare[2 * p]] |= F_MENSCH;
+        }
+        return r;
     }
     uint16_t worte[RUNDE_PAARUNGEN_MAX];
 };
@@ -109,13 +137,7 @@ TEST_F(Konferenz_Test, BoardsAreAddedUpdatedAndStartAgainWhenTheScreenWasDrawnOv
 TEST_F(Konferenz_Test, AnEmptyDisplayGetsTheWatchedPairingsBoardsBack)
 {
     Tafel_Anzeige anzeige;
-    anzeige.offen = true;
-    Set_Spiel_Anzeige(&anzeige);
-    Spielrunde& r = Test_Spielrunde(worte, 4, SR_HEIMPLATZ);
-    for (int p : {1, 3}) {
-        r.Konferenz[p] = 1;
-        Vereins_Flags[r.Paare[2 * p]] |= F_MENSCH;
-    }
+    Spielrunde& r = Zwei_Menschen(anzeige);
     r.Konferenz[2] = 1;  // watched, but no human club
     r.Entschieden = 1u << 3;
     EXPECT_TRUE(Konferenz_Stand_Zeigen(nullptr));
@@ -129,6 +151,33 @@ TEST_F(Konferenz_Test, AnEmptyDisplayGetsTheWatchedPairingsBoardsBack)
     anzeige.offen = false;
     Konferenz_Liste.Anzahl = 0;
     EXPECT_FALSE(Konferenz_Stand_Zeigen(nullptr)) << "nothing to draw on";
+}
+
+// Two watched human ties; the first ends in stoppage time while the other
+// plays on. The redraw puts the running tie on the first place: its old
+// place must not show it a second time, and the full-time wait shows both.
+TEST_F(Konferenz_Test, AnEndedTieLeavesNoStaleBoardAndComesBackAtFullTime)
+{
+    Tafel_Anzeige anzeige;
+    Spielrunde& r = Zwei_Menschen(anzeige);
+    const int erste = r.Paare[2], zweite = r.Paare[6];
+    uint32_t beendet[SPIELRUNDEN_MAX] = {};
+    int geaendert = 0, gezeigt = 0;
+    uint8_t neu = 1;
+    Update_Konferenz(beendet, &geaendert, &gezeigt, &neu, 1, 89);
+    EXPECT_EQ(anzeige.platz[0], erste);
+    EXPECT_EQ(anzeige.platz[1], zweite);
+    beendet[0] = 1u << 1;
+    neu = 1;
+    Update_Konferenz(beendet, &geaendert, &gezeigt, &neu, 1, 92);
+    EXPECT_EQ(anzeige.platz[0], zweite);
+    EXPECT_EQ(anzeige.Gezeigt(zweite), 1) << "the running tie at its old place too";
+    EXPECT_EQ(anzeige.Gezeigt(erste), 0);
+    beendet[0] |= 1u << 3;
+    EXPECT_TRUE(Konferenz_Stand_Zeigen(beendet)) << "a watched tie has no board at full time";
+    EXPECT_EQ(anzeige.Gezeigt(erste), 1);
+    EXPECT_EQ(anzeige.Gezeigt(zweite), 1);
+    EXPECT_FALSE(Konferenz_Stand_Zeigen(beendet)) << "now every board stands";
 }
 
 TEST_F(Konferenz_Test, TheBoardValuesCountTheEventsOfEachSide)
