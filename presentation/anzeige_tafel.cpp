@@ -165,8 +165,14 @@ public:
     bool Offen() const override { return Anzeige_Offen && !Anzeige_Gesperrt; }
     void Minute(int minute) override
     {
-        if (Anzeige_Offen) Draw_Anzeige_Minute(minute);
+        if (!Anzeige_Offen) return;
+        Draw_Anzeige_Minute(minute);
+        letzte_minute = minute;
     }
+    // The minute line last drawn this day (0 none): a page that drew over
+    // the display gives it back with it, as with the boards, or the last
+    // wait of a day with extra time elsewhere would stand without it.
+    int letzte_minute = 0;
     void Spielstand(const Spielrunde* r, int p, int seite) override
     {
         if (!Anzeige_Offen || !r || !r->Paare || p < 0 || p >= r->Anzahl) return;
@@ -217,6 +223,7 @@ public:
     void Oeffnen(bool erstes_mal) override
     {
         if (erstes_mal) {
+            letzte_minute = 0;
             Anzeige_Gesperrt = 0;
             Set_Anzeige_Hintergrund(1, 1);
             Schirm_Gezeigt("Spiel_Anzeige");
@@ -230,6 +237,7 @@ public:
         if (!Anzeige_Offen) return;
         Close_Anzeige_Tafel();
         Anzeige_Offen = 0;
+        letzte_minute = 0;
     }
     void Sperren(bool an) override { Anzeige_Gesperrt = an ? 1 : 0; }
     bool Gesperrt() const override { return Anzeige_Gesperrt != 0; }
@@ -333,6 +341,7 @@ void Init_Anzeige_Tafel()
     for (std::string& z : ticker) z.clear();
     hooks.tafeln_weg = true;
     Set_Spiel_Anzeige(&hooks);
+    if (hooks.letzte_minute > 0) Draw_Anzeige_Minute(hooks.letzte_minute);
     if (Screen_Bild.Map) Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
 }
 
@@ -370,6 +379,8 @@ void Anzeige_Tafel_Reset()
     Anzeige_Bilder_Freigeben();
     dauerhaft = false;
     knopf_seiten = nullptr;
+    hooks.letzte_minute = 0;
+    hooks.tafeln_weg = false;
 }
 
 void Set_Anzeige_Hintergrund(int n, int blenden)

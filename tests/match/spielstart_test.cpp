@@ -39,6 +39,7 @@
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
 #include "system/eingabe.h"
+#include "system/farben.h"
 #include "system/einstellungen.h"
 
 namespace {
@@ -60,7 +61,8 @@ void Startelf_Geben(int verein, int spieler)
 struct Fenster_Anzeige {
     Temp_Verzeichnis dir;
     int haken = -1;
-    int extrazeit_polls = 0, ohne_stand = 0, ohne_tafel = 0;
+    int extrazeit_polls = 0, ohne_stand = 0, ohne_tafel = 0, ohne_minute = 0;
+    int32_t farbe_43 = 0;
     Fenster_Anzeige()
     {
         namespace fs = std::filesystem;
@@ -76,6 +78,10 @@ struct Fenster_Anzeige {
         Helv08 = Load_Font(Make_Path("helv08.fnt", DIR_FONT), 0, 16);
         Helv09 = Load_Font(Make_Path("helv09.fnt", DIR_FONT), 0, 16);
         Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);
+        // the display's texts (the minute line) as the start-up sets them up
+        EXPECT_EQ(Init_Text_Scratch(), 1);
+        farbe_43 = Farb_Tabelle[43];
+        Farb_Tabelle[43] = 0xFFFF;
         Host_Set_Auto_Advance_Us(1000);
         Auto_Klick = 1;
         // a club game, its cup's results lists on in the match-day options
@@ -97,6 +103,8 @@ struct Fenster_Anzeige {
         Helv08 = Free_Font(Helv08);
         Helv09 = Free_Font(Helv09);
         Helv13 = Free_Font(Helv13);
+        Free_Text_Scratch();
+        Farb_Tabelle[43] = farbe_43;
         Maus_Test_Ende();
     }
     // Pixels of the screen's rectangle that differ from the background.
@@ -116,6 +124,8 @@ struct Fenster_Anzeige {
         if (Gemalt(26, 28, 306, 112) < 200) ohne_stand++;
         const Tafel_Punkt& t = Statistik_Tafel_Positionen[0];
         if (Gemalt(t.x, t.y, STATISTIK_TAFEL_BREITE, STATISTIK_TAFEL_HOEHE) < 200) ohne_tafel++;
+        // the minute line ("114.     Spielminute")
+        if (Gemalt(34, 144, 290, 32) < 50) ohne_minute++;
     }
 };
 
@@ -278,6 +288,7 @@ TEST_F(Spielstart_Test, TheWindowsDisplayShowsTheManagersScoreThroughExtraTimeEl
         ASSERT_GT(anzeige.extrazeit_polls, 0) << "extra time was shown";
         EXPECT_EQ(anzeige.ohne_stand, 0) << "polls without the score panel";
         EXPECT_EQ(anzeige.ohne_tafel, 0) << "polls without the manager's board";
+        EXPECT_EQ(anzeige.ohne_minute, 0) << "polls without the minute line";
     }));
 }
 
@@ -689,3 +700,19 @@ TEST_F(Spielstart_Test, TheDaysChanceArchiveGoesAfterTheMatchesAndTheSeasonsGoal
 }
 
 }  // namespace
+
+// A page that drew over the window's display gives it back with the minute
+// line it had; a new day's display starts without one.
+TEST(Fenster_Anzeige_Minute, APageGivesTheDisplayBackWithItsMinute)
+{
+    Fenster_Anzeige f;
+    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    anzeige.Oeffnen(true);
+    anzeige.Minute(117);
+    Init_Anzeige_Tafel();  // the results page gave the screen back
+    EXPECT_GE(Fenster_Anzeige::Gemalt(34, 144, 290, 32), 50) << "the minute line after the page";
+    anzeige.Schliessen();
+    anzeige.Oeffnen(true);
+    EXPECT_LT(Fenster_Anzeige::Gemalt(34, 144, 290, 32), 50) << "a new day's display shows no old minute";
+    anzeige.Schliessen();
+}
