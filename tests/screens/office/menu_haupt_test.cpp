@@ -50,6 +50,7 @@
 #include "world/gegner_bilanz.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 
