@@ -13,7 +13,8 @@
 // it), the CPU time of its later seasons, and the memory the game holds at the
 // first season's end (the game's own blocks and the whole heap in use). At
 // the end the medians over the rounds, and for two and four managers the
-// ratio to one (the median of each round's ratio).
+// ratio to one (the median of each round's ratio), of the CPU time and of its
+// user part alone (the steadier one).
 // Target: four managers at most 1.3x the CPU of one, in the first season and
 // in the later ones.
 
@@ -43,10 +44,18 @@ constexpr int ARTEN = int(std::size(MANAGER));
 
 struct Messung {
     double erste = 0, spaeter = 0;  // CPU seconds: the first season, the later ones
+    double erste_user = 0, spaeter_user = 0;  // their user parts
     double spiel_mb = 0, heap_mb = 0;
 };
 
 double Sekunden(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; }
+
+double User_Sekunden()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return Sekunden(r.ru_utime);
+}
 
 Messung Spiel_Mit_Managern(int manager)
 {
@@ -59,7 +68,7 @@ Messung Spiel_Mit_Managern(int manager)
     Messung m;
     rusage r0{};
     getrusage(RUSAGE_SELF, &r0);
-    double start = Prozess_Cpu_Sekunden();
+    double start = Prozess_Cpu_Sekunden(), user_start = 0;
     // one run of Go: the watcher is asked before every match day's run, and
     // the first day of the second season ends the first
     lauf->Go_Bis([&](int) {
@@ -67,20 +76,24 @@ Messung Spiel_Mit_Managern(int manager)
         m.erste = Prozess_Cpu_Sekunden() - start;
         rusage r1{};
         getrusage(RUSAGE_SELF, &r1);
+        m.erste_user = Sekunden(r1.ru_utime) - Sekunden(r0.ru_utime);
         // the tables, every result and the dice where the season left them
         const uint64_t h = Text_Digest(Tabellen_Text() + Ergebnisse_Text());
         m.spiel_mb = double(Mem_Log.Belegt) / 1e6;
         m.heap_mb = double(mallinfo2().uordblks) / 1e6;
         std::printf("%d managers: season %.3f s CPU (user %.3f, system %.3f), digest %016" PRIx64
                     ", tables %016" PRIx64 ", dice %" PRId32 ", held %.2f MB (heap %.2f MB)\n",
-                    manager, m.erste, Sekunden(r1.ru_utime) - Sekunden(r0.ru_utime),
+                    manager, m.erste, m.erste_user,
                     Sekunden(r1.ru_stime) - Sekunden(r0.ru_stime), Spieltag_Digest(), h, Zufall_Spiel_Zustand,
                     m.spiel_mb, m.heap_mb);
         start = Prozess_Cpu_Sekunden();
+        user_start = User_Sekunden();
         return false;
     });
     m.spaeter = Prozess_Cpu_Sekunden() - start;
-    std::printf("%d managers: later %d seasons %.3f s CPU\n", manager, SAISONS_SPAETER, m.spaeter);
+    m.spaeter_user = User_Sekunden() - user_start;
+    std::printf("%d managers: later %d seasons %.3f s CPU (user %.3f)\n", manager, SAISONS_SPAETER, m.spaeter,
+                m.spaeter_user);
     delete lauf;
     return m;
 }
@@ -122,7 +135,8 @@ void Saisons_Mit_Managern(benchmark::State& state)
                         RUNDEN, MANAGER[k], erste, spaeter / SAISONS_SPAETER, held, heap);
             if (k > 0) {
                 const double f = verhaeltnis(k, &Messung::erste), s = verhaeltnis(k, &Messung::spaeter);
-                std::printf("; %.2fx one manager's first season, %.2fx his later ones", f, s);
+                std::printf("; %.2fx one manager's first season, %.2fx his later ones (user time alone %.2fx, %.2fx)",
+                            f, s, verhaeltnis(k, &Messung::erste_user), verhaeltnis(k, &Messung::spaeter_user));
                 const std::string name = "m" + std::to_string(MANAGER[k]);
                 state.counters[name + "_first_x"] = f;
                 state.counters[name + "_later_x"] = s;
