@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int RUNDEN = 5;
+constexpr int RUNDEN = 7;
 constexpr int SAISONS_SPAETER = 2;
 constexpr int MANAGER[] = {1, 2, 4};
 constexpr int ARTEN = int(std::size(MANAGER));
