@@ -97,8 +97,11 @@ void Grund_Saeubern()
 // of the same strip out of the picture cache and a new frames picture for it
 // (the office's largest cost in a season): between two openings the pictures
 // are kept, and taken again while the crest and its file are the same. Each
-// human manager's office keeps its own: in a game of several managers the
-// offices open in turn, each with its club's crest.
+// human manager's office keeps its own strip: in a game of several managers
+// the offices open in turn, each with its club's crest. The frames are laid
+// anew from the strip at every opening (or left blank without a background),
+// so one frames picture waits for whichever office opens next: a strip and
+// its frames for every manager would hold 400 KB more for each.
 struct Wappen_Herkunft {
     int32_t nummer = -1, flagge = 0;
     int tiefe = 0;
@@ -109,22 +112,37 @@ struct Wappen_Herkunft {
 Wappen_Herkunft wappen_herkunft;  // of wappen_roh
 struct Wappen_Vorrat {
     Bild* roh = nullptr;
-    Bild* frames = nullptr;
-    bool gelegt = false;
     Wappen_Herkunft herkunft;
 };
 Wappen_Vorrat vorraete[MANAGER_MENSCHEN];
+Bild* frames_frei = nullptr;        // the frames of the last office closed
+bool frames_frei_gelegt = false;   // something was laid into them
 
 void Vorrat_Freigeben(Wappen_Vorrat& vorrat)
 {
     vorrat.roh = Free_Bild(vorrat.roh);
-    vorrat.frames = Free_Bild(vorrat.frames);
     vorrat.herkunft = {};
 }
 
 void Vorraete_Freigeben()
 {
     for (Wappen_Vorrat& v : vorraete) Vorrat_Freigeben(v);
+    frames_frei = Free_Bild(frames_frei);
+    frames_frei_gelegt = false;
+}
+
+// The waiting frames for a strip of the same size and depth; other ones go.
+Bild* Frames_Nehmen(const Bild* roh, bool* gelegt)
+{
+    Bild* f = frames_frei;
+    frames_frei = nullptr;
+    *gelegt = frames_frei_gelegt;
+    frames_frei_gelegt = false;
+    if (f && roh && f->Map->Br == roh->Map->Br && f->Map->Ho == roh->Map->Ho && f->Map->Tiefe == roh->Map->Tiefe)
+        return f;
+    Free_Bild(f);
+    *gelegt = false;
+    return nullptr;
 }
 
 // The kept pictures of the office now opening (the national coach's and the
@@ -152,7 +170,10 @@ void Wappen_Loslassen()
     if (wappen_roh && wappen_frames && !wappen_herkunft.pfad.empty()) {
         Wappen_Vorrat& vorrat = Eigener_Vorrat();
         Vorrat_Freigeben(vorrat);
-        vorrat = {wappen_roh, wappen_frames, wappen_frames_gelegt, wappen_herkunft};
+        vorrat = {wappen_roh, wappen_herkunft};
+        Free_Bild(frames_frei);
+        frames_frei = wappen_frames;
+        frames_frei_gelegt = wappen_frames_gelegt;
         wappen_roh = wappen_frames = nullptr;
     }
     wappen_frames = Free_Bild(wappen_frames);
@@ -164,8 +185,8 @@ void Wappen_Loslassen()
 }
 
 // The club's crest strip (or flag): one kept from an earlier opening while it
-// is the same crest from the same file, else loaded. The frames' picture
-// comes with a kept strip.
+// is the same crest from the same file, else loaded. The waiting frames come
+// with it when they fit it.
 Bild* Wappen_Laden(int verein, int tiefe, int32_t* flagge, Bild** frames, bool* gelegt)
 {
     *frames = nullptr;
@@ -184,9 +205,8 @@ Bild* Wappen_Laden(int verein, int tiefe, int32_t* flagge, Bild** frames, bool* 
         Debug_Zeile(zeile, 2, Farb_Tabelle[FARBE_STANDARD]);
         *flagge = h.flagge;
         Bild* roh = vorrat.roh;
-        *frames = vorrat.frames;
-        *gelegt = vorrat.gelegt;
-        vorrat.roh = vorrat.frames = nullptr;
+        *frames = Frames_Nehmen(roh, gelegt);
+        vorrat.roh = nullptr;
         vorrat.herkunft = {};
         wappen_herkunft = h;
         return roh;
@@ -199,6 +219,7 @@ Bild* Wappen_Laden(int verein, int tiefe, int32_t* flagge, Bild** frames, bool* 
     // image cache's copy of it would be a third 400 KB picture per manager
     // beside the strip and its frames.
     if (bekannt && roh) Mem_Liste_Vergessen(h.pfad.c_str());
+    *frames = Frames_Nehmen(roh, gelegt);
     return roh;
 }
 

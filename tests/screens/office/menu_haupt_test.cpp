@@ -937,7 +937,9 @@ TEST_F(Design_Datei, AKeptCrestIsTakenAgainOnlyWhileClubAndFileAreTheSame)
 }
 
 // In a game of several managers the offices open in turn: each keeps its
-// own crest for its next opening, so the two crests wait side by side.
+// own crest for its next opening, so the two strips wait side by side, but
+// the frames laid from them anew at every opening wait once, for whichever
+// office opens next.
 TEST_F(Design_Datei, EveryManagersOfficeKeepsItsOwnCrest)
 {
     const Wappen_Test_Grund grund;
@@ -966,9 +968,10 @@ TEST_F(Design_Datei, EveryManagersOfficeKeepsItsOwnCrest)
     }
     const size_t gehalten = Dos_Heap_Frei();
     Menu_Wappen_Reset();
-    // strip and frames of each crest
-    EXPECT_GE(Dos_Heap_Frei() - gehalten, size_t(2 * 2 * WAPPEN_SEITE * WAPPEN_SEITE * WAPPEN_FRAMES * 2))
-        << "both crests waited for their offices";
+    const size_t bild = size_t(WAPPEN_SEITE * WAPPEN_SEITE * WAPPEN_FRAMES * 2);
+    // each crest's strip and one frames picture
+    EXPECT_GE(Dos_Heap_Frei() - gehalten, 3 * bild) << "both crests waited for their offices";
+    EXPECT_LT(Dos_Heap_Frei() - gehalten, 4 * bild) << "one frames picture waits, not one for each office";
     Manager_Aktuell = aktuell;
     Manager[0].Verein = vereine[0];
     Manager[1].Verein = vereine[1];
