@@ -25,6 +25,7 @@
 #include "platform/dos/dos.h"
 #include "presentation/anzeige_tafel.h"
 #include "scene3d/aufbau_3d.h"
+#include "scene3d/kamera_3d.h"
 #include "scene3d/stadion_teile.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_tafel.h"
@@ -801,6 +802,13 @@ void Replay_Torszene(int n)
 
     Zufall_Spiel_Zustand = aufgenommen(szene, laenge);
     Init_3D(Start_Verzeichnis);
+    // The match scenes' camera goes on from where the last one left it. A
+    // replay only borrows it and starts it afresh: one that went on from the
+    // last replay would follow an open-play goal from behind the goal where
+    // a set piece's replay ended, and the same goal would look different
+    // each time it is watched.
+    const Kamera_3D_Satz kamera = Kamera_3D;
+    Kamera_3D_Reset();
     Szenen_Aufnahme = Set_Szene_Aufnahme(szene, laenge);
     const bool gebaut = Baue_Wiederholung_3D(szene, laenge);
     Show_StdPointer();
@@ -812,6 +820,7 @@ void Replay_Torszene(int n)
     // everything back, in reverse
     Remove_Stadion_Teile();
     DeInit_3D();
+    Kamera_3D = kamera;
     Zufall_Spiel_Zustand = zufall;
     Szenen_Aufnahme = Free_Szene_Aufnahme();
     Anzeige_Gesperrt = 1;

@@ -47,5 +47,5 @@ void Set_Ball_Versteckt();
 void Draw_Panorama(br_pixelmap* farbe, br_angle gier);
 void Mix_Schatten(uint16_t* farbe, const uint16_t* schatten, int anzahl, int prozent);
 
-// Tests: the camera state of a new run.
+// The camera state of a new run (tests, and the start of a replay).
 void Kamera_3D_Reset();

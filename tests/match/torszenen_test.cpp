@@ -21,11 +21,15 @@
 #include "match/kommentar.h"
 #include "match/szene_aufnahme.h"
 #include "presentation/anzeige_tafel.h"
+#include "scene3d/kamera_3d.h"
+#include "scene3d/kit/kit.h"
 #include "scene3d/szene_einstieg.h"
+#include "scene3d/szenen_spiel.h"
 #include "scene3d/szenen_track.h"
 #include "scene3d/track_3d.h"
 #include "support/ein_mensch.h"
 #include "support/grafik_test.h"
+#include "support/welt_3d_laden.h"
 #include "support/maus_test.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
@@ -858,4 +862,62 @@ TEST_F(Torszenen_Test, Live_Replay_Hands_Each_Kind_To_Its_Builder)
     EXPECT_EQ(Szene_3D_Geladen, 0);
 }
 
+// The camera a replay opens on is its own kind's, whatever was watched
+// before: an open-play goal after a set piece's replay (which ends behind
+// the goal) is followed as when it is the first replay of the run, and the
+// match scenes find the camera as they left it.
+TEST_F(Torszenen_Test, A_Replay_Opens_On_Its_Own_Camera_And_Gives_The_Camera_Back)
+{
+    struct Kamera {
+        int32_t nummer, gesichert, eingerichtet;
+        br_vector3 c, l;
+        float e, k;
+        bool operator==(const Kamera& o) const
+        {
+            return nummer == o.nummer && gesichert == o.gesichert && eingerichtet == o.eingerichtet &&
+                   std::equal(c.v, c.v + 3, o.c.v) && std::equal(l.v, l.v + 3, o.l.v) && e == o.e && k == o.k;
+        }
+    };
+    auto jetzt = [] {
+        const Kamera_3D_Satz& k = Kamera_3D;
+        return Kamera{k.Nummer, k.Gesichert, k.Eingerichtet, k.C, k.L, k.e, k.k};
+    };
+    // the camera as the scene's first frame is about to take it
+    static std::vector<Kamera> beim_start;
+    beim_start.clear();
+    Schirm_Beobachter = [](const char* schirm) {
+        if (std::string(schirm) == "Szene_3D") {
+            const Kamera_3D_Satz& k = Kamera_3D;
+            beim_start.push_back(Kamera{k.Nummer, k.Gesichert, k.Eingerichtet, k.C, k.L, k.e, k.k});
+        }
+    };
+    Szenen_3D_Gesperrt = 0;
+    Kit3D_Filesystem_Set({Welt_3D_Laden, Kit3D_Host_Save});
+    Spielzustand.Standard = 3;
+    Zufall_Spiel_Zustand = 7919;
+    ASSERT_EQ(Save_Torszene(torsch, 3, 4, 120, 121, 1, 0, 18, 130, nullptr), 1);
+    Spielzustand.Standard = 0;
+    ASSERT_EQ(Save_Torszene(torsch, 3, 4, 120, 121, 1, 0, 18, 130, nullptr), 2);
+    // where the last match scene left the camera (the set's first build
+    // chooses camera 1)
+    Init_3D(ELF_GAMEDIR);
+    Kamera_3D.C = br_vector3{{-40 * BR_ONE, 12 * BR_ONE, 20 * BR_ONE}};
+    Kamera_3D.Nummer = 3;
+    const Kamera vorher = jetzt();
+    for (int szene : {1, 0, 1}) {
+        Init_3D(ELF_GAMEDIR);
+        ASSERT_TRUE(Welt_3D.Gebaut);
+        Auto_Klick = 1;  // watched to the end
+        Replay_Torszene(szene);
+        Auto_Klick = 0;
+        EXPECT_GT(Szene_3D_Bilder, 100) << szene;
+        EXPECT_TRUE(jetzt() == vorher) << "scene " << szene << " gave the camera back";
+    }
+    Schirm_Beobachter = nullptr;
+    ASSERT_EQ(beim_start.size(), 3u);
+    EXPECT_TRUE(beim_start[2] == beim_start[0]) << "the open-play goal opens as it did before the corner";
+    EXPECT_EQ(beim_start[2].nummer, 1);
+}
+
 }  // namespace
+
