@@ -38,12 +38,10 @@ uint8_t Spieltag_Warten;
 uint8_t Aktuelle_Spielrunde_Index;
 uint8_t Verzweiger_Minute;
 uint8_t Spiele_Laufen;
+bool Anzeige_Heute_Offen = false;
 
 namespace {
 
-// The live display has been opened today: the first opening fades in the
-// background and lifts the suspension.
-bool anzeige_heute_offen = false;
 // An unattended run has opened the match-day options (once a game, as its
 // office looks into its menus on the first turn only; a program runs one
 // unattended game).
@@ -99,7 +97,7 @@ void Konferenz_Reset()
     Aktuelle_Spielrunde_Index = 0;
     Verzweiger_Minute = 0;
     Spiele_Laufen = 0;
-    anzeige_heute_offen = false;
+    Anzeige_Heute_Offen = false;
 }
 
 int Add_Konferenz_Spiel(int heim, int gast)
@@ -278,9 +276,9 @@ void Update_Konferenz(const uint32_t* beendet, int* geaendert, int* mensch_gezei
             Aktuelle_Spielrunde_Index = uint8_t(k);
             Spielzustand.Paarung = uint8_t(p);
             if (!anzeige.Offen()) {
-                anzeige.Oeffnen(!anzeige_heute_offen);
-                if (!anzeige_heute_offen) anzeige.Sperren(false);
-                anzeige_heute_offen = true;
+                anzeige.Oeffnen(!Anzeige_Heute_Offen);
+                if (!Anzeige_Heute_Offen) anzeige.Sperren(false);
+                Anzeige_Heute_Offen = true;
             }
             Show_Konferenz_Statistik(2 | (erste_tafel ? 1 : 0) | (minute == 1 ? 0x10 : 0), k, p);
             erste_tafel = false;

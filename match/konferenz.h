@@ -52,6 +52,10 @@ extern uint8_t Verzweiger_Minute;
 // 1 from the kick-off of the day's first half to the end of its last (extra)
 // time; the shoot-outs come after.
 extern uint8_t Spiele_Laufen;
+// The live display has been opened today: the first opening fades in the
+// background and lifts the suspension, and the day's last picture on the
+// screen is the display's.
+extern bool Anzeige_Heute_Offen;
 
 // Everything above back to the state of a new match day (the settings stay).
 void Konferenz_Reset();

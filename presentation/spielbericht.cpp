@@ -472,8 +472,12 @@ void Show_Zeitung_Seite(Spielrunde* r, int p)
         Blit_Bild(seite, 0, 0, 640, 480, &Screen_Bild, 0, 0);
         Show_StdPointer();
     }
-    // a round without a page still waits for the manager's click
-    if (schirm) {
+    // a round without a page still waits for the manager's click, on the
+    // live display's last picture with the day's scores; with the display off
+    // today nothing of the day stands on the screen (the bare background of
+    // the office left before the matches), and a wait there looks like an
+    // office that does not answer
+    if (schirm && (seite || Anzeige_Heute_Offen)) {
         Klick_Warten();
         if (seite) Show_UhrPointer();
     }

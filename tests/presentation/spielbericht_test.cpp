@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -364,24 +365,36 @@ TEST_F(Zeitung_Spieltag_Test, TheReportReadsTheEventsOfItsPairing)
 }
 
 // A competition round writes its article and asks its questions but draws
-// nothing; it still waits for the manager's click.
-TEST_F(Zeitung_Spieltag_Test, ACompetitionMatchWaitsForAClickWithoutDrawing)
+// nothing; it still waits for the manager's click on the live display's last
+// picture. With the display off all day the screen shows nothing of the day
+// (the office's bare background): no wait there, the day goes on.
+TEST_F(Zeitung_Spieltag_Test, ACompetitionMatchWaitsForAClickOnlyOnTheLiveDisplaysPicture)
 {
     Maus_Test_Start();
     r->Art = 2;
     Schuss(HEIM, true, 1, 20);
-    Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
-    const uint64_t klick = Host_Time_Us() + 500000;
-    Host_Script_Event(klick, Maus_Knopf(1, 300, 300));
-    Host_Script_Event(klick + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 300, 300));
-    Host_Set_Auto_Advance_Us(1000);
-    Show_Zeitungen_Spieltag();
-    Host_Set_Auto_Advance_Us(0);
-    EXPECT_GE(Host_Time_Us(), klick) << "the page waited for the click";
-    EXPECT_EQ(Read_Pixel(&Screen_Bild, 320, 240), 0x1234u);
-    EXPECT_EQ(Read_Pixel(&Screen_Bild, 50, 100), 0x1234u);
-    EXPECT_EQ(News_Tabelle[NEWS_SCHMIERZETTEL].Empfaenger, NEWS_AN_ALLE | 1u);
-    EXPECT_EQ(Bericht_Werte.Variablen[3], 2) << "a win for the home side";
+    for (bool anzeige : {true, false}) {
+        SCOPED_TRACE(anzeige ? "display open today" : "display off all day");
+        Anzeige_Heute_Offen = anzeige;
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
+        const uint64_t klick = Host_Time_Us() + 500000;
+        Host_Script_Event(klick, Maus_Knopf(1, 300, 300));
+        Host_Script_Event(klick + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 300, 300));
+        Host_Set_Auto_Advance_Us(1000);
+        Show_Zeitungen_Spieltag();
+        Host_Set_Auto_Advance_Us(0);
+        if (anzeige) EXPECT_GE(Host_Time_Us(), klick) << "the page waited for the click";
+        else EXPECT_LT(Host_Time_Us(), klick) << "nothing to wait on";
+        EXPECT_EQ(Read_Pixel(&Screen_Bild, 320, 240), 0x1234u);
+        EXPECT_EQ(Read_Pixel(&Screen_Bild, 50, 100), 0x1234u);
+        EXPECT_EQ(News_Tabelle[NEWS_SCHMIERZETTEL].Empfaenger, NEWS_AN_ALLE | 1u) << "the article all the same";
+        EXPECT_EQ(Bericht_Werte.Variablen[3], 2) << "a win for the home side";
+        // the unused click goes before the next case
+        Host_Advance_Us(klick + 2 * MAUS_MIN_DRUCK_US + 10000 - std::min(Host_Time_Us(), klick));
+        Maus_Druck_Loeschen();
+        News_Tabelle[NEWS_SCHMIERZETTEL].Empfaenger = 0;
+    }
+    Anzeige_Heute_Offen = false;
     Maus_Test_Ende();
 }
 
