@@ -231,6 +231,15 @@ TEST_F(Dos_Test, NamesSpelledOtherwiseFollowEveryChangeOfTheirFolder)
          }, {{"LAUT\\FRISCH.WAV", true}}},
         {"deleted beside the layer", false, [&] { return std::filesystem::remove(dir.datei("Laut/Frisch.Wav")); },
          {{"LAUT\\FRISCH.WAV", false}}},
+        // a name without letters is in no list, yet the list holds on past it
+        {"digits made beside the layer", false, [&] {
+             dir.schreibe("Laut/1.000", "d");
+             return true;
+         }, {{"LAUT\\1.000", true}}},
+        {"digits written in a batch", false, [] {
+             Dos_Datei d{"2.000", "x", 1};
+             return Dos_Dateien_Schreiben("LAUT", &d, 1) == 1;
+         }, {{"LAUT\\2.000", true}}},
         {"made beside the layer, old folder", true, [&] {
              dir.schreibe("Alt/Extra.Wav", "e");
              return true;
