@@ -99,6 +99,21 @@ bool Zeichen_Erlaubt(unsigned char c, bool muster)
     return true;
 }
 
+// A name Zerlege would take as one part just as it is: not empty, no
+// separator, no trailing dot (which also rules out "." and ".."), only
+// characters DOS allows in a name, and a path of at most 1,024 characters
+// with the `davor` characters in front of it.
+bool Einfacher_Name(const char* name, size_t davor)
+{
+    const size_t n = std::strlen(name);
+    if (n == 0 || davor + n > 1024 || name[n - 1] == '.') return false;
+    for (size_t i = 0; i < n; i++) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c == '\\' || c == '/' || !Zeichen_Erlaubt(c, false)) return false;
+    }
+    return true;
+}
+
 // Splits a DOS path into its parts below C:\ ("." and ".." resolved, never
 // above the root). False when malformed or on another drive.
 bool Zerlege(const char* pfad, std::vector<std::string>& teile, bool muster)
@@ -824,14 +839,23 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
         return e->share == DOS_SH_DENYRW || e->share == DOS_SH_DENYWR;
     });
     const size_t tiefe = teile.size();
+    const size_t ordner_laenge = std::strlen(ordner);
     int geschrieben = 0;
     for (int i = 0; i < anzahl; i++) {
         const Dos_Datei& d = dateien[i];
         if (!d.name || (d.laenge > 0 && !d.daten)) continue;
-        // the name is one part of this folder, checked as a path would be
-        if (!Zerlege((std::string(ordner) + "\\" + d.name).c_str(), teile, false) || teile.size() != tiefe + 1) continue;
-        std::string name = teile.back();
-        teile.pop_back();
+        // the name is one part of this folder, checked as a path would be; a
+        // plain name (no separator, no trailing dot, only allowed characters)
+        // is that part as it stands, without taking the whole path apart
+        std::string name;
+        if (Einfacher_Name(d.name, ordner_laenge + 1)) {
+            name = d.name;
+        } else {
+            if (!Zerlege((std::string(ordner) + "\\" + d.name).c_str(), teile, false) || teile.size() != tiefe + 1)
+                continue;
+            name = teile.back();
+            teile.pop_back();
+        }
         std::string gefunden;
         // digits and dots have one spelling only: no need to look for another
         if (Hat_Buchstaben(name.data(), name.size())) {

@@ -284,6 +284,7 @@ TEST_F(Dos_Test, ABatchOfFilesIsWrittenAsOneByOne)
     dir.schreibe("Grafik/Alt.DAT", std::string(100, 'a'));
     dir.schreibe("Grafik/Sub/x", "");
     const std::string gross(70000, 'g');
+    const std::string lang(1020, 'l');
     const Dos_Datei dateien[] = {
         {"1.000", "eins", 4},
         {"alt.dat", "kurz", 4},         // the file as it is spelled, emptied first
@@ -294,8 +295,13 @@ TEST_F(Dos_Test, ABatchOfFilesIsWrittenAsOneByOne)
         {"a\\b", "x", 1},
         {"", "x", 1},
         {"A:B", "x", 1},
+        {"4.", "vier", 4},              // DOS drops a trailing dot
+        {"..", "x", 1},
+        {"B*", "x", 1},
+        {lang.c_str(), "x", 1},          // longer than any path
     };
-    EXPECT_EQ(Dos_Dateien_Schreiben("C:\\ELFM\\GRAFIK", dateien, int(std::size(dateien))), 4);
+    EXPECT_EQ(Dos_Dateien_Schreiben("C:\\ELFM\\GRAFIK", dateien, int(std::size(dateien))), 5);
+    EXPECT_EQ(dir.lese("Grafik/4"), "vier");
     EXPECT_EQ(dir.lese("Grafik/1.000"), "eins");
     EXPECT_EQ(dir.lese("Grafik/Alt.DAT"), "kurz");
     EXPECT_FALSE(dir.gibt_es("Grafik/alt.dat"));
