@@ -293,18 +293,21 @@ void Uebernimm(const Zeile& z, Torszenen_Abfrage& a)
     a.nummer = int32_t(z.nummer);
 }
 
-// The nine numbers of a line, apart by blanks. Every goal of a season has
-// its line: written digit by digit, not through the formatted print.
-std::string Zeilentext(const Torszenen_Abfrage& a)
+// The nine numbers of a line, apart by blanks, and its CR LF at the end of
+// `ziel`. Every shot of a season has its line: written digit by digit, not
+// through the formatted print.
+void Zeile_Anhaengen(std::string& ziel, const Torszenen_Abfrage& a)
 {
     const int32_t werte[] = {a.schuetze, a.vorlage, a.heim, a.gast, a.tag, a.minute, a.tore_heim, a.tore_gast, a.nummer};
     char text[160];
     char* p = text;
     for (int32_t w : werte) {
         if (p != text) *p++ = ' ';
-        p = std::to_chars(p, text + sizeof text, w).ptr;
+        p = std::to_chars(p, text + sizeof text - 2, w).ptr;
     }
-    return std::string(text, p);
+    *p++ = '\r';
+    *p++ = '\n';
+    ziel.append(text, p);
 }
 
 // Where an archive's index stands (its length, last bytes and highest scene
@@ -420,27 +423,25 @@ int Anhaengen(const char* archiv, Torszenen_Abfrage* abfragen, int anzahl)
         puffer.push_back(std::move(neu));
         p = &puffer.back();
     }
-    std::string zeilen;
     // past the last number a scene can have (Save_Torszene answers it + 1),
     // nothing more is stored
     auto voll = [&](long hoechste) { return hoechste > long(INT32_MAX) - 1 - anzahl; };
-    auto zeilen_machen = [&](long hoechste) {
+    auto zeilen_machen = [&](long hoechste, std::string& ziel) {
         for (int i = 0; i < anzahl; i++) {
             abfragen[i].nummer = int32_t(++hoechste);
-            zeilen += Zeilentext(abfragen[i]) + "\r\n";
+            Zeile_Anhaengen(ziel, abfragen[i]);
         }
         return hoechste;
     };
     if (p) {
         if (!p->gut || voll(p->hoechste)) return 0;
-        p->hoechste = zeilen_machen(p->hoechste);
-        p->zeilen += zeilen;
+        p->hoechste = zeilen_machen(p->hoechste, p->zeilen);
         return anzahl;
     }
     long laenge = -1, hoechste = -1;
-    std::string ende;
+    std::string ende, zeilen;
     if (!Index_Lage(archiv, &laenge, ende, &hoechste) || voll(hoechste)) return 0;
-    hoechste = zeilen_machen(hoechste);
+    hoechste = zeilen_machen(hoechste, zeilen);
     return Index_Anhaengen(archiv, laenge, std::move(ende), zeilen, hoechste) ? anzahl : 0;
 }
 

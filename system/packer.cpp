@@ -41,14 +41,22 @@ int32_t Entpacken(const Pack_Kopf& kopf)
     int64_t r = p - 1;  // next stream byte to read
     int64_t w = u - 1;  // next output byte to write
 
-    for (int64_t i = 0; i < t; i++) d[w--] = s[r--];
+    // Both run downward a byte at a time, so a run of bytes keeps its order:
+    // literals are one block copy, and so is a match, whose source lies a
+    // whole match length or more above the bytes it writes.
+    auto literale = [&](int64_t n) {
+        std::memmove(d + w - n + 1, s + r - n + 1, size_t(n));
+        w -= n;
+        r -= n;
+    };
+    if (t > 0) literale(t);
 
     while (r >= 0) {
         const uint8_t k = s[r--];
         if (k >= 0x80 && k < 0xFF) {
             const int64_t n = (k & 0x7F) + 1;
             if (n > r + 1 || n > w + 1) return -1;
-            for (int64_t i = 0; i < n; i++) d[w--] = s[r--];
+            literale(n);
             continue;
         }
         int64_t offset, laenge;
@@ -66,7 +74,8 @@ int32_t Entpacken(const Pack_Kopf& kopf)
         }
         // the copied bytes must already be written, the written ones inside the output
         if (laenge > w + 1 || w + offset + laenge > u - 1) return -1;
-        for (int64_t i = 0; i < laenge; i++, w--) d[w] = d[w + offset + laenge];
+        std::memcpy(d + w - laenge + 1, d + w + offset + 1, size_t(laenge));
+        w -= laenge;
     }
     // a stream that stops short leaves bytes nobody wrote
     if (w != -1) return -1;

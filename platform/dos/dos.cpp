@@ -99,6 +99,21 @@ bool Zeichen_Erlaubt(unsigned char c, bool muster)
     return true;
 }
 
+// A name Zerlege would take as one part just as it is: not empty, no
+// separator, no trailing dot (which also rules out "." and ".."), only
+// characters DOS allows in a name, and a path of at most 1,024 characters
+// with the `davor` characters in front of it.
+bool Einfacher_Name(const char* name, size_t davor)
+{
+    const size_t n = std::strlen(name);
+    if (n == 0 || davor + n > 1024 || name[n - 1] == '.') return false;
+    for (size_t i = 0; i < n; i++) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c == '\\' || c == '/' || !Zeichen_Erlaubt(c, false)) return false;
+    }
+    return true;
+}
+
 // Splits a DOS path into its parts below C:\ ("." and ".." resolved, never
 // above the root). False when malformed or on another drive.
 bool Zerlege(const char* pfad, std::vector<std::string>& teile, bool muster)
@@ -147,7 +162,8 @@ bool Zerlege(const char* pfad, std::vector<std::string>& teile, bool muster)
 // differ in case only). A name the game spells otherwise than the host (the
 // game asks for "G01Z2.WAV", the disk holds "g01z2.wav") would cost a read of
 // the whole folder at every open, and the speech folders hold thousands of
-// files.
+// files. A name without letters has one spelling only and is never looked
+// up in a list: it is not kept (a scene archive makes thousands a season).
 struct Ordner_Liste {
     dev_t dev = 0;
     ino_t ino = 0;
@@ -179,8 +195,14 @@ bool Gleiche_Zeit(const timespec& a, const timespec& b) { return a.tv_sec == b.t
 int wachen_fd = -2;
 std::unordered_map<int, std::vector<std::string>> wachen;
 
+bool Hat_Buchstaben(const char* name, size_t n)
+{
+    return std::any_of(name, name + n, [](char c) { return Klein(c) != Gross(c); });
+}
+
 void Name_Dazu(Ordner_Liste& l, std::string name)
 {
+    if (!Hat_Buchstaben(name.data(), name.size())) return;
     std::vector<std::string>& s = l.namen[Gross_Text(name)];
     if (std::find(s.begin(), s.end(), name) == s.end()) s.push_back(std::move(name));
 }
@@ -242,6 +264,14 @@ void Wachen_Lesen()
             }
             auto w = wachen.find(e.wd);
             if (w == wachen.end()) continue;
+            const size_t laenge = ::strnlen(name, e.len);
+            // a name the lists do not keep still accounts for the folder's new times
+            if (!(e.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) && laenge > 0 &&
+                !Hat_Buchstaben(name, laenge)) {
+                for (const std::string& dir : w->second)
+                    if (auto it = ordner_listen.find(dir); it != ordner_listen.end()) it->second.nachgefuehrt = true;
+                continue;
+            }
             const std::vector<std::string> dirs = w->second;
             for (const std::string& dir : dirs) {
                 auto it = ordner_listen.find(dir);
@@ -251,7 +281,7 @@ void Wachen_Lesen()
                     Liste_Vergessen(it);
                     continue;
                 }
-                const std::string eintrag(name, ::strnlen(name, e.len));
+                const std::string eintrag(name, laenge);
                 if (eintrag.empty()) continue;
                 if (e.mask & (IN_CREATE | IN_MOVED_TO)) Name_Dazu(l, eintrag);
                 if (e.mask & (IN_DELETE | IN_MOVED_FROM)) Name_Weg(l, eintrag);
@@ -356,7 +386,7 @@ bool Finde_Eintrag(const std::string& dir, const std::string& name, std::string&
     }
     // a name without letters has no other spelling to look for (a new file
     // among thousands need not cost a look at each of them)
-    if (std::none_of(name.begin(), name.end(), [](char c) { return Klein(c) != Gross(c); })) return false;
+    if (!Hat_Buchstaben(name.data(), name.size())) return false;
     const std::string gross = Gross_Text(name);
     // A remembered list answers only for what it can vouch for: a spelling it
     // names must still be there, and a name it lacks is missing only while
@@ -809,17 +839,26 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
         return e->share == DOS_SH_DENYRW || e->share == DOS_SH_DENYWR;
     });
     const size_t tiefe = teile.size();
+    const size_t ordner_laenge = std::strlen(ordner);
     int geschrieben = 0;
     for (int i = 0; i < anzahl; i++) {
         const Dos_Datei& d = dateien[i];
         if (!d.name || (d.laenge > 0 && !d.daten)) continue;
-        // the name is one part of this folder, checked as a path would be
-        if (!Zerlege((std::string(ordner) + "\\" + d.name).c_str(), teile, false) || teile.size() != tiefe + 1) continue;
-        std::string name = teile.back();
-        teile.pop_back();
+        // the name is one part of this folder, checked as a path would be; a
+        // plain name (no separator, no trailing dot, only allowed characters)
+        // is that part as it stands, without taking the whole path apart
+        std::string name;
+        if (Einfacher_Name(d.name, ordner_laenge + 1)) {
+            name = d.name;
+        } else {
+            if (!Zerlege((std::string(ordner) + "\\" + d.name).c_str(), teile, false) || teile.size() != tiefe + 1)
+                continue;
+            name = teile.back();
+            teile.pop_back();
+        }
         std::string gefunden;
         // digits and dots have one spelling only: no need to look for another
-        if (std::any_of(name.begin(), name.end(), [](char c) { return Klein(c) != Gross(c); })) {
+        if (Hat_Buchstaben(name.data(), name.size())) {
             if (Finde_Eintrag(host, name, gefunden)) name = gefunden;
             else
                 for (char& c : name) c = Klein(c);

@@ -231,6 +231,15 @@ TEST_F(Dos_Test, NamesSpelledOtherwiseFollowEveryChangeOfTheirFolder)
          }, {{"LAUT\\FRISCH.WAV", true}}},
         {"deleted beside the layer", false, [&] { return std::filesystem::remove(dir.datei("Laut/Frisch.Wav")); },
          {{"LAUT\\FRISCH.WAV", false}}},
+        // a name without letters is in no list, yet the list holds on past it
+        {"digits made beside the layer", false, [&] {
+             dir.schreibe("Laut/1.000", "d");
+             return true;
+         }, {{"LAUT\\1.000", true}}},
+        {"digits written in a batch", false, [] {
+             Dos_Datei d{"2.000", "x", 1};
+             return Dos_Dateien_Schreiben("LAUT", &d, 1) == 1;
+         }, {{"LAUT\\2.000", true}}},
         {"made beside the layer, old folder", true, [&] {
              dir.schreibe("Alt/Extra.Wav", "e");
              return true;
@@ -275,6 +284,7 @@ TEST_F(Dos_Test, ABatchOfFilesIsWrittenAsOneByOne)
     dir.schreibe("Grafik/Alt.DAT", std::string(100, 'a'));
     dir.schreibe("Grafik/Sub/x", "");
     const std::string gross(70000, 'g');
+    const std::string lang(1020, 'l');
     const Dos_Datei dateien[] = {
         {"1.000", "eins", 4},
         {"alt.dat", "kurz", 4},         // the file as it is spelled, emptied first
@@ -285,8 +295,13 @@ TEST_F(Dos_Test, ABatchOfFilesIsWrittenAsOneByOne)
         {"a\\b", "x", 1},
         {"", "x", 1},
         {"A:B", "x", 1},
+        {"4.", "vier", 4},              // DOS drops a trailing dot
+        {"..", "x", 1},
+        {"B*", "x", 1},
+        {lang.c_str(), "x", 1},          // longer than any path
     };
-    EXPECT_EQ(Dos_Dateien_Schreiben("C:\\ELFM\\GRAFIK", dateien, int(std::size(dateien))), 4);
+    EXPECT_EQ(Dos_Dateien_Schreiben("C:\\ELFM\\GRAFIK", dateien, int(std::size(dateien))), 5);
+    EXPECT_EQ(dir.lese("Grafik/4"), "vier");
     EXPECT_EQ(dir.lese("Grafik/1.000"), "eins");
     EXPECT_EQ(dir.lese("Grafik/Alt.DAT"), "kurz");
     EXPECT_FALSE(dir.gibt_es("Grafik/alt.dat"));
