@@ -25,7 +25,9 @@
 // Torszene_Im_Fenster plays the same scene in a real window (DISPLAY needed:
 // Xvfb is enough) on the virtual clock: there each poll pumps the window's
 // events and each present uploads and scales the page. ELFMARK_SCALE=2 gives
-// the window twice the size.
+// the window twice the size. Torszene_Im_Fenster_Echtzeit plays it there on
+// the wall clock, as a match does: the frames' waits are slept, and its share
+// of a core is the one to hold beside the game's own while a scene plays.
 //
 // Torszene_Bauen builds the recorded chances of tests/fixtures (a goal, a foul,
 // the ball over the end line, a chance without an end, the ball over the touch
@@ -120,7 +122,7 @@ std::vector<uint8_t> Publikum_Wav()
 // The game's folders of the built game linked into a fresh one, the sound
 // driver's settings and the crowd file added; the host, the 640x480 16-bit
 // screen, the mouse, the paths and the sound kit started.
-bool Maschine_Starten(Temp_Verzeichnis& dir, Host_Backend host = HOST_MEMORY)
+bool Maschine_Starten(Temp_Verzeichnis& dir, Host_Backend host = HOST_MEMORY, bool echte_uhr = false)
 {
     for (const char* ordner : {"grafik", "wappen", "manager", "spbilder", "font", "text", "daten"})
         fs::create_directory_symlink(fs::path(ELF_GAMEDIR) / ordner, fs::path(dir.pfad()) / ordner);
@@ -134,10 +136,11 @@ bool Maschine_Starten(Temp_Verzeichnis& dir, Host_Backend host = HOST_MEMORY)
     Alles_Zuruecksetzen();
     Maus_Reset_Zustand();
     if (host == HOST_WINDOW) {
-        // the same machine in a real window, on the virtual clock: each
-        // present uploads the page and every poll pumps the window's events
+        // the same machine in a real window, on the virtual clock or on the
+        // wall clock as a match plays: each present uploads the page and every
+        // poll pumps the window's events
         if (!Host_Open(HOST_WINDOW)) return false;
-        Host_Set_Virtual_Clock(true);
+        Host_Set_Virtual_Clock(!echte_uhr);
         Vesa_Einbauen(Vesa_Standard_Karte());
         Screen_Reset();
         Blit_Reset();
@@ -169,10 +172,10 @@ void Maschine_Anhalten()
     Alles_Zuruecksetzen();
 }
 
-void Torszene_Spielen(benchmark::State& state, Host_Backend host)
+void Torszene_Spielen(benchmark::State& state, Host_Backend host, bool echte_uhr = false)
 {
     Temp_Verzeichnis dir;
-    if (!Maschine_Starten(dir, host)) {
+    if (!Maschine_Starten(dir, host, echte_uhr)) {
         state.SkipWithError("the machine did not start (paths, mouse or sound driver)");
         Maschine_Anhalten();
         return;
@@ -269,6 +272,21 @@ void Torszene_Im_Fenster(benchmark::State& state)
     Torszene_Spielen(state, HOST_WINDOW);
 }
 BENCHMARK(Torszene_Im_Fenster)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same scene in a window on the wall clock, as a match shows it: each
+// frame waits for its 25th of a second asleep, the window's events come as
+// the server sends them. Its "core_share_pct" is what the game's process
+// pays while a scene plays (the scene's seconds are real: about 7 s an
+// iteration).
+void Torszene_Im_Fenster_Echtzeit(benchmark::State& state)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("no display (run under Xvfb)");
+        return;
+    }
+    Torszene_Spielen(state, HOST_WINDOW, true);
+}
+BENCHMARK(Torszene_Im_Fenster_Echtzeit)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void Torszene_Bauen(benchmark::State& state)
 {

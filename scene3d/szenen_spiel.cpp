@@ -31,11 +31,14 @@ namespace {
 constexpr int TASTE_ESCAPE = 27;
 constexpr int SCHALTER_ATMOSPHAERE = 13;
 // Each frame lasts as long as at the rate the scenes were made for, 25 frames
-// a second (the ticker's start rate too), and the wait for its end presents
-// what it drew. Nothing else paces them: on the virtual clock a frame takes no
-// time, and in a window the frame's one poll of the mouse does not wait, so
-// the scene would be rendered many times over for each step of its track (and
-// its run after the end, counted in frames, cut short).
+// a second (the ticker's start rate too). Nothing else paces them: on the
+// virtual clock a frame takes no time, and in a window the frame's one poll of
+// the mouse does not wait, so the scene would be rendered many times over for
+// each step of its track (and its run after the end, counted in frames, cut
+// short). The frame is shown as soon as it is drawn; the wait to its end is
+// no poll point, and the next frame's poll leaves the display alone: one poll
+// (input, the window's events, the clock's ticks) and one look at the screen
+// a frame, as the frame is made.
 constexpr uint64_t BILD_DAUER_US = 40000;
 // Where an unattended run's pointer rests: in the view, on no button of the
 // panel, so its clicks neither replay the scene nor leave it early.
@@ -168,10 +171,13 @@ bool Play_Szene_3D_Loop(bool bis_verlassen, Maus_Druck_Aufschub* vorher)
             alte_tasten = Maus_Zustand.Tasten;
         }
         erstes_bild = false;
+        Host_Present_Jetzt();
         const uint64_t bis = bild_start + BILD_DAUER_US, jetzt_us = Host_Time_Us();
-        if (jetzt_us < bis) Host_Advance_Us(bis - jetzt_us);
+        Host_Present_Selbst_Bis(std::max(bis, jetzt_us) + BILD_DAUER_US);
+        if (jetzt_us < bis) Host_Warten_Us(bis - jetzt_us);
     }
 
+    Host_Present_Selbst_Bis(0);
     Timer_3D_Wecken(false);
     Ticker_Beruhigen();
     // the snapshot is rendered while the track still stands

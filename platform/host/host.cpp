@@ -129,6 +129,7 @@ struct Host_State {
     Host_Callback video_fn = nullptr;
     void* video_user = nullptr;
     bool video_sofort = false;  // the display is asked from a wait: present now
+    uint64_t selbst_bis = 0;    // polls before this time leave the display alone
     SDL_Window* window = nullptr;
     // The window's own surface as the frame was last drawn into it: it keeps
     // what it holds between presents, so a present draws only its bands. A
@@ -893,6 +894,7 @@ void Host_Reset()
     h.frame.clear();
     h.frame_w = h.frame_h = 0;
     h.present_count = 0;
+    h.selbst_bis = 0;
     h.captured.clear();
     h.capture = true;
     h.start = std::chrono::steady_clock::now();
@@ -921,21 +923,19 @@ bool Host_Virtual_Clock() { return H().virtuell; }
 
 void Host_Advance_Us(uint64_t us)
 {
-    auto& h = H();
     // The card's memory was the screen: what was drawn before a wait stood on
     // it for the whole wait. So the display shows it now, not when the wait
     // ends (a presentation's picture would come only after its own pause).
-    if (h.video_fn && h.poll_depth == 0 && us >= WARTEN_ZEIGEN_US) {
-        h.video_sofort = true;
-        h.video_fn(h.video_user);
-        h.video_sofort = false;
-    }
-    if (h.virtuell) {
-        h.virtual_us += us;
-    } else {
-        std::this_thread::sleep_for(std::chrono::microseconds(us));
-    }
+    if (us >= WARTEN_ZEIGEN_US) Host_Present_Jetzt();
+    Host_Warten_Us(us);
     Host_Poll();
+}
+
+void Host_Warten_Us(uint64_t us)
+{
+    auto& h = H();
+    if (h.virtuell) h.virtual_us += us;
+    else std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 
 void Host_Set_Auto_Advance_Us(uint64_t us) { H().auto_advance = us; }
@@ -1061,7 +1061,7 @@ void Host_Poll()
     Mix_Virtual();
     for (size_t i = 0; i < h.hooks.size(); i++)
         if (h.hooks[i].used) h.hooks[i].fn(h.hooks[i].user);
-    if (h.video_fn) h.video_fn(h.video_user);
+    if (h.video_fn && Host_Time_Us() >= h.selbst_bis) h.video_fn(h.video_user);
     if (end_signal) h.quit_requested = true;
     if (h.backend == HOST_WINDOW && !h.virtuell && !busy && !h.quit_requested) Idle_Sleep();
     h.last_poll_end = Host_Time_Us();
@@ -1215,6 +1215,17 @@ void Host_Window_Size(int* breite, int* hoehe)
 }
 
 bool Host_Video_Sofort() { return H().video_sofort; }
+
+void Host_Present_Jetzt()
+{
+    auto& h = H();
+    if (!h.video_fn || h.poll_depth > 0) return;
+    h.video_sofort = true;
+    h.video_fn(h.video_user);
+    h.video_sofort = false;
+}
+
+void Host_Present_Selbst_Bis(uint64_t bis_us) { H().selbst_bis = bis_us; }
 
 void Host_Set_Video_Source(Host_Callback fn, void* user)
 {

@@ -54,6 +54,11 @@ void Host_Advance_Us(uint64_t us);
 void Host_Set_Auto_Advance_Us(uint64_t us);
 // A delay that is a poll point: sleeps (wall clock) or advances virtual time.
 void Host_Delay_Ms(uint32_t ms);
+// A wait that is no poll point and shows nothing: sleeps (wall clock) or
+// advances virtual time. For a loop that polls once a round anyway: what
+// falls due in the wait (input, timer ticks, posted work) is delivered by
+// its next poll, at the same time on the clock.
+void Host_Warten_Us(uint64_t us);
 // Local wall-clock date and time (virtual clock: a fixed date, 6 July 1996
 // 12:00:00, plus the clock), for the random seed and file dates.
 struct Host_Datum {
@@ -185,6 +190,15 @@ uint64_t Host_Present_Count();
 constexpr uint64_t WARTEN_ZEIGEN_US = 40000;
 void Host_Set_Video_Source(Host_Callback fn, void* user);
 bool Host_Video_Sofort();
+// Has the video source present what is drawn, now (Host_Video_Sofort true
+// during that call); nothing inside a poll point.
+void Host_Present_Jetzt();
+// Until this time (on Host_Time_Us) the program presents its frames itself,
+// as a 3-D scene does at each frame's end: poll points before it leave the
+// display alone, so a frame is compared and shown once. It runs out by itself
+// (a loop left early leaves the polls no picture behind for long); 0 gives the
+// display back to the polls at once.
+void Host_Present_Selbst_Bis(uint64_t bis_us);
 
 // ---- Audio -------------------------------------------------------------------
 // Mix callback: fills `frames` stereo frames of signed 16-bit samples. On the

@@ -41,6 +41,43 @@ TEST_F(Host_Test, EighteenHertzTimerFiresEighteenTimesASecondAndCatchesUp)
     EXPECT_EQ(ticks, 109);
 }
 
+// A loop that shows its frames itself: until the time it gives, poll points
+// leave the display alone, and its wait to a frame's end shows nothing and
+// delivers nothing; the next poll brings what fell due, at the same time.
+TEST_F(Host_Test, AFramesOwnPresentAndWaitLeaveThePollsTheRest)
+{
+    struct Anzeige { int polls = 0, sofort = 0; } a;
+    Host_Set_Video_Source(
+        [](void* u) {
+            auto* aa = static_cast<Anzeige*>(u);
+            (Host_Video_Sofort() ? aa->sofort : aa->polls)++;
+        },
+        &a);
+    const int t = Host_Timer_Add(10000, Zaehle, nullptr);
+    Host_Present_Jetzt();
+    EXPECT_EQ(a.sofort, 1);
+    Host_Present_Selbst_Bis(Host_Time_Us() + 40000);
+    Host_Warten_Us(30000);
+    EXPECT_EQ(Host_Time_Us(), 30000u);
+    EXPECT_EQ(ticks, 0) << "the wait runs no timer";
+    Host_Poll();
+    EXPECT_EQ(ticks, 3) << "the next poll runs what fell due";
+    EXPECT_EQ(a.polls, 0) << "before the time given the poll leaves the display alone";
+    Host_Warten_Us(10000);
+    Host_Poll();
+    EXPECT_EQ(a.polls, 1) << "from the time given on it looks again";
+    Host_Present_Selbst_Bis(Host_Time_Us() + 40000);
+    Host_Present_Selbst_Bis(0);
+    Host_Poll();
+    EXPECT_EQ(a.polls, 2) << "0 gives the display back at once";
+    Host_Present_Selbst_Bis(Host_Time_Us() + 40000);
+    Host_Reset();
+    Host_Poll();
+    EXPECT_EQ(a.polls, 3) << "nor does a reset machine keep it";
+    Host_Timer_Remove(t);
+    Host_Set_Video_Source(nullptr, nullptr);
+}
+
 TEST_F(Host_Test, ScriptedEventsArriveInTimeOrder)
 {
     std::vector<int> seen;

@@ -195,7 +195,7 @@ TEST_F(Szenen_Spiel_Test, TheClockWakesAWaitingPollOnlyWhileAScenePlays)
     Track(30, 1, 0);
     ASSERT_TRUE(Play_Szene_3D_Loop());
     Host_Poll_Hook_Remove(hook);
-    EXPECT_GT(z.polls, Szene_3D_Bilder);
+    EXPECT_GE(z.polls, Szene_3D_Bilder);
     EXPECT_EQ(z.weckend, z.polls) << "every poll of the scene is woken by the clock";
     EXPECT_FALSE(Timer_3D_Weckt()) << "after the scene the clock sleeps again";
 
@@ -205,6 +205,50 @@ TEST_F(Szenen_Spiel_Test, TheClockWakesAWaitingPollOnlyWhileAScenePlays)
     EXPECT_FALSE(Play_Szene_3D_Loop());
     Szenen_3D_Gesperrt = 0;
     EXPECT_FALSE(Timer_3D_Weckt());
+}
+
+// A frame polls once (input, the window's events, the clock) and is shown
+// once, as soon as it is drawn; the wait to its end is no poll. The frames
+// keep their 25th of a second, and a click made while a frame waits for its
+// end is taken by the next frame's poll: a quick click on a camera whole
+// within one wait, and a press on "Zur\201ck" let go in a later wait.
+TEST_F(Szenen_Spiel_Test, AFrameIsPolledAndShownOnceAndAClickInItsWaitIsTaken)
+{
+    struct Zaehlung {
+        std::vector<uint64_t> polls;
+        std::vector<uint64_t> bilder;
+        bool kamera_3 = false;
+    } z;
+    Track(300, 1, 0);
+    Maus_Bewegen(10, 10);
+    const int hook = Host_Poll_Hook_Add(
+        [](void* u) {
+            auto* zz = static_cast<Zaehlung*>(u);
+            zz->polls.push_back(Host_Time_Us());
+            zz->bilder.push_back(Host_Present_Count());
+            zz->kamera_3 |= Szene_Tafel.kamera == 2;
+        },
+        &z);
+    // the frames start on whole 40 ms from here on: 20 ms into a frame's wait
+    const uint64_t start = Host_Time_Us(), wait = start + 10 * 40000 + 20000;
+    Host_Script_Event(wait, Maus_Knopf(1, TAFEL_KAMERA_X[2] + 10, TAFEL_KAMERA_Y + 10));
+    Host_Script_Event(wait + 8000, Maus_Knopf(0, TAFEL_KAMERA_X[2] + 10, TAFEL_KAMERA_Y + 10));
+    Host_Script_Event(wait + 20 * 40000, Maus_Knopf(1, 270, 447));
+    Host_Script_Event(wait + 21 * 40000, Maus_Knopf(0, 270, 447));
+    const uint64_t p0 = Host_Present_Count();
+    ASSERT_TRUE(Play_Szene_3D_Loop());
+    Host_Poll_Hook_Remove(hook);
+    ASSERT_GT(Szene_3D_Bilder, 25);
+    EXPECT_LT(Szene_3D_Bilder, 100) << "\"Zur\201ck\" ended the scene";
+    EXPECT_EQ(Szene_Tafel.kamera, 0) << "and chose camera 1 for the next";
+    // and the poll that found the press on "Zur\201ck" drew no frame
+    ASSERT_EQ(z.polls.size(), static_cast<size_t>(Szene_3D_Bilder) + 1) << "one poll a frame";
+    for (size_t i = 1; i < z.polls.size(); i++) {
+        EXPECT_EQ(z.polls[i] - z.polls[i - 1], 40000u) << "frame " << i;
+        EXPECT_EQ(z.bilder[i] - z.bilder[i - 1], 1u) << "frame " << i << " was shown once";
+    }
+    EXPECT_EQ(Host_Present_Count() - p0, static_cast<uint64_t>(Szene_3D_Bilder));
+    EXPECT_TRUE(z.kamera_3) << "the quick click chose camera 3";
 }
 
 TEST_F(Szenen_Spiel_Test, NothingIsShownWithoutATrackOrWithScenesLocked)
