@@ -1,22 +1,61 @@
 #include "presentation/tacho.h"
 
+#include <string>
+
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
+#include "platform/dos/dos.h"
 #include "system/all_datei.h"
 #include "system/pfade.h"
 #include "ui/bildschirm.h"
 
+namespace {
+
+// The office draws its gauge every day and the interview five at a time: the
+// frames cut once are kept while "tacho.all" stands as it did and the depth
+// is the same.
+struct Tacho_Vorrat {
+    Bild* frame[TACHO_FRAMES] = {};
+    Dos_Stand stand;
+    int tiefe = 0;
+};
+Tacho_Vorrat tacho_vorrat;
+
+}  // namespace
+
 void Draw_Tacho(Bild* bild, int x, int y, const uint8_t* werte, int anzahl)
 {
     if (!bild || !werte) return;
+    const std::string pfad = Make_Path("tacho.all", DIR_GRAFIK);
+    Tacho_Vorrat& v = tacho_vorrat;
+    Dos_Stand stand;
+    const bool da = Dos_Datei_Stand(pfad.c_str(), stand);
+    const int tiefe = Ui_Farbtiefe();
+    if (!da || v.tiefe != tiefe || !(v.stand == stand)) {
+        Tacho_Vergessen();
+        if (da) {
+            v.stand = stand;
+            v.tiefe = tiefe;
+        }
+    }
     for (int i = 0; i < anzahl; i++) {
         int frame = werte[i] / 10;
         if (frame >= TACHO_FRAMES) frame = TACHO_FRAMES - 1;
-        Bild* b = Load_All_Cut(Make_Path("tacho.all", DIR_GRAFIK), Paletten_Puffer, Ui_Farbtiefe(), frame * TACHO_BR,
-                               0, TACHO_BR, TACHO_HO);
-        if (!b) return;
-        Bild_Transparent(b);
+        Bild* b = v.frame[frame];
+        if (!b) {
+            b = Load_All_Cut(pfad.c_str(), Paletten_Puffer, tiefe, frame * TACHO_BR, 0, TACHO_BR, TACHO_HO);
+            if (!b) return;
+            Bild_Transparent(b);
+            // a missing file's frame (what the cut cache still has) is not kept
+            if (da) v.frame[frame] = b;
+        }
         Blit_Masked(b, 0, 0, TACHO_BR, TACHO_HO, bild, x + TACHO_ABSTAND * i, y, 0);
-        Free_Bild(b);
+        if (!da) Free_Bild(b);
     }
+}
+
+void Tacho_Vergessen()
+{
+    for (Bild*& b : tacho_vorrat.frame) b = Free_Bild(b);
+    tacho_vorrat = {};
 }

@@ -14,3 +14,6 @@ constexpr int TACHO_ABSTAND = 90;  // gauge i stands at x + 90 i
 // (x + 90 i, y), their key colour left out. Values above 200 show the last
 // frame.
 void Draw_Tacho(Bild* bild, int x, int y, const uint8_t* werte, int anzahl);
+// The kept frames are freed (the office's pictures go with a load, a new
+// game, the game's end).
+void Tacho_Vergessen();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "business/spielstaerke.h"
 #include "gfx/maus.h"
@@ -138,6 +140,55 @@ void Bewerte_Seite(Spielrunde* r, int k, int p, int s, const Seite_Bilanz& eigen
     }
 }
 
+// The round's events as the boards walk them: a shot with the record after it
+// that names its passer or set piece is one step. The walk is the same for
+// every pairing of the round (only the clubs it keeps differ), so it is made
+// once while the round's list stays as it was, and each board walks only the
+// steps of its two clubs instead of the whole round's list.
+struct Tafel_Schritt {
+    Spiel_Ereignis e;
+    int folge_art, folge_spieler;
+};
+constexpr int SCHRITT_VEREINE = 512;  // the club field's 9 bits
+struct Runden_Schritte {
+    const Spielrunde* r = nullptr;
+    std::vector<uint16_t> ereignisse;  // the list the steps were read from
+    std::vector<Tafel_Schritt> schritte;
+    std::vector<int> nach_verein;  // step numbers, club by club, each in order
+    std::vector<int> anfang;       // per club its first entry in nach_verein
+};
+Runden_Schritte runden_schritte;
+
+const Runden_Schritte& Schritte_Der_Runde(const Spielrunde& r, int n)
+{
+    Runden_Schritte& rs = runden_schritte;
+    if (rs.r == &r && rs.ereignisse.size() == size_t(n) &&
+        std::equal(r.Ereignisse, r.Ereignisse + n, rs.ereignisse.begin()))
+        return rs;
+    rs.r = &r;
+    rs.ereignisse.assign(r.Ereignisse, r.Ereignisse + n);
+    rs.schritte.clear();
+    for (int i = 0; i + 1 < n; i += 2) {
+        Tafel_Schritt t{Get_Spiel_Ereignis(r, i), -1, KEIN_ZWEITER};
+        if ((t.e.art == EREIGNIS_TOR || t.e.art == EREIGNIS_SCHUSS) && i + 3 < n) {
+            const Spiel_Ereignis folge = Get_Spiel_Ereignis(r, i + 2);
+            if (Ist_Folge_Ereignis(folge.art) && folge.verein == t.e.verein) {
+                t.folge_art = folge.art;
+                t.folge_spieler = folge.spieler;
+                i += 2;
+            }
+        }
+        rs.schritte.push_back(t);
+    }
+    rs.anfang.assign(SCHRITT_VEREINE + 1, 0);
+    for (const Tafel_Schritt& t : rs.schritte) rs.anfang[t.e.verein + 1]++;
+    for (int v = 0; v < SCHRITT_VEREINE; v++) rs.anfang[v + 1] += rs.anfang[v];
+    rs.nach_verein.assign(rs.schritte.size(), 0);
+    std::vector<int> frei(rs.anfang.begin(), rs.anfang.end() - 1);
+    for (int k = 0; k < int(rs.schritte.size()); k++) rs.nach_verein[frei[rs.schritte[k].e.verein]++] = k;
+    return rs;
+}
+
 }  // namespace
 
 // ---- The ranking ------------------------------------------------------------------------
@@ -241,20 +292,21 @@ void Tafel(Spielrunde* r, int p)
     bool erstes = true;
     int uhr = 1;
     const int n = std::min<int>(r->Ereignis_Anzahl, EREIGNIS_MAX);
-    for (int i = 0; i + 1 < n; i += 2) {
-        const auto [art, spieler, verein, wert] = Get_Spiel_Ereignis(*r, i);
+    const Runden_Schritte& rs = Schritte_Der_Runde(*r, n);
+    // the steps of both clubs in the list's order
+    auto bereich = [&rs](int verein) {
+        if (verein < 0 || verein >= SCHRITT_VEREINE) return std::pair<const int*, const int*>{nullptr, nullptr};
+        const int* a = rs.nach_verein.data();
+        return std::pair<const int*, const int*>{a + rs.anfang[verein], a + rs.anfang[verein + 1]};
+    };
+    auto [h_von, h_bis] = bereich(heim);
+    auto [g_von, g_bis] = heim == gast ? bereich(-1) : bereich(gast);
+    while (h_von != h_bis || g_von != g_bis) {
+        const bool von_heim = g_von == g_bis || (h_von != h_bis && *h_von < *g_von);
+        const Tafel_Schritt& t = rs.schritte[size_t(von_heim ? *h_von++ : *g_von++)];
+        const auto [art, spieler, verein, wert] = t.e;
         const bool schuss = art == EREIGNIS_TOR || art == EREIGNIS_SCHUSS;
-        // the record that follows a shot names its passer and its set piece
-        int folge_art = -1, folge_spieler = KEIN_ZWEITER;
-        if (schuss && i + 3 < n) {
-            const Spiel_Ereignis folge = Get_Spiel_Ereignis(*r, i + 2);
-            if (Ist_Folge_Ereignis(folge.art) && folge.verein == verein) {
-                folge_art = folge.art;
-                folge_spieler = folge.spieler;
-                i += 2;
-            }
-        }
-        if (verein != heim && verein != gast) continue;
+        const int folge_art = t.folge_art, folge_spieler = t.folge_spieler;
         const int seite = verein == heim ? 0 : 1;
         if (erstes) {
             int h = 0, g = 0;

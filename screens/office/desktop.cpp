@@ -239,6 +239,8 @@ struct Desk_Vorrat {
     Gehalten stuecke[STUECKE];
     Gehalten portrait[MANAGER_MENSCHEN];
     Gehalten gegner_wappen[MANAGER_MENSCHEN];
+    Gehalten zeitung;  // the newspaper on the desk, shared while an office is open
+    bool zeitung_offen = false;
 };
 Desk_Vorrat desk_vorrat;
 
@@ -1098,8 +1100,35 @@ void Show_Rasen()
     Free_Bild(b);
 }
 
+Bild* Zeitung_Icon_Holen()
+{
+    const std::string pfad = Make_Path("kicker.all", DIR_GRAFIK);
+    Gehalten& g = desk_vorrat.zeitung;
+    Herkunft h;
+    const bool da = Herkunft_Jetzt(h, pfad, -1, ZEITUNG_BR, ZEITUNG_HO);
+    if (!(da && g.bild && g.herkunft == h)) {
+        Gehalten_Freigeben(g);
+        Bild* b = Load_All_Cut(pfad.c_str(), Paletten_Puffer, h.tiefe, 0, 0, ZEITUNG_BR, ZEITUNG_HO);
+        // a missing file's picture (what the cut cache still has) is the caller's
+        if (!da || !b) return b;
+        g.bild = b;
+        g.herkunft = h;
+    }
+    desk_vorrat.zeitung_offen = true;
+    return g.bild;
+}
+
+Bild* Zeitung_Icon_Abgeben(Bild* icon)
+{
+    if (icon != desk_vorrat.zeitung.bild) return Free_Bild(icon);
+    desk_vorrat.zeitung_offen = false;
+    return nullptr;
+}
+
 void Desktop_Vorrat_Vergessen()
 {
+    // an office still open keeps drawing its newspaper: it goes at the close
+    if (!desk_vorrat.zeitung_offen) Gehalten_Freigeben(desk_vorrat.zeitung);
     Gehalten* alle[] = {desk_vorrat.stuecke, desk_vorrat.portrait, desk_vorrat.gegner_wappen};
     const int anzahl[] = {STUECKE, MANAGER_MENSCHEN, MANAGER_MENSCHEN};
     for (int k = 0; k < 3; k++)
@@ -1110,8 +1139,10 @@ void Desktop_Vorrat_Vergessen()
 size_t Desktop_Vorrat_Bytes(int platz)
 {
     size_t n = 0;
-    if (platz < 0)
+    if (platz < 0) {
         for (const Gehalten& g : desk_vorrat.stuecke) n += Gehalten_Bytes(g);
+        n += Gehalten_Bytes(desk_vorrat.zeitung);
+    }
     else if (platz < MANAGER_MENSCHEN)
         n = Gehalten_Bytes(desk_vorrat.portrait[platz]) + Gehalten_Bytes(desk_vorrat.gegner_wappen[platz]);
     return n;

@@ -97,6 +97,12 @@ void Desktop_Reset();
 // The desk's pictures kept from one day to the next are freed (a load, a new
 // game, the game's end).
 void Desktop_Vorrat_Vergessen();
+// The newspaper's picture on the desk ("kicker.all"): the one kept while the
+// file and the depth are as they were, shared, so it is given back with
+// Zeitung_Icon_Abgeben (null when none could be cut).
+Bild* Zeitung_Icon_Holen();
+// Gives the picture back (frees it when it was not the kept one): null.
+Bild* Zeitung_Icon_Abgeben(Bild* icon);
 // Bytes of pixels the desk keeps: the pieces every desk shares (platz -1) or
 // human manager platz's own (portrait and the opponent's crest).
 size_t Desktop_Vorrat_Bytes(int platz);

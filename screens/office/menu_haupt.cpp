@@ -13,6 +13,7 @@
 #include "media/cd_audio.h"
 #include "media/film.h"
 #include "media/sound.h"
+#include "presentation/tacho.h"
 #include "presentation/zeitung.h"
 #include "screens/club/boerse.h"
 #include "screens/club/menu_finanzen.h"
@@ -341,8 +342,7 @@ bool Ecke_Beenden()
 void Oeffnen(Buero& b)
 {
     Set_Menu_Freigaben(Schwierigkeit);
-    Zeitung_Icon = Load_All_Cut(Make_Path("kicker.all", DIR_GRAFIK), Paletten_Puffer, Ui_Farbtiefe(), 0, 0, ZEITUNG_BR,
-                             ZEITUNG_HO);
+    Zeitung_Icon = Zeitung_Icon_Holen();
     // the music's track is drawn apart from the game's generators: a turn
     // opened must not change what the season draws
     if (!Sound_Einstellungen[SOUND_KEINE_MUSIK]) CD_Play_Track(std::rand() % 5 + 1);
@@ -386,7 +386,7 @@ void Oeffnen(Buero& b)
 
 void Schliessen(Buero& b)
 {
-    Zeitung_Icon = Free_Bild(Zeitung_Icon);
+    Zeitung_Icon = Zeitung_Icon_Abgeben(Zeitung_Icon);
     // after a load the store is the loaded game's: this desk's buttons are
     // another game's
     if (!Spiel_Geladen) Set_S_Buttons(b.m);
@@ -535,6 +535,7 @@ void Buero_Bilder_Vergessen()
 {
     Desktop_Vorrat_Vergessen();
     Balken_Vergessen();
+    Tacho_Vergessen();
     Menu_Wappen_Vorrat_Vergessen();
     Free_Boersen_Schrift();
 }

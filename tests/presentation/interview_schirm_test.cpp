@@ -184,28 +184,35 @@ TEST_F(Interview_Schirm_Test, MovingFromOneAnswerBoxIntoAnotherRestoresTheFirst)
     EXPECT_TRUE(gleich_arbeit({g.x - 4, g.y - 4, g.w + 8, g.h + 8}));
 }
 
-// A meter v shows the gauge frame v / 10: 200 the last one, 9 the first.
+// A meter v shows the gauge frame v / 10: 200 the last one, 9 the first; the
+// second round draws from the frames kept by the first, the third after they
+// were let go.
 TEST_F(Interview_Schirm_Test, AMeterShowsTheGaugeFrameOfItsTenth)
 {
     struct Fall {
         uint8_t wert;
         int frame;
     };
-    for (const Fall& f : {Fall{200, 20}, Fall{9, 0}, Fall{105, 10}}) {
-        Bild* ziel = Alloc_Bild(72, 25, 16);
-        Bild* soll = Alloc_Bild(72, 25, 16);
-        Bild* frame = Load_All_Cut(Make_Path("tacho.all", DIR_GRAFIK), Paletten_Puffer, 16, 72 * f.frame, 0, 72, 25);
-        ASSERT_TRUE(ziel && soll && frame);
-        Bild_Transparent(frame);
-        Blit_Masked(frame, 0, 0, 72, 25, soll, 0, 0, 0);
-        Draw_Tacho(ziel, 0, 0, &f.wert, 1);
-        int anders = 0;
-        for (int y = 0; y < 25; y++)
-            for (int x = 0; x < 72; x++) anders += Read_Pixel(ziel, x, y) != Read_Pixel(soll, x, y);
-        EXPECT_EQ(anders, 0) << int(f.wert);
-        Free_Bild(ziel);
-        Free_Bild(soll);
-        Free_Bild(frame);
+    for (int runde = 0; runde < 3; runde++) {
+        SCOPED_TRACE(runde);
+        if (runde == 2) Tacho_Vergessen();
+        for (const Fall& f : {Fall{200, 20}, Fall{9, 0}, Fall{105, 10}, Fall{200, 20}}) {
+            Bild* ziel = Alloc_Bild(72, 25, 16);
+            Bild* soll = Alloc_Bild(72, 25, 16);
+            Bild* frame =
+                Load_All_Cut(Make_Path("tacho.all", DIR_GRAFIK), Paletten_Puffer, 16, 72 * f.frame, 0, 72, 25);
+            ASSERT_TRUE(ziel && soll && frame);
+            Bild_Transparent(frame);
+            Blit_Masked(frame, 0, 0, 72, 25, soll, 0, 0, 0);
+            Draw_Tacho(ziel, 0, 0, &f.wert, 1);
+            int anders = 0;
+            for (int y = 0; y < 25; y++)
+                for (int x = 0; x < 72; x++) anders += Read_Pixel(ziel, x, y) != Read_Pixel(soll, x, y);
+            EXPECT_EQ(anders, 0) << int(f.wert);
+            Free_Bild(ziel);
+            Free_Bild(soll);
+            Free_Bild(frame);
+        }
     }
 }
 

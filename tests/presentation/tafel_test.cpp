@@ -113,6 +113,22 @@ TEST_F(Tafel_Test, APairingWithoutEventsKeepsItsResultAndOthersEventsAreNotItsOw
     EXPECT_EQ(Liga_Gast(r), 1);
 }
 
+// The round's list written anew with as many records (the next day in the
+// same round's place) is read anew: the goal now counts for the guests.
+TEST_F(Tafel_Test, AListWrittenAnewWithAsManyRecordsIsReadAnew)
+{
+    Spielrunde& r = Eine_Liga_Paarung(40, 41);
+    for (int verein : {40, 41}) {
+        SCOPED_TRACE(verein);
+        r.Ereignis_Anzahl = 0;
+        Schuss(r, verein, true, 7, 12, EREIGNIS_VORLAGE, 8);
+        r.Liga_Ergebnis[0] = Make_Liga_Ergebnis(5, 5);
+        Tafel(&r, 0);
+        EXPECT_EQ(Liga_Heim(r), verein == 40 ? 1 : 0);
+        EXPECT_EQ(Liga_Gast(r), verein == 41 ? 1 : 0);
+    }
+}
+
 TEST_F(Tafel_Test, AMissedPenaltyLeavesTheScoreAndCountsAgainstTheTaker)
 {
     struct Fall {
