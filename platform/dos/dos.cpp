@@ -662,16 +662,19 @@ bool Share_Erlaubt(dev_t dev, ino_t ino, bool lesen, bool schreiben, int share)
 }
 
 // Opens the file of a DOS path under its name exactly as spelled, in the
-// folder the lookup finds; -1 when there is none of that spelling.
-int Genau_Oeffnen(const char* pfad, int flags)
+// folder the lookup finds; -1 when there is none of that spelling. `versucht`
+// is the host path it tried (empty when it tried none).
+int Genau_Oeffnen(const char* pfad, int flags, std::string& versucht)
 {
+    versucht.clear();
     std::vector<std::string> teile;
     if (!Zerlege(pfad, teile, false) || teile.size() < 2 || !Gleich_Ohne_Fall(teile[0], "ELFM") ||
         host_root.empty())
         return -1;
     std::string ordner;
     if (!Host_Ordner(teile, teile.size() - 1, ordner)) return -1;
-    return ::open((ordner + "/" + teile.back()).c_str(), flags);
+    versucht = ordner + "/" + teile.back();
+    return ::open(versucht.c_str(), flags);
 }
 
 FILE* Oeffne(const char* pfad, const char* modus, int share)
@@ -706,9 +709,18 @@ FILE* Oeffne(const char* pfad, const char* modus, int share)
     // A name as spelled is what the lookup finds first: a read opens it
     // straight away, and only a name not there is looked up without regard
     // to case.
-    int fd = schreiben ? -1 : Genau_Oeffnen(pfad, flags);
+    std::string versucht;
+    int fd = schreiben ? -1 : Genau_Oeffnen(pfad, flags, versucht);
+    const int genau_fehler = errno;
     if (fd < 0) {
         if (!Dos_Host_Pfad(pfad, host)) return nullptr;
+        // a file asked for at every office turn is mostly not there (the
+        // F-key slots): the lookup that lands on the spelling just tried
+        // needs no second open to hear the same answer
+        if (!schreiben && host == versucht) {
+            errno = genau_fehler;
+            return nullptr;
+        }
         if (schreiben && !Aenderung_Erlaubt()) return nullptr;
         // An open for writing may create or empty the file, so it is refused
         // before; one for reading changes nothing and is judged once it is open.

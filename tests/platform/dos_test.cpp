@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -92,6 +93,22 @@ TEST_F(Dos_Test, PathsAreLookedUpWithoutRegardToCase)
     // the exact spelling gone beside the layer, the other spellings answer
     ASSERT_TRUE(std::filesystem::remove(dir.datei("Laut/doppel.txt")));
     EXPECT_EQ(Lese("Laut\\doppel.txt"), "a");
+}
+
+// A file asked for again and again while it is missing (a manager's F-key
+// slots) answers "not there" with the reason of its open, and is found the
+// moment something beside the game makes it, in any spelling.
+TEST_F(Dos_Test, AMissingFileIsMissingOnlyUntilItIsMade)
+{
+    for (int i = 0; i < 2; i++) {
+        errno = 0;
+        EXPECT_EQ(Dos_fopen("save\\spiel20\\ftast1.dat", "rb"), nullptr);
+        EXPECT_EQ(errno, ENOENT);
+    }
+    dir.schreibe("save/spiel20/ftast1.dat", "slots");
+    EXPECT_EQ(Lese("save\\spiel20\\ftast1.dat"), "slots");
+    dir.schreibe("save/spiel20/FTAST2.DAT", "gross");
+    EXPECT_EQ(Lese("save\\spiel20\\ftast2.dat"), "gross");
 }
 
 TEST_F(Dos_Test, NoPathLeavesTheGameDirectory)
