@@ -6,8 +6,6 @@
 #include "world/weltdaten.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstdlib>
 
 namespace {
@@ -18,15 +16,6 @@ constexpr Bitfeld PLATZ_SPALTE{21, 3};
 constexpr Bitfeld PLATZ_ZEILE{24, 3};
 
 int Spezial(uint32_t c, int k) { return int((c >> (2 * k)) & 3); }
-
-// For the seven special-skill bits of a mask, the bits of word C they name.
-constexpr std::array<uint32_t, 128> SPEZIAL_FELDER = [] {
-    std::array<uint32_t, 128> t{};
-    for (uint32_t m = 0; m < 128; m++)
-        for (int k = 0; k < 7; k++)
-            if (m & (1u << k)) t[m] |= 3u << (2 * k);
-    return t;
-}();
 
 // The basis; the factor and form are read only for a mask that weighs them,
 // and whether the club is a human manager's only when the player's place
@@ -83,13 +72,8 @@ int Calc_Spieler_Staerke(const Spieler_Staerke_Basis& basis, int maske, int skal
     if (maske & SS_ABWEHR) s += 9 - 3 * pos, w += 9;
     if (maske & SS_ANGRIFF) s += 3 * pos, w += 9;
     if (maske & SS_TORE) s += std::min(3 * int(Get_Feld(b, B_TORE)), 20), w += 20;
-    // the special skills of mask bits 5-11, each the 2-bit field k of word C:
-    // the named fields summed at once (every rating of a season passes here)
-    if (const uint32_t genannt = uint32_t(maske >> 5) & 0x7F) {
-        const uint32_t felder = c & SPEZIAL_FELDER[genannt];
-        s += 5 * (std::popcount(felder & 0x1555u) + 2 * std::popcount(felder & 0x2AAAu));
-        w += 15 * std::popcount(genannt);
-    }
+    for (int j = 5; j <= 11; j++)
+        if (maske & (1 << j)) s += 5 * Spezial(c, j - 5), w += 15;
 
     int f = 100;
     if (mit_skill) f = basis.faktor + ((maske & SS_FORM) ? basis.form : 0);
