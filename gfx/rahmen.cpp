@@ -1,6 +1,7 @@
 #include "gfx/rahmen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "system/pfade.h"
 #include "system/farben.h"
 #include "gfx/primitive.h"
+#include "platform/dos/dos.h"
 
 Bild* Rahmen_Ecken[4] = {};
 
@@ -92,6 +94,35 @@ Bild* Feder_Maske(int w, int h)
     return maske;
 }
 
+// The corner mask's pixels, kept while its file stands as it was read: the
+// desk draws a dozen frames each time it opens. Its bytes are kept, not the
+// picture, so that no release of the game's blocks leaves them dangling; a
+// mask read without a file (cleared) is not kept.
+struct Alpha51_Vorrat {
+    bool gueltig = false;
+    Dos_Stand stand;
+    std::array<uint8_t, ALPHA51_SEITE * ALPHA51_SEITE> pixel{};
+};
+Alpha51_Vorrat alpha51;
+
+// The mask's pixels for one frame, null when no picture could be had.
+const uint8_t* Alpha51_Pixel()
+{
+    char name[32];
+    std::snprintf(name, sizeof name, ALPHA_NAME, ALPHA51_NUMMER);
+    Dos_Stand stand;
+    const bool da = Dos_Datei_Stand(Make_Path(name, DIR_GRAFIK), stand);
+    if (alpha51.gueltig && da && alpha51.stand == stand) return alpha51.pixel.data();
+    alpha51.gueltig = false;
+    Bild* b = Load_Alpha51();
+    if (!b) return nullptr;
+    std::memcpy(alpha51.pixel.data(), b->Map->Pixel, alpha51.pixel.size());
+    Free_Bild(b);
+    alpha51.gueltig = da;
+    alpha51.stand = stand;
+    return alpha51.pixel.data();
+}
+
 }  // namespace
 
 // ---- Frames -------------------------------------------------------------------
@@ -112,6 +143,7 @@ void Load_Rahmen_Ecken()
 void Free_Rahmen_Ecken()
 {
     for (Bild*& e : Rahmen_Ecken) e = Free_Bild(e);
+    alpha51.gueltig = false;
 }
 
 Bild* Load_Alpha51() { return Alpha_Bild_Laden(ALPHA51_NUMMER, 0, ALPHA51_SEITE, ALPHA51_SEITE); }
@@ -129,9 +161,9 @@ void Rahmen_Zeichnen(Bild* bild, int x, int y, int w, int h, int art)
     int st = Screen_Farbtiefe();
     Bild* rahmen = Alloc_Bild(w, h, st);
     Bild* maske = Alloc_Bild(w, h, 8);
-    Bild* ecke = Load_Alpha51();
+    const uint8_t* e = Alpha51_Pixel();
     Bild* arbeit = Alloc_Bild(w, h, st);
-    if (rahmen && maske && ecke && arbeit) {
+    if (rahmen && maske && e && arbeit) {
         Fill_Rect(rahmen, 0, 0, w, BAND, erste);
         Fill_Rect(rahmen, 0, 0, BAND, h, erste);
         Fill_Rect(rahmen, w - BAND, BAND, BAND, h - BAND, zweite);
@@ -140,7 +172,6 @@ void Rahmen_Zeichnen(Bild* bild, int x, int y, int w, int h, int art)
         if (oben) Blit_Bild(oben, 0, 0, BAND, BAND, rahmen, w - BAND, 0);
         // the corner mask's quarters to the corners, its middle column and row
         // stretched along the edges; the inside stays 0
-        const uint8_t* e = ecke->Map->Pixel;
         uint8_t* m = maske->Map->Pixel;
         auto setze = [&](int mx, int my, int ex, int ey) {
             m[static_cast<size_t>(my) * w + mx] = e[ey * ALPHA51_SEITE + ex];
@@ -168,7 +199,6 @@ void Rahmen_Zeichnen(Bild* bild, int x, int y, int w, int h, int art)
     }
     Free_Bild(rahmen);
     Free_Bild(maske);
-    Free_Bild(ecke);
     Free_Bild(arbeit);
 }
 

@@ -51,21 +51,34 @@ int Find_Schuetze(int verein, int rolle, int ausser)
     }
     if (Letzter.anzahl <= 0) return KEIN_SPIELER;
     const bool schuss = art == ROLLE_SCHUETZE || art == ROLLE_STANDARD;
+    // A place drawn again in the same search rates as it did the first time:
+    // squad, formation and weather stand still while the dice roll, so each
+    // place is rated once and its rating kept for the rest of the search.
+    constexpr int PLAETZE = 11;
+    struct Wertung {
+        bool da = false;
+        int wert = 0, spalte = 0;
+    } wertung[PLAETZE];
     for (int versuch = 0; versuch < 199; versuch++) {
-        const int i = Get_Zufall(0, 10);
+        const int i = Get_Zufall(0, PLAETZE - 1);
         (schuss ? Spielzustand.Schuetze_Platz : Spielzustand.Passgeber_Platz) = int16_t(Letzter.erster + i);
         if (i >= Letzter.anzahl) continue;
         const uint16_t e = Kader_Tabelle[Letzter.erster + i];
         const int spieler = e & KADER_SPIELER_MASKE;
         if (!(e & KADER_ELF) || spieler == ausser || spieler == KADER_LEER || spieler >= SPIELER_ANZAHL) continue;
-        int x, y;
-        Get_Spieler_Position(Letzter.manager, verein, i, &x, &y);
-        const int zx = 19 * x / 350;
-        const int zy = 8 * y / 177;
-        int v = Calc_Spieler_Staerke(spieler, Rollen_Maske[art], 100, verein, zx, zy);
-        if (art == ROLLE_SCHUETZE) v += zx * zx / 4 - 15 * std::abs(zy - 4);
-        else if (art == ROLLE_PASSGEBER) v += 81 - 8 * std::abs(zx - 10);
-        else v += 81;
+        Wertung& w = wertung[i];
+        if (!w.da) {
+            int x, y;
+            Get_Spieler_Position(Letzter.manager, verein, i, &x, &y);
+            const int zx = 19 * x / 350;
+            const int zy = 8 * y / 177;
+            int v = Calc_Spieler_Staerke(spieler, Rollen_Maske[art], 100, verein, zx, zy);
+            if (art == ROLLE_SCHUETZE) v += zx * zx / 4 - 15 * std::abs(zy - 4);
+            else if (art == ROLLE_PASSGEBER) v += 81 - 8 * std::abs(zx - 10);
+            else v += 81;
+            w = {true, v, zx};
+        }
+        const int v = w.wert, zx = w.spalte;
         Spielzustand.Qualitaet = int16_t(v - 81);
         if (v <= Get_Zufall(0, 180)) continue;
         // a man in his own goal area hardly ever gets the shot

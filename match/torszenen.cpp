@@ -367,6 +367,10 @@ struct Archiv_Puffer {
 };
 bool puffern = false;
 std::vector<Archiv_Puffer> puffer;
+// The scene blocks of the days before, emptied but with their room: a day's
+// block grows to hundreds of kilobytes, and growing it anew every match day
+// copied it over and over and took fresh pages each time.
+std::vector<std::string> daten_vorrat;
 
 Archiv_Puffer* Puffer_Von(const char* archiv)
 {
@@ -417,6 +421,10 @@ int Anhaengen(const char* archiv, Torszenen_Abfrage* abfragen, int anzahl)
     if (puffern && !p) {
         Archiv_Puffer neu;
         neu.archiv = archiv;
+        if (!daten_vorrat.empty()) {
+            neu.daten = std::move(daten_vorrat.back());
+            daten_vorrat.pop_back();
+        }
         long laenge = -1;
         std::string ende;
         neu.gut = Index_Lage(archiv, &laenge, ende, &neu.hoechste);
@@ -556,7 +564,12 @@ void Torszenen_Puffern()
 
 void Torszenen_Schreiben()
 {
-    for (Archiv_Puffer& p : puffer) Puffer_Schreiben(p);
+    for (Archiv_Puffer& p : puffer) {
+        Puffer_Schreiben(p);
+        // written or dropped, the block goes back empty with its room
+        p.daten.clear();
+        daten_vorrat.push_back(std::move(p.daten));
+    }
     puffer.clear();
     puffern = false;
 }
@@ -601,6 +614,8 @@ void Torszenen_Reset()
 {
     Torszenen_Vergessen();
     puffer.clear();
+    daten_vorrat.clear();
+    daten_vorrat.shrink_to_fit();
     puffern = false;
 }
 

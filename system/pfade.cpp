@@ -276,14 +276,14 @@ bool Name_Bleibt_Im_Slot(const char* name)
 {
     if (!name) return true;
     if (std::strchr(name, ':') || name[0] == '\\' || name[0] == '/') return false;
-    std::string teil;
+    // every shot of a match day asks for its archives: the parts are looked
+    // at where they stand, not copied out
+    const char* teil = name;
     for (const char* p = name;; p++) {
         if (*p == '\\' || *p == '/' || *p == 0) {
-            if (teil == "..") return false;
-            teil.clear();
+            if (p - teil == 2 && teil[0] == '.' && teil[1] == '.') return false;
             if (*p == 0) break;
-        } else {
-            teil += *p;
+            teil = p + 1;
         }
     }
     return true;
@@ -306,8 +306,12 @@ char* Get_Slot_Pfad(char* buf, int32_t slot, const char* name, const char* endun
     *std::to_chars(nummer, nummer + sizeof nummer - 1, int(slot)).ptr = 0;
     teile[2] = nummer;
     size_t n = 0;
-    for (const char* t : teile)
-        for (; *t && n + 1 < PFAD_LAENGE; t++) buf[n++] = *t;
+    for (const char* t : teile) {
+        // bounded by what the buffer takes: a table entry need not end in it
+        const size_t l = strnlen(t, size_t(PFAD_LAENGE) - 1 - n);
+        std::memcpy(buf + n, t, l);
+        n += l;
+    }
     buf[n] = 0;
     return buf;
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "gfx/bild.h"
@@ -156,6 +160,40 @@ TEST_F(Rahmen_Datei_Test, FrameBandsFadeInAlongTheRim)
     Rahmen_Zeichnen(klein, 0, 0, 19, 30, 0);
     Rahmen_Zeichnen(klein, 0, 0, 40, 19, 0);
     EXPECT_EQ(Px(klein, 10, 0), GRAU) << "below 20 nothing is drawn";
+}
+
+// The corner mask is kept from frame to frame while its file stands; a file
+// changed or taken away behind the game's back is read anew.
+TEST_F(Rahmen_Datei_Test, AChangedCornerMaskFileIsReadAnew)
+{
+    namespace fs = std::filesystem;
+    constexpr uint16_t GRAU = 0x8410;
+    const fs::path datei = dir.datei("grafik/alpha51.img");
+    std::string inhalt;
+    {
+        std::ifstream f(datei, std::ios::binary);
+        inhalt.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    ASSERT_EQ(inhalt.size(), 400u);
+    // a new file in its place (written beside it and renamed over it)
+    auto ersetzen = [&](const std::string& neu) {
+        const fs::path tmp = datei.string() + ".tmp";
+        std::ofstream(tmp, std::ios::binary) << neu;
+        fs::rename(tmp, datei);
+    };
+    auto oberer_rand = [&] {
+        Bild* b = Halten(Voll(40, 30, GRAU));
+        Rahmen_Zeichnen(b, 0, 0, 40, 30, 0);
+        return Px(b, 20, 0);
+    };
+    EXPECT_EQ(oberer_rand(), 0x0001);
+    EXPECT_EQ(oberer_rand(), 0x0001) << "drawn again from the kept mask";
+    ersetzen(std::string(400, '\0'));
+    EXPECT_EQ(oberer_rand(), GRAU) << "an empty mask lets nothing through";
+    fs::remove(datei);
+    EXPECT_EQ(oberer_rand(), GRAU) << "without a file the mask is clear";
+    ersetzen(inhalt);
+    EXPECT_EQ(oberer_rand(), 0x0001) << "the file back, the frame back";
 }
 
 TEST_F(Rahmen_Datei_Test, CornerPiecesComeFromTheButtonSheet)

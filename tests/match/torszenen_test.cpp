@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -432,6 +433,44 @@ TEST_F(Torszenen_Test, A_Match_Days_Scenes_Reach_The_Archive_As_If_Written_At_On
     const std::string chancen = Index("spschau");
     EXPECT_EQ(std::count(chancen.begin(), chancen.end(), '\n'), 1);
     EXPECT_EQ(chancen.substr(chancen.size() - 4), " 0\r\n");
+}
+
+// The day's block keeps its room for the next day: the next day's files
+// hold their own scenes only, and the files of the day before stay.
+TEST_F(Torszenen_Test, The_Next_Match_Day_Writes_Only_Its_Own_Scenes)
+{
+    fs::remove_all(Slot());
+    Torszenen_Vergessen();
+    Schreib(Archiv() / "list.dat", "");
+    auto dateien = [&] {
+        std::map<std::string, std::string> d;
+        for (const auto& e : fs::directory_iterator(Archiv())) d[e.path().filename().string()] = Lies(e.path());
+        return d;
+    };
+    // a long first day: three scenes with many frames
+    Torszenen_Puffern();
+    for (int i = 0; i < 3; i++) {
+        Aufnahme(40);
+        ASSERT_EQ(Save_Torszene(torsch, 3, 4, 20 + i, 4095, 1, 0, 10, 5, nullptr), i + 1);
+        Szenen_Aufnahme = Free_Szene_Aufnahme();
+    }
+    Torszenen_Schreiben();
+    const auto erster_tag = dateien();
+    ASSERT_EQ(erster_tag.size(), 4u);
+    // a short second day: one goal with its header alone
+    Torszenen_Puffern();
+    ASSERT_EQ(Save_Torszene(torsch, 3, 4, 30, 4095, 1, 0, 10, 5, nullptr), 4);
+    Torszenen_Schreiben();
+    const auto zweiter_tag = dateien();
+    ASSERT_EQ(zweiter_tag.size(), 5u);
+    for (const char* n : {"0", "1", "2"}) EXPECT_EQ(zweiter_tag.at(n), erster_tag.at(n)) << n;
+    EXPECT_EQ(zweiter_tag.at("3").size(), size_t(8 + AUFNAHME_ERSTER_FRAME));
+    int32_t laenge = 0;
+    uint8_t* szene = Load_Torszene(torsch, 3, &laenge);
+    ASSERT_NE(szene, nullptr);
+    EXPECT_EQ(laenge, AUFNAHME_ERSTER_FRAME);
+    EXPECT_EQ(Get_Aufnahme_Wort(szene, size_t(laenge), KOPF_SCHUETZE), 30);
+    Free_Torszene(szene);
 }
 
 // A season's scene numbers start at 0 again over last season's files: a

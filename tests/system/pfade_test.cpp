@@ -264,6 +264,10 @@ TEST_F(Pfade_Test, SlotPathsNameTheSlotTheyAreGiven)
         {-1, "game.ek", "", ""},
         {SPIELSTAND_LAUFEND + 1, "game.ek", "", ""},
         {3, "..\\spiel4\\game.ek", "", ""},
+        {3, "torsch/../../elfm.cfg", "", ""},
+        {3, "torsch\\..", "", ""},
+        // dots inside a part are a name like any other
+        {3, "a..b\\...", "", "C:\\ELFM\\save\\spiel3\\a..b\\..."},
         {3, "c:game.ek", "", ""},
         {3, "\\elfm.cfg", "", ""},
     };
