@@ -56,6 +56,12 @@ void Bild_Vorrat::Vergessen()
     herkunft_ = {};
 }
 
+void Bild_Vorrat::Loslassen()
+{
+    for (Bild*& b : bilder_) b = nullptr;
+    herkunft_ = {};
+}
+
 size_t Bild_Vorrat::Bytes() const
 {
     size_t n = 0;

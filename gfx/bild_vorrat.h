@@ -58,6 +58,9 @@ public:
     void Zuruecklegen(Bild* b, const Bild_Herkunft& h);
     // Frees every picture; the next look finds nothing kept.
     void Vergessen();
+    // Lets go of the pictures without freeing them: for a reset after the
+    // memory itself was given back.
+    void Loslassen();
     // The bytes of the pixels kept.
     size_t Bytes() const;
 

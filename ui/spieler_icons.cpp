@@ -7,7 +7,7 @@
 #include "gfx/effekte.h"
 #include "gfx/font.h"
 #include "gfx/bild.h"
-#include "platform/dos/dos.h"
+#include "gfx/bild_vorrat.h"
 #include "system/all_datei.h"
 #include "system/pfade.h"
 #include "system/zahlen.h"
@@ -33,13 +33,7 @@ Bild* balken[BALKEN_FARBEN][3] = {};
 // draws two place curves every day, and each loaded its eighteen pieces anew.
 // They are taken again while "rechner.all" stands as it did and the depth is
 // the same.
-struct Balken_Vorrat {
-    Bild* bild[BALKEN_FARBEN][3] = {};
-    int klasse = -1;
-    int tiefe = 0;
-    Dos_Stand stand;
-};
-Balken_Vorrat balken_vorrat;
+Bild_Vorrat balken_vorrat(BALKEN_FARBEN * 3);  // colour c's piece s in place 3c + s
 bool balken_gehalten = false;  // `balken` are the kept ones
 
 // The tendency fields as this column reads them.
@@ -138,28 +132,23 @@ void Load_Balken(int klasse)
 {
     Free_Balken();
     if (klasse < 0 || klasse >= BALKEN_KLASSEN) return;
-    Balken_Vorrat& v = balken_vorrat;
-    Dos_Stand stand;
-    const bool da = Dos_Datei_Stand(Make_Path("rechner.all", DIR_GRAFIK), stand);
-    const int tiefe = Ui_Farbtiefe();
-    if (!da || v.klasse != klasse || v.tiefe != tiefe || !(v.stand == stand)) {
-        Balken_Vergessen();
+    const auto blick = balken_vorrat.Pruefen(Make_Path("rechner.all", DIR_GRAFIK), Ui_Farbtiefe(), klasse);
+    if (blick != Bild_Vorrat::GLEICH) {
         const Balken_Klasse& k = Balken_Klassen[klasse];
         const int spalten[3] = {k.basis_x, k.mitte_x, k.kopf_x};
         const Schnitt_Serie serie;
-        // a missing file's bars (none, or what the cut cache still has) are
-        // not kept
-        auto& ziel = da ? v.bild : balken;
         for (int c = 0; c < BALKEN_FARBEN; c++)
-            for (int s = 0; s < 3; s++)
-                ziel[c][s] = Schnitt("rechner.all", {spalten[s], k.y + c * k.h, k.w, k.h}, true);
-        if (!da) return;
-        v.klasse = klasse;
-        v.tiefe = tiefe;
-        v.stand = stand;
+            for (int s = 0; s < 3; s++) {
+                Bild* b = Schnitt("rechner.all", {spalten[s], k.y + c * k.h, k.w, k.h}, true);
+                // a missing file's bars (none, or what the cut cache still
+                // has) are not kept
+                if (blick == Bild_Vorrat::FEHLT) balken[c][s] = b;
+                else balken_vorrat.Halten(3 * c + s, b);
+            }
+        if (blick == Bild_Vorrat::FEHLT) return;
     }
     for (int c = 0; c < BALKEN_FARBEN; c++)
-        for (int s = 0; s < 3; s++) balken[c][s] = v.bild[c][s];
+        for (int s = 0; s < 3; s++) balken[c][s] = balken_vorrat.Holen(3 * c + s);
     balken_gehalten = true;
 }
 
@@ -173,9 +162,7 @@ void Free_Balken()
 void Balken_Vergessen()
 {
     Free_Balken();
-    for (auto& farbe : balken_vorrat.bild)
-        for (Bild*& b : farbe) b = Free_Bild(b);
-    balken_vorrat = {};
+    balken_vorrat.Vergessen();
 }
 
 void Draw_Balken(Bild* bild, int x, int y, int n, int c)
@@ -245,7 +232,7 @@ void Spieler_Icons_Reset()
     charakter = nullptr;
     for (auto& farbe : balken)
         for (Bild*& b : farbe) b = nullptr;
-    balken_vorrat = {};
+    balken_vorrat.Loslassen();
     balken_gehalten = false;
     Staerke_Min = 99;
     Staerke_Max = 0;
