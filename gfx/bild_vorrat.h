@@ -46,7 +46,9 @@ public:
     // (what is put in now goes at the next look).
     Blick Pruefen(const std::string& pfad, int tiefe, int32_t nummer = -1, int32_t br = 0, int32_t ho = 0);
     // True when a kept picture is made of h (found by a look of the caller's).
-    bool Passt(const Bild_Herkunft& h) const { return !herkunft_.pfad.empty() && herkunft_ == h; }
+    bool Passt(const Bild_Herkunft& h) const { return Haelt() && herkunft_ == h; }
+    // True while the last look found the file: pictures put in now are kept.
+    bool Haelt() const { return !herkunft_.pfad.empty(); }
     // The picture of place i, or null.
     Bild* Holen(int i) const { return Platz_Gueltig(i) ? bilder_[size_t(i)] : nullptr; }
     // b goes into place i (what was there is freed).
