@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "gfx/maus.h"
+#include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "system/fehler.h"
 #include "system/packer.h"
@@ -457,6 +459,60 @@ void Blit_Masked(Bild* quelle, int sx, int sy, int w, int h, Bild* ziel, int zx,
         Bild_Kopieren(q, r, z, 2, true, key);
     }
     Free_Bild(temp);
+}
+
+namespace {
+
+bool Zwei_Byte_Offen(const Bild* b)
+{
+    return b && b->Map && b->Map->Pixel && !b->Map->Gepackt && (b->Map->Tiefe == 15 || b->Map->Tiefe == 16);
+}
+
+uint16_t Pixel_Lesen(const Bild_Map& m, int x, int y)
+{
+    uint16_t c;
+    std::memcpy(&c, m.Pixel + size_t(y) * size_t(m.Zeilen_Bytes) + size_t(x) * 2, 2);
+    return c;
+}
+
+}  // namespace
+
+// A bar's middle is its piece laid again one row higher for every unit: a tall
+// bar laid that way copies its piece's whole height for each row it grows (the
+// office's season curves cost more than the rest of its desk). Each row of the
+// stack shows, column by column, the last copy's pixel there that is not the
+// key, so the stack is laid row by row from the piece's rows.
+void Draw_Stapel_Maskiert(Bild* stueck, Bild* ziel, int x, int y, int n)
+{
+    if (!stueck || !stueck->Map || n <= 0) return;
+    const int w = stueck->Map->Br, h = stueck->Map->Ho;
+    const bool ganz_drin = Zwei_Byte_Offen(stueck) && Zwei_Byte_Offen(ziel) && !Ist_Screen_Bild(ziel) && w > 0 &&
+                           h > 0 && x >= 0 && y - n + 1 >= 0 && x + w <= ziel->Map->Br && y + h <= ziel->Map->Ho &&
+                           int64_t(x + w) * 2 <= ziel->Map->Zeilen_Bytes;
+    if (!ganz_drin) {
+        // off the picture's edge, on the screen or in other pixels: as laid
+        for (int i = 0; i < n; i++) Blit_Masked(stueck, 0, 0, w, h, ziel, x, y - i, 0);
+        return;
+    }
+    const Bild_Map& q = *stueck->Map;
+    // per row and column of the piece: the lowest row up to it whose pixel
+    // there is not the key (-1: none)
+    std::vector<int> letzte(size_t(w) * size_t(h));
+    for (int r = 0; r < h; r++)
+        for (int k = 0; k < w; k++)
+            letzte[size_t(r) * w + k] = Pixel_Lesen(q, k, r) != 0 ? r : r > 0 ? letzte[size_t(r - 1) * w + k] : -1;
+    Bild_Map& z = *ziel->Map;
+    for (int t = y - n + 1; t < y + h; t++) {
+        // copy i lays its row t - y + i here; the later copies are the higher
+        const int r_tief = std::max(t - y, 0), r_hoch = std::min(t - y + n - 1, h - 1);
+        uint8_t* zeile = z.Pixel + size_t(t) * size_t(z.Zeilen_Bytes) + size_t(x) * 2;
+        for (int k = 0; k < w; k++) {
+            const int r = letzte[size_t(r_hoch) * w + k];
+            if (r < r_tief) continue;
+            const uint16_t c = Pixel_Lesen(q, k, r);
+            std::memcpy(zeile + 2 * k, &c, 2);
+        }
+    }
 }
 
 void Blit_Effect(Bild* quelle, int sx, int sy, int w, int h, Bild* ziel, int zx, int zy, int typ, int rot,

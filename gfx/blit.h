@@ -26,6 +26,9 @@ Bild* Bild_Kopie(Bild* bild);
 void Bild_Zurueck(Bild*& kopie, Bild* ziel);
 // As Blit_Bild, but source pixels equal to the key are not copied.
 void Blit_Masked(Bild* quelle, int sx, int sy, int w, int h, Bild* ziel, int zx, int zy, uint32_t key);
+// n masked copies (key 0) of the piece into the picture, copy i at (x, y - i),
+// the later over the earlier.
+void Draw_Stapel_Maskiert(Bild* stueck, Bild* ziel, int x, int y, int n);
 // Effect types of Blit_Effect.
 enum : int {
     EFFEKT_GRAU = 0,         // grey

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "gfx/blit.h"
+#include "gfx/bild_vorrat.h"
 #include "gfx/effekte.h"
-#include "platform/dos/dos.h"
 #include "system/all_datei.h"
 #include "system/pfade.h"
 #include "ui/bildschirm.h"
@@ -14,12 +14,7 @@ namespace {
 // The office draws its gauge every day and the interview five at a time: the
 // frames cut once are kept while "tacho.all" stands as it did and the depth
 // is the same.
-struct Tacho_Vorrat {
-    Bild* frame[TACHO_FRAMES] = {};
-    Dos_Stand stand;
-    int tiefe = 0;
-};
-Tacho_Vorrat tacho_vorrat;
+Bild_Vorrat tacho_vorrat(TACHO_FRAMES);
 
 }  // namespace
 
@@ -27,35 +22,22 @@ void Draw_Tacho(Bild* bild, int x, int y, const uint8_t* werte, int anzahl)
 {
     if (!bild || !werte) return;
     const std::string pfad = Make_Path("tacho.all", DIR_GRAFIK);
-    Tacho_Vorrat& v = tacho_vorrat;
-    Dos_Stand stand;
-    const bool da = Dos_Datei_Stand(pfad.c_str(), stand);
     const int tiefe = Ui_Farbtiefe();
-    if (!da || v.tiefe != tiefe || !(v.stand == stand)) {
-        Tacho_Vergessen();
-        if (da) {
-            v.stand = stand;
-            v.tiefe = tiefe;
-        }
-    }
+    const bool da = tacho_vorrat.Pruefen(pfad, tiefe) != Bild_Vorrat::FEHLT;
     for (int i = 0; i < anzahl; i++) {
         int frame = werte[i] / 10;
         if (frame >= TACHO_FRAMES) frame = TACHO_FRAMES - 1;
-        Bild* b = v.frame[frame];
+        Bild* b = tacho_vorrat.Holen(frame);
         if (!b) {
             b = Load_All_Cut(pfad.c_str(), Paletten_Puffer, tiefe, frame * TACHO_BR, 0, TACHO_BR, TACHO_HO);
             if (!b) return;
             Bild_Transparent(b);
             // a missing file's frame (what the cut cache still has) is not kept
-            if (da) v.frame[frame] = b;
+            if (da) tacho_vorrat.Halten(frame, b);
         }
         Blit_Masked(b, 0, 0, TACHO_BR, TACHO_HO, bild, x + TACHO_ABSTAND * i, y, 0);
         if (!da) Free_Bild(b);
     }
 }
 
-void Tacho_Vergessen()
-{
-    for (Bild*& b : tacho_vorrat.frame) b = Free_Bild(b);
-    tacho_vorrat = {};
-}
+void Tacho_Vergessen() { tacho_vorrat.Vergessen(); }

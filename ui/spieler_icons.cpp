@@ -1,16 +1,13 @@
 #include "ui/spieler_icons.h"
 
 #include <algorithm>
-#include <cstring>
-#include <vector>
 
 #include "business/spielstaerke.h"
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
 #include "gfx/font.h"
-#include "gfx/primitive.h"
 #include "gfx/bild.h"
-#include "platform/dos/dos.h"
+#include "gfx/bild_vorrat.h"
 #include "system/all_datei.h"
 #include "system/pfade.h"
 #include "system/zahlen.h"
@@ -36,13 +33,7 @@ Bild* balken[BALKEN_FARBEN][3] = {};
 // draws two place curves every day, and each loaded its eighteen pieces anew.
 // They are taken again while "rechner.all" stands as it did and the depth is
 // the same.
-struct Balken_Vorrat {
-    Bild* bild[BALKEN_FARBEN][3] = {};
-    int klasse = -1;
-    int tiefe = 0;
-    Dos_Stand stand;
-};
-Balken_Vorrat balken_vorrat;
+Bild_Vorrat balken_vorrat(BALKEN_FARBEN * 3);  // colour c's piece s in place 3c + s
 bool balken_gehalten = false;  // `balken` are the kept ones
 
 // The tendency fields as this column reads them.
@@ -141,28 +132,23 @@ void Load_Balken(int klasse)
 {
     Free_Balken();
     if (klasse < 0 || klasse >= BALKEN_KLASSEN) return;
-    Balken_Vorrat& v = balken_vorrat;
-    Dos_Stand stand;
-    const bool da = Dos_Datei_Stand(Make_Path("rechner.all", DIR_GRAFIK), stand);
-    const int tiefe = Ui_Farbtiefe();
-    if (!da || v.klasse != klasse || v.tiefe != tiefe || !(v.stand == stand)) {
-        Balken_Vergessen();
+    const auto blick = balken_vorrat.Pruefen(Make_Path("rechner.all", DIR_GRAFIK), Ui_Farbtiefe(), klasse);
+    if (blick != Bild_Vorrat::GLEICH) {
         const Balken_Klasse& k = Balken_Klassen[klasse];
         const int spalten[3] = {k.basis_x, k.mitte_x, k.kopf_x};
         const Schnitt_Serie serie;
-        // a missing file's bars (none, or what the cut cache still has) are
-        // not kept
-        auto& ziel = da ? v.bild : balken;
         for (int c = 0; c < BALKEN_FARBEN; c++)
-            for (int s = 0; s < 3; s++)
-                ziel[c][s] = Schnitt("rechner.all", {spalten[s], k.y + c * k.h, k.w, k.h}, true);
-        if (!da) return;
-        v.klasse = klasse;
-        v.tiefe = tiefe;
-        v.stand = stand;
+            for (int s = 0; s < 3; s++) {
+                Bild* b = Schnitt("rechner.all", {spalten[s], k.y + c * k.h, k.w, k.h}, true);
+                // a missing file's bars (none, or what the cut cache still
+                // has) are not kept
+                if (blick == Bild_Vorrat::FEHLT) balken[c][s] = b;
+                else balken_vorrat.Halten(3 * c + s, b);
+            }
+        if (blick == Bild_Vorrat::FEHLT) return;
     }
     for (int c = 0; c < BALKEN_FARBEN; c++)
-        for (int s = 0; s < 3; s++) balken[c][s] = v.bild[c][s];
+        for (int s = 0; s < 3; s++) balken[c][s] = balken_vorrat.Holen(3 * c + s);
     balken_gehalten = true;
 }
 
@@ -176,63 +162,7 @@ void Free_Balken()
 void Balken_Vergessen()
 {
     Free_Balken();
-    for (auto& farbe : balken_vorrat.bild)
-        for (Bild*& b : farbe) b = Free_Bild(b);
-    balken_vorrat = {};
-}
-
-namespace {
-
-bool Zwei_Byte_Offen(const Bild* b)
-{
-    return b && b->Map && b->Map->Pixel && !b->Map->Gepackt && (b->Map->Tiefe == 15 || b->Map->Tiefe == 16);
-}
-
-uint16_t Pixel_Lesen(const Bild_Map& m, int x, int y)
-{
-    uint16_t c;
-    std::memcpy(&c, m.Pixel + size_t(y) * size_t(m.Zeilen_Bytes) + size_t(x) * 2, 2);
-    return c;
-}
-
-}  // namespace
-
-// A bar's middle is its piece laid again one row higher for every unit: a tall
-// bar laid that way copies its piece's whole height for each row it grows (the
-// office's season curves cost more than the rest of its desk). Each row of the
-// stack shows, column by column, the last copy's pixel there that is not the
-// key, so the stack is laid row by row from the piece's rows.
-void Draw_Stapel_Maskiert(Bild* stueck, Bild* ziel, int x, int y, int n)
-{
-    if (!stueck || !stueck->Map || n <= 0) return;
-    const int w = stueck->Map->Br, h = stueck->Map->Ho;
-    const bool ganz_drin = Zwei_Byte_Offen(stueck) && Zwei_Byte_Offen(ziel) && !Ist_Screen_Bild(ziel) && w > 0 &&
-                           h > 0 && x >= 0 && y - n + 1 >= 0 && x + w <= ziel->Map->Br && y + h <= ziel->Map->Ho &&
-                           int64_t(x + w) * 2 <= ziel->Map->Zeilen_Bytes;
-    if (!ganz_drin) {
-        // off the picture's edge, on the screen or in other pixels: as laid
-        for (int i = 0; i < n; i++) Blit_Masked(stueck, 0, 0, w, h, ziel, x, y - i, 0);
-        return;
-    }
-    const Bild_Map& q = *stueck->Map;
-    // per row and column of the piece: the lowest row up to it whose pixel
-    // there is not the key (-1: none)
-    std::vector<int> letzte(size_t(w) * size_t(h));
-    for (int r = 0; r < h; r++)
-        for (int k = 0; k < w; k++)
-            letzte[size_t(r) * w + k] = Pixel_Lesen(q, k, r) != 0 ? r : r > 0 ? letzte[size_t(r - 1) * w + k] : -1;
-    Bild_Map& z = *ziel->Map;
-    for (int t = y - n + 1; t < y + h; t++) {
-        // copy i lays its row t - y + i here; the later copies are the higher
-        const int r_tief = std::max(t - y, 0), r_hoch = std::min(t - y + n - 1, h - 1);
-        uint8_t* zeile = z.Pixel + size_t(t) * size_t(z.Zeilen_Bytes) + size_t(x) * 2;
-        for (int k = 0; k < w; k++) {
-            const int r = letzte[size_t(r_hoch) * w + k];
-            if (r < r_tief) continue;
-            const uint16_t c = Pixel_Lesen(q, k, r);
-            std::memcpy(zeile + 2 * k, &c, 2);
-        }
-    }
+    balken_vorrat.Vergessen();
 }
 
 void Draw_Balken(Bild* bild, int x, int y, int n, int c)
@@ -302,7 +232,7 @@ void Spieler_Icons_Reset()
     charakter = nullptr;
     for (auto& farbe : balken)
         for (Bild*& b : farbe) b = nullptr;
-    balken_vorrat = {};
+    balken_vorrat.Loslassen();
     balken_gehalten = false;
     Staerke_Min = 99;
     Staerke_Max = 0;

@@ -56,9 +56,6 @@ void Free_Balken();
 void Balken_Vergessen();
 // A bar of n units of colour c growing upward from y.
 void Draw_Balken(Bild* bild, int x, int y, int n, int c);
-// n masked copies (key 0) of the piece into the picture, copy i at (x, y - i),
-// the later over the earlier.
-void Draw_Stapel_Maskiert(Bild* stueck, Bild* ziel, int x, int y, int n);
 
 // The number of squad places of the club; sets the strength range.
 int Get_Staerke_MinMax(int verein);

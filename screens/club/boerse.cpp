@@ -8,8 +8,8 @@
 
 #include "business/aktien.h"
 #include "gfx/bild.h"
+#include "gfx/bild_vorrat.h"
 #include "gfx/blit.h"
-#include "platform/dos/dos.h"
 #include "gfx/effekte.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
@@ -33,9 +33,9 @@ constexpr int WAAGRECHT_X = 577, WAAGRECHT_Y = 96, WAAGRECHT_BR = 8, WAAGRECHT_H
 constexpr uint16_t HELL_AB = 50000;
 constexpr uint16_t RASTER_RAND = 0x1082;
 
-Bild* schrift = nullptr;
-Bild* schrift_hell = nullptr;
-Dos_Stand schrift_stand;  // of "boerse.all" when the sheets were cut
+// The character sheet and its bright copy.
+enum { BOGEN, BOGEN_HELL, BOEGEN };
+Bild_Vorrat boegen(BOEGEN);
 
 const char* Boerse_Pfad() { return Make_Path("boerse.all", DIR_GRAFIK); }
 
@@ -74,18 +74,14 @@ int Load_Boersen_Schrift()
     // the sheets stay after a ticker strip is made (the office makes one
     // every day): taken again while their file stands as it did and the
     // depth is the same
-    Dos_Stand stand;
-    const bool da = Dos_Datei_Stand(Boerse_Pfad(), stand);
-    if (schrift && schrift_hell && da && stand == schrift_stand && schrift->Map->Tiefe == Ui_Farbtiefe()) return 1;
-    Free_Boersen_Schrift();
-    schrift_stand = stand;
-    schrift = Load_Boersen_Stueck(SCHRIFT_X, SCHRIFT_Y, SCHRIFT_BR, SCHRIFT_HO, true);
-    if (!schrift || !Zwei_Byte(schrift)) {
-        Free_Boersen_Schrift();
-        return 0;
-    }
-    schrift_hell = Alloc_Bild(SCHRIFT_BR, SCHRIFT_HO, schrift->Map->Tiefe);
-    if (!schrift_hell) {
+    if (boegen.Pruefen(Boerse_Pfad(), Ui_Farbtiefe()) == Bild_Vorrat::GLEICH && boegen.Holen(BOGEN) &&
+        boegen.Holen(BOGEN_HELL))
+        return 1;
+    Bild* schrift = Load_Boersen_Stueck(SCHRIFT_X, SCHRIFT_Y, SCHRIFT_BR, SCHRIFT_HO, true);
+    boegen.Halten(BOGEN, schrift);
+    Bild* hell = schrift && Zwei_Byte(schrift) ? Alloc_Bild(SCHRIFT_BR, SCHRIFT_HO, schrift->Map->Tiefe) : nullptr;
+    boegen.Halten(BOGEN_HELL, hell);
+    if (!hell) {
         Free_Boersen_Schrift();
         return 0;
     }
@@ -94,21 +90,17 @@ int Load_Boersen_Schrift()
     const uint16_t weiss = t15 ? 0x7FFF : 0xFFFF;
     for (int y = 0; y < SCHRIFT_HO; y++) {
         const uint16_t* q = Zeile(schrift, y);
-        uint16_t* z = Zeile(schrift_hell, y);
+        uint16_t* z = Zeile(hell, y);
         for (int x = 0; x < SCHRIFT_BR; x++) z[x] = q[x] >= grenze ? weiss : q[x];
     }
     return 1;
 }
 
-void Free_Boersen_Schrift()
-{
-    schrift = Free_Bild(schrift);
-    schrift_hell = Free_Bild(schrift_hell);
-}
+void Free_Boersen_Schrift() { boegen.Vergessen(); }
 
 void Draw_Boersen_Text(Bild* ziel, const char* text, int x, int y, bool hell)
 {
-    Bild* bogen = hell ? schrift_hell : schrift;
+    Bild* bogen = boegen.Holen(hell ? BOGEN_HELL : BOGEN);
     if (!ziel || !text || !bogen) return;
     for (const char* c = text; *c; c++, x += BOERSE_ZEICHEN_BR) {
         const int code = static_cast<unsigned char>(*c);

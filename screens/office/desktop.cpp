@@ -14,6 +14,7 @@
 #include "system/schirm_bilder.h"
 #include "system/text_puffer.h"
 #include "business/finanzen.h"
+#include "gfx/bild_vorrat.h"
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
 #include "gfx/font.h"
@@ -32,7 +33,6 @@
 #include "ui/bildschirm.h"
 #include "ui/requester.h"
 #include "ui/textbox.h"
-#include "platform/dos/dos.h"
 #include "platform/host/host.h"
 #include "setup/textfeld.h"
 #include "gfx/primitive.h"
@@ -190,41 +190,6 @@ int Eigener_Verein() { return Manager_Aktuell < MANAGER_SLOTS ? Manager[Manager_
 // look at each file per drawing. The pieces are every desk's; the portrait and
 // the opponent's crest each human manager's own, as the desks of a game of
 // several managers open in turn.
-struct Herkunft {
-    std::string pfad;
-    Dos_Stand stand;
-    int32_t nummer = -1, br = 0, ho = 0;
-    int tiefe = 0;
-    bool operator==(const Herkunft&) const = default;
-};
-struct Gehalten {
-    Bild* bild = nullptr;
-    Herkunft herkunft;
-};
-
-// What a picture of the file would be made of now; false when the file is
-// missing (its picture is then drawn as before and not kept).
-bool Herkunft_Jetzt(Herkunft& h, const std::string& pfad, int32_t nummer, int32_t br, int32_t ho)
-{
-    h = {};
-    h.pfad = pfad;
-    h.nummer = nummer;
-    h.br = br;
-    h.ho = ho;
-    h.tiefe = Ui_Farbtiefe();
-    return !pfad.empty() && Dos_Datei_Stand(pfad.c_str(), h.stand);
-}
-
-void Gehalten_Freigeben(Gehalten& g)
-{
-    g.bild = Free_Bild(g.bild);
-    g.herkunft = {};
-}
-
-size_t Gehalten_Bytes(const Gehalten& g)
-{
-    return g.bild && g.bild->Map ? size_t(g.bild->Map->Zeilen_Bytes) * size_t(g.bild->Map->Ho) : 0;
-}
 
 // The pieces of "rechner.all" the desk draws: the date sheet, its letters and
 // digits, the account box and its price bar.
@@ -235,11 +200,10 @@ constexpr int STUECK_RECHTECK[STUECKE][4] = {
     {BALKEN_X, BALKEN_Y, BALKEN_BR, BALKEN_HO},
 };
 struct Desk_Vorrat {
-    Herkunft rechner;  // "rechner.all" as it stood when the pieces were cut
-    Gehalten stuecke[STUECKE];
-    Gehalten portrait[MANAGER_MENSCHEN];
-    Gehalten gegner_wappen[MANAGER_MENSCHEN];
-    Gehalten zeitung;  // the newspaper on the desk, shared while an office is open
+    Bild_Vorrat stuecke{STUECKE};  // cut from "rechner.all" as it stood at the drawing's look
+    Bild_Vorrat portrait[MANAGER_MENSCHEN];
+    Bild_Vorrat gegner_wappen[MANAGER_MENSCHEN];
+    Bild_Vorrat zeitung;  // the newspaper on the desk, shared while an office is open
     bool zeitung_offen = false;
 };
 Desk_Vorrat desk_vorrat;
@@ -256,45 +220,38 @@ Bild* Rechner_Schnitt(int x, int y, int w, int h)
 }
 
 // Once per drawing: the pieces go when their file or the depth changed.
-void Stuecke_Pruefen()
-{
-    Herkunft h;
-    const bool da = Herkunft_Jetzt(h, Rechner_Pfad(), -1, 0, 0);
-    if (da && h == desk_vorrat.rechner) return;
-    for (Gehalten& g : desk_vorrat.stuecke) Gehalten_Freigeben(g);
-    desk_vorrat.rechner = da ? h : Herkunft{};
-}
+void Stuecke_Pruefen() { desk_vorrat.stuecke.Pruefen(Rechner_Pfad(), Ui_Farbtiefe()); }
 
 // A new picture of piece i, which the caller frees; null without one.
 Bild* Rechner_Stueck(int i)
 {
     const int* r = STUECK_RECHTECK[i];
-    Gehalten& g = desk_vorrat.stuecke[i];
-    if (!g.bild) {
-        Bild* b = Rechner_Schnitt(r[0], r[1], r[2], r[3]);
+    Bild_Vorrat& v = desk_vorrat.stuecke;
+    Bild* b = v.Holen(i);
+    if (!b) {
+        b = Rechner_Schnitt(r[0], r[1], r[2], r[3]);
         // a file that was missing at the look is not kept
-        if (desk_vorrat.rechner.pfad.empty()) return b;
-        g.bild = b;
+        if (!v.Haelt()) return b;
+        v.Halten(i, b);
     }
-    return Bild_Kopie(g.bild);
+    return Bild_Kopie(b);
 }
 
 // The picture `zeichnen` makes of a file: the kept one while it is made of the
 // same, else drawn into a new picture of br x ho (cleared: pixel 0 stays
 // see-through) and kept. Null when none could be made.
 template <class Zeichnen>
-Bild* Gehalten_Bild(Gehalten& g, const std::string& pfad, int32_t nummer, int br, int ho, Zeichnen zeichnen)
+Bild* Gehalten_Bild(Bild_Vorrat& v, const std::string& pfad, int32_t nummer, int br, int ho, Zeichnen zeichnen)
 {
-    Herkunft h;
-    const bool da = Herkunft_Jetzt(h, pfad, nummer, br, ho);
-    if (da && g.bild && g.herkunft == h) return g.bild;
-    Gehalten_Freigeben(g);
-    if (!da || br <= 0 || ho <= 0) return nullptr;
-    g.bild = Alloc_Bild(br, ho, h.tiefe);
-    if (!g.bild) return nullptr;
-    zeichnen(g.bild);
-    g.herkunft = h;
-    return g.bild;
+    const int tiefe = Ui_Farbtiefe();
+    const auto blick = v.Pruefen(pfad, tiefe, nummer, br, ho);
+    if (blick == Bild_Vorrat::GLEICH && v.Holen(0)) return v.Holen(0);
+    if (blick == Bild_Vorrat::FEHLT || br <= 0 || ho <= 0) return nullptr;
+    Bild* b = Alloc_Bild(br, ho, tiefe);
+    if (!b) return nullptr;
+    zeichnen(b);
+    v.Halten(0, b);
+    return b;
 }
 
 
@@ -1103,24 +1060,22 @@ void Show_Rasen()
 Bild* Zeitung_Icon_Holen()
 {
     const std::string pfad = Make_Path("kicker.all", DIR_GRAFIK);
-    Gehalten& g = desk_vorrat.zeitung;
-    Herkunft h;
-    const bool da = Herkunft_Jetzt(h, pfad, -1, ZEITUNG_BR, ZEITUNG_HO);
-    if (!(da && g.bild && g.herkunft == h)) {
-        Gehalten_Freigeben(g);
-        Bild* b = Load_All_Cut(pfad.c_str(), Paletten_Puffer, h.tiefe, 0, 0, ZEITUNG_BR, ZEITUNG_HO);
+    Bild_Vorrat& v = desk_vorrat.zeitung;
+    const int tiefe = Ui_Farbtiefe();
+    const auto blick = v.Pruefen(pfad, tiefe, -1, ZEITUNG_BR, ZEITUNG_HO);
+    if (!(blick == Bild_Vorrat::GLEICH && v.Holen(0))) {
+        Bild* b = Load_All_Cut(pfad.c_str(), Paletten_Puffer, tiefe, 0, 0, ZEITUNG_BR, ZEITUNG_HO);
         // a missing file's picture (what the cut cache still has) is the caller's
-        if (!da || !b) return b;
-        g.bild = b;
-        g.herkunft = h;
+        if (blick == Bild_Vorrat::FEHLT || !b) return b;
+        v.Halten(0, b);
     }
     desk_vorrat.zeitung_offen = true;
-    return g.bild;
+    return v.Holen(0);
 }
 
 Bild* Zeitung_Icon_Abgeben(Bild* icon)
 {
-    if (icon != desk_vorrat.zeitung.bild) return Free_Bild(icon);
+    if (icon != desk_vorrat.zeitung.Holen(0)) return Free_Bild(icon);
     desk_vorrat.zeitung_offen = false;
     return nullptr;
 }
@@ -1128,24 +1083,19 @@ Bild* Zeitung_Icon_Abgeben(Bild* icon)
 void Desktop_Vorrat_Vergessen()
 {
     // an office still open keeps drawing its newspaper: it goes at the close
-    if (!desk_vorrat.zeitung_offen) Gehalten_Freigeben(desk_vorrat.zeitung);
-    Gehalten* alle[] = {desk_vorrat.stuecke, desk_vorrat.portrait, desk_vorrat.gegner_wappen};
-    const int anzahl[] = {STUECKE, MANAGER_MENSCHEN, MANAGER_MENSCHEN};
-    for (int k = 0; k < 3; k++)
-        for (int i = 0; i < anzahl[k]; i++) Gehalten_Freigeben(alle[k][i]);
-    desk_vorrat.rechner = {};
+    if (!desk_vorrat.zeitung_offen) desk_vorrat.zeitung.Vergessen();
+    desk_vorrat.stuecke.Vergessen();
+    for (int i = 0; i < MANAGER_MENSCHEN; i++) {
+        desk_vorrat.portrait[i].Vergessen();
+        desk_vorrat.gegner_wappen[i].Vergessen();
+    }
 }
 
 size_t Desktop_Vorrat_Bytes(int platz)
 {
-    size_t n = 0;
-    if (platz < 0) {
-        for (const Gehalten& g : desk_vorrat.stuecke) n += Gehalten_Bytes(g);
-        n += Gehalten_Bytes(desk_vorrat.zeitung);
-    }
-    else if (platz < MANAGER_MENSCHEN)
-        n = Gehalten_Bytes(desk_vorrat.portrait[platz]) + Gehalten_Bytes(desk_vorrat.gegner_wappen[platz]);
-    return n;
+    if (platz < 0) return desk_vorrat.stuecke.Bytes() + desk_vorrat.zeitung.Bytes();
+    if (platz < MANAGER_MENSCHEN) return desk_vorrat.portrait[platz].Bytes() + desk_vorrat.gegner_wappen[platz].Bytes();
+    return 0;
 }
 
 void Desktop_Reset()

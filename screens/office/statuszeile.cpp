@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "gfx/bild_vorrat.h"
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "match/spielrunde.h"
-#include "platform/dos/dos.h"
 #include "screens/office/menu_haupt.h"
 #include "system/cache.h"
 #include "system/einstellungen.h"
@@ -101,32 +101,16 @@ void Grund_Saeubern()
 // the offices open in turn, each with its club's crest. The frames are laid
 // anew from the strip at every opening (or left blank without a background),
 // so one frames picture waits for whichever office opens next: a strip and
-// its frames for every manager would hold 400 KB more for each.
-struct Wappen_Herkunft {
-    int32_t nummer = -1, flagge = 0;
-    int tiefe = 0;
-    std::string pfad;
-    Dos_Stand stand;
-    bool operator==(const Wappen_Herkunft&) const = default;
-};
-Wappen_Herkunft wappen_herkunft;  // of wappen_roh
-struct Wappen_Vorrat {
-    Bild* roh = nullptr;
-    Wappen_Herkunft herkunft;
-};
-Wappen_Vorrat vorraete[MANAGER_MENSCHEN];
+// its frames for every manager would hold 400 KB more for each. A herkunft's
+// number is the crest's, or -2 - the flag's.
+Bild_Herkunft wappen_herkunft;  // of wappen_roh
+Bild_Vorrat vorraete[MANAGER_MENSCHEN];
 Bild* frames_frei = nullptr;        // the frames of the last office closed
 bool frames_frei_gelegt = false;   // something was laid into them
 
-void Vorrat_Freigeben(Wappen_Vorrat& vorrat)
-{
-    vorrat.roh = Free_Bild(vorrat.roh);
-    vorrat.herkunft = {};
-}
-
 void Vorraete_Freigeben()
 {
-    for (Wappen_Vorrat& v : vorraete) Vorrat_Freigeben(v);
+    for (Bild_Vorrat& v : vorraete) v.Vergessen();
     frames_frei = Free_Bild(frames_frei);
     frames_frei_gelegt = false;
 }
@@ -147,20 +131,19 @@ Bild* Frames_Nehmen(const Bild* roh, bool* gelegt)
 
 // The kept pictures of the office now opening (the national coach's and the
 // start's office share the first).
-Wappen_Vorrat& Eigener_Vorrat() { return vorraete[Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : 0]; }
+Bild_Vorrat& Eigener_Vorrat() { return vorraete[Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : 0]; }
 
-// The club's crest file now; false when it is missing (then nothing is kept).
+// The club's crest file now, with its number and whether it is a flag;
+// false when it is missing (then nothing is kept).
 // The palette of an 8-bit load comes with the file: such a crest is loaded.
-bool Herkunft_Von(int verein, int tiefe, Wappen_Herkunft& h)
+bool Herkunft_Von(int verein, int tiefe, Bild_Herkunft& h, int32_t& nummer, int32_t& flagge)
 {
     h = {};
-    h.nummer = Get_Wappen_Nummer(verein, &h.flagge);
-    h.tiefe = tiefe;
+    nummer = Get_Wappen_Nummer(verein, &flagge);
     char name[16];
-    if (h.flagge) Fahne_Name(name, h.nummer + 1);
-    else Wappen_Strip_Name(name, h.nummer);
-    h.pfad = Make_Path(name, DIR_WAPPEN);
-    return tiefe > 8 && Dos_Datei_Stand(h.pfad.c_str(), h.stand);
+    if (flagge) Fahne_Name(name, nummer + 1);
+    else Wappen_Strip_Name(name, nummer);
+    return tiefe > 8 && Bild_Herkunft_Jetzt(h, Make_Path(name, DIR_WAPPEN), tiefe, flagge ? -2 - nummer : nummer);
 }
 
 void Wappen_Loslassen()
@@ -168,9 +151,7 @@ void Wappen_Loslassen()
     Anim_Slot_Loeschen(0);
     // the crest's pictures wait for the next opening; what waited before goes
     if (wappen_roh && wappen_frames && !wappen_herkunft.pfad.empty()) {
-        Wappen_Vorrat& vorrat = Eigener_Vorrat();
-        Vorrat_Freigeben(vorrat);
-        vorrat = {wappen_roh, wappen_herkunft};
+        Eigener_Vorrat().Zuruecklegen(wappen_roh, wappen_herkunft);
         Free_Bild(frames_frei);
         frames_frei = wappen_frames;
         frames_frei_gelegt = wappen_frames_gelegt;
@@ -191,30 +172,29 @@ Bild* Wappen_Laden(int verein, int tiefe, int32_t* flagge, Bild** frames, bool* 
 {
     *frames = nullptr;
     *gelegt = false;
-    Wappen_Herkunft h;
-    const bool bekannt = Herkunft_Von(verein, tiefe, h);
-    Wappen_Vorrat* gefunden = nullptr;
-    for (Wappen_Vorrat& v : vorraete)
-        if (bekannt && v.roh && v.herkunft == h) gefunden = &v;
+    Bild_Herkunft h;
+    int32_t nummer = 0, fahne = 0;
+    const bool bekannt = Herkunft_Von(verein, tiefe, h, nummer, fahne);
+    Bild_Vorrat* gefunden = nullptr;
+    for (Bild_Vorrat& v : vorraete)
+        if (bekannt && v.Holen(0) && v.Passt(h)) gefunden = &v;
     if (gefunden) {
-        Wappen_Vorrat& vorrat = *gefunden;
         // the load's protocol line, as the load itself writes it
         char zeile[32];
-        if (h.flagge) std::snprintf(zeile, sizeof zeile, "LoadFahne %d", int(h.nummer + 1));
-        else std::snprintf(zeile, sizeof zeile, "LoadWapp %d", int(h.nummer));
+        if (fahne) std::snprintf(zeile, sizeof zeile, "LoadFahne %d", int(nummer + 1));
+        else std::snprintf(zeile, sizeof zeile, "LoadWapp %d", int(nummer));
         Debug_Zeile(zeile, 2, Farb_Tabelle[FARBE_STANDARD]);
-        *flagge = h.flagge;
-        Bild* roh = vorrat.roh;
+        *flagge = fahne;
+        Bild* roh = gefunden->Nehmen(0);
+        gefunden->Vergessen();
         *frames = Frames_Nehmen(roh, gelegt);
-        vorrat.roh = nullptr;
-        vorrat.herkunft = {};
         wappen_herkunft = h;
         return roh;
     }
-    Vorrat_Freigeben(Eigener_Vorrat());
+    Eigener_Vorrat().Vergessen();
     Bild* roh = Load_Wappen_Oder_Fahne(verein, tiefe, flagge);
     // a file changed while it was read shows another stand the next time
-    wappen_herkunft = bekannt && roh ? h : Wappen_Herkunft{};
+    wappen_herkunft = bekannt && roh ? h : Bild_Herkunft{};
     // The office keeps this strip itself from one opening to the next: the
     // image cache's copy of it would be a third 400 KB picture per manager
     // beside the strip and its frames.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/zuruecksetzen.h"
+#include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "match/spielzustand.h"
 #include "platform/dos/dos.h"
@@ -100,6 +101,55 @@ public:
 private:
     Temp_Verzeichnis dir_;
 };
+
+// A bar's middle stacked row by row is what its copies laid one by one make:
+// key pixels anywhere in the piece let the copies below (or the picture) show
+// through, also where the stack leaves the picture or lands in other pixels.
+TEST(Draw_Stapel_Maskiert, TheStackIsWhatItsCopiesLaidOneByOneMake)
+{
+    struct Fall {
+        const char* name;
+        int tiefe, x, y, n;
+    };
+    const Fall faelle[] = {
+        {"one copy", 16, 5, 20, 1},
+        {"two copies", 16, 5, 20, 2},
+        {"as tall as the piece", 16, 5, 20, 7},
+        {"three times its height", 16, 5, 30, 21},
+        {"no copy", 16, 5, 20, 0},
+        {"flush with the picture's edges", 15, 0, 33, 34},
+        {"over the top", 16, 5, 10, 20},
+        {"over the right edge", 16, 36, 20, 4},
+        {"below the bottom", 16, 5, 37, 3},
+        {"into a picture of 8 bits", 8, 5, 20, 9},
+    };
+    Bild* stueck = Alloc_Bild(6, 7, 16);
+    ASSERT_TRUE(stueck);
+    // key pixels in rows and columns of their own, a column that is all key
+    for (int r = 0; r < 7; r++)
+        for (int k = 0; k < 6; k++)
+            Write_Pixel(stueck, k, r, k == 4 || (r * 7 + k * 3) % 5 == 0 ? 0 : uint16_t(0x1000 + 16 * r + k));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Bild* soll = Alloc_Bild(40, 40, f.tiefe);
+        Bild* ist = Alloc_Bild(40, 40, f.tiefe);
+        ASSERT_TRUE(soll && ist);
+        for (int y = 0; y < 40; y++)
+            for (int x = 0; x < 40; x++) {
+                Write_Pixel(soll, x, y, uint16_t(3 * x + 7 * y + 1));
+                Write_Pixel(ist, x, y, uint16_t(3 * x + 7 * y + 1));
+            }
+        for (int i = 0; i < f.n; i++) Blit_Masked(stueck, 0, 0, 6, 7, soll, f.x, f.y - i, 0);
+        Draw_Stapel_Maskiert(stueck, ist, f.x, f.y, f.n);
+        int anders = 0;
+        for (int y = 0; y < 40; y++)
+            for (int x = 0; x < 40; x++) anders += Read_Pixel(ist, x, y) != Read_Pixel(soll, x, y);
+        EXPECT_EQ(anders, 0);
+        Free_Bild(soll);
+        Free_Bild(ist);
+    }
+    Free_Bild(stueck);
+}
 
 }  // namespace
 
