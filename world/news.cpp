@@ -46,7 +46,8 @@ std::string gehalten_ordner;
 
 void Gehalten_Vergessen()
 {
-    for (Gehaltener_Text& g : gehalten) g.gilt = false;
+    // the texts go back as well: a new game starts with none
+    for (Gehaltener_Text& g : gehalten) g = Gehaltener_Text{};
     gehalten_ordner.clear();
 }
 
