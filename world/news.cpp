@@ -1,5 +1,6 @@
 #include "world/news.h"
 
+#include "platform/dos/dos.h"
 #include "system/fehler.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
@@ -20,12 +21,45 @@ int32_t News_Kontext[NEWS_KONTEXTE] = {-1, -1, -1, -1, -1};
 uint32_t News_Ungelesen;
 int32_t News_Geburtstag_Plaetze[3];
 
+namespace {
+
+// The texts of the news files as the game last wrote or read them, one per
+// slot. Every match day's autosave carries all texts of the list, most of
+// them unchanged since the day before: a file that still stands as it did
+// is not opened again. What the game wrote itself is kept with the file's
+// stand after the write; a file read is kept only when its stand can vouch
+// for later writes (see Dos_Stand_Haelt), and an absent file never is.
+// Another program's rewrite in place to the same length within the file
+// system's time step of the game's write goes unseen; the whole reset
+// forgets everything kept.
+struct Gehaltener_Text {
+    Dos_Stand stand;
+    bool gilt = false;   // false: the file is read anew next time
+    uint8_t art = 0;
+    int32_t id = 0;
+    std::vector<char> text;  // as stored, without the added zero byte
+};
+Gehaltener_Text gehalten[NEWS_PLAETZE];
+// The folder the kept texts lie in: the host's game directory and the slot's
+// DOS path (the same DOS path names another file in another game directory).
+std::string gehalten_ordner;
+
+void Gehalten_Vergessen()
+{
+    // the texts go back as well: a new game starts with none
+    for (Gehaltener_Text& g : gehalten) g = Gehaltener_Text{};
+    gehalten_ordner.clear();
+}
+
+}  // namespace
+
 void News_Reset()
 {
     std::memset(News_Tabelle, 0, sizeof News_Tabelle);
     for (auto& k : News_Kontext) k = -1;
     News_Ungelesen = 0;
     for (auto& p : News_Geburtstag_Plaetze) p = 0;
+    Gehalten_Vergessen();
 }
 
 namespace {
@@ -72,6 +106,64 @@ const char* News_Pfad(int slot, char* puffer)
     char name[16];
     std::snprintf(name, sizeof name, "news%d.nws", slot);
     return Get_Spielstand_Pfad(puffer, name);
+}
+
+// The kept text of a slot of the running game's folder; null for a slot
+// beyond the table. What was kept of another folder is forgotten.
+Gehaltener_Text* Gehalten(int slot)
+{
+    if (slot < 0 || slot >= NEWS_PLAETZE) return nullptr;
+    char ordner[PFAD_LAENGE];
+    Get_Spielstand_Pfad(ordner, "");
+    const std::string& wurzel = Dos_Host_Spiel_Verzeichnis();
+    const size_t w = wurzel.size();
+    if (gehalten_ordner.size() != w + 1 + std::strlen(ordner) || gehalten_ordner.compare(0, w, wurzel) != 0 ||
+        gehalten_ordner.compare(w + 1, std::string::npos, ordner) != 0) {
+        Gehalten_Vergessen();
+        gehalten_ordner = wurzel + "|" + ordner;
+    }
+    return &gehalten[slot];
+}
+
+// The text of a slot's file: what was kept of it while the file stands as
+// then, else read anew. Null when the file cannot be read or is damaged.
+const Gehaltener_Text* Text_Holen(int slot)
+{
+    char pfad[PFAD_LAENGE];
+    News_Pfad(slot, pfad);
+    Gehaltener_Text* g = Gehalten(slot);
+    if (g) {
+        if (g->gilt && Dos_Datei_Gleich(pfad, g->stand)) return g;
+        g->gilt = false;
+    }
+    // the clock before the open: a change after it shows at the next look
+    const int64_t uhr = Dos_Datei_Uhr();
+    FILE* f = fi_fopen(pfad, "rb");
+    if (!f) return nullptr;
+    Dos_Stand stand;
+    const bool haelt = Dos_Strom_Stand(f, stand) && Dos_Stand_Haelt(stand, uhr);
+    std::vector<uint8_t> daten;
+    uint8_t block[4096];
+    size_t n;
+    while ((n = fi_fread(block, 1, sizeof block, f)) > 0) daten.insert(daten.end(), block, block + n);
+    fi_fclose(f);
+
+    Byte_Leser r(daten);
+    const uint8_t art = r.u8();
+    const int32_t id = r.i32();
+    const uint32_t l = r.u32();
+    // a file shorter than its length says is damaged: no text
+    if (!r.ok() || l > r.left()) return nullptr;
+    // a slot beyond the table is read all the same, into a place kept for none
+    static Gehaltener_Text fremd;
+    if (!g) g = &fremd;
+    g->text.resize(l);
+    r.bytes(g->text.data(), l);
+    g->art = art;
+    g->id = id;
+    g->stand = stand;
+    g->gilt = haelt && g != &fremd;
+    return g;
 }
 
 }  // namespace
@@ -199,6 +291,8 @@ void Split_News_Titel(char** cursor, const char** titel)
 void Save_News_Text(int slot, const char* text, uint32_t laenge, int art, int32_t id)
 {
     char pfad[PFAD_LAENGE];
+    Gehaltener_Text* g = Gehalten(slot);
+    if (g) g->gilt = false;
     FILE* f = fi_fopen(News_Pfad(slot, pfad), "wb");
     if (!f) return;
     Byte_Schreiber w;
@@ -206,35 +300,29 @@ void Save_News_Text(int slot, const char* text, uint32_t laenge, int art, int32_
     w.i32(id);
     w.u32(laenge);
     w.bytes(text, laenge);
-    std::fwrite(w.data().data(), 1, w.size(), f);
-    fi_fclose(f);
+    const bool ganz = std::fwrite(w.data().data(), 1, w.size(), f) == w.size();
+    // only a file written whole holds what was written
+    if (fi_fclose(f) != 0 || !ganz || !g || !Dos_Datei_Stand(pfad, g->stand)) return;
+    g->art = static_cast<uint8_t>(art);
+    g->id = id;
+    g->text.assign(text, text + laenge);
+    g->gilt = true;
 }
 
 char* Load_News_Text(int slot, int* art, uint32_t* laenge, int32_t* id)
 {
-    char pfad[PFAD_LAENGE];
-    FILE* f = fi_fopen(News_Pfad(slot, pfad), "rb");
-    if (!f) return nullptr;
-    std::vector<uint8_t> daten;
-    uint8_t block[4096];
-    size_t n;
-    while ((n = fi_fread(block, 1, sizeof block, f)) > 0) daten.insert(daten.end(), block, block + n);
-    fi_fclose(f);
-
-    Byte_Leser r(daten);
-    const uint8_t k = r.u8();
-    *id = r.i32();
-    const uint32_t l = r.u32();
-    // a file shorter than its length says is damaged: no text
-    if (!r.ok() || l > r.left()) return nullptr;
+    const Gehaltener_Text* g = Text_Holen(slot);
+    if (!g) return nullptr;
+    const auto l = static_cast<uint32_t>(g->text.size());
+    *id = g->id;
     // one byte more than stored, so that the text is terminated even when
     // the file's text lacks its zero byte
     char* text = static_cast<char*>(Mem_Alloc(l + 1));
     if (!text) return nullptr;
-    r.bytes(text, l);
+    std::memcpy(text, g->text.data(), l);
     text[l] = 0;
     if (laenge) *laenge = l;
-    if (art) *art = k;
+    if (art) *art = g->art;
     return text;
 }
 
@@ -276,22 +364,21 @@ void News_Texte_Schreiben(Byte_Schreiber& w)
     uint16_t anzahl = 0;
     for (int slot = 0; slot < NEWS_LISTE; slot++) {
         if (!News_Tabelle[slot].Empfaenger) continue;
-        int art = 0;
-        uint32_t laenge = 0;
-        int32_t id = 0;
-        char* text = Load_News_Text(slot, &art, &laenge, &id);
-        if (!text) continue;
-        if (laenge > NEWS_TEXT_MAX) {
-            laenge = NEWS_TEXT_MAX;
-            text[laenge - 1] = 0;
-        }
+        const Gehaltener_Text* g = Text_Holen(slot);
+        if (!g) continue;
+        const auto laenge = static_cast<uint32_t>(std::min<size_t>(g->text.size(), NEWS_TEXT_MAX));
         rumpf.u16(static_cast<uint16_t>(slot));
-        rumpf.u8(static_cast<uint8_t>(art));
-        rumpf.i32(id);
+        rumpf.u8(g->art);
+        rumpf.i32(g->id);
         rumpf.u32(laenge);
-        rumpf.bytes(text, laenge);
+        // a longer text is cut and keeps a zero byte at its end
+        if (laenge < g->text.size()) {
+            rumpf.bytes(g->text.data(), laenge - 1);
+            rumpf.u8(0);
+        } else {
+            rumpf.bytes(g->text.data(), laenge);
+        }
         anzahl++;
-        Mem_Free(text);
     }
     w.u32(static_cast<uint32_t>(2 + rumpf.size()));
     w.u16(anzahl);
@@ -338,6 +425,7 @@ void News_Texte_Einsetzen()
         // a slot the save holds no text for keeps none of the running game's
         char pfad[PFAD_LAENGE];
         News_Pfad(slot, pfad);
+        gehalten[slot].gilt = false;
         if (pfad[0]) Datei_Loeschen(pfad);
     }
     News_Texte_Verwerfen();

@@ -1,6 +1,7 @@
 #include "world/news.h"
 
 #include "support/ein_mensch.h"
+#include "platform/dos/dos.h"
 #include "support/spiel_ordner.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
@@ -11,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,9 +46,10 @@ protected:
         Free_Weltdaten();
     }
 
+    fs::path Pfad(int slot) const { return ordner.Slot(SPIELSTAND_LAUFEND) / ("news" + std::to_string(slot) + ".nws"); }
     std::vector<uint8_t> Datei(int slot) const
     {
-        std::ifstream f(ordner.Slot(SPIELSTAND_LAUFEND) / ("news" + std::to_string(slot) + ".nws"), std::ios::binary);
+        std::ifstream f(Pfad(slot), std::ios::binary);
         return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
     }
 
@@ -60,6 +64,30 @@ std::vector<uint8_t> Nws(uint8_t art, int32_t id, const std::string& text)
     w.i32(id);
     w.u32(static_cast<uint32_t>(text.size() + 1));
     w.bytes(text.c_str(), text.size() + 1);
+    return w.data();
+}
+
+void Schreibe(const fs::path& p, const std::vector<uint8_t>& d)
+{
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(d.data()), std::streamsize(d.size()));
+}
+
+// The slot's text as Load_News_Text gives it; "-" for none.
+std::string Text(int slot)
+{
+    int32_t id = 0;
+    char* t = Load_News_Text(slot, nullptr, nullptr, &id);
+    if (!t) return "-";
+    std::string s = t;
+    Mem_Free(t);
+    return s;
+}
+
+// The news texts block of the save.
+std::vector<uint8_t> Texte_Block()
+{
+    Byte_Schreiber w;
+    News_Texte_Schreiben(w);
     return w.data();
 }
 
@@ -303,4 +331,124 @@ TEST_F(News_Test, TableSavesTheFourHundredListSlots)
     News_Tabelle[0].Empfaenger = 77;
     EXPECT_FALSE(News_Tabelle_Lesen(kurz));
     EXPECT_EQ(News_Tabelle[0].Empfaenger, 77u);
+}
+
+// The texts the game wrote or read are not read again while their files
+// stand as they did; a file changed, removed or made again behind the game's
+// back is read anew, by the newspaper and by the save alike.
+TEST_F(News_Test, AFileChangedBehindTheGamesBackIsReadAnew)
+{
+    const std::string alt = "Alte Meldung", neu = "Neue Zeilen!";
+    ASSERT_EQ(alt.size(), neu.size());
+    const auto vorgestern = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    struct Fall {
+        const char* was;
+        std::function<void(const fs::path&)> aendern;
+        bool da;
+    } faelle[] = {
+        {"replaced by a file of the same length",
+         [&](const fs::path& p) {
+             Schreibe(p.string() + ".neu", Nws(0, 0, neu));
+             fs::rename(p.string() + ".neu", p);
+         },
+         true},
+        {"rewritten in place from a backup with older times",
+         [&](const fs::path& p) {
+             Schreibe(p, Nws(0, 0, neu));
+             fs::last_write_time(p, vorgestern);
+         },
+         true},
+        {"removed", [](const fs::path& p) { fs::remove(p); }, false},
+        {"removed and made again from a backup",
+         [&](const fs::path& p) {
+             fs::remove(p);
+             ASSERT_EQ(Text(0), "-");
+             Schreibe(p, Nws(0, 0, neu));
+             fs::last_write_time(p, vorgestern);
+         },
+         true},
+    };
+    // the save's block holding slot 0's text alone, or none
+    auto block = [](const std::string& text) {
+        Byte_Schreiber w;
+        w.u32(2 + 11 + uint32_t(text.size() + 1));
+        w.u16(1);
+        w.u16(0);
+        w.u8(0);
+        w.i32(0);
+        w.u32(uint32_t(text.size() + 1));
+        w.bytes(text.c_str(), text.size() + 1);
+        return w.data();
+    };
+    const std::vector<uint8_t> leer = {2, 0, 0, 0, 0, 0};
+    for (const bool vom_spiel : {true, false}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.was) + (vom_spiel ? ", written by the game" : ", found there"));
+            News_Reset();
+            if (vom_spiel) {
+                ASSERT_EQ(Send_News(0, alt.c_str()), 0);
+            } else {
+                // a file written well before it is read is kept as well
+                Schreibe(Pfad(0), Nws(0, 0, alt));
+                News_Tabelle[0].Empfaenger = 1;
+                Dos_Datei_Uhr_Vor(int64_t(10) * 1000000000);
+            }
+            for (int mal = 0; mal < 2; mal++) {
+                EXPECT_EQ(Text(0), alt) << mal;
+                EXPECT_EQ(Texte_Block(), block(alt)) << mal;
+            }
+            f.aendern(Pfad(0));
+            for (int mal = 0; mal < 2; mal++) {
+                EXPECT_EQ(Text(0), f.da ? neu : "-") << mal;
+                EXPECT_EQ(Texte_Block(), f.da ? block(neu) : leer) << mal;
+            }
+            Dos_Datei_Uhr_Vor(0);
+            fs::remove(Pfad(0));
+        }
+    }
+}
+
+// The save carries the same bytes whether the texts were kept or read anew:
+// picture kinds and numbers, and a text longer than the save takes cut with
+// a zero byte at its end.
+TEST_F(News_Test, TheSavedTextsAreTheSameKeptOrReadAnew)
+{
+    ASSERT_TRUE(Alloc_Weltdaten());
+    Wappen_Nummer[5] = 41;
+    News_Kontext[KONTEXT_VEREIN] = 5;
+    Send_News(0, "Wappen");
+    News_Kontext[KONTEXT_SPIELER] = 0x12345678;
+    Send_News(-1, "Spieler");
+    const std::string lang(NEWS_TEXT_MAX + 88, 'x');
+    Save_News_Text(7, lang.c_str(), uint32_t(lang.size() + 1), NEWS_SZENE, -3);
+    News_Tabelle[7].Empfaenger = 2;
+    Save_News_Text(9, "ohne Empfaenger", 16, 0, 0);
+
+    const std::vector<uint8_t> gehalten = Texte_Block();
+    // every file replaced by a copy of itself: all are read anew
+    for (const int slot : {0, 1, 7, 9}) {
+        fs::copy_file(Pfad(slot), Pfad(slot).string() + ".neu");
+        fs::rename(Pfad(slot).string() + ".neu", Pfad(slot));
+    }
+    EXPECT_EQ(Texte_Block(), gehalten);
+
+    Byte_Leser r(gehalten);
+    r.u32();
+    EXPECT_EQ(r.u16(), 3) << "the item without recipient stays out";
+    for (const int slot : {0, 1}) {
+        EXPECT_EQ(r.u16(), slot);
+        r.u8();
+        r.i32();
+        std::vector<char> text(r.u32());
+        r.bytes(text.data(), text.size());
+    }
+    EXPECT_EQ(r.u16(), 7);
+    EXPECT_EQ(r.u8(), NEWS_SZENE);
+    EXPECT_EQ(r.i32(), -3);
+    ASSERT_EQ(r.u32(), NEWS_TEXT_MAX);
+    std::string text(NEWS_TEXT_MAX, '?');
+    r.bytes(text.data(), NEWS_TEXT_MAX);
+    EXPECT_EQ(text, std::string(NEWS_TEXT_MAX - 1, 'x') + '\0');
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.left(), 0u);
 }
