@@ -366,6 +366,40 @@ TEST_F(Info_Test, TheMarkerAndGoalScenePlatesCarryLabels)
     for (int x0 : {0, 98}) EXPECT_GT(zaehlen(x0)[schrift], 15) << "plate at " << 178 + x0 << " has no label";
 }
 
+// The window names the current manager's club at the top right; after a
+// match day whose boards were watched for a computer club no human manager is
+// current, and no club ("N.N.") is named.
+TEST_F(Info_Test, TheWindowNamesTheClubOfTheCurrentManagerOnly)
+{
+    struct Fall {
+        const char* name;
+        uint8_t aktuell;
+        bool name_da;
+    } faelle[] = {
+        {"manager 0 is current", 0, true},
+        {"no human manager is current", 255, false},
+        {"a slot past the managers of the game", 1, false},
+    };
+    const char block[] = "\0Klub";
+    ASSERT_TRUE(Alloc_Namenpool(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, int32_t(sizeof block)));
+    std::memcpy(Vereinsname_Pool, block, sizeof block);
+    Vereinsname_Offset[INFO_VEREIN] = 1;
+    ASSERT_TRUE(Alloc_Daten());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Manager_Aktuell = f.aktuell;
+        Fill_Rect(Arbeits_Bild, 0, 0, 640, 480, 0);
+        Show_Daten_Seite(1, ANDERER);
+        int weiss = 0;
+        for (int y = 0; y < 18; y++)
+            for (int x = 500; x < 640; x++)
+                weiss += Lese_U16(Arbeits_Bild->Map->Pixel + y * Arbeits_Bild->Map->Zeilen_Bytes + 2 * x) != 0;
+        EXPECT_EQ(weiss > 0, f.name_da);
+    }
+    Manager_Aktuell = 0;
+    Free_Daten();
+}
+
 TEST_F(Info_Test, DatenAOnPageASwitchesToPageB)
 {
     Start_Flags.PROTOKOLL = 1;
