@@ -103,6 +103,16 @@ void Anim_Slot_Stop(int slot)
     for (int i = 0; i < 50; i++) Wait_Retrace(1);
 }
 
+Anim_Slot_Pause::Anim_Slot_Pause(int slot) : slot_(slot), lief_(Slot_Gueltig(slot) && Anim_Slot[slot].Laeuft)
+{
+    if (lief_) Anim_Slot_Stop(slot_);
+}
+
+Anim_Slot_Pause::~Anim_Slot_Pause()
+{
+    if (lief_) Anim_Slot_Start(slot_);
+}
+
 void Anim_Slot_Loeschen(int slot)
 {
     if (!Slot_Gueltig(slot)) return;

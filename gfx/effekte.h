@@ -27,6 +27,19 @@ void Anim_Slot_Start(int slot);
 void Anim_Slot_Stop(int slot);
 // Stops the slot and clears every field of it.
 void Anim_Slot_Loeschen(int slot);
+// A slot that runs holds for the life of the object and runs again after it:
+// a full-screen view covers the page whose pixels the slot's frames carry.
+class Anim_Slot_Pause {
+public:
+    explicit Anim_Slot_Pause(int slot);
+    ~Anim_Slot_Pause();
+    Anim_Slot_Pause(const Anim_Slot_Pause&) = delete;
+    Anim_Slot_Pause& operator=(const Anim_Slot_Pause&) = delete;
+
+private:
+    int slot_;
+    bool lief_;
+};
 
 // Plays n frames of w x h (side by side in `frames`, whose key colour is made
 // transparent) once at (x, y) of the destination.

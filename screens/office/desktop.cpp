@@ -145,6 +145,7 @@ namespace {
 
 constexpr int OBEN = 36, UNTEN = 440;  // the widgets stay between these lines
 constexpr int BAND_BR = 340;
+constexpr int ERGEBNIS_HO = 102;  // the results band picture, also the ghost of a drag
 constexpr uint16_t FAST_SCHWARZ = 0x0821, GELB = 0xFFE0, WEISS = 0xFFFF;
 constexpr int ZEITUNG_X = 10, ZEITUNG_Y = 4, ZEITUNG_BR = 39, ZEITUNG_HO = 33;
 // The "rechner.all" pieces of the date sheet and the account box.
@@ -381,13 +382,18 @@ void Letzte_Ergebnisse(int n)
 {
     Widget_Satz w = Get_Widget(n);
     const int anzahl = Eigene_Ergebnisse();
+    // six rows at the built-in place reach the ticker, which the timer draws
+    // over the desk: the list then stands where a drag would hold its ghost,
+    // above line 440, and every row reads
+    if (Get_Widget(DESKTOP_TICKER).sichtbar && w.y + 24 + 14 * anzahl > TICKER_OBEN)
+        Clamp_Widget_Platz(&w.x, &w.y, BAND_BR, ERGEBNIS_HO, 640, 480);
     int baender[7][3] = {{0, 16, 46}};
     for (int i = 0; i < anzahl; i++) {
         baender[i + 1][0] = 18 + 14 * i;
         baender[i + 1][1] = 12;
         baender[i + 1][2] = 44;
     }
-    Bild* bb = Band_Bild(w.x, w.y, 102, baender, anzahl + 1);
+    Bild* bb = Band_Bild(w.x, w.y, ERGEBNIS_HO, baender, anzahl + 1);
     if (!bb) return;
     Ergebnis_Titel(bb, anzahl);
     if (anzahl) Ergebnis_Zeilen(bb, Manager[Manager_Aktuell], anzahl, ERGEBNIS_DESKTOP);
@@ -636,7 +642,7 @@ Bild* Make_Widget_Bild(int n)
         return b;
     }
     case 8: {
-        Bild* b = Alloc_Bild(BAND_BR, 102, tiefe);
+        Bild* b = Alloc_Bild(BAND_BR, ERGEBNIS_HO, tiefe);
         if (!b) return nullptr;
         const int anzahl = Eigene_Ergebnisse();
         Fill_Rect(b, 0, 0, BAND_BR, 16, Farbe(46));

@@ -10,7 +10,7 @@ Bild* Ticker_Streifen = nullptr;
 namespace {
 
 constexpr int TICKER_SLOT = 1;
-constexpr int FENSTER_X = 128, FENSTER_Y = 468, FENSTER_BR = 424, FENSTER_HO = 12;
+constexpr int FENSTER_X = 128, FENSTER_Y = TICKER_OBEN, FENSTER_BR = 424, FENSTER_HO = 12;
 constexpr int SCHRITT = 2;
 
 }  // namespace

@@ -8,6 +8,10 @@ struct Bild;
 // none was made.
 extern Bild* Ticker_Streifen;
 
+// The top line of the ticker's window: the timer draws the strip over the
+// desk from here down to the screen's foot.
+constexpr int TICKER_OBEN = 468;
+
 // While the ticker is not running and the desktop's ticker switch is on: plays
 // the strip (when there is one) in a 424 x 12 window at (128, 468), two pixels
 // a tick, and marks the ticker running (also without a strip).

@@ -522,6 +522,9 @@ int Show_Spieler_Info(int sichern, int zeile)
     }
     void* zeilen = Save_Zeilenliste();
     if (sichern && Arbeit_Da()) Block_Schreiben("rasen.tmp", Arbeits_Bild->Map->Pixel, SCREEN_BYTES);
+    // the card covers the whole screen; a crest turning in slot 0 (the
+    // menu's, the dressing room's) would draw frames of the page under it
+    const Anim_Slot_Pause wappen(0);
     int ergebnis = 0, seite = 0;
     Draw_Spieler_Karte(zeile);
     for (bool weiter = Screen_Da(); weiter && !Modal_Abfragen();) {

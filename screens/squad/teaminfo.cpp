@@ -468,9 +468,12 @@ void Show_Daten_Seite(int seite_a, int verein)
         Leiste_Setzen();
         Draw_FButtons(arbeit, leiste, FBUTTON_LEISTE);
         Draw_TextButtons(arbeit, knoepfe, KNOPF_ANZAHL);
-        if (Helv11) {
+        // the current manager's club, as the status line names it: after a
+        // match day whose boards were watched for a club of the computer no
+        // human manager is current, and there is no club to name
+        if (Helv11 && Manager_Aktuell < Manager_Anzahl && Eigener_Verein() >= 0) {
             std::string name;
-            Get_Vereinsname(name, Eigener_Verein() >= 0 ? Eigener_Verein() : KEIN_VEREIN);
+            Get_Vereinsname(name, Eigener_Verein());
             Set_Font(arbeit, Helv11, 0, 1);
             Draw_Text(arbeit, name.c_str(), 520, 3, 0xFFFF);
         }

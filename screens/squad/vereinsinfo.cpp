@@ -8,6 +8,7 @@
 #include "business/spielstaerke.h"
 #include "gfx/auslagern.h"
 #include "gfx/blit.h"
+#include "gfx/effekte.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/primitive.h"
@@ -274,6 +275,8 @@ void Show_Vereinsinfo(int verein)
     if (verein < 0 || verein >= VEREINE_ANZAHL) return;
     const bool arbeit = Arbeit_Da();
     if (arbeit) Block_Schreiben("verein.tmp", Arbeits_Bild->Map->Pixel, SCREEN_BYTES);
+    // a crest turning in slot 0 would draw frames of the page under the view
+    const Anim_Slot_Pause wappen(0);
     Draw_Vereinsinfo(verein, Modus_Von_Knoepfen());
     for (bool weiter = Screen_Da(); weiter && !Modal_Abfragen();) {
         if (Get_Maus_Buttons() & 2) break;

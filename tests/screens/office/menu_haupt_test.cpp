@@ -660,6 +660,54 @@ TEST_F(Buero_Test, TheLastResultsWidgetListsThePairingsUpToTheFirstEmptyOne)
     }
 }
 
+// The ticker runs over the desk's foot from line 468. Six results at the
+// built-in place would put the last row under it: the list then stands where a
+// drag holds its ghost (340 x 102 above line 440); fewer rows, or the ticker
+// switched off, leave it where it was.
+TEST_F(Buero_Test, EveryResultRowStandsAboveTheTicker)
+{
+    struct Fall {
+        const char* name;
+        int anzahl;
+        bool ticker;
+        int y;
+    } faelle[] = {
+        {"six rows under a running ticker rise", 6, true, 440 - 102},
+        {"five rows end above the ticker", 5, true, 368},
+        {"without the ticker six rows stay", 6, false, 368},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Desktop_Standard(Desktop_Widget);
+        Widget_Satz t = Get_Widget(DESKTOP_TICKER);
+        t.sichtbar = f.ticker;
+        Set_Widget(DESKTOP_TICKER, t);
+        Manager_Satz& m = Manager[0];
+        std::memset(m.Letzte_Paarungen, 0, sizeof m.Letzte_Paarungen);
+        std::memset(m.Letzte_Ergebnisse, 0, sizeof m.Letzte_Ergebnisse);
+        for (int i = 0; i < f.anzahl; i++) {
+            m.Letzte_Paarungen[2 * i] = 5;
+            m.Letzte_Paarungen[2 * i + 1] = uint16_t(6 + i);
+            m.Letzte_Ergebnisse[i] = uint8_t(1 + 16 * (i % 3));
+        }
+        Draw_Desktop();
+        const Widget_Satz w = Get_Widget(8);
+        EXPECT_EQ(w.x, 150);
+        EXPECT_EQ(w.y, f.y) << "the place is kept, so the hit test finds the list where it stands";
+        // the last row's score is drawn where the record says
+        const int zeile = w.y + 8 + 20 + 14 * (f.anzahl - 1);
+        bool schrift = false;
+        for (int y = zeile; y < zeile + 10 && y < 480; y++)
+            for (int x = w.x + 8 + 304; x < w.x + 8 + 330; x++)
+                schrift |= Lese_U16(Arbeits_Bild->Map->Pixel + y * Arbeits_Bild->Map->Zeilen_Bytes + 2 * x) == 0x0821;
+        EXPECT_TRUE(schrift);
+        if (f.ticker) {
+            EXPECT_LE(zeile + 10, TICKER_OBEN);
+        }
+    }
+    Desktop_Standard(Desktop_Widget);
+}
+
 // A press on the previous meetings drags them up against line 36; the dragged
 // widget goes on top, the one above it moves a level down.
 TEST_F(Buero_Test, ADraggedWidgetStopsAtLine36AndGoesOnTop)

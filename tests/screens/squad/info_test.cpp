@@ -15,8 +15,11 @@
 
 #include "business/leihe.h"
 #include "business/tageslauf.h"
+#include "gfx/effekte.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
+#include "gfx/primitive.h"
+#include "gfx/screen.h"
 #include "gfx/bild.h"
 #include "match/spieltag.h"
 #include "platform/dos/dos.h"
@@ -363,6 +366,40 @@ TEST_F(Info_Test, TheMarkerAndGoalScenePlatesCarryLabels)
     for (int x0 : {0, 98}) EXPECT_GT(zaehlen(x0)[schrift], 15) << "plate at " << 178 + x0 << " has no label";
 }
 
+// The window names the current manager's club at the top right; after a
+// match day whose boards were watched for a computer club no human manager is
+// current, and no club ("N.N.") is named.
+TEST_F(Info_Test, TheWindowNamesTheClubOfTheCurrentManagerOnly)
+{
+    struct Fall {
+        const char* name;
+        uint8_t aktuell;
+        bool name_da;
+    } faelle[] = {
+        {"manager 0 is current", 0, true},
+        {"no human manager is current", 255, false},
+        {"a slot past the managers of the game", 1, false},
+    };
+    const char block[] = "\0Klub";
+    ASSERT_TRUE(Alloc_Namenpool(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, int32_t(sizeof block)));
+    std::memcpy(Vereinsname_Pool, block, sizeof block);
+    Vereinsname_Offset[INFO_VEREIN] = 1;
+    ASSERT_TRUE(Alloc_Daten());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Manager_Aktuell = f.aktuell;
+        Fill_Rect(Arbeits_Bild, 0, 0, 640, 480, 0);
+        Show_Daten_Seite(1, ANDERER);
+        int weiss = 0;
+        for (int y = 0; y < 18; y++)
+            for (int x = 500; x < 640; x++)
+                weiss += Lese_U16(Arbeits_Bild->Map->Pixel + y * Arbeits_Bild->Map->Zeilen_Bytes + 2 * x) != 0;
+        EXPECT_EQ(weiss > 0, f.name_da);
+    }
+    Manager_Aktuell = 0;
+    Free_Daten();
+}
+
 TEST_F(Info_Test, DatenAOnPageASwitchesToPageB)
 {
     Start_Flags.PROTOKOLL = 1;
@@ -483,6 +520,76 @@ TEST_F(Info_Test, TheCardOfAMarketRowShowsThePlayerOfThatPlace)
     EXPECT_EQ(Karten_Spieler, 210);
     EXPECT_EQ(Karten_Platz, ERSTER_TRANSFER_PLATZ + 4);
     EXPECT_EQ(Zeilen_Ids.anzahl, 1) << "the row-id list is put back";
+}
+
+// A crest turning in slot 0 (the menu's) holds while the card covers the
+// screen: its frames carry the page under the card. It turns again after.
+class Info_Zeiger_Test : public Info_Test {
+protected:
+    void SetUp() override
+    {
+        Info_Test::SetUp();
+        // the timer plays the slots only beside a pointer that is shown
+        zeiger.Breite = zeiger.Hoehe = zeiger.Frames = 1;
+        zeiger.Bild_Screen = Alloc_Bild(1, 1, 16);
+        zeiger.Hintergrund = Alloc_Bild(1, 1, 16);
+        Set_Pointer(&zeiger);
+        StdPointer = UhrPointer = &zeiger;
+        Show_Pointer();
+    }
+    void TearDown() override
+    {
+        StdPointer = std_vorher;
+        UhrPointer = uhr_vorher;
+        Info_Test::TearDown();
+    }
+    // the pointer stays the current one until the mouse is closed
+    void Nach_Maus_Ende() override
+    {
+        Free_Bild(zeiger.Bild_Screen);
+        Free_Bild(zeiger.Hintergrund);
+    }
+    Pointer zeiger;
+    Pointer* const std_vorher = StdPointer;
+    Pointer* const uhr_vorher = UhrPointer;
+};
+
+// A crest turning in slot 0 (the menu's) holds while a full-screen view
+// covers the screen: its frames carry the page under the view. It turns again
+// once the view is left.
+TEST_F(Info_Zeiger_Test, ACrestTurningBehindAFullScreenViewHoldsUntilItCloses)
+{
+    constexpr int X = 565, Y = 25, SEITE = 56, FRAMES = 97;
+    Bild* streifen = Alloc_Bild(SEITE, SEITE, 16);
+    ASSERT_NE(streifen, nullptr);
+    Fill_Rect(streifen, 0, 0, SEITE, SEITE, 0xF800);
+    struct Fall {
+        const char* name;
+        void (*oeffnen)();
+        bool karte_bleibt;  // the view leaves its picture on the screen
+    } faelle[] = {
+        {"the player card", [] { Show_Spieler_Info(0, 24 * INFO_VEREIN); }, true},
+        {"the club screen", [] { Show_Vereinsinfo(ANDERER); }, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // every frame the same picture: the frame count shows whether it played
+        Anim_Slot_Setzen(streifen, X, Y, SEITE, SEITE, FRAMES, 1, 0, 0);
+        Rechtsklick(Host_Time_Us() + 500000);
+        f.oeffnen();
+        EXPECT_EQ(Anim_Slot[0].Frame, 0) << "no frame was played over the view";
+        EXPECT_EQ(Anim_Slot[0].Laeuft, 1);
+        if (f.karte_bleibt) {
+            int fremd = 0;
+            for (int y = Y; y < Y + SEITE; y++)
+                for (int x = X; x < X + SEITE; x++)
+                    fremd += Lese_U16(Screen_Bild.Map->Pixel + y * Screen_Bild.Map->Zeilen_Bytes + 2 * x) !=
+                             Lese_U16(Arbeits_Bild->Map->Pixel + y * Arbeits_Bild->Map->Zeilen_Bytes + 2 * x);
+            EXPECT_EQ(fremd, 0) << "the card's corner shows the card";
+        }
+        Anim_Slot_Loeschen(0);
+    }
+    Free_Bild(streifen);
 }
 
 // ---- The club information screen ----
