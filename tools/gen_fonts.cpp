@@ -80,12 +80,19 @@ struct Glyphe {
     std::vector<uint8_t> tinte;  // zeilen x spalten, 0 or 1
 };
 
+// The autohinter draws most letters crisper at these sizes than the font's
+// own hints, but at 9 pixels it snaps both left arms of "x" onto one column,
+// and the letter reads as a "k" ("Peixoto" as "Peikoto"); the font's own
+// hints keep its cross.
+bool Eigene_Hinweise(uint32_t unicode) { return unicode == 'x'; }
+
 bool Rendern(FT_Face face, uint32_t unicode, Glyphe& g)
 {
     g = Glyphe{};
     FT_UInt index = FT_Get_Char_Index(face, unicode);
     if (index == 0) return false;
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT) != 0) return false;
+    const FT_Int32 hinweise = Eigene_Hinweise(unicode) ? 0 : FT_LOAD_FORCE_AUTOHINT;
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | hinweise) != 0) return false;
     FT_GlyphSlot s = face->glyph;
     const FT_Bitmap& b = s->bitmap;
     g.zeilen = static_cast<int>(b.rows);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -103,6 +104,22 @@ TEST(Generated_Fonts, CoverTheGermanTextsWithFixedDigitsAndFittingHeights)
         EXPECT_GE(breite(' '), breite('.'));
         EXPECT_EQ(tinte(' '), 0);
         for (uint8_t p : f.pixel) ASSERT_LE(p, 1);
+        // "x" is a cross, the same mirrored left to right: a small one whose
+        // left arms stood on one column read as a "k"
+        auto punkt = [&](uint8_t c, int x, int y) {
+            return f.pixel[static_cast<size_t>(y * f.streifen_breite + f.positionen[c - f.erstes] + x)];
+        };
+        int links = breite('x'), rechts = -1;
+        for (int y = 0; y < f.hoehe; y++)
+            for (int x = 0; x < breite('x'); x++)
+                if (punkt('x', x, y)) {
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                }
+        ASSERT_LE(links, rechts);
+        for (int y = 0; y < f.hoehe; y++)
+            for (int k = 0; links + k <= rechts; k++)
+                EXPECT_EQ(punkt('x', links + k, y), punkt('x', rechts - k, y)) << "row " << y << " column " << links + k;
     }
 }
 

@@ -153,10 +153,12 @@ const char* const OUTLINE_PFADE[] = {
 };
 
 // What a character should take: the outline font's advance at the size the
-// generator renders it (hinted, one bit per pixel), or its ink and a pixel.
+// generator renders it (hinted, one bit per pixel: "x" by the font's own
+// hints, the rest by the autohinter), or its ink and a pixel.
 int Soll_Breite(FT_Face face, uint32_t c)
 {
-    if (FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT) != 0) return -1;
+    const FT_Int32 hinweise = c == 'x' ? 0 : FT_LOAD_FORCE_AUTOHINT;
+    if (FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | hinweise) != 0) return -1;
     const FT_Bitmap& b = face->glyph->bitmap;
     int erste = static_cast<int>(b.width), letzte = -1;
     for (unsigned y = 0; y < b.rows; y++)
