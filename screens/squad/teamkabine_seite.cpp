@@ -82,6 +82,18 @@ constexpr int BILD_QUELLE[4][2] = {{0, 0}, {94, 0}, {0, 42}, {94, 42}};
 
 Bild* panel = nullptr;        // the dressing-room panel with its bars
 Bild* plot_grund = nullptr;   // the plot area's background
+// The plot's background with the fills of the first `flaeche_schritte` steps
+// laid on it, for the curve those steps had: the curve grows a step a tick,
+// and laying every step's fill again at each tick cost the square of its length.
+Bild* plot_flaeche = nullptr;
+int flaeche_schritte = 0;
+int flaeche_kurve[KABINE_SCHRITTE] = {};
+
+void Flaeche_Vergessen()
+{
+    plot_flaeche = Free_Bild(plot_flaeche);
+    flaeche_schritte = 0;
+}
 Bild* knopf_bilder = nullptr;  // "tkabpic.all"
 Bild* drohungen = nullptr;    // the strip of threat symbols
 int kabine_manager = -1;
@@ -240,6 +252,7 @@ void Get_Tabelle_Teamkabine(const char* kopf)
     Debug_Zeile("Get_Tabelle_Teamkabine", 3, 0xFFFF);
     panel = Free_Bild(panel);
     plot_grund = Free_Bild(plot_grund);
+    Flaeche_Vergessen();
     panel = Alloc_Bild(TEAMKABINE_PANEL_BR, TEAMKABINE_PANEL_HO, 16);
     plot_grund = Alloc_Bild(PLOT_BR, PLOT_HO, 16);
     if (!panel || !plot_grund || !Global_Rasen_Bild) return;
@@ -260,28 +273,56 @@ void Get_Tabelle_Teamkabine(const char* kopf)
     Teamkabine_Zeigen(TEAMKABINE_PANEL_X, TEAMKABINE_PANEL_Y, TEAMKABINE_PANEL_BR, TEAMKABINE_PANEL_HO);
 }
 
+namespace {
+
+// The fill below the curve of step s, laid over the plot at (x0, y0) of b.
+void Schritt_Flaeche(Bild* b, int x0, int y0, int s)
+{
+    auto* px = reinterpret_cast<uint16_t*>(b->Map->Pixel);
+    const int br = b->Map->Zeilen_Bytes / 2;
+    const uint16_t band[3] = {Farbe_565(39), Farbe_565(41), Farbe_565(32)};
+    const int ya = s > 0 ? Kabine.kurve[s - 1] : Kabine.kurve[s], yb = Kabine.kurve[s];
+    for (int x = 2 * s - 2; x < 2 * s + 2; x++) {
+        if (x < 0 || x >= PLOT_BR) continue;
+        const int oben = ya + (yb - ya) * (x - (2 * s - 2)) / 4;
+        for (int y = std::max(oben, 0); y < PLOT_HO; y++) {
+            const int k = y >= 160 ? 0 : y >= 80 ? 1 : 2;
+            uint16_t& p = px[(y0 + y) * br + x0 + x];
+            p = Mix_Color_565(MISCH, band[k], p);
+        }
+    }
+}
+
+}  // namespace
+
 void Draw_Motivationskurve(int n, int fertig)
 {
     if (!panel || !plot_grund) return;
     n = std::clamp(n, 0, KABINE_SCHRITTE);
     // the plot is drawn afresh from its background: the fill below the line,
-    // the band lines, the curve and the glow of the current step
-    Blit_Bild(plot_grund, 0, 0, PLOT_BR, PLOT_HO, panel, PLOT_X, PLOT_Y);
+    // the band lines, the curve and the glow of the current step. The fills
+    // of the steps drawn before are kept while their part of the curve
+    // stands; they are laid in the same order either way.
+    int k = flaeche_schritte <= n ? flaeche_schritte : 0;
+    for (int s = 0; s < k; s++)
+        if (flaeche_kurve[s] != Kabine.kurve[s]) k = 0;
+    if (k == 0) {
+        if (!plot_flaeche) plot_flaeche = Alloc_Bild(PLOT_BR, PLOT_HO, 16);
+        if (plot_flaeche) Blit_Bild(plot_grund, 0, 0, PLOT_BR, PLOT_HO, plot_flaeche, 0, 0);
+    }
+    if (plot_flaeche) {
+        for (int s = k; s < n; s++) {
+            Schritt_Flaeche(plot_flaeche, 0, 0, s);
+            flaeche_kurve[s] = Kabine.kurve[s];
+        }
+        flaeche_schritte = n;
+        Blit_Bild(plot_flaeche, 0, 0, PLOT_BR, PLOT_HO, panel, PLOT_X, PLOT_Y);
+    } else {
+        Blit_Bild(plot_grund, 0, 0, PLOT_BR, PLOT_HO, panel, PLOT_X, PLOT_Y);
+        for (int s = 0; s < n; s++) Schritt_Flaeche(panel, PLOT_X, PLOT_Y, s);
+    }
     auto* px = reinterpret_cast<uint16_t*>(panel->Map->Pixel);
     const int br = panel->Map->Zeilen_Bytes / 2;
-    const uint16_t band[3] = {Farbe_565(39), Farbe_565(41), Farbe_565(32)};
-    for (int s = 0; s < n; s++) {
-        const int y0 = s > 0 ? Kabine.kurve[s - 1] : Kabine.kurve[s], y1 = Kabine.kurve[s];
-        for (int x = 2 * s - 2; x < 2 * s + 2; x++) {
-            if (x < 0 || x >= PLOT_BR) continue;
-            const int oben = y0 + (y1 - y0) * (x - (2 * s - 2)) / 4;
-            for (int y = std::max(oben, 0); y < PLOT_HO; y++) {
-                const int b = y >= 160 ? 0 : y >= 80 ? 1 : 2;
-                uint16_t& p = px[(PLOT_Y + y) * br + PLOT_X + x];
-                p = Mix_Color_565(MISCH, band[b], p);
-            }
-        }
-    }
     Draw_Line(panel, PLOT_X, PLOT_Y + 80, PLOT_X + PLOT_BR, PLOT_Y + 80, 0);
     Draw_Line(panel, PLOT_X, PLOT_Y + 160, PLOT_X + PLOT_BR, PLOT_Y + 160, 0);
     for (int s = 1; s < n; s++)
@@ -530,6 +571,7 @@ void Free_Teamkabine()
 {
     panel = Free_Bild(panel);
     plot_grund = Free_Bild(plot_grund);
+    Flaeche_Vergessen();
     knopf_bilder = Free_Bild(knopf_bilder);
     drohungen = Free_Bild(drohungen);
 }

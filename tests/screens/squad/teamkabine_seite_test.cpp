@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
+#include <vector>
+
+#include "gfx/bild.h"
 
 #include "match/spielrunde.h"
 #include "system/einstellungen.h"
+#include "system/schirm_bilder.h"
 #include "support/ereignis_welt.h"
 #include "support/paarung.h"
 #include "system/start.h"
@@ -158,6 +163,62 @@ TEST_F(Teamkabine_Test, WithoutAScreenTheBreakRunsThroughAndStoresItsValue)
     Manager[0].Verein = 7;
     Call_Teamkabine();
     EXPECT_EQ(Feld(HZ_MOTIVATION), 200);
+}
+
+// The curve grows a step a tick on the fills kept of the steps before; each
+// drawing is the plot one drawing of as many steps lays from the background,
+// also after a step the curve passed changed and with fewer steps.
+TEST_F(Teamkabine_Test, TheGrowingCurveIsTheCurveDrawnAtOnce)
+{
+    Bild* rasen = Global_Rasen_Bild;
+    Bild* arbeit = Arbeits_Bild;
+    Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+    Arbeits_Bild = Alloc_Bild(640, 480, 16);
+    ASSERT_TRUE(Global_Rasen_Bild && Arbeits_Bild);
+    auto* grund = reinterpret_cast<uint16_t*>(Global_Rasen_Bild->Map->Pixel);
+    const int zeile = Global_Rasen_Bild->Map->Zeilen_Bytes / 2;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++) grund[y * zeile + x] = uint16_t(x * 37 + y * 101);
+    for (int s = 0; s < KABINE_SCHRITTE; s++) Kabine.kurve[s] = 1 + (s * 53) % 239;
+    auto bild = [] {
+        const uint8_t* p = Arbeits_Bild->Map->Pixel;
+        return std::vector<uint8_t>(p, p + size_t(Arbeits_Bild->Map->Zeilen_Bytes) * 480);
+    };
+    auto auf_einmal = [&](int n, int fertig) {
+        Get_Tabelle_Teamkabine("Halbzeit");
+        Draw_Motivationskurve(n, fertig);
+        return bild();
+    };
+    Get_Tabelle_Teamkabine("Halbzeit");
+    for (int n = 1; n <= 120; n++) Draw_Motivationskurve(n, 0);
+    const std::vector<uint8_t> gewachsen = bild();
+    EXPECT_TRUE(gewachsen == auf_einmal(120, 0));
+    struct Fall {
+        const char* name;
+        int schritt_neu;  // a step of the curve set anew before the drawing, or -1
+        int n, fertig;
+    } const faelle[] = {
+        {"one step more", -1, 121, 0},
+        {"a step drawn before changed", 40, 122, 0},
+        {"the first step changed", 0, 123, 0},
+        {"fewer steps, the curve done", -1, 60, 1},
+        {"all steps", -1, KABINE_SCHRITTE, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Get_Tabelle_Teamkabine("Halbzeit");
+        for (int n = 1; n <= 120; n++) Draw_Motivationskurve(n, 0);
+        if (f.schritt_neu >= 0) Kabine.kurve[f.schritt_neu] = 239 - Kabine.kurve[f.schritt_neu];
+        Draw_Motivationskurve(f.n, f.fertig);
+        const std::vector<uint8_t> weiter = bild();
+        EXPECT_TRUE(weiter == auf_einmal(f.n, f.fertig));
+        if (f.schritt_neu >= 0) Kabine.kurve[f.schritt_neu] = 239 - Kabine.kurve[f.schritt_neu];
+    }
+    Free_Teamkabine();
+    Free_Bild(Global_Rasen_Bild);
+    Free_Bild(Arbeits_Bild);
+    Global_Rasen_Bild = rasen;
+    Arbeits_Bild = arbeit;
 }
 
 TEST_F(Teamkabine_Test, WithTheDressingRoomSwitchedOffTheBreakLeavesThePlainValue)
