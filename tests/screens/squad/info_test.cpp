@@ -522,8 +522,8 @@ TEST_F(Info_Test, TheCardOfAMarketRowShowsThePlayerOfThatPlace)
     EXPECT_EQ(Zeilen_Ids.anzahl, 1) << "the row-id list is put back";
 }
 
-// A crest turning in slot 0 (the menu's) holds while the card covers the
-// screen: its frames carry the page under the card. It turns again after.
+// The views with a pointer shown: the timer plays the animation slots only
+// beside one.
 class Info_Zeiger_Test : public Info_Test {
 protected:
     void SetUp() override
