@@ -105,6 +105,14 @@ void Spiel_Verlinken(const Temp_Verzeichnis& dir, const std::string& spiel)
     }
 }
 
+void Ordner_Schreibschutz(const std::string& wurzel, bool an)
+{
+    const fs::perm_options wie = an ? fs::perm_options::remove : fs::perm_options::add;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(wurzel))
+        if (!e.is_symlink() && e.is_directory()) fs::permissions(e.path(), fs::perms::owner_write, wie);
+    fs::permissions(wurzel, fs::perms::owner_write, wie);
+}
+
 Temp_Verzeichnis::~Temp_Verzeichnis()
 {
     std::error_code ec;

@@ -10,7 +10,7 @@ class Temp_Verzeichnis {
 public:
     // With `kopie` the folder starts as a copy of that folder (e.g. ELF_GAMEDIR);
     // its speech folders "cdsound" and "komment", which the game never writes,
-    // are links to the original's.
+    // are links to those of `kopie`.
     explicit Temp_Verzeichnis(const std::string& kopie = "");
     ~Temp_Verzeichnis();
     Temp_Verzeichnis(const Temp_Verzeichnis&) = delete;
@@ -28,6 +28,12 @@ public:
 private:
     std::string pfad_;
 };
+
+// Takes the owner's write permission off every folder of `wurzel` (`an`) or
+// gives it back. Links are left alone: through the speech folders' links of a
+// copy the change would reach the build's own game directory, and a run killed
+// in between would leave that read-only for every later test and game.
+void Ordner_Schreibschutz(const std::string& wurzel, bool an);
 
 // Lays out in `dir` a game folder on the built one (`spiel`): the folders the
 // game only reads are links to the built game's, the ones it writes (the cut

@@ -188,6 +188,29 @@ TEST(Start_Programm, ProtocolOfAFailedStart)
     EXPECT_EQ(dir.lese("protokol.txt"), "elfm.cfg rb !F!\r\r\n");
 }
 
+// A copy of the game directory made read-only and writable again: its own
+// folders change, and the build's folders (its speech folders are linked into
+// the copy) keep their modes all the while.
+TEST(Start_Programm, ACopysWriteProtectionStaysInsideTheCopy)
+{
+    auto modi = [] {
+        std::vector<std::pair<std::string, fs::perms>> m;
+        for (const auto& e : fs::recursive_directory_iterator(ELF_GAMEDIR))
+            if (e.is_directory()) m.emplace_back(e.path().string(), e.status().permissions());
+        m.emplace_back(ELF_GAMEDIR, fs::status(ELF_GAMEDIR).permissions());
+        return m;
+    };
+    auto schreibbar = [](const fs::path& p) { return (fs::status(p).permissions() & fs::perms::owner_write) != fs::perms::none; };
+    const auto vorher = modi();
+    Temp_Verzeichnis dir(ELF_GAMEDIR);
+    ASSERT_TRUE(fs::is_symlink(dir.datei("komment")) && fs::is_symlink(dir.datei("cdsound")));
+    for (bool an : {true, false}) {
+        Ordner_Schreibschutz(dir.pfad(), an);
+        EXPECT_TRUE(modi() == vorher) << (an ? "protected" : "writable again");
+        for (const char* ordner : {"", "daten", "save/spiel20"}) EXPECT_EQ(schreibbar(dir.datei(ordner)), !an) << ordner;
+    }
+}
+
 // A game directory the game cannot write into, and data files that are cut
 // or empty: each run ends at once with one line that says what is wrong, and
 // with an error code.
@@ -218,15 +241,11 @@ TEST(Start_Programm, AnUnwritableOrDamagedGameDirectoryEndsWithItsMessage)
             programm = "/usr/bin/setpriv";
             args = {"--reuid=65534", "--regid=65534", "--clear-groups", ELF_PROGRAM};
         } else {
-            for (const auto& e : fs::recursive_directory_iterator(dir.pfad()))
-                if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::remove);
-            fs::permissions(dir.pfad(), fs::perms::owner_write, fs::perm_options::remove);
+            Ordner_Schreibschutz(dir.pfad(), true);
         }
         args.push_back("NOVIDEO");
         const Programm_Lauf lauf = Programm_Starten(programm, args, dir.pfad(), umgebung);
-        for (const auto& e : fs::recursive_directory_iterator(dir.pfad()))
-            if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add);
-        fs::permissions(dir.pfad(), fs::perms::owner_write, fs::perm_options::add);
+        Ordner_Schreibschutz(dir.pfad(), false);
         EXPECT_EQ(lauf.code, 1) << f.was << ":\n" << lauf.ausgabe;
         EXPECT_TRUE(Enthaelt(lauf.ausgabe, f.meldung)) << f.was << ":\n" << lauf.ausgabe;
     }
