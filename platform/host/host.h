@@ -9,9 +9,9 @@
 //  - HOST_MEMORY: for tests. Time is virtual and moves only when a test (or a
 //    delay) advances it; input is scripted; audio is mixed into a buffer.
 //
-// Interrupt-time work of the original (timer callbacks, the mouse event handler,
-// end-of-sample callbacks, the movie tick) never runs on another thread here:
-// the host notes what fell due and runs it on the main thread at the next poll
+// Timer callbacks, the mouse event handler, end-of-sample callbacks and the
+// movie tick never interrupt the game and never run on another thread: the
+// host notes what fell due and runs it on the main thread at the next poll
 // point (Host_Poll, called from input polls, retrace waits, delays, sound status
 // and movie frame reads). Only the audio device's mixing runs on its own thread.
 

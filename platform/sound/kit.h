@@ -9,9 +9,8 @@
 // in-memory back end and a machine without an audio device run it at poll
 // points for the time that passed, so samples end and streams drain there too.
 //
-// What ran at interrupt time on the original machine runs here on the main
-// thread at the next poll point: the end-of-sample callback and the timer
-// service's callbacks.
+// The end-of-sample callback and the timer service's callbacks never run on
+// the audio thread: they run on the main thread at the next poll point.
 //
 // Handles carry a generation: a handle kept after its release (or after the
 // kit's shut-down) no longer names anything, and every call with it does

@@ -130,8 +130,8 @@ TEST_F(Requester_Test, TitlesFollowTheManagerAndTheMarker)
     EXPECT_EQ(a[3].titel, "Trainer 0");
 }
 
-// A break inside a sentence set for the original's narrower letters: the
-// wrapped rest of its line must not stand alone; only a paragraph's last line
+// A break set by hand inside a sentence, where the box's line is full before
+// it: the wrapped rest of its line must not stand alone; only a paragraph's last line
 // may be short.
 TEST_F(Requester_Test, ABreakInsideASentenceLeavesNoShortLineBeforeIt)
 {

@@ -74,7 +74,7 @@ TEST(Wappen_Namen, NumbersBelowTenHaveALeadingZero)
 }
 
 // A game directory with copies of the built crest files (level 3) and a data
-// root "cd" holding the originals.
+// root "cd" holding them as generated.
 class Wappen_Test : public Bild_Dateien {
 protected:
     void SetUp() override
@@ -268,7 +268,7 @@ TEST_F(Wappen_Test, AFailedSwapLeavesEveryFileAsItWas)
     EXPECT_TRUE(dir.lese("wappen/w05.all") == strip);
     EXPECT_TRUE(Keine_Temp_Dateien());
     fs::remove(fs::path(dir.pfad()) / "cd" / "wappen" / "wappen.img");
-    EXPECT_EQ(WappenTauschZurueck(4), 0) << "no original to restore from";
+    EXPECT_EQ(WappenTauschZurueck(4), 0) << "no generated crest to restore from";
     EXPECT_TRUE(dir.lese("wappen/wappen.img") == cache);
     EXPECT_TRUE(Keine_Temp_Dateien());
 }
