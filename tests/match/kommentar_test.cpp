@@ -111,6 +111,29 @@ TEST_F(Kommentar_Test, ALostDuelKeepsItsRemark)
     EXPECT_EQ(Kommentar_Ereignis.Variablen[2], 77);
 }
 
+// A shot after a ball controlled in the air close to goal becomes a header
+// half the time, and a header is told as one ("%c köpft."), as often as a
+// shot is told as a shot; it is never told as a plain shot.
+TEST_F(Kommentar_Test, AHeaderIsToldAsAHeader)
+{
+    int koepfe = 0, erzaehlt = 0;
+    for (int saat = 0; saat < 60; saat++) {
+        Init_Zufall(uint32_t(saat));
+        Calc_Kommentar_Auswahl(KOMMENTAR_RESET, 0, 0);
+        Entscheidung(K_SCHUSS, 35, 41, 5, 0);
+        Spielzustand.Luft_Kontrolle = 1;
+        Spielzustand.Fehlschuss = 0;
+        Calc_Kommentar_Auswahl(3, 0, 0);
+        Spielzustand.Luft_Kontrolle = 0;
+        if (Kommentar_Gedaechtnis.Ereignis != K_KOPFBALL) continue;
+        koepfe++;
+        EXPECT_NE(Kommentar_Ereignis.Ereignis, K_SCHUSS) << saat;
+        erzaehlt += Kommentar_Ereignis.Ereignis == K_KOPFBALL;
+    }
+    EXPECT_GT(koepfe, 15);
+    EXPECT_GT(erzaehlt, koepfe / 2);
+}
+
 // The end of a scene is told when nothing else is: 12 for a stop, 11 for a
 // ball out of play. The same player again: no new man is announced.
 TEST_F(Kommentar_Test, TheEndOfTheScene)
