@@ -39,6 +39,16 @@ struct Rechteck {
     int32_t sx, sy, w, h, zx, zy;
 };
 
+// A negative corner moves the other picture's corner on by as much and
+// shortens the side.
+void Ecke_Schieben(int32_t& ecke, int32_t& andere, int32_t& seite)
+{
+    if (ecke >= 0) return;
+    andere = Minus(andere, ecke);
+    seite = Plus(seite, ecke);
+    ecke = 0;
+}
+
 // Clipping of Blit_Bild, Blit_Masked and Blit_Effect. False when nothing is to
 // be copied; a rectangle that is still not inside both pictures is reported.
 bool Clippen(const Bild_Map& q, const Bild_Map& z, Rechteck& r)
@@ -53,18 +63,10 @@ bool Clippen(const Bild_Map& q, const Bild_Map& z, Rechteck& r)
     if (r.w >= 0 && Plus(r.zx, r.w) > z.Br) r.w = Minus(z.Br, r.zx);
     if (r.h >= 0 && Plus(r.zy, r.h) > z.Ho) r.h = Minus(z.Ho, r.zy);
     if (r.w < 1 || r.h < 1) return false;
-    // A negative corner moves the other picture's corner on by as much and
-    // shortens the side.
-    auto schieben = [](int32_t& ecke, int32_t& andere, int32_t& seite) {
-        if (ecke >= 0) return;
-        andere = Minus(andere, ecke);
-        seite = Plus(seite, ecke);
-        ecke = 0;
-    };
-    schieben(r.sx, r.zx, r.w);
-    schieben(r.sy, r.zy, r.h);
-    schieben(r.zx, r.sx, r.w);
-    schieben(r.zy, r.sy, r.h);
+    Ecke_Schieben(r.sx, r.zx, r.w);
+    Ecke_Schieben(r.sy, r.zy, r.h);
+    Ecke_Schieben(r.zx, r.sx, r.w);
+    Ecke_Schieben(r.zy, r.sy, r.h);
     if (r.w < 1 || r.h < 1) return false;
     auto innen = [](int32_t v, int32_t max) { return v >= 0 && v < max; };
     auto bis = [](int32_t v, int32_t max) { return v >= 0 && v <= max; };
@@ -288,14 +290,17 @@ int behind_pointer_laeuft = 0;
 int clock_cell_laeuft = 0;
 
 // The screen side of the interrupt-time copies, clipped against the screen's
-// right and bottom edges; the picture side must lie inside its picture. A
-// picture kept packed holds its stream, not rows, and nothing may be unpacked
-// at interrupt time: it is left alone.
-bool Irq_Clippen(int x, int y, int& w, int& h, const Bild_Map& bild, int bx, int by)
+// edges (a pointer drawn with its hot spot at the hand reaches past the top and
+// left ones: its picture's corner moves on by as much); the picture side must
+// lie inside its picture. A picture kept packed holds its stream, not rows, and
+// nothing may be unpacked at interrupt time: it is left alone.
+bool Irq_Clippen(int& x, int& y, int& w, int& h, const Bild_Map& bild, int& bx, int& by)
 {
+    Ecke_Schieben(x, bx, w);
+    Ecke_Schieben(y, by, h);
     w = std::min(w, Screen_Breite - x);
     h = std::min(h, Screen_Hoehe - y);
-    if (w <= 0 || h <= 0 || x > Screen_Breite || y > Screen_Hoehe || x < 0 || y < 0) return false;
+    if (w <= 0 || h <= 0 || x > Screen_Breite || y > Screen_Hoehe) return false;
     return bx >= 0 && by >= 0 && bx + w <= bild.Br && by + h <= bild.Ho && Passt(bild, bx, w, Screen_Bpp()) &&
            bild.Pixel != nullptr && !bild.Gepackt;
 }
@@ -335,7 +340,8 @@ void Pointer_Hide_If_Overlap(int x1, int y1, int x2, int y2)
 {
     const Maus_Zustand_Record& m = Maus_Zustand;
     if (m.Zeichen_Schutz) return;
-    int px1 = m.Gemeldet_X, py1 = m.Gemeldet_Y;
+    // the picture, which stands with its hot spot at the hand
+    int px1 = m.Gezeichnet_X, py1 = m.Gezeichnet_Y;
     int px2 = px1 + m.Pointer_Br, py2 = py1 + m.Pointer_Ho;
     if (x1 <= px2 && px1 <= x2 && y1 <= py2 && py1 <= y2) Hide_Pointer();
 }

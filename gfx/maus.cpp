@@ -48,9 +48,16 @@ void Irq_Hintergrund_Zurueck()
     Blit_Behind_Pointer(p->Hintergrund, 0, 0, p->Breite, p->Hoehe, &Z.Irq_Screen, Z.Gezeichnet_X, Z.Gezeichnet_Y);
 }
 
-void Irq_Zeiger_Zeichnen(int x, int y)
+// The hand (the pending position) is the click point of every pointer: the
+// picture stands with its hot spot there, so a change of picture under a still
+// hand leaves the click point where it was.
+int Ecke_X() { return Z.Neu_X - (Z.Aktuell ? Z.Aktuell->Hot_X : 0); }
+int Ecke_Y() { return Z.Neu_Y - (Z.Aktuell ? Z.Aktuell->Hot_Y : 0); }
+
+void Irq_Zeiger_Zeichnen()
 {
     Pointer* p = Z.Aktuell;
+    const int x = Ecke_X(), y = Ecke_Y();
     Blit_Behind_Pointer(&Z.Irq_Screen, x, y, p->Breite, p->Hoehe, p->Hintergrund, 0, 0);
     Blit_Clock_Cell(p->Bild_Screen, p->Frame * p->Breite, 0, p->Breite, p->Hoehe, &Z.Irq_Screen, x, y, 0);
 }
@@ -66,25 +73,25 @@ int Klemmen(int v, int max) { return v < 0 ? 0 : v > max ? max : v; }
 
 void Hot_Spot_Setzen()
 {
-    Z.Hot_X = Z.Neu_X + (Z.Aktuell ? Z.Aktuell->Hot_X : 0);
-    Z.Hot_Y = Z.Neu_Y + (Z.Aktuell ? Z.Aktuell->Hot_Y : 0);
+    Z.Hot_X = Z.Neu_X;
+    Z.Hot_Y = Z.Neu_Y;
 }
 
 // Moves the drawn pointer to the pending position (event handler and the
 // simulated mouse).
 void Irq_Zeiger_Bewegen()
 {
-    if (Z.Neu_X == Z.Gezeichnet_X && Z.Neu_Y == Z.Gezeichnet_Y) return;
+    if (Ecke_X() == Z.Gezeichnet_X && Ecke_Y() == Z.Gezeichnet_Y) return;
     if (Z.Aktuell) {
         Bank_Save();
         Irq_Hintergrund_Zurueck();
-        Irq_Zeiger_Zeichnen(Z.Neu_X, Z.Neu_Y);
+        Irq_Zeiger_Zeichnen();
         Bank_Restore();
         Z.Gemeldet_X = Z.Neu_X;
         Z.Gemeldet_Y = Z.Neu_Y;
     }
-    Z.Gezeichnet_X = Z.Neu_X;
-    Z.Gezeichnet_Y = Z.Neu_Y;
+    Z.Gezeichnet_X = Ecke_X();
+    Z.Gezeichnet_Y = Ecke_Y();
 }
 
 void Treiber_Handler(int bedingung, int tasten, int x, int y) { Mouse_Event_Handler(bedingung, tasten, x, y); }
@@ -106,7 +113,7 @@ void Anim_Slots_Zeigen()
             Z.Ueberlappt = 1;
         }
         Blit_Behind_Pointer(s.Streifen, s.Frame * s.Abstand, 0, s.Breite, s.Hoehe, &Z.Irq_Screen, s.X, s.Y);
-        if (Z.Ueberlappt) Irq_Zeiger_Zeichnen(Z.Neu_X, Z.Neu_Y);
+        if (Z.Ueberlappt) Irq_Zeiger_Zeichnen();
         Bank_Restore();
         s.Frame += s.Schritt;
         if (s.Frame >= s.Frames) s.Frame = 0;
@@ -168,7 +175,7 @@ void Uhr_Ticken()
     if (!m.uhr_abgelaufen) Uhr_Zelle(hand, HAND);
     m.uhr_zeiger_vorher = hand;
     m.uhr_gezeichnet = 1;
-    if (Z.Ueberlappt) Irq_Zeiger_Zeichnen(Z.Neu_X, Z.Neu_Y);
+    if (Z.Ueberlappt) Irq_Zeiger_Zeichnen();
     Bank_Restore();
     Z.Busy = 0;
 }
@@ -375,11 +382,14 @@ void Show_Pointer()
     Z.Busy = 1;
     Z.Zeichen_Schutz = 1;
     Pointer* p = Z.Aktuell;
-    Blit_Bild(&Screen_Bild, Z.Neu_X, Z.Neu_Y, p->Breite, p->Hoehe, p->Hintergrund, 0, 0);
-    Blit_Masked(p->Bild_Screen, p->Frame * p->Breite, 0, p->Breite, p->Hoehe, &Screen_Bild, Z.Neu_X, Z.Neu_Y, 0);
+    const int x = Ecke_X(), y = Ecke_Y();
+    Blit_Bild(&Screen_Bild, x, y, p->Breite, p->Hoehe, p->Hintergrund, 0, 0);
+    Blit_Masked(p->Bild_Screen, p->Frame * p->Breite, 0, p->Breite, p->Hoehe, &Screen_Bild, x, y, 0);
     Z.Zeichen_Schutz = 0;
-    Z.Gezeichnet_X = Z.Gemeldet_X = Z.Neu_X;
-    Z.Gezeichnet_Y = Z.Gemeldet_Y = Z.Neu_Y;
+    Z.Gezeichnet_X = x;
+    Z.Gezeichnet_Y = y;
+    Z.Gemeldet_X = Z.Neu_X;
+    Z.Gemeldet_Y = Z.Neu_Y;
     Z.Sichtbar = 1;
     Z.Busy = 0;
 }
@@ -542,14 +552,6 @@ void Maus_Druck_Stelle(uint32_t* gesehen, int* x, int* y)
     if (y) *y = py;
 }
 
-void Maus_Druck_Zeiger_Stelle(uint32_t* gesehen, int* x, int* y)
-{
-    int px = 0, py = 0;
-    Maus_Druck_Stelle(gesehen, &px, &py);
-    if (x) *x = px - (Z.Aktuell ? Z.Aktuell->Hot_X : 0);
-    if (y) *y = py - (Z.Aktuell ? Z.Aktuell->Hot_Y : 0);
-}
-
 int Maus_Vorher_Verbrauchen()
 {
     const int gehalten = Z.Tasten;
@@ -671,8 +673,8 @@ void Mouse_Event_Handler(int bedingung, int tasten, int x, int y)
     const uint16_t vorher = Z.Tasten;
     Z.Tasten = (tasten & 1) ? 1 : (tasten & 2) ? 2 : (tasten & 4) ? 4 : 0;
     if (!Z.Tasten && vorher) {
-        Z.Los_X = Klemmen(x >> 2, Z.Irq_Map.Br) + (Z.Aktuell ? Z.Aktuell->Hot_X : 0);
-        Z.Los_Y = Klemmen(y >> 2, Z.Irq_Map.Ho) + (Z.Aktuell ? Z.Aktuell->Hot_Y : 0);
+        Z.Los_X = Klemmen(x >> 2, Z.Irq_Map.Br);
+        Z.Los_Y = Klemmen(y >> 2, Z.Irq_Map.Ho);
     }
     if (Z.Tasten && !vorher) {
         Z.Druck = Z.Druck_Taste = Z.Tasten;
@@ -680,8 +682,8 @@ void Mouse_Event_Handler(int bedingung, int tasten, int x, int y)
         Z.Druck_Stellen = 0;
         Z.Druck_Nummer++;
         Z.Druck_Genommen = 0;
-        Z.Druck_X = Klemmen(x >> 2, Z.Irq_Map.Br) + (Z.Aktuell ? Z.Aktuell->Hot_X : 0);
-        Z.Druck_Y = Klemmen(y >> 2, Z.Irq_Map.Ho) + (Z.Aktuell ? Z.Aktuell->Hot_Y : 0);
+        Z.Druck_X = Klemmen(x >> 2, Z.Irq_Map.Br);
+        Z.Druck_Y = Klemmen(y >> 2, Z.Irq_Map.Ho);
     }
     if (Z.Timer_Tiefe || Z.Haupt_Zeichnet) {
         Z.Handler_Tiefe--;

@@ -21,7 +21,7 @@ struct Pointer {
     int32_t Breite = 0, Hoehe = 0;  // one frame
     int32_t Frames = 0;
     int32_t Ticks = 0;              // the frame changes every Ticks + 1 timer ticks
-    int32_t Hot_X = 0, Hot_Y = 0;   // click point from the top-left corner
+    int32_t Hot_X = 0, Hot_Y = 0;   // click point from the top-left corner: it is drawn at the hand
     int32_t Frame = 0;              // current frame
     Bild* Bild8 = nullptr;          // 8 bits, the file's 32 colours as palette
     Bild* Bild_Screen = nullptr;    // the same in the screen's depth: what is drawn
@@ -56,11 +56,11 @@ struct Maus_Zustand_Record {
     int32_t Ueberlappt = 0, Punkte_Geaendert = 0;  // scratch of one tick
     Bild Irq_Screen;          // the screen as the handlers see it
     Bild_Map Irq_Map;
-    int32_t Neu_X = 0, Neu_Y = 0;  // latest driver position, clamped to the screen
+    int32_t Neu_X = 0, Neu_Y = 0;  // latest driver position, clamped to the screen: the hand
     int32_t Timer_Handle = -1;
     int32_t Pointer_Br = 0, Pointer_Ho = 0;  // size of the current pointer
-    int32_t Gemeldet_X = 0, Gemeldet_Y = 0;  // where the image was last drawn (Get_Maus_X/Y)
-    int32_t Hot_X = 0, Hot_Y = 0;            // pending position plus hot spot: the hit tests
+    int32_t Gemeldet_X = 0, Gemeldet_Y = 0;  // the hand when the image was last drawn (Get_Maus_X/Y)
+    int32_t Hot_X = 0, Hot_Y = 0;            // the hand as the hit tests see it
     uint16_t Druck = 0;                      // the last press, until it is spent (0 none)
     int32_t Druck_X = 0, Druck_Y = 0;        // and the hot spot at that press
     uint8_t Druck_Unten_Gesehen = 0;         // 1 once a place was shown that button held
@@ -138,6 +138,8 @@ int Get_Maus_Gehalten();
 // Reads a waiting key as every mouse poll does ("$" the screenshot), without
 // taking the buttons: for polls that only keep the machine going.
 void Poll_Maus();
+// Where the hand stood when the pointer was last drawn: the click point,
+// whatever picture the pointer shows.
 int Get_Maus_X();
 int Get_Maus_Y();
 // The press kept by the event handler, with the hot spot at the press: the
@@ -164,10 +166,8 @@ int Maus_Druck_Seit(uint32_t nummer, int* x, int* y);
 // buttons read pressed: the mark was set by a poll before, and the pointer may
 // have arrived with the press since. Once the buttons read pressed, the point
 // to hit-test is where a press new to the reader was made (the reader notes it
-// in *gesehen), else the hot spot now; Maus_Druck_Zeiger_Stelle gives the same
-// point as the pointer's position (Get_Maus_X/Y) for the readers that test that.
+// in *gesehen), else the hot spot now.
 void Maus_Druck_Stelle(uint32_t* gesehen, int* x, int* y);
-void Maus_Druck_Zeiger_Stelle(uint32_t* gesehen, int* x, int* y);
 // Where the buttons were last let go: a release counts where it was made too,
 // even when the pointer has moved on before a poll saw it.
 void Maus_Los_Stelle(int* x, int* y);

@@ -353,9 +353,8 @@ int Regler_Zeichnen(Regler* r, Bild* bild, int wert_x, int wert_y)
                 break;
             // the knob is taken where the button went down, though the
             // pointer has moved on before the round came here
-            const Pointer* p = Maus_Zustand.Aktuell;
-            const int dx = Maus_Zustand.Druck_X - (p ? p->Hot_X : 0) - r->X;
-            const int dy = Maus_Zustand.Druck_Y - (p ? p->Hot_Y : 0) - r->Y;
+            const int dx = Maus_Zustand.Druck_X - r->X;
+            const int dy = Maus_Zustand.Druck_Y - r->Y;
             int w, pos;
             Ziehen(gx, dx, r->Pos_X, r->Gez_Groesse_X, r->Laenge_X, r->Max_X - r->Min_X, r->Wert_X, w, pos);
             Ziehen(gy, dy, r->Pos_Y, r->Gez_Groesse_Y, r->Laenge_Y, r->Max_Y - r->Min_Y, r->Wert_Y, w, pos);

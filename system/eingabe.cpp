@@ -99,8 +99,8 @@ void Auto_Klick_Ziel(int x, int y)
     Maus_Zustand_Record& z = Maus_Zustand;
     z.Gemeldet_X = z.Neu_X;
     z.Gemeldet_Y = z.Neu_Y;
-    z.Hot_X = z.Neu_X + (z.Aktuell ? z.Aktuell->Hot_X : 0);
-    z.Hot_Y = z.Neu_Y + (z.Aktuell ? z.Aktuell->Hot_Y : 0);
+    z.Hot_X = z.Neu_X;
+    z.Hot_Y = z.Neu_Y;
 }
 
 bool Modal_Abfragen()

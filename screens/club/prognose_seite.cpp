@@ -283,7 +283,7 @@ int Hit_Prognose_Zeile(Bild* arbeit)
     if (zeile >= 0 && Get_Maus_Buttons() == 1) {
         // the row the press was made on: the pointer may have come with it
         int px = 0, py = 0;
-        Maus_Druck_Zeiger_Stelle(&druck_gesehen, &px, &py);
+        Maus_Druck_Stelle(&druck_gesehen, &px, &py);
         Maus_Loslassen_Warten();
         return zeile_bei(px, py);
     }

@@ -337,7 +337,7 @@ int Handle_Tabelle_Zeile(Bild* bild)
     if (zeile < 0 || Get_Maus_Buttons() != 1) return -1;
     // the row the press was made on: the pointer may have come with it
     int px = 0, py = 0;
-    Maus_Druck_Zeiger_Stelle(&druck_gesehen, &px, &py);
+    Maus_Druck_Stelle(&druck_gesehen, &px, &py);
     return Zeile_Bei(px, py);
 }
 
@@ -360,7 +360,7 @@ int Handle_Tabelle_Paarung(Bild* bild)
     if (zeile < 0 || Get_Maus_Buttons() != 1) return -1;
     // the side the press was made on: the pointer may have come with it
     int px = 0, py = 0;
-    Maus_Druck_Zeiger_Stelle(&druck_gesehen, &px, &py);
+    Maus_Druck_Stelle(&druck_gesehen, &px, &py);
     return Paarung_Bei(px, py);
 }
 

@@ -326,7 +326,7 @@ int Hit_Zeile(int seite)
     if (zeile < 0 || !(Get_Maus_Buttons() & 1)) return -1;
     // the row the press was made on: the pointer may have come with it
     int px = 0, py = 0;
-    Maus_Druck_Zeiger_Stelle(&s.druck_gesehen[seite], &px, &py);
+    Maus_Druck_Stelle(&s.druck_gesehen[seite], &px, &py);
     return Zeile_Bei(seite, px, py);
 }
 

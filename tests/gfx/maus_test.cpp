@@ -81,6 +81,7 @@ TEST(Generated_Pointers, OnlyIndexZeroIsTransparentBlack)
 
 #include "app/zuruecksetzen.h"
 #include "gfx/blit.h"
+#include "gfx/primitive.h"
 #include "platform/dos/dos.h"
 #include "support/maus_test.h"
 #include "support/verzeichnis.h"
@@ -160,6 +161,28 @@ protected:
                 if (!drin && Screen(x, y) != Muster(x, y)) return false;
             }
         return true;
+    }
+    // Whether the pointer's frame stands with its click point at (x, y): each
+    // of its pixels where the picture puts it, the pattern everywhere else.
+    static bool Steht_Bei(const Pointer* p, int x, int y)
+    {
+        const int ex = x - p->Hot_X, ey = y - p->Hot_Y;
+        if (!Muster_Ausser(ex, ey, p->Breite, p->Hoehe)) return false;
+        for (int j = 0; j < p->Hoehe; j++)
+            for (int i = 0; i < p->Breite; i++) {
+                const int sx = ex + i, sy = ey + j;
+                if (sx < 0 || sy < 0 || sx >= 640 || sy >= 480) continue;
+                const uint32_t v = Read_Pixel(p->Bild_Screen, p->Frame * p->Breite + i, j);
+                if (Screen(sx, sy) != (v ? v : Muster(sx, sy))) return false;
+            }
+        return true;
+    }
+    // The game's own pointer, copied into the test's directory.
+    Pointer* Spiel_Pointer(const char* name)
+    {
+        const std::vector<uint8_t> b = Maus_Datei_Lesen(std::string(ELF_GAMEDIR) + "/ptr/" + name);
+        dir.schreibe(std::string("ptr/") + name, std::string(b.begin(), b.end()));
+        return Laden(name);
     }
 
     Temp_Verzeichnis dir;
@@ -260,7 +283,7 @@ TEST_F(Maus_Test, ThreeFramesOfTwoTicksChangeEveryThirdTick)
     for (int soll : erwartet) {
         Host_Advance_Us(TICK_US);
         EXPECT_EQ(p->Frame, soll);
-        EXPECT_EQ(Screen(321, 241), FRAME_FARBE[soll]) << "the frame on the screen";
+        EXPECT_EQ(Screen(320, 240), FRAME_FARBE[soll]) << "the frame on the screen";
     }
     Pointer* eins = Laden("eins.ptr");
     Set_Pointer(eins);
@@ -273,19 +296,75 @@ TEST_F(Maus_Test, ThePictureUnderThePointerComesBackExactly)
     Muster_Malen();
     Pointer* p = Laden("eins.ptr");
     Set_Pointer(p);
-    EXPECT_EQ(Screen(321, 240), FRAME_FARBE[0]);
-    EXPECT_EQ(Screen(320, 240), Muster(320, 240)) << "the transparent pixel";
+    // the picture's click point (1, 2) at the hand in the centre
+    EXPECT_EQ(Screen(320, 240), FRAME_FARBE[0]);
+    EXPECT_EQ(Screen(319, 238), Muster(319, 238)) << "the transparent pixel";
     EXPECT_EQ(Maus_Zustand.Hot_X, 0) << "the hot spot follows the first movement";
-    Bewegen(637, 478);  // partly off the screen
+    Bewegen(638, 480);  // partly off the right and bottom edges
     EXPECT_TRUE(Muster_Ausser(637, 478, 4, 3));
-    EXPECT_EQ(Screen(638, 478), FRAME_FARBE[0]);
+    EXPECT_EQ(Screen(638, 479), FRAME_FARBE[0]);
     EXPECT_EQ(Maus_Zustand.Hot_X, 638);
     EXPECT_EQ(Maus_Zustand.Hot_Y, 480);
-    EXPECT_EQ(Get_Maus_X(), 637);
+    EXPECT_EQ(Get_Maus_X(), 638);
+    Bewegen(0, 1);  // partly off the left and top edges
+    EXPECT_TRUE(Muster_Ausser(0, 0, 3, 2));
+    EXPECT_EQ(Screen(0, 1), FRAME_FARBE[0]);
+    EXPECT_EQ(Screen(0, 0), FRAME_FARBE[0]);
     Bewegen(10, 10);
-    EXPECT_TRUE(Muster_Ausser(10, 10, 4, 3));
+    EXPECT_TRUE(Muster_Ausser(9, 8, 4, 3));
     Hide_Pointer();
     EXPECT_TRUE(Muster_Ausser(0, 0, 0, 0));
+}
+
+// The hand is the click point of every pointer: the arrow's tip, the busy
+// clock's centre and the cross-hair's middle stand on the pixel the hand is on,
+// and a press is made there, whatever picture the pointer shows when the hand
+// comes and when the button goes down (the match's minutes turn it between the
+// arrow and the clock under a still hand).
+TEST_F(Maus_Test, APressCountsWhereTheHandIsWhateverPictureThePointerShows)
+{
+    Pointer* pfeil = Spiel_Pointer("std.ptr");
+    Pointer* uhr = Spiel_Pointer("uhr.ptr");
+    Pointer* kreuz = Spiel_Pointer("krz.ptr");
+    ASSERT_TRUE(pfeil && uhr && kreuz);
+    ASSERT_NE(uhr->Hot_X, pfeil->Hot_X) << "the clock's click point lies elsewhere in its picture";
+    Muster_Malen();
+    // a button of 18 x 12 pixels, as the live display's small ones; the hand
+    // 8 right of and 5 below its corner
+    const int kx = 300, ky = 200, hx = kx + 8, hy = ky + 5;
+    struct Fall {
+        const char* name;
+        Pointer* kommen;  // shown when the hand comes
+        Pointer* druck;   // shown when the button goes down
+    } faelle[] = {
+        {"arrow", pfeil, pfeil},         {"clock", uhr, uhr},          {"arrow, then clock", pfeil, uhr},
+        {"clock, then arrow", uhr, pfeil}, {"cross, then clock", kreuz, uhr}, {"arrow, then cross", pfeil, kreuz},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Set_Pointer(f.kommen);
+        Bewegen(hx, hy);
+        EXPECT_TRUE(Steht_Bei(f.kommen, hx, hy));
+        Set_Pointer(f.druck);
+        EXPECT_TRUE(Steht_Bei(f.druck, hx, hy)) << "the picture moved, not the click point";
+        EXPECT_EQ(Get_Maus_X(), hx);
+        EXPECT_EQ(Get_Maus_Y(), hy);
+        EXPECT_EQ(Maus_In_Rect(kx, ky, 17, 11), 1);
+        const uint32_t vorher = Maus_Druck_Nummer();
+        Tasten(1);
+        Host_Advance_Us(MAUS_MIN_DRUCK_US);
+        Tasten(0);
+        int px = -1, py = -1;
+        EXPECT_EQ(Maus_Druck_Seit(vorher, &px, &py), 1);
+        EXPECT_EQ(Punkt_In_Rect(px, py, kx, ky, 17, 11), 1) << px << "," << py;
+        Maus_Los_Stelle(&px, &py);
+        EXPECT_EQ(px, hx);
+        EXPECT_EQ(py, hy);
+        Maus_Druck_Loeschen();
+        // away, so that the next case's hand comes anew
+        Bewegen(500, 400);
+        EXPECT_TRUE(Steht_Bei(f.druck, 500, 400));
+    }
 }
 
 TEST_F(Maus_Test, PointerHiddenOnceIsSwappedWithoutDrawingAndShownAgain)

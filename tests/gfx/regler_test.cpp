@@ -255,6 +255,28 @@ TEST_F(Regler_Test, TheKnobIsTakenWhereTheButtonWentDown)
     EXPECT_EQ(r.Wert_X, 15) << "dragged from where it was pressed";
 }
 
+// The busy clock clicks at its centre, the arrow at its tip: drawn with its
+// click point at the hand, either takes the knob where the hand is and drags
+// it as far as the hand goes. The hand presses the knob's lower part, where a
+// click point below the hand would miss the slider.
+TEST_F(Regler_Test, TheKnobFollowsTheHandWhateverPictureThePointerShows)
+{
+    struct Fall {
+        int hot_x, hot_y;
+    } faelle[] = {{0, 0}, {9, 11}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.hot_x);
+        zeiger.Hot_X = f.hot_x;
+        zeiger.Hot_Y = f.hot_y;
+        Set_Pointer(&zeiger);
+        Regler_Zeichnen(&r, &Screen_Bild, 0, -1);
+        Druck(105, 215, {{140, 215}, {175, 215}});
+        EXPECT_EQ(Regler_Zeichnen(&r, &Screen_Bild, -1, -1), 1);
+        EXPECT_EQ(r.Wert_X, 15);
+        EXPECT_EQ(Knopf_Am_Screen(), 170);
+    }
+}
+
 // A page with two sliders and the menu's right-click exit after them: a
 // quick right click, the pointer arriving on a slider with the press, leaves
 // however slow the round and wherever in it the press and release come.

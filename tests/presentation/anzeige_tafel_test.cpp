@@ -412,24 +412,56 @@ TEST_F(Anzeige_Tafel_Test, AShortClickOnASmallButtonBetweenTwoPollsCounts)
     while (Host_Events_Pending()) Host_Advance_Us(10000);
 }
 
-// A button held on a small button, its press dealt with by a wait before the
-// minute's poll: the minute looks where the pointer's click point is, which
-// for the busy clock lies in its middle, not at the corner of its picture.
-TEST_F(Anzeige_Tafel_Test, AButtonHeldOnASmallButtonCountsAtTheClocksClickPoint)
+// While the minutes run the pointer turns between the arrow and the busy
+// clock under a still hand; the clock clicks at its centre, the arrow at its
+// tip, and either stands with its click point at the hand. A press with the
+// hand on a small button opens its page whatever picture the pointer shows
+// when the hand comes and when the button goes down: a quick click kept for
+// the minute's poll, or a button held there, its press dealt with by a wait
+// before the poll.
+TEST_F(Anzeige_Tafel_Test, APressOnASmallButtonCountsWhereTheHandIsWhateverThePointerShows)
 {
     Raster_Knopf_Bereit();
+    Pointer* pfeil = zeiger->Zeiger();
+    Unsichtbarer_Zeiger uhr_zeiger;
+    Pointer* uhr = uhr_zeiger.Zeiger();
+    uhr->Hot_X = 9;
+    uhr->Hot_Y = 11;
     const int kx = RASTER_KNOPF_X, ky = RASTER_KNOPF_Y;
-    zeiger->Zeiger()->Hot_X = zeiger->Zeiger()->Hot_Y = 11;
-    // the picture's corner above the buttons, its click point on the third
-    Maus_Bewegen(kx - 11, ky - 11);
-    Host_Push_Event(Maus_Knopf(1, kx - 11, ky - 11));
-    Host_Poll();
-    Maus_Druck_Loeschen();
-    Im_Raster_Klicken(Host_Time_Us() + 300000);
-    Host_Script_Event(Host_Time_Us() + 100000, Maus_Knopf(0, kx - 11, ky - 11));
-    Konferenz_Eingabe(5, 1);
-    EXPECT_EQ(Optionen_Matrix[6][7], 2) << "the grid was opened and clicked";
-    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    struct Fall {
+        Pointer* kommen;  // shown when the hand comes
+        Pointer* druck;   // shown when the button goes down
+        bool gehalten;
+    } faelle[] = {
+        {uhr, uhr, false},   {pfeil, uhr, false}, {uhr, pfeil, false}, {pfeil, pfeil, false},
+        {uhr, uhr, true},    {pfeil, uhr, true},  {uhr, pfeil, true},  {pfeil, pfeil, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.kommen == uhr ? "clock" : "arrow") + ", then " + (f.druck == uhr ? "clock" : "arrow") +
+                     (f.gehalten ? ", held" : ", quick"));
+        Optionen_Matrix[6][7] = 1;
+        Konferenz_Neu = 0;
+        Set_Pointer(f.kommen);
+        Maus_Bewegen(kx, ky);
+        Set_Pointer(f.druck);
+        Host_Push_Event(Maus_Knopf(1, kx, ky));
+        Host_Poll();
+        if (f.gehalten) {
+            Maus_Druck_Loeschen();
+            Im_Raster_Klicken(Host_Time_Us() + 300000);
+            Host_Script_Event(Host_Time_Us() + 100000, Maus_Knopf(0, kx, ky));
+        } else {
+            Host_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
+            Host_Push_Event(Maus_Knopf(0, kx, ky));
+            Host_Poll();
+            Im_Raster_Klicken(Host_Time_Us() + 100000);
+        }
+        Konferenz_Eingabe(5, 1);
+        EXPECT_EQ(Optionen_Matrix[6][7], 2) << "the grid was opened and clicked";
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Maus_Druck_Loeschen();
+    }
+    Set_Pointer(pfeil);
 }
 
 // After the "Optionen" button's click: in the grid a click on row G's
