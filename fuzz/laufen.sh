@@ -6,7 +6,9 @@
 # build-fuzz/korpus/<target>, seeded from the generated game directory, the
 # seeds the build makes from it (build-fuzz/fuzz/samen/<target>: saves of
 # today's layout, goal scenes, written files) and tests/fixtures; findings (crash-*, leak-*, timeout-*) land in
-# build-fuzz/funde/<target>. Copy a finding worth keeping into
+# build-fuzz/funde/<target>. Each target's run ends by replaying its whole
+# corpus, each input once, and fails when one of them fails. Copy a finding
+# worth keeping into
 # fuzz/korpus/<target>/ so that ctest replays it (Fuzz_Korpus.<target>).
 # ELF_JOBS (default 3) limits the build's jobs, ELF_PARALLEL (default 1) the
 # targets that run at once; with more than one, each target's output goes to
@@ -56,7 +58,8 @@ samen() {
     formation) echo "$game/daten/w5.dat $fix/w5dat-20-flips-own-save-refused.dat $fix/w5dat-position-overflow.dat" ;;
     ftasten) echo "$fix/ftasten-width-overflow.dat" $gemacht/ftasten/* ;;
     wappen) echo "$game/wappen/wappen.img" ;;
-    einstellungen|torliste|highscore|design|news|kalender|koord) echo $gemacht/$1/* ;;
+    news) echo "$fix/news-empty-text.nws" $gemacht/news/* ;;
+    einstellungen|torliste|highscore|design|kalender|koord) echo $gemacht/$1/* ;;
     esac
 }
 
@@ -73,8 +76,20 @@ lauf() {
     if [ "$z" = mov ]; then laenge=-max_len=87594; fi
     if [ "$z" = wappen ]; then laenge=-max_len=65536; fi
     echo "== $z: $sekunden s"
+    ende=0
     build-fuzz/fuzz/fuzz_"$z" -max_total_time="$sekunden" -rss_limit_mb=2048 -timeout=20 $laenge \
-        -artifact_prefix="$funde/" "$korpus"
+        -artifact_prefix="$funde/" "$korpus" || ende=$?
+    # The run ends on the whole corpus replayed, every input once as a file:
+    # an input the fuzzer saved while the run went on and that fails on its
+    # own fails the target here instead of waiting in the corpus.
+    echo "== $z: replaying $(find "$korpus" -type f | wc -l) inputs"
+    if ! find "$korpus" -type f -print0 | xargs -0 build-fuzz/fuzz/fuzz_"$z" -rss_limit_mb=2048 -timeout=20 \
+        -artifact_prefix="$funde/" >"$funde/wiederholung.log" 2>&1; then
+        tail -n 60 "$funde/wiederholung.log"
+        echo "$z: an input of build-fuzz/korpus/$z fails when replayed (build-fuzz/funde/$z/wiederholung.log)" >&2
+        ende=1
+    fi
+    return $ende
 }
 
 if [ "$parallel" -le 1 ]; then

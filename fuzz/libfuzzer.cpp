@@ -9,6 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     static const Fuzz_Ziel* ziel = Fuzz_Ziel_Suchen(ELF_FUZZ_ZIEL);
     if (!ziel) std::abort();
-    ziel->lauf(daten, groesse);
+    Fuzz_Eingabe(*ziel, daten, groesse);
     return 0;
 }

@@ -43,7 +43,7 @@ int main(int argc, char** argv)
             return 1;
         }
         const std::vector<uint8_t> d{std::istreambuf_iterator<char>(f), {}};
-        ziel->lauf(d.data(), d.size());
+        Fuzz_Eingabe(*ziel, d.data(), d.size());
         gelesen++;
     }
     std::printf("%s: %d files\n", ziel->name, gelesen);

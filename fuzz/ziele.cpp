@@ -24,6 +24,7 @@
 #include "presentation/zeitung.h"
 #include "screens/club/stadion_bild.h"
 #include "screens/office/desktop.h"
+#include "screens/office/menu_haupt.h"
 #include "screens/office/highscore_seite.h"
 #include "setup/editor_daten.h"
 #include "setup/einstellungen_datei.h"
@@ -36,6 +37,7 @@
 #include "platform/mouse/maustreiber.h"
 #include "platform/video/vesa.h"
 #include "gfx/pcx.h"
+#include "gfx/rahmen.h"
 #include "media/movie.h"
 #include "platform/host/host.h"
 #include "platform/sound/kit.h"
@@ -861,6 +863,21 @@ const Fuzz_Ziel* Fuzz_Ziel_Suchen(const char* name)
     for (const Fuzz_Ziel& z : FUZZ_ZIELE)
         if (std::strcmp(z.name, name) == 0) return &z;
     return nullptr;
+}
+
+void Fuzz_Eingabe(const Fuzz_Ziel& ziel, const uint8_t* daten, size_t groesse)
+{
+    // what a store kept of the last input's files (and the room of its
+    // blocks) would decide this one's way: an empty text read into a store
+    // that had held a longer one never met the empty copy
+    News_Gehalten_Vergessen();
+    Torszenen_Vergessen();
+    Mem_Liste_Free_All(0);
+    Buero_Bilder_Vergessen();
+    FTasten_Vorrat_Vergessen();
+    Hmmask_Vorrat_Vergessen();
+    Alpha51_Vergessen();
+    ziel.lauf(daten, groesse);
 }
 
 // ---- Seeds -----------------------------------------------------------------------

@@ -19,6 +19,12 @@ extern const int FUZZ_ZIELE_ANZAHL;
 // The target of that name, or null.
 const Fuzz_Ziel* Fuzz_Ziel_Suchen(const char* name);
 
+// Feeds one input to the target, as every driver does: each input starts
+// from stores that kept nothing of files read before (the news texts, the
+// goal-scene archives, the image cache, the kept pictures and files), so
+// that an input fails or passes alone, whatever ran before it.
+void Fuzz_Eingabe(const Fuzz_Ziel& ziel, const uint8_t* daten, size_t groesse);
+
 // Writes the seeds that are made from the generated game directory into
 // <ordner>/<target>/: saves of today's layout of a new game played a few
 // days, the goal scenes and indexes those days stored, the high-score,

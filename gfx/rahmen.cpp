@@ -146,6 +146,11 @@ void Free_Rahmen_Ecken()
     alpha51.gueltig = false;
 }
 
+void Alpha51_Vergessen()
+{
+    alpha51.gueltig = false;
+}
+
 Bild* Load_Alpha51() { return Alpha_Bild_Laden(ALPHA51_NUMMER, 0, ALPHA51_SEITE, ALPHA51_SEITE); }
 
 void Rahmen_Zeichnen(Bild* bild, int x, int y, int w, int h, int art)

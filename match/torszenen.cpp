@@ -69,10 +69,14 @@ struct Zeile {
 
 std::string Pfad(const char* archiv, const char* name) { return std::string(archiv) + "\\" + name; }
 
-bool Lies_Datei(const std::string& pfad, std::string& inhalt)
+// The whole file; with `stand`, also the stand it had when it was opened
+// and whether that stand shows every later write (Dos_Stand_Haelt).
+bool Lies_Datei(const std::string& pfad, std::string& inhalt, Dos_Stand* stand = nullptr, bool* haelt = nullptr)
 {
+    const int64_t uhr = Dos_Datei_Uhr();
     FILE* f = Dos_fopen(pfad.c_str(), "rb");
     if (!f) return false;
+    if (stand) *haelt = Dos_Strom_Stand(f, *stand) && Dos_Stand_Haelt(*stand, uhr);
     inhalt.clear();
     char puffer[4096];
     size_t n;
@@ -103,24 +107,34 @@ Zeile Zerlege(std::string text)
     return z;
 }
 
-// What the game knows of an archive, so that it need not ask the disk
-// again: a season looks its indexes up thousands of times, the day's chance
-// index mostly while it is not there. An index is known as deleted by the
-// game (its folder stays) or as the game last read or wrote it: its length,
-// its last bytes and its highest scene number; the 3-D scene store as gone
-// once the game deleted it (nothing here writes one). That holds while
-// nothing else changes the archive; whatever may change it behind the
-// game's back (a game loaded or begun, a slot copied, moved or deleted, the
-// reset) makes the game forget it (Torszenen_Vergessen). Known per archive
-// folder of a slot, under the game directory's host folder: another game
-// directory holds other files under the same DOS path.
+// What the game knows of an archive, so that it need not read it again: a
+// season looks its indexes up thousands of times, the day's chance index
+// mostly while it is not there. An index is known as deleted by the game or
+// as the game last read or wrote it: its length, its last bytes and its
+// highest scene number, with the file's stand (Dos_Stand) then. One look at
+// the file before each append and each deletion tells whether that still
+// holds: an index cut, replaced or deleted by another hand, or one laid where
+// the game deleted it, is read anew (and the scene files the game wrote are
+// no longer taken as known), as a fresh start of the game would read it.
+// What the game wrote itself is kept with the stand after the write; a read
+// only when its stand vouches for later writes (Dos_Stand_Haelt). Another
+// program's rewrite in place to the same length within the file system's
+// time step of the game's write goes unseen. The 3-D scene store counts as
+// gone once the game deleted it (nothing here writes one). Whatever surely
+// changes an archive beside the module (a game loaded or begun, a slot
+// copied, moved or deleted, the reset) makes the game forget it all
+// (Torszenen_Vergessen). Known per archive folder of a slot, under the game
+// directory's host folder: another game directory holds other files under
+// the same DOS path.
 enum Index_Zustand { INDEX_UNBEKANNT, INDEX_DA, INDEX_GELOESCHT };
 struct Index_Wissen {
     std::string schluessel;
     Index_Zustand index = INDEX_UNBEKANNT;
     long laenge = 0;     // INDEX_DA: its length,
     std::string ende;    // its last INDEX_ENDE bytes
-    long hoechste = -1;  // and the highest scene number in it
+    long hoechste = -1;  // and the highest scene number in it,
+    Dos_Stand stand;     // the file's stand then
+    bool stand_gilt = false;  // false: the next look reads it anew
     bool speicher_weg = false;
     // the scene files the game wrote, by number: the length it left (-1
     // not known). A later season's scene of the same number then opens its
@@ -186,14 +200,37 @@ Index_Wissen& Wissen_Neu(const char* archiv)
 }
 
 // The index known to hold `laenge` bytes that end in `ende`, numbered up to
-// `hoechste`.
-void Weiss_Da(const char* archiv, long laenge, std::string_view ende, long hoechste)
+// `hoechste`, as the file stands now (the game wrote it) or as `stand`
+// (read; it holds only while `haelt`).
+void Weiss_Da(const char* archiv, long laenge, std::string_view ende, long hoechste, const Dos_Stand* stand = nullptr,
+              bool haelt = false)
 {
     Index_Wissen& w = Wissen_Neu(archiv);
     w.index = INDEX_DA;
     w.laenge = laenge;
     w.ende.assign(ende.substr(ende.size() - std::min(ende.size(), size_t(INDEX_ENDE))));
     w.hoechste = hoechste;
+    if (stand) {
+        w.stand = *stand;
+        w.stand_gilt = haelt;
+    } else {
+        w.stand_gilt = Dos_Datei_Stand(Pfad(archiv, "list.dat").c_str(), w.stand);
+    }
+}
+
+// One look at the index: what the game knows of it holds while the file
+// stands as the game left it, or, known as deleted, while there is none.
+// Otherwise it is read anew, and the scene files beside it are not taken as
+// the game wrote them: whoever changed the index may have changed them.
+void Index_Pruefen(const char* archiv)
+{
+    Index_Wissen* w = Wissen_Von(archiv);
+    if (!w || w->index == INDEX_UNBEKANNT) return;
+    Dos_Stand jetzt;
+    const bool da = Dos_Datei_Stand(Pfad(archiv, "list.dat").c_str(), jetzt);
+    if (w->index == INDEX_GELOESCHT ? !da : da && w->stand_gilt && jetzt == w->stand) return;
+    w->index = INDEX_UNBEKANNT;
+    w->dateien.clear();
 }
 
 long Hoechste(const std::vector<Zeile>& zeilen)
@@ -212,10 +249,13 @@ bool Lies_Index(const char* archiv, std::vector<Zeile>& zeilen)
 {
     zeilen.clear();
     const std::string index = Pfad(archiv, "list.dat");
+    Index_Pruefen(archiv);
     const Index_Wissen* w = Wissen_Von(archiv);
     const bool geloescht = w && w->index == INDEX_GELOESCHT;
     std::string inhalt;
-    if (geloescht || !Lies_Datei(index, inhalt)) {
+    Dos_Stand stand;
+    bool haelt = false;
+    if (geloescht || !Lies_Datei(index, inhalt, &stand, &haelt)) {
         if (!geloescht) {
             std::string eltern = archiv;
             const size_t strich = eltern.find_last_of('\\');
@@ -241,7 +281,7 @@ bool Lies_Index(const char* archiv, std::vector<Zeile>& zeilen)
         zeilen.push_back(Zerlege(std::move(text)));
         anfang = ende + 1;
     }
-    Weiss_Da(archiv, long(inhalt.size()), inhalt, Hoechste(zeilen));
+    Weiss_Da(archiv, long(inhalt.size()), inhalt, Hoechste(zeilen), &stand, haelt);
     return true;
 }
 
@@ -311,11 +351,13 @@ void Zeile_Anhaengen(std::string& ziel, const Torszenen_Abfrage& a)
 }
 
 // Where an archive's index stands (its length, last bytes and highest scene
-// number): as the game knows it, else as read (a missing index created
-// empty). One the game deleted stands empty: the append makes it again.
-// False when the index can neither be read nor created.
+// number): as the game knows it while the file still stands so, else as
+// read (a missing index created empty). One the game deleted stands empty:
+// the append makes it again. False when the index can neither be read nor
+// created.
 bool Index_Lage(const char* archiv, long* laenge, std::string& ende, long* hoechste)
 {
+    Index_Pruefen(archiv);
     const Index_Wissen* w = Wissen_Von(archiv);
     if (!w || w->index == INDEX_UNBEKANNT) {
         std::vector<Zeile> zeilen;
@@ -346,15 +388,37 @@ bool Index_Anhaengen(const char* archiv, long laenge, std::string ende, const st
     return true;
 }
 
+// Appends the lines `machen` numbers on from the highest number of the index
+// as it stands (it gives the lines and the last number, or null when nothing
+// more may be stored). When the append fails (the archive's folder gone,
+// say), the folders are made and the index read anew once before the lines
+// are dropped.
+template <class Machen>
+bool Zeilen_Anhaengen(const char* archiv, Machen machen)
+{
+    for (int versuch = 0; versuch < 2; versuch++) {
+        long laenge = -1, hoechste = -1;
+        std::string ende;
+        if (!Index_Lage(archiv, &laenge, ende, &hoechste)) continue;
+        long letzte = hoechste;
+        const std::string* zeilen = machen(hoechste, &letzte);
+        if (!zeilen) return false;
+        if (Index_Anhaengen(archiv, laenge, std::move(ende), *zeilen, letzte)) return true;
+    }
+    return false;
+}
+
 // While the matches of a day run, what they store goes to the archives at
 // the day's end: thousands of small scene files written one by one would
 // cost more than the matches themselves. Every reader of an archive writes
 // its pending part out first, so the archives read as if written at once.
 struct Archiv_Puffer {
     std::string archiv;
-    bool gut = true;       // the index could be read when the first scene came
     long hoechste = -1;    // the highest number given so far
-    std::string zeilen;    // the index lines not yet appended
+    // the index lines not yet appended, numbered on from `basis`: the
+    // highest number of the index as it stood when the first of them came
+    std::string zeilen;
+    long basis = -1, zeilen_anzahl = 0;
     // the scene files not yet written, one after the other in one block (a
     // day's hundreds of shots each in a string of their own cost more in
     // the heap than the matches did): each its number, start and length
@@ -379,15 +443,45 @@ Archiv_Puffer* Puffer_Von(const char* archiv)
     return nullptr;
 }
 
+// The pending lines and scenes numbered on from `hoechste` instead: the
+// index changed since they were numbered (another hand cut, replaced or
+// deleted it), and they take the numbers that follow it as it now stands.
+void Umnummern(Archiv_Puffer& p, long hoechste)
+{
+    const long verschiebung = hoechste - p.basis;
+    if (verschiebung == 0) return;
+    std::string neu;
+    neu.reserve(p.zeilen.size() + size_t(p.zeilen_anzahl) * 4);
+    long nummer = hoechste;
+    size_t anfang = 0;
+    while (anfang < p.zeilen.size()) {
+        const size_t ende = p.zeilen.find("\r\n", anfang);
+        // every pending line is written here, ended by CR LF, its number last
+        const size_t blank = p.zeilen.rfind(' ', ende);
+        neu.append(p.zeilen, anfang, blank + 1 - anfang);
+        char ziffern[16];
+        neu.append(ziffern, std::to_chars(ziffern, ziffern + sizeof ziffern, ++nummer).ptr);
+        neu += "\r\n";
+        anfang = ende + 2;
+    }
+    p.zeilen = std::move(neu);
+    for (Archiv_Puffer::Szene& s : p.szenen) s.nummer = int32_t(s.nummer + verschiebung);
+    p.basis = hoechste;
+    p.hoechste = nummer;
+}
+
 // Writes the pending lines and scene files of one buffer; false when the
 // index could not be written (its scenes are then dropped with it).
 bool Puffer_Schreiben(Archiv_Puffer& p)
 {
     if (p.zeilen.empty()) return true;
-    long laenge = -1, hoechste = -1;
-    std::string ende;
-    bool ok = Index_Lage(p.archiv.c_str(), &laenge, ende, &hoechste) &&
-              Index_Anhaengen(p.archiv.c_str(), laenge, ende, p.zeilen, std::max(hoechste, p.hoechste));
+    const bool ok = Zeilen_Anhaengen(p.archiv.c_str(), [&](long hoechste, long* letzte) -> const std::string* {
+        // past the last number a scene can have nothing more is stored
+        if (hoechste > long(INT32_MAX) - 1 - p.zeilen_anzahl) return nullptr;
+        Umnummern(p, hoechste);
+        *letzte = p.hoechste;
+        return &p.zeilen;
+    });
     // a scene whose file cannot be written keeps its index line; the files
     // go in one pass through the archive's folder
     if (ok && !p.szenen.empty()) {
@@ -403,6 +497,7 @@ bool Puffer_Schreiben(Archiv_Puffer& p)
             Weiss_Datei(w, p.szenen[i].nummer, geschrieben[i] ? int64_t(p.szenen[i].laenge) : -1);
     }
     p.zeilen.clear();
+    p.zeilen_anzahl = 0;
     p.szenen.clear();
     p.daten.clear();
     return ok;
@@ -425,9 +520,11 @@ int Anhaengen(const char* archiv, Torszenen_Abfrage* abfragen, int anzahl)
             neu.daten = std::move(daten_vorrat.back());
             daten_vorrat.pop_back();
         }
+        // numbered on from the index as it stands; one that cannot be read
+        // now is read again at the write, and the scenes numbered after it
         long laenge = -1;
         std::string ende;
-        neu.gut = Index_Lage(archiv, &laenge, ende, &neu.hoechste);
+        if (!Index_Lage(archiv, &laenge, ende, &neu.hoechste)) neu.hoechste = -1;
         puffer.push_back(std::move(neu));
         p = &puffer.back();
     }
@@ -442,15 +539,20 @@ int Anhaengen(const char* archiv, Torszenen_Abfrage* abfragen, int anzahl)
         return hoechste;
     };
     if (p) {
-        if (!p->gut || voll(p->hoechste)) return 0;
+        if (voll(p->hoechste)) return 0;
+        if (p->zeilen.empty()) p->basis = p->hoechste;
         p->hoechste = zeilen_machen(p->hoechste, p->zeilen);
+        p->zeilen_anzahl += anzahl;
         return anzahl;
     }
-    long laenge = -1, hoechste = -1;
-    std::string ende, zeilen;
-    if (!Index_Lage(archiv, &laenge, ende, &hoechste) || voll(hoechste)) return 0;
-    hoechste = zeilen_machen(hoechste, zeilen);
-    return Index_Anhaengen(archiv, laenge, std::move(ende), zeilen, hoechste) ? anzahl : 0;
+    std::string zeilen;
+    const bool ok = Zeilen_Anhaengen(archiv, [&](long hoechste, long* letzte) -> const std::string* {
+        if (voll(hoechste)) return nullptr;
+        zeilen.clear();
+        *letzte = zeilen_machen(hoechste, zeilen);
+        return &zeilen;
+    });
+    return ok ? anzahl : 0;
 }
 
 bool Schreib_Szene(const char* archiv, int32_t n, const uint8_t* daten, int32_t laenge)
@@ -583,6 +685,8 @@ void Torszenen_Verwerfen(const char* archiv)
 int Torszenen_Index_Loeschen(const char* archiv)
 {
     if (!archiv || !*archiv) return -1;
+    // an index laid where the game deleted one is deleted all the same
+    Index_Pruefen(archiv);
     if (const Index_Wissen* w = Wissen_Von(archiv); w && w->index == INDEX_GELOESCHT) return 0;
     if (Dos_Remove(Pfad(archiv, "list.dat").c_str()) != 0) {
         Index_Vergessen(archiv);

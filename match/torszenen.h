@@ -42,14 +42,17 @@ struct Torszenen_Abfrage {
 // directory; returns the number of queries that took an entry (appending:
 // the lines appended). A missing index is created empty first, with the slot
 // and archive directories; an index that cannot be rewritten stays as it was.
-// Appending reads the index only when the game does not know it yet.
+// Appending reads the index only when the game does not know it yet or the
+// file no longer stands as the game left it; an append that fails makes the
+// folders and reads the index anew once before its lines are dropped.
 int Update_Torszenen_Liste(const char* archiv, int modus, Torszenen_Abfrage* abfragen, int anzahl);
 // What the game last read, wrote or deleted of an archive is taken as its
-// state without looking again, until Torszenen_Vergessen: whoever may change
-// an archive beside this module (loading a game, a new game, copying, moving
-// or deleting a slot's folders) calls it. Torszenen_Index_Loeschen deletes
-// an archive's index (the numbering starts at 0 again), and does nothing
-// when the game deleted it before; 0 when it is gone.
+// state while the index file stands as then (one look before each append or
+// deletion), until Torszenen_Vergessen: whoever surely changes an archive
+// beside this module (loading a game, a new game, copying, moving or
+// deleting a slot's folders) calls it. Torszenen_Index_Loeschen deletes an
+// archive's index (the numbering starts at 0 again), also one laid where the
+// game deleted one before; 0 when it is gone.
 // Torszenen_Speicher_Entfernen deletes the archive's 3-D scene store
 // (Remove_Torszenen_Archiv) unless the game did so before. Torszenen_Reset
 // also drops what the archives collect (the reset).

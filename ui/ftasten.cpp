@@ -180,6 +180,11 @@ namespace {
 Datei_Vorrat ftasten_vorrat(8, false);
 }  // namespace
 
+void FTasten_Vorrat_Vergessen()
+{
+    ftasten_vorrat.Leeren();
+}
+
 void FTasten_Reset()
 {
     ftasten_vorrat.Leeren();

@@ -54,3 +54,5 @@ void Clear_Bild_Farbe(Bild* bild, int x, int y, int w, int h);
 
 // The slots back to their start (tests).
 void FTasten_Reset();
+// The slot files kept are read anew next time.
+void FTasten_Vorrat_Vergessen();

@@ -53,6 +53,11 @@ void Gehalten_Vergessen()
 
 }  // namespace
 
+void News_Gehalten_Vergessen()
+{
+    Gehalten_Vergessen();
+}
+
 void News_Reset()
 {
     std::memset(News_Tabelle, 0, sizeof News_Tabelle);
@@ -319,7 +324,8 @@ char* Load_News_Text(int slot, int* art, uint32_t* laenge, int32_t* id)
     // the file's text lacks its zero byte
     char* text = static_cast<char*>(Mem_Alloc(l + 1));
     if (!text) return nullptr;
-    std::memcpy(text, g->text.data(), l);
+    // an empty text has no bytes to copy (and no block to copy them from)
+    if (l > 0) std::memcpy(text, g->text.data(), l);
     text[l] = 0;
     if (laenge) *laenge = l;
     if (art) *art = g->art;

@@ -97,3 +97,5 @@ void News_Texte_Verwerfen();
 
 // Table, context and unread word back to their start state.
 void News_Reset();
+// The texts kept of the news files are forgotten: each is read anew.
+void News_Gehalten_Vergessen();

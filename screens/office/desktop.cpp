@@ -1104,6 +1104,11 @@ size_t Desktop_Vorrat_Bytes(int platz)
     return 0;
 }
 
+void Hmmask_Vorrat_Vergessen()
+{
+    hmmask_vorrat.Leeren();
+}
+
 void Desktop_Reset()
 {
     Desktop_Vorrat_Vergessen();

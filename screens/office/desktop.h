@@ -84,6 +84,8 @@ void Load_Hmmask(uint8_t* puffer);
 // The office's mask buffer: allocated, cleared and loaded; freed again.
 void Open_Hmmask();
 void Close_Hmmask();
+// The mask file kept is read anew next time.
+void Hmmask_Vorrat_Vergessen();
 // The mask in use (null: no mask; a mask counts only when its first left
 // limit is not 0).
 extern uint8_t* Hmmask;

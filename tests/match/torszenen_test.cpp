@@ -9,9 +9,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -510,6 +512,114 @@ TEST_F(Torszenen_Test, A_New_Season_Over_Last_Seasons_Files_Writes_What_It_Would
     ASSERT_EQ(bekannt.size(), 6u);
     EXPECT_EQ(bekannt, unbekannt);
     EXPECT_EQ(Lies(Archiv() / "0").size(), size_t(8 + AUFNAHME_ERSTER_FRAME)) << "the header alone over six frames";
+}
+
+// Another hand changes an archive behind the game's back: its index cut
+// inside its last line, replaced by a copy numbered 100 higher, its folder
+// deleted (also after the season start deleted its index), or an index laid
+// where the day's end deleted the day's chances. Whether the change comes
+// between two match days or while the second day's scenes wait, the second
+// day leaves the archives as a game started afresh after the change leaves
+// them: every goal kept under a number of its own, the chances' index gone.
+TEST_F(Torszenen_Test, An_Archive_Changed_By_Another_Hand_Is_Written_As_A_Fresh_Start_Writes_It)
+{
+    char spschau[PFAD_LAENGE];
+    Get_Spielstand_Pfad(spschau, "spschau");
+    // three goals and three chances a day, every other one recorded
+    auto szenen = [&](int tag) {
+        Kalender_Cursor = 70 + tag;
+        for (int i = 0; i < 3; i++) {
+            Spielzustand.Minute = uint8_t(20 * i + tag);
+            Zufall_Spiel_Zustand = 100 * tag + i;
+            if (i % 2 == 0) Aufnahme(i + tag);
+            EXPECT_GT(Save_Torszene(torsch, 3, 4, 10 * tag + i, 4095, 1, 0, 10, 5, nullptr), 0);
+            EXPECT_GT(Save_Torszene(spschau, 3, 4, 10 * tag + i, 4095, 0, 0, 10, 5, nullptr), 0);
+            Szenen_Aufnahme = Free_Szene_Aufnahme();
+        }
+    };
+    // the day's end as the match day has it: the chances go with their index
+    auto tagesende = [&] {
+        Torszenen_Verwerfen(spschau);
+        Torszenen_Index_Loeschen(spschau);
+        Torszenen_Schreiben();
+    };
+    struct Fall {
+        const char* was;
+        const char* archiv;  // the archive changed
+        bool saisonstart;    // the season start deleted the goals' index after the first day
+        void (*aendern)(const fs::path& ordner);
+    };
+    const Fall faelle[] = {
+        {"the index cut inside its last line", "torsch", false,
+         [](const fs::path& o) {
+             const std::string alt = Lies(o / "list.dat");
+             Schreib(o / "list.dat", alt.substr(0, alt.size() - 4));
+         }},
+        {"the index replaced by a copy numbered 100 higher", "torsch", false,
+         [](const fs::path& o) {
+             std::string kopie, zeile;
+             std::istringstream alt(Lies(o / "list.dat"));
+             while (std::getline(alt, zeile)) {
+                 const size_t blank = zeile.rfind(' ');
+                 kopie += zeile.substr(0, blank + 1) + std::to_string(std::stol(zeile.substr(blank + 1)) + 100) + "\r\n";
+             }
+             Schreib(o / "list.dat", kopie);
+         }},
+        {"the folder deleted", "torsch", false, [](const fs::path& o) { fs::remove_all(o); }},
+        {"the folder deleted after the season start", "torsch", true, [](const fs::path& o) { fs::remove_all(o); }},
+        {"an index laid where the day's end deleted it", "spschau", false,
+         [](const fs::path& o) { Schreib(o / "list.dat", "1 4095 3 4 70 5 0 0 0\r\n"); }},
+    };
+    enum Wann { ZWISCHEN_DEN_TAGEN, FRISCH, WAEHREND_DES_TAGES };
+    auto archive = [&](const Fall& f, Wann wann) {
+        fs::remove_all(Slot());
+        Torszenen_Vergessen();
+        Torszenen_Puffern();
+        szenen(1);
+        tagesende();
+        if (f.saisonstart) Torszenen_Index_Loeschen(torsch);
+        auto aendern = [&] { f.aendern(Archiv(f.archiv)); };
+        if (wann != WAEHREND_DES_TAGES) aendern();
+        if (wann == FRISCH) Torszenen_Vergessen();
+        Torszenen_Puffern();
+        szenen(2);
+        if (wann == WAEHREND_DES_TAGES) aendern();
+        tagesende();
+        // each file by name: an index as its text, a scene file as its
+        // length and a digest of its bytes
+        std::map<std::string, std::string> dateien;
+        for (const auto& e : fs::recursive_directory_iterator(Slot())) {
+            if (!e.is_regular_file()) continue;
+            const std::string inhalt = Lies(e.path());
+            dateien[fs::relative(e.path(), Slot()).generic_string()] =
+                e.path().filename() == "list.dat"
+                    ? inhalt
+                    : std::to_string(inhalt.size()) + " bytes, " + std::to_string(std::hash<std::string>{}(inhalt));
+        }
+        return dateien;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const auto frisch = archive(f, FRISCH);
+        EXPECT_EQ(archive(f, ZWISCHEN_DEN_TAGEN), frisch);
+        EXPECT_EQ(archive(f, WAEHREND_DES_TAGES), frisch);
+        // the second day's goals each under a number no other line has, and
+        // each number's file holds its goal
+        std::map<long, int> nummern;
+        std::string zeile;
+        std::istringstream index(Index());
+        while (std::getline(index, zeile)) nummern[std::stol(zeile.substr(zeile.rfind(' ') + 1))]++;
+        for (int i = 0; i < 3; i++) {
+            const Torszenen_Abfrage a = Suche(20 + i, -1, -1, 0);
+            EXPECT_EQ(a.treffer, 1) << i;
+            EXPECT_EQ(nummern[a.nummer], 1) << i;
+            int32_t laenge = 0;
+            uint8_t* szene = Load_Torszene(torsch, a.nummer, &laenge);
+            EXPECT_TRUE(szene && Get_Aufnahme_Wort(szene, size_t(laenge), KOPF_SCHUETZE) == 20 + i) << i;
+            Free_Torszene(szene);
+        }
+        EXPECT_FALSE(fs::exists(Archiv("spschau") / "list.dat"));
+    }
 }
 
 // ---- The scorer list -------------------------------------------------------------

@@ -186,6 +186,35 @@ TEST_F(News_Test, DamagedOrMissingFilesGiveNoText)
     Mem_Free(text);
 }
 
+// A file whose text is empty (its length 0, no zero byte) is an empty item:
+// printed as one and carried in the save's block as one.
+TEST_F(News_Test, AnEmptyTextIsAnEmptyItem)
+{
+    fs::copy_file(fs::path(ELF_FIXTURES) / "news-empty-text.nws", Pfad(3));
+    uint32_t laenge = 7;
+    int art = -1;
+    int32_t id = 0;
+    char* text = Load_News_Text(3, &art, &laenge, &id);
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(laenge, 0u);
+    EXPECT_EQ(art, 2);
+    EXPECT_EQ(uint32_t(id), 0x9B000A5Bu);
+    Mem_Free(text);
+
+    News_Tabelle[3].Empfaenger = 1;
+    const std::vector<uint8_t> block = Texte_Block();
+    Byte_Leser r(block);
+    r.u32();
+    EXPECT_EQ(r.u16(), 1);
+    EXPECT_EQ(r.u16(), 3);
+    r.u8();
+    r.i32();
+    EXPECT_EQ(r.u32(), 0u);
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.left(), 0u);
+}
+
 TEST_F(News_Test, EvictionTakesTheOldestUnmarkedItemFirst)
 {
     for (int i = 0; i < NEWS_LISTE; i++) {
