@@ -678,9 +678,10 @@ TEST_F(Spielstand_Test, A_Failed_Save_Into_Another_Slot_Keeps_That_Slots_Game)
 }
 
 // The game numbers the goal scenes by what it last read or wrote of the
-// archive's index without looking at it again; whatever may lay another
-// index into a slot makes it look again. After each event here an index laid
-// into the running slot behind the game's back numbers the next scene.
+// archive's index while the index's file stands as it left it; whatever may
+// lay another index into a slot makes it read the index again. After each
+// event here an index laid into the running slot behind the game's back
+// numbers the next scene, and with no event at all the changed file is seen.
 TEST_F(Spielstand_Test, After_A_Load_A_Save_Elsewhere_A_New_Game_Or_A_Reset_The_Goal_Index_Is_Read_Afresh)
 {
     auto index_legen = [&](int slot, int letzte) {
@@ -699,8 +700,8 @@ TEST_F(Spielstand_Test, After_A_Load_A_Save_Elsewhere_A_New_Game_Or_A_Reset_The_
         int naechste;
     };
     const Fall faelle[] = {
-        // nothing told the game: it goes on from what it wrote
-        {"nothing", [] {}, 2},
+        // nothing told the game: the index's changed file tells it
+        {"nothing", [] {}, 41},
         {"the running game saved and loaded",
          [&] {
              ASSERT_EQ(Save_Spielstand_Auto(), 1);
