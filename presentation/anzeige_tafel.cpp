@@ -615,7 +615,9 @@ void Show_Startaufstellung(int heim, int gast, const Spielrunde* r)
         if (eigenes) Arbeits_Bild = Free_Bild(Arbeits_Bild);
         return;
     }
-    Blit_Bild(&Screen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+    // The board stands on black, not on the screen it covers: around its
+    // edge the office's stock ticker stood frozen.
+    Fill_Rect(Arbeits_Bild, 0, 0, 640, 480, 0);
     if (ueber) {
         Bild_Transparent(ueber);
         Blit_Masked(ueber, 0, 0, 640, 480, Arbeits_Bild, 0, 0, 0);

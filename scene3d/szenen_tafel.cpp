@@ -1,5 +1,6 @@
 #include "scene3d/szenen_tafel.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -27,6 +28,8 @@ TextButton Szene_Tafel_Knoepfe[2] = {
 namespace {
 
 const char* const LABEL_TEXTE[4] = {"1  -  11", "1            2", "NAME", "OHNE"};
+// the middle of the selector's frame, from its left edge
+constexpr int LABEL_MITTE = 28;
 
 // The camera frame and the strip of lit number buttons of "kamera.all".
 Bild* rahmen = nullptr;
@@ -115,12 +118,16 @@ void Refresh_Text_Symbole(Bild* schirm, int eintrag)
     if (!schirm) return;
     Bild* stueck = Cut("hinter_1.all", TAFEL_LABEL_X, TAFEL_LABEL_Y, 58, 62);
     if (!stueck) return;
-    if (Helv13) {
-        Set_Font(stueck, Helv13, 2, 1);
+    // The words in the small font, each centred in its entry's row of the
+    // frame: the large one stood over the frame's rim ("1  -  11", "OHNE").
+    if (Helv09) {
+        Set_Font(stueck, Helv09, 2, 1);
+        const int oben = std::max(0, (TAFEL_LABEL_HO - Font_Hoehe(Helv09)) / 2) + 2;
         for (int i = 0; i < 4; i++) {
-            const int x = 22 - (Helv09 ? Text_Width(Helv09, LABEL_TEXTE[i]) : 0) / 2;
-            Draw_Text(stueck, LABEL_TEXTE[i], x, 6 + 14 * i, 0x0821);
-            if (i == eintrag) Draw_Text(stueck, LABEL_TEXTE[i], x, 4 + 14 * i, Farbe_565(43));
+            const int x = LABEL_MITTE - Text_Width(Helv09, LABEL_TEXTE[i]) / 2;
+            const int y = oben + TAFEL_LABEL_SCHRITT * i;
+            Draw_Text(stueck, LABEL_TEXTE[i], x, y, 0x0821);
+            if (i == eintrag) Draw_Text(stueck, LABEL_TEXTE[i], x, y - 2, Farbe_565(43));
         }
     }
     Blit_Bild(stueck, 0, 0, 58, 62, schirm, TAFEL_LABEL_X, TAFEL_LABEL_Y);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
+#include <memory>
 #include <strings.h>
 
 #include "gfx/blit.h"
@@ -13,6 +13,14 @@ Textbox_Zustand_Satz Textbox_Zustand;
 namespace {
 
 Textbox_Zustand_Satz& T = Textbox_Zustand;
+
+// What Draw_Textbox has not handed on yet of the paragraph (null: nothing).
+const char* absatz_rest = nullptr;
+// While a paragraph's rest is measured nothing is drawn, and only the first
+// split is decided beforehand (-1: none; 0 the word goes whole to the next
+// line, 1 it is split); every later one is made wherever it fits.
+bool messen = false;
+int erzwungen = -1;
 
 const char VOKALE[17] = {'A', 'E', 'I', 'O', 'U', 'a', 'e', 'i', 'o', 'u', '[', '{', ']', '}', '|', '|', 'y'};
 
@@ -48,14 +56,6 @@ void Box(int breite, int& x, int& w, int y)
 
 void Box(int breite, int& x, int& w) { Box(breite, x, w, T.zeile_y); }
 
-// The width a line one step further down leaves for the whole word.
-bool Passt_Allein(Bild* bild, int breite, const char* wort)
-{
-    int x, w;
-    Box(breite, x, w, T.zeile_y + T.zeilen_hoehe + 1);
-    return Breite(bild, wort) <= w - 4;
-}
-
 void Leeren()
 {
     T.zeile[0] = 0;
@@ -72,6 +72,7 @@ void Cursor_Weiter(int laenge)
 // Draws the line (centred or from x), runs the cursor and counts its characters.
 void Zeile_Zeichnen(Bild* bild, int x, int w, uint16_t farbe)
 {
+    if (messen) return;
     if (T.flags & TEXTBOX_ZENTRIERT)
         Draw_Text_Zentriert(bild, T.zeile, x, x + w, T.zeile_y, farbe);
     else
@@ -125,6 +126,8 @@ bool Zeile_Schliessen(Bild* bild, int x, int w, uint16_t farbe)
     return true;
 }
 
+int Zeilen_Danach(Bild* bild, const char* wort, int breite, bool teilen);
+
 void Wort_Dazu(Bild* bild, const char* eingabe, int breite, uint16_t farbe)
 {
     char rest[TEXTBOX_WORT + 1];
@@ -151,9 +154,19 @@ void Wort_Dazu(Bild* bild, const char* eingabe, int breite, uint16_t farbe)
         if (wl == 0) return;
         int p = 0;
         int benutzt = Get_Textbreite_Bis(bild, T.zeile, laenge + 1);
-        // a split that would save no line only leaves a fragment behind
-        const bool meiden = T.trennen_meiden && T.worte > 0 && Passt_Allein(bild, breite, wort);
-        bool teilen = !meiden && Find_Trennstelle(bild, wort, w - 8, benutzt, &p) == 1;
+        char ganz[TEXTBOX_WORT + 1];
+        std::memcpy(ganz, wort, wl + 1);
+        bool teilen = Find_Trennstelle(bild, wort, w - 8, benutzt, &p) == 1;
+        // A split after a word on the line is made only where it saves a
+        // line: else it leaves a fragment ("Ka-" / "der") where the whole
+        // word would have stood. (The split of a word alone on its line
+        // always saves one.)
+        if (teilen && T.worte > 0) {
+            if (messen && erzwungen >= 0) teilen = erzwungen == 1;
+            else if (!messen) teilen = Zeilen_Danach(bild, ganz, breite, true) < Zeilen_Danach(bild, ganz, breite, false);
+            erzwungen = -1;
+            if (!teilen) std::memcpy(wort, ganz, wl + 1);  // "Zuk-ker" spelled back
+        }
         if (!teilen && T.worte == 0) {
             p = wl / 2;  // nothing fits and no syllable helps: cut it
             teilen = true;
@@ -335,39 +348,35 @@ int Wortlaenge(const char* p)
     return n;
 }
 
-// Only blanks up to the paragraph's end: the word before them is its last.
-bool Absatz_Zu_Ende(const char* p)
+// The lines the open line and the rest of the paragraph take when the word
+// that does not fit is split on the open line (teilen) or goes whole to the
+// next: laid out without drawing, every later split made wherever it fits,
+// which gives the fewest lines the rest can take. The box is left as it was.
+int Zeilen_Danach(Bild* bild, const char* wort, int breite, bool teilen)
 {
-    while (*p == ' ' || *p == NBSP) p++;
-    return !*p || *p == '\r';
-}
-
-// Whether the paragraph from p on, begun on the open line, stands on at most
-// two lines with every word whole. Such a short text reads best unbroken
-// ("Ihr Spiel wurde korrekt" / "gespeichert."), and hyphenating it saves no line.
-bool Passt_Ungetrennt(Bild* bild, int breite, const char* p)
-{
-    std::string zeile = T.zeile;
-    int zeilen = 1;
-    for (;;) {
+    const auto vorher = std::make_unique<Textbox_Zustand_Satz>(T);
+    const char* const rest = absatz_rest;
+    messen = true;
+    erzwungen = teilen ? 1 : 0;
+    T.unten_grenze = 0;
+    const int oben = T.zeile_y;
+    Wort_Dazu(bild, wort, breite, 0);
+    erzwungen = -1;
+    const char* p = rest ? rest : "";
+    if (*p == ' ' || *p == NBSP) p++;
+    while (*p && *p != '\r') {
+        char w[TEXTBOX_WORT + 1];
         const int n = Wortlaenge(p);
-        const std::string wort(p, n);
-        std::string kandidat = zeile.empty() ? wort : zeile + ' ' + wort;
-        int x, w;
-        Box(breite, x, w, T.zeile_y + (zeilen - 1) * (T.zeilen_hoehe + 1));
-        if (kandidat.size() + 1 >= TEXTBOX_ZEILE) return false;
-        if (Breite(bild, kandidat.c_str()) > w - 4) {
-            if (zeile.empty() || ++zeilen > 2) return false;
-            Box(breite, x, w, T.zeile_y + T.zeilen_hoehe + 1);
-            if (Breite(bild, wort.c_str()) > w - 4) return false;
-            kandidat = wort;
-        }
-        zeile = kandidat;
+        std::memcpy(w, p, n);
+        w[n] = 0;
         p += n;
-        if (!*p || *p == '\r') return true;
+        Wort_Dazu(bild, w, breite, 0);
         if (*p == ' ' || *p == NBSP) p++;
-        if (!*p) return true;
     }
+    const int zeilen = (T.zeile_y - oben) / (T.zeilen_hoehe + 1) + (T.zeile[0] ? 1 : 0);
+    messen = false;
+    T = *vorher;
+    return zeilen;
 }
 
 }  // namespace
@@ -378,10 +387,7 @@ int Draw_Textbox(Bild* bild, const char* text, int breite, uint16_t farbe)
     T.zeichen_zeile = T.zeichen_gesamt = 0;
     if (!text) return T.zeile_y & 0xFF;
     const char* p = text;
-    bool neu = true, kurz = false;  // a paragraph begins; it stands on two lines unsplit
     while (*p) {
-        if (neu) kurz = bild && bild->Schrift && Passt_Ungetrennt(bild, breite, p);
-        neu = false;
         // a word: the run up to a separator, handed on in pieces the engine takes
         char wort[TEXTBOX_WORT + 1];
         const int n = Wortlaenge(p);
@@ -389,18 +395,16 @@ int Draw_Textbox(Bild* bild, const char* text, int breite, uint16_t farbe)
         wort[n] = 0;
         p += n;
         T.trenn_laenge = 0;
-        // A paragraph's last word is not split where it fits whole on the next
-        // line: its rest would stand there alone ("gespei-" / "chert.").
-        T.trennen_meiden = kurz || Absatz_Zu_Ende(p);
+        // whether a split saves a line depends on the words that follow
+        absatz_rest = p;
         Handle_Textbox(bild, wort, breite, 0, 0, TEXTBOX_WORT_DAZU, 0, farbe);
-        T.trennen_meiden = 0;
+        absatz_rest = nullptr;
         T.zeichen_zeile += n - T.trenn_laenge;
         T.trenn_laenge = 0;
         if (*p == '\r') {
             T.zeichen_zeile++;
             Handle_Textbox(bild, nullptr, breite, 0, 0, TEXTBOX_ABSATZ, 0, farbe);
             p++;
-            neu = true;
         }
         if (*p == ' ' || *p == NBSP) {
             T.zeichen_zeile++;

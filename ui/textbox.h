@@ -37,7 +37,6 @@ struct Textbox_Zustand_Satz {
     int32_t inset_links = -1, inset_rechts = 0, inset_oben = 0, inset_unten = 0;  // -1: no inset
     int32_t zeichen_zeile = 0, zeichen_gesamt = 0;  // characters the current line / all drawn lines consumed
     int32_t trenn_laenge = 0;              // characters of hyphenated parts already counted
-    uint8_t trennen_meiden = 0;            // 1: a word that fits whole on the next line goes there unsplit
     // the cursor of the text input field
     uint8_t cursor_an = 0;
     int32_t cursor_pos = 0;      // in the line being laid out; -3: drawn already

@@ -105,6 +105,81 @@ const uint8_t ZEICHEN[95][KIT_SCHRIFT_HOEHE] = {
     {0x00, 0x00, 0x10, 0x2A, 0x04, 0x00, 0x00, 0x00, 0x00},   // '~'
 };
 
+// The accented letters of the code page (80h-A5h), drawn as their base
+// letter with a mark: over a small letter in rows 0-1, over a capital in row
+// 0 with the capital one row shorter, a cedilla in the descender rows.
+enum Zeichen_Marke : uint8_t { AKUT, GRAVIS, ZIRKUMFLEX, TREMA, RING, TILDE, CEDILLE };
+
+const uint8_t MARKE_KLEIN[6][2] = {
+    {0x04, 0x08}, {0x10, 0x08}, {0x08, 0x14}, {0x14, 0x00}, {0x1C, 0x14}, {0x1A, 0x2C},
+};
+const uint8_t MARKE_GROSS[6] = {0x04, 0x10, 0x08, 0x14, 0x08, 0x1A};
+
+struct Akzent {
+    unsigned char zeichen;
+    char basis;  // 'i' stands for the dotless i
+    Zeichen_Marke marke;
+};
+
+const Akzent AKZENTE[] = {
+    {0x80, 'C', CEDILLE},    {0x81, 'u', TREMA},  {0x82, 'e', AKUT},       {0x83, 'a', ZIRKUMFLEX},
+    {0x84, 'a', TREMA},      {0x85, 'a', GRAVIS}, {0x86, 'a', RING},       {0x87, 'c', CEDILLE},
+    {0x88, 'e', ZIRKUMFLEX}, {0x89, 'e', TREMA},  {0x8A, 'e', GRAVIS},     {0x8B, 'i', TREMA},
+    {0x8C, 'i', ZIRKUMFLEX}, {0x8D, 'i', GRAVIS}, {0x8E, 'A', TREMA},      {0x8F, 'A', RING},
+    {0x90, 'E', AKUT},       {0x93, 'o', ZIRKUMFLEX}, {0x94, 'o', TREMA},  {0x95, 'o', GRAVIS},
+    {0x96, 'u', ZIRKUMFLEX}, {0x97, 'u', GRAVIS}, {0x98, 'y', TREMA},      {0x99, 'O', TREMA},
+    {0x9A, 'U', TREMA},      {0xA0, 'a', AKUT},   {0xA1, 'i', AKUT},       {0xA2, 'o', AKUT},
+    {0xA3, 'u', AKUT},       {0xA4, 'n', TILDE},  {0xA5, 'N', TILDE},
+};
+
+// Letters of the code page with no base letter of their own.
+struct Eigenes_Zeichen {
+    unsigned char zeichen;
+    uint8_t zeilen[KIT_SCHRIFT_HOEHE];
+};
+const Eigenes_Zeichen EIGENE[] = {
+    {0x91, {0x00, 0x00, 0x36, 0x0A, 0x3E, 0x28, 0x36, 0x00, 0x00}},   // ae
+    {0x92, {0x1E, 0x28, 0x28, 0x3C, 0x28, 0x28, 0x2E, 0x00, 0x00}},   // AE
+    {0xE1, {0x1C, 0x22, 0x24, 0x28, 0x24, 0x22, 0x2C, 0x00, 0x00}},   // sharp s
+};
+
+// The rows of a character; false for one the font does not hold.
+bool Zeichen_Zeilen(unsigned char c, uint8_t (&z)[KIT_SCHRIFT_HOEHE])
+{
+    if (c >= 32 && c <= 126) {
+        std::memcpy(z, ZEICHEN[c - 32], KIT_SCHRIFT_HOEHE);
+        return true;
+    }
+    for (const Eigenes_Zeichen& e : EIGENE)
+        if (e.zeichen == c) {
+            std::memcpy(z, e.zeilen, KIT_SCHRIFT_HOEHE);
+            return true;
+        }
+    for (const Akzent& a : AKZENTE) {
+        if (a.zeichen != c) continue;
+        std::memcpy(z, ZEICHEN[a.basis - 32], KIT_SCHRIFT_HOEHE);
+        if (a.marke == CEDILLE) {
+            z[7] = 0x08;
+            z[8] = 0x10;
+        } else if (a.basis >= 'a') {
+            z[0] = MARKE_KLEIN[a.marke][0];
+            z[1] = MARKE_KLEIN[a.marke][1];
+        } else {
+            // the capital gives up a row it repeats (its first one else)
+            int weg = 1;
+            for (int r = 1; r < 6; r++)
+                if (z[r] == z[r + 1]) {
+                    weg = r;
+                    break;
+                }
+            for (int r = weg; r > 0; r--) z[r] = z[r - 1];
+            z[0] = MARKE_GROSS[a.marke];
+        }
+        return true;
+    }
+    return false;
+}
+
 }   // namespace
 
 int Kit_Text_Width(const char* text)
@@ -116,10 +191,10 @@ void Kit_Draw_Text(br_pixelmap* pm, int x, int y, uint32_t colour, const char* t
 {
     if (!pm || !text) return;
     for (; *text; text++, x += KIT_SCHRIFT_BREITE) {
-        const unsigned char c = static_cast<unsigned char>(*text);
-        if (c < 32 || c > 126) continue;
+        uint8_t z[KIT_SCHRIFT_HOEHE];
+        if (!Zeichen_Zeilen(static_cast<unsigned char>(*text), z)) continue;
         for (int r = 0; r < KIT_SCHRIFT_HOEHE; r++)
             for (int s = 0; s < KIT_SCHRIFT_BREITE; s++)
-                if (ZEICHEN[c - 32][r] & (0x40 >> s)) Pixelmap_Set_Pixel(pm, x + s, y + r, colour);
+                if (z[r] & (0x40 >> s)) Pixelmap_Set_Pixel(pm, x + s, y + r, colour);
     }
 }

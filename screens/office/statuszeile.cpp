@@ -50,6 +50,8 @@ int wappen_verein = -1;
 // The office has laid its crest in (from its opening to its end): pages met
 // outside it, on a match day, stand on their own background alone.
 bool wappen_aktiv = false;
+// Where the status line's name ends (four pixels short of it).
+int name_rechts = 640;
 
 // The background's crest square (wide enough for a flag, high enough for a
 // crest) as it was before the crest went in, and as the crest left it: a
@@ -244,26 +246,14 @@ void Statuszeile_Name(Bild* b, int x, int y)
     Set_Font(b, Helv11, 17, 1);
     std::string name;
     Get_Vereinsname(name, Eigener_Verein());
-    Draw_Text(b, name.c_str(), 640 - Text_Width(Helv11, name.c_str()) - 4 - x, 3 - y, 0xFFFF);
+    Draw_Text(b, name.c_str(), name_rechts - Text_Width(Helv11, name.c_str()) - 4 - x, 3 - y, 0xFFFF);
 }
 
-void Statuszeile_Ueber_Frames(Bild* frames, int x, int y, int br, int ho, int n)
+int Statuszeile_Name_Rechts(int x)
 {
-    if (Manager_Aktuell >= Manager_Anzahl || !frames || !Helv11 || y >= 3 + Font_Hoehe(Helv11)) return;
-    std::string name;
-    Get_Vereinsname(name, Eigener_Verein());
-    // the picture begins where the name or the frame does, whichever lies
-    // further left: a text is not drawn from a negative x
-    const int links = std::clamp(640 - Text_Width(Helv11, name.c_str()) - 4, 0, x);
-    const int dx = x - links;
-    Bild* b = Alloc_Bild(dx + br, ho, frames->Map->Tiefe);
-    if (!b) return;
-    for (int i = 0; i < n; i++) {
-        Blit_Bild(frames, i * br, 0, br, ho, b, dx, 0);
-        Statuszeile_Name(b, links, y);
-        Blit_Bild(b, dx, 0, br, ho, frames, i * br, 0);
-    }
-    Free_Bild(b);
+    const int vorher = name_rechts;
+    name_rechts = std::clamp(x, 0, 640);
+    return vorher;
 }
 
 void Free_Menu_Wappen()
@@ -277,6 +267,7 @@ void Menu_Wappen_Reset()
 {
     Free_Menu_Wappen();
     Vorraete_Freigeben();
+    name_rechts = 640;
 }
 
 void Menu_Wappen_Vorrat_Vergessen() { Vorraete_Freigeben(); }

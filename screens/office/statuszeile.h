@@ -12,11 +12,12 @@
 // manager is current or without a work picture.
 void Draw_Statuszeile();
 // The club's name of the status line alone, into a picture that stands at
-// (x, y) of the screen: over a crest drawn on the line's end.
+// (x, y) of the screen.
 void Statuszeile_Name(Bild* b, int x, int y);
-// The same over every frame of an animation strip (n frames of br x ho side
-// by side) that plays at (x, y), when the frames reach the line.
-void Statuszeile_Ueber_Frames(Bild* frames, int x, int y, int br, int ho, int n);
+// The name ends four pixels left of x from now on (640: of the screen's
+// edge); the x before is returned. Pages with crests at the line's end move
+// it left of them.
+int Statuszeile_Name_Rechts(int x);
 
 // The crest at (565, 25) anew: still in low-memory mode or when the display
 // setting asks for it, otherwise the animated crest (or the waving flag)
@@ -25,7 +26,8 @@ void Load_Menu_Wappen();
 // Clears animation slot 0 and lets go of the animated crest; its pictures are
 // kept for the next Load_Menu_Wappen of the same crest from the same file.
 void Free_Menu_Wappen();
-// Frees the crest and the pictures kept (the office closed for good, a reset).
+// Frees the crest and the pictures kept (the office closed for good, a reset);
+// the status line's name ends at the screen's edge again.
 void Menu_Wappen_Reset();
 // Frees only the pictures kept for the next opening (the crest the office
 // shows stays).

@@ -442,26 +442,9 @@ int Hit_Kabine_Button()
 int Get_Kabine_Hover() { return hover_knopf; }
 
 namespace {
-// The status line's club name runs on behind the first manager's crest, and
-// the crests' squares are restored from the background (the darkened crests
-// drawn anew, the turning crest's frames): the line's part there goes into
-// the background too, or every crest cut the club's name off.
-constexpr int STATUSZEILE_HO = 20;
-void Statuszeile_Hinter_Wappen()
-{
-    if (!Arbeits_Bild || !Global_Rasen_Bild) return;
-    const int x = WAPPEN_POS[0][0];
-    Blit_Bild(Arbeits_Bild, x, 0, 640 - x, STATUSZEILE_HO, Global_Rasen_Bild, x, 0);
-}
-// The first crest's top lies on the line's end: the name is written over it,
-// or the crest hid its first letters ("FC").
-void Name_Ueber_Wappen()
-{
-    if (!Arbeits_Bild) return;
-    Statuszeile_Name(Arbeits_Bild, 0, 0);
-    const int x = WAPPEN_POS[0][0];
-    Teamkabine_Zeigen(x, 0, 640 - x, STATUSZEILE_HO);
-}
+// The status line's club name ends left of the first manager's crest: at
+// the line's end the crest lay over its first letters ("FC").
+void Name_Neben_Wappen() { Statuszeile_Name_Rechts(WAPPEN_POS[0][0]); }
 }  // namespace
 
 void Draw_Manager_Wappen()
@@ -470,7 +453,6 @@ void Draw_Manager_Wappen()
         Draw_Wappen(Manager[m].Verein, Arbeits_Bild, WAPPEN_POS[m][0], WAPPEN_POS[m][1]);
         Teamkabine_Zeigen(WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE);
     }
-    Name_Ueber_Wappen();
 }
 
 void Draw_Manager_Wappen_Aktiv(int manager)
@@ -486,7 +468,6 @@ void Draw_Manager_Wappen_Aktiv(int manager)
             Platte(Arbeits_Bild, WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE, 0, 6);
             Teamkabine_Zeigen(WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE);
         }
-    Name_Ueber_Wappen();
 }
 
 int Hit_Manager_Wappen()
@@ -528,7 +509,6 @@ void Draw_Kabine_Manager(int, int manager)
     }
     Wappen_Einblenden(&Screen_Bild, wappen_frames, x, y, br, ho, n);
     Frames_Ueber_Grund(wappen_frames, Global_Rasen_Bild, x, y, br, ho, n);
-    Statuszeile_Ueber_Frames(wappen_frames, x, y, br, ho, n);
     // The composing leaves the crest's edge on the screen, and the work
     // picture holds the bare wall: until the slot's first tick, for as long
     // as it holds (the pointer hidden) and wherever the room is copied from
@@ -554,8 +534,8 @@ void Init_Teamkabine(const char* kopf)
     // bar's last icon whole
     Draw_FButtons(Global_Rasen_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
     Draw_FButtons(Arbeits_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
+    Name_Neben_Wappen();
     Draw_Statuszeile();
-    Statuszeile_Hinter_Wappen();
     Teamkabine_Zeigen(0, 0, 640, 480);
     hover_knopf = -1;
     // a button still held from the screen before opens no promise here; the
@@ -569,6 +549,7 @@ void Init_Teamkabine(const char* kopf)
 
 void Free_Teamkabine()
 {
+    Statuszeile_Name_Rechts(640);
     panel = Free_Bild(panel);
     plot_grund = Free_Bild(plot_grund);
     Flaeche_Vergessen();
@@ -610,11 +591,11 @@ void Hintergrund_Laden(const char* name)
 void Seite_Rahmen(int seite, const char* hintergrund)
 {
     Show_UhrPointer();
+    Name_Neben_Wappen();
     Hintergrund_Laden(hintergrund);
     Select_Seite(Halbzeit_FButtons, seite);
     if (Arbeits_Bild) Draw_FButtons(Arbeits_Bild, Halbzeit_FButtons, FBUTTON_LEISTE);
     Draw_Statuszeile();
-    Statuszeile_Hinter_Wappen();
     if (Arbeits_Bild && Screen_Da()) {
         Hide_Pointer();
         Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
@@ -662,11 +643,11 @@ void Show_Halbzeit_Einstellungen()
     seite_offen = HZ_SEITE_EINSTELLUNGEN;
     // the options menu's tab stays where its manager left it
     const int32_t tab = Optionen_Seite;
+    Name_Neben_Wappen();
     Hintergrund_Laden("hgoption.all");
     Show_Optionen_Einstellungen(Arbeits_Bild, Halbzeit_FButtons);
     Optionen_Seite = tab;
     einstellungen_gezeigt = true;
-    Statuszeile_Hinter_Wappen();
     Draw_Manager_Wappen_Aktiv(Manager_Aktuell);
 }
 
@@ -677,11 +658,11 @@ void Saison_Seite_Zeigen(int seite, int saison_seite)
     const int32_t gemerkt = Saison_Seite;
     // the Saison page draws the bar and the status line itself
     Show_UhrPointer();
+    Name_Neben_Wappen();
     Hintergrund_Laden("hgsaison.all");
     if (!Saison_Seite_Oeffnen(Arbeits_Bild, Halbzeit_FButtons, saison_seite, seite))
         Show_Hinweis("Nicht genug Speicher");
     Saison_Seite = gemerkt;
-    Statuszeile_Hinter_Wappen();
     Draw_Manager_Wappen_Aktiv(Manager_Aktuell);
 }
 }  // namespace

@@ -216,6 +216,24 @@ TEST_F(Anzeige_Tafel_Test, TheBoardPutsAFifthDefenderInTheMidfieldColumnAndOrder
     Manager_Reset();
 }
 
+// The pre-match board covers the whole screen: nothing of the page before it
+// shows round its edge (the office's stock ticker stood frozen there).
+TEST_F(Anzeige_Tafel_Test, ThePreMatchBoardCoversTheScreenBeforeIt)
+{
+    constexpr uint16_t VORHER = 0x1234;
+    Fill_Rect(&Screen_Bild, 0, 0, 640, 480, VORHER);
+    Ui_Spiel_Klick(320, 240);
+    Show_Startaufstellung(0, 1, nullptr);
+    int vorher = 0, rand = 0;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++)
+            if (Read_Pixel(&Screen_Bild, x, y) == VORHER) {
+                vorher++;
+                rand += x < 18 || x >= 622 || y < 18 || y >= 462;
+            }
+    EXPECT_EQ(vorher, 0) << rand << " of them round the board's edge";
+}
+
 TEST_F(Anzeige_Tafel_Test, ASuspendedDisplayLeavesScreenAndWorkPictureAlone)
 {
     Init_Anzeige_Tafel();

@@ -36,6 +36,7 @@
 #include "system/einstellungen.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
+#include "system/farben.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
 #include "support/szene_fixture.h"
@@ -602,6 +603,39 @@ TEST_F(Szenen_Tafel_Test, TheFirstPollAppliesTheLastCameraAndAPressOnTheChosenEn
     EXPECT_EQ(Handle_Anzeige_Eingabe(), 5);
     EXPECT_EQ(Handle_Anzeige_Eingabe(), -1);
     Knopf(0, TAFEL_LABEL_X + 5, TAFEL_LABEL_Y + TAFEL_LABEL_SCHRITT + 3);
+}
+
+// The label selector's words stand inside its frame, each in its entry's row,
+// the chosen one lit: none reaches the frame's rim ("1  -  11", "NAME" and
+// "OHNE" stood over it).
+TEST_F(Szenen_Tafel_Test, TheLabelWordsStandInsideTheirFrame)
+{
+    Helv13 = Load_Font(Make_Path("helv13.fnt", DIR_FONT), 0, 16);
+    ASSERT_TRUE(Helv13);
+    Farb_Tabelle[43] = 0xFE60;
+    Bild* grund = Load_All_Cut(Make_Path("hinter_1.all", DIR_GRAFIK), nullptr, 16, TAFEL_LABEL_X, TAFEL_LABEL_Y, 58, 62);
+    ASSERT_NE(grund, nullptr);
+    // the frame's light inside (582, 416) 56 x 60, a pixel off its rim
+    constexpr int INNEN_X0 = 583, INNEN_X1 = 636, INNEN_Y1 = 474;
+    for (int gewaehlt = 0; gewaehlt < 4; gewaehlt++) {
+        SCOPED_TRACE(gewaehlt);
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
+        Refresh_Text_Symbole(&Screen_Bild, gewaehlt);
+        int tinte[4] = {}, gelb = 0;
+        for (int y = TAFEL_LABEL_Y; y < 480; y++)
+            for (int x = TAFEL_LABEL_X; x < 640; x++) {
+                const uint32_t p = Read_Pixel(&Screen_Bild, x, y);
+                if (p == Read_Pixel(grund, x - TAFEL_LABEL_X, y - TAFEL_LABEL_Y)) continue;
+                EXPECT_TRUE(x >= INNEN_X0 && x <= INNEN_X1 && y <= INNEN_Y1) << "ink on the rim at " << x << "," << y;
+                const int zeile = std::min(3, (y - TAFEL_LABEL_Y) / TAFEL_LABEL_SCHRITT);
+                tinte[zeile]++;
+                gelb += p == Farbe_565(43);
+            }
+        for (int i = 0; i < 4; i++) EXPECT_GT(tinte[i], 10) << "entry " << i << " in its row";
+        EXPECT_GT(gelb, 10) << "the chosen entry lit";
+    }
+    Free_Bild(grund);
+    Helv13 = Free_Font(Helv13);
 }
 
 // A held button answers once; every new press on it answers again, the pointer

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -17,7 +19,12 @@
 #include "gfx/primitive.h"
 #include "platform/dos/dos.h"
 #include "platform/host/cp437.h"
+#include "scene3d/kit/schrift.h"
 #include "system/all_datei.h"
+#include "world/lookup.h"
+#include "world/texte.h"
+#include "world/welt_datei.h"
+#include "world/weltdaten.h"
 
 namespace {
 
@@ -58,6 +65,68 @@ std::set<uint8_t> Benutzte_Zeichen()
     return zeichen;
 }
 
+constexpr int TEXT_MANAGER_NAME = 674;  // "Manager 1" to "Manager 4", the default names
+
+// Every character of the names the generated world holds (clubs, players,
+// referees, stadiums, short names) and of the managers' default names.
+std::set<uint8_t> Namen_Zeichen()
+{
+    std::set<uint8_t> zeichen;
+    std::ifstream ein(std::string(ELF_GAMEDIR) + "/daten/w5d.man", std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    auto welt = std::make_unique<Welt_Datei>();
+    if (Read_Welt_Datei(bytes, welt.get()) != Welt_Status::OK) return zeichen;
+    const struct {
+        Welt_Pool pool;
+        const uint16_t* offsets;
+        int anzahl;
+    } pools[] = {
+        {POOL_VEREIN, welt->vereinsname_offset.data(), VEREINE_ANZAHL},
+        {POOL_SPIELER, welt->spielername_offset.data(), SPIELER_ANZAHL},
+        {POOL_SCHIRI, welt->schiri_offset.data(), SCHIEDSRICHTER_ANZAHL},
+        {POOL_STADION, welt->stadionname_offset.data(), STADION_VEREINE},
+        {POOL_KURZ, welt->kurzname_offset.data(), STADION_VEREINE},
+    };
+    for (const auto& p : pools)
+        for (int i = 0; i < p.anzahl; i++)
+            for (char c : Get_Datei_Name(*welt, p.pool, p.offsets[i])) zeichen.insert(static_cast<uint8_t>(c));
+    std::ifstream texte(std::string(ELF_GAMEDIR) + "/text/textd.blk", std::ios::binary);
+    if (Parse_Texte(std::vector<uint8_t>((std::istreambuf_iterator<char>(texte)), std::istreambuf_iterator<char>())) ==
+        Texte_Status::OK)
+        for (int m = 0; m < 4; m++)
+            for (const char* c = Get_Text(TEXT_MANAGER_NAME + m); *c; c++) zeichen.insert(static_cast<uint8_t>(*c));
+    Reset_Texte();
+    return zeichen;
+}
+
+// Whether the font's glyph of the character has ink.
+bool Font_Glyphe(const Font* font, uint8_t c)
+{
+    if (c < font->Erstes || c > font->Letztes) return false;
+    const int x0 = font->Positionen[c - font->Erstes], br = font->Breiten[c - font->Erstes];
+    for (int y = 0; y < font->Streifen->Map->Ho; y++)
+        for (int x = x0; x < x0 + br; x++)
+            if (Read_Pixel(font->Streifen, x, y) != 0) return true;
+    return false;
+}
+
+// Whether the 3-D scenes' font draws ink for the character.
+bool Kit_Glyphe(uint8_t c)
+{
+    auto pm = Pixelmap_Allocate(BR_PMT_RGB_555, KIT_SCHRIFT_BREITE, KIT_SCHRIFT_HOEHE);
+    const char text[2] = {static_cast<char>(c), 0};
+    Kit_Draw_Text(pm.get(), 0, 0, 1, text);
+    for (int y = 0; y < KIT_SCHRIFT_HOEHE; y++)
+        for (int x = 0; x < KIT_SCHRIFT_BREITE; x++)
+            if (Pixelmap_Pixel(pm.get(), x, y) != 0) return true;
+    return false;
+}
+
+std::string Utf8(uint8_t c) { return Cp437_To_Utf8(std::string(1, static_cast<char>(c))); }
+
+const char* const INTERFACE_FONTS[] = {"C:\\ELFM\\FONT\\HELV08.FNT", "C:\\ELFM\\FONT\\HELV09.FNT",
+                                       "C:\\ELFM\\FONT\\HELV11.FNT", "C:\\ELFM\\FONT\\HELV13.FNT"};
+
 }  // namespace
 
 // Whatever a text, a name or a sentence of the commentary holds, every font
@@ -69,19 +138,12 @@ TEST(Fonts, EveryCharacterOfTheTextsAndNamesHasItsGlyph)
     ASSERT_GT(zeichen.size(), 60u);
     ASSERT_TRUE(zeichen.count(0xA0)) << "the names' \"\u00e1\"";
     ASSERT_TRUE(Dos_Open(ELF_GAMEDIR));
-    for (const char* datei :
-         {"C:\\ELFM\\FONT\\HELV08.FNT", "C:\\ELFM\\FONT\\HELV09.FNT", "C:\\ELFM\\FONT\\HELV11.FNT", "C:\\ELFM\\FONT\\HELV13.FNT"}) {
+    for (const char* datei : INTERFACE_FONTS) {
         Font* font = Load_Font(datei, 0, 16);
         ASSERT_NE(font, nullptr) << datei;
         for (uint8_t c : zeichen) {
             if (c == ' ' || c == '%' || c == '@' || c == 0xFF) continue;
-            ASSERT_TRUE(c >= font->Erstes && c <= font->Letztes) << datei << ": " << int(c);
-            const int x0 = font->Positionen[c - font->Erstes], br = font->Breiten[c - font->Erstes];
-            bool tinte = false;
-            for (int y = 0; y < font->Streifen->Map->Ho && !tinte; y++)
-                for (int x = x0; x < x0 + br && !tinte; x++) tinte = Read_Pixel(font->Streifen, x, y) != 0;
-            EXPECT_TRUE(tinte) << datei << ": character " << int(c) << " '" << Cp437_To_Utf8(std::string(1, char(c)))
-                               << "' has no glyph";
+            EXPECT_TRUE(Font_Glyphe(font, c)) << datei << ": character " << int(c) << " '" << Utf8(c) << "' has no glyph";
         }
         Free_Font(font);
     }
@@ -90,10 +152,37 @@ TEST(Fonts, EveryCharacterOfTheTextsAndNamesHasItsGlyph)
     ASSERT_NE(sheet, nullptr);
     for (uint8_t c : zeichen) {
         if (c > ' ' && c != '%' && c != '@' && c != 0xFF) {
-            EXPECT_GT(Sheet_Char_Width(sheet, c), 0) << "font23: character " << int(c) << " '"
-                                                    << Cp437_To_Utf8(std::string(1, char(c))) << "'";
+            EXPECT_GT(Sheet_Char_Width(sheet, c), 0) << "font23: character " << int(c) << " '" << Utf8(c) << "'";
         }
     }
+    Free_Bild(sheet);
+    Font_Reset();
+}
+
+// The names the generated world holds print whole in every font that writes
+// names: the four interface fonts, the 23-pixel sheet (the round-up, the club
+// choice) and the 3-D scenes' font of the ticker and the players' labels,
+// where "Kunz gibt den Ball weiter an M ndez." lost the "é".
+TEST(Fonts, EveryCharacterOfTheWorldsNamesPrintsInEveryFontThatWritesNames)
+{
+    const std::set<uint8_t> zeichen = Namen_Zeichen();
+    ASSERT_GT(zeichen.size(), 60u);
+    ASSERT_TRUE(zeichen.count(0x82)) << "the names' \"\u00e9\"";
+    ASSERT_TRUE(Dos_Open(ELF_GAMEDIR));
+    std::vector<Font*> fonts;
+    for (const char* datei : INTERFACE_FONTS) fonts.push_back(Load_Font(datei, 0, 16));
+    Bild* sheet = Load_All("C:\\ELFM\\GRAFIK\\FONT23.ALL", nullptr, 16, 1);
+    ASSERT_NE(sheet, nullptr);
+    for (uint8_t c : zeichen) {
+        if (c == ' ') continue;
+        for (size_t f = 0; f < fonts.size(); f++) {
+            ASSERT_NE(fonts[f], nullptr) << INTERFACE_FONTS[f];
+            EXPECT_TRUE(Font_Glyphe(fonts[f], c)) << INTERFACE_FONTS[f] << ": '" << Utf8(c) << "' (" << int(c) << ")";
+        }
+        EXPECT_GT(Sheet_Char_Width(sheet, c), 0) << "font23: '" << Utf8(c) << "' (" << int(c) << ")";
+        EXPECT_TRUE(Kit_Glyphe(c)) << "the 3-D scenes' font: '" << Utf8(c) << "' (" << int(c) << ")";
+    }
+    for (Font* f : fonts) Free_Font(f);
     Free_Bild(sheet);
     Font_Reset();
 }

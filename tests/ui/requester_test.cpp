@@ -162,10 +162,10 @@ TEST_F(Requester_Test, ABreakInsideASentenceLeavesNoShortLineBeforeIt)
     }
 }
 
-// Short messages seen split inside their last word ("gespei-" / "chert.")
-// stand on their lines with whole words: the text's white ink is that of the
-// lines drawn one by one into the box.
-TEST_F(Requester_Test, ShortMessagesBreakBetweenWords)
+// Questions seen split inside a word ("gespei-" / "chert.", "Ka-" / "der")
+// where the whole words stand on as many lines break between words: the
+// text's white ink is that of the lines drawn one by one into the box.
+TEST_F(Requester_Test, MessagesSplitAWordOnlyWhereThatSavesALine)
 {
     struct Fall {
         const char* text;
@@ -174,7 +174,9 @@ TEST_F(Requester_Test, ShortMessagesBreakBetweenWords)
         {"Ihr Spiel wurde korrekt gespeichert.", {"Ihr Spiel wurde korrekt", "gespeichert."}},
         {"Ihr Trainingslager wurde gebucht.\rVielen Dank!", {"Ihr Trainingslager wurde", "gebucht.", "Vielen Dank!"}},
         {"M\x94" "chten Sie in diesem Spielstand\rLokalderbys ber\x81" "cksichtigen?",
-         {"M\x94" "chten Sie in diesem Spiel-", "stand Lokalderbys", "ber\x81" "cksichtigen?"}},
+         {"M\x94" "chten Sie in diesem", "Spielstand Lokalderbys", "ber\x81" "cksichtigen?"}},
+        {"Wollen Sie einen Spieler aus der eigenen Jugend in Ihren Kader aufnehmen?",
+         {"Wollen Sie einen Spieler aus", "der eigenen Jugend in Ihren", "Kader aufnehmen?"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);

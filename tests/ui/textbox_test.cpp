@@ -102,10 +102,11 @@ TEST_F(Textbox_Test, AWordThatDoesNotFitIsHyphenatedOntoTheNextLine)
     EXPECT_TRUE(Zeigt({"Das Zuk-", "ker ist"}));
 }
 
-// A split that saves no line is not made: a short paragraph that stands on two
-// lines with whole words keeps them whole, and a paragraph's last word goes
-// whole onto the next line rather than leave its rest there alone.
-TEST_F(Textbox_Test, ASplitThatSavesNoLineLeavesNoFragment)
+// A word is split only where the split saves a line: a paragraph that stands
+// on as many lines with whole words keeps them whole, a paragraph's last word
+// goes whole onto the next line rather than leave its rest there alone, and a
+// word that would leave a line short of the rest is still split.
+TEST_F(Textbox_Test, AWordIsSplitOnlyWhereTheSplitSavesALine)
 {
     struct Fall {
         const char* text;
@@ -115,7 +116,12 @@ TEST_F(Textbox_Test, ASplitThatSavesNoLineLeavesNoFragment)
         {"Ihr Spiel wurde korrekt gespeichert.", 160, {"Ihr Spiel wurde korrekt", "gespeichert."}},
         {"Das Lager wurde gebucht und bezahlt.", 110, {"Das Lager wurde", "gebucht und bezahlt."}},
         {"Das Lager wurde gebucht.\rVielen Dank!", 110, {"Das Lager wurde", "gebucht.", "Vielen Dank!"}},
-        {"Wer Zucker mag, isst Zucker", 50, {"Wer Zuk-", "ker mag,", "isst", "Zucker"}},
+        // four lines either way
+        {"Wer Zucker mag, isst Zucker", 50, {"Wer", "Zucker", "mag, isst", "Zucker"}},
+        // two lines split, three whole
+        {"Der Zucker klebt", 50, {"Der Zuk-", "ker klebt"}},
+        {"Der Zucker klebt sehr gut", 50, {"Der Zuk-", "ker klebt", "sehr gut"}},
+        {"Der Zucker klebt, wo er liegt", 50, {"Der", "Zucker", "klebt, wo", "er liegt"}},
         // a last word too wide for any line is still split
         {"ab Zuckerwerk", 45, {"ab Zuk-", "kerwerk"}},
     };

@@ -20,7 +20,7 @@ TEST(Kit_Schrift_Test, CharactersTakeSevenPixelCellsInTheirColour)
     auto pm = Pixelmap_Allocate(BR_PMT_RGB_555, 40, 12);
     Kit_Draw_Text(pm.get(), 2, 1, 28512, "H \xE4i");
     EXPECT_GT(Gesetzt(*pm, 2, 9), 6) << "H";
-    EXPECT_EQ(Gesetzt(*pm, 9, 23), 0) << "a blank and a character beyond ASCII stay empty";
+    EXPECT_EQ(Gesetzt(*pm, 9, 23), 0) << "a blank and a character the font does not hold (a sigma) stay empty";
     EXPECT_GT(Gesetzt(*pm, 23, 30), 2) << "i";
     EXPECT_EQ(Gesetzt(*pm, 0, 2) + Gesetzt(*pm, 30, 40), 0);
     for (int x = 0; x < 40; x++)
@@ -63,6 +63,49 @@ TEST(Kit_Schrift_Test, CapitalsAndDigitsFillTheFullHeightAndLowerCaseStartsLower
     auto pm = Pixelmap_Allocate(BR_PMT_RGB_555, KIT_SCHRIFT_BREITE, KIT_SCHRIFT_HOEHE);
     Kit_Draw_Text(pm.get(), 0, 0, 1, "T");
     EXPECT_EQ(Zeile(*pm, 0), 5) << "the T's bar";
+}
+
+// The names' accented letters are their base letter with a mark over it
+// (a cedilla under it): "M\x82ndez" reads as "Méndez", neither "M ndez" nor
+// "Mendez", and a capital's mark does not run into the line above.
+TEST(Kit_Schrift_Test, AccentedLettersAreTheirBaseLetterWithAMark)
+{
+    struct Fall {
+        unsigned char zeichen;
+        char basis;
+    };
+    const Fall faelle[] = {{0x82, 'e'}, {0xA0, 'a'}, {0xA1, 'i'}, {0xA4, 'n'}, {0x94, 'o'}, {0x81, 'u'},
+                           {0x98, 'y'}, {0x87, 'c'}, {0x90, 'E'}, {0x8E, 'A'}, {0x80, 'C'}, {0xA5, 'N'}};
+    auto zeichnen = [](unsigned char c) {
+        auto pm = Pixelmap_Allocate(BR_PMT_RGB_555, KIT_SCHRIFT_BREITE, KIT_SCHRIFT_HOEHE);
+        const char text[2] = {static_cast<char>(c), 0};
+        Kit_Draw_Text(pm.get(), 0, 0, 1, text);
+        return pm;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.zeichen));
+        auto pm = zeichnen(f.zeichen);
+        auto basis = zeichnen(static_cast<unsigned char>(f.basis));
+        const bool klein = f.basis >= 'a', cedille = f.zeichen == 0x80 || f.zeichen == 0x87;
+        int anders_oben = 0, anders_unten = 0;
+        for (int y = 0; y < KIT_SCHRIFT_HOEHE; y++)
+            for (int x = 0; x < KIT_SCHRIFT_BREITE; x++) {
+                const bool a = Pixelmap_Pixel(pm.get(), x, y) != 0, b = Pixelmap_Pixel(basis.get(), x, y) != 0;
+                if (a != b) (y < 2 ? anders_oben : anders_unten)++;
+            }
+        if (cedille) {
+            EXPECT_EQ(anders_oben, 0);
+            EXPECT_GT(Zeile(*pm, 7) + Zeile(*pm, 8), 0) << "the cedilla hangs below";
+        } else if (klein && f.basis != 'i') {
+            EXPECT_GT(anders_oben, 0) << "the mark above";
+            EXPECT_EQ(anders_unten, 0) << "the letter itself unchanged";
+        } else {
+            EXPECT_GT(anders_oben, 0) << "the mark above";
+        }
+        EXPECT_GT(Zeile(*pm, 6), 0) << "on the baseline";
+        EXPECT_EQ(Gesetzt(*pm, 0, 1) + Gesetzt(*pm, 6, 7), 0) << "a blank column on each side";
+        if (!klein) EXPECT_GT(Zeile(*pm, 1), 0) << "the capital keeps its top below the mark";
+    }
 }
 
 }   // namespace

@@ -16,6 +16,7 @@
 #include "platform/host/host.h"
 #include "presentation/anzeige_tafel.h"
 #include "screens/office/menu_saison.h"
+#include "screens/office/statuszeile.h"
 #include "screens/squad/aufstellung.h"
 #include "screens/squad/menu_setup.h"
 #include "setup/menu_optionen.h"
@@ -545,7 +546,29 @@ TEST_F(Halbzeit_Menu_Test, TheRoomBuiltAgainKeepsAPressMadeWhileItBuilds)
 // where the manager's crest stands, and its work picture the bare wall. The
 // crest stands face-on there instead, on both; and the frames carry the club's
 // name of the status line, which runs on behind the first manager's crest.
-TEST_F(Halbzeit_Menu_Test, TheRoomsCrestStandsFaceOnUntilItTurnsBeforeTheClubsName)
+namespace {
+
+// Where the status line writes the club's name now: its ink drawn alone.
+std::vector<std::pair<int, int>> Name_Tinte()
+{
+    std::vector<std::pair<int, int>> tinte;
+    Bild* b = Alloc_Bild(640, 30, 16);
+    if (!b) return tinte;
+    Fill_Rect(b, 0, 0, 640, 30, 0);
+    Statuszeile_Name(b, 0, 0);
+    for (int y = 0; y < 30; y++)
+        for (int x = 0; x < 640; x++)
+            if (Read_Pixel(b, x, y) == 0xFFFF) tinte.push_back({x, y});
+    Free_Bild(b);
+    return tinte;
+}
+
+}  // namespace
+
+// The club's name in the status line ends left of the first manager's crest
+// in the dressing room and on the menu's pages: at the line's end the crest
+// lay over its first letters ("FC"). The crest stands face-on until it turns.
+TEST_F(Halbzeit_Menu_Test, TheClubsNameEndsLeftOfTheFirstCrestAndTheCrestStandsFaceOn)
 {
     const uint16_t nummer = Wappen_Nummer[MENU_EIGEN];
     Wappen_Nummer[MENU_EIGEN] = MENU_EIGEN;
@@ -553,34 +576,26 @@ TEST_F(Halbzeit_Menu_Test, TheRoomsCrestStandsFaceOnUntilItTurnsBeforeTheClubsNa
     ASSERT_TRUE(Alloc_Namenpool(&Vereinsname_Pool, &Vereinsname_Pool_Groesse, int32_t(lang.size() + 1)));
     std::memcpy(Vereinsname_Pool, lang.c_str(), lang.size() + 1);
     Vereinsname_Offset[MENU_EIGEN] = 1;
-    Init_Teamkabine("kopf");
-    // the club's name (white) runs on into the first crest's square: the
-    // turning crest's frames carry it around the crest
     const int x0 = 516, y0 = 3;  // manager 0's place
-    auto weiss = [&](const Bild* b, int bx) {
-        int n = 0;
-        for (int y = 0; y < 17; y++)
-            for (int x = 0; x < WAPPEN_SEITE; x++) n += Read_Pixel(b, bx + x, y0 + y) == 0xFFFF;
-        return n;
+    // the name stands on the page, wholly left of the crest's square
+    auto name_neben_wappen = [&](const char* seite) {
+        SCOPED_TRACE(seite);
+        const auto tinte = Name_Tinte();
+        ASSERT_GT(tinte.size(), 100u);
+        int im_quadrat = 0, nicht_gezeigt = 0;
+        for (auto [x, y] : tinte) {
+            im_quadrat += x >= x0;
+            nicht_gezeigt += Read_Pixel(Arbeits_Bild, x, y) != 0xFFFF;
+        }
+        EXPECT_EQ(im_quadrat, 0) << "pixels of the name in the crest's square";
+        EXPECT_EQ(nicht_gezeigt, 0) << "pixels of the name not on the page";
     };
-    const int name = weiss(Arbeits_Bild, x0);
-    ASSERT_GT(name, 10) << "the name reaches the square";
-    std::vector<std::pair<int, int>> schrift;  // the name's pixels in the square
-    for (int y = 0; y < 17; y++)
-        for (int x = 0; x < WAPPEN_SEITE; x++)
-            if (Read_Pixel(Arbeits_Bild, x0 + x, y0 + y) == 0xFFFF) schrift.push_back({x, y});
+    Init_Teamkabine("kopf");
     Draw_Kabine_Manager(-1, 0);
+    name_neben_wappen("the dressing room");
     const Bild* strip = Anim_Slot[0].Streifen;
     ASSERT_NE(strip, nullptr);
     ASSERT_EQ(Anim_Slot[0].Frames, WAPPEN_FRAMES) << "a crest, not a flag";
-    // the name stands over the crest in every frame: it turned in front of
-    // the club's first letters ("FC") and hid them
-    int verdeckt = 0;
-    for (int f = 0; f < WAPPEN_FRAMES; f++)
-        for (auto [x, y] : schrift) verdeckt += Read_Pixel(strip, f * WAPPEN_SEITE + x, y) != 0xFFFF;
-    EXPECT_EQ(verdeckt, 0) << "pixels of the name hidden, over all frames";
-    for (auto [x, y] : schrift) verdeckt += Read_Pixel(Arbeits_Bild, x0 + x, y0 + y) != 0xFFFF;
-    EXPECT_EQ(verdeckt, 0) << "nor by the still crests of the room";
     int kante = 0, schirm_falsch = 0, arbeit_falsch = 0;
     for (int y = 0; y < WAPPEN_SEITE; y++)
         for (int x = 0; x < WAPPEN_SEITE; x++) {
@@ -594,6 +609,10 @@ TEST_F(Halbzeit_Menu_Test, TheRoomsCrestStandsFaceOnUntilItTurnsBeforeTheClubsNa
     EXPECT_EQ(arbeit_falsch, 0) << "and so does the room's work picture";
     Kabine_Wappen_Stop();
     Free_Teamkabine();
+    Halbzeit_Leiste(35);
+    Show_Halbzeit_Tabelle();
+    name_neben_wappen("the menu's table page");
+    Leave_Halbzeit_Seite();
     Wappen_Nummer[MENU_EIGEN] = nummer;
 }
 
