@@ -634,9 +634,9 @@ bool Abpfiff(Spielrunde* r, int k, int bis)
 
 // The full-time wait of the day: a click, or with timed waits (the player's
 // "Auf Mausklick warten nach Spielende" switched off, or an unattended run)
-// the delay of option row 11, once a human pairing was shown and while the
-// live display is open. A display that stands without a board shows the
-// watched pairings' scores first: the player never waits on an empty frame.
+// the delay of option row 11, once a human pairing was shown. A display that
+// stands without a board shows the watched pairings' scores first: the player
+// never waits on an empty frame.
 void Abpfiff_Warten(const uint32_t* beendet)
 {
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
@@ -715,10 +715,7 @@ void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
         Spielrunde* r = &Spielrunden[k];
         Aktuelle_Spielrunde = r;
         Aktuelle_Spielrunde_Index = uint8_t(k);
-        // without the live display nothing of the matches is on the screen:
-        // the results list that follows is the page to wait on
-        if (Ist_Vollzeit(bis) && Spieltag_Warten && mensch_gezeigt && !verlaengert && anzeige.Offen())
-            Abpfiff_Warten(beendet);
+        if (Ist_Vollzeit(bis) && Spieltag_Warten && mensch_gezeigt && !verlaengert) Abpfiff_Warten(beendet);
         if (gespielt > 0) Zeige_Ergebnisse(r, bis);
         Spieltag_Marke("Statistik");
         if (Abpfiff(r, k, bis)) verlaengert = true;

@@ -102,12 +102,9 @@ TEST_F(Spiel_Laeuft_Test, OnlyADecidingLevelTieGoesOnToExtraTime)
     }
 }
 
-// The day's full-time wait comes once a human pairing was shown, and only
-// once a day, while the live display shows the matches. With the display
-// closed nothing of them is on the screen (the office's bare background after
-// the dressing room, the last results list): the results list that follows
-// is the page to wait on.
-TEST_F(Spiel_Laeuft_Test, TheFullTimeWaitComesOnceADayWhileTheDisplayShowsTheMatches)
+// The day's full-time wait comes once a human pairing was shown, whether the
+// live display is open or not, and only once a day.
+TEST_F(Spiel_Laeuft_Test, TheFullTimeWaitComesOnceWhetherTheDisplayIsOpenOrNot)
 {
     struct Warte_Anzeige : Spiel_Anzeige {
         bool offen = false;
@@ -128,10 +125,8 @@ TEST_F(Spiel_Laeuft_Test, TheFullTimeWaitComesOnceADayWhileTheDisplayShowsTheMat
         EXPECT_EQ(warte.klicks, 0) << "no wait at half time";
         Konferenz_Neu = 1;  // the break drew over the display
         Spiel_Laeuft(46, 90, 4, 0);
-        EXPECT_EQ(warte.klicks, offen ? 1 : 0);
-        if (offen) {
-            EXPECT_EQ(Spieltag_Warten, 0) << "the day waits once";
-        }
+        EXPECT_EQ(warte.klicks, 1);
+        EXPECT_EQ(Spieltag_Warten, 0) << "the day waits once";
         Vereins_Flags[r.Paare[0]] &= uint8_t(~F_MENSCH);
         Set_Spiel_Anzeige(&anzeige);
     }
