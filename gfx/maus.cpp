@@ -543,6 +543,34 @@ int Maus_Druck_Seit(uint32_t nummer, int* x, int* y)
     return Z.Druck_Taste;
 }
 
+void Maus_Druck_Zaehler::Start()
+{
+    // the buttons as they stand now, not at the last poll
+    Poll_Maus();
+    nummer_ = Z.Tasten ? Z.Druck_Nummer : Z.Druck_Nummer - 1;
+    sim_unten_ = Z.Sim_Tasten > 1;
+}
+
+bool Maus_Druck_Zaehler::Unten(int tasten, int knopf)
+{
+    const bool unten = (tasten & knopf) != 0;
+    if (Z.Sim_Tasten != 0) {
+        const bool neu = unten && !sim_unten_;
+        sim_unten_ = unten;
+        return neu;
+    }
+    sim_unten_ = false;
+    // a button down belongs to the last press: it went down with it
+    return unten && Genommen();
+}
+
+bool Maus_Druck_Zaehler::Genommen()
+{
+    if (Z.Druck_Nummer == nummer_) return false;
+    nummer_ = Z.Druck_Nummer;
+    return true;
+}
+
 void Maus_Druck_Stelle(uint32_t* gesehen, int* x, int* y)
 {
     int px = 0, py = 0;

@@ -162,6 +162,29 @@ void Maus_Druck_Loeschen();
 // the wait for the release): a click ends one thing.
 uint32_t Maus_Druck_Nummer();
 int Maus_Druck_Seit(uint32_t nummer, int* x, int* y);
+// One press is one use, for a reader that acts both when its poll reads a
+// button down and on the kept press it takes (a click let go between two of
+// its polls, or one that came in the middle of its round): the driver still
+// shows a quick click held for a moment after the reader took it, so "down
+// now and not at the last poll" would count that press again. A counter
+// counts each press once, by its number, wherever its reader sees it first.
+// The auto-click's simulated button has no numbers: it counts as it goes down.
+class Maus_Druck_Zaehler {
+public:
+    // The reader begins: the press of a button held now (from the screen
+    // before) counts no more; one let go already is left to the reader.
+    void Start();
+    // Whether the buttons the reader's poll read (`tasten & knopf`) show a
+    // press it has not counted yet; counts it. Called once a round.
+    bool Unten(int tasten, int knopf);
+    // Whether the kept press the reader has just taken is one it has not
+    // counted yet; counts it.
+    bool Genommen();
+
+private:
+    uint32_t nummer_ = 0;
+    bool sim_unten_ = false;
+};
 // A list or field that marks the row under the pointer and acts when the
 // buttons read pressed: the mark was set by a poll before, and the pointer may
 // have arrived with the press since. Once the buttons read pressed, the point

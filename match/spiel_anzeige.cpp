@@ -32,8 +32,17 @@ void Spiel_Anzeige::Elfmeter_Schuss(int nummer, int serie, int spieler)
     Ticker(name);
 }
 
-void Spiel_Anzeige::Warte_Option(int zeile) { Wait_Option(zeile); }
-void Spiel_Anzeige::Warte_Ticks(int ticks) { Wait_Ticks(ticks); }
+// The delays pace what the live display shows. While it is closed nothing
+// of the matches is on the screen (the last results list, the office's bare
+// background after the dressing room), and a delay would only stand on that.
+void Spiel_Anzeige::Warte_Option(int zeile)
+{
+    if (Offen()) Wait_Option(zeile);
+}
+void Spiel_Anzeige::Warte_Ticks(int ticks)
+{
+    if (Offen()) Wait_Ticks(ticks);
+}
 // without a screen there is nothing to look at and nobody to click
 void Spiel_Anzeige::Warte_Klick()
 {

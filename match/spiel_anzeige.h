@@ -3,8 +3,9 @@
 // minute, the score panel, the ticker lines, the conference boards and the
 // option delays. The engine calls these and never draws or sleeps itself;
 // the live display (presentation/anzeige_tafel) implements them. Until it is
-// open they draw nothing, and the waits go through the host layer's clock
-// (Wait_Ticks), which tests drive virtually.
+// open they draw nothing and the delays do not wait; while it is open the
+// delays go through the host layer's clock (Wait_Ticks), which tests drive
+// virtually.
 
 #include "match/chance_bericht.h"
 
@@ -33,7 +34,8 @@ public:
     virtual void Elfmeter_Schuss(int nummer, int serie, int spieler);
     // the board of a pairing in the given mode
     virtual void Tafel(const Spielrunde* /*r*/, int /*p*/, int /*modus*/) {}
-    // the option delay of a row of the match-day options grid
+    // the option delay of a row of the match-day options grid, and a delay
+    // in ticks: both only while the display is open
     virtual void Warte_Option(int zeile);
     virtual void Warte_Ticks(int ticks);
 

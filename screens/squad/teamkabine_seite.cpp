@@ -99,7 +99,7 @@ Bild* drohungen = nullptr;    // the strip of threat symbols
 int kabine_manager = -1;
 Bild* wappen_frames = nullptr;  // the animated crest or flag of the manager in the room
 int hover_knopf = -1;           // the button framed under the pointer
-bool links_gehalten = false;    // the left button was down at the last test
+Maus_Druck_Zaehler kabine_druecke;  // the presses the room's buttons have counted
 
 int Teamkabine_Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
 
@@ -416,24 +416,24 @@ int Knopf_Unter(int x, int y)
 
 int Hit_Kabine_Button()
 {
-    const bool unten = (Get_Maus_Buttons() & 1) != 0;
+    const int tasten = Get_Maus_Buttons();
+    const bool unten = (tasten & 1) != 0;
     int x = Get_Maus_X(), y = Get_Maus_Y();
     // One press is one use of the button, however many steps of the curve it
-    // is held for; a press let go again between two steps counts where it
-    // was made.
-    bool neu = unten && !links_gehalten;
+    // is held for and wherever the room sees it first; a press let go again
+    // between two steps counts where it was made.
+    bool neu = kabine_druecke.Unten(tasten, 1);
     // only a press made on one of the room's buttons is the room's: one on
     // the bar's exit button is the bar's
     int dx = 0, dy = 0;
     if ((Get_Maus_Druck(&dx, &dy) & 1) && Knopf_Unter(dx, dy) >= 0) {
         Maus_Druck_Nehmen(nullptr, nullptr);
-        if (!unten) {
+        if (!unten && kabine_druecke.Genommen()) {
             neu = true;
             x = dx;
             y = dy;
         }
     }
-    links_gehalten = unten;
     const int unter = Knopf_Unter(Get_Maus_X(), Get_Maus_Y());
     if (unter != hover_knopf) Knopf_Rahmen(unter);
     return neu ? Knopf_Unter(x, y) : -1;
@@ -541,7 +541,7 @@ void Init_Teamkabine(const char* kopf)
     // a button still held from the screen before opens no promise here; the
     // kept press stays for whoever polls next (the break spends the match's
     // before it opens the room, the menu takes one made while its page builds)
-    links_gehalten = (Get_Maus_Gehalten() & 1) != 0;
+    kabine_druecke.Start();
     Draw_Kabine_Buttons();
     Get_Tabelle_Teamkabine(kopf);
     Set_Pointer(StdPointer);

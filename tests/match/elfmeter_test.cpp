@@ -10,8 +10,10 @@
 #include "match/stadion_aussehen_satz.h"
 #include "match/szene_aufnahme.h"
 #include "match/spiel_anzeige.h"
+#include "platform/host/host.h"
 #include "scene3d/szene_einstieg.h"
 #include "support/spiel_runde.h"
+#include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 #include "world/zufall.h"
 
@@ -108,6 +110,34 @@ TEST_F(Elfmeter_Test, AShootOutIsDecidedAsSoonAsOneSideCannotCatchUp)
         }
     }
     EXPECT_GT(frueh, 0);
+}
+
+// A watched pairing's shoot-out waits between its kicks while the live
+// display shows them. With the display closed nothing of it is on the screen
+// (the last results list, the office's bare background): it is decided at
+// once, and the day goes on to its next page.
+TEST_F(Elfmeter_Test, AShootOutWaitsOnlyWhileTheLiveDisplayShowsIt)
+{
+    struct Anzeige : Spiel_Anzeige {
+        bool offen = false;
+        bool Offen() const override { return offen; }
+        // the kicks' 3-D scenes are not this test's
+        bool Gesperrt() const override { return true; }
+    };
+    for (const bool offen : {false, true}) {
+        SCOPED_TRACE(offen ? "open" : "closed");
+        Anzeige a;
+        a.offen = offen;
+        Set_Spiel_Anzeige(&a);
+        Init_Zufall(1);
+        Spielrunde& r = Test_Spielrunde(worte, 1, RUNDE_KO | SR_ENTSCHEIDUNG);
+        worte[0] = Make_Ergebnis_Wort(1, 1, MARKE_ELFMETER);
+        Vereins_Flags[r.Paare[0]] |= F_MENSCH;
+        const uint64_t vorher = Host_Time_Us();
+        Elfer();
+        EXPECT_EQ(Host_Time_Us() > vorher, offen);
+        Vereins_Flags[r.Paare[0]] &= uint8_t(~F_MENSCH);
+    }
 }
 
 TEST_F(Elfmeter_Test, FromElevenAllEveryRoundDecides)

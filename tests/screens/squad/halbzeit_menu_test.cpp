@@ -26,6 +26,7 @@
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
+#include "system/protokoll.h"
 #include "system/schirm_bilder.h"
 #include "ui/requester.h"
 #include "ui/wappen.h"
@@ -318,6 +319,41 @@ TEST_F(Halbzeit_Menu_Test, TheDressingRoomFramesTheButtonUnderThePointer)
     EXPECT_EQ(Hit_Kabine_Button(), -1);
     EXPECT_EQ(Get_Kabine_Hover(), -1);
     EXPECT_TRUE(gleich_arbeit(327, 380));
+    Free_Teamkabine();
+}
+
+// One press is one use of a threat, however long it is held and wherever in
+// the curve's round it comes: the driver still shows a quick click held for
+// a moment after the room took it as a press let go between two of its looks.
+TEST_F(Halbzeit_Menu_Test, EachPressInTheDressingRoomCountsOnceWhateverItsHoldAndItsPlaceInTheRound)
+{
+    Init_Teamkabine("kopf");
+    const int x = 176 + 12, y = 377 + 8;  // threat 0
+    Maus_Bewegen(x, y);
+    // the curve's round: the room's buttons, a tick's wait, the right button
+    auto runde = [] {
+        const int b = Hit_Kabine_Button();
+        Wait_Ticks(1);
+        Get_Maus_Buttons();
+        return b;
+    };
+    uint64_t t = Host_Time_Us();
+    runde();
+    const uint64_t runde_us = Host_Time_Us() - t;
+    ASSERT_GT(runde_us, 0u);
+    for (const uint64_t halten : {30000u, 50000u, 80000u, 100000u, 300000u}) {
+        // begun at every poll of a round, as the clock stands there
+        for (uint64_t phase = 0; phase <= runde_us; phase += 1000) {
+            const uint64_t ab = Host_Time_Us() + phase;
+            Host_Script_Event(ab, Maus_Knopf(1, x, y));
+            Host_Script_Event(ab + halten, Maus_Knopf(0, x, y));
+            int gezaehlt = 0;
+            while (Host_Time_Us() < ab + halten + MAUS_MIN_DRUCK_US + 3 * runde_us)
+                if (runde() == 0) gezaehlt++;
+            EXPECT_EQ(gezaehlt, 1) << "held " << halten / 1000 << " ms, begun " << phase / 1000
+                                   << " ms into the round";
+        }
+    }
     Free_Teamkabine();
 }
 
