@@ -440,13 +440,6 @@ int Show_Spielstand_Kopf(const char* pfad)
     return ganz ? 1 : 0;
 }
 
-int Save_Spielstand_Auto()
-{
-    Spielstand_Verzeichnis_Anlegen();
-    char pfad[PFAD_LAENGE];
-    return Write_Spielstand(Get_Spielstand_Pfad(pfad, SPIELSTAND_DATEI));
-}
-
 // ---- grafinfo.sav ---------------------------------------------------------------
 
 int Write_Grafinfo(FILE* datei, const Grafinfo& info)
@@ -487,7 +480,62 @@ int Slot_Datei_Offen(int slot, const char* name)
     return 1;
 }
 
+// The lines of a slot's info that follow the game: its date, the club and
+// league of manager m, and every manager's crest.
+void Grafinfo_Stand(Grafinfo& info, int m)
+{
+    for (int z = 1; z < 4; z++) std::memset(info.zeilen[z], 0, GRAFINFO_ZEILE);
+    for (int i = 0; i < MANAGER_MENSCHEN; i++) {
+        int32_t flagge = 0;
+        info.wappen[i] = i < Manager_Anzahl ? Get_Wappen_Nummer(Manager[i].Verein, &flagge) : -1;
+    }
+    std::string text;
+    Calc_Datum(Tag_Absolut, &text, true);
+    std::snprintf(info.zeilen[1], GRAFINFO_ZEILE, "%s", text.c_str());
+    const int verein = Manager[m].Verein;
+    if (verein < VEREINE_ANZAHL) {
+        std::string name;
+        Get_Vereinsname(name, verein);
+        std::snprintf(info.zeilen[2], GRAFINFO_ZEILE, "%s", name.c_str());
+    }
+    if (verein < NATIONALTEAM_HEIM) {
+        const int liga = Get_Liga_Von_Verein(verein);
+        if (liga < LIGEN && Liganame[liga]) std::snprintf(info.zeilen[3], GRAFINFO_ZEILE, "%s", Liganame[liga]);
+    }
+}
+
+// A save that only wrote the slot's game file (the match day's) brings the
+// slot's line on the save page to the game it now holds; the comment and
+// the portrait stay the player's. A slot without a whole info file is left
+// as it is: it shows as free.
+void Grafinfo_Nachfuehren(int slot)
+{
+    char pfad[PFAD_LAENGE];
+    if (!Get_Slot_Pfad(pfad, slot, GRAFINFO_DATEI)[0]) return;
+    FILE* f = Dos_fopen(pfad, "rb");
+    if (!f) return;
+    Grafinfo info{};
+    const int ganz = Read_Grafinfo(f, info);
+    std::fclose(f);
+    if (!ganz) return;
+    // the manager whose portrait the line shows
+    int m = Meldung_Manager();
+    for (int i = 0; i < Manager_Anzahl && i < MANAGER_MENSCHEN; i++)
+        if (Manager[i].Portrait == info.portrait) m = i;
+    Grafinfo_Stand(info, m);
+    Grafinfo_Ersetzen(Verzeichnis_Von(pfad), info);
+}
+
 }  // namespace
+
+int Save_Spielstand_Auto()
+{
+    Spielstand_Verzeichnis_Anlegen();
+    char pfad[PFAD_LAENGE];
+    if (!Write_Spielstand(Get_Spielstand_Pfad(pfad, SPIELSTAND_DATEI))) return 0;
+    Grafinfo_Nachfuehren(Spielstand_Nummer);
+    return 1;
+}
 
 int Check_Spielstand(int slot) { return Slot_Datei_Offen(slot, GRAFINFO_DATEI); }
 
@@ -498,10 +546,6 @@ int Save_Spielstand(int slot, const char* kommentar)
     if (slot < 0 || slot >= SPIELSTAND_SLOTS) return 0;
     Grafinfo info{};
     std::snprintf(info.zeilen[0], GRAFINFO_ZEILE, "%s", kommentar ? kommentar : "Leeres Kommentarfeld");
-    for (int m = 0; m < MANAGER_MENSCHEN; m++) {
-        int32_t flagge = 0;
-        info.wappen[m] = m < Manager_Anzahl ? Get_Wappen_Nummer(Manager[m].Verein, &flagge) : -1;
-    }
     const int m = Meldung_Manager();
     info.portrait = Manager[m].Portrait;
 
@@ -543,19 +587,7 @@ int Save_Spielstand(int slot, const char* kommentar)
     }
     bool gut = Write_Spielstand((verzeichnis + SPIELSTAND_DATEI).c_str()) == 1;
     if (gut) {
-        std::string text;
-        Calc_Datum(Tag_Absolut, &text, true);
-        std::snprintf(info.zeilen[1], GRAFINFO_ZEILE, "%s", text.c_str());
-        const int verein = Manager[m].Verein;
-        if (verein < VEREINE_ANZAHL) {
-            std::string name;
-            Get_Vereinsname(name, verein);
-            std::snprintf(info.zeilen[2], GRAFINFO_ZEILE, "%s", name.c_str());
-        }
-        if (verein < NATIONALTEAM_HEIM) {
-            const int liga = Get_Liga_Von_Verein(verein);
-            if (liga < LIGEN && Liganame[liga]) std::snprintf(info.zeilen[3], GRAFINFO_ZEILE, "%s", Liganame[liga]);
-        }
+        Grafinfo_Stand(info, m);
         gut = Grafinfo_Ersetzen(verzeichnis, info);
     }
     if (umzug) {

@@ -14,6 +14,7 @@
 
 #include "platform/dos/dos.h"
 #include "system/einstellungen.h"
+#include "setup/saveload_seite.h"
 #include "setup/spielstand_bloecke.h"
 #include "support/spiel_lauf.h"
 #include "support/spielstand_datei.h"
@@ -254,6 +255,63 @@ TEST(Spielstand_Lauf, The_Autosave_Of_A_Match_Day_Saves_Again_Unchanged)
     ASSERT_EQ(Read_Spielstand(datei.c_str(), 0, nullptr, nullptr), 1);
     ASSERT_EQ(Save_Spielstand_Auto(), 1);
     Gleiche_Bloecke(erste, Datei_Bloecke(datei));
+}
+
+}  // namespace
+
+namespace {
+
+// The readable date in a slot's game file header ("dd.mm.yyyy").
+std::string Kopf_Datum(int slot)
+{
+    char pfad[256];
+    std::string host;
+    EXPECT_TRUE(Dos_Host_Pfad(Get_Slot_Pfad(pfad, slot, "game.ek"), host));
+    std::ifstream f(host, std::ios::binary);
+    char kopf[12] = {};
+    f.read(kopf, sizeof kopf);
+    return std::string(kopf + 1, 10);
+}
+
+// A game loaded from a slot and played on is saved into that slot by the
+// match day: the slot's line on the save page then names the day the slot
+// holds, with the player's comment and portrait as they were. The running
+// game's slot, which has no line, gets none.
+TEST(Spielstand_Lauf, The_Autosave_Brings_The_Slots_Line_To_The_Game_It_Wrote)
+{
+    Spiel_Vorgabe v;
+    v.saat = 3;
+    Spiel_Lauf lauf(v);
+    Laufender_Slot();
+    ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 40; }));
+    ASSERT_EQ(Save_Spielstand(2, "Mein Spiel"), 1);
+    Grafinfo vorher{};
+    ASSERT_EQ(SaveLoad_Slot_Lesen(2, vorher), 1);
+    const std::string tag_gesichert = Kopf_Datum(2);
+    ASSERT_NE(std::string(vorher.zeilen[1]).find(tag_gesichert), std::string::npos) << vorher.zeilen[1];
+
+    ASSERT_EQ(Load_Spielstand(2, nullptr, nullptr), 1);
+    Option_Autosave = 1;
+    const uint32_t kennung = Spielstand_Kennung_Gesichert;
+    ASSERT_TRUE(Weiter_Spielen(30));
+    ASSERT_NE(Spielstand_Kennung_Gesichert, kennung) << "the match day saved the game";
+    const std::string tag_auto = Kopf_Datum(2);
+    ASSERT_NE(tag_auto, tag_gesichert);
+
+    Grafinfo nachher{};
+    ASSERT_EQ(SaveLoad_Slot_Lesen(2, nachher), 1);
+    EXPECT_STREQ(nachher.zeilen[0], "Mein Spiel");
+    EXPECT_NE(std::string(nachher.zeilen[1]).find(tag_auto), std::string::npos) << nachher.zeilen[1];
+    EXPECT_STREQ(nachher.zeilen[2], vorher.zeilen[2]);
+    EXPECT_STREQ(nachher.zeilen[3], vorher.zeilen[3]);
+    EXPECT_EQ(nachher.portrait, vorher.portrait);
+    EXPECT_EQ(std::vector<int32_t>(std::begin(nachher.wappen), std::end(nachher.wappen)),
+              std::vector<int32_t>(std::begin(vorher.wappen), std::end(vorher.wappen)));
+
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    ASSERT_EQ(Save_Spielstand_Auto(), 1);
+    char pfad[256];
+    EXPECT_FALSE(Dos_Exists(Get_Slot_Pfad(pfad, SPIELSTAND_LAUFEND, "grafinfo.sav")));
 }
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include "system/schirm_bilder.h"
 #include "tools/bild_schreiber.h"
 #include "ui/requester.h"
+#include "world/manager.h"
+#include "world/weltdaten.h"
 
 namespace {
 
@@ -554,6 +556,18 @@ TEST_F(Managerbild_Import, OnlyASoundPcxPictureReplacesThePortrait)
 
 // ---- A new game from the world load on ---------------------------------------------------
 
+// The auto-click from a second after a script's last click (time t) on, for
+// the pages nobody sits at; its end when the run is over.
+int Auto_Klick_Ab(uint64_t t)
+{
+    return Host_Timer_Add(static_cast<uint32_t>(t + 1000000 - Host_Time_Us()), [](void*) { Auto_Klick = 1; }, nullptr);
+}
+void Auto_Klick_Aus(int waechter)
+{
+    if (waechter >= 0) Host_Timer_Remove(waechter);
+    Auto_Klick = 0;
+}
+
 // The set-up as a player goes through it: the start menu (one season, two
 // managers), the first manager's set-up left as it is, the second one's club
 // chosen in the club choice; then the game plays.
@@ -581,12 +595,10 @@ TEST(Neues_Spiel_Per_Klick, TheScreensSetUpTheGameThatThenPlays)
         t = Skript_Klick(t + 500000, START[0], START[1]);
         // the new season's presentations, its draws and the pairings page
         // then go on by themselves, as nobody sits at the screen
-        waechter = Host_Timer_Add(static_cast<uint32_t>(t + 1000000 - Host_Time_Us()), [](void*) { Auto_Klick = 1; },
-                                  nullptr);
+        waechter = Auto_Klick_Ab(t);
     };
     Spiel_Lauf lauf(v);
-    if (waechter >= 0) Host_Timer_Remove(waechter);
-    Auto_Klick = 0;
+    Auto_Klick_Aus(waechter);
     EXPECT_FALSE(Host_Events_Pending()) << "every click was taken";
     // the set-up's last two questions (local derbies, stadium sizes) stood on
     // a cleared screen, not on the last of the season's presentations
@@ -609,6 +621,54 @@ TEST(Neues_Spiel_Per_Klick, TheScreensSetUpTheGameThatThenPlays)
     Auto_Klick = 1;
     EXPECT_TRUE(lauf.Go_Bis([](int tag) { return tag > 20; })) << "the new game plays";
     Auto_Klick = 0;
+}
+
+
+// The league card decides where the club plays, whatever the seed and
+// whatever game this process set up before: the default club with the card
+// left at the 1. Kernliga stays in it, one press takes it to the 2.
+// Kernliga. The first run is the earlier game that moved the club down.
+TEST(Neues_Spiel_Per_Klick, TheLeagueCardHoldsOverSeedsAndAfterAnEarlierGame)
+{
+    struct Fall {
+        uint32_t saat;
+        int liga_klicks;
+        int liga;
+    };
+    const Fall faelle[] = {{7, 1, 1}, {7, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 1, 1}, {5, 0, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "seed " << f.saat << ", presses on the league card " << f.liga_klicks);
+        std::optional<Klick_Schirm> schirm;
+        int waechter = -1;
+        Spiel_Vorgabe v;
+        v.schirm = true;
+        v.saat = f.saat;
+        v.antworten = {0, 0};
+        v.vor_dem_start = [&] {
+            schirm.emplace();
+            uint64_t t = Host_Time_Us() + 50000;
+            t = Skript_Klick(t, WEITER[0], WEITER[1]);
+            for (int i = 0; i < f.liga_klicks; i++) t = Skript_Klick(t + 500000, LIGA[0], LIGA[1]);
+            t = Skript_Klick(t + 500000, START[0], START[1]);
+            waechter = Auto_Klick_Ab(t);
+        };
+        Spiel_Lauf lauf(v);
+        Auto_Klick_Aus(waechter);
+        schirm.reset();
+        const int verein = Manager[0].Verein;
+        EXPECT_EQ(Vereins_Identitaet[verein], 0) << "the default club";
+        EXPECT_EQ(Get_Liga_Von_Verein(verein), f.liga);
+        EXPECT_EQ(Manager[0].Liga, f.liga);
+        // the 2. Kernliga's place goes to a club of its own; the 1. Kernliga
+        // keeps its clubs
+        for (int c = 0; c < Liga_Aufbau[0].teams; c++)
+            EXPECT_EQ(Get_Liga_Von_Verein(Vereins_Identitaet[c]) == 0, f.liga == 0 || c != 0) << "slot " << c;
+        // and the season that follows plays the club where it was put
+        Auto_Klick = 1;
+        EXPECT_TRUE(lauf.Go_Bis([](int tag) { return tag > 3; }));
+        Auto_Klick = 0;
+        EXPECT_EQ(Get_Liga_Von_Verein(Manager[0].Verein), f.liga);
+    }
 }
 
 }  // namespace
