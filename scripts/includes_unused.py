@@ -13,7 +13,8 @@ at instead (those the file does not include itself), or "(delete)".  --names: th
 For every `#include "x/y.h"` that resolves to a header of the repository, the
 including file (comments and strings stripped) is searched for any identifier
 the included header declares at its own namespace scope: functions, records
-(struct/class/union, forward declarations too), enums and their enumerators,
+(struct/class/union, forward declarations too), enums and the enumerators of
+the plain ones (a scoped enum's are named through the enum),
 globals and constants, macros, typedefs and usings, templates.  What the
 header only re-exports from the headers it includes does not count.  A source
 file including its own header (same folder, same base name) counts as used.
@@ -125,7 +126,8 @@ def last_ident(s):
     return ids[-1] if ids else None
 
 
-RECORD_RE = re.compile(r'\b(struct|class|union|enum)\b(?:\s+(?:class|struct))?'
+# group 2: `class`/`struct` of a scoped enum; group 3: the name
+RECORD_RE = re.compile(r'\b(struct|class|union|enum)\b(?:\s+(class|struct)\b)?'
                        r'(?:\s*\[\[.*?\]\])?\s*([A-Za-z_]\w*)?')
 
 
@@ -170,17 +172,18 @@ def names_of_statement(head, body, tail, out):
                     out.add(n)
         if body is not None:
             m = RECORD_RE.search(head)
-            if m and m.group(2):
-                out.add(m.group(2))
-            if m and m.group(1) == 'enum':
+            if m and m.group(3):
+                out.add(m.group(3))
+            if m and m.group(1) == 'enum' and not m.group(2):
                 enumerators(body, out)
         return
     m = RECORD_RE.match(head) or (RECORD_RE.search(head) if '(' not in head and '=' not in head else None)
     if m and '(' not in head[:m.start()]:
-        if m.group(2) and m.group(2) not in KEYWORDS:
-            out.add(m.group(2))
+        if m.group(3) and m.group(3) not in KEYWORDS:
+            out.add(m.group(3))
         if body is not None:
-            if m.group(1) == 'enum':
+            # a scoped enum's enumerators are reached through its name only
+            if m.group(1) == 'enum' and not m.group(2):
                 enumerators(body, out)
             # struct X {...} var, other;
             for part in tail.split(','):

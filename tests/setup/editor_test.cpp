@@ -24,7 +24,6 @@
 #include "system/schirm_bilder.h"
 #include "ui/menu_zustand.h"
 #include "ui/textbutton.h"
-#include "world/texte.h"
 #include "gfx/bild.h"
 #include "tools/bild_schreiber.h"
 #include "ui/requester.h"

@@ -12,7 +12,6 @@
 #include "support/knopf_test.h"
 #include "support/generierte_welt.h"
 #include "world/texte.h"
-#include "world/welt_datei.h"
 #include "world/weltdaten.h"
 
 #include <fstream>
