@@ -287,11 +287,11 @@ void Make_Spielbericht(Bild* bild, Spielrunde* r, int p)
         bool erster_name = true;
         for (int i = 0; i < anzahl && Kader_Tabelle && Spieler_Wort_D; i++) {
             const int spieler = Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE;
-            if (spieler >= SPIELER_ANZAHL || !(Spieler_Wort_D[spieler] & (1u << 5))) continue;
+            if (spieler >= SPIELER_ANZAHL || !(Spieler_Wort_D[spieler] & D_HEUTE_GESPIELT)) continue;
             if (!erster_name) zeile += ", ";
             erster_name = false;
             Spieler_Name(zeile, spieler);
-            std::snprintf(zahl, sizeof zahl, " (%u)", unsigned(Spieler_Wort_D[spieler] >> 6 & 7));
+            std::snprintf(zahl, sizeof zahl, " (%u)", unsigned(Get_Feld(Spieler_Wort_D[spieler], D_MARKE)));
             zeile += zahl;
         }
         y = Absatz(bild, zeile, y);
