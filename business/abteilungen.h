@@ -44,9 +44,12 @@ int Get_Umfeld_Spezialitaet(int art, int kandidat);
 // The monthly salary of the current manager's staff member of the kind (his
 // best-numbered candidate), at most 30,000; 0 when he employs none.
 int32_t Get_Umfeld_Gehalt(int art);
+// The co-trainer: hired on the Umfeld page, kept here as staff kind 0, the Spezialtrainer of his speciality.
 // 1 when manager m employs a co-trainer whose speciality is the training
 // attribute (speciality + 2); 0 for attributes 0 and 1.
 int Check_Spezialtrainer(int m, int attribut);
+// The training points a co-trainer adds to his speciality on a training day.
+constexpr int SPEZIALTRAINER_PUNKTE = 10;
 // Whether the staff shortens a new injury by a week: they do not.
 int Check_Umfeld_Behandlung(int m, uint32_t wort_a);
 

@@ -3,8 +3,8 @@
 //
 // The money steps of the day and the season end live with the bank, the
 // deposits, the shares and the finances (business/kredit.h, festgeld.h,
-// aktien.h, finanzen.h); the training day and the camps with the training
-// (business/training.h, business/trainingslager.h).
+// aktien.h, finanzen.h); the training day with the training
+// (business/training.h).
 
 #include <cstdint>
 
@@ -14,8 +14,6 @@ struct Kaderplatz;
 void Calc_Transfermarkt_Angebot();
 // Every day: the training camps that begin today.
 void Calc_Trainingslager();
-// Twice a week: the current manager's training day.
-void Calc_Training();
 
 // The monthly run, on the first day of a month in a club game: the land
 // register, the advertising contracts, market supply, the market rate and

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "business/abteilungen.h"
-#include "business/tageslauf.h"
 #include "world/formation.h"
 #include "world/manager.h"
 #include "world/team.h"
@@ -80,7 +79,7 @@ Trainingstag Plane_Trainingstag(int m, const int punkte[4][TRAINING_ATTRIBUTE], 
             int v = frei ? 0 : punkte[g][a];
             if (v > NEUTRAL) t.last[g] += (v - NEUTRAL) / 20;
             if (v < NEUTRAL) t.last[g] -= (NEUTRAL - v) / 20;
-            if (spezialtrainer[a]) v += 10;
+            if (spezialtrainer[a]) v += SPEZIALTRAINER_PUNKTE;
             t.basis[g][a] = v + r / 110 - 5;
             t.leicht[g][a] = a >= 2 && punkte[g][a] < 110;
         }

@@ -1,7 +1,6 @@
 #pragma once
 // The training of a human manager's squad: the nine training attributes of
-// a player, the training day run twice a week (Calc_Training, declared with
-// the day advance in business/tageslauf.h) and the automatic training plan.
+// a player, the training day run twice a week and the automatic training plan.
 //
 // The plan (`Manager_Satz::Trainingsplan`) holds the intensities of the four
 // position groups (bytes 0-3) and the emphases of the nine attributes (bytes
@@ -47,3 +46,6 @@ int Set_Spieler_Attribut(int schreiben, int spieler, int attribut, int wert, int
 // Fills manager m's plan and his players' training bytes as his training
 // automation byte asks.
 void Set_Trainingsplan_Automatik(int m);
+
+// Twice a week, a step of the day advance: the current manager's training day.
+void Calc_Training();

@@ -7,6 +7,7 @@
 #include "business/fitness.h"
 #include "business/kredit.h"
 #include "business/tageslauf.h"
+#include "business/training.h"
 #include "platform/dos/dos.h"
 #include "setup/neues_spiel.h"
 #include "system/pfade.h"

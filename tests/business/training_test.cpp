@@ -1,7 +1,6 @@
 #include "business/training.h"
 
 #include "business/abteilungen.h"
-#include "business/tageslauf.h"
 #include "support/ereignis_welt.h"
 #include "world/formation.h"
 #include "world/manager.h"
