@@ -24,12 +24,7 @@
 #include "match/szene_aufnahme.h"
 #include "platform/dos/dos.h"
 #include "presentation/anzeige_tafel.h"
-#include "scene3d/aufbau_3d.h"
-#include "scene3d/kamera_3d.h"
-#include "scene3d/stadion_teile.h"
 #include "scene3d/szene_einstieg.h"
-#include "scene3d/szenen_tafel.h"
-#include "scene3d/szenen_track.h"
 #include "scene3d/torszenen_archiv.h"
 #include "system/bytes.h"
 #include "system/eingabe.h"
@@ -841,9 +836,7 @@ bool Baue_Szene_3D(const uint8_t* k, int32_t laenge, int tor, int zelle_von, int
     Set_Szene_Namen(k, size_t(laenge));
     if (laenge >= int32_t(AUFNAHME_STADION + STADION_AUSSEHEN_GROESSE))
         Stadion_Aussehen_Lesen(Stadion_Aussehen, k + AUFNAHME_STADION, STADION_AUSSEHEN_GROESSE);
-    Set_Stadion_Texturen(&Stadion_Aussehen);
-    Add_Stadion_Teile();
-    Load_Stadion_Texturen();
+    Szene_Stadion_Aufbauen(&Stadion_Aussehen);
 
     const int angriff_a = 1 - byte(KOPF_SEITE);
     const int schuetze = wort(KOPF_SCHUETZE_2), vorlage = wort(KOPF_VORLAGE_2), torwart = wort(KOPF_TORWART);
@@ -872,7 +865,7 @@ bool Baue_Wiederholung_3D(const uint8_t* k, int32_t laenge)
     // into the net, and keeps the first camera on that one's button (the
     // live scene keeps its cameras as they are)
     const int art = laenge > KOPF_ART ? k[KOPF_ART] : 0;
-    if (art >= 1 && art <= 3) std::swap(Szenen_Zustand.Vorgabe[0], Szenen_Zustand.Vorgabe[3]);
+    if (art >= 1 && art <= 3) Szene_Hinter_Tor_Zuerst();
     return true;
 }
 
@@ -916,19 +909,18 @@ void Replay_Torszene(int n)
     Init_Anzeige_Tafel();
     Refresh_Anzeige();
     Anzeige_Offen = 1;
-    Draw_Szene_Tafel(wort(KOPF_HEIM), wort(KOPF_GAST), byte(KOPF_TORE_HEIM), byte(KOPF_TORE_GAST), byte(KOPF_MINUTE));
+    Szene_Tafel_Zeigen(wort(KOPF_HEIM), wort(KOPF_GAST), byte(KOPF_TORE_HEIM), byte(KOPF_TORE_GAST), byte(KOPF_MINUTE));
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
 
     Zufall_Spiel_Zustand = aufgenommen(szene, laenge);
-    Init_3D(Start_Verzeichnis);
+    Szene_3D_Laden(Start_Verzeichnis);
     // The match scenes' camera goes on from where the last one left it. A
     // replay only borrows it and starts it afresh: one that went on from the
     // last replay would follow an open-play goal from behind the goal where
     // a set piece's replay ended, and the same goal would look different
     // each time it is watched.
-    const Kamera_3D_Satz kamera = Kamera_3D;
-    Kamera_3D_Reset();
+    Szene_Kamera_Leihen();
     Szenen_Aufnahme = Set_Szene_Aufnahme(szene, laenge);
     const bool gebaut = Baue_Wiederholung_3D(szene, laenge);
     Show_StdPointer();
@@ -938,13 +930,13 @@ void Replay_Torszene(int n)
     Maus_Loslassen_Warten();
 
     // everything back, in reverse
-    Remove_Stadion_Teile();
-    DeInit_3D();
-    Kamera_3D = kamera;
+    Szene_Stadion_Abbauen();
+    Szene_3D_Entladen();
+    Szene_Kamera_Zurueckgeben();
     Zufall_Spiel_Zustand = zufall;
     Szenen_Aufnahme = Free_Szene_Aufnahme();
     Anzeige_Gesperrt = 1;
-    DeInit_Anzeige();
+    Szene_Tafel_Schliessen();
     Close_Anzeige_Tafel();
     Anzeige_Offen = 0;
     const int tiefe = Screen_Bild.Map && Screen_Bild.Map->Tiefe ? Screen_Bild.Map->Tiefe : 16;
