@@ -177,10 +177,10 @@ struct Seiten_Wurf {
     int vs = 0;             // a set piece's value
 };
 
-// Tells both ears of the chance, the archive first.
+// Tells both ears of the chance, the shots' booking first.
 void Melden(void (Chance_Empfaenger::*hook)(const Chance_Bericht&), const Chance_Bericht& b)
 {
-    (Get_Torszenen_Archiv().*hook)(b);
+    (Get_Schuss_Buchung().*hook)(b);
     (Get_Spiel_Anzeige().*hook)(b);
 }
 
