@@ -15,6 +15,7 @@
 #include "match/szene_aufnahme.h"
 #include "match/spielzustand.h"
 #include "match/torszenen.h"
+#include "match/wiederholung.h"
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/datenlader.h"
 #include "scene3d/kit/renderer.h"

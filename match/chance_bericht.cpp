@@ -20,7 +20,7 @@ const uint8_t* Stadion_Bytes(const Spielrunde* r, int p)
     return bytes;
 }
 
-class Torszenen_Archiv : public Chance_Empfaenger {
+class Schuss_Buchung : public Chance_Empfaenger {
 public:
     // a scene without a shot keeps the players it named, and the keeper on
     // his line, for its replay
@@ -61,8 +61,8 @@ public:
     }
 };
 
-Torszenen_Archiv archiv;
+Schuss_Buchung buchung;
 
 }  // namespace
 
-Chance_Empfaenger& Get_Torszenen_Archiv() { return archiv; }
+Chance_Empfaenger& Get_Schuss_Buchung() { return buchung; }

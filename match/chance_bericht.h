@@ -3,8 +3,8 @@
 // display shows it (ball marker, boards, ticker, 3-D replay), the goal-scene
 // archive keeps its recording and its shot. The dice model calls the hooks at
 // fixed points of its order and reads nothing back from them, so it plays
-// the same with any display. The archive hears each hook first: a recording
-// is complete before the display replays it.
+// the same with any display. The shots' booking hears each hook first: a
+// recording is complete before the display replays it.
 
 #include <cstdint>
 
@@ -61,6 +61,7 @@ public:
     virtual void Ausgang_Zeigen(const Chance_Bericht&) {}
 };
 
-// The goal-scene archive's ear: the scene headers, the season's goals
-// ("torsch") and the day's shots ("spschau") of the running slot.
-Chance_Empfaenger& Get_Torszenen_Archiv();
+// The ear that books the shots: it completes the scene headers and stores
+// the season's goals ("torsch") and the day's shots ("spschau") in the
+// running slot's goal-scene archives.
+Chance_Empfaenger& Get_Schuss_Buchung();

@@ -15,14 +15,11 @@
 #include "match/spieltag.h"
 #include "match/spielzustand.h"
 #include "match/szene_aufnahme.h"
-#include "match/torszenen.h"
 #include "match/trikot.h"
+#include "match/wiederholung.h"
 #include "match/spiel_anzeige.h"
 #include "presentation/spielbericht.h"
-#include "scene3d/aufbau_3d.h"
-#include "scene3d/stadion_teile.h"
 #include "scene3d/szene_einstieg.h"
-#include "scene3d/szenen_tafel.h"
 #include "screens/office/schnellsprung.h"
 #include "screens/squad/teamkabine_seite.h"
 #include "system/eingabe.h"
@@ -53,7 +50,7 @@ void Release_Szene_3D()
 {
     if (!Szene_3D_Geladen) return;
     Szene_3D_Geladen = 0;
-    DeInit_3D();
+    Szene_3D_Entladen();
 }
 
 void Show_Torszene_3D(int heim, int gast, int minute, int art, int ergebnis)
@@ -71,14 +68,14 @@ void Show_Torszene_3D(int heim, int gast, int minute, int art, int ergebnis)
     // make room for the set
     const bool tafel = anzeige.Offen();
     if (tafel) {
-        Draw_Szene_Tafel(heim, gast, a->daten[KOPF_TORE_HEIM], a->daten[KOPF_TORE_GAST], minute);
+        Szene_Tafel_Zeigen(heim, gast, a->daten[KOPF_TORE_HEIM], a->daten[KOPF_TORE_GAST], minute);
         Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
         Arbeits_Bild = Free_Bild(Arbeits_Bild);
     }
 
     Protokoll("IN 3D");
     if (!Szene_3D_Geladen) {
-        Init_3D(Start_Verzeichnis);
+        Szene_3D_Laden(Start_Verzeichnis);
         Szene_3D_Geladen = 1;
     }
     const int m = Get_Manager_Index(heim);
@@ -91,13 +88,13 @@ void Show_Torszene_3D(int heim, int gast, int minute, int art, int ergebnis)
     vorher.Nachholen();
     const bool gezeigt = gebaut && Play_Szene_3D(false, &vorher);
     if (tafel && gezeigt && !Einstellungen_Bloecke.spielmodi[SPIELMODUS_KEIN_KLICK_NACH_SZENE]) anzeige.Warte_Klick();
-    Remove_Stadion_Teile();
+    Szene_Stadion_Abbauen();
     Protokoll("RAUS AUS 3D");
     Maus_Loslassen_Warten();
     if (Start_Flags.LOWMEM) Release_Szene_3D();
 
     if (tafel) {
-        DeInit_Anzeige();
+        Szene_Tafel_Schliessen();
         anzeige.Oeffnen(false);
         Konferenz_Neu = 1;
     }
@@ -180,10 +177,10 @@ struct Seiten_Wurf {
     int vs = 0;             // a set piece's value
 };
 
-// Tells both ears of the chance, the archive first.
+// Tells both ears of the chance, the shots' booking first.
 void Melden(void (Chance_Empfaenger::*hook)(const Chance_Bericht&), const Chance_Bericht& b)
 {
-    (Get_Torszenen_Archiv().*hook)(b);
+    (Get_Schuss_Buchung().*hook)(b);
     (Get_Spiel_Anzeige().*hook)(b);
 }
 

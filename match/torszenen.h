@@ -12,12 +12,11 @@
 // "list.da0", written, copied over it and deleted.
 //
 // The archive arguments are the directory of the archive
-// (Get_Spielstand_Pfad(buf, "torsch")).
+// (Get_Spielstand_Pfad(buf, "torsch")). A stored scene is replayed by
+// match/wiederholung; the scorers' list (match/torjaeger) counts a scorer's
+// stored goals here.
 
 #include <cstdint>
-#include <vector>
-
-#include "world/weltdaten.h"
 
 // The index operations.
 enum : int { TORSZENEN_ANHAENGEN = 0, TORSZENEN_SUCHEN = 1, TORSZENEN_LOESCHEN = 2 };
@@ -83,60 +82,3 @@ uint8_t* Load_Torszene(const char* archiv, int n, int32_t* laenge = nullptr);
 void Free_Torszene(uint8_t* szene);
 // The name of scene file n ("1.000" for 1000) into buf (16 characters).
 char* Get_Torszene_Name(char* buf, int32_t n);
-// Replays scene n of "torsch" in 3-D, and puts screen, pictures and the game
-// generator back as they were; a notice when it cannot be loaded.
-void Replay_Torszene(int n);
-// A stored scene as its replay shows it: an open-play goal stored with its
-// header alone (a match nobody watched) filmed from that header (the
-// shooter's run, the assist's pass when he is in the eleven, the shot from
-// his distance past the keeper on his line); any other as it was stored.
-std::vector<uint8_t> Torszene_Zum_Zeigen(const uint8_t* szene, int32_t laenge);
-
-// The 3-D scene of a recording, shared by the live replay and the stored
-// one: the names, shirts and stadium look of the recording applied, then
-// the track built by the scene kind (0 the recorded frames, 1 a free kick
-// whose lateral cell is drawn from zelle_von..zelle_bis, 2 a penalty, 3 a
-// corner) with team A attacking when the recording's side is 0. False when
-// no track could be built.
-bool Baue_Szene_3D(const uint8_t* aufnahme, int32_t laenge, int tor, int zelle_von, int zelle_bis);
-
-// The scene of a stored goal as its replay shows it: the film's own goal
-// flag and free-kick cells, and a set piece opening on its camera behind
-// the goal.
-bool Baue_Wiederholung_3D(const uint8_t* film, int32_t laenge);
-
-// ---- The scorer list of the statistics panel ---------------------------------
-constexpr int TORJAEGER_MAX = 20;
-
-struct Torjaeger_Eintrag {
-    uint16_t spieler = KADER_LEER;  // player number
-    int16_t verein = -1;
-    uint8_t tore = 0, vorlagen = 0;
-    int32_t gespeichert = 0;   // stored goal scenes of the player in "torsch"
-    int32_t szene_index = 0;   // the scene stepped to (0 = the first)
-    Torszenen_Abfrage szene;   // fields of the scene stepped to (number, clubs, day, minute, score)
-};
-
-struct Torjaeger_Liste {
-    int anzahl = 0;
-    int flags = 0;             // bit 0 only human managers' clubs, bit 1 goals, bit 2 assists
-    int ueberschrift = 0, unterzeile = 0;  // text numbers 110-112 and 113/114
-    Torjaeger_Eintrag eintrag[TORJAEGER_MAX];
-};
-extern Torjaeger_Liste Torjaegerliste;
-
-// Builds the list for the league with the flags above: the players by their
-// sum, highest first (an equal sum keeps the club and squad order), each
-// with his stored goals in "torsch" and the first of them.
-void Make_Torjaegerliste(int liga, int flags);
-// Builds the list for the current manager's league from the panel's option
-// buttons (selected = nonzero): [0] goals, [1] assists, [2] goals and
-// assists, [4] only human managers' clubs ([3] the whole league). Returns the
-// scroll limit, the entry count - 4 and at least 0.
-int Init_Torjaegerliste(const uint8_t knoepfe[5]);
-// Steps through the stored goals of the scorer in the row, starting with the
-// one after the goal the row shows and asking the manager about each ("Nein"
-// the next one, after the last the first again); returns the answer that
-// ended the choice (0 when the scorer has no stored goal). The row's entry
-// then holds the chosen scene.
-int Choose_Torszene(int zeile);

@@ -1,7 +1,14 @@
 #include "scene3d/szene_einstieg.h"
 
+#include <utility>
+
 #include "gfx/screen.h"
+#include "scene3d/aufbau_3d.h"
+#include "scene3d/kamera_3d.h"
+#include "scene3d/stadion_teile.h"
 #include "scene3d/szenen_spiel.h"
+#include "scene3d/szenen_tafel.h"
+#include "scene3d/szenen_track.h"
 #include "scene3d/track_3d.h"
 #include "system/protokoll.h"
 
@@ -10,12 +17,42 @@ int32_t Snapshot_Slot = 0;
 namespace {
 
 std::vector<Szene_3D_Aufruf> aufrufe;
+// the match scenes' camera while a replay has it
+Kamera_3D_Satz geliehen;
 
 void Notiere(const char* name, std::vector<int32_t> werte = {}) { Szene_3D_Notieren(name, std::move(werte)); }
 
 }  // namespace
 
+void Szene_3D_Laden(const char* wurzel) { Init_3D(wurzel); }
 
+void Szene_3D_Entladen() { DeInit_3D(); }
+
+void Szene_Stadion_Aufbauen(Stadion_Aussehen_Satz* aussehen)
+{
+    Set_Stadion_Texturen(aussehen);
+    Add_Stadion_Teile();
+    Load_Stadion_Texturen();
+}
+
+void Szene_Stadion_Abbauen() { Remove_Stadion_Teile(); }
+
+void Szene_Tafel_Zeigen(int heim, int gast, int tore_heim, int tore_gast, int minute)
+{
+    Draw_Szene_Tafel(heim, gast, tore_heim, tore_gast, minute);
+}
+
+void Szene_Tafel_Schliessen() { DeInit_Anzeige(); }
+
+void Szene_Kamera_Leihen()
+{
+    geliehen = Kamera_3D;
+    Kamera_3D_Reset();
+}
+
+void Szene_Kamera_Zurueckgeben() { Kamera_3D = geliehen; }
+
+void Szene_Hinter_Tor_Zuerst() { std::swap(Szenen_Zustand.Vorgabe[0], Szenen_Zustand.Vorgabe[3]); }
 
 bool Play_Szene_3D(bool bis_verlassen, Maus_Druck_Aufschub* vorher)
 {

@@ -1,18 +1,46 @@
 #pragma once
 // The entry points of the 3-D goal scenes that the match engine calls: the
-// track builders by scene kind and the play of a built track. The 3-D set
-// (scene3d/aufbau_3d.h), the stadium of a scene (scene3d/stadion_teile.h) and
-// the side panel (scene3d/szenen_tafel.h) have headers of their own.
+// life of the 3-D set around a scene (the set, the stadium, the side panel,
+// the camera), the track builders by scene kind and the play of a built
+// track. The live scene and the replay reach the 3-D scenes through this
+// header alone.
 //
-// The builders live in their own files (torszene_3d, standards_3d), the play
-// loop in szenen_spiel. Every call is noted (with its arguments) so that the
-// hand-off of a recording can be checked.
+// The set (aufbau_3d), the stadium (stadion_teile), the side panel
+// (szenen_tafel) and the camera (kamera_3d) have headers of their own; the
+// builders live in their own files (torszene_3d, standards_3d), the play
+// loop in szenen_spiel. The builders, the play and the side panel note their
+// calls (with their arguments) so that the hand-off of a recording can be
+// checked.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class Maus_Druck_Aufschub;  // gfx/maus.h: the page's kept press
+class Maus_Druck_Aufschub;    // gfx/maus.h: the page's kept press
+struct Stadion_Aussehen_Satz;  // match/stadion_aussehen_satz.h
+
+// ---- The 3-D set around a scene ----------------------------------------------
+// Loads the 3-D set from the game directory (Init_3D); releases it with all
+// it holds (DeInit_3D).
+void Szene_3D_Laden(const char* wurzel);
+void Szene_3D_Entladen();
+// The stadium of a scene from its look: its textures chosen, its parts put
+// into the set and their textures loaded; the parts taken out after the
+// scene.
+void Szene_Stadion_Aufbauen(Stadion_Aussehen_Satz* aussehen);
+void Szene_Stadion_Abbauen();
+// The side panel drawn over the live display's screen (Draw_Szene_Tafel);
+// after the scene the two work pictures back with the background
+// (DeInit_Anzeige).
+void Szene_Tafel_Zeigen(int heim, int gast, int tore_heim, int tore_gast, int minute);
+void Szene_Tafel_Schliessen();
+// The camera of the match scenes, lent out: it starts as in a new run
+// (Kamera_3D_Reset) until it is given back as it stood.
+void Szene_Kamera_Leihen();
+void Szene_Kamera_Zurueckgeben();
+// The built scene opens on its camera behind the goal (the fourth preset),
+// and its first camera moves to that one's button.
+void Szene_Hinter_Tor_Zuerst();
 
 // The slot of the manager whose snapshot a scene may take (-1 none).
 extern int32_t Snapshot_Slot;

@@ -14,6 +14,7 @@
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "match/torszenen.h"
+#include "match/wiederholung.h"
 #include "platform/host/host.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/aufstellung_team.h"

@@ -333,8 +333,8 @@ TEST_F(Szene_Ticker_Test, AnOpenDisplayDrawsTheSameNumbersAsNone)
 }
 
 // A display that looks at the recording when a replay is handed to it: the
-// archive, which hears every chance first, has written this chance's header,
-// and a scene's recording is closed.
+// shots' booking, which hears every chance first, has written this chance's
+// header, and a scene's recording is closed.
 struct Wiedergabe_Anzeige : Ticker_Anzeige {
     int szenen = 0, standards = 0, fehler = 0;
     static bool Kopf_Passt(const Chance_Bericht& b, bool tor)

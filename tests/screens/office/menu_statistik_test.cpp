@@ -14,7 +14,7 @@
 #include "gfx/maus.h"
 #include "gfx/bild.h"
 #include "match/karten.h"
-#include "match/torszenen.h"
+#include "match/torjaeger.h"
 #include "screens/office/statistik_ewige.h"
 #include "screens/office/statistik_fairplay.h"
 #include "screens/office/statistik_torschuetzen.h"
