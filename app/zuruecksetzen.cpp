@@ -90,6 +90,7 @@
 #include "setup/optionen_3d.h"
 #include "setup/saveload_seite.h"
 #include "setup/spielstand.h"
+#include "setup/vorraete.h"
 #include "system/all_datei.h"
 #include "system/cache.h"
 #include "system/dos.h"
@@ -190,7 +191,6 @@ void Buero_Seiten_Zuruecksetzen()
 {
     Menu_Haupt_Reset();
     Menu_Wappen_Reset();
-    Buero_Bilder_Vergessen();
     Desktop_Reset();
     Menu_Saison_Leiste_Reset();
     Liga_Tabelle_Reset();
@@ -343,6 +343,9 @@ void Alles_Zuruecksetzen()
     // to it again.
     S_Buttons_Reset();
     Szenen_3D_Zuruecksetzen();
+    // every store as a change of game empties it, before the pages that
+    // hold some of them go
+    Vorraete_Vergessen();
     Setup_Zuruecksetzen();
     Kader_Seiten_Zuruecksetzen();
     Vereins_Seiten_Zuruecksetzen();

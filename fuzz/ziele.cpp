@@ -38,7 +38,6 @@
 #include "platform/mouse/maustreiber.h"
 #include "platform/video/vesa.h"
 #include "gfx/pcx.h"
-#include "gfx/rahmen.h"
 #include "media/movie.h"
 #include "platform/host/host.h"
 #include "platform/sound/kit.h"
@@ -57,6 +56,7 @@
 #include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "setup/startmenu.h"
+#include "setup/vorraete.h"
 #include "system/bytes.h"
 #include "business/spielstaerke.h"
 #include "match/schuetze.h"
@@ -871,13 +871,8 @@ void Fuzz_Eingabe(const Fuzz_Ziel& ziel, const uint8_t* daten, size_t groesse)
     // what a store kept of the last input's files (and the room of its
     // blocks) would decide this one's way: an empty text read into a store
     // that had held a longer one never met the empty copy
-    News_Gehalten_Vergessen();
-    Torszenen_Vergessen();
+    Vorraete_Vergessen();
     Mem_Liste_Free_All(0);
-    Buero_Bilder_Vergessen();
-    FTasten_Vorrat_Vergessen();
-    Hmmask_Vorrat_Vergessen();
-    Alpha51_Vergessen();
     ziel.lauf(daten, groesse);
 }
 

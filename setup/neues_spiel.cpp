@@ -26,10 +26,10 @@
 #include "match/spielrunde.h"
 #include "match/interview.h"
 #include "match/spieltag.h"
-#include "match/torszenen.h"
 #include "presentation/spieltag_optionen.h"
 #include "setup/managerwahl.h"
 #include "setup/startmenu.h"
+#include "setup/vorraete.h"
 #include "system/bytes.h"
 #include "ui/requester.h"
 #include "world/auslosung.h"
@@ -583,10 +583,8 @@ int Init_Neues_Spiel()
 
 int DataInit()
 {
-    // the running slot's goal-scene indexes are the last game's
-    Torszenen_Vergessen();
-    // so are the pictures the offices kept
-    Buero_Bilder_Vergessen();
+    // what the game kept belongs to the last game
+    Vorraete_Vergessen();
     Init_Ligen();
     if (Init_Neues_Spiel()) return 1;
     if (Spielmodus & SPIELMODUS_VEREIN) {

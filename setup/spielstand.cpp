@@ -10,12 +10,11 @@
 
 #include "business/vereinswahl.h"
 #include "match/spielrunde.h"
-#include "match/torszenen.h"
 #include "platform/dos/dos.h"
-#include "screens/office/menu_haupt.h"
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
 #include "setup/verzeichnis_kopie.h"
+#include "setup/vorraete.h"
 #include "system/bytes.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
@@ -149,8 +148,8 @@ bool Slot_Tauschen(int slot)
 // the slot stands again (or becomes the slot when nothing else can).
 void Slot_Aufraeumen(int slot)
 {
-    // the slot's goal-scene indexes may be others afterwards
-    Torszenen_Vergessen();
+    // the slot's files may be others afterwards
+    Vorraete_Vergessen();
     Dos_Remove_Dir(Slot_Verzeichnis(slot, ".bau").c_str());
     if (Dos_Exists(Slot_Verzeichnis(slot, ".neu").c_str())) {
         Slot_Tauschen(slot);
@@ -409,8 +408,9 @@ int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uin
     Kennung_Merken(kennung);
     Spielstand_Letzter_Pfad = pfad;
     Spiel_Geladen = 1;
-    // the offices' kept pictures were made for the game that was running
-    Buero_Bilder_Vergessen();
+    // what the game kept belongs to the game that was running and to the
+    // slot's files as they were
+    Vorraete_Vergessen();
     // the saved news texts become the slot's files, in place of the ones the
     // game went on writing after this save
     News_Texte_Einsetzen();
@@ -617,8 +617,6 @@ int Load_Spielstand(int slot, int16_t* gegner, uint8_t* status)
     if (slot < 0 || slot > SPIELSTAND_LAUFEND) return 0;
     const int32_t alt = Spielstand_Nummer;
     Spielstand_Nummer = slot;
-    // the loaded game comes with its slot's goal-scene indexes
-    Torszenen_Vergessen();
     char pfad[PFAD_LAENGE];
     const int ergebnis = Read_Spielstand(Get_Spielstand_Pfad(pfad, SPIELSTAND_DATEI), 0, gegner, status);
     if (ergebnis != 1) Spielstand_Nummer = alt;

@@ -520,6 +520,8 @@ Schnitt_Serie::~Schnitt_Serie()
     if (--Offene_Serien == 0) Blatt_Freigeben();
 }
 
+void Schnitt_Blatt_Vergessen() { Blatt_Freigeben(); }
+
 // ---- The pre-cut cache ------------------------------------------------------------
 
 namespace {

@@ -97,6 +97,9 @@ struct Schnitt_Serie {
     Schnitt_Serie(const Schnitt_Serie&) = delete;
     Schnitt_Serie& operator=(const Schnitt_Serie&) = delete;
 };
+// The sheet a series keeps is let go: the series' next cut decodes its file
+// again.
+void Schnitt_Blatt_Vergessen();
 // "allfcut.lst" of the fastgfx directory: read at start (when it exists),
 // written at the end. An entry that does not make sense is read as free.
 void Load_Allfcut();

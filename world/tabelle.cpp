@@ -173,6 +173,7 @@ struct Liga_Tabelle_Vorrat {
 constexpr int LIGA_TABELLEN_VORRAT = 16;
 Liga_Tabelle_Vorrat liga_tabellen[LIGA_TABELLEN_VORRAT];
 int liga_tabelle_naechste = 0;
+uint32_t gerechnet = 0;
 
 // The result bytes of the match days [von, bis) of a league, as one block.
 const uint8_t* Tabelle_Ergebnis_Block(int liga, int von) { return &Liga_Ergebnisse[liga][von][0]; }
@@ -217,6 +218,8 @@ void Liga_Tabellen_Vergessen()
     liga_tabelle_naechste = 0;
 }
 
+uint32_t Liga_Tabellen_Gerechnet() { return gerechnet; }
+
 void Calc_Tabelle(int liga, int von, int bis, int modus, int regel)
 {
     int flags = 0, bonus = regel;
@@ -257,6 +260,7 @@ void Calc_Tabelle(int liga, int von, int bis, int modus, int regel)
             return;
         }
     }
+    gerechnet++;
     bool sortiert = false;
     for (int d = von; d < bis; d++) {
         uint16_t paare[2 * ERGEBNIS_PAARUNGEN];

@@ -92,5 +92,8 @@ extern uint8_t Tabelle_Bereich[2];
 void Calc_Tabelle(int liga, int von, int bis, int modus, int regel);
 // Drops the kept league tables.
 void Liga_Tabellen_Vergessen();
+// How many tables Calc_Tabelle computed rather than handed out as kept, since
+// the program's load.
+uint32_t Liga_Tabellen_Gerechnet();
 
 void Tabelle_Reset();
