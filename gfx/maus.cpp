@@ -662,14 +662,21 @@ void Maus_Hot_Spot(int* x, int* y)
     if (y) *y = Z.Hot_Y;
 }
 
-int Maus_In_Circle(int cx, int cy, int d)
+int Punkt_In_Circle(int px, int py, int cx, int cy, int d)
 {
-    int64_t dx = Z.Hot_X - cx, dy = Z.Hot_Y - cy;
-    uint64_t q = static_cast<uint64_t>(dx * dx + dy * dy);
-    Poll_Maus();
-    uint64_t halb = static_cast<uint32_t>(d) >> 1;
+    const int64_t dx = int64_t(px) - cx, dy = int64_t(py) - cy;
+    const uint64_t q = static_cast<uint64_t>(dx * dx + dy * dy);
+    const uint64_t halb = static_cast<uint32_t>(d) >> 1;
     // sqrt(q) < halb, in whole numbers
     return q == 0 || q < halb * halb ? 1 : 0;
+}
+
+int Maus_In_Circle(int cx, int cy, int d)
+{
+    // the distance is taken where the hot spot stood before the poll
+    const int x = Z.Hot_X, y = Z.Hot_Y;
+    Poll_Maus();
+    return Punkt_In_Circle(x, y, cx, cy, d);
 }
 
 void Get_Maus_Delta(int* dx, int* dy, int* tasten)

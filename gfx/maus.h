@@ -236,6 +236,8 @@ void Maus_Hot_Spot(int* x, int* y);
 // 1 when the hot spot lies less than half the diameter from the centre (the
 // centre itself always counts).
 int Maus_In_Circle(int cx, int cy, int d);
+// The same test for a point (a press's place from Maus_Druck_Stelle).
+int Punkt_In_Circle(int px, int py, int cx, int cy, int d);
 void Set_Maus_Limits(int x1, int y1, int x2, int y2);
 void Set_Maus_Pos(int x, int y);
 // The previous reported position minus the current one, and the driver's

@@ -54,17 +54,6 @@ void Protokoll_Zahl(const char* format, int wert)
     Protokoll(zeile);
 }
 
-// The first press of the left or right button (after every button is up).
-int Knopf_Warten()
-{
-    Maus_Loslassen_Warten();
-    for (;;) {
-        Eingabe_Abfragen();
-        const int k = Get_Maus_Buttons();
-        if (k == 1 || k == 2) return k;
-    }
-}
-
 bool Kopf_Vergeben(const uint8_t* satz, int portrait, int m)
 {
     for (int i = 0; i < m; i++)
@@ -97,7 +86,8 @@ const char* const DRITTEL_NAME[3] = {"Unteres Drittel", "Mittleres Drittel", "Ob
 const char* const LIGA_NAME[DEUTSCHE_LIGEN] = {"1. Kernliga", "2. Kernliga", "Regionalliga A", "Regionalliga B",
                                                "               Oberliga   "};
 
-bool In(const Rechteck& r) { return Maus_In_Rect(r.x, r.y, r.w, r.h) != 0; }
+// Whether a press's place lies in the rectangle.
+bool In(const Rechteck& r, int px, int py) { return Punkt_In_Rect(px, py, r.x, r.y, r.w, r.h) != 0; }
 
 struct Einrichtung {
     uint8_t* s;
@@ -237,11 +227,10 @@ constexpr int NAME_X = 365, NAME_Y = 446, NAME_BR = 275;
 
 int Liga_Vereine(int liga) { return liga >= 0 && liga < DEUTSCHE_LIGEN ? Liga_Aufbau[liga].teams : 0; }
 
-// The crest cell under the pointer: the last one while the pointer is on a
-// dividing line or over an empty cell.
-int Vereins_Zelle(int liga, int letzte)
+// The crest cell at a point: the last one while the point is on a dividing
+// line or over an empty cell.
+int Vereins_Zelle(int liga, int letzte, int x, int y)
 {
-    const int x = Get_Maus_X(), y = Get_Maus_Y();
     if (x < 0 || y < 0 || x >= SPALTEN * ZELLE_BR || y >= 480) return letzte;
     if (x % ZELLE_BR == 0 || y % ZELLE_HO == 0) return letzte;
     const int zelle = (y / ZELLE_HO) * SPALTEN + x / ZELLE_BR;
@@ -293,9 +282,11 @@ int StartMenu_Manager(uint8_t* satz)
     Protokoll_Zahl("Kopf vor: %d", satz[SM_PORTRAIT + m]);
     e.zeichnen();
     for (;;) {
-        const int knopf = Knopf_Warten();
+        // the press counts where it was made, wherever the hand has gone since
+        int px = 0, py = 0;
+        const int knopf = Startmenu_Knopf(&px, &py);
         if (knopf == 1) {
-            if (In(START_FELD)) {
+            if (In(START_FELD, px, py)) {
                 e.stueck(START_GEDRUECKT, START_FELD.x, START_FELD.y);
                 Draw_Sheet_Label(e.font, Global_Rasen_Bild, "Start", 540, 390, 80, Ui_Farbe());
                 Blit_Bild(Global_Rasen_Bild, START_FELD.x, START_FELD.y, START_FELD.w, START_FELD.h, &Screen_Bild,
@@ -304,19 +295,19 @@ int StartMenu_Manager(uint8_t* satz)
                 break;
             }
             Protokoll("links");
-            if (Maus_In_Circle(317, 101, 150)) {
+            if (Punkt_In_Circle(px, py, 317, 101, 150)) {
                 Startmenu_Klick();
                 satz[SM_DRITTEL] = uint8_t(satz[SM_DRITTEL] >= 2 ? 0 : satz[SM_DRITTEL] + 1);
-            } else if (In(VEREIN_FELD) || In(WAPPEN_FELD)) {
+            } else if (In(VEREIN_FELD, px, py) || In(WAPPEN_FELD, px, py)) {
                 Startmenu_Klick();
                 Protokoll_Zahl("Vereinnummer: %d", satz[SM_VEREIN]);
                 e.anderer_schirm([&] { satz[SM_VEREIN] = uint8_t(Show_Vereinswahl(satz[SM_VEREIN], satz)); });
                 Protokoll_Zahl("vereinnummer: %d", satz[SM_VEREIN]);
-            } else if (In(MANAGER_FELD) || In(PORTRAIT_FELD)) {
+            } else if (In(MANAGER_FELD, px, py) || In(PORTRAIT_FELD, px, py)) {
                 Startmenu_Klick();
                 Protokoll("Manager");
                 e.anderer_schirm([&] { Show_Managerwahl(satz); });
-            } else if (Maus_In_Circle(316, 237, 150)) {
+            } else if (Punkt_In_Circle(px, py, 316, 237, 150)) {
                 Startmenu_Klick();
                 satz[SM_STARTLIGA] = uint8_t(satz[SM_STARTLIGA] >= DEUTSCHE_LIGEN ? 1 : satz[SM_STARTLIGA] + 1);
             } else {
@@ -324,9 +315,9 @@ int StartMenu_Manager(uint8_t* satz)
             }
         } else {
             Protokoll("Rechts");
-            if (Maus_In_Circle(317, 101, 150)) {
+            if (Punkt_In_Circle(px, py, 317, 101, 150)) {
                 satz[SM_DRITTEL] = uint8_t(satz[SM_DRITTEL] == 0 || satz[SM_DRITTEL] > 2 ? 2 : satz[SM_DRITTEL] - 1);
-            } else if (Maus_In_Circle(316, 237, 150)) {
+            } else if (Punkt_In_Circle(px, py, 316, 237, 150)) {
                 satz[SM_STARTLIGA] = uint8_t(satz[SM_STARTLIGA] <= 1 || satz[SM_STARTLIGA] > DEUTSCHE_LIGEN
                                                  ? DEUTSCHE_LIGEN
                                                  : satz[SM_STARTLIGA] - 1);
@@ -414,11 +405,12 @@ int Show_Vereinswahl(int verein, uint8_t* satz)
 
     int ergebnis = -1, zelle = -1;
     Maus_Loslassen_Warten();
+    uint32_t gesehen = Maus_Druck_Nummer();
     while (ergebnis < 0) {
         Eingabe_Abfragen();
         const int knopf = Get_Maus_Buttons();
         if (knopf == 0) {
-            const int neu = Vereins_Zelle(liga, zelle);
+            const int neu = Vereins_Zelle(liga, zelle, Get_Maus_X(), Get_Maus_Y());
             if (neu != zelle && neu >= 0) name_zeigen(neu);
             zelle = neu;
             continue;
@@ -430,9 +422,13 @@ int Show_Vereinswahl(int verein, uint8_t* satz)
             break;
         }
         if (knopf != 1) continue;
+        // the button or crest the press was made on, wherever the hand has gone since
+        int px = 0, py = 0;
+        Maus_Druck_Stelle(&gesehen, &px, &py);
         bool knopf_liga = false;
         for (int i = 0; i < DEUTSCHE_LIGEN; i++) {
-            if (!Maus_In_Rect(LIGA_KNOPF_X - 10, LIGA_KNOPF_Y0 + LIGA_KNOPF_DY * i - 8, LIGA_KNOPF_BR, 39)) continue;
+            if (!Punkt_In_Rect(px, py, LIGA_KNOPF_X - 10, LIGA_KNOPF_Y0 + LIGA_KNOPF_DY * i - 8, LIGA_KNOPF_BR, 39))
+                continue;
             knopf_liga = true;
             Startmenu_Klick();
             if (i != liga) {
@@ -447,7 +443,7 @@ int Show_Vereinswahl(int verein, uint8_t* satz)
         }
         if (knopf_liga) continue;
         // a press over a crest, not beside the crests
-        const int unter = Vereins_Zelle(liga, -1);
+        const int unter = Vereins_Zelle(liga, -1, px, py);
         if (unter < 0) {
             Maus_Loslassen_Warten();
             continue;
@@ -540,15 +536,19 @@ void Show_Managerwahl(uint8_t* satz)
     aufbauen();
     Show_StdPointer();
     Maus_Loslassen_Warten();
+    uint32_t gesehen = Maus_Druck_Nummer();
     for (;;) {
         Eingabe_Abfragen();
         if (!wenig)
             for (int p = 0; p < PORTRAITS; p++)
                 Hit_Portrait_Feld(Global_Rasen_Bild, voll, &zustand[p], Kopf_X(p), Kopf_Y(p), KOPF_BR, KOPF_HO);
         if (Get_Maus_Buttons() != 1) continue;
+        // the field the press was made on, wherever the hand has gone since
+        int px = 0, py = 0;
+        Maus_Druck_Stelle(&gesehen, &px, &py);
         int gewaehlt = -1;
         for (int p = 0; p < PORTRAITS; p++)
-            if (Maus_In_Rect(Kopf_X(p), Kopf_Y(p), KOPF_BR, KOPF_HO)) gewaehlt = p;
+            if (Punkt_In_Rect(px, py, Kopf_X(p), Kopf_Y(p), KOPF_BR, KOPF_HO)) gewaehlt = p;
         if (gewaehlt >= 0) {
             Startmenu_Klick();
             Protokoll_Zahl("Bild %d", gewaehlt);
@@ -558,7 +558,7 @@ void Show_Managerwahl(uint8_t* satz)
                 satz[SM_PORTRAIT + m] = mg.Portrait;
                 aufbauen();
             }
-        } else if (In(EIGENES_BILD)) {
+        } else if (In(EIGENES_BILD, px, py)) {
             Startmenu_Klick();
             char datei[PFAD_LAENGE] = {};
             if (Show_Datei_Laden_Manager(290, 80, "", "*.pcx", datei)) {
@@ -566,7 +566,7 @@ void Show_Managerwahl(uint8_t* satz)
                 Import_Managerbild(datei, mg.Portrait + 1);
             }
             aufbauen();
-        } else if (In(NAME_FELD)) {
+        } else if (In(NAME_FELD, px, py)) {
             if (Helv13) {
                 Set_Font(Arbeits_Bild, Helv13, 0, Helv13->Abstand);
                 // the field holds one line of the font, also where the font
@@ -581,13 +581,13 @@ void Show_Managerwahl(uint8_t* satz)
                 Maus_Loslassen_Warten();
             }
             aufbauen();
-        } else if (In(ABBRUCH)) {
+        } else if (In(ABBRUCH, px, py)) {
             Startmenu_Klick();
             std::memcpy(mg.Name, name_vorher, sizeof name_vorher);
             mg.Portrait = kopf_vorher;
             satz[SM_PORTRAIT + m] = kopf_vorher;
             break;
-        } else if (In(OK)) {
+        } else if (In(OK, px, py)) {
             Startmenu_Klick();
             if (Kopf_Vergeben(satz, mg.Portrait, m)) {
                 mg.Portrait = kopf_vorher;

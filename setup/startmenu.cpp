@@ -151,48 +151,49 @@ struct Menu {
 
     // One press of the left button: every control hit acts. True when the
     // screen is left.
-    bool links()
+    bool links(int px, int py)
     {
         bool ende = false;
-        if (laden_sichtbar && Maus_In_Rect(LADEN_FELD.x, LADEN_FELD.y, LADEN_FELD.w, LADEN_FELD.h)) {
+        if (laden_sichtbar && Punkt_In_Rect(px, py, LADEN_FELD.x, LADEN_FELD.y, LADEN_FELD.w, LADEN_FELD.h)) {
             laden(true);
             zeigen();
             Startmenu_Klick();
             s[SM_LADEN] = 1;
             ende = true;
         }
-        if (Maus_In_Rect(WEITER_FELD.x, WEITER_FELD.y, WEITER_FELD.w, WEITER_FELD.h)) {
+        if (Punkt_In_Rect(px, py, WEITER_FELD.x, WEITER_FELD.y, WEITER_FELD.w, WEITER_FELD.h)) {
             weiter(true);
             zeigen();
             Startmenu_Klick();
             ende = true;
         }
         if (ende) return true;
-        if (Maus_In_Circle(232, 345, KREIS) && !gesperrt(SM_SPERRE_VEREIN)) {
+        if (Punkt_In_Circle(px, py, 232, 345, KREIS) && !gesperrt(SM_SPERRE_VEREIN)) {
             Protokoll("Deutschland");
             schalten(SM_VEREINSMODUS, SM_NATIONALMODUS);
         }
-        if (Maus_In_Circle(400, 343, KREIS) && !gesperrt(SM_SPERRE_NATIONAL)) schalten(SM_NATIONALMODUS, SM_VEREINSMODUS);
-        if (Maus_In_Circle(316, 237, KREIS) && !gesperrt(SM_SPERRE_MODUS)) {
+        if (Punkt_In_Circle(px, py, 400, 343, KREIS) && !gesperrt(SM_SPERRE_NATIONAL))
+            schalten(SM_NATIONALMODUS, SM_VEREINSMODUS);
+        if (Punkt_In_Circle(px, py, 316, 237, KREIS) && !gesperrt(SM_SPERRE_MODUS)) {
             Protokoll("Modus");
             s[SM_SCHWIERIGKEIT] = uint8_t(s[SM_SCHWIERIGKEIT] >= 3 ? 1 : s[SM_SCHWIERIGKEIT] + 1);
             Startmenu_Klick();
         }
         // the national coach alone is one manager: every press puts the
         // stack back to one
-        const bool stapel1_treffer = Maus_In_Circle(186, 192, KREIS) != 0;
+        const bool stapel1_treffer = Punkt_In_Circle(px, py, 186, 192, KREIS) != 0;
         if ((stapel1_treffer || nur_national()) && !gesperrt(SM_SPERRE_STAPEL1)) {
             Protokoll("Stapel 1");
             const int v = nur_national() ? 4 : s[SM_MANAGER] + 1;
             s[SM_MANAGER] = uint8_t(v > 3 ? (nur_national() ? 0 : min_manager) : v);
             if (stapel1_treffer) Startmenu_Klick();
         }
-        if (Maus_In_Circle(317, 101, KREIS) && !gesperrt(SM_SPERRE_STAPEL2)) {
+        if (Punkt_In_Circle(px, py, 317, 101, KREIS) && !gesperrt(SM_SPERRE_STAPEL2)) {
             Protokoll("Stapel 2");
             s[SM_SAISONS] = uint8_t(s[SM_SAISONS] >= 9 ? 0 : s[SM_SAISONS] + 1);
             Startmenu_Klick();
         }
-        if (Stapel3_Treffer() && !gesperrt(SM_SPERRE_STAPEL3)) {
+        if (Stapel3_Treffer(px, py) && !gesperrt(SM_SPERRE_STAPEL3)) {
             Protokoll("Stapel 3");
             s[SM_STUFE] = uint8_t(s[SM_STUFE] >= 9 ? 0 : s[SM_STUFE] + 1);
             Startmenu_Klick();
@@ -201,39 +202,54 @@ struct Menu {
         return false;
     }
 
-    void rechts()
+    void rechts(int px, int py)
     {
         Protokoll("Right mousebutton");
         Blit_Bild(&Screen_Bild, 0, 0, 640, 480, Global_Rasen_Bild, 0, 0);
-        if (Maus_In_Circle(316, 237, KREIS) && !gesperrt(SM_SPERRE_MODUS)) {
+        if (Punkt_In_Circle(px, py, 316, 237, KREIS) && !gesperrt(SM_SPERRE_MODUS)) {
             s[SM_SCHWIERIGKEIT] = uint8_t(s[SM_SCHWIERIGKEIT] <= 1 ? 3 : s[SM_SCHWIERIGKEIT] - 1);
             Startmenu_Klick();
         }
-        if (Maus_In_Circle(186, 192, KREIS) && !gesperrt(SM_SPERRE_STAPEL1)) {
+        if (Punkt_In_Circle(px, py, 186, 192, KREIS) && !gesperrt(SM_SPERRE_STAPEL1)) {
             // below the smallest allowed number the stack starts again at the top
             const int v = s[SM_MANAGER] - 1;
             s[SM_MANAGER] = uint8_t(nur_national() ? 0 : v < min_manager ? 3 : v);
             Startmenu_Klick();
         }
-        if (Maus_In_Circle(317, 101, KREIS) && !gesperrt(SM_SPERRE_STAPEL2)) {
+        if (Punkt_In_Circle(px, py, 317, 101, KREIS) && !gesperrt(SM_SPERRE_STAPEL2)) {
             s[SM_SAISONS] = uint8_t(s[SM_SAISONS] == 0 || s[SM_SAISONS] > 9 ? 9 : s[SM_SAISONS] - 1);
             Startmenu_Klick();
         }
-        if (Stapel3_Treffer() && !gesperrt(SM_SPERRE_STAPEL3)) {
+        if (Stapel3_Treffer(px, py) && !gesperrt(SM_SPERRE_STAPEL3)) {
             s[SM_STUFE] = uint8_t(s[SM_STUFE] == 0 || s[SM_STUFE] > 9 ? 9 : s[SM_STUFE] - 1);
             Startmenu_Klick();
         }
         neu_zeichnen();
     }
 
-    bool Stapel3_Treffer() const
+    bool Stapel3_Treffer(int px, int py) const
     {
         const int v = s[SM_STUFE];
-        return Maus_In_Circle(447 + 3 * v, 191 - 2 * v, KREIS_STAPEL3) || Maus_In_Circle(447, 191, KREIS_STAPEL3);
+        return Punkt_In_Circle(px, py, 447 + 3 * v, 191 - 2 * v, KREIS_STAPEL3) ||
+               Punkt_In_Circle(px, py, 447, 191, KREIS_STAPEL3);
     }
 };
 
 }  // namespace
+
+int Startmenu_Knopf(int* x, int* y)
+{
+    Maus_Loslassen_Warten();
+    // the presses before are spent: the next one is the screen's
+    uint32_t gesehen = Maus_Druck_Nummer();
+    for (;;) {
+        Eingabe_Abfragen();
+        const int knopf = Get_Maus_Buttons();
+        if (knopf != 1 && knopf != 2) continue;
+        Maus_Druck_Stelle(&gesehen, x, y);
+        return knopf;
+    }
+}
 
 void Startmenu_Klick()
 {
@@ -317,13 +333,9 @@ int StartMenu(uint8_t* satz)
     Show_StdPointer();
     m.neu_zeichnen();
     for (;;) {
-        Maus_Loslassen_Warten();
-        int knopf = 0;
-        while (knopf != 1 && knopf != 2) {
-            Eingabe_Abfragen();
-            knopf = Get_Maus_Buttons();
-        }
-        if (knopf == 1 ? m.links() : (m.rechts(), false)) break;
+        int px = 0, py = 0;
+        const int knopf = Startmenu_Knopf(&px, &py);
+        if (knopf == 1 ? m.links(px, py) : (m.rechts(px, py), false)) break;
     }
     std::snprintf(zeile, sizeof zeile, "Deutsch: %d", satz[SM_VEREINSMODUS]);
     Protokoll(zeile);

@@ -30,6 +30,11 @@ int StartMenu(uint8_t* satz);
 int StartMenu_Vorgabe_Nehmen(uint8_t* satz);
 
 // The pieces the set-up screens share.
+// The first press of the left (1) or right (2) button once every button is
+// up, and where it was made: the press counts for the control under it, also
+// when the hand has gone on before the screen looked (a busy machine hands
+// the press and the move over together).
+int Startmenu_Knopf(int* x, int* y);
 // The click of every control: "fx08.wav" at full volume, then the release.
 void Startmenu_Klick();
 // A label of the 23-pixel character sheet "font23.all" in the colour,

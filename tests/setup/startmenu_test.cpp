@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -50,7 +51,22 @@ int Kopf_Mitte_Y(int p) { return (p / 4) * 100 + 45; }
 
 struct Klick {
     int x, y, knopf = 1;
+    // where the hand goes in the instant of the press, before the screen
+    // looks (a busy machine hands both over together); -1: it stays
+    int weg_x = -1, weg_y = -1;
 };
+
+// From time t on: the pointer at (x, y); a little later the left button goes
+// down there and the hand on to (weg_x, weg_y) at once, where the button is
+// let go. Returns a time after the release.
+uint64_t Druck_Und_Weg(uint64_t t, int x, int y, int weg_x, int weg_y)
+{
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    Host_Script_Event(t + 200000, Maus_Knopf(1, x, y));
+    Host_Script_Event(t + 200000, Maus_Bewegung(weg_x, weg_y));
+    Host_Script_Event(t + 200000 + MAUS_MIN_DRUCK_US + 20000, Maus_Knopf(0, weg_x, weg_y));
+    return t + 300000 + MAUS_MIN_DRUCK_US;
+}
 
 class Startmenu_Schirm : public Wahl_Schirm {
 protected:
@@ -95,7 +111,8 @@ protected:
     void Skript(const std::vector<Klick>& klicks, int aus_x, int aus_y)
     {
         uint64_t t = Host_Time_Us() + 50000;
-        for (const Klick& k : klicks) t = Klick_Bei(t, k.x, k.y, k.knopf);
+        for (const Klick& k : klicks)
+            t = k.weg_x >= 0 ? Druck_Und_Weg(t, k.x, k.y, k.weg_x, k.weg_y) : Klick_Bei(t, k.x, k.y, k.knopf);
         Host_Script_Event(t + 20000000, Maus_Bewegung(aus_x, aus_y));
         Waechter(t + 20100000);
     }
@@ -363,6 +380,70 @@ TEST_F(Startmenu_Schirm, WithoutAScreenTheSetUpKeepsTheClubInItsOwnLeague)
     EXPECT_EQ(satz[SM_PORTRAIT], 0);
 }
 
+// ---- A press the hand has left -----------------------------------------------------------
+
+// A press counts for the control it was made on, also when the hand has gone
+// on before the screen looked: "Start" pressed with the hand on its way to the
+// middle of the screen does not turn the league card.
+enum class Wahl_Seite { MENU, EINRICHTUNG, VEREINSWAHL, MANAGERWAHL };
+struct Druck_Fall {
+    const char* was;
+    Wahl_Seite seite;
+    std::vector<Klick> klicks;
+    int aus[2];   // the screen's exit: the way out should a press be taken elsewhere
+    int feld;     // the record's field that tells, -1 the screen's result
+    int erwartet;
+};
+const Druck_Fall DRUCK_FAELLE[] = {
+    {"Weiter, the hand onto the Modus card", Wahl_Seite::MENU,
+     {{WEITER[0], WEITER[1], 1, MODUS[0], MODUS[1]}}, {WEITER[0], WEITER[1]}, SM_SCHWIERIGKEIT, 3},
+    {"the Modus card, the hand onto Weiter", Wahl_Seite::MENU,
+     {{MODUS[0], MODUS[1], 1, WEITER[0], WEITER[1]}, {WEITER[0], WEITER[1]}}, {WEITER[0], WEITER[1]},
+     SM_SCHWIERIGKEIT, 1},
+    {"Start, the hand onto the league card", Wahl_Seite::EINRICHTUNG,
+     {{START[0], START[1], 1, LIGA[0], LIGA[1]}}, {START[0], START[1]}, SM_STARTLIGA, 1},
+    {"the league card, the hand onto Start", Wahl_Seite::EINRICHTUNG,
+     {{LIGA[0], LIGA[1], 1, START[0], START[1]}, {START[0], START[1]}}, {START[0], START[1]}, SM_STARTLIGA, 2},
+    {"the second crest, the hand onto the fourth", Wahl_Seite::VEREINSWAHL,
+     {{35 + 70, 30, 1, 35 + 70 * 3, 30}}, {35, 30}, -1, 1},
+    {"a crest, the hand onto another league's button", Wahl_Seite::VEREINSWAHL,
+     {{35 + 70 * 2, 30, 1, 500, 170 + 10}}, {35, 30}, -1, 2},
+    {"portrait 7, the hand onto ABBRUCH", Wahl_Seite::MANAGERWAHL,
+     {{Kopf_Mitte_X(7), Kopf_Mitte_Y(7), 1, ABBRUCH[0], ABBRUCH[1]}, {OK[0], OK[1]}}, {OK[0], OK[1]}, SM_PORTRAIT, 7},
+};
+
+void PrintTo(const Druck_Fall& f, std::ostream* os) { *os << f.was; }
+
+class Druck_Und_Weg_Schirm : public Startmenu_Schirm, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Druck_Und_Weg_Schirm, APressCountsWhereItWasMadeThoughTheHandHasGoneOn)
+{
+    const Druck_Fall& f = GetParam();
+    Neues_Spiel();
+    satz[SM_VEREIN] = 0;
+    satz[SM_PORTRAIT] = 0;
+    Manager[0].Portrait = 0;
+    Manager_Aktuell = 0;
+    Skript(f.klicks, f.aus[0], f.aus[1]);
+    int ergebnis = -1;
+    switch (f.seite) {
+    case Wahl_Seite::MENU: ergebnis = StartMenu(satz); break;
+    case Wahl_Seite::EINRICHTUNG: ergebnis = StartMenu_Manager(satz); break;
+    case Wahl_Seite::VEREINSWAHL: ergebnis = Show_Vereinswahl(5, satz); break;
+    case Wahl_Seite::MANAGERWAHL: Show_Managerwahl(satz); break;
+    }
+    Keine_Rettung_Gebraucht();
+    EXPECT_EQ(f.feld < 0 ? ergebnis : satz[f.feld], f.erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Druck_Und_Weg_Schirm, testing::ValuesIn(DRUCK_FAELLE),
+                         [](const testing::TestParamInfo<Druck_Fall>& info) {
+                             std::string name;
+                             for (const char* c = info.param.was; *c; c++)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
 // ---- The portrait and name choice ---------------------------------------------------------
 
 TEST_F(Startmenu_Schirm, PortraitChoiceTakesAFreePortraitAndCancelPutsNameAndPortraitBack)
@@ -627,17 +708,23 @@ TEST(Neues_Spiel_Per_Klick, TheScreensSetUpTheGameThatThenPlays)
 // The league card decides where the club plays, whatever the seed and
 // whatever game this process set up before: the default club with the card
 // left at the 1. Kernliga stays in it, one press takes it to the 2.
-// Kernliga. The first run is the earlier game that moved the club down.
+// Kernliga. The first run is the earlier game that moved the club down. A
+// press on "Start" with the hand gone on to the middle of the screen before
+// the screen looked (a busy machine) starts the game as the card showed it,
+// and "Start" pressed once more meets the season's first page.
 TEST(Neues_Spiel_Per_Klick, TheLeagueCardHoldsOverSeedsAndAfterAnEarlierGame)
 {
     struct Fall {
         uint32_t saat;
         int liga_klicks;
+        bool weg;  // "Start" pressed with the hand on its way to the league card
         int liga;
     };
-    const Fall faelle[] = {{7, 1, 1}, {7, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 1, 1}, {5, 0, 0}};
+    const Fall faelle[] = {{7, 1, false, 1}, {7, 0, false, 0}, {1, 0, false, 0}, {2, 0, true, 0},
+                           {3, 0, false, 0}, {4, 1, false, 1}, {5, 0, true, 0}};
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << "seed " << f.saat << ", presses on the league card " << f.liga_klicks);
+        SCOPED_TRACE(testing::Message() << "seed " << f.saat << ", presses on the league card " << f.liga_klicks
+                                        << (f.weg ? ", the hand gone on from \"Start\"" : ""));
         std::optional<Klick_Schirm> schirm;
         int waechter = -1;
         Spiel_Vorgabe v;
@@ -649,6 +736,7 @@ TEST(Neues_Spiel_Per_Klick, TheLeagueCardHoldsOverSeedsAndAfterAnEarlierGame)
             uint64_t t = Host_Time_Us() + 50000;
             t = Skript_Klick(t, WEITER[0], WEITER[1]);
             for (int i = 0; i < f.liga_klicks; i++) t = Skript_Klick(t + 500000, LIGA[0], LIGA[1]);
+            if (f.weg) t = Druck_Und_Weg(t + 500000, START[0], START[1], LIGA[0], LIGA[1]);
             t = Skript_Klick(t + 500000, START[0], START[1]);
             waechter = Auto_Klick_Ab(t);
         };
