@@ -22,6 +22,8 @@
 #include "presentation/spieltag_optionen.h"
 #include "presentation/statistik_tafel.h"
 #include "presentation/tafel.h"
+#include "gfx/blit.h"
+#include "gfx/rahmen.h"
 #include "scene3d/aufbau_3d.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_track.h"
@@ -41,6 +43,14 @@
 #include "system/eingabe.h"
 #include "system/farben.h"
 #include "system/einstellungen.h"
+#include "system/all_datei.h"
+#include "system/pfade.h"
+#include "system/protokoll.h"
+#include "system/schirm_bilder.h"
+#include "ui/fbutton.h"
+#include "ui/menu_zustand.h"
+#include "ui/textbutton.h"
+#include "world/tabelle.h"
 
 namespace {
 
@@ -166,6 +176,27 @@ protected:
         r.Liga_Ergebnis = Liga_Ergebnisse[5][0];
         return r;
     }
+    // A new day (seed saat) of one deciding round of competition wb: the
+    // manager's league club 90 at home to club 91 in its first pairing, cup
+    // clubs in the others, no pause before kick-off. The round's stage (the
+    // results page a competition round opens after each segment) is stufe.
+    Spielrunde& Heimspiel_90(int saat, int wb, Wettbewerb_Runde& stufe)
+    {
+        SetUp();
+        Spiel_Einstellungen = Spiel_Einstellungen_Satz{};
+        Spiel_Einstellungen.Anstoss_Pause_Aus = 1;
+        Init_Zufall(uint32_t(saat));
+        Spielrunde& r = Runde(SR_HEIMPLATZ | RUNDE_KO | SR_ENTSCHEIDUNG, nullptr);
+        r.Art = uint8_t(wb + 1);
+        r.Paare_Puffer[0] = 90;
+        r.Paare_Puffer[1] = 91;
+        Startelf_Geben(90, 11);
+        Startelf_Geben(91, 11);
+        Ein_Mensch(90);
+        stufe.Wettbewerb = int16_t(wb);
+        r.Runde = &stufe;
+        return r;
+    }
     // Plays cup days (seeds 1 to 40) on a display of type A, the manager's
     // league club 90 at home to club 91, until his tie is settled in 90
     // minutes while another goes to extra time, and checks that day. vorher
@@ -176,20 +207,8 @@ protected:
         Szenen_3D_Gesperrt = 1;
         bool gesehen = false;
         for (int saat = 1; saat <= 40 && !gesehen; saat++) {
-            SetUp();
-            Spiel_Einstellungen = Spiel_Einstellungen_Satz{};
-            Spiel_Einstellungen.Anstoss_Pause_Aus = 1;
-            Init_Zufall(uint32_t(saat));
-            Spielrunde& r = Runde(SR_HEIMPLATZ | RUNDE_KO | SR_ENTSCHEIDUNG, nullptr);
-            r.Paare_Puffer[0] = 90;
-            r.Paare_Puffer[1] = 91;
-            Startelf_Geben(90, 11);
-            Startelf_Geben(91, 11);
-            Ein_Mensch(90);
-            // the results page a competition round opens after each segment
             Wettbewerb_Runde stufe{};
-            stufe.Wettbewerb = WB_DFB_POKAL;
-            r.Runde = &stufe;
+            Spielrunde& r = Heimspiel_90(saat, WB_DFB_POKAL, stufe);
             A anzeige;
             vorher(anzeige);
             Anmelden(anzeige);
@@ -416,6 +435,152 @@ TEST_F(Spielstart_Test, TheNewspapersWaitAfterExtraTimeElsewhereStandsOnTheFinal
         EXPECT_EQ(anzeige.tore_heim, Wort_Tore_Heim(worte[0]));
         EXPECT_EQ(anzeige.tore_gast, Wort_Tore_Gast(worte[0]));
     }));
+}
+
+// The player of a day with the live display switched off, in the window: the
+// office's picture with the toolkit's buttons, the competition's results
+// lists and the dressing room drawn over it. He has put the pointer on the
+// bottom-right button of the first page he meets ("Weiter", "Zweite
+// Halbzeit") and presses there every 0.7 s without moving it again, from
+// kick-off until the matches are decided; the auto-click answers the
+// interviews before and after. He notes the presses each results list took
+// and how long the day stood without a page of its own while he was pressing:
+// with nothing of the matches shown, the day has nothing to wait on.
+struct Ruhende_Hand {
+    static constexpr int X = 600, Y = 440;  // the bottom-right button's centre
+    static constexpr uint64_t TAKT = 700000;
+    int haken = -1;
+    bool am_zug = false, fertig = false, bewegt = false;
+    uint64_t naechster = 0, letzte_zeit = 0;
+    int liste = -1, liste_druecke = 0;
+    std::vector<std::pair<int, int>> listen;  // a list's minute and the presses it took
+    uint64_t ohne_seite_us = 0;  // the day stood without a page of its own
+    int ohne_seite_druecke = 0;
+    Ruhende_Hand() { haken = Host_Poll_Hook_Add([](void* u) { static_cast<Ruhende_Hand*>(u)->Poll(); }, this); }
+    ~Ruhende_Hand() { Host_Poll_Hook_Remove(haken); }
+    Ruhende_Hand(const Ruhende_Hand&) = delete;
+    Ruhende_Hand& operator=(const Ruhende_Hand&) = delete;
+    static bool Im_Stapel(const char* name)
+    {
+        for (int i = 0; i <= PrgPos_Tiefe && i <= PRGPOS_TIEFE; i++)
+            if (std::strcmp(PrgPos_Stack[i], name) == 0) return true;
+        return false;
+    }
+    void Poll()
+    {
+        const uint64_t jetzt = Host_Time_Us();
+        // the matches are decided once the round-up's turn has come
+        if (am_zug && Im_Stapel("Sportschau")) {
+            am_zug = false;
+            fertig = true;
+        }
+        if (!am_zug && !fertig && Spiele_Laufen) {
+            am_zug = true;
+            Maus_Zustand.Sim_Tasten = 0;
+        }
+        Auto_Klick = am_zug ? 0 : 1;
+        if (!am_zug) return;
+        // the day's own pages: a results list (the competition view's modal
+        // jump) and the dressing room with its half-time menu
+        const bool list_auf = Menu_Zustand.modal == 1;
+        const bool seite = list_auf || Im_Stapel("Kabine");
+        if (!seite && letzte_zeit) ohne_seite_us += jetzt - letzte_zeit;
+        letzte_zeit = jetzt;
+        if (list_auf && liste < 0) {
+            liste = Tabelle_Optionen.live_minute;
+            liste_druecke = 0;
+        } else if (!list_auf && liste >= 0) {
+            listen.push_back({liste, liste_druecke});
+            liste = -1;
+        }
+        if (!bewegt) {
+            if (!seite) return;
+            bewegt = true;
+            Host_Script_Event(jetzt + 50000, Maus_Bewegung(X, Y));
+            naechster = jetzt + 500000;
+        }
+        if (jetzt < naechster) return;
+        naechster = jetzt + TAKT;
+        if (list_auf) liste_druecke++;
+        if (!seite) ohne_seite_druecke++;
+        // a quick click: the driver holds the release back for the shortest press
+        Host_Script_Event(jetzt + 1000, Maus_Knopf(1, X, Y));
+        Host_Script_Event(jetzt + 11000, Maus_Knopf(0, X, Y));
+    }
+};
+
+// A day of the window's display with the live display switched off, the
+// office standing before it, and the toolkit's buttons loaded.
+struct Aus_Anzeige_Tag : Fenster_Anzeige {
+    Aus_Anzeige_Tag()
+    {
+        Option_Spielanzeige_Aus = 1;
+        // the cup's results lists as a new game has them: at full time, not at half time
+        Optionen_Matrix[WB_DFB_POKAL + 5][1] = 1;
+        Load_FButtons();
+        Load_TextButtons();
+        Load_Rahmen_Ecken();
+        Global_Rasen_Bild = Load_All(Make_Path("hghauptm.all", DIR_GRAFIK), nullptr, 16, 1);
+        Arbeits_Bild = Alloc_Bild(640, 480, 16);
+        if (Global_Rasen_Bild && Arbeits_Bild) {
+            Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+            Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+        }
+    }
+    ~Aus_Anzeige_Tag()
+    {
+        Free_FButtons();
+        Free_TextButtons();
+        Free_Rahmen_Ecken();
+        Option_Spielanzeige_Aus = 0;
+    }
+};
+
+// With the live display off, a day whose own tie goes to penalties, the
+// dressing room at half time: a German cup tie with its results lists after
+// 90, 105 and 120 minutes, and a UEFA cup tie and an indoor semi-final, which
+// show no lists by default (after the room the office's bare background
+// stands until the next page). Every list goes on at the first press made
+// with the pointer resting on "Weiter", and the shoot-out, of which nothing
+// is shown, leaves neither the last list nor the bare background standing
+// while the presses go unanswered.
+TEST_F(Spielstart_Test, WithTheDisplayOffEveryPageGoesOnAtARestingPressAndNoShootOutStandsOnAPicture)
+{
+    struct Fall {
+        const char* name;
+        int wettbewerb;
+        std::vector<int> listen;  // the minutes of the results lists
+    } faelle[] = {
+        {"German cup tie", WB_DFB_POKAL, {90, 105, 120}},
+        {"UEFA cup tie", WB_UEFA_POKAL, {}},
+        {"indoor semi-final", WB_HALLE, {}},
+    };
+    Szenen_3D_Gesperrt = 1;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bool gesehen = false;
+        for (int saat = 1; saat <= 40 && !gesehen; saat++) {
+            Wettbewerb_Runde stufe{};
+            Heimspiel_90(saat, f.wettbewerb, stufe);
+            Hallen_Spiel = f.wettbewerb == WB_HALLE ? 1 : 0;
+            Aus_Anzeige_Tag tag;
+            Ruhende_Hand hand;
+            Spielstart();
+            if (Wort_Marke(worte[0]) != MARKE_ELFMETER) continue;
+            gesehen = true;
+            ASSERT_TRUE(hand.bewegt) << "a page of the day came";
+            std::vector<int> minuten;
+            for (const auto& [minute, druecke] : hand.listen) {
+                minuten.push_back(minute);
+                EXPECT_EQ(druecke, 1) << "the list after " << minute << " minutes";
+            }
+            EXPECT_EQ(minuten, f.listen);
+            EXPECT_EQ(hand.ohne_seite_druecke, 0) << "presses made while the day stood without a page";
+            EXPECT_LT(hand.ohne_seite_us, 700000u) << "the day stood without a page of its own";
+        }
+        EXPECT_TRUE(gesehen) << "no seed sent the manager's tie to penalties";
+    }
+    Szenen_3D_Gesperrt = 0;
 }
 
 TEST_F(Spielstart_Test, AFirstLegMayEndLevelAndGoesToNoExtraTime)
