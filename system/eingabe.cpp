@@ -3,6 +3,7 @@
 #include "gfx/maus.h"
 #include "platform/dos/keyboard.h"
 #include "platform/host/host.h"
+#include "platform/mouse/maustreiber.h"
 #include "system/zahlen.h"
 
 #include <cstdlib>
@@ -94,6 +95,7 @@ void Auto_Klick_Ziel(int x, int y)
 {
     if (!Auto_Klick) return;
     if (Maus_Zustand.Neu_X != x || Maus_Zustand.Neu_Y != y) Set_Maus_Pos(x, y);
+    Maus_Treiber_Hand(x, y);
     // the position a hidden pointer reports and the click point move along
     // at once, not only with the next driver event
     Maus_Zustand_Record& z = Maus_Zustand;

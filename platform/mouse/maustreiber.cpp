@@ -185,6 +185,13 @@ void Maus_Treiber_Setze_Position(int x, int y)
     Klemmen(t);
 }
 
+void Maus_Treiber_Hand(int x, int y)
+{
+    Treiber& t = T();
+    t.letzte_pixel_x = x;
+    t.letzte_pixel_y = y;
+}
+
 void Maus_Treiber_Grenzen_X(int min, int max)
 {
     Treiber& t = T();

@@ -367,15 +367,19 @@ void Call_Vertraege(int platz, int sichern)
         // run calls at every expiring contract, unattended as well
         Load_Symbole();
         Call_Leiste(2, "Vertr\x84ge", true);
+        Schirm_Gezeigt("Call_Vertraege");
         // the page is not put back: the menu opens on the contracts next time as well
         Spieler_Seite = 2;
         // a player's own request is his contract wish
         if (platz >= VERTRAGSWUNSCH_MARKE && platz < VERTRAGSWUNSCH_MARKE + KADERPLATZ_PLAETZE)
             Vertragswunsch = uint8_t(platz);
         Vertrag_Vorwahl = static_cast<int8_t>(platz & 0x3F);
+        // the jump gives back the page's buffer it made: no Spieler menu is open around it
+        const bool puffer = Transfer_Puffer != nullptr;
         Menu_Zustand.modal = 1;
         Menu_Spieler(Arbeits_Bild, 0, Call_FButtons, 1);
         Menu_Zustand.modal = 0;
+        if (!puffer) Free_Transfer_Puffer();
         Call_Ende(park);
         Free_Symbole();
     }
@@ -608,6 +612,7 @@ int Show_Vertrag_Verhandlung(int r)
     Draw_Praemien(anzahl, betrag);
 
     bool angebot = false;
+    Schirm_Gezeigt("Vertragsverhandlung");
     for (;;) {
         if (Modal_Abfragen() || Auto_Klick) break;
         if (Get_Maus_Buttons() == 2) {

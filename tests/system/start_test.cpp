@@ -16,6 +16,8 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,8 @@
 #include "system/cache.h"
 #include "system/eingabe.h"
 #include "ui/requester.h"
+#include "world/manager.h"
+#include "world/weltdaten.h"
 
 namespace fs = std::filesystem;
 
@@ -263,12 +267,34 @@ namespace {
 
 // The end picture of the whole-season run, as the child saw it when it was
 // shown: whether the window then held what the screen held. The child leaves
-// through exit, so the note goes to a file.
-std::string end_bild_datei;
+// through exit, so the notes go to files: that one, and one line per screen
+// shown, the season end's presentations' with the human's players then at
+// 0 months.
+std::string end_bild_datei, schirme_datei;
+
+int Spieler_Ohne_Vertrag()
+{
+    int n = 0;
+    if (!Kader_Tabelle || !Spieler_Wort_D) return -1;
+    for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
+        int erster = 0, anzahl = 0;
+        Get_Kader_Bereich(Manager[m].Verein, &erster, &anzahl);
+        for (int x = erster; x < erster + anzahl; x++) {
+            const int p = Kader_Tabelle[x] & KADER_SPIELER_MASKE;
+            if (p < SPIELER_ANZAHL && Get_Feld(Spieler_Wort_D[p], D_VERTRAG) == 0) n++;
+        }
+    }
+    return n;
+}
 
 void Ende_Beobachten(const char* schirm)
 {
     Szenen_Aus_Nach_Der_Ersten(schirm);
+    const bool saisonende = std::strcmp(schirm, "Saisonende") == 0;
+    if (FILE* f = std::fopen(schirme_datei.c_str(), "a")) {
+        std::fprintf(f, saisonende ? "%s %d\n" : "%s\n", schirm, saisonende ? Spieler_Ohne_Vertrag() : 0);
+        std::fclose(f);
+    }
     if (std::strcmp(schirm, "Spielzeit") != 0) return;
     std::vector<uint32_t> seite;
     int br = 0, ho = 0, fbr = 0, fho = 0;
@@ -278,6 +304,42 @@ void Ende_Beobachten(const char* schirm)
     if (!f) return;
     std::fputs(gezeigt ? "im Fenster\n" : "nicht im Fenster\n", f);
     std::fclose(f);
+}
+
+int Anzahl(const std::string& text, const std::string& teil)
+{
+    int n = 0;
+    for (size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1)) n++;
+    return n;
+}
+
+// The pages of the quick jumps in the unattended season: each jump its
+// protocol names opened its page (the contracts page names itself as the
+// line-up's jump there), the contracts pages opened their talks, and the run
+// went on past every one of them to its end.
+void Sprung_Seiten_Pruefen(const std::string& prot, const std::string& schirme)
+{
+    std::map<std::string, int> gezeigt;
+    std::istringstream zeilen(schirme);
+    std::string name;
+    int ohne_vertrag = -1;
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        std::istringstream z(zeile);
+        z >> name;
+        gezeigt[name]++;
+        if (name == "Saisonende") z >> ohne_vertrag;
+    }
+    std::string liste;
+    for (const auto& [n, k] : gezeigt) liste += n + " " + std::to_string(k) + "\n";
+    for (const char* sprung : {"Call_UebrigeSpiele", "Call_LigaStaerkenTabelle", "Call_Vertraege"})
+        EXPECT_GT(gezeigt[sprung], 0) << sprung << "\n" << liste;
+    EXPECT_EQ(gezeigt["Call_UebrigeSpiele"], Anzahl(prot, "Call_UebrigeSpiele\r\r\n")) << liste;
+    EXPECT_EQ(gezeigt["Call_LigaStaerkenTabelle"], Anzahl(prot, "Call_LigaStaerkenTabelle\r\r\n")) << liste;
+    EXPECT_EQ(gezeigt["Call_Aufstellung"] + gezeigt["Call_Vertraege"], Anzahl(prot, "Call_Aufstellung\r\r\n")) << liste;
+    EXPECT_GT(gezeigt["Vertragsverhandlung"], 0) << "the contracts page opens the player's talk\n" << liste;
+    EXPECT_EQ(gezeigt["Spielzeit"], 1) << liste;
+    // (the talk is left at once unattended: the contracts stay at 0 months)
+    std::printf("%d of the human's players at 0 months at the season end\n", ohne_vertrag);
 }
 
 }  // namespace
@@ -302,6 +364,7 @@ TEST_P(Start_Programm_Lauf, RunsToTheEndOnTheGeneratedGameDirectory)
         Temp_Verzeichnis aussen;
         env.push_back("ELFMARK_AUTOKLICK=100");
         end_bild_datei = aussen.datei("endbild.txt");
+        schirme_datei = aussen.datei("schirme.txt");
         Programm_Lauf lauf = ganz ? Programm_Im_Prozess(dir.pfad(), aussen.datei("ausgabe.txt"), {"PROTOKOLL", "NOVIDEO"},
                                                         env, [] { Schirm_Beobachter = Ende_Beobachten; }, 1800)
                                   : Starte(dir, {"PROTOKOLL", "NOVIDEO"}, env, 1800);
@@ -350,6 +413,7 @@ TEST_P(Start_Programm_Lauf, RunsToTheEndOnTheGeneratedGameDirectory)
         EXPECT_TRUE(Enthaelt(prot, "T2 ")) << prot;
         // shut-down frees the fonts in its order
         EXPECT_TRUE(Enthaelt(prot, "Helv09\r\r\nHelv11\r\r\nHelv13\r\r\nHelv08\r\r\n")) << prot;
+        if (ganz) Sprung_Seiten_Pruefen(prot, aussen.lese("schirme.txt"));
     }
 }
 
