@@ -28,6 +28,7 @@
 #include "system/protokoll.h"
 #include "system/eingabe.h"
 #include "system/schirm_bilder.h"
+#include "ui/fbutton.h"
 #include "ui/menu_zustand.h"
 #include "ui/s_buttons.h"
 #include "ui/warnlampen.h"
@@ -113,6 +114,11 @@ void Grund_Holen(Grund_Park& g)
 int Call_Anfang(const char* name, int sichern, bool immer, Call_Park* park)
 {
     if (name) Protokoll(name);
+    park->sichern = 0;
+    park->rasen = 0;
+    // an unattended run opens a page only where its bar can take the click
+    // that leaves it
+    if (Auto_Klick && !FButtons_Bereit()) return 0;
     park->sichern = sichern;
     park->rasen = 0;
     if (sichern) {
