@@ -612,9 +612,22 @@ int Show_Vertrag_Verhandlung(int r)
     Draw_Praemien(anzahl, betrag);
 
     bool angebot = false;
+    bool gehalt_genannt = false;  // unattended: the demand stands in the salary field
     Schirm_Gezeigt("Vertragsverhandlung");
     for (;;) {
-        if (Modal_Abfragen() || Auto_Klick) break;
+        // unattended: the manager offers what the player asks for the length
+        // shown (his demand put into the salary field, then "Angebot"); one
+        // who names no salary for it is let go by "Abbruch"
+        if (Auto_Klick) {
+            const bool fordert = Forderung_Fuer(Angebot_Jahre) > 0;
+            if (fordert && !gehalt_genannt) {
+                Auto_Klick_Ziel(GEHALT_X + GEHALT_BR / 2, GEHALT_Y + GEHALT_HO / 2);
+            } else {
+                const TextButton& k = dialog_knoepfe[fordert ? 1 : 0];
+                Auto_Klick_Ziel(k.X + TEXTBUTTON_BR / 2, k.Y + TEXTBUTTON_HO / 2);
+            }
+        }
+        if (Modal_Abfragen()) break;
         if (Get_Maus_Buttons() == 2) {
             Maus_Loslassen_Warten();
             break;
@@ -627,6 +640,7 @@ int Show_Vertrag_Verhandlung(int r)
         }
         if (Hit_Gehalt_Feld()) {
             Gehalt_Eingeben();
+            gehalt_genannt = true;
             continue;
         }
         if (d.stufe_gezeigt < 0) {
