@@ -29,6 +29,7 @@
 #include "system/all_datei.h"
 #include "system/cache.h"
 #include "system/dos.h"
+#include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
@@ -202,19 +203,6 @@ void Lauf_Ende_Tick(void*)
     Host_Push_Event(e);
 }
 
-// A left click where the pointer stands, for unattended runs.
-void Auto_Klick_Tick(void*)
-{
-    Host_Event e;
-    e.art = HOST_EV_MOUSE_BUTTON;
-    e.x = Get_Maus_X();
-    e.y = Get_Maus_Y();
-    e.buttons = 1;
-    Host_Push_Event(e);
-    e.buttons = 0;
-    Host_Push_Event(e);
-}
-
 // The machine under the program: a window (shown once a screen mode opens)
 // with the wall clock. ELFMARK_HOST=memory runs it in memory instead, and
 // ELFMARK_UHR=virtuell puts the window on the virtual clock; either clock
@@ -246,7 +234,7 @@ void Maschine_Starten()
         // the mouse driver shows a press for a whole 18-Hz tick: clicks closer
         // than two ticks would keep the button down for good
         if (ms > 0 && ms < 110) ms = 110;
-        if (ms > 0 && ms <= 3600000) Host_Timer_Add(static_cast<uint32_t>(ms * 1000), Auto_Klick_Tick, nullptr);
+        if (ms > 0 && ms <= 3600000) Host_Timer_Add(static_cast<uint32_t>(ms * 1000), Auto_Klick_Takt, nullptr);
     }
     if (const char* ende = std::getenv("ELFMARK_ENDE_MS")) {
         long ms = std::strtol(ende, nullptr, 10);

@@ -443,8 +443,10 @@ void Set_Maus_Pos(int x, int y)
 
 void Poll_Maus()
 {
-    // a loop that only reads the simulated button sees it change after a few reads
-    if (Z.Sim_Tasten != 0) Auto_Klick_Gelesen();
+    // a loop that only reads the simulated button sees it change after a few
+    // reads; so does one that reads before any poll moved the auto-click on
+    // (a page the auto-click opens with no poll of its own before its bar)
+    Auto_Klick_Gelesen();
     // every loop that polls the mouse also takes the screenshot key
     if (Taste_Lesen() && Tasten_Puffer.Taste == '$') {
         Screenshot_TGA();

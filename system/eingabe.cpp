@@ -3,6 +3,7 @@
 #include "gfx/maus.h"
 #include "platform/dos/keyboard.h"
 #include "platform/host/host.h"
+#include "platform/mouse/maustreiber.h"
 #include "system/zahlen.h"
 
 #include <cstdlib>
@@ -82,7 +83,14 @@ void Auto_Klick_Weiter()
 
 void Auto_Klick_Gelesen()
 {
-    if (Auto_Klick && ++gelesen > HALTEN_LESUNGEN) Auto_Klick_Weiter();
+    if (!Auto_Klick || ++gelesen <= HALTEN_LESUNGEN) return;
+    // The reads let go of the button, or press it again; the polls keep
+    // their own turn. Were the polls to go on from where the reads left it, a
+    // loop that polls once and reads many times a pass would see the button
+    // change twice a pass, and so the same at each of its reads for good.
+    Maus_Zustand_Record& z = Maus_Zustand;
+    z.Sim_Tasten = z.Sim_Tasten == 2 ? 1 : 2;
+    gelesen = 0;
 }
 
 void Schirm_Gezeigt(const char* schirm)
@@ -90,10 +98,20 @@ void Schirm_Gezeigt(const char* schirm)
     if (Schirm_Beobachter) Schirm_Beobachter(schirm);
 }
 
+void Auto_Klick_Takt(void*)
+{
+    // pressed at once where the hand is: queued at the host, the press would
+    // carry this place and take the pointer back here should a page's script
+    // move it before the next poll (a click on whatever lies here)
+    Maus_Treiber_Finger(1);
+    Maus_Treiber_Finger(0);
+}
+
 void Auto_Klick_Ziel(int x, int y)
 {
     if (!Auto_Klick) return;
     if (Maus_Zustand.Neu_X != x || Maus_Zustand.Neu_Y != y) Set_Maus_Pos(x, y);
+    Maus_Treiber_Hand(x, y);
     // the position a hidden pointer reports and the click point move along
     // at once, not only with the next driver event
     Maus_Zustand_Record& z = Maus_Zustand;

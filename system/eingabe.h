@@ -23,8 +23,12 @@ extern uint8_t Auto_Klick;
 void Auto_Klick_Weiter();
 // A read of the simulated button: one that a loop only reads, without the
 // poll that moves the auto-click on, is let go (and pressed again) after a
-// few reads, so a screen that waits for the release by itself goes on.
+// few reads, so a screen that waits for the release by itself goes on. The
+// next poll still changes the button from what the last poll left.
 void Auto_Klick_Gelesen();
+// The click of an unattended run's timer (ELFMARK_AUTOKLICK): the left
+// button down and up where the pointer stands when it falls due.
+void Auto_Klick_Takt(void*);
 // Unattended runs: the pointer goes to (x, y), where the auto-click presses
 // next; a screen's small script of where its player would click. Nothing
 // while the auto-click is off.

@@ -171,10 +171,16 @@ void Druck_Ton()
 
 }  // namespace
 
+bool FButtons_Bereit()
+{
+    const Menu_Zustand_Satz& m = Menu_Zustand;
+    return Wenig_Speicher() || (m.icon_hover_maske && m.icon_druck_maske && m.icon_druck_glanz);
+}
+
 int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl)
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
-    if (!Wenig_Speicher() && (!m.icon_hover_maske || !m.icon_druck_maske || !m.icon_druck_glanz)) return -1;
+    if (!FButtons_Bereit()) return -1;
     for (int i = 0; i < anzahl; i++) {
         FButton& b = buttons[i];
         if (!b.Aktiv || b.Gewaehlt) continue;

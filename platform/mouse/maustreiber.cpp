@@ -185,6 +185,26 @@ void Maus_Treiber_Setze_Position(int x, int y)
     Klemmen(t);
 }
 
+void Maus_Treiber_Hand(int x, int y)
+{
+    Treiber& t = T();
+    t.letzte_pixel_x = x;
+    t.letzte_pixel_y = y;
+}
+
+void Maus_Treiber_Finger(int tasten)
+{
+    Treiber& t = T();
+    // a driver that takes no events of the window takes none of the finger
+    if (t.host_handle < 0) return;
+    Host_Event ev;
+    ev.art = HOST_EV_MOUSE_BUTTON;
+    ev.x = t.letzte_pixel_x >= 0 ? t.letzte_pixel_x : t.x / MAUS_EINHEITEN_JE_PIXEL;
+    ev.y = t.letzte_pixel_y >= 0 ? t.letzte_pixel_y : t.y / MAUS_EINHEITEN_JE_PIXEL;
+    ev.buttons = tasten;
+    Host_Ereignis(ev, nullptr);
+}
+
 void Maus_Treiber_Grenzen_X(int min, int max)
 {
     Treiber& t = T();

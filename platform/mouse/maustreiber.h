@@ -45,6 +45,14 @@ bool Maus_Treiber_Cursor_Sichtbar();
 int Maus_Treiber_Status(int* x, int* y);
 // 04h: moves the driver's position (units, clamped to the limits).
 void Maus_Treiber_Setze_Position(int x, int y);
+// An unattended run's hand (pixels): where its script put the pointer. A
+// button change still held back is delivered there, where the hand now is,
+// not where the script's last click was, and the motion counters go on from it.
+void Maus_Treiber_Hand(int x, int y);
+// An unattended run's finger: the buttons change now, where the hand is now,
+// as a button event of the window would there (a release held back the same
+// way); nothing while the driver takes no events.
+void Maus_Treiber_Finger(int tasten);
 // 07h / 08h: the range of the position in units (the ends are swapped when
 // given in the wrong order); the position is clamped into it at once.
 void Maus_Treiber_Grenzen_X(int min, int max);

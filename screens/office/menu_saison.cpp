@@ -571,6 +571,7 @@ void Menu_Saison(Bild* arbeit, int, FButton* leiste)
     }
     Seite_Zeigen(arbeit, leiste, Saison_Seite);
     Show_StdPointer();
+    Schirm_Gezeigt("Menu_Saison");
     // without a mouse nobody can choose anything here
     if (Maus_Zustand.Treiber) {
         Maus_Loslassen_Warten();

@@ -8,6 +8,7 @@
 #include "gfx/auslagern.h"
 #include "gfx/blit.h"
 #include "gfx/bild.h"
+#include "gfx/maus.h"
 #include "match/konferenz.h"
 #include "match/spieltag.h"
 #include "presentation/anzeige_tafel.h"
@@ -27,6 +28,7 @@
 #include "system/protokoll.h"
 #include "system/eingabe.h"
 #include "system/schirm_bilder.h"
+#include "ui/fbutton.h"
 #include "ui/menu_zustand.h"
 #include "ui/s_buttons.h"
 #include "ui/warnlampen.h"
@@ -114,9 +116,11 @@ int Call_Anfang(const char* name, int sichern, bool immer, Call_Park* park)
     if (name) Protokoll(name);
     park->sichern = 0;
     park->rasen = 0;
-    // an unattended run plays on: nobody is at the mouse to leave the page
-    if (Auto_Klick) return 0;
+    // an unattended run opens a page only where its bar can take the click
+    // that leaves it
+    if (Auto_Klick && !FButtons_Bereit()) return 0;
     park->sichern = sichern;
+    park->rasen = 0;
     if (sichern) {
         if (Arbeits_Bild) {
             Bild_Parken(RASEN_DATEI, Arbeits_Bild);
@@ -137,6 +141,12 @@ void Call_Leiste(int knopf, const char* text, bool gewaehlt)
     FButton& w = Call_FButtons[WEITER];
     w.Text = "Weiter";
     w.Aktiv = 1;
+    // the click that led here (the office's "Zudada" lies where "Weiter" does)
+    // is no press on the page's bar
+    Maus_Vorher_Verbrauchen();
+    // unattended: the page is left by "Weiter" from its first pass on; a click
+    // wherever the pointer last stood could open what has no script to leave it
+    Auto_Klick_Ziel(w.X + 24, w.Y + 24);
 }
 
 void Call_Ende(const Call_Park& park)
@@ -174,6 +184,7 @@ void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern)
     Call_Park park;
     if (Call_Anfang(nullptr, sichern, false, &park)) {
         Call_Leiste(1, "\x9a" "brige@Spiele", true);
+        Schirm_Gezeigt("Call_UebrigeSpiele");
         // the Saison pages stand on their own background, not on the match's or the office's
         Grund_Park grund = Grund_Parken("saihg.tmp", SAISON_HINTERGRUND);
         Modal(&Saison_Seite, 1, true, [] { Menu_Saison(Arbeits_Bild, 0, Call_FButtons); });
@@ -201,6 +212,7 @@ void Call_LigaStaerkenTabelle(int sichern, int art)
     if (Call_Anfang("Call_LigaStaerkenTabelle", sichern, false, &park)) {
         const int seite = art == 0 ? 3 : art == 1 ? 6 : 7;
         Call_Leiste(seite, "", true);
+        Schirm_Gezeigt("Call_LigaStaerkenTabelle");
         // all three pages are offered; the kind's own is lit
         Call_FButtons[3] = {"Liga@spiele", Call_FButtons[3].X, Call_FButtons[3].Y, 1, uint8_t(seite == 3), 0};
         Call_FButtons[6] = {"St\x84rken", Call_FButtons[6].X, Call_FButtons[6].Y, 1, uint8_t(seite == 6), 0};
@@ -219,6 +231,7 @@ void Call_Kalender(int art, int verein_a, int verein_b)
     Call_Park park;
     if (!Call_Anfang("Call_Kalender", 1, true, &park)) return;
     Call_Leiste(7, "Kalender", true);
+    Schirm_Gezeigt("Call_Kalender");
     // the calendar page loads its own background into the office's
     Grund_Park grund = Grund_Parken("kalhg.tmp", nullptr);
     Modal(&Termine_Seite, 7, true, [&] { Menu_Termine(Arbeits_Bild, 0, Call_FButtons, art, verein_a, verein_b); });
@@ -233,6 +246,7 @@ void Call_Suchen()
     Call_Park park;
     if (!Call_Anfang("Call_Suchen", 1, true, &park)) return;
     Call_Leiste(1, "Suchen", true);
+    Schirm_Gezeigt("Call_Suchen");
     Modal(&Spieler_Seite, 1, true, [] { Menu_Spieler(Arbeits_Bild, 0, Call_FButtons, 1); });
     Call_Ende(park);
 }
@@ -243,6 +257,7 @@ void Call_TOTO(int sichern)
     Call_Park park;
     if (Call_Anfang("Call_TOTO", sichern, false, &park)) {
         Call_Leiste(4, "TOTO", false);
+        Schirm_Gezeigt("Call_TOTO");
         Modal(&Setup_Seite, 4, true, [] {
             // the page shows the day's outcomes beside the tips
             Toto_Ergebnis_Anzeige = Toto_Ausgang;
@@ -268,6 +283,7 @@ int Call_Laden(int, int sichern)
     if (Call_Anfang("Call_Laden", sichern, false, &park)) {
         Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
         Call_Leiste(OPT_SAVELOAD, "Laden@Sichern", false);
+        Schirm_Gezeigt("Call_Laden");
         Nur_Laden = 1;
         Spielstand_Gesichert = 0;
         SaveLoad_Knoepfe[SAVELOAD_SPEICHERN].Gewaehlt = 0;
@@ -307,6 +323,7 @@ void Call_Aufstellung(int sichern)
     Call_Park park;
     if (Call_Anfang("Call_Aufstellung", sichern, false, &park)) {
         Call_Leiste(7, "Aufstel@lung", false);
+        Schirm_Gezeigt("Call_Aufstellung");
         Bild_Parken("gr11.tmp", Global_Rasen_Bild);
         Bild_Parken("gr22.tmp", Arbeits_Bild);
         std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hgsetup.all");

@@ -21,8 +21,9 @@ extern FButton Call_FButtons[FBUTTON_LEISTE];
 // The common frame of a jump, step by step. Call_Anfang writes the
 // protocol line and, with `sichern`, parks the work picture in "rasen.tmp"
 // (only when it exists) and the screen in "call.tmp"; 1 when the submenu may
-// run (both office pictures exist, or `immer`; never in an unattended run). *geparkt tells Call_Ende what
-// to put back.
+// run (both office pictures exist, or `immer`). An unattended run opens the
+// page as well: its menu's script leaves it by "Weiter". *park tells Call_Ende
+// what to put back.
 struct Call_Park {
     int sichern = 0;
     int rasen = 0;  // "rasen.tmp" was written

@@ -364,7 +364,10 @@ void Menu_Spieler(Bild* arbeit, int, FButton* leiste, int modal)
     int klicks = 0;  // unattended: the script's clicks taken
     if (!ende) Schirm_Gezeigt("Menu_Spieler");
     while (!ende) {
-        Untermenu_Auto_Klick(leiste, Spieler_Seite, SEITE_TRANSFER, SEITE_VERTRAEGE, klicks);
+        // unattended: a talk the page was opened for comes first, with the
+        // pointer on the page's title, away from the bar's "Weiter"
+        if (Spieler_Seite == SEITE_VERTRAEGE && Vertrag_Vorwahl >= 0) Auto_Klick_Ziel(VERTRAG_TITEL_X, VERTRAG_TITEL_Y);
+        else Untermenu_Auto_Klick(leiste, Spieler_Seite, SEITE_TRANSFER, SEITE_VERTRAEGE, klicks);
         Eingabe_Abfragen();
         if (Get_Maus_Buttons() == 2) {
             Maus_Loslassen_Warten();

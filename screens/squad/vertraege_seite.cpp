@@ -367,15 +367,19 @@ void Call_Vertraege(int platz, int sichern)
         // run calls at every expiring contract, unattended as well
         Load_Symbole();
         Call_Leiste(2, "Vertr\x84ge", true);
+        Schirm_Gezeigt("Call_Vertraege");
         // the page is not put back: the menu opens on the contracts next time as well
         Spieler_Seite = 2;
         // a player's own request is his contract wish
         if (platz >= VERTRAGSWUNSCH_MARKE && platz < VERTRAGSWUNSCH_MARKE + KADERPLATZ_PLAETZE)
             Vertragswunsch = uint8_t(platz);
         Vertrag_Vorwahl = static_cast<int8_t>(platz & 0x3F);
+        // the jump gives back the page's buffer it made: no Spieler menu is open around it
+        const bool puffer = Transfer_Puffer != nullptr;
         Menu_Zustand.modal = 1;
         Menu_Spieler(Arbeits_Bild, 0, Call_FButtons, 1);
         Menu_Zustand.modal = 0;
+        if (!puffer) Free_Transfer_Puffer();
         Call_Ende(park);
         Free_Symbole();
     }
@@ -608,8 +612,22 @@ int Show_Vertrag_Verhandlung(int r)
     Draw_Praemien(anzahl, betrag);
 
     bool angebot = false;
+    bool gehalt_genannt = false;  // unattended: the demand stands in the salary field
+    Schirm_Gezeigt("Vertragsverhandlung");
     for (;;) {
-        if (Modal_Abfragen() || Auto_Klick) break;
+        // unattended: the manager offers what the player asks for the length
+        // shown (his demand put into the salary field, then "Angebot"); one
+        // who names no salary for it is let go by "Abbruch"
+        if (Auto_Klick) {
+            const bool fordert = Forderung_Fuer(Angebot_Jahre) > 0;
+            if (fordert && !gehalt_genannt) {
+                Auto_Klick_Ziel(GEHALT_X + GEHALT_BR / 2, GEHALT_Y + GEHALT_HO / 2);
+            } else {
+                const TextButton& k = dialog_knoepfe[fordert ? 1 : 0];
+                Auto_Klick_Ziel(k.X + TEXTBUTTON_BR / 2, k.Y + TEXTBUTTON_HO / 2);
+            }
+        }
+        if (Modal_Abfragen()) break;
         if (Get_Maus_Buttons() == 2) {
             Maus_Loslassen_Warten();
             break;
@@ -622,6 +640,7 @@ int Show_Vertrag_Verhandlung(int r)
         }
         if (Hit_Gehalt_Feld()) {
             Gehalt_Eingeben();
+            gehalt_genannt = true;
             continue;
         }
         if (d.stufe_gezeigt < 0) {

@@ -22,6 +22,8 @@ int Vertraege_Aufrufe();
 void Vertraege_Reset();
 
 constexpr int VERTRAG_ZEILEN = 6;  // rows visible at once
+// A point of the panel's title bar, where a press does nothing.
+constexpr int VERTRAG_TITEL_X = 320, VERTRAG_TITEL_Y = 68;
 // The club's squad players, the rows shown (at most six), the slider.
 extern int32_t Vertrag_Anzahl;
 extern int32_t Vertrag_Sichtbar;

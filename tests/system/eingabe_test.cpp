@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/maus_test.h"
 #include "system/zahlen.h"
 
@@ -78,6 +80,52 @@ TEST_F(Eingabe_Test, AutoClickAlternatesLeftAndNone)
     Maus_Loslassen_Warten();  // the simulated button left down: returns all the same
     Klick_Warten();
     EXPECT_EQ(Hilfs_Zaehler[0], 0);
+}
+
+// Unattended, a loop that polls once a pass and reads the button several
+// times in it sees the button down and up at each of its reads, pass by
+// pass, however many reads come before (a read-only wait lets the button go
+// after a few reads: those changes must not cancel the polls').
+TEST_F(Eingabe_Test, AutoClickPressesAtEveryReadOfALoopThatReadsOftenBetweenItsPolls)
+{
+    Auto_Klick = 1;
+    for (int lesungen : {1, 2, 8, 9, 12, 17, 18, 26, 27, 40}) {
+        std::vector<int> unten(size_t(lesungen), 0), oben(size_t(lesungen), 0);
+        for (int runde = 0; runde < 4; runde++) {
+            Eingabe_Abfragen();
+            for (int r = 0; r < lesungen; r++) (Get_Maus_Buttons() == 1 ? unten : oben)[size_t(r)]++;
+        }
+        for (int r = 0; r < lesungen; r++) {
+            EXPECT_EQ(unten[size_t(r)], 2) << lesungen << " reads a pass, read " << r + 1;
+            EXPECT_EQ(oben[size_t(r)], 2) << lesungen << " reads a pass, read " << r + 1;
+        }
+    }
+}
+
+// The unattended run's timer clicks where the pointer stands when it falls
+// due. A page's script that moves the pointer before the next poll keeps it
+// where it put it: the click does not take it back to click there again (a
+// goal scene's resting place lies on a row of the league page that follows).
+TEST_F(Eingabe_Test, TheAutoClicksTimerClickLeavesThePointerWhereTheScriptPutsIt)
+{
+    Auto_Klick = 1;
+    Maus_Bewegen(234, 180);
+    // the reported position moves with the drawn pointer
+    Maus_Zustand.Gemeldet_X = 234;
+    Maus_Zustand.Gemeldet_Y = 180;
+    Auto_Klick_Takt(nullptr);
+    Auto_Klick_Ziel(600, 440);
+    for (int i = 0; i < 10; i++) Host_Advance_Us(10000);
+    int x = 0, y = 0;
+    Maus_Hot_Spot(&x, &y);
+    EXPECT_EQ(x, 600);
+    EXPECT_EQ(y, 440);
+    EXPECT_EQ(Maus_Zustand.Neu_X, 600);
+    EXPECT_EQ(Maus_Zustand.Neu_Y, 440);
+    Maus_Los_Stelle(&x, &y);
+    EXPECT_EQ(x, 600) << "let go where the hand is";
+    EXPECT_EQ(y, 440);
+    EXPECT_EQ(Host_Events_Pending(), 0u);
 }
 
 TEST_F(Eingabe_Test, ClickWaitFirstWaitsForTheHeldButtonsRelease)

@@ -12,10 +12,13 @@
 #include <chrono>
 #include <fstream>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,7 +38,14 @@
 #include "platform/mouse/maustreiber.h"
 #include "system/cache.h"
 #include "system/eingabe.h"
+#include "match/konferenz.h"
+#include "screens/office/tabelle_fusszeile.h"
+#include "ui/menu_zustand.h"
 #include "ui/requester.h"
+#include "world/datum.h"
+#include "world/manager.h"
+#include "world/saison_stand.h"
+#include "world/weltdaten.h"
 
 namespace fs = std::filesystem;
 
@@ -263,12 +273,40 @@ namespace {
 
 // The end picture of the whole-season run, as the child saw it when it was
 // shown: whether the window then held what the screen held. The child leaves
-// through exit, so the note goes to a file.
-std::string end_bild_datei;
+// through exit, so the notes go to files: that one, and one line per screen
+// shown with the day, and either the number of the human's players then at
+// 0 months or, for the Saison menu, the minute of the break it was opened in
+// and its footer (the page's title and date).
+std::string end_bild_datei, schirme_datei;
+
+int Spieler_Ohne_Vertrag()
+{
+    int n = 0;
+    if (!Kader_Tabelle || !Spieler_Wort_D) return -1;
+    for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++) {
+        int erster = 0, anzahl = 0;
+        Get_Kader_Bereich(Manager[m].Verein, &erster, &anzahl);
+        for (int x = erster; x < erster + anzahl; x++) {
+            const int p = Kader_Tabelle[x] & KADER_SPIELER_MASKE;
+            if (p < SPIELER_ANZAHL && Get_Feld(Spieler_Wort_D[p], D_VERTRAG) == 0) n++;
+        }
+    }
+    return n;
+}
 
 void Ende_Beobachten(const char* schirm)
 {
     Szenen_Aus_Nach_Der_Ersten(schirm);
+    if (FILE* f = std::fopen(schirme_datei.c_str(), "a")) {
+        std::string heute;
+        Calc_Datum(Tag_Absolut, &heute, false);
+        if (std::strcmp(schirm, "Menu_Saison") == 0)
+            std::fprintf(f, "%s %s %d|%s|%s\n", schirm, heute.c_str(), Tabelle_Optionen.live_minute, Fusszeile_Links,
+                         Fusszeile_Rechts);
+        else
+            std::fprintf(f, "%s %s %d\n", schirm, heute.c_str(), Spieler_Ohne_Vertrag());
+        std::fclose(f);
+    }
     if (std::strcmp(schirm, "Spielzeit") != 0) return;
     std::vector<uint32_t> seite;
     int br = 0, ho = 0, fbr = 0, fho = 0;
@@ -278,6 +316,102 @@ void Ende_Beobachten(const char* schirm)
     if (!f) return;
     std::fputs(gezeigt ? "im Fenster\n" : "nicht im Fenster\n", f);
     std::fclose(f);
+}
+
+int Anzahl(const std::string& text, const std::string& teil)
+{
+    int n = 0;
+    for (size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1)) n++;
+    return n;
+}
+
+// "dd.mm.yyyy" as yyyymmdd, to compare days; 0 for anything else.
+int Tag_Zahl(const std::string& datum)
+{
+    int t = 0, m = 0, j = 0;
+    if (datum.size() != 10 || std::sscanf(datum.c_str(), "%2d.%2d.%4d", &t, &m, &j) != 3) return 0;
+    return j * 10000 + m * 100 + t;
+}
+
+struct Schirm_Zeile {
+    std::string name, heute;
+    int zahl = 0;  // players at 0 months, or the Saison menu's minute
+    std::string titel, datum;  // the Saison menu's footer
+};
+
+std::vector<Schirm_Zeile> Schirme_Lesen(const std::string& schirme)
+{
+    std::vector<Schirm_Zeile> v;
+    std::istringstream zeilen(schirme);
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        Schirm_Zeile s;
+        std::istringstream z(zeile);
+        z >> s.name >> s.heute >> s.zahl;
+        std::string rest;
+        std::getline(z, rest);
+        const size_t trenner = rest.find('|', 1);
+        if (!rest.empty() && rest[0] == '|' && trenner != std::string::npos) {
+            s.titel = rest.substr(1, trenner - 1);
+            s.datum = rest.substr(trenner + 1);
+        }
+        v.push_back(s);
+    }
+    return v;
+}
+
+// The pages of the quick jumps in the unattended season: each jump its
+// protocol names opened its page (the contracts page names itself as the
+// line-up's jump there) and the run went on past every one of them to its
+// end. The other matches' page of a cup draw names the round and the day it
+// is played on; the contracts talks the monthly run opens extend the
+// contracts, so no day in the office finds a player at 0 months.
+void Sprung_Seiten_Pruefen(const std::string& prot, const std::string& schirme)
+{
+    const std::vector<Schirm_Zeile> zeilen = Schirme_Lesen(schirme);
+    std::map<std::string, int> gezeigt;
+    for (const Schirm_Zeile& z : zeilen) gezeigt[z.name]++;
+    std::string liste;
+    for (const auto& [n, k] : gezeigt) liste += n + " " + std::to_string(k) + "\n";
+    for (const char* sprung : {"Call_UebrigeSpiele", "Call_LigaStaerkenTabelle", "Call_Vertraege"})
+        EXPECT_GT(gezeigt[sprung], 0) << sprung << "\n" << liste;
+    EXPECT_EQ(gezeigt["Call_UebrigeSpiele"], Anzahl(prot, "Call_UebrigeSpiele\r\r\n")) << liste;
+    EXPECT_EQ(gezeigt["Call_LigaStaerkenTabelle"], Anzahl(prot, "Call_LigaStaerkenTabelle\r\r\n")) << liste;
+    EXPECT_EQ(gezeigt["Call_Aufstellung"] + gezeigt["Call_Vertraege"], Anzahl(prot, "Call_Aufstellung\r\r\n")) << liste;
+    EXPECT_EQ(gezeigt["Spielzeit"], 1) << liste;
+
+    // the other matches: every jump's page is drawn; a draw's names the round
+    // to come and its day, and the round's matches are played that day
+    int seiten = 0, ausgelost = 0, gespielt = 0;
+    for (size_t i = 0; i + 1 < zeilen.size(); i++) {
+        if (zeilen[i].name != "Call_UebrigeSpiele") continue;
+        const Schirm_Zeile& s = zeilen[i + 1];
+        if (s.name != "Menu_Saison") continue;
+        seiten++;
+        if (s.zahl != 0 || s.titel.rfind("DFB-Pokal", 0) != 0) continue;
+        ausgelost++;
+        EXPECT_GT(Tag_Zahl(s.datum), Tag_Zahl(s.heute)) << s.titel << " drawn on " << s.heute << ": " << s.datum;
+        for (size_t j = i + 2; j < zeilen.size(); j++)
+            if (zeilen[j].name == "Menu_Saison" && zeilen[j].zahl != 0 && zeilen[j].titel.rfind(s.titel + ", ", 0) == 0) {
+                EXPECT_EQ(zeilen[j].heute, s.datum) << s.titel;
+                gespielt++;
+                break;
+            }
+    }
+    EXPECT_EQ(seiten, gezeigt["Call_UebrigeSpiele"]) << "each page drawn\n" << liste;
+    EXPECT_GE(ausgelost, 2) << "the cup's draws\n" << liste;
+    EXPECT_GT(gespielt, 0) << liste;
+
+    // the contracts: the monthly run opens talks about players at 0 months,
+    // and none stays there
+    int gespraeche = 0;
+    std::string ohne_vertrag;  // the office's days and the season end with players at 0 months
+    for (const Schirm_Zeile& z : zeilen) {
+        if (z.name == "Vertragsverhandlung" && z.zahl > 0) gespraeche++;
+        if ((z.name == "Menu_Haupt" || z.name == "Saisonende") && z.zahl != 0)
+            ohne_vertrag += z.name + " " + z.heute + ": " + std::to_string(z.zahl) + "\n";
+    }
+    EXPECT_GT(gespraeche, 0) << "the contracts page opens the talk of a player at 0 months\n" << liste;
+    EXPECT_EQ(ohne_vertrag, "");
 }
 
 }  // namespace
@@ -302,6 +436,7 @@ TEST_P(Start_Programm_Lauf, RunsToTheEndOnTheGeneratedGameDirectory)
         Temp_Verzeichnis aussen;
         env.push_back("ELFMARK_AUTOKLICK=100");
         end_bild_datei = aussen.datei("endbild.txt");
+        schirme_datei = aussen.datei("schirme.txt");
         Programm_Lauf lauf = ganz ? Programm_Im_Prozess(dir.pfad(), aussen.datei("ausgabe.txt"), {"PROTOKOLL", "NOVIDEO"},
                                                         env, [] { Schirm_Beobachter = Ende_Beobachten; }, 1800)
                                   : Starte(dir, {"PROTOKOLL", "NOVIDEO"}, env, 1800);
@@ -350,6 +485,7 @@ TEST_P(Start_Programm_Lauf, RunsToTheEndOnTheGeneratedGameDirectory)
         EXPECT_TRUE(Enthaelt(prot, "T2 ")) << prot;
         // shut-down frees the fonts in its order
         EXPECT_TRUE(Enthaelt(prot, "Helv09\r\r\nHelv11\r\r\nHelv13\r\r\nHelv08\r\r\n")) << prot;
+        if (ganz) Sprung_Seiten_Pruefen(prot, aussen.lese("schirme.txt"));
     }
 }
 
@@ -761,23 +897,33 @@ void Programm_Laufen(const char* ordner, const char* host, bool von_selbst)
 
 }  // namespace
 
-TEST(Start_Ende, AClosedWindowOrAnEndSignalAtTheFirstQuestionEndsTheGame)
+namespace {
+
+// The whole program, its boxes answering themselves or not, ended each way
+// once the place is reached: it leaves with its message and code 0.
+void Ende_Am_Ort(bool (*ort)(), bool von_selbst)
 {
-    // the real program; nobody clicks, so it stands at its first screen
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Temp_Verzeichnis dir{ELF_GAMEDIR};
     for (const Ende_Fall& f : ENDE_FAELLE) {
         EXPECT_EXIT(
             {
-                // the first box, or the start menu waiting under the arrow
-                Ausloeser_Setzen(f.ausloeser, [] {
-                    return !Requester_Aufrufe().empty() || (Grafik_An && StdPointer && Letzter_Pointer == StdPointer);
-                });
-                Programm_Laufen(dir.pfad().c_str(), f.host, false);
+                Ausloeser_Setzen(f.ausloeser, ort);
+                Programm_Laufen(dir.pfad().c_str(), f.host, von_selbst);
             },
             ::testing::ExitedWithCode(0), "Elfmark, Quellwerk\n")
             << f.was;
     }
+}
+
+}  // namespace
+
+TEST(Start_Ende, AClosedWindowOrAnEndSignalAtTheFirstQuestionEndsTheGame)
+{
+    // the real program; nobody clicks, so it stands at its first screen: the
+    // first box, or the start menu waiting under the arrow
+    Ende_Am_Ort([] { return !Requester_Aufrufe().empty() || (Grafik_An && StdPointer && Letzter_Pointer == StdPointer); },
+                false);
 }
 
 TEST(Start_Ende, AClosedWindowOrAnEndSignalAfterTheOfficeEndsTheGame)
@@ -785,21 +931,21 @@ TEST(Start_Ende, AClosedWindowOrAnEndSignalAfterTheOfficeEndsTheGame)
     // The boxes answer themselves up to the first turn in the office; the
     // request comes once the office was there, in whatever the season then
     // shows.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    Temp_Verzeichnis dir{ELF_GAMEDIR};
-    for (const Ende_Fall& f : ENDE_FAELLE) {
-        EXPECT_EXIT(
-            {
-                Ausloeser_Setzen(f.ausloeser, [] {
-                    static bool im_buero = false;
-                    im_buero = im_buero || Buero_Gezeigt();
-                    return im_buero;
-                });
-                Programm_Laufen(dir.pfad().c_str(), f.host, true);
-            },
-            ::testing::ExitedWithCode(0), "Elfmark, Quellwerk\n")
-            << f.was;
-    }
+    Ende_Am_Ort(
+        [] {
+            static bool im_buero = false;
+            im_buero = im_buero || Buero_Gezeigt();
+            return im_buero;
+        },
+        true);
+}
+
+TEST(Start_Ende, AClosedWindowOrAnEndSignalOnAQuickJumpsPageEndsTheGame)
+{
+    // The unattended game opens the quick jumps' pages (the first the cup
+    // draw's other matches, before the first office); the request comes
+    // while one of them stands.
+    Ende_Am_Ort([] { return Menu_Zustand.modal != 0; }, true);
 }
 
 TEST_F(Start_Modus, TheEndPictureGivesUpItsWaitWhenTheWindowClosesOrASignalComes)

@@ -121,6 +121,22 @@ TEST_F(FButton_Test, WithoutMasksThePollDoesNothing)
     EXPECT_EQ(Host_Events_Pending(), 3u) << "returned without waiting";
 }
 
+// Unattended, a page whose bar is the first thing it reads (no poll has moved
+// the auto-click on yet) is left by the button its script put the pointer on:
+// the auto-click's finger presses and lets go there all the same.
+TEST_F(FButton_Test, UnattendedTheButtonUnderTheRestingPointerIsClickedThoughNoPollCameFirst)
+{
+    const int cx = leiste[8].X + 24, cy = leiste[8].Y + 24;
+    Maus_Bewegen(cx, cy);
+    // a right press a while later ends the wait should no finger end it
+    Host_Script_Event(Host_Time_Us() + 500000, Maus_Knopf(2, cx, cy));
+    Auto_Klick = 1;
+    const int knopf = Abfragen();
+    Auto_Klick = 0;
+    EXPECT_EQ(knopf, 8);
+    EXPECT_EQ(Host_Events_Pending(), 1u) << "taken before the right press came";
+}
+
 TEST_F(FButton_Test, ShadowOnlyWithoutTheOptionFaceUnchanged)
 {
     // a face of one colour, a shadow of another; the shadow lies 6 pixels down right

@@ -154,6 +154,59 @@ TEST_F(Vertraege_Seite, AnOfferAgreedInTheWindowShowsInTheTable)
     EXPECT_TRUE(einig);
 }
 
+// Unattended, the page the monthly run opens for a player at 0 months is
+// left through the talk's own field and button: he is offered what he asks
+// for two years and signs. One who names no salary for so long (he would
+// begin the second year older than 35) is let go by "Abbruch" and keeps his
+// 0 months. Either way the jump comes back (a guard would end a hung talk
+// with the right button) and the page's press is not left held.
+TEST_F(Vertraege_Seite, UnattendedTheMonthlyRunsTalkExtendsAContractByItsOwnFieldAndButton)
+{
+    struct Fall {
+        const char* was;
+        uint32_t alter;  // the age field: years over 16
+        bool verlaengert;
+    } faelle[] = {{"a player of 24", 8, true}, {"a player of 35", 19, false}};
+    for (const Fall& f : faelle) {
+        Kader(8);
+        const int sp = 101;  // the second row
+        Spieler_Wort_B[sp] = Put_Feld(Spieler_Wort_B[sp], B_ALTER, f.alter);
+        Spieler_Wort_D[sp] = Put_Feld(Spieler_Wort_D[sp], D_VERTRAG, 0);
+        Kaderplatz& k = Kaderplatz_Tabelle[0][1];
+        k.Vertrag = 0;
+        k.Gehalt = 15000;
+        const auto einig = [] {
+            int n = 0;
+            for (const Requester_Aufruf& a : Requester_Aufrufe()) n += a.text == Get_Text(813);
+            return n;
+        };
+        const int einig_vorher = einig();
+        const int wache = Host_Timer_Add(120000000, [](void*) {
+            Auto_Klick = 0;
+            Maus_Zustand.Sim_Tasten = 0;
+            Ui_Spiel_Klick(600, 300, 2);
+            Ui_Spiel_Klick(600, 300, 2, Host_Time_Us() + 500000);
+        }, nullptr);
+        Auto_Klick = 1;
+        Call_Vertraege(1, 1);
+        const bool selbst = Auto_Klick != 0;
+        Auto_Klick = 0;
+        Host_Timer_Remove(wache);
+        EXPECT_TRUE(selbst) << f.was << ": the talk and the page were left without the guard";
+        EXPECT_EQ(int(k.Vertrag), f.verlaengert ? 24 : 0) << f.was;
+        EXPECT_EQ(Get_Feld(Spieler_Wort_D[sp], D_VERTRAG), f.verlaengert ? 24u : 0u) << f.was;
+        EXPECT_EQ(einig() - einig_vorher, f.verlaengert ? 1 : 0) << f.was;
+        if (f.verlaengert) {
+            EXPECT_GT(k.Gehalt, 15000) << "his demand: " << Forderungen[1];
+            EXPECT_EQ(k.Gehalt, Forderungen[1]);
+        }
+        EXPECT_EQ(Menu_Zustand.modal, 0);
+        Maus_Zustand.Sim_Tasten = 0;
+        EXPECT_EQ(Get_Maus_Gehalten(), 0) << f.was;
+        while (Host_Events_Pending()) Host_Poll();
+    }
+}
+
 // While the talk runs, nothing of the table shows through its two panels or
 // between them: the ground there is the page's own, whatever rows were shown.
 TEST_F(Vertraege_Seite, TheTalkHidesTheTableBehindItsPanels)
