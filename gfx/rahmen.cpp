@@ -1,19 +1,18 @@
 #include "gfx/rahmen.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
 #include "gfx/bild.h"
+#include "gfx/bild_vorrat.h"
 #include "system/bytes.h"
 #include "system/all_datei.h"
 #include "system/pfade.h"
 #include "system/farben.h"
 #include "gfx/primitive.h"
-#include "platform/dos/dos.h"
 
 Bild* Rahmen_Ecken[4] = {};
 
@@ -94,33 +93,25 @@ Bild* Feder_Maske(int w, int h)
     return maske;
 }
 
-// The corner mask's pixels, kept while its file stands as it was read: the
-// desk draws a dozen frames each time it opens. Its bytes are kept, not the
-// picture, so that no release of the game's blocks leaves them dangling; a
-// mask read without a file (cleared) is not kept.
-struct Alpha51_Vorrat {
-    bool gueltig = false;
-    Dos_Stand stand;
-    std::array<uint8_t, ALPHA51_SEITE * ALPHA51_SEITE> pixel{};
-};
-Alpha51_Vorrat alpha51;
+// The corner mask, a picture-store entry: the desk draws a dozen frames each
+// time it opens. Free_Rahmen_Ecken forgets it, as the whole reset does before
+// the game's blocks are released.
+Bild_Vorrat alpha51_vorrat;
 
-// The mask's pixels for one frame, null when no picture could be had.
-const uint8_t* Alpha51_Pixel()
+// The corner mask for one frame, null when no picture could be had. With
+// `frei` set the caller frees it after drawing (nothing of the file may be
+// kept: a mask read without a file is cleared).
+Bild* Alpha51_Holen(bool& frei)
 {
     char name[32];
     std::snprintf(name, sizeof name, ALPHA_NAME, ALPHA51_NUMMER);
-    Dos_Stand stand;
-    const bool da = Dos_Datei_Stand(Make_Path(name, DIR_GRAFIK), stand);
-    if (alpha51.gueltig && da && alpha51.stand == stand) return alpha51.pixel.data();
-    alpha51.gueltig = false;
+    const auto blick = alpha51_vorrat.Pruefen(Make_Path(name, DIR_GRAFIK), 8);
+    frei = false;
+    if (blick == Bild_Vorrat::GLEICH && alpha51_vorrat.Holen(0)) return alpha51_vorrat.Holen(0);
     Bild* b = Load_Alpha51();
-    if (!b) return nullptr;
-    std::memcpy(alpha51.pixel.data(), b->Map->Pixel, alpha51.pixel.size());
-    Free_Bild(b);
-    alpha51.gueltig = da;
-    alpha51.stand = stand;
-    return alpha51.pixel.data();
+    if (b && blick != Bild_Vorrat::FLUECHTIG) alpha51_vorrat.Halten(0, b);
+    else frei = true;
+    return b;
 }
 
 }  // namespace
@@ -143,12 +134,12 @@ void Load_Rahmen_Ecken()
 void Free_Rahmen_Ecken()
 {
     for (Bild*& e : Rahmen_Ecken) e = Free_Bild(e);
-    alpha51.gueltig = false;
+    alpha51_vorrat.Vergessen();
 }
 
 void Alpha51_Vergessen()
 {
-    alpha51.gueltig = false;
+    alpha51_vorrat.Vergessen();
 }
 
 Bild* Load_Alpha51() { return Alpha_Bild_Laden(ALPHA51_NUMMER, 0, ALPHA51_SEITE, ALPHA51_SEITE); }
@@ -166,7 +157,9 @@ void Rahmen_Zeichnen(Bild* bild, int x, int y, int w, int h, int art)
     int st = Screen_Farbtiefe();
     Bild* rahmen = Alloc_Bild(w, h, st);
     Bild* maske = Alloc_Bild(w, h, 8);
-    const uint8_t* e = Alpha51_Pixel();
+    bool ecke_frei = false;
+    Bild* ecke = Alpha51_Holen(ecke_frei);
+    const uint8_t* e = ecke ? ecke->Map->Pixel : nullptr;
     Bild* arbeit = Alloc_Bild(w, h, st);
     if (rahmen && maske && e && arbeit) {
         Fill_Rect(rahmen, 0, 0, w, BAND, erste);
@@ -205,6 +198,7 @@ void Rahmen_Zeichnen(Bild* bild, int x, int y, int w, int h, int art)
     Free_Bild(rahmen);
     Free_Bild(maske);
     Free_Bild(arbeit);
+    if (ecke_frei) Free_Bild(ecke);
 }
 
 // ---- Tints --------------------------------------------------------------------

@@ -22,7 +22,7 @@ constexpr int ALPHA51_NUMMER = 51;
 constexpr int ALPHA51_SEITE = 20;
 // The corner mask as a new 8-bit picture (cleared when the file is missing).
 Bild* Load_Alpha51();
-// The corner mask's pixels kept for the frames are read anew next time.
+// The corner mask kept for the frames is read anew next time.
 void Alpha51_Vergessen();
 
 // A bevelled frame over the rectangle, kind 0 sunken, 1 raised: dark and light

@@ -23,7 +23,7 @@ void Draw_Tacho(Bild* bild, int x, int y, const uint8_t* werte, int anzahl)
     if (!bild || !werte) return;
     const std::string pfad = Make_Path("tacho.all", DIR_GRAFIK);
     const int tiefe = Ui_Farbtiefe();
-    const bool da = tacho_vorrat.Pruefen(pfad, tiefe) != Bild_Vorrat::FEHLT;
+    const bool halten = tacho_vorrat.Pruefen(pfad, tiefe) != Bild_Vorrat::FLUECHTIG;
     for (int i = 0; i < anzahl; i++) {
         int frame = werte[i] / 10;
         if (frame >= TACHO_FRAMES) frame = TACHO_FRAMES - 1;
@@ -32,11 +32,12 @@ void Draw_Tacho(Bild* bild, int x, int y, const uint8_t* werte, int anzahl)
             b = Load_All_Cut(pfad.c_str(), Paletten_Puffer, tiefe, frame * TACHO_BR, 0, TACHO_BR, TACHO_HO);
             if (!b) return;
             Bild_Transparent(b);
-            // a missing file's frame (what the cut cache still has) is not kept
-            if (da) tacho_vorrat.Halten(frame, b);
+            // a file missing or too fresh to keep: its frame (what the cut cache
+            // still has) goes after drawing
+            if (halten) tacho_vorrat.Halten(frame, b);
         }
         Blit_Masked(b, 0, 0, TACHO_BR, TACHO_HO, bild, x + TACHO_ABSTAND * i, y, 0);
-        if (!da) Free_Bild(b);
+        if (!halten) Free_Bild(b);
     }
 }
 

@@ -205,7 +205,9 @@ int Save_All(const char* pfad, const Bild* p16, const Bild* p15, const Bild* p8)
     for (Bild* b : entpackt) Free_Bild(b);
     // a cached picture of this file is out of date from now on
     Mem_Liste_Vergessen(pfad);
-    return Datei_Schreiben(pfad, w.data()) ? 1 : 0;
+    if (!Datei_Schreiben(pfad, w.data())) return 0;
+    Mem_Liste_Geschrieben(pfad);
+    return 1;
 }
 
 // ---- Reading --------------------------------------------------------------------
@@ -407,9 +409,12 @@ Bild* Schnitt_Laden(const char* pfad, uint8_t* palette, int tiefe, int x, int y,
     const int seite = tiefe == 16 ? 0 : 1;
     Dos_Stand stand;
     // the stand is taken before the file is read: bytes newer than it are
-    // read again at the next cut, never older ones kept
-    const bool halten =
-        blatt_halten && Offene_Serien > 0 && (tiefe == 16 || tiefe == 15) && Dos_Datei_Stand(pfad, stand);
+    // read again at the next cut, never older ones kept; and the sheet is
+    // kept only by the rule for a kept file
+    const bool halten = blatt_halten && Offene_Serien > 0 && (tiefe == 16 || tiefe == 15) && [&] {
+        const int64_t uhr = Dos_Datei_Uhr();
+        return Dos_Datei_Stand(pfad, stand) && Dos_Stand_Haelt(stand, uhr);
+    }();
     Bild* blatt = halten && Letztes_Blatt.pfad == pfad && Letztes_Blatt.stand == stand ? Letztes_Blatt.bild[seite]
                                                                                         : nullptr;
     if (blatt) {

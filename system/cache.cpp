@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "gfx/bild.h"
@@ -34,12 +35,40 @@ constexpr int32_t GRENZE_SCHRITT_RAUF = 100000;
 constexpr int32_t KEIN_ZAEHLER = 268435455;
 
 // The stand of the file Datei_Lesen read last, for the registration of what a
-// loader makes of it.
+// loader makes of it, and whether the rule for a kept file lets it be kept.
 struct Gelesene_Datei {
     std::string pfad;
     Dos_Stand stand;
     bool ok = false;
+    bool haelt = false;
 } zuletzt_gelesen;
+
+// The files the game wrote itself (Mem_Liste_Geschrieben), by path as given,
+// with the stand their write left.
+std::unordered_map<std::string, Dos_Stand> eigene_dateien;
+
+// True when the file is as the game's own write left it.
+bool Selbst_Geschrieben(const char* pfad, const Dos_Stand& stand)
+{
+    const auto e = eigene_dateien.find(pfad);
+    if (e == eigene_dateien.end()) return false;
+    if (e->second == stand) return true;
+    eigene_dateien.erase(e);
+    return false;
+}
+
+// The stand the file was read as, and whether the rule for a kept file lets
+// the cache keep what is made of it: the last reading's, or one look at a
+// file not read last.
+bool Haltbar(const char* pfad, Dos_Stand& stand)
+{
+    if (zuletzt_gelesen.ok && zuletzt_gelesen.pfad == pfad) {
+        stand = zuletzt_gelesen.stand;
+        return zuletzt_gelesen.haelt;
+    }
+    const int64_t uhr = Dos_Datei_Uhr();
+    return Dos_Datei_Stand(pfad, stand) && (Dos_Stand_Haelt(stand, uhr) || Selbst_Geschrieben(pfad, stand));
+}
 
 // The directory part of a path: everything before the file part.
 void Verzeichnis_Teil(const char* pfad, char (&aus)[256])
@@ -266,12 +295,16 @@ bool Datei_Lesen(const char* pfad, std::vector<uint8_t>& daten)
 {
     daten.clear();
     zuletzt_gelesen.ok = false;
+    // the clock before the open: a change after it shows at the next look
+    const int64_t uhr = Dos_Datei_Uhr();
     FILE* f = pfad ? fi_fopen(pfad, "rb") : nullptr;
     if (!f) return false;
     // taken before the bytes: a write while they are read leaves a stand that
     // no longer matches, never a matching one over old bytes
     zuletzt_gelesen.pfad = pfad;
     zuletzt_gelesen.ok = Dos_Strom_Stand(f, zuletzt_gelesen.stand);
+    zuletzt_gelesen.haelt = zuletzt_gelesen.ok && (Dos_Stand_Haelt(zuletzt_gelesen.stand, uhr) ||
+                                                   Selbst_Geschrieben(pfad, zuletzt_gelesen.stand));
     // the stream's own buffer would read the file 8 KB a call
     std::vector<char> strom_puffer(1 << 16);
     std::setvbuf(f, strom_puffer.data(), _IOFBF, strom_puffer.size());
@@ -302,6 +335,8 @@ Mem_Liste_Eintrag* Mem_Liste_Add_File(void* objekt, const char* pfad, int art)
 {
     if (!objekt || !pfad || std::strlen(pfad) < 4 || Cache_Aus) return nullptr;
     if (art != MEM_BLOCK && art != MEM_BILD) return nullptr;
+    Dos_Stand stand;
+    if (!Haltbar(pfad, stand)) return nullptr;
     char stamm[9] = {};
     const char* teil = File_Part(pfad);
     size_t n = std::min<size_t>(std::strlen(teil), 8);
@@ -318,12 +353,8 @@ Mem_Liste_Eintrag* Mem_Liste_Add_File(void* objekt, const char* pfad, int art)
     Mem_Liste_Eintrag* e = Eintragen(art == MEM_BILD ? nullptr : objekt, stamm, art, verzeichnis, tiefe);
     if (!e) return nullptr;
     if (art == MEM_BILD) e->objekt = Bild_Kopieren(static_cast<Bild*>(objekt));
-    if (zuletzt_gelesen.ok && zuletzt_gelesen.pfad == pfad) {
-        e->stand = zuletzt_gelesen.stand;
-        e->mit_stand = true;
-    } else {
-        e->mit_stand = Dos_Datei_Stand(pfad, e->stand);
-    }
+    e->stand = stand;
+    e->mit_stand = true;
     Nach_Registrierung();
     return e;
 }
@@ -465,7 +496,9 @@ bool Teil_Kopieren(const uint8_t* daten, int64_t groesse, void* ziel, int32_t of
 // only a name a lookup takes for a raw block ("...IMG") is kept.
 void Block_Eintragen(uint8_t gepackt, const uint8_t* koerper, size_t laenge, const char* pfad)
 {
-    if (Cache_Aus || Art_Aus_Name(File_Part(pfad)) != MEM_BLOCK || laenge > 0x7FFFFFF0) return;
+    Dos_Stand stand;
+    // a file the cache may not keep costs no copy of its bytes
+    if (Cache_Aus || Art_Aus_Name(File_Part(pfad)) != MEM_BLOCK || laenge > 0x7FFFFFF0 || !Haltbar(pfad, stand)) return;
     auto* block = static_cast<uint8_t*>(Mem_Alloc(static_cast<uint32_t>(laenge + 1)));
     if (!block) return;
     block[0] = gepackt;
@@ -530,6 +563,12 @@ int Read_Imag_Part(const char* name, int verzeichnis, void* ziel, int32_t offset
     return 1;
 }
 
+void Mem_Liste_Geschrieben(const char* pfad)
+{
+    Dos_Stand stand;
+    if (pfad && Dos_Datei_Stand(pfad, stand)) eigene_dateien[pfad] = stand;
+}
+
 void Mem_Liste_Reset()
 {
     Mem_Liste_Free_All(0);
@@ -538,4 +577,5 @@ void Mem_Liste_Reset()
     Cache_Aus = 0;
     Mem_Liste_Reg_Groesse = Mem_Liste_Reg_Breite = Mem_Liste_Reg_Hoehe = 0;
     zuletzt_gelesen = Gelesene_Datei{};
+    eigene_dateien.clear();
 }

@@ -38,9 +38,9 @@ struct Mem_Liste_Eintrag {
     uint8_t gesperrt = 0;  // 1 while a lookup works on the entry (a purge passes it by)
     uint8_t tiefe = 0;     // colour depth of a picture, 0 for a raw block
     char verzeichnis[256] = {};  // directory part of the path, as given
-    // The stand of the file the object was read from. While an entry has one,
-    // a lookup finds it only while the file still shows it: a file changed on
-    // the disk is read anew.
+    // The stand of the file the object was read from (every entry made from a
+    // file has one). While an entry has one, a lookup finds it only while the
+    // file still shows it: a file changed on the disk is read anew.
     bool mit_stand = false;
     Dos_Stand stand;
 };
@@ -82,7 +82,9 @@ extern int32_t Mem_Liste_Reg_Hoehe;
 Mem_Liste_Eintrag* Mem_Liste_Add(void* objekt, const char* name, int art);
 // Registers an object loaded from a file (stem and directory of the path). For a
 // picture the cache keeps a copy of its own and the caller keeps its picture; a
-// raw block is taken over when registered. Returns the entry or null.
+// raw block is taken over when registered. Returns the entry or null; null also
+// when the rule for a kept file (see Dos_Stand) refuses the file's stand, or
+// the file is not there.
 Mem_Liste_Eintrag* Mem_Liste_Add_File(void* objekt, const char* pfad, int art);
 // Looks a file up; an entry whose file changed on the disk since it was read
 // is dropped and gives a miss. Kind from the name ("...IMG": raw block, else picture).
@@ -102,6 +104,11 @@ int Mem_Liste_Free_All(int eins);
 // Drops the entries of a file (every depth and kind) and frees their objects:
 // called before the file is written, so no later lookup returns its old picture.
 void Mem_Liste_Vergessen(const char* pfad);
+// The game has just written the whole file itself (Save_All): a reading that
+// finds it as that write left it is kept even within the file system's time
+// step, as the rule for a kept file allows for the game's own write (see
+// Dos_Stand). The cuts a new installation makes are read back at once.
+void Mem_Liste_Geschrieben(const char* pfad);
 // The free slot to use next (the highest free index), or null ("MEM_LISTE VOLL").
 Mem_Liste_Eintrag* Mem_Liste_Slot();
 // The 8-character key of a name.

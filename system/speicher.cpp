@@ -207,10 +207,17 @@ void Mem_Tauschen(void* a, void* b, int32_t anzahl)
 void Stub_Speicher_Marke(int, const char*) {}
 void Stub_Speicher_Check() {}
 
+namespace {
+uint32_t speicher_resets = 0;
+}
+
 void Speicher_Reset()
 {
     for (int i = 0; i < MEM_LOG_SLOTS; i++)
         if (Mem_Log.Block[i]) Dos_Heap_Free(Mem_Log.Block[i]);
     std::memset(&Mem_Log, 0, sizeof Mem_Log);
     Mem_Log.An = 1;
+    speicher_resets++;
 }
+
+uint32_t Speicher_Resets() { return speicher_resets; }

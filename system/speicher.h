@@ -61,3 +61,6 @@ void Stub_Speicher_Check();
 
 // Tests: the log back to its load state (blocks still logged are freed).
 void Speicher_Reset();
+// How often Speicher_Reset ran: a store that keeps blocks from one use to
+// the next (the picture store) tells by it that they were given back.
+uint32_t Speicher_Resets();

@@ -140,12 +140,12 @@ void Load_Balken(int klasse)
         for (int c = 0; c < BALKEN_FARBEN; c++)
             for (int s = 0; s < 3; s++) {
                 Bild* b = Schnitt("rechner.all", {spalten[s], k.y + c * k.h, k.w, k.h}, true);
-                // a missing file's bars (none, or what the cut cache still
-                // has) are not kept
-                if (blick == Bild_Vorrat::FEHLT) balken[c][s] = b;
+                // the bars of a file missing or too fresh to keep (none, or
+                // what the cut cache still has) are not kept
+                if (blick == Bild_Vorrat::FLUECHTIG) balken[c][s] = b;
                 else balken_vorrat.Halten(3 * c + s, b);
             }
-        if (blick == Bild_Vorrat::FEHLT) return;
+        if (blick == Bild_Vorrat::FLUECHTIG) return;
     }
     for (int c = 0; c < BALKEN_FARBEN; c++)
         for (int s = 0; s < 3; s++) balken[c][s] = balken_vorrat.Holen(3 * c + s);

@@ -1,6 +1,7 @@
 #include "world/news.h"
 
 #include "platform/dos/dos.h"
+#include "system/datei_vorrat.h"
 #include "system/fehler.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
@@ -23,39 +24,23 @@ int32_t News_Geburtstag_Plaetze[3];
 
 namespace {
 
-// The texts of the news files as the game last wrote or read them, one per
-// slot. Every match day's autosave carries all texts of the list, most of
-// them unchanged since the day before: a file that still stands as it did
-// is not opened again. What the game wrote itself is kept with the file's
-// stand after the write; a file read is kept only when its stand can vouch
-// for later writes (see Dos_Stand_Haelt), and an absent file never is.
-// Another program's rewrite in place to the same length within the file
-// system's time step of the game's write goes unseen; the whole reset
-// forgets everything kept.
-struct Gehaltener_Text {
-    Dos_Stand stand;
-    bool gilt = false;   // false: the file is read anew next time
-    uint8_t art = 0;
-    int32_t id = 0;
-    std::vector<char> text;  // as stored, without the added zero byte
-};
-Gehaltener_Text gehalten[NEWS_PLAETZE];
+// The news files as the game last wrote or read them. Every match day's
+// autosave carries all texts of the list, most of them unchanged since the
+// day before: a file that still stands as it did is not opened again. The
+// game's own write is recorded as kept; a file read follows the rule for a
+// kept file (see Dos_Stand).
+Datei_Vorrat texte_vorrat(NEWS_PLAETZE, true);
 // The folder the kept texts lie in: the host's game directory and the slot's
 // DOS path (the same DOS path names another file in another game directory).
 std::string gehalten_ordner;
-
-void Gehalten_Vergessen()
-{
-    // the texts go back as well: a new game starts with none
-    for (Gehaltener_Text& g : gehalten) g = Gehaltener_Text{};
-    gehalten_ordner.clear();
-}
 
 }  // namespace
 
 void News_Gehalten_Vergessen()
 {
-    Gehalten_Vergessen();
+    // the texts go back as well: a new game starts with none
+    texte_vorrat.Leeren();
+    gehalten_ordner.clear();
 }
 
 void News_Reset()
@@ -64,7 +49,7 @@ void News_Reset()
     for (auto& k : News_Kontext) k = -1;
     News_Ungelesen = 0;
     for (auto& p : News_Geburtstag_Plaetze) p = 0;
-    Gehalten_Vergessen();
+    News_Gehalten_Vergessen();
 }
 
 namespace {
@@ -113,62 +98,46 @@ const char* News_Pfad(int slot, char* puffer)
     return Get_Spielstand_Pfad(puffer, name);
 }
 
-// The kept text of a slot of the running game's folder; null for a slot
-// beyond the table. What was kept of another folder is forgotten.
-Gehaltener_Text* Gehalten(int slot)
+// What was kept of another folder is forgotten.
+void Ordner_Pruefen()
 {
-    if (slot < 0 || slot >= NEWS_PLAETZE) return nullptr;
     char ordner[PFAD_LAENGE];
     Get_Spielstand_Pfad(ordner, "");
     const std::string& wurzel = Dos_Host_Spiel_Verzeichnis();
     const size_t w = wurzel.size();
     if (gehalten_ordner.size() != w + 1 + std::strlen(ordner) || gehalten_ordner.compare(0, w, wurzel) != 0 ||
         gehalten_ordner.compare(w + 1, std::string::npos, ordner) != 0) {
-        Gehalten_Vergessen();
+        News_Gehalten_Vergessen();
         gehalten_ordner = wurzel + "|" + ordner;
     }
-    return &gehalten[slot];
 }
 
-// The text of a slot's file: what was kept of it while the file stands as
-// then, else read anew. Null when the file cannot be read or is damaged.
-const Gehaltener_Text* Text_Holen(int slot)
+// A news file as stored: the picture's kind and number and the text (without
+// the added zero byte).
+struct News_Datei {
+    uint8_t art = 0;
+    int32_t id = 0;
+    const char* text = nullptr;
+    uint32_t laenge = 0;
+};
+
+// The text of a slot's file, kept or read anew; it stays until the next use
+// of the news files. False when the file cannot be read or is damaged.
+bool Text_Holen(int slot, News_Datei& t)
 {
     char pfad[PFAD_LAENGE];
     News_Pfad(slot, pfad);
-    Gehaltener_Text* g = Gehalten(slot);
-    if (g) {
-        if (g->gilt && Dos_Datei_Gleich(pfad, g->stand)) return g;
-        g->gilt = false;
-    }
-    // the clock before the open: a change after it shows at the next look
-    const int64_t uhr = Dos_Datei_Uhr();
-    FILE* f = fi_fopen(pfad, "rb");
-    if (!f) return nullptr;
-    Dos_Stand stand;
-    const bool haelt = Dos_Strom_Stand(f, stand) && Dos_Stand_Haelt(stand, uhr);
-    std::vector<uint8_t> daten;
-    uint8_t block[4096];
-    size_t n;
-    while ((n = fi_fread(block, 1, sizeof block, f)) > 0) daten.insert(daten.end(), block, block + n);
-    fi_fclose(f);
-
-    Byte_Leser r(daten);
-    const uint8_t art = r.u8();
-    const int32_t id = r.i32();
-    const uint32_t l = r.u32();
+    Ordner_Pruefen();
+    const std::vector<uint8_t>* d = texte_vorrat.Lesen(pfad);
+    if (!d) return false;
+    Byte_Leser r(*d);
+    t.art = r.u8();
+    t.id = r.i32();
+    t.laenge = r.u32();
     // a file shorter than its length says is damaged: no text
-    if (!r.ok() || l > r.left()) return nullptr;
-    // a slot beyond the table is read all the same, into a place kept for none
-    static Gehaltener_Text fremd;
-    if (!g) g = &fremd;
-    g->text.resize(l);
-    r.bytes(g->text.data(), l);
-    g->art = art;
-    g->id = id;
-    g->stand = stand;
-    g->gilt = haelt && g != &fremd;
-    return g;
+    if (!r.ok() || t.laenge > r.left()) return false;
+    t.text = reinterpret_cast<const char*>(r.here());
+    return true;
 }
 
 }  // namespace
@@ -296,9 +265,10 @@ void Split_News_Titel(char** cursor, const char** titel)
 void Save_News_Text(int slot, const char* text, uint32_t laenge, int art, int32_t id)
 {
     char pfad[PFAD_LAENGE];
-    Gehaltener_Text* g = Gehalten(slot);
-    if (g) g->gilt = false;
-    FILE* f = fi_fopen(News_Pfad(slot, pfad), "wb");
+    News_Pfad(slot, pfad);
+    Ordner_Pruefen();
+    texte_vorrat.Vergessen(pfad);
+    FILE* f = fi_fopen(pfad, "wb");
     if (!f) return;
     Byte_Schreiber w;
     w.u8(static_cast<uint8_t>(art));
@@ -307,28 +277,24 @@ void Save_News_Text(int slot, const char* text, uint32_t laenge, int art, int32_
     w.bytes(text, laenge);
     const bool ganz = std::fwrite(w.data().data(), 1, w.size(), f) == w.size();
     // only a file written whole holds what was written
-    if (fi_fclose(f) != 0 || !ganz || !g || !Dos_Datei_Stand(pfad, g->stand)) return;
-    g->art = static_cast<uint8_t>(art);
-    g->id = id;
-    g->text.assign(text, text + laenge);
-    g->gilt = true;
+    if (fi_fclose(f) != 0 || !ganz) return;
+    texte_vorrat.Geschrieben(pfad, w.data().data(), w.size());
 }
 
 char* Load_News_Text(int slot, int* art, uint32_t* laenge, int32_t* id)
 {
-    const Gehaltener_Text* g = Text_Holen(slot);
-    if (!g) return nullptr;
-    const auto l = static_cast<uint32_t>(g->text.size());
-    *id = g->id;
+    News_Datei t;
+    if (!Text_Holen(slot, t)) return nullptr;
+    *id = t.id;
     // one byte more than stored, so that the text is terminated even when
     // the file's text lacks its zero byte
-    char* text = static_cast<char*>(Mem_Alloc(l + 1));
+    char* text = static_cast<char*>(Mem_Alloc(t.laenge + 1));
     if (!text) return nullptr;
     // an empty text has no bytes to copy (and no block to copy them from)
-    if (l > 0) std::memcpy(text, g->text.data(), l);
-    text[l] = 0;
-    if (laenge) *laenge = l;
-    if (art) *art = g->art;
+    if (t.laenge > 0) std::memcpy(text, t.text, t.laenge);
+    text[t.laenge] = 0;
+    if (laenge) *laenge = t.laenge;
+    if (art) *art = t.art;
     return text;
 }
 
@@ -370,19 +336,19 @@ void News_Texte_Schreiben(Byte_Schreiber& w)
     uint16_t anzahl = 0;
     for (int slot = 0; slot < NEWS_LISTE; slot++) {
         if (!News_Tabelle[slot].Empfaenger) continue;
-        const Gehaltener_Text* g = Text_Holen(slot);
-        if (!g) continue;
-        const auto laenge = static_cast<uint32_t>(std::min<size_t>(g->text.size(), NEWS_TEXT_MAX));
+        News_Datei t;
+        if (!Text_Holen(slot, t)) continue;
+        const uint32_t laenge = std::min(t.laenge, NEWS_TEXT_MAX);
         rumpf.u16(static_cast<uint16_t>(slot));
-        rumpf.u8(g->art);
-        rumpf.i32(g->id);
+        rumpf.u8(t.art);
+        rumpf.i32(t.id);
         rumpf.u32(laenge);
         // a longer text is cut and keeps a zero byte at its end
-        if (laenge < g->text.size()) {
-            rumpf.bytes(g->text.data(), laenge - 1);
+        if (laenge < t.laenge) {
+            rumpf.bytes(t.text, laenge - 1);
             rumpf.u8(0);
         } else {
-            rumpf.bytes(g->text.data(), laenge);
+            rumpf.bytes(t.text, laenge);
         }
         anzahl++;
     }
@@ -431,7 +397,7 @@ void News_Texte_Einsetzen()
         // a slot the save holds no text for keeps none of the running game's
         char pfad[PFAD_LAENGE];
         News_Pfad(slot, pfad);
-        gehalten[slot].gilt = false;
+        texte_vorrat.Vergessen(pfad);
         if (pfad[0]) Datei_Loeschen(pfad);
     }
     News_Texte_Verwerfen();

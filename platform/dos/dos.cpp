@@ -1121,10 +1121,12 @@ int64_t Dos_Datei_Uhr()
 
 bool Dos_Stand_Haelt(const Dos_Stand& stand, int64_t uhr_vorher)
 {
-    // File systems stamp changes in steps of their own, on some a whole second
-    // or two: a later write within the step of the stand shows the same times.
-    constexpr int64_t DATEI_UHR_SCHRITT = int64_t(2) * 1000000000;
-    return stand.status_ns < uhr_vorher - DATEI_UHR_SCHRITT;
+    // The step of the file system the stand comes from (see the header): one
+    // that stamps to the second or two leaves whole seconds, one that stamps
+    // to the kernel's tick (a few milliseconds) or finer shows the fraction.
+    constexpr int64_t SEKUNDE = 1000000000;
+    const int64_t schritt = stand.status_ns % SEKUNDE == 0 ? 2 * SEKUNDE : SEKUNDE / 10;
+    return stand.status_ns < uhr_vorher - schritt;
 }
 
 // ---- Find first / next ---------------------------------------------------------

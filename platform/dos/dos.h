@@ -96,12 +96,34 @@ int Dos_Get_Drive();
 // True when the path names an existing file or directory.
 bool Dos_Exists(const char* pfad);
 // What tells one state of a file from another: a file written, replaced or
-// touched since shows another stand (its change time moves with every write).
+// touched since shows another stand (its change time moves with every write,
+// its status time also when its times are set back).
 struct Dos_Stand {
     uint64_t geraet = 0, knoten = 0, groesse = 0;
     int64_t geaendert_ns = 0, status_ns = 0;
     bool operator==(const Dos_Stand&) const = default;
 };
+// The one rule for what the game keeps of a file it read, asked by every
+// store (the file store with the news texts and the F-key slots, the picture
+// store with the corner mask, the image cache, the sheet of a cut series,
+// the CD track, the goal-scene archives): what was read is kept only when the
+// file's stand at the reading was already older than the file system's time
+// step then (Dos_Stand_Haelt), and handed out again only while the file still
+// shows that stand. File systems stamp changes in steps of their own: a write
+// within the step after the reading can leave the length and every time as
+// they were, and kept bytes would hide it for good. The step is two seconds
+// where the stand's times fall on whole seconds (FAT, HFS+, some network
+// shares stamp to the second or two) and a tenth of a second where they show
+// a fraction (the kernel stamps to its tick, a few milliseconds, or finer).
+// The data set's files were written long before a game reads them and are
+// kept at the first reading; a file changed a moment ago is read anew until
+// it has stood for the step.
+// What the game has just written itself may be kept under the stand taken
+// after its write (Datei_Vorrat::Geschrieben): the store knows those bytes,
+// and a game that writes its news and scenes all day would otherwise read
+// back every file it wrote. Only another program's rewrite in place within
+// the step after the game's write goes unseen there; the whole reset forgets
+// it.
 // The stand of a file; false when the path names no file (a directory, or
 // nothing). Dos_Host_Stand takes a host path.
 bool Dos_Datei_Stand(const char* pfad, Dos_Stand& stand);
@@ -113,12 +135,12 @@ bool Dos_Strom_Stand(FILE* f, Dos_Stand& stand);
 // True while the path names a file that still has the given stand (nothing
 // written, replaced or touched since): what was read from it then holds.
 bool Dos_Datei_Gleich(const char* pfad, const Dos_Stand& stand);
-// The clock the host stamps file changes with, read before a file is opened:
-// a stand whose change time lies well before it shows every later write,
-// while a file changed within the file system's step of it (up to two seconds
-// on some) could change again unseen under the same times (Dos_Stand_Haelt
-// says which).
+// The clock the host stamps file changes with. A store reads it before it
+// takes the stand of a file it reads (a change after it shows at the next
+// look).
 int64_t Dos_Datei_Uhr();
+// The rule at a reading: true when what was read of a file under `stand` may
+// be kept, `uhr_vorher` being the file clock read before the stand was taken.
 bool Dos_Stand_Haelt(const Dos_Stand& stand, int64_t uhr_vorher);
 // Renames a directory; refused (-1) when the new name exists. 0 on success.
 int Dos_Rename_Dir(const char* alt, const char* neu);
@@ -142,7 +164,8 @@ bool Dos_Gestoppt();
 // While on, every write fails as on a full disk (errno ENOSPC).
 void Dos_Platte_Voll(bool an);
 // Moves the file clock of Dos_Datei_Uhr on by `ns` (0 takes it back), as if
-// that much time had passed since the files now there were written.
+// that much time had passed since the files now there were written; a
+// negative `ns` makes them look written just now, however slow the run.
 void Dos_Datei_Uhr_Vor(int64_t ns);
 
 // ---- Find first / next ---------------------------------------------------------

@@ -83,7 +83,7 @@ struct Cd_Track {
 // file is megabytes. One track at most, so a stopped drive holds no more than
 // a playing one.
 struct Cd_Vorrat {
-    std::string host_pfad;
+    std::string host_pfad;  // empty: the rule for a kept file refused it (only its memory is kept)
     Dos_Stand stand;
     std::shared_ptr<const std::vector<uint8_t>> bild;
 };

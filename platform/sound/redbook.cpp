@@ -120,6 +120,7 @@ std::shared_ptr<const std::vector<uint8_t>> Track_Bild(Laufwerk& l, const std::s
     Dos_Stand stand;
     // the stand is taken before the bytes: a write meanwhile leaves it older
     // than what was read, so the next play reads again
+    const int64_t uhr = Dos_Datei_Uhr();
     const bool da = !host.empty() && Dos_Host_Stand(host, stand);
     if (da && l.vorrat.bild && l.vorrat.host_pfad == host && l.vorrat.stand == stand) return l.vorrat.bild;
     // The next track is read into the old one's memory when nothing plays
@@ -136,7 +137,9 @@ std::shared_ptr<const std::vector<uint8_t>> Track_Bild(Laufwerk& l, const std::s
     if (bild->capacity() < stand.groesse) std::vector<uint8_t>().swap(*bild);
     K().cd_lesungen++;
     if (!Datei_Lesen(host, 0, *bild)) return nullptr;
-    l.vorrat = Cd_Vorrat{host, stand, bild};
+    // a file too fresh for the rule for a kept file lends its memory to the
+    // next track and is read again at the next play
+    l.vorrat = Cd_Vorrat{Dos_Stand_Haelt(stand, uhr) ? host : std::string(), stand, bild};
     return bild;
 }
 

@@ -231,7 +231,7 @@ Bild* Rechner_Stueck(int i)
     Bild* b = v.Holen(i);
     if (!b) {
         b = Rechner_Schnitt(r[0], r[1], r[2], r[3]);
-        // a file that was missing at the look is not kept
+        // a file missing or too fresh at the look is not kept
         if (!v.Haelt()) return b;
         v.Halten(i, b);
     }
@@ -247,7 +247,7 @@ Bild* Gehalten_Bild(Bild_Vorrat& v, const std::string& pfad, int32_t nummer, int
     const int tiefe = Ui_Farbtiefe();
     const auto blick = v.Pruefen(pfad, tiefe, nummer, br, ho);
     if (blick == Bild_Vorrat::GLEICH && v.Holen(0)) return v.Holen(0);
-    if (blick == Bild_Vorrat::FEHLT || br <= 0 || ho <= 0) return nullptr;
+    if (blick == Bild_Vorrat::FLUECHTIG || br <= 0 || ho <= 0) return nullptr;
     Bild* b = Alloc_Bild(br, ho, tiefe);
     if (!b) return nullptr;
     zeichnen(b);
@@ -1071,8 +1071,9 @@ Bild* Zeitung_Icon_Holen()
     const auto blick = v.Pruefen(pfad, tiefe, -1, ZEITUNG_BR, ZEITUNG_HO);
     if (!(blick == Bild_Vorrat::GLEICH && v.Holen(0))) {
         Bild* b = Load_All_Cut(pfad.c_str(), Paletten_Puffer, tiefe, 0, 0, ZEITUNG_BR, ZEITUNG_HO);
-        // a missing file's picture (what the cut cache still has) is the caller's
-        if (blick == Bild_Vorrat::FEHLT || !b) return b;
+        // the picture of a file missing or too fresh to keep (what the cut
+        // cache still has) is the caller's
+        if (blick == Bild_Vorrat::FLUECHTIG || !b) return b;
         v.Halten(0, b);
     }
     desk_vorrat.zeitung_offen = true;

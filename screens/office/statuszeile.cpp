@@ -136,7 +136,7 @@ Bild* Frames_Nehmen(const Bild* roh, bool* gelegt)
 Bild_Vorrat& Eigener_Vorrat() { return vorraete[Manager_Aktuell < MANAGER_MENSCHEN ? Manager_Aktuell : 0]; }
 
 // The club's crest file now, with its number and whether it is a flag;
-// false when it is missing (then nothing is kept).
+// false when nothing of it may be kept (missing, or too fresh).
 // The palette of an 8-bit load comes with the file: such a crest is loaded.
 bool Herkunft_Von(int verein, int tiefe, Bild_Herkunft& h, int32_t& nummer, int32_t& flagge)
 {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -10,6 +9,7 @@
 
 #include "app/zuruecksetzen.h"
 #include "platform/dos/dos.h"
+#include "support/datei_aenderungen.h"
 #include "support/verzeichnis.h"
 #include "system/speicher.h"
 
@@ -50,49 +50,32 @@ protected:
         return b;
     }
 
-    // The file's change time moved by a whole hour: another time for certain,
-    // however coarse the file system's clock.
-    void Zeit_Verschieben()
-    {
-        const auto pfad = dir.datei(DATEI);
-        std::filesystem::last_write_time(pfad, std::filesystem::last_write_time(pfad) + std::chrono::hours(1));
-    }
-
     Temp_Verzeichnis dir;
     Bild_Vorrat vorrat;
     int lesungen = 0;
     int32_t belegt = 0;
 };
 
-TEST_F(Bild_Vorrat_Test, APictureIsKeptWhileItsFileAndWhatMadeItAreTheSame)
+TEST_F(Bild_Vorrat_Test, APictureIsKeptWhileWhatMadeItIsTheSame)
 {
     struct Schritt {
         const char* was;
         std::function<void()> tun;
         int tiefe;
         int32_t nummer;
-        bool frisch;     // read anew
-        uint8_t pixel;  // what the picture shows after it
+        bool frisch;  // read anew
     };
     const Schritt schritte[] = {
-        {"the first look", [] {}, 16, -1, true, 'A'},
-        {"the same file", [] {}, 16, -1, false, 'A'},
-        {"other bytes of the same size, at another time",
-         [&] {
-             dir.schreibe(DATEI, "B-file");
-             Zeit_Verschieben();
-         },
-         16, -1, true, 'B'},
-        {"unchanged since", [] {}, 16, -1, false, 'B'},
-        {"another depth", [] {}, 15, -1, true, 'B'},
-        {"the first depth again: only the last is kept", [] {}, 16, -1, true, 'B'},
-        {"another number", [] {}, 16, 7, true, 'B'},
-        {"forgotten", [&] { vorrat.Vergessen(); }, 16, 7, true, 'B'},
-        {"removed", [&] { std::filesystem::remove(dir.datei(DATEI)); }, 16, 7, true, 0},
-        {"still missing: nothing of it was kept", [] {}, 16, 7, true, 0},
-        {"made again", [&] { dir.schreibe(DATEI, "C-file"); }, 16, 7, true, 'C'},
-        {"kept again", [] {}, 16, 7, false, 'C'},
+        {"the first look", [] {}, 16, -1, true},
+        {"the same file", [] {}, 16, -1, false},
+        {"another depth", [] {}, 15, -1, true},
+        {"the first depth again: only the last is kept", [] {}, 16, -1, true},
+        {"another number", [] {}, 16, 7, true},
+        {"the same number", [] {}, 16, 7, false},
+        {"forgotten", [&] { vorrat.Vergessen(); }, 16, 7, true},
+        {"kept again", [] {}, 16, 7, false},
     };
+    const Alte_Dateien alte;
     Bild* vorher = nullptr;
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(s.was);
@@ -105,9 +88,36 @@ TEST_F(Bild_Vorrat_Test, APictureIsKeptWhileItsFileAndWhatMadeItAreTheSame)
             EXPECT_EQ(b, vorher) << "the very picture kept";
         }
         EXPECT_EQ(b->Map->Tiefe, s.tiefe);
-        EXPECT_EQ(b->Map->Pixel[0], s.pixel);
+        EXPECT_EQ(b->Map->Pixel[0], 'A');
         vorher = b;
     }
+}
+
+TEST_F(Bild_Vorrat_Test, APictureOfAChangedFileIsMadeAnew)
+{
+    Dateiaenderungen_Pruefen({PFAD, "A-file", "B-file", std::to_string('A'), std::to_string('B'), "0",
+                              [this] { return std::to_string(Bild_Holen(16)->Map->Pixel[0]); }});
+}
+
+// The whole reset gives the memory back before the owners of stores forget
+// them: a store never frees a block twice, nor one handed out again since.
+TEST_F(Bild_Vorrat_Test, AfterTheMemoryLogsResetTheStoreHoldsNothing)
+{
+    const Alte_Dateien alte;
+    Bild* b = Bild_Holen(16);
+    ASSERT_NE(b, nullptr);
+    Speicher_Reset();
+    belegt = Mem_Log.Belegt;
+    // most likely the very block just given back
+    Bild* neu = Alloc_Bild(1, 1, 16);
+    ASSERT_NE(neu, nullptr);
+    const int32_t mit_neuem = Mem_Log.Belegt;
+    EXPECT_EQ(vorrat.Holen(0), nullptr);
+    EXPECT_EQ(vorrat.Bytes(), 0u);
+    vorrat.Vergessen();
+    EXPECT_EQ(Mem_Log.Belegt, mit_neuem) << "another owner's block stays";
+    EXPECT_EQ(vorrat.Pruefen(PFAD, 16), Bild_Vorrat::NEU) << "made anew";
+    Free_Bild(neu);
 }
 
 TEST_F(Bild_Vorrat_Test, AMissingFileGivesNoHerkunftAndItsPicturesGoAtTheNextLook)
@@ -118,10 +128,10 @@ TEST_F(Bild_Vorrat_Test, AMissingFileGivesNoHerkunftAndItsPicturesGoAtTheNextLoo
     EXPECT_FALSE(Bild_Herkunft_Jetzt(h, "C:\\ELFM\\GRAFIK", 16)) << "a folder";
     EXPECT_FALSE(vorrat.Passt(h));
 
-    EXPECT_EQ(vorrat.Pruefen("C:\\ELFM\\GRAFIK\\FEHLT.ALL", 16), Bild_Vorrat::FEHLT);
+    EXPECT_EQ(vorrat.Pruefen("C:\\ELFM\\GRAFIK\\FEHLT.ALL", 16), Bild_Vorrat::FLUECHTIG);
     vorrat.Halten(0, Alloc_Bild(4, 4, 16));
     EXPECT_GT(Mem_Log.Belegt, belegt) << "held for its drawing";
-    EXPECT_EQ(vorrat.Pruefen("C:\\ELFM\\GRAFIK\\FEHLT.ALL", 16), Bild_Vorrat::FEHLT);
+    EXPECT_EQ(vorrat.Pruefen("C:\\ELFM\\GRAFIK\\FEHLT.ALL", 16), Bild_Vorrat::FLUECHTIG);
     EXPECT_EQ(vorrat.Holen(0), nullptr);
     EXPECT_EQ(Mem_Log.Belegt, belegt) << "freed at the next look";
 }
@@ -130,6 +140,7 @@ TEST_F(Bild_Vorrat_Test, AMissingFileGivesNoHerkunftAndItsPicturesGoAtTheNextLoo
 // back is found again by what it was made of, by any store of the same file.
 TEST_F(Bild_Vorrat_Test, APictureTakenOutAndGivenBackIsFoundByWhatMadeIt)
 {
+    const Alte_Dateien alte;
     Bild_Vorrat stuecke(3);
     ASSERT_EQ(stuecke.Pruefen(PFAD, 16), Bild_Vorrat::NEU);
     for (int i = 0; i < 3; i++) stuecke.Halten(i, Alloc_Bild(2 + i, 2, 16));

@@ -11,6 +11,7 @@
 #include "gfx/maus.h"
 #include "platform/dos/dos.h"
 #include "support/bild_test.h"
+#include "support/datei_aenderungen.h"
 #include "support/maus_test.h"
 #include "gfx/primitive.h"
 
@@ -368,6 +369,7 @@ TEST_F(Platten_Test, APlateFileIsReadOnceWhileUnchangedAndAnewWhenChanged)
         return Px(b, BR / 2, HO / 2);
     };
     platte(0x4321);
+    const Alte_Dateien alte;  // as the data set's plates
     // several interviews: each plate reads the mask and the pixels, both from
     // the one read of the file
     constexpr int MAL = 5;

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "gfx/bild.h"
 #include "system/all_datei.h"
 #include "support/bild_test.h"
+#include "support/datei_aenderungen.h"
 #include "gfx/primitive.h"
 
 using Rahmen_Test = Bild_Test;
@@ -166,34 +164,18 @@ TEST_F(Rahmen_Datei_Test, FrameBandsFadeInAlongTheRim)
 // changed or taken away behind the game's back is read anew.
 TEST_F(Rahmen_Datei_Test, AChangedCornerMaskFileIsReadAnew)
 {
-    namespace fs = std::filesystem;
     constexpr uint16_t GRAU = 0x8410;
-    const fs::path datei = dir.datei("grafik/alpha51.img");
-    std::string inhalt;
-    {
-        std::ifstream f(datei, std::ios::binary);
-        inhalt.assign(std::istreambuf_iterator<char>(f), {});
-    }
+    const std::string inhalt = dir.lese("grafik/alpha51.img");
     ASSERT_EQ(inhalt.size(), 400u);
-    // a new file in its place (written beside it and renamed over it)
-    auto ersetzen = [&](const std::string& neu) {
-        const fs::path tmp = datei.string() + ".tmp";
-        std::ofstream(tmp, std::ios::binary) << neu;
-        fs::rename(tmp, datei);
-    };
     auto oberer_rand = [&] {
         Bild* b = Halten(Voll(40, 30, GRAU));
         Rahmen_Zeichnen(b, 0, 0, 40, 30, 0);
-        return Px(b, 20, 0);
+        return std::to_string(Px(b, 20, 0));
     };
-    EXPECT_EQ(oberer_rand(), 0x0001);
-    EXPECT_EQ(oberer_rand(), 0x0001) << "drawn again from the kept mask";
-    ersetzen(std::string(400, '\0'));
-    EXPECT_EQ(oberer_rand(), GRAU) << "an empty mask lets nothing through";
-    fs::remove(datei);
-    EXPECT_EQ(oberer_rand(), GRAU) << "without a file the mask is clear";
-    ersetzen(inhalt);
-    EXPECT_EQ(oberer_rand(), 0x0001) << "the file back, the frame back";
+    // an empty mask lets nothing through, and without a file the mask is clear
+    Dateiaenderungen_Pruefen({Make_Path("alpha51.img", DIR_GRAFIK), inhalt, std::string(400, '\0'),
+                              std::to_string(0x0001), std::to_string(GRAU), std::to_string(GRAU), oberer_rand});
+    Free_Rahmen_Ecken();
 }
 
 TEST_F(Rahmen_Datei_Test, CornerPiecesComeFromTheButtonSheet)

@@ -516,18 +516,31 @@ TEST_F(Dos_Test, AFileShowsAnotherStandOnceItChanged)
 
 TEST_F(Dos_Test, AStandHoldsOnlyWhenItsFileWasWrittenWellBeforeTheClockWasRead)
 {
-    // a file system may stamp to the second (or two): a file written within
-    // that step of the read could be written again under the same times
+    // A file system stamps its changes to a step: to the second or two where
+    // the times fall on whole seconds, to the kernel's tick or finer where
+    // they show a fraction. A file written within that step of the reading
+    // could be written again under the same times.
+    const int64_t s = 1000000000;
+    struct Fall {
+        int64_t status;   // the stand's status time
+        int64_t spaeter;  // the clock's reading after it
+        bool haelt;
+    } faelle[] = {
+        {1000 * s + 123456789, 0, false},         {1000 * s + 123456789, s / 10, false},
+        {1000 * s + 123456789, s / 10 + 1, true}, {1000 * s + 123456789, 10 * s, true},
+        {1000 * s, s / 10 + 1, false},            {1000 * s, 2 * s, false},
+        {1000 * s, 2 * s + 1, true},              {1000 * s, 10 * s, true},
+    };
+    for (const Fall& f : faelle) {
+        Dos_Stand stand;
+        stand.status_ns = f.status;
+        EXPECT_EQ(Dos_Stand_Haelt(stand, f.status + f.spaeter), f.haelt) << f.status << " + " << f.spaeter;
+    }
+    // the file clock: a file written just now does not hold, one written long ago does
     dir.schreibe("save/spiel20/neu.dat", "0123456789");
     Dos_Stand stand;
     ASSERT_TRUE(Dos_Datei_Stand("C:\\ELFM\\SAVE\\SPIEL20\\NEU.DAT", stand));
-    const int64_t s = 1000000000;
-    struct Fall {
-        int64_t spaeter;  // the clock's reading after the stand's change time
-        bool haelt;
-    } faelle[] = {{0, false}, {9 * s / 10, false}, {2 * s, false}, {2 * s + 1, true}, {10 * s, true}};
-    for (const Fall& f : faelle) EXPECT_EQ(Dos_Stand_Haelt(stand, stand.status_ns + f.spaeter), f.haelt) << f.spaeter;
-    // the file clock: a file just written does not hold, one written long ago does
+    Dos_Datei_Uhr_Vor(-10 * s);
     EXPECT_FALSE(Dos_Stand_Haelt(stand, Dos_Datei_Uhr()));
     Dos_Datei_Uhr_Vor(10 * s);
     EXPECT_TRUE(Dos_Stand_Haelt(stand, Dos_Datei_Uhr()));

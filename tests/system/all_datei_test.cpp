@@ -8,6 +8,7 @@
 
 #include "gfx/blit.h"
 #include "support/bild_dateien.h"
+#include "support/datei_aenderungen.h"
 #include "system/bytes.h"
 #include "system/speicher.h"
 #include "tools/bild_schreiber.h"
@@ -409,6 +410,34 @@ TEST_F(All_Datei_Test, FirstCutsOfOneSheetAreEachTheSheetAsItStandsThen)
     // the series' end gave the decoded sheets back (the small change beside
     // them is the protocol's)
     EXPECT_LT(frei - Dos_Heap_Frei(), size_t(41 * 23 * 2));
+}
+
+// Within a series the decoded sheet is taken for the next first cut only
+// while its file stands as it was read.
+TEST_F(All_Datei_Test, TheSheetOfACutSeriesIsReadAnewOnceItChanged)
+{
+    // sheets of one colour, in both depths the first cuts take
+    auto blatt = [](uint16_t farbe) {
+        Bild* b16 = Alloc_Bild(64, 4, 16);
+        Bild* b15 = Alloc_Bild(64, 4, 15);
+        for (Bild* b : {b16, b15})
+            for (int i = 0; i < 64 * 4; i++) Schreibe_U16(b->Map->Pixel + 2 * i, farbe);
+        const Bytes d = All_Datei(b16, b15, nullptr, All_Form::GEPACKT);
+        Free_Bild(b16);
+        Free_Bild(b15);
+        return std::string(d.begin(), d.end());
+    };
+    const std::string pfad = Make_Path("rechner.all", DIR_GRAFIK);
+    int x = 0;
+    // a first cut each time (another rectangle): the cut cache never answers
+    auto schnitt = [&] {
+        Bild* b = Fastgfx_Cut(pfad.c_str(), x++, 0, 2, 2, 16);
+        const std::string farbe = b ? std::to_string(Lese_U16(b->Map->Pixel)) : "-";
+        Free_Bild(b);
+        return farbe;
+    };
+    const Schnitt_Serie serie;
+    Dateiaenderungen_Pruefen({pfad, blatt(0x1111), blatt(0x2222), std::to_string(0x1111), std::to_string(0x2222), "-", schnitt});
 }
 
 TEST_F(All_Datei_Test, CutListThatDoesNotFitIsReadAsFree)

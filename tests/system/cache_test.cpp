@@ -9,6 +9,7 @@
 #include "gfx/screen.h"
 #include "match/spielzustand.h"
 #include "support/bild_dateien.h"
+#include "support/datei_aenderungen.h"
 #include "system/bytes.h"
 #include "system/speicher.h"
 #include "tools/bild_schreiber.h"
@@ -19,6 +20,10 @@ using Bytes = std::vector<uint8_t>;
 
 class Cache_Test : public Bild_Dateien {
 protected:
+    // the picture files count as written long before they are read, as the
+    // data set's are: the cache keeps them
+    const Alte_Dateien alte_dateien;
+
     // A raw block of the given size registered under a name, with a use count.
     Mem_Liste_Eintrag* Block(const char* name, int32_t groesse, int32_t benutzt = 0)
     {
@@ -103,6 +108,7 @@ TEST_F(Cache_Test, KeyHoldsDepthDirectoryAndKind)
     EXPECT_EQ(eintraege, 3);
 
     // a raw block where a picture is wanted is a miss
+    dir.schreibe("tmp/roh.all", "roh");
     Mem_Liste_Reg_Groesse = 4;
     Mem_Liste_Eintrag* e = Mem_Liste_Add_File(Mem_Alloc(4), (Make_Path("", DIR_TMP) + std::string("roh.all")).c_str(), MEM_BLOCK);
     ASSERT_NE(e, nullptr);
@@ -117,7 +123,9 @@ TEST_F(Cache_Test, SwitchedOffOrShortNamesCacheNothing)
     Bild* b = Muster_Bild(4, 4, 16);
     EXPECT_EQ(Mem_Liste_Add_File(b, "x.a", MEM_BILD), nullptr) << "3 characters";
     EXPECT_EQ(Mem_Liste_Find(nullptr, "x.a", 1, 1, 16), nullptr);
+    dir.schreibe("xy.a", "");
     EXPECT_NE(Mem_Liste_Add_File(b, "xy.a", MEM_BILD), nullptr);
+    EXPECT_EQ(Mem_Liste_Add_File(b, "xz.a", MEM_BILD), nullptr) << "no file";
     Mem_Liste_Reset();
     for (int aus : {2, 3, 1}) {
         Cache_Aus = aus;
@@ -306,51 +314,62 @@ TEST_F(Cache_Test, AFileChangedOnTheDiskIsReadAnew)
 {
     Bild* alt = Muster_Bild(12, 6, 16, 1);
     Bild* neu = Muster_Bild(12, 6, 16, 2);
-    auto all_datei = [](const Bild* b) { return All_Datei(b, nullptr, nullptr, All_Form::GEPACKT); };
-    // what a loader gives of the file, as bytes; empty when it gives nothing
+    auto all_datei = [](const Bild* b) {
+        const Bytes d = All_Datei(b, nullptr, nullptr, All_Form::ROH);
+        return std::string(d.begin(), d.end());
+    };
+    auto bytes = [](const uint8_t* p, size_t n) { return std::string(p, p + n); };
+    // what a loader gives of the file; "-" when it gives nothing
     auto bild_lesen = [](const char* name) {
         Bild* b = Load_All(Make_Path(name, DIR_GRAFIK), nullptr, 16, 1);
-        Bytes d = b ? Bytes(b->Map->Pixel, b->Map->Pixel + 2 * 12 * 6) : Bytes{};
+        const std::string d = b ? std::string(b->Map->Pixel, b->Map->Pixel + 2 * 12 * 6) : "-";
         Free_Bild(b);
         return d;
     };
     auto teil_lesen = [](const char* name) {
-        Bytes d(64);
-        return Read_Imag_Part(name, DIR_GRAFIK, d.data(), 16, 64) ? d : Bytes{};
+        std::string d(64, '\0');
+        return Read_Imag_Part(name, DIR_GRAFIK, d.data(), 16, 64) ? d : "-";
     };
     const Bytes a = Koerper(500), b(500, 0x5A);
+    auto text = [](const Bytes& d) { return std::string(d.begin(), d.end()); };
     struct Fall {
         const char* name;
-        Bytes vorher, nachher;
-        Bytes (*lesen)(const char*);
-        Bytes erst, dann;
+        std::string vorher, nachher;
+        std::string (*lesen)(const char*);
+        std::string erst, dann;
     } faelle[] = {
-        {"bild.all", all_datei(alt), all_datei(neu), bild_lesen, Bytes(alt->Map->Pixel, alt->Map->Pixel + 144),
-         Bytes(neu->Map->Pixel, neu->Map->Pixel + 144)},
-        {"roh.img", Imag_Datei(a, false), Imag_Datei(b, true), teil_lesen, Bytes(a.begin() + 16, a.begin() + 80),
-         Bytes(b.begin() + 16, b.begin() + 80)},
-        {"plain.img", a, b, teil_lesen, Bytes(a.begin() + 16, a.begin() + 80), Bytes(b.begin() + 16, b.begin() + 80)},
+        {"bild.all", all_datei(alt), all_datei(neu), bild_lesen, bytes(alt->Map->Pixel, 144),
+         bytes(neu->Map->Pixel, 144)},
+        {"roh.img", text(Imag_Datei(a, false)), text(Imag_Datei(b, false)), teil_lesen, text(Bytes(a.begin() + 16, a.begin() + 80)),
+         text(Bytes(b.begin() + 16, b.begin() + 80))},
+        {"plain.img", text(a), text(b), teil_lesen, text(Bytes(a.begin() + 16, a.begin() + 80)),
+         text(Bytes(b.begin() + 16, b.begin() + 80))},
     };
     for (const Fall& f : faelle) {
-        const std::string name = f.name;
-        Grafik(name, f.vorher);
-        EXPECT_EQ(f.lesen(f.name), f.erst) << name;
-        EXPECT_EQ(f.lesen(f.name), f.erst) << name << ": from the cache";
-        // replaced as a tool replaces a file: written beside it and renamed over it
-        Grafik("neu.tmp", f.nachher);
-        std::filesystem::rename(dir.datei("grafik/neu.tmp"), dir.datei("grafik/" + name));
+        SCOPED_TRACE(f.name);
+        Gehaltene_Datei d{Make_Path(f.name, DIR_GRAFIK), f.vorher, f.nachher, f.erst, f.dann, "-",
+                          [&f] { return f.lesen(f.name); }};
+        // a picture file the game writes itself (a new installation's cuts)
+        if (std::string(f.name) == "bild.all") d.spiel_schreibt = [&] { ASSERT_EQ(Save_All(d.pfad.c_str(), alt, nullptr, nullptr), 1); };
+        Dateiaenderungen_Pruefen(d);
+        // the entry of a file read anew takes the old one's place, and is
+        // found again
+        const Alte_Dateien alte;
+        Grafik(f.name, Bytes(f.vorher.begin(), f.vorher.end()));
+        EXPECT_EQ(f.lesen(f.name), f.erst);
+        Grafik("neu.tmp", Bytes(f.nachher.begin(), f.nachher.end()));
+        std::filesystem::rename(dir.datei("grafik/neu.tmp"), dir.datei(std::string("grafik/") + f.name));
         const int32_t registriert = Mem_Liste_Status.registriert;
-        EXPECT_EQ(f.lesen(f.name), f.dann) << name << ": read anew";
-        EXPECT_EQ(Mem_Liste_Status.registriert, registriert) << name << ": the new entry replaced the old one";
-        EXPECT_EQ(f.lesen(f.name), f.dann) << name;
-        EXPECT_EQ(Mem_Liste_Status.kopf->benutzt, 1) << name << ": and is read from the cache again";
+        EXPECT_EQ(f.lesen(f.name), f.dann);
+        EXPECT_EQ(Mem_Liste_Status.registriert, registriert) << "the new entry replaced the old one";
+        EXPECT_EQ(f.lesen(f.name), f.dann);
+        EXPECT_EQ(Mem_Liste_Status.kopf->benutzt, 1) << "and is read from the cache again";
         // written over in place, to another length (the file's end is not read)
-        Bytes laenger = f.vorher;
+        std::string laenger = f.vorher;
         laenger.resize(laenger.size() + 7);
-        Grafik(name, laenger);
-        EXPECT_EQ(f.lesen(f.name), f.erst) << name;
-        std::filesystem::remove(dir.datei("grafik/" + name));
-        EXPECT_EQ(f.lesen(f.name), Bytes{}) << name << ": a file gone is gone";
+        Grafik(f.name, Bytes(laenger.begin(), laenger.end()));
+        EXPECT_EQ(f.lesen(f.name), f.erst);
+        std::filesystem::remove(dir.datei(std::string("grafik/") + f.name));
     }
     Free_Bild(alt);
     Free_Bild(neu);

@@ -1,10 +1,10 @@
 #include "ui/ftasten.h"
 
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "support/datei_aenderungen.h"
 #include "support/knopf_test.h"
 #include "support/verzeichnis.h"
 #include "platform/dos/dos.h"
@@ -225,26 +225,29 @@ TEST_F(FTasten_Test, AKeptSlotFileGivesWayToTheEditorsWritesAndToChangesFromOuts
     std::strcpy(FTasten[1].Text, "Alt");
     ASSERT_EQ(Save_FTasten_Datei(0, FTasten), 1);
     const std::string alt = Datei(0);
+    std::string neu = alt;
+    std::memcpy(neu.data() + 52, "Neu", 4);
+    // the second slot's text as the office reads it, "-" for no slot file
+    auto gelesen = [] {
+        FTaste slots[FTASTEN_ANZAHL];
+        return Load_FTasten_Datei(0, slots) == 1 ? std::string(slots[1].Text) : "-";
+    };
+    char pfad[PFAD_LAENGE];
+    Get_Spielstand_Pfad(pfad, "ftast0.dat");
+    Dateiaenderungen_Pruefen({pfad, alt, neu, "Alt", "Neu", "-", gelesen});
+
     struct Fall {
         const char* was;
         std::function<void()> aendern;
     } faelle[] = {
         {"written by the editor", [&] {
-             FTaste neu[FTASTEN_ANZAHL];
-             std::memcpy(neu, FTasten, sizeof neu);
-             std::strcpy(neu[1].Text, "Neu");
-             ASSERT_EQ(Save_FTasten_Datei(0, neu), 1);
-         }},
-        {"replaced from outside", [&] {
-             std::string neu = alt;
-             std::memcpy(neu.data() + 52, "Neu", 4);
-             dir.schreibe("save/spiel20/ftast0.neu", neu);
-             std::filesystem::rename(dir.datei("save/spiel20/ftast0.neu"), dir.datei("save/spiel20/ftast0.dat"));
+             FTaste slots[FTASTEN_ANZAHL];
+             std::memcpy(slots, FTasten, sizeof slots);
+             std::strcpy(slots[1].Text, "Neu");
+             ASSERT_EQ(Save_FTasten_Datei(0, slots), 1);
          }},
         {"the whole reset", [&] {
              // in place within one step of the file clock: the times stay
-             std::string neu = alt;
-             std::memcpy(neu.data() + 52, "Neu", 4);
              dir.schreibe("save/spiel20/ftast0.dat", neu);
              const FTaste behalten = FTasten[1];
              FTasten_Reset();
@@ -253,20 +256,11 @@ TEST_F(FTasten_Test, AKeptSlotFileGivesWayToTheEditorsWritesAndToChangesFromOuts
     };
     for (const Fall& f : faelle) {
         dir.schreibe("save/spiel20/ftast0.dat", alt);
-        Dos_Datei_Uhr_Vor(int64_t(10) * 1000000000);
-        FTaste gelesen[FTASTEN_ANZAHL];
-        for (int mal = 0; mal < 2; mal++) {
-            ASSERT_EQ(Load_FTasten_Datei(0, gelesen), 1) << f.was;
-            EXPECT_STREQ(gelesen[1].Text, "Alt") << f.was << " " << mal;
-        }
+        const Alte_Dateien alte;
+        for (int mal = 0; mal < 2; mal++) EXPECT_EQ(gelesen(), "Alt") << f.was << " " << mal;
         f.aendern();
-        ASSERT_EQ(Load_FTasten_Datei(0, gelesen), 1) << f.was;
-        EXPECT_STREQ(gelesen[1].Text, "Neu") << f.was;
-        Dos_Datei_Uhr_Vor(0);
+        EXPECT_EQ(gelesen(), "Neu") << f.was;
     }
-    std::filesystem::remove(dir.datei("save/spiel20/ftast0.dat"));
-    FTaste gelesen[FTASTEN_ANZAHL];
-    EXPECT_EQ(Load_FTasten_Datei(0, gelesen), 0) << "deleted";
 }
 
 TEST_F(FTasten_Test, ClearColourTakesTheReferenceFourPixelsBefore)

@@ -7,6 +7,7 @@
 #include "gfx/blit.h"
 #include "gfx/bild.h"
 #include "support/bild_dateien.h"
+#include "support/datei_aenderungen.h"
 #include "tools/bild_schreiber.h"
 #include "system/cache.h"
 #include "ui/wappen.h"
@@ -184,6 +185,7 @@ TEST_F(Wappen_Test, SwapAndSwapBackRestoreTheCrest)
 
 TEST_F(Wappen_Test, CrestsComeFromOneReadOfTheCacheFileUntilASwapChangesIt)
 {
+    const Alte_Dateien alte;  // the cache keeps what it reads
     // the use counts of the cache file's entries
     auto eintraege = [] {
         int32_t key[2];
@@ -324,6 +326,7 @@ TEST_F(Wappen_Test, TheLowMemoryModeWritesTheIconFileOnce)
 // none of the clubs they left.
 TEST_F(Wappen_Test, TheCacheKeepsOnlyTheStripsOfTheClubsHeldNow)
 {
+    const Alte_Dateien alte;  // the cache keeps what it reads
     const uint8_t anzahl = Manager_Anzahl;
     const uint16_t vereine[2] = {Manager[0].Verein, Manager[1].Verein};
     Wappen_Nummer[5] = 5;

@@ -1,5 +1,6 @@
 #include "world/news.h"
 
+#include "support/datei_aenderungen.h"
 #include "support/ein_mensch.h"
 #include "platform/dos/dos.h"
 #include "support/spiel_ordner.h"
@@ -12,11 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,11 +64,6 @@ std::vector<uint8_t> Nws(uint8_t art, int32_t id, const std::string& text)
     w.u32(static_cast<uint32_t>(text.size() + 1));
     w.bytes(text.c_str(), text.size() + 1);
     return w.data();
-}
-
-void Schreibe(const fs::path& p, const std::vector<uint8_t>& d)
-{
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(d.data()), std::streamsize(d.size()));
 }
 
 // The slot's text as Load_News_Text gives it; "-" for none.
@@ -368,35 +362,6 @@ TEST_F(News_Test, TableSavesTheFourHundredListSlots)
 TEST_F(News_Test, AFileChangedBehindTheGamesBackIsReadAnew)
 {
     const std::string alt = "Alte Meldung", neu = "Neue Zeilen!";
-    ASSERT_EQ(alt.size(), neu.size());
-    const auto vorgestern = fs::file_time_type::clock::now() - std::chrono::hours(48);
-    struct Fall {
-        const char* was;
-        std::function<void(const fs::path&)> aendern;
-        bool da;
-    } faelle[] = {
-        {"replaced by a file of the same length",
-         [&](const fs::path& p) {
-             Schreibe(p.string() + ".neu", Nws(0, 0, neu));
-             fs::rename(p.string() + ".neu", p);
-         },
-         true},
-        {"rewritten in place from a backup with older times",
-         [&](const fs::path& p) {
-             Schreibe(p, Nws(0, 0, neu));
-             fs::last_write_time(p, vorgestern);
-         },
-         true},
-        {"removed", [](const fs::path& p) { fs::remove(p); }, false},
-        {"removed and made again from a backup",
-         [&](const fs::path& p) {
-             fs::remove(p);
-             ASSERT_EQ(Text(0), "-");
-             Schreibe(p, Nws(0, 0, neu));
-             fs::last_write_time(p, vorgestern);
-         },
-         true},
-    };
     // the save's block holding slot 0's text alone, or none
     auto block = [](const std::string& text) {
         Byte_Schreiber w;
@@ -410,31 +375,24 @@ TEST_F(News_Test, AFileChangedBehindTheGamesBackIsReadAnew)
         return w.data();
     };
     const std::vector<uint8_t> leer = {2, 0, 0, 0, 0, 0};
-    for (const bool vom_spiel : {true, false}) {
-        for (const Fall& f : faelle) {
-            SCOPED_TRACE(std::string(f.was) + (vom_spiel ? ", written by the game" : ", found there"));
-            News_Reset();
-            if (vom_spiel) {
-                ASSERT_EQ(Send_News(0, alt.c_str()), 0);
-            } else {
-                // a file written well before it is read is kept as well
-                Schreibe(Pfad(0), Nws(0, 0, alt));
-                News_Tabelle[0].Empfaenger = 1;
-                Dos_Datei_Uhr_Vor(int64_t(10) * 1000000000);
-            }
-            for (int mal = 0; mal < 2; mal++) {
-                EXPECT_EQ(Text(0), alt) << mal;
-                EXPECT_EQ(Texte_Block(), block(alt)) << mal;
-            }
-            f.aendern(Pfad(0));
-            for (int mal = 0; mal < 2; mal++) {
-                EXPECT_EQ(Text(0), f.da ? neu : "-") << mal;
-                EXPECT_EQ(Texte_Block(), f.da ? block(neu) : leer) << mal;
-            }
-            Dos_Datei_Uhr_Vor(0);
-            fs::remove(Pfad(0));
-        }
-    }
+    auto datei = [](const std::string& text) {
+        const std::vector<uint8_t> d = Nws(0, 0, text);
+        return std::string(d.begin(), d.end());
+    };
+    char pfad[PFAD_LAENGE];
+    Get_Spielstand_Pfad(pfad, "news0.nws");
+    News_Tabelle[0].Empfaenger = 1;
+    Gehaltene_Datei d{pfad, datei(alt), datei(neu), alt + " | " + alt, neu + " | " + neu, "- | -",
+                      // the newspaper's text, and the save's
+                      [&] {
+                          const std::vector<uint8_t> b = Texte_Block();
+                          return Text(0) + " | " + (b == block(alt) ? alt : b == block(neu) ? neu : b == leer ? "-" : "?");
+                      }};
+    d.spiel_schreibt = [&] {
+        News_Reset();
+        ASSERT_EQ(Send_News(0, alt.c_str()), 0);
+    };
+    Dateiaenderungen_Pruefen(d);
 }
 
 // The save carries the same bytes whether the texts were kept or read anew:

@@ -8,6 +8,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
+#include "support/datei_aenderungen.h"
 #include "support/verzeichnis.h"
 #include "support/wav_bild.h"
 
@@ -472,6 +473,10 @@ TEST_F(Kit_Test, RedbookReadsATrackFileOnceWhileItIsUnchanged)
 {
     fs::create_directories(dir / "cdaudio");
     const fs::path zwei = dir / "cdaudio" / "track02.wav";
+    auto wav = [](int16_t wert) {
+        const std::vector<uint8_t> d = Wav_Bild_Konstant({2, 44100, 16, "", 0}, 22050, wert);
+        return std::string(d.begin(), d.end());
+    };
     auto schreiben = [&](const fs::path& ziel, int16_t wert) {
         // written beside and renamed over it, as a tool replaces a file
         Datei_Schreiben((dir / "cdaudio" / "neu.tmp").string(), Wav_Bild_Konstant({2, 44100, 16, "", 0}, 22050, wert));
@@ -491,29 +496,33 @@ TEST_F(Kit_Test, RedbookReadsATrackFileOnceWhileItIsUnchanged)
         return L(100);
     };
 
-    // the menus start their track again and again, the film player after each movie
-    EXPECT_EQ(spielen(2), 1200);
-    AIL_redbook_stop(h);
-    EXPECT_EQ(spielen(2), 1200);
-    EXPECT_EQ(spielen(2), 1200);
-    EXPECT_EQ(Kit_Cd_Lesungen(), 1u);
-    // one track is kept: another one takes its place
-    EXPECT_EQ(spielen(3), -700);
-    EXPECT_EQ(spielen(2), 1200);
-    EXPECT_EQ(Kit_Cd_Lesungen(), 3u);
+    {
+        const Alte_Dateien alte;  // as the data set's tracks
+        // the menus start their track again and again, the film player after each movie
+        EXPECT_EQ(spielen(2), 1200);
+        AIL_redbook_stop(h);
+        EXPECT_EQ(spielen(2), 1200);
+        EXPECT_EQ(spielen(2), 1200);
+        EXPECT_EQ(Kit_Cd_Lesungen(), 1u);
+        // one track is kept: another one takes its place
+        EXPECT_EQ(spielen(3), -700);
+        EXPECT_EQ(spielen(2), 1200);
+        EXPECT_EQ(Kit_Cd_Lesungen(), 3u);
+    }
 
-    // a changed file is read anew
-    AIL_redbook_stop(h);
-    schreiben(zwei, 1300);
-    EXPECT_EQ(spielen(2), 1300);
-    EXPECT_EQ(Kit_Cd_Lesungen(), 4u);
+    // a changed file is read anew; a missing one plays nothing
+    Gehaltene_Datei d{"C:\\ELFM\\CDAUDIO\\TRACK02.WAV", wav(1300), wav(1400), "1300", "1400", "0", [&] {
+                          AIL_redbook_stop(h);
+                          return std::to_string(spielen(2));
+                      }};
+    d.lesungen = [] { return int(Kit_Cd_Lesungen()); };
+    Dateiaenderungen_Pruefen(d);
 
-    // a damaged or missing file plays nothing, as it never did
+    // a damaged file plays nothing, as it never did
+    AIL_redbook_stop(h);
     Datei_Schreiben(zwei.string(), {'R', 'I', 'F', 'F', 0, 0});
     EXPECT_EQ(AIL_redbook_play(h, s[2], e[2]), 0u);
     EXPECT_EQ(AIL_redbook_status(h), REDBOOK_STOPPED);
-    fs::remove(zwei);
-    EXPECT_EQ(AIL_redbook_play(h, s[2], e[2]), 0u);
     schreiben(zwei, 1400);
     EXPECT_EQ(spielen(2), 1400) << "a file back again plays";
     AIL_redbook_close(h);

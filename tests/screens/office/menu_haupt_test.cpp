@@ -28,6 +28,7 @@
 #include "screens/squad/menu_spieler.h"
 #include "setup/menu_optionen.h"
 #include "setup/spielstand.h"
+#include "support/datei_aenderungen.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
@@ -954,6 +955,7 @@ TEST_F(Design_Datei, AKeptCrestIsTakenAgainOnlyWhileClubAndFileAreTheSame)
     Wappen_Strip_Name(name[0], Get_Wappen_Nummer(5, &flagge));
     Wappen_Strip_Name(name[1], Get_Wappen_Nummer(9, &flagge));
     for (const char* n : name) fs::copy_file(fs::path(ELF_GAMEDIR) / "wappen" / n, fs::path(dir.pfad()) / "wappen" / n);
+    const Alte_Dateien alte;  // as the data set's strips: the office keeps them
     const Wappen_Test_Grund grund;
     // the face-on frame of the crest an opening shows
     const auto vorn = [] {
