@@ -37,12 +37,12 @@ Bild* Load_FButton_Schatten();
 
 // Draws the bar into a picture and forgets the hovered button.
 void Draw_FButtons(Bild* bild, FButton* buttons, int anzahl);
-// Polls the bar once: the index of the clicked (or pressed) button, or -1. Does
-// not return while the pointer rests on a button that reacts. The background is
-// the clean screen behind the bar; without it a glow is not taken away.
 // True when a bar of round buttons can take a press: its masks are loaded
 // (or low memory does without them).
 bool FButtons_Bereit();
+// Polls the bar once: the index of the clicked (or pressed) button, or -1. Does
+// not return while the pointer rests on a button that reacts. The background is
+// the clean screen behind the bar; without it a glow is not taken away.
 int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl);
 // For a screen that shows the bar while a loop of its own runs (the dressing
 // room's curve): the active button on whose circle a left press was made

@@ -120,7 +120,6 @@ int Call_Anfang(const char* name, int sichern, bool immer, Call_Park* park)
     // that leaves it
     if (Auto_Klick && !FButtons_Bereit()) return 0;
     park->sichern = sichern;
-    park->rasen = 0;
     if (sichern) {
         if (Arbeits_Bild) {
             Bild_Parken(RASEN_DATEI, Arbeits_Bild);
