@@ -131,6 +131,7 @@ struct Host_State {
     bool video_sofort = false;  // the display is asked from a wait: present now
     uint64_t selbst_bis = 0;    // polls before this time leave the display alone
     SDL_Window* window = nullptr;
+    bool fenster_gezeigt = false;  // the program has shown its window (it does so once)
     // The window's own surface as the frame was last drawn into it: it keeps
     // what it holds between presents, so a present draws only its bands. A
     // new surface (the window resized or made again), another frame size or
@@ -637,8 +638,17 @@ void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_p
             SDL_SetWindowSize(h.window, breite * scale, hoehe * scale);
         }
     }
-    // the window stays hidden while the program is in text mode
-    if (SDL_GetWindowFlags(h.window) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(h.window);
+    // The window stays hidden while the program is in text mode and is shown
+    // with the first picture, once. One the desktop hides later (minimised,
+    // on another workspace) is left so: showing it from a present waits,
+    // under X11, until the desktop maps it, and a desktop that keeps it
+    // hidden never does; the game stood there, a 3-D scene on its last
+    // picture. Its pictures still go to its surface, and when it comes back
+    // its expose draws all of it again.
+    if (!h.fenster_gezeigt) {
+        h.fenster_gezeigt = true;
+        if (SDL_GetWindowFlags(h.window) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(h.window);
+    }
     SDL_Surface* f = SDL_GetWindowSurface(h.window);
     if (!f || f->w <= 0 || f->h <= 0 || f->format->BytesPerPixel < 1) return;
     const int faktor = std::max(1, std::min(f->w / breite, f->h / hoehe));
@@ -853,6 +863,7 @@ void Host_Close()
     if (h.window) SDL_DestroyWindow(h.window);
     if (h.backend == HOST_WINDOW && h.open) SDL_Quit();
     h.window = nullptr;
+    h.fenster_gezeigt = false;
     h.flaeche = nullptr;
     h.flaeche_w = h.flaeche_h = 0;
     h.bild_w = h.bild_h = 0;

@@ -413,6 +413,44 @@ TEST(Host_Fenster, TheWindowShowsTheFrameScaledToFitAndTakesOnlyTheBands)
     Host_Close();
 }
 
+// A window the desktop hides once the game has shown it (minimised, on
+// another workspace) stays hidden through the game's pictures: shown again
+// from a present, under X11 the game waits until the desktop maps it, and a
+// desktop that keeps it hidden never does (a 3-D scene stood on its last
+// picture). The pictures go on, and the window shows the latest when it is
+// back.
+TEST(Host_Fenster, AWindowTheDesktopHidStaysHiddenWhileThePicturesGoOn)
+{
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    // a window case before may have left its input handler and clock pace
+    Host_Reset();
+    // the one window there is (each opening makes a new one)
+    SDL_Window* fenster = nullptr;
+    for (Uint32 id = 1; id < 1000 && !fenster; id++) fenster = SDL_GetWindowFromID(id);
+    ASSERT_NE(fenster, nullptr);
+    const auto verborgen = [&] { return (SDL_GetWindowFlags(fenster) & SDL_WINDOW_HIDDEN) != 0; };
+    constexpr int BR = 64, HO = 48;
+    std::vector<uint32_t> bild(BR * HO);
+    const auto malen = [&](uint32_t art) {
+        for (int y = 0; y < HO; y++)
+            for (int x = 0; x < BR; x++) bild[static_cast<size_t>(y) * BR + x] = Muster(x, y, art);
+        Host_Present(bild.data(), BR, HO, BR);
+    };
+    EXPECT_TRUE(verborgen()) << "no picture yet";
+    malen(1);
+    EXPECT_FALSE(verborgen()) << "the first picture shows the window";
+    SDL_HideWindow(fenster);
+    Host_Poll();
+    const uint64_t vorher = Host_Present_Count();
+    for (uint32_t art = 2; art < 6; art++) malen(art);
+    EXPECT_TRUE(verborgen()) << "the pictures showed the window the desktop hid";
+    EXPECT_EQ(Host_Present_Count(), vorher + 4);
+    SDL_ShowWindow(fenster);
+    Host_Poll();
+    EXPECT_TRUE(Zeigt(bild, BR, HO, BR * 10, HO * 10)) << "back with the latest picture";
+    Host_Close();
+}
+
 TEST_F(Host_Test, WithoutCaptureTheMemoryHostMixesOnButKeepsNothing)
 {
     gemischt = 0;

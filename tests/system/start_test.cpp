@@ -818,6 +818,17 @@ bool (*am_ort)() = nullptr;
 bool ausgeloest = false;
 int warte_polls = 0;
 std::chrono::steady_clock::time_point ausgeloest_um;
+// A screen whose name starts so stops the boxes answering themselves: the
+// page then stands waiting for a player who has gone, and the request finds
+// it there instead of wherever the season has run on to.
+const char* stehen_bei = nullptr;
+
+void Stehen_Bleiben(const char* schirm)
+{
+    if (!stehen_bei || std::strncmp(schirm, stehen_bei, std::strlen(stehen_bei)) != 0) return;
+    Auto_Klick = 0;
+    Maus_Zustand.Sim_Tasten = 0;
+}
 
 void Ausloeser_Hook(void*)
 {
@@ -848,7 +859,7 @@ void Ende_Pruefen()
 
 // The child of a death test: its text where the test sees it, a hang ending
 // it instead of the whole run, the request made once the place is reached.
-void Ausloeser_Setzen(Ausloeser a, bool (*ort)())
+void Ausloeser_Setzen(Ausloeser a, bool (*ort)(), const char* stehen = nullptr)
 {
     Text_Mitschnitt(false);
     dup2(2, 1);
@@ -861,6 +872,8 @@ void Ausloeser_Setzen(Ausloeser a, bool (*ort)())
 #endif
     ausloeser = a;
     am_ort = ort;
+    stehen_bei = stehen;
+    if (stehen) Schirm_Beobachter = Stehen_Bleiben;
     std::atexit(Ende_Pruefen);
     Host_Poll_Hook_Add(Ausloeser_Hook, nullptr);
 }
@@ -899,16 +912,17 @@ void Programm_Laufen(const char* ordner, const char* host, bool von_selbst)
 
 namespace {
 
-// The whole program, its boxes answering themselves or not, ended each way
-// once the place is reached: it leaves with its message and code 0.
-void Ende_Am_Ort(bool (*ort)(), bool von_selbst)
+// The whole program, its boxes answering themselves or not (up to the screen
+// named `stehen`, when given), ended each way once the place is reached: it
+// leaves with its message and code 0.
+void Ende_Am_Ort(bool (*ort)(), bool von_selbst, const char* stehen = nullptr)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Temp_Verzeichnis dir{ELF_GAMEDIR};
     for (const Ende_Fall& f : ENDE_FAELLE) {
         EXPECT_EXIT(
             {
-                Ausloeser_Setzen(f.ausloeser, ort);
+                Ausloeser_Setzen(f.ausloeser, ort, stehen);
                 Programm_Laufen(dir.pfad().c_str(), f.host, von_selbst);
             },
             ::testing::ExitedWithCode(0), "Elfmark, Quellwerk\n")
@@ -942,10 +956,12 @@ TEST(Start_Ende, AClosedWindowOrAnEndSignalAfterTheOfficeEndsTheGame)
 
 TEST(Start_Ende, AClosedWindowOrAnEndSignalOnAQuickJumpsPageEndsTheGame)
 {
-    // The unattended game opens the quick jumps' pages (the first the cup
-    // draw's other matches, before the first office); the request comes
-    // while one of them stands.
-    Ende_Am_Ort([] { return Menu_Zustand.modal != 0; }, true);
+    // The unattended game opens the quick jumps' pages, the first the cup
+    // draw's other matches before the first office. The clicks stop as a
+    // jump opens its page, so the request comes while that first page stands
+    // (left at the next click, the run would go on through a match day of
+    // 3-D scenes to a later jump's page each time).
+    Ende_Am_Ort([] { return Menu_Zustand.modal != 0; }, true, "Call_");
 }
 
 TEST_F(Start_Modus, TheEndPictureGivesUpItsWaitWhenTheWindowClosesOrASignalComes)
