@@ -5,6 +5,7 @@
 #include "system/fehler.h"
 #include "world/datum.h"
 #include "world/freundschaftsspiele.h"
+#include "world/hallenturnier.h"
 #include "world/kalender.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
@@ -228,6 +229,11 @@ int Get_Spieltag_Tag(const Wettbewerb_Runde* stufe, int liga, int n)
     const int id = stufe->Wettbewerb;
     if (id < 0 || id > 16) return DATUM_KEIN_TAG;
     const uint32_t bit = 1u << (id + 5);
+    // the indoor stages serve each tournament of the series anew: their days
+    // are the running tournament's, behind the pair of days of each one played
+    if (id == WB_HALLE)
+        for (int i = 0; i < HALLEN_TURNIER_TAGE * Hallenturnier_Nr && tag != DATUM_KEIN_TAG; i++)
+            tag = Naechster_Tag(tag, bit);
     // the chain starts at its first stage
     const Wettbewerb_Runde* s = stufe;
     for (int i = 0; i < WETTBEWERB_RUNDEN && s->Vorige >= 0 && s->Vorige < WETTBEWERB_RUNDEN; i++)

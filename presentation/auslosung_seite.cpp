@@ -13,6 +13,7 @@
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "media/sound.h"
+#include "presentation/saisonende_seite.h"
 #include "presentation/sprachsamples.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
@@ -254,39 +255,6 @@ int Auslosung_Bild_Nummer(int wettbewerb)
     static const int N[15] = {2, 3, 4, 5, 6, 6, 7, 7, 8, 8, 8, 8, 8, 8, 9};
     return N[wettbewerb >= 0 && wettbewerb < 15 ? wettbewerb : 0];
 }
-
-// The draw stands on the competition's picture in the screen, the background
-// and the work picture alike. What the day shows after it (the round's other
-// matches, the match-day newspaper, a question) opens over the screen the draw
-// found and restores from those pictures: the draw gives all three back as it
-// found them, or its picture would show around and through them.
-class Grund_Merker {
-public:
-    Grund_Merker()
-    {
-        std::memcpy(name_, Hintergrund_Name, sizeof name_);
-        schirm_ = Bild_Kopie(&Screen_Bild);
-        rasen_ = Bild_Kopie(Global_Rasen_Bild);
-        arbeit_ = Bild_Kopie(Arbeits_Bild);
-    }
-    // a picture freed or replaced meanwhile (the draw's own work picture)
-    // takes nothing
-    ~Grund_Merker()
-    {
-        std::memcpy(Hintergrund_Name, name_, sizeof name_);
-        Bild_Zurueck(rasen_, Global_Rasen_Bild);
-        Bild_Zurueck(arbeit_, Arbeits_Bild);
-        Bild_Zurueck(schirm_, &Screen_Bild);
-    }
-    Grund_Merker(const Grund_Merker&) = delete;
-    Grund_Merker& operator=(const Grund_Merker&) = delete;
-
-private:
-    char name_[sizeof Hintergrund_Name];
-    Bild* schirm_ = nullptr;
-    Bild* rasen_ = nullptr;
-    Bild* arbeit_ = nullptr;
-};
 
 int Auslosung_Intro_Sample(int wettbewerb)
 {

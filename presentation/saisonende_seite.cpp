@@ -1,6 +1,7 @@
 #include "presentation/saisonende_seite.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "gfx/blit.h"
@@ -114,6 +115,22 @@ void Set_Praesentation_Hintergrund(int index)
     if (!Praesentation_Hintergrund_Name(index, name, sizeof name) || !Global_Rasen_Bild) return;
     Load_All_Into(Global_Rasen_Bild, Make_Path(name, DIR_GRAFIK));
     if (Grafik_An && Screen_Bild.Map) Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+}
+
+Grund_Merker::Grund_Merker()
+{
+    std::memcpy(name_, Hintergrund_Name, sizeof name_);
+    schirm_ = Bild_Kopie(&Screen_Bild);
+    rasen_ = Bild_Kopie(Global_Rasen_Bild);
+    arbeit_ = Bild_Kopie(Arbeits_Bild);
+}
+
+Grund_Merker::~Grund_Merker()
+{
+    std::memcpy(Hintergrund_Name, name_, sizeof name_);
+    Bild_Zurueck(rasen_, Global_Rasen_Bild);
+    Bild_Zurueck(arbeit_, Arbeits_Bild);
+    Bild_Zurueck(schirm_, &Screen_Bild);
 }
 
 Praesentation_Ohne_Zeiger::Praesentation_Ohne_Zeiger()

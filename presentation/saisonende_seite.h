@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+#include "system/schirm_bilder.h"
+
+struct Bild;
+
 // `Praesentation_Pause`: how long each screen stays, in ticks of 20 ms. 50
 // when a presentation starts; holding the right button alone while a screen
 // ends lowers it to 10 until the next background.
@@ -36,4 +40,25 @@ struct Praesentation_Ohne_Zeiger {
     Praesentation_Ohne_Zeiger(const Praesentation_Ohne_Zeiger&) = delete;
     Praesentation_Ohne_Zeiger& operator=(const Praesentation_Ohne_Zeiger&) = delete;
     bool versteckt = false;
+};
+
+// A presentation stands on its own picture in the screen, the background and
+// the work picture alike; what the day opens after it (the round's other
+// matches, the contracts talk of the next morning) draws from those pictures
+// and restores the screen it found. While it lives, the three and the
+// background's name are kept and given back as they were found; a picture
+// freed or replaced meanwhile takes nothing. Made with the pointer hidden,
+// or the screen given back would carry the pointer where it stood.
+class Grund_Merker {
+public:
+    Grund_Merker();
+    ~Grund_Merker();
+    Grund_Merker(const Grund_Merker&) = delete;
+    Grund_Merker& operator=(const Grund_Merker&) = delete;
+
+private:
+    char name_[sizeof Hintergrund_Name];
+    Bild* schirm_ = nullptr;
+    Bild* rasen_ = nullptr;
+    Bild* arbeit_ = nullptr;
 };

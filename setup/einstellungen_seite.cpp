@@ -64,11 +64,13 @@ constexpr Rechteck ANZEIGE_FELDER[ANZEIGE_ZEILEN] = {
     {339, 150, 24, 54}, {357, 150, 53, 54}, {415, 150, 29, 54}, {452, 150, 39, 54}, {367, 224, 40, 30},
     {295, 224, 40, 30}, {232, 224, 40, 30}, {252, 271, 40, 30}, {303, 271, 40, 30}, {351, 271, 40, 30},
 };
-// Where each row's icon stands in the panel (what the darkening covers).
+// Where each row's icon stands in the panel (what the darkening covers); the
+// WM-Qualifikation's and the Europameisterschaft's stand apart inside their
+// overlapping hot spots.
 constexpr Rechteck ANZEIGE_BILDER[ANZEIGE_ZEILEN] = {
     {100, 30, 48, 28},  {148, 30, 48, 28},  {196, 30, 48, 28},  {244, 30, 48, 28},  {292, 30, 48, 28},
     {35, 90, 36, 54},   {78, 90, 30, 54},   {115, 90, 33, 54},  {154, 90, 37, 54},  {197, 90, 34, 54},
-    {239, 90, 24, 54},  {257, 90, 53, 54},  {315, 90, 29, 54},  {352, 90, 39, 54},  {255, 150, 70, 60},
+    {239, 90, 22, 54},  {266, 90, 44, 54},  {315, 90, 29, 54},  {352, 90, 39, 54},  {255, 150, 70, 60},
     {185, 150, 70, 60}, {115, 150, 70, 60}, {149, 210, 48, 33}, {197, 210, 47, 33}, {244, 210, 47, 33},
 };
 

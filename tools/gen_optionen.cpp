@@ -74,7 +74,9 @@ bool Gen_Ligen(const Gen_Kontext& k)
 bool Gen_Pokale(const Gen_Kontext& k)
 {
     Leinwand l(376, 222);
-    // the nine cups, under the page's hot spots (panel x minus the icons' 32)
+    // the nine cups, under the page's hot spots (panel x minus the icons' 32);
+    // the hot spots of the WM-Qualifikation and the Europameisterschaft
+    // overlap, so those two cards stand a little inside theirs, apart
     struct Pokal {
         int x, w;
         const char* name;
@@ -82,8 +84,8 @@ bool Gen_Pokale(const Gen_Kontext& k)
     };
     const Pokal pokale[9] = {
         {3, 36, "DFB", Rgb(30, 110, 60)},  {46, 30, "UEFA", Rgb(40, 80, 160)}, {83, 33, "CL", Rgb(20, 40, 110)},
-        {122, 37, "EC", Rgb(150, 110, 30)}, {165, 34, "WM", Rgb(170, 40, 40)}, {207, 24, "WQ", Rgb(140, 60, 60)},
-        {225, 53, "EM", Rgb(40, 60, 150)},  {283, 29, "EQ", Rgb(60, 80, 140)}, {320, 39, "SC", Rgb(120, 120, 130)},
+        {122, 37, "EC", Rgb(150, 110, 30)}, {165, 34, "WM", Rgb(170, 40, 40)}, {207, 22, "WQ", Rgb(140, 60, 60)},
+        {234, 44, "EM", Rgb(40, 60, 150)},  {283, 29, "EQ", Rgb(60, 80, 140)}, {320, 39, "SC", Rgb(120, 120, 130)},
     };
     for (const Pokal& p : pokale) {
         Icon(l, p.x, 168, p.w, 54, Farbe_Mischen(p.farbe, Rgb(255, 255, 255), 80), p.farbe, "", 9);

@@ -12,6 +12,7 @@
 
 constexpr int HALLEN_VEREINE = 40;  // series points by club number 0-39
 constexpr int MASTERS_PLAETZE = 8;
+constexpr int HALLEN_TURNIER_TAGE = 2;  // calendar days of one tournament
 
 extern uint16_t Hallen_Punkte[HALLEN_VEREINE];
 extern uint8_t Hallen_Teilnahmen[HALLEN_VEREINE];

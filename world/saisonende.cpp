@@ -294,8 +294,9 @@ void Show_Teilnehmer(int modus, int zeile, const uint16_t* vereine, int anzahl)
     const int id = zeile == 0 ? -1 : Wettbewerb_Von_Zeile(zeile);
     const char* titel = Get_Text(id >= 0 ? 423 + id : 467 + zeile);
     const char* untertitel = Get_Text(modus == 0 ? 1092 : 1093);
-    Set_Praesentation_Hintergrund(zeile);
     Praesentation_Ohne_Zeiger ohne;
+    Grund_Merker grund;
+    Set_Praesentation_Hintergrund(zeile);
     for (int i = 0; i < anzahl; i++) {
         if (modus != 0 && vereine[i] >= LIGA_VEREINE_DEUTSCH) continue;
         Show_Sieger(titel, untertitel, vereine[i]);

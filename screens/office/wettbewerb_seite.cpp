@@ -333,11 +333,13 @@ void Init_Wettbewerb_Ansicht(Gitter gitter, TextButton* knoepfe, Liga_Auswahl_Sa
         knoepfe[i].Text = liste[i] < 14 ? Get_Text(445 + liste[i]) : liste[i] == WB_SOMMERPOKAL ? "UI-Cup" : "";
         if (knoepfe[i].Gewaehlt) gewaehlt = i;
     }
-    // without a choice the button of the stage shown is the chosen one
+    // without a choice the button of the stage shown is the chosen one; a
+    // stage whose competition has no button (the indoor series leaves the
+    // list at the end of each of its rounds, before its next round's draw
+    // is shown) is shown with none lit
     if (gewaehlt < 0)
         for (int i = 0; i < n; i++)
             if (liste[i] == a.stufe->Wettbewerb) gewaehlt = i;
-    if (gewaehlt < 0 && n > 0) gewaehlt = 0;
     if (gewaehlt >= 0 && knoepfe) {
         for (int i = 0; i < n; i++) knoepfe[i].Gewaehlt = i == gewaehlt;
     }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "media/sound.h"
@@ -21,7 +22,9 @@
 #include "setup/optionen_rahmen.h"
 #include "support/bild_test.h"
 #include "support/ui_spiel.h"
+#include "system/all_datei.h"
 #include "system/protokoll.h"
+#include "ui/bildschirm.h"
 #include "ui/requester.h"
 #include "world/manager.h"
 #include "system/einstellungen.h"
@@ -220,6 +223,55 @@ TEST_F(Einstellungen_Test, EveryToggleLabelStaysInsideItsBox)
                         << s[i].text << " at " << x << "," << y;
         }
     }
+}
+
+// The nine cup cards of the "Anzeige" page stand apart, each inside the
+// place its row darkens and outside every other row's: a card lying under
+// its neighbour's edge loses its label to it.
+TEST_F(Einstellungen_Test, EachCupCardStandsApartInItsOwnRowsPlace)
+{
+    constexpr int ERSTE_ZEILE = 5, POKALE = 9, BR = 376, HO = 54, X = OPTIONEN_PANEL_X + 32, Y = OPTIONEN_PANEL_Y + 90;
+    Bild* streifen = Load_All_Cut(Make_Path("einstopt.all", DIR_GRAFIK), nullptr, Ui_Farbtiefe(), 0, 168, BR, HO);
+    ASSERT_NE(streifen, nullptr);
+    // the cards stand on black: runs of columns that hold a picture
+    std::vector<std::pair<int, int>> karten;
+    for (int x = 0; x < BR; x++) {
+        bool bild = false;
+        for (int y = 0; y < HO; y++) bild = bild || Px(streifen, x, y) != 0;
+        if (!bild) continue;
+        if (!karten.empty() && karten.back().second == x)
+            karten.back().second = x + 1;
+        else
+            karten.push_back({x, x + 1});
+    }
+    ASSERT_EQ(karten.size(), size_t(POKALE)) << "nine cards, none touching another";
+    // a game of clubs and national teams: every cup's cell can be set
+    Spielmodus = SPIELMODUS_VEREIN | SPIELMODUS_NATIONAL;
+    // the page on the half-time column with nothing darkened, then with one cup darkened
+    const auto seite = [&](int zeile) {
+        for (int z = 0; z < OPTIONEN_ZEILEN; z++) Optionen_Matrix[z][1] = z == zeile ? 1 : 0;
+        Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
+        Get_Tabelle_Einstellungen_Anzeige(Arbeits_Bild, Global_Rasen_Bild, EINST_HALBZEIT);
+        std::vector<uint16_t> p;
+        for (int y = 0; y < HO; y++)
+            for (int x = 0; x < BR; x++) p.push_back(Px(Arbeits_Bild, X + x, Y + y));
+        return p;
+    };
+    const std::vector<uint16_t> hell = seite(-1);
+    for (int r = 0; r < POKALE; r++) {
+        const std::vector<uint16_t> dunkel = seite(ERSTE_ZEILE + r);
+        for (int k = 0; k < POKALE; k++) {
+            int bild = 0, abgedunkelt = 0;
+            for (int y = 0; y < HO; y++)
+                for (int x = karten[k].first; x < karten[k].second; x++) {
+                    if (Px(streifen, x, y) == 0) continue;
+                    bild++;
+                    abgedunkelt += dunkel[y * BR + x] != hell[y * BR + x];
+                }
+            EXPECT_EQ(abgedunkelt, k == r ? bild : 0) << "row " << ERSTE_ZEILE + r << ", card " << k;
+        }
+    }
+    Free_Bild(streifen);
 }
 
 TEST_F(Einstellungen_Test, UnavailableItemsFlipOnlyBitZero)

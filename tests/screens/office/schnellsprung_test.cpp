@@ -36,6 +36,7 @@
 #include "world/buchung.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/saisonende.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"
 
@@ -247,6 +248,35 @@ TEST_F(Sprung_Seiten_Test, AJumpsPageStandsOnItsOwnBackgroundAndTheCallerGetsIts
         while (Host_Events_Pending()) Host_Poll();
     }
     EXPECT_EQ(Buchung_Tag, -1) << "no day chosen";
+}
+
+// The cup final's winner stands on the cup's stage; the contracts talk of
+// the next morning opens over the background the day had before it, not on
+// the stage the winner screen left.
+std::vector<uint8_t> Grund_Gesehen;
+void Grund_Ganz_Sehen(void*)
+{
+    Grund_Gesehen.assign(Global_Rasen_Bild->Map->Pixel, Global_Rasen_Bild->Map->Pixel + 640 * 480 * 2);
+    Grund_Name = Hintergrund_Name;
+}
+
+TEST_F(Sprung_Seiten_Test, TheContractsTalkAfterAWinnerScreenStandsOnTheDaysBackground)
+{
+    Load_All_Into(Global_Rasen_Bild, Make_Path("hghauptm.all", DIR_GRAFIK));
+    std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
+    const std::vector<uint8_t> vorher(Global_Rasen_Bild->Map->Pixel, Global_Rasen_Bild->Map->Pixel + 640 * 480 * 2);
+    const uint16_t sieger = 5;
+    Show_Teilnehmer(0, Get_Titel_Zeile(WB_DFB_POKAL), &sieger, 1);
+    Grund_Gesehen.clear();
+    Grund_Name.clear();
+    const int uhr = Host_Timer_Add(300000, Grund_Ganz_Sehen, nullptr);
+    Rechts_Spaeter(400000);
+    Call_Vertraege(3, 1);
+    Host_Timer_Remove(uhr);
+    ASSERT_FALSE(Grund_Gesehen.empty()) << "the talk's page was shown";
+    EXPECT_TRUE(Grund_Gesehen == vorher) << "the page's background is the day's, not the cup's stage";
+    EXPECT_EQ(Grund_Name, "hghauptm.all");
+    while (Host_Events_Pending()) Host_Poll();
 }
 
 // The office's crest on a jump's page: its frames carry the page's own

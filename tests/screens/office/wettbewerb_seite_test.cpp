@@ -22,12 +22,15 @@
 #include "gfx/screen.h"
 #include "gfx/primitive.h"
 #include "support/knopf_test.h"
+#include "support/saison_welt.h"
 #include "support/saisonwechsel_welt.h"
 #include "support/ui_spiel.h"
 #include "system/einstellungen.h"
 #include "system/farben.h"
 #include "system/start.h"
 #include "world/freundschaftsspiele.h"
+#include "world/hallenturnier.h"
+#include "world/kalender.h"
 #include "world/manager.h"
 #include "world/saison.h"
 #include "world/liga_ergebnisse.h"
@@ -329,8 +332,8 @@ TEST_F(Wettbewerb_Test, AHoveredRoundDotGlowsUntilThePointerLeavesAndPageOneTrac
 
 }  // namespace
 
-// The season change on a screen: its draws are shown before the new season's
-// first Saturday is reached.
+// A season's draws on a screen: the season change's, shown before the new
+// season's first Saturday is reached, and the indoor series'.
 class Saisonwechsel_Seite_Test : public Ui_Spiel {
 protected:
     void SetUp() override
@@ -379,4 +382,44 @@ TEST_F(Saisonwechsel_Seite_Test, TheNewSeasonsCupDrawDatesItsRoundInTheNewSeason
     EXPECT_EQ(datum, "09.08.1997");
     // once the season has started the pages date from its base day
     EXPECT_EQ(Kalender_Basistag(), 364u);
+}
+
+// The first day of each of the six indoor tournaments ends with the draw of
+// its semi-finals; the other matches' page after it names that round and the
+// tournament's second day, where the semi-finals are played.
+TEST_F(Saisonwechsel_Seite_Test, EachIndoorDrawsPageNamesItsSemiFinalsAndTheirDay)
+{
+    // of the draws only the indoor series' is shown, and no winner
+    for (int id = 0; id < WETTBEWERBE; id++) Optionen_Matrix[Get_Optionen_Zeile_Wettbewerb(id)][0] = 1;
+    Optionen_Matrix[Get_Optionen_Zeile_Wettbewerb(WB_HALLE)][0] = 0;
+    Get_Option(ZELLE_SIEGER_ZEIGEN_AUS) = 1;
+    int letzter = 0;
+    for (int t = 0; t < KALENDER_TAGE; t++)
+        if (Kalender[t] == KALENDER_HALLE) letzter = t;
+    for (uint64_t t = Host_Time_Us() + 500000, n = 0; n < 400; n++, t += 500000) {
+        Host_Script_Event(t, Maus_Knopf(2, 600, 20));
+        Host_Script_Event(t + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 600, 20));
+    }
+    // the headline of each page as it opens
+    static std::vector<std::string> seiten;
+    static bool offen;
+    seiten.clear();
+    offen = false;
+    const int hook = Host_Poll_Hook_Add(
+        [](void*) {
+            const Wettbewerb_Ansicht_Satz& a = Wettbewerb_Ansicht;
+            const bool jetzt = Menu_Zustand.modal && Saison_Seite == 1 && a.stufe;
+            if (jetzt && !offen) seiten.push_back(a.titel + " | " + a.datum);
+            offen = jetzt;
+        },
+        nullptr);
+    Spiele_Tage_Ohne_Ligen(150, letzter + 1, Skript_Staerkere_Gewinnen);
+    Host_Poll_Hook_Remove(hook);
+    EXPECT_EQ(Hallenturnier_Nr, 5) << "the MASTERS was played";
+    const std::vector<std::string> soll = {
+        "Hallenturnier, Halbfinale | 08.12.1996", "Hallenturnier, Halbfinale | 15.12.1996",
+        "Hallenturnier, Halbfinale | 22.12.1996", "Hallenturnier, Halbfinale | 29.12.1996",
+        "Hallenturnier, Halbfinale | 05.01.1997", "Hallenturnier, Halbfinale | 12.01.1997",
+    };
+    EXPECT_EQ(seiten, soll);
 }
