@@ -78,8 +78,12 @@ void Play_Elfmeterschiessen(Spielrunde* r, int p, uint8_t tally[2], const uint16
     Schuetzen_Liste liste[2];
     int seite = erste;
     // The player sees his own club's kicks also with the live display
-    // switched off: it opens for them and closes again after the last one,
-    // so its delays stand on its own picture and on no other.
+    // switched off: it opens for them (as the day's first opening where the
+    // matches did not open it) and closes again after the last one, so its
+    // delays stand on its own picture and on no other. The day's mark of an
+    // opened display stays as the matches left it: a cup round's newspaper
+    // after a day with the display off does not wait on what a closed
+    // display left on the screen.
     const bool oeffnen = zeigen && !anzeige.Offen();
     const bool gesperrt = anzeige.Gesperrt();
     if (oeffnen) {

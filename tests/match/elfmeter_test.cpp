@@ -179,8 +179,9 @@ struct Oeffnende_Anzeige : Spiel_Anzeige {
 // locked since kick-off. A shown shoot-out opens it (a first opening of the
 // day fades its background in), shows every kick on it, the score panel
 // marking the kicking side, then the final score, and closes it again,
-// leaving it locked as it was. An open display stays open; a shoot-out of
-// computer clubs opens nothing and shows nothing.
+// leaving it locked as it was and the day's mark of an opened display as the
+// matches left it. An open display stays open; a shoot-out of computer clubs
+// opens nothing and shows nothing.
 TEST_F(Elfmeter_Test, AShownShootOutOpensAClosedDisplayForItsKicksAndClosesItAfter)
 {
     struct Fall {
@@ -209,9 +210,11 @@ TEST_F(Elfmeter_Test, AShownShootOutOpensAClosedDisplayForItsKicksAndClosesItAft
         Elfer();
         Set_Spiel_Anzeige(nullptr);
         Vereins_Flags[heim] &= uint8_t(~F_MENSCH);
-        Anzeige_Heute_Offen = false;
         EXPECT_EQ(a.offen, f.offen) << "the display is left as it was";
         EXPECT_EQ(a.gesperrt, f.gesperrt);
+        // a cup round's newspaper waits for its click only where the matches opened the display
+        EXPECT_EQ(Anzeige_Heute_Offen, f.heute_offen) << "the day's mark of an opened display";
+        Anzeige_Heute_Offen = false;
         if (!f.mensch) {
             EXPECT_TRUE(a.log.empty());
             continue;
