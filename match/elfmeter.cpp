@@ -1,6 +1,7 @@
 #include "match/elfmeter.h"
 
 #include "match/ergebnis.h"
+#include "match/konferenz.h"
 #include "match/schuetze.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielrunde.h"
@@ -76,6 +77,19 @@ void Play_Elfmeterschiessen(Spielrunde* r, int p, uint8_t tally[2], const uint16
     uint8_t erzwungen = uint8_t(Get_Zufall_Spiel(0, 1));
     Schuetzen_Liste liste[2];
     int seite = erste;
+    // The player sees his own club's kicks also with the live display
+    // switched off: it opens for them (as the day's first opening where the
+    // matches did not open it) and closes again after the last one, so its
+    // delays stand on its own picture and on no other. The day's mark of an
+    // opened display stays as the matches left it: a cup round's newspaper
+    // after a day with the display off does not wait on what a closed
+    // display left on the screen.
+    const bool oeffnen = zeigen && !anzeige.Offen();
+    const bool gesperrt = anzeige.Gesperrt();
+    if (oeffnen) {
+        anzeige.Sperren(false);
+        anzeige.Oeffnen(!Anzeige_Heute_Offen);
+    }
     for (;;) {
         if (uebrig == 0 && tally[0] != tally[1]) break;
         for (int n = 0; n < 2; n++) {
@@ -116,6 +130,10 @@ void Play_Elfmeterschiessen(Spielrunde* r, int p, uint8_t tally[2], const uint16
         anzeige.Spielstand(r, p, seite);
         anzeige.Warte_Option(12);
         anzeige.Warte_Option(12);
+    }
+    if (oeffnen) {
+        anzeige.Schliessen();
+        anzeige.Sperren(gesperrt);
     }
 }
 

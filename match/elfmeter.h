@@ -13,5 +13,6 @@ void Elfer();
 // One shoot-out of pairing p between clubs paar[0] (home) and paar[1]:
 // five kicks a side, decided as soon as one side cannot catch up, then
 // sudden death; from 11:11 every round is forced to decide. The tally
-// (home, away) is counted on from what it holds.
+// (home, away) is counted on from what it holds. A shown one opens the live
+// display when it is closed and closes it again after the last kick.
 void Play_Elfmeterschiessen(Spielrunde* r, int p, uint8_t tally[2], const uint16_t paar[2], int zeigen);

@@ -52,7 +52,8 @@ extern uint8_t Verzweiger_Minute;
 // 1 from the kick-off of the day's first half to the end of its last (extra)
 // time; the shoot-outs come after.
 extern uint8_t Spiele_Laufen;
-// The live display has been opened today: the first opening fades in the
+// The live display has been opened for the matches today (a shown
+// shoot-out's own opening does not count): the first opening fades in the
 // background and lifts the suspension, and the day's last picture on the
 // screen is the display's.
 extern bool Anzeige_Heute_Offen;

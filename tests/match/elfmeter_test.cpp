@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "match/konferenz.h"
 #include "match/schuetze.h"
 #include "match/stadion_aussehen_satz.h"
 #include "match/szene_aufnahme.h"
@@ -113,9 +115,9 @@ TEST_F(Elfmeter_Test, AShootOutIsDecidedAsSoonAsOneSideCannotCatchUp)
 }
 
 // A watched pairing's shoot-out waits between its kicks while the live
-// display shows them. With the display closed nothing of it is on the screen
-// (the last results list, the office's bare background): it is decided at
-// once, and the day goes on to its next page.
+// display shows them. A display that stays closed when the shoot-out opens
+// it (the headless one has no screen to open) shows nothing of it: the
+// shoot-out is decided at once, and the day goes on to its next page.
 TEST_F(Elfmeter_Test, AShootOutWaitsOnlyWhileTheLiveDisplayShowsIt)
 {
     struct Anzeige : Spiel_Anzeige {
@@ -137,6 +139,110 @@ TEST_F(Elfmeter_Test, AShootOutWaitsOnlyWhileTheLiveDisplayShowsIt)
         Elfer();
         EXPECT_EQ(Host_Time_Us() > vorher, offen);
         Vereins_Flags[r.Paare[0]] &= uint8_t(~F_MENSCH);
+    }
+}
+
+// A display that opens, closes and locks as the live display does, and notes
+// what the shoot-out shows on it ("+" open, "-" closed at the time).
+struct Oeffnende_Anzeige : Spiel_Anzeige {
+    bool offen = false, gesperrt = false;
+    std::vector<std::string> log;
+    bool Offen() const override { return offen && !gesperrt; }
+    bool Gesperrt() const override { return gesperrt; }
+    void Sperren(bool an) override { gesperrt = an; }
+    // (a kick's 3-D replay opens it again where it stands open)
+    void Oeffnen(bool erstes_mal) override
+    {
+        if (!offen) log.push_back(erstes_mal ? "auf, erstes Mal" : "auf");
+        offen = true;
+    }
+    void Schliessen() override
+    {
+        offen = false;
+        log.push_back("zu");
+    }
+    std::string Sicht() const { return Offen() ? "+" : "-"; }
+    void Spielstand(const Spielrunde*, int p, int seite) override
+    {
+        log.push_back(Sicht() + "stand " + std::to_string(p) + "/" + std::to_string(seite));
+    }
+    void Elfmeter_Schuss(int nummer, int serie, int spieler) override
+    {
+        log.push_back(Sicht() + "schuss " + std::to_string(nummer) + "/" + std::to_string(serie) + " " +
+                      std::to_string(spieler));
+    }
+    void Warte_Option(int) override {}
+    void Warte_Ticks(int) override {}
+};
+
+// With the live display switched off the day's display stands closed, and
+// locked since kick-off. A shown shoot-out opens it (a first opening of the
+// day fades its background in), shows every kick on it, the score panel
+// marking the kicking side, then the final score, and closes it again,
+// leaving it locked as it was and the day's mark of an opened display as the
+// matches left it. An open display stays open; a shoot-out of computer clubs
+// opens nothing and shows nothing.
+TEST_F(Elfmeter_Test, AShownShootOutOpensAClosedDisplayForItsKicksAndClosesItAfter)
+{
+    struct Fall {
+        const char* name;
+        bool offen, gesperrt, heute_offen, mensch;
+        const char* auf;  // the opening, or none
+    } faelle[] = {
+        {"display switched off", false, true, false, true, "auf, erstes Mal"},
+        {"display closed after being open today", false, false, true, true, "auf"},
+        {"display open", true, false, true, true, nullptr},
+        {"computer clubs", false, true, false, false, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffnende_Anzeige a;
+        a.offen = f.offen;
+        a.gesperrt = f.gesperrt;
+        Set_Spiel_Anzeige(&a);
+        Anzeige_Heute_Offen = f.heute_offen;
+        Init_Zufall(3);
+        // the shoot-out of pairing 1 and, before it, one of two computer clubs
+        Spielrunde& r = Test_Spielrunde(worte, 2, RUNDE_KO | SR_ENTSCHEIDUNG);
+        worte[0] = worte[1] = Make_Ergebnis_Wort(1, 1, MARKE_ELFMETER);
+        const int heim = r.Paare[2], gast = r.Paare[3];
+        if (f.mensch) Vereins_Flags[heim] |= F_MENSCH;
+        Elfer();
+        Set_Spiel_Anzeige(nullptr);
+        Vereins_Flags[heim] &= uint8_t(~F_MENSCH);
+        EXPECT_EQ(a.offen, f.offen) << "the display is left as it was";
+        EXPECT_EQ(a.gesperrt, f.gesperrt);
+        // a cup round's newspaper waits for its click only where the matches opened the display
+        EXPECT_EQ(Anzeige_Heute_Offen, f.heute_offen) << "the day's mark of an opened display";
+        Anzeige_Heute_Offen = false;
+        if (!f.mensch) {
+            EXPECT_TRUE(a.log.empty());
+            continue;
+        }
+        const int kicks = Zaehle_Ereignisse(r, heim, 0, 121) + Zaehle_Ereignisse(r, heim, 1, 121) +
+                          Zaehle_Ereignisse(r, gast, 0, 121) + Zaehle_Ereignisse(r, gast, 1, 121);
+        ASSERT_GE(kicks, 6);
+        const std::vector<std::string>& log = a.log;
+        const bool oeffnet = f.auf != nullptr;
+        ASSERT_EQ(log.size(), size_t(2 * kicks + 2 + (oeffnet ? 2 : 0)));
+        size_t i = 0;
+        // the tie's score before the kicks, drawn only where the display is open
+        EXPECT_EQ(log[i++], std::string(f.offen ? "+" : "-") + "stand 1/3");
+        if (oeffnet) {
+            EXPECT_EQ(log[i++], f.auf);
+        }
+        const auto seite_markiert = [](const std::string& z) { return z == "+stand 1/0" || z == "+stand 1/1"; };
+        for (int k = 0; k < kicks; k++) {
+            SCOPED_TRACE(k);
+            EXPECT_PRED1(seite_markiert, log[i++]);
+            // cup clubs have no squad: nobody takes the kick (4095)
+            const std::string nummer = k < 10 ? std::to_string(k / 2 + 1) + "/5" : "1/1";
+            EXPECT_EQ(log[i++], "+schuss " + nummer + " 4095");
+        }
+        EXPECT_PRED1(seite_markiert, log[i++]) << "the final score";
+        if (oeffnet) {
+            EXPECT_EQ(log[i++], "zu") << "closed after the last kick";
+        }
     }
 }
 

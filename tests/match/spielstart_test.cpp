@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@
 #include "ui/menu_zustand.h"
 #include "ui/textbutton.h"
 #include "world/tabelle.h"
+#include "world/texte.h"
 
 namespace {
 
@@ -118,12 +120,18 @@ struct Fenster_Anzeige {
         Maus_Test_Ende();
     }
     // Pixels of the screen's rectangle that differ from the background.
+    // (the screen is read through its driver: one copy of the rectangle, not
+    // a read for each pixel)
     static int Gemalt(int x, int y, int w, int h)
     {
+        Bild* schirm = Alloc_Bild(w, h, 16);
+        if (!schirm) return 0;
+        Blit_Bild(&Screen_Bild, x, y, w, h, schirm, 0, 0);
         int n = 0;
-        for (int py = y; py < y + h; py++)
-            for (int px = x; px < x + w; px++)
-                n += Read_Pixel(&Screen_Bild, px, py) != Read_Pixel(Global_Rasen_Bild, px, py);
+        for (int py = 0; py < h; py++)
+            for (int px = 0; px < w; px++)
+                n += Read_Pixel(schirm, px, py) != Read_Pixel(Global_Rasen_Bild, x + px, y + py);
+        Free_Bild(schirm);
         return n;
     }
     void Sehen()
@@ -445,7 +453,8 @@ TEST_F(Spielstart_Test, TheNewspapersWaitAfterExtraTimeElsewhereStandsOnTheFinal
 // kick-off until the matches are decided; the auto-click answers the
 // interviews before and after. He notes the presses each results list took
 // and how long the day stood without a page of its own while he was pressing:
-// with nothing of the matches shown, the day has nothing to wait on.
+// with nothing of the matches shown, the day has nothing to wait on. The live
+// display, which opens only for his own shoot-out, is a page while it is open.
 struct Ruhende_Hand {
     static constexpr int X = 600, Y = 440;  // the bottom-right button's centre
     static constexpr uint64_t TAKT = 700000;
@@ -483,7 +492,7 @@ struct Ruhende_Hand {
         // the day's own pages: a results list (the competition view's modal
         // jump) and the dressing room with its half-time menu
         const bool list_auf = Menu_Zustand.modal == 1;
-        const bool seite = list_auf || Im_Stapel("Kabine");
+        const bool seite = list_auf || Im_Stapel("Kabine") || (Anzeige_Offen && !Anzeige_Gesperrt);
         if (!seite && letzte_zeit) ohne_seite_us += jetzt - letzte_zeit;
         letzte_zeit = jetzt;
         if (list_auf && liste < 0) {
@@ -510,10 +519,21 @@ struct Ruhende_Hand {
 };
 
 // A day of the window's display with the live display switched off, the
-// office standing before it, and the toolkit's buttons loaded.
+// office standing before it, the game's texts and the toolkit's buttons
+// loaded, and names for the players of the league clubs in `vereine` (those
+// Startelf_Geben gives them).
 struct Aus_Anzeige_Tag : Fenster_Anzeige {
-    Aus_Anzeige_Tag()
+    explicit Aus_Anzeige_Tag(std::initializer_list<int> vereine)
     {
+        EXPECT_EQ(Load_Texte(), Texte_Status::OK);
+        std::string namen;
+        for (int v : vereine)
+            for (int i = 0; i < 11; i++) {
+                Spielername_Offset[v * 20 + i] = uint16_t(namen.size());
+                namen += "Spieler " + std::to_string(v * 20 + i) + '\0';
+            }
+        if (Alloc_Namenpool(&Spielername_Pool, &Spielername_Pool_Groesse, int32_t(namen.size())))
+            std::memcpy(Spielername_Pool, namen.data(), namen.size());
         Option_Spielanzeige_Aus = 1;
         // the cup's results lists as a new game has them: at full time, not at half time
         Optionen_Matrix[WB_DFB_POKAL + 5][1] = 1;
@@ -532,7 +552,59 @@ struct Aus_Anzeige_Tag : Fenster_Anzeige {
         Free_FButtons();
         Free_TextButtons();
         Free_Rahmen_Ecken();
+        Reset_Texte();
         Option_Spielanzeige_Aus = 0;
+    }
+};
+
+// What the screen shows while the manager's tie (the day's first pairing)
+// has its shoot-out: at each poll with the live display open, for the kick
+// about to be taken (counted by the kicks decided), whether the score panel
+// and the ticker's three lines of the kick (its number, the series, the
+// taker) stand over the display's background. It also counts the polls made
+// with the display open outside the shoot-out.
+struct Elfer_Auge {
+    struct Kick {
+        bool stand = false, nummer = false, serie = false, schuetze = false;
+    };
+    const Spielrunde& r;
+    std::vector<Kick> kicks;
+    int ausserhalb = 0;
+    int haken = -1;
+    explicit Elfer_Auge(const Spielrunde& runde) : r(runde)
+    {
+        haken = Host_Poll_Hook_Add([](void* u) { static_cast<Elfer_Auge*>(u)->Sehen(); }, this);
+    }
+    ~Elfer_Auge() { Host_Poll_Hook_Remove(haken); }
+    Elfer_Auge(const Elfer_Auge&) = delete;
+    Elfer_Auge& operator=(const Elfer_Auge&) = delete;
+    // The takers of the tie's kicks decided so far, in order (0xFFF none).
+    std::vector<int> Schuetzen() const
+    {
+        std::vector<int> s;
+        for (int i = 0; i + 1 < r.Ereignis_Anzahl; i += 2) {
+            const Spiel_Ereignis e = Get_Spiel_Ereignis(r, i);
+            if ((e.art == 0 || e.art == 1) && e.wert == 121 && (e.verein == r.Paare[0] || e.verein == r.Paare[1]))
+                s.push_back(e.spieler);
+        }
+        return s;
+    }
+    void Sehen()
+    {
+        if (!Anzeige_Offen || Anzeige_Gesperrt || !Global_Rasen_Bild) return;
+        if (!Ruhende_Hand::Im_Stapel("Elfer")) {
+            ausserhalb++;
+            return;
+        }
+        const size_t n = Schuetzen().size();
+        if (kicks.size() <= n) kicks.resize(n + 1);
+        Kick& k = kicks[n];
+        k.stand = k.stand || Fenster_Anzeige::Gemalt(26, 28, 306, 112) >= 200;
+        // the kick's lines come in at the ticker's foot (lines 6 to 8 of 9)
+        const auto zeile = [](int i) { return Fenster_Anzeige::Gemalt(26, 188 + 16 * i, 312, 16) >= 20; };
+        k.nummer = k.nummer || zeile(6);
+        k.serie = k.serie || zeile(7);
+        k.schuetze = k.schuetze || zeile(8);
     }
 };
 
@@ -541,10 +613,12 @@ struct Aus_Anzeige_Tag : Fenster_Anzeige {
 // 90, 105 and 120 minutes, and a UEFA cup tie and an indoor semi-final, which
 // show no lists by default (after the room the office's bare background
 // stands until the next page). Every list goes on at the first press made
-// with the pointer resting on "Weiter", and the shoot-out, of which nothing
-// is shown, leaves neither the last list nor the bare background standing
+// with the pointer resting on "Weiter". The shoot-out opens the live display
+// for the manager's kicks, shows each (the score panel, the kick's number,
+// the series and the taker) and closes it again after the last; no wait of
+// the day, the shoot-out's included, stands on a picture whose page is gone
 // while the presses go unanswered.
-TEST_F(Spielstart_Test, WithTheDisplayOffEveryPageGoesOnAtARestingPressAndNoShootOutStandsOnAPicture)
+TEST_F(Spielstart_Test, WithTheDisplayOffEveryPageGoesOnAtARestingPressAndTheOwnShootOutIsShownOnItsDisplay)
 {
     struct Fall {
         const char* name;
@@ -561,13 +635,28 @@ TEST_F(Spielstart_Test, WithTheDisplayOffEveryPageGoesOnAtARestingPressAndNoShoo
         bool gesehen = false;
         for (int saat = 1; saat <= 40 && !gesehen; saat++) {
             Wettbewerb_Runde stufe{};
-            Heimspiel_90(saat, f.wettbewerb, stufe);
+            const Spielrunde& r = Heimspiel_90(saat, f.wettbewerb, stufe);
             Hallen_Spiel = f.wettbewerb == WB_HALLE ? 1 : 0;
-            Aus_Anzeige_Tag tag;
+            Aus_Anzeige_Tag tag({90, 91});
             Ruhende_Hand hand;
+            Elfer_Auge auge(r);
             Spielstart();
             if (Wort_Marke(worte[0]) != MARKE_ELFMETER) continue;
             gesehen = true;
+            const std::vector<int> schuetzen = auge.Schuetzen();
+            ASSERT_GE(auge.kicks.size(), schuetzen.size()) << "the display stood open for every kick";
+            for (size_t k = 0; k < schuetzen.size(); k++) {
+                SCOPED_TRACE(k);
+                EXPECT_TRUE(auge.kicks[k].stand) << "the score panel";
+                EXPECT_TRUE(auge.kicks[k].nummer) << "the kick's number";
+                EXPECT_TRUE(auge.kicks[k].serie) << "the series";
+                // (the squads of this world are weak: a kick may find no taker)
+                EXPECT_EQ(auge.kicks[k].schuetze, schuetzen[k] != KEIN_SPIELER) << "the taker's name";
+            }
+            EXPECT_NE(std::count(schuetzen.begin(), schuetzen.end(), KEIN_SPIELER), std::ssize(schuetzen))
+                << "some kick had a taker";
+            EXPECT_EQ(auge.ausserhalb, 0) << "the display stood open outside the shoot-out";
+            EXPECT_EQ(Anzeige_Offen, 0) << "closed after the shoot-out";
             ASSERT_TRUE(hand.bewegt) << "a page of the day came";
             std::vector<int> minuten;
             for (const auto& [minute, druecke] : hand.listen) {
