@@ -9,6 +9,7 @@
 #include "support/saisonwechsel_welt.h"
 #include "system/bytes.h"
 #include "world/manager.h"
+#include "world/stadion_alterung.h"
 #include "world/team.h"
 #include "world/vereinsstadion.h"
 #include "world/weltdaten.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
