@@ -57,16 +57,17 @@ void Add_Finanz_Historie(int m)
     Manager_Satz& mg = Manager[m];
     const int i = Naechster_Eintrag(mg.Wochen_Anzahl, 52, mg.Wochen_Vermoegen, mg.Wochen_Werbung,
                                     mg.Wochen_Kontostand, mg.Wochen_Stadionkosten, mg.Wochen_Zuschauer);
-    const uint8_t aktuell = Manager_Aktuell;
-    Manager_Aktuell = uint8_t(m);
-    mg.Wochen_Vermoegen[i] = Calc_Finanz_Summe(0x9F, 0, 0xFF);
-    Manager_Aktuell = aktuell;
+    // the wealth is what he owns beside his account: the balance has a
+    // history of its own
+    mg.Wochen_Vermoegen[i] = Calc_Finanz_Summe_Von(
+        m, FINANZ_SPARBUCH | FINANZ_IMMOBILIEN | FINANZ_AKTIEN | FINANZ_KREDITE | FINANZ_FESTGELD, 0,
+        FINANZ_ALLE_GELDGEBER);
     // the monthly amounts of the running advertising contracts
     // (sixteen amounts of up to 2^31 each: summed in 64 bits)
     int64_t werbung = 0;
     for (const uint8_t* platz : mg.Werbeplatz) werbung += int32_t(Lese_U32(platz + WERBUNG_BETRAG));
     mg.Wochen_Werbung[i] = Begrenzt_32(werbung);
-    mg.Wochen_Stadionkosten[i] = 0;
+    mg.Wochen_Stadionkosten[i] = Calc_Stadion_Unterhalt(m);
     mg.Wochen_Zuschauer[i] = uint8_t(std::clamp(2 * Calc_Stadion_Reiz(mg.Verein, 0), 0, 255));
     mg.Wochen_Kontostand[i] = mg.Kontostand;
 }
