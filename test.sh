@@ -12,17 +12,20 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # was a fifth of the build
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 # The suites play in copies of a tree's generated game directory and leave it
-# as they found it: a test that wrote, deleted or took write permission away
-# through a link into it would change what every later test and ./play.sh
-# start from. Its listing (each entry's path, type and mode, size and
-# modification time) is taken before a suite and compared after it.
-spiel_liste() { (cd "$1/game" && find . -printf '%p %M %s %T@\n' | LC_ALL=C sort); }
+# as the build laid it out: a test that wrote, deleted or took write
+# permission away through a link into it would change what every later test
+# and ./play.sh start from. Its listing (each entry's path, type and mode,
+# size and modification time, scripts/spiel_liste.sh) after a suite is
+# compared with the one the build wrote when it laid the tree out
+# (<build>/game.liste), so a directory an earlier run changed and left so is
+# caught too.
 spiel_vergleichen() {
-  local jetzt
-  jetzt="$(spiel_liste "$1")"
-  [ "$jetzt" = "$2" ] && return 0
-  echo "The suite changed $1/game (< before, > after):" >&2
-  diff <(printf '%s\n' "$2") <(printf '%s\n' "$jetzt") | head -n 60 >&2 || true
+  local jetzt soll
+  jetzt="$("$here/scripts/spiel_liste.sh" "$1/game")"
+  soll="$(cat "$1/game.liste")"
+  [ "$jetzt" = "$soll" ] && return 0
+  echo "$1/game is not as the build laid it out (< the build's listing, > now):" >&2
+  diff <(printf '%s\n' "$soll") <(printf '%s\n' "$jetzt") | head -n 60 >&2 || true
   return 1
 }
 sanitizer_lauf=""
@@ -50,10 +53,9 @@ if [ "${ELF_SANITIZE_RUN:-1}" = "1" ]; then
       exit 1
     fi
     while [ ! -e "$fertig" ]; do sleep 1; done
-    vorher="$(spiel_liste "$here/build-asan")"
     suite_ok=0
     (cd "$here/build-asan" && ctest --output-on-failure -j "$jobs") && suite_ok=1
-    spiel_vergleichen "$here/build-asan" "$vorher" || suite_ok=0
+    spiel_vergleichen "$here/build-asan" || suite_ok=0
     [ "$suite_ok" = 1 ]
   ) >"$here/build-asan/suite.log" 2>&1 &
   sanitizer_lauf=$!
@@ -62,11 +64,10 @@ if [ "${ELF_SANITIZE_RUN:-1}" = "1" ]; then
   trap 'exit 130' INT TERM
 fi
 cmake --build "$here/build" -j "$jobs"
-vorher="$(spiel_liste "$here/build")"
 touch "$fertig"
 suite_ok=0
 (cd "$here/build" && ctest --output-on-failure -j "$jobs") && suite_ok=1
-spiel_vergleichen "$here/build" "$vorher" || suite_ok=0
+spiel_vergleichen "$here/build" || suite_ok=0
 [ "$suite_ok" = 1 ] || exit 1
 if [ -n "$sanitizer_lauf" ]; then
   echo "Waiting for the sanitizer build and suite (build-asan/bau.log, build-asan/suite.log)"

@@ -126,21 +126,15 @@ void Umgebung()
     if (!Alloc_Weltdaten()) std::abort();
 }
 
-// The bytes as the file of that DOS path.
-void Schreiben(const std::string& pfad, const uint8_t* daten, size_t groesse)
-{
-    std::string host;
-    if (!Dos_Host_Pfad(pfad.c_str(), host)) std::abort();
-    std::ofstream f(host, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(daten), std::streamsize(groesse));
-}
+// The files the inputs were written to (DOS paths, as the targets name them).
+std::vector<std::string> eingabe_dateien;
 
 // The bytes as a file of the empty game directory; its DOS path.
 std::string Als_Datei(const char* name, int verzeichnis, const uint8_t* daten, size_t groesse)
 {
     Umgebung();
     const std::string pfad = Make_Path(name, verzeichnis);
-    Schreiben(pfad, daten, groesse);
+    Fuzz_Datei(pfad, daten, groesse);
     return pfad;
 }
 
@@ -210,8 +204,7 @@ void Ziel_Cfg(const uint8_t* d, size_t n)
 {
     Umgebung();
     std::string host;
-    if (!Dos_Host_Pfad("elfm.cfg", host)) std::abort();
-    std::ofstream(host, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(d), std::streamsize(n));
+    Fuzz_Datei("elfm.cfg", d, n);
     uint8_t ziffer = 0;
     if (Konfig_Lesen(&ziffer) >= 0) Init_Pfade(-1);
 }
@@ -326,10 +319,7 @@ void Ziel_Spielen(const uint8_t* d, size_t n)
     Spielstand_Entschluesseln(strom.data(), strom.size(), k, c);
     datei.back() = c;
     char pfad[PFAD_LAENGE];
-    std::string host;
-    if (!Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), host)) std::abort();
-    std::ofstream(host, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(datei.data()),
-                                                                  std::streamsize(datei.size()));
+    Fuzz_Datei(Get_Spielstand_Pfad(pfad, "game.ek"), datei.data(), datei.size());
     Spielstand_Reset();
     if (Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr) == 1) {
         tage_gespielt = 0;
@@ -540,7 +530,7 @@ void Ziel_Highscore(const uint8_t* d, size_t n)
 {
     Spiel_Umgebung();
     if (Spiel_Kennung == 0) Spiel_Kennung = 1;
-    Schreiben(Make_Path(("high." + std::to_string(Spiel_Kennung)).c_str(), DIR_DATEN), d, n);
+    Fuzz_Datei(Make_Path(("high." + std::to_string(Spiel_Kennung)).c_str(), DIR_DATEN), d, n);
     static Bild* bild = Alloc_Bild(640, 480, 16);
     Highscore_Anzahl = Make_Highscore_Seite();
     for (Highscore_Erster = 0; Highscore_Erster < HIGHSCORE_PLAETZE; Highscore_Erster += HIGHSCORE_SICHTBAR)
@@ -576,7 +566,7 @@ void Ziel_Design(const uint8_t* d, size_t n)
     Spiel_Umgebung();
     if (!Arbeits_Bild) Arbeits_Bild = Alloc_Bild(640, 480, 16);
     const std::string pfad = Make_Path("fuzz.hpt", DIR_TMP);
-    Schreiben(pfad, d, n);
+    Fuzz_Datei(pfad, d, n);
     Load_Design(pfad.c_str());
     Draw_Desktop();
     for (int i = 0; i < Desktop_Anzahl; i++) {
@@ -623,7 +613,7 @@ void Ziel_Torliste(const uint8_t* d, size_t n)
 {
     Umgebung();
     static const std::string archiv = Archiv();
-    Schreiben(archiv + "\\list.dat", d, n);
+    Fuzz_Datei(archiv + "\\list.dat", d, n);
     Torszenen_Vergessen();
     Torszenen_Abfrage suche[3];
     suche[1].ueberspringen = 3;
@@ -650,7 +640,7 @@ void Ziel_Torszene(const uint8_t* d, size_t n)
         Init_3D(Start_Verzeichnis);
         return Welt_3D.Gebaut != 0;
     }();
-    Schreiben(archiv + "\\0", d, n);
+    Fuzz_Datei(archiv + "\\0", d, n);
     int32_t laenge = 0;
     uint8_t* szene = Load_Torszene(archiv.c_str(), 0, &laenge);
     if (!szene) return;
@@ -683,7 +673,7 @@ void Ziel_News(const uint8_t* d, size_t n)
     static Bild* seite = Alloc_Bild(640, 480, 16);
     char pfad[PFAD_LAENGE];
     Get_Spielstand_Pfad(pfad, "news7.nws");
-    Schreiben(pfad, d, n);
+    Fuzz_Datei(pfad, d, n);
     // slot 7 alone holds an item, sent to all, so that the save reads one file
     static News_Eintrag tabelle[NEWS_PLAETZE];
     std::memcpy(tabelle, News_Tabelle, sizeof tabelle);
@@ -703,7 +693,7 @@ void Ziel_Hmmask(const uint8_t* d, size_t n)
 {
     Umgebung();
     fs::create_directories(std::string(umgebung_dir) + "/daten");
-    Schreiben(Make_Path("hmmask.dat", DIR_DATEN), d, n);
+    Fuzz_Datei(Make_Path("hmmask.dat", DIR_DATEN), d, n);
     Open_Hmmask();
     volatile int summe = 0;
     for (int w = 1; w <= 641; w += 80)
@@ -723,7 +713,7 @@ void Ziel_Wappen(const uint8_t* d, size_t n)
 {
     Umgebung();
     fs::create_directories(std::string(umgebung_dir) + "/wappen");
-    Schreiben(Make_Path("wappen.img", DIR_WAPPEN), d, n);
+    Fuzz_Datei(Make_Path("wappen.img", DIR_WAPPEN), d, n);
     // the image cache would hand the last input's crests back
     Mem_Liste_Reset();
     static Bild* seite[2] = {Alloc_Bild(640, 480, 15), Alloc_Bild(640, 480, 16)};
@@ -763,8 +753,8 @@ void Kalender_Zeigen(const char* name, const uint8_t* d, size_t n)
     }
     const bool bild = std::strcmp(name, "kalender.tmp") == 0;
     const std::vector<uint8_t>& andere = bild ? koord : kalender;
-    Schreiben(Make_Path(bild ? "koord.tmp" : "kalender.tmp", DIR_TMP), andere.data(), andere.size());
-    Schreiben(Make_Path(name, DIR_TMP), d, n);
+    Fuzz_Datei(Make_Path(bild ? "koord.tmp" : "kalender.tmp", DIR_TMP), andere.data(), andere.size());
+    Fuzz_Datei(Make_Path(name, DIR_TMP), d, n);
     Mem_Liste_Reset();
     Free_Kalender();
     Get_Tabelle_Kalender(arbeit, hintergrund, KALENDER_MONATE, 2, arten, "Termine", 2);
@@ -822,7 +812,7 @@ void Ziel_FTasten(const uint8_t* d, size_t n)
     }();
     char pfad[PFAD_LAENGE];
     Get_Spielstand_Pfad(pfad, "ftast0.dat");
-    Schreiben(pfad, d, n);
+    Fuzz_Datei(pfad, d, n);
     FTaste slots[FTASTEN_ANZAHL];
     if (!Load_FTasten_Datei(0, slots)) return;
     Draw_FTasten(bild, slots);
@@ -866,13 +856,28 @@ const Fuzz_Ziel* Fuzz_Ziel_Suchen(const char* name)
     return nullptr;
 }
 
+void Fuzz_Datei(const std::string& pfad, const uint8_t* daten, size_t groesse)
+{
+    std::string host;
+    if (!Dos_Host_Pfad(pfad.c_str(), host)) std::abort();
+    std::ofstream f(host, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(daten), std::streamsize(groesse));
+    if (std::find(eingabe_dateien.begin(), eingabe_dateien.end(), pfad) == eingabe_dateien.end())
+        eingabe_dateien.push_back(pfad);
+}
+
 void Fuzz_Eingabe(const Fuzz_Ziel& ziel, const uint8_t* daten, size_t groesse)
 {
     // what a store kept of the last input's files (and the room of its
     // blocks) would decide this one's way: an empty text read into a store
     // that had held a longer one never met the empty copy
     Vorraete_Vergessen();
-    Mem_Liste_Free_All(0);
+    // The image cache forgets the inputs' files alone. What it holds of the
+    // game's own files is the same whatever input had it read, and each
+    // entry is checked against its file's stand at every hit: emptying it
+    // all made every input read and unpack the pages' pictures again, four
+    // to seven times the work of the reader fuzzed.
+    for (const std::string& pfad : eingabe_dateien) Mem_Liste_Vergessen(pfad.c_str());
     ziel.lauf(daten, groesse);
 }
 

@@ -101,6 +101,13 @@ struct Index_Wissen {
     long hoechste = -1;  // and the highest scene number in it,
     Dos_Stand stand;     // the file's stand then
     bool stand_gilt = false;  // false: the next look reads it anew
+    // INDEX_GELOESCHT: the archive folder's stand at a look that found no
+    // index, kept once it is older than the file system's step (the rule
+    // for a kept file): while the folder still shows it, no name was made
+    // there and the index is still gone. The day's end looks at a chance
+    // index the game deleted days before, every match day of a season.
+    Dos_Stand ordner;
+    bool ordner_gilt = false;
     bool speicher_weg = false;
     // the scene files the game wrote, by number: the length it left (-1
     // not known). A later season's scene of the same number then opens its
@@ -192,9 +199,20 @@ void Index_Pruefen(const char* archiv)
 {
     Index_Wissen* w = Wissen_Von(archiv);
     if (!w || w->index == INDEX_UNBEKANNT) return;
+    // the folder before the name: an index laid after this look changes the
+    // folder after the stand taken here
+    const int64_t uhr = Dos_Datei_Uhr();
+    Dos_Stand ordner;
+    const bool ordner_da = w->index == INDEX_GELOESCHT && Dos_Ordner_Stand(archiv, ordner);
+    if (ordner_da && w->ordner_gilt && ordner == w->ordner) return;
     Dos_Stand jetzt;
     const bool da = Dos_Datei_Stand(Pfad(archiv, "list.dat").c_str(), jetzt);
-    if (w->index == INDEX_GELOESCHT ? !da : da && w->stand_gilt && jetzt == w->stand) return;
+    if (w->index == INDEX_GELOESCHT && !da) {
+        w->ordner = ordner;
+        w->ordner_gilt = ordner_da && Dos_Stand_Haelt(ordner, uhr);
+        return;
+    }
+    if (w->index == INDEX_DA && da && w->stand_gilt && jetzt == w->stand) return;
     w->index = INDEX_UNBEKANNT;
     w->dateien.clear();
 }
@@ -595,6 +613,8 @@ int Torszenen_Index_Loeschen(const char* archiv)
     Index_Wissen& w = Wissen_Neu(archiv);
     w.index = INDEX_GELOESCHT;
     w.ende.clear();
+    // the deletion changed the folder: its stand is taken at the next look
+    w.ordner_gilt = false;
     return 0;
 }
 

@@ -252,14 +252,22 @@ void Neu_Bauen()
 
 // The font for a toggle label: a label that runs past its box takes the
 // smaller font, and closes up its letters when even that is too wide, so
-// that no label is cut at the box's edges.
-void Schalter_Schrift(Bild* bild, const char* text)
+// that no label is cut at the box's edges. Returns the row the label is
+// drawn at below the box's top: its line centred in the box. Our fonts'
+// lines are as tall as the box; drawn 2 pixels down, the letters' lower
+// edge fell below it, hidden by the next row's box and, under the last
+// row, by the page's dark ground.
+int Schalter_Schrift(Bild* bild, const char* text)
 {
-    if (!bild || !Helv09) return;
+    if (!bild || !Helv09) return 2;
+    const Font* font = Helv09;
     Set_Font(bild, Helv09, 0, 1);
-    if (!text || Text_Width(Helv09, text) <= SCHALTER_TEXT_BR || !Helv08) return;
-    Set_Font(bild, Helv08, 0, 1);
-    if (Text_Width(Helv08, text) > SCHALTER_TEXT_BR) Set_Font(bild, Helv08, 0, 0);
+    if (text && Text_Width(Helv09, text) > SCHALTER_TEXT_BR && Helv08) {
+        font = Helv08;
+        Set_Font(bild, Helv08, 0, 1);
+        if (Text_Width(Helv08, text) > SCHALTER_TEXT_BR) Set_Font(bild, Helv08, 0, 0);
+    }
+    return std::clamp((SCHALTER_HO - Font_Hoehe(font)) / 2, 0, 2);
 }
 
 // The box of a toggle item on the screen, stamped in its own colour with
@@ -274,10 +282,10 @@ void Schalter_Stempeln(const Einstellungen_Schalter& s, bool an)
         if (box) {
             const uint8_t b = liste_bytes[s.item];
             Fill_Rect(box, 0, 0, SCHALTER_BR, SCHALTER_HO, b ? SCHALTER_AUS : static_cast<uint16_t>(Farb_Tabelle[41]));
-            Schalter_Schrift(box, s.text);
+            const int text_y = Schalter_Schrift(box, s.text);
             char text[80];
             std::snprintf(text, sizeof text, "@TZ0109%s", s.text);
-            Draw_Text_Tags(box, text, 0, 2, TEXTFARBE, nullptr);
+            Draw_Text_Tags(box, text, 0, text_y, TEXTFARBE, nullptr);
             Blit_Bild(box, 0, 0, SCHALTER_BR, SCHALTER_HO, &Screen_Bild, x, y);
             Free_Bild(box);
         }
@@ -336,8 +344,8 @@ void Draw_Einstellungen_Schalter(Bild* panel, const Einstellungen_Schalter* s, i
         if (panel) {
             char text[80];
             std::snprintf(text, sizeof text, "@TZ%04d%s", s[i].x + SCHALTER_BR / 2 + 1, s[i].text);
-            Schalter_Schrift(panel, s[i].text);
-            Draw_Text_Tags(panel, text, 0, s[i].y + 2, TEXTFARBE, nullptr);
+            const int text_y = Schalter_Schrift(panel, s[i].text);
+            Draw_Text_Tags(panel, text, 0, s[i].y + text_y, TEXTFARBE, nullptr);
         }
         liste_aktuell.push_back(s[i]);
     }

@@ -108,8 +108,9 @@ Bild* Load_Spieler_Bild(int spieler)
     if (b && Helv08) {
         Set_Font(b, Helv08, 0, 1);
         const uint16_t farbe = static_cast<uint16_t>(Farb_Tabelle[FARBE_TRACE_ROT]);
-        // our small font is wider than the narrow one of old: where the words
-        // do not fit side by side they go one under the other
+        // "Kein Bild" stands on one line in the small font when it fits the
+        // stand-in's width; where the font is wider than that, the two words
+        // go one under the other rather than past the picture's edge
         if (Text_Width(Helv08, "Kein Bild") <= SPIELERBILD_ERSATZ_BR - 8) {
             Draw_Text(b, "Kein Bild", 4, 4, farbe);
         } else {

@@ -1106,6 +1106,19 @@ bool Dos_Datei_Stand(const char* pfad, Dos_Stand& stand)
     return Finde_Eintrag(ordner, teile.back(), gefunden) && Dos_Host_Stand(ordner + "/" + gefunden, stand);
 }
 
+bool Dos_Ordner_Stand(const char* pfad, Dos_Stand& stand)
+{
+    std::vector<std::string> teile;
+    std::string ordner;
+    if (!Zerlege(pfad, teile, false) || Ist_Wurzel(teile) || !Gleich_Ohne_Fall(teile[0], "ELFM") ||
+        host_root.empty() || !Host_Ordner(teile, teile.size(), ordner))
+        return false;
+    struct stat st;
+    if (::stat(ordner.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    Stand_Von(st, stand);
+    return true;
+}
+
 bool Dos_Datei_Gleich(const char* pfad, const Dos_Stand& stand)
 {
     Dos_Stand jetzt;

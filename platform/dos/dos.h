@@ -128,6 +128,10 @@ struct Dos_Stand {
 // nothing). Dos_Host_Stand takes a host path.
 bool Dos_Datei_Stand(const char* pfad, Dos_Stand& stand);
 bool Dos_Host_Stand(const std::string& host, Dos_Stand& stand);
+// The stand of a folder: a name made, deleted or renamed in it since shows
+// another stand (as a file's, it holds under the rule above only once it
+// is older than the step). False when the path names no folder.
+bool Dos_Ordner_Stand(const char* pfad, Dos_Stand& stand);
 // The stand the file of a stream of Dos_fopen or Dos_sopen had when it was
 // opened: what is read from it afterwards is never older. False for another
 // stream.

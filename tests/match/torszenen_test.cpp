@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "match/spielzustand.h"
 #include "match/szene_aufnahme.h"
 #include "match/torszenen_rahmen.h"
+#include "support/datei_aenderungen.h"
 #include "system/pfade.h"
 #include "world/saison_stand.h"
 #include "world/zufall.h"
@@ -384,7 +386,8 @@ TEST_F(Torszenen_Test, A_New_Season_Over_Last_Seasons_Files_Writes_What_It_Would
 // inside its last line, replaced by a copy numbered 100 higher, its folder
 // deleted (also after the season start deleted its index), or an index laid
 // where the day's end deleted the day's chances. Whether the change comes
-// between two match days or while the second day's scenes wait, the second
+// between two match days, after quiet days whose ends found the chance
+// folder long unchanged, or while the second day's scenes wait, the second
 // day leaves the archives as a game started afresh after the change leaves
 // them: every goal kept under a number of its own, the chances' index gone.
 TEST_F(Torszenen_Test, An_Archive_Changed_By_Another_Hand_Is_Written_As_A_Fresh_Start_Writes_It)
@@ -436,7 +439,7 @@ TEST_F(Torszenen_Test, An_Archive_Changed_By_Another_Hand_Is_Written_As_A_Fresh_
         {"an index laid where the day's end deleted it", "spschau", false,
          [](const fs::path& o) { Schreib(o / "list.dat", "1 4095 3 4 70 5 0 0 0\r\n"); }},
     };
-    enum Wann { ZWISCHEN_DEN_TAGEN, FRISCH, WAEHREND_DES_TAGES };
+    enum Wann { ZWISCHEN_DEN_TAGEN, FRISCH, WAEHREND_DES_TAGES, NACH_RUHETAGEN };
     auto archive = [&](const Fall& f, Wann wann) {
         fs::remove_all(Slot());
         Torszenen_Vergessen();
@@ -444,6 +447,17 @@ TEST_F(Torszenen_Test, An_Archive_Changed_By_Another_Hand_Is_Written_As_A_Fresh_
         szenen(1);
         tagesende();
         if (f.saisonstart) Torszenen_Index_Loeschen(torsch);
+        // days without a goal or a chance, their files long written: the
+        // chance folder's stand is kept at the first day's end and found
+        // again at the next
+        std::optional<Alte_Dateien> alt;
+        if (wann == NACH_RUHETAGEN) {
+            alt.emplace();
+            for (int i = 0; i < 2; i++) {
+                Torszenen_Puffern();
+                tagesende();
+            }
+        }
         auto aendern = [&] { f.aendern(Archiv(f.archiv)); };
         if (wann != WAEHREND_DES_TAGES) aendern();
         if (wann == FRISCH) Torszenen_Vergessen();
@@ -469,6 +483,7 @@ TEST_F(Torszenen_Test, An_Archive_Changed_By_Another_Hand_Is_Written_As_A_Fresh_
         const auto frisch = archive(f, FRISCH);
         EXPECT_EQ(archive(f, ZWISCHEN_DEN_TAGEN), frisch);
         EXPECT_EQ(archive(f, WAEHREND_DES_TAGES), frisch);
+        EXPECT_EQ(archive(f, NACH_RUHETAGEN), frisch);
         // the second day's goals each under a number no other line has, and
         // each number's file holds its goal
         std::map<long, int> nummern;

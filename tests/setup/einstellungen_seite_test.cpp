@@ -206,7 +206,9 @@ TEST_F(Einstellungen_Test, TheTablePageStillTogglesTheCupDraws)
 TEST_F(Einstellungen_Test, EveryToggleLabelStaysInsideItsBox)
 {
     // the pages' boxes stand in two columns with a gap of four pixels; a
-    // label that runs past its box writes into the gap
+    // label that runs past its box writes into the gap. Under each box lie
+    // two rows of the page's dark ground: a label whose letters reach below
+    // the box is cut there (under the last row nothing covers them).
     constexpr uint16_t SCHRIFT = 2081;
     constexpr int LUECKE = SCHALTER_BR;
     for (auto seite : {Get_Tabelle_Einstellungen_Optionen_Funktionen, Get_Tabelle_Einstellungen_Spielmodi,
@@ -221,6 +223,11 @@ TEST_F(Einstellungen_Test, EveryToggleLabelStaysInsideItsBox)
                 for (int x = LUECKE; x < LUECKE + 4; x++)
                     EXPECT_NE(Px(Arbeits_Bild, OPTIONEN_PANEL_X + x, OPTIONEN_PANEL_Y + y), SCHRIFT)
                         << s[i].text << " at " << x << "," << y;
+            int darunter = 0;
+            for (int y = s[i].y + SCHALTER_HO; y < s[i].y + SCHALTER_ABSTAND; y++)
+                for (int x = s[i].x; x < s[i].x + SCHALTER_BR; x++)
+                    darunter += Px(Arbeits_Bild, OPTIONEN_PANEL_X + x, OPTIONEN_PANEL_Y + y) == SCHRIFT;
+            EXPECT_EQ(darunter, 0) << s[i].text << ": letters below its box";
         }
     }
 }
