@@ -374,8 +374,10 @@ int Handle_FTasten(FTaste* slots, int untermenu, const FButton* leiste)
             while ((Get_Maus_Gehalten() & 1) && Maus_In_Rect(s.X, s.Y, s.W, s.H)) {
             }
             // let go where the release was made, whatever the hand did after
+            // (the auto-click's simulated button lets go where the hand is)
             int lx = 0, ly = 0;
             Maus_Los_Stelle(&lx, &ly);
+            if (Maus_Zustand.Sim_Tasten != 0) Maus_Hot_Spot(&lx, &ly);
             if ((Get_Maus_Gehalten() & 1) || !Punkt_In_Rect(lx, ly, s.X, s.Y, s.W, s.H)) return -1;
         }
         if (Sprung(slots, gedrueckt)) return gedrueckt;

@@ -77,6 +77,17 @@ bool Druck_Auf(const TextButton& b, int x, int y, int dx, int dy)
     return x >= b.X + dx && x <= b.X + dx + TEXTBUTTON_BR && y >= b.Y + dy && y <= b.Y + dy + TEXTBUTTON_HO;
 }
 
+// Whether the left button was let go on the button: where the release was
+// made, whatever the hand did after; the auto-click's simulated button lets
+// go where the hand is.
+bool Los_Auf(const TextButton& b, int dx, int dy)
+{
+    if (Maus_Zustand.Sim_Tasten != 0) return Im_Feld(b, dx, dy);
+    int x = 0, y = 0;
+    Maus_Los_Stelle(&x, &y);
+    return Druck_Auf(b, x, y, dx, dy);
+}
+
 // The active button of the group a left click was made on, or -1.
 int Knopf_Bei(const TextButton* buttons, int anzahl, int dx, int dy, const Maus_Klick& k)
 {
@@ -354,10 +365,7 @@ int Gedrueckt(Bild* hintergrund, TextButton* buttons, int anzahl, int i, int dx,
         return Ende(Geklickt(hintergrund, buttons, anzahl, i, dx, dy), k.Nummer);
     while ((Get_Maus_Gehalten() & 1) && Im_Feld(b, dx, dy)) {
     }
-    // let go where the release was made, whatever the hand did after
-    int x = 0, y = 0;
-    Maus_Los_Stelle(&x, &y);
-    if (!(Get_Maus_Gehalten() & 1) && Druck_Auf(b, x, y, dx, dy)) {
+    if (!(Get_Maus_Gehalten() & 1) && Los_Auf(b, dx, dy)) {
         if (!Im_Feld(b, dx, dy)) Verlassen(hintergrund, b, dx, dy);
         return Ende(i, k.Nummer);
     }
@@ -410,9 +418,7 @@ int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl,
         const int i = Hover_Gedrueckt;
         if (!(Get_Maus_Gehalten() & 1)) {
             Hover_Gedrueckt = -1;
-            int x = 0, y = 0;
-            Maus_Los_Stelle(&x, &y);
-            if (Druck_Auf(buttons[i], x, y, dx, dy)) {
+            if (Los_Auf(buttons[i], dx, dy)) {
                 m.text_hover = -1;  // the next call shows the hover glow again
                 return Ende(i, Hover_Nummer);
             }

@@ -918,23 +918,34 @@ int Handle_Desktop_Palette()
     Show_Pointer();
     int wahl = -1;
     bool ende = false;
+    // a right press ends the palette, a left one chooses the icon it was
+    // made on, wherever the hand went since; the frame follows the hand
+    Maus_Klicks klicks;
+    klicks.Start();
+    Maus_Klick k;
+    const auto Klick = [&] {
+        if (k.Taste & 2) ende = true;
+        for (int i = 0; i < ICONS && k.Taste == 1; i++)
+            if (Klick_In_Rect(k, PALETTE_X + ICON * i, PALETTE_Y, ICON - 1, ICON - 2)) {
+                wahl = i;
+                ende = true;
+            }
+    };
     while (!ende) {
         Eingabe_Abfragen();
-        if (Get_Maus_Buttons() & 2) break;
+        while (!ende && klicks.Naechster(&k)) Klick();
         for (int i = 0; i < ICONS && !ende; i++) {
             const int ix = PALETTE_X + ICON * i;
             if (!Maus_In_Rect(ix, PALETTE_Y, ICON - 1, ICON - 2)) continue;
             Hide_Pointer();
             Rahmen_Weich(gerettet, ix - GX, PALETTE_Y - GY, ICON, ICON - 1, &Screen_Bild, ix, PALETTE_Y);
             Show_Pointer();
-            Palette_Warten([ix] { return Get_Maus_Buttons() == 0 && Maus_In_Rect(ix, PALETTE_Y, ICON - 1, ICON - 2); });
-            const int tasten = Get_Maus_Buttons();
-            if (tasten & 2) {
-                ende = true;
-            } else if (tasten == 1 && Maus_In_Rect(ix, PALETTE_Y, ICON - 1, ICON - 2)) {
-                wahl = i;
-                ende = true;
-            }
+            bool gekommen = false;
+            Palette_Warten([&] {
+                gekommen = klicks.Naechster(&k);
+                return !gekommen && Maus_In_Rect(ix, PALETTE_Y, ICON - 1, ICON - 2);
+            });
+            if (gekommen) Klick();
             Hide_Pointer();
             Blit_Bild_Rand4(gerettet, ix - GX, PALETTE_Y - GY, ICON, ICON - 1, &Screen_Bild, ix, PALETTE_Y);
             Show_Pointer();
