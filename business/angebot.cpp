@@ -387,11 +387,14 @@ void Panel_Zeichnen(int modus)
     Regler_Zeichnen(&Angebot_Dauer_Regler, &Screen_Bild, Angebot_Vertragsjahre - 1, -1);
 }
 
-// The bidder whose crest is under the pointer while the left button is down, -1 none.
-int Hit_Bieter()
+// The bidder whose crest a left press was made on, wherever the hand went
+// since (a later press waits for the next round), -1 none.
+int Hit_Bieter(Maus_Klicks& klicks)
 {
-    for (int k = 0; k < TM_BIETER_ANZAHL && Bieter(k) != -1; k++)
-        if (Maus_In_Rect(PANEL_X + 4, GEBOT_Y + GEBOT_ZEILE * k, 48, 52) && Get_Maus_Buttons() == 1) return k;
+    Maus_Klick druck;
+    while (klicks.Naechster(&druck))
+        for (int k = 0; k < TM_BIETER_ANZAHL && Bieter(k) != -1; k++)
+            if (Klick_In_Rect(druck, PANEL_X + 4, GEBOT_Y + GEBOT_ZEILE * k, 48, 52)) return k;
     return -1;
 }
 
@@ -485,6 +488,8 @@ int Get_Tabelle_Angebot(int platz, int leihe, int betrachter, int)
     Init_Angebot(Arbeits_Bild);
     Panel_Zeichnen(PANEL_BLENDEN);
     int jahre = Angebot_Vertragsjahre;
+    Maus_Klicks klicks;
+    klicks.Start();
     for (bool weiter = Screen_Da(); weiter;) {
         if (Modal_Abfragen() || Auto_Klick) break;
         Regler_Zeichnen(&Angebot_Dauer_Regler, &Screen_Bild, -1, -1);
@@ -493,7 +498,7 @@ int Get_Tabelle_Angebot(int platz, int leihe, int betrachter, int)
             Set_Angebot_Jahre(jahre);
             if (!Get_Maus_Buttons()) Panel_Zeichnen(PANEL_DIREKT);
         }
-        if (const int k = Hit_Bieter(); k >= 0) {
+        if (const int k = Hit_Bieter(klicks); k >= 0) {
             Maus_Loslassen_Warten();
             Show_Team_Information(1, Bieter(k));
             Panel_Zeichnen(PANEL_DIREKT);

@@ -527,6 +527,80 @@ void Maus_Druck_Loeschen()
 {
     Druck_Sicht_Ende();
     Z.Druck_Genommen = 1;
+    Z.Verbraucht_Bis = Z.Druck_Nummer;
+}
+
+// ---- Clicks --------------------------------------------------------------------
+
+namespace {
+
+Maus_Klick Klick_Speicher[MAUS_KLICK_SPEICHER];
+
+void Klick_Merken(uint16_t taste, int32_t x, int32_t y)
+{
+    Maus_Klick& k = Klick_Speicher[Z.Druck_Nummer % MAUS_KLICK_SPEICHER];
+    k.Taste = taste;
+    k.X = x;
+    k.Y = y;
+    k.Nummer = Z.Druck_Nummer;
+}
+
+}  // namespace
+
+void Maus_Klicks::Start()
+{
+    Poll_Maus();
+    nummer_ = Z.Druck_Nummer;
+    sim_unten_ = Z.Sim_Tasten > 1;
+}
+
+bool Maus_Klicks::Naechster(Maus_Klick* k)
+{
+    Poll_Maus();
+    if (Z.Sim_Tasten != 0) {
+        const bool unten = Z.Sim_Tasten > 1;
+        const bool neu = unten && !sim_unten_;
+        sim_unten_ = unten;
+        if (!neu) return false;
+        if (k) *k = Maus_Klick{1, Z.Hot_X, Z.Hot_Y, Z.Druck_Nummer};
+        return true;
+    }
+    sim_unten_ = false;
+    // numbers run on across 2^32: compared by their distance
+    uint32_t ab = nummer_;
+    if (int32_t(Z.Verbraucht_Bis - ab) > 0) ab = Z.Verbraucht_Bis;
+    if (Z.Druck_Nummer - ab > uint32_t(MAUS_KLICK_SPEICHER)) ab = Z.Druck_Nummer - MAUS_KLICK_SPEICHER;
+    nummer_ = ab;
+    if (ab == Z.Druck_Nummer) return false;
+    nummer_ = ab + 1;
+    const Maus_Klick& e = Klick_Speicher[nummer_ % MAUS_KLICK_SPEICHER];
+    // the queue is the handler's since the last reset: an entry of another
+    // number was overwritten or never written
+    if (e.Nummer != nummer_ || e.Taste == 0) return false;
+    if (k) *k = e;
+    return true;
+}
+
+bool Maus_Klicks::Links(int* x, int* y)
+{
+    Maus_Klick k;
+    while (Naechster(&k)) {
+        if (k.Taste != 1) continue;
+        if (x) *x = k.X;
+        if (y) *y = k.Y;
+        return true;
+    }
+    return false;
+}
+
+bool Klick_In_Rect(const Maus_Klick& k, int x, int y, int w, int h, int taste)
+{
+    return (taste == 0 || k.Taste == taste) && Punkt_In_Rect(k.X, k.Y, x, y, w, h);
+}
+
+bool Klick_In_Circle(const Maus_Klick& k, int cx, int cy, int d, int taste)
+{
+    return (taste == 0 || k.Taste == taste) && Punkt_In_Circle(k.X, k.Y, cx, cy, d);
 }
 
 uint32_t Maus_Druck_Nummer() { return Z.Druck_Nummer; }
@@ -614,6 +688,8 @@ void Maus_Druck_Aufschub::Halten()
         gehalten_ = Z.Druck != 0;
         Z.Druck_Genommen = 1;
     }
+    // nor does the scene's own reader see it
+    Z.Verbraucht_Bis = Z.Druck_Nummer;
     Druck_Sicht_Ende();
 }
 
@@ -630,6 +706,7 @@ Maus_Druck_Aufschub::~Maus_Druck_Aufschub()
     Z.Druck_Y = y_;
     Z.Druck_Nummer++;
     Z.Druck_Genommen = 0;
+    Klick_Merken(taste_, x_, y_);
 }
 
 int Get_Maus_X()
@@ -721,6 +798,7 @@ void Mouse_Event_Handler(int bedingung, int tasten, int x, int y)
         Z.Druck_Genommen = 0;
         Z.Druck_X = Klemmen(x >> 2, Z.Irq_Map.Br);
         Z.Druck_Y = Klemmen(y >> 2, Z.Irq_Map.Ho);
+        Klick_Merken(Z.Druck_Taste, Z.Druck_X, Z.Druck_Y);
     }
     if (Z.Timer_Tiefe || Z.Haupt_Zeichnet) {
         Z.Handler_Tiefe--;
@@ -779,6 +857,8 @@ void Maus_Reset_Zustand()
     const uint32_t nummer = Z.Druck_Nummer;
     Z = Maus_Zustand_Record{};
     Z.Druck_Nummer = nummer;
+    Z.Verbraucht_Bis = nummer;
+    for (Maus_Klick& k : Klick_Speicher) k = Maus_Klick{};
     StdPointer = UhrPointer = KrzPointer = Letzter_Pointer = nullptr;
     for (Anim_Slot_Record& s : Anim_Slot) s = Anim_Slot_Record{};
 }

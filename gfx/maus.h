@@ -8,6 +8,21 @@
 // time: the busy word makes pointer drawing exclusive, the main-draw flag keeps
 // them off the screen while the main code draws, and what a tick may not draw
 // is skipped, not queued.
+//
+// How a page reads the mouse. A click is judged where it was made: the mouse
+// event handler keeps every press as an event (`Maus_Klick`: its button, the
+// hot spot at the press and its number) in a short queue, and a page takes its
+// clicks from one reader, `Maus_Klicks`: Start when the page opens, then
+// Naechster each round, and hit-test the press's own X/Y, once. A busy machine
+// (or a quick hand) hands a press over together with the move after it, so the
+// pointer's place when the page looks is not where the player clicked; and a
+// press is numbered, so a reader never takes one press twice nor loses the
+// second of two made within one round. The pointer's current place
+// (Maus_In_Rect, Get_Maus_X/Y, Maus_Hot_Spot) and the buttons held now
+// (Get_Maus_Gehalten) are for what happens while the button is down and
+// for hovering: a slider's grip, a drag and drop, the band, a glow under the
+// pointer. Get_Maus_Buttons serves the waits for a release and the loops that
+// only need to know that some press came (a page that any click leaves).
 
 #include <cstddef>
 #include <cstdint>
@@ -68,6 +83,7 @@ struct Maus_Zustand_Record {
     uint16_t Druck_Taste = 0;                // its button, kept after the held view of it ends
     uint8_t Druck_Genommen = 0;              // 1 once a reader took it (dealt with)
     int32_t Los_X = 0, Los_Y = 0;            // the hot spot at the last release
+    uint32_t Verbraucht_Bis = 0;             // presses up to this number are spent for every reader
     // the places in the code that were shown the press (see Get_Maus_Buttons)
     static constexpr int DRUCK_STELLEN = 32;
     Code_Stelle Druck_Stelle[DRUCK_STELLEN];
@@ -117,6 +133,44 @@ void Hide_Pointer_Once();
 void Show_Pointer_Again();
 void Pointer_Off();
 void Pointer_On();
+
+// ---- Clicks --------------------------------------------------------------------
+// A press as the event handler saw it come.
+struct Maus_Klick {
+    int Taste = 0;          // 1 left, 2 right, 4 middle
+    int32_t X = 0, Y = 0;   // the hot spot at the press: where it counts
+    uint32_t Nummer = 0;    // the press's number (Maus_Druck_Nummer)
+};
+
+// The presses the handler keeps for the readers; an older one is gone.
+constexpr int MAUS_KLICK_SPEICHER = 16;
+
+// A page's reader of clicks (see the top of this file). Each reader takes
+// each press once, the oldest first; several readers of one page (a bar and
+// the page beside it) each see every press and judge it against their own
+// buttons. A press spent for all (Maus_Druck_Loeschen, the wait for the
+// release after a click was dealt with, a page that opens) is no reader's.
+// The auto-click's simulated button has no events: its going down is a
+// click where the hand is.
+class Maus_Klicks {
+public:
+    // The page begins: presses made before are not its own.
+    void Start();
+    // The next press this reader has not taken; false when none came.
+    bool Naechster(Maus_Klick* k);
+    // The next left press, and where it was made: the hit test of a round
+    // that only takes left clicks (the other buttons' presses pass). False
+    // when none came.
+    bool Links(int* x, int* y);
+
+private:
+    uint32_t nummer_ = 0;
+    bool sim_unten_ = false;
+};
+// Whether the click was made in x..x+w, y..y+h (both edges included), with
+// the given button (0: any).
+bool Klick_In_Rect(const Maus_Klick& k, int x, int y, int w, int h, int taste = 1);
+bool Klick_In_Circle(const Maus_Klick& k, int cx, int cy, int d, int taste = 1);
 
 // ---- Input ---------------------------------------------------------------------
 // 0 none, 1 left, 2 right, 4 middle (left before right before middle). Also

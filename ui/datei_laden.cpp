@@ -127,12 +127,12 @@ void Regler_Setzen()
     if (r.Max_Y > 0) Regler_Anlegen(&r, &Screen_Bild, 0, 0);
 }
 
-// The row under the pointer, or -1.
-int Zeile_Unter_Maus()
+// The row at (x, y), or -1.
+int Zeile_Bei(int x, int y)
 {
     const int n = static_cast<int>(z.namen.size());
     for (int r = 0; r < z.form->zeilen && z.erste + r < n; r++)
-        if (Maus_In_Rect(z.x + z.form->zeile_x, z.y + z.form->zeile_y + 10 * r, z.form->zeile_br, 9)) return r;
+        if (Punkt_In_Rect(x, y, z.x + z.form->zeile_x, z.y + z.form->zeile_y + 10 * r, z.form->zeile_br, 9)) return r;
     return -1;
 }
 
@@ -175,13 +175,18 @@ int Datei_Gewaehlt(const std::string& name, char* ergebnis)
     Vorschau(ergebnis);
     Zeigen(DATEI_FENSTER_BR);
     Maus_Loslassen_Warten();
+    Maus_Klicks klicks;
+    klicks.Start();
     for (;;) {
         const int b = Handle_TextButtons(z.fenster, knoepfe, anzahl, z.x, z.y);
         if (b == 0) return 1;
         if (b == 1) return 0;
-        const int tasten = Get_Maus_Buttons();
-        if (tasten == 2) return -1;
-        if (tasten == 1 && Maus_In_Rect(z.x + 100, z.y + 60, 240, 160)) {
+        if (Get_Maus_Buttons() == 2) return -1;
+        // a click on the preview goes back to the list
+        Maus_Klick k;
+        bool vorschau = false;
+        while (klicks.Naechster(&k)) vorschau |= Klick_In_Rect(k, z.x + 100, z.y + 60, 240, 160);
+        if (vorschau) {
             Maus_Loslassen_Warten();
             return 0;
         }
@@ -233,18 +238,26 @@ int Chooser(const Form& form, int x, int y, const char* start, const char* muste
 
     // a scripted run leaves at once, as with the right button
     int ergebnis_wert = Auto_Klick ? 0 : -1;
+    Maus_Klicks klicks;
+    klicks.Start();
     while (ergebnis_wert < 0) {
-        const int r = Zeile_Unter_Maus();
-        if (r >= 0 && r != z.markiert) {
-            z.markiert = r;
+        // the mark follows the hand
+        int mx = 0, my = 0;
+        Maus_Hot_Spot(&mx, &my);
+        const int unter = Zeile_Bei(mx, my);
+        if (unter >= 0 && unter != z.markiert) {
+            z.markiert = unter;
             Liste_Zeichnen(false);
             Zeigen(LISTE_LINKS);
         }
-        const int tasten = Get_Maus_Buttons();
+        // a row is chosen where the press was made, one press a round
+        Maus_Klick k;
+        const int tasten = klicks.Naechster(&k) ? k.Taste : 0;
+        const int r = tasten == 1 ? Zeile_Bei(k.X, k.Y) : -1;
         if (tasten == 2) {
             Maus_Loslassen_Warten();
             ergebnis_wert = 0;
-        } else if (tasten == 1 && r >= 0) {
+        } else if (r >= 0) {
             const size_t eintrag = static_cast<size_t>(z.erste + r);
             const std::string name = z.namen[eintrag];
             if (static_cast<int>(eintrag) < z.verzeichnisse) {

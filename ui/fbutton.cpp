@@ -156,17 +156,66 @@ bool Im_Kreis_Bei(const FButton& b, int x, int y)
     return dx * dx + dy * dy < halb * halb;
 }
 
-// Whether the left press the mouse handler keeps was made on the circle.
-bool Druck_Auf(const FButton& b)
-{
-    const Maus_Zustand_Record& z = Maus_Zustand;
-    return z.Druck == 1 && Im_Kreis_Bei(b, z.Druck_X, z.Druck_Y);
-}
-
 void Druck_Ton()
 {
     if (!Sound_Einstellungen[SOUND_KEIN_KLICK_ICONBUTTON])
         Play_Sample_File(Make_Path("fx10.wav", DIR_SOUND), 255, 0, -1, -1);
+}
+
+// The glow of the button that had it goes.
+void Glanz_Weg(Bild* hintergrund, const FButton* buttons, int anzahl)
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    if (m.icon_hover >= 0 && m.icon_hover < anzahl)
+        Knopf_Zurueck(hintergrund, buttons[m.icon_hover].X - 8, buttons[m.icon_hover].Y - 8, FBUTTON_GLANZ,
+                      FBUTTON_GLANZ);
+    m.icon_hover = -1;
+}
+
+// Button i glows (pressed or hovered) for as long as `weiter` holds and the
+// pointer rests on it; its glow goes when the pointer leaves.
+template <class F>
+void Glanz_Halten(Bild* hintergrund, const FButton* buttons, int anzahl, int i, bool gedrueckt, F weiter)
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    const FButton& b = buttons[i];
+    if (m.icon_hover != i) Glanz_Weg(hintergrund, buttons, anzahl);
+    Bild* a = Alloc_Bild(FBUTTON_GLANZ, FBUTTON_GLANZ, Knopf_Screen_Tiefe());
+    Bild* e = Alloc_Bild(FBUTTON_GLANZ, FBUTTON_GLANZ, Knopf_Screen_Tiefe());
+    if (i == 8) {
+        Draw_Uhr(hintergrund);
+        Draw_Uhr(Arbeits_Bild);
+    }
+    if (a && e) Glanz_Zeigen(hintergrund, b, gedrueckt, a, e);
+    m.icon_hover = i;
+    while (Im_Kreis(b) && weiter()) {
+        if (m.uhr_gezeichnet) {
+            // the clock was drawn over the ninth button's glow
+            if (i == 8 && !Wenig_Speicher() && a && e) {
+                Glanz_Zeigen(hintergrund, b, false, a, e);
+                Draw_FButton_Label(&Screen_Bild, &b, b.X + 24, b.Y + 24, Farbe_565(43));
+            }
+            m.uhr_gezeichnet = 0;
+        }
+    }
+    if (!Im_Kreis(b)) Glanz_Weg(hintergrund, buttons, anzahl);
+    Free_Bild(a);
+    Free_Bild(e);
+}
+
+// A left press on button i: it sounds, and glows pressed while the button is
+// held on it. The press is the click, wherever the hand lets go; a click ends
+// one thing, so its press is spent for every reader, unless a newer press
+// waits (a quick player's next click).
+int Genommen(Bild* hintergrund, const FButton* buttons, int anzahl, int i, const Maus_Klick& k)
+{
+    Druck_Ton();
+    if (!Im_Kreis(buttons[i]))
+        Glanz_Weg(hintergrund, buttons, anzahl);
+    else
+        Glanz_Halten(hintergrund, buttons, anzahl, i, true, [] { return (Get_Maus_Gehalten() & 1) != 0; });
+    if (k.Nummer == Maus_Druck_Nummer()) Maus_Druck_Loeschen();
+    return i;
 }
 
 }  // namespace
@@ -177,86 +226,39 @@ bool FButtons_Bereit()
     return Wenig_Speicher() || (m.icon_hover_maske && m.icon_druck_maske && m.icon_druck_glanz);
 }
 
+int FButton_Bei(const FButton* buttons, int anzahl, const Maus_Klick& k)
+{
+    if (!buttons || k.Taste != 1) return -1;
+    for (int i = 0; i < anzahl; i++)
+        if (buttons[i].Aktiv && !buttons[i].Gewaehlt && Im_Kreis_Bei(buttons[i], k.X, k.Y)) return i;
+    return -1;
+}
+
 int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl)
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
     if (!FButtons_Bereit()) return -1;
+    // A press counts for the button it was made on, whatever the hand did
+    // before the bar looked: gone on to a neighbour, or let go elsewhere.
+    Maus_Klick k;
+    while (m.icon_klicks.Naechster(&k)) {
+        const int i = FButton_Bei(buttons, anzahl, k);
+        if (i >= 0) return Genommen(hintergrund, buttons, anzahl, i, k);
+    }
     for (int i = 0; i < anzahl; i++) {
-        FButton& b = buttons[i];
-        if (!b.Aktiv || b.Gewaehlt) continue;
-        if (!Im_Kreis(b)) {
-            // A button pressed over its circle counts as clicked even when the
-            // pointer leaves it before the release; so too when the pointer
-            // has left before the round comes here (a quick click and away).
-            // A press the bar was shown before is not shown again, and the
-            // press is spent: no later round counts it twice.
-            if (!Druck_Auf(b) || Get_Maus_Buttons() != 1) continue;
-            Druck_Ton();
-            if (m.icon_hover == i) {
-                Knopf_Zurueck(hintergrund, b.X - 8, b.Y - 8, FBUTTON_GLANZ, FBUTTON_GLANZ);
-                m.icon_hover = -1;
-            }
-            Maus_Druck_Loeschen();
-            return i;
-        }
-        int tasten = Get_Maus_Buttons();
-        // a click made and let go off the circle, the pointer on it only
-        // since, is no press of this button
-        const Maus_Zustand_Record& z = Maus_Zustand;
-        if (tasten == 1 && z.Sim_Tasten == 0 && z.Tasten == 0 && z.Druck == 1 && !Druck_Auf(b)) tasten = 0;
-        if (m.icon_hover == i && tasten != 1) continue;
-        Bild* a = Alloc_Bild(FBUTTON_GLANZ, FBUTTON_GLANZ, Knopf_Screen_Tiefe());
-        Bild* e = Alloc_Bild(FBUTTON_GLANZ, FBUTTON_GLANZ, Knopf_Screen_Tiefe());
-        int gedrueckt = -1, geklickt = -1;
-        // a press made here while the round did other things is this button's
-        // press, as if the wait below had seen it come
-        if (tasten == 1 && Druck_Auf(b)) {
-            Druck_Ton();
-            gedrueckt = i;
-        }
-        bool drin = true;
-        for (;;) {
-            if (i == 8) {
-                Draw_Uhr(hintergrund);
-                Draw_Uhr(Arbeits_Bild);
-            }
-            if (m.icon_hover >= 0 && m.icon_hover != i && m.icon_hover < anzahl)
-                Knopf_Zurueck(hintergrund, buttons[m.icon_hover].X - 8, buttons[m.icon_hover].Y - 8, FBUTTON_GLANZ,
-                              FBUTTON_GLANZ);
-            if (a && e) Glanz_Zeigen(hintergrund, b, tasten == 1, a, e);
-            int neu;
-            for (;;) {
-                neu = Get_Maus_Buttons();
-                drin = Im_Kreis(b);
-                if (!drin || neu != tasten) break;
-                if (m.uhr_gezeichnet) {
-                    // the clock was drawn over the ninth button's glow
-                    if (i == 8 && !Wenig_Speicher() && a && e) {
-                        Glanz_Zeigen(hintergrund, b, false, a, e);
-                        Draw_FButton_Label(&Screen_Bild, &b, b.X + 24, b.Y + 24, Farbe_565(43));
-                    }
-                    m.uhr_gezeichnet = 0;
-                }
-            }
-            if (drin && neu == 1 && tasten != 1) {
-                Druck_Ton();
-                gedrueckt = i;
-                tasten = neu;
-                continue;
-            }
-            if (drin && tasten == 1 && neu == 0) geklickt = i;
-            break;
-        }
-        m.icon_hover = i;
-        if (!drin) {
-            Knopf_Zurueck(hintergrund, b.X - 8, b.Y - 8, FBUTTON_GLANZ, FBUTTON_GLANZ);
-            m.icon_hover = -1;
-        }
-        // a press taken off the circle is dealt with (see above)
-        if (gedrueckt >= 0 && geklickt < 0) Maus_Druck_Loeschen();
-        Free_Bild(a);
-        Free_Bild(e);
-        return geklickt >= 0 ? geklickt : gedrueckt;
+        const FButton& b = buttons[i];
+        if (!b.Aktiv || b.Gewaehlt || !Im_Kreis(b)) continue;
+        if (m.icon_hover == i) return -1;
+        // the pointer came onto the button: the bar holds the round here
+        // while it rests there and no press comes
+        bool gedrueckt = false;
+        Glanz_Halten(hintergrund, buttons, anzahl, i, false, [&] {
+            gedrueckt = m.icon_klicks.Naechster(&k);
+            return !gedrueckt;
+        });
+        if (!gedrueckt) return -1;
+        const int j = FButton_Bei(buttons, anzahl, k);
+        return j >= 0 ? Genommen(hintergrund, buttons, anzahl, j, k) : -1;
     }
     return -1;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "gfx/bild.h"
+#include "gfx/maus.h"
 
 struct FButton {
     const char* Text = "";  // label; '@' breaks it, at most three lines
@@ -40,13 +41,18 @@ void Draw_FButtons(Bild* bild, FButton* buttons, int anzahl);
 // True when a bar of round buttons can take a press: its masks are loaded
 // (or low memory does without them).
 bool FButtons_Bereit();
-// Polls the bar once: the index of the clicked (or pressed) button, or -1. Does
-// not return while the pointer rests on a button that reacts. The background is
-// the clean screen behind the bar; without it a glow is not taken away.
+// Polls the bar once: the index of the button a left press was made on (the
+// oldest such press not taken yet), or -1. Does not return while the pointer
+// rests on a button that reacts and no press comes, nor while a pressed button
+// is held under the pointer. The background is the clean screen behind the
+// bar; without it a glow is not taken away.
 int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl);
 // For a screen that shows the bar while a loop of its own runs (the dressing
 // room's curve): the active button on whose circle a left press was made
 // since press number `seit` (Maus_Druck_Seit), or -1. The press is then spent.
 int FButton_Gedrueckt(const FButton* buttons, int anzahl, uint32_t seit);
+// The active button, not the page shown, on whose circle the left click was
+// made, or -1.
+int FButton_Bei(const FButton* buttons, int anzahl, const Maus_Klick& k);
 // The label centred on (cx, cy) in the third standard font.
 void Draw_FButton_Label(Bild* bild, const FButton* button, int cx, int cy, uint16_t farbe);

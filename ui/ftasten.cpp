@@ -84,6 +84,18 @@ bool Slot_Da(const FTaste& s)
            int64_t(s.Y) + s.H <= SCHIRM_HO;
 }
 
+// The slot at (x, y), or -1.
+int Slot_Bei(const FTaste* slots, int x, int y)
+{
+    if (!Punkt_In_Rect(x, y, 536, 90, 104, 300)) return -1;
+    for (int i = 0; i < FTASTEN_ANZAHL; i++)
+        if (Slot_Da(slots[i]) && Punkt_In_Rect(x, y, slots[i].X, slots[i].Y, slots[i].W, slots[i].H)) return i;
+    return -1;
+}
+
+// The F-keys' clicks: one reader for the keys of every menu.
+Maus_Klicks FTasten_Klicks;
+
 void Slot_Zurueck(const FTaste& s)
 {
     if (Global_Rasen_Bild && Slot_Da(s)) Blit_Bild(Global_Rasen_Bild, s.X - 4, s.Y - 8, s.W + 4, s.H + 16, &Screen_Bild, s.X - 4, s.Y - 8);
@@ -188,6 +200,7 @@ void FTasten_Vorrat_Vergessen()
 void FTasten_Reset()
 {
     ftasten_vorrat.Leeren();
+    FTasten_Klicks = Maus_Klicks{};
     for (int i = 0; i < FTASTEN_ANZAHL; i++) {
         FTasten[i] = FTaste{};
         FTasten[i].X = PLAETZE[i][0];
@@ -326,11 +339,18 @@ void Draw_FTasten(Bild* bild, const FTaste* slots)
 int Handle_FTasten(FTaste* slots, int untermenu, const FButton* leiste)
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
+    // the slot a left press was made on, wherever the hand went since (a
+    // later press waits for the next poll); the presses made while a quick
+    // jump holds the keys still are none of theirs
+    int gedrueckt = -1;
+    Maus_Klick k;
+    while (gedrueckt < 0 && FTasten_Klicks.Naechster(&k))
+        if (k.Taste == 1 && !m.modal) gedrueckt = Slot_Bei(slots, k.X, k.Y);
     if (m.modal) return -1;
-    int unter = -1;
-    if (Maus_In_Rect(536, 90, 104, 300))
-        for (int i = 0; i < FTASTEN_ANZAHL && unter < 0; i++)
-            if (Slot_Da(slots[i]) && Maus_In_Rect(slots[i].X, slots[i].Y, slots[i].W, slots[i].H)) unter = i;
+    // the glow follows the hand
+    int x = 0, y = 0;
+    Maus_Hot_Spot(&x, &y);
+    const int unter = Slot_Bei(slots, x, y);
     if (unter >= 0 && unter != m.ftaste_hover) {
         Alle_Zurueck(slots);
         Glanz(slots[unter], unter, false);
@@ -339,18 +359,28 @@ int Handle_FTasten(FTaste* slots, int untermenu, const FButton* leiste)
         Alle_Zurueck(slots);
         m.ftaste_hover = -1;
     }
-    if (unter >= 0 && unter == m.ftaste_hover && Get_Maus_Buttons() == 1) {
-        FTaste& s = slots[unter];
-        if (s.Belegt) {
-            Glanz(s, unter, true);
-            while (Get_Maus_Buttons() != 0 && Maus_In_Rect(s.X, s.Y, s.W, s.H)) {
-            }
-            if (Maus_In_Rect(s.X, s.Y, s.W, s.H) && Sprung(slots, unter)) return unter;
-        } else {
-            Belegen(slots, unter, untermenu, leiste);
+    if (gedrueckt >= 0) {
+        FTaste& s = slots[gedrueckt];
+        if (!s.Belegt) {
+            Belegen(slots, gedrueckt, untermenu, leiste);
             Maus_Loslassen_Warten();
             return -1;
         }
+        // a press still held on its slot glows pressed and is taken back when
+        // the hand leaves the slot before the release; one let go, or with
+        // the hand gone already, was a click
+        if (gedrueckt == unter && (Get_Maus_Gehalten() & 1)) {
+            Glanz(s, gedrueckt, true);
+            while ((Get_Maus_Gehalten() & 1) && Maus_In_Rect(s.X, s.Y, s.W, s.H)) {
+            }
+            // let go where the release was made, whatever the hand did after
+            // (the auto-click's simulated button lets go where the hand is)
+            int lx = 0, ly = 0;
+            Maus_Los_Stelle(&lx, &ly);
+            if (Maus_Zustand.Sim_Tasten != 0) Maus_Hot_Spot(&lx, &ly);
+            if ((Get_Maus_Gehalten() & 1) || !Punkt_In_Rect(lx, ly, s.X, s.Y, s.W, s.H)) return -1;
+        }
+        if (Sprung(slots, gedrueckt)) return gedrueckt;
     }
     Taste_Lesen();
     int code = Tasten_Puffer.Erweitert;

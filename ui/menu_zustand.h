@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "gfx/maus.h"
+
 struct Bild;
 
 constexpr int UHR_ZELLEN = 60;
@@ -44,6 +46,10 @@ struct Menu_Zustand_Satz {
     Bild* icon_gesicht = nullptr;
     Bild* icon_schatten = nullptr;
     int32_t icon_hover = -1;
+    // the bars' clicks: one reader for every bar, so a press one bar took is
+    // not taken again by the bar of the page it opened at the same place;
+    // a page that opens spends what came before (Maus_Vorher_Verbrauchen)
+    Maus_Klicks icon_klicks;
 
     int32_t modal = 0;  // a quick jump runs a submenu inside another screen
 

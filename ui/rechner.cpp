@@ -255,15 +255,15 @@ void Draw_Rechner_Feld(Bild* fenster, int feld, const char* text)
                     r.y + 1);
 }
 
-void Drag_Rechner(Bild* hintergrund, Bild* fenster, int x, int y, int32_t* neu_x, int32_t* neu_y)
+void Drag_Rechner(Bild* hintergrund, Bild* fenster, int x, int y, int px, int py, int32_t* neu_x, int32_t* neu_y)
 {
     Set_Pointer(KrzPointer);
-    // the pointer's hot spot, as the hit tests see it
-    Get_Maus_Buttons();
-    const int dx = Maus_Zustand.Hot_X - x, dy = Maus_Zustand.Hot_Y - y;
+    // the window is held where it was pressed; the drag follows the hand
+    const int dx = px - x, dy = py - y;
     int alt_x = x, alt_y = y;
     Bild* arbeit = Alloc_Bild(RECHNER_BR, RECHNER_HO, fenster->Map->Tiefe);
-    while (Get_Maus_Buttons() == 1) {
+    // the button held now: a click let go already moves nothing
+    while (Get_Maus_Gehalten() == 1) {
         int nx = Maus_Zustand.Hot_X - dx, ny = Maus_Zustand.Hot_Y - dy;
         if (nx < 0) nx = 0;
         if (nx > 564 - RECHNER_BR) nx = 564 - RECHNER_BR;
@@ -332,7 +332,8 @@ int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_
     // the value to the minimum
     bool fertig = Auto_Klick != 0;
     if (fertig && wert < minimum) wert = minimum;
-    uint32_t gesehen = Maus_Druck_Nummer();
+    Maus_Klicks klicks;
+    klicks.Start();
     while (!fertig) {
         int aktion = -1;  // a key 0..14
         int vorgabe = -1;
@@ -363,15 +364,15 @@ int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_
             Fenster_Zeigen(fenster);
         }
 
-        const int knopf = Get_Maus_Buttons();
+        // a press counts where it was made, one a round: moved onto a field
+        // and pressed at once, the mark may still stand on the field before
+        Maus_Klick k;
+        const int knopf = klicks.Naechster(&k) ? k.Taste : 0;
         if (knopf == 1) {
-            // the press counts where it was made: moved onto a field and
-            // pressed at once, the mark may still stand on the field before
-            int px = 0, py = 0;
-            if (Maus_Druck_Seit(gesehen, &px, &py) != 1) Maus_Hot_Spot(&px, &py);
-            gesehen = Maus_Druck_Nummer();
+            const int px = k.X, py = k.Y;
             if (In_Rechteck(px, py, Rechner_X, Rechner_Y, RECHNER_BR, TITELLEISTE_HO)) {
-                if (!Start_Flags.LOWMEM) Drag_Rechner(hintergrund, fenster, Rechner_X, Rechner_Y, &Rechner_X, &Rechner_Y);
+                if (!Start_Flags.LOWMEM)
+                    Drag_Rechner(hintergrund, fenster, Rechner_X, Rechner_Y, px, py, &Rechner_X, &Rechner_Y);
                 Loslassen(1);
             } else {
                 for (int t = 0; t < RECHNER_TASTEN && aktion < 0; t++) {

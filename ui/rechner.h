@@ -52,8 +52,9 @@ void Free_Rechner_Tasten();
 // right, given with their thousands points); without, only its left 14 x 11
 // and the hover mark.
 void Draw_Rechner_Feld(Bild* fenster, int feld, const char* text);
-// Moves the window while the left button is held; the new corner goes out.
-void Drag_Rechner(Bild* hintergrund, Bild* fenster, int x, int y, int32_t* neu_x, int32_t* neu_y);
+// Moves the window at (x, y), pressed at (px, py), while the left button is
+// held; the new corner goes out.
+void Drag_Rechner(Bild* hintergrund, Bild* fenster, int x, int y, int px, int py, int32_t* neu_x, int32_t* neu_y);
 
 // Tests: the window position back to its start.
 void Rechner_Reset();

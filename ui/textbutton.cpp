@@ -31,11 +31,36 @@ void Farbe_Pruefen(TextButton& b)
 
 int Farbe_Von(const TextButton& b) { return b.Farbe >= 0 && b.Farbe < TEXTBUTTON_FARBEN ? b.Farbe : 0; }
 
-// The hover form keeps what it saw between its calls: the button it left
-// pressed, and whether the last call ended with no mouse button down on it. A
-// group drawn anew has neither.
+// The hover form keeps between its calls the press it took held on a button:
+// the release decides. A group drawn anew has none.
 int Hover_Gedrueckt = -1;
-int Hover_Frei = -1;
+uint32_t Hover_Nummer = 0;  // and that press's number
+
+// Each group reads its own clicks: the groups of one page each see every
+// press and judge it against their own buttons. A page holds a few groups;
+// the reader of one not polled for the longest gives way to a new one.
+struct Gruppen_Leser {
+    const TextButton* gruppe = nullptr;
+    Maus_Klicks klicks;
+    uint64_t zuletzt = 0;
+};
+constexpr int GRUPPEN_LESER = 32;
+Gruppen_Leser Leser[GRUPPEN_LESER];
+uint64_t Leser_Uhr = 0;
+
+Maus_Klicks& Klicks_Von(const TextButton* gruppe)
+{
+    Gruppen_Leser* alt = &Leser[0];
+    for (Gruppen_Leser& l : Leser) {
+        if (l.gruppe == gruppe) {
+            l.zuletzt = ++Leser_Uhr;
+            return l.klicks;
+        }
+        if (l.zuletzt < alt->zuletzt) alt = &l;
+    }
+    *alt = Gruppen_Leser{gruppe, Maus_Klicks{}, ++Leser_Uhr};
+    return alt->klicks;
+}
 
 struct Font_Slot {
     Font* font = nullptr;
@@ -47,25 +72,28 @@ bool Im_Feld(const TextButton& b, int dx, int dy)
     return Maus_In_Rect(b.X + dx, b.Y + dy, TEXTBUTTON_BR, TEXTBUTTON_HO) != 0;
 }
 
-// The number of the last press the groups looked at: a left press made since
-// on a button of a group is that button's, wherever the pointer was polled
-// before and whichever places of the round saw the press first. A group drawn
-// anew notes the press kept then: one held since before it is no click.
-uint32_t Gruppe_Druck = 0;
-
 bool Druck_Auf(const TextButton& b, int x, int y, int dx, int dy)
 {
     return x >= b.X + dx && x <= b.X + dx + TEXTBUTTON_BR && y >= b.Y + dy && y <= b.Y + dy + TEXTBUTTON_HO;
 }
 
-// The button of the group that a left press made since the groups' last look
-// was made on, or -1. A group that acts on the press notes its number.
-int Neuer_Druck_Auf(const TextButton* buttons, int anzahl, int dx, int dy)
+// Whether the left button was let go on the button: where the release was
+// made, whatever the hand did after; the auto-click's simulated button lets
+// go where the hand is.
+bool Los_Auf(const TextButton& b, int dx, int dy)
 {
+    if (Maus_Zustand.Sim_Tasten != 0) return Im_Feld(b, dx, dy);
     int x = 0, y = 0;
-    if (Maus_Druck_Seit(Gruppe_Druck, &x, &y) != 1) return -1;
+    Maus_Los_Stelle(&x, &y);
+    return Druck_Auf(b, x, y, dx, dy);
+}
+
+// The active button of the group a left click was made on, or -1.
+int Knopf_Bei(const TextButton* buttons, int anzahl, int dx, int dy, const Maus_Klick& k)
+{
+    if (k.Taste != 1) return -1;
     for (int i = 0; i < anzahl; i++)
-        if (buttons[i].Aktiv && Druck_Auf(buttons[i], x, y, dx, dy)) return i;
+        if (buttons[i].Aktiv && Druck_Auf(buttons[i], k.X, k.Y, dx, dy)) return i;
     return -1;
 }
 
@@ -169,8 +197,9 @@ void Draw_TextButtons(Bild* bild, TextButton* buttons, int anzahl)
     }
     Restore_Font_Zustand(bild);
     Menu_Zustand.text_hover = -1;
-    Hover_Gedrueckt = Hover_Frei = -1;
-    Gruppe_Druck = Maus_Druck_Nummer();
+    Hover_Gedrueckt = -1;
+    // a group drawn stands anew: a press made before, or held since, is no click of it
+    Klicks_Von(buttons).Start();
 }
 
 void Draw_TextButtons_Versetzt(Bild* bild, TextButton* buttons, int anzahl, int dx, int dy)
@@ -217,14 +246,14 @@ void Redraw_TextButtons(Bild* bild, Bild* hintergrund, TextButton* buttons, int 
         unten = std::max(unten, b.Y + 24);
     }
     Menu_Zustand.text_hover = -1;
-    Hover_Gedrueckt = Hover_Frei = -1;
+    Hover_Gedrueckt = -1;
     if (rechts < 0 || !bild || !hintergrund) return;
     Blit_Bild(hintergrund, links, oben, rechts - links, unten - oben, bild, links, oben);
     // the same group shown again: a press made while the page changed is a
     // quick player's next click
-    const uint32_t gesehen = Gruppe_Druck;
+    const Maus_Klicks gesehen = Klicks_Von(buttons);
     Draw_TextButtons(bild, buttons, anzahl);
-    Gruppe_Druck = gesehen;
+    Klicks_Von(buttons) = gesehen;
     Blit_Bild(bild, links, oben, rechts - links, unten - oben, &Screen_Bild, links, oben);
 }
 
@@ -288,28 +317,60 @@ void Verlassen(Bild* hintergrund, const TextButton& b, int dx, int dy)
     Menu_Zustand.text_hover = -1;
 }
 
-// A left press made on button `auf` since the groups' last look and let go
-// already (a quick click, done between two looks): that button's click. The
-// glow shown goes, and the press is spent. A press seen going down has
-// sounded then (`ton` false).
-int Schneller_Klick(Bild* hintergrund, TextButton* buttons, int anzahl, int auf, int dx, int dy, bool ton = true)
+// A click on button i, the glow as the hand leaves it: hovered when it
+// rests there, else gone.
+int Geklickt(Bild* hintergrund, TextButton* buttons, int anzahl, int i, int dx, int dy)
 {
-    if (auf < 0 || (Get_Maus_Gehalten() & 1)) return -1;
-    if (ton) Klick_Ton();
     Menu_Zustand_Satz& m = Menu_Zustand;
-    Hover_Gedrueckt = Hover_Frei = -1;
-    if (Im_Feld(buttons[auf], dx, dy)) {
-        // the pointer rests on it: hovered, as after a click seen to its end
-        if (m.text_hover != auf) {
+    if (Im_Feld(buttons[i], dx, dy)) {
+        if (m.text_hover != i) {
             Arbeit w;
-            Glanz_Wechsel(hintergrund, buttons, anzahl, auf, buttons[auf].Gewaehlt, dx, dy, w);
+            Glanz_Wechsel(hintergrund, buttons, anzahl, i, buttons[i].Gewaehlt, dx, dy, w);
         }
-        m.text_hover = Hover_Frei = auf;
+        m.text_hover = i;
     } else if (m.text_hover >= 0 && m.text_hover < anzahl) {
         Verlassen(hintergrund, buttons[m.text_hover], dx, dy);
     }
-    Maus_Druck_Loeschen();
-    return auf;
+    return i;
+}
+
+// Whether the left button is held on button i now: the press shows pressed
+// and its release decides. A press let go already, or whose hand has gone on
+// before the group looked, was a click where it was made.
+bool Gedrueckt_Halten(Bild* hintergrund, TextButton* buttons, int anzahl, int i, int dx, int dy)
+{
+    if (!(Get_Maus_Gehalten() & 1) || !Im_Feld(buttons[i], dx, dy)) return false;
+    Arbeit w;
+    Glanz_Wechsel(hintergrund, buttons, anzahl, i, true, dx, dy, w);
+    Menu_Zustand.text_hover = i;
+    return true;
+}
+
+// A click ends one thing: its press is spent for every reader, unless a
+// newer press waits (a quick player's next click).
+int Ende(int i, uint32_t nummer)
+{
+    if (nummer == Maus_Druck_Nummer()) Maus_Druck_Loeschen();
+    return i;
+}
+
+// A left press made on button i: it sounds; held on it, the group waits for
+// the release, and a press that leaves the button before it is no click.
+int Gedrueckt(Bild* hintergrund, TextButton* buttons, int anzahl, int i, int dx, int dy, const Maus_Klick& k)
+{
+    TextButton& b = buttons[i];
+    Farbe_Pruefen(b);
+    Klick_Ton();
+    if (!Gedrueckt_Halten(hintergrund, buttons, anzahl, i, dx, dy))
+        return Ende(Geklickt(hintergrund, buttons, anzahl, i, dx, dy), k.Nummer);
+    while ((Get_Maus_Gehalten() & 1) && Im_Feld(b, dx, dy)) {
+    }
+    if (!(Get_Maus_Gehalten() & 1) && Los_Auf(b, dx, dy)) {
+        if (!Im_Feld(b, dx, dy)) Verlassen(hintergrund, b, dx, dy);
+        return Ende(i, k.Nummer);
+    }
+    Verlassen(hintergrund, b, dx, dy);
+    return -1;
 }
 
 }  // namespace
@@ -318,98 +379,82 @@ int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int d
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
     if (!m.text_hover_maske || !m.text_auswahl_maske) return -1;
-    const int schnell = Schneller_Klick(hintergrund, buttons, anzahl, Neuer_Druck_Auf(buttons, anzahl, dx, dy), dx, dy);
-    if (schnell >= 0) return schnell;
-    for (int i = Knopf_Unter_Maus(buttons, anzahl, dx, dy, 0); i >= 0;
-         i = Knopf_Unter_Maus(buttons, anzahl, dx, dy, i + 1)) {
-        TextButton& b = buttons[i];
-        Farbe_Pruefen(b);
-        Arbeit w;
-        int tasten = Get_Maus_Buttons();
-        if (m.text_hover == i && tasten != 1) continue;
-        // another button's press is not waited out here: the right click
-        // leaves the page, wherever the pointer is
-        if (tasten > 1) continue;
-        // the press this wait sees is this group's
-        if (tasten == 1) Gruppe_Druck = Maus_Druck_Nummer();
-        bool drin = true;
-        int geklickt = -1;
-        for (;;) {
-            Glanz_Wechsel(hintergrund, buttons, anzahl, i, b.Gewaehlt || tasten == 1, dx, dy, w);
-            int neu;
-            do {
-                neu = Get_Maus_Buttons();
-                drin = Im_Feld(b, dx, dy);
-            } while (drin && neu == tasten);
-            if (drin && neu == 1 && tasten != 1) {
-                Klick_Ton();
-                Gruppe_Druck = Maus_Druck_Nummer();
-                tasten = neu;
-                continue;
-            }
-            if (drin && tasten == 1 && neu == 0) geklickt = i;
-            break;
-        }
-        m.text_hover = i;
-        if (!drin) Verlassen(hintergrund, b, dx, dy);
-        // a click ends one thing
-        if (geklickt >= 0) Maus_Druck_Loeschen();
-        return geklickt;
+    // a press counts for the button it was made on, wherever the hand went
+    Maus_Klicks& klicks = Klicks_Von(buttons);
+    Maus_Klick k;
+    while (klicks.Naechster(&k)) {
+        const int i = Knopf_Bei(buttons, anzahl, dx, dy, k);
+        if (i >= 0) return Gedrueckt(hintergrund, buttons, anzahl, i, dx, dy, k);
     }
-    return -1;
+    const int i = Knopf_Unter_Maus(buttons, anzahl, dx, dy, 0);
+    if (i < 0 || m.text_hover == i) return -1;
+    // the pointer came onto the button: it glows, and the group holds the
+    // round here while the hand rests on it and no press comes (another
+    // button held is not waited out: the right click leaves the page)
+    TextButton& b = buttons[i];
+    Farbe_Pruefen(b);
+    {
+        Arbeit w;
+        Glanz_Wechsel(hintergrund, buttons, anzahl, i, b.Gewaehlt, dx, dy, w);
+    }
+    m.text_hover = i;
+    bool gekommen = false;
+    while (Im_Feld(b, dx, dy) && !(Get_Maus_Gehalten() & ~1))
+        if ((gekommen = klicks.Naechster(&k))) break;
+    if (!gekommen) {
+        if (!Im_Feld(b, dx, dy)) Verlassen(hintergrund, b, dx, dy);
+        return -1;
+    }
+    const int j = Knopf_Bei(buttons, anzahl, dx, dy, k);
+    return j >= 0 ? Gedrueckt(hintergrund, buttons, anzahl, j, dx, dy, k) : -1;
 }
 
 int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl, int dx, int dy)
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
     if (!m.text_hover_maske || !m.text_auswahl_maske) return -1;
-    // the pointer first: a press may come with it at this poll
-    int i = Knopf_Unter_Maus(buttons, anzahl, dx, dy, 0);
-    const int auf = Neuer_Druck_Auf(buttons, anzahl, dx, dy);
-    const int schnell = Schneller_Klick(hintergrund, buttons, anzahl, auf, dx, dy);
-    if (schnell >= 0) return schnell;
-    // the press it took let go on it, though the pointer has moved on since
-    if (Hover_Gedrueckt >= 0 && Hover_Gedrueckt < anzahl && Hover_Gedrueckt != i && !(Get_Maus_Gehalten() & 1)) {
-        int x = 0, y = 0;
-        Maus_Los_Stelle(&x, &y);
-        if (Druck_Auf(buttons[Hover_Gedrueckt], x, y, dx, dy))
-            return Schneller_Klick(hintergrund, buttons, anzahl, Hover_Gedrueckt, dx, dy, false);
+    // the press taken held on a button: the release decides where it is made
+    if (Hover_Gedrueckt >= 0 && Hover_Gedrueckt < anzahl) {
+        const int i = Hover_Gedrueckt;
+        if (!(Get_Maus_Gehalten() & 1)) {
+            Hover_Gedrueckt = -1;
+            if (Los_Auf(buttons[i], dx, dy)) {
+                m.text_hover = -1;  // the next call shows the hover glow again
+                return Ende(i, Hover_Nummer);
+            }
+        } else if (!Im_Feld(buttons[i], dx, dy)) {
+            // carried off the button: no press of it, nor of the one it went to
+            Hover_Gedrueckt = -1;
+            Verlassen(hintergrund, buttons[i], dx, dy);
+        } else {
+            return -1;
+        }
     }
-    if (i < 0) {
-        // off every button: a glow left behind goes, and so does a press
-        if (m.text_hover >= 0 && m.text_hover < anzahl) Verlassen(hintergrund, buttons[m.text_hover], dx, dy);
-        Hover_Gedrueckt = Hover_Frei = -1;
-        return -1;
-    }
-    TextButton& b = buttons[i];
-    Farbe_Pruefen(b);
-    // a press carried onto another button is no press of this one
-    if (Hover_Gedrueckt != i) Hover_Gedrueckt = -1;
-    int tasten = Get_Maus_Buttons();
-    if (Hover_Gedrueckt == i && tasten == 0) {
-        Hover_Gedrueckt = -1;
-        Hover_Frei = i;
-        m.text_hover = -1;  // the next call shows the hover glow again
-        Maus_Druck_Loeschen();  // a click ends one thing
-        return i;
-    }
-    if (m.text_hover == i && tasten != 1) {
-        Hover_Frei = i;
-        return -1;
-    }
-    const bool eigener = Hover_Frei == i || auf == i;
-    bool druck = tasten == 1 && eigener && Hover_Gedrueckt != i;
-    if (druck) {
+    Maus_Klicks& klicks = Klicks_Von(buttons);
+    Maus_Klick k;
+    while (klicks.Naechster(&k)) {
+        const int i = Knopf_Bei(buttons, anzahl, dx, dy, k);
+        if (i < 0) continue;
+        Farbe_Pruefen(buttons[i]);
         Klick_Ton();
+        if (!Gedrueckt_Halten(hintergrund, buttons, anzahl, i, dx, dy))
+            return Ende(Geklickt(hintergrund, buttons, anzahl, i, dx, dy), k.Nummer);
         Hover_Gedrueckt = i;
-        Gruppe_Druck = Maus_Druck_Nummer();  // the press is looked at: its release decides
+        Hover_Nummer = k.Nummer;
+        return -1;
     }
-    if (Hover_Gedrueckt != i || druck) {
+    // the glow follows the hand
+    const int i = Knopf_Unter_Maus(buttons, anzahl, dx, dy, 0);
+    if (i < 0) {
+        if (m.text_hover >= 0 && m.text_hover < anzahl) Verlassen(hintergrund, buttons[m.text_hover], dx, dy);
+        return -1;
+    }
+    if (m.text_hover != i) {
+        Farbe_Pruefen(buttons[i]);
         Arbeit w;
-        Glanz_Wechsel(hintergrund, buttons, anzahl, i, b.Gewaehlt || tasten == 1, dx, dy, w);
+        Glanz_Wechsel(hintergrund, buttons, anzahl, i, buttons[i].Gewaehlt, dx, dy, w);
+        m.text_hover = i;
     }
-    m.text_hover = i;
-    Hover_Frei = tasten == 0 ? i : -1;
     return -1;
 }
 

@@ -25,6 +25,8 @@ constexpr int STREIFEN_BR = WARNLAMPEN * WARNLAMPE_SEITE;
 constexpr int PLATTE_LEUCHTEN = 9, PLATTE_HOVER = 37;
 
 int Hover = -1;
+// The lamps' clicks: one reader for the strip of every menu.
+Maus_Klicks Lampen_Klicks;
 Bild* Glanz_Streifen = nullptr;
 
 struct Symbol_Art {
@@ -45,12 +47,13 @@ void Streifen_Zurueck()
         Blit_Bild(Global_Rasen_Bild, WARNLAMPEN_X, 0, STREIFEN_BR, WARNLAMPE_SEITE, &Screen_Bild, WARNLAMPEN_X, 0);
 }
 
-// The lamp under the pointer that can be clicked, or -1.
-int Lampe_Unter_Maus()
+// The lamp at (x, y) that can be clicked, or -1.
+int Lampe_Bei(int x, int y)
 {
-    if (!Maus_In_Rect(WARNLAMPEN_X, 0, STREIFEN_BR, WARNLAMPE_SEITE)) return -1;
+    if (!Punkt_In_Rect(x, y, WARNLAMPEN_X, 0, STREIFEN_BR, WARNLAMPE_SEITE)) return -1;
     for (int i = 0; i < WARNLAMPEN; i++)
-        if (Warnlampen_Aktiv[i] && Maus_In_Rect(WARNLAMPEN_X + WARNLAMPE_SEITE * i, 0, WARNLAMPE_SEITE - 1, WARNLAMPE_SEITE))
+        if (Warnlampen_Aktiv[i] &&
+            Punkt_In_Rect(x, y, WARNLAMPEN_X + WARNLAMPE_SEITE * i, 0, WARNLAMPE_SEITE - 1, WARNLAMPE_SEITE))
             return i;
     return -1;
 }
@@ -118,23 +121,29 @@ void Draw_Warnlampen(const int32_t* an)
 
 int Handle_Warnlampen()
 {
+    // the lamp a left press was made on, wherever the hand went since (a
+    // later press waits for the next poll); the presses made while a quick
+    // jump holds the lamps still are none of theirs
+    int gedrueckt = -1;
+    Maus_Klick k;
+    while (gedrueckt < 0 && Lampen_Klicks.Naechster(&k))
+        if (k.Taste == 1 && !Menu_Zustand.modal) gedrueckt = Lampe_Bei(k.X, k.Y);
     if (Menu_Zustand.modal) return -1;
-    int i = Lampe_Unter_Maus();
+    // the glow follows the hand
+    int x = 0, y = 0;
+    Maus_Hot_Spot(&x, &y);
+    const int i = Lampe_Bei(x, y);
     if (i < 0) {
         if (Hover >= 0) Streifen_Zurueck();
         Hover = -1;
-        return -1;
-    }
-    if (i != Hover) {
+    } else if (i != Hover) {
         Streifen_Zurueck();
         Hover_Zeigen(i);
         Hover = i;
     }
-    if (Get_Maus_Buttons() == 1) {
-        Menu_Zustand.navigation = WARNLAMPEN_ZIEL[i];
-        return i;
-    }
-    return -1;
+    if (gedrueckt < 0) return -1;
+    Menu_Zustand.navigation = WARNLAMPEN_ZIEL[gedrueckt];
+    return gedrueckt;
 }
 
 void Warnlampen_Reset()
@@ -145,5 +154,6 @@ void Warnlampen_Reset()
     }
     Symbole = Symbole_Satz{};
     Hover = -1;
+    Lampen_Klicks = Maus_Klicks{};
     Glanz_Streifen = nullptr;
 }

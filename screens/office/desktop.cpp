@@ -774,10 +774,10 @@ void Drag_Desktop_Widget(Bild* arbeit, Bild* bild, int gx, int gy, int* x, int* 
     Set_Pointer(StdPointer);
 }
 
-void Find_Desktop_Widget()
+void Find_Desktop_Widget(const Maus_Klick& k)
 {
-    if (Get_Maus_Buttons() == 0) return;
-    const int mx = Get_Maus_X(), my = Get_Maus_Y();
+    // the widget is the one pressed on; the drag then follows the hand
+    const int mx = k.X, my = k.Y;
     for (int ebene = Desktop_Anzahl - 1; ebene >= 0; ebene--)
         for (int n = 0; n < Desktop_Anzahl; n++) {
             Widget_Satz w = Get_Widget(n);
@@ -816,26 +816,32 @@ void Find_Desktop_Widget()
         }
 }
 
-void Handle_Desktop_Eintritt()
+void Handle_Desktop_Eintritt(const Maus_Klick& k)
 {
     const Widget_Satz w = Get_Widget(11);
     if (!w.sichtbar || Manager_Aktuell >= MANAGER_SLOTS) return;
     const int bx = w.x + 22, by = w.y + 60;
-    if (Get_Maus_Buttons() != 1 || !Maus_In_Rect(bx, by, 124, 50)) return;
+    if (!Klick_In_Rect(k, bx, by, 124, 50)) return;
     Manager_Satz& m = Manager[Manager_Aktuell];
     const int vorher = m.Eintrittspreis;
     Bild* leer = Rechner_Schnitt(LEER_X, LEER_Y, LEER_BR, BALKEN_HO);
     Bild* voll = Rechner_Stueck(STUECK_BALKEN);
     int gezeigt = -1;
-    while (Get_Maus_Buttons() == 1 && Maus_In_Rect(bx, by, 124, 50)) {
-        const int preis = Eintrittspreis_Bei(Get_Maus_X() - bx);
+    // the price where the press was made, then where the held button is
+    // slid to (a slider follows the hand)
+    int x = k.X;
+    for (;;) {
+        const int preis = Eintrittspreis_Bei(x - bx);
         m.Eintrittspreis = uint8_t(preis);
-        if (preis == gezeigt || !Screen_Da()) continue;
-        gezeigt = preis;
-        Hide_Pointer();
-        if (leer) Blit_Bild(leer, 0, 0, LEER_BR, BALKEN_HO, &Screen_Bild, w.x + 30, w.y + 87);
-        if (voll) Blit_Bild(voll, 0, 0, Preis_Schritte(preis, 30) * PREIS_SCHRITT, BALKEN_HO, &Screen_Bild, w.x + 30, w.y + 87);
-        Show_Pointer();
+        if (preis != gezeigt && Screen_Da()) {
+            gezeigt = preis;
+            Hide_Pointer();
+            if (leer) Blit_Bild(leer, 0, 0, LEER_BR, BALKEN_HO, &Screen_Bild, w.x + 30, w.y + 87);
+            if (voll) Blit_Bild(voll, 0, 0, Preis_Schritte(preis, 30) * PREIS_SCHRITT, BALKEN_HO, &Screen_Bild, w.x + 30, w.y + 87);
+            Show_Pointer();
+        }
+        if (Get_Maus_Gehalten() != 1 || !Maus_In_Rect(bx, by, 124, 50)) break;
+        x = Get_Maus_X();
     }
     Free_Bild(leer);
     Free_Bild(voll);
@@ -912,23 +918,34 @@ int Handle_Desktop_Palette()
     Show_Pointer();
     int wahl = -1;
     bool ende = false;
+    // a right press ends the palette, a left one chooses the icon it was
+    // made on, wherever the hand went since; the frame follows the hand
+    Maus_Klicks klicks;
+    klicks.Start();
+    Maus_Klick k;
+    const auto Klick = [&] {
+        if (k.Taste & 2) ende = true;
+        for (int i = 0; i < ICONS && k.Taste == 1; i++)
+            if (Klick_In_Rect(k, PALETTE_X + ICON * i, PALETTE_Y, ICON - 1, ICON - 2)) {
+                wahl = i;
+                ende = true;
+            }
+    };
     while (!ende) {
         Eingabe_Abfragen();
-        if (Get_Maus_Buttons() & 2) break;
+        while (!ende && klicks.Naechster(&k)) Klick();
         for (int i = 0; i < ICONS && !ende; i++) {
             const int ix = PALETTE_X + ICON * i;
             if (!Maus_In_Rect(ix, PALETTE_Y, ICON - 1, ICON - 2)) continue;
             Hide_Pointer();
             Rahmen_Weich(gerettet, ix - GX, PALETTE_Y - GY, ICON, ICON - 1, &Screen_Bild, ix, PALETTE_Y);
             Show_Pointer();
-            Palette_Warten([ix] { return Get_Maus_Buttons() == 0 && Maus_In_Rect(ix, PALETTE_Y, ICON - 1, ICON - 2); });
-            const int tasten = Get_Maus_Buttons();
-            if (tasten & 2) {
-                ende = true;
-            } else if (tasten == 1 && Maus_In_Rect(ix, PALETTE_Y, ICON - 1, ICON - 2)) {
-                wahl = i;
-                ende = true;
-            }
+            bool gekommen = false;
+            Palette_Warten([&] {
+                gekommen = klicks.Naechster(&k);
+                return !gekommen && Maus_In_Rect(ix, PALETTE_Y, ICON - 1, ICON - 2);
+            });
+            if (gekommen) Klick();
             Hide_Pointer();
             Blit_Bild_Rand4(gerettet, ix - GX, PALETTE_Y - GY, ICON, ICON - 1, &Screen_Bild, ix, PALETTE_Y);
             Show_Pointer();

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "gfx/maus.h"
 #include "ui/s_buttons.h"
 
 struct Bild;
@@ -41,9 +42,9 @@ void Desktop_Standard(uint8_t ziel[DESKTOP_WIDGET_BYTES]);
 // Builds the office in the work picture: background, newspaper icon, icon
 // buttons, status line and every visible widget level by level.
 void Draw_Desktop();
-// One pass: a press on a visible widget drags it (the dragged one goes on
-// top) and redraws the desktop.
-void Find_Desktop_Widget();
+// A press made on a visible widget drags it while the button is held (the
+// dragged one goes on top) and redraws the desktop.
+void Find_Desktop_Widget(const Maus_Klick& k);
 // A new picture of widget n's content for the drag, or null.
 Bild* Make_Widget_Bild(int n);
 // The drag of a picture from (x, y) until the buttons are released; x and y
@@ -53,8 +54,9 @@ void Drag_Desktop_Widget(Bild* arbeit, Bild* bild, int gx, int gy, int* x, int* 
 // (nx, ny) on a picture of br x ho: inside the picture, between lines 36 and
 // 440, and within the drag mask's limits of its top and bottom lines.
 void Clamp_Widget_Platz(int* nx, int* ny, int w, int h, int br, int ho);
-// The ticket-price slider of the account widget.
-void Handle_Desktop_Eintritt();
+// The ticket-price slider of the account widget: a left press made on it sets
+// the price there, and the price follows the hand while the button is held.
+void Handle_Desktop_Eintritt(const Maus_Klick& k);
 // The price at a pointer dx pixels right of the slider's start: 5 to 36.
 int Eintrittspreis_Bei(int dx);
 // Palette: the icon row slides in from the bottom edge; the choice (0-15, -1

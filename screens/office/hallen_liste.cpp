@@ -166,17 +166,19 @@ void Show_Hallen_Tabelle(int)
     Set_Pointer(StdPointer);
     Show_Pointer();
     Maus_Loslassen_Warten();
-    // a click outside the scroll bar or a key closes the standings
-    for (;;) {
+    Maus_Klicks klicks;
+    klicks.Start();
+    // a click outside the scroll bar or a key closes the standings: the
+    // press counts where it was made, the bar's drag follows the hand
+    for (bool zu = false; !zu;) {
         Eingabe_Abfragen();
         if (Handle_Hallen_Liste()) Redraw_Tabelle_Hallenturnier();
         if (Tasten_Puffer.Taste != -1 || Tasten_Puffer.Erweitert != -1) {
             Tasten_Puffer = Tasten_Puffer_Record{};
             break;
         }
-        int16_t x = 0, y = 0;
-        Maus_Position(&x, &y);
-        if (Get_Maus_Buttons() != 0 && !(Hallen_Liste_Anzahl > HALLEN_SICHTBAR && Im_Regler(x, y))) break;
+        Maus_Klick k;
+        while (!zu && klicks.Naechster(&k)) zu = !(Hallen_Liste_Anzahl > HALLEN_SICHTBAR && Im_Regler(int16_t(k.X), int16_t(k.Y)));
     }
     // the release is polled, so that a simulated click is let go as well
     while (Get_Maus_Buttons() != 0) Eingabe_Abfragen();

@@ -29,6 +29,9 @@ Kalender_Zustand_Satz Kalender_Zustand;
 
 namespace {
 
+// The calendar's clicks: read from its loading on.
+Maus_Klicks Kalender_Klicks;
+
 constexpr int MONATE = 12;
 constexpr const char* KALENDER_DATEI = "kalender.tmp";
 constexpr const char* KOORD_DATEI = "koord.tmp";
@@ -79,6 +82,7 @@ Bild* Lade_Kalender_Bild()
 bool Kalender_Laden(const uint8_t* monatslaengen, int wochentag)
 {
     Kalender_Zustand_Satz& z = Kalender_Zustand;
+    Kalender_Klicks.Start();
     z.bild = Free_Bild(z.bild);
     z.bild = Lade_Kalender_Bild();
     if (!z.koord) z.koord = Load_Kalender_Koord();
@@ -436,8 +440,13 @@ int Handle_Kalender_Tag(Bild* seite, int modus, int start, const uint8_t*, int w
     Kalender_Zustand_Satz& z = Kalender_Zustand;
     if (!z.koord) return -1;
     const int o = Versatz(wochentag);
-    const bool links = Get_Maus_Buttons() == 1;
-    const int mx = Maus_Zustand.Hot_X, my = Maus_Zustand.Hot_Y;
+    // a day is clicked where the press was made (a later press waits for
+    // the next round); without one the mark follows the hand
+    Maus_Klick k;
+    bool links = false;
+    while (!links && Kalender_Klicks.Naechster(&k)) links = k.Taste == 1;
+    int mx = k.X, my = k.Y;
+    if (!links) Maus_Hot_Spot(&mx, &my);
     if (modus == 3) {
         const int d = Lager_Waehlen(seite, start, arten, o, mx, my, links);
         if (klick && links) *klick = 1;

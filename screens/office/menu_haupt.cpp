@@ -132,6 +132,7 @@ struct Buero {
     bool zeitlimit = false;
     bool ende = false;  // the game ends
     int skript = 0;     // unattended: the steps of the turn's script done
+    Maus_Klicks klicks;  // the desk's own clicks (the bar and the lamps read theirs)
 };
 
 // An unattended run's first turn looks into the Spieler and the Setup menu,
@@ -291,6 +292,7 @@ bool Anpfiff_Erlaubt(Buero& b)
     return true;
 }
 
+// The newspaper's icon lights up under the pointer.
 void Zeitung_Hover(Buero& b)
 {
     if (!Zeitung_Icon) return;
@@ -300,13 +302,6 @@ void Zeitung_Hover(Buero& b)
         b.zeitung_hell = true;
         Arbeit_Zeigen();
     }
-    if (drin && Get_Maus_Buttons() == 1) {
-        Maus_Loslassen_Warten();
-        Show_Zeitung();
-        Buero_Zeichnen(b);
-        b.zeitung_hell = false;
-        return;
-    }
     if (!drin && b.zeitung_hell) {
         if (Arbeits_Bild) Blit_Bild(Zeitung_Icon, 0, 0, ZEITUNG_BR, ZEITUNG_HO, Arbeits_Bild, ZEITUNG_X, ZEITUNG_Y);
         b.zeitung_hell = false;
@@ -314,10 +309,20 @@ void Zeitung_Hover(Buero& b)
     }
 }
 
-// A club's crest plays its chant; a national flag has none.
-void Wappen_Klick()
+bool Zeitung_Klick(Buero& b, const Maus_Klick& k)
 {
-    if (!Maus_In_Rect(WAPPEN_X, WAPPEN_Y, WAPPEN_SEITE, WAPPEN_SEITE) || Get_Maus_Buttons() == 0) return;
+    if (!Zeitung_Icon || !Klick_In_Rect(k, ZEITUNG_X, ZEITUNG_Y, ZEITUNG_BR - 1, ZEITUNG_HO - 1)) return false;
+    Maus_Loslassen_Warten();
+    Show_Zeitung();
+    Buero_Zeichnen(b);
+    b.zeitung_hell = false;
+    return true;
+}
+
+// A club's crest plays its chant; a national flag has none.
+void Wappen_Klick(const Maus_Klick& k)
+{
+    if (!Klick_In_Rect(k, WAPPEN_X, WAPPEN_Y, WAPPEN_SEITE, WAPPEN_SEITE, 0)) return;
     const int nr = Get_Menu_Wappen_Nummer();
     if (nr >= 0) {
         char name[16];
@@ -329,14 +334,28 @@ void Wappen_Klick()
 
 // The top-right corner pixel ends the game, but only when the manager says so:
 // a stray click there would lose an unsaved season.
-bool Ecke_Beenden()
+bool Ecke_Beenden(const Maus_Klick& k)
 {
-    if (Get_Maus_Buttons() != 1 || Get_Maus_X() < 639 || Get_Maus_Y() != 0) return false;
+    if (!Klick_In_Rect(k, 639, 0, 0, 0)) return false;
     Maus_Loslassen_Warten();
     if (Show_Anfrage(Manager_Aktuell, "Wollen Sie das Spiel wirklich beenden?", 0x100) != 1)
         return false;
     Show_Rasen();
     return true;
+}
+
+// The desk's clicks, each where it was made: true when the game ends.
+bool Buero_Klicks(Buero& b)
+{
+    Maus_Klick k;
+    while (b.klicks.Naechster(&k)) {
+        if (Ecke_Beenden(k)) return true;
+        if (Zeitung_Klick(b, k)) continue;
+        Handle_Desktop_Eintritt(k);
+        Find_Desktop_Widget(k);
+        Wappen_Klick(k);
+    }
+    return false;
 }
 
 void Oeffnen(Buero& b)
@@ -415,13 +434,11 @@ void Schliessen(Buero& b)
 bool Runde(Buero& b)
 {
     Menu_Zustand_Satz& z = Menu_Zustand;
-    if (Ecke_Beenden()) {
+    if (Buero_Klicks(b)) {
         b.ende = true;
         return true;
     }
     Zeitung_Hover(b);
-    Handle_Desktop_Eintritt();
-    Find_Desktop_Widget();
     if (Auto_Klick) {
         if (auto_menus_gesehen && b.skript == 0) b.skript = AUTO_SCHRITTE - 1;
         // a menu closed to this level is left out
@@ -464,7 +481,6 @@ bool Runde(Buero& b)
         Handle_Palette_Wahl();
     Draw_Uhr(Arbeits_Bild);
     Draw_Uhr(Global_Rasen_Bild);
-    Wappen_Klick();
     return false;
 }
 
@@ -514,6 +530,7 @@ int Menu_Haupt(int m, int16_t* gegner, uint8_t* art)
     // the screens between two turns) is no press of this desk: the next
     // manager's "Zudada" lies at the same place
     const int vorher_gehalten = Maus_Vorher_Verbrauchen();
+    b.klicks.Start();
     const bool uebergabe = letzter_manager >= 0 && letzter_manager != m;
     Oeffnen(b);
     Maus_Gehalten_Abwarten(vorher_gehalten);

@@ -83,6 +83,7 @@ TEST(Generated_Pointers, OnlyIndexZeroIsTransparentBlack)
 #include "gfx/blit.h"
 #include "gfx/primitive.h"
 #include "platform/dos/dos.h"
+#include "support/druck_faelle.h"
 #include "support/maus_test.h"
 #include "support/verzeichnis.h"
 #include "system/bytes.h"
@@ -455,4 +456,125 @@ TEST_F(Maus_Test, NothingIsDrawnWhileTheMainCodeDrawsButTheClockCounts)
     Maus_Zustand.Haupt_Zeichnet = 0;
     Host_Advance_Us(TICK_US);
     EXPECT_EQ(p->Frame, 1) << "the first allowed tick changes the frame at once";
+}
+
+// ---- Clicks ---------------------------------------------------------------------
+
+namespace {
+
+// A page of two buttons, 40 x 20 each, side by side: it reads its clicks
+// once a round, a round costing the host's clock 5 ms, until time `bis`.
+struct Zwei_Knoepfe {
+    static constexpr int Y = 200, B = 40, H = 20, X = 100, NX = 160;
+    int knopf[3] = {};     // left presses on the button, by button
+    int nachbar[3] = {};   // on the neighbour
+    void Spielen(uint64_t bis)
+    {
+        Maus_Klicks klicks;
+        klicks.Start();
+        while (Host_Time_Us() < bis) {
+            Host_Advance_Us(5000);
+            Host_Poll();
+            Maus_Klick k;
+            while (klicks.Naechster(&k)) {
+                if (Klick_In_Rect(k, X, Y, B, H, 0)) knopf[k.Taste & 2 ? 2 : 1]++;
+                if (Klick_In_Rect(k, NX, Y, B, H, 0)) nachbar[k.Taste & 2 ? 2 : 1]++;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+class Maus_Klick_Faelle : public Maus_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Maus_Klick_Faelle, EachPressCountsOnceWhereItWasMade)
+{
+    const Druck_Fall& f = GetParam();
+    Bewegen(500, 400);
+    Zwei_Knoepfe seite;
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, Zwei_Knoepfe::X + 20, Zwei_Knoepfe::Y + 10,
+                                   Zwei_Knoepfe::NX + 20, Zwei_Knoepfe::Y + 10);
+    seite.Spielen(ende + 50000);
+    EXPECT_EQ(seite.knopf[f.knopf], f.druecke);
+    EXPECT_EQ(seite.knopf[3 - f.knopf], 0);
+    EXPECT_EQ(seite.nachbar[1] + seite.nachbar[2], 0) << "the neighbour the hand went on to";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Maus_Klick_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+TEST_F(Maus_Test, AClickReaderTakesOnlyPressesSinceItsStartThatNoOneSpent)
+{
+    Bewegen(110, 210);
+    // a press before the page opened
+    Tasten(1);
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    Tasten(0);
+    Maus_Klicks a, b;
+    a.Start();
+    b.Start();
+    Maus_Klick k;
+    EXPECT_FALSE(a.Naechster(&k)) << "a press made before the page is not its own";
+    // two presses within one round: both, in order, to each reader
+    Bewegen(110, 210);
+    Tasten(1);
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    Tasten(0);
+    Bewegen(300, 300);
+    Tasten(2);
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    Tasten(0);
+    ASSERT_TRUE(a.Naechster(&k));
+    EXPECT_EQ(k.Taste, 1);
+    EXPECT_EQ(k.X, 110);
+    EXPECT_EQ(k.Y, 210);
+    ASSERT_TRUE(a.Naechster(&k));
+    EXPECT_EQ(k.Taste, 2);
+    EXPECT_EQ(k.X, 300);
+    EXPECT_FALSE(a.Naechster(&k)) << "each press once";
+    int x = 0, y = 0;
+    ASSERT_TRUE(b.Links(&x, &y)) << "the other reader sees it too";
+    EXPECT_EQ(x, 110);
+    EXPECT_FALSE(b.Links(&x, &y)) << "the right press is passed over";
+    // a press spent for all is no reader's
+    Tasten(1);
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    Tasten(0);
+    Maus_Druck_Loeschen();
+    EXPECT_FALSE(a.Naechster(&k));
+    // more presses than the queue keeps: the newest are given
+    for (int i = 0; i < MAUS_KLICK_SPEICHER + 5; i++) {
+        Bewegen(i, 7);
+        Tasten(1);
+        Host_Advance_Us(MAUS_MIN_DRUCK_US);
+        Tasten(0);
+    }
+    int n = 0, erster = -1;
+    while (a.Naechster(&k)) {
+        if (erster < 0) erster = k.X;
+        n++;
+    }
+    EXPECT_EQ(n, MAUS_KLICK_SPEICHER);
+    EXPECT_EQ(erster, 5);
+}
+
+TEST_F(Maus_Test, TheAutoClicksButtonGoingDownIsOneClickWhereTheHandIs)
+{
+    Bewegen(123, 45);
+    Maus_Klicks klicks;
+    Maus_Zustand.Sim_Tasten = 1;
+    klicks.Start();
+    Maus_Klick k;
+    EXPECT_FALSE(klicks.Naechster(&k));
+    Maus_Zustand.Sim_Tasten = 2;
+    ASSERT_TRUE(klicks.Naechster(&k));
+    EXPECT_EQ(k.Taste, 1);
+    EXPECT_EQ(k.X, 123);
+    EXPECT_EQ(k.Y, 45);
+    EXPECT_FALSE(klicks.Naechster(&k)) << "held, not pressed again";
+    Maus_Zustand.Sim_Tasten = 1;
+    EXPECT_FALSE(klicks.Naechster(&k));
+    Maus_Zustand.Sim_Tasten = 2;
+    EXPECT_TRUE(klicks.Naechster(&k));
+    Maus_Zustand.Sim_Tasten = 0;
 }

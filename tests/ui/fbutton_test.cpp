@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/druck_faelle.h"
 #include "support/knopf_test.h"
 #include "ui/textbutton.h"
 
@@ -111,6 +112,34 @@ TEST_F(FButton_Test, HoverGlowsThenPressGlowsThenLeavingRestores)
     EXPECT_EQ(Ecke(2), KNOPF_HINTERGRUND);
     EXPECT_EQ(Ecke(1), KNOPF_HINTERGRUND);
 }
+
+// The press cases over pairs of neighbouring buttons, the hand resting on the
+// pressed one first (its glow holds the bar's poll) or coming from off the
+// bar: each left press counts for the button it was made on, once, never for
+// the neighbour the hand went on to; a right press is no click of the bar.
+class FButton_Druck_Faelle : public FButton_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(FButton_Druck_Faelle, EachPressCountsOnceForTheButtonItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    const int paare[][2] = {{0, 1}, {3, 2}, {5, 6}, {7, 8}};
+    for (const auto& p : paare) {
+        const int x = leiste[p[0]].X + 24, y = leiste[p[0]].Y + 24;
+        const int nx = leiste[p[1]].X + 24, ny = leiste[p[1]].Y + 24;
+        int zaehler[FBUTTON_LEISTE] = {};
+        const uint64_t ende = f.skript(Host_Time_Us() + 1000, x, y, nx, ny);
+        // the hand leaves the bar at last: the neighbour's glow lets go
+        Host_Script_Event(ende, Maus_Bewegung(320, 240));
+        while (Host_Time_Us() < ende + 20000) {
+            const int r = Abfragen();
+            if (r >= 0) zaehler[r]++;
+        }
+        EXPECT_EQ(zaehler[p[0]], f.knopf == 1 ? f.druecke : 0) << "button " << p[0];
+        EXPECT_EQ(zaehler[p[1]], 0) << "its neighbour " << p[1];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, FButton_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(FButton_Test, WithoutMasksThePollDoesNothing)
 {

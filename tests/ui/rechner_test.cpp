@@ -4,6 +4,7 @@
 #include <vector>
 #include <utility>
 
+#include "support/druck_faelle.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "ui/rechner.h"
@@ -159,6 +160,31 @@ TEST_F(Rechner_Test, APressArrivingWithThePointerCountsOnTheFieldItWasMadeOn)
             while (Host_Events_Pending()) Host_Advance_Us(10000);
         }
 }
+
+// The press cases on a preset, the hand going on to the next field: the
+// preset pressed is the value booked (OK after it), never the neighbour's; a
+// right press cancels.
+class Rechner_Druck_Faelle : public Rechner_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Rechner_Druck_Faelle, APressedPresetBooksWhatItShows)
+{
+    const Druck_Fall& f = GetParam();
+    const auto Feld = [](int n) {
+        const Rechner_Rechteck r = Rechner_Feld_Rechteck(n);
+        return std::pair<int, int>{Rechner_X + r.x + 40, Rechner_Y + r.y + 5};
+    };
+    for (const auto& p : {std::pair{2, 3}, std::pair{5, 4}}) {
+        const auto [x, y] = Feld(p.first);
+        const auto [nx, ny] = Feld(p.second);
+        const uint64_t ende = f.skript(Host_Time_Us() + 30000, x, y, nx, ny);
+        Ui_Spiel_Klick(Tx(13), Ty(13), 1, ende + 100000);
+        EXPECT_EQ(Show_Rechner("Anzahl", 0, 5000, 1000, 1, 1000, 0), f.knopf == 1 ? 1000 * p.first : -1)
+            << "preset " << p.first;
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Rechner_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(Rechner_Test, CancelAndTheRightButtonGiveMinusOne)
 {

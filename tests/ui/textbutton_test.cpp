@@ -1,5 +1,6 @@
 #include "ui/textbutton.h"
 
+#include "support/druck_faelle.h"
 #include "support/knopf_test.h"
 #include "ui/s_buttons.h"
 
@@ -203,6 +204,37 @@ TEST_F(TextButton_Test, AQuickClickArrivingWithThePointerCountsAtEveryPollPoint)
                 Maus_Loslassen_Warten();
             }
 }
+
+// The press cases over neighbouring buttons, for both forms of the group: a
+// left press clicks the button it was made on, once, never the neighbour the
+// hand went on to; a right press clicks none. A press the group showed held
+// on its button and that left it before the release is no click.
+class TextButton_Druck_Faelle : public TextButton_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(TextButton_Druck_Faelle, EachPressClicksTheButtonItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    const bool zurueck = std::string(f.name).find("held across") != std::string::npos;
+    for (const bool warten : {true, false})
+        for (const auto& p : {std::pair{0, 1}, std::pair{2, 1}}) {
+            SCOPED_TRACE(warten ? "waiting form" : "hover form");
+            Draw_TextButtons(&Screen_Bild, gruppe, 3);
+            int zaehler[3] = {};
+            const uint64_t ende = f.skript(Host_Time_Us() + 1000, gruppe[p.first].X + 30, gruppe[p.first].Y + 8,
+                                           gruppe[p.second].X + 30, gruppe[p.second].Y + 8);
+            // the hand leaves the group at last: the waiting form lets go
+            Host_Script_Event(ende, Maus_Bewegung(600, 5));
+            while (Host_Time_Us() < ende + 20000) {
+                Host_Advance_Us(5000);
+                const int i = warten ? Abfragen() : Handle_TextButtons_Hover(hintergrund, gruppe, 3, 0, 0);
+                if (i >= 0) zaehler[i]++;
+            }
+            EXPECT_EQ(zaehler[p.first], f.knopf == 1 && !zurueck ? f.druecke : 0) << "button " << p.first;
+            EXPECT_EQ(zaehler[p.second], 0) << "its neighbour " << p.second;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, TextButton_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(TextButton_Test, LowMemoryDrawsColourThreeWithPlateZeroAndKeepsIt)
 {

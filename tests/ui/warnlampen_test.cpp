@@ -1,6 +1,7 @@
 #include "ui/warnlampen.h"
 
 #include "platform/dos/textscreen.h"
+#include "support/druck_faelle.h"
 #include "support/knopf_test.h"
 #include "support/verzeichnis.h"
 #include "system/pfade.h"
@@ -86,6 +87,29 @@ TEST_F(Warnlampen_Test, AClickableLampGlowsUnderThePointerOthersNeither)
     EXPECT_EQ(Handle_Warnlampen(), -1);
     EXPECT_EQ(Menu_Zustand.navigation, -1);
 }
+
+// The press cases over neighbouring lamps, at both ends of the strip and in
+// its middle: each left press jumps to the page of the lamp it was made on,
+// once, never to the neighbour the hand went on to; a right press jumps nowhere.
+class Warnlampen_Druck_Faelle : public Warnlampen_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Warnlampen_Druck_Faelle, EachPressJumpsForTheLampItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    for (const auto& p : {std::pair{0, 1}, std::pair{4, 3}, std::pair{9, 8}}) {
+        int zaehler[WARNLAMPEN] = {};
+        const uint64_t ende = f.skript(Host_Time_Us() + 1000, 160 + 32 * p.first + 16, 16, 160 + 32 * p.second + 16, 16);
+        while (Host_Time_Us() < ende + 20000) {
+            Host_Advance_Us(5000);
+            const int i = Handle_Warnlampen();
+            if (i >= 0) zaehler[i]++;
+        }
+        EXPECT_EQ(zaehler[p.first], f.knopf == 1 ? f.druecke : 0) << "lamp " << p.first;
+        EXPECT_EQ(zaehler[p.second], 0) << "its neighbour " << p.second;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Warnlampen_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(Warnlampen_Test, TheModalFlagBlocksTheLamps)
 {

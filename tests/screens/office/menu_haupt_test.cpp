@@ -29,6 +29,7 @@
 #include "setup/menu_optionen.h"
 #include "setup/spielstand.h"
 #include "support/datei_aenderungen.h"
+#include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
@@ -330,6 +331,70 @@ TEST_F(Buero_Test, BackFromASubmenuTheTurningCrestStandsOnTheOfficeAgain)
     EXPECT_EQ(wie_saison, 0) << "the submenu's background shows round the crest";
     Free_Bild(buero);
     Free_Bild(saison);
+}
+
+// The press cases on "Saison", the hand going on to its neighbour "Termine"
+// or onto the desk's widgets: "Saison" opens, once for the press (a second
+// quick press belongs to the menu it opened), never the neighbour, and a
+// right press opens nothing. "Haupt@Menu" and then "Zudada" lie at the same
+// place: a lost press would end the turn on the first of them.
+std::vector<std::string> Gezeigte_Schirme;
+
+class Buero_Druck_Faelle : public Buero_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Buero_Druck_Faelle, APressOnTheBarOpensTheMenuItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    const int x = FBUTTON_PLATZ[5][0] + 24, y = FBUTTON_PLATZ[5][1] + 24;
+    const int weiter[][2] = {{FBUTTON_PLATZ[6][0] + 24, FBUTTON_PLATZ[6][1] + 24}, {330, 300}};
+    // a busy machine: every poll costs 20 ms
+    Host_Set_Auto_Advance_Us(20000);
+    Schirm_Beobachter = [](const char* schirm) { Gezeigte_Schirme.push_back(schirm); };
+    for (const auto& n : weiter) {
+        SCOPED_TRACE(n[0]);
+        Gezeigte_Schirme.clear();
+        uint64_t t = f.skript(Host_Time_Us() + 300000, x, y, n[0], n[1]);
+        t = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 300000);
+        Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 300000);
+        EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+        const std::vector<std::string> soll =
+            f.knopf == 1 ? std::vector<std::string>{"Menu_Haupt", "Menu_Saison"} : std::vector<std::string>{"Menu_Haupt"};
+        EXPECT_EQ(Gezeigte_Schirme, soll);
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+    Schirm_Beobachter = nullptr;
+    Host_Set_Auto_Advance_Us(1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Buero_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+// The hand comes onto "Saison", presses and goes on onto the desk all in one
+// moment (a quick hand, or a busy machine that hands the events over
+// together): the bar never saw the pointer on its button, and the desk's
+// widget lies where the hand went. "Saison" opens, each time.
+TEST_F(Buero_Test, APressWithTheHandArrivingAndGoingOnAtOnceOpensItsMenu)
+{
+    const int x = FBUTTON_PLATZ[5][0] + 24, y = FBUTTON_PLATZ[5][1] + 24;
+    // a busy machine: every poll costs 20 ms, so the press is over before
+    // the round's first look
+    Host_Set_Auto_Advance_Us(20000);
+    Schirm_Beobachter = [](const char* schirm) { Gezeigte_Schirme.push_back(schirm); };
+    for (const auto& n : {std::pair{300, 240}, std::pair{330, 300}, std::pair{FBUTTON_PLATZ[6][0] + 24, FBUTTON_PLATZ[6][1] + 24}}) {
+        SCOPED_TRACE(n.first);
+        Gezeigte_Schirme.clear();
+        const uint64_t t = Host_Time_Us() + 300000;
+        Host_Script_Event(t, Maus_Bewegung(x, y));
+        Host_Script_Event(t, Maus_Knopf(1, x, y));
+        Host_Script_Event(t, Maus_Knopf(0, x, y));
+        Host_Script_Event(t, Maus_Bewegung(n.first, n.second));
+        const uint64_t z = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 300000);
+        Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, z + 300000);
+        EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+        EXPECT_EQ(Gezeigte_Schirme, (std::vector<std::string>{"Menu_Haupt", "Menu_Saison"}));
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+    Schirm_Beobachter = nullptr;
+    Host_Set_Auto_Advance_Us(1000);
 }
 
 // ---- Desktop -------------------------------------------------------------------------
@@ -723,9 +788,12 @@ TEST_F(Buero_Test, ADraggedWidgetStopsAtLine36AndGoesOnTop)
     Host_Script_Event(t + 40000, Maus_Bewegung(330, 120));
     Host_Script_Event(t + 70000, Maus_Bewegung(350, 10));
     Host_Script_Event(t + 100000, Maus_Knopf(0, 350, 10));
+    Maus_Klicks klicks;
+    klicks.Start();
     while (Host_Time_Us() < t + 150000) {
         Eingabe_Abfragen();
-        Find_Desktop_Widget();
+        Maus_Klick k;
+        while (klicks.Naechster(&k)) Find_Desktop_Widget(k);
     }
     const Widget_Satz w = Get_Widget(12);
     EXPECT_EQ(w.x, 218 + 50);
@@ -752,9 +820,12 @@ TEST_F(Buero_Test, AClickWithoutMovingLeavesEveryWidgetWhereItWas)
         Host_Script_Event(t, Maus_Bewegung(400, 240));  // on the meetings, beside the gauge
         Host_Script_Event(t + 10000, Maus_Knopf(knopf, 400, 240));
         Host_Script_Event(t + 60000, Maus_Knopf(0, 400, 240));
+        Maus_Klicks klicks;
+        klicks.Start();
         while (Host_Time_Us() < t + 100000) {
             Eingabe_Abfragen();
-            Find_Desktop_Widget();
+            Maus_Klick k;
+            while (klicks.Naechster(&k)) Find_Desktop_Widget(k);
         }
         for (int n = 0; n <= DESKTOP_IMAGE_WIDGET; n++) {
             const Widget_Satz w = Get_Widget(n);

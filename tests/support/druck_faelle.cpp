@@ -1,0 +1,136 @@
+#include "support/druck_faelle.h"
+
+#include <cctype>
+#include <ostream>
+
+#include "platform/mouse/maustreiber.h"
+#include "support/maus_test.h"
+
+namespace {
+
+// the first event comes a little after t: the page stands by then
+constexpr uint64_t VOR = 200000;
+// a release the driver delivers at once: the button was down long enough
+constexpr uint64_t GEHALTEN = MAUS_MIN_DRUCK_US + 20000;
+
+// Down and up at (x, y), the hand on to (nx, ny) in the same moment: the
+// page's next poll gets all three, the press and release already past.
+uint64_t Weg_Vor_Der_Runde(uint64_t t, int x, int y, int nx, int ny)
+{
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    Host_Script_Event(t + VOR, Maus_Knopf(1, x, y));
+    Host_Script_Event(t + VOR + GEHALTEN, Maus_Knopf(0, x, y));
+    Host_Script_Event(t + VOR + GEHALTEN, Maus_Bewegung(nx, ny));
+    return t + VOR + GEHALTEN + 100000;
+}
+
+// The press comes together with the move: the hand is elsewhere when the
+// page first sees the button down, and lets go there.
+uint64_t Mit_Der_Bewegung(uint64_t t, int x, int y, int nx, int ny)
+{
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    Host_Script_Event(t + VOR, Maus_Knopf(1, x, y));
+    Host_Script_Event(t + VOR, Maus_Bewegung(nx, ny));
+    Host_Script_Event(t + VOR + GEHALTEN, Maus_Knopf(0, nx, ny));
+    return t + VOR + GEHALTEN + 100000;
+}
+
+// Held on the button across one round of the page and let go after the
+// hand has gone on.
+uint64_t Gehalten_Eine_Runde(uint64_t t, int x, int y, int nx, int ny)
+{
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    Host_Script_Event(t + VOR, Maus_Knopf(1, x, y));
+    Host_Script_Event(t + VOR + GEHALTEN, Maus_Bewegung(nx, ny));
+    Host_Script_Event(t + VOR + GEHALTEN + 20000, Maus_Knopf(0, nx, ny));
+    return t + VOR + GEHALTEN + 120000;
+}
+
+// Held for a long while, many rounds, then the hand goes on with the button
+// still down and lets go there.
+uint64_t Gehalten_Viele_Runden(uint64_t t, int x, int y, int nx, int ny)
+{
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    Host_Script_Event(t + VOR, Maus_Knopf(1, x, y));
+    Host_Script_Event(t + VOR + 600000, Maus_Bewegung(nx, ny));
+    Host_Script_Event(t + VOR + 700000, Maus_Knopf(0, nx, ny));
+    return t + VOR + 800000;
+}
+
+// Down and up at once (the driver still shows it down for its shortest
+// press), the hand going on a moment later.
+uint64_t Los_Vor_Der_Runde(uint64_t t, int x, int y, int nx, int ny)
+{
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    Host_Script_Event(t + VOR, Maus_Knopf(1, x, y));
+    Host_Script_Event(t + VOR, Maus_Knopf(0, x, y));
+    Host_Script_Event(t + VOR + GEHALTEN, Maus_Bewegung(nx, ny));
+    return t + VOR + GEHALTEN + 100000;
+}
+
+// Two quick presses on the button, the second as soon as the driver let the
+// first go, the hand going on with the second's release.
+uint64_t Zwei_Schnell(uint64_t t, int x, int y, int nx, int ny)
+{
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    Host_Script_Event(t + VOR, Maus_Knopf(1, x, y));
+    Host_Script_Event(t + VOR, Maus_Knopf(0, x, y));
+    Host_Script_Event(t + VOR, Maus_Knopf(1, x, y));
+    Host_Script_Event(t + VOR, Maus_Knopf(0, x, y));
+    Host_Script_Event(t + VOR + 2 * GEHALTEN, Maus_Bewegung(nx, ny));
+    return t + VOR + 2 * GEHALTEN + 100000;
+}
+
+// A right press with the hand going on at once.
+uint64_t Rechts_Und_Weg(uint64_t t, int x, int y, int nx, int ny)
+{
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    Host_Script_Event(t + VOR, Maus_Knopf(2, x, y));
+    Host_Script_Event(t + VOR, Maus_Bewegung(nx, ny));
+    Host_Script_Event(t + VOR + GEHALTEN, Maus_Knopf(0, nx, ny));
+    return t + VOR + GEHALTEN + 100000;
+}
+
+}  // namespace
+
+const std::vector<Druck_Fall>& Druck_Faelle()
+{
+    static const std::vector<Druck_Fall> faelle = {
+        {"pressed and let go, the hand gone on before the page looks", 1, 1, Weg_Vor_Der_Runde},
+        {"the press arriving with the move", 1, 1, Mit_Der_Bewegung},
+        {"held across a round, let go after the hand went on", 1, 1, Gehalten_Eine_Runde},
+        {"held across many rounds, let go after the hand went on", 1, 1, Gehalten_Viele_Runden},
+        {"let go before the page looks", 1, 1, Los_Vor_Der_Runde},
+        {"two quick presses, the second as soon as the first is let go", 1, 2, Zwei_Schnell},
+        {"a right press, the hand going on", 2, 1, Rechts_Und_Weg},
+    };
+    return faelle;
+}
+
+const std::vector<Druck_Fall>& Druck_Faelle_Links()
+{
+    static const std::vector<Druck_Fall> links = [] {
+        std::vector<Druck_Fall> v;
+        for (const Druck_Fall& f : Druck_Faelle())
+            if (f.knopf == 1) v.push_back(f);
+        return v;
+    }();
+    return links;
+}
+
+std::string Druck_Fall_Name(const testing::TestParamInfo<Druck_Fall>& info)
+{
+    std::string name;
+    bool gross = true;
+    for (const char* c = info.param.name; *c; c++) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) {
+            gross = true;
+            continue;
+        }
+        name += gross ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        gross = false;
+    }
+    return name;
+}
+
+void PrintTo(const Druck_Fall& f, std::ostream* os) { *os << f.name; }

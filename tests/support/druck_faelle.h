@@ -1,0 +1,33 @@
+#pragma once
+// The ways a press reaches a page, once for the tests of every page that takes
+// clicks. A busy machine, or a quick hand, hands a press over together with
+// the move after it; a press may be held across one round of the page or
+// several, be let go before the page looks, come twice in quick turn, or be
+// a right press. In every case the page acts on the button that was pressed,
+// once for each press, never on the neighbour the hand went on to, and loses
+// none. Each page's test runs the table over one of its buttons and a
+// neighbouring one (see the mouse's own test for the reader itself).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Druck_Fall {
+    const char* name;
+    int knopf;    // the button pressed: 1 left, 2 right
+    int druecke;  // presses made on the button
+    // Scripts the case from time t on: the hand at (x, y), the press or
+    // presses there, the hand on to (nx, ny). Returns a time after the last
+    // release, with the hand resting on (nx, ny).
+    uint64_t (*skript)(uint64_t t, int x, int y, int nx, int ny);
+};
+
+// Every case; Druck_Faelle_Links those of the left button alone.
+const std::vector<Druck_Fall>& Druck_Faelle();
+const std::vector<Druck_Fall>& Druck_Faelle_Links();
+
+// The case's name as a test's name.
+std::string Druck_Fall_Name(const testing::TestParamInfo<Druck_Fall>& info);
+void PrintTo(const Druck_Fall& f, std::ostream* os);
