@@ -317,8 +317,8 @@ int Paarung_Bei(int mx, int my)
     return 2 * i + (mx - SAISON_PANEL_X >= 204 ? 1 : 0);
 }
 
-// The last press the rows looked at.
-uint32_t druck_gesehen = 0;
+// the rows' clicks
+Maus_Klicks zeilen_klicks;
 
 }  // namespace
 
@@ -334,11 +334,9 @@ int Handle_Tabelle_Zeile(Bild* bild)
         if (zeile >= 0) Zeile_Stempeln(SAISON_PANEL_X, oben + 14 * zeile, SAISON_PANEL_BR, 12, Zeilenfarbe(zeile));
         z.zeile = zeile;
     }
-    if (zeile < 0 || Get_Maus_Buttons() != 1) return -1;
-    // the row the press was made on: the pointer may have come with it
+    // the row the press was made on: the pointer may have gone on since
     int px = 0, py = 0;
-    Maus_Druck_Stelle(&druck_gesehen, &px, &py);
-    return Zeile_Bei(px, py);
+    return zeilen_klicks.Links(&px, &py) ? Zeile_Bei(px, py) : -1;
 }
 
 int Handle_Tabelle_Paarung(Bild* bild)
@@ -357,15 +355,14 @@ int Handle_Tabelle_Paarung(Bild* bild)
         z.zeile = zeile;
         z.seite = seite;
     }
-    if (zeile < 0 || Get_Maus_Buttons() != 1) return -1;
-    // the side the press was made on: the pointer may have come with it
+    // the side the press was made on: the pointer may have gone on since
     int px = 0, py = 0;
-    Maus_Druck_Stelle(&druck_gesehen, &px, &py);
-    return Paarung_Bei(px, py);
+    return zeilen_klicks.Links(&px, &py) ? Paarung_Bei(px, py) : -1;
 }
 
 void Reset_Tabelle_Hover()
 {
+    zeilen_klicks.Start();
     Tabelle_Zustand.zeile = -1;
     Tabelle_Zustand.seite = 0;
 }
