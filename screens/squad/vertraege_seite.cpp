@@ -82,7 +82,7 @@ struct Seite {
     bool regler_folgen = false;  // the knob goes to the first row on the next pass
     int regler_letzt = -1;
     int hover = -1;
-    uint32_t druck_gesehen = 0;  // the last press the rows looked at
+    Maus_Klicks klicks;  // the rows' clicks
 };
 Seite s;
 
@@ -406,6 +406,7 @@ int Vertrag_Gesperrt(int zeile)
 void Get_Tabelle_Vertrage(Bild* arbeit, Bild* hintergrund)
 {
     if (arbeit) s.arbeit = arbeit;
+    s.klicks.Start();
     Protokoll("Get_Tabelle_Vertrage");
     Show_UhrPointer();
     Set_Vertrag_Auswahl();
@@ -542,10 +543,9 @@ int Hit_Vertrag_Zeile(Bild* arbeit)
         s.hover = zeile;
         Name_Stempeln(zeile, true);
     }
-    if (zeile < 0 || !(Get_Maus_Buttons() & 1)) return -1;
-    // the row the press was made on: the pointer may have come with it
-    Maus_Druck_Stelle(&s.druck_gesehen, &mx, &my);
-    zeile = zeile_bei(mx, my);
+    // the row the press was made on: the pointer may have gone on since
+    int px = 0, py = 0;
+    zeile = s.klicks.Links(&px, &py) ? zeile_bei(px, py) : -1;
     if (zeile < 0) return -1;
     const int r = Vertrag_Erste_Zeile + zeile;
     if (Vertrag_Gesperrt(r)) return -1;

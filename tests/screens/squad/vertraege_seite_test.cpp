@@ -80,6 +80,10 @@ protected:
         Host_Push_Event(Maus_Knopf(0, 200, 87 + 50 * r));
         Host_Poll();
         Eingabe_Abfragen();
+        // the driver lets go of a press only after its shortest hold: the
+        // next one is a press of its own
+        Host_Advance_Us(MAUS_MIN_DRUCK_US + 1000);
+        Host_Poll();
         return z;
     }
     Menu_Schirm schirm;
