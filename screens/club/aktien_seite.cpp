@@ -52,6 +52,7 @@ bool berater_hover = false;  // the pointer was on the advisor's button
 Bild* ticker = nullptr;     // the page's ticker strip
 Bild* band_grund = nullptr;  // the advisor band's plates, for redrawing its text
 Maus_Klicks klicks;          // the rows' clicks
+Maus_Klicks gruppen_klicks;  // which button group a press belongs to
 
 // The 44 prices in the host's order.
 void Kurs_Liste(int a, uint16_t* kurse)
@@ -214,6 +215,7 @@ void Draw_Aktien_Knoepfe(Bild* arbeit)
 void Show_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
 {
     klicks.Start();
+    gruppen_klicks.Start();
     letzte_zeile = -1;
     Get_Tabelle_Aktien(arbeit, hintergrund, 1);
 }
@@ -223,7 +225,11 @@ void Handle_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
     Bild* grund = arbeit ? arbeit : hintergrund;
     // the hover state is the toolkit's one: only the group under the pointer is asked
     const TextButton& b = berater_knopf[0];
-    const bool beim_berater = Maus_In_Rect(b.X, b.Y, TEXTBUTTON_BR - 1, TEXTBUTTON_HO - 1);
+    bool beim_berater = Maus_In_Rect(b.X, b.Y, TEXTBUTTON_BR - 1, TEXTBUTTON_HO - 1);
+    // a press goes to the group it was made on, wherever the hand went since
+    Maus_Klick druck;
+    while (gruppen_klicks.Naechster(&druck))
+        beim_berater = Klick_In_Rect(druck, b.X, b.Y, TEXTBUTTON_BR - 1, TEXTBUTTON_HO - 1, 0);
     // leaving the advisor's button takes its glow away
     if (!beim_berater && berater_hover) Handle_TextButtons_Hover(grund, berater_knopf, 1, 0, 0);
     berater_hover = beim_berater;
