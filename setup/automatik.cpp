@@ -62,6 +62,11 @@ constexpr int BEREICH[AUTO_FELDER] = {-1, -1, -1, -1, AUTO_TRANSFERS, AUTO_VERTR
 Bild* arbeit_bild = nullptr;
 bool seite_offen = false;
 int rahmen_feld = -1;  // the box framed under the pointer: area, 100 + area for a switch, 200 + preset
+// the page's clicks, and the round's left click, judged where it was made
+// against the switches, the expenses, the areas and the presets in turn
+Maus_Klicks klicks;
+bool runde_klick = false;
+int runde_x = 0, runde_y = 0;
 bool regler_gesetzt = false;
 
 bool Hat_Schalter(int feld) { return (feld >= 4 && feld <= 6) || (feld >= 8 && feld <= 11); }
@@ -100,9 +105,16 @@ bool Maus_In(const Auto_Box& b)
     return Maus_In_Rect(b.x, b.y, b.w - 1, b.h - 1) != 0;
 }
 
+bool Klick_In(const Auto_Box& b) { return runde_klick && Punkt_In_Rect(runde_x, runde_y, b.x, b.y, b.w - 1, b.h - 1); }
+
 bool Vereinsspiel() { return (Spielmodus & SPIELMODUS_VEREIN) != 0; }
 
-void Nur_Vereine() { Show_Hinweis("Diese Option ist nur f\x81r Vereinsmannschaften verf\x81gbar"); }
+void Nur_Vereine()
+{
+    Show_Hinweis("Diese Option ist nur f\x81r Vereinsmannschaften verf\x81gbar");
+    // the box's click is not the page's
+    klicks.Start();
+}
 
 // The dot pattern of a formation preset of the manager in a 50 x 22 box.
 void Draw_Preset_Punkte(Bild* bild, int preset, int x, int y)
@@ -252,6 +264,7 @@ void Get_Tabelle_Automatik(Bild* arbeit, Bild* hintergrund)
     arbeit_bild = arbeit;
     seite_offen = true;
     rahmen_feld = -1;
+    klicks.Start();
     Bild* panel = Load_All(Make_Path("auto_b.all", DIR_GRAFIK), nullptr, Ui_Farbtiefe(), 1);
     if (!panel || panel->Map->Br < PANEL_BR || panel->Map->Ho < PANEL_HO) {
         // without its picture the page stands on the darkened office
@@ -351,12 +364,14 @@ int Automatik_Umschalten(int feld)
 
 int Hit_Automatik_Nachfrage()
 {
-    int treffer = -1;
-    for (int f = 4; f < AUTO_AUFSTELLUNG; f++)
+    int treffer = -1, gedrueckt = -1;
+    for (int f = 4; f < AUTO_AUFSTELLUNG; f++) {
         if (Hat_Schalter(f) && Maus_In(Schalter_Box(f))) treffer = f;
+        if (Hat_Schalter(f) && Klick_In(Schalter_Box(f))) gedrueckt = f;
+    }
     if (treffer >= 0) Hover(100 + treffer);
     else if (rahmen_feld >= 100 && rahmen_feld < 100 + AUTO_FELDER) Hover(-1);
-    return treffer >= 0 && Get_Maus_Buttons() == 1 ? treffer : -1;
+    return gedrueckt;
 }
 
 int Hit_Automatik_Ausgaben()
@@ -364,31 +379,34 @@ int Hit_Automatik_Ausgaben()
     const bool drin = Maus_In(Ausgaben_Box());
     if (drin) Hover(100 + AUTO_FELDER);
     else if (rahmen_feld == 100 + AUTO_FELDER) Hover(-1);
-    return drin && Get_Maus_Buttons() == 1 ? AUTO_BILANZ_FELD : -1;
+    return Klick_In(Ausgaben_Box()) ? AUTO_BILANZ_FELD : -1;
 }
 
 int Hit_Automatik_Option()
 {
-    int treffer = -1;
+    int treffer = -1, gedrueckt = -1;
     for (int f = 0; f < AUTO_FELDER; f++) {
         Auto_Box b = AUTO_BOXEN[f];
         // the sliders' strips belong to the sliders
         if (f == 5 || f == 8 || f == 9) b.h -= REGLER_UNTEN;
         if (Maus_In(b)) treffer = f;
+        if (Klick_In(b)) gedrueckt = f;
     }
     if (treffer >= 0) Hover(treffer);
     else if (rahmen_feld >= 0 && rahmen_feld < AUTO_FELDER) Hover(-1);
-    return treffer >= 0 && Get_Maus_Buttons() == 1 ? treffer : -1;
+    return gedrueckt;
 }
 
 int Hit_Automatik_Aufstellung()
 {
-    int treffer = -1;
-    for (int i = 0; i < AUTO_PRESETS_AKTIV; i++)
+    int treffer = -1, gedrueckt = -1;
+    for (int i = 0; i < AUTO_PRESETS_AKTIV; i++) {
         if (Maus_In(AUTO_BOXEN[AUTO_FELDER + i])) treffer = i;
+        if (Klick_In(AUTO_BOXEN[AUTO_FELDER + i])) gedrueckt = i;
+    }
     if (treffer >= 0) Hover(200 + treffer);
     else if (rahmen_feld >= 200) Hover(-1);
-    return treffer >= 0 && Get_Maus_Buttons() == 1 ? treffer : -1;
+    return gedrueckt;
 }
 
 void Handle_Automatik_Seite(Bild* arbeit)
@@ -401,6 +419,7 @@ void Handle_Automatik_Seite(Bild* arbeit)
         if (Screen_Da()) Regler_Zeichnen(&Automatik_Regler[i], &Screen_Bild, -1, -1);
         if (p.regler[i] != vorher && !Get_Maus_Buttons()) Neu_Bauen();
     }
+    runde_klick = klicks.Links(&runde_x, &runde_y);
     if (const int f = Hit_Automatik_Nachfrage(); f >= 0) {
         Maus_Loslassen_Warten();
         if (!Vereinsspiel()) {
@@ -418,11 +437,14 @@ void Handle_Automatik_Seite(Bild* arbeit)
             return;
         }
         const int32_t w = Show_Rechner("zus Geplant:", 0, AUSGABEN_MAX, AUSGABEN_SCHRITT, 1, 1000000, 1500000);
+        klicks.Start();
         if (w != -1) p.ausgaben = w;
         Neu_Bauen();
         return;
     }
-    if (rahmen_feld == 100 + AUTO_FELDER) return;
+    // the expenses' switch lies on the balance area: under the pointer, it
+    // is the one that glows
+    if (rahmen_feld == 100 + AUTO_FELDER && !runde_klick) return;
     if (const int f = Hit_Automatik_Option(); f >= 0) {
         Maus_Loslassen_Warten();
         if (Automatik_Umschalten(f)) Neu_Bauen();

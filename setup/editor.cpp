@@ -86,6 +86,11 @@ Bilder bilder;
 
 // A slider moved: the page's lists are drawn again on the next pass.
 bool listen_neu = false;
+// The editor's clicks: each pass takes one, and every hot spot of the page
+// judges it where it was pressed (the hand may have gone on since).
+Maus_Klicks klicks;
+Maus_Klick runde_klick;
+bool runde_da = false;
 
 // The hot-spot states of the grids.
 int32_t zustand_a[44], zustand_b[61], zustand_seite[40], zustand_liste[62];
@@ -572,10 +577,8 @@ int Hot_Spot(int32_t* zustand, int x, int y, int w, int h, int rand_x, int rand_
         if (*zustand != -1) Zurueck(x - rand_x, y - rand_y, w + 2 * rand_x, h + 2 * rand_y);
         *zustand = -1;
     }
-    if (*zustand != 1) return -1;
-    const int knopf = Get_Maus_Buttons();
-    if (!(knopf & knoepfe)) return -1;
-    letzter_knopf = knopf;
+    if (!runde_da || !(runde_klick.Taste & knoepfe) || !Klick_In_Rect(runde_klick, x, y, w - 1, h - 1, 0)) return -1;
+    letzter_knopf = runde_klick.Taste;
     return 1;
 }
 
@@ -1029,9 +1032,9 @@ int Handle_Editor_Schiri()
     for (int r = 0; r < SCHIRI_ZEILEN; r++)
         if (Hit_Editor_Knopf(&zustand_schiri[r], 100, 80 + 14 * r, 123, 12, Farbe_565(41)) == 1) zeile = r;
     if (zeile >= 0) return zeile;
-    if (Get_Maus_Buttons() != 1 || !Editor_Daten_Da()) return -1;
+    if (!runde_da || runde_klick.Taste != 1 || !Editor_Daten_Da()) return -1;
     Protokoll("Handle_Editor_Schiri");
-    const int X = Maus_Zustand.Hot_X - 285, Y = Maus_Zustand.Hot_Y - 80;
+    const int X = runde_klick.X - 285, Y = runde_klick.Y - 80;
     char text[40];
     std::snprintf(text, sizeof text, "X: %d Y: %d", X, Y);
     Protokoll(text);
@@ -1090,6 +1093,7 @@ void Init_Editor(Bild* arbeit, FButton* leiste)
         return;
     }
     z.offen = 1;
+    klicks.Start();
     const int tiefe = Ui_Farbtiefe();
     bilder.text = Alloc_Bild(PANEL_BR, PANEL_HO, tiefe);
     if (bilder.text) Fill_Rect(bilder.text, 0, 0, PANEL_BR, PANEL_HO, 0);
@@ -1115,6 +1119,18 @@ void Init_Editor(Bild* arbeit, FButton* leiste)
     Optionen_Seite_Fertig();
 }
 
+namespace {
+
+// A click's work, then the page takes its clicks afresh: what was pressed in
+// the dialogs and boxes the work opened is not the page's.
+void Nach_Klick(void (*arbeit)(int), int i)
+{
+    arbeit(i);
+    klicks.Start();
+}
+
+}  // namespace
+
 void Handle_Editor()
 {
     Editor_Zustand_Satz& z = Editor_Zustand;
@@ -1135,6 +1151,7 @@ void Handle_Editor()
         }
     }
     const int seite = Editor_Seite();
+    runde_da = klicks.Naechster(&runde_klick);
     if (Screen_Da())
         for (int r : Seiten_Regler(seite)) {
             Editor_Regler[r].Max_Y = static_cast<int16_t>(Regler_Max(r));
@@ -1155,7 +1172,7 @@ void Handle_Editor()
             if (seite != vorher) Regler_Der_Seite(EDITOR_ALLGEMEIN);
             Seite_Bauen(EDITOR_ALLGEMEIN);
         }
-        if (const int i = Hit_Editor_Knoepfe_A(); i >= 0) Allgemein_Klick(i);
+        if (const int i = Hit_Editor_Knoepfe_A(); i >= 0) Nach_Klick(Allgemein_Klick, i);
         break;
     case EDITOR_ZUSATZTEAMS: {
         const int k = Handle_TextButtons(arbeit, Editor_Unterseiten_Knoepfe, EDITOR_UNTERSEITEN, 0, 0);
@@ -1167,7 +1184,7 @@ void Handle_Editor()
             if (Screen_Da()) Regler_Zeichnen(&Editor_Regler[REGLER_ZUSATZTEAMS], &Screen_Bild, 0, 0);
             z.redraw_zusatzteams = 1;
         }
-        if (const int t = Hit_Editor_Seite(z.unterseite + 1); t >= 0) Zusatzteams_Klick(t);
+        if (const int t = Hit_Editor_Seite(z.unterseite + 1); t >= 0) Nach_Klick(Zusatzteams_Klick, t);
         if (z.redraw_zusatzteams) {
             z.redraw_zusatzteams = 0;
             Seite_Bauen(EDITOR_ZUSATZTEAMS);
@@ -1179,16 +1196,20 @@ void Handle_Editor()
         if (r >= 0 && r < SCHIRI_ZEILEN) {
             const int schiri = z.scroll_schiris + r;
             if (schiri < SCHIEDSRICHTER_ANZAHL) Feld_Bearbeiten(100, 80 + 14 * r, Editor_Pools.Schiriname[schiri]);
+            klicks.Start();
         }
         if (r >= 0) Neu_Bauen(EDITOR_SCHIRIS);
         break;
     }
     case EDITOR_VEREIN:
         z.refresh_allgemein = 1;
-        if (const int k = Hit_Editor_Liste(); k >= 0) Verein_Klick(k, letzter_knopf);
+        if (const int k = Hit_Editor_Liste(); k >= 0) {
+            Verein_Klick(k, letzter_knopf);
+            klicks.Start();
+        }
         break;
     case EDITOR_ZUSATZSPIELER:
-        if (const int k = Hit_Editor_Knoepfe_B(); k >= 0) Zusatzspieler_Klick(k);
+        if (const int k = Hit_Editor_Knoepfe_B(); k >= 0) Nach_Klick(Zusatzspieler_Klick, k);
         break;
     default: break;
     }

@@ -99,15 +99,18 @@ int Zeiger_Y() { return Maus_Zustand.Hot_Y; }
 template <typename Fn>
 int Klick_Schleife(Fn bewegt)
 {
-    Get_Maus_Buttons();
+    Maus_Klicks klicks;
+    klicks.Start();
     const int start_x = Zeiger_X(), start_y = Zeiger_Y();
     bool bewegt_seit_start = false;
     for (;;) {
-        const int t = Get_Maus_Buttons();
-        const int x = Zeiger_X(), y = Zeiger_Y();
+        Maus_Klick k;
+        const bool klick = klicks.Naechster(&k) && (k.Taste & 3);
+        // the click chooses where it was made: the hand may have gone on since
+        const int x = klick ? k.X : Zeiger_X(), y = klick ? k.Y : Zeiger_Y();
         bewegt_seit_start = bewegt_seit_start || x != start_x || y != start_y;
         if (bewegt_seit_start) bewegt(x, y);
-        if (t & 3) return t;
+        if (klick) return k.Taste;
         if (Aufhoeren()) return 0;
     }
 }
@@ -259,7 +262,7 @@ int Edit_Editor_Staerke(int x, int y, uint8_t* byte)
     const int knopf = Klick_Schleife([&](int px, int py) {
         for (int k = 0; k < 15; k++) {
             const Kasten& q = kaesten[k];
-            if (!Maus_In_Rect(x + q.x, y + q.y, q.w - 1, q.h - 1)) continue;
+            if (!Punkt_In_Rect(px, py, x + q.x, y + q.y, q.w - 1, q.h - 1)) continue;
             Staerke_Wahl neu = wahl;
             if (k < 7) neu.allgemein = k + 1;
             else if (k < 13) neu.linie[(k - 7) / 2] = (k - 7) % 2;
@@ -269,8 +272,6 @@ int Edit_Editor_Staerke(int x, int y, uint8_t* byte)
                 zeichnen();
             }
         }
-        (void)px;
-        (void)py;
     });
     if (knopf) *byte = Staerke_Byte(*byte, wahl);
     Free_Bild(grund);
@@ -379,27 +380,31 @@ void Edit_Vereinsstadion(char* name, int verein)
     };
     zeichnen();
     Maus_Loslassen_Warten();
-    auto unter_zeiger = [&] {
+    auto bild_bei = [&](int px, int py) {
         for (int i = 0; i < 4; i++)
-            if (Maus_In_Rect(BILD_X, BILD_Y + BILD_SCHRITT * i, BILD_BR - 1, BILD_HO - 1)) return i;
+            if (Punkt_In_Rect(px, py, BILD_X, BILD_Y + BILD_SCHRITT * i, BILD_BR - 1, BILD_HO - 1)) return i;
         return -1;
     };
+    Maus_Klicks klicks;
+    klicks.Start();
     for (;;) {
-        const int t = Get_Maus_Buttons();
+        // a click counts where it was made: the hand may have gone on since
+        Maus_Klick k;
+        const int t = klicks.Naechster(&k) ? k.Taste : 0;
         if (t == 2 || Aufhoeren()) break;
-        const int i = unter_zeiger();
+        const int i = t == 1 ? bild_bei(k.X, k.Y) : bild_bei(Zeiger_X(), Zeiger_Y());
         if (t == 1) {
             if (i >= 0) {
                 markiert = hell = i;
                 zeichnen();
-            } else if (Maus_In_Rect(186, 115, 139, 14)) {
+            } else if (Klick_In_Rect(k, 186, 115, 139, 14)) {
                 Maus_Loslassen_Warten();
                 char text[TEXTFELD_INIT_MAX + 1];
                 std::snprintf(text, sizeof text, "%u", e.Stadion_Kapazitaet[verein]);
                 Edit_Textfeld(186, 115, text, TEXTFELD_INIT_MAX);
                 e.Stadion_Kapazitaet[verein] = Kapazitaet_Lesen(text, e.Stadion_Kapazitaet[verein]);
                 zeichnen();
-            } else if (Maus_In_Rect(186, 168, 139, 14)) {
+            } else if (Klick_In_Rect(k, 186, 168, 139, 14)) {
                 Maus_Loslassen_Warten();
                 Edit_Textfeld(186, 168, name, EDITOR_STADIONNAME - 1);
                 zeichnen();
@@ -470,17 +475,21 @@ void Edit_Heimatregion(char* kurzname, int verein)
     Abdeckung a = Sichern(HEIMAT_X, HEIMAT_Y, HEIMAT_BR, HEIMAT_HO);
     zeichnen();
     Maus_Loslassen_Warten();
+    Maus_Klicks klicks;
+    klicks.Start();
     for (;;) {
-        const int t = Get_Maus_Buttons();
+        // a click counts where it was made: the hand may have gone on since
+        Maus_Klick k;
+        const int t = klicks.Naechster(&k) ? k.Taste : 0;
         if (t == 2 || Aufhoeren()) break;
         if (t != 1) continue;
-        const int mx = Zeiger_X(), my = Zeiger_Y();
-        if (Maus_In_Rect(HEIMAT_X + OK_X, HEIMAT_Y + OK_Y, 89, 63)) break;
-        if (Maus_In_Rect(NAME_X, NAME_Y, NAME_BR - 1, NAME_HO - 1)) {
+        const int mx = k.X, my = k.Y;
+        if (Klick_In_Rect(k, HEIMAT_X + OK_X, HEIMAT_Y + OK_Y, 89, 63)) break;
+        if (Klick_In_Rect(k, NAME_X, NAME_Y, NAME_BR - 1, NAME_HO - 1)) {
             Maus_Loslassen_Warten();
             Edit_Textfeld(NAME_X, NAME_Y + 4, kurzname, EDITOR_NAME - 1);
             zeichnen();
-        } else if (Maus_In_Rect(KARTE_X, KARTE_Y, KARTE_BR - 1, KARTE_HO - 1) && mx != px && my != py &&
+        } else if (Klick_In_Rect(k, KARTE_X, KARTE_Y, KARTE_BR - 1, KARTE_HO - 1) && mx != px && my != py &&
                    Maske_Weiss(maske, mx - HEIMAT_X, my - HEIMAT_Y)) {
             px = mx;
             py = my;

@@ -141,7 +141,7 @@ std::vector<Einstellungen_Schalter> liste_aktuell;
 uint8_t* liste_bytes = nullptr;
 int liste_hover = -1;
 int anzeige_hover = -1;
-uint32_t druck_gesehen = 0;  // the last press the fields looked at
+Maus_Klicks liste_klicks, anzeige_klicks;  // the switches' and the display rows' clicks
 Regler Werte_Regler[WERTE_ANZAHL];
 bool werte_offen = false;
 Bild* arbeit_bild = nullptr;
@@ -211,6 +211,8 @@ Bild* Seite_Anfangen(const char* titel, const char* protokoll)
     liste_aktuell.clear();
     liste_bytes = nullptr;
     liste_hover = anzeige_hover = -1;
+    liste_klicks.Start();
+    anzeige_klicks.Start();
     return Panel_Aufbau(titel);
 }
 
@@ -336,6 +338,7 @@ void Draw_Einstellungen_Schalter(Bild* panel, const Einstellungen_Schalter* s, i
     liste_aktuell.clear();
     liste_bytes = bytes;
     liste_hover = -1;
+    liste_klicks.Start();
     if (Helv09 && panel) Set_Font(panel, Helv09, 0, 1);
     for (int i = 0; i < anzahl; i++) {
         if (s[i].item < 0) continue;
@@ -372,10 +375,9 @@ int Hit_Einstellungen_Liste(Bild* arbeit, int)
         if (treffer >= 0 && !(liste_bytes[liste_aktuell[treffer].item] & 0x80))
             Schalter_Stempeln(liste_aktuell[treffer], true);
     }
-    if (treffer < 0 || Get_Maus_Buttons() != 1) return -1;
-    // the switch the press was made on: the pointer may have come with it
-    Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
-    treffer = Schalter_Bei(mx, my);
+    // the switch the press was made on: the pointer may have gone on since
+    int px = 0, py = 0;
+    treffer = liste_klicks.Links(&px, &py) ? Schalter_Bei(px, py) : -1;
     return treffer >= 0 ? liste_aktuell[treffer].item : -1;
 }
 
@@ -418,10 +420,9 @@ int Hit_Einstellungen_Anzeige(Bild* arbeit)
         anzeige_hover = treffer;
         Draw_Einstellungen_Hilfe(treffer);
     }
-    if (treffer < 0 || Get_Maus_Buttons() != 1) return -1;
-    // the row the press was made on: the pointer may have come with it
-    Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
-    return zeile_bei(mx, my);
+    // the row the press was made on: the pointer may have gone on since
+    int px = 0, py = 0;
+    return anzeige_klicks.Links(&px, &py) ? zeile_bei(px, py) : -1;
 }
 
 void Einstellungen_Anzeige_Umschalten(int zeile)

@@ -405,26 +405,27 @@ int Show_Vereinswahl(int verein, uint8_t* satz)
 
     int ergebnis = -1, zelle = -1;
     Maus_Loslassen_Warten();
-    uint32_t gesehen = Maus_Druck_Nummer();
+    // the presses before are spent: the next one is the screen's
+    Maus_Klicks klicks;
+    klicks.Start();
     while (ergebnis < 0) {
         Eingabe_Abfragen();
-        const int knopf = Get_Maus_Buttons();
-        if (knopf == 0) {
+        Maus_Klick k;
+        if (!klicks.Naechster(&k)) {
             const int neu = Vereins_Zelle(liga, zelle, Get_Maus_X(), Get_Maus_Y());
             if (neu != zelle && neu >= 0) name_zeigen(neu);
             zelle = neu;
             continue;
         }
-        if (knopf == 2) {
+        if (k.Taste == 2) {
             Protokoll("Rechts");
             Maus_Loslassen_Warten();
             ergebnis = verein;
             break;
         }
-        if (knopf != 1) continue;
+        if (k.Taste != 1) continue;
         // the button or crest the press was made on, wherever the hand has gone since
-        int px = 0, py = 0;
-        Maus_Druck_Stelle(&gesehen, &px, &py);
+        const int px = k.X, py = k.Y;
         bool knopf_liga = false;
         for (int i = 0; i < DEUTSCHE_LIGEN; i++) {
             if (!Punkt_In_Rect(px, py, LIGA_KNOPF_X - 10, LIGA_KNOPF_Y0 + LIGA_KNOPF_DY * i - 8, LIGA_KNOPF_BR, 39))
@@ -536,16 +537,17 @@ void Show_Managerwahl(uint8_t* satz)
     aufbauen();
     Show_StdPointer();
     Maus_Loslassen_Warten();
-    uint32_t gesehen = Maus_Druck_Nummer();
+    // the presses before are spent: the next one is the screen's
+    Maus_Klicks klicks;
+    klicks.Start();
     for (;;) {
         Eingabe_Abfragen();
         if (!wenig)
             for (int p = 0; p < PORTRAITS; p++)
                 Hit_Portrait_Feld(Global_Rasen_Bild, voll, &zustand[p], Kopf_X(p), Kopf_Y(p), KOPF_BR, KOPF_HO);
-        if (Get_Maus_Buttons() != 1) continue;
         // the field the press was made on, wherever the hand has gone since
         int px = 0, py = 0;
-        Maus_Druck_Stelle(&gesehen, &px, &py);
+        if (!klicks.Links(&px, &py)) continue;
         int gewaehlt = -1;
         for (int p = 0; p < PORTRAITS; p++)
             if (Punkt_In_Rect(px, py, Kopf_X(p), Kopf_Y(p), KOPF_BR, KOPF_HO)) gewaehlt = p;

@@ -36,6 +36,7 @@ bool offen = false;
 Bild* arbeit_bild = nullptr;
 Bild* knoepfe = nullptr;
 int rahmen = -1;
+Maus_Klicks klicks;  // the buttons' clicks
 
 bool Wenig_Speicher() { return Start_Flags.LOWMEM != 0; }
 
@@ -86,6 +87,7 @@ void Show_Optionen_3D(Bild* arbeit, FButton* leiste)
     offen = true;
     arbeit_bild = arbeit;
     rahmen = -1;
+    klicks.Start();
     knoepfe = Free_Bild(knoepfe);
     knoepfe = Load_All(Make_Path("3doptbut.all", DIR_GRAFIK), nullptr, Ui_Farbtiefe(), 1);
     // the preview covers the panel's title bar: the page keeps it without a title
@@ -120,15 +122,19 @@ int Hit_3D_Option()
 {
     // one look at the mouse a pass: every poll of an idle loop may wait for
     // the next clock tick, and the preview wants its frames
-    const int tasten = Get_Maus_Buttons();
-    const int mx = Maus_Zustand.Hot_X, my = Maus_Zustand.Hot_Y;
-    int treffer = -1;
-    for (int k = 0; k < OPTIONEN_3D_FLAGGEN && treffer < 0; k++) {
-        const Knopf_3D& b = Knoepfe_3D[k];
-        if (mx >= b.x && mx < b.x + b.w && my >= b.y && my < b.y + b.h) treffer = k;
-    }
-    Hover(treffer);
-    if (treffer < 0 || tasten != 1) return -1;
+    int kx = 0, ky = 0;
+    const bool klick = klicks.Links(&kx, &ky);
+    const auto knopf_bei = [](int px, int py) {
+        for (int k = 0; k < OPTIONEN_3D_FLAGGEN; k++) {
+            const Knopf_3D& b = Knoepfe_3D[k];
+            if (px >= b.x && px < b.x + b.w && py >= b.y && py < b.y + b.h) return k;
+        }
+        return -1;
+    };
+    Hover(knopf_bei(Maus_Zustand.Hot_X, Maus_Zustand.Hot_Y));
+    // the button the press was made on: the pointer may have gone on since
+    const int treffer = klick ? knopf_bei(kx, ky) : -1;
+    if (treffer < 0) return -1;
     Maus_Loslassen_Warten();
     Hover(-1);
     return Gesperrt(treffer) ? -1 : treffer;

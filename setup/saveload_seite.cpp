@@ -44,7 +44,7 @@ constexpr int WAPPEN_X = 216, WAPPEN_SEITE = 56;
 Bild* seite_bild = nullptr;    // the page's panel as shown, for the hover and the rows
 Bild* arbeit_bild = nullptr;   // the work picture the page was shown on
 int beleuchtet = -1;           // the lit row
-uint32_t druck_gesehen = 0;    // the last press the rows looked at
+Maus_Klicks klicks;            // the rows' clicks
 
 int Zeile_Panel_Y(int i) { return SAVELOAD_ZEILE_Y - OPTIONEN_PANEL_Y + SAVELOAD_ZEILE_HO * i; }
 
@@ -147,6 +147,7 @@ void Seite_Bauen(Bild* arbeit, int modus)
     Panel_Zeigen(panel, arbeit, modus);
     Free_Bild(panel);
     beleuchtet = -1;
+    klicks.Start();
 }
 
 void Knoepfe_Waehlen(int k)
@@ -252,10 +253,9 @@ int Hit_SaveLoad_Slot(Bild*)
         Zeile_Zeigen(zeile, true);
         beleuchtet = zeile;
     }
-    if (zeile < 0 || Get_Maus_Buttons() != 1) return -1;
-    // the slot the press was made on: the pointer may have come with it
-    Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
-    return Slot_Bei(mx, my);
+    // the slot the press was made on: the pointer may have gone on since
+    int px = 0, py = 0;
+    return klicks.Links(&px, &py) ? Slot_Bei(px, py) : -1;
 }
 
 void Free_SaveLoad()

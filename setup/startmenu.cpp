@@ -241,13 +241,18 @@ int Startmenu_Knopf(int* x, int* y)
 {
     Maus_Loslassen_Warten();
     // the presses before are spent: the next one is the screen's
-    uint32_t gesehen = Maus_Druck_Nummer();
+    Maus_Klicks klicks;
+    klicks.Start();
     for (;;) {
         Eingabe_Abfragen();
-        const int knopf = Get_Maus_Buttons();
-        if (knopf != 1 && knopf != 2) continue;
-        Maus_Druck_Stelle(&gesehen, x, y);
-        return knopf;
+        Maus_Klick k;
+        while (klicks.Naechster(&k)) {
+            if (k.Taste != 1 && k.Taste != 2) continue;
+            // where the press was made, wherever the hand has gone since
+            if (x) *x = k.X;
+            if (y) *y = k.Y;
+            return k.Taste;
+        }
     }
 }
 

@@ -51,6 +51,8 @@ int letzte_zeile = -1;      // the row last hovered
 bool berater_hover = false;  // the pointer was on the advisor's button
 Bild* ticker = nullptr;     // the page's ticker strip
 Bild* band_grund = nullptr;  // the advisor band's plates, for redrawing its text
+Maus_Klicks klicks;          // the rows' clicks
+Maus_Klicks gruppen_klicks;  // which button group a press belongs to
 
 // The 44 prices in the host's order.
 void Kurs_Liste(int a, uint16_t* kurse)
@@ -107,18 +109,13 @@ int Hit_Aktien_Zeile(int* klick)
     Poll_Maus();
     int mx = 0, my = 0;
     Maus_Hot_Spot(&mx, &my);
-    int zeile = zeile_bei(mx, my);
-    if (zeile >= 0 && klick && *klick) {
-        *klick = Get_Maus_Buttons() == 1 ? 1 : 0;
-        // the row the press was made on: the pointer may have come with it
-        static uint32_t druck_gesehen = 0;
-        if (*klick) {
-            Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
-            zeile = zeile_bei(mx, my);
-            if (zeile < 0) *klick = 0;
-        }
-    }
-    return zeile;
+    const int zeile = zeile_bei(mx, my);
+    if (!klick || !*klick) return zeile;
+    // the row the press was made on: the pointer may have gone on since
+    int kx = 0, ky = 0;
+    const int gedrueckt = klicks.Links(&kx, &ky) ? zeile_bei(kx, ky) : -1;
+    *klick = gedrueckt >= 0;
+    return gedrueckt >= 0 ? gedrueckt : zeile;
 }
 
 std::string Get_Aktien_Name(int aktie)
@@ -217,6 +214,8 @@ void Draw_Aktien_Knoepfe(Bild* arbeit)
 
 void Show_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
 {
+    klicks.Start();
+    gruppen_klicks.Start();
     letzte_zeile = -1;
     Get_Tabelle_Aktien(arbeit, hintergrund, 1);
 }
@@ -226,7 +225,11 @@ void Handle_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
     Bild* grund = arbeit ? arbeit : hintergrund;
     // the hover state is the toolkit's one: only the group under the pointer is asked
     const TextButton& b = berater_knopf[0];
-    const bool beim_berater = Maus_In_Rect(b.X, b.Y, TEXTBUTTON_BR - 1, TEXTBUTTON_HO - 1);
+    bool beim_berater = Maus_In_Rect(b.X, b.Y, TEXTBUTTON_BR - 1, TEXTBUTTON_HO - 1);
+    // a press goes to the group it was made on, wherever the hand went since
+    Maus_Klick druck;
+    while (gruppen_klicks.Naechster(&druck))
+        beim_berater = Klick_In_Rect(druck, b.X, b.Y, TEXTBUTTON_BR - 1, TEXTBUTTON_HO - 1, 0);
     // leaving the advisor's button takes its glow away
     if (!beim_berater && berater_hover) Handle_TextButtons_Hover(grund, berater_knopf, 1, 0, 0);
     berater_hover = beim_berater;
@@ -237,6 +240,8 @@ void Handle_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
         else
             Buy_Aktien(0);
         aktion_knoepfe[0].Gewaehlt = aktion_knoepfe[1].Gewaehlt = 0;
+        // the clicks in the boxes and the calculator are not the rows'
+        klicks.Start();
         letzte_zeile = -1;
         Get_Tabelle_Aktien(arbeit, hintergrund, 0);
         if (arbeit && hintergrund) Redraw_TextButtons(arbeit, hintergrund, aktion_knoepfe, 2);
@@ -245,6 +250,7 @@ void Handle_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
     if (beim_berater && Handle_TextButtons_Hover(grund, berater_knopf, 1, 0, 0) == 0) {
         berater_knopf[0].Gewaehlt = 0;
         Calc_Berater_Rat();
+        klicks.Start();
         aktion_knoepfe[0].Gewaehlt = aktion_knoepfe[1].Gewaehlt = 0;
         if (arbeit && hintergrund) Redraw_TextButtons(arbeit, hintergrund, aktion_knoepfe, 2);
         return;

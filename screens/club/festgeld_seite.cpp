@@ -42,7 +42,7 @@ Bild* zeilen_bild = nullptr;  // the panel as shown, for lighting a row and putt
 int zeilen_anzahl = 0;        // rows shown
 int erste_y = ANGEBOT_ERSTE_Y;  // panel y of the first row
 int hell_zeile = -1;          // the lit row
-uint32_t druck_gesehen = 0;   // the last press the rows looked at
+Maus_Klicks klicks;           // the rows' clicks
 
 std::string Prozent(int satz)
 {
@@ -246,10 +246,9 @@ int Hit_Festgeld_Zeile(Bild*)
         Zeile_Zeigen(zeile, true);
         hell_zeile = zeile;
     }
-    if (zeile < 0 || Get_Maus_Buttons() != 1) return -1;
-    // the row the press was made on: the pointer may have come with it
-    Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
-    return zeile_bei(mx, my);
+    // the row the press was made on: the pointer may have gone on since
+    int kx = 0, ky = 0;
+    return klicks.Links(&kx, &ky) ? zeile_bei(kx, ky) : -1;
 }
 
 void Draw_Festgeld_Knoepfe(Bild* arbeit)
@@ -271,6 +270,7 @@ void Ansicht(Bild* arbeit, Bild* hintergrund)
 
 void Show_Finanzen_Festgeld(Bild* arbeit, Bild* hintergrund)
 {
+    klicks.Start();
     // one of the pair is always chosen
     if (!knoepfe[0].Gewaehlt && !knoepfe[1].Gewaehlt) knoepfe[0].Gewaehlt = 1;
     Ansicht(arbeit, hintergrund);
@@ -292,6 +292,8 @@ void Handle_Finanzen_Festgeld(Bild* arbeit, Bild* hintergrund)
     if (zeile < 0) return;
     Maus_Loslassen_Warten();
     const int geaendert = Festgeld_Depot_Gezeigt() ? Sell_Festgeld(zeile) : Buy_Festgeld(zeile);
+    // the clicks in the boxes and the calculator are not the rows'
+    klicks.Start();
     if (geaendert) {
         if (arbeit && hintergrund) Redraw_TextButtons(arbeit, hintergrund, knoepfe, 2);
         Ansicht(arbeit, hintergrund);

@@ -47,6 +47,10 @@ TextButton knoepfe[2] = {
 Bild* info_grund = nullptr;  // the info band's plates
 int hover_tab = -1;          // the tab with the soft frame
 int hover_objekt = -1;       // the object with the soft frame
+Maus_Klicks klicks;          // the tabs' and the objects' clicks
+// the round's left click, judged against the tabs and then the objects
+bool runde_klick = false;
+int runde_x = 0, runde_y = 0;
 
 int Kategorie() { return std::clamp<int32_t>(Immobilien_Kategorie, 0, IMMOBILIEN_KATEGORIEN - 1); }
 
@@ -238,16 +242,22 @@ void Draw_Immobilien_Zeile(const char* text) { Draw_Finanz_Band(info_grund, text
 
 namespace {
 
-// The field (tab or object) under the mouse, or -1.
+// The field (tab or object) under the mouse, or -1; with *klick, the field
+// the round's click was made on, if any.
 int Hit_Feld(int anzahl, Rechteck (*feld)(int), int* klick)
 {
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    int unter = -1, gedrueckt = -1;
     for (int i = 0; i < anzahl; i++) {
         const Rechteck r = feld(i);
-        if (!Maus_In_Rect(FINANZ_PANEL_X + r.x, FINANZ_PANEL_Y + r.y, r.w - 1, r.h - 1)) continue;
-        if (klick && *klick) *klick = Get_Maus_Buttons() == 1 ? 1 : 0;
-        return i;
+        const int x = FINANZ_PANEL_X + r.x, y = FINANZ_PANEL_Y + r.y;
+        if (unter < 0 && Punkt_In_Rect(mx, my, x, y, r.w - 1, r.h - 1)) unter = i;
+        if (gedrueckt < 0 && runde_klick && Punkt_In_Rect(runde_x, runde_y, x, y, r.w - 1, r.h - 1)) gedrueckt = i;
     }
-    return -1;
+    if (!klick || !*klick) return unter;
+    *klick = gedrueckt >= 0;
+    return gedrueckt >= 0 ? gedrueckt : unter;
 }
 
 }  // namespace
@@ -269,6 +279,7 @@ void Show_Finanzen_Immobilien(Bild* arbeit, Bild* hintergrund)
     }
     Immobilien_Objekt = -1;
     Get_Tabelle_Immobilien(arbeit, hintergrund);
+    klicks.Start();
 }
 
 void Handle_Finanzen_Immobilien(Bild* arbeit, Bild* hintergrund)
@@ -284,6 +295,7 @@ void Handle_Finanzen_Immobilien(Bild* arbeit, Bild* hintergrund)
         if (Immobilien_Objekt >= 0) Draw_Immobilien_Zeile(Immobilien_Info(Immobilien_Objekt).c_str());
         return;
     }
+    runde_klick = klicks.Links(&runde_x, &runde_y);
     int klick = 1;
     int tab = Hit_Immobilien_Kategorie(&klick);
     if (tab == Kategorie()) tab = -1;
@@ -296,8 +308,10 @@ void Handle_Finanzen_Immobilien(Bild* arbeit, Bild* hintergrund)
         if (klick) {
             Maus_Loslassen_Warten();
             Refresh_Immobilien_Kategorie(arbeit, hintergrund, tab);
+            return;
         }
-        return;
+        // on a tab the objects keep their marks, unless a click came for one
+        if (!runde_klick) return;
     }
     klick = 1;
     const int objekt = Hit_Immobilie(&klick);
@@ -317,6 +331,8 @@ void Handle_Finanzen_Immobilien(Bild* arbeit, Bild* hintergrund)
             Get_Tabelle_Immobilien(arbeit, hintergrund);
             Draw_Immobilien_Zeile(Immobilien_Info(objekt).c_str());
         }
+        // the clicks in the boxes are not the objects'
+        klicks.Start();
     }
 }
 

@@ -71,6 +71,8 @@ struct Fleck {
     int x, y, w, h;
 };
 Fleck geber_flecken[KREDITGEBER_MAX];
+// the page's clicks: a lender or a term row is chosen where it was pressed
+Maus_Klicks klicks;
 
 Kredit& Gespeichert()
 {
@@ -356,22 +358,22 @@ Bild* Kredit_Panel(Bild* hintergrund, int andere, const int32_t* liste)
     return p;
 }
 
-// The lender picture under the mouse, -1 for none.
-int Geber_Unter_Maus()
+// The lender picture at (px, py), -1 for none.
+int Geber_Bei(int px, int py)
 {
     for (int i = 0; i < Kreditgeber_Anzahl && i < KREDITGEBER_MAX; i++) {
         const Fleck& f = geber_flecken[i];
-        if (f.x >= 0 && Maus_In_Rect(f.x, f.y, f.w - 1, f.h - 1)) return i;
+        if (f.x >= 0 && Punkt_In_Rect(px, py, f.x, f.y, f.w - 1, f.h - 1)) return i;
     }
     return -1;
 }
 
-// The editable term row under the mouse, -1 for none.
-int Zeile_Unter_Maus()
+// The editable term row at (px, py), -1 for none.
+int Zeile_Bei(int px, int py)
 {
     const int x = FINANZ_PANEL_X + ZEILE_X, y = FINANZ_PANEL_Y + ZEILE_Y;
-    if (!Maus_In_Rect(x, y, ZEILE_BR - 1, ZEILE_ABSTAND * KREDIT_ZEILEN - 1)) return -1;
-    const int zeile = (Maus_Zustand.Hot_Y - y) / ZEILE_ABSTAND;
+    if (!Punkt_In_Rect(px, py, x, y, ZEILE_BR - 1, ZEILE_ABSTAND * KREDIT_ZEILEN - 1)) return -1;
+    const int zeile = (py - y) / ZEILE_ABSTAND;
     const bool editierbar = zeile == KE_SUMME || zeile == KE_LAUFZEIT || zeile == KE_SONDER ||
                             (zeile == KE_RATE && !Bank());
     return editierbar ? zeile : -1;
@@ -419,6 +421,7 @@ void Draw_Kredit_Titel()
 
 void Show_Finanzen_Kredit(Bild* arbeit, Bild* hintergrund)
 {
+    klicks.Start();
     Build_Kreditgeber_Liste();
     Select_Kreditgeber(0);
     Get_Tabelle_Kredit(arbeit, hintergrund, Kreditgeber_Anzahl - 1, Kreditgeber_Liste, 1);
@@ -461,7 +464,9 @@ void Marke_Setzen(Bild* arbeit, Marke neu, int rand, uint16_t farbe)
 
 void Marken_Zeigen(Bild* arbeit)
 {
-    const int zeile = Zeile_Unter_Maus();
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    const int zeile = Zeile_Bei(mx, my);
     if (zeile >= 0) {
         const uint16_t farbe = Finanz_Farbe(zeile == KE_SUMME ? FINANZ_FARBE_ZWEITE : FINANZ_FARBE_BAND);
         Marke_Setzen(arbeit, {FINANZ_PANEL_X + ZEILE_X, FINANZ_PANEL_Y + ZEILE_Y + ZEILE_ABSTAND * zeile, ZEILE_BR,
@@ -469,7 +474,7 @@ void Marken_Zeigen(Bild* arbeit)
                      1, farbe);
         return;
     }
-    const int geber = Geber_Unter_Maus();
+    const int geber = Geber_Bei(mx, my);
     if (geber >= 0) {
         const Fleck& f = geber_flecken[geber];
         Marke_Setzen(arbeit, {f.x - 4, f.y - 4, f.w + 8, f.h + 8}, 4, Finanz_Farbe(FINANZ_FARBE_ERSTE));
@@ -489,9 +494,10 @@ int Handle_Finanzen_Kredit(Bild* arbeit, Bild* hintergrund)
     case 1: Reset_Kredit(); neu = true; break;
     default: break;
     }
-    if (!neu && Get_Maus_Buttons() == 1) {
-        const int zeile = Zeile_Unter_Maus();
-        const int geber = Geber_Unter_Maus();
+    int kx = 0, ky = 0;
+    if (!neu && klicks.Links(&kx, &ky)) {
+        const int zeile = Zeile_Bei(kx, ky);
+        const int geber = Geber_Bei(kx, ky);
         if (zeile >= 0 || geber >= 0) Maus_Loslassen_Warten();
         if (zeile >= 0) {
             Edit_Kredit_Bedingung(zeile);
@@ -503,6 +509,8 @@ int Handle_Finanzen_Kredit(Bild* arbeit, Bild* hintergrund)
         }
     }
     if (!neu) return 0;
+    // what the calculator and the boxes were clicked with is not the page's
+    klicks.Start();
     marke = Marke{};
     Get_Tabelle_Kredit(arbeit, hintergrund, Kreditgeber_Anzahl - 1, Kreditgeber_Liste, 0);
     Draw_Kredit_Titel();

@@ -238,6 +238,9 @@ bool Banden_Spanne(int i, int* x0, int* x1)
     return *x1 > *x0;
 }
 
+// the hidden corner's clicks
+Maus_Klicks ecke_klicks;
+
 void Highlight_Weg()
 {
     if (Z.Hervorgehoben < 0) return;
@@ -255,7 +258,9 @@ void Highlight_Weg()
 int Hit_Banden()
 {
     // the hidden corner: new offers at once
-    if (Get_Maus_Buttons() == 1 && Maus_In_Rect(0, 0, 1, 1)) Make_Werbeangebote(Manager_Aktuell);
+    int kx = 0, ky = 0;
+    while (ecke_klicks.Links(&kx, &ky))
+        if (Punkt_In_Rect(kx, ky, 0, 0, 1, 1)) Make_Werbeangebote(Manager_Aktuell);
     if (!Z.Streifen || !Maus_In_Rect(STREIFEN_FENSTER_X, STREIFEN_FENSTER_Y, STREIFEN_FENSTER_BR, STREIFEN_HO)) {
         Highlight_Weg();
         return -1;
@@ -505,6 +510,7 @@ void Start_Satellit()
 void Get_Tabelle_Marketing_Banden(Bild* ziel, Bild* hintergrund)
 {
     Protokoll("Get_Tabelle_Marketing_Banden");
+    ecke_klicks.Start();
     Panel_Vorbereiten(MARKETING_BANDEN);
     Draw_Banden_Streifen(Z.Buchstabe, Z.Frei);
     Z.Hervorgehoben = -1;

@@ -93,9 +93,13 @@ int Gewaehlt(const TextButton* k, int n)
 
 // The common start of every page: background, icons, the page's buttons,
 // status line, all on the screen.
+// a press goes to the button group it was made on, wherever the hand went since
+Maus_Klicks gruppen_klicks;
+
 void Seite_Aufbauen(Bild* arbeit, FButton* leiste, int seite, TextButton* knoepfe, int anzahl)
 {
     Show_UhrPointer();
+    gruppen_klicks.Start();
     Bild* hg = Global_Rasen_Bild;
     if (arbeit && hg) Blit_Bild(hg, 0, 0, hg->Map->Br, hg->Map->Ho, arbeit, 0, 0);
     Verein_Seite = seite;
@@ -133,9 +137,8 @@ struct Gruppe {
 };
 int gruppe_zuletzt = 0;
 
-bool Ueber_Gruppe(const Gruppe& g)
+bool Ueber_Gruppe(const Gruppe& g, int mx, int my)
 {
-    const int mx = Get_Maus_X(), my = Get_Maus_Y();
     for (int i = 0; i < g.anzahl; i++) {
         const TextButton& b = g.knoepfe[i];
         if (b.Aktiv && mx >= b.X - 8 && mx < b.X - 8 + TEXTBUTTON_GLANZ_BR && my >= b.Y - 8 &&
@@ -149,8 +152,14 @@ bool Ueber_Gruppe(const Gruppe& g)
 int Gruppen_Abfragen(Bild* arbeit, const Gruppe* gruppen, int n, int* gruppe)
 {
     int g = gruppe_zuletzt < n ? gruppe_zuletzt : 0;
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
     for (int i = 0; i < n; i++)
-        if (Ueber_Gruppe(gruppen[i])) g = i;
+        if (Ueber_Gruppe(gruppen[i], mx, my)) g = i;
+    Maus_Klick k;
+    while (gruppen_klicks.Naechster(&k))
+        for (int i = 0; i < n; i++)
+            if (Ueber_Gruppe(gruppen[i], k.X, k.Y)) g = i;
     gruppe_zuletzt = g;
     *gruppe = g;
     return Handle_TextButtons_Hover(arbeit, gruppen[g].knoepfe, gruppen[g].anzahl, 0, 0);

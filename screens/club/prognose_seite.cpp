@@ -43,7 +43,7 @@ constexpr int HOVER_Y = 96;  // screen y of the first editable row
 
 Bild* bild = nullptr;  // "picfina3.all"
 int hover = -1;        // the row highlighted
-uint32_t druck_gesehen = 0;  // the last press the rows looked at
+Maus_Klicks klicks;          // the rows' clicks
 
 int32_t B32(int64_t v) { return Begrenzt_32(v); }
 
@@ -85,6 +85,7 @@ bool Edit_Prognose_Zeile(int zeile)
     if (Manager_Aktuell >= MANAGER_MENSCHEN) return false;
     if (Prognose_Werte.Modus == PROGNOSE_BISHER) {
         Show_Hinweis(Get_Text(TEXT_BISHER));
+        klicks.Start();
         return false;
     }
     const Ziel z = Zeilen_Ziel(zeile);
@@ -99,6 +100,8 @@ bool Edit_Prognose_Zeile(int zeile)
         else p0 = 400 * kapazitaet, a = 100 * kapazitaet;
     }
     const int32_t neu = Show_Rechner(Get_Text(TEXT_NEUER_WERT), 0, z.maximum, p0, 1, a, start);
+    // the calculator's clicks are not the rows'
+    klicks.Start();
     bool geaendert = false;
     if (neu >= 0) {
         if (z.wert < PROGNOSE_ZEILEN)
@@ -113,6 +116,7 @@ bool Edit_Prognose_Zeile(int zeile)
 
 void Prognose_Oeffnen()
 {
+    klicks.Start();
     if (Manager_Aktuell >= MANAGER_MENSCHEN) return;
     Manager_Satz& mg = Manager[Manager_Aktuell];
     for (int i = 0; i < PROGNOSE_GESPEICHERT; i++) {
@@ -280,14 +284,12 @@ int Hit_Prognose_Zeile(Bild* arbeit)
         Zeile_Zeigen(arbeit, zeile, true);
         hover = zeile;
     }
-    if (zeile >= 0 && Get_Maus_Buttons() == 1) {
-        // the row the press was made on: the pointer may have come with it
-        int px = 0, py = 0;
-        Maus_Druck_Stelle(&druck_gesehen, &px, &py);
-        Maus_Loslassen_Warten();
-        return zeile_bei(px, py);
-    }
-    return -1;
+    // the row the press was made on: the pointer may have gone on since
+    int px = 0, py = 0;
+    if (!klicks.Links(&px, &py)) return -1;
+    const int gedrueckt = zeile_bei(px, py);
+    if (gedrueckt >= 0) Maus_Loslassen_Warten();
+    return gedrueckt;
 }
 
 void Prognose_Reset()

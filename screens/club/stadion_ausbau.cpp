@@ -58,6 +58,9 @@ constexpr int ICON_X = 472, ICON_Y = 80, ICON_BR = 68, ICON_HO = 24, ICON_ABSTAN
 constexpr int SPALTE = 70;  // the facility dialog's option columns
 constexpr int DACH_X = 93, SITZE_X = 186, BILD_SEITE_BR = 90, BILD_SEITE_HO = 80;
 constexpr int JA_NEIN = 0x0204;
+
+// the strip's and the stand dialog's clicks
+Maus_Klicks Ausbau_Klicks;
 // The blocks' letters in the stands tab, panel coordinates.
 const int BUCHSTABE_ORT[8][2] = {{120, 78}, {178, 68}, {250, 78}, {278, 114},
                                  {250, 156}, {178, 166}, {120, 156}, {88, 114}};
@@ -186,6 +189,8 @@ void Dialog_Schliessen(int* dialog)
 {
     for (TextButton& k : Stadion_Dialog_Knoepfe) k.Aktiv = 0;
     *dialog = 0;
+    // what was pressed while the dialog stood is not the strip's
+    Ausbau_Klicks.Start();
     Stadion_Ausbau.teil = -1;
     Stadion_Ausbau.hover = -1;
     Stadion_Ausbau.ziel_hover = -9;
@@ -194,9 +199,8 @@ void Dialog_Schliessen(int* dialog)
 
 // ---- the icon strip ---------------------------------------------------------------
 
-int Icon_Unter_Maus()
+int Icon_Bei(int mx, int my)
 {
-    const int mx = Get_Maus_X(), my = Get_Maus_Y();
     if (mx < ICON_X || mx >= ICON_X + ICON_BR || my < ICON_Y) return -1;
     const int i = (my - ICON_Y) / ICON_ABSTAND;
     if (i >= 8 || (my - ICON_Y) % ICON_ABSTAND >= ICON_HO) return -1;
@@ -373,6 +377,8 @@ void Get_Tabelle_Stadion_Peripherie(Bild* ziel, Bild* hintergrund)
 
 void Get_Tabelle_Stadion_Tab(Bild* ziel, Bild* hintergrund)
 {
+    // a tab built anew: the presses before are not its own
+    Ausbau_Klicks.Start();
     switch (Tab()) {
     case TAB_TRIBUENEN: Get_Tabelle_Stadion_Tribuenen(ziel, hintergrund); break;
     case TAB_DATEN:
@@ -531,9 +537,10 @@ void Draw_Tribuene_Bauzeit(int b, const uint8_t* s)
     Box_Zeigen(box, INFO_X, INFO_Y);
 }
 
-int Hit_Ausbau_Ziel()
+namespace {
+
+int Ziel_Bei(int mx, int my)
 {
-    const int mx = Get_Maus_X(), my = Get_Maus_Y();
     auto in = [&](int x, int y, int w, int h) { return mx >= x && mx < x + w && my >= y && my < y + h; };
     if (in(100, 326, 91, 20)) return 1;
     if (in(193, 288, 90, 80)) return 2;
@@ -541,6 +548,10 @@ int Hit_Ausbau_Ziel()
     if (in(100, 288, 90, 80)) return 0;
     return -1;
 }
+
+}  // namespace
+
+int Hit_Ausbau_Ziel() { return Ziel_Bei(Get_Maus_X(), Get_Maus_Y()); }
 
 // ---- building -----------------------------------------------------------------------
 
@@ -618,7 +629,22 @@ void Tab_Neu(Bild* arbeit)
     Stadion_Ausbau.hover = -1;
 }
 
-bool Klick(Code_Stelle stelle = Code_Stelle::current()) { return Get_Maus_Buttons(stelle) == 1; }
+// The round's left click, where it was made; false when none came.
+bool Klick(int* x, int* y) { return Ausbau_Klicks.Links(x, y); }
+
+// The icon under the pointer, framed and described; the icon the round's
+// click was made on, -1 for none.
+int Icon_Unter_Maus()
+{
+    const int mx = Get_Maus_X(), my = Get_Maus_Y();
+    return Icon_Bei(mx, my);
+}
+
+int Icon_Geklickt()
+{
+    int kx = 0, ky = 0;
+    return Klick(&kx, &ky) ? Icon_Bei(kx, ky) : -1;
+}
 
 // The pointer moved onto another icon of the strip (or off it): the strip is
 // restored and a buildable icon framed. True when the icon changed.
@@ -667,9 +693,11 @@ void Innen_Schritt(Bild*, const uint8_t* s, int f, int dialog_knopf, int* dialog
             Draw_Ausbau_Kosten(im_bau || n > 0, 0x40 | i, nullptr, f);
         }
     }
-    if (i >= 0 && Klick() && baubar && !Zukunft() && z.optionen > 0) {
+    const int k = Icon_Geklickt();
+    if (k >= 0 && Wochen(s, ERSTER_HALLEN_TEIL + k) == 0 && Innenanlage_Ausbaubar[k] && !Zukunft() &&
+        z.optionen > 0) {
         Maus_Loslassen_Warten();
-        Dialog_Oeffnen(dialog, i, z.optionen, INFO_X);
+        Dialog_Oeffnen(dialog, k, z.optionen, INFO_X);
         *option = -1;
     }
 }
@@ -691,13 +719,17 @@ void Tribuenen_Schritt(Bild* arbeit, const uint8_t* s, int f, int dialog_knopf, 
             z.ziel_hover = h;
             if (h >= 0) kosten_zeigen();
         }
-        if (h > 0 && Klick()) {
-            if (h == 1) {
+        int kx = 0, ky = 0;
+        const int kh = Klick(&kx, &ky) ? Ziel_Bei(kx, ky) : -1;
+        if (kh > 0) {
+            if (kh == 1) {
                 Maus_Loslassen_Warten();
                 const int32_t w = Show_Rechner(Get_Text(962), jetzt, Stadion_Block_Max[b] * 1000, jetzt, 1, 1000,
                                                z.ziel > jetzt ? z.ziel : jetzt + 1000);
                 z.ziel = w < 0 ? jetzt : std::clamp<int32_t>(w, jetzt, Stadion_Block_Max[b] * 1000);
-            } else if (h == 2) {
+                // the calculator's clicks are not the page's
+                Ausbau_Klicks.Start();
+            } else if (kh == 2) {
                 z.dach ^= 1;
             } else {
                 z.sitze ^= 1;
@@ -732,11 +764,14 @@ void Tribuenen_Schritt(Bild* arbeit, const uint8_t* s, int f, int dialog_knopf, 
             Draw_Ausbau_Kosten(im_bau || baubar, 30 + i, nullptr, f);
         }
     }
-    if (i >= 0 && Klick() && baubar && !Zukunft()) {
+    const int k = Icon_Geklickt();
+    if (k >= 0 && Tribuene_Ausbaubar(s, k) && !Zukunft()) {
         Maus_Loslassen_Warten();
+        z.dach = (s[ST_BLOCK_FLAGS + k] & BLOCK_DACH) ? 1 : 0;
+        z.sitze = (s[ST_BLOCK_FLAGS + k] & BLOCK_SITZE) ? 1 : 0;
         z.ziel = 0;
         Stadion_Dialog_Knoepfe[0].X = 110;
-        Dialog_Oeffnen(dialog, i, 1, 110);
+        Dialog_Oeffnen(dialog, k, 1, 110);
     }
 }
 
@@ -747,18 +782,18 @@ void Peripherie_Schritt(Bild* arbeit, const uint8_t* s, int m)
     if (i < 0) {
         if (z.hover >= 0) Strip_Zurueck();
         z.hover = -1;
-        return;
+    } else if (Icon_Wechsel(i, Peripherie_Ausbaubar(s, Peripherie_Reihenfolge[i]))) {
+        const std::string preis = Geld_String(Peripherie_Preise[Peripherie_Reihenfolge[i]]);
+        Draw_Ausbau_Kosten(1, Peripherie_Reihenfolge[i], preis.c_str(), 100 - Get_Bau_Rabatt(m, i));
     }
-    const int k = Peripherie_Reihenfolge[i];
-    const int d = Get_Bau_Rabatt(m, i);
-    const bool baubar = Peripherie_Ausbaubar(s, k);
-    if (Icon_Wechsel(i, baubar)) {
-        const std::string preis = Geld_String(Peripherie_Preise[k]);
-        Draw_Ausbau_Kosten(1, k, preis.c_str(), 100 - d);
-    }
-    if (Klick() && baubar && !Zukunft()) {
+    const int g = Icon_Geklickt();
+    if (g < 0) return;
+    const int k = Peripherie_Reihenfolge[g];
+    if (Peripherie_Ausbaubar(s, k) && !Zukunft()) {
         Maus_Loslassen_Warten();
-        if (Peripherie_Bauen(k, d)) Tab_Neu(arbeit);
+        if (Peripherie_Bauen(k, Get_Bau_Rabatt(m, g))) Tab_Neu(arbeit);
+        // the box's clicks are not the strip's
+        Ausbau_Klicks.Start();
         z.hover = -1;
     }
 }

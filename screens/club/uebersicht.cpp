@@ -252,7 +252,7 @@ void Draw_Finanz_Infozeile(const char* text)
 
 namespace {
 // The last press the bands looked at.
-uint32_t Band_Druck_Gesehen = 0;
+Maus_Klicks Band_Klicks;  // the bands' clicks
 }  // namespace
 
 int Hit_Finanz_Uebersicht_Zeile(Bild*)
@@ -263,13 +263,9 @@ int Hit_Finanz_Uebersicht_Zeile(Bild*)
                 return teil;
         return -1;
     };
-    Poll_Maus();
-    int mx = 0, my = 0;
-    Maus_Hot_Spot(&mx, &my);
-    if (band_bei(mx, my) < 0 || Get_Maus_Buttons() != 1) return -1;
-    // the band the press was made on: the pointer may have come with it
-    Maus_Druck_Stelle(&Band_Druck_Gesehen, &mx, &my);
-    return band_bei(mx, my);
+    // the band the press was made on: the pointer may have gone on since
+    int px = 0, py = 0;
+    return Band_Klicks.Links(&px, &py) ? band_bei(px, py) : -1;
 }
 
 void Hit_Finanz_Uebersicht_Feld(int* zeile, int* spalte)
@@ -318,6 +314,7 @@ void Uebersicht_Seite_Start()
 
 void Show_Finanzen_Uebersicht(Bild* arbeit, Bild* hintergrund)
 {
+    Band_Klicks.Start();
     Uebersicht_Feld = -1;
     Get_Tabelle_Finanzuebersicht(arbeit, hintergrund, 0);
 }

@@ -50,7 +50,14 @@ Bild* kategorien = nullptr;                 // "picumfld.all"
 Bild* kandidaten[UMFELD_ARTEN] = {};        // the portrait strips
 Bild* info_grund = nullptr;                 // the info band's plates
 int hover_kategorie = -1, hover_kandidat = -1;
-uint32_t druck_gesehen = 0;  // the last press the fields looked at
+// the categories' and the candidates' clicks
+Maus_Klicks kategorie_klicks, kandidat_klicks;
+
+void Klicks_Start()
+{
+    kategorie_klicks.Start();
+    kandidat_klicks.Start();
+}
 
 int Index(int kategorie, int kandidat) { return kategorie * UMFELD_JE_ART + kandidat; }
 bool Gueltig(int kategorie, int kandidat)
@@ -174,6 +181,7 @@ int Handle_Umfeld_Vertrag(int kandidat)
 void Get_Tabelle_Umfeld(Bild* arbeit, Bild* hintergrund)
 {
     Protokoll("Get_Tabelle_Umfeld");
+    Klicks_Start();
     hover_kategorie = hover_kandidat = -1;
     const int c = std::clamp<int>(Umfeld_Kategorie, 0, UMFELD_ARTEN - 1);
     const uint16_t erste = Finanz_Farbe(FINANZ_FARBE_ERSTE), zweite = Finanz_Farbe(FINANZ_FARBE_ZWEITE),
@@ -237,13 +245,12 @@ int Hit_Umfeld_Kategorie(int klick)
         Kategorie_Rahmen(k, true);
         hover_kategorie = k;
     }
-    if (k >= 0 && klick && Get_Maus_Buttons() == 1) {
-        // the category the press was made on: the pointer may have come with it
-        Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
-        Maus_Loslassen_Warten();
-        return bei(mx, my);
-    }
-    return klick ? -1 : k;
+    if (!klick) return k;
+    // the category the press was made on: the pointer may have gone on since
+    int px = 0, py = 0;
+    const int gedrueckt = kategorie_klicks.Links(&px, &py) ? bei(px, py) : -1;
+    if (gedrueckt >= 0) Maus_Loslassen_Warten();
+    return gedrueckt;
 }
 
 int Hit_Umfeld_Kandidat(int klick)
@@ -264,13 +271,11 @@ int Hit_Umfeld_Kandidat(int klick)
         hover_kandidat = k;
     }
     if (!klick) return k;
-    if (k >= 0 && Get_Maus_Buttons() == 1) {
-        // the candidate the press was made on: the pointer may have come with it
-        Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
-        Maus_Loslassen_Warten();
-        return bei(mx, my);
-    }
-    return -1;
+    // the candidate the press was made on: the pointer may have gone on since
+    int px = 0, py = 0;
+    const int gedrueckt = kandidat_klicks.Links(&px, &py) ? bei(px, py) : -1;
+    if (gedrueckt >= 0) Maus_Loslassen_Warten();
+    return gedrueckt;
 }
 
 void Handle_Umfeld_Seite(Bild* arbeit, Bild* hintergrund)
@@ -288,7 +293,10 @@ void Handle_Umfeld_Seite(Bild* arbeit, Bild* hintergrund)
         if (hover_kandidat >= 0) Format_Umfeld_Zeile(t, sizeof t, Umfeld_Kategorie, hover_kandidat);
         Draw_Umfeld_Zeile(t);
     }
-    if (klick >= 0 && Handle_Umfeld_Vertrag(klick)) Get_Tabelle_Umfeld(arbeit, hintergrund);
+    if (klick < 0) return;
+    if (Handle_Umfeld_Vertrag(klick)) Get_Tabelle_Umfeld(arbeit, hintergrund);
+    // the boxes' clicks are not the page's
+    Klicks_Start();
 }
 
 void Free_Tabelle_Umfeld()

@@ -44,6 +44,8 @@ const Ewige_Reiter_Satz EWIGE_REITER_TABELLE[EWIGE_REITER] = {
 
 namespace {
 
+Maus_Klicks Reiter_Klicks;  // the tabs' clicks
+
 constexpr int BR = STATISTIK_PANEL_BR;
 constexpr int ZEILE_HO = 26;
 constexpr uint32_t VERSATZ = 32000;
@@ -127,6 +129,7 @@ int Set_Ewige_Tabelle(TextButton* paar, Bild*, int, int reiter)
 
 void Init_Ewige_Seite(TextButton* paar, Bild* maske, int, int reiter)
 {
+    Reiter_Klicks.Start();
     Ewige_Liste.erster = 0;
     Ewige_Liste.letzter_reiter = -1;
     Ewige_Liste.gezeichnet = -1;
@@ -203,11 +206,13 @@ void Draw_Ewige_Reiter(Bild* bild, int x, int y, int hx, int hy)
 
 int Handle_Ewige_Reiter()
 {
-    const int mx = Get_Maus_X(), my = Get_Maus_Y();
+    // the tab the press was made on: the pointer may have gone on since
+    int mx = 0, my = 0;
+    if (!Reiter_Klicks.Links(&mx, &my)) return -1;
     for (int i = 0; i < EWIGE_REITER; i++) {
         const int32_t* f = Ewige_Reiter_Feld[i];
         if (f[0] <= 0) continue;
-        if (mx < f[0] || mx >= f[0] + f[2] || my < f[1] || my >= f[1] + f[3] || Get_Maus_Buttons() != 1) continue;
+        if (mx < f[0] || mx >= f[0] + f[2] || my < f[1] || my >= f[1] + f[3]) continue;
         std::fill(std::begin(Ewige_Reiter_An), std::end(Ewige_Reiter_An), 0);
         Ewige_Reiter_An[i] = 1;
         Statistik_Komponiert[PANEL_EWIGE] = 0;

@@ -36,6 +36,7 @@ constexpr int BR = STATISTIK_PANEL_BR;
 constexpr int HO = FAIRPLAY_PANEL_HO;
 
 Bild* arbeit_bild = nullptr;  // the work picture the panel was last shown on
+Maus_Klicks klicks;           // the rows' clicks
 
 int Sichtbare_Zeilen() { return std::min<int>(Fairplay_Liste.anzahl, FAIRPLAY_ZEILEN); }
 
@@ -117,6 +118,7 @@ void Init_Fairplay_Seite(Bild*)
     Fairplay_Liste.erster = 0;
     Fairplay_Liste.letzter = -1;
     Fairplay_Hover = -1;
+    klicks.Start();
     Set_Listen_Regler(&Fairplay_Regler, std::max(Fairplay_Liste.anzahl - FAIRPLAY_ZEILEN, 0), nullptr);
     Set_Titel(0, Get_Text(738), Manager_Aktuell + 1);
 }
@@ -204,31 +206,36 @@ void Draw_Fairplay_Zeilen(Bild* bild, int oben)
 
 int Handle_Statistik_Zeile(Bild* arbeit)
 {
-    const int mx = Get_Maus_X(), my = Get_Maus_Y();
     const int zeilen = Sichtbare_Zeilen();
     const int x = FAIRPLAY_HOVER_X, y0 = FAIRPLAY_HOVER_Y;
+    // the row at a point, -1 for none
+    const auto zeile_bei = [&](int px, int py) {
+        if (px < x || px >= x + FAIRPLAY_HOVER_BR || py < y0) return -1;
+        const int i = (py - y0) / FAIRPLAY_ZEILE_HO;
+        return i < zeilen && py - y0 - FAIRPLAY_ZEILE_HO * i < FAIRPLAY_HOVER_HO ? i : -1;
+    };
     auto zurueck = [&] {
         if (Fairplay_Hover >= 0 && arbeit)
             Blit_Bild(arbeit, x, y0 + FAIRPLAY_ZEILE_HO * Fairplay_Hover, FAIRPLAY_HOVER_BR, FAIRPLAY_HOVER_HO,
                       &Screen_Bild, x, y0 + FAIRPLAY_ZEILE_HO * Fairplay_Hover);
     };
+    const int mx = Get_Maus_X(), my = Get_Maus_Y();
     const bool innen = mx >= x && mx < x + FAIRPLAY_HOVER_BR && my >= y0 && my < y0 + FAIRPLAY_ZEILE_HO * zeilen;
     if (innen) {
-        for (int i = 0; i < zeilen; i++) {
-            const int y = y0 + FAIRPLAY_ZEILE_HO * i;
-            if (my < y || my >= y + FAIRPLAY_HOVER_HO) continue;
-            if (i == Fairplay_Hover) break;
+        const int i = zeile_bei(mx, my);
+        if (i >= 0 && i != Fairplay_Hover) {
             zurueck();
-            Farbschluessel_Stempel(&Screen_Bild, Statistik_Maske, x, y, FAIRPLAY_HOVER_BR, FAIRPLAY_HOVER_HO,
-                                   static_cast<uint16_t>(Zeilen_Farben[i]));
+            Farbschluessel_Stempel(&Screen_Bild, Statistik_Maske, x, y0 + FAIRPLAY_ZEILE_HO * i, FAIRPLAY_HOVER_BR,
+                                   FAIRPLAY_HOVER_HO, static_cast<uint16_t>(Zeilen_Farben[i]));
             Fairplay_Hover = i;
-            break;
         }
     } else {
         zurueck();
         Fairplay_Hover = -1;
     }
-    return Get_Maus_Buttons() == 1 && Fairplay_Hover >= 0 ? Fairplay_Hover : -1;
+    // the row the press was made on: the pointer may have gone on since
+    int px = 0, py = 0;
+    return klicks.Links(&px, &py) ? zeile_bei(px, py) : -1;
 }
 
 void Statistik_Fairplay_Reset()

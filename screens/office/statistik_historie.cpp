@@ -44,6 +44,8 @@ Regler Transfer_Regler;
 
 namespace {
 
+Maus_Klicks Reiter_Klicks;  // the tabs' clicks
+
 constexpr int BR = STATISTIK_PANEL_BR;
 constexpr int HO = 340;
 constexpr int ZEILE_HO = 26;
@@ -116,6 +118,7 @@ int Count_Sieger()
 
 void Init_Sieger_Seite(int wettbewerb)
 {
+    Reiter_Klicks.Start();
     Sieger_Auswahl.erster = 0;
     Set_Listen_Regler(&Sieger_Regler, 0, Redraw_Tabelle_Sieger);
     Set_Titel(0, "", Manager_Aktuell + 1);
@@ -161,11 +164,13 @@ int Get_Sieger_Reiter()
 
 int Handle_Sieger_Reiter()
 {
-    const int mx = Get_Maus_X(), my = Get_Maus_Y();
+    // the tab the press was made on: the pointer may have gone on since
+    int mx = 0, my = 0;
+    if (!Reiter_Klicks.Links(&mx, &my)) return -1;
     for (int i = 0; i < SIEGER_REITER; i++) {
         const int32_t* f = Sieger_Reiter_Feld[i];
         if (f[2] <= 0) continue;
-        if (mx < f[0] || mx >= f[0] + f[2] || my < f[1] || my >= f[1] + f[3] || Get_Maus_Buttons() != 1) continue;
+        if (mx < f[0] || mx >= f[0] + f[2] || my < f[1] || my >= f[1] + f[3]) continue;
         std::fill(std::begin(Sieger_Reiter_An), std::end(Sieger_Reiter_An), 0);
         Sieger_Reiter_An[i] = 1;
         return i;

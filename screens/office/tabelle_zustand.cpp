@@ -44,6 +44,9 @@ constexpr int TAB_FELD_BR = 79;
 
 bool In(int mx, int my, int x, int y, int w, int h) { return mx >= x && my >= y && mx < x + w && my < y + h; }
 
+// the league choice's and the arrows' clicks
+Maus_Klicks auswahl_klicks, pfeil_klicks;
+
 void Auf_Screen(Bild* quelle, int sx, int sy, int w, int h, int zx, int zy)
 {
     if (!quelle || !Screen_Da()) return;
@@ -93,6 +96,10 @@ bool Platte_Zeigen(int typ, int px, int py, int pw, int ph, int x, int y, int w,
         teil_x = 0;
         teil_br = pw;
     }
+    Maus_Klicks klicks;
+    klicks.Start();
+    Maus_Klick k;
+    bool gedrueckt = false;
     Bild* alt = Alloc_Bild(pw, ph, Screen_Bild.Map->Tiefe);
     Bild* glanz = Alloc_Bild(pw, ph, Screen_Bild.Map->Tiefe);
     if (alt && glanz) {
@@ -102,9 +109,11 @@ bool Platte_Zeigen(int typ, int px, int py, int pw, int ph, int x, int y, int w,
         Alpha_Platte(typ, glanz, glanz);
         Blit_Bild(glanz, teil_x, 0, teil_br, ph, &Screen_Bild, px + teil_x, py);
         Show_Pointer();
-        while (In(Get_Maus_X(), Get_Maus_Y(), x, y, w, h) && Get_Maus_Buttons() == 0) {
+        // the plate stays while the hand does and no press came
+        while (!gedrueckt && In(Get_Maus_X(), Get_Maus_Y(), x, y, w, h)) {
             Eingabe_Abfragen();
             Wait_Retrace(1);
+            gedrueckt = klicks.Naechster(&k);
         }
         Hide_Pointer();
         Blit_Bild(alt, teil_x, 0, teil_br, ph, &Screen_Bild, px + teil_x, py);
@@ -112,7 +121,8 @@ bool Platte_Zeigen(int typ, int px, int py, int pw, int ph, int x, int y, int w,
     }
     Free_Bild(alt);
     Free_Bild(glanz);
-    return Get_Maus_Buttons() == 1 && In(Get_Maus_X(), Get_Maus_Y(), x, y, w, h);
+    // judged where the press was made: the hand may have gone on with it
+    return gedrueckt && k.Taste == 1 && In(k.X, k.Y, x, y, w, h);
 }
 
 Bild* Get_Tabelle_Sprite(int art, int variante)
@@ -185,6 +195,7 @@ void Draw_Liga_Auswahl(Bild* bild, int x, int y)
 {
     Tabelle_Zustand_Satz& z = Tabelle_Zustand;
     if (!bild) return;
+    auswahl_klicks.Start();
     const bool ausland = Liga_Auswahl.Ausland != 0;
     Bild* ganz = z.auswahl[ausland ? 5 : 3];
     Bild* tabs = z.auswahl[ausland ? 4 : 2];
@@ -209,51 +220,51 @@ void Draw_Liga_Auswahl(Bild* bild, int x, int y)
 int Handle_Liga_Auswahl(Bild* bild)
 {
     Tabelle_Zustand_Satz& z = Tabelle_Zustand;
-    const int mx = Get_Maus_X(), my = Get_Maus_Y();
     const bool ausland = Liga_Auswahl.Ausland != 0;
-    if (In(mx, my, SCHALTER_X, AUSWAHL_Y, SCHALTER_BR, SCHALTER_HO)) {
-        bool druck = Get_Maus_Buttons() == 1;
-        if (!druck && z.hover_auswahl != 0) {
-            druck = Platte_Zeigen(ausland ? 1 : 0, 464, 380, 80, 96, SCHALTER_X, AUSWAHL_Y, SCHALTER_BR, SCHALTER_HO);
+    const Rechteck* tabs = ausland ? AUSLAND_TABS : INLAND_TABS;
+    const int n = ausland ? 4 : 5;
+    // at a point: 0 the switch, 1 + i tab i, -1 nothing
+    const auto feld_bei = [&](int px, int py) {
+        if (In(px, py, SCHALTER_X, AUSWAHL_Y, SCHALTER_BR, SCHALTER_HO)) return 0;
+        for (int i = 0; i < n && In(px, py, AUSWAHL_X, AUSWAHL_Y, TAB_FELD_BR, 80); i++)
+            if (In(px, py, AUSWAHL_X + tabs[i].x, AUSWAHL_Y + tabs[i].y, tabs[i].w, tabs[i].h)) return 1 + i;
+        return -1;
+    };
+    // the field the press was made on: the hand may have gone on since
+    int kx = 0, ky = 0;
+    int feld = auswahl_klicks.Links(&kx, &ky) ? feld_bei(kx, ky) : -1;
+    if (feld < 0) {
+        const int mx = Get_Maus_X(), my = Get_Maus_Y();
+        const int unter = feld_bei(mx, my);
+        if (unter == 0 && z.hover_auswahl != 0) {
+            if (Platte_Zeigen(ausland ? 1 : 0, 464, 380, 80, 96, SCHALTER_X, AUSWAHL_Y, SCHALTER_BR, SCHALTER_HO))
+                feld = 0;
             z.hover_auswahl = 0;
+        } else if (unter > 0 && z.hover_auswahl != 1) {
+            const Rechteck& r = tabs[unter - 1];
+            if (Platte_Zeigen(ausland ? 3 : 2, AUSWAHL_X + r.x - 4, AUSWAHL_Y + r.y - 4, r.w + 4, r.h + 4, AUSWAHL_X + r.x,
+                              AUSWAHL_Y + r.y, r.w, r.h))
+                feld = unter;
+            z.hover_auswahl = 1;
+        } else if (unter < 0 && !In(mx, my, AUSWAHL_X, AUSWAHL_Y, TAB_FELD_BR, 80)) {
+            z.hover_auswahl = -1;
         }
-        if (druck) {
-            if (Liga_Auswahl.Ausland == 0 || Liga_Auswahl.Ausland == 1) Liga_Auswahl.Ausland ^= 1;
-            Auswahl_Neu(bild);
-            Maus_Loslassen_Warten();
-            return 1;
-        }
-        return -1;
     }
-    if (In(mx, my, AUSWAHL_X, AUSWAHL_Y, TAB_FELD_BR, 80)) {
-        const Rechteck* tabs = ausland ? AUSLAND_TABS : INLAND_TABS;
-        const int n = ausland ? 4 : 5;
-        for (int i = 0; i < n; i++) {
-            const Rechteck& r = tabs[i];
-            if (!In(mx, my, AUSWAHL_X + r.x, AUSWAHL_Y + r.y, r.w, r.h)) continue;
-            bool druck = Get_Maus_Buttons() == 1;
-            if (!druck && z.hover_auswahl != 1) {
-                druck = Platte_Zeigen(ausland ? 3 : 2, AUSWAHL_X + r.x - 4, AUSWAHL_Y + r.y - 4, r.w + 4, r.h + 4,
-                                     AUSWAHL_X + r.x, AUSWAHL_Y + r.y, r.w, r.h);
-                z.hover_auswahl = 1;
-            }
-            if (druck) {
-                (ausland ? Liga_Auswahl.Ausland_Liga : Liga_Auswahl.Inland_Liga) = i;
-                Auswahl_Neu(bild);
-                Maus_Loslassen_Warten();
-                return 2;
-            }
-            return -1;
-        }
-        return -1;
+    if (feld < 0) return -1;
+    if (feld == 0) {
+        if (Liga_Auswahl.Ausland == 0 || Liga_Auswahl.Ausland == 1) Liga_Auswahl.Ausland ^= 1;
+    } else {
+        (ausland ? Liga_Auswahl.Ausland_Liga : Liga_Auswahl.Inland_Liga) = feld - 1;
     }
-    z.hover_auswahl = -1;
-    return -1;
+    Auswahl_Neu(bild);
+    Maus_Loslassen_Warten();
+    return feld == 0 ? 1 : 2;
 }
 
 void Draw_Seiten_Pfeile(Bild* bild)
 {
     Tabelle_Zustand_Satz& z = Tabelle_Zustand;
+    pfeil_klicks.Start();
     const int xs[2] = {PFEIL_LINKS_X, PFEIL_RECHTS_X};
     Bild* pfeile[2] = {z.pfeil_links, z.pfeil_rechts};
     for (int i = 0; i < 2; i++) {
@@ -269,26 +280,33 @@ int Handle_Seiten_Pfeile(Bild*)
 {
     Tabelle_Zustand_Satz& z = Tabelle_Zustand;
     if (Liga_Auswahl.Pfeile != 1) return -1;
-    const int mx = Get_Maus_X(), my = Get_Maus_Y();
     const int xs[2] = {PFEIL_LINKS_X, PFEIL_RECHTS_X};
-    for (int i = 0; i < 2; i++) {
-        if (!In(mx, my, xs[i], PFEIL_Y, PFEIL_BR, PFEIL_HO)) continue;
-        const int platte = i == 0 ? 7 : 6, x = xs[i] - 8, y = PFEIL_Y - 8;
-        bool druck = Get_Maus_Buttons() == 1;
-        if (!druck && z.hover_pfeile != 0) {
-            druck = Platte_Zeigen(i == 0 ? 5 : 4, x, y, 56, 72, xs[i], PFEIL_Y, PFEIL_BR, PFEIL_HO);
+    const auto pfeil_bei = [&](int px, int py) {
+        for (int i = 0; i < 2; i++)
+            if (In(px, py, xs[i], PFEIL_Y, PFEIL_BR, PFEIL_HO)) return i;
+        return -1;
+    };
+    // the arrow the press was made on: the hand may have gone on since
+    int kx = 0, ky = 0;
+    int pfeil = pfeil_klicks.Links(&kx, &ky) ? pfeil_bei(kx, ky) : -1;
+    if (pfeil < 0) {
+        const int unter = pfeil_bei(Get_Maus_X(), Get_Maus_Y());
+        if (unter < 0) {
+            z.hover_pfeile = -1;
+            return -1;
+        }
+        if (z.hover_pfeile != 0) {
+            if (Platte_Zeigen(unter == 0 ? 5 : 4, xs[unter] - 8, PFEIL_Y - 8, 56, 72, xs[unter], PFEIL_Y, PFEIL_BR,
+                              PFEIL_HO))
+                pfeil = unter;
             z.hover_pfeile = 0;
         }
-        if (druck) {
-            Platte_Zeigen(platte, x, y, 56, 72, -1, -1, 0, 0);
-            Maus_Loslassen_Warten();
-            z.hover_pfeile = -1;
-            return In(Get_Maus_X(), Get_Maus_Y(), xs[i], PFEIL_Y, PFEIL_BR, PFEIL_HO) ? i + 1 : -1;
-        }
-        return -1;
+        if (pfeil < 0) return -1;
     }
+    Platte_Zeigen(pfeil == 0 ? 7 : 6, xs[pfeil] - 8, PFEIL_Y - 8, 56, 72, -1, -1, 0, 0);
+    Maus_Loslassen_Warten();
     z.hover_pfeile = -1;
-    return -1;
+    return pfeil + 1;
 }
 
 void Set_Seiten_Pfeile_An() { Liga_Auswahl.Pfeile = 1; }
@@ -317,8 +335,8 @@ int Paarung_Bei(int mx, int my)
     return 2 * i + (mx - SAISON_PANEL_X >= 204 ? 1 : 0);
 }
 
-// The last press the rows looked at.
-uint32_t druck_gesehen = 0;
+// the rows' clicks
+Maus_Klicks zeilen_klicks;
 
 }  // namespace
 
@@ -334,11 +352,9 @@ int Handle_Tabelle_Zeile(Bild* bild)
         if (zeile >= 0) Zeile_Stempeln(SAISON_PANEL_X, oben + 14 * zeile, SAISON_PANEL_BR, 12, Zeilenfarbe(zeile));
         z.zeile = zeile;
     }
-    if (zeile < 0 || Get_Maus_Buttons() != 1) return -1;
-    // the row the press was made on: the pointer may have come with it
+    // the row the press was made on: the pointer may have gone on since
     int px = 0, py = 0;
-    Maus_Druck_Stelle(&druck_gesehen, &px, &py);
-    return Zeile_Bei(px, py);
+    return zeilen_klicks.Links(&px, &py) ? Zeile_Bei(px, py) : -1;
 }
 
 int Handle_Tabelle_Paarung(Bild* bild)
@@ -357,15 +373,14 @@ int Handle_Tabelle_Paarung(Bild* bild)
         z.zeile = zeile;
         z.seite = seite;
     }
-    if (zeile < 0 || Get_Maus_Buttons() != 1) return -1;
-    // the side the press was made on: the pointer may have come with it
+    // the side the press was made on: the pointer may have gone on since
     int px = 0, py = 0;
-    Maus_Druck_Stelle(&druck_gesehen, &px, &py);
-    return Paarung_Bei(px, py);
+    return zeilen_klicks.Links(&px, &py) ? Paarung_Bei(px, py) : -1;
 }
 
 void Reset_Tabelle_Hover()
 {
+    zeilen_klicks.Start();
     Tabelle_Zustand.zeile = -1;
     Tabelle_Zustand.seite = 0;
 }

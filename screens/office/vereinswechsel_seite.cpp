@@ -53,6 +53,8 @@ constexpr int BAND_HO = 16, WAPPEN_ZELLE_Y = 18, WAPPEN_ZELLE_HO = 60, INFO_KOPF
 constexpr int MAX_VERSUCHE = 100;  // changes tried unattended before the page gives up
 
 Bild* arbeit_bild = nullptr;
+// the button's and the crests' clicks
+Maus_Klicks knopf_klicks, wappen_klicks;
 Bild* grund_bild = nullptr;
 
 bool Gueltig(int angebot) { return angebot >= 0 && angebot < Angebote_Anzahl; }
@@ -218,22 +220,19 @@ void Seite_Zeichnen(int zeigen, int modus)
     Draw_Info_Zeile(Info_Text(zeigen).c_str(), 1);
 }
 
-// Which crest the pointer is over, -1 none.
-int Wappen_Unter_Maus()
+// Which crest is at (px, py), -1 none.
+int Wappen_Bei(int px, int py)
 {
     for (int i = 0; i < Angebote_Anzahl; i++) {
         const int x = Wechsel_Wappen_X(i, Angebote_Anzahl);
-        if (Maus_In_Bereich(x, WECHSEL_WAPPEN_Y, x + WECHSEL_WAPPEN_SEITE - 1, WECHSEL_WAPPEN_Y + WECHSEL_WAPPEN_SEITE - 1,
-                            -1, 0))
-            return i;
+        if (Punkt_In_Rect(px, py, x, WECHSEL_WAPPEN_Y, WECHSEL_WAPPEN_SEITE - 1, WECHSEL_WAPPEN_SEITE - 1)) return i;
     }
     return -1;
 }
 
-bool Ueber_Knopf()
+bool Knopf_Bei(int px, int py)
 {
-    return Maus_In_Bereich(WECHSEL_KNOPF_X, WECHSEL_KNOPF_Y, WECHSEL_KNOPF_X + WECHSEL_KNOPF_BR - 1,
-                           WECHSEL_KNOPF_Y + WECHSEL_KNOPF_HO - 1, -1, 0) != 0;
+    return Punkt_In_Rect(px, py, WECHSEL_KNOPF_X, WECHSEL_KNOPF_Y, WECHSEL_KNOPF_BR - 1, WECHSEL_KNOPF_HO - 1) != 0;
 }
 
 // A picture the page draws into, shown on the screen at (x, y) as well.
@@ -258,6 +257,8 @@ void Get_Tabelle_VereinsWechsel(Bild* arbeit, Bild* hintergrund)
     arbeit_bild = arbeit;
     grund_bild = hintergrund;
     Angebot_Maus = -1;
+    knopf_klicks.Start();
+    wappen_klicks.Start();
     Seite_Zeichnen(Angebot_Gewaehlt, PANEL_BLENDEN);
     Draw_Wechsel_Button(Angebot_Gewaehlt, 0);
 }
@@ -297,7 +298,7 @@ void Draw_Wechsel_Button(int angebot, int hover)
 
 int Hit_Interessierte_Vereine()
 {
-    const int i = Wappen_Unter_Maus();
+    const int i = Wappen_Bei(Get_Maus_X(), Get_Maus_Y());
     if (i != Angebot_Maus) {
         const bool vorschau = i >= 0 && i != Angebot_Gewaehlt;
         const bool war_vorschau = Angebot_Maus >= 0 && Angebot_Maus != Angebot_Gewaehlt;
@@ -307,22 +308,26 @@ int Hit_Interessierte_Vereine()
         else if (war_vorschau)
             Seite_Zeichnen(Angebot_Gewaehlt, PANEL_DIREKT);
     }
-    return i >= 0 && Get_Maus_Buttons() == 1 ? i : -1;
+    // the crest the press was made on: the pointer may have gone on since
+    int px = 0, py = 0;
+    return wappen_klicks.Links(&px, &py) ? Wappen_Bei(px, py) : -1;
 }
 
 int Hit_Wechsel_Button()
 {
-    if (Ueber_Knopf()) {
+    int px = 0, py = 0;
+    const bool geklickt = knopf_klicks.Links(&px, &py) && Knopf_Bei(px, py);
+    if (Knopf_Bei(Get_Maus_X(), Get_Maus_Y())) {
         if (Wechsel_Knopf_Angebot != Angebot_Gewaehlt || Wechsel_Knopf_Hover < WECHSEL_KNOPF_STUFEN) {
             for (int k = 1; k <= WECHSEL_KNOPF_STUFEN; k++) {
                 Draw_Wechsel_Button(Angebot_Gewaehlt, k);
                 Wait_Retrace(4);
             }
         }
-        return Get_Maus_Buttons() == 1 ? 1 : -1;
+        return geklickt ? 1 : -1;
     }
     if (Wechsel_Knopf_Angebot != Angebot_Gewaehlt || Wechsel_Knopf_Hover != 0) Draw_Wechsel_Button(Angebot_Gewaehlt, 0);
-    return -1;
+    return geklickt ? 1 : -1;
 }
 
 int Handle_Vereinswechsel_Ansicht()
@@ -363,6 +368,9 @@ int Show_Vereinswechsel_Entlassung()
             // a click asks once, also when the questions answer themselves
             Maus_Loslassen_Warten();
             gewechselt = Change_Verein();
+            // the questions' clicks are not the page's
+            knopf_klicks.Start();
+            wappen_klicks.Start();
             continue;
         }
         if (const int c = Hit_Interessierte_Vereine(); c >= 0) {

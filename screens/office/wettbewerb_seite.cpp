@@ -40,6 +40,9 @@ int Wettbewerb_Knoepfe_Anzahl = 0;
 
 namespace {
 
+// the round dots' and the cup tree's clicks
+Maus_Klicks Punkte_Klicks, Baum_Klicks;
+
 constexpr uint16_t TEXTFARBE = 0x0821;
 constexpr uint16_t FARBE_UNTERKLASSE = 0x51CA;
 constexpr int FARBE_SIEGER = 43;
@@ -588,6 +591,7 @@ void Draw_Runden_Baum(Bild* bild)
 void Show_Runden_Baum(Bild* bild)
 {
     const Tabelle_Zustand_Satz& z = Tabelle_Zustand;
+    Baum_Klicks.Start();
     if (!bild || !bild->Map || !bild->Map->Pixel) return;
     Bild* karte = Alloc_Bild(KARTE_BR, KARTE_HO, bild->Map->Tiefe);
     if (!karte) return;
@@ -599,6 +603,7 @@ void Show_Runden_Baum(Bild* bild)
 
 void Draw_Runden_Punkte(Bild* bild)
 {
+    Punkte_Klicks.Start();
     if (bild) Draw_Seiten_Pfeile(bild);
     Punkte_Zeichnen(bild);
     Show_Runden_Baum(bild);
@@ -618,18 +623,24 @@ int Handle_Runden_Punkte(Bild* bild)
     if (pfeil == 1 || pfeil == 2) return pfeil;
     Liga_Auswahl_Satz& a = Liga_Auswahl;
     if (a.Pfeile != 1) return -1;
-    const int mx = Get_Maus_X() - PUNKTE_X, my = Get_Maus_Y() - PUNKTE_Y;
-    if (mx < 0 || my < 0 || mx >= PUNKTE_BR || my >= PUNKTE_HO) return -1;
-    const int i = mx / ZELLE;
-    if (i >= a.Runden || mx - ZELLE * i >= PUNKT_BR) return -1;
-    if (Get_Maus_Buttons() == 0 && Tabelle_Zustand.hover_pfeile != 1) {
-        // the plate lies over the whole row of dots and lights the hovered
-        // one's cell alone; the press that ends it is taken by the next poll
-        Platte_Zeigen(PLATTE_PUNKTE, PUNKTE_X, PUNKTE_Y, PUNKTE_BR, PUNKTE_HO, PUNKTE_X + ZELLE * i, PUNKTE_Y, PUNKT_BR,
-                      PUNKTE_HO, ZELLE * i, ZELLE);
+    const auto punkt_bei = [&](int px, int py) {
+        const int mx = px - PUNKTE_X, my = py - PUNKTE_Y;
+        if (mx < 0 || my < 0 || mx >= PUNKTE_BR || my >= PUNKTE_HO) return -1;
+        const int i = mx / ZELLE;
+        return i >= a.Runden || mx - ZELLE * i >= PUNKT_BR ? -1 : i;
+    };
+    // the dot the press was made on: the hand may have gone on since
+    int kx = 0, ky = 0;
+    const int i = Punkte_Klicks.Links(&kx, &ky) ? punkt_bei(kx, ky) : -1;
+    if (i < 0) {
+        const int unter = punkt_bei(Get_Maus_X(), Get_Maus_Y());
+        if (unter >= 0 && Get_Maus_Gehalten() == 0 && Tabelle_Zustand.hover_pfeile != 1)
+            // the plate lies over the whole row of dots and lights the hovered
+            // one's cell alone; the press that ends it is taken by the next round
+            Platte_Zeigen(PLATTE_PUNKTE, PUNKTE_X, PUNKTE_Y, PUNKTE_BR, PUNKTE_HO, PUNKTE_X + ZELLE * unter, PUNKTE_Y,
+                          PUNKT_BR, PUNKTE_HO, ZELLE * unter, ZELLE);
         return -1;
     }
-    if (Get_Maus_Buttons() != 1) return -1;
     a.Runde = i;
     Maus_Loslassen_Warten();
     if (Screen_Da()) {
@@ -644,8 +655,10 @@ int Handle_Runden_Punkte(Bild* bild)
 void Handle_Runden_Baum(int* spalte, int* reihe)
 {
     *spalte = *reihe = -1;
-    if (Get_Maus_Buttons() != 1) return;
-    const int mx = Get_Maus_X() - KARTE_X, my = Get_Maus_Y() - KARTE_Y;
+    // the cell the press was made on: the hand may have gone on since
+    int kx = 0, ky = 0;
+    if (!Baum_Klicks.Links(&kx, &ky)) return;
+    const int mx = kx - KARTE_X, my = ky - KARTE_Y;
     if (mx < 0 || my < 0 || mx >= KARTE_BR || my >= KARTE_HO) return;
     Draw_Runden_Baum(nullptr);
     const int i = my / ZELLE;

@@ -66,6 +66,8 @@ struct Zustand {
     Bild* marker = nullptr;  // the range slider's handle, 8 x 20
     Bild* arbeit = nullptr;
     int hover_skill = -1, hover_raum = -1, hover_preis = -1;
+    // each group's clicks: a cell is toggled where it was pressed
+    Maus_Klicks klicks_skill, klicks_raum, klicks_preis;
     Regler dauer;
 };
 Zustand z;
@@ -255,7 +257,7 @@ void Panel_Fertig(Bild* p, Bild* arbeit, Bild* hintergrund, const uint8_t* profi
 }
 
 // A toggle hit test on the screen cells: hover glow and a click.
-int Hit_Zellen(int x0, int y0, int dx, int w, int h, int anzahl, int* hover)
+int Hit_Zellen(int x0, int y0, int dx, int w, int h, int anzahl, int* hover, Maus_Klicks& klicks)
 {
     const auto bei = [&](int px, int py) {
         int i = -1;
@@ -276,14 +278,11 @@ int Hit_Zellen(int x0, int y0, int dx, int w, int h, int anzahl, int* hover)
             Show_Pointer();
         }
     }
-    if (i >= 0 && (Get_Maus_Buttons() & 1)) {
-        // the cell the press was made on: the pointer may have come with it
-        static uint32_t druck_gesehen = 0;
-        Maus_Druck_Stelle(&druck_gesehen, &mx, &my);
-        Maus_Loslassen_Warten();
-        return bei(mx, my);
-    }
-    return -1;
+    // the cell the press was made on: the pointer may have gone on since
+    int px = 0, py = 0;
+    const int gedrueckt = klicks.Links(&px, &py) ? bei(px, py) : -1;
+    if (gedrueckt >= 0) Maus_Loslassen_Warten();
+    return gedrueckt;
 }
 
 // The redrawn toggle block onto the work picture and the screen.
@@ -488,6 +487,9 @@ void Get_Tabelle_Suchen_Kriterien(Bild* arbeit, Bild* hintergrund, uint8_t* prof
     // without a profile
     Protokoll("Get_Tabelle_Suchen");
     z.arbeit = arbeit;
+    z.klicks_skill.Start();
+    z.klicks_raum.Start();
+    z.klicks_preis.Start();
     Such_Bilder_Laden();
     Bild* p = Panel_Rahmen(hintergrund, profil != nullptr);
     if (!p) return;
@@ -597,17 +599,17 @@ void Suchen_Seite_Pass(Bild* arbeit, int modal)
         if (arbeit) Redraw_TextButtons(arbeit, Global_Rasen_Bild, Suchpositionen_Buttons, SUCHPOSITIONEN_KNOEPFE);
     }
     if (!modal && Suchmodus_Buttons[SM_JUGEND].Gewaehlt) return;
-    const int skill = Hit_Zellen(322, 250, 74, 72, 30, 3, &z.hover_skill);
+    const int skill = Hit_Zellen(322, 250, 74, 72, 30, 3, &z.hover_skill, z.klicks_skill);
     if (skill >= 0) {
         p[SP_KO + skill] ^= 1;
         Block_Neu(322, 250, 222, 36, [&](Bild* b) { Draw_Skills(b, 0, 0, p + SP_KO); });
     }
-    const int raum = Hit_Zellen(446, 302, 24, 18, 18, 4, &z.hover_raum);
+    const int raum = Hit_Zellen(446, 302, 24, 18, 18, 4, &z.hover_raum, z.klicks_raum);
     if (raum >= 0) {
         p[SP_LINKS_DEF + raum] ^= 1;
         Block_Neu(446, 302, 94, 18, [&](Bild* b) { Draw_Raum(b, 0, 0, p + SP_LINKS_DEF); });
     }
-    const int preis = Hit_Zellen(396, 350, 46, 44, 16, 3, &z.hover_preis);
+    const int preis = Hit_Zellen(396, 350, 46, 44, 16, 3, &z.hover_preis, z.klicks_preis);
     if (preis >= 0) {
         for (int i = 0; i < 3; i++) p[SP_PREIS + i] = uint8_t(i <= preis);
         Block_Neu(396, 350, 136, 16, [&](Bild* b) { Draw_Preis(b, 0, 0, p + SP_PREIS); });

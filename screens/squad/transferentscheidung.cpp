@@ -332,12 +332,12 @@ bool Vorstand_Stimmt_Zu(const uint8_t* satz, int spieler, int k)
     return gebot >= uint64_t(std::max<int32_t>(wert, 0));
 }
 
-int Slot_Unter_Maus(const uint8_t* satz)
+int Slot_Bei(const uint8_t* satz, int px, int py)
 {
     for (int k = 0; k < TM_BIETER_ANZAHL; k++) {
         if (Bieter(satz, k) == -1) continue;
         const Auktion_Slot& s = AUKTION_SLOTS[k];
-        if (Maus_In_Rect(s.ziel_x - 30, s.ziel_y - 30, 60, 60)) return k;
+        if (Punkt_In_Rect(px, py, s.ziel_x - 30, s.ziel_y - 30, 60, 60)) return k;
     }
     return -1;
 }
@@ -463,7 +463,10 @@ int Show_Transferentscheidung(uint8_t* satz, int spieler, int fuehrend, int verk
     Copy_String("Transferentscheidung", datum.c_str());
     Aufbauen(satz, spieler);
 
-    bool neu = true, links_vorher = true;
+    bool neu = true;
+    // the seller's clicks, each on the bid it was made on
+    Maus_Klicks klicks;
+    klicks.Start();
     uint64_t takt = Host_Time_Us();
     int ergebnis = AUKTION_NIEMAND;
     bool gewaehlt = false;  // unattended: the seller's click is taken
@@ -488,11 +491,11 @@ int Show_Transferentscheidung(uint8_t* satz, int spieler, int fuehrend, int verk
                 break;
             }
         }
-        const int knoepfe_maus = Get_Maus_Buttons();
-        const bool links = knoepfe_maus == 1;
-        if (z.verkaeufer && links && !links_vorher) {
+        Maus_Klick klick;
+        const int maus = klicks.Naechster(&klick) ? klick.Taste : 0;
+        if (z.verkaeufer && maus == 1) {
             gewaehlt = true;
-            const int k = Slot_Unter_Maus(satz);
+            const int k = Slot_Bei(satz, klick.X, klick.Y);
             if (k >= 0 && k != z.wahl) {
                 if (Vorstand_Stimmt_Zu(satz, spieler, k)) {
                     z.wahl = k;
@@ -500,11 +503,11 @@ int Show_Transferentscheidung(uint8_t* satz, int spieler, int fuehrend, int verk
                 } else {
                     Show_Hinweis(VORSTAND_NEIN);
                     takt = Host_Time_Us();  // the gauge stood while the notice was read
+                    klicks.Start();
                 }
             }
         }
-        links_vorher = links;
-        if (z.verkaeufer && z.wahl == AUKTION_MITTE && (knoepfe_maus & 2)) {
+        if (z.verkaeufer && z.wahl == AUKTION_MITTE && maus == 2) {
             Maus_Loslassen_Warten();
             ergebnis = AUKTION_NIEMAND;
             break;

@@ -82,7 +82,7 @@ struct Seite {
     Bild* fotos[2] = {};  // own squad 984 x 46, candidates 1640 x 46
     Regler regler[2];
     int hover[2] = {-1, -1};
-    uint32_t druck_gesehen[2] = {};  // the last press each list looked at
+    Maus_Klicks klicks[2];  // each list's clicks
     uint16_t farbe_kader[TRANSFER_KADER_MAX] = {};
     uint16_t farbe_markt[TRANSFER_LISTE_MAX] = {};
 };
@@ -323,10 +323,9 @@ int Hit_Zeile(int seite)
         Zeile_Stempeln(seite, zeile, true);
         if (seite == 1) Draw_Transfer_Geldzeile(zeile >= 0 ? 1 : 0, Markt_Platz_Von_Zeile(zeile));
     }
-    if (zeile < 0 || !(Get_Maus_Buttons() & 1)) return -1;
-    // the row the press was made on: the pointer may have come with it
+    // the row the press was made on: the pointer may have gone on since
     int px = 0, py = 0;
-    Maus_Druck_Stelle(&s.druck_gesehen[seite], &px, &py);
+    if (!s.klicks[seite].Links(&px, &py) || !Punkt_In_Rect(px, py, x, 93, 213, ho)) return -1;
     return Zeile_Bei(seite, px, py);
 }
 
@@ -445,6 +444,7 @@ void DeInit_Transfermarkt()
 void Get_Tabelle_Transfermarkt(Bild* arbeit, Bild* hintergrund, int modus)
 {
     if (arbeit) s.arbeit = arbeit;
+    for (Maus_Klicks& k : s.klicks) k.Start();
     Alloc_Transfer_Puffer();
     Bild* p = Panel_Ziel();
     if (!p) return;

@@ -82,7 +82,7 @@ struct Seite {
     bool regler_folgen = false;  // the knob goes to the first row on the next pass
     int regler_letzt = -1;
     int hover = -1;
-    uint32_t druck_gesehen = 0;  // the last press the rows looked at
+    Maus_Klicks klicks;  // the rows' clicks
 };
 Seite s;
 
@@ -96,8 +96,16 @@ struct Dialog {
     int stufe_hover = -1;
     int gehalt_hover = 0;
     int letzte_dauer = -1;
+    // the salary field's and the levels' clicks
+    Maus_Klicks gehalt_klicks, stufe_klicks;
 };
 Dialog d;
+
+void Dialog_Klicks_Start()
+{
+    d.gehalt_klicks.Start();
+    d.stufe_klicks.Start();
+}
 
 TextButton dialog_knoepfe[2] = {{"Abbruch", 346, 335, 1, 0, 0, 0}, {"Angebot", 444, 335, 1, 0, 0, 0}};
 
@@ -406,6 +414,7 @@ int Vertrag_Gesperrt(int zeile)
 void Get_Tabelle_Vertrage(Bild* arbeit, Bild* hintergrund)
 {
     if (arbeit) s.arbeit = arbeit;
+    s.klicks.Start();
     Protokoll("Get_Tabelle_Vertrage");
     Show_UhrPointer();
     Set_Vertrag_Auswahl();
@@ -542,10 +551,9 @@ int Hit_Vertrag_Zeile(Bild* arbeit)
         s.hover = zeile;
         Name_Stempeln(zeile, true);
     }
-    if (zeile < 0 || !(Get_Maus_Buttons() & 1)) return -1;
-    // the row the press was made on: the pointer may have come with it
-    Maus_Druck_Stelle(&s.druck_gesehen, &mx, &my);
-    zeile = zeile_bei(mx, my);
+    // the row the press was made on: the pointer may have gone on since
+    int px = 0, py = 0;
+    zeile = s.klicks.Links(&px, &py) ? zeile_bei(px, py) : -1;
     if (zeile < 0) return -1;
     const int r = Vertrag_Erste_Zeile + zeile;
     if (Vertrag_Gesperrt(r)) return -1;
@@ -614,6 +622,7 @@ int Show_Vertrag_Verhandlung(int r)
     bool angebot = false;
     bool gehalt_genannt = false;  // unattended: the demand stands in the salary field
     Schirm_Gezeigt("Vertragsverhandlung");
+    Dialog_Klicks_Start();
     for (;;) {
         // unattended: the manager offers what the player asks for the length
         // shown (his demand put into the salary field, then "Angebot"); one
@@ -641,11 +650,16 @@ int Show_Vertrag_Verhandlung(int r)
         if (Hit_Gehalt_Feld()) {
             Gehalt_Eingeben();
             gehalt_genannt = true;
+            // the calculator's clicks are not the talk's
+            Dialog_Klicks_Start();
             continue;
         }
         if (d.stufe_gezeigt < 0) {
             const int stufe = Handle_Verletzungspauschale();
-            if (stufe >= 0) Versichern(stufe, sp);
+            if (stufe >= 0) {
+                Versichern(stufe, sp);
+                Dialog_Klicks_Start();
+            }
         }
         if (const int z = Hit_Praemien_Zeile(); z >= 0) {
             Input_Praemie(&Angebot_Praemien.Boni[z], z);
@@ -678,7 +692,9 @@ int Hit_Gehalt_Feld()
         d.gehalt_hover = drin;
         Draw_Gehalt_Wert(Betrag(Angebot_Gehalt).c_str());
     }
-    return drin && (Get_Maus_Buttons() & 1) ? 1 : 0;
+    // the press counts where it was made: the hand may have gone on since
+    int px = 0, py = 0;
+    return d.gehalt_klicks.Links(&px, &py) && Punkt_In_Rect(px, py, GEHALT_X, GEHALT_Y, GEHALT_BR, GEHALT_HO) ? 1 : 0;
 }
 
 void Draw_Gehalt_Wert(const char* text)
@@ -693,15 +709,24 @@ void Draw_Vertrag_Wert(const char* text)
 
 int Handle_Verletzungspauschale()
 {
-    int stufe = -1;
-    for (int i = 0; i < VERSICHERUNG_STUFEN; i++)
-        if (Maus_In_Rect(STUFE_X, STUFE_Y + 20 * i, SYMBOL_BR, SYMBOL_HO)) stufe = i;
+    const auto stufe_bei = [](int px, int py) {
+        int stufe = -1;
+        for (int i = 0; i < VERSICHERUNG_STUFEN; i++)
+            if (Punkt_In_Rect(px, py, STUFE_X, STUFE_Y + 20 * i, SYMBOL_BR, SYMBOL_HO)) stufe = i;
+        return stufe;
+    };
+    Poll_Maus();
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    const int stufe = stufe_bei(mx, my);
     if (stufe != d.stufe_hover) {
         d.stufe_hover = stufe;
         Stufe_Info(stufe);
         Mark_Vertrag_Option(stufe);
     }
-    return stufe >= 0 && (Get_Maus_Buttons() & 1) ? stufe : -1;
+    // the level the press was made on: the hand may have gone on since
+    int px = 0, py = 0;
+    return d.stufe_klicks.Links(&px, &py) ? stufe_bei(px, py) : -1;
 }
 
 void Mark_Vertrag_Option(int stufe)

@@ -4,6 +4,7 @@
 
 #include "screens/club/kredit_seite.h"
 #include "screens/office/tabelle_fusszeile.h"
+#include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "support/ui_spiel.h"
 #include "ui/fbutton.h"
@@ -93,5 +94,36 @@ TEST_F(Menu_Finanzen_Test, EveryPageSetsItsFooterToTheClub)
         EXPECT_EQ(std::string(Fusszeile_Rechts), club);
     }
 }
+
+// ---- A press on a lender, the hand going on to another ---------------------------
+
+class Kredit_Druck_Faelle : public Menu_Finanzen_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The credit page with the bank and two managers' portraits: a press on one
+// chooses that lender, though the hand went on to the next before the page
+// looked; a right press leaves the menu and chooses none.
+TEST_P(Kredit_Druck_Faelle, TheLenderPressedIsChosenNotTheOneTheHandWentOnTo)
+{
+    const Druck_Fall& f = GetParam();
+    Manager_Anzahl = 3;
+    // the portraits' centres: the bank, then the others side by side
+    const int y = 60 + 194 + 50;
+    const int mitte[3] = {100 + 42 + 39, 100 + 138 + 39, 100 + 138 + 96 + 39};
+    const struct {
+        int gedrueckt, nachbar;
+    } paare[] = {{1, 2}, {2, 0}, {1, 0}};
+    for (const auto& p : paare) {
+        SCOPED_TRACE(testing::Message() << "lender " << p.gedrueckt << ", the hand on to " << p.nachbar);
+        Menu_Zustand.navigation = 25;
+        const uint64_t ende = f.skript(Host_Time_Us() + 1000, mitte[p.gedrueckt], y, mitte[p.nachbar], y);
+        if (f.knopf == 1) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+        Lauf();
+        EXPECT_EQ(Finanzen_Seite, 5);
+        EXPECT_EQ(Kreditgeber_Zeile, f.knopf == 1 ? p.gedrueckt : 0);
+    }
+    Manager_Anzahl = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Kredit_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

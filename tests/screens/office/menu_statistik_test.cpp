@@ -23,6 +23,7 @@
 #include "screens/squad/transfermarkt_seite.h"
 #include "setup/neues_spiel.h"
 #include "setup/spielstand_bloecke.h"
+#include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
@@ -347,6 +348,43 @@ TEST_F(Statistik_Test, ACountryTabClickSelectsItAlone)
     EXPECT_EQ(Statistik_Komponiert[PANEL_EWIGE], 0);
     Zeiger(30, 30, 0);
 }
+
+class Reiter_Druck_Faelle : public Statistik_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The all-time table's country tabs, each pressed with the hand going on to
+// its neighbour: the page, reading once a round, takes the tab pressed, once
+// for each press, and never the neighbour.
+TEST_P(Reiter_Druck_Faelle, ATabPressedCountsOnceForThatTabThoughTheHandWentOn)
+{
+    const Druck_Fall& f = GetParam();
+    Open_Statistik_Panele();
+    Bilanz(3, 40, 30, 20, 10, 10, 14);
+    Init_Ewige_Seite(Ewige_Knoepfe, Statistik_Maske, 0, 0);
+    Get_Tabelle_Ewige(arbeit, Global_Rasen_Bild, 0);
+    const struct {
+        int gedrueckt, nachbar;
+    } paare[] = {{1, 2}, {3, 2}, {4, 3}};
+    for (const auto& p : paare) {
+        SCOPED_TRACE(testing::Message() << "tab " << p.gedrueckt << ", the hand on to " << p.nachbar);
+        const int32_t* a = Ewige_Reiter_Feld[p.gedrueckt];
+        const int32_t* b = Ewige_Reiter_Feld[p.nachbar];
+        ASSERT_GT(a[0], 0);
+        ASSERT_GT(b[0], 0);
+        const uint64_t ende = f.skript(Host_Time_Us() + 1000, a[0] + a[2] / 2, a[1] + a[3] / 2, b[0] + b[2] / 2,
+                                       b[1] + b[3] / 2);
+        int treffer[EWIGE_REITER] = {};
+        while (Host_Time_Us() < ende + 50000) {
+            Host_Advance_Us(5000);
+            Host_Poll();
+            const int r = Handle_Ewige_Reiter();
+            if (r >= 0) treffer[r]++;
+        }
+        EXPECT_EQ(treffer[p.gedrueckt], f.knopf == 1 ? f.druecke : 0);
+        EXPECT_EQ(treffer[p.nachbar], 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Reiter_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 // A tab clicked on the page rebuilds the table for that country's clubs and
 // shows it anew.

@@ -14,6 +14,7 @@
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/menu_spieler.h"
 #include "screens/squad/vertrag_antwort.h"
+#include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
@@ -80,6 +81,10 @@ protected:
         Host_Push_Event(Maus_Knopf(0, 200, 87 + 50 * r));
         Host_Poll();
         Eingabe_Abfragen();
+        // the driver lets go of a press only after its shortest hold: the
+        // next one is a press of its own
+        Host_Advance_Us(MAUS_MIN_DRUCK_US + 1000);
+        Host_Poll();
         return z;
     }
     Menu_Schirm schirm;
@@ -115,6 +120,36 @@ TEST_F(Vertraege_Seite, ABlockedPlayerCannotBeClicked)
     EXPECT_EQ(Druck_Auf_Zeile(4), 4);
     DeInit_Vertraege();
 }
+
+class Vertrag_Druck_Faelle : public Vertraege_Seite, public testing::WithParamInterface<Druck_Fall> {};
+
+// A player's row pressed with the hand going on to the next row: the page,
+// reading once a round, takes the row pressed, once for each press.
+TEST_P(Vertrag_Druck_Faelle, ARowPressedIsTakenOnceThoughTheHandWentOn)
+{
+    const Druck_Fall& f = GetParam();
+    Kader(8);
+    Get_Tabelle_Vertrage(Arbeits_Bild, Global_Rasen_Bild);
+    const struct {
+        int gedrueckt, nachbar;
+    } paare[] = {{0, 1}, {4, 3}, {2, 3}};
+    for (const auto& p : paare) {
+        SCOPED_TRACE(testing::Message() << "row " << p.gedrueckt << ", the hand on to " << p.nachbar);
+        const uint64_t ende = f.skript(Host_Time_Us() + 1000, 200, 87 + 50 * p.gedrueckt, 200, 87 + 50 * p.nachbar);
+        int treffer[8] = {};
+        while (Host_Time_Us() < ende + 50000) {
+            Host_Advance_Us(5000);
+            Host_Poll();
+            const int r = Hit_Vertrag_Zeile(Arbeits_Bild);
+            if (r >= 0 && r < 8) treffer[r]++;
+        }
+        EXPECT_EQ(treffer[p.gedrueckt], f.knopf == 1 ? f.druecke : 0);
+        EXPECT_EQ(treffer[p.nachbar], 0);
+    }
+    DeInit_Vertraege();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Vertrag_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 // The footer names today and the club, as the market beside it does; the
 // texts the page shown before left ("Jugend" of the search) do not stay.
