@@ -63,6 +63,17 @@ void Aufstellung_Neu(int m)
 }
 
 int Letztes_Feld = -1;  // the field framed under the pointer
+Maus_Klicks balken_klicks;  // the fields' presses since the bar was drawn
+
+// The field at a point, -1 none.
+int Feld_Bei(int x, int y)
+{
+    for (int p = 0; p < FORMATION_PRESETS; p++) {
+        const int fx = BALKEN_X + FELD_X[p];
+        if (x >= fx && x < fx + FELD_BR && y >= BALKEN_Y && y < BALKEN_Y + FELD_HO) return p;
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -173,6 +184,7 @@ void Get_Automatikleiste(Bild* bild, int n, int x, int y)
 
 void Refresh_Automatikbalken()
 {
+    balken_klicks.Start();
     const int m = Manager_Jetzt();
     Bild* arbeit = Arbeits_Bild;
     if (!arbeit || m < 0) return;
@@ -189,11 +201,7 @@ int Hit_Automatikbalken()
 {
     int16_t mx = 0, my = 0;
     Maus_Position(&mx, &my);
-    int feld = -1;
-    for (int p = 0; p < FORMATION_PRESETS; p++) {
-        const int x = BALKEN_X + FELD_X[p];
-        if (mx >= x && mx < x + FELD_BR && my >= BALKEN_Y && my < BALKEN_Y + FELD_HO) feld = p;
-    }
+    const int feld = Feld_Bei(mx, my);
     const bool schirm = Screen_Da();
     if (feld != Letztes_Feld && schirm) {
         if (Letztes_Feld >= 0 && Arbeits_Bild) {
@@ -206,7 +214,11 @@ int Hit_Automatikbalken()
         }
     }
     Letztes_Feld = feld;
-    return feld >= 0 && Get_Maus_Buttons() == 1 ? feld : -1;
+    // the field a press was made on, wherever the hand is now
+    int x = 0, y = 0;
+    while (balken_klicks.Links(&x, &y))
+        if (const int p = Feld_Bei(x, y); p >= 0) return p;
+    return -1;
 }
 
 int Automatikbalken_Pass()
