@@ -351,22 +351,16 @@ void Konferenz_Eingabe(int minute, int von)
     // without the live display there is nothing to press or click on; a
     // poll point also costs the window host an idle wait, which a day of
     // minutes without a screen must not spend
-    // The oldest press the match has not taken, where it was made, whatever
+    // The first press made since the last poll, where it was made, whatever
     // the hand did since; one from before the segment is none of the
-    // match's. Two presses within a minute are taken one a minute. The
-    // newest taken is spent for all, so no other loop takes it after and a
-    // scene does not keep it to give back.
+    // match's. The minute's presses are the match's now: spent for all, so
+    // no other loop takes them after and a scene does not keep one to give
+    // back (a page the first opens spends the rest anyway).
     Konferenz_Druck = {};
-    if (minute <= von) {
-        Maus_Druck_Loeschen();
-        konferenz_klicks.Start();
-    } else {
-        Maus_Klick k;
-        if (konferenz_klicks.Naechster(&k)) {
-            Konferenz_Druck = {k.Taste, k.X, k.Y};
-            if (k.Nummer == Maus_Druck_Nummer()) Maus_Druck_Loeschen();
-        }
-    }
+    Maus_Klick k;
+    if (minute > von && konferenz_klicks.Naechster(&k)) Konferenz_Druck = {k.Taste, k.X, k.Y};
+    Maus_Druck_Loeschen();
+    if (minute <= von) konferenz_klicks.Start();
     if (!anzeige.Offen()) return;
     // the keyboard and the mouse, as every screen loop polls them; the test
     // tools' auto-click is left to the screens that wait for clicks, so the

@@ -350,7 +350,8 @@ int Waehle_Interview_Antwort(const char* journalist, const char* frage, const ch
     klicks.Start();
     if (skripte) Sprechen(skripte[0]);
     int gewaehlt = 0;
-    // unattended: the first answer is given
+    // unattended: the hand goes to the first answer and gives it (the
+    // simulated button may read down at every look, no press of its own)
     const Interview_Bereich& erste = Interview_Antwort_Bereiche[0];
     for (;;) {
         Auto_Klick_Ziel(erste.x + erste.w / 2, erste.y + erste.h / 2);
@@ -362,7 +363,8 @@ int Waehle_Interview_Antwort(const char* journalist, const char* frage, const ch
             if (g >= 0) std::snprintf(zeile, sizeof zeile, "@TL0004%s", Interview_Personen[g]);
             Draw_Interview_Statuszeile(zeile, 1);
         }
-        const int a = Hit_Interview_Antwort(klicks);
+        int a = Hit_Interview_Antwort(klicks);
+        if (a < 0 && Auto_Klick) a = 0;
         if (a >= 0) {
             gewaehlt = a;
             if (skripte) Sprechen(skripte[1 + a]);

@@ -197,7 +197,10 @@ void Refresh_Automatikbalken()
     Letztes_Feld = -1;
 }
 
-int Hit_Automatikbalken()
+namespace {
+// The hover frame, and the field the next left press was made on (-1 none),
+// with the press in *k.
+int Balken_Druck(Maus_Klick* k)
 {
     int16_t mx = 0, my = 0;
     Maus_Position(&mx, &my);
@@ -215,21 +218,30 @@ int Hit_Automatikbalken()
     }
     Letztes_Feld = feld;
     // the field a press was made on, wherever the hand is now
-    int x = 0, y = 0;
-    while (balken_klicks.Links(&x, &y))
-        if (const int p = Feld_Bei(x, y); p >= 0) return p;
+    while (balken_klicks.Naechster(k))
+        if (const int p = Feld_Bei(k->X, k->Y); p >= 0 && k->Taste == 1) return p;
     return -1;
+}
+}  // namespace
+
+int Hit_Automatikbalken()
+{
+    Maus_Klick k;
+    return Balken_Druck(&k);
 }
 
 int Automatikbalken_Pass()
 {
     const int m = Manager_Jetzt();
-    const int p = Hit_Automatikbalken();
+    Maus_Klick k;
+    const int p = Balken_Druck(&k);
     if (p < 0 || m < 0) return 0;
     Wait_Ticks(HALTEN_TICKS);
     Eingabe_Abfragen();
-    // a click let go before the wait ended is a choice, however short it was
-    if (Get_Maus_Gehalten() != 0) {
+    // a click let go before the wait ended is a choice, however short it
+    // was; so is one pressed again since (a double click the window handed
+    // over at once, whose second press the driver may still show down)
+    if (Get_Maus_Gehalten() != 0 && Maus_Druck_Nummer() == k.Nummer) {
         Save_Formation(p);
         Maus_Loslassen_Warten();
         return 0;
