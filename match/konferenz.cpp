@@ -341,8 +341,8 @@ void Verzweiger(int a, int b)
 Konferenz_Druck_Satz Konferenz_Druck;
 
 namespace {
-// the number of the last press the match's poll looked at
-uint32_t konferenz_gesehen = 0;
+// the match's reader of clicks, begun with each segment
+Maus_Klicks konferenz_klicks;
 }  // namespace
 
 void Konferenz_Eingabe(int minute, int von)
@@ -351,15 +351,16 @@ void Konferenz_Eingabe(int minute, int von)
     // without the live display there is nothing to press or click on; a
     // poll point also costs the window host an idle wait, which a day of
     // minutes without a screen must not spend
-    // the press made since the last poll, where it was made, whatever other
-    // places saw it held meanwhile (moved onto a button and pressed at once,
-    // a click between two polls); one from before the segment is none of the
-    // match's. It is the match's now: no other reader takes it after.
-    int druck_x = 0, druck_y = 0;
-    const int druck = Maus_Druck_Seit(konferenz_gesehen, &druck_x, &druck_y);
-    konferenz_gesehen = Maus_Druck_Nummer();
+    // The first press made since the last poll, where it was made, whatever
+    // the hand did since; one from before the segment is none of the
+    // match's. The minute's presses are the match's now: spent for all, so
+    // no other loop takes them after and a scene does not keep one to give
+    // back (a page the first opens spends the rest anyway).
+    Konferenz_Druck = {};
+    Maus_Klick k;
+    if (minute > von && konferenz_klicks.Naechster(&k)) Konferenz_Druck = {k.Taste, k.X, k.Y};
     Maus_Druck_Loeschen();
-    Konferenz_Druck = {minute > von ? druck : 0, druck_x, druck_y};
+    if (minute <= von) konferenz_klicks.Start();
     if (!anzeige.Offen()) return;
     // the keyboard and the mouse, as every screen loop polls them; the test
     // tools' auto-click is left to the screens that wait for clicks, so the
@@ -393,25 +394,17 @@ void Konferenz_Eingabe(int minute, int von)
         anzeige.Zeiger(false);
     }
 
-    // the press since the last poll, where it was made, or else a button that
-    // went down since: if a board or a button here takes it, the next poll
-    // does not take it again; if none does, it is left to the next poll (it
-    // may be on a button of the interruption)
-    // (the pointer's click point, not the corner of its picture: the busy
-    // clock's is its centre)
+    // the press the interruption's buttons left, where it was made (the
+    // pointer's click point, not the corner of its picture: the busy clock's
+    // is its centre); if no board or button here takes it, it is gone
     int tasten = 0, x = 0, y = 0;
-    Maus_Hot_Spot(&x, &y);
-    bool jetzt_gedrueckt = false;
     if (minute > von && minute >= 3) {
-        const int jetzt = Get_Maus_Buttons() & 3;
-        if ((tasten = Konferenz_Druck.taste & 3) != 0) {
-            x = Konferenz_Druck.x;
-            y = Konferenz_Druck.y;
-        } else {
-            tasten = jetzt;
-            jetzt_gedrueckt = jetzt != 0;
-            Maus_Hot_Spot(&x, &y);
-        }
+        // the minute's second look at the buttons: the auto-click's held
+        // button turns by the looks, and the screens after count on its turn
+        Get_Maus_Buttons();
+        tasten = Konferenz_Druck.taste & 3;
+        x = Konferenz_Druck.x;
+        y = Konferenz_Druck.y;
     }
     Konferenz_Druck = {};
     // unattended, the player opens the match-day options once, through their
@@ -437,10 +430,8 @@ void Konferenz_Eingabe(int minute, int von)
             Manager_Aktuell = uint8_t(m >= 0 ? m : 255);
             if (m >= 0 && r->Puffer) Calc_Spielstaerke(r, p, seite, verein, r->Paare[2 * p + 1 - seite]);
             Konferenz_Neu = 1;
-            if (jetzt_gedrueckt) konferenz_gesehen = Maus_Druck_Nummer();
         } else if (y >= KONFERENZ_KNOPF_OBEN && y <= KONFERENZ_KNOPF_UNTEN && x >= 0 && x < 3 * KONFERENZ_KNOPF_BR) {
             knopf = x / KONFERENZ_KNOPF_BR;
-            if (jetzt_gedrueckt) konferenz_gesehen = Maus_Druck_Nummer();
         }
     }
     if (knopf == 0 || knopf == 1) {

@@ -676,17 +676,18 @@ void Draw_Text_Mitte(Bild* bild, const char* text, int x, int y, uint16_t farbe)
     if (bild && bild->Schrift && text) Draw_Text(bild, text, x - Text_Width(bild->Schrift, text) / 2, y, farbe);
 }
 
-int Warte_Maus_Klick(int* x, int* y)
+int Warte_Maus_Klick(Maus_Klicks& klicks, int* x, int* y)
 {
     // an unattended run clicks at once; a close request gives up like a right click
     if (Auto_Klick) return 1;
     for (;;) {
         if (Modal_Abfragen()) return 2;
-        const int k = Get_Maus_Buttons();
-        if (k & 2) return 2;
-        if (!(k & 1)) continue;
-        if (x) *x = Get_Maus_X();
-        if (y) *y = Get_Maus_Y();
+        Maus_Klick k;
+        if (!klicks.Naechster(&k)) continue;
+        if (k.Taste & 2) return 2;
+        if (!(k.Taste & 1)) continue;
+        if (x) *x = k.X;
+        if (y) *y = k.Y;
         return 1;
     }
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/maus.h"
 #include "ui/textbutton.h"
 
 struct Bild;
@@ -46,7 +47,7 @@ struct Szene_Tafel_Zustand {
     // (-1 none): an unmoved pointer is over the same button
     int32_t knopf_maus_x = -1, knopf_maus_y = -1, knopf_ueber = -1;
     int32_t knoepfe_neu = 1;
-    uint32_t druck_gesehen = 0;  // the number of the last press the panel looked at
+    Maus_Klicks klicks;  // the panel's presses, begun with each scene
 };
 extern Szene_Tafel_Zustand Szene_Tafel;
 
@@ -99,9 +100,9 @@ void Show_Startaufstellung(int heim, int gast, const Spielrunde* r);
 
 // Text centred across x with its top at y, in the picture's font.
 void Draw_Text_Mitte(Bild* bild, const char* text, int x, int y, uint16_t farbe);
-// Waits for the next change that holds a button: 2 for the right button,
-// else 1 with the pointer's position in *x, *y.
-int Warte_Maus_Klick(int* x, int* y);
+// Waits for the reader's next press: 2 for the right button (and a request
+// to end), else 1 with the place the press was made in *x, *y.
+int Warte_Maus_Klick(Maus_Klicks& klicks, int* x, int* y);
 
 // ---- Parts the tests look at ----------------------------------------------------
 

@@ -268,20 +268,32 @@ void Draw_Interview_Antworten(const char* const antworten[3])
     hell_antwort = -1;
 }
 
-int Hit_Interview_Antwort()
+namespace {
+// The answer box at a point, -1 none; where two boxes overlap, the lower.
+int Antwort_Bei(int x, int y)
+{
+    int a = -1;
+    for (int i = 0; i < 3; i++)
+        if (Im(Interview_Antwort_Bereiche[i], x, y)) a = i;
+    return a;
+}
+}  // namespace
+
+int Hit_Interview_Antwort(Maus_Klicks& klicks)
 {
     if (!offen) return -1;
     int16_t x, y;
     Maus_Position(&x, &y);
-    int a = -1;
-    for (int i = 0; i < 3; i++)
-        if (Im(Interview_Antwort_Bereiche[i], x, y)) a = i;
+    const int a = Antwort_Bei(x, y);
     if (a != hell_antwort) {
         if (hell_antwort >= 0) Kasten_Hell(hell_antwort, false);
         if (a >= 0) Kasten_Hell(a, true);
         hell_antwort = a;
     }
-    return hell_antwort >= 0 && (Get_Maus_Buttons() & 1) ? hell_antwort : -1;
+    int px = 0, py = 0;
+    while (klicks.Links(&px, &py))
+        if (const int k = Antwort_Bei(px, py); k >= 0) return k;
+    return -1;
 }
 
 int Hit_Interview_Person()
@@ -332,9 +344,14 @@ int Waehle_Interview_Antwort(const char* journalist, const char* frage, const ch
     Draw_Interview_Frage(journalist, frage);
     Draw_Interview_Antworten(antworten);
     Maus_Loslassen_Warten();
+    // an answer is given where it was pressed, however soon the hand goes on;
+    // one pressed while the question is read out counts
+    Maus_Klicks klicks;
+    klicks.Start();
     if (skripte) Sprechen(skripte[0]);
     int gewaehlt = 0;
-    // unattended: the first answer is given
+    // unattended: the hand goes to the first answer and gives it (the
+    // simulated button may read down at every look, no press of its own)
     const Interview_Bereich& erste = Interview_Antwort_Bereiche[0];
     for (;;) {
         Auto_Klick_Ziel(erste.x + erste.w / 2, erste.y + erste.h / 2);
@@ -346,7 +363,8 @@ int Waehle_Interview_Antwort(const char* journalist, const char* frage, const ch
             if (g >= 0) std::snprintf(zeile, sizeof zeile, "@TL0004%s", Interview_Personen[g]);
             Draw_Interview_Statuszeile(zeile, 1);
         }
-        const int a = Hit_Interview_Antwort();
+        int a = Hit_Interview_Antwort(klicks);
+        if (a < 0 && Auto_Klick) a = 0;
         if (a >= 0) {
             gewaehlt = a;
             if (skripte) Sprechen(skripte[1 + a]);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class Maus_Klicks;
+
 // A rectangle on the screen: x, y, width, height.
 struct Interview_Bereich {
     int x, y, w, h;
@@ -28,9 +30,9 @@ void Draw_Antwort_Felder(Bild* bild);
 // The boxes with the three answers in them, onto the screen.
 void Draw_Interview_Antworten(const char* const antworten[3]);
 // Hover and click test of the answer boxes: the box under the pointer is lit
-// (the one lit before restored); its index 0-2 while the left button is
-// pressed on it, else -1.
-int Hit_Interview_Antwort();
+// (the one lit before restored); the index 0-2 of the box the reader's next
+// left press was made on, else -1.
+int Hit_Interview_Antwort(Maus_Klicks& klicks);
 // Hover test of the guests: the guest under the pointer gets a soft border;
 // its index 0-4, else -1.
 int Hit_Interview_Person();

@@ -253,10 +253,13 @@ void Menu_Spieltag_Optionen()
         Wait_Ticks(AUTO_ZEIGEN_TICKS);
         Auto_Klick_Ziel(vorher_x, vorher_y);
     }
-    while (!Auto_Klick && Warte_Maus_Klick(&x, &y) == 1) {
+    // each press one step of its field, two quick ones two: no wait for the
+    // release between them, which would spend the second
+    Maus_Klicks klicks;
+    klicks.Start();
+    while (!Auto_Klick && Warte_Maus_Klick(klicks, &x, &y) == 1) {
         if (Klick_Spieltag_Optionen(fenster, x, y) && schirm)
             Blit_Bild(fenster, 0, 0, RASTER_FENSTER_BR, RASTER_FENSTER_HO, &Screen_Bild, 0, 0);
-        Maus_Loslassen_Warten();
     }
     Maus_Loslassen_Warten();
     if (schirm) Blit_Bild(unter, 0, 0, RASTER_FENSTER_BR, RASTER_FENSTER_HO, &Screen_Bild, 0, 0);

@@ -273,6 +273,10 @@ int Knopf_Bei(int x, int y)
 void Lesen(Zeitung_Lauf& z, Zeitung_Bilder& b)
 {
     Maus_Loslassen_Warten();
+    // each press where it was made, however soon the hand went on: two quick
+    // presses on a page button turn two pages
+    Maus_Klicks leser;
+    leser.Start();
     int klicks = 0;  // unattended: the script's clicks taken
     for (;;) {
         // unattended: one page on, then a click beside the paper closes it
@@ -283,11 +287,11 @@ void Lesen(Zeitung_Lauf& z, Zeitung_Bilder& b)
             Auto_Klick_Ziel(ZEITUNG_X / 2, ZEITUNG_Y / 2);
         }
         if (Modal_Abfragen()) return;  // the window closed
-        const int knoepfe = Get_Maus_Buttons();
-        if (knoepfe == 0) continue;
-        const int x = Get_Maus_X(), y = Get_Maus_Y();
-        if (knoepfe & 2) return;
-        if (knoepfe != 1) continue;
+        Maus_Klick druck;
+        if (!leser.Naechster(&druck)) continue;
+        const int x = druck.X, y = druck.Y;
+        if (druck.Taste & 2) return;
+        if (druck.Taste != 1) continue;
         klicks++;
         if (x < ZEITUNG_X || y < ZEITUNG_Y || x >= ZEITUNG_X + ZEITUNG_BR || y >= ZEITUNG_Y + ZEITUNG_HO) return;
         const int k = Knopf_Bei(x, y);
@@ -315,7 +319,10 @@ void Lesen(Zeitung_Lauf& z, Zeitung_Bilder& b)
                 break;
             }
         }
-        Maus_Loslassen_Warten();
+        // the button shows pressed until it is let go; a press made meanwhile
+        // is the paper's next, not spent as a wait for the release would
+        while (!Auto_Klick && !Modal_Abfragen() && Get_Maus_Gehalten() != 0) {
+        }
         if (neu) {
             Auslegen(z, b);
             Zeigen(b);

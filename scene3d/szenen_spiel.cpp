@@ -93,8 +93,6 @@ bool Play_Szene_3D_Loop(bool bis_verlassen, Maus_Druck_Aufschub* vorher)
     Szene_Tafel.kamera_gezeigt = -1;
     Szene_Tafel.knopf_hover = Szene_Tafel.knopf_geklickt = -1;
     Szene_Tafel.knopf_maus_x = Szene_Tafel.knopf_maus_y = Szene_Tafel.knopf_ueber = -1;
-    // a press made before the scene is none of its panel's
-    Szene_Tafel.druck_gesehen = Maus_Druck_Nummer();
 
     int taste = 0;
     Snapshot_Bereit = 0;
@@ -167,7 +165,6 @@ bool Play_Szene_3D_Loop(bool bis_verlassen, Maus_Druck_Aufschub* vorher)
         // alone, and its right button is not the scene's either
         if (erstes_bild && vorher) {
             vorher->Nachholen();
-            Szene_Tafel.druck_gesehen = Maus_Druck_Nummer();
             alte_tasten = Maus_Zustand.Tasten;
         }
         erstes_bild = false;

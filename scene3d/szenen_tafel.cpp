@@ -200,31 +200,37 @@ int Hit_Anzeige_Buttons(bool links, int x, int y)
         Draw_TextButton_Versetzt(&Screen_Bild, &Szene_Tafel_Knoepfe[ueber], 0, 0);
         t.knopf_hover = ueber;
     }
-    // a press held on answers once (the caller forgets it at the release)
-    const int auf = !links ? -1 : x == mx && y == my ? ueber : Knopf_Bei(x, y);
-    if (auf >= 0 && auf != t.knopf_geklickt) {
-        t.knopf_geklickt = auf;
-        return auf + 8;
-    }
-    return -1;
+    const int auf = links ? Knopf_Bei(x, y) : -1;
+    if (auf < 0) return -1;
+    t.knopf_geklickt = auf;
+    return auf + 8;
 }
 
 int Handle_Anzeige_Eingabe(int* alte_tasten)
 {
     Szene_Tafel_Zustand& t = Szene_Tafel;
+    if (t.kamera < 0 || t.kamera > 3) t.kamera = 0;
+    if (t.beschriftung < 0 || t.beschriftung > 3) t.beschriftung = 3;
     // the mouse once a frame: each poll pumps the window and may present the
-    // page, which a frame drawn after it replaces at once
-    int tasten = Get_Maus_Buttons();
+    // page, which a frame drawn after it replaces at once. The frame that
+    // first draws the panel begins its reading (a press made before the
+    // scene is none of its panel's); one that draws the selectors again
+    // leaves a press to the next.
+    Maus_Klick k;
+    bool neu = false;
+    if (t.kamera_gezeigt < 0) t.klicks.Start();
+    else if (t.kamera_gezeigt != t.kamera) Poll_Maus();
+    else neu = t.klicks.Naechster(&k);
+    // the right button leaves while it is held, as a right press does
+    int tasten = Maus_Zustand.Tasten;
     if (alte_tasten) {
         // the driver shows even a quick click held for a while: held on
-        // from the page before, it would hit the button now under the pointer
-        if (Maus_Druck_Seit(t.druck_gesehen, nullptr, nullptr)) *alte_tasten = 0;
+        // from the page before, it would leave the scene at once
+        if (neu) *alte_tasten = 0;
         *alte_tasten &= tasten;
         tasten &= ~*alte_tasten;
     }
-    if (tasten & 2) return 9;
-    if (t.kamera < 0 || t.kamera > 3) t.kamera = 0;
-    if (t.beschriftung < 0 || t.beschriftung > 3) t.beschriftung = 3;
+    if ((tasten & 2) || (neu && k.Taste == 2)) return 9;
     if (t.kamera_gezeigt != t.kamera) {
         Kamera_Refresh(&Screen_Bild, t.kamera);
         t.kamera_gezeigt = t.kamera;
@@ -235,22 +241,12 @@ int Handle_Anzeige_Eingabe(int* alte_tasten)
         t.knopf_hover = -1;
         return t.kamera;
     }
-    // a left press made since the last frame counts where it was made (moved
-    // onto an entry and pressed at once); a button held on, where the pointer is
-    const bool links = (tasten & 1) != 0;
-    int x = 0, y = 0;
-    Maus_Hot_Spot(&x, &y);
-    // a button answers once to a press held on it, and again to every new
-    // press, the pointer resting on it or not
+    // a left press counts where it was made (moved onto an entry and pressed
+    // at once, or pressed and gone on), once
+    const bool links = neu && k.Taste == 1;
+    const int x = links ? k.X : 0, y = links ? k.Y : 0;
     if (!links) t.knopf_geklickt = -1;
     if (links) {
-        int dx = 0, dy = 0;
-        if (Maus_Druck_Seit(t.druck_gesehen, &dx, &dy) == 1) {
-            x = dx;
-            y = dy;
-            t.knopf_geklickt = -1;
-        }
-        t.druck_gesehen = Maus_Druck_Nummer();
         for (int i = 0; i < 4; i++) {
             if (!Im_Feld(x, y, TAFEL_KAMERA_X[i], TAFEL_KAMERA_Y, TAFEL_KAMERA_BR, TAFEL_KAMERA_HO)) continue;
             if (i == t.kamera) return -1;

@@ -18,13 +18,15 @@ extern TextButton Szene_Tafel_Knoepfe[2];   // "Replay" at (160, 440), "Zurück"
 // Draws the static panel into the work picture and onto the screen.
 void Draw_Szene_Tafel(int verein_a, int verein_b, int tore_a, int tore_b, int minute);
 // Polled once a frame: 0-3 camera 1-4, 4-7 label entry 0-3, 8 "Replay", 9
-// "Zurück" or the right mouse button, -1 nothing. It reads the mouse once: a
-// left press made since the last frame counts where it was made. alte_tasten:
-// the buttons still held from a press the page before the scene kept; they
-// read up here until let go or pressed anew (the mark is cleared then).
+// "Zurück" or the right mouse button, -1 nothing. It reads the mouse once:
+// the panel's next press (Szene_Tafel.klicks, begun as the panel is first
+// drawn) is judged where it was made, a second press of the frame is the
+// next frame's; a right button held leaves too. alte_tasten: the buttons
+// still held from a press the page before the scene kept; they read up here
+// until let go or pressed anew (the mark is cleared then).
 int Handle_Anzeige_Eingabe(int* alte_tasten = nullptr);
-// The label entries and the two buttons with the left button down or not at
-// (x, y): where the press was made, or where the pointer holds it.
+// The label entries and the two buttons, with a left press made at (x, y) or
+// none.
 int Hit_Text_Symbole(bool links, int x, int y);
 int Hit_Anzeige_Buttons(bool links, int x, int y);
 void Kamera_Refresh(Bild* schirm, int eintrag);

@@ -63,6 +63,17 @@ void Aufstellung_Neu(int m)
 }
 
 int Letztes_Feld = -1;  // the field framed under the pointer
+Maus_Klicks balken_klicks;  // the fields' presses since the bar was drawn
+
+// The field at a point, -1 none.
+int Feld_Bei(int x, int y)
+{
+    for (int p = 0; p < FORMATION_PRESETS; p++) {
+        const int fx = BALKEN_X + FELD_X[p];
+        if (x >= fx && x < fx + FELD_BR && y >= BALKEN_Y && y < BALKEN_Y + FELD_HO) return p;
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -173,6 +184,7 @@ void Get_Automatikleiste(Bild* bild, int n, int x, int y)
 
 void Refresh_Automatikbalken()
 {
+    balken_klicks.Start();
     const int m = Manager_Jetzt();
     Bild* arbeit = Arbeits_Bild;
     if (!arbeit || m < 0) return;
@@ -185,15 +197,14 @@ void Refresh_Automatikbalken()
     Letztes_Feld = -1;
 }
 
-int Hit_Automatikbalken()
+namespace {
+// The hover frame, and the field the next left press was made on (-1 none),
+// with the press in *k.
+int Balken_Druck(Maus_Klick* k)
 {
     int16_t mx = 0, my = 0;
     Maus_Position(&mx, &my);
-    int feld = -1;
-    for (int p = 0; p < FORMATION_PRESETS; p++) {
-        const int x = BALKEN_X + FELD_X[p];
-        if (mx >= x && mx < x + FELD_BR && my >= BALKEN_Y && my < BALKEN_Y + FELD_HO) feld = p;
-    }
+    const int feld = Feld_Bei(mx, my);
     const bool schirm = Screen_Da();
     if (feld != Letztes_Feld && schirm) {
         if (Letztes_Feld >= 0 && Arbeits_Bild) {
@@ -206,18 +217,31 @@ int Hit_Automatikbalken()
         }
     }
     Letztes_Feld = feld;
-    return feld >= 0 && Get_Maus_Buttons() == 1 ? feld : -1;
+    // the field a press was made on, wherever the hand is now
+    while (balken_klicks.Naechster(k))
+        if (const int p = Feld_Bei(k->X, k->Y); p >= 0 && k->Taste == 1) return p;
+    return -1;
+}
+}  // namespace
+
+int Hit_Automatikbalken()
+{
+    Maus_Klick k;
+    return Balken_Druck(&k);
 }
 
 int Automatikbalken_Pass()
 {
     const int m = Manager_Jetzt();
-    const int p = Hit_Automatikbalken();
+    Maus_Klick k;
+    const int p = Balken_Druck(&k);
     if (p < 0 || m < 0) return 0;
     Wait_Ticks(HALTEN_TICKS);
     Eingabe_Abfragen();
-    // a click let go before the wait ended is a choice, however short it was
-    if (Get_Maus_Gehalten() != 0) {
+    // a click let go before the wait ended is a choice, however short it
+    // was; so is one pressed again since (a double click the window handed
+    // over at once, whose second press the driver may still show down)
+    if (Get_Maus_Gehalten() != 0 && Maus_Druck_Nummer() == k.Nummer) {
         Save_Formation(p);
         Maus_Loslassen_Warten();
         return 0;

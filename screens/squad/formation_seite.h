@@ -36,8 +36,8 @@ void Get_Automatikleiste(Bild* bild, int n, int x, int y);
 // The bar and the chosen preset's frame again at (100, 292) of the work
 // picture, and on the screen.
 void Refresh_Automatikbalken();
-// Hover frame over the eight fields; the field under the pointer while the
-// left button is down, else -1.
+// Hover frame over the eight fields; the field the next left press since the
+// bar was drawn was made on, else -1.
 int Hit_Automatikbalken();
 // The bar's step in a pass of the line-up page: a press held for a second
 // stores the eleven, a short one chooses the preset. 1 when the line-up

@@ -27,7 +27,7 @@ struct Panel {
     Bild* unten = nullptr;  // the screen beneath the panel
     Bild* platte = nullptr; // the panel without its numbers
     int hover = -1;
-    uint32_t druck_gesehen = 0;  // the last press the rows looked at
+    Maus_Klicks klicks;     // the rows' presses since the panel was drawn
 };
 Panel p;
 
@@ -87,6 +87,7 @@ void Draw_Praemien(const int32_t* anzahl, const uint32_t* betrag)
     }
     Show_Pointer();
     p.hover = -1;
+    p.klicks.Start();
     Refresh_Praemien(anzahl, betrag);
 }
 
@@ -124,13 +125,14 @@ int Hit_Praemien_Zeile()
         p.hover = zeile;
         Refresh_Praemien(letzte_anzahl, letzter_betrag);
     }
-    if (zeile < 0 || !(Get_Maus_Buttons() & 1)) return -1;
-    // the row the press was made on: the pointer may have come with it
-    Maus_Druck_Stelle(&p.druck_gesehen, &mx, &my);
-    zeile = zeile_bei(mx, my);
-    if (zeile < 0) return -1;
-    Maus_Loslassen_Warten();
-    return zeile;
+    // the row a press was made on, wherever the hand is now
+    while (p.klicks.Links(&mx, &my)) {
+        zeile = zeile_bei(mx, my);
+        if (zeile < 0) continue;
+        Maus_Loslassen_Warten();
+        return zeile;
+    }
+    return -1;
 }
 
 void Free_Praemien()

@@ -43,6 +43,7 @@ struct Zustand {
     int32_t werte[TAKTIK_WERTE] = {};
     int16_t px[10] = {}, py[10] = {};  // the field players on the small pitch
     int hover = -1;
+    Maus_Klicks klicks;  // the board's presses since the page was shown
     Bild* sprite[TAKTIK_SPRITES] = {};
     uint32_t sprite_schluessel = 0;
     Bild* brett = nullptr;
@@ -294,7 +295,9 @@ void Draw_Taktik_Fuss(Bild* arbeit, Bild* hintergrund)
     }
 }
 
-void Get_Tabelle_Taktik(Bild* arbeit, Bild* hintergrund)
+namespace {
+// The page drawn anew; its reading of the board goes on.
+void Taktik_Bauen(Bild* arbeit, Bild* hintergrund)
 {
     Protokoll("Get_Tabelle_Taktik");
     s.hover = -1;
@@ -315,26 +318,49 @@ void Get_Tabelle_Taktik(Bild* arbeit, Bild* hintergrund)
     Free_Bild(p);
     Draw_Taktik_Fuss(arbeit, hintergrund);
 }
+}  // namespace
+
+void Get_Tabelle_Taktik(Bild* arbeit, Bild* hintergrund)
+{
+    s.klicks.Start();
+    Taktik_Bauen(arbeit, hintergrund);
+}
 
 int Taktik_Anzeige_Wert(int y) { return y < 351 ? 0 : std::clamp((y - 351) / TAKTIK_ANZEIGE_SCHRITT, 0, 10); }
+
+namespace {
+// The hot spot at a point, -1 none.
+int Hotspot_Bei(int x, int y)
+{
+    for (int i = 0; i < TAKTIK_HOTSPOTS; i++) {
+        const Taktik_Rechteck& r = Taktik_Hotspot[i];
+        if (x >= r.x && x <= r.x + r.w && y >= r.y && y <= r.y + r.h) return i;
+    }
+    return -1;
+}
+}  // namespace
 
 int Hit_Taktik(int* wert)
 {
     int16_t mx = 0, my = 0;
     Maus_Position(&mx, &my);
-    int h = -1;
-    for (int i = 0; i < TAKTIK_HOTSPOTS && h < 0; i++) {
-        const Taktik_Rechteck& r = Taktik_Hotspot[i];
-        if (mx >= r.x && mx <= r.x + r.w && my >= r.y && my <= r.y + r.h) h = i;
-    }
+    const int h = Hotspot_Bei(mx, my);
     if (h != s.hover) {
         // the old feedback goes: the work picture holds the board as drawn
         if (s.hover >= 0) Schirm_Kopie(Arbeits_Bild, Taktik_Hotspot[s.hover]);
         Hover_Zeigen(h);
         s.hover = h;
     }
-    if (h == 10 && wert) *wert = Taktik_Anzeige_Wert(my);
-    return h >= 0 && Get_Maus_Buttons() == 1 ? h : -1;
+    // the hot spot a press was made on, and the display's value there,
+    // wherever the hand is now
+    int x = 0, y = 0;
+    while (s.klicks.Links(&x, &y)) {
+        const int k = Hotspot_Bei(x, y);
+        if (k < 0) continue;
+        if (k == 10 && wert) *wert = Taktik_Anzeige_Wert(y);
+        return k;
+    }
+    return -1;
 }
 
 void Tint_Taktik_Rot(Bild* bild, int x, int y, int w, int h, uint32_t schwelle, uint16_t farbe)
@@ -352,7 +378,7 @@ int Taktik_Klick(int h, int wert)
 {
     const int m = Aktiver_Manager();
     if (m < 0 || h < 0 || h >= TAKTIK_HOTSPOTS) return 0;
-    if (h == 11) {
+    if (h == TAKTIK_PRAEMIE_HOTSPOT) {
         const int32_t neu = Show_Rechner("Spielerpr\x84mie", 0, TAKTIK_PRAEMIE_MAX | RECHNER_MAX_MARKE, PRAEMIE_SCHRITT, 5,
                                          0, PRAEMIE_START);
         if (neu < 0) return 0;
@@ -378,11 +404,15 @@ void Taktik_Seite_Pass(Bild* arbeit)
     int wert = 0;
     const int h = Hit_Taktik(&wert);
     if (h < 0) return;
-    // one step per press
-    Maus_Loslassen_Warten();
-    if (!Taktik_Klick(h, wert)) return;
+    // One step per press, counted by the presses: two quick ones are two
+    // steps, so no wait for the release spends the second. The bonus's
+    // calculator opens with the button let go, and its presses are its own.
+    if (h == TAKTIK_PRAEMIE_HOTSPOT) Maus_Loslassen_Warten();
+    const int geaendert = Taktik_Klick(h, wert);
+    if (h == TAKTIK_PRAEMIE_HOTSPOT) s.klicks.Start();
+    if (!geaendert) return;
     Store_Taktik_Werte();
-    Get_Tabelle_Taktik(arbeit, Global_Rasen_Bild);
+    Taktik_Bauen(arbeit, Global_Rasen_Bild);
 }
 
 void DeInit_Taktik()

@@ -14,6 +14,8 @@
 struct Bild;
 
 constexpr int TAKTIK_WERTE = 11;
+// The hot spot of the bonus field, which opens the calculator.
+constexpr int TAKTIK_PRAEMIE_HOTSPOT = 11;
 constexpr int32_t TAKTIK_PRAEMIE_MAX = 500000;
 // Dark lines of the pitch and the gauge: pixels at most this value turn red
 // under the pointer.
@@ -40,8 +42,9 @@ void Draw_Taktikbrett(Bild* panel, int x, int y);
 // The strip at the board's foot with the cards that are off, into the work
 // picture (from the background) and onto the screen.
 void Draw_Taktik_Fuss(Bild* arbeit, Bild* hintergrund);
-// Hover feedback and press: the hot-spot 0-11 while the left button is down
-// on it, else -1; for the gauge (10) *wert gets the value under the pointer.
+// Hover feedback and press: the hot-spot 0-11 the next left press since the
+// page was shown was made on, else -1; for the gauge (10) *wert gets the
+// value where the press was made.
 int Hit_Taktik(int* wert);
 // Every pixel of the rectangle whose value is at most the threshold takes the
 // colour (the screen is worked on through a copy).

@@ -74,7 +74,7 @@ struct Fenster {
     bool fuss = false;       // the footer texts are saved
     int seite = 0;           // 0 page A, 1 page B
     int hover = -1;
-    uint32_t druck_gesehen = 0;  // the last press the list looked at
+    Maus_Klicks klicks;      // the list's presses since the window opened
     int torszene = 0;
     int oben = 0;            // T of the page shown
 };
@@ -494,11 +494,10 @@ int Hit_Daten_Zeile(Bild* arbeit, int verein)
 {
     int zeile = Zeile_Unter_Maus();
     Hover_Setzen(arbeit, zeile);
-    if (!(Get_Maus_Buttons() & 1) || zeile < 0) return -1;
-    // the row the press was made on: the pointer may have come with it
+    // the row a press was made on, wherever the hand is now
     int px = 0, py = 0;
-    Maus_Druck_Stelle(&f.druck_gesehen, &px, &py);
-    zeile = Zeile_Bei(px, py);
+    zeile = -1;
+    while (zeile < 0 && f.klicks.Links(&px, &py)) zeile = Zeile_Bei(px, py);
     if (zeile < 0) return -1;
     Hover_Setzen(arbeit, zeile);
     // up to 150 ms: a button let go meanwhile makes a click
@@ -599,6 +598,7 @@ void Show_Team_Information(int seite_a, int verein)
     knoepfe[KNOPF_B].Gewaehlt = uint8_t(seite_a == 0);
     Marke_Setzen(verein);
     f.torszene = 0;
+    f.klicks.Start();
     Show_Daten_Seite(seite_a, verein);
 
     for (bool weiter = Screen_Da(); weiter && !Modal_Abfragen();) {

@@ -99,7 +99,7 @@ Bild* drohungen = nullptr;    // the strip of threat symbols
 int kabine_manager = -1;
 Bild* wappen_frames = nullptr;  // the animated crest or flag of the manager in the room
 int hover_knopf = -1;           // the button framed under the pointer
-Maus_Druck_Zaehler kabine_druecke;  // the presses the room's buttons have counted
+Maus_Klicks kabine_klicks;  // the presses on the room's buttons
 
 int Teamkabine_Tiefe() { return Screen_Bild.Map ? Screen_Bild.Map->Tiefe : 16; }
 
@@ -416,27 +416,18 @@ int Knopf_Unter(int x, int y)
 
 int Hit_Kabine_Button()
 {
-    const int tasten = Get_Maus_Buttons();
-    const bool unten = (tasten & 1) != 0;
-    int x = Get_Maus_X(), y = Get_Maus_Y();
-    // One press is one use of the button, however many steps of the curve it
-    // is held for and wherever the room sees it first; a press let go again
-    // between two steps counts where it was made.
-    bool neu = kabine_druecke.Unten(tasten, 1);
-    // only a press made on one of the room's buttons is the room's: one on
-    // the bar's exit button is the bar's
-    int dx = 0, dy = 0;
-    if ((Get_Maus_Druck(&dx, &dy) & 1) && Knopf_Unter(dx, dy) >= 0) {
-        Maus_Druck_Nehmen(nullptr, nullptr);
-        if (!unten && kabine_druecke.Genommen()) {
-            neu = true;
-            x = dx;
-            y = dy;
-        }
-    }
-    const int unter = Knopf_Unter(Get_Maus_X(), Get_Maus_Y());
+    // One press is one use of the button it was made on, however many steps
+    // of the curve it is held for and wherever the hand has gone when the
+    // room looks; a press elsewhere (the bar's exit) is not the room's.
+    int b = -1;
+    Maus_Klick k;
+    while (b < 0 && kabine_klicks.Naechster(&k))
+        if (k.Taste == 1) b = Knopf_Unter(k.X, k.Y);
+    int x = 0, y = 0;
+    Maus_Hot_Spot(&x, &y);
+    const int unter = Knopf_Unter(x, y);
     if (unter != hover_knopf) Knopf_Rahmen(unter);
-    return neu ? Knopf_Unter(x, y) : -1;
+    return b;
 }
 
 int Get_Kabine_Hover() { return hover_knopf; }
@@ -470,17 +461,17 @@ void Draw_Manager_Wappen_Aktiv(int manager)
         }
 }
 
-int Hit_Manager_Wappen()
+int Hit_Manager_Wappen(Maus_Klicks& klicks)
 {
-    if (!(Get_Maus_Buttons() & 1)) return -1;
-    const int x = Get_Maus_X(), y = Get_Maus_Y();
-    for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
-        if (Kabine_Im({WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE}, x, y)) {
-            // a crest answers after the button is released; a press elsewhere
-            // belongs to the page
-            Maus_Loslassen_Warten();
-            return m;
-        }
+    int x = 0, y = 0;
+    while (klicks.Links(&x, &y))
+        for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
+            if (Kabine_Im({WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE}, x, y)) {
+                // a crest answers after the button is released; a press
+                // elsewhere belongs to the page
+                Maus_Loslassen_Warten();
+                return m;
+            }
     return -1;
 }
 
@@ -538,10 +529,10 @@ void Init_Teamkabine(const char* kopf)
     Draw_Statuszeile();
     Teamkabine_Zeigen(0, 0, 640, 480);
     hover_knopf = -1;
-    // a button still held from the screen before opens no promise here; the
-    // kept press stays for whoever polls next (the break spends the match's
-    // before it opens the room, the menu takes one made while its page builds)
-    kabine_druecke.Start();
+    // a press from the screen before opens no promise here (the break spends
+    // the match's before it opens the room); one made while the room builds
+    // is the room's
+    kabine_klicks.Start();
     Draw_Kabine_Buttons();
     Get_Tabelle_Teamkabine(kopf);
     Set_Pointer(StdPointer);
@@ -737,6 +728,8 @@ void Menu_Halbzeit(int modus, const char* kopf)
     // button still held from it is waited out once the page stands. A click
     // made while the page builds belongs to the menu.
     const int vorher_gehalten = Maus_Vorher_Verbrauchen();
+    Maus_Klicks wappen_klicks;
+    wappen_klicks.Start();
     Show_Halbzeit_Seite(seite);
     Maus_Gehalten_Abwarten(vorher_gehalten);
     if (Screen_Da()) Schirm_Gezeigt("Menu_Halbzeit");
@@ -771,7 +764,7 @@ void Menu_Halbzeit(int modus, const char* kopf)
         if (!Auto_Klick) Halbzeit_Seite_Pass(seite);
         if (halbzeit) continue;
         // outside half-time another manager of a playing club may be chosen
-        const int m = Hit_Manager_Wappen();
+        const int m = Hit_Manager_Wappen(wappen_klicks);
         if (m < 0 || m == Manager_Aktuell) continue;
         if (Spielt_Heute(m)) {
             Leave_Halbzeit_Seite();
@@ -863,8 +856,8 @@ void Call_Teamkabine()
                 continue;
             }
             Draw_Motivationskurve(s + 1, 0);
-            const int b = Hit_Kabine_Button();
-            if (b >= 0) {
+            // two presses within one step are two words to the team
+            for (int b; (b = Hit_Kabine_Button()) >= 0;) {
                 Kabine_Klick(m, b);
                 Draw_Kabine_Buttons();
                 gesagt = true;

@@ -12,6 +12,8 @@
 
 #include "ui/fbutton.h"
 
+class Maus_Klicks;
+
 // The curve runs 199 steps through the break.
 constexpr int KABINE_SCHRITTE = 199;
 // Buttons 0-8 threats ("Androhungen"), 9 "Wir werden siegen!", 10 "Wichtiges
@@ -68,14 +70,15 @@ void Get_Tabelle_Teamkabine(const char* kopf);
 void Draw_Kabine_Buttons();
 // The days off promised in this break as the line under "Trainingsfrei" writes them.
 std::string Trainingsfrei_Text(int tage);
-// The button a new press of the left button was made on, else -1; frames
-// the button under the pointer.
+// The button the next left press since the room opened was made on, else -1
+// (a press elsewhere is passed over); frames the button under the pointer.
 int Hit_Kabine_Button();
 void Draw_Motivationskurve(int schritte, int fertig);
 void Draw_Manager_Wappen();
 void Draw_Manager_Wappen_Aktiv(int manager);
-// The human manager whose crest was clicked (left, after release), or -1.
-int Hit_Manager_Wappen();
+// The human manager whose crest the reader's next left press was made on
+// (answered after the release), or -1.
+int Hit_Manager_Wappen(Maus_Klicks& klicks);
 void Draw_Kabine_Manager(int vorher, int manager);
 void Free_Teamkabine();
 // Stops the animated crest of the manager in the room and frees it.

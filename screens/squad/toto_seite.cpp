@@ -53,6 +53,8 @@ struct Zustand {
     int hover_zeile = -1;
     int hover_einsatz = 0;
     bool einsatz_neu = false;
+    // the presses since the page was shown, for the rows and for the stake
+    Maus_Klicks zeilen_klicks, einsatz_klicks;
 };
 Zustand s;
 
@@ -168,6 +170,8 @@ void Get_Tabelle_Toto(Bild* arbeit, Bild* hintergrund, uint8_t* tipps, int zeile
     Deko_Ziehen();
     Toto_Zeile = std::clamp(zeile, 0, TOTO_SPIELE - 1);
     s.hover_zeile = -1;
+    s.zeilen_klicks.Start();
+    s.einsatz_klicks.Start();
     s.hover_einsatz = 0;
     Clear_Effekt_Rechtecke();
     Add_Effekt_Rechteck(0, 0, PANEL_BR, PANEL_HO);
@@ -207,16 +211,34 @@ void Get_Tabelle_Toto(Bild* arbeit, Bild* hintergrund, uint8_t* tipps, int zeile
     SchowTabelle(p, arbeit, PANEL_BLENDEN, PANEL_X, PANEL_Y);
 }
 
-int Hit_Toto_Tipp(Bild* arbeit, int zeile, int* modus, uint8_t* tipps, const uint8_t* ergebnisse)
+namespace {
+// The row at a point, -1 none.
+int Zeile_Bei(int x, int y)
 {
+    if (x < ZEILE_SCHIRM_X || x >= ZEILE_SCHIRM_X + ZEILE_BR || y < ZEILE_SCHIRM_Y) return -1;
+    for (int i = 0; i < TOTO_SPIELE; i++) {
+        const int zy = ZEILE_SCHIRM_Y + TOTO_ZEILE_ABSTAND * i;
+        if (y >= zy && y < zy + ZEILE_HO) return i;
+    }
+    return -1;
+}
+}  // namespace
+
+int Hit_Toto_Tipp(Bild* arbeit, int* zeile, int* modus, uint8_t* tipps, const uint8_t* ergebnisse)
+{
+    // a press marks the field it was made on, in its row, wherever the hand
+    // has gone since (the row under the hand may be another by now)
+    int px = 0, py = 0;
+    while (s.zeilen_klicks.Links(&px, &py)) {
+        const int r = Zeile_Bei(px, py);
+        if (r < 0) continue;
+        *zeile = r;
+        if (modus) *modus = 0;
+        return (px - 231) / TOTO_ZEILE_ABSTAND % 3;
+    }
     int16_t mx = 0, my = 0;
     Maus_Position(&mx, &my);
-    int r = -1;
-    if (mx >= ZEILE_SCHIRM_X && mx < ZEILE_SCHIRM_X + ZEILE_BR && my >= ZEILE_SCHIRM_Y)
-        for (int i = 0; i < TOTO_SPIELE && r < 0; i++) {
-            const int y = ZEILE_SCHIRM_Y + TOTO_ZEILE_ABSTAND * i;
-            if (my >= y && my < y + ZEILE_HO) r = i;
-        }
+    const int r = Zeile_Bei(mx, my);
     if (r != s.hover_zeile && Screen_Da()) {
         Hide_Pointer();
         if (s.hover_zeile >= 0 && arbeit) {
@@ -237,10 +259,6 @@ int Hit_Toto_Tipp(Bild* arbeit, int zeile, int* modus, uint8_t* tipps, const uin
     }
     s.hover_zeile = r;
     if (r < 0) return -1;
-    if (r == zeile && Get_Maus_Buttons() == 1) {
-        if (modus) *modus = 0;
-        return (mx - 231) / TOTO_ZEILE_ABSTAND % 3;
-    }
     if (modus) *modus = 1;
     return r;
 }
@@ -268,7 +286,10 @@ int Hit_Toto_Einsatz(const char* text)
         }
     }
     s.hover_einsatz = ueber;
-    return ueber && Get_Maus_Buttons() == 1 ? 1 : 0;
+    int px = 0, py = 0;
+    while (s.einsatz_klicks.Links(&px, &py))
+        if (Punkt_In_Rect(px, py, x, y, BLOCK_BR - 1, BLOCK_HO - 1)) return 1;
+    return 0;
 }
 
 void Toto_Seite_Pass(Bild* arbeit)
@@ -280,19 +301,28 @@ void Toto_Seite_Pass(Bild* arbeit)
     if (Hit_Toto_Einsatz(zeilen[0])) {
         Maus_Loslassen_Warten();
         Input_Toto_Einsatz();
+        // the presses made in the input are its own
+        s.zeilen_klicks.Start();
+        s.einsatz_klicks.Start();
         s.einsatz_neu = true;
     }
-    int modus = -1;
-    const int r = Hit_Toto_Tipp(arbeit, Toto_Zeile, &modus, tipps, Toto_Ergebnis_Anzeige);
+    int modus = -1, zeile = Toto_Zeile;
+    const int r = Hit_Toto_Tipp(arbeit, &zeile, &modus, tipps, Toto_Ergebnis_Anzeige);
     if (r >= 0 && modus == 0) {
+        // a press on another row makes it the current one first
+        if (zeile != Toto_Zeile) {
+            Toto_Zeile = zeile;
+            Statistik_Neu(arbeit);
+        }
         uint8_t& t = tipps[Toto_Zeile];
         t = uint8_t(t ^ (1u << r));
         // a fixture is never left without a tip
         if (!(t & 7)) t = TIPP_HEIM;
         Spalte_Neu(arbeit, tipps);
         if (Toto_Aktuell->Einsatz == 0) Toto_Aktuell->Einsatz = ERSTER_EINSATZ;
+        // each press one change: two quick ones are two, no wait for the
+        // release spends the second
         s.einsatz_neu = true;
-        Maus_Loslassen_Warten();
     } else if (r >= 0 && modus == 1 && r != Toto_Zeile) {
         Toto_Zeile = r;
         Statistik_Neu(arbeit);

@@ -40,13 +40,14 @@ void Draw_Toto_Tipps(Bild* bild, int x, int y, const uint8_t* tipps, int zeile, 
 Bild* Load_Toto_Symbol(int art);
 // Frees the page's pictures; harmless when the page was not shown.
 void Free_Toto();
-// Hover and press over the eleven rows: over a row the row's cells are shown
-// highlighted, *modus becomes 1 and the row is returned; while the left
-// button is down over the current row *modus becomes 0 and the tip field
-// under the pointer (0-2) is returned. Elsewhere -1.
-int Hit_Toto_Tipp(Bild* arbeit, int zeile, int* modus, uint8_t* tipps, const uint8_t* ergebnisse);
-// Over the stake line the text shows on a highlighted bar; 1 while the left
-// button is down over it.
+// Press and hover over the eleven rows: for the next left press since the
+// page was shown that was made on a row, *modus becomes 0, *zeile that row and
+// the tip field pressed (0-2) is returned; else over a row the row's cells
+// are shown highlighted, *modus becomes 1 and the row is returned. Elsewhere
+// -1.
+int Hit_Toto_Tipp(Bild* arbeit, int* zeile, int* modus, uint8_t* tipps, const uint8_t* ergebnisse);
+// Over the stake line the text shows on a highlighted bar; 1 for the next
+// left press since the page was shown that was made on it.
 int Hit_Toto_Einsatz(const char* text);
 // One pass of the page in the menu loop.
 void Toto_Seite_Pass(Bild* arbeit);

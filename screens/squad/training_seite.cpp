@@ -76,6 +76,8 @@ struct Seite {
     int fotos_n = 0;
     Bild* arbeit = nullptr;
     int hover_team = -1, hover_skill = -1, hover_name = -1, hover_prog = -1, hover_last = -1;
+    // the presses since the panel was shown, one reader for each kind of field
+    Maus_Klicks team_klicks, skill_klicks, name_klicks, prog_klicks, last_klicks;
     int anzahl = 0;  // players in the list
     int erster = 0;  // the club's first squad entry
     int regler_wert = -1;
@@ -183,7 +185,16 @@ template <typename Ort> void Cursor_Wechsel(int& hover, int neu, Ort ort)
 
 bool In(int mx, int my, int x, int y, int w, int h) { return mx >= x && mx < x + w && my >= y && my < y + h; }
 
-bool Links(Code_Stelle stelle = Code_Stelle::current()) { return Get_Maus_Buttons(stelle) == 1; }
+// The field the first of the reader's left presses was made on, as `bei`
+// finds it; -1 none.
+template <class Bei>
+int Gedrueckt(Maus_Klicks& klicks, Bei bei)
+{
+    int x = 0, y = 0;
+    while (klicks.Links(&x, &y))
+        if (const int f = bei(x, y); f >= 0) return f;
+    return -1;
+}
 
 // A level marker (lit or unlit, normal or warning form) at (x, y) of the panel.
 void Marke(Bild* p, int x, int y, bool an, bool warnung)
@@ -405,14 +416,13 @@ void Draw_Training_Skills()
 
 int Hit_Training_Team(int* gruppe, int* stufe)
 {
-    const int mx = Maus_Zustand.Hot_X, my = Maus_Zustand.Hot_Y;
-    int neu = -1;
-    for (int i = 0; i < GRUPPEN && neu < 0; i++)
-        for (int k = 0; k < STUFEN; k++)
-            if (In(mx, my, 108 + 110 * i + 30 * k, 170 + GRUPPE_Y[i], 31, 32)) {
-                neu = 10 * i + k;
-                break;
-            }
+    auto bei = [](int x, int y) {
+        for (int i = 0; i < GRUPPEN; i++)
+            for (int k = 0; k < STUFEN; k++)
+                if (In(x, y, 108 + 110 * i + 30 * k, 170 + GRUPPE_Y[i], 31, 32)) return 10 * i + k;
+        return -1;
+    };
+    const int neu = bei(Maus_Zustand.Hot_X, Maus_Zustand.Hot_Y);
     if (neu != s.hover_team) {
         if (s.hover_team >= 0) {
             const int i = s.hover_team / 10, k = s.hover_team % 10;
@@ -422,31 +432,33 @@ int Hit_Training_Team(int* gruppe, int* stufe)
         if (neu >= 0) Leuchten(108 + 110 * (neu / 10) + 30 * (neu % 10), 170 + GRUPPE_Y[neu / 10], KNOPF, KNOPF,
                                0xFFFF);
     }
-    if (neu < 0 || !Links()) return -1;
-    *gruppe = neu / 10;
-    *stufe = neu % 10;
-    return neu;
+    const int d = Gedrueckt(s.team_klicks, bei);
+    if (d < 0) return -1;
+    *gruppe = d / 10;
+    *stufe = d % 10;
+    return d;
 }
 
 int Hit_Training_Skill(int* attribut, int* stufe)
 {
-    const int mx = Maus_Zustand.Hot_X, my = Maus_Zustand.Hot_Y;
-    int neu = -1;
-    for (int i = 0; i < TRAINING_ATTRIBUTE && neu < 0; i++)
-        for (int k = 0; k < STUFEN; k++)
-            if (In(mx, my, 250 + 230 * Attribut_Spalte(i) + 20 * k, 296 + 18 * Attribut_Reihe(i), MARKE, MARKE)) {
-                neu = 10 * i + k;
-                break;
-            }
+    auto bei = [](int x, int y) {
+        for (int i = 0; i < TRAINING_ATTRIBUTE; i++)
+            for (int k = 0; k < STUFEN; k++)
+                if (In(x, y, 250 + 230 * Attribut_Spalte(i) + 20 * k, 296 + 18 * Attribut_Reihe(i), MARKE, MARKE))
+                    return 10 * i + k;
+        return -1;
+    };
+    const int neu = bei(Maus_Zustand.Hot_X, Maus_Zustand.Hot_Y);
     auto ort = [](int h, int* x, int* y) {
         *x = 250 + 230 * Attribut_Spalte(h / 10) + 20 * (h % 10) - 2;
         *y = 296 + 18 * Attribut_Reihe(h / 10) - 2;
     };
     Cursor_Wechsel(s.hover_skill, neu, ort);
-    if (neu < 0 || !Links()) return -1;
-    *attribut = neu / 10;
-    *stufe = neu % 10;
-    return neu;
+    const int d = Gedrueckt(s.skill_klicks, bei);
+    if (d < 0) return -1;
+    *attribut = d / 10;
+    *stufe = d % 10;
+    return d;
 }
 
 void Training_DeInit()
@@ -564,67 +576,78 @@ void Get_Tabelle_Training_Spieler(Bild* arbeit, Bild* hintergrund)
 
 int Hit_Training_Spieler()
 {
-    const int mx = Maus_Zustand.Hot_X, my = Maus_Zustand.Hot_Y;
-    int neu = -1;
-    for (int r = 0; r < Training_Zeilen(); r++)
-        if (In(mx, my, 154, 80 + ZEILE_HO * r, 118, 14)) neu = r;
+    auto bei = [](int x, int y) {
+        int z = -1;
+        for (int r = 0; r < Training_Zeilen(); r++)
+            if (In(x, y, 154, 80 + ZEILE_HO * r, 118, 14)) z = r;
+        return z;
+    };
+    const int neu = bei(Maus_Zustand.Hot_X, Maus_Zustand.Hot_Y);
     if (neu != s.hover_name) {
         if (s.hover_name >= 0) Zurueck(154, 80 + ZEILE_HO * s.hover_name, 118, 14);
         s.hover_name = neu;
         if (neu >= 0) Leuchten(154, 80 + ZEILE_HO * neu, 118, 14, Farbe_565(43));
     }
-    return neu >= 0 && Links() ? neu : -1;
+    return Gedrueckt(s.name_klicks, bei);
 }
 
 int Hit_Training_Programm(int* zeile, int* programm, int* frei)
 {
-    const int mx = Maus_Zustand.Hot_X, my = Maus_Zustand.Hot_Y;
-    int neu = -1;
-    for (int r = 0; r < Training_Zeilen() && neu < 0; r++)
-        for (int j = 0; j < TRAINING_ATTRIBUTE; j++)
-            if (In(mx, my, 396 + 48 * (j / 3), 82 + 19 * (j % 3) + ZEILE_HO * r, 16, 16)) {
-                neu = 10 * r + j;
-                break;
-            }
+    auto bei = [](int x, int y) {
+        for (int r = 0; r < Training_Zeilen(); r++)
+            for (int j = 0; j < TRAINING_ATTRIBUTE; j++)
+                if (In(x, y, 396 + 48 * (j / 3), 82 + 19 * (j % 3) + ZEILE_HO * r, 16, 16)) return 10 * r + j;
+        return -1;
+    };
+    const int neu = bei(Maus_Zustand.Hot_X, Maus_Zustand.Hot_Y);
     auto ort = [](int h, int* x, int* y) {
         *x = 396 + 48 * (h % 10 / 3);
         *y = 82 + 19 * (h % 10 % 3) + ZEILE_HO * (h / 10);
     };
     Cursor_Wechsel(s.hover_prog, neu, ort);
     if (frei) *frei = 0;
-    if (neu < 0 || !Links()) return -1;
-    *zeile = neu / 10;
-    *programm = neu % 10;
-    return neu;
+    const int d = Gedrueckt(s.prog_klicks, bei);
+    if (d < 0) return -1;
+    *zeile = d / 10;
+    *programm = d % 10;
+    return d;
 }
 
 int Hit_Training_Intensitaet(int* zeile, int* last)
 {
-    const int mx = Maus_Zustand.Hot_X, my = Maus_Zustand.Hot_Y;
-    int neu = -1;
-    for (int r = 0; r < Training_Zeilen() && neu < 0; r++)
-        for (int k = 0; k < STUFEN; k++)
-            if (In(mx, my, 286 + 20 * k, 101 + ZEILE_HO * r, 16, 16)) {
-                neu = 10 * r + k;
-                break;
-            }
+    auto bei = [](int x, int y) {
+        for (int r = 0; r < Training_Zeilen(); r++)
+            for (int k = 0; k < STUFEN; k++)
+                if (In(x, y, 286 + 20 * k, 101 + ZEILE_HO * r, 16, 16)) return 10 * r + k;
+        return -1;
+    };
+    const int neu = bei(Maus_Zustand.Hot_X, Maus_Zustand.Hot_Y);
     if (neu != s.hover_last) {
         if (s.hover_last >= 0) Zurueck(286 + 20 * (s.hover_last % 10), 101 + ZEILE_HO * (s.hover_last / 10), 16, 16);
         s.hover_last = neu;
         if (neu >= 0) Leuchten(286 + 20 * (neu % 10), 101 + ZEILE_HO * (neu / 10), 16, 16, 0xFFFF);
     }
-    if (neu < 0 || !Links()) return -1;
-    *zeile = neu / 10;
-    *last = neu % 10;
-    return neu;
+    const int d = Gedrueckt(s.last_klicks, bei);
+    if (d < 0) return -1;
+    *zeile = d / 10;
+    *last = d % 10;
+    return d;
 }
 
 // ---- The page ---------------------------------------------------------------------
 
 namespace {
 
+// The panel's fields begin their reading: presses made before are not theirs.
+void Klicks_Beginnen()
+{
+    for (Maus_Klicks* k : {&s.team_klicks, &s.skill_klicks, &s.name_klicks, &s.prog_klicks, &s.last_klicks})
+        k->Start();
+}
+
 void Panel_Zeigen(Bild* arbeit)
 {
+    Klicks_Beginnen();
     if (Training_Buttons[TK_TEAM].Gewaehlt) {
         Get_Tabelle_Training_Team(arbeit, Global_Rasen_Bild);
     } else {
@@ -653,6 +676,8 @@ void Spieler_Ereignisse()
         Screen_Sichern("scall.tmp");
         Show_Zeile_Spielerinfo(0, name);
         Screen_Holen("scall.tmp");
+        // the presses made on the card were its own
+        Klicks_Beginnen();
         return;
     }
     int r = 0, j = 0;
@@ -664,8 +689,8 @@ void Spieler_Ereignisse()
         k.Training = uint8_t((k.Training & 3) | (neu << 2));
         Draw_Training_Zeile(platz, r);
         Hand_Aenderung(TK_AUTO_SONDER);
-        // a held button would flip the programme back on the next pass
-        Maus_Loslassen_Warten();
+        // one flip a press, however long it is held; two quick presses flip
+        // it back, so no wait for the release spends the second
         return;
     }
     int last = 0;

@@ -54,10 +54,12 @@ void Load_Training_Werte();
 void Get_Tabelle_Training_Team(Bild* arbeit, Bild* hintergrund);
 void Draw_Training_Team();
 void Draw_Training_Skills();
-// 10 x group + level while the left button is down over a load button, else
-// -1; the hovered button glows.
+// The panel's fields take the presses made since it was shown, each where it
+// was made, once; the field under the pointer glows.
+// 10 x group + level of the load button the next left press was made on, else
+// -1.
 int Hit_Training_Team(int* gruppe, int* stufe);
-// 10 x attribute + level while the left button is down over a marker, else -1.
+// 10 x attribute + level of the marker the next left press was made on, else -1.
 int Hit_Training_Skill(int* attribut, int* stufe);
 // An unlit marker: the 12 x 12 background at (x, y) mixed faintly with the
 // marker (normal or warning form).
@@ -74,7 +76,7 @@ void Draw_Training_Spieler(int zeile, int y);
 // One row's programme and load markers anew on the screen and the work picture.
 void Draw_Training_Zeile(int eintrag, int zeile);
 void Callback_Training_Scroll();
-// The row whose name is clicked (while the left button is down), else -1.
+// The row whose name the next left press was made on, else -1.
 int Hit_Training_Spieler();
 int Hit_Training_Programm(int* zeile, int* programm, int* frei);
 int Hit_Training_Intensitaet(int* zeile, int* last);

@@ -70,6 +70,8 @@ struct Seite {
     int hover = -1;          // the location whose card is shown
     int hover_schalter = -1;
     int erste_frei = 0;      // the first free booking, 3 none
+    // the presses since the page was shown, for the switch and for the map
+    Maus_Klicks schalter_klicks, ort_klicks;
 };
 Seite s;
 
@@ -205,20 +207,31 @@ int Hit_Inland_Ausland()
             }
         }
     }
-    return neu >= 0 && Get_Maus_Buttons() == 1 ? neu : -1;
+    int px = 0, py = 0;
+    while (s.schalter_klicks.Links(&px, &py))
+        if (In(px, py, SCHALTER_X[andere], SCHALTER_Y, SCHALTER_BR, SCHALTER_HO)) return andere;
+    return -1;
 }
+
+namespace {
+// The location at a point, -1 none.
+int Ort_Bei(int px, int py)
+{
+    for (int i = 0; i < ORTE; i++) {
+        int x = 0, y = 0;
+        Lager_Ort_Position(Lager_Ausland, i, &x, &y);
+        if (In(px, py, x, y, ORT_BR, ORT_HO)) return i;
+    }
+    return -1;
+}
+}  // namespace
 
 int Hit_Lager_Ort(int* gedrueckt)
 {
-    const int mx = Maus_Zustand.Hot_X, my = Maus_Zustand.Hot_Y;
-    int neu = -1;
-    for (int i = 0; i < ORTE && neu < 0; i++) {
-        int x = 0, y = 0;
-        Lager_Ort_Position(Lager_Ausland, i, &x, &y);
-        if (In(mx, my, x, y, ORT_BR, ORT_HO)) neu = i;
-    }
-    *gedrueckt = neu >= 0 && Get_Maus_Buttons() == 1;
-    return neu;
+    *gedrueckt = -1;
+    int px = 0, py = 0;
+    while (*gedrueckt < 0 && s.ort_klicks.Links(&px, &py)) *gedrueckt = Ort_Bei(px, py);
+    return Ort_Bei(Maus_Zustand.Hot_X, Maus_Zustand.Hot_Y);
 }
 
 int32_t Calc_Lager_Preis(int verein, int lager, int tage, int ausland)
@@ -283,6 +296,8 @@ void Get_Tabelle_TrainingsLager(Bild* arbeit, Bild* hintergrund)
 {
     Protokoll("Get_Tabelle_TrainingsLager");
     s.arbeit = arbeit;
+    s.schalter_klicks.Start();
+    s.ort_klicks.Start();
     s.hover = -1;
     s.erste_frei = Erste_Freie_Buchung();
     const int m = Aktiver_Manager();
@@ -492,17 +507,19 @@ int Handle_Trainingslager_Seite(Bild* arbeit)
         Maus_Loslassen_Warten();
         return 1;
     }
-    int gedrueckt = 0;
+    int gedrueckt = -1;
     const int ort = Hit_Lager_Ort(&gedrueckt);
-    if (ort >= 0 && (ort != s.hover || gedrueckt)) {
+    // the location pressed, though the hand may be over another by now
+    const int karte = gedrueckt >= 0 ? gedrueckt : ort;
+    if (karte >= 0 && (karte != s.hover || gedrueckt >= 0)) {
         Licht(s.hover, false);
-        s.hover = ort;
-        Draw_Lager_Liste(Lager_Ausland, ort);
-        Licht(ort, true);
+        s.hover = karte;
+        Draw_Lager_Liste(Lager_Ausland, karte);
+        Licht(karte, true);
     }
-    if (ort >= 0 && gedrueckt) {
+    if (gedrueckt >= 0) {
         Maus_Loslassen_Warten();
-        Show_Tagesprogramm(Lager_Ausland, ort);
+        Show_Tagesprogramm(Lager_Ausland, gedrueckt);
         Refresh_Lager_Liste();
         s.hover = -1;
     } else if (ort < 0 && s.hover >= 0) {

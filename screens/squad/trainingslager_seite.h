@@ -21,11 +21,11 @@ Bild* Load_Training_Bild(int art);
 
 // The two map switches into the work picture, the one of the map shown lit.
 void Draw_Trainingslager_Buttons(Bild* arbeit);
-// The switch of the other map: its index (0 home, 1 abroad) while the left
-// button is down over it, else -1.
+// The switch of the other map: its index (0 home, 1 abroad) for the next left
+// press since the page was shown that was made on it, else -1.
 int Hit_Inland_Ausland();
-// The location under the pointer (pressed 1 while the left button is down
-// over it), or -1.
+// The location under the pointer, or -1; *gedrueckt the location the next
+// left press since the page was shown was made on, or -1.
 int Hit_Lager_Ort(int* gedrueckt);
 // The screen position of a location's marker on the map shown.
 void Lager_Ort_Position(int ausland, int ort, int* x, int* y);

@@ -487,7 +487,9 @@ struct Ruhende_Hand {
             am_zug = true;
             Maus_Zustand.Sim_Tasten = 0;
         }
-        Auto_Klick = am_zug ? 0 : 1;
+        // the interview after the match is no page of the hand's: it
+        // answers no press made beside the answers, so the auto-click gives one
+        Auto_Klick = am_zug && !Interview_Schirm_Offen() ? 0 : 1;
         if (!am_zug) return;
         // the day's own pages: a results list (the competition view's modal
         // jump) and the dressing room with its half-time menu

@@ -361,7 +361,12 @@ TEST_F(Anzeige_Tafel_Test, OpeningMarksTheScenePanelUndrawnAndPutsTheHallBehindA
         int halle, nummer, erwartet;
     } faelle[] = {{0, 4, 4}, {1, 4, 1}, {0, 9, 6}};
     for (const Fall& f : faelle) {
-        Szene_Tafel = {2, 2, 1, 1, 0, 1, 0};
+        Szene_Tafel = Szene_Tafel_Zustand{};
+        Szene_Tafel.kamera = Szene_Tafel.kamera_gezeigt = 2;
+        Szene_Tafel.beschriftung = Szene_Tafel.beschriftung_gezeigt = 1;
+        Szene_Tafel.knopf_hover = 0;
+        Szene_Tafel.knopf_geklickt = 1;
+        Szene_Tafel.knopf_maus_x = 0;
         Hallen_Spiel = uint8_t(f.halle);
         Anzeige_Hintergrund_Nr = f.nummer;
         Init_Anzeige_Tafel();
@@ -435,8 +440,7 @@ TEST_F(Anzeige_Tafel_Test, AShortClickOnASmallButtonBetweenTwoPollsCounts)
 // tip, and either stands with its click point at the hand. A press with the
 // hand on a small button opens its page whatever picture the pointer shows
 // when the hand comes and when the button goes down: a quick click kept for
-// the minute's poll, or a button held there, its press dealt with by a wait
-// before the poll.
+// the minute's poll, or a button still held there at the poll.
 TEST_F(Anzeige_Tafel_Test, APressOnASmallButtonCountsWhereTheHandIsWhateverThePointerShows)
 {
     Raster_Knopf_Bereit();
@@ -465,7 +469,6 @@ TEST_F(Anzeige_Tafel_Test, APressOnASmallButtonCountsWhereTheHandIsWhateverThePo
         Host_Push_Event(Maus_Knopf(1, kx, ky));
         Host_Poll();
         if (f.gehalten) {
-            Maus_Druck_Loeschen();
             Im_Raster_Klicken(Host_Time_Us() + 300000);
             Host_Script_Event(Host_Time_Us() + 100000, Maus_Knopf(0, kx, ky));
         } else {

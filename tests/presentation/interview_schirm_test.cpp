@@ -9,6 +9,7 @@
 #include "gfx/effekte.h"
 #include "gfx/primitive.h"
 #include "presentation/tacho.h"
+#include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "system/all_datei.h"
 #include "system/protokoll.h"
@@ -104,6 +105,31 @@ TEST_F(Interview_Schirm_Test, AClickBesideTheBoxesIsNoAnswer)
     EXPECT_EQ(Ask_Interviewfrage(0, 0, FRAGEN_NACH_SPIEL), nummer[2]);
 }
 
+// An answer is the box pressed, the hand gone on at once onto the box beside
+// it or not; the interview takes left presses only.
+class Interview_Druck_Test : public Interview_Schirm_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Interview_Druck_Test, AnAnswerIsTheBoxPressed)
+{
+    const Druck_Fall& f = GetParam();
+    for (const int box : {0, 2}) {
+        SCOPED_TRACE(box);
+        ASSERT_NE(Add_Interviewfrage(0, 37), nullptr);
+        int nummer[3];
+        Get_Tabelle_Interview(0, 0);
+        Naechste_Antworten(nummer);
+        const Interview_Bereich &b = Interview_Antwort_Bereiche[box], &n = Interview_Antwort_Bereiche[1];
+        f.skript(Host_Time_Us() + 1000, b.x + b.w / 2, b.y + b.h / 2, n.x + n.w / 2, n.y + n.h / 2);
+        EXPECT_EQ(Ask_Interviewfrage(0, 0, FRAGEN_NACH_SPIEL), nummer[box]);
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Free_Interview();
+        Remove_Interviewfragen(0, FRAGEN_NACH_SPIEL);
+        Interview_Gefragt[36] = 0;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Interview_Druck_Test, testing::ValuesIn(Druck_Faelle_Links()), Druck_Fall_Name);
+
 TEST_F(Interview_Schirm_Test, AnUnattendedRunShowsTheScreenAndClicksTheFirstAnswer)
 {
     Auto_Klick = 1;
@@ -152,8 +178,10 @@ TEST_F(Interview_Schirm_Test, MovingFromOneAnswerBoxIntoAnotherRestoresTheFirst)
     };
     const Interview_Bereich& a = Interview_Antwort_Bereiche[0];
     const Interview_Bereich& b = Interview_Antwort_Bereiche[2];
+    Maus_Klicks klicks;
+    klicks.Start();
     zeigen(a.x + 30, a.y + 30);
-    EXPECT_EQ(Hit_Interview_Antwort(), -1);  // no button down
+    EXPECT_EQ(Hit_Interview_Antwort(klicks), -1);  // no press
     EXPECT_EQ(Interview_Antwort_Hell(), 0);
     EXPECT_FALSE(gleich_arbeit(a));
     // the answer stays readable under the highlight: its letters show as drawn
@@ -167,12 +195,12 @@ TEST_F(Interview_Schirm_Test, MovingFromOneAnswerBoxIntoAnotherRestoresTheFirst)
     EXPECT_GT(schrift, 0);
     EXPECT_EQ(blass, 0);
     zeigen(b.x + 30, b.y + 60);
-    Hit_Interview_Antwort();
+    Hit_Interview_Antwort(klicks);
     EXPECT_EQ(Interview_Antwort_Hell(), 2);
     EXPECT_TRUE(gleich_arbeit({a.x, a.y, a.w, Interview_Antwort_Bereiche[1].y - a.y}));
     EXPECT_FALSE(gleich_arbeit(b));
     zeigen(20, 20);
-    Hit_Interview_Antwort();
+    Hit_Interview_Antwort(klicks);
     EXPECT_EQ(Interview_Antwort_Hell(), -1);
     EXPECT_TRUE(gleich_arbeit(b));
     // a guest under the pointer gets his border, and loses it again

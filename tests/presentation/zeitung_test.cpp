@@ -6,6 +6,7 @@
 #include "system/speicher.h"
 #include "system/zahlen.h"
 #include "platform/dos/dos.h"
+#include "support/druck_faelle.h"
 #include "support/ereignis_welt.h"
 #include "support/knopf_test.h"
 #include "support/maus_test.h"
@@ -352,5 +353,28 @@ TEST_F(Zeitung_Schirm_Test, AnEmptyPaperShowsTheOpeningItemsAndLocksTheModes)
     for (int s = 0; s < NEWS_LISTE; s++) EXPECT_EQ(News_Tabelle[s].Empfaenger, 0u) << s;
     EXPECT_EQ(News_Ungelesen, 0u);
 }
+
+// "Behalten" pressed with the hand gone on at once to "L\224schen" beside it
+// switches its own mode, once a press (two quick presses switch it back on
+// and off), and the click on the page's first item then keeps it; a right
+// press closes the paper.
+class Zeitung_Druck_Test : public Zeitung_Schirm_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Zeitung_Druck_Test, AModeButtonSwitchesItsModeOncePerPress)
+{
+    const Druck_Fall& f = GetParam();
+    Posten(9);
+    const uint64_t t = f.skript(Host_Time_Us() + 200000, BEHALTEN_X, KNOPF_Y, LOESCHEN_X, KNOPF_Y);
+    Ui_Klick(5, 5, 2, Ui_Klick(ERSTES_X, ERSTES_Y, 1, t));
+    Show_Zeitung();
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    const bool behalten = f.knopf == 1 && f.druecke % 2 == 1;
+    for (int s = 0; s < 9; s++) {
+        EXPECT_EQ(News_Tabelle[s].Behalten, behalten && s == 5 ? 1u : 0u) << s;
+        EXPECT_EQ(News_Tabelle[s].Empfaenger, 1u) << s << ": nothing deleted";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Zeitung_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "system/farben.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
+#include "support/druck_faelle.h"
 #include "support/szene_fixture.h"
 #include "support/ui_spiel.h"
 #include "tests/support/welt_3d_laden.h"
@@ -749,6 +750,51 @@ TEST_F(Szenen_Tafel_Test, APressArrivingWithThePointerCountsWhereItWasMade)
             Maus_Loslassen_Warten();
         }
 }
+
+// Each press on an entry or a button of the panel counts where it was made,
+// once, the hand gone on at once to the entry beside it or not: a camera or
+// a label entry is chosen (pressed again, it is chosen already), "Replay"
+// answers each press, "Zur\201ck" leaves the scene. A right press leaves,
+// wherever it is.
+class Szenen_Tafel_Druck_Test : public Szenen_Tafel_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Szenen_Tafel_Druck_Test, EachPressCountsOnTheEntryPressed)
+{
+    const Druck_Fall& f = GetParam();
+    constexpr int LABEL_X = TAFEL_LABEL_X + 5, LABEL_Y = TAFEL_LABEL_Y + 3;
+    struct Fall {
+        const char* name;
+        int x, y, nx, ny, erwartet;
+        bool wahl;  // a selector's entry: a second press on it does nothing
+    } const faelle[] = {
+        {"camera 2 beside camera 3", TAFEL_KAMERA_X[1] + 10, TAFEL_KAMERA_Y + 10, TAFEL_KAMERA_X[2] + 10,
+         TAFEL_KAMERA_Y + 10, 1, true},
+        {"label entry 2 above entry 3", LABEL_X, LABEL_Y + TAFEL_LABEL_SCHRITT, LABEL_X,
+         LABEL_Y + 2 * TAFEL_LABEL_SCHRITT, 5, true},
+        {"Replay beside Zur\201ck", 190, 447, 290, 447, 8, false},
+        {"Zur\201ck beside Replay", 290, 447, 190, 447, 9, false},
+    };
+    for (const Fall& k : faelle) {
+        SCOPED_TRACE(k.name);
+        Szene_Tafel = Szene_Tafel_Zustand{};
+        Maus_Bewegen(10, 10);
+        Handle_Anzeige_Eingabe();  // the first poll draws the panel
+        const uint64_t ende = f.skript(Host_Time_Us() + 1000, k.x, k.y, k.nx, k.ny) + 50000;
+        std::vector<int> gemeldet;
+        // a frame a fiftieth of a second, until the scene is left
+        while (Host_Time_Us() < ende && (gemeldet.empty() || gemeldet.back() != 9)) {
+            Host_Advance_Us(20000);
+            const int w = Handle_Anzeige_Eingabe();
+            if (w >= 0) gemeldet.push_back(w);
+        }
+        const bool verlassen = f.knopf == 2 || k.erwartet == 9;
+        const size_t anzahl = verlassen || k.wahl ? 1 : size_t(f.druecke);
+        EXPECT_EQ(gemeldet, std::vector<int>(anzahl, f.knopf == 2 ? 9 : k.erwartet));
+        Maus_Loslassen_Warten();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Szenen_Tafel_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 // ---- Ticker, comments and sounds -----------------------------------------------------
 

@@ -7,6 +7,7 @@
 
 #include "app/zuruecksetzen.h"
 #include "screens/squad/aufstellung_team.h"
+#include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
@@ -100,5 +101,30 @@ TEST_F(Formation_Test, AShortClickChoosesAGivenPresetAndAHeldOneDoesNot)
     Druck(6, 100);
     EXPECT_EQ(Formation_Wahl[0][0], 3) << "preset 6 is not available";
 }
+
+// A short press on a preset chooses it, wherever the hand goes after it:
+// never the preset beside it the hand went on to, and a second quick press
+// on the chosen preset changes nothing. A right press chooses none.
+class Formation_Druck_Test : public Formation_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Formation_Druck_Test, APressChoosesThePresetPressed)
+{
+    const Druck_Fall& f = GetParam();
+    for (const int p : {2, 1}) {
+        SCOPED_TRACE(p);
+        Formation_Wahl[0][0] = 0;
+        // the preset beside it, on the other side for the second
+        const int n = p == 2 ? 3 : 0;
+        const uint64_t ende = f.skript(Host_Time_Us() + 20000, 100 + FELD_X[p] + 20, BALKEN_Y, 100 + FELD_X[n] + 20, BALKEN_Y);
+        while (Host_Time_Us() < ende || Host_Events_Pending()) {
+            Eingabe_Abfragen();
+            Automatikbalken_Pass();
+            Host_Advance_Us(1000);
+        }
+        EXPECT_EQ(Formation_Wahl[0][0], f.knopf == 1 ? p + 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Formation_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "screens/squad/aufstellung.h"
 #include "screens/squad/menu_setup.h"
 #include "setup/menu_optionen.h"
+#include "support/druck_faelle.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
 #include "support/paarung.h"
@@ -38,6 +39,20 @@
 namespace {
 
 constexpr int MENU_EIGEN = 5, MENU_GEGNER = 6, MENU_ANDERER = 9;
+constexpr uint64_t MINUTE_US = 60000;  // a minute of the match on the test's clock
+
+// The live display as the minutes ask it while it lives: open, its buttons
+// drawn and polled.
+struct Live_Anzeige : Spiel_Anzeige {
+    Live_Anzeige()
+    {
+        Set_Spiel_Anzeige(this);
+        Draw_TextButtons(Global_Rasen_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS);
+    }
+    ~Live_Anzeige() override { Set_Spiel_Anzeige(nullptr); }
+    bool Offen() const override { return true; }
+    bool Unterbrochen() override { return Handle_Spiel_Unterbrechung("Spiel ist unterbrochen") != 0; }
+};
 
 // The half-time menu opened from the running match by the live display's
 // four buttons, driven by scripted clicks: manager 0 with club 5 playing club
@@ -388,14 +403,7 @@ TEST(Kabine_Wappen, TheCrestsFramesCarryTheRoomBehindThem)
 TEST_F(Halbzeit_Menu_Test, APressArrivingWithThePointerOnAButtonOpensItsPage)
 {
     const int x = Spiel_Menu_Buttons[0].X + 20, y = Spiel_Menu_Buttons[0].Y + 8;
-    constexpr uint64_t MINUTE_US = 60000;
-    // the live display as the minutes ask it: open, and its buttons polled
-    struct Anzeige : Spiel_Anzeige {
-        bool Offen() const override { return true; }
-        bool Unterbrochen() override { return Handle_Spiel_Unterbrechung("Spiel ist unterbrochen") != 0; }
-    } anzeige;
-    Set_Spiel_Anzeige(&anzeige);
-    Draw_TextButtons(Global_Rasen_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS);
+    Live_Anzeige anzeige;
     for (uint64_t halten : {MAUS_MIN_DRUCK_US + 5000, 3 * MINUTE_US})
         for (uint64_t verzug = 0; verzug < MINUTE_US + 20000; verzug += 3000) {
             SCOPED_TRACE("held " + std::to_string(halten) + " us, " + std::to_string(verzug) + " us into the minute");
@@ -419,7 +427,6 @@ TEST_F(Halbzeit_Menu_Test, APressArrivingWithThePointerOnAButtonOpensItsPage)
             }
             EXPECT_EQ(seiten, 1);
         }
-    Set_Spiel_Anzeige(nullptr);
 }
 
 TEST_F(Halbzeit_Menu_Test, AShortClickBetweenTwoPollsOfTheMatchStillCounts)
@@ -733,3 +740,128 @@ TEST_F(Halbzeit_Menu_Test, EachManagersRoomTurnsHisOwnCrest)
     Wappen_Nummer[MENU_EIGEN] = nummern[0];
     Wappen_Nummer[MENU_ANDERER] = nummern[1];
 }
+
+// ---- Presses made with the hand going on at once --------------------------------------------
+
+namespace {
+
+class Halbzeit_Druck_Test : public Halbzeit_Menu_Test, public testing::WithParamInterface<Druck_Fall> {
+protected:
+    // A press case on each (x, y), the hand going on to (nx, ny); the next
+    // begins when the one before has ended. Returns the time after the last.
+    static uint64_t Nacheinander(const Druck_Fall& f, uint64_t t, const int (*orte)[4], int n)
+    {
+        for (int i = 0; i < n; i++) t = f.skript(t, orte[i][0], orte[i][1], orte[i][2], orte[i][3]);
+        return t;
+    }
+};
+
+// Over the curve every press on a threat or an appeal is one use of the button
+// pressed, whatever the hand does after it: never of the button it went on
+// to, and none lost (the threats move the team's motivation). A right press
+// skips the rest of the break and uses none.
+TEST_P(Halbzeit_Druck_Test, EachPressInTheRoomUsesTheButtonPressedOnce)
+{
+    const Druck_Fall& f = GetParam();
+    Halbzeit_Auf_Schirm(0, 1);
+    Manager[0].Halbzeit[HZ_DROHUNGEN] = 0;
+    // the button and its neighbour, by their middles
+    struct Paar {
+        int knopf, nachbar;
+    } const paare[] = {{0, 1}, {7, 6}, {4, KABINE_SIEG}, {KABINE_PRAEMIE, KABINE_FREI}};
+    constexpr int N = sizeof paare / sizeof paare[0];
+    auto mitte = [](int b, int* x, int* y) {
+        if (b < 9) {
+            *x = 176 + 28 * (b % 5) + 28 * (b / 5) + 12;
+            *y = 377 + 50 * (b / 5) + 8;
+        } else {
+            *x = b == KABINE_SIEG || b == KABINE_PRAEMIE ? 370 : 472;
+            *y = b == KABINE_SIEG || b == KABINE_WICHTIG ? 397 : 434;
+        }
+    };
+    int orte[N][4];
+    for (int i = 0; i < N; i++) {
+        mitte(paare[i].knopf, &orte[i][0], &orte[i][1]);
+        mitte(paare[i].nachbar, &orte[i][2], &orte[i][3]);
+    }
+    // all within the break's four seconds
+    const uint64_t ende = Nacheinander(f, Host_Time_Us() + 300000, orte, N);
+    // the rest of the break skipped, then the menu left
+    Ui_Spiel_Klick(600, 300, 2, ende);
+    Ui_Spiel_Klick(600, 300, 2, ende + 1500000);
+    Call_Teamkabine();
+    Grafik_An = 0;
+    Spielmodus = 0;
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    for (const Paar& p : paare) {
+        SCOPED_TRACE(p.knopf);
+        const int je_druck = p.knopf == KABINE_PRAEMIE ? 500 : 1;
+        EXPECT_EQ(Kabine.zaehler[p.knopf], f.knopf == 1 ? f.druecke * je_druck : 0);
+        EXPECT_EQ(Kabine.zaehler[p.nachbar], 0) << "the neighbour the hand went on to";
+    }
+}
+
+// Outside half time a press on another manager's crest shows his squad,
+// wherever the hand went after it; a right press leaves the menu.
+TEST_P(Halbzeit_Druck_Test, APressOnACrestChoosesItsManager)
+{
+    const Druck_Fall& f = GetParam();
+    Spielrunde& r = Eine_Paarung(1, MENU_EIGEN, MENU_GEGNER);
+    r.Anzahl = 2;
+    r.Paare_Puffer[2] = MENU_ANDERER;
+    r.Paare_Puffer[3] = 10;
+    // manager 1's crest, the hand going on to manager 0's
+    const int orte[1][4] = {{551 + 28, 58 + 28, 516 + 28, 3 + 28}};
+    const uint64_t ende = Nacheinander(f, Host_Time_Us() + 500000, orte, 1);
+    Ui_Spiel_Klick(320, 240, 2, ende + 500000);
+    Aufstellung_Im_Spiel = 1;
+    Menu_Halbzeit(36, "Spiel ist unterbrochen");
+    Aufstellung_Im_Spiel = 0;
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    EXPECT_EQ(Aufstellung_Verein[0], f.knopf == 1 ? MENU_ANDERER : MENU_EIGEN);
+    EXPECT_EQ(Manager_Aktuell, 0);
+}
+
+// The live display's four buttons, polled once a minute: a press opens the
+// page of the button pressed, never the neighbour's the hand went on to, once
+// however many presses came (the page spends the rest); a right press none.
+TEST_P(Halbzeit_Druck_Test, APressOnTheLiveDisplaysButtonsOpensItsPage)
+{
+    const Druck_Fall& f = GetParam();
+    Live_Anzeige anzeige;
+    struct Fall {
+        int knopf, nachbar;
+        const char* hintergrund;
+    } const faelle[] = {{1, 0, "hgsaison.all"}, {0, 1, "hgsetup.all"}, {3, 2, "hgoption.all"}};
+    for (const Fall& k : faelle) {
+        SCOPED_TRACE(k.hintergrund);
+        Optionen_Seite = OPT_SAVELOAD;
+        Saison_Seite = 6;
+        Maus_Bewegen(600, 300);
+        const TextButton &a = Spiel_Menu_Buttons[k.knopf], &b = Spiel_Menu_Buttons[k.nachbar];
+        const int orte[1][4] = {{a.X + 30, a.Y + 8, b.X + 30, b.Y + 8}};
+        const uint64_t ende = Nacheinander(f, Host_Time_Us() + MINUTE_US, orte, 1);
+        // the page opened leaves by a right click
+        Ui_Spiel_Klick(600, 300, 2, ende + 2 * MINUTE_US);
+        std::vector<std::string> seiten;
+        Hintergrund_Name[0] = 0;
+        for (int minute = 3; minute < 80 && (Host_Events_Pending() || minute < 10); minute++) {
+            Konferenz_Eingabe(minute, 1);
+            if (Hintergrund_Name[0]) seiten.push_back(Hintergrund_Name);
+            Hintergrund_Name[0] = 0;
+            Get_Maus_Buttons();
+            Host_Advance_Us(MINUTE_US);
+        }
+        if (f.knopf == 1) {
+            ASSERT_EQ(seiten.size(), 1u);
+            EXPECT_EQ(seiten[0], k.hintergrund);
+        } else {
+            EXPECT_TRUE(seiten.empty());
+        }
+        Maus_Loslassen_Warten();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Halbzeit_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+}  // namespace

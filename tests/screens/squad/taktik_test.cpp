@@ -108,6 +108,8 @@ TEST_F(Taktik_Test, TheGaugeMapsPointerRowsToSteps)
         int wert = -1;
         EXPECT_EQ(Hit_Taktik(&wert), 10);
         EXPECT_EQ(wert, f.wert);
+        // held for the driver's shortest press, so that the next is a press of its own
+        Host_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
         Host_Push_Event(Maus_Knopf(0, 400, f.y));
         Eingabe_Abfragen();
     }

@@ -5,6 +5,7 @@
 #include "business/toto.h"
 #include "screens/office/schnellsprung.h"
 #include "screens/squad/menu_setup.h"
+#include "support/druck_faelle.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
@@ -112,6 +113,33 @@ TEST_F(Toto_Test, APressOnAnotherRowMakesItCurrentAndMarksTheHeldField)
     EXPECT_EQ(Toto_Tipp[0].Tipp[3], TIPP_HEIM | TIPP_GAST);
     EXPECT_EQ(Toto_Tipp[0].Tipp[0], TIPP_HEIM) << "the row current before is untouched";
 }
+
+// A press on a tip field marks or clears that field, once a press, in its
+// row, wherever the hand went after it (onto the field beside it, or the row
+// below, which it then makes current): never the field the hand went on to.
+// A right press marks nothing.
+class Toto_Druck_Test : public Toto_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Toto_Druck_Test, APressMarksTheFieldPressed)
+{
+    const Druck_Fall& f = GetParam();
+    Aufbauen();
+    // row 0's draw, the hand on to its away field; row 3's away field, the
+    // hand on to row 4's
+    uint64_t t = f.skript(Host_Time_Us() + 30000, Feld_X(1), Zeile_Y(0), Feld_X(2), Zeile_Y(0));
+    t = f.skript(t, Feld_X(2), Zeile_Y(3), Feld_X(2), Zeile_Y(4));
+    Host_Script_Event(t + TOTO_PAUSE, Maus_Bewegung(600, 20));
+    Seite();
+    const bool gesetzt = f.knopf == 1 && f.druecke % 2 == 1;
+    for (int i = 0; i < TOTO_SPIELE; i++) {
+        const uint8_t erwartet = i == 0 && gesetzt ? TIPP_HEIM | TIPP_REMIS
+                                 : i == 3 && gesetzt ? TIPP_HEIM | TIPP_GAST
+                                                     : TIPP_HEIM;
+        EXPECT_EQ(Toto_Tipp[0].Tipp[i], erwartet) << "row " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Toto_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(Toto_Test, TheResultMarkersStandBesideTheTipsOnlyWhenResultsAreGiven)
 {

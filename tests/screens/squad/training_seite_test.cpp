@@ -12,6 +12,7 @@
 #include "gfx/primitive.h"
 #include "screens/squad/aufstellung.h"
 #include "screens/squad/menu_setup.h"
+#include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
@@ -146,6 +147,29 @@ TEST_F(Training_Test, AHandSetLoadSwitchesAutoTypOffAndStays)
     EXPECT_EQ(Manager[0].Trainingsplan[1], 1);
     EXPECT_EQ(Manager[0].Trainingsplan[3], 3);
 }
+
+// A press on a load button sets the load pressed, wherever the hand went
+// after it (onto the next button of the group): never the neighbour's, and a
+// second quick press on it changes nothing more. A right press sets none.
+class Training_Druck_Test : public Training_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Training_Druck_Test, APressSetsTheLoadPressed)
+{
+    const Druck_Fall& f = GetParam();
+    auto x = [](int gruppe, int stufe) { return 108 + 110 * gruppe + 30 * stufe + 16; };
+    auto y = [](int gruppe) { return 170 + GRUPPE_Y[gruppe] + 16; };
+    // group 1's first level, the hand on to its second; group 3's third, on to its second
+    uint64_t t = f.skript(Host_Time_Us() + 300000, x(1, 0), y(1), x(1, 1), y(1));
+    t = f.skript(t, x(3, 2), y(3), x(3, 1), y(3));
+    Lauf(t);
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    EXPECT_EQ(Manager[0].Trainingsplan[1], f.knopf == 1 ? 1 : 2);
+    EXPECT_EQ(Manager[0].Trainingsplan[3], f.knopf == 1 ? 3 : 2);
+    EXPECT_EQ(Manager[0].Trainingsplan[0], 2) << "the groups not pressed";
+    EXPECT_EQ(Manager[0].Trainingsplan[2], 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Training_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(Training_Test, AClickOnAnEmphasisSetsItAndSwitchesAutoArtOff)
 {
