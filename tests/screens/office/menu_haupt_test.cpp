@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/zuruecksetzen.h"
@@ -31,6 +32,7 @@
 #include "support/datei_aenderungen.h"
 #include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
+#include "support/rundgang.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "gfx/bild.h"
@@ -1353,3 +1355,125 @@ TEST_F(Buero_Test, NoTextOfTheBuiltInDeskLiesUnderALaterFrame)
     }
     Naechster_Gegner = -1;
 }
+
+// ---- Every press of the office's bars, the hand moving on at once ------------------
+
+namespace {
+
+// The office's round menus by the slot of their button on its bar: the
+// background each shows, its bar and its page.
+struct Buero_Untermenu {
+    const char* name;
+    const char* hintergrund;
+    FButton* leiste;
+    int32_t* seite;
+};
+const Buero_Untermenu BUERO_UNTERMENUS[HAUPT_ZUDADA] = {
+    {"Optionen", "hgoption.all", Optionen_FButtons, &Optionen_Seite},
+    {"Verein", "hgverein.all", Verein_FButtons, &Verein_Seite},
+    {"Finanzen", "hgfinanz.all", Finanzen_FButtons, &Finanzen_Seite},
+    {"Spieler", "hgspiele.all", Spieler_FButtons, &Spieler_Seite},
+    {"Statistik", "hgstatis.all", Statistik_FButtons, &Statistik_Seite},
+    {"Saison", "hgsaison.all", Saison_FButtons, &Saison_Seite},
+    {"Termine", "hgtermin.all", Termine_FButtons, &Termine_Seite},
+    {"Setup", "hgsetup.all", Setup_FButtons, &Setup_Seite},
+};
+constexpr int UNTERMENU_ZURUECK = FBUTTON_LEISTE - 1;  // "Haupt@Menu", where the office has "Zudada"
+
+// A player going through one round menu from the office: its button on the
+// office's bar, every active button of its bar (a page shown already too: it
+// shows again), "Haupt@Menu" back and "Zudada", the hand going on each time
+// to the bar's next active button.
+class Buero_Rundgang : public Rundgang {
+public:
+    Buero_Rundgang(int untermenu, size_t erster_fall)
+        : Rundgang(erster_fall), nummer_(untermenu), u_(BUERO_UNTERMENUS[untermenu])
+    {
+    }
+
+private:
+    static bool Hintergrund_Ist(const char* name) { return std::strcmp(Hintergrund_Name, name) == 0; }
+
+    static Rundgang_Schritt Druck(const FButton* leiste, int i, int anzahl)
+    {
+        int n = i;
+        for (int d = 1; d < anzahl && n == i; d++)
+            if (leiste[(i + d) % anzahl].Aktiv) n = (i + d) % anzahl;
+        return {leiste[i].Text, leiste[n].Text, leiste[i].X + 24, leiste[i].Y + 24,
+                leiste[n].X + 24, leiste[n].Y + 24, false, {}};
+    }
+
+    // Left out: the toto page shows only with the week's toto matches, which
+    // this world has not (its button leads to the training page); "ELFM
+    // beenden" asks in a box whether to quit, which the requester's own
+    // tests answer.
+    static bool Ausgelassen(const Buero_Untermenu& u, int knopf)
+    {
+        return (u.leiste == Setup_FButtons && knopf == 4) || (u.leiste == Optionen_FButtons && knopf == OPT_BEENDEN);
+    }
+
+    bool Naechster(Rundgang_Schritt& s) override
+    {
+        const Buero_Untermenu& u = u_;
+        if (schritt_ == 0) {
+            s = Druck(Haupt_FButtons, nummer_, HAUPT_ZUDADA);
+            s.wechselt = true;
+            s.steht = [&u] { return Hintergrund_Ist(u.hintergrund); };
+        } else if (knopf_ < UNTERMENU_ZURUECK) {
+            do knopf_++;
+            while (knopf_ < UNTERMENU_ZURUECK && (!u.leiste[knopf_].Aktiv || Ausgelassen(u, knopf_)));
+            s = Druck(u.leiste, knopf_, FBUTTON_LEISTE);
+            if (knopf_ < UNTERMENU_ZURUECK) {
+                // some pages bring a background of their own
+                const int seite = knopf_;
+                s.steht = [&u, seite] { return !Hintergrund_Ist("hghauptm.all") && *u.seite == seite; };
+            } else {
+                s.wechselt = true;
+                s.steht = [] { return Hintergrund_Ist("hghauptm.all"); };
+            }
+        } else if (!zudada_) {
+            zudada_ = true;
+            s = Druck(Haupt_FButtons, HAUPT_ZUDADA, FBUTTON_LEISTE);
+            s.wechselt = true;
+        } else {
+            return false;
+        }
+        schritt_++;
+        return true;
+    }
+
+    int nummer_;
+    const Buero_Untermenu& u_;
+    int schritt_ = 0, knopf_ = -1;
+    bool zudada_ = false;
+};
+
+// a round menu and the press case its walk starts with
+class Buero_Rundgang_Test : public Buero_Test, public ::testing::WithParamInterface<std::tuple<int, size_t>> {};
+
+TEST_P(Buero_Rundgang_Test, EveryPressOnTheBarsActsOnTheButtonPressedThoughTheHandMovesOnAtOnce)
+{
+    const auto [untermenu, fall] = GetParam();
+    // the high-score page with a game's identity: its list, which it keeps
+    // up to date in the data folder, rather than the number game a game
+    // without one plays in a box
+    Spiel_Kennung = 3 + 64;
+    Eigene_Daten("high.67");
+    Buero_Rundgang rundgang(untermenu, fall);
+    EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+    EXPECT_EQ(rundgang.fehler, std::vector<std::string>{});
+    EXPECT_TRUE(rundgang.Am_Ende()) << "the turn ended before \"Zudada\"";
+    ASSERT_GE(rundgang.gedrueckt.size(), 4u);
+    EXPECT_EQ(rundgang.gedrueckt.back(), std::string(Haupt_FButtons[HAUPT_ZUDADA].Text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buero, Buero_Rundgang_Test,
+    ::testing::Combine(::testing::Range(0, HAUPT_ZUDADA), ::testing::Range(size_t(0), Druck_Faelle_Links().size())),
+    [](const ::testing::TestParamInfo<std::tuple<int, size_t>>& info) {
+        const Druck_Fall& fall = Druck_Faelle_Links()[std::get<1>(info.param)];
+        return std::string(BUERO_UNTERMENUS[std::get<0>(info.param)].name) + "_From" +
+               Druck_Fall_Name(::testing::TestParamInfo<Druck_Fall>(fall, info.index));
+    });
+
+}  // namespace

@@ -23,7 +23,9 @@
 #include "support/druck_faelle.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
+#include "support/druck_faelle.h"
 #include "support/paarung.h"
+#include "support/rundgang.h"
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
@@ -863,5 +865,124 @@ TEST_P(Halbzeit_Druck_Test, APressOnTheLiveDisplaysButtonsOpensItsPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Halbzeit_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+}  // namespace
+
+namespace {
+
+// A player in the running match: the live display's options grid button and
+// each of its four match buttons; in the menu a match button opens, every
+// active button of the menu's bar and then its exit. Each press is made with
+// the hand going on at once to the next button of the same row or bar.
+class Spieltag_Rundgang : public Rundgang {
+public:
+    // `menus`: the menus the match buttons opened and left, `raster`: the
+    // times the options grid opened
+    Spieltag_Rundgang(const int& menus, const int& raster, size_t erster_fall)
+        : Rundgang(erster_fall), menus_(menus), raster_(raster)
+    {
+    }
+
+private:
+    static constexpr int SEITE[SPIEL_MENU_BUTTONS] = {7, 5, 6, 3};  // the page each match button opens
+
+    bool Naechster(Rundgang_Schritt& s) override
+    {
+        const int& menus = menus_;
+        const int& raster = raster_;
+        if (!raster_gedrueckt_) {
+            // the third small button; the hand on to the second
+            raster_gedrueckt_ = true;
+            const int x = ANZEIGE_KNOPF_X + ANZEIGE_KNOPF_BR / 2, y = ANZEIGE_KNOPF_Y + ANZEIGE_KNOPF_HO / 2;
+            s = {"the options grid", "the day's results", x + 2 * ANZEIGE_KNOPF_BR, y, x + ANZEIGE_KNOPF_BR, y, false, {}};
+            // a second quick press opens the grid again
+            s.wechselt = true;
+            s.steht = [&raster, &menus] { return raster == 1 && menus == 0 && Get_Halbzeit_Seite() == 0; };
+            return true;
+        }
+        if (leiste_ < 0) {
+            if (++knopf_ >= SPIEL_MENU_BUTTONS) return false;
+            const TextButton& b = Spiel_Menu_Buttons[knopf_];
+            const TextButton& n = Spiel_Menu_Buttons[(knopf_ + 1) % SPIEL_MENU_BUTTONS];
+            s = {b.Text, n.Text, b.X + 20, b.Y + 8, n.X + 20, n.Y + 8, false, {}};
+            s.wechselt = true;
+            const int vorher = knopf_, seite = SEITE[knopf_];
+            s.steht = [&menus, vorher, seite] { return menus == vorher && Get_Halbzeit_Seite() == seite; };
+            leiste_ = 0;
+            return true;
+        }
+        do leiste_++;
+        while (leiste_ < FBUTTON_LEISTE - 1 && !Halbzeit_FButtons[leiste_].Aktiv);
+        int n = leiste_;
+        for (int d = 1; d < FBUTTON_LEISTE && n == leiste_; d++)
+            if (Halbzeit_FButtons[(leiste_ + d) % FBUTTON_LEISTE].Aktiv) n = (leiste_ + d) % FBUTTON_LEISTE;
+        const FButton &b = Halbzeit_FButtons[leiste_], &nb = Halbzeit_FButtons[n];
+        s = {b.Text, nb.Text, b.X + 24, b.Y + 24, nb.X + 24, nb.Y + 24, false, {}};
+        const int vorher = knopf_;
+        if (leiste_ < FBUTTON_LEISTE - 1) {
+            const int seite = leiste_;
+            s.steht = [&menus, vorher, seite] { return menus == vorher && Get_Halbzeit_Seite() == seite; };
+        } else {
+            // the exit: back to the running match, the menu left once
+            s.wechselt = true;
+            s.steht = [&menus, vorher] { return menus == vorher + 1 && Get_Halbzeit_Seite() == 0; };
+            leiste_ = -1;
+        }
+        return true;
+    }
+
+    const int& menus_;
+    const int& raster_;
+    bool raster_gedrueckt_ = false;
+    int knopf_ = -1, leiste_ = -1;
+};
+
+
+// The match's minutes run as the match day runs them, the display open and
+// its buttons polled once a minute; the player presses every button of the
+// display and of the menus they open, each with the hand going on at once.
+// the press case the walk starts with
+class Spieltag_Rundgang_Test : public Halbzeit_Menu_Test, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(Spieltag_Rundgang_Test, EveryPressOfTheMatchDayActsOnTheButtonPressedThoughTheHandMovesOnAtOnce)
+{
+    constexpr uint64_t MINUTE_US = 60000;
+    struct Anzeige : Spiel_Anzeige {
+        int menus = 0, raster = 0;
+        bool Offen() const override { return true; }
+        bool Unterbrochen() override
+        {
+            const int offen = Handle_Spiel_Unterbrechung("Spiel ist unterbrochen");
+            menus += offen;
+            return offen != 0;
+        }
+        void Spieltag_Optionen() override { raster++; }
+    } anzeige;
+    Set_Spiel_Anzeige(&anzeige);
+    Draw_TextButtons(Global_Rasen_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS);
+    Maus_Bewegen(600, 300);
+    {
+        Spieltag_Rundgang rundgang(anzeige.menus, anzeige.raster, GetParam());
+        // the walk keeps its own limits: the minutes go on until its end or
+        // its first failure
+        for (int i = 0; i < 20000 && !rundgang.Am_Ende() && rundgang.fehler.empty(); i++) {
+            Konferenz_Eingabe(3 + i % 80, 1);
+            Get_Maus_Buttons();
+            Host_Advance_Us(MINUTE_US);
+        }
+        EXPECT_EQ(rundgang.fehler, std::vector<std::string>{});
+        EXPECT_TRUE(rundgang.Am_Ende());
+        EXPECT_EQ(anzeige.menus, SPIEL_MENU_BUTTONS);
+        EXPECT_EQ(anzeige.raster, 1);
+    }
+    Auto_Klick = 0;
+    Set_Spiel_Anzeige(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spieltag, Spieltag_Rundgang_Test, ::testing::Range(size_t(0), Druck_Faelle_Links().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return "From" + Druck_Fall_Name(::testing::TestParamInfo<Druck_Fall>(
+                                                 Druck_Faelle_Links()[info.param], info.index));
+                         });
 
 }  // namespace
