@@ -547,9 +547,9 @@ void Klick_Merken(uint16_t taste, int32_t x, int32_t y)
 
 }  // namespace
 
-void Maus_Klicks::Start()
+void Maus_Klicks::Start(bool poll)
 {
-    Poll_Maus();
+    if (poll) Poll_Maus();
     nummer_ = Z.Druck_Nummer;
     sim_unten_ = Z.Sim_Tasten > 1;
 }

@@ -154,8 +154,11 @@ constexpr int MAUS_KLICK_SPEICHER = 16;
 // click where the hand is.
 class Maus_Klicks {
 public:
-    // The page begins: presses made before are not its own.
-    void Start();
+    // The page begins: presses made before are not its own. The start is a
+    // poll point, unless `poll` is false: a drawing starts a reader too (a
+    // group of buttons drawn), and a drawing must not poll, or a frame of a
+    // scene that draws its buttons would poll twice.
+    void Start(bool poll = true);
     // The next press this reader has not taken; false when none came.
     bool Naechster(Maus_Klick* k);
     // The next left press, and where it was made: the hit test of a round

@@ -199,7 +199,7 @@ void Draw_TextButtons(Bild* bild, TextButton* buttons, int anzahl)
     Menu_Zustand.text_hover = -1;
     Hover_Gedrueckt = -1;
     // a group drawn stands anew: a press made before, or held since, is no click of it
-    Klicks_Von(buttons).Start();
+    Klicks_Von(buttons).Start(false);
 }
 
 void Draw_TextButtons_Versetzt(Bild* bild, TextButton* buttons, int anzahl, int dx, int dy)
