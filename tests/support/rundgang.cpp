@@ -1,5 +1,7 @@
 #include "support/rundgang.h"
 
+#include <algorithm>
+
 #include "platform/host/host.h"
 #include "support/druck_faelle.h"
 #include "support/maus_test.h"
@@ -50,8 +52,10 @@ void Rundgang::Weiter()
             if (jetzt >= frist_) Aufgeben(": what it opens did not come");
             return;
         }
+        // a page shown already stands at once, while the press may still
+        // be held: the next press waits for the hand to let go
         zustand_ = Zustand::STEHT;
-        stand_seit_ = jetzt;
+        stand_seit_ = std::max(jetzt, los_);
     }
     if (!schritt_.steht()) {
         Aufgeben(": what it opened gave way to something else");
@@ -66,7 +70,8 @@ void Rundgang::Weiter()
     const std::vector<Druck_Fall>& faelle = Druck_Faelle_Links();
     const Druck_Fall* f = &faelle[fall_++ % faelle.size()];
     if (s.wechselt && f->druecke > 1) f = &faelle[fall_++ % faelle.size()];
-    frist_ = f->skript(jetzt + 1000, s.x, s.y, s.nx, s.ny) + FRIST;
+    los_ = f->skript(jetzt + 1000, s.x, s.y, s.nx, s.ny);
+    frist_ = los_ + FRIST;
     was_ = s.knopf + ", the hand on to " + s.nachbar + " (" + f->name + ")";
     gedrueckt.push_back(s.knopf);
     zustand_ = s.steht ? Zustand::WARTET : Zustand::LETZTER;

@@ -2,8 +2,8 @@
 // A player going through the game's pages by presses on their buttons, each
 // made with the hand moving on at once to a neighbouring button (the press
 // cases in turn), from a poll hook while the game runs its loops. The next
-// press comes once the one before has shown what it is to show and that has
-// stood a while without anything else happening. A press that shows nothing
+// press comes once the one before has been let go and has shown what it is
+// to show, and that has stood a while without anything else happening. A press that shows nothing
 // within its limit, or something else (the neighbour's page, its page and
 // then another), is noted and the player leaves: the guard's auto-click is
 // on, and every half second the player presses the bars' bottom-right
@@ -62,6 +62,6 @@ private:
     Zustand zustand_ = Zustand::STEHT;
     Rundgang_Schritt schritt_;
     std::string was_;
-    uint64_t frist_ = 0, stand_seit_ = 0, raus_ = 0;
+    uint64_t frist_ = 0, los_ = 0, stand_seit_ = 0, raus_ = 0;  // los_: the script's last release
     int hook_ = -1;
 };

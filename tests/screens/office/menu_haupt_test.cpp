@@ -27,6 +27,7 @@
 #include "screens/office/ticker.h"
 #include "screens/squad/menu_setup.h"
 #include "screens/squad/menu_spieler.h"
+#include "setup/editor.h"
 #include "setup/menu_optionen.h"
 #include "setup/spielstand.h"
 #include "support/datei_aenderungen.h"
@@ -1406,10 +1407,12 @@ private:
     // Left out: the toto page shows only with the week's toto matches, which
     // this world has not (its button leads to the training page); "ELFM
     // beenden" asks in a box whether to quit, which the requester's own
-    // tests answer.
+    // tests answer; "Neuer Spieler" leaves the menu for a new manager's
+    // set-up screens, which their own tests walk.
     static bool Ausgelassen(const Buero_Untermenu& u, int knopf)
     {
-        return (u.leiste == Setup_FButtons && knopf == 4) || (u.leiste == Optionen_FButtons && knopf == OPT_BEENDEN);
+        return (u.leiste == Setup_FButtons && knopf == 4) ||
+               (u.leiste == Optionen_FButtons && (knopf == OPT_BEENDEN || knopf == OPT_NEUER_SPIELER));
     }
 
     bool Naechster(Rundgang_Schritt& s) override
@@ -1420,6 +1423,11 @@ private:
             s.wechselt = true;
             s.steht = [&u] { return Hintergrund_Ist(u.hintergrund); };
         } else if (knopf_ < UNTERMENU_ZURUECK) {
+            // leaving the data editor asks whether to keep its changes: no,
+            // the world file stays as it is
+            if (u.leiste == Optionen_FButtons && Optionen_Seite == OPT_EDITOR && Editor_Zustand.offen &&
+                !Editor_Zustand.erledigt)
+                Requester_Antworten({0});
             do knopf_++;
             while (knopf_ < UNTERMENU_ZURUECK && (!u.leiste[knopf_].Aktiv || Ausgelassen(u, knopf_)));
             s = Druck(u.leiste, knopf_, FBUTTON_LEISTE);
