@@ -437,6 +437,10 @@ int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_
         }
     }
 
+    // the presses made while the calculator stood were its own: a press
+    // beside it, on a button of the page below, is no click of that page
+    // once the calculator has gone
+    Maus_Druck_Loeschen();
     Blit_Bild(hintergrund, 0, 0, 640, 480, &Screen_Bild, 0, 0);
     if (anim) Anim_Slot_Start(1);
     Rechner_Freigeben(fenster, hintergrund);

@@ -186,6 +186,19 @@ TEST_P(Rechner_Druck_Faelle, APressedPresetBooksWhatItShows)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Rechner_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
+// A press beside the calculator, on the page below it (a button there), is
+// the calculator's: once it has gone the page's reader does not get it.
+TEST_F(Rechner_Test, APressBesideItIsNoClickOfThePageBelowOnceItHasGone)
+{
+    Maus_Klicks seite;
+    seite.Start();
+    uint64_t t = Ui_Spiel_Klick(20, 460, 1, Host_Time_Us() + 100000);
+    Ui_Spiel_Klick(Tx(13), Ty(13), 1, t + 200000);
+    EXPECT_EQ(Show_Rechner("Betrag", 0, 1000, 100, 1, 100, 50), 50);
+    Maus_Klick k;
+    EXPECT_FALSE(seite.Naechster(&k)) << "the page took the press made at " << k.X << "," << k.Y;
+}
+
 TEST_F(Rechner_Test, CancelAndTheRightButtonGiveMinusOne)
 {
     Ui_Spiel_Klick(Tx(14), Ty(14));
