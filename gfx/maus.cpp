@@ -508,21 +508,6 @@ int Get_Maus_Gehalten()
     return Z.Sim_Tasten != 0 ? Z.Sim_Tasten - 1 : Z.Tasten;
 }
 
-int Get_Maus_Druck(int* x, int* y)
-{
-    if (x) *x = Z.Druck_X;
-    if (y) *y = Z.Druck_Y;
-    // a press some poll saw held was dealt with as a held button
-    return Z.Druck_Unten_Gesehen ? 0 : Z.Druck;
-}
-
-int Maus_Druck_Nehmen(int* x, int* y)
-{
-    const int druck = Get_Maus_Druck(x, y);
-    Maus_Druck_Loeschen();
-    return druck;
-}
-
 void Maus_Druck_Loeschen()
 {
     Druck_Sicht_Ende();
@@ -609,51 +594,6 @@ void Maus_Los_Stelle(int* x, int* y)
 {
     if (x) *x = Z.Los_X;
     if (y) *y = Z.Los_Y;
-}
-
-int Maus_Druck_Seit(uint32_t nummer, int* x, int* y)
-{
-    if (x) *x = Z.Druck_X;
-    if (y) *y = Z.Druck_Y;
-    if (Z.Druck_Nummer == nummer || Z.Druck_Genommen) return 0;
-    return Z.Druck_Taste;
-}
-
-void Maus_Druck_Zaehler::Start()
-{
-    // the buttons as they stand now, not at the last poll
-    Poll_Maus();
-    nummer_ = Z.Tasten ? Z.Druck_Nummer : Z.Druck_Nummer - 1;
-    sim_unten_ = Z.Sim_Tasten > 1;
-}
-
-bool Maus_Druck_Zaehler::Unten(int tasten, int knopf)
-{
-    const bool unten = (tasten & knopf) != 0;
-    if (Z.Sim_Tasten != 0) {
-        const bool neu = unten && !sim_unten_;
-        sim_unten_ = unten;
-        return neu;
-    }
-    sim_unten_ = false;
-    // a button down belongs to the last press: it went down with it
-    return unten && Genommen();
-}
-
-bool Maus_Druck_Zaehler::Genommen()
-{
-    if (Z.Druck_Nummer == nummer_) return false;
-    nummer_ = Z.Druck_Nummer;
-    return true;
-}
-
-void Maus_Druck_Stelle(uint32_t* gesehen, int* x, int* y)
-{
-    int px = 0, py = 0;
-    if (!gesehen || !Maus_Druck_Seit(*gesehen, &px, &py)) Maus_Hot_Spot(&px, &py);
-    if (gesehen) *gesehen = Z.Druck_Nummer;
-    if (x) *x = px;
-    if (y) *y = py;
 }
 
 int Maus_Vorher_Verbrauchen()

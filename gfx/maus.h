@@ -12,17 +12,20 @@
 // How a page reads the mouse. A click is judged where it was made: the mouse
 // event handler keeps every press as an event (`Maus_Klick`: its button, the
 // hot spot at the press and its number) in a short queue, and a page takes its
-// clicks from one reader, `Maus_Klicks`: Start when the page opens, then
-// Naechster each round, and hit-test the press's own X/Y, once. A busy machine
-// (or a quick hand) hands a press over together with the move after it, so the
-// pointer's place when the page looks is not where the player clicked; and a
-// press is numbered, so a reader never takes one press twice nor loses the
-// second of two made within one round. The pointer's current place
-// (Maus_In_Rect, Get_Maus_X/Y, Maus_Hot_Spot) and the buttons held now
-// (Get_Maus_Gehalten) are for what happens while the button is down and
-// for hovering: a slider's grip, a drag and drop, the band, a glow under the
-// pointer. Get_Maus_Buttons serves the waits for a release and the loops that
-// only need to know that some press came (a page that any click leaves).
+// clicks from one reader, `Maus_Klicks`: Start when the page is built (and
+// again after a box it opened), then Naechster each round, and hit-test the
+// press's own X/Y, once. A busy machine (or a quick hand) hands a press over
+// together with the move after it, so the pointer's place when the page looks
+// is not where the player clicked; and a press is numbered, so a reader never
+// takes one press twice nor loses the second of two made within one round.
+// The pointer's current place (Maus_In_Rect, Maus_In_Circle, Get_Maus_X/Y,
+// Maus_Hot_Spot, Maus_Position) and the buttons held now (Get_Maus_Gehalten)
+// are for what happens while the button is down and for hovering: a slider's
+// grip, a drag and drop, the band, a glow under the pointer; there the place
+// now is the right one. A button whose release decides takes the release
+// where it was made (Maus_Los_Stelle). Get_Maus_Buttons serves the waits for
+// a release and the loops that only need to know that some press came (a
+// page that any click leaves, the right click that leaves a menu).
 
 #include <cstddef>
 #include <cstdint>
@@ -199,55 +202,12 @@ void Poll_Maus();
 // whatever picture the pointer shows.
 int Get_Maus_X();
 int Get_Maus_Y();
-// The press kept by the event handler, with the hot spot at the press: the
-// reading of a loop that polls once a round (the match's minutes) instead of
-// asking for the buttons. Get_Maus_Druck gives the button of a kept press no
-// place was shown held (0 none, else as Get_Maus_Buttons gives it) and where
-// it was made; a quick click is thus given both to the places that ask for
-// the buttons and to this reader, each once, as a button held for one round
-// would be. Maus_Druck_Nehmen takes it: the press is spent for every reader.
-// Maus_Druck_Loeschen only spends it (a press dealt with counts no more).
-int Get_Maus_Druck(int* x, int* y);
-int Maus_Druck_Nehmen(int* x, int* y);
+// A press dealt with counts no more, for any reader: the click ended one
+// thing (a page that opens, a button whose click closes a box).
 void Maus_Druck_Loeschen();
-// Where a press counts: for the button under the pointer at the moment of the
-// press, whether or not a poll saw the pointer there first, and whatever
-// other places of the round asked for the buttons meanwhile. A button group
-// notes the number of the last press it looked at (Maus_Druck_Nummer);
-// Maus_Druck_Seit gives the button of a press made since (0 none), and where
-// it was made, until a reader takes it (Maus_Druck_Nehmen, Maus_Druck_Loeschen,
-// the wait for the release): a click ends one thing.
+// The number of the last press: a page that waits after a click tells by it
+// whether the button held now is still that press or a new one.
 uint32_t Maus_Druck_Nummer();
-int Maus_Druck_Seit(uint32_t nummer, int* x, int* y);
-// One press is one use, for a reader that acts both when its poll reads a
-// button down and on the kept press it takes (a click let go between two of
-// its polls, or one that came in the middle of its round): the driver still
-// shows a quick click held for a moment after the reader took it, so "down
-// now and not at the last poll" would count that press again. A counter
-// counts each press once, by its number, wherever its reader sees it first.
-// The auto-click's simulated button has no numbers: it counts as it goes down.
-class Maus_Druck_Zaehler {
-public:
-    // The reader begins: the press of a button held now (from the screen
-    // before) counts no more; one let go already is left to the reader.
-    void Start();
-    // Whether the buttons the reader's poll read (`tasten & knopf`) show a
-    // press it has not counted yet; counts it. Called once a round.
-    bool Unten(int tasten, int knopf);
-    // Whether the kept press the reader has just taken is one it has not
-    // counted yet; counts it.
-    bool Genommen();
-
-private:
-    uint32_t nummer_ = 0;
-    bool sim_unten_ = false;
-};
-// A list or field that marks the row under the pointer and acts when the
-// buttons read pressed: the mark was set by a poll before, and the pointer may
-// have arrived with the press since. Once the buttons read pressed, the point
-// to hit-test is where a press new to the reader was made (the reader notes it
-// in *gesehen), else the hot spot now.
-void Maus_Druck_Stelle(uint32_t* gesehen, int* x, int* y);
 // Where the buttons were last let go: a release counts where it was made too,
 // even when the pointer has moved on before a poll saw it.
 void Maus_Los_Stelle(int* x, int* y);
@@ -284,7 +244,7 @@ int Maus_Vorher_Verbrauchen();
 void Maus_Gehalten_Abwarten(int tasten);
 // 1 when the hot spot lies in x..x+w, y..y+h, both edges included.
 int Maus_In_Rect(int x, int y, int w, int h);
-// The same test for a point (a press's place from Maus_Druck_Stelle).
+// The same test for a point (a press's place, Maus_Klick's X/Y).
 int Punkt_In_Rect(int px, int py, int x, int y, int w, int h);
 // The hot spot as the round's last poll left it, without a poll of its own:
 // for a hit test right after a poll that read the buttons (each poll pumps
@@ -293,7 +253,7 @@ void Maus_Hot_Spot(int* x, int* y);
 // 1 when the hot spot lies less than half the diameter from the centre (the
 // centre itself always counts).
 int Maus_In_Circle(int cx, int cy, int d);
-// The same test for a point (a press's place from Maus_Druck_Stelle).
+// The same test for a point (a press's place, Maus_Klick's X/Y).
 int Punkt_In_Circle(int px, int py, int cx, int cy, int d);
 void Set_Maus_Limits(int x1, int y1, int x2, int y2);
 void Set_Maus_Pos(int x, int y);

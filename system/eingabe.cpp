@@ -156,19 +156,6 @@ void Maus_Position(int16_t* x, int16_t* y)
     if (y) *y = static_cast<int16_t>(Get_Maus_Y());
 }
 
-int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick, Code_Stelle stelle)
-{
-    (void)farbe;  // every caller passes -1: no colour test
-    if (klick) Eingabe_Abfragen();
-    int16_t x, y;
-    Maus_Position(&x, &y);
-    const bool drin = static_cast<int16_t>(x1) <= x && x <= static_cast<int16_t>(x2) &&
-                      static_cast<int16_t>(y1) <= y && y <= static_cast<int16_t>(y2);
-    // only the hot spot under the pointer asks for the button, in its
-    // caller's name: a kept press is shown to each hot spot of a round
-    return drin && (!klick || Get_Maus_Buttons(stelle) == 1) ? 1 : 0;
-}
-
 int Taste_Warten()
 {
     while (!Taste_Lesen() && !Host_Quit_Requested()) {

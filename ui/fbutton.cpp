@@ -156,12 +156,6 @@ bool Im_Kreis_Bei(const FButton& b, int x, int y)
     return dx * dx + dy * dy < halb * halb;
 }
 
-void Druck_Ton()
-{
-    if (!Sound_Einstellungen[SOUND_KEIN_KLICK_ICONBUTTON])
-        Play_Sample_File(Make_Path("fx10.wav", DIR_SOUND), 255, 0, -1, -1);
-}
-
 // The glow of the button that had it goes.
 void Glanz_Weg(Bild* hintergrund, const FButton* buttons, int anzahl)
 {
@@ -209,7 +203,7 @@ void Glanz_Halten(Bild* hintergrund, const FButton* buttons, int anzahl, int i, 
 // waits (a quick player's next click).
 int Genommen(Bild* hintergrund, const FButton* buttons, int anzahl, int i, const Maus_Klick& k)
 {
-    Druck_Ton();
+    FButton_Druck_Ton();
     if (!Im_Kreis(buttons[i]))
         Glanz_Weg(hintergrund, buttons, anzahl);
     else
@@ -263,15 +257,8 @@ int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl)
     return -1;
 }
 
-int FButton_Gedrueckt(const FButton* buttons, int anzahl, uint32_t seit)
+void FButton_Druck_Ton()
 {
-    int x = 0, y = 0;
-    if (!buttons || Maus_Druck_Seit(seit, &x, &y) != 1) return -1;
-    for (int i = 0; i < anzahl; i++)
-        if (buttons[i].Aktiv && Im_Kreis_Bei(buttons[i], x, y)) {
-            Druck_Ton();
-            Maus_Druck_Loeschen();
-            return i;
-        }
-    return -1;
+    if (!Sound_Einstellungen[SOUND_KEIN_KLICK_ICONBUTTON])
+        Play_Sample_File(Make_Path("fx10.wav", DIR_SOUND), 255, 0, -1, -1);
 }

@@ -47,12 +47,12 @@ bool FButtons_Bereit();
 // is held under the pointer. The background is the clean screen behind the
 // bar; without it a glow is not taken away.
 int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl);
-// For a screen that shows the bar while a loop of its own runs (the dressing
-// room's curve): the active button on whose circle a left press was made
-// since press number `seit` (Maus_Druck_Seit), or -1. The press is then spent.
-int FButton_Gedrueckt(const FButton* buttons, int anzahl, uint32_t seit);
 // The active button, not the page shown, on whose circle the left click was
 // made, or -1.
 int FButton_Bei(const FButton* buttons, int anzahl, const Maus_Klick& k);
+// The click sound of a round button (unless the settings silence it): for a
+// screen that shows the bar while a loop of its own takes its presses (the
+// dressing room's curve).
+void FButton_Druck_Ton();
 // The label centred on (cx, cy) in the third standard font.
 void Draw_FButton_Label(Bild* bild, const FButton* button, int cx, int cy, uint16_t farbe);

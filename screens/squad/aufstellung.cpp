@@ -83,6 +83,8 @@ struct Schirm {
     int regler_letzt[AUFSTELLUNG_REGLER] = {-1, -1, -1, -1};
     Regler regler[AUFSTELLUNG_REGLER];
     bool regler_an = false;
+    Maus_Klicks klicks;         // the board's presses since it was built
+    uint32_t druck_nummer = 0;  // the number of the press last taken on a player
 };
 Schirm s;
 
@@ -525,6 +527,8 @@ int Find_Aufstellung_Platz(const Aufstellung_Team& t, int mx, int my)
 
 int Hit_Aufstellung_Eigene(int* gedrueckt)
 {
+    // the strip follows the hand; a press counts on the player it was made
+    // on, wherever the hand has gone since
     int16_t mx = 0, my = 0;
     Maus_Position(&mx, &my);
     const Aufstellung_Team& t = Aufstellung_Teams[0];
@@ -535,7 +539,17 @@ int Hit_Aufstellung_Eigene(int* gedrueckt)
         if (platz >= 0) Draw_Spieler_Zeile(platz, 0);
         else Draw_Spieler_Zeile(Aufstellung_Aktuell, 0);
     }
-    if (gedrueckt) *gedrueckt = platz >= 0 && Get_Maus_Buttons() == 1 && !(t.Art[platz] & ART_FEST) ? 1 : 0;
+    if (!gedrueckt) return platz;
+    *gedrueckt = 0;
+    Maus_Klick k;
+    while (s.klicks.Naechster(&k)) {
+        if (k.Taste != 1) continue;
+        const int p = Find_Aufstellung_Platz(t, k.X, k.Y);
+        if (p < 0 || (t.Art[p] & ART_FEST)) continue;
+        *gedrueckt = 1;
+        s.druck_nummer = k.Nummer;
+        return p;
+    }
     return platz;
 }
 
@@ -609,9 +623,20 @@ void Drag_Aufstellung_Spieler(int a)
     int sx = 0, sy = 0, ziel_eigen = -1, ziel_gegner = -1;
     int16_t mx = start_x, my = start_y, alt_x = start_x, alt_y = start_y;
     const bool mit_gegner = Aufstellung_Buttons[KNOPF_GEGNER].Gewaehlt && Aufstellung_Verein[1] >= 0;
-    for (;;) {
+    // a quick click let go before the drag began moves nobody, wherever the
+    // hand went after it
+    for (bool gehalten = Get_Maus_Gehalten() == 1; gehalten;) {
         Eingabe_Abfragen();
-        Maus_Position(&mx, &my);
+        gehalten = Get_Maus_Gehalten() == 1;
+        if (gehalten || Maus_Zustand.Sim_Tasten != 0) {
+            Maus_Position(&mx, &my);
+        } else {
+            // dropped where the button came up, not where the hand went on
+            // (the auto-click's simulated button lets go where the hand is)
+            int lx = 0, ly = 0;
+            Maus_Los_Stelle(&lx, &ly);
+            mx = int16_t(lx), my = int16_t(ly);
+        }
         sx = std::clamp(mx - 16, 104, 441);
         sy = std::clamp(my - 16, 64, 233);
         if (mx != alt_x || my != alt_y) {
@@ -637,7 +662,7 @@ void Drag_Aufstellung_Spieler(int a)
                 if (ziel_gegner >= 0) Draw_Slot_Rahmen(Aufstellung_Teams[1], ziel_gegner, Hervorhebung());
             }
         }
-        if (Get_Maus_Buttons() != 1 || Host_Quit_Requested()) break;
+        if (Host_Quit_Requested()) break;
     }
     Free_Bild(unter);
     Aufstellung_Ablegen(a, sx, sy, bewegt, ziel_eigen, ziel_gegner);
@@ -680,6 +705,7 @@ void Get_Tabelle_Aufstellung(Bild* arbeit, Bild* hintergrund)
     Panel_Zeigen();
     Draw_Spieler_Zeile(-1, 0);
     Show_StdPointer();
+    s.klicks.Start();
     Log("Ende");
 }
 
@@ -733,6 +759,8 @@ void Aufstellung_Seite_Pass(Bild* arbeit)
             s.zonen = Free_Bild(s.zonen);
             Neu_Zeichnen();
         }
+        // the dialog's clicks were its own
+        s.klicks.Start();
         return;
     }
     // 2. the sliders
@@ -743,6 +771,8 @@ void Aufstellung_Seite_Pass(Bild* arbeit)
     if (p >= 0 && gedrueckt) {
         if (p == Aufstellung_Aktuell) {
             Drag_Aufstellung_Spieler(p);
+            // a refused drop's notice took its own click
+            s.klicks.Start();
         } else {
             Mark_Aufstellung_Slot(p);
             if (Aufstellung_Buttons[KNOPF_RAUMDECKUNG].Gewaehlt) Get_Raumdeckung(p);
@@ -750,8 +780,12 @@ void Aufstellung_Seite_Pass(Bild* arbeit)
             Draw_Spieler_Zeile(p, 0);
             Wait_Ticks(DRUCK_TICKS);
             Eingabe_Abfragen();
-            // a click let go during the wait only marks the player
-            if (Get_Maus_Gehalten() == 1) Drag_Aufstellung_Spieler(p);
+            // a click let go during the wait only marks the player; so does
+            // one pressed again since, a click of its own
+            if (Get_Maus_Gehalten() == 1 && Maus_Druck_Nummer() == s.druck_nummer) {
+                Drag_Aufstellung_Spieler(p);
+                s.klicks.Start();
+            }
         }
         return;
     }

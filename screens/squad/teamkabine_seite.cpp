@@ -840,7 +840,8 @@ void Call_Teamkabine()
         // appeals) and then watches the curve with the pointer aside
         bool weiter = false;
         bool gesagt = false;
-        const uint32_t seit = Maus_Druck_Nummer();
+        Maus_Klicks ausgang_klicks;  // the exit's presses; the room's buttons read theirs
+        ausgang_klicks.Start();
         for (int s = 0; s < KABINE_SCHRITTE; s++) {
             Kabine_Schritt(s);
             if (!zuschauen) continue;
@@ -849,7 +850,12 @@ void Call_Teamkabine()
                 if (gesagt) Auto_Klick_Ziel(AUTO_KABINE_RUHE_X, AUTO_KABINE_RUHE_Y);
                 else Auto_Klick_Ziel(k.x + k.w / 2, k.y + k.h / 2);
             }
-            if (FButton_Gedrueckt(&Halbzeit_FButtons[HZ_AUSGANG], 1, seit) == 0) {
+            bool ausgang = false;
+            for (Maus_Klick k; !ausgang && ausgang_klicks.Naechster(&k);)
+                ausgang = FButton_Bei(&Halbzeit_FButtons[HZ_AUSGANG], 1, k) == 0;
+            if (ausgang) {
+                FButton_Druck_Ton();
+                Maus_Druck_Loeschen();
                 Maus_Loslassen_Warten();
                 zuschauen = false;
                 weiter = true;

@@ -243,15 +243,16 @@ TEST_F(Maus_Test, AKeptPressIsShownOnceToEachPlaceUntilOneAsksAgain)
     EXPECT_EQ(warten(), 2);
     EXPECT_EQ(warten(), 0) << "a wait for the release ends";
     EXPECT_EQ(oben(), 0);
-    EXPECT_EQ(Get_Maus_Druck(nullptr, nullptr), 0);
-    // a press dealt with is not shown again
+    // a press dealt with is not shown again, to a place nor to a reader
+    Maus_Klicks leser;
+    leser.Start();
     Tasten(1);
     Host_Advance_Us(MAUS_MIN_DRUCK_US);
     Tasten(0);
     Host_Advance_Us(MAUS_MIN_DRUCK_US);
-    EXPECT_EQ(Get_Maus_Druck(nullptr, nullptr), 1) << "no place was shown it yet";
     Maus_Druck_Loeschen();
     EXPECT_EQ(knopf(), 0);
+    EXPECT_FALSE(leser.Naechster(nullptr));
 }
 
 TEST_F(Maus_Test, RectangleAndCircleTestsAtTheirEdges)
@@ -351,13 +352,15 @@ TEST_F(Maus_Test, APressCountsWhereTheHandIsWhateverPictureThePointerShows)
         EXPECT_EQ(Get_Maus_X(), hx);
         EXPECT_EQ(Get_Maus_Y(), hy);
         EXPECT_EQ(Maus_In_Rect(kx, ky, 17, 11), 1);
-        const uint32_t vorher = Maus_Druck_Nummer();
+        Maus_Klicks leser;
+        leser.Start();
         Tasten(1);
         Host_Advance_Us(MAUS_MIN_DRUCK_US);
         Tasten(0);
+        Maus_Klick k;
+        ASSERT_TRUE(leser.Naechster(&k));
+        EXPECT_TRUE(Klick_In_Rect(k, kx, ky, 17, 11)) << k.X << "," << k.Y;
         int px = -1, py = -1;
-        EXPECT_EQ(Maus_Druck_Seit(vorher, &px, &py), 1);
-        EXPECT_EQ(Punkt_In_Rect(px, py, kx, ky, 17, 11), 1) << px << "," << py;
         Maus_Los_Stelle(&px, &py);
         EXPECT_EQ(px, hx);
         EXPECT_EQ(py, hy);

@@ -269,16 +269,19 @@ TEST_F(Wiederholung_Test, A_Click_Made_Before_A_Scene_Is_Served_After_It)
     Aufnahme(2);
     Spielzustand.Standard = 0;
     Write_Szene_Kopf(3, 4, 120, 121, 1, 0, 18, 130);
+    Maus_Klicks spiel;  // the match's reader, there before the press
+    spiel.Start();
     Host_Push_Event(Maus_Bewegung(190, 456));
     Host_Push_Event(Maus_Knopf(1, 190, 456));
     Host_Script_Event(Host_Time_Us() + 10000, Maus_Knopf(0, 190, 456));
     Host_Poll();
     Show_Torszene_3D(3, 4, 50, 0, 0);
-    int x = 0, y = 0;
-    EXPECT_EQ(Maus_Druck_Nehmen(&x, &y), 1);
-    EXPECT_EQ(x, 190);
-    EXPECT_EQ(y, 456);
-    EXPECT_EQ(Get_Maus_Buttons(), 0) << "served once";
+    Maus_Klick k;
+    ASSERT_TRUE(spiel.Naechster(&k));
+    EXPECT_EQ(k.Taste, 1);
+    EXPECT_EQ(k.X, 190);
+    EXPECT_EQ(k.Y, 456);
+    EXPECT_FALSE(spiel.Naechster(&k)) << "served once";
     Release_Szene_3D();
 }
 

@@ -283,7 +283,8 @@ TEST_F(Szenen_Spiel_Test, TheRightButtonLeavesAtOnceWithCameraOneForTheNextScene
 TEST_F(Szenen_Spiel_Test, TheClickThatEndsTheSceneIsSpent)
 {
     Track(300, 1, 0);
-    const uint32_t vorher = Maus_Druck_Nummer();
+    Maus_Klicks leser;  // a page's reader, there before the press
+    leser.Start();
     const uint64_t t = Host_Time_Us() + 200000;
     Host_Script_Event(t, Maus_Bewegung(270, 447));
     Host_Script_Event(t, Maus_Knopf(1, 270, 447));
@@ -294,7 +295,7 @@ TEST_F(Szenen_Spiel_Test, TheClickThatEndsTheSceneIsSpent)
         Host_Advance_Us(MAUS_MIN_DRUCK_US);
         Host_Poll();
     }
-    EXPECT_EQ(Maus_Druck_Seit(vorher, nullptr, nullptr), 0);
+    EXPECT_FALSE(leser.Naechster(nullptr));
     EXPECT_EQ(Get_Maus_Buttons(), 0);
 }
 

@@ -98,8 +98,8 @@ const std::vector<Druck_Fall>& Druck_Faelle()
     static const std::vector<Druck_Fall> faelle = {
         {"pressed and let go, the hand gone on before the page looks", 1, 1, Weg_Vor_Der_Runde},
         {"the press arriving with the move", 1, 1, Mit_Der_Bewegung},
-        {"held across a round, let go after the hand went on", 1, 1, Gehalten_Eine_Runde},
-        {"held across many rounds, let go after the hand went on", 1, 1, Gehalten_Viele_Runden},
+        {"held across a round, let go after the hand went on", 1, 1, Gehalten_Eine_Runde, GEHALTEN},
+        {"held across many rounds, let go after the hand went on", 1, 1, Gehalten_Viele_Runden, 600000},
         {"let go before the page looks", 1, 1, Los_Vor_Der_Runde},
         {"two quick presses, the second as soon as the first is let go", 1, 2, Zwei_Schnell},
         {"a right press, the hand going on", 2, 1, Rechts_Und_Weg},

@@ -22,6 +22,11 @@ struct Druck_Fall {
     // presses there, the hand on to (nx, ny). Returns a time after the last
     // release, with the hand resting on (nx, ny).
     uint64_t (*skript)(uint64_t t, int x, int y, int nx, int ny);
+    // How long the button is held at the pressed place before the hand goes
+    // on with the button still down (microseconds; 0 when the hand goes on
+    // with the button let go, or arrives with the press): a drag on a page
+    // that has one.
+    uint64_t ziehen_nach = 0;
 };
 
 // Every case; Druck_Faelle_Links those of the left button alone.

@@ -156,15 +156,3 @@ TEST_F(Eingabe_Test, AWaitsPollReportsTheCloseRequest)
     EXPECT_TRUE(Modal_Abfragen()) << "the request stands";
 }
 
-TEST_F(Eingabe_Test, AreaTestIncludesBothCornersAndAsksForTheLeftButton)
-{
-    Maus_Bewegen(100, 60);
-    // the reported position moves with the drawn pointer: make one visible
-    Maus_Zustand.Gemeldet_X = 100;
-    Maus_Zustand.Gemeldet_Y = 60;
-    EXPECT_EQ(Maus_In_Bereich(50, 10, 100, 60, -1, 0), 1);
-    EXPECT_EQ(Maus_In_Bereich(50, 10, 99, 60, -1, 0), 0);
-    EXPECT_EQ(Maus_In_Bereich(100, 60, 120, 80, -1, 1), 0) << "no button";
-    Maus_Zustand.Sim_Tasten = 2;  // left down
-    EXPECT_EQ(Maus_In_Bereich(100, 60, 120, 80, -1, 1), 1);
-}

@@ -205,9 +205,10 @@ TEST_F(FButton_Test, LabelLinesStandTenPixelsApartAroundTheCentre)
 
 // A menu round as the screens build it: the right-click exit, the bar of icon
 // buttons, a group of text buttons, a text button of the hover form and two
-// hot spots, then the round's drawing. On the window host every poll point of
-// a busy round may sleep until the next timer tick; here each poll moves the
-// clock 10 ms, so a round lasts far longer than the driver holds a release.
+// hot spots that take their presses from a reader, then the round's drawing.
+// On the window host every poll point of a busy round may sleep until the
+// next timer tick; here each poll moves the clock 10 ms, so a round lasts far
+// longer than the driver holds a release.
 class Menu_Runde_Test : public FButton_Test {
 protected:
     void SetUp() override
@@ -220,6 +221,7 @@ protected:
         // the hot spots go by the reported position, which follows a pointer
         zeiger = std::make_unique<Unsichtbarer_Zeiger>();
         Host_Set_Auto_Advance_Us(10000);
+        stellen.Start();
     }
     void TearDown() override
     {
@@ -240,8 +242,11 @@ protected:
         if (b >= 0) return GRUPPE + b;
         b = Handle_TextButtons_Hover(hintergrund, hover, 1, 0, 0);
         if (b >= 0) return HOVER + b;
-        for (int k = 0; k < 2; k++)
-            if (Maus_In_Bereich(STELLEN[k][0], STELLEN[k][1], STELLEN[k][2], STELLEN[k][3], -1, 1)) return STELLE + k;
+        for (Maus_Klick k; stellen.Naechster(&k);)
+            for (int i = 0; i < 2; i++)
+                if (Klick_In_Rect(k, STELLEN[i][0], STELLEN[i][1], STELLEN[i][2] - STELLEN[i][0],
+                                  STELLEN[i][3] - STELLEN[i][1]))
+                    return STELLE + i;
         for (int i = 0; i < 20; i++) Eingabe_Abfragen();
         return -1;
     }
@@ -249,6 +254,7 @@ protected:
     TextButton gruppe[2];
     TextButton hover[1];
     std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
+    Maus_Klicks stellen;  // the hot spots' presses
 };
 
 TEST_F(Menu_Runde_Test, ATenMillisecondClickAnywhereInTheRoundReachesEveryKindOfCheck)

@@ -446,6 +446,8 @@ TEST_F(Halbzeit_Menu_Test, AShortClickBetweenTwoPollsOfTheMatchStillCounts)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Saison_Seite = 6;
+        Maus_Klicks spiel;  // the match's reader, there before the press
+        spiel.Start();
         // press and release both fall between two polls
         Host_Push_Event(Maus_Bewegung(f.x, f.y));
         Host_Push_Event(Maus_Knopf(1, f.x, f.y));
@@ -457,8 +459,10 @@ TEST_F(Halbzeit_Menu_Test, AShortClickBetweenTwoPollsOfTheMatchStillCounts)
         Host_Poll();
         ASSERT_EQ(Maus_Zustand.Tasten, 0) << "press and release both delivered";
         if (f.abgeholt) Maus_Loslassen_Warten();
-        // the match's poll takes the press
-        Konferenz_Druck.taste = Maus_Druck_Nehmen(&Konferenz_Druck.x, &Konferenz_Druck.y);
+        // the match's poll takes the press, spent for all
+        Maus_Klick k;
+        if (spiel.Naechster(&k)) Konferenz_Druck = {k.Taste, k.X, k.Y};
+        Maus_Druck_Loeschen();
         const uint64_t t = Host_Time_Us();
         if (f.erwartet) Ui_Spiel_Klick(320, 240, 2, t + 800000);
         EXPECT_EQ(Handle_Spiel_Unterbrechung("Spiel ist unterbrochen"), f.erwartet);
@@ -568,15 +572,18 @@ TEST_F(Halbzeit_Menu_Test, TheRoomBuiltAgainKeepsAPressMadeWhileItBuilds)
     for (int s = 0; s < KABINE_SCHRITTE; s++) Kabine.kurve[s] = 120;
     Halbzeit_Leiste(1);
     const int x = FBUTTON_PLATZ[8][0] + 24, y = FBUTTON_PLATZ[8][1] + 24;
+    Maus_Klicks menu;  // the menu's reader, there before the press
+    menu.Start();
     const uint64_t t0 = Host_Time_Us();
     Host_Script_Event(t0 + 1, Maus_Bewegung(x, y));
     Host_Script_Event(t0 + 1, Maus_Knopf(1, x, y));
     Show_Halbzeit_Seite(1);
     ASSERT_GT(Host_Time_Us(), t0) << "the build has a poll point to bring the press";
-    int dx = -1, dy = -1;
-    EXPECT_EQ(Get_Maus_Druck(&dx, &dy), 1) << "the press is kept";
-    EXPECT_EQ(dx, x);
-    EXPECT_EQ(dy, y);
+    Maus_Klick k;
+    ASSERT_TRUE(menu.Naechster(&k)) << "the press is kept";
+    EXPECT_EQ(k.Taste, 1);
+    EXPECT_EQ(k.X, x);
+    EXPECT_EQ(k.Y, y);
     Leave_Halbzeit_Seite();
     Host_Push_Event(Maus_Knopf(0, x, y));
     while (Host_Events_Pending()) Host_Advance_Us(10000);
