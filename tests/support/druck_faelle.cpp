@@ -24,15 +24,20 @@ uint64_t Weg_Vor_Der_Runde(uint64_t t, int x, int y, int nx, int ny)
     return t + VOR + GEHALTEN + 100000;
 }
 
-// The press comes together with the move: the hand is elsewhere when the
-// page first sees the button down, and lets go there.
-uint64_t Mit_Der_Bewegung(uint64_t t, int x, int y, int nx, int ny)
+// The press of `knopf` comes together with the move: the hand is elsewhere
+// when the page first sees the button down, and lets go there.
+uint64_t Knopf_Mit_Der_Bewegung(int knopf, uint64_t t, int x, int y, int nx, int ny)
 {
     Host_Script_Event(t, Maus_Bewegung(x, y));
-    Host_Script_Event(t + VOR, Maus_Knopf(1, x, y));
+    Host_Script_Event(t + VOR, Maus_Knopf(knopf, x, y));
     Host_Script_Event(t + VOR, Maus_Bewegung(nx, ny));
     Host_Script_Event(t + VOR + GEHALTEN, Maus_Knopf(0, nx, ny));
     return t + VOR + GEHALTEN + 100000;
+}
+
+uint64_t Mit_Der_Bewegung(uint64_t t, int x, int y, int nx, int ny)
+{
+    return Knopf_Mit_Der_Bewegung(1, t, x, y, nx, ny);
 }
 
 // Held on the button across one round of the page and let go after the
@@ -84,11 +89,7 @@ uint64_t Zwei_Schnell(uint64_t t, int x, int y, int nx, int ny)
 // A right press with the hand going on at once.
 uint64_t Rechts_Und_Weg(uint64_t t, int x, int y, int nx, int ny)
 {
-    Host_Script_Event(t, Maus_Bewegung(x, y));
-    Host_Script_Event(t + VOR, Maus_Knopf(2, x, y));
-    Host_Script_Event(t + VOR, Maus_Bewegung(nx, ny));
-    Host_Script_Event(t + VOR + GEHALTEN, Maus_Knopf(0, nx, ny));
-    return t + VOR + GEHALTEN + 100000;
+    return Knopf_Mit_Der_Bewegung(2, t, x, y, nx, ny);
 }
 
 }  // namespace
