@@ -583,11 +583,6 @@ bool Klick_In_Rect(const Maus_Klick& k, int x, int y, int w, int h, int taste)
     return (taste == 0 || k.Taste == taste) && Punkt_In_Rect(k.X, k.Y, x, y, w, h);
 }
 
-bool Klick_In_Circle(const Maus_Klick& k, int cx, int cy, int d, int taste)
-{
-    return (taste == 0 || k.Taste == taste) && Punkt_In_Circle(k.X, k.Y, cx, cy, d);
-}
-
 uint32_t Maus_Druck_Nummer() { return Z.Druck_Nummer; }
 
 void Maus_Los_Stelle(int* x, int* y)

@@ -176,7 +176,6 @@ private:
 // Whether the click was made in x..x+w, y..y+h (both edges included), with
 // the given button (0: any).
 bool Klick_In_Rect(const Maus_Klick& k, int x, int y, int w, int h, int taste = 1);
-bool Klick_In_Circle(const Maus_Klick& k, int cx, int cy, int d, int taste = 1);
 
 // ---- Input ---------------------------------------------------------------------
 // 0 none, 1 left, 2 right, 4 middle (left before right before middle). Also
