@@ -294,7 +294,9 @@ TEST_F(Requester_Test, ACourtingOfferIsShownWholeWithItsFee)
 
 // The messages and questions the game composes from names and amounts, each
 // with the longest names and amounts, are read whole: every line of the body
-// stands in the box.
+// stands in the box. Several take five lines (the lending offer, the taking
+// back from the market, the talent scout, the assistant's bid, most sponsors'
+// follow-up contracts), which the field alone cut to four.
 TEST_F(Requester_Test, ComposedMessagesFitTheBoxWithTheLongestNamesAndAmounts)
 {
     const std::string faelle[] = {
@@ -322,10 +324,31 @@ TEST_F(Requester_Test, ComposedMessagesFitTheBoxWithTheLongestNamesAndAmounts)
         "Da nicht mehr alle Dauerkartenbesitzer Platz im Stadion haben, Zahlen Sie " + std::string("1.250.000 DM") +
             " Entsch\x84" "digung.",
         "Der Sponsor f\x81hlt sich ausgenutzt. Er zahlt nur 20 Prozent der Kaufsumme...",
+        T(1186) + ABLOESE + T(1187),
+        SPIELER + " hat schon bei " + VEREIN + " einen Nachfolgevertrag unterschrieben.",
+        SPIELER + " m\x94" "chte eine Pr\x84mie f\x81r Platz 6-10 von 25000#.\rSind Sie einverstanden?",
+        SPIELER + " m\x94" "chte zus\x84tzlich einen schicken Sportwagen im Wert von 1.250.000 DM. Akzeptieren Sie die "
+                  "Forderung?",
+        "Wollen Sie einen Talentsucher nach Ihrem Wunschspieler suchen lassen? Gehalt und Spesen belaufen sich bei "
+        "1.250.000 DM.",
+        "Wollen Sie Spieler " + SPIELER + " abwerben?",
+        "Wollen Sie Spieler " + SPIELER + "\r(" + VEREIN + ") in 18 Monaten\rverpflichten?",
+        "Zus\x84tzlich werden Flugkosten in H\x94he von 1.250.000 DM f\x84llig.",
+        "Der Ausbau w\x81rde 52 Wochen in Anspruch nehmen.\rWollen Sie das ?",
+        "Soll der Vertrag mit Spieler " + SPIELER + " auf 48 Monate verl\x84ngert werden\rGehalt: " + GEHALT + "?",
+        "Soll dem Transfermarktspieler\r" + SPIELER + " ein Angebot gemacht werden\rAbl\x94se: " + ABLOESE +
+            "   Gehalt: " + GEHALT + "?",
+        "Spiel:\rZechenfeld-Mainbr\x81" "ck\r90.Minute\r10  :  10",
     };
+    std::vector<std::string> werbung;
+    for (int art : {629, 630, 631})
+        for (int firma = 142; firma < 162; firma++)
+            werbung.push_back("Wollen Sie einen Nachfolgevertrag\r(" + T(art) + ") mit Firma " + T(firma) +
+                              " abschlie\xE1" "en?\rWert: 12.500.000 DM");
     const int hoechstens = Requester_Text_Zeilen_Max();
     EXPECT_EQ(hoechstens, 5) << "the field's four lines and one below the title";
     for (const std::string& text : faelle) EXPECT_LE(Requester_Text_Zeilen(text.c_str()), hoechstens) << text;
+    for (const std::string& text : werbung) EXPECT_LE(Requester_Text_Zeilen(text.c_str()), hoechstens) << text;
 }
 
 TEST(Requester_Ohne_Screen, TheFirstChoiceIsTakenAndTheCallRecorded)
