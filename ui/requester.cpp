@@ -104,11 +104,12 @@ int Zeilen_Hoehe()
 }
 
 // The lines the prepared body takes in the field's width, laid out without a
-// bottom limit into a scratch picture.
+// bottom limit into a scratch picture of the box's size (lines below its foot
+// are counted, their drawing clipped).
 int Body_Zeilen(const std::string& body)
 {
     if (!Helv11) return 0;
-    Bild* probe = Alloc_Bild(REQ_BR, REQ_HO * 4, Ui_Farbtiefe());
+    Bild* probe = Alloc_Bild(REQ_BR, REQ_HO, Ui_Farbtiefe());
     if (!probe) return 0;
     Set_Font(probe, Helv11, TEXT_UMRISS_DUNKEL | 1, 1);
     Textbox_Zustand.unten_grenze = 0;

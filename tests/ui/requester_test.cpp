@@ -292,6 +292,29 @@ TEST_F(Requester_Test, ACourtingOfferIsShownWholeWithItsFee)
     Free_Bild(soll);
 }
 
+// A body longer than five lines keeps the five that end above the buttons:
+// no line is drawn over the title or the buttons.
+TEST_F(Requester_Test, ABodyTooLongForTheBoxIsCutAtItsFifthLine)
+{
+    std::string text;
+    for (int i = 0; i < 8; i++) text += "Ein Satz, der eine Zeile f\x81llt. ";
+    ASSERT_GT(Requester_Text_Zeilen(text.c_str()), Requester_Text_Zeilen_Max());
+    auto abzug = Gezeigt(text.c_str());
+    int zeilen = 0, erste = -1, letzte = -1;
+    bool in_zeile = false;
+    for (int y = 40; y < REQ_HO; y++) {
+        bool tinte = false;
+        for (int x = 91; x < 91 + 197; x++) tinte |= abzug->px[y][x] == 0xFFFF;
+        if (tinte && !in_zeile) zeilen++;
+        if (tinte && erste < 0) erste = y;
+        if (tinte) letzte = y;
+        in_zeile = tinte;
+    }
+    EXPECT_EQ(zeilen, Requester_Text_Zeilen_Max());
+    EXPECT_GE(erste, 41);
+    EXPECT_LT(letzte, 120);
+}
+
 // The messages and questions the game composes from names and amounts, each
 // with the longest names and amounts, are read whole: every line of the body
 // stands in the box. Several take five lines (the lending offer, the taking
