@@ -142,14 +142,6 @@ void Load_Trikotfarben()
     Trikot_Satz("tricol1b.all", FARBE_TEAM_B, "T2");
 }
 
-void Show_Titelbild()
-{
-    Fill_Rect(&Screen_Bild, 0, 0, Screen_Breite, Screen_Hoehe, 0);
-    Bild* titel = Load_All(Make_Path("start.all", DIR_GRAFIK), Paletten_Puffer, Screen_Bild.Map->Tiefe, 1);
-    if (titel) Blit_Bild(titel, 0, 0, 640, 480, &Screen_Bild, 0, 0);
-    Free_Bild(titel);
-}
-
 void Grafik_Starten()
 {
     if (!Init_Grafik()) Programm_Ende("Keine VESA Modes...\n", 1);

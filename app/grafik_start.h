@@ -1,6 +1,6 @@
 #pragma once
-// The graphics side of the start-up: screen mode, fonts, pointers, the colour
-// table's contents and the title picture.
+// The graphics side of the start-up: screen mode, fonts, pointers and the
+// colour table's contents (the title picture is gfx/auslagern.h's).
 
 // Starts the graphics driver and opens the screen mode: the mode a switch
 // forces (testel, then C1, then C2) or the program ends; otherwise 16-bit,
@@ -24,5 +24,3 @@ void Free_Pointer_Set();
 void Load_Farben();
 void Load_Trikotfarben();
 
-// Clears the screen and shows the title picture "start.all" on it.
-void Show_Titelbild();

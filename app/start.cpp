@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/grafik_start.h"
+#include "gfx/auslagern.h"
 #include "gfx/bild.h"
 #include "gfx/maus.h"
 #include "gfx/rahmen.h"

@@ -8,6 +8,7 @@
 #include "gfx/blit.h"
 #include "gfx/screen.h"
 #include "platform/dos/dos.h"
+#include "system/all_datei.h"
 #include "system/bytes.h"
 #include "system/pfade.h"
 #include "system/ende.h"
@@ -206,4 +207,12 @@ int Save_TGA(const Bild* bild, const char* name)
     bool ok = std::fwrite(s.data().data(), 1, s.size(), f) == s.size();
     ok = std::fclose(f) == 0 && ok;
     return ok ? 1 : 0;
+}
+
+void Show_Titelbild()
+{
+    Fill_Rect(&Screen_Bild, 0, 0, Screen_Breite, Screen_Hoehe, 0);
+    Bild* titel = Load_All(Make_Path("start.all", DIR_GRAFIK), Paletten_Puffer, Screen_Bild.Map->Tiefe, 1);
+    if (titel) Blit_Bild(titel, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    Free_Bild(titel);
 }

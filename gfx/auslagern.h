@@ -1,7 +1,7 @@
 #pragma once
 // Parking the visible screen or a memory block in a file of the temporary
 // directory and fetching it back, moving the two large off-screen pictures out
-// of memory and back, and the "$" screenshot.
+// of memory and back, the "$" screenshot, and the title picture.
 //
 // A screen file holds the pixels of a 640 x 480 picture in the screen's depth,
 // row by row, without a header (614,400 bytes on 15 and 16 bits).
@@ -40,3 +40,7 @@ void Screenshot_TGA();
 int Save_TGA(const Bild* bild, const char* name);
 // The number the next screenshot gets at least (0 at program start).
 extern int32_t Screenshot_Nummer;
+
+// Clears the screen and shows the title picture "start.all" on it: at the
+// start-up, and behind the new game's first questions.
+void Show_Titelbild();

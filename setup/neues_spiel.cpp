@@ -12,6 +12,7 @@
 #include "business/kredit.h"
 #include "business/toto.h"
 
+#include "gfx/auslagern.h"
 #include "gfx/blit.h"
 #include "gfx/maus.h"
 #include "gfx/bild.h"
@@ -590,11 +591,11 @@ int DataInit()
     if (Spielmodus & SPIELMODUS_VEREIN) {
         constexpr int JA_NEIN = 0x0100;
         // the set-up's screens are over and the office is not built yet: the
-        // questions stand on a cleared screen, not on the last of the
-        // season's presentations
+        // questions stand on the title picture, not on the last of the
+        // season's presentations nor on an empty screen
         if (Screen_Da()) {
             Hide_Pointer();
-            Fill_Rect(&Screen_Bild, 0, 0, Screen_Bild.Map->Br, Screen_Bild.Map->Ho, 0);
+            Show_Titelbild();
             Show_Pointer();
         }
         if (Show_Anfrage(MANAGER_MENSCHEN, "M\x94""chten Sie in diesem Spielstand\rLokalderbys ber\x81""cksichtigen?", JA_NEIN) == 1)

@@ -37,6 +37,9 @@ constexpr int REQUESTER_TITEL_LAENGE = 32;
 constexpr int ICON_X = 320, ICON_Y = 24;
 constexpr int GESICHT_XY = 24, GESICHT_SEITE = 52;
 constexpr int TEXT_X = 91, TEXT_Y = 56, TEXT_BREITE = 197, TEXT_UNTEN = 120;
+// The first row below the title band: a body that needs more lines than the
+// field holds from TEXT_Y starts higher, one line at a time, up to here.
+constexpr int TEXT_OBEN_HOECHSTENS = 41;
 constexpr int KNOPF_Y = 120, KNOPF_LINKS = 48, KNOPF_RECHTS = 248, KNOPF_MITTE = 148;
 constexpr uint16_t WEISS = 0xFFFF;
 
@@ -81,7 +84,85 @@ std::string Satzumbruch_Passend(const char* text, const Font* font, int breite)
     return t;
 }
 
+// The body as the box lays it out: its text box opened at (TEXT_X, y), the
+// bottom limit set, the text and its paragraph's end.
+void Body_Setzen(Bild* bild, const std::string& body, int y)
+{
+    Textbox_Zustand.unten_grenze = TEXT_UNTEN;
+    Handle_Textbox(bild, "", TEXT_BREITE, TEXT_X, y, TEXTBOX_OEFFNEN, TEXTBOX_ZENTRIERT, WEISS);
+    Draw_Textbox(bild, body.c_str(), TEXT_BREITE, WEISS);
+    Handle_Textbox(bild, "", TEXT_BREITE, TEXT_X, y, TEXTBOX_ABSATZ, TEXTBOX_ZENTRIERT, WEISS);
+    Textbox_Zustand.unten_grenze = 0;
+}
+
+// The height of a body line: the interface font's glyph strip; the line step
+// is one more.
+int Zeilen_Hoehe()
+{
+    const Bild* streifen = Helv11 ? (Helv11->Streifen ? Helv11->Streifen : Helv11->Datei_Streifen) : nullptr;
+    return streifen && streifen->Map ? streifen->Map->Ho : 0;
+}
+
+// The lines the prepared body takes in the field's width, laid out without a
+// bottom limit into a scratch picture of the box's size (lines below its foot
+// are counted, their drawing clipped).
+int Body_Zeilen(const std::string& body)
+{
+    if (!Helv11) return 0;
+    Bild* probe = Alloc_Bild(REQ_BR, REQ_HO, Ui_Farbtiefe());
+    if (!probe) return 0;
+    Set_Font(probe, Helv11, TEXT_UMRISS_DUNKEL | 1, 1);
+    Textbox_Zustand.unten_grenze = 0;
+    Handle_Textbox(probe, "", TEXT_BREITE, TEXT_X, 0, TEXTBOX_OEFFNEN, TEXTBOX_ZENTRIERT, WEISS);
+    Draw_Textbox(probe, body.c_str(), TEXT_BREITE, WEISS);
+    const int ende = Handle_Textbox(probe, "", TEXT_BREITE, TEXT_X, 0, TEXTBOX_ABSATZ, TEXTBOX_ZENTRIERT, WEISS);
+    Free_Bild(probe);
+    return ende / (Zeilen_Hoehe() + 1);
+}
+
+// The body's first line: TEXT_Y, or higher, line by line, while the last line
+// would pass the bottom limit and the first still stands below the title. A
+// composed message (a club, a player, three amounts) needs a fifth line that
+// the field alone does not give; cut, it would lose its last figure.
+int Body_Oben(const std::string& body)
+{
+    const int zeilen = Body_Zeilen(body);
+    const int hoehe = Zeilen_Hoehe(), schritt = hoehe + 1;
+    int y = TEXT_Y;
+    while (zeilen > 0 && y + (zeilen - 1) * schritt + hoehe > TEXT_UNTEN && y - schritt >= TEXT_OBEN_HOECHSTENS)
+        y -= schritt;
+    return y;
+}
+
+// The box picture's key colour (its rounded corners) shows what lies beneath:
+// the box laid over a copy of the saved screen area, key masked. Drawn as it
+// is, the key would stand in the corners, plainly on black and faintly
+// through the fade's outer rings elsewhere. Without memory for the copy the
+// box stays as it was.
+Bild* Auf_Grund(Bild* box, Bild* grund)
+{
+    Bild* bild = Bild_Kopie(grund);
+    if (!bild) return box;
+    Bild_Transparent(box);
+    Blit_Masked(box, 0, 0, REQ_BR, REQ_HO, bild, 0, 0, 0);
+    Free_Bild(box);
+    return bild;
+}
+
 }  // namespace
+
+int Requester_Text_Zeilen(const char* text)
+{
+    if (!Helv11 || !text) return 0;
+    return Body_Zeilen(Satzumbruch_Passend(text, Helv11, TEXT_BREITE));
+}
+
+int Requester_Text_Zeilen_Max()
+{
+    if (!Helv11) return 0;
+    const int hoehe = Zeilen_Hoehe();
+    return (TEXT_UNTEN - hoehe - TEXT_OBEN_HOECHSTENS) / (hoehe + 1) + 1;
+}
 
 Bild* Load_Requester_Symbol(int art)
 {
@@ -105,6 +186,7 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
     const int tiefe = Screen_Bild.Map->Tiefe;
     Bild* sicher = Alloc_Bild(REQ_BR, REQ_HO, tiefe);
     Bild* box = Load_All_Cut(Make_Path("req.all", DIR_GRAFIK), Paletten_Puffer, tiefe, 0, 0, REQ_BR, REQ_HO);
+    const bool geladen = box != nullptr;
     if (!box) box = Alloc_Bild(REQ_BR, REQ_HO, tiefe);
     if (!sicher || !box) {
         Free_Bild(sicher);
@@ -115,6 +197,7 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
     Set_Pointer(StdPointer);
     Tasten_Leeren();
     Blit_Bild(&Screen_Bild, REQ_X, REQ_Y, REQ_BR, REQ_HO, sicher, 0, 0);
+    if (geladen) box = Auf_Grund(box, sicher);
 
     TextButton knoepfe[2];
     knoepfe[0].Text = Get_Text(TEXT_OK + i);
@@ -129,11 +212,9 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
     if (Helv11) {
         Set_Font(box, Helv11, TEXT_UMRISS_DUNKEL | 1, 1);
         Draw_Text(box, titel, REQ_BR / 2 - Text_Width(Helv11, titel) / 2, 26, WEISS);
-        Textbox_Zustand.unten_grenze = TEXT_UNTEN;
-        Handle_Textbox(box, "", TEXT_BREITE, TEXT_X, TEXT_Y, TEXTBOX_OEFFNEN, TEXTBOX_ZENTRIERT, WEISS);
-        Draw_Textbox(box, Satzumbruch_Passend(text, Helv11, TEXT_BREITE).c_str(), TEXT_BREITE, WEISS);
-        Handle_Textbox(box, "", TEXT_BREITE, TEXT_X, TEXT_Y, TEXTBOX_ABSATZ, TEXTBOX_ZENTRIERT, WEISS);
-        Textbox_Zustand.unten_grenze = 0;
+        const std::string body = Satzumbruch_Passend(text, Helv11, TEXT_BREITE);
+        const int oben = Body_Oben(body);
+        Body_Setzen(box, body, oben);
     }
     if (Bild* icon = Load_Requester_Symbol(kind)) {
         Blit_Masked(icon, 0, 0, REQ_ICON_BR, REQ_ICON_HO, box, ICON_X, ICON_Y, 0);

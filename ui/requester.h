@@ -50,6 +50,12 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
 // null for other numbers or when "req.all" cannot be read.
 Bild* Load_Requester_Symbol(int art);
 
+// The lines the box's body needs for the text in the field's width, and the
+// most lines a box shows (a body longer than the field starts higher, below
+// the title); 0 without the interface font.
+int Requester_Text_Zeilen(const char* text);
+int Requester_Text_Zeilen_Max();
+
 // The busy pointer around long computations (only while no goal scene plays),
 // and the standard pointer after them.
 void Show_UhrPointer();

@@ -682,11 +682,17 @@ TEST(Neues_Spiel_Per_Klick, TheScreensSetUpTheGameThatThenPlays)
     Auto_Klick_Aus(waechter);
     EXPECT_FALSE(Host_Events_Pending()) << "every click was taken";
     // the set-up's last two questions (local derbies, stadium sizes) stood on
-    // a cleared screen, not on the last of the season's presentations
-    int bunt = 0;
-    for (int y = 0; y < 480; y++)
-        for (int x = 0; x < 640; x++) bunt += Read_Pixel(&Screen_Bild, x, y) != 0;
-    EXPECT_EQ(bunt, 0) << "pixels left of the presentations";
+    // the title picture, not on the last of the season's presentations nor on
+    // an empty screen
+    if (Bild* titel = Load_All(Make_Path("start.all", DIR_GRAFIK), nullptr, 16, 1)) {
+        int anders = 0;
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) anders += Read_Pixel(&Screen_Bild, x, y) != Read_Pixel(titel, x, y);
+        EXPECT_EQ(anders, 0) << "pixels beside the title picture";
+        Free_Bild(titel);
+    } else {
+        ADD_FAILURE() << "no title picture";
+    }
     EXPECT_EQ(Manager_Anzahl, 2);
     EXPECT_EQ(Saisons_Rest, 1);
     EXPECT_EQ(Spielmodus, SPIELMODUS_VEREIN);

@@ -9,6 +9,8 @@
 
 #include "support/druck_faelle.h"
 #include "support/ui_spiel.h"
+#include "system/all_datei.h"
+#include "system/pfade.h"
 #include "system/protokoll.h"
 #include "ui/requester.h"
 #include "ui/textbox.h"
@@ -35,9 +37,9 @@ protected:
         }
     };
     // The box of a question as it stood while it waited for its answer.
-    static std::unique_ptr<Box_Abzug> Gezeigt(const char* text)
+    static std::unique_ptr<Box_Abzug> Gezeigt(const char* text, uint16_t grund = 0)
     {
-        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0);
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, grund);
         auto abzug = std::make_unique<Box_Abzug>();
         const int timer = Host_Timer_Add(10000, &Box_Abzug::Nehmen, abzug.get());
         Ui_Spiel_Klick(600, 20, 1, Host_Time_Us() + 1000000);
@@ -46,6 +48,18 @@ protected:
         return abzug;
     }
 };
+
+// The longest names of the default world (a club, a player without a blank
+// to break at), a manager's name, and amounts as long as a season gives them.
+const std::string VEREIN = "Rot-Wei\xE1 Zechenfeld", SPIELER = "Kalogeropoulos", MANAGER = "Wilhelm Mustermann";
+const std::string GEHALT = "148.800 DM", GEHALT_BISHER = "138.300 DM", ABLOESE = "25.500.000 DM";
+std::string T(int nummer) { return Get_Text(nummer); }
+
+// The courting club's salary offer as the turn's start composes it.
+std::string Angebot_Gehalt()
+{
+    return T(978) + VEREIN + T(979) + SPIELER + T(980) + GEHALT + T(981) + GEHALT_BISHER + T(982) + ABLOESE;
+}
 
 enum Eingabe { TASTE_ENTER, LEERTASTE, LINKS, RECHTS };
 
@@ -272,6 +286,165 @@ TEST_F(Requester_Test, MessagesSplitAWordOnlyWhereThatSavesALine)
     }
 }
 
+// The box picture's key colour (its rounded corners) shows what lies beneath
+// the box, on black as on any other ground: no pixel of the key, plain or
+// faded, stands where the picture has it.
+TEST_F(Requester_Test, TheBoxCornersShowTheGroundBeneath)
+{
+    Bild* box = Load_All_Cut(Make_Path("req.all", DIR_GRAFIK), nullptr, 16, 0, 0, REQ_BR, REQ_HO);
+    ASSERT_NE(box, nullptr);
+    auto pixel = [&](int x, int y) {
+        uint16_t p;
+        std::memcpy(&p, box->Map->Pixel + (y * REQ_BR + x) * 2, 2);
+        return p;
+    };
+    const uint16_t schluessel = pixel(0, 0);
+    std::vector<std::pair<int, int>> ecken;
+    for (int y = 0; y < REQ_HO; y++)
+        for (int x = 0; x < REQ_BR; x++)
+            if (pixel(x, y) == schluessel) ecken.emplace_back(x, y);
+    Free_Bild(box);
+    ASSERT_FALSE(ecken.empty());
+    for (uint16_t grund : {uint16_t(0x0000), uint16_t(0x4A69), uint16_t(0x07E0)}) {
+        SCOPED_TRACE(grund);
+        auto abzug = Gezeigt("Der Vertrag ist unterschrieben.", grund);
+        int anders = 0;
+        for (auto [x, y] : ecken) anders += abzug->px[y][x] != grund;
+        EXPECT_EQ(anders, 0) << "of " << ecken.size() << " key pixels";
+        for (auto [x, y] : {std::pair{0, 0}, {REQ_BR - 1, 0}, {0, REQ_HO - 1}, {REQ_BR - 1, REQ_HO - 1}})
+            EXPECT_EQ(abzug->px[y][x], grund) << x << "," << y;
+    }
+}
+
+// A courting club's salary offer with the longest names needs five lines: the
+// box shows every one of them, the fee in the last, as the text lays out
+// without a bottom limit (the first line standing higher than a short text's).
+TEST_F(Requester_Test, ACourtingOfferIsShownWholeWithItsFee)
+{
+    const std::string text = Angebot_Gehalt();
+    auto abzug = Gezeigt(text.c_str());
+    constexpr int HOCH = 400;
+    Bild* soll = Alloc_Bild(REQ_BR, HOCH, 16);
+    ASSERT_NE(soll, nullptr);
+    Set_Font(soll, Helv11, TEXT_UMRISS_DUNKEL | 1, 1);
+    Handle_Textbox(soll, "", 197, 91, 0, TEXTBOX_OEFFNEN, TEXTBOX_ZENTRIERT, 0xFFFF);
+    Draw_Textbox(soll, text.c_str(), 197, 0xFFFF);
+    Handle_Textbox(soll, "", 197, 0, 0, TEXTBOX_ABSATZ, 0, 0xFFFF);
+    auto weiss = [&](int x, int y) {
+        uint16_t p;
+        std::memcpy(&p, soll->Map->Pixel + (y * REQ_BR + x) * 2, 2);
+        return p == 0xFFFF;
+    };
+    auto zeile_mit_tinte = [](auto&& tinte, int von, int bis) {
+        for (int y = von; y < bis; y++)
+            for (int x = 91; x < 91 + 197; x++)
+                if (tinte(x, y)) return y;
+        return -1;
+    };
+    // the box's title stands above y 40
+    const int oben_box = zeile_mit_tinte([&](int x, int y) { return abzug->px[y][x] == 0xFFFF; }, 40, 120);
+    const int oben_soll = zeile_mit_tinte(weiss, 0, HOCH);
+    ASSERT_GE(oben_box, 0);
+    ASSERT_GE(oben_soll, 0);
+    int unten_soll = oben_soll;
+    for (int y = oben_soll; y < HOCH; y++)
+        for (int x = 91; x < 91 + 197; x++)
+            if (weiss(x, y)) unten_soll = y;
+    const int versatz = oben_box - oben_soll;
+    EXPECT_LT(unten_soll + versatz, 120) << "the last line stands above the buttons";
+    int fehlt = 0;
+    for (int y = oben_soll; y <= unten_soll; y++)
+        for (int x = 91; x < 91 + 197; x++) {
+            const int by = y + versatz;
+            const bool box = by >= 0 && by < REQ_HO && abzug->px[by][x] == 0xFFFF;
+            fehlt += weiss(x, y) != box;
+        }
+    EXPECT_EQ(fehlt, 0) << "ink of the laid-out text missing in the box or beside it";
+    Free_Bild(soll);
+}
+
+// A body longer than five lines keeps the five that end above the buttons:
+// no line is drawn over the title or the buttons.
+TEST_F(Requester_Test, ABodyTooLongForTheBoxIsCutAtItsFifthLine)
+{
+    std::string text;
+    for (int i = 0; i < 8; i++) text += "Ein Satz, der eine Zeile f\x81llt. ";
+    ASSERT_GT(Requester_Text_Zeilen(text.c_str()), Requester_Text_Zeilen_Max());
+    auto abzug = Gezeigt(text.c_str());
+    int zeilen = 0, erste = -1, letzte = -1;
+    bool in_zeile = false;
+    for (int y = 40; y < REQ_HO; y++) {
+        bool tinte = false;
+        for (int x = 91; x < 91 + 197; x++) tinte |= abzug->px[y][x] == 0xFFFF;
+        if (tinte && !in_zeile) zeilen++;
+        if (tinte && erste < 0) erste = y;
+        if (tinte) letzte = y;
+        in_zeile = tinte;
+    }
+    EXPECT_EQ(zeilen, Requester_Text_Zeilen_Max());
+    EXPECT_GE(erste, 41);
+    EXPECT_LT(letzte, 120);
+}
+
+// The messages and questions the game composes from names and amounts, each
+// with the longest names and amounts, are read whole: every line of the body
+// stands in the box. Several take five lines (the lending offer, the taking
+// back from the market, the talent scout, the assistant's bid, most sponsors'
+// follow-up contracts), which the field alone cut to four.
+TEST_F(Requester_Test, ComposedMessagesFitTheBoxWithTheLongestNamesAndAmounts)
+{
+    const std::string faelle[] = {
+        Angebot_Gehalt(),
+        T(983) + VEREIN + T(984) + SPIELER + T(985) + ABLOESE + T(986) + T(988),
+        T(983) + VEREIN + T(984) + SPIELER + T(985) + ABLOESE + T(987) + T(988),
+        SPIELER + T(989) + GEHALT + T(990),
+        T(719) + "99.999.999 DM" + T(720) + "49.999.999 DM" + ").",
+        T(868) + "1.250.000 DM" + ".",
+        T(875) + "12.750.000 DM" + T(876) + ABLOESE + ").",
+        T(963) + "14" + T(964),
+        T(1069) + "250.000 DM",
+        T(1070) + " Sie zahlen dann " + "250.000 DM" + ".",
+        T(1132) + "1.250.000 DM" + T(1133),
+        MANAGER + T(1135) + "12.500.000 DM" + T(1136),
+        T(1135).insert(0, T(1134)) + "12.500.000 DM" + T(1136),
+        T(1165) + SPIELER + T(1166),
+        T(858) + SPIELER + T(1146),
+        SPIELER + T(1167),
+        VEREIN + T(1191),
+        T(1192) + ABLOESE + T(1193),
+        SPIELER + T(1194),
+        "Dieses ungro\xE1z\x81gige Angebot wird von " + SPIELER + " abgelehnt!",
+        SPIELER + T(784),
+        "Da nicht mehr alle Dauerkartenbesitzer Platz im Stadion haben, Zahlen Sie " + std::string("1.250.000 DM") +
+            " Entsch\x84" "digung.",
+        "Der Sponsor f\x81hlt sich ausgenutzt. Er zahlt nur 20 Prozent der Kaufsumme...",
+        T(1186) + ABLOESE + T(1187),
+        SPIELER + " hat schon bei " + VEREIN + " einen Nachfolgevertrag unterschrieben.",
+        SPIELER + " m\x94" "chte eine Pr\x84mie f\x81r Platz 6-10 von 25000#.\rSind Sie einverstanden?",
+        SPIELER + " m\x94" "chte zus\x84tzlich einen schicken Sportwagen im Wert von 1.250.000 DM. Akzeptieren Sie die "
+                  "Forderung?",
+        "Wollen Sie einen Talentsucher nach Ihrem Wunschspieler suchen lassen? Gehalt und Spesen belaufen sich bei "
+        "1.250.000 DM.",
+        "Wollen Sie Spieler " + SPIELER + " abwerben?",
+        "Wollen Sie Spieler " + SPIELER + "\r(" + VEREIN + ") in 18 Monaten\rverpflichten?",
+        "Zus\x84tzlich werden Flugkosten in H\x94he von 1.250.000 DM f\x84llig.",
+        "Der Ausbau w\x81rde 52 Wochen in Anspruch nehmen.\rWollen Sie das ?",
+        "Soll der Vertrag mit Spieler " + SPIELER + " auf 48 Monate verl\x84ngert werden\rGehalt: " + GEHALT + "?",
+        "Soll dem Transfermarktspieler\r" + SPIELER + " ein Angebot gemacht werden\rAbl\x94se: " + ABLOESE +
+            "   Gehalt: " + GEHALT + "?",
+        "Spiel:\rZechenfeld-Mainbr\x81" "ck\r90.Minute\r10  :  10",
+    };
+    std::vector<std::string> werbung;
+    for (int art : {629, 630, 631})
+        for (int firma = 142; firma < 162; firma++)
+            werbung.push_back("Wollen Sie einen Nachfolgevertrag\r(" + T(art) + ") mit Firma " + T(firma) +
+                              " abschlie\xE1" "en?\rWert: 12.500.000 DM");
+    const int hoechstens = Requester_Text_Zeilen_Max();
+    EXPECT_EQ(hoechstens, 5) << "the field's four lines and one below the title";
+    for (const std::string& text : faelle) EXPECT_LE(Requester_Text_Zeilen(text.c_str()), hoechstens) << text;
+    for (const std::string& text : werbung) EXPECT_LE(Requester_Text_Zeilen(text.c_str()), hoechstens) << text;
+}
+
 TEST(Requester_Ohne_Screen, TheFirstChoiceIsTakenAndTheCallRecorded)
 {
     Screen_Reset();
@@ -303,3 +476,4 @@ TEST(Copy_Grossschrift, OnlyLowerCaseLettersChange)
 }
 
 }  // namespace
+
