@@ -156,53 +156,66 @@ TEST_F(Halbzeit_Menu_Test, EachButtonOpensItsPageAndTheMatchGoesOnAfterwards)
     EXPECT_TRUE(Requester_Aufrufe().empty());
 }
 
-// "Auf Mausklick warten nach Chance" is a byte of the "Modus" list that no
-// cell of the option grid holds: the list's byte is the setting, and each
-// turn's office takes it from the manager's button store. Switched off in the
-// running match's "Optionen", it stays off in the offices and matches of the
-// days after, and the office's settings page shows it off.
+// "Auf Mausklick warten nach Chance" ("Modus") and "Spielerbilder zeigen"
+// ("Funktionen") are list bytes that no cell of the option grid holds: the
+// byte is the setting, and each turn's office takes it from the manager's
+// button store. Switched off in the running match's "Optionen", each stays
+// off in the offices and matches of the days after, and the office's
+// settings page shows it off.
 TEST_F(Halbzeit_Menu_Test, ASettingSwitchedOffInTheMatchStaysOffOnTheDaysAfter)
 {
-    Manager_Anzahl = 1;
-    Init_S_Buttons();
-    const uint8_t& aus = Einstellungen_Bloecke.spielmodi[SPIELMODUS_KEIN_KLICK_NACH_SZENE];
-    ASSERT_EQ(aus, 0);
-    // the box of the switch on the settings page's "Modus" list, as drawn
-    auto kasten = [] {
-        const Einstellungen_Schalter* s = nullptr;
-        const int n = Get_Einstellungen_Liste(&s);
-        for (int i = 0; i < n; i++)
-            if (s[i].item == SPIELMODUS_KEIN_KLICK_NACH_SZENE)
-                return int(Px(Arbeits_Bild, OPTIONEN_PANEL_X + s[i].x + SCHALTER_BR - 2,
-                          OPTIONEN_PANEL_Y + s[i].y + SCHALTER_HO - 2));
-        return -1;
+    const struct Fall {
+        const char* name;
+        int seite;
+        uint8_t* bytes;
+        int item;
+    } faelle[] = {
+        {"Auf Mausklick warten nach Chance", EINST_MODUS, Einstellungen_Bloecke.spielmodi,
+         SPIELMODUS_KEIN_KLICK_NACH_SZENE},
+        {"Spielerbilder zeigen", EINST_FUNKTIONEN, Optionen_Schalter, OPTION_SPIELERBILDER},
     };
+    Manager_Anzahl = 1;
     Live_Anzeige anzeige;
-    for (int tag = 0; tag < 4; tag++) {
-        SCOPED_TRACE("day " + std::to_string(tag));
-        // the office of the day's turn: the manager's store comes in, his
-        // settings page on "Optionen", "Modus" is looked at, the store goes back
-        Get_S_Buttons(0);
-        EXPECT_EQ(aus, tag > 0 ? 1 : 0);
-        for (int i = 0; i < EINST_HAUPT; i++) Einstellungen_Haupt[i].Gewaehlt = i == EINST_OPTIONEN;
-        for (int i = 0; i < EINST_UNTERSEITEN; i++) Einstellungen_Unterseiten[i].Gewaehlt = i == EINST_MODUS;
-        Show_Optionen_Einstellungen(Arbeits_Bild, Optionen_FButtons);
-        EXPECT_EQ(kasten(), int(Get_Schalter_Farbe(tag > 0 ? 1 : 0))) << "the office's page shows it";
-        DeInit_Einstellungen();
-        Einstellungen_Offen = 0;
-        Set_S_Buttons(0);
-        // the match: its "Optionen", on the first day "Optionen", "Modus" and
-        // the switch there, then a right click back to the match
-        uint64_t t = Knopf_Klick(3);
-        if (tag == 0) {
-            t = Ui_Spiel_Klick(282 + 20, 412 + 8, 1, t + 800000);
-            t = Ui_Spiel_Klick(330 + 20, 350 + 8, 1, t + 800000);
-            t = Ui_Spiel_Klick(OPTIONEN_PANEL_X + 100, OPTIONEN_PANEL_Y + 38 + 3 * SCHALTER_ABSTAND + 6, 1,
-                               t + 800000);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const uint8_t& aus = f.bytes[f.item];
+        f.bytes[f.item] = 0;
+        Init_S_Buttons();
+        int x = -1, y = -1;  // the switch's box on the screen
+        for (int tag = 0; tag < 4; tag++) {
+            SCOPED_TRACE("day " + std::to_string(tag));
+            // the office of the day's turn: the manager's store comes in, his
+            // settings page is looked at, the store goes back
+            Get_S_Buttons(0);
+            EXPECT_EQ(aus, tag > 0 ? 1 : 0);
+            for (int i = 0; i < EINST_HAUPT; i++) Einstellungen_Haupt[i].Gewaehlt = i == EINST_OPTIONEN;
+            for (int i = 0; i < EINST_UNTERSEITEN; i++) Einstellungen_Unterseiten[i].Gewaehlt = i == f.seite;
+            Show_Optionen_Einstellungen(Arbeits_Bild, Optionen_FButtons);
+            const Einstellungen_Schalter* s = nullptr;
+            for (int i = 0, n = Get_Einstellungen_Liste(&s); i < n; i++)
+                if (s[i].item == f.item) {
+                    x = OPTIONEN_PANEL_X + s[i].x;
+                    y = OPTIONEN_PANEL_Y + s[i].y;
+                }
+            ASSERT_GE(x, 0);
+            EXPECT_EQ(Px(Arbeits_Bild, x + SCHALTER_BR - 2, y + SCHALTER_HO - 2), Get_Schalter_Farbe(tag > 0 ? 1 : 0))
+                << "the office's page shows it";
+            DeInit_Einstellungen();
+            Einstellungen_Offen = 0;
+            Set_S_Buttons(0);
+            // the match: its "Optionen", on the first day "Optionen", the
+            // list's page and the switch there, then a right click back
+            uint64_t t = Knopf_Klick(3);
+            if (tag == 0) {
+                for (const TextButton* k : {&Einstellungen_Haupt[EINST_OPTIONEN], &Einstellungen_Unterseiten[f.seite]})
+                    t = Ui_Spiel_Klick(k->X + 20, k->Y + 8, 1, t + 800000);
+                t = Ui_Spiel_Klick(x + SCHALTER_BR / 2, y + SCHALTER_HO / 2, 1, t + 800000);
+            }
+            Ui_Spiel_Klick(320, 240, 2, t + 800000);
+            ASSERT_EQ(Unterbrechen(), 1);
+            EXPECT_EQ(aus, 1);
         }
-        Ui_Spiel_Klick(320, 240, 2, t + 800000);
-        ASSERT_EQ(Unterbrechen(), 1);
-        EXPECT_EQ(aus, 1);
+        f.bytes[f.item] = 0;
     }
 }
 
