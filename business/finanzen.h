@@ -18,6 +18,9 @@ enum : int {
     FINANZ_KREDITLINIE = 0x40,  // replaces the sum so far
     FINANZ_FESTGELD = 0x80,
 };
+// The weekly wealth: what a manager owns beside his account, his debts
+// taken off (the balance has a history of its own).
+constexpr int FINANZ_VERMOEGEN = FINANZ_SPARBUCH | FINANZ_IMMOBILIEN | FINANZ_AKTIEN | FINANZ_KREDITE | FINANZ_FESTGELD;
 // All lenders of a loan row: the bank and managers 0-3.
 constexpr int FINANZ_ALLE_GELDGEBER = 0x1F;
 

@@ -47,7 +47,7 @@ int32_t Vermoegen(int m)
 {
     const uint8_t aktuell = Manager_Aktuell;
     Manager_Aktuell = uint8_t(m);
-    const int32_t summe = Calc_Finanz_Summe(0x9E, 0, 0xFF);
+    const int32_t summe = Calc_Finanz_Summe(FINANZ_VERMOEGEN, 0, 0xFF);
     Manager_Aktuell = aktuell;
     return std::min<int32_t>(Manager[m].Kontostand, MILLION) + summe;
 }

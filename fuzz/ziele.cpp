@@ -300,9 +300,31 @@ constexpr int SPIELEN_TAGE = 4;
 int tage_gespielt = 0, halt_nach = 0;
 int Nach_Tagen(int) { return ++tage_gespielt > halt_nach ? 1 : 0; }
 
+// Empties the running game's slot folder: the goal-scene archives and news
+// files an input's days write there would be read by the next input's days
+// (its index numbered on from the last one's scenes), so that an input ran
+// differently after another than alone.
+void Slot_Leeren()
+{
+    char pfad[PFAD_LAENGE];
+    std::string ordner = Get_Spielstand_Pfad(pfad, "");
+    if (!ordner.empty() && ordner.back() == '\\') ordner.pop_back();
+    std::string host;
+    if (!Dos_Host_Pfad(ordner.c_str(), host)) std::abort();
+    std::error_code fehler;
+    std::vector<fs::directory_entry> eintraege;
+    for (const fs::directory_entry& e : fs::directory_iterator(host, fehler)) eintraege.push_back(e);
+    // through the DOS layer, which drops what it knew of the names
+    for (const fs::directory_entry& e : eintraege) {
+        const std::string dos = ordner + "\\" + e.path().filename().string();
+        if (e.is_directory(fehler) ? Dos_Remove_Dir(dos.c_str()) != 0 : Dos_Remove(dos.c_str()) != 0) std::abort();
+    }
+}
+
 // A save loaded into a running game as the load page does, then a few match
 // days played on. The check sum is made to hold, so that the fuzzer's bytes
-// reach the blocks; the running game is put back after every input.
+// reach the blocks; the running game is put back after every input, and
+// every input starts from an empty slot folder.
 void Ziel_Spielen(const uint8_t* d, size_t n)
 {
     static std::vector<uint8_t> start;
@@ -313,6 +335,7 @@ void Ziel_Spielen(const uint8_t* d, size_t n)
         start = w.data();
     }
     if (n < size_t(SPIELSTAND_STROM_ANFANG) + 1) return;
+    Slot_Leeren();
     std::vector<uint8_t> datei(d, d + n);
     std::vector<uint8_t> strom(datei.begin() + SPIELSTAND_STROM_ANFANG, datei.end() - 1);
     uint8_t k = datei[SPIELSTAND_STROM_ANFANG - 1], c = k;

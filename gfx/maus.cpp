@@ -15,7 +15,6 @@
 #include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/speicher.h"
-#include "ui/menu_zustand.h"
 
 Pointer* StdPointer = nullptr;
 Pointer* UhrPointer = nullptr;
@@ -27,6 +26,7 @@ Anim_Slot_Record Anim_Slot[ANIM_SLOTS];
 namespace {
 
 Maus_Zustand_Record& Z = Maus_Zustand;
+Zug_Uhr_Satz* uhr = nullptr;  // the turn clock the timer moves, none until the menus give theirs
 
 // Larger than any pointer a screen could show, small enough that the sizes
 // multiply without overflow.
@@ -126,7 +126,7 @@ void Anim_Slots_Zeigen()
 // 8 marked, 16 empty), first taking the pointer off when the cell lies under it.
 void Uhr_Zelle(int i, int zeile)
 {
-    Menu_Zustand_Satz& m = Menu_Zustand;
+    const Zug_Uhr_Satz& m = *uhr;
     int x = UHR_ZELLE_X + m.uhr_positionen[i][0], y = UHR_ZELLE_Y + m.uhr_positionen[i][1];
     // the background goes back once: a second restore would wipe cells drawn since
     if (!Z.Ueberlappt && Pointer_Overlap(x, y, UHR_ZELLE_SEITE, UHR_ZELLE_SEITE)) {
@@ -140,8 +140,8 @@ void Uhr_Zelle(int i, int zeile)
 
 void Uhr_Ticken()
 {
-    Menu_Zustand_Satz& m = Menu_Zustand;
-    if (!m.uhr_an) return;
+    if (!uhr || !uhr->uhr_an) return;
+    Zug_Uhr_Satz& m = *uhr;
     if (++Z.Uhr_Subtick > 2) Z.Uhr_Subtick = 2;
     Z.Punkte_Geaendert = 0;
     if (Z.Uhr_Subtick == 2 && !m.uhr_abgelaufen) {
@@ -247,6 +247,8 @@ void Restore_Maus_State()
 }
 
 // ---- Start and end -------------------------------------------------------------
+
+void Set_Maus_Uhr(Zug_Uhr_Satz* u) { uhr = u; }
 
 int Find_Maus_Treiber()
 {

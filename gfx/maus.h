@@ -132,6 +132,32 @@ struct Anim_Slot_Record {
 };
 extern Anim_Slot_Record Anim_Slot[ANIM_SLOTS];
 
+// ---- The turn clock --------------------------------------------------------------
+// The clock a manager's turn runs against: the timer callback moves its hand
+// and marks its cells, and draws it straight onto the screen. Its fields are
+// shared with the timer callback; each is one 32-bit word that both sides
+// read and write whole. The menus' shared state holds the record and hands it
+// over here; until then the timer has no clock to move.
+constexpr int UHR_ZELLEN = 60;
+// Screen position of the turn clock's face and of its cell (0, 0).
+constexpr int UHR_X = 564, UHR_Y = 404;
+constexpr int UHR_ZELLE_X = UHR_X + 4, UHR_ZELLE_Y = UHR_Y + 4;
+constexpr int UHR_ZELLE_SEITE = 8;
+struct Zug_Uhr_Satz {
+    int32_t uhr_zeiger = 0;          // hand index 59..0
+    int32_t uhr_punkt = 0;           // next cell to mark, 59..0
+    int32_t uhr_an = 0;              // 0: no turn clock
+    int32_t uhr_zeiger_vorher = -1;  // cell the hand was last drawn in, -1 none
+    int32_t uhr_zellen[UHR_ZELLEN] = {};  // 0 empty, -1 marked
+    int32_t uhr_punkte_je_runde = 0;      // cells one turn of the hand marks
+    int32_t uhr_abgelaufen = 0;           // time up: every menu loop leaves
+    int32_t uhr_gezeichnet = 0;           // the timer drew the clock since the icon buttons last looked
+    int32_t uhr_positionen[UHR_ZELLEN][2] = {};  // cell x, y from UHR_ZELLE_X, UHR_ZELLE_Y
+    Bild* uhr_bild = nullptr;                    // the clock face, 72 x 72
+    Bild* uhr_streifen = nullptr;  // 480 x 24: per cell 8 columns; rows 0-7 hand, 8-15 marked, 16-23 empty
+};
+void Set_Maus_Uhr(Zug_Uhr_Satz* uhr);
+
 // ---- Start and end -------------------------------------------------------------
 // Prints "Suche Maustreiber: " and whether one was found; 1 found, 0 not.
 int Find_Maus_Treiber();

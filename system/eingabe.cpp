@@ -6,6 +6,7 @@
 #include "platform/mouse/maustreiber.h"
 #include "system/zahlen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -161,6 +162,22 @@ void Maus_Position(int16_t* x, int16_t* y)
 {
     if (x) *x = static_cast<int16_t>(Get_Maus_X());
     if (y) *y = static_cast<int16_t>(Get_Maus_Y());
+}
+
+int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick, Code_Stelle stelle)
+{
+    (void)farbe;  // every caller passes -1: no colour test
+    if (klick) {
+        Eingabe_Abfragen();
+        // the button is asked in the caller's name: a kept press is shown to
+        // each place of a round once
+        if (Get_Maus_Buttons(stelle) != 1) return 0;
+    }
+    // The pointer never stands left of or above the screen, so a corner
+    // below 0 holds what corner 0 holds; the rectangle test refuses
+    // negative corners.
+    const int a = std::max<int>(int16_t(x1), 0), b = std::max<int>(int16_t(y1), 0);
+    return Maus_In_Rect(a, b, int16_t(x2) - a, int16_t(y2) - b);
 }
 
 int Taste_Warten()

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "system/code_stelle.h"
 
 // The key last read: the character code (0 for an extended key) and the
 // extended code (59-68 for F1-F10, 84-93 for Shift-F1 to Shift-F10, ...; -1
@@ -54,6 +55,11 @@ void Maus_Loslassen_Warten();
 // taken from a reader of its own and spent: no page after acts on it.
 void Klick_Warten();
 void Maus_Position(int16_t* x, int16_t* y);
+// 1 when the hot spot lies in (x1, y1)-(x2, y2), both corners included (the
+// corners as 16-bit values); with the click flag it polls first and answers
+// 0 unless exactly the left button is down. Callers pass farbe -1.
+int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick,
+                    Code_Stelle stelle = Code_Stelle::current());
 // Waits for a key and returns it (in Tasten_Puffer as well).
 int Taste_Warten();
 // 1 when a key waits.

@@ -28,6 +28,15 @@ Menu_Zustand_Satz Anfang()
 
 Menu_Zustand_Satz Menu_Zustand = Anfang();
 
-void Menu_Zustand_Reset() { Menu_Zustand = Anfang(); }
+namespace {
+// the timer moves the menus' clock from program load on
+const int uhr_gegeben = (Set_Maus_Uhr(&Menu_Zustand), 0);
+}  // namespace
+
+void Menu_Zustand_Reset()
+{
+    Menu_Zustand = Anfang();
+    Set_Maus_Uhr(&Menu_Zustand);
+}
 
 bool Menu_Verlassen() { return Menu_Zustand.uhr_abgelaufen || Host_Quit_Requested(); }

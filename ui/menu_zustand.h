@@ -3,8 +3,6 @@
 // the turn clock (whose hand and dots the 18-Hz timer callback moves), the
 // loaded pictures of the button bars and the hovered-button indexes.
 //
-// The turn-clock fields are shared with the timer callback; each is one 32-bit
-// word that both sides read and write whole.
 
 #include <cstdint>
 
@@ -12,29 +10,12 @@
 
 struct Bild;
 
-constexpr int UHR_ZELLEN = 60;
-// Screen position of the turn clock's face and of its cell (0, 0).
-constexpr int UHR_X = 564, UHR_Y = 404;
-constexpr int UHR_ZELLE_X = UHR_X + 4, UHR_ZELLE_Y = UHR_Y + 4;
-constexpr int UHR_ZELLE_SEITE = 8;
-
-struct Menu_Zustand_Satz {
+// The turn clock's fields (`uhr_*`) are those of the clock record the timer
+// draws (gfx/maus.h); the record is part of this one.
+struct Menu_Zustand_Satz : Zug_Uhr_Satz {
     int32_t navigation = -1;  // -1 nothing pending, else submenu x 10 + page; 90 the main menu
     // for the match-day states 0-3: the league whose rounds the desktop counts
     uint8_t liga_anzeige[4] = {0, 1, 2, 4};
-
-    // the turn clock
-    int32_t uhr_zeiger = 0;          // hand index 59..0
-    int32_t uhr_punkt = 0;           // next cell to mark, 59..0
-    int32_t uhr_an = 0;              // 0: no turn clock
-    int32_t uhr_zeiger_vorher = -1;  // cell the hand was last drawn in, -1 none
-    int32_t uhr_zellen[UHR_ZELLEN] = {};  // 0 empty, -1 marked
-    int32_t uhr_punkte_je_runde = 0;      // cells one turn of the hand marks
-    int32_t uhr_abgelaufen = 0;           // time up: every menu loop leaves
-    int32_t uhr_gezeichnet = 0;           // the timer drew the clock since the icon buttons last looked
-    int32_t uhr_positionen[UHR_ZELLEN][2] = {};  // cell x, y from UHR_ZELLE_X, UHR_ZELLE_Y
-    Bild* uhr_bild = nullptr;                    // the clock face, 72 x 72
-    Bild* uhr_streifen = nullptr;  // 480 x 24: per cell 8 columns; rows 0-7 hand, 8-15 marked, 16-23 empty
 
     int32_t ticker_laeuft = 0;  // the desktop's stock ticker runs
 

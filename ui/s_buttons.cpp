@@ -110,6 +110,11 @@ void Set_S_Buttons(int m)
     Flaggen(m, [](uint8_t& byte, uint8_t& flagge) { byte = flagge; });
     Liga_Auswahl_Schreiben(Liga_Auswahl, S_Buttons_Speicher[m] + LIGA_OFFSET);
     std::memcpy(S_Buttons_Speicher[m] + DESKTOP_OFFSET, Desktop_Widget, DESKTOP_WIDGET_BYTES);
+    Set_S_Buttons_Einstellungen();
+}
+
+void Set_S_Buttons_Einstellungen()
+{
     Einstellungen([](uint8_t* slot, uint8_t* daten, int n) { std::memcpy(slot, daten, n); });
 }
 

@@ -73,6 +73,9 @@ TextButton* S_Buttons_Gruppe_Von(int nr);
 void Get_S_Buttons(int m);
 // The reverse: everything into slot m and the settings into slot 0.
 void Set_S_Buttons(int m);
+// The settings alone into slot 0: a change made outside a manager's turn (on
+// the match day's settings page) that the next turn's Get would undo.
+void Set_S_Buttons_Einstellungen();
 // Every slot from the flags as initialised (start-up).
 void Init_S_Buttons();
 int Get_S_Buttons_Groesse();

@@ -59,9 +59,7 @@ void Add_Finanz_Historie(int m)
                                     mg.Wochen_Kontostand, mg.Wochen_Stadionkosten, mg.Wochen_Zuschauer);
     // the wealth is what he owns beside his account: the balance has a
     // history of its own
-    mg.Wochen_Vermoegen[i] = Calc_Finanz_Summe_Von(
-        m, FINANZ_SPARBUCH | FINANZ_IMMOBILIEN | FINANZ_AKTIEN | FINANZ_KREDITE | FINANZ_FESTGELD, 0,
-        FINANZ_ALLE_GELDGEBER);
+    mg.Wochen_Vermoegen[i] = Calc_Finanz_Summe_Von(m, FINANZ_VERMOEGEN, 0, FINANZ_ALLE_GELDGEBER);
     // the monthly amounts of the running advertising contracts
     // (sixteen amounts of up to 2^31 each: summed in 64 bits)
     int64_t werbung = 0;

@@ -906,9 +906,11 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
             else ok = Aenderung_Erlaubt() && Schreibe_Alles(fd, static_cast<const char*>(d.daten), d.laenge);
         }
         // what did not get written leaves the file empty, as the open for
-        // writing of DOS had left it
+        // writing of DOS had left it. A file of known length is cut whatever
+        // that length: another hand may have made it longer since, and a
+        // tail behind the new bytes would stay.
         const off_t laenge = ok ? off_t(d.laenge) : 0;
-        if (st.st_size > laenge || !ok) ok = ::ftruncate(fd, laenge) == 0 && ok;
+        if (bekannt || st.st_size > laenge || !ok) ok = ::ftruncate(fd, laenge) == 0 && ok;
         ok = ::close(fd) == 0 && ok;
         if (ok) geschrieben++;
         if (geschrieben_ok) geschrieben_ok[i] = ok;

@@ -73,7 +73,7 @@ Bild* Komponieren(Bild* hintergrund, const std::vector<Statistik_Feld>& felder, 
 // The current balance rounded up to the next full million (toward zero).
 int32_t Millionen_Grenze(int32_t wert) { return Begrenzt_32((int64_t(wert) / 1000000 + 1) * 1000000); }
 
-int32_t Vermoegen() { return Calc_Finanz_Summe(0x9E, 0, 0xFF); }
+int32_t Vermoegen() { return Calc_Finanz_Summe(FINANZ_VERMOEGEN, 0, 0xFF); }
 
 }  // namespace
 

@@ -34,6 +34,7 @@
 #include "system/schirm_bilder.h"
 #include "system/start.h"
 #include "ui/requester.h"
+#include "ui/s_buttons.h"
 #include "ui/fbutton.h"
 #include "ui/textbutton.h"
 #include "ui/wappen.h"
@@ -778,6 +779,9 @@ void Menu_Halbzeit(int modus, const char* kopf)
     Leave_Halbzeit_Seite();
     if (einstellungen_gezeigt) {
         Store_Einstellungen();
+        // the next turn's office takes the settings from the button store:
+        // what was changed here, between two turns, goes there too
+        Set_S_Buttons_Einstellungen();
         Einstellungen_Offen = 0;
     }
     if (!halbzeit) Manager_Aktuell = gemerkt;

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "support/datei_aenderungen.h"
 #include "system/all_datei.h"
 #include "system/cache.h"
+#include "setup/spielstand.h"
 #include "system/pfade.h"
 
 namespace {
@@ -75,6 +80,67 @@ TEST(Fuzz_Eingabe, The_Next_Input_Finds_Nothing_Of_The_Last_Inputs_File_And_Keep
         EXPECT_FALSE(eingabe_da);
         EXPECT_TRUE(spiel_da);
     }
+}
+
+// Every file below the running game's slot folder with its bytes.
+std::map<std::string, std::vector<uint8_t>> Slot_Inhalt()
+{
+    namespace fs = std::filesystem;
+    char pfad[PFAD_LAENGE];
+    std::string host;
+    if (!Dos_Host_Pfad(Get_Spielstand_Pfad(pfad, "game.ek"), host)) return {};
+    std::map<std::string, std::vector<uint8_t>> inhalt;
+    const fs::path ordner = fs::path(host).parent_path();
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(ordner))
+        if (e.is_regular_file()) inhalt[fs::relative(e.path(), ordner).string()] = Lies(e.path().string());
+    return inhalt;
+}
+
+// The game's save of a new game fed twice to the played-save target; what
+// the slot folder held after each that the other did not (empty: the same).
+std::string Zweimal_Gespielt()
+{
+    const Fuzz_Ziel* spielen = Fuzz_Ziel_Suchen("spielen");
+    if (!spielen) return "no target";
+    Fuzz_Eingabe(*spielen, nullptr, 0);  // too short to load: the game is set up alone
+    char pfad[PFAD_LAENGE];
+    Get_Spielstand_Pfad(pfad, "game.ek");
+    std::string host;
+    if (Write_Spielstand(pfad) != 1 || !Dos_Host_Pfad(pfad, host)) return "no save";
+    const std::vector<uint8_t> spielstand = Lies(host);
+    Fuzz_Eingabe(*spielen, spielstand.data(), spielstand.size());
+    const auto erstes = Slot_Inhalt();
+    if (erstes.size() < 2) return "the days wrote nothing";
+    Fuzz_Eingabe(*spielen, spielstand.data(), spielstand.size());
+    const auto zweites = Slot_Inhalt();
+    std::string anders;
+    for (const auto& [name, bytes] : erstes) {
+        const auto z = zweites.find(name);
+        if (z == zweites.end()) anders += name + " only after the first\n";
+        else if (z->second != bytes)
+            anders += name + ": " + std::to_string(bytes.size()) + " bytes, then " + std::to_string(z->second.size()) +
+                      "\n";
+    }
+    for (const auto& [name, bytes] : zweites)
+        if (!erstes.count(name)) anders += name + " only after the second\n";
+    return anders;
+}
+
+// The same save played twice in one process leaves the same slot folder: the
+// second input finds nothing of the goal index, scenes and news files the
+// first one's days wrote (its index numbered on from them, its news read).
+// In a fresh process of its own: a played save needs the copied game
+// directory, the other targets here the empty one.
+TEST(Fuzz_Eingabe, The_Second_Input_Of_The_Played_Save_Finds_Nothing_The_First_One_Wrote)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string anders = Zweimal_Gespielt();
+            std::fputs(anders.c_str(), stderr);
+            std::exit(anders.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -345,25 +345,31 @@ TEST_F(Dos_Test, ABatchOfFilesIsWrittenAsOneByOne)
 }
 
 // A file the caller says it wrote before is opened as it is: a known longer
-// one is cut to the new bytes, one gone meanwhile is made, and every file
-// tells whether it was written.
+// one is cut to the new bytes, one gone meanwhile is made, one made longer
+// meanwhile holds the new bytes alone, and every file tells whether it was
+// written.
 TEST_F(Dos_Test, ABatchOverFilesOfKnownLengthWritesTheSameBytes)
 {
     dir.schreibe("Torsch/1", std::string(50, 'a'));
     dir.schreibe("Torsch/2", "bb");
+    // written as 10 bytes, then 4,000 more behind the caller's back
+    dir.schreibe("Torsch/4", std::string(10, 'v') + std::string(4000, 'x'));
     Dos_Datei dateien[] = {
         {"1", "kurz", 4, 50},
         {"2", "laenger", 7, 2},
         {"3", "neu", 3, 9},  // known, but deleted behind the caller's back
+        {"4", "zehn Bytes", 10, 10},
         {"a\\b", "x", 1, 1},
     };
-    bool geschrieben[4] = {false, false, false, true};
-    EXPECT_EQ(Dos_Dateien_Schreiben("TORSCH", dateien, 4, geschrieben), 3);
+    bool geschrieben[5] = {false, false, false, false, true};
+    EXPECT_EQ(Dos_Dateien_Schreiben("TORSCH", dateien, 5, geschrieben), 4);
     EXPECT_EQ(dir.lese("Torsch/1"), "kurz");
     EXPECT_EQ(dir.lese("Torsch/2"), "laenger");
     EXPECT_EQ(dir.lese("Torsch/3"), "neu");
-    EXPECT_TRUE(geschrieben[0] && geschrieben[1] && geschrieben[2]);
-    EXPECT_FALSE(geschrieben[3]);
+    EXPECT_EQ(dir.lese("Torsch/4").size(), 10u) << "no tail kept";
+    EXPECT_EQ(dir.lese("Torsch/4").substr(0, 10), "zehn Bytes");
+    EXPECT_TRUE(geschrieben[0] && geschrieben[1] && geschrieben[2] && geschrieben[3]);
+    EXPECT_FALSE(geschrieben[4]);
 
     // a stream that denies writing keeps a known file too
     FILE* sperre = Dos_sopen("torsch\\1", "rb", DOS_SH_DENYWR);

@@ -159,3 +159,26 @@ TEST_F(Eingabe_Test, AWaitsPollReportsTheCloseRequest)
     EXPECT_TRUE(Modal_Abfragen()) << "the request stands";
 }
 
+
+TEST_F(Eingabe_Test, AreaTestHoldsBothCornersAndWithTheClickFlagOnlyTheLeftButton)
+{
+    Maus_Bewegen(100, 60);
+    struct Fall {
+        int x1, y1, x2, y2, drin;
+    } faelle[] = {
+        {100, 60, 100, 60, 1}, {50, 10, 100, 60, 1},  // the far corner is the pointer's place
+        {50, 10, 99, 60, 0},   {50, 10, 100, 59, 0},  {101, 60, 120, 80, 0}, {100, 61, 120, 80, 0},
+        {-20, -20, 100, 60, 1},                       // a corner left of the screen
+        {50, 10, 65536 + 100, 60, 1},                 // the corners are 16-bit values
+        {50, 10, 65535, 60, 0},                       // ... so this one is -1
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Maus_In_Bereich(f.x1, f.y1, f.x2, f.y2, -1, 0), f.drin) << f.x1 << "," << f.y1 << " " << f.x2 << ","
+                                                                         << f.y2;
+    EXPECT_EQ(Maus_In_Bereich(100, 60, 120, 80, -1, 1), 0) << "no button";
+    Maus_Zustand.Sim_Tasten = 3;  // the right button
+    EXPECT_EQ(Maus_In_Bereich(100, 60, 120, 80, -1, 1), 0);
+    Maus_Zustand.Sim_Tasten = 2;  // the left button
+    EXPECT_EQ(Maus_In_Bereich(100, 60, 120, 80, -1, 1), 1);
+    EXPECT_EQ(Maus_In_Bereich(101, 60, 120, 80, -1, 1), 0) << "left down beside the area";
+}

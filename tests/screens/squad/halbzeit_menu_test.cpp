@@ -11,6 +11,7 @@
 #include "gfx/maus.h"
 #include "gfx/primitive.h"
 #include "match/konferenz.h"
+#include "match/spiel_laeuft.h"
 #include "match/spiel_anzeige.h"
 #include "match/spielrunde.h"
 #include "platform/host/host.h"
@@ -19,10 +20,13 @@
 #include "screens/office/statuszeile.h"
 #include "screens/squad/aufstellung.h"
 #include "screens/squad/menu_setup.h"
+#include "setup/einstellungen_seite.h"
 #include "setup/menu_optionen.h"
+#include "support/bild_test.h"
 #include "support/druck_faelle.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
+#include "support/bild_test.h"
 #include "support/druck_faelle.h"
 #include "support/paarung.h"
 #include "support/rundgang.h"
@@ -32,6 +36,7 @@
 #include "system/protokoll.h"
 #include "system/schirm_bilder.h"
 #include "ui/requester.h"
+#include "ui/s_buttons.h"
 #include "ui/wappen.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
@@ -149,6 +154,69 @@ TEST_F(Halbzeit_Menu_Test, EachButtonOpensItsPageAndTheMatchGoesOnAfterwards)
     }
     EXPECT_EQ(Aufstellung_Verein[0], MENU_EIGEN) << "the line-up page was built for the manager's club";
     EXPECT_TRUE(Requester_Aufrufe().empty());
+}
+
+// "Auf Mausklick warten nach Chance" ("Modus") and "Spielerbilder zeigen"
+// ("Funktionen") are list bytes that no cell of the option grid holds: the
+// byte is the setting, and each turn's office takes it from the manager's
+// button store. Switched off in the running match's "Optionen", each stays
+// off in the offices and matches of the days after, and the office's
+// settings page shows it off.
+TEST_F(Halbzeit_Menu_Test, ASettingSwitchedOffInTheMatchStaysOffOnTheDaysAfter)
+{
+    const struct Fall {
+        const char* name;
+        int seite;
+        uint8_t* bytes;
+        int item;
+    } faelle[] = {
+        {"Auf Mausklick warten nach Chance", EINST_MODUS, Einstellungen_Bloecke.spielmodi,
+         SPIELMODUS_KEIN_KLICK_NACH_SZENE},
+        {"Spielerbilder zeigen", EINST_FUNKTIONEN, Optionen_Schalter, OPTION_SPIELERBILDER},
+    };
+    Manager_Anzahl = 1;
+    Live_Anzeige anzeige;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const uint8_t& aus = f.bytes[f.item];
+        f.bytes[f.item] = 0;
+        Init_S_Buttons();
+        int x = -1, y = -1;  // the switch's box on the screen
+        for (int tag = 0; tag < 4; tag++) {
+            SCOPED_TRACE("day " + std::to_string(tag));
+            // the office of the day's turn: the manager's store comes in, his
+            // settings page is looked at, the store goes back
+            Get_S_Buttons(0);
+            EXPECT_EQ(aus, tag > 0 ? 1 : 0);
+            for (int i = 0; i < EINST_HAUPT; i++) Einstellungen_Haupt[i].Gewaehlt = i == EINST_OPTIONEN;
+            for (int i = 0; i < EINST_UNTERSEITEN; i++) Einstellungen_Unterseiten[i].Gewaehlt = i == f.seite;
+            Show_Optionen_Einstellungen(Arbeits_Bild, Optionen_FButtons);
+            const Einstellungen_Schalter* s = nullptr;
+            for (int i = 0, n = Get_Einstellungen_Liste(&s); i < n; i++)
+                if (s[i].item == f.item) {
+                    x = OPTIONEN_PANEL_X + s[i].x;
+                    y = OPTIONEN_PANEL_Y + s[i].y;
+                }
+            ASSERT_GE(x, 0);
+            EXPECT_EQ(Px(Arbeits_Bild, x + SCHALTER_BR - 2, y + SCHALTER_HO - 2), Get_Schalter_Farbe(tag > 0 ? 1 : 0))
+                << "the office's page shows it";
+            DeInit_Einstellungen();
+            Einstellungen_Offen = 0;
+            Set_S_Buttons(0);
+            // the match: its "Optionen", on the first day "Optionen", the
+            // list's page and the switch there, then a right click back
+            uint64_t t = Knopf_Klick(3);
+            if (tag == 0) {
+                for (const TextButton* k : {&Einstellungen_Haupt[EINST_OPTIONEN], &Einstellungen_Unterseiten[f.seite]})
+                    t = Ui_Spiel_Klick(k->X + 20, k->Y + 8, 1, t + 800000);
+                t = Ui_Spiel_Klick(x + SCHALTER_BR / 2, y + SCHALTER_HO / 2, 1, t + 800000);
+            }
+            Ui_Spiel_Klick(320, 240, 2, t + 800000);
+            ASSERT_EQ(Unterbrechen(), 1);
+            EXPECT_EQ(aus, 1);
+        }
+        f.bytes[f.item] = 0;
+    }
 }
 
 TEST_F(Halbzeit_Menu_Test, ACrestChoosesAnotherManagerOnlyWhenHisClubPlays)
