@@ -304,8 +304,10 @@ TEST_F(Einstellungen_Test, APressOnEveryEdgeOfACupCardIsThatCardsPress)
             if (!spalte && (karten.empty() || karten.back().x1 != X + x - 1)) karten.push_back({});
             spalte = true;
             Karte& k = karten.back();
-            k.x0 = std::min(k.x0, X + x), k.x1 = X + x;
-            k.y0 = std::min(k.y0, Y + y), k.y1 = std::max(k.y1, Y + y);
+            k.x0 = std::min(k.x0, X + x);
+            k.x1 = X + x;
+            k.y0 = std::min(k.y0, Y + y);
+            k.y1 = std::max(k.y1, Y + y);
         }
     }
     Free_Bild(streifen);
