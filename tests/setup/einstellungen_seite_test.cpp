@@ -324,10 +324,10 @@ TEST_F(Einstellungen_Test, APressOnEveryEdgeOfACupCardIsThatCardsPress)
     };
     for (int k = 0; k < POKALE; k++) {
         const Karte& c = karten[k];
-        std::vector<std::pair<int, int>> rand;
-        for (int x = c.x0; x <= c.x1; x++) rand.insert(rand.end(), {{x, c.y0}, {x, c.y1}});
-        for (int y = c.y0; y <= c.y1; y++) rand.insert(rand.end(), {{c.x0, y}, {c.x1, y}});
-        for (const auto& [x, y] : rand) ASSERT_EQ(druck(x, y), ERSTE_ZEILE + k) << "card " << k << " at " << x << "," << y;
+        std::vector<std::pair<int, int>> kante;
+        for (int x = c.x0; x <= c.x1; x++) kante.insert(kante.end(), {{x, c.y0}, {x, c.y1}});
+        for (int y = c.y0; y <= c.y1; y++) kante.insert(kante.end(), {{c.x0, y}, {c.x1, y}});
+        for (const auto& [x, y] : kante) ASSERT_EQ(druck(x, y), ERSTE_ZEILE + k) << "card " << k << " at " << x << "," << y;
     }
     // just right of WQ, in the gap, inside both hot spots: WQ is nearer
     const Karte& wq = karten[WQ - ERSTE_ZEILE];
