@@ -200,8 +200,10 @@ int Hit_Anzeige_Buttons(bool links, int x, int y)
         Draw_TextButton_Versetzt(&Screen_Bild, &Szene_Tafel_Knoepfe[ueber], 0, 0);
         t.knopf_hover = ueber;
     }
+    // a button pressed answers once: pressed again, it answers only after
+    // the pointer has left both buttons
     const int auf = links ? Knopf_Bei(x, y) : -1;
-    if (auf < 0) return -1;
+    if (auf < 0 || auf == t.knopf_geklickt) return -1;
     t.knopf_geklickt = auf;
     return auf + 8;
 }
@@ -245,7 +247,6 @@ int Handle_Anzeige_Eingabe(int* alte_tasten)
     // at once, or pressed and gone on), once
     const bool links = neu && k.Taste == 1;
     const int x = links ? k.X : 0, y = links ? k.Y : 0;
-    if (!links) t.knopf_geklickt = -1;
     if (links) {
         for (int i = 0; i < 4; i++) {
             if (!Im_Feld(x, y, TAFEL_KAMERA_X[i], TAFEL_KAMERA_Y, TAFEL_KAMERA_BR, TAFEL_KAMERA_HO)) continue;

@@ -406,10 +406,20 @@ void Draw_Einstellungen_Hilfe(int zeile)
 int Hit_Einstellungen_Anzeige(Bild* arbeit)
 {
     if (arbeit) arbeit_bild = arbeit;
+    // The hot spots of WQ and EM overlap: a press there is the card's drawn
+    // under it, or, in the gap between the two cards, the nearer card's.
     const auto zeile_bei = [](int px, int py) {
-        int z = -1;
-        for (int i = 0; i < ANZEIGE_ZEILEN; i++)
-            if (In(ANZEIGE_FELDER[i], px, py)) z = i;
+        int z = -1, abstand = 0;
+        for (int i = 0; i < ANZEIGE_ZEILEN; i++) {
+            if (!In(ANZEIGE_FELDER[i], px, py)) continue;
+            const Rechteck& b = ANZEIGE_BILDER[i];
+            const int bx = px - PANEL_X, by = py - PANEL_Y;
+            const int d = std::max({b.x - bx, bx - (b.x + b.w - 1), 0}) + std::max({b.y - by, by - (b.y + b.h - 1), 0});
+            if (z < 0 || d < abstand) {
+                z = i;
+                abstand = d;
+            }
+        }
         return z;
     };
     Poll_Maus();

@@ -377,7 +377,9 @@ int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uin
         return 0;
     }
     const uint32_t kennung = Lese_U32(rest);
-    if (Kennung_Bekannt(kennung) && kennung != Spielstand_Kennung_Gesichert) {
+    // a game saved or loaded before in this run is not taken again, the one
+    // saved last among them: no day is played twice from the same save
+    if (Kennung_Bekannt(kennung)) {
         Show_Hinweis(Get_Text(657));
         std::fclose(f);
         return 2;

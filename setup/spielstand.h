@@ -26,7 +26,7 @@ constexpr int SPIELSTAND_KENNUNGEN = 50;
 extern uint32_t Spielstand_Kennung;
 extern uint32_t Spielstand_Kennungen[SPIELSTAND_KENNUNGEN];
 extern int32_t Spielstand_Kennungen_Anzahl;
-// The identity of the file saved last in this run: that file may be loaded again.
+// The identity of the file saved last in this run (0: nothing saved yet).
 extern uint32_t Spielstand_Kennung_Gesichert;
 // The path of the file saved or loaded last.
 extern std::string Spielstand_Letzter_Pfad;

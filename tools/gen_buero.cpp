@@ -1,5 +1,6 @@
 // The office's own pictures: the backgrounds of the eight submenus (the office
-// wall with a free panel at (100, 60), 440 x 360), the bare grass "rasen.all",
+// wall with a free panel at (100, 60), 440 x 360, the Saison menu's 440 x 400),
+// the bare grass "rasen.all",
 // and as pieces of the sheet registry the newspaper icon "kicker.all", the
 // desktop palette "buttons2.all" and the gauge frames "tacho.all"; and the
 // drag limits "hmmask.dat" of the desktop.
@@ -38,14 +39,18 @@ void Ins_Bild(const Leinwand& l, Bild* b)
 struct Hintergrund {
     const char* datei;
     uint16_t wand_oben, wand_unten;
+    int panel_ho = 360;
 };
 // No title below the panel: every menu's pages put their buttons there (the
 // save page's radio pair, the scorers' options, the balance's, the market's,
-// the shares' and the training's button rows, the table's switches).
+// the shares' and the training's button rows, the table's switches). The
+// Saison pages' panel reaches further down: their third row of competition
+// buttons ends at y 454 and the competitions' stage map, four rows of cells
+// from y 388, at 452.
 const Hintergrund HINTERGRUENDE[8] = {
     {"hgoption.all", Rgb(70, 80, 100), Rgb(40, 46, 60)},   {"hgverein.all", Rgb(120, 40, 40), Rgb(64, 20, 20)},
     {"hgfinanz.all", Rgb(40, 96, 70), Rgb(20, 52, 38)},    {"hgspiele.all", Rgb(40, 70, 130), Rgb(20, 36, 76)},
-    {"hgstatis.all", Rgb(90, 60, 120), Rgb(48, 30, 70)},   {"hgsaison.all", Rgb(36, 110, 60), Rgb(18, 60, 30)},
+    {"hgstatis.all", Rgb(90, 60, 120), Rgb(48, 30, 70)},   {"hgsaison.all", Rgb(36, 110, 60), Rgb(18, 60, 30), 400},
     {"hgtermin.all", Rgb(140, 100, 40), Rgb(80, 54, 20)},  {"hgsetup.all", Rgb(50, 110, 120), Rgb(24, 60, 66)},
 };
 
@@ -55,9 +60,9 @@ bool Gen_Hintergrund(const Gen_Kontext& k, const Hintergrund& h)
     l.verlauf(0, 0, 640, 480, h.wand_oben, h.wand_unten);
     for (int y = 0; y < 480; y += 24) l.abdunkeln(0, y, 640, 1, 12);
     // the free panel where a page shows its tables
-    l.abgerundet(92, 52, 456, 376, 10, Farbe_Mischen(h.wand_unten, TINTE, 8));
-    l.rechteck(100, 60, 440, 360, Farbe_Mischen(h.wand_oben, WEISS, 3));
-    l.kante(100, 60, 440, 360, 2, false);
+    l.abgerundet(92, 52, 456, h.panel_ho + 16, 10, Farbe_Mischen(h.wand_unten, TINTE, 8));
+    l.rechteck(100, 60, 440, h.panel_ho, Farbe_Mischen(h.wand_oben, WEISS, 3));
+    l.kante(100, 60, 440, h.panel_ho, 2, false);
     return Gen_Schreibe_Grafik(k, h.datei, l);
 }
 

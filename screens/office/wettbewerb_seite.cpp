@@ -460,7 +460,9 @@ void Draw_Wettbewerb_Titel()
         runde[16] = char('1' + std::clamp(gruppe, 0, 8));
     }
     if (411 + d == 421 && runde.size() > 25) runde[25] = char('0' + std::clamp<int>(a.index, 1, 9));
-    a.titel = Wettbewerb_Name(s->Wettbewerb, 423);
+    // the indoor series goes by the name the game gives its tournament: once
+    // the MASTERS field is set, the MASTERS
+    a.titel = s->Wettbewerb == WB_HALLE ? Get_Text(Wettbewerb_Name_Text[WB_HALLE]) : Wettbewerb_Name(s->Wettbewerb, 423);
     if (!runde.empty()) a.titel += ", " + runde;
     if (!ko && s->Teams > 2) a.titel += ", " + std::to_string(a.runde + 1) + Get_Text(779);
     const int minute = Tabelle_Optionen.live_minute;

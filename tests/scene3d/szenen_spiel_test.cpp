@@ -640,9 +640,10 @@ TEST_F(Szenen_Tafel_Test, TheLabelWordsStandInsideTheirFrame)
     Helv13 = Free_Font(Helv13);
 }
 
-// A held button answers once; every new press on it answers again, the pointer
-// resting there all along (a replay watched twice, three times over).
-TEST_F(Szenen_Tafel_Test, AHeldButtonReportsOnceAndEveryNewPressAgain)
+// A button answers once to a press, held or let go; pressed again while the
+// pointer stays on the buttons it answers nothing, and only after the pointer
+// has left both does a press count again. The other button answers at once.
+TEST_F(Szenen_Tafel_Test, AButtonPressedAgainAnswersOnlyAfterThePointerLeftTheButtons)
 {
     Maus_Bewegen(10, 10);
     Handle_Anzeige_Eingabe();   // the first poll draws the panel
@@ -650,36 +651,31 @@ TEST_F(Szenen_Tafel_Test, AHeldButtonReportsOnceAndEveryNewPressAgain)
     EXPECT_EQ(Handle_Anzeige_Eingabe(), -1) << "hovering reports nothing";
     Knopf(1, 190, 447);
     EXPECT_EQ(Handle_Anzeige_Eingabe(), 8);
-    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1) << "held";
     Knopf(0, 190, 447);
     Handle_Anzeige_Eingabe();
     Knopf(1, 190, 447);
-    EXPECT_EQ(Handle_Anzeige_Eingabe(), 8) << "pressed again without leaving it";
-    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1) << "and held";
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1) << "pressed again without leaving it";
     Knopf(0, 190, 447);
-    // a second click, press and release between two frames, no frame seeing
-    // the button up after the first
-    Knopf(1, 190, 447);
-    EXPECT_EQ(Handle_Anzeige_Eingabe(), 8);
-    Host_Push_Event(Maus_Knopf(0, 190, 447));
+    // a quick second click, press and release between two frames
     Host_Push_Event(Maus_Knopf(1, 190, 447));
     Host_Push_Event(Maus_Knopf(0, 190, 447));
-    Host_Advance_Us(3 * MAUS_MIN_DRUCK_US);
-    EXPECT_EQ(Handle_Anzeige_Eingabe(), 8) << "a quick second click";
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), -1) << "a quick click, still without leaving it";
     Host_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
     Host_Poll();
     Handle_Anzeige_Eingabe();
+    // the pointer leaves both buttons, comes back, and the press counts again
     Maus_Bewegen(10, 10);
     Handle_Anzeige_Eingabe();
     Maus_Bewegen(190, 447);
     Knopf(1, 190, 447);
-    EXPECT_EQ(Handle_Anzeige_Eingabe(), 8);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), 8) << "after leaving the buttons";
     Knopf(0, 190, 447);
+    Knopf(1, 290, 447);
+    EXPECT_EQ(Handle_Anzeige_Eingabe(), 9) << "\"Zur\201ck\" answers after \"Replay\"";
+    Knopf(0, 290, 447);
     Knopf(2, 290, 447);
     EXPECT_EQ(Handle_Anzeige_Eingabe(), 9) << "the right button leaves";
-    Knopf(0, 290, 447);
-    Knopf(1, 290, 447);
-    EXPECT_EQ(Handle_Anzeige_Eingabe(), 9) << "and so does \"Zur\201ck\"";
     Knopf(0, 290, 447);
 }
 
@@ -755,8 +751,8 @@ TEST_F(Szenen_Tafel_Test, APressArrivingWithThePointerCountsWhereItWasMade)
 // Each press on an entry or a button of the panel counts where it was made,
 // once, the hand gone on at once to the entry beside it or not: a camera or
 // a label entry is chosen (pressed again, it is chosen already), "Replay"
-// answers each press, "Zur\201ck" leaves the scene. A right press leaves,
-// wherever it is.
+// answers the first press (a second on the buttons is no new one),
+// "Zur\201ck" leaves the scene. A right press leaves, wherever it is.
 class Szenen_Tafel_Druck_Test : public Szenen_Tafel_Test, public testing::WithParamInterface<Druck_Fall> {};
 
 TEST_P(Szenen_Tafel_Druck_Test, EachPressCountsOnTheEntryPressed)
@@ -766,14 +762,13 @@ TEST_P(Szenen_Tafel_Druck_Test, EachPressCountsOnTheEntryPressed)
     struct Fall {
         const char* name;
         int x, y, nx, ny, erwartet;
-        bool wahl;  // a selector's entry: a second press on it does nothing
     } const faelle[] = {
         {"camera 2 beside camera 3", TAFEL_KAMERA_X[1] + 10, TAFEL_KAMERA_Y + 10, TAFEL_KAMERA_X[2] + 10,
-         TAFEL_KAMERA_Y + 10, 1, true},
+         TAFEL_KAMERA_Y + 10, 1},
         {"label entry 2 above entry 3", LABEL_X, LABEL_Y + TAFEL_LABEL_SCHRITT, LABEL_X,
-         LABEL_Y + 2 * TAFEL_LABEL_SCHRITT, 5, true},
-        {"Replay beside Zur\201ck", 190, 447, 290, 447, 8, false},
-        {"Zur\201ck beside Replay", 290, 447, 190, 447, 9, false},
+         LABEL_Y + 2 * TAFEL_LABEL_SCHRITT, 5},
+        {"Replay beside Zur\201ck", 190, 447, 290, 447, 8},
+        {"Zur\201ck beside Replay", 290, 447, 190, 447, 9},
     };
     for (const Fall& k : faelle) {
         SCOPED_TRACE(k.name);
@@ -788,9 +783,7 @@ TEST_P(Szenen_Tafel_Druck_Test, EachPressCountsOnTheEntryPressed)
             const int w = Handle_Anzeige_Eingabe();
             if (w >= 0) gemeldet.push_back(w);
         }
-        const bool verlassen = f.knopf == 2 || k.erwartet == 9;
-        const size_t anzahl = verlassen || k.wahl ? 1 : size_t(f.druecke);
-        EXPECT_EQ(gemeldet, std::vector<int>(anzahl, f.knopf == 2 ? 9 : k.erwartet));
+        EXPECT_EQ(gemeldet, std::vector<int>{f.knopf == 2 ? 9 : k.erwartet});
         Maus_Loslassen_Warten();
     }
 }

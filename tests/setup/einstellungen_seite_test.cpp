@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "setup/optionen_3d.h"
 #include "setup/optionen_rahmen.h"
 #include "support/bild_test.h"
+#include "support/maus_test.h"
 #include "support/ui_spiel.h"
 #include "system/all_datei.h"
 #include "system/protokoll.h"
@@ -279,6 +281,58 @@ TEST_F(Einstellungen_Test, EachCupCardStandsApartInItsOwnRowsPlace)
         }
     }
     Free_Bild(streifen);
+}
+
+// A press on a cup card goes to that card, on every edge of it: the hot
+// spots of WQ and EM overlap, and WQ's right edge lies inside EM's. In the
+// gap between those two cards a press inside both goes to the nearer one.
+TEST_F(Einstellungen_Test, APressOnEveryEdgeOfACupCardIsThatCardsPress)
+{
+    constexpr int ERSTE_ZEILE = 5, POKALE = 9, BR = 376, HO = 54, X = OPTIONEN_PANEL_X + 32, Y = OPTIONEN_PANEL_Y + 90;
+    constexpr int WQ = 10, EM = 11;
+    Bild* streifen = Load_All_Cut(Make_Path("einstopt.all", DIR_GRAFIK), nullptr, Ui_Farbtiefe(), 0, 168, BR, HO);
+    ASSERT_NE(streifen, nullptr);
+    // each card's drawn box (the cards stand on black), on the screen
+    struct Karte {
+        int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    };
+    std::vector<Karte> karten;
+    for (int x = 0; x < BR; x++) {
+        bool spalte = false;
+        for (int y = 0; y < HO; y++) {
+            if (Px(streifen, x, y) == 0) continue;
+            if (!spalte && (karten.empty() || karten.back().x1 != X + x - 1)) karten.push_back({});
+            spalte = true;
+            Karte& k = karten.back();
+            k.x0 = std::min(k.x0, X + x);
+            k.x1 = X + x;
+            k.y0 = std::min(k.y0, Y + y);
+            k.y1 = std::max(k.y1, Y + y);
+        }
+    }
+    Free_Bild(streifen);
+    ASSERT_EQ(karten.size(), size_t(POKALE));
+
+    Get_Tabelle_Einstellungen_Anzeige(Arbeits_Bild, Global_Rasen_Bild, EINST_HALBZEIT);
+    const auto druck = [](int x, int y) {
+        Host_Push_Event(Maus_Knopf(1, x, y));
+        Host_Push_Event(Maus_Knopf(0, x, y));
+        const int zeile = Hit_Einstellungen_Anzeige(Arbeits_Bild);
+        Host_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
+        Host_Poll();
+        return zeile;
+    };
+    for (int k = 0; k < POKALE; k++) {
+        const Karte& c = karten[k];
+        std::vector<std::pair<int, int>> kante;
+        for (int x = c.x0; x <= c.x1; x++) kante.insert(kante.end(), {{x, c.y0}, {x, c.y1}});
+        for (int y = c.y0; y <= c.y1; y++) kante.insert(kante.end(), {{c.x0, y}, {c.x1, y}});
+        for (const auto& [x, y] : kante) ASSERT_EQ(druck(x, y), ERSTE_ZEILE + k) << "card " << k << " at " << x << "," << y;
+    }
+    // just right of WQ, in the gap, inside both hot spots: WQ is nearer
+    const Karte& wq = karten[WQ - ERSTE_ZEILE];
+    ASSERT_LT(wq.x1 + 2, karten[EM - ERSTE_ZEILE].x0 - 2);
+    EXPECT_EQ(druck(wq.x1 + 1, wq.y0 + 20), WQ);
 }
 
 TEST_F(Einstellungen_Test, UnavailableItemsFlipOnlyBitZero)

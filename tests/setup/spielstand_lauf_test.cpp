@@ -88,6 +88,7 @@ TEST(Spielstand_Lauf, A_Loaded_Game_Ends_Its_Season_As_The_Uninterrupted_One)
     const Stand durch = Bis_Saisonende();
 
     char pfad[256];
+    Neuer_Programmlauf();
     ASSERT_EQ(Read_Spielstand(Get_Spielstand_Pfad(pfad, "game.ek"), 1, nullptr, nullptr), 1);
     const Stand geladen = Bis_Saisonende();
 
@@ -102,7 +103,7 @@ TEST(Spielstand_Lauf, A_Loaded_Game_Ends_Its_Season_As_The_Uninterrupted_One)
 namespace {
 
 // With "Alle X Monate Autosave" at 1 the match day saves the game at every
-// month change; the autosave is the file saved last, so it loads again.
+// month change; the next run of the program loads the game it wrote.
 TEST(Spielstand_Lauf, The_Autosave_Writes_A_Game_That_Loads)
 {
     Spiel_Vorgabe v;
@@ -117,6 +118,7 @@ TEST(Spielstand_Lauf, The_Autosave_Writes_A_Game_That_Loads)
     ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 70; }));
     ASSERT_NE(Spielstand_Kennung_Gesichert, 0u);
     const uint16_t halt = Kalender_Cursor;
+    Neuer_Programmlauf();
     ASSERT_EQ(Read_Spielstand(pfad, 1, nullptr, nullptr), 1);
     // back at the start of the turn of the last month change's match day
     EXPECT_LT(Kalender_Cursor, halt);
@@ -226,6 +228,7 @@ TEST(Spielstand_Lauf, Save_Load_Save_Gives_The_Same_Blocks_Through_A_Season)
         Spielstand_Reset();
         ASSERT_EQ(Save_Spielstand_Auto(), 1);
         const auto erste = Datei_Bloecke(datei);
+        Neuer_Programmlauf();
         ASSERT_EQ(Read_Spielstand(datei.c_str(), 0, nullptr, nullptr), 1);
         ASSERT_EQ(Save_Spielstand_Auto(), 1);
         Gleiche_Bloecke(erste, Datei_Bloecke(datei));
@@ -252,6 +255,7 @@ TEST(Spielstand_Lauf, The_Autosave_Of_A_Match_Day_Saves_Again_Unchanged)
     const std::string datei = Get_Spielstand_Pfad(pfad, "game.ek");
     ASSERT_TRUE(lauf.Go_Bis([](int tag) { return tag >= 70; }));
     const auto erste = Datei_Bloecke(datei);
+    Neuer_Programmlauf();
     ASSERT_EQ(Read_Spielstand(datei.c_str(), 0, nullptr, nullptr), 1);
     ASSERT_EQ(Save_Spielstand_Auto(), 1);
     Gleiche_Bloecke(erste, Datei_Bloecke(datei));
@@ -290,6 +294,7 @@ TEST(Spielstand_Lauf, The_Autosave_Brings_The_Slots_Line_To_The_Game_It_Wrote)
     const std::string tag_gesichert = Kopf_Datum(2);
     ASSERT_NE(std::string(vorher.zeilen[1]).find(tag_gesichert), std::string::npos) << vorher.zeilen[1];
 
+    Neuer_Programmlauf();
     ASSERT_EQ(Load_Spielstand(2, nullptr, nullptr), 1);
     Option_Autosave = 1;
     const uint32_t kennung = Spielstand_Kennung_Gesichert;

@@ -25,6 +25,7 @@
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
 #include "support/saison_welt.h"
+#include "support/spielstand_datei.h"
 #include "support/spiel_ordner.h"
 #include "match/spielrunde.h"
 #include "world/gegner_bilanz.h"
@@ -194,7 +195,16 @@ protected:
         return Get_Spielstand_Pfad(b, name);
     }
     int Sichern(const char* name = "game.ek") { return Write_Spielstand(Dos_Pfad(name).c_str()); }
-    int Laden(const char* name = "game.ek") { return Read_Spielstand(Dos_Pfad(name).c_str(), 1, nullptr, nullptr); }
+    // a load in this run, and one in the next run of the program
+    int Laden_Im_Lauf(const char* name = "game.ek")
+    {
+        return Read_Spielstand(Dos_Pfad(name).c_str(), 1, nullptr, nullptr);
+    }
+    int Laden(const char* name = "game.ek")
+    {
+        Neuer_Programmlauf();
+        return Laden_Im_Lauf(name);
+    }
 
     // Something of every kind of block changed, as a running game would.
     static void Spiel_Weiter()
@@ -281,7 +291,7 @@ TEST_F(Spielstand_Test, Save_Load_Save_Gives_The_Same_Bytes)
     Spiel_Weiter();
     Hotspot_Tabelle[2][5] ^= 0xFF;  // the office designs go with the game too
     ASSERT_NE(Zustand(), vorher);
-    ASSERT_EQ(Laden(), 1);  // the file saved last loads again in the same run
+    ASSERT_EQ(Laden(), 1);
     EXPECT_EQ(Zustand(), vorher);
 
     Init_Zufall(77);
@@ -561,22 +571,31 @@ TEST_F(Spielstand_Test, A_Refused_Load_Keeps_Todays_Matches_And_The_Swapped_In_C
     EXPECT_EQ(Manager[4].Verein, 3) << "manager 0's club waits in the parking slot";
 }
 
-TEST_F(Spielstand_Test, A_Save_Loaded_Or_Replaced_Before_Is_Refused)
+// Within one run no game saved or loaded before is taken again, the one
+// saved last among them: the player cannot play a day on twice from one save.
+// The refused load changes nothing of the running game.
+TEST_F(Spielstand_Test, A_Game_Saved_Or_Loaded_Before_In_The_Run_Is_Refused)
 {
     ASSERT_EQ(Sichern("alt.ek"), 1);
     ASSERT_EQ(Sichern("neu.ek"), 1);
-    Requester_Reset();
-    EXPECT_EQ(Laden("alt.ek"), 2);
-    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
-    EXPECT_EQ(Requester_Aufrufe()[0].text, Get_Text(657));
-    EXPECT_EQ(Laden("neu.ek"), 1);
-    EXPECT_EQ(Laden("neu.ek"), 1);  // still the file saved last
-
+    const auto laufend = Zustand();
+    for (const char* name : {"alt.ek", "neu.ek"}) {
+        SCOPED_TRACE(name);
+        Requester_Reset();
+        EXPECT_EQ(Laden_Im_Lauf(name), 2);
+        ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+        EXPECT_EQ(Requester_Aufrufe()[0].text, Get_Text(657));
+        EXPECT_EQ(Zustand(), laufend);
+    }
     // the same file copied into another slot is the same game
     fs::create_directories(spiel / "save" / "spiel3");
     fs::copy_file(Slot_Datei(20, "alt.ek"), Slot_Datei(3, "game.ek"));
     EXPECT_EQ(Load_Spielstand(3, nullptr, nullptr), 2);
     EXPECT_EQ(Spielstand_Nummer, SPIELSTAND_LAUFEND);
+
+    // the next run loads the last one once, and then no more
+    EXPECT_EQ(Laden("neu.ek"), 1);
+    EXPECT_EQ(Laden_Im_Lauf("neu.ek"), 2);
 }
 
 TEST_F(Spielstand_Test, A_Failed_Save_Keeps_The_Old_File)
@@ -641,6 +660,7 @@ TEST_F(Spielstand_Test, Saving_Into_Another_Slot_Carries_The_Slot_Files_Along)
     EXPECT_EQ(int32_t(Lese_U32(&g[332])), -1);  // manager 2 does not play
 
     Spiel_Weiter();
+    Neuer_Programmlauf();
     ASSERT_EQ(Load_Spielstand(4, nullptr, nullptr), 1);
     EXPECT_EQ(Manager[0].Name[0], 'E');
 }
@@ -673,6 +693,7 @@ TEST_F(Spielstand_Test, A_Failed_Save_Into_Another_Slot_Keeps_That_Slots_Game)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&Datei_Bytes(Slot_Datei(4, "grafinfo.sav"))[4])),
               "Das neue Spiel");
     Manager[0].Name[0] = 'Z';
+    Neuer_Programmlauf();
     ASSERT_EQ(Load_Spielstand(4, nullptr, nullptr), 1);
     EXPECT_EQ(Manager[0].Name[0], 'X');
 }
@@ -705,6 +726,7 @@ TEST_F(Spielstand_Test, After_A_Load_A_Save_Elsewhere_A_New_Game_Or_A_Reset_The_
         {"the running game saved and loaded",
          [&] {
              ASSERT_EQ(Save_Spielstand_Auto(), 1);
+             Neuer_Programmlauf();
              ASSERT_EQ(Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr), 1);
          },
          41},
@@ -825,6 +847,7 @@ TEST_F(Spielstand_Test, A_Save_Stopped_At_Any_Step_Leaves_The_Old_Or_The_New_Gam
         // the slot's new game is whole: it loads
         Spielstand_Reset();
         Manager[0].Name[0] = 'Z';
+        Neuer_Programmlauf();
         ASSERT_EQ(Load_Spielstand(4, nullptr, nullptr), 1);
         EXPECT_EQ(Manager[0].Name[0], 'X');
         fs::remove_all(kopie);
@@ -899,6 +922,7 @@ TEST_F(Spielstand_Test, A_Save_During_The_Day_Keeps_Todays_Friendlies)
     EXPECT_EQ(Zustand(), vorher) << "the running game is not changed by saving";
 
     f->Teams = 0;
+    Neuer_Programmlauf();
     ASSERT_EQ(Read_Spielstand(Dos_Pfad("game.ek").c_str(), 0, nullptr, nullptr), 1);
     f = Find_Runde(WB_FREUNDSCHAFT, 0);
     ASSERT_EQ(f->Teams, 2);
@@ -972,6 +996,7 @@ TEST_F(Spielstand_Test, A_Match_Day_Saved_And_Loaded_Keeps_Its_Weather_And_Refer
     std::vector<Spielrunde> vorher(std::begin(Spielrunden), std::begin(Spielrunden) + 6);
     ASSERT_EQ(Sichern(), 1);
     Init_Spiele_Heute(Heute_Gegner, Heute_Status, 1);  // the running game draws anew
+    Neuer_Programmlauf();
     ASSERT_EQ(Read_Spielstand(Dos_Pfad("game.ek").c_str(), 0, nullptr, nullptr), 1);
     ASSERT_EQ(Spielrunden_Anzahl, 6);
     for (int k = 0; k < 6; k++) {

@@ -29,6 +29,7 @@
 #include "setup/spielstand.h"
 #include "support/saison_welt.h"
 #include "support/spiel_ordner.h"
+#include "support/spielstand_datei.h"
 #include "system/all_datei.h"
 #include "system/cache.h"
 #include "system/pfade.h"
@@ -285,7 +286,10 @@ TEST_F(Vorraete_Test, AChangeOfGameMakesEveryStoreReadItsSourceAgain)
     const Wechsel wechsel[] = {
         {"a new game", [] {}, [] { Neues_Spiel(); }},
         {"a load", [] { ASSERT_EQ(Save_Spielstand_Auto(), 1); },
-         [] { ASSERT_EQ(Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr), 1); }},
+         [] {
+             Neuer_Programmlauf();
+             ASSERT_EQ(Load_Spielstand(SPIELSTAND_LAUFEND, nullptr, nullptr), 1);
+         }},
         {"a save into another slot", [] {}, [] { ASSERT_EQ(Save_Spielstand(3, "Kopie"), 1); }},
         {"the slots tidied at the start", [] {}, [] { Spielstand_Reste_Entfernen(); }},
         {"the whole reset",

@@ -15,6 +15,11 @@
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
 
+// A run of the program ends: the next one knows no game identity saved or
+// loaded before, and loads what this one saved. (Within one run a save is
+// not loaded again.)
+inline void Neuer_Programmlauf() { Spielstand_Kennungen_Anzahl = 0; }
+
 using Spielstand_Datei_Bloecke = std::map<std::string, std::vector<uint8_t>>;
 
 // The stream behind the header of the file at a host path, unscrambled with

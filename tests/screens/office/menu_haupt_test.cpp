@@ -34,6 +34,7 @@
 #include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "support/rundgang.h"
+#include "support/spielstand_datei.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
 #include "gfx/bild.h"
@@ -1288,7 +1289,12 @@ TEST_F(Desk_Vorrat_Test, TheKeptPicturesGoWithALoadTheGamesEndAndTheReset)
              EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
          },
          true},
-        {"a load", [&] { EXPECT_EQ(Read_Spielstand(spielstand.c_str(), 1, nullptr, nullptr), 1); }, false},
+        {"a load",
+         [&] {
+             Neuer_Programmlauf();
+             EXPECT_EQ(Read_Spielstand(spielstand.c_str(), 1, nullptr, nullptr), 1);
+         },
+         false},
         {"the game's end from the office",
          [this] {
              Requester_Antworten({1});

@@ -25,8 +25,11 @@
 #include "support/saison_welt.h"
 #include "support/saisonwechsel_welt.h"
 #include "support/ui_spiel.h"
+#include "system/all_datei.h"
+#include "system/bytes.h"
 #include "system/einstellungen.h"
 #include "system/farben.h"
+#include "system/pfade.h"
 #include "system/start.h"
 #include "world/freundschaftsspiele.h"
 #include "world/hallenturnier.h"
@@ -384,9 +387,54 @@ TEST_F(Saisonwechsel_Seite_Test, TheNewSeasonsCupDrawDatesItsRoundInTheNewSeason
     EXPECT_EQ(Kalender_Basistag(), 364u);
 }
 
+// The stage map stands inside the Saison pages' panel: the indoor series'
+// cells wholly on the panel's ground, with any stage current (its lowest row,
+// the final and the third-place match, stood below the panel's lower edge),
+// and no competition's lowest row below that edge. (A row of five or six
+// groups reaches past the panel's right edge: the map stands where the page
+// puts it, at x 456.)
+TEST_F(Saisonwechsel_Seite_Test, TheStageMapStandsInsideThePanel)
+{
+    constexpr int ZELLE = 16;
+    Bild* grund = Load_All(Make_Path("hgsaison.all", DIR_GRAFIK), nullptr, 16, 1);
+    ASSERT_NE(grund, nullptr);
+    const auto pixel = [grund](int x, int y) {
+        return Lese_U16(grund->Map->Pixel + y * grund->Map->Zeilen_Bytes + 2 * x);
+    };
+    const uint16_t panel = pixel(320, 240);
+    int hallen_reihen = 0;
+    for (int id = 0; id < WETTBEWERBE; id++) {
+        // the indoor series with each of its stages current, the others with their first
+        for (int index = 0; index < (id == WB_HALLE ? GITTER_REIHEN * GITTER_SPALTEN : 1); index++) {
+            Wettbewerb_Runde* stufe = Find_Runde(id, index);
+            if (!stufe || stufe->Wettbewerb != id) break;
+            SCOPED_TRACE(std::to_string(id) + ", stage " + std::to_string(index));
+            Set_Wettbewerb_Stufe(stufe);
+            Make_Runden_Gitter(Runden_Gitter, Liga_Auswahl);
+            for (int i = 0; i < GITTER_REIHEN; i++) {
+                int n = 0;
+                while (n < GITTER_SPALTEN && Runden_Gitter[i][n]) n++;
+                if (n && id == WB_HALLE) hallen_reihen = std::max(hallen_reihen, i + 1);
+                // the cells of a row stand centred in the map's 96 pixels
+                for (int j = 0; j < n; j++) {
+                    const int x = KARTE_X + 48 - 8 * n + ZELLE * j, y = KARTE_Y + ZELLE * i;
+                    int daneben = 0;
+                    for (int v = 0; v < ZELLE; v++)
+                        for (int u = 0; u < ZELLE; u++)
+                            daneben += pixel(id == WB_HALLE ? x + u : 320, y + v) != panel;
+                    EXPECT_EQ(daneben, 0) << "row " << i << ", cell " << j;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(hallen_reihen, 3) << "groups, semi-finals, final and third place";
+    Free_Bild(grund);
+}
+
 // The first day of each of the six indoor tournaments ends with the draw of
-// its semi-finals; the other matches' page after it names that round and the
-// tournament's second day, where the semi-finals are played.
+// its semi-finals; the other matches' page after it names the tournament (the
+// sixth is the MASTERS), that round and the tournament's second day, where the
+// semi-finals are played.
 TEST_F(Saisonwechsel_Seite_Test, EachIndoorDrawsPageNamesItsSemiFinalsAndTheirDay)
 {
     // of the draws only the indoor series' is shown, and no winner
@@ -419,7 +467,8 @@ TEST_F(Saisonwechsel_Seite_Test, EachIndoorDrawsPageNamesItsSemiFinalsAndTheirDa
     const std::vector<std::string> soll = {
         "Hallenturnier, Halbfinale | 08.12.1996", "Hallenturnier, Halbfinale | 15.12.1996",
         "Hallenturnier, Halbfinale | 22.12.1996", "Hallenturnier, Halbfinale | 29.12.1996",
-        "Hallenturnier, Halbfinale | 05.01.1997", "Hallenturnier, Halbfinale | 12.01.1997",
+        "Hallenturnier, Halbfinale | 05.01.1997", "Hallen-MASTERS, Halbfinale | 12.01.1997",
     };
     EXPECT_EQ(seiten, soll);
 }
+
