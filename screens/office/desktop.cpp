@@ -965,12 +965,15 @@ int Handle_Desktop_Palette()
             Hide_Pointer();
             Blit_Bild_Rand4(gerettet, ix - GX, PALETTE_Y - GY, ICON, ICON - 1, &Screen_Bild, ix, PALETTE_Y);
             Show_Pointer();
-            Palette_Warten([] { return Get_Maus_Buttons() != 0; });
+            Palette_Warten([] { return Get_Maus_Gehalten() != 0; });
         }
         Draw_Uhr(Arbeits_Bild);
     }
     Free_Bild(gerettet);
-    Palette_Warten([] { return Get_Maus_Buttons() != 0; });
+    // the presses made while the palette stood were its own: the desk below
+    // does not take them again
+    Palette_Warten([] { return Get_Maus_Gehalten() != 0; });
+    Maus_Druck_Loeschen();
     // the palette goes: the desktop as it stands in the work picture
     if (Arbeits_Bild) {
         Hide_Pointer();
