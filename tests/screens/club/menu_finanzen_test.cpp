@@ -6,6 +6,7 @@
 
 #include "business/aktien.h"
 #include "screens/club/finanz_seite.h"
+#include "screens/club/immobilien_seite.h"
 #include "screens/club/kredit_seite.h"
 #include "screens/club/uebersicht.h"
 #include "screens/office/tabelle_fusszeile.h"
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Kredit_Druck_Faelle, testing::ValuesIn(Druck_Fa
 // A Finanzen page whose rows act at the press: where to press, where the hand
 // goes on to, and the row the page holds chosen.
 struct Finanz_Zeilen {
-    const char* name;
+    const char* name;  // as a test's name
     int code;  // the page's navigation code
     void (*vorher)();  // the state before: a third row chosen
     void (*orte)(int* x, int* y, int* nx, int* ny);
@@ -148,14 +149,14 @@ struct Finanz_Zeilen {
 constexpr int AKTIEN_ZEILE_Y = FINANZ_PANEL_Y + 44, AKTIEN_ZEILE = 14;
 
 const Finanz_Zeilen FINANZ_ZEILEN[] = {
-    {"the shares' companies", 23, [] { Aktien_Auswahl = 0; },
+    {"Aktien", 23, [] { Aktien_Auswahl = 0; },
      [](int* x, int* y, int* nx, int* ny) {
          *x = *nx = FINANZ_PANEL_X + 150;
          *y = AKTIEN_ZEILE_Y + AKTIEN_ZEILE * 3 + 6;
          *ny = AKTIEN_ZEILE_Y + AKTIEN_ZEILE * 4 + 6;
      },
      [] { return int(Aktien_Auswahl); }, 3, 0},
-    {"the overview's bands", 27, [] {},
+    {"Uebersicht", 27, [] {},
      [](int* x, int* y, int* nx, int* ny) {
          // the bands as the page stands with the first one open
          *x = *nx = FINANZ_PANEL_X + 200;
@@ -163,6 +164,14 @@ const Finanz_Zeilen FINANZ_ZEILEN[] = {
          *ny = Uebersicht_Band_Y[3] + 5;
      },
      [] { return int(Uebersicht_Offen); }, 2, 0},
+    {"Immobilien", 24, [] { Immobilien_Kategorie = 0; },
+     [](int* x, int* y, int* nx, int* ny) {
+         // the category tabs, 74 apart
+         *y = *ny = FINANZ_PANEL_Y + 38 + 21;
+         *x = FINANZ_PANEL_X + 74 * 2 + 36;
+         *nx = FINANZ_PANEL_X + 74 * 3 + 36;
+     },
+     [] { return int(Immobilien_Kategorie); }, 2, 0},
 };
 
 class Finanz_Zeilen_Druck_Faelle : public Menu_Finanzen_Test,
@@ -194,7 +203,7 @@ using Finanz_Zeilen_Param = testing::TestParamInfo<std::tuple<size_t, size_t>>;
 std::string Finanz_Zeilen_Name(const Finanz_Zeilen_Param& info)
 {
     const size_t seite = std::get<0>(info.param), fall = std::get<1>(info.param);
-    return std::string(seite == 0 ? "Aktien" : "Uebersicht") + "_" +
+    return std::string(FINANZ_ZEILEN[seite].name) + "_" +
            Druck_Fall_Name(testing::TestParamInfo<Druck_Fall>(Druck_Faelle()[fall], info.index));
 }
 
