@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "business/aktien.h"
+#include "screens/club/festgeld_seite.h"
 #include "screens/club/finanz_seite.h"
 #include "screens/club/immobilien_seite.h"
 #include "screens/club/kredit_seite.h"
@@ -211,5 +212,28 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Finanz_Zeilen_Druck_Faelle,
                          testing::Combine(testing::Range(size_t(0), std::size(FINANZ_ZEILEN)),
                                           testing::Range(size_t(0), Druck_Faelle().size())),
                          Finanz_Zeilen_Name);
+
+// ---- A text button of a page, the hand going on to its neighbour ----------------
+
+class Festgeld_Knopf_Druck_Faelle : public Menu_Finanzen_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The deposit page's pair "Angebot" / "Depot": a press on "Depot" shows the
+// depot when it is let go on the button, never when it slid off or went on
+// to "Angebot" with the button down, and "Angebot" stays unpressed; a right
+// press leaves the menu.
+TEST_P(Festgeld_Knopf_Druck_Faelle, DepotIsChosenOnlyWhenLetGoOnIt)
+{
+    const Druck_Fall& f = GetParam();
+    ASSERT_EQ(Festgeld_Depot_Gezeigt(), 0);
+    Menu_Zustand.navigation = 22;
+    const int y = 410 + TEXTBUTTON_HO / 2;
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, 348 + TEXTBUTTON_BR / 2, y, 220 + TEXTBUTTON_BR / 2, y);
+    if (f.knopf == 1) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+    Lauf();
+    EXPECT_EQ(Finanzen_Seite, 2);
+    EXPECT_EQ(Festgeld_Depot_Gezeigt(), f.knopf == 1 && Druck_Fall_Klicks(f) > 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Festgeld_Knopf_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace
