@@ -877,6 +877,31 @@ TEST_P(Buero_Widget_Druck_Faelle, AWidgetMovesOnlyWithTheButtonDown)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Buero_Widget_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
+// The press cases on the palette's icons, the hand going on to the next icon:
+// the palette chooses the icon pressed, never the neighbour, and a right
+// press ends it choosing none. Its presses are its own: the desk's reader
+// takes none of them after it.
+class Palette_Druck_Faelle : public Buero_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Palette_Druck_Faelle, TheIconPressedIsChosenAndTheDeskTakesNoneOfItsPresses)
+{
+    const Druck_Fall& f = GetParam();
+    Open_Hmmask();
+    Draw_Desktop();
+    // icons of 24 pixels from x = 128 on, at y = 432
+    const int y = 432 + 11;
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, 128 + 24 * 2 + 12, y, 128 + 24 * 3 + 12, y);
+    Maus_Klicks tisch;
+    tisch.Start();
+    EXPECT_EQ(Handle_Desktop_Palette(), f.knopf == 1 ? 2 : -1);
+    while (Host_Time_Us() < ende + 50000) Host_Advance_Us(5000);
+    EXPECT_FALSE(tisch.Naechster(nullptr)) << "the desk took a press made on the palette";
+    Close_Hmmask();
+    Free_Ticker();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Palette_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
 // A pointer on the bottom edge brings in the palette: an icon switches its
 // widget, the design icon asks for a name and saves under it in "tmp"; a name
 // that reaches out of that directory is refused.
