@@ -14,10 +14,12 @@
 #include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "support/ui_spiel.h"
+#include "system/bytes.h"
 #include "ui/fbutton.h"
 #include "ui/menu_zustand.h"
 #include "ui/warnlampen.h"
 #include "world/lookup.h"
+#include "world/manager.h"
 #include "world/weltdaten.h"
 
 namespace {
@@ -235,5 +237,32 @@ TEST_P(Festgeld_Knopf_Druck_Faelle, DepotIsChosenOnlyWhenLetGoOnIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Festgeld_Knopf_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+class Berater_Druck_Faelle : public Menu_Finanzen_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The share page's "Berater", pressed with the hand going on beside it: the
+// advisor is asked (and paid, 25 times the price) once for each press let go
+// on the button, never for one that slid off; a right press leaves the menu.
+TEST_P(Berater_Druck_Faelle, TheAdvisorIsAskedOnlyWhenLetGoOnHisButton)
+{
+    const Druck_Fall& f = GetParam();
+    Manager_Anzahl = 1;
+    Manager_Aktuell = 0;
+    Spielstufe = 4;
+    for (int a = 0; a < AKTIEN_ANZAHL; a++)
+        for (int i = 0; i < AKTIE_KURSE_ANZAHL; i++) Schreibe_U16(Aktien_Tabelle[a] + AKTIE_KURSE + 2 * i, 100);
+    Manager[0].Kontostand = 1000000;
+    Aktien_Auswahl = 0;
+    Menu_Zustand.navigation = 23;
+    const int y = 322 + TEXTBUTTON_HO / 2;
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, 114 + TEXTBUTTON_BR / 2, y, 250, y);
+    if (f.knopf == 1) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+    Lauf();
+    EXPECT_EQ(Finanzen_Seite, 3);
+    const int klicks = f.knopf == 1 ? Druck_Fall_Klicks(f) : 0;
+    EXPECT_EQ(Manager[0].Kontostand, 1000000 - klicks * 25 * 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Berater_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace
