@@ -53,6 +53,10 @@ Bild* ticker = nullptr;     // the page's ticker strip
 Bild* band_grund = nullptr;  // the advisor band's plates, for redrawing its text
 Maus_Klicks klicks;          // the rows' clicks
 Maus_Klicks gruppen_klicks;  // which button group a press belongs to
+// Presses made on the advisor's button not yet decided by his group: its
+// release decides them, and until then no other group may be asked (it
+// would take the press for one of its own buttons).
+int berater_offen = 0;
 
 // The 44 prices in the host's order.
 void Kurs_Liste(int a, uint16_t* kurse)
@@ -228,8 +232,11 @@ void Handle_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
     bool beim_berater = Maus_In_Rect(b.X, b.Y, TEXTBUTTON_BR - 1, TEXTBUTTON_HO - 1);
     // a press goes to the group it was made on, wherever the hand went since
     Maus_Klick druck;
-    while (gruppen_klicks.Naechster(&druck))
+    while (gruppen_klicks.Naechster(&druck)) {
         beim_berater = Klick_In_Rect(druck, b.X, b.Y, TEXTBUTTON_BR - 1, TEXTBUTTON_HO - 1, 0);
+        if (beim_berater && druck.Taste == 1) berater_offen++;
+    }
+    if (berater_offen > 0) beim_berater = true;
     // leaving the advisor's button takes its glow away
     if (!beim_berater && berater_hover) Handle_TextButtons_Hover(grund, berater_knopf, 1, 0, 0);
     berater_hover = beim_berater;
@@ -247,13 +254,19 @@ void Handle_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
         if (arbeit && hintergrund) Redraw_TextButtons(arbeit, hintergrund, aktion_knoepfe, 2);
         return;
     }
-    if (beim_berater && Handle_TextButtons_Hover(grund, berater_knopf, 1, 0, 0) == 0) {
-        berater_knopf[0].Gewaehlt = 0;
-        Calc_Berater_Rat();
-        klicks.Start();
-        aktion_knoepfe[0].Gewaehlt = aktion_knoepfe[1].Gewaehlt = 0;
-        if (arbeit && hintergrund) Redraw_TextButtons(arbeit, hintergrund, aktion_knoepfe, 2);
-        return;
+    if (beim_berater) {
+        // a call made after the release decides the press it takes
+        const bool los = Get_Maus_Gehalten() == 0;
+        const int r = Handle_TextButtons_Hover(grund, berater_knopf, 1, 0, 0);
+        if ((r == 0 || los) && berater_offen > 0) berater_offen--;
+        if (r == 0) {
+            berater_knopf[0].Gewaehlt = 0;
+            Calc_Berater_Rat();
+            klicks.Start();
+            aktion_knoepfe[0].Gewaehlt = aktion_knoepfe[1].Gewaehlt = 0;
+            if (arbeit && hintergrund) Redraw_TextButtons(arbeit, hintergrund, aktion_knoepfe, 2);
+            return;
+        }
     }
     int klick = 1;
     const int zeile = Hit_Aktien_Zeile(&klick);
@@ -293,12 +306,14 @@ void Aktien_Seite_Start()
 {
     letzte_zeile = -1;
     berater_hover = false;
+    berater_offen = 0;
 }
 
 void Aktien_Seite_Reset()
 {
     Free_Aktien_Bild();
     letzte_zeile = -1;
+    berater_offen = 0;
     aktion_knoepfe[0].Gewaehlt = aktion_knoepfe[1].Gewaehlt = 0;
     berater_knopf[0].Gewaehlt = 0;
 }

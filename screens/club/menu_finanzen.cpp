@@ -103,6 +103,9 @@ void Show_Finanzen_Seite(Bild* arbeit, FButton* leiste, int seite)
 void Menu_Finanzen(Bild* arbeit, int, FButton* leiste)
 {
     Menu_Zustand_Satz& z = Menu_Zustand;
+    // the right press that leaves the menu, from where it was made
+    Maus_Klicks rechts;
+    rechts.Start();
     Finanz_Arbeit = arbeit;
     Bild* hg = Global_Rasen_Bild;
     if (z.navigation >= 0) Finanzen_Seite = z.navigation % 10;
@@ -113,10 +116,7 @@ void Menu_Finanzen(Bild* arbeit, int, FButton* leiste)
     // without a mouse nobody can choose anything here
     if (!Maus_Zustand.Treiber) verlassen = true;
     while (!verlassen) {
-        if (Get_Maus_Buttons() == 2) {
-            Maus_Loslassen_Warten();
-            break;
-        }
+        if (Untermenu_Rechts(rechts)) break;
         const int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
         if (b >= 0) {
             Leave_Finanzen_Seite();

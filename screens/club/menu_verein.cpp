@@ -477,6 +477,9 @@ void Handle_Verein_Marketing(Bild* arbeit)
 void Menu_Verein(Bild* arbeit, int, FButton* leiste)
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
+    // the right press that leaves the menu, from where it was made
+    Maus_Klicks rechts;
+    rechts.Start();
     Debug_Zeile("Menu Verein 1", 1, Farb_Tabelle[FARBE_STANDARD]);
     Debug_Zeile("Menu Verein", 1, Farb_Tabelle[FARBE_STANDARD]);
     lauf = Lauf{};
@@ -490,10 +493,7 @@ void Menu_Verein(Bild* arbeit, int, FButton* leiste)
     if (!Maus_Zustand.Treiber) verlassen = true;
     while (!verlassen) {
         const int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
-        if (Get_Maus_Buttons() == 2) {
-            Maus_Loslassen_Warten();
-            break;
-        }
+        if (Untermenu_Rechts(rechts)) break;
         if (b >= 0) {
             Leave_Verein_Seite();
             lauf = Lauf{};

@@ -748,10 +748,11 @@ void Drag_Desktop_Widget(Bild* arbeit, Bild* bild, int gx, int gy, int* x, int* 
     Set_Pointer(KrzPointer ? KrzPointer : StdPointer);
     Blit_Bild(arbeit, 0, 0, arbeit->Map->Br, arbeit->Map->Ho, b, 0, 0);
     int ax = *x, ay = *y;
-    while (Get_Maus_Buttons() != 0) {
-        int nx = Get_Maus_X() - gx, ny = Get_Maus_Y() - gy;
+    // the widget's picture with its top-left at the hand's place less the grip
+    const auto Schritt = [&](int hx, int hy) {
+        int nx = hx - gx, ny = hy - gy;
         Clamp_Widget_Platz(&nx, &ny, w, h, arbeit->Map->Br, arbeit->Map->Ho);
-        if (nx == ax && ny == ay) continue;
+        if (nx == ax && ny == ay) return;
         Blit_Bild(arbeit, nx, ny, w, h, t, 0, 0);
         Blend_Bild(t, bild, t, 0, 0, BLEND_MASKE, 8);
         Blit_Bild(t, 0, 0, w, h, b, nx, ny);
@@ -765,7 +766,22 @@ void Drag_Desktop_Widget(Bild* arbeit, Bild* bild, int gx, int gy, int* x, int* 
         Blit_Bild(arbeit, x1, y1, x2 - x1, y2 - y1, b, x1, y1);
         ax = nx;
         ay = ny;
+    };
+    // The widget follows the hand while the button is held now; it comes to
+    // rest where the button was let go. A click let go before the desk
+    // looked is no drag, wherever the hand went since.
+    while (Get_Maus_Gehalten() != 0) {
+        int hx = 0, hy = 0;
+        Maus_Hot_Spot(&hx, &hy);
+        Schritt(hx, hy);
     }
+    // the auto-click's simulated button lets go where the hand is
+    int lx = 0, ly = 0;
+    if (Maus_Zustand.Sim_Tasten != 0)
+        Maus_Hot_Spot(&lx, &ly);
+    else
+        Maus_Los_Stelle(&lx, &ly);
+    Schritt(lx, ly);
     Debug_Zeile("Ende Verschieben", 1, Farb_Tabelle[42]);
     Free_Bild(t);
     Free_Bild(b);
@@ -949,12 +965,15 @@ int Handle_Desktop_Palette()
             Hide_Pointer();
             Blit_Bild_Rand4(gerettet, ix - GX, PALETTE_Y - GY, ICON, ICON - 1, &Screen_Bild, ix, PALETTE_Y);
             Show_Pointer();
-            Palette_Warten([] { return Get_Maus_Buttons() != 0; });
+            Palette_Warten([] { return Get_Maus_Gehalten() != 0; });
         }
         Draw_Uhr(Arbeits_Bild);
     }
     Free_Bild(gerettet);
-    Palette_Warten([] { return Get_Maus_Buttons() != 0; });
+    // the presses made while the palette stood were its own: the desk below
+    // does not take them again
+    Palette_Warten([] { return Get_Maus_Gehalten() != 0; });
+    Maus_Druck_Loeschen();
     // the palette goes: the desktop as it stands in the work picture
     if (Arbeits_Bild) {
         Hide_Pointer();

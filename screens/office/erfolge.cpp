@@ -232,8 +232,10 @@ int Get_Erfolge_Saison_Bei(int x, int y)
 
 int Find_Erfolge_Spalte()
 {
-    Get_Maus_Buttons();
-    const int mx = Maus_Zustand.Hot_X, my = Maus_Zustand.Hot_Y;
+    // the columns light up under the hand: its place now
+    Poll_Maus();
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
     for (int i = 0; i < 3; i++) {
         const int* g = ERFOLGE_GRAFIK[i];
         if (mx >= g[0] && mx < g[0] + g[2] && my >= g[1] && my < g[1] + g[3]) return (mx - g[0]) / SPALTE_BR + 100 * i;

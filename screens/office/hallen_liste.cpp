@@ -180,8 +180,10 @@ void Show_Hallen_Tabelle(int)
         Maus_Klick k;
         while (!zu && klicks.Naechster(&k)) zu = !(Hallen_Liste_Anzahl > HALLEN_SICHTBAR && Im_Regler(int16_t(k.X), int16_t(k.Y)));
     }
-    // the release is polled, so that a simulated click is let go as well
-    while (Get_Maus_Buttons() != 0) Eingabe_Abfragen();
+    // the release is polled, so that a simulated click is let go as well;
+    // the press that closed the standings is theirs, no page's below
+    while (Get_Maus_Gehalten() != 0) Eingabe_Abfragen();
+    Maus_Druck_Loeschen();
     Free_Hallen_Liste();
     Free_Bild(arbeit);
     if (gesichert) {

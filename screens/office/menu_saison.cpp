@@ -551,6 +551,10 @@ void Show_Saison_Tabelle(Bild* arbeit, FButton* leiste)
 void Menu_Saison(Bild* arbeit, int, FButton* leiste)
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
+    // the presses made before the menu are spent (the press that opened it
+    // among them); a right press made while the page builds leaves it
+    const int gehalten = Maus_Vorher_Verbrauchen();
+    Maus_Klicks rechts;
     Gruppen_Anmelden();
     if (!Load_Liga_Auswahl(Global_Rasen_Bild)) {
         // without its pictures the menu cannot be shown; the running game
@@ -574,12 +578,10 @@ void Menu_Saison(Bild* arbeit, int, FButton* leiste)
     Schirm_Gezeigt("Menu_Saison");
     // without a mouse nobody can choose anything here
     if (Maus_Zustand.Treiber) {
-        Maus_Loslassen_Warten();
+        Maus_Gehalten_Abwarten(gehalten);
+        rechts.Start();
         for (;;) {
-            if (Get_Maus_Buttons() == 2) {
-                Maus_Loslassen_Warten();
-                break;
-            }
+            if (Untermenu_Rechts(rechts)) break;
             const int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
             if (b >= 0) {
                 Free_Hallen_Liste();

@@ -411,6 +411,9 @@ FButton Statistik_FButtons[FBUTTON_LEISTE];
 void Menu_Statistik(Bild* arbeit, int, FButton* leiste)
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
+    // the right press that leaves the menu, from where it was made
+    Maus_Klicks rechts;
+    rechts.Start();
     Open_Statistik_Panele();
     if (m.navigation >= 0) {
         Statistik_Seite = m.navigation % 10;
@@ -421,10 +424,7 @@ void Menu_Statistik(Bild* arbeit, int, FButton* leiste)
     // without a mouse nobody can choose anything here
     if (Statistik_Seite != ZURUECK && Maus_Zustand.Treiber) {
         for (;;) {
-            if (Get_Maus_Buttons() == 2) {
-                Maus_Loslassen_Warten();
-                break;
-            }
+            if (Untermenu_Rechts(rechts)) break;
             const int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
             if (b >= 0) {
                 Free_Statistik_Seite();

@@ -134,6 +134,11 @@ void Free_Termine_Seite()
 void Menu_Termine(Bild* arbeit, int, FButton* leiste, int art, int a, int b)
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
+    // the presses made before the menu are spent (the press that opened it
+    // among them); a right press made while the page builds leaves it
+    const int gehalten = Maus_Vorher_Verbrauchen();
+    Maus_Klicks rechts;
+    rechts.Start();
     if (m.navigation >= 0) {
         Termine_Seite = m.navigation % 10;
         m.navigation = -1;
@@ -142,12 +147,9 @@ void Menu_Termine(Bild* arbeit, int, FButton* leiste, int art, int a, int b)
     Seite_Oeffnen(arbeit, leiste, Termine_Seite, art, a, b);
     // without a mouse nobody can choose anything here
     if (Maus_Zustand.Treiber) {
-        Maus_Loslassen_Warten();
+        Maus_Gehalten_Abwarten(gehalten);
         for (;;) {
-            if (Get_Maus_Buttons() == 2) {
-                Maus_Loslassen_Warten();
-                break;
-            }
+            if (Untermenu_Rechts(rechts)) break;
             const int knopf = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
             if (knopf == ZURUECK) break;
             if (knopf >= 0) {

@@ -47,9 +47,26 @@ void Select_Seite(FButton* leiste, int seite)
     for (int i = 0; i < FBUTTON_LEISTE; i++) leiste[i].Gewaehlt = uint8_t(i == seite && i != ZURUECK);
 }
 
+bool Untermenu_Rechts(Maus_Klicks& klicks)
+{
+    Maus_Klick k;
+    while (klicks.Naechster(&k)) {
+        if (k.Taste != 2) continue;
+        Maus_Gehalten_Abwarten(2);
+        if (k.Nummer == Maus_Druck_Nummer()) Maus_Druck_Loeschen();
+        return true;
+    }
+    return false;
+}
+
 void Run_Untermenu(Bild* arbeit, FButton* leiste, int32_t* seite, int nummer)
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
+    // the presses made before the menu are spent (the press that opened it
+    // among them); a right press made while the page builds leaves it
+    const int gehalten = Maus_Vorher_Verbrauchen();
+    Maus_Klicks rechts;
+    rechts.Start();
     if (m.navigation >= 0) {
         *seite = m.navigation % 10;
         m.navigation = -1;
@@ -58,7 +75,7 @@ void Run_Untermenu(Bild* arbeit, FButton* leiste, int32_t* seite, int nummer)
     Show_StdPointer();
     // without a mouse nobody can choose anything here
     if (!Maus_Zustand.Treiber) return;
-    Maus_Loslassen_Warten();
+    Maus_Gehalten_Abwarten(gehalten);
     for (;;) {
         if (m.uhr_abgelaufen) return;
         // unattended: the player leaves by the bottom-right button
@@ -81,10 +98,7 @@ void Run_Untermenu(Bild* arbeit, FButton* leiste, int32_t* seite, int nummer)
             Seite_Zeigen(arbeit, leiste, b);
         }
         Draw_Uhr(arbeit);
-        if (Get_Maus_Buttons() == 2) {
-            Maus_Loslassen_Warten();
-            return;
-        }
+        if (Untermenu_Rechts(rechts)) return;
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "gfx/maus.h"
 #include "ui/fbutton.h"
 
 struct Bild;
@@ -39,3 +40,10 @@ bool Untermenu_Runde_Ende(Bild* arbeit, FButton* leiste, int nummer, int seite);
 // click (`schritt` 0) another open page of the pages `erste`..`letzte` than
 // `seite`, when there is one; then the bottom-right button, which leaves.
 void Untermenu_Auto_Klick(const FButton* leiste, int seite, int erste, int letzte, int schritt);
+
+// The right press that leaves a submenu (or that a page answers), taken from
+// the submenu's own reader: started when the submenu is built, asked once a
+// round. True on a right press not taken before; the release is waited out
+// and the press is spent for every other reader (the office's desk below
+// would take it for a press of its own), unless a newer press waits.
+bool Untermenu_Rechts(Maus_Klicks& klicks);

@@ -17,6 +17,7 @@
 #include "gfx/screen.h"
 #include "screens/club/stadion_bild.h"
 #include "screens/office/menu_statistik.h"
+#include "screens/office/untermenu.h"
 #include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
@@ -354,6 +355,9 @@ int Show_Vereinswechsel_Entlassung()
     if (arbeit) Blit_Bild(arbeit, 0, 0, 640, 480, &Screen_Bild, 0, 0);
     Get_Tabelle_VereinsWechsel(arbeit, grund);
     Show_StdPointer();
+    // a right press is answered with the reminder, from where it was made
+    Maus_Klicks rechts;
+    rechts.Start();
     int gewechselt = 0;
     for (int versuch = 0; !gewechselt && versuch < MAX_VERSUCHE;) {
         Eingabe_Abfragen();
@@ -371,6 +375,7 @@ int Show_Vereinswechsel_Entlassung()
             // the questions' clicks are not the page's
             knopf_klicks.Start();
             wappen_klicks.Start();
+            rechts.Start();
             continue;
         }
         if (const int c = Hit_Interessierte_Vereine(); c >= 0) {
@@ -380,10 +385,7 @@ int Show_Vereinswechsel_Entlassung()
             continue;
         }
         if (Handle_Vereinswechsel_Ansicht()) continue;
-        if (Get_Maus_Buttons() == 2) {
-            Show_Hinweis("Sie m\x81ssen schon ein Angebot annehmen!");
-            Maus_Loslassen_Warten();
-        }
+        if (Untermenu_Rechts(rechts)) Show_Hinweis("Sie m\x81ssen schon ein Angebot annehmen!");
     }
     arbeit_bild = nullptr;
     grund_bild = nullptr;

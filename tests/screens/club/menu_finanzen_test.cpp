@@ -1,16 +1,25 @@
 #include "screens/club/menu_finanzen.h"
 
+#include <iterator>
 #include <string>
+#include <tuple>
 
+#include "business/aktien.h"
+#include "screens/club/festgeld_seite.h"
+#include "screens/club/finanz_seite.h"
+#include "screens/club/immobilien_seite.h"
 #include "screens/club/kredit_seite.h"
+#include "screens/club/uebersicht.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "support/ui_spiel.h"
+#include "system/bytes.h"
 #include "ui/fbutton.h"
 #include "ui/menu_zustand.h"
 #include "ui/warnlampen.h"
 #include "world/lookup.h"
+#include "world/manager.h"
 #include "world/weltdaten.h"
 
 namespace {
@@ -125,5 +134,135 @@ TEST_P(Kredit_Druck_Faelle, TheLenderPressedIsChosenNotTheOneTheHandWentOnTo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Kredit_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+// ---- The pages' own clicks: a press on one row, the hand going on to another ----
+
+// A Finanzen page whose rows act at the press: where to press, where the hand
+// goes on to, and the row the page holds chosen.
+struct Finanz_Zeilen {
+    const char* name;  // as a test's name
+    int code;  // the page's navigation code
+    void (*vorher)();  // the state before: a third row chosen
+    void (*orte)(int* x, int* y, int* nx, int* ny);
+    int (*gewaehlt)();
+    int gedrueckt;  // the row pressed
+    int vorher_gewaehlt;
+};
+
+constexpr int AKTIEN_ZEILE_Y = FINANZ_PANEL_Y + 44, AKTIEN_ZEILE = 14;
+
+const Finanz_Zeilen FINANZ_ZEILEN[] = {
+    {"Aktien", 23, [] { Aktien_Auswahl = 0; },
+     [](int* x, int* y, int* nx, int* ny) {
+         *x = *nx = FINANZ_PANEL_X + 150;
+         *y = AKTIEN_ZEILE_Y + AKTIEN_ZEILE * 3 + 6;
+         *ny = AKTIEN_ZEILE_Y + AKTIEN_ZEILE * 4 + 6;
+     },
+     [] { return int(Aktien_Auswahl); }, 3, 0},
+    {"Uebersicht", 27, [] {},
+     [](int* x, int* y, int* nx, int* ny) {
+         // the bands as the page stands with the first one open
+         *x = *nx = FINANZ_PANEL_X + 200;
+         *y = Uebersicht_Band_Y[2] + 5;
+         *ny = Uebersicht_Band_Y[3] + 5;
+     },
+     [] { return int(Uebersicht_Offen); }, 2, 0},
+    {"Immobilien", 24, [] { Immobilien_Kategorie = 0; },
+     [](int* x, int* y, int* nx, int* ny) {
+         // the category tabs, 74 apart
+         *y = *ny = FINANZ_PANEL_Y + 38 + 21;
+         *x = FINANZ_PANEL_X + 74 * 2 + 36;
+         *nx = FINANZ_PANEL_X + 74 * 3 + 36;
+     },
+     [] { return int(Immobilien_Kategorie); }, 2, 0},
+};
+
+class Finanz_Zeilen_Druck_Faelle : public Menu_Finanzen_Test,
+                                   public testing::WithParamInterface<std::tuple<size_t, size_t>> {};
+
+// A press on a row chooses that row, though the hand went on to the next one
+// before the page looked; a right press leaves the menu and chooses none.
+TEST_P(Finanz_Zeilen_Druck_Faelle, TheRowPressedIsChosenNotTheOneTheHandWentOnTo)
+{
+    const Finanz_Zeilen& z = FINANZ_ZEILEN[std::get<0>(GetParam())];
+    const Druck_Fall& f = Druck_Faelle()[std::get<1>(GetParam())];
+    z.vorher();
+    Uebersicht_Seite_Start();
+    // the page as it stands, for the places of its rows
+    Show_Finanzen_Seite(arbeit, Finanzen_FButtons, z.code % 10);
+    int x = 0, y = 0, nx = 0, ny = 0;
+    z.orte(&x, &y, &nx, &ny);
+    Leave_Finanzen_Seite();
+    ASSERT_EQ(z.gewaehlt(), z.vorher_gewaehlt);
+    Menu_Zustand.navigation = z.code;
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, x, y, nx, ny);
+    if (f.knopf == 1) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+    Lauf();
+    EXPECT_EQ(Finanzen_Seite, z.code % 10);
+    EXPECT_EQ(z.gewaehlt(), f.knopf == 1 ? z.gedrueckt : z.vorher_gewaehlt);
+}
+
+using Finanz_Zeilen_Param = testing::TestParamInfo<std::tuple<size_t, size_t>>;
+std::string Finanz_Zeilen_Name(const Finanz_Zeilen_Param& info)
+{
+    const size_t seite = std::get<0>(info.param), fall = std::get<1>(info.param);
+    return std::string(FINANZ_ZEILEN[seite].name) + "_" +
+           Druck_Fall_Name(testing::TestParamInfo<Druck_Fall>(Druck_Faelle()[fall], info.index));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Finanz_Zeilen_Druck_Faelle,
+                         testing::Combine(testing::Range(size_t(0), std::size(FINANZ_ZEILEN)),
+                                          testing::Range(size_t(0), Druck_Faelle().size())),
+                         Finanz_Zeilen_Name);
+
+// ---- A text button of a page, the hand going on to its neighbour ----------------
+
+class Festgeld_Knopf_Druck_Faelle : public Menu_Finanzen_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The deposit page's pair "Angebot" / "Depot": a press on "Depot" shows the
+// depot when it is let go on the button, never when it slid off or went on
+// to "Angebot" with the button down, and "Angebot" stays unpressed; a right
+// press leaves the menu.
+TEST_P(Festgeld_Knopf_Druck_Faelle, DepotIsChosenOnlyWhenLetGoOnIt)
+{
+    const Druck_Fall& f = GetParam();
+    ASSERT_EQ(Festgeld_Depot_Gezeigt(), 0);
+    Menu_Zustand.navigation = 22;
+    const int y = 410 + TEXTBUTTON_HO / 2;
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, 348 + TEXTBUTTON_BR / 2, y, 220 + TEXTBUTTON_BR / 2, y);
+    if (f.knopf == 1) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+    Lauf();
+    EXPECT_EQ(Finanzen_Seite, 2);
+    EXPECT_EQ(Festgeld_Depot_Gezeigt(), f.knopf == 1 && Druck_Fall_Klicks(f) > 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Festgeld_Knopf_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+class Berater_Druck_Faelle : public Menu_Finanzen_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The share page's "Berater", pressed with the hand going on beside it: the
+// advisor is asked (and paid, 25 times the price) once for each press let go
+// on the button, never for one that slid off; a right press leaves the menu.
+TEST_P(Berater_Druck_Faelle, TheAdvisorIsAskedOnlyWhenLetGoOnHisButton)
+{
+    const Druck_Fall& f = GetParam();
+    Manager_Anzahl = 1;
+    Manager_Aktuell = 0;
+    Spielstufe = 4;
+    for (int a = 0; a < AKTIEN_ANZAHL; a++)
+        for (int i = 0; i < AKTIE_KURSE_ANZAHL; i++) Schreibe_U16(Aktien_Tabelle[a] + AKTIE_KURSE + 2 * i, 100);
+    Manager[0].Kontostand = 1000000;
+    Aktien_Auswahl = 0;
+    Menu_Zustand.navigation = 23;
+    const int y = 322 + TEXTBUTTON_HO / 2;
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, 114 + TEXTBUTTON_BR / 2, y, 250, y);
+    if (f.knopf == 1) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+    Lauf();
+    EXPECT_EQ(Finanzen_Seite, 3);
+    const int klicks = f.knopf == 1 ? Druck_Fall_Klicks(f) : 0;
+    EXPECT_EQ(Manager[0].Kontostand, 1000000 - klicks * 25 * 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Berater_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

@@ -11,7 +11,9 @@
 
 #include "business/finanz_prognose.h"
 #include "screens/club/prognose_seite.h"
+#include "screens/club/umfeld.h"
 #include "screens/office/tabelle_fusszeile.h"
+#include "support/druck_faelle.h"
 #include "support/verein_seiten.h"
 #include "system/schirm_bilder.h"
 #include "ui/fbutton.h"
@@ -92,5 +94,34 @@ TEST_F(Verein_Menu_Seiten_Test, EveryPageSetsItsFooterForTheManagerInTurn)
         }
     }
 }
+
+// ---- A press on a category of the staff page, the hand going on to the next ----
+
+class Umfeld_Druck_Faelle : public Verein_Menu_Seiten_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The staff page's categories: a press on one shows that category, though the
+// hand went on to its neighbour before the page looked; a right press leaves
+// the menu and shows none.
+TEST_P(Umfeld_Druck_Faelle, TheCategoryPressedIsShownNotTheOneTheHandWentOnTo)
+{
+    const Druck_Fall& f = GetParam();
+    // the category pictures' centres, the panel's origin at (100, 60)
+    const int y = 60 + 18 + 44, mitte[3] = {114 + 65, 114 + 140 + 65, 114 + 280 + 65};
+    const struct {
+        int gedrueckt, nachbar;
+    } paare[] = {{1, 2}, {2, 1}};
+    for (const auto& p : paare) {
+        SCOPED_TRACE(testing::Message() << "category " << p.gedrueckt << ", the hand on to " << p.nachbar);
+        Umfeld_Kategorie = 0;
+        Menu_Zustand.navigation = 14;
+        const uint64_t ende = f.skript(Host_Time_Us() + 1000000, mitte[p.gedrueckt], y, mitte[p.nachbar], y);
+        if (f.knopf == 1) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+        Menu_Verein(Arbeits_Bild, 0, Verein_FButtons);
+        EXPECT_EQ(Verein_Seite, 4);
+        EXPECT_EQ(Umfeld_Kategorie, f.knopf == 1 ? p.gedrueckt : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Umfeld_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

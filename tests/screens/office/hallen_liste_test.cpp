@@ -8,6 +8,7 @@
 
 #include "app/zuruecksetzen.h"
 #include "screens/office/saison_tabellen.h"
+#include "support/druck_faelle.h"
 #include "support/knopf_test.h"
 #include "system/eingabe.h"
 #include "system/farben.h"
@@ -272,5 +273,24 @@ TEST_F(Hallen_Liste_Test, TheMatchDayShowsTheStandingsUntilAClick)
     Grafik_An = 1;
     EXPECT_EQ(Hallen_Liste_Aktiv, 0);
 }
+
+class Hallen_Druck_Faelle : public Hallen_Liste_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The standings that any click closes, a press made on their scroll bar with
+// the hand going on beside it: the press is the bar's, however it ends, and
+// the standings stay until the click beside the bar.
+TEST_P(Hallen_Druck_Faelle, APressOnTheScrollBarDoesNotCloseTheStandings)
+{
+    const Druck_Fall& f = GetParam();
+    const uint64_t ende = f.skript(Host_Time_Us() + 400000, 555, 320, 300, 440);
+    const uint64_t zu = ende + 300000;
+    Host_Script_Event(zu, Maus_Knopf(1, 300, 440));
+    Host_Script_Event(zu + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 300, 440));
+    Show_Hallen_Tabelle(0);
+    EXPECT_GE(Host_Time_Us(), zu) << "a press on the bar closed the standings";
+    EXPECT_EQ(Hallen_Liste_Aktiv, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Hallen_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

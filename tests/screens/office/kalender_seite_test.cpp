@@ -11,6 +11,7 @@
 #include "business/trainingslager.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
+#include "support/druck_faelle.h"
 #include "support/maus_test.h"
 #include "support/muster_font.h"
 #include "support/verzeichnis.h"
@@ -307,6 +308,31 @@ TEST_F(Kalender_Test, MovingAMatchDrawsARedArrowFromItToTheFreeDay)
     Handle_Kalender_Tag(arbeit, BUCHUNG_VERLEGEN, 40, nullptr, 0, Buchung_Karte, &klick);
     EXPECT_EQ(Screen_Hash(KALENDER_X, KALENDER_Y, KALENDER_BR, KALENDER_HO), leer);
 }
+
+class Kalender_Druck_Faelle : public Kalender_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// A day of the friendlies' calendar pressed with the hand going on to the
+// next day: the page, reading once a round, books the day pressed, once for
+// each press, never the neighbour; a right press books none.
+TEST_P(Kalender_Druck_Faelle, ADayPressedCountsOnceForThatDayThoughTheHandWentOn)
+{
+    const Druck_Fall& f = GetParam();
+    Oeffnen(BUCHUNG_FREUNDSCHAFT);
+    int x = 0, y = 0, nx = 0, ny = 0;
+    Mitte(40, &x, &y);
+    Mitte(41, &nx, &ny);
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, x, y, nx, ny);
+    std::vector<int> tage;
+    while (Host_Time_Us() < ende + 50000) {
+        Host_Advance_Us(5000);
+        int klick = 0;
+        const int d = Handle_Kalender_Tag(arbeit, BUCHUNG_FREUNDSCHAFT, 40, nullptr, 0, Buchung_Karte, &klick);
+        if (klick) tage.push_back(d);
+    }
+    EXPECT_EQ(tage, std::vector<int>(f.knopf == 1 ? size_t(f.druecke) : 0, 40));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Kalender_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST(Pfeil_Richtung, TheSpriteFollowsTheDragsDirection)
 {

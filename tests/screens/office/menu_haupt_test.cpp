@@ -843,6 +843,66 @@ TEST_F(Buero_Test, AClickWithoutMovingLeavesEveryWidgetWhereItWas)
     Free_Ticker();
 }
 
+// The press cases on the previous meetings, the hand going on below them: the
+// widget follows the hand only while the button is down there (a drag); a
+// click let go before the hand went on leaves it where it was, however late
+// the desk looks.
+class Buero_Widget_Druck_Faelle : public Buero_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Buero_Widget_Druck_Faelle, AWidgetMovesOnlyWithTheButtonDown)
+{
+    const Druck_Fall& f = GetParam();
+    Open_Hmmask();
+    Draw_Desktop();
+    const Widget_Satz vorher = Get_Widget(12);
+    // a busy machine: the desk looks only every 20 ms
+    Host_Set_Auto_Advance_Us(20000);
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, 400, 240, 400, 330);
+    Maus_Klicks klicks;
+    klicks.Start();
+    while (Host_Time_Us() < ende + 50000) {
+        Eingabe_Abfragen();
+        Maus_Klick k;
+        while (klicks.Naechster(&k)) Find_Desktop_Widget(k);
+    }
+    Host_Set_Auto_Advance_Us(1000);
+    const Widget_Satz w = Get_Widget(12);
+    EXPECT_EQ(w.x, vorher.x);
+    if (f.los_auf_knopf)
+        EXPECT_EQ(w.y, vorher.y) << "a click moved the widget to where the hand went";
+    else
+        EXPECT_EQ(w.y, vorher.y + 90) << "the drag did not follow the hand";
+    Close_Hmmask();
+    Free_Ticker();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Buero_Widget_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+// The press cases on the palette's icons, the hand going on to the next icon:
+// the palette chooses the icon pressed, never the neighbour, and a right
+// press ends it choosing none. Its presses are its own: the desk's reader
+// takes none of them after it.
+class Palette_Druck_Faelle : public Buero_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Palette_Druck_Faelle, TheIconPressedIsChosenAndTheDeskTakesNoneOfItsPresses)
+{
+    const Druck_Fall& f = GetParam();
+    Open_Hmmask();
+    Draw_Desktop();
+    // icons of 24 pixels from x = 128 on, at y = 432
+    const int y = 432 + 11;
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, 128 + 24 * 2 + 12, y, 128 + 24 * 3 + 12, y);
+    Maus_Klicks tisch;
+    tisch.Start();
+    EXPECT_EQ(Handle_Desktop_Palette(), f.knopf == 1 ? 2 : -1);
+    while (Host_Time_Us() < ende + 50000) Host_Advance_Us(5000);
+    EXPECT_FALSE(tisch.Naechster(nullptr)) << "the desk took a press made on the palette";
+    Close_Hmmask();
+    Free_Ticker();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Palette_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
 // A pointer on the bottom edge brings in the palette: an icon switches its
 // widget, the design icon asks for a name and saves under it in "tmp"; a name
 // that reaches out of that directory is refused.

@@ -18,6 +18,7 @@
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/office/tabelle_zustand.h"
 #include "setup/neues_spiel.h"
+#include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
@@ -355,5 +356,64 @@ TEST(Tabelle_Fusszeile, TextsAreCopiedAndTheFrameLeavesThePanelAlone)
     Free_Bild(quelle);
     Free_Bild(ziel);
 }
+
+}  // namespace
+
+namespace {
+
+// ---- A press on a table row, the hand going on to the next ----------------------
+
+class Tabellen_Zeile_Druck_Faelle : public Ui_Spiel, public testing::WithParamInterface<Druck_Fall> {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        arbeit = Alloc_Bild(640, 480, 16);
+        ASSERT_NE(arbeit, nullptr);
+        Clear_Text_Panel();
+        Tabelle_Zustand.y0 = 0;
+        Tabelle_Zustand.zeilen = 18;
+    }
+    void TearDown() override
+    {
+        Free_Bild(arbeit);
+        Ui_Spiel::TearDown();
+    }
+    // The page's rounds until the script is over: the rows each returned.
+    template <typename Fn>
+    static std::vector<int> Runden(uint64_t bis, Fn abfragen)
+    {
+        std::vector<int> v;
+        while (Host_Time_Us() < bis) {
+            Host_Advance_Us(5000);
+            const int r = abfragen();
+            if (r >= 0) v.push_back(r);
+        }
+        return v;
+    }
+    Bild* arbeit = nullptr;
+};
+
+// The league table's rows and the pairings' sides, each pressed with the hand
+// going on to the next: the page takes the row (the side) pressed, once for
+// each press, never the neighbour; a right press takes none.
+TEST_P(Tabellen_Zeile_Druck_Faelle, ARowPressedCountsOnceForThatRowThoughTheHandWentOn)
+{
+    const Druck_Fall& f = GetParam();
+    const int oben = SAISON_PANEL_Y + 18;
+    const std::vector<int> soll(f.knopf == 1 ? size_t(f.druecke) : 0, 4);
+    Reset_Tabelle_Hover();
+    uint64_t ende = f.skript(Host_Time_Us() + 1000, SAISON_PANEL_X + 100, oben + 14 * 4 + 6, SAISON_PANEL_X + 100,
+                             oben + 14 * 5 + 6);
+    EXPECT_EQ(Runden(ende + 50000, [&] { return Handle_Tabelle_Zeile(arbeit); }), soll) << "a row of the table";
+    // the pairings: row 2's away side, the hand on to row 2's home side
+    const std::vector<int> soll_paarung(f.knopf == 1 ? size_t(f.druecke) : 0, 2 * 2 + 1);
+    Reset_Tabelle_Hover();
+    ende = f.skript(Host_Time_Us() + 1000, SAISON_PANEL_X + 300, oben + 27 * 2 + 12, SAISON_PANEL_X + 100,
+                    oben + 27 * 2 + 12);
+    EXPECT_EQ(Runden(ende + 50000, [&] { return Handle_Tabelle_Paarung(arbeit); }), soll_paarung) << "a pairing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Tabellen_Zeile_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

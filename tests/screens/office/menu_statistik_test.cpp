@@ -173,6 +173,29 @@ TEST_F(Statistik_Test, FairPlayPointsRankTheLeagueAndTheRowsNeverRunPastItsEnd)
     EXPECT_EQ(Get_Zeilen_Id(9), Fairplay_Liste.vereine[11]) << "the last row is the last club";
 }
 
+class Fairplay_Druck_Faelle : public Statistik_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The fair-play rows, each pressed with the hand going on to the next: the
+// page, reading once a round, takes the row pressed, once for each press,
+// never the neighbour; a right press takes none.
+TEST_P(Fairplay_Druck_Faelle, ARowPressedCountsOnceForThatRowThoughTheHandWentOn)
+{
+    const Druck_Fall& f = GetParam();
+    Open_Statistik_Panele();
+    Show_Statistik_Fairplay(arbeit, Global_Rasen_Bild);
+    const int x = FAIRPLAY_HOVER_X + 100, y = FAIRPLAY_HOVER_Y + FAIRPLAY_ZEILE_HO * 3 + 10;
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, x, y, x, y + FAIRPLAY_ZEILE_HO);
+    std::vector<int> zeilen;
+    while (Host_Time_Us() < ende + 50000) {
+        Host_Advance_Us(5000);
+        const int r = Handle_Statistik_Zeile(arbeit);
+        if (r >= 0) zeilen.push_back(r);
+    }
+    EXPECT_EQ(zeilen, std::vector<int>(f.knopf == 1 ? size_t(f.druecke) : 0, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Fairplay_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
 TEST_F(Statistik_Test, AHoveredFairPlayRowGlowsAroundItsTextAndAClickNamesIt)
 {
     Open_Statistik_Panele();

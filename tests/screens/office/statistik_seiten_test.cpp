@@ -16,6 +16,7 @@
 #include "screens/office/statistik_kurven.h"
 #include "screens/office/statistik_wm.h"
 #include "setup/neues_spiel.h"
+#include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/ui_spiel.h"
@@ -156,6 +157,41 @@ TEST_F(Statistik_Seiten_Test, AWinnersTabClickSelectsItsCompetitionAlone)
     for (int32_t a : Sieger_Reiter_An) an += a != 0;
     EXPECT_EQ(an, 1);
 }
+
+class Sieger_Reiter_Druck_Faelle : public Statistik_Seiten_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The winners' competition tabs, each pressed with the hand going on to its
+// neighbour: the page, reading once a round, takes the tab pressed, once for
+// each press, and never the neighbour; a right press takes none.
+TEST_P(Sieger_Reiter_Druck_Faelle, ATabPressedCountsOnceForThatTabThoughTheHandWentOn)
+{
+    const Druck_Fall& f = GetParam();
+    Open_Statistik_Panele();
+    Handle_Statistik_Unterseite(arbeit, UNTERSEITE_SIEGER);
+    const struct {
+        int gedrueckt, nachbar;
+    } paare[] = {{1, 2}, {5, 4}};
+    for (const auto& p : paare) {
+        SCOPED_TRACE(testing::Message() << "tab " << p.gedrueckt << ", the hand on to " << p.nachbar);
+        const int32_t* a = Sieger_Reiter_Feld[p.gedrueckt];
+        const int32_t* b = Sieger_Reiter_Feld[p.nachbar];
+        ASSERT_GT(a[2], 0);
+        ASSERT_GT(b[2], 0);
+        const uint64_t ende = f.skript(Host_Time_Us() + 1000, a[0] + a[2] / 2, a[1] + a[3] / 2, b[0] + b[2] / 2,
+                                       b[1] + b[3] / 2);
+        int treffer[SIEGER_REITER] = {};
+        while (Host_Time_Us() < ende + 50000) {
+            Host_Advance_Us(5000);
+            Host_Poll();
+            const int r = Handle_Sieger_Reiter();
+            if (r >= 0) treffer[r]++;
+        }
+        EXPECT_EQ(treffer[p.gedrueckt], f.knopf == 1 ? f.druecke : 0);
+        EXPECT_EQ(treffer[p.nachbar], 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Sieger_Reiter_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 // ---- Series and records -------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "business/spielstaerke.h"
 #include "gfx/rahmen.h"
 #include "gfx/bild.h"
+#include "support/druck_faelle.h"
 #include "support/wahl_schirm.h"
 #include "ui/requester.h"
 #include "ui/wappen.h"
@@ -118,6 +119,36 @@ TEST_F(Vereinswechsel_Test, HoveringACrestPreviewsItsClubAndAClickChoosesIt)
     Klick_Bei(Host_Time_Us(), Wechsel_Wappen_X(1, 5) + 30, WECHSEL_WAPPEN_Y + 30);
     EXPECT_EQ(Schleife([] { return Hit_Interessierte_Vereine(); }), 1);
 }
+
+class Wappen_Druck_Faelle : public Vereinswechsel_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The offers' crests, each pressed with the hand going on to its neighbour:
+// the page, reading once a round, chooses the crest pressed, once for each
+// press, and never the neighbour; a right press chooses none.
+TEST_P(Wappen_Druck_Faelle, ACrestPressedCountsOnceForThatCrestThoughTheHandWentOn)
+{
+    const Druck_Fall& f = GetParam();
+    Get_Tabelle_VereinsWechsel(arbeit, grund);
+    const struct {
+        int gedrueckt, nachbar;
+    } paare[] = {{1, 0}, {3, 4}};
+    for (const auto& p : paare) {
+        SCOPED_TRACE(testing::Message() << "crest " << p.gedrueckt << ", the hand on to " << p.nachbar);
+        const int y = WECHSEL_WAPPEN_Y + 28;
+        const uint64_t ende = f.skript(Host_Time_Us() + 1000, Wechsel_Wappen_X(p.gedrueckt, 5) + 28, y,
+                                       Wechsel_Wappen_X(p.nachbar, 5) + 28, y);
+        int treffer[5] = {};
+        while (Host_Time_Us() < ende + 50000) {
+            Host_Advance_Us(5000);
+            const int r = Hit_Interessierte_Vereine();
+            if (r >= 0 && r < 5) treffer[r]++;
+        }
+        EXPECT_EQ(treffer[p.gedrueckt], f.knopf == 1 ? f.druecke : 0);
+        EXPECT_EQ(treffer[p.nachbar], 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Wappen_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(Vereinswechsel_Test, TheChangeButtonBrightensItsCrestWhileThePointerIsOnIt)
 {

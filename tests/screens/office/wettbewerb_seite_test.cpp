@@ -17,6 +17,7 @@
 #include "screens/office/menu_saison.h"
 #include "screens/office/tabelle_zustand.h"
 #include "setup/neues_spiel.h"
+#include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "system/protokoll.h"
 #include "gfx/screen.h"
@@ -332,6 +333,29 @@ TEST_F(Wettbewerb_Test, AHoveredRoundDotGlowsUntilThePointerLeavesAndPageOneTrac
     const std::string protokoll = dir.lese("protokol.txt");
     EXPECT_NE(protokoll.find("Hier war ich\r"), std::string::npos) << "each poll of the buttons is traced";
 }
+
+class Punkte_Druck_Faelle : public Wettbewerb_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The cup's first round on the Saison menu's page 1, a dot pressed with the
+// hand going on to its neighbour: the page shows the dot's round, not the
+// neighbour's; a right press leaves the menu and changes none.
+TEST_P(Punkte_Druck_Faelle, TheDotPressedIsShownNotTheOneTheHandWentOnTo)
+{
+    const Druck_Fall& f = GetParam();
+    for (int i = 0; i < 64; i++) Stufe(0).Vereine[i] = uint16_t(i);
+    Bild* arbeit = nullptr;
+    Menu_Schirm schirm;
+    Seite_Eins(schirm, arbeit, 0);
+    const int y = PUNKTE_Y + PUNKTE_HO / 2;
+    const uint64_t ende = f.skript(Host_Time_Us() + 400000, PUNKTE_X + 16 * 2 + 7, y, PUNKTE_X + 16 * 3 + 7, y);
+    if (f.knopf == 1) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+    Menu_Saison(arbeit, 0, Saison_FButtons);
+    EXPECT_FALSE(schirm.Zu(arbeit));
+    EXPECT_EQ(Liga_Auswahl.Runden, 4);
+    EXPECT_EQ(Liga_Auswahl.Runde, f.knopf == 1 ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Punkte_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace
 
