@@ -196,7 +196,7 @@ TEST_P(Spieltag_Optionen_Druck_Test, AFieldStepsOncePerPressWhereItWasMade)
     Ui_Spiel_Klick(5, 5, 2, t);
     Menu_Spieltag_Optionen();
     Druck_Fall_Ausklingen();
-    EXPECT_EQ(Optionen_Matrix[3][8], f.knopf == 1 ? 10 + 2 * Druck_Fall_Klicks(f) : 10);
+    EXPECT_EQ(Optionen_Matrix[3][8], f.knopf == 1 ? 10 + 2 * f.druecke : 10);
     EXPECT_EQ(Optionen_Matrix[4][8], 10) << "the field below is the neighbour the hand went on to";
 }
 

@@ -5,11 +5,6 @@
 #include "platform/host/host.h"
 #include "support/druck_faelle.h"
 
-// The clicks the pressed button gives in the case. A widget that acts at the
-// press (a field of a grid, a crest, a page that any press leaves) takes
-// every press; nothing else is asked of it.
-inline int Druck_Fall_Klicks(const Druck_Fall& f) { return f.druecke; }
-
 // The case's events run out before the next case (or test) begins: no press
 // of it is left over for the page after.
 inline void Druck_Fall_Ausklingen()

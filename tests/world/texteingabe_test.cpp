@@ -153,7 +153,7 @@ TEST_P(Texteingabe_Druck_Test, APressEndsTheInputOnceAndIsNotThePagesClick)
     Druck_Fall_Ausklingen();
     int danach = 0;
     while (seite.Naechster(nullptr)) danach++;
-    EXPECT_EQ(danach, Druck_Fall_Klicks(f) - 1);
+    EXPECT_EQ(danach, f.druecke - 1);
     EXPECT_STREQ(text, "Hans");
 }
 
