@@ -181,7 +181,7 @@ int Handle_Texteingabe(char* text, int maximum, int x, int y, int breite, int ho
             Maus_Klick k;
             if (klicks.Naechster(&k) && (k.Taste == 1 || k.Taste == 2)) {
                 ergebnis = k.Taste == 1 ? 1 : 0;
-                if (k.Nummer == Maus_Druck_Nummer()) Maus_Druck_Loeschen();
+                Maus_Klick_Verbrauchen(k);
                 break;
             }
         }

@@ -148,9 +148,9 @@ TEST_P(Texteingabe_Druck_Test, APressEndsTheInputOnceAndIsNotThePagesClick)
     char text[32] = "Hans";
     Maus_Klicks seite;
     seite.Start();
-    f.skript(Host_Time_Us() + 1000, FX + 10, FY + 4, FX + 300, FY + 100);
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, FX + 10, FY + 4, FX + 300, FY + 100);
     EXPECT_EQ(Eingabe(text, 24, 200, 9), f.knopf == 1 ? 1 : 0);
-    Druck_Fall_Ausklingen();
+    Druck_Fall_Ausklingen(ende);
     int danach = 0;
     while (seite.Naechster(nullptr)) danach++;
     EXPECT_EQ(danach, f.druecke - 1);
