@@ -186,9 +186,6 @@ void Seite_Warten()
 {
     Set_Pointer(StdPointer);
     Klick_Warten();
-    // the click that left the page is dealt with: a replay scene of the
-    // next page would keep it and hand it back as a click of its own
-    Maus_Druck_Loeschen();
     Set_Pointer(UhrPointer);
 }
 
