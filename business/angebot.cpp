@@ -496,7 +496,8 @@ int Get_Tabelle_Angebot(int platz, int leihe, int betrachter, int)
         if (Angebot_Vertragsjahre != jahre) {
             jahre = Angebot_Vertragsjahre;
             Set_Angebot_Jahre(jahre);
-            if (!Get_Maus_Buttons()) Panel_Zeichnen(PANEL_DIREKT);
+            // not while the slider's grip is held: the panel would cover it
+            if (!Get_Maus_Gehalten()) Panel_Zeichnen(PANEL_DIREKT);
         }
         if (const int k = Hit_Bieter(klicks); k >= 0) {
             Maus_Loslassen_Warten();

@@ -358,7 +358,7 @@ void Konferenz_Eingabe(int minute, int von)
     // back (a page the first opens spends the rest anyway).
     Konferenz_Druck = {};
     Maus_Klick k;
-    if (minute > von && konferenz_klicks.Naechster(&k)) Konferenz_Druck = {k.Taste, k.X, k.Y};
+    if (minute > von && konferenz_klicks.Naechster(&k)) Konferenz_Druck = {k.Taste, k.X, k.Y, k.Nummer};
     Maus_Druck_Loeschen();
     if (minute <= von) konferenz_klicks.Start();
     if (!anzeige.Offen()) return;

@@ -151,10 +151,12 @@ public:
 // A press made and let go between two polls counts where it was made.
 void Konferenz_Eingabe(int minute, int von);
 // During a poll: the press since the last poll that no other loop saw
-// (button 0 none, 1 left, 2 right) and its place; a control that takes it
-// clears it.
+// (button 0 none, 1 left, 2 right), its place and its number; a control
+// that takes it clears it. A button whose release decides asks for the
+// press's own release by its number (Maus_Klick_Los).
 struct Konferenz_Druck_Satz {
     int taste = 0, x = 0, y = 0;
+    uint32_t nummer = 0;
 };
 extern Konferenz_Druck_Satz Konferenz_Druck;
 

@@ -661,7 +661,7 @@ void Spiel_Laeuft(int von, int bis, int nachspiel, int marke)
         Mix_Zufall();
         Konferenz_Eingabe(minute, von);
         // a right button held at the minute's poll cuts the minute's scenes short
-        Hilfs_Zaehler[0] = anzeige.Offen() && Get_Maus_Buttons() == 2 ? 8 : 0;
+        Hilfs_Zaehler[0] = anzeige.Offen() && Get_Maus_Gehalten() == 2 ? 8 : 0;
         if (Konferenz_Neu) {
             int geaendert = 0, gezeigt = 0;
             Update_Konferenz(beendet, &geaendert, &gezeigt, &Konferenz_Neu, szenen, minute);

@@ -53,9 +53,38 @@ constexpr int MAUS_RECHTS = 2;
 constexpr int OPTION_ZEILE = 8;
 constexpr int BAND_ZEILE = 5;
 
-bool Nur_Rechts(Code_Stelle stelle = Code_Stelle::current())
+// The presentation's presses, from its one reader: any press cuts the
+// introduction short; a right press, whenever it was made, ends the
+// presentation after the entry shown. The waits for a release between the
+// announcements spend the presses made before them, so the reader is read
+// before each of them.
+Maus_Klicks Seiten_Klicks;
+bool Rechts_Gedrueckt = false;
+
+// Takes the presses made since the last look; whether one came.
+bool Druck_Gekommen()
 {
-    return Get_Maus_Buttons(stelle) == MAUS_RECHTS;
+    bool neu = false;
+    Maus_Klick k;
+    while (Seiten_Klicks.Naechster(&k)) {
+        neu = true;
+        if (k.Taste == MAUS_RECHTS) Rechts_Gedrueckt = true;
+    }
+    return neu;
+}
+
+bool Nur_Rechts()
+{
+    Druck_Gekommen();
+    return Rechts_Gedrueckt;
+}
+
+// The wait for the release after an announcement: a press made while it
+// was spoken is looked at first.
+void Loslassen_Warten()
+{
+    Druck_Gekommen();
+    Maus_Loslassen_Warten();
 }
 
 // The league class of a club for the announcer: 0 top league, 1 second, 2
@@ -99,7 +128,7 @@ struct Sprecher {
     void sprechen()
     {
         Play_Sprachsamples(puffer);
-        Maus_Loslassen_Warten();
+        Loslassen_Warten();
     }
 };
 
@@ -136,7 +165,7 @@ void Einleitung(int wettbewerb, int modus, int runde_nr)
         if (s >= 0) slots[k++] = s;
     }
     if (k > 0 && Play_Sample_Chain(k, slots, 0, -1, -1) >= 0) {
-        while (Get_Sample_Status(SAMPLE_KETTE) == 3 && !Taste_Bereit() && !Get_Maus_Buttons()) Wait_Ticks(1);
+        while (Get_Sample_Status(SAMPLE_KETTE) == 3 && !Taste_Bereit() && !Druck_Gekommen()) Wait_Ticks(1);
         if (Taste_Bereit()) Taste_Lesen();
         Stop_Sample_Chain();
     }
@@ -237,7 +266,7 @@ void Liste(Sprecher& sp, Wettbewerb_Runde* runde, const char* name, const uint16
             sp.vorlage(32);
             Play_Sprachsamples(sp.puffer);
         }
-        Maus_Loslassen_Warten();
+        Loslassen_Warten();
         if (Nur_Rechts()) break;
     }
 }
@@ -269,6 +298,8 @@ void Show_Auslosung(Wettbewerb_Runde* runde, const char* name, int wettbewerb, i
     char* zeile = static_cast<char*>(Mem_Alloc(AUSLOSUNG_PUFFER));
     if (!zeile) return;
     Protokoll("Show_Auslosung");
+    Seiten_Klicks.Start();
+    Rechts_Gedrueckt = false;
     // the competition's background on the screen and in the work picture (one
     // of our own while the draw runs when there is none)
     const bool schirm = Grafik_An && Screen_Bild.Map && Global_Rasen_Bild;

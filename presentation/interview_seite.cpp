@@ -131,8 +131,10 @@ void Panel_Einblenden(Bild* panel)
     Bild* schritt = Alloc_Bild(PANEL.w, PANEL.h, panel->Map->Tiefe);
     if (unten && schritt && Get_Panel_Modus(PANEL_BLENDEN) != PANEL_DIREKT) {
         Blit_Bild(hintergrund, PANEL.x, PANEL.y, PANEL.w, PANEL.h, unten, 0, 0);
+        Maus_Klicks klicks;
+        klicks.Start();
         for (int stufe = 0; stufe <= 16; stufe += 4) {
-            if (Get_Maus_Buttons() & 1) stufe = 16;
+            if (klicks.Links(nullptr, nullptr)) stufe = 16;
             Blend_Bild(unten, panel, schritt, 0, 0, BLEND_MISCHEN, stufe);
             Blit_Bild(schritt, 0, 0, PANEL.w, PANEL.h, &Screen_Bild, PANEL.x, PANEL.y);
             Wait_Ticks(1);

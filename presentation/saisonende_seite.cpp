@@ -80,10 +80,13 @@ struct Praesentation_Panel {
     }
 };
 
-// The buttons at a screen's end; the right button alone shortens the pause.
-int Ende()
+// The buttons of a screen: those pressed while it stood, from its reader,
+// and those held at its end; the right button alone shortens the pause.
+int Ende(Maus_Klicks& klicks)
 {
-    const int knoepfe = Get_Maus_Buttons();
+    int knoepfe = Get_Maus_Gehalten();
+    Maus_Klick k;
+    while (klicks.Naechster(&k)) knoepfe |= k.Taste;
     if (knoepfe == SAISONENDE_MAUS_RECHTS) Praesentation_Pause = PRAESENTATION_PAUSE_KURZ;
     return knoepfe;
 }
@@ -146,23 +149,27 @@ Praesentation_Ohne_Zeiger::~Praesentation_Ohne_Zeiger()
 
 int Show_Sieger(const char* ueberschrift, const char* zusatz, int verein)
 {
+    Maus_Klicks klicks;
+    klicks.Start();
     {
         Praesentation_Ohne_Zeiger ohne;
         Praesentation_Panel p;
-        if (!p.bereit()) return Ende();
+        if (!p.bereit()) return Ende(klicks);
         const std::string oben = std::string(ueberschrift ? ueberschrift : "") + " " + (zusatz ? zusatz : "");
         const std::string name = Vereinsname(verein);
         p.zeigen(verein, oben, "@TZ0224" + name, "@TZ0220" + name, PANEL_DIREKT, false);
     }
-    return Ende();
+    return Ende(klicks);
 }
 
 int Show_Auf_Absteiger(const char* liga, int absteiger, int aufsteiger)
 {
+    Maus_Klicks klicks;
+    klicks.Start();
     {
         Praesentation_Ohne_Zeiger ohne;
         Praesentation_Panel p;
-        if (!p.bereit()) return Ende();
+        if (!p.bereit()) return Ende(klicks);
         const std::string l = liga ? liga : "";
         for (int i = 0; i < 2; i++) {
             const int verein = i == 0 ? absteiger : aufsteiger;
@@ -171,5 +178,5 @@ int Show_Auf_Absteiger(const char* liga, int absteiger, int aufsteiger)
                      "@TL0004" + l + "@TR0436" + name, i == 0 ? PANEL_DIREKT : PANEL_BLENDEN, true);
         }
     }
-    return Ende();
+    return Ende(klicks);
 }

@@ -458,8 +458,9 @@ void Show_SportTV_Zeitleiste(int ende)
     if (!Optionen_Matrix[ZEILE_ALLE_VOLL][SPALTE_SCHALTER])
         schnell = !Update_Tafel_Liste(seite_heim, seite_gast, TAFEL_AUF_LISTE, Tafel_Runde);
 
-    // only a new press counts: the button that left the last page may still be down
-    bool unten = Get_Maus_Buttons() != 0;
+    // only a press made since counts: the button that left the last page may still be down
+    Maus_Klicks klicks;
+    klicks.Start();
     for (int i = 0; i <= ende + 4; i++) {
         if (!schnell) {
             Blit_Bild(Global_Rasen_Bild, STREIFEN_X, SPORTTV_STREIFEN_Y, SPORTTV_STREIFEN_BR, SPORTTV_STREIFEN_HO, streifen, 0, 0);
@@ -470,9 +471,7 @@ void Show_SportTV_Zeitleiste(int ende)
         }
         if (!schnell) {
             Eingabe_Abfragen();
-            const bool gedrueckt = Get_Maus_Buttons() != 0 && !unten;
-            unten = Get_Maus_Buttons() != 0;
-            if (gedrueckt) {
+            if (klicks.Naechster(nullptr)) {
                 // a click: the rest goes by at once
                 schnell = true;
                 Set_Pointer(UhrPointer);

@@ -130,6 +130,9 @@ int Play_Sprachsamples(const char* skript)
     if (!skript) return 0;
     if (Sprachskript_Beobachter) Sprachskript_Beobachter(skript);
     Maus_Loslassen_Warten();
+    // a press made while a sample plays cuts it short, as does a button held
+    Maus_Klicks klicks;
+    klicks.Start();
     Sprachsample samples[SPRACHSAMPLES_MAX];
     const int n = Sprachsample_Namen(skript, samples, SPRACHSAMPLES_MAX);
     int slot[SPRACHSAMPLES_MAX];
@@ -143,7 +146,8 @@ int Play_Sprachsamples(const char* skript)
             break;
         }
         const int spielt = Play_Sample(slot[i], SPRACH_PRIORITAET, 0, -1, -1);
-        while (spielt >= 0 && Get_Sample_Status(spielt) == STATUS_SPIELT && !Taste_Bereit() && !Get_Maus_Buttons())
+        while (spielt >= 0 && Get_Sample_Status(spielt) == STATUS_SPIELT && !Taste_Bereit() &&
+               !klicks.Naechster(nullptr) && !Get_Maus_Gehalten())
             Wait_Ticks(1);
         if (spielt >= 0) Stop_Sample(spielt);
     }

@@ -256,20 +256,18 @@ void Add_Tafel_Eintrag(int minute, int seite, int tor, int gelb, int rot, int sc
 // ---- The board ---------------------------------------------------------------------------
 
 namespace {
-// The buttons at the last step of the board: only a new press ends its waits
-// (the click that left the page before may still be held).
-bool taste_unten = false;
+// The board's reader of clicks, begun with the board: only a press made
+// since ends its waits (the click that left the page before may still be
+// held).
+Maus_Klicks tafel_klicks;
 }  // namespace
 
 int Wait_Tafel_Schritt(int warten, int /*minute*/)
 {
     if (!warten) return warten;
     Eingabe_Abfragen();
-    const bool unten = Get_Maus_Buttons() != 0;
-    const bool gedrueckt = unten && !taste_unten;
-    taste_unten = unten;
     // a click: the rest of this board goes by without waiting
-    if (gedrueckt) return 0;
+    if (tafel_klicks.Naechster(nullptr)) return 0;
     Wait_Option(ZEILE_TAFEL_WARTEN);
     return warten;
 }
@@ -285,7 +283,7 @@ void Tafel(Spielrunde* r, int p)
         SportTV_Aktiv && !Option(zeile, TAFEL_SPALTE_OHNE_SPORTTV) && !Option(ZEILE_OHNE_TAFEL, TAFEL_SPALTE_SCHALTER);
     int warten = Option(TAFEL_ZEILE_ALLE_VOLL, TAFEL_SPALTE_SCHALTER) ? 0 : Update_Tafel_Liste(heim, gast, TAFEL_AUF_LISTE, k);
     Tafel_Eintraege.anzahl = 0;
-    if (zeigen) taste_unten = Get_Maus_Buttons() != 0;
+    if (zeigen) tafel_klicks.Start();
 
     Seite_Bilanz bilanz[2];
     int tore[2] = {0, 0};

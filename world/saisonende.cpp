@@ -297,11 +297,14 @@ void Show_Teilnehmer(int modus, int zeile, const uint16_t* vereine, int anzahl)
     Praesentation_Ohne_Zeiger ohne;
     Grund_Merker grund;
     Set_Praesentation_Hintergrund(zeile);
+    // a press made while the series runs ends it; one made before is not its own
+    Maus_Klicks klicks;
+    klicks.Start();
     for (int i = 0; i < anzahl; i++) {
         if (modus != 0 && vereine[i] >= LIGA_VEREINE_DEUTSCH) continue;
         Show_Sieger(titel, untertitel, vereine[i]);
         Wait_Ticks(30);
-        if (Get_Maus_Buttons()) break;
+        if (klicks.Naechster(nullptr)) break;
     }
 }
 

@@ -149,6 +149,10 @@ int Handle_Texteingabe(char* text, int maximum, int x, int y, int breite, int ho
     Maus_Loslassen_Warten();
     Save_Fenster(x, y, breite, hoehe);
     Tasten_Leeren();
+    // a left press made since ends the input, a right one cancels it; the
+    // press is the input's, spent for the page around it
+    Maus_Klicks klicks;
+    klicks.Start();
 
     int ergebnis = -1, letzte = 0;
     while (ergebnis < 0) {
@@ -174,9 +178,10 @@ int Handle_Texteingabe(char* text, int maximum, int x, int y, int breite, int ho
                 letzte = erweitert;
                 break;
             }
-            const int knopf = Get_Maus_Buttons();
-            if (knopf == 1 || knopf == 2) {
-                ergebnis = knopf == 1 ? 1 : 0;
+            Maus_Klick k;
+            if (klicks.Naechster(&k) && (k.Taste == 1 || k.Taste == 2)) {
+                ergebnis = k.Taste == 1 ? 1 : 0;
+                Maus_Klick_Verbrauchen(k);
                 break;
             }
         }

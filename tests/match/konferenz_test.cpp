@@ -11,6 +11,8 @@
 #include "presentation/sporttv.h"
 #include "presentation/statistik_tafel.h"
 #include "screens/office/schnellsprung.h"
+#include "support/maus_test.h"
+#include "support/seiten_druck.h"
 #include "support/spiel_runde.h"
 #include "world/saison_stand.h"
 #include "world/weltdaten.h"
@@ -327,6 +329,60 @@ TEST_F(Konferenz_Test, TheJumpIntoTheLeaguePagesClosesTheMatchDaysScreensAndOpen
     Szene_3D_Geladen = 0;
     std::memset(Optionen_Matrix, 0, sizeof Optionen_Matrix);
 }
+
+// The display's buttons at its top left act at the press: "Optionen"
+// pressed, the hand gone on to the jump into the league pages beside it,
+// opens the options grid (once a minute: the minute's presses are the
+// match's), and never makes the jump.
+class Konferenz_Druck_Test : public Konferenz_Test, public testing::WithParamInterface<Druck_Fall> {
+protected:
+    void SetUp() override
+    {
+        Konferenz_Test::SetUp();
+        Maus_Test_Start();
+    }
+    void TearDown() override
+    {
+        Call_LigaStaerkenTabelle_Beobachter = nullptr;
+        Maus_Test_Ende();
+        Konferenz_Test::TearDown();
+    }
+    struct Knopf_Anzeige : Tafel_Anzeige {
+        int optionen = 0;
+        void Spieltag_Optionen() override { optionen++; }
+    };
+    static int& Spruenge()
+    {
+        static int n = 0;
+        return n;
+    }
+};
+
+TEST_P(Konferenz_Druck_Test, OptionenPressedOpensTheGridAndNeverTheJumpBeside)
+{
+    const Druck_Fall& f = GetParam();
+    constexpr int BR = 21, Y = 57;  // the buttons' width, the middle of their row
+    Knopf_Anzeige anzeige;
+    anzeige.offen = true;
+    Set_Spiel_Anzeige(&anzeige);
+    Spielrunde& r = Test_Spielrunde(worte, 2, SR_HEIMPLATZ);
+    r.Art = 0;
+    Aktuelle_Spielrunde = &r;
+    Spruenge() = 0;
+    Call_LigaStaerkenTabelle_Beobachter = [](int) { Spruenge()++; };
+    Konferenz_Eingabe(1, 1);
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, 2 * BR + BR / 2, Y, BR + BR / 2, Y);
+    for (int minute = 2; Host_Time_Us() < ende + 200000; minute++) {
+        Host_Advance_Us(50000);
+        Konferenz_Eingabe(minute, 1);
+    }
+    EXPECT_GE(anzeige.optionen, 1);
+    EXPECT_LE(anzeige.optionen, f.druecke);
+    EXPECT_EQ(Spruenge(), 0);
+    Set_Spiel_Anzeige(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Konferenz_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST(Statistik_Tafel_Test, ABoardsLeftHalfIsTheHomeClubItsRightHalfTheAwayClub)
 {

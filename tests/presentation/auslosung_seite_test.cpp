@@ -13,6 +13,7 @@
 #include "gfx/screen.h"
 #include "match/kommentar.h"
 #include "presentation/sprachsamples.h"
+#include "support/seiten_druck.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "ui/textvorlage.h"
@@ -251,6 +252,23 @@ TEST_F(Auslosung_Test, TheDrawGivesTheScreenAndItsPicturesBackAsItFoundThem)
     EXPECT_EQ(abweichend(bild(Arbeits_Bild), ARBEIT), 0);
     EXPECT_STREQ(Hintergrund_Name, "hghauptm.all");
 }
+
+// A right press made while the first club is shown, however it is made and
+// let go, ends the presentation after that club; a left press goes by.
+class Auslosung_Druck_Test : public Auslosung_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Auslosung_Druck_Test, ARightPressEndsTheListAfterTheClubShown)
+{
+    const Druck_Fall& f = GetParam();
+    Optionen_Matrix[8][8] = 20;
+    uint16_t vereine[4] = {1, 2, 3, 4};
+    f.skript(Host_Time_Us() + 1000, 320, 200, 400, 300);
+    Show_Auslosung(&runde, "UEFA-Pokal", 1, AUSLOSUNG_LISTE, 1, vereine, 4);
+    Druck_Fall_Ausklingen();
+    EXPECT_EQ(skripte().size(), f.knopf == 2 ? 1u : 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Auslosung_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST(Auslosung, LeagueTagsAndPictures)
 {

@@ -7,8 +7,11 @@
 #include "gfx/primitive.h"
 #include "platform/host/host.h"
 #include "platform/video/vesa.h"
+#include "support/seiten_druck.h"
 #include "support/ui_spiel.h"
+#include "system/eingabe.h"
 #include "system/farben.h"
+#include "world/saisonende.h"
 #include "world/weltdaten.h"
 
 namespace {
@@ -55,6 +58,34 @@ TEST_F(Saisonende_Test, HoldingTheRightButtonShortensEveryScreenUntilTheNextBack
     Set_Praesentation_Hintergrund(0);
     EXPECT_EQ(Praesentation_Pause, PRAESENTATION_PAUSE);
 }
+
+// A press made while a series of winners runs, however it is made and let
+// go, ends the series after the club shown; a right press also shortens
+// the pause of the screens after.
+class Saisonende_Druck_Test : public Saisonende_Test, public testing::WithParamInterface<Druck_Fall> {
+protected:
+    static int& Schirme()
+    {
+        static int n = 0;
+        return n;
+    }
+};
+
+TEST_P(Saisonende_Druck_Test, APressEndsTheSeriesAfterTheClubShown)
+{
+    const Druck_Fall& f = GetParam();
+    Schirme() = 0;
+    Schirm_Beobachter = [](const char* schirm) { Schirme() += std::string(schirm) == "Saisonende"; };
+    const uint16_t vereine[4] = {3, 4, 5, 6};
+    f.skript(Host_Time_Us() + 1000, 320, 240, 400, 300);
+    Show_Teilnehmer(0, 1, vereine, 4);
+    Schirm_Beobachter = nullptr;
+    Druck_Fall_Ausklingen();
+    EXPECT_EQ(Schirme(), 1);
+    EXPECT_EQ(Praesentation_Pause, f.knopf == 2 ? PRAESENTATION_PAUSE_KURZ : PRAESENTATION_PAUSE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Saisonende_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(Saisonende_Test, ThePairShowsTheRelegatedClubPlainlyThenThePromotedOneWithAFade)
 {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/zuruecksetzen.h"
+#include "support/seiten_druck.h"
+#include "support/ui_spiel.h"
 #include "system/einstellungen.h"
 #include "world/formation.h"
 #include "world/manager.h"
@@ -14,22 +16,23 @@
 
 namespace {
 
+// An empty grid under the rules that open the most.
+void Offenes_Raster()
+{
+    std::memset(Optionen_Matrix, 0, sizeof Optionen_Matrix);
+    Spielmodus = 3;
+    Schwierigkeit = 3;
+    Kalender_Cursor = 0;
+}
+
 class Spieltag_Optionen_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Alles_Zuruecksetzen();
-        std::memset(Optionen_Matrix, 0, sizeof Optionen_Matrix);
-        Spielmodus = 3;
-        Schwierigkeit = 3;
-        Kalender_Cursor = 0;
+        Offenes_Raster();
     }
-    void TearDown() override
-    {
-        Spielmodus = 0;
-        Schwierigkeit = 0;
-        Alles_Zuruecksetzen();
-    }
+    void TearDown() override { Alles_Zuruecksetzen(); }
     static bool Gesperrt(int r, int c) { return Optionen_Matrix[r][c] & RASTER_GESPERRT; }
     // The unavailable switches as "r/c" texts.
     static std::vector<std::string> Alle_Gesperrten()
@@ -167,5 +170,36 @@ TEST_F(Spieltag_Optionen_Test, LeavingClearsTheDelegatedManMarkingWithoutTactics
     Leave_Spieltag_Optionen();
     for (int m = 0; m < 4; m++) EXPECT_EQ(Formation_Wahl[m][3], 0);
 }
+
+// The grid on the screen: a press on a field's left half steps it up where
+// it was made, once a press, however soon the hand goes on to the field
+// below; a right press anywhere closes the grid and changes nothing.
+class Spieltag_Optionen_Druck_Test : public Ui_Spiel, public testing::WithParamInterface<Druck_Fall> {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        Offenes_Raster();
+        Auto_Klick = 0;
+    }
+    // the middle of a delay field's left half
+    static int Feld_X() { return RASTER_X + RASTER_SCHRITT_X * 8 + 5; }
+    static int Feld_Y(int r) { return RASTER_Y + RASTER_SCHRITT_Y * r + 6; }
+};
+
+TEST_P(Spieltag_Optionen_Druck_Test, AFieldStepsOncePerPressWhereItWasMade)
+{
+    const Druck_Fall& f = GetParam();
+    Optionen_Matrix[3][8] = 10;
+    Optionen_Matrix[4][8] = 10;
+    const uint64_t t = f.skript(Host_Time_Us() + 1000, Feld_X(), Feld_Y(3), Feld_X(), Feld_Y(4));
+    Ui_Spiel_Klick(5, 5, 2, t);
+    Menu_Spieltag_Optionen();
+    Druck_Fall_Ausklingen();
+    EXPECT_EQ(Optionen_Matrix[3][8], f.knopf == 1 ? 10 + 2 * f.druecke : 10);
+    EXPECT_EQ(Optionen_Matrix[4][8], 10) << "the field below is the neighbour the hand went on to";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Spieltag_Optionen_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "presentation/tafel.h"
 #include "system/einstellungen.h"
 #include "support/paarung.h"
+#include "support/seiten_druck.h"
 #include "support/ui_spiel.h"
 #include "system/farben.h"
 #include "system/fonts.h"
@@ -133,6 +134,28 @@ TEST_F(SportTV_Test, TheListShowsTheLastTwelveLinesWithTheSetPieceInPlaceOfAMiss
     EXPECT_EQ(texte[0].rfind("@TL  22", 0), 0u) << texte[0];
     EXPECT_EQ(texte[1].rfind("@TL 266", 0), 0u) << texte[1];
 }
+
+// A press made while the timeline runs, however it is made and let go,
+// finishes it at once: no replay follows; the click after leaves the page.
+class SportTV_Druck_Test : public SportTV_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(SportTV_Druck_Test, APressFinishesTheTimeline)
+{
+    const Druck_Fall& f = GetParam();
+    Optionen_Matrix[3][6] = 1;   // every pairing in full
+    Optionen_Matrix[7][8] = 20;  // 20 ticks a minute
+    Tafel_Eintraege.anzahl = 0;
+    Add_Tafel_Eintrag(50, 1, 0, 0, 0, SCHUSS_ELFMETER, 1, 4, 4095);
+    Add_Tafel_Eintrag(85, 1, 1, 0, 0, SCHUSS_FREISTOSS, 1, 6, 4095);
+    const uint64_t ende = f.skript(Host_Time_Us() + 2000000, 300, 200, 400, 300);
+    Ui_Spiel_Klick(300, 200, 1, ende + 2000000);
+    Show_SportTV_Spiel("Stadion", 23456, 40, 41, 90);
+    Druck_Fall_Ausklingen();
+    EXPECT_TRUE(SportTV_Stand.schnell);
+    EXPECT_EQ(SportTV_Stand.wiederholungen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, SportTV_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(SportTV_Test, AClickDuringTheTimelineFinishesItAtOnceWithTheFinalPicture)
 {

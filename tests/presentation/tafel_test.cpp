@@ -9,7 +9,11 @@
 #include "match/elfmeter.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielrunde.h"
+#include "gfx/screen.h"
+#include "presentation/sporttv.h"
 #include "support/ein_mensch.h"
+#include "support/maus_test.h"
+#include "support/seiten_druck.h"
 #include "system/einstellungen.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
@@ -101,6 +105,49 @@ TEST_F(Tafel_Test, TheBoardRebuildsEveryStoredResultFromTheGoals)
     EXPECT_GT(elfmeter, 0) << "shoot-outs were covered";
     EXPECT_EQ(geprueft, 6 * RUNDE_PAARUNGEN_MAX);
 }
+
+// A board of a pairing on the list waits out each minute up to its last
+// event; a press made while it runs, however it is made and let go, lets
+// the rest go by at once (the button that left the page before, still
+// held, is none).
+class Tafel_Druck_Test : public Tafel_Test, public testing::WithParamInterface<Druck_Fall> {
+protected:
+    void SetUp() override
+    {
+        Tafel_Test::SetUp();
+        Maus_Test_Start();
+        Host_Set_Auto_Advance_Us(1000);
+        // the mouse without the round-up's pages: the board alone is looked at
+        Grafik_An = 0;
+    }
+    void TearDown() override
+    {
+        Grafik_An = 1;
+        SportTV_Aktiv = 0;
+        Host_Set_Auto_Advance_Us(0);
+        Maus_Test_Ende();
+        Tafel_Test::TearDown();
+    }
+};
+
+TEST_P(Tafel_Druck_Test, APressLetsTheRestOfTheBoardGoBy)
+{
+    const Druck_Fall& f = GetParam();
+    Spielrunde& r = Eine_Liga_Paarung(40, 41);
+    Schuss(r, 40, true, 7, 80, EREIGNIS_VORLAGE, 8);
+    SportTV_Aktiv = 1;
+    Optionen_Matrix[0][7] = 1;   // the first of the list is on the board
+    Optionen_Matrix[7][8] = 20;  // a board's minute
+    Update_Tafel_Liste(40, 41, TAFEL_EINTRAGEN, 0);
+    const uint64_t start = Host_Time_Us();
+    const uint64_t ende = f.skript(start + 1000, 320, 240, 400, 300);
+    Tafel(&r, 0);
+    EXPECT_LT(Host_Time_Us(), ende + 1000000) << "80 minutes of waits would take far longer";
+    Druck_Fall_Ausklingen(ende);
+    EXPECT_EQ(Liga_Heim(r), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Tafel_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(Tafel_Test, APairingWithoutEventsKeepsItsResultAndOthersEventsAreNotItsOwn)
 {

@@ -11,6 +11,7 @@
 #include "gfx/font.h"
 #include "support/maus_test.h"
 #include "support/muster_font.h"
+#include "support/seiten_druck.h"
 #include "support/verzeichnis.h"
 #include "system/schirm_bilder.h"
 #include "ui/textbox.h"
@@ -135,6 +136,28 @@ TEST_F(Texteingabe_Test, TheButtonsEndTheInputAndTheTextKeepsItsChanges)
     EXPECT_EQ(Eingabe(text, 24, 200, 9), 1);
     EXPECT_STREQ(text, "Hans");
 }
+
+// A press ends the input, the left one taking the text, the right one
+// cancelling; the press is the input's, and the page around it, reading its
+// own clicks, gets none but a quick player's second press.
+class Texteingabe_Druck_Test : public Texteingabe_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Texteingabe_Druck_Test, APressEndsTheInputOnceAndIsNotThePagesClick)
+{
+    const Druck_Fall& f = GetParam();
+    char text[32] = "Hans";
+    Maus_Klicks seite;
+    seite.Start();
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, FX + 10, FY + 4, FX + 300, FY + 100);
+    EXPECT_EQ(Eingabe(text, 24, 200, 9), f.knopf == 1 ? 1 : 0);
+    Druck_Fall_Ausklingen(ende);
+    int danach = 0;
+    while (seite.Naechster(nullptr)) danach++;
+    EXPECT_EQ(danach, f.druecke - 1);
+    EXPECT_STREQ(text, "Hans");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Texteingabe_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(Texteingabe_Test, EnterInATallFieldBreaksTheLineUntilTheTextNoLongerFits)
 {
