@@ -137,7 +137,10 @@ int Hit_Praemien_Zeile(bool* daneben)
             if (daneben) *daneben = true;
             continue;
         }
-        Maus_Loslassen_Warten();
+        // the press is the row's, spent for every other reader; a newer one
+        // (a quick second click) is the player's next word
+        Maus_Gehalten_Abwarten(1);
+        if (k.Nummer == Maus_Druck_Nummer()) Maus_Druck_Loeschen();
         return zeile;
     }
     return -1;

@@ -1,0 +1,54 @@
+#pragma once
+// A press case run over a page that takes its own clicks, round by round as
+// the page's loop runs: the case is made on one of the page's buttons (or
+// rows, fields) with the hand going on to a neighbour, and what each round
+// took is counted. The page's test says what a round is (its hit test, or
+// one pass of its loop) and what the case owes the button.
+
+#include <cstdint>
+#include <string>
+
+#include "support/druck_faelle.h"
+#include "support/maus_test.h"
+
+struct Druck_Zaehlung {
+    int gedrueckt = 0;  // rounds that took the button pressed
+    int nachbar = 0;    // rounds that took the neighbour the hand went on to
+    int andere = 0;     // rounds that took anything else
+};
+
+// Runs the case from (x, y) to (nx, ny); `runde` is one round of the page and
+// returns what it took, or -1. The rounds go on until the script is over and
+// a while after it, `takt` apart on the virtual clock.
+template <typename Runde>
+Druck_Zaehlung Druck_Runden(const Druck_Fall& f, int x, int y, int nx, int ny, int gedrueckt, int nachbar,
+                            Runde runde, uint64_t takt = 5000)
+{
+    Druck_Zaehlung z;
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, x, y, nx, ny);
+    while (Host_Time_Us() < ende + 50000 || Host_Events_Pending()) {
+        Host_Advance_Us(takt);
+        const int r = runde();
+        if (r < 0) continue;
+        if (r == gedrueckt) z.gedrueckt++;
+        else if (r == nachbar) z.nachbar++;
+        else z.andere++;
+    }
+    return z;
+}
+
+// Whether the case lets the button go where it was pressed.
+inline bool Druck_Los_Auf_Knopf(const Druck_Fall& f)
+{
+    return std::string(f.name).find("held across") == std::string::npos;
+}
+
+// What the case owes the button pressed: one take for each left press; none
+// for a right press; and for a button whose release decides (a text button,
+// an F-key), none when the case lets go away from it.
+inline int Druck_Erwartet(const Druck_Fall& f, bool los_entscheidet)
+{
+    if (f.knopf != 1) return 0;
+    if (los_entscheidet && !Druck_Los_Auf_Knopf(f)) return 0;
+    return f.druecke;
+}
