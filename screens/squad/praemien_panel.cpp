@@ -140,7 +140,7 @@ int Hit_Praemien_Zeile(bool* daneben)
         // the press is the row's, spent for every other reader; a newer one
         // (a quick second click) is the player's next word
         Maus_Gehalten_Abwarten(1);
-        if (k.Nummer == Maus_Druck_Nummer()) Maus_Druck_Loeschen();
+        Maus_Klick_Verbrauchen(k);
         return zeile;
     }
     return -1;

@@ -6,7 +6,6 @@
 // one pass of its loop) and what the case owes the button.
 
 #include <cstdint>
-#include <string>
 
 #include "support/druck_faelle.h"
 #include "support/maus_test.h"
@@ -37,18 +36,11 @@ Druck_Zaehlung Druck_Runden(const Druck_Fall& f, int x, int y, int nx, int ny, i
     return z;
 }
 
-// Whether the case lets the button go where it was pressed.
-inline bool Druck_Los_Auf_Knopf(const Druck_Fall& f)
-{
-    return std::string(f.name).find("held across") == std::string::npos;
-}
-
 // What the case owes the button pressed: one take for each left press; none
 // for a right press; and for a button whose release decides (a text button,
-// an F-key), none when the case lets go away from it.
+// an F-key), only the presses let go on it.
 inline int Druck_Erwartet(const Druck_Fall& f, bool los_entscheidet)
 {
     if (f.knopf != 1) return 0;
-    if (los_entscheidet && !Druck_Los_Auf_Knopf(f)) return 0;
-    return f.druecke;
+    return los_entscheidet ? Druck_Fall_Klicks(f) : f.druecke;
 }
