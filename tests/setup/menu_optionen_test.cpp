@@ -24,6 +24,7 @@
 #include "setup/saveload_seite.h"
 #include "setup/spielstand.h"
 #include "setup/textfeld.h"
+#include "support/druck_runden.h"
 #include "support/knopf_test.h"
 #include "support/spiel_lauf.h"
 #include "support/ui_spiel.h"
@@ -214,6 +215,29 @@ protected:
         return ergebnis;
     }
 };
+
+// The press cases over two neighbouring rows: a press takes the slot it was
+// made on, once a press, never the one the hand went on to; a right press
+// takes none.
+class SaveLoad_Druck : public SaveLoad_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(SaveLoad_Druck, APressTakesTheRowItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    Get_Tabelle_SaveLoad(Arbeits_Bild, Global_Rasen_Bild);
+    const auto y = [](int i) { return SAVELOAD_ZEILE_Y + 20 + SAVELOAD_ZEILE_HO * i; };
+    for (const auto& [zeile, nachbar] : {std::pair{1, 2}, std::pair{4, 3}}) {
+        SCOPED_TRACE(testing::Message() << "row " << zeile << ", the hand on to " << nachbar);
+        const Druck_Zaehlung z = Druck_Runden(f, 300, y(zeile), 300, y(nachbar), zeile, nachbar,
+                                              [this] { return Hit_SaveLoad_Slot(Arbeits_Bild); });
+        EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
+        EXPECT_EQ(z.nachbar, 0);
+        EXPECT_EQ(z.andere, 0);
+    }
+    Free_SaveLoad();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, SaveLoad_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(SaveLoad_Test, RowsReadFreeShortAndWholeInfoFiles)
 {
