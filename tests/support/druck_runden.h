@@ -18,13 +18,16 @@ struct Druck_Zaehlung {
 
 // Runs the case from (x, y) to (nx, ny); `runde` is one round of the page and
 // returns what it took, or -1. The rounds go on until the script is over and
-// a while after it, `takt` apart on the virtual clock.
+// a while after it, `takt` apart on the virtual clock. A page whose buttons
+// hold the round while the hand rests on one gets a resting place off them
+// (ruhe_x, ruhe_y), where the hand goes once the case is over.
 template <typename Runde>
 Druck_Zaehlung Druck_Runden(const Druck_Fall& f, int x, int y, int nx, int ny, int gedrueckt, int nachbar,
-                            Runde runde, uint64_t takt = 5000)
+                            Runde runde, uint64_t takt = 5000, int ruhe_x = -1, int ruhe_y = -1)
 {
     Druck_Zaehlung z;
     const uint64_t ende = f.skript(Host_Time_Us() + 1000, x, y, nx, ny);
+    if (ruhe_x >= 0) Host_Script_Event(ende, Maus_Bewegung(ruhe_x, ruhe_y));
     while (Host_Time_Us() < ende + 50000 || Host_Events_Pending()) {
         Host_Advance_Us(takt);
         const int r = runde();
