@@ -18,6 +18,7 @@
 #include "screens/squad/suchen.h"
 #include "screens/squad/transfermarkt_seite.h"
 #include "support/druck_runden.h"
+#include "ui/fbutton.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
@@ -565,6 +566,24 @@ TEST_F(Menu_Spieler_Lauf, AWeeklyEventsTalkEndsTheContractsPageByItself)
     Ui_Spiel_Klick(320, 240, 2, Host_Time_Us() + 1000000);
     Lauf();
     EXPECT_EQ(Vertrag_Vorwahl, -1) << "the preselection is taken once";
+}
+
+// A box a page opens takes its own presses: the question of the search page
+// answered "Nein" by a right press leaves the menu standing (the player goes
+// on to the market's icon, then leaves by a right click).
+TEST_F(Menu_Spieler_Lauf, ARightPressAnsweringAPagesQuestionDoesNotLeaveTheMenu)
+{
+    for (int k = 0; k < SUCHMODUS_KNOEPFE; k++) Suchmodus_Buttons[k].Gewaehlt = k == SM_JUGEND;
+    Spieler_Seite = 1;
+    const TextButton& suchen = Suchmodus_Buttons[SM_SUCHEN];
+    uint64_t t = Ui_Spiel_Klick(suchen.X + 36, suchen.Y + 8, 1, Host_Time_Us() + 500000);
+    t = Ui_Spiel_Klick(320, 20, 2, t + 1500000);  // "Nein"
+    t = Ui_Spiel_Klick(FBUTTON_PLATZ[0][0] + 24, FBUTTON_PLATZ[0][1] + 24, 1, t + 1000000);
+    Ui_Spiel_Klick(320, 20, 2, t + 1500000);
+    Lauf();
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_NE(Text_Von(0).find("eigenen Jugend"), std::string::npos);
+    EXPECT_EQ(Spieler_Seite, 0) << "the menu went on to the market after the question";
 }
 
 // The search page's press cases: a press on a skill cell toggles that cell,
