@@ -28,6 +28,7 @@
 #include "screens/squad/transfermarkt_seite.h"
 #include "screens/squad/vereinsinfo.h"
 #include "setup/neues_spiel.h"
+#include "support/druck_runden.h"
 #include "support/ein_mensch.h"
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
@@ -507,6 +508,31 @@ TEST_F(Info_Test, AQuickClickOnEachWayOutLeavesTheWindow)
         }
     }
 }
+
+// The team window's press cases over two rows of another club: a press takes
+// the row it was made on, once a press, never the row the hand went on to
+// (a held press of another club's row is no drag); a right press takes none.
+class Teaminfo_Druck : public Info_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Teaminfo_Druck, APressTakesTheRowItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    ASSERT_TRUE(Alloc_Daten());
+    Show_Daten_Seite(1, ANDERER);
+    for (const auto& [zeile, nachbar] : {std::pair{3, 4}, std::pair{6, 5}}) {
+        SCOPED_TRACE(testing::Message() << "row " << zeile << ", the hand on to " << nachbar);
+        const Druck_Zaehlung z = Druck_Runden(f, 300, Zeile_Y(16, zeile), 300, Zeile_Y(16, nachbar), zeile, nachbar, [] {
+            Eingabe_Abfragen();
+            return Hit_Daten_Zeile(Arbeits_Bild, ANDERER);
+        });
+        EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
+        EXPECT_EQ(z.nachbar, 0);
+        EXPECT_EQ(z.andere, 0);
+    }
+    Free_Daten();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Teaminfo_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 // ---- The player card ----
 
