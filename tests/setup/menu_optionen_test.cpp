@@ -219,6 +219,37 @@ protected:
 // The press cases over two neighbouring rows: a press takes the slot it was
 // made on, once a press, never the one the hand went on to; a right press
 // takes none.
+// The automatic page's press cases over two neighbouring fields: a press
+// switches the field it was made on, once a press, never the one the hand
+// went on to; a right press switches none.
+class Automatik_Druck : public Optionen_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Automatik_Druck, APressSwitchesTheFieldItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    Load_Automatik();
+    Get_Tabelle_Automatik(Arbeits_Bild, Global_Rasen_Bild);
+    // what a pass of the page switched
+    const auto runde = [] {
+        uint8_t vorher[AUTO_FELDER];
+        std::copy(std::begin(Automatik_Puffer.an), std::begin(Automatik_Puffer.an) + AUTO_FELDER, vorher);
+        Handle_Automatik_Seite(Arbeits_Bild);
+        for (int i = 0; i < AUTO_FELDER; i++)
+            if (Automatik_Puffer.an[i] != vorher[i]) return i;
+        return -1;
+    };
+    for (const auto& [feld, nachbar] : {std::pair{0, 1}, std::pair{2, 1}}) {
+        SCOPED_TRACE(testing::Message() << "field " << feld << ", the hand on to " << nachbar);
+        const Druck_Zaehlung z = Druck_Runden(f, 153 + 111 * feld, 75, 153 + 111 * nachbar, 75, feld, nachbar, runde);
+        EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
+        EXPECT_EQ(z.nachbar, 0);
+        EXPECT_EQ(z.andere, 0);
+    }
+    Leave_Automatik();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Automatik_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
 class SaveLoad_Druck : public SaveLoad_Test, public testing::WithParamInterface<Druck_Fall> {};
 
 TEST_P(SaveLoad_Druck, APressTakesTheRowItWasMadeOn)
