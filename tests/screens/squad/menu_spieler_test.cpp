@@ -586,6 +586,25 @@ TEST_F(Menu_Spieler_Lauf, ARightPressAnsweringAPagesQuestionDoesNotLeaveTheMenu)
     EXPECT_EQ(Spieler_Seite, 0) << "the menu went on to the market after the question";
 }
 
+// The press cases on the bar's search icon, the hand going on to the
+// contracts': a left press opens the search page, never the contracts; a
+// right press, wherever it is made, leaves the menu from the market. A right
+// click then leaves the page opened.
+class Menu_Spieler_Druck : public Menu_Spieler_Lauf, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Menu_Spieler_Druck, APressOnAnIconOpensItsPageAndARightPressLeaves)
+{
+    const Druck_Fall& f = GetParam();
+    Spieler_Seite = 0;
+    const uint64_t t = f.skript(Host_Time_Us() + 500000, FBUTTON_PLATZ[1][0] + 24, FBUTTON_PLATZ[1][1] + 24,
+                                FBUTTON_PLATZ[2][0] + 24, FBUTTON_PLATZ[2][1] + 24);
+    if (f.knopf == 1) Ui_Spiel_Klick(320, 20, 2, t + 800000);
+    Lauf();
+    EXPECT_EQ(Spieler_Seite, f.knopf == 1 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Menu_Spieler_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
 // The search page's press cases: a press on a skill cell toggles that cell,
 // once a press, never the cell the hand went on to; a position button, whose
 // release decides, toggles when let go on it. A right press toggles nothing.
