@@ -64,6 +64,16 @@ protected:
         Menu_Optionen(Optionen_FButtons, gegner, art);
     }
 
+    // The icons' masks and glows, plain areas (freed with the bar's pictures).
+    static void Icon_Masken()
+    {
+        Menu_Zustand_Satz& m = Menu_Zustand;
+        m.icon_hover_maske = Knopf_Flaeche(64, 64, 8, 16);
+        m.icon_druck_maske = Knopf_Flaeche(64, 64, 8, 16);
+        m.icon_hover_glanz = Knopf_Flaeche(64, 64, 16, KNOPF_HOVER);
+        m.icon_druck_glanz = Knopf_Flaeche(64, 64, 16, KNOPF_DRUCK);
+    }
+
     bool Gefragt(const char* teil) const
     {
         for (const Requester_Aufruf& a : Requester_Aufrufe())
@@ -151,11 +161,7 @@ TEST_F(Optionen_Test, QuitQuestionPaths)
 // about its missing data here, so it is left out.)
 TEST_F(Optionen_Test, TheFirstPressOnTheQuitButtonIsTakenOnEveryPage)
 {
-    Menu_Zustand_Satz& m = Menu_Zustand;
-    m.icon_hover_maske = Knopf_Flaeche(64, 64, 8, 16);
-    m.icon_druck_maske = Knopf_Flaeche(64, 64, 8, 16);
-    m.icon_hover_glanz = Knopf_Flaeche(64, 64, 16, KNOPF_HOVER);
-    m.icon_druck_glanz = Knopf_Flaeche(64, 64, 16, KNOPF_DRUCK);
+    Icon_Masken();
     const int x = 73 + 24, y = 1 + 24;  // the circle's centre
     for (int seite : {OPT_SAVELOAD, OPT_EINSTELLUNGEN, OPT_AUTOMATIK})
         for (uint64_t dauer : {uint64_t(0), uint64_t(10000), uint64_t(150000)}) {
@@ -222,6 +228,31 @@ protected:
 // The automatic page's press cases over two neighbouring fields: a press
 // switches the field it was made on, once a press, never the one the hand
 // went on to; a right press switches none.
+// The press cases on the bar's automatic icon, the hand going on to the
+// settings': a left press opens the automatic page, never the settings; a
+// right press, wherever it is made, leaves the menu from the save page. A
+// right click then leaves the page opened.
+class Optionen_Druck : public Optionen_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Optionen_Druck, APressOnAnIconOpensItsPageAndARightPressLeaves)
+{
+    const Druck_Fall& f = GetParam();
+    Icon_Masken();
+    Menu_Zustand.navigation = OPT_SAVELOAD;
+    const uint64_t t = f.skript(Host_Time_Us() + 500000, FBUTTON_PLATZ[OPT_AUTOMATIK][0] + 24,
+                                FBUTTON_PLATZ[OPT_AUTOMATIK][1] + 24, FBUTTON_PLATZ[OPT_EINSTELLUNGEN][0] + 24,
+                                FBUTTON_PLATZ[OPT_EINSTELLUNGEN][1] + 24);
+    if (f.knopf == 1) Ui_Spiel_Klick(320, 20, 2, t + 800000);
+    int16_t gegner[4] = {-1, -1, -1, -1};
+    uint8_t art[4] = {};
+    Menu_Optionen(Optionen_FButtons, gegner, art);
+    EXPECT_EQ(Optionen_Seite, f.knopf == 1 ? OPT_AUTOMATIK : OPT_SAVELOAD);
+    EXPECT_TRUE(Requester_Aufrufe().empty());
+    Free_FButtons();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Optionen_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
 class Automatik_Druck : public Optionen_Test, public testing::WithParamInterface<Druck_Fall> {};
 
 TEST_P(Automatik_Druck, APressSwitchesTheFieldItWasMadeOn)
