@@ -465,6 +465,29 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Vereinswahl_Druck, testing::ValuesIn(Druck_Fael
 
 // ---- The portrait and name choice ---------------------------------------------------------
 
+// The press table over the manager's portraits: a left press takes the
+// portrait it was made on, never the one the hand went on to; a right press
+// takes none. "OK" then leaves.
+class Managerwahl_Druck : public Startmenu_Schirm, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Managerwahl_Druck, APressTakesThePortraitItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    Neues_Spiel();
+    satz[SM_PORTRAIT] = 0;
+    Manager[0].Portrait = 0;
+    Manager_Aktuell = 0;
+    uint64_t t = f.skript(Host_Time_Us() + 50000, Kopf_Mitte_X(6), Kopf_Mitte_Y(6), Kopf_Mitte_X(7), Kopf_Mitte_Y(7));
+    t = Klick_Bei(t + 300000, OK[0], OK[1]);
+    Host_Script_Event(t + 20000000, Maus_Bewegung(OK[0], OK[1]));
+    Waechter(t + 20100000);
+    Show_Managerwahl(satz);
+    EXPECT_EQ(satz[SM_PORTRAIT], f.knopf == 1 ? 6 : 0);
+    Keine_Rettung_Gebraucht();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Managerwahl_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
 TEST_F(Startmenu_Schirm, PortraitChoiceTakesAFreePortraitAndCancelPutsNameAndPortraitBack)
 {
     Manager_Aktuell = 1;
