@@ -317,6 +317,27 @@ TEST_F(Editor_Seiten, EitherTauschButtonExchangesTheTwoClubsOnce)
     EXPECT_EQ(e.Vereinsname[Editor_Zustand.lteam], links);
 }
 
+// The strength panel's press cases on the general strength "3", the hand
+// going on to the "4" beside it: the press chooses the box it was made on,
+// never the neighbour; the panel takes either button.
+class Editor_Staerke_Druck : public Editor_Seiten, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Editor_Staerke_Druck, APressChoosesTheBoxItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    constexpr int X = 270, Y = 150;
+    uint8_t byte = 0x68;
+    Staerke_Wahl drei;
+    drei.allgemein = 3;
+    f.skript(Host_Time_Us() + 50000, X + 114 + 22 + 3, Y + 7, X + 114 + 33 + 3, Y + 7);
+    EXPECT_NE(Edit_Editor_Staerke(X, Y, &byte), 0);
+    EXPECT_EQ(byte, Staerke_Byte(0x68, drei));
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    Maus_Loslassen_Warten();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Editor_Staerke_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
 // The press cases over two neighbouring page buttons of the editor: a press
 // let go on its button opens that page, never the page of the button the
 // hand went on to; one let go off it opens none, nor does a right press. (A
