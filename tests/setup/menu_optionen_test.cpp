@@ -291,7 +291,7 @@ TEST_P(SaveLoad_Druck, APressTakesTheRowItWasMadeOn)
     for (const auto& [zeile, nachbar] : {std::pair{1, 2}, std::pair{4, 3}}) {
         SCOPED_TRACE(testing::Message() << "row " << zeile << ", the hand on to " << nachbar);
         const Druck_Zaehlung z = Druck_Runden(f, 300, y(zeile), 300, y(nachbar), zeile, nachbar,
-                                              [this] { return Hit_SaveLoad_Slot(Arbeits_Bild); });
+                                              [] { return Hit_SaveLoad_Slot(Arbeits_Bild); });
         EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
         EXPECT_EQ(z.nachbar, 0);
         EXPECT_EQ(z.andere, 0);
