@@ -67,6 +67,15 @@ int rahmen_feld = -1;  // the box framed under the pointer: area, 100 + area for
 Maus_Klicks klicks;
 bool runde_klick = false;
 int runde_x = 0, runde_y = 0;
+Maus_Klick runde_druck;  // the round's press
+
+// The round's press acted on a field: it is the field's, spent for every
+// other reader once let go; a newer one (a quick second click) is the next.
+void Druck_Genommen()
+{
+    Maus_Gehalten_Abwarten(1);
+    Maus_Klick_Verbrauchen(runde_druck);
+}
 bool regler_gesetzt = false;
 
 bool Hat_Schalter(int feld) { return (feld >= 4 && feld <= 6) || (feld >= 8 && feld <= 11); }
@@ -172,9 +181,13 @@ void Hover(int kennung)
 void Neu_Bauen()
 {
     if (!seite_offen) return;
+    // the same page drawn again: a press made meanwhile is a quick player's
+    // next click
+    const Maus_Klicks gesehen = klicks;
     Show_UhrPointer();
     Get_Tabelle_Automatik(arbeit_bild, Global_Rasen_Bild);
     Show_StdPointer();
+    klicks = gesehen;
 }
 
 }  // namespace
@@ -419,9 +432,12 @@ void Handle_Automatik_Seite(Bild* arbeit)
         if (Screen_Da()) Regler_Zeichnen(&Automatik_Regler[i], &Screen_Bild, -1, -1);
         if (p.regler[i] != vorher && !Get_Maus_Buttons()) Neu_Bauen();
     }
-    runde_klick = klicks.Links(&runde_x, &runde_y);
+    runde_klick = false;
+    while (!runde_klick && klicks.Naechster(&runde_druck)) runde_klick = runde_druck.Taste == 1;
+    runde_x = runde_druck.X;
+    runde_y = runde_druck.Y;
     if (const int f = Hit_Automatik_Nachfrage(); f >= 0) {
-        Maus_Loslassen_Warten();
+        Druck_Genommen();
         if (!Vereinsspiel()) {
             Nur_Vereine();
             return;
@@ -431,7 +447,7 @@ void Handle_Automatik_Seite(Bild* arbeit)
         return;
     }
     if (Hit_Automatik_Ausgaben() >= 0) {
-        Maus_Loslassen_Warten();
+        Druck_Genommen();
         if (!Vereinsspiel()) {
             Nur_Vereine();
             return;
@@ -446,13 +462,13 @@ void Handle_Automatik_Seite(Bild* arbeit)
     // is the one that glows
     if (rahmen_feld == 100 + AUTO_FELDER && !runde_klick) return;
     if (const int f = Hit_Automatik_Option(); f >= 0) {
-        Maus_Loslassen_Warten();
+        Druck_Genommen();
         if (Automatik_Umschalten(f)) Neu_Bauen();
         return;
     }
     if (p.an[AUTO_AUFSTELLUNG])
         if (const int i = Hit_Automatik_Aufstellung(); i >= 0) {
-            Maus_Loslassen_Warten();
+            Druck_Genommen();
             std::fill(std::begin(p.formation), std::end(p.formation), 0);
             p.formation[i] = 1;
             Neu_Bauen();

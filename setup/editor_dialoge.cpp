@@ -564,7 +564,10 @@ void Editor_Namenssuche()
         auto zeigen_warten = [&] {
             Zeigen(bild, 0, 0, BR, HO, X, Y);
             Maus_Loslassen_Warten();
-            while (Get_Maus_Buttons() != 1 && !Aufhoeren()) {
+            // the next left press goes on, one press a page of names
+            Maus_Klicks klicks;
+            klicks.Start();
+            while (!klicks.Links(nullptr, nullptr) && !Aufhoeren()) {
             }
             Maus_Loslassen_Warten();
         };

@@ -214,9 +214,16 @@ void Menu_Optionen(FButton* leiste, int16_t* gegner, uint8_t* art)
     // without a mouse nobody can choose anything here
     if (!Maus_Zustand.Treiber) ende = true;
     if (!ende) Maus_Loslassen_Warten();
+    // a right press leaves the menu, except in the editor, whose pages take
+    // the right button for themselves; the pages and the bar read their own
+    // presses
+    Maus_Klicks rechts_klicks;
+    rechts_klicks.Start();
 
     while (!ende) {
-        if (Optionen_Seite != OPT_EDITOR && Get_Maus_Buttons() == 2) {
+        bool rechts = false;
+        for (Maus_Klick k; rechts_klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
+        if (Optionen_Seite != OPT_EDITOR && rechts) {
             Maus_Loslassen_Warten();
             break;
         }
@@ -240,6 +247,8 @@ void Menu_Optionen(FButton* leiste, int16_t* gegner, uint8_t* art)
         case OPT_BEENDEN:
             if (!Show_Anfrage(Manager_Aktuell, "Wollen Sie dieses unbeschreiblich tolle Programm wirklich schon beenden?",
                               0x0503)) {
+                // "Nein" by a right press: the question's, not the menu's
+                rechts_klicks.Start();
                 Leave_Optionen_Seite();
                 Tab_Aufbauen(vorher, arbeit, leiste);
                 break;
@@ -252,6 +261,7 @@ void Menu_Optionen(FButton* leiste, int16_t* gegner, uint8_t* art)
                 break;
             }
             // the save page: a save there ends the game, any other way out does not
+            rechts_klicks.Start();
             Leave_Optionen_Seite();
             Tab_Aufbauen(OPT_SAVELOAD, arbeit, leiste);
             break;

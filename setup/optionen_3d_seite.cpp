@@ -122,8 +122,9 @@ int Hit_3D_Option()
 {
     // one look at the mouse a pass: every poll of an idle loop may wait for
     // the next clock tick, and the preview wants its frames
-    int kx = 0, ky = 0;
-    const bool klick = klicks.Links(&kx, &ky);
+    Maus_Klick k;
+    bool klick = false;
+    while (!klick && klicks.Naechster(&k)) klick = k.Taste == 1;
     const auto knopf_bei = [](int px, int py) {
         for (int k = 0; k < OPTIONEN_3D_FLAGGEN; k++) {
             const Knopf_3D& b = Knoepfe_3D[k];
@@ -133,9 +134,12 @@ int Hit_3D_Option()
     };
     Hover(knopf_bei(Maus_Zustand.Hot_X, Maus_Zustand.Hot_Y));
     // the button the press was made on: the pointer may have gone on since
-    const int treffer = klick ? knopf_bei(kx, ky) : -1;
+    const int treffer = klick ? knopf_bei(k.X, k.Y) : -1;
     if (treffer < 0) return -1;
-    Maus_Loslassen_Warten();
+    // the press is the button's, spent for every other reader; a newer one
+    // (a quick second click) is the player's next word
+    Maus_Gehalten_Abwarten(1);
+    Maus_Klick_Verbrauchen(k);
     Hover(-1);
     return Gesperrt(treffer) ? -1 : treffer;
 }

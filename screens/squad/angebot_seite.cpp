@@ -216,9 +216,11 @@ int Show_Praemien(const uint8_t* boni, int32_t gehalt)
     int zeile = -1;
     for (;;) {
         if (Modal_Abfragen() || Auto_Klick) break;
-        zeile = Hit_Praemien_Zeile();
+        // any press off the rows closes the panel, the press made there
+        bool daneben = false;
+        zeile = Hit_Praemien_Zeile(&daneben);
         if (zeile >= 0) break;
-        if (Get_Maus_Buttons() != 0) {
+        if (daneben) {
             Maus_Loslassen_Warten();
             break;
         }

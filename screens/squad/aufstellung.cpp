@@ -623,18 +623,20 @@ void Drag_Aufstellung_Spieler(int a)
     int sx = 0, sy = 0, ziel_eigen = -1, ziel_gegner = -1;
     int16_t mx = start_x, my = start_y, alt_x = start_x, alt_y = start_y;
     const bool mit_gegner = Aufstellung_Buttons[KNOPF_GEGNER].Gewaehlt && Aufstellung_Verein[1] >= 0;
-    // a quick click let go before the drag began moves nobody, wherever the
-    // hand went after it
-    for (bool gehalten = Get_Maus_Gehalten() == 1; gehalten;) {
+    // the drag is its own press's: it ends at that press's release, not at
+    // a quick second press held by then, which is a click of its own. A quick
+    // click let go before the drag began moves nobody, wherever the hand went
+    // after it
+    const Maus_Klick druck{1, start_x, start_y, s.druck_nummer};
+    int lx = -1, ly = -1;
+    for (bool gehalten = !Maus_Klick_Los(druck, &lx, &ly); gehalten;) {
         Eingabe_Abfragen();
-        gehalten = Get_Maus_Gehalten() == 1;
-        if (gehalten || Maus_Zustand.Sim_Tasten != 0) {
+        gehalten = !Maus_Klick_Los(druck, &lx, &ly);
+        if (gehalten) {
             Maus_Position(&mx, &my);
         } else {
             // dropped where the button came up, not where the hand went on
             // (the auto-click's simulated button lets go where the hand is)
-            int lx = 0, ly = 0;
-            Maus_Los_Stelle(&lx, &ly);
             mx = int16_t(lx), my = int16_t(ly);
         }
         sx = std::clamp(mx - 16, 104, 441);
@@ -665,6 +667,7 @@ void Drag_Aufstellung_Spieler(int a)
         if (Host_Quit_Requested()) break;
     }
     Free_Bild(unter);
+    Maus_Klick_Verbrauchen(druck);
     Aufstellung_Ablegen(a, sx, sy, bewegt, ziel_eigen, ziel_gegner);
     if (bewegt) Refresh_Automatikbalken();
     Aufstellung_Aktuell = -1;
@@ -770,9 +773,9 @@ void Aufstellung_Seite_Pass(Bild* arbeit)
     const int p = Hit_Aufstellung_Eigene(&gedrueckt);
     if (p >= 0 && gedrueckt) {
         if (p == Aufstellung_Aktuell) {
+            // a click made during the drag is the board's next one (a refused
+            // drop's notice spends its own)
             Drag_Aufstellung_Spieler(p);
-            // a refused drop's notice took its own click
-            s.klicks.Start();
         } else {
             Mark_Aufstellung_Slot(p);
             if (Aufstellung_Buttons[KNOPF_RAUMDECKUNG].Gewaehlt) Get_Raumdeckung(p);
@@ -782,10 +785,7 @@ void Aufstellung_Seite_Pass(Bild* arbeit)
             Eingabe_Abfragen();
             // a click let go during the wait only marks the player; so does
             // one pressed again since, a click of its own
-            if (Get_Maus_Gehalten() == 1 && Maus_Druck_Nummer() == s.druck_nummer) {
-                Drag_Aufstellung_Spieler(p);
-                s.klicks.Start();
-            }
+            if (Get_Maus_Gehalten() == 1 && Maus_Druck_Nummer() == s.druck_nummer) Drag_Aufstellung_Spieler(p);
         }
         return;
     }

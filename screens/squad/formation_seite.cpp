@@ -291,13 +291,18 @@ void Show_Aufstellung_Automatik()
     if (schirm && Maus_Zustand.Treiber && Arbeits_Bild) {
         Draw_TextButtons(&Screen_Bild, &ok, 1);
         Maus_Loslassen_Warten();
+        // a right press anywhere closes the dialog as "Ok" does
+        Maus_Klicks klicks;
+        klicks.Start();
         for (;;) {
             // a new slider starts at the manager's weight
             for (int i = 0; i < 3; i++)
                 Regler_Zeichnen(&Gewicht_Regler[i], &Screen_Bild,
                                 Gewicht_Regler[i].Sheet ? -1 : int(Manager[m].Aufstellung_Gewicht[i]), -1);
             if (Handle_TextButtons_Hover(Arbeits_Bild, &ok, 1, 0, 0) == 0) break;
-            if (Modal_Abfragen() || Get_Maus_Buttons() == 2) {
+            bool rechts = false;
+            for (Maus_Klick k; klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
+            if (Modal_Abfragen() || rechts) {
                 Maus_Loslassen_Warten();
                 break;
             }

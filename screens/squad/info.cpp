@@ -527,9 +527,14 @@ int Show_Spieler_Info(int sichern, int zeile)
     const Anim_Slot_Pause wappen(0);
     int ergebnis = 0, seite = 0;
     Draw_Spieler_Karte(zeile);
+    // a right press anywhere leaves the card (the buttons take the left ones)
+    Maus_Klicks klicks;
+    klicks.Start();
     for (bool weiter = Screen_Da(); weiter && !Modal_Abfragen();) {
-        if (Get_Maus_Buttons() & 2) {
-            while ((Get_Maus_Buttons() & 2) && !Modal_Abfragen()) {
+        bool rechts = false;
+        for (Maus_Klick k; klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
+        if (rechts) {
+            while ((Get_Maus_Gehalten() & 2) && !Modal_Abfragen()) {
             }
             break;
         }
@@ -540,6 +545,7 @@ int Show_Spieler_Info(int sichern, int zeile)
             } else if (k == K1_STATISTIK) {
                 if (!Karte_Von(zeile).satz) {
                     Show_Hinweis("Keine Statistik verf\x81gbar");
+                    klicks.Start();
                     continue;
                 }
                 seite = 1;
@@ -548,6 +554,7 @@ int Show_Spieler_Info(int sichern, int zeile)
             } else if (k == K1_NATIONAL && seite1[K1_NATIONAL].Aktiv) {
                 ergebnis |= Nominiere_Spieler(Karte_Von(zeile).platz);
                 Draw_Spieler_Karte(zeile);
+                klicks.Start();  // the refusal's notice took its own presses
             }
         } else {
             const int k = Handle_TextButtons_Hover(Arbeits_Bild, seite2, K2_ANZAHL, 0, 0);

@@ -106,10 +106,16 @@ void Menu_Setup(Bild* arbeit, int, FButton* leiste, int modal)
     if (!Maus_Zustand.Treiber) ende = true;
     int klicks = 0;  // unattended: the script's clicks taken
     if (!ende) Schirm_Gezeigt("Menu_Setup");
+    // a right press anywhere leaves the menu; the pages and the bar read
+    // their own presses
+    Maus_Klicks rechts_klicks;
+    rechts_klicks.Start();
     while (!ende) {
         Untermenu_Auto_Klick(leiste, Setup_Seite, SEITE_TRAINING, SEITE_AUFSTELLUNG, klicks);
         Eingabe_Abfragen();
-        if (Get_Maus_Buttons() == 2) {
+        bool rechts = false;
+        for (Maus_Klick k; rechts_klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
+        if (rechts) {
             Maus_Loslassen_Warten();
             break;
         }
@@ -118,6 +124,7 @@ void Menu_Setup(Bild* arbeit, int, FButton* leiste, int modal)
         if (b == SEITE_TOTO && !Toto_Moeglich()) {
             b = -1;
             Show_Hinweis(Get_Text(TOTO_TEXT));
+            rechts_klicks.Start();  // the notice's presses were its own
             // no page follows that would redraw the bar: the pressed icon's
             // glow goes by hand, or it stays lit over the page shown
             Knopf_Zurueck(arbeit, leiste[SEITE_TOTO].X - 8, leiste[SEITE_TOTO].Y - 8, FBUTTON_GLANZ, FBUTTON_GLANZ);

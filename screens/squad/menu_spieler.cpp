@@ -363,13 +363,19 @@ void Menu_Spieler(Bild* arbeit, int, FButton* leiste, int modal)
     int wartend = -1;
     int klicks = 0;  // unattended: the script's clicks taken
     if (!ende) Schirm_Gezeigt("Menu_Spieler");
+    // a right press anywhere leaves the menu; the pages and the bar read
+    // their own presses
+    Maus_Klicks rechts_klicks;
+    rechts_klicks.Start();
     while (!ende) {
         // unattended: a talk the page was opened for comes first, with the
         // pointer on the page's title, away from the bar's "Weiter"
         if (Spieler_Seite == SEITE_VERTRAEGE && Vertrag_Vorwahl >= 0) Auto_Klick_Ziel(VERTRAG_TITEL_X, VERTRAG_TITEL_Y);
         else Untermenu_Auto_Klick(leiste, Spieler_Seite, SEITE_TRANSFER, SEITE_VERTRAEGE, klicks);
         Eingabe_Abfragen();
-        if (Get_Maus_Buttons() == 2) {
+        bool rechts = false;
+        for (Maus_Klick k; rechts_klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
+        if (rechts) {
             Maus_Loslassen_Warten();
             break;
         }

@@ -108,9 +108,13 @@ void Refresh_Praemien(const int32_t* anzahl, const uint32_t* betrag)
     Free_Bild(b);
 }
 
-int Hit_Praemien_Zeile()
+int Hit_Praemien_Zeile(bool* daneben)
 {
-    if (!p.platte) return -1;
+    if (!p.platte) {
+        // no panel stands: there is nothing to stay open for
+        if (daneben) *daneben = true;
+        return -1;
+    }
     const auto zeile_bei = [](int px, int py) {
         int z = -1;
         for (int i = 0; i < PRAEMIEN_ZEILEN; i++)
@@ -126,10 +130,17 @@ int Hit_Praemien_Zeile()
         Refresh_Praemien(letzte_anzahl, letzter_betrag);
     }
     // the row a press was made on, wherever the hand is now
-    while (p.klicks.Links(&mx, &my)) {
-        zeile = zeile_bei(mx, my);
-        if (zeile < 0) continue;
-        Maus_Loslassen_Warten();
+    Maus_Klick k;
+    while (p.klicks.Naechster(&k)) {
+        zeile = k.Taste == 1 ? zeile_bei(k.X, k.Y) : -1;
+        if (zeile < 0) {
+            if (daneben) *daneben = true;
+            continue;
+        }
+        // the press is the row's, spent for every other reader; a newer one
+        // (a quick second click) is the player's next word
+        Maus_Gehalten_Abwarten(1);
+        Maus_Klick_Verbrauchen(k);
         return zeile;
     }
     return -1;

@@ -19,6 +19,8 @@ void Draw_Praemien(const int32_t* anzahl, const uint32_t* betrag);
 // Draws the numbers anew.
 void Refresh_Praemien(const int32_t* anzahl, const uint32_t* betrag);
 // Hover of the count fields; the row clicked with the left button, else -1.
-int Hit_Praemien_Zeile();
+// `daneben` (when given) is set when a press came off the rows (either
+// button): the panel shown alone is left by it.
+int Hit_Praemien_Zeile(bool* daneben = nullptr);
 // Puts back what lay beneath the panel and frees it.
 void Free_Praemien();

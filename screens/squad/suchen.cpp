@@ -279,9 +279,15 @@ int Hit_Zellen(int x0, int y0, int dx, int w, int h, int anzahl, int* hover, Mau
         }
     }
     // the cell the press was made on: the pointer may have gone on since
-    int px = 0, py = 0;
-    const int gedrueckt = klicks.Links(&px, &py) ? bei(px, py) : -1;
-    if (gedrueckt >= 0) Maus_Loslassen_Warten();
+    Maus_Klick k;
+    bool klick = false;
+    while (!klick && klicks.Naechster(&k)) klick = k.Taste == 1;
+    const int gedrueckt = klick ? bei(k.X, k.Y) : -1;
+    if (gedrueckt < 0) return -1;
+    // the press is the cell's, spent for every other reader; a newer one
+    // (a quick second click) toggles again
+    Maus_Gehalten_Abwarten(1);
+    Maus_Klick_Verbrauchen(k);
     return gedrueckt;
 }
 

@@ -601,9 +601,15 @@ void Show_Team_Information(int seite_a, int verein)
     f.klicks.Start();
     Show_Daten_Seite(seite_a, verein);
 
+    // a right press anywhere leaves the window; the rows, the bar and the
+    // buttons read their own presses
+    Maus_Klicks rechts_klicks;
+    rechts_klicks.Start();
     for (bool weiter = Screen_Da(); weiter && !Modal_Abfragen();) {
-        if (Get_Maus_Buttons() & 2) {
-            while ((Get_Maus_Buttons() & 2) && !Modal_Abfragen()) {
+        bool rechts = false;
+        for (Maus_Klick k; rechts_klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
+        if (rechts) {
+            while ((Get_Maus_Gehalten() & 2) && !Modal_Abfragen()) {
             }
             break;
         }
@@ -626,6 +632,7 @@ void Show_Team_Information(int seite_a, int verein)
                 Show_Pointer();
             }
             f.hover = -1;
+            rechts_klicks.Start();  // the card's right press left the card alone
             continue;
         }
         const int k = Handle_TextButtons_Hover(Arbeits_Bild, knoepfe, KNOPF_ANZAHL, 0, 0);
@@ -652,6 +659,9 @@ void Show_Team_Information(int seite_a, int verein)
         if (weiter && Arbeits_Bild && Global_Rasen_Bild)
             Redraw_TextButtons(Arbeits_Bild, Global_Rasen_Bild, knoepfe, KNOPF_ANZAHL);
         f.hover = -1;
+        // the views the buttons opened (the statistics, a goal scene) took
+        // their own right presses
+        if (k == KNOPF_STATISTIK || k == KNOPF_TORSZENE) rechts_klicks.Start();
     }
     Free_Daten();
     Free_Spieler_Icons();

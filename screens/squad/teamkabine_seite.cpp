@@ -740,9 +740,15 @@ void Menu_Halbzeit(int modus, const char* kopf)
     // bound on the rounds keeps a script that misses its button from holding
     // the run
     int auto_schritt = 0, auto_runden = 0;
+    // a right press anywhere leaves the menu; the pages and the bar read
+    // their own presses
+    Maus_Klicks rechts_klicks;
+    rechts_klicks.Start();
     while (!ende) {
         if (Modal_Abfragen()) break;
-        if (Get_Maus_Buttons() == 2) {
+        bool rechts = false;
+        for (Maus_Klick k; rechts_klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
+        if (rechts) {
             Maus_Loslassen_Warten();
             break;
         }
@@ -773,6 +779,7 @@ void Menu_Halbzeit(int modus, const char* kopf)
             Show_Halbzeit_Seite(seite);
         } else {
             Show_Hinweis("Ihr Team spielt heute leider nicht.");
+            rechts_klicks.Start();
         }
     }
     Maus_Loslassen_Warten();
@@ -855,8 +862,11 @@ void Call_Teamkabine()
                 else Auto_Klick_Ziel(k.x + k.w / 2, k.y + k.h / 2);
             }
             bool ausgang = false;
-            for (Maus_Klick k; !ausgang && ausgang_klicks.Naechster(&k);)
+            for (Maus_Klick k; !ausgang && ausgang_klicks.Naechster(&k);) {
                 ausgang = FButton_Bei(&Halbzeit_FButtons[HZ_AUSGANG], 1, k) == 0;
+                // the right button skips the rest of the break
+                if (k.Taste == 2) zuschauen = false;
+            }
             if (ausgang) {
                 FButton_Druck_Ton();
                 Maus_Druck_Loeschen();
@@ -873,8 +883,6 @@ void Call_Teamkabine()
                 gesagt = true;
             }
             Wait_Ticks(1);
-            // the right button skips the rest of the break
-            if (Get_Maus_Buttons() & 2) zuschauen = false;
         }
         Teamkabine_Feld(m, HZ_MOTIVATION) = Kabine.c;
         if (!schirm) continue;
@@ -922,6 +930,10 @@ int Handle_Spiel_Unterbrechung(const char* text)
     if (b >= 0) {
         Konferenz_Druck = {};
         Maus_Loslassen_Warten();
+        // the buttons may have seen the press come while it was held and wait
+        // for its release: it is the minute's, taken here, and no click of
+        // theirs after the menu (the group forgets it, nothing is drawn)
+        Redraw_TextButtons(nullptr, nullptr, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS);
     } else {
         b = Handle_TextButtons_Hover(Global_Rasen_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS, 0, 0);
     }

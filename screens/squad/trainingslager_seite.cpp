@@ -440,9 +440,14 @@ int Show_Tagesprogramm(int ausland, int ort)
 
     int gebucht = 0;
     bool kalender = false;
+    // a right press anywhere cancels the booking as "Abbruch" does
+    Maus_Klicks klicks;
+    klicks.Start();
     for (;;) {
         if (Modal_Abfragen()) break;
-        if (Get_Maus_Buttons() == 2) {
+        bool rechts = false;
+        for (Maus_Klick k; klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
+        if (rechts) {
             Maus_Loslassen_Warten();
             break;
         }

@@ -278,8 +278,13 @@ void Show_Vereinsinfo(int verein)
     // a crest turning in slot 0 would draw frames of the page under the view
     const Anim_Slot_Pause wappen(0);
     Draw_Vereinsinfo(verein, Modus_Von_Knoepfen());
+    // a right press anywhere leaves the view (the buttons take the left ones)
+    Maus_Klicks klicks;
+    klicks.Start();
     for (bool weiter = Screen_Da(); weiter && !Modal_Abfragen();) {
-        if (Get_Maus_Buttons() & 2) break;
+        bool rechts = false;
+        for (Maus_Klick k; klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
+        if (rechts) break;
         const int k = Handle_TextButtons_Hover(Arbeits_Bild, knoepfe, K_ANZAHL, 0, 0);
         if (k < 0) continue;
         if (k == K_ZURUECK) break;

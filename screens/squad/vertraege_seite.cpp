@@ -96,8 +96,9 @@ struct Dialog {
     int stufe_hover = -1;
     int gehalt_hover = 0;
     int letzte_dauer = -1;
-    // the salary field's and the levels' clicks
-    Maus_Klicks gehalt_klicks, stufe_klicks;
+    // the salary field's and the levels' clicks; the right presses, which
+    // break the talk off anywhere
+    Maus_Klicks gehalt_klicks, stufe_klicks, rechts_klicks;
 };
 Dialog d;
 
@@ -105,6 +106,7 @@ void Dialog_Klicks_Start()
 {
     d.gehalt_klicks.Start();
     d.stufe_klicks.Start();
+    d.rechts_klicks.Start();
 }
 
 TextButton dialog_knoepfe[2] = {{"Abbruch", 346, 335, 1, 0, 0, 0}, {"Angebot", 444, 335, 1, 0, 0, 0}};
@@ -637,7 +639,9 @@ int Show_Vertrag_Verhandlung(int r)
             }
         }
         if (Modal_Abfragen()) break;
-        if (Get_Maus_Buttons() == 2) {
+        bool rechts = false;
+        for (Maus_Klick k; d.rechts_klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
+        if (rechts) {
             Maus_Loslassen_Warten();
             break;
         }
@@ -664,6 +668,7 @@ int Show_Vertrag_Verhandlung(int r)
         if (const int z = Hit_Praemien_Zeile(); z >= 0) {
             Input_Praemie(&Angebot_Praemien.Boni[z], z);
             Praemien_Neu();
+            Dialog_Klicks_Start();
         }
         Regler_Zeichnen(&d.dauer, &Screen_Bild, -1, -1);
     }

@@ -16,6 +16,7 @@
 #include "setup/editor_dialoge.h"
 #include "setup/menu_optionen.h"
 #include "setup/editor_rahmen.h"
+#include "support/druck_runden.h"
 #include "support/ui_spiel.h"
 #include "platform/host/host.h"
 #include "system/farben.h"
@@ -315,5 +316,57 @@ TEST_F(Editor_Seiten, EitherTauschButtonExchangesTheTwoClubsOnce)
     Klick(362, 142);  // right "Tausch"
     EXPECT_EQ(e.Vereinsname[Editor_Zustand.lteam], links);
 }
+
+// The strength panel's press cases on the general strength "3", the hand
+// going on to the "4" beside it: the press chooses the box it was made on,
+// never the neighbour; the panel takes either button.
+class Editor_Staerke_Druck : public Editor_Seiten, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Editor_Staerke_Druck, APressChoosesTheBoxItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    constexpr int X = 270, Y = 150;
+    uint8_t byte = 0x68;
+    Staerke_Wahl drei;
+    drei.allgemein = 3;
+    f.skript(Host_Time_Us() + 50000, X + 114 + 22 + 3, Y + 7, X + 114 + 33 + 3, Y + 7);
+    EXPECT_NE(Edit_Editor_Staerke(X, Y, &byte), 0);
+    EXPECT_EQ(byte, Staerke_Byte(0x68, drei));
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    Maus_Loslassen_Warten();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Editor_Staerke_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+// The press cases over two neighbouring page buttons of the editor: a press
+// let go on its button opens that page, never the page of the button the
+// hand went on to; one let go off it opens none, nor does a right press. (A
+// second press on the page shown changes nothing.)
+class Editor_Druck : public Editor_Seiten, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Editor_Druck, APressOpensThePageOfTheButtonItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    const auto runde = [] {
+        const int vorher = Editor_Seite();
+        Handle_Editor();
+        return Editor_Seite() != vorher ? Editor_Seite() : -1;
+    };
+    const auto mitte = [](int k) {
+        const TextButton& b = Editor_Seiten_Knoepfe[k];
+        return std::pair{b.X + TEXTBUTTON_BR / 2, b.Y + TEXTBUTTON_HO / 2};
+    };
+    for (const auto& [k, n] : {std::pair{EDITOR_SCHIRIS, EDITOR_ZUSATZSPIELER}, std::pair{EDITOR_VEREIN, EDITOR_ZUSATZTEAMS}}) {
+        SCOPED_TRACE(testing::Message() << "page " << k << ", the hand on to " << n);
+        const auto [x, y] = mitte(k);
+        const auto [nx, ny] = mitte(n);
+        const Druck_Zaehlung z = Druck_Runden(f, x, y, nx, ny, k, n, runde, 5000, 20, 20);
+        EXPECT_EQ(z.gedrueckt, std::min(Druck_Erwartet(f, true), 1));
+        EXPECT_EQ(z.nachbar, 0);
+        EXPECT_EQ(z.andere, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Editor_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

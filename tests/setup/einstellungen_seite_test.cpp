@@ -22,6 +22,7 @@
 #include "setup/optionen_3d.h"
 #include "setup/optionen_rahmen.h"
 #include "support/bild_test.h"
+#include "support/druck_runden.h"
 #include "support/maus_test.h"
 #include "support/ui_spiel.h"
 #include "system/all_datei.h"
@@ -513,5 +514,33 @@ TEST_F(Einstellungen_Sound_Test, LeavingTheTabStopsEveryTestSound)
     EXPECT_EQ(Sample_Slot[STREAM_SLOT].data, nullptr);
     for (int s = PRELOAD_ERSTER; s <= PRELOAD_LETZTER; s++) EXPECT_EQ(Sample_Slot[s].data, nullptr) << s;
 }
+
+// The press cases over two switches of a list, one above the other: a press
+// takes the switch it was made on, once a press, never the one the hand went
+// on to; a right press takes none.
+class Einstellungen_Druck : public Einstellungen_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Einstellungen_Druck, APressTakesTheSwitchItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    uint8_t bytes[8] = {};
+    const Einstellungen_Schalter liste[] = {{3, 10, 40, "Oben"}, {5, 10, 40 + SCHALTER_ABSTAND, "Unten"}};
+    Draw_Einstellungen_Schalter(nullptr, liste, 2, bytes);
+    const auto mitte = [](const Einstellungen_Schalter& s) {
+        return std::pair{OPTIONEN_PANEL_X + s.x + SCHALTER_BR / 2, OPTIONEN_PANEL_Y + s.y + SCHALTER_HO / 2};
+    };
+    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        SCOPED_TRACE(testing::Message() << "switch " << liste[a].item << ", the hand on to " << liste[b].item);
+        const auto [x, y] = mitte(liste[a]);
+        const auto [nx, ny] = mitte(liste[b]);
+        const Druck_Zaehlung z = Druck_Runden(f, x, y, nx, ny, liste[a].item, liste[b].item,
+                                              [] { return Hit_Einstellungen_Liste(Arbeits_Bild, 0); });
+        EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
+        EXPECT_EQ(z.nachbar, 0);
+        EXPECT_EQ(z.andere, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Einstellungen_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

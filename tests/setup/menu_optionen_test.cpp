@@ -24,6 +24,7 @@
 #include "setup/saveload_seite.h"
 #include "setup/spielstand.h"
 #include "setup/textfeld.h"
+#include "support/druck_runden.h"
 #include "support/knopf_test.h"
 #include "support/spiel_lauf.h"
 #include "support/ui_spiel.h"
@@ -61,6 +62,16 @@ protected:
         int16_t gegner[4] = {-1, -1, -1, -1};
         uint8_t art[4] = {};
         Menu_Optionen(Optionen_FButtons, gegner, art);
+    }
+
+    // The icons' masks and glows, plain areas (freed with the bar's pictures).
+    static void Icon_Masken()
+    {
+        Menu_Zustand_Satz& m = Menu_Zustand;
+        m.icon_hover_maske = Knopf_Flaeche(64, 64, 8, 16);
+        m.icon_druck_maske = Knopf_Flaeche(64, 64, 8, 16);
+        m.icon_hover_glanz = Knopf_Flaeche(64, 64, 16, KNOPF_HOVER);
+        m.icon_druck_glanz = Knopf_Flaeche(64, 64, 16, KNOPF_DRUCK);
     }
 
     bool Gefragt(const char* teil) const
@@ -150,11 +161,7 @@ TEST_F(Optionen_Test, QuitQuestionPaths)
 // about its missing data here, so it is left out.)
 TEST_F(Optionen_Test, TheFirstPressOnTheQuitButtonIsTakenOnEveryPage)
 {
-    Menu_Zustand_Satz& m = Menu_Zustand;
-    m.icon_hover_maske = Knopf_Flaeche(64, 64, 8, 16);
-    m.icon_druck_maske = Knopf_Flaeche(64, 64, 8, 16);
-    m.icon_hover_glanz = Knopf_Flaeche(64, 64, 16, KNOPF_HOVER);
-    m.icon_druck_glanz = Knopf_Flaeche(64, 64, 16, KNOPF_DRUCK);
+    Icon_Masken();
     const int x = 73 + 24, y = 1 + 24;  // the circle's centre
     for (int seite : {OPT_SAVELOAD, OPT_EINSTELLUNGEN, OPT_AUTOMATIK})
         for (uint64_t dauer : {uint64_t(0), uint64_t(10000), uint64_t(150000)}) {
@@ -214,6 +221,85 @@ protected:
         return ergebnis;
     }
 };
+
+// The press cases over two neighbouring rows: a press takes the slot it was
+// made on, once a press, never the one the hand went on to; a right press
+// takes none.
+// The automatic page's press cases over two neighbouring fields: a press
+// switches the field it was made on, once a press, never the one the hand
+// went on to; a right press switches none.
+// The press cases on the bar's automatic icon, the hand going on to the
+// settings': a left press opens the automatic page, never the settings; a
+// right press, wherever it is made, leaves the menu from the save page. A
+// right click then leaves the page opened.
+class Optionen_Druck : public Optionen_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Optionen_Druck, APressOnAnIconOpensItsPageAndARightPressLeaves)
+{
+    const Druck_Fall& f = GetParam();
+    Icon_Masken();
+    Menu_Zustand.navigation = OPT_SAVELOAD;
+    const uint64_t t = f.skript(Host_Time_Us() + 500000, FBUTTON_PLATZ[OPT_AUTOMATIK][0] + 24,
+                                FBUTTON_PLATZ[OPT_AUTOMATIK][1] + 24, FBUTTON_PLATZ[OPT_EINSTELLUNGEN][0] + 24,
+                                FBUTTON_PLATZ[OPT_EINSTELLUNGEN][1] + 24);
+    if (f.knopf == 1) Ui_Spiel_Klick(320, 20, 2, t + 800000);
+    int16_t gegner[4] = {-1, -1, -1, -1};
+    uint8_t art[4] = {};
+    Menu_Optionen(Optionen_FButtons, gegner, art);
+    EXPECT_EQ(Optionen_Seite, f.knopf == 1 ? OPT_AUTOMATIK : OPT_SAVELOAD);
+    EXPECT_TRUE(Requester_Aufrufe().empty());
+    Free_FButtons();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Optionen_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+class Automatik_Druck : public Optionen_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Automatik_Druck, APressSwitchesTheFieldItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    Load_Automatik();
+    Get_Tabelle_Automatik(Arbeits_Bild, Global_Rasen_Bild);
+    // what a pass of the page switched
+    const auto runde = [] {
+        uint8_t vorher[AUTO_FELDER];
+        std::copy(std::begin(Automatik_Puffer.an), std::begin(Automatik_Puffer.an) + AUTO_FELDER, vorher);
+        Handle_Automatik_Seite(Arbeits_Bild);
+        for (int i = 0; i < AUTO_FELDER; i++)
+            if (Automatik_Puffer.an[i] != vorher[i]) return i;
+        return -1;
+    };
+    for (const auto& [feld, nachbar] : {std::pair{0, 1}, std::pair{2, 1}}) {
+        SCOPED_TRACE(testing::Message() << "field " << feld << ", the hand on to " << nachbar);
+        const Druck_Zaehlung z = Druck_Runden(f, 153 + 111 * feld, 75, 153 + 111 * nachbar, 75, feld, nachbar, runde);
+        EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
+        EXPECT_EQ(z.nachbar, 0);
+        EXPECT_EQ(z.andere, 0);
+    }
+    Leave_Automatik();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Automatik_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+class SaveLoad_Druck : public SaveLoad_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(SaveLoad_Druck, APressTakesTheRowItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    Get_Tabelle_SaveLoad(Arbeits_Bild, Global_Rasen_Bild);
+    const auto y = [](int i) { return SAVELOAD_ZEILE_Y + 20 + SAVELOAD_ZEILE_HO * i; };
+    for (const auto& [zeile, nachbar] : {std::pair{1, 2}, std::pair{4, 3}}) {
+        SCOPED_TRACE(testing::Message() << "row " << zeile << ", the hand on to " << nachbar);
+        const Druck_Zaehlung z = Druck_Runden(f, 300, y(zeile), 300, y(nachbar), zeile, nachbar,
+                                              [] { return Hit_SaveLoad_Slot(Arbeits_Bild); });
+        EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
+        EXPECT_EQ(z.nachbar, 0);
+        EXPECT_EQ(z.andere, 0);
+    }
+    Free_SaveLoad();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, SaveLoad_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(SaveLoad_Test, RowsReadFreeShortAndWholeInfoFiles)
 {

@@ -15,6 +15,7 @@
 #include "scene3d/vorschau_3d.h"
 #include "setup/menu_optionen.h"
 #include "setup/spielstand_bloecke.h"
+#include "support/druck_runden.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
 #include "world/weltdaten.h"
@@ -179,5 +180,32 @@ TEST(Optionen_3D_Werte, OneFlagAGroupOrTheFullScreenBesideAWindow)
     int32_t zwei[OPTIONEN_3D_WERTE] = {1, 0, 0, 1, 0, 0, 1, 0, 2, 0, 0, 0, 0, 0, 0};
     EXPECT_FALSE(Optionen_3D_Gueltig(zwei));
 }
+
+// The press cases over two neighbouring buttons: a press takes the button it
+// was made on, once a press, never the one the hand went on to; a right
+// press takes none.
+class Optionen_3D_Druck : public Optionen_3D_Seite_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Optionen_3D_Druck, APressTakesTheButtonItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    Show_Optionen_3D(Arbeits_Bild, Optionen_FButtons);
+    const auto mitte = [](int k) {
+        const Knopf_3D& b = Knoepfe_3D[k];
+        return std::pair{b.x + b.w / 2, b.y + b.h / 2};
+    };
+    for (const auto& [k, n] : {std::pair{0, 1}, std::pair{7, 6}}) {
+        SCOPED_TRACE(testing::Message() << "button " << k << ", the hand on to " << n);
+        const auto [x, y] = mitte(k);
+        const auto [nx, ny] = mitte(n);
+        const Druck_Zaehlung z = Druck_Runden(f, x, y, nx, ny, k, n, [] { return Hit_3D_Option(); });
+        EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
+        EXPECT_EQ(z.nachbar, 0);
+        EXPECT_EQ(z.andere, 0);
+    }
+    Leave_3D_Optionen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Optionen_3D_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "setup/managerwahl.h"
 #include "setup/neues_spiel.h"
 #include "setup/startmenu.h"
+#include "support/druck_faelle.h"
 #include "support/spiel_lauf.h"
 #include "support/spiel_ordner.h"
 #include "support/wahl_schirm.h"
@@ -386,7 +387,7 @@ TEST_F(Startmenu_Schirm, WithoutAScreenTheSetUpKeepsTheClubInItsOwnLeague)
 // on before the screen looked: "Start" pressed with the hand on its way to the
 // middle of the screen does not turn the league card.
 enum class Wahl_Seite { MENU, EINRICHTUNG, VEREINSWAHL, MANAGERWAHL };
-struct Druck_Fall {
+struct Druck_Und_Weg_Fall {
     const char* was;
     Wahl_Seite seite;
     std::vector<Klick> klicks;
@@ -394,7 +395,7 @@ struct Druck_Fall {
     int feld;     // the record's field that tells, -1 the screen's result
     int erwartet;
 };
-const Druck_Fall DRUCK_FAELLE[] = {
+const Druck_Und_Weg_Fall DRUCK_FAELLE[] = {
     {"Weiter, the hand onto the Modus card", Wahl_Seite::MENU,
      {{WEITER[0], WEITER[1], 1, MODUS[0], MODUS[1]}}, {WEITER[0], WEITER[1]}, SM_SCHWIERIGKEIT, 3},
     {"the Modus card, the hand onto Weiter", Wahl_Seite::MENU,
@@ -412,13 +413,13 @@ const Druck_Fall DRUCK_FAELLE[] = {
      {{Kopf_Mitte_X(7), Kopf_Mitte_Y(7), 1, ABBRUCH[0], ABBRUCH[1]}, {OK[0], OK[1]}}, {OK[0], OK[1]}, SM_PORTRAIT, 7},
 };
 
-void PrintTo(const Druck_Fall& f, std::ostream* os) { *os << f.was; }
+void PrintTo(const Druck_Und_Weg_Fall& f, std::ostream* os) { *os << f.was; }
 
-class Druck_Und_Weg_Schirm : public Startmenu_Schirm, public testing::WithParamInterface<Druck_Fall> {};
+class Druck_Und_Weg_Schirm : public Startmenu_Schirm, public testing::WithParamInterface<Druck_Und_Weg_Fall> {};
 
 TEST_P(Druck_Und_Weg_Schirm, APressCountsWhereItWasMadeThoughTheHandHasGoneOn)
 {
-    const Druck_Fall& f = GetParam();
+    const Druck_Und_Weg_Fall& f = GetParam();
     Neues_Spiel();
     satz[SM_VEREIN] = 0;
     satz[SM_PORTRAIT] = 0;
@@ -437,14 +438,55 @@ TEST_P(Druck_Und_Weg_Schirm, APressCountsWhereItWasMadeThoughTheHandHasGoneOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Druck_Und_Weg_Schirm, testing::ValuesIn(DRUCK_FAELLE),
-                         [](const testing::TestParamInfo<Druck_Fall>& info) {
+                         [](const testing::TestParamInfo<Druck_Und_Weg_Fall>& info) {
                              std::string name;
                              for (const char* c = info.param.was; *c; c++)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });
 
+// The press table over the club choice's crests: a left press chooses the
+// club of the crest it was made on, never the one the hand went on to; a
+// right press keeps the club given.
+class Vereinswahl_Druck : public Startmenu_Schirm, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Vereinswahl_Druck, APressChoosesTheCrestItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    Neues_Spiel();
+    const uint64_t t = f.skript(Host_Time_Us() + 50000, 35 + 70, 30, 35 + 70 * 2, 30);
+    Host_Script_Event(t + 20000000, Maus_Bewegung(35, 30));
+    Waechter(t + 20100000);
+    EXPECT_EQ(Show_Vereinswahl(5, satz), f.knopf == 1 ? 1 : 5);
+    Keine_Rettung_Gebraucht();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Vereinswahl_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
 // ---- The portrait and name choice ---------------------------------------------------------
+
+// The press table over the manager's portraits: a left press takes the
+// portrait it was made on, never the one the hand went on to; a right press
+// takes none. "OK" then leaves.
+class Managerwahl_Druck : public Startmenu_Schirm, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Managerwahl_Druck, APressTakesThePortraitItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    Neues_Spiel();
+    satz[SM_PORTRAIT] = 0;
+    Manager[0].Portrait = 0;
+    Manager_Aktuell = 0;
+    uint64_t t = f.skript(Host_Time_Us() + 50000, Kopf_Mitte_X(6), Kopf_Mitte_Y(6), Kopf_Mitte_X(7), Kopf_Mitte_Y(7));
+    t = Klick_Bei(t + 300000, OK[0], OK[1]);
+    Host_Script_Event(t + 20000000, Maus_Bewegung(OK[0], OK[1]));
+    Waechter(t + 20100000);
+    Show_Managerwahl(satz);
+    EXPECT_EQ(satz[SM_PORTRAIT], f.knopf == 1 ? 6 : 0);
+    Keine_Rettung_Gebraucht();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Managerwahl_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(Startmenu_Schirm, PortraitChoiceTakesAFreePortraitAndCancelPutsNameAndPortraitBack)
 {

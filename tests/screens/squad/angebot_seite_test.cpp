@@ -6,6 +6,7 @@
 #include "gfx/regler.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/praemien_panel.h"
+#include "support/druck_runden.h"
 #include "support/wahl_schirm.h"
 #include "system/schirm_bilder.h"
 #include "ui/requester.h"
@@ -274,6 +275,37 @@ TEST_F(Angebot_Schirm_Test, The_Bonus_Panel_Hides_The_Bids_Behind_It)
         << "the ground between two rows is plain";
     EXPECT_EQ(Bereich(x, y, PRAEMIEN_PANEL_BR, PRAEMIEN_PANEL_HO), spalte) << "the bids are back";
 }
+
+// The bonus panel's press cases: a press on a count takes that row once a
+// press, though the hand went on to the row beside it; a right press takes
+// none. Shown alone, the panel closes on a press off its rows, and a press
+// on a row is no such press.
+class Praemien_Druck : public Angebot_Schirm_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Praemien_Druck, A_Row_Pressed_Is_Taken_Though_The_Hand_Went_On)
+{
+    const Druck_Fall& f = GetParam();
+    const int32_t anzahl[PRAEMIEN_ZEILEN] = {1, 2, 3, 4, 5, 6, 7};
+    const uint32_t betrag[PRAEMIEN_ZEILEN] = {};
+    Draw_Praemien(anzahl, betrag);
+    const auto y = [](int zeile) { return PRAEMIEN_PANEL_Y + 58 + 28 * zeile + 6; };
+    constexpr int X = PRAEMIEN_PANEL_X + 112;
+    for (const auto& [zeile, nachbar] : {std::pair{1, 2}, std::pair{4, 3}}) {
+        SCOPED_TRACE(testing::Message() << "row " << zeile << ", the hand on to " << nachbar);
+        bool daneben = false;
+        const Druck_Zaehlung z = Druck_Runden(f, X, y(zeile), X, y(nachbar), zeile, nachbar, [&] {
+            Eingabe_Abfragen();
+            return Hit_Praemien_Zeile(&daneben);
+        });
+        EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
+        EXPECT_EQ(z.nachbar, 0);
+        EXPECT_EQ(z.andere, 0);
+        EXPECT_EQ(daneben, f.knopf != 1) << "only a right press is one off the rows";
+    }
+    Free_Praemien();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Praemien_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(Angebot_Schirm_Test, The_Bonus_Amounts)
 {

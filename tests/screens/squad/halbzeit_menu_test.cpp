@@ -1031,7 +1031,19 @@ TEST_P(Spieltag_Rundgang_Test, EveryPressOfTheMatchDayActsOnTheButtonPressedThou
             menus += offen;
             return offen != 0;
         }
-        void Spieltag_Optionen() override { raster++; }
+        void Spieltag_Optionen() override
+        {
+            raster++;
+            // the grid stands a while, until a click closes it: the presses
+            // made meanwhile (a quick second one on its button, handed over
+            // late) are its own
+            Maus_Loslassen_Warten();
+            for (int i = 0; i < 20; i++) {
+                Host_Advance_Us(10000);
+                Poll_Maus();
+            }
+            Maus_Druck_Loeschen();
+        }
     } anzeige;
     Set_Spiel_Anzeige(&anzeige);
     Draw_TextButtons(Global_Rasen_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS);

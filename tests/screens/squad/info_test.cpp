@@ -28,6 +28,7 @@
 #include "screens/squad/transfermarkt_seite.h"
 #include "screens/squad/vereinsinfo.h"
 #include "setup/neues_spiel.h"
+#include "support/druck_runden.h"
 #include "support/ein_mensch.h"
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
@@ -508,7 +509,53 @@ TEST_F(Info_Test, AQuickClickOnEachWayOutLeavesTheWindow)
     }
 }
 
+// The team window's press cases over two rows of another club: a press takes
+// the row it was made on, once a press, never the row the hand went on to
+// (a held press of another club's row is no drag); a right press takes none.
+class Teaminfo_Druck : public Info_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Teaminfo_Druck, APressTakesTheRowItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    ASSERT_TRUE(Alloc_Daten());
+    Show_Daten_Seite(1, ANDERER);
+    for (const auto& [zeile, nachbar] : {std::pair{3, 4}, std::pair{6, 5}}) {
+        SCOPED_TRACE(testing::Message() << "row " << zeile << ", the hand on to " << nachbar);
+        const Druck_Zaehlung z = Druck_Runden(f, 300, Zeile_Y(16, zeile), 300, Zeile_Y(16, nachbar), zeile, nachbar, [] {
+            Eingabe_Abfragen();
+            return Hit_Daten_Zeile(Arbeits_Bild, ANDERER);
+        });
+        EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
+        EXPECT_EQ(z.nachbar, 0);
+        EXPECT_EQ(z.andere, 0);
+    }
+    Free_Daten();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Teaminfo_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
 // ---- The player card ----
+
+// The card's press cases on "Zurück", the hand going on to "Statistik": a
+// press let go on "Zurück" leaves the card, a right press anywhere too; one
+// let go off it leaves nothing (a right click then does), and "Statistik"
+// is never taken (it would name the missing statistics).
+class Karte_Druck : public Info_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Karte_Druck, APressOnTheBackButtonLeavesTheCardNeverTheStatistics)
+{
+    const Druck_Fall& f = GetParam();
+    const uint64_t t = f.skript(Host_Time_Us() + 500000, 220 + 36, 412 + 8, 348 + 36, 412 + 8);
+    const uint64_t rechts = t + 500000;
+    Rechtsklick(rechts);
+    Show_Spieler_Info(0, 24 * INFO_VEREIN);
+    EXPECT_EQ(Host_Time_Us() < rechts, f.knopf == 2 || Druck_Erwartet(f, true) > 0) << "left by the case itself";
+    EXPECT_TRUE(Requester_Aufrufe().empty());
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    Maus_Loslassen_Warten();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Karte_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(Info_Test, TheCardOfAMarketRowShowsThePlayerOfThatPlace)
 {
@@ -694,6 +741,32 @@ TEST_F(Info_Test, LeavingTheClubScreenPutsTheWholeScreenUnderItBack)
     const uint8_t* mitte = Arbeits_Bild->Map->Pixel + 240 * Arbeits_Bild->Map->Zeilen_Bytes + 2 * 320;
     EXPECT_EQ(mitte[0] | mitte[1] << 8, 0x1234) << "the work picture as it was";
 }
+
+// The club view's press cases on "Zurück", the hand going on to "Auswärts"
+// above it: a press let go on "Zurück" leaves the view, a right press
+// anywhere too; one let go off it leaves nothing (a right click then does),
+// and the view is never switched to the away games.
+class Vereinsinfo_Druck : public Info_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Vereinsinfo_Druck, APressOnTheBackButtonLeavesTheViewNeverTheNeighbour)
+{
+    const Druck_Fall& f = GetParam();
+    Start_Flags.PROTOKOLL = 1;
+    Protokoll_Anlegen();
+    const uint64_t t = f.skript(Host_Time_Us() + 500000, 276 + 36, 425 + 8, 276 + 36, 380 + 8);
+    const uint64_t rechts = t + 500000;
+    Rechtsklick(rechts);
+    Show_Vereinsinfo(ANDERER);
+    EXPECT_EQ(Host_Time_Us() < rechts, f.knopf == 2 || Druck_Erwartet(f, true) > 0) << "left by the case itself";
+    const std::string p = Protokoll_Text();
+    size_t n = 0;
+    for (size_t i = p.find("Draw_Vereinsinfo"); i != std::string::npos; i = p.find("Draw_Vereinsinfo", i + 1)) n++;
+    EXPECT_EQ(n, 1u) << "drawn on opening only";
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    Maus_Loslassen_Warten();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Vereinsinfo_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(Info_Test, TheViewButtonsSelectOneViewAlone)
 {

@@ -9,10 +9,12 @@
 #include "gfx/bild.h"
 #include "gfx/screen.h"
 #include "screens/squad/aufstellung_team.h"
+#include "support/druck_runden.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
+#include "ui/fbutton.h"
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"
 #include "world/texte.h"
@@ -96,5 +98,26 @@ TEST_F(Menu_Setup_Test, ANavigationCodeOnEntryNamesThePage)
     EXPECT_EQ(Setup_Seite, 7);
     EXPECT_EQ(Menu_Zustand.navigation, -1);
 }
+
+// The press cases on the bar's "Taktik" icon, the hand going on to the
+// line-up's: a left press opens the tactics page, never the line-up; a right
+// press, wherever it is made, leaves the menu from the page it was on. A
+// right click then leaves the page opened.
+class Menu_Setup_Druck : public Menu_Setup_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Menu_Setup_Druck, APressOnAnIconOpensItsPageAndARightPressLeaves)
+{
+    const Druck_Fall& f = GetParam();
+    Setup_Seite = 5;
+    constexpr int TAKTIK = 6, AUFSTELLUNG = 7;
+    const uint64_t t = f.skript(Host_Time_Us() + 500000, FBUTTON_PLATZ[TAKTIK][0] + 24, FBUTTON_PLATZ[TAKTIK][1] + 24,
+                                FBUTTON_PLATZ[AUFSTELLUNG][0] + 24, FBUTTON_PLATZ[AUFSTELLUNG][1] + 24);
+    if (f.knopf == 1) Ui_Spiel_Klick(320, 20, 2, t + 500000);
+    Lauf();
+    EXPECT_EQ(Setup_Seite, f.knopf == 1 ? TAKTIK : 5);
+    EXPECT_TRUE(Requester_Aufrufe().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Menu_Setup_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

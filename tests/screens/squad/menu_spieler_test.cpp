@@ -17,6 +17,8 @@
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/suchen.h"
 #include "screens/squad/transfermarkt_seite.h"
+#include "support/druck_runden.h"
+#include "ui/fbutton.h"
 #include "support/ein_mensch.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
@@ -565,5 +567,91 @@ TEST_F(Menu_Spieler_Lauf, AWeeklyEventsTalkEndsTheContractsPageByItself)
     Lauf();
     EXPECT_EQ(Vertrag_Vorwahl, -1) << "the preselection is taken once";
 }
+
+// A box a page opens takes its own presses: the question of the search page
+// answered "Nein" by a right press leaves the menu standing (the player goes
+// on to the market's icon, then leaves by a right click).
+TEST_F(Menu_Spieler_Lauf, ARightPressAnsweringAPagesQuestionDoesNotLeaveTheMenu)
+{
+    for (int k = 0; k < SUCHMODUS_KNOEPFE; k++) Suchmodus_Buttons[k].Gewaehlt = k == SM_JUGEND;
+    Spieler_Seite = 1;
+    const TextButton& suchen = Suchmodus_Buttons[SM_SUCHEN];
+    uint64_t t = Ui_Spiel_Klick(suchen.X + 36, suchen.Y + 8, 1, Host_Time_Us() + 500000);
+    t = Ui_Spiel_Klick(320, 20, 2, t + 1500000);  // "Nein"
+    t = Ui_Spiel_Klick(FBUTTON_PLATZ[0][0] + 24, FBUTTON_PLATZ[0][1] + 24, 1, t + 1000000);
+    Ui_Spiel_Klick(320, 20, 2, t + 1500000);
+    Lauf();
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u);
+    EXPECT_NE(Text_Von(0).find("eigenen Jugend"), std::string::npos);
+    EXPECT_EQ(Spieler_Seite, 0) << "the menu went on to the market after the question";
+}
+
+// The press cases on the bar's search icon, the hand going on to the
+// contracts': a left press opens the search page, never the contracts; a
+// right press, wherever it is made, leaves the menu from the market. A right
+// click then leaves the page opened.
+class Menu_Spieler_Druck : public Menu_Spieler_Lauf, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Menu_Spieler_Druck, APressOnAnIconOpensItsPageAndARightPressLeaves)
+{
+    const Druck_Fall& f = GetParam();
+    Spieler_Seite = 0;
+    const uint64_t t = f.skript(Host_Time_Us() + 500000, FBUTTON_PLATZ[1][0] + 24, FBUTTON_PLATZ[1][1] + 24,
+                                FBUTTON_PLATZ[2][0] + 24, FBUTTON_PLATZ[2][1] + 24);
+    if (f.knopf == 1) Ui_Spiel_Klick(320, 20, 2, t + 800000);
+    Lauf();
+    EXPECT_EQ(Spieler_Seite, f.knopf == 1 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Menu_Spieler_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+// The search page's press cases: a press on a skill cell toggles that cell,
+// once a press, never the cell the hand went on to; a position button, whose
+// release decides, toggles when let go on it. A right press toggles nothing.
+class Suchen_Druck : public Menu_Spieler_Lauf, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Suchen_Druck, APressTogglesTheCellOrButtonItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    uint8_t* p = Manager[0].Suchprofil[PROFIL_AUTO];
+    Show_Spieler_Suchen(Arbeits_Bild, Spieler_FButtons, p, 1);
+    // what a pass of the page toggled: skill cell i as i, position button i
+    // as 10 + i
+    const auto runde = [p] {
+        uint8_t vorher[SUCHPOSITIONEN_KNOEPFE + 3];
+        for (int i = 0; i < SUCHPOSITIONEN_KNOEPFE; i++) vorher[i] = Suchpositionen_Buttons[i].Gewaehlt;
+        for (int i = 0; i < 3; i++) vorher[SUCHPOSITIONEN_KNOEPFE + i] = p[SP_KO + i];
+        Suchen_Seite_Pass(Arbeits_Bild, 1);
+        for (int i = 0; i < 3; i++)
+            if (p[SP_KO + i] != vorher[SUCHPOSITIONEN_KNOEPFE + i]) return i;
+        for (int i = 0; i < SUCHPOSITIONEN_KNOEPFE; i++)
+            if (Suchpositionen_Buttons[i].Gewaehlt != vorher[i]) return 10 + i;
+        return -1;
+    };
+    const auto zelle = [](int i) { return std::pair{322 + 74 * i + 36, 250 + 15}; };
+    const auto knopf = [](int i) {
+        return std::pair{Suchpositionen_Buttons[i].X + 36, Suchpositionen_Buttons[i].Y + 8};
+    };
+    struct Paar {
+        std::pair<int, int> da, weiter;
+        int gedrueckt, nachbar;
+        bool los_entscheidet;
+    };
+    const Paar paare[] = {
+        {zelle(0), zelle(1), 0, 1, false},
+        {zelle(2), zelle(1), 2, 1, false},
+        {knopf(1), knopf(2), 11, 12, true},
+    };
+    for (const Paar& q : paare) {
+        SCOPED_TRACE(testing::Message() << "toggle " << q.gedrueckt << ", the hand on to " << q.nachbar);
+        const Druck_Zaehlung z = Druck_Runden(f, q.da.first, q.da.second, q.weiter.first, q.weiter.second,
+                                              q.gedrueckt, q.nachbar, runde, 5000, 320, 20);
+        EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, q.los_entscheidet));
+        EXPECT_EQ(z.nachbar, 0);
+        EXPECT_EQ(z.andere, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Suchen_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

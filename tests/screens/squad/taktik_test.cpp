@@ -5,6 +5,7 @@
 #include "gfx/primitive.h"
 #include "screens/squad/teamkabine_seite.h"
 #include "screens/squad/menu_setup.h"
+#include "support/druck_runden.h"
 #include "support/ein_mensch.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
@@ -169,5 +170,35 @@ TEST_F(Taktik_Test, TheHoverTintTurnsOnlyDarkPixelsRed)
     EXPECT_EQ(Read_Pixel(b, 3, 0), 0xFFFFu);
     Free_Bild(b);
 }
+
+// A press on a hot-spot of the board (the small pitch, the bonus slip) is
+// taken for that hot-spot once a press, wherever the hand went on to: never
+// the hot-spot beside it. A right press is none.
+class Taktik_Druck_Test : public Taktik_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Taktik_Druck_Test, APressIsTakenForTheHotSpotItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    Get_Tabelle_Taktik(Arbeits_Bild, Global_Rasen_Bild);
+    const auto mitte = [](int h) {
+        const Taktik_Rechteck r = Taktik_Hotspot[h];
+        return std::pair{r.x + r.w / 2, r.y + r.h / 2};
+    };
+    for (const auto& [h, n] : {std::pair{3, 11}, std::pair{11, 3}}) {
+        SCOPED_TRACE(testing::Message() << "hot-spot " << h << ", the hand on to " << n);
+        const auto [x, y] = mitte(h);
+        const auto [nx, ny] = mitte(n);
+        const Druck_Zaehlung z = Druck_Runden(f, x, y, nx, ny, h, n, [] {
+            Eingabe_Abfragen();
+            return Hit_Taktik(nullptr);
+        });
+        EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
+        EXPECT_EQ(z.nachbar, 0);
+        EXPECT_EQ(z.andere, 0);
+    }
+    DeInit_Taktik();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Taktik_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

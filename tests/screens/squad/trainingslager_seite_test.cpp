@@ -81,3 +81,62 @@ TEST_F(Trainingslager_Seite_Test, APriceIsPerDayAndPlayerAndAbroadWithoutTheTrav
 }
 
 }  // namespace
+
+#include "support/druck_runden.h"
+#include "support/ein_mensch.h"
+#include "support/knopf_test.h"
+#include "support/ui_spiel.h"
+#include "system/eingabe.h"
+
+namespace {
+
+// The camp page of manager 0 (club 5) on the in-memory screen.
+class Trainingslager_Druck : public Ui_Spiel, public testing::WithParamInterface<Druck_Fall> {
+protected:
+    void SetUp() override
+    {
+        Ui_Spiel::SetUp();
+        ASSERT_TRUE(Alloc_Weltdaten());
+        Ein_Mensch(5);
+        schirm.Auf(Arbeits_Bild);
+    }
+    void TearDown() override
+    {
+        Free_Trainingslager_Seite();
+        EXPECT_FALSE(schirm.Zu(Arbeits_Bild));
+        Free_Weltdaten();
+        Ui_Spiel::TearDown();
+    }
+    Menu_Schirm schirm;
+};
+
+// A press on a camp's place on the map takes that camp once a press, though
+// the hand went on to the place beside it; a right press takes none.
+TEST_P(Trainingslager_Druck, APressTakesTheCampItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    Get_Tabelle_TrainingsLager(Arbeits_Bild, Global_Rasen_Bild);
+    const auto mitte = [](int ort) {
+        int x = 0, y = 0;
+        Lager_Ort_Position(Lager_Ausland, ort, &x, &y);
+        return std::pair{x + 15, y + 17};
+    };
+    for (const auto& [ort, nachbar] : {std::pair{0, 1}, std::pair{3, 2}}) {
+        SCOPED_TRACE(testing::Message() << "camp " << ort << ", the hand on to " << nachbar);
+        const auto [x, y] = mitte(ort);
+        const auto [nx, ny] = mitte(nachbar);
+        const Druck_Zaehlung z = Druck_Runden(f, x, y, nx, ny, ort, nachbar, [] {
+            Eingabe_Abfragen();
+            int gedrueckt = -1;
+            Hit_Lager_Ort(&gedrueckt);
+            return gedrueckt;
+        });
+        EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
+        EXPECT_EQ(z.nachbar, 0);
+        EXPECT_EQ(z.andere, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Trainingslager_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+}  // namespace

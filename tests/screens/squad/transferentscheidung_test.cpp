@@ -3,6 +3,7 @@
 #include "business/spielerwert.h"
 #include "business/transfermarkt.h"
 #include "screens/office/tabelle_fusszeile.h"
+#include "support/druck_faelle.h"
 #include "support/angebot_welt.h"
 #include "support/wahl_schirm.h"
 #include "ui/requester.h"
@@ -307,6 +308,28 @@ int Verein_Von(int spieler)
         if ((Kader_Tabelle[x] & KADER_SPIELER_MASKE) == spieler) verein = verein == -1 ? Get_Verein_Von_Platz(x) : -2;
     return verein;
 }
+
+// The seller's press cases on a bid, the hand going on to the other: a left
+// press chooses the bid it was made on, never the other; a right press while
+// nobody is chosen sells to nobody.
+class Auktion_Druck : public Auktion_Schirm_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Auktion_Druck, The_Seller_Chooses_The_Bid_He_Pressed)
+{
+    const Druck_Fall& f = GetParam();
+    Schreib_U16(satz + TM_VERKAEUFER, VEREIN | 0x8000);
+    Schreib_U32(satz + TM_FORDERUNG, uint32_t(wert));
+    Gebot(0, 10, 40000, uint32_t(wert) * 3, 24);
+    Gebot(1, 11, 40000, uint32_t(wert) * 2, 24);
+    const uint64_t t = f.skript(Host_Time_Us() + 1000000, AUKTION_SLOTS[1].ziel_x + 10, AUKTION_SLOTS[1].ziel_y + 10,
+                                AUKTION_SLOTS[0].ziel_x + 10, AUKTION_SLOTS[0].ziel_y + 10);
+    Klick_Bei(t + 20000000, 600, 20);
+    Waechter(t + 60000000);
+    EXPECT_EQ(Show_Transferentscheidung(satz, SPIELER, 0, 1, 1), f.knopf == 1 ? 1 : 255);
+    EXPECT_EQ(Auto_Klick, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Auktion_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(Auktion_Schirm_Test, The_Market_Day_Lets_A_Human_Seller_Choose_His_Buyer)
 {

@@ -13,6 +13,7 @@
 #include "screens/squad/angebot_seite.h"
 #include "screens/squad/menu_spieler.h"
 #include "support/angebot_welt.h"
+#include "support/druck_runden.h"
 #include "system/farben.h"
 #include "support/wahl_schirm.h"
 #include "ui/fbutton.h"
@@ -197,6 +198,37 @@ TEST_F(Transfermarkt_Schirm, A_Press_Arriving_With_The_Pointer_Takes_The_Row_It_
         }
     DeInit_Transfermarkt();
 }
+
+// The press cases on both lists: a press on a row takes that row once a
+// press, though the hand went on to the row beside it; a right press takes
+// none.
+class Transfermarkt_Druck : public Transfermarkt_Schirm, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Transfermarkt_Druck, A_Row_Pressed_Is_Taken_Though_The_Hand_Went_On)
+{
+    const Druck_Fall& f = GetParam();
+    constexpr int ABSTAND = 55;
+    for (int platz = 1; platz < 4; platz++) angebot_welt::Platz(platz, MARKT_SPIELER + platz, MARKT_VERKAEUFER, 100000, 10000);
+    Init_Transfermarkt(arbeit, nullptr);
+    const struct {
+        int seite, x, zeile, nachbar;
+    } paare[] = {{0, 200, 1, 2}, {0, 200, 3, 2}, {1, 420, 0, 1}, {1, 420, 2, 1}};
+    for (const auto& p : paare) {
+        SCOPED_TRACE(testing::Message() << "list " << p.seite << ", row " << p.zeile << ", the hand on to " << p.nachbar);
+        const Druck_Zaehlung z = Druck_Runden(f, p.x, 93 + ABSTAND * p.zeile + 6, p.x, 93 + ABSTAND * p.nachbar + 6,
+                                              p.zeile, p.nachbar, [&] {
+                                                  Eingabe_Abfragen();
+                                                  return p.seite == 0 ? Hit_Transfer_Kader(nullptr)
+                                                                      : Hit_Transfer_Liste(nullptr);
+                                              });
+        EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
+        EXPECT_EQ(z.nachbar, 0);
+        EXPECT_EQ(z.andere, 0);
+    }
+    DeInit_Transfermarkt();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Transfermarkt_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 // The squad analysis: one bar per position group below the candidates.
 TEST_F(Transfermarkt_Schirm, The_Squad_Analysis_Bars_Are_Drawn)

@@ -1,0 +1,49 @@
+#pragma once
+// A press case run over a page that takes its own clicks, round by round as
+// the page's loop runs: the case is made on one of the page's buttons (or
+// rows, fields) with the hand going on to a neighbour, and what each round
+// took is counted. The page's test says what a round is (its hit test, or
+// one pass of its loop) and what the case owes the button.
+
+#include <cstdint>
+
+#include "support/druck_faelle.h"
+#include "support/maus_test.h"
+
+struct Druck_Zaehlung {
+    int gedrueckt = 0;  // rounds that took the button pressed
+    int nachbar = 0;    // rounds that took the neighbour the hand went on to
+    int andere = 0;     // rounds that took anything else
+};
+
+// Runs the case from (x, y) to (nx, ny); `runde` is one round of the page and
+// returns what it took, or -1. The rounds go on until the script is over and
+// a while after it, `takt` apart on the virtual clock. A page whose buttons
+// hold the round while the hand rests on one gets a resting place off them
+// (ruhe_x, ruhe_y), where the hand goes once the case is over.
+template <typename Runde>
+Druck_Zaehlung Druck_Runden(const Druck_Fall& f, int x, int y, int nx, int ny, int gedrueckt, int nachbar,
+                            Runde runde, uint64_t takt = 5000, int ruhe_x = -1, int ruhe_y = -1)
+{
+    Druck_Zaehlung z;
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, x, y, nx, ny);
+    if (ruhe_x >= 0) Host_Script_Event(ende, Maus_Bewegung(ruhe_x, ruhe_y));
+    while (Host_Time_Us() < ende + 50000 || Host_Events_Pending()) {
+        Host_Advance_Us(takt);
+        const int r = runde();
+        if (r < 0) continue;
+        if (r == gedrueckt) z.gedrueckt++;
+        else if (r == nachbar) z.nachbar++;
+        else z.andere++;
+    }
+    return z;
+}
+
+// What the case owes the button pressed: one take for each left press; none
+// for a right press; and for a button whose release decides (a text button,
+// an F-key), only the presses let go on it.
+inline int Druck_Erwartet(const Druck_Fall& f, bool los_entscheidet)
+{
+    if (f.knopf != 1) return 0;
+    return los_entscheidet ? Druck_Fall_Klicks(f) : f.druecke;
+}
