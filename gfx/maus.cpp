@@ -519,15 +519,44 @@ void Maus_Druck_Loeschen()
 
 namespace {
 
-Maus_Klick Klick_Speicher[MAUS_KLICK_SPEICHER];
+// A kept press, with its release once it came and whether a button that
+// took it spent it for every reader.
+struct Klick_Eintrag {
+    Maus_Klick klick;
+    bool los = false;
+    int32_t los_x = 0, los_y = 0;
+    bool verbraucht = false;
+};
+
+Klick_Eintrag Klick_Speicher[MAUS_KLICK_SPEICHER];
+
+// The entry of press `nummer`, or null when it was overwritten or never written.
+Klick_Eintrag* Eintrag_Von(uint32_t nummer)
+{
+    Klick_Eintrag& e = Klick_Speicher[nummer % MAUS_KLICK_SPEICHER];
+    return e.klick.Nummer == nummer && e.klick.Taste != 0 ? &e : nullptr;
+}
 
 void Klick_Merken(uint16_t taste, int32_t x, int32_t y)
 {
-    Maus_Klick& k = Klick_Speicher[Z.Druck_Nummer % MAUS_KLICK_SPEICHER];
-    k.Taste = taste;
-    k.X = x;
-    k.Y = y;
-    k.Nummer = Z.Druck_Nummer;
+    Klick_Eintrag& e = Klick_Speicher[Z.Druck_Nummer % MAUS_KLICK_SPEICHER];
+    e = Klick_Eintrag{};
+    e.klick.Taste = taste;
+    e.klick.X = x;
+    e.klick.Y = y;
+    e.klick.Nummer = Z.Druck_Nummer;
+}
+
+// The last press was let go at (x, y).
+void Los_Merken(int32_t x, int32_t y)
+{
+    Z.Los_X = x;
+    Z.Los_Y = y;
+    if (Klick_Eintrag* e = Eintrag_Von(Z.Druck_Nummer)) {
+        e->los = true;
+        e->los_x = x;
+        e->los_y = y;
+    }
 }
 
 }  // namespace
@@ -556,14 +585,17 @@ bool Maus_Klicks::Naechster(Maus_Klick* k)
     if (int32_t(Z.Verbraucht_Bis - ab) > 0) ab = Z.Verbraucht_Bis;
     if (Z.Druck_Nummer - ab > uint32_t(MAUS_KLICK_SPEICHER)) ab = Z.Druck_Nummer - MAUS_KLICK_SPEICHER;
     nummer_ = ab;
-    if (ab == Z.Druck_Nummer) return false;
-    nummer_ = ab + 1;
-    const Maus_Klick& e = Klick_Speicher[nummer_ % MAUS_KLICK_SPEICHER];
-    // the queue is the handler's since the last reset: an entry of another
-    // number was overwritten or never written
-    if (e.Nummer != nummer_ || e.Taste == 0) return false;
-    if (k) *k = e;
-    return true;
+    while (nummer_ != Z.Druck_Nummer) {
+        nummer_++;
+        // the queue is the handler's since the last reset: an entry of another
+        // number was overwritten or never written; a press a button took is
+        // no other reader's
+        const Klick_Eintrag* e = Eintrag_Von(nummer_);
+        if (!e || e->verbraucht) continue;
+        if (k) *k = e->klick;
+        return true;
+    }
+    return false;
 }
 
 bool Maus_Klicks::Links(int* x, int* y)
@@ -581,6 +613,53 @@ bool Maus_Klicks::Links(int* x, int* y)
 bool Klick_In_Rect(const Maus_Klick& k, int x, int y, int w, int h, int taste)
 {
     return (taste == 0 || k.Taste == taste) && Punkt_In_Rect(k.X, k.Y, x, y, w, h);
+}
+
+bool Maus_Klick_Los(const Maus_Klick& k, int* x, int* y)
+{
+    Poll_Maus();
+    int lx = Z.Los_X, ly = Z.Los_Y;
+    if (Z.Sim_Tasten != 0) {
+        // the auto-click's simulated button lets go where the hand is
+        if (Z.Sim_Tasten > 1) return false;
+        lx = Z.Hot_X;
+        ly = Z.Hot_Y;
+    } else if (k.Nummer == Z.Druck_Nummer && Z.Tasten) {
+        return false;  // the latest press, still held
+    } else if (const Klick_Eintrag* e = Eintrag_Von(k.Nummer)) {
+        if (e->los) {
+            lx = e->los_x;
+            ly = e->los_y;
+        }
+    } else {
+        // let go long since, where no longer known: on no button
+        lx = ly = -1;
+    }
+    if (x) *x = lx;
+    if (y) *y = ly;
+    return true;
+}
+
+void Maus_Klick_Verbrauchen(const Maus_Klick& k)
+{
+    if (k.Nummer == Z.Druck_Nummer) {
+        Maus_Druck_Loeschen();
+        return;
+    }
+    // a newer press waits (a quick player's next click): it stays, this one goes
+    if (Klick_Eintrag* e = Eintrag_Von(k.Nummer)) e->verbraucht = true;
+}
+
+bool Maus_Klick_Los_In_Rect(const Maus_Klick& k, int x, int y, int w, int h)
+{
+    int lx = -1, ly = -1;
+    while (!Maus_Klick_Los(k, &lx, &ly))
+        if (Host_Quit_Requested()) {
+            lx = ly = -1;
+            break;
+        }
+    Maus_Klick_Verbrauchen(k);
+    return Punkt_In_Rect(lx, ly, x, y, w, h) != 0;
 }
 
 uint32_t Maus_Druck_Nummer() { return Z.Druck_Nummer; }
@@ -621,6 +700,7 @@ void Maus_Druck_Aufschub::Halten()
         x_ = Z.Druck_X;
         y_ = Z.Druck_Y;
         gehalten_ = Z.Druck != 0;
+        nummer_ = Z.Druck_Nummer;
         Z.Druck_Genommen = 1;
     }
     // nor does the scene's own reader see it
@@ -639,9 +719,20 @@ Maus_Druck_Aufschub::~Maus_Druck_Aufschub()
     Z.Druck = gehalten_ ? taste_ : 0;
     Z.Druck_X = x_;
     Z.Druck_Y = y_;
+    // its release, where it was made: before the screen, or during it (the
+    // press was the last one since); a press let go while newer ones came
+    // goes back as let go where it was made
+    const Klick_Eintrag* alt = Eintrag_Von(nummer_);
+    const bool los = (alt && alt->los) || Z.Druck_Nummer != nummer_;
+    const int32_t los_x = alt && alt->los ? alt->los_x : x_, los_y = alt && alt->los ? alt->los_y : y_;
     Z.Druck_Nummer++;
     Z.Druck_Genommen = 0;
     Klick_Merken(taste_, x_, y_);
+    if (Klick_Eintrag* e = Eintrag_Von(Z.Druck_Nummer); e && los) {
+        e->los = true;
+        e->los_x = los_x;
+        e->los_y = los_y;
+    }
 }
 
 int Get_Maus_X()
@@ -721,10 +812,7 @@ void Mouse_Event_Handler(int bedingung, int tasten, int x, int y)
     }
     const uint16_t vorher = Z.Tasten;
     Z.Tasten = (tasten & 1) ? 1 : (tasten & 2) ? 2 : (tasten & 4) ? 4 : 0;
-    if (!Z.Tasten && vorher) {
-        Z.Los_X = Klemmen(x >> 2, Z.Irq_Map.Br);
-        Z.Los_Y = Klemmen(y >> 2, Z.Irq_Map.Ho);
-    }
+    if (!Z.Tasten && vorher) Los_Merken(Klemmen(x >> 2, Z.Irq_Map.Br), Klemmen(y >> 2, Z.Irq_Map.Ho));
     if (Z.Tasten && !vorher) {
         Z.Druck = Z.Druck_Taste = Z.Tasten;
         Z.Druck_Unten_Gesehen = 0;
@@ -793,7 +881,7 @@ void Maus_Reset_Zustand()
     Z = Maus_Zustand_Record{};
     Z.Druck_Nummer = nummer;
     Z.Verbraucht_Bis = nummer;
-    for (Maus_Klick& k : Klick_Speicher) k = Maus_Klick{};
+    for (Klick_Eintrag& e : Klick_Speicher) e = Klick_Eintrag{};
     StdPointer = UhrPointer = KrzPointer = Letzter_Pointer = nullptr;
     for (Anim_Slot_Record& s : Anim_Slot) s = Anim_Slot_Record{};
 }

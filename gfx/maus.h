@@ -176,6 +176,20 @@ private:
 // Whether the click was made in x..x+w, y..y+h (both edges included), with
 // the given button (0: any).
 bool Klick_In_Rect(const Maus_Klick& k, int x, int y, int w, int h, int taste = 1);
+// Whether the press has been let go, and where its own release was made
+// (a poll point): false while it is held. A button whose release decides
+// waits for it and clicks only when both lie on the button. A press let go
+// so long ago that its release is no longer kept counts as let go off every
+// button (-1, -1); the auto-click's simulated button lets go where the hand is.
+bool Maus_Klick_Los(const Maus_Klick& k, int* x, int* y);
+// A press that a button took, whether it ended in a click or not, is spent
+// for every other reader and for the waits and any-press checks that read
+// the buttons: no other rule of the page acts on it again.
+void Maus_Klick_Verbrauchen(const Maus_Klick& k);
+// The click of a button whose release decides, once the press k was made on
+// it: waits until k has been let go (a close request ends the wait: no
+// click), spends it, and tells whether the release lies in x..x+w, y..y+h.
+bool Maus_Klick_Los_In_Rect(const Maus_Klick& k, int x, int y, int w, int h);
 
 // ---- Input ---------------------------------------------------------------------
 // 0 none, 1 left, 2 right, 4 middle (left before right before middle). Also
@@ -231,6 +245,7 @@ private:
     uint16_t taste_ = 0;
     int32_t x_ = 0, y_ = 0;
     bool gehalten_ = false;
+    uint32_t nummer_ = 0;
 };
 // A screen that opens spends the presses made before it: they brought it, or
 // belong to the screens before it (an impatient second click, a click made

@@ -199,8 +199,8 @@ void Glanz_Halten(Bild* hintergrund, const FButton* buttons, int anzahl, int i, 
 
 // A left press on button i: it sounds, and glows pressed while the button is
 // held on it. The press is the click, wherever the hand lets go; a click ends
-// one thing, so its press is spent for every reader, unless a newer press
-// waits (a quick player's next click).
+// one thing, so its press is spent for every reader (a newer press that
+// waits, a quick player's next click, stays).
 int Genommen(Bild* hintergrund, const FButton* buttons, int anzahl, int i, const Maus_Klick& k)
 {
     FButton_Druck_Ton();
@@ -208,7 +208,7 @@ int Genommen(Bild* hintergrund, const FButton* buttons, int anzahl, int i, const
         Glanz_Weg(hintergrund, buttons, anzahl);
     else
         Glanz_Halten(hintergrund, buttons, anzahl, i, true, [] { return (Get_Maus_Gehalten() & 1) != 0; });
-    if (k.Nummer == Maus_Druck_Nummer()) Maus_Druck_Loeschen();
+    Maus_Klick_Verbrauchen(k);
     return i;
 }
 

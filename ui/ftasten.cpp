@@ -11,6 +11,7 @@
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
+#include "platform/host/host.h"
 #include "system/bytes.h"
 #include "system/datei_vorrat.h"
 #include "system/eingabe.h"
@@ -363,23 +364,31 @@ int Handle_FTasten(FTaste* slots, int untermenu, const FButton* leiste)
         FTaste& s = slots[gedrueckt];
         if (!s.Belegt) {
             Belegen(slots, gedrueckt, untermenu, leiste);
+            Maus_Klick_Verbrauchen(k);
             Maus_Loslassen_Warten();
             return -1;
         }
-        // a press still held on its slot glows pressed and is taken back when
-        // the hand leaves the slot before the release; one let go, or with
-        // the hand gone already, was a click
-        if (gedrueckt == unter && (Get_Maus_Gehalten() & 1)) {
-            Glanz(s, gedrueckt, true);
-            while ((Get_Maus_Gehalten() & 1) && Maus_In_Rect(s.X, s.Y, s.W, s.H)) {
+        // the press shows pressed while it is held on its slot, and its
+        // release decides: a jump when let go on the slot, none when let go
+        // off it, whatever the hand did meanwhile (a close request: none)
+        int lx = -1, ly = -1;
+        bool gezeigt = false;
+        while (!Maus_Klick_Los(k, &lx, &ly)) {
+            if (Host_Quit_Requested()) {
+                lx = ly = -1;
+                break;
             }
-            // let go where the release was made, whatever the hand did after
-            // (the auto-click's simulated button lets go where the hand is)
-            int lx = 0, ly = 0;
-            Maus_Los_Stelle(&lx, &ly);
-            if (Maus_Zustand.Sim_Tasten != 0) Maus_Hot_Spot(&lx, &ly);
-            if ((Get_Maus_Gehalten() & 1) || !Punkt_In_Rect(lx, ly, s.X, s.Y, s.W, s.H)) return -1;
+            const bool auf = Maus_In_Rect(s.X, s.Y, s.W, s.H) != 0;
+            if (auf == gezeigt) continue;
+            Alle_Zurueck(slots);
+            if (auf) Glanz(s, gedrueckt, true);
+            gezeigt = auf;
         }
+        Maus_Klick_Verbrauchen(k);
+        // the glows go; the hover glow comes back with the next look
+        Alle_Zurueck(slots);
+        m.ftaste_hover = -1;
+        if (!Punkt_In_Rect(lx, ly, s.X, s.Y, s.W, s.H)) return -1;
         if (Sprung(slots, gedrueckt)) return gedrueckt;
     }
     Taste_Lesen();

@@ -375,21 +375,23 @@ int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_
                     Drag_Rechner(hintergrund, fenster, Rechner_X, Rechner_Y, px, py, &Rechner_X, &Rechner_Y);
                 Loslassen(1);
             } else {
-                for (int t = 0; t < RECHNER_TASTEN && aktion < 0; t++) {
-                    if (!In_Rechteck(px, py, Rechner_X + TASTEN[t].x, Rechner_Y + TASTEN[t].y, TASTE_BR, TASTE_HO))
-                        continue;
-                    Blit_Bild(tasten[t], 0, 0, TASTE_BR, TASTE_HO, &Screen_Bild, Rechner_X + TASTEN[t].x,
-                              Rechner_Y + TASTEN[t].y);
+                // a key or a preset counts when the press is let go on it
+                // too: one slid off it before the release is none
+                bool auf_taste = false;
+                for (int t = 0; t < RECHNER_TASTEN && aktion < 0 && !auf_taste; t++) {
+                    const int tx = Rechner_X + TASTEN[t].x, ty = Rechner_Y + TASTEN[t].y;
+                    if (!In_Rechteck(px, py, tx, ty, TASTE_BR, TASTE_HO)) continue;
+                    auf_taste = true;
+                    Blit_Bild(tasten[t], 0, 0, TASTE_BR, TASTE_HO, &Screen_Bild, tx, ty);
                     Klang("fx14.wav");
-                    Loslassen(1);
+                    if (Maus_Klick_Los_In_Rect(k, tx, ty, TASTE_BR, TASTE_HO)) aktion = t;
                     Fenster_Zeigen(fenster);
-                    aktion = t;
                 }
-                const int feld = aktion < 0 ? Feld_Bei(px, py) : -1;
+                const int feld = aktion < 0 && !auf_taste ? Feld_Bei(px, py) : -1;
                 if (feld >= 1) {
                     Klang("fx15.wav");
-                    Loslassen(1);
-                    vorgabe = feld - 1;
+                    if (Maus_Klick_Los_In_Rect(k, Rechner_X + FELDER[feld].x, Rechner_Y + FELDER[feld].y, FELD_BR, 12))
+                        vorgabe = feld - 1;
                 }
             }
         } else if (knopf == 2) {

@@ -1,12 +1,14 @@
 #include "ui/textbutton.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "media/sound.h"
+#include "platform/host/host.h"
 #include "system/einstellungen.h"
 #include "system/pfade.h"
 #include "system/fonts.h"
@@ -34,7 +36,7 @@ int Farbe_Von(const TextButton& b) { return b.Farbe >= 0 && b.Farbe < TEXTBUTTON
 // The hover form keeps between its calls the press it took held on a button:
 // the release decides. A group drawn anew has none.
 int Hover_Gedrueckt = -1;
-uint32_t Hover_Nummer = 0;  // and that press's number
+Maus_Klick Hover_Klick;  // and that press
 
 // Each group reads its own clicks: the groups of one page each see every
 // press and judge it against their own buttons. A page holds a few groups;
@@ -77,27 +79,15 @@ bool Druck_Auf(const TextButton& b, int x, int y, int dx, int dy)
     return x >= b.X + dx && x <= b.X + dx + TEXTBUTTON_BR && y >= b.Y + dy && y <= b.Y + dy + TEXTBUTTON_HO;
 }
 
-// Whether the left button was let go on the button: where the release was
-// made, whatever the hand did after; the auto-click's simulated button lets
-// go where the hand is.
-bool Los_Auf(const TextButton& b, int dx, int dy)
-{
-    if (Maus_Zustand.Sim_Tasten != 0) return Im_Feld(b, dx, dy);
-    int x = 0, y = 0;
-    Maus_Los_Stelle(&x, &y);
-    return Druck_Auf(b, x, y, dx, dy);
-}
+}  // namespace
 
-// The active button of the group a left click was made on, or -1.
-int Knopf_Bei(const TextButton* buttons, int anzahl, int dx, int dy, const Maus_Klick& k)
+int TextButton_Bei(const TextButton* buttons, int anzahl, int dx, int dy, const Maus_Klick& k)
 {
-    if (k.Taste != 1) return -1;
+    if (k.Taste != 1 || !buttons) return -1;
     for (int i = 0; i < anzahl; i++)
         if (buttons[i].Aktiv && Druck_Auf(buttons[i], k.X, k.Y, dx, dy)) return i;
     return -1;
 }
-
-}  // namespace
 
 void Save_Font_Zustand(const Bild* bild)
 {
@@ -334,43 +324,53 @@ int Geklickt(Bild* hintergrund, TextButton* buttons, int anzahl, int i, int dx, 
     return i;
 }
 
-// Whether the left button is held on button i now: the press shows pressed
-// and its release decides. A press let go already, or whose hand has gone on
-// before the group looked, was a click where it was made.
-bool Gedrueckt_Halten(Bild* hintergrund, TextButton* buttons, int anzahl, int i, int dx, int dy)
+// The press k on button i, held: it shows pressed while the hand is on the
+// button and not while it is off (`neu`: not yet shown). True once it has
+// been let go.
+bool Gehalten_Zeigen(Bild* hintergrund, TextButton* buttons, int anzahl, int i, int dx, int dy, const Maus_Klick& k,
+                     int* lx, int* ly, bool neu = false)
 {
-    if (!(Get_Maus_Gehalten() & 1) || !Im_Feld(buttons[i], dx, dy)) return false;
-    Arbeit w;
-    Glanz_Wechsel(hintergrund, buttons, anzahl, i, true, dx, dy, w);
-    Menu_Zustand.text_hover = i;
-    return true;
+    if (Maus_Klick_Los(k, lx, ly)) return true;
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    const bool auf = Im_Feld(buttons[i], dx, dy);
+    if (auf && (neu || m.text_hover != i)) {
+        Arbeit w;
+        Glanz_Wechsel(hintergrund, buttons, anzahl, i, true, dx, dy, w);
+        m.text_hover = i;
+    } else if (!auf && m.text_hover == i) {
+        Verlassen(hintergrund, buttons[i], dx, dy);
+    }
+    return false;
 }
 
-// A click ends one thing: its press is spent for every reader, unless a
-// newer press waits (a quick player's next click).
-int Ende(int i, uint32_t nummer)
+// The release of the press k made on button i decides: a click when it was
+// let go on the button, none when it was let go off it, whatever the hand did
+// meanwhile and however late the group looks. Either way the press was the
+// button's: it is spent for every other reader.
+int Entschieden(Bild* hintergrund, TextButton* buttons, int anzahl, int i, int dx, int dy, const Maus_Klick& k,
+                int lx, int ly)
 {
-    if (nummer == Maus_Druck_Nummer()) Maus_Druck_Loeschen();
-    return i;
+    Maus_Klick_Verbrauchen(k);
+    // the pressed glow goes; a hand resting on the button clicked gets the
+    // hover glow again
+    if (Menu_Zustand.text_hover == i) Verlassen(hintergrund, buttons[i], dx, dy);
+    return Druck_Auf(buttons[i], lx, ly, dx, dy) ? Geklickt(hintergrund, buttons, anzahl, i, dx, dy) : -1;
 }
 
-// A left press made on button i: it sounds; held on it, the group waits for
-// the release, and a press that leaves the button before it is no click.
+// A left press made on button i: it sounds, and the group waits for its
+// release (a close request ends the wait: no click).
 int Gedrueckt(Bild* hintergrund, TextButton* buttons, int anzahl, int i, int dx, int dy, const Maus_Klick& k)
 {
-    TextButton& b = buttons[i];
-    Farbe_Pruefen(b);
+    Farbe_Pruefen(buttons[i]);
     Klick_Ton();
-    if (!Gedrueckt_Halten(hintergrund, buttons, anzahl, i, dx, dy))
-        return Ende(Geklickt(hintergrund, buttons, anzahl, i, dx, dy), k.Nummer);
-    while ((Get_Maus_Gehalten() & 1) && Im_Feld(b, dx, dy)) {
-    }
-    if (!(Get_Maus_Gehalten() & 1) && Los_Auf(b, dx, dy)) {
-        if (!Im_Feld(b, dx, dy)) Verlassen(hintergrund, b, dx, dy);
-        return Ende(i, k.Nummer);
-    }
-    Verlassen(hintergrund, b, dx, dy);
-    return -1;
+    int lx = -1, ly = -1;
+    bool neu = true;
+    while (!Gehalten_Zeigen(hintergrund, buttons, anzahl, i, dx, dy, k, &lx, &ly, std::exchange(neu, false)))
+        if (Host_Quit_Requested()) {
+            lx = ly = -1;
+            break;
+        }
+    return Entschieden(hintergrund, buttons, anzahl, i, dx, dy, k, lx, ly);
 }
 
 }  // namespace
@@ -383,7 +383,7 @@ int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int d
     Maus_Klicks& klicks = Klicks_Von(buttons);
     Maus_Klick k;
     while (klicks.Naechster(&k)) {
-        const int i = Knopf_Bei(buttons, anzahl, dx, dy, k);
+        const int i = TextButton_Bei(buttons, anzahl, dx, dy, k);
         if (i >= 0) return Gedrueckt(hintergrund, buttons, anzahl, i, dx, dy, k);
     }
     const int i = Knopf_Unter_Maus(buttons, anzahl, dx, dy, 0);
@@ -405,7 +405,7 @@ int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int d
         if (!Im_Feld(b, dx, dy)) Verlassen(hintergrund, b, dx, dy);
         return -1;
     }
-    const int j = Knopf_Bei(buttons, anzahl, dx, dy, k);
+    const int j = TextButton_Bei(buttons, anzahl, dx, dy, k);
     return j >= 0 ? Gedrueckt(hintergrund, buttons, anzahl, j, dx, dy, k) : -1;
 }
 
@@ -413,34 +413,26 @@ int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl,
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
     if (!m.text_hover_maske || !m.text_auswahl_maske) return -1;
-    // the press taken held on a button: the release decides where it is made
+    // the press taken on a button, held: its release decides, where it is made
     if (Hover_Gedrueckt >= 0 && Hover_Gedrueckt < anzahl) {
         const int i = Hover_Gedrueckt;
-        if (!(Get_Maus_Gehalten() & 1)) {
-            Hover_Gedrueckt = -1;
-            if (Los_Auf(buttons[i], dx, dy)) {
-                m.text_hover = -1;  // the next call shows the hover glow again
-                return Ende(i, Hover_Nummer);
-            }
-        } else if (!Im_Feld(buttons[i], dx, dy)) {
-            // carried off the button: no press of it, nor of the one it went to
-            Hover_Gedrueckt = -1;
-            Verlassen(hintergrund, buttons[i], dx, dy);
-        } else {
-            return -1;
-        }
+        int lx = -1, ly = -1;
+        if (!Gehalten_Zeigen(hintergrund, buttons, anzahl, i, dx, dy, Hover_Klick, &lx, &ly)) return -1;
+        Hover_Gedrueckt = -1;
+        return Entschieden(hintergrund, buttons, anzahl, i, dx, dy, Hover_Klick, lx, ly);
     }
     Maus_Klicks& klicks = Klicks_Von(buttons);
     Maus_Klick k;
     while (klicks.Naechster(&k)) {
-        const int i = Knopf_Bei(buttons, anzahl, dx, dy, k);
+        const int i = TextButton_Bei(buttons, anzahl, dx, dy, k);
         if (i < 0) continue;
         Farbe_Pruefen(buttons[i]);
         Klick_Ton();
-        if (!Gedrueckt_Halten(hintergrund, buttons, anzahl, i, dx, dy))
-            return Ende(Geklickt(hintergrund, buttons, anzahl, i, dx, dy), k.Nummer);
+        int lx = -1, ly = -1;
+        if (Gehalten_Zeigen(hintergrund, buttons, anzahl, i, dx, dy, k, &lx, &ly, true))
+            return Entschieden(hintergrund, buttons, anzahl, i, dx, dy, k, lx, ly);
         Hover_Gedrueckt = i;
-        Hover_Nummer = k.Nummer;
+        Hover_Klick = k;
         return -1;
     }
     // the glow follows the hand

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "gfx/bild.h"
+#include "gfx/maus.h"
 
 struct TextButton {
     const char* Text = "";
@@ -48,6 +49,14 @@ int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int d
 // The same without the wait: shows the glow, handles a press or a release, and
 // returns; the index comes on the call that sees the release inside.
 int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl, int dx, int dy);
+// Both forms take a left press made on a button, wherever the hand went since,
+// and its release decides: a click when it is let go on that button, none when
+// it is let go off it. Either way the press was the button's: it is spent for
+// every other reader.
+// The active button of the group (hit areas moved by dx, dy) a left click was
+// made on, or -1: a page's rule for a press anywhere passes over a press made
+// on one of its buttons, which is the button's.
+int TextButton_Bei(const TextButton* buttons, int anzahl, int dx, int dy, const Maus_Klick& k);
 void Clear_TextButtons_Auswahl(TextButton* buttons, int n);
 // A group of n active buttons in colour 3 with their labels and positions.
 void Set_TextButtons(TextButton* buttons, int n, const char* const* texte, const int (*pos)[2]);

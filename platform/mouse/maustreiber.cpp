@@ -77,30 +77,40 @@ int Tasten_Bedingung(int alt, int neu)
     return b;
 }
 
-void Verarbeiten(const Host_Event& ev)
+// The hand moves: the position, the motion counters and a move event.
+void Bewegung(int px, int py)
 {
     Treiber& t = T();
-    int bedingung = 0;
     // the motion counters follow the hand, the position stops at the limits
     if (t.letzte_pixel_x >= 0) {
-        t.zaehler_x += static_cast<int64_t>(ev.x - t.letzte_pixel_x) * t.mickey_x;
-        t.zaehler_y += static_cast<int64_t>(ev.y - t.letzte_pixel_y) * t.mickey_y;
+        t.zaehler_x += static_cast<int64_t>(px - t.letzte_pixel_x) * t.mickey_x;
+        t.zaehler_y += static_cast<int64_t>(py - t.letzte_pixel_y) * t.mickey_y;
     }
-    t.letzte_pixel_x = ev.x;
-    t.letzte_pixel_y = ev.y;
-    int alt_x = t.x, alt_y = t.y;
-    t.x = ev.x * MAUS_EINHEITEN_JE_PIXEL;
-    t.y = ev.y * MAUS_EINHEITEN_JE_PIXEL;
+    t.letzte_pixel_x = px;
+    t.letzte_pixel_y = py;
+    const int alt_x = t.x, alt_y = t.y;
+    t.x = px * MAUS_EINHEITEN_JE_PIXEL;
+    t.y = py * MAUS_EINHEITEN_JE_PIXEL;
     Klemmen(t);
-    if (t.x != alt_x || t.y != alt_y) bedingung |= MAUS_BEWEGT;
-    if (ev.art == HOST_EV_MOUSE_BUTTON) {
-        int neu = ev.buttons & 7;
-        bedingung |= Tasten_Bedingung(t.tasten, neu);
-        for (int i = 0; i < 3; i++)
-            if ((neu & ~t.tasten) & (1 << i)) t.gedrueckt_seit[i] = Host_Time_Us();
-        t.tasten = neu;
-    }
-    if (t.handler && (bedingung & t.maske)) t.handler(bedingung, t.tasten, t.x, t.y);
+    const bool bewegt = t.x != alt_x || t.y != alt_y;
+    if (bewegt && t.handler && (t.maske & MAUS_BEWEGT)) t.handler(MAUS_BEWEGT, t.tasten, t.x, t.y);
+}
+
+// A button change, handed out when it falls due. It carries the place where
+// it was made, while the position stays where the last move put the hand: a
+// release made on a button and handed out once the hand has gone on is still
+// a release on that button, and the hand does not jump back to it.
+void Knopf(const Host_Event& ev)
+{
+    Treiber& t = T();
+    const int neu = ev.buttons & 7;
+    const int bedingung = Tasten_Bedingung(t.tasten, neu);
+    for (int i = 0; i < 3; i++)
+        if ((neu & ~t.tasten) & (1 << i)) t.gedrueckt_seit[i] = Host_Time_Us();
+    t.tasten = neu;
+    const int x = std::clamp(ev.x * MAUS_EINHEITEN_JE_PIXEL, t.min_x, t.max_x);
+    const int y = std::clamp(ev.y * MAUS_EINHEITEN_JE_PIXEL, t.min_y, t.max_y);
+    if (t.handler && (bedingung & t.maske)) t.handler(bedingung, t.tasten, x, y);
 }
 
 // When a button event may be delivered: a release not before the press has
@@ -123,9 +133,7 @@ void Nachliefern(void*)
         // the state before this event is the state after the ones delivered
         if (z.faellig == 0) z.faellig = Faellig(t, t.tasten, z.ev.buttons & 7);
         if (z.faellig > Host_Time_Us()) break;
-        z.ev.x = t.letzte_pixel_x;  // where the mouse is now, not where it was
-        z.ev.y = t.letzte_pixel_y;
-        Verarbeiten(z.ev);
+        Knopf(z.ev);
         n++;
     }
     t.warteschlange.erase(t.warteschlange.begin(), t.warteschlange.begin() + static_cast<long>(n));
@@ -135,12 +143,10 @@ void Host_Ereignis(const Host_Event& ev, void*)
 {
     Treiber& t = T();
     if (ev.art == HOST_EV_MOUSE_MOVE) {
-        Verarbeiten(ev);
+        Bewegung(ev.x, ev.y);
     } else if (ev.art == HOST_EV_MOUSE_BUTTON) {
         // the position goes on at once; only the button change may wait
-        Host_Event bewegung = ev;
-        bewegung.art = HOST_EV_MOUSE_MOVE;
-        Verarbeiten(bewegung);
+        Bewegung(ev.x, ev.y);
         t.warteschlange.push_back({ev, 0});
         Nachliefern(nullptr);
     }

@@ -10,7 +10,9 @@
 // of host time: a release that comes sooner (a tap on a touchpad, a press and
 // release between two polls of a busy screen) is held back and delivered at the
 // first poll point after that time, so every loop that polls the buttons sees
-// the click.
+// the click. A button change held back keeps the place where it was made: the
+// handler gets that place with it, while the position (03h, the move events)
+// stays where the last move put the hand.
 
 #include <cstdint>
 #include <vector>
@@ -45,9 +47,9 @@ bool Maus_Treiber_Cursor_Sichtbar();
 int Maus_Treiber_Status(int* x, int* y);
 // 04h: moves the driver's position (units, clamped to the limits).
 void Maus_Treiber_Setze_Position(int x, int y);
-// An unattended run's hand (pixels): where its script put the pointer. A
-// button change still held back is delivered there, where the hand now is,
-// not where the script's last click was, and the motion counters go on from it.
+// An unattended run's hand (pixels): where its script put the pointer. The
+// finger presses there next, and the motion counters go on from it; a button
+// change still held back keeps the place where it was made.
 void Maus_Treiber_Hand(int x, int y);
 // An unattended run's finger: the buttons change now, where the hand is now,
 // as a button event of the window would there (a release held back the same

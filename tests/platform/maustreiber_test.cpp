@@ -37,6 +37,7 @@ protected:
 
 }  // namespace
 
+// The release comes late, but where it was made; the hand stays where it went.
 TEST_F(Maustreiber_Test, AQuickReleaseIsHeldBackUntilThePressHasBeenSeenLongEnough)
 {
     Bewegung(10, 20);
@@ -54,8 +55,43 @@ TEST_F(Maustreiber_Test, AQuickReleaseIsHeldBackUntilThePressHasBeenSeenLongEnou
     EXPECT_EQ(aufrufe[1].bedingung, MAUS_BEWEGT);
     Host_Advance_Us(1);
     ASSERT_EQ(aufrufe.size(), 3u);
-    EXPECT_EQ(aufrufe[2], (Aufruf{MAUS_LINKS_LOS, 0, 44, 80}));
-    EXPECT_EQ(Maus_Treiber_Status(nullptr, nullptr), 0);
+    EXPECT_EQ(aufrufe[2], (Aufruf{MAUS_LINKS_LOS, 0, 40, 80}));
+    int x = 0, y = 0;
+    EXPECT_EQ(Maus_Treiber_Status(&x, &y), 0);
+    EXPECT_EQ(x, 44) << "the position stays with the hand";
+    EXPECT_EQ(y, 80);
+}
+
+// Two quick clicks, the hand gone on before the driver hands out the first
+// release: the release, the second press and its release each carry the place
+// where they were made, and no move takes the hand back there.
+TEST_F(Maustreiber_Test, HeldBackButtonChangesKeepTheirOwnPlaceAndLeaveTheHand)
+{
+    Bewegung(10, 20);
+    Host_Poll();
+    aufrufe.clear();
+    Taste(1, 10, 20);
+    Taste(0, 10, 20);
+    Taste(1, 12, 20);
+    Taste(0, 12, 21);
+    Bewegung(100, 200);
+    Host_Poll();
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);  // the first release, the second press
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);  // the second release
+    const std::vector<Aufruf> erwartet = {
+        {MAUS_LINKS_GEDRUECKT, 1, 40, 80},
+        {MAUS_BEWEGT, 1, 48, 80},  // the events' own moves are not held back
+        {MAUS_BEWEGT, 1, 48, 84},
+        {MAUS_BEWEGT, 1, 400, 800},
+        {MAUS_LINKS_LOS, 0, 40, 80},
+        {MAUS_LINKS_GEDRUECKT, 1, 48, 80},
+        {MAUS_LINKS_LOS, 0, 48, 84},
+    };
+    EXPECT_EQ(aufrufe, erwartet);
+    int x = 0, y = 0;
+    Maus_Treiber_Status(&x, &y);
+    EXPECT_EQ(x, 400);
+    EXPECT_EQ(y, 800);
 }
 
 TEST_F(Maustreiber_Test, EventsBehindAHeldBackReleaseKeepTheirOrder)

@@ -92,18 +92,50 @@ uint64_t Rechts_Und_Weg(uint64_t t, int x, int y, int nx, int ny)
     return Knopf_Mit_Der_Bewegung(2, t, x, y, nx, ny);
 }
 
+// Two quick clicks on the button (let go sooner than the driver shows a
+// button up), the hand going on the moment the second is let go: the driver
+// hands the first release and the whole second click over after the move.
+uint64_t Zwei_Schnell_Und_Weg(uint64_t t, int x, int y, int nx, int ny)
+{
+    constexpr uint64_t TIPP = 10000;
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    Host_Script_Event(t + VOR, Maus_Knopf(1, x, y));
+    Host_Script_Event(t + VOR + TIPP, Maus_Knopf(0, x, y));
+    Host_Script_Event(t + VOR + 2 * TIPP, Maus_Knopf(1, x, y));
+    Host_Script_Event(t + VOR + 3 * TIPP, Maus_Knopf(0, x, y));
+    Host_Script_Event(t + VOR + 3 * TIPP, Maus_Bewegung(nx, ny));
+    return t + VOR + 3 * TIPP + 2 * GEHALTEN + 100000;
+}
+
+// Pressed on the button and held there a while (the page shows it pressed),
+// then slid off in a few steps onto the neighbour with the button down, and
+// let go there.
+uint64_t Abgerutscht(uint64_t t, int x, int y, int nx, int ny)
+{
+    constexpr uint64_t HALTEN = 250000, SCHRITT = 20000;
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    Host_Script_Event(t + VOR, Maus_Knopf(1, x, y));
+    uint64_t z = t + VOR + HALTEN;
+    for (int s = 1; s <= 4; s++, z += SCHRITT)
+        Host_Script_Event(z, Maus_Bewegung(x + (nx - x) * s / 4, y + (ny - y) * s / 4));
+    Host_Script_Event(z + SCHRITT, Maus_Knopf(0, nx, ny));
+    return z + SCHRITT + 100000;
+}
+
 }  // namespace
 
 const std::vector<Druck_Fall>& Druck_Faelle()
 {
     static const std::vector<Druck_Fall> faelle = {
         {"pressed and let go, the hand gone on before the page looks", 1, 1, Weg_Vor_Der_Runde},
-        {"the press arriving with the move", 1, 1, Mit_Der_Bewegung},
-        {"held across a round, let go after the hand went on", 1, 1, Gehalten_Eine_Runde, GEHALTEN},
-        {"held across many rounds, let go after the hand went on", 1, 1, Gehalten_Viele_Runden, 600000},
+        {"the press arriving with the move", 1, 1, Mit_Der_Bewegung, 0, false},
+        {"held across a round, let go after the hand went on", 1, 1, Gehalten_Eine_Runde, GEHALTEN, false},
+        {"held across many rounds, let go after the hand went on", 1, 1, Gehalten_Viele_Runden, 600000, false},
         {"let go before the page looks", 1, 1, Los_Vor_Der_Runde},
         {"two quick presses, the second as soon as the first is let go", 1, 2, Zwei_Schnell},
-        {"a right press, the hand going on", 2, 1, Rechts_Und_Weg},
+        {"two quick presses, the hand moving on at once", 1, 2, Zwei_Schnell_Und_Weg},
+        {"held on the button and slid off before the release", 1, 1, Abgerutscht, 250000, false},
+        {"a right press, the hand going on", 2, 1, Rechts_Und_Weg, 0, false},
     };
     return faelle;
 }
@@ -118,6 +150,8 @@ const std::vector<Druck_Fall>& Druck_Faelle_Links()
     }();
     return links;
 }
+
+int Druck_Fall_Klicks(const Druck_Fall& f) { return f.los_auf_knopf ? f.druecke : 0; }
 
 std::string Druck_Fall_Name(const testing::TestParamInfo<Druck_Fall>& info)
 {

@@ -3,10 +3,15 @@
 // clicks. A busy machine, or a quick hand, hands a press over together with
 // the move after it; a press may be held across one round of the page or
 // several, be let go before the page looks, come twice in quick turn, or be
-// a right press. In every case the page acts on the button that was pressed,
-// once for each press, never on the neighbour the hand went on to, and loses
-// none. Each page's test runs the table over one of its buttons and a
-// neighbouring one (see the mouse's own test for the reader itself).
+// a right press, or be held on the button and slid off before the release. In
+// every case the page acts on the button that was pressed, never on the
+// neighbour the hand went on to, and loses none: a button whose press acts
+// (an icon, a lamp, a field of the page) once for each press; a button whose
+// release decides (a text button, an F-key, a requester's button, a key of
+// the calculator) once for each press let go on it, and not at all for a
+// press let go off it, and nothing else on the page acts on that press either.
+// Each page's test runs the table over one of its buttons and a neighbouring
+// one (see the mouse's own test for the reader itself).
 
 #include <gtest/gtest.h>
 
@@ -27,7 +32,14 @@ struct Druck_Fall {
     // with the button let go, or arrives with the press): a drag on a page
     // that has one.
     uint64_t ziehen_nach = 0;
+    // Whether each release falls on the button pressed (the hand goes on
+    // after it) or away from it, where the hand has gone with the button down.
+    bool los_auf_knopf = true;
 };
+
+// The clicks a button whose release decides gets from the case's presses:
+// each press, when it is let go on the button; none, when it is let go off it.
+int Druck_Fall_Klicks(const Druck_Fall& f);
 
 // Every case; Druck_Faelle_Links those of the left button alone.
 const std::vector<Druck_Fall>& Druck_Faelle();

@@ -111,16 +111,15 @@ TEST_F(FTasten_Test, APressOnAFilledSlotReleasedOutsideDoesNothing)
     EXPECT_EQ(Menu_Zustand.ftaste_hover, -1) << "off the bar: nothing hovered";
 }
 
-// The press cases over neighbouring filled slots: a left press jumps to the
-// page of the slot it was made on, once, never to the neighbour the hand went
-// on to; a right press jumps nowhere. A press the key showed held under the
-// hand and that left it before the release is taken back, as above.
+// The press cases over neighbouring filled slots: a left press let go on the
+// slot it was made on jumps to its page, once; one let go off it jumps
+// nowhere; never to the neighbour the hand went on to; a right press jumps
+// nowhere. A left press is the slot's either way: no other reader gets it.
 class FTasten_Druck_Faelle : public FTasten_Test, public testing::WithParamInterface<Druck_Fall> {};
 
 TEST_P(FTasten_Druck_Faelle, EachPressJumpsForTheSlotItWasMadeOn)
 {
     const Druck_Fall& f = GetParam();
-    const bool zurueck = std::string(f.name).find("held across") != std::string::npos;
     for (FTaste& s : FTasten) {
         std::snprintf(s.Text, sizeof s.Text, "Tabelle");
         s.Ziel = 57;
@@ -129,14 +128,17 @@ TEST_P(FTasten_Druck_Faelle, EachPressJumpsForTheSlotItWasMadeOn)
     for (const auto& p : {std::pair{1, 2}, std::pair{6, 5}, std::pair{9, 8}}) {
         const FTaste &a = FTasten[p.first], &b = FTasten[p.second];
         int zaehler[FTASTEN_ANZAHL] = {};
+        Maus_Klicks andere;  // another reader of the page
+        andere.Start();
         const uint64_t ende = f.skript(Host_Time_Us() + 1000, a.X + 20, a.Y + 10, b.X + 20, b.Y + 10);
         while (Host_Time_Us() < ende + 20000) {
             Host_Advance_Us(5000);
             const int i = Handle_FTasten(FTasten, 2, finanzen);
             if (i >= 0) zaehler[i]++;
         }
-        EXPECT_EQ(zaehler[p.first], f.knopf == 1 && !zurueck ? f.druecke : 0) << "slot " << p.first;
+        EXPECT_EQ(zaehler[p.first], Druck_Fall_Klicks(f)) << "slot " << p.first;
         EXPECT_EQ(zaehler[p.second], 0) << "its neighbour " << p.second;
+        EXPECT_EQ(andere.Naechster(nullptr), f.knopf == 2) << "a left press was the slot's, jump or not";
     }
 }
 

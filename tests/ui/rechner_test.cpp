@@ -162,8 +162,9 @@ TEST_F(Rechner_Test, APressArrivingWithThePointerCountsOnTheFieldItWasMadeOn)
 }
 
 // The press cases on a preset, the hand going on to the next field: the
-// preset pressed is the value booked (OK after it), never the neighbour's; a
-// right press cancels.
+// preset pressed and let go there is the value booked (OK after it), never
+// the neighbour's; one let go off it books nothing (OK keeps the start
+// value); a right press cancels.
 class Rechner_Druck_Faelle : public Rechner_Test, public testing::WithParamInterface<Druck_Fall> {};
 
 TEST_P(Rechner_Druck_Faelle, APressedPresetBooksWhatItShows)
@@ -178,8 +179,9 @@ TEST_P(Rechner_Druck_Faelle, APressedPresetBooksWhatItShows)
         const auto [nx, ny] = Feld(p.second);
         const uint64_t ende = f.skript(Host_Time_Us() + 30000, x, y, nx, ny);
         Ui_Spiel_Klick(Tx(13), Ty(13), 1, ende + 100000);
-        EXPECT_EQ(Show_Rechner("Anzahl", 0, 5000, 1000, 1, 1000, 0), f.knopf == 1 ? 1000 * p.first : -1)
-            << "preset " << p.first;
+        const int32_t start = Rechner_Vorgaben(0, 5000, 1000, 1, 1000, 0).start;
+        const int32_t erwartet = f.knopf == 2 ? -1 : Druck_Fall_Klicks(f) ? 1000 * p.first : start;
+        EXPECT_EQ(Show_Rechner("Anzahl", 0, 5000, 1000, 1, 1000, 0), erwartet) << "preset " << p.first;
         while (Host_Events_Pending()) Host_Advance_Us(10000);
     }
 }

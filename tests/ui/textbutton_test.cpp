@@ -206,19 +206,21 @@ TEST_F(TextButton_Test, AQuickClickArrivingWithThePointerCountsAtEveryPollPoint)
 }
 
 // The press cases over neighbouring buttons, for both forms of the group: a
-// left press clicks the button it was made on, once, never the neighbour the
-// hand went on to; a right press clicks none. A press the group showed held
-// on its button and that left it before the release is no click.
+// left press let go on the button it was made on clicks it, once; one let go
+// off it (the hand gone on with the button down) clicks nothing; never the
+// neighbour the hand went on to; a right press clicks none. A left press is
+// the button's either way: no other reader of the page gets it.
 class TextButton_Druck_Faelle : public TextButton_Test, public testing::WithParamInterface<Druck_Fall> {};
 
 TEST_P(TextButton_Druck_Faelle, EachPressClicksTheButtonItWasMadeOn)
 {
     const Druck_Fall& f = GetParam();
-    const bool zurueck = std::string(f.name).find("held across") != std::string::npos;
     for (const bool warten : {true, false})
         for (const auto& p : {std::pair{0, 1}, std::pair{2, 1}}) {
             SCOPED_TRACE(warten ? "waiting form" : "hover form");
             Draw_TextButtons(&Screen_Bild, gruppe, 3);
+            Maus_Klicks andere;  // another reader of the page
+            andere.Start();
             int zaehler[3] = {};
             const uint64_t ende = f.skript(Host_Time_Us() + 1000, gruppe[p.first].X + 30, gruppe[p.first].Y + 8,
                                            gruppe[p.second].X + 30, gruppe[p.second].Y + 8);
@@ -229,8 +231,11 @@ TEST_P(TextButton_Druck_Faelle, EachPressClicksTheButtonItWasMadeOn)
                 const int i = warten ? Abfragen() : Handle_TextButtons_Hover(hintergrund, gruppe, 3, 0, 0);
                 if (i >= 0) zaehler[i]++;
             }
-            EXPECT_EQ(zaehler[p.first], f.knopf == 1 && !zurueck ? f.druecke : 0) << "button " << p.first;
+            EXPECT_EQ(zaehler[p.first], Druck_Fall_Klicks(f)) << "button " << p.first;
             EXPECT_EQ(zaehler[p.second], 0) << "its neighbour " << p.second;
+            // a left press was the button's, clicked or not; a right one is the page's
+            EXPECT_EQ(andere.Naechster(nullptr), f.knopf == 2) << "the page's other reader";
+            if (f.knopf == 1) EXPECT_EQ(Get_Maus_Buttons(), 0) << "the any-press check";
         }
 }
 
