@@ -186,9 +186,14 @@ void Einrollen(const Regler* r, int ende_x, int ende_y, int ende_frame)
         w.frame = Naechster_Frame(weg[s + 1].frame, tiefer > 0 ? (tiefer + 2) / 3 : 0, r->Frames);
     }
 
+    // a button held, or a press made meanwhile (let go again between two
+    // steps), puts the ball at its end at once; the press stays the player's
+    // click on whatever lies under it
+    Maus_Klicks klicks;
+    klicks.Start();
     const Schritt* vorher = nullptr;
     for (int s = 0; s <= ROLL_SCHRITTE; s++) {
-        if (Get_Maus_Buttons() != 0) s = ROLL_SCHRITTE;
+        if (klicks.Naechster(nullptr) || Get_Maus_Gehalten() != 0) s = ROLL_SCHRITTE;
         Host_Delay_Ms(static_cast<uint32_t>(pause));
         const Schritt& w = weg[s];
         if (vorher) {
@@ -340,6 +345,8 @@ int Regler_Zeichnen(Regler* r, Bild* bild, int wert_x, int wert_y)
     }
 
     bool geaendert = false, gezogen = false;
+    Maus_Klick druck;  // the press that took the knob
+    druck.Nummer = Maus_Druck_Nummer();
     Griff gx, gy;
     // only a slider under the pointer asks for the button: the sliders of a
     // page asking in turn would end a kept click before the checks after them
@@ -383,8 +390,12 @@ int Regler_Zeichnen(Regler* r, Bild* bild, int wert_x, int wert_y)
     }
     Regler_Wert = -1;
     Regler_Aktuell = nullptr;
-    // the end of a drag is reported once (the default label takes itself away)
-    if (gezogen) Rueckruf_Geben(r);
+    // the end of a drag is reported once (the default label takes itself
+    // away); the press was the slider's, no other rule of the page acts on it
+    if (gezogen) {
+        Rueckruf_Geben(r);
+        Maus_Klick_Verbrauchen(druck);
+    }
     anzeige.bild = Free_Bild(anzeige.bild);
     anzeige.regler = nullptr;
 

@@ -144,9 +144,16 @@ void Klick_Warten()
 {
     Maus_Loslassen_Warten();
     if (Auto_Klick) return;
+    // the press that goes on is one made from now on, and it is this wait's
+    Maus_Klicks klicks;
+    klicks.Start();
+    Maus_Klick k;
+    bool gekommen = false;
     do {
         Eingabe_Abfragen();
-    } while (Get_Maus_Buttons() == 0 && !Host_Quit_Requested());
+        gekommen = klicks.Naechster(&k);
+    } while (!gekommen && !Host_Quit_Requested());
+    if (gekommen) Maus_Klick_Verbrauchen(k);
     Hilfs_Zaehler[0] = 0;
 }
 

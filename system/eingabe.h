@@ -50,7 +50,8 @@ bool Modal_Abfragen();
 // wait, the click wait and the key wait give up when the program is asked to
 // end (the window closed): no one is left at the mouse.
 void Maus_Loslassen_Warten();
-// Waits for the release, then for the next press (not for its release).
+// Waits for the release, then for the next press (not for its release),
+// taken from a reader of its own and spent: no page after acts on it.
 void Klick_Warten();
 void Maus_Position(int16_t* x, int16_t* y);
 // Waits for a key and returns it (in Tasten_Puffer as well).

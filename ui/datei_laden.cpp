@@ -181,11 +181,14 @@ int Datei_Gewaehlt(const std::string& name, char* ergebnis)
         const int b = Handle_TextButtons(z.fenster, knoepfe, anzahl, z.x, z.y);
         if (b == 0) return 1;
         if (b == 1) return 0;
-        if (Get_Maus_Buttons() == 2) return -1;
-        // a click on the preview goes back to the list
+        // a right press anywhere cancels; a left click on the preview goes
+        // back to the list
         Maus_Klick k;
         bool vorschau = false;
-        while (klicks.Naechster(&k)) vorschau |= Klick_In_Rect(k, z.x + 100, z.y + 60, 240, 160);
+        while (klicks.Naechster(&k)) {
+            if (k.Taste == 2) return -1;
+            vorschau |= Klick_In_Rect(k, z.x + 100, z.y + 60, 240, 160);
+        }
         if (vorschau) {
             Maus_Loslassen_Warten();
             return 0;

@@ -36,8 +36,13 @@ void Blenden(Bild* panel, Bild* ziel, int x, int y)
         Direkt(panel, ziel, x, y);
         return;
     }
+    // the left button held, or a left press made meanwhile (let go again
+    // between two steps), shows the panel at once; the press stays the
+    // player's click on whatever lies under it
+    Maus_Klicks klicks;
+    klicks.Start();
     for (int stufe = 0; stufe <= 16; stufe += 4) {
-        if (Get_Maus_Buttons() == 1) stufe = 16;
+        if (klicks.Links(nullptr, nullptr) || Get_Maus_Gehalten() == 1) stufe = 16;
         Blit_Bild(ziel, x, y, w, h, misch, 0, 0);
         Blend_Bild(misch, panel, misch, x, y, BLEND_MISCHEN, stufe);
         Blit_Bild(misch, 0, 0, w, h, &Screen_Bild, x, y);

@@ -142,6 +142,9 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
     const int gesicht = Manager_Aktuell < 4 ? Manager[Manager_Aktuell].Portrait : -1;
     Draw_Manager_Bild(gesicht, box, GESICHT_XY, GESICHT_XY, GESICHT_SEITE, GESICHT_SEITE);
     if (anzahl > 0) Draw_TextButtons(box, knoepfe, anzahl);
+    // the box's own presses: those made from now on, as for its buttons
+    Maus_Klicks klicks;
+    klicks.Start(false);
     Weich_Einblenden(&Screen_Bild, box, REQ_X, REQ_Y);
 
     if (!Sound_Einstellungen[SOUND_KEIN_KLICK_REQUESTER])
@@ -157,9 +160,16 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
         while (antwort == 0) {
             const int b = Handle_TextButtons(box, knoepfe, anzahl, REQ_X, REQ_Y);
             if (b >= 0) antwort = b + 1;
-            const int tasten = Get_Maus_Buttons();
-            if (tasten == 2) antwort = 2;
-            if (tasten == 1) antwort = 1;
+            // a left press outside the buttons gives the first answer, a right
+            // press anywhere the second; a left press made on a button is that
+            // button's, whether it was let go there or slid off (then the box
+            // stays): its buttons take it, here it is passed over
+            Maus_Klick k;
+            while (antwort == 0 && klicks.Naechster(&k)) {
+                if (k.Taste == 2) antwort = 2;
+                if (k.Taste == 1 && TextButton_Bei(knoepfe, anzahl, REQ_X, REQ_Y, k) < 0) antwort = 1;
+                if (antwort) Maus_Klick_Verbrauchen(k);
+            }
             Taste_Lesen();
             if (Tasten_Puffer.Taste == 13) antwort = 1;
             if (Tasten_Puffer.Taste == 32) antwort = 2;
@@ -167,8 +177,11 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
             Tasten_Puffer.Erweitert = -1;
         }
     } else {
-        while (Get_Maus_Buttons() == 0) {
+        // a notice goes at any press
+        Maus_Klick k;
+        while (!klicks.Naechster(&k)) {
         }
+        Maus_Klick_Verbrauchen(k);
     }
     Loslassen();
     Blit_Bild(sicher, 0, 0, REQ_BR, REQ_HO, &Screen_Bild, REQ_X, REQ_Y);

@@ -1,9 +1,11 @@
 #pragma once
 // The requesters through which the game speaks to a manager: a modal 384 x 160
 // box at (128, 100) with a title, the body text, an icon for its kind, the face
-// of the manager whose turn it is and up to two text buttons. Enter or a left
-// click gives the first choice, Space or a right click the second; a notice
-// closes on any click.
+// of the manager whose turn it is and up to two text buttons. A button answers
+// when pressed and let go on it; Enter or a left press outside the buttons
+// gives the first choice, Space or a right press anywhere the second; a notice
+// closes on any press. A left press made on a button is that button's: slid off
+// before the release it answers nothing, and the box stays.
 //
 // Without an open screen (tools, tests of the world model) the box is not
 // drawn and the first choice is taken. Every box is recorded either way.

@@ -123,8 +123,8 @@ TEST_F(Eingabe_Test, TheAutoClicksTimerClickLeavesThePointerWhereTheScriptPutsIt
     EXPECT_EQ(Maus_Zustand.Neu_X, 600);
     EXPECT_EQ(Maus_Zustand.Neu_Y, 440);
     Maus_Los_Stelle(&x, &y);
-    EXPECT_EQ(x, 600) << "let go where the hand is";
-    EXPECT_EQ(y, 440);
+    EXPECT_EQ(x, 234) << "let go where it was pressed: the release the driver held back keeps its place";
+    EXPECT_EQ(y, 180);
     EXPECT_EQ(Host_Events_Pending(), 0u);
 }
 
@@ -136,9 +136,12 @@ TEST_F(Eingabe_Test, ClickWaitFirstWaitsForTheHeldButtonsRelease)
     Host_Script_Event(200000, Knopf(1));
     Host_Set_Auto_Advance_Us(1000);
     Hilfs_Zaehler[0] = 7;
+    Maus_Klicks seite;  // a reader of the page that waits
+    seite.Start();
     Klick_Warten();
     EXPECT_GE(Host_Time_Us(), 200000u);
-    EXPECT_EQ(Get_Maus_Buttons(), 1) << "the press it ended on is still down";
+    EXPECT_EQ(Get_Maus_Gehalten(), 1) << "the press it ended on is still down";
+    EXPECT_FALSE(seite.Naechster(nullptr)) << "both presses were the wait's";
     EXPECT_EQ(Hilfs_Zaehler[0], 0);
 }
 

@@ -2,10 +2,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "gfx/screen.h"
 
+#include "support/druck_faelle.h"
 #include "support/ui_spiel.h"
 #include "system/protokoll.h"
 #include "ui/requester.h"
@@ -99,6 +101,75 @@ TEST_F(Requester_Test, APressAndReleaseBetweenTwoPollsStillClick)
         EXPECT_EQ(Show_Anfrage(1, "Verkaufen?", 0), f.antwort) << f.x;
     }
 }
+
+// The middles of a question's two buttons on the screen.
+constexpr int JA_X = REQ_X + 48 + 36, NEIN_X = REQ_X + 248 + 36, KNOPF_Y = REQ_Y + 120 + 8;
+
+// A press made on a button and slid off it before the release is that
+// button's and no click: not of the button, nor a left press outside the
+// buttons; the box stays, and the next press resting on a button answers as
+// pressed.
+TEST_F(Requester_Test, APressSlidOffAButtonGivesNoAnswerAndTheBoxStays)
+{
+    Knopf_Masken();
+    struct Fall {
+        const char* was;
+        int x, nx, ny;  // pressed on x, slid to (nx, ny) and let go there
+    } const faelle[] = {
+        {"off No onto Yes", NEIN_X, JA_X, KNOPF_Y},
+        {"off No, out of the box", NEIN_X, 600, 20},
+        {"off No, into the box's text", NEIN_X, 320, 160},
+        {"off Yes onto No", JA_X, NEIN_X, KNOPF_Y},
+        {"off Yes, out of the box", JA_X, 40, 400},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const uint64_t t = Host_Time_Us() + 30000;
+        Host_Script_Event(t, Maus_Bewegung(f.x, KNOPF_Y));
+        Host_Script_Event(t + 20000, Maus_Knopf(1, f.x, KNOPF_Y));
+        Host_Script_Event(t + 220000, Maus_Bewegung(f.nx, f.ny));
+        Host_Script_Event(t + 240000, Maus_Knopf(0, f.nx, f.ny));
+        // then a press resting on No
+        const uint64_t nein = Ui_Spiel_Klick(NEIN_X, KNOPF_Y, 1, t + 600000);
+        Requester_Reset();
+        EXPECT_EQ(Show_Anfrage(1, "ELFM beenden?", 0), 0);
+        EXPECT_GE(Host_Time_Us(), nein) << "the answer came with the second press";
+        EXPECT_EQ(Requester_Aufrufe().size(), 1u);
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+}
+
+// The press cases on each button of a question, the hand going on to the
+// other one: a press let go on the button pressed answers as that button,
+// once, at once; one let go off it answers nothing (a press resting on No
+// answers later); a right press gives the second answer wherever it was made.
+class Requester_Druck_Faelle : public Requester_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Requester_Druck_Faelle, APressAnswersForTheButtonItWasMadeOnOnlyWhenLetGoThere)
+{
+    const Druck_Fall& f = GetParam();
+    Knopf_Masken();
+    for (const auto& [x, nx, antwort] : {std::tuple{NEIN_X, JA_X, 0}, std::tuple{JA_X, NEIN_X, 1}}) {
+        SCOPED_TRACE(x == JA_X ? "on Yes" : "on No");
+        const uint64_t ende = f.skript(Host_Time_Us() + 30000, x, KNOPF_Y, nx, KNOPF_Y);
+        const uint64_t nein = Ui_Spiel_Klick(NEIN_X, KNOPF_Y, 1, ende + 200000);
+        const int a = Show_Anfrage(1, "Jugendspieler aufnehmen?", 0);
+        if (f.knopf == 2) {
+            EXPECT_EQ(a, 0) << "a right press";
+            EXPECT_LT(Host_Time_Us(), nein);
+        } else if (Druck_Fall_Klicks(f) > 0) {
+            EXPECT_EQ(a, antwort) << "let go on the button pressed";
+            EXPECT_LT(Host_Time_Us(), nein);
+        } else {
+            EXPECT_EQ(a, 0) << "let go off it: the press resting on No answers";
+            EXPECT_GE(Host_Time_Us(), nein);
+        }
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Maus_Loslassen_Warten();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Requester_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST_F(Requester_Test, TheScreenUnderTheBoxIsRestored)
 {
