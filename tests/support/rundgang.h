@@ -9,11 +9,15 @@
 // on, and every half second the player presses the bars' bottom-right
 // button, the way out of every menu, so a walk never hangs.
 //
+// The walks' buttons (the bars' round buttons, the match's buttons) act at
+// the press, wherever the hand lets go; the buttons of a question's box are
+// text buttons, whose release decides.
+//
 // A question the walk meets in a box is answered as a hesitant player
-// answers it: a press on "Nein" held and slid off onto "Ja", then one on
-// "Ja" slid off onto "Nein" (neither is an answer: the box stays, the same
-// box, and no other question comes), then a press resting on the answer the
-// walk wants.
+// answers it: a press on "Nein" slid off onto "Ja", then one on "Ja" slid
+// off onto "Nein" (the press cases whose release falls off the button, in
+// turn; neither is an answer: the box stays, the same box, and no other
+// question comes), then a press resting on the answer the walk wants.
 
 #include <cstdint>
 #include <deque>
@@ -21,6 +25,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "ui/requester.h"
 
 struct Rundgang_Schritt {
     std::string knopf, nachbar;  // the button pressed and the one the hand goes on to
@@ -67,7 +73,7 @@ public:
 
     std::vector<std::string> fehler;     // what went wrong
     std::vector<std::string> gedrueckt;  // the buttons pressed, in turn
-    std::vector<std::string> fragen;     // the questions met and answered, in turn
+    std::vector<std::string> fragen;     // the questions its presses brought and it answered, in turn
     // Every press was made and showed what it was to show (a last press that
     // ends the loop: it was made).
     bool Am_Ende() const { return zustand_ == Zustand::ENDE || zustand_ == Zustand::LETZTER; }
@@ -89,19 +95,23 @@ private:
         Rundgang_Schritt s;
         Art art = Art::FALL;
         std::string weg;  // what it means when what it showed gives way
+        std::string weg_nicht_da = ": what it opens did not come";  // and when it does not come
     };
     static void Poll(void* self);
     void Weiter();
     void Aufgeben(const std::string& wie);
-    void Frage_Stellen(Rundgang_Schritt s);
+    void Frage_Merken(const std::string& text);
+    void Antworten(Requester_Art art, int antwort, const std::function<bool()>& danach);
+    bool Box_Unverhofft();
     bool Frage_Steht();
     uint64_t Box_Abdruck() const;
 
-    size_t fall_;
+    size_t fall_, abrutsch_;  // the next press case, and the next of those slid off
     Zustand zustand_ = Zustand::STEHT;
     Druck druck_;
     std::deque<Druck> folge_;  // the presses a question brought, still to come
     std::string was_;
+    size_t aufrufe_ = 0;  // the questions asked before the last press
     uint64_t frist_ = 0, los_ = 0, stand_seit_ = 0, raus_ = 0;  // los_: the script's last release
     int hook_ = -1;
     // the question standing: its text, the calls asked before it, and the
@@ -109,4 +119,5 @@ private:
     std::string frage_;
     size_t fragen_vorher_ = 0;
     uint64_t box_ = 0;
+    std::function<bool()> danach_;  // what the answer to the question asked shows
 };

@@ -1473,6 +1473,10 @@ TEST_P(Buero_Rundgang_Test, EveryPressOnTheBarsActsOnTheButtonPressedThoughTheHa
     // without one plays in a box
     Spiel_Kennung = 3 + 64;
     Eigene_Daten("high.67");
+    // the options menu opens on the save page, not on a quit question a
+    // walk before left standing
+    Optionen_Seite = OPT_SAVELOAD;
+    Beenden_Wunsch = 0;
     Buero_Rundgang rundgang(untermenu, fall);
     EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
     EXPECT_EQ(rundgang.fehler, std::vector<std::string>{});
@@ -1486,6 +1490,8 @@ TEST_P(Buero_Rundgang_Test, EveryPressOnTheBarsActsOnTheButtonPressedThoughTheHa
         fragen = {"wirklich schon beenden?", "nderungen speichern?"};
     EXPECT_EQ(rundgang.fragen, fragen);
     EXPECT_EQ(Beenden_Wunsch, 0);
+    Optionen_Seite = OPT_SAVELOAD;
+    Beenden_Wunsch = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(
