@@ -9,23 +9,44 @@
 // them off the screen while the main code draws, and what a tick may not draw
 // is skipped, not queued.
 //
-// How a page reads the mouse. A click is judged where it was made: the mouse
-// event handler keeps every press as an event (`Maus_Klick`: its button, the
-// hot spot at the press and its number) in a short queue, and a page takes its
-// clicks from one reader, `Maus_Klicks`: Start when the page is built (and
-// again after a box it opened), then Naechster each round, and hit-test the
-// press's own X/Y, once. A busy machine (or a quick hand) hands a press over
-// together with the move after it, so the pointer's place when the page looks
-// is not where the player clicked; and a press is numbered, so a reader never
-// takes one press twice nor loses the second of two made within one round.
+// How a page reads the mouse. A click is judged where it was made, from the
+// driver up: the mouse driver hands every press and release over with the
+// place where it was made, also one it held back for its shortest press (the
+// hand stays where the last move put it), and the event handler keeps every
+// press as an event (`Maus_Klick`: its button, the hot spot at the press, its
+// number, and its own release once it came) in a short queue. A page takes
+// its presses, left and right, from one reader, `Maus_Klicks`: Start when the
+// page is built (and again after a box it opened), then Naechster each round,
+// and hit-test the press's own X/Y, once. A busy machine (or a quick hand)
+// hands a press over together with the move after it, so the pointer's place
+// when the page looks is not where the player clicked; and a press is
+// numbered, so a reader never takes one press twice nor loses the second of
+// two made within one round. The right press that leaves a page is a
+// Maus_Klick with Taste 2 from the page's reader.
+//
+// A press belongs to the button it was made on, once. A button whose release
+// decides (a text button, an F-key, a requester's button, a key of the
+// calculator) clicks when the press and its release both lie on it, each
+// judged at its own place (Maus_Klick_Los), whatever the hold and however
+// late the page looks: a press slid off the button and let go elsewhere is no
+// click, every time. The way between is not judged: while the button shows
+// down, the hand may already be past a release the driver hands over late.
+// An icon, a lamp or a field of
+// a page acts at the press. Either way the press the button took is spent for
+// every other reader and any-press check (Maus_Klick_Verbrauchen). A rule for
+// a press anywhere (a notice, "click anywhere to go on", the requester's left
+// press outside its buttons) takes its presses from a reader too and passes
+// over a press made on one of the page's buttons.
+//
+// A bar or a group of text buttons needs no reader of its own from the page:
+// it keeps its own. A page that takes its own clicks runs the press table
+// (tests/support/druck_faelle) in its test.
+//
 // The pointer's current place (Maus_In_Rect, Maus_In_Circle, Get_Maus_X/Y,
 // Maus_Hot_Spot, Maus_Position) and the buttons held now (Get_Maus_Gehalten)
 // are for what happens while the button is down and for hovering: a slider's
 // grip, a drag and drop, the band, a glow under the pointer; there the place
-// now is the right one. A button whose release decides takes the release
-// where it was made (Maus_Los_Stelle). Get_Maus_Buttons serves the waits for
-// a release and the loops that only need to know that some press came (a
-// page that any click leaves, the right click that leaves a menu).
+// now is the right one. Get_Maus_Buttons serves the waits for a release.
 
 #include <cstddef>
 #include <cstdint>

@@ -124,6 +124,8 @@ uint64_t Abgerutscht(uint64_t t, int x, int y, int nx, int ny)
 
 }  // namespace
 
+// No two cases of two presses stand side by side: a walk that must not press
+// twice at one place takes the next case instead.
 const std::vector<Druck_Fall>& Druck_Faelle()
 {
     static const std::vector<Druck_Fall> faelle = {
@@ -133,8 +135,8 @@ const std::vector<Druck_Fall>& Druck_Faelle()
         {"held across many rounds, let go after the hand went on", 1, 1, Gehalten_Viele_Runden, 600000, false},
         {"let go before the page looks", 1, 1, Los_Vor_Der_Runde},
         {"two quick presses, the second as soon as the first is let go", 1, 2, Zwei_Schnell},
-        {"two quick presses, the hand moving on at once", 1, 2, Zwei_Schnell_Und_Weg},
         {"held on the button and slid off before the release", 1, 1, Abgerutscht, 250000, false},
+        {"two quick presses, the hand moving on at once", 1, 2, Zwei_Schnell_Und_Weg},
         {"a right press, the hand going on", 2, 1, Rechts_Und_Weg, 0, false},
     };
     return faelle;

@@ -27,14 +27,6 @@ constexpr int PLATTE_X[2] = {100 + 32 + 16, 100 + 2 * 32 + 16};
 // a press on a player not marked picks him up when still held after this
 constexpr uint64_t PICK_UP_US = 200000;
 
-std::vector<Druck_Fall> Einzelne_Druecke()
-{
-    std::vector<Druck_Fall> v;
-    for (const Druck_Fall& f : Druck_Faelle())
-        if (f.druecke == 1) v.push_back(f);
-    return v;
-}
-
 // Manager 0 with club 5 and a full squad before a match, the eleven low on
 // the pitch (none reaches into the bench row); the board built.
 class Aufstellung_Seite_Test : public Ui_Spiel, public testing::WithParamInterface<Druck_Fall> {
@@ -84,9 +76,8 @@ protected:
 // is a drag that ends where it began, so it moves nobody and takes the mark
 // away; only a press held while the hand goes on (on a player not marked:
 // held past the pick-up) drags him onto the neighbour. A right press does
-// nothing. One press a case: the board waits after a press without polling,
-// so the driver hands a second press made meanwhile over where the hand is
-// by then.
+// nothing. Two quick clicks mark him and take the mark away again, each
+// where it was made.
 TEST_P(Aufstellung_Seite_Test, APressActsOnThePlayerPressed)
 {
     const Druck_Fall& f = GetParam();
@@ -107,7 +98,8 @@ TEST_P(Aufstellung_Seite_Test, APressActsOnThePlayerPressed)
             std::swap(erwartet[p], erwartet[n]);
             aktuell = -1;
         } else if (f.knopf == 1) {
-            aktuell = markiert ? -1 : p;
+            // each click marks him, or takes the mark away
+            aktuell = ((markiert ? 1 : 0) + f.druecke) % 2 ? p : -1;
         }
         Laufen(f.skript(Host_Time_Us() + 20000, PLATTE_X[0], PLATTE_Y, PLATTE_X[1], PLATTE_Y));
         EXPECT_EQ(Aufstellung_Aktuell, aktuell);
@@ -115,6 +107,6 @@ TEST_P(Aufstellung_Seite_Test, APressActsOnThePlayerPressed)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Aufstellung_Seite_Test, testing::ValuesIn(Einzelne_Druecke()), Druck_Fall_Name);
+INSTANTIATE_TEST_SUITE_P(Faelle, Aufstellung_Seite_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace
