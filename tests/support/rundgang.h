@@ -8,11 +8,25 @@
 // then another), is noted and the player leaves: the guard's auto-click is
 // on, and every half second the player presses the bars' bottom-right
 // button, the way out of every menu, so a walk never hangs.
+//
+// The walks' buttons (the bars' round buttons, the match's buttons) act at
+// the press, wherever the hand lets go; the buttons of a question's box are
+// text buttons, whose release decides.
+//
+// A question the walk meets in a box is answered as a hesitant player
+// answers it: a press on "Nein" slid off onto "Ja", then one on "Ja" slid
+// off onto "Nein" (the press cases whose release falls off the button, in
+// turn; neither is an answer: the box stays, the same box, and no other
+// question comes), then a press resting on the answer the walk wants.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "ui/requester.h"
 
 struct Rundgang_Schritt {
     std::string knopf, nachbar;  // the button pressed and the one the hand goes on to
@@ -22,9 +36,28 @@ struct Rundgang_Schritt {
     // press then takes the next case instead of two quick presses.
     bool wechselt = false;
     // What the press shows and keeps showing; empty: the press ends the
-    // loop the walk runs in, which must not poll again after it.
+    // loop the walk runs in, which must not poll again after it. For a
+    // press that brings a question: what the answer shows.
     std::function<bool()> steht;
+    // The question the press brings up in a box (a piece of its text);
+    // empty: none. It is answered by `antwort`: 1 the first button ("Ja"),
+    // 2 the second ("Nein").
+    std::string frage;
+    int antwort = 2;
 };
+
+// A press on `knopf` at (x, y), the hand going on to `nachbar` at (nx, ny).
+inline Rundgang_Schritt Rundgang_Druck(std::string knopf, std::string nachbar, int x, int y, int nx, int ny)
+{
+    Rundgang_Schritt s;
+    s.knopf = std::move(knopf);
+    s.nachbar = std::move(nachbar);
+    s.x = x;
+    s.y = y;
+    s.nx = nx;
+    s.ny = ny;
+    return s;
+}
 
 class Rundgang {
 public:
@@ -40,6 +73,7 @@ public:
 
     std::vector<std::string> fehler;     // what went wrong
     std::vector<std::string> gedrueckt;  // the buttons pressed, in turn
+    std::vector<std::string> fragen;     // the questions its presses brought and it answered, in turn
     // Every press was made and showed what it was to show (a last press that
     // ends the loop: it was made).
     bool Am_Ende() const { return zustand_ == Zustand::ENDE || zustand_ == Zustand::LETZTER; }
@@ -54,14 +88,36 @@ protected:
 
 private:
     enum class Zustand { STEHT, WARTET, LETZTER, ENDE, AUS };
+    // how a press is made: as the press case in turn has it, held on the
+    // button and slid off before the release, or resting on the button
+    enum class Art { FALL, ABGERUTSCHT, RUHIG };
+    struct Druck {
+        Rundgang_Schritt s;
+        Art art = Art::FALL;
+        std::string weg;  // what it means when what it showed gives way
+        std::string weg_nicht_da = ": what it opens did not come";  // and when it does not come
+    };
     static void Poll(void* self);
     void Weiter();
     void Aufgeben(const std::string& wie);
+    void Frage_Merken(const std::string& text);
+    void Antworten(Requester_Art art, int antwort, const std::function<bool()>& danach);
+    bool Box_Unverhofft();
+    bool Frage_Steht();
+    uint64_t Box_Abdruck() const;
 
-    size_t fall_;
+    size_t fall_, abrutsch_;  // the next press case, and the next of those slid off
     Zustand zustand_ = Zustand::STEHT;
-    Rundgang_Schritt schritt_;
+    Druck druck_;
+    std::deque<Druck> folge_;  // the presses a question brought, still to come
     std::string was_;
+    size_t aufrufe_ = 0;  // the questions asked before the last press
     uint64_t frist_ = 0, los_ = 0, stand_seit_ = 0, raus_ = 0;  // los_: the script's last release
     int hook_ = -1;
+    // the question standing: its text, the calls asked before it, and the
+    // box's face once it stood (0: not yet taken)
+    std::string frage_;
+    size_t fragen_vorher_ = 0;
+    uint64_t box_ = 0;
+    std::function<bool()> danach_;  // what the answer to the question asked shows
 };

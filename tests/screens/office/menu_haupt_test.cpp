@@ -28,6 +28,7 @@
 #include "screens/squad/menu_setup.h"
 #include "screens/squad/menu_spieler.h"
 #include "setup/editor.h"
+#include "setup/editor_daten.h"
 #include "setup/menu_optionen.h"
 #include "setup/spielstand.h"
 #include "support/datei_aenderungen.h"
@@ -1466,19 +1467,18 @@ private:
         int n = i;
         for (int d = 1; d < anzahl && n == i; d++)
             if (leiste[(i + d) % anzahl].Aktiv) n = (i + d) % anzahl;
-        return {leiste[i].Text, leiste[n].Text, leiste[i].X + 24, leiste[i].Y + 24,
-                leiste[n].X + 24, leiste[n].Y + 24, false, {}};
+        return Rundgang_Druck(leiste[i].Text, leiste[n].Text, leiste[i].X + 24, leiste[i].Y + 24,
+                              leiste[n].X + 24, leiste[n].Y + 24);
     }
 
     // Left out: the toto page shows only with the week's toto matches, which
-    // this world has not (its button leads to the training page); "ELFM
-    // beenden" asks in a box whether to quit, which the requester's own
-    // tests answer; "Neuer Spieler" leaves the menu for a new manager's
-    // set-up screens, which their own tests walk.
+    // this world has not (its button leads to the training page); "Neuer
+    // Spieler" leaves the menu for a new manager's set-up screens, which
+    // their own tests walk.
     static bool Ausgelassen(const Buero_Untermenu& u, int knopf)
     {
         return (u.leiste == Setup_FButtons && knopf == 4) ||
-               (u.leiste == Optionen_FButtons && (knopf == OPT_BEENDEN || knopf == OPT_NEUER_SPIELER));
+               (u.leiste == Optionen_FButtons && knopf == OPT_NEUER_SPIELER);
     }
 
     bool Naechster(Rundgang_Schritt& s) override
@@ -1489,15 +1489,21 @@ private:
             s.wechselt = true;
             s.steht = [&u] { return Hintergrund_Ist(u.hintergrund); };
         } else if (knopf_ < UNTERMENU_ZURUECK) {
-            // leaving the data editor asks whether to keep its changes: no,
-            // the world file stays as it is
-            if (u.leiste == Optionen_FButtons && Optionen_Seite == OPT_EDITOR && Editor_Zustand.offen &&
-                !Editor_Zustand.erledigt)
-                Requester_Antworten({0});
+            // leaving the data editor with its data loaded asks whether to
+            // keep the changes: no, the world file stays as it is
+            const bool editor_fragt = u.leiste == Optionen_FButtons && Optionen_Seite == OPT_EDITOR &&
+                                      Editor_Zustand.offen && !Editor_Zustand.erledigt && Editor_Daten_Da();
             do knopf_++;
             while (knopf_ < UNTERMENU_ZURUECK && (!u.leiste[knopf_].Aktiv || Ausgelassen(u, knopf_)));
             s = Druck(u.leiste, knopf_, FBUTTON_LEISTE);
-            if (knopf_ < UNTERMENU_ZURUECK) {
+            if (editor_fragt) s.frage = "nderungen speichern?";
+            if (u.leiste == Optionen_FButtons && knopf_ == OPT_BEENDEN) {
+                // the quit question: no, the game goes on on the page it
+                // stands over
+                const int32_t vorher = *u.seite == OPT_BEENDEN ? int32_t(OPT_SAVELOAD) : *u.seite;
+                s.frage = "wirklich schon beenden?";
+                s.steht = [&u, vorher] { return *u.seite == vorher && !Beenden_Wunsch; };
+            } else if (knopf_ < UNTERMENU_ZURUECK) {
                 // some pages bring a background of their own
                 const int seite = knopf_;
                 s.steht = [&u, seite] { return !Hintergrund_Ist("hghauptm.all") && *u.seite == seite; };
@@ -1533,12 +1539,25 @@ TEST_P(Buero_Rundgang_Test, EveryPressOnTheBarsActsOnTheButtonPressedThoughTheHa
     // without one plays in a box
     Spiel_Kennung = 3 + 64;
     Eigene_Daten("high.67");
+    // the options menu opens on the save page, not on a quit question a
+    // walk before left standing
+    Optionen_Seite = OPT_SAVELOAD;
+    Beenden_Wunsch = 0;
     Buero_Rundgang rundgang(untermenu, fall);
     EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
     EXPECT_EQ(rundgang.fehler, std::vector<std::string>{});
     EXPECT_TRUE(rundgang.Am_Ende()) << "the turn ended before \"Zudada\"";
     ASSERT_GE(rundgang.gedrueckt.size(), 4u);
     EXPECT_EQ(rundgang.gedrueckt.back(), std::string(Haupt_FButtons[HAUPT_ZUDADA].Text));
+    // the options menu asks whether to quit, and on leaving the data editor
+    // whether to keep its changes; the game went on
+    std::vector<std::string> fragen;
+    if (BUERO_UNTERMENUS[untermenu].leiste == Optionen_FButtons)
+        fragen = {"wirklich schon beenden?", "nderungen speichern?"};
+    EXPECT_EQ(rundgang.fragen, fragen);
+    EXPECT_EQ(Beenden_Wunsch, 0);
+    Optionen_Seite = OPT_SAVELOAD;
+    Beenden_Wunsch = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -969,7 +969,8 @@ private:
             // the third small button; the hand on to the second
             raster_gedrueckt_ = true;
             const int x = ANZEIGE_KNOPF_X + ANZEIGE_KNOPF_BR / 2, y = ANZEIGE_KNOPF_Y + ANZEIGE_KNOPF_HO / 2;
-            s = {"the options grid", "the day's results", x + 2 * ANZEIGE_KNOPF_BR, y, x + ANZEIGE_KNOPF_BR, y, false, {}};
+            s = Rundgang_Druck("the options grid", "the day's results", x + 2 * ANZEIGE_KNOPF_BR, y,
+                               x + ANZEIGE_KNOPF_BR, y);
             // a second quick press opens the grid again
             s.wechselt = true;
             s.steht = [&raster, &menus] { return raster == 1 && menus == 0 && Get_Halbzeit_Seite() == 0; };
@@ -979,7 +980,7 @@ private:
             if (++knopf_ >= SPIEL_MENU_BUTTONS) return false;
             const TextButton& b = Spiel_Menu_Buttons[knopf_];
             const TextButton& n = Spiel_Menu_Buttons[(knopf_ + 1) % SPIEL_MENU_BUTTONS];
-            s = {b.Text, n.Text, b.X + 20, b.Y + 8, n.X + 20, n.Y + 8, false, {}};
+            s = Rundgang_Druck(b.Text, n.Text, b.X + 20, b.Y + 8, n.X + 20, n.Y + 8);
             s.wechselt = true;
             const int vorher = knopf_, seite = SEITE[knopf_];
             s.steht = [&menus, vorher, seite] { return menus == vorher && Get_Halbzeit_Seite() == seite; };
@@ -992,7 +993,7 @@ private:
         for (int d = 1; d < FBUTTON_LEISTE && n == leiste_; d++)
             if (Halbzeit_FButtons[(leiste_ + d) % FBUTTON_LEISTE].Aktiv) n = (leiste_ + d) % FBUTTON_LEISTE;
         const FButton &b = Halbzeit_FButtons[leiste_], &nb = Halbzeit_FButtons[n];
-        s = {b.Text, nb.Text, b.X + 24, b.Y + 24, nb.X + 24, nb.Y + 24, false, {}};
+        s = Rundgang_Druck(b.Text, nb.Text, b.X + 24, b.Y + 24, nb.X + 24, nb.Y + 24);
         const int vorher = knopf_;
         if (leiste_ < FBUTTON_LEISTE - 1) {
             const int seite = leiste_;
