@@ -930,10 +930,6 @@ int Handle_Spiel_Unterbrechung(const char* text)
     if (b >= 0) {
         Konferenz_Druck = {};
         Maus_Loslassen_Warten();
-        // the buttons may have seen the press come while it was held and wait
-        // for its release: it is the minute's, taken here, and no click of
-        // theirs after the menu (the group forgets it, nothing is drawn)
-        Redraw_TextButtons(nullptr, nullptr, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS);
     } else {
         b = Handle_TextButtons_Hover(Global_Rasen_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS, 0, 0);
     }
