@@ -528,6 +528,7 @@ struct Klick_Eintrag {
     bool los = false;
     int32_t los_x = 0, los_y = 0;
     bool verbraucht = false;
+    uint64_t gemacht = 0;  // when the press came in (host microseconds)
 };
 
 Klick_Eintrag Klick_Speicher[MAUS_KLICK_SPEICHER];
@@ -539,10 +540,11 @@ Klick_Eintrag* Eintrag_Von(uint32_t nummer)
     return e.klick.Nummer == nummer && e.klick.Taste != 0 ? &e : nullptr;
 }
 
-void Klick_Merken(uint16_t taste, int32_t x, int32_t y)
+void Klick_Merken(uint16_t taste, int32_t x, int32_t y, uint64_t gemacht)
 {
     Klick_Eintrag& e = Klick_Speicher[Z.Druck_Nummer % MAUS_KLICK_SPEICHER];
     e = Klick_Eintrag{};
+    e.gemacht = gemacht;
     e.klick.Taste = taste;
     e.klick.X = x;
     e.klick.Y = y;
@@ -567,6 +569,7 @@ void Maus_Klicks::Start(bool poll)
 {
     if (poll) Poll_Maus();
     nummer_ = Z.Druck_Nummer;
+    ab_ = Host_Time_Us();
     sim_unten_ = Z.Sim_Tasten > 1;
 }
 
@@ -582,6 +585,9 @@ bool Maus_Klicks::Naechster(Maus_Klick* k)
         return true;
     }
     sim_unten_ = false;
+    // a reader begun before the machine was set back to its start (a test's
+    // new host) knows a time that has not come yet
+    if (ab_ > Host_Time_Us()) ab_ = 0;
     // numbers run on across 2^32: compared by their distance
     uint32_t ab = nummer_;
     if (int32_t(Z.Verbraucht_Bis - ab) > 0) ab = Z.Verbraucht_Bis;
@@ -591,9 +597,11 @@ bool Maus_Klicks::Naechster(Maus_Klick* k)
         nummer_++;
         // the queue is the handler's since the last reset: an entry of another
         // number was overwritten or never written; a press a button took is
-        // no other reader's
+        // no other reader's; a press the driver handed out late that was made
+        // before the page began is not the page's (the quick second click
+        // on the button that opened it)
         const Klick_Eintrag* e = Eintrag_Von(nummer_);
-        if (!e || e->verbraucht) continue;
+        if (!e || e->verbraucht || e->gemacht < ab_) continue;
         if (k) *k = e->klick;
         return true;
     }
@@ -738,7 +746,8 @@ Maus_Druck_Aufschub::~Maus_Druck_Aufschub()
     const int32_t los_x = alt && alt->los ? alt->los_x : x_, los_y = alt && alt->los ? alt->los_y : y_;
     Z.Druck_Nummer++;
     Z.Druck_Genommen = 0;
-    Klick_Merken(taste_, x_, y_);
+    // given back now: the page that goes on, whenever its reader began, takes it
+    Klick_Merken(taste_, x_, y_, Host_Time_Us());
     if (Klick_Eintrag* e = Eintrag_Von(Z.Druck_Nummer); e && los) {
         e->los = true;
         e->los_x = los_x;
@@ -832,7 +841,7 @@ void Mouse_Event_Handler(int bedingung, int tasten, int x, int y)
         Z.Druck_Genommen = 0;
         Z.Druck_X = Klemmen(x >> 2, Z.Irq_Map.Br);
         Z.Druck_Y = Klemmen(y >> 2, Z.Irq_Map.Ho);
-        Klick_Merken(Z.Druck_Taste, Z.Druck_X, Z.Druck_Y);
+        Klick_Merken(Z.Druck_Taste, Z.Druck_X, Z.Druck_Y, Maus_Treiber_Ereignis_Zeit());
     }
     if (Z.Timer_Tiefe || Z.Haupt_Zeichnet) {
         Z.Handler_Tiefe--;

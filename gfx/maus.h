@@ -204,8 +204,10 @@ constexpr int MAUS_KLICK_SPEICHER = 16;
 // click where the hand is.
 class Maus_Klicks {
 public:
-    // The page begins: presses made before are not its own. The start is a
-    // poll point, unless `poll` is false: a drawing starts a reader too (a
+    // The page begins: presses made before are not its own, also one that
+    // came in before and that the driver hands out later, behind a release it
+    // holds back (the quick second click on the button that opened the
+    // page). The start is a poll point, unless `poll` is false: a drawing starts a reader too (a
     // group of buttons drawn), and a drawing must not poll, or a frame of a
     // scene that draws its buttons would poll twice.
     void Start(bool poll = true);
@@ -218,6 +220,7 @@ public:
 
 private:
     uint32_t nummer_ = 0;
+    uint64_t ab_ = 0;  // when the page began (host microseconds)
     bool sim_unten_ = false;
 };
 // Whether the click was made in x..x+w, y..y+h (both edges included), with

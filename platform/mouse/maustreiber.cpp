@@ -12,6 +12,7 @@ namespace {
 struct Zurueckgehalten {
     Host_Event ev;
     uint64_t faellig;
+    uint64_t gekommen;  // when the event came in from the window
 };
 
 struct Treiber {
@@ -20,6 +21,8 @@ struct Treiber {
     int hook_handle = -1;
     uint64_t gedrueckt_seit[3] = {};
     std::vector<Zurueckgehalten> warteschlange;  // button events held back, in order
+    uint64_t ereignis_zeit = 0;  // when the button change being handed out came in
+    bool gibt_aus = false;       // while the handler is given a button change
 
     int x = 0, y = 0;  // units
     int min_x = 0, max_x = 0, min_y = 0, max_y = 0;
@@ -99,8 +102,10 @@ void Bewegung(int px, int py)
 // A button change, handed out when it falls due. It carries the place where
 // it was made, while the position stays where the last move put the hand: a
 // release made on a button and handed out once the hand has gone on is still
-// a release on that button, and the hand does not jump back to it.
-void Knopf(const Host_Event& ev)
+// a release on that button, and the hand does not jump back to it. Nor does
+// it lose the moment it came in: a press handed out late was still made
+// before a page that began meanwhile.
+void Knopf(const Host_Event& ev, uint64_t gekommen)
 {
     Treiber& t = T();
     const int neu = ev.buttons & 7;
@@ -110,7 +115,11 @@ void Knopf(const Host_Event& ev)
     t.tasten = neu;
     const int x = std::clamp(ev.x * MAUS_EINHEITEN_JE_PIXEL, t.min_x, t.max_x);
     const int y = std::clamp(ev.y * MAUS_EINHEITEN_JE_PIXEL, t.min_y, t.max_y);
-    if (t.handler && (bedingung & t.maske)) t.handler(bedingung, t.tasten, x, y);
+    if (!t.handler || !(bedingung & t.maske)) return;
+    t.ereignis_zeit = gekommen;
+    t.gibt_aus = true;
+    t.handler(bedingung, t.tasten, x, y);
+    t.gibt_aus = false;
 }
 
 // When a button event may be delivered: a release not before the press has
@@ -133,7 +142,7 @@ void Nachliefern(void*)
         // the state before this event is the state after the ones delivered
         if (z.faellig == 0) z.faellig = Faellig(t, t.tasten, z.ev.buttons & 7);
         if (z.faellig > Host_Time_Us()) break;
-        Knopf(z.ev);
+        Knopf(z.ev, z.gekommen);
         n++;
     }
     t.warteschlange.erase(t.warteschlange.begin(), t.warteschlange.begin() + static_cast<long>(n));
@@ -147,7 +156,7 @@ void Host_Ereignis(const Host_Event& ev, void*)
     } else if (ev.art == HOST_EV_MOUSE_BUTTON) {
         // the position goes on at once; only the button change may wait
         Bewegung(ev.x, ev.y);
-        t.warteschlange.push_back({ev, 0});
+        t.warteschlange.push_back({ev, 0, Host_Time_Us()});
         Nachliefern(nullptr);
     }
 }
@@ -174,6 +183,12 @@ int Maus_Treiber_Reset()
 
 void Maus_Treiber_Cursor(bool sichtbar) { T().cursor = sichtbar; }
 bool Maus_Treiber_Cursor_Sichtbar() { return T().cursor; }
+
+uint64_t Maus_Treiber_Ereignis_Zeit()
+{
+    const Treiber& t = T();
+    return t.gibt_aus ? t.ereignis_zeit : Host_Time_Us();
+}
 
 int Maus_Treiber_Status(int* x, int* y)
 {

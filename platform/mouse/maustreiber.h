@@ -45,6 +45,10 @@ void Maus_Treiber_Cursor(bool sichtbar);
 bool Maus_Treiber_Cursor_Sichtbar();
 // 03h: the button bits; x and y (may be null) get the position in units.
 int Maus_Treiber_Status(int* x, int* y);
+// When the button change the handler is being given came in from the window
+// (host microseconds; outside a hand-out, now): a change held back is handed
+// out later than that.
+uint64_t Maus_Treiber_Ereignis_Zeit();
 // 04h: moves the driver's position (units, clamped to the limits).
 void Maus_Treiber_Setze_Position(int x, int y);
 // An unattended run's hand (pixels): where its script put the pointer. The

@@ -599,6 +599,40 @@ TEST_F(Maus_Test, APressKeepsItsOwnReleaseAndIsSpentAlone)
     EXPECT_EQ(Get_Maus_Buttons(), 0) << "the last press spent: no any-press check sees it";
 }
 
+// The second of two quick clicks comes in while the driver still holds back
+// the first one's release, so it is handed out after the page the first one
+// opened began: it was made before that page and is none of its presses. A
+// reader that began before it came in takes both.
+TEST_F(Maus_Test, APressHandedOutLateIsNotThePressOfAPageThatBeganAfterItWasMade)
+{
+    Maus_Klicks davor;
+    davor.Start();
+    Bewegen(100, 200);
+    Tasten(1);
+    Tasten(0);
+    Tasten(1);  // behind the first release, held back with it
+    Tasten(0);
+    Host_Advance_Us(MAUS_MIN_DRUCK_US / 2);
+    Maus_Klicks seite;  // the page the first click opened
+    seite.Start();
+    // each release at its shortest press after its press was handed out
+    for (int i = 0; i < 2; i++) {
+        Host_Advance_Us(2 * MAUS_MIN_DRUCK_US);
+        Host_Poll();
+    }
+    ASSERT_EQ(Maus_Zustand.Tasten, 0) << "both clicks handed out";
+    EXPECT_FALSE(seite.Naechster(nullptr));
+    int n = 0;
+    while (davor.Naechster(nullptr)) n++;
+    EXPECT_EQ(n, 2);
+    // a press that comes in after the page began is its own
+    Tasten(1);
+    Maus_Klick k;
+    ASSERT_TRUE(seite.Naechster(&k));
+    EXPECT_EQ(k.X, 100);
+    Tasten(0);
+}
+
 TEST_F(Maus_Test, TheAutoClicksButtonGoingDownIsOneClickWhereTheHandIs)
 {
     Bewegen(123, 45);
