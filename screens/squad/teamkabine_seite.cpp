@@ -919,17 +919,14 @@ int Handle_Spiel_Unterbrechung(const char* text)
     static constexpr int MODUS[SPIEL_MENU_BUTTONS] = {37, 35, 36, 33};
     if (!Global_Rasen_Bild || !Anzeige_Offen || Anzeige_Gesperrt) return 0;
     // the match polls its buttons once a minute: a left press since the last
-    // poll counts when it was made on a button, released or not
-    int b = -1;
-    const int x = Konferenz_Druck.x, y = Konferenz_Druck.y;
-    if (Konferenz_Druck.taste == 1)
-        for (int i = 0; i < SPIEL_MENU_BUTTONS && b < 0; i++) {
-            const TextButton& k = Spiel_Menu_Buttons[i];
-            if (k.Aktiv && x >= k.X && x <= k.X + TEXTBUTTON_BR && y >= k.Y && y <= k.Y + TEXTBUTTON_HO) b = i;
-        }
+    // poll made on a button is that button's, and its own release decides, as
+    // on every text button: let go off the button, it opens nothing
+    const Maus_Klick druck{Konferenz_Druck.taste, Konferenz_Druck.x, Konferenz_Druck.y, Konferenz_Druck.nummer};
+    int b = TextButton_Bei(Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS, 0, 0, druck);
     if (b >= 0) {
         Konferenz_Druck = {};
-        Maus_Loslassen_Warten();
+        const TextButton& k = Spiel_Menu_Buttons[b];
+        if (!Maus_Klick_Los_In_Rect(druck, k.X, k.Y, TEXTBUTTON_BR, TEXTBUTTON_HO)) return 0;
     } else {
         b = Handle_TextButtons_Hover(Global_Rasen_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS, 0, 0);
     }

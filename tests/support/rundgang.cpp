@@ -240,7 +240,8 @@ void Rundgang::Weiter()
     case Art::FALL: {
         const std::vector<Druck_Fall>& faelle = Druck_Faelle_Links();
         const Druck_Fall* f = &faelle[fall_++ % faelle.size()];
-        while (s.wechselt && f->druecke > 1) f = &faelle[fall_++ % faelle.size()];
+        while ((s.wechselt && f->druecke > 1) || (s.los_entscheidet && !f->los_auf_knopf))
+            f = &faelle[fall_++ % faelle.size()];
         los_ = f->skript(jetzt + 1000, s.x, s.y, s.nx, s.ny);
         was_ = s.knopf + ", the hand on to " + s.nachbar + " (" + f->name + ")";
         break;

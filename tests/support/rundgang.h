@@ -9,9 +9,9 @@
 // on, and every half second the player presses the bars' bottom-right
 // button, the way out of every menu, so a walk never hangs.
 //
-// The walks' buttons (the bars' round buttons, the match's buttons) act at
-// the press, wherever the hand lets go; the buttons of a question's box are
-// text buttons, whose release decides.
+// The bars' round buttons act at the press, wherever the hand lets go; the
+// match's buttons and those of a question's box are text buttons, whose
+// release decides.
 //
 // A question the walk meets in a box is answered as a hesitant player
 // answers it: a press on "Nein" slid off onto "Ja", then one on "Ja" slid
@@ -35,6 +35,10 @@ struct Rundgang_Schritt {
     // place of the screen this press leads to, or opening it again. The
     // press then takes the next case instead of two quick presses.
     bool wechselt = false;
+    // The button is a text button, whose own release decides: a press slid
+    // off it opens nothing (its page's test shows that), so the press takes
+    // the next case whose release falls on it.
+    bool los_entscheidet = false;
     // What the press shows and keeps showing; empty: the press ends the
     // loop the walk runs in, which must not poll again after it. For a
     // press that brings a question: what the answer shows.

@@ -529,7 +529,7 @@ TEST_F(Halbzeit_Menu_Test, AShortClickBetweenTwoPollsOfTheMatchStillCounts)
         if (f.abgeholt) Maus_Loslassen_Warten();
         // the match's poll takes the press, spent for all
         Maus_Klick k;
-        if (spiel.Naechster(&k)) Konferenz_Druck = {k.Taste, k.X, k.Y};
+        if (spiel.Naechster(&k)) Konferenz_Druck = {k.Taste, k.X, k.Y, k.Nummer};
         Maus_Druck_Loeschen();
         const uint64_t t = Host_Time_Us();
         if (f.erwartet) Ui_Spiel_Klick(320, 240, 2, t + 800000);
@@ -929,7 +929,7 @@ TEST_P(Halbzeit_Druck_Test, APressOnTheLiveDisplaysButtonsOpensItsPage)
             Get_Maus_Buttons();
             Host_Advance_Us(MINUTE_US);
         }
-        if (f.knopf == 1) {
+        if (Druck_Fall_Klicks(f) > 0) {
             ASSERT_EQ(seiten.size(), 1u);
             EXPECT_EQ(seiten[0], k.hintergrund);
         } else {
@@ -982,6 +982,7 @@ private:
             const TextButton& n = Spiel_Menu_Buttons[(knopf_ + 1) % SPIEL_MENU_BUTTONS];
             s = Rundgang_Druck(b.Text, n.Text, b.X + 20, b.Y + 8, n.X + 20, n.Y + 8);
             s.wechselt = true;
+            s.los_entscheidet = true;
             const int vorher = knopf_, seite = SEITE[knopf_];
             s.steht = [&menus, vorher, seite] { return menus == vorher && Get_Halbzeit_Seite() == seite; };
             leiste_ = 0;
