@@ -650,6 +650,15 @@ void Maus_Klick_Verbrauchen(const Maus_Klick& k)
     if (Klick_Eintrag* e = Eintrag_Von(k.Nummer)) e->verbraucht = true;
 }
 
+bool Maus_Klick_Verbraucht(const Maus_Klick& k)
+{
+    // the auto-click's simulated button has no events to spend
+    if (Z.Sim_Tasten != 0) return false;
+    if (int32_t(Z.Verbraucht_Bis - k.Nummer) >= 0) return true;
+    const Klick_Eintrag* e = Eintrag_Von(k.Nummer);
+    return e && e->verbraucht;
+}
+
 bool Maus_Klick_Los_In_Rect(const Maus_Klick& k, int x, int y, int w, int h)
 {
     int lx = -1, ly = -1;

@@ -207,6 +207,10 @@ bool Maus_Klick_Los(const Maus_Klick& k, int* x, int* y);
 // for every other reader and for the waits and any-press checks that read
 // the buttons: no other rule of the page acts on it again.
 void Maus_Klick_Verbrauchen(const Maus_Klick& k);
+// Whether the press has been spent for every reader since it was made: another
+// rule of the page acted on it, or a screen opened. A button that took it held
+// and waits for its release across rounds lets it go then.
+bool Maus_Klick_Verbraucht(const Maus_Klick& k);
 // The click of a button whose release decides, once the press k was made on
 // it: waits until k has been let go (a close request ends the wait: no
 // click), spends it, and tells whether the release lies in x..x+w, y..y+h.

@@ -413,7 +413,13 @@ int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl,
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
     if (!m.text_hover_maske || !m.text_auswahl_maske) return -1;
-    // the press taken on a button, held: its release decides, where it is made
+    // the press taken on a button, held: its release decides, where it is
+    // made; another rule of the page that acted on it meanwhile (the match's
+    // minute takes its presses at the press) made it no click of the button
+    if (Hover_Gedrueckt >= 0 && Hover_Gedrueckt < anzahl && Maus_Klick_Verbraucht(Hover_Klick)) {
+        if (m.text_hover == Hover_Gedrueckt) Verlassen(hintergrund, buttons[Hover_Gedrueckt], dx, dy);
+        Hover_Gedrueckt = -1;
+    }
     if (Hover_Gedrueckt >= 0 && Hover_Gedrueckt < anzahl) {
         const int i = Hover_Gedrueckt;
         int lx = -1, ly = -1;

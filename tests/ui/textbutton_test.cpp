@@ -96,6 +96,26 @@ TEST_F(TextButton_Test, HoverFormShowsThePressAndClicksOnTheRelease)
     EXPECT_EQ(abfragen(), -1);
 }
 
+// A press the hover form took held on a button, which another rule of the page
+// acted on meanwhile (the match's minute opens the page of a press at once,
+// and spends it), is no click of the button when let go there afterwards.
+TEST_F(TextButton_Test, HoverFormLetsGoOfAPressAnotherRuleSpent)
+{
+    const int x = gruppe[1].X + 10, y = gruppe[1].Y + 5;
+    auto abfragen = [this] { return Handle_TextButtons_Hover(hintergrund, gruppe, 3, 0, 0); };
+    Maus_Bewegen(x, y);
+    EXPECT_EQ(abfragen(), -1);
+    Host_Push_Event(Maus_Knopf(1, x, y));
+    Host_Poll();
+    EXPECT_EQ(abfragen(), -1) << "taken, held";
+    Maus_Druck_Loeschen();
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    Host_Push_Event(Maus_Knopf(0, x, y));
+    Host_Poll();
+    EXPECT_EQ(abfragen(), -1);
+    EXPECT_EQ(abfragen(), -1);
+}
+
 // A press carried straight onto the neighbouring button and released there is
 // no click, neither there nor later back on the first button.
 TEST_F(TextButton_Test, HoverFormForgetsAPressCarriedOntoAnotherButton)
