@@ -72,6 +72,12 @@ constexpr uint64_t MAX_SCHLAF_US = 10000;
 // Longest sleep of one that input (or a driver without input) wakes: the next
 // timer tick ends it sooner (the mouse driver ticks 18 times a second).
 constexpr uint64_t MAX_SCHLAF_WACH_US = 100000;
+// After input a screen answers: its loop polls several times a round (each
+// mouse read is a poll point), and an idle sleep at each of them held a round
+// to one timer tick a poll, so a press waited for the round to reach its check
+// some five ticks later. For this long after input was delivered the poll
+// points do not sleep; a screen left alone sleeps again.
+constexpr uint64_t WACH_NACH_EINGABE_US = 150000;
 // A poll point this close on the last pump takes the window's events only when
 // the X server sent some (see Pump_Window_Events).
 constexpr uint64_t PUMP_NAH_US = 5000;
@@ -121,6 +127,9 @@ struct Host_State {
 
     int poll_depth = 0;
     uint64_t last_poll_end = 0;
+    // until this time (wall clock) poll points do not sleep: input came
+    uint64_t wach_bis = 0;
+    uint64_t schlaefe = 0;  // idle sleeps taken since the program started
 
     // video
     std::vector<uint32_t> frame;
@@ -752,13 +761,14 @@ void Idle_Sleep()
 {
     auto& h = H();
     uint64_t now = Wall_Us();
-    if (now - h.last_poll_end >= 2000) return;
+    if (now - h.last_poll_end >= 2000 || now < h.wach_bis) return;
     uint64_t bis = now + (h.schlaf == SCHLAF_KURZ ? MAX_SCHLAF_US : MAX_SCHLAF_WACH_US);
     for (const Timer& t : h.timers)
         if (t.used && t.enabled && t.period && t.weckt) bis = std::min(bis, t.next_due);
     const uint64_t ms = std::max<uint64_t>((bis - std::min(bis, now)) / 1000, 1);
     std::unique_lock<std::mutex> lock(h.post_mutex);
     if (!h.posted.empty()) return;
+    h.schlaefe++;
     switch (h.schlaf) {
     case SCHLAF_STUMM:
         // a signal does not end this wait: its request is seen after it, well
@@ -818,6 +828,7 @@ bool Host_Open(Host_Backend backend)
     h.start = std::chrono::steady_clock::now();
     h.virtual_us = 0;
     h.virtuell = backend == HOST_MEMORY;
+    h.wach_bis = 0;
     if (backend == HOST_WINDOW) {
         if (!Anzeige_Da()) return false;
         // the end signals are the program's (Host_Catch_End_Signals), not SDL's
@@ -902,6 +913,7 @@ void Host_Reset()
         h.posted.clear();
     }
     h.poll_depth = 0;
+    h.wach_bis = 0;
     h.frame.clear();
     h.frame_w = h.frame_h = 0;
     h.present_count = 0;
@@ -1067,6 +1079,7 @@ void Host_Poll()
     if (h.virtuell) h.virtual_us += h.auto_advance;
     Pump_Window_Events();
     bool busy = Deliver_Input();
+    if (busy && !h.virtuell) h.wach_bis = Wall_Us() + WACH_NACH_EINGABE_US;
     busy |= Run_Timers();
     busy |= Run_Posted();
     Mix_Virtual();
@@ -1084,6 +1097,8 @@ void Host_Poll()
         h.quit_fn(h.quit_user);
     }
 }
+
+uint64_t Host_Idle_Schlaefe() { return H().schlaefe; }
 
 int Host_Input_Handler_Add(Host_Event_Fn fn, void* user)
 {

@@ -98,8 +98,12 @@ void Host_Poll_Hook_Remove(int handle);
 // Re-entrant calls (a poll point reached from inside a callback) only pump
 // events. On the window back end a poll point with nothing to do that follows
 // closely on the last one sleeps until the next timer tick (at most 10 ms), so
-// an idle screen does not burn a core.
+// an idle screen does not burn a core; for a short while after input was
+// delivered it does not sleep, so the screen's loop answers at full pace.
 void Host_Poll();
+// Number of idle sleeps the poll points took since the program started. For
+// tests.
+uint64_t Host_Idle_Schlaefe();
 
 // ---- Input -------------------------------------------------------------------
 enum Host_Event_Art {

@@ -196,6 +196,55 @@ TEST(Host_Fenster, APressAndItsReleaseFetchedTogetherAreBothDelivered)
 
 namespace {
 
+// Idle sleeps taken by ten polls in a row.
+uint64_t Schlaefe_In_Polls()
+{
+    const uint64_t vorher = Host_Idle_Schlaefe();
+    for (int i = 0; i < 10; i++) Host_Poll();
+    return Host_Idle_Schlaefe() - vorher;
+}
+
+}  // namespace
+
+// A menu round polls several times (each mouse read is a poll point): slept
+// to the next tick at each, a press was answered some five ticks late.
+TEST(Host_Fenster, AfterInputThePollsRunAtFullPaceWhileAnIdleScreenSleeps)
+{
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    struct Fall {
+        const char* name;
+        Uint32 typ;
+        Uint8 knopf;
+    } const faelle[] = {{"right press", SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT},
+                        {"left release", SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT},
+                        {"move", SDL_MOUSEMOTION, 0},
+                        {"key", SDL_KEYDOWN, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // a window case before may have left its input handler; no input since
+        Host_Reset();
+        // a tick every 5 ms keeps each sleep short
+        Host_Timer_Add(5000, Zaehle, nullptr);
+        EXPECT_GT(Schlaefe_In_Polls(), 0u) << "a screen nobody touches sleeps";
+        SDL_Event e{};
+        e.type = f.typ;
+        // (the event is a union: a key's fields lie over a button's)
+        if (f.typ == SDL_KEYDOWN) {
+            e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+            e.key.keysym.sym = SDLK_ESCAPE;
+        } else {
+            e.button.button = f.knopf;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        Host_Poll();
+        EXPECT_EQ(Schlaefe_In_Polls(), 0u) << "the rounds after input";
+    }
+    Host_Reset();
+    Host_Close();
+}
+
+namespace {
+
 int64_t gemischt = 0;
 void Mische(int16_t* out, int frames, void*)
 {
