@@ -202,52 +202,31 @@ TEST_F(Transfermarkt_Schirm, A_Press_Arriving_With_The_Pointer_Takes_The_Row_It_
 // The press cases on both lists: a press on a row takes that row once a
 // press, though the hand went on to the row beside it; a right press takes
 // none.
-class Transfermarkt_Druck : public Transfermarkt_Schirm, public testing::WithParamInterface<Druck_Fall> {};
-
-TEST_P(Transfermarkt_Druck, A_Row_Pressed_Is_Taken_Though_The_Hand_Went_On)
-{
-    const Druck_Fall& f = GetParam();
-    constexpr int ABSTAND = 55;
-    for (int platz = 1; platz < 4; platz++) angebot_welt::Platz(platz, MARKT_SPIELER + platz, MARKT_VERKAEUFER, 100000, 10000);
-    Init_Transfermarkt(arbeit, nullptr);
-    const struct {
+class Transfermarkt_Druck : public Transfermarkt_Schirm, public testing::WithParamInterface<Druck_Fall> {
+protected:
+    struct Paar {
         int seite, x, zeile, nachbar;
-    } paare[] = {{0, 200, 1, 2}, {0, 200, 3, 2}, {1, 420, 0, 1}, {1, 420, 2, 1}};
-    for (const auto& p : paare) {
-        SCOPED_TRACE(testing::Message() << "list " << p.seite << ", row " << p.zeile << ", the hand on to " << p.nachbar);
-        const Druck_Zaehlung z = Druck_Runden(f, p.x, 93 + ABSTAND * p.zeile + 6, p.x, 93 + ABSTAND * p.nachbar + 6,
-                                              p.zeile, p.nachbar, [&] {
-                                                  Eingabe_Abfragen();
-                                                  return p.seite == 0 ? Hit_Transfer_Kader(nullptr)
-                                                                      : Hit_Transfer_Liste(nullptr);
-                                              });
-        EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
-        EXPECT_EQ(z.nachbar, 0);
-        EXPECT_EQ(z.andere, 0);
+    };
+    // The page with four market players.
+    void SetUp() override
+    {
+        Transfermarkt_Schirm::SetUp();
+        for (int platz = 1; platz < 4; platz++)
+            angebot_welt::Platz(platz, MARKT_SPIELER + platz, MARKT_VERKAEUFER, 100000, 10000);
+        Init_Transfermarkt(arbeit, nullptr);
     }
-    DeInit_Transfermarkt();
-}
-
-
-// The same cases in the marking mode, where a press on a row flips its mark
-// and draws the list again: each press flips the row it was made on, a quick
-// second one too, never the row the hand went on to.
-TEST_P(Transfermarkt_Druck, In_The_Marking_Mode_Each_Press_Flips_The_Row_It_Was_Made_On)
-{
-    const Druck_Fall& f = GetParam();
-    constexpr int ABSTAND = 55;
-    for (int platz = 1; platz < 4; platz++) angebot_welt::Platz(platz, MARKT_SPIELER + platz, MARKT_VERKAEUFER, 100000, 10000);
-    Init_Transfermarkt(arbeit, nullptr);
-    const struct {
-        int seite, x, zeile, nachbar;
-    } paare[] = {{0, 200, 1, 2}, {1, 420, 2, 1}};
-    for (const auto& p : paare) {
+    // The case over a row of a list and the row the hand goes on to, a pass
+    // of the list a round (in the marking mode a row taken flips its mark):
+    // the row pressed taken once a press, never the neighbour.
+    static void Zaehlen(const Paar& p, bool markieren)
+    {
+        constexpr int ABSTAND = 55;
+        const Druck_Fall& f = GetParam();
         SCOPED_TRACE(testing::Message() << "list " << p.seite << ", row " << p.zeile << ", the hand on to " << p.nachbar);
-        // one pass of the page's lists: the row flipped, or -1
         const auto runde = [&] {
             Eingabe_Abfragen();
             const int zeile = p.seite == 0 ? Hit_Transfer_Kader(nullptr) : Hit_Transfer_Liste(nullptr);
-            if (zeile >= 0) Toggle_Transfer_Markierung(zeile, p.seite);
+            if (markieren && zeile >= 0) Toggle_Transfer_Markierung(zeile, p.seite);
             return zeile;
         };
         const Druck_Zaehlung z = Druck_Runden(f, p.x, 93 + ABSTAND * p.zeile + 6, p.x, 93 + ABSTAND * p.nachbar + 6,
@@ -255,11 +234,25 @@ TEST_P(Transfermarkt_Druck, In_The_Marking_Mode_Each_Press_Flips_The_Row_It_Was_
         EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
         EXPECT_EQ(z.nachbar, 0);
         EXPECT_EQ(z.andere, 0);
+    }
+};
+
+TEST_P(Transfermarkt_Druck, A_Row_Pressed_Is_Taken_Though_The_Hand_Went_On)
+{
+    for (const Paar& p : {Paar{0, 200, 1, 2}, Paar{0, 200, 3, 2}, Paar{1, 420, 0, 1}, Paar{1, 420, 2, 1}}) Zaehlen(p, false);
+}
+
+// The same cases in the marking mode, where a press on a row flips its mark
+// and draws the list again: each press flips the row it was made on, a quick
+// second one too, never the row the hand went on to.
+TEST_P(Transfermarkt_Druck, In_The_Marking_Mode_Each_Press_Flips_The_Row_It_Was_Made_On)
+{
+    for (const Paar& p : {Paar{0, 200, 1, 2}, Paar{1, 420, 2, 1}}) {
+        Zaehlen(p, true);
         const int32_t* marken = p.seite == 0 ? Transfer_Markiert_Kader : Transfer_Markiert_Markt;
         const int platz = p.seite == 0 ? p.zeile : Transfer_Liste[p.zeile];
-        EXPECT_EQ(marken[platz], Druck_Erwartet(f, false) % 2) << "the mark as the presses left it";
+        EXPECT_EQ(marken[platz], Druck_Erwartet(GetParam(), false) % 2) << "the mark as the presses left it, list " << p.seite;
     }
-    DeInit_Transfermarkt();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Transfermarkt_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
