@@ -203,4 +203,36 @@ TEST_F(Trainingslager_Druck, AQuickSecondPressOnTheOtherSwitchSwitchesBack)
     EXPECT_EQ(karten, (std::vector<int>{1, 0})) << "abroad, then home again";
 }
 
+
+// The camps fade in as the page opens; a press made meanwhile cuts the fade
+// short, and it is the fade's: the page waits for its release and takes it
+// for no camp, though it was made on one.
+TEST_F(Trainingslager_Druck, APressDuringTheFadeCutsItShortAndChoosesNoCamp)
+{
+    Lager_Ausland = 0;
+    uint64_t t = Host_Time_Us();
+    Get_Tabelle_TrainingsLager(Arbeits_Bild, Global_Rasen_Bild);
+    const uint64_t ganz = Host_Time_Us() - t;
+    ASSERT_GT(ganz, 0u) << "the panel fades in";
+
+    int x = 0, y = 0;
+    Lager_Ort_Position(0, 2, &x, &y);
+    t = Host_Time_Us();
+    const uint64_t druck = t + ganz / 4;  // a quarter into the fade
+    Host_Script_Event(druck, Maus_Bewegung(x + 15, y + 17));
+    Host_Script_Event(druck, Maus_Knopf(1, x + 15, y + 17));
+    Host_Script_Event(druck + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, x + 15, y + 17));
+    Get_Tabelle_TrainingsLager(Arbeits_Bild, Global_Rasen_Bild);
+    EXPECT_LT(Host_Time_Us() - t, ganz / 2 + MAUS_MIN_DRUCK_US + 5000) << "the fade was cut short";
+    int genommen = 0;
+    while (Host_Events_Pending() || Host_Time_Us() < druck + 300000) {
+        Host_Advance_Us(5000);
+        Eingabe_Abfragen();
+        int gedrueckt = -1;
+        Hit_Lager_Ort(&gedrueckt);
+        genommen += gedrueckt >= 0;
+    }
+    EXPECT_EQ(genommen, 0);
+}
+
 }  // namespace

@@ -199,6 +199,38 @@ TEST_F(Transfermarkt_Schirm, A_Press_Arriving_With_The_Pointer_Takes_The_Row_It_
     DeInit_Transfermarkt();
 }
 
+// A press made while the panel fades in cuts the fade short, and it is no
+// less the press of the row it was made on: the page then takes it, once.
+TEST_F(Transfermarkt_Schirm, A_Press_During_The_Fade_Cuts_It_Short_And_Takes_Its_Row)
+{
+    constexpr int ZEILE_Y = 93 + 55 + 6;  // own row 1
+    Init_Transfermarkt(arbeit, nullptr);
+    uint64_t t = Host_Time_Us();
+    Get_Tabelle_Transfermarkt(arbeit, grund, 3);
+    const uint64_t ganz = Host_Time_Us() - t;
+
+    // pressed a quarter into the fade
+    t = Host_Time_Us();
+    const uint64_t druck = t + ganz / 4;
+    Host_Script_Event(druck, Maus_Bewegung(200, ZEILE_Y));
+    Host_Script_Event(druck, Maus_Knopf(1, 200, ZEILE_Y));
+    Host_Script_Event(druck + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 200, ZEILE_Y));
+    Host_Script_Event(druck + MAUS_MIN_DRUCK_US + 5000, Maus_Bewegung(600, 5));
+    Get_Tabelle_Transfermarkt(arbeit, grund, 3);
+    EXPECT_LT(Host_Time_Us() - t, ganz / 2) << "the fade was cut short";
+    int genommen = 0, zeile = -1;
+    while (Host_Events_Pending() || zeile >= 0) {
+        Host_Advance_Us(5000);
+        Eingabe_Abfragen();
+        zeile = Hit_Transfer_Kader(nullptr);
+        if (zeile >= 0) {
+            EXPECT_EQ(zeile, 1);
+            genommen++;
+        }
+    }
+    EXPECT_EQ(genommen, 1) << "the row took the press once";
+}
+
 // The press cases on both lists: a press on a row takes that row once a
 // press, though the hand went on to the row beside it; a right press takes
 // none.
