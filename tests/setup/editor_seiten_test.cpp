@@ -446,6 +446,28 @@ TEST_P(Editor_Dialog_Druck, TheHomeRegionMapSetsThePointPressed)
     Nichts_Danach();
 }
 
+// A dialog opens under the pointer, and resting there chooses nothing; but
+// a press made there without a move is a choice like any other: the
+// colour picker takes the square pressed, the nationality picker the flag.
+TEST_F(Editor_Seiten, APressWhereTheDialogOpenedUnderThePointerChoosesThere)
+{
+    constexpr int X = 350, Y = 100;
+    const auto ohne_bewegung = [](int x, int y) {
+        Host_Script_Event(Host_Time_Us() + 1000, Maus_Bewegung(x, y));
+        while (Host_Events_Pending()) Host_Advance_Us(1000);
+        Eingabe_Abfragen();
+        const uint64_t t = Host_Time_Us() + 100000;
+        Host_Script_Event(t, Maus_Knopf(1, x, y));
+        Host_Script_Event(t + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, x, y));
+    };
+    uint8_t byte = 0x20;
+    ohne_bewegung(X + 30 + 7, Y + 30 + 7);  // colour 5
+    EXPECT_NE(Edit_Vereinsfarbe(X, Y, &byte, 0), 0);
+    EXPECT_EQ(byte, 0x25);
+    ohne_bewegung(X + 10 + 25 * 3 + 12, Y + 10 + 16 * 2 + 8);  // flag 19
+    EXPECT_EQ(Edit_Editor_Nation(X, Y, 4), 19);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faelle, Editor_Dialog_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace
