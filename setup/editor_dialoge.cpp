@@ -94,8 +94,8 @@ int Zeiger_Y() { return Maus_Zustand.Hot_Y; }
 
 // The first button pressed after the release, with the pointer's places
 // reported to `bewegt` once it has moved from where the dialog found it (a
-// dialog opens under the pointer, which chooses nothing by resting there);
-// returns the button (0 when the loop gave up).
+// dialog opens under the pointer, which chooses nothing by resting there),
+// and the press's own place; returns the button (0 when the loop gave up).
 template <typename Fn>
 int Klick_Schleife(Fn bewegt)
 {
@@ -109,7 +109,8 @@ int Klick_Schleife(Fn bewegt)
         // the click chooses where it was made: the hand may have gone on since
         const int x = klick ? k.X : Zeiger_X(), y = klick ? k.Y : Zeiger_Y();
         bewegt_seit_start = bewegt_seit_start || x != start_x || y != start_y;
-        if (bewegt_seit_start) bewegt(x, y);
+        // resting where the dialog opened chooses nothing, a press there does
+        if (bewegt_seit_start || klick) bewegt(x, y);
         if (klick) return k.Taste;
         if (Aufhoeren()) return 0;
     }

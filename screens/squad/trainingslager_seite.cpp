@@ -14,6 +14,7 @@
 #include "gfx/primitive.h"
 #include "gfx/regler.h"
 #include "gfx/screen.h"
+#include "platform/host/host.h"
 #include "screens/office/menu_statistik.h"
 #include "screens/office/schnellsprung.h"
 #include "screens/office/tabelle_fusszeile.h"
@@ -72,6 +73,10 @@ struct Seite {
     int erste_frei = 0;      // the first free booking, 3 none
     // the presses since the page was shown, for the switch and for the map
     Maus_Klicks schalter_klicks, ort_klicks;
+    Maus_Klick schalter_druck;  // the press that took the switch
+    // the page is built again for the other map: the presses made meanwhile
+    // stay the page's (a quick player's next click)
+    bool umschalten = false;
 };
 Seite s;
 
@@ -207,9 +212,8 @@ int Hit_Inland_Ausland()
             }
         }
     }
-    int px = 0, py = 0;
-    while (s.schalter_klicks.Links(&px, &py))
-        if (In(px, py, SCHALTER_X[andere], SCHALTER_Y, SCHALTER_BR, SCHALTER_HO)) return andere;
+    for (Maus_Klick& k = s.schalter_druck; s.schalter_klicks.Naechster(&k);)
+        if (k.Taste == 1 && In(k.X, k.Y, SCHALTER_X[andere], SCHALTER_Y, SCHALTER_BR, SCHALTER_HO)) return andere;
     return -1;
 }
 
@@ -296,8 +300,12 @@ void Get_Tabelle_TrainingsLager(Bild* arbeit, Bild* hintergrund)
 {
     Protokoll("Get_Tabelle_TrainingsLager");
     s.arbeit = arbeit;
-    s.schalter_klicks.Start();
-    s.ort_klicks.Start();
+    const bool umschalten = s.umschalten;
+    s.umschalten = false;
+    if (!umschalten) {
+        s.schalter_klicks.Start();
+        s.ort_klicks.Start();
+    }
     s.hover = -1;
     s.erste_frei = Erste_Freie_Buchung();
     const int m = Aktiver_Manager();
@@ -351,7 +359,11 @@ void Get_Tabelle_TrainingsLager(Bild* arbeit, Bild* hintergrund)
         }
         Blit_Bild(p, 0, 0, PANEL_BR, PANEL_HO, arbeit, PANEL_X, PANEL_Y);
         Bereich_Zeigen(arbeit, PANEL_X, PANEL_Y, PANEL_BR, PANEL_HO);
-        Maus_Loslassen_Warten();
+        // the page opened: the press that brought it, or that cut the fade
+        // short, is spent; the page built again for the other map spends
+        // nothing, its switch's press is spent already
+        if (umschalten) Maus_Gehalten_Abwarten(1);
+        else Maus_Loslassen_Warten();
     }
     Free_Bild(p);
 }
@@ -509,7 +521,13 @@ int Handle_Trainingslager_Seite(Bild* arbeit)
     s.arbeit = arbeit;
     if (Hit_Inland_Ausland() >= 0) {
         Lager_Ausland = Lager_Ausland ? 0 : 1;
-        Maus_Loslassen_Warten();
+        // the press is the switch's: its own release ends it, and it alone is
+        // spent; the page built anew keeps its readers
+        const Maus_Klick& k = s.schalter_druck;
+        while (!Maus_Klick_Los(k, nullptr, nullptr) && !Host_Quit_Requested()) {
+        }
+        Maus_Klick_Verbrauchen(k);
+        s.umschalten = true;
         return 1;
     }
     int gedrueckt = -1;

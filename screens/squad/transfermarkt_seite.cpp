@@ -17,6 +17,7 @@
 #include "gfx/regler.h"
 #include "gfx/screen.h"
 #include "match/spieltag.h"
+#include "platform/host/host.h"
 #include "screens/office/menu_statistik.h"
 #include "screens/office/schnellsprung.h"
 #include "screens/office/tabelle_fusszeile.h"
@@ -83,6 +84,7 @@ struct Seite {
     Regler regler[2];
     int hover[2] = {-1, -1};
     Maus_Klicks klicks[2];  // each list's clicks
+    Maus_Klick druck[2];    // the press each list took last
     uint16_t farbe_kader[TRANSFER_KADER_MAX] = {};
     uint16_t farbe_markt[TRANSFER_LISTE_MAX] = {};
 };
@@ -324,9 +326,11 @@ int Hit_Zeile(int seite)
         if (seite == 1) Draw_Transfer_Geldzeile(zeile >= 0 ? 1 : 0, Markt_Platz_Von_Zeile(zeile));
     }
     // the row the press was made on: the pointer may have gone on since
-    int px = 0, py = 0;
-    if (!s.klicks[seite].Links(&px, &py) || !Punkt_In_Rect(px, py, x, 93, 213, ho)) return -1;
-    return Zeile_Bei(seite, px, py);
+    Maus_Klick& k = s.druck[seite];
+    bool links = false;
+    while (!links && s.klicks[seite].Naechster(&k)) links = k.Taste == 1;
+    if (!links || !Punkt_In_Rect(k.X, k.Y, x, 93, 213, ho)) return -1;
+    return Zeile_Bei(seite, k.X, k.Y);
 }
 
 // The list sliders are those of the table pages, the own one on the left.
@@ -582,8 +586,17 @@ void Toggle_Transfer_Markierung(int zeile, int seite)
             s.farbe_kader[r] = Farbe_565(Transfer_Markiert_Kader[r] ? FARBE_MARKIERT : FARBE_ZEILE);
         }
     }
+    // the same lists drawn again: a press made meanwhile is a quick player's
+    // next click, on either list
+    const Maus_Klicks gesehen[2] = {s.klicks[0], s.klicks[1]};
     Get_Tabelle_Transfermarkt(s.arbeit, Global_Rasen_Bild, seite == 0 ? 1 : 2);
-    Maus_Loslassen_Warten();
+    s.klicks[0] = gesehen[0];
+    s.klicks[1] = gesehen[1];
+    // the press is the row's: its own release ends it, and it alone is spent
+    const Maus_Klick& k = s.druck[seite == 1 ? 1 : 0];
+    while (!Maus_Klick_Los(k, nullptr, nullptr) && !Host_Quit_Requested()) {
+    }
+    Maus_Klick_Verbrauchen(k);
 }
 
 void Show_Transfer_Spielerinfo(int zeile, int seite)

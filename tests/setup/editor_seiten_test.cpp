@@ -370,3 +370,104 @@ TEST_P(Editor_Druck, APressOpensThePageOfTheButtonItWasMadeOn)
 INSTANTIATE_TEST_SUITE_P(Faelle, Editor_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace
+
+namespace {
+
+// The press cases on the editor's dialogs for a club: each case is made on
+// one place of the dialog with the hand going on to a neighbouring one, then
+// a right press off the places closes a dialog that a left press leaves
+// standing. The dialog
+// takes the place pressed, never the one the hand went on to; whatever was
+// pressed while it stood is its own and no click of the page below.
+class Editor_Dialog_Druck : public Editor_Seiten, public testing::WithParamInterface<Druck_Fall> {
+protected:
+    // Scripts the case from (x, y) to (nx, ny) and, after a left one, the
+    // right press at (ex, ey) that closes a dialog still standing (ex < 0:
+    // none, the press closed it).
+    static void Skript(int x, int y, int nx, int ny, int ex = -1, int ey = -1)
+    {
+        const uint64_t ende = GetParam().skript(Host_Time_Us() + 50000, x, y, nx, ny);
+        if (ex >= 0 && Links()) Ui_Spiel_Klick(ex, ey, 2, ende + 200000);
+    }
+    // The dialog has gone: the script runs out, and a reader of the page
+    // started then finds no press of the dialog's.
+    static void Nichts_Danach()
+    {
+        Maus_Klicks seite;
+        seite.Start();
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Maus_Klick k;
+        EXPECT_FALSE(seite.Naechster(&k)) << "a press at " << k.X << "," << k.Y << " left for the page below";
+        Maus_Loslassen_Warten();
+    }
+    static bool Links() { return GetParam().knopf == 1; }
+};
+
+// The colour picker takes either button: the square pressed, colour 5, not
+// colour 6 the hand went on to.
+TEST_P(Editor_Dialog_Druck, TheColourPickerTakesTheSquarePressed)
+{
+    constexpr int X = 350, Y = 100;
+    uint8_t byte = 0x20;
+    Skript(X + 30 + 7, Y + 30 + 7, X + 50 + 7, Y + 30 + 7);
+    EXPECT_NE(Edit_Vereinsfarbe(X, Y, &byte, 0), 0);
+    EXPECT_EQ(byte, 0x25);
+    Nichts_Danach();
+}
+
+// The stadium editor marks the look pressed (picture 1), not the one the
+// hand went on to (picture 2); a right press closes it with the look it had.
+TEST_P(Editor_Dialog_Druck, TheStadiumEditorMarksTheLookPressed)
+{
+    constexpr int BILD_X = 324 + 64, BILD_Y = 90 + 36, SCHRITT = 76;
+    const int verein = Editor_Zustand.lteam;
+    Editor_Pools.Stadion_Typ[verein] = 3;
+    Skript(BILD_X, BILD_Y + SCHRITT, BILD_X, BILD_Y + 2 * SCHRITT, 200, 250);
+    Edit_Vereinsstadion(Editor_Pools.Stadionname[verein], verein);
+    EXPECT_EQ(Editor_Pools.Stadion_Typ[verein], Links() ? 1 : 3);
+    Nichts_Danach();
+}
+
+// The home-region map sets the point pressed, not the one the hand went on
+// to; a right press closes it with the point it had.
+TEST_P(Editor_Dialog_Druck, TheHomeRegionMapSetsThePointPressed)
+{
+    constexpr int HEIMAT_X = 136, HEIMAT_Y = 76;
+    const int verein = Editor_Zustand.lteam;
+    Editor_Pools.Heimat_X[verein] = 0;
+    Editor_Pools.Heimat_Y[verein] = 0;
+    const int x = HEIMAT_X + 244, y = HEIMAT_Y + 175, nx = x + 20, ny = y + 20;
+    ASSERT_EQ(Heimat_Punkt_Gueltig(x - HEIMAT_X, y - HEIMAT_Y), 1);
+    ASSERT_EQ(Heimat_Punkt_Gueltig(nx - HEIMAT_X, ny - HEIMAT_Y), 1);
+    Skript(x, y, nx, ny, HEIMAT_X + 40, HEIMAT_Y + 120);
+    Edit_Heimatregion(Editor_Pools.Kurzname[verein], verein);
+    EXPECT_EQ(Editor_Pools.Heimat_X[verein], Links() ? x : 100);
+    EXPECT_EQ(Editor_Pools.Heimat_Y[verein], Links() ? y : 100);
+    Nichts_Danach();
+}
+
+// A dialog opens under the pointer, and resting there chooses nothing; but
+// a press made there without a move is a choice like any other: the
+// colour picker takes the square pressed, the nationality picker the flag.
+TEST_F(Editor_Seiten, APressWhereTheDialogOpenedUnderThePointerChoosesThere)
+{
+    constexpr int X = 350, Y = 100;
+    const auto ohne_bewegung = [](int x, int y) {
+        Host_Script_Event(Host_Time_Us() + 1000, Maus_Bewegung(x, y));
+        while (Host_Events_Pending()) Host_Advance_Us(1000);
+        Eingabe_Abfragen();
+        const uint64_t t = Host_Time_Us() + 100000;
+        Host_Script_Event(t, Maus_Knopf(1, x, y));
+        Host_Script_Event(t + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, x, y));
+    };
+    uint8_t byte = 0x20;
+    ohne_bewegung(X + 30 + 7, Y + 30 + 7);  // colour 5
+    EXPECT_NE(Edit_Vereinsfarbe(X, Y, &byte, 0), 0);
+    EXPECT_EQ(byte, 0x25);
+    ohne_bewegung(X + 10 + 25 * 3 + 12, Y + 10 + 16 * 2 + 8);  // flag 19
+    EXPECT_EQ(Edit_Editor_Nation(X, Y, 4), 19);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Editor_Dialog_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+}  // namespace

@@ -281,6 +281,39 @@ TEST_P(Automatik_Druck, APressSwitchesTheFieldItWasMadeOn)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Automatik_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
+// A slider dragged and let go, and at once a quick click on a field, the hand
+// going on: the page is drawn again for the slider, and the field's press,
+// made meanwhile, still switches it, once.
+TEST_F(Optionen_Test, AQuickClickAfterASliderDragStillSwitchesTheField)
+{
+    Load_Automatik();
+    Automatik_Puffer.regler[0] = 0;
+    Get_Tabelle_Automatik(Arbeits_Bild, Global_Rasen_Bild);
+    const uint8_t vorher = Automatik_Puffer.an[0];
+    constexpr int KNOPF_X = 216 + 10, KNOPF_Y = 241 + 10;
+    uint64_t t = Host_Time_Us() + 50000;
+    Host_Script_Event(t, Maus_Bewegung(KNOPF_X, KNOPF_Y));
+    Host_Script_Event(t + 50000, Maus_Knopf(1, KNOPF_X, KNOPF_Y));
+    for (int s = 1; s <= 5; s++) Host_Script_Event(t + 50000 + 20000 * s, Maus_Bewegung(KNOPF_X + 10 * s, KNOPF_Y));
+    t += 200000;
+    Host_Script_Event(t, Maus_Knopf(0, KNOPF_X + 50, KNOPF_Y));
+    Host_Script_Event(t, Maus_Bewegung(153, 75));
+    Host_Script_Event(t + 1000, Maus_Knopf(1, 153, 75));
+    Host_Script_Event(t + 11000, Maus_Knopf(0, 153, 75));
+    Host_Script_Event(t + 11000, Maus_Bewegung(600, 460));
+    int umgeschaltet = 0;
+    while (Host_Time_Us() < t + 500000 || Host_Events_Pending()) {
+        Host_Advance_Us(5000);
+        const uint8_t an = Automatik_Puffer.an[0];
+        Handle_Automatik_Seite(Arbeits_Bild);
+        umgeschaltet += Automatik_Puffer.an[0] != an;
+    }
+    EXPECT_GT(Automatik_Puffer.regler[0], 0) << "the slider was dragged";
+    EXPECT_EQ(umgeschaltet, 1);
+    EXPECT_NE(Automatik_Puffer.an[0], vorher);
+    Leave_Automatik();
+}
+
 class SaveLoad_Druck : public SaveLoad_Test, public testing::WithParamInterface<Druck_Fall> {};
 
 TEST_P(SaveLoad_Druck, APressTakesTheRowItWasMadeOn)

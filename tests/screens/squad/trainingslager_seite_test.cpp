@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/zuruecksetzen.h"
 #include "support/test_kader.h"
 #include "world/manager.h"
@@ -138,5 +141,98 @@ TEST_P(Trainingslager_Druck, APressTakesTheCampItWasMadeOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Trainingslager_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+// The middle of the switch of map a (0 home, 1 abroad).
+std::pair<int, int> Schalter(int a) { return {(a == 0 ? 236 : 336) + 32, 390 + 40}; }
+
+// One pass of the Termine page's loop over the camps: a switch pressed
+// builds the page again for the other map; the map switched to, or -1.
+int Termine_Runde()
+{
+    Eingabe_Abfragen();
+    if (!Handle_Trainingslager_Seite(Arbeits_Bild)) return -1;
+    Free_Trainingslager_Seite();
+    Draw_Trainingslager_Buttons(Arbeits_Bild);
+    Get_Tabelle_TrainingsLager(Arbeits_Bild, Global_Rasen_Bild);
+    return Lager_Ausland;
+}
+
+// A press on the switch of the other map switches to it, though the hand
+// went on to the lit switch of the map shown; a press on that one, a quick
+// second press included, switches nothing; a right press neither.
+TEST_P(Trainingslager_Druck, APressOnTheSwitchShowsItsMap)
+{
+    const Druck_Fall& f = GetParam();
+    for (const int von : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "the map shown " << von);
+        Lager_Ausland = von;
+        Get_Tabelle_TrainingsLager(Arbeits_Bild, Global_Rasen_Bild);
+        const auto [x, y] = Schalter(1 - von);
+        const auto [nx, ny] = Schalter(von);
+        const Druck_Zaehlung z = Druck_Runden(f, x, y, nx, ny, 1 - von, von, Termine_Runde);
+        EXPECT_EQ(z.gedrueckt, std::min(Druck_Erwartet(f, false), 1));
+        EXPECT_EQ(z.nachbar, 0);
+        EXPECT_EQ(z.andere, 0);
+        Free_Trainingslager_Seite();
+    }
+    Lager_Ausland = 0;
+}
+
+// Two quick presses, the first on the switch, the second at once on the
+// switch beside it (the hand going on as it lets go): the page is built
+// anew for the first, and the second, made meanwhile, is its next click.
+TEST_F(Trainingslager_Druck, AQuickSecondPressOnTheOtherSwitchSwitchesBack)
+{
+    Lager_Ausland = 0;
+    Get_Tabelle_TrainingsLager(Arbeits_Bild, Global_Rasen_Bild);
+    const auto [ax, ay] = Schalter(1);
+    const auto [hx, hy] = Schalter(0);
+    const uint64_t t = Host_Time_Us() + 200000;
+    Host_Script_Event(t - 100000, Maus_Bewegung(ax, ay));
+    Host_Script_Event(t, Maus_Knopf(1, ax, ay));
+    Host_Script_Event(t + 10000, Maus_Knopf(0, ax, ay));
+    Host_Script_Event(t + 10000, Maus_Bewegung(hx, hy));
+    Host_Script_Event(t + 20000, Maus_Knopf(1, hx, hy));
+    Host_Script_Event(t + 30000, Maus_Knopf(0, hx, hy));
+    Host_Script_Event(t + 30000, Maus_Bewegung(hx + 100, hy));
+    std::vector<int> karten;
+    while (Host_Time_Us() < t + 1000000 || Host_Events_Pending()) {
+        Host_Advance_Us(5000);
+        if (const int a = Termine_Runde(); a >= 0) karten.push_back(a);
+    }
+    EXPECT_EQ(karten, (std::vector<int>{1, 0})) << "abroad, then home again";
+}
+
+
+// The camps fade in as the page opens; a press made meanwhile cuts the fade
+// short, and it is the fade's: the page waits for its release and takes it
+// for no camp, though it was made on one.
+TEST_F(Trainingslager_Druck, APressDuringTheFadeCutsItShortAndChoosesNoCamp)
+{
+    Lager_Ausland = 0;
+    uint64_t t = Host_Time_Us();
+    Get_Tabelle_TrainingsLager(Arbeits_Bild, Global_Rasen_Bild);
+    const uint64_t ganz = Host_Time_Us() - t;
+    ASSERT_GT(ganz, 0u) << "the panel fades in";
+
+    int x = 0, y = 0;
+    Lager_Ort_Position(0, 2, &x, &y);
+    t = Host_Time_Us();
+    const uint64_t druck = t + ganz / 4;  // a quarter into the fade
+    Host_Script_Event(druck, Maus_Bewegung(x + 15, y + 17));
+    Host_Script_Event(druck, Maus_Knopf(1, x + 15, y + 17));
+    Host_Script_Event(druck + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, x + 15, y + 17));
+    Get_Tabelle_TrainingsLager(Arbeits_Bild, Global_Rasen_Bild);
+    EXPECT_LT(Host_Time_Us() - t, ganz / 2 + MAUS_MIN_DRUCK_US + 5000) << "the fade was cut short";
+    int genommen = 0;
+    while (Host_Events_Pending() || Host_Time_Us() < druck + 300000) {
+        Host_Advance_Us(5000);
+        Eingabe_Abfragen();
+        int gedrueckt = -1;
+        Hit_Lager_Ort(&gedrueckt);
+        genommen += gedrueckt >= 0;
+    }
+    EXPECT_EQ(genommen, 0);
+}
 
 }  // namespace

@@ -199,33 +199,92 @@ TEST_F(Transfermarkt_Schirm, A_Press_Arriving_With_The_Pointer_Takes_The_Row_It_
     DeInit_Transfermarkt();
 }
 
+// A press made while the panel fades in cuts the fade short, and it is no
+// less the press of the row it was made on: the page then takes it, once.
+TEST_F(Transfermarkt_Schirm, A_Press_During_The_Fade_Cuts_It_Short_And_Takes_Its_Row)
+{
+    constexpr int ZEILE_Y = 93 + 55 + 6;  // own row 1
+    Init_Transfermarkt(arbeit, nullptr);
+    uint64_t t = Host_Time_Us();
+    Get_Tabelle_Transfermarkt(arbeit, grund, 3);
+    const uint64_t ganz = Host_Time_Us() - t;
+
+    // pressed a quarter into the fade
+    t = Host_Time_Us();
+    const uint64_t druck = t + ganz / 4;
+    Host_Script_Event(druck, Maus_Bewegung(200, ZEILE_Y));
+    Host_Script_Event(druck, Maus_Knopf(1, 200, ZEILE_Y));
+    Host_Script_Event(druck + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 200, ZEILE_Y));
+    Host_Script_Event(druck + MAUS_MIN_DRUCK_US + 5000, Maus_Bewegung(600, 5));
+    Get_Tabelle_Transfermarkt(arbeit, grund, 3);
+    EXPECT_LT(Host_Time_Us() - t, ganz / 2) << "the fade was cut short";
+    int genommen = 0, zeile = -1;
+    while (Host_Events_Pending() || zeile >= 0) {
+        Host_Advance_Us(5000);
+        Eingabe_Abfragen();
+        zeile = Hit_Transfer_Kader(nullptr);
+        if (zeile >= 0) {
+            EXPECT_EQ(zeile, 1);
+            genommen++;
+        }
+    }
+    EXPECT_EQ(genommen, 1) << "the row took the press once";
+}
+
 // The press cases on both lists: a press on a row takes that row once a
 // press, though the hand went on to the row beside it; a right press takes
 // none.
-class Transfermarkt_Druck : public Transfermarkt_Schirm, public testing::WithParamInterface<Druck_Fall> {};
-
-TEST_P(Transfermarkt_Druck, A_Row_Pressed_Is_Taken_Though_The_Hand_Went_On)
-{
-    const Druck_Fall& f = GetParam();
-    constexpr int ABSTAND = 55;
-    for (int platz = 1; platz < 4; platz++) angebot_welt::Platz(platz, MARKT_SPIELER + platz, MARKT_VERKAEUFER, 100000, 10000);
-    Init_Transfermarkt(arbeit, nullptr);
-    const struct {
+class Transfermarkt_Druck : public Transfermarkt_Schirm, public testing::WithParamInterface<Druck_Fall> {
+protected:
+    struct Paar {
         int seite, x, zeile, nachbar;
-    } paare[] = {{0, 200, 1, 2}, {0, 200, 3, 2}, {1, 420, 0, 1}, {1, 420, 2, 1}};
-    for (const auto& p : paare) {
+    };
+    // The page with four market players.
+    void SetUp() override
+    {
+        Transfermarkt_Schirm::SetUp();
+        for (int platz = 1; platz < 4; platz++)
+            angebot_welt::Platz(platz, MARKT_SPIELER + platz, MARKT_VERKAEUFER, 100000, 10000);
+        Init_Transfermarkt(arbeit, nullptr);
+    }
+    // The case over a row of a list and the row the hand goes on to, a pass
+    // of the list a round (in the marking mode a row taken flips its mark):
+    // the row pressed taken once a press, never the neighbour.
+    static void Zaehlen(const Paar& p, bool markieren)
+    {
+        constexpr int ABSTAND = 55;
+        const Druck_Fall& f = GetParam();
         SCOPED_TRACE(testing::Message() << "list " << p.seite << ", row " << p.zeile << ", the hand on to " << p.nachbar);
+        const auto runde = [&] {
+            Eingabe_Abfragen();
+            const int zeile = p.seite == 0 ? Hit_Transfer_Kader(nullptr) : Hit_Transfer_Liste(nullptr);
+            if (markieren && zeile >= 0) Toggle_Transfer_Markierung(zeile, p.seite);
+            return zeile;
+        };
         const Druck_Zaehlung z = Druck_Runden(f, p.x, 93 + ABSTAND * p.zeile + 6, p.x, 93 + ABSTAND * p.nachbar + 6,
-                                              p.zeile, p.nachbar, [&] {
-                                                  Eingabe_Abfragen();
-                                                  return p.seite == 0 ? Hit_Transfer_Kader(nullptr)
-                                                                      : Hit_Transfer_Liste(nullptr);
-                                              });
+                                              p.zeile, p.nachbar, runde);
         EXPECT_EQ(z.gedrueckt, Druck_Erwartet(f, false));
         EXPECT_EQ(z.nachbar, 0);
         EXPECT_EQ(z.andere, 0);
     }
-    DeInit_Transfermarkt();
+};
+
+TEST_P(Transfermarkt_Druck, A_Row_Pressed_Is_Taken_Though_The_Hand_Went_On)
+{
+    for (const Paar& p : {Paar{0, 200, 1, 2}, Paar{0, 200, 3, 2}, Paar{1, 420, 0, 1}, Paar{1, 420, 2, 1}}) Zaehlen(p, false);
+}
+
+// The same cases in the marking mode, where a press on a row flips its mark
+// and draws the list again: each press flips the row it was made on, a quick
+// second one too, never the row the hand went on to.
+TEST_P(Transfermarkt_Druck, In_The_Marking_Mode_Each_Press_Flips_The_Row_It_Was_Made_On)
+{
+    for (const Paar& p : {Paar{0, 200, 1, 2}, Paar{1, 420, 2, 1}}) {
+        Zaehlen(p, true);
+        const int32_t* marken = p.seite == 0 ? Transfer_Markiert_Kader : Transfer_Markiert_Markt;
+        const int platz = p.seite == 0 ? p.zeile : Transfer_Liste[p.zeile];
+        EXPECT_EQ(marken[platz], Druck_Erwartet(GetParam(), false) % 2) << "the mark as the presses left it, list " << p.seite;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Transfermarkt_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
