@@ -561,6 +561,44 @@ TEST_F(Maus_Test, AClickReaderTakesOnlyPressesSinceItsStartThatNoOneSpent)
     EXPECT_EQ(erster, 5);
 }
 
+// Each press keeps its own release, whatever came after it: the first of two
+// quick clicks was let go where it was made though the second was let go
+// elsewhere; a press still held is not let go. A press a button spent is no
+// other reader's, while a newer one stays.
+TEST_F(Maus_Test, APressKeepsItsOwnReleaseAndIsSpentAlone)
+{
+    Maus_Klicks seite, andere;
+    seite.Start();
+    andere.Start();
+    Bewegen(100, 200);
+    Tasten(1);
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    Tasten(0);
+    Tasten(1);
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    Bewegen(400, 300);  // with the button down
+    Maus_Klick erster, zweiter;
+    ASSERT_TRUE(seite.Naechster(&erster));
+    ASSERT_TRUE(seite.Naechster(&zweiter));
+    int x = 0, y = 0;
+    EXPECT_FALSE(Maus_Klick_Los(zweiter, &x, &y)) << "still held";
+    Tasten(0);
+    ASSERT_TRUE(Maus_Klick_Los(erster, &x, &y));
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 200);
+    ASSERT_TRUE(Maus_Klick_Los(zweiter, &x, &y));
+    EXPECT_EQ(x, 400);
+    EXPECT_EQ(y, 300);
+    Maus_Klick_Verbrauchen(erster);
+    EXPECT_TRUE(Maus_Klick_Verbraucht(erster));
+    EXPECT_FALSE(Maus_Klick_Verbraucht(zweiter));
+    Maus_Klick k;
+    ASSERT_TRUE(andere.Naechster(&k));
+    EXPECT_EQ(k.Nummer, zweiter.Nummer) << "the spent press is passed over, the newer one stays";
+    Maus_Klick_Verbrauchen(zweiter);
+    EXPECT_EQ(Get_Maus_Buttons(), 0) << "the last press spent: no any-press check sees it";
+}
+
 TEST_F(Maus_Test, TheAutoClicksButtonGoingDownIsOneClickWhereTheHandIs)
 {
     Bewegen(123, 45);
