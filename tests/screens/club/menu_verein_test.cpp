@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <tuple>
 
 #include "business/finanz_prognose.h"
 #include "screens/club/prognose_seite.h"
@@ -123,5 +125,63 @@ TEST_P(Umfeld_Druck_Faelle, TheCategoryPressedIsShownNotTheOneTheHandWentOnTo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Umfeld_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+// ---- A text button of a page's group, the hand going on to its neighbour ----
+
+// A page's radio group: its code, the buttons and where they stand, the one
+// pressed and the neighbour the hand goes on to.
+struct Verein_Gruppe {
+    const char* name;  // as a test's name
+    int code;          // the page's navigation code
+    TextButton* knoepfe;
+    int gedrueckt, nachbar;
+};
+
+const Verein_Gruppe VEREIN_GRUPPEN[] = {
+    {"Nachwuchs", 13, Nachwuchs_Knoepfe, 1, 2},
+    {"Stadion", 15, Stadion_Knoepfe, 1, 2},
+    {"Marketing", 16, Marketing_Knoepfe, 1, 2},
+    {"Bilanz", 17, Prognose_Knoepfe, 1, 2},
+};
+
+class Verein_Gruppen_Druck_Faelle : public Verein_Menu_Seiten_Test,
+                                    public testing::WithParamInterface<std::tuple<size_t, size_t>> {};
+
+// The pages' tab and mode buttons: a press chooses its button when it is let
+// go on it, never when it slid off or went on to the neighbour with the
+// button down, and the neighbour is never chosen; a right press leaves the
+// menu and chooses none.
+TEST_P(Verein_Gruppen_Druck_Faelle, TheButtonIsChosenOnlyWhenLetGoOnIt)
+{
+    const Verein_Gruppe& g = VEREIN_GRUPPEN[std::get<0>(GetParam())];
+    const Druck_Fall& f = Druck_Faelle()[std::get<1>(GetParam())];
+    Menu_Verein_Reset();
+    mg().Prognose_Modus = PROGNOSE_BISHER;
+    const TextButton& b = g.knoepfe[g.gedrueckt];
+    const TextButton& n = g.knoepfe[g.nachbar];
+    ASSERT_EQ(b.Gewaehlt, 0);
+    Menu_Zustand.navigation = g.code;
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000000, b.X + TEXTBUTTON_BR / 2, b.Y + TEXTBUTTON_HO / 2,
+                                   n.X + TEXTBUTTON_BR / 2, n.Y + TEXTBUTTON_HO / 2);
+    if (f.knopf == 1) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+    Menu_Verein(Arbeits_Bild, 0, Verein_FButtons);
+    EXPECT_EQ(Verein_Seite, g.code % 10);
+    EXPECT_EQ(b.Gewaehlt, f.knopf == 1 && Druck_Fall_Klicks(f) > 0 ? 1 : 0);
+    EXPECT_EQ(n.Gewaehlt, 0);
+    Menu_Verein_Reset();
+}
+
+using Verein_Gruppen_Param = testing::TestParamInfo<std::tuple<size_t, size_t>>;
+std::string Verein_Gruppen_Name(const Verein_Gruppen_Param& info)
+{
+    const size_t gruppe = std::get<0>(info.param), fall = std::get<1>(info.param);
+    return std::string(VEREIN_GRUPPEN[gruppe].name) + "_" +
+           Druck_Fall_Name(testing::TestParamInfo<Druck_Fall>(Druck_Faelle()[fall], info.index));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Verein_Gruppen_Druck_Faelle,
+                         testing::Combine(testing::Range(size_t(0), std::size(VEREIN_GRUPPEN)),
+                                          testing::Range(size_t(0), Druck_Faelle().size())),
+                         Verein_Gruppen_Name);
 
 }  // namespace
