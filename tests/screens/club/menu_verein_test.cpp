@@ -7,15 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <iterator>
 #include <string>
-#include <tuple>
 
 #include "business/finanz_prognose.h"
 #include "screens/club/prognose_seite.h"
 #include "screens/club/umfeld.h"
+#include "screens/club/seiten_druck.h"
 #include "screens/office/tabelle_fusszeile.h"
-#include "support/druck_faelle.h"
 #include "support/verein_seiten.h"
 #include "system/schirm_bilder.h"
 #include "ui/fbutton.h"
@@ -145,7 +143,7 @@ const Verein_Gruppe VEREIN_GRUPPEN[] = {
 };
 
 class Verein_Gruppen_Druck_Faelle : public Verein_Menu_Seiten_Test,
-                                    public testing::WithParamInterface<std::tuple<size_t, size_t>> {};
+                                    public testing::WithParamInterface<Seiten_Druck> {};
 
 // The pages' tab and mode buttons: a press chooses its button when it is let
 // go on it, never when it slid off or went on to the neighbour with the
@@ -154,7 +152,7 @@ class Verein_Gruppen_Druck_Faelle : public Verein_Menu_Seiten_Test,
 TEST_P(Verein_Gruppen_Druck_Faelle, TheButtonIsChosenOnlyWhenLetGoOnIt)
 {
     const Verein_Gruppe& g = VEREIN_GRUPPEN[std::get<0>(GetParam())];
-    const Druck_Fall& f = Druck_Faelle()[std::get<1>(GetParam())];
+    const Druck_Fall& f = Seiten_Druck_Fall(GetParam());
     Menu_Verein_Reset();
     mg().Prognose_Modus = PROGNOSE_BISHER;
     const TextButton& b = g.knoepfe[g.gedrueckt];
@@ -171,17 +169,7 @@ TEST_P(Verein_Gruppen_Druck_Faelle, TheButtonIsChosenOnlyWhenLetGoOnIt)
     Menu_Verein_Reset();
 }
 
-using Verein_Gruppen_Param = testing::TestParamInfo<std::tuple<size_t, size_t>>;
-std::string Verein_Gruppen_Name(const Verein_Gruppen_Param& info)
-{
-    const size_t gruppe = std::get<0>(info.param), fall = std::get<1>(info.param);
-    return std::string(VEREIN_GRUPPEN[gruppe].name) + "_" +
-           Druck_Fall_Name(testing::TestParamInfo<Druck_Fall>(Druck_Faelle()[fall], info.index));
-}
-
-INSTANTIATE_TEST_SUITE_P(Faelle, Verein_Gruppen_Druck_Faelle,
-                         testing::Combine(testing::Range(size_t(0), std::size(VEREIN_GRUPPEN)),
-                                          testing::Range(size_t(0), Druck_Faelle().size())),
-                         Verein_Gruppen_Name);
+INSTANTIATE_TEST_SUITE_P(Faelle, Verein_Gruppen_Druck_Faelle, Seiten_Druck_Werte(VEREIN_GRUPPEN),
+                         Seiten_Druck_Namen(VEREIN_GRUPPEN));
 
 }  // namespace
