@@ -12,7 +12,9 @@
 #include "business/finanz_prognose.h"
 #include "screens/club/prognose_seite.h"
 #include "screens/club/umfeld.h"
+#include "world/prognose.h"
 #include "screens/club/seiten_druck.h"
+#include "support/ui_spiel.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "support/verein_seiten.h"
 #include "system/schirm_bilder.h"
@@ -123,6 +125,38 @@ TEST_P(Umfeld_Druck_Faelle, TheCategoryPressedIsShownNotTheOneTheHandWentOnTo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Umfeld_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+// ---- A press on a forecast row, the hand going on to the next -------------------
+
+class Prognose_Zeilen_Druck_Faelle : public Verein_Menu_Seiten_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The forecast's rows act at the press: a press on a row of "Real" opens the
+// calculator for that row, though the hand went on to the next row before
+// the page looked, and the value typed there goes into it, never into the
+// next; a right press leaves the menu and edits none.
+TEST_P(Prognose_Zeilen_Druck_Faelle, TheRowPressedIsEditedNotTheOneTheHandWentOnTo)
+{
+    const Druck_Fall& f = GetParam();
+    constexpr int32_t NEU = 4321;
+    std::memset(Prognose_Korrektur, 0, sizeof Prognose_Korrektur);
+    mg().Prognose_Modus = PROGNOSE_REAL;
+    Menu_Zustand.navigation = 17;
+    // right column, rows 1 and 2: lines 8 and 9
+    const int x = 400, y = 96 + 14 + 5;
+    uint64_t t = f.skript(Host_Time_Us() + 2000000, x, y, x, y + 14);
+    if (f.knopf == 1) {
+        t = Ui_Spiel_Zahl(NEU, t + 300000);
+        Ui_Spiel_Klick(320, 470, 2, t + 300000);
+    }
+    Menu_Verein(Arbeits_Bild, 0, Verein_FButtons);
+    EXPECT_EQ(Verein_Seite, 7);
+    // an edit in "Real" is kept as the manager's correction of the line
+    EXPECT_EQ(Prognose_Korrektur[0][8] != 0, f.knopf == 1);
+    if (f.knopf == 1) EXPECT_EQ(Prognose_Werte.Wert[8], NEU);
+    EXPECT_EQ(Prognose_Korrektur[0][9], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Prognose_Zeilen_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 // ---- A text button of a page's group, the hand going on to its neighbour ----
 
