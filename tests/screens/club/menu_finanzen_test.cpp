@@ -136,6 +136,36 @@ TEST_P(Kredit_Druck_Faelle, TheLenderPressedIsChosenNotTheOneTheHandWentOnTo)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Kredit_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
+class Kredit_Zeilen_Druck_Faelle : public Menu_Finanzen_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The credit's rows act at the press: a press on the sum opens the
+// calculator for the sum, though the hand went on to the term before the page
+// looked (with no sum the term takes no edit), and the value typed becomes
+// the sum, with the longest term; a right press leaves the menu and edits
+// nothing.
+TEST_P(Kredit_Zeilen_Druck_Faelle, TheRowPressedIsEditedNotTheOneTheHandWentOnTo)
+{
+    const Druck_Fall& f = GetParam();
+    constexpr int32_t SUMME = 100000;
+    Spielstufe = 4;
+    Manager_Anzahl = 1;
+    Manager_Aktuell = 0;
+    Kredit_Matrix[0][0] = Kredit{};
+    Menu_Zustand.navigation = 25;
+    const int x = FINANZ_PANEL_X + 90 + 100, y = FINANZ_PANEL_Y + 18 + 14 * KE_SUMME + 5;
+    uint64_t t = f.skript(Host_Time_Us() + 1000, x, y, x, FINANZ_PANEL_Y + 18 + 14 * KE_LAUFZEIT + 5);
+    if (f.knopf == 1) {
+        t = Ui_Spiel_Zahl(SUMME, t + 300000);
+        Ui_Spiel_Klick(20, 300, 2, t + 300000);
+    }
+    Lauf();
+    EXPECT_EQ(Finanzen_Seite, 5);
+    EXPECT_EQ(Kredit_Entwurf[KE_SUMME], f.knopf == 1 ? SUMME : 0);
+    EXPECT_EQ(Kredit_Entwurf[KE_LAUFZEIT], f.knopf == 1 ? 48 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Kredit_Zeilen_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
 // ---- The pages' own clicks: a press on one row, the hand going on to another ----
 
 // A Finanzen page whose rows act at the press: where to press, where the hand
