@@ -160,29 +160,33 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Prognose_Zeilen_Druck_Faelle, testing::ValuesIn
 
 // ---- A text button of a page's group, the hand going on to its neighbour ----
 
-// A page's radio group: its code, the buttons and where they stand, the one
-// pressed and the neighbour the hand goes on to.
+// A page's button group: its code, the buttons and where they stand, the one
+// pressed and the neighbour the hand goes on to; a radio button is chosen by
+// its click, a switch turns over at each.
 struct Verein_Gruppe {
     const char* name;  // as a test's name
     int code;          // the page's navigation code
     TextButton* knoepfe;
     int gedrueckt, nachbar;
+    bool schalter = false;
 };
 
 const Verein_Gruppe VEREIN_GRUPPEN[] = {
     {"Nachwuchs", 13, Nachwuchs_Knoepfe, 1, 2},
     {"Stadion", 15, Stadion_Knoepfe, 1, 2},
     {"Marketing", 16, Marketing_Knoepfe, 1, 2},
+    // the page's second group: "Folgevertraege", the hand on to "annehmen"
+    {"MarketingFolgevertraege", 16, Marketing_Aktionen, 2, 0, true},
     {"Bilanz", 17, Prognose_Knoepfe, 1, 2},
 };
 
 class Verein_Gruppen_Druck_Faelle : public Verein_Menu_Seiten_Test,
                                     public testing::WithParamInterface<Seiten_Druck> {};
 
-// The pages' tab and mode buttons: a press chooses its button when it is let
-// go on it, never when it slid off or went on to the neighbour with the
-// button down, and the neighbour is never chosen; a right press leaves the
-// menu and chooses none.
+// The pages' tab, mode and switch buttons: a press clicks its button when it
+// is let go on it, never when it slid off or went on to the neighbour with
+// the button down, and the neighbour is never clicked; a right press leaves
+// the menu and clicks none.
 TEST_P(Verein_Gruppen_Druck_Faelle, TheButtonIsChosenOnlyWhenLetGoOnIt)
 {
     const Verein_Gruppe& g = VEREIN_GRUPPEN[std::get<0>(GetParam())];
@@ -198,7 +202,8 @@ TEST_P(Verein_Gruppen_Druck_Faelle, TheButtonIsChosenOnlyWhenLetGoOnIt)
     if (f.knopf == 1) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
     Menu_Verein(Arbeits_Bild, 0, Verein_FButtons);
     EXPECT_EQ(Verein_Seite, g.code % 10);
-    EXPECT_EQ(b.Gewaehlt, f.knopf == 1 && Druck_Fall_Klicks(f) > 0 ? 1 : 0);
+    const int klicks = f.knopf == 1 ? Druck_Fall_Klicks(f) : 0;
+    EXPECT_EQ(b.Gewaehlt, g.schalter ? klicks % 2 : klicks > 0);
     EXPECT_EQ(n.Gewaehlt, 0);
     Menu_Verein_Reset();
 }
