@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "business/aktien.h"
+#include "business/kredit.h"
 #include "screens/club/festgeld_seite.h"
 #include "screens/club/finanz_seite.h"
 #include "screens/club/immobilien_seite.h"
