@@ -152,7 +152,9 @@ TEST_P(Prognose_Zeilen_Druck_Faelle, TheRowPressedIsEditedNotTheOneTheHandWentOn
     EXPECT_EQ(Verein_Seite, 7);
     // an edit in "Real" is kept as the manager's correction of the line
     EXPECT_EQ(Prognose_Korrektur[0][8] != 0, f.knopf == 1);
-    if (f.knopf == 1) EXPECT_EQ(Prognose_Werte.Wert[8], NEU);
+    if (f.knopf == 1) {
+        EXPECT_EQ(Prognose_Werte.Wert[8], NEU);
+    }
     EXPECT_EQ(Prognose_Korrektur[0][9], 0);
 }
 
