@@ -33,36 +33,41 @@ void Farbe_Pruefen(TextButton& b)
 
 int Farbe_Von(const TextButton& b) { return b.Farbe >= 0 && b.Farbe < TEXTBUTTON_FARBEN ? b.Farbe : 0; }
 
-// The hover form keeps between its calls the press it took held on a button:
-// the release decides. A group drawn anew has none.
-int Hover_Gedrueckt = -1;
-Maus_Klick Hover_Klick;  // and that press
-
 // Each group reads its own clicks: the groups of one page each see every
 // press and judge it against their own buttons. A page holds a few groups;
 // the reader of one not polled for the longest gives way to a new one.
+// The hover form keeps with the group's reader, between its calls, the press
+// it took held on one of the group's buttons: the release decides it, when
+// that group is polled again. Another group polled or drawn meanwhile has no
+// part in it (it would take the press for its own button of that number).
 struct Gruppen_Leser {
     const TextButton* gruppe = nullptr;
     Maus_Klicks klicks;
     uint64_t zuletzt = 0;
+    int gedrueckt = -1;  // the button holding the press, or -1
+    Maus_Klick klick;    // and that press
 };
 constexpr int GRUPPEN_LESER = 32;
 Gruppen_Leser Leser[GRUPPEN_LESER];
 uint64_t Leser_Uhr = 0;
 
-Maus_Klicks& Klicks_Von(const TextButton* gruppe)
+Gruppen_Leser& Leser_Von(const TextButton* gruppe)
 {
     Gruppen_Leser* alt = &Leser[0];
     for (Gruppen_Leser& l : Leser) {
         if (l.gruppe == gruppe) {
             l.zuletzt = ++Leser_Uhr;
-            return l.klicks;
+            return l;
         }
         if (l.zuletzt < alt->zuletzt) alt = &l;
     }
-    *alt = Gruppen_Leser{gruppe, Maus_Klicks{}, ++Leser_Uhr};
-    return alt->klicks;
+    *alt = Gruppen_Leser{};
+    alt->gruppe = gruppe;
+    alt->zuletzt = ++Leser_Uhr;
+    return *alt;
 }
+
+Maus_Klicks& Klicks_Von(const TextButton* gruppe) { return Leser_Von(gruppe).klicks; }
 
 struct Font_Slot {
     Font* font = nullptr;
@@ -187,9 +192,10 @@ void Draw_TextButtons(Bild* bild, TextButton* buttons, int anzahl)
     }
     Restore_Font_Zustand(bild);
     Menu_Zustand.text_hover = -1;
-    Hover_Gedrueckt = -1;
     // a group drawn stands anew: a press made before, or held since, is no click of it
-    Klicks_Von(buttons).Start(false);
+    Gruppen_Leser& l = Leser_Von(buttons);
+    l.klicks.Start(false);
+    l.gedrueckt = -1;
 }
 
 void Draw_TextButtons_Versetzt(Bild* bild, TextButton* buttons, int anzahl, int dx, int dy)
@@ -236,14 +242,13 @@ void Redraw_TextButtons(Bild* bild, Bild* hintergrund, TextButton* buttons, int 
         unten = std::max(unten, b.Y + 24);
     }
     Menu_Zustand.text_hover = -1;
-    Hover_Gedrueckt = -1;
     if (rechts < 0 || !bild || !hintergrund) return;
     Blit_Bild(hintergrund, links, oben, rechts - links, unten - oben, bild, links, oben);
     // the same group shown again: a press made while the page changed is a
-    // quick player's next click
-    const Maus_Klicks gesehen = Klicks_Von(buttons);
+    // quick player's next click, and one held on a button is still its
+    const Gruppen_Leser gesehen = Leser_Von(buttons);
     Draw_TextButtons(bild, buttons, anzahl);
-    Klicks_Von(buttons) = gesehen;
+    Leser_Von(buttons) = gesehen;
     Blit_Bild(bild, links, oben, rechts - links, unten - oben, &Screen_Bild, links, oben);
 }
 
@@ -413,23 +418,24 @@ int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl,
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
     if (!m.text_hover_maske || !m.text_auswahl_maske) return -1;
+    Gruppen_Leser& l = Leser_Von(buttons);
+    if (l.gedrueckt >= anzahl) l.gedrueckt = -1;
     // the press taken on a button, held: its release decides, where it is
     // made; another rule of the page that acted on it meanwhile (the match's
     // minute takes its presses at the press) made it no click of the button
-    if (Hover_Gedrueckt >= 0 && Hover_Gedrueckt < anzahl && Maus_Klick_Verbraucht(Hover_Klick)) {
-        if (m.text_hover == Hover_Gedrueckt) Verlassen(hintergrund, buttons[Hover_Gedrueckt], dx, dy);
-        Hover_Gedrueckt = -1;
+    if (l.gedrueckt >= 0 && Maus_Klick_Verbraucht(l.klick)) {
+        if (m.text_hover == l.gedrueckt) Verlassen(hintergrund, buttons[l.gedrueckt], dx, dy);
+        l.gedrueckt = -1;
     }
-    if (Hover_Gedrueckt >= 0 && Hover_Gedrueckt < anzahl) {
-        const int i = Hover_Gedrueckt;
+    if (l.gedrueckt >= 0) {
+        const int i = l.gedrueckt;
         int lx = -1, ly = -1;
-        if (!Gehalten_Zeigen(hintergrund, buttons, anzahl, i, dx, dy, Hover_Klick, &lx, &ly)) return -1;
-        Hover_Gedrueckt = -1;
-        return Entschieden(hintergrund, buttons, anzahl, i, dx, dy, Hover_Klick, lx, ly);
+        if (!Gehalten_Zeigen(hintergrund, buttons, anzahl, i, dx, dy, l.klick, &lx, &ly)) return -1;
+        l.gedrueckt = -1;
+        return Entschieden(hintergrund, buttons, anzahl, i, dx, dy, l.klick, lx, ly);
     }
-    Maus_Klicks& klicks = Klicks_Von(buttons);
     Maus_Klick k;
-    while (klicks.Naechster(&k)) {
+    while (l.klicks.Naechster(&k)) {
         const int i = TextButton_Bei(buttons, anzahl, dx, dy, k);
         if (i < 0) continue;
         Farbe_Pruefen(buttons[i]);
@@ -437,8 +443,8 @@ int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl,
         int lx = -1, ly = -1;
         if (Gehalten_Zeigen(hintergrund, buttons, anzahl, i, dx, dy, k, &lx, &ly, true))
             return Entschieden(hintergrund, buttons, anzahl, i, dx, dy, k, lx, ly);
-        Hover_Gedrueckt = i;
-        Hover_Klick = k;
+        l.gedrueckt = i;
+        l.klick = k;
         return -1;
     }
     // the glow follows the hand

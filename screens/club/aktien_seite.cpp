@@ -54,8 +54,8 @@ Bild* band_grund = nullptr;  // the advisor band's plates, for redrawing its tex
 Maus_Klicks klicks;          // the rows' clicks
 Maus_Klicks gruppen_klicks;  // which button group a press belongs to
 // Presses made on the advisor's button not yet decided by his group: its
-// release decides them, and until then no other group may be asked (it
-// would take the press for one of its own buttons).
+// release decides them, and only when his group is asked, so it is asked
+// until then though the hand went on (one group is asked per round).
 int berater_offen = 0;
 
 // The 44 prices in the host's order.

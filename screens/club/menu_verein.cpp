@@ -128,9 +128,9 @@ void Seite_Aufbauen(Bild* arbeit, FButton* leiste, int seite, TextButton* knoepf
 
 void Seite_Fertig() { Show_StdPointer(); }
 
-// The button groups of a page share the toolkit's one hover and press state,
-// so only one group is polled per pass: the one under the pointer, else the
-// one polled last (which then takes its glow away).
+// The button groups of a page share the toolkit's one hover glow, so only one
+// group is polled per pass: the one under the pointer, else the one polled
+// last (which then takes its glow away, or decides the press it holds).
 struct Gruppe {
     TextButton* knoepfe;
     int anzahl;

@@ -116,6 +116,45 @@ TEST_F(TextButton_Test, HoverFormLetsGoOfAPressAnotherRuleSpent)
     EXPECT_EQ(abfragen(), -1);
 }
 
+// Two groups of one page polled in turn: a press held on a button of the first
+// is that group's while the other is polled, or drawn again, meanwhile, and
+// its release on the button clicks it, once; the other group, which has a
+// button of the same number, never clicks.
+TEST_F(TextButton_Test, HoverFormKeepsAPressHeldForItsOwnGroup)
+{
+    const struct Fall {
+        const char* was;
+        bool neu_gezeigt;  // the other group is drawn again while the press is held
+    } faelle[] = {{"the other group polled", false}, {"the other group drawn again", true}};
+    TextButton andere[3] = {
+        {"Links", 142, 100, 1, 0, 0, 0}, {"Mitte", 220, 100, 1, 0, 0, 0}, {"Rechts", 296, 100, 1, 0, 0, 0}};
+    const int x = gruppe[1].X + 10, y = gruppe[1].Y + 5;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Draw_TextButtons(&Screen_Bild, gruppe, 3);
+        Draw_TextButtons(&Screen_Bild, andere, 3);
+        int klicks[2] = {};
+        // the other group first: it sees the release before the group pressed
+        auto runde = [&] {
+            if (Handle_TextButtons_Hover(hintergrund, andere, 3, 0, 0) >= 0) klicks[1]++;
+            if (Handle_TextButtons_Hover(hintergrund, gruppe, 3, 0, 0) >= 0) klicks[0]++;
+        };
+        Maus_Bewegen(x, y);
+        runde();
+        Host_Push_Event(Maus_Knopf(1, x, y));
+        Host_Poll();
+        runde();
+        runde();
+        if (f.neu_gezeigt) Redraw_TextButtons(&Screen_Bild, hintergrund, andere, 3);
+        Host_Advance_Us(MAUS_MIN_DRUCK_US);
+        Host_Push_Event(Maus_Knopf(0, x, y));
+        Host_Poll();
+        for (int n = 0; n < 3; n++) runde();
+        EXPECT_EQ(klicks[0], 1) << "the group pressed";
+        EXPECT_EQ(klicks[1], 0) << "the other group";
+    }
+}
+
 // A press carried straight onto the neighbouring button and released there is
 // no click, neither there nor later back on the first button.
 TEST_F(TextButton_Test, HoverFormForgetsAPressCarriedOntoAnotherButton)

@@ -12,6 +12,7 @@
 #include "gfx/primitive.h"
 #include "screens/club/marketing.h"
 #include "screens/club/menu_verein.h"
+#include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "support/ui_spiel.h"
 #include "system/all_datei.h"
@@ -21,6 +22,7 @@
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"
 #include "world/manager.h"
+#include "world/news.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
 #include "world/werbevertrag.h"
@@ -398,5 +400,31 @@ TEST_F(Verein_Menu_Test, TheBoardStripScrollsWithItsSlider)
     EXPECT_GT(Marketing_Zustand.Scroll, 0);
     EXPECT_EQ(Marketing_Zustand.Streifen, nullptr);  // freed on leaving
 }
+
+// ---- A press on the hidden corner, the hand going on at once -----------------------
+
+class Ecke_Druck_Faelle : public Verein_Menu_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The boards page's hidden corner acts at the press: each press made on it
+// makes new offers (and tells of them while a slot is free), though the hand
+// went on before the page looked; a right press there leaves the menu.
+TEST_P(Ecke_Druck_Faelle, EachPressOnTheCornerMakesNewOffers)
+{
+    const Druck_Fall& f = GetParam();
+    const auto meldungen = [] {
+        int n = 0;
+        for (const News_Eintrag& e : News_Tabelle) n += e.Empfaenger != 0;
+        return n;
+    };
+    const int vorher = meldungen();
+    Menu_Zustand.navigation = 16;
+    const uint64_t ende = f.skript(Host_Time_Us() + 3000000, 0, 0, 30, 30);
+    if (f.knopf == 1) Ui_Spiel_Klick(320, 470, 2, ende + 100000);
+    Menu_Verein(Arbeits_Bild, 0, Verein_FButtons);
+    EXPECT_EQ(Verein_Seite, 6);
+    EXPECT_EQ(meldungen() - vorher, f.knopf == 1 ? f.druecke : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Ecke_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

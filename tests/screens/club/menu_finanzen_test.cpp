@@ -5,17 +5,19 @@
 #include <tuple>
 
 #include "business/aktien.h"
+#include "business/kredit.h"
 #include "screens/club/festgeld_seite.h"
 #include "screens/club/finanz_seite.h"
 #include "screens/club/immobilien_seite.h"
 #include "screens/club/kredit_seite.h"
+#include "screens/club/seiten_druck.h"
 #include "screens/club/uebersicht.h"
 #include "screens/office/tabelle_fusszeile.h"
-#include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
 #include "ui/fbutton.h"
+#include "ui/requester.h"
 #include "ui/menu_zustand.h"
 #include "ui/warnlampen.h"
 #include "world/lookup.h"
@@ -135,6 +137,36 @@ TEST_P(Kredit_Druck_Faelle, TheLenderPressedIsChosenNotTheOneTheHandWentOnTo)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Kredit_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
+class Kredit_Zeilen_Druck_Faelle : public Menu_Finanzen_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The credit's rows act at the press: a press on the sum opens the
+// calculator for the sum, though the hand went on to the term before the page
+// looked (with no sum the term takes no edit), and the value typed becomes
+// the sum, with the longest term; a right press leaves the menu and edits
+// nothing.
+TEST_P(Kredit_Zeilen_Druck_Faelle, TheRowPressedIsEditedNotTheOneTheHandWentOnTo)
+{
+    const Druck_Fall& f = GetParam();
+    constexpr int32_t SUMME = 100000;
+    Spielstufe = 4;
+    Manager_Anzahl = 1;
+    Manager_Aktuell = 0;
+    Kredit_Matrix[0][0] = Kredit{};
+    Menu_Zustand.navigation = 25;
+    const int x = FINANZ_PANEL_X + 90 + 100, y = FINANZ_PANEL_Y + 18 + 14 * KE_SUMME + 5;
+    uint64_t t = f.skript(Host_Time_Us() + 1000, x, y, x, FINANZ_PANEL_Y + 18 + 14 * KE_LAUFZEIT + 5);
+    if (f.knopf == 1) {
+        t = Ui_Spiel_Zahl(SUMME, t + 300000);
+        Ui_Spiel_Klick(20, 300, 2, t + 300000);
+    }
+    Lauf();
+    EXPECT_EQ(Finanzen_Seite, 5);
+    EXPECT_EQ(Kredit_Entwurf[KE_SUMME], f.knopf == 1 ? SUMME : 0);
+    EXPECT_EQ(Kredit_Entwurf[KE_LAUFZEIT], f.knopf == 1 ? 48 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Kredit_Zeilen_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
 // ---- The pages' own clicks: a press on one row, the hand going on to another ----
 
 // A Finanzen page whose rows act at the press: where to press, where the hand
@@ -177,15 +209,14 @@ const Finanz_Zeilen FINANZ_ZEILEN[] = {
      [] { return int(Immobilien_Kategorie); }, 2, 0},
 };
 
-class Finanz_Zeilen_Druck_Faelle : public Menu_Finanzen_Test,
-                                   public testing::WithParamInterface<std::tuple<size_t, size_t>> {};
+class Finanz_Zeilen_Druck_Faelle : public Menu_Finanzen_Test, public testing::WithParamInterface<Seiten_Druck> {};
 
 // A press on a row chooses that row, though the hand went on to the next one
 // before the page looked; a right press leaves the menu and chooses none.
 TEST_P(Finanz_Zeilen_Druck_Faelle, TheRowPressedIsChosenNotTheOneTheHandWentOnTo)
 {
     const Finanz_Zeilen& z = FINANZ_ZEILEN[std::get<0>(GetParam())];
-    const Druck_Fall& f = Druck_Faelle()[std::get<1>(GetParam())];
+    const Druck_Fall& f = Seiten_Druck_Fall(GetParam());
     z.vorher();
     Uebersicht_Seite_Start();
     // the page as it stands, for the places of its rows
@@ -202,18 +233,8 @@ TEST_P(Finanz_Zeilen_Druck_Faelle, TheRowPressedIsChosenNotTheOneTheHandWentOnTo
     EXPECT_EQ(z.gewaehlt(), f.knopf == 1 ? z.gedrueckt : z.vorher_gewaehlt);
 }
 
-using Finanz_Zeilen_Param = testing::TestParamInfo<std::tuple<size_t, size_t>>;
-std::string Finanz_Zeilen_Name(const Finanz_Zeilen_Param& info)
-{
-    const size_t seite = std::get<0>(info.param), fall = std::get<1>(info.param);
-    return std::string(FINANZ_ZEILEN[seite].name) + "_" +
-           Druck_Fall_Name(testing::TestParamInfo<Druck_Fall>(Druck_Faelle()[fall], info.index));
-}
-
-INSTANTIATE_TEST_SUITE_P(Faelle, Finanz_Zeilen_Druck_Faelle,
-                         testing::Combine(testing::Range(size_t(0), std::size(FINANZ_ZEILEN)),
-                                          testing::Range(size_t(0), Druck_Faelle().size())),
-                         Finanz_Zeilen_Name);
+INSTANTIATE_TEST_SUITE_P(Faelle, Finanz_Zeilen_Druck_Faelle, Seiten_Druck_Werte(FINANZ_ZEILEN),
+                         Seiten_Druck_Namen(FINANZ_ZEILEN));
 
 // ---- A text button of a page, the hand going on to its neighbour ----------------
 
@@ -237,6 +258,41 @@ TEST_P(Festgeld_Knopf_Druck_Faelle, DepotIsChosenOnlyWhenLetGoOnIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Festgeld_Knopf_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+class Sparbuch_Knopf_Druck_Faelle : public Menu_Finanzen_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The savings book's "einzahlen" with nothing to put in: a press let go on
+// the button gives the notice; a press slid off it or gone on to "abheben"
+// with the button down gives none, and "abheben" (the calculator, with money
+// in the book) never opens; a right press leaves the menu. The second of two
+// quick presses reaches the game while the notice the first gave stands, and
+// closes it. A right press after the case closes a notice still open, then
+// the menu.
+TEST_P(Sparbuch_Knopf_Druck_Faelle, TheNoticeComesOnlyForAPressLetGoOnTheButton)
+{
+    const Druck_Fall& f = GetParam();
+    Spielstufe = 4;
+    Manager_Anzahl = 1;
+    Manager_Aktuell = 0;
+    Manager[0].Kontostand = 0;
+    Manager[0].Sparbuch = 50000;
+    Requester_Reset();
+    Menu_Zustand.navigation = 26;
+    const int y = 410 + TEXTBUTTON_HO / 2;
+    uint64_t t = f.skript(Host_Time_Us() + 1000, 220 + TEXTBUTTON_BR / 2, y, 348 + TEXTBUTTON_BR / 2, y);
+    const int klicks = Druck_Fall_Klicks(f);
+    const size_t hinweise = f.knopf == 1 && klicks > 0 ? 1 : 0;
+    if (f.knopf == 1)
+        for (size_t i = 0; i <= hinweise; i++) t = Ui_Spiel_Klick(20, 300, 2, t + 300000);
+    Lauf();
+    EXPECT_EQ(Finanzen_Seite, 6);
+    EXPECT_EQ(Requester_Aufrufe().size(), hinweise);
+    EXPECT_EQ(Manager[0].Sparbuch, 50000) << "the calculator opened";
+    Requester_Reset();
+    Host_Advance_Us(1000000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Sparbuch_Knopf_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 class Berater_Druck_Faelle : public Menu_Finanzen_Test, public testing::WithParamInterface<Druck_Fall> {};
 

@@ -12,8 +12,10 @@
 #include "business/finanz_prognose.h"
 #include "screens/club/prognose_seite.h"
 #include "screens/club/umfeld.h"
+#include "world/prognose.h"
+#include "screens/club/seiten_druck.h"
+#include "support/ui_spiel.h"
 #include "screens/office/tabelle_fusszeile.h"
-#include "support/druck_faelle.h"
 #include "support/verein_seiten.h"
 #include "system/schirm_bilder.h"
 #include "ui/fbutton.h"
@@ -123,5 +125,92 @@ TEST_P(Umfeld_Druck_Faelle, TheCategoryPressedIsShownNotTheOneTheHandWentOnTo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Umfeld_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+// ---- A press on a forecast row, the hand going on to the next -------------------
+
+class Prognose_Zeilen_Druck_Faelle : public Verein_Menu_Seiten_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The forecast's rows act at the press: a press on a row of "Real" opens the
+// calculator for that row, though the hand went on to the next row before
+// the page looked, and the value typed there goes into it, never into the
+// next; a right press leaves the menu and edits none.
+TEST_P(Prognose_Zeilen_Druck_Faelle, TheRowPressedIsEditedNotTheOneTheHandWentOnTo)
+{
+    const Druck_Fall& f = GetParam();
+    constexpr int32_t NEU = 4321;
+    std::memset(Prognose_Korrektur, 0, sizeof Prognose_Korrektur);
+    mg().Prognose_Modus = PROGNOSE_REAL;
+    Menu_Zustand.navigation = 17;
+    // right column, rows 1 and 2: lines 8 and 9
+    const int x = 400, y = 96 + 14 + 5;
+    uint64_t t = f.skript(Host_Time_Us() + 2000000, x, y, x, y + 14);
+    if (f.knopf == 1) {
+        t = Ui_Spiel_Zahl(NEU, t + 300000);
+        Ui_Spiel_Klick(320, 470, 2, t + 300000);
+    }
+    Menu_Verein(Arbeits_Bild, 0, Verein_FButtons);
+    EXPECT_EQ(Verein_Seite, 7);
+    // an edit in "Real" is kept as the manager's correction of the line
+    EXPECT_EQ(Prognose_Korrektur[0][8] != 0, f.knopf == 1);
+    if (f.knopf == 1) {
+        EXPECT_EQ(Prognose_Werte.Wert[8], NEU);
+    }
+    EXPECT_EQ(Prognose_Korrektur[0][9], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Prognose_Zeilen_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+// ---- A text button of a page's group, the hand going on to its neighbour ----
+
+// A page's button group: its code, the buttons and where they stand, the one
+// pressed and the neighbour the hand goes on to; a radio button is chosen by
+// its click, a switch turns over at each.
+struct Verein_Gruppe {
+    const char* name;  // as a test's name
+    int code;          // the page's navigation code
+    TextButton* knoepfe;
+    int gedrueckt, nachbar;
+    bool schalter = false;
+};
+
+const Verein_Gruppe VEREIN_GRUPPEN[] = {
+    {"Nachwuchs", 13, Nachwuchs_Knoepfe, 1, 2},
+    {"Stadion", 15, Stadion_Knoepfe, 1, 2},
+    {"Marketing", 16, Marketing_Knoepfe, 1, 2},
+    // the page's second group: "Folgevertraege", the hand on to "annehmen"
+    {"MarketingFolgevertraege", 16, Marketing_Aktionen, 2, 0, true},
+    {"Bilanz", 17, Prognose_Knoepfe, 1, 2},
+};
+
+class Verein_Gruppen_Druck_Faelle : public Verein_Menu_Seiten_Test,
+                                    public testing::WithParamInterface<Seiten_Druck> {};
+
+// The pages' tab, mode and switch buttons: a press clicks its button when it
+// is let go on it, never when it slid off or went on to the neighbour with
+// the button down, and the neighbour is never clicked; a right press leaves
+// the menu and clicks none.
+TEST_P(Verein_Gruppen_Druck_Faelle, TheButtonIsChosenOnlyWhenLetGoOnIt)
+{
+    const Verein_Gruppe& g = VEREIN_GRUPPEN[std::get<0>(GetParam())];
+    const Druck_Fall& f = Seiten_Druck_Fall(GetParam());
+    Menu_Verein_Reset();
+    mg().Prognose_Modus = PROGNOSE_BISHER;
+    const TextButton& b = g.knoepfe[g.gedrueckt];
+    const TextButton& n = g.knoepfe[g.nachbar];
+    ASSERT_EQ(b.Gewaehlt, 0);
+    Menu_Zustand.navigation = g.code;
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000000, b.X + TEXTBUTTON_BR / 2, b.Y + TEXTBUTTON_HO / 2,
+                                   n.X + TEXTBUTTON_BR / 2, n.Y + TEXTBUTTON_HO / 2);
+    if (f.knopf == 1) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+    Menu_Verein(Arbeits_Bild, 0, Verein_FButtons);
+    EXPECT_EQ(Verein_Seite, g.code % 10);
+    const int klicks = f.knopf == 1 ? Druck_Fall_Klicks(f) : 0;
+    EXPECT_EQ(b.Gewaehlt, g.schalter ? klicks % 2 : klicks > 0);
+    EXPECT_EQ(n.Gewaehlt, 0);
+    Menu_Verein_Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Verein_Gruppen_Druck_Faelle, Seiten_Druck_Werte(VEREIN_GRUPPEN),
+                         Seiten_Druck_Namen(VEREIN_GRUPPEN));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "business/stadionbau.h"
 #include "screens/club/menu_verein.h"
 #include "screens/club/stadion_ausbau.h"
+#include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "world/stadion_alterung.h"
 #include "support/knopf_test.h"
@@ -218,5 +219,33 @@ TEST_F(Stadion_Seite_Test, NothingIsBuiltInTheFutureView)
     EXPECT_EQ(Manager[0].Kontostand, 5000000);
     EXPECT_TRUE(Requester_Aufrufe().empty());
 }
+
+// ---- A press on a facility's icon, the hand going on to the next one ----------
+
+class Stadion_Icon_Druck_Faelle : public Stadion_Seite_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+// The facilities' icons act at the press: a press on facility 1's icon opens
+// its dialog, though the hand went on to facility 2's before the page looked
+// (one more press while the dialog stands opens nothing), and "ausbauen"
+// then builds facility 1, never 2; a right press leaves the page and builds
+// nothing.
+TEST_P(Stadion_Icon_Druck_Faelle, TheFacilityPressedIsBuiltNotTheOneTheHandWentOnTo)
+{
+    const Druck_Fall& f = GetParam();
+    Requester_Antworten({0});  // no hurry
+    const uint8_t zweite = S()[ST_HALLEN_STUFE + 2];
+    Menu_Zustand.navigation = 15;
+    uint64_t t = f.skript(Host_Time_Us() + 3000000, 500, 80 + 25 + 10, 500, 80 + 2 * 25 + 10);
+    if (f.knopf == 1) {
+        t = Ui_Spiel_Klick(136, 381, 1, t + 600000);
+        Ui_Spiel_Klick(320, 470, 2, t + 800000);
+    }
+    Menu_Verein(Arbeits_Bild, 0, Verein_FButtons);
+    EXPECT_EQ(Verein_Seite, 5);
+    EXPECT_EQ(S()[ST_HALLEN_STUFE + 1], f.knopf == 1 ? 0x21 : 1);
+    EXPECT_EQ(S()[ST_HALLEN_STUFE + 2], zweite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Stadion_Icon_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace
