@@ -265,9 +265,9 @@ class Sparbuch_Knopf_Druck_Faelle : public Menu_Finanzen_Test, public testing::W
 // the button gives the notice; a press slid off it or gone on to "abheben"
 // with the button down gives none, and "abheben" (the calculator, with money
 // in the book) never opens; a right press leaves the menu. The second of two
-// quick presses reaches the game while the notice the first gave stands, and
-// closes it. A right press after the case closes a notice still open, then
-// the menu.
+// quick presses gives no second notice: made before the notice the first
+// gave came, it is an impatient second click. A right press after the case
+// closes a notice still open, then the menu.
 TEST_P(Sparbuch_Knopf_Druck_Faelle, TheNoticeComesOnlyForAPressLetGoOnTheButton)
 {
     const Druck_Fall& f = GetParam();
