@@ -336,6 +336,92 @@ TEST_F(Einstellungen_Test, APressOnEveryEdgeOfACupCardIsThatCardsPress)
     EXPECT_EQ(druck(wq.x1 + 1, wq.y0 + 20), WQ);
 }
 
+// The hot spots of the display page's 20 rows on the screen. WQ's reaches
+// six pixels into EM's, over the gap between their cards; that strip is
+// WQ's (the nearer card), so EM's own part begins right of it.
+struct Anzeige_Feld {
+    const char* name;
+    int x, y, w, h;
+};
+constexpr Anzeige_Feld ANZEIGE_FELDER[OPTIONEN_ZEILEN] = {
+    {"1. Liga", 215, 90, 15, 20},        {"2. Liga", 256, 90, 30, 20},       {"Regionalliga A", 300, 90, 40, 20},
+    {"Regionalliga B", 348, 90, 40, 20}, {"Oberliga", 400, 90, 30, 20},      {"DFB", 135, 150, 36, 54},
+    {"UEFA", 178, 150, 30, 54},          {"CL", 215, 150, 33, 54},           {"EC", 254, 150, 37, 54},
+    {"WM", 297, 150, 34, 54},            {"WQ", 339, 150, 24, 54},           {"EM", 363, 150, 47, 54},
+    {"EQ", 415, 150, 29, 54},            {"SC", 452, 150, 39, 54},           {"Halle", 367, 224, 40, 30},
+    {"Freundschaft", 295, 224, 40, 30},  {"Verlegt", 232, 224, 40, 30},      {"Ausland_S_F", 252, 271, 40, 30},
+    {"England", 303, 271, 40, 30},       {"Italien", 351, 271, 40, 30},
+};
+
+// Every row on every column page, pressed in the middle and on each edge of
+// its hot spot, toggles its own cell of the page's column and no other, and
+// its card, where the page draws it, changes with it. A club game: the
+// match-day grid locks the national team's cells (WM, WQ, EM, EQ), and the
+// display page toggles them all the same.
+TEST_F(Einstellungen_Test, EveryPressOnTheDisplayPageTogglesItsOwnCell)
+{
+    ASSERT_EQ(Spielmodus, uint32_t(SPIELMODUS_VEREIN));
+    struct Seite {
+        int knopf, spalte;
+        bool (*gezeigt)(int zeile);  // the rows whose card the page draws
+    };
+    const Seite seiten[] = {
+        {EINST_HALBZEIT, 1, [](int) { return true; }},
+        {EINST_ENDERGEBNIS, 2, [](int) { return true; }},
+        {EINST_SPORTSCHAU, 3, [](int) { return true; }},
+        {EINST_TABELLE, 0, [](int z) { return z <= 4 || z >= 17; }},
+        {EINST_AUSLOSUNG, 0, [](int z) { return z >= 5 && z <= 16 && z != 13; }},
+    };
+    const auto seite_bild = [] {
+        std::vector<uint16_t> p;
+        // the panel above the help line, which only the screen shows
+        for (int y = OPTIONEN_PANEL_Y; y < 380; y++)
+            for (int x = OPTIONEN_PANEL_X; x < OPTIONEN_PANEL_X + OPTIONEN_PANEL_BR; x++)
+                p.push_back(Px(Arbeits_Bild, x, y));
+        return p;
+    };
+    Show_Optionen_Einstellungen(Arbeits_Bild, Optionen_FButtons);
+    for (const Seite& s : seiten) {
+        Select_TextButton(Einstellungen_Spalten, EINST_SPALTEN, s.knopf);
+        Einstellungen_Seiten_Bauen(Arbeits_Bild);
+        for (int z = 0; z < OPTIONEN_ZEILEN; z++) {
+            const Anzeige_Feld& f = ANZEIGE_FELDER[z];
+            const int mx = f.x + f.w / 2, my = f.y + f.h / 2;
+            const std::pair<const char*, std::pair<int, int>> punkte[] = {
+                {"middle", {mx, my}},           {"left", {f.x, my}},           {"right", {f.x + f.w - 1, my}},
+                {"top", {mx, f.y}},             {"bottom", {mx, f.y + f.h - 1}},
+            };
+            for (const auto& [wo, p] : punkte) {
+                SCOPED_TRACE(testing::Message() << Einstellungen_Spalten[s.knopf].Text << " page, " << f.name << " ("
+                                                << z << "), " << wo << " " << p.first << "," << p.second);
+                const Matrix vorher = Matrix_Kopie();
+                const std::vector<uint16_t> bild = seite_bild();
+                Host_Push_Event(Maus_Bewegung(p.first, p.second));
+                Host_Push_Event(Maus_Knopf(1, p.first, p.second));
+                Host_Push_Event(Maus_Knopf(0, p.first, p.second));
+                Handle_Einstellungen();
+                Host_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
+                Host_Poll();
+                Handle_Einstellungen();
+                const Matrix nachher = Matrix_Kopie();
+                int anders = 0;
+                for (int zz = 0; zz < OPTIONEN_ZEILEN; zz++)
+                    for (int c = 0; c < OPTIONEN_SPALTEN; c++) {
+                        // the lock bit is the match-day grid's; the page toggles the value
+                        const int i = zz * OPTIONEN_SPALTEN + c, a = vorher[i] & 0x7F, b = nachher[i] & 0x7F;
+                        if (zz == z && c == s.spalte)
+                            EXPECT_EQ(b, a ? 0 : 1) << "its own cell";
+                        else
+                            anders += a != b;
+                    }
+                EXPECT_EQ(anders, 0) << "other cells changed";
+                EXPECT_EQ(seite_bild() != bild, s.gezeigt(z)) << "the card changes where the page draws it";
+            }
+        }
+    }
+    DeInit_Einstellungen();
+}
+
 TEST_F(Einstellungen_Test, UnavailableItemsFlipOnlyBitZero)
 {
     Optionen_Schalter[19] = 0x81;
