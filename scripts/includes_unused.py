@@ -5,8 +5,10 @@
     python3 scripts/includes_unused.py <repo root> --check
 
 -q: totals only.  --check: lists only the unused includes in the product's
-headers and exits with status 1 when there is one (CI: a header that forwards
-another one hands every includer a dependency it cannot see).  --suggest: after each unused include, the headers below it
+headers and sources and exits with status 1 when there is one (CI: a header
+that forwards another one hands every includer a dependency it cannot see; a
+source's include it reads nothing of rebuilds it for nothing and tells the
+reader a use that is not there).  --suggest: after each unused include, the headers below it
 (through its includes) whose own names the file reads: the include to point
 at instead (those the file does not include itself), or "(delete)".  --names: the names the checker takes as a header's own.
 
@@ -406,9 +408,9 @@ def main(argv):
                         rows.append((os.path.relpath(src, root), inc + note))
         results[gname] = rows
     if '--check' in flags:
-        bad = [(f, inc) for f, inc in results['product'] if f.endswith(('.h', '.hpp'))]
+        bad = results['product']
         for f, inc in bad:
-            print(f'{f}: {inc}: names nothing the header uses')
+            print(f'{f}: {inc}: the file names nothing the header declares')
         return 1 if bad else 0
     print('unused', len(results['product']))
     for g in OTHER:

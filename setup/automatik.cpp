@@ -11,7 +11,6 @@
 #include "gfx/screen.h"
 #include "setup/menu_optionen.h"
 #include "system/all_datei.h"
-#include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/farben.h"

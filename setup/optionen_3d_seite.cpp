@@ -8,7 +8,6 @@
 #include "scene3d/vorschau_3d.h"
 #include "setup/menu_optionen.h"
 #include "system/all_datei.h"
-#include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/farben.h"

@@ -16,7 +16,6 @@
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/office/uhr.h"
 #include "screens/office/untermenu.h"
-#include "system/eingabe.h"
 #include "system/fonts.h"
 #include "system/schirm_bilder.h"
 #include "ui/ftasten.h"

@@ -25,7 +25,6 @@
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/office/uhr.h"
 #include "screens/office/untermenu.h"
-#include "system/eingabe.h"
 #include "system/protokoll.h"
 #include "system/farben.h"
 #include "system/schirm_bilder.h"

@@ -12,7 +12,6 @@
 #include "screens/office/untermenu.h"
 #include "screens/squad/trainingslager_seite.h"
 #include "system/all_datei.h"
-#include "system/eingabe.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/fonts.h"

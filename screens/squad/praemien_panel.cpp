@@ -8,7 +8,6 @@
 #include "gfx/rahmen.h"
 #include "gfx/screen.h"
 #include "screens/squad/angebot_seite.h"
-#include "system/eingabe.h"
 #include "system/farben.h"
 #include "system/fonts.h"
 #include "ui/bildschirm.h"

@@ -22,7 +22,6 @@
 #include "screens/office/schnellsprung.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/menu_spieler.h"
-#include "system/eingabe.h"
 #include "system/protokoll.h"
 #include "system/speicher.h"
 #include "system/farben.h"
