@@ -4,7 +4,7 @@
 
 #include "screens/squad/angebot_seite.h"
 #include "support/angebot_welt.h"
-#include "support/seiten_druck.h"
+#include "support/druck_ausklingen.h"
 #include "support/wahl_schirm.h"
 #include "ui/requester.h"
 

@@ -12,7 +12,7 @@
 #include "presentation/statistik_tafel.h"
 #include "screens/office/schnellsprung.h"
 #include "support/maus_test.h"
-#include "support/seiten_druck.h"
+#include "support/druck_ausklingen.h"
 #include "support/spiel_runde.h"
 #include "world/saison_stand.h"
 #include "world/weltdaten.h"

@@ -4,7 +4,7 @@
 
 #include "app/zuruecksetzen.h"
 #include "support/maus_test.h"
-#include "support/seiten_druck.h"
+#include "support/druck_ausklingen.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "gfx/screen.h"
 #include "match/kommentar.h"
 #include "presentation/sprachsamples.h"
-#include "support/seiten_druck.h"
+#include "support/druck_ausklingen.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "ui/textvorlage.h"

@@ -7,7 +7,7 @@
 #include "gfx/primitive.h"
 #include "platform/host/host.h"
 #include "platform/video/vesa.h"
-#include "support/seiten_druck.h"
+#include "support/druck_ausklingen.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "system/farben.h"

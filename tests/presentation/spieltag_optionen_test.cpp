@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/zuruecksetzen.h"
-#include "support/seiten_druck.h"
+#include "support/druck_ausklingen.h"
 #include "support/ui_spiel.h"
 #include "system/einstellungen.h"
 #include "world/formation.h"

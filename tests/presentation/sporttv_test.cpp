@@ -18,7 +18,7 @@
 #include "presentation/tafel.h"
 #include "system/einstellungen.h"
 #include "support/paarung.h"
-#include "support/seiten_druck.h"
+#include "support/druck_ausklingen.h"
 #include "support/ui_spiel.h"
 #include "system/farben.h"
 #include "system/fonts.h"

@@ -13,7 +13,7 @@
 #include "presentation/sporttv.h"
 #include "support/ein_mensch.h"
 #include "support/maus_test.h"
-#include "support/seiten_druck.h"
+#include "support/druck_ausklingen.h"
 #include "system/einstellungen.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"

@@ -11,7 +11,7 @@
 #include "gfx/font.h"
 #include "support/maus_test.h"
 #include "support/muster_font.h"
-#include "support/seiten_druck.h"
+#include "support/druck_ausklingen.h"
 #include "support/verzeichnis.h"
 #include "system/schirm_bilder.h"
 #include "ui/textbox.h"

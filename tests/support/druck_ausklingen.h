@@ -1,6 +1,6 @@
 #pragma once
-// What the tests of the pages share when they run the press table
-// (support/druck_faelle.h) over a page's button and its neighbour.
+// A case of the press table (support/druck_faelle.h) run out to its end, for
+// the tests of the pages that run the table over a button and its neighbour.
 
 #include "platform/host/host.h"
 #include "support/druck_faelle.h"
