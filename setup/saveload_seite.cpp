@@ -185,10 +185,11 @@ int Zeile_Laden(int slot, int16_t* gegner, uint8_t* art)
     Show_UhrPointer();
     const int ergebnis = Load_Spielstand(slot, gegner, art);
     Show_StdPointer();
-    if (ergebnis != 1) {
-        Show_Meldung(4, "W\x84hrend des Ladens trat ein Fehler auf. Der aktuelle Spielstand k\x94nnte besch\x84" "digt sein.");
-        return 0;
-    }
+    // A load not taken was told by the loader, in its own words (refused as
+    // loaded before, no save, damaged, ...), and it changed nothing of the
+    // running game: a second word that the game might be damaged would be
+    // a false alarm.
+    if (ergebnis != 1) return 0;
     Show_Meldung(4, "Ihr Spiel wurde korrekt geladen.");
     if (!Nur_Laden) Load_Menu_Wappen();
     Spielstand_Gesichert = 1;

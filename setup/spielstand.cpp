@@ -44,6 +44,7 @@ uint32_t Spielstand_Kennung_Gesichert = 0;
 std::string Spielstand_Letzter_Pfad;
 const char* const SPIELSTAND_BESCHAEDIGT =
     "Der Spielstand ist besch\x84" "digt und kann nicht geladen werden.";
+const char* const SPIELSTAND_NICHT_OFFEN = "Der Spielstand kann nicht ge\x94" "ffnet werden.";
 
 namespace fs = std::filesystem;
 
@@ -363,7 +364,10 @@ int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uin
     if (!pfad || !pfad[0]) return 0;
     if (!Check_Platz(0, pfad)) return 0;
     FILE* f = Dos_fopen(pfad, "rb");
-    if (!f) return 0;
+    if (!f) {
+        Show_Meldung(Meldung_Manager(), SPIELSTAND_NICHT_OFFEN);
+        return 0;
+    }
     const int32_t laenge = Datei_Laenge(f);
 
     uint8_t kopf[SPIELSTAND_KOPF];

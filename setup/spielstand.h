@@ -38,8 +38,13 @@ int Write_Spielstand(const char* pfad);
 // The message of a save that is cut, too long, or holds what the game cannot
 // take (the check sum's own message is for a wrong sum).
 extern const char* const SPIELSTAND_BESCHAEDIGT;
+// The message of a save file that cannot be opened.
+extern const char* const SPIELSTAND_NICHT_OFFEN;
 // 1 loaded, 0 failed, 2 refused because this game identity was loaded before.
-// Nothing of the running game changes unless the whole file is sound.
+// Nothing of the running game changes unless the whole file is sound, and a
+// file named but not taken says why in one message (a missing slot folder,
+// a file that cannot be opened, no save, another version, the identity
+// loaded before, a damaged save).
 // `keine_neubildung` and the two day arrays are for rebuilding today's match
 // records, which the match day does itself in this build.
 int Read_Spielstand(const char* pfad, int keine_neubildung, int16_t* gegner, uint8_t* status);

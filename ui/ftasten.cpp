@@ -1,5 +1,6 @@
 #include "ui/ftasten.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -76,6 +77,28 @@ void Haelfte(Bild* bild, const FTaste* slots, int n, int erster, int y0)
 
 int Slot_Y(int i) { return i < 5 ? 93 + 24 * i : 269 + 24 * (i - 5); }
 
+// A label as its slot shows it: the button's line break stands between its
+// two words ("Laden@Sichern" reads "Laden Sichern"), and after the blank a
+// hyphen became ("Nach @wuchs") it stands for nothing.
+std::string Beschriftung(const char* text)
+{
+    std::string s;
+    for (const char* p = text; *p; p++) {
+        if (*p != '@') s += *p;
+        else if (!s.empty() && s.back() != ' ') s += ' ';
+    }
+    return s;
+}
+
+// The label starts 15 pixels into its slot; one that would run past the
+// window's right edge from there (the short slots in the middle of the bar
+// leave some 40 pixels) ends RAND pixels before it instead.
+int Beschriftung_X(const FTaste& s, int breite)
+{
+    constexpr int RAND = 4;
+    return std::min(s.X + 15, SCHIRM_BR - RAND - breite);
+}
+
 // The file gives each slot its rectangle: one off the screen or of no size
 // (only a damaged file holds one) counts as no slot, so that no sum over its
 // corners leaves 32 bits.
@@ -97,9 +120,17 @@ int Slot_Bei(const FTaste* slots, int x, int y)
 // The F-keys' clicks: one reader for the keys of every menu.
 Maus_Klicks FTasten_Klicks;
 
+// A slot comes back from the background with its label, which on the
+// short slots reaches left of the slot: only the label's own rows there, so
+// that what a page shows beside the bar (a scroll bar) keeps the rest.
 void Slot_Zurueck(const FTaste& s)
 {
-    if (Global_Rasen_Bild && Slot_Da(s)) Blit_Bild(Global_Rasen_Bild, s.X - 4, s.Y - 8, s.W + 4, s.H + 16, &Screen_Bild, s.X - 4, s.Y - 8);
+    if (!Global_Rasen_Bild || !Slot_Da(s)) return;
+    Blit_Bild(Global_Rasen_Bild, s.X - 4, s.Y - 8, s.W + 4, s.H + 16, &Screen_Bild, s.X - 4, s.Y - 8);
+    if (!s.Belegt || !Helv11) return;
+    const int links = Beschriftung_X(s, Text_Width(Helv11, Beschriftung(s.Text).c_str()));
+    if (links < s.X - 4)
+        Blit_Bild(Global_Rasen_Bild, links, s.Y, s.X - 4 - links, Font_Hoehe(Helv11), &Screen_Bild, links, s.Y);
 }
 
 void Alle_Zurueck(const FTaste* slots)
@@ -332,8 +363,11 @@ void Draw_FTasten(Bild* bild, const FTaste* slots)
     }
     if (Helv11) {
         Set_Font(bild, Helv11, TEXT_UMRISS_DUNKEL, 1);
-        for (int i = 0; i < FTASTEN_ANZAHL; i++)
-            if (slots[i].Belegt && Slot_Da(slots[i])) Draw_Text(bild, slots[i].Text, slots[i].X + 15, Slot_Y(i), 0xFFFF);
+        for (int i = 0; i < FTASTEN_ANZAHL; i++) {
+            if (!slots[i].Belegt || !Slot_Da(slots[i])) continue;
+            const std::string text = Beschriftung(slots[i].Text);
+            Draw_Text(bild, text.c_str(), Beschriftung_X(slots[i], Text_Width(Helv11, text.c_str())), Slot_Y(i), 0xFFFF);
+        }
     }
 }
 

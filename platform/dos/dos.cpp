@@ -53,6 +53,7 @@ std::vector<Share_Eintrag*> offene;
 
 bool break_an = false;
 int64_t datei_uhr_vor = 0;  // test seam of Dos_Datei_Uhr
+uint64_t kuerzungen = 0;     // files the batch writes cut (test seam)
 struct sigaction break_alt;
 Dos_Hard_Error_Fn hard_error = nullptr;
 
@@ -884,7 +885,7 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
         // A file made new here is empty and open in no stream: only one that
         // was there already needs looking at. One the caller wrote before is
         // opened as it is, without the trial of a new one: its length is
-        // known, and only a stream that could deny the write needs it looked at.
+        // known, and one longer than the new bytes is cut without a look.
         struct stat st {};
         const bool bekannt = d.da_laenge >= 0;
         bool war_da = bekannt;
@@ -895,7 +896,13 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
         }
         if (fd < 0) continue;
         if (bekannt) st.st_size = off_t(d.da_laenge);
-        if (war_da && (geteilt || !bekannt) &&
+        // One the new bytes cover may have been made longer by another hand
+        // since: it is looked at rather than cut blindly. A look costs the
+        // disk nothing; a cut, even to the length the file already has, is a
+        // change the file system records (a later season's scene files,
+        // nearly all rewritten at their old length, took 5-15 % longer).
+        const bool ansehen = !bekannt || geteilt || st.st_size <= off_t(d.laenge);
+        if (war_da && ansehen &&
             (::fstat(fd, &st) != 0 || (geteilt && !Share_Erlaubt(st.st_dev, st.st_ino, false, true, DOS_SH_COMPAT)))) {
             ::close(fd);
             continue;
@@ -906,11 +913,13 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
             else ok = Aenderung_Erlaubt() && Schreibe_Alles(fd, static_cast<const char*>(d.daten), d.laenge);
         }
         // what did not get written leaves the file empty, as the open for
-        // writing of DOS had left it. A file of known length is cut whatever
-        // that length: another hand may have made it longer since, and a
-        // tail behind the new bytes would stay.
+        // writing of DOS had left it; only a file longer than the new bytes
+        // is cut
         const off_t laenge = ok ? off_t(d.laenge) : 0;
-        if (bekannt || st.st_size > laenge || !ok) ok = ::ftruncate(fd, laenge) == 0 && ok;
+        if (st.st_size > laenge || !ok) {
+            kuerzungen++;
+            ok = ::ftruncate(fd, laenge) == 0 && ok;
+        }
         ok = ::close(fd) == 0 && ok;
         if (ok) geschrieben++;
         if (geschrieben_ok) geschrieben_ok[i] = ok;
@@ -1010,6 +1019,8 @@ bool Dos_Gestoppt() { return stopp_rest == 0; }
 void Dos_Platte_Voll(bool an) { platte_voll = an; }
 
 void Dos_Datei_Uhr_Vor(int64_t ns) { datei_uhr_vor = ns; }
+
+uint64_t Dos_Kuerzungen() { return kuerzungen; }
 
 int Dos_Mkdir(const char* pfad)
 {

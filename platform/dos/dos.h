@@ -171,6 +171,9 @@ void Dos_Platte_Voll(bool an);
 // that much time had passed since the files now there were written; a
 // negative `ns` makes them look written just now, however slow the run.
 void Dos_Datei_Uhr_Vor(int64_t ns);
+// How many files the batch writes (Dos_Dateien_Schreiben) have cut to their
+// new length since the start.
+uint64_t Dos_Kuerzungen();
 
 // ---- Find first / next ---------------------------------------------------------
 enum : uint8_t {

@@ -23,6 +23,7 @@
 #include <iterator>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/host/cp437.h"
 
@@ -72,12 +73,21 @@ constexpr uint64_t MAX_SCHLAF_US = 10000;
 // Longest sleep of one that input (or a driver without input) wakes: the next
 // timer tick ends it sooner (the mouse driver ticks 18 times a second).
 constexpr uint64_t MAX_SCHLAF_WACH_US = 100000;
-// After input a screen answers: its loop polls several times a round (each
-// mouse read is a poll point), and an idle sleep at each of them held a round
-// to one timer tick a poll, so a press waited for the round to reach its check
-// some five ticks later. For this long after input was delivered the poll
-// points do not sleep; a screen left alone sleeps again.
+// After input a screen answers: its loop polls some ten times a round (each
+// mouse read is a poll point), and an idle sleep to the next tick at each of
+// them held a round to one timer tick a poll, so a press waited for the round
+// to reach its check some five ticks later. So the RUNDE_POLLS idle poll
+// points after input do not sleep: the round that takes it runs on (a move of
+// the hand too, for the glow that follows it). For this long after a press, a
+// release or a key, what the screen does with it (the next page built) is not
+// held to the tick either: after each round one poll point waits on the
+// window's events for MAX_SCHLAF_NACH_EINGABE_US at most (new input ends the
+// wait at once). Not sleeping at all instead, the office took an eighth of a
+// core while the hand moved over it; a short wait at every poll point while
+// the hand moved, a twentieth.
 constexpr uint64_t WACH_NACH_EINGABE_US = 150000;
+constexpr uint64_t MAX_SCHLAF_NACH_EINGABE_US = 10000;
+constexpr int RUNDE_POLLS = 10;
 // A poll point this close on the last pump takes the window's events only when
 // the X server sent some (see Pump_Window_Events).
 constexpr uint64_t PUMP_NAH_US = 5000;
@@ -129,7 +139,9 @@ struct Host_State {
     uint64_t last_poll_end = 0;
     // until this time (wall clock) poll points do not sleep: input came
     uint64_t wach_bis = 0;
+    int frei = 0;  // idle poll points that still run on before one waits
     uint64_t schlaefe = 0;  // idle sleeps taken since the program started
+    uint64_t frist_max = 0;  // the longest wait one was given since it was asked (tests)
 
     // video
     std::vector<uint32_t> frame;
@@ -536,7 +548,11 @@ void Pump_Window_Events()
     }
 }
 
-bool Deliver_Input()
+// What a poll point delivered: nothing, moves of the hand alone, or a press,
+// a release or a key.
+enum Eingabe_Art { EINGABE_KEINE, EINGABE_BEWEGUNG, EINGABE_DRUCK };
+
+Eingabe_Art Deliver_Input()
 {
     auto& h = H();
     uint64_t now = Host_Time_Us();
@@ -549,15 +565,17 @@ bool Deliver_Input()
         while (n < h.script.size() && h.script[n].at <= now) h.queue.push_back(h.script[n++].ev);
         h.script.erase(h.script.begin(), h.script.begin() + static_cast<long>(n));
     }
-    if (h.queue.empty()) return false;
+    if (h.queue.empty()) return EINGABE_KEINE;
     std::vector<Host_Event> q;
     q.swap(h.queue);
+    Eingabe_Art art = EINGABE_BEWEGUNG;
     for (const Host_Event& ev : q) {
         for (size_t i = 0; i < h.handlers.size(); i++)
             if (h.handlers[i].used) h.handlers[i].fn(ev, h.handlers[i].user);
         if (ev.art == HOST_EV_QUIT) h.quit_requested = true;
+        if (ev.art != HOST_EV_MOUSE_MOVE) art = EINGABE_DRUCK;
     }
-    return true;
+    return art;
 }
 
 bool Run_Timers()
@@ -761,14 +779,24 @@ void Idle_Sleep()
 {
     auto& h = H();
     uint64_t now = Wall_Us();
-    if (now - h.last_poll_end >= 2000 || now < h.wach_bis) return;
-    uint64_t bis = now + (h.schlaf == SCHLAF_KURZ ? MAX_SCHLAF_US : MAX_SCHLAF_WACH_US);
+    if (now - h.last_poll_end >= 2000) return;
+    if (h.frei > 0) {
+        h.frei--;
+        return;
+    }
+    const bool wach = now < h.wach_bis;
+    if (wach) h.frei = RUNDE_POLLS;
+    const uint64_t laengstens = wach ? MAX_SCHLAF_NACH_EINGABE_US
+                                : h.schlaf == SCHLAF_KURZ ? MAX_SCHLAF_US
+                                                          : MAX_SCHLAF_WACH_US;
+    uint64_t bis = now + laengstens;
     for (const Timer& t : h.timers)
         if (t.used && t.enabled && t.period && t.weckt) bis = std::min(bis, t.next_due);
     const uint64_t ms = std::max<uint64_t>((bis - std::min(bis, now)) / 1000, 1);
     std::unique_lock<std::mutex> lock(h.post_mutex);
     if (!h.posted.empty()) return;
     h.schlaefe++;
+    h.frist_max = std::max(h.frist_max, ms * 1000);
     switch (h.schlaf) {
     case SCHLAF_STUMM:
         // a signal does not end this wait: its request is seen after it, well
@@ -829,6 +857,7 @@ bool Host_Open(Host_Backend backend)
     h.virtual_us = 0;
     h.virtuell = backend == HOST_MEMORY;
     h.wach_bis = 0;
+    h.frei = 0;
     if (backend == HOST_WINDOW) {
         if (!Anzeige_Da()) return false;
         // the end signals are the program's (Host_Catch_End_Signals), not SDL's
@@ -914,6 +943,7 @@ void Host_Reset()
     }
     h.poll_depth = 0;
     h.wach_bis = 0;
+    h.frei = 0;
     h.frame.clear();
     h.frame_w = h.frame_h = 0;
     h.present_count = 0;
@@ -1078,8 +1108,12 @@ void Host_Poll()
     h.poll_depth++;
     if (h.virtuell) h.virtual_us += h.auto_advance;
     Pump_Window_Events();
-    bool busy = Deliver_Input();
-    if (busy && !h.virtuell) h.wach_bis = Wall_Us() + WACH_NACH_EINGABE_US;
+    const Eingabe_Art eingabe = Deliver_Input();
+    bool busy = eingabe != EINGABE_KEINE;
+    if (busy && !h.virtuell) {
+        h.frei = RUNDE_POLLS;
+        if (eingabe == EINGABE_DRUCK) h.wach_bis = Wall_Us() + WACH_NACH_EINGABE_US;
+    }
     busy |= Run_Timers();
     busy |= Run_Posted();
     Mix_Virtual();
@@ -1099,6 +1133,8 @@ void Host_Poll()
 }
 
 uint64_t Host_Idle_Schlaefe() { return H().schlaefe; }
+
+uint64_t Host_Idle_Frist_Max_Us() { return std::exchange(H().frist_max, 0); }
 
 int Host_Input_Handler_Add(Host_Event_Fn fn, void* user)
 {

@@ -99,11 +99,16 @@ void Host_Poll_Hook_Remove(int handle);
 // events. On the window back end a poll point with nothing to do that follows
 // closely on the last one sleeps until the next timer tick (at most 10 ms), so
 // an idle screen does not burn a core; for a short while after input was
-// delivered it does not sleep, so the screen's loop answers at full pace.
+// delivered a round of the screen's loop runs on, and only then one poll
+// point waits on the window's events (10 ms at most), so the screen answers
+// at once and still does not spin.
 void Host_Poll();
 // Number of idle sleeps the poll points took since the program started. For
 // tests.
 uint64_t Host_Idle_Schlaefe();
+// The longest wait an idle sleep was given since the last call, in
+// microseconds. For tests.
+uint64_t Host_Idle_Frist_Max_Us();
 
 // ---- Input -------------------------------------------------------------------
 enum Host_Event_Art {

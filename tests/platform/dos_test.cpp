@@ -380,6 +380,42 @@ TEST_F(Dos_Test, ABatchOverFilesOfKnownLengthWritesTheSameBytes)
     EXPECT_FALSE(geschrieben[0]);
 }
 
+// A rewrite cuts a file only when it was longer than the new bytes: a later
+// season writes nearly every scene file again at the length it had, and
+// each cut is a change the file system records. A tail another hand added
+// behind a file of known length is still cut away.
+TEST_F(Dos_Test, ABatchCutsOnlyAFileLongerThanTheNewBytes)
+{
+    struct Fall {
+        const char* was;
+        bool da;
+        std::string vorher;  // the file before, when there is one
+        int64_t da_laenge;   // the length the caller gives (-1: none)
+        std::string neu;
+        bool gekuerzt;
+    } faelle[] = {
+        {"known, the same length", true, "0123456789", 10, "zehn Bytes", false},
+        {"known, longer before", true, std::string(50, 'a'), 50, "kurz", true},
+        {"known, shorter before", true, "bb", 2, "laenger", false},
+        {"known, a tail added since", true, "0123456789 und mehr dahinter", 10, "zehn Bytes", true},
+        {"unknown, the same length", true, "0123456789", -1, "zehn Bytes", false},
+        {"unknown, longer before", true, "0123456789", -1, "vier", true},
+        {"unknown, shorter before", true, "zwei", -1, "zehn Bytes", false},
+        {"new", false, "", -1, "neu", false},
+        {"known, but deleted since", false, "", 9, "neu", true},  // taken for 9 bytes: cut without a look
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        if (f.da) dir.schreibe("Torsch/1", f.vorher);
+        else std::filesystem::remove(dir.datei("Torsch/1"));
+        const uint64_t vorher = Dos_Kuerzungen();
+        const Dos_Datei d{"1", f.neu.data(), f.neu.size(), f.da_laenge};
+        EXPECT_EQ(Dos_Dateien_Schreiben("TORSCH", &d, 1), 1);
+        EXPECT_EQ(dir.lese("Torsch/1"), f.neu);
+        EXPECT_EQ(Dos_Kuerzungen() - vorher, f.gekuerzt ? 1u : 0u);
+    }
+}
+
 // One file written whole lands where Dos_fopen would put it and holds exactly
 // the new bytes, also over a longer file of the same name.
 TEST_F(Dos_Test, AFileWrittenWholeReplacesWhatWasThere)

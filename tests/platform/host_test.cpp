@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -196,36 +197,45 @@ TEST(Host_Fenster, APressAndItsReleaseFetchedTogetherAreBothDelivered)
 
 namespace {
 
-// Idle sleeps taken by ten polls in a row.
-uint64_t Schlaefe_In_Polls()
+// Idle sleeps taken by `n` polls in a row, and the longest wait one of them
+// was given (microseconds).
+std::pair<uint64_t, uint64_t> Schlaefe_In_Polls(int n)
 {
     const uint64_t vorher = Host_Idle_Schlaefe();
-    for (int i = 0; i < 10; i++) Host_Poll();
-    return Host_Idle_Schlaefe() - vorher;
+    Host_Idle_Frist_Max_Us();
+    for (int i = 0; i < n; i++) Host_Poll();
+    return {Host_Idle_Schlaefe() - vorher, Host_Idle_Frist_Max_Us()};
 }
 
 }  // namespace
 
-// A menu round polls several times (each mouse read is a poll point): slept
-// to the next tick at each, a press was answered some five ticks late.
-TEST(Host_Fenster, AfterInputThePollsRunAtFullPaceWhileAnIdleScreenSleeps)
+// A menu round polls some ten times (each mouse read is a poll point):
+// slept to the next tick at each, a press was answered some five ticks late;
+// not sleeping at all after input, the office spun a core's eighth while the
+// hand moved. After input the round runs on; after a press, a release or a
+// key the rounds that follow each wait on the window's events, 10 ms at most,
+// and after a move of the hand they sleep to the tick.
+TEST(Host_Fenster, AfterInputARoundRunsOnThenTheScreenWaits)
 {
     ASSERT_TRUE(Host_Open(HOST_WINDOW));
     struct Fall {
         const char* name;
         Uint32 typ;
         Uint8 knopf;
-    } const faelle[] = {{"right press", SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT},
-                        {"left release", SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT},
-                        {"move", SDL_MOUSEMOTION, 0},
-                        {"key", SDL_KEYDOWN, 0}};
+        bool kurz;  // the waits after the round are short
+    } const faelle[] = {{"right press", SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, true},
+                        {"left release", SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, true},
+                        {"key", SDL_KEYDOWN, 0, true},
+                        {"move", SDL_MOUSEMOTION, 0, false}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         // a window case before may have left its input handler; no input since
         Host_Reset();
-        // a tick every 5 ms keeps each sleep short
-        Host_Timer_Add(5000, Zaehle, nullptr);
-        EXPECT_GT(Schlaefe_In_Polls(), 0u) << "a screen nobody touches sleeps";
+        // a tick every 40 ms: an idle screen sleeps up to it
+        const int takt = Host_Timer_Add(40000, Zaehle, nullptr);
+        const auto ruhig = Schlaefe_In_Polls(10);
+        EXPECT_GT(ruhig.first, 0u) << "a screen nobody touches sleeps";
+        EXPECT_GT(ruhig.second, 10000u) << "to the next tick";
         SDL_Event e{};
         e.type = f.typ;
         // (the event is a union: a key's fields lie over a button's)
@@ -237,7 +247,12 @@ TEST(Host_Fenster, AfterInputThePollsRunAtFullPaceWhileAnIdleScreenSleeps)
         }
         ASSERT_EQ(SDL_PushEvent(&e), 1);
         Host_Poll();
-        EXPECT_EQ(Schlaefe_In_Polls(), 0u) << "the rounds after input";
+        EXPECT_EQ(Schlaefe_In_Polls(10).first, 0u) << "the round after input runs on";
+        const auto danach = Schlaefe_In_Polls(15);
+        EXPECT_GT(danach.first, 0u) << "and the rounds after it wait instead of spinning";
+        if (f.kurz) EXPECT_LE(danach.second, 10000u) << "briefly";
+        else EXPECT_GT(danach.second, 10000u) << "to the tick";
+        Host_Timer_Remove(takt);
     }
     Host_Reset();
     Host_Close();

@@ -30,6 +30,7 @@
 #include "support/ui_spiel.h"
 #include "gfx/bild.h"
 #include "world/manager.h"
+#include "world/saison_stand.h"
 #include "ui/fbutton.h"
 #include "ui/requester.h"
 #include "ui/wappen.h"
@@ -464,7 +465,7 @@ TEST_F(SaveLoad_Test, AClickActsAtOnceAfterTheQuestionsOfTheChosenMode)
     } faelle[] = {
         {"saving into another used slot, answered no", SAVELOAD_SPEICHERN, 0, 0, {0}, UEBERSCHREIBEN, nullptr},
         {"loading over a game not saved, answered no", SAVELOAD_LADEN, 0, 0, {0}, UNGESICHERT, nullptr},
-        {"loading with the game saved", SAVELOAD_LADEN, 0, 1, {}, nullptr, "Fehler auf"},
+        {"loading with the game saved", SAVELOAD_LADEN, 0, 1, {}, nullptr, "kein Elfmark-Spielstand"},
         {"saving into the running game's slot", SAVELOAD_SPEICHERN, 1, 0, {}, nullptr, "korrekt gespeichert"},
     };
     Slot_Datei(1, "grafinfo.sav", GRAFINFO_GROESSE);
@@ -493,6 +494,66 @@ TEST_F(SaveLoad_Test, AClickActsAtOnceAfterTheQuestionsOfTheChosenMode)
         else EXPECT_EQ(Requester_Aufrufe().size(), 1u) << "nothing after the answer no";
         if (f.knopf == SAVELOAD_LADEN || !f.eigener_slot) EXPECT_EQ(fs::file_size(spiel), 500u) << "the slot's game stays";
         else EXPECT_GT(fs::file_size(spiel), 500u) << "the running game was written";
+    }
+    Spielstand_Gesichert = 0;
+}
+
+// A load not taken says why in one message, and the running game stands as
+// it was: the game just saved (taken before in this run), a file that is no
+// save, one of another version, a cut one of another game, one that cannot
+// be opened. Nothing was read into the game, so no second box says it might
+// be damaged.
+TEST_F(SaveLoad_Test, ALoadNotTakenSaysWhyInOneMessage)
+{
+    Knopf_Masken();
+    Manager[0].Verein = 5;
+    Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    ASSERT_EQ(Save_Spielstand(1, "Derby"), 1);
+    const fs::path spiel = fs::path(dir.pfad()) / "save" / "spiel1" / "game.ek";
+    std::ifstream ein(spiel, std::ios::binary);
+    const std::string gesichert((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    ASSERT_GT(gesichert.size(), 2000u);
+    std::string version = gesichert, kurz = gesichert.substr(0, 2000);
+    version[186 + 1] = '1';  // "V1.00"
+    kurz[192] = char(kurz[192] + 1);  // another game's identity
+    struct Fall {
+        const char* was;
+        std::string datei;
+        bool ordner;  // a folder stands in the file's place
+        std::string meldung;
+    } const faelle[] = {
+        {"the game just saved", gesichert, false, Get_Text(657)},
+        {"no save", std::string(500, '\0'), false, Get_Text(658)},
+        {"another version", version, false, Get_Text(659)},
+        {"cut", kurz, false, SPIELSTAND_BESCHAEDIGT},
+        {"a folder in the file's place", "", true, SPIELSTAND_NICHT_OFFEN},
+    };
+    const uint32_t tag = Tag_Absolut;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        fs::remove_all(spiel);
+        if (f.ordner) fs::create_directory(spiel);
+        else std::ofstream(spiel, std::ios::binary) << f.datei;
+        Requester_Reset();
+        Spielstand_Gesichert = 1;
+        SaveLoad_Knoepfe[SAVELOAD_SPEICHERN].Gewaehlt = 0;
+        SaveLoad_Knoepfe[SAVELOAD_LADEN].Gewaehlt = 1;
+        Get_Tabelle_SaveLoad(Arbeits_Bild, Global_Rasen_Bild);
+        uint64_t t = Ui_Spiel_Klick(300, SAVELOAD_ZEILE_Y + 20 + SAVELOAD_ZEILE_HO * 1);
+        // the message goes; a second box would take the second press
+        t = Ui_Spiel_Klick(320, 240, 2, t + 300000);
+        t = Ui_Spiel_Klick(320, 240, 2, t + 300000);
+        int ergebnis = 0;
+        while (Host_Time_Us() < t + 50000) ergebnis |= Handle_SaveLoad_Seite(Arbeits_Bild, nullptr, nullptr);
+        Free_SaveLoad();
+        EXPECT_EQ(ergebnis, 0);
+        std::string boxen;
+        for (const Requester_Aufruf& a : Requester_Aufrufe()) boxen += "[" + a.text + "] ";
+        ASSERT_EQ(Requester_Aufrufe().size(), 1u) << boxen;
+        EXPECT_EQ(Requester_Aufrufe()[0].text, f.meldung);
+        EXPECT_EQ(Spielstand_Nummer, 1) << "the running game's slot stays";
+        EXPECT_EQ(Manager[0].Verein, 5);
+        EXPECT_EQ(Tag_Absolut, tag);
     }
     Spielstand_Gesichert = 0;
 }

@@ -1,14 +1,20 @@
 #include "ui/ftasten.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "support/datei_aenderungen.h"
 #include "support/druck_faelle.h"
 #include "support/knopf_test.h"
 #include "support/verzeichnis.h"
+#include "gfx/font.h"
+#include "gfx/primitive.h"
 #include "platform/dos/dos.h"
+#include "system/fonts.h"
 #include "system/pfade.h"
 #include "ui/requester.h"
 #include "ui/s_buttons.h"
@@ -152,6 +158,78 @@ TEST_F(FTasten_Test, AHyphenInTheLabelBecomesABlank)
     Handle_FTasten(FTasten, 1, verein);
     EXPECT_STREQ(FTasten[6].Text, "Nach @wuchs");
     EXPECT_EQ(FTasten[6].Ziel, 15);
+}
+
+namespace {
+
+// The white ink of a picture's rows y0 to y0 + ho - 1 as lines of '#' and
+// '.', cut to the columns that hold ink, and the first such column.
+struct Tinte {
+    int links = -1;
+    std::vector<std::string> zeilen;
+};
+Tinte Tinte_Von(const Bild* b, int y0, int ho)
+{
+    Tinte t;
+    const Bild_Map& m = *b->Map;
+    auto weiss = [&m](int x, int y) {
+        uint16_t v;
+        std::memcpy(&v, m.Pixel + static_cast<size_t>(y) * m.Zeilen_Bytes + 2 * x, 2);
+        return v == 0xFFFF;
+    };
+    int rechts = -1;
+    for (int y = y0; y < y0 + ho; y++)
+        for (int x = 0; x < m.Br; x++)
+            if (weiss(x, y)) {
+                if (t.links < 0 || x < t.links) t.links = x;
+                rechts = std::max(rechts, x);
+            }
+    for (int y = y0; t.links >= 0 && y < y0 + ho; y++) {
+        std::string z;
+        for (int x = t.links; x <= rechts; x++) z += weiss(x, y) ? '#' : '.';
+        t.zeilen.push_back(z);
+    }
+    return t;
+}
+
+}  // namespace
+
+// A button label broken over two lines ("Laden@Sichern") stands on every
+// slot as its two words with a blank between them, whole and inside the
+// window: the short slots in the middle of the bar leave it some 40 pixels
+// from where a label starts.
+TEST_F(FTasten_Test, ATwoLineLabelStandsWholeInsideTheWindowItsWordsApart)
+{
+    Spiel_Kopie(dir, {"font/helv11.fnt"});
+    Helv11 = Load_Font(Make_Path("helv11.fnt", DIR_FONT), 0, 16);
+    ASSERT_TRUE(Helv11);
+    // the ink rows of a label: above those of the key's name ("F1" at 12 below)
+    const int ho = std::min(Font_Hoehe(Helv11), 12);
+    Bild* allein = Knopf_Flaeche(300, ho, 16, 0);
+    Set_Font(allein, Helv11, TEXT_UMRISS_DUNKEL, 1);
+    Draw_Text(allein, "Laden Sichern", 20, 0, 0xFFFF);
+    const Tinte soll = Tinte_Von(allein, 0, ho);
+    ASSERT_FALSE(soll.zeilen.empty());
+    FButton optionen[FBUTTON_LEISTE] = {};
+    optionen[2] = {"Laden@Sichern", 0, 0, 1, 1, 0};
+    Bild* bild = Knopf_Flaeche(640, 480, 16, 0);
+    for (int i = 0; i < FTASTEN_ANZAHL; i++) {
+        SCOPED_TRACE("slot " + std::to_string(i));
+        FTasten_Reset();
+        Taste(uint8_t(0x3B + i), HOST_SHIFT);
+        Handle_FTasten(FTasten, 0, optionen);
+        ASSERT_EQ(FTasten[i].Belegt, 1);
+        EXPECT_STREQ(FTasten[i].Text, "Laden@Sichern") << "the slot file keeps the button's label";
+        Fill_Rect(bild, 0, 0, 640, 480, 0);
+        Draw_FTasten(bild, FTasten);
+        const Tinte ist = Tinte_Von(bild, FTasten[i].Y, ho);
+        EXPECT_EQ(ist.zeilen, soll.zeilen) << "whole, the words apart";
+        EXPECT_GE(ist.links, 546) << "on the bar";
+        EXPECT_LE(ist.links + int(soll.zeilen[0].size()), 640 - 4) << "clear of the window's edge";
+    }
+    Free_Bild(bild);
+    Free_Bild(allein);
+    Helv11 = Free_Font(Helv11);
 }
 
 TEST_F(FTasten_Test, ABarWithoutAPageShownAssignsNothing)
