@@ -109,6 +109,9 @@ function(elf_gruppen_einzeln exe prefix umgebung)
       if("$ENV{ELF_CTEST_EINZELN}" STREQUAL "1" OR DEFINED "ELF_MS_${prefix}${t}")
         elf_kosten("${prefix}${t}" 100 ms)
         elf_test_hinzu("${prefix}${t}" "${exe}" "${t}" "${umgebung}" ${ms} "")
+        # a test on its own that gtest skipped shows as skipped; a suite's
+        # test shows so in the suite's output only, its siblings' result stays
+        set_tests_properties("${prefix}${t}" PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
         list(APPEND ausser "${t}")
       else()
         math(EXPR summe "${summe} + 1")
