@@ -53,7 +53,6 @@
 #include <vector>
 
 #include "gfx/bild.h"
-#include "system/code_stelle.h"
 
 // A pointer: frames side by side in its pictures.
 struct Pointer {
@@ -100,18 +99,9 @@ struct Maus_Zustand_Record {
     int32_t Pointer_Br = 0, Pointer_Ho = 0;  // size of the current pointer
     int32_t Gemeldet_X = 0, Gemeldet_Y = 0;  // the hand when the image was last drawn (Get_Maus_X/Y)
     int32_t Hot_X = 0, Hot_Y = 0;            // the hand as the hit tests see it
-    uint16_t Druck = 0;                      // the last press, until it is spent (0 none)
-    int32_t Druck_X = 0, Druck_Y = 0;        // and the hot spot at that press
-    uint8_t Druck_Unten_Gesehen = 0;         // 1 once a place was shown that button held
     uint32_t Druck_Nummer = 0;               // counts the presses: the last one's number
-    uint16_t Druck_Taste = 0;                // its button, kept after the held view of it ends
-    uint8_t Druck_Genommen = 0;              // 1 once a reader took it (dealt with)
     int32_t Los_X = 0, Los_Y = 0;            // the hot spot at the last release
     uint32_t Verbraucht_Bis = 0;             // presses up to this number are spent for every reader
-    // the places in the code that were shown the press (see Get_Maus_Buttons)
-    static constexpr int DRUCK_STELLEN = 32;
-    Code_Stelle Druck_Stelle[DRUCK_STELLEN];
-    int32_t Druck_Stellen = 0;
 };
 extern Maus_Zustand_Record Maus_Zustand;
 
@@ -207,10 +197,10 @@ public:
     // The page begins: presses made before are not its own, also one that
     // came in before and that the driver hands out later, behind a release it
     // holds back (the quick second click on the button that opened the
-    // page). The start is a poll point, unless `poll` is false: a drawing starts a reader too (a
-    // group of buttons drawn), and a drawing must not poll, or a frame of a
-    // scene that draws its buttons would poll twice.
-    void Start(bool poll = true);
+    // page). The start reads nothing and polls nothing: a poll shows the
+    // screen as it stands, and a page starts its reader while it is built.
+    // (The flag is not read; old callers still pass it.)
+    void Start(bool = false);
     // The next press this reader has not taken; false when none came.
     bool Naechster(Maus_Klick* k);
     // The next left press, and where it was made: the hit test of a round
@@ -223,6 +213,11 @@ private:
     uint64_t ab_ = 0;  // when the page began (host microseconds)
     bool sim_unten_ = false;
 };
+// The press held now: the latest press, while its button is down (its button,
+// the place where it was made, its number), for what acts while the button
+// is down (a slider's knob, a drag). False when no button is held. The
+// auto-click's simulated button is a press where the hand is.
+bool Maus_Gehaltener_Druck(Maus_Klick* k);
 // Whether the click was made in x..x+w, y..y+h (both edges included), with
 // the given button (0: any).
 bool Klick_In_Rect(const Maus_Klick& k, int x, int y, int w, int h, int taste = 1);
@@ -246,21 +241,13 @@ bool Maus_Klick_Verbraucht(const Maus_Klick& k);
 bool Maus_Klick_Los_In_Rect(const Maus_Klick& k, int x, int y, int w, int h);
 
 // ---- Input ---------------------------------------------------------------------
-// 0 none, 1 left, 2 right, 4 middle (left before right before middle). Also
-// reads a waiting key: "$" saves a screenshot and is not seen by the caller.
-//
-// A press and its release can both fall between two rounds of a screen loop
-// (a quick click while the round draws). So the event handler keeps each
-// press, and the button counts as held until the loop has come round: after
-// the release, every place in the code that asks is shown the press once,
-// until a place asks that was shown it already (while it was down or after);
-// then it is gone for all. So every check of the round sees the button down
-// and a wait for the release ends. The place is the caller's line; a helper
-// that asks for several hot spots in one round passes its caller's place on.
-int Get_Maus_Buttons(Code_Stelle stelle = Code_Stelle::current());
-// The buttons held down now, without a kept click: for the checks that tell
-// a press still held after a wait from a click (a kept click is no press
-// held). Reads a waiting key as Get_Maus_Buttons does.
+// The buttons held down now: 0 none, 1 left, 2 right, 4 middle (left before
+// right before middle), or the auto-click's simulated button while it runs.
+// Also reads a waiting key: "$" saves a screenshot and is not seen by the
+// caller. A click made between two looks is not seen here: clicks come from
+// a reader (Maus_Klicks).
+int Get_Maus_Buttons();
+// The same: the name the checks use that tell a press still held after a wait.
 int Get_Maus_Gehalten();
 // Reads a waiting key as every mouse poll does ("$" the screenshot), without
 // taking the buttons: for polls that only keep the machine going.
@@ -269,9 +256,11 @@ void Poll_Maus();
 // whatever picture the pointer shows.
 int Get_Maus_X();
 int Get_Maus_Y();
-// A press dealt with counts no more, for any reader: the click ended one
+// Every press made so far counts no more, for any reader: the click ended one
 // thing (a page that opens, a button whose click closes a box).
 void Maus_Druck_Loeschen();
+// Spends the presses up to number `bis` for every reader; newer ones stay.
+void Maus_Druck_Verbrauchen_Bis(uint32_t bis);
 // The number of the last press: a page that waits after a click tells by it
 // whether the button held now is still that press or a new one.
 uint32_t Maus_Druck_Nummer();
@@ -279,27 +268,32 @@ uint32_t Maus_Druck_Nummer();
 // even when the pointer has moved on before a poll saw it.
 void Maus_Los_Stelle(int* x, int* y);
 // A screen with input of its own that comes up by itself (a goal scene) keeps
-// out the press made before it and gives it back when it ends, as a press
-// no place has seen, unless a newer one is kept then: a click made just
-// before a scene starts is served after it.
+// out the presses made before it that no reader has spent, and gives them
+// back when it ends, in the order they were made, each with its own place and
+// release: clicks made just before a scene starts are served after it, the
+// first first. Presses made during the screen and left unspent follow them.
 class Maus_Druck_Aufschub {
 public:
     Maus_Druck_Aufschub();
     ~Maus_Druck_Aufschub();
     Maus_Druck_Aufschub(const Maus_Druck_Aufschub&) = delete;
     Maus_Druck_Aufschub& operator=(const Maus_Druck_Aufschub&) = delete;
-    // Keeps out a press made since, while the screen was built (a set loaded
-    // for a scene): it is no press of the screen's own input, which starts
-    // after, and the screen's closing waits would spend it. A newer press
-    // replaces the one kept: the player's last word.
+    // Keeps out the presses made since, while the screen was built (a set
+    // loaded for a scene): they are no presses of the screen's own input,
+    // which starts after, and the screen's closing waits would spend them.
     void Nachholen();
+
+    struct Gehalten {
+        int taste = 0;
+        int32_t x = 0, y = 0;
+        uint32_t nummer = 0;  // its number in the queue, for its release
+    };
 
 private:
     void Halten();
-    uint16_t taste_ = 0;
-    int32_t x_ = 0, y_ = 0;
-    bool gehalten_ = false;
-    uint32_t nummer_ = 0;
+    Gehalten gehalten_[MAUS_KLICK_SPEICHER];
+    int anzahl_ = 0;
+    uint32_t bis_ = 0;  // the presses up to this one were looked at
 };
 // A screen that opens spends the presses made before it: they brought it, or
 // belong to the screens before it (an impatient second click, a click made
