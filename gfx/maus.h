@@ -9,44 +9,40 @@
 // them off the screen while the main code draws, and what a tick may not draw
 // is skipped, not queued.
 //
-// How a page reads the mouse. A click is judged where it was made, from the
-// driver up: the mouse driver hands every press and release over with the
-// place where it was made, also one it held back for its shortest press (the
-// hand stays where the last move put it), and the event handler keeps every
-// press as an event (`Maus_Klick`: its button, the hot spot at the press, its
-// number, and its own release once it came) in a short queue. A page takes
-// its presses, left and right, from one reader, `Maus_Klicks`: Start when the
-// page is built (and again after a box it opened), then Naechster each round,
-// and hit-test the press's own X/Y, once. A busy machine (or a quick hand)
-// hands a press over together with the move after it, so the pointer's place
-// when the page looks is not where the player clicked; and a press is
-// numbered, so a reader never takes one press twice nor loses the second of
-// two made within one round. The right press that leaves a page is a
-// Maus_Klick with Taste 2 from the page's reader.
+// How a page reads the mouse, in one rule: a page takes its presses from a
+// reader (`Maus_Klicks`) and judges each at the place where it was made, once;
+// the hand now and the buttons held now are for what happens while a button
+// is down, never for what was clicked. There is one store of presses.
+//
+// The event handler keeps every press as an event (`Maus_Klick`: its button,
+// the hot spot at the press, its number, and its own release once it came),
+// the last MAUS_KLICK_SPEICHER of them. A page Starts its reader when it is
+// built (the start polls nothing and shows nothing) and takes Naechster each
+// round; several readers of one page each see every press and judge it
+// against their own buttons. A busy machine or a quick hand hands a press
+// over together with the move after it, so the hand when the page looks is
+// not where the player clicked; numbered, a press is neither taken twice by
+// one reader nor lost when two come within one round.
 //
 // A press belongs to the button it was made on, once. A button whose release
 // decides (a text button, an F-key, a requester's button, a key of the
-// calculator) clicks when the press and its release both lie on it, each
-// judged at its own place (Maus_Klick_Los), whatever the hold and however
-// late the page looks: a press slid off the button and let go elsewhere is no
-// click, every time. The way between is not judged: while the button shows
-// down, the hand may already be past a release the driver hands over late.
-// An icon, a lamp or a field of
-// a page acts at the press. Either way the press the button took is spent for
-// every other reader and any-press check (Maus_Klick_Verbrauchen). A rule for
-// a press anywhere (a notice, "click anywhere to go on", the requester's left
-// press outside its buttons) takes its presses from a reader too and passes
-// over a press made on one of the page's buttons.
+// calculator) clicks when the press and its own release both lie on it
+// (Maus_Klick_Los); an icon, a lamp or a field of a page acts at the press.
+// Either way the press the button took is spent for every other reader and
+// any-press rule (Maus_Klick_Verbrauchen). A rule for a press anywhere takes
+// its presses from a reader too and passes over a press made on a button.
 //
-// A bar or a group of text buttons needs no reader of its own from the page:
-// it keeps its own. A page that takes its own clicks runs the press table
-// (tests/support/druck_faelle) in its test.
+// After a press was taken, the one wait for its release (Maus_Loslassen_Warten
+// in system/eingabe.h) waits out the press that is the newest when it is
+// called and spends the presses up to it; a newer press stays for the page.
+// A screen that comes up by itself (a goal scene) holds back the presses not
+// yet spent and gives them back in order (Maus_Druck_Aufschub).
 //
-// The pointer's current place (Maus_In_Rect, Maus_In_Circle, Get_Maus_X/Y,
-// Maus_Hot_Spot, Maus_Position) and the buttons held now (Get_Maus_Gehalten)
-// are for what happens while the button is down and for hovering: a slider's
-// grip, a drag and drop, the band, a glow under the pointer; there the place
-// now is the right one. Get_Maus_Buttons serves the waits for a release.
+// Get_Maus_Buttons and Get_Maus_Gehalten are the buttons held now (or the
+// auto-click's simulated button); Maus_In_Rect, Maus_In_Circle, Get_Maus_X/Y,
+// Maus_Hot_Spot the hand now: for a slider's grip, a drag, the glow under the
+// pointer. A bar or a group of text buttons keeps its own reader; a page that
+// takes its own clicks runs the press table (tests/support/druck_faelle).
 
 #include <cstddef>
 #include <cstdint>
