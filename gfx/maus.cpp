@@ -1,6 +1,6 @@
 #include "gfx/maus.h"
 
-#include <cstring>
+#include <algorithm>
 #include <new>
 
 #include "gfx/blit.h"
@@ -456,66 +456,21 @@ void Poll_Maus()
     }
 }
 
-namespace {
-
-bool Gleiche_Stelle(const Code_Stelle& a, const Code_Stelle& b)
-{
-    return a.line() == b.line() && a.column() == b.column() &&
-           (a.file_name() == b.file_name() || std::strcmp(a.file_name(), b.file_name()) == 0);
-}
-
-// Whether this place in the code has been shown the press; notes it if not.
-// A round with more checks than there is room for has surely seen it.
-bool Stelle_Kennt_Druck(const Code_Stelle& stelle)
-{
-    for (int i = 0; i < Z.Druck_Stellen; i++)
-        if (Gleiche_Stelle(Z.Druck_Stelle[i], stelle)) return true;
-    if (Z.Druck_Stellen == Maus_Zustand_Record::DRUCK_STELLEN) return true;
-    Z.Druck_Stelle[Z.Druck_Stellen++] = stelle;
-    return false;
-}
-
-void Druck_Sicht_Ende()
-{
-    Z.Druck = 0;
-    Z.Druck_Unten_Gesehen = 0;
-    Z.Druck_Stellen = 0;
-}
-
-}  // namespace
-
-int Get_Maus_Buttons(Code_Stelle stelle)
-{
-    Poll_Maus();
-    if (Z.Sim_Tasten != 0) return Z.Sim_Tasten - 1;
-    if (!Z.Druck) return Z.Tasten;
-    const bool bekannt = Stelle_Kennt_Druck(stelle);
-    if (Z.Tasten) {
-        Z.Druck_Unten_Gesehen = 1;
-        return Z.Tasten;
-    }
-    // released: the loop has come round to a place that saw the press; the
-    // held view of it ends, while a group that judges the press by where it
-    // was made may still take it
-    if (bekannt) {
-        Druck_Sicht_Ende();
-        return 0;
-    }
-    return Z.Druck;
-}
-
-int Get_Maus_Gehalten()
+int Get_Maus_Buttons()
 {
     Poll_Maus();
     return Z.Sim_Tasten != 0 ? Z.Sim_Tasten - 1 : Z.Tasten;
 }
 
-void Maus_Druck_Loeschen()
+int Get_Maus_Gehalten() { return Get_Maus_Buttons(); }
+
+void Maus_Druck_Verbrauchen_Bis(uint32_t bis)
 {
-    Druck_Sicht_Ende();
-    Z.Druck_Genommen = 1;
-    Z.Verbraucht_Bis = Z.Druck_Nummer;
+    // numbers run on across 2^32: compared by their distance
+    if (int32_t(bis - Z.Verbraucht_Bis) > 0) Z.Verbraucht_Bis = bis;
 }
+
+void Maus_Druck_Loeschen() { Maus_Druck_Verbrauchen_Bis(Z.Druck_Nummer); }
 
 // ---- Clicks --------------------------------------------------------------------
 
@@ -540,8 +495,10 @@ Klick_Eintrag* Eintrag_Von(uint32_t nummer)
     return e.klick.Nummer == nummer && e.klick.Taste != 0 ? &e : nullptr;
 }
 
-void Klick_Merken(uint16_t taste, int32_t x, int32_t y, uint64_t gemacht)
+// A new press, numbered on from the last.
+Klick_Eintrag& Klick_Anhaengen(uint16_t taste, int32_t x, int32_t y, uint64_t gemacht)
 {
+    Z.Druck_Nummer++;
     Klick_Eintrag& e = Klick_Speicher[Z.Druck_Nummer % MAUS_KLICK_SPEICHER];
     e = Klick_Eintrag{};
     e.gemacht = gemacht;
@@ -549,6 +506,7 @@ void Klick_Merken(uint16_t taste, int32_t x, int32_t y, uint64_t gemacht)
     e.klick.X = x;
     e.klick.Y = y;
     e.klick.Nummer = Z.Druck_Nummer;
+    return e;
 }
 
 // The last press was let go at (x, y).
@@ -565,9 +523,8 @@ void Los_Merken(int32_t x, int32_t y)
 
 }  // namespace
 
-void Maus_Klicks::Start(bool poll)
+void Maus_Klicks::Start(bool)
 {
-    if (poll) Poll_Maus();
     nummer_ = Z.Druck_Nummer;
     ab_ = Host_Time_Us();
     sim_unten_ = Z.Sim_Tasten > 1;
@@ -618,6 +575,21 @@ bool Maus_Klicks::Links(int* x, int* y)
         return true;
     }
     return false;
+}
+
+bool Maus_Gehaltener_Druck(Maus_Klick* k)
+{
+    Maus_Klick d{Z.Tasten, Z.Hot_X, Z.Hot_Y, Z.Druck_Nummer};
+    if (Z.Sim_Tasten != 0) {
+        if (Z.Sim_Tasten < 2) return false;
+        d.Taste = Z.Sim_Tasten - 1;
+    } else if (!Z.Tasten) {
+        return false;
+    } else if (const Klick_Eintrag* e = Eintrag_Von(Z.Druck_Nummer)) {
+        d = e->klick;
+    }
+    if (k) *k = d;
+    return true;
 }
 
 bool Klick_In_Rect(const Maus_Klick& k, int x, int y, int w, int h, int taste)
@@ -702,56 +674,73 @@ void Maus_Gehalten_Abwarten(int tasten)
     }
 }
 
-Maus_Druck_Aufschub::Maus_Druck_Aufschub() { Halten(); }
+Maus_Druck_Aufschub::Maus_Druck_Aufschub() : bis_(Z.Verbraucht_Bis) { Halten(); }
 
 void Maus_Druck_Aufschub::Nachholen() { Halten(); }
+
+namespace {
+
+// The presses after number `ab` that no reader has spent, the oldest first,
+// into `liste` (holding `*n` already, room for MAUS_KLICK_SPEICHER; when full
+// the oldest go: the queue keeps no more either).
+void Ungenommene(uint32_t ab, Maus_Druck_Aufschub::Gehalten* liste, int* n)
+{
+    if (int32_t(Z.Verbraucht_Bis - ab) > 0) ab = Z.Verbraucht_Bis;
+    if (Z.Druck_Nummer - ab > uint32_t(MAUS_KLICK_SPEICHER)) ab = Z.Druck_Nummer - MAUS_KLICK_SPEICHER;
+    for (uint32_t nr = ab; nr != Z.Druck_Nummer;) {
+        const Klick_Eintrag* e = Eintrag_Von(++nr);
+        if (!e || e->verbraucht) continue;
+        if (*n == MAUS_KLICK_SPEICHER) {
+            std::copy(liste + 1, liste + *n, liste);
+            --*n;
+        }
+        Maus_Druck_Aufschub::Gehalten& g = liste[(*n)++];
+        g.taste = e->klick.Taste;
+        g.x = e->klick.X;
+        g.y = e->klick.Y;
+        g.nummer = nr;
+    }
+}
+
+}  // namespace
 
 void Maus_Druck_Aufschub::Halten()
 {
     // the window hands its events over only at a poll: a click made while
     // the round was busy has not reached the handler yet
     Host_Poll();
-    // the press no reader has taken, whether or not places saw it held: a
-    // click the scene before gave back, however the minute's polls looked at
-    // it since, is kept again
-    if (!Z.Druck_Genommen && Z.Druck_Taste) {
-        taste_ = Z.Druck_Taste;
-        x_ = Z.Druck_X;
-        y_ = Z.Druck_Y;
-        gehalten_ = Z.Druck != 0;
-        nummer_ = Z.Druck_Nummer;
-        Z.Druck_Genommen = 1;
-    }
-    // nor does the scene's own reader see it
-    Z.Verbraucht_Bis = Z.Druck_Nummer;
-    Druck_Sicht_Ende();
+    Ungenommene(bis_, gehalten_, &anzahl_);
+    // nor does the screen's own reader see them
+    Maus_Druck_Loeschen();
+    bis_ = Z.Druck_Nummer;
 }
 
 Maus_Druck_Aufschub::~Maus_Druck_Aufschub()
 {
-    // a newer press not taken, still in view, is the player's last word
-    if (!taste_ || (!Z.Druck_Genommen && Z.Druck)) return;
-    // as a press no place has seen yet; shown held to the places that ask for
-    // the buttons only if it was so when the screen came
-    Druck_Sicht_Ende();
-    Z.Druck_Taste = taste_;
-    Z.Druck = gehalten_ ? taste_ : 0;
-    Z.Druck_X = x_;
-    Z.Druck_Y = y_;
-    // its release, where it was made: before the screen, or during it (the
-    // press was the last one since); a press let go while newer ones came
-    // goes back as let go where it was made
-    const Klick_Eintrag* alt = Eintrag_Von(nummer_);
-    const bool los = (alt && alt->los) || Z.Druck_Nummer != nummer_;
-    const int32_t los_x = alt && alt->los ? alt->los_x : x_, los_y = alt && alt->los ? alt->los_y : y_;
-    Z.Druck_Nummer++;
-    Z.Druck_Genommen = 0;
-    // given back now: the page that goes on, whenever its reader began, takes it
-    Klick_Merken(taste_, x_, y_, Host_Time_Us());
-    if (Klick_Eintrag* e = Eintrag_Von(Z.Druck_Nummer); e && los) {
-        e->los = true;
-        e->los_x = los_x;
-        e->los_y = los_y;
+    // the presses made during the screen that it left go after the kept ones
+    Ungenommene(bis_, gehalten_, &anzahl_);
+    if (anzahl_ == 0) return;
+    // each goes back with its own release, wherever it was made since; a
+    // press no longer in the queue was let go where it was made, and only
+    // the latest may still be held: it goes back last, held
+    struct Los {
+        bool los = true;
+        int32_t x = 0, y = 0;
+    } los[MAUS_KLICK_SPEICHER];
+    for (int i = 0; i < anzahl_; i++) {
+        const Gehalten& g = gehalten_[i];
+        los[i] = {true, g.x, g.y};
+        if (const Klick_Eintrag* e = Eintrag_Von(g.nummer); e && e->los) los[i] = {true, e->los_x, e->los_y};
+        else if (g.nummer == Z.Druck_Nummer && Z.Tasten) los[i].los = false;
+    }
+    Maus_Druck_Loeschen();
+    // given back now: the page that goes on, whenever its reader began, takes them
+    const uint64_t jetzt = Host_Time_Us();
+    for (int i = 0; i < anzahl_; i++) {
+        Klick_Eintrag& e = Klick_Anhaengen(uint16_t(gehalten_[i].taste), gehalten_[i].x, gehalten_[i].y, jetzt);
+        e.los = los[i].los;
+        e.los_x = los[i].x;
+        e.los_y = los[i].y;
     }
 }
 
@@ -833,16 +822,9 @@ void Mouse_Event_Handler(int bedingung, int tasten, int x, int y)
     const uint16_t vorher = Z.Tasten;
     Z.Tasten = (tasten & 1) ? 1 : (tasten & 2) ? 2 : (tasten & 4) ? 4 : 0;
     if (!Z.Tasten && vorher) Los_Merken(Klemmen(x >> 2, Z.Irq_Map.Br), Klemmen(y >> 2, Z.Irq_Map.Ho));
-    if (Z.Tasten && !vorher) {
-        Z.Druck = Z.Druck_Taste = Z.Tasten;
-        Z.Druck_Unten_Gesehen = 0;
-        Z.Druck_Stellen = 0;
-        Z.Druck_Nummer++;
-        Z.Druck_Genommen = 0;
-        Z.Druck_X = Klemmen(x >> 2, Z.Irq_Map.Br);
-        Z.Druck_Y = Klemmen(y >> 2, Z.Irq_Map.Ho);
-        Klick_Merken(Z.Druck_Taste, Z.Druck_X, Z.Druck_Y, Maus_Treiber_Ereignis_Zeit());
-    }
+    if (Z.Tasten && !vorher)
+        Klick_Anhaengen(Z.Tasten, Klemmen(x >> 2, Z.Irq_Map.Br), Klemmen(y >> 2, Z.Irq_Map.Ho),
+                        Maus_Treiber_Ereignis_Zeit());
     if (Z.Timer_Tiefe || Z.Haupt_Zeichnet) {
         Z.Handler_Tiefe--;
         return;

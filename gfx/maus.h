@@ -9,51 +9,46 @@
 // them off the screen while the main code draws, and what a tick may not draw
 // is skipped, not queued.
 //
-// How a page reads the mouse. A click is judged where it was made, from the
-// driver up: the mouse driver hands every press and release over with the
-// place where it was made, also one it held back for its shortest press (the
-// hand stays where the last move put it), and the event handler keeps every
-// press as an event (`Maus_Klick`: its button, the hot spot at the press, its
-// number, and its own release once it came) in a short queue. A page takes
-// its presses, left and right, from one reader, `Maus_Klicks`: Start when the
-// page is built (and again after a box it opened), then Naechster each round,
-// and hit-test the press's own X/Y, once. A busy machine (or a quick hand)
-// hands a press over together with the move after it, so the pointer's place
-// when the page looks is not where the player clicked; and a press is
-// numbered, so a reader never takes one press twice nor loses the second of
-// two made within one round. The right press that leaves a page is a
-// Maus_Klick with Taste 2 from the page's reader.
+// How a page reads the mouse, in one rule: a page takes its presses from a
+// reader (`Maus_Klicks`) and judges each at the place where it was made, once;
+// the hand now and the buttons held now are for what happens while a button
+// is down, never for what was clicked. There is one store of presses.
+//
+// The event handler keeps every press as an event (`Maus_Klick`: its button,
+// the hot spot at the press, its number, and its own release once it came),
+// the last MAUS_KLICK_SPEICHER of them. A page Starts its reader when it is
+// built (the start polls nothing and shows nothing) and takes Naechster each
+// round; several readers of one page each see every press and judge it
+// against their own buttons. A busy machine or a quick hand hands a press
+// over together with the move after it, so the hand when the page looks is
+// not where the player clicked; numbered, a press is neither taken twice by
+// one reader nor lost when two come within one round.
 //
 // A press belongs to the button it was made on, once. A button whose release
 // decides (a text button, an F-key, a requester's button, a key of the
-// calculator) clicks when the press and its release both lie on it, each
-// judged at its own place (Maus_Klick_Los), whatever the hold and however
-// late the page looks: a press slid off the button and let go elsewhere is no
-// click, every time. The way between is not judged: while the button shows
-// down, the hand may already be past a release the driver hands over late.
-// An icon, a lamp or a field of
-// a page acts at the press. Either way the press the button took is spent for
-// every other reader and any-press check (Maus_Klick_Verbrauchen). A rule for
-// a press anywhere (a notice, "click anywhere to go on", the requester's left
-// press outside its buttons) takes its presses from a reader too and passes
-// over a press made on one of the page's buttons.
+// calculator) clicks when the press and its own release both lie on it
+// (Maus_Klick_Los); an icon, a lamp or a field of a page acts at the press.
+// Either way the press the button took is spent for every other reader and
+// any-press rule (Maus_Klick_Verbrauchen). A rule for a press anywhere takes
+// its presses from a reader too and passes over a press made on a button.
 //
-// A bar or a group of text buttons needs no reader of its own from the page:
-// it keeps its own. A page that takes its own clicks runs the press table
-// (tests/support/druck_faelle) in its test.
+// After a press was taken, the one wait for its release (Maus_Loslassen_Warten
+// in system/eingabe.h) waits out the press that is the newest when it is
+// called and spends the presses up to it; a newer press stays for the page.
+// A screen that comes up by itself (a goal scene) holds back the presses not
+// yet spent and gives them back in order (Maus_Druck_Aufschub).
 //
-// The pointer's current place (Maus_In_Rect, Maus_In_Circle, Get_Maus_X/Y,
-// Maus_Hot_Spot, Maus_Position) and the buttons held now (Get_Maus_Gehalten)
-// are for what happens while the button is down and for hovering: a slider's
-// grip, a drag and drop, the band, a glow under the pointer; there the place
-// now is the right one. Get_Maus_Buttons serves the waits for a release.
+// Get_Maus_Buttons and Get_Maus_Gehalten are the buttons held now (or the
+// auto-click's simulated button); Maus_In_Rect, Maus_In_Circle, Get_Maus_X/Y,
+// Maus_Hot_Spot the hand now: for a slider's grip, a drag, the glow under the
+// pointer. A bar or a group of text buttons keeps its own reader; a page that
+// takes its own clicks runs the press table (tests/support/druck_faelle).
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "gfx/bild.h"
-#include "system/code_stelle.h"
 
 // A pointer: frames side by side in its pictures.
 struct Pointer {
@@ -100,18 +95,9 @@ struct Maus_Zustand_Record {
     int32_t Pointer_Br = 0, Pointer_Ho = 0;  // size of the current pointer
     int32_t Gemeldet_X = 0, Gemeldet_Y = 0;  // the hand when the image was last drawn (Get_Maus_X/Y)
     int32_t Hot_X = 0, Hot_Y = 0;            // the hand as the hit tests see it
-    uint16_t Druck = 0;                      // the last press, until it is spent (0 none)
-    int32_t Druck_X = 0, Druck_Y = 0;        // and the hot spot at that press
-    uint8_t Druck_Unten_Gesehen = 0;         // 1 once a place was shown that button held
     uint32_t Druck_Nummer = 0;               // counts the presses: the last one's number
-    uint16_t Druck_Taste = 0;                // its button, kept after the held view of it ends
-    uint8_t Druck_Genommen = 0;              // 1 once a reader took it (dealt with)
     int32_t Los_X = 0, Los_Y = 0;            // the hot spot at the last release
     uint32_t Verbraucht_Bis = 0;             // presses up to this number are spent for every reader
-    // the places in the code that were shown the press (see Get_Maus_Buttons)
-    static constexpr int DRUCK_STELLEN = 32;
-    Code_Stelle Druck_Stelle[DRUCK_STELLEN];
-    int32_t Druck_Stellen = 0;
 };
 extern Maus_Zustand_Record Maus_Zustand;
 
@@ -207,10 +193,10 @@ public:
     // The page begins: presses made before are not its own, also one that
     // came in before and that the driver hands out later, behind a release it
     // holds back (the quick second click on the button that opened the
-    // page). The start is a poll point, unless `poll` is false: a drawing starts a reader too (a
-    // group of buttons drawn), and a drawing must not poll, or a frame of a
-    // scene that draws its buttons would poll twice.
-    void Start(bool poll = true);
+    // page). The start reads nothing and polls nothing: a poll shows the
+    // screen as it stands, and a page starts its reader while it is built.
+    // (The flag is not read; old callers still pass it.)
+    void Start(bool = false);
     // The next press this reader has not taken; false when none came.
     bool Naechster(Maus_Klick* k);
     // The next left press, and where it was made: the hit test of a round
@@ -223,6 +209,11 @@ private:
     uint64_t ab_ = 0;  // when the page began (host microseconds)
     bool sim_unten_ = false;
 };
+// The press held now: the latest press, while its button is down (its button,
+// the place where it was made, its number), for what acts while the button
+// is down (a slider's knob, a drag). False when no button is held. The
+// auto-click's simulated button is a press where the hand is.
+bool Maus_Gehaltener_Druck(Maus_Klick* k);
 // Whether the click was made in x..x+w, y..y+h (both edges included), with
 // the given button (0: any).
 bool Klick_In_Rect(const Maus_Klick& k, int x, int y, int w, int h, int taste = 1);
@@ -246,21 +237,13 @@ bool Maus_Klick_Verbraucht(const Maus_Klick& k);
 bool Maus_Klick_Los_In_Rect(const Maus_Klick& k, int x, int y, int w, int h);
 
 // ---- Input ---------------------------------------------------------------------
-// 0 none, 1 left, 2 right, 4 middle (left before right before middle). Also
-// reads a waiting key: "$" saves a screenshot and is not seen by the caller.
-//
-// A press and its release can both fall between two rounds of a screen loop
-// (a quick click while the round draws). So the event handler keeps each
-// press, and the button counts as held until the loop has come round: after
-// the release, every place in the code that asks is shown the press once,
-// until a place asks that was shown it already (while it was down or after);
-// then it is gone for all. So every check of the round sees the button down
-// and a wait for the release ends. The place is the caller's line; a helper
-// that asks for several hot spots in one round passes its caller's place on.
-int Get_Maus_Buttons(Code_Stelle stelle = Code_Stelle::current());
-// The buttons held down now, without a kept click: for the checks that tell
-// a press still held after a wait from a click (a kept click is no press
-// held). Reads a waiting key as Get_Maus_Buttons does.
+// The buttons held down now: 0 none, 1 left, 2 right, 4 middle (left before
+// right before middle), or the auto-click's simulated button while it runs.
+// Also reads a waiting key: "$" saves a screenshot and is not seen by the
+// caller. A click made between two looks is not seen here: clicks come from
+// a reader (Maus_Klicks).
+int Get_Maus_Buttons();
+// The same: the name the checks use that tell a press still held after a wait.
 int Get_Maus_Gehalten();
 // Reads a waiting key as every mouse poll does ("$" the screenshot), without
 // taking the buttons: for polls that only keep the machine going.
@@ -269,9 +252,11 @@ void Poll_Maus();
 // whatever picture the pointer shows.
 int Get_Maus_X();
 int Get_Maus_Y();
-// A press dealt with counts no more, for any reader: the click ended one
+// Every press made so far counts no more, for any reader: the click ended one
 // thing (a page that opens, a button whose click closes a box).
 void Maus_Druck_Loeschen();
+// Spends the presses up to number `bis` for every reader; newer ones stay.
+void Maus_Druck_Verbrauchen_Bis(uint32_t bis);
 // The number of the last press: a page that waits after a click tells by it
 // whether the button held now is still that press or a new one.
 uint32_t Maus_Druck_Nummer();
@@ -279,27 +264,32 @@ uint32_t Maus_Druck_Nummer();
 // even when the pointer has moved on before a poll saw it.
 void Maus_Los_Stelle(int* x, int* y);
 // A screen with input of its own that comes up by itself (a goal scene) keeps
-// out the press made before it and gives it back when it ends, as a press
-// no place has seen, unless a newer one is kept then: a click made just
-// before a scene starts is served after it.
+// out the presses made before it that no reader has spent, and gives them
+// back when it ends, in the order they were made, each with its own place and
+// release: clicks made just before a scene starts are served after it, the
+// first first. Presses made during the screen and left unspent follow them.
 class Maus_Druck_Aufschub {
 public:
     Maus_Druck_Aufschub();
     ~Maus_Druck_Aufschub();
     Maus_Druck_Aufschub(const Maus_Druck_Aufschub&) = delete;
     Maus_Druck_Aufschub& operator=(const Maus_Druck_Aufschub&) = delete;
-    // Keeps out a press made since, while the screen was built (a set loaded
-    // for a scene): it is no press of the screen's own input, which starts
-    // after, and the screen's closing waits would spend it. A newer press
-    // replaces the one kept: the player's last word.
+    // Keeps out the presses made since, while the screen was built (a set
+    // loaded for a scene): they are no presses of the screen's own input,
+    // which starts after, and the screen's closing waits would spend them.
     void Nachholen();
+
+    struct Gehalten {
+        int taste = 0;
+        int32_t x = 0, y = 0;
+        uint32_t nummer = 0;  // its number in the queue, for its release
+    };
 
 private:
     void Halten();
-    uint16_t taste_ = 0;
-    int32_t x_ = 0, y_ = 0;
-    bool gehalten_ = false;
-    uint32_t nummer_ = 0;
+    Gehalten gehalten_[MAUS_KLICK_SPEICHER];
+    int anzahl_ = 0;
+    uint32_t bis_ = 0;  // the presses up to this one were looked at
 };
 // A screen that opens spends the presses made before it: they brought it, or
 // belong to the screens before it (an impatient second click, a click made

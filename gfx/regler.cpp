@@ -346,22 +346,20 @@ int Regler_Zeichnen(Regler* r, Bild* bild, int wert_x, int wert_y)
 
     bool geaendert = false, gezogen = false;
     Maus_Klick druck;  // the press that took the knob
-    druck.Nummer = Maus_Druck_Nummer();
     Griff gx, gy;
-    // only a slider under the pointer asks for the button: the sliders of a
-    // page asking in turn would end a kept click before the checks after them
-    // saw it (the right click that leaves the menu)
     while (!versetzt && (gezogen || Maus_In_Rect(r->X - 4, r->Y - 2, r->Br + 8, r->Ho + 4)) &&
            Get_Maus_Buttons() == 1) {
-        if (!gezogen && Maus_Zustand.Druck == 1) {
+        if (!gezogen) {
             // a press made off the slider is not its own, though the pointer
-            // stood on it when the round looked (it came with the press)
-            if (!Punkt_In_Rect(Maus_Zustand.Druck_X, Maus_Zustand.Druck_Y, r->X - 4, r->Y - 2, r->Br + 8, r->Ho + 4))
+            // stood on it when the round looked (it came with the press); nor
+            // is one another rule of the page took
+            if (!Maus_Gehaltener_Druck(&druck) || druck.Taste != 1 || Maus_Klick_Verbraucht(druck) ||
+                !Punkt_In_Rect(druck.X, druck.Y, r->X - 4, r->Y - 2, r->Br + 8, r->Ho + 4))
                 break;
             // the knob is taken where the button went down, though the
             // pointer has moved on before the round came here
-            const int dx = Maus_Zustand.Druck_X - r->X;
-            const int dy = Maus_Zustand.Druck_Y - r->Y;
+            const int dx = druck.X - r->X;
+            const int dy = druck.Y - r->Y;
             int w, pos;
             Ziehen(gx, dx, r->Pos_X, r->Gez_Groesse_X, r->Laenge_X, r->Max_X - r->Min_X, r->Wert_X, w, pos);
             Ziehen(gy, dy, r->Pos_Y, r->Gez_Groesse_Y, r->Laenge_Y, r->Max_Y - r->Min_Y, r->Wert_Y, w, pos);

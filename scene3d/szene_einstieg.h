@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-class Maus_Druck_Aufschub;    // gfx/maus.h: the page's kept press
+class Maus_Druck_Aufschub;    // gfx/maus.h: the page's presses held back
 struct Stadion_Aussehen_Satz;  // match/stadion_aussehen_satz.h
 
 // ---- The 3-D set around a scene ----------------------------------------------

@@ -220,8 +220,10 @@ int Handle_Anzeige_Eingabe(int* alte_tasten)
     // leaves a press to the next.
     Maus_Klick k;
     bool neu = false;
-    if (t.kamera_gezeigt < 0) t.klicks.Start();
-    else if (t.kamera_gezeigt != t.kamera) Poll_Maus();
+    if (t.kamera_gezeigt < 0) {
+        Poll_Maus();
+        t.klicks.Start();
+    } else if (t.kamera_gezeigt != t.kamera) Poll_Maus();
     else neu = t.klicks.Naechster(&k);
     // the right button leaves while it is held, as a right press does
     int tasten = Maus_Zustand.Tasten;

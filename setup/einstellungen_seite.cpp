@@ -253,6 +253,17 @@ void Neu_Bauen()
     Show_StdPointer();
 }
 
+// The page built anew after a switch or a row of its own took a press keeps
+// its readers: a quick second press made meanwhile is the page's, where it
+// was made.
+void Nach_Klick_Neu_Bauen()
+{
+    const Maus_Klicks liste = liste_klicks, anzeige = anzeige_klicks;
+    Neu_Bauen();
+    liste_klicks = liste;
+    anzeige_klicks = anzeige;
+}
+
 // The font for a toggle label: a label that runs past its box takes the
 // smaller font, and closes up its letters when even that is too wide, so
 // that no label is cut at the box's edges. Returns the row the label is
@@ -700,7 +711,7 @@ void Handle_Einstellungen()
         if (const int z = Hit_Einstellungen_Anzeige(arbeit); z >= 0) {
             Maus_Loslassen_Warten();
             Einstellungen_Anzeige_Umschalten(z);
-            Neu_Bauen();
+            Nach_Klick_Neu_Bauen();
         }
         break;
     }
@@ -719,7 +730,7 @@ void Handle_Einstellungen()
             Maus_Loslassen_Warten();
             Einstellungen_Liste_Umschalten(liste, item);
             if (liste == LISTE_FUNKTIONEN && item == FUNKTION_WAPPEN_ANIMIERT && !Start_Flags.LOWMEM) Load_Menu_Wappen();
-            Neu_Bauen();
+            Nach_Klick_Neu_Bauen();
         }
         break;
     }

@@ -133,11 +133,14 @@ void Maus_Loslassen_Warten()
     // The auto-click's simulated button changes only in Eingabe_Abfragen: left
     // down, waiting for its release would never end. The click waits return at
     // once while it is on.
+    // The press waited out is the newest at the start: a press made after it
+    // (a quick second click elsewhere on the page, the player's next word)
+    // ends the wait and stays for the page, however the driver hands it over.
+    const uint32_t bis = Maus_Druck_Nummer();
     // a closed window or an end signal: no one is left to let go or click
-    while (!Auto_Klick && !Host_Quit_Requested() && Get_Maus_Buttons() != 0) {
+    while (!Auto_Klick && !Host_Quit_Requested() && Get_Maus_Gehalten() != 0 && Maus_Druck_Nummer() == bis) {
     }
-    // the press is dealt with: no later poll takes it for a click of its own
-    Maus_Druck_Loeschen();
+    Maus_Druck_Verbrauchen_Bis(bis);
     Hilfs_Zaehler[0] = 0;
 }
 
@@ -164,14 +167,12 @@ void Maus_Position(int16_t* x, int16_t* y)
     if (y) *y = static_cast<int16_t>(Get_Maus_Y());
 }
 
-int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick, Code_Stelle stelle)
+int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick)
 {
     (void)farbe;  // every caller passes -1: no colour test
     if (klick) {
         Eingabe_Abfragen();
-        // the button is asked in the caller's name: a kept press is shown to
-        // each place of a round once
-        if (Get_Maus_Buttons(stelle) != 1) return 0;
+        if (Get_Maus_Buttons() != 1) return 0;
     }
     // The pointer never stands left of or above the screen, so a corner
     // below 0 holds what corner 0 holds; the rectangle test refuses

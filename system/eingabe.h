@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "system/code_stelle.h"
-
 // The key last read: the character code (0 for an extended key) and the
 // extended code (59-68 for F1-F10, 84-93 for Shift-F1 to Shift-F10, ...; -1
 // for an ordinary key). Both -1 when no key is pending; readers set them back
@@ -47,9 +45,12 @@ void Eingabe_Abfragen();
 // when the program was asked to end (the window closed), for no one is left
 // to answer and the wait gives up.
 bool Modal_Abfragen();
-// Polls until no button is down (at once while the auto-click is on). This
-// wait, the click wait and the key wait give up when the program is asked to
-// end (the window closed): no one is left at the mouse.
+// The one wait for the release after a press was taken: polls while the
+// press that is the newest at the call is held (at once while the auto-click
+// is on), then spends the presses up to that one for every reader. A press
+// made after it stays for the page. This wait, the click wait and the key
+// wait give up when the program is asked to end (the window closed): no one
+// is left at the mouse.
 void Maus_Loslassen_Warten();
 // Waits for the release, then for the next press (not for its release),
 // taken from a reader of its own and spent: no page after acts on it.
@@ -58,8 +59,7 @@ void Maus_Position(int16_t* x, int16_t* y);
 // 1 when the hot spot lies in (x1, y1)-(x2, y2), both corners included (the
 // corners as 16-bit values); with the click flag it polls first and answers
 // 0 unless exactly the left button is down. Callers pass farbe -1.
-int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick,
-                    Code_Stelle stelle = Code_Stelle::current());
+int Maus_In_Bereich(int x1, int y1, int x2, int y2, int farbe, int klick);
 // Waits for a key and returns it (in Tasten_Puffer as well).
 int Taste_Warten();
 // 1 when a key waits.

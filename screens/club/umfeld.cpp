@@ -284,7 +284,11 @@ void Handle_Umfeld_Seite(Bild* arbeit, Bild* hintergrund)
     const int k = Hit_Umfeld_Kategorie(1);
     if (k >= 0) {
         Umfeld_Kategorie = k;
+        // the page drawn anew keeps its categories' reader: a quick press on
+        // another category made meanwhile is the page's too
+        const Maus_Klicks kategorien = kategorie_klicks;
         Get_Tabelle_Umfeld(arbeit, hintergrund);
+        kategorie_klicks = kategorien;
         return;
     }
     const int klick = Hit_Umfeld_Kandidat(1);

@@ -42,6 +42,9 @@ namespace {
 
 // the round dots' and the cup tree's clicks
 Maus_Klicks Punkte_Klicks, Baum_Klicks;
+// A dot or a cell of the page took a press: the view drawn anew after it keeps
+// the readers, so a quick second press made meanwhile is the page's too.
+bool Klicks_Behalten = false;
 
 constexpr uint16_t TEXTFARBE = 0x0821;
 constexpr uint16_t FARBE_UNTERKLASSE = 0x51CA;
@@ -593,7 +596,7 @@ void Draw_Runden_Baum(Bild* bild)
 void Show_Runden_Baum(Bild* bild)
 {
     const Tabelle_Zustand_Satz& z = Tabelle_Zustand;
-    Baum_Klicks.Start();
+    if (!Klicks_Behalten) Baum_Klicks.Start();
     if (!bild || !bild->Map || !bild->Map->Pixel) return;
     Bild* karte = Alloc_Bild(KARTE_BR, KARTE_HO, bild->Map->Tiefe);
     if (!karte) return;
@@ -605,7 +608,7 @@ void Show_Runden_Baum(Bild* bild)
 
 void Draw_Runden_Punkte(Bild* bild)
 {
-    Punkte_Klicks.Start();
+    if (!Klicks_Behalten) Punkte_Klicks.Start();
     if (bild) Draw_Seiten_Pfeile(bild);
     Punkte_Zeichnen(bild);
     Show_Runden_Baum(bild);
@@ -613,10 +616,13 @@ void Draw_Runden_Punkte(Bild* bild)
 
 void Draw_Runden_Punkte_Screen()
 {
-    if (!Screen_Da()) return;
-    Hide_Pointer();
-    Draw_Runden_Punkte(&Screen_Bild);
-    Show_Pointer();
+    if (Screen_Da()) {
+        Hide_Pointer();
+        Draw_Runden_Punkte(&Screen_Bild);
+        Show_Pointer();
+    }
+    // the view stands again: the next build starts its readers afresh
+    Klicks_Behalten = false;
 }
 
 int Handle_Runden_Punkte(Bild* bild)
@@ -645,6 +651,7 @@ int Handle_Runden_Punkte(Bild* bild)
     }
     a.Runde = i;
     Maus_Loslassen_Warten();
+    Klicks_Behalten = true;
     if (Screen_Da()) {
         Hide_Pointer();
         Punkte_Zeichnen(&Screen_Bild);
@@ -669,6 +676,7 @@ void Handle_Runden_Baum(int* spalte, int* reihe)
         if (x < 0 || mx < x || mx >= x + ZELLE) continue;
         *spalte = j;
         *reihe = i;
+        Klicks_Behalten = true;
         return;
     }
 }

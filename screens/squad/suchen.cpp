@@ -388,9 +388,7 @@ void Draw_Bereich_Regler(Bild* bild, int x, int y, int breite, int lo, int hi, i
 
 int Hit_Bereich_Regler(Regler_Callback rueckruf, int x, int y, int breite, uint8_t* lo, uint8_t* hi, int regler)
 {
-    // only the slider under the pointer asks for the button: the two of the
-    // page asking in turn would end a kept click before the menu's own check
-    // saw it (the right click that leaves)
+    // the slider under the pointer follows the button held now
     if (!Maus_In_Rect(x, y, breite, 20) || !(Get_Maus_Buttons() & 1)) return -1;
     while (Get_Maus_Buttons() & 1) {
         const uint8_t alt_lo = *lo, alt_hi = *hi;

@@ -228,22 +228,39 @@ TEST_F(Maus_Test, AClickBetweenTwoPollsIsSeenByTheNextPoll)
     EXPECT_EQ(Get_Maus_Buttons(), 0) << "gone for every place";
 }
 
-TEST_F(Maus_Test, AKeptPressIsShownOnceToEachPlaceUntilOneAsksAgain)
+// The wait for the release after a press was taken waits out that press
+// alone and spends it for every reader; a press made after it, while the
+// driver still showed the first one down, stays for the page. The buttons
+// answer what is held now: a click once let go is not shown again.
+TEST_F(Maus_Test, TheWaitForTheReleaseSpendsThePressItWaitedOutAndNoLaterOne)
 {
-    auto oben = [] { return Get_Maus_Buttons(); };
-    auto knopf = [] { return Get_Maus_Buttons(); };
-    auto warten = [] { return Get_Maus_Buttons(); };
-    // press and release both delivered while the loop drew
-    Tasten(2);
+    Maus_Klicks seite, leiste;
+    seite.Start();
+    leiste.Start();
+    Bewegen(100, 50);
+    Tasten(1);
+    Maus_Klick k;
+    ASSERT_TRUE(seite.Naechster(&k));
+    EXPECT_EQ(k.X, 100);
+    // let go at once, and a second press beside it before the driver shows
+    // the first one up
+    const uint64_t t = Host_Time_Us() + 1000;
+    Host_Script_Event(t, Maus_Knopf(0, 100, 50));
+    Host_Script_Event(t + 5000, Maus_Bewegung(200, 60));
+    Host_Script_Event(t + 10000, Maus_Knopf(1, 200, 60));
+    Host_Script_Event(t + 15000, Maus_Knopf(0, 200, 60));
+    Host_Set_Auto_Advance_Us(1000);
+    Maus_Loslassen_Warten();
+    while (Host_Events_Pending()) Host_Poll();
+    Host_Set_Auto_Advance_Us(0);
+    ASSERT_TRUE(seite.Naechster(&k)) << "the second press stays for the page";
+    EXPECT_EQ(k.X, 200);
+    ASSERT_TRUE(leiste.Naechster(&k)) << "the first is spent for every reader";
+    EXPECT_EQ(k.X, 200);
+    EXPECT_FALSE(seite.Naechster(&k));
     Host_Advance_Us(MAUS_MIN_DRUCK_US);
-    Tasten(0);
-    Host_Advance_Us(MAUS_MIN_DRUCK_US);
-    EXPECT_EQ(oben(), 2);
-    EXPECT_EQ(knopf(), 2);
-    EXPECT_EQ(warten(), 2);
-    EXPECT_EQ(warten(), 0) << "a wait for the release ends";
-    EXPECT_EQ(oben(), 0);
-    // a press dealt with is not shown again, to a place nor to a reader
+    EXPECT_EQ(Get_Maus_Buttons(), 0) << "a click let go is not shown held";
+    // a press dealt with is not shown again, to a reader
     Maus_Klicks leser;
     leser.Start();
     Tasten(1);
@@ -251,8 +268,23 @@ TEST_F(Maus_Test, AKeptPressIsShownOnceToEachPlaceUntilOneAsksAgain)
     Tasten(0);
     Host_Advance_Us(MAUS_MIN_DRUCK_US);
     Maus_Druck_Loeschen();
-    EXPECT_EQ(knopf(), 0);
+    EXPECT_EQ(Get_Maus_Buttons(), 0);
     EXPECT_FALSE(leser.Naechster(nullptr));
+}
+
+// A page starts its reader while it is built: the start shows nothing, so
+// the screen half drawn (or still the page before) never stands on view.
+TEST_F(Maus_Test, AReaderStartedWhileAPageIsBuiltShowsNothing)
+{
+    Host_Advance_Us(WARTEN_ZEIGEN_US);
+    const uint64_t vorher = Host_Present_Count();
+    Fill_Rect(&Screen_Bild, 0, 0, 64, 64, 0xF800);  // the page half drawn
+    Host_Warten_Us(WARTEN_ZEIGEN_US);              // and its build takes a while
+    Maus_Klicks leser;
+    leser.Start();
+    EXPECT_EQ(Host_Present_Count(), vorher);
+    Host_Poll();
+    EXPECT_EQ(Host_Present_Count(), vorher + 1) << "a poll would have shown it";
 }
 
 TEST_F(Maus_Test, RectangleAndCircleTestsAtTheirEdges)

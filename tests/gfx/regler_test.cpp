@@ -297,11 +297,13 @@ TEST_F(Regler_Test, AQuickRightClickOnASliderReachesTheExitAfterIt)
             Host_Script_Event(t, Maus_Bewegung(x, y));
             Host_Script_Event(t, Maus_Knopf(2, x, y));
             Host_Script_Event(t + 10000, Maus_Knopf(0, x, y));
+            Maus_Klicks ausgang;  // the menu's presses
+            ausgang.Start();
             bool raus = false;
             for (int runde = 0; runde < 6 && !raus; runde++) {
                 Regler_Zeichnen(&r, &Screen_Bild, -1, -1);
                 Regler_Zeichnen(&s, &Screen_Bild, -1, -1);
-                raus = Get_Maus_Buttons() == 2;
+                for (Maus_Klick k; !raus && ausgang.Naechster(&k);) raus = k.Taste == 2;
             }
             EXPECT_TRUE(raus);
             Maus_Loslassen_Warten();

@@ -29,6 +29,7 @@
 #include "system/protokoll.h"
 #include "ui/bildschirm.h"
 #include "ui/requester.h"
+#include "ui/textbutton.h"
 #include "world/manager.h"
 #include "system/einstellungen.h"
 
@@ -628,5 +629,48 @@ TEST_P(Einstellungen_Druck, APressTakesTheSwitchItWasMadeOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Einstellungen_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+}  // namespace
+
+namespace {
+
+// Presses on two switches of the "Funktionen" page, run through the page's
+// handler, the wait after a switch and the page built anew: each press
+// toggles the switch it was made on, the second of a quick pair too, and a
+// resting press after a burst on the neighbour toggles its own.
+class Einstellungen_Zwei_Stellen : public Einstellungen_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Einstellungen_Zwei_Stellen, EachPressTogglesTheSwitchItWasMadeOn)
+{
+    const Druck_Fall& f = GetParam();
+    constexpr int OBEN = 12, UNTEN = 13;  // "Spielerbilder zeigen", "Druckfunktion an"
+    Einstellungen_Haupt[EINST_ANZEIGE].Gewaehlt = 0;
+    Einstellungen_Haupt[EINST_OPTIONEN].Gewaehlt = 1;
+    Clear_TextButtons_Auswahl(Einstellungen_Unterseiten, EINST_UNTERSEITEN);
+    Einstellungen_Unterseiten[EINST_FUNKTIONEN].Gewaehlt = 1;
+    Show_Optionen_Einstellungen(Arbeits_Bild, Optionen_FButtons);
+    const Einstellungen_Schalter* s = nullptr;
+    const int n = Get_Einstellungen_Liste(&s);
+    std::pair<int, int> mitte[2] = {{-1, -1}, {-1, -1}};
+    for (int i = 0; i < n; i++)
+        if (s[i].item == OBEN || s[i].item == UNTEN)
+            mitte[s[i].item - OBEN] = {OPTIONEN_PANEL_X + s[i].x + SCHALTER_BR / 2,
+                                       OPTIONEN_PANEL_Y + s[i].y + SCHALTER_HO / 2};
+    ASSERT_GE(mitte[0].first, 0);
+    ASSERT_GE(mitte[1].first, 0);
+    const Druck_Zaehlung z =
+        Druck_Runden(f, mitte[0].first, mitte[0].second, mitte[1].first, mitte[1].second, OBEN, UNTEN, [] {
+            const uint8_t oben = Optionen_Schalter[OBEN], unten = Optionen_Schalter[UNTEN];
+            Handle_Einstellungen();
+            return Optionen_Schalter[OBEN] != oben ? OBEN : Optionen_Schalter[UNTEN] != unten ? UNTEN : -1;
+        });
+    EXPECT_EQ(z.gedrueckt, f.druecke);
+    if (f.nachbar >= 0) EXPECT_EQ(z.nachbar, f.nachbar);
+    EXPECT_EQ(z.andere, 0);
+    DeInit_Einstellungen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Einstellungen_Zwei_Stellen, testing::ValuesIn(Druck_Faelle_Zwei_Stellen()),
+                         Druck_Fall_Name);
 
 }  // namespace

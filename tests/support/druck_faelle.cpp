@@ -1,5 +1,6 @@
 #include "support/druck_faelle.h"
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 
@@ -122,7 +123,56 @@ uint64_t Abgerutscht(uint64_t t, int x, int y, int nx, int ny)
     return z + SCHRITT + 100000;
 }
 
+// A press on the button and, as quickly as a hand goes, one on the
+// neighbour: the first release, the move and the second press come in
+// before the driver has shown the first press its shortest while, so the
+// page meets the second press while it waits out the first.
+uint64_t Hier_Dann_Nachbar(uint64_t t, int x, int y, int nx, int ny)
+{
+    constexpr uint64_t TIPP = 10000;
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    Host_Script_Event(t + VOR, Maus_Knopf(1, x, y));
+    Host_Script_Event(t + VOR + TIPP, Maus_Knopf(0, x, y));
+    Host_Script_Event(t + VOR + 2 * TIPP, Maus_Bewegung(nx, ny));
+    Host_Script_Event(t + VOR + 3 * TIPP, Maus_Knopf(1, nx, ny));
+    Host_Script_Event(t + VOR + 4 * TIPP, Maus_Knopf(0, nx, ny));
+    return t + VOR + 4 * TIPP + 2 * GEHALTEN + 100000;
+}
+
+// Presses in a burst: more than the queue keeps, each let go at once.
+constexpr int SALVE = 30;
+
+// A burst of quick presses on the neighbour, then, a moment after, a press
+// on the button held as a resting hand holds it. The driver shows each
+// press its shortest while, so the burst reaches the page long after it was
+// made, with the resting press behind it.
+uint64_t Ruhig_Nach_Salve(uint64_t t, int x, int y, int nx, int ny)
+{
+    constexpr uint64_t TIPP = 10000, PAUSE = 500000, RUHE = 150000;
+    Host_Script_Event(t, Maus_Bewegung(nx, ny));
+    uint64_t z = t + VOR;
+    for (int i = 0; i < SALVE; i++, z += 2 * TIPP) {
+        Host_Script_Event(z, Maus_Knopf(1, nx, ny));
+        Host_Script_Event(z + TIPP, Maus_Knopf(0, nx, ny));
+    }
+    z += PAUSE;
+    Host_Script_Event(z, Maus_Bewegung(x, y));
+    Host_Script_Event(z + TIPP, Maus_Knopf(1, x, y));
+    Host_Script_Event(z + TIPP + RUHE, Maus_Knopf(0, x, y));
+    // the driver hands the burst out one shortest press after another
+    return std::max(z + TIPP + RUHE, t + VOR + uint64_t(SALVE + 1) * 2 * GEHALTEN) + 100000;
+}
+
 }  // namespace
+
+const std::vector<Druck_Fall>& Druck_Faelle_Zwei_Stellen()
+{
+    static const std::vector<Druck_Fall> faelle = {
+        {"a press on the button then quickly one on its neighbour", 1, 1, Hier_Dann_Nachbar, 0, true, 1, true},
+        {"a resting press after a burst of 30 quick presses", 1, 1, Ruhig_Nach_Salve, 0, true, -1, false},
+    };
+    return faelle;
+}
 
 // No two cases of two presses stand side by side: a walk that must not press
 // twice at one place takes the next case instead.

@@ -35,6 +35,11 @@ struct Druck_Fall {
     // Whether each release falls on the button pressed (the hand goes on
     // after it) or away from it, where the hand has gone with the button down.
     bool los_auf_knopf = true;
+    // Presses made on the neighbour, each of which acts there (-1: a burst,
+    // of which any number may act); 0 in the cases of one place.
+    int nachbar = 0;
+    // Whether the case's last press falls on the neighbour (it shows last).
+    bool zuletzt_nachbar = false;
 };
 
 // The clicks a button whose release decides gets from the case's presses:
@@ -44,6 +49,14 @@ int Druck_Fall_Klicks(const Druck_Fall& f);
 // Every case; Druck_Faelle_Links those of the left button alone.
 const std::vector<Druck_Fall>& Druck_Faelle();
 const std::vector<Druck_Fall>& Druck_Faelle_Links();
+
+// The cases of presses on two places of a page: a press on the button, then
+// quickly one on its neighbour (both act, each where made); a resting press
+// on the button after a burst of quick presses on the neighbour (it acts). A
+// page's test runs them through the page's handler and the wait after it;
+// a wait that spent the presses made after the one it waited out loses the
+// second press.
+const std::vector<Druck_Fall>& Druck_Faelle_Zwei_Stellen();
 
 // The case's name as a test's name.
 std::string Druck_Fall_Name(const testing::TestParamInfo<Druck_Fall>& info);

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "gfx/primitive.h"
+#include "support/druck_faelle.h"
 #include "support/ui_spiel.h"
 #include "tools/bild_schreiber.h"
 #include "ui/datei_laden.h"
@@ -87,5 +88,28 @@ TEST_F(Datei_Laden_Test, WithoutItsPictureTheChooserLeavesTheScreenAlone)
         for (int x : {X, X + 200, X + 347}) EXPECT_EQ(Read_Pixel(&Screen_Bild, x, y), 0x1234u) << x << "," << y;
     EXPECT_EQ(Aktuell(), "C:\\ELFM\\TMP");
 }
+
+// The press table over the list: a left press on "A.PCX", the hand going on
+// to "B.PCX", takes A (its preview opens, "Laden" takes it), whatever the
+// way the press came; a right press leaves the chooser with nothing.
+class Datei_Laden_Druck : public Datei_Laden_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Datei_Laden_Druck, TheRowPressedIsTakenNotTheOneTheHandWentOnTo)
+{
+    const Druck_Fall& f = GetParam();
+    char ergebnis[PFAD_LAENGE] = "";
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, Zeile_X(), Zeile_Y(3), Zeile_X(), Zeile_Y(4));
+    if (f.knopf == 1) Ui_Spiel_Klick(X + 12 + 36, Y + 20 + 8, 1, ende + 300000);  // "Laden"
+    const int r = Show_Datei_Laden(X, Y, "C:\\ELFM\\BILDER", "*.pcx", ergebnis);
+    if (f.knopf == 1) {
+        EXPECT_EQ(r, 1);
+        EXPECT_STREQ(ergebnis, "C:\\ELFM\\BILDER\\A.PCX");
+    } else {
+        EXPECT_EQ(r, 0);
+    }
+    EXPECT_EQ(Aktuell(), "C:\\ELFM\\TMP");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Datei_Laden_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

@@ -235,18 +235,19 @@ protected:
 
     int Runde()
     {
-        if (Get_Maus_Buttons() == 2) return RECHTS;
         int b = Abfragen();
         if (b >= 0) return LEISTE + b;
         b = Handle_TextButtons(hintergrund, gruppe, 2, 0, 0);
         if (b >= 0) return GRUPPE + b;
         b = Handle_TextButtons_Hover(hintergrund, hover, 1, 0, 0);
         if (b >= 0) return HOVER + b;
-        for (Maus_Klick k; stellen.Naechster(&k);)
+        for (Maus_Klick k; stellen.Naechster(&k);) {
+            if (k.Taste == 2) return RECHTS;
             for (int i = 0; i < 2; i++)
                 if (Klick_In_Rect(k, STELLEN[i][0], STELLEN[i][1], STELLEN[i][2] - STELLEN[i][0],
                                   STELLEN[i][3] - STELLEN[i][1]))
                     return STELLE + i;
+        }
         for (int i = 0; i < 20; i++) Eingabe_Abfragen();
         return -1;
     }
@@ -254,7 +255,7 @@ protected:
     TextButton gruppe[2];
     TextButton hover[1];
     std::unique_ptr<Unsichtbarer_Zeiger> zeiger;
-    Maus_Klicks stellen;  // the hot spots' presses
+    Maus_Klicks stellen;  // the hot spots' presses and the right press that leaves
 };
 
 TEST_F(Menu_Runde_Test, ATenMillisecondClickAnywhereInTheRoundReachesEveryKindOfCheck)

@@ -179,6 +179,7 @@ struct Finanz_Zeilen {
     int (*gewaehlt)();
     int gedrueckt;  // the row pressed
     int vorher_gewaehlt;
+    int nachbar;  // the row the hand goes on to
 };
 
 constexpr int AKTIEN_ZEILE_Y = FINANZ_PANEL_Y + 44, AKTIEN_ZEILE = 14;
@@ -190,7 +191,7 @@ const Finanz_Zeilen FINANZ_ZEILEN[] = {
          *y = AKTIEN_ZEILE_Y + AKTIEN_ZEILE * 3 + 6;
          *ny = AKTIEN_ZEILE_Y + AKTIEN_ZEILE * 4 + 6;
      },
-     [] { return int(Aktien_Auswahl); }, 3, 0},
+     [] { return int(Aktien_Auswahl); }, 3, 0, 4},
     {"Uebersicht", 27, [] {},
      [](int* x, int* y, int* nx, int* ny) {
          // the bands as the page stands with the first one open
@@ -198,7 +199,7 @@ const Finanz_Zeilen FINANZ_ZEILEN[] = {
          *y = Uebersicht_Band_Y[2] + 5;
          *ny = Uebersicht_Band_Y[3] + 5;
      },
-     [] { return int(Uebersicht_Offen); }, 2, 0},
+     [] { return int(Uebersicht_Offen); }, 2, 0, 3},
     {"Immobilien", 24, [] { Immobilien_Kategorie = 0; },
      [](int* x, int* y, int* nx, int* ny) {
          // the category tabs, 74 apart
@@ -206,7 +207,7 @@ const Finanz_Zeilen FINANZ_ZEILEN[] = {
          *x = FINANZ_PANEL_X + 74 * 2 + 36;
          *nx = FINANZ_PANEL_X + 74 * 3 + 36;
      },
-     [] { return int(Immobilien_Kategorie); }, 2, 0},
+     [] { return int(Immobilien_Kategorie); }, 2, 0, 3},
 };
 
 class Finanz_Zeilen_Druck_Faelle : public Menu_Finanzen_Test, public testing::WithParamInterface<Seiten_Druck> {};
@@ -235,6 +236,41 @@ TEST_P(Finanz_Zeilen_Druck_Faelle, TheRowPressedIsChosenNotTheOneTheHandWentOnTo
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Finanz_Zeilen_Druck_Faelle, Seiten_Druck_Werte(FINANZ_ZEILEN),
                          Seiten_Druck_Namen(FINANZ_ZEILEN));
+
+class Finanz_Zwei_Stellen : public Menu_Finanzen_Test,
+                            public testing::WithParamInterface<std::tuple<size_t, Druck_Fall>> {};
+
+// Presses on two rows, run through the menu's loop and the wait after a row:
+// the row pressed last is chosen, the second of a quick pair acting too, and
+// a resting press after a burst on the neighbour is served.
+TEST_P(Finanz_Zwei_Stellen, TheRowPressedLastIsChosen)
+{
+    const Finanz_Zeilen& z = FINANZ_ZEILEN[std::get<0>(GetParam())];
+    const Druck_Fall& f = std::get<1>(GetParam());
+    z.vorher();
+    Uebersicht_Seite_Start();
+    Show_Finanzen_Seite(arbeit, Finanzen_FButtons, z.code % 10);
+    int x = 0, y = 0, nx = 0, ny = 0;
+    z.orte(&x, &y, &nx, &ny);
+    Leave_Finanzen_Seite();
+    Menu_Zustand.navigation = z.code;
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000, x, y, nx, ny);
+    Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+    Lauf();
+    EXPECT_EQ(Finanzen_Seite, z.code % 10);
+    EXPECT_EQ(z.gewaehlt(), f.zuletzt_nachbar ? z.nachbar : z.gedrueckt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Finanz_Zwei_Stellen,
+                         // the overview's bands move when one opens: a second press
+                         // is judged against the page it was made on, not asked here
+                         testing::Combine(testing::Values(size_t(0), size_t(2)),
+                                          testing::ValuesIn(Druck_Faelle_Zwei_Stellen())),
+                         [](const testing::TestParamInfo<std::tuple<size_t, Druck_Fall>>& info) {
+                             return std::string(FINANZ_ZEILEN[std::get<0>(info.param)].name) + "_" +
+                                    Druck_Fall_Name(testing::TestParamInfo<Druck_Fall>(std::get<1>(info.param),
+                                                                                       info.index));
+                         });
 
 // ---- A text button of a page, the hand going on to its neighbour ----------------
 

@@ -126,6 +126,28 @@ TEST_P(Umfeld_Druck_Faelle, TheCategoryPressedIsShownNotTheOneTheHandWentOnTo)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Umfeld_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
+// Presses on two categories of the staff page, run through the menu's loop
+// and the wait after a category: the category pressed last shows, the second
+// of a quick pair acting too, and a resting press after a burst on the
+// neighbour is served.
+class Umfeld_Zwei_Stellen : public Verein_Menu_Seiten_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Umfeld_Zwei_Stellen, TheCategoryPressedLastIsShown)
+{
+    const Druck_Fall& f = GetParam();
+    const int y = 60 + 18 + 44, mitte[3] = {114 + 65, 114 + 140 + 65, 114 + 280 + 65};
+    Umfeld_Kategorie = 0;
+    Menu_Zustand.navigation = 14;
+    const uint64_t ende = f.skript(Host_Time_Us() + 1000000, mitte[1], y, mitte[2], y);
+    Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+    Menu_Verein(Arbeits_Bild, 0, Verein_FButtons);
+    EXPECT_EQ(Verein_Seite, 4);
+    EXPECT_EQ(Umfeld_Kategorie, f.zuletzt_nachbar ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Umfeld_Zwei_Stellen, testing::ValuesIn(Druck_Faelle_Zwei_Stellen()),
+                         Druck_Fall_Name);
+
 // ---- A press on a forecast row, the hand going on to the next -------------------
 
 class Prognose_Zeilen_Druck_Faelle : public Verein_Menu_Seiten_Test, public testing::WithParamInterface<Druck_Fall> {};

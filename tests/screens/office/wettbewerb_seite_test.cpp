@@ -357,6 +357,30 @@ TEST_P(Punkte_Druck_Faelle, TheDotPressedIsShownNotTheOneTheHandWentOnTo)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Punkte_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
+// Presses on two round dots, run through the Saison menu's loop and the
+// wait after a dot: the round of the press made last shows, the second of a
+// quick pair acting too, and a resting press after a burst on the neighbour
+// is served.
+class Punkte_Zwei_Stellen : public Wettbewerb_Test, public testing::WithParamInterface<Druck_Fall> {};
+
+TEST_P(Punkte_Zwei_Stellen, TheDotPressedLastIsShown)
+{
+    const Druck_Fall& f = GetParam();
+    for (int i = 0; i < 64; i++) Stufe(0).Vereine[i] = uint16_t(i);
+    Bild* arbeit = nullptr;
+    Menu_Schirm schirm;
+    Seite_Eins(schirm, arbeit, 0);
+    const int y = PUNKTE_Y + PUNKTE_HO / 2;
+    const uint64_t ende = f.skript(Host_Time_Us() + 400000, PUNKTE_X + 16 * 2 + 7, y, PUNKTE_X + 16 * 3 + 7, y);
+    Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+    Menu_Saison(arbeit, 0, Saison_FButtons);
+    EXPECT_FALSE(schirm.Zu(arbeit));
+    EXPECT_EQ(Liga_Auswahl.Runde, f.zuletzt_nachbar ? 3 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Punkte_Zwei_Stellen, testing::ValuesIn(Druck_Faelle_Zwei_Stellen()),
+                         Druck_Fall_Name);
+
 }  // namespace
 
 // A season's draws on a screen: the season change's, shown before the new
