@@ -374,11 +374,12 @@ TEST_F(Einstellungen_Test, EveryPressOnTheDisplayPageTogglesItsOwnCell)
         {EINST_AUSLOSUNG, 0, [](int z) { return z >= 5 && z <= 16 && z != 13; }},
     };
     const auto seite_bild = [] {
-        std::vector<uint16_t> p;
         // the panel above the help line, which only the screen shows
-        for (int y = OPTIONEN_PANEL_Y; y < 380; y++)
-            for (int x = OPTIONEN_PANEL_X; x < OPTIONEN_PANEL_X + OPTIONEN_PANEL_BR; x++)
-                p.push_back(Px(Arbeits_Bild, x, y));
+        const Bild_Map& m = *Arbeits_Bild->Map;
+        constexpr int ZEILE = 2 * OPTIONEN_PANEL_BR, HO = 380 - OPTIONEN_PANEL_Y;
+        std::vector<uint8_t> p(size_t(ZEILE) * HO);
+        const uint8_t* links_oben = m.Pixel + OPTIONEN_PANEL_Y * m.Zeilen_Bytes + 2 * OPTIONEN_PANEL_X;
+        for (int y = 0; y < HO; y++) std::memcpy(&p[size_t(y) * ZEILE], links_oben + y * m.Zeilen_Bytes, ZEILE);
         return p;
     };
     Show_Optionen_Einstellungen(Arbeits_Bild, Optionen_FButtons);
@@ -389,21 +390,20 @@ TEST_F(Einstellungen_Test, EveryPressOnTheDisplayPageTogglesItsOwnCell)
             const Anzeige_Feld& f = ANZEIGE_FELDER[z];
             const int mx = f.x + f.w / 2, my = f.y + f.h / 2;
             const std::pair<const char*, std::pair<int, int>> punkte[] = {
-                {"middle", {mx, my}},           {"left", {f.x, my}},           {"right", {f.x + f.w - 1, my}},
-                {"top", {mx, f.y}},             {"bottom", {mx, f.y + f.h - 1}},
+                {"middle", {mx, my}}, {"left", {f.x, my}},          {"right", {f.x + f.w - 1, my}},
+                {"top", {mx, f.y}},   {"bottom", {mx, f.y + f.h - 1}},
             };
             for (const auto& [wo, p] : punkte) {
                 SCOPED_TRACE(testing::Message() << Einstellungen_Spalten[s.knopf].Text << " page, " << f.name << " ("
                                                 << z << "), " << wo << " " << p.first << "," << p.second);
                 const Matrix vorher = Matrix_Kopie();
-                const std::vector<uint16_t> bild = seite_bild();
+                const std::vector<uint8_t> bild = seite_bild();
                 Host_Push_Event(Maus_Bewegung(p.first, p.second));
                 Host_Push_Event(Maus_Knopf(1, p.first, p.second));
                 Host_Push_Event(Maus_Knopf(0, p.first, p.second));
                 Handle_Einstellungen();
                 Host_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
                 Host_Poll();
-                Handle_Einstellungen();
                 const Matrix nachher = Matrix_Kopie();
                 int anders = 0;
                 for (int zz = 0; zz < OPTIONEN_ZEILEN; zz++)
