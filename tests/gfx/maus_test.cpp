@@ -272,6 +272,39 @@ TEST_F(Maus_Test, TheWaitForTheReleaseSpendsThePressItWaitedOutAndNoLaterOne)
     EXPECT_FALSE(leser.Naechster(nullptr));
 }
 
+// A screen that comes up by itself (a goal scene) keeps out every press made
+// before it that no reader spent, and gives them all back when it ends, in
+// the order they were made, each with its own place and release: two quick
+// presses on the display's buttons before a scene, the first is served first.
+TEST_F(Maus_Test, AScreenThatComesUpByItselfGivesBackEveryPressMadeBeforeItInOrder)
+{
+    Maus_Klicks seite;
+    seite.Start();
+    for (const auto& [x, y] : {std::pair{100, 50}, {200, 60}}) {
+        Bewegen(x, y);
+        Tasten(1);
+        Host_Advance_Us(MAUS_MIN_DRUCK_US);
+        Bewegen(x + 5, y);
+        Tasten(0);
+        Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    }
+    {
+        Maus_Druck_Aufschub vorher;
+        Maus_Klicks szene;
+        szene.Start();
+        EXPECT_FALSE(szene.Naechster(nullptr)) << "none of them is the scene's";
+    }
+    Maus_Klick k;
+    int lx = 0, ly = 0;
+    for (const int x : {100, 200}) {
+        ASSERT_TRUE(seite.Naechster(&k)) << x;
+        EXPECT_EQ(k.X, x);
+        ASSERT_TRUE(Maus_Klick_Los(k, &lx, &ly));
+        EXPECT_EQ(lx, x + 5) << "let go where it was let go";
+    }
+    EXPECT_FALSE(seite.Naechster(&k));
+}
+
 // A page starts its reader while it is built: the start shows nothing, so
 // the screen half drawn (or still the page before) never stands on view.
 TEST_F(Maus_Test, AReaderStartedWhileAPageIsBuiltShowsNothing)

@@ -646,7 +646,9 @@ TEST_F(Halbzeit_Menu_Test, TheRoomBuiltAgainKeepsAPressMadeWhileItBuilds)
     Host_Script_Event(t0 + 1, Maus_Bewegung(x, y));
     Host_Script_Event(t0 + 1, Maus_Knopf(1, x, y));
     Show_Halbzeit_Seite(1);
-    ASSERT_GT(Host_Time_Us(), t0) << "the build has a poll point to bring the press";
+    // the menu's next round polls: the press made while the room stood half
+    // built comes then (the build shows nothing on the way)
+    Host_Advance_Us(1000);
     Maus_Klick k;
     ASSERT_TRUE(menu.Naechster(&k)) << "the press is kept";
     EXPECT_EQ(k.Taste, 1);
