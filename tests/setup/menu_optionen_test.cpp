@@ -508,6 +508,7 @@ TEST_F(SaveLoad_Test, ALoadNotTakenSaysWhyInOneMessage)
     Knopf_Masken();
     Manager[0].Verein = 5;
     Spielstand_Nummer = SPIELSTAND_LAUFEND;
+    Slot_Datei(SPIELSTAND_LAUFEND, "news3.nws", 9);  // the running game's folder
     ASSERT_EQ(Save_Spielstand(1, "Derby"), 1);
     const fs::path spiel = fs::path(dir.pfad()) / "save" / "spiel1" / "game.ek";
     std::ifstream ein(spiel, std::ios::binary);
