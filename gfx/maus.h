@@ -21,22 +21,29 @@
 // hands a press over together with the move after it, so the pointer's place
 // when the page looks is not where the player clicked; and a press is
 // numbered, so a reader never takes one press twice nor loses the second of
-// two made within one round. The right press that leaves a page is a
-// Maus_Klick with Taste 2 from the page's reader.
+// two made within one round. The right press that goes back is the page's
+// reader's Zurueck.
 //
 // A press belongs to the button it was made on, once. A button whose release
-// decides (a text button, an F-key, a requester's button, a key of the
-// calculator) clicks when the press and its release both lie on it, each
-// judged at its own place (Maus_Klick_Los), whatever the hold and however
-// late the page looks: a press slid off the button and let go elsewhere is no
-// click, every time. The way between is not judged: while the button shows
-// down, the hand may already be past a release the driver hands over late.
-// An icon, a lamp or a field of
-// a page acts at the press. Either way the press the button took is spent for
+// decides (a text button, an F-key, a requester's button) clicks when the
+// press and its release both lie on it, each judged at its own place
+// (Maus_Klick_Los), whatever the hold and however late the page looks: a
+// press slid off the button and let go elsewhere is no click, every time.
+// The way between is not judged: while the button shows down, the hand may
+// already be past a release the driver hands over late. A key or a preset of
+// the calculator acts at the release of a press made on it, wherever the
+// hand lets go. An icon, a lamp or a field of a page acts at the press. Either way the press the button took is spent for
 // every other reader and any-press check (Maus_Klick_Verbrauchen). A rule for
 // a press anywhere (a notice, "click anywhere to go on", the requester's left
 // press outside its buttons) takes its presses from a reader too and passes
 // over a press made on one of the page's buttons.
+//
+// A box (a question, a notice) answers no press made before it had stood a
+// player's reaction time, MAUS_BOX_REAKTION_US from its first picture on the
+// window, neither on its buttons nor as a press anywhere: such a press was
+// aimed at the page beneath (a quick double or triple click whose earlier
+// press opened the box). Its readers start with Maus_Klicks::Start_Ab. Pages
+// take quick presses as they come.
 //
 // A bar or a group of text buttons needs no reader of its own from the page:
 // it keeps its own. A page that takes its own clicks runs the press table
@@ -195,6 +202,9 @@ struct Maus_Klick {
 // The presses the handler keeps for the readers; an older one is gone.
 constexpr int MAUS_KLICK_SPEICHER = 16;
 
+// A player's reaction time: how long a box stands before a press answers it.
+constexpr uint64_t MAUS_BOX_REAKTION_US = 250000;
+
 // A page's reader of clicks (see the top of this file). Each reader takes
 // each press once, the oldest first; several readers of one page (a bar and
 // the page beside it) each see every press and judge it against their own
@@ -211,16 +221,27 @@ public:
     // group of buttons drawn), and a drawing must not poll, or a frame of a
     // scene that draws its buttons would poll twice.
     void Start(bool poll = true);
+    // A box's start (see the top of this file): begins as Start(false) does,
+    // and takes no press made before host time `frei_ab` either.
+    void Start_Ab(uint64_t frei_ab);
     // The next press this reader has not taken; false when none came.
     bool Naechster(Maus_Klick* k);
     // The next left press, and where it was made: the hit test of a round
     // that only takes left clicks (the other buttons' presses pass). False
     // when none came.
     bool Links(int* x, int* y);
+    // The right press that goes back (leaves the page, the menu, the box
+    // with its second answer): true on the next right press this reader has
+    // not taken that no other rule spent, once it has been let go; it is
+    // then spent for every other reader. Left presses pass, for the page.
+    // A page that answers a right press itself claims it first by spending
+    // it (Maus_Klick_Verbrauchen) before the menu around it asks here.
+    bool Zurueck();
 
 private:
     uint32_t nummer_ = 0;
     uint64_t ab_ = 0;  // when the page began (host microseconds)
+    uint64_t frei_ab_ = 0;  // no press made before this counts either
     bool sim_unten_ = false;
 };
 // Whether the click was made in x..x+w, y..y+h (both edges included), with
