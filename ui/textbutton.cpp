@@ -395,7 +395,8 @@ int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int d
     if (i < 0 || m.text_hover == i) return -1;
     // the pointer came onto the button: it glows, and the group holds the
     // round here while the hand rests on it and no press comes (another
-    // button held is not waited out: the right click leaves the page)
+    // button held ends the hold: a right press goes back, and the page's
+    // reader must see it this round)
     TextButton& b = buttons[i];
     Farbe_Pruefen(b);
     {
