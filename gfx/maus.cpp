@@ -527,7 +527,14 @@ void Maus_Klicks::Start(bool)
 {
     nummer_ = Z.Druck_Nummer;
     ab_ = Host_Time_Us();
+    frei_ab_ = 0;
     sim_unten_ = Z.Sim_Tasten > 1;
+}
+
+void Maus_Klicks::Start_Ab(uint64_t frei_ab)
+{
+    Start(false);
+    frei_ab_ = frei_ab;
 }
 
 bool Maus_Klicks::Naechster(Maus_Klick* k)
@@ -544,7 +551,7 @@ bool Maus_Klicks::Naechster(Maus_Klick* k)
     sim_unten_ = false;
     // a reader begun before the machine was set back to its start (a test's
     // new host) knows a time that has not come yet
-    if (ab_ > Host_Time_Us()) ab_ = 0;
+    if (ab_ > Host_Time_Us()) ab_ = frei_ab_ = 0;
     // numbers run on across 2^32: compared by their distance
     uint32_t ab = nummer_;
     if (int32_t(Z.Verbraucht_Bis - ab) > 0) ab = Z.Verbraucht_Bis;
@@ -558,7 +565,7 @@ bool Maus_Klicks::Naechster(Maus_Klick* k)
         // before the page began is not the page's (the quick second click
         // on the button that opened it)
         const Klick_Eintrag* e = Eintrag_Von(nummer_);
-        if (!e || e->verbraucht || e->gemacht < ab_) continue;
+        if (!e || e->verbraucht || e->gemacht < ab_ || e->gemacht < frei_ab_) continue;
         if (k) *k = e->klick;
         return true;
     }
@@ -590,6 +597,19 @@ bool Maus_Gehaltener_Druck(Maus_Klick* k)
     }
     if (k) *k = d;
     return true;
+}
+
+bool Maus_Klicks::Zurueck()
+{
+    Maus_Klick k;
+    while (Naechster(&k)) {
+        if (k.Taste != 2) continue;
+        // the one wait for a press's own release; where it is let go does
+        // not matter
+        Maus_Klick_Los_In_Rect(k, 0, 0, 0, 0);
+        return true;
+    }
+    return false;
 }
 
 bool Klick_In_Rect(const Maus_Klick& k, int x, int y, int w, int h, int taste)

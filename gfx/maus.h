@@ -25,12 +25,23 @@
 // one reader nor lost when two come within one round.
 //
 // A press belongs to the button it was made on, once. A button whose release
-// decides (a text button, an F-key, a requester's button, a key of the
-// calculator) clicks when the press and its own release both lie on it
-// (Maus_Klick_Los); an icon, a lamp or a field of a page acts at the press.
+// decides (a text button, an F-key, a requester's button) clicks when the
+// press and its own release both lie on it (Maus_Klick_Los): a press slid off
+// and let go elsewhere is no click. A key or a preset of the calculator acts
+// at the release of a press made on it, wherever the hand lets go. An icon, a
+// lamp or a field of a page acts at the press.
 // Either way the press the button took is spent for every other reader and
 // any-press rule (Maus_Klick_Verbrauchen). A rule for a press anywhere takes
 // its presses from a reader too and passes over a press made on a button.
+// The right press that goes back is the reader's Zurueck: a page that
+// answers a right press itself spends it first, and the menu stays.
+//
+// A box (a question, a notice) answers no press made before it had stood a
+// player's reaction time, MAUS_BOX_REAKTION_US from its first picture on the
+// window, neither on its buttons nor as a press anywhere: such a press was
+// aimed at the page beneath (a quick double or triple click whose earlier
+// press opened the box). Its readers start with Maus_Klicks::Start_Ab. Pages
+// take quick presses as they come.
 //
 // After a press was taken, the one wait for its release (Maus_Loslassen_Warten
 // in system/eingabe.h) waits out the press that is the newest when it is
@@ -181,6 +192,9 @@ struct Maus_Klick {
 // The presses the handler keeps for the readers; an older one is gone.
 constexpr int MAUS_KLICK_SPEICHER = 16;
 
+// A player's reaction time: how long a box stands before a press answers it.
+constexpr uint64_t MAUS_BOX_REAKTION_US = 250000;
+
 // A page's reader of clicks (see the top of this file). Each reader takes
 // each press once, the oldest first; several readers of one page (a bar and
 // the page beside it) each see every press and judge it against their own
@@ -197,16 +211,27 @@ public:
     // screen as it stands, and a page starts its reader while it is built.
     // (The flag is not read; old callers still pass it.)
     void Start(bool = false);
+    // A box's start (see the top of this file): begins as Start does, and
+    // takes no press made before host time `frei_ab` either.
+    void Start_Ab(uint64_t frei_ab);
     // The next press this reader has not taken; false when none came.
     bool Naechster(Maus_Klick* k);
     // The next left press, and where it was made: the hit test of a round
     // that only takes left clicks (the other buttons' presses pass). False
     // when none came.
     bool Links(int* x, int* y);
+    // The right press that goes back (leaves the page, the menu, the box
+    // with its second answer): true on the next right press this reader has
+    // not taken that no other rule spent, once it has been let go; it is
+    // then spent for every other reader. Left presses pass, for the page.
+    // A page that answers a right press itself claims it first by spending
+    // it (Maus_Klick_Verbrauchen) before the menu around it asks here.
+    bool Zurueck();
 
 private:
     uint32_t nummer_ = 0;
     uint64_t ab_ = 0;  // when the page began (host microseconds)
+    uint64_t frei_ab_ = 0;  // no press made before this counts either
     bool sim_unten_ = false;
 };
 // The press held now: the latest press, while its button is down (its button,

@@ -214,19 +214,13 @@ void Menu_Optionen(FButton* leiste, int16_t* gegner, uint8_t* art)
     // without a mouse nobody can choose anything here
     if (!Maus_Zustand.Treiber) ende = true;
     if (!ende) Maus_Loslassen_Warten();
-    // a right press leaves the menu, except in the editor, whose pages take
-    // the right button for themselves; the pages and the bar read their own
-    // presses
+    // a right press leaves the menu, unless the page took it, and never in
+    // the editor, whose pages take the right button for themselves; the
+    // pages and the bar read their own presses
     Maus_Klicks rechts_klicks;
     rechts_klicks.Start();
 
     while (!ende) {
-        bool rechts = false;
-        for (Maus_Klick k; rechts_klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
-        if (Optionen_Seite != OPT_EDITOR && rechts) {
-            Maus_Loslassen_Warten();
-            break;
-        }
         // unattended the menu has no script of its own: it is left by its
         // bottom-right button, as the other submenus are
         if (Auto_Klick) Auto_Klick_Ziel(leiste[OPT_HAUPTMENU].X + 24, leiste[OPT_HAUPTMENU].Y + 24);
@@ -310,6 +304,12 @@ void Menu_Optionen(FButton* leiste, int16_t* gegner, uint8_t* art)
         default: ende = true; break;
         }
         if (ende) break;
+        // the right press back, once the page had its go at it; the editor's
+        // right presses are its own: none is left over for later
+        if (Optionen_Seite == OPT_EDITOR)
+            rechts_klicks.Start(false);
+        else if (rechts_klicks.Zurueck())
+            break;
         if (Handle_Warnlampen() < 0) Handle_FTasten(FTasten, 0, leiste);
         if (mz.navigation >= 0) {
             // a jump to the page already open stays here

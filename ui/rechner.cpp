@@ -20,6 +20,7 @@
 #include "ui/bildschirm.h"
 #include "world/texte.h"
 #include "gfx/primitive.h"
+#include "platform/host/host.h"
 
 int32_t Rechner_X = 218, Rechner_Y = 148;
 
@@ -63,12 +64,6 @@ Bild* Schnitt(int x, int y, int w, int h, int tiefe)
 void Klang(const char* name)
 {
     if (!Sound_Einstellungen[SOUND_KEIN_KLICK_RECHNER]) Play_Sample_File(Make_Path(name, DIR_SOUND), 255, 0, -1, -1);
-}
-
-void Loslassen(int knopf)
-{
-    while (Get_Maus_Buttons() == knopf) {
-    }
 }
 
 // Both edges included, as the pointer's hit tests count them.
@@ -373,10 +368,11 @@ int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_
             if (In_Rechteck(px, py, Rechner_X, Rechner_Y, RECHNER_BR, TITELLEISTE_HO)) {
                 if (!Start_Flags.LOWMEM)
                     Drag_Rechner(hintergrund, fenster, Rechner_X, Rechner_Y, px, py, &Rechner_X, &Rechner_Y);
-                Loslassen(1);
+                Maus_Loslassen_Warten();
             } else {
-                // a key or a preset counts when the press is let go on it
-                // too: one slid off it before the release is none
+                // a key or a preset acts at the release, wherever the hand
+                // lets go: the press made on it is its own (a window closed
+                // meanwhile ends the wait, and nothing acts)
                 bool auf_taste = false;
                 for (int t = 0; t < RECHNER_TASTEN && aktion < 0 && !auf_taste; t++) {
                     const int tx = Rechner_X + TASTEN[t].x, ty = Rechner_Y + TASTEN[t].y;
@@ -384,18 +380,19 @@ int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_
                     auf_taste = true;
                     Blit_Bild(tasten[t], 0, 0, TASTE_BR, TASTE_HO, &Screen_Bild, tx, ty);
                     Klang("fx14.wav");
-                    if (Maus_Klick_Los_In_Rect(k, tx, ty, TASTE_BR, TASTE_HO)) aktion = t;
+                    Maus_Klick_Los_In_Rect(k, tx, ty, TASTE_BR, TASTE_HO);
+                    if (!Host_Quit_Requested()) aktion = t;
                     Fenster_Zeigen(fenster);
                 }
                 const int feld = aktion < 0 && !auf_taste ? Feld_Bei(px, py) : -1;
                 if (feld >= 1) {
                     Klang("fx15.wav");
-                    if (Maus_Klick_Los_In_Rect(k, Rechner_X + FELDER[feld].x, Rechner_Y + FELDER[feld].y, FELD_BR, 12))
-                        vorgabe = feld - 1;
+                    Maus_Klick_Los_In_Rect(k, Rechner_X + FELDER[feld].x, Rechner_Y + FELDER[feld].y, FELD_BR, 12);
+                    if (!Host_Quit_Requested()) vorgabe = feld - 1;
                 }
             }
         } else if (knopf == 2) {
-            Loslassen(2);
+            Maus_Loslassen_Warten();
             wert = -1;
             fertig = true;
             break;

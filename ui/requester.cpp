@@ -11,6 +11,7 @@
 #include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "platform/host/host.h"
+#include "platform/video/vesa.h"
 #include "system/einstellungen.h"
 #include "ui/bildschirm.h"
 #include "match/spielzustand.h"
@@ -49,16 +50,6 @@ constexpr const char* KLANG[3] = {"fx18.wav", "fx19.wav", "fx20.wav"};
 
 const char LESEFEHLER[] = "!\xA7Lesefehler auf Elfmark Diskette! Programm ist nicht mehr fortf\x81hrbar. "
                           "Bitte starten Sie den Computer neu.";
-
-// Polls until no mouse button is down. The auto-click's simulated button
-// changes only in Eingabe_Abfragen, and after a close request nobody lets go:
-// neither is waited for.
-void Loslassen()
-{
-    while (Get_Maus_Buttons() != 0) {
-        if (Host_Quit_Requested() || (Auto_Klick && Maus_Zustand.Sim_Tasten != 0)) break;
-    }
-}
 
 // A break inside a sentence was set for the text's first line: where that
 // line no longer fits the box, the box wraps it anyway, and the break would
@@ -223,15 +214,21 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
     const int gesicht = Manager_Aktuell < 4 ? Manager[Manager_Aktuell].Portrait : -1;
     Draw_Manager_Bild(gesicht, box, GESICHT_XY, GESICHT_XY, GESICHT_SEITE, GESICHT_SEITE);
     if (anzahl > 0) Draw_TextButtons(box, knoepfe, anzahl);
-    // the box's own presses: those made from now on, as for its buttons
-    Maus_Klicks klicks;
-    klicks.Start(false);
     Weich_Einblenden(&Screen_Bild, box, REQ_X, REQ_Y);
+    // The box answers no press made before it had stood a player's reaction
+    // time, on its buttons or anywhere: such a press was aimed at the page
+    // beneath (the third press of a quick triple click on "Optionen", whose
+    // menu opened under the second, would otherwise end the game).
+    Vesa_Present_Check(true);
+    const uint64_t frei_ab = Host_Time_Us() + MAUS_BOX_REAKTION_US;
+    Maus_Klicks klicks;
+    klicks.Start_Ab(frei_ab);
+    if (anzahl > 0) TextButtons_Frei_Ab(knoepfe, frei_ab);
 
     if (!Sound_Einstellungen[SOUND_KEIN_KLICK_REQUESTER])
         Play_Sample_File(Make_Path(KLANG[kind], DIR_SOUND), 255, 0, -1, -1);
 
-    Loslassen();
+    Maus_Loslassen_Warten();
     Tasten_Leeren();
     int antwort = 0;
     if (Auto_Klick) {
@@ -264,7 +261,7 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
         }
         Maus_Klick_Verbrauchen(k);
     }
-    Loslassen();
+    Maus_Loslassen_Warten();
     Blit_Bild(sicher, 0, 0, REQ_BR, REQ_HO, &Screen_Bild, REQ_X, REQ_Y);
     Free_Bild(sicher);
     Free_Bild(box);

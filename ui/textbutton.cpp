@@ -395,7 +395,8 @@ int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int d
     if (i < 0 || m.text_hover == i) return -1;
     // the pointer came onto the button: it glows, and the group holds the
     // round here while the hand rests on it and no press comes (another
-    // button held is not waited out: the right click leaves the page)
+    // button held ends the hold: a right press goes back, and the page's
+    // reader must see it this round)
     TextButton& b = buttons[i];
     Farbe_Pruefen(b);
     {
@@ -462,6 +463,60 @@ int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl,
     return -1;
 }
 
+namespace {
+
+bool Ueber_Gruppe(const TextButton_Gruppe& g, int x, int y)
+{
+    for (int i = 0; i < g.anzahl; i++) {
+        const TextButton& b = g.knoepfe[i];
+        if (b.Aktiv && x >= b.X - 8 && x < b.X - 8 + TEXTBUTTON_GLANZ_BR && y >= b.Y - 8 &&
+            y < b.Y - 8 + TEXTBUTTON_GLANZ_HO)
+            return true;
+    }
+    return false;
+}
+
+// Whether the group's reader holds a press taken on one of its buttons,
+// without making the group a reader of its own.
+bool Haelt_Druck(const TextButton_Gruppe& g)
+{
+    for (const Gruppen_Leser& l : Leser)
+        if (l.gruppe == g.knoepfe) return l.gedrueckt >= 0 && l.gedrueckt < g.anzahl;
+    return false;
+}
+
+}  // namespace
+
+void TextButton_Gruppen::Start()
+{
+    klicks_.Start();
+    zuletzt_ = 0;
+}
+
+int TextButton_Gruppen::Abfragen(Bild* hintergrund, const TextButton_Gruppe* gruppen, int n, int* gruppe)
+{
+    if (!gruppen || n <= 0) {
+        if (gruppe) *gruppe = -1;
+        return -1;
+    }
+    int g = zuletzt_ < n ? zuletzt_ : 0;
+    int mx = 0, my = 0;
+    Maus_Hot_Spot(&mx, &my);
+    for (int i = 0; i < n; i++)
+        if (Ueber_Gruppe(gruppen[i], mx, my)) g = i;
+    // a press goes to the group it was made on, wherever the hand went since
+    Maus_Klick k;
+    while (klicks_.Naechster(&k))
+        for (int i = 0; i < n; i++)
+            if (Ueber_Gruppe(gruppen[i], k.X, k.Y)) g = i;
+    for (int i = 0; i < n; i++)
+        if (Haelt_Druck(gruppen[i])) g = i;
+    zuletzt_ = g;
+    if (gruppe) *gruppe = g;
+    return Handle_TextButtons_Hover(hintergrund, gruppen[g].knoepfe, gruppen[g].anzahl, 0, 0);
+}
+
+void TextButtons_Frei_Ab(const TextButton* buttons, uint64_t frei_ab) { Leser_Von(buttons).klicks.Start_Ab(frei_ab); }
 
 void Clear_TextButtons_Auswahl(TextButton* buttons, int n)
 {

@@ -3,6 +3,11 @@
 // (option switches, filters, list choices, the requester's buttons), kept by the
 // pages in groups of 1 to 16. A selected button glows in its colour with a white
 // label; the button under the pointer glows while the pointer rests on it.
+//
+// One group per round: all groups share the one hover glow (Menu_Zustand's
+// hovered index), so a page with several groups polls one of them a round,
+// the one the press was made on or the pointer is over (TextButton_Gruppen).
+// Two groups polled in one round would each take the other's glow away.
 
 #include <cstdint>
 
@@ -57,7 +62,33 @@ int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl,
 // made on, or -1: a page's rule for a press anywhere passes over a press made
 // on one of its buttons, which is the button's.
 int TextButton_Bei(const TextButton* buttons, int anzahl, int dx, int dy, const Maus_Klick& k);
+// The group drawn last at `buttons` takes no press made before host time
+// `frei_ab` (a box's buttons, see Maus_Klicks::Start_Ab).
+void TextButtons_Frei_Ab(const TextButton* buttons, uint64_t frei_ab);
 void Clear_TextButtons_Auswahl(TextButton* buttons, int n);
+
+// One group of a page that holds several.
+struct TextButton_Gruppe {
+    TextButton* knoepfe = nullptr;
+    int anzahl = 0;
+};
+// A page's groups of text buttons, polled one per round in the hover form:
+// the group that holds a press made on one of its buttons (its release
+// decides it), else the group a new press was made on (its glow area),
+// else the one under the pointer, else the one polled last (which then takes
+// its glow away).
+class TextButton_Gruppen {
+public:
+    // The page begins: presses made before are none of its groups'.
+    void Start();
+    // The button clicked in the groups this round, or -1; *gruppe takes the
+    // index of the group polled.
+    int Abfragen(Bild* hintergrund, const TextButton_Gruppe* gruppen, int n, int* gruppe);
+
+private:
+    Maus_Klicks klicks_;
+    int zuletzt_ = 0;
+};
 // A group of n active buttons in colour 3 with their labels and positions.
 void Set_TextButtons(TextButton* buttons, int n, const char* const* texte, const int (*pos)[2]);
 // Button i chosen alone in its group.

@@ -48,15 +48,10 @@ TextButton aktion_knoepfe[2] = {
 TextButton berater_knopf[1] = {{"Berater", 114, 322, 1, 0, 0, 0}};
 
 int letzte_zeile = -1;      // the row last hovered
-bool berater_hover = false;  // the pointer was on the advisor's button
 Bild* ticker = nullptr;     // the page's ticker strip
 Bild* band_grund = nullptr;  // the advisor band's plates, for redrawing its text
 Maus_Klicks klicks;          // the rows' clicks
-Maus_Klicks gruppen_klicks;  // which button group a press belongs to
-// Presses made on the advisor's button not yet decided by his group: its
-// release decides them, and only when his group is asked, so it is asked
-// until then though the hand went on (one group is asked per round).
-int berater_offen = 0;
+TextButton_Gruppen gruppen_leser;  // the advisor's button and the trade buttons
 
 // The 44 prices in the host's order.
 void Kurs_Liste(int a, uint16_t* kurse)
@@ -219,7 +214,7 @@ void Draw_Aktien_Knoepfe(Bild* arbeit)
 void Show_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
 {
     klicks.Start();
-    gruppen_klicks.Start();
+    gruppen_leser.Start();
     letzte_zeile = -1;
     Get_Tabelle_Aktien(arbeit, hintergrund, 1);
 }
@@ -227,21 +222,10 @@ void Show_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
 void Handle_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
 {
     Bild* grund = arbeit ? arbeit : hintergrund;
-    // the hover state is the toolkit's one: only the group under the pointer is asked
-    const TextButton& b = berater_knopf[0];
-    bool beim_berater = Maus_In_Rect(b.X, b.Y, TEXTBUTTON_BR - 1, TEXTBUTTON_HO - 1);
-    // a press goes to the group it was made on, wherever the hand went since
-    Maus_Klick druck;
-    while (gruppen_klicks.Naechster(&druck)) {
-        beim_berater = Klick_In_Rect(druck, b.X, b.Y, TEXTBUTTON_BR - 1, TEXTBUTTON_HO - 1, 0);
-        if (beim_berater && druck.Taste == 1) berater_offen++;
-    }
-    if (berater_offen > 0) beim_berater = true;
-    // leaving the advisor's button takes its glow away
-    if (!beim_berater && berater_hover) Handle_TextButtons_Hover(grund, berater_knopf, 1, 0, 0);
-    berater_hover = beim_berater;
-    const int k = beim_berater ? -1 : Handle_TextButtons_Hover(grund, aktion_knoepfe, 2, 0, 0);
-    if (k == 0 || k == 1) {
+    const TextButton_Gruppe gruppen[2] = {{berater_knopf, 1}, {aktion_knoepfe, 2}};
+    int gruppe = 0;
+    const int k = gruppen_leser.Abfragen(grund, gruppen, 2, &gruppe);
+    if (gruppe == 1 && (k == 0 || k == 1)) {
         if (k == 0)
             Sell_Aktien(0);
         else
@@ -254,19 +238,13 @@ void Handle_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
         if (arbeit && hintergrund) Redraw_TextButtons(arbeit, hintergrund, aktion_knoepfe, 2);
         return;
     }
-    if (beim_berater) {
-        // a call made after the release decides the press it takes
-        const bool los = Get_Maus_Gehalten() == 0;
-        const int r = Handle_TextButtons_Hover(grund, berater_knopf, 1, 0, 0);
-        if ((r == 0 || los) && berater_offen > 0) berater_offen--;
-        if (r == 0) {
-            berater_knopf[0].Gewaehlt = 0;
-            Calc_Berater_Rat();
-            klicks.Start();
-            aktion_knoepfe[0].Gewaehlt = aktion_knoepfe[1].Gewaehlt = 0;
-            if (arbeit && hintergrund) Redraw_TextButtons(arbeit, hintergrund, aktion_knoepfe, 2);
-            return;
-        }
+    if (gruppe == 0 && k == 0) {
+        berater_knopf[0].Gewaehlt = 0;
+        Calc_Berater_Rat();
+        klicks.Start();
+        aktion_knoepfe[0].Gewaehlt = aktion_knoepfe[1].Gewaehlt = 0;
+        if (arbeit && hintergrund) Redraw_TextButtons(arbeit, hintergrund, aktion_knoepfe, 2);
+        return;
     }
     int klick = 1;
     const int zeile = Hit_Aktien_Zeile(&klick);
@@ -302,18 +280,12 @@ void Free_Aktien_Bild()
     band_grund = Free_Bild(band_grund);
 }
 
-void Aktien_Seite_Start()
-{
-    letzte_zeile = -1;
-    berater_hover = false;
-    berater_offen = 0;
-}
+void Aktien_Seite_Start() { letzte_zeile = -1; }
 
 void Aktien_Seite_Reset()
 {
     Free_Aktien_Bild();
     letzte_zeile = -1;
-    berater_offen = 0;
     aktion_knoepfe[0].Gewaehlt = aktion_knoepfe[1].Gewaehlt = 0;
     berater_knopf[0].Gewaehlt = 0;
 }

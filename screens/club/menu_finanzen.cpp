@@ -115,7 +115,7 @@ void Menu_Finanzen(Bild* arbeit, int, FButton* leiste)
     // without a mouse nobody can choose anything here
     if (!Maus_Zustand.Treiber) verlassen = true;
     while (!verlassen) {
-        if (Untermenu_Rechts(rechts)) break;
+        if (rechts.Zurueck()) break;
         const int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
         if (b >= 0) {
             Leave_Finanzen_Seite();

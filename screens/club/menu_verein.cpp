@@ -92,13 +92,13 @@ int Gewaehlt(const TextButton* k, int n)
 
 // The common start of every page: background, icons, the page's buttons,
 // status line, all on the screen.
-// a press goes to the button group it was made on, wherever the hand went since
-Maus_Klicks gruppen_klicks;
+// the page's button groups, one polled a round
+TextButton_Gruppen gruppen_leser;
 
 void Seite_Aufbauen(Bild* arbeit, FButton* leiste, int seite, TextButton* knoepfe, int anzahl)
 {
     Show_UhrPointer();
-    gruppen_klicks.Start();
+    gruppen_leser.Start();
     Bild* hg = Global_Rasen_Bild;
     if (arbeit && hg) Blit_Bild(hg, 0, 0, hg->Map->Br, hg->Map->Ho, arbeit, 0, 0);
     Verein_Seite = seite;
@@ -126,43 +126,6 @@ void Seite_Aufbauen(Bild* arbeit, FButton* leiste, int seite, TextButton* knoepf
 }
 
 void Seite_Fertig() { Show_StdPointer(); }
-
-// The button groups of a page share the toolkit's one hover glow, so only one
-// group is polled per pass: the one under the pointer, else the one polled
-// last (which then takes its glow away, or decides the press it holds).
-struct Gruppe {
-    TextButton* knoepfe;
-    int anzahl;
-};
-int gruppe_zuletzt = 0;
-
-bool Ueber_Gruppe(const Gruppe& g, int mx, int my)
-{
-    for (int i = 0; i < g.anzahl; i++) {
-        const TextButton& b = g.knoepfe[i];
-        if (b.Aktiv && mx >= b.X - 8 && mx < b.X - 8 + TEXTBUTTON_GLANZ_BR && my >= b.Y - 8 &&
-            my < b.Y - 8 + TEXTBUTTON_GLANZ_HO)
-            return true;
-    }
-    return false;
-}
-
-// The button clicked in the groups: *gruppe takes the group's index; -1 none.
-int Gruppen_Abfragen(Bild* arbeit, const Gruppe* gruppen, int n, int* gruppe)
-{
-    int g = gruppe_zuletzt < n ? gruppe_zuletzt : 0;
-    int mx = 0, my = 0;
-    Maus_Hot_Spot(&mx, &my);
-    for (int i = 0; i < n; i++)
-        if (Ueber_Gruppe(gruppen[i], mx, my)) g = i;
-    Maus_Klick k;
-    while (gruppen_klicks.Naechster(&k))
-        for (int i = 0; i < n; i++)
-            if (Ueber_Gruppe(gruppen[i], k.X, k.Y)) g = i;
-    gruppe_zuletzt = g;
-    *gruppe = g;
-    return Handle_TextButtons_Hover(arbeit, gruppen[g].knoepfe, gruppen[g].anzahl, 0, 0);
-}
 
 void Marketing_Neu(Bild* arbeit)
 {
@@ -336,12 +299,12 @@ bool Seite_Zeigen(Bild* arbeit, FButton* leiste, int s)
 void Stadion_Ereignisse(Bild* arbeit)
 {
     const bool daten = Stadion_Knoepfe[2].Gewaehlt != 0;
-    const Gruppe zweite = daten      ? Gruppe{Stadion_Daten_Knoepfe, DATEN_KNOEPFE}
-                          : lauf.bau ? Gruppe{Stadion_Dialog_Knoepfe, 5}
-                                     : Gruppe{Stadion_Ansicht, 2};
-    const Gruppe gruppen[2] = {{Stadion_Knoepfe, 4}, zweite};
+    const TextButton_Gruppe zweite = daten      ? TextButton_Gruppe{Stadion_Daten_Knoepfe, DATEN_KNOEPFE}
+                                    : lauf.bau ? TextButton_Gruppe{Stadion_Dialog_Knoepfe, 5}
+                                               : TextButton_Gruppe{Stadion_Ansicht, 2};
+    const TextButton_Gruppe gruppen[2] = {{Stadion_Knoepfe, 4}, zweite};
     int gruppe = 0;
-    const int b = Gruppen_Abfragen(arbeit, gruppen, 2, &gruppe);
+    const int b = gruppen_leser.Abfragen(arbeit, gruppen, 2, &gruppe);
     if (gruppe == 0 && b >= 0) {
         if (Radio(arbeit, Stadion_Knoepfe, 4, b)) {
             Leave_Verein_Seite();
@@ -417,10 +380,10 @@ void Handle_Verein_Marketing(Bild* arbeit)
 {
     Marketing_Zustand_Satz& z = Marketing_Zustand;
     const bool invest = z.Art == MARKETING_INVESTITIONEN;
-    const Gruppe gruppen[2] = {{Marketing_Knoepfe, 4},
+    const TextButton_Gruppe gruppen[2] = {{Marketing_Knoepfe, 4},
                                {invest ? Marketing_Investieren_Knoepfe : Marketing_Aktionen, 3}};
     int gruppe = 0;
-    const int b = Gruppen_Abfragen(arbeit, gruppen, 2, &gruppe);
+    const int b = gruppen_leser.Abfragen(arbeit, gruppen, 2, &gruppe);
     const int k = gruppe == 0 ? b : -1;
     if (k >= 0 && !Marketing_Knoepfe[k].Gewaehlt) {
         Radio(arbeit, Marketing_Knoepfe, 4, k);
@@ -492,7 +455,7 @@ void Menu_Verein(Bild* arbeit, int, FButton* leiste)
     if (!Maus_Zustand.Treiber) verlassen = true;
     while (!verlassen) {
         const int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
-        if (Untermenu_Rechts(rechts)) break;
+        if (rechts.Zurueck()) break;
         if (b >= 0) {
             Leave_Verein_Seite();
             lauf = Lauf{};

@@ -581,7 +581,7 @@ void Menu_Saison(Bild* arbeit, int, FButton* leiste)
         Maus_Gehalten_Abwarten(gehalten);
         rechts.Start();
         for (;;) {
-            if (Untermenu_Rechts(rechts)) break;
+            if (rechts.Zurueck()) break;
             const int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
             if (b >= 0) {
                 Free_Hallen_Liste();

@@ -424,7 +424,7 @@ void Menu_Statistik(Bild* arbeit, int, FButton* leiste)
     // without a mouse nobody can choose anything here
     if (Statistik_Seite != ZURUECK && Maus_Zustand.Treiber) {
         for (;;) {
-            if (Untermenu_Rechts(rechts)) break;
+            if (rechts.Zurueck()) break;
             const int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
             if (b >= 0) {
                 Free_Statistik_Seite();

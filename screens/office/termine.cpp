@@ -148,7 +148,7 @@ void Menu_Termine(Bild* arbeit, int, FButton* leiste, int art, int a, int b)
     if (Maus_Zustand.Treiber) {
         Maus_Gehalten_Abwarten(gehalten);
         for (;;) {
-            if (Untermenu_Rechts(rechts)) break;
+            if (rechts.Zurueck()) break;
             const int knopf = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
             if (knopf == ZURUECK) break;
             if (knopf >= 0) {

@@ -47,18 +47,6 @@ void Select_Seite(FButton* leiste, int seite)
     for (int i = 0; i < FBUTTON_LEISTE; i++) leiste[i].Gewaehlt = uint8_t(i == seite && i != ZURUECK);
 }
 
-bool Untermenu_Rechts(Maus_Klicks& klicks)
-{
-    Maus_Klick k;
-    while (klicks.Naechster(&k)) {
-        if (k.Taste != 2) continue;
-        Maus_Gehalten_Abwarten(2);
-        if (k.Nummer == Maus_Druck_Nummer()) Maus_Druck_Loeschen();
-        return true;
-    }
-    return false;
-}
-
 void Run_Untermenu(Bild* arbeit, FButton* leiste, int32_t* seite, int nummer)
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
@@ -98,7 +86,7 @@ void Run_Untermenu(Bild* arbeit, FButton* leiste, int32_t* seite, int nummer)
             Seite_Zeigen(arbeit, leiste, b);
         }
         Draw_Uhr(arbeit);
-        if (Untermenu_Rechts(rechts)) return;
+        if (rechts.Zurueck()) return;
     }
 }
 

@@ -2,8 +2,10 @@
 // The common frame of every submenu of the office: its bar of nine icon
 // buttons with the remembered page, the turn clock, the warning lamps and the
 // F-key bar. A submenu is left by its bottom-right button ("Haupt@Menu" or a
-// quick jump's "Weiter"), the right mouse button, a jump into another menu
-// (navigation code of Menu_Zustand) or the end of the turn time.
+// quick jump's "Weiter"), the right press back (Maus_Klicks::Zurueck of the
+// submenu's own reader, asked once a round after its page had its go, so a
+// page that answers a right press itself claims it first), a jump into
+// another menu (navigation code of Menu_Zustand) or the end of the turn time.
 //
 // The submenus run their own page loops and share the bar, the page choice
 // and the end of a pass here; Run_Untermenu is the plain loop of a submenu
@@ -11,7 +13,6 @@
 
 #include <cstdint>
 
-#include "gfx/maus.h"
 #include "ui/fbutton.h"
 
 struct Bild;
@@ -40,10 +41,3 @@ bool Untermenu_Runde_Ende(Bild* arbeit, FButton* leiste, int nummer, int seite);
 // click (`schritt` 0) another open page of the pages `erste`..`letzte` than
 // `seite`, when there is one; then the bottom-right button, which leaves.
 void Untermenu_Auto_Klick(const FButton* leiste, int seite, int erste, int letzte, int schritt);
-
-// The right press that leaves a submenu (or that a page answers), taken from
-// the submenu's own reader: started when the submenu is built, asked once a
-// round. True on a right press not taken before; the release is waited out
-// and the press is spent for every other reader (the office's desk below
-// would take it for a press of its own), unless a newer press waits.
-bool Untermenu_Rechts(Maus_Klicks& klicks);

@@ -385,7 +385,7 @@ int Show_Vereinswechsel_Entlassung()
             continue;
         }
         if (Handle_Vereinswechsel_Ansicht()) continue;
-        if (Untermenu_Rechts(rechts)) Show_Hinweis("Sie m\x81ssen schon ein Angebot annehmen!");
+        if (rechts.Zurueck()) Show_Hinweis("Sie m\x81ssen schon ein Angebot annehmen!");
     }
     arbeit_bild = nullptr;
     grund_bild = nullptr;

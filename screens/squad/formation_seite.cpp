@@ -300,12 +300,7 @@ void Show_Aufstellung_Automatik()
                 Regler_Zeichnen(&Gewicht_Regler[i], &Screen_Bild,
                                 Gewicht_Regler[i].Sheet ? -1 : int(Manager[m].Aufstellung_Gewicht[i]), -1);
             if (Handle_TextButtons_Hover(Arbeits_Bild, &ok, 1, 0, 0) == 0) break;
-            bool rechts = false;
-            for (Maus_Klick k; klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
-            if (Modal_Abfragen() || rechts) {
-                Maus_Loslassen_Warten();
-                break;
-            }
+            if (Modal_Abfragen() || klicks.Zurueck()) break;
         }
     }
     for (auto& r : Gewicht_Regler) Regler_Freigeben(&r);

@@ -531,13 +531,7 @@ int Show_Spieler_Info(int sichern, int zeile)
     Maus_Klicks klicks;
     klicks.Start();
     for (bool weiter = Screen_Da(); weiter && !Modal_Abfragen();) {
-        bool rechts = false;
-        for (Maus_Klick k; klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
-        if (rechts) {
-            while ((Get_Maus_Gehalten() & 2) && !Modal_Abfragen()) {
-            }
-            break;
-        }
+        if (klicks.Zurueck()) break;
         if (seite == 0) {
             const int k = Handle_TextButtons_Hover(Arbeits_Bild, seite1, K1_ANZAHL, 0, 0);
             if (k == K1_ZURUECK) {

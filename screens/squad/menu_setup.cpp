@@ -106,19 +106,13 @@ void Menu_Setup(Bild* arbeit, int, FButton* leiste, int modal)
     if (!Maus_Zustand.Treiber) ende = true;
     int klicks = 0;  // unattended: the script's clicks taken
     if (!ende) Schirm_Gezeigt("Menu_Setup");
-    // a right press anywhere leaves the menu; the pages and the bar read
-    // their own presses
+    // a right press anywhere leaves the menu, unless the page took it; the
+    // pages and the bar read their own presses
     Maus_Klicks rechts_klicks;
     rechts_klicks.Start();
     while (!ende) {
         Untermenu_Auto_Klick(leiste, Setup_Seite, SEITE_TRAINING, SEITE_AUFSTELLUNG, klicks);
         Eingabe_Abfragen();
-        bool rechts = false;
-        for (Maus_Klick k; rechts_klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
-        if (rechts) {
-            Maus_Loslassen_Warten();
-            break;
-        }
         int b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
         if (b >= 0) klicks++;
         if (b == SEITE_TOTO && !Toto_Moeglich()) {
@@ -141,6 +135,8 @@ void Menu_Setup(Bild* arbeit, int, FButton* leiste, int modal)
         if (Setup_Seite == SEITE_AUFSTELLUNG) Aufstellung_Seite_Pass(arbeit);
         if (Setup_Seite == SEITE_TRAINING) Training_Seite_Pass(arbeit);
         if (Setup_Seite == SEITE_ENDE) ende = true;
+        // the right press back, once the page had its go at it
+        if (!ende && rechts_klicks.Zurueck()) break;
         // a jump to the page shown stays; any other leaves the menu
         if (Handle_FTasten(FTasten, UNTERMENU, leiste) >= 0 || Handle_Warnlampen() >= 0) {
             if (mz.navigation == 10 * UNTERMENU + Setup_Seite) mz.navigation = -1;

@@ -363,8 +363,8 @@ void Menu_Spieler(Bild* arbeit, int, FButton* leiste, int modal)
     int wartend = -1;
     int klicks = 0;  // unattended: the script's clicks taken
     if (!ende) Schirm_Gezeigt("Menu_Spieler");
-    // a right press anywhere leaves the menu; the pages and the bar read
-    // their own presses
+    // a right press anywhere leaves the menu, unless the page took it; the
+    // pages and the bar read their own presses
     Maus_Klicks rechts_klicks;
     rechts_klicks.Start();
     while (!ende) {
@@ -373,12 +373,6 @@ void Menu_Spieler(Bild* arbeit, int, FButton* leiste, int modal)
         if (Spieler_Seite == SEITE_VERTRAEGE && Vertrag_Vorwahl >= 0) Auto_Klick_Ziel(VERTRAG_TITEL_X, VERTRAG_TITEL_Y);
         else Untermenu_Auto_Klick(leiste, Spieler_Seite, SEITE_TRANSFER, SEITE_VERTRAEGE, klicks);
         Eingabe_Abfragen();
-        bool rechts = false;
-        for (Maus_Klick k; rechts_klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
-        if (rechts) {
-            Maus_Loslassen_Warten();
-            break;
-        }
         int b = wartend;
         wartend = -1;
         if (b < 0) b = Handle_FButtons(arbeit, leiste, FBUTTON_LEISTE);
@@ -394,6 +388,8 @@ void Menu_Spieler(Bild* arbeit, int, FButton* leiste, int modal)
         case SEITE_VERTRAEGE: Vertraege_Pass(arbeit, &ende); break;
         default: break;
         }
+        // the right press back, once the page had its go at it
+        if (!ende && rechts_klicks.Zurueck()) break;
         if (!mz.modal && (Handle_FTasten(FTasten, UNTERMENU, leiste) >= 0 || Handle_Warnlampen() >= 0)) {
             // a jump to the page shown stays, one to another Spieler page is
             // taken here, any other leaves the menu

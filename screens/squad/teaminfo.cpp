@@ -606,13 +606,7 @@ void Show_Team_Information(int seite_a, int verein)
     Maus_Klicks rechts_klicks;
     rechts_klicks.Start();
     for (bool weiter = Screen_Da(); weiter && !Modal_Abfragen();) {
-        bool rechts = false;
-        for (Maus_Klick k; rechts_klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
-        if (rechts) {
-            while ((Get_Maus_Gehalten() & 2) && !Modal_Abfragen()) {
-            }
-            break;
-        }
+        if (rechts_klicks.Zurueck()) break;
         if (Handle_FButtons(Arbeits_Bild, leiste, FBUTTON_LEISTE) == ICON_WEITER) break;
         const int zeile = Hit_Daten_Zeile(Arbeits_Bild, verein);
         if (zeile >= 0) {

@@ -746,12 +746,7 @@ void Menu_Halbzeit(int modus, const char* kopf)
     rechts_klicks.Start();
     while (!ende) {
         if (Modal_Abfragen()) break;
-        bool rechts = false;
-        for (Maus_Klick k; rechts_klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
-        if (rechts) {
-            Maus_Loslassen_Warten();
-            break;
-        }
+        if (rechts_klicks.Zurueck()) break;
         if (Auto_Klick) {
             if (++auto_runden > AUTO_HALBZEIT_RUNDEN) break;
             const FButton& k = Halbzeit_FButtons[auto_schritt == 0 && halbzeit ? HZ_SEITE_TABELLE : HZ_AUSGANG];

@@ -457,12 +457,7 @@ int Show_Tagesprogramm(int ausland, int ort)
     klicks.Start();
     for (;;) {
         if (Modal_Abfragen()) break;
-        bool rechts = false;
-        for (Maus_Klick k; klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
-        if (rechts) {
-            Maus_Loslassen_Warten();
-            break;
-        }
+        if (klicks.Zurueck()) break;
         for (int i = 0; i < PROGRAMM; i++)
             if (Regler_Zeichnen(&Programm_Regler[i], &Screen_Bild, -1, -1) &&
                 Programm_Regler[i].Wert_X != w[i]) {

@@ -282,9 +282,7 @@ void Show_Vereinsinfo(int verein)
     Maus_Klicks klicks;
     klicks.Start();
     for (bool weiter = Screen_Da(); weiter && !Modal_Abfragen();) {
-        bool rechts = false;
-        for (Maus_Klick k; klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
-        if (rechts) break;
+        if (klicks.Zurueck()) break;
         const int k = Handle_TextButtons_Hover(Arbeits_Bild, knoepfe, K_ANZAHL, 0, 0);
         if (k < 0) continue;
         if (k == K_ZURUECK) break;

@@ -639,12 +639,7 @@ int Show_Vertrag_Verhandlung(int r)
             }
         }
         if (Modal_Abfragen()) break;
-        bool rechts = false;
-        for (Maus_Klick k; d.rechts_klicks.Naechster(&k);) rechts = rechts || k.Taste == 2;
-        if (rechts) {
-            Maus_Loslassen_Warten();
-            break;
-        }
+        if (d.rechts_klicks.Zurueck()) break;
         const int knopf = Handle_TextButtons(d.grund, dialog_knoepfe, 2, 0, 0);
         if (knopf == 0) break;
         if (knopf == 1) {

@@ -24,6 +24,7 @@
 #include "setup/saveload_seite.h"
 #include "setup/spielstand.h"
 #include "setup/textfeld.h"
+#include "support/druck_faelle.h"
 #include "support/druck_runden.h"
 #include "support/knopf_test.h"
 #include "support/spiel_lauf.h"
@@ -186,6 +187,35 @@ TEST_F(Optionen_Test, TheFirstPressOnTheQuitButtonIsTakenOnEveryPage)
             }
             Maus_Loslassen_Warten();
         }
+    Free_FButtons();
+}
+
+// A quick double click on the quit button: the first press brings the quit
+// question, the second falls on it as it appears (made on the button, which
+// the box does not cover, so outside the box's buttons). It is no "Ja": the
+// question stands until a press made once it stood answers it.
+TEST_F(Optionen_Test, ThePressMadeAsTheQuitQuestionAppearsIsNoAnswer)
+{
+    Icon_Masken();
+    Knopf_Masken();
+    const int x = 73 + 24, y = 1 + 24;  // the quit button's centre
+    Requester_Reset();
+    Beenden_Wunsch = 0;
+    Menu_Zustand.navigation = OPT_SAVELOAD;
+    const uint64_t t = Host_Time_Us() + 200000;
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    Host_Script_Event(t + 500000, Maus_Knopf(1, x, y));
+    Host_Script_Event(t + 540000, Maus_Knopf(0, x, y));
+    const uint64_t ende = DRUCK_BEIM_ERSCHEINEN.skript(t + 540000, x, y, x, y);
+    // then "Nein", and a right press that leaves the menu
+    const uint64_t nein = Ui_Spiel_Klick(REQ_X + 248 + 36, REQ_Y + 120 + 8, 1, ende + 300000);
+    Ui_Spiel_Klick(320, 300, 2, nein + 300000);
+    int16_t gegner[4] = {-1, -1, -1, -1};
+    uint8_t art[4] = {};
+    Menu_Optionen(Optionen_FButtons, gegner, art);
+    EXPECT_EQ(Beenden_Wunsch, 0);
+    ASSERT_EQ(Requester_Aufrufe().size(), 1u) << Requester_Aufrufe().back().text;
+    EXPECT_TRUE(Gefragt("wirklich schon beenden"));
     Free_FButtons();
 }
 
@@ -706,7 +736,7 @@ TEST_F(Optionen_Test, NationalCoachAloneDelegatesOnlyTacticsSubstitutionsAndTrai
         SCOPED_TRACE(AUTO_NAMEN[f]);
         Requester_Reset();
         Automatik_Puffer = Automatik_Puffer_Satz{};
-        Ui_Spiel_Klick(320, 240);  // closes the notice
+        Ui_Spiel_Klick(320, 240, 1, Ui_Spiel_Box_Steht());  // closes the notice
         EXPECT_EQ(Automatik_Umschalten(f), f <= 2 ? 1 : 0);
         EXPECT_EQ(Automatik_Puffer.an[f], f <= 2 ? 1 : 0);
         EXPECT_EQ(Gefragt("nur f\x81r Vereinsmannschaften"), f > 2);

@@ -163,6 +163,18 @@ uint64_t Ruhig_Nach_Salve(uint64_t t, int x, int y, int nx, int ny)
     return std::max(z + TIPP + RUHE, t + VOR + uint64_t(SALVE + 1) * 2 * GEHALTEN) + 100000;
 }
 
+// A click 100 ms after t, shorter than the driver shows a press, the hand
+// going on at its release.
+uint64_t Beim_Erscheinen(uint64_t t, int x, int y, int nx, int ny)
+{
+    constexpr uint64_t NACH = 100000, TIPP = 40000;
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    Host_Script_Event(t + NACH, Maus_Knopf(1, x, y));
+    Host_Script_Event(t + NACH + TIPP, Maus_Knopf(0, x, y));
+    Host_Script_Event(t + NACH + TIPP, Maus_Bewegung(nx, ny));
+    return t + NACH + TIPP + GEHALTEN;
+}
+
 }  // namespace
 
 const std::vector<Druck_Fall>& Druck_Faelle_Zwei_Stellen()
@@ -173,6 +185,8 @@ const std::vector<Druck_Fall>& Druck_Faelle_Zwei_Stellen()
     };
     return faelle;
 }
+
+const Druck_Fall DRUCK_BEIM_ERSCHEINEN = {"a press made as a question appears", 1, 1, Beim_Erscheinen};
 
 // No two cases of two presses stand side by side: a walk that must not press
 // twice at one place takes the next case instead.
@@ -204,6 +218,8 @@ const std::vector<Druck_Fall>& Druck_Faelle_Links()
 }
 
 int Druck_Fall_Klicks(const Druck_Fall& f) { return f.los_auf_knopf ? f.druecke : 0; }
+
+int Druck_Fall_Rechner_Klicks(const Druck_Fall& f) { return f.knopf == 1 ? f.druecke : 0; }
 
 std::string Druck_Fall_Name(const testing::TestParamInfo<Druck_Fall>& info)
 {

@@ -7,9 +7,11 @@
 // every case the page acts on the button that was pressed, never on the
 // neighbour the hand went on to, and loses none: a button whose press acts
 // (an icon, a lamp, a field of the page) once for each press; a button whose
-// release decides (a text button, an F-key, a requester's button, a key of
-// the calculator) once for each press let go on it, and not at all for a
-// press let go off it, and nothing else on the page acts on that press either.
+// release decides (a text button, an F-key, a requester's button) once for
+// each press let go on it, and not at all for a press let go off it, and
+// nothing else on the page acts on that press either; a key or preset of the
+// calculator acts at the release of each left press made on it, wherever the
+// hand lets go.
 // Each page's test runs the table over one of its buttons and a neighbouring
 // one (see the mouse's own test for the reader itself).
 
@@ -45,6 +47,9 @@ struct Druck_Fall {
 // The clicks a button whose release decides gets from the case's presses:
 // each press, when it is let go on the button; none, when it is let go off it.
 int Druck_Fall_Klicks(const Druck_Fall& f);
+// The times a key or preset of the calculator acts on the case's presses:
+// once for each left press made on it, let go on it or off it.
+int Druck_Fall_Rechner_Klicks(const Druck_Fall& f);
 
 // Every case; Druck_Faelle_Links those of the left button alone.
 const std::vector<Druck_Fall>& Druck_Faelle();
@@ -57,6 +62,14 @@ const std::vector<Druck_Fall>& Druck_Faelle_Links();
 // a wait that spent the presses made after the one it waited out loses the
 // second press.
 const std::vector<Druck_Fall>& Druck_Faelle_Zwei_Stellen();
+
+// A press made as a box (a question, a notice) appears, aimed at the page
+// beneath: the third press of a quick triple click whose second opened the
+// box. The case scripts from t, the box's first picture, a click at (x, y)
+// within the box's first quarter second, the hand on to (nx, ny). It answers
+// nothing, neither on a button nor as a press anywhere; a press made after
+// the box has stood answers. Returns a time after the release.
+extern const Druck_Fall DRUCK_BEIM_ERSCHEINEN;
 
 // The case's name as a test's name.
 std::string Druck_Fall_Name(const testing::TestParamInfo<Druck_Fall>& info);

@@ -35,6 +35,10 @@ inline uint64_t Ui_Spiel_Klick(int x, int y, int knopf = 1, uint64_t ab = 0)
     return t + 20000 + MAUS_MIN_DRUCK_US + 5000;
 }
 
+// The time from which a box (a question, a notice) asked for now takes a
+// press: one made sooner was aimed at the page beneath and answers nothing.
+inline uint64_t Ui_Spiel_Box_Steht() { return Host_Time_Us() + MAUS_BOX_REAKTION_US; }
+
 // A click of 10 ms at (x, y), the pointer put there `ruhe` before: shorter
 // than the mouse driver holds a release, so a busy loop sees it only through
 // the press the event handler keeps. Returns the time of the release.

@@ -265,7 +265,7 @@ TEST_F(FTasten_Test, AJumpToADisabledPageGivesTheMessage)
     saison[7].Aktiv = 0;  // the national coach has no table page, say
     Menu_Zustand.navigation = -1;
     Taste(0x3D, 0);
-    Klick(600, 5);  // answers the message
+    Skript_Klick(Host_Time_Us() + MAUS_BOX_REAKTION_US, 600, 5);  // answers the message
     EXPECT_EQ(Handle_FTasten(FTasten, 2, finanzen), -1);
     EXPECT_EQ(Menu_Zustand.navigation, -1);
     ASSERT_EQ(Requester_Aufrufe().size(), 1u);

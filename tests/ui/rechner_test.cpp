@@ -162,9 +162,8 @@ TEST_F(Rechner_Test, APressArrivingWithThePointerCountsOnTheFieldItWasMadeOn)
 }
 
 // The press cases on a preset, the hand going on to the next field: the
-// preset pressed and let go there is the value booked (OK after it), never
-// the neighbour's; one let go off it books nothing (OK keeps the start
-// value); a right press cancels.
+// preset pressed is the value booked (OK after it), wherever it was let go,
+// never the neighbour's; a right press cancels.
 class Rechner_Druck_Faelle : public Rechner_Test, public testing::WithParamInterface<Druck_Fall> {};
 
 TEST_P(Rechner_Druck_Faelle, APressedPresetBooksWhatItShows)
@@ -180,13 +179,44 @@ TEST_P(Rechner_Druck_Faelle, APressedPresetBooksWhatItShows)
         const uint64_t ende = f.skript(Host_Time_Us() + 30000, x, y, nx, ny);
         Ui_Spiel_Klick(Tx(13), Ty(13), 1, ende + 100000);
         const int32_t start = Rechner_Vorgaben(0, 5000, 1000, 1, 1000, 0).start;
-        const int32_t erwartet = f.knopf == 2 ? -1 : Druck_Fall_Klicks(f) ? 1000 * p.first : start;
+        const int32_t erwartet = f.knopf == 2 ? -1 : Druck_Fall_Rechner_Klicks(f) ? 1000 * p.first : start;
         EXPECT_EQ(Show_Rechner("Anzahl", 0, 5000, 1000, 1, 1000, 0), erwartet) << "preset " << p.first;
         while (Host_Events_Pending()) Host_Advance_Us(10000);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Rechner_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+// A key pressed and slid off before the release acts as that key, wherever
+// the hand lets go: onto another key, a preset, the display or out of the
+// window. Each case types one digit, then OK.
+TEST_F(Rechner_Test, AKeySlidOffActsAtItsRelease)
+{
+    const Rechner_Rechteck f = Rechner_Feld_Rechteck(3);
+    struct Fall {
+        const char* was;
+        int nx, ny;
+    } const faelle[] = {
+        {"onto the key beside", Tx(7), Ty(7)},
+        {"onto a preset", Rechner_X + f.x + 40, Rechner_Y + f.y + 5},
+        {"onto OK", Tx(13), Ty(13)},
+        {"out of the window", 20, 460},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        // "7" held, slid off in steps, let go there
+        const uint64_t t = Host_Time_Us() + 30000;
+        Host_Script_Event(t, Maus_Bewegung(Tx(6), Ty(6)));
+        Host_Script_Event(t + 20000, Maus_Knopf(1, Tx(6), Ty(6)));
+        for (int s = 1; s <= 4; s++)
+            Host_Script_Event(t + 200000 + 20000 * s, Maus_Bewegung(Tx(6) + (c.nx - Tx(6)) * s / 4,
+                                                                    Ty(6) + (c.ny - Ty(6)) * s / 4));
+        Host_Script_Event(t + 320000, Maus_Knopf(0, c.nx, c.ny));
+        Ui_Spiel_Klick(Tx(13), Ty(13), 1, t + 500000);
+        EXPECT_EQ(Show_Rechner("Anzahl", 0, 5000, 1000, 1, 1000, 0), 7);
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+}
 
 // A press beside the calculator, on the page below it (a button there), is
 // the calculator's: once it has gone the page's reader does not get it.

@@ -68,8 +68,8 @@ void Antworten(Eingabe e)
     switch (e) {
     case TASTE_ENTER: Ui_Spiel_Taste(0x1C, 13); break;
     case LEERTASTE: Ui_Spiel_Taste(0x39, 32); break;
-    case LINKS: Ui_Spiel_Klick(600, 20, 1); break;
-    case RECHTS: Ui_Spiel_Klick(600, 20, 2); break;
+    case LINKS: Ui_Spiel_Klick(600, 20, 1, Ui_Spiel_Box_Steht()); break;
+    case RECHTS: Ui_Spiel_Klick(600, 20, 2, Ui_Spiel_Box_Steht()); break;
     }
 }
 
@@ -94,9 +94,9 @@ TEST_F(Requester_Test, AClickOnAButtonGivesItsChoice)
 {
     Knopf_Masken();
     // the second button of a question at (248, 120) of the box
-    Ui_Spiel_Klick(128 + 248 + 36, 100 + 120 + 8, 1);
+    Ui_Spiel_Klick(128 + 248 + 36, 100 + 120 + 8, 1, Ui_Spiel_Box_Steht());
     EXPECT_EQ(Show_Anfrage(1, "Verkaufen?", 0), 0);
-    Ui_Spiel_Klick(128 + 48 + 36, 100 + 120 + 8, 1);
+    Ui_Spiel_Klick(128 + 48 + 36, 100 + 120 + 8, 1, Ui_Spiel_Box_Steht());
     EXPECT_EQ(Show_Anfrage(1, "Verkaufen?", 0), 1);
 }
 
@@ -108,7 +108,7 @@ TEST_F(Requester_Test, APressAndReleaseBetweenTwoPollsStillClick)
     } faelle[] = {{128 + 248 + 36, 0}, {128 + 48 + 36, 1}};
     for (const Fall& f : faelle) {
         const int y = 100 + 120 + 8;
-        uint64_t t = Host_Time_Us() + 30000;
+        uint64_t t = Ui_Spiel_Box_Steht() + 30000;
         Host_Script_Event(t, Maus_Bewegung(f.x, y));
         Host_Script_Event(t + 20000, Maus_Knopf(1, f.x, y));
         Host_Script_Event(t + 20000, Maus_Knopf(0, f.x, y));
@@ -138,7 +138,7 @@ TEST_F(Requester_Test, APressSlidOffAButtonGivesNoAnswerAndTheBoxStays)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        const uint64_t t = Host_Time_Us() + 30000;
+        const uint64_t t = Ui_Spiel_Box_Steht() + 30000;
         Host_Script_Event(t, Maus_Bewegung(f.x, KNOPF_Y));
         Host_Script_Event(t + 20000, Maus_Knopf(1, f.x, KNOPF_Y));
         Host_Script_Event(t + 220000, Maus_Bewegung(f.nx, f.ny));
@@ -165,7 +165,7 @@ TEST_P(Requester_Druck_Faelle, APressAnswersForTheButtonItWasMadeOnOnlyWhenLetGo
     Knopf_Masken();
     for (const auto& [x, nx, antwort] : {std::tuple{NEIN_X, JA_X, 0}, std::tuple{JA_X, NEIN_X, 1}}) {
         SCOPED_TRACE(x == JA_X ? "on Yes" : "on No");
-        const uint64_t ende = f.skript(Host_Time_Us() + 30000, x, KNOPF_Y, nx, KNOPF_Y);
+        const uint64_t ende = f.skript(Ui_Spiel_Box_Steht() + 30000, x, KNOPF_Y, nx, KNOPF_Y);
         const uint64_t nein = Ui_Spiel_Klick(NEIN_X, KNOPF_Y, 1, ende + 200000);
         const int a = Show_Anfrage(1, "Jugendspieler aufnehmen?", 0);
         if (f.knopf == 2) {
@@ -185,10 +185,40 @@ TEST_P(Requester_Druck_Faelle, APressAnswersForTheButtonItWasMadeOnOnlyWhenLetGo
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Requester_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
+// A press made as the box appears (the quick hand's next click, aimed at the
+// page beneath) answers nothing: not on "Ja", not as a left press outside
+// the buttons, not as a press that closes a notice. The box stands, and a
+// press made once it has stood answers.
+TEST_F(Requester_Test, APressMadeAsTheBoxAppearsAnswersNothing)
+{
+    Knopf_Masken();
+    struct Fall {
+        const char* was;
+        int flags;
+        int x, y;     // the early press
+        int sx, sy;   // the press once the box has stood
+        int antwort;  // which that one gives
+    } const faelle[] = {
+        {"a question, the press on Yes", 1, JA_X, KNOPF_Y, NEIN_X, KNOPF_Y, 0},
+        {"a question, the press outside its buttons", 1, 600, 20, NEIN_X, KNOPF_Y, 0},
+        {"a message, the press on OK", 0x81, REQ_X + 148 + 36, KNOPF_Y, 600, 20, 1},
+        {"a notice, the press in the box", 0x41, 320, 160, 600, 20, 2},
+    };
+    const Druck_Fall& f = DRUCK_BEIM_ERSCHEINEN;
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        const uint64_t ende = f.skript(Host_Time_Us(), c.x, c.y, c.x, c.y);
+        const uint64_t spaeter = Ui_Spiel_Klick(c.sx, c.sy, 1, ende + 300000);
+        EXPECT_EQ(Show_Anfrage(c.flags, "ELFM beenden?", 0), c.antwort);
+        EXPECT_GE(Host_Time_Us(), spaeter) << "the press made as the box appeared answered it";
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+}
+
 TEST_F(Requester_Test, TheScreenUnderTheBoxIsRestored)
 {
     Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x001F);
-    Ui_Spiel_Klick(600, 20, 1);
+    Ui_Spiel_Klick(600, 20, 1, Ui_Spiel_Box_Steht());
     EXPECT_EQ(Show_Meldung(1, "Der Vertrag ist unterschrieben."), 1);
     for (int y : {100, 180, 259})
         for (int x : {128, 300, 511}) EXPECT_EQ(Screen(x, y), 0x001F) << x << "," << y;
@@ -196,13 +226,13 @@ TEST_F(Requester_Test, TheScreenUnderTheBoxIsRestored)
 
 TEST_F(Requester_Test, TitlesFollowTheManagerAndTheMarker)
 {
-    Ui_Spiel_Klick(600, 20, 2);
+    Ui_Spiel_Klick(600, 20, 2, Ui_Spiel_Box_Steht());
     Show_Anfrage(0xC2, "Ein Hinweis", 0);
-    Ui_Spiel_Klick(600, 20, 1);
+    Ui_Spiel_Klick(600, 20, 1, Ui_Spiel_Box_Steht());
     Show_Meldung(4, "Diese Funktion ist momentan nicht verf\x81gbar");
-    Ui_Spiel_Klick(600, 20, 1);
+    Ui_Spiel_Klick(600, 20, 1, Ui_Spiel_Box_Steht());
     Show_Meldung(1, "\xA7Mit festem Titel");
-    Ui_Spiel_Klick(600, 20, 1);
+    Ui_Spiel_Klick(600, 20, 1, Ui_Spiel_Box_Steht());
     Show_Hinweis("Manager 3 ist dran");
     const auto& a = Requester_Aufrufe();
     ASSERT_EQ(a.size(), 4u);

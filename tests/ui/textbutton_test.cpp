@@ -1,5 +1,8 @@
 #include "ui/textbutton.h"
 
+#include <utility>
+#include <vector>
+
 #include "support/druck_faelle.h"
 #include "support/knopf_test.h"
 #include "ui/s_buttons.h"
@@ -153,6 +156,47 @@ TEST_F(TextButton_Test, HoverFormKeepsAPressHeldForItsOwnGroup)
         EXPECT_EQ(klicks[0], 1) << "the group pressed";
         EXPECT_EQ(klicks[1], 0) << "the other group";
     }
+}
+
+// A page's groups polled one a round: a click made on a button of the second
+// group, the hand back on the first before the round looks, is the second's; a press
+// held on a button of the first is decided by the first though the hand
+// passes over the second before it comes back and lets go. Each click once,
+// in its own group.
+TEST_F(TextButton_Test, GroupsPolledOneARoundGiveEachPressToItsOwnGroup)
+{
+    TextButton andere[2] = {{"Links", 142, 100, 1, 0, 0, 0}, {"Rechts", 220, 100, 1, 0, 0, 0}};
+    const TextButton_Gruppe gruppen[2] = {{gruppe, 3}, {andere, 2}};
+    Draw_TextButtons(&Screen_Bild, gruppe, 3);
+    Draw_TextButtons(&Screen_Bild, andere, 2);
+    TextButton_Gruppen leser;
+    leser.Start();
+    std::vector<std::pair<int, int>> klicks;
+    auto runde = [&] {
+        int g = -1;
+        const int b = leser.Abfragen(hintergrund, gruppen, 2, &g);
+        if (b >= 0) klicks.emplace_back(g, b);
+    };
+    const int x0 = gruppe[1].X + 10, y0 = gruppe[1].Y + 5;
+    const int x1 = andere[1].X + 10, y1 = andere[1].Y + 5;
+    const auto bis = [&](uint64_t t) {
+        while (Host_Time_Us() < t) runde();
+    };
+    // resting on the first group, a press made on the second's "Rechts"
+    uint64_t t = Host_Time_Us();
+    Host_Script_Event(t, Maus_Bewegung(x0, y0));
+    Host_Script_Event(t + 100000, Maus_Knopf(1, x1, y1));
+    Host_Script_Event(t + 100000 + MAUS_MIN_DRUCK_US, Maus_Knopf(0, x1, y1));
+    Host_Script_Event(t + 100000 + MAUS_MIN_DRUCK_US, Maus_Bewegung(x0, y0));
+    bis(t + 400000);
+    // held on the first's "Tore", over the second and back, let go there
+    t = Host_Time_Us();
+    Host_Script_Event(t + 100000, Maus_Knopf(1, x0, y0));
+    Host_Script_Event(t + 200000, Maus_Bewegung(x1, y1));
+    Host_Script_Event(t + 400000, Maus_Bewegung(x0, y0));
+    Host_Script_Event(t + 500000, Maus_Knopf(0, x0, y0));
+    bis(t + 700000);
+    EXPECT_EQ(klicks, (std::vector<std::pair<int, int>>{{1, 1}, {0, 1}}));
 }
 
 // A press carried straight onto the neighbouring button and released there is

@@ -22,7 +22,7 @@ protected:
         std::strcpy(Manager[1].Name, "Kurt Geld");
     }
     // A click that closes the next message box.
-    static void Bestaetigen() { Ui_Spiel_Klick(320, 240); }
+    static void Bestaetigen() { Ui_Spiel_Klick(320, 240, 1, Ui_Spiel_Box_Steht()); }
     static void Speichern(int spalte, Kredit k) { Kredit_Matrix[0][spalte] = k; }
     // With this balance and stored bank credit the page on the bank, and one
     // row edited to the value typed.

@@ -25,7 +25,7 @@ TEST_F(Sparbuch_Test, NothingToDepositGivesTheNoticeAndNoCalculator)
     for (int32_t konto : {0, -5000}) {
         Requester_Reset();
         Manager[0].Kontostand = konto;
-        const uint64_t t = Ui_Spiel_Klick(320, 240);
+        const uint64_t t = Ui_Spiel_Klick(320, 240, 1, Ui_Spiel_Box_Steht());
         Ui_Spiel_Taste(0x06, '5', t);
         Ui_Spiel_Taste(0x1C, 13, t + 60000);
         EXPECT_EQ(Book_Sparbuch(SPARBUCH_EINZAHLEN, 0), 0) << konto;

@@ -306,7 +306,7 @@ TEST_F(Saison_Test, MissingSelectorPicturesLeaveWithANotice)
     // the picture folder is taken away: the selector cannot be cut
     Pfade_Reset();
     Menu_Zustand.navigation = 57;
-    Ui_Spiel_Klick(320, 240, 1, Host_Time_Us() + 200000);  // the notice goes
+    Ui_Spiel_Klick(320, 240, 1, Ui_Spiel_Box_Steht() + 200000);  // the notice goes
     Menu_Saison(arbeit, 0, Saison_FButtons);
     ASSERT_EQ(Requester_Aufrufe().size(), 1u);
     EXPECT_EQ(Requester_Aufrufe()[0].text, "Nicht genug Speicher");
