@@ -523,7 +523,7 @@ void Los_Merken(int32_t x, int32_t y)
 
 }  // namespace
 
-void Maus_Klicks::Start(bool)
+void Maus_Klicks::Start()
 {
     nummer_ = Z.Druck_Nummer;
     ab_ = Host_Time_Us();
@@ -533,7 +533,7 @@ void Maus_Klicks::Start(bool)
 
 void Maus_Klicks::Start_Ab(uint64_t frei_ab)
 {
-    Start(false);
+    Start();
     frei_ab_ = frei_ab;
 }
 

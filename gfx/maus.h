@@ -209,8 +209,7 @@ public:
     // holds back (the quick second click on the button that opened the
     // page). The start reads nothing and polls nothing: a poll shows the
     // screen as it stands, and a page starts its reader while it is built.
-    // (The flag is not read; old callers still pass it.)
-    void Start(bool = false);
+    void Start();
     // A box's start (see the top of this file): begins as Start does, and
     // takes no press made before host time `frei_ab` either.
     void Start_Ab(uint64_t frei_ab);

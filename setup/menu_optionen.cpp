@@ -307,7 +307,7 @@ void Menu_Optionen(FButton* leiste, int16_t* gegner, uint8_t* art)
         // the right press back, once the page had its go at it; the editor's
         // right presses are its own: none is left over for later
         if (Optionen_Seite == OPT_EDITOR)
-            rechts_klicks.Start(false);
+            rechts_klicks.Start();
         else if (rechts_klicks.Zurueck())
             break;
         if (Handle_Warnlampen() < 0) Handle_FTasten(FTasten, 0, leiste);

@@ -194,7 +194,7 @@ void Draw_TextButtons(Bild* bild, TextButton* buttons, int anzahl)
     Menu_Zustand.text_hover = -1;
     // a group drawn stands anew: a press made before, or held since, is no click of it
     Gruppen_Leser& l = Leser_Von(buttons);
-    l.klicks.Start(false);
+    l.klicks.Start();
     l.gedrueckt = -1;
 }
 
