@@ -334,7 +334,24 @@ TEST_F(Wettbewerb_Test, AHoveredRoundDotGlowsUntilThePointerLeavesAndPageOneTrac
     EXPECT_NE(protokoll.find("Hier war ich\r"), std::string::npos) << "each poll of the buttons is traced";
 }
 
-class Punkte_Druck_Faelle : public Wettbewerb_Test, public testing::WithParamInterface<Druck_Fall> {};
+class Punkte_Druck_Faelle : public Wettbewerb_Test, public testing::WithParamInterface<Druck_Fall> {
+protected:
+    // The cup's first round on the Saison menu's page 1, the case played on
+    // dot 2 with its neighbour 3 (a right press after it, when `rechts`),
+    // run through the menu's loop.
+    void Punkte_Spielen(const Druck_Fall& f, bool rechts)
+    {
+        for (int i = 0; i < 64; i++) Stufe(0).Vereine[i] = uint16_t(i);
+        Bild* arbeit = nullptr;
+        Menu_Schirm schirm;
+        Seite_Eins(schirm, arbeit, 0);
+        const int y = PUNKTE_Y + PUNKTE_HO / 2;
+        const uint64_t ende = f.skript(Host_Time_Us() + 400000, PUNKTE_X + 16 * 2 + 7, y, PUNKTE_X + 16 * 3 + 7, y);
+        if (rechts) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+        Menu_Saison(arbeit, 0, Saison_FButtons);
+        EXPECT_FALSE(schirm.Zu(arbeit));
+    }
+};
 
 // The cup's first round on the Saison menu's page 1, a dot pressed with the
 // hand going on to its neighbour: the page shows the dot's round, not the
@@ -342,15 +359,7 @@ class Punkte_Druck_Faelle : public Wettbewerb_Test, public testing::WithParamInt
 TEST_P(Punkte_Druck_Faelle, TheDotPressedIsShownNotTheOneTheHandWentOnTo)
 {
     const Druck_Fall& f = GetParam();
-    for (int i = 0; i < 64; i++) Stufe(0).Vereine[i] = uint16_t(i);
-    Bild* arbeit = nullptr;
-    Menu_Schirm schirm;
-    Seite_Eins(schirm, arbeit, 0);
-    const int y = PUNKTE_Y + PUNKTE_HO / 2;
-    const uint64_t ende = f.skript(Host_Time_Us() + 400000, PUNKTE_X + 16 * 2 + 7, y, PUNKTE_X + 16 * 3 + 7, y);
-    if (f.knopf == 1) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
-    Menu_Saison(arbeit, 0, Saison_FButtons);
-    EXPECT_FALSE(schirm.Zu(arbeit));
+    Punkte_Spielen(f, f.knopf == 1);
     EXPECT_EQ(Liga_Auswahl.Runden, 4);
     EXPECT_EQ(Liga_Auswahl.Runde, f.knopf == 1 ? 2 : 0);
 }
@@ -361,20 +370,12 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Punkte_Druck_Faelle, testing::ValuesIn(Druck_Fa
 // wait after a dot: the round of the press made last shows, the second of a
 // quick pair acting too, and a resting press after a burst on the neighbour
 // is served.
-class Punkte_Zwei_Stellen : public Wettbewerb_Test, public testing::WithParamInterface<Druck_Fall> {};
+class Punkte_Zwei_Stellen : public Punkte_Druck_Faelle {};
 
 TEST_P(Punkte_Zwei_Stellen, TheDotPressedLastIsShown)
 {
     const Druck_Fall& f = GetParam();
-    for (int i = 0; i < 64; i++) Stufe(0).Vereine[i] = uint16_t(i);
-    Bild* arbeit = nullptr;
-    Menu_Schirm schirm;
-    Seite_Eins(schirm, arbeit, 0);
-    const int y = PUNKTE_Y + PUNKTE_HO / 2;
-    const uint64_t ende = f.skript(Host_Time_Us() + 400000, PUNKTE_X + 16 * 2 + 7, y, PUNKTE_X + 16 * 3 + 7, y);
-    Ui_Spiel_Klick(20, 300, 2, ende + 100000);
-    Menu_Saison(arbeit, 0, Saison_FButtons);
-    EXPECT_FALSE(schirm.Zu(arbeit));
+    Punkte_Spielen(f, true);
     EXPECT_EQ(Liga_Auswahl.Runde, f.zuletzt_nachbar ? 3 : 2);
 }
 
