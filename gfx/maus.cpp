@@ -644,11 +644,10 @@ bool Maus_Klick_Los(const Maus_Klick& k, int* x, int* y)
 
 void Maus_Klick_Verbrauchen(const Maus_Klick& k)
 {
-    if (k.Nummer == Z.Druck_Nummer) {
-        Maus_Druck_Loeschen();
-        return;
-    }
-    // a newer press waits (a quick player's next click): it stays, this one goes
+    // This press goes, no other: a newer one (a quick player's next click)
+    // waits for the page, and an older one another reader has yet to take (a
+    // press on the bar, then quickly one on the page's button) is that
+    // reader's still.
     if (Klick_Eintrag* e = Eintrag_Von(k.Nummer)) e->verbraucht = true;
 }
 

@@ -272,6 +272,32 @@ TEST_F(Maus_Test, TheWaitForTheReleaseSpendsThePressItWaitedOutAndNoLaterOne)
     EXPECT_FALSE(leser.Naechster(nullptr));
 }
 
+// A button that took a press spends that press alone: a press made before it
+// on the bar, which the bar's reader has yet to take, is still the bar's.
+TEST_F(Maus_Test, APressAButtonSpentLeavesTheOlderPressOfAnotherReader)
+{
+    Maus_Klicks leiste, seite;
+    leiste.Start();
+    seite.Start();
+    for (const auto& [x, y] : {std::pair{600, 20}, {200, 60}}) {
+        Bewegen(x, y);
+        Tasten(1);
+        Host_Advance_Us(MAUS_MIN_DRUCK_US);
+        Tasten(0);
+        Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    }
+    Maus_Klick k;
+    ASSERT_TRUE(seite.Naechster(&k));
+    EXPECT_EQ(k.X, 600) << "the page passes over the bar's press";
+    ASSERT_TRUE(seite.Naechster(&k));
+    EXPECT_EQ(k.X, 200);
+    Maus_Klick_Verbrauchen(k);
+    EXPECT_TRUE(Maus_Klick_Verbraucht(k));
+    ASSERT_TRUE(leiste.Naechster(&k)) << "the bar's own press is not lost";
+    EXPECT_EQ(k.X, 600);
+    EXPECT_FALSE(leiste.Naechster(&k)) << "the page's press is spent for the bar";
+}
+
 // A screen that comes up by itself (a goal scene) keeps out every press made
 // before it that no reader spent, and gives them all back when it ends, in
 // the order they were made, each with its own place and release: two quick
