@@ -120,17 +120,14 @@ int Slot_Bei(const FTaste* slots, int x, int y)
 // The F-keys' clicks: one reader for the keys of every menu.
 Maus_Klicks FTasten_Klicks;
 
-// A slot comes back from the background with its label, which on the
-// short slots reaches left of the slot: only the label's own rows there, so
-// that what a page shows beside the bar (a scroll bar) keeps the rest.
+// A slot comes back from the background. A label that on the short slots
+// reaches left of the slot keeps there what the page drew over it: brought
+// back from the background, its rows would cut notches into a page's result
+// bars or scroll bar beside the bar.
 void Slot_Zurueck(const FTaste& s)
 {
     if (!Global_Rasen_Bild || !Slot_Da(s)) return;
     Blit_Bild(Global_Rasen_Bild, s.X - 4, s.Y - 8, s.W + 4, s.H + 16, &Screen_Bild, s.X - 4, s.Y - 8);
-    if (!s.Belegt || !Helv11) return;
-    const int links = Beschriftung_X(s, Text_Width(Helv11, Beschriftung(s.Text).c_str()));
-    if (links < s.X - 4)
-        Blit_Bild(Global_Rasen_Bild, links, s.Y, s.X - 4 - links, Font_Hoehe(Helv11), &Screen_Bild, links, s.Y);
 }
 
 void Alle_Zurueck(const FTaste* slots)
