@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <cstring>
@@ -413,6 +414,73 @@ TEST_F(Dos_Test, ABatchCutsOnlyAFileLongerThanTheNewBytes)
         EXPECT_EQ(Dos_Dateien_Schreiben("TORSCH", &d, 1), 1);
         EXPECT_EQ(dir.lese("Torsch/1"), f.neu);
         EXPECT_EQ(Dos_Kuerzungen() - vorher, f.gekuerzt ? 1u : 0u);
+    }
+}
+
+// A file the batch writes left in a folder is not looked at again while the
+// folder's notices tell of no other change to it: a later season rewrites
+// thousands of scene files of known length. Whatever another hand did to the
+// file or its folder since (a tail added, another file put in its place, the
+// file deleted, the folder's path leading elsewhere) costs the look again,
+// and the new bytes alone stay. The rows run one after the other in one
+// folder, each batch giving the length the one before left.
+TEST_F(Dos_Test, ABatchLooksOnlyAtAFileAnotherHandMayHaveChanged)
+{
+    namespace fs = std::filesystem;
+    const auto anhaengen = [&](const char* rel, const std::string& text) {
+        std::ofstream(dir.datei(rel), std::ios::binary | std::ios::app) << text;
+    };
+    const auto verlinken = [&](const char* ziel) {
+        fs::remove(dir.datei("Torsch"));
+        fs::create_directory_symlink(ziel, dir.datei("Torsch"));
+    };
+    struct Fall {
+        const char* was;
+        std::function<void()> davor;  // what another hand does before the batch
+        std::string neu;
+        bool angesehen, gekuerzt;
+    } faelle[] = {
+        {"the first batch in the folder", [] {}, "zehn Bytes", true, false},
+        {"the same length again", [] {}, "ZEHN BYTES", false, false},
+        {"shorter", [] {}, "kurz", false, true},
+        {"longer", [] {}, "viel laenger", false, false},
+        {"another file of the folder changed", [&] { anhaengen("Torsch/list.dat", "zeile\r\n"); }, "VIEL LAENGER",
+         false, false},
+        {"a tail added by another hand", [&] { anhaengen("Torsch/1", "und mehr"); }, "viel laenger", true, true},
+        {"the same length after that look", [] {}, "VIEL LAENGER", false, false},
+        {"another file renamed over it",
+         [&] {
+             dir.schreibe("Torsch/anders", std::string(50, 'a'));
+             fs::rename(dir.datei("Torsch/anders"), dir.datei("Torsch/1"));
+         },
+         "viel laenger", true, true},
+        {"deleted by another hand", [&] { fs::remove(dir.datei("Torsch/1")); }, "VIEL LAENGER", true, false},
+        {"the folder moved, a link to it in its place",
+         [&] {
+             fs::rename(dir.datei("Torsch"), dir.datei("A"));
+             verlinken("A");
+         },
+         "viel laenger", true, false},
+        {"through the link", [] {}, "VIEL LAENGER", false, false},
+        {"the link leading to another folder",
+         [&] {
+             dir.schreibe("B/1", std::string(50, 'b'));
+             verlinken("B");
+         },
+         "viel laenger", true, true},
+    };
+    dir.schreibe("Torsch/1", "0123456789");
+    int64_t bekannt = 10;  // the game wrote the file before
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.davor();
+        const uint64_t angesehen = Dos_Angesehen(), gekuerzt = Dos_Kuerzungen();
+        const Dos_Datei d{"1", f.neu.data(), f.neu.size(), bekannt};
+        EXPECT_EQ(Dos_Dateien_Schreiben("TORSCH", &d, 1), 1);
+        EXPECT_EQ(dir.lese("Torsch/1"), f.neu);
+        EXPECT_EQ(Dos_Angesehen() - angesehen, f.angesehen ? 1u : 0u);
+        EXPECT_EQ(Dos_Kuerzungen() - gekuerzt, f.gekuerzt ? 1u : 0u);
+        bekannt = int64_t(f.neu.size());
     }
 }
 
