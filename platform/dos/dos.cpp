@@ -1045,11 +1045,14 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
         // known, and one longer than the new bytes is cut without a look.
         struct stat st {};
         const bool bekannt = d.da_laenge >= 0;
+        // the length the folder vouches for ends with this write (the batch
+        // may name the file twice)
         bool verbuergt = false;
-        if (bekannt && wache && !geteilt) {
-            const auto it = wache->laengen.find(name);
-            verbuergt = it != wache->laengen.end() && it->second == d.da_laenge;
-        }
+        if (wache)
+            if (const auto it = wache->laengen.find(name); it != wache->laengen.end()) {
+                verbuergt = bekannt && !geteilt && it->second == d.da_laenge;
+                wache->laengen.erase(it);
+            }
         bool war_da = bekannt;
         int fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | (bekannt ? 0 : O_EXCL) | O_CLOEXEC, 0644);
         if (fd < 0 && !bekannt && errno == EEXIST) {

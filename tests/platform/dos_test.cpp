@@ -437,37 +437,40 @@ TEST_F(Dos_Test, ABatchLooksOnlyAtAFileAnotherHandMayHaveChanged)
     struct Fall {
         const char* was;
         std::function<void()> davor;  // what another hand does before the batch
-        std::string neu;
-        bool angesehen, gekuerzt;
+        std::vector<std::string> neu;  // the batch's bytes for the file, the last stay
+        int angesehen, gekuerzt;
     } faelle[] = {
-        {"the first batch in the folder", [] {}, "zehn Bytes", true, false},
-        {"the same length again", [] {}, "ZEHN BYTES", false, false},
-        {"shorter", [] {}, "kurz", false, true},
-        {"longer", [] {}, "viel laenger", false, false},
-        {"another file of the folder changed", [&] { anhaengen("Torsch/list.dat", "zeile\r\n"); }, "VIEL LAENGER",
-         false, false},
-        {"a tail added by another hand", [&] { anhaengen("Torsch/1", "und mehr"); }, "viel laenger", true, true},
-        {"the same length after that look", [] {}, "VIEL LAENGER", false, false},
+        {"the first batch in the folder", [] {}, {"zehn Bytes"}, 1, 0},
+        {"the same length again", [] {}, {"ZEHN BYTES"}, 0, 0},
+        {"shorter", [] {}, {"kurz"}, 0, 1},
+        {"longer", [] {}, {"viel laenger"}, 0, 0},
+        {"another file of the folder changed", [&] { anhaengen("Torsch/list.dat", "zeile\r\n"); }, {"VIEL LAENGER"},
+         0, 0},
+        {"a tail added by another hand", [&] { anhaengen("Torsch/1", "und mehr"); }, {"viel laenger"}, 1, 1},
+        {"the same length after that look", [] {}, {"VIEL LAENGER"}, 0, 0},
+        // the second write finds the file as the first left it
+        {"written twice in one batch", [] {}, {std::string(40, 'x'), "viel laenger"}, 1, 1},
+        {"the same length after the batch", [] {}, {"VIEL LAENGER"}, 0, 0},
         {"another file renamed over it",
          [&] {
              dir.schreibe("Torsch/anders", std::string(50, 'a'));
              fs::rename(dir.datei("Torsch/anders"), dir.datei("Torsch/1"));
          },
-         "viel laenger", true, true},
-        {"deleted by another hand", [&] { fs::remove(dir.datei("Torsch/1")); }, "VIEL LAENGER", true, false},
+         {"viel laenger"}, 1, 1},
+        {"deleted by another hand", [&] { fs::remove(dir.datei("Torsch/1")); }, {"VIEL LAENGER"}, 1, 0},
         {"the folder moved, a link to it in its place",
          [&] {
              fs::rename(dir.datei("Torsch"), dir.datei("A"));
              verlinken("A");
          },
-         "viel laenger", true, false},
-        {"through the link", [] {}, "VIEL LAENGER", false, false},
+         {"viel laenger"}, 1, 0},
+        {"through the link", [] {}, {"VIEL LAENGER"}, 0, 0},
         {"the link leading to another folder",
          [&] {
              dir.schreibe("B/1", std::string(50, 'b'));
              verlinken("B");
          },
-         "viel laenger", true, true},
+         {"viel laenger"}, 1, 1},
     };
     dir.schreibe("Torsch/1", "0123456789");
     int64_t bekannt = 10;  // the game wrote the file before
@@ -475,12 +478,13 @@ TEST_F(Dos_Test, ABatchLooksOnlyAtAFileAnotherHandMayHaveChanged)
         SCOPED_TRACE(f.was);
         f.davor();
         const uint64_t angesehen = Dos_Angesehen(), gekuerzt = Dos_Kuerzungen();
-        const Dos_Datei d{"1", f.neu.data(), f.neu.size(), bekannt};
-        EXPECT_EQ(Dos_Dateien_Schreiben("TORSCH", &d, 1), 1);
-        EXPECT_EQ(dir.lese("Torsch/1"), f.neu);
-        EXPECT_EQ(Dos_Angesehen() - angesehen, f.angesehen ? 1u : 0u);
-        EXPECT_EQ(Dos_Kuerzungen() - gekuerzt, f.gekuerzt ? 1u : 0u);
-        bekannt = int64_t(f.neu.size());
+        std::vector<Dos_Datei> dateien;
+        for (const std::string& neu : f.neu) dateien.push_back({"1", neu.data(), neu.size(), bekannt});
+        EXPECT_EQ(Dos_Dateien_Schreiben("TORSCH", dateien.data(), int(dateien.size())), int(dateien.size()));
+        EXPECT_EQ(dir.lese("Torsch/1"), f.neu.back());
+        EXPECT_EQ(Dos_Angesehen() - angesehen, uint64_t(f.angesehen));
+        EXPECT_EQ(Dos_Kuerzungen() - gekuerzt, uint64_t(f.gekuerzt));
+        bekannt = int64_t(f.neu.back().size());
     }
 }
 
