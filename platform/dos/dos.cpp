@@ -777,6 +777,9 @@ struct Schreib_Ordner {
     dev_t dev;
     ino_t ino;
     int wache;
+    // the folder held open: a batch that finds the folder under its path
+    // writes through it without opening the folder again
+    int fd;
     // the files this layer left in the folder since the notice: their host
     // names and the lengths written
     std::unordered_map<std::string, int64_t> laengen;
@@ -798,9 +801,10 @@ using Eigene_Dateien = std::unordered_map<std::string, Eigene_Datei>;
 
 void Schreib_Wachen_Vergessen()
 {
+    for (const Schreib_Ordner& o : schreib_ordner) ::close(o.fd);
+    schreib_ordner.clear();
     if (schreib_fd >= 0) ::close(schreib_fd);
     schreib_fd = -2;
-    schreib_ordner.clear();
 }
 
 bool Lokales_Dateisystem(int fd)
@@ -857,6 +861,7 @@ void Schreib_Wachen_Lesen(Eigene_Dateien* eigene, int batch_wache)
             if (e.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
                 if (!(e.mask & IN_IGNORED)) ::inotify_rm_watch(schreib_fd, o->wache);
                 if (eigene && o->wache == batch_wache) eigene->clear();
+                ::close(o->fd);
                 schreib_ordner.erase(o);
                 continue;
             }
@@ -880,15 +885,22 @@ void Schreib_Wachen_Lesen(Eigene_Dateien* eigene, int batch_wache)
     }
 }
 
-// The notice of the folder open as `verzeichnis` (its stand `st`), set now
-// when there is none yet; null when the host gives none for it.
-Schreib_Ordner* Schreib_Wache(int verzeichnis, const struct stat& st)
+Schreib_Ordner* Schreib_Wache_Von(const struct stat& st)
 {
     for (Schreib_Ordner& o : schreib_ordner)
         if (o.dev == st.st_dev && o.ino == st.st_ino) return &o;
+    return nullptr;
+}
+
+// A notice set on the folder open as `verzeichnis`, which it then keeps
+// open; null when the host gives none for it (the folder stays the
+// caller's).
+Schreib_Ordner* Schreib_Wache_Setzen(int verzeichnis)
+{
     if (schreib_ordner.size() >= SCHREIB_ORDNER_MAX) Schreib_Wachen_Vergessen();
     if (schreib_fd == -2) schreib_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (schreib_fd < 0 || !Lokales_Dateisystem(verzeichnis)) return nullptr;
+    struct stat st;
+    if (schreib_fd < 0 || ::fstat(verzeichnis, &st) != 0 || !Lokales_Dateisystem(verzeichnis)) return nullptr;
     // the notice goes on the folder open here, not on whatever its path
     // names by now
     char pfad[40];
@@ -897,7 +909,7 @@ Schreib_Ordner* Schreib_Wache(int verzeichnis, const struct stat& st)
                                       IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
                                           IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
     if (w < 0) return nullptr;
-    schreib_ordner.push_back({st.st_dev, st.st_ino, w, {}});
+    schreib_ordner.push_back({st.st_dev, st.st_ino, w, verzeichnis, {}});
     return &schreib_ordner.back();
 }
 
@@ -987,19 +999,21 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
     if (geschrieben_ok && dateien && anzahl > 0) std::fill(geschrieben_ok, geschrieben_ok + anzahl, false);
     std::vector<std::string> teile;
     std::string host;
-    if (!ordner || !dateien || anzahl <= 0 || !Zerlege(ordner, teile, false) || Ist_Wurzel(teile) ||
-        !Host_Von_Teilen(teile, host, false) || !Ist_Verzeichnis(host))
-        return 0;
-    const int verzeichnis = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (verzeichnis < 0) return 0;
-    // The folder's notices up to now, read after it was opened: a folder
-    // moved or deleted before has told so, and one put in its place is
-    // another (its own stand).
     struct stat ordner_st;
-    Schreib_Ordner* wache = nullptr;
-    if (schreib_fd != -1 && ::fstat(verzeichnis, &ordner_st) == 0) {
-        Schreib_Wachen_Lesen(nullptr, -1);
-        wache = Schreib_Wache(verzeichnis, ordner_st);
+    if (!ordner || !dateien || anzahl <= 0 || !Zerlege(ordner, teile, false) || Ist_Wurzel(teile) ||
+        !Host_Von_Teilen(teile, host, false) || ::stat(host.c_str(), &ordner_st) != 0 || !S_ISDIR(ordner_st.st_mode))
+        return 0;
+    // The folder's notices up to now, read after the path was looked at: a
+    // folder that was there under it told since of its move or deletion, and
+    // one put in its place is another (its own stand). The folder under a
+    // notice is held open; any other is opened and given a notice.
+    Schreib_Wachen_Lesen(nullptr, -1);
+    Schreib_Ordner* wache = Schreib_Wache_Von(ordner_st);
+    int verzeichnis = wache ? wache->fd : -1;
+    if (!wache) {
+        verzeichnis = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (verzeichnis < 0) return 0;
+        if (schreib_fd != -1) wache = Schreib_Wache_Setzen(verzeichnis);
     }
     const int wache_nr = wache ? wache->wache : -1;
     Eigene_Dateien eigene;
@@ -1098,12 +1112,13 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
         if (ok) geschrieben++;
         if (geschrieben_ok) geschrieben_ok[i] = ok;
     }
-    ::close(verzeichnis);
     // The batch's own notices taken from the queue, and what it left vouched
     // for. One gap stays: another hand that writes a file while the batch
     // has it open tells notices the same as the batch's own, so its change
     // is taken for the batch's.
-    if (wache) {
+    if (!wache) {
+        ::close(verzeichnis);
+    } else {
         Schreib_Wachen_Lesen(&eigene, wache_nr);
         auto o = std::find_if(schreib_ordner.begin(), schreib_ordner.end(),
                               [&](const Schreib_Ordner& s) { return s.wache == wache_nr; });
