@@ -781,7 +781,7 @@ struct Schreib_Ordner {
     // writes through it without opening the folder again
     int fd;
     // the files this layer left in the folder since the notice: their host
-    // names and the lengths written
+    // names and the lengths written (-1 while a batch writes the file)
     std::unordered_map<std::string, int64_t> laengen;
 };
 int schreib_fd = -2;  // -2 before the first batch, -1 when the host gives no notices
@@ -1065,7 +1065,7 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
         if (wache)
             if (const auto it = wache->laengen.find(name); it != wache->laengen.end()) {
                 verbuergt = bekannt && !geteilt && it->second == d.da_laenge;
-                wache->laengen.erase(it);
+                it->second = -1;
             }
         bool war_da = bekannt;
         int fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | (bekannt ? 0 : O_EXCL) | O_CLOEXEC, 0644);
