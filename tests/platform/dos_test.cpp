@@ -430,6 +430,13 @@ TEST_F(Dos_Test, ABatchLooksOnlyAtAFileAnotherHandMayHaveChanged)
     const auto anhaengen = [&](const char* rel, const std::string& text) {
         std::ofstream(dir.datei(rel), std::ios::binary | std::ios::app) << text;
     };
+    // more changes than the host's queue of notices holds: the last are lost
+    const auto ueberlaufen = [&] {
+        std::ifstream grenze("/proc/sys/fs/inotify/max_queued_events");
+        long n = 16384;
+        grenze >> n;
+        for (long i = 0; i <= n / 2; i++) anhaengen("Torsch/flut", "x");
+    };
     const auto verlinken = [&](const char* ziel) {
         fs::remove(dir.datei("Torsch"));
         fs::create_directory_symlink(ziel, dir.datei("Torsch"));
@@ -451,6 +458,12 @@ TEST_F(Dos_Test, ABatchLooksOnlyAtAFileAnotherHandMayHaveChanged)
         // the second write finds the file as the first left it
         {"written twice in one batch", [] {}, {std::string(40, 'x'), "viel laenger"}, 1, 1},
         {"the same length after the batch", [] {}, {"VIEL LAENGER"}, 0, 0},
+        {"a tail added when notices were lost",
+         [&] {
+             ueberlaufen();
+             anhaengen("Torsch/1", "und mehr");
+         },
+         {"viel laenger"}, 1, 1},
         {"another file renamed over it",
          [&] {
              dir.schreibe("Torsch/anders", std::string(50, 'a'));
