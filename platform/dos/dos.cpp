@@ -855,8 +855,9 @@ void Schreib_Wachen_Lesen(Eigene_Dateien* eigene, int batch_wache)
                 if (eigene) eigene->clear();
                 continue;
             }
+            const int wd = e.wd;
             auto o = std::find_if(schreib_ordner.begin(), schreib_ordner.end(),
-                                  [&](const Schreib_Ordner& s) { return s.wache == e.wd; });
+                                  [wd](const Schreib_Ordner& s) { return s.wache == wd; });
             if (o == schreib_ordner.end()) continue;
             if (e.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
                 if (!(e.mask & IN_IGNORED)) ::inotify_rm_watch(schreib_fd, o->wache);
@@ -1113,9 +1114,10 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
         if (geschrieben_ok) geschrieben_ok[i] = ok;
     }
     // The batch's own notices taken from the queue, and what it left vouched
-    // for. One gap stays: another hand that writes a file while the batch
-    // has it open tells notices the same as the batch's own, so its change
-    // is taken for the batch's.
+    // for. Gaps stay: another hand that holds a file open for writing while
+    // the batch opens, writes and closes it can leave notices that read as
+    // the batch's own, and a write through a second link of the file in
+    // another folder gives this folder no notice.
     if (!wache) {
         ::close(verzeichnis);
     } else {
