@@ -122,14 +122,14 @@ TEST(Start_Auslosung_Bilder, BetweenADrawAndItsPageTheWindowShowsNoEarlierScreen
         std::ofstream(pfad, std::ios::binary)
             .write(reinterpret_cast<const char*>(neu.data()), std::streamsize(neu.size()));
     }
-    // the run ends after the indoor tournaments, a hang after two minutes
+    // the run ends after the indoor tournaments
     const std::vector<std::string> umgebung = {"ELFMARK_HOST=memory", "ELFMARK_UHR=virtuell", "ELFMARK_AUTOKLICK=100"};
     const Programm_Lauf lauf = Programm_Im_Prozess(ordner, aussen.datei("ausgabe.txt"), {"NOVIDEO"}, umgebung, [&] {
         befund_datei = aussen.datei("befund.txt");
         Schirm_Beobachter = Notieren;
         Host_Set_Present_Beobachter(Bild_Merken, nullptr);
         std::atexit(Befund_Schreiben);
-    }, 120);
+    });
     ASSERT_EQ(lauf.code, 0) << lauf.ausgabe;
     std::ifstream f(aussen.datei("befund.txt"));
     std::string zeile, alte_bilder, befund;
