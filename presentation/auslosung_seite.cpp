@@ -298,6 +298,7 @@ void Show_Auslosung(Wettbewerb_Runde* runde, const char* name, int wettbewerb, i
     char* zeile = static_cast<char*>(Mem_Alloc(AUSLOSUNG_PUFFER));
     if (!zeile) return;
     Protokoll("Show_Auslosung");
+    Schirm_Gezeigt("Auslosung");
     Seiten_Klicks.Start();
     Rechts_Gedrueckt = false;
     // the competition's background on the screen and in the work picture (one

@@ -1187,6 +1187,21 @@ void Host_Catch_End_Signals()
     sigaction(SIGHUP, &sa, nullptr);
 }
 
+namespace {
+
+struct {
+    Host_Bild_Fn fn = nullptr;
+    void* user = nullptr;
+} present_beobachter;
+
+}  // namespace
+
+void Host_Set_Present_Beobachter(Host_Bild_Fn fn, void* user)
+{
+    present_beobachter.fn = fn;
+    present_beobachter.user = user;
+}
+
 void Host_Present(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel)
 {
     Host_Present_Zeilen(pixels, breite, hoehe, pitch_pixel, 0, hoehe);
@@ -1226,6 +1241,7 @@ void Host_Present_Baender(const uint32_t* pixels, int breite, int hoehe, int pit
     h.frame_w = breite;
     h.frame_h = hoehe;
     h.present_count++;
+    if (present_beobachter.fn) present_beobachter.fn(h.frame, breite, hoehe, present_beobachter.user);
     if (h.backend != HOST_WINDOW || !h.window) return;
     Fenster_Zeichnen(pixels, breite, hoehe, pitch_pixel, teile.data(), static_cast<int>(teile.size()));
 }

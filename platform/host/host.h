@@ -191,6 +191,11 @@ bool Host_Window_Pixels(std::vector<uint32_t>& pixel, int* breite, int* hoehe);
 void Host_Window_Size(int* breite, int* hoehe);
 // Number of frames presented since Host_Open.
 uint64_t Host_Present_Count();
+// Tests and tools that look at every frame the program presents (not only the
+// one standing at a poll): `fn` gets the host's copy of each frame as it is
+// presented, on either back end; nullptr for none.
+using Host_Bild_Fn = void (*)(const std::vector<uint32_t>& frame, int breite, int hoehe, void* user);
+void Host_Set_Present_Beobachter(Host_Bild_Fn fn, void* user);
 // The machine's display (the graphics card): run at every poll point after the
 // poll hooks, so the window follows the visible page. One source; it belongs to
 // the machine, so Host_Reset keeps it.
