@@ -1,6 +1,7 @@
 #include "ui/ftasten.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -24,6 +25,7 @@
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"
 #include "ui/s_buttons.h"
+#include "ui/textbox.h"
 #include "world/manager.h"
 
 FTaste FTasten[FTASTEN_ANZAHL];
@@ -36,6 +38,9 @@ constexpr int32_t PLAETZE[FTASTEN_ANZAHL][3] = {{546, 93, 94},  {560, 117, 80}, 
 constexpr int SCHIRM_BR = 640, SCHIRM_HO = 480;
 constexpr int HAELFTE_BR = 94, HAELFTE_HO = 118;
 constexpr int FTASTEN_MASKE_BYTES = FTASTE_BAND_BR * 320;  // 31,360
+// A label keeps two pixels clear of its slot's rounded left end and ends four
+// pixels before the window's edge.
+constexpr int RAND_LINKS = 2, RECHTS = SCHIRM_BR - 4;
 
 // Submenu k's icon-button bar in the button store.
 constexpr int LEISTE_VON_MENU[8] = {S_LEISTE_OPTIONEN, S_LEISTE_VEREIN,   S_LEISTE_FINANZEN, S_LEISTE_SPIELER,
@@ -77,26 +82,229 @@ void Haelfte(Bild* bild, const FTaste* slots, int n, int erster, int y0)
 
 int Slot_Y(int i) { return i < 5 ? 93 + 24 * i : 269 + 24 * (i - 5); }
 
-// A label as its slot shows it: the button's line break stands between its
-// two words ("Laden@Sichern" reads "Laden Sichern"), and after the blank a
-// hyphen became ("Nach @wuchs") it stands for nothing.
-std::string Beschriftung(const char* text)
+// A label's words: the button's line breaks and blanks part them (after the
+// blank a hyphen became, "Nach @wuchs", the break stands for nothing more).
+std::vector<std::string> Woerter(const char* text)
+{
+    std::vector<std::string> w(1);
+    for (const char* p = text; *p; p++) {
+        if (*p != '@' && *p != ' ') w.back() += *p;
+        else if (!w.back().empty()) w.emplace_back();
+    }
+    if (w.back().empty()) w.pop_back();
+    return w;
+}
+
+std::string Verbunden(const std::vector<std::string>& w, size_t von, size_t bis, const char* fuge = " ")
 {
     std::string s;
-    for (const char* p = text; *p; p++) {
-        if (*p != '@') s += *p;
-        else if (!s.empty() && s.back() != ' ') s += ' ';
+    for (size_t k = von; k < bis; k++) {
+        if (k > von) s += fuge;
+        s += w[k];
     }
     return s;
 }
 
-// The label starts 15 pixels into its slot; one that would run past the
-// window's right edge from there (the short slots in the middle of the bar
-// leave some 40 pixels) ends RAND pixels before it instead.
-int Beschriftung_X(const FTaste& s, int breite)
+// A box of pixels, ends included.
+struct Kasten {
+    int links, oben, rechts, unten;
+    bool Trifft(const Kasten& k, int luft) const
+    {
+        return links <= k.rechts + luft && k.links <= rechts + luft && oben <= k.unten + luft && k.oben <= unten + luft;
+    }
+};
+
+// The first and last row of the font's strip that hold ink of the text's
+// glyphs (lowercase descenders included); -1 and -2 when there is none.
+std::pair<int, int> Tinte_Zeilen(const Font* f, const std::string& text)
 {
-    constexpr int RAND = 4;
-    return std::min(s.X + 15, SCHIRM_BR - RAND - breite);
+    int erste = -1, letzte = -2;
+    if (!f || !f->Streifen || !f->Streifen->Map) return {erste, letzte};
+    const Bild_Map& m = *f->Streifen->Map;
+    const int bpp = Bytes_Pro_Pixel(m.Tiefe);
+    for (unsigned char c : text) {
+        if (c < f->Erstes || c > f->Letztes) continue;
+        const int x0 = f->Positionen[c - f->Erstes], w = f->Breiten[c - f->Erstes];
+        for (int y = 0; y < m.Ho; y++) {
+            const uint8_t* p = m.Pixel + static_cast<size_t>(y) * m.Zeilen_Bytes + static_cast<size_t>(x0) * bpp;
+            if (std::any_of(p, p + static_cast<size_t>(w) * bpp, [](uint8_t b) { return b != 0; })) {
+                if (erste < 0 || y < erste) erste = y;
+                letzte = std::max(letzte, y);
+            }
+        }
+    }
+    return {erste, letzte};
+}
+
+// What a text drawn at (x, y) with the dark outline covers: the outline
+// takes a pixel on every side of the ink, which stands one pixel in.
+Kasten Text_Kasten(Font* f, const std::string& text, int x, int y)
+{
+    f->Abstand = 1;
+    const auto [erste, letzte] = Tinte_Zeilen(f, text);
+    return {x, y + erste, x + Text_Width(f, text.c_str()), y + letzte + 2};
+}
+
+// The key's name at the right of the slot's lower half.
+struct Tastenname {
+    char text[8];
+    int x, y;
+};
+Tastenname Tastenname_Von(int i)
+{
+    Tastenname n{};
+    std::snprintf(n.text, sizeof n.text, "F%d", i + 1);
+    Helv09->Abstand = 1;
+    n.x = 640 - Text_Width(Helv09, n.text) - 15;
+    n.y = Slot_Y(i) + 12;
+    return n;
+}
+
+// The rows of two lines one under the other, a row apart, the first
+// starting at the slot's top y.
+std::array<int, 2> Zwei_Zeilen(const Font* f, int y)
+{
+    const auto [oben, unten] = Tinte_Zeilen(f, "H");
+    return {y - oben, y - oben + (unten - oben + 4)};
+}
+
+// How a slot's label stands: a font and one or two lines, and whether the
+// key's name stands beside it.
+struct Satz {
+    Font* font = nullptr;
+    std::string zeile[2];
+    int zeilen = 0;
+    int x = 0, y[2] = {};
+    bool name = true;
+};
+
+// The label in the second standard font starts 15 pixels into its slot, on
+// one line. The slots are narrow (those at the ends of the arcs leave some 40
+// pixels from there to the window's edge) and a page draws beside them, over
+// anything that reaches left of a slot, so a label that will not stand there
+// whole takes the first of these that keeps it inside its slot, clear of the
+// window's edge and of the key's name: moved left, in the third and then the
+// fourth standard font, then on two lines at a break between its words. On
+// the short slots some labels fit none of them beside the name, which then
+// gives way; only after that is a word split at a syllable with a hyphen.
+// A label no way takes whole is cut at the slot's end.
+Satz Satz_Von(const FTaste& s, int i)
+{
+    const std::vector<std::string> w = Woerter(s.Text);
+    Satz satz;
+    if (w.empty() || !Helv11) return satz;
+    const int Y = Slot_Y(i);
+    const int links = s.X + RAND_LINKS;
+    const Kasten flaeche{links, Y - 1, RECHTS, Y + 22};
+    Kasten name{SCHIRM_BR, Y, SCHIRM_BR, Y};
+    if (Helv09) {
+        const Tastenname n = Tastenname_Von(i);
+        name = Text_Kasten(Helv09, n.text, n.x, n.y);
+    }
+    // the lines at the rows y and at most 15 pixels into the slot: as far
+    // right as each line keeps inside and clear of the name
+    auto legen = [&](Font* f, const std::string* zeile, int zeilen, const int* y, bool mit_name) {
+        int x = s.X + 15;
+        for (int k = 0; k < zeilen; k++) {
+            const Kasten b = Text_Kasten(f, zeile[k], 0, y[k]);
+            if (b.oben < flaeche.oben || b.unten > flaeche.unten) return false;
+            int ende = RECHTS;
+            if (mit_name && Kasten{flaeche.links, b.oben, flaeche.rechts, b.unten}.Trifft(name, 1))
+                ende = name.links - 2;
+            x = std::min(x, ende - b.rechts);
+        }
+        if (x < links) return false;
+        satz.font = f;
+        satz.zeilen = zeilen;
+        satz.x = x;
+        satz.name = true;
+        for (int k = 0; k < zeilen; k++) {
+            satz.zeile[k] = zeile[k];
+            satz.y[k] = y[k];
+            // the name gives way only to a line that would touch it
+            if (Text_Kasten(f, zeile[k], x, y[k]).Trifft(name, 1)) satz.name = false;
+        }
+        return true;
+    };
+    // two lines: between words first, then inside a word where German
+    // hyphenation allows, the wider line as narrow as can be
+    std::vector<std::pair<std::string, std::string>> zwei, getrennt, eng;
+    for (size_t k = 1; k < w.size(); k++) zwei.emplace_back(Verbunden(w, 0, k), Verbunden(w, k, w.size()));
+    // a button's breaks part syllables as well as words ("Finanz@\x81" "ber@sicht"):
+    // the parts a line holds of a word broken three times stand as one word
+    for (size_t k = 1; w.size() > 2 && k < w.size(); k++)
+        eng.emplace_back(Verbunden(w, 0, k, ""), Verbunden(w, k, w.size(), ""));
+    for (size_t k = 0; k < w.size(); k++) {
+        const std::string& wort = w[k];
+        // from the word's end, as the text box splits: the part up to a later
+        // split must be a syllable of its own
+        int letzte = static_cast<int>(wort.size()) - 1;
+        for (int p = letzte - 1; p >= 0; p--) {
+            if (!Check_Trennstelle(wort.c_str(), p, letzte)) continue;
+            letzte = p;
+            if (wort[p] == 'c' && wort[p + 1] == 'k') continue;
+            std::string vorn = Verbunden(w, 0, k);
+            if (!vorn.empty()) vorn += ' ';
+            vorn.append(wort, 0, static_cast<size_t>(p) + 1);
+            vorn += '-';
+            std::string hinten = wort.substr(static_cast<size_t>(p) + 1);
+            if (k + 1 < w.size()) {
+                hinten += ' ';
+                hinten += Verbunden(w, k + 1, w.size());
+            }
+            getrennt.emplace_back(vorn, hinten);
+        }
+    }
+    const std::string ganz = Verbunden(w, 0, w.size());
+    // the key's name gives way to a label's words before a word is split
+    for (const auto* art : {&zwei, &getrennt, &eng})
+        for (bool mit_name : {true, false}) {
+            for (Font* f : {Helv11, Helv09, Helv08}) {
+                const int y[1] = {Y};
+                if (art == &zwei && f && legen(f, &ganz, 1, y, mit_name)) return satz;
+            }
+            for (Font* f : {Helv09, Helv08}) {
+                if (!f) continue;
+                f->Abstand = 1;
+                auto breite = [f](const std::pair<std::string, std::string>& z) {
+                    return std::max(Text_Width(f, z.first.c_str()), Text_Width(f, z.second.c_str()));
+                };
+                // the words' breaks the wider line narrowest first; a word's
+                // splits as the text box takes them
+                std::vector<std::pair<std::string, std::string>> folge = *art;
+                if (art != &getrennt)
+                    std::stable_sort(folge.begin(), folge.end(),
+                                     [&](const auto& a, const auto& b) { return breite(a) < breite(b); });
+                for (const auto& z : folge) {
+                    const std::string zeile[2] = {z.first, z.second};
+                    if (legen(f, zeile, 2, Zwei_Zeilen(f, Y).data(), mit_name)) return satz;
+                }
+            }
+        }
+    // none fits even alone (three words on the shortest slots): the smallest
+    // font, on two lines at the break that leaves the wider line narrowest,
+    // each line cut where the slot ends
+    Font* f = Helv08 ? Helv08 : Helv11;
+    f->Abstand = 1;
+    std::pair<std::string, std::string> z{ganz, ""};
+    auto breite = [f](const std::pair<std::string, std::string>& z) {
+        return std::max(Text_Width(f, z.first.c_str()), Text_Width(f, z.second.c_str()));
+    };
+    if (Helv08)
+        for (const auto& k : eng.empty() ? zwei : eng)
+            if (z.second.empty() || breite(k) < breite(z)) z = k;
+    satz.font = f;
+    satz.name = false;
+    satz.x = links;
+    satz.zeilen = z.second.empty() ? 1 : 2;
+    const std::array<int, 2> y = Zwei_Zeilen(f, Y);
+    satz.y[0] = satz.zeilen == 1 ? Y : y[0];
+    satz.y[1] = y[1];
+    satz.zeile[0] = z.first;
+    satz.zeile[1] = z.second;
+    for (std::string& zeile : satz.zeile)
+        while (!zeile.empty() && Text_Kasten(f, zeile, links, 0).rechts > RECHTS) zeile.pop_back();
+    return satz;
 }
 
 // The file gives each slot its rectangle: one off the screen or of no size
@@ -120,10 +328,9 @@ int Slot_Bei(const FTaste* slots, int x, int y)
 // The F-keys' clicks: one reader for the keys of every menu.
 Maus_Klicks FTasten_Klicks;
 
-// A slot comes back from the background. A label that on the short slots
-// reaches left of the slot keeps there what the page drew over it: brought
-// back from the background, its rows would cut notches into a page's result
-// bars or scroll bar beside the bar.
+// A slot comes back from the background: its own area, no wider, for the
+// page draws beside the short slots (a result bar, a scroll bar) and a
+// column brought back there would cut notches into it.
 void Slot_Zurueck(const FTaste& s)
 {
     if (!Global_Rasen_Bild || !Slot_Da(s)) return;
@@ -350,21 +557,21 @@ void Draw_FTasten(Bild* bild, const FTaste* slots)
     if (!bild || !bild->Map) return;
     Haelfte(bild, slots, 0, 0, 93);
     Haelfte(bild, slots, 1, 5, 269);
+    Satz satz[FTASTEN_ANZAHL];
+    for (int i = 0; i < FTASTEN_ANZAHL; i++)
+        if (slots[i].Belegt && Slot_Da(slots[i])) satz[i] = Satz_Von(slots[i], i);
     if (Helv09) {
         Set_Font(bild, Helv09, 17, 1);
         for (int i = 0; i < FTASTEN_ANZAHL; i++) {
-            char name[8];
-            std::snprintf(name, sizeof name, "F%d", i + 1);
-            Draw_Text(bild, name, 640 - Text_Width(Helv09, name) - 15, i < 5 ? 105 + 24 * i : 281 + 24 * (i - 5), 0xFFFF);
+            if (!satz[i].name) continue;
+            const Tastenname n = Tastenname_Von(i);
+            Draw_Text(bild, n.text, n.x, n.y, 0xFFFF);
         }
     }
-    if (Helv11) {
-        Set_Font(bild, Helv11, TEXT_UMRISS_DUNKEL, 1);
-        for (int i = 0; i < FTASTEN_ANZAHL; i++) {
-            if (!slots[i].Belegt || !Slot_Da(slots[i])) continue;
-            const std::string text = Beschriftung(slots[i].Text);
-            Draw_Text(bild, text.c_str(), Beschriftung_X(slots[i], Text_Width(Helv11, text.c_str())), Slot_Y(i), 0xFFFF);
-        }
+    for (const Satz& z : satz) {
+        if (!z.zeilen) continue;
+        Set_Font(bild, z.font, TEXT_UMRISS_DUNKEL, 1);
+        for (int k = 0; k < z.zeilen; k++) Draw_Text(bild, z.zeile[k].c_str(), z.x, z.y[k], 0xFFFF);
     }
 }
 
