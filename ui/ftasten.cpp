@@ -228,12 +228,14 @@ Satz Satz_Von(const FTaste& s, int i)
     };
     // two lines: between words first, then inside a word where German
     // hyphenation allows, the wider line as narrow as can be
-    std::vector<std::pair<std::string, std::string>> zwei, getrennt, eng;
-    for (size_t k = 1; k < w.size(); k++) zwei.emplace_back(Verbunden(w, 0, k), Verbunden(w, k, w.size()));
-    // a button's breaks part syllables as well as words ("Finanz@\x81" "ber@sicht"):
-    // the parts a line holds of a word broken three times stand as one word
-    for (size_t k = 1; w.size() > 2 && k < w.size(); k++)
-        eng.emplace_back(Verbunden(w, 0, k, ""), Verbunden(w, k, w.size(), ""));
+    // a button breaks a long word over three lines ("Freund@schafts@spiele"):
+    // its parts stand as the word they make, split over two lines with a
+    // hyphen
+    const bool ein_wort = w.size() > 2;
+    const char* fuge = ein_wort ? "" : " ";
+    std::vector<std::pair<std::string, std::string>> zwei, getrennt;
+    for (size_t k = 1; k < w.size(); k++)
+        zwei.emplace_back(Verbunden(w, 0, k, fuge) + (ein_wort ? "-" : ""), Verbunden(w, k, w.size(), fuge));
     for (size_t k = 0; k < w.size(); k++) {
         const std::string& wort = w[k];
         // from the word's end, as the text box splits: the part up to a later
@@ -243,21 +245,21 @@ Satz Satz_Von(const FTaste& s, int i)
             if (!Check_Trennstelle(wort.c_str(), p, letzte)) continue;
             letzte = p;
             if (wort[p] == 'c' && wort[p + 1] == 'k') continue;
-            std::string vorn = Verbunden(w, 0, k);
-            if (!vorn.empty()) vorn += ' ';
+            std::string vorn = Verbunden(w, 0, k, fuge);
+            if (!vorn.empty()) vorn += fuge;
             vorn.append(wort, 0, static_cast<size_t>(p) + 1);
             vorn += '-';
             std::string hinten = wort.substr(static_cast<size_t>(p) + 1);
             if (k + 1 < w.size()) {
-                hinten += ' ';
-                hinten += Verbunden(w, k + 1, w.size());
+                hinten += fuge;
+                hinten += Verbunden(w, k + 1, w.size(), fuge);
             }
             getrennt.emplace_back(vorn, hinten);
         }
     }
-    const std::string ganz = Verbunden(w, 0, w.size());
+    const std::string ganz = Verbunden(w, 0, w.size(), fuge);
     // the key's name gives way to a label's words before a word is split
-    for (const auto* art : {&zwei, &getrennt, &eng})
+    for (const auto* art : {&zwei, &getrennt})
         for (bool mit_name : {true, false}) {
             for (Font* f : {Helv11, Helv09, Helv08}) {
                 const int y[1] = {Y};
@@ -272,7 +274,7 @@ Satz Satz_Von(const FTaste& s, int i)
                 // the words' breaks the wider line narrowest first; a word's
                 // splits as the text box takes them
                 std::vector<std::pair<std::string, std::string>> folge = *art;
-                if (art != &getrennt)
+                if (art == &zwei)
                     std::stable_sort(folge.begin(), folge.end(),
                                      [&](const auto& a, const auto& b) { return breite(a) < breite(b); });
                 for (const auto& z : folge) {
@@ -281,7 +283,7 @@ Satz Satz_Von(const FTaste& s, int i)
                 }
             }
         }
-    // none fits even alone (three words on the shortest slots): the smallest
+    // none fits even alone (a word of three parts on the shortest slots): the smallest
     // font, on two lines at the break that leaves the wider line narrowest,
     // each line cut where the slot ends
     Font* f = Helv08 ? Helv08 : Helv11;
@@ -291,7 +293,7 @@ Satz Satz_Von(const FTaste& s, int i)
         return std::max(Text_Width(f, z.first.c_str()), Text_Width(f, z.second.c_str()));
     };
     if (Helv08)
-        for (const auto& k : eng.empty() ? zwei : eng)
+        for (const auto& k : zwei)
             if (z.second.empty() || breite(k) < breite(z)) z = k;
     satz.font = f;
     satz.name = false;

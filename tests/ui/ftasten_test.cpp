@@ -238,14 +238,15 @@ TEST_F(FTasten_Test, EveryLabelStandsWholeInsideItsSlot)
         std::vector<std::string> woerter;  // what the slot must show
         // per slot F1..F10: 'P' where it always stood, 'g' whole beside the
         // key's name, 'G' whole where the name gave way, 'i' inside the slot
-        // only (three syllables of one word on the shortest slots)
+        // only (a word of three parts on the shortest slots is cut)
         const char* art;
     };
     const Fall faelle[] = {
         {"Laden@Sichern", {"Laden", "Sichern"}, "gggGGGGggg"},
         {"Vereins-@wechsel", {"Vereins", "wechsel"}, "ggGGGGGGgg"},
         {"Hauptmen\x81", {"Hauptmen\x81"}, "ggggGGgggg"},
-        {"Freund@schafts@spiele", {"Freund", "schafts", "spiele"}, "giiiiiiiig"},
+        {"Finanz@\x81" "ber@sicht", {"Finanz\x81" "bersicht"}, "gggGGGGggg"},
+        {"Freund@schafts@spiele", {"Freundschaftsspiele"}, "gGiiiiiiGg"},
         {"Tabelle", {"Tabelle"}, "PPPggggPPP"},
         {"TOTO", {"TOTO"}, "PPPPPPPPPP"},
     };
