@@ -330,18 +330,62 @@ int Slot_Bei(const FTaste* slots, int x, int y)
 // The F-keys' clicks: one reader for the keys of every menu.
 Maus_Klicks FTasten_Klicks;
 
-// A slot comes back from the background: its own area, no wider, for the
-// page draws beside the short slots (a result bar, a scroll bar) and a
-// column brought back there would cut notches into it.
-void Slot_Zurueck(const FTaste& s)
+// The bar's own pixels: each slot's rectangle with a row above and below it,
+// where its label and its band of the bar reach. Left of them, beside the
+// short slots, the page draws (a result bar, a scroll bar), and only the
+// glow's halo may stand there.
+bool In_Leiste(const FTaste* slots, int x, int y)
 {
-    if (!Global_Rasen_Bild || !Slot_Da(s)) return;
-    Blit_Bild(Global_Rasen_Bild, s.X - 4, s.Y - 8, s.W + 4, s.H + 16, &Screen_Bild, s.X - 4, s.Y - 8);
+    for (int i = 0; i < FTASTEN_ANZAHL; i++) {
+        const FTaste& s = slots[i];
+        if (Slot_Da(s) && x >= s.X && x < s.X + s.W && y >= s.Y - 1 && y <= s.Y + s.H + 1) return true;
+    }
+    return false;
 }
 
+uint8_t* Pixel_Bei(Bild* b, int x, int y)
+{
+    const Bild_Map& m = *b->Map;
+    return m.Pixel + static_cast<size_t>(y) * m.Zeilen_Bytes + static_cast<size_t>(x) * Bytes_Pro_Pixel(m.Tiefe);
+}
+
+// The pixels the last glow put beside the bar, with what it put there: only
+// these go back to the background, and only while the screen still shows
+// them (a page drawn since keeps its own).
+struct Glanz_Spur {
+    std::vector<int> x, y;
+    std::vector<uint32_t> wert;
+};
+Glanz_Spur glanz_spur;
+
+void Spur_Zurueck()
+{
+    Bild* hg = Global_Rasen_Bild;
+    const size_t n = glanz_spur.x.size();
+    if (n && hg && hg->Map && Screen_Bild.Map && hg->Map->Tiefe == Screen_Bild.Map->Tiefe) {
+        const int bpp = Bytes_Pro_Pixel(Screen_Bild.Map->Tiefe);
+        for (size_t k = 0; k < n; k++) {
+            const int x = glanz_spur.x[k], y = glanz_spur.y[k];
+            if (x >= hg->Map->Br || y >= hg->Map->Ho) continue;
+            uint8_t* p = Pixel_Bei(&Screen_Bild, x, y);
+            uint32_t v = 0;
+            std::memcpy(&v, p, bpp);
+            if (v == glanz_spur.wert[k]) std::memcpy(p, Pixel_Bei(hg, x, y), bpp);
+        }
+    }
+    glanz_spur = {};
+}
+
+// The bar comes back from the background: its own pixels, and beside it
+// those the glow put there.
 void Alle_Zurueck(const FTaste* slots)
 {
-    for (int i = 0; i < FTASTEN_ANZAHL; i++) Slot_Zurueck(slots[i]);
+    Spur_Zurueck();
+    if (!Global_Rasen_Bild) return;
+    for (int i = 0; i < FTASTEN_ANZAHL; i++) {
+        const FTaste& s = slots[i];
+        if (Slot_Da(s)) Blit_Bild(Global_Rasen_Bild, s.X, s.Y - 1, s.W, s.H + 3, &Screen_Bild, s.X, s.Y - 1);
+    }
 }
 
 // Band i of a 98 x 320 picture.
@@ -358,20 +402,44 @@ Bild* Band(const Bild* quelle, int i)
     return b;
 }
 
-// The hover or press glow of slot i on the screen.
-void Glanz(const FTaste& s, int i, bool druck)
+// The hover or press glow of slot i on the screen. Its halo reaches four
+// pixels left of the slot and over the rows beside it: there it stands only
+// where the screen shows the background, never over what the page drew.
+void Glanz(const FTaste* slots, int i, bool druck)
 {
+    const FTaste& s = slots[i];
     if (Ftasten_Wenig_Speicher() || !Slot_Da(s)) return;
     const Menu_Zustand_Satz& m = Menu_Zustand;
     Bild* gesicht = Band(m.ftasten_bilder[druck ? 2 : 0], i);
     Bild* maske = Band(m.ftasten_bilder[druck ? 3 : 1], i);
     Bild* flaeche = Alloc_Bild(FTASTE_BAND_BR, FTASTE_BAND_HO, Knopf_Screen_Tiefe());
     Bild* ergebnis = Alloc_Bild(FTASTE_BAND_BR, FTASTE_BAND_HO, Knopf_Screen_Tiefe());
-    if (gesicht && maske && flaeche && ergebnis) {
-        Knopf_Glanz(Global_Rasen_Bild ? Global_Rasen_Bild : &Screen_Bild, 542, s.Y - 4, maske, gesicht, flaeche,
-                    ergebnis);
-        int ab = FTASTE_BAND_BR - s.W - 4;
-        Blit_Bild(flaeche, ab, 0, s.W + 4, FTASTE_BAND_HO, &Screen_Bild, 640 - s.W - 4, s.Y - 4);
+    Bild* hg = Global_Rasen_Bild;
+    if (gesicht && maske && flaeche && ergebnis && Screen_Bild.Map) {
+        Knopf_Glanz(hg ? hg : &Screen_Bild, 542, s.Y - 4, maske, gesicht, flaeche, ergebnis);
+        const int ab = FTASTE_BAND_BR - s.W - 4, x0 = SCHIRM_BR - s.W - 4, y0 = s.Y - 4;
+        Spur_Zurueck();
+        const Bild_Map& sm = *Screen_Bild.Map;
+        const bool vergleichbar =
+            hg && hg->Map && hg->Map->Tiefe == sm.Tiefe && flaeche->Map->Tiefe == sm.Tiefe;
+        const int bpp = Bytes_Pro_Pixel(sm.Tiefe);
+        if (!vergleichbar) Blit_Bild(flaeche, ab, 0, s.W + 4, FTASTE_BAND_HO, &Screen_Bild, x0, y0);
+        for (int y = std::max(y0, 0); vergleichbar && y < std::min(y0 + FTASTE_BAND_HO, sm.Ho); y++)
+            for (int x = std::max(x0, 0); x < std::min(x0 + s.W + 4, sm.Br); x++) {
+                uint8_t* p = Pixel_Bei(&Screen_Bild, x, y);
+                const uint8_t* neu = Pixel_Bei(flaeche, ab + x - x0, y - y0);
+                if (In_Leiste(slots, x, y)) {
+                    std::memcpy(p, neu, bpp);
+                    continue;
+                }
+                if (x >= hg->Map->Br || y >= hg->Map->Ho || std::memcmp(p, Pixel_Bei(hg, x, y), bpp) != 0) continue;
+                std::memcpy(p, neu, bpp);
+                uint32_t v = 0;
+                std::memcpy(&v, neu, bpp);
+                glanz_spur.x.push_back(x);
+                glanz_spur.y.push_back(y);
+                glanz_spur.wert.push_back(v);
+            }
     }
     for (Bild* b : {gesicht, maske, flaeche, ergebnis}) Free_Bild(b);
 }
@@ -430,6 +498,66 @@ namespace {
 Datei_Vorrat ftasten_vorrat(8, false);
 }  // namespace
 
+namespace {
+
+// Everything the bar draws into a picture: the halves and the labels, a row
+// above the first slot and below the last included.
+constexpr int BEREICH_X = 546, BEREICH_Y = 92, BEREICH_BR = SCHIRM_BR - BEREICH_X, BEREICH_HO = 389 - BEREICH_Y;
+
+// The ground under the bar as the picture held it before the bar was drawn,
+// and the bar's area as drawn: a slot filled again is drawn over the clean
+// ground, not over its old label. The copy belongs to the picture it was
+// taken from only while that picture's area still stands as drawn; each
+// background a menu loads anew gives a new one.
+struct Leisten_Grund {
+    const Bild* bild = nullptr;
+    Bild* sauber = nullptr;
+    Bild* gezeichnet = nullptr;
+};
+Leisten_Grund grund;
+
+Bild* Bereich_Kopie(Bild* bild)
+{
+    Bild* b = Alloc_Bild(BEREICH_BR, BEREICH_HO, bild->Map->Tiefe);
+    if (b) Blit_Bild(bild, BEREICH_X, BEREICH_Y, BEREICH_BR, BEREICH_HO, b, 0, 0);
+    return b;
+}
+
+bool Gleich(const Bild* a, const Bild* b)
+{
+    if (!a || !b || a->Map->Tiefe != b->Map->Tiefe || a->Map->Br != b->Map->Br || a->Map->Ho != b->Map->Ho)
+        return false;
+    return std::memcmp(a->Map->Pixel, b->Map->Pixel, static_cast<size_t>(a->Map->Zeilen_Bytes) * a->Map->Ho) == 0;
+}
+
+void Grund_Vergessen()
+{
+    grund.sauber = Free_Bild(grund.sauber);
+    grund.gezeichnet = Free_Bild(grund.gezeichnet);
+    grund.bild = nullptr;
+}
+
+// The clean ground under the bar into the picture before the bar is drawn:
+// the kept one where the picture still shows the bar as last drawn there,
+// else the picture's own (a background just loaded), kept for next time.
+void Grund_Legen(Bild* bild)
+{
+    if (grund.bild == bild && grund.sauber && grund.gezeichnet) {
+        Bild* jetzt = Bereich_Kopie(bild);
+        const bool unveraendert = Gleich(jetzt, grund.gezeichnet);
+        Free_Bild(jetzt);
+        if (unveraendert) {
+            Blit_Bild(grund.sauber, 0, 0, BEREICH_BR, BEREICH_HO, bild, BEREICH_X, BEREICH_Y);
+            return;
+        }
+    }
+    Grund_Vergessen();
+    grund.bild = bild;
+    grund.sauber = Bereich_Kopie(bild);
+}
+
+}  // namespace
+
 void FTasten_Vorrat_Vergessen()
 {
     ftasten_vorrat.Leeren();
@@ -438,6 +566,8 @@ void FTasten_Vorrat_Vergessen()
 void FTasten_Reset()
 {
     ftasten_vorrat.Leeren();
+    Grund_Vergessen();
+    glanz_spur = {};
     FTasten_Klicks = Maus_Klicks{};
     for (int i = 0; i < FTASTEN_ANZAHL; i++) {
         FTasten[i] = FTaste{};
@@ -483,6 +613,7 @@ void Load_FTasten()
 void Free_FTasten()
 {
     for (Bild*& b : Menu_Zustand.ftasten_bilder) b = Free_Bild(b);
+    Grund_Vergessen();
 }
 
 int Load_FTasten_Datei(int m, FTaste* slots)
@@ -557,6 +688,7 @@ void Clear_Bild_Farbe(Bild* bild, int x, int y, int w, int h)
 void Draw_FTasten(Bild* bild, const FTaste* slots)
 {
     if (!bild || !bild->Map) return;
+    Grund_Legen(bild);
     Haelfte(bild, slots, 0, 0, 93);
     Haelfte(bild, slots, 1, 5, 269);
     Satz satz[FTASTEN_ANZAHL];
@@ -575,6 +707,8 @@ void Draw_FTasten(Bild* bild, const FTaste* slots)
         Set_Font(bild, z.font, TEXT_UMRISS_DUNKEL, 1);
         for (int k = 0; k < z.zeilen; k++) Draw_Text(bild, z.zeile[k].c_str(), z.x, z.y[k], 0xFFFF);
     }
+    grund.gezeichnet = Free_Bild(grund.gezeichnet);
+    grund.gezeichnet = Bereich_Kopie(bild);
 }
 
 int Handle_FTasten(FTaste* slots, int untermenu, const FButton* leiste)
@@ -594,7 +728,7 @@ int Handle_FTasten(FTaste* slots, int untermenu, const FButton* leiste)
     const int unter = Slot_Bei(slots, x, y);
     if (unter >= 0 && unter != m.ftaste_hover) {
         Alle_Zurueck(slots);
-        Glanz(slots[unter], unter, false);
+        Glanz(slots, unter, false);
         m.ftaste_hover = unter;
     } else if (unter < 0 && m.ftaste_hover >= 0) {
         Alle_Zurueck(slots);
@@ -621,7 +755,7 @@ int Handle_FTasten(FTaste* slots, int untermenu, const FButton* leiste)
             const bool auf = Maus_In_Rect(s.X, s.Y, s.W, s.H) != 0;
             if (auf == gezeigt) continue;
             Alle_Zurueck(slots);
-            if (auf) Glanz(s, gedrueckt, true);
+            if (auf) Glanz(slots, gedrueckt, true);
             gezeigt = auf;
         }
         Maus_Klick_Verbrauchen(k);
@@ -642,7 +776,7 @@ int Handle_FTasten(FTaste* slots, int untermenu, const FButton* leiste)
             int i = code - 59;
             if (slots[i].Belegt) {
                 Alle_Zurueck(slots);
-                Glanz(slots[i], i, true);
+                Glanz(slots, i, true);
                 for (int n = 0; n < 10; n++) Wait_Retrace(1);
                 Alle_Zurueck(slots);
                 if (Sprung(slots, i)) ergebnis = i;

@@ -17,6 +17,7 @@
 #include "platform/dos/dos.h"
 #include "system/fonts.h"
 #include "system/pfade.h"
+#include "system/schirm_bilder.h"
 #include "ui/requester.h"
 #include "ui/s_buttons.h"
 #include "world/manager.h"
@@ -329,6 +330,137 @@ TEST_F(FTasten_Test, EveryLabelStandsWholeInsideItsSlot)
     Free_Bild(bild);
     Free_Bild(leer);
     Helv11 = Free_Font(Helv11);
+}
+
+namespace {
+
+// A background with stripes, so that a part of it put back in the wrong
+// place or from another background shows.
+void Streifen_Grund(Bild* b, uint16_t farbe)
+{
+    Fill_Rect(b, 0, 0, 640, 480, farbe);
+    for (int x = 0; x < 640; x += 7) Fill_Rect(b, x, 0, 2, 480, uint16_t(farbe ^ 0x18C3));
+    for (int y = 0; y < 480; y += 5) Fill_Rect(b, 0, y, 640, 1, uint16_t(farbe ^ 0x4208));
+}
+
+int Unterschiede(const Bild* a, const Bild* b)
+{
+    int n = 0;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++) n += Pixel(a, x, y) != Pixel(b, x, y);
+    return n;
+}
+
+}  // namespace
+
+// A slot filled again shows its new label on the background as if it had
+// always held it: nothing of the old label stays behind the new one, also
+// when the menu loaded another background between the two fillings (the
+// clean ground kept from the first one is no longer its ground).
+TEST_F(FTasten_Test, ASlotFilledAgainLeavesNoTraceOfItsOldLabel)
+{
+    Spiel_Kopie(dir, {"font/helv11.fnt"});
+    Helv11 = Load_Font(Make_Path("helv11.fnt", DIR_FONT), 0, 16);
+    ASSERT_TRUE(Helv11);
+    struct Fall {
+        const char* erst;
+        const char* dann;
+        bool neuer_grund;  // the menu builds another background between them
+    };
+    const Fall faelle[] = {
+        {"Laden@Sichern", "TOTO", false},
+        {"Freund@schafts@spiele", "Tabelle", false},
+        {"Vereins-@wechsel", "Finanz@\x81" "ber@sicht", false},
+        {"Laden@Sichern", "TOTO", true},
+    };
+    Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+    Bild* soll = Alloc_Bild(640, 480, 16);
+    for (const Fall& fall : faelle)
+        for (int i = 0; i < FTASTEN_ANZAHL; i++) {
+            SCOPED_TRACE(std::string(fall.erst) + " then " + fall.dann + " on F" + std::to_string(i + 1) +
+                         (fall.neuer_grund ? " on another background" : ""));
+            FTasten_Reset();
+            Streifen_Grund(Global_Rasen_Bild, 0x2104);
+            Draw_FTasten(Global_Rasen_Bild, FTasten);
+            FButton optionen[FBUTTON_LEISTE] = {};
+            optionen[2] = {fall.erst, 0, 0, 1, 1, 0};
+            Taste(uint8_t(0x3B + i), HOST_SHIFT);
+            Handle_FTasten(FTasten, 0, optionen);
+            ASSERT_EQ(FTasten[i].Belegt, 1);
+            const uint16_t grund = fall.neuer_grund ? 0x3186 : 0x2104;
+            if (fall.neuer_grund) {
+                Streifen_Grund(Global_Rasen_Bild, grund);
+                Draw_FTasten(Global_Rasen_Bild, FTasten);
+            }
+            optionen[2].Text = fall.dann;
+            Taste(uint8_t(0x3B + i), HOST_SHIFT);
+            Handle_FTasten(FTasten, 0, optionen);
+            Streifen_Grund(soll, grund);
+            Draw_FTasten(soll, FTasten);
+            EXPECT_EQ(Unterschiede(Global_Rasen_Bild, soll), 0) << "pixels unlike the bar drawn afresh";
+        }
+    Free_Bild(soll);
+    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+    Helv11 = Free_Font(Helv11);
+}
+
+// Left of the short slots the page draws (the office's result bars reach to
+// four pixels before a slot, their shadow under the glow's halo). A hover of
+// each slot and an assignment leave every pixel the page drew, and where
+// nothing is beside the slot the halo shows and goes again.
+TEST_F(FTasten_Test, TheGlowAndTheRestoreLeaveWhatThePageDrewBesideTheBar)
+{
+    Menu_Zustand.ftasten_bilder[0] = Knopf_Flaeche(FTASTE_BAND_BR, 320, 16, KNOPF_HOVER);
+    Menu_Zustand.ftasten_bilder[1] = Knopf_Flaeche(FTASTE_BAND_BR, 320, 8, 16);
+    Menu_Zustand.ftasten_bilder[2] = Knopf_Flaeche(FTASTE_BAND_BR, 320, 16, KNOPF_DRUCK);
+    Menu_Zustand.ftasten_bilder[3] = Knopf_Flaeche(FTASTE_BAND_BR, 320, 8, 16);
+    Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+    Streifen_Grund(Global_Rasen_Bild, 0x2104);
+    Draw_FTasten(Global_Rasen_Bild, FTasten);
+    Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    // the page: a two-pixel shadow four pixels left of each slot, and the
+    // office's result bar's shadow beside F4 and F5
+    constexpr uint16_t SCHATTEN = 0x0001;
+    std::vector<std::pair<int, int>> seite;
+    auto zeichnen = [&](int x0, int y0, int w, int h) {
+        for (int y = y0; y < y0 + h; y++)
+            for (int x = x0; x < x0 + w; x++) seite.emplace_back(x, y);
+        Fill_Rect(&Screen_Bild, x0, y0, w, h, SCHATTEN);
+    };
+    for (const FTaste& s : FTasten) zeichnen(s.X - 4, s.Y + 2, 2, s.H - 4);
+    zeichnen(574, 174, 2, 21);
+    auto seite_da = [&] {
+        int fehlt = 0;
+        for (const auto& [x, y] : seite) fehlt += Screen(x, y) != SCHATTEN;
+        return fehlt;
+    };
+    Bild* soll = Alloc_Bild(640, 480, 16);
+    Blit_Bild(&Screen_Bild, 0, 0, 640, 480, soll, 0, 0);
+    for (int i = 0; i < FTASTEN_ANZAHL; i++) {
+        SCOPED_TRACE("F" + std::to_string(i + 1));
+        const FTaste& s = FTasten[i];
+        Maus_Bewegen(s.X + s.W / 2, s.Y + s.H / 2);
+        Handle_FTasten(FTasten, 2, finanzen);
+        ASSERT_EQ(Menu_Zustand.ftaste_hover, i);
+        EXPECT_EQ(seite_da(), 0) << "the glow drew over the page";
+        EXPECT_NE(Screen(s.X - 1, s.Y + 10), Pixel(soll, s.X - 1, s.Y + 10)) << "no halo beside the slot";
+        Maus_Bewegen(300, 300);
+        Handle_FTasten(FTasten, 2, finanzen);
+        EXPECT_EQ(seite_da(), 0) << "the restore cut into the page";
+        int anders = 0;
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) anders += Screen(x, y) != Pixel(soll, x, y);
+        EXPECT_EQ(anders, 0) << "the glow left pixels behind";
+    }
+    for (int i : {3, 6}) {
+        Taste(uint8_t(0x3B + i), HOST_SHIFT);
+        Handle_FTasten(FTasten, 2, finanzen);
+        ASSERT_EQ(FTasten[i].Belegt, 1);
+        EXPECT_EQ(seite_da(), 0) << "an assignment cut into the page beside F" << i + 1;
+    }
+    Free_Bild(soll);
+    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+    Free_FTasten();
 }
 
 TEST_F(FTasten_Test, ABarWithoutAPageShownAssignsNothing)
