@@ -353,27 +353,38 @@ uint8_t* Pixel_Bei(Bild* b, int x, int y)
 // these go back to the background, and only while the screen still shows
 // them (a page drawn since keeps its own).
 struct Glanz_Spur {
+    int links = 0, oben = 0, rechts = -1, unten = -1;
     std::vector<int> x, y;
     std::vector<uint32_t> wert;
 };
 Glanz_Spur glanz_spur;
 
+// The screen's pixels go through a picture of the background's depth: the
+// screen may be a window onto the card, and the pointer keeps out of them.
 void Spur_Zurueck()
 {
     Bild* hg = Global_Rasen_Bild;
-    const size_t n = glanz_spur.x.size();
-    if (n && hg && hg->Map && Screen_Bild.Map && hg->Map->Tiefe == Screen_Bild.Map->Tiefe) {
-        const int bpp = Bytes_Pro_Pixel(Screen_Bild.Map->Tiefe);
-        for (size_t k = 0; k < n; k++) {
-            const int x = glanz_spur.x[k], y = glanz_spur.y[k];
-            if (x >= hg->Map->Br || y >= hg->Map->Ho) continue;
-            uint8_t* p = Pixel_Bei(&Screen_Bild, x, y);
+    const Glanz_Spur spur = std::move(glanz_spur);
+    glanz_spur = {};
+    if (spur.x.empty() || !hg || !hg->Map) return;
+    const int br = spur.rechts - spur.links + 1, ho = spur.unten - spur.oben + 1;
+    Bild* schirm = Alloc_Bild(br, ho, hg->Map->Tiefe);
+    Bild* grund = Alloc_Bild(br, ho, hg->Map->Tiefe);
+    if (schirm && grund) {
+        Blit_Bild(&Screen_Bild, spur.links, spur.oben, br, ho, schirm, 0, 0);
+        Blit_Bild(hg, spur.links, spur.oben, br, ho, grund, 0, 0);
+        const int bpp = Bytes_Pro_Pixel(hg->Map->Tiefe);
+        for (size_t k = 0; k < spur.x.size(); k++) {
+            const int x = spur.x[k] - spur.links, y = spur.y[k] - spur.oben;
+            uint8_t* p = Pixel_Bei(schirm, x, y);
             uint32_t v = 0;
             std::memcpy(&v, p, bpp);
-            if (v == glanz_spur.wert[k]) std::memcpy(p, Pixel_Bei(hg, x, y), bpp);
+            if (v == spur.wert[k]) std::memcpy(p, Pixel_Bei(grund, x, y), bpp);
         }
+        Blit_Bild(schirm, 0, 0, br, ho, &Screen_Bild, spur.links, spur.oben);
     }
-    glanz_spur = {};
+    Free_Bild(schirm);
+    Free_Bild(grund);
 }
 
 // The bar comes back from the background: its own pixels, and beside it
@@ -415,31 +426,42 @@ void Glanz(const FTaste* slots, int i, bool druck)
     Bild* flaeche = Alloc_Bild(FTASTE_BAND_BR, FTASTE_BAND_HO, Knopf_Screen_Tiefe());
     Bild* ergebnis = Alloc_Bild(FTASTE_BAND_BR, FTASTE_BAND_HO, Knopf_Screen_Tiefe());
     Bild* hg = Global_Rasen_Bild;
-    if (gesicht && maske && flaeche && ergebnis && Screen_Bild.Map) {
+    if (gesicht && maske && flaeche && ergebnis) {
         Knopf_Glanz(hg ? hg : &Screen_Bild, 542, s.Y - 4, maske, gesicht, flaeche, ergebnis);
-        const int ab = FTASTE_BAND_BR - s.W - 4, x0 = SCHIRM_BR - s.W - 4, y0 = s.Y - 4;
+        const int ab = FTASTE_BAND_BR - s.W - 4, x0 = SCHIRM_BR - s.W - 4, y0 = s.Y - 4, br = s.W + 4;
         Spur_Zurueck();
-        const Bild_Map& sm = *Screen_Bild.Map;
-        const bool vergleichbar =
-            hg && hg->Map && hg->Map->Tiefe == sm.Tiefe && flaeche->Map->Tiefe == sm.Tiefe;
-        const int bpp = Bytes_Pro_Pixel(sm.Tiefe);
-        if (!vergleichbar) Blit_Bild(flaeche, ab, 0, s.W + 4, FTASTE_BAND_HO, &Screen_Bild, x0, y0);
-        for (int y = std::max(y0, 0); vergleichbar && y < std::min(y0 + FTASTE_BAND_HO, sm.Ho); y++)
-            for (int x = std::max(x0, 0); x < std::min(x0 + s.W + 4, sm.Br); x++) {
-                uint8_t* p = Pixel_Bei(&Screen_Bild, x, y);
-                const uint8_t* neu = Pixel_Bei(flaeche, ab + x - x0, y - y0);
-                if (In_Leiste(slots, x, y)) {
+        const bool vergleichbar = hg && hg->Map && Screen_Bild.Map && hg->Map->Tiefe == flaeche->Map->Tiefe;
+        Bild* schirm = vergleichbar ? Alloc_Bild(br, FTASTE_BAND_HO, hg->Map->Tiefe) : nullptr;
+        Bild* grund = vergleichbar ? Alloc_Bild(br, FTASTE_BAND_HO, hg->Map->Tiefe) : nullptr;
+        if (schirm && grund) {
+            // the glow over the screen as it stands: the bar's own pixels
+            // all, beside it those that show the background
+            Blit_Bild(&Screen_Bild, x0, y0, br, FTASTE_BAND_HO, schirm, 0, 0);
+            Blit_Bild(hg, x0, y0, br, FTASTE_BAND_HO, grund, 0, 0);
+            const int bpp = Bytes_Pro_Pixel(hg->Map->Tiefe);
+            Glanz_Spur& spur = glanz_spur;
+            spur.links = x0, spur.oben = y0, spur.rechts = x0 + br - 1, spur.unten = y0 + FTASTE_BAND_HO - 1;
+            const Bild_Map& sm = *Screen_Bild.Map;
+            for (int y = std::max(y0, 0); y < std::min(y0 + FTASTE_BAND_HO, std::min(sm.Ho, hg->Map->Ho)); y++)
+                for (int x = std::max(x0, 0); x < std::min(x0 + br, std::min(sm.Br, hg->Map->Br)); x++) {
+                    uint8_t* p = Pixel_Bei(schirm, x - x0, y - y0);
+                    const uint8_t* neu = Pixel_Bei(flaeche, ab + x - x0, y - y0);
+                    const bool eigen = In_Leiste(slots, x, y);
+                    if (!eigen && std::memcmp(p, Pixel_Bei(grund, x - x0, y - y0), bpp) != 0) continue;
                     std::memcpy(p, neu, bpp);
-                    continue;
+                    if (eigen) continue;
+                    uint32_t v = 0;
+                    std::memcpy(&v, neu, bpp);
+                    spur.x.push_back(x);
+                    spur.y.push_back(y);
+                    spur.wert.push_back(v);
                 }
-                if (x >= hg->Map->Br || y >= hg->Map->Ho || std::memcmp(p, Pixel_Bei(hg, x, y), bpp) != 0) continue;
-                std::memcpy(p, neu, bpp);
-                uint32_t v = 0;
-                std::memcpy(&v, neu, bpp);
-                glanz_spur.x.push_back(x);
-                glanz_spur.y.push_back(y);
-                glanz_spur.wert.push_back(v);
-            }
+            Blit_Bild(schirm, 0, 0, br, FTASTE_BAND_HO, &Screen_Bild, x0, y0);
+        } else {
+            Blit_Bild(flaeche, ab, 0, br, FTASTE_BAND_HO, &Screen_Bild, x0, y0);
+        }
+        Free_Bild(schirm);
+        Free_Bild(grund);
     }
     for (Bild* b : {gesicht, maske, flaeche, ergebnis}) Free_Bild(b);
 }
