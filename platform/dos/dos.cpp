@@ -249,49 +249,61 @@ void Listen_Vergessen()
 // The notices that came since the last look, applied to their lists: a name
 // made or moved in is added, one deleted or moved out taken away; a folder
 // itself deleted or moved, or notices lost, drop what they concern.
-void Wachen_Lesen()
+// Reads every notice waiting on the queue `fd` and hands each to `fn` with
+// its name (empty for one about the folder itself or a lost notice).
+template <typename Fn>
+void Notizen_Lesen(int fd, Fn fn)
 {
-    if (wachen_fd < 0 || wachen.empty()) return;
     alignas(inotify_event) char puffer[16384];
     for (;;) {
-        const ssize_t n = ::read(wachen_fd, puffer, sizeof puffer);
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
         if (n <= 0) return;
         for (ssize_t i = 0; i + ssize_t(sizeof(inotify_event)) <= n;) {
             inotify_event e;
             std::memcpy(&e, puffer + i, sizeof e);
             const char* name = puffer + i + sizeof e;
             i += ssize_t(sizeof e + e.len);
-            if (e.mask & IN_Q_OVERFLOW) {
-                Listen_Vergessen();
-                continue;
-            }
-            auto w = wachen.find(e.wd);
-            if (w == wachen.end()) continue;
-            const size_t laenge = ::strnlen(name, e.len);
-            // a name the lists do not keep still accounts for the folder's new times
-            if (!(e.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) && laenge > 0 &&
-                !Hat_Buchstaben(name, laenge)) {
-                for (const std::string& dir : w->second)
-                    if (auto it = ordner_listen.find(dir); it != ordner_listen.end()) it->second.nachgefuehrt = true;
-                continue;
-            }
-            const std::vector<std::string> dirs = w->second;
-            for (const std::string& dir : dirs) {
-                auto it = ordner_listen.find(dir);
-                if (it == ordner_listen.end()) continue;
-                Ordner_Liste& l = it->second;
-                if (e.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
-                    Liste_Vergessen(it);
-                    continue;
-                }
-                const std::string eintrag(name, laenge);
-                if (eintrag.empty()) continue;
-                if (e.mask & (IN_CREATE | IN_MOVED_TO)) Name_Dazu(l, eintrag);
-                if (e.mask & (IN_DELETE | IN_MOVED_FROM)) Name_Weg(l, eintrag);
-                l.nachgefuehrt = true;
-            }
+            fn(e, name);
         }
+        // a read that left room for the longest notice emptied the queue
+        if (size_t(n) + sizeof(inotify_event) + NAME_MAX + 1 <= sizeof puffer) return;
     }
+}
+
+void Wachen_Lesen()
+{
+    if (wachen_fd < 0 || wachen.empty()) return;
+    Notizen_Lesen(wachen_fd, [](const inotify_event& e, const char* name) {
+        if (e.mask & IN_Q_OVERFLOW) {
+            Listen_Vergessen();
+            return;
+        }
+        auto w = wachen.find(e.wd);
+        if (w == wachen.end()) return;
+        const size_t laenge = ::strnlen(name, e.len);
+        // a name the lists do not keep still accounts for the folder's new times
+        if (!(e.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) && laenge > 0 &&
+            !Hat_Buchstaben(name, laenge)) {
+            for (const std::string& dir : w->second)
+                if (auto it = ordner_listen.find(dir); it != ordner_listen.end()) it->second.nachgefuehrt = true;
+            return;
+        }
+        const std::vector<std::string> dirs = w->second;
+        for (const std::string& dir : dirs) {
+            auto it = ordner_listen.find(dir);
+            if (it == ordner_listen.end()) continue;
+            Ordner_Liste& l = it->second;
+            if (e.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
+                Liste_Vergessen(it);
+                continue;
+            }
+            const std::string eintrag(name, laenge);
+            if (eintrag.empty()) continue;
+            if (e.mask & (IN_CREATE | IN_MOVED_TO)) Name_Dazu(l, eintrag);
+            if (e.mask & (IN_DELETE | IN_MOVED_FROM)) Name_Weg(l, eintrag);
+            l.nachgefuehrt = true;
+        }
+    });
 }
 
 // Puts a change notice on the folder for its list; -1 when the host gives
@@ -839,51 +851,40 @@ bool Lokales_Dateisystem(int fd)
 void Schreib_Wachen_Lesen(Eigene_Dateien* eigene, int batch_wache)
 {
     if (schreib_fd < 0 || schreib_ordner.empty()) return;
-    alignas(inotify_event) char puffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(schreib_fd, puffer, sizeof puffer);
-        if (n <= 0) return;
-        for (ssize_t i = 0; i + ssize_t(sizeof(inotify_event)) <= n;) {
-            inotify_event e;
-            std::memcpy(&e, puffer + i, sizeof e);
-            const char* name = puffer + i + sizeof e;
-            i += ssize_t(sizeof e + e.len);
-            if (e.mask & IN_Q_OVERFLOW) {
-                // what changed is not known: nothing is vouched for, this
-                // batch's files included
-                for (Schreib_Ordner& o : schreib_ordner) o.laengen.clear();
-                if (eigene) eigene->clear();
-                continue;
-            }
-            const int wd = e.wd;
-            auto o = std::find_if(schreib_ordner.begin(), schreib_ordner.end(),
-                                  [wd](const Schreib_Ordner& s) { return s.wache == wd; });
-            if (o == schreib_ordner.end()) continue;
-            if (e.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
-                if (!(e.mask & IN_IGNORED)) ::inotify_rm_watch(schreib_fd, o->wache);
-                if (eigene && o->wache == batch_wache) eigene->clear();
-                ::close(o->fd);
-                schreib_ordner.erase(o);
-                continue;
-            }
-            const std::string eintrag(name, ::strnlen(name, e.len));
-            if (eintrag.empty()) continue;
-            if (eigene && o->wache == batch_wache) {
-                auto it = eigene->find(eintrag);
-                if (it != eigene->end()) {
-                    Eigene_Datei& f = it->second;
-                    if (!(e.mask & ~uint32_t(IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE)) && f.gesehen < f.schliessen) {
-                        if (e.mask & IN_CLOSE_WRITE) f.gesehen++;
-                        continue;
-                    }
-                    eigene->erase(it);
-                }
-            }
-            o->laengen.erase(eintrag);
+    Notizen_Lesen(schreib_fd, [&](const inotify_event& e, const char* name) {
+        if (e.mask & IN_Q_OVERFLOW) {
+            // what changed is not known: nothing is vouched for, this
+            // batch's files included
+            for (Schreib_Ordner& o : schreib_ordner) o.laengen.clear();
+            if (eigene) eigene->clear();
+            return;
         }
-        // a read that left room for the longest notice emptied the queue
-        if (size_t(n) + sizeof(inotify_event) + NAME_MAX + 1 <= sizeof puffer) return;
-    }
+        const int wd = e.wd;
+        auto o = std::find_if(schreib_ordner.begin(), schreib_ordner.end(),
+                              [wd](const Schreib_Ordner& s) { return s.wache == wd; });
+        if (o == schreib_ordner.end()) return;
+        if (e.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
+            if (!(e.mask & IN_IGNORED)) ::inotify_rm_watch(schreib_fd, o->wache);
+            if (eigene && o->wache == batch_wache) eigene->clear();
+            ::close(o->fd);
+            schreib_ordner.erase(o);
+            return;
+        }
+        const std::string eintrag(name, ::strnlen(name, e.len));
+        if (eintrag.empty()) return;
+        if (eigene && o->wache == batch_wache) {
+            auto it = eigene->find(eintrag);
+            if (it != eigene->end()) {
+                Eigene_Datei& f = it->second;
+                if (!(e.mask & ~uint32_t(IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE)) && f.gesehen < f.schliessen) {
+                    if (e.mask & IN_CLOSE_WRITE) f.gesehen++;
+                    return;
+                }
+                eigene->erase(it);
+            }
+        }
+        o->laengen.erase(eintrag);
+    });
 }
 
 Schreib_Ordner* Schreib_Wache_Von(const struct stat& st)
