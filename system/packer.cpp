@@ -116,9 +116,15 @@ int32_t Packen(const uint8_t* quelle, uint8_t* ausgabe, int32_t groesse, int32_t
 
     // Hash chains over the processed positions keyed by the two bytes at and
     // below each one: a match of 2 or more starts with them. The chain runs from
-    // the nearest processed position outward.
-    std::vector<int32_t> kopf(65536, -1);
-    std::vector<int32_t> naechster(static_cast<size_t>(n), -1);
+    // the nearest processed position outward. The tables stay from one call to
+    // the next: the generators pack thousands of small pictures, and fresh
+    // tables each time cost more than the packing (a quarter megabyte of new
+    // pages a call). A chain link is written before it is read, so only the
+    // heads start over.
+    thread_local std::vector<int32_t> kopf;
+    thread_local std::vector<int32_t> naechster;
+    kopf.assign(65536, -1);
+    if (naechster.size() < static_cast<size_t>(n)) naechster.resize(static_cast<size_t>(n));
     auto eintragen = [&](int64_t i) {
         if (i < 1) return;
         uint32_t h = Hash2(quelle, i);

@@ -3,12 +3,19 @@
 // elfgen --stuecke: lists the pieces of the sheet registry, one a line
 // ("file x y w h art", art the BOGEN_ flags), for the data checker.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/boegen.h"
 #include "tools/generator.h"
@@ -61,6 +68,62 @@ bool Gen_Lese_Quelle(const Gen_Kontext& k, const std::string& rel, std::string& 
     return true;
 }
 
+namespace {
+
+// Runs the generators of one step side by side, each in a process of its own:
+// they read and write only what earlier steps laid out (the order among the
+// generators of a step is not fixed, so none may wait for another), and a
+// child shares no memory a generator could trip another with. The game
+// directory comes out byte for byte as from one generator after the other;
+// the build's critical path is shorter by all but the longest of each step
+// (the sanitizer build waits minutes for it otherwise).
+bool Schritt_Laufen(const Gen_Kontext& k, const std::vector<const Gen_Eintrag*>& schritt)
+{
+    if (schritt.size() == 1) {
+        if (schritt[0]->fn(k)) return true;
+        std::fprintf(stderr, "elfgen: generator %s failed\n", schritt[0]->name);
+        return false;
+    }
+    // a child's copy of buffered output would be written twice
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::vector<std::pair<pid_t, const Gen_Eintrag*>> laufend;
+    bool ok = true;
+    for (const Gen_Eintrag* g : schritt) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            // exit, not _exit: the leak check of a sanitizer build runs at exit
+            const bool gut = g->fn(k);
+            std::fflush(stdout);
+            std::exit(gut ? 0 : 1);
+        }
+        if (pid < 0) {
+            // no process to spare: this one runs here
+            if (!g->fn(k)) {
+                std::fprintf(stderr, "elfgen: generator %s failed\n", g->name);
+                ok = false;
+            }
+            continue;
+        }
+        laufend.emplace_back(pid, g);
+    }
+    for (const auto& [pid, g] : laufend) {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0)
+            if (errno != EINTR) {
+                status = -1;
+                break;
+            }
+        if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "elfgen: generator %s failed\n", g->name);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::string(argv[1]) == "--stuecke") {
@@ -78,14 +141,16 @@ int main(int argc, char** argv)
                      [](const Gen_Eintrag& a, const Gen_Eintrag& b) { return a.reihenfolge < b.reihenfolge; });
     std::error_code ec;
     fs::create_directories(k.spiel, ec);
-    for (const Gen_Eintrag& g : liste) {
+    std::vector<const Gen_Eintrag*> schritt;
+    for (size_t i = 0; i < liste.size(); i++) {
+        const Gen_Eintrag& g = liste[i];
         bool gewaehlt = argc == 3;
-        for (int i = 3; i < argc; i++) gewaehlt = gewaehlt || std::string(argv[i]) == g.name;
-        if (!gewaehlt) continue;
-        if (!g.fn(k)) {
-            std::fprintf(stderr, "elfgen: generator %s failed\n", g.name);
-            return 1;
-        }
+        for (int a = 3; a < argc; a++) gewaehlt = gewaehlt || std::string(argv[a]) == g.name;
+        if (gewaehlt) schritt.push_back(&g);
+        const bool schritt_aus = i + 1 == liste.size() || liste[i + 1].reihenfolge != g.reihenfolge;
+        if (!schritt_aus || schritt.empty()) continue;
+        if (!Schritt_Laufen(k, schritt)) return 1;
+        schritt.clear();
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ui/ftasten.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -24,6 +25,7 @@
 #include "ui/menu_zustand.h"
 #include "ui/requester.h"
 #include "ui/s_buttons.h"
+#include "ui/textbox.h"
 #include "world/manager.h"
 
 FTaste FTasten[FTASTEN_ANZAHL];
@@ -36,6 +38,9 @@ constexpr int32_t PLAETZE[FTASTEN_ANZAHL][3] = {{546, 93, 94},  {560, 117, 80}, 
 constexpr int SCHIRM_BR = 640, SCHIRM_HO = 480;
 constexpr int HAELFTE_BR = 94, HAELFTE_HO = 118;
 constexpr int FTASTEN_MASKE_BYTES = FTASTE_BAND_BR * 320;  // 31,360
+// A label keeps two pixels clear of its slot's rounded left end and ends four
+// pixels before the window's edge.
+constexpr int RAND_LINKS = 2, RECHTS = SCHIRM_BR - 4;
 
 // Submenu k's icon-button bar in the button store.
 constexpr int LEISTE_VON_MENU[8] = {S_LEISTE_OPTIONEN, S_LEISTE_VEREIN,   S_LEISTE_FINANZEN, S_LEISTE_SPIELER,
@@ -77,26 +82,231 @@ void Haelfte(Bild* bild, const FTaste* slots, int n, int erster, int y0)
 
 int Slot_Y(int i) { return i < 5 ? 93 + 24 * i : 269 + 24 * (i - 5); }
 
-// A label as its slot shows it: the button's line break stands between its
-// two words ("Laden@Sichern" reads "Laden Sichern"), and after the blank a
-// hyphen became ("Nach @wuchs") it stands for nothing.
-std::string Beschriftung(const char* text)
+// A label's words: the button's line breaks and blanks part them (after the
+// blank a hyphen became, "Nach @wuchs", the break stands for nothing more).
+std::vector<std::string> Woerter(const char* text)
+{
+    std::vector<std::string> w(1);
+    for (const char* p = text; *p; p++) {
+        if (*p != '@' && *p != ' ') w.back() += *p;
+        else if (!w.back().empty()) w.emplace_back();
+    }
+    if (w.back().empty()) w.pop_back();
+    return w;
+}
+
+std::string Verbunden(const std::vector<std::string>& w, size_t von, size_t bis, const char* fuge = " ")
 {
     std::string s;
-    for (const char* p = text; *p; p++) {
-        if (*p != '@') s += *p;
-        else if (!s.empty() && s.back() != ' ') s += ' ';
+    for (size_t k = von; k < bis; k++) {
+        if (k > von) s += fuge;
+        s += w[k];
     }
     return s;
 }
 
-// The label starts 15 pixels into its slot; one that would run past the
-// window's right edge from there (the short slots in the middle of the bar
-// leave some 40 pixels) ends RAND pixels before it instead.
-int Beschriftung_X(const FTaste& s, int breite)
+// A box of pixels, ends included.
+struct Kasten {
+    int links, oben, rechts, unten;
+    bool Trifft(const Kasten& k, int luft) const
+    {
+        return links <= k.rechts + luft && k.links <= rechts + luft && oben <= k.unten + luft && k.oben <= unten + luft;
+    }
+};
+
+// The first and last row of the font's strip that hold ink of the text's
+// glyphs (lowercase descenders included); -1 and -2 when there is none.
+std::pair<int, int> Tinte_Zeilen(const Font* f, const std::string& text)
 {
-    constexpr int RAND = 4;
-    return std::min(s.X + 15, SCHIRM_BR - RAND - breite);
+    int erste = -1, letzte = -2;
+    if (!f || !f->Streifen || !f->Streifen->Map) return {erste, letzte};
+    const Bild_Map& m = *f->Streifen->Map;
+    const int bpp = Bytes_Pro_Pixel(m.Tiefe);
+    for (unsigned char c : text) {
+        if (c < f->Erstes || c > f->Letztes) continue;
+        const int x0 = f->Positionen[c - f->Erstes], w = f->Breiten[c - f->Erstes];
+        for (int y = 0; y < m.Ho; y++) {
+            const uint8_t* p = m.Pixel + static_cast<size_t>(y) * m.Zeilen_Bytes + static_cast<size_t>(x0) * bpp;
+            if (std::any_of(p, p + static_cast<size_t>(w) * bpp, [](uint8_t b) { return b != 0; })) {
+                if (erste < 0 || y < erste) erste = y;
+                letzte = std::max(letzte, y);
+            }
+        }
+    }
+    return {erste, letzte};
+}
+
+// What a text drawn at (x, y) with the dark outline covers: the outline
+// takes a pixel on every side of the ink, which stands one pixel in.
+Kasten Text_Kasten(Font* f, const std::string& text, int x, int y)
+{
+    f->Abstand = 1;
+    const auto [erste, letzte] = Tinte_Zeilen(f, text);
+    return {x, y + erste, x + Text_Width(f, text.c_str()), y + letzte + 2};
+}
+
+// The key's name at the right of the slot's lower half.
+struct Tastenname {
+    char text[8];
+    int x, y;
+};
+Tastenname Tastenname_Von(int i)
+{
+    Tastenname n{};
+    std::snprintf(n.text, sizeof n.text, "F%d", i + 1);
+    Helv09->Abstand = 1;
+    n.x = 640 - Text_Width(Helv09, n.text) - 15;
+    n.y = Slot_Y(i) + 12;
+    return n;
+}
+
+// The rows of two lines one under the other, a row apart, the first
+// starting at the slot's top y.
+std::array<int, 2> Zwei_Zeilen(const Font* f, int y)
+{
+    const auto [oben, unten] = Tinte_Zeilen(f, "H");
+    return {y - oben, y - oben + (unten - oben + 4)};
+}
+
+// How a slot's label stands: a font and one or two lines, and whether the
+// key's name stands beside it.
+struct Satz {
+    Font* font = nullptr;
+    std::string zeile[2];
+    int zeilen = 0;
+    int x = 0, y[2] = {};
+    bool name = true;
+};
+
+// The label in the second standard font starts 15 pixels into its slot, on
+// one line. The slots are narrow (those at the ends of the arcs leave some 40
+// pixels from there to the window's edge) and a page draws beside them, over
+// anything that reaches left of a slot, so a label that will not stand there
+// whole takes the first of these that keeps it inside its slot, clear of the
+// window's edge and of the key's name: moved left, in the third and then the
+// fourth standard font, then on two lines at a break between its words. On
+// the short slots some labels fit none of them beside the name, which then
+// gives way; only after that is a word split at a syllable with a hyphen.
+// A label no way takes whole is cut at the slot's end.
+Satz Satz_Von(const FTaste& s, int i)
+{
+    const std::vector<std::string> w = Woerter(s.Text);
+    Satz satz;
+    if (w.empty() || !Helv11) return satz;
+    const int Y = Slot_Y(i);
+    const int links = s.X + RAND_LINKS;
+    const Kasten flaeche{links, Y - 1, RECHTS, Y + 22};
+    Kasten name{SCHIRM_BR, Y, SCHIRM_BR, Y};
+    if (Helv09) {
+        const Tastenname n = Tastenname_Von(i);
+        name = Text_Kasten(Helv09, n.text, n.x, n.y);
+    }
+    // the lines at the rows y and at most 15 pixels into the slot: as far
+    // right as each line keeps inside and clear of the name
+    auto legen = [&](Font* f, const std::string* zeile, int zeilen, const int* y, bool mit_name) {
+        int x = s.X + 15;
+        for (int k = 0; k < zeilen; k++) {
+            const Kasten b = Text_Kasten(f, zeile[k], 0, y[k]);
+            if (b.oben < flaeche.oben || b.unten > flaeche.unten) return false;
+            int ende = RECHTS;
+            if (mit_name && Kasten{flaeche.links, b.oben, flaeche.rechts, b.unten}.Trifft(name, 1))
+                ende = name.links - 2;
+            x = std::min(x, ende - b.rechts);
+        }
+        if (x < links) return false;
+        satz.font = f;
+        satz.zeilen = zeilen;
+        satz.x = x;
+        satz.name = true;
+        for (int k = 0; k < zeilen; k++) {
+            satz.zeile[k] = zeile[k];
+            satz.y[k] = y[k];
+            // the name gives way only to a line that would touch it
+            if (Text_Kasten(f, zeile[k], x, y[k]).Trifft(name, 1)) satz.name = false;
+        }
+        return true;
+    };
+    // two lines: between words first, then inside a word where German
+    // hyphenation allows, the wider line as narrow as can be
+    // a button breaks a long word over three lines ("Freund@schafts@spiele"):
+    // its parts stand as the word they make, split over two lines with a
+    // hyphen
+    const bool ein_wort = w.size() > 2;
+    const char* fuge = ein_wort ? "" : " ";
+    std::vector<std::pair<std::string, std::string>> zwei, getrennt;
+    for (size_t k = 1; k < w.size(); k++)
+        zwei.emplace_back(Verbunden(w, 0, k, fuge) + (ein_wort ? "-" : ""), Verbunden(w, k, w.size(), fuge));
+    for (size_t k = 0; k < w.size(); k++) {
+        const std::string& wort = w[k];
+        // from the word's end, as the text box splits: the part up to a later
+        // split must be a syllable of its own
+        int letzte = static_cast<int>(wort.size()) - 1;
+        for (int p = letzte - 1; p >= 0; p--) {
+            if (!Check_Trennstelle(wort.c_str(), p, letzte)) continue;
+            letzte = p;
+            if (wort[p] == 'c' && wort[p + 1] == 'k') continue;
+            std::string vorn = Verbunden(w, 0, k, fuge);
+            if (!vorn.empty()) vorn += fuge;
+            vorn.append(wort, 0, static_cast<size_t>(p) + 1);
+            vorn += '-';
+            std::string hinten = wort.substr(static_cast<size_t>(p) + 1);
+            if (k + 1 < w.size()) {
+                hinten += fuge;
+                hinten += Verbunden(w, k + 1, w.size(), fuge);
+            }
+            getrennt.emplace_back(vorn, hinten);
+        }
+    }
+    const std::string ganz = Verbunden(w, 0, w.size(), fuge);
+    // the key's name gives way to a label's words before a word is split
+    for (const auto* art : {&zwei, &getrennt})
+        for (bool mit_name : {true, false}) {
+            for (Font* f : {Helv11, Helv09, Helv08}) {
+                const int y[1] = {Y};
+                if (art == &zwei && f && legen(f, &ganz, 1, y, mit_name)) return satz;
+            }
+            for (Font* f : {Helv09, Helv08}) {
+                if (!f) continue;
+                f->Abstand = 1;
+                auto breite = [f](const std::pair<std::string, std::string>& z) {
+                    return std::max(Text_Width(f, z.first.c_str()), Text_Width(f, z.second.c_str()));
+                };
+                // the words' breaks the wider line narrowest first; a word's
+                // splits as the text box takes them
+                std::vector<std::pair<std::string, std::string>> folge = *art;
+                if (art == &zwei)
+                    std::stable_sort(folge.begin(), folge.end(),
+                                     [&](const auto& a, const auto& b) { return breite(a) < breite(b); });
+                for (const auto& z : folge) {
+                    const std::string zeile[2] = {z.first, z.second};
+                    if (legen(f, zeile, 2, Zwei_Zeilen(f, Y).data(), mit_name)) return satz;
+                }
+            }
+        }
+    // none fits even alone (a word of three parts on the shortest slots): the smallest
+    // font, on two lines at the break that leaves the wider line narrowest,
+    // each line cut where the slot ends
+    Font* f = Helv08 ? Helv08 : Helv11;
+    f->Abstand = 1;
+    std::pair<std::string, std::string> z{ganz, ""};
+    auto breite = [f](const std::pair<std::string, std::string>& z) {
+        return std::max(Text_Width(f, z.first.c_str()), Text_Width(f, z.second.c_str()));
+    };
+    if (Helv08)
+        for (const auto& k : zwei)
+            if (z.second.empty() || breite(k) < breite(z)) z = k;
+    satz.font = f;
+    satz.name = false;
+    satz.x = links;
+    satz.zeilen = z.second.empty() ? 1 : 2;
+    const std::array<int, 2> y = Zwei_Zeilen(f, Y);
+    satz.y[0] = satz.zeilen == 1 ? Y : y[0];
+    satz.y[1] = y[1];
+    satz.zeile[0] = z.first;
+    satz.zeile[1] = z.second;
+    for (std::string& zeile : satz.zeile)
+        while (!zeile.empty() && Text_Kasten(f, zeile, links, 0).rechts > RECHTS) zeile.pop_back();
+    return satz;
 }
 
 // The file gives each slot its rectangle: one off the screen or of no size
@@ -120,19 +330,73 @@ int Slot_Bei(const FTaste* slots, int x, int y)
 // The F-keys' clicks: one reader for the keys of every menu.
 Maus_Klicks FTasten_Klicks;
 
-// A slot comes back from the background. A label that on the short slots
-// reaches left of the slot keeps there what the page drew over it: brought
-// back from the background, its rows would cut notches into a page's result
-// bars or scroll bar beside the bar.
-void Slot_Zurueck(const FTaste& s)
+// The bar's own pixels: each slot's rectangle with a row above and below it,
+// where its label and its band of the bar reach. Left of them, beside the
+// short slots, the page draws (a result bar, a scroll bar), and only the
+// glow's halo may stand there.
+bool In_Leiste(const FTaste* slots, int x, int y)
 {
-    if (!Global_Rasen_Bild || !Slot_Da(s)) return;
-    Blit_Bild(Global_Rasen_Bild, s.X - 4, s.Y - 8, s.W + 4, s.H + 16, &Screen_Bild, s.X - 4, s.Y - 8);
+    for (int i = 0; i < FTASTEN_ANZAHL; i++) {
+        const FTaste& s = slots[i];
+        if (Slot_Da(s) && x >= s.X && x < s.X + s.W && y >= s.Y - 1 && y <= s.Y + s.H + 1) return true;
+    }
+    return false;
 }
 
+uint8_t* Pixel_Bei(Bild* b, int x, int y)
+{
+    const Bild_Map& m = *b->Map;
+    return m.Pixel + static_cast<size_t>(y) * m.Zeilen_Bytes + static_cast<size_t>(x) * Bytes_Pro_Pixel(m.Tiefe);
+}
+
+// The pixels the last glow put beside the bar, with what it put there: only
+// these go back to the background, and only while the screen still shows
+// them (a page drawn since keeps its own).
+struct Glanz_Spur {
+    int links = 0, oben = 0, rechts = -1, unten = -1;
+    std::vector<int> x, y;
+    std::vector<uint32_t> wert;
+};
+Glanz_Spur glanz_spur;
+
+// The screen's pixels go through a picture of the background's depth: the
+// screen may be a window onto the card, and the pointer keeps out of them.
+void Spur_Zurueck()
+{
+    Bild* hg = Global_Rasen_Bild;
+    const Glanz_Spur spur = std::move(glanz_spur);
+    glanz_spur = {};
+    if (spur.x.empty() || !hg || !hg->Map) return;
+    const int br = spur.rechts - spur.links + 1, ho = spur.unten - spur.oben + 1;
+    Bild* schirm = Alloc_Bild(br, ho, hg->Map->Tiefe);
+    Bild* grund = Alloc_Bild(br, ho, hg->Map->Tiefe);
+    if (schirm && grund) {
+        Blit_Bild(&Screen_Bild, spur.links, spur.oben, br, ho, schirm, 0, 0);
+        Blit_Bild(hg, spur.links, spur.oben, br, ho, grund, 0, 0);
+        const int bpp = Bytes_Pro_Pixel(hg->Map->Tiefe);
+        for (size_t k = 0; k < spur.x.size(); k++) {
+            const int x = spur.x[k] - spur.links, y = spur.y[k] - spur.oben;
+            uint8_t* p = Pixel_Bei(schirm, x, y);
+            uint32_t v = 0;
+            std::memcpy(&v, p, bpp);
+            if (v == spur.wert[k]) std::memcpy(p, Pixel_Bei(grund, x, y), bpp);
+        }
+        Blit_Bild(schirm, 0, 0, br, ho, &Screen_Bild, spur.links, spur.oben);
+    }
+    Free_Bild(schirm);
+    Free_Bild(grund);
+}
+
+// The bar comes back from the background: its own pixels, and beside it
+// those the glow put there.
 void Alle_Zurueck(const FTaste* slots)
 {
-    for (int i = 0; i < FTASTEN_ANZAHL; i++) Slot_Zurueck(slots[i]);
+    Spur_Zurueck();
+    if (!Global_Rasen_Bild) return;
+    for (int i = 0; i < FTASTEN_ANZAHL; i++) {
+        const FTaste& s = slots[i];
+        if (Slot_Da(s)) Blit_Bild(Global_Rasen_Bild, s.X, s.Y - 1, s.W, s.H + 3, &Screen_Bild, s.X, s.Y - 1);
+    }
 }
 
 // Band i of a 98 x 320 picture.
@@ -149,20 +413,55 @@ Bild* Band(const Bild* quelle, int i)
     return b;
 }
 
-// The hover or press glow of slot i on the screen.
-void Glanz(const FTaste& s, int i, bool druck)
+// The hover or press glow of slot i on the screen. Its halo reaches four
+// pixels left of the slot and over the rows beside it: there it stands only
+// where the screen shows the background, never over what the page drew.
+void Glanz(const FTaste* slots, int i, bool druck)
 {
+    const FTaste& s = slots[i];
     if (Ftasten_Wenig_Speicher() || !Slot_Da(s)) return;
     const Menu_Zustand_Satz& m = Menu_Zustand;
     Bild* gesicht = Band(m.ftasten_bilder[druck ? 2 : 0], i);
     Bild* maske = Band(m.ftasten_bilder[druck ? 3 : 1], i);
     Bild* flaeche = Alloc_Bild(FTASTE_BAND_BR, FTASTE_BAND_HO, Knopf_Screen_Tiefe());
     Bild* ergebnis = Alloc_Bild(FTASTE_BAND_BR, FTASTE_BAND_HO, Knopf_Screen_Tiefe());
+    Bild* hg = Global_Rasen_Bild;
     if (gesicht && maske && flaeche && ergebnis) {
-        Knopf_Glanz(Global_Rasen_Bild ? Global_Rasen_Bild : &Screen_Bild, 542, s.Y - 4, maske, gesicht, flaeche,
-                    ergebnis);
-        int ab = FTASTE_BAND_BR - s.W - 4;
-        Blit_Bild(flaeche, ab, 0, s.W + 4, FTASTE_BAND_HO, &Screen_Bild, 640 - s.W - 4, s.Y - 4);
+        Knopf_Glanz(hg ? hg : &Screen_Bild, 542, s.Y - 4, maske, gesicht, flaeche, ergebnis);
+        const int ab = FTASTE_BAND_BR - s.W - 4, x0 = SCHIRM_BR - s.W - 4, y0 = s.Y - 4, br = s.W + 4;
+        Spur_Zurueck();
+        const bool vergleichbar = hg && hg->Map && Screen_Bild.Map && hg->Map->Tiefe == flaeche->Map->Tiefe;
+        Bild* schirm = vergleichbar ? Alloc_Bild(br, FTASTE_BAND_HO, hg->Map->Tiefe) : nullptr;
+        Bild* grund = vergleichbar ? Alloc_Bild(br, FTASTE_BAND_HO, hg->Map->Tiefe) : nullptr;
+        if (schirm && grund) {
+            // the glow over the screen as it stands: the bar's own pixels
+            // all, beside it those that show the background
+            Blit_Bild(&Screen_Bild, x0, y0, br, FTASTE_BAND_HO, schirm, 0, 0);
+            Blit_Bild(hg, x0, y0, br, FTASTE_BAND_HO, grund, 0, 0);
+            const int bpp = Bytes_Pro_Pixel(hg->Map->Tiefe);
+            Glanz_Spur& spur = glanz_spur;
+            spur.links = x0, spur.oben = y0, spur.rechts = x0 + br - 1, spur.unten = y0 + FTASTE_BAND_HO - 1;
+            const Bild_Map& sm = *Screen_Bild.Map;
+            for (int y = std::max(y0, 0); y < std::min(y0 + FTASTE_BAND_HO, std::min(sm.Ho, hg->Map->Ho)); y++)
+                for (int x = std::max(x0, 0); x < std::min(x0 + br, std::min(sm.Br, hg->Map->Br)); x++) {
+                    uint8_t* p = Pixel_Bei(schirm, x - x0, y - y0);
+                    const uint8_t* neu = Pixel_Bei(flaeche, ab + x - x0, y - y0);
+                    const bool eigen = In_Leiste(slots, x, y);
+                    if (!eigen && std::memcmp(p, Pixel_Bei(grund, x - x0, y - y0), bpp) != 0) continue;
+                    std::memcpy(p, neu, bpp);
+                    if (eigen) continue;
+                    uint32_t v = 0;
+                    std::memcpy(&v, neu, bpp);
+                    spur.x.push_back(x);
+                    spur.y.push_back(y);
+                    spur.wert.push_back(v);
+                }
+            Blit_Bild(schirm, 0, 0, br, FTASTE_BAND_HO, &Screen_Bild, x0, y0);
+        } else {
+            Blit_Bild(flaeche, ab, 0, br, FTASTE_BAND_HO, &Screen_Bild, x0, y0);
+        }
+        Free_Bild(schirm);
+        Free_Bild(grund);
     }
     for (Bild* b : {gesicht, maske, flaeche, ergebnis}) Free_Bild(b);
 }
@@ -221,6 +520,66 @@ namespace {
 Datei_Vorrat ftasten_vorrat(8, false);
 }  // namespace
 
+namespace {
+
+// Everything the bar draws into a picture: the halves and the labels, a row
+// above the first slot and below the last included.
+constexpr int BEREICH_X = 546, BEREICH_Y = 92, BEREICH_BR = SCHIRM_BR - BEREICH_X, BEREICH_HO = 389 - BEREICH_Y;
+
+// The ground under the bar as the picture held it before the bar was drawn,
+// and the bar's area as drawn: a slot filled again is drawn over the clean
+// ground, not over its old label. The copy belongs to the picture it was
+// taken from only while that picture's area still stands as drawn; each
+// background a menu loads anew gives a new one.
+struct Leisten_Grund {
+    const Bild* bild = nullptr;
+    Bild* sauber = nullptr;
+    Bild* gezeichnet = nullptr;
+};
+Leisten_Grund grund;
+
+Bild* Bereich_Kopie(Bild* bild)
+{
+    Bild* b = Alloc_Bild(BEREICH_BR, BEREICH_HO, bild->Map->Tiefe);
+    if (b) Blit_Bild(bild, BEREICH_X, BEREICH_Y, BEREICH_BR, BEREICH_HO, b, 0, 0);
+    return b;
+}
+
+bool Gleich(const Bild* a, const Bild* b)
+{
+    if (!a || !b || a->Map->Tiefe != b->Map->Tiefe || a->Map->Br != b->Map->Br || a->Map->Ho != b->Map->Ho)
+        return false;
+    return std::memcmp(a->Map->Pixel, b->Map->Pixel, static_cast<size_t>(a->Map->Zeilen_Bytes) * a->Map->Ho) == 0;
+}
+
+void Grund_Vergessen()
+{
+    grund.sauber = Free_Bild(grund.sauber);
+    grund.gezeichnet = Free_Bild(grund.gezeichnet);
+    grund.bild = nullptr;
+}
+
+// The clean ground under the bar into the picture before the bar is drawn:
+// the kept one where the picture still shows the bar as last drawn there,
+// else the picture's own (a background just loaded), kept for next time.
+void Grund_Legen(Bild* bild)
+{
+    if (grund.bild == bild && grund.sauber && grund.gezeichnet) {
+        Bild* jetzt = Bereich_Kopie(bild);
+        const bool unveraendert = Gleich(jetzt, grund.gezeichnet);
+        Free_Bild(jetzt);
+        if (unveraendert) {
+            Blit_Bild(grund.sauber, 0, 0, BEREICH_BR, BEREICH_HO, bild, BEREICH_X, BEREICH_Y);
+            return;
+        }
+    }
+    Grund_Vergessen();
+    grund.bild = bild;
+    grund.sauber = Bereich_Kopie(bild);
+}
+
+}  // namespace
+
 void FTasten_Vorrat_Vergessen()
 {
     ftasten_vorrat.Leeren();
@@ -229,6 +588,8 @@ void FTasten_Vorrat_Vergessen()
 void FTasten_Reset()
 {
     ftasten_vorrat.Leeren();
+    Grund_Vergessen();
+    glanz_spur = {};
     FTasten_Klicks = Maus_Klicks{};
     for (int i = 0; i < FTASTEN_ANZAHL; i++) {
         FTasten[i] = FTaste{};
@@ -274,6 +635,7 @@ void Load_FTasten()
 void Free_FTasten()
 {
     for (Bild*& b : Menu_Zustand.ftasten_bilder) b = Free_Bild(b);
+    Grund_Vergessen();
 }
 
 int Load_FTasten_Datei(int m, FTaste* slots)
@@ -348,24 +710,27 @@ void Clear_Bild_Farbe(Bild* bild, int x, int y, int w, int h)
 void Draw_FTasten(Bild* bild, const FTaste* slots)
 {
     if (!bild || !bild->Map) return;
+    Grund_Legen(bild);
     Haelfte(bild, slots, 0, 0, 93);
     Haelfte(bild, slots, 1, 5, 269);
+    Satz satz[FTASTEN_ANZAHL];
+    for (int i = 0; i < FTASTEN_ANZAHL; i++)
+        if (slots[i].Belegt && Slot_Da(slots[i])) satz[i] = Satz_Von(slots[i], i);
     if (Helv09) {
         Set_Font(bild, Helv09, 17, 1);
         for (int i = 0; i < FTASTEN_ANZAHL; i++) {
-            char name[8];
-            std::snprintf(name, sizeof name, "F%d", i + 1);
-            Draw_Text(bild, name, 640 - Text_Width(Helv09, name) - 15, i < 5 ? 105 + 24 * i : 281 + 24 * (i - 5), 0xFFFF);
+            if (!satz[i].name) continue;
+            const Tastenname n = Tastenname_Von(i);
+            Draw_Text(bild, n.text, n.x, n.y, 0xFFFF);
         }
     }
-    if (Helv11) {
-        Set_Font(bild, Helv11, TEXT_UMRISS_DUNKEL, 1);
-        for (int i = 0; i < FTASTEN_ANZAHL; i++) {
-            if (!slots[i].Belegt || !Slot_Da(slots[i])) continue;
-            const std::string text = Beschriftung(slots[i].Text);
-            Draw_Text(bild, text.c_str(), Beschriftung_X(slots[i], Text_Width(Helv11, text.c_str())), Slot_Y(i), 0xFFFF);
-        }
+    for (const Satz& z : satz) {
+        if (!z.zeilen) continue;
+        Set_Font(bild, z.font, TEXT_UMRISS_DUNKEL, 1);
+        for (int k = 0; k < z.zeilen; k++) Draw_Text(bild, z.zeile[k].c_str(), z.x, z.y[k], 0xFFFF);
     }
+    grund.gezeichnet = Free_Bild(grund.gezeichnet);
+    grund.gezeichnet = Bereich_Kopie(bild);
 }
 
 int Handle_FTasten(FTaste* slots, int untermenu, const FButton* leiste)
@@ -385,7 +750,7 @@ int Handle_FTasten(FTaste* slots, int untermenu, const FButton* leiste)
     const int unter = Slot_Bei(slots, x, y);
     if (unter >= 0 && unter != m.ftaste_hover) {
         Alle_Zurueck(slots);
-        Glanz(slots[unter], unter, false);
+        Glanz(slots, unter, false);
         m.ftaste_hover = unter;
     } else if (unter < 0 && m.ftaste_hover >= 0) {
         Alle_Zurueck(slots);
@@ -412,7 +777,7 @@ int Handle_FTasten(FTaste* slots, int untermenu, const FButton* leiste)
             const bool auf = Maus_In_Rect(s.X, s.Y, s.W, s.H) != 0;
             if (auf == gezeigt) continue;
             Alle_Zurueck(slots);
-            if (auf) Glanz(s, gedrueckt, true);
+            if (auf) Glanz(slots, gedrueckt, true);
             gezeigt = auf;
         }
         Maus_Klick_Verbrauchen(k);
@@ -433,7 +798,7 @@ int Handle_FTasten(FTaste* slots, int untermenu, const FButton* leiste)
             int i = code - 59;
             if (slots[i].Belegt) {
                 Alle_Zurueck(slots);
-                Glanz(slots[i], i, true);
+                Glanz(slots, i, true);
                 for (int n = 0; n < 10; n++) Wait_Retrace(1);
                 Alle_Zurueck(slots);
                 if (Sprung(slots, i)) ergebnis = i;

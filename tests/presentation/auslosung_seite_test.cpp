@@ -16,6 +16,7 @@
 #include "support/druck_ausklingen.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
+#include "system/einstellungen.h"
 #include "ui/textvorlage.h"
 #include "world/weltdaten.h"
 #include "world/wettbewerb.h"

@@ -27,6 +27,7 @@
 #include "screens/office/statuszeile.h"
 #include "setup/neues_spiel.h"
 #include "setup/spielstand.h"
+#include "setup/startmenu.h"
 #include "support/saison_welt.h"
 #include "support/spiel_ordner.h"
 #include "support/spielstand_datei.h"

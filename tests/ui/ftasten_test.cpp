@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/dos/dos.h"
 #include "system/fonts.h"
 #include "system/pfade.h"
+#include "system/schirm_bilder.h"
 #include "ui/requester.h"
 #include "ui/s_buttons.h"
 #include "world/manager.h"
@@ -162,74 +164,303 @@ TEST_F(FTasten_Test, AHyphenInTheLabelBecomesABlank)
 
 namespace {
 
-// The white ink of a picture's rows y0 to y0 + ho - 1 as lines of '#' and
-// '.', cut to the columns that hold ink, and the first such column.
-struct Tinte {
-    int links = -1;
-    std::vector<std::string> zeilen;
+// Where a word stands in a picture: drawn with the slots' dark outline in one
+// of the interface fonts, every pixel of its ink as drawn alone, and the
+// columns just left and right of it empty (a word run into the next one is
+// no word of its own).
+struct Fund {
+    std::string text;
+    Font* font = nullptr;
+    int x = 0, y = 0;  // where it was drawn from
+    int links = 0, oben = 0, rechts = 0, unten = 0;
 };
-Tinte Tinte_Von(const Bild* b, int y0, int ho)
+struct Bild_Frei {
+    void operator()(Bild* b) const { Free_Bild(b); }
+};
+struct Muster {
+    Font* font;
+    int ox, oy, br, ho;
+    std::vector<uint16_t> pixel;
+};
+uint16_t Pixel(const Bild* b, int x, int y)
 {
-    Tinte t;
-    const Bild_Map& m = *b->Map;
-    auto weiss = [&m](int x, int y) {
-        uint16_t v;
-        std::memcpy(&v, m.Pixel + static_cast<size_t>(y) * m.Zeilen_Bytes + 2 * x, 2);
-        return v == 0xFFFF;
-    };
-    int rechts = -1;
-    for (int y = y0; y < y0 + ho; y++)
-        for (int x = 0; x < m.Br; x++)
-            if (weiss(x, y)) {
-                if (t.links < 0 || x < t.links) t.links = x;
-                rechts = std::max(rechts, x);
+    uint16_t v;
+    std::memcpy(&v, b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes + 2 * x, 2);
+    return v;
+}
+Muster Muster_Von(Font* f, const std::string& wort)
+{
+    Bild* b = Knopf_Flaeche(200, 40, 16, 0);
+    Set_Font(b, f, TEXT_UMRISS_DUNKEL, 1);
+    Draw_Text(b, wort.c_str(), 10, 10, 0xFFFF);
+    int l = 200, o = 40, r = -1, u = -1;
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 200; x++)
+            if (Pixel(b, x, y)) l = std::min(l, x), o = std::min(o, y), r = std::max(r, x), u = std::max(u, y);
+    Muster m{f, l - 10, o - 10, r - l + 1, u - o + 1, {}};
+    for (int y = o; y <= u; y++)
+        for (int x = l; x <= r; x++) m.pixel.push_back(Pixel(b, x, y));
+    Free_Bild(b);
+    return m;
+}
+std::vector<Fund> Suchen(const Bild* b, const std::string& wort, int x0, int y0, int x1, int y1)
+{
+    std::vector<Fund> funde;
+    for (Font* f : {Helv11, Helv09, Helv08}) {
+        const Muster m = Muster_Von(f, wort);
+        for (int y = std::max(y0, 0); y + m.ho - 1 <= std::min(y1, 479); y++)
+            for (int x = std::max(x0, 1); x + m.br <= std::min(x1, 638); x++) {
+                bool gleich = true;
+                for (int k = 0; gleich && k < m.br * m.ho; k++)
+                    gleich = !m.pixel[k] || Pixel(b, x + k % m.br, y + k / m.br) == m.pixel[k];
+                for (int k = 0; gleich && k < m.ho; k++)
+                    gleich = !Pixel(b, x - 1, y + k) && !Pixel(b, x + m.br, y + k);
+                if (gleich) funde.push_back({wort, f, x - m.ox, y - m.oy, x, y, x + m.br - 1, y + m.ho - 1});
             }
-    for (int y = y0; t.links >= 0 && y < y0 + ho; y++) {
-        std::string z;
-        for (int x = t.links; x <= rechts; x++) z += weiss(x, y) ? '#' : '.';
-        t.zeilen.push_back(z);
     }
-    return t;
+    return funde;
 }
 
 }  // namespace
 
-// A button label broken over two lines ("Laden@Sichern") stands on every
-// slot as its two words with a blank between them, whole and inside the
-// window: the short slots in the middle of the bar leave it some 40 pixels
-// from where a label starts.
-TEST_F(FTasten_Test, ATwoLineLabelStandsWholeInsideTheWindowItsWordsApart)
+// A slot's label is the page's button text, its line breaks between its
+// words. Whatever slot it lands on, it stands there whole, its words apart,
+// inside the slot (a page draws beside the short slots of the bar and hides
+// whatever reaches there) and clear of the window's edge; the key's name
+// beside it is whole or gone, never run over. A label that fits where it
+// always stood (15 pixels into the slot, second font, one line) stays there.
+TEST_F(FTasten_Test, EveryLabelStandsWholeInsideItsSlot)
+{
+    Spiel_Kopie(dir, {"font/helv11.fnt", "font/helv09.fnt", "font/helv08.fnt"});
+    Helv11 = Load_Font(Make_Path("helv11.fnt", DIR_FONT), 0, 16);
+    ASSERT_TRUE(Helv11);
+    struct Fall {
+        const char* knopf;                 // the button's text
+        std::vector<std::string> woerter;  // what the slot must show
+        // per slot F1..F10: 'P' where it always stood, 'g' whole beside the
+        // key's name, 'G' whole where the name gave way, 'i' inside the slot
+        // only (a word of three parts on the shortest slots is cut)
+        const char* art;
+    };
+    const Fall faelle[] = {
+        {"Laden@Sichern", {"Laden", "Sichern"}, "gggGGGGggg"},
+        {"Vereins-@wechsel", {"Vereins", "wechsel"}, "ggGGGGGGgg"},
+        {"Hauptmen\x81", {"Hauptmen\x81"}, "ggggGGgggg"},
+        {"Finanz@\x81" "ber@sicht", {"Finanz\x81" "bersicht"}, "gggGGGGggg"},
+        {"Freund@schafts@spiele", {"Freundschaftsspiele"}, "gGiiiiiiGg"},
+        {"Tabelle", {"Tabelle"}, "PPPggggPPP"},
+        {"TOTO", {"TOTO"}, "PPPPPPPPPP"},
+    };
+    Bild* leer = Knopf_Flaeche(640, 480, 16, 0);
+    Draw_FTasten(leer, FTasten);
+    Bild* bild = Knopf_Flaeche(640, 480, 16, 0);
+    for (const Fall& fall : faelle) {
+        FButton optionen[FBUTTON_LEISTE] = {};
+        optionen[2] = {fall.knopf, 0, 0, 1, 1, 0};
+        // one slot; a failed assertion ends its slot alone
+        auto pruefen = [&](int i) {
+            FTasten_Reset();
+            Taste(uint8_t(0x3B + i), HOST_SHIFT);
+            Handle_FTasten(FTasten, 0, optionen);
+            const FTaste& s = FTasten[i];
+            ASSERT_EQ(s.Belegt, 1);
+            Fill_Rect(bild, 0, 0, 640, 480, 0);
+            Draw_FTasten(bild, FTasten);
+            // the slot's own rows, from just above it to where the next begins
+            const int x0 = s.X, y0 = s.Y - 1, x1 = 640 - 3, y1 = s.Y + s.H + 1;
+            std::vector<std::string> draussen;
+            for (int y = 0; y < 480; y++)
+                for (int x = 0; x < 640; x++)
+                    if (Pixel(bild, x, y) != Pixel(leer, x, y) && (x < x0 || x > x1 || y < y0 || y > y1))
+                        draussen.push_back(std::to_string(x) + "," + std::to_string(y));
+            EXPECT_TRUE(draussen.empty()) << draussen.size() << " pixels outside the slot, first " << draussen[0];
+            const char art = fall.art[i];
+            if (art == 'i') return;
+            // each word whole (a word split at a syllable: its two parts, the
+            // second under the first), and nothing drawn but the words
+            const std::unique_ptr<Bild, Bild_Frei> soll_halter(Knopf_Flaeche(640, 480, 16, 0));
+            Bild* soll = soll_halter.get();
+            Blit_Bild(leer, 0, 0, 640, 480, soll, 0, 0);
+            std::vector<Fund> gesetzt;
+            for (const std::string& wort : fall.woerter) {
+                std::vector<Fund> f = Suchen(bild, wort, x0, y0, x1, y1);
+                for (size_t p = 1; f.empty() && p < wort.size(); p++) {
+                    const auto vorn = Suchen(bild, wort.substr(0, p) + "-", x0, y0, x1, y1);
+                    const auto hinten = Suchen(bild, wort.substr(p), x0, y0, x1, y1);
+                    if (vorn.size() == 1 && hinten.size() == 1 && hinten[0].oben > vorn[0].unten - 3)
+                        f = {vorn[0], hinten[0]};
+                }
+                ASSERT_FALSE(f.empty()) << "\"" << wort << "\" not drawn whole";
+                gesetzt.insert(gesetzt.end(), f.begin(), f.end());
+            }
+            if (art == 'P') {
+                ASSERT_EQ(gesetzt.size(), 1u);
+                EXPECT_EQ(gesetzt[0].font, Helv11);
+                EXPECT_EQ(gesetzt[0].x, s.X + 15);
+                EXPECT_EQ(gesetzt[0].y, s.Y);
+            }
+            // the key's name stays whole, clear of the words, or gives way
+            Fund n{"", nullptr, 0, 0, 640, 480, -1, -1};
+            for (int y = s.Y + 12; y < s.Y + 27; y++)
+                for (int x = 0; x < 640; x++)
+                    if (Pixel(leer, x, y))
+                        n.links = std::min(n.links, x), n.oben = std::min(n.oben, y), n.rechts = std::max(n.rechts, x),
+                        n.unten = std::max(n.unten, y);
+            ASSERT_GE(n.rechts, 0);
+            bool name_da = true;
+            for (const Fund& f : gesetzt)
+                if (f.links <= n.rechts + 1 && n.links <= f.rechts + 1 && f.oben <= n.unten + 1 && n.oben <= f.unten + 1)
+                    name_da = false;
+            EXPECT_EQ(name_da, art != 'G') << "the key's name stands beside the words, or gives way to them";
+            if (!name_da) Fill_Rect(soll, n.links, n.oben, n.rechts - n.links + 1, n.unten - n.oben + 1, 0);
+            for (const Fund& f : gesetzt) {
+                Set_Font(soll, f.font, TEXT_UMRISS_DUNKEL, 1);
+                Draw_Text(soll, f.text.c_str(), f.x, f.y, 0xFFFF);
+            }
+            int anders = 0;
+            for (int y = 0; y < 480; y++)
+                for (int x = 0; x < 640; x++) anders += Pixel(soll, x, y) != Pixel(bild, x, y);
+            EXPECT_EQ(anders, 0) << "pixels beside the words" << (name_da ? "" : " (the key's name gave way)");
+        };
+        for (int i = 0; i < FTASTEN_ANZAHL; i++) {
+            SCOPED_TRACE(std::string(fall.knopf) + " on F" + std::to_string(i + 1));
+            pruefen(i);
+        }
+    }
+    Free_Bild(bild);
+    Free_Bild(leer);
+    Helv11 = Free_Font(Helv11);
+}
+
+namespace {
+
+// A background with stripes, so that a part of it put back in the wrong
+// place or from another background shows.
+void Streifen_Grund(Bild* b, uint16_t farbe)
+{
+    Fill_Rect(b, 0, 0, 640, 480, farbe);
+    for (int x = 0; x < 640; x += 7) Fill_Rect(b, x, 0, 2, 480, uint16_t(farbe ^ 0x18C3));
+    for (int y = 0; y < 480; y += 5) Fill_Rect(b, 0, y, 640, 1, uint16_t(farbe ^ 0x4208));
+}
+
+int Unterschiede(const Bild* a, const Bild* b)
+{
+    int n = 0;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++) n += Pixel(a, x, y) != Pixel(b, x, y);
+    return n;
+}
+
+}  // namespace
+
+// A slot filled again shows its new label on the background as if it had
+// always held it: nothing of the old label stays behind the new one, also
+// when the menu loaded another background between the two fillings (the
+// clean ground kept from the first one is no longer its ground).
+TEST_F(FTasten_Test, ASlotFilledAgainLeavesNoTraceOfItsOldLabel)
 {
     Spiel_Kopie(dir, {"font/helv11.fnt"});
     Helv11 = Load_Font(Make_Path("helv11.fnt", DIR_FONT), 0, 16);
     ASSERT_TRUE(Helv11);
-    // the ink rows of a label: above those of the key's name ("F1" at 12 below)
-    const int ho = std::min(Font_Hoehe(Helv11), 12);
-    Bild* allein = Knopf_Flaeche(300, ho, 16, 0);
-    Set_Font(allein, Helv11, TEXT_UMRISS_DUNKEL, 1);
-    Draw_Text(allein, "Laden Sichern", 20, 0, 0xFFFF);
-    const Tinte soll = Tinte_Von(allein, 0, ho);
-    ASSERT_FALSE(soll.zeilen.empty());
-    FButton optionen[FBUTTON_LEISTE] = {};
-    optionen[2] = {"Laden@Sichern", 0, 0, 1, 1, 0};
-    Bild* bild = Knopf_Flaeche(640, 480, 16, 0);
-    for (int i = 0; i < FTASTEN_ANZAHL; i++) {
-        SCOPED_TRACE("slot " + std::to_string(i));
-        FTasten_Reset();
-        Taste(uint8_t(0x3B + i), HOST_SHIFT);
-        Handle_FTasten(FTasten, 0, optionen);
-        ASSERT_EQ(FTasten[i].Belegt, 1);
-        EXPECT_STREQ(FTasten[i].Text, "Laden@Sichern") << "the slot file keeps the button's label";
-        Fill_Rect(bild, 0, 0, 640, 480, 0);
-        Draw_FTasten(bild, FTasten);
-        const Tinte ist = Tinte_Von(bild, FTasten[i].Y, ho);
-        EXPECT_EQ(ist.zeilen, soll.zeilen) << "whole, the words apart";
-        EXPECT_GE(ist.links, 546) << "on the bar";
-        EXPECT_LE(ist.links + int(soll.zeilen[0].size()), 640 - 4) << "clear of the window's edge";
-    }
-    Free_Bild(bild);
-    Free_Bild(allein);
+    struct Fall {
+        const char* erst;
+        const char* dann;
+        bool neuer_grund;  // the menu builds another background between them
+    };
+    const Fall faelle[] = {
+        {"Laden@Sichern", "TOTO", false},
+        {"Freund@schafts@spiele", "Tabelle", false},
+        {"Vereins-@wechsel", "Finanz@\x81" "ber@sicht", false},
+        {"Laden@Sichern", "TOTO", true},
+    };
+    Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+    Bild* soll = Alloc_Bild(640, 480, 16);
+    for (const Fall& fall : faelle)
+        for (int i = 0; i < FTASTEN_ANZAHL; i++) {
+            SCOPED_TRACE(std::string(fall.erst) + " then " + fall.dann + " on F" + std::to_string(i + 1) +
+                         (fall.neuer_grund ? " on another background" : ""));
+            FTasten_Reset();
+            Streifen_Grund(Global_Rasen_Bild, 0x2104);
+            Draw_FTasten(Global_Rasen_Bild, FTasten);
+            FButton optionen[FBUTTON_LEISTE] = {};
+            optionen[2] = {fall.erst, 0, 0, 1, 1, 0};
+            Taste(uint8_t(0x3B + i), HOST_SHIFT);
+            Handle_FTasten(FTasten, 0, optionen);
+            ASSERT_EQ(FTasten[i].Belegt, 1);
+            const uint16_t grund = fall.neuer_grund ? 0x3186 : 0x2104;
+            if (fall.neuer_grund) {
+                Streifen_Grund(Global_Rasen_Bild, grund);
+                Draw_FTasten(Global_Rasen_Bild, FTasten);
+            }
+            optionen[2].Text = fall.dann;
+            Taste(uint8_t(0x3B + i), HOST_SHIFT);
+            Handle_FTasten(FTasten, 0, optionen);
+            Streifen_Grund(soll, grund);
+            Draw_FTasten(soll, FTasten);
+            EXPECT_EQ(Unterschiede(Global_Rasen_Bild, soll), 0) << "pixels unlike the bar drawn afresh";
+        }
+    Free_Bild(soll);
+    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     Helv11 = Free_Font(Helv11);
+}
+
+// Left of the short slots the page draws (the office's result bars reach to
+// four pixels before a slot, their shadow under the glow's halo). A hover of
+// each slot and an assignment leave every pixel the page drew, and where
+// nothing is beside the slot the halo shows and goes again.
+TEST_F(FTasten_Test, TheGlowAndTheRestoreLeaveWhatThePageDrewBesideTheBar)
+{
+    Menu_Zustand.ftasten_bilder[0] = Knopf_Flaeche(FTASTE_BAND_BR, 320, 16, KNOPF_HOVER);
+    Menu_Zustand.ftasten_bilder[1] = Knopf_Flaeche(FTASTE_BAND_BR, 320, 8, 16);
+    Menu_Zustand.ftasten_bilder[2] = Knopf_Flaeche(FTASTE_BAND_BR, 320, 16, KNOPF_DRUCK);
+    Menu_Zustand.ftasten_bilder[3] = Knopf_Flaeche(FTASTE_BAND_BR, 320, 8, 16);
+    Global_Rasen_Bild = Alloc_Bild(640, 480, 16);
+    Streifen_Grund(Global_Rasen_Bild, 0x2104);
+    Draw_FTasten(Global_Rasen_Bild, FTasten);
+    Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    // the page: a two-pixel shadow four pixels left of each slot, and the
+    // office's result bar's shadow beside F4 and F5
+    constexpr uint16_t SCHATTEN = 0x0001;
+    std::vector<std::pair<int, int>> seite;
+    auto zeichnen = [&](int x0, int y0, int w, int h) {
+        for (int y = y0; y < y0 + h; y++)
+            for (int x = x0; x < x0 + w; x++) seite.emplace_back(x, y);
+        Fill_Rect(&Screen_Bild, x0, y0, w, h, SCHATTEN);
+    };
+    for (const FTaste& s : FTasten) zeichnen(s.X - 4, s.Y + 2, 2, s.H - 4);
+    zeichnen(574, 174, 2, 21);
+    auto seite_da = [&] {
+        int fehlt = 0;
+        for (const auto& [x, y] : seite) fehlt += Screen(x, y) != SCHATTEN;
+        return fehlt;
+    };
+    Bild* soll = Alloc_Bild(640, 480, 16);
+    Blit_Bild(&Screen_Bild, 0, 0, 640, 480, soll, 0, 0);
+    for (int i = 0; i < FTASTEN_ANZAHL; i++) {
+        SCOPED_TRACE("F" + std::to_string(i + 1));
+        const FTaste& s = FTasten[i];
+        Maus_Bewegen(s.X + s.W / 2, s.Y + s.H / 2);
+        Handle_FTasten(FTasten, 2, finanzen);
+        ASSERT_EQ(Menu_Zustand.ftaste_hover, i);
+        EXPECT_EQ(seite_da(), 0) << "the glow drew over the page";
+        EXPECT_NE(Screen(s.X - 1, s.Y + 10), Pixel(soll, s.X - 1, s.Y + 10)) << "no halo beside the slot";
+        Maus_Bewegen(300, 300);
+        Handle_FTasten(FTasten, 2, finanzen);
+        EXPECT_EQ(seite_da(), 0) << "the restore cut into the page";
+        int anders = 0;
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) anders += Screen(x, y) != Pixel(soll, x, y);
+        EXPECT_EQ(anders, 0) << "the glow left pixels behind";
+    }
+    for (int i : {3, 6}) {
+        Taste(uint8_t(0x3B + i), HOST_SHIFT);
+        Handle_FTasten(FTasten, 2, finanzen);
+        ASSERT_EQ(FTasten[i].Belegt, 1);
+        EXPECT_EQ(seite_da(), 0) << "an assignment cut into the page beside F" << i + 1;
+    }
+    Free_Bild(soll);
+    Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
+    Free_FTasten();
 }
 
 TEST_F(FTasten_Test, ABarWithoutAPageShownAssignsNothing)

@@ -210,14 +210,15 @@ const Finanz_Zeilen FINANZ_ZEILEN[] = {
      [] { return int(Immobilien_Kategorie); }, 2, 0, 3},
 };
 
-class Finanz_Zeilen_Druck_Faelle : public Menu_Finanzen_Test, public testing::WithParamInterface<Seiten_Druck> {};
+class Finanz_Zeilen_Test : public Menu_Finanzen_Test {
+protected:
+    // Plays a case's presses on a row and its neighbour through the menu's
+    // loop, a right press after them leaving the menu (when `verlassen`).
+    void Zeilen_Druck_Spielen(const Finanz_Zeilen& z, const Druck_Fall& f, bool verlassen);
+};
 
-// A press on a row chooses that row, though the hand went on to the next one
-// before the page looked; a right press leaves the menu and chooses none.
-TEST_P(Finanz_Zeilen_Druck_Faelle, TheRowPressedIsChosenNotTheOneTheHandWentOnTo)
+void Finanz_Zeilen_Test::Zeilen_Druck_Spielen(const Finanz_Zeilen& z, const Druck_Fall& f, bool verlassen)
 {
-    const Finanz_Zeilen& z = FINANZ_ZEILEN[std::get<0>(GetParam())];
-    const Druck_Fall& f = Seiten_Druck_Fall(GetParam());
     z.vorher();
     Uebersicht_Seite_Start();
     // the page as it stands, for the places of its rows
@@ -228,8 +229,19 @@ TEST_P(Finanz_Zeilen_Druck_Faelle, TheRowPressedIsChosenNotTheOneTheHandWentOnTo
     ASSERT_EQ(z.gewaehlt(), z.vorher_gewaehlt);
     Menu_Zustand.navigation = z.code;
     const uint64_t ende = f.skript(Host_Time_Us() + 1000, x, y, nx, ny);
-    if (f.knopf == 1) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+    if (verlassen) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
     Lauf();
+}
+
+class Finanz_Zeilen_Druck_Faelle : public Finanz_Zeilen_Test, public testing::WithParamInterface<Seiten_Druck> {};
+
+// A press on a row chooses that row, though the hand went on to the next one
+// before the page looked; a right press leaves the menu and chooses none.
+TEST_P(Finanz_Zeilen_Druck_Faelle, TheRowPressedIsChosenNotTheOneTheHandWentOnTo)
+{
+    const Finanz_Zeilen& z = FINANZ_ZEILEN[std::get<0>(GetParam())];
+    const Druck_Fall& f = Seiten_Druck_Fall(GetParam());
+    ASSERT_NO_FATAL_FAILURE(Zeilen_Druck_Spielen(z, f, f.knopf == 1));
     EXPECT_EQ(Finanzen_Seite, z.code % 10);
     EXPECT_EQ(z.gewaehlt(), f.knopf == 1 ? z.gedrueckt : z.vorher_gewaehlt);
 }
@@ -237,7 +249,7 @@ TEST_P(Finanz_Zeilen_Druck_Faelle, TheRowPressedIsChosenNotTheOneTheHandWentOnTo
 INSTANTIATE_TEST_SUITE_P(Faelle, Finanz_Zeilen_Druck_Faelle, Seiten_Druck_Werte(FINANZ_ZEILEN),
                          Seiten_Druck_Namen(FINANZ_ZEILEN));
 
-class Finanz_Zwei_Stellen : public Menu_Finanzen_Test,
+class Finanz_Zwei_Stellen : public Finanz_Zeilen_Test,
                             public testing::WithParamInterface<std::tuple<size_t, Druck_Fall>> {};
 
 // Presses on two rows, run through the menu's loop and the wait after a row:
@@ -247,16 +259,7 @@ TEST_P(Finanz_Zwei_Stellen, TheRowPressedLastIsChosen)
 {
     const Finanz_Zeilen& z = FINANZ_ZEILEN[std::get<0>(GetParam())];
     const Druck_Fall& f = std::get<1>(GetParam());
-    z.vorher();
-    Uebersicht_Seite_Start();
-    Show_Finanzen_Seite(arbeit, Finanzen_FButtons, z.code % 10);
-    int x = 0, y = 0, nx = 0, ny = 0;
-    z.orte(&x, &y, &nx, &ny);
-    Leave_Finanzen_Seite();
-    Menu_Zustand.navigation = z.code;
-    const uint64_t ende = f.skript(Host_Time_Us() + 1000, x, y, nx, ny);
-    Ui_Spiel_Klick(20, 300, 2, ende + 100000);
-    Lauf();
+    ASSERT_NO_FATAL_FAILURE(Zeilen_Druck_Spielen(z, f, true));
     EXPECT_EQ(Finanzen_Seite, z.code % 10);
     EXPECT_EQ(z.gewaehlt(), f.zuletzt_nachbar ? z.nachbar : z.gedrueckt);
 }
