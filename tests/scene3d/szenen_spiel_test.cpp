@@ -20,6 +20,7 @@
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "match/konferenz.h"
+#include "match/spiel_anzeige.h"
 #include "match/szene_aufnahme.h"
 #include "match/szenen_namen.h"
 #include "media/sound.h"
@@ -48,6 +49,21 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The live display a scene comes from, as its minutes ask it: open, and the
+// press a minute reads goes to the interruption's buttons, which keep it here
+// and open nothing.
+struct Szenen_Live_Anzeige : Spiel_Anzeige {
+    Konferenz_Druck_Satz druck;  // the press the last minute handed on
+    Szenen_Live_Anzeige() { Set_Spiel_Anzeige(this); }
+    ~Szenen_Live_Anzeige() override { Set_Spiel_Anzeige(nullptr); }
+    bool Offen() const override { return true; }
+    bool Unterbrochen() override
+    {
+        druck = Konferenz_Druck;
+        return true;
+    }
+};
 
 class Szenen_Spiel_Test : public Ui_Spiel {
 protected:
@@ -321,6 +337,7 @@ TEST_F(Szenen_Spiel_Test, APressBeforeTheFirstFrameIsTheDisplaysAndOneAfterItThe
         {"the right button after the first frame", 2, 400, 300, 200000, true, 0},
     };
     // the display's minute has looked at every press so far
+    Szenen_Live_Anzeige anzeige;
     Konferenz_Eingabe(50, 1);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -340,11 +357,12 @@ TEST_F(Szenen_Spiel_Test, APressBeforeTheFirstFrameIsTheDisplaysAndOneAfterItThe
             // the scene's closing wait
             Maus_Loslassen_Warten();
         }
+        anzeige.druck = {};
         Konferenz_Eingabe(51, 1);
-        EXPECT_EQ(Konferenz_Druck.taste, f.fuer_anzeige);
+        EXPECT_EQ(anzeige.druck.taste, f.fuer_anzeige);
         if (f.fuer_anzeige) {
-            EXPECT_EQ(Konferenz_Druck.x, f.x);
-            EXPECT_EQ(Konferenz_Druck.y, f.y);
+            EXPECT_EQ(anzeige.druck.x, f.x);
+            EXPECT_EQ(anzeige.druck.y, f.y);
         }
         while (Host_Events_Pending()) Host_Advance_Us(10000);
     }
@@ -360,6 +378,7 @@ TEST_F(Szenen_Spiel_Test, AQuickPairBeforeTheSceneLeavesItsFirstPressToTheDispla
     const TextButton &tabelle = Spiel_Menu_Buttons[1], &aufstellung = Spiel_Menu_Buttons[2];
     const int x1 = tabelle.X + 20, y1 = tabelle.Y + 8, x2 = aufstellung.X + 20, y2 = aufstellung.Y + 8;
     // the display's minute has looked at every press so far
+    Szenen_Live_Anzeige anzeige;
     Konferenz_Eingabe(50, 1);
     // from the first press to the scene's start
     for (uint64_t vorlauf = 400000; vorlauf >= 20000; vorlauf -= 20000) {
@@ -385,11 +404,12 @@ TEST_F(Szenen_Spiel_Test, AQuickPairBeforeTheSceneLeavesItsFirstPressToTheDispla
             Klick_Warten();
             Maus_Loslassen_Warten();
         }
+        anzeige.druck = {};
         Konferenz_Eingabe(51, 1);
-        EXPECT_EQ(Konferenz_Druck.taste, 1);
-        EXPECT_EQ(Konferenz_Druck.x, x1);
-        EXPECT_EQ(Konferenz_Druck.y, y1);
-        const Maus_Klick k{Konferenz_Druck.taste, Konferenz_Druck.x, Konferenz_Druck.y, Konferenz_Druck.nummer};
+        EXPECT_EQ(anzeige.druck.taste, 1);
+        EXPECT_EQ(anzeige.druck.x, x1);
+        EXPECT_EQ(anzeige.druck.y, y1);
+        const Maus_Klick k{anzeige.druck.taste, anzeige.druck.x, anzeige.druck.y, anzeige.druck.nummer};
         int lx = -1, ly = -1;
         EXPECT_TRUE(Maus_Klick_Los(k, &lx, &ly));
         EXPECT_TRUE(Punkt_In_Rect(lx, ly, tabelle.X, tabelle.Y, TEXTBUTTON_BR, TEXTBUTTON_HO))
