@@ -350,7 +350,9 @@ void Konferenz_Eingabe(int minute, int von)
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
     // without the live display there is nothing to press or click on; a
     // poll point also costs the window host an idle wait, which a day of
-    // minutes without a screen must not spend
+    // minutes without a screen must not spend (the office left by "Zudada"
+    // stood on for seconds, as if the press had done nothing): its reader
+    // looks only while the display is open.
     // The first press made since the last poll, where it was made, whatever
     // the hand did since; one from before the segment is none of the
     // match's. The minute's presses are the match's now: spent for all, so
@@ -358,7 +360,8 @@ void Konferenz_Eingabe(int minute, int von)
     // back (a page the first opens spends the rest anyway).
     Konferenz_Druck = {};
     Maus_Klick k;
-    if (minute > von && konferenz_klicks.Naechster(&k)) Konferenz_Druck = {k.Taste, k.X, k.Y, k.Nummer};
+    if (minute > von && anzeige.Offen() && konferenz_klicks.Naechster(&k))
+        Konferenz_Druck = {k.Taste, k.X, k.Y, k.Nummer};
     Maus_Druck_Loeschen();
     if (minute <= von) konferenz_klicks.Start();
     if (!anzeige.Offen()) return;

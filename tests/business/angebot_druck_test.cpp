@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int VERKAEUFER = 10;
-constexpr int SPIELER = VERKAEUFER * 20 + 3;
+constexpr int DRUCK_VERKAEUFER = 10;
+constexpr int DRUCK_SPIELER = DRUCK_VERKAEUFER * 20 + 3;
 
 // The offer screen on a place of the market: "Abbruch" pressed, the hand
 // gone on to "Spielerinfo" beside it. Let go on "Abbruch" the screen ends at
@@ -25,7 +25,7 @@ protected:
         Knopf_Masken();
         Arbeits_Bild = arbeit;
         Global_Rasen_Bild = grund;
-        angebot_welt::Platz(0, SPIELER, VERKAEUFER, 100000, 10000);
+        angebot_welt::Platz(0, DRUCK_SPIELER, DRUCK_VERKAEUFER, 100000, 10000);
     }
     void TearDown() override
     {

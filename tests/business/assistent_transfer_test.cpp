@@ -25,7 +25,7 @@ int Markt_Anzahl()
 
 // Players of ids erste_id.. in the club's first n places, positions by the
 // table (repeated), skills 60.
-void Kader(int verein, int n, int erste_id, const std::vector<int>& positionen)
+void Assistent_Kader(int verein, int n, int erste_id, const std::vector<int>& positionen)
 {
     int erster = 0, anzahl = 0;
     Get_Kader_Bereich(verein, &erster, &anzahl);
@@ -44,7 +44,7 @@ protected:
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
         Init_Zufall(99);
-        for (int c = 0; c < LIGA_VEREINE; c++) Kader(c, 0, 0, {0});
+        for (int c = 0; c < LIGA_VEREINE; c++) Assistent_Kader(c, 0, 0, {0});
         for (int x = ERSTER_TRANSFER_PLATZ; x < ERSTER_NATIONAL_PLATZ; x++) Kader_Tabelle[x] = KADER_LEER;
     }
     void TearDown() override { Free_Weltdaten(); }
@@ -53,9 +53,9 @@ protected:
     // with 12 outfield players (too few to sell any).
     static void Volle_Ligen()
     {
-        for (int c = 0; c < LIGA_VEREINE_DEUTSCH; c++) Kader(c, 22, 22 * c, {0, 1, 1, 2, 2, 2, 3, 3});
+        for (int c = 0; c < LIGA_VEREINE_DEUTSCH; c++) Assistent_Kader(c, 22, 22 * c, {0, 1, 1, 2, 2, 2, 3, 3});
         for (int c = LIGA_VEREINE_DEUTSCH; c < LIGA_VEREINE; c++)
-            Kader(c, 12, 1980 + 12 * (c - LIGA_VEREINE_DEUTSCH), {1, 2, 3});
+            Assistent_Kader(c, 12, 1980 + 12 * (c - LIGA_VEREINE_DEUTSCH), {1, 2, 3});
     }
     static void Pool(int anzahl)
     {
@@ -130,8 +130,8 @@ TEST_F(Assistent_Transfer_Test, A_Small_Squad_Sells_No_Outfield_Player)
     for (const Fall& f : faelle) {
         SetUp();
         // an even and an odd club, for both turns of the alternation
-        Kader(10, f.spieler, 500, f.positionen);
-        Kader(11, f.spieler, 530, f.positionen);
+        Assistent_Kader(10, f.spieler, 500, f.positionen);
+        Assistent_Kader(11, f.spieler, 530, f.positionen);
         bool gelistet = false;
         for (int i = 0; i < 40 && !gelistet; i++) {
             Find_Verkaufs_Spieler(0, LIGA_VEREINE_DEUTSCH);
@@ -167,12 +167,12 @@ TEST_F(Assistent_Transfer_Test, A_Clubs_Lent_Out_Players_Count_When_It_Is_Weighe
         for (int l = 0; l < LIGEN; l++) Liga_Status.Runden_Gespielt[l] = 0;
         // every other club full (over 21 or 15 players): it is not weighed
         for (int c = 0; c < LIGA_VEREINE; c++) {
-            Kader(c, c < LIGA_VEREINE_DEUTSCH ? 24 : 16, 0, {0, 1, 1, 2, 2, 2, 3, 3});
+            Assistent_Kader(c, c < LIGA_VEREINE_DEUTSCH ? 24 : 16, 0, {0, 1, 1, 2, 2, 2, 3, 3});
             Vereins_Zustand[c] &= uint16_t(~0xC000u);  // no club bolder than another
         }
         for (int c : {A, B}) {
             ASSERT_FALSE(Vereins_Flags[c] & F_MENSCH);
-            Kader(c, f.kader, 100 + 30 * (c - A), {0, 1, 1, 2, 2, 2, 3, 3});
+            Assistent_Kader(c, f.kader, 100 + 30 * (c - A), {0, 1, 1, 2, 2, 2, 3, 3});
         }
         for (int i = 0; i < 24; i++) Set_Spieler_Land(i, 0);
         for (int i = 0; i < f.kader; i++) Set_Spieler_Land(100 + i, i < f.auslaender ? 2 : 0);
@@ -200,7 +200,7 @@ TEST_F(Assistent_Transfer_Test, A_Clubs_Lent_Out_Players_Count_When_It_Is_Weighe
 
         // without its loans A would have been the first choice
         Leihliste[0] = Leihliste[1] = 0;
-        for (int c : {A, B}) Kader(c, f.kader, 100 + 30 * (c - A), {0, 1, 1, 2, 2, 2, 3, 3});
+        for (int c : {A, B}) Assistent_Kader(c, f.kader, 100 + 30 * (c - A), {0, 1, 1, 2, 2, 2, 3, 3});
         Handle_Assistent_Transfer(ERSTER_FREI_INLAND_PLATZ, nullptr, 0, 0);
         EXPECT_TRUE(im_kader(A)) << f.was << ", without loans";
         TearDown();
@@ -215,14 +215,14 @@ TEST_F(Assistent_Transfer_Test, A_Round_Of_Bids_Reads_The_Clubs_As_They_Stand)
     for (int l = 0; l < LIGEN; l++) Liga_Status.Runden_Gespielt[l] = 0;
     // every other club full: it is not weighed
     for (int c = 0; c < LIGA_VEREINE; c++) {
-        Kader(c, c < LIGA_VEREINE_DEUTSCH ? 24 : 16, 0, {0, 1, 1, 2, 2, 2, 3, 3});
+        Assistent_Kader(c, c < LIGA_VEREINE_DEUTSCH ? 24 : 16, 0, {0, 1, 1, 2, 2, 2, 3, 3});
         Vereins_Zustand[c] &= uint16_t(~0xC000u);
     }
     for (int i = 0; i < 24; i++) Set_Spieler_Land(i, 0);
     // two clubs alike with 21 players: the first by number is chosen
     const auto zwei_vereine = [] {
-        Kader(A, 21, 100, {0, 1, 1, 2, 2, 2, 3, 3});
-        Kader(B, 21, 130, {0, 1, 1, 2, 2, 2, 3, 3});
+        Assistent_Kader(A, 21, 100, {0, 1, 1, 2, 2, 2, 3, 3});
+        Assistent_Kader(B, 21, 130, {0, 1, 1, 2, 2, 2, 3, 3});
     };
     zwei_vereine();
     for (int i = 0; i < 21; i++) Set_Spieler_Land(100 + i, 0), Set_Spieler_Land(130 + i, 0);

@@ -17,17 +17,17 @@
 
 namespace {
 
-constexpr int VEREIN = 5;  // manager 0's club, squad places 120-143
-constexpr int ERSTER = 24 * VEREIN;
+constexpr int FITNESS_VEREIN = 5;  // manager 0's club, squad places 120-143
+constexpr int ERSTER = 24 * FITNESS_VEREIN;
 constexpr int GEGNER = 6;
 
 class Fitness_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Ereignis_Welt_Start(VEREIN);
+        Ereignis_Welt_Start(FITNESS_VEREIN);
         for (int i = 0; i < 3; i++) Setze_Spieler(ERSTER + i, 600 + i, 50);
-        Vereins_Taktikwort[VEREIN] = Vereins_Taktikwort[GEGNER] = 3u << 9;
+        Vereins_Taktikwort[FITNESS_VEREIN] = Vereins_Taktikwort[GEGNER] = 3u << 9;
     }
     void TearDown() override { Ereignis_Welt_Ende(); }
 
@@ -36,7 +36,7 @@ protected:
     // A finished competition pairing of the club at home.
     Spielrunde& Runde(int art, int heim_tore, int gast_tore)
     {
-        Spielrunde& r = Eine_Paarung(art, VEREIN, GEGNER);
+        Spielrunde& r = Eine_Paarung(art, FITNESS_VEREIN, GEGNER);
         wort = Make_Ergebnis_Wort(heim_tore, gast_tore, 0);
         r.Ergebnis = &wort;
         return r;
@@ -114,10 +114,10 @@ TEST_F(Fitness_Test, APressingClubsTacticKindOnlyRisesAnOtherOnlyFalls)
 {
     int hoeher = 0, tiefer = 0;
     for (int n = 0; n < 40; n++) {
-        Vereins_Taktikwort[VEREIN] = 3u << 9 | 4;  // pressing
+        Vereins_Taktikwort[FITNESS_VEREIN] = 3u << 9 | 4;  // pressing
         Vereins_Taktikwort[GEGNER] = 3u << 9;
         Pay_Spielpraemien(&Runde(1, 0, 0), 0, 90, 0);
-        const int heim = (Vereins_Taktikwort[VEREIN] >> 9) & 7, gast = (Vereins_Taktikwort[GEGNER] >> 9) & 7;
+        const int heim = (Vereins_Taktikwort[FITNESS_VEREIN] >> 9) & 7, gast = (Vereins_Taktikwort[GEGNER] >> 9) & 7;
         EXPECT_TRUE(heim == 3 || heim == 4) << heim;
         EXPECT_TRUE(gast == 3 || gast == 2) << gast;
         hoeher += heim == 4;

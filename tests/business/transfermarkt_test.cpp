@@ -71,7 +71,7 @@ void Gebot(uint8_t* satz, int k, int verein, int32_t abloese, int32_t gehalt, ui
     satz[TM_GEBOT_MONATE + k] = monate;
 }
 
-int Im_Kader(int verein, int spieler)
+int Markt_Im_Kader(int verein, int spieler)
 {
     int erster = 0, anzahl = 0;
     Get_Kader_Bereich(verein, &erster, &anzahl);
@@ -241,7 +241,7 @@ TEST_F(Transfermarkt_Test, An_Auction_Without_A_Buyer_Frees_Its_Place)
         }
         Handle_Transfermarkt_Tag(0);
         EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ], KADER_LEER) << mensch;
-        EXPECT_EQ(Im_Kader(verkaeufer, 1000), 0) << "he stays";
+        EXPECT_EQ(Markt_Im_Kader(verkaeufer, 1000), 0) << "he stays";
         const std::vector<uint32_t> news = News_Empfaenger();
         if (mensch) {
             ASSERT_EQ(news.size(), 1u);
@@ -270,8 +270,8 @@ TEST_F(Transfermarkt_Test, The_Best_Bid_Wins_And_The_Player_Moves)
     Gebot(satz, 0, schwach, 400000, 20000, 12);  // below the fee asked: fails
     Gebot(satz, 1, kaeufer, 600000, 20000, 24);
     Handle_Transfermarkt_Tag(1);
-    EXPECT_GE(Im_Kader(kaeufer, spieler), 0);
-    EXPECT_LT(Im_Kader(verkaeufer, spieler), 0);
+    EXPECT_GE(Markt_Im_Kader(kaeufer, spieler), 0);
+    EXPECT_LT(Markt_Im_Kader(verkaeufer, spieler), 0);
     EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ], KADER_LEER);
     EXPECT_EQ(Manager[0].Kontostand, 1600000);
     EXPECT_EQ(Manager[0].Transfer_Netto, -600000);
@@ -345,7 +345,7 @@ TEST_F(Transfermarkt_Test, A_Seller_With_Three_Players_On_Loan_Cannot_Give_A_Fou
     uint8_t* satz = Markt_Platz(0, 1005, verkaeufer | 0x8000, 500000, 10000, 1);
     Gebot(satz, 0, kaeufer, 600000, 20000, TM_LEIHE | 12);
     EXPECT_EQ(Make_Transfer_Zuschlag(0, 1005, satz, 0, kaeufer, 1, 0, 0, 1, 0), 0);
-    EXPECT_EQ(Im_Kader(verkaeufer, 1005), 5);
+    EXPECT_EQ(Markt_Im_Kader(verkaeufer, 1005), 5);
     ASSERT_STRNE(Get_Text(864), "");
     bool hinweis = false;
     for (const Requester_Aufruf& r : Requester_Aufrufe()) hinweis |= r.text == Get_Text(864);
@@ -357,7 +357,7 @@ TEST_F(Transfermarkt_Test, A_Seller_With_Three_Players_On_Loan_Cannot_Give_A_Fou
     satz = Markt_Platz(0, 1005, verkaeufer | 0x8000, 500000, 10000, 1);
     Gebot(satz, 0, kaeufer, 600000, 20000, TM_LEIHE | 12);
     EXPECT_EQ(Make_Transfer_Zuschlag(0, 1005, satz, 0, kaeufer, 1, 0, 0, 1, 0), 1);
-    EXPECT_GE(Im_Kader(kaeufer, 1005), 0);
+    EXPECT_GE(Markt_Im_Kader(kaeufer, 1005), 0);
     EXPECT_EQ(Leihgaben_Spieler[0], 1005) << "the human club keeps his place record";
 }
 
@@ -383,8 +383,8 @@ TEST_F(Transfermarkt_Test, A_Loan_With_The_Loan_List_Full_Is_Booked_Back)
     EXPECT_EQ(Make_Transfer_Zuschlag(0, 1005, satz, 0, kaeufer, 1, 0, 0, 1, 0), 0);
     Book_Geld_Beobachter = nullptr;
     EXPECT_EQ(gebucht, 2) << "the fee was booked and booked back";
-    EXPECT_EQ(Im_Kader(verkaeufer, 1005), 5);
-    EXPECT_EQ(Im_Kader(kaeufer, 1005), -1);
+    EXPECT_EQ(Markt_Im_Kader(verkaeufer, 1005), 5);
+    EXPECT_EQ(Markt_Im_Kader(kaeufer, 1005), -1);
     EXPECT_EQ(mg.Kontostand, 1000000);
     EXPECT_EQ(mg.Transfer_Netto, 5000);
     EXPECT_EQ(mg.Finanzzeilen[FINANZZEILE_SONSTIGE_EINNAHMEN], 7000);
@@ -542,12 +542,12 @@ TEST_F(Transfermarkt_Test, A_Human_Bid_For_A_Club_Less_Or_A_Clubs_Player_Is_Deci
         EXPECT_EQ(satz[TM_TAGE], 1);
         ASSERT_FALSE(Requester_Aufrufe().empty());
         EXPECT_NE(Requester_Aufrufe().back().text.find(Get_Text(855)), std::string::npos);
-        EXPECT_LT(Im_Kader(kaeufer, spieler), 0);
+        EXPECT_LT(Markt_Im_Kader(kaeufer, spieler), 0);
         // the market day
         Handle_Transfermarkt_Tag(0);
-        EXPECT_GE(Im_Kader(kaeufer, spieler), 0) << "he joined the buyer";
+        EXPECT_GE(Markt_Im_Kader(kaeufer, spieler), 0) << "he joined the buyer";
         if (f.verkaeufer != KEIN_VEREIN) {
-            EXPECT_LT(Im_Kader(f.verkaeufer, spieler), 0);
+            EXPECT_LT(Markt_Im_Kader(f.verkaeufer, spieler), 0);
         }
         EXPECT_EQ(Kader_Tabelle[ERSTER_TRANSFER_PLATZ], KADER_LEER) << "the place is free";
         EXPECT_EQ(Manager[0].Kontostand, 1000000 - 600000) << "the buyer paid the fee";

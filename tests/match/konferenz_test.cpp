@@ -382,6 +382,27 @@ TEST_P(Konferenz_Druck_Test, OptionenPressedOpensTheGridAndNeverTheJumpBeside)
     Set_Spiel_Anzeige(nullptr);
 }
 
+// A day whose matches nobody watches (the player's club has the day off, the
+// display stays closed) runs its minutes without a look at the mouse: each
+// look is a poll of the window, and a poll that finds nothing to do waits,
+// so the office left by "Zudada" stood for seconds as if the press had done
+// nothing.
+TEST_F(Konferenz_Test, MinutesWithTheDisplayClosedPollNothing)
+{
+    Maus_Test_Start();
+    Tafel_Anzeige anzeige;  // closed
+    Set_Spiel_Anzeige(&anzeige);
+    int polls = 0;
+    const int haken = Host_Poll_Hook_Add([](void* u) { ++*static_cast<int*>(u); }, &polls);
+    const uint64_t vorher = Host_Time_Us();
+    for (int minute = 1; minute <= 90; minute++) Konferenz_Eingabe(minute, 1);
+    Host_Poll_Hook_Remove(haken);
+    EXPECT_EQ(polls, 0);
+    EXPECT_EQ(Host_Time_Us(), vorher) << "no minute waited";
+    Set_Spiel_Anzeige(nullptr);
+    Maus_Test_Ende();
+}
+
 INSTANTIATE_TEST_SUITE_P(Faelle, Konferenz_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 TEST(Statistik_Tafel_Test, ABoardsLeftHalfIsTheHomeClubItsRightHalfTheAwayClub)

@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint16_t GRUND = 0xFFFF;  // no texel of the test textures
 
-uint16_t Px(const Bild* b, int x, int y)
+uint16_t Mapper_Px(const Bild* b, int x, int y)
 {
     return Lese_U16(b->Map->Pixel + static_cast<size_t>(y) * b->Map->Zeilen_Bytes + 2 * static_cast<size_t>(x));
 }
@@ -74,15 +74,15 @@ TEST(Mapper, SquareHeadOnCoversItsTextureAcrossTheCentre)
     for (int yy = 0; yy < 480; yy++)
         for (int xx = 0; xx < 640; xx++) {
             bool innen = yy >= 140 && yy <= 339 && xx >= 220 && xx <= 418;
-            ASSERT_EQ(Px(ziel, xx, yy) != GRUND, innen) << xx << "," << yy;
+            ASSERT_EQ(Mapper_Px(ziel, xx, yy) != GRUND, innen) << xx << "," << yy;
         }
     // the texture runs from its first to its last column and row, never backwards
-    EXPECT_LE(Texel_U(Px(ziel, 220, 200)), 2);
-    EXPECT_GE(Texel_U(Px(ziel, 418, 200)), 252);
-    EXPECT_LE(Texel_V(Px(ziel, 300, 140)), 2);
-    EXPECT_GE(Texel_V(Px(ziel, 300, 339)), 252);
-    for (int xx = 221; xx <= 418; xx++) ASSERT_GE(Texel_U(Px(ziel, xx, 250)), Texel_U(Px(ziel, xx - 1, 250)));
-    for (int yy = 141; yy <= 339; yy++) ASSERT_GE(Texel_V(Px(ziel, 250, yy)), Texel_V(Px(ziel, 250, yy - 1)));
+    EXPECT_LE(Texel_U(Mapper_Px(ziel, 220, 200)), 2);
+    EXPECT_GE(Texel_U(Mapper_Px(ziel, 418, 200)), 252);
+    EXPECT_LE(Texel_V(Mapper_Px(ziel, 300, 140)), 2);
+    EXPECT_GE(Texel_V(Mapper_Px(ziel, 300, 339)), 252);
+    for (int xx = 221; xx <= 418; xx++) ASSERT_GE(Texel_U(Mapper_Px(ziel, xx, 250)), Texel_U(Mapper_Px(ziel, xx - 1, 250)));
+    for (int yy = 141; yy <= 339; yy++) ASSERT_GE(Texel_V(Mapper_Px(ziel, 250, yy)), Texel_V(Mapper_Px(ziel, 250, yy - 1)));
     Free_Bild(textur);
     Free_Bild(ziel);
 }
@@ -98,7 +98,7 @@ TEST(Mapper, ZeroTexelsLeaveTheDestinationAlone)
     int gemalt = 0, loch = 0;
     for (int yy = 0; yy < 480; yy++)
         for (int xx = 0; xx < 640; xx++) {
-            uint16_t p = Px(ziel, xx, yy);
+            uint16_t p = Mapper_Px(ziel, xx, yy);
             ASSERT_TRUE(p == GRUND || p == 0x1234) << xx << "," << yy;
             gemalt += p == 0x1234;
         }
@@ -106,11 +106,11 @@ TEST(Mapper, ZeroTexelsLeaveTheDestinationAlone)
     for (int yy = 0; yy < 480; yy++) {
         int erste = -1, letzte = -1;
         for (int xx = 0; xx < 640; xx++)
-            if (Px(ziel, xx, yy) == 0x1234) {
+            if (Mapper_Px(ziel, xx, yy) == 0x1234) {
                 if (erste < 0) erste = xx;
                 letzte = xx;
             }
-        for (int xx = erste + 1; erste >= 0 && xx < letzte; xx++) loch += Px(ziel, xx, yy) == GRUND;
+        for (int xx = erste + 1; erste >= 0 && xx < letzte; xx++) loch += Mapper_Px(ziel, xx, yy) == GRUND;
     }
     // the card is about 100 pixels wide, the hole about a fifth of that
     EXPECT_GT(gemalt, 7000);
@@ -160,14 +160,14 @@ TEST(Mapper, ACardLargerThanTheDestinationIsClipped)
     Karte(ziel, textur, 0, 0, 0, 0, 0, 0);
     int gemalt = 0;
     for (int yy = 0; yy < 80; yy++)
-        for (int xx = 0; xx < 100; xx++) gemalt += Px(ziel, xx, yy) == 0x1234;
+        for (int xx = 0; xx < 100; xx++) gemalt += Mapper_Px(ziel, xx, yy) == 0x1234;
     // every row but the last, every column but the last two
     EXPECT_EQ(gemalt, 79 * 98);
     // a card far off to the side draws nothing and writes nowhere
     Bild* leer = Flaeche(100, 80, GRUND);
     Karte(leer, textur, 0, 0, 0, -5000, 3000, 200);
     for (int yy = 0; yy < 80; yy++)
-        for (int xx = 0; xx < 100; xx++) ASSERT_EQ(Px(leer, xx, yy), GRUND);
+        for (int xx = 0; xx < 100; xx++) ASSERT_EQ(Mapper_Px(leer, xx, yy), GRUND);
     Free_Bild(leer);
     Free_Bild(textur);
     Free_Bild(ziel);

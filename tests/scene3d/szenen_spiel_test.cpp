@@ -20,6 +20,7 @@
 #include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "match/konferenz.h"
+#include "match/spiel_anzeige.h"
 #include "match/szene_aufnahme.h"
 #include "match/szenen_namen.h"
 #include "media/sound.h"
@@ -48,6 +49,21 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The live display a scene comes from, as its minutes ask it: open, and the
+// press a minute reads goes to the interruption's buttons, which keep it here
+// and open nothing.
+struct Szenen_Live_Anzeige : Spiel_Anzeige {
+    Konferenz_Druck_Satz druck;  // the press the last minute handed on
+    Szenen_Live_Anzeige() { Set_Spiel_Anzeige(this); }
+    ~Szenen_Live_Anzeige() override { Set_Spiel_Anzeige(nullptr); }
+    bool Offen() const override { return true; }
+    bool Unterbrochen() override
+    {
+        druck = Konferenz_Druck;
+        return true;
+    }
+};
 
 class Szenen_Spiel_Test : public Ui_Spiel {
 protected:
@@ -321,6 +337,7 @@ TEST_F(Szenen_Spiel_Test, APressBeforeTheFirstFrameIsTheDisplaysAndOneAfterItThe
         {"the right button after the first frame", 2, 400, 300, 200000, true, 0},
     };
     // the display's minute has looked at every press so far
+    Szenen_Live_Anzeige anzeige;
     Konferenz_Eingabe(50, 1);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -340,13 +357,65 @@ TEST_F(Szenen_Spiel_Test, APressBeforeTheFirstFrameIsTheDisplaysAndOneAfterItThe
             // the scene's closing wait
             Maus_Loslassen_Warten();
         }
+        anzeige.druck = {};
         Konferenz_Eingabe(51, 1);
-        EXPECT_EQ(Konferenz_Druck.taste, f.fuer_anzeige);
+        EXPECT_EQ(anzeige.druck.taste, f.fuer_anzeige);
         if (f.fuer_anzeige) {
-            EXPECT_EQ(Konferenz_Druck.x, f.x);
-            EXPECT_EQ(Konferenz_Druck.y, f.y);
+            EXPECT_EQ(anzeige.druck.x, f.x);
+            EXPECT_EQ(anzeige.druck.y, f.y);
         }
         while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+}
+
+// A quick pair on the live display (Tabelle, then Aufstellung a moment
+// later, each held briefly and let go on its button) made while the display
+// still stood before a scene, however close to its start: after the scene
+// and the click that ends its wait, the display's next minute reads the first
+// press, at Tabelle, let go there.
+TEST_F(Szenen_Spiel_Test, AQuickPairBeforeTheSceneLeavesItsFirstPressToTheDisplay)
+{
+    const TextButton &tabelle = Spiel_Menu_Buttons[1], &aufstellung = Spiel_Menu_Buttons[2];
+    const int x1 = tabelle.X + 20, y1 = tabelle.Y + 8, x2 = aufstellung.X + 20, y2 = aufstellung.Y + 8;
+    // the display's minute has looked at every press so far
+    Szenen_Live_Anzeige anzeige;
+    Konferenz_Eingabe(50, 1);
+    // from the first press to the scene's start
+    for (uint64_t vorlauf = 400000; vorlauf >= 20000; vorlauf -= 20000) {
+        SCOPED_TRACE(std::to_string(vorlauf / 1000) + " ms before the scene");
+        Track(300, 1, 0);
+        Szene_Tafel = Szene_Tafel_Zustand{};
+        Maus_Bewegen(600, 300);
+        const uint64_t t = Host_Time_Us() + 10000;
+        Host_Script_Event(t, Maus_Bewegung(x1, y1));
+        Host_Script_Event(t, Maus_Knopf(1, x1, y1));
+        Host_Script_Event(t + 40000, Maus_Knopf(0, x1, y1));
+        Host_Script_Event(t + 125000, Maus_Bewegung(x2, y2));
+        Host_Script_Event(t + 125000, Maus_Knopf(1, x2, y2));
+        Host_Script_Event(t + 165000, Maus_Knopf(0, x2, y2));
+        // the ticker's wait before the scene
+        Host_Delay_Ms(uint32_t((vorlauf + 10000) / 1000));
+        {
+            Maus_Druck_Aufschub vorher;
+            vorher.Nachholen();
+            ASSERT_TRUE(Play_Szene_3D_Loop(false, &vorher));
+            // the scene's last picture stands until a click of its own
+            Ui_Spiel_Klick(300, 200, 1, Host_Time_Us() + 300000);
+            Klick_Warten();
+            Maus_Loslassen_Warten();
+        }
+        anzeige.druck = {};
+        Konferenz_Eingabe(51, 1);
+        EXPECT_EQ(anzeige.druck.taste, 1);
+        EXPECT_EQ(anzeige.druck.x, x1);
+        EXPECT_EQ(anzeige.druck.y, y1);
+        const Maus_Klick k{anzeige.druck.taste, anzeige.druck.x, anzeige.druck.y, anzeige.druck.nummer};
+        int lx = -1, ly = -1;
+        EXPECT_TRUE(Maus_Klick_Los(k, &lx, &ly));
+        EXPECT_TRUE(Punkt_In_Rect(lx, ly, tabelle.X, tabelle.Y, TEXTBUTTON_BR, TEXTBUTTON_HO))
+            << "let go at " << lx << ", " << ly;
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Konferenz_Eingabe(52, 1);
     }
 }
 

@@ -61,7 +61,7 @@ std::vector<uint8_t> Datei_Bytes(const fs::path& p)
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
 }
 
-void Datei_Schreiben(const fs::path& p, const std::vector<uint8_t>& d)
+void Spielstand_Datei_Schreiben(const fs::path& p, const std::vector<uint8_t>& d)
 {
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(d.data()), std::streamsize(d.size()));
@@ -468,7 +468,7 @@ TEST_P(Spielstand_Schaden, Gives_Its_Message_And_Changes_Nothing)
     ASSERT_EQ(Sichern(), 1);
     std::vector<uint8_t> d = Datei_Bytes(Slot_Datei(20, "game.ek"));
     GetParam().schaden(d);
-    Datei_Schreiben(Slot_Datei(20, "game.ek"), d);
+    Spielstand_Datei_Schreiben(Slot_Datei(20, "game.ek"), d);
     Spiel_Weiter();
     const std::string meldung = Laden_Aendert_Nichts();
     const std::string erwartet = GetParam().text ? Get_Text(GetParam().text) : SPIELSTAND_BESCHAEDIGT;
@@ -486,7 +486,7 @@ TEST_F(Spielstand_Test, The_Bytes_Of_No_Meaning_In_The_Header_Are_Ignored)
     ASSERT_EQ(Sichern(), 1);
     std::vector<uint8_t> d = Datei_Bytes(Slot_Datei(20, "game.ek"));
     for (int i : {181, 182, 183, 184, 185, 196}) d[size_t(i)] ^= 0xA5;
-    Datei_Schreiben(Slot_Datei(20, "game.ek"), d);
+    Spielstand_Datei_Schreiben(Slot_Datei(20, "game.ek"), d);
     Spiel_Weiter();
     EXPECT_EQ(Laden(), 1);
     EXPECT_EQ(Zustand(), vorher);
@@ -890,7 +890,7 @@ TEST_F(Spielstand_Test, A_Damaged_Info_File_Gives_Lines_Within_Their_Bytes)
 {
     const fs::path p = Slot_Datei(20, "grafinfo.sav");
     for (size_t n : {size_t(GRAFINFO_GROESSE), size_t(GRAFINFO_GROESSE - 1), size_t(0)}) {
-        Datei_Schreiben(p, std::vector<uint8_t>(n, 'A'));
+        Spielstand_Datei_Schreiben(p, std::vector<uint8_t>(n, 'A'));
         FILE* f = Dos_fopen(Dos_Pfad("grafinfo.sav").c_str(), "rb");
         ASSERT_NE(f, nullptr);
         Grafinfo info{};
@@ -1021,13 +1021,13 @@ namespace {
 // slots still hold, leaving every game itself alone.
 TEST_F(Spielstand_Test, A_Killed_Save_Leaves_Nothing_Behind)
 {
-    Datei_Schreiben(Slot_Datei(20, "spstand.tmp"), {1, 2, 3});
+    Spielstand_Datei_Schreiben(Slot_Datei(20, "spstand.tmp"), {1, 2, 3});
     ASSERT_EQ(Sichern(), 1);
     EXPECT_FALSE(fs::exists(Slot_Datei(20, "spstand.tmp")));
     const std::vector<uint8_t> spiel = Datei_Bytes(Slot_Datei(20, "game.ek"));
 
     fs::create_directories(ordner.Slot(3));
-    for (int slot : {3, 20}) Datei_Schreiben(Slot_Datei(slot, "spstand.tmp"), {1, 2, 3});
+    for (int slot : {3, 20}) Spielstand_Datei_Schreiben(Slot_Datei(slot, "spstand.tmp"), {1, 2, 3});
     Spielstand_Nummer = 7;
     Spielstand_Reste_Entfernen();
     EXPECT_EQ(Spielstand_Nummer, 7);
@@ -1078,7 +1078,7 @@ TEST_F(Spielstand_Test, A_Loaded_Game_Shows_Its_Own_News_Texts)
     Save_News_Text(a, "Spaeter", 8, 0, 0);
     std::vector<uint8_t> d = Datei_Bytes(Slot_Datei(20, "game.ek"));
     d.back() ^= 1;
-    Datei_Schreiben(Slot_Datei(20, "game.ek"), d);
+    Spielstand_Datei_Schreiben(Slot_Datei(20, "game.ek"), d);
     EXPECT_EQ(Laden(), 0);
     EXPECT_EQ(News_Text_Von(a), "Spaeter|0|0");
 }

@@ -10,6 +10,7 @@
 #include "app/zuruecksetzen.h"
 #include "app/grafik_start.h"
 #include "platform/dos/dos.h"
+#include "support/bild_test.h"
 #include "support/maus_test.h"
 #include "support/verzeichnis.h"
 #include "system/bytes.h"
@@ -31,8 +32,6 @@ void Spiel_Verzeichnis(const Temp_Verzeichnis& dir)
     fs::copy(fs::path(ELF_GAMEDIR) / "text", dir.datei("text"), fs::copy_options::recursive);
     fs::create_directories(dir.datei("tmp"));
 }
-
-uint16_t Screen_Px(int x, int y) { return Vram16(static_cast<size_t>(y) * Screen_Treiber.Zeilen_Bytes + 2 * x); }
 
 }  // namespace
 

@@ -254,7 +254,7 @@ protected:
 };
 
 // A packed body as files hold it: the 24-byte header, then the stream.
-Bytes Koerper(const Bytes& daten)
+Bytes Packer_Koerper(const Bytes& daten)
 {
     Pack_Kopf* k = Pack_Block(nullptr, daten.data(), static_cast<int32_t>(daten.size()));
     if (!k) return {};
@@ -278,7 +278,7 @@ TEST_F(Packer_Speicher, PackBlockRoundTripsAndStoresRawWhatDoesNotShrink)
         {"one byte", {9}, true},
     };
     for (const Fall& f : faelle) {
-        Bytes koerper = Koerper(f.daten);
+        Bytes koerper = Packer_Koerper(f.daten);
         ASSERT_FALSE(koerper.empty()) << f.name;
         Byte_Leser r(koerper);
         Pack_Kopf k = Lese_Pack_Kopf(r);
@@ -297,7 +297,7 @@ TEST_F(Packer_Speicher, PackBlockRoundTripsAndStoresRawWhatDoesNotShrink)
 
 TEST_F(Packer_Speicher, BlockUnpackingRefusesBodiesItCannotHold)
 {
-    const Bytes gut = Koerper(Laeufe(4000, 9));
+    const Bytes gut = Packer_Koerper(Laeufe(4000, 9));
     auto mit = [&](size_t pos, int32_t wert) {
         Bytes d = gut;
         if (d.size() >= pos + 4) Schreibe_U32(d.data() + pos, static_cast<uint32_t>(wert));
@@ -317,7 +317,7 @@ TEST_F(Packer_Speicher, BlockUnpackingRefusesBodiesItCannotHold)
 TEST_F(Packer_Speicher, PicturesKeptPackedUnpackIntoAPictureOfTheirSize)
 {
     Bytes pixel = Verlauf(40, 30);
-    Bytes koerper = Koerper(pixel);
+    Bytes koerper = Packer_Koerper(pixel);
     Bild* gepackt = Alloc_Bild(static_cast<int>(koerper.size()), 1, 8);
     std::memcpy(gepackt->Map->Pixel, koerper.data(), koerper.size());
     Bild_Map& m = *gepackt->Map;

@@ -102,8 +102,6 @@ void Befund_Schreiben()
 
 // ---- in the test ------------------------------------------------------------------
 
-using namespace auslosung_bilder;
-
 TEST(Start_Auslosung_Bilder, BetweenADrawAndItsPageTheWindowShowsNoEarlierScreen)
 {
     Temp_Verzeichnis aussen;
@@ -125,10 +123,10 @@ TEST(Start_Auslosung_Bilder, BetweenADrawAndItsPageTheWindowShowsNoEarlierScreen
     // the run ends after the indoor tournaments
     const std::vector<std::string> umgebung = {"ELFMARK_HOST=memory", "ELFMARK_UHR=virtuell", "ELFMARK_AUTOKLICK=100"};
     const Programm_Lauf lauf = Programm_Im_Prozess(ordner, aussen.datei("ausgabe.txt"), {"NOVIDEO"}, umgebung, [&] {
-        befund_datei = aussen.datei("befund.txt");
-        Schirm_Beobachter = Notieren;
-        Host_Set_Present_Beobachter(Bild_Merken, nullptr);
-        std::atexit(Befund_Schreiben);
+        auslosung_bilder::befund_datei = aussen.datei("befund.txt");
+        Schirm_Beobachter = auslosung_bilder::Notieren;
+        Host_Set_Present_Beobachter(auslosung_bilder::Bild_Merken, nullptr);
+        std::atexit(auslosung_bilder::Befund_Schreiben);
     });
     ASSERT_EQ(lauf.code, 0) << lauf.ausgabe;
     std::ifstream f(aussen.datei("befund.txt"));

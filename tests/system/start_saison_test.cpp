@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "app/zuruecksetzen.h"
 #include "business/transfermarkt.h"
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
@@ -142,6 +143,12 @@ TEST(Start_Saison, AnUnattendedRunPlaysTheScreensItMeets)
     std::ifstream f(ordner + "/save/spiel20/game.ek", std::ios::binary);
     ASSERT_TRUE(f) << "no save";
     const std::string gesichert{std::istreambuf_iterator<char>(f), {}};
+    // The loaded game stays in this process otherwise (its day, its place in
+    // the calendar): a later test's program runs in a child of this process,
+    // and its new game began on that season's day, its cup drawn late.
+    struct Zurueck {
+        ~Zurueck() { Alles_Zuruecksetzen(); }
+    } zurueck;
     Spiel_Lauf neu(Spiel_Vorgabe{});
     Spielstand_Nummer = SPIELSTAND_LAUFEND;
     char pfad[256];

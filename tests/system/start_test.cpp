@@ -625,7 +625,7 @@ namespace {
 
 // Runs the whole program in a copy of the generated game directory on the
 // in-memory machine, its text on standard error for the death test to see.
-void Programm_Im_Prozess(const char* ordner)
+void Programm_Auf_Stderr(const char* ordner)
 {
     Text_Mitschnitt(false);
     dup2(2, 1);
@@ -655,7 +655,7 @@ TEST(Start_Fehler, EachFailureEndsWithItsMessageAndCode)
         EXPECT_EXIT(
             {
                 f.vorher();
-                Programm_Im_Prozess(dir.pfad().c_str());
+                Programm_Auf_Stderr(dir.pfad().c_str());
             },
             ::testing::ExitedWithCode(1), f.meldung)
             << f.was;

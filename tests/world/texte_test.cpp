@@ -19,7 +19,7 @@ namespace {
 
 std::vector<std::string> Leere_Texte() { return std::vector<std::string>(TEXTE_ANZAHL); }
 
-std::vector<uint8_t> Datei(const std::vector<std::string>& texte)
+std::vector<uint8_t> Texte_Datei(const std::vector<std::string>& texte)
 {
     std::vector<uint8_t> out;
     EXPECT_TRUE(Write_Texte(texte, out));
@@ -39,7 +39,7 @@ TEST_F(Texte_Test, WrittenTableReadsBackByTextAndEntryNumber)
     t[156] = "Text 0";
     t[156 + 1024] = "Volles Haus: %ld DM";
     t[TEXTE_ANZAHL - 1] = "letzter";
-    const std::vector<uint8_t> d = Datei(t);
+    const std::vector<uint8_t> d = Texte_Datei(t);
 
     ASSERT_EQ(d.size(), static_cast<size_t>(TEXTD_KOPF + Texte_Blockgroesse(t)));
     EXPECT_EQ(d[0], 0xAA);
@@ -62,7 +62,7 @@ TEST_F(Texte_Test, WriterKeepsCodePageBytesAndTheFourKeptBytes)
 {
     std::vector<std::string> t = Leere_Texte();
     t[10] = "R\x81\x63kschlag f\x81r M\x81nchen \xE1";  // Rückschlag für München ß
-    std::vector<uint8_t> d = Datei(t);
+    std::vector<uint8_t> d = Texte_Datei(t);
     for (int i = 3; i < 7; i++) d[i] = static_cast<uint8_t>(0x10 + i);
     ASSERT_EQ(Parse_Texte(d), Texte_Status::OK);
     EXPECT_STREQ(Get_Text_Eintrag(10), "R\x81\x63kschlag f\x81r M\x81nchen \xE1");
@@ -98,7 +98,7 @@ TEST_F(Texte_Test, DamagedFilesAreBoundedAndReported)
 {
     std::vector<std::string> t = Leere_Texte();
     for (int i = 0; i < TEXTE_ANZAHL; i++) t[i] = "T" + std::to_string(i);
-    const std::vector<uint8_t> gut = Datei(t);
+    const std::vector<uint8_t> gut = Texte_Datei(t);
 
     struct Fall {
         const char* name;

@@ -941,6 +941,68 @@ TEST_P(Halbzeit_Druck_Test, APressOnTheLiveDisplaysButtonsOpensItsPage)
     }
 }
 
+// A quick pair on the live display's buttons (the first let go on its
+// button, the second on its neighbour a moment later) made while the ticker
+// stood before a goal scene: the scene holds both back, its last picture
+// waits for a click of its own, and at the next minute the first press opens
+// its page; the page spends the second.
+TEST_F(Halbzeit_Menu_Test, AQuickPairBeforeASceneOpensTheFirstPressesPageAfterIt)
+{
+    Live_Anzeige anzeige;
+    const TextButton &tabelle = Spiel_Menu_Buttons[1], &aufstellung = Spiel_Menu_Buttons[2];
+    struct Fall {
+        const char* name;
+        uint64_t abstand;    // from the first press to the second
+        bool zweite_im_bau;  // the second reaches the game while the set is built
+        int szenen;          // scenes in a row (the foul, then its penalty)
+    } const faelle[] = {
+        {"both before the scene", 125000, false, 1},
+        {"the second while the set is built", 125000, true, 1},
+        {"both before the scene, close together", 60000, false, 1},
+        {"both before two scenes", 125000, false, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Saison_Seite = 6;
+        Hintergrund_Name[0] = 0;
+        // the minute before looked at every press so far
+        Konferenz_Eingabe(3, 1);
+        Maus_Bewegen(600, 300);
+        const uint64_t t = Host_Time_Us() + 20000;
+        Halten(1, tabelle.X + 20, tabelle.Y + 8, t, 40000);
+        Halten(1, aufstellung.X + 20, aufstellung.Y + 8, t + f.abstand, 40000);
+        // the ticker's wait before the scene: the pair falls into it, or the
+        // second comes only once the scene has begun
+        Wait_Ticks(int((f.zweite_im_bau ? f.abstand : f.abstand + 100000) / 20000));
+        for (int szene = 0; szene < f.szenen; szene++) {
+            Maus_Druck_Aufschub vorher;
+            if (f.zweite_im_bau && szene == 0) {
+                Host_Advance_Us(100000);
+                Get_Maus_Buttons();  // a poll of the build
+            }
+            vorher.Nachholen();
+            // the scene's last picture stands until a click
+            Ui_Spiel_Klick(300, 200, 1, Host_Time_Us() + 300000);
+            Klick_Warten();
+            Maus_Loslassen_Warten();
+        }
+        // the page opened leaves by a right click
+        Ui_Spiel_Klick(600, 300, 2, Host_Time_Us() + 2 * MINUTE_US);
+        std::vector<std::string> seiten;
+        for (int minute = 4; minute < 40 && (Host_Events_Pending() || minute < 8); minute++) {
+            Konferenz_Eingabe(minute, 1);
+            if (Hintergrund_Name[0]) seiten.push_back(Hintergrund_Name);
+            Hintergrund_Name[0] = 0;
+            Get_Maus_Buttons();
+            Host_Advance_Us(MINUTE_US);
+        }
+        ASSERT_EQ(seiten.size(), 1u);
+        EXPECT_EQ(seiten[0], "hgsaison.all") << "the page of the first press";
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Maus_Druck_Loeschen();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Faelle, Halbzeit_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 }  // namespace

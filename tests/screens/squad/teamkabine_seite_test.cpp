@@ -20,13 +20,13 @@
 
 namespace {
 
-constexpr int VEREIN = 5;
+constexpr int KABINE_VEREIN = 5;
 
 class Teamkabine_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Ereignis_Welt_Start(VEREIN);
+        Ereignis_Welt_Start(KABINE_VEREIN);
         for (int32_t& f : Manager[0].Halbzeit) f = 0;
         Kabine = Kabine_Zustand{};
     }
@@ -42,7 +42,7 @@ protected:
     {
         Spielmodus = 1;
         Manager_Anzahl = 1;
-        Spielrunde& r = Eine_Paarung(1, VEREIN, 6);
+        Spielrunde& r = Eine_Paarung(1, KABINE_VEREIN, 6);
         wort = Make_Ergebnis_Wort(tore, gegentore, MARKE_NORMAL);
         r.Ergebnis = &wort;
         Feld(HZ_DROHUNGEN) = 7;
