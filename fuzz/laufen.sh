@@ -27,7 +27,7 @@ parallel=${ELF_PARALLEL:-1}
 command -v clang++ >/dev/null || { echo "clang++ is not installed" >&2; exit 1; }
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DELF_FUZZ=ON -DELF_BENCH=OFF >/dev/null
-ninja -C build-fuzz -j "$jobs" gamedir fuzz_samen_dateien $(for z in $ziele; do echo "fuzz_$z"; done)
+ninja -C build-fuzz -j "$jobs" gamedir fuzz_samen_dateien fuzz_namen
 
 game=build-fuzz/game
 fix=tests/fixtures

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core espeak-ng)
+pkgs=(cmake ninja-build g++ lld pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core espeak-ng)
 # --test: also what ./test.sh needs besides the build: python for the
 # include check, clang with its sanitizer and libFuzzer runtimes for the
 # second run

@@ -272,12 +272,21 @@ std::vector<uint8_t> Ton(const Film& f, uint32_t saat)
     return out;
 }
 
+// The films are encoded in shares side by side, every fourth film a share:
+// elfgen runs the generators of a step each in a process of its own, and the
+// films one after the other were the longest generator of the whole run.
+constexpr int FILM_TEILE = 4;
+
+template <int TEIL>
 bool Gen_Movies(const Gen_Kontext& k)
 {
-    uint32_t saat = 1;
-    for (const Film& f : FILME) {
+    static_assert(TEIL < FILM_TEILE);
+    constexpr int ANZAHL = static_cast<int>(sizeof FILME / sizeof FILME[0]);
+    for (int n = TEIL; n < ANZAHL; n += FILM_TEILE) {
+        const Film& f = FILME[n];
         std::vector<uint8_t> pal = Palette(f);
-        std::vector<uint8_t> ton = Ton(f, saat++ * 2654435761u);
+        // each film's sound has a seed of its own, its place in the list
+        std::vector<uint8_t> ton = Ton(f, static_cast<uint32_t>(n + 1) * 2654435761u);
         std::vector<uint8_t> datei;
         Leinwand b1, b2;
         for (int i = 0; i < f.frames; i++) {
@@ -298,4 +307,7 @@ bool Gen_Movies(const Gen_Kontext& k)
 
 }  // namespace
 
-ELF_GENERATOR("movies", 50, Gen_Movies);
+ELF_GENERATOR("movies", 50, Gen_Movies<0>);
+ELF_GENERATOR("movies 2", 50, Gen_Movies<1>);
+ELF_GENERATOR("movies 3", 50, Gen_Movies<2>);
+ELF_GENERATOR("movies 4", 50, Gen_Movies<3>);

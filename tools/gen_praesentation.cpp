@@ -46,9 +46,18 @@ void Pokal(Leinwand& l, double cx, double cy, double s, uint16_t c)
                  static_cast<int>(25 * s), 4, c);
 }
 
+// The backgrounds are drawn and packed in shares side by side, every fourth a
+// share: elfgen runs the generators of a step each in a process of its own,
+// and the backgrounds one after the other were the longest of their step.
+constexpr int HINTERGRUND_TEILE = 4;
+
+template <int TEIL>
 bool Gen_Teilnehmer(const Gen_Kontext& k)
 {
-    for (const Hintergrund& h : HINTERGRUENDE) {
+    static_assert(TEIL < HINTERGRUND_TEILE);
+    constexpr int ANZAHL = static_cast<int>(sizeof HINTERGRUENDE / sizeof HINTERGRUENDE[0]);
+    for (int n = TEIL; n < ANZAHL; n += HINTERGRUND_TEILE) {
+        const Hintergrund& h = HINTERGRUENDE[n];
         Leinwand l(640, 480);
         l.verlauf(0, 0, 640, 480, h.oben, h.unten);
         // floodlight rays from the upper corners
@@ -129,12 +138,16 @@ bool Gen_Antwort(const Gen_Kontext& k)
 
 bool Gen_Praesentation(const Gen_Kontext& k)
 {
-    return Gen_Teilnehmer(k) && Gen_Promis(k) && Gen_Elements(k) && Gen_Antwort(k);
+    return Gen_Promis(k) && Gen_Elements(k) && Gen_Antwort(k);
 }
 
 }  // namespace
 
 ELF_GENERATOR("praesentation", 36, Gen_Praesentation);
+ELF_GENERATOR("praesentation backgrounds 1", 36, Gen_Teilnehmer<0>);
+ELF_GENERATOR("praesentation backgrounds 2", 36, Gen_Teilnehmer<1>);
+ELF_GENERATOR("praesentation backgrounds 3", 36, Gen_Teilnehmer<2>);
+ELF_GENERATOR("praesentation backgrounds 4", 36, Gen_Teilnehmer<3>);
 ELF_EIGENER_BOGEN("promis.all", 400, 80);
 ELF_EIGENER_BOGEN("elements.all", 410, 344);
 ELF_EIGENER_BOGEN("antwort.all", 234, 252);

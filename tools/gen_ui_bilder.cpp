@@ -493,16 +493,24 @@ Leinwand Gesicht(int br, int ho, uint32_t saat)
     return l;
 }
 
+// The photos are drawn and written in shares side by side, every fourth
+// player a share: elfgen runs the generators of a step each in a process of
+// its own, and the photos one after the other were the longest of their step.
+constexpr int PORTRAIT_TEILE = 4;
+
+template <int TEIL>
 bool Gen_Portraits(const Gen_Kontext& k)
 {
-    for (int n = 1; n <= 13; n++) {
-        char name[32];
-        std::snprintf(name, sizeof name, "manager/m%02d.pcx", n);
-        if (!Schreibe_Pcx(k, name, Gesicht(104, 112, 1000 + n))) return false;
-    }
+    static_assert(TEIL < PORTRAIT_TEILE);
+    if (TEIL == 0)
+        for (int n = 1; n <= 13; n++) {
+            char name[32];
+            std::snprintf(name, sizeof name, "manager/m%02d.pcx", n);
+            if (!Schreibe_Pcx(k, name, Gesicht(104, 112, 1000 + n))) return false;
+        }
     // a photo for every player of the world: the photo number is the
     // player's number, so whole squads of any league show faces
-    for (int s = 0; s < SPIELER_ANZAHL; s++) {
+    for (int s = TEIL; s < SPIELER_ANZAHL; s += PORTRAIT_TEILE) {
         char name[32];
         std::snprintf(name, sizeof name, "spbilder/%04d.pcx", s);
         if (!Schreibe_Pcx(k, name, Gesicht(40, 64, 5000 + s))) return false;
@@ -573,4 +581,7 @@ ELF_GENERATOR("rechner.all", 34, Gen_Rechner);
 ELF_GENERATOR("spielerbilder", 35, Gen_Spieler_Bilder);
 ELF_GENERATOR("optio_1.all", 36, Gen_Datei_Fenster);
 ELF_GENERATOR("weltkarte", 37, Gen_Weltkarte);
-ELF_GENERATOR("portraits", 38, Gen_Portraits);
+ELF_GENERATOR("portraits", 38, Gen_Portraits<0>);
+ELF_GENERATOR("portraits 2", 38, Gen_Portraits<1>);
+ELF_GENERATOR("portraits 3", 38, Gen_Portraits<2>);
+ELF_GENERATOR("portraits 4", 38, Gen_Portraits<3>);

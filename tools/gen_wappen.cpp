@@ -158,21 +158,30 @@ std::vector<uint8_t> Zeilen_Bytes(const Bild* b)
     return aus;
 }
 
-bool Gen_Wappen(const Gen_Kontext& k)
+// The crests are packed in shares side by side: elfgen runs the generators of
+// a step each in a process of its own, and the crests' pictures, one packed
+// after the other, were the longest of their step.
+constexpr int WAPPEN_TEILE = 4;
+
+// The club colours come from the world file when it is there.
+bool Welt_Lesen(const Gen_Kontext& k, Welt_Datei& welt)
 {
     std::vector<uint8_t> bytes;
-    Welt_Datei welt;
     FILE* f = std::fopen((k.spiel + "/daten/w5d.man").c_str(), "rb");
     if (f) {
         int c;
         while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
         std::fclose(f);
     }
-    const bool welt_da = !bytes.empty() && Read_Welt_Datei(bytes, &welt) == Welt_Status::OK;
+    return !bytes.empty() && Read_Welt_Datei(bytes, &welt) == Welt_Status::OK;
+}
 
-    Leinwand icons(WAPPEN_ICON_SHEET_BR, WAPPEN_ICON_SHEET_HO, KEY);
-    std::vector<uint8_t> cache;
-    for (int n = 0; n < WAPPEN_ANZAHL; n++) {
+// The strip of turning frames and the large picture of every crest of one share.
+bool Wappen_Bilder(const Gen_Kontext& k, int teil)
+{
+    Welt_Datei welt;
+    const bool welt_da = Welt_Lesen(k, welt);
+    for (int n = teil; n < WAPPEN_ANZAHL; n += WAPPEN_TEILE) {
         const Wappen_Farben farben = Farben_Von(n, welt_da ? &welt : nullptr);
         const Leinwand voll = Wappen_Malen(n, WAPPEN_SEITE, farben);
         Leinwand strip(WAPPEN_SEITE * WAPPEN_FRAMES, WAPPEN_SEITE, KEY);
@@ -185,11 +194,31 @@ bool Gen_Wappen(const Gen_Kontext& k)
         if (!Schreibe_Paar(k, std::string("wappen/") + name, strip)) return false;
         Wappen_Gross_Name(name, n);
         if (!Schreibe_Paar(k, std::string("wappen/") + name, Wappen_Malen(n, WAPPEN_GROSS, farben))) return false;
+    }
+    return true;
+}
+
+template <int TEIL>
+bool Gen_Wappen_Bilder(const Gen_Kontext& k)
+{
+    static_assert(TEIL < WAPPEN_TEILE);
+    return Wappen_Bilder(k, TEIL);
+}
+
+// The crest cache and the icon sheet.
+bool Gen_Wappen(const Gen_Kontext& k)
+{
+    Welt_Datei welt;
+    const bool welt_da = Welt_Lesen(k, welt);
+    Leinwand icons(WAPPEN_ICON_SHEET_BR, WAPPEN_ICON_SHEET_HO, KEY);
+    std::vector<uint8_t> cache;
+    for (int n = 0; n < WAPPEN_ANZAHL; n++) {
+        const Wappen_Farben farben = Farben_Von(n, welt_da ? &welt : nullptr);
         if (n >= 1)
             icons.einsetzen(Wappen_Malen(n, WAPPEN_ICON, farben), (n - 1) % WAPPEN_ICONS_ZEILE * WAPPEN_ICON,
                             (n - 1) / WAPPEN_ICONS_ZEILE * WAPPEN_ICON);
         // the cache entry as the game builds it: the face-on crest, key applied
-        Bildpaar b(voll);
+        Bildpaar b(Wappen_Malen(n, WAPPEN_SEITE, farben));
         if (!b.ok()) return false;
         Bild_Transparent(b.p15);
         Bild_Transparent(b.p16);
@@ -308,5 +337,9 @@ ELF_EIGENER_BOGEN("wapicons.all", WAPPEN_ICON_SHEET_BR, WAPPEN_ICON_SHEET_HO);
 ELF_EIGENER_BOGEN("flagmini.all", FAHNE_MINI_BR* FAHNEN_ANZAHL, FAHNE_MINI_HO);
 
 ELF_GENERATOR("wappen", 30, Gen_Wappen);
+ELF_GENERATOR("wappen pictures 1", 30, Gen_Wappen_Bilder<0>);
+ELF_GENERATOR("wappen pictures 2", 30, Gen_Wappen_Bilder<1>);
+ELF_GENERATOR("wappen pictures 3", 30, Gen_Wappen_Bilder<2>);
+ELF_GENERATOR("wappen pictures 4", 30, Gen_Wappen_Bilder<3>);
 ELF_GENERATOR("fahnen", 31, Gen_Fahnen);
 ELF_GENERATOR("haende", 32, Gen_Haende);
