@@ -12,8 +12,8 @@
 #
 # In the sanitizer tree a program runs whole (Ganz.<program>) or, when its
 # whole run is long, in parts (Ganz.<program>.1, .2 ...): each part one
-# process over whole suites, the suites shared out so that the parts take
-# about equally long. Every test runs in exactly one part.
+# process over whole suites (a long suite's tests shared out one by one), so
+# that the parts take about equally long. Every test runs in exactly one part.
 cmake_policy(VERSION 3.25)
 
 # The program's list of tests, read again only when the program is newer.
@@ -131,8 +131,13 @@ function(elf_gruppen_einzeln exe prefix umgebung)
   endforeach()
 endfunction()
 
-# Sanitizer tree: the program whole, or in parts of about teil_ms each by the
-# release seconds of its suites (a tenth of a second a test not listed).
+# Sanitizer tree: the program whole, or in parts of about teil_ms each. A
+# suite weighs its seconds under the sanitizers when the list has them
+# (Ganz/<suite>), else its release seconds (a tenth of a second a test not
+# listed). A suite heavier than half a part is shared out test by test, so
+# that no part waits on one long suite; the rest go whole, the heaviest first,
+# each into the part with the least so far. A part's cost is its share of the
+# program's whole run.
 function(elf_gruppen_ganz exe name umgebung ganz_ms teil_ms)
   math(EXPR teile "(${ganz_ms} + ${teil_ms} - 1) / ${teil_ms}")
   if(teile LESS_EQUAL 1 OR NOT EXISTS "${exe}")
@@ -141,24 +146,48 @@ function(elf_gruppen_ganz exe name umgebung ganz_ms teil_ms)
   endif()
   elf_test_liste("${exe}" namen)
   elf_suiten(namen suiten)
-  # the costliest suite first, each into the part with the least so far
+  math(EXPR halb "${teil_ms} / 2")
   set(sortiert)
+  set(summe 0)
   foreach(s IN LISTS suiten)
-    # the suite's listed seconds are those of its tests not listed themselves
-    set(ms 0)
-    set(rest 0)
+    if(DEFINED "ELF_MS_Ganz/${s}")
+      set(ms "${ELF_MS_Ganz/${s}}")
+    else()
+      # the suite's listed seconds are those of its tests not listed themselves
+      set(ms 0)
+      set(rest 0)
+      foreach(t IN LISTS elf_tests_${s})
+        if(DEFINED "ELF_MS_${t}")
+          math(EXPR ms "${ms} + ${ELF_MS_${t}}")
+        else()
+          math(EXPR rest "${rest} + 100")
+        endif()
+      endforeach()
+      elf_kosten("${s}" ${rest} rest)
+      math(EXPR ms "${ms} + ${rest}")
+    endif()
+    math(EXPR summe "${summe} + ${ms}")
+    set(tests)
     foreach(t IN LISTS elf_tests_${s})
-      if(DEFINED "ELF_MS_${t}")
-        math(EXPR ms "${ms} + ${ELF_MS_${t}}")
-      else()
-        math(EXPR rest "${rest} + 100")
+      if(NOT t MATCHES "\\.DISABLED_" AND NOT s MATCHES "^DISABLED_")
+        list(APPEND tests "${t}")
       endif()
     endforeach()
-    elf_kosten("${s}" ${rest} rest)
-    math(EXPR ms "${ms} + ${rest}")
-    math(EXPR ms "${ms} + 1000000000")
-    list(APPEND sortiert "${ms}|${s}")
+    list(LENGTH tests n)
+    if(ms GREATER halb AND n GREATER 1)
+      math(EXPR je "${ms} / ${n}")
+      foreach(t IN LISTS tests)
+        math(EXPR k "${je} + 1000000000")
+        list(APPEND sortiert "${k}|${t}")
+      endforeach()
+    else()
+      math(EXPR k "${ms} + 1000000000")
+      list(APPEND sortiert "${k}|${s}.*")
+    endif()
   endforeach()
+  if(summe LESS 1)
+    set(summe 1)
+  endif()
   list(SORT sortiert COMPARE NATURAL ORDER DESCENDING)
   foreach(i RANGE 1 ${teile})
     set(last_${i} 0)
@@ -166,7 +195,7 @@ function(elf_gruppen_ganz exe name umgebung ganz_ms teil_ms)
   endforeach()
   foreach(eintrag IN LISTS sortiert)
     string(REGEX MATCH "^[0-9]+" ms "${eintrag}")
-    string(REGEX REPLACE "^[0-9]+\\|" "" s "${eintrag}")
+    string(REGEX REPLACE "^[0-9]+\\|" "" muster "${eintrag}")
     math(EXPR ms "${ms} - 1000000000")
     set(bester 1)
     foreach(i RANGE 1 ${teile})
@@ -175,14 +204,14 @@ function(elf_gruppen_ganz exe name umgebung ganz_ms teil_ms)
       endif()
     endforeach()
     math(EXPR last_${bester} "${last_${bester}} + ${ms}")
-    string(APPEND filter_${bester} ":${s}.*")
+    string(APPEND filter_${bester} ":${muster}")
   endforeach()
-  math(EXPR kosten "${ganz_ms} / ${teile}")
   foreach(i RANGE 1 ${teile})
     if(filter_${i} STREQUAL "")
       continue()
     endif()
     string(SUBSTRING "${filter_${i}}" 1 -1 filter)
+    math(EXPR kosten "${last_${i}} * ${ganz_ms} / ${summe}")
     elf_test_hinzu("${name}.${i}" "${exe}" "${filter}" "${umgebung}" ${kosten} 1800)
   endforeach()
 endfunction()

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -421,7 +423,8 @@ constexpr size_t PUFFER_BEHALTEN = size_t(4) << 20;
 
 struct Schnitt_Puffer {
     std::vector<uint8_t> datei;
-    std::vector<uint8_t> pixel;
+    std::unique_ptr<uint8_t[]> pixel;  // uncleared: the unpacking fills every byte
+    size_t pixel_groesse = 0;
     Bild_Map map;
     Bild bild;
 };
@@ -430,6 +433,13 @@ thread_local Schnitt_Puffer Puffer;
 void Puffer_Begrenzen(std::vector<uint8_t>& v)
 {
     if (v.capacity() > PUFFER_BEHALTEN) std::vector<uint8_t>().swap(v);
+}
+
+void Pixel_Begrenzen()
+{
+    if (Puffer.pixel_groesse <= PUFFER_BEHALTEN) return;
+    Puffer.pixel.reset();
+    Puffer.pixel_groesse = 0;
 }
 
 // The file's bytes in the reused buffer for as long as it lives.
@@ -447,7 +457,7 @@ struct Datei_Leihe {
 
 // The packed chunk at the reader unpacked into the reused sheet, which the
 // caller only reads from (it is no picture of the game's memory). Null as
-// Read_All_Chunk gives it.
+// Read_All_Chunk gives it, or when the host has no room for the buffer.
 Bild* Blatt_Entpacken(Byte_Leser& r, int br, int ho, int tiefe, uint32_t laenge)
 {
     Pack_Kopf k;
@@ -456,17 +466,25 @@ Bild* Blatt_Entpacken(Byte_Leser& r, int br, int ho, int tiefe, uint32_t laenge)
     if (!platz) return nullptr;
     Free_Bild(platz);
     const size_t n = static_cast<size_t>(k.ungepackt);
-    if (Puffer.pixel.size() < n) Puffer.pixel.resize(n);
+    if (Puffer.pixel_groesse < n) {
+        Puffer.pixel.reset();
+        Puffer.pixel_groesse = 0;
+        Puffer.pixel.reset(new (std::nothrow) uint8_t[n]);
+        if (!Puffer.pixel) return nullptr;
+        Puffer.pixel_groesse = n;
+    }
     Puffer.map = Bild_Map{};
     Puffer.map.Zeilen_Bytes = br * Bytes_Pro_Pixel(tiefe);
     Puffer.map.Ho = ho;
     Puffer.map.Br = br;
     Puffer.map.Tiefe = static_cast<uint8_t>(tiefe);
-    Puffer.map.Pixel = Puffer.pixel.data();
+    Puffer.map.Pixel = Puffer.pixel.get();
     Puffer.bild = Bild{};
     Puffer.bild.Map = &Puffer.map;
-    k.ziel = Puffer.pixel.data();
-    return Entpacken(k) < 0 ? nullptr : &Puffer.bild;
+    k.ziel = Puffer.pixel.get();
+    if (Entpacken(k) >= 0) return &Puffer.bild;
+    Pixel_Begrenzen();
+    return nullptr;
 }
 
 Bild* Schnitt_Laden(const char* pfad, uint8_t* palette, int tiefe, int x, int y, int w, int h, bool blatt_halten)
@@ -576,7 +594,7 @@ Bild* Schnitt_Laden(const char* pfad, uint8_t* palette, int tiefe, int x, int y,
             Free_Bild(Letztes_Blatt.bild[seite]);
             Letztes_Blatt.bild[seite] = ganz;
         } else {
-            Puffer_Begrenzen(Puffer.pixel);
+            Pixel_Begrenzen();
         }
     } else {
         Trace(meldung[1], teil);
