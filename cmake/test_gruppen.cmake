@@ -133,11 +133,12 @@ endfunction()
 
 # Sanitizer tree: the program whole, or in parts of about teil_ms each. A
 # suite weighs its seconds under the sanitizers when the list has them
-# (Ganz/<suite>), else its release seconds (a tenth of a second a test not
-# listed). A suite heavier than half a part is shared out test by test, so
-# that no part waits on one long suite; the rest go whole, the heaviest first,
-# each into the part with the least so far. A part's cost is its share of the
-# program's whole run.
+# (Ganz/<suite>); the tests of the suites not listed share what is left of the
+# program's whole run equally (a tenth of a second each when nothing is left).
+# A suite heavier than half a part is shared out test by test, so that no part
+# waits on one long suite; the rest go whole, the heaviest first, each into
+# the part with the least so far. A part's cost is its share of the program's
+# whole run.
 function(elf_gruppen_ganz exe name umgebung ganz_ms teil_ms)
   math(EXPR teile "(${ganz_ms} + ${teil_ms} - 1) / ${teil_ms}")
   if(teile LESS_EQUAL 1 OR NOT EXISTS "${exe}")
@@ -147,24 +148,28 @@ function(elf_gruppen_ganz exe name umgebung ganz_ms teil_ms)
   elf_test_liste("${exe}" namen)
   elf_suiten(namen suiten)
   math(EXPR halb "${teil_ms} / 2")
+  set(gelistet 0)
+  set(ungelistet 0)
+  foreach(s IN LISTS suiten)
+    if(DEFINED "ELF_MS_Ganz/${s}")
+      math(EXPR gelistet "${gelistet} + ${ELF_MS_Ganz/${s}}")
+    else()
+      list(LENGTH elf_tests_${s} n)
+      math(EXPR ungelistet "${ungelistet} + ${n}")
+    endif()
+  endforeach()
+  set(je_test 100)
+  if(ungelistet GREATER 0 AND ganz_ms GREATER gelistet)
+    math(EXPR je_test "(${ganz_ms} - ${gelistet}) / ${ungelistet}")
+  endif()
   set(sortiert)
   set(summe 0)
   foreach(s IN LISTS suiten)
+    list(LENGTH elf_tests_${s} n)
     if(DEFINED "ELF_MS_Ganz/${s}")
       set(ms "${ELF_MS_Ganz/${s}}")
     else()
-      # the suite's listed seconds are those of its tests not listed themselves
-      set(ms 0)
-      set(rest 0)
-      foreach(t IN LISTS elf_tests_${s})
-        if(DEFINED "ELF_MS_${t}")
-          math(EXPR ms "${ms} + ${ELF_MS_${t}}")
-        else()
-          math(EXPR rest "${rest} + 100")
-        endif()
-      endforeach()
-      elf_kosten("${s}" ${rest} rest)
-      math(EXPR ms "${ms} + ${rest}")
+      math(EXPR ms "${je_test} * ${n}")
     endif()
     math(EXPR summe "${summe} + ${ms}")
     set(tests)
