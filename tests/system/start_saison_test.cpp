@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "app/zuruecksetzen.h"
 #include "business/transfermarkt.h"
 #include "platform/dos/dos.h"
 #include "platform/host/host.h"
@@ -138,18 +139,23 @@ TEST(Start_Saison, AnUnattendedRunPlaysTheScreensItMeets)
     for (const auto& [name, n] : lauf.schirme) gesehen += name + " " + std::to_string(n) + "\n";
     for (const char* s : SCHIRME) EXPECT_GT(lauf.schirme.count(s) ? lauf.schirme.at(s) : 0, 0) << s << "\n" << gesehen;
 
-    // the game it saved loads into a new game's world
-    std::ifstream f(ordner + "/save/spiel20/game.ek", std::ios::binary);
-    ASSERT_TRUE(f) << "no save";
-    const std::string gesichert{std::istreambuf_iterator<char>(f), {}};
-    Spiel_Lauf neu(Spiel_Vorgabe{});
-    Spielstand_Nummer = SPIELSTAND_LAUFEND;
-    char pfad[256];
-    Get_Spielstand_Pfad(pfad, "game.ek");
-    Spielstand_Verzeichnis_Anlegen();
-    FILE* d = Dos_fopen(pfad, "wb");
-    ASSERT_NE(d, nullptr);
-    std::fwrite(gesichert.data(), 1, gesichert.size(), d);
-    std::fclose(d);
-    EXPECT_EQ(Read_Spielstand(pfad, 1, nullptr, nullptr), 1);
+    {
+        // the game it saved loads into a new game's world
+        std::ifstream f(ordner + "/save/spiel20/game.ek", std::ios::binary);
+        ASSERT_TRUE(f) << "no save";
+        const std::string gesichert{std::istreambuf_iterator<char>(f), {}};
+        Spiel_Lauf neu(Spiel_Vorgabe{});
+        Spielstand_Nummer = SPIELSTAND_LAUFEND;
+        char pfad[256];
+        Get_Spielstand_Pfad(pfad, "game.ek");
+        Spielstand_Verzeichnis_Anlegen();
+        FILE* d = Dos_fopen(pfad, "wb");
+        ASSERT_NE(d, nullptr);
+        std::fwrite(gesichert.data(), 1, gesichert.size(), d);
+        std::fclose(d);
+        EXPECT_EQ(Read_Spielstand(pfad, 1, nullptr, nullptr), 1);
+    }
+    // the loaded game goes: a later run forked from this process starts as
+    // a loaded program does
+    Alles_Zuruecksetzen();
 }
