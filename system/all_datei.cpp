@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -212,29 +214,43 @@ int Save_All(const char* pfad, const Bild* p16, const Bild* p15, const Bild* p8)
 
 // ---- Reading --------------------------------------------------------------------
 
-Bild* Read_All_Chunk(Bild* bild, Byte_Leser& r, int entpacken, int br, int ho, int tiefe, uint32_t laenge)
+namespace {
+
+// The head of a packed chunk's body and its checksum: the stream's start in
+// k.quelle, or false (a wrong checksum is program error 9500 + ho).
+bool Chunk_Pruefen(Byte_Leser& r, int br, int ho, int tiefe, uint32_t laenge, Pack_Kopf& k)
 {
-    if (laenge < PACK_KOPF_GROESSE || r.left() < laenge) return nullptr;
-    const uint8_t* kopf_bytes = r.here();
-    Pack_Kopf k = Lese_Pack_Kopf(r);
-    if (k.gepackt < 0 || static_cast<int64_t>(k.gepackt) + PACK_KOPF_GROESSE > laenge) return nullptr;
+    if (laenge < PACK_KOPF_GROESSE || r.left() < laenge) return false;
+    k = Lese_Pack_Kopf(r);
+    if (k.gepackt < 0 || static_cast<int64_t>(k.gepackt) + PACK_KOPF_GROESSE > laenge) return false;
     const int64_t rest = static_cast<int64_t>(laenge) - PACK_KOPF_GROESSE - k.gepackt;
     // with a checksum behind the packed bytes, all of it must be there
-    if (rest != 0 && rest < 4) return nullptr;
+    if (rest != 0 && rest < 4) return false;
     if (k.ungepackt != Pixel_Bytes(br, ho, tiefe) || br <= 0 || ho <= 0 || k.ungepackt > Pack_Hoechstens(k.gepackt))
-        return nullptr;
+        return false;
     const uint8_t* strom = r.here();
     r.skip(static_cast<size_t>(k.gepackt));
     if (rest >= 4 && r.u32() != All_Pruefsumme(laenge, k, strom)) {
         Programm_Fehler(static_cast<uint16_t>(PRUEFSUMMEN_FEHLER + static_cast<uint32_t>(ho)));
-        return nullptr;
+        return false;
     }
+    k.quelle = strom;
+    return true;
+}
+
+}  // namespace
+
+Bild* Read_All_Chunk(Bild* bild, Byte_Leser& r, int entpacken, int br, int ho, int tiefe, uint32_t laenge)
+{
+    const uint8_t* kopf_bytes = r.here();
+    Pack_Kopf k;
+    if (!Chunk_Pruefen(r, br, ho, tiefe, laenge, k)) return nullptr;
+    const uint8_t* strom = k.quelle;
 
     Bild* neu = nullptr;
     if (entpacken) {
         if (!bild) bild = neu = Alloc_Bild(br, ho, tiefe | BILD_UNGELOESCHT);
         if (!bild || !Bild_Passt(bild, br, ho, tiefe)) return Free_Bild(neu);
-        k.quelle = strom;
         k.ziel = bild->Map->Pixel;
         if (Entpacken(k) < 0) return Free_Bild(neu);
         return bild;
@@ -395,6 +411,82 @@ void Blatt_Freigeben()
     Letztes_Blatt.pfad.clear();
 }
 
+// A cut not kept in a series unpacks its sheet and reads its file into
+// buffers of the loader's own, used again from one cut to the next. A fresh
+// sheet for every cut (a screen's first opening in a new installation cuts
+// dozens) put half a megabyte of new pages under every one of them. The
+// sheet still takes its room in the game's memory for as long as it is
+// unpacked, as it always did: a shortage gives the same cleared piece, and
+// the image cache makes room the same way. Buffers grown past a few
+// megabytes are given back after the cut.
+constexpr size_t PUFFER_BEHALTEN = size_t(4) << 20;
+
+struct Schnitt_Puffer {
+    std::vector<uint8_t> datei;
+    std::unique_ptr<uint8_t[]> pixel;  // uncleared: the unpacking fills every byte
+    size_t pixel_groesse = 0;
+    Bild_Map map;
+    Bild bild;
+};
+thread_local Schnitt_Puffer Puffer;
+
+void Puffer_Begrenzen(std::vector<uint8_t>& v)
+{
+    if (v.capacity() > PUFFER_BEHALTEN) std::vector<uint8_t>().swap(v);
+}
+
+void Pixel_Begrenzen()
+{
+    if (Puffer.pixel_groesse <= PUFFER_BEHALTEN) return;
+    Puffer.pixel.reset();
+    Puffer.pixel_groesse = 0;
+}
+
+// The file's bytes in the reused buffer for as long as it lives.
+struct Datei_Leihe {
+    explicit Datei_Leihe(All_Datei& d) : d_(d) { d_.daten.swap(Puffer.datei); }
+    ~Datei_Leihe()
+    {
+        d_.daten.swap(Puffer.datei);
+        Puffer_Begrenzen(Puffer.datei);
+    }
+    Datei_Leihe(const Datei_Leihe&) = delete;
+    Datei_Leihe& operator=(const Datei_Leihe&) = delete;
+    All_Datei& d_;
+};
+
+// The packed chunk at the reader unpacked into the reused sheet, which the
+// caller only reads from (it is no picture of the game's memory). Null as
+// Read_All_Chunk gives it, or when the host has no room for the buffer.
+Bild* Blatt_Entpacken(Byte_Leser& r, int br, int ho, int tiefe, uint32_t laenge)
+{
+    Pack_Kopf k;
+    if (!Chunk_Pruefen(r, br, ho, tiefe, laenge, k)) return nullptr;
+    Bild* platz = Alloc_Bild(br, ho, tiefe | BILD_UNGELOESCHT);
+    if (!platz) return nullptr;
+    Free_Bild(platz);
+    const size_t n = static_cast<size_t>(k.ungepackt);
+    if (Puffer.pixel_groesse < n) {
+        Puffer.pixel.reset();
+        Puffer.pixel_groesse = 0;
+        Puffer.pixel.reset(new (std::nothrow) uint8_t[n]);
+        if (!Puffer.pixel) return nullptr;
+        Puffer.pixel_groesse = n;
+    }
+    Puffer.map = Bild_Map{};
+    Puffer.map.Zeilen_Bytes = br * Bytes_Pro_Pixel(tiefe);
+    Puffer.map.Ho = ho;
+    Puffer.map.Br = br;
+    Puffer.map.Tiefe = static_cast<uint8_t>(tiefe);
+    Puffer.map.Pixel = Puffer.pixel.get();
+    Puffer.bild = Bild{};
+    Puffer.bild.Map = &Puffer.map;
+    k.ziel = Puffer.pixel.get();
+    if (Entpacken(k) >= 0) return &Puffer.bild;
+    Pixel_Begrenzen();
+    return nullptr;
+}
+
 Bild* Schnitt_Laden(const char* pfad, uint8_t* palette, int tiefe, int x, int y, int w, int h, bool blatt_halten)
 {
     if (!pfad) return nullptr;
@@ -406,6 +498,7 @@ Bild* Schnitt_Laden(const char* pfad, uint8_t* palette, int tiefe, int x, int y,
     }
     const int32_t farbe = Farb_Tabelle[FARBE_TRACE_ROT];
     All_Datei d;
+    const Datei_Leihe leihe(d);
     const int seite = tiefe == 16 ? 0 : 1;
     Dos_Stand stand;
     // the stand is taken before the file is read: bytes newer than it are
@@ -486,7 +579,8 @@ Bild* Schnitt_Laden(const char* pfad, uint8_t* palette, int tiefe, int x, int y,
                         q + static_cast<size_t>(y + j) * quell_zeile + static_cast<size_t>(x) * bpp, n);
         if (tiefe == 16) Debug_Zeile("Alles geladen", 1, gruen);
     } else if (typ == ALL_GEPACKT) {
-        Bild* ganz = Read_All_Chunk(nullptr, r, 1, d.br, d.ho, tiefe, laenge);
+        Bild* ganz = halten ? Read_All_Chunk(nullptr, r, 1, d.br, d.ho, tiefe, laenge)
+                            : Blatt_Entpacken(r, d.br, d.ho, tiefe, laenge);
         if (!ganz) {
             // the cleared picture is still handed out
             Trace(meldung[2], teil);
@@ -500,7 +594,7 @@ Bild* Schnitt_Laden(const char* pfad, uint8_t* palette, int tiefe, int x, int y,
             Free_Bild(Letztes_Blatt.bild[seite]);
             Letztes_Blatt.bild[seite] = ganz;
         } else {
-            Free_Bild(ganz);
+            Pixel_Begrenzen();
         }
     } else {
         Trace(meldung[1], teil);

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,16 +29,13 @@
 #include "ui/wappen.h"
 #include "world/dataload.h"
 #include "world/weltdaten.h"
+#include "support/verzeichnis.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> Lies(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
-}
+std::vector<uint8_t> Lies(const fs::path& p) { return Datei_Bytes(p.string()); }
 
 void Schreibe(const fs::path& p, const std::vector<uint8_t>& b)
 {

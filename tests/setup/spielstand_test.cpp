@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "support/saison_welt.h"
 #include "support/spielstand_datei.h"
 #include "support/spiel_ordner.h"
+#include "support/verzeichnis.h"
 #include "match/spielrunde.h"
 #include "world/gegner_bilanz.h"
 #include "world/liga_ergebnisse.h"
@@ -54,12 +54,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<uint8_t> Datei_Bytes(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
-}
 
 void Spielstand_Datei_Schreiben(const fs::path& p, const std::vector<uint8_t>& d)
 {
@@ -174,7 +168,7 @@ protected:
     {
         Alles_Zuruecksetzen();
         ASSERT_NO_FATAL_FAILURE(ordner.oeffnen());
-        ASSERT_EQ(Parse_Texte(Datei_Bytes(fs::path(ELF_GAMEDIR) / "text" / "textd.blk")), Texte_Status::OK);
+        ASSERT_EQ(Parse_Texte(Datei_Bytes((fs::path(ELF_GAMEDIR) / "text" / "textd.blk").string())), Texte_Status::OK);
         Saison_Welt_Start();
         Welt_Erzeugen(12345);
         for (int tag = 0; tag < 40; tag++) Spiele_Tag(tag, Skript_Staerkere_Gewinnen);

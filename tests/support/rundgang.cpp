@@ -1,6 +1,7 @@
 #include "support/rundgang.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "gfx/screen.h"
 #include "platform/host/host.h"
@@ -67,20 +68,41 @@ void Rundgang::Aufgeben(const std::string& wie)
     Auto_Klick = 1;
 }
 
-// The title and text of the box as the screen shows them: what no press on
-// its buttons redraws and the hand on them does not cover. The box gone,
-// the screen under it is back.
-uint64_t Rundgang::Box_Abdruck() const
+// The rows of the box's title and text as the screen shows them: what no
+// press on its buttons redraws and the hand on them does not cover. The box
+// gone, the screen under it is back. Null without a screen as large as the
+// box.
+const uint8_t* Rundgang::Box_Zeile(int y, size_t& bytes) const
 {
     const Bild_Map* m = Screen_Bild.Map;
-    if (!m || !m->Pixel || m->Br < REQ_X + REQ_BR || m->Ho < REQ_Y + REQ_HO) return 1;
-    const int bytes = (m->Tiefe + 7) / 8;
-    uint64_t h = 1469598103934665603ull;
-    for (int y = REQ_Y + 20; y < REQ_Y + 104; y++) {
-        const uint8_t* p = m->Pixel + y * m->Zeilen_Bytes + (REQ_X + 8) * bytes;
-        for (int i = 0; i < (REQ_BR - 16) * bytes; i++) h = (h ^ p[i]) * 1099511628211ull;
+    if (!m || !m->Pixel || m->Br < REQ_X + REQ_BR || m->Ho < REQ_Y + REQ_HO) return nullptr;
+    const size_t pixel = size_t(m->Tiefe + 7) / 8;
+    bytes = size_t(REQ_BR - 16) * pixel;
+    return m->Pixel + size_t(REQ_Y + 20 + y) * size_t(m->Zeilen_Bytes) + size_t(REQ_X + 8) * pixel;
+}
+
+// The box's face as it stands now, kept for the presses on it to leave as it is.
+void Rundgang::Box_Merken()
+{
+    box_.clear();
+    box_gemerkt_ = true;
+    size_t n = 0;
+    for (int y = 0; y < BOX_ZEILEN; y++)
+        if (const uint8_t* p = Box_Zeile(y, n)) box_.insert(box_.end(), p, p + n);
+}
+
+// The box's face unchanged since it was kept (a poll's look: the rows are
+// compared, not copied).
+bool Rundgang::Box_Wie_Gemerkt() const
+{
+    size_t n = 0, pos = 0;
+    for (int y = 0; y < BOX_ZEILEN; y++) {
+        const uint8_t* p = Box_Zeile(y, n);
+        if (!p) return box_.empty();
+        if (pos + n > box_.size() || std::memcmp(p, box_.data() + pos, n) != 0) return false;
+        pos += n;
     }
-    return h | 1;
+    return pos == box_.size();
 }
 
 // The question came and stands: one call more than before the press, with
@@ -89,7 +111,7 @@ bool Rundgang::Frage_Steht()
 {
     const std::vector<Requester_Aufruf>& a = Requester_Aufrufe();
     if (a.size() != fragen_vorher_ + 1 || a.back().text.find(frage_) == std::string::npos) return false;
-    return box_ == 0 || Box_Abdruck() == box_;
+    return !box_gemerkt_ || Box_Wie_Gemerkt();
 }
 
 // The question that stands from now on: the box asked last, with this text.
@@ -97,7 +119,8 @@ void Rundgang::Frage_Merken(const std::string& text)
 {
     frage_ = text;
     fragen_vorher_ = Requester_Aufrufe().size() - 1;
-    box_ = 0;
+    box_.clear();
+    box_gemerkt_ = false;
 }
 
 // The presses that answer the box standing: one slid off each of its
@@ -235,7 +258,7 @@ void Rundgang::Weiter()
     folge_.pop_front();
     const Rundgang_Schritt& s = d.s;
     // the box as it stands, before the hand comes near it
-    if (d.art != Art::FALL && box_ == 0) box_ = Box_Abdruck();
+    if (d.art != Art::FALL && !box_gemerkt_) Box_Merken();
     switch (d.art) {
     case Art::FALL: {
         const std::vector<Druck_Fall>& faelle = Druck_Faelle_Links();

@@ -108,7 +108,10 @@ private:
     void Antworten(Requester_Art art, int antwort, const std::function<bool()>& danach);
     bool Box_Unverhofft();
     bool Frage_Steht();
-    uint64_t Box_Abdruck() const;
+    const uint8_t* Box_Zeile(int y, size_t& bytes) const;
+    void Box_Merken();
+    bool Box_Wie_Gemerkt() const;
+    static constexpr int BOX_ZEILEN = 84;
 
     size_t fall_, abrutsch_;  // the next press case, and the next of those slid off
     Zustand zustand_ = Zustand::STEHT;
@@ -119,9 +122,10 @@ private:
     uint64_t frist_ = 0, los_ = 0, stand_seit_ = 0, raus_ = 0;  // los_: the script's last release
     int hook_ = -1;
     // the question standing: its text, the calls asked before it, and the
-    // box's face once it stood (0: not yet taken)
+    // box's face once it stood (its rows' bytes)
     std::string frage_;
     size_t fragen_vorher_ = 0;
-    uint64_t box_ = 0;
+    std::vector<uint8_t> box_;
+    bool box_gemerkt_ = false;
     std::function<bool()> danach_;  // what the answer to the question asked shows
 };

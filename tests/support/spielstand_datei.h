@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "setup/spielstand.h"
 #include "setup/spielstand_bloecke.h"
 #include "setup/spielstand_transfer.h"
+#include "support/verzeichnis.h"
 
 // A run of the program ends: the next one knows no game identity saved or
 // loaded before, and loads what this one saved. (Within one run a save is
@@ -26,8 +25,7 @@ using Spielstand_Datei_Bloecke = std::map<std::string, std::vector<uint8_t>>;
 // the file's key byte, cut into its blocks.
 inline Spielstand_Datei_Bloecke Lies_Spielstand_Bloecke(const std::string& host)
 {
-    std::ifstream f(host, std::ios::binary);
-    std::vector<uint8_t> d{std::istreambuf_iterator<char>(f), {}};
+    const std::vector<uint8_t> d = Datei_Bytes(host);
     Spielstand_Datei_Bloecke bloecke;
     if (d.size() <= size_t(SPIELSTAND_STROM_ANFANG)) {
         ADD_FAILURE() << "no stream in " << host;

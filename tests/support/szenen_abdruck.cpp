@@ -1,12 +1,11 @@
 #include "support/szenen_abdruck.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "scene3d/szenen_track.h"
 #include "support/spieltag_treiber.h"
 #include "world/zufall.h"
+#include "support/verzeichnis.h"
 
 namespace {
 
@@ -54,6 +53,5 @@ uint64_t Szenen_Abdruck(const uint8_t* aufnahme)
 
 std::vector<uint8_t> Fixture_Lesen(const std::string& name)
 {
-    std::ifstream f(std::string(ELF_FIXTURES) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    return Datei_Bytes(std::string(ELF_FIXTURES) + "/" + name);
 }

@@ -136,6 +136,29 @@ std::string Temp_Verzeichnis::lese(const std::string& rel) const
     return s.str();
 }
 
+namespace {
+
+template <class Puffer>
+Puffer Ganz_Lesen(const std::string& pfad)
+{
+    Puffer d;
+    std::ifstream f(pfad, std::ios::binary | std::ios::ate);
+    if (!f) return d;
+    const std::streamoff n = f.tellg();
+    if (n <= 0) return d;
+    d.resize(size_t(n));
+    f.seekg(0);
+    f.read(reinterpret_cast<char*>(d.data()), std::streamsize(n));
+    d.resize(size_t(f.gcount()));
+    return d;
+}
+
+}  // namespace
+
+std::vector<uint8_t> Datei_Bytes(const std::string& pfad) { return Ganz_Lesen<std::vector<uint8_t>>(pfad); }
+
+std::string Datei_Text(const std::string& pfad) { return Ganz_Lesen<std::string>(pfad); }
+
 bool Temp_Verzeichnis::gibt_es(const std::string& rel) const { return fs::exists(fs::path(pfad_) / rel); }
 
 Programm_Lauf Programm_Starten(const std::string& programm, const std::vector<std::string>& argumente,

@@ -29,6 +29,12 @@ private:
     std::string pfad_;
 };
 
+// The whole file at a host path, empty when it cannot be read. Read in one
+// piece: a stream iterator takes a byte a call, seconds for the world file in
+// the sanitizer build, whose test code is not optimised.
+std::vector<uint8_t> Datei_Bytes(const std::string& pfad);
+std::string Datei_Text(const std::string& pfad);
+
 // Takes the owner's write permission off every folder of `wurzel` (`an`) or
 // gives it back. Links are left alone: through the speech folders' links of a
 // copy the change would reach the build's own game directory, and a run killed

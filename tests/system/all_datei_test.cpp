@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -334,6 +336,61 @@ TEST_F(All_Datei_Test, CutRectanglesAreClippedToThePicture)
             }
     }
     EXPECT_NE(Protokoll_Text().find("Falsche Werte 2!"), std::string::npos);
+}
+
+// Cuts that keep no sheet unpack one sheet after another into the same room:
+// each piece shows its own sheet only, after a larger sheet and after a
+// stream that broke off half written, and each sheet takes its room in the
+// game's memory while it is unpacked (the memory report's peak shows it).
+TEST_F(All_Datei_Test, CutsOneAfterAnotherShowTheirOwnSheetOnly)
+{
+    Bild* gross = Muster_Bild(90, 50, 16, 7);
+    const std::string gross_pfad = Grafik("gross.all", All_Datei(gross, nullptr, nullptr, All_Form::GEPACKT));
+    const std::string klein_pfad = Grafik("klein.all", All_Datei(p16, p15, p8, All_Form::GEPACKT));
+    // a sheet that packs well, its whole stream taken for raw bytes at its
+    // end: the bytes before them stay unwritten, and the unpacking gives up
+    Bild* streifen = Alloc_Bild(37, 21, 16);
+    for (int i = 0; i < 37 * 21; i++) streifen->Map->Pixel[2 * i] = uint8_t(0x40 + i % 3);
+    Bytes kaputt = All_Datei(streifen, nullptr, nullptr, All_Form::GEPACKT_OHNE_PRUEFSUMME);
+    Free_Bild(streifen);
+    const uint32_t o16 = Offset(kaputt, ALL_CHUNK_16);
+    const uint32_t gepackt = Lese_U32(kaputt.data() + o16 + 8 + 8);
+    ASSERT_LT(gepackt, 37u * 21 * 2 / 2) << "the sheet packs";
+    Schreibe_U32(kaputt.data() + o16 + 8, gepackt);
+    const std::string kaputt_pfad = Grafik("kaputt.all", kaputt);
+
+    auto stueck_gleich = [](const Bild* b, const Bild* q, int x, int y) {
+        if (!b) return false;
+        const Bild_Map& m = *b->Map;
+        for (int j = 0; j < m.Ho; j++)
+            if (std::memcmp(m.Pixel + j * m.Zeilen_Bytes, q->Map->Pixel + (y + j) * q->Map->Zeilen_Bytes + x * 2,
+                            size_t(m.Br) * 2) != 0)
+                return false;
+        return true;
+    };
+    const int32_t spitze = Mem_Log.Max_Belegt;
+    for (int runde = 0; runde < 2; runde++) {
+        Mem_Log.Max_Belegt = Mem_Log.Belegt;
+        Bild* a = Load_All_Cut_Direct(gross_pfad.c_str(), nullptr, 16, 60, 30, 30, 20);
+        EXPECT_TRUE(stueck_gleich(a, gross, 60, 30)) << runde;
+        EXPECT_GE(Mem_Log.Max_Belegt - Mem_Log.Belegt, 90 * 50 * 2) << "the sheet's room, round " << runde;
+        Free_Bild(a);
+
+        Bild* b = Load_All_Cut_Direct(klein_pfad.c_str(), nullptr, 16, 5, 6, 30, 15);
+        EXPECT_TRUE(stueck_gleich(b, p16, 5, 6)) << runde;
+        Free_Bild(b);
+
+        const std::string vorher = Protokoll_Text();
+        Bild* c = Load_All_Cut_Direct(kaputt_pfad.c_str(), nullptr, 16, 5, 6, 30, 15);
+        ASSERT_NE(c, nullptr) << "the cleared piece is handed out";
+        EXPECT_NE(Protokoll_Text().find("C16m:kaputt.all", vorher.size()), std::string::npos);
+        for (int j = 0; j < c->Map->Ho; j++)
+            for (int i = 0; i < c->Map->Br * 2; i++)
+                ASSERT_EQ(c->Map->Pixel[j * c->Map->Zeilen_Bytes + i], 0) << "round " << runde << " row " << j;
+        Free_Bild(c);
+    }
+    Mem_Log.Max_Belegt = std::max(spitze, Mem_Log.Max_Belegt);
+    Free_Bild(gross);
 }
 
 TEST_F(All_Datei_Test, FirstCutWritesTheCutFileAndTheSecondLoadsIt)

@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -23,8 +22,6 @@
 #include "support/verzeichnis.h"
 #include "system/eingabe.h"
 #include "world/manager.h"
-
-namespace fs = std::filesystem;
 
 // named: the test sources of a folder are built as one
 namespace auslosung_bilder {
@@ -47,11 +44,24 @@ void Bild_Merken(const std::vector<uint32_t>& frame, int breite, int hoehe, void
     // one shows what is drawn by then, also a screen on its way
     if (bilder.empty()) Host_Set_Auto_Advance_Us(50000);
     // every other row, every fourth pixel: a screen differs from another in
-    // more than a few pixels, and a season presents tens of thousands
-    uint64_t h = 1469598103934665603u;
-    for (size_t y = 0; y < size_t(hoehe); y += 2)
-        for (size_t x = 0; x < size_t(breite); x += 4) h = (h ^ frame[y * size_t(breite) + x]) * 1099511628211u;
-    bilder.push_back(h);
+    // more than a few pixels, and a season presents tens of thousands. Four
+    // hashes side by side, each over every fourth of those pixels: one chain
+    // of multiplications waits on each step, four keep the processor busy.
+    uint64_t h[4] = {1469598103934665603u, 1469598103934665603u ^ 1, 1469598103934665603u ^ 2,
+                     1469598103934665603u ^ 3};
+    const size_t w = size_t(breite);
+    for (size_t y = 0; y < size_t(hoehe); y += 2) {
+        const uint32_t* zeile = frame.data() + y * w;
+        size_t x = 0;
+        for (; x + 12 < w; x += 16) {
+            h[0] = (h[0] ^ zeile[x]) * 1099511628211u;
+            h[1] = (h[1] ^ zeile[x + 4]) * 1099511628211u;
+            h[2] = (h[2] ^ zeile[x + 8]) * 1099511628211u;
+            h[3] = (h[3] ^ zeile[x + 12]) * 1099511628211u;
+        }
+        for (; x < w; x += 4) h[0] = (h[0] ^ zeile[x]) * 1099511628211u;
+    }
+    bilder.push_back(h[0] ^ (h[1] * 3) ^ (h[2] * 5) ^ (h[3] * 7));
 }
 
 void Notieren(const char* schirm)
@@ -105,8 +115,9 @@ void Befund_Schreiben()
 TEST(Start_Auslosung_Bilder, BetweenADrawAndItsPageTheWindowShowsNoEarlierScreen)
 {
     Temp_Verzeichnis aussen;
-    const std::string ordner = aussen.datei("spiel");
-    fs::copy(ELF_GAMEDIR, ordner, fs::copy_options::recursive);
+    // a copy of the game, the speech folders linked (the game never writes them)
+    const Temp_Verzeichnis spiel(ELF_GAMEDIR);
+    const std::string ordner = spiel.pfad();
     // the pointers drawn with the see-through colour alone: an old screen's
     // picture is the same wherever the hand stood on it
     for (const char* name : {"std.ptr", "uhr.ptr", "krz.ptr", "low.ptr"}) {

@@ -592,6 +592,8 @@ TEST(Start_Grafik, ModeChoice)
         EXPECT_EQ(Screen_Bild.Map->Tiefe, f.modus == 0x110 ? 15 : 16);
         Grafik_Test_Ende();
     }
+    // a game forked from this process later starts without these switches
+    Start_Flags = Start_Schalter{};
 }
 
 TEST(Start_Grafik, ModesThatCannotOpenEndTheProgram)
@@ -617,6 +619,9 @@ TEST(Start_Grafik, ModesThatCannotOpenEndTheProgram)
         EXPECT_EXIT(Grafik_Starten_Sichtbar(), ::testing::ExitedWithCode(1), f.meldung);
         Grafik_Test_Ende();
     }
+    // a game forked from this process later finds the usual card again
+    Start_Flags = Start_Schalter{};
+    Vesa_Einbauen(Vesa_Standard_Karte());
 }
 
 // ---- Failures after the start-up report, in-process -------------------------------

@@ -2,6 +2,7 @@
 
 #include "match/spieltag.h"
 #include "support/ein_mensch.h"
+#include "support/verzeichnis.h"
 #include "ui/requester.h"
 #include "world/gegner_bilanz.h"
 #include "world/lookup.h"
@@ -18,8 +19,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -614,15 +613,6 @@ TEST_F(Team_Test, ExhaustedPlayersLoseTheirPlaceByTheConditionWeight)
     EXPECT_EQ(Platz_Spieler(verein, 11), muede);
 }
 
-namespace {
-
-std::vector<uint8_t> Datei_Bytes(const std::string& pfad)
-{
-    std::ifstream f(pfad, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
-}
-
-}  // namespace
 
 // The generated world with fresh player values, as the game starts it.
 TEST(Generierte_Welt_Aufstellung, EveryLeagueClubGetsElevenWithOneKeeperAndItsBench)
