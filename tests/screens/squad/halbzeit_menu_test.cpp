@@ -124,6 +124,22 @@ protected:
         Host_Script_Event(ab + 10000, Maus_Knopf(knopf, x, y));
         Host_Script_Event(ab + 10000 + dauer, Maus_Knopf(0, x, y));
     }
+    // The match's minutes from `von` on while the script still holds input
+    // (at least to `mindestens`, at most to `bis`): the pages they opened, by
+    // the background each names.
+    static std::vector<std::string> Minuten_Spielen(int von, int bis, int mindestens)
+    {
+        std::vector<std::string> seiten;
+        for (int minute = von; minute < bis && (Host_Events_Pending() || minute < mindestens); minute++) {
+            Konferenz_Eingabe(minute, 1);
+            if (Hintergrund_Name[0]) seiten.push_back(Hintergrund_Name);
+            Hintergrund_Name[0] = 0;
+            // the minute's check of the right button, and its wait
+            Get_Maus_Buttons();
+            Host_Advance_Us(MINUTE_US);
+        }
+        return seiten;
+    }
     Menu_Schirm schirm;
     uint16_t halbzeit_wort = 0;
 };
@@ -485,17 +501,7 @@ TEST_F(Halbzeit_Menu_Test, APressArrivingWithThePointerOnAButtonOpensItsPage)
             Host_Script_Event(t + halten, Maus_Knopf(0, x, y));
             // the page opened leaves by a right click
             Ui_Spiel_Klick(320, 240, 2, t + halten + 2 * MINUTE_US);
-            int seiten = 0;
-            for (int minute = 3; minute < 40 && (Host_Events_Pending() || minute < 10); minute++) {
-                Konferenz_Eingabe(minute, 1);
-                // a page opened names its background
-                if (Hintergrund_Name[0]) seiten++;
-                Hintergrund_Name[0] = 0;
-                // the minute's check of the right button, and its wait
-                Get_Maus_Buttons();
-                Host_Advance_Us(MINUTE_US);
-            }
-            EXPECT_EQ(seiten, 1);
+            EXPECT_EQ(Minuten_Spielen(3, 40, 10).size(), 1u);
         }
 }
 
@@ -922,15 +928,8 @@ TEST_P(Halbzeit_Druck_Test, APressOnTheLiveDisplaysButtonsOpensItsPage)
         const uint64_t ende = Nacheinander(f, Host_Time_Us() + MINUTE_US, orte, 1);
         // the page opened leaves by a right click
         Ui_Spiel_Klick(600, 300, 2, ende + 2 * MINUTE_US);
-        std::vector<std::string> seiten;
         Hintergrund_Name[0] = 0;
-        for (int minute = 3; minute < 80 && (Host_Events_Pending() || minute < 10); minute++) {
-            Konferenz_Eingabe(minute, 1);
-            if (Hintergrund_Name[0]) seiten.push_back(Hintergrund_Name);
-            Hintergrund_Name[0] = 0;
-            Get_Maus_Buttons();
-            Host_Advance_Us(MINUTE_US);
-        }
+        const std::vector<std::string> seiten = Minuten_Spielen(3, 80, 10);
         if (Druck_Fall_Klicks(f) > 0) {
             ASSERT_EQ(seiten.size(), 1u);
             EXPECT_EQ(seiten[0], k.hintergrund);
@@ -988,14 +987,7 @@ TEST_F(Halbzeit_Menu_Test, AQuickPairBeforeASceneOpensTheFirstPressesPageAfterIt
         }
         // the page opened leaves by a right click
         Ui_Spiel_Klick(600, 300, 2, Host_Time_Us() + 2 * MINUTE_US);
-        std::vector<std::string> seiten;
-        for (int minute = 4; minute < 40 && (Host_Events_Pending() || minute < 8); minute++) {
-            Konferenz_Eingabe(minute, 1);
-            if (Hintergrund_Name[0]) seiten.push_back(Hintergrund_Name);
-            Hintergrund_Name[0] = 0;
-            Get_Maus_Buttons();
-            Host_Advance_Us(MINUTE_US);
-        }
+        const std::vector<std::string> seiten = Minuten_Spielen(4, 40, 8);
         ASSERT_EQ(seiten.size(), 1u);
         EXPECT_EQ(seiten[0], "hgsaison.all") << "the page of the first press";
         while (Host_Events_Pending()) Host_Advance_Us(10000);
