@@ -414,11 +414,11 @@ void Blatt_Freigeben()
 // A cut not kept in a series unpacks its sheet and reads its file into
 // buffers of the loader's own, used again from one cut to the next. A fresh
 // sheet for every cut (a screen's first opening in a new installation cuts
-// dozens) put half a megabyte of new pages under every one of them. The
-// sheet still takes its room in the game's memory for as long as it is
-// unpacked, as it always did: a shortage gives the same cleared piece, and
-// the image cache makes room the same way. Buffers grown past a few
-// megabytes are given back after the cut.
+// dozens) put half a megabyte of new pages under every one of them. A block
+// of the sheet's size is still taken from the game's memory, and given back
+// at once: the memory log's peak counts it as before, a shortage gives the
+// same cleared piece, and the image cache makes room the same way. Buffers
+// grown past a few megabytes are given back after the cut.
 constexpr size_t PUFFER_BEHALTEN = size_t(4) << 20;
 
 struct Schnitt_Puffer {
