@@ -68,6 +68,28 @@ function(elf_unity_nach_groesse target bytes)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
 endfunction()
 
+# The standard headers a target's sources share, compiled once for the
+# target, in the sanitizer tree's clang: most of a source's compile time is
+# them (<algorithm>, <string> and <vector> alone take one to two CPU-seconds),
+# and the folders that compile source by source and the generators parse them
+# for each of some hundred and thirty sources; a third of their compile time
+# goes. GCC's precompiled header is five times the size, and reading it cost
+# the release tree more system time than it saved. A build through a compiler
+# cache does without (the cache takes no objects made with a precompiled
+# header); such a build still compiles each source with its own includes
+# alone, so a missing include shows there.
+if(CMAKE_DISABLE_PRECOMPILE_HEADERS OR CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache"
+   OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(ELF_STD_PCH OFF)
+else()
+  set(ELF_STD_PCH ON)
+endif()
+function(elf_std_pch target)
+  if(ELF_STD_PCH)
+    target_precompile_headers(${target} PRIVATE <algorithm> <cstdint> <cstdio> <cstring> <string> <vector> ${ARGN})
+  endif()
+endfunction()
+
 function(elf_add_folder folder)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   # a folder's main.cpp is a program's entry: the program takes it, not the library
@@ -80,6 +102,8 @@ function(elf_add_folder folder)
   target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
   if(NOT folder IN_LIST ELF_UNITY_OHNE)
     elf_unity(${lib})
+  else()
+    elf_std_pch(${lib} <iterator>)
   endif()
   if(folder STREQUAL "platform/host")
     target_link_libraries(${lib} PRIVATE SDL2::SDL2)
