@@ -383,7 +383,7 @@ TEST_F(Szenen_Spiel_Test, AQuickPairBeforeTheSceneLeavesItsFirstPressToTheDispla
     // from the first press to the scene's start
     for (uint64_t vorlauf = 400000; vorlauf >= 20000; vorlauf -= 20000) {
         SCOPED_TRACE(std::to_string(vorlauf / 1000) + " ms before the scene");
-        Track(300, 1, 0);
+        Track(30, 1, 0);
         Szene_Tafel = Szene_Tafel_Zustand{};
         Maus_Bewegen(600, 300);
         const uint64_t t = Host_Time_Us() + 10000;
