@@ -48,8 +48,10 @@ void Ereignis_Welt_Start(int verein)
 
 void Ereignis_Welt_Ende()
 {
-    Free_Buchung();
-    Free_Weltdaten();
+    // everything given back through its owners first: the folder's close
+    // resets the memory log, and a pointer left to a block it freed (a page's
+    // picture, the F-key bar's ground) would free that block's next owner
+    Alles_Zuruecksetzen();
     delete ordner;
     ordner = nullptr;
 }
