@@ -5,7 +5,6 @@
 #include "system/speicher.h"
 #include "support/saison_welt.h"
 #include "support/spiel_ordner.h"
-#include "world/buchung.h"
 #include "world/kalender.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
