@@ -10,6 +10,10 @@
 #include "platform/dos/textscreen.h"
 #include "system/cache.h"
 
+#ifdef ELF_SANITIZE
+#include <sanitizer/asan_interface.h>
+#endif
+
 Mem_Log_Satz Mem_Log = {{}, {}, {}, 0, 0, 1, 0};
 
 namespace {
@@ -82,6 +86,19 @@ void* Mem_Free(void* block)
         // Not a block the log knows (freed already, or taken while the log
         // was paused): leave it alone rather than free it twice.
         Mem_Log.Pause = 0;
+#ifdef ELF_SANITIZE
+        // A pointer kept to a block given back already (by its owner, or by
+        // the log's reset): here it is harmless, but once the address is
+        // handed out again the log knows it, and this free takes the block
+        // of whoever got it. The sanitizer's quarantine keeps the address
+        // from coming back, so that case never shows under it: the stale
+        // free itself is the fault.
+        if (__asan_address_is_poisoned(block)) {
+            __sanitizer_print_stack_trace();
+            __asan_describe_address(block);
+            std::abort();
+        }
+#endif
         return nullptr;
     }
     Dos_Heap_Free(block);

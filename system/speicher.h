@@ -21,8 +21,8 @@ extern Mem_Log_Satz Mem_Log;
 // A block of at least `groesse` bytes (0 is taken as 1), or null. On a
 // shortage the image cache is asked to free room.
 void* Mem_Alloc(uint32_t groesse);
-// Frees a logged block (a block the log does not know is left alone while the
-// log is on). Null is ignored. Always returns null.
+// Frees a logged block (one the log does not know is left alone while the log
+// is on; a sanitizer build stops at one freed already). Null is ignored. Returns null.
 void* Mem_Free(void* block);
 // Marks a logged block as a picture (Alloc_Bild does), so that the exit frees
 // it as a picture.

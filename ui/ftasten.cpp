@@ -20,6 +20,7 @@
 #include "system/pfade.h"
 #include "system/fonts.h"
 #include "system/schirm_bilder.h"
+#include "system/speicher.h"
 #include "system/start.h"
 #include "ui/knopf_bilder.h"
 #include "ui/menu_zustand.h"
@@ -535,8 +536,19 @@ struct Leisten_Grund {
     const Bild* bild = nullptr;
     Bild* sauber = nullptr;
     Bild* gezeichnet = nullptr;
+    uint32_t resets = 0;  // Speicher_Resets when the copies were made
 };
 Leisten_Grund grund;
+
+// The copies are blocks of the memory log: once its reset freed them they
+// are gone, and a pointer left to them would read, or free, the block's
+// next owner.
+void Grund_Pruefen()
+{
+    if (grund.resets == Speicher_Resets()) return;
+    grund = Leisten_Grund{};
+    grund.resets = Speicher_Resets();
+}
 
 Bild* Bereich_Kopie(Bild* bild)
 {
@@ -554,6 +566,7 @@ bool Gleich(const Bild* a, const Bild* b)
 
 void Grund_Vergessen()
 {
+    Grund_Pruefen();
     grund.sauber = Free_Bild(grund.sauber);
     grund.gezeichnet = Free_Bild(grund.gezeichnet);
     grund.bild = nullptr;
@@ -564,6 +577,7 @@ void Grund_Vergessen()
 // else the picture's own (a background just loaded), kept for next time.
 void Grund_Legen(Bild* bild)
 {
+    Grund_Pruefen();
     if (grund.bild == bild && grund.sauber && grund.gezeichnet) {
         Bild* jetzt = Bereich_Kopie(bild);
         const bool unveraendert = Gleich(jetzt, grund.gezeichnet);

@@ -1148,6 +1148,9 @@ void Hmmask_Vorrat_Vergessen()
 
 void Desktop_Reset()
 {
+    // the strip is a block of the memory log, whose reset frees it: a pointer
+    // left to it would free the block that next gets its address
+    Free_Ticker();
     Desktop_Vorrat_Vergessen();
     Desktop_Standard(Desktop_Widget);
     Desktop_Anzahl = 14;

@@ -96,7 +96,7 @@ extern uint8_t* Hmmask;
 void Show_Rasen();
 
 // Tests: the widget table and the mask back to their start, the kept
-// pictures freed.
+// pictures and the ticker's strip freed.
 void Desktop_Reset();
 // The desk's pictures kept from one day to the next are freed (a load, a new
 // game, the game's end).

@@ -20,6 +20,7 @@
 #include "system/pfade.h"
 #include "system/protokoll.h"
 #include "system/schirm_bilder.h"
+#include "system/speicher.h"
 #include "system/start.h"
 #include "ui/bildschirm.h"
 #include "ui/menu_zustand.h"
@@ -109,9 +110,22 @@ Bild_Herkunft wappen_herkunft;  // of wappen_roh
 Bild_Vorrat vorraete[MANAGER_MENSCHEN];
 Bild* frames_frei = nullptr;        // the frames of the last office closed
 bool frames_frei_gelegt = false;   // something was laid into them
+uint32_t frames_frei_resets = 0;    // Speicher_Resets when they were laid there
+
+// As the kept pictures beside them, the waiting frames are gone once the
+// memory log's reset freed their block: a pointer left to it would free the
+// block's next owner.
+void Frames_Frei_Pruefen()
+{
+    if (frames_frei_resets == Speicher_Resets()) return;
+    frames_frei = nullptr;
+    frames_frei_gelegt = false;
+    frames_frei_resets = Speicher_Resets();
+}
 
 void Vorraete_Freigeben()
 {
+    Frames_Frei_Pruefen();
     for (Bild_Vorrat& v : vorraete) v.Vergessen();
     frames_frei = Free_Bild(frames_frei);
     frames_frei_gelegt = false;
@@ -120,6 +134,7 @@ void Vorraete_Freigeben()
 // The waiting frames for a strip of the same size and depth; other ones go.
 Bild* Frames_Nehmen(const Bild* roh, bool* gelegt)
 {
+    Frames_Frei_Pruefen();
     Bild* f = frames_frei;
     frames_frei = nullptr;
     *gelegt = frames_frei_gelegt;
@@ -154,6 +169,7 @@ void Wappen_Loslassen()
     // the crest's pictures wait for the next opening; what waited before goes
     if (wappen_roh && wappen_frames && !wappen_herkunft.pfad.empty()) {
         Eigener_Vorrat().Zuruecklegen(wappen_roh, wappen_herkunft);
+        Frames_Frei_Pruefen();
         Free_Bild(frames_frei);
         frames_frei = wappen_frames;
         frames_frei_gelegt = wappen_frames_gelegt;

@@ -5,7 +5,6 @@
 #include "system/speicher.h"
 #include "support/saison_welt.h"
 #include "support/spiel_ordner.h"
-#include "world/buchung.h"
 #include "world/kalender.h"
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
@@ -48,8 +47,10 @@ void Ereignis_Welt_Start(int verein)
 
 void Ereignis_Welt_Ende()
 {
-    Free_Buchung();
-    Free_Weltdaten();
+    // everything given back through its owners first: the folder's close
+    // resets the memory log, and a pointer left to a block it freed (a page's
+    // picture, the F-key bar's ground) would free that block's next owner
+    Alles_Zuruecksetzen();
     delete ordner;
     ordner = nullptr;
 }

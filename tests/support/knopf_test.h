@@ -26,6 +26,7 @@
 #include "system/pfade.h"
 #include "system/fonts.h"
 #include "system/schirm_bilder.h"
+#include "system/speicher.h"
 #include "system/start.h"
 #include "ui/menu_zustand.h"
 #include "ui/textbutton.h"
@@ -71,6 +72,10 @@ public:
     }
     ~Unsichtbarer_Zeiger()
     {
+        // a fixture's member goes after its TearDown: a reset of the memory
+        // log there has freed the pictures already, and their addresses may
+        // be another block's by now
+        if (resets_ != Speicher_Resets()) return;
         Free_Bild(zeiger_.Bild_Screen);
         Free_Bild(zeiger_.Hintergrund);
     }
@@ -80,6 +85,7 @@ public:
 
 private:
     Pointer zeiger_;
+    uint32_t resets_ = Speicher_Resets();
 };
 
 // What a menu loop needs in a test: the background and the work picture, the

@@ -57,7 +57,13 @@ TEST_F(Speicher_Test, FreeingTwiceChangesNothing)
     void* a = Mem_Alloc(64);
     void* b = Mem_Alloc(32);
     Mem_Free(a);
+#ifdef ELF_SANITIZE
+    // harmless only until the address is handed out again (the second free
+    // then takes the new owner's block): the sanitizer build stops at it
+    EXPECT_DEATH(Mem_Free(a), "freed by thread");
+#else
     Mem_Free(a);  // not in the log any more: left alone, nothing counted twice
+#endif
     EXPECT_EQ(Mem_Log.Belegt, 32);
     EXPECT_EQ(Mem_Log.An, 1);
     Mem_Free(b);

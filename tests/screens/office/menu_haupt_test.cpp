@@ -844,6 +844,27 @@ TEST_F(Buero_Test, AClickWithoutMovingLeavesEveryWidgetWhereItWas)
     Free_Ticker();
 }
 
+// The ticker's strip is a block of the memory log, whose reset gives it
+// back: the office's reset lets go of it and of the animation playing it.
+// A pointer left to it freed, at the next office's close, whatever block had
+// its address by then (a font's: the desk then drew with freed glyphs).
+TEST_F(Buero_Test, TheOfficesResetLetsGoOfTheTickersStrip)
+{
+    for (const bool laeuft : {false, true}) {
+        SCOPED_TRACE(laeuft ? "the ticker running" : "the strip only drawn");
+        Draw_Desktop();
+        ASSERT_NE(Ticker_Streifen, nullptr);
+        if (laeuft) {
+            Start_Ticker();
+            ASSERT_EQ(Anim_Slot[1].Laeuft, 1);
+        }
+        Desktop_Reset();
+        EXPECT_EQ(Ticker_Streifen, nullptr);
+        EXPECT_EQ(Menu_Zustand.ticker_laeuft, 0);
+        EXPECT_EQ(Anim_Slot[1].Laeuft, 0);
+    }
+}
+
 // The press cases on the previous meetings, the hand going on below them: the
 // widget follows the hand only while the button is down there (a drag); a
 // click let go before the hand went on leaves it where it was, however late
