@@ -108,13 +108,6 @@ const Vesa_Modus* Finde_Modus(uint16_t nummer)
     return nullptr;
 }
 
-void Speicher_Freigeben()
-{
-    auto& k = K();
-    if (k.lfb) munmap(k.lfb, k.abbildung);
-    k.lfb = nullptr;
-}
-
 // The window and its bank agree again: what was written through the window
 // reaches video memory. Bank switches, mode sets, the presentation and
 // Vesa_Speicher sync; between them the window is the bank for the game that
@@ -585,15 +578,22 @@ Vesa_Karte Vesa_Standard_Karte()
 void Vesa_Einbauen(const Vesa_Karte& karte)
 {
     auto& k = K();
-    Speicher_Freigeben();
+    const uint32_t alt = k.abbildung;
     k.karte = karte;
     k.karte.granularitaet_kb = std::clamp<uint32_t>(karte.granularitaet_kb, 4, 64);
     k.groesse = std::max<uint32_t>(karte.speicher_kb, 256) * 1024;
     // one window's slack behind the memory, so that a bank near its end copies whole
     k.abbildung = k.groesse + FENSTER_GROESSE;
-    void* p = mmap(nullptr, k.abbildung, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) std::abort();
-    k.lfb = static_cast<uint8_t*>(p);
+    if (k.lfb && alt == k.abbildung) {
+        // a card of the same memory takes the pages already there, cleared: a
+        // fresh mapping faults each of them in again at the first mode set
+        std::memset(k.lfb, 0, k.abbildung);
+    } else {
+        if (k.lfb) munmap(k.lfb, alt);
+        void* p = mmap(nullptr, k.abbildung, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) std::abort();
+        k.lfb = static_cast<uint8_t*>(p);
+    }
     if (!k.fenster) {
         // one place for the life of the process: the screen driver keeps its address
         static uint8_t fenster[FENSTER_GROESSE];

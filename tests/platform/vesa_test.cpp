@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -240,6 +242,33 @@ TEST_F(Vesa_Test, BankWindowAndLinearBufferHoldTheSameBytesAtEverySync)
     Vesa_Int10(r);
     EXPECT_EQ(fenster[9], 0x77);
     EXPECT_EQ(Vesa_Speicher()[9], 0x77);
+}
+
+// A card put in again starts with cleared memory, whatever the card before
+// left there: a card of the same memory takes the same pages, so they are
+// cleared rather than mapped afresh.
+TEST_F(Vesa_Test, ACardPutInAgainFindsItsMemoryCleared)
+{
+    for (const uint32_t kb : {2048u, 2048u, 1024u, 4096u}) {
+        SCOPED_TRACE(kb);
+        Vesa_Karte k = Vesa_Standard_Karte();
+        k.speicher_kb = kb;
+        Vesa_Einbauen(k);
+        Real_Regs r;
+        r.eax = 0x4F02;
+        r.ebx = 0x8111;  // a mode set that keeps memory shows what the card brought
+        Vesa_Int10(r);
+        ASSERT_EQ(r.eax & 0xFFFF, 0x004Fu);
+        const size_t bytes = size_t(kb) * 1024;
+        uint8_t* speicher = Vesa_Speicher();
+        EXPECT_EQ(std::count(speicher, speicher + bytes, uint8_t(0)), std::ptrdiff_t(bytes));
+        uint8_t* fenster = Vesa_Real_Ptr(0xA0000, 0x10000);
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_EQ(std::count(fenster, fenster + 0x10000, uint8_t(0)), 0x10000);
+        // what the next card must not find
+        std::memset(speicher, 0x5A, bytes);
+        std::memset(fenster, 0xA5, 0x10000);
+    }
 }
 
 TEST_F(Vesa_Test, ModeSetRefusesWhatTheCardDoesNotHave)
