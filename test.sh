@@ -42,7 +42,9 @@ if [ "${ELF_SANITIZE_RUN:-1}" = "1" ]; then
   # two take the cores each leaves idle (a link keeps one or two busy, a
   # suite's end runs its longest tests alone) instead of waiting for each
   # other; so up to twice ELF_JOBS run. Its suite starts once the release
-  # tree is built, so that the release suite's longest tests start first. Not at a
+  # suite has run: the two suites end no later one after the other than side
+  # by side (the cores are busy either way), and beside the sanitizer suite the
+  # release suite's longest tests took twice their time. Not at a
   # lower priority: on a busy machine that starves it. Its own process
   # group, so that it ends with this script.
   set -m
@@ -64,9 +66,9 @@ if [ "${ELF_SANITIZE_RUN:-1}" = "1" ]; then
   trap 'exit 130' INT TERM
 fi
 cmake --build "$here/build" -j "$jobs"
-touch "$fertig"
 suite_ok=0
 (cd "$here/build" && ctest --output-on-failure -j "$jobs") && suite_ok=1
+touch "$fertig"
 spiel_vergleichen "$here/build" || suite_ok=0
 [ "$suite_ok" = 1 ] || exit 1
 if [ -n "$sanitizer_lauf" ]; then
