@@ -68,24 +68,27 @@ function(elf_unity_nach_groesse target bytes)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
 endfunction()
 
+# Whether this build precompiles headers (ELF_PCH): clang only, and not
+# through a compiler cache. GCC's precompiled headers are five times the
+# size, and reading them cost the release tree more system time than they
+# saved. The cache takes no objects made with a precompiled header; such a
+# build still compiles each source with its own includes alone, so a missing
+# include shows there.
+if(CMAKE_DISABLE_PRECOMPILE_HEADERS OR CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache"
+   OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(ELF_PCH OFF)
+else()
+  set(ELF_PCH ON)
+endif()
+
 # The standard headers a target's sources share, compiled once for the
 # target, in the sanitizer tree's clang: most of a source's compile time is
 # them (<algorithm>, <string> and <vector> alone take one to two CPU-seconds),
 # and the folders that compile source by source and the generators parse them
 # for each of some hundred and thirty sources; a third of their compile time
-# goes. GCC's precompiled header is five times the size, and reading it cost
-# the release tree more system time than it saved. A build through a compiler
-# cache does without (the cache takes no objects made with a precompiled
-# header); such a build still compiles each source with its own includes
-# alone, so a missing include shows there.
-if(CMAKE_DISABLE_PRECOMPILE_HEADERS OR CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache"
-   OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(ELF_STD_PCH OFF)
-else()
-  set(ELF_STD_PCH ON)
-endif()
+# goes.
 function(elf_std_pch target)
-  if(ELF_STD_PCH)
+  if(ELF_PCH)
     target_precompile_headers(${target} PRIVATE <algorithm> <cstdint> <cstdio> <cstring> <string> <vector> ${ARGN})
   endif()
 endfunction()
