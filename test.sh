@@ -39,9 +39,9 @@ if [ "${ELF_SANITIZE_RUN:-1}" = "1" ]; then
   cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DELF_SANITIZE=ON -DELF_BENCH=OFF \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
   # The sanitizer half, build and suite, runs beside the release half: the
-  # two take the cores each leaves idle (a link keeps one or two busy, a
-  # suite's end runs its longest tests alone) instead of waiting for each
-  # other; so up to twice ELF_JOBS run. Its suite starts once the release
+  # two builds take the cores each leaves idle (a link keeps one or two busy)
+  # instead of waiting for each other, and the sanitizer build goes on while
+  # the release suite runs; so up to twice ELF_JOBS run. Its suite starts once the release
   # suite has run: the two suites end no later one after the other than side
   # by side (the cores are busy either way), and beside the sanitizer suite the
   # release suite's longest tests took twice their time. Not at a
