@@ -11,7 +11,6 @@
 #include "gfx/primitive.h"
 #include "gfx/regler.h"
 #include "gfx/screen.h"
-#include "presentation/spieltag_optionen.h"
 #include "screens/office/statuszeile.h"
 #include "setup/einstellungen_datei.h"
 #include "setup/menu_optionen.h"
@@ -451,13 +450,12 @@ void Einstellungen_Anzeige_Umschalten(int zeile)
 {
     if (zeile < 0 || zeile >= ANZEIGE_ZEILEN) return;
     const int spalte = Get_Einstellungen_Spalte(Gewaehlt(Einstellungen_Spalten, EINST_SPALTEN));
-    // The top bit is the match-day grid's lock (a club game locks the
-    // national team's cells), set again by every store: the page toggles the
-    // value under it and leaves the lock as it is. Flipping the whole byte
-    // made a locked cell 0, which the store turned back into a lock alone.
+    // The whole byte: a locked cell (the match day's lock, e.g. the national
+    // team's cells in a club game) reads as off and goes to 0, and the page's
+    // next store locks it again, so that it stays off as the match day keeps
+    // it off.
     uint8_t& zelle = Optionen_Matrix[zeile][spalte];
-    const uint8_t sperre = zelle & RASTER_GESPERRT;
-    zelle = static_cast<uint8_t>(sperre | ((zelle & ~RASTER_GESPERRT) ? 0 : 1));
+    zelle = zelle ? 0 : 1;
 }
 
 void Einstellungen_Liste_Umschalten(int liste, int item)
@@ -501,8 +499,9 @@ void Get_Tabelle_Einstellungen_Anzeige(Bild* arbeit, Bild*, int knopf)
         // only the icons this page shows are darkened
         const bool liga = z <= 4 || z >= 17;
         if ((tabelle && !liga) || (auslosung && (liga || z == 13))) continue;
-        // a card is dark when its value is off: a lock alone leaves it light
-        if (Optionen_Matrix[z][spalte] & ~RASTER_GESPERRT) {
+        // a card is dark when its cell is off, as the match day reads it: a
+        // locked cell is off whatever lies under the lock
+        if (Optionen_Matrix[z][spalte]) {
             const Rechteck& r = ANZEIGE_BILDER[z];
             Panel_Abdunkeln(panel, r.x, r.y, r.w, r.h);
         }

@@ -57,7 +57,8 @@ void Callback_Einstellungen_Werte();
 void Clear_Knopf_Auswahl(TextButton* buttons, int anzahl);
 
 // The rules of a click, without drawing.
-// "Anzeige": the cell (row, column of the chosen button) flips between 0 and 1.
+// "Anzeige": the cell (row, column of the chosen button) becomes 1 when it is
+// 0, else 0 (a locked cell too, which the next store locks again).
 void Einstellungen_Anzeige_Umschalten(int zeile);
 // A toggle list item: bit 0 flips; the table modes 6-8 keep exactly one chosen.
 void Einstellungen_Liste_Umschalten(int liste, int item);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "media/sound.h"
+#include "presentation/spieltag_optionen.h"
 #include "platform/sound/kit.h"
 #include "setup/einstellungen_datei.h"
 #include "setup/einstellungen_seite.h"
@@ -337,31 +338,75 @@ TEST_F(Einstellungen_Test, APressOnEveryEdgeOfACupCardIsThatCardsPress)
     EXPECT_EQ(druck(wq.x1 + 1, wq.y0 + 20), WQ);
 }
 
-// The hot spots of the display page's 20 rows on the screen. WQ's reaches
-// six pixels into EM's, over the gap between their cards; that strip is
-// WQ's (the nearer card), so EM's own part begins right of it.
-struct Anzeige_Feld {
-    const char* name;
+// The display page's 20 rows: the hot spot on the screen, and where the
+// card stands in the panel (the part its darkening covers). WQ's hot spot
+// reaches six pixels into EM's, over the gap between their cards; that strip
+// is WQ's (the nearer card), so EM's own part begins right of it.
+struct Rechteck {
     int x, y, w, h;
 };
+struct Anzeige_Feld {
+    const char* name;
+    Rechteck feld, karte;
+};
 constexpr Anzeige_Feld ANZEIGE_FELDER[OPTIONEN_ZEILEN] = {
-    {"1. Liga", 215, 90, 15, 20},        {"2. Liga", 256, 90, 30, 20},       {"Regionalliga A", 300, 90, 40, 20},
-    {"Regionalliga B", 348, 90, 40, 20}, {"Oberliga", 400, 90, 30, 20},      {"DFB", 135, 150, 36, 54},
-    {"UEFA", 178, 150, 30, 54},          {"CL", 215, 150, 33, 54},           {"EC", 254, 150, 37, 54},
-    {"WM", 297, 150, 34, 54},            {"WQ", 339, 150, 24, 54},           {"EM", 363, 150, 47, 54},
-    {"EQ", 415, 150, 29, 54},            {"SC", 452, 150, 39, 54},           {"Halle", 367, 224, 40, 30},
-    {"Freundschaft", 295, 224, 40, 30},  {"Verlegt", 232, 224, 40, 30},      {"Ausland_S_F", 252, 271, 40, 30},
-    {"England", 303, 271, 40, 30},       {"Italien", 351, 271, 40, 30},
+    {"1. Liga", {215, 90, 15, 20}, {100, 30, 48, 28}},
+    {"2. Liga", {256, 90, 30, 20}, {148, 30, 48, 28}},
+    {"Regionalliga A", {300, 90, 40, 20}, {196, 30, 48, 28}},
+    {"Regionalliga B", {348, 90, 40, 20}, {244, 30, 48, 28}},
+    {"Oberliga", {400, 90, 30, 20}, {292, 30, 48, 28}},
+    {"DFB", {135, 150, 36, 54}, {35, 90, 36, 54}},
+    {"UEFA", {178, 150, 30, 54}, {78, 90, 30, 54}},
+    {"CL", {215, 150, 33, 54}, {115, 90, 33, 54}},
+    {"EC", {254, 150, 37, 54}, {154, 90, 37, 54}},
+    {"WM", {297, 150, 34, 54}, {197, 90, 34, 54}},
+    {"WQ", {339, 150, 24, 54}, {239, 90, 22, 54}},
+    {"EM", {363, 150, 47, 54}, {266, 90, 44, 54}},
+    {"EQ", {415, 150, 29, 54}, {315, 90, 29, 54}},
+    {"SC", {452, 150, 39, 54}, {352, 90, 39, 54}},
+    {"Halle", {367, 224, 40, 30}, {255, 150, 70, 60}},
+    {"Freundschaft", {295, 224, 40, 30}, {185, 150, 70, 60}},
+    {"Verlegt", {232, 224, 40, 30}, {115, 150, 70, 60}},
+    {"Ausland_S_F", {252, 271, 40, 30}, {149, 210, 48, 33}},
+    {"England", {303, 271, 40, 30}, {197, 210, 47, 33}},
+    {"Italien", {351, 271, 40, 30}, {244, 210, 47, 33}},
 };
 
-// Every row on every column page, pressed in the middle and on each edge of
-// its hot spot, toggles its own cell of the page's column and no other, and
-// its card, where the page draws it, changes with it. A club game: the
-// match-day grid locks the national team's cells (WM, WQ, EM, EQ), and the
-// display page toggles them all the same.
-TEST_F(Einstellungen_Test, EveryPressOnTheDisplayPageTogglesItsOwnCell)
+// The pixels of a card in the work picture.
+std::vector<uint16_t> Karte(int zeile)
 {
-    ASSERT_EQ(Spielmodus, uint32_t(SPIELMODUS_VEREIN));
+    const Rechteck& k = ANZEIGE_FELDER[zeile].karte;
+    std::vector<uint16_t> p;
+    for (int y = k.y; y < k.y + k.h; y++)
+        for (int x = k.x; x < k.x + k.w; x++) p.push_back(Px(Arbeits_Bild, OPTIONEN_PANEL_X + x, OPTIONEN_PANEL_Y + y));
+    return p;
+}
+
+// What the match day does with a cell: it runs its availability pass and
+// shows what a cell of 0 stands for (a table, a draw, a board, the
+// round-up); any other byte, a locked one too, leaves it out.
+bool Spieltag_Zeigt(int zeile, int spalte)
+{
+    Set_Optionen_Raster(nullptr, 0);
+    return Optionen_Matrix[zeile][spalte] == 0;
+}
+
+struct Anzeige_Spiel {
+    const char* name;
+    uint32_t modus;
+};
+class Einstellungen_Anzeige : public Einstellungen_Test, public testing::WithParamInterface<Anzeige_Spiel> {};
+
+// Every row on every column page, pressed in the middle and on each edge of
+// its hot spot, takes its own cell of the page's column and no other: 0
+// becomes 1, anything else 0. The page and the match day agree after each
+// press: every card the page shows light is one the match day shows, every
+// dark one it leaves out. A club game locks the national team's cells (WM,
+// WQ, EM, EQ), a national coach's game the clubs' ones: a locked card stays
+// dark when pressed, every other card changes.
+TEST_P(Einstellungen_Anzeige, EveryPressTakesItsOwnCellAndThePageShowsWhatTheMatchDayShows)
+{
+    Spielmodus = GetParam().modus;
     struct Seite {
         int knopf, spalte;
         bool (*gezeigt)(int zeile);  // the rows whose card the page draws
@@ -382,21 +427,41 @@ TEST_F(Einstellungen_Test, EveryPressOnTheDisplayPageTogglesItsOwnCell)
         for (int y = 0; y < HO; y++) std::memcpy(&p[size_t(y) * ZEILE], links_oben + y * m.Zeilen_Bytes, ZEILE);
         return p;
     };
+    // Each card light and dark, from a page of a game with clubs and national
+    // teams: nothing locked, every cell of the page's column 0, then 1.
+    const auto karten = [&](int knopf, uint8_t wert) {
+        const Matrix alt = Matrix_Kopie();
+        const uint32_t modus = Spielmodus;
+        Spielmodus = SPIELMODUS_VEREIN | SPIELMODUS_NATIONAL;
+        for (int z = 0; z < OPTIONEN_ZEILEN; z++)
+            for (int c = 0; c <= 3; c++) Optionen_Matrix[z][c] = wert;
+        Get_Tabelle_Einstellungen_Anzeige(Arbeits_Bild, Global_Rasen_Bild, knopf);
+        std::vector<std::vector<uint16_t>> k;
+        for (int z = 0; z < OPTIONEN_ZEILEN; z++) k.push_back(Karte(z));
+        std::copy(alt.begin(), alt.end(), &Optionen_Matrix[0][0]);
+        Spielmodus = modus;
+        Load_Einstellungen();
+        return k;
+    };
     Show_Optionen_Einstellungen(Arbeits_Bild, Optionen_FButtons);
+    int gesperrt = 0;
     for (const Seite& s : seiten) {
+        const auto hell = karten(s.knopf, 0), dunkel = karten(s.knopf, 1);
         Select_TextButton(Einstellungen_Spalten, EINST_SPALTEN, s.knopf);
         Einstellungen_Seiten_Bauen(Arbeits_Bild);
         for (int z = 0; z < OPTIONEN_ZEILEN; z++) {
-            const Anzeige_Feld& f = ANZEIGE_FELDER[z];
+            const Rechteck& f = ANZEIGE_FELDER[z].feld;
             const int mx = f.x + f.w / 2, my = f.y + f.h / 2;
             const std::pair<const char*, std::pair<int, int>> punkte[] = {
                 {"middle", {mx, my}}, {"left", {f.x, my}},          {"right", {f.x + f.w - 1, my}},
                 {"top", {mx, f.y}},   {"bottom", {mx, f.y + f.h - 1}},
             };
             for (const auto& [wo, p] : punkte) {
-                SCOPED_TRACE(testing::Message() << Einstellungen_Spalten[s.knopf].Text << " page, " << f.name << " ("
+                SCOPED_TRACE(testing::Message() << Einstellungen_Spalten[s.knopf].Text << " page, " << ANZEIGE_FELDER[z].name << " ("
                                                 << z << "), " << wo << " " << p.first << "," << p.second);
                 const Matrix vorher = Matrix_Kopie();
+                const bool gesperrt_vorher = vorher[z * OPTIONEN_SPALTEN + s.spalte] & 0x80;
+                gesperrt += gesperrt_vorher;
                 const std::vector<uint8_t> bild = seite_bild();
                 Host_Push_Event(Maus_Bewegung(p.first, p.second));
                 Host_Push_Event(Maus_Knopf(1, p.first, p.second));
@@ -408,20 +473,34 @@ TEST_F(Einstellungen_Test, EveryPressOnTheDisplayPageTogglesItsOwnCell)
                 int anders = 0;
                 for (int zz = 0; zz < OPTIONEN_ZEILEN; zz++)
                     for (int c = 0; c < OPTIONEN_SPALTEN; c++) {
-                        // the lock bit is the match-day grid's; the page toggles the value
-                        const int i = zz * OPTIONEN_SPALTEN + c, a = vorher[i] & 0x7F, b = nachher[i] & 0x7F;
+                        const int i = zz * OPTIONEN_SPALTEN + c;
                         if (zz == z && c == s.spalte)
-                            EXPECT_EQ(b, a ? 0 : 1) << "its own cell";
-                        else
-                            anders += a != b;
+                            EXPECT_EQ(nachher[i], gesperrt_vorher ? 0x80 : vorher[i] ? 0 : 1) << "its own cell";
+                        else  // the match day's locks follow the rules; the values stay
+                            anders += (vorher[i] & 0x7F) != (nachher[i] & 0x7F);
                     }
                 EXPECT_EQ(anders, 0) << "other cells changed";
-                EXPECT_EQ(seite_bild() != bild, s.gezeigt(z)) << "the card changes where the page draws it";
+                EXPECT_EQ(seite_bild() != bild, s.gezeigt(z) && !gesperrt_vorher)
+                    << "the card changes where the page draws it, unless it is locked";
+                for (int k = 0; k < OPTIONEN_ZEILEN; k++) {
+                    if (!s.gezeigt(k)) continue;
+                    const std::vector<uint16_t> karte = Karte(k);
+                    ASSERT_TRUE(karte == hell[k] || karte == dunkel[k]) << ANZEIGE_FELDER[k].name;
+                    EXPECT_EQ(karte == hell[k], Spieltag_Zeigt(k, s.spalte))
+                        << ANZEIGE_FELDER[k].name << (karte == hell[k] ? " light" : " dark") << ", cell "
+                        << int(Optionen_Matrix[k][s.spalte]);
+                }
             }
         }
     }
+    EXPECT_GT(gesperrt, 0) << "the game locks some cards";
     DeInit_Einstellungen();
 }
+
+INSTANTIATE_TEST_SUITE_P(Spiele, Einstellungen_Anzeige,
+                         testing::Values(Anzeige_Spiel{"Verein", SPIELMODUS_VEREIN},
+                                         Anzeige_Spiel{"Nationaltrainer", SPIELMODUS_NATIONAL}),
+                         [](const testing::TestParamInfo<Anzeige_Spiel>& i) { return std::string(i.param.name); });
 
 TEST_F(Einstellungen_Test, UnavailableItemsFlipOnlyBitZero)
 {
@@ -665,7 +744,9 @@ TEST_P(Einstellungen_Zwei_Stellen, EachPressTogglesTheSwitchItWasMadeOn)
             return Optionen_Schalter[OBEN] != oben ? OBEN : Optionen_Schalter[UNTEN] != unten ? UNTEN : -1;
         });
     EXPECT_EQ(z.gedrueckt, f.druecke);
-    if (f.nachbar >= 0) EXPECT_EQ(z.nachbar, f.nachbar);
+    if (f.nachbar >= 0) {
+        EXPECT_EQ(z.nachbar, f.nachbar);
+    }
     EXPECT_EQ(z.andere, 0);
     DeInit_Einstellungen();
 }
