@@ -44,6 +44,7 @@ Auf_Abstieg Letzter_Auf_Abstieg[4];
 namespace {
 
 constexpr int DEUTSCHE_LIGEN = 5;
+constexpr int BEWERTUNG_MEDIZIN = 2;  // the manager's rating of his medical staff
 
 // The leagues above and below each promotion boundary.
 struct Grenze {
@@ -149,8 +150,9 @@ void Neue_Saison_Spieler()
             if (mensch) {
                 std::string text, name;
                 Get_Spielername(name, platz);
-                // the medical department's value decides
-                if (Get_Zufall(700, 1200) < Manager_Abteilungen[m].Qualitaet[0] * 12) {
+                // the manager's medical rating decides, as it decides how long
+                // his players are out
+                if (Get_Zufall(700, 1200) < Manager[m].Bewertung[BEWERTUNG_MEDIZIN]) {
                     Spieler_Wort_A[s] = Put_Feld(Spieler_Wort_A[s], A_STATUS, 0);
                     Spieler_Wort_B[s] = Put_Feld(Spieler_Wort_B[s], B_AUSFALL, 0);
                     News(m, std::string(Get_Text(1007)) + name + Get_Text(1008), "Gl\201ck im Ungl\201ck");

@@ -34,7 +34,8 @@ namespace {
 
 class Saisonende_Test : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Welt_Bauen()); }
+    void Welt_Bauen()
     {
         ASSERT_TRUE(Saisonwechsel_Welt_Start());
         // the market, the free pools and the reserve start empty
@@ -264,7 +265,7 @@ TEST_F(Saisonende_Test, A_Career_Ended_By_Injury_Brings_The_Insured_Settlement)
     Tag_Absolut = 0;
     Spielstufe = 5;
     Ein_Mensch(7);
-    Manager_Abteilungen[0].Qualitaet[0] = 0;  // no doctor heals him
+    Manager[0].Bewertung[2] = 0;  // no doctor heals him
     struct Fall {
         uint8_t versicherung;  // level in bits 6-7, months in bits 0-5
         int32_t betrag;
@@ -281,6 +282,58 @@ TEST_F(Saisonende_Test, A_Career_Ended_By_Injury_Brings_The_Insured_Settlement)
         Init_Saison();
         EXPECT_NE(Kader_Tabelle[platz], s) << "his career is over";
         EXPECT_EQ(Manager[0].Kontostand, f.betrag);
+    }
+}
+
+// A human club's player still injured at the season start is healed when
+// Get_Zufall(700, 1200) falls below the manager's medical rating: a better
+// rating heals more, the youth team's quality has no say.
+TEST_F(Saisonende_Test, The_Medical_Rating_Heals_Players_Injured_At_The_Season_Start)
+{
+    constexpr int VEREIN = 7, RUNDEN = 10;
+    const int erster = VEREIN * KADER_DEUTSCH, s0 = VEREIN * KADER_DEUTSCH_START;
+    // players healed out of RUNDEN x 20, each run on a new world and the same draws
+    const auto geheilt = [&](int medizin, int jugend) {
+        Free_Weltdaten();
+        Welt_Bauen();
+        Saison_Nummer = 1;
+        Tag_Absolut = 0;
+        Ein_Mensch(VEREIN);
+        Andere_Jung({VEREIN});
+        Manager_Abteilungen[0].Qualitaet[0] = uint8_t(jugend);
+        Init_Zufall(140);
+        int n = 0;
+        for (int r = 0; r < RUNDEN; r++) {
+            // the whole squad out for the new season, none insured, the pools empty
+            for (int p = ERSTER_TRANSFER_PLATZ; p < KADER_TABELLE_GROESSE; p++) Kader_Tabelle[p] = KADER_LEER;
+            for (int i = 0; i < KADER_DEUTSCH_START; i++) {
+                Kader_Tabelle[erster + i] = uint16_t(s0 + i);
+                Spieler_Wort_A[s0 + i] = Put_Feld(Put_Feld(0, A_FAEHIGKEIT_1, 50), A_STATUS, 5);
+                Spieler_Wort_B[s0 + i] = Put_Feld(Spieler_Wort_B[s0 + i], B_AUSFALL, B_AUSFALL.maske);
+                Kaderplatz_Tabelle[0][i].Versicherung = 0;
+            }
+            Manager[0].Bewertung[2] = uint16_t(medizin);
+            Init_Saison();
+            for (int i = 0; i < KADER_DEUTSCH; i++) {
+                const int s = Kader_Tabelle[erster + i] & KADER_SPIELER_MASKE;
+                n += s >= s0 && s < s0 + KADER_DEUTSCH_START && Get_Feld(Spieler_Wort_A[s], A_STATUS) == 0;
+            }
+        }
+        return n;
+    };
+    struct Fall {
+        int medizin;
+        double anteil;  // of Get_Zufall(700, 1200)'s 501 values, those below the rating
+    } faelle[] = {{0, 0.0}, {700, 0.0}, {900, 200.0 / 501}, {1100, 400.0 / 501}};
+    int vorher = -1;
+    for (const Fall& f : faelle) {
+        const int ohne = geheilt(f.medizin, 0), mit = geheilt(f.medizin, 85);
+        EXPECT_EQ(ohne, mit) << "rating " << f.medizin << ": the youth team's quality counted";
+        EXPECT_NEAR(ohne, f.anteil * RUNDEN * KADER_DEUTSCH_START, 25) << "rating " << f.medizin;
+        if (f.anteil > 0) {
+            EXPECT_GT(ohne, vorher) << "rating " << f.medizin << " heals more";
+        }
+        vorher = ohne;
     }
 }
 
