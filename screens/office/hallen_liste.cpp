@@ -32,7 +32,9 @@ namespace {
 constexpr int MASTERS_TURNIER = 5;  // Hallenturnier_Nr while the MASTERS is next or running
 constexpr int NAME_BR = 160;        // the club name's cell, less a margin
 constexpr int TEXT_Y = 7;           // from a 24-pixel cell's top to its text
-constexpr int HALLEN_LUECKE = 6;    // least blank between the label and the venue
+// The least blank between the tournament label and the venue, beyond the
+// letters' own spacing: the two stay apart wider than two letters of a word.
+constexpr int HALLEN_LUECKE = 1;
 
 int Scroll_Bereich() { return std::max(Hallen_Liste_Anzahl - HALLEN_SICHTBAR, 0); }
 
@@ -94,12 +96,19 @@ void Draw_Hallen_Text(Bild* bild, int y0)
     if (!bild) return;
     const uint16_t farbe = SAISON_TEXTFARBE;
     char text[96];
-    // The venue stands right-aligned at 432 behind the label from 282: a long
-    // one is shortened so that the two never run into each other.
+    // The venue stands right-aligned at 432 behind the label from 282. A long
+    // one narrows the blank between the two down to the least gap before it
+    // loses a letter ("MASTERS" needs that); one that still does not fit is
+    // shortened and ends in a "." that says so.
     std::string ort = Turnier_Text();
     if (const Font* f = bild->Schrift) {
         const int platz = 432 - (282 + Text_Width(f, "aktuelles Turnier:") + HALLEN_LUECKE);
-        while (!ort.empty() && Text_Width(f, ort.c_str()) > platz) ort.pop_back();
+        if (Text_Width(f, ort.c_str()) > platz) {
+            while (!ort.empty() && Text_Width(f, (ort + ".").c_str()) > platz) ort.pop_back();
+            // "St. Pauli" shortened ends in one mark, not after a blank or a second one
+            while (!ort.empty() && (ort.back() == ' ' || ort.back() == '.')) ort.pop_back();
+            ort += '.';
+        }
     }
     std::snprintf(text, sizeof text, "@TL0282aktuelles Turnier:@TR0432%s", ort.c_str());
     Draw_Text_Tags(bild, text, 0, y0 + 18 + TEXT_Y, farbe, nullptr);

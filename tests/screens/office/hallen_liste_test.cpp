@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/zuruecksetzen.h"
+#include "gfx/primitive.h"
 #include "screens/office/saison_tabellen.h"
+#include "support/bild_test.h"
 #include "support/druck_faelle.h"
 #include "support/knopf_test.h"
 #include "system/eingabe.h"
@@ -102,6 +105,29 @@ protected:
         return false;
     }
 
+    // The tournament line as it stands in the box, and as a line of the label
+    // and the venue given stands alone in the panel's font: the text colour's
+    // pixels of the box (x 276-439 of the panel).
+    static std::vector<bool> Turnier_Zeile()
+    {
+        std::vector<bool> p;
+        for (int y = Zeile_Y(0); y < Zeile_Y(0) + 24; y++)
+            for (int x = 100 + 276; x < 100 + 440; x++) p.push_back(Screen(x, y) == SAISON_TEXTFARBE);
+        return p;
+    }
+    static std::vector<bool> Turnier_Zeile_Allein(const std::string& ort)
+    {
+        Bild* b = Alloc_Bild(440, 24, 16);
+        Fill_Rect(b, 0, 0, 440, 24, 0);
+        Set_Font(b, Helv09, 0, 1);
+        Draw_Text_Tags(b, ("@TL0282aktuelles Turnier:@TR0432" + ort).c_str(), 0, 7, SAISON_TEXTFARBE, nullptr);
+        std::vector<bool> p;
+        for (int y = 0; y < 24; y++)
+            for (int x = 276; x < 440; x++) p.push_back(Px(b, x, y) == SAISON_TEXTFARBE);
+        Free_Bild(b);
+        return p;
+    }
+
     Temp_Verzeichnis dir;
     std::string pool;
     uint16_t offsets[HALLEN_VEREINE] = {};
@@ -152,28 +178,57 @@ TEST_F(Hallen_Liste_Test, TheStandingsShowNineClubsAndMarkTheMastersCandidates)
     EXPECT_EQ(Screen_Hash(100, 60, 440, 320), 842743862u) << "picture hash";
 }
 
-TEST_F(Hallen_Liste_Test, ALongVenueNeverRunsIntoItsLabel)
+// The venue stands whole when it fits beside its label with a space's blank
+// between them: "MASTERS" does. A venue that does not fit is shortened and
+// ends in a "." that says so, never run into the label.
+TEST_F(Hallen_Liste_Test, TheVenueStandsWholeOrEndsInAMark)
 {
-    // the venue's short name as long as one can be
-    pool += "Kranichsfeldhausen";
-    offsets[Hallen_Ort] = uint16_t(pool.size() - 18);
-    pool.push_back('\0');
-    Kurzname_Pool = pool.data();
-    Kurzname_Pool_Groesse = int32_t(pool.size());
-    Show_Hallen_Start(1);
-    Get_Tabelle_Hallenturnier(arbeit, Global_Rasen_Bild);
-    // the line in the box: "aktuelles", "Turnier:" and the venue stay three
-    // runs of ink with blanks of at least three columns between them
-    int laeufe = 0, luecke = 3;
-    for (int x = 100 + 276; x < 100 + 440; x++) {
-        if (Hat_Text(x, Zeile_Y(0), 1, 24)) {
-            if (luecke >= 3) laeufe++;
-            luecke = 0;
+    struct Fall {
+        const char* name;
+        int turnier;
+        const char* ort;   // the venue's short name
+        const char* ganz;  // the line's venue when it fits, else null
+    } faelle[] = {
+        {"the MASTERS", 5, "Klub 14", "MASTERS"},
+        {"a short venue", 3, "Klub 14", "Klub 14"},
+        {"a long venue", 3, "Kranichsfeldhausen", nullptr},
+        {"a long venue with a stop", 3, "St. Kranichsfeldhausen", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        offsets[Hallen_Ort] = uint16_t(pool.size());
+        pool += f.ort;
+        pool.push_back('\0');
+        Kurzname_Pool = pool.data();
+        Kurzname_Pool_Groesse = int32_t(pool.size());
+        Hallenturnier_Nr = f.turnier;
+        Show_Hallen_Start(1);
+        Get_Tabelle_Hallenturnier(arbeit, Global_Rasen_Bild);
+        const std::vector<bool> zeile = Turnier_Zeile();
+        std::string gezeigt;
+        if (f.ganz) {
+            gezeigt = f.ganz;
+            EXPECT_EQ(zeile, Turnier_Zeile_Allein(gezeigt)) << "the venue whole";
         } else {
-            luecke++;
+            // one of its beginnings with the mark
+            for (std::string k = f.ort; !k.empty() && gezeigt.empty(); k.pop_back())
+                if (k.back() != ' ' && k.back() != '.' && zeile == Turnier_Zeile_Allein(k + ".")) gezeigt = k + ".";
+            ASSERT_FALSE(gezeigt.empty()) << "no beginning of the venue with a mark";
+            EXPECT_LT(gezeigt.size(), std::strlen(f.ort));
         }
+        // the label and the venue stay apart: blanks of at least three columns
+        // (wider than between two letters) part the runs of ink, one for
+        // "aktuelles", one for "Turnier:" and one for each word of the venue
+        int laeufe = 0, luecke = 3;
+        for (int x = 0; x < 164; x++) {
+            bool tinte = false;
+            for (int y = 0; y < 24; y++) tinte = tinte || zeile[size_t(y) * 164 + x];
+            if (tinte && luecke >= 3) laeufe++;
+            luecke = tinte ? 0 : luecke + 1;
+        }
+        EXPECT_EQ(laeufe, 3 + std::count(gezeigt.begin(), gezeigt.end(), ' ')) << gezeigt;
+        Free_Hallen_Liste();
     }
-    EXPECT_EQ(laeufe, 3);
 }
 
 TEST_F(Hallen_Liste_Test, AmongEqualPointsTheRowShownFirstIsTheCandidate)
