@@ -6,8 +6,10 @@
 //
 // A cell is row r (0..19, one per competition) by column c (0..8). Columns
 // 0-6 are switches (0 off, 1 on, 2 fixed; bit 7 marks a switch unavailable
-// now). Column 7 is a small number up to the row's maximum, column 8 a delay
-// 0..198 in steps of 2; 200 or more there means "not adjustable".
+// now: it makes the byte non-zero, so a locked cell of columns 0-3 reads as
+// "not shown" everywhere, the settings' display page included). Column 7 is
+// a small number up to the row's maximum, column 8 a delay 0..198 in steps of
+// 2; 200 or more there means "not adjustable".
 
 #include <cstdint>
 
