@@ -1005,6 +1005,7 @@ void Host_Warten_Us(uint64_t us)
 }
 
 void Host_Set_Auto_Advance_Us(uint64_t us) { H().auto_advance = us; }
+uint64_t Host_Auto_Advance_Us() { return H().auto_advance; }
 
 void Host_Delay_Ms(uint32_t ms) { Host_Advance_Us(static_cast<uint64_t>(ms) * 1000); }
 

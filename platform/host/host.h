@@ -52,6 +52,7 @@ void Host_Advance_Us(uint64_t us);
 // Virtual clock: each poll point also advances it by this much (0 by default),
 // so screen loops that wait for time make progress in tests.
 void Host_Set_Auto_Advance_Us(uint64_t us);
+uint64_t Host_Auto_Advance_Us();
 // A delay that is a poll point: sleeps (wall clock) or advances virtual time.
 void Host_Delay_Ms(uint32_t ms);
 // A wait that is no poll point and shows nothing: sleeps (wall clock) or
