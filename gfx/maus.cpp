@@ -470,7 +470,6 @@ void Maus_Druck_Verbrauchen_Bis(uint32_t bis)
     if (int32_t(bis - Z.Verbraucht_Bis) > 0) Z.Verbraucht_Bis = bis;
 }
 
-
 // ---- Clicks --------------------------------------------------------------------
 
 namespace {
