@@ -470,8 +470,6 @@ void Maus_Druck_Verbrauchen_Bis(uint32_t bis)
     if (int32_t(bis - Z.Verbraucht_Bis) > 0) Z.Verbraucht_Bis = bis;
 }
 
-void Maus_Druck_Loeschen() { Maus_Druck_Verbrauchen_Bis(Z.Druck_Nummer); }
-
 // ---- Clicks --------------------------------------------------------------------
 
 namespace {
@@ -487,6 +485,19 @@ struct Klick_Eintrag {
 };
 
 Klick_Eintrag Klick_Speicher[MAUS_KLICK_SPEICHER];
+
+// The press a reader handed over last, and whether it still stands for the
+// page that took it: a page that begins (a reader's start) ends it, and so
+// does its being spent.
+uint32_t genommen = 0;
+bool genommen_gilt = false;
+// Presses made before this time (host microseconds) are spent for every
+// reader: every press made so far was spent, also one the window or the
+// driver hands over only later.
+uint64_t verbraucht_vor = 0;
+
+// Whether the kept press counts no more for any reader.
+bool Ist_Verbraucht(const Klick_Eintrag& e) { return e.verbraucht || e.gemacht < verbraucht_vor; }
 
 // The entry of press `nummer`, or null when it was overwritten or never written.
 Klick_Eintrag* Eintrag_Von(uint32_t nummer)
@@ -523,8 +534,22 @@ void Los_Merken(int32_t x, int32_t y)
 
 }  // namespace
 
+void Maus_Druck_Loeschen()
+{
+    Maus_Druck_Verbrauchen_Bis(Z.Druck_Nummer);
+    // and the presses that no poll handed over yet: taken in from the
+    // window first, they are stamped before now
+    Host_Eingabe_Holen();
+    verbraucht_vor = std::max(verbraucht_vor, Host_Time_Us());
+}
+
 void Maus_Klicks::Start()
 {
+    // What the window holds now was made before the page: taken in first,
+    // it is stamped before the start (a press made while the game computed
+    // that no poll took yet). Pumped only: nothing is shown.
+    Host_Eingabe_Holen();
+    genommen_gilt = false;
     nummer_ = Z.Druck_Nummer;
     ab_ = Host_Time_Us();
     frei_ab_ = 0;
@@ -546,12 +571,15 @@ bool Maus_Klicks::Naechster(Maus_Klick* k)
         sim_unten_ = unten;
         if (!neu) return false;
         if (k) *k = Maus_Klick{1, Z.Hot_X, Z.Hot_Y, Z.Druck_Nummer};
+        genommen = Z.Druck_Nummer;
+        genommen_gilt = true;
         return true;
     }
     sim_unten_ = false;
     // a reader begun before the machine was set back to its start (a test's
     // new host) knows a time that has not come yet
     if (ab_ > Host_Time_Us()) ab_ = frei_ab_ = 0;
+    if (verbraucht_vor > Host_Time_Us()) verbraucht_vor = 0;
     // numbers run on across 2^32: compared by their distance
     uint32_t ab = nummer_;
     if (int32_t(Z.Verbraucht_Bis - ab) > 0) ab = Z.Verbraucht_Bis;
@@ -565,8 +593,10 @@ bool Maus_Klicks::Naechster(Maus_Klick* k)
         // before the page began is not the page's (the quick second click
         // on the button that opened it)
         const Klick_Eintrag* e = Eintrag_Von(nummer_);
-        if (!e || e->verbraucht || e->gemacht < ab_ || e->gemacht < frei_ab_) continue;
+        if (!e || Ist_Verbraucht(*e) || e->gemacht < ab_ || e->gemacht < frei_ab_) continue;
         if (k) *k = e->klick;
+        genommen = nummer_;
+        genommen_gilt = true;
         return true;
     }
     return false;
@@ -657,7 +687,7 @@ bool Maus_Klick_Verbraucht(const Maus_Klick& k)
     if (Z.Sim_Tasten != 0) return false;
     if (int32_t(Z.Verbraucht_Bis - k.Nummer) >= 0) return true;
     const Klick_Eintrag* e = Eintrag_Von(k.Nummer);
-    return e && e->verbraucht;
+    return e && Ist_Verbraucht(*e);
 }
 
 bool Maus_Klick_Los_In_Rect(const Maus_Klick& k, int x, int y, int w, int h)
@@ -673,6 +703,12 @@ bool Maus_Klick_Los_In_Rect(const Maus_Klick& k, int x, int y, int w, int h)
 }
 
 uint32_t Maus_Druck_Nummer() { return Z.Druck_Nummer; }
+
+uint32_t Maus_Druck_Genommen()
+{
+    if (genommen_gilt && int32_t(genommen - Z.Verbraucht_Bis) > 0) return genommen;
+    return Z.Druck_Nummer;
+}
 
 void Maus_Los_Stelle(int* x, int* y)
 {
@@ -708,7 +744,7 @@ void Ungenommene(uint32_t ab, Maus_Druck_Aufschub::Gehalten* liste, int* n)
     if (Z.Druck_Nummer - ab > uint32_t(MAUS_KLICK_SPEICHER)) ab = Z.Druck_Nummer - MAUS_KLICK_SPEICHER;
     for (uint32_t nr = ab; nr != Z.Druck_Nummer;) {
         const Klick_Eintrag* e = Eintrag_Von(++nr);
-        if (!e || e->verbraucht) continue;
+        if (!e || Ist_Verbraucht(*e)) continue;
         if (*n == MAUS_KLICK_SPEICHER) {
             std::copy(liste + 1, liste + *n, liste);
             --*n;
@@ -903,6 +939,8 @@ void Maus_Reset_Zustand()
     Z.Druck_Nummer = nummer;
     Z.Verbraucht_Bis = nummer;
     for (Klick_Eintrag& e : Klick_Speicher) e = Klick_Eintrag{};
+    genommen_gilt = false;
+    verbraucht_vor = 0;
     StdPointer = UhrPointer = KrzPointer = Letzter_Pointer = nullptr;
     for (Anim_Slot_Record& s : Anim_Slot) s = Anim_Slot_Record{};
 }

@@ -44,8 +44,9 @@
 // take quick presses as they come.
 //
 // After a press was taken, the one wait for its release (Maus_Loslassen_Warten
-// in system/eingabe.h) waits out the press that is the newest when it is
-// called and spends the presses up to it; a newer press stays for the page.
+// in system/eingabe.h) waits out the press the page took (the one a reader
+// handed over last, Maus_Druck_Genommen) and spends the presses up to it; a
+// newer press stays for the page, also one handed over with it.
 // A screen that comes up by itself (a goal scene) holds back the presses not
 // yet spent and gives them back in order (Maus_Druck_Aufschub).
 //
@@ -207,8 +208,11 @@ public:
     // The page begins: presses made before are not its own, also one that
     // came in before and that the driver hands out later, behind a release it
     // holds back (the quick second click on the button that opened the
-    // page). The start reads nothing and polls nothing: a poll shows the
-    // screen as it stands, and a page starts its reader while it is built.
+    // page), and one the window still holds (made while the game computed):
+    // the start takes in the window's events first, so they are stamped
+    // before it (Host_Eingabe_Holen). It reads nothing else and polls
+    // nothing: a poll shows the screen as it stands, and a page starts its
+    // reader while it is built.
     void Start();
     // A box's start (see the top of this file): begins as Start does, and
     // takes no press made before host time `frei_ab` either.
@@ -277,13 +281,19 @@ void Poll_Maus();
 int Get_Maus_X();
 int Get_Maus_Y();
 // Every press made so far counts no more, for any reader: the click ended one
-// thing (a page that opens, a button whose click closes a box).
+// thing (a page that opens, a button whose click closes a box). Also one no
+// poll handed over yet: the window's events are taken in first, and a press
+// made before now is spent whenever it is handed over.
 void Maus_Druck_Loeschen();
 // Spends the presses up to number `bis` for every reader; newer ones stay.
 void Maus_Druck_Verbrauchen_Bis(uint32_t bis);
 // The number of the last press: a page that waits after a click tells by it
 // whether the button held now is still that press or a new one.
 uint32_t Maus_Druck_Nummer();
+// The press the page took: the one a reader handed over last, while it is
+// not spent and no reader has started since (a page that begins); otherwise
+// the last press. The wait for the release waits out this one.
+uint32_t Maus_Druck_Genommen();
 // Where the buttons were last let go: a release counts where it was made too,
 // even when the pointer has moved on before a poll saw it.
 void Maus_Los_Stelle(int* x, int* y);

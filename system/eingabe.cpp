@@ -28,6 +28,7 @@ uint8_t Auto_Klick = Auto_Klick_Start();
 
 namespace {
 
+uint64_t tasten_zeit = 0;  // when the key last read was made
 uint8_t klick_unten = 0;  // which half of the simulated click comes next
 int gelesen = 0;          // reads of the simulated button since it last changed
 // A finger holds a button for a moment, not for good: reads after which the
@@ -42,9 +43,12 @@ int Taste_Lesen()
     Tasten_Puffer.Taste = -1;
     Tasten_Puffer.Erweitert = -1;
     Tasten_Puffer.Taste = Dos_Getch();
+    tasten_zeit = Dos_Taste_Zeit();
     if (Tasten_Puffer.Taste == 0) Tasten_Puffer.Erweitert = Dos_Getch();
     return 1;
 }
+
+uint64_t Taste_Zeit() { return tasten_zeit; }
 
 void Tasten_Reset()
 {
@@ -133,10 +137,11 @@ void Maus_Loslassen_Warten()
     // The auto-click's simulated button changes only in Eingabe_Abfragen: left
     // down, waiting for its release would never end. The click waits return at
     // once while it is on.
-    // The press waited out is the newest at the start: a press made after it
+    // The press waited out is the one the page took: a press made after it
     // (a quick second click elsewhere on the page, the player's next word)
-    // ends the wait and stays for the page, however the driver hands it over.
-    const uint32_t bis = Maus_Druck_Nummer();
+    // ends the wait and stays for the page, also one a slow round took in
+    // with it, and however the driver hands it over.
+    const uint32_t bis = Auto_Klick ? Maus_Druck_Nummer() : Maus_Druck_Genommen();
     // a closed window or an end signal: no one is left to let go or click
     while (!Auto_Klick && !Host_Quit_Requested() && Get_Maus_Gehalten() != 0 && Maus_Druck_Nummer() == bis) {
     }
@@ -193,6 +198,7 @@ int Taste_Bereit() { return Dos_Kbhit(); }
 void Eingabe_Reset()
 {
     Tasten_Reset();
+    tasten_zeit = 0;
     Auto_Klick = 0;
     klick_unten = 0;
     gelesen = 0;

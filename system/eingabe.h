@@ -34,6 +34,10 @@ void Auto_Klick_Ziel(int x, int y);
 
 // Reads a waiting key into Tasten_Puffer: 1, or 0 (words untouched) when none waits.
 int Taste_Lesen();
+// When the key Taste_Lesen read last was made (host microseconds, as a
+// press's time: not when a poll handed it over), for a page that takes no
+// key made before it began.
+uint64_t Taste_Zeit();
 void Tasten_Reset();
 // Reads and drops every waiting key; both words end as -1.
 void Tasten_Leeren();
@@ -46,9 +50,10 @@ void Eingabe_Abfragen();
 // to answer and the wait gives up.
 bool Modal_Abfragen();
 // The one wait for the release after a press was taken: polls while the
-// press that is the newest at the call is held (at once while the auto-click
-// is on), then spends the presses up to that one for every reader. A press
-// made after it stays for the page. This wait, the click wait and the key
+// press the page took (Maus_Druck_Genommen) is held (at once while the
+// auto-click is on), then spends the presses up to that one for every
+// reader. A press made after it stays for the page, also one handed over
+// with it by a slow round. This wait, the click wait and the key
 // wait give up when the program is asked to end (the window closed): no one
 // is left at the mouse.
 void Maus_Loslassen_Warten();

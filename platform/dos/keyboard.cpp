@@ -1,5 +1,7 @@
 #include "platform/dos/keyboard.h"
 
+#include <algorithm>
+
 #include "platform/host/host.h"
 
 namespace {
@@ -9,6 +11,8 @@ constexpr int PUFFER_SLOTS = 16;
 
 struct Tastatur {
     uint16_t puffer[PUFFER_SLOTS] = {};
+    uint64_t zeit[PUFFER_SLOTS] = {};  // when each key was made (host microseconds)
+    uint64_t gelesen_zeit = 0;         // when the key Dos_Getch last gave was made
     int kopf = 0, ende = 0;
     int host_handle = -1;
     int zweites = -1;  // scan code still owed by Dos_Getch after a 0
@@ -27,11 +31,22 @@ constexpr uint8_t SC_F1 = 0x3B, SC_F10 = 0x44, SC_F11 = 0x57, SC_F12 = 0x58;
 constexpr uint8_t SC_HOME = 0x47, SC_PGUP = 0x49, SC_LEFT = 0x4B, SC_RIGHT = 0x4D, SC_END = 0x4F, SC_PGDN = 0x51;
 constexpr uint8_t SC_UP = 0x48, SC_DOWN = 0x50;
 
+bool Taste_Ablegen(uint16_t wort, uint64_t zeit)
+{
+    Tastatur& k = K();
+    int neu = (k.ende + 1) % PUFFER_SLOTS;
+    if (neu == k.kopf) return false;
+    k.puffer[k.ende] = wort;
+    k.zeit[k.ende] = zeit;
+    k.ende = neu;
+    return true;
+}
+
 void Host_Ereignis(const Host_Event& ev, void*)
 {
     if (ev.art != HOST_EV_KEY_DOWN) return;
     uint16_t w = Bios_Tastenwort(ev.scancode, ev.ascii, ev.shift);
-    if (w) Bios_Taste_Ablegen(w);
+    if (w) Taste_Ablegen(w, std::min(ev.zeit, Host_Time_Us()));
 }
 
 void Anmelden()
@@ -75,15 +90,7 @@ uint16_t Bios_Tastenwort(uint8_t sc, uint8_t ascii, uint8_t shift)
     return static_cast<uint16_t>(e << 8);
 }
 
-bool Bios_Taste_Ablegen(uint16_t wort)
-{
-    Tastatur& k = K();
-    int neu = (k.ende + 1) % PUFFER_SLOTS;
-    if (neu == k.kopf) return false;
-    k.puffer[k.ende] = wort;
-    k.ende = neu;
-    return true;
-}
+bool Bios_Taste_Ablegen(uint16_t wort) { return Taste_Ablegen(wort, Host_Time_Us()); }
 
 int Dos_Kbhit()
 {
@@ -105,11 +112,14 @@ int Dos_Getch()
     }
     if (k.zweites >= 0) return Dos_Getch();
     uint16_t w = k.puffer[k.kopf];
+    k.gelesen_zeit = k.zeit[k.kopf];
     k.kopf = (k.kopf + 1) % PUFFER_SLOTS;
     int c = w & 0xFF;
     if (c == 0) k.zweites = w >> 8;
     return c;
 }
+
+uint64_t Dos_Taste_Zeit() { return K().gelesen_zeit; }
 
 void Dos_Tastatur_Neu()
 {

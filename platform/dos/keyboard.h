@@ -17,6 +17,11 @@ int Dos_Kbhit();
 // without character gives 0 first and its scan code on the next call. Waits,
 // polling the host, while nothing is there.
 int Dos_Getch();
+// When the key Dos_Getch gave last was made (host microseconds): the host
+// event's stamp, not the poll that handed it over; a key laid in with
+// Bios_Taste_Ablegen, when it was laid in. A page compares it with the time
+// it began, as it does a press's.
+uint64_t Dos_Taste_Zeit();
 // BIOS word of a host key: scan code << 8 | character, 0 when the key gives
 // none (a lone modifier).
 uint16_t Bios_Tastenwort(uint8_t scancode, uint8_t ascii, uint8_t shift);

@@ -422,10 +422,11 @@ int Frame_Y(int y)
 void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, const Host_Band* teile,
                       int anzahl);
 
-void Window_Event(const SDL_Event& e)
+void Window_Event(const SDL_Event& e, uint64_t zeit)
 {
     auto& h = H();
     Host_Event ev;
+    ev.zeit = zeit;
     switch (e.type) {
     case SDL_QUIT:
         ev.art = HOST_EV_QUIT;
@@ -477,6 +478,7 @@ void Window_Event(const SDL_Event& e)
             int c = Unicode_To_Cp437(Utf8_Decode(t, pos));
             if (c <= 0) continue;
             Host_Event k;
+            k.zeit = zeit;
             k.art = HOST_EV_KEY_DOWN;
             k.scancode = h.pending_scancode;
             k.ascii = static_cast<uint8_t>(c);
@@ -541,10 +543,21 @@ void Pump_Window_Events()
 #else
     SDL_PumpEvents();
 #endif
+    // SDL stamps an event with its own milliseconds when it takes it in: the
+    // host's clock goes back from now by as much. An event is stamped before
+    // now, so a page that begins after this pump (on a virtual clock that has
+    // not moved too) finds it made before it.
+    const uint64_t jetzt_us = Host_Time_Us();
+    const Uint32 ticks = SDL_GetTicks();
+    const auto zeit = [&](Uint32 stempel) {
+        const int32_t her = static_cast<int32_t>(ticks - stempel);
+        const uint64_t vor = her > 0 ? static_cast<uint64_t>(her) * 1000 : 0;
+        return jetzt_us > vor ? jetzt_us - std::max<uint64_t>(vor, 1) : 0;
+    };
     SDL_Event stapel[32];
     int n = 0;
     while ((n = SDL_PeepEvents(stapel, 32, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
-        for (int i = 0; i < n; i++) Window_Event(stapel[i]);
+        for (int i = 0; i < n; i++) Window_Event(stapel[i], zeit(stapel[i].common.timestamp));
     }
 }
 
@@ -992,6 +1005,7 @@ void Host_Warten_Us(uint64_t us)
 }
 
 void Host_Set_Auto_Advance_Us(uint64_t us) { H().auto_advance = us; }
+uint64_t Host_Auto_Advance_Us() { return H().auto_advance; }
 
 void Host_Delay_Ms(uint32_t ms) { Host_Advance_Us(static_cast<uint64_t>(ms) * 1000); }
 
@@ -1153,12 +1167,27 @@ void Host_Input_Handler_Remove(int handle)
     h.handlers[static_cast<size_t>(handle)] = Input_Handler{};
 }
 
-void Host_Push_Event(const Host_Event& ev) { H().queue.push_back(ev); }
+void Host_Push_Event(const Host_Event& ev)
+{
+    Host_Event e = ev;
+    e.zeit = Host_Time_Us();
+    H().queue.push_back(e);
+}
+
+void Host_Eingabe_Holen()
+{
+    auto& h = H();
+    // only gathers: what it takes is delivered by the next poll point
+    if (h.backend == HOST_WINDOW) Pump_Window_Events();
+}
 
 void Host_Script_Event(uint64_t at_us, const Host_Event& ev)
 {
     auto& h = H();
-    h.script.push_back({at_us, h.script_order++, ev});
+    // made at the time it is scripted for, whenever a poll hands it over
+    Host_Event e = ev;
+    e.zeit = at_us;
+    h.script.push_back({at_us, h.script_order++, e});
 }
 
 size_t Host_Events_Pending() { return H().queue.size() + H().script.size(); }

@@ -52,6 +52,7 @@ void Host_Advance_Us(uint64_t us);
 // Virtual clock: each poll point also advances it by this much (0 by default),
 // so screen loops that wait for time make progress in tests.
 void Host_Set_Auto_Advance_Us(uint64_t us);
+uint64_t Host_Auto_Advance_Us();
 // A delay that is a poll point: sleeps (wall clock) or advances virtual time.
 void Host_Delay_Ms(uint32_t ms);
 // A wait that is no poll point and shows nothing: sleeps (wall clock) or
@@ -133,6 +134,11 @@ struct Host_Event {
     uint8_t shift = 0;      // HOST_SHIFT / HOST_CTRL / HOST_ALT
     int x = 0, y = 0;
     int buttons = 0;
+    // When it was made (host microseconds), as near as the machine tells: the
+    // window's events when the window took them in, a scripted one at the
+    // time it was scripted for, a pushed one when pushed. A poll that hands
+    // it over later leaves it alone.
+    uint64_t zeit = 0;
 };
 
 using Host_Event_Fn = void (*)(const Host_Event& ev, void* user);
@@ -142,6 +148,12 @@ void Host_Input_Handler_Remove(int handle);
 
 // Queues an event as if it came from the machine now (scripted input).
 void Host_Push_Event(const Host_Event& ev);
+// Takes in what the window holds (a pump of its events, stamped with when
+// they came), without delivering them, running anything due or presenting a
+// frame: where a page begins, every press and key made before is stamped
+// before the time read after this call. The memory back end's scripted
+// events carry their time already: nothing to do there.
+void Host_Eingabe_Holen();
 // Queues an event to be delivered at the first poll point at or after the
 // given host time (memory back end scripts).
 void Host_Script_Event(uint64_t at_us, const Host_Event& ev);

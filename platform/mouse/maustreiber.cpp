@@ -12,7 +12,7 @@ namespace {
 struct Zurueckgehalten {
     Host_Event ev;
     uint64_t faellig;
-    uint64_t gekommen;  // when the event came in from the window
+    uint64_t gekommen;  // when the event was made (its stamp)
 };
 
 struct Treiber {
@@ -156,7 +156,10 @@ void Host_Ereignis(const Host_Event& ev, void*)
     } else if (ev.art == HOST_EV_MOUSE_BUTTON) {
         // the position goes on at once; only the button change may wait
         Bewegung(ev.x, ev.y);
-        t.warteschlange.push_back({ev, 0, Host_Time_Us()});
+        // made when the machine says, not when this poll hands it over: a
+        // press made while the game computed, taken from the window only at
+        // the next page's first poll, was still made before that page
+        t.warteschlange.push_back({ev, 0, std::min(ev.zeit, Host_Time_Us())});
         Nachliefern(nullptr);
     }
 }
@@ -223,6 +226,7 @@ void Maus_Treiber_Finger(int tasten)
     ev.x = t.letzte_pixel_x >= 0 ? t.letzte_pixel_x : t.x / MAUS_EINHEITEN_JE_PIXEL;
     ev.y = t.letzte_pixel_y >= 0 ? t.letzte_pixel_y : t.y / MAUS_EINHEITEN_JE_PIXEL;
     ev.buttons = tasten;
+    ev.zeit = Host_Time_Us();
     Host_Ereignis(ev, nullptr);
 }
 

@@ -45,9 +45,10 @@ void Maus_Treiber_Cursor(bool sichtbar);
 bool Maus_Treiber_Cursor_Sichtbar();
 // 03h: the button bits; x and y (may be null) get the position in units.
 int Maus_Treiber_Status(int* x, int* y);
-// When the button change the handler is being given came in from the window
-// (host microseconds; outside a hand-out, now): a change held back is handed
-// out later than that.
+// When the button change the handler is being given was made (host
+// microseconds, the host event's stamp; outside a hand-out, now): a change
+// held back, or taken from the window only by a later poll, is handed out
+// later than that.
 uint64_t Maus_Treiber_Ereignis_Zeit();
 // 04h: moves the driver's position (units, clamped to the limits).
 void Maus_Treiber_Setze_Position(int x, int y);

@@ -527,8 +527,10 @@ int Menu_Haupt(int m, int16_t* gegner, uint8_t* art)
     b.gegner = gegner;
     b.art = art;
     // a press made before the office opens (after the last one's "Zudada", on
-    // the screens between two turns) is no press of this desk: the next
-    // manager's "Zudada" lies at the same place
+    // the screens between two turns, or while the day was computed and no
+    // poll took it from the window yet) is no press of this desk: the next
+    // manager's "Zudada" lies at the same place. The presses made so far are
+    // spent by when they were made, also those handed over only later.
     const int vorher_gehalten = Maus_Vorher_Verbrauchen();
     b.klicks.Start();
     const bool uebergabe = letzter_manager >= 0 && letzter_manager != m;

@@ -724,6 +724,67 @@ TEST_F(Maus_Test, APressHandedOutLateIsNotThePressOfAPageThatBeganAfterItWasMade
     Tasten(0);
 }
 
+// A double click made while the game computed, which no poll took in before
+// the page began, is none of the page's, however late the window hands it
+// over; nor, once a page that opened spent every press made so far, of a
+// reader begun before.
+TEST_F(Maus_Test, APressMadeBeforeAPageBeganIsNotItsHoweverLateAPollTakesItIn)
+{
+    for (const bool geloescht : {false, true}) {
+        SCOPED_TRACE(geloescht ? "the presses made so far spent" : "the page's own reader");
+        Maus_Klicks davor;
+        davor.Start();
+        const uint64_t ende = DRUCK_VOR_DER_SEITE.skript(Host_Time_Us(), 100, 200, 300, 200);
+        Maus_Klicks seite;
+        seite.Start();
+        if (geloescht) Maus_Druck_Loeschen();
+        while (Host_Time_Us() < ende) Host_Advance_Us(10000);
+        ASSERT_EQ(Maus_Zustand.Tasten, 0) << "the double click handed out";
+        EXPECT_FALSE(seite.Naechster(nullptr));
+        int n = 0;
+        while (davor.Naechster(nullptr)) n++;
+        EXPECT_EQ(n, geloescht ? 0 : 2);
+        // a press made after the page began is its own
+        Tasten(1);
+        Maus_Klick k;
+        ASSERT_TRUE(seite.Naechster(&k));
+        EXPECT_EQ(k.X, 300);
+        Host_Advance_Us(MAUS_MIN_DRUCK_US);
+        Tasten(0);
+        Maus_Druck_Loeschen();
+    }
+}
+
+// A slow round takes a press in late, with the next one beside it: the wait
+// for the release after the page took the first spends that one alone.
+TEST_F(Maus_Test, TheWaitAfterALateTakenPressLeavesTheNextOneHandedOverWithIt)
+{
+    Maus_Klicks seite;
+    seite.Start();
+    Bewegen(100, 50);
+    Tasten(1);
+    const uint64_t t = Host_Time_Us();
+    Host_Script_Event(t + 10000, Maus_Knopf(0, 100, 50));
+    Host_Script_Event(t + 20000, Maus_Bewegung(200, 60));
+    Host_Script_Event(t + 30000, Maus_Knopf(1, 200, 60));
+    Host_Script_Event(t + 40000, Maus_Knopf(0, 200, 60));
+    // the round's next poll, 60 ms on, brings the first release and the
+    // second press at once
+    Host_Warten_Us(60000);
+    Host_Poll();
+    ASSERT_EQ(Maus_Druck_Nummer(), 2u + Maus_Zustand.Verbraucht_Bis);
+    Maus_Klick k;
+    ASSERT_TRUE(seite.Naechster(&k));
+    EXPECT_EQ(k.X, 100);
+    Host_Set_Auto_Advance_Us(1000);
+    Maus_Loslassen_Warten();
+    Host_Set_Auto_Advance_Us(0);
+    ASSERT_TRUE(seite.Naechster(&k)) << "the second press stays for the page";
+    EXPECT_EQ(k.X, 200);
+    Host_Advance_Us(2 * MAUS_MIN_DRUCK_US);
+    Maus_Druck_Loeschen();
+}
+
 TEST_F(Maus_Test, TheAutoClicksButtonGoingDownIsOneClickWhereTheHandIs)
 {
     Bewegen(123, 45);

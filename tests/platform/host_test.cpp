@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +97,25 @@ TEST_F(Host_Test, ScriptedEventsArriveInTimeOrder)
     EXPECT_EQ(seen, std::vector<int>({1}));
     Host_Advance_Us(1000);
     EXPECT_EQ(seen, std::vector<int>({1, 2}));
+}
+
+// An event keeps the time it was made: a scripted one the time it was
+// scripted for, a pushed one the time it was pushed, whenever a poll hands
+// it over.
+TEST_F(Host_Test, AnEventKeepsTheTimeItWasMade)
+{
+    std::vector<uint64_t> zeiten;
+    auto fn = [](const Host_Event& ev, void* user) { static_cast<std::vector<uint64_t>*>(user)->push_back(ev.zeit); };
+    Host_Input_Handler_Add(fn, &zeiten);
+    Host_Event a;
+    a.art = HOST_EV_MOUSE_BUTTON;
+    Host_Script_Event(1000, a);
+    Host_Warten_Us(3000);
+    Host_Push_Event(a);
+    Host_Warten_Us(40000);
+    Host_Poll();
+    std::sort(zeiten.begin(), zeiten.end());
+    EXPECT_EQ(zeiten, std::vector<uint64_t>({1000, 3000}));
 }
 
 // ---- The end of the program ---------------------------------------------------------
@@ -192,6 +212,46 @@ TEST(Host_Fenster, APressAndItsReleaseFetchedTogetherAreBothDelivered)
     }
     Host_Poll();
     EXPECT_EQ(knoepfe, std::vector<int>({1, 3, 2, 0}));
+    Host_Close();
+}
+
+// SDL stamps an event when it takes it in from the window, in its own
+// milliseconds: the host dates it back from now by as much, so a press the
+// window held while the game computed keeps its age however late a poll
+// hands it over; and an event taken in before a page begins is stamped
+// before the time read after it.
+TEST(Host_Fenster, AnEventIsDatedWhenTheWindowTookItIn)
+{
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    Host_Reset();
+    std::vector<uint64_t> zeiten;
+    auto fn = [](const Host_Event& ev, void* user) {
+        if (ev.art == HOST_EV_MOUSE_BUTTON) static_cast<std::vector<uint64_t>*>(user)->push_back(ev.zeit);
+    };
+    Host_Input_Handler_Add(fn, &zeiten);
+    constexpr Uint32 ALTER_MS = 200;
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    // taken in 200 ms ago (as SDL stamps it; a push would stamp it now)
+    e.common.timestamp = SDL_GetTicks() - std::min<Uint32>(SDL_GetTicks(), ALTER_MS);
+    const Uint32 alter_ms = SDL_GetTicks() - e.common.timestamp;
+    const uint64_t vorher = Host_Time_Us();
+    ASSERT_EQ(SDL_PeepEvents(&e, 1, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 1);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    Host_Eingabe_Holen();
+    const uint64_t beginn = Host_Time_Us();
+    Host_Poll();
+    ASSERT_EQ(zeiten.size(), 2u);
+    // the milliseconds of SDL's clock and of ours differ by one at most
+    EXPECT_LE(zeiten[0] + uint64_t(alter_ms) * 1000, beginn + 2000);
+    EXPECT_GE(zeiten[0] + uint64_t(alter_ms) * 1000 + 2000, vorher);
+    EXPECT_LT(zeiten[1], beginn) << "taken in before the page began";
+    EXPECT_GE(zeiten[1] + 2000, vorher);
+    Host_Reset();
     Host_Close();
 }
 

@@ -76,6 +76,27 @@ TEST_F(Keyboard_Test, KeysComeOutInTheOrderTypedAndAFullBufferDropsTheRest)
     for (int i = 0; i < 15; i++) EXPECT_EQ(v[static_cast<size_t>(i)], 'a' + i);
 }
 
+// A key keeps the time it was made, not the poll that handed it over; one
+// laid in by the program, the time it was laid in.
+TEST_F(Keyboard_Test, AKeyKeepsTheTimeItWasMade)
+{
+    Dos_Kbhit();
+    Host_Event ev;
+    ev.art = HOST_EV_KEY_DOWN;
+    ev.scancode = 0x1C;
+    ev.ascii = 13;
+    Host_Script_Event(1000, ev);
+    Host_Warten_Us(50000);
+    ASSERT_TRUE(Dos_Kbhit());
+    EXPECT_EQ(Dos_Getch(), 13);
+    EXPECT_EQ(Dos_Taste_Zeit(), 1000u);
+    Host_Warten_Us(20000);
+    ASSERT_TRUE(Bios_Taste_Ablegen(0x3920));
+    Host_Warten_Us(30000);
+    EXPECT_EQ(Dos_Getch(), 0x20);
+    EXPECT_EQ(Dos_Taste_Zeit(), 70000u);
+}
+
 TEST_F(Keyboard_Test, KeyUpAndMouseEventsLeaveTheBufferEmpty)
 {
     Host_Event ev;

@@ -5,6 +5,7 @@
 #include "match/spielrunde.h"
 #include "match/spielzustand.h"
 #include "system/einstellungen.h"
+#include "support/druck_faelle.h"
 #include "support/ereignis_welt.h"
 #include "support/maus_test.h"
 #include "ui/textvorlage.h"
@@ -394,6 +395,29 @@ TEST_F(Zeitung_Spieltag_Test, ACompetitionMatchWaitsForAClickOnlyOnTheLiveDispla
         Maus_Druck_Loeschen();
         News_Tabelle[NEWS_SCHMIERZETTEL].Empfaenger = 0;
     }
+    Anzeige_Heute_Offen = false;
+    Maus_Test_Ende();
+}
+
+// The day's results stand on the live display's last picture: a double click
+// made while the day was computed, which no poll took in before the page, is
+// none of the page's; it waits for the manager's own click.
+TEST_F(Zeitung_Spieltag_Test, AClickMadeWhileTheDayWasComputedDoesNotLeaveTheResults)
+{
+    Maus_Test_Start();
+    r->Art = 2;
+    Schuss(HEIM, true, 1, 20);
+    Anzeige_Heute_Offen = true;
+    Host_Set_Auto_Advance_Us(1000);
+    const uint64_t vorher = DRUCK_VOR_DER_SEITE.skript(Host_Time_Us(), 300, 300, 300, 300);
+    const uint64_t klick = vorher + 500000;
+    Host_Script_Event(klick, Maus_Knopf(1, 300, 300));
+    Host_Script_Event(klick + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 300, 300));
+    Show_Zeitungen_Spieltag();
+    Host_Set_Auto_Advance_Us(0);
+    EXPECT_GE(Host_Time_Us(), klick) << "a click made before the page left it";
+    Host_Advance_Us(2 * MAUS_MIN_DRUCK_US);
+    Maus_Druck_Loeschen();
     Anzeige_Heute_Offen = false;
     Maus_Test_Ende();
 }

@@ -175,16 +175,45 @@ uint64_t Beim_Erscheinen(uint64_t t, int x, int y, int nx, int ny)
     return t + NACH + TIPP + GEHALTEN;
 }
 
+// A quick double click while the game computes: the clock moves on past it
+// with no poll, so the page's first poll takes it in.
+uint64_t Vor_Der_Seite(uint64_t t, int x, int y, int nx, int ny)
+{
+    constexpr uint64_t TIPP = 10000;
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    for (int i = 0; i < 2; i++) {
+        Host_Script_Event(t + (2 * i + 1) * TIPP, Maus_Knopf(1, x, y));
+        Host_Script_Event(t + (2 * i + 2) * TIPP, Maus_Knopf(0, x, y));
+    }
+    Host_Script_Event(t + 4 * TIPP, Maus_Bewegung(nx, ny));
+    const uint64_t seite = t + 5 * TIPP;
+    if (Host_Time_Us() < seite) Host_Warten_Us(seite - Host_Time_Us());
+    return seite + 2 * GEHALTEN + 100000;
+}
+
+constexpr uint64_t LANGSAM = 20000, SEHR_LANGSAM = 60000;
+
 }  // namespace
 
 const std::vector<Druck_Fall>& Druck_Faelle_Zwei_Stellen()
 {
     static const std::vector<Druck_Fall> faelle = {
         {"a press on the button then quickly one on its neighbour", 1, 1, Hier_Dann_Nachbar, 0, true, 1, true},
+        {"a press on the button then quickly one on its neighbour, rounds of 20 ms", 1, 1, Hier_Dann_Nachbar, 0,
+         true, 1, true, LANGSAM},
+        {"a press on the button then quickly one on its neighbour, rounds of 60 ms", 1, 1, Hier_Dann_Nachbar, 0,
+         true, 1, true, SEHR_LANGSAM},
         {"a resting press after a burst of 30 quick presses", 1, 1, Ruhig_Nach_Salve, 0, true, -1, false},
+        {"a resting press after a burst of 30 quick presses, rounds of 20 ms", 1, 1, Ruhig_Nach_Salve, 0, true, -1,
+         false, LANGSAM},
+        {"a resting press after a burst of 30 quick presses, rounds of 60 ms", 1, 1, Ruhig_Nach_Salve, 0, true, -1,
+         false, SEHR_LANGSAM},
     };
     return faelle;
 }
+
+const Druck_Fall DRUCK_VOR_DER_SEITE = {"a double click made before the page began, taken in at its first poll", 1, 2,
+                                        Vor_Der_Seite};
 
 const Druck_Fall DRUCK_BEIM_ERSCHEINEN = {"a press made as a question appears", 1, 1, Beim_Erscheinen};
 
@@ -215,6 +244,12 @@ const std::vector<Druck_Fall>& Druck_Faelle_Links()
         return v;
     }();
     return links;
+}
+
+uint64_t Druck_Fall_Danach(const Druck_Fall& f)
+{
+    constexpr uint64_t POLLS = 500;
+    return f.runde_us ? POLLS * f.runde_us : 100000;
 }
 
 int Druck_Fall_Klicks(const Druck_Fall& f) { return f.los_auf_knopf ? f.druecke : 0; }

@@ -42,6 +42,10 @@ struct Druck_Fall {
     int nachbar = 0;
     // Whether the case's last press falls on the neighbour (it shows last).
     bool zuletzt_nachbar = false;
+    // How long a round of the page lasts: 0, the page's own quick round; or
+    // a poll every so many microseconds, as on a loaded machine or with a
+    // scene running, so that a press and the next come in at one poll.
+    uint64_t runde_us = 0;
 };
 
 // The clicks a button whose release decides gets from the case's presses:
@@ -55,13 +59,29 @@ int Druck_Fall_Rechner_Klicks(const Druck_Fall& f);
 const std::vector<Druck_Fall>& Druck_Faelle();
 const std::vector<Druck_Fall>& Druck_Faelle_Links();
 
+// How long after the case's script ends a page's test leaves its next press
+// of its own (the right press that leaves the menu): a moment at the page's
+// own round; at a slow one the page serves the case press by press, each of
+// its rounds many polls long, the presses of a burst too.
+uint64_t Druck_Fall_Danach(const Druck_Fall& f);
+
 // The cases of presses on two places of a page: a press on the button, then
 // quickly one on its neighbour (both act, each where made); a resting press
-// on the button after a burst of quick presses on the neighbour (it acts). A
-// page's test runs them through the page's handler and the wait after it;
-// a wait that spent the presses made after the one it waited out loses the
+// on the button after a burst of quick presses on the neighbour (it acts).
+// Each runs with the page's own round and with slow rounds of 20 and 60 ms
+// (runde_us). A page's test runs them through the page's handler and the
+// wait after it; a wait that spent the presses made after the one it
+// waited out, or the newest one a slow round handed over with it, loses the
 // second press.
 const std::vector<Druck_Fall>& Druck_Faelle_Zwei_Stellen();
+
+// A quick double click made before the page began, while the game computed:
+// no poll takes it in before the page's first, and the driver hands its
+// second press out later still. The case scripts it from t (now) and moves
+// the clock on past it without a poll; the page begins when it returns, the
+// hand gone on to (nx, ny). It acts on nothing: no button, no press anywhere.
+// Returns a time after the driver handed all of it over.
+extern const Druck_Fall DRUCK_VOR_DER_SEITE;
 
 // A press made as a box (a question, a notice) appears, aimed at the page
 // beneath: the third press of a quick triple click whose second opened the

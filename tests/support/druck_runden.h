@@ -18,7 +18,8 @@ struct Druck_Zaehlung {
 
 // Runs the case from (x, y) to (nx, ny); `runde` is one round of the page and
 // returns what it took, or -1. The rounds go on until the script is over and
-// a while after it, `takt` apart on the virtual clock. A page whose buttons
+// a while after it, `takt` apart on the virtual clock (the case's slow round
+// instead, when it has one). A page whose buttons
 // hold the round while the hand rests on one gets a resting place off them
 // (ruhe_x, ruhe_y), where the hand goes once the case is over.
 template <typename Runde>
@@ -26,6 +27,7 @@ Druck_Zaehlung Druck_Runden(const Druck_Fall& f, int x, int y, int nx, int ny, i
                             Runde runde, uint64_t takt = 5000, int ruhe_x = -1, int ruhe_y = -1)
 {
     Druck_Zaehlung z;
+    if (f.runde_us) takt = f.runde_us;
     const uint64_t ende = f.skript(Host_Time_Us() + 1000, x, y, nx, ny);
     if (ruhe_x >= 0) Host_Script_Event(ende, Maus_Bewegung(ruhe_x, ruhe_y));
     while (Host_Time_Us() < ende + 50000 || Host_Events_Pending()) {
@@ -38,6 +40,23 @@ Druck_Zaehlung Druck_Runden(const Druck_Fall& f, int x, int y, int nx, int ny, i
     }
     return z;
 }
+
+// A page's loop run by itself (a menu's) takes the case's slow round while
+// this stands: each poll point moves the clock on by it. The page's own pace
+// comes back after.
+class Druck_Takt {
+public:
+    explicit Druck_Takt(const Druck_Fall& f) : eigener_(Host_Auto_Advance_Us())
+    {
+        if (f.runde_us) Host_Set_Auto_Advance_Us(f.runde_us);
+    }
+    ~Druck_Takt() { Host_Set_Auto_Advance_Us(eigener_); }
+    Druck_Takt(const Druck_Takt&) = delete;
+    Druck_Takt& operator=(const Druck_Takt&) = delete;
+
+private:
+    uint64_t eigener_;
+};
 
 // What the case owes the button pressed: one take for each left press; none
 // for a right press; and for a button whose release decides (a text button,

@@ -14,6 +14,7 @@
 #include "screens/club/uebersicht.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "support/ein_mensch.h"
+#include "support/druck_runden.h"
 #include "support/ui_spiel.h"
 #include "system/bytes.h"
 #include "ui/fbutton.h"
@@ -229,7 +230,7 @@ void Finanz_Zeilen_Test::Zeilen_Druck_Spielen(const Finanz_Zeilen& z, const Druc
     ASSERT_EQ(z.gewaehlt(), z.vorher_gewaehlt);
     Menu_Zustand.navigation = z.code;
     const uint64_t ende = f.skript(Host_Time_Us() + 1000, x, y, nx, ny);
-    if (verlassen) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+    if (verlassen) Ui_Spiel_Klick(20, 300, 2, ende + Druck_Fall_Danach(f));
     Lauf();
 }
 
@@ -259,6 +260,7 @@ TEST_P(Finanz_Zwei_Stellen, TheRowPressedLastIsChosen)
 {
     const Finanz_Zeilen& z = FINANZ_ZEILEN[std::get<0>(GetParam())];
     const Druck_Fall& f = std::get<1>(GetParam());
+    const Druck_Takt takt(f);
     ASSERT_NO_FATAL_FAILURE(Zeilen_Druck_Spielen(z, f, true));
     EXPECT_EQ(Finanzen_Seite, z.code % 10);
     EXPECT_EQ(z.gewaehlt(), f.zuletzt_nachbar ? z.nachbar : z.gedrueckt);

@@ -14,6 +14,7 @@
 #include "screens/club/umfeld.h"
 #include "world/prognose.h"
 #include "screens/club/seiten_druck.h"
+#include "support/druck_runden.h"
 #include "support/ui_spiel.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "support/verein_seiten.h"
@@ -138,8 +139,9 @@ TEST_P(Umfeld_Zwei_Stellen, TheCategoryPressedLastIsShown)
     const int y = 60 + 18 + 44, mitte[3] = {114 + 65, 114 + 140 + 65, 114 + 280 + 65};
     Umfeld_Kategorie = 0;
     Menu_Zustand.navigation = 14;
+    const Druck_Takt takt(f);
     const uint64_t ende = f.skript(Host_Time_Us() + 1000000, mitte[1], y, mitte[2], y);
-    Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+    Ui_Spiel_Klick(20, 300, 2, ende + Druck_Fall_Danach(f));
     Menu_Verein(Arbeits_Bild, 0, Verein_FButtons);
     EXPECT_EQ(Verein_Seite, 4);
     EXPECT_EQ(Umfeld_Kategorie, f.zuletzt_nachbar ? 2 : 1);

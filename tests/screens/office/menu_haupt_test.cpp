@@ -211,18 +211,28 @@ TEST_F(Buero_Test, TheTurnGoesOnUntilZudadaIsPressed)
 // this one opens (an impatient second click, a click on a screen between two
 // turns that took none) is no press of this desk, whether the pointer stays
 // there or has moved on: the next manager's turn goes on until he presses it.
+// So is a double click made while the day was computed, with no poll between
+// the turns: the office's first poll takes it in from the window.
 TEST_F(Buero_Test, APressMadeBeforeTheOfficeOpensDoesNotEndTheTurn)
 {
-    for (const bool bleibt : {true, false}) {
-        SCOPED_TRACE(bleibt ? "the pointer stays on Zudada" : "the pointer has moved on");
-        uint64_t t = Ui_Spiel_Kurzklick(ZUDADA_X, ZUDADA_Y, 1, Host_Time_Us() + 10000);
-        if (!bleibt) Host_Script_Event(t + 20000, Maus_Bewegung(300, 240));
-        // the screens between the turns take no press
-        while (Host_Time_Us() < t + 40000) Poll_Maus();
-        const uint64_t zudada = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 1000000);
-        EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
-        EXPECT_GE(Host_Time_Us(), zudada - 30000) << "the turn ended on the press made before the office";
-    }
+    for (const bool gepollt : {true, false})
+        for (const bool bleibt : {true, false}) {
+            SCOPED_TRACE(gepollt ? "the screens between the turns polled" : "no poll between the turns");
+            SCOPED_TRACE(bleibt ? "the pointer stays on Zudada" : "the pointer has moved on");
+            uint64_t t = 0;
+            if (gepollt) {
+                t = Ui_Spiel_Kurzklick(ZUDADA_X, ZUDADA_Y, 1, Host_Time_Us() + 10000);
+                if (!bleibt) Host_Script_Event(t + 20000, Maus_Bewegung(300, 240));
+                // the screens between the turns take no press
+                while (Host_Time_Us() < t + 40000) Poll_Maus();
+            } else {
+                t = DRUCK_VOR_DER_SEITE.skript(Host_Time_Us(), ZUDADA_X, ZUDADA_Y, bleibt ? ZUDADA_X : 300,
+                                               bleibt ? ZUDADA_Y : 240);
+            }
+            const uint64_t zudada = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 1000000);
+            EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+            EXPECT_GE(Host_Time_Us(), zudada - 30000) << "the turn ended on the press made before the office";
+        }
 }
 
 // A double click on "Zudada" with the next manager's desk opening at once (no

@@ -18,6 +18,7 @@
 #include "screens/office/tabelle_zustand.h"
 #include "setup/neues_spiel.h"
 #include "support/druck_faelle.h"
+#include "support/druck_runden.h"
 #include "support/ein_mensch.h"
 #include "system/protokoll.h"
 #include "gfx/screen.h"
@@ -347,7 +348,7 @@ protected:
         Seite_Eins(schirm, arbeit, 0);
         const int y = PUNKTE_Y + PUNKTE_HO / 2;
         const uint64_t ende = f.skript(Host_Time_Us() + 400000, PUNKTE_X + 16 * 2 + 7, y, PUNKTE_X + 16 * 3 + 7, y);
-        if (rechts) Ui_Spiel_Klick(20, 300, 2, ende + 100000);
+        if (rechts) Ui_Spiel_Klick(20, 300, 2, ende + Druck_Fall_Danach(f));
         Menu_Saison(arbeit, 0, Saison_FButtons);
         EXPECT_FALSE(schirm.Zu(arbeit));
     }
@@ -375,6 +376,7 @@ class Punkte_Zwei_Stellen : public Punkte_Druck_Faelle {};
 TEST_P(Punkte_Zwei_Stellen, TheDotPressedLastIsShown)
 {
     const Druck_Fall& f = GetParam();
+    const Druck_Takt takt(f);
     Punkte_Spielen(f, true);
     EXPECT_EQ(Liga_Auswahl.Runde, f.zuletzt_nachbar ? 3 : 2);
 }
