@@ -69,7 +69,6 @@ namespace {
 constexpr int LIZENZ_ART_SHIFT = 5;
 constexpr uint8_t LIZENZ_ANZAHL = 0x1F;
 enum { LIZENZ_KEINE = 0, LIZENZ_TRANSFERSPERRE = 1, LIZENZ_TRANSFERGRENZE = 2, LIZENZ_PUNKTABZUG = 3 };
-constexpr int JA_NEIN = 0x0100;
 
 int Index_Von(const Manager_Satz& m)
 {
@@ -128,7 +127,7 @@ void Steuer(int m, int32_t gewinn)
         const std::string meldung =
             std::string(Get_Text(719)) + Get_Betrag_DM(gewinn) + Get_Text(720) + Get_Betrag_DM(steuer) + ").";
         Show_Meldung(m, meldung.c_str());
-        if (Show_Anfrage(m, Get_Text(721), JA_NEIN) == 1) {
+        if (Show_Anfrage(m, Get_Text(721), ANFRAGE_JA_NEIN) == 1) {
             std::string text;
             if (Get_Zufall_Spiel(1, 10) >= 8) {
                 Play_Film(14);

@@ -23,8 +23,6 @@ uint8_t Innenanlage_Ausbaubar[INNENANLAGEN];
 
 namespace {
 
-// the answers "Ja" and "Nein"
-constexpr int JA_NEIN = 0x0204;
 constexpr int NATIONALELF = 357;
 
 }  // namespace
@@ -74,7 +72,7 @@ void Ask_Bau_Beschleunigung(int* wochen, int32_t* kosten)
 {
     const int p = Get_Zufall(6, 14);
     const std::string frage = std::string(Get_Text(963)) + std::to_string(p) + Get_Text(964);
-    if (Show_Anfrage(Manager_Aktuell, frage.c_str(), JA_NEIN) != 1) return;
+    if (Show_Anfrage(Manager_Aktuell, frage.c_str(), ANFRAGE_JA_NEIN) != 1) return;
     *kosten = Begrenzt_32(int64_t(100 + p) * *kosten / 100);
     *wochen -= Get_Zufall(*wochen / 8, *wochen / 2);
 }

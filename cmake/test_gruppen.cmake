@@ -49,6 +49,13 @@ function(elf_test_liste exe out)
   set(${out} "${namen}" PARENT_SCOPE)
 endfunction()
 
+# A program that fails to list its tests, or lists none, would drop out of
+# the suite unseen: it stands in the suite as one failing test named after
+# it, which lists again so that its output tells why.
+function(elf_nicht_gelistet name exe)
+  add_test("${name}" /bin/sh -c "\"$1\" --gtest_list_tests; echo \"$1 lists no tests\"; exit 1" sh "${exe}")
+endfunction()
+
 # The suites in the order of the list, and each suite's tests in
 # elf_tests_<suite> in the caller's scope.
 macro(elf_suiten namen suiten_out)
@@ -94,6 +101,11 @@ function(elf_gruppen_einzeln exe prefix umgebung)
     return()
   endif()
   elf_test_liste("${exe}" namen)
+  if(NOT namen)
+    get_filename_component(programm "${exe}" NAME)
+    elf_nicht_gelistet("${prefix}NICHT_GELISTET.${programm}" "${exe}")
+    return()
+  endif()
   elf_suiten(namen suiten)
   foreach(s IN LISTS suiten)
     if(s MATCHES "^DISABLED_")
@@ -146,6 +158,10 @@ function(elf_gruppen_ganz exe name umgebung ganz_ms teil_ms)
     return()
   endif()
   elf_test_liste("${exe}" namen)
+  if(NOT namen)
+    elf_nicht_gelistet("${name}.NICHT_GELISTET" "${exe}")
+    return()
+  endif()
   elf_suiten(namen suiten)
   math(EXPR halb "${teil_ms} / 2")
   set(gelistet 0)

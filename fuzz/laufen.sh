@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs the libFuzzer targets, each for the given seconds:
-#   fuzz/laufen.sh <seconds> [target ...]     (default: every target)
+#   fuzz/laufen.sh <seconds> [target ...]     (default: every target of fuzz/ziele.txt)
 # Builds with Debian's clang in build-fuzz (address and undefined-behaviour
 # sanitizers, libFuzzer coverage). Each target's corpus grows in
 # build-fuzz/korpus/<target>, seeded from the generated game directory, the
@@ -17,10 +17,7 @@ set -eu
 cd "$(dirname "$0")/.."
 sekunden=${1:?seconds per target}
 shift
-alle="pcx all packer texte font pointer welt grafinfo spielstand spielen cfg wav mov
-    material modell akteur palette animation textur einstellungen torliste torszene highscore stadion design editor
-    news hmmask wappen kalender koord formation ftasten"
-ziele=${*:-$alle}
+ziele=${*:-$(grep '^[a-z]' fuzz/ziele.txt)}
 jobs=${ELF_JOBS:-3}
 parallel=${ELF_PARALLEL:-1}
 

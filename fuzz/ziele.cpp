@@ -857,6 +857,8 @@ void Ziel_Koord(const uint8_t* d, size_t n) { Kalender_Zeigen("koord.tmp", d, n)
 
 }  // namespace
 
+// fuzz/ziele.txt names them for the build and fuzz/laufen.sh; the test
+// Fuzz_Ziele holds the two to the same targets
 const Fuzz_Ziel FUZZ_ZIELE[] = {
     {"pcx", Ziel_Pcx},       {"all", Ziel_All},         {"packer", Ziel_Packer},
     {"texte", Ziel_Texte},   {"font", Ziel_Font},       {"pointer", Ziel_Pointer},

@@ -473,10 +473,12 @@ void Show_Zeitung_Seite(Spielrunde* r, int p)
         Show_StdPointer();
     }
     // a round without a page still waits for the manager's click, on the
-    // live display's last picture with the day's scores; with the display off
-    // today nothing of the day stands on the screen (the bare background of
-    // the office left before the matches), and a wait there looks like an
-    // office that does not answer
+    // live display's last picture with the day's final scores. With the
+    // display off today the matches showed nothing of the day: the screen
+    // holds a picture whose page is gone (the office's background, or the
+    // display a shown shoot-out opened for its kicks and closed after the
+    // last), and the round's results page or draw has had its click already;
+    // a wait there would seem to hang
     if (schirm && (seite || Anzeige_Heute_Offen)) {
         Klick_Warten();
         if (seite) Show_UhrPointer();

@@ -589,7 +589,6 @@ int DataInit()
     Init_Ligen();
     if (Init_Neues_Spiel()) return 1;
     if (Spielmodus & SPIELMODUS_VEREIN) {
-        constexpr int JA_NEIN = 0x0100;
         // the set-up's screens are over and the office is not built yet: the
         // questions stand on the title picture, not on the last of the
         // season's presentations nor on an empty screen
@@ -598,9 +597,9 @@ int DataInit()
             Show_Titelbild();
             Show_Pointer();
         }
-        if (Show_Anfrage(MANAGER_MENSCHEN, "M\x94""chten Sie in diesem Spielstand\rLokalderbys ber\x81""cksichtigen?", JA_NEIN) == 1)
+        if (Show_Anfrage(MANAGER_MENSCHEN, "M\x94""chten Sie in diesem Spielstand\rLokalderbys ber\x81""cksichtigen?", ANFRAGE_JA_NEIN) == 1)
             Lokalderby_Schalter = 1;
-        if (Show_Anfrage(MANAGER_MENSCHEN, "Sollen die Stadien Originalgr\x94\xE1""en haben?", JA_NEIN) == 1)
+        if (Show_Anfrage(MANAGER_MENSCHEN, "Sollen die Stadien Originalgr\x94\xE1""en haben?", ANFRAGE_JA_NEIN) == 1)
             Set_Originalstadien();
     }
     Init_Festgeld_Angebote();

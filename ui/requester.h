@@ -37,6 +37,10 @@ struct Requester_Aufruf {
 // texts 327 + i and 334 + j. 1 for the first choice, 0 for the second, 2 for a
 // notice.
 int Show_Anfrage(int flags, const char* text, int labels);
+// The labels of a yes-or-no question: "Ja" (text 329) and "Nein" (text 338),
+// the pair the stadium's building question names. The table holds both words
+// several times (328-332, 334-339); which copy a question reads shows nowhere.
+constexpr int ANFRAGE_JA_NEIN = 0x0204;
 // A message with one button (text 327) for the manager → 1 or 0.
 int Show_Meldung(int manager, const char* text);
 // A notice for the manager whose turn it is → 1.

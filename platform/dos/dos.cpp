@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #if defined(__GLIBC__)
@@ -246,9 +245,6 @@ void Listen_Vergessen()
     while (!ordner_listen.empty()) Liste_Vergessen(ordner_listen.begin());
 }
 
-// The notices that came since the last look, applied to their lists: a name
-// made or moved in is added, one deleted or moved out taken away; a folder
-// itself deleted or moved, or notices lost, drop what they concern.
 // Reads every notice waiting on the queue `fd` and hands each to `fn` with
 // its name (empty for one about the folder itself or a lost notice).
 template <typename Fn>
@@ -270,6 +266,9 @@ void Notizen_Lesen(int fd, Fn fn)
     }
 }
 
+// The notices that came since the last look, applied to their lists: a name
+// made or moved in is added, one deleted or moved out taken away; a folder
+// itself deleted or moved, or notices lost, drop what they concern.
 void Wachen_Lesen()
 {
     if (wachen_fd < 0 || wachen.empty()) return;
@@ -770,151 +769,6 @@ FILE* Oeffne(const char* pfad, const char* modus, int share)
     return f;
 }
 
-// ---- What the batch writes left ------------------------------------------------
-
-// The length a batch write left a file with holds only while nothing else
-// changed the file: another hand may append to it, cut it, put another file
-// in its place or delete it. Asking the file (fstat) before each rewrite
-// cost a system call per scene file, a season long. A change notice on the
-// folder (a queue of its own: the lists' notices tell only names made and
-// taken away) tells every such change instead, read once per batch. A
-// length is vouched for only when this layer wrote it itself while the
-// folder's notice stood and no notice for the name came since; lost
-// notices, a dropped notice or another folder in the path's place vouch for
-// nothing, and a host without notices looks at every file as before.
-// Notices come only for changes made through this machine's kernel: a
-// network share may be written by another machine unseen, so only the
-// folders of local file systems are vouched for.
-struct Schreib_Ordner {
-    dev_t dev;
-    ino_t ino;
-    int wache;
-    // the folder held open: a batch that finds the folder under its path
-    // writes through it without opening the folder again
-    int fd;
-    // the files this layer left in the folder since the notice: their host
-    // names and the lengths written (-1 while a batch writes the file)
-    std::unordered_map<std::string, int64_t> laengen;
-};
-int schreib_fd = -2;  // -2 before the first batch, -1 when the host gives no notices
-std::vector<Schreib_Ordner> schreib_ordner;
-constexpr size_t SCHREIB_ORDNER_MAX = 16;
-uint64_t angesehen = 0;  // files the batch writes looked at (test seam)
-
-// A file of this batch that its notices may tell of: the length it was left
-// with (-1: not written whole), how often the batch closed it and how many
-// of those closes the notices told so far.
-struct Eigene_Datei {
-    int64_t laenge = -1;
-    int schliessen = 0;
-    int gesehen = 0;
-};
-using Eigene_Dateien = std::unordered_map<std::string, Eigene_Datei>;
-
-void Schreib_Wachen_Vergessen()
-{
-    for (const Schreib_Ordner& o : schreib_ordner) ::close(o.fd);
-    schreib_ordner.clear();
-    if (schreib_fd >= 0) ::close(schreib_fd);
-    schreib_fd = -2;
-}
-
-bool Lokales_Dateisystem(int fd)
-{
-    struct statfs sf;
-    if (::fstatfs(fd, &sf) != 0) return false;
-    switch (static_cast<unsigned long>(sf.f_type)) {
-    case 0xEF53:      // ext2, ext3, ext4
-    case 0x58465342:  // xfs
-    case 0x9123683E:  // btrfs
-    case 0x01021994:  // tmpfs
-    case 0xF2F52010:  // f2fs
-    case 0x2FC12FC1:  // zfs
-    case 0xCA451A4E:  // bcachefs
-    case 0x3153464A:  // jfs
-    case 0x52654973:  // reiserfs
-    case 0x794C7630:  // overlayfs
-    case 0x4D44:      // vfat
-    case 0x2011BAB0:  // exfat
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The notices that came since the last look. Every change to a name takes
-// its length out of what the folder vouches for, but those the batch itself
-// caused (`eigene`, after the batch): a file of the batch made, written or
-// closed, up to its last close there. A change of another kind (deleted,
-// renamed, its mode set), or one told after the batch's last close of the
-// file, is another hand's.
-void Schreib_Wachen_Lesen(Eigene_Dateien* eigene, int batch_wache)
-{
-    if (schreib_fd < 0 || schreib_ordner.empty()) return;
-    Notizen_Lesen(schreib_fd, [&](const inotify_event& e, const char* name) {
-        if (e.mask & IN_Q_OVERFLOW) {
-            // what changed is not known: nothing is vouched for, this
-            // batch's files included
-            for (Schreib_Ordner& o : schreib_ordner) o.laengen.clear();
-            if (eigene) eigene->clear();
-            return;
-        }
-        const int wd = e.wd;
-        auto o = std::find_if(schreib_ordner.begin(), schreib_ordner.end(),
-                              [wd](const Schreib_Ordner& s) { return s.wache == wd; });
-        if (o == schreib_ordner.end()) return;
-        if (e.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
-            if (!(e.mask & IN_IGNORED)) ::inotify_rm_watch(schreib_fd, o->wache);
-            if (eigene && o->wache == batch_wache) eigene->clear();
-            ::close(o->fd);
-            schreib_ordner.erase(o);
-            return;
-        }
-        const std::string eintrag(name, ::strnlen(name, e.len));
-        if (eintrag.empty()) return;
-        if (eigene && o->wache == batch_wache) {
-            auto it = eigene->find(eintrag);
-            if (it != eigene->end()) {
-                Eigene_Datei& f = it->second;
-                if (!(e.mask & ~uint32_t(IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE)) && f.gesehen < f.schliessen) {
-                    if (e.mask & IN_CLOSE_WRITE) f.gesehen++;
-                    return;
-                }
-                eigene->erase(it);
-            }
-        }
-        o->laengen.erase(eintrag);
-    });
-}
-
-Schreib_Ordner* Schreib_Wache_Von(const struct stat& st)
-{
-    for (Schreib_Ordner& o : schreib_ordner)
-        if (o.dev == st.st_dev && o.ino == st.st_ino) return &o;
-    return nullptr;
-}
-
-// A notice set on the folder open as `verzeichnis`, which it then keeps
-// open; null when the host gives none for it (the folder stays the
-// caller's).
-Schreib_Ordner* Schreib_Wache_Setzen(int verzeichnis)
-{
-    if (schreib_ordner.size() >= SCHREIB_ORDNER_MAX) Schreib_Wachen_Vergessen();
-    if (schreib_fd == -2) schreib_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    struct stat st;
-    if (schreib_fd < 0 || ::fstat(verzeichnis, &st) != 0 || !Lokales_Dateisystem(verzeichnis)) return nullptr;
-    // the notice goes on the folder open here, not on whatever its path
-    // names by now
-    char pfad[40];
-    std::snprintf(pfad, sizeof pfad, "/proc/self/fd/%d", verzeichnis);
-    const int w = ::inotify_add_watch(schreib_fd, pfad,
-                                      IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
-                                          IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
-    if (w < 0) return nullptr;
-    schreib_ordner.push_back({st.st_dev, st.st_ino, w, verzeichnis, {}});
-    return &schreib_ordner.back();
-}
-
 uint16_t Dos_Zeit(const struct tm& t) { return uint16_t((t.tm_hour << 11) | (t.tm_min << 5) | (t.tm_sec / 2)); }
 uint16_t Dos_Datum(const struct tm& t)
 {
@@ -970,7 +824,6 @@ void Dos_Reset()
 {
     ordner_cache.clear();
     Listen_Vergessen();
-    Schreib_Wachen_Vergessen();
     cwd_teile = {"ELFM"};
     laufwerk = 3;
     bloecke.clear();
@@ -1001,24 +854,11 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
     if (geschrieben_ok && dateien && anzahl > 0) std::fill(geschrieben_ok, geschrieben_ok + anzahl, false);
     std::vector<std::string> teile;
     std::string host;
-    struct stat ordner_st;
     if (!ordner || !dateien || anzahl <= 0 || !Zerlege(ordner, teile, false) || Ist_Wurzel(teile) ||
-        !Host_Von_Teilen(teile, host, false) || ::stat(host.c_str(), &ordner_st) != 0 || !S_ISDIR(ordner_st.st_mode))
+        !Host_Von_Teilen(teile, host, false) || !Ist_Verzeichnis(host))
         return 0;
-    // The folder's notices up to now, read after the path was looked at: a
-    // folder that was there under it told since of its move or deletion, and
-    // one put in its place is another (its own stand). The folder under a
-    // notice is held open; any other is opened and given a notice.
-    Schreib_Wachen_Lesen(nullptr, -1);
-    Schreib_Ordner* wache = Schreib_Wache_Von(ordner_st);
-    int verzeichnis = wache ? wache->fd : -1;
-    if (!wache) {
-        verzeichnis = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (verzeichnis < 0) return 0;
-        if (schreib_fd != -1) wache = Schreib_Wache_Setzen(verzeichnis);
-    }
-    const int wache_nr = wache ? wache->wache : -1;
-    Eigene_Dateien eigene;
+    const int verzeichnis = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (verzeichnis < 0) return 0;
     // only a stream that denies writing can refuse an open for writing in the
     // compatibility mode; without one the file need not be looked at first
     const bool geteilt = std::any_of(offene.begin(), offene.end(), [](const Share_Eintrag* e) {
@@ -1061,14 +901,6 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
         // known, and one longer than the new bytes is cut without a look.
         struct stat st {};
         const bool bekannt = d.da_laenge >= 0;
-        // the length the folder vouches for ends with this write (the batch
-        // may name the file twice)
-        bool verbuergt = false;
-        if (wache)
-            if (const auto it = wache->laengen.find(name); it != wache->laengen.end()) {
-                verbuergt = bekannt && !geteilt && it->second == d.da_laenge;
-                it->second = -1;
-            }
         bool war_da = bekannt;
         int fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | (bekannt ? 0 : O_EXCL) | O_CLOEXEC, 0644);
         if (fd < 0 && !bekannt && errno == EEXIST) {
@@ -1076,25 +908,17 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
             fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         }
         if (fd < 0) continue;
-        Eigene_Datei* eigen = wache ? &eigene[name] : nullptr;
-        if (eigen) {
-            eigen->schliessen++;
-            eigen->laenge = -1;
-        }
         if (bekannt) st.st_size = off_t(d.da_laenge);
         // One the new bytes cover may have been made longer by another hand
-        // since, unless the folder's notices vouch for its length: it is
-        // looked at rather than cut blindly. A look costs the disk nothing;
-        // a cut, even to the length the file already has, is a change the
-        // file system records (a later season's scene files, nearly all
-        // rewritten at their old length, took 5-15 % longer).
-        const bool ansehen = !bekannt || geteilt || (!verbuergt && st.st_size <= off_t(d.laenge));
-        if (war_da && ansehen) {
-            angesehen++;
-            if (::fstat(fd, &st) != 0 || (geteilt && !Share_Erlaubt(st.st_dev, st.st_ino, false, true, DOS_SH_COMPAT))) {
-                ::close(fd);
-                continue;
-            }
+        // since (through this name or another link of the file): it is looked
+        // at rather than cut blindly. A look costs the disk nothing; a cut,
+        // even to the length the file already has, is a change the file
+        // system records (a later season's scene files, nearly all rewritten
+        // at their old length, took 5-15 % longer).
+        if (war_da && (!bekannt || geteilt || st.st_size <= off_t(d.laenge)) &&
+            (::fstat(fd, &st) != 0 || (geteilt && !Share_Erlaubt(st.st_dev, st.st_ino, false, true, DOS_SH_COMPAT)))) {
+            ::close(fd);
+            continue;
         }
         bool ok = true;
         if (d.laenge > 0) {
@@ -1110,27 +934,10 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
             ok = ::ftruncate(fd, laenge) == 0 && ok;
         }
         ok = ::close(fd) == 0 && ok;
-        if (eigen && ok) eigen->laenge = int64_t(d.laenge);
         if (ok) geschrieben++;
         if (geschrieben_ok) geschrieben_ok[i] = ok;
     }
-    // The batch's own notices taken from the queue, and what it left vouched
-    // for. Gaps stay: another hand that holds a file open for writing while
-    // the batch opens, writes and closes it can leave notices that read as
-    // the batch's own, and a write through a second link of the file in
-    // another folder gives this folder no notice.
-    if (!wache) {
-        ::close(verzeichnis);
-    } else {
-        Schreib_Wachen_Lesen(&eigene, wache_nr);
-        auto o = std::find_if(schreib_ordner.begin(), schreib_ordner.end(),
-                              [&](const Schreib_Ordner& s) { return s.wache == wache_nr; });
-        if (o != schreib_ordner.end())
-            for (auto& [name, f] : eigene) {
-                if (f.laenge >= 0 && f.gesehen == f.schliessen) o->laengen[name] = f.laenge;
-                else o->laengen.erase(name);
-            }
-    }
+    ::close(verzeichnis);
     Ordner_Geaendert(host);
     return geschrieben;
 }
@@ -1227,8 +1034,6 @@ void Dos_Platte_Voll(bool an) { platte_voll = an; }
 void Dos_Datei_Uhr_Vor(int64_t ns) { datei_uhr_vor = ns; }
 
 uint64_t Dos_Kuerzungen() { return kuerzungen; }
-
-uint64_t Dos_Angesehen() { return angesehen; }
 
 int Dos_Mkdir(const char* pfad)
 {

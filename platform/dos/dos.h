@@ -174,9 +174,6 @@ void Dos_Datei_Uhr_Vor(int64_t ns);
 // How many files the batch writes (Dos_Dateien_Schreiben) have cut to their
 // new length since the start.
 uint64_t Dos_Kuerzungen();
-// How many files there already the batch writes have looked at (their
-// length and share modes asked of the host) since the start.
-uint64_t Dos_Angesehen();
 
 // ---- Find first / next ---------------------------------------------------------
 enum : uint8_t {

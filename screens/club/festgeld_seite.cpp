@@ -31,7 +31,6 @@ namespace {
 constexpr int PANEL_HO = 340, ZEILE = 14, ZEILE_HO = 12, BAND = 16;
 constexpr int ANGEBOT_ERSTE_Y = 120;
 constexpr int32_t AUFSCHLAG = 5000;
-constexpr int JA_NEIN = 0x0100;
 
 TextButton knoepfe[2] = {
     {"Angebot", 220, 410, 1, 1, 0, 0},
@@ -110,7 +109,7 @@ int Buy_Festgeld(int zeile)
     if (m < 0 || zeile < 0 || zeile >= FESTGELD_SLOTS) return 0;
     const Festgeld angebot = Get_Festgeld(Festgeld_Angebote[zeile]);
     if (angebot.Betrag <= 0) return 0;
-    if (Show_Anfrage(m, "Wollen Sie Ihr Geld wirklich in Form\r dieser Festgeldanlage anlegen?", JA_NEIN) != 1)
+    if (Show_Anfrage(m, "Wollen Sie Ihr Geld wirklich in Form\r dieser Festgeldanlage anlegen?", ANFRAGE_JA_NEIN) != 1)
         return 0;
     const int platz = Find_Festgeld_Platz(m);
     if (platz < 0 || platz >= FESTGELD_SLOTS) {
@@ -142,7 +141,7 @@ int Sell_Festgeld(int zeile)
     Festgeld f = Get_Festgeld(mg.Festgeld[platz]);
     if (f.Betrag == 0) return 0;
     if (Show_Anfrage(m, "Wollen Sie das Papier wirklich verkaufen?\r Ihnen gehen dann s\x84mtliche Zinsen verloren!",
-                     JA_NEIN) != 1)
+                     ANFRAGE_JA_NEIN) != 1)
         return 0;
     int32_t& zinsen = mg.Finanzzeilen[FINANZZEILE_ZINSEN_MIETEN];
     zinsen = Begrenzt_32(int64_t(zinsen) + f.Betrag);

@@ -50,8 +50,6 @@ constexpr int LAUFZEIT_MAX = 48;
 // Above this old sum a raise may make the press ask about the debts.
 constexpr int32_t INTERVIEW_SUMME = 4000000;
 constexpr int INTERVIEW_FRAGE_KREDIT = 42;
-// the answers "Ja" and "Nein"
-constexpr int JA_NEIN = 0x0200;
 
 constexpr int PANEL_BR = 440, PANEL_HO = 350;
 constexpr int ZEILE_X = 90, ZEILE_Y = 18, ZEILE_BR = 260, ZEILE_HO = 12, ZEILE_ABSTAND = 14;
@@ -222,7 +220,7 @@ void Accept_Kredit()
     Kredit_Gebuehr = Auf_32(int64_t(Kredit_Gebuehr) + Kredit_Vorfaelligkeit);
     if (Kredit_Gebuehr != 0 && Bank()) {
         const std::string frage = std::string(Get_Text(1132)) + Finanz_Geld(Kredit_Gebuehr) + Get_Text(1133);
-        if (Show_Anfrage(m, frage.c_str(), JA_NEIN) != 1) {
+        if (Show_Anfrage(m, frage.c_str(), ANFRAGE_JA_NEIN) != 1) {
             Reset_Kredit();
             return;
         }

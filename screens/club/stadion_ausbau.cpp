@@ -57,7 +57,6 @@ constexpr int REIHE_X = 90, REIHE_Y = 368, REIHE_BR = 460, REIHE_HO = 28;
 constexpr int ICON_X = 472, ICON_Y = 80, ICON_BR = 68, ICON_HO = 24, ICON_ABSTAND = 25;
 constexpr int SPALTE = 70;  // the facility dialog's option columns
 constexpr int DACH_X = 93, SITZE_X = 186, BILD_SEITE_BR = 90, BILD_SEITE_HO = 80;
-constexpr int JA_NEIN = 0x0204;
 
 // the strip's and the stand dialog's clicks
 Maus_Klicks Ausbau_Klicks;
@@ -600,7 +599,7 @@ int Peripherie_Bauen(int k, int d)
     char frage[160];
     std::snprintf(frage, sizeof frage, "Der Ausbau w\x81rde %d Wochen in Anspruch nehmen.\rWollen Sie das ?",
                   bauzeit + wochen / 2);
-    if (Show_Anfrage(m, frage, JA_NEIN) != 1) return 0;
+    if (Show_Anfrage(m, frage, ANFRAGE_JA_NEIN) != 1) return 0;
     const int32_t kosten = Begrenzt_32(int64_t(Peripherie_Preise[k]) * (100 - d) / 100);
     if (!Pay_Bau(kosten, 1)) return 1;
     uint8_t& b = s[ST_STUFE + k];

@@ -417,25 +417,17 @@ TEST_F(Dos_Test, ABatchCutsOnlyAFileLongerThanTheNewBytes)
     }
 }
 
-// A file the batch writes left in a folder is not looked at again while the
-// folder's notices tell of no other change to it: a later season rewrites
-// thousands of scene files of known length. Whatever another hand did to the
-// file or its folder since (a tail added, another file put in its place, the
-// file deleted, the folder's path leading elsewhere) costs the look again,
-// and the new bytes alone stay. The rows run one after the other in one
-// folder, each batch giving the length the one before left.
-TEST_F(Dos_Test, ABatchLooksOnlyAtAFileAnotherHandMayHaveChanged)
+// Whatever another hand did to a file the batch writes left, or to its
+// folder, the next rewrite leaves the new bytes alone: a tail added through
+// the file's name or through a second link of it in another folder, another
+// file put in its place, the file deleted, the folder's path leading
+// elsewhere. The rows run one after the other in
+// one folder, each batch giving the length the one before left.
+TEST_F(Dos_Test, ARewriteLeavesNoTailWhateverAnotherHandDidBetween)
 {
     namespace fs = std::filesystem;
     const auto anhaengen = [&](const char* rel, const std::string& text) {
         std::ofstream(dir.datei(rel), std::ios::binary | std::ios::app) << text;
-    };
-    // more changes than the host's queue of notices holds: the last are lost
-    const auto ueberlaufen = [&] {
-        std::ifstream grenze("/proc/sys/fs/inotify/max_queued_events");
-        long n = 16384;
-        grenze >> n;
-        for (long i = 0; i <= n / 2; i++) anhaengen("Torsch/flut", "x");
     };
     const auto verlinken = [&](const char* ziel) {
         fs::remove(dir.datei("Torsch"));
@@ -445,58 +437,52 @@ TEST_F(Dos_Test, ABatchLooksOnlyAtAFileAnotherHandMayHaveChanged)
         const char* was;
         std::function<void()> davor;  // what another hand does before the batch
         std::vector<std::string> neu;  // the batch's bytes for the file, the last stay
-        int angesehen, gekuerzt;
     } faelle[] = {
-        {"the first batch in the folder", [] {}, {"zehn Bytes"}, 1, 0},
-        {"the same length again", [] {}, {"ZEHN BYTES"}, 0, 0},
-        {"shorter", [] {}, {"kurz"}, 0, 1},
-        {"longer", [] {}, {"viel laenger"}, 0, 0},
-        {"another file of the folder changed", [&] { anhaengen("Torsch/list.dat", "zeile\r\n"); }, {"VIEL LAENGER"},
-         0, 0},
-        {"a tail added by another hand", [&] { anhaengen("Torsch/1", "und mehr"); }, {"viel laenger"}, 1, 1},
-        {"the same length after that look", [] {}, {"VIEL LAENGER"}, 0, 0},
-        // the second write finds the file as the first left it
-        {"written twice in one batch", [] {}, {std::string(40, 'x'), "viel laenger"}, 1, 1},
-        {"the same length after the batch", [] {}, {"VIEL LAENGER"}, 0, 0},
-        {"a tail added when notices were lost",
+        {"the first batch in the folder", [] {}, {"zehn Bytes"}},
+        {"the same length again", [] {}, {"ZEHN BYTES"}},
+        {"shorter", [] {}, {"kurz"}},
+        {"longer", [] {}, {"viel laenger"}},
+        {"another file of the folder changed", [&] { anhaengen("Torsch/list.dat", "zeile\r\n"); }, {"VIEL LAENGER"}},
+        {"a tail added by another hand", [&] { anhaengen("Torsch/1", "und mehr"); }, {"viel laenger"}},
+        {"written twice in one batch", [] {}, {std::string(40, 'x'), "VIEL LAENGER"}},
+        {"a second link made in another folder",
          [&] {
-             ueberlaufen();
-             anhaengen("Torsch/1", "und mehr");
+             fs::create_directories(dir.datei("Anders"));
+             fs::create_hard_link(dir.datei("Torsch/1"), dir.datei("Anders/1"));
          },
-         {"viel laenger"}, 1, 1},
+         {"viel laenger"}},
+        {"the same length again beside the link", [] {}, {"VIEL LAENGER"}},
+        {"a tail added through the other link", [&] { anhaengen("Anders/1", "und mehr"); }, {"viel laenger"}},
         {"another file renamed over it",
          [&] {
              dir.schreibe("Torsch/anders", std::string(50, 'a'));
              fs::rename(dir.datei("Torsch/anders"), dir.datei("Torsch/1"));
          },
-         {"viel laenger"}, 1, 1},
-        {"deleted by another hand", [&] { fs::remove(dir.datei("Torsch/1")); }, {"VIEL LAENGER"}, 1, 0},
+         {"viel laenger"}},
+        {"deleted by another hand", [&] { fs::remove(dir.datei("Torsch/1")); }, {"VIEL LAENGER"}},
         {"the folder moved, a link to it in its place",
          [&] {
              fs::rename(dir.datei("Torsch"), dir.datei("A"));
              verlinken("A");
          },
-         {"viel laenger"}, 1, 0},
-        {"through the link", [] {}, {"VIEL LAENGER"}, 0, 0},
+         {"viel laenger"}},
+        {"through the link", [] {}, {"VIEL LAENGER"}},
         {"the link leading to another folder",
          [&] {
              dir.schreibe("B/1", std::string(50, 'b'));
              verlinken("B");
          },
-         {"viel laenger"}, 1, 1},
+         {"viel laenger"}},
     };
     dir.schreibe("Torsch/1", "0123456789");
     int64_t bekannt = 10;  // the game wrote the file before
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         f.davor();
-        const uint64_t angesehen = Dos_Angesehen(), gekuerzt = Dos_Kuerzungen();
         std::vector<Dos_Datei> dateien;
         for (const std::string& neu : f.neu) dateien.push_back({"1", neu.data(), neu.size(), bekannt});
         EXPECT_EQ(Dos_Dateien_Schreiben("TORSCH", dateien.data(), int(dateien.size())), int(dateien.size()));
         EXPECT_EQ(dir.lese("Torsch/1"), f.neu.back());
-        EXPECT_EQ(Dos_Angesehen() - angesehen, uint64_t(f.angesehen));
-        EXPECT_EQ(Dos_Kuerzungen() - gekuerzt, uint64_t(f.gekuerzt));
         bekannt = int64_t(f.neu.back().size());
     }
 }
