@@ -263,8 +263,9 @@ public:
             letzte_minute = 0;
             Gezeigtes_Vergessen();
             Anzeige_Gesperrt = 0;
-            Set_Anzeige_Hintergrund(1, 1);
+            // named before its fade in: the fade's pictures are the display's
             Schirm_Gezeigt("Spiel_Anzeige");
+            Set_Anzeige_Hintergrund(1, 1);
             Init_Anzeige_Tafel();
         } else if (Anzeige_Aufbauen()) {
             // back after a scene or a page: whole in its first picture. The

@@ -127,7 +127,9 @@ int Call_Anfang(const char* name, int sichern, bool immer, Call_Park* park)
         }
         Screen_Sichern(CALL_DATEI);
     }
-    return immer || Bilder_Da();
+    const bool auf = immer || Bilder_Da();
+    if (sichern && auf) park->zurueck = Schirm_Seite_Auf();
+    return auf;
 }
 
 void Call_Leiste(int knopf, const char* text, bool gewaehlt)
@@ -151,6 +153,8 @@ void Call_Leiste(int knopf, const char* text, bool gewaehlt)
 void Call_Ende(const Call_Park& park)
 {
     if (!park.sichern) return;
+    Schirm_Seite_Zu();
+    if (!park.zurueck) return;
     if (park.rasen) Bild_Holen(RASEN_DATEI, Arbeits_Bild);
     Screen_Holen(CALL_DATEI);
 }
