@@ -117,6 +117,35 @@ void Screen_Holen(const char* name)
     Free_Bild(kopie);
 }
 
+namespace {
+bool tageslauf = false;  // the day flow runs outside the player's screens
+int seiten = 0;          // the pages over the screen open within it
+}  // namespace
+
+Schirm_Lage::Schirm_Lage(bool neu) : tageslauf_vorher_(tageslauf), seiten_vorher_(seiten)
+{
+    tageslauf = neu;
+    seiten = 0;
+}
+
+Schirm_Lage::~Schirm_Lage()
+{
+    tageslauf = tageslauf_vorher_;
+    seiten = seiten_vorher_;
+}
+
+bool Schirm_Seite_Auf()
+{
+    const bool zurueck = !tageslauf || seiten > 0;
+    seiten++;
+    return zurueck;
+}
+
+void Schirm_Seite_Zu()
+{
+    if (seiten > 0) seiten--;
+}
+
 void Block_Schreiben(const char* name, const void* puffer, int32_t groesse)
 {
     if (groesse < 0) return;

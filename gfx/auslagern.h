@@ -44,3 +44,31 @@ extern int32_t Screenshot_Nummer;
 // Clears the screen and shows the title picture "start.all" on it: at the
 // start-up, and behind the new game's first questions.
 void Show_Titelbild();
+
+// ---- Pages over a screen the player has left ------------------------------------
+// A page the game puts up by itself keeps the screen it comes over and puts it
+// back when it closes. On the days that pass without an office or an open live
+// display that screen is one the player left long ago: the page before put
+// back its own, and so on back to the last office or match, weeks old. Put
+// back, it stood for a frame or three before the next page came. So while the
+// day flow runs outside the player's own screens, the outermost such page
+// leaves its own last picture standing instead (and the work picture with it;
+// the background and its name still go back).
+class Schirm_Lage {
+public:
+    // tageslauf: the day flow runs outside the player's screens from here
+    // on; false: the player's own screen (the office, the matches) is open
+    // from here on. Both until the end of the scope.
+    explicit Schirm_Lage(bool tageslauf);
+    ~Schirm_Lage();
+    Schirm_Lage(const Schirm_Lage&) = delete;
+    Schirm_Lage& operator=(const Schirm_Lage&) = delete;
+
+private:
+    bool tageslauf_vorher_;
+    int seiten_vorher_;
+};
+// A page that keeps the screen it comes over opens: whether it is to put that
+// screen back when it closes. Each call is followed by one Schirm_Seite_Zu.
+bool Schirm_Seite_Auf();
+void Schirm_Seite_Zu();

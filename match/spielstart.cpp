@@ -4,6 +4,7 @@
 #include "business/spielerpflege.h"
 #include "business/spielstaerke.h"
 #include "business/spieltag_einnahmen.h"
+#include "gfx/auslagern.h"
 #include "business/toto.h"
 #include "gfx/effekte.h"
 #include "match/auswechslung.h"
@@ -43,6 +44,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -321,7 +323,9 @@ void Spielstart()
     for (int k = 0; k < Spielrunden_Anzahl; k++) Runde_Vorbereiten(&Spielrunden[k], k);
     Stub_Check_Nr(1001);
 
-    // 3. kick-off
+    // 3. kick-off. Until the live display closes for the day the screen is
+    // the matches' own: a page over it puts back what it came over.
+    std::optional<Schirm_Lage> spiele(std::in_place, false);
     anzeige.Sperren(true);
     if (!Spiel_Einstellungen.Anstoss_Pause_Aus) anzeige.Pause_Vor_Anpfiff();
 
@@ -363,6 +367,7 @@ void Spielstart()
     Konferenz_Stand_Zeigen(nullptr, true);
     Release_Szene_3D();  // the day's 3-D set
     anzeige.Schliessen();
+    spiele.reset();
     for (int m = 0; m < Manager_Anzahl && m < MANAGER_MENSCHEN; m++)
         for (Kaderplatz& k : Kaderplatz_Tabelle[m]) k.Gedeckt[0] = k.Gedeckt[1] = 0xFFF;
 

@@ -160,6 +160,44 @@ std::string ticker[ANZEIGE_TICKER_ZEILEN];
 // What the four match buttons open, given by the game at start-up.
 Spiel_Unterbrechung knopf_seiten = nullptr;
 
+// What the boards and the score panel last showed this day. A 3-D scene or a
+// page over the display takes its pictures away; reopened, the display draws
+// these back before its first picture reaches the screen, or it would stand
+// with grey bars where the boards were until the conference's next redraw (a
+// minute and more away).
+struct Gezeigte_Tafel {
+    bool da = false;
+    Konferenz_Tafel_Werte w;
+};
+Gezeigte_Tafel gezeigte_tafeln[STATISTIK_TAFELN];
+struct Gezeigter_Stand {
+    bool da = false;
+    int heim = 0, gast = 0, tore_heim = 0, tore_gast = 0, seite = 3;
+    std::string ort;
+};
+Gezeigter_Stand gezeigter_stand;
+
+void Gezeigtes_Vergessen()
+{
+    for (Gezeigte_Tafel& t : gezeigte_tafeln) t.da = false;
+    gezeigter_stand.da = false;
+}
+
+void Tafel_Zeichnen(const Konferenz_Tafel_Werte& w, int tafel)
+{
+    // red attendance for a sold-out stadium; indoors no weather and 21 degrees
+    Draw_Anzeige_Statistik(w.heim, w.gast, w.tore_heim, w.tore_gast, w.werte, int(w.zuschauer),
+                           w.ausverkauft ? ZUSCHAUER_AUSVERKAUFT : ZUSCHAUER_NORMAL, TAFEL_KASTEN, tafel,
+                           w.halle ? 0 : w.wetter, w.halle ? 21 : w.temperatur);
+}
+
+void Stand_Zeichnen(const Gezeigter_Stand& s)
+{
+    Draw_Anzeige_Ergebnis(s.heim, s.gast, s.tore_heim, s.tore_gast, s.ort.c_str(), s.seite);
+}
+
+bool Anzeige_Aufbauen();
+
 class Anzeige_Tafel_Hooks : public Spiel_Anzeige {
 public:
     bool Offen() const override { return Anzeige_Offen && !Anzeige_Gesperrt; }
@@ -178,9 +216,10 @@ public:
         if (!Anzeige_Offen || !r || !r->Paare || p < 0 || p >= r->Anzahl) return;
         int h = 0, g = 0;
         Access_Ergebnis(const_cast<Spielrunde*>(r), 0, p, &h, &g, 0, 0, 0);
-        std::string ort;
-        Get_Spielort_Text(r->Paare[2 * p], ort);
-        Draw_Anzeige_Ergebnis(r->Paare[2 * p], r->Paare[2 * p + 1], h, g, ort.c_str(), seite);
+        Gezeigter_Stand& s = gezeigter_stand;
+        s = {true, r->Paare[2 * p], r->Paare[2 * p + 1], h, g, seite, {}};
+        Get_Spielort_Text(s.heim, s.ort);
+        Stand_Zeichnen(s);
         Refresh_Anzeige();
     }
     void Ticker(const std::string& zeile) override
@@ -214,21 +253,29 @@ public:
     void Statistik_Tafel(const Konferenz_Tafel_Werte& w, int tafel, int /*modus*/) override
     {
         if (!Anzeige_Offen) return;
-        // red attendance for a sold-out stadium; indoors no weather and 21 degrees
-        Draw_Anzeige_Statistik(w.heim, w.gast, w.tore_heim, w.tore_gast, w.werte, int(w.zuschauer),
-                               w.ausverkauft ? ZUSCHAUER_AUSVERKAUFT : ZUSCHAUER_NORMAL, TAFEL_KASTEN, tafel,
-                               w.halle ? 0 : w.wetter, w.halle ? 21 : w.temperatur);
+        if (tafel >= 0 && tafel < STATISTIK_TAFELN) gezeigte_tafeln[tafel] = {true, w};
+        Tafel_Zeichnen(w, tafel);
         Refresh_Anzeige();
     }
     void Oeffnen(bool erstes_mal) override
     {
         if (erstes_mal) {
             letzte_minute = 0;
+            Gezeigtes_Vergessen();
             Anzeige_Gesperrt = 0;
-            Set_Anzeige_Hintergrund(1, 1);
+            // named before its fade in: the fade's pictures are the display's
             Schirm_Gezeigt("Spiel_Anzeige");
+            Set_Anzeige_Hintergrund(1, 1);
+            Init_Anzeige_Tafel();
+        } else if (Anzeige_Aufbauen()) {
+            // back after a scene or a page: whole in its first picture. The
+            // conference still finds its boards gone (Tafel_Marke) and draws
+            // them as it did; only the screen no longer waits for that.
+            for (int t = 0; t < STATISTIK_TAFELN; t++)
+                if (gezeigte_tafeln[t].da) Tafel_Zeichnen(gezeigte_tafeln[t].w, t);
+            if (gezeigter_stand.da) Stand_Zeichnen(gezeigter_stand);
+            if (Screen_Bild.Map) Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
         }
-        Init_Anzeige_Tafel();
         Anzeige_Offen = 1;
         Refresh_Anzeige();
     }
@@ -256,6 +303,7 @@ public:
         if (!Anzeige_Offen || Anzeige_Gesperrt) return;
         for (const Tafel_Punkt& t : Statistik_Tafel_Positionen)
             Wiederherstellen({t.x, t.y, STATISTIK_TAFEL_BREITE, STATISTIK_TAFEL_HOEHE});
+        for (Gezeigte_Tafel& t : gezeigte_tafeln) t.da = false;
     }
     void Startaufstellung(int heim, int gast, const Spielrunde* r) override { Show_Startaufstellung(heim, gast, r); }
     void Spieltag_Optionen() override
@@ -295,7 +343,15 @@ void Anzeige_Bilder_Freigeben()
 
 void Init_Anzeige_Tafel()
 {
-    if (Anzeige_Gesperrt) return;
+    if (Anzeige_Aufbauen() && Screen_Bild.Map) Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+}
+
+namespace {
+
+// All of the opening but the copy to the screen; false when nothing was built.
+bool Anzeige_Aufbauen()
+{
+    if (Anzeige_Gesperrt) return false;
     Arbeits_Bild = Free_Bild(Arbeits_Bild);
     Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
     // the 3-D panel's selectors and buttons are drawn afresh at the next scene
@@ -326,7 +382,7 @@ void Init_Anzeige_Tafel()
     Debug_Zeile(Hintergrund_Datei(Anzeige_Hintergrund_Nr), 3, 0xFFFF);
     Global_Rasen_Bild = Load_All(Make_Path(Hintergrund_Datei(Anzeige_Hintergrund_Nr), DIR_GRAFIK), nullptr, Tiefe(), 1);
     if (!Global_Rasen_Bild) Global_Rasen_Bild = Alloc_Bild(640, 480, Tiefe());
-    if (!Arbeits_Bild || !Global_Rasen_Bild) return;
+    if (!Arbeits_Bild || !Global_Rasen_Bild) return false;
     Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
     Draw_TextButtons(Arbeits_Bild, Spiel_Menu_Buttons, SPIEL_MENU_BUTTONS);
     Draw_Kleine_Knoepfe(Arbeits_Bild);
@@ -342,8 +398,10 @@ void Init_Anzeige_Tafel()
     hooks.tafeln_weg = true;
     Set_Spiel_Anzeige(&hooks);
     if (hooks.letzte_minute > 0) Draw_Anzeige_Minute(hooks.letzte_minute);
-    if (Screen_Bild.Map) Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    return true;
 }
+
+}  // namespace
 
 void Anzeige_Grund_Legen(Bild* ziel)
 {
@@ -381,6 +439,7 @@ void Anzeige_Tafel_Reset()
     knopf_seiten = nullptr;
     hooks.letzte_minute = 0;
     hooks.tafeln_weg = false;
+    Gezeigtes_Vergessen();
 }
 
 void Set_Anzeige_Hintergrund(int n, int blenden)

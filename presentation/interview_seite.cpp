@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "gfx/auslagern.h"
 #include "gfx/blit.h"
 #include "gfx/effekte.h"
 #include "gfx/font.h"
@@ -49,6 +50,7 @@ constexpr int PLATTE_PANEL = 31, PLATTE_ANTWORT = 33;
 constexpr int PLATTE_BR = 436, PLATTE_HO = 311;
 
 bool offen = false;
+bool zurueck = true;  // the work picture and the screen go back at the end
 Bild* hintergrund = nullptr;  // the interview's background
 Bild* gerettet = nullptr;     // the work picture as it was before
 Bild* aufgebaut = nullptr;    // the screen as built, before questions and answers
@@ -204,6 +206,7 @@ void Get_Tabelle_Interview(int m, int journalist)
         return;
     }
     offen = true;
+    zurueck = Schirm_Seite_Auf();
     Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, gerettet, 0, 0);
     Load_All_Into(hintergrund, Make_Path("hghauptm.all", DIR_GRAFIK));
     // the guests and their gauges
@@ -383,7 +386,8 @@ int Waehle_Interview_Antwort(const char* journalist, const char* frage, const ch
 
 void Free_Interview()
 {
-    if (offen && Arbeits_Bild && gerettet) {
+    if (offen) Schirm_Seite_Zu();
+    if (offen && zurueck && Arbeits_Bild && gerettet) {
         Blit_Bild(gerettet, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
         Zeigen(0, 0, 640, 480);
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "gfx/auslagern.h"
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/maus.h"
@@ -120,16 +121,17 @@ void Set_Praesentation_Hintergrund(int index)
     if (Grafik_An && Screen_Bild.Map) Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
 }
 
-Grund_Merker::Grund_Merker()
+Grund_Merker::Grund_Merker() : zurueck_(Schirm_Seite_Auf())
 {
     std::memcpy(name_, Hintergrund_Name, sizeof name_);
-    schirm_ = Bild_Kopie(&Screen_Bild);
+    if (zurueck_) schirm_ = Bild_Kopie(&Screen_Bild);
     rasen_ = Bild_Kopie(Global_Rasen_Bild);
-    arbeit_ = Bild_Kopie(Arbeits_Bild);
+    if (zurueck_) arbeit_ = Bild_Kopie(Arbeits_Bild);
 }
 
 Grund_Merker::~Grund_Merker()
 {
+    Schirm_Seite_Zu();
     std::memcpy(Hintergrund_Name, name_, sizeof name_);
     Bild_Zurueck(rasen_, Global_Rasen_Bild);
     Bild_Zurueck(arbeit_, Arbeits_Bild);

@@ -58,6 +58,7 @@ public:
 
 private:
     char name_[sizeof Hintergrund_Name];
+    bool zurueck_;  // the screen and the work picture too (see Schirm_Seite_Auf)
     Bild* schirm_ = nullptr;
     Bild* rasen_ = nullptr;
     Bild* arbeit_ = nullptr;

@@ -8,6 +8,7 @@
 #include "business/kredit.h"
 #include "business/tageslauf.h"
 #include "business/training.h"
+#include "gfx/auslagern.h"
 #include "platform/dos/dos.h"
 #include "setup/neues_spiel.h"
 #include "system/pfade.h"
@@ -182,6 +183,7 @@ int Saisonende_Erreicht()
 int Go(int resume)
 {
     Push_PrgPos("Go");
+    const Schirm_Lage tageslauf(true);
     Autosave_Monat = 7;
     Einrichtung_Laeuft = 0;
     if (!resume) {

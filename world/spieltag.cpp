@@ -5,6 +5,7 @@
 #include "business/finanz_prognose.h"
 #include "business/toto.h"
 #include "business/werbung.h"
+#include "gfx/auslagern.h"
 #include "match/spielrunde.h"
 #include "match/spielstart.h"
 #include "match/spieltag.h"
@@ -187,9 +188,13 @@ int Zuege(int resume)
         }
         Save_Automatisch(Manager_Aktuell);
         Handle_Finanz_Automatik(Manager_Aktuell);
-        if (Zug_Vor_Menu) Zug_Vor_Menu(Manager_Aktuell);
-        // the observer may have loaded a game, as the office's options do
-        const bool ende = !Spiel_Geladen && Menu_Haupt(Manager_Aktuell, Heute_Gegner, Heute_Status);
+        bool ende = false;
+        {
+            const Schirm_Lage buero(false);
+            if (Zug_Vor_Menu) Zug_Vor_Menu(Manager_Aktuell);
+            // the observer may have loaded a game, as the office's options do
+            ende = !Spiel_Geladen && Menu_Haupt(Manager_Aktuell, Heute_Gegner, Heute_Status);
+        }
         Zug_Laeuft = 0;
         Zug_Gegner = -1;
         if (ende) return SPIELTAG_ENDE;

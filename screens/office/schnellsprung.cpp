@@ -116,18 +116,22 @@ int Call_Anfang(const char* name, int sichern, bool immer, Call_Park* park)
     if (name) Protokoll(name);
     park->sichern = 0;
     park->rasen = 0;
+    park->zurueck = true;
     // an unattended run opens a page only where its bar can take the click
     // that leaves it
     if (Auto_Klick && !FButtons_Bereit()) return 0;
     park->sichern = sichern;
-    if (sichern) {
+    const bool auf = immer || Bilder_Da();
+    if (sichern && auf) park->zurueck = Schirm_Seite_Auf();
+    // what is not put back is not kept either
+    if (sichern && park->zurueck) {
         if (Arbeits_Bild) {
             Bild_Parken(RASEN_DATEI, Arbeits_Bild);
             park->rasen = 1;
         }
         Screen_Sichern(CALL_DATEI);
     }
-    return immer || Bilder_Da();
+    return auf;
 }
 
 void Call_Leiste(int knopf, const char* text, bool gewaehlt)
@@ -151,6 +155,8 @@ void Call_Leiste(int knopf, const char* text, bool gewaehlt)
 void Call_Ende(const Call_Park& park)
 {
     if (!park.sichern) return;
+    Schirm_Seite_Zu();
+    if (!park.zurueck) return;
     if (park.rasen) Bild_Holen(RASEN_DATEI, Arbeits_Bild);
     Screen_Holen(CALL_DATEI);
 }

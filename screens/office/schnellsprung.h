@@ -27,6 +27,7 @@ extern FButton Call_FButtons[FBUTTON_LEISTE];
 struct Call_Park {
     int sichern = 0;
     int rasen = 0;  // "rasen.tmp" was written
+    bool zurueck = true;  // the screen and the work picture go back at the end
 };
 int Call_Anfang(const char* name, int sichern, bool immer, Call_Park* park);
 // The reduced bar: every slot emptied, the page's slot with its label

@@ -173,3 +173,34 @@ TEST_F(Auslagern_Test, A15BitScreenIsReadAs15Bit)
     EXPECT_EQ(static_cast<uint8_t>(tga[19]), 248);
     EXPECT_EQ(static_cast<uint8_t>(tga[20]), 0);
 }
+
+// Only the outermost page the day flow puts up outside the player's screens
+// leaves its picture standing: a page over that page, any page over the
+// office or the matches, and any page outside the day flow put back what
+// they came over; each scope gives back the state it found.
+TEST(Schirm_Lage, OnlyTheDayFlowsOutermostPageLeavesItsPicture)
+{
+    EXPECT_TRUE(Schirm_Seite_Auf()) << "no day flow";
+    Schirm_Seite_Zu();
+    {
+        const Schirm_Lage tageslauf(true);
+        EXPECT_FALSE(Schirm_Seite_Auf()) << "the outermost page of the day flow";
+        EXPECT_TRUE(Schirm_Seite_Auf()) << "a page over it";
+        Schirm_Seite_Zu();
+        Schirm_Seite_Zu();
+        EXPECT_FALSE(Schirm_Seite_Auf()) << "the next page of the day flow";
+        Schirm_Seite_Zu();
+        {
+            const Schirm_Lage buero(false);
+            EXPECT_TRUE(Schirm_Seite_Auf()) << "a page over the office";
+            Schirm_Seite_Auf();  // one the office never closes (a game was loaded)
+        }
+        EXPECT_FALSE(Schirm_Seite_Auf()) << "the day flow again after the office";
+        Schirm_Seite_Zu();
+        Schirm_Seite_Zu();  // one close too many changes nothing
+        EXPECT_FALSE(Schirm_Seite_Auf());
+        Schirm_Seite_Zu();
+    }
+    EXPECT_TRUE(Schirm_Seite_Auf()) << "after the day flow";
+    Schirm_Seite_Zu();
+}

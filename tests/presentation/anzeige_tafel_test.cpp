@@ -1,4 +1,6 @@
 #include "presentation/anzeige_tafel.h"
+#include "presentation/statistik_tafel.h"
+#include "platform/host/host.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,37 @@ protected:
     {
         const uint64_t t = Ui_Spiel_Klick(67 + 24 * 7 + 3, 25 + 10 * 6 + 4, 1, ab);
         Ui_Spiel_Klick(600, 400, 2, t + 300000);
+    }
+    // The day's one record: a cup tie of clubs 3 and 4 with the result word
+    // given (its result words), the conference empty.
+    static Spielrunde& Ein_Pokalspiel(uint16_t& wort)
+    {
+        Spielrunden_Reset();
+        Konferenz_Reset();
+        Spielrunde& r = Spielrunden[0];
+        r.Art = 1;
+        r.Anzahl = 1;
+        r.Paare_Puffer[0] = 3;
+        r.Paare_Puffer[1] = 4;
+        r.Paare = r.Paare_Puffer;
+        r.Ergebnis = &wort;
+        Spielrunden_Anzahl = 1;
+        return r;
+    }
+    // A scene of the 50th minute between clubs 3 and 4, recorded and shown
+    // (with Szenen_3D_Gesperrt set, by its stand-ins).
+    static void Szene_Der_Minute()
+    {
+        Start_Szene_Aufnahme();
+        const int16_t spalten[23] = {5, 6, 7};
+        const uint8_t zeilen[23] = {9, 10, 11};
+        const uint8_t zustand[SZENEN_FRAME_ZUSTAND] = {1, 2, 3};
+        for (int i = 0; i < 2; i++) Add_Szene_Frame(spalten, zeilen, zustand);
+        End_Szene_Aufnahme(3);
+        Spielzustand.Standard = 0;
+        Write_Szene_Kopf(3, 4, 120, 121, 1, 0, 18, 130);
+        Show_Torszene_3D(3, 4, 50, 0, 0);
+        Szenen_Aufnahme = Free_Szene_Aufnahme();
     }
     static std::vector<uint32_t> Pixel(Bild* b)
     {
@@ -315,17 +348,8 @@ TEST_F(Anzeige_Tafel_Test, TheMatchButtonsOpenWhatTheGameHandedTheDisplay)
 // panel, and its goals in the ticker, the lines before them gone.
 TEST_F(Anzeige_Tafel_Test, TheGoalListBringsBackTheWatchedPairingsScoreAndGoals)
 {
-    Spielrunden_Reset();
-    Konferenz_Reset();
-    Spielrunde& r = Spielrunden[0];
     uint16_t wort = Make_Ergebnis_Wort(1, 0, MARKE_NORMAL);
-    r.Art = 1;  // a cup tie: its result words
-    r.Anzahl = 1;
-    r.Paare_Puffer[0] = 3;
-    r.Paare_Puffer[1] = 4;
-    r.Paare = r.Paare_Puffer;
-    r.Ergebnis = &wort;
-    Spielrunden_Anzahl = 1;
+    Spielrunde& r = Ein_Pokalspiel(wort);
     Add_Tor(&r, 0, 0, KADER_LEER, 12);
     Konferenz_Liste.Anzahl = 1;
     Init_Anzeige_Tafel();
@@ -511,16 +535,7 @@ TEST_F(Anzeige_Tafel_Test, AClickMadeJustBeforeScenesOpensItsPageAtTheNextMinute
     zeiger = std::make_unique<Unsichtbarer_Zeiger>();
     // a scene of the minute and the minute's steps after it
     const auto Szene = [] {
-        Start_Szene_Aufnahme();
-        const int16_t spalten[23] = {5, 6, 7};
-        const uint8_t zeilen[23] = {9, 10, 11};
-        const uint8_t zustand[SZENEN_FRAME_ZUSTAND] = {1, 2, 3};
-        for (int i = 0; i < 2; i++) Add_Szene_Frame(spalten, zeilen, zustand);
-        End_Szene_Aufnahme(3);
-        Spielzustand.Standard = 0;
-        Write_Szene_Kopf(3, 4, 120, 121, 1, 0, 18, 130);
-        Show_Torszene_3D(3, 4, 50, 0, 0);
-        Szenen_Aufnahme = Free_Szene_Aufnahme();
+        Szene_Der_Minute();
         // the minute goes on between them: its polls see the buttons up
         for (int i = 0; i < 3; i++) Get_Maus_Buttons();
         Host_Advance_Us(2000000);
@@ -575,6 +590,67 @@ TEST_F(Anzeige_Tafel_Test, AClickBeforeASceneSurvivesTheClickThatEndsTheScenesWa
         }
         Raster_Nach_Der_Minute();
     }
+}
+
+// The live display comes back from a 3-D scene whole: the first picture the
+// window shows after the scene holds the four statistics boards, the score
+// panel with its crests and the minute as they stood before it, not the bare
+// background with grey bars where the boards were.
+TEST_F(Anzeige_Tafel_Test, AfterASceneTheFirstPictureShownHoldsTheBoardsAndTheScore)
+{
+    uint16_t wort = Make_Ergebnis_Wort(2, 1, MARKE_NORMAL);
+    Spielrunde& r = Ein_Pokalspiel(wort);
+    Init_Anzeige_Tafel();
+    Anzeige_Offen = 1;
+    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    for (int t = 0; t < STATISTIK_TAFELN; t++) {
+        Konferenz_Tafel_Werte w;
+        w.heim = 3 + 2 * t;
+        w.gast = 4 + 2 * t;
+        w.tore_heim = t;
+        w.tore_gast = 1;
+        for (int i = 0; i < ANZEIGE_WERTE; i++) w.werte[i] = 11 - i + t;
+        w.zuschauer = 20000 + t;
+        anzeige.Statistik_Tafel(w, t, 2);
+    }
+    anzeige.Spielstand(&r, 0, 0);
+    anzeige.Minute(50);
+    Host_Present_Jetzt();
+    int br = 0, ho = 0;
+    const std::vector<uint32_t> vorher = Host_Last_Frame(&br, &ho);
+    ASSERT_EQ(br, 640);
+    struct Feld {
+        const char* name;
+        int x, y, w, h;
+    };
+    std::vector<Feld> felder = {{"score panel", 26, 28, 306, 112}, {"minute", 34, 144, 290, 32}};
+    for (const Tafel_Punkt& t : Statistik_Tafel_Positionen)
+        felder.push_back({"board", t.x, t.y, STATISTIK_TAFEL_BREITE, STATISTIK_TAFEL_HOEHE});
+    // the fields hold something other than the background before the scene
+    for (const Feld& f : felder) {
+        bool gemalt = false;
+        for (int y = f.y; y < f.y + f.h && !gemalt; y++)
+            for (int x = f.x; x < f.x + f.w; x++)
+                if (Read_Pixel(Arbeits_Bild, x, y) != Read_Pixel(Global_Rasen_Bild, x, y)) gemalt = true;
+        ASSERT_TRUE(gemalt) << f.name << " at " << f.x << "," << f.y;
+    }
+
+    Szenen_3D_Gesperrt = 1;  // no 3-D set here: the scene goes to its stand-ins
+    Szene_Der_Minute();
+    Release_Szene_3D();
+    Szenen_3D_Gesperrt = 0;
+    // the next poll shows what the display put up on its return
+    Host_Present_Jetzt();
+    const std::vector<uint32_t> nachher = Host_Last_Frame(&br, &ho);
+    ASSERT_EQ(br, 640);
+    for (const Feld& f : felder) {
+        int anders = 0;
+        for (int y = f.y; y < f.y + f.h; y++)
+            for (int x = f.x; x < f.x + f.w; x++) anders += vorher[size_t(y * br + x)] != nachher[size_t(y * br + x)];
+        EXPECT_EQ(anders, 0) << f.name << " at " << f.x << "," << f.y;
+    }
+    Konferenz_Reset();
+    Spielrunden_Reset();
 }
 
 TEST(Anzeige_Temperatur, StoredBytesAsDegrees)

@@ -9,15 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "gfx/maus.h"
 #include "match/spieltag.h"
 #include "platform/host/host.h"
+#include "support/bilder_aufnahme.h"
 #include "support/programm_im_prozess.h"
 #include "support/verzeichnis.h"
 #include "system/eingabe.h"
@@ -34,35 +32,9 @@ struct Schirm {
     bool halle = false;      // on a day of the indoor tournaments
 };
 
-std::vector<uint64_t> bilder;  // each presented frame's hash, in order
+std::vector<uint64_t>& bilder = Aufgenommene_Bilder();  // each presented frame's hash, in order
 std::vector<Schirm> schirme;
 std::string befund_datei;
-
-void Bild_Merken(const std::vector<uint32_t>& frame, int breite, int hoehe, void*)
-{
-    // a slow machine: the clock moves on so far at every poll point that each
-    // one shows what is drawn by then, also a screen on its way
-    if (bilder.empty()) Host_Set_Auto_Advance_Us(50000);
-    // every other row, every fourth pixel: a screen differs from another in
-    // more than a few pixels, and a season presents tens of thousands. Four
-    // hashes side by side, each over every fourth of those pixels: one chain
-    // of multiplications waits on each step, four keep the processor busy.
-    uint64_t h[4] = {1469598103934665603u, 1469598103934665603u ^ 1, 1469598103934665603u ^ 2,
-                     1469598103934665603u ^ 3};
-    const size_t w = size_t(breite);
-    for (size_t y = 0; y < size_t(hoehe); y += 2) {
-        const uint32_t* zeile = frame.data() + y * w;
-        size_t x = 0;
-        for (; x + 12 < w; x += 16) {
-            h[0] = (h[0] ^ zeile[x]) * 1099511628211u;
-            h[1] = (h[1] ^ zeile[x + 4]) * 1099511628211u;
-            h[2] = (h[2] ^ zeile[x + 8]) * 1099511628211u;
-            h[3] = (h[3] ^ zeile[x + 12]) * 1099511628211u;
-        }
-        for (; x < w; x += 4) h[0] = (h[0] ^ zeile[x]) * 1099511628211u;
-    }
-    bilder.push_back(h[0] ^ (h[1] * 3) ^ (h[2] * 5) ^ (h[3] * 7));
-}
 
 void Notieren(const char* schirm)
 {
@@ -118,25 +90,13 @@ TEST(Start_Auslosung_Bilder, BetweenADrawAndItsPageTheWindowShowsNoEarlierScreen
     // a copy of the game, the speech folders linked (the game never writes them)
     const Temp_Verzeichnis spiel(ELF_GAMEDIR);
     const std::string ordner = spiel.pfad();
-    // the pointers drawn with the see-through colour alone: an old screen's
-    // picture is the same wherever the hand stood on it
-    for (const char* name : {"std.ptr", "uhr.ptr", "krz.ptr", "low.ptr"}) {
-        const std::string pfad = ordner + "/ptr/" + name;
-        std::ifstream ein(pfad, std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(ein), {}};
-        Pointer_Datei p;
-        ASSERT_TRUE(Pointer_Datei_Lesen(bytes.data(), bytes.size(), p)) << name;
-        std::fill(p.pixel.begin(), p.pixel.end(), uint8_t(0));
-        const std::vector<uint8_t> neu = Pointer_Datei_Bytes(p);
-        std::ofstream(pfad, std::ios::binary)
-            .write(reinterpret_cast<const char*>(neu.data()), std::streamsize(neu.size()));
-    }
+    ASSERT_EQ(Zeiger_Durchsichtig_Machen(ordner), "");
     // the run ends after the indoor tournaments
     const std::vector<std::string> umgebung = {"ELFMARK_HOST=memory", "ELFMARK_UHR=virtuell", "ELFMARK_AUTOKLICK=100"};
     const Programm_Lauf lauf = Programm_Im_Prozess(ordner, aussen.datei("ausgabe.txt"), {"NOVIDEO"}, umgebung, [&] {
         auslosung_bilder::befund_datei = aussen.datei("befund.txt");
         Schirm_Beobachter = auslosung_bilder::Notieren;
-        Host_Set_Present_Beobachter(auslosung_bilder::Bild_Merken, nullptr);
+        Host_Set_Present_Beobachter(Bild_Aufnehmen, nullptr);
         std::atexit(auslosung_bilder::Befund_Schreiben);
     });
     ASSERT_EQ(lauf.code, 0) << lauf.ausgabe;
