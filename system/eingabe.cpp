@@ -28,6 +28,7 @@ uint8_t Auto_Klick = Auto_Klick_Start();
 
 namespace {
 
+uint64_t tasten_zeit = 0;  // when the key last read was made
 uint8_t klick_unten = 0;  // which half of the simulated click comes next
 int gelesen = 0;          // reads of the simulated button since it last changed
 // A finger holds a button for a moment, not for good: reads after which the
@@ -42,9 +43,12 @@ int Taste_Lesen()
     Tasten_Puffer.Taste = -1;
     Tasten_Puffer.Erweitert = -1;
     Tasten_Puffer.Taste = Dos_Getch();
+    tasten_zeit = Host_Time_Us();
     if (Tasten_Puffer.Taste == 0) Tasten_Puffer.Erweitert = Dos_Getch();
     return 1;
 }
+
+uint64_t Taste_Zeit() { return tasten_zeit; }
 
 void Tasten_Reset()
 {

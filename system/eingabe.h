@@ -34,6 +34,10 @@ void Auto_Klick_Ziel(int x, int y);
 
 // Reads a waiting key into Tasten_Puffer: 1, or 0 (words untouched) when none waits.
 int Taste_Lesen();
+// When the key Taste_Lesen read last was made (host microseconds), for a box
+// that takes no key made before it had stood its time. Here: when it was read
+// from the key buffer (the rounds read it as soon as it is there).
+uint64_t Taste_Zeit();
 void Tasten_Reset();
 // Reads and drops every waiting key; both words end as -1.
 void Tasten_Leeren();
