@@ -3,6 +3,7 @@
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/bild.h"
+#include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "match/interview.h"
 #include "match/konferenz.h"
@@ -478,6 +479,7 @@ void Show_Zeitung_Seite(Spielrunde* r, int p)
     // the office left before the matches), and a wait there looks like an
     // office that does not answer
     if (schirm && (seite || Anzeige_Heute_Offen)) {
+        if (seite) Maus_Seite_Von_Selbst();
         Klick_Warten();
         if (seite) Show_UhrPointer();
     }
