@@ -96,7 +96,15 @@ void Irq_Zeiger_Bewegen()
 
 void Treiber_Handler(int bedingung, int tasten, int x, int y) { Mouse_Event_Handler(bedingung, tasten, x, y); }
 
-void Timer_Tick(void*) { Timer_Interrupt(); }
+void Seite_Bild_Sehen();
+
+void Timer_Tick(void*)
+{
+    Timer_Interrupt();
+    // a page that came by itself counts its time from its first picture on
+    // the window, seen here as well while it builds without a mouse poll
+    Seite_Bild_Sehen();
+}
 
 // Slots of the animation table the timer plays.
 void Anim_Slots_Zeigen()
@@ -443,6 +451,10 @@ void Set_Maus_Pos(int x, int y)
 
 // ---- Input ---------------------------------------------------------------------
 
+namespace {
+void Seite_Frei_Pruefen();
+}  // namespace
+
 void Poll_Maus()
 {
     // a loop that only reads the simulated button sees it change after a few
@@ -454,6 +466,7 @@ void Poll_Maus()
         Screenshot_TGA();
         Tasten_Puffer.Taste = -1;
     }
+    Seite_Frei_Pruefen();
 }
 
 int Get_Maus_Buttons()
@@ -728,6 +741,51 @@ void Maus_Gehalten_Abwarten(int tasten)
     while (tasten && !Auto_Klick && !Host_Quit_Requested() && (Get_Maus_Gehalten() & tasten)) {
     }
 }
+
+void Maus_Seite_Von_Selbst()
+{
+    if (Auto_Klick) return;
+    // until its first picture is seen the page has not stood at all; a page
+    // that puts up no new picture stands from here
+    Z.Seite_Frei_Ab = Host_Time_Us() + MAUS_BOX_REAKTION_US;
+    Z.Seite_Bilder = Host_Present_Count() + 1;
+    Seite_Frei_Pruefen();
+}
+
+namespace {
+
+// Its first picture on the window: the page's time counts from there.
+void Seite_Bild_Sehen()
+{
+    if (!Z.Seite_Bilder || Host_Present_Count() + 1 == Z.Seite_Bilder) return;
+    Z.Seite_Frei_Ab = std::max(Z.Seite_Frei_Ab, Host_Time_Us() + MAUS_BOX_REAKTION_US);
+    Z.Seite_Bilder = 0;
+}
+
+// The presses made before a page that came by itself had stood its time are
+// spent, in the order they were made, as the polls hand them over; once a
+// poll comes after that time every such press is in.
+void Seite_Frei_Pruefen()
+{
+    if (!Z.Seite_Frei_Ab) return;
+    const uint64_t jetzt = Host_Time_Us();
+    // the auto-click took over, or the machine was set back to its start (a
+    // test's new host): a time that has not come yet holds nothing back
+    if (Auto_Klick || Z.Seite_Frei_Ab > jetzt + MAUS_BOX_REAKTION_US) {
+        Z.Seite_Frei_Ab = Z.Seite_Bilder = 0;
+        return;
+    }
+    Seite_Bild_Sehen();
+    const uint64_t frei_ab = Z.Seite_Frei_Ab;
+    while (Z.Verbraucht_Bis != Z.Druck_Nummer) {
+        const Klick_Eintrag* e = Eintrag_Von(Z.Verbraucht_Bis + 1);
+        if (e && e->gemacht >= frei_ab) break;
+        Maus_Druck_Verbrauchen_Bis(Z.Verbraucht_Bis + 1);
+    }
+    if (jetzt >= frei_ab) Z.Seite_Frei_Ab = Z.Seite_Bilder = 0;
+}
+
+}  // namespace
 
 Maus_Druck_Aufschub::Maus_Druck_Aufschub() : bis_(Z.Verbraucht_Bis) { Halten(); }
 

@@ -40,7 +40,12 @@
 // player's reaction time, MAUS_BOX_REAKTION_US from its first picture on the
 // window, neither on its buttons nor as a press anywhere: such a press was
 // aimed at the page beneath (a quick double or triple click whose earlier
-// press opened the box). Its readers start with Maus_Klicks::Start_Ab. Pages
+// press opened the box). Its readers start with Maus_Klicks::Start_Ab. Nor
+// does it answer a key made before then (Taste_Zeit); a key after it answers
+// wherever the hand rests, for a button's hold under the hand ends on a key.
+// A page the game puts up by itself (after "Zudada" the match day's pages and
+// the next office) takes no press made before it had stood the same time
+// either (Maus_Seite_Von_Selbst, where it begins). Pages the player opens
 // take quick presses as they come.
 //
 // After a press was taken, the one wait for its release (Maus_Loslassen_Warten
@@ -110,6 +115,8 @@ struct Maus_Zustand_Record {
     uint32_t Druck_Nummer = 0;               // counts the presses: the last one's number
     int32_t Los_X = 0, Los_Y = 0;            // the hot spot at the last release
     uint32_t Verbraucht_Bis = 0;             // presses up to this number are spent for every reader
+    uint64_t Seite_Frei_Ab = 0;  // a page that came by itself takes no press made before (0: none)
+    uint64_t Seite_Bilder = 0;   // frames presented when it began; 0 once its first picture was seen
 };
 extern Maus_Zustand_Record Maus_Zustand;
 
@@ -334,6 +341,13 @@ private:
 // stands (unattended runs and a request to end do not wait).
 int Maus_Vorher_Verbrauchen();
 void Maus_Gehalten_Abwarten(int tasten);
+// A page the game puts up by itself, not chosen by the player (after
+// "Zudada": the match day's pages and the next office), where it begins:
+// no press made before it had stood MAUS_BOX_REAKTION_US on the window from
+// its first picture there counts for any reader, neither on its buttons nor
+// as its any-press rule (each is spent as the polls hand it over). Nothing
+// while the auto-click runs: its clicks keep their pace.
+void Maus_Seite_Von_Selbst();
 // 1 when the hot spot lies in x..x+w, y..y+h, both edges included.
 int Maus_In_Rect(int x, int y, int w, int h);
 // The same test for a point (a press's place, Maus_Klick's X/Y).

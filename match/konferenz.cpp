@@ -328,6 +328,8 @@ void Verzweiger(int a, int b)
     {
         const Live_Minute live(Verzweiger_Minute);
         Init_Ergebnisse_Liga(nullptr, std::clamp(liga, 0, 8));
+        // the results and tables come by themselves
+        Maus_Seite_Von_Selbst();
         Call_LigaStaerkenTabelle(0, a == 1 ? 2 : a == 2 ? 0 : 1);
     }
     Verzweiger_Minute = 0;

@@ -260,6 +260,9 @@ public:
     void Oeffnen(bool erstes_mal) override
     {
         if (erstes_mal) {
+            // the day's display comes by itself; back after a scene or a
+            // page, it keeps the presses made for it
+            Maus_Seite_Von_Selbst();
             letzte_minute = 0;
             Gezeigtes_Vergessen();
             Anzeige_Gesperrt = 0;
@@ -659,6 +662,8 @@ int Get_Startaufstellung_Fotos(int verein, int seite, Startaufstellung_Foto* fot
 
 void Show_Startaufstellung(int heim, int gast, const Spielrunde* r)
 {
+    // it comes by itself after "Zudada": a press aimed at the office is none of its
+    Maus_Seite_Von_Selbst();
     const int tiefe = Tiefe();
     Bild* ueber = Load_All(Make_Path("saufstell.all", DIR_GRAFIK), nullptr, tiefe, 1);
     Bild* font = Load_All(Make_Path("font23.all", DIR_GRAFIK), nullptr, tiefe, 1);

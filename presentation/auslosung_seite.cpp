@@ -299,6 +299,7 @@ void Show_Auslosung(Wettbewerb_Runde* runde, const char* name, int wettbewerb, i
     if (!zeile) return;
     Protokoll("Show_Auslosung");
     Schirm_Gezeigt("Auslosung");
+    Maus_Seite_Von_Selbst();
     Seiten_Klicks.Start();
     Rechts_Gedrueckt = false;
     // the competition's background on the screen and in the work picture (one

@@ -195,6 +195,7 @@ void Get_Tabelle_Interview(int m, int journalist)
     manager = m;
     if (!Grafik_An || !Screen_Bild.Map || !Arbeits_Bild || !Arbeits_Bild->Map) return;
     Schirm_Gezeigt("Interview");
+    Maus_Seite_Von_Selbst();
     const int tiefe = Arbeits_Bild->Map->Tiefe;
     hintergrund = Alloc_Bild(640, 480, tiefe);
     gerettet = Alloc_Bild(640, 480, tiefe);

@@ -3,6 +3,7 @@
 #include "gfx/blit.h"
 #include "gfx/font.h"
 #include "gfx/bild.h"
+#include "gfx/maus.h"
 #include "gfx/screen.h"
 #include "match/interview.h"
 #include "match/konferenz.h"
@@ -480,6 +481,7 @@ void Show_Zeitung_Seite(Spielrunde* r, int p)
     // last), and the round's results page or draw has had its click already;
     // a wait there would seem to hang
     if (schirm && (seite || Anzeige_Heute_Offen)) {
+        if (seite) Maus_Seite_Von_Selbst();
         Klick_Warten();
         if (seite) Show_UhrPointer();
     }

@@ -184,6 +184,7 @@ void Seite_Zeigen()
 // A page the reader leaves with a click.
 void Seite_Warten()
 {
+    Maus_Seite_Von_Selbst();
     Set_Pointer(StdPointer);
     Klick_Warten();
     Set_Pointer(UhrPointer);
@@ -459,6 +460,7 @@ void Show_SportTV_Zeitleiste(int ende)
         schnell = !Update_Tafel_Liste(seite_heim, seite_gast, TAFEL_AUF_LISTE, Tafel_Runde);
 
     // only a press made since counts: the button that left the last page may still be down
+    Maus_Seite_Von_Selbst();
     Maus_Klicks klicks;
     klicks.Start();
     for (int i = 0; i <= ende + 4; i++) {

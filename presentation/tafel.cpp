@@ -283,7 +283,10 @@ void Tafel(Spielrunde* r, int p)
         SportTV_Aktiv && !Option(zeile, TAFEL_SPALTE_OHNE_SPORTTV) && !Option(ZEILE_OHNE_TAFEL, TAFEL_SPALTE_SCHALTER);
     int warten = Option(TAFEL_ZEILE_ALLE_VOLL, TAFEL_SPALTE_SCHALTER) ? 0 : Update_Tafel_Liste(heim, gast, TAFEL_AUF_LISTE, k);
     Tafel_Eintraege.anzahl = 0;
-    if (zeigen) tafel_klicks.Start();
+    if (zeigen) {
+        Maus_Seite_Von_Selbst();
+        tafel_klicks.Start();
+    }
 
     Seite_Bilanz bilanz[2];
     int tore[2] = {0, 0};

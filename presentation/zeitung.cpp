@@ -587,6 +587,7 @@ void Show_Zeitung()
     // without its pictures, or with nobody to read it, the paper closes at once
     if (b.da()) {
         Schirm_Gezeigt("Zeitung");
+        Maus_Seite_Von_Selbst();
         Sammeln(z);
         Auslegen(z, b);
         Zeigen(b);

@@ -244,11 +244,12 @@ int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl)
         if (!b.Aktiv || b.Gewaehlt || !Im_Kreis(b)) continue;
         if (m.icon_hover == i) return -1;
         // the pointer came onto the button: the bar holds the round here
-        // while it rests there and no press comes
+        // while it rests there and no press and no key comes (the page's key
+        // rules answer wherever the hand rests)
         bool gedrueckt = false;
         Glanz_Halten(hintergrund, buttons, anzahl, i, false, [&] {
             gedrueckt = m.icon_klicks.Naechster(&k);
-            return !gedrueckt;
+            return !gedrueckt && !Knopf_Taste_Wartet();
         });
         if (!gedrueckt) return -1;
         const int j = FButton_Bei(buttons, anzahl, k);

@@ -8,6 +8,7 @@
 #include "gfx/screen.h"
 #include "system/all_datei.h"
 #include "system/cache.h"
+#include "system/eingabe.h"
 #include "system/pfade.h"
 #include "gfx/primitive.h"
 
@@ -57,3 +58,5 @@ void Knopf_Blend(Bild* bild, const Bild* schatten, int x, int y)
     Blit_Bild(flaeche, 0, 0, w, h, bild, x, y);
     Free_Bild(flaeche);
 }
+
+bool Knopf_Taste_Wartet() { return Tasten_Puffer.Taste != -1 || Tasten_Puffer.Erweitert != -1; }

@@ -27,3 +27,7 @@ void Knopf_Zurueck(Bild* hintergrund, int x, int y, int w, int h);
 // The piece (a shadow, a face) blended at level 6 into the area (x, y) of the
 // picture where the piece is not transparent.
 void Knopf_Blend(Bild* bild, const Bild* schatten, int x, int y);
+// Whether a key was read into Tasten_Puffer that no rule of the page has
+// acted on yet: a button that holds the round while the hand rests on it lets
+// the round go on, so the page's key rules answer wherever the hand rests.
+bool Knopf_Taste_Wartet();

@@ -215,10 +215,11 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
     Draw_Manager_Bild(gesicht, box, GESICHT_XY, GESICHT_XY, GESICHT_SEITE, GESICHT_SEITE);
     if (anzahl > 0) Draw_TextButtons(box, knoepfe, anzahl);
     Weich_Einblenden(&Screen_Bild, box, REQ_X, REQ_Y);
-    // The box answers no press made before it had stood a player's reaction
-    // time, on its buttons or anywhere: such a press was aimed at the page
-    // beneath (the third press of a quick triple click on "Optionen", whose
-    // menu opened under the second, would otherwise end the game).
+    // The box answers no press and no key made before it had stood a
+    // player's reaction time, on its buttons or anywhere: such a press was
+    // aimed at the page beneath (the third press of a quick triple click on
+    // "Optionen", whose menu opened under the second, would otherwise end the
+    // game), and so was an Enter typed as the box came.
     Vesa_Present_Check(true);
     const uint64_t frei_ab = Host_Time_Us() + MAUS_BOX_REAKTION_US;
     Maus_Klicks klicks;
@@ -248,9 +249,11 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
                 if (k.Taste == 1 && TextButton_Bei(knoepfe, anzahl, REQ_X, REQ_Y, k) < 0) antwort = 1;
                 if (antwort) Maus_Klick_Verbrauchen(k);
             }
+            // the key read last, here or by a mouse poll of the round
             Taste_Lesen();
-            if (Tasten_Puffer.Taste == 13) antwort = 1;
-            if (Tasten_Puffer.Taste == 32) antwort = 2;
+            const bool frueh = Taste_Zeit() < frei_ab;
+            if (!frueh && Tasten_Puffer.Taste == 13) antwort = 1;
+            if (!frueh && Tasten_Puffer.Taste == 32) antwort = 2;
             Tasten_Puffer.Taste = -1;
             Tasten_Puffer.Erweitert = -1;
         }

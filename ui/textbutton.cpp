@@ -396,7 +396,7 @@ int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int d
     // the pointer came onto the button: it glows, and the group holds the
     // round here while the hand rests on it and no press comes (another
     // button held ends the hold: a right press goes back, and the page's
-    // reader must see it this round)
+    // reader must see it this round; so does a key, for the page's key rules)
     TextButton& b = buttons[i];
     Farbe_Pruefen(b);
     {
@@ -405,7 +405,7 @@ int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int d
     }
     m.text_hover = i;
     bool gekommen = false;
-    while (Im_Feld(b, dx, dy) && !(Get_Maus_Gehalten() & ~1))
+    while (Im_Feld(b, dx, dy) && !(Get_Maus_Gehalten() & ~1) && !Knopf_Taste_Wartet())
         if ((gekommen = klicks.Naechster(&k))) break;
     if (!gekommen) {
         if (!Im_Feld(b, dx, dy)) Verlassen(hintergrund, b, dx, dy);

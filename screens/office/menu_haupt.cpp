@@ -534,6 +534,9 @@ int Menu_Haupt(int m, int16_t* gegner, uint8_t* art)
     const int vorher_gehalten = Maus_Vorher_Verbrauchen();
     b.klicks.Start();
     const bool uebergabe = letzter_manager >= 0 && letzter_manager != m;
+    // it comes by itself after the match day's pages, its "Zudada" where
+    // their "Weiter" lies
+    Maus_Seite_Von_Selbst();
     Oeffnen(b);
     Maus_Gehalten_Abwarten(vorher_gehalten);
     if (uebergabe && !Auto_Klick && Maus_Zustand.Treiber) Uebergabe_Abwarten();

@@ -177,6 +177,8 @@ void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern)
         Konferenz_Neu = 1;
         Clear_Szene_Flag();
     }
+    // the round's results come by themselves
+    Maus_Seite_Von_Selbst();
     // the stage becomes the competition view's current one, its button the lit one
     Set_Wettbewerb_Stufe(runde);
     Protokoll("Call_UebrigeSpiele");
@@ -328,6 +330,8 @@ void Call_Aufstellung(int sichern)
     Call_Park park;
     if (Call_Anfang("Call_Aufstellung", sichern, false, &park)) {
         Call_Leiste(7, "Aufstel@lung", false);
+        // it comes by itself for the man sent off or hurt in the running match
+        Maus_Seite_Von_Selbst();
         Schirm_Gezeigt("Call_Aufstellung");
         Bild_Parken("gr11.tmp", Global_Rasen_Bild);
         Bild_Parken("gr22.tmp", Arbeits_Bild);

@@ -729,6 +729,10 @@ void Menu_Halbzeit(int modus, const char* kopf)
     // button still held from it is waited out once the page stands. A click
     // made while the page builds belongs to the menu.
     const int vorher_gehalten = Maus_Vorher_Verbrauchen();
+    // the break comes by itself when the first half is computed, at once:
+    // the late press of a double click on "Zudada", made where "Zweite
+    // Halbzeit" lies, is not the player's word on the break
+    if (halbzeit) Maus_Seite_Von_Selbst();
     Maus_Klicks wappen_klicks;
     wappen_klicks.Start();
     Show_Halbzeit_Seite(seite);

@@ -26,6 +26,8 @@
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
+#include "platform/video/vesa.h"
+#include "support/erstes_bild.h"
 #include "support/ui_spiel.h"
 #include "system/farben.h"
 #include "system/fonts.h"
@@ -255,7 +257,7 @@ TEST_F(Anzeige_Tafel_Test, ThePreMatchBoardCoversTheScreenBeforeIt)
 {
     constexpr uint16_t VORHER = 0x1234;
     Fill_Rect(&Screen_Bild, 0, 0, 640, 480, VORHER);
-    Ui_Spiel_Klick(320, 240);
+    Ui_Spiel_Klick(320, 240, 1, Ui_Spiel_Seite_Steht());
     Show_Startaufstellung(0, 1, nullptr);
     int vorher = 0, rand = 0;
     for (int y = 0; y < 480; y++)
@@ -265,6 +267,22 @@ TEST_F(Anzeige_Tafel_Test, ThePreMatchBoardCoversTheScreenBeforeIt)
                 rand += x < 18 || x >= 622 || y < 18 || y >= 462;
             }
     EXPECT_EQ(vorher, 0) << rand << " of them round the board's edge";
+}
+
+// The line-up page comes by itself after "Zudada": a click 0.1 s after it
+// shows (the late half of a double click on "Zudada") passes nothing, the page
+// stands; one made once it has stood a quarter of a second goes on at once.
+TEST_F(Anzeige_Tafel_Test, TheLineUpPageTakesNoClickBeforeItHasStoodAQuarterOfASecond)
+{
+    for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
+        SCOPED_TRACE(f.wann);
+        // the office's picture before it, on the window
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
+        Vesa_Present_Check(true);
+        Erstes_Bild_Klick klick(320, 240, f.nach, 320, 240);
+        Show_Startaufstellung(0, 1, nullptr);
+        Erstes_Bild_Pruefen(klick, f);
+    }
 }
 
 TEST_F(Anzeige_Tafel_Test, ASuspendedDisplayLeavesScreenAndWorkPictureAlone)

@@ -83,7 +83,8 @@ TEST_F(Interview_Schirm_Test, AClickIntoAnAnswerBoxTakesThatAnswer)
         ASSERT_TRUE(Interview_Schirm_Offen());
         Naechste_Antworten(nummer);
         const Interview_Bereich& b = Interview_Antwort_Bereiche[box];
-        Ui_Spiel_Klick(b.x + b.w / 2, b.y + b.h / 2);
+        // once the interview, which comes by itself, has stood its time
+        Ui_Spiel_Klick(b.x + b.w / 2, b.y + b.h / 2, 1, Ui_Spiel_Seite_Steht());
         EXPECT_EQ(Ask_Interviewfrage(0, 0, FRAGEN_NACH_SPIEL), nummer[box]) << box;
         EXPECT_EQ(Interview_Gefragt[36], 1);
         Free_Interview();
@@ -99,7 +100,7 @@ TEST_F(Interview_Schirm_Test, AClickBesideTheBoxesIsNoAnswer)
     Get_Tabelle_Interview(0, 0);
     Naechste_Antworten(nummer);
     // first the panel's left half, then the third box
-    const uint64_t t = Ui_Spiel_Klick(150, 100);
+    const uint64_t t = Ui_Spiel_Klick(150, 100, 1, Ui_Spiel_Seite_Steht());
     const Interview_Bereich& b = Interview_Antwort_Bereiche[2];
     Ui_Spiel_Klick(b.x + 20, b.y + 20, 1, t + 100000);
     EXPECT_EQ(Ask_Interviewfrage(0, 0, FRAGEN_NACH_SPIEL), nummer[2]);
@@ -119,7 +120,7 @@ TEST_P(Interview_Druck_Test, AnAnswerIsTheBoxPressed)
         Get_Tabelle_Interview(0, 0);
         Naechste_Antworten(nummer);
         const Interview_Bereich &b = Interview_Antwort_Bereiche[box], &n = Interview_Antwort_Bereiche[1];
-        f.skript(Host_Time_Us() + 1000, b.x + b.w / 2, b.y + b.h / 2, n.x + n.w / 2, n.y + n.h / 2);
+        f.skript(Ui_Spiel_Seite_Steht(), b.x + b.w / 2, b.y + b.h / 2, n.x + n.w / 2, n.y + n.h / 2);
         EXPECT_EQ(Ask_Interviewfrage(0, 0, FRAGEN_NACH_SPIEL), nummer[box]);
         while (Host_Events_Pending()) Host_Advance_Us(10000);
         Free_Interview();
@@ -149,7 +150,7 @@ TEST_F(Interview_Schirm_Test, TheWholeInterviewAsksEveryQuestionAndLeavesTheScre
     Add_Interviewfrage(0, 16);
     // three clicks on the first box, one per question
     uint64_t t = 0;
-    for (int i = 0; i < 3; i++) t = Ui_Spiel_Klick(400, 100, 1, t ? t + 200000 : 0);
+    for (int i = 0; i < 3; i++) t = Ui_Spiel_Klick(400, 100, 1, t ? t + 200000 : Ui_Spiel_Seite_Steht());
     Interview(0, FRAGEN_NACH_SPIEL);
     EXPECT_EQ(Interview_Fragen_Anzahl[0], 0);
     EXPECT_FALSE(Interview_Schirm_Offen());

@@ -308,10 +308,11 @@ protected:
     static constexpr int ZURUECK_X = ZEITUNG_X + 15, VOR_X = ZEITUNG_X + 400, BEHALTEN_X = ZEITUNG_X + 40;
     static constexpr int LOESCHEN_X = ZEITUNG_X + 90, KNOPF_Y = ZEITUNG_Y + 350;
     static constexpr int ERSTES_X = ZEITUNG_X + 100, ERSTES_Y = ZEITUNG_Y + 100;
-    // Clicks one after the other, then a right click that closes the paper.
+    // Clicks one after the other, then a right click that closes the paper;
+    // the first once the paper, which comes by itself, has stood its time.
     static void Klicks(std::initializer_list<std::pair<int, int>> punkte)
     {
-        uint64_t t = 0;
+        uint64_t t = Host_Time_Us() + MAUS_BOX_REAKTION_US;
         for (auto [x, y] : punkte) t = Ui_Klick(x, y, 1, t);
         Ui_Klick(5, 5, 2, t);
     }

@@ -38,6 +38,9 @@ inline uint64_t Ui_Spiel_Klick(int x, int y, int knopf = 1, uint64_t ab = 0)
 // The time from which a box (a question, a notice) asked for now takes a
 // press: one made sooner was aimed at the page beneath and answers nothing.
 inline uint64_t Ui_Spiel_Box_Steht() { return Host_Time_Us() + MAUS_BOX_REAKTION_US; }
+// The same for a page the game puts up by itself (the match day's), with the
+// time its build may take on the test's clock.
+inline uint64_t Ui_Spiel_Seite_Steht() { return Host_Time_Us() + MAUS_BOX_REAKTION_US + 200000; }
 
 // A click of 10 ms at (x, y), the pointer put there `ruhe` before: shorter
 // than the mouse driver holds a release, so a busy loop sees it only through

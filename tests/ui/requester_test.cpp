@@ -66,8 +66,8 @@ enum Eingabe { TASTE_ENTER, LEERTASTE, LINKS, RECHTS };
 void Antworten(Eingabe e)
 {
     switch (e) {
-    case TASTE_ENTER: Ui_Spiel_Taste(0x1C, 13); break;
-    case LEERTASTE: Ui_Spiel_Taste(0x39, 32); break;
+    case TASTE_ENTER: Ui_Spiel_Taste(0x1C, 13, Ui_Spiel_Box_Steht()); break;
+    case LEERTASTE: Ui_Spiel_Taste(0x39, 32, Ui_Spiel_Box_Steht()); break;
     case LINKS: Ui_Spiel_Klick(600, 20, 1, Ui_Spiel_Box_Steht()); break;
     case RECHTS: Ui_Spiel_Klick(600, 20, 2, Ui_Spiel_Box_Steht()); break;
     }
@@ -212,6 +212,48 @@ TEST_F(Requester_Test, APressMadeAsTheBoxAppearsAnswersNothing)
         EXPECT_EQ(Show_Anfrage(c.flags, "ELFM beenden?", 0), c.antwort);
         EXPECT_GE(Host_Time_Us(), spaeter) << "the press made as the box appeared answered it";
         while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+}
+
+// A key answers as a press does: one typed as the box came was aimed at the
+// page beneath (Enter is "Ja": the quit question would end the game) and
+// answers nothing, the box stands; one typed once the box has stood answers at
+// once, wherever the hand rests, also on the other button. Should a key be
+// lost, the hand leaving the buttons and a click after it answer.
+TEST_F(Requester_Test, AKeyTypedAsTheBoxAppearsAnswersNothingAndOneAfterAnswersAtOnce)
+{
+    Knopf_Masken();
+    constexpr uint64_t FRUEH = 30000, SPAET = MAUS_BOX_REAKTION_US + 100000;
+    struct Fall {
+        const char* was;
+        int x, y;      // where the hand rests from before the box
+        uint64_t nach;  // the key, this long after the box was asked for
+        uint8_t scancode, zeichen;
+        int antwort;  // the key's, or the click's after it when it answers nothing
+    } const faelle[] = {
+        {"Enter as the box came", 600, 20, FRUEH, 0x1C, 13, 0},
+        {"Space as the box came", 600, 20, FRUEH, 0x39, 32, 1},
+        {"Enter as the box came, the hand on Yes", JA_X, KNOPF_Y, FRUEH, 0x1C, 13, 0},
+        {"Enter once it stood", 600, 20, SPAET, 0x1C, 13, 1},
+        {"Enter once it stood, the hand resting on No", NEIN_X, KNOPF_Y, SPAET, 0x1C, 13, 1},
+        {"Space once it stood, the hand resting on Yes", JA_X, KNOPF_Y, SPAET, 0x39, 32, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const uint64_t t = Host_Time_Us();
+        Host_Script_Event(t + 1000, Maus_Bewegung(f.x, f.y));
+        const uint64_t taste = Ui_Spiel_Taste(f.scancode, f.zeichen, t + f.nach - 30000);
+        // the other answer, by a click beside the buttons a second later
+        const bool frueh = f.nach == FRUEH;
+        const int gegen = frueh ? f.antwort : 1 - f.antwort;
+        const uint64_t klick = Ui_Spiel_Klick(600, 20, gegen == 1 ? 1 : 2, t + 1000000);
+        EXPECT_EQ(Show_Anfrage(0, "Wollen Sie dieses Programm wirklich schon beenden?", 0), f.antwort);
+        if (frueh)
+            EXPECT_GE(Host_Time_Us(), klick) << "the key typed as the box came answered it";
+        else
+            EXPECT_LT(Host_Time_Us(), taste + 100000) << "the key waited for the hand to leave the button";
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Maus_Loslassen_Warten();
     }
 }
 

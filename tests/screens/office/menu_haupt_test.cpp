@@ -264,9 +264,10 @@ TEST_F(Buero_Test, ADoubleClickOnZudadaEndsOnlyTheTurnItWasMadeOn)
     zudada = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, Host_Time_Us() + 1500000);
     EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
     EXPECT_GE(Host_Time_Us(), zudada - 30000) << "the second press of the double click ended manager 0's turn";
-    // one manager's desk opened again takes a quick press at once
+    // one manager's desk opened again takes a press at once, once it has
+    // stood the quarter second of a page that came by itself
     while (Host_Events_Pending()) Host_Advance_Us(10000);
-    const uint64_t frueh = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, Host_Time_Us() + 30000);
+    const uint64_t frueh = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, Ui_Spiel_Seite_Steht());
     EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
     EXPECT_LT(Host_Time_Us(), frueh + 300000) << "the same manager's desk waited as for a hand-over";
     Manager_Anzahl = 1;
@@ -276,7 +277,7 @@ TEST_F(Buero_Test, FourForeignersAreRefusedWhileTimeIsLeft)
 {
     Auslaender(4);
     Requester_Antworten({1});  // the corner's question: yes, end the game
-    uint64_t t = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y);
+    uint64_t t = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, Ui_Spiel_Seite_Steht());
     t = Ui_Spiel_Klick(320, 240, 1, t + 300000);  // the notice goes
     Ui_Spiel_Klick(639, 0, 1, t + 300000);
     EXPECT_EQ(Menu_Haupt(0, gegner, art), 1) << "only the corner ended it";
@@ -310,7 +311,7 @@ TEST_F(Buero_Test, TheCornerEndsTheGameOnlyWhenTheManagerSaysSo)
 TEST_F(Buero_Test, AnIconOpensItsSubmenuAndHauptMenuComesBack)
 {
     // "Saison", in it "Tabelle" is shown; "Haupt@Menu" back, then kick-off
-    uint64_t t = Ui_Spiel_Klick(16 + 24, 350 + 24);
+    uint64_t t = Ui_Spiel_Klick(16 + 24, 350 + 24, 1, Ui_Spiel_Seite_Steht());
     t = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 300000);
     Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 300000);
     EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
@@ -323,7 +324,7 @@ TEST_F(Buero_Test, BackFromASubmenuTheTurningCrestStandsOnTheOfficeAgain)
 {
     // "Saison", "Haupt@Menu", a moment in the office for the crest to turn,
     // then kick-off
-    uint64_t t = Ui_Spiel_Klick(16 + 24, 350 + 24);
+    uint64_t t = Ui_Spiel_Klick(16 + 24, 350 + 24, 1, Ui_Spiel_Seite_Steht());
     t = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 300000);
     Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 600000);
     EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
@@ -1377,7 +1378,7 @@ TEST_F(Desk_Vorrat_Test, TheKeptPicturesGoWithALoadTheGamesEndAndTheReset)
     const Fall faelle[] = {
         {"a turn ended by Zudada",
          [this] {
-             Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, Host_Time_Us() + 200000);
+             Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, Ui_Spiel_Seite_Steht());
              EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
          },
          true},
@@ -1390,7 +1391,7 @@ TEST_F(Desk_Vorrat_Test, TheKeptPicturesGoWithALoadTheGamesEndAndTheReset)
         {"the game's end from the office",
          [this] {
              Requester_Antworten({1});
-             Ui_Spiel_Klick(639, 0, 1, Host_Time_Us() + 200000);
+             Ui_Spiel_Klick(639, 0, 1, Ui_Spiel_Seite_Steht());
              EXPECT_EQ(Menu_Haupt(0, gegner, art), 1);
          },
          false},

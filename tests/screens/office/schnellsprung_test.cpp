@@ -19,6 +19,7 @@
 #include "screens/squad/menu_spieler.h"
 #include "setup/neues_spiel.h"
 #include "support/ein_mensch.h"
+#include "support/erstes_bild.h"
 #include "support/knopf_test.h"
 #include "support/maus_test.h"
 #include "support/ui_spiel.h"
@@ -26,6 +27,7 @@
 #include "system/pfade.h"
 #include "system/schirm_bilder.h"
 #include "system/start.h"
+#include "ui/fbutton.h"
 #include "ui/menu_zustand.h"
 #include "ui/warnlampen.h"
 #include "system/all_datei.h"
@@ -248,6 +250,23 @@ TEST_F(Sprung_Seiten_Test, AJumpsPageStandsOnItsOwnBackgroundAndTheCallerGetsIts
         while (Host_Events_Pending()) Host_Poll();
     }
     EXPECT_EQ(Buchung_Tag, -1) << "no day chosen";
+}
+
+// A competition round's other results come by themselves on the match day,
+// their "Weiter" where "Zweite Halbzeit" and "Zudada" lie: a press 0.1 s after
+// the page shows (the late half of a double click on the page before) leaves
+// it standing; one made once it has stood a quarter of a second leaves it.
+TEST_F(Sprung_Seiten_Test, TheRoundsResultsTakeNoPressBeforeTheyHaveStoodAQuarterOfASecond)
+{
+    const int x = FBUTTON_PLATZ[8][0] + 24, y = FBUTTON_PLATZ[8][1] + 24;
+    for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
+        SCOPED_TRACE(f.wann);
+        Wettbewerb_Runde runde{};
+        runde.Wettbewerb = 3;
+        Erstes_Bild_Klick klick(x, y, f.nach, x, y);
+        Call_UebrigeSpiele(&runde, 0);
+        Erstes_Bild_Pruefen(klick, f);
+    }
 }
 
 // The cup final's winner stands on the cup's stage; the contracts talk of

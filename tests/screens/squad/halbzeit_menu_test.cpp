@@ -24,6 +24,7 @@
 #include "setup/menu_optionen.h"
 #include "support/bild_test.h"
 #include "support/druck_faelle.h"
+#include "support/erstes_bild.h"
 #include "support/grafik_test.h"
 #include "support/knopf_test.h"
 #include "support/bild_test.h"
@@ -590,9 +591,8 @@ TEST_F(Halbzeit_Menu_Test, AQuickClickOnTheExitLeavesTheMenu)
 
 namespace {
 
-// A quick click on the exit made while the menu builds its first page (after
-// the break, the room again; from the running match, the page of its button)
-// counts as soon as the loop polls: the press falls at the start, the middle
+// A quick click on the exit made while the menu builds the page of the live
+// display's button the player pressed counts as soon as the loop polls: the press falls at the start, the middle
 // and the end of the time the page takes to build on this clock. Every poll
 // moves the clock as a window host's poll point that waits for the timer may,
 // so that the release the driver holds back comes with the poll after the
@@ -604,7 +604,7 @@ TEST_F(Halbzeit_Menu_Test, AQuickClickOnTheExitWhileTheMenuOpensLeavesIt)
     const struct Fall {
         const char* name;
         int modus;
-    } faelle[] = {{"the room after the break", 1}, {"Einstellungen from the match", 33}, {"Tabelle from the match", 35},
+    } faelle[] = {{"Einstellungen from the match", 33}, {"Tabelle from the match", 35},
                   {"Aufstellung from the match", 36}, {"Taktik from the match", 37}};
     Kabine = Kabine_Zustand{};
     for (int s = 0; s < KABINE_SCHRITTE; s++) Kabine.kurve[s] = 120;
@@ -634,6 +634,28 @@ TEST_F(Halbzeit_Menu_Test, AQuickClickOnTheExitWhileTheMenuOpensLeavesIt)
             Maus_Loslassen_Warten();
         }
         Aufstellung_Im_Spiel = 0;
+    }
+}
+
+// The break comes by itself once the first half is computed, its exit
+// "Zweite Halbzeit" where "Zudada" lies: a press 0.1 s after it shows (the
+// late half of a double click on "Zudada", made on no page the player saw)
+// acts nowhere and the break stands; a press made once it has stood a quarter
+// of a second leaves it at once. Without the rule, the page of the break
+// would go at the first press; with it lost, the click a second later ends it.
+TEST_F(Halbzeit_Menu_Test, TheBreakTakesNoPressBeforeItHasStoodAQuarterOfASecond)
+{
+    Kabine = Kabine_Zustand{};
+    for (int s = 0; s < KABINE_SCHRITTE; s++) Kabine.kurve[s] = 120;
+    Host_Set_Auto_Advance_Us(10000);
+    const int x = FBUTTON_PLATZ[8][0] + 24, y = FBUTTON_PLATZ[8][1] + 24;
+    for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
+        SCOPED_TRACE(f.wann);
+        Erstes_Bild_Klick klick(x, y, f.nach, x, y);
+        Menu_Halbzeit(1, "@TL0004A gegen B@TR0435Halbzeitstand 1:0");
+        ASSERT_EQ(Auto_Klick, 0) << "the guard ended the menu";
+        EXPECT_EQ(Get_Halbzeit_Seite(), 0);
+        Erstes_Bild_Pruefen(klick, f);
     }
 }
 

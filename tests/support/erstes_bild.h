@@ -1,0 +1,74 @@
+#pragma once
+// A click timed from a page's first picture on the window: the page the game
+// puts up by itself counts its quarter second from there, as a player's hand
+// does. From construction on, the first frame presented scripts a click at
+// (x, y) `nach` later (the hand put there at once), and a second, slower one
+// at (x2, y2) a second and a half after the picture should the first be
+// taken by nothing: whichever ends the page, the test goes on.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/host/host.h"
+#include "platform/mouse/maustreiber.h"
+#include "support/maus_test.h"
+
+class Erstes_Bild_Klick {
+public:
+    Erstes_Bild_Klick(int x, int y, uint64_t nach, int x2, int y2) : x_(x), y_(y), x2_(x2), y2_(y2), nach_(nach)
+    {
+        Host_Set_Present_Beobachter(&Erstes_Bild_Klick::Bild, this);
+    }
+    ~Erstes_Bild_Klick() { Host_Set_Present_Beobachter(nullptr, nullptr); }
+    Erstes_Bild_Klick(const Erstes_Bild_Klick&) = delete;
+    Erstes_Bild_Klick& operator=(const Erstes_Bild_Klick&) = delete;
+
+    uint64_t bild = 0;     // when the first picture came (0: none yet)
+    uint64_t druck = 0;    // the first click's press
+    uint64_t spaeter = 0;  // the second click's press
+
+private:
+    static void Bild(const std::vector<uint32_t>&, int, int, void* user)
+    {
+        auto* k = static_cast<Erstes_Bild_Klick*>(user);
+        if (k->bild) return;
+        k->bild = Host_Time_Us();
+        k->druck = Klick(k->x_, k->y_, k->bild + k->nach_);
+        k->spaeter = Klick(k->x2_, k->y2_, k->bild + 1500000);
+    }
+    static uint64_t Klick(int x, int y, uint64_t druck)
+    {
+        Host_Script_Event(druck - 20000, Maus_Bewegung(x, y));
+        Host_Script_Event(druck, Maus_Knopf(1, x, y));
+        Host_Script_Event(druck + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, x, y));
+        return druck;
+    }
+    int x_, y_, x2_, y2_;
+    uint64_t nach_;
+};
+
+// The two presses a page that came by itself is tried with: one 0.1 s after
+// its first picture (the late half of a double click on the page before),
+// which acts nowhere, and one after its quarter second, which acts at once.
+struct Erstes_Bild_Fall {
+    const char* wann;
+    uint64_t nach;
+    bool wirkt;
+};
+inline const Erstes_Bild_Fall ERSTES_BILD_FAELLE[] = {{"0.1 s after it showed", 100000, false},
+                                                      {"0.35 s after it showed", 350000, true}};
+
+// After the page went: it went by the first press when that one acts, else
+// only by the second.
+inline void Erstes_Bild_Pruefen(const Erstes_Bild_Klick& klick, const Erstes_Bild_Fall& f)
+{
+    ASSERT_NE(klick.bild, 0u) << "the page put up no picture";
+    if (f.wirkt)
+        EXPECT_LT(Host_Time_Us(), klick.spaeter) << "the press after the quarter second was lost";
+    else
+        EXPECT_GE(Host_Time_Us(), klick.spaeter) << "the early press acted on the page";
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
+    Maus_Loslassen_Warten();
+}
