@@ -263,8 +263,9 @@ TEST_P(Auslosung_Druck_Test, ARightPressEndsTheListAfterTheClubShown)
     const Druck_Fall& f = GetParam();
     Optionen_Matrix[8][8] = 20;
     uint16_t vereine[4] = {1, 2, 3, 4};
-    // once the page, which came by itself, has stood its quarter second
-    f.skript(Host_Time_Us() + MAUS_BOX_REAKTION_US + 100000, 320, 200, 400, 300);
+    // once the page, which came by itself, has stood its quarter second: it
+    // counts from the first picture, which the page shows a moment after the call
+    f.skript(Host_Time_Us() + MAUS_BOX_REAKTION_US + 300000, 320, 200, 400, 300);
     Show_Auslosung(&runde, "UEFA-Pokal", 1, AUSLOSUNG_LISTE, 1, vereine, 4);
     Druck_Fall_Ausklingen();
     EXPECT_EQ(skripte().size(), f.knopf == 2 ? 1u : 4u);

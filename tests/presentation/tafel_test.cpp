@@ -107,8 +107,8 @@ TEST_F(Tafel_Test, TheBoardRebuildsEveryStoredResultFromTheGoals)
 }
 
 // A board of a pairing on the list waits out each minute up to its last
-// event; a press made while it runs, however it is made and let go, lets
-// the rest go by at once (the button that left the page before, still
+// event; a press made while it runs (once it has stood its quarter second),
+// however it is made and let go, lets the rest go by at once (the button that left the page before, still
 // held, is none).
 class Tafel_Druck_Test : public Tafel_Test, public testing::WithParamInterface<Druck_Fall> {
 protected:
@@ -140,7 +140,9 @@ TEST_P(Tafel_Druck_Test, APressLetsTheRestOfTheBoardGoBy)
     Optionen_Matrix[7][8] = 20;  // a board's minute
     Update_Tafel_Liste(40, 41, TAFEL_EINTRAGEN, 0);
     const uint64_t start = Host_Time_Us();
-    const uint64_t ende = f.skript(start + 1000, 320, 240, 400, 300);
+    // the board came by itself: a press counts once it has stood its quarter
+    // second (it shows no picture here, so from the call)
+    const uint64_t ende = f.skript(start + MAUS_BOX_REAKTION_US + 1000, 320, 240, 400, 300);
     Tafel(&r, 0);
     EXPECT_LT(Host_Time_Us(), ende + 1000000) << "80 minutes of waits would take far longer";
     Druck_Fall_Ausklingen(ende);
