@@ -234,8 +234,11 @@ TEST(Host_Fenster, AnEventIsDatedWhenTheWindowTookItIn)
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.state = SDL_PRESSED;
-    // taken in 200 ms ago (as SDL stamps it; a push would stamp it now)
-    e.common.timestamp = SDL_GetTicks() - std::min<Uint32>(SDL_GetTicks(), ALTER_MS);
+    // taken in 200 ms ago (as SDL stamps it; a push would stamp it now), or
+    // less when SDL's clock or ours has not run that long: an event from
+    // before our clock began is dated at its start
+    const Uint32 alter = std::min<Uint32>({SDL_GetTicks(), ALTER_MS, static_cast<Uint32>(Host_Time_Us() / 1000)});
+    e.common.timestamp = SDL_GetTicks() - alter;
     const Uint32 alter_ms = SDL_GetTicks() - e.common.timestamp;
     const uint64_t vorher = Host_Time_Us();
     ASSERT_EQ(SDL_PeepEvents(&e, 1, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 1);
