@@ -32,9 +32,13 @@ namespace {
 constexpr int MASTERS_TURNIER = 5;  // Hallenturnier_Nr while the MASTERS is next or running
 constexpr int NAME_BR = 160;        // the club name's cell, less a margin
 constexpr int TEXT_Y = 7;           // from a 24-pixel cell's top to its text
-// The least blank between the tournament label and the venue, beyond the
-// letters' own spacing: the two stay apart wider than two letters of a word.
+// The blank between the tournament label and the venue, beyond the letters'
+// own spacing: a whole venue may come as close as the least gap (the two stay
+// apart wider than two letters of a word); a shortened one keeps the full gap,
+// since it loses letters anyway and would otherwise read as one word with
+// the label.
 constexpr int HALLEN_LUECKE = 1;
+constexpr int HALLEN_LUECKE_KURZ = 6;
 
 int Scroll_Bereich() { return std::max(Hallen_Liste_Anzahl - HALLEN_SICHTBAR, 0); }
 
@@ -99,11 +103,12 @@ void Draw_Hallen_Text(Bild* bild, int y0)
     // The venue stands right-aligned at 432 behind the label from 282. A long
     // one narrows the blank between the two down to the least gap before it
     // loses a letter ("MASTERS" needs that); one that still does not fit is
-    // shortened and ends in a "." that says so.
+    // shortened, with the full gap, and ends in a "." that says so.
     std::string ort = Turnier_Text();
     if (const Font* f = bild->Schrift) {
-        const int platz = 432 - (282 + Text_Width(f, "aktuelles Turnier:") + HALLEN_LUECKE);
-        if (Text_Width(f, ort.c_str()) > platz) {
+        const int rand = 432 - (282 + Text_Width(f, "aktuelles Turnier:"));
+        if (Text_Width(f, ort.c_str()) > rand - HALLEN_LUECKE) {
+            const int platz = rand - HALLEN_LUECKE_KURZ;
             while (!ort.empty() && Text_Width(f, (ort + ".").c_str()) > platz) ort.pop_back();
             // "St. Pauli" shortened ends in one mark, not after a blank or a second one
             while (!ort.empty() && (ort.back() == ' ' || ort.back() == '.')) ort.pop_back();

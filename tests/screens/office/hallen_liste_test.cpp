@@ -178,9 +178,10 @@ TEST_F(Hallen_Liste_Test, TheStandingsShowNineClubsAndMarkTheMastersCandidates)
     EXPECT_EQ(Screen_Hash(100, 60, 440, 320), 842743862u) << "picture hash";
 }
 
-// The venue stands whole when it fits beside its label with a space's blank
+// The venue stands whole when it fits beside its label with a narrow blank
 // between them: "MASTERS" does. A venue that does not fit is shortened and
-// ends in a "." that says so, never run into the label.
+// ends in a "." that says so, with the full blank before it, never run into
+// the label.
 TEST_F(Hallen_Liste_Test, TheVenueStandsWholeOrEndsInAMark)
 {
     struct Fall {
@@ -219,14 +220,17 @@ TEST_F(Hallen_Liste_Test, TheVenueStandsWholeOrEndsInAMark)
         // the label and the venue stay apart: blanks of at least three columns
         // (wider than between two letters) part the runs of ink, one for
         // "aktuelles", one for "Turnier:" and one for each word of the venue
-        int laeufe = 0, luecke = 3;
+        int laeufe = 0, luecke = 3, vor_ort = 0;
         for (int x = 0; x < 164; x++) {
             bool tinte = false;
             for (int y = 0; y < 24; y++) tinte = tinte || zeile[size_t(y) * 164 + x];
-            if (tinte && luecke >= 3) laeufe++;
+            if (tinte && luecke >= 3 && ++laeufe == 3) vor_ort = luecke;
             luecke = tinte ? 0 : luecke + 1;
         }
         EXPECT_EQ(laeufe, 3 + std::count(gezeigt.begin(), gezeigt.end(), ' ')) << gezeigt;
+        // a shortened venue loses letters, not the blank before it: it would
+        // read as one word with the label
+        if (!f.ganz) EXPECT_GE(vor_ort, 7) << gezeigt;
         Free_Hallen_Liste();
     }
 }
