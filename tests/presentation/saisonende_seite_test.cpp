@@ -8,6 +8,7 @@
 #include "platform/host/host.h"
 #include "platform/video/vesa.h"
 #include "support/druck_ausklingen.h"
+#include "support/erstes_bild.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "system/farben.h"
@@ -39,6 +40,17 @@ protected:
         f();
         return double(Host_Time_Us() - t) / 1000.0;
     }
+    // The season-end screens shown since it was set to 0.
+    static int& Schirme()
+    {
+        static int n = 0;
+        return n;
+    }
+    static void Schirme_Zaehlen()
+    {
+        Schirme() = 0;
+        Schirm_Beobachter = [](const char* schirm) { Schirme() += std::string(schirm) == "Saisonende"; };
+    }
 };
 
 TEST_F(Saisonende_Test, HoldingTheRightButtonShortensEveryScreenUntilTheNextBackground)
@@ -61,23 +73,16 @@ TEST_F(Saisonende_Test, HoldingTheRightButtonShortensEveryScreenUntilTheNextBack
 
 // A press made while a series of winners runs, however it is made and let
 // go, ends the series after the club shown; a right press also shortens
-// the pause of the screens after.
-class Saisonende_Druck_Test : public Saisonende_Test, public testing::WithParamInterface<Druck_Fall> {
-protected:
-    static int& Schirme()
-    {
-        static int n = 0;
-        return n;
-    }
-};
+// the pause of the screens after. The series comes by itself: the press
+// comes once it has stood its quarter second, within the first club.
+class Saisonende_Druck_Test : public Saisonende_Test, public testing::WithParamInterface<Druck_Fall> {};
 
 TEST_P(Saisonende_Druck_Test, APressEndsTheSeriesAfterTheClubShown)
 {
     const Druck_Fall& f = GetParam();
-    Schirme() = 0;
-    Schirm_Beobachter = [](const char* schirm) { Schirme() += std::string(schirm) == "Saisonende"; };
+    Schirme_Zaehlen();
     const uint16_t vereine[4] = {3, 4, 5, 6};
-    f.skript(Host_Time_Us() + 1000, 320, 240, 400, 300);
+    f.skript(Ui_Spiel_Seite_Steht(), 320, 240, 400, 300);
     Show_Teilnehmer(0, 1, vereine, 4);
     Schirm_Beobachter = nullptr;
     Druck_Fall_Ausklingen();
@@ -86,6 +91,46 @@ TEST_P(Saisonende_Druck_Test, APressEndsTheSeriesAfterTheClubShown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Saisonende_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+// The season's end puts its series up by itself, a winner's after the last
+// match's results: a click 0.1 s after its first picture (the late half of a
+// double click on the page before) ends nothing, every club comes; one made
+// once it has stood a quarter of a second ends it after the club shown. The
+// series ends only after the club shown, past the later second click the
+// other pages' tests add (Erstes_Bild_Klick), so the one click is made here.
+TEST_F(Saisonende_Test, TheSeriesTakesNoPressBeforeItHasStoodAQuarterOfASecond)
+{
+    struct Klick_Nach_Bild {
+        uint64_t nach, bild = 0;
+        bool da = false;
+    };
+    const uint16_t vereine[3] = {3, 4, 5};
+    for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
+        SCOPED_TRACE(f.wann);
+        // the results' picture before it, on the window
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
+        Vesa_Present_Check(true);
+        Klick_Nach_Bild k{f.nach};
+        Host_Set_Present_Beobachter(
+            [](const std::vector<uint32_t>&, int, int, void* u) {
+                auto* k = static_cast<Klick_Nach_Bild*>(u);
+                if (k->da) return;
+                k->da = true;
+                k->bild = Host_Time_Us();
+                // the press itself `nach` after the picture, the hand there before
+                Ui_Spiel_Klick(320, 240, 1, k->bild + k->nach - 50000);
+            },
+            &k);
+        Schirme_Zaehlen();
+        Show_Teilnehmer(0, 1, vereine, 3);
+        Host_Set_Present_Beobachter(nullptr, nullptr);
+        Schirm_Beobachter = nullptr;
+        Druck_Fall_Ausklingen();
+        Maus_Loslassen_Warten();
+        ASSERT_TRUE(k.da) << "the series put up no picture";
+        EXPECT_EQ(Schirme(), f.wirkt ? 1 : 3);
+    }
+}
 
 TEST_F(Saisonende_Test, ThePairShowsTheRelegatedClubPlainlyThenThePromotedOneWithAFade)
 {
