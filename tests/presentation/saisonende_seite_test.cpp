@@ -93,43 +93,66 @@ TEST_P(Saisonende_Druck_Test, APressEndsTheSeriesAfterTheClubShown)
 INSTANTIATE_TEST_SUITE_P(Faelle, Saisonende_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
 // The season's end puts its series up by itself, a winner's after the last
-// match's results: a click 0.1 s after its first picture (the late half of a
-// double click on the page before) ends nothing, every club comes; one made
-// once it has stood a quarter of a second ends it after the club shown. The
-// series ends only after the club shown, past the later second click the
-// other pages' tests add (Erstes_Bild_Klick), so the one click is made here.
+// match's results, the relegated and promoted pairs after the last day: a
+// press 0.1 s after its first picture (the late half of a double click on
+// the page before) acts nowhere, every club of the winners comes and a right
+// press shortens no pause; one made once the page has stood a quarter of a
+// second ends the winners after the club shown, a right one shortens the
+// pairs' pauses. The series ends only after the club shown, past the later
+// second click the other pages' tests add (Erstes_Bild_Klick), so the one
+// press is made here.
 TEST_F(Saisonende_Test, TheSeriesTakesNoPressBeforeItHasStoodAQuarterOfASecond)
 {
     struct Klick_Nach_Bild {
-        uint64_t nach, bild = 0;
+        uint64_t nach;
+        int knopf;
         bool da = false;
     };
-    const uint16_t vereine[3] = {3, 4, 5};
-    for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
-        SCOPED_TRACE(f.wann);
-        // the results' picture before it, on the window
-        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
-        Vesa_Present_Check(true);
-        Klick_Nach_Bild k{f.nach};
-        Host_Set_Present_Beobachter(
-            [](const std::vector<uint32_t>&, int, int, void* u) {
-                auto* k = static_cast<Klick_Nach_Bild*>(u);
-                if (k->da) return;
-                k->da = true;
-                k->bild = Host_Time_Us();
-                // the press itself `nach` after the picture, the hand there before
-                Ui_Spiel_Klick(320, 240, 1, k->bild + k->nach - 50000);
-            },
-            &k);
-        Schirme_Zaehlen();
-        Show_Teilnehmer(0, 1, vereine, 3);
-        Host_Set_Present_Beobachter(nullptr, nullptr);
-        Schirm_Beobachter = nullptr;
-        Druck_Fall_Ausklingen();
-        Maus_Loslassen_Warten();
-        ASSERT_TRUE(k.da) << "the series put up no picture";
-        EXPECT_EQ(Schirme(), f.wirkt ? 1 : 3);
-    }
+    const struct {
+        const char* seite;
+        int knopf;
+        void (*zeigen)();
+        bool (*gewirkt)();
+    } seiten[] = {
+        {"winners", 1,
+         [] {
+             const uint16_t vereine[3] = {3, 4, 5};
+             Show_Teilnehmer(0, 1, vereine, 3);
+         },
+         [] { return Schirme() == 1; }},
+        {"relegated and promoted", 2,
+         [] {
+             const uint16_t ab[1] = {17}, auf[1] = {18};
+             Call_Auf_Absteiger(0, ab, auf, 1);
+         },
+         [] { return Praesentation_Pause == PRAESENTATION_PAUSE_KURZ; }},
+    };
+    for (const auto& seite : seiten)
+        for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
+            SCOPED_TRACE(std::string(seite.seite) + ", " + f.wann);
+            // the results' picture before it, on the window
+            Set_Praesentation_Hintergrund(0);
+            Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
+            Vesa_Present_Check(true);
+            Klick_Nach_Bild k{f.nach, seite.knopf};
+            Host_Set_Present_Beobachter(
+                [](const std::vector<uint32_t>&, int, int, void* u) {
+                    auto* k = static_cast<Klick_Nach_Bild*>(u);
+                    if (k->da) return;
+                    k->da = true;
+                    // the press itself `nach` after the picture, the hand there before
+                    Ui_Spiel_Klick(320, 240, k->knopf, Host_Time_Us() + k->nach - 50000);
+                },
+                &k);
+            Schirme_Zaehlen();
+            seite.zeigen();
+            Host_Set_Present_Beobachter(nullptr, nullptr);
+            Schirm_Beobachter = nullptr;
+            Druck_Fall_Ausklingen();
+            Maus_Loslassen_Warten();
+            ASSERT_TRUE(k.da) << "the page put up no picture";
+            EXPECT_EQ(seite.gewirkt(), f.wirkt);
+        }
 }
 
 TEST_F(Saisonende_Test, ThePairShowsTheRelegatedClubPlainlyThenThePromotedOneWithAFade)
