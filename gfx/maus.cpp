@@ -754,11 +754,14 @@ void Maus_Seite_Von_Selbst()
 
 namespace {
 
-// Its first picture on the window: the page's time counts from there.
+// Its first picture on the window: the page's time counts from there. A
+// picture put up before a long wait (a presentation's pause) is seen only at
+// the poll after it; it stood from when it was presented, or the whole wait
+// would take no press. The last frame presented is the first one or later.
 void Seite_Bild_Sehen()
 {
     if (!Z.Seite_Bilder || Host_Present_Count() + 1 == Z.Seite_Bilder) return;
-    Z.Seite_Frei_Ab = std::max(Z.Seite_Frei_Ab, Host_Time_Us() + MAUS_BOX_REAKTION_US);
+    Z.Seite_Frei_Ab = std::max(Z.Seite_Frei_Ab, Host_Present_Zeit_Us() + MAUS_BOX_REAKTION_US);
     Z.Seite_Bilder = 0;
 }
 

@@ -43,10 +43,10 @@
 // press opened the box). Its readers start with Maus_Klicks::Start_Ab. Nor
 // does it answer a key made before then (Taste_Zeit); a key after it answers
 // wherever the hand rests, for a button's hold under the hand ends on a key.
-// A page the game puts up by itself (after "Zudada" the match day's pages and
-// the next office) takes no press made before it had stood the same time
-// either (Maus_Seite_Von_Selbst, where it begins). Pages the player opens
-// take quick presses as they come.
+// A page the game puts up by itself (after "Zudada" the match day's pages,
+// the season's end and the next office) takes no press made before it had
+// stood the same time either (Maus_Seite_Von_Selbst, where it begins). Pages
+// the player opens take quick presses as they come.
 //
 // After a press was taken, the one wait for its release (Maus_Loslassen_Warten
 // in system/eingabe.h) waits out the press the page took (the one a reader
@@ -342,9 +342,10 @@ private:
 int Maus_Vorher_Verbrauchen();
 void Maus_Gehalten_Abwarten(int tasten);
 // A page the game puts up by itself, not chosen by the player (after
-// "Zudada": the match day's pages and the next office), where it begins:
-// no press made before it had stood MAUS_BOX_REAKTION_US on the window from
-// its first picture there counts for any reader, neither on its buttons nor
+// "Zudada": the match day's pages, the season's end and the next office),
+// where it begins: no press made before it had stood MAUS_BOX_REAKTION_US
+// on the window from its first picture there (when it was presented, however
+// late a poll sees it) counts for any reader, neither on its buttons nor
 // as its any-press rule (each is spent as the polls hand it over). Nothing
 // while the auto-click runs: its clicks keep their pace.
 void Maus_Seite_Von_Selbst();

@@ -298,8 +298,10 @@ void Show_Teilnehmer(int modus, int zeile, const uint16_t* vereine, int anzahl)
     const char* untertitel = Get_Text(modus == 0 ? 1092 : 1093);
     Praesentation_Ohne_Zeiger ohne;
     Grund_Merker grund;
+    // the series comes by itself: a press made before it had stood its time
+    // was aimed at the page before; one made while it runs ends it
+    Maus_Seite_Von_Selbst();
     Set_Praesentation_Hintergrund(zeile);
-    // a press made while the series runs ends it; one made before is not its own
     Maus_Klicks klicks;
     klicks.Start();
     for (int i = 0; i < anzahl; i++) {
@@ -312,7 +314,10 @@ void Show_Teilnehmer(int modus, int zeile, const uint16_t* vereine, int anzahl)
 
 void Call_Auf_Absteiger(int grenze, const uint16_t* absteiger, const uint16_t* aufsteiger, int anzahl)
 {
-    if (grenze < 0 || grenze > 3) return;
+    if (grenze < 0 || grenze > 3 || anzahl <= 0) return;
+    // the boundary's pairs come by themselves: a right press made before they
+    // had stood their time shortens nothing
+    Maus_Seite_Von_Selbst();
     Praesentation_Ohne_Zeiger ohne;
     for (int i = 0; i < anzahl; i++) {
         // the league the pair is about: the one the relegated club leaves

@@ -147,6 +147,7 @@ struct Host_State {
     std::vector<uint32_t> frame;
     int frame_w = 0, frame_h = 0;
     uint64_t present_count = 0;
+    uint64_t present_us = 0;  // when the last frame was presented
     Host_Callback video_fn = nullptr;
     void* video_user = nullptr;
     bool video_sofort = false;  // the display is asked from a wait: present now
@@ -960,6 +961,7 @@ void Host_Reset()
     h.frame.clear();
     h.frame_w = h.frame_h = 0;
     h.present_count = 0;
+    h.present_us = 0;
     h.selbst_bis = 0;
     h.captured.clear();
     h.capture = true;
@@ -1270,6 +1272,7 @@ void Host_Present_Baender(const uint32_t* pixels, int breite, int hoehe, int pit
     h.frame_w = breite;
     h.frame_h = hoehe;
     h.present_count++;
+    h.present_us = Host_Time_Us();
     if (present_beobachter.fn) present_beobachter.fn(h.frame, breite, hoehe, present_beobachter.user);
     if (h.backend != HOST_WINDOW || !h.window) return;
     Fenster_Zeichnen(pixels, breite, hoehe, pitch_pixel, teile.data(), static_cast<int>(teile.size()));
@@ -1293,6 +1296,7 @@ const std::vector<uint32_t>& Host_Last_Frame(int* breite, int* hoehe)
 }
 
 uint64_t Host_Present_Count() { return H().present_count; }
+uint64_t Host_Present_Zeit_Us() { return H().present_us; }
 
 bool Host_Window_Pixels(std::vector<uint32_t>& pixel, int* breite, int* hoehe)
 {

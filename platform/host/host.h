@@ -203,6 +203,8 @@ bool Host_Window_Pixels(std::vector<uint32_t>& pixel, int* breite, int* hoehe);
 void Host_Window_Size(int* breite, int* hoehe);
 // Number of frames presented since Host_Open.
 uint64_t Host_Present_Count();
+// The host's time (Host_Time_Us) when the last of them was presented.
+uint64_t Host_Present_Zeit_Us();
 // Tests and tools that look at every frame the program presents (not only the
 // one standing at a poll): `fn` gets the host's copy of each frame as it is
 // presented, on either back end; nullptr for none.

@@ -8,6 +8,7 @@
 #include "platform/host/host.h"
 #include "platform/video/vesa.h"
 #include "support/druck_ausklingen.h"
+#include "support/erstes_bild.h"
 #include "support/ui_spiel.h"
 #include "system/eingabe.h"
 #include "system/farben.h"
@@ -39,6 +40,17 @@ protected:
         f();
         return double(Host_Time_Us() - t) / 1000.0;
     }
+    // The season-end screens shown since it was set to 0.
+    static int& Schirme()
+    {
+        static int n = 0;
+        return n;
+    }
+    static void Schirme_Zaehlen()
+    {
+        Schirme() = 0;
+        Schirm_Beobachter = [](const char* schirm) { Schirme() += std::string(schirm) == "Saisonende"; };
+    }
 };
 
 TEST_F(Saisonende_Test, HoldingTheRightButtonShortensEveryScreenUntilTheNextBackground)
@@ -61,23 +73,16 @@ TEST_F(Saisonende_Test, HoldingTheRightButtonShortensEveryScreenUntilTheNextBack
 
 // A press made while a series of winners runs, however it is made and let
 // go, ends the series after the club shown; a right press also shortens
-// the pause of the screens after.
-class Saisonende_Druck_Test : public Saisonende_Test, public testing::WithParamInterface<Druck_Fall> {
-protected:
-    static int& Schirme()
-    {
-        static int n = 0;
-        return n;
-    }
-};
+// the pause of the screens after. The series comes by itself: the press
+// comes once it has stood its quarter second, within the first club.
+class Saisonende_Druck_Test : public Saisonende_Test, public testing::WithParamInterface<Druck_Fall> {};
 
 TEST_P(Saisonende_Druck_Test, APressEndsTheSeriesAfterTheClubShown)
 {
     const Druck_Fall& f = GetParam();
-    Schirme() = 0;
-    Schirm_Beobachter = [](const char* schirm) { Schirme() += std::string(schirm) == "Saisonende"; };
+    Schirme_Zaehlen();
     const uint16_t vereine[4] = {3, 4, 5, 6};
-    f.skript(Host_Time_Us() + 1000, 320, 240, 400, 300);
+    f.skript(Ui_Spiel_Seite_Steht(), 320, 240, 400, 300);
     Show_Teilnehmer(0, 1, vereine, 4);
     Schirm_Beobachter = nullptr;
     Druck_Fall_Ausklingen();
@@ -86,6 +91,69 @@ TEST_P(Saisonende_Druck_Test, APressEndsTheSeriesAfterTheClubShown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Saisonende_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+// The season's end puts its series up by itself, a winner's after the last
+// match's results, the relegated and promoted pairs after the last day: a
+// press 0.1 s after its first picture (the late half of a double click on
+// the page before) acts nowhere, every club of the winners comes and a right
+// press shortens no pause; one made once the page has stood a quarter of a
+// second ends the winners after the club shown, a right one shortens the
+// pairs' pauses. The series ends only after the club shown, past the later
+// second click the other pages' tests add (Erstes_Bild_Klick), so the one
+// press is made here.
+TEST_F(Saisonende_Test, TheSeriesTakesNoPressBeforeItHasStoodAQuarterOfASecond)
+{
+    struct Klick_Nach_Bild {
+        uint64_t nach;
+        int knopf;
+        bool da = false;
+    };
+    const struct {
+        const char* seite;
+        int knopf;
+        void (*zeigen)();
+        bool (*gewirkt)();
+    } seiten[] = {
+        {"winners", 1,
+         [] {
+             const uint16_t vereine[3] = {3, 4, 5};
+             Show_Teilnehmer(0, 1, vereine, 3);
+         },
+         [] { return Schirme() == 1; }},
+        {"relegated and promoted", 2,
+         [] {
+             const uint16_t ab[1] = {17}, auf[1] = {18};
+             Call_Auf_Absteiger(0, ab, auf, 1);
+         },
+         [] { return Praesentation_Pause == PRAESENTATION_PAUSE_KURZ; }},
+    };
+    for (const auto& seite : seiten)
+        for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
+            SCOPED_TRACE(std::string(seite.seite) + ", " + f.wann);
+            // the results' picture before it, on the window
+            Set_Praesentation_Hintergrund(0);
+            Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
+            Vesa_Present_Check(true);
+            Klick_Nach_Bild k{f.nach, seite.knopf};
+            Host_Set_Present_Beobachter(
+                [](const std::vector<uint32_t>&, int, int, void* u) {
+                    auto* k = static_cast<Klick_Nach_Bild*>(u);
+                    if (k->da) return;
+                    k->da = true;
+                    // the press itself `nach` after the picture, the hand there before
+                    Ui_Spiel_Klick(320, 240, k->knopf, Host_Time_Us() + k->nach - 50000);
+                },
+                &k);
+            Schirme_Zaehlen();
+            seite.zeigen();
+            Host_Set_Present_Beobachter(nullptr, nullptr);
+            Schirm_Beobachter = nullptr;
+            Druck_Fall_Ausklingen();
+            Maus_Loslassen_Warten();
+            ASSERT_TRUE(k.da) << "the page put up no picture";
+            EXPECT_EQ(seite.gewirkt(), f.wirkt);
+        }
+}
 
 TEST_F(Saisonende_Test, ThePairShowsTheRelegatedClubPlainlyThenThePromotedOneWithAFade)
 {
