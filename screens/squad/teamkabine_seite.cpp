@@ -833,8 +833,12 @@ void Call_Teamkabine()
             // the pages open in the menu after it, and until then look not ready
             for (int i = 0; i < HZ_AUSGANG; i++)
                 if (i != HZ_SEITE_KABINE) Halbzeit_FButtons[i].Aktiv = 0;
-            // only presses made in the room count for its promises
+            // only presses made in the room count for its promises; and the
+            // room comes by itself as the first half ends: the late press of
+            // a double click on "Zudada", made where the bar's exit lies, is
+            // no word of the player's, nor his leave to skip the break
             Maus_Druck_Loeschen();
+            Maus_Seite_Von_Selbst();
             Init_Teamkabine(kopf);
             gezeigt = true;
             Draw_Kabine_Manager(-1, m);

@@ -291,11 +291,12 @@ TEST_F(Halbzeit_Menu_Test, TheRightButtonFinishesTheBreakAtOnceWithTheValueOfAll
     Halbzeit_Auf_Schirm(3, 0);
     Init_Zufall(77);
     Zufall_Spiel_Zustand = 1234;
-    // the right button held away from the buttons as the room opens; the
-    // menu is left by a right click a second and a half later, and a second
-    // one much later ends the break should the first press be ignored
+    // the right button held away from the buttons once the room, which came
+    // by itself, has stood its quarter second; the menu is left by a right
+    // click a second and a half after the start, and a second one much later
+    // ends the break should the first press be ignored
     const uint64_t start = Host_Time_Us();
-    Halten(2, 600, 300, start + 10000, 380000);
+    Halten(2, 600, 300, start + 500000, 380000);
     Ui_Spiel_Klick(600, 300, 2, start + 1500000);
     Ui_Spiel_Klick(600, 300, 2, start + 8000000);
     Call_Teamkabine();
@@ -655,6 +656,24 @@ TEST_F(Halbzeit_Menu_Test, TheBreakTakesNoPressBeforeItHasStoodAQuarterOfASecond
         Menu_Halbzeit(1, "@TL0004A gegen B@TR0435Halbzeitstand 1:0");
         ASSERT_EQ(Auto_Klick, 0) << "the guard ended the menu";
         EXPECT_EQ(Get_Halbzeit_Seite(), 0);
+        Erstes_Bild_Pruefen(klick, f);
+    }
+}
+
+// The dressing room comes by itself as the first half ends, before the menu:
+// the late half of a double click on "Zudada", made on the bar's exit 0.1 s
+// after the room showed, neither ends the break nor skips its menu; a press
+// on the exit once the room has stood a quarter of a second ends it at once.
+TEST_F(Halbzeit_Menu_Test, TheDressingRoomTakesNoPressBeforeItHasStoodAQuarterOfASecond)
+{
+    const int x = FBUTTON_PLATZ[8][0] + 24, y = FBUTTON_PLATZ[8][1] + 24;
+    for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
+        SCOPED_TRACE(f.wann);
+        Halbzeit_Auf_Schirm(0, 1);
+        Erstes_Bild_Klick klick(x, y, f.nach, x, y);
+        Call_Teamkabine();
+        Grafik_An = 0;
+        Spielmodus = 0;
         Erstes_Bild_Pruefen(klick, f);
     }
 }
