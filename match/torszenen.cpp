@@ -359,6 +359,7 @@ bool Index_Lage(const char* archiv, long* laenge, std::string& ende, long* hoech
 // it first) and knows where it then stands.
 bool Index_Anhaengen(const char* archiv, long laenge, std::string ende, const std::string& zeilen, long hoechste)
 {
+    if (zeilen.empty()) return true;
     const std::string neu = (laenge > 0 && !ende.empty() && ende.back() != '\n' ? "\r\n" : "") + zeilen;
     FILE* f = Dos_fopen(Pfad(archiv, "list.dat").c_str(), "ab");
     bool ok = f && std::fwrite(neu.data(), 1, neu.size(), f) == neu.size();
@@ -454,37 +455,100 @@ void Umnummern(Archiv_Puffer& p, long hoechste)
     p.hoechste = nummer;
 }
 
-// Writes the pending lines and scene files of one buffer; false when the
-// index could not be written (its scenes are then dropped with it).
-bool Puffer_Schreiben(Archiv_Puffer& p)
+// Scene file n of the archive removed; true when no file of its name is
+// left.
+bool Szene_Entfernen(const char* archiv, int32_t n)
 {
-    if (p.zeilen.empty()) return true;
+    char name[16];
+    const std::string pfad = Pfad(archiv, Get_Torszene_Name(name, n));
+    return Dos_Remove(pfad.c_str()) == 0 || !Dos_Exists(pfad.c_str());
+}
+
+// Writes the pending scene files in one pass through the archive's folder;
+// the numbers whose lines must not be written (ascending), and in *letzte
+// the last scene's number when its file was written, else -1.
+std::vector<long> Szenen_Schreiben(const Archiv_Puffer& p, int32_t* letzte)
+{
+    const char* archiv = p.archiv.c_str();
+    std::vector<std::array<char, 16>> namen(p.szenen.size());
+    std::vector<Dos_Datei> dateien(p.szenen.size());
+    Index_Wissen& w = Wissen_Neu(archiv);
+    for (size_t i = 0; i < p.szenen.size(); i++)
+        dateien[i] = {Get_Torszene_Name(namen[i].data(), p.szenen[i].nummer), p.daten.data() + p.szenen[i].von,
+                      p.szenen[i].laenge, Datei_Laenge(&w, p.szenen[i].nummer)};
+    const std::unique_ptr<bool[]> geschrieben(new bool[dateien.size()]);
+    Dos_Dateien_Schreiben(archiv, dateien.data(), int(dateien.size()), geschrieben.get());
+    std::vector<long> weg;
+    for (size_t i = 0; i < p.szenen.size(); i++) {
+        const int32_t n = p.szenen[i].nummer;
+        // A line must never name another scene's bytes: a scene whose file
+        // was refused (read-only, held by another program, a full disk)
+        // takes the old file of its number away and keeps its line without
+        // a file, which the replay reports as missing; when the old file
+        // cannot go either, the scene's line goes instead.
+        if (!geschrieben[i] && !Szene_Entfernen(archiv, n)) weg.push_back(n);
+        Weiss_Datei(w, n, geschrieben[i] ? int64_t(p.szenen[i].laenge) : -1);
+    }
+    *letzte = geschrieben[dateien.size() - 1] ? p.szenen.back().nummer : -1;
+    return weg;
+}
+
+// The pending lines but those numbered in `weg` (ascending) into `ziel`;
+// the highest number left, or the number before the first pending line.
+long Zeilen_Ohne(const Archiv_Puffer& p, const std::vector<long>& weg, std::string& ziel)
+{
+    ziel.clear();
+    long nummer = p.basis, hoechste = p.basis;
+    size_t anfang = 0, k = 0;
+    while (anfang < p.zeilen.size()) {
+        const size_t ende = p.zeilen.find("\r\n", anfang) + 2;
+        nummer++;
+        if (k < weg.size() && weg[k] == nummer) {
+            k++;
+        } else {
+            ziel.append(p.zeilen, anfang, ende - anfang);
+            hoechste = nummer;
+        }
+        anfang = ende;
+    }
+    return hoechste;
+}
+
+// Writes the pending scene files and lines of one buffer, the files first:
+// a day's end cut short leaves files that no line names yet, never a line
+// whose file still holds an older scene. The number of the buffer's last
+// scene when its file and its line were written, else -1. When the index
+// cannot be written the scenes go without lines (their files, numbered past
+// every line, are named by none).
+int32_t Puffer_Schreiben(Archiv_Puffer& p)
+{
+    if (p.zeilen.empty()) return -1;
+    int32_t letzte_szene = -1;
+    long im_index = -1;
+    std::string behalten;
     const bool ok = Zeilen_Anhaengen(p.archiv.c_str(), [&](long hoechste, long* letzte) -> const std::string* {
         // past the last number a scene can have nothing more is stored
         if (hoechste > long(INT32_MAX) - 1 - p.zeilen_anzahl) return nullptr;
         Umnummern(p, hoechste);
+        const std::string* zeilen = &p.zeilen;
         *letzte = p.hoechste;
-        return &p.zeilen;
+        if (!p.szenen.empty()) {
+            const std::vector<long> weg = Szenen_Schreiben(p, &letzte_szene);
+            if (!weg.empty()) {
+                *letzte = Zeilen_Ohne(p, weg, behalten);
+                zeilen = &behalten;
+            }
+        }
+        im_index = *letzte;
+        return zeilen;
     });
-    // a scene whose file cannot be written keeps its index line; the files
-    // go in one pass through the archive's folder
-    if (ok && !p.szenen.empty()) {
-        std::vector<std::array<char, 16>> namen(p.szenen.size());
-        std::vector<Dos_Datei> dateien(p.szenen.size());
-        Index_Wissen& w = Wissen_Neu(p.archiv.c_str());
-        for (size_t i = 0; i < p.szenen.size(); i++)
-            dateien[i] = {Get_Torszene_Name(namen[i].data(), p.szenen[i].nummer), p.daten.data() + p.szenen[i].von,
-                          p.szenen[i].laenge, Datei_Laenge(&w, p.szenen[i].nummer)};
-        const std::unique_ptr<bool[]> geschrieben(new bool[dateien.size()]);
-        Dos_Dateien_Schreiben(p.archiv.c_str(), dateien.data(), int(dateien.size()), geschrieben.get());
-        for (size_t i = 0; i < p.szenen.size(); i++)
-            Weiss_Datei(w, p.szenen[i].nummer, geschrieben[i] ? int64_t(p.szenen[i].laenge) : -1);
-    }
+    // later scenes of the day go on from the index as it now stands
+    if (ok) p.hoechste = im_index;
     p.zeilen.clear();
     p.zeilen_anzahl = 0;
     p.szenen.clear();
     p.daten.clear();
-    return ok;
+    return ok ? letzte_szene : -1;
 }
 
 void Puffer_Schreiben(const char* archiv)
@@ -539,25 +603,15 @@ int Anhaengen(const char* archiv, Torszenen_Abfrage* abfragen, int anzahl)
     return ok ? anzahl : 0;
 }
 
-bool Schreib_Szene(const char* archiv, int32_t n, const uint8_t* daten, int32_t laenge)
+void Schreib_Szene(Archiv_Puffer& p, int32_t n, const uint8_t* daten, int32_t laenge)
 {
     char kopf[8];
     std::memcpy(kopf, MAGIE, 4);
     Schreibe_U32(reinterpret_cast<uint8_t*>(kopf) + 4, uint32_t(laenge));
-    Archiv_Puffer* p = puffern ? Puffer_Von(archiv) : nullptr;
-    std::string einzeln;
-    std::string& ziel = p ? p->daten : einzeln;
-    const size_t von = ziel.size();
-    ziel.append(kopf, sizeof kopf);
-    ziel.append(reinterpret_cast<const char*>(daten), size_t(laenge));
-    if (p) {
-        p->szenen.push_back({n, von, ziel.size() - von});
-        return true;
-    }
-    char name[16];
-    const bool ok = Schreib_Datei(Pfad(archiv, Get_Torszene_Name(name, n)), einzeln);
-    Weiss_Datei(Wissen_Neu(archiv), n, ok ? int64_t(einzeln.size()) : -1);
-    return ok;
+    const size_t von = p.daten.size();
+    p.daten.append(kopf, sizeof kopf);
+    p.daten.append(reinterpret_cast<const char*>(daten), size_t(laenge));
+    p.szenen.push_back({n, von, p.daten.size() - von});
 }
 
 }  // namespace
@@ -711,10 +765,20 @@ int Save_Torszene(const char* archiv, int heim, int gast, int schuetze, int vorl
     a.minute = k[KOPF_MINUTE];
     a.tore_heim = k[KOPF_TORE_HEIM];
     a.tore_gast = k[KOPF_TORE_GAST];
+    // a scene stored outside a match day is a day of its own, written at
+    // once by the day's end
+    const bool einzeln = !puffern;
+    puffern = true;
     int ergebnis = 0;
-    if (Update_Torszenen_Liste(archiv, TORSZENEN_ANHAENGEN, &a, 1) == 1 &&
-        Schreib_Szene(archiv, a.nummer, Szenen_Aufnahme->daten, Szenen_Aufnahme->laenge))
+    if (Update_Torszenen_Liste(archiv, TORSZENEN_ANHAENGEN, &a, 1) == 1) {
+        Schreib_Szene(*Puffer_Von(archiv), a.nummer, Szenen_Aufnahme->daten, Szenen_Aufnahme->laenge);
         ergebnis = a.nummer + 1;
+    }
+    if (einzeln) {
+        Archiv_Puffer* p = Puffer_Von(archiv);
+        ergebnis = p ? Puffer_Schreiben(*p) + 1 : 0;
+        Torszenen_Schreiben();
+    }
     if (eigene) Szenen_Aufnahme = Free_Szene_Aufnahme();
     return ergebnis;
 }

@@ -70,8 +70,11 @@ void Torszenen_Verwerfen(const char* archiv);
 // the pairing, one index line with the running score plus the goal, and the
 // scene file. A goal without a recording stores a recording of the header
 // alone. Returns the scene's number + 1, or 0 when its file could not be
-// written (the index line stays); while the archives collect a day's
-// scenes, a file that cannot be written at the day's end keeps its line too.
+// written. Outside a match day it is written at once; while the archives
+// collect a day's scenes, at the day's end (the answer comes before). A
+// scene whose file is refused takes the old file of its number away and
+// keeps its line without a file, or, when that file cannot go either, loses
+// its line: no line names another scene's bytes.
 int Save_Torszene(const char* archiv, int heim, int gast, int schuetze, int vorlage, int tor, int seite,
                   int distanz, int torwart, const uint8_t* stadion);
 // Scene n of the archive as a new block (Mem_Alloc) of its length, given in

@@ -1,8 +1,12 @@
 #include "match/torszenen.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,6 +19,7 @@
 #include "match/spielzustand.h"
 #include "match/szene_aufnahme.h"
 #include "match/torszenen_rahmen.h"
+#include "platform/dos/dos.h"
 #include "support/datei_aenderungen.h"
 #include "system/pfade.h"
 #include "world/saison_stand.h"
@@ -500,6 +505,246 @@ TEST_F(Torszenen_Test, An_Archive_Changed_By_Another_Hand_Is_Written_As_A_Fresh_
             Free_Torszene(szene);
         }
         EXPECT_FALSE(fs::exists(Archiv("spschau") / "list.dat"));
+    }
+}
+
+// While it lives, the program meets the host's write bits as any user does:
+// the super-user's override of them is dropped from the rights it acts with
+// (and taken back afterwards), so a read-only file or folder refuses writes
+// in a run as root too. For any other user nothing changes.
+class Schreibrechte_Gelten {
+public:
+    Schreibrechte_Gelten()
+    {
+        if (::syscall(SYS_capget, &kopf_, alt_) != 0) return;
+        __user_cap_data_struct ohne[2] = {alt_[0], alt_[1]};
+        ohne[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        gesetzt_ = ::syscall(SYS_capset, &kopf_, ohne) == 0;
+    }
+    ~Schreibrechte_Gelten()
+    {
+        if (gesetzt_) ::syscall(SYS_capset, &kopf_, alt_);
+    }
+    Schreibrechte_Gelten(const Schreibrechte_Gelten&) = delete;
+    Schreibrechte_Gelten& operator=(const Schreibrechte_Gelten&) = delete;
+
+private:
+    __user_cap_header_struct kopf_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct alt_[2] = {};
+    bool gesetzt_ = false;
+};
+
+// Writes the archive refuses until the object goes: files or folders made
+// read-only, a file held by another program that denies writing, a full
+// disk.
+class Verweigerung {
+public:
+    void Nur_Lesen(const fs::path& p)
+    {
+        if (!rechte_) rechte_.emplace();
+        alt_.emplace_back(p, fs::status(p).permissions());
+        fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    }
+    void Halten(const std::string& dos_pfad) { gehalten_.push_back(Dos_sopen(dos_pfad.c_str(), "rb", DOS_SH_DENYWR)); }
+    void Platte_Voll() { Dos_Platte_Voll(true); }
+    ~Verweigerung()
+    {
+        Dos_Platte_Voll(false);
+        for (FILE* f : gehalten_)
+            if (f) std::fclose(f);
+        rechte_.reset();
+        // a read-only file the game removed has nothing to take back
+        std::error_code fehler;
+        for (auto it = alt_.rbegin(); it != alt_.rend(); ++it) fs::permissions(it->first, it->second, fehler);
+    }
+
+private:
+    std::optional<Schreibrechte_Gelten> rechte_;
+    std::vector<std::pair<fs::path, fs::perms>> alt_;
+    std::vector<FILE*> gehalten_;
+};
+
+class Torszenen_Verweigert_Test : public Torszenen_Rahmen {
+protected:
+    // The goals of a match day by the shooters from `erster` on, each a
+    // recording of its own length, stored while the day's matches run.
+    void Speichern(int erster, int anzahl)
+    {
+        Torszenen_Puffern();
+        for (int i = 0; i < anzahl; i++) {
+            Spielzustand.Minute = uint8_t(10 + i);
+            Aufnahme(1 + (erster + i) % 4);
+            EXPECT_GT(Save_Torszene(torsch, 3, 4, erster + i, 4095, 1, 0, 10, 5, nullptr), 0);
+            Szenen_Aufnahme = Free_Szene_Aufnahme();
+        }
+    }
+    // ... and the day's end.
+    void Tag(int erster, int anzahl)
+    {
+        Speichern(erster, anzahl);
+        Torszenen_Schreiben();
+    }
+    // Last season's six goals (files 0 to 5) and the season start.
+    void Letzte_Saison()
+    {
+        fs::remove_all(Slot());
+        Torszenen_Vergessen();
+        Tag(10, 6);
+        ASSERT_EQ(Torszenen_Index_Loeschen(torsch), 0);
+    }
+    struct Zeilen_Stand {
+        int zeilen = 0, spielen = 0;
+    };
+    // Every line of the index must play its own scene: the file of its
+    // number holds the line's shooter, or the replay finds no scene there.
+    // How many lines there are and how many play.
+    Zeilen_Stand Zeilen_Pruefen()
+    {
+        Zeilen_Stand stand;
+        std::istringstream index(Index());
+        std::string zeile;
+        while (std::getline(index, zeile)) {
+            std::istringstream felder(zeile);
+            long f[9] = {};
+            for (long& w : f) felder >> w;
+            stand.zeilen++;
+            int32_t laenge = 0;
+            uint8_t* szene = Load_Torszene(torsch, int(f[8]), &laenge);
+            if (szene) {
+                stand.spielen++;
+                EXPECT_EQ(Get_Aufnahme_Wort(szene, size_t(laenge), KOPF_SCHUETZE), f[0]) << "line " << zeile;
+                EXPECT_EQ(int(szene[KOPF_MINUTE]), f[5]) << "line " << zeile;
+            }
+            Free_Torszene(szene);
+        }
+        return stand;
+    }
+    std::map<std::string, std::string> Dateien()
+    {
+        std::map<std::string, std::string> d;
+        for (const auto& e : fs::directory_iterator(Archiv())) d[e.path().filename().string()] = Lies(e.path());
+        return d;
+    }
+    std::string Dos_Szene(int n) const { return std::string(torsch) + "\\" + std::to_string(n); }
+};
+
+// A season's scenes written into an archive whose files cannot be written,
+// last season's files under the same numbers: the season's first day goes
+// well, the next two are refused. What the archive keeps is lines that play
+// their own scenes, whether the game goes on with what it knows or starts
+// afresh: a refused scene whose old file could go keeps its line (the replay
+// finds no scene there), one whose old file stays loses it. Writable again,
+// the next day's goals play.
+TEST_F(Torszenen_Verweigert_Test, A_Refused_Scene_Leaves_No_Line_That_Plays_Another_Scene)
+{
+    struct Fall {
+        const char* was;
+        std::function<void(Verweigerung&)> verweigern;
+        Zeilen_Stand danach;  // of the season's eight goals
+    };
+    const Fall faelle[] = {
+        {"a scene file held by another program that denies writing",
+         [this](Verweigerung& v) { v.Halten(Dos_Szene(3)); }, {8, 7}},
+        {"the scene files read-only",
+         [this](Verweigerung& v) {
+             for (int n = 0; n < 6; n++) v.Nur_Lesen(Archiv() / std::to_string(n));
+         },
+         {8, 4}},
+        {"the archive folder read-only",
+         [this](Verweigerung& v) { v.Nur_Lesen(Archiv()); }, {8, 6}},
+        {"the archive folder and two scene files read-only",
+         [this](Verweigerung& v) {
+             v.Nur_Lesen(Archiv() / "3");
+             v.Nur_Lesen(Archiv() / "5");
+             v.Nur_Lesen(Archiv());
+         },
+         {5, 4}},
+        {"a full disk", [](Verweigerung& v) { v.Platte_Voll(); }, {2, 2}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::map<std::string, std::string> archiv[2];
+        for (const bool frisch : {false, true}) {
+            Letzte_Saison();
+            Tag(20, 2);
+            {
+                Verweigerung v;
+                f.verweigern(v);
+                Tag(22, 4);
+                Tag(26, 2);
+                const Zeilen_Stand stand = Zeilen_Pruefen();
+                EXPECT_EQ(stand.zeilen, f.danach.zeilen);
+                EXPECT_EQ(stand.spielen, f.danach.spielen);
+            }
+            // a new start of the game reads the archive as it was left
+            if (frisch) Torszenen_Vergessen();
+            Tag(30, 2);
+            const Zeilen_Stand stand = Zeilen_Pruefen();
+            EXPECT_EQ(stand.zeilen, f.danach.zeilen + 2);
+            EXPECT_EQ(stand.spielen, f.danach.spielen + 2);
+            archiv[frisch] = Dateien();
+        }
+        EXPECT_EQ(archiv[false], archiv[true]) << "the game going on and a new start write the same";
+    }
+}
+
+// A scene stored outside a match day is written at once by the same rule,
+// and answers 0 when its file was refused.
+TEST_F(Torszenen_Verweigert_Test, A_Scene_Stored_At_Once_Follows_The_Same_Rule)
+{
+    struct Fall {
+        const char* was;
+        std::function<void(Verweigerung&)> verweigern;
+        int antwort;
+        Zeilen_Stand danach;
+    };
+    const Fall faelle[] = {
+        {"nothing refused", [](Verweigerung&) {}, 2, {2, 2}},
+        {"its old file held by another program", [this](Verweigerung& v) { v.Halten(Dos_Szene(1)); }, 0, {2, 1}},
+        {"its old file and the folder read-only",
+         [this](Verweigerung& v) {
+             v.Nur_Lesen(Archiv() / "1");
+             v.Nur_Lesen(Archiv());
+         },
+         0, {1, 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Letzte_Saison();
+        Tag(20, 1);
+        Verweigerung v;
+        f.verweigern(v);
+        Aufnahme(2);
+        Spielzustand.Minute = 10;
+        EXPECT_EQ(Save_Torszene(torsch, 3, 4, 21, 4095, 1, 0, 10, 5, nullptr), f.antwort);
+        Szenen_Aufnahme = Free_Szene_Aufnahme();
+        const Zeilen_Stand stand = Zeilen_Pruefen();
+        EXPECT_EQ(stand.zeilen, f.danach.zeilen);
+        EXPECT_EQ(stand.spielen, f.danach.spielen);
+    }
+}
+
+// A day's end that stops taking writes anywhere (the program ended there,
+// the disk given out) leaves an archive whose every line plays its own
+// scene, as the next start finds it.
+TEST_F(Torszenen_Verweigert_Test, A_Days_End_Cut_Short_Anywhere_Leaves_Lines_That_Play_Their_Own_Scenes)
+{
+    for (int n = 0;; n++) {
+        SCOPED_TRACE(n);
+        Letzte_Saison();
+        Speichern(20, 6);
+        Dos_Stopp_Nach(n);
+        Torszenen_Schreiben();
+        const bool gestoppt = Dos_Gestoppt();
+        Dos_Stopp_Nach(-1);
+        Torszenen_Vergessen();
+        const Zeilen_Stand stand = Zeilen_Pruefen();
+        if (!gestoppt) {
+            EXPECT_EQ(stand.spielen, 6);
+            break;
+        }
+        ASSERT_LT(n, 100);
     }
 }
 
