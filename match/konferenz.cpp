@@ -10,6 +10,7 @@
 #include "match/spiel_anzeige.h"
 #include "presentation/sporttv.h"
 #include "presentation/statistik_tafel.h"
+#include "presentation/tafel.h"
 #include "screens/office/ergebnisse.h"
 #include "screens/office/schnellsprung.h"
 #include "system/eingabe.h"
@@ -307,7 +308,8 @@ void Verzweiger(int a, int b)
     } else {
         const int spalte = a - 1 + ((a == 2 && (b == 90 || b == 120)) ? 1 : 0);
         liga = Aktuelle_Spielrunde ? Aktuelle_Spielrunde->Liga : 0;
-        const int zeile = liga > 4 ? std::min(liga + 12, OPTIONEN_ZEILEN - 1) : liga;
+        // the pages are the league's, also after a record of postponed games
+        const int zeile = Get_Liga_Optionen_Zeile(liga);
         if (spalte < 0 || spalte >= OPTIONEN_SPALTEN) return;
         if ((b == 45 && spalte == 0) || Optionen_Matrix[zeile][spalte]) return;
         Szene_Beendet = 0;

@@ -157,6 +157,19 @@ void Draw_Kleine_Knoepfe(Bild* b)
 // ---- The engine's hooks -------------------------------------------------------------
 
 std::string ticker[ANZEIGE_TICKER_ZEILEN];
+// How many lines at the ticker's top are the goal list. The lines that come
+// in after it scroll below it, so the score keeps its goals under it while a
+// shot or a substitution is told; the list gives up its oldest goals only
+// while the lines below it have no room for the longest message.
+int ticker_tore = 0;
+constexpr int TICKER_MELDUNG = 5;  // the lines of a shot's outcome or a substitution
+
+void Ticker_Leeren()
+{
+    for (std::string& z : ticker) z.clear();
+    ticker_tore = 0;
+}
+
 // What the four match buttons open, given by the game at start-up.
 Spiel_Unterbrechung knopf_seiten = nullptr;
 
@@ -177,23 +190,59 @@ struct Gezeigter_Stand {
 };
 Gezeigter_Stand gezeigter_stand;
 
+// The goal of the 3-D scene just shown, until the engine counts it. The
+// engine books a goal, shows its scene and counts it on the score only after
+// the shot's ticker lines; the scene's own panel shows the score with the
+// goal. The display shows it so from its return on, or the player would see
+// 1:0 in the scene, 0:0 back on the display and then 1:0 again.
+struct Szenen_Tor {
+    bool da = false;
+    int heim = 0, gast = 0;  // the pairing
+    int vorher[2] = {};      // its score before the goal
+    int seite = 0;           // the side that scored
+};
+Szenen_Tor szenen_tor;
+
+// The score of the pairing as it stands: the engine's (h, g), with the
+// scene's goal while the engine's score is still the one before it.
+void Stand_Mit_Szenen_Tor(int heim, int gast, int& h, int& g)
+{
+    const Szenen_Tor& t = szenen_tor;
+    if (!t.da || heim != t.heim || gast != t.gast || h != t.vorher[0] || g != t.vorher[1]) return;
+    (t.seite ? g : h)++;
+}
+
 void Gezeigtes_Vergessen()
 {
     for (Gezeigte_Tafel& t : gezeigte_tafeln) t.da = false;
     gezeigter_stand.da = false;
+    szenen_tor.da = false;
 }
 
-void Tafel_Zeichnen(const Konferenz_Tafel_Werte& w, int tafel)
+void Tafel_Zeichnen(Konferenz_Tafel_Werte w, int tafel)
 {
+    Stand_Mit_Szenen_Tor(w.heim, w.gast, w.tore_heim, w.tore_gast);
     // red attendance for a sold-out stadium; indoors no weather and 21 degrees
     Draw_Anzeige_Statistik(w.heim, w.gast, w.tore_heim, w.tore_gast, w.werte, int(w.zuschauer),
                            w.ausverkauft ? ZUSCHAUER_AUSVERKAUFT : ZUSCHAUER_NORMAL, TAFEL_KASTEN, tafel,
                            w.halle ? 0 : w.wetter, w.halle ? 21 : w.temperatur);
 }
 
-void Stand_Zeichnen(const Gezeigter_Stand& s)
+void Stand_Zeichnen(Gezeigter_Stand s)
 {
+    Stand_Mit_Szenen_Tor(s.heim, s.gast, s.tore_heim, s.tore_gast);
     Draw_Anzeige_Ergebnis(s.heim, s.gast, s.tore_heim, s.tore_gast, s.ort.c_str(), s.seite);
+}
+
+// A board's values as the conference reads them now, when its list still
+// holds the board's pairing: a scene's shot is on the board at once.
+void Tafel_Auffrischen(Konferenz_Tafel_Werte& w, int tafel)
+{
+    if (tafel >= Konferenz_Liste.Anzahl || Konferenz_Liste.Runde[tafel] >= Spielrunden_Anzahl) return;
+    Spielrunde* r = &Spielrunden[Konferenz_Liste.Runde[tafel]];
+    const int p = Konferenz_Liste.Paarung[tafel];
+    if (!r->Paare || p >= r->Anzahl || r->Paare[2 * p] != w.heim || r->Paare[2 * p + 1] != w.gast) return;
+    Get_Konferenz_Tafel_Werte(r, p, w, nullptr);
 }
 
 bool Anzeige_Aufbauen();
@@ -225,8 +274,15 @@ public:
     void Ticker(const std::string& zeile) override
     {
         if (!Anzeige_Offen) return;
-        // a new line comes in at the foot; the oldest leaves at the top
-        for (int i = 0; i + 1 < ANZEIGE_TICKER_ZEILEN; i++) ticker[i] = ticker[i + 1];
+        // a new line comes in at the foot; the oldest line below the goal
+        // list leaves at the top, or the list's oldest goal while fewer
+        // lines than a message's stand below the list
+        int von = ticker_tore;
+        if (ANZEIGE_TICKER_ZEILEN - ticker_tore < TICKER_MELDUNG) {
+            von = 0;
+            ticker_tore--;
+        }
+        for (int i = von; i + 1 < ANZEIGE_TICKER_ZEILEN; i++) ticker[i] = ticker[i + 1];
         ticker[ANZEIGE_TICKER_ZEILEN - 1] = zeile;
         Ticker_Zeichnen();
     }
@@ -238,6 +294,7 @@ public:
         const int n = int(zeilen.size()), erste = std::max(0, n - ANZEIGE_TICKER_ZEILEN);
         for (int i = 0; i < ANZEIGE_TICKER_ZEILEN; i++)
             ticker[i] = erste + i < n ? zeilen[size_t(erste + i)] : std::string();
+        ticker_tore = n - erste;
         Spielstand(r, p, 3);
         Ticker_Zeichnen();
     }
@@ -271,12 +328,19 @@ public:
             Set_Anzeige_Hintergrund(1, 1);
             Init_Anzeige_Tafel();
         } else if (Anzeige_Aufbauen()) {
-            // back after a scene or a page: whole in its first picture. The
-            // conference still finds its boards gone (Tafel_Marke) and draws
-            // them as it did; only the screen no longer waits for that.
-            for (int t = 0; t < STATISTIK_TAFELN; t++)
-                if (gezeigte_tafeln[t].da) Tafel_Zeichnen(gezeigte_tafeln[t].w, t);
+            // back after a scene or a page: whole in its first picture, and
+            // as the match stands now, a scene's goal on the score, the
+            // boards and the goal list under the score. The conference still
+            // finds its boards gone (Tafel_Marke) and draws them as it did;
+            // only the screen no longer waits for that.
+            Anzeige_Offen = 1;
+            for (int t = 0; t < STATISTIK_TAFELN; t++) {
+                if (!gezeigte_tafeln[t].da) continue;
+                Tafel_Auffrischen(gezeigte_tafeln[t].w, t);
+                Tafel_Zeichnen(gezeigte_tafeln[t].w, t);
+            }
             if (gezeigter_stand.da) Stand_Zeichnen(gezeigter_stand);
+            Refresh_Konferenz_Torliste();
             if (Screen_Bild.Map) Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
         }
         Anzeige_Offen = 1;
@@ -290,6 +354,30 @@ public:
         letzte_minute = 0;
     }
     void Sperren(bool an) override { Anzeige_Gesperrt = an ? 1 : 0; }
+    // the replays of a shot: its goal is on the score from the scene on
+    void Szene_Aufgenommen(const Chance_Bericht& b) override
+    {
+        Szenen_Tor_Merken(b);
+        Spiel_Anzeige::Szene_Aufgenommen(b);
+    }
+    void Standard_Aufgenommen(const Chance_Bericht& b) override
+    {
+        Szenen_Tor_Merken(b);
+        Spiel_Anzeige::Standard_Aufgenommen(b);
+    }
+    static void Szenen_Tor_Merken(const Chance_Bericht& b)
+    {
+        if (!b.tor || !b.r || !b.r->Paare || b.p < 0 || b.p >= b.r->Anzahl) return;
+        Szenen_Tor& t = szenen_tor;
+        t = {true, b.r->Paare[2 * b.p], b.r->Paare[2 * b.p + 1], {0, 0}, b.e ? 1 : 0};
+        Access_Ergebnis(b.r, 0, b.p, &t.vorher[0], &t.vorher[1], 0, 0, 0);
+    }
+    // the engine has counted the shot's goal by now
+    void Ausgang_Zeigen(const Chance_Bericht& b) override
+    {
+        szenen_tor.da = false;
+        Spiel_Anzeige::Ausgang_Zeigen(b);
+    }
     bool Gesperrt() const override { return Anzeige_Gesperrt != 0; }
     // The picture rebuilt from its background (a page drew over the display
     // and gave it back) holds no board: the conference draws them afresh,
@@ -397,7 +485,7 @@ bool Anzeige_Aufbauen()
         Fill_Rect(Arbeits_Bild, l.x, l.y, l.w, l.h, ANZEIGE_LINIE);
         Fill_Rect(Global_Rasen_Bild, l.x, l.y, l.w, l.h, ANZEIGE_LINIE);
     }
-    for (std::string& z : ticker) z.clear();
+    Ticker_Leeren();
     hooks.tafeln_weg = true;
     Set_Spiel_Anzeige(&hooks);
     if (hooks.letzte_minute > 0) Draw_Anzeige_Minute(hooks.letzte_minute);
@@ -443,6 +531,7 @@ void Anzeige_Tafel_Reset()
     hooks.letzte_minute = 0;
     hooks.tafeln_weg = false;
     Gezeigtes_Vergessen();
+    Ticker_Leeren();
 }
 
 void Set_Anzeige_Hintergrund(int n, int blenden)

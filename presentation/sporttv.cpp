@@ -54,7 +54,6 @@ constexpr int CD_TRACK = 3;
 // Cells of the options grid the round-up reads.
 constexpr int ZEILE_AUS = 1, ZEILE_OHNE_FILM = 2, ZEILE_ALLE_VOLL = 3, SPALTE_SCHALTER = 6, SPALTE_OHNE_SPORTTV = 3;
 constexpr int ZEILE_WARTEN = 7;  // the option delay of a timeline minute
-constexpr int OPTIONEN_BASIS = 5;
 
 // The page.
 constexpr int TITEL_Y = 28;
@@ -284,7 +283,7 @@ void Start_SportTV(int intro)
     if (typeid(anzeige) == typeid(Spiel_Anzeige)) return;
     bool dabei = false;
     for (int k = 0; k < Spielrunden_Anzahl && k < SPIELRUNDEN_MAX; k++)
-        if (!Optionen_Matrix[Get_Optionen_Zeile(&Spielrunden[k], OPTIONEN_BASIS)][SPALTE_OHNE_SPORTTV]) dabei = true;
+        if (!Optionen_Matrix[Get_Optionen_Zeile(&Spielrunden[k])][SPALTE_OHNE_SPORTTV]) dabei = true;
     if (!dabei) return;
     Set_Pointer(StdPointer);
     Init_SportTV(intro);

@@ -35,7 +35,7 @@ constexpr int TAFEL_SPALTE_OHNE_SPORTTV = 3;                  // the competition
 constexpr int TAFEL_ZEILE_ALLE_VOLL = 3, ZEILE_OHNE_3D = 4, ZEILE_OHNE_TAFEL = 5, ZEILE_OHNE_ELF = 6,
               ZEILE_OHNE_UEBERSICHT = 7, ZEILE_MENSCH_OHNE_BONUS = 16, TAFEL_SPALTE_SCHALTER = 6;
 constexpr int ZEILE_TAFEL_WARTEN = 7;  // the option delay of a board's minute
-constexpr int TAFEL_OPTIONEN_BASIS = 5;
+constexpr int DEUTSCHE_LIGEN_ANZAHL = 5;  // leagues 0-4; 5-8 the foreign ones
 
 // The whole squad, every skill: the strength the ranking reads.
 constexpr int STAERKE_KADER = 511;
@@ -278,7 +278,7 @@ void Tafel(Spielrunde* r, int p)
     Spieltag_Marke("Tafel");
     const int k = Runden_Index(r);
     const int heim = r->Paare[2 * p], gast = r->Paare[2 * p + 1];
-    const int zeile = Get_Optionen_Zeile(r, TAFEL_OPTIONEN_BASIS);
+    const int zeile = Get_Optionen_Zeile(r);
     const bool zeigen =
         SportTV_Aktiv && !Option(zeile, TAFEL_SPALTE_OHNE_SPORTTV) && !Option(ZEILE_OHNE_TAFEL, TAFEL_SPALTE_SCHALTER);
     int warten = Option(TAFEL_ZEILE_ALLE_VOLL, TAFEL_SPALTE_SCHALTER) ? 0 : Update_Tafel_Liste(heim, gast, TAFEL_AUF_LISTE, k);
@@ -375,7 +375,7 @@ void Elf_Des_Tages(Spielrunde* r)
                                                                             : KADER_LEER;
     }
     if (SportTV_Aktiv && !Option(ZEILE_OHNE_ELF, TAFEL_SPALTE_SCHALTER) &&
-        !Option(Get_Optionen_Zeile(r, TAFEL_OPTIONEN_BASIS), TAFEL_SPALTE_OHNE_SPORTTV))
+        !Option(Get_Optionen_Zeile(r), TAFEL_SPALTE_OHNE_SPORTTV))
         Show_SportTV_Elf(vereine, spieler);
 }
 
@@ -384,7 +384,7 @@ void Uebersicht(Spielrunde* r)
     if (!r) return;
     Spieltag_Marke("\x9A" "bersicht");
     if (SportTV_Aktiv && !Option(ZEILE_OHNE_UEBERSICHT, TAFEL_SPALTE_SCHALTER) &&
-        !Option(Get_Optionen_Zeile(r, TAFEL_OPTIONEN_BASIS), TAFEL_SPALTE_OHNE_SPORTTV)) {
+        !Option(Get_Optionen_Zeile(r), TAFEL_SPALTE_OHNE_SPORTTV)) {
         std::string name;
         Get_Wettbewerb_Name(r, name);
         Show_SportTV_Ergebnis(name.c_str(), int32_t(r->Gelb), int32_t(r->Rot), int32_t(r->Zuschauer_Summe),
@@ -394,13 +394,20 @@ void Uebersicht(Spielrunde* r)
 
 // ---- Rows and names ------------------------------------------------------------------------
 
-int Get_Optionen_Zeile(const Spielrunde* r, int basis)
+int Get_Optionen_Zeile(const Spielrunde* r)
 {
-    if (!r) return basis;
+    if (!r) return Get_Optionen_Zeile_Wettbewerb(0);
     // a competition number beyond the grid takes its last row
-    if (r->Art != 0) return std::min(basis + r->Art - 1, OPTIONEN_ZEILEN - 1);
-    const int liga = r->Liga;
-    return liga < basis ? liga : std::min(liga + 12, OPTIONEN_ZEILEN - 1);
+    if (r->Art != 0) return std::min(Get_Optionen_Zeile_Wettbewerb(r->Art - 1), OPTIONEN_ZEILEN - 1);
+    return Get_Liga_Optionen_Zeile(r->Liga);
+}
+
+int Get_Liga_Optionen_Zeile(int liga)
+{
+    // the cards stand E/F, ENG, ITA in rows 17-19, not in the leagues' order
+    static constexpr int AUSLAND[LIGEN - DEUTSCHE_LIGEN_ANZAHL] = {18, 19, 17, 17};
+    if (liga < DEUTSCHE_LIGEN_ANZAHL) return std::max(liga, 0);
+    return AUSLAND[std::min(liga, LIGEN - 1) - DEUTSCHE_LIGEN_ANZAHL];
 }
 
 void Get_Wettbewerb_Name(const Spielrunde* r, std::string& text)

@@ -103,10 +103,13 @@ extern int Tafel_Runde, Tafel_Paarung;
 // `Elf_Des_Tages` bytes. Lives for the match day.
 extern uint16_t Elf_Des_Tages_Platz[TAFEL_LISTEN][11];
 
-// The options-grid row of a record: a competition's base + its number, a
-// league below the base itself, any other league 12 further on (at most the
-// last row). The record's own row is the one with base 5.
-int Get_Optionen_Zeile(const Spielrunde* r, int basis);
+// The options-grid row of a record: a competition's row (its number on from
+// row 5, at most the last row), a league's row as Get_Liga_Optionen_Zeile.
+int Get_Optionen_Zeile(const Spielrunde* r);
+// The options-grid row of league `liga`: a German league its own (0-4), a
+// foreign league the row its card on the settings' display page names:
+// England 18, Italien 19, Frankreich and Spanien together 17.
+int Get_Liga_Optionen_Zeile(int liga);
 // The round's display name: the competition's text or the league's name
 // (the text is emptied first).
 void Get_Wettbewerb_Name(const Spielrunde* r, std::string& text);

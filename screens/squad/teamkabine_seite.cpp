@@ -906,10 +906,14 @@ void Call_Teamkabine()
         // the conference's boards come back with the second half's first minute
         Konferenz_Neu = 1;
     } else if (gezeigt && Global_Rasen_Bild && Arbeits_Bild) {
+        // Without the live display no screen of the matches lies under the
+        // break. The office's background goes back, but the menu's last
+        // picture stays on the screen (and in the work picture) until the
+        // next page draws its own: put up, the bare office room stood for a
+        // frame or two between the menu and that page.
         std::snprintf(Hintergrund_Name, sizeof Hintergrund_Name, "%s", "hghauptm.all");
         Load_All_Into(Global_Rasen_Bild, Make_Path(Hintergrund_Name, DIR_GRAFIK));
-        Blit_Bild(Global_Rasen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
-        Teamkabine_Zeigen(0, 0, 640, 480);
+        if (Screen_Da()) Blit_Bild(&Screen_Bild, 0, 0, 640, 480, Arbeits_Bild, 0, 0);
     }
     Free_Teamkabine();
     Manager_Aktuell = gemerkt;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "match/spiel_laeuft.h"
@@ -10,6 +13,7 @@
 #include "match/spiel_anzeige.h"
 #include "presentation/sporttv.h"
 #include "presentation/statistik_tafel.h"
+#include "presentation/tafel.h"
 #include "screens/office/schnellsprung.h"
 #include "support/maus_test.h"
 #include "support/druck_ausklingen.h"
@@ -299,7 +303,7 @@ TEST_F(Konferenz_Test, TheJumpIntoTheLeaguePagesClosesTheMatchDaysScreensAndOpen
         Szene_3D_Geladen = 1;
         std::memset(Optionen_Matrix, 0, sizeof Optionen_Matrix);
         const int spalte = f.a - 1 + (f.a == 2 && (f.b == 90 || f.b == 120));
-        if (f.seite_aus) Optionen_Matrix[r.Liga > 4 ? r.Liga + 12 : r.Liga][spalte] = 1;
+        if (f.seite_aus) Optionen_Matrix[Get_Liga_Optionen_Zeile(r.Liga)][spalte] = 1;
         Verzweiger(f.a, f.b);
         EXPECT_EQ(verzweiger.aufrufe, f.aufrufe);
         if (!f.aufrufe) {
@@ -327,6 +331,49 @@ TEST_F(Konferenz_Test, TheJumpIntoTheLeaguePagesClosesTheMatchDaysScreensAndOpen
     verzweiger_anzeige = nullptr;
     SportTV_Aktiv = 0;
     Szene_3D_Geladen = 0;
+    std::memset(Optionen_Matrix, 0, sizeof Optionen_Matrix);
+}
+
+// The settings' display page has one card for the tables of England, one for
+// Italien and one for Spanien and Frankreich together. With one card lit on
+// a page (the table after the round, the half-time or the final results),
+// the match day brings up that page for the card's leagues alone.
+TEST_F(Konferenz_Test, EachForeignLeaguesPagesFollowTheCardThatNamesIt)
+{
+    Spielrunde& r = Test_Spielrunde(worte, 2, SR_HEIMPLATZ);
+    r.Art = 0;
+    Aktuelle_Spielrunde = &r;
+    Call_LigaStaerkenTabelle_Beobachter = [](int) {
+        verzweiger.aufrufe++;
+        verzweiger.liga = Liga_Auswahl.Ausland ? 5 + Liga_Auswahl.Ausland_Liga : Liga_Auswahl.Inland_Liga;
+    };
+    constexpr int ENGLAND = 5, ITALIEN = 6, FRANKREICH = 7, SPANIEN = 8;
+    struct Karte {
+        const char* name;
+        int zeile;
+        std::vector<int> ligen;  // the leagues whose pages come with it lit
+    } karten[] = {{"E/F", 17, {FRANKREICH, SPANIEN}}, {"ENG", 18, {ENGLAND}}, {"ITA", 19, {ITALIEN}}};
+    struct Seite {
+        const char* name;
+        int a, b, spalte;
+    } seiten[] = {{"table", 1, 90, 0}, {"half-time results", 2, 45, 1}, {"final results", 2, 90, 2}};
+    for (const Karte& k : karten)
+        for (const Seite& s : seiten)
+            for (int liga : {ENGLAND, ITALIEN, FRANKREICH, SPANIEN}) {
+                SCOPED_TRACE(std::string("only ") + k.name + " lit, the " + s.name + " of league " + std::to_string(liga));
+                std::memset(Optionen_Matrix, 0, sizeof Optionen_Matrix);
+                for (const Karte& aus : karten) Optionen_Matrix[aus.zeile][s.spalte] = aus.zeile == k.zeile ? 0 : 1;
+                r.Liga = uint8_t(liga);
+                Liga_Auswahl = {};
+                verzweiger = {};
+                Verzweiger(s.a, s.b);
+                const bool kommt = std::find(k.ligen.begin(), k.ligen.end(), liga) != k.ligen.end();
+                EXPECT_EQ(verzweiger.aufrufe, kommt ? 1 : 0);
+                if (kommt) {
+                    EXPECT_EQ(verzweiger.liga, liga);
+                }
+            }
+    Call_LigaStaerkenTabelle_Beobachter = nullptr;
     std::memset(Optionen_Matrix, 0, sizeof Optionen_Matrix);
 }
 

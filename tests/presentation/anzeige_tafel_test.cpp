@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "gfx/primitive.h"
 #include "match/ergebnis.h"
 #include "match/konferenz.h"
+#include "match/schuetze.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielzustand.h"
 #include "match/szene_aufnahme.h"
@@ -118,9 +121,9 @@ protected:
         Spielrunden_Anzahl = 1;
         return r;
     }
-    // A scene of the 50th minute between clubs 3 and 4, recorded and shown
-    // (with Szenen_3D_Gesperrt set, by its stand-ins).
-    static void Szene_Der_Minute()
+    // The recording of a scene between clubs 3 and 4, with or without a goal
+    // of the side given.
+    static void Szene_Aufnehmen(int tor, int seite)
     {
         Start_Szene_Aufnahme();
         const int16_t spalten[23] = {5, 6, 7};
@@ -129,7 +132,13 @@ protected:
         for (int i = 0; i < 2; i++) Add_Szene_Frame(spalten, zeilen, zustand);
         End_Szene_Aufnahme(3);
         Spielzustand.Standard = 0;
-        Write_Szene_Kopf(3, 4, 120, 121, 1, 0, 18, 130);
+        Write_Szene_Kopf(3, 4, 120, 121, tor, seite, 18, 130);
+    }
+    // A scene of the 50th minute between clubs 3 and 4, recorded and shown
+    // (with Szenen_3D_Gesperrt set, by its stand-ins).
+    static void Szene_Der_Minute()
+    {
+        Szene_Aufnehmen(1, 0);
         Show_Torszene_3D(3, 4, 50, 0, 0);
         Szenen_Aufnahme = Free_Szene_Aufnahme();
     }
@@ -393,6 +402,43 @@ TEST_F(Anzeige_Tafel_Test, TheGoalListBringsBackTheWatchedPairingsScoreAndGoals)
     // what comes next scrolls in below the goals
     Get_Spiel_Anzeige().Ticker("Ecke");
     EXPECT_EQ(Get_Anzeige_Ticker_Zeile(8), "Ecke");
+    EXPECT_EQ(Get_Anzeige_Ticker_Zeile(0), tore[0]) << "the goal stays under the score";
+    Konferenz_Reset();
+    Spielrunden_Reset();
+}
+
+// The lines told after the goal list scroll below it. A list so long that a
+// message of five lines (a shot's outcome, a substitution) would not fit
+// below it scrolls up with them, its oldest goals first, until the message
+// has its room; its latest goals stay.
+TEST_F(Anzeige_Tafel_Test, ALongGoalListMakesRoomForAMessageOfFiveLines)
+{
+    uint16_t wort = Make_Ergebnis_Wort(8, 0, MARKE_NORMAL);
+    Spielrunde& r = Ein_Pokalspiel(wort);
+    for (int i = 0; i < 8; i++) Add_Tor(&r, 0, 0, KADER_LEER, 10 + i);
+    Konferenz_Liste.Anzahl = 1;
+    Init_Anzeige_Tafel();
+    Anzeige_Offen = 1;
+    Refresh_Konferenz_Torliste();
+    std::vector<std::string> tore;
+    Get_Torliste_Zeilen(&r, 0, tore);
+    ASSERT_EQ(tore.size(), 8u);
+    // g<i> the goal list's line i, m<i> the line told i-th, "-" a blank line
+    const char* const gesagt[] = {"m0", "m1", "m2", "m3", "m4", "m5"};
+    const char* const erwartet[] = {
+        "g1 g2 g3 g4 g5 g6 g7 - m0", "g2 g3 g4 g5 g6 g7 - m0 m1",  "g3 g4 g5 g6 g7 - m0 m1 m2",
+        "g4 g5 g6 g7 - m0 m1 m2 m3", "g4 g5 g6 g7 m0 m1 m2 m3 m4", "g4 g5 g6 g7 m1 m2 m3 m4 m5",
+    };
+    for (size_t n = 0; n < std::size(gesagt); n++) {
+        SCOPED_TRACE(std::to_string(n + 1) + " lines told");
+        Get_Spiel_Anzeige().Ticker(gesagt[n]);
+        std::istringstream woerter(erwartet[n]);
+        std::string w;
+        for (int i = 0; i < ANZEIGE_TICKER_ZEILEN && woerter >> w; i++) {
+            const std::string zeile = w == "-" ? std::string() : w[0] == 'g' ? tore[size_t(w[1] - '0')] : w;
+            EXPECT_EQ(Get_Anzeige_Ticker_Zeile(i), zeile) << i;
+        }
+    }
     Konferenz_Reset();
     Spielrunden_Reset();
 }
@@ -669,6 +715,132 @@ TEST_F(Anzeige_Tafel_Test, AfterASceneTheFirstPictureShownHoldsTheBoardsAndTheSc
     }
     Konferenz_Reset();
     Spielrunden_Reset();
+}
+
+// The frames the window is handed from the moment it is switched on.
+struct Bilder_Aufnahme {
+    Bilder_Aufnahme() { Host_Set_Present_Beobachter(&Bilder_Aufnahme::Bild, this); }
+    ~Bilder_Aufnahme() { Host_Set_Present_Beobachter(nullptr, nullptr); }
+    Bilder_Aufnahme(const Bilder_Aufnahme&) = delete;
+    Bilder_Aufnahme& operator=(const Bilder_Aufnahme&) = delete;
+    static void Bild(const std::vector<uint32_t>& frame, int breite, int, void* user)
+    {
+        auto* a = static_cast<Bilder_Aufnahme*>(user);
+        if (a->an && breite == 640) a->bilder.push_back(frame);
+    }
+    bool an = false;
+    std::vector<std::vector<uint32_t>> bilder;
+};
+
+// A 3-D scene comes between a shot's booking and its count on the score; its
+// panel shows the score with the goal. The live display's first picture after
+// it, put up as the engine goes on with the shot's lines and their wait, shows
+// the match as it stands after the scene as well: the score panel and the
+// board with the scene's goal, and the goal list under the score with the
+// goal's line (the shot's lines come in below it). So does its first picture
+// after a scene that ends without a shot, in a match with goals. The engine's
+// own picture once the goal is counted is what it must match.
+TEST_F(Anzeige_Tafel_Test, TheFirstPictureAfterASceneShowsTheMatchAsItStandsItsGoalIncluded)
+{
+    struct Fall {
+        const char* was;
+        bool tor;
+    } faelle[] = {{"a goal of the away side", true}, {"a scene that ends without a shot", false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        // a cup tie of clubs 3 and 4, 1:0 from the 12th minute, on the
+        // conference's first board and in the ticker's goal list
+        uint16_t wort = Make_Ergebnis_Wort(1, 0, MARKE_NORMAL);
+        Spielrunde& r = Ein_Pokalspiel(wort);
+        Add_Tor(&r, 0, 0, KADER_LEER, 12);
+        Init_Anzeige_Tafel();
+        Anzeige_Offen = 1;
+        Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+        Show_Konferenz_Statistik(1 | 2, 0, 0);
+        Konferenz_Ticker_Tafel = 0;
+        Refresh_Konferenz_Torliste();
+        anzeige.Minute(50);
+        Optionen_Matrix[12][8] = 20;  // the pause after a shot's first lines
+        Optionen_Matrix[1][8] = 30;   // and after a goal
+        Host_Present_Jetzt();
+        int br = 0, ho = 0;
+        const std::vector<uint32_t> vorher = Host_Last_Frame(&br, &ho);
+        ASSERT_EQ(br, 640);
+
+        // the chance of the 50th minute as the engine reports it: with a goal
+        // booked in the goal list before its scene, counted after the shot's lines
+        Chance_Bericht b;
+        b.r = &r;
+        b.minute = 50;
+        b.e = 1;
+        b.vereine[0] = 3;
+        b.vereine[1] = 4;
+        b.live = b.gezeigt = b.bild = b.szene = true;
+        b.tor = f.tor;
+        b.schuetze = b.passgeber = b.torwart = KEIN_SPIELER;
+        if (f.tor) Add_Tor(&r, 0, 1, KADER_LEER, 50);
+        Szene_Aufnehmen(f.tor ? 1 : 0, 1);
+        // the scene's pictures stood on the window (no 3-D set here: the
+        // scene itself goes to its stand-ins)
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0);
+        Host_Present_Jetzt();
+        Bilder_Aufnahme aufnahme;
+        Szenen_3D_Gesperrt = 1;
+        if (f.tor) anzeige.Szene_Aufgenommen(b);
+        else anzeige.Szene_Ohne_Schuss(b);
+        Szenen_Aufnahme = Free_Szene_Aufnahme();
+        Release_Szene_3D();
+        Szenen_3D_Gesperrt = 0;
+        // from the display's return on, the engine's next steps
+        aufnahme.an = true;
+        if (f.tor) {
+            EXPECT_EQ(Get_Anzeige_Ticker_Zeile(1), [&] {
+                std::vector<std::string> tore;
+                Get_Torliste_Zeilen(&r, 0, tore);
+                return tore.size() == 2 ? tore[1] : std::string();
+            }()) << "the goal's line under the score";
+            anzeige.Schuss_Zeigen(b);
+            int h = 0, g = 1;
+            Access_Ergebnis(&r, 1, 0, &h, &g, 1, 0xFF, 0);
+            anzeige.Ausgang_Zeigen(b);
+        } else {
+            anzeige.Szene_Gespielt(b);
+            Host_Present_Jetzt();
+        }
+        // the engine's own picture of the match after the goal is counted
+        Refresh_Konferenz_Torliste();
+        Show_Konferenz_Statistik(2 | 4, 0, 0);
+        Host_Present_Jetzt();
+        aufnahme.an = false;
+        const std::vector<uint32_t> stand = Host_Last_Frame(&br, &ho);
+        ASSERT_FALSE(aufnahme.bilder.empty()) << "the display put up no picture on its return";
+        const std::vector<uint32_t>& erstes = aufnahme.bilder.front();
+        struct Feld {
+            const char* name;
+            int x, y, w, h;
+            bool neu;  // differs from the picture before the scene
+        };
+        const Tafel_Punkt& t = Statistik_Tafel_Positionen[0];
+        const Feld felder[] = {
+            {"the score and the crests", 26, 28, 306, 96, f.tor},
+            {"the board", t.x, t.y, STATISTIK_TAFEL_BREITE, STATISTIK_TAFEL_HOEHE, f.tor},
+            {"the goal list", 26, 188, 312, 32, f.tor},
+        };
+        const auto Anders = [&](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, const Feld& r) {
+            int n = 0;
+            for (int y = r.y; y < r.y + r.h; y++)
+                for (int x = r.x; x < r.x + r.w; x++) n += a[size_t(y * br + x)] != b[size_t(y * br + x)];
+            return n;
+        };
+        for (const Feld& feld : felder) {
+            EXPECT_EQ(Anders(erstes, stand, feld), 0) << feld.name << " in the first picture";
+            EXPECT_EQ(Anders(aufnahme.bilder.back(), stand, feld), 0) << feld.name << " in the last picture";
+            EXPECT_EQ(Anders(vorher, stand, feld) > 0, feld.neu) << feld.name << " before the scene";
+        }
+        Konferenz_Reset();
+        Spielrunden_Reset();
+    }
+    Optionen_Matrix[12][8] = Optionen_Matrix[1][8] = 0;
 }
 
 TEST(Anzeige_Temperatur, StoredBytesAsDegrees)

@@ -301,19 +301,34 @@ TEST_F(Tafel_Test, TwoHumanClubsMakeTheMostAttractivePairingAndHighScoresAreCapp
     EXPECT_EQ(Get_Tafel_Wert(60, 61), Get_Tafel_Wert(62, 63)) << "same league, same empty squads";
 }
 
+// A foreign league reads the row whose card on the settings' display page
+// names it: "Tabelle Spanien und Frankreich" (17), "Tabelle England" (18),
+// "Tabelle Italien" (19).
 TEST_F(Tafel_Test, TheOptionsRowOfARound)
 {
     struct Fall {
+        const char* was;
         int art, liga, zeile;
     } faelle[] = {
-        {0, 0, 0}, {0, 4, 4}, {0, 5, 17}, {0, 7, 19}, {0, 8, 19},  // the foreign leagues share the last rows
-        {1, 0, 5}, {12, 0, 16}, {17, 0, 19},                       // competitions 0, 11, 16
+        {"1. Liga", 0, 0, 0},
+        {"Oberliga", 0, 4, 4},
+        {"England", 0, 5, 18},
+        {"Italien", 0, 6, 19},
+        {"Frankreich", 0, 7, 17},
+        {"Spanien", 0, 8, 17},
+        {"a league number beyond the world's", 0, 200, 17},
+        {"the first competition", 1, 0, 5},
+        {"competition 11", 12, 0, 16},
+        {"a competition beyond the grid", 17, 0, 19},
     };
     for (const Fall& f : faelle) {
         Spielrunde r{};
         r.Art = uint8_t(f.art);
         r.Liga = uint8_t(f.liga);
-        EXPECT_EQ(Get_Optionen_Zeile(&r, 5), f.zeile) << f.art << "/" << f.liga;
+        EXPECT_EQ(Get_Optionen_Zeile(&r), f.zeile) << f.was;
+        if (f.art == 0) {
+            EXPECT_EQ(Get_Liga_Optionen_Zeile(f.liga), f.zeile) << f.was;
+        }
     }
 }
 

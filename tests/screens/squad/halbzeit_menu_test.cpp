@@ -33,6 +33,7 @@
 #include "support/rundgang.h"
 #include "support/test_kader.h"
 #include "support/ui_spiel.h"
+#include "system/all_datei.h"
 #include "system/eingabe.h"
 #include "system/protokoll.h"
 #include "system/schirm_bilder.h"
@@ -319,6 +320,45 @@ TEST_F(Halbzeit_Menu_Test, TheRightButtonFinishesTheBreakAtOnceWithTheValueOfAll
     Kabine_Reaktionen_Start(0);
     for (int s = 0; s < KABINE_SCHRITTE; s++) Kabine_Schritt(s);
     EXPECT_EQ(wert, Kabine.c);
+    Spielmodus = 0;
+}
+
+// A day whose matches run without the live display (the player's club
+// watched by nobody, or the display switched off): after the break the
+// office's background goes back as the background, but the window keeps the
+// menu's last picture until the next page draws its own. Put up, the bare
+// office room stood between the menu and the table or the trophy page after it.
+TEST_F(Halbzeit_Menu_Test, WithoutTheLiveDisplayTheMenusLastPictureStandsAfterTheBreak)
+{
+    Halbzeit_Auf_Schirm(1, 0);
+    Anzeige_Offen = 0;
+    // the curve cut short by the right button once the room has stood, the
+    // menu left by a right click
+    const uint64_t start = Host_Time_Us();
+    Halten(2, 600, 300, start + 500000, 380000);
+    Ui_Spiel_Klick(600, 300, 2, start + 1500000);
+    Call_Teamkabine();
+    Grafik_An = 0;
+    int br = 0, ho = 0;
+    const std::vector<uint32_t> menu = Host_Last_Frame(&br, &ho);
+    ASSERT_EQ(br, 640);
+    const uint64_t gezeigt = Host_Present_Count();
+    Host_Present_Jetzt();
+    EXPECT_EQ(Host_Present_Count(), gezeigt) << "the screen changed after the menu";
+    EXPECT_EQ(Host_Last_Frame(&br, &ho), menu);
+    EXPECT_STREQ(Hintergrund_Name, "hghauptm.all");
+    Bild* buero = Load_All(Make_Path("hghauptm.all", DIR_GRAFIK), nullptr, 16, 1);
+    ASSERT_NE(buero, nullptr);
+    int grund = 0, schirm_gleich = 0;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++) {
+            grund += Px(buero, x, y) != Px(Global_Rasen_Bild, x, y);
+            schirm_gleich += Px(buero, x, y) == Screen_Px(x, y);
+        }
+    Free_Bild(buero);
+    EXPECT_EQ(grund, 0) << "the office's background goes back";
+    EXPECT_LT(schirm_gleich, 640 * 480 / 2) << "the screen shows the bare office room";
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
     Spielmodus = 0;
 }
 
