@@ -36,8 +36,14 @@ if [ "${ELF_SANITIZE_RUN:-1}" = "1" ]; then
   # built by clang, so that every change builds with both compilers; the tree
   # has the libFuzzer programs, which replay their seeds, and runs each test
   # program whole (test by test runs the release tree)
+  # It takes the release tree's game directory instead of running its
+  # generators on the instrumented game code (ELF_SPIEL_AUS,
+  # tools/CMakeLists.txt): its copy waits for the release tree's listing of
+  # the directory, which is removed here, so that only this run's listing,
+  # written once this run's generators are done, lets it go on.
+  rm -f "$here/build/game.liste"
   cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DELF_SANITIZE=ON -DELF_BENCH=OFF \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DELF_SPIEL_AUS="$here/build" >/dev/null
   # The sanitizer half, build and suite, runs beside the release half: the
   # two builds take the cores each leaves idle (a link keeps one or two busy)
   # instead of waiting for each other, and the sanitizer build goes on while

@@ -3,9 +3,11 @@
 #   fuzz/laufen.sh <seconds> [target ...]     (default: every target of fuzz/ziele.txt)
 # Builds with Debian's clang in build-fuzz (address and undefined-behaviour
 # sanitizers, libFuzzer coverage). Each target's corpus grows in
-# build-fuzz/korpus/<target>, seeded from the generated game directory, the
-# seeds the build makes from it (build-fuzz/fuzz/samen/<target>: saves of
-# today's layout, goal scenes, written files) and tests/fixtures; findings (crash-*, leak-*, timeout-*) land in
+# build-fuzz/korpus/<target>, seeded from the seeds fuzz/ziele.txt names
+# beside it (the generated game directory's files, the seeds the build makes
+# from it in build-fuzz/fuzz/samen/<target>: saves of today's layout, goal
+# scenes, written files; and tests/fixtures), the same files ctest replays;
+# findings (crash-*, leak-*, timeout-*) land in
 # build-fuzz/funde/<target>. Each target's run ends by replaying its whole
 # corpus, each input once, and fails when one of them fails. Copy a finding
 # worth keeping into
@@ -17,7 +19,7 @@ set -eu
 cd "$(dirname "$0")/.."
 sekunden=${1:?seconds per target}
 shift
-ziele=${*:-$(grep '^[a-z]' fuzz/ziele.txt)}
+ziele=${*:-$(awk '/^[a-z]/ { print $1 }' fuzz/ziele.txt)}
 jobs=${ELF_JOBS:-3}
 parallel=${ELF_PARALLEL:-1}
 
@@ -26,38 +28,9 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
     -DELF_FUZZ=ON -DELF_BENCH=OFF >/dev/null
 ninja -C build-fuzz -j "$jobs" gamedir fuzz_samen_dateien fuzz_namen
 
-game=build-fuzz/game
-fix=tests/fixtures
-gemacht=build-fuzz/fuzz/samen
+# each target's seeds as fuzz/ziele.txt names them, with this tree's paths
 samen() {
-    case $1 in
-    pcx) echo "$game/spbilder/0010.pcx $game/spbilder/0328.pcx $fix/pcx-1.bin $fix/pcx-2.bin" ;;
-    all|packer) echo "$game/grafik/colozel.all $game/grafik/spiestat.all $game/grafik/tricol1a.all $game/grafik/flagmini.all" ;;
-    texte) echo "$game/text/textd.blk $game/text/wap.blk" ;;
-    font) echo $game/font/*.fnt ;;
-    pointer) echo $game/ptr/*.ptr ;;
-    welt) echo "$game/daten/w5d.man" ;;
-    grafinfo) echo "$fix/pcx-1.bin" ;;
-    spielstand|spielen) echo $fix/savegame-*.bin $gemacht/spielstand/* ;;
-    cfg) echo "$game/elfm.cfg" ;;
-    wav) echo $game/sound/*.wav ;;
-    mov) echo "$game/movie/tv.mov $game/movie/intro.mov" ;;
-    material) echo "$game/3d/matlib.c8" $gemacht/material/* ;;
-    modell) echo "$game/3d/elfm/elfm.mod" $gemacht/modell/* ;;
-    akteur) echo "$game/3d/elfm/elfm.act $fix/akteur-rotation-axis-index.bin $fix/akteur-matrix-sum-overflow.bin" $gemacht/akteur/* ;;
-    palette) echo "$game/3d/player/player.pal $fix/palette-86-bytes-oom.bin" $gemacht/palette/* ;;
-    animation) echo "$game/3d/player/pl_anim.8" ;;
-    textur) echo "$game/3d/lores/bank.15 $game/3d/lores/niete.15 $game/3d/backgrnd/bg204076.15 $fix/textur-oom.bin" ;;
-    stadion) echo "$game/grafik/stadion.img" ;;
-    editor) echo "$game/daten/w5d.man" ;;
-    torszene) echo "$fix/torszene-overflow.bin" $gemacht/torszene/* ;;
-    hmmask) echo "$game/daten/hmmask.dat" ;;
-    formation) echo "$game/daten/w5.dat $fix/w5dat-20-flips-own-save-refused.dat $fix/w5dat-position-overflow.dat" ;;
-    ftasten) echo "$fix/ftasten-width-overflow.dat" $gemacht/ftasten/* ;;
-    wappen) echo "$game/wappen/wappen.img" ;;
-    news) echo "$fix/news-empty-text.nws" $gemacht/news/* ;;
-    einstellungen|torliste|highscore|design|kalender|koord) echo $gemacht/$1/* ;;
-    esac
+    sed -n "s/^$1 //p" build-fuzz/fuzz/samen.liste
 }
 
 lauf() {
@@ -65,7 +38,13 @@ lauf() {
     korpus=build-fuzz/korpus/$z
     funde=build-fuzz/funde/$z
     mkdir -p "$korpus" "$funde"
-    for s in $(samen "$z"); do cp -n "$s" "$korpus/" 2>/dev/null || true; done
+    for s in $(samen "$z"); do
+        if [ -d "$s" ]; then
+            find "$s" -maxdepth 1 -type f -exec cp -n -t "$korpus/" {} + 2>/dev/null || true
+        else
+            cp -n "$s" "$korpus/" 2>/dev/null || true
+        fi
+    done
     if [ -d "fuzz/korpus/$z" ]; then cp -n fuzz/korpus/"$z"/* "$korpus/" 2>/dev/null || true; fi
     # a film's seeds are whole films: two frames are enough to mutate; the
     # crest cache's first crests are enough to reach every way of reading it

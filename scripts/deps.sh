@@ -4,8 +4,9 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ lld pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core espeak-ng)
 # --test: also what ./test.sh needs besides the build: python for the
 # include check, clang with its sanitizer and libFuzzer runtimes for the
-# second run
-if [ "${1:-}" = "--test" ]; then pkgs+=(python3 clang libclang-rt-14-dev); fi
+# second run, and llvm-14 for its llvm-symbolizer, without which a
+# sanitizer report's stack names no file and line (clang only recommends it)
+if [ "${1:-}" = "--test" ]; then pkgs+=(python3 clang libclang-rt-14-dev llvm-14); fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -14,6 +15,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
-  # through env, since sudo does not pass the caller's environment on
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  # through env, since sudo does not pass the caller's environment on. Only
+  # what the list names and what that depends on: every package the build
+  # and the tests use is in the list, so recommended packages (hundreds of
+  # megabytes on a bare machine) are left out, and an installed package is
+  # left at its version.
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends --no-upgrade "${missing[@]}"
 fi
