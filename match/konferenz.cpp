@@ -76,7 +76,7 @@ void Sprung(int k, int minute)
     else {
         // the jump reads the minute of the break from the league pages' options
         const Live_Minute live(minute);
-        Call_UebrigeSpiele(Spielrunden[0].Runde, 0);
+        Call_UebrigeSpiele(Spielrunden[0].Runde, 0, false);
     }
 }
 
@@ -313,6 +313,9 @@ void Verzweiger(int a, int b)
         Szene_Beendet = 0;
         Konferenz_Neu = 1;
     }
+    // the match's own breaks bring the pages by themselves, the player's
+    // click (minute + 200) opens them
+    const bool von_selbst = b < 200;
     Push_PrgPos("Verzweiger");
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
     const bool offen = anzeige.Offen();
@@ -328,8 +331,7 @@ void Verzweiger(int a, int b)
     {
         const Live_Minute live(Verzweiger_Minute);
         Init_Ergebnisse_Liga(nullptr, std::clamp(liga, 0, 8));
-        // the results and tables come by themselves
-        Maus_Seite_Von_Selbst();
+        if (von_selbst) Maus_Seite_Von_Selbst();
         Call_LigaStaerkenTabelle(0, a == 1 ? 2 : a == 2 ? 0 : 1);
     }
     Verzweiger_Minute = 0;

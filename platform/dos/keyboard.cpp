@@ -1,6 +1,6 @@
 #include "platform/dos/keyboard.h"
 
-#include <algorithm>
+#include <cassert>
 
 #include "platform/host/host.h"
 
@@ -46,7 +46,9 @@ void Host_Ereignis(const Host_Event& ev, void*)
 {
     if (ev.art != HOST_EV_KEY_DOWN) return;
     uint16_t w = Bios_Tastenwort(ev.scancode, ev.ascii, ev.shift);
-    if (w) Taste_Ablegen(w, std::min(ev.zeit, Host_Time_Us()));
+    // every key carries the moment it was made, never one to come
+    assert(ev.zeit > 0 && ev.zeit <= Host_Time_Us());
+    if (w) Taste_Ablegen(w, ev.zeit);
 }
 
 void Anmelden()

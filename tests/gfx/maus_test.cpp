@@ -250,7 +250,7 @@ TEST_F(Maus_Test, TheWaitForTheReleaseSpendsThePressItWaitedOutAndNoLaterOne)
     Host_Script_Event(t + 10000, Maus_Knopf(1, 200, 60));
     Host_Script_Event(t + 15000, Maus_Knopf(0, 200, 60));
     Host_Set_Auto_Advance_Us(1000);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(k.Nummer);
     while (Host_Events_Pending()) Host_Poll();
     Host_Set_Auto_Advance_Us(0);
     ASSERT_TRUE(seite.Naechster(&k)) << "the second press stays for the page";
@@ -777,7 +777,7 @@ TEST_F(Maus_Test, TheWaitAfterALateTakenPressLeavesTheNextOneHandedOverWithIt)
     ASSERT_TRUE(seite.Naechster(&k));
     EXPECT_EQ(k.X, 100);
     Host_Set_Auto_Advance_Us(1000);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(k.Nummer);
     Host_Set_Auto_Advance_Us(0);
     ASSERT_TRUE(seite.Naechster(&k)) << "the second press stays for the page";
     EXPECT_EQ(k.X, 200);

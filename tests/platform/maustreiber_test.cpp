@@ -62,9 +62,10 @@ TEST_F(Maustreiber_Test, AQuickReleaseIsHeldBackUntilThePressHasBeenSeenLongEnou
     EXPECT_EQ(y, 80);
 }
 
-// Two quick clicks, the hand gone on before the driver hands out the first
-// release: the release, the second press and its release each carry the place
-// where they were made, and no move takes the hand back there.
+// Two quick clicks, the hand gone on before the driver hands out the second
+// release: each release and press carries the place where it was made, and
+// no move takes the hand back there. The first release does not wait out
+// the shortest press: the second press behind it shows the button down.
 TEST_F(Maustreiber_Test, HeldBackButtonChangesKeepTheirOwnPlaceAndLeaveTheHand)
 {
     Bewegung(10, 20);
@@ -76,15 +77,14 @@ TEST_F(Maustreiber_Test, HeldBackButtonChangesKeepTheirOwnPlaceAndLeaveTheHand)
     Taste(0, 12, 21);
     Bewegung(100, 200);
     Host_Poll();
-    Host_Advance_Us(MAUS_MIN_DRUCK_US);  // the first release, the second press
     Host_Advance_Us(MAUS_MIN_DRUCK_US);  // the second release
     const std::vector<Aufruf> erwartet = {
         {MAUS_LINKS_GEDRUECKT, 1, 40, 80},
         {MAUS_BEWEGT, 1, 48, 80},  // the events' own moves are not held back
-        {MAUS_BEWEGT, 1, 48, 84},
-        {MAUS_BEWEGT, 1, 400, 800},
         {MAUS_LINKS_LOS, 0, 40, 80},
         {MAUS_LINKS_GEDRUECKT, 1, 48, 80},
+        {MAUS_BEWEGT, 1, 48, 84},
+        {MAUS_BEWEGT, 1, 400, 800},
         {MAUS_LINKS_LOS, 0, 48, 84},
     };
     EXPECT_EQ(aufrufe, erwartet);

@@ -604,7 +604,7 @@ TEST_F(Anzeige_Tafel_Test, AClickBeforeASceneSurvivesTheClickThatEndsTheScenesWa
             // the scene's last picture stands until a click
             Ui_Spiel_Klick(300, 200, 1, Host_Time_Us() + 300000);
             Klick_Warten();
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
         Raster_Nach_Der_Minute();
     }

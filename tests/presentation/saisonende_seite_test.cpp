@@ -149,7 +149,7 @@ TEST_F(Saisonende_Test, TheSeriesTakesNoPressBeforeItHasStoodAQuarterOfASecond)
             Host_Set_Present_Beobachter(nullptr, nullptr);
             Schirm_Beobachter = nullptr;
             Druck_Fall_Ausklingen();
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
             ASSERT_TRUE(k.da) << "the page put up no picture";
             EXPECT_EQ(seite.gewirkt(), f.wirkt);
         }

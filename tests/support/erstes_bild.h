@@ -58,7 +58,7 @@ struct Erstes_Bild_Fall {
     bool wirkt;
 };
 inline const Erstes_Bild_Fall ERSTES_BILD_FAELLE[] = {{"0.1 s after it showed", 100000, false},
-                                                      {"0.35 s after it showed", 350000, true}};
+                                                      {"0.3 s after it showed", 300000, true}};
 
 // After the page went: it went by the first press when that one acts, else
 // only by the second.
@@ -70,5 +70,5 @@ inline void Erstes_Bild_Pruefen(const Erstes_Bild_Klick& klick, const Erstes_Bil
     else
         EXPECT_GE(Host_Time_Us(), klick.spaeter) << "the early press acted on the page";
     while (Host_Events_Pending()) Host_Advance_Us(10000);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }

@@ -534,7 +534,7 @@ TEST_F(Halbzeit_Menu_Test, AShortClickBetweenTwoPollsOfTheMatchStillCounts)
         Host_Push_Event(Maus_Bewegung(600, 300));
         Host_Poll();
         ASSERT_EQ(Maus_Zustand.Tasten, 0) << "press and release both delivered";
-        if (f.abgeholt) Maus_Loslassen_Warten();
+        if (f.abgeholt) Maus_Loslassen_Warten(Maus_Druck_Nummer());
         // the match's poll takes the press, spent for all
         Maus_Klick k;
         if (spiel.Naechster(&k)) Konferenz_Druck = {k.Taste, k.X, k.Y, k.Nummer};
@@ -583,7 +583,7 @@ TEST_F(Halbzeit_Menu_Test, AQuickClickOnTheExitLeavesTheMenu)
             EXPECT_LT(Host_Time_Us(), los + 500000);
             EXPECT_EQ(Get_Halbzeit_Seite(), 0);
             while (Host_Events_Pending()) Host_Advance_Us(10000);
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
     }
 }
@@ -632,7 +632,7 @@ TEST_F(Halbzeit_Menu_Test, AQuickClickOnTheExitWhileTheMenuOpensLeavesIt)
             EXPECT_LT(Host_Time_Us(), los + 500000) << "the menu waited for another click";
             EXPECT_EQ(Get_Halbzeit_Seite(), 0);
             while (Host_Events_Pending()) Host_Advance_Us(10000);
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
         Aufstellung_Im_Spiel = 0;
     }
@@ -704,7 +704,7 @@ TEST_F(Halbzeit_Menu_Test, TheRoomBuiltAgainKeepsAPressMadeWhileItBuilds)
     Leave_Halbzeit_Seite();
     Host_Push_Event(Maus_Knopf(0, x, y));
     while (Host_Events_Pending()) Host_Advance_Us(10000);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }
 
 }  // namespace
@@ -977,7 +977,7 @@ TEST_P(Halbzeit_Druck_Test, APressOnTheLiveDisplaysButtonsOpensItsPage)
         } else {
             EXPECT_TRUE(seiten.empty());
         }
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
     }
 }
 
@@ -1024,7 +1024,7 @@ TEST_F(Halbzeit_Menu_Test, AQuickPairBeforeASceneOpensTheFirstPressesPageAfterIt
             // the scene's last picture stands until a click
             Ui_Spiel_Klick(300, 200, 1, Host_Time_Us() + 300000);
             Klick_Warten();
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
         // the page opened leaves by a right click
         Ui_Spiel_Klick(600, 300, 2, Host_Time_Us() + 2 * MINUTE_US);
@@ -1136,7 +1136,7 @@ TEST_P(Spieltag_Rundgang_Test, EveryPressOfTheMatchDayActsOnTheButtonPressedThou
             // the grid stands a while, until a click closes it: the presses
             // made meanwhile (a quick second one on its button, handed over
             // late) are its own
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
             for (int i = 0; i < 20; i++) {
                 Host_Advance_Us(10000);
                 Poll_Maus();
