@@ -730,15 +730,22 @@ TEST_F(Maus_Test, APressHandedOutLateIsNotThePressOfAPageThatBeganAfterItWasMade
 // reader begun before.
 TEST_F(Maus_Test, APressMadeBeforeAPageBeganIsNotItsHoweverLateAPollTakesItIn)
 {
+    for (const bool fenster : {false, true})
     for (const bool geloescht : {false, true}) {
         SCOPED_TRACE(geloescht ? "the presses made so far spent" : "the page's own reader");
+        // the window stamps a press when a pump takes it in: the page's start
+        SCOPED_TRACE(fenster ? "stamped as the window stamps" : "stamped when made");
+        Host_Stempel_Wie_Fenster(fenster);
         Maus_Klicks davor;
         davor.Start();
         const uint64_t ende = DRUCK_VOR_DER_SEITE.skript(Host_Time_Us(), 100, 200, 300, 200);
         Maus_Klicks seite;
         seite.Start();
         if (geloescht) Maus_Druck_Loeschen();
-        while (Host_Time_Us() < ende) Host_Advance_Us(10000);
+        // the page's rounds: each poll comes a while on, the clock moved first
+        Host_Set_Auto_Advance_Us(10000);
+        while (Host_Time_Us() < ende) Host_Poll();
+        Host_Set_Auto_Advance_Us(0);
         ASSERT_EQ(Maus_Zustand.Tasten, 0) << "the double click handed out";
         EXPECT_FALSE(seite.Naechster(nullptr));
         int n = 0;
@@ -752,6 +759,7 @@ TEST_F(Maus_Test, APressMadeBeforeAPageBeganIsNotItsHoweverLateAPollTakesItIn)
         Host_Advance_Us(MAUS_MIN_DRUCK_US);
         Tasten(0);
         Maus_Druck_Loeschen();
+        Host_Stempel_Wie_Fenster(false);
     }
 }
 

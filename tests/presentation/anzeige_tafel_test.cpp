@@ -279,7 +279,7 @@ TEST_F(Anzeige_Tafel_Test, TheLineUpPageTakesNoClickBeforeItHasStoodAQuarterOfAS
         // the office's picture before it, on the window
         Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
         Vesa_Present_Check(true);
-        Erstes_Bild_Klick klick(320, 240, f.nach, 320, 240);
+        Erstes_Bild_Klick klick(320, 240, f, 320, 240);
         Show_Startaufstellung(0, 1, nullptr);
         Erstes_Bild_Pruefen(klick, f);
     }

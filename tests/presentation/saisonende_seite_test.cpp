@@ -145,7 +145,9 @@ TEST_F(Saisonende_Test, TheSeriesTakesNoPressBeforeItHasStoodAQuarterOfASecond)
                 },
                 &k);
             Schirme_Zaehlen();
+            Host_Stempel_Wie_Fenster(f.fenster);
             seite.zeigen();
+            Host_Stempel_Wie_Fenster(false);
             Host_Set_Present_Beobachter(nullptr, nullptr);
             Schirm_Beobachter = nullptr;
             Druck_Fall_Ausklingen();

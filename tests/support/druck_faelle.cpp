@@ -193,18 +193,20 @@ uint64_t Beim_Erscheinen(uint64_t t, int x, int y, int nx, int ny)
 }
 
 // A quick double click while the game computes: the clock moves on past it
-// with no poll, so the page's first poll takes it in.
+// with no poll and no wait taking it in (it is scripted once the clock has
+// passed it), so the page's first pump takes it in: where the host stamps as
+// the window does, the page's start, else its first poll.
 uint64_t Vor_Der_Seite(uint64_t t, int x, int y, int nx, int ny)
 {
     constexpr uint64_t TIPP = 10000;
+    const uint64_t seite = t + 5 * TIPP;
+    if (Host_Time_Us() < seite) Host_Warten_Us(seite - Host_Time_Us());
     Host_Script_Event(t, Maus_Bewegung(x, y));
     for (int i = 0; i < 2; i++) {
         Host_Script_Event(t + (2 * i + 1) * TIPP, Maus_Knopf(1, x, y));
         Host_Script_Event(t + (2 * i + 2) * TIPP, Maus_Knopf(0, x, y));
     }
     Host_Script_Event(t + 4 * TIPP, Maus_Bewegung(nx, ny));
-    const uint64_t seite = t + 5 * TIPP;
-    if (Host_Time_Us() < seite) Host_Warten_Us(seite - Host_Time_Us());
     return seite + 2 * GEHALTEN + 100000;
 }
 

@@ -341,7 +341,7 @@ TEST_F(Hallen_Liste_Test, TheStandingsTakeNoPressBeforeTheyHaveStoodAQuarterOfAS
 {
     for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
         SCOPED_TRACE(f.wann);
-        Erstes_Bild_Klick klick(300, 440, f.nach, 300, 440);
+        Erstes_Bild_Klick klick(300, 440, f, 300, 440);
         Show_Hallen_Tabelle(0);
         Erstes_Bild_Pruefen(klick, f);
     }

@@ -293,9 +293,9 @@ TEST_P(Tages_Seiten_Test, APageTheGamePutsUpHoldsBackAPressBeforeItsQuarterSecon
     const int x = s.weiter ? FBUTTON_PLATZ[8][0] + 24 : 320, y = s.weiter ? FBUTTON_PLATZ[8][1] + 24 : 200;
     for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
         SCOPED_TRACE(f.wann);
-        Erstes_Bild_Klick klick(x, y, f.nach, x, y);
+        Erstes_Bild_Klick klick(x, y, f, x, y);
         s.lauf();
-        Erstes_Bild_Pruefen(klick, {f.wann, f.nach, f.wirkt || !s.von_selbst});
+        Erstes_Bild_Pruefen(klick, {f.wann, f.nach, f.wirkt || !s.von_selbst, f.fenster});
     }
 }
 

@@ -652,7 +652,7 @@ TEST_F(Halbzeit_Menu_Test, TheBreakTakesNoPressBeforeItHasStoodAQuarterOfASecond
     const int x = FBUTTON_PLATZ[8][0] + 24, y = FBUTTON_PLATZ[8][1] + 24;
     for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
         SCOPED_TRACE(f.wann);
-        Erstes_Bild_Klick klick(x, y, f.nach, x, y);
+        Erstes_Bild_Klick klick(x, y, f, x, y);
         Menu_Halbzeit(1, "@TL0004A gegen B@TR0435Halbzeitstand 1:0");
         ASSERT_EQ(Auto_Klick, 0) << "the guard ended the menu";
         EXPECT_EQ(Get_Halbzeit_Seite(), 0);
@@ -670,7 +670,7 @@ TEST_F(Halbzeit_Menu_Test, TheDressingRoomTakesNoPressBeforeItHasStoodAQuarterOf
     for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
         SCOPED_TRACE(f.wann);
         Halbzeit_Auf_Schirm(0, 1);
-        Erstes_Bild_Klick klick(x, y, f.nach, x, y);
+        Erstes_Bild_Klick klick(x, y, f, x, y);
         Call_Teamkabine();
         Grafik_An = 0;
         Spielmodus = 0;
