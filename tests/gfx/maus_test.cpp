@@ -793,6 +793,39 @@ TEST_F(Maus_Test, TheWaitAfterALateTakenPressLeavesTheNextOneHandedOverWithIt)
     Maus_Druck_Loeschen();
 }
 
+// The wait is told the press the page took: another reader of the page (a
+// bar beside it) that was handed a newer press meanwhile and passed it
+// spends nothing of it, and the page takes that press next.
+TEST_F(Maus_Test, TheWaitSpendsUpToThePressItIsToldNotTheOneAnotherReaderHadLast)
+{
+    Maus_Klicks seite, leiste;
+    seite.Start();
+    leiste.Start();
+    Bewegen(100, 50);
+    Tasten(1);
+    const uint64_t t = Host_Time_Us();
+    Host_Script_Event(t + 10000, Maus_Knopf(0, 100, 50));
+    Host_Script_Event(t + 20000, Maus_Bewegung(200, 60));
+    Host_Script_Event(t + 30000, Maus_Knopf(1, 200, 60));
+    Host_Script_Event(t + 40000, Maus_Knopf(0, 200, 60));
+    Host_Warten_Us(60000);
+    Host_Poll();
+    Maus_Klick k;
+    ASSERT_TRUE(seite.Naechster(&k));
+    EXPECT_EQ(k.X, 100);
+    // the bar looks at both presses after the page took its first
+    int gesehen = 0;
+    while (leiste.Naechster(nullptr)) gesehen++;
+    EXPECT_EQ(gesehen, 2);
+    Host_Set_Auto_Advance_Us(1000);
+    Maus_Loslassen_Warten(seite.Genommen());
+    Host_Set_Auto_Advance_Us(0);
+    ASSERT_TRUE(seite.Naechster(&k)) << "the bar's last press was spent with the page's";
+    EXPECT_EQ(k.X, 200);
+    Host_Advance_Us(2 * MAUS_MIN_DRUCK_US);
+    Maus_Druck_Loeschen();
+}
+
 TEST_F(Maus_Test, TheAutoClicksButtonGoingDownIsOneClickWhereTheHandIs)
 {
     Bewegen(123, 45);
