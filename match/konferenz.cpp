@@ -297,6 +297,9 @@ void Update_Konferenz(const uint32_t* beendet, int* geaendert, int* mensch_gezei
 
 void Verzweiger(int a, int b)
 {
+    // the match's own breaks bring the pages by themselves, the player's
+    // click (minute + 200) opens them
+    const bool von_selbst = b < 200;
     if (Manager_Aktuell > 4) Manager_Aktuell = 0;
     int liga;
     if (b >= 200) {
@@ -313,9 +316,6 @@ void Verzweiger(int a, int b)
         Szene_Beendet = 0;
         Konferenz_Neu = 1;
     }
-    // the match's own breaks bring the pages by themselves, the player's
-    // click (minute + 200) opens them
-    const bool von_selbst = b < 200;
     Push_PrgPos("Verzweiger");
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
     const bool offen = anzeige.Offen();

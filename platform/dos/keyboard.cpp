@@ -46,8 +46,9 @@ void Host_Ereignis(const Host_Event& ev, void*)
 {
     if (ev.art != HOST_EV_KEY_DOWN) return;
     uint16_t w = Bios_Tastenwort(ev.scancode, ev.ascii, ev.shift);
-    // every key carries the moment it was made, never one to come
-    assert(ev.zeit > 0 && ev.zeit <= Host_Time_Us());
+    // every key carries the moment it was made (0 only on a virtual clock, its
+    // first instant), never one to come
+    assert(ev.zeit <= Host_Time_Us() && (ev.zeit > 0 || Host_Virtual_Clock()));
     if (w) Taste_Ablegen(w, ev.zeit);
 }
 
