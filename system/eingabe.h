@@ -53,7 +53,9 @@ bool Modal_Abfragen();
 // press the page took, number `druck` (Maus_Klicks::Genommen), is held (at
 // once while the auto-click is on), then spends the presses up to that one
 // for every reader. A press made after it stays for the page, also one
-// handed over with it by a slow round. This wait, the click wait and the key
+// handed over with it by a slow round. A screen that opens or closes, whose
+// reader took nothing yet, waits out the press held now (Maus_Druck_Nummer,
+// the last). This wait, the click wait and the key
 // wait give up when the program is asked to end (the window closed): no one
 // is left at the mouse.
 void Maus_Loslassen_Warten(uint32_t druck);
