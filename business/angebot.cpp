@@ -500,7 +500,7 @@ int Get_Tabelle_Angebot(int platz, int leihe, int betrachter, int)
             if (!Get_Maus_Gehalten()) Panel_Zeichnen(PANEL_DIREKT);
         }
         if (const int k = Hit_Bieter(klicks); k >= 0) {
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(klicks.Genommen());
             Show_Team_Information(1, Bieter(k));
             Panel_Zeichnen(PANEL_DIREKT);
             continue;

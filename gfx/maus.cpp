@@ -499,18 +499,10 @@ struct Klick_Eintrag {
 
 Klick_Eintrag Klick_Speicher[MAUS_KLICK_SPEICHER];
 
-// The press a reader handed over last, and whether it still stands for the
-// page that took it: a page that begins (a reader's start) ends it, and so
-// does its being spent.
-uint32_t genommen = 0;
-bool genommen_gilt = false;
-// Presses made before this time (host microseconds) are spent for every
-// reader: every press made so far was spent, also one the window or the
-// driver hands over only later.
-uint64_t verbraucht_vor = 0;
-
-// Whether the kept press counts no more for any reader.
-bool Ist_Verbraucht(const Klick_Eintrag& e) { return e.verbraucht || e.gemacht < verbraucht_vor; }
+// Whether the kept press counts no more for any reader: a button took it, or
+// it was made before the time cut-off (also one the window or the driver
+// hands over only later).
+bool Ist_Verbraucht(const Klick_Eintrag& e) { return e.verbraucht || e.gemacht < Z.Frei_Ab; }
 
 // The entry of press `nummer`, or null when it was overwritten or never written.
 Klick_Eintrag* Eintrag_Von(uint32_t nummer)
@@ -547,13 +539,20 @@ void Los_Merken(int32_t x, int32_t y)
 
 }  // namespace
 
+namespace {
+
+// Presses made before `ab` count for no reader, whenever they are handed over.
+void Frei_Ab_Setzen(uint64_t ab) { Z.Frei_Ab = std::max(Z.Frei_Ab, ab); }
+
+}  // namespace
+
 void Maus_Druck_Loeschen()
 {
     Maus_Druck_Verbrauchen_Bis(Z.Druck_Nummer);
     // and the presses that no poll handed over yet: taken in from the
     // window first, they are stamped before now
     Host_Eingabe_Holen();
-    verbraucht_vor = std::max(verbraucht_vor, Host_Time_Us());
+    Frei_Ab_Setzen(Host_Time_Us());
 }
 
 void Maus_Klicks::Start()
@@ -562,17 +561,10 @@ void Maus_Klicks::Start()
     // it is stamped before the start (a press made while the game computed
     // that no poll took yet). Pumped only: nothing is shown.
     Host_Eingabe_Holen();
-    genommen_gilt = false;
-    nummer_ = Z.Druck_Nummer;
+    nummer_ = genommen_ = Z.Druck_Nummer;
     ab_ = Host_Time_Us();
-    frei_ab_ = 0;
+    neustart_ = Z.Neustarts;
     sim_unten_ = Z.Sim_Tasten > 1;
-}
-
-void Maus_Klicks::Start_Ab(uint64_t frei_ab)
-{
-    Start();
-    frei_ab_ = frei_ab;
 }
 
 bool Maus_Klicks::Naechster(Maus_Klick* k)
@@ -584,15 +576,16 @@ bool Maus_Klicks::Naechster(Maus_Klick* k)
         sim_unten_ = unten;
         if (!neu) return false;
         if (k) *k = Maus_Klick{1, Z.Hot_X, Z.Hot_Y, Z.Druck_Nummer};
-        genommen = Z.Druck_Nummer;
-        genommen_gilt = true;
+        genommen_ = Z.Druck_Nummer;
         return true;
     }
     sim_unten_ = false;
-    // a reader begun before the machine was set back to its start (a test's
-    // new host) knows a time that has not come yet
-    if (ab_ > Host_Time_Us()) ab_ = frei_ab_ = 0;
-    if (verbraucht_vor > Host_Time_Us()) verbraucht_vor = 0;
+    // begun before the pointer system was set back to its start: its page's
+    // beginning lies in a time that is gone
+    if (neustart_ != Z.Neustarts) {
+        neustart_ = Z.Neustarts;
+        ab_ = 0;
+    }
     // numbers run on across 2^32: compared by their distance
     uint32_t ab = nummer_;
     if (int32_t(Z.Verbraucht_Bis - ab) > 0) ab = Z.Verbraucht_Bis;
@@ -606,10 +599,9 @@ bool Maus_Klicks::Naechster(Maus_Klick* k)
         // before the page began is not the page's (the quick second click
         // on the button that opened it)
         const Klick_Eintrag* e = Eintrag_Von(nummer_);
-        if (!e || Ist_Verbraucht(*e) || e->gemacht < ab_ || e->gemacht < frei_ab_) continue;
+        if (!e || Ist_Verbraucht(*e) || e->gemacht < ab_) continue;
         if (k) *k = e->klick;
-        genommen = nummer_;
-        genommen_gilt = true;
+        genommen_ = nummer_;
         return true;
     }
     return false;
@@ -717,12 +709,6 @@ bool Maus_Klick_Los_In_Rect(const Maus_Klick& k, int x, int y, int w, int h)
 
 uint32_t Maus_Druck_Nummer() { return Z.Druck_Nummer; }
 
-uint32_t Maus_Druck_Genommen()
-{
-    if (genommen_gilt && int32_t(genommen - Z.Verbraucht_Bis) > 0) return genommen;
-    return Z.Druck_Nummer;
-}
-
 void Maus_Los_Stelle(int* x, int* y)
 {
     if (x) *x = Z.Los_X;
@@ -742,50 +728,52 @@ void Maus_Gehalten_Abwarten(int tasten)
     }
 }
 
+namespace {
+
+// The rule of a screen whose first whole picture went to the window at
+// `gezeigt`.
+uint64_t Bild_Steht(uint64_t gezeigt)
+{
+    Z.Seite_Bilder = 0;
+    // the auto-click's clicks keep their pace
+    if (Auto_Klick) return 0;
+    const uint64_t ab = gezeigt + MAUS_BOX_REAKTION_US;
+    Frei_Ab_Setzen(ab);
+    return ab;
+}
+
+}  // namespace
+
+// Called right after the picture was presented: it stands from now, also
+// when the window showed the same picture before (the same box again).
+uint64_t Maus_Erstes_Bild() { return Bild_Steht(Host_Time_Us()); }
+
 void Maus_Seite_Von_Selbst()
 {
     if (Auto_Klick) return;
     // until its first picture is seen the page has not stood at all; a page
     // that puts up no new picture stands from here
-    Z.Seite_Frei_Ab = Host_Time_Us() + MAUS_BOX_REAKTION_US;
+    Frei_Ab_Setzen(Host_Time_Us() + MAUS_BOX_REAKTION_US);
     Z.Seite_Bilder = Host_Present_Count() + 1;
-    Seite_Frei_Pruefen();
 }
 
 namespace {
 
-// Its first picture on the window: the page's time counts from there. A
-// picture put up before a long wait (a presentation's pause) is seen only at
-// the poll after it; it stood from when it was presented, or the whole wait
-// would take no press. The last frame presented is the first one or later.
+// The first frame presented since a caller said its page comes by itself is
+// the page's first picture. One put up before a long wait (a presentation's
+// pause) is seen only at the poll after it; the frame presented last is that
+// one, or a later one at the same poll.
 void Seite_Bild_Sehen()
 {
-    if (!Z.Seite_Bilder || Host_Present_Count() + 1 == Z.Seite_Bilder) return;
-    Z.Seite_Frei_Ab = std::max(Z.Seite_Frei_Ab, Host_Present_Zeit_Us() + MAUS_BOX_REAKTION_US);
-    Z.Seite_Bilder = 0;
+    if (Z.Seite_Bilder && Host_Present_Count() >= Z.Seite_Bilder) Bild_Steht(Host_Present_Zeit_Us());
 }
 
-// The presses made before a page that came by itself had stood its time are
-// spent, in the order they were made, as the polls hand them over; once a
-// poll comes after that time every such press is in.
+// A page that shows no new picture before its time ran out stands from the
+// caller's word on: a later page's first picture is not its own.
 void Seite_Frei_Pruefen()
 {
-    if (!Z.Seite_Frei_Ab) return;
-    const uint64_t jetzt = Host_Time_Us();
-    // the auto-click took over, or the machine was set back to its start (a
-    // test's new host): a time that has not come yet holds nothing back
-    if (Auto_Klick || Z.Seite_Frei_Ab > jetzt + MAUS_BOX_REAKTION_US) {
-        Z.Seite_Frei_Ab = Z.Seite_Bilder = 0;
-        return;
-    }
     Seite_Bild_Sehen();
-    const uint64_t frei_ab = Z.Seite_Frei_Ab;
-    while (Z.Verbraucht_Bis != Z.Druck_Nummer) {
-        const Klick_Eintrag* e = Eintrag_Von(Z.Verbraucht_Bis + 1);
-        if (e && e->gemacht >= frei_ab) break;
-        Maus_Druck_Verbrauchen_Bis(Z.Verbraucht_Bis + 1);
-    }
-    if (jetzt >= frei_ab) Z.Seite_Frei_Ab = Z.Seite_Bilder = 0;
+    if (Z.Seite_Bilder && Host_Time_Us() >= Z.Frei_Ab) Z.Seite_Bilder = 0;
 }
 
 }  // namespace
@@ -995,13 +983,12 @@ void Maus_Reset_Zustand()
     if (Z.Treiber_Zustand) Mem_Free(Z.Treiber_Zustand);
     // the presses go on counting: a group's note of the last one it looked
     // at must not meet the number of a press yet to come
-    const uint32_t nummer = Z.Druck_Nummer;
+    const uint32_t nummer = Z.Druck_Nummer, neustarts = Z.Neustarts;
     Z = Maus_Zustand_Record{};
     Z.Druck_Nummer = nummer;
+    Z.Neustarts = neustarts + 1;
     Z.Verbraucht_Bis = nummer;
     for (Klick_Eintrag& e : Klick_Speicher) e = Klick_Eintrag{};
-    genommen_gilt = false;
-    verbraucht_vor = 0;
     StdPointer = UhrPointer = KrzPointer = Letzter_Pointer = nullptr;
     for (Anim_Slot_Record& s : Anim_Slot) s = Anim_Slot_Record{};
 }

@@ -36,22 +36,28 @@
 // The right press that goes back is the reader's Zurueck: a page that
 // answers a right press itself spends it first, and the menu stays.
 //
-// A box (a question, a notice) answers no press made before it had stood a
-// player's reaction time, MAUS_BOX_REAKTION_US from its first picture on the
-// window, neither on its buttons nor as a press anywhere: such a press was
-// aimed at the page beneath (a quick double or triple click whose earlier
-// press opened the box). Its readers start with Maus_Klicks::Start_Ab. Nor
-// does it answer a key made before then (Taste_Zeit); a key after it answers
-// wherever the hand rests, for a button's hold under the hand ends on a key.
-// A page the game puts up by itself (after "Zudada" the match day's pages,
-// the season's end and the next office) takes no press made before it had
-// stood the same time either (Maus_Seite_Von_Selbst, where it begins). Pages
-// the player opens take quick presses as they come.
+// A press is judged by when it was made (its stamp), and three cut-offs
+// decide that a press counts for no reader:
+// - a reader's start: a press made before its page began is not the page's;
+// - the time cut-off (Frei_Ab): a press made before it counts for nobody.
+//   Maus_Druck_Loeschen moves it to now. A screen that stands before the
+//   player by itself, a box (a question, a notice) or a page the game puts
+//   up (after "Zudada" the match day's pages, the season's end, the next
+//   office), moves it to a player's reaction time, MAUS_BOX_REAKTION_US, after
+//   its first whole picture, through one helper, Maus_Erstes_Bild: a press
+//   made sooner was aimed at the screen before (the late half of a double
+//   click that opened it). A box calls it once it stands; a caller that puts
+//   a page up by itself says so first (Maus_Seite_Von_Selbst), and the page's
+//   first picture calls it. A box takes no key made before then either
+//   (Taste_Zeit). Pages the player opens take quick presses as they come;
+// - the spent number (Verbraucht_Bis): the presses up to it are spent, by
+//   the wait for a release and by Maus_Druck_Loeschen.
+// Beside them a button that took a press spends that press alone.
 //
 // After a press was taken, the one wait for its release (Maus_Loslassen_Warten
-// in system/eingabe.h) waits out the press the page took (the one a reader
-// handed over last, Maus_Druck_Genommen) and spends the presses up to it; a
-// newer press stays for the page, also one handed over with it.
+// in system/eingabe.h) is told that press (Maus_Klicks::Genommen of the
+// reader that handed it over), waits it out and spends the presses up to it;
+// a newer press stays for the page, also one handed over with it.
 // A screen that comes up by itself (a goal scene) holds back the presses not
 // yet spent and gives them back in order (Maus_Druck_Aufschub).
 //
@@ -113,10 +119,11 @@ struct Maus_Zustand_Record {
     int32_t Gemeldet_X = 0, Gemeldet_Y = 0;  // the hand when the image was last drawn (Get_Maus_X/Y)
     int32_t Hot_X = 0, Hot_Y = 0;            // the hand as the hit tests see it
     uint32_t Druck_Nummer = 0;               // counts the presses: the last one's number
+    uint32_t Neustarts = 0;                  // counts Maus_Reset_Zustand: a reader begun before is none of now
     int32_t Los_X = 0, Los_Y = 0;            // the hot spot at the last release
     uint32_t Verbraucht_Bis = 0;             // presses up to this number are spent for every reader
-    uint64_t Seite_Frei_Ab = 0;  // a page that came by itself takes no press made before (0: none)
-    uint64_t Seite_Bilder = 0;   // frames presented when it began; 0 once its first picture was seen
+    uint64_t Frei_Ab = 0;        // presses made before this (host microseconds) count for no reader
+    uint64_t Seite_Bilder = 0;   // a page that comes by itself: its first frame's count; 0 once seen
 };
 extern Maus_Zustand_Record Maus_Zustand;
 
@@ -198,16 +205,17 @@ struct Maus_Klick {
 };
 
 // The presses the handler keeps for the readers; an older one is gone.
-constexpr int MAUS_KLICK_SPEICHER = 16;
+constexpr int MAUS_KLICK_SPEICHER = 64;
 
-// A player's reaction time: how long a box stands before a press answers it.
+// A player's reaction time: how long a box, or a page the game puts up by
+// itself, stands before a press answers it.
 constexpr uint64_t MAUS_BOX_REAKTION_US = 250000;
 
 // A page's reader of clicks (see the top of this file). Each reader takes
 // each press once, the oldest first; several readers of one page (a bar and
 // the page beside it) each see every press and judge it against their own
-// buttons. A press spent for all (Maus_Druck_Loeschen, the wait for the
-// release after a click was dealt with, a page that opens) is no reader's.
+// buttons. A press spent for all (the cut-offs above, a button that took
+// it) is no reader's.
 // The auto-click's simulated button has no events: its going down is a
 // click where the hand is.
 class Maus_Klicks {
@@ -221,11 +229,11 @@ public:
     // nothing: a poll shows the screen as it stands, and a page starts its
     // reader while it is built.
     void Start();
-    // A box's start (see the top of this file): begins as Start does, and
-    // takes no press made before host time `frei_ab` either.
-    void Start_Ab(uint64_t frei_ab);
     // The next press this reader has not taken; false when none came.
     bool Naechster(Maus_Klick* k);
+    // The number of the press this reader handed over last (since its start:
+    // the last press made before it), for the wait for its release.
+    uint32_t Genommen() const { return genommen_; }
     // The next left press, and where it was made: the hit test of a round
     // that only takes left clicks (the other buttons' presses pass). False
     // when none came.
@@ -240,8 +248,9 @@ public:
 
 private:
     uint32_t nummer_ = 0;
+    uint32_t genommen_ = 0;
     uint64_t ab_ = 0;  // when the page began (host microseconds)
-    uint64_t frei_ab_ = 0;  // no press made before this counts either
+    uint32_t neustart_ = 0;  // Maus_Zustand.Neustarts when it began
     bool sim_unten_ = false;
 };
 // The press held now: the latest press, while its button is down (its button,
@@ -297,10 +306,6 @@ void Maus_Druck_Verbrauchen_Bis(uint32_t bis);
 // The number of the last press: a page that waits after a click tells by it
 // whether the button held now is still that press or a new one.
 uint32_t Maus_Druck_Nummer();
-// The press the page took: the one a reader handed over last, while it is
-// not spent and no reader has started since (a page that begins); otherwise
-// the last press. The wait for the release waits out this one.
-uint32_t Maus_Druck_Genommen();
 // Where the buttons were last let go: a release counts where it was made too,
 // even when the pointer has moved on before a poll saw it.
 void Maus_Los_Stelle(int* x, int* y);
@@ -341,13 +346,22 @@ private:
 // stands (unattended runs and a request to end do not wait).
 int Maus_Vorher_Verbrauchen();
 void Maus_Gehalten_Abwarten(int tasten);
-// A page the game puts up by itself, not chosen by the player (after
-// "Zudada": the match day's pages, the season's end and the next office),
-// where it begins: no press made before it had stood MAUS_BOX_REAKTION_US
-// on the window from its first picture there (when it was presented, however
-// late a poll sees it) counts for any reader, neither on its buttons nor
-// as its any-press rule (each is spent as the polls hand it over). Nothing
-// while the auto-click runs: its clicks keep their pace.
+// The one rule of a screen that stands before the player by itself (a box, a
+// page the game puts up), called right after its first whole picture was
+// presented: no press made before it had stood MAUS_BOX_REAKTION_US from
+// then counts for any reader, neither on its buttons nor as a press
+// anywhere, however late a poll hands it over. Returns that moment (a box
+// takes no key made before it either); nothing while the auto-click runs
+// (0): its clicks keep their pace.
+uint64_t Maus_Erstes_Bild();
+// A caller that puts a page up by itself, not chosen by the player (the
+// match day's pages after "Zudada", the contracts talk of the month's run,
+// the season's end), says so before the page: the first frame presented
+// from here on is the page's first picture and calls Maus_Erstes_Bild (a
+// presentation that puts its picture up and then waits is seen at the poll
+// after, dated by when it was presented); until then no press counts. A
+// page that shows no new picture within MAUS_BOX_REAKTION_US stands from
+// here. Pages the player opens himself never call it.
 void Maus_Seite_Von_Selbst();
 // 1 when the hot spot lies in x..x+w, y..y+h, both edges included.
 int Maus_In_Rect(int x, int y, int w, int h);
@@ -394,7 +408,8 @@ int Timer_Interrupt();
 constexpr int MAUS_TIMER_HZ = 18;
 
 // Puts the pointer system back to its state at program load (tests); pointers
-// are forgotten, not freed.
+// are forgotten, not freed, and a reader begun before takes the presses made
+// from here on.
 void Maus_Reset_Zustand();
 
 // ---- The ".ptr" file -----------------------------------------------------------

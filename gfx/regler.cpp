@@ -384,7 +384,7 @@ int Regler_Zeichnen(Regler* r, Bild* bild, int wert_x, int wert_y)
             geaendert = true;
         }
         // a press beside the knob steps once per click
-        if (!gx.gefasst || !gy.gefasst) Maus_Loslassen_Warten();
+        if (!gx.gefasst || !gy.gefasst) Maus_Loslassen_Warten(druck.Nummer);
     }
     Regler_Wert = -1;
     Regler_Aktuell = nullptr;

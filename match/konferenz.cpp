@@ -77,7 +77,7 @@ void Sprung(int k, int minute)
     else {
         // the jump reads the minute of the break from the league pages' options
         const Live_Minute live(minute);
-        Call_UebrigeSpiele(Spielrunden[0].Runde, 0);
+        Call_UebrigeSpiele(Spielrunden[0].Runde, 0, false);
     }
 }
 
@@ -298,6 +298,9 @@ void Update_Konferenz(const uint32_t* beendet, int* geaendert, int* mensch_gezei
 
 void Verzweiger(int a, int b)
 {
+    // the match's own breaks bring the pages by themselves, the player's
+    // click (minute + 200) opens them
+    const bool von_selbst = b < 200;
     if (Manager_Aktuell > 4) Manager_Aktuell = 0;
     int liga;
     if (b >= 200) {
@@ -330,8 +333,7 @@ void Verzweiger(int a, int b)
     {
         const Live_Minute live(Verzweiger_Minute);
         Init_Ergebnisse_Liga(nullptr, std::clamp(liga, 0, 8));
-        // the results and tables come by themselves
-        Maus_Seite_Von_Selbst();
+        if (von_selbst) Maus_Seite_Von_Selbst();
         Call_LigaStaerkenTabelle(0, a == 1 ? 2 : a == 2 ? 0 : 1);
     }
     Verzweiger_Minute = 0;

@@ -116,7 +116,9 @@ void Update_Konferenz(const uint32_t* beendet, int* geaendert, int* mensch_gezei
 // full-time wait, 1 after the matches, 2 at the end of a segment; b the
 // minute (+ 200 for a click during the match). The live display, the 3-D
 // set and the TV round-up step aside while the pages are open; the display
-// and the round-up (without its film) come back afterwards.
+// and the round-up (without its film) come back afterwards. The pages the
+// match day puts up by itself hold back a press made before they stood a
+// quarter of a second; the player's click opens them at once.
 void Verzweiger(int a, int b);
 
 // `Tabelle_Optionen`: the options of the table pages, for the whole run; the

@@ -90,7 +90,7 @@ void Show_Torszene_3D(int heim, int gast, int minute, int art, int ergebnis)
     if (tafel && gezeigt && !Einstellungen_Bloecke.spielmodi[SPIELMODUS_KEIN_KLICK_NACH_SZENE]) anzeige.Warte_Klick();
     Szene_Stadion_Abbauen();
     Protokoll("RAUS AUS 3D");
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     if (Start_Flags.LOWMEM) Release_Szene_3D();
 
     if (tafel) {

@@ -200,7 +200,7 @@ void Replay_Torszene(int n)
     if (gebaut) Play_Szene_3D(true);
     // the page comes back under the pointer that closed the replay: a button
     // still held from that click is none of the page's
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 
     // everything back, in reverse
     Szene_Stadion_Abbauen();

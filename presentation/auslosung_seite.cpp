@@ -84,7 +84,7 @@ bool Nur_Rechts()
 void Loslassen_Warten()
 {
     Druck_Gekommen();
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }
 
 // The league class of a club for the announcer: 0 top league, 1 second, 2
@@ -340,7 +340,7 @@ void Show_Auslosung(Wettbewerb_Runde* runde, const char* name, int wettbewerb, i
         Mem_Free(sp.puffer);
     }
     Set_Pointer(UhrPointer);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     if (eigene_arbeit) Arbeits_Bild = Free_Bild(Arbeits_Bild);
     grund.reset();
     Mem_Free(zeile);

@@ -227,7 +227,7 @@ void Get_Tabelle_Interview(int m, int journalist)
     Free_Bild(panel);
     Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, aufgebaut, 0, 0);
     Set_Pointer(StdPointer);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }
 
 void Draw_Interview_Frage(const char* journalist, const char* frage)
@@ -349,7 +349,7 @@ int Waehle_Interview_Antwort(const char* journalist, const char* frage, const ch
     if (!offen || !Arbeits_Bild) return 0;
     Draw_Interview_Frage(journalist, frage);
     Draw_Interview_Antworten(antworten);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     // an answer is given where it was pressed, however soon the hand goes on;
     // one pressed while the question is read out counts
     Maus_Klicks klicks;
@@ -378,7 +378,7 @@ int Waehle_Interview_Antwort(const char* journalist, const char* frage, const ch
         }
         Wait_Ticks(1);
     }
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(klicks.Genommen());
     if (hell_antwort >= 0) Kasten_Hell(hell_antwort, false);
     if (hell_gast >= 0) Gast_Hell(hell_gast, false);
     hell_antwort = hell_gast = -1;

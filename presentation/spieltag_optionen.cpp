@@ -236,7 +236,7 @@ void Menu_Spieltag_Optionen()
         Blit_Bild(fenster, 0, 0, RASTER_FENSTER_BR, RASTER_FENSTER_HO, &Screen_Bild, 0, 0);
     }
     if (schirm) Schirm_Gezeigt("Spieltag_Optionen");
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     int x = 0, y = 0;
     if (Auto_Klick) {
         // unattended the player clicks one thing, the pause of the minute
@@ -261,7 +261,7 @@ void Menu_Spieltag_Optionen()
         if (Klick_Spieltag_Optionen(fenster, x, y) && schirm)
             Blit_Bild(fenster, 0, 0, RASTER_FENSTER_BR, RASTER_FENSTER_HO, &Screen_Bild, 0, 0);
     }
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(klicks.Genommen());
     if (schirm) Blit_Bild(unter, 0, 0, RASTER_FENSTER_BR, RASTER_FENSTER_HO, &Screen_Bild, 0, 0);
     Free_Bild(fenster);
     Free_Bild(unter);

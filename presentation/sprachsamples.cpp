@@ -129,7 +129,7 @@ int Play_Sprachsamples(const char* skript)
 {
     if (!skript) return 0;
     if (Sprachskript_Beobachter) Sprachskript_Beobachter(skript);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     // a press made while a sample plays cuts it short, as does a button held
     Maus_Klicks klicks;
     klicks.Start();

@@ -272,7 +272,7 @@ int Knopf_Bei(int x, int y)
 // Step 8: the manager reads until he closes the paper.
 void Lesen(Zeitung_Lauf& z, Zeitung_Bilder& b)
 {
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     // each press where it was made, however soon the hand went on: two quick
     // presses on a page button turn two pages
     Maus_Klicks leser;
@@ -559,7 +559,12 @@ void Check_Zeitung_Praemie()
     if (m >= MANAGER_MENSCHEN) return;
     if (Saisonende_Flag) Praemie(m);
     if (Manager[m].Verein == NATIONALTEAM_HEIM) return;
-    while (News_Ungelesen & (1u << m)) Show_Zeitung();
+    // the paper comes by itself after the day: a press made before it had
+    // stood its time was aimed at the page before
+    while (News_Ungelesen & (1u << m)) {
+        Maus_Seite_Von_Selbst();
+        Show_Zeitung();
+    }
 }
 
 void Show_Zeitung()
@@ -587,13 +592,12 @@ void Show_Zeitung()
     // without its pictures, or with nobody to read it, the paper closes at once
     if (b.da()) {
         Schirm_Gezeigt("Zeitung");
-        Maus_Seite_Von_Selbst();
         Sammeln(z);
         Auslegen(z, b);
         Zeigen(b);
         Show_StdPointer();
         Lesen(z, b);
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
     }
 
     // closing

@@ -812,7 +812,7 @@ namespace {
 // A name edited in place once the click that chose it is over.
 void Feld_Bearbeiten(int x, int y, char* text)
 {
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     Edit_Textfeld_Init(x, y, text);
 }
 
@@ -820,7 +820,7 @@ void Feld_Bearbeiten(int x, int y, char* text)
 void Neu_Bauen(int seite)
 {
     Seite_Bauen(seite, PANEL_DIREKT);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }
 
 void Nationalitaet_Waehlen(int spieler, int x, int y)
@@ -958,7 +958,7 @@ void Verein_Klick(int k, int knopf)
         }
         Kader_Anfang_Neu();
         z.scroll_links = z.scroll_rechts = 0;
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
         Seite_Waehlen(EDITOR_ALLGEMEIN);
         Seitenleiste_Zeigen();
         Seite_Oeffnen(EDITOR_ALLGEMEIN);
@@ -968,7 +968,7 @@ void Verein_Klick(int k, int knopf)
     if (k >= 13 && k <= 21) {
         z.verein_liga = k - 13;
         z.scroll_vereine = 0;
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
         Regler_Der_Seite(EDITOR_VEREIN);
         Seite_Bauen(EDITOR_VEREIN, PANEL_DIREKT);
         return;
@@ -1013,7 +1013,7 @@ void Zusatzspieler_Klick(int k)
         char zeile[12];
         std::snprintf(zeile, sizeof zeile, "%d", k);
         Protokoll(zeile);
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
         return;
     }
     }

@@ -95,9 +95,10 @@ int Zeiger_Y() { return Maus_Zustand.Hot_Y; }
 // The first button pressed after the release, with the pointer's places
 // reported to `bewegt` once it has moved from where the dialog found it (a
 // dialog opens under the pointer, which chooses nothing by resting there),
-// and the press's own place; returns the button (0 when the loop gave up).
+// and the press's own place; returns the button (0 when the loop gave up)
+// and gives the press's number for the wait for its release.
 template <typename Fn>
-int Klick_Schleife(Fn bewegt)
+int Klick_Schleife(uint32_t& druck, Fn bewegt)
 {
     Maus_Klicks klicks;
     klicks.Start();
@@ -111,6 +112,7 @@ int Klick_Schleife(Fn bewegt)
         bewegt_seit_start = bewegt_seit_start || x != start_x || y != start_y;
         // resting where the dialog opened chooses nothing, a press there does
         if (bewegt_seit_start || klick) bewegt(x, y);
+        druck = klicks.Genommen();
         if (klick) return k.Taste;
         if (Aufhoeren()) return 0;
     }
@@ -171,8 +173,9 @@ int Edit_Editor_Nation(int x, int y, int start)
         gezeigt = wahl;
     };
     name_zeigen();
-    Maus_Loslassen_Warten();
-    Klick_Schleife([&](int px, int py) {
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
+    uint32_t druck = 0;
+    Klick_Schleife(druck, [&](int px, int py) {
         const int qx = px - 10, qy = py - 10;
         int r = -1, c = -1;
         for (int i = 0; i < 8; i++) {
@@ -184,7 +187,7 @@ int Edit_Editor_Nation(int x, int y, int start)
     });
     Free_Bild(box);
     Zurueck(a);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(druck);
     return wahl;
 }
 
@@ -259,8 +262,9 @@ int Edit_Editor_Staerke(int x, int y, uint8_t* byte)
         Zeigen(tafel, 0, 0, BR, HO, x, y);
     };
     zeichnen();
-    Maus_Loslassen_Warten();
-    const int knopf = Klick_Schleife([&](int px, int py) {
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
+    uint32_t druck = 0;
+    const int knopf = Klick_Schleife(druck, [&](int px, int py) {
         for (int k = 0; k < 15; k++) {
             const Kasten& q = kaesten[k];
             if (!Punkt_In_Rect(px, py, x + q.x, y + q.y, q.w - 1, q.h - 1)) continue;
@@ -278,7 +282,7 @@ int Edit_Editor_Staerke(int x, int y, uint8_t* byte)
     Free_Bild(grund);
     Free_Bild(tafel);
     Zurueck(a);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(druck);
     return knopf;
 }
 
@@ -300,9 +304,10 @@ int Edit_Vereinsfarbe(int x, int y, uint8_t* byte, int nibble)
         Rahmen(box, 9 + 20 * (f % 4), 9 + 20 * (f / 4), 17, 17, SCHWARZ);
     }
     Zeigen(box, 0, 0, 100, 100, x, y);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     int r = 0, c = 0;
-    const int knopf = Klick_Schleife([&](int px, int py) {
+    uint32_t druck = 0;
+    const int knopf = Klick_Schleife(druck, [&](int px, int py) {
         for (int i = 0; i < 4; i++) {
             if (y + 10 + 20 * i < py && py < y + 30 + 20 * i) r = i;
             if (x + 10 + 20 * i < px && px < x + 30 + 20 * i) c = i;
@@ -314,7 +319,7 @@ int Edit_Vereinsfarbe(int x, int y, uint8_t* byte, int nibble)
     }
     Free_Bild(box);
     Zurueck(a);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(druck);
     return knopf;
 }
 
@@ -380,7 +385,7 @@ void Edit_Vereinsstadion(char* name, int verein)
         Zeigen(bild, 0, 0, TBR, THO, TX, TY);
     };
     zeichnen();
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     auto bild_bei = [&](int px, int py) {
         for (int i = 0; i < 4; i++)
             if (Punkt_In_Rect(px, py, BILD_X, BILD_Y + BILD_SCHRITT * i, BILD_BR - 1, BILD_HO - 1)) return i;
@@ -399,18 +404,18 @@ void Edit_Vereinsstadion(char* name, int verein)
                 markiert = hell = i;
                 zeichnen();
             } else if (Klick_In_Rect(k, 186, 115, 139, 14)) {
-                Maus_Loslassen_Warten();
+                Maus_Loslassen_Warten(k.Nummer);
                 char text[TEXTFELD_INIT_MAX + 1];
                 std::snprintf(text, sizeof text, "%u", e.Stadion_Kapazitaet[verein]);
                 Edit_Textfeld(186, 115, text, TEXTFELD_INIT_MAX);
                 e.Stadion_Kapazitaet[verein] = Kapazitaet_Lesen(text, e.Stadion_Kapazitaet[verein]);
                 zeichnen();
             } else if (Klick_In_Rect(k, 186, 168, 139, 14)) {
-                Maus_Loslassen_Warten();
+                Maus_Loslassen_Warten(k.Nummer);
                 Edit_Textfeld(186, 168, name, EDITOR_STADIONNAME - 1);
                 zeichnen();
             }
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(k.Nummer);
         } else {
             const int neu = i >= 0 ? i : markiert;
             if (neu != hell) {
@@ -423,7 +428,7 @@ void Edit_Vereinsstadion(char* name, int verein)
     e.Stadion_Typ[verein] = static_cast<uint8_t>(markiert);
     Zurueck(a);
     freigeben();
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(klicks.Genommen());
 }
 
 // ---- Home region -------------------------------------------------------------------------
@@ -475,7 +480,7 @@ void Edit_Heimatregion(char* kurzname, int verein)
     };
     Abdeckung a = Sichern(HEIMAT_X, HEIMAT_Y, HEIMAT_BR, HEIMAT_HO);
     zeichnen();
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     Maus_Klicks klicks;
     klicks.Start();
     for (;;) {
@@ -487,7 +492,7 @@ void Edit_Heimatregion(char* kurzname, int verein)
         const int mx = k.X, my = k.Y;
         if (Klick_In_Rect(k, HEIMAT_X + OK_X, HEIMAT_Y + OK_Y, 89, 63)) break;
         if (Klick_In_Rect(k, NAME_X, NAME_Y, NAME_BR - 1, NAME_HO - 1)) {
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(k.Nummer);
             Edit_Textfeld(NAME_X, NAME_Y + 4, kurzname, EDITOR_NAME - 1);
             zeichnen();
         } else if (Klick_In_Rect(k, KARTE_X, KARTE_Y, KARTE_BR - 1, KARTE_HO - 1) && mx != px && my != py &&
@@ -496,13 +501,13 @@ void Edit_Heimatregion(char* kurzname, int verein)
             py = my;
             zeichnen();
         }
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(k.Nummer);
     }
     e.Heimat_X[verein] = static_cast<uint16_t>(px);
     e.Heimat_Y[verein] = static_cast<uint16_t>(py);
     Zurueck(a);
     freigeben();
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(klicks.Genommen());
 }
 
 // ---- Name search -----------------------------------------------------------------------------
@@ -518,7 +523,7 @@ void Find_Spielername(char* text)
         Draw_Text_Mittig(box, "Suche Spielername", BR / 2, 13, TEXT_DUNKEL);
         Blit_Masked(box, 0, 0, BR, HO, &Screen_Bild, X, Y, Read_Pixel(box, 0, 0));
     }
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     if (Arbeits_Bild) {
         Save_Font_Zustand(Arbeits_Bild);
         Schrift(Arbeits_Bild);
@@ -529,7 +534,7 @@ void Find_Spielername(char* text)
     // the work picture under the box as the screen was before it
     if (a.bild && Arbeits_Bild) Blit_Bild(a.bild, 0, 0, a.w, a.h, Arbeits_Bild, a.x, a.y);
     Zurueck(a);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }
 
 std::vector<int> Spieler_Suchen(const char* text)
@@ -564,13 +569,13 @@ void Editor_Namenssuche()
         };
         auto zeigen_warten = [&] {
             Zeigen(bild, 0, 0, BR, HO, X, Y);
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
             // the next left press goes on, one press a page of names
             Maus_Klicks klicks;
             klicks.Start();
             while (!klicks.Links(nullptr, nullptr) && !Aufhoeren()) {
             }
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(klicks.Genommen());
         };
         leeren();
         int y = 152, gefunden = 0;

@@ -367,8 +367,7 @@ void Handle_Einstellungen_Sound(Bild* arbeit)
         Redraw_TextButtons(arbeit, Global_Rasen_Bild, CD_Knoepfe, CD_KNOEPFE);
         Show_UhrPointer();
         CD_Play_Track(i + 2);
-        Klick_Warten();
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Klick_Warten());
         CD_Stop();
         CD_Knoepfe[i].Gewaehlt = 0;
         Redraw_TextButtons(arbeit, Global_Rasen_Bild, CD_Knoepfe, CD_KNOEPFE);
@@ -376,7 +375,7 @@ void Handle_Einstellungen_Sound(Bild* arbeit)
         return;
     }
     if (const int s = Hit_Einstellungen_Liste(arbeit, -1); s >= 0) {
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Einstellungen_Liste_Druck());
         Sound_Einstellungen[s] ^= 1;
         Seite_Neu();
         return;

@@ -392,6 +392,8 @@ int Hit_Einstellungen_Liste(Bild* arbeit, int)
     return treffer >= 0 ? liste_aktuell[treffer].item : -1;
 }
 
+uint32_t Einstellungen_Liste_Druck() { return liste_klicks.Genommen(); }
+
 void Draw_Einstellungen_Hilfe(int zeile)
 {
     if (!Screen_Da()) return;
@@ -685,6 +687,8 @@ void Show_Optionen_Einstellungen(Bild* arbeit, FButton* leiste)
     Optionen_Seite_Fertig();
 }
 
+void (*Einstellungen_Schalter_Beobachter)(int item, int zeile) = nullptr;
+
 void Handle_Einstellungen()
 {
     if (!tab_offen) return;
@@ -692,7 +696,7 @@ void Handle_Einstellungen()
     arbeit_bild = arbeit;
     if (Radio_Klick(arbeit, Einstellungen_Haupt, EINST_HAUPT, [arbeit] { Tab_Neu(arbeit); })) return;
     if (const int k = Handle_TextButtons(arbeit, Einstellungen_Datei_Knoepfe, 2, 0, 0); k >= 0) {
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(TextButtons_Druck(Einstellungen_Datei_Knoepfe));
         DeInit_Einstellungen_Sound();
         if (k == EINST_LADEN) {
             Load_Einstellungen_Datei();
@@ -707,11 +711,18 @@ void Handle_Einstellungen()
     switch (Gewaehlt(Einstellungen_Haupt, EINST_HAUPT)) {
     case EINST_ANZEIGE: {
         if (Radio_Klick(arbeit, Einstellungen_Spalten, EINST_SPALTEN, Neu_Bauen)) return;
-        if (const int z = Hit_Einstellungen_Anzeige(arbeit); z >= 0) {
-            Maus_Loslassen_Warten();
+        // every press the round brings acts at once, each where made, and
+        // the page is built again once before the wait for the last one's
+        // release: a burst is worked off in one round, and a press made
+        // after it shows at the next
+        bool umgeschaltet = false;
+        for (int z; (z = Hit_Einstellungen_Anzeige(arbeit)) >= 0; umgeschaltet = true) {
             Einstellungen_Anzeige_Umschalten(z);
-            Nach_Klick_Neu_Bauen();
+            if (Einstellungen_Schalter_Beobachter) Einstellungen_Schalter_Beobachter(-1, z);
         }
+        if (!umgeschaltet) break;
+        Nach_Klick_Neu_Bauen();
+        Maus_Loslassen_Warten(anzeige_klicks.Genommen());
         break;
     }
     case EINST_OPTIONEN: {
@@ -725,12 +736,15 @@ void Handle_Einstellungen()
         const int liste = seite == EINST_FUNKTIONEN ? LISTE_FUNKTIONEN
                           : seite == EINST_MODUS    ? LISTE_SPIELMODI
                                                     : LISTE_SPORTSCHAU;
-        if (const int item = Hit_Einstellungen_Liste(arbeit, liste); item >= 0) {
-            Maus_Loslassen_Warten();
+        bool umgeschaltet = false;
+        for (int item; (item = Hit_Einstellungen_Liste(arbeit, liste)) >= 0; umgeschaltet = true) {
             Einstellungen_Liste_Umschalten(liste, item);
             if (liste == LISTE_FUNKTIONEN && item == FUNKTION_WAPPEN_ANIMIERT && !Start_Flags.LOWMEM) Load_Menu_Wappen();
-            Nach_Klick_Neu_Bauen();
+            if (Einstellungen_Schalter_Beobachter) Einstellungen_Schalter_Beobachter(item, -1);
         }
+        if (!umgeschaltet) break;
+        Nach_Klick_Neu_Bauen();
+        Maus_Loslassen_Warten(Einstellungen_Liste_Druck());
         break;
     }
     default: Handle_Einstellungen_Sound(arbeit); break;

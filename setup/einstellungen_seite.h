@@ -27,8 +27,13 @@ extern TextButton Einstellungen_Unterseiten[EINST_UNTERSEITEN];
 int Get_Einstellungen_Spalte(int knopf);
 
 // The tab's set-up in the options menu, one pass of its loop, its release.
+// A pass acts on every press the round brings, each where it was made, and
+// builds the page again once.
 void Show_Optionen_Einstellungen(Bild* arbeit, FButton* leiste);
 void Handle_Einstellungen();
+// Told each switch of a list (its item) or row of the display page (-1,
+// its row) that a press of the pass turned; none by default. For tests.
+extern void (*Einstellungen_Schalter_Beobachter)(int item, int zeile);
 void DeInit_Einstellungen();
 // Builds the pages of the current selection into the work picture.
 void Einstellungen_Seiten_Bauen(Bild* arbeit);
@@ -52,6 +57,8 @@ void Draw_Einstellungen_Hilfe(int zeile);
 // Hover and click over the items of the toggle list shown: the item on a left
 // click (also when not available), else -1.
 int Hit_Einstellungen_Liste(Bild* arbeit, int liste);
+// The press the switches took last (its number), for the wait for its release.
+uint32_t Einstellungen_Liste_Druck();
 void Draw_Einstellungen_Wert(int item);
 void Callback_Einstellungen_Werte();
 void Clear_Knopf_Auswahl(TextButton* buttons, int anzahl);

@@ -404,7 +404,7 @@ int Show_Vereinswahl(int verein, uint8_t* satz)
     };
 
     int ergebnis = -1, zelle = -1;
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     // the presses before are spent: the next one is the screen's
     Maus_Klicks klicks;
     klicks.Start();
@@ -419,7 +419,7 @@ int Show_Vereinswahl(int verein, uint8_t* satz)
         }
         if (k.Taste == 2) {
             Protokoll("Rechts");
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(k.Nummer);
             ergebnis = verein;
             break;
         }
@@ -446,7 +446,7 @@ int Show_Vereinswahl(int verein, uint8_t* satz)
         // a press over a crest, not beside the crests
         const int unter = Vereins_Zelle(liga, -1, px, py);
         if (unter < 0) {
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(k.Nummer);
             continue;
         }
         Startmenu_Klick();
@@ -536,7 +536,7 @@ void Show_Managerwahl(uint8_t* satz)
 
     aufbauen();
     Show_StdPointer();
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     // the presses before are spent: the next one is the screen's
     Maus_Klicks klicks;
     klicks.Start();
@@ -580,7 +580,7 @@ void Show_Managerwahl(uint8_t* satz)
                 Blit_Bild(grund, 400, 341, 200, zeile, &Screen_Bild, 400, 341);
                 Show_Pointer();
                 Handle_Texteingabe(mg.Name, NAME_MAX, 400, 341, 200, zeile, WEISS, GELB);
-                Maus_Loslassen_Warten();
+                Maus_Loslassen_Warten(Maus_Druck_Nummer());
             }
             aufbauen();
         } else if (In(ABBRUCH, px, py)) {
@@ -597,7 +597,7 @@ void Show_Managerwahl(uint8_t* satz)
             }
             break;
         } else {
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(klicks.Genommen());
         }
     }
     char zeile[48];

@@ -213,7 +213,7 @@ void Menu_Optionen(FButton* leiste, int16_t* gegner, uint8_t* art)
     int32_t vorher = Optionen_Seite == OPT_BEENDEN ? OPT_SAVELOAD : Optionen_Seite;
     // without a mouse nobody can choose anything here
     if (!Maus_Zustand.Treiber) ende = true;
-    if (!ende) Maus_Loslassen_Warten();
+    if (!ende) Maus_Loslassen_Warten(Maus_Druck_Nummer());
     // a right press leaves the menu, unless the page took it, and never in
     // the editor, whose pages take the right button for themselves; the
     // pages and the bar read their own presses
@@ -289,13 +289,13 @@ void Menu_Optionen(FButton* leiste, int16_t* gegner, uint8_t* art)
         }
         case OPT_VEREINSWECHSEL:
             if (Hit_Wechsel_Button() == 1) {
-                Maus_Loslassen_Warten();
+                Maus_Loslassen_Warten(Maus_Druck_Nummer());
                 Change_Verein(gegner, art);
                 Load_Menu_Wappen();
                 ende = true;
             } else if (const int c = Hit_Interessierte_Vereine(); c >= 0) {
                 Angebot_Gewaehlt = c;
-                Maus_Loslassen_Warten();
+                Maus_Loslassen_Warten(Maus_Druck_Nummer());
                 Get_Tabelle_VereinsWechsel(arbeit, Global_Rasen_Bild);
             } else {
                 Handle_Vereinswechsel_Ansicht();

@@ -293,11 +293,11 @@ int Handle_SaveLoad_Seite(Bild* arbeit, int16_t* gegner, uint8_t* art)
     }
     const int zeile = Hit_SaveLoad_Slot(arbeit);
     if (zeile < 0) return 0;
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     const int slot = SaveLoad_Erster + zeile;
     const int ergebnis = SaveLoad_Knoepfe[SAVELOAD_LADEN].Gewaehlt ? Zeile_Laden(slot, gegner, art)
                                                                    : Zeile_Speichern(slot);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     return ergebnis;
 }
 

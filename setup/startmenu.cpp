@@ -239,7 +239,7 @@ struct Menu {
 
 int Startmenu_Knopf(int* x, int* y)
 {
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     // the presses before are spent: the next one is the screen's
     Maus_Klicks klicks;
     klicks.Start();
@@ -259,7 +259,7 @@ int Startmenu_Knopf(int* x, int* y)
 void Startmenu_Klick()
 {
     Play_Sample_File(Make_Path("fx08.wav", DIR_SOUND), 255, 0, -1, 100);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }
 
 Bild* Startmenu_Bild(const char* name)

@@ -132,7 +132,7 @@ bool Modal_Abfragen()
     return Host_Quit_Requested();
 }
 
-void Maus_Loslassen_Warten()
+void Maus_Loslassen_Warten(uint32_t druck)
 {
     // The auto-click's simulated button changes only in Eingabe_Abfragen: left
     // down, waiting for its release would never end. The click waits return at
@@ -141,7 +141,7 @@ void Maus_Loslassen_Warten()
     // (a quick second click elsewhere on the page, the player's next word)
     // ends the wait and stays for the page, also one a slow round took in
     // with it, and however the driver hands it over.
-    const uint32_t bis = Auto_Klick ? Maus_Druck_Nummer() : Maus_Druck_Genommen();
+    const uint32_t bis = Auto_Klick ? Maus_Druck_Nummer() : druck;
     // a closed window or an end signal: no one is left to let go or click
     while (!Auto_Klick && !Host_Quit_Requested() && Get_Maus_Gehalten() != 0 && Maus_Druck_Nummer() == bis) {
     }
@@ -149,10 +149,10 @@ void Maus_Loslassen_Warten()
     Hilfs_Zaehler[0] = 0;
 }
 
-void Klick_Warten()
+uint32_t Klick_Warten()
 {
-    Maus_Loslassen_Warten();
-    if (Auto_Klick) return;
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
+    if (Auto_Klick) return Maus_Druck_Nummer();
     // the press that goes on is one made from now on, and it is this wait's
     Maus_Klicks klicks;
     klicks.Start();
@@ -164,6 +164,7 @@ void Klick_Warten()
     } while (!gekommen && !Host_Quit_Requested());
     if (gekommen) Maus_Klick_Verbrauchen(k);
     Hilfs_Zaehler[0] = 0;
+    return gekommen ? k.Nummer : 0;
 }
 
 void Maus_Position(int16_t* x, int16_t* y)

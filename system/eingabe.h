@@ -50,16 +50,19 @@ void Eingabe_Abfragen();
 // to answer and the wait gives up.
 bool Modal_Abfragen();
 // The one wait for the release after a press was taken: polls while the
-// press the page took (Maus_Druck_Genommen) is held (at once while the
-// auto-click is on), then spends the presses up to that one for every
-// reader. A press made after it stays for the page, also one handed over
-// with it by a slow round. This wait, the click wait and the key
+// press the page took, number `druck` (Maus_Klicks::Genommen), is held (at
+// once while the auto-click is on), then spends the presses up to that one
+// for every reader. A press made after it stays for the page, also one
+// handed over with it by a slow round. A screen that opens or closes, whose
+// reader took nothing yet, waits out the press held now (Maus_Druck_Nummer,
+// the last). This wait, the click wait and the key
 // wait give up when the program is asked to end (the window closed): no one
 // is left at the mouse.
-void Maus_Loslassen_Warten();
+void Maus_Loslassen_Warten(uint32_t druck);
 // Waits for the release, then for the next press (not for its release),
 // taken from a reader of its own and spent: no page after acts on it.
-void Klick_Warten();
+// Returns that press's number (for the wait for its release), 0 when none came.
+uint32_t Klick_Warten();
 void Maus_Position(int16_t* x, int16_t* y);
 // 1 when the hot spot lies in (x1, y1)-(x2, y2), both corners included (the
 // corners as 16-bit values); with the click flag it polls first and answers

@@ -174,7 +174,7 @@ int Datei_Gewaehlt(const std::string& name, char* ergebnis)
     Draw_TextButtons(z.fenster, knoepfe, anzahl);
     Vorschau(ergebnis);
     Zeigen(DATEI_FENSTER_BR);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     Maus_Klicks klicks;
     klicks.Start();
     for (;;) {
@@ -190,7 +190,7 @@ int Datei_Gewaehlt(const std::string& name, char* ergebnis)
             vorschau |= Klick_In_Rect(k, z.x + 100, z.y + 60, 240, 160);
         }
         if (vorschau) {
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(k.Nummer);
             return 0;
         }
         if (z.form->manager) Zeigen(DATEI_FENSTER_BR);
@@ -258,7 +258,7 @@ int Chooser(const Form& form, int x, int y, const char* start, const char* muste
         const int tasten = klicks.Naechster(&k) ? k.Taste : 0;
         const int r = tasten == 1 ? Zeile_Bei(k.X, k.Y) : -1;
         if (tasten == 2) {
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(k.Nummer);
             ergebnis_wert = 0;
         } else if (r >= 0) {
             const size_t eintrag = static_cast<size_t>(z.erste + r);
@@ -273,13 +273,13 @@ int Chooser(const Form& form, int x, int y, const char* start, const char* muste
                 Liste_Zeichnen(true);
                 Regler_Setzen();
                 Zeigen(DATEI_FENSTER_BR);
-                Maus_Loslassen_Warten();
+                Maus_Loslassen_Warten(k.Nummer);
             } else {
                 const int wahl = Datei_Gewaehlt(name, ergebnis);
                 if (wahl == 1) {
                     ergebnis_wert = 1;
                 } else if (wahl == -1) {
-                    Maus_Loslassen_Warten();
+                    Maus_Loslassen_Warten(k.Nummer);
                     ergebnis_wert = 0;
                 } else {
                     Liste_Zeichnen(true);

@@ -775,7 +775,7 @@ int Handle_FTasten(FTaste* slots, int untermenu, const FButton* leiste)
         if (!s.Belegt) {
             Belegen(slots, gedrueckt, untermenu, leiste);
             Maus_Klick_Verbrauchen(k);
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(k.Nummer);
             return -1;
         }
         // the press shows pressed while it is held on its slot, and its

@@ -368,7 +368,7 @@ int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_
             if (In_Rechteck(px, py, Rechner_X, Rechner_Y, RECHNER_BR, TITELLEISTE_HO)) {
                 if (!Start_Flags.LOWMEM)
                     Drag_Rechner(hintergrund, fenster, Rechner_X, Rechner_Y, px, py, &Rechner_X, &Rechner_Y);
-                Maus_Loslassen_Warten();
+                Maus_Loslassen_Warten(k.Nummer);
             } else {
                 // a key or a preset acts at the release, wherever the hand
                 // lets go: the press made on it is its own (a window closed
@@ -392,7 +392,7 @@ int32_t Show_Rechner(const char* titel, int32_t minimum, int32_t maximum, int32_
                 }
             }
         } else if (knopf == 2) {
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(k.Nummer);
             wert = -1;
             fertig = true;
             break;

@@ -10,7 +10,6 @@
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
-#include "platform/host/host.h"
 #include "platform/video/vesa.h"
 #include "system/einstellungen.h"
 #include "ui/bildschirm.h"
@@ -221,15 +220,16 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
     // "Optionen", whose menu opened under the second, would otherwise end the
     // game), and so was an Enter typed as the box came.
     Vesa_Present_Check(true);
-    const uint64_t frei_ab = Host_Time_Us() + MAUS_BOX_REAKTION_US;
+    const uint64_t frei_ab = Maus_Erstes_Bild();
     Maus_Klicks klicks;
-    klicks.Start_Ab(frei_ab);
-    if (anzahl > 0) TextButtons_Frei_Ab(knoepfe, frei_ab);
+    klicks.Start();
 
     if (!Sound_Einstellungen[SOUND_KEIN_KLICK_REQUESTER])
         Play_Sample_File(Make_Path(KLANG[kind], DIR_SOUND), 255, 0, -1, -1);
 
-    Maus_Loslassen_Warten();
+    // the press that opened the box, and later the one that answered it
+    uint32_t druck = klicks.Genommen();
+    Maus_Loslassen_Warten(druck);
     Tasten_Leeren();
     int antwort = 0;
     if (Auto_Klick) {
@@ -238,7 +238,10 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
     } else if (anzahl > 0) {
         while (antwort == 0) {
             const int b = Handle_TextButtons(box, knoepfe, anzahl, REQ_X, REQ_Y);
-            if (b >= 0) antwort = b + 1;
+            if (b >= 0) {
+                antwort = b + 1;
+                druck = TextButtons_Druck(knoepfe);
+            }
             // a left press outside the buttons gives the first answer, a right
             // press anywhere the second; a left press made on a button is that
             // button's, whether it was let go there or slid off (then the box
@@ -247,7 +250,9 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
             while (antwort == 0 && klicks.Naechster(&k)) {
                 if (k.Taste == 2) antwort = 2;
                 if (k.Taste == 1 && TextButton_Bei(knoepfe, anzahl, REQ_X, REQ_Y, k) < 0) antwort = 1;
-                if (antwort) Maus_Klick_Verbrauchen(k);
+                if (!antwort) continue;
+                Maus_Klick_Verbrauchen(k);
+                druck = k.Nummer;
             }
             // the key read last, here or by a mouse poll of the round
             Taste_Lesen();
@@ -263,8 +268,9 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
         while (!klicks.Naechster(&k)) {
         }
         Maus_Klick_Verbrauchen(k);
+        druck = k.Nummer;
     }
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(druck);
     Blit_Bild(sicher, 0, 0, REQ_BR, REQ_HO, &Screen_Bild, REQ_X, REQ_Y);
     Free_Bild(sicher);
     Free_Bild(box);

@@ -516,7 +516,7 @@ int TextButton_Gruppen::Abfragen(Bild* hintergrund, const TextButton_Gruppe* gru
     return Handle_TextButtons_Hover(hintergrund, gruppen[g].knoepfe, gruppen[g].anzahl, 0, 0);
 }
 
-void TextButtons_Frei_Ab(const TextButton* buttons, uint64_t frei_ab) { Leser_Von(buttons).klicks.Start_Ab(frei_ab); }
+uint32_t TextButtons_Druck(const TextButton* buttons) { return Leser_Von(buttons).klicks.Genommen(); }
 
 void Clear_TextButtons_Auswahl(TextButton* buttons, int n)
 {

@@ -62,9 +62,9 @@ int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl,
 // made on, or -1: a page's rule for a press anywhere passes over a press made
 // on one of its buttons, which is the button's.
 int TextButton_Bei(const TextButton* buttons, int anzahl, int dx, int dy, const Maus_Klick& k);
-// The group drawn last at `buttons` takes no press made before host time
-// `frei_ab` (a box's buttons, see Maus_Klicks::Start_Ab).
-void TextButtons_Frei_Ab(const TextButton* buttons, uint64_t frei_ab);
+// The press the group at `buttons` took last (its number), for the wait for
+// its release (Maus_Loslassen_Warten).
+uint32_t TextButtons_Druck(const TextButton* buttons);
 void Clear_TextButtons_Auswahl(TextButton* buttons, int n);
 
 // One group of a page that holds several.

@@ -300,7 +300,7 @@ void Klick_Lager(int d)
     } else {
         Lager_Ende = d;
     }
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     if (Lager_Beginn == -1 || Lager_Ende == -1) return;
     const bool ausland = Lager_Ort >= 8;
     const bool gut = ausland ? Lager_Ende - Lager_Beginn + 1 >= 3 : Lager_Ende >= Lager_Beginn;
@@ -429,7 +429,7 @@ void Handle_Buchung_Klick(Bild* seite, Bild*)
         break;
     }
     // one click acts once: a press still held at the next poll would cancel a selection
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }
 
 void Free_Buchung()

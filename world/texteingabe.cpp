@@ -146,7 +146,7 @@ int Handle_Texteingabe(char* text, int maximum, int x, int y, int breite, int ho
     E.zeilen = hoehe / E.zeilen_schritt;
     E.erste_taste = 1;
 
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     Save_Fenster(x, y, breite, hoehe);
     Tasten_Leeren();
     // a left press made since ends the input, a right one cancels it; the

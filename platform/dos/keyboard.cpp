@@ -1,6 +1,6 @@
 #include "platform/dos/keyboard.h"
 
-#include <algorithm>
+#include <cassert>
 
 #include "platform/host/host.h"
 
@@ -46,7 +46,10 @@ void Host_Ereignis(const Host_Event& ev, void*)
 {
     if (ev.art != HOST_EV_KEY_DOWN) return;
     uint16_t w = Bios_Tastenwort(ev.scancode, ev.ascii, ev.shift);
-    if (w) Taste_Ablegen(w, std::min(ev.zeit, Host_Time_Us()));
+    // every key carries the moment it was made (0 only on a virtual clock, its
+    // first instant), never one to come
+    assert(ev.zeit <= Host_Time_Us() && (ev.zeit > 0 || Host_Virtual_Clock()));
+    if (w) Taste_Ablegen(w, ev.zeit);
 }
 
 void Anmelden()

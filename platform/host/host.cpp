@@ -119,6 +119,7 @@ struct Host_State {
     std::vector<Host_Event> queue;
     std::vector<Scripted> script;
     uint64_t script_order = 0;
+    bool wie_fenster = false;  // scripted events stamped when a pump takes them in
     Host_Callback quit_fn = nullptr;
     void* quit_user = nullptr;
     bool quit_requested = false;
@@ -522,9 +523,44 @@ bool X11_Still()
 }
 #endif
 
+// A window's event is stamped just before the time of the pump that took it
+// in: a page that begins after the pump (on a clock that has not moved) finds
+// it made before it.
+uint64_t Stempel_Beim_Pumpen(uint64_t jetzt_us, uint64_t vor_us)
+{
+    return jetzt_us > vor_us ? jetzt_us - std::max<uint64_t>(vor_us, 1) : 0;
+}
+
+// Scripted events in time order (a stable sort: those of one time as
+// scripted).
+void Skript_Ordnen()
+{
+    std::stable_sort(H().script.begin(), H().script.end(), [](const Scripted& a, const Scripted& b) {
+        return a.at != b.at ? a.at < b.at : a.order < b.order;
+    });
+}
+
+// The scripted events made by now into the queue: stamped now, as the window
+// stamps what a pump takes in (Host_Stempel_Wie_Fenster), or at their own
+// time.
+void Skript_Einholen(bool wie_fenster)
+{
+    auto& h = H();
+    if (h.script.empty()) return;
+    const uint64_t now = Host_Time_Us();
+    Skript_Ordnen();
+    size_t n = 0;
+    for (; n < h.script.size() && h.script[n].at <= now; n++) {
+        h.queue.push_back(h.script[n].ev);
+        if (wie_fenster) h.queue.back().zeit = Stempel_Beim_Pumpen(now, 0);
+    }
+    h.script.erase(h.script.begin(), h.script.begin() + static_cast<long>(n));
+}
+
 void Pump_Window_Events()
 {
     auto& h = H();
+    if (h.wie_fenster) Skript_Einholen(true);
     if (h.backend != HOST_WINDOW || !h.window) return;
     // One pump per poll point, then the queue in batches: every SDL_PollEvent
     // would ask the X server again, mostly to hear that nothing is waiting.
@@ -552,8 +588,7 @@ void Pump_Window_Events()
     const Uint32 ticks = SDL_GetTicks();
     const auto zeit = [&](Uint32 stempel) {
         const int32_t her = static_cast<int32_t>(ticks - stempel);
-        const uint64_t vor = her > 0 ? static_cast<uint64_t>(her) * 1000 : 0;
-        return jetzt_us > vor ? jetzt_us - std::max<uint64_t>(vor, 1) : 0;
+        return Stempel_Beim_Pumpen(jetzt_us, her > 0 ? static_cast<uint64_t>(her) * 1000 : 0);
     };
     SDL_Event stapel[32];
     int n = 0;
@@ -569,16 +604,9 @@ enum Eingabe_Art { EINGABE_KEINE, EINGABE_BEWEGUNG, EINGABE_DRUCK };
 Eingabe_Art Deliver_Input()
 {
     auto& h = H();
-    uint64_t now = Host_Time_Us();
-    // scripted events that fell due, in time order
-    if (!h.script.empty()) {
-        std::stable_sort(h.script.begin(), h.script.end(), [](const Scripted& a, const Scripted& b) {
-            return a.at != b.at ? a.at < b.at : a.order < b.order;
-        });
-        size_t n = 0;
-        while (n < h.script.size() && h.script[n].at <= now) h.queue.push_back(h.script[n++].ev);
-        h.script.erase(h.script.begin(), h.script.begin() + static_cast<long>(n));
-    }
+    // scripted events that fell due, in time order (taken in by the pump
+    // where they are stamped as the window's)
+    if (!h.wie_fenster) Skript_Einholen(false);
     if (h.queue.empty()) return EINGABE_KEINE;
     std::vector<Host_Event> q;
     q.swap(h.queue);
@@ -946,6 +974,7 @@ void Host_Reset()
     h.handlers.clear();
     h.queue.clear();
     h.script.clear();
+    h.wie_fenster = false;
     h.quit_fn = nullptr;
     h.quit_requested = false;
     h.quit_run = false;
@@ -1002,8 +1031,21 @@ void Host_Advance_Us(uint64_t us)
 void Host_Warten_Us(uint64_t us)
 {
     auto& h = H();
-    if (h.virtuell) h.virtual_us += us;
-    else std::this_thread::sleep_for(std::chrono::microseconds(us));
+    if (!h.virtuell) {
+        std::this_thread::sleep_for(std::chrono::microseconds(us));
+        return;
+    }
+    const uint64_t ende = h.virtual_us + us;
+    // as the window's wait: woken by each event made within it, which it
+    // takes in then
+    if (h.wie_fenster && us > 0) {
+        for (;;) {
+            Pump_Window_Events();  // (what stays is in time order)
+            if (h.script.empty() || h.script.front().at > ende) break;
+            h.virtual_us = h.script.front().at;
+        }
+    }
+    h.virtual_us = ende;
 }
 
 void Host_Set_Auto_Advance_Us(uint64_t us) { H().auto_advance = us; }
@@ -1178,9 +1220,8 @@ void Host_Push_Event(const Host_Event& ev)
 
 void Host_Eingabe_Holen()
 {
-    auto& h = H();
     // only gathers: what it takes is delivered by the next poll point
-    if (h.backend == HOST_WINDOW) Pump_Window_Events();
+    Pump_Window_Events();
 }
 
 void Host_Script_Event(uint64_t at_us, const Host_Event& ev)
@@ -1191,6 +1232,8 @@ void Host_Script_Event(uint64_t at_us, const Host_Event& ev)
     e.zeit = at_us;
     h.script.push_back({at_us, h.script_order++, e});
 }
+
+void Host_Stempel_Wie_Fenster(bool an) { H().wie_fenster = an; }
 
 size_t Host_Events_Pending() { return H().queue.size() + H().script.size(); }
 

@@ -136,8 +136,9 @@ struct Host_Event {
     int buttons = 0;
     // When it was made (host microseconds), as near as the machine tells: the
     // window's events when the window took them in, a scripted one at the
-    // time it was scripted for, a pushed one when pushed. A poll that hands
-    // it over later leaves it alone.
+    // time it was scripted for (or as the window's, Host_Stempel_Wie_Fenster),
+    // a pushed one when pushed. A poll that hands it over later leaves it
+    // alone.
     uint64_t zeit = 0;
 };
 
@@ -152,11 +153,19 @@ void Host_Push_Event(const Host_Event& ev);
 // they came), without delivering them, running anything due or presenting a
 // frame: where a page begins, every press and key made before is stamped
 // before the time read after this call. The memory back end's scripted
-// events carry their time already: nothing to do there.
+// events carry their time already: nothing to do there (unless stamped as
+// the window stamps, below).
 void Host_Eingabe_Holen();
 // Queues an event to be delivered at the first poll point at or after the
 // given host time (memory back end scripts).
 void Host_Script_Event(uint64_t at_us, const Host_Event& ev);
+// Scripted events stamped as the window stamps its own (off after
+// Host_Reset): not at the time they are scripted for but when a pump takes
+// them in, just before that pump's time, as SDL does. The pumps are the
+// window's: every poll point, a reader's start (Host_Eingabe_Holen) and a
+// wait (Host_Warten_Us and the delays), which wakes at each scripted time
+// inside it to take that event in. So a test sees which pump dated a press.
+void Host_Stempel_Wie_Fenster(bool an);
 // Number of scripted or pushed events not delivered yet.
 size_t Host_Events_Pending();
 

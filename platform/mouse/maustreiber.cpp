@@ -1,6 +1,7 @@
 #include "platform/mouse/maustreiber.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -132,7 +133,24 @@ uint64_t Faellig(const Treiber& t, int alt, int neu)
     return f;
 }
 
-// Delivers the held-back events that fell due, in order.
+// Whether a press of the same button comes behind queue entry n: the button
+// goes down again, so a loop that polls the buttons sees it down anyway.
+bool Wieder_Gedrueckt(const Treiber& t, size_t n)
+{
+    int tasten = t.warteschlange[n].ev.buttons & 7;
+    const int los = t.tasten & ~tasten;
+    for (size_t i = n + 1; i < t.warteschlange.size(); i++) {
+        const int neu = t.warteschlange[i].ev.buttons & 7;
+        if (neu & ~tasten & los) return true;
+        tasten = neu;
+    }
+    return false;
+}
+
+// Delivers the held-back events that fell due, in order. A release with a
+// press of its button behind it (a burst, a quick double click) goes at
+// once: held back, each press of a burst would wait out the shortest press
+// of every one before it, and a press made after the burst with them.
 void Nachliefern(void*)
 {
     Treiber& t = T();
@@ -141,7 +159,7 @@ void Nachliefern(void*)
         Zurueckgehalten& z = t.warteschlange[n];
         // the state before this event is the state after the ones delivered
         if (z.faellig == 0) z.faellig = Faellig(t, t.tasten, z.ev.buttons & 7);
-        if (z.faellig > Host_Time_Us()) break;
+        if (z.faellig > Host_Time_Us() && !Wieder_Gedrueckt(t, n)) break;
         Knopf(z.ev, z.gekommen);
         n++;
     }
@@ -158,8 +176,11 @@ void Host_Ereignis(const Host_Event& ev, void*)
         Bewegung(ev.x, ev.y);
         // made when the machine says, not when this poll hands it over: a
         // press made while the game computed, taken from the window only at
-        // the next page's first poll, was still made before that page
-        t.warteschlange.push_back({ev, 0, std::min(ev.zeit, Host_Time_Us())});
+        // the next page's first poll, was still made before that page. Every
+        // event carries the moment it was made (0 only on a virtual clock, its
+        // first instant), never one to come.
+        assert(ev.zeit <= Host_Time_Us() && (ev.zeit > 0 || Host_Virtual_Clock()));
+        t.warteschlange.push_back({ev, 0, ev.zeit});
         Nachliefern(nullptr);
     }
 }

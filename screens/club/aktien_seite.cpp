@@ -110,9 +110,12 @@ int Hit_Aktien_Zeile(int* klick)
     Maus_Hot_Spot(&mx, &my);
     const int zeile = zeile_bei(mx, my);
     if (!klick || !*klick) return zeile;
-    // the row the press was made on: the pointer may have gone on since
-    int kx = 0, ky = 0;
-    const int gedrueckt = klicks.Links(&kx, &ky) ? zeile_bei(kx, ky) : -1;
+    // the row the press was made on: the pointer may have gone on since; of
+    // the round's presses the last on a row chooses, so a burst is one
+    // choice, worked off in one round
+    int gedrueckt = -1;
+    for (int kx, ky; klicks.Links(&kx, &ky);)
+        if (const int z = zeile_bei(kx, ky); z >= 0) gedrueckt = z;
     *klick = gedrueckt >= 0;
     return gedrueckt >= 0 ? gedrueckt : zeile;
 }
@@ -266,7 +269,7 @@ void Handle_Finanzen_Aktien(Bild* arbeit, Bild* hintergrund)
         Show_Berater(t.c_str());
     }
     if (klick) {
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(klicks.Genommen());
         Aktien_Auswahl = zeile;
         letzte_zeile = -1;
         Get_Tabelle_Aktien(arbeit, hintergrund, 0);

@@ -289,7 +289,7 @@ void Handle_Finanzen_Festgeld(Bild* arbeit, Bild* hintergrund)
     }
     const int zeile = Hit_Festgeld_Zeile(arbeit);
     if (zeile < 0) return;
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     const int geaendert = Festgeld_Depot_Gezeigt() ? Sell_Festgeld(zeile) : Buy_Festgeld(zeile);
     // the clicks in the boxes and the calculator are not the rows'
     klicks.Start();

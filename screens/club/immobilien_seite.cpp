@@ -295,7 +295,13 @@ void Handle_Finanzen_Immobilien(Bild* arbeit, Bild* hintergrund)
         if (Immobilien_Objekt >= 0) Draw_Immobilien_Zeile(Immobilien_Info(Immobilien_Objekt).c_str());
         return;
     }
-    runde_klick = klicks.Links(&runde_x, &runde_y);
+    // the round's last left press: a burst on a tab or an object is one
+    // choice, worked off in one round
+    runde_klick = false;
+    for (int x, y; klicks.Links(&x, &y); runde_klick = true) {
+        runde_x = x;
+        runde_y = y;
+    }
     int klick = 1;
     int tab = Hit_Immobilien_Kategorie(&klick);
     if (tab == Kategorie()) tab = -1;
@@ -306,7 +312,7 @@ void Handle_Finanzen_Immobilien(Bild* arbeit, Bild* hintergrund)
     }
     if (tab >= 0) {
         if (klick) {
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(klicks.Genommen());
             Refresh_Immobilien_Kategorie(arbeit, hintergrund, tab);
             return;
         }
@@ -325,7 +331,7 @@ void Handle_Finanzen_Immobilien(Bild* arbeit, Bild* hintergrund)
         hover_objekt = objekt;
     }
     if (objekt >= 0 && klick) {
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(klicks.Genommen());
         Immobilien_Objekt = objekt;
         if (Trade_Immobilie(Immobilien_Verkaufen_Gewaehlt() ? IMMOBILIE_VERKAUFEN : IMMOBILIE_KAUFEN)) {
             Get_Tabelle_Immobilien(arbeit, hintergrund);

@@ -496,7 +496,7 @@ int Handle_Finanzen_Kredit(Bild* arbeit, Bild* hintergrund)
     if (!neu && klicks.Links(&kx, &ky)) {
         const int zeile = Zeile_Bei(kx, ky);
         const int geber = Geber_Bei(kx, ky);
-        if (zeile >= 0 || geber >= 0) Maus_Loslassen_Warten();
+        if (zeile >= 0 || geber >= 0) Maus_Loslassen_Warten(klicks.Genommen());
         if (zeile >= 0) {
             Edit_Kredit_Bedingung(zeile);
             neu = true;

@@ -288,7 +288,7 @@ int Hit_Prognose_Zeile(Bild* arbeit)
     int px = 0, py = 0;
     if (!klicks.Links(&px, &py)) return -1;
     const int gedrueckt = zeile_bei(px, py);
-    if (gedrueckt >= 0) Maus_Loslassen_Warten();
+    if (gedrueckt >= 0) Maus_Loslassen_Warten(klicks.Genommen());
     return gedrueckt;
 }
 

@@ -695,7 +695,7 @@ void Innen_Schritt(Bild*, const uint8_t* s, int f, int dialog_knopf, int* dialog
     const int k = Icon_Geklickt();
     if (k >= 0 && Wochen(s, ERSTER_HALLEN_TEIL + k) == 0 && Innenanlage_Ausbaubar[k] && !Zukunft() &&
         z.optionen > 0) {
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Ausbau_Klicks.Genommen());
         Dialog_Oeffnen(dialog, k, z.optionen, INFO_X);
         *option = -1;
     }
@@ -722,7 +722,7 @@ void Tribuenen_Schritt(Bild* arbeit, const uint8_t* s, int f, int dialog_knopf, 
         const int kh = Klick(&kx, &ky) ? Ziel_Bei(kx, ky) : -1;
         if (kh > 0) {
             if (kh == 1) {
-                Maus_Loslassen_Warten();
+                Maus_Loslassen_Warten(Ausbau_Klicks.Genommen());
                 const int32_t w = Show_Rechner(Get_Text(962), jetzt, Stadion_Block_Max[b] * 1000, jetzt, 1, 1000,
                                                z.ziel > jetzt ? z.ziel : jetzt + 1000);
                 z.ziel = w < 0 ? jetzt : std::clamp<int32_t>(w, jetzt, Stadion_Block_Max[b] * 1000);
@@ -735,7 +735,7 @@ void Tribuenen_Schritt(Bild* arbeit, const uint8_t* s, int f, int dialog_knopf, 
             }
             Draw_Tribuene_Info(z.dach, z.sitze, z.ziel, b, s);
             kosten_zeigen();
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Ausbau_Klicks.Genommen());
         }
         if (dialog_knopf == 0) {
             Tribuene_Bauen(b, z.ziel, z.dach, z.sitze, f);
@@ -765,7 +765,7 @@ void Tribuenen_Schritt(Bild* arbeit, const uint8_t* s, int f, int dialog_knopf, 
     }
     const int k = Icon_Geklickt();
     if (k >= 0 && Tribuene_Ausbaubar(s, k) && !Zukunft()) {
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Ausbau_Klicks.Genommen());
         z.dach = (s[ST_BLOCK_FLAGS + k] & BLOCK_DACH) ? 1 : 0;
         z.sitze = (s[ST_BLOCK_FLAGS + k] & BLOCK_SITZE) ? 1 : 0;
         z.ziel = 0;
@@ -789,7 +789,7 @@ void Peripherie_Schritt(Bild* arbeit, const uint8_t* s, int m)
     if (g < 0) return;
     const int k = Peripherie_Reihenfolge[g];
     if (Peripherie_Ausbaubar(s, k) && !Zukunft()) {
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Ausbau_Klicks.Genommen());
         if (Peripherie_Bauen(k, Get_Bau_Rabatt(m, g))) Tab_Neu(arbeit);
         // the box's clicks are not the strip's
         Ausbau_Klicks.Start();

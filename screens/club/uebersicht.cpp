@@ -289,7 +289,7 @@ void Handle_Finanzen_Uebersicht(Bild* arbeit, Bild* hintergrund)
 {
     const int teil = Hit_Finanz_Uebersicht_Zeile(arbeit);
     if (teil >= 0) {
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
         if (teil != Uebersicht_Offen) {
             Uebersicht_Feld = -1;
             Get_Tabelle_Finanzuebersicht(arbeit, hintergrund, teil);

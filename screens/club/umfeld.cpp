@@ -249,7 +249,7 @@ int Hit_Umfeld_Kategorie(int klick)
     // the category the press was made on: the pointer may have gone on since
     int px = 0, py = 0;
     const int gedrueckt = kategorie_klicks.Links(&px, &py) ? bei(px, py) : -1;
-    if (gedrueckt >= 0) Maus_Loslassen_Warten();
+    if (gedrueckt >= 0) Maus_Loslassen_Warten(kategorie_klicks.Genommen());
     return gedrueckt;
 }
 
@@ -274,7 +274,7 @@ int Hit_Umfeld_Kandidat(int klick)
     // the candidate the press was made on: the pointer may have gone on since
     int px = 0, py = 0;
     const int gedrueckt = kandidat_klicks.Links(&px, &py) ? bei(px, py) : -1;
-    if (gedrueckt >= 0) Maus_Loslassen_Warten();
+    if (gedrueckt >= 0) Maus_Loslassen_Warten(kandidat_klicks.Genommen());
     return gedrueckt;
 }
 

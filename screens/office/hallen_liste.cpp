@@ -8,6 +8,7 @@
 #include "gfx/font.h"
 #include "gfx/maus.h"
 #include "gfx/screen.h"
+#include "platform/host/host.h"
 #include "screens/office/menu_statistik.h"
 #include "screens/office/saison_tabellen.h"
 #include "system/eingabe.h"
@@ -179,7 +180,11 @@ void Show_Hallen_Tabelle(int)
     // the match day that opened them
     Set_Pointer(StdPointer);
     Show_Pointer();
-    Maus_Loslassen_Warten();
+    // they come by themselves after the fifth tournament: a press made
+    // before they stood a quarter of a second was aimed at the page before
+    Host_Present_Jetzt();
+    Maus_Erstes_Bild();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     Maus_Klicks klicks;
     klicks.Start();
     // a click outside the scroll bar or a key closes the standings: the

@@ -312,7 +312,7 @@ void Zeitung_Hover(Buero& b)
 bool Zeitung_Klick(Buero& b, const Maus_Klick& k)
 {
     if (!Zeitung_Icon || !Klick_In_Rect(k, ZEITUNG_X, ZEITUNG_Y, ZEITUNG_BR - 1, ZEITUNG_HO - 1)) return false;
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(k.Nummer);
     Show_Zeitung();
     Buero_Zeichnen(b);
     b.zeitung_hell = false;
@@ -329,7 +329,7 @@ void Wappen_Klick(const Maus_Klick& k)
         std::snprintf(name, sizeof name, "v%03d.wav", nr);
         Play_Sample_File(Make_Path(name, DIR_CDSOUND), 1, 0, -1, -1);
     }
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(k.Nummer);
 }
 
 // The top-right corner pixel ends the game, but only when the manager says so:
@@ -337,7 +337,7 @@ void Wappen_Klick(const Maus_Klick& k)
 bool Ecke_Beenden(const Maus_Klick& k)
 {
     if (!Klick_In_Rect(k, 639, 0, 0, 0)) return false;
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(k.Nummer);
     if (Show_Anfrage(Manager_Aktuell, "Wollen Sie das Spiel wirklich beenden?", 0x100) != 1)
         return false;
     Show_Rasen();

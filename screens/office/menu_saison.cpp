@@ -302,7 +302,7 @@ void Zeile_Gewaehlt(int z, int seite)
     } else {
         Show_Zeile_Teaminfo(z);
     }
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }
 
 // The competition view's controls: 1 when the view is to be drawn anew.
@@ -331,7 +331,7 @@ int Wettbewerb_Abfragen(Bild* arbeit, int seite)
             for (uint8_t& zelle : zeile)
                 if (zelle == 2) zelle = 1;
         Runden_Gitter[reihe][spalte] = 2;
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
         neu = 1;
     }
     // a national coach asks another national team for a friendly
@@ -382,7 +382,7 @@ int Seite_Abfragen(Bild* arbeit, int seite)
         const int z = Handle_Tabelle_Paarung(arbeit);
         if (z >= 0) {
             Handle_Ergebnis_Klick(z);
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
             neu = 1;
         }
     }

@@ -319,7 +319,7 @@ void Handle_Statistik_Seite(Bild*& arbeit)
         if (z >= 0) {
             if (arbeit) Blit_Bild(&Screen_Bild, 540, 60, 40, 340, arbeit, 540, 60);
             Show_Zeile_Teaminfo(z);
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
         Handle_Fairplay_Regler();
         break;

@@ -161,7 +161,7 @@ void Call_Ende(const Call_Park& park)
     Screen_Holen(CALL_DATEI);
 }
 
-void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern)
+void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern, bool von_selbst)
 {
     if (!runde) return;
     int m = Tabelle_Optionen.live_minute;
@@ -177,8 +177,6 @@ void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern)
         Konferenz_Neu = 1;
         Clear_Szene_Flag();
     }
-    // the round's results come by themselves
-    Maus_Seite_Von_Selbst();
     // the stage becomes the competition view's current one, its button the lit one
     Set_Wettbewerb_Stufe(runde);
     Protokoll("Call_UebrigeSpiele");
@@ -188,6 +186,8 @@ void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern)
         Close_Anzeige_Tafel();
         Anzeige_Offen = 0;
     }
+    // the round's results come by themselves, when the match day brings them
+    if (von_selbst) Maus_Seite_Von_Selbst();
     Call_Park park;
     if (Call_Anfang(nullptr, sichern, false, &park)) {
         Call_Leiste(1, "\x9a" "brige@Spiele", true);
@@ -244,7 +244,7 @@ void Call_Kalender(int art, int verein_a, int verein_b)
     Modal(&Termine_Seite, 7, true, [&] { Menu_Termine(Arbeits_Bild, 0, Call_FButtons, art, verein_a, verein_b); });
     Grund_Holen(grund);
     // the click that left the page belongs to no other screen
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     Call_Ende(park);
 }
 
@@ -265,6 +265,9 @@ void Call_TOTO(int sichern)
     if (Call_Anfang("Call_TOTO", sichern, false, &park)) {
         Call_Leiste(4, "TOTO", false);
         Schirm_Gezeigt("Call_TOTO");
+        // the pools' winnings come by themselves after the match day, their
+        // "Weiter" where the office's "Zudada" lies
+        Maus_Seite_Von_Selbst();
         Modal(&Setup_Seite, 4, true, [] {
             // the page shows the day's outcomes beside the tips
             Toto_Ergebnis_Anzeige = Toto_Ausgang;

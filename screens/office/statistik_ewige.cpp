@@ -328,7 +328,7 @@ void Handle_Ewige_Seite(Bild* arbeit, Bild* hintergrund)
         Draw_Ewige_Reiter(&Screen_Bild, 180, y, 180, y);
         Draw_Ewige_Reiter(arbeit, 180, y, 180, y);
         Set_Ewige_Tabelle(Ewige_Knoepfe, Statistik_Maske, 0, reiter);
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
     }
     bool paar_klick = false;
     if (Get_Ewige_Zeilen() > 0) {

@@ -274,7 +274,7 @@ void Handle_Sieger_Seite(Bild* arbeit, Bild* hintergrund)
     Copy_Statistik_Regler_Streifen(hintergrund);
     Init_Sieger_Seite(reiter);
     Get_Tabelle_Sieger(arbeit, hintergrund, 0);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }
 
 // ---- Series and records ----

@@ -257,7 +257,7 @@ int Handle_Liga_Auswahl(Bild* bild)
         (ausland ? Liga_Auswahl.Ausland_Liga : Liga_Auswahl.Inland_Liga) = feld - 1;
     }
     Auswahl_Neu(bild);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     return feld == 0 ? 1 : 2;
 }
 
@@ -304,7 +304,7 @@ int Handle_Seiten_Pfeile(Bild*)
         if (pfeil < 0) return -1;
     }
     Platte_Zeigen(pfeil == 0 ? 7 : 6, xs[pfeil] - 8, PFEIL_Y - 8, 56, 72, -1, -1, 0, 0);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     z.hover_pfeile = -1;
     return pfeil + 1;
 }

@@ -370,7 +370,7 @@ int Show_Vereinswechsel_Entlassung()
         }
         if (Hit_Wechsel_Button() == 1) {
             // a click asks once, also when the questions answer themselves
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
             gewechselt = Change_Verein();
             // the questions' clicks are not the page's
             knopf_klicks.Start();
@@ -380,7 +380,7 @@ int Show_Vereinswechsel_Entlassung()
         }
         if (const int c = Hit_Interessierte_Vereine(); c >= 0) {
             Angebot_Gewaehlt = c;
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
             Get_Tabelle_VereinsWechsel(arbeit, grund);
             continue;
         }

@@ -637,9 +637,12 @@ int Handle_Runden_Punkte(Bild* bild)
         const int i = mx / ZELLE;
         return i >= a.Runden || mx - ZELLE * i >= PUNKT_BR ? -1 : i;
     };
-    // the dot the press was made on: the hand may have gone on since
-    int kx = 0, ky = 0;
-    const int i = Punkte_Klicks.Links(&kx, &ky) ? punkt_bei(kx, ky) : -1;
+    // the dot the press was made on: the hand may have gone on since; of the
+    // round's presses the last on a dot chooses, so a burst is one choice,
+    // worked off in one round
+    int i = -1;
+    for (int kx, ky; Punkte_Klicks.Links(&kx, &ky);)
+        if (const int p = punkt_bei(kx, ky); p >= 0) i = p;
     if (i < 0) {
         const int unter = punkt_bei(Get_Maus_X(), Get_Maus_Y());
         if (unter >= 0 && Get_Maus_Gehalten() == 0 && Tabelle_Zustand.hover_pfeile != 1)
@@ -650,7 +653,7 @@ int Handle_Runden_Punkte(Bild* bild)
         return -1;
     }
     a.Runde = i;
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Punkte_Klicks.Genommen());
     Klicks_Behalten = true;
     if (Screen_Da()) {
         Hide_Pointer();

@@ -221,7 +221,7 @@ int Show_Praemien(const uint8_t* boni, int32_t gehalt)
         zeile = Hit_Praemien_Zeile(&daneben);
         if (zeile >= 0) break;
         if (daneben) {
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
             break;
         }
     }

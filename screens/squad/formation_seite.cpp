@@ -243,7 +243,7 @@ int Automatikbalken_Pass()
     // over at once, whose second press the driver may still show down)
     if (Get_Maus_Gehalten() != 0 && Maus_Druck_Nummer() == k.Nummer) {
         Save_Formation(p);
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(k.Nummer);
         return 0;
     }
     if (!(Verfuegbar(m, Formation_Art()) & (1u << p))) return 0;
@@ -290,7 +290,7 @@ void Show_Aufstellung_Automatik()
     Show_StdPointer();
     if (schirm && Maus_Zustand.Treiber && Arbeits_Bild) {
         Draw_TextButtons(&Screen_Bild, &ok, 1);
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
         // a right press anywhere closes the dialog as "Ok" does
         Maus_Klicks klicks;
         klicks.Start();

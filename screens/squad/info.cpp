@@ -572,7 +572,7 @@ int Show_Spieler_Info(int sichern, int zeile)
             Draw_Spieler_Statistik(zeile);
         }
     }
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     if (sichern && Arbeit_Da()) Block_Lesen("rasen.tmp", Arbeits_Bild->Map->Pixel, SCREEN_BYTES);
     Restore_Zeilenliste(zeilen);
     Spielerinfo_Quelle = SPIELERINFO_PLATZ;

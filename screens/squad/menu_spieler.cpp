@@ -156,7 +156,7 @@ void Transfer_Pass(Bild* arbeit)
         if (Transfer_Markiermodus) {
             Toggle_Transfer_Markierung(zeile, seite);
         } else {
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
             Show_Transfer_Spielerinfo(zeile, seite);
         }
     }
@@ -192,7 +192,7 @@ void Vertraege_Pass(Bild* arbeit, bool* ende)
         r = 0;
     } else {
         r = Hit_Vertrag_Zeile(arbeit);
-        if (r >= 0) Maus_Loslassen_Warten();
+        if (r >= 0) Maus_Loslassen_Warten(Maus_Druck_Nummer());
     }
     if (r < 0) return;
     Vertrag_Zeile(Vertrag_Erste_Zeile + r, r);

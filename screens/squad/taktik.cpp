@@ -407,7 +407,7 @@ void Taktik_Seite_Pass(Bild* arbeit)
     // One step per press, counted by the presses: two quick ones are two
     // steps, so no wait for the release spends the second. The bonus's
     // calculator opens with the button let go, and its presses are its own.
-    if (h == TAKTIK_PRAEMIE_HOTSPOT) Maus_Loslassen_Warten();
+    if (h == TAKTIK_PRAEMIE_HOTSPOT) Maus_Loslassen_Warten(Maus_Druck_Nummer());
     const int geaendert = Taktik_Klick(h, wert);
     if (h == TAKTIK_PRAEMIE_HOTSPOT) s.klicks.Start();
     if (!geaendert) return;

@@ -582,7 +582,7 @@ void Show_Team_Information(int seite_a, int verein)
 {
     // the lists open the window on the press of a row: that click is over
     // before the window takes any, or its release would pick a row here
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     Screen_Sichern("daten.tmp");
     const bool arbeit_da = Arbeits_Bild && Arbeits_Bild->Map && Arbeits_Bild->Map->Pixel;
     if (arbeit_da) Block_Schreiben("daten2.tmp", Arbeits_Bild->Map->Pixel, SCREEN_BYTES);
@@ -610,7 +610,7 @@ void Show_Team_Information(int seite_a, int verein)
         if (Handle_FButtons(Arbeits_Bild, leiste, FBUTTON_LEISTE) == ICON_WEITER) break;
         const int zeile = Hit_Daten_Zeile(Arbeits_Bild, verein);
         if (zeile >= 0) {
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
             Spielerinfo_Quelle = SPIELERINFO_DATEN;
             const int geaendert = Show_Spieler_Info(1, zeile);
             if (geaendert) {
@@ -659,7 +659,7 @@ void Show_Team_Information(int seite_a, int verein)
     }
     Free_Daten();
     Free_Spieler_Icons();
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     Work_Zurueck();
 }
 

@@ -470,7 +470,7 @@ int Hit_Manager_Wappen(Maus_Klicks& klicks)
             if (Kabine_Im({WAPPEN_POS[m][0], WAPPEN_POS[m][1], WAPPEN_GROESSE, WAPPEN_GROESSE}, x, y)) {
                 // a crest answers after the button is released; a press
                 // elsewhere belongs to the page
-                Maus_Loslassen_Warten();
+                Maus_Loslassen_Warten(klicks.Genommen());
                 return m;
             }
     return -1;
@@ -781,7 +781,7 @@ void Menu_Halbzeit(int modus, const char* kopf)
             rechts_klicks.Start();
         }
     }
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     Leave_Halbzeit_Seite();
     if (einstellungen_gezeigt) {
         Store_Einstellungen();
@@ -873,7 +873,7 @@ void Call_Teamkabine()
             if (ausgang) {
                 FButton_Druck_Ton();
                 Maus_Druck_Loeschen();
-                Maus_Loslassen_Warten();
+                Maus_Loslassen_Warten(ausgang_klicks.Genommen());
                 zuschauen = false;
                 weiter = true;
                 continue;

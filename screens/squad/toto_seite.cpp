@@ -299,7 +299,7 @@ void Toto_Seite_Pass(Bild* arbeit)
     char zeilen[4][TOTO_ZEILE];
     Get_Toto_Einsatz_Zeilen(zeilen);
     if (Hit_Toto_Einsatz(zeilen[0])) {
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
         Input_Toto_Einsatz();
         // the presses made in the input are its own
         s.zeilen_klicks.Start();

@@ -672,7 +672,7 @@ void Spieler_Ereignisse()
     if (s.anzahl > ZEILEN && Screen_Da()) Regler_Zeichnen(&Training_Regler, &Screen_Bild, -1, -1);
     const int name = Hit_Training_Spieler();
     if (name >= 0) {
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
         Screen_Sichern("scall.tmp");
         Show_Zeile_Spielerinfo(0, name);
         Screen_Holen("scall.tmp");

@@ -363,7 +363,7 @@ void Get_Tabelle_TrainingsLager(Bild* arbeit, Bild* hintergrund)
         // short, is spent; the page built again for the other map spends
         // nothing, its switch's press is spent already
         if (umschalten) Maus_Gehalten_Abwarten(1);
-        else Maus_Loslassen_Warten();
+        else Maus_Loslassen_Warten(Maus_Druck_Nummer());
     }
     Free_Bild(p);
 }
@@ -536,7 +536,7 @@ int Handle_Trainingslager_Seite(Bild* arbeit)
         Licht(karte, true);
     }
     if (gedrueckt >= 0) {
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
         Show_Tagesprogramm(Lager_Ausland, gedrueckt);
         Refresh_Lager_Liste();
         s.hover = -1;

@@ -508,7 +508,7 @@ int Show_Transferentscheidung(uint8_t* satz, int spieler, int fuehrend, int verk
             }
         }
         if (z.verkaeufer && z.wahl == AUKTION_MITTE && maus == 2) {
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(klick.Nummer);
             ergebnis = AUKTION_NIEMAND;
             break;
         }
@@ -569,8 +569,7 @@ int Show_Transferentscheidung(uint8_t* satz, int spieler, int fuehrend, int verk
     }
     Abbauen();
     Restore_Fusszeile();
-    Klick_Warten();
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Klick_Warten());
     if (sichern) {
         if (Global_Rasen_Bild) Block_Lesen("rasen2.tmp", Global_Rasen_Bild->Map->Pixel, bytes);
         Block_Lesen("rasen.tmp", Arbeits_Bild->Map->Pixel, bytes);

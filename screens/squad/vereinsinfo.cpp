@@ -290,7 +290,7 @@ void Show_Vereinsinfo(int verein)
         for (int i = K_HEIM; i <= K_GESAMT; i++) knoepfe[i].Gewaehlt = uint8_t(i == k);
         Draw_Vereinsinfo(verein, k + 1);
     }
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     if (!arbeit) return;
     Block_Lesen("verein.tmp", Arbeits_Bild->Map->Pixel, SCREEN_BYTES);
     // the screen under the view comes back whole, not only where its

@@ -323,7 +323,7 @@ void Stufe_Info(int stufe)
 void Versichern(int stufe, int sp)
 {
     Kaderplatz& k = *Platz(d.zeile);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     if (const int text = Check_Versicherung(k, sp)) {
         Show_Hinweis(Get_Text(text));
         return;
@@ -345,7 +345,7 @@ void Versichern(int stufe, int sp)
 
 void Gehalt_Eingeben()
 {
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
     const int32_t start = std::max<int32_t>(Forderung_Fuer(Angebot_Jahre), 0);
     const int32_t w = Show_Rechner(Get_Text(TEXT_TITEL_GEHALT), 0, 200000, -1, 1000, 0, std::min<int32_t>(start, 200000));
     if (w < 0) return;
@@ -386,6 +386,9 @@ void Call_Vertraege(int platz, int sichern)
         Vertrag_Vorwahl = static_cast<int8_t>(platz & 0x3F);
         // the jump gives back the page's buffer it made: no Spieler menu is open around it
         const bool puffer = Transfer_Puffer != nullptr;
+        // the month's contract run and a player's wish bring the talk by
+        // themselves, its "Weiter" where the office's "Zudada" lies
+        Maus_Seite_Von_Selbst();
         Menu_Zustand.modal = 1;
         Menu_Spieler(Arbeits_Bild, 0, Call_FButtons, 1);
         Menu_Zustand.modal = 0;

@@ -250,7 +250,7 @@ TEST_F(Maus_Test, TheWaitForTheReleaseSpendsThePressItWaitedOutAndNoLaterOne)
     Host_Script_Event(t + 10000, Maus_Knopf(1, 200, 60));
     Host_Script_Event(t + 15000, Maus_Knopf(0, 200, 60));
     Host_Set_Auto_Advance_Us(1000);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(k.Nummer);
     while (Host_Events_Pending()) Host_Poll();
     Host_Set_Auto_Advance_Us(0);
     ASSERT_TRUE(seite.Naechster(&k)) << "the second press stays for the page";
@@ -730,15 +730,22 @@ TEST_F(Maus_Test, APressHandedOutLateIsNotThePressOfAPageThatBeganAfterItWasMade
 // reader begun before.
 TEST_F(Maus_Test, APressMadeBeforeAPageBeganIsNotItsHoweverLateAPollTakesItIn)
 {
+    for (const bool fenster : {false, true})
     for (const bool geloescht : {false, true}) {
         SCOPED_TRACE(geloescht ? "the presses made so far spent" : "the page's own reader");
+        // the window stamps a press when a pump takes it in: the page's start
+        SCOPED_TRACE(fenster ? "stamped as the window stamps" : "stamped when made");
+        Host_Stempel_Wie_Fenster(fenster);
         Maus_Klicks davor;
         davor.Start();
         const uint64_t ende = DRUCK_VOR_DER_SEITE.skript(Host_Time_Us(), 100, 200, 300, 200);
         Maus_Klicks seite;
         seite.Start();
         if (geloescht) Maus_Druck_Loeschen();
-        while (Host_Time_Us() < ende) Host_Advance_Us(10000);
+        // the page's rounds: each poll comes a while on, the clock moved first
+        Host_Set_Auto_Advance_Us(10000);
+        while (Host_Time_Us() < ende) Host_Poll();
+        Host_Set_Auto_Advance_Us(0);
         ASSERT_EQ(Maus_Zustand.Tasten, 0) << "the double click handed out";
         EXPECT_FALSE(seite.Naechster(nullptr));
         int n = 0;
@@ -752,6 +759,7 @@ TEST_F(Maus_Test, APressMadeBeforeAPageBeganIsNotItsHoweverLateAPollTakesItIn)
         Host_Advance_Us(MAUS_MIN_DRUCK_US);
         Tasten(0);
         Maus_Druck_Loeschen();
+        Host_Stempel_Wie_Fenster(false);
     }
 }
 
@@ -777,9 +785,42 @@ TEST_F(Maus_Test, TheWaitAfterALateTakenPressLeavesTheNextOneHandedOverWithIt)
     ASSERT_TRUE(seite.Naechster(&k));
     EXPECT_EQ(k.X, 100);
     Host_Set_Auto_Advance_Us(1000);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(k.Nummer);
     Host_Set_Auto_Advance_Us(0);
     ASSERT_TRUE(seite.Naechster(&k)) << "the second press stays for the page";
+    EXPECT_EQ(k.X, 200);
+    Host_Advance_Us(2 * MAUS_MIN_DRUCK_US);
+    Maus_Druck_Loeschen();
+}
+
+// The wait is told the press the page took: another reader of the page (a
+// bar beside it) that was handed a newer press meanwhile and passed it
+// spends nothing of it, and the page takes that press next.
+TEST_F(Maus_Test, TheWaitSpendsUpToThePressItIsToldNotTheOneAnotherReaderHadLast)
+{
+    Maus_Klicks seite, leiste;
+    seite.Start();
+    leiste.Start();
+    Bewegen(100, 50);
+    Tasten(1);
+    const uint64_t t = Host_Time_Us();
+    Host_Script_Event(t + 10000, Maus_Knopf(0, 100, 50));
+    Host_Script_Event(t + 20000, Maus_Bewegung(200, 60));
+    Host_Script_Event(t + 30000, Maus_Knopf(1, 200, 60));
+    Host_Script_Event(t + 40000, Maus_Knopf(0, 200, 60));
+    Host_Warten_Us(60000);
+    Host_Poll();
+    Maus_Klick k;
+    ASSERT_TRUE(seite.Naechster(&k));
+    EXPECT_EQ(k.X, 100);
+    // the bar looks at both presses after the page took its first
+    int gesehen = 0;
+    while (leiste.Naechster(nullptr)) gesehen++;
+    EXPECT_EQ(gesehen, 2);
+    Host_Set_Auto_Advance_Us(1000);
+    Maus_Loslassen_Warten(seite.Genommen());
+    Host_Set_Auto_Advance_Us(0);
+    ASSERT_TRUE(seite.Naechster(&k)) << "the bar's last press was spent with the page's";
     EXPECT_EQ(k.X, 200);
     Host_Advance_Us(2 * MAUS_MIN_DRUCK_US);
     Maus_Druck_Loeschen();

@@ -306,7 +306,7 @@ TEST_F(Regler_Test, AQuickRightClickOnASliderReachesTheExitAfterIt)
                 for (Maus_Klick k; !raus && ausgang.Naechster(&k);) raus = k.Taste == 2;
             }
             EXPECT_TRUE(raus);
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
     Regler_Freigeben(&s);
 }

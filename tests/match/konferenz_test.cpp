@@ -1,3 +1,4 @@
+#include "gfx/maus.h"
 #include "match/konferenz.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +257,9 @@ struct Verzweiger_Beobachtung {
     int aufrufe = 0, art = -1, minute = -1, liga = -1;
     int tabellen_minute = -1;  // the minute the table pages count the running day by
     bool anzeige_offen = true, sporttv = true, szene_3d = true;
+    // the pages were put up as the game's own: a press before they stood a
+    // quarter of a second holds back (the player's click opens them at once)
+    bool von_selbst = false;
 };
 Verzweiger_Beobachtung verzweiger;
 Tafel_Anzeige* verzweiger_anzeige = nullptr;
@@ -277,6 +281,7 @@ TEST_F(Konferenz_Test, TheJumpIntoTheLeaguePagesClosesTheMatchDaysScreensAndOpen
         verzweiger.anzeige_offen = verzweiger_anzeige->offen;
         verzweiger.sporttv = SportTV_Aktiv != 0;
         verzweiger.szene_3d = Szene_3D_Geladen != 0;
+        verzweiger.von_selbst = Maus_Zustand.Seite_Bilder != 0;
     };
     struct Fall {
         int a, b;
@@ -304,8 +309,12 @@ TEST_F(Konferenz_Test, TheJumpIntoTheLeaguePagesClosesTheMatchDaysScreensAndOpen
         std::memset(Optionen_Matrix, 0, sizeof Optionen_Matrix);
         const int spalte = f.a - 1 + (f.a == 2 && (f.b == 90 || f.b == 120));
         if (f.seite_aus) Optionen_Matrix[Get_Liga_Optionen_Zeile(r.Liga)][spalte] = 1;
+        Maus_Reset_Zustand();
         Verzweiger(f.a, f.b);
         EXPECT_EQ(verzweiger.aufrufe, f.aufrufe);
+        if (f.aufrufe) {
+            EXPECT_EQ(verzweiger.von_selbst, f.b < 200) << "the match's break puts them up, a click opens them";
+        }
         if (!f.aufrufe) {
             EXPECT_TRUE(Szene_3D_Geladen) << "nothing steps aside for a page not shown";
             continue;

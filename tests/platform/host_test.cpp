@@ -15,6 +15,8 @@ namespace {
 
 int ticks = 0;
 void Zaehle(void*) { ticks++; }
+// An input handler that keeps each event's stamp in a std::vector<uint64_t>.
+void Zeit_Merken(const Host_Event& ev, void* user) { static_cast<std::vector<uint64_t>*>(user)->push_back(ev.zeit); }
 
 class Host_Test : public ::testing::Test {
 protected:
@@ -105,8 +107,7 @@ TEST_F(Host_Test, ScriptedEventsArriveInTimeOrder)
 TEST_F(Host_Test, AnEventKeepsTheTimeItWasMade)
 {
     std::vector<uint64_t> zeiten;
-    auto fn = [](const Host_Event& ev, void* user) { static_cast<std::vector<uint64_t>*>(user)->push_back(ev.zeit); };
-    Host_Input_Handler_Add(fn, &zeiten);
+    Host_Input_Handler_Add(Zeit_Merken, &zeiten);
     Host_Event a;
     a.art = HOST_EV_MOUSE_BUTTON;
     Host_Script_Event(1000, a);
@@ -116,6 +117,80 @@ TEST_F(Host_Test, AnEventKeepsTheTimeItWasMade)
     Host_Poll();
     std::sort(zeiten.begin(), zeiten.end());
     EXPECT_EQ(zeiten, std::vector<uint64_t>({1000, 3000}));
+}
+
+namespace {
+
+void Druck_Um(uint64_t at_us)
+{
+    Host_Event druck;
+    druck.art = HOST_EV_MOUSE_BUTTON;
+    druck.buttons = 1;
+    Host_Script_Event(at_us, druck);
+}
+
+}  // namespace
+
+// The window's events are stamped by the pump that takes them in: a test that
+// stamps scripted presses so sees which pump dated one, and a press made
+// inside a wait is dated then only where the wait takes it in. Stamped at
+// their own time they keep it whatever pumps.
+TEST_F(Host_Test, StampedAsTheWindowStampsAScriptedEventIsDatedByThePumpThatTookItIn)
+{
+    struct Fall {
+        const char* pumpe;
+        void (*ablauf)();
+        std::vector<uint64_t> wie_fenster, eigene;  // the stamps in either mode
+    } const faelle[] = {
+        {"a poll point",
+         [] {
+             Druck_Um(1000);
+             Host_Set_Auto_Advance_Us(5000);
+             Host_Poll();
+         },
+         {4999},
+         {1000}},
+        {"a reader's start, the press made before it",
+         [] {
+             Host_Warten_Us(5000);
+             Druck_Um(1000);
+             Host_Eingabe_Holen();
+             Host_Set_Auto_Advance_Us(3000);
+             Host_Poll();
+         },
+         {4999},
+         {1000}},
+        {"a wait, woken by each press made within it",
+         [] {
+             Druck_Um(100000);
+             Druck_Um(300000);
+             Druck_Um(1500000);
+             Host_Delay_Ms(1000);
+             EXPECT_EQ(Host_Time_Us(), 1000000u) << "the wait ends when asked";
+             Host_Warten_Us(1000000);
+             Host_Poll();
+         },
+         {99999, 299999, 1499999},
+         {100000, 300000, 1500000}},
+    };
+    for (const bool wie_fenster : {true, false}) {
+        for (const Fall& f : faelle) {
+            Host_Reset();
+            Host_Stempel_Wie_Fenster(wie_fenster);
+            std::vector<uint64_t> zeiten;
+            Host_Input_Handler_Add(Zeit_Merken, &zeiten);
+            f.ablauf();
+            EXPECT_EQ(zeiten, wie_fenster ? f.wie_fenster : f.eigene) << f.pumpe << (wie_fenster ? ", as the window" : "");
+        }
+    }
+    // a reset machine stamps at the scripted time again
+    Host_Stempel_Wie_Fenster(true);
+    Host_Reset();
+    std::vector<uint64_t> zeiten;
+    Host_Input_Handler_Add(Zeit_Merken, &zeiten);
+    Druck_Um(1000);
+    Host_Advance_Us(5000);
+    EXPECT_EQ(zeiten, std::vector<uint64_t>({1000}));
 }
 
 // ---- The end of the program ---------------------------------------------------------

@@ -62,9 +62,38 @@ TEST_F(Maustreiber_Test, AQuickReleaseIsHeldBackUntilThePressHasBeenSeenLongEnou
     EXPECT_EQ(y, 80);
 }
 
-// Two quick clicks, the hand gone on before the driver hands out the first
-// release: the release, the second press and its release each carry the place
-// where they were made, and no move takes the hand back there.
+// A burst of 30 clicks within a few milliseconds (a bouncing button, a macro
+// mouse) reaches the handler at one poll, each press with its own release;
+// only the last release waits out the shortest press, and a press made after
+// the burst is not held behind it.
+TEST_F(Maustreiber_Test, ABurstOfClicksIsHandedOutAtOnce)
+{
+    Bewegung(10, 20);
+    Host_Poll();
+    aufrufe.clear();
+    for (int i = 0; i < 30; i++) {
+        Taste(1, 10, 20);
+        Taste(0, 10, 20);
+    }
+    Host_Poll();
+    int gedrueckt = 0, los = 0;
+    for (const Aufruf& a : aufrufe) {
+        gedrueckt += a.bedingung == MAUS_LINKS_GEDRUECKT;
+        los += a.bedingung == MAUS_LINKS_LOS;
+    }
+    EXPECT_EQ(gedrueckt, 30);
+    EXPECT_EQ(los, 29) << "the last release waits out the shortest press";
+    Host_Advance_Us(MAUS_MIN_DRUCK_US);
+    ASSERT_EQ(aufrufe.back().bedingung, MAUS_LINKS_LOS);
+    Taste(1, 40, 20);
+    Host_Poll();
+    EXPECT_EQ(aufrufe.back(), (Aufruf{MAUS_LINKS_GEDRUECKT, 1, 160, 80})) << "the press after the burst at once";
+}
+
+// Two quick clicks, the hand gone on before the driver hands out the second
+// release: each release and press carries the place where it was made, and
+// no move takes the hand back there. The first release does not wait out
+// the shortest press: the second press behind it shows the button down.
 TEST_F(Maustreiber_Test, HeldBackButtonChangesKeepTheirOwnPlaceAndLeaveTheHand)
 {
     Bewegung(10, 20);
@@ -76,15 +105,14 @@ TEST_F(Maustreiber_Test, HeldBackButtonChangesKeepTheirOwnPlaceAndLeaveTheHand)
     Taste(0, 12, 21);
     Bewegung(100, 200);
     Host_Poll();
-    Host_Advance_Us(MAUS_MIN_DRUCK_US);  // the first release, the second press
     Host_Advance_Us(MAUS_MIN_DRUCK_US);  // the second release
     const std::vector<Aufruf> erwartet = {
         {MAUS_LINKS_GEDRUECKT, 1, 40, 80},
         {MAUS_BEWEGT, 1, 48, 80},  // the events' own moves are not held back
-        {MAUS_BEWEGT, 1, 48, 84},
-        {MAUS_BEWEGT, 1, 400, 800},
         {MAUS_LINKS_LOS, 0, 40, 80},
         {MAUS_LINKS_GEDRUECKT, 1, 48, 80},
+        {MAUS_BEWEGT, 1, 48, 84},
+        {MAUS_BEWEGT, 1, 400, 800},
         {MAUS_LINKS_LOS, 0, 48, 84},
     };
     EXPECT_EQ(aufrufe, erwartet);

@@ -288,7 +288,7 @@ TEST_F(Anzeige_Tafel_Test, TheLineUpPageTakesNoClickBeforeItHasStoodAQuarterOfAS
         // the office's picture before it, on the window
         Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
         Vesa_Present_Check(true);
-        Erstes_Bild_Klick klick(320, 240, f.nach, 320, 240);
+        Erstes_Bild_Klick klick(320, 240, f, 320, 240);
         Show_Startaufstellung(0, 1, nullptr);
         Erstes_Bild_Pruefen(klick, f);
     }
@@ -650,7 +650,7 @@ TEST_F(Anzeige_Tafel_Test, AClickBeforeASceneSurvivesTheClickThatEndsTheScenesWa
             // the scene's last picture stands until a click
             Ui_Spiel_Klick(300, 200, 1, Host_Time_Us() + 300000);
             Klick_Warten();
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
         Raster_Nach_Der_Minute();
     }

@@ -145,11 +145,13 @@ TEST_F(Saisonende_Test, TheSeriesTakesNoPressBeforeItHasStoodAQuarterOfASecond)
                 },
                 &k);
             Schirme_Zaehlen();
+            Host_Stempel_Wie_Fenster(f.fenster);
             seite.zeigen();
+            Host_Stempel_Wie_Fenster(false);
             Host_Set_Present_Beobachter(nullptr, nullptr);
             Schirm_Beobachter = nullptr;
             Druck_Fall_Ausklingen();
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
             ASSERT_TRUE(k.da) << "the page put up no picture";
             EXPECT_EQ(seite.gewirkt(), f.wirkt);
         }

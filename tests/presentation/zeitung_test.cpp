@@ -7,6 +7,7 @@
 #include "system/zahlen.h"
 #include "platform/dos/dos.h"
 #include "support/druck_faelle.h"
+#include "support/erstes_bild.h"
 #include "support/ereignis_welt.h"
 #include "support/knopf_test.h"
 #include "support/maus_test.h"
@@ -353,6 +354,23 @@ TEST_F(Zeitung_Schirm_Test, AnEmptyPaperShowsTheOpeningItemsAndLocksTheModes)
     Show_Zeitung();
     for (int s = 0; s < NEWS_LISTE; s++) EXPECT_EQ(News_Tabelle[s].Empfaenger, 0u) << s;
     EXPECT_EQ(News_Ungelesen, 0u);
+}
+
+// The paper comes by itself after the day, as the office opens: a press
+// beside it 0.1 s after its first picture (the late half of a double click
+// on the page before) acts nowhere, one at 0.3 s closes it at once. Opened
+// from the desk, a quick press closes it at once.
+TEST_F(Zeitung_Schirm_Test, ThePaperAfterTheDayHoldsBackAPressBeforeItsQuarterSecond)
+{
+    for (const bool von_selbst : {true, false})
+        for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
+            SCOPED_TRACE(std::string(von_selbst ? "after the day, " : "from the desk, ") + f.wann);
+            Posten(2);
+            Erstes_Bild_Klick klick(50, 240, f, 50, 240);
+            if (von_selbst) Check_Zeitung_Praemie();
+            else Show_Zeitung();
+            Erstes_Bild_Pruefen(klick, {f.wann, f.nach, f.wirkt || !von_selbst, f.fenster});
+        }
 }
 
 // "Behalten" pressed with the hand gone on at once to "L\224schen" beside it

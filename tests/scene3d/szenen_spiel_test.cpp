@@ -355,7 +355,7 @@ TEST_F(Szenen_Spiel_Test, APressBeforeTheFirstFrameIsTheDisplaysAndOneAfterItThe
             ASSERT_TRUE(Play_Szene_3D_Loop(false, &vorher));
             EXPECT_EQ(Szene_3D_Bilder < 100, f.szene_endet) << Szene_3D_Bilder << " frames";
             // the scene's closing wait
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
         anzeige.druck = {};
         Konferenz_Eingabe(51, 1);
@@ -402,7 +402,7 @@ TEST_F(Szenen_Spiel_Test, AQuickPairBeforeTheSceneLeavesItsFirstPressToTheDispla
             // the scene's last picture stands until a click of its own
             Ui_Spiel_Klick(300, 200, 1, Host_Time_Us() + 300000);
             Klick_Warten();
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
         anzeige.druck = {};
         Konferenz_Eingabe(51, 1);
@@ -813,7 +813,7 @@ TEST_F(Szenen_Tafel_Test, APressArrivingWithThePointerCountsWhereItWasMade)
             EXPECT_EQ(Handle_Anzeige_Eingabe(), -1) << "once";
             Host_Advance_Us(MAUS_MIN_DRUCK_US + 5000);
             Knopf(0, f.x, f.y);
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
 }
 
@@ -853,7 +853,7 @@ TEST_P(Szenen_Tafel_Druck_Test, EachPressCountsOnTheEntryPressed)
             if (w >= 0) gemeldet.push_back(w);
         }
         EXPECT_EQ(gemeldet, std::vector<int>{f.knopf == 2 ? 9 : k.erwartet});
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
     }
 }
 

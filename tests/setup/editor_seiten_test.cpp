@@ -333,7 +333,7 @@ TEST_P(Editor_Staerke_Druck, APressChoosesTheBoxItWasMadeOn)
     EXPECT_NE(Edit_Editor_Staerke(X, Y, &byte), 0);
     EXPECT_EQ(byte, Staerke_Byte(0x68, drei));
     while (Host_Events_Pending()) Host_Advance_Us(10000);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Editor_Staerke_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
@@ -398,7 +398,7 @@ protected:
         while (Host_Events_Pending()) Host_Advance_Us(10000);
         Maus_Klick k;
         EXPECT_FALSE(seite.Naechster(&k)) << "a press at " << k.X << "," << k.Y << " left for the page below";
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
     }
     static bool Links() { return GetParam().knopf == 1; }
 };

@@ -737,17 +737,34 @@ TEST_P(Einstellungen_Zwei_Stellen, EachPressTogglesTheSwitchItWasMadeOn)
                                        OPTIONEN_PANEL_Y + s[i].y + SCHALTER_HO / 2};
     ASSERT_GE(mitte[0].first, 0);
     ASSERT_GE(mitte[1].first, 0);
+    const uint8_t oben_vorher = Optionen_Schalter[OBEN];
+    // a pass of the page works off every press its round brings
+    static std::vector<int> umgeschaltet;
+    static uint64_t nachbar_um;
+    nachbar_um = 0;
+    Einstellungen_Schalter_Beobachter = [](int item, int) {
+        umgeschaltet.push_back(item);
+        if (item == UNTEN && !nachbar_um) nachbar_um = Host_Time_Us();
+    };
+    const uint64_t start = Druck_Runden_Start();
     const Druck_Zaehlung z =
         Druck_Runden(f, mitte[0].first, mitte[0].second, mitte[1].first, mitte[1].second, OBEN, UNTEN, [] {
-            const uint8_t oben = Optionen_Schalter[OBEN], unten = Optionen_Schalter[UNTEN];
+            umgeschaltet.clear();
             Handle_Einstellungen();
-            return Optionen_Schalter[OBEN] != oben ? OBEN : Optionen_Schalter[UNTEN] != unten ? UNTEN : -1;
+            return umgeschaltet;
         });
+    Einstellungen_Schalter_Beobachter = nullptr;
     EXPECT_EQ(z.gedrueckt, f.druecke);
     if (f.nachbar >= 0) {
         EXPECT_EQ(z.nachbar, f.nachbar);
     }
     EXPECT_EQ(z.andere, 0);
+    // each press toggles: the switch ends as its count of presses leaves it
+    EXPECT_EQ(Optionen_Schalter[OBEN], f.druecke % 2 ? oben_vorher ^ 1 : oben_vorher);
+    if (f.nachbar_gemacht) {
+        EXPECT_LE(nachbar_um, start + f.nachbar_gemacht + DRUCK_NACHBAR_BINNEN_US)
+            << "the press after the burst waited for it";
+    }
     DeInit_Einstellungen();
 }
 

@@ -185,7 +185,7 @@ TEST_F(Optionen_Test, TheFirstPressOnTheQuitButtonIsTakenOnEveryPage)
                 Host_Advance_Us(10000);
                 Host_Poll();
             }
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
     Free_FButtons();
 }

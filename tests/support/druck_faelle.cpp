@@ -139,13 +139,12 @@ uint64_t Hier_Dann_Nachbar(uint64_t t, int x, int y, int nx, int ny)
     return t + VOR + 4 * TIPP + 2 * GEHALTEN + 100000;
 }
 
-// Presses in a burst: more than the queue keeps, each let go at once.
+// Presses in a burst, each let go at once.
 constexpr int SALVE = 30;
 
 // A burst of quick presses on the neighbour, then, a moment after, a press
-// on the button held as a resting hand holds it. The driver shows each
-// press its shortest while, so the burst reaches the page long after it was
-// made, with the resting press behind it.
+// on the button held as a resting hand holds it. A slow round works the
+// burst off a press a round, the resting press behind it.
 uint64_t Ruhig_Nach_Salve(uint64_t t, int x, int y, int nx, int ny)
 {
     constexpr uint64_t TIPP = 10000, PAUSE = 500000, RUHE = 150000;
@@ -159,8 +158,26 @@ uint64_t Ruhig_Nach_Salve(uint64_t t, int x, int y, int nx, int ny)
     Host_Script_Event(z, Maus_Bewegung(x, y));
     Host_Script_Event(z + TIPP, Maus_Knopf(1, x, y));
     Host_Script_Event(z + TIPP + RUHE, Maus_Knopf(0, x, y));
-    // the driver hands the burst out one shortest press after another
     return std::max(z + TIPP + RUHE, t + VOR + uint64_t(SALVE + 1) * 2 * GEHALTEN) + 100000;
+}
+
+// A burst of 30 presses on the button within 5 ms (a bouncing button, a
+// macro mouse), then, 0.2 s after it, a press on the neighbour held as a
+// resting hand holds it. The burst holds nothing back: the neighbour's press
+// acts as soon as a single one would.
+uint64_t Nachbar_Nach_Salve(uint64_t t, int x, int y, int nx, int ny)
+{
+    constexpr uint64_t ABSTAND = 160, RUHE = 150000;
+    Host_Script_Event(t, Maus_Bewegung(x, y));
+    uint64_t z = t + VOR;
+    for (int i = 0; i < SALVE; i++, z += ABSTAND) {
+        Host_Script_Event(z, Maus_Knopf(1, x, y));
+        Host_Script_Event(z + ABSTAND / 2, Maus_Knopf(0, x, y));
+    }
+    Host_Script_Event(t + VOR + SALVE_NACHBAR_NACH - 20000, Maus_Bewegung(nx, ny));
+    Host_Script_Event(t + VOR + SALVE_NACHBAR_NACH, Maus_Knopf(1, nx, ny));
+    Host_Script_Event(t + VOR + SALVE_NACHBAR_NACH + RUHE, Maus_Knopf(0, nx, ny));
+    return t + VOR + SALVE_NACHBAR_NACH + RUHE + 100000;
 }
 
 // A click 100 ms after t, shorter than the driver shows a press, the hand
@@ -176,18 +193,20 @@ uint64_t Beim_Erscheinen(uint64_t t, int x, int y, int nx, int ny)
 }
 
 // A quick double click while the game computes: the clock moves on past it
-// with no poll, so the page's first poll takes it in.
+// with no poll and no wait taking it in (it is scripted once the clock has
+// passed it), so the page's first pump takes it in: where the host stamps as
+// the window does, the page's start, else its first poll.
 uint64_t Vor_Der_Seite(uint64_t t, int x, int y, int nx, int ny)
 {
     constexpr uint64_t TIPP = 10000;
+    const uint64_t seite = t + 5 * TIPP;
+    if (Host_Time_Us() < seite) Host_Warten_Us(seite - Host_Time_Us());
     Host_Script_Event(t, Maus_Bewegung(x, y));
     for (int i = 0; i < 2; i++) {
         Host_Script_Event(t + (2 * i + 1) * TIPP, Maus_Knopf(1, x, y));
         Host_Script_Event(t + (2 * i + 2) * TIPP, Maus_Knopf(0, x, y));
     }
     Host_Script_Event(t + 4 * TIPP, Maus_Bewegung(nx, ny));
-    const uint64_t seite = t + 5 * TIPP;
-    if (Host_Time_Us() < seite) Host_Warten_Us(seite - Host_Time_Us());
     return seite + 2 * GEHALTEN + 100000;
 }
 
@@ -208,6 +227,8 @@ const std::vector<Druck_Fall>& Druck_Faelle_Zwei_Stellen()
          false, LANGSAM},
         {"a resting press after a burst of 30 quick presses, rounds of 60 ms", 1, 1, Ruhig_Nach_Salve, 0, true, -1,
          false, SEHR_LANGSAM},
+        {"a burst of 30 presses within 5 ms, a resting press on the neighbour 0.2 s after", 1, SALVE,
+         Nachbar_Nach_Salve, 0, true, 1, true, 0, VOR + SALVE_NACHBAR_NACH},
     };
     return faelle;
 }

@@ -46,7 +46,16 @@ struct Druck_Fall {
     // a poll every so many microseconds, as on a loaded machine or with a
     // scene running, so that a press and the next come in at one poll.
     uint64_t runde_us = 0;
+    // When the neighbour's press that shows last is made, after the case's
+    // start (0: not timed). It acts within DRUCK_NACHBAR_BINNEN_US of that.
+    uint64_t nachbar_gemacht = 0;
 };
+
+// A press after a burst acts as soon as a single one does.
+constexpr uint64_t DRUCK_NACHBAR_BINNEN_US = 100000;
+// How long after a burst the neighbour's press of Druck_Faelle_Zwei_Stellen's
+// last case is made.
+constexpr uint64_t SALVE_NACHBAR_NACH = 200000;
 
 // The clicks a button whose release decides gets from the case's presses:
 // each press, when it is let go on the button; none, when it is let go off it.
@@ -69,7 +78,9 @@ uint64_t Druck_Fall_Danach(const Druck_Fall& f);
 // quickly one on its neighbour (both act, each where made); a resting press
 // on the button after a burst of quick presses on the neighbour (it acts).
 // Each runs with the page's own round and with slow rounds of 20 and 60 ms
-// (runde_us). A page's test runs them through the page's handler and the
+// (runde_us). Last, a burst of 30 presses within 5 ms on the button (each
+// counts) and a resting press on the neighbour 0.2 s after, which acts
+// within DRUCK_NACHBAR_BINNEN_US of its making (nachbar_gemacht). A page's test runs them through the page's handler and the
 // wait after it; a wait that spent the presses made after the one it
 // waited out, or the newest one a slow round handed over with it, loses the
 // second press.

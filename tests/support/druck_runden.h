@@ -6,6 +6,7 @@
 // one pass of its loop) and what the case owes the button.
 
 #include <cstdint>
+#include <vector>
 
 #include "support/druck_faelle.h"
 #include "support/maus_test.h"
@@ -16,8 +17,16 @@ struct Druck_Zaehlung {
     int andere = 0;     // rounds that took anything else
 };
 
+// What one round took: nothing (-1), one thing, or several (a page that
+// works off every press its round brings).
+inline std::vector<int> Druck_Genommen(int r) { return r < 0 ? std::vector<int>{} : std::vector<int>{r}; }
+inline std::vector<int> Druck_Genommen(std::vector<int> r) { return r; }
+
+// When Druck_Runden called now starts its case (its script's t).
+inline uint64_t Druck_Runden_Start() { return Host_Time_Us() + 1000; }
+
 // Runs the case from (x, y) to (nx, ny); `runde` is one round of the page and
-// returns what it took, or -1. The rounds go on until the script is over and
+// returns what it took (-1 for nothing), or a list of what it took. The rounds go on until the script is over and
 // a while after it, `takt` apart on the virtual clock (the case's slow round
 // instead, when it has one). A page whose buttons
 // hold the round while the hand rests on one gets a resting place off them
@@ -28,15 +37,15 @@ Druck_Zaehlung Druck_Runden(const Druck_Fall& f, int x, int y, int nx, int ny, i
 {
     Druck_Zaehlung z;
     if (f.runde_us) takt = f.runde_us;
-    const uint64_t ende = f.skript(Host_Time_Us() + 1000, x, y, nx, ny);
+    const uint64_t ende = f.skript(Druck_Runden_Start(), x, y, nx, ny);
     if (ruhe_x >= 0) Host_Script_Event(ende, Maus_Bewegung(ruhe_x, ruhe_y));
     while (Host_Time_Us() < ende + 50000 || Host_Events_Pending()) {
         Host_Advance_Us(takt);
-        const int r = runde();
-        if (r < 0) continue;
-        if (r == gedrueckt) z.gedrueckt++;
-        else if (r == nachbar) z.nachbar++;
-        else z.andere++;
+        for (int r : Druck_Genommen(runde())) {
+            if (r == gedrueckt) z.gedrueckt++;
+            else if (r == nachbar) z.nachbar++;
+            else z.andere++;
+        }
     }
     return z;
 }

@@ -4,7 +4,9 @@
 // does. From construction on, the first frame presented scripts a click at
 // (x, y) `nach` later (the hand put there at once), and a second, slower one
 // at (x2, y2) a second and a half after the picture should the first be
-// taken by nothing: whichever ends the page, the test goes on.
+// taken by nothing: whichever ends the page, the test goes on. A case of the
+// window's stamping has the host stamp each event when a pump takes it in
+// (a poll, a reader's start, a wait), as the window does, while it stands.
 
 #include <gtest/gtest.h>
 
@@ -15,13 +17,36 @@
 #include "platform/mouse/maustreiber.h"
 #include "support/maus_test.h"
 
+// The two presses a page that came by itself is tried with: one 0.1 s after
+// its first picture (the late half of a double click on the page before),
+// which acts nowhere, and one after its quarter second, which acts at once.
+// Each also with the window's stamping.
+struct Erstes_Bild_Fall {
+    const char* wann;
+    uint64_t nach;
+    bool wirkt;
+    bool fenster = false;  // stamped as the window stamps (Host_Stempel_Wie_Fenster)
+};
+inline const Erstes_Bild_Fall ERSTES_BILD_FAELLE[] = {
+    {"0.1 s after it showed", 100000, false},
+    {"0.3 s after it showed", 300000, true},
+    {"0.1 s after it showed, stamped as the window stamps", 100000, false, true},
+    {"0.3 s after it showed, stamped as the window stamps", 300000, true, true},
+};
+
 class Erstes_Bild_Klick {
 public:
-    Erstes_Bild_Klick(int x, int y, uint64_t nach, int x2, int y2) : x_(x), y_(y), x2_(x2), y2_(y2), nach_(nach)
+    Erstes_Bild_Klick(int x, int y, const Erstes_Bild_Fall& f, int x2, int y2)
+        : x_(x), y_(y), x2_(x2), y2_(y2), nach_(f.nach)
     {
         Host_Set_Present_Beobachter(&Erstes_Bild_Klick::Bild, this);
+        Host_Stempel_Wie_Fenster(f.fenster);
     }
-    ~Erstes_Bild_Klick() { Host_Set_Present_Beobachter(nullptr, nullptr); }
+    ~Erstes_Bild_Klick()
+    {
+        Host_Set_Present_Beobachter(nullptr, nullptr);
+        Host_Stempel_Wie_Fenster(false);
+    }
     Erstes_Bild_Klick(const Erstes_Bild_Klick&) = delete;
     Erstes_Bild_Klick& operator=(const Erstes_Bild_Klick&) = delete;
 
@@ -49,16 +74,7 @@ private:
     uint64_t nach_;
 };
 
-// The two presses a page that came by itself is tried with: one 0.1 s after
-// its first picture (the late half of a double click on the page before),
-// which acts nowhere, and one after its quarter second, which acts at once.
-struct Erstes_Bild_Fall {
-    const char* wann;
-    uint64_t nach;
-    bool wirkt;
-};
-inline const Erstes_Bild_Fall ERSTES_BILD_FAELLE[] = {{"0.1 s after it showed", 100000, false},
-                                                      {"0.35 s after it showed", 350000, true}};
+
 
 // After the page went: it went by the first press when that one acts, else
 // only by the second.
@@ -70,5 +86,5 @@ inline void Erstes_Bild_Pruefen(const Erstes_Bild_Klick& klick, const Erstes_Bil
     else
         EXPECT_GE(Host_Time_Us(), klick.spaeter) << "the early press acted on the page";
     while (Host_Events_Pending()) Host_Advance_Us(10000);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }

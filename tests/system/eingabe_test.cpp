@@ -77,7 +77,7 @@ TEST_F(Eingabe_Test, AutoClickAlternatesLeftAndNone)
     Klick_Warten();  // returns at once
     Eingabe_Abfragen();
     ASSERT_EQ(Get_Maus_Buttons(), 1);
-    Maus_Loslassen_Warten();  // the simulated button left down: returns all the same
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());  // the simulated button left down: returns all the same
     Klick_Warten();
     EXPECT_EQ(Hilfs_Zaehler[0], 0);
 }

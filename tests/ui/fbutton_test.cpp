@@ -289,11 +289,11 @@ TEST_F(Menu_Runde_Test, ATenMillisecondClickAnywhereInTheRoundReachesEveryKindOf
             int r = -1;
             for (int n = 0; n < 8 && r == -1; n++) r = Runde();
             EXPECT_EQ(r, f.erwartet) << f.was << ", " << verzug / 1000 << " ms into the round";
-            if (f.beim_druck) Maus_Loslassen_Warten();
+            if (f.beim_druck) Maus_Loslassen_Warten(Maus_Druck_Nummer());
             // one click is one click: the next rounds see nothing
             for (int n = 0; n < 3; n++) EXPECT_EQ(Runde(), -1) << f.was << ", " << verzug / 1000 << " ms";
             while (Host_Events_Pending()) Host_Advance_Us(10000);
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
     }
 }
@@ -344,7 +344,7 @@ TEST_F(Menu_Runde_Test, AQuickClickOnTheBarCountsWhenThePointerLeavesAtOnce)
             EXPECT_EQ(r, LEISTE + 4) << f.was << ", " << verzug / 1000 << " ms into the round";
             for (int n = 0; n < 3; n++) EXPECT_EQ(Runde(), -1) << f.was << ", " << verzug / 1000 << " ms";
             while (Host_Events_Pending()) Host_Advance_Us(10000);
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
     }
 }

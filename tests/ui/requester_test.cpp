@@ -179,7 +179,7 @@ TEST_P(Requester_Druck_Faelle, APressAnswersForTheButtonItWasMadeOnOnlyWhenLetGo
             EXPECT_GE(Host_Time_Us(), nein);
         }
         while (Host_Events_Pending()) Host_Advance_Us(10000);
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(Requester_Test, AKeyTypedAsTheBoxAppearsAnswersNothingAndOneAfterAnswersA
         else
             EXPECT_LT(Host_Time_Us(), taste + 100000) << "the key waited for the hand to leave the button";
         while (Host_Events_Pending()) Host_Advance_Us(10000);
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
     }
 }
 

@@ -263,7 +263,7 @@ TEST_F(TextButton_Test, HoverFormTakesAPressMadeOnTheButtonSinceTheLastPoll)
         int r = -1;
         for (int n = 0; n < 3 && r < 0; n++) r = abfragen();
         EXPECT_EQ(r, f.erwartet) << "the release";
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
     }
 }
 
@@ -299,12 +299,12 @@ TEST_F(TextButton_Test, AQuickClickArrivingWithThePointerCountsAtEveryPollPoint)
                     // the page's right-click exit, after its buttons
                     if (Get_Maus_Buttons() == 2) {
                         klicks += 10;
-                        Maus_Loslassen_Warten();
+                        Maus_Loslassen_Warten(Maus_Druck_Nummer());
                     }
                     Host_Advance_Us(runde);
                 }
                 EXPECT_EQ(klicks, taste == 1 ? 1 : 10);
-                Maus_Loslassen_Warten();
+                Maus_Loslassen_Warten(Maus_Druck_Nummer());
             }
 }
 

@@ -10,6 +10,7 @@
 #include "app/zuruecksetzen.h"
 #include "gfx/primitive.h"
 #include "screens/office/saison_tabellen.h"
+#include "support/erstes_bild.h"
 #include "support/bild_test.h"
 #include "support/druck_faelle.h"
 #include "support/knopf_test.h"
@@ -331,6 +332,19 @@ TEST_F(Hallen_Liste_Test, TheMatchDayShowsTheStandingsUntilAClick)
     Show_Hallen_Tabelle(0);
     Grafik_An = 1;
     EXPECT_EQ(Hallen_Liste_Aktiv, 0);
+}
+
+// The standings come by themselves after the fifth tournament: a press 0.1 s
+// after their first picture (the late half of a double click on the page
+// before) leaves them standing, one at 0.3 s closes them at once.
+TEST_F(Hallen_Liste_Test, TheStandingsTakeNoPressBeforeTheyHaveStoodAQuarterOfASecond)
+{
+    for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
+        SCOPED_TRACE(f.wann);
+        Erstes_Bild_Klick klick(300, 440, f, 300, 440);
+        Show_Hallen_Tabelle(0);
+        Erstes_Bild_Pruefen(klick, f);
+    }
 }
 
 class Hallen_Druck_Faelle : public Hallen_Liste_Test, public testing::WithParamInterface<Druck_Fall> {};

@@ -542,7 +542,7 @@ TEST_F(Statistik_Test, EveryClickOnAScorerRowButtonIsTakenInTheMenusRound)
             Handle_Torschuetzen_Seite(arbeit, Global_Rasen_Bild);
         }
         EXPECT_EQ(Torjaegerliste.eintrag[0].gespeichert, 0) << "the click searched the archive";
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
     }
     Statistik_Torschuetzen_Reset();
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -252,22 +253,59 @@ TEST_F(Sprung_Seiten_Test, AJumpsPageStandsOnItsOwnBackgroundAndTheCallerGetsIts
     EXPECT_EQ(Buchung_Tag, -1) << "no day chosen";
 }
 
-// A competition round's other results come by themselves on the match day,
-// their "Weiter" where "Zweite Halbzeit" and "Zudada" lie: a press 0.1 s after
-// the page shows (the late half of a double click on the page before) leaves
-// it standing; one made once it has stood a quarter of a second leaves it.
-TEST_F(Sprung_Seiten_Test, TheRoundsResultsTakeNoPressBeforeTheyHaveStoodAQuarterOfASecond)
+// The pages the game puts up by itself on the day's way (after "Zudada", the
+// month's run, the season's end) hold back a press made before they had
+// stood a quarter of a second: the late half of a double click on the page
+// before, made 0.1 s after the first picture, acts nowhere, and a press at
+// 0.3 s acts at once. The same pages opened by the player (the live
+// display's button, the desk's paper) take a quick press at once. Each
+// press lies where the page's "Weiter" lies, or anywhere for a page that
+// goes at any press. (The indoor standings and the season end's series,
+// which need a world of their own, are tried the same way in their tests.)
+struct Tages_Seite {
+    const char* name;
+    void (*lauf)();
+    bool von_selbst;
+    bool weiter;  // the press on "Weiter" (where "Zudada" lies), else mid-screen
+};
+
+Wettbewerb_Runde Pokal_Runde()
 {
-    const int x = FBUTTON_PLATZ[8][0] + 24, y = FBUTTON_PLATZ[8][1] + 24;
+    Wettbewerb_Runde runde{};
+    runde.Wettbewerb = 3;
+    return runde;
+}
+
+const Tages_Seite TAGES_SEITEN[] = {
+    {"the round's results on the match day", [] { Wettbewerb_Runde r = Pokal_Runde(); Call_UebrigeSpiele(&r, 0); },
+     true, true},
+    {"the contracts talk of the month's run", [] { Call_Vertraege(3, 1); }, true, true},
+    {"the pools' winnings after the day", [] { Call_TOTO(1); }, true, true},
+    {"the round's results from the live display's button",
+     [] { Wettbewerb_Runde r = Pokal_Runde(); Call_UebrigeSpiele(&r, 0, false); }, false, true},
+};
+
+class Tages_Seiten_Test : public Sprung_Seiten_Test, public testing::WithParamInterface<Tages_Seite> {};
+
+TEST_P(Tages_Seiten_Test, APageTheGamePutsUpHoldsBackAPressBeforeItsQuarterSecond)
+{
+    const Tages_Seite& s = GetParam();
+    const int x = s.weiter ? FBUTTON_PLATZ[8][0] + 24 : 320, y = s.weiter ? FBUTTON_PLATZ[8][1] + 24 : 200;
     for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
         SCOPED_TRACE(f.wann);
-        Wettbewerb_Runde runde{};
-        runde.Wettbewerb = 3;
-        Erstes_Bild_Klick klick(x, y, f.nach, x, y);
-        Call_UebrigeSpiele(&runde, 0);
-        Erstes_Bild_Pruefen(klick, f);
+        Erstes_Bild_Klick klick(x, y, f, x, y);
+        s.lauf();
+        Erstes_Bild_Pruefen(klick, {f.wann, f.nach, f.wirkt || !s.von_selbst, f.fenster});
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seiten, Tages_Seiten_Test, testing::ValuesIn(TAGES_SEITEN),
+                         [](const testing::TestParamInfo<Tages_Seite>& info) {
+                             std::string n;
+                             for (const char* c = info.param.name; *c; c++)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
+                             return n;
+                         });
 
 // The cup final's winner stands on the cup's stage; the contracts talk of
 // the next morning opens over the background the day had before it, not on

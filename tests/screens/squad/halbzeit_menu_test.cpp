@@ -574,7 +574,7 @@ TEST_F(Halbzeit_Menu_Test, AShortClickBetweenTwoPollsOfTheMatchStillCounts)
         Host_Push_Event(Maus_Bewegung(600, 300));
         Host_Poll();
         ASSERT_EQ(Maus_Zustand.Tasten, 0) << "press and release both delivered";
-        if (f.abgeholt) Maus_Loslassen_Warten();
+        if (f.abgeholt) Maus_Loslassen_Warten(Maus_Druck_Nummer());
         // the match's poll takes the press, spent for all
         Maus_Klick k;
         if (spiel.Naechster(&k)) Konferenz_Druck = {k.Taste, k.X, k.Y, k.Nummer};
@@ -623,7 +623,7 @@ TEST_F(Halbzeit_Menu_Test, AQuickClickOnTheExitLeavesTheMenu)
             EXPECT_LT(Host_Time_Us(), los + 500000);
             EXPECT_EQ(Get_Halbzeit_Seite(), 0);
             while (Host_Events_Pending()) Host_Advance_Us(10000);
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
     }
 }
@@ -672,7 +672,7 @@ TEST_F(Halbzeit_Menu_Test, AQuickClickOnTheExitWhileTheMenuOpensLeavesIt)
             EXPECT_LT(Host_Time_Us(), los + 500000) << "the menu waited for another click";
             EXPECT_EQ(Get_Halbzeit_Seite(), 0);
             while (Host_Events_Pending()) Host_Advance_Us(10000);
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
         Aufstellung_Im_Spiel = 0;
     }
@@ -692,7 +692,7 @@ TEST_F(Halbzeit_Menu_Test, TheBreakTakesNoPressBeforeItHasStoodAQuarterOfASecond
     const int x = FBUTTON_PLATZ[8][0] + 24, y = FBUTTON_PLATZ[8][1] + 24;
     for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
         SCOPED_TRACE(f.wann);
-        Erstes_Bild_Klick klick(x, y, f.nach, x, y);
+        Erstes_Bild_Klick klick(x, y, f, x, y);
         Menu_Halbzeit(1, "@TL0004A gegen B@TR0435Halbzeitstand 1:0");
         ASSERT_EQ(Auto_Klick, 0) << "the guard ended the menu";
         EXPECT_EQ(Get_Halbzeit_Seite(), 0);
@@ -710,7 +710,7 @@ TEST_F(Halbzeit_Menu_Test, TheDressingRoomTakesNoPressBeforeItHasStoodAQuarterOf
     for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
         SCOPED_TRACE(f.wann);
         Halbzeit_Auf_Schirm(0, 1);
-        Erstes_Bild_Klick klick(x, y, f.nach, x, y);
+        Erstes_Bild_Klick klick(x, y, f, x, y);
         Call_Teamkabine();
         Grafik_An = 0;
         Spielmodus = 0;
@@ -744,7 +744,7 @@ TEST_F(Halbzeit_Menu_Test, TheRoomBuiltAgainKeepsAPressMadeWhileItBuilds)
     Leave_Halbzeit_Seite();
     Host_Push_Event(Maus_Knopf(0, x, y));
     while (Host_Events_Pending()) Host_Advance_Us(10000);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }
 
 }  // namespace
@@ -1017,7 +1017,7 @@ TEST_P(Halbzeit_Druck_Test, APressOnTheLiveDisplaysButtonsOpensItsPage)
         } else {
             EXPECT_TRUE(seiten.empty());
         }
-        Maus_Loslassen_Warten();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
     }
 }
 
@@ -1064,7 +1064,7 @@ TEST_F(Halbzeit_Menu_Test, AQuickPairBeforeASceneOpensTheFirstPressesPageAfterIt
             // the scene's last picture stands until a click
             Ui_Spiel_Klick(300, 200, 1, Host_Time_Us() + 300000);
             Klick_Warten();
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
         // the page opened leaves by a right click
         Ui_Spiel_Klick(600, 300, 2, Host_Time_Us() + 2 * MINUTE_US);
@@ -1176,7 +1176,7 @@ TEST_P(Spieltag_Rundgang_Test, EveryPressOfTheMatchDayActsOnTheButtonPressedThou
             // the grid stands a while, until a click closes it: the presses
             // made meanwhile (a quick second one on its button, handed over
             // late) are its own
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
             for (int i = 0; i < 20; i++) {
                 Host_Advance_Us(10000);
                 Poll_Maus();

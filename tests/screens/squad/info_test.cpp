@@ -474,7 +474,7 @@ TEST_F(Info_Test, ThePressThatOpensTheWindowPicksNoRowThere)
     Show_Team_Information(1, ANDERER);
     EXPECT_EQ(Karten_Spieler, KADER_LEER) << "no player card opened";
     while (Host_Events_Pending()) Host_Advance_Us(10000);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }
 
 // Each way out of the window takes a quick click, wherever in the window's
@@ -504,7 +504,7 @@ TEST_F(Info_Test, AQuickClickOnEachWayOutLeavesTheWindow)
             EXPECT_LT(Host_Time_Us(), notfall) << f.was << ", " << verzug / 1000 << " ms later";
             EXPECT_EQ(Karten_Spieler, KADER_LEER) << f.was << ": no card was opened";
             while (Host_Events_Pending()) Host_Advance_Us(10000);
-            Maus_Loslassen_Warten();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
         }
     }
 }
@@ -552,7 +552,7 @@ TEST_P(Karte_Druck, APressOnTheBackButtonLeavesTheCardNeverTheStatistics)
     EXPECT_EQ(Host_Time_Us() < rechts, f.knopf == 2 || Druck_Erwartet(f, true) > 0) << "left by the case itself";
     EXPECT_TRUE(Requester_Aufrufe().empty());
     while (Host_Events_Pending()) Host_Advance_Us(10000);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Karte_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
@@ -763,7 +763,7 @@ TEST_P(Vereinsinfo_Druck, APressOnTheBackButtonLeavesTheViewNeverTheNeighbour)
     for (size_t i = p.find("Draw_Vereinsinfo"); i != std::string::npos; i = p.find("Draw_Vereinsinfo", i + 1)) n++;
     EXPECT_EQ(n, 1u) << "drawn on opening only";
     while (Host_Events_Pending()) Host_Advance_Us(10000);
-    Maus_Loslassen_Warten();
+    Maus_Loslassen_Warten(Maus_Druck_Nummer());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Vereinsinfo_Druck, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
