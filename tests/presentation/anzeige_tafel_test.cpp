@@ -807,11 +807,11 @@ TEST_F(Anzeige_Tafel_Test, TheFirstPictureAfterASceneShowsTheMatchAsItStandsItsG
             anzeige.Szene_Gespielt(b);
             Host_Present_Jetzt();
         }
+        aufnahme.an = false;
         // the engine's own picture of the match after the goal is counted
         Refresh_Konferenz_Torliste();
         Show_Konferenz_Statistik(2 | 4, 0, 0);
         Host_Present_Jetzt();
-        aufnahme.an = false;
         const std::vector<uint32_t> stand = Host_Last_Frame(&br, &ho);
         ASSERT_FALSE(aufnahme.bilder.empty()) << "the display put up no picture on its return";
         const std::vector<uint32_t>& erstes = aufnahme.bilder.front();
@@ -826,15 +826,15 @@ TEST_F(Anzeige_Tafel_Test, TheFirstPictureAfterASceneShowsTheMatchAsItStandsItsG
             {"the board", t.x, t.y, STATISTIK_TAFEL_BREITE, STATISTIK_TAFEL_HOEHE, f.tor},
             {"the goal list", 26, 188, 312, 32, f.tor},
         };
-        const auto Anders = [&](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, const Feld& r) {
+        const auto Anders = [&](const std::vector<uint32_t>& eins, const std::vector<uint32_t>& zwei, const Feld& feld) {
             int n = 0;
-            for (int y = r.y; y < r.y + r.h; y++)
-                for (int x = r.x; x < r.x + r.w; x++) n += a[size_t(y * br + x)] != b[size_t(y * br + x)];
+            for (int y = feld.y; y < feld.y + feld.h; y++)
+                for (int x = feld.x; x < feld.x + feld.w; x++) n += eins[size_t(y * br + x)] != zwei[size_t(y * br + x)];
             return n;
         };
         for (const Feld& feld : felder) {
             EXPECT_EQ(Anders(erstes, stand, feld), 0) << feld.name << " in the first picture";
-            EXPECT_EQ(Anders(aufnahme.bilder.back(), stand, feld), 0) << feld.name << " in the last picture";
+            EXPECT_EQ(Anders(aufnahme.bilder.back(), stand, feld), 0) << feld.name << " in the last picture, counted";
             EXPECT_EQ(Anders(vorher, stand, feld) > 0, feld.neu) << feld.name << " before the scene";
         }
         Konferenz_Reset();
