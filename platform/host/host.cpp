@@ -91,6 +91,13 @@ constexpr int RUNDE_POLLS = 10;
 // A poll point this close on the last pump takes the window's events only when
 // the X server sent some (see Pump_Window_Events).
 constexpr uint64_t PUMP_NAH_US = 5000;
+// Moves of the hand that change no button are handed to the screen at the
+// next tick of a timer that wakes it (the mouse driver's, 18 times a second),
+// within this time at the latest, or at once with the next press, release or
+// key: a mouse that reports a thousand times a second ran a round of the
+// screen's loop for each report (a tenth of a core in the office). The pointer
+// and the glow under it follow the hand in the round the tick runs anyway.
+constexpr uint64_t BEWEGUNG_TAKT_US = 55000;
 
 // How an idle poll point of the window waits (after the video driver).
 enum Schlaf_Art {
@@ -140,6 +147,14 @@ struct Host_State {
     uint64_t last_poll_end = 0;
     // until this time (wall clock) poll points do not sleep: input came
     uint64_t wach_bis = 0;
+    // moves of the hand in the queue are handed over from this time on (wall clock)
+    uint64_t bewegung_ab = 0;
+#if defined(ELF_X11)
+    // The window's moves come as hints (see Zeiger_Hinweis_Einrichten): the
+    // server sends one until the pointer is asked for again.
+    Window x11_fenster = 0;
+    Bool (*zeiger_fragen)(Display*, Window, Window*, Window*, int*, int*, int*, int*, unsigned int*) = nullptr;
+#endif
     int frei = 0;  // idle poll points that still run on before one waits
     uint64_t schlaefe = 0;  // idle sleeps taken since the program started
     uint64_t frist_max = 0;  // the longest wait one was given since it was asked (tests)
@@ -496,6 +511,19 @@ void Window_Event(const SDL_Event& e, uint64_t zeit)
         ev.shift = Shift_State(e.key.keysym.mod);
         h.queue.push_back(ev);
         break;
+#if defined(ELF_X11)
+    case SDL_SYSWMEVENT:
+        // A move as the server sent it: SDL passes on none whose place it
+        // already knows, and without it the pointer would not be asked for
+        // again, nor the next move sent (see Zeiger_Hinweis_Einrichten).
+        if (e.syswm.msg && e.syswm.msg->subsystem == SDL_SYSWM_X11 && e.syswm.msg->msg.x11.event.type == MotionNotify) {
+            ev.art = HOST_EV_MOUSE_MOVE;
+            ev.x = Frame_X(e.syswm.msg->msg.x11.event.xmotion.x);
+            ev.y = Frame_Y(e.syswm.msg->msg.x11.event.xmotion.y);
+            h.queue.push_back(ev);
+        }
+        break;
+#endif
     case SDL_WINDOWEVENT:
         // a new or uncovered window surface holds nothing: all of it again
         // (a new size may take another factor)
@@ -597,6 +625,100 @@ void Pump_Window_Events()
     }
 }
 
+// Whether the queue holds a press, a release, a key or a close: input the
+// screen answers at once. Moves of the hand alone can wait for the next
+// round.
+bool Druck_Wartet()
+{
+    for (const Host_Event& ev : H().queue)
+        if (ev.art != HOST_EV_MOUSE_MOVE) return true;
+    return false;
+}
+
+// Under X11 the window takes its moves as hints: after one move the server
+// sends no other until the pointer is asked for, so a fast mouse wakes a
+// waiting screen once a tick, not a thousand times a second, and a press
+// still wakes it at once. SDL 2.26 takes the moves through XInput 2 instead
+// (on the window, with its touches, and every raw move of every device on
+// the root window, read only in a relative mouse mode the game never uses),
+// and those come one by one: its selections go, and the window's moves,
+// presses and keys (and a touch screen's, as the server makes them into the
+// pointer's) come as plain events. Xlib and libXi are SDL's (loaded by it);
+// without them the moves come one by one as before.
+void Zeiger_Hinweis_Einrichten(const SDL_SysWMinfo& wm)
+{
+#if defined(ELF_X11)
+    auto& h = H();
+    h.zeiger_fragen = nullptr;
+    static void* const xlib = SDL_LoadObject("libX11.so.6");
+    static void* const xi = SDL_LoadObject("libXi.so.6");
+    if (!xlib) return;
+    Display* const d = wm.info.x11.display;
+    using Attribute_Fn = Status (*)(Display*, Window, XWindowAttributes*);
+    using Auswahl_Fn = int (*)(Display*, Window, long);
+    auto attribute = reinterpret_cast<Attribute_Fn>(SDL_LoadFunction(xlib, "XGetWindowAttributes"));
+    auto auswahl = reinterpret_cast<Auswahl_Fn>(SDL_LoadFunction(xlib, "XSelectInput"));
+    auto fragen = reinterpret_cast<decltype(h.zeiger_fragen)>(SDL_LoadFunction(xlib, "XQueryPointer"));
+    XWindowAttributes a{};
+    if (!attribute || !auswahl || !fragen || !attribute(d, wm.info.x11.window, &a)) return;
+    // XIEventMask of XInput2.h, and its XIAllMasterDevices
+    struct Xi_Maske {
+        int geraet;
+        int laenge;
+        unsigned char* maske;
+    };
+    using Xi_Auswahl_Fn = int (*)(Display*, Window, Xi_Maske*, int);
+    auto xi_auswahl = xi ? reinterpret_cast<Xi_Auswahl_Fn>(SDL_LoadFunction(xi, "XISelectEvents")) : nullptr;
+    if (!xi_auswahl) return;
+    unsigned char nichts[4] = {};
+    Xi_Maske keine{1, sizeof nichts, nichts};
+    xi_auswahl(d, a.root, &keine, 1);
+    xi_auswahl(d, wm.info.x11.window, &keine, 1);
+    auswahl(d, wm.info.x11.window, a.your_event_mask | PointerMotionHintMask);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    h.x11_fenster = wm.info.x11.window;
+    h.zeiger_fragen = fragen;
+#else
+    (void)wm;
+#endif
+}
+
+// Moves of the window are handed over: the pointer is asked where it is now
+// (which has the server send the next move) and the last of them takes that
+// place.
+void Zeiger_Nachfragen()
+{
+#if defined(ELF_X11)
+    auto& h = H();
+    if (!h.zeiger_fragen || !h.x11) return;
+    bool bewegt = false;
+    for (const Host_Event& ev : h.queue) bewegt |= ev.art == HOST_EV_MOUSE_MOVE;
+    if (!bewegt) return;
+    Window wurzel = 0, kind = 0;
+    int wx = 0, wy = 0, x = 0, y = 0;
+    unsigned int maske = 0;
+    if (!h.zeiger_fragen(h.x11, h.x11_fenster, &wurzel, &kind, &wx, &wy, &x, &y, &maske)) return;
+    if (h.queue.back().art == HOST_EV_MOUSE_MOVE) {
+        h.queue.back().x = Frame_X(x);
+        h.queue.back().y = Frame_Y(y);
+    }
+#endif
+}
+
+// The next tick of a timer that wakes the screen after `jetzt`, BEWEGUNG_TAKT_US
+// from now at the latest: moves handed over then come in the round the tick
+// runs anyway.
+uint64_t Naechster_Takt(uint64_t jetzt)
+{
+    uint64_t takt = jetzt + BEWEGUNG_TAKT_US;
+    for (const Timer& t : H().timers) {
+        if (!t.used || !t.enabled || !t.period || !t.weckt) continue;
+        const uint64_t faellig = t.next_due > jetzt ? t.next_due : t.next_due + ((jetzt - t.next_due) / t.period + 1) * t.period;
+        takt = std::min(takt, faellig);
+    }
+    return takt;
+}
+
 // What a poll point delivered: nothing, moves of the hand alone, or a press,
 // a release or a key.
 enum Eingabe_Art { EINGABE_KEINE, EINGABE_BEWEGUNG, EINGABE_DRUCK };
@@ -608,10 +730,23 @@ Eingabe_Art Deliver_Input()
     // where they are stamped as the window's)
     if (!h.wie_fenster) Skript_Einholen(false);
     if (h.queue.empty()) return EINGABE_KEINE;
+    // the window's moves of the hand with the next tick, unless a press
+    // comes with them
+    const bool fenster = h.backend == HOST_WINDOW && !h.virtuell;
+    if (fenster) {
+        const uint64_t jetzt = Wall_Us();
+        if (jetzt < h.bewegung_ab && !Druck_Wartet()) return EINGABE_KEINE;
+        h.bewegung_ab = Naechster_Takt(jetzt);
+        Zeiger_Nachfragen();
+    }
     std::vector<Host_Event> q;
     q.swap(h.queue);
     Eingabe_Art art = EINGABE_BEWEGUNG;
-    for (const Host_Event& ev : q) {
+    for (size_t k = 0; k < q.size(); k++) {
+        const Host_Event& ev = q[k];
+        // of moves in a row the last says where the hand is
+        if (fenster && ev.art == HOST_EV_MOUSE_MOVE && k + 1 < q.size() && q[k + 1].art == HOST_EV_MOUSE_MOVE)
+            continue;
         for (size_t i = 0; i < h.handlers.size(); i++)
             if (h.handlers[i].used) h.handlers[i].fn(ev, h.handlers[i].user);
         if (ev.art == HOST_EV_QUIT) h.quit_requested = true;
@@ -793,22 +928,58 @@ void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_p
     else if (n > 0) SDL_UpdateWindowSurfaceRects(h.window, rechtecke, n);
 }
 
-// SDL's own wait pumps the connection three times around one wait, and the
-// poll point after it once more: under X11 the idle office spent most of its
-// time asking the server whether anything had come. The poll point has just
-// pumped, so a wait on the socket is all that is needed; but the present
-// after the pump waits for the server's reply, and Xlib keeps the events that
+// Waits on the window for at most `rest` microseconds; true when something
+// may have come (the caller pumps then). SDL's own wait pumps the connection
+// three times around one wait, and the poll point after it once more: under
+// X11 the idle office spent most of its time asking the server whether
+// anything had come. So under X11 the wait is a `poll` on the connection;
+// but a present waits for the server's reply, and Xlib keeps the events that
 // came before that reply in its own queue, where the socket does not show
-// them: then there is no wait.
-#if defined(ELF_X11)
-void Auf_X11_Warten(int ms)
+// them: then there is no wait. A rest below a millisecond is slept: what
+// comes in it is the next pump's.
+bool Fenster_Horchen(uint64_t rest)
 {
     auto& h = H();
-    if (QLength(h.x11) > 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-    pollfd p{ConnectionNumber(h.x11), POLLIN, 0};
-    ::poll(&p, 1, ms);
-}
+    const auto schlafen = [](uint64_t us) { std::this_thread::sleep_for(std::chrono::microseconds(us)); };
+    if (h.schlaf == SCHLAF_KURZ) {
+        // drivers that cannot block: waiting on SDL's queue would poll every
+        // millisecond
+        schlafen(std::min(rest, MAX_SCHLAF_US));
+        return true;
+    }
+    if (rest < 1000) {
+        schlafen(rest);
+        return false;
+    }
+    const int ms = static_cast<int>(std::min<uint64_t>(rest / 1000, 1u << 30));
+#if defined(ELF_X11)
+    if (h.x11) {
+        if (QLength(h.x11) > 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+        pollfd p{ConnectionNumber(h.x11), POLLIN, 0};
+        return ::poll(&p, 1, ms) > 0;
+    }
 #endif
+    // the event stays queued for the pump
+    return SDL_WaitEventTimeout(nullptr, ms) == 1;
+}
+
+// Waits on the window's events until `bis` (wall clock) and takes in what
+// comes as it comes: each press and key is stamped within moments of its
+// making, whatever the game does meanwhile, and queued for the next poll
+// point; nothing is delivered, run or presented here. An idle poll point
+// (`bis_druck`) also ends it at the first press, release, key or close, and
+// when a move of the hand held back falls due; a wait runs to its end.
+void Fenster_Warten(uint64_t bis, bool bis_druck)
+{
+    auto& h = H();
+    for (;;) {
+        if (bis_druck && Druck_Wartet()) return;
+        if (bis_druck && !h.queue.empty()) bis = std::min(bis, h.bewegung_ab);
+        const uint64_t jetzt = Wall_Us();
+        if (jetzt >= bis) return;
+        if (Fenster_Horchen(bis - jetzt)) Pump_Window_Events();
+    }
+}
 
 // A poll point with nothing to do that follows closely on the last one is a
 // screen waiting for the player: it sleeps until the next timer tick falls
@@ -816,7 +987,8 @@ void Auf_X11_Warten(int ms)
 // where no input comes (the dummy driver) nothing else needs it earlier;
 // otherwise it wakes every MAX_SCHLAF_US to look for input. Each wake-up costs
 // about as much as the poll itself: a screen waiting for a click spent most of
-// its time waking up every 10 ms.
+// its time waking up every 10 ms. Moves of the hand do not end the sleep:
+// they are taken in and handed over when they fall due (BEWEGUNG_TAKT_US).
 void Idle_Sleep()
 {
     auto& h = H();
@@ -834,36 +1006,21 @@ void Idle_Sleep()
     uint64_t bis = now + laengstens;
     for (const Timer& t : h.timers)
         if (t.used && t.enabled && t.period && t.weckt) bis = std::min(bis, t.next_due);
+    if (!h.queue.empty()) bis = std::min(bis, h.bewegung_ab);
     const uint64_t ms = std::max<uint64_t>((bis - std::min(bis, now)) / 1000, 1);
     std::unique_lock<std::mutex> lock(h.post_mutex);
     if (!h.posted.empty()) return;
     h.schlaefe++;
     h.frist_max = std::max(h.frist_max, ms * 1000);
-    switch (h.schlaf) {
-    case SCHLAF_STUMM:
+    if (h.schlaf == SCHLAF_STUMM) {
         // a signal does not end this wait: its request is seen after it, well
         // within the two seconds a close may take
         h.post_da.wait_for(lock, std::chrono::milliseconds(ms));
-        break;
-    case SCHLAF_TREIBER:
-        // the event stays queued for the pump; posted work waits for the
-        // next timer tick at most
-        lock.unlock();
-#if defined(ELF_X11)
-        if (h.x11) {
-            Auf_X11_Warten(static_cast<int>(ms));
-            break;
-        }
-#endif
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
-        break;
-    case SCHLAF_KURZ:
-        // A plain sleep: waiting on the event queue polls every millisecond on
-        // the drivers that cannot block.
-        lock.unlock();
-        SDL_Delay(static_cast<Uint32>(ms));
-        break;
+        return;
     }
+    // posted work waits for the next timer tick at most
+    lock.unlock();
+    Fenster_Warten(std::max(bis, now + 1000), true);
 }
 
 // How the video driver SDL chose lets an idle poll point wait.
@@ -899,6 +1056,7 @@ bool Host_Open(Host_Backend backend)
     h.virtual_us = 0;
     h.virtuell = backend == HOST_MEMORY;
     h.wach_bis = 0;
+    h.bewegung_ab = 0;
     h.frei = 0;
     if (backend == HOST_WINDOW) {
         if (!Anzeige_Da()) return false;
@@ -929,8 +1087,10 @@ bool Host_Open(Host_Backend backend)
         // SDL built with X11 may still run on Wayland: the window says which
         SDL_SysWMinfo wm;
         SDL_VERSION(&wm.version);
-        if (h.schlaf == SCHLAF_TREIBER && SDL_GetWindowWMInfo(h.window, &wm) && wm.subsystem == SDL_SYSWM_X11)
+        if (h.schlaf == SCHLAF_TREIBER && SDL_GetWindowWMInfo(h.window, &wm) && wm.subsystem == SDL_SYSWM_X11) {
             h.x11 = wm.info.x11.display;
+            Zeiger_Hinweis_Einrichten(wm);
+        }
 #endif
         h.gepumpt_us = 0;
     }
@@ -986,6 +1146,7 @@ void Host_Reset()
     }
     h.poll_depth = 0;
     h.wach_bis = 0;
+    h.bewegung_ab = 0;
     h.frei = 0;
     h.frame.clear();
     h.frame_w = h.frame_h = 0;
@@ -1032,7 +1193,11 @@ void Host_Warten_Us(uint64_t us)
 {
     auto& h = H();
     if (!h.virtuell) {
-        std::this_thread::sleep_for(std::chrono::microseconds(us));
+        // the window's events are taken in as they come, stamped then
+        if (h.backend == HOST_WINDOW && h.window && h.schlaf != SCHLAF_STUMM && us > 0)
+            Fenster_Warten(Wall_Us() + us, false);
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(us));
         return;
     }
     const uint64_t ende = h.virtual_us + us;

@@ -55,10 +55,12 @@ void Host_Set_Auto_Advance_Us(uint64_t us);
 uint64_t Host_Auto_Advance_Us();
 // A delay that is a poll point: sleeps (wall clock) or advances virtual time.
 void Host_Delay_Ms(uint32_t ms);
-// A wait that is no poll point and shows nothing: sleeps (wall clock) or
-// advances virtual time. For a loop that polls once a round anyway: what
-// falls due in the wait (input, timer ticks, posted work) is delivered by
-// its next poll, at the same time on the clock.
+// A wait that is no poll point and shows nothing: waits on the window's events
+// (wall clock) or advances virtual time, no sooner than asked. For a loop that
+// polls once a round anyway: what falls due in the wait (input, timer ticks,
+// posted work) is delivered by its next poll, at the same time on the clock;
+// but the window's events are taken in as they come, so a press made inside
+// the wait is stamped when it was made, not when the wait ends.
 void Host_Warten_Us(uint64_t us);
 // Local wall-clock date and time (virtual clock: a fixed date, 6 July 1996
 // 12:00:00, plus the clock), for the random seed and file dates.
@@ -102,7 +104,10 @@ void Host_Poll_Hook_Remove(int handle);
 // an idle screen does not burn a core; for a short while after input was
 // delivered a round of the screen's loop runs on, and only then one poll
 // point waits on the window's events (10 ms at most), so the screen answers
-// at once and still does not spin.
+// at once and still does not spin. Moves of the hand that change no button
+// neither end such a sleep nor run a round of their own: the window hands
+// them over with the next tick of a timer that wakes it, or at once ahead of
+// a press, a release or a key.
 void Host_Poll();
 // Number of idle sleeps the poll points took since the program started. For
 // tests.

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -290,6 +293,25 @@ TEST(Host_Fenster, APressAndItsReleaseFetchedTogetherAreBothDelivered)
     Host_Close();
 }
 
+namespace {
+
+// An input handler that keeps the stamps of the button events.
+void Knopf_Zeit_Merken(const Host_Event& ev, void* user)
+{
+    if (ev.art == HOST_EV_MOUSE_BUTTON) static_cast<std::vector<uint64_t>*>(user)->push_back(ev.zeit);
+}
+
+SDL_Event Linker_Druck()
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    return e;
+}
+
+}  // namespace
+
 // SDL stamps an event when it takes it in from the window, in its own
 // milliseconds: the host dates it back from now by as much, so a press the
 // window held while the game computed keeps its age however late a poll
@@ -300,21 +322,18 @@ TEST(Host_Fenster, AnEventIsDatedWhenTheWindowTookItIn)
     ASSERT_TRUE(Host_Open(HOST_WINDOW));
     Host_Reset();
     std::vector<uint64_t> zeiten;
-    auto fn = [](const Host_Event& ev, void* user) {
-        if (ev.art == HOST_EV_MOUSE_BUTTON) static_cast<std::vector<uint64_t>*>(user)->push_back(ev.zeit);
-    };
-    Host_Input_Handler_Add(fn, &zeiten);
+    Host_Input_Handler_Add(Knopf_Zeit_Merken, &zeiten);
     constexpr Uint32 ALTER_MS = 200;
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    // taken in 200 ms ago (as SDL stamps it; a push would stamp it now), or
-    // less when SDL's clock or ours has not run that long: an event from
-    // before our clock began is dated at its start
-    const Uint32 alter = std::min<Uint32>({SDL_GetTicks(), ALTER_MS, static_cast<Uint32>(Host_Time_Us() / 1000)});
-    e.common.timestamp = SDL_GetTicks() - alter;
+    // both clocks run longer than the age first: an event from before our
+    // clock began would be dated at its start, and a host that took the
+    // time of the poll would pass
+    Host_Delay_Ms(ALTER_MS + 50);
+    ASSERT_GE(SDL_GetTicks(), ALTER_MS + 50);
+    SDL_Event e = Linker_Druck();
+    // taken in 200 ms ago (as SDL stamps it; a push would stamp it now)
+    e.common.timestamp = SDL_GetTicks() - ALTER_MS;
     const Uint32 alter_ms = SDL_GetTicks() - e.common.timestamp;
+    ASSERT_GE(alter_ms, ALTER_MS);
     const uint64_t vorher = Host_Time_Us();
     ASSERT_EQ(SDL_PeepEvents(&e, 1, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 1);
     e.type = SDL_MOUSEBUTTONUP;
@@ -325,10 +344,103 @@ TEST(Host_Fenster, AnEventIsDatedWhenTheWindowTookItIn)
     Host_Poll();
     ASSERT_EQ(zeiten.size(), 2u);
     // the milliseconds of SDL's clock and of ours differ by one at most
-    EXPECT_LE(zeiten[0] + uint64_t(alter_ms) * 1000, beginn + 2000);
+    EXPECT_LE(zeiten[0] + uint64_t(alter_ms) * 1000, beginn + 2000) << "dated back by its age";
     EXPECT_GE(zeiten[0] + uint64_t(alter_ms) * 1000 + 2000, vorher);
     EXPECT_LT(zeiten[1], beginn) << "taken in before the page began";
     EXPECT_GE(zeiten[1] + 2000, vorher);
+    Host_Reset();
+    Host_Close();
+}
+
+// The window's events are taken in while the game waits (a pause, a tick, a
+// presentation), as they come: a click made 100 ms into a 1-second wait is
+// dated then, not when the wait ends, and the wait still lasts its second.
+// (Under SDL's dummy driver the click is pushed from another thread, and SDL
+// stamps it then; a host that took the time of the poll after the wait would
+// date it a second late.)
+TEST(Host_Fenster, AClickMadeInsideAWaitIsStampedWhenItWasMade)
+{
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    Host_Reset();
+    std::vector<uint64_t> zeiten;
+    Host_Input_Handler_Add(Knopf_Zeit_Merken, &zeiten);
+    std::atomic<uint64_t> gemacht{0};
+    std::thread hand([&gemacht] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        SDL_Event e = Linker_Druck();
+        gemacht = Host_Time_Us();
+        SDL_PushEvent(&e);
+    });
+    const uint64_t beginn = Host_Time_Us();
+    Host_Delay_Ms(1000);
+    const uint64_t ende = Host_Time_Us();
+    hand.join();
+    EXPECT_GE(ende, beginn + 1000000) << "the wait ends no sooner than asked";
+    ASSERT_EQ(zeiten.size(), 1u);
+    EXPECT_LE(zeiten[0], gemacht + 10000);
+    EXPECT_GE(zeiten[0] + 10000, gemacht);
+    Host_Reset();
+    Host_Close();
+}
+
+namespace {
+
+// An input handler that keeps x of each move and -1 for each button event.
+void Hand_Merken(const Host_Event& ev, void* user)
+{
+    auto& folge = *static_cast<std::vector<int>*>(user);
+    if (ev.art == HOST_EV_MOUSE_MOVE) folge.push_back(ev.x);
+    if (ev.art == HOST_EV_MOUSE_BUTTON) folge.push_back(-1);
+}
+
+void Bewegen(int x)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = 5;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+}  // namespace
+
+// A mouse that reports a thousand times a second ran a round of the screen's
+// loop for each report. Moves of the hand that change no button are handed
+// over in the round of the next tick (the last of them: where the hand is),
+// or at once ahead of a press; the first after a rest comes at once.
+TEST(Host_Fenster, MovesOfTheHandComeWithTheNextTickOrAheadOfAPress)
+{
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    Host_Reset();
+    ticks = 0;
+    std::vector<int> folge;
+    Host_Input_Handler_Add(Hand_Merken, &folge);
+    const int takt = Host_Timer_Add(40000, Zaehle, nullptr);
+    const uint64_t erster_tick = Host_Time_Us() + 40000;
+    Bewegen(1);
+    Host_Poll();
+    EXPECT_EQ(folge, std::vector<int>({1})) << "the first move after a rest at once";
+    Bewegen(2);
+    Bewegen(3);
+    Host_Poll();
+    if (Host_Time_Us() < erster_tick) {
+        EXPECT_EQ(folge.size(), 1u) << "the next ones wait for the tick";
+    }
+    SDL_Event druck = Linker_Druck();
+    druck.button.x = 3;
+    ASSERT_EQ(SDL_PushEvent(&druck), 1);
+    Host_Poll();
+    EXPECT_EQ(folge, std::vector<int>({1, 3, -1})) << "a press brings the last move ahead of it";
+    Bewegen(4);
+    for (int i = 0; i < 1000 && folge.back() != 4; i++) {
+        const int vorher = ticks;
+        Host_Poll();
+        if (folge.back() == 4) {
+            EXPECT_GT(ticks, vorher) << "in the round of a tick";
+        }
+    }
+    EXPECT_EQ(folge.back(), 4);
+    Host_Timer_Remove(takt);
     Host_Reset();
     Host_Close();
 }
