@@ -146,6 +146,21 @@ protected:
         Host_Push_Event(Maus_Knopf(bits, x / MAUS_EINHEITEN_JE_PIXEL, y / MAUS_EINHEITEN_JE_PIXEL));
         Host_Poll();
     }
+    // A press on (100, 50) held down, let go, and a second press on (200, 60)
+    // made and let go within 40 ms: the round's next poll, 60 ms on, brings the
+    // first release and the second press at once.
+    static void Zwei_Druecke_Eine_Runde()
+    {
+        Bewegen(100, 50);
+        Tasten(1);
+        const uint64_t t = Host_Time_Us();
+        Host_Script_Event(t + 10000, Maus_Knopf(0, 100, 50));
+        Host_Script_Event(t + 20000, Maus_Bewegung(200, 60));
+        Host_Script_Event(t + 30000, Maus_Knopf(1, 200, 60));
+        Host_Script_Event(t + 40000, Maus_Knopf(0, 200, 60));
+        Host_Warten_Us(60000);
+        Host_Poll();
+    }
     static uint16_t Screen(int x, int y) { return Vram16(static_cast<size_t>(y * 640 + x) * 2); }
     static uint16_t Muster(int x, int y) { return static_cast<uint16_t>(x * 7 + y * 131 + 1); }
     static void Muster_Malen()
@@ -769,17 +784,7 @@ TEST_F(Maus_Test, TheWaitAfterALateTakenPressLeavesTheNextOneHandedOverWithIt)
 {
     Maus_Klicks seite;
     seite.Start();
-    Bewegen(100, 50);
-    Tasten(1);
-    const uint64_t t = Host_Time_Us();
-    Host_Script_Event(t + 10000, Maus_Knopf(0, 100, 50));
-    Host_Script_Event(t + 20000, Maus_Bewegung(200, 60));
-    Host_Script_Event(t + 30000, Maus_Knopf(1, 200, 60));
-    Host_Script_Event(t + 40000, Maus_Knopf(0, 200, 60));
-    // the round's next poll, 60 ms on, brings the first release and the
-    // second press at once
-    Host_Warten_Us(60000);
-    Host_Poll();
+    Zwei_Druecke_Eine_Runde();
     ASSERT_EQ(Maus_Druck_Nummer(), 2u + Maus_Zustand.Verbraucht_Bis);
     Maus_Klick k;
     ASSERT_TRUE(seite.Naechster(&k));
@@ -801,15 +806,7 @@ TEST_F(Maus_Test, TheWaitSpendsUpToThePressItIsToldNotTheOneAnotherReaderHadLast
     Maus_Klicks seite, leiste;
     seite.Start();
     leiste.Start();
-    Bewegen(100, 50);
-    Tasten(1);
-    const uint64_t t = Host_Time_Us();
-    Host_Script_Event(t + 10000, Maus_Knopf(0, 100, 50));
-    Host_Script_Event(t + 20000, Maus_Bewegung(200, 60));
-    Host_Script_Event(t + 30000, Maus_Knopf(1, 200, 60));
-    Host_Script_Event(t + 40000, Maus_Knopf(0, 200, 60));
-    Host_Warten_Us(60000);
-    Host_Poll();
+    Zwei_Druecke_Eine_Runde();
     Maus_Klick k;
     ASSERT_TRUE(seite.Naechster(&k));
     EXPECT_EQ(k.X, 100);
