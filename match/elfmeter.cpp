@@ -47,7 +47,7 @@ int Find_Elfmeter_Schuetze(int verein, Schuetzen_Liste& liste)
 
 
 // The replay of a shown kick: a recording of its header alone, scene kind
-// penalty, the tally (with this kick) as its score and no keeper.
+// penalty, the tally (this kick counted) as its score and no keeper.
 void Elfmeter_Szene(Spielrunde* r, int p, const uint16_t paar[2], int seite, int schuetze, int tor,
                     const uint8_t tally[2])
 {
@@ -61,8 +61,8 @@ void Elfmeter_Szene(Spielrunde* r, int p, const uint16_t paar[2], int seite, int
     Write_Szene_Kopf(paar[0], paar[1], schuetze, KEIN_SPIELER, 0, seite, 0, KEIN_SPIELER, aussehen);
     Spielzustand.Standard = standard;
     Szenen_Aufnahme->daten[KOPF_TOR] = uint8_t(tor ? 1 : 0);
-    Szenen_Aufnahme->daten[KOPF_TORE_HEIM] = uint8_t(tally[0] + (tor && seite == 0));
-    Szenen_Aufnahme->daten[KOPF_TORE_GAST] = uint8_t(tally[1] + (tor && seite == 1));
+    Szenen_Aufnahme->daten[KOPF_TORE_HEIM] = tally[0];
+    Szenen_Aufnahme->daten[KOPF_TORE_GAST] = tally[1];
     Show_Torszene_3D(paar[0], paar[1], Spielzustand.Minute, 2, tor ? 0 : 1);
     Szenen_Aufnahme = Free_Szene_Aufnahme();
 }
@@ -108,12 +108,14 @@ void Play_Elfmeterschiessen(Spielrunde* r, int p, uint8_t tally[2], const uint16
                 for (int i = 0; i < 4; i++) anzeige.Warte_Option(12);
             }
             const int tor = Shoot_Elfmeter(schuetze, zeigen, erzwungen);
-            if (zeigen && anzeige.Offen() && !anzeige.Gesperrt()) Elfmeter_Szene(r, p, paar, seite, schuetze, tor, tally);
+            // counted before its replay: the display comes back from the
+            // scene with the tally the scene's panel showed
             if (tor) tally[seite]++;
             if (zeigen) {
                 int h = tally[0], g = tally[1];
                 Access_Ergebnis(r, 1, p, &h, &g, 0, MARKE_ELFMETER, 0);
             }
+            if (zeigen && anzeige.Offen() && !anzeige.Gesperrt()) Elfmeter_Szene(r, p, paar, seite, schuetze, tor, tally);
             Add_Spiel_Ereignis(r, verein, tor ? 0 : 1, schuetze, 121);
             Add_Spiel_Ereignis(r, verein, 2, KEIN_SPIELER, 1);
             if (uebrig > 0) {

@@ -437,6 +437,8 @@ void Init_Anzeige_Tafel()
     if (Anzeige_Aufbauen() && Screen_Bild.Map) Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
 }
 
+void Anzeige_Zurueckholen() { hooks.Oeffnen(false); }
+
 namespace {
 
 // All of the opening but the copy to the screen; false when nothing was built.

@@ -59,6 +59,10 @@ constexpr int ANZEIGE_WERTE = 10;
 constexpr uint16_t ANZEIGE_LINIE = 0xFD40;  // the frame lines and the venue text
 
 void Init_Anzeige_Tafel();
+// Brings the open display back after a page took the whole screen (the
+// half-time break) as it comes back after a 3-D scene: whole in its first
+// picture and as the match stands, with its boards, score panel and goal list.
+void Anzeige_Zurueckholen();
 // Lays the display's background picture as it comes from its file over the
 // whole target: without the match bar, the three small buttons and the frame
 // lines, which the display keeps in its own background. For a screen over

@@ -901,9 +901,10 @@ void Call_Teamkabine()
         if (!weiter) Menu_Halbzeit(m == letzter ? 1 : 0, kopf);
     }
     if (Anzeige_Offen) {
-        Init_Anzeige_Tafel();
-        Refresh_Anzeige();
-        // the conference's boards come back with the second half's first minute
+        // as the match stands from its first picture on: rebuilt bare, it
+        // stood without score and boards until the second half's first minute
+        Anzeige_Zurueckholen();
+        // the conference draws its boards again with that minute
         Konferenz_Neu = 1;
     } else if (gezeigt && Global_Rasen_Bild && Arbeits_Bild) {
         // Without the live display no screen of the matches lies under the

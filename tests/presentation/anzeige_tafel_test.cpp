@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "gfx/font.h"
 #include "gfx/primitive.h"
+#include "match/elfmeter.h"
 #include "match/ergebnis.h"
 #include "match/konferenz.h"
 #include "match/schuetze.h"
@@ -19,6 +22,8 @@
 #include "match/spielzustand.h"
 #include "match/szene_aufnahme.h"
 #include "scene3d/aufbau_3d.h"
+#include "scene3d/szene_einstieg.h"
+#include "screens/squad/teamkabine_seite.h"
 #include "gfx/bild.h"
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
@@ -38,6 +43,7 @@
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
+#include "world/zufall.h"
 
 namespace {
 
@@ -119,6 +125,17 @@ protected:
         r.Paare = r.Paare_Puffer;
         r.Ergebnis = &wort;
         Spielrunden_Anzahl = 1;
+        return r;
+    }
+    // That cup tie on the open display: on the conference's first board,
+    // whose goal list the ticker follows.
+    static Spielrunde& Pokalspiel_Angezeigt(uint16_t& wort)
+    {
+        Spielrunde& r = Ein_Pokalspiel(wort);
+        Init_Anzeige_Tafel();
+        Anzeige_Offen = 1;
+        Show_Konferenz_Statistik(1 | 2, 0, 0);
+        Konferenz_Ticker_Tafel = 0;
         return r;
     }
     // The recording of a scene between clubs 3 and 4, with or without a goal
@@ -717,7 +734,8 @@ TEST_F(Anzeige_Tafel_Test, AfterASceneTheFirstPictureShownHoldsTheBoardsAndTheSc
     Spielrunden_Reset();
 }
 
-// The frames the window is handed from the moment it is switched on.
+// The frames the window is handed from the moment it is switched on, each
+// with what `marke` said when it was handed over (0 without it).
 struct Bilder_Aufnahme {
     Bilder_Aufnahme() { Host_Set_Present_Beobachter(&Bilder_Aufnahme::Bild, this); }
     ~Bilder_Aufnahme() { Host_Set_Present_Beobachter(nullptr, nullptr); }
@@ -726,11 +744,29 @@ struct Bilder_Aufnahme {
     static void Bild(const std::vector<uint32_t>& frame, int breite, int, void* user)
     {
         auto* a = static_cast<Bilder_Aufnahme*>(user);
-        if (a->an && breite == 640) a->bilder.push_back(frame);
+        if (!a->an || breite != 640) return;
+        a->bilder.push_back(frame);
+        a->marken.push_back(a->marke ? a->marke() : 0);
     }
     bool an = false;
+    std::function<int()> marke;
     std::vector<std::vector<uint32_t>> bilder;
+    std::vector<int> marken;
 };
+
+// A field of the display's picture, and in how many of its pixels two
+// pictures of 640 pixels a row differ.
+struct Bild_Feld {
+    const char* name;
+    int x, y, w, h;
+};
+int Anders(const std::vector<uint32_t>& eins, const std::vector<uint32_t>& zwei, const Bild_Feld& f)
+{
+    int n = 0;
+    for (int y = f.y; y < f.y + f.h; y++)
+        for (int x = f.x; x < f.x + f.w; x++) n += eins[size_t(y * 640 + x)] != zwei[size_t(y * 640 + x)];
+    return n;
+}
 
 // A 3-D scene comes between a shot's booking and its count on the score; its
 // panel shows the score with the goal. The live display's first picture after
@@ -751,13 +787,9 @@ TEST_F(Anzeige_Tafel_Test, TheFirstPictureAfterASceneShowsTheMatchAsItStandsItsG
         // a cup tie of clubs 3 and 4, 1:0 from the 12th minute, on the
         // conference's first board and in the ticker's goal list
         uint16_t wort = Make_Ergebnis_Wort(1, 0, MARKE_NORMAL);
-        Spielrunde& r = Ein_Pokalspiel(wort);
+        Spielrunde& r = Pokalspiel_Angezeigt(wort);
         Add_Tor(&r, 0, 0, KADER_LEER, 12);
-        Init_Anzeige_Tafel();
-        Anzeige_Offen = 1;
         Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
-        Show_Konferenz_Statistik(1 | 2, 0, 0);
-        Konferenz_Ticker_Tafel = 0;
         Refresh_Konferenz_Torliste();
         anzeige.Minute(50);
         Optionen_Matrix[12][8] = 20;  // the pause after a shot's first lines
@@ -841,6 +873,133 @@ TEST_F(Anzeige_Tafel_Test, TheFirstPictureAfterASceneShowsTheMatchAsItStandsItsG
         Spielrunden_Reset();
     }
     Optionen_Matrix[12][8] = Optionen_Matrix[1][8] = 0;
+}
+
+// The half-time break takes the whole screen (the dressing room, its menu's
+// pages). With the live display open, the display's first picture after it
+// shows the match as it stood at the break: the score panel, the boards, the
+// goal list under the score and the minute; not a bare frame with the minute
+// alone until the second half's first minute draws the rest. What that minute
+// draws then is what it shows from the start.
+TEST_F(Anzeige_Tafel_Test, TheFirstPictureAfterTheBreakShowsTheMatchAsItStands)
+{
+    // a cup tie of clubs 3 and 4, 1:0 from the 12th minute, on the
+    // conference's first board and in the ticker's goal list; nobody's club
+    // plays in it, so the break computes its values without a room
+    uint16_t wort = Make_Ergebnis_Wort(1, 0, MARKE_NORMAL);
+    Add_Tor(&Pokalspiel_Angezeigt(wort), 0, 0, KADER_LEER, 12);
+    Refresh_Konferenz_Torliste();
+    Get_Spiel_Anzeige().Minute(45);
+    Host_Present_Jetzt();
+    int br = 0, ho = 0;
+    const std::vector<uint32_t> vorher = Host_Last_Frame(&br, &ho);
+    ASSERT_EQ(br, 640);
+    // the break's pages stood on the window and in both work pictures
+    for (Bild* b : {&Screen_Bild, Arbeits_Bild, Global_Rasen_Bild}) Fill_Rect(b, 0, 0, 640, 480, 0);
+    Host_Present_Jetzt();
+
+    Bilder_Aufnahme aufnahme;
+    aufnahme.an = true;
+    Call_Teamkabine();
+    Host_Present_Jetzt();  // the next poll, before the second half's first minute
+    aufnahme.an = false;
+    EXPECT_EQ(Anzeige_Offen, 1);
+    EXPECT_EQ(Konferenz_Neu, 1) << "the conference draws its boards again";
+    // the second half's first minute: the conference finds its boards gone
+    // and draws them anew, and the goal list
+    Show_Konferenz_Statistik(2 | 4, 0, 0);
+    Refresh_Konferenz_Torliste();
+    Host_Present_Jetzt();
+    const std::vector<uint32_t> stand = Host_Last_Frame(&br, &ho);
+
+    ASSERT_FALSE(aufnahme.bilder.empty()) << "the display put up no picture after the break";
+    const Tafel_Punkt& t = Statistik_Tafel_Positionen[0];
+    const Bild_Feld felder[] = {
+        {"the score and the crests", 26, 28, 306, 112},
+        {"the minute", 34, 144, 290, 32},
+        {"the board", t.x, t.y, STATISTIK_TAFEL_BREITE, STATISTIK_TAFEL_HOEHE},
+        {"the goal list", 26, 188, 312, 16},
+    };
+    for (const Bild_Feld& f : felder) {
+        ASSERT_GT(Anders(vorher, std::vector<uint32_t>(vorher.size(), 0), f), 0) << f.name << " stands before the break";
+        for (size_t i = 0; i < aufnahme.bilder.size(); i++)
+            EXPECT_EQ(Anders(aufnahme.bilder[i], vorher, f), 0) << f.name << " in picture " << i << " after the break";
+        EXPECT_EQ(Anders(stand, vorher, f), 0) << f.name << " as the second half draws it";
+    }
+    Konferenz_Reset();
+    Spielrunden_Reset();
+}
+
+// Each kick of a shoot-out in the live display has its 3-D scene, whose panel
+// shows the tally with that kick. Back from the scene, the display shows that
+// tally as well, on the score panel and on the pairing's board, and keeps it
+// until the next kick's scene: not the tally from before the kick.
+TEST_F(Anzeige_Tafel_Test, AfterAShootOutKicksSceneTheDisplayShowsTheTallyWithThatKick)
+{
+    // a cup tie of clubs 3 and 4 level after extra time, on the conference's
+    // first board, its score panel up
+    uint16_t wort = Make_Ergebnis_Wort(1, 1, MARKE_ELFMETER);
+    Spielrunde& r = Pokalspiel_Angezeigt(wort);
+    Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
+    anzeige.Spielstand(&r, 0, 3);
+    Optionen_Matrix[12][8] = 20;  // the pauses around a kick
+    Szene_3D_Aufrufe_Reset();
+    // each frame with the number of kicks whose scene is over (-1 while a
+    // scene holds the screen)
+    Bilder_Aufnahme aufnahme;
+    aufnahme.marke = [] {
+        int szenen = 0;
+        for (const Szene_3D_Aufruf& a : Szene_3D_Aufrufe()) szenen += a.name == "Draw_Szene_Tafel";
+        return Arbeits_Bild ? szenen : -1;
+    };
+    aufnahme.an = true;
+    Szenen_3D_Gesperrt = 1;  // no 3-D set here: the scenes go to their stand-ins
+    Init_Zufall(5);
+    uint8_t tally[2] = {0, 0};
+    const uint16_t paar[2] = {3, 4};
+    Play_Elfmeterschiessen(&r, 0, tally, paar, 1);
+    Release_Szene_3D();
+    Szenen_3D_Gesperrt = 0;
+    aufnahme.an = false;
+    std::vector<std::pair<int, int>> nach_kick;  // the tally each scene's panel showed
+    for (const Szene_3D_Aufruf& a : Szene_3D_Aufrufe())
+        if (a.name == "Draw_Szene_Tafel") nach_kick.emplace_back(a.werte[2], a.werte[3]);
+    ASSERT_GE(nach_kick.size(), 6u);
+    EXPECT_EQ(nach_kick.back(), std::make_pair(int(tally[0]), int(tally[1])));
+
+    // the display's own picture of each tally: its score and the board's
+    const Tafel_Punkt& t = Statistik_Tafel_Positionen[0];
+    const Bild_Feld felder[] = {
+        {"the score panel's score", 26, 58, 306, 48},
+        {"the board's score", t.x, t.y, STATISTIK_TAFEL_BREITE, 16},
+    };
+    std::map<std::pair<int, int>, std::vector<uint32_t>> bilder_von;
+    for (const std::pair<int, int>& s : nach_kick) {
+        if (bilder_von.count(s)) continue;
+        wort = Make_Ergebnis_Wort(s.first, s.second, MARKE_ELFMETER);
+        Show_Konferenz_Statistik(2 | 4, 0, 0);
+        anzeige.Spielstand(&r, 0, 3);
+        Host_Present_Jetzt();
+        int br = 0, ho = 0;
+        bilder_von[s] = Host_Last_Frame(&br, &ho);
+    }
+    int geprueft = 0;
+    for (size_t i = 0; i < aufnahme.bilder.size(); i++) {
+        const int kicks = aufnahme.marken[i];
+        if (kicks < 1) continue;
+        const std::pair<int, int> s = nach_kick[size_t(kicks - 1)];
+        const std::vector<uint32_t>& soll = bilder_von[s];
+        for (const Bild_Feld& f : felder)
+            EXPECT_EQ(Anders(aufnahme.bilder[i], soll, f), 0)
+                << f.name << " in picture " << i << ", after kick " << kicks << " (" << s.first << ":" << s.second << ")";
+        geprueft++;
+    }
+    // a kick whose picture is the one before it (a miss in sudden death) puts none up
+    EXPECT_GT(geprueft, int(nach_kick.size()) / 2);
+    EXPECT_EQ(aufnahme.marken.back(), int(nach_kick.size())) << "the last picture is after the last kick";
+    Optionen_Matrix[12][8] = 0;
+    Konferenz_Reset();
+    Spielrunden_Reset();
 }
 
 TEST(Anzeige_Temperatur, StoredBytesAsDegrees)
