@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -80,13 +81,19 @@ Temp_Verzeichnis::Temp_Verzeichnis(const std::string& kopie)
     pfad_ = buf.data();
     Ordner_Merken(pfad_);
     if (kopie.empty()) return;
-    // The game only reads its speech folders, and they hold three quarters of
-    // the generated directory's files: a copy links them. Creating and
-    // deleting those files for every game dominated the long tests' time.
+    // The folders the game only reads and no test changes in a copy (the
+    // speech, the players' photos, the 3-D set, the music, the movies) hold
+    // nine in ten of the generated directory's files and two thirds of its
+    // bytes: a copy links them. Creating and deleting those files for every
+    // game was most of the suites' system time. A test that wrote through
+    // such a link would change the build's own directory, which test.sh's
+    // listing of it after each suite catches.
+    static const char* const nur_gelesen[] = {"cdsound", "komment", "spbilder", "3d", "cdaudio", "movie", "sounds"};
     for (const fs::directory_entry& e : fs::directory_iterator(kopie)) {
         const fs::path ziel = fs::path(pfad_) / e.path().filename();
         const std::string name = e.path().filename().string();
-        if (e.is_directory() && (name == "cdsound" || name == "komment"))
+        const bool gelesen = std::find(std::begin(nur_gelesen), std::end(nur_gelesen), name) != std::end(nur_gelesen);
+        if (e.is_directory() && gelesen)
             fs::create_directory_symlink(fs::absolute(e.path()), ziel);
         else
             fs::copy(e.path(), ziel, fs::copy_options::recursive);

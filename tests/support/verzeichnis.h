@@ -9,8 +9,8 @@
 class Temp_Verzeichnis {
 public:
     // With `kopie` the folder starts as a copy of that folder (e.g. ELF_GAMEDIR);
-    // its speech folders "cdsound" and "komment", which the game never writes,
-    // are links to those of `kopie`.
+    // the folders the game never writes ("cdsound", "komment", "spbilder",
+    // "3d", "cdaudio", "movie", "sounds") are links to those of `kopie`.
     explicit Temp_Verzeichnis(const std::string& kopie = "");
     ~Temp_Verzeichnis();
     Temp_Verzeichnis(const Temp_Verzeichnis&) = delete;
