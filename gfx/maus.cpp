@@ -71,6 +71,8 @@ bool Pointer_Overlap(int x, int y, int w, int h)
 
 int Klemmen(int v, int max) { return v < 0 ? 0 : v > max ? max : v; }
 
+void Zeiger_Stelle_Merken();
+
 void Hot_Spot_Setzen()
 {
     Z.Hot_X = Z.Neu_X;
@@ -92,6 +94,7 @@ void Irq_Zeiger_Bewegen()
     }
     Z.Gezeichnet_X = Ecke_X();
     Z.Gezeichnet_Y = Ecke_Y();
+    Zeiger_Stelle_Merken();
 }
 
 void Treiber_Handler(int bedingung, int tasten, int x, int y) { Mouse_Event_Handler(bedingung, tasten, x, y); }
@@ -402,6 +405,7 @@ void Show_Pointer()
     Z.Gemeldet_Y = Z.Neu_Y;
     Z.Sichtbar = 1;
     Z.Busy = 0;
+    Zeiger_Stelle_Merken();
 }
 
 void Hide_Pointer_Once()
@@ -453,6 +457,7 @@ void Set_Maus_Pos(int x, int y)
 
 namespace {
 void Seite_Frei_Pruefen();
+void Seite_Gefragt();
 }  // namespace
 
 void Poll_Maus()
@@ -502,7 +507,9 @@ Klick_Eintrag Klick_Speicher[MAUS_KLICK_SPEICHER];
 // Whether the kept press counts no more for any reader: a button took it, or
 // it was made before the time cut-off (also one the window or the driver
 // hands over only later).
-bool Ist_Verbraucht(const Klick_Eintrag& e) { return e.verbraucht || e.gemacht < Z.Frei_Ab; }
+// While a page that comes by itself has not shown its first picture, no
+// press counts: it stood for nothing yet.
+bool Ist_Verbraucht(const Klick_Eintrag& e) { return e.verbraucht || e.gemacht < Z.Frei_Ab || Z.Seite_Bilder != 0; }
 
 // The entry of press `nummer`, or null when it was overwritten or never written.
 Klick_Eintrag* Eintrag_Von(uint32_t nummer)
@@ -570,6 +577,7 @@ void Maus_Klicks::Start()
 bool Maus_Klicks::Naechster(Maus_Klick* k)
 {
     Poll_Maus();
+    Seite_Gefragt();
     if (Z.Sim_Tasten != 0) {
         const bool unten = Z.Sim_Tasten > 1;
         const bool neu = unten && !sim_unten_;
@@ -748,32 +756,118 @@ uint64_t Bild_Steht(uint64_t gezeigt)
 // when the window showed the same picture before (the same box again).
 uint64_t Maus_Erstes_Bild() { return Bild_Steht(Host_Time_Us()); }
 
+namespace {
+
+// The screen as it stood when a page was said to come by itself, and where
+// the pointer was drawn since: a frame that differs from it only there (the
+// busy pointer put up while the page builds, its frames turning) still
+// shows the screen before, not the page.
+struct Seite_Vorher {
+    std::vector<uint32_t> bild;
+    int breite = 0, hoehe = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the pointer's box, x2/y2 past its end; empty when x1 >= x2
+    uint64_t ab = 0;                     // when it was announced
+} seite_vorher;
+
+// However slowly a page builds (a busy machine, files read cold), its
+// picture comes within this.
+constexpr uint64_t SEITE_BAU_MAX_US = 1000000;
+
+// The pointer was drawn at its place: while a page that comes by itself waits
+// for its first picture, that place is the pointer's, not the page's.
+void Zeiger_Stelle_Merken()
+{
+    if (!Z.Seite_Bilder || !Z.Aktuell) return;
+    Seite_Vorher& v = seite_vorher;
+    const int x = Z.Gezeichnet_X, y = Z.Gezeichnet_Y, x2 = x + Z.Aktuell->Breite, y2 = y + Z.Aktuell->Hoehe;
+    if (v.x1 >= v.x2) {
+        v.x1 = x, v.y1 = y, v.x2 = x2, v.y2 = y2;
+        return;
+    }
+    v.x1 = std::min(v.x1, x);
+    v.y1 = std::min(v.y1, y);
+    v.x2 = std::max(v.x2, x2);
+    v.y2 = std::max(v.y2, y2);
+}
+
+}  // namespace
+
 void Maus_Seite_Von_Selbst()
 {
     if (Auto_Klick) return;
     // until its first picture is seen the page has not stood at all; a page
-    // that puts up no new picture stands from here
+    // that puts up no new picture stands from here (once a reader asks, or
+    // after SEITE_BAU_MAX_US)
     Frei_Ab_Setzen(Host_Time_Us() + MAUS_BOX_REAKTION_US);
+    // what was drawn before the word is the screen before: shown now, it is
+    // no picture of the page
+    Host_Present_Jetzt();
     Z.Seite_Bilder = Host_Present_Count() + 1;
+    seite_vorher.ab = Host_Time_Us();
+    seite_vorher.bild = Host_Last_Frame(&seite_vorher.breite, &seite_vorher.hoehe);
+    // the pointer hidden now may still stand in that frame where it was last drawn
+    seite_vorher.x1 = seite_vorher.x2 = 0;
+    Zeiger_Stelle_Merken();
 }
 
 namespace {
 
-// The first frame presented since a caller said its page comes by itself is
-// the page's first picture. One put up before a long wait (a presentation's
+// Whether the frame presented last shows the screen as it stood when the
+// page was announced but for the pointer's box.
+bool Nur_Zeiger_Anders()
+{
+    const Seite_Vorher& v = seite_vorher;
+    int breite = 0, hoehe = 0;
+    const std::vector<uint32_t>& bild = Host_Last_Frame(&breite, &hoehe);
+    if (breite != v.breite || hoehe != v.hoehe || bild.size() != v.bild.size() || bild.empty()) return false;
+    const auto w = static_cast<size_t>(breite);
+    const int x1 = std::clamp(v.x1, 0, breite), x2 = std::clamp(v.x2, x1, breite);
+    for (int y = 0; y < hoehe; y++) {
+        const uint32_t* a = bild.data() + static_cast<size_t>(y) * w;
+        const uint32_t* b = v.bild.data() + static_cast<size_t>(y) * w;
+        if (y < v.y1 || y >= v.y2 || x1 >= x2) {
+            if (!std::equal(a, a + w, b)) return false;
+        } else if (!std::equal(a, a + x1, b) || !std::equal(a + x2, a + w, b + x2)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first frame presented since a caller said its page comes by itself
+// that shows more than the pointer over the screen before is the page's
+// first picture. One put up before a long wait (a presentation's
 // pause) is seen only at the poll after it; the frame presented last is that
 // one, or a later one at the same poll.
 void Seite_Bild_Sehen()
 {
-    if (Z.Seite_Bilder && Host_Present_Count() >= Z.Seite_Bilder) Bild_Steht(Host_Present_Zeit_Us());
+    if (!Z.Seite_Bilder || Host_Present_Count() < Z.Seite_Bilder) return;
+    if (Nur_Zeiger_Anders()) {
+        Z.Seite_Bilder = Host_Present_Count() + 1;
+        return;
+    }
+    Bild_Steht(Host_Present_Zeit_Us());
 }
 
-// A page that shows no new picture before its time ran out stands from the
+// A reader asks for a press while the page that comes by itself has shown
+// nothing new: what is drawn now goes to the window first (a picture drawn
+// since the last frame is the page's), and a screen that still shows nothing
+// but the screen before is the page, up since the caller's word (drawn
+// before it, or the same picture again).
+void Seite_Gefragt()
+{
+    if (!Z.Seite_Bilder) return;
+    Host_Present_Jetzt();
+    Seite_Bild_Sehen();
+    Z.Seite_Bilder = 0;
+}
+
+// A page that shows nothing new within SEITE_BAU_MAX_US stands from the
 // caller's word on: a later page's first picture is not its own.
 void Seite_Frei_Pruefen()
 {
     Seite_Bild_Sehen();
-    if (Z.Seite_Bilder && Host_Time_Us() >= Z.Frei_Ab) Z.Seite_Bilder = 0;
+    if (Z.Seite_Bilder && Host_Time_Us() >= seite_vorher.ab + SEITE_BAU_MAX_US) Z.Seite_Bilder = 0;
 }
 
 }  // namespace

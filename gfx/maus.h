@@ -357,11 +357,12 @@ uint64_t Maus_Erstes_Bild();
 // A caller that puts a page up by itself, not chosen by the player (the
 // match day's pages after "Zudada", the contracts talk of the month's run,
 // the season's end), says so before the page: the first frame presented
-// from here on is the page's first picture and calls Maus_Erstes_Bild (a
-// presentation that puts its picture up and then waits is seen at the poll
-// after, dated by when it was presented); until then no press counts. A
-// page that shows no new picture within MAUS_BOX_REAKTION_US stands from
-// here. Pages the player opens himself never call it.
+// from here on that shows more than the screen before (not only the pointer,
+// the busy one put up while the page builds) is the page's first picture
+// and calls Maus_Erstes_Bild (a presentation that puts its picture up and
+// then waits is seen at the poll after, dated by when it was presented);
+// until then no press counts. A page that shows nothing new within a second
+// stands from here. Pages the player opens himself never call it.
 void Maus_Seite_Von_Selbst();
 // 1 when the hot spot lies in x..x+w, y..y+h, both edges included.
 int Maus_In_Rect(int x, int y, int w, int h);

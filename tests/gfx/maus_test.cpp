@@ -361,6 +361,66 @@ TEST_F(Maus_Test, AReaderStartedWhileAPageIsBuiltShowsNothing)
     EXPECT_EQ(Host_Present_Count(), vorher + 1) << "a poll would have shown it";
 }
 
+// A page the game puts up by itself counts its quarter second from its own
+// first picture, however slowly it builds: not from a frame of the screen
+// before that shows only the busy pointer put up (and turning) meanwhile,
+// nor from the caller's word when the build shows nothing for longer than a
+// quarter second. A press 0.1 s after the page's picture (made where its
+// button will lie, the late half of the double click that brought it) acts
+// nowhere; one 0.3 s after it is the page's.
+TEST_F(Maus_Test, APageThatComesByItselfStandsFromItsOwnFirstPicture)
+{
+    struct Fall {
+        const char* bau;
+        bool uhr;        // the busy pointer is put up while the page builds
+        uint64_t dauer;  // how long the build takes
+    } const faelle[] = {
+        {"the busy pointer turning over the screen before", true, 200000},
+        {"nothing new on the screen for 0.4 s", false, 400000},
+    };
+    Pointer* zeiger = Laden("eins.ptr");
+    Pointer* uhr = Laden("drei.ptr");
+    ASSERT_TRUE(zeiger && uhr);
+    for (const Fall& f : faelle)
+    for (const bool fenster : {false, true})
+    for (const uint64_t nach : {uint64_t(100000), uint64_t(300000)}) {
+        SCOPED_TRACE(std::string(f.bau) + (fenster ? ", stamped as the window stamps" : "") + ", a press " +
+                     std::to_string(nach / 1000) + " ms after the page's picture");
+        Host_Stempel_Wie_Fenster(fenster);
+        Set_Pointer(zeiger);
+        Bewegen(300, 200);
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x0010);  // the screen before
+        Host_Present_Jetzt();
+        Maus_Seite_Von_Selbst();
+        Maus_Klicks seite;
+        seite.Start();
+        if (f.uhr) Set_Pointer(uhr);
+        const uint64_t fertig = Host_Time_Us() + f.dauer;
+        // the build's own poll points (a file read, a step of the build)
+        while (Host_Time_Us() < fertig) {
+            Host_Advance_Us(TICK_US / 2);
+            Poll_Maus();
+        }
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x07E0);  // the page
+        Set_Pointer(zeiger);
+        Host_Present_Jetzt();
+        const uint64_t bild = Host_Present_Zeit_Us();
+        ASSERT_GE(bild, fertig) << "the page's picture was presented";
+        Host_Script_Event(bild + nach, Maus_Knopf(1, 300, 200));
+        Host_Script_Event(bild + nach + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 300, 200));
+        bool genommen = false;
+        while (!genommen && Host_Time_Us() < bild + 500000) {
+            Host_Advance_Us(10000);
+            genommen = seite.Naechster(nullptr);
+        }
+        EXPECT_EQ(genommen, nach >= MAUS_BOX_REAKTION_US);
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Host_Poll();
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
+    }
+    Host_Stempel_Wie_Fenster(false);
+}
+
 TEST_F(Maus_Test, RectangleAndCircleTestsAtTheirEdges)
 {
     Bewegen(100, 50);
