@@ -83,10 +83,15 @@ struct Praesentation_Panel {
 
 // The buttons of a screen: those pressed while it stood, from its reader,
 // and those held at its end; the right button alone shortens the pause.
+// A button held at the end counts as the reader's presses do: the late half
+// of a double click on the page before, let go long since, can still read as
+// held here, since the driver hands out its release only once the press has
+// been seen, and this screen's wait saw nothing.
 int Ende(Maus_Klicks& klicks)
 {
     int knoepfe = Get_Maus_Gehalten();
     Maus_Klick k;
+    if (knoepfe && Maus_Gehaltener_Druck(&k) && Maus_Klick_Verbraucht(k)) knoepfe = 0;
     while (klicks.Naechster(&k)) knoepfe |= k.Taste;
     if (knoepfe == SAISONENDE_MAUS_RECHTS) Praesentation_Pause = PRAESENTATION_PAUSE_KURZ;
     return knoepfe;

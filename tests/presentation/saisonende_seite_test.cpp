@@ -96,9 +96,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Saisonende_Druck_Test, testing::ValuesIn(Druck_
 // match's results, the relegated and promoted pairs after the last day: a
 // press 0.1 s after its first picture (the late half of a double click on
 // the page before) acts nowhere, every club of the winners comes and a right
-// press shortens no pause; one made once the page has stood a quarter of a
-// second ends the winners after the club shown, a right one shortens the
-// pairs' pauses. The series ends only after the club shown, past the later
+// press shortens no pause, also where the club's screen ends right after the
+// release the driver held back; one made once the page has stood a quarter
+// of a second ends the winners after the club shown, a right one shortens
+// the pauses. The series ends only after the club shown, past the later
 // second click the other pages' tests add (Erstes_Bild_Klick), so the one
 // press is made here.
 TEST_F(Saisonende_Test, TheSeriesTakesNoPressBeforeItHasStoodAQuarterOfASecond)
@@ -108,24 +109,26 @@ TEST_F(Saisonende_Test, TheSeriesTakesNoPressBeforeItHasStoodAQuarterOfASecond)
         int knopf;
         bool da = false;
     };
+    void (*sieger)() = [] {
+        const uint16_t vereine[3] = {3, 4, 5};
+        Show_Teilnehmer(0, 1, vereine, 3);
+    };
+    bool (*kurz)() = [] { return Praesentation_Pause == PRAESENTATION_PAUSE_KURZ; };
     const struct {
         const char* seite;
         int knopf;
         void (*zeigen)();
         bool (*gewirkt)();
     } seiten[] = {
-        {"winners", 1,
-         [] {
-             const uint16_t vereine[3] = {3, 4, 5};
-             Show_Teilnehmer(0, 1, vereine, 3);
-         },
-         [] { return Schirme() == 1; }},
+        {"winners", 1, sieger, [] { return Schirme() == 1; }},
+        // a quick right press, let go long before the club's screen ends
+        {"winners, the right button", 2, sieger, kurz},
         {"relegated and promoted", 2,
          [] {
              const uint16_t ab[1] = {17}, auf[1] = {18};
              Call_Auf_Absteiger(0, ab, auf, 1);
          },
-         [] { return Praesentation_Pause == PRAESENTATION_PAUSE_KURZ; }},
+         kurz},
     };
     for (const auto& seite : seiten)
         for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
