@@ -8,6 +8,7 @@
 #include "match/spiel_laeuft.h"
 #include "match/spielzustand.h"
 #include "match/spiel_anzeige.h"
+#include "platform/host/host.h"
 #include "presentation/sporttv.h"
 #include "presentation/statistik_tafel.h"
 #include "presentation/tafel.h"
@@ -52,6 +53,13 @@ constexpr int KONFERENZ_KNOPF_BR = 21, KONFERENZ_KNOPF_OBEN = 50, KONFERENZ_KNOP
 constexpr int KONFERENZ_KNOPF_Y = (KONFERENZ_KNOPF_OBEN + KONFERENZ_KNOPF_UNTEN) / 2;
 // The minute of the first half in which an unattended run opens the options.
 constexpr int AUTO_OPTIONEN_MINUTE = 10;
+
+// Keys made before this (host microseconds) are none of the display's. A
+// page the display opened (its buttons, "g", "t", "s", the interruption's
+// pages) reads the keys typed while it stands with its own polls: a "t"
+// typed again there belongs to that page, and taken by the display's next
+// minute it opened the page anew at once when "Weiter" closed it.
+uint64_t tasten_ab = 0;
 
 bool Konferenz_Ist_Mensch(int verein)
 {
@@ -99,6 +107,7 @@ void Konferenz_Reset()
     Verzweiger_Minute = 0;
     Spiele_Laufen = 0;
     Anzeige_Heute_Offen = false;
+    tasten_ab = 0;
 }
 
 int Add_Konferenz_Spiel(int heim, int gast)
@@ -349,6 +358,13 @@ Konferenz_Druck_Satz Konferenz_Druck;
 namespace {
 // the match's reader of clicks, begun with each segment
 Maus_Klicks konferenz_klicks;
+// The display stands again after a page it opened: what was typed until now
+// was typed there (the window's keys taken in first, stamped before now).
+void Anzeige_Wieder_Da()
+{
+    Host_Eingabe_Holen();
+    tasten_ab = Host_Time_Us();
+}
 }  // namespace
 
 void Konferenz_Eingabe(int minute, int von)
@@ -378,7 +394,7 @@ void Konferenz_Eingabe(int minute, int von)
     Get_Maus_Buttons();
     int taste = -1;
     if (minute > von) {
-        taste = Tasten_Puffer.Taste;
+        if (Taste_Zeit() >= tasten_ab) taste = Tasten_Puffer.Taste;
         Tasten_Puffer.Taste = -1;
         Tasten_Puffer.Erweitert = -1;
     }
@@ -391,6 +407,7 @@ void Konferenz_Eingabe(int minute, int von)
         if (unterbrochen) {
             Konferenz_Neu = 1;
             Konferenz_Druck = {};
+            Anzeige_Wieder_Da();
         }
     }
 
@@ -446,9 +463,11 @@ void Konferenz_Eingabe(int minute, int von)
     if (knopf == 0 || knopf == 1) {
         Sprung(knopf, minute);
         Konferenz_Neu = 1;
+        Anzeige_Wieder_Da();
     } else if (knopf == 2) {
         anzeige.Spieltag_Optionen();
         Konferenz_Neu = 1;
+        Anzeige_Wieder_Da();
     }
 }
 

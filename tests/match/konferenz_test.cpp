@@ -386,11 +386,8 @@ TEST_F(Konferenz_Test, EachForeignLeaguesPagesFollowTheCardThatNamesIt)
     std::memset(Optionen_Matrix, 0, sizeof Optionen_Matrix);
 }
 
-// The display's buttons at its top left act at the press: "Optionen"
-// pressed, the hand gone on to the jump into the league pages beside it,
-// opens the options grid (once a minute: the minute's presses are the
-// match's), and never makes the jump.
-class Konferenz_Druck_Test : public Konferenz_Test, public testing::WithParamInterface<Druck_Fall> {
+// The match day with the mouse, the keys and the jump's pages watched.
+class Konferenz_Maus_Test : public Konferenz_Test {
 protected:
     void SetUp() override
     {
@@ -400,9 +397,18 @@ protected:
     void TearDown() override
     {
         Call_LigaStaerkenTabelle_Beobachter = nullptr;
+        Host_Stempel_Wie_Fenster(false);
         Maus_Test_Ende();
         Konferenz_Test::TearDown();
     }
+};
+
+// The display's buttons at its top left act at the press: "Optionen"
+// pressed, the hand gone on to the jump into the league pages beside it,
+// opens the options grid (once a minute: the minute's presses are the
+// match's), and never makes the jump.
+class Konferenz_Druck_Test : public Konferenz_Maus_Test, public testing::WithParamInterface<Druck_Fall> {
+protected:
     struct Knopf_Anzeige : Tafel_Anzeige {
         int optionen = 0;
         void Spieltag_Optionen() override { optionen++; }
@@ -460,6 +466,87 @@ TEST_F(Konferenz_Test, MinutesWithTheDisplayClosedPollNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Konferenz_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+// A key typed while a page the display opened stands is that page's: the
+// page's own polls read it, and the display's next minutes do not take it
+// for theirs. A "t" typed again on the league pages (they seemed slow to
+// come) opened them anew the moment "Weiter" closed them. A key typed once
+// the display stands again opens the page at once.
+class Konferenz_Taste_Test : public Konferenz_Maus_Test {
+protected:
+    // "t" (the results' key), typed `nach` from now
+    static void T_Tippen(uint64_t nach)
+    {
+        Host_Event ev;
+        ev.art = HOST_EV_KEY_DOWN;
+        ev.scancode = 0x14;
+        ev.ascii = 't';
+        Host_Script_Event(Host_Time_Us() + nach, ev);
+        ev.art = HOST_EV_KEY_UP;
+        Host_Script_Event(Host_Time_Us() + nach + 40000, ev);
+    }
+    struct Seite {
+        int geoeffnet = 0;
+        bool nochmal = false;  // "t" typed again on the page
+    };
+    static Seite& S()
+    {
+        static Seite s;
+        return s;
+    }
+};
+
+TEST_F(Konferenz_Taste_Test, AKeyTypedOnThePageItOpenedDoesNotOpenItAgain)
+{
+    struct Fall {
+        const char* name;
+        bool auf_der_seite;  // typed again while the page stands, else after it closed
+        bool fenster;        // stamped as the window stamps
+        int geoeffnet;
+    } faelle[] = {
+        {"typed again on the page", true, false, 1},
+        {"typed again on the page, stamped as the window stamps", true, true, 1},
+        {"typed after the page closed", false, false, 2},
+        {"typed after the page closed, stamped as the window stamps", false, true, 2},
+    };
+    Tafel_Anzeige anzeige;
+    Set_Spiel_Anzeige(&anzeige);
+    Spielrunde& r = Test_Spielrunde(worte, 2, SR_HEIMPLATZ);
+    r.Art = 0;
+    Aktuelle_Spielrunde = &r;
+    // the page stands 0.4 s, its rounds polling the mouse (and so the
+    // keys), and is left by "Weiter"
+    Call_LigaStaerkenTabelle_Beobachter = [](int) {
+        if (S().geoeffnet++ == 0 && S().nochmal) T_Tippen(100000);
+        for (int i = 0; i < 40; i++) {
+            Host_Advance_Us(10000);
+            Get_Maus_Buttons();
+        }
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Host_Stempel_Wie_Fenster(f.fenster);
+        anzeige.offen = true;
+        S() = {0, f.auf_der_seite};
+        Konferenz_Eingabe(1, 1);
+        T_Tippen(10000);
+        int minute = 2;
+        for (; S().geoeffnet == 0 && minute < 20; minute++) {
+            Host_Advance_Us(50000);
+            Konferenz_Eingabe(minute, 1);
+        }
+        ASSERT_EQ(S().geoeffnet, 1) << "the key opened the page";
+        if (!f.auf_der_seite) T_Tippen(100000);
+        for (const int bis = minute + 20; minute < bis; minute++) {
+            Host_Advance_Us(50000);
+            Konferenz_Eingabe(minute, 1);
+        }
+        EXPECT_EQ(S().geoeffnet, f.geoeffnet);
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Tasten_Leeren();
+    }
+    Set_Spiel_Anzeige(nullptr);
+}
 
 TEST(Statistik_Tafel_Test, ABoardsLeftHalfIsTheHomeClubItsRightHalfTheAwayClub)
 {

@@ -283,6 +283,10 @@ const Tages_Seite TAGES_SEITEN[] = {
     {"the pools' winnings after the day", [] { Call_TOTO(1); }, true, true},
     {"the round's results from the live display's button",
      [] { Wettbewerb_Runde r = Pokal_Runde(); Call_UebrigeSpiele(&r, 0, false); }, false, true},
+    {"the league table after the matches", [] { Verzweiger(1, 90); }, true, true},
+    {"the league table from the live display (its button or g) in minute 14", [] { Verzweiger(1, 214); }, false, true},
+    {"the league results from the live display (its button or t) in minute 14", [] { Verzweiger(2, 214); }, false,
+     true},
 };
 
 class Tages_Seiten_Test : public Sprung_Seiten_Test, public testing::WithParamInterface<Tages_Seite> {};
