@@ -385,7 +385,11 @@ void Konferenz_Eingabe(int minute, int von)
     if (minute > von && anzeige.Offen() && konferenz_klicks.Naechster(&k))
         Konferenz_Druck = {k.Taste, k.X, k.Y, k.Nummer};
     Maus_Druck_Loeschen();
-    if (minute <= von) konferenz_klicks.Start();
+    // nor is a key typed before it (in the half-time break, in the office)
+    if (minute <= von) {
+        konferenz_klicks.Start();
+        Anzeige_Wieder_Da();
+    }
     if (!anzeige.Offen()) return;
     // the keyboard and the mouse, as every screen loop polls them; the test
     // tools' auto-click is left to the screens that wait for clicks, so the

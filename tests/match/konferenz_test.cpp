@@ -548,6 +548,48 @@ TEST_F(Konferenz_Taste_Test, AKeyTypedOnThePageItOpenedDoesNotOpenItAgain)
     Set_Spiel_Anzeige(nullptr);
 }
 
+// A key typed before the half began (in the half-time break, whose own polls
+// leave it in the key buffer, or in the office) is none of the display's, as
+// a press from before the half is none; one typed once the half runs opens
+// its page at once.
+TEST_F(Konferenz_Taste_Test, AKeyTypedBeforeTheHalfBeganOpensNoPage)
+{
+    Tafel_Anzeige anzeige;
+    Set_Spiel_Anzeige(&anzeige);
+    Spielrunde& r = Test_Spielrunde(worte, 2, SR_HEIMPLATZ);
+    r.Art = 0;
+    Aktuelle_Spielrunde = &r;
+    Call_LigaStaerkenTabelle_Beobachter = [](int) { S().geoeffnet++; };
+    for (const bool fenster : {false, true}) {
+        SCOPED_TRACE(fenster ? "stamped as the window stamps" : "stamped exactly");
+        Host_Stempel_Wie_Fenster(fenster);
+        anzeige.offen = true;
+        S() = {};
+        // the break: its page polls the keys while it stands
+        T_Tippen(10000);
+        for (int i = 0; i < 20; i++) {
+            Host_Advance_Us(10000);
+            Get_Maus_Buttons();
+        }
+        Konferenz_Eingabe(46, 46);
+        int minute = 47;
+        for (const int bis = minute + 10; minute < bis; minute++) {
+            Host_Advance_Us(50000);
+            Konferenz_Eingabe(minute, 46);
+        }
+        EXPECT_EQ(S().geoeffnet, 0) << "a key from the break opened the page";
+        T_Tippen(10000);
+        for (const int bis = minute + 10; minute < bis; minute++) {
+            Host_Advance_Us(50000);
+            Konferenz_Eingabe(minute, 46);
+        }
+        EXPECT_EQ(S().geoeffnet, 1) << "a key typed in the half opened its page";
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Tasten_Leeren();
+    }
+    Set_Spiel_Anzeige(nullptr);
+}
+
 TEST(Statistik_Tafel_Test, ABoardsLeftHalfIsTheHomeClubItsRightHalfTheAwayClub)
 {
     struct Fall {

@@ -43,7 +43,7 @@ protected:
         for (int t = 2; t < n + 2; t++) {
             std::vector<int16_t> werte;
             for (int i = 0; i < 8820; i++) werte.push_back(static_cast<int16_t>(t * 1000 + i % 500));
-            char name[16];
+            char name[24];
             std::snprintf(name, sizeof name, "track%02d.wav", t);
             Datei_Schreiben((dir / "cdaudio" / name).string(), Wav_Bild({1, 44100, 16, "", 0}, werte));
         }

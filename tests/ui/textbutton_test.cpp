@@ -338,7 +338,9 @@ TEST_P(TextButton_Druck_Faelle, EachPressClicksTheButtonItWasMadeOn)
             EXPECT_EQ(zaehler[p.second], 0) << "its neighbour " << p.second;
             // a left press was the button's, clicked or not; a right one is the page's
             EXPECT_EQ(andere.Naechster(nullptr), f.knopf == 2) << "the page's other reader";
-            if (f.knopf == 1) EXPECT_EQ(Get_Maus_Buttons(), 0) << "the any-press check";
+            if (f.knopf == 1) {
+                EXPECT_EQ(Get_Maus_Buttons(), 0) << "the any-press check";
+            }
         }
 }
 

@@ -231,7 +231,9 @@ TEST_F(Hallen_Liste_Test, TheVenueStandsWholeOrEndsInAMark)
         EXPECT_EQ(laeufe, 3 + std::count(gezeigt.begin(), gezeigt.end(), ' ')) << gezeigt;
         // a shortened venue loses letters, not the blank before it: it would
         // read as one word with the label
-        if (!f.ganz) EXPECT_GE(vor_ort, 7) << gezeigt;
+        if (!f.ganz) {
+            EXPECT_GE(vor_ort, 7) << gezeigt;
+        }
         Free_Hallen_Liste();
     }
 }

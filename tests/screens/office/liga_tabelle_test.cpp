@@ -344,7 +344,7 @@ TEST_F(Liga_Tabelle_Druck_Test, DeductionLargerThanThePointsShowsZero)
     Draw_Tabelle_Zeilen(nullptr, 0);
     const std::string liste = dir.lese("druck/liste001.txt");
     const int platz = Tabelle_Platz(Tabelle_Zaehler.Spiele[slot]);
-    char marke[8];
+    char marke[16];
     std::snprintf(marke, sizeof marke, "%2d.(", platz + 1);
     const size_t z = liste.find(marke);
     ASSERT_NE(z, std::string::npos);
