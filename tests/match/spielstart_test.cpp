@@ -75,6 +75,8 @@ struct Fenster_Anzeige {
     int haken = -1;
     int extrazeit_polls = 0, ohne_stand = 0, ohne_tafel = 0, ohne_minute = 0;
     int32_t farbe_43 = 0;
+    int spielmodus = 0;
+    uint8_t optionen[sizeof Optionen_Matrix] = {};
     Fenster_Anzeige()
     {
         namespace fs = std::filesystem;
@@ -97,6 +99,8 @@ struct Fenster_Anzeige {
         Host_Set_Auto_Advance_Us(1000);
         Auto_Klick = 1;
         // a club game, its cup's results lists on in the match-day options
+        spielmodus = Spielmodus;
+        std::memcpy(optionen, Optionen_Matrix, sizeof optionen);
         Spielmodus |= 1;
         Optionen_Matrix[WB_DFB_POKAL + 5][1] = Optionen_Matrix[WB_DFB_POKAL + 5][2] = 0;
         Set_Optionen_Raster(nullptr, 0);
@@ -117,6 +121,12 @@ struct Fenster_Anzeige {
         Helv13 = Free_Font(Helv13);
         Free_Text_Scratch();
         Farb_Tabelle[43] = farbe_43;
+        // left so, the auto-click, the club game's mode and the results lists
+        // switched off changed the next suite's matches (whether a page is
+        // shown stirs the random numbers)
+        Auto_Klick = 0;
+        Spielmodus = spielmodus;
+        std::memcpy(Optionen_Matrix, optionen, sizeof optionen);
         Maus_Test_Ende();
     }
     // Pixels of the screen's rectangle that differ from the background.

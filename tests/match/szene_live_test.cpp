@@ -36,7 +36,12 @@ class Szene_Live_Test : public ::testing::Test {
 protected:
     static constexpr int HEIM_2 = 7, GAST_2 = 8;  // a pairing of two computer clubs
 
-    void SetUp() override { Neue_Welt(); }
+    // from the whole reset, whatever an earlier suite of the process left set
+    void SetUp() override
+    {
+        Alles_Zuruecksetzen();
+        Neue_Welt();
+    }
     // A fresh world: the match day changes squads, cards and fatigue.
     void Neue_Welt()
     {
