@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -439,10 +438,7 @@ TEST_P(Druck_Und_Weg_Schirm, APressCountsWhereItWasMadeThoughTheHandHasGoneOn)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Druck_Und_Weg_Schirm, testing::ValuesIn(DRUCK_FAELLE),
                          [](const testing::TestParamInfo<Druck_Und_Weg_Fall>& info) {
-                             std::string name;
-                             for (const char* c = info.param.was; *c; c++)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
+                             return Test_Name_Aus(info.param.was);
                          });
 
 // The press table over the club choice's crests: a left press chooses the

@@ -292,4 +292,12 @@ std::string Druck_Fall_Name(const testing::TestParamInfo<Druck_Fall>& info)
     return name;
 }
 
+std::string Test_Name_Aus(const char* text)
+{
+    std::string name;
+    for (const char* c = text; *c; c++)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+}
+
 void PrintTo(const Druck_Fall& f, std::ostream* os) { *os << f.name; }

@@ -104,4 +104,6 @@ extern const Druck_Fall DRUCK_BEIM_ERSCHEINEN;
 
 // The case's name as a test's name.
 std::string Druck_Fall_Name(const testing::TestParamInfo<Druck_Fall>& info);
+// A case's description as a test's name: its letters and digits alone.
+std::string Test_Name_Aus(const char* text);
 void PrintTo(const Druck_Fall& f, std::ostream* os);

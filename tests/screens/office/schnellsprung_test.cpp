@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "screens/squad/menu_spieler.h"
 #include "setup/neues_spiel.h"
 #include "support/ein_mensch.h"
+#include "support/druck_faelle.h"
 #include "support/erstes_bild.h"
 #include "support/knopf_test.h"
 #include "support/maus_test.h"
@@ -305,10 +305,7 @@ TEST_P(Tages_Seiten_Test, APageTheGamePutsUpHoldsBackAPressBeforeItsQuarterSecon
 
 INSTANTIATE_TEST_SUITE_P(Seiten, Tages_Seiten_Test, testing::ValuesIn(TAGES_SEITEN),
                          [](const testing::TestParamInfo<Tages_Seite>& info) {
-                             std::string n;
-                             for (const char* c = info.param.name; *c; c++)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
-                             return n;
+                             return Test_Name_Aus(info.param.name);
                          });
 
 // The cup final's winner stands on the cup's stage; the contracts talk of
