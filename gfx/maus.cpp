@@ -482,6 +482,16 @@ int Get_Maus_Buttons()
 
 int Get_Maus_Gehalten() { return Get_Maus_Buttons(); }
 
+int Maus_Gehalten_Am_Ende()
+{
+    const int tasten = Get_Maus_Gehalten();
+    if (!tasten || Z.Sim_Tasten != 0) return tasten;
+    // a press handed over late (taken from the window after a wait) reads
+    // down while its release is held back, however long ago the hand let go
+    const uint64_t los = Maus_Treiber_Los_Zurueckgehalten(tasten);
+    return los != 0 && los < Z.Frei_Ab ? 0 : tasten;
+}
+
 void Maus_Druck_Verbrauchen_Bis(uint32_t bis)
 {
     // numbers run on across 2^32: compared by their distance

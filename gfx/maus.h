@@ -289,6 +289,11 @@ bool Maus_Klick_Los_In_Rect(const Maus_Klick& k, int x, int y, int w, int h);
 int Get_Maus_Buttons();
 // The same: the name the checks use that tell a press still held after a wait.
 int Get_Maus_Gehalten();
+// The buttons held as a screen ends, for a rule of a hold (the season end's
+// right button): a button held counts whenever it went down, also before the
+// screen; only a quick click let go before the screen stood (Frei_Ab), which
+// the driver still shows down for its shortest press, is no hold.
+int Maus_Gehalten_Am_Ende();
 // Reads a waiting key as every mouse poll does ("$" the screenshot), without
 // taking the buttons: for polls that only keep the machine going.
 void Poll_Maus();

@@ -82,16 +82,14 @@ struct Praesentation_Panel {
 };
 
 // The buttons of a screen: those pressed while it stood, from its reader,
-// and those held at its end; the right button alone shortens the pause.
-// A button held at the end counts as the reader's presses do: the late half
-// of a double click on the page before, let go long since, can still read as
-// held here, since the driver hands out its release only once the press has
-// been seen, and this screen's wait saw nothing.
+// and those held at its end, whenever they went down (a player who holds the
+// right button through the series); the right button alone shortens the
+// pause. A quick click on the page before, let go before this one stood, is
+// no hold, though the driver may still show it down.
 int Ende(Maus_Klicks& klicks)
 {
-    int knoepfe = Get_Maus_Gehalten();
+    int knoepfe = Maus_Gehalten_Am_Ende();
     Maus_Klick k;
-    if (knoepfe && Maus_Gehaltener_Druck(&k) && Maus_Klick_Verbraucht(k)) knoepfe = 0;
     while (klicks.Naechster(&k)) knoepfe |= k.Taste;
     if (knoepfe == SAISONENDE_MAUS_RECHTS) Praesentation_Pause = PRAESENTATION_PAUSE_KURZ;
     return knoepfe;

@@ -299,16 +299,19 @@ void Show_Teilnehmer(int modus, int zeile, const uint16_t* vereine, int anzahl)
     Praesentation_Ohne_Zeiger ohne;
     Grund_Merker grund;
     // the series comes by itself: a press made before it had stood its time
-    // was aimed at the page before; one made while it runs ends it
+    // was aimed at the page before; one made while it runs ends it, and so
+    // does a button held as a screen ends
     Maus_Seite_Von_Selbst();
     Set_Praesentation_Hintergrund(zeile);
     Maus_Klicks klicks;
     klicks.Start();
     for (int i = 0; i < anzahl; i++) {
         if (modus != 0 && vereine[i] >= LIGA_VEREINE_DEUTSCH) continue;
-        Show_Sieger(titel, untertitel, vereine[i]);
+        // a button held as the club's screen ends stops the series as a
+        // press while it stood does
+        const int knoepfe = Show_Sieger(titel, untertitel, vereine[i]);
         Wait_Ticks(30);
-        if (klicks.Naechster(nullptr)) break;
+        if (knoepfe || klicks.Naechster(nullptr)) break;
     }
 }
 

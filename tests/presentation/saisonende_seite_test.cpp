@@ -160,6 +160,70 @@ TEST_F(Saisonende_Test, TheSeriesTakesNoPressBeforeItHasStoodAQuarterOfASecond)
         }
 }
 
+// The right button held down from before a series (0.3 s before it, on the
+// page before) until after it is held at the end of the first screen,
+// whenever it went down: the winners end after the club shown, and every
+// screen after it pauses 10 ticks instead of 50, the pairs after the first
+// one (a boundary's pairs go on to their end). Also as the window stamps.
+TEST_F(Saisonende_Test, ARightButtonHeldFromBeforeASeriesEndsItAndShortensTheLaterScreens)
+{
+    static std::vector<uint64_t> zeiten;
+    const struct {
+        const char* name;
+        void (*zeigen)();
+        size_t schirme;
+    } serien[] = {
+        {"winners",
+         [] {
+             const uint16_t vereine[3] = {3, 4, 5};
+             Show_Teilnehmer(0, 1, vereine, 3);
+         },
+         1},
+        {"relegated and promoted",
+         [] {
+             Set_Praesentation_Hintergrund(0);
+             const uint16_t ab[3] = {17, 19, 21}, auf[3] = {18, 20, 22};
+             Call_Auf_Absteiger(0, ab, auf, 3);
+         },
+         6},
+    };
+    for (const auto& serie : serien)
+        for (const bool fenster : {false, true}) {
+            SCOPED_TRACE(std::string(serie.name) + (fenster ? ", stamped as the window stamps" : ""));
+            Set_Praesentation_Hintergrund(0);
+            Vesa_Present_Check(true);
+            zeiten.clear();
+            Schirm_Beobachter = [](const char* schirm) {
+                if (std::string(schirm) == "Saisonende") zeiten.push_back(Host_Time_Us());
+            };
+            Host_Stempel_Wie_Fenster(fenster);
+            Host_Script_Event(Host_Time_Us() + 10000, Maus_Knopf(2, 320, 240));
+            Host_Script_Event(Host_Time_Us() + 60000000, Maus_Knopf(0, 320, 240));
+            for (const uint64_t bis = Host_Time_Us() + 310000; Host_Time_Us() < bis;) {
+                Host_Advance_Us(10000);
+                Host_Poll();
+            }
+            ASSERT_EQ(Get_Maus_Gehalten(), 2);
+            const uint64_t ende = Host_Time_Us() + 60000000;
+            serie.zeigen();
+            Host_Stempel_Wie_Fenster(false);
+            Schirm_Beobachter = nullptr;
+            EXPECT_EQ(Praesentation_Pause, PRAESENTATION_PAUSE_KURZ);
+            ASSERT_EQ(zeiten.size(), serie.schirme);
+            // a screen's pause: from its picture to the next one's (the
+            // pairs wait 20 ticks more between two pairs); the first pair's
+            // two screens pause in full, the hold is read at its end
+            for (size_t i = 1; i < zeiten.size(); i++) {
+                const uint64_t pause = (zeiten[i] - zeiten[i - 1]) / 20000 - (i % 2 == 0 ? 20 : 0);
+                EXPECT_EQ(pause, i <= 2 ? uint64_t(PRAESENTATION_PAUSE) : uint64_t(PRAESENTATION_PAUSE_KURZ))
+                    << "screen " << i;
+            }
+            ASSERT_LT(Host_Time_Us(), ende);
+            Druck_Fall_Ausklingen();
+            Maus_Loslassen_Warten(Maus_Druck_Nummer());
+        }
+}
+
 TEST_F(Saisonende_Test, ThePairShowsTheRelegatedClubPlainlyThenThePromotedOneWithAFade)
 {
     Set_Praesentation_Hintergrund(0);
