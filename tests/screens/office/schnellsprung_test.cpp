@@ -15,6 +15,7 @@
 #include "match/konferenz.h"
 #include "match/spieltag.h"
 #include "gfx/bild.h"
+#include "screens/office/menu_haupt.h"
 #include "screens/office/statuszeile.h"
 #include "screens/squad/menu_spieler.h"
 #include "setup/neues_spiel.h"
@@ -287,6 +288,14 @@ const Tages_Seite TAGES_SEITEN[] = {
     {"the league table from the live display (its button or g) in minute 14", [] { Verzweiger(1, 214); }, false, true},
     {"the league results from the live display (its button or t) in minute 14", [] { Verzweiger(2, 214); }, false,
      true},
+    {"the line-up forced by a man sent off", [] { Call_Aufstellung(1); }, true, true},
+    {"the next office after the day's pages",
+     [] {
+         int16_t gegner[MANAGER_MENSCHEN] = {-1, -1, -1, -1};
+         uint8_t art[MANAGER_MENSCHEN] = {33, 33, 33, 33};
+         Menu_Haupt(0, gegner, art);
+     },
+     true, true},
 };
 
 class Tages_Seiten_Test : public Sprung_Seiten_Test, public testing::WithParamInterface<Tages_Seite> {};
