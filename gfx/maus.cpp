@@ -456,7 +456,6 @@ void Set_Maus_Pos(int x, int y)
 // ---- Input ---------------------------------------------------------------------
 
 namespace {
-void Seite_Frei_Pruefen();
 void Seite_Gefragt();
 }  // namespace
 
@@ -471,7 +470,7 @@ void Poll_Maus()
         Screenshot_TGA();
         Tasten_Puffer.Taste = -1;
     }
-    Seite_Frei_Pruefen();
+    Seite_Bild_Sehen();
 }
 
 int Get_Maus_Buttons()
@@ -776,12 +775,7 @@ struct Seite_Vorher {
     std::vector<uint32_t> bild;
     int breite = 0, hoehe = 0;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the pointer's box, x2/y2 past its end; empty when x1 >= x2
-    uint64_t ab = 0;                     // when it was announced
 } seite_vorher;
-
-// However slowly a page builds (a busy machine, files read cold), its
-// picture comes within this.
-constexpr uint64_t SEITE_BAU_MAX_US = 1000000;
 
 // The pointer was drawn at its place: while a page that comes by itself waits
 // for its first picture, that place is the pointer's, not the page's.
@@ -806,14 +800,12 @@ void Maus_Seite_Von_Selbst()
 {
     if (Auto_Klick) return;
     // until its first picture is seen the page has not stood at all; a page
-    // that puts up no new picture stands from here (once a reader asks, or
-    // after SEITE_BAU_MAX_US)
+    // that puts up no new picture stands from here once a reader asks
     Frei_Ab_Setzen(Host_Time_Us() + MAUS_BOX_REAKTION_US);
     // what was drawn before the word is the screen before: shown now, it is
     // no picture of the page
     Host_Present_Jetzt();
     Z.Seite_Bilder = Host_Present_Count() + 1;
-    seite_vorher.ab = Host_Time_Us();
     seite_vorher.bild = Host_Last_Frame(&seite_vorher.breite, &seite_vorher.hoehe);
     // the pointer hidden now may still stand in that frame where it was last drawn
     seite_vorher.x1 = seite_vorher.x2 = 0;
@@ -848,7 +840,9 @@ bool Nur_Zeiger_Anders()
 // that shows more than the pointer over the screen before is the page's
 // first picture. One put up before a long wait (a presentation's
 // pause) is seen only at the poll after it; the frame presented last is that
-// one, or a later one at the same poll.
+// one, or a later one at the same poll. However slowly the page builds (a
+// busy machine, files read cold), it stands from that picture: a press made
+// on the screen before while it built, late as it may be, is not the page's.
 void Seite_Bild_Sehen()
 {
     if (!Z.Seite_Bilder || Host_Present_Count() < Z.Seite_Bilder) return;
@@ -870,14 +864,6 @@ void Seite_Gefragt()
     Host_Present_Jetzt();
     Seite_Bild_Sehen();
     Z.Seite_Bilder = 0;
-}
-
-// A page that shows nothing new within SEITE_BAU_MAX_US stands from the
-// caller's word on: a later page's first picture is not its own.
-void Seite_Frei_Pruefen()
-{
-    Seite_Bild_Sehen();
-    if (Z.Seite_Bilder && Host_Time_Us() >= seite_vorher.ab + SEITE_BAU_MAX_US) Z.Seite_Bilder = 0;
 }
 
 }  // namespace

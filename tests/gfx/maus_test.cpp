@@ -365,9 +365,10 @@ TEST_F(Maus_Test, AReaderStartedWhileAPageIsBuiltShowsNothing)
 // first picture, however slowly it builds: not from a frame of the screen
 // before that shows only the busy pointer put up (and turning) meanwhile,
 // nor from the caller's word when the build shows nothing for longer than a
-// quarter second. A press 0.1 s after the page's picture (made where its
-// button will lie, the late half of the double click that brought it) acts
-// nowhere; one 0.3 s after it is the page's.
+// quarter second, or for longer than a second. A press 0.1 s after the
+// page's picture (made where its button will lie, the late half of the
+// double click that brought it) acts nowhere, nor does one made on the screen
+// before 0.1 s before the picture; one 0.3 s after it is the page's.
 TEST_F(Maus_Test, APageThatComesByItselfStandsFromItsOwnFirstPicture)
 {
     struct Fall {
@@ -377,13 +378,15 @@ TEST_F(Maus_Test, APageThatComesByItselfStandsFromItsOwnFirstPicture)
     } const faelle[] = {
         {"the busy pointer turning over the screen before", true, 200000},
         {"nothing new on the screen for 0.4 s", false, 400000},
+        {"the busy pointer turning for 1.2 s", true, 1200000},
+        {"nothing new on the screen for 1.2 s", false, 1200000},
     };
     Pointer* zeiger = Laden("eins.ptr");
     Pointer* uhr = Laden("drei.ptr");
     ASSERT_TRUE(zeiger && uhr);
     for (const Fall& f : faelle)
     for (const bool fenster : {false, true})
-    for (const uint64_t nach : {uint64_t(100000), uint64_t(300000)}) {
+    for (const int64_t nach : {int64_t(-100000), int64_t(100000), int64_t(300000)}) {
         SCOPED_TRACE(std::string(f.bau) + (fenster ? ", stamped as the window stamps" : "") + ", a press " +
                      std::to_string(nach / 1000) + " ms after the page's picture");
         Host_Stempel_Wie_Fenster(fenster);
@@ -396,6 +399,12 @@ TEST_F(Maus_Test, APageThatComesByItselfStandsFromItsOwnFirstPicture)
         seite.Start();
         if (f.uhr) Set_Pointer(uhr);
         const uint64_t fertig = Host_Time_Us() + f.dauer;
+        // a press on the screen before while the page builds
+        const auto druck = [](uint64_t t) {
+            Host_Script_Event(t, Maus_Knopf(1, 300, 200));
+            Host_Script_Event(t + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 300, 200));
+        };
+        if (nach < 0) druck(uint64_t(int64_t(fertig) + nach));
         // the build's own poll points (a file read, a step of the build)
         while (Host_Time_Us() < fertig) {
             Host_Advance_Us(TICK_US / 2);
@@ -406,14 +415,13 @@ TEST_F(Maus_Test, APageThatComesByItselfStandsFromItsOwnFirstPicture)
         Host_Present_Jetzt();
         const uint64_t bild = Host_Present_Zeit_Us();
         ASSERT_GE(bild, fertig) << "the page's picture was presented";
-        Host_Script_Event(bild + nach, Maus_Knopf(1, 300, 200));
-        Host_Script_Event(bild + nach + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, 300, 200));
+        if (nach > 0) druck(bild + uint64_t(nach));
         bool genommen = false;
         while (!genommen && Host_Time_Us() < bild + 500000) {
             Host_Advance_Us(10000);
             genommen = seite.Naechster(nullptr);
         }
-        EXPECT_EQ(genommen, nach >= MAUS_BOX_REAKTION_US);
+        EXPECT_EQ(genommen, nach >= int64_t(MAUS_BOX_REAKTION_US));
         while (Host_Events_Pending()) Host_Advance_Us(10000);
         Host_Poll();
         Maus_Loslassen_Warten(Maus_Druck_Nummer());
