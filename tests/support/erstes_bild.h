@@ -2,7 +2,8 @@
 // A click timed from a page's first picture on the window: the page the game
 // puts up by itself counts its quarter second from there, as a player's hand
 // does. From construction on, the first frame presented scripts a click at
-// (x, y) `nach` later (the hand put there at once), and a second, slower one
+// (x, y) `nach` later (the hand put there at once), with the left button or
+// another one (a page the right button ends), and a second, slower one
 // at (x2, y2) a second and a half after the picture should the first be
 // taken by nothing: whichever ends the page, the test goes on. A case of the
 // window's stamping has the host stamp each event when a pump takes it in
@@ -36,8 +37,8 @@ inline const Erstes_Bild_Fall ERSTES_BILD_FAELLE[] = {
 
 class Erstes_Bild_Klick {
 public:
-    Erstes_Bild_Klick(int x, int y, const Erstes_Bild_Fall& f, int x2, int y2)
-        : x_(x), y_(y), x2_(x2), y2_(y2), nach_(f.nach)
+    Erstes_Bild_Klick(int x, int y, const Erstes_Bild_Fall& f, int x2, int y2, int taste = 1)
+        : x_(x), y_(y), x2_(x2), y2_(y2), taste_(taste), nach_(f.nach)
     {
         Host_Set_Present_Beobachter(&Erstes_Bild_Klick::Bild, this);
         Host_Stempel_Wie_Fenster(f.fenster);
@@ -60,17 +61,17 @@ private:
         auto* k = static_cast<Erstes_Bild_Klick*>(user);
         if (k->bild) return;
         k->bild = Host_Time_Us();
-        k->druck = Klick(k->x_, k->y_, k->bild + k->nach_);
-        k->spaeter = Klick(k->x2_, k->y2_, k->bild + 1500000);
+        k->druck = Klick(k->x_, k->y_, k->taste_, k->bild + k->nach_);
+        k->spaeter = Klick(k->x2_, k->y2_, k->taste_, k->bild + 1500000);
     }
-    static uint64_t Klick(int x, int y, uint64_t druck)
+    static uint64_t Klick(int x, int y, int taste, uint64_t druck)
     {
         Host_Script_Event(druck - 20000, Maus_Bewegung(x, y));
-        Host_Script_Event(druck, Maus_Knopf(1, x, y));
+        Host_Script_Event(druck, Maus_Knopf(taste, x, y));
         Host_Script_Event(druck + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, x, y));
         return druck;
     }
-    int x_, y_, x2_, y2_;
+    int x_, y_, x2_, y2_, taste_;
     uint64_t nach_;
 };
 

@@ -15,6 +15,9 @@
 #include "match/konferenz.h"
 #include "match/spieltag.h"
 #include "gfx/bild.h"
+#include "match/interview.h"
+#include "presentation/auslosung_seite.h"
+#include "presentation/interview_seite.h"
 #include "screens/office/menu_haupt.h"
 #include "screens/office/statuszeile.h"
 #include "screens/squad/menu_spieler.h"
@@ -267,7 +270,9 @@ struct Tages_Seite {
     const char* name;
     void (*lauf)();
     bool von_selbst;
-    bool weiter;  // the press on "Weiter" (where "Zudada" lies), else mid-screen
+    bool weiter;  // the press on "Weiter" (where "Zudada" lies), else at (x, y)
+    int x = 320, y = 200;
+    int taste = 1;  // the right button for a page that only it ends
 };
 
 Wettbewerb_Runde Pokal_Runde()
@@ -296,6 +301,23 @@ const Tages_Seite TAGES_SEITEN[] = {
          Menu_Haupt(0, gegner, art);
      },
      true, true},
+    {"the interview after the match",
+     [] {
+         Add_Interviewfrage(0, 37);
+         Get_Tabelle_Interview(0, 0);
+         Ask_Interviewfrage(0, 0, FRAGEN_NACH_SPIEL);
+         Free_Interview();
+         Remove_Interviewfragen(0, FRAGEN_NACH_SPIEL);
+     },
+     true, false, 309 + 128, 71 + 50},
+    {"the cup's draw",
+     [] {
+         Wettbewerb_Runde r{};
+         r.Flags = RUNDE_KO;
+         uint16_t vereine[16] = {0, 40, 1, 41, 2, 42, 3, 43, 4, 44, 5, 45, 6, 46, 7, 47};
+         Show_Auslosung(&r, "DFB-Pokal", 0, AUSLOSUNG_PAARUNGEN, 1, vereine, 16);
+     },
+     true, false, 320, 200, 2},
 };
 
 class Tages_Seiten_Test : public Sprung_Seiten_Test, public testing::WithParamInterface<Tages_Seite> {};
@@ -303,10 +325,10 @@ class Tages_Seiten_Test : public Sprung_Seiten_Test, public testing::WithParamIn
 TEST_P(Tages_Seiten_Test, APageTheGamePutsUpHoldsBackAPressBeforeItsQuarterSecond)
 {
     const Tages_Seite& s = GetParam();
-    const int x = s.weiter ? FBUTTON_PLATZ[8][0] + 24 : 320, y = s.weiter ? FBUTTON_PLATZ[8][1] + 24 : 200;
+    const int x = s.weiter ? FBUTTON_PLATZ[8][0] + 24 : s.x, y = s.weiter ? FBUTTON_PLATZ[8][1] + 24 : s.y;
     for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
         SCOPED_TRACE(f.wann);
-        Erstes_Bild_Klick klick(x, y, f, x, y);
+        Erstes_Bild_Klick klick(x, y, f, x, y, s.taste);
         s.lauf();
         Erstes_Bild_Pruefen(klick, {f.wann, f.nach, f.wirkt || !s.von_selbst, f.fenster});
     }
