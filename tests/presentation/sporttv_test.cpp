@@ -15,10 +15,12 @@
 #include "match/spielrunde.h"
 #include "presentation/anzeige_tafel.h"
 #include "match/spiel_anzeige.h"
+#include "platform/video/vesa.h"
 #include "presentation/tafel.h"
 #include "system/einstellungen.h"
 #include "support/paarung.h"
 #include "support/druck_ausklingen.h"
+#include "support/erstes_bild.h"
 #include "support/ui_spiel.h"
 #include "system/farben.h"
 #include "system/fonts.h"
@@ -133,6 +135,39 @@ TEST_F(SportTV_Test, TheListShowsTheLastTwelveLinesWithTheSetPieceInPlaceOfAMiss
     EXPECT_NE(texte[11].find("@TR 48414.Min."), std::string::npos) << texte[11];
     EXPECT_EQ(texte[0].rfind("@TL  22", 0), 0u) << texte[0];
     EXPECT_EQ(texte[1].rfind("@TL 266", 0), 0u) << texte[1];
+}
+
+// The round-up's pages come by themselves after the match day: a click 0.1 s
+// after a page's first picture (the late half of a double click on the page
+// before) passes nothing, the page stands; one made once it has stood a
+// quarter of a second goes on at once: a page leaves, the timeline goes by
+// to its end.
+TEST_F(SportTV_Test, ThePagesTakeNoClickBeforeTheyHaveStoodAQuarterOfASecond)
+{
+    Optionen_Matrix[3][6] = 1;   // every pairing in full
+    Optionen_Matrix[7][8] = 20;  // 20 ticks a minute
+    const struct {
+        const char* name;
+        void (*zeigen)();
+    } seiten[] = {
+        {"the day's figures", [] { Show_SportTV_Ergebnis("Der Spieltag", 3, 1, 23456, 7); }},
+        {"the timeline",
+         [] {
+             Tafel_Eintraege.anzahl = 0;
+             Draw_SportTV_Tabelle("Stadion", 23456, 40, 41, 90);
+             Show_SportTV_Zeitleiste(90);
+         }},
+    };
+    for (const auto& seite : seiten)
+        for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
+            SCOPED_TRACE(std::string(seite.name) + ", " + f.wann);
+            Host_Advance_Us(100000);
+            Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
+            Vesa_Present_Check(true);
+            Erstes_Bild_Klick klick(300, 200, f, 300, 200);
+            seite.zeigen();
+            Erstes_Bild_Pruefen(klick, f);
+        }
 }
 
 // A press made while the timeline runs, however it is made and let go,
