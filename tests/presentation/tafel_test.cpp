@@ -9,11 +9,13 @@
 #include "match/elfmeter.h"
 #include "match/spiel_laeuft.h"
 #include "match/spielrunde.h"
+#include "gfx/primitive.h"
 #include "gfx/screen.h"
 #include "presentation/sporttv.h"
 #include "support/ein_mensch.h"
 #include "support/maus_test.h"
 #include "support/druck_ausklingen.h"
+#include "support/erstes_bild.h"
 #include "system/einstellungen.h"
 #include "support/paarung.h"
 #include "support/spiel_runde.h"
@@ -110,7 +112,7 @@ TEST_F(Tafel_Test, TheBoardRebuildsEveryStoredResultFromTheGoals)
 // event; a press made while it runs (once it has stood its quarter second),
 // however it is made and let go, lets the rest go by at once (the button that left the page before, still
 // held, is none).
-class Tafel_Druck_Test : public Tafel_Test, public testing::WithParamInterface<Druck_Fall> {
+class Tafel_Maus_Test : public Tafel_Test {
 protected:
     void SetUp() override
     {
@@ -129,6 +131,7 @@ protected:
         Tafel_Test::TearDown();
     }
 };
+class Tafel_Druck_Test : public Tafel_Maus_Test, public testing::WithParamInterface<Druck_Fall> {};
 
 TEST_P(Tafel_Druck_Test, APressLetsTheRestOfTheBoardGoBy)
 {
@@ -150,6 +153,29 @@ TEST_P(Tafel_Druck_Test, APressLetsTheRestOfTheBoardGoBy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Tafel_Druck_Test, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
+
+// The board comes by itself after the matches: a press 0.1 s after the
+// screen stands on view at its start (the late half of a double click on the
+// page before) lets nothing go by; one made once it has stood a quarter of a
+// second lets the rest go by at once.
+TEST_F(Tafel_Maus_Test, TheBoardTakesNoPressBeforeItHasStoodAQuarterOfASecond)
+{
+    SportTV_Aktiv = 1;
+    Optionen_Matrix[0][7] = 1;   // the first of the list is on the board
+    Optionen_Matrix[7][8] = 20;  // a board's minute
+    for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
+        SCOPED_TRACE(f.wann);
+        Spielrunde& r = Eine_Liga_Paarung(40, 41);
+        Schuss(r, 40, true, 7, 80, EREIGNIS_VORLAGE, 8);
+        Update_Tafel_Liste(40, 41, TAFEL_EINTRAGEN, 0);
+        Host_Advance_Us(100000);
+        // the screen as the board begins, on view from its start
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, uint16_t(0x1234 + f.nach / 1000 + f.fenster));
+        Erstes_Bild_Klick klick(320, 240, f, 320, 240);
+        Tafel(&r, 0);
+        Erstes_Bild_Pruefen(klick, f);
+    }
+}
 
 TEST_F(Tafel_Test, APairingWithoutEventsKeepsItsResultAndOthersEventsAreNotItsOwn)
 {
