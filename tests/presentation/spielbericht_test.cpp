@@ -4,9 +4,11 @@
 #include "match/konferenz.h"
 #include "match/spielrunde.h"
 #include "match/spielzustand.h"
+#include "platform/video/vesa.h"
 #include "system/einstellungen.h"
 #include "support/druck_faelle.h"
 #include "support/ereignis_welt.h"
+#include "support/erstes_bild.h"
 #include "support/maus_test.h"
 #include "ui/textvorlage.h"
 #include "world/manager.h"
@@ -396,6 +398,30 @@ TEST_F(Zeitung_Spieltag_Test, ACompetitionMatchWaitsForAClickOnlyOnTheLiveDispla
         News_Tabelle[NEWS_SCHMIERZETTEL].Empfaenger = 0;
     }
     Anzeige_Heute_Offen = false;
+    Maus_Test_Ende();
+}
+
+// A league round's report page comes by itself after the matches: a click
+// 0.1 s after it shows (the late half of a double click on the page before)
+// leaves nothing; one made once it has stood a quarter of a second leaves it.
+TEST_F(Zeitung_Spieltag_Test, TheReportPageTakesNoClickBeforeItHasStoodAQuarterOfASecond)
+{
+    Maus_Test_Start();
+    Arbeits_Bild = Alloc_Bild(640, 480, 16);
+    Schuss(HEIM, true, 1, 20);
+    Host_Set_Auto_Advance_Us(1000);
+    for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
+        SCOPED_TRACE(f.wann);
+        Host_Advance_Us(100000);
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
+        Vesa_Present_Check(true);
+        Erstes_Bild_Klick klick(300, 300, f, 300, 300);
+        Show_Zeitungen_Spieltag();
+        Erstes_Bild_Pruefen(klick, f);
+        News_Tabelle[NEWS_SCHMIERZETTEL].Empfaenger = 0;
+    }
+    Host_Set_Auto_Advance_Us(0);
+    Arbeits_Bild = Free_Bild(Arbeits_Bild);
     Maus_Test_Ende();
 }
 
