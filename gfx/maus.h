@@ -9,6 +9,35 @@
 // them off the screen while the main code draws, and what a tick may not draw
 // is skipped, not queued.
 //
+// When a press or a key counts, in one place. Each is judged by when it was
+// made (its stamp), against these cut-offs, and counts for no reader when it
+// lies before one of them:
+// - a reader's start (Maus_Klicks::Start): a press made before its page
+//   began is not the page's;
+// - the first picture: a screen that stands before the player by itself, a
+//   box (a question, a notice) or a page the game puts up (the caller says so
+//   first, Maus_Seite_Von_Selbst: after "Zudada" the match day's pages, the
+//   contracts talk, the pools, the season's end, the next office), takes no
+//   press made before it had stood a player's reaction time,
+//   MAUS_BOX_REAKTION_US, from its own first whole picture (Maus_Erstes_Bild;
+//   for a page, the first frame that shows more than the pointer over the
+//   screen before, however slowly it builds, and until then no press counts):
+//   the press was aimed at the screen before (the late half of a double click);
+// - the time cut-off (Frei_Ab), which the first picture moves there and
+//   Maus_Druck_Loeschen to now;
+// - the spent number (Verbraucht_Bis): the presses up to it are spent, by the
+//   wait for a release and by Maus_Druck_Loeschen; beside it a button that
+//   took a press spends that press alone;
+// - the keys': a box takes no key made before its first picture's cut-off
+//   (Taste_Zeit), and the live display's: no key typed before it stood again
+//   (match/konferenz, Anzeige_Wieder_Da).
+// The outs: a page that shows nothing new (the same picture again) stands
+// from the caller's word once a reader asks; a page the player opens calls
+// nothing and takes a quick press at once; the auto-click moves no cut-off,
+// its clicks keep their pace; a button still held as a screen ends is held
+// whenever it went down, only a quick click let go before the screen stood
+// is none (Maus_Gehalten_Am_Ende).
+//
 // How a page reads the mouse, in one rule: a page takes its presses from a
 // reader (`Maus_Klicks`) and judges each at the place where it was made, once;
 // the hand now and the buttons held now are for what happens while a button
@@ -35,24 +64,6 @@
 // its presses from a reader too and passes over a press made on a button.
 // The right press that goes back is the reader's Zurueck: a page that
 // answers a right press itself spends it first, and the menu stays.
-//
-// A press is judged by when it was made (its stamp), and three cut-offs
-// decide that a press counts for no reader:
-// - a reader's start: a press made before its page began is not the page's;
-// - the time cut-off (Frei_Ab): a press made before it counts for nobody.
-//   Maus_Druck_Loeschen moves it to now. A screen that stands before the
-//   player by itself, a box (a question, a notice) or a page the game puts
-//   up (after "Zudada" the match day's pages, the season's end, the next
-//   office), moves it to a player's reaction time, MAUS_BOX_REAKTION_US, after
-//   its first whole picture, through one helper, Maus_Erstes_Bild: a press
-//   made sooner was aimed at the screen before (the late half of a double
-//   click that opened it). A box calls it once it stands; a caller that puts
-//   a page up by itself says so first (Maus_Seite_Von_Selbst), and the page's
-//   first picture calls it. A box takes no key made before then either
-//   (Taste_Zeit). Pages the player opens take quick presses as they come;
-// - the spent number (Verbraucht_Bis): the presses up to it are spent, by
-//   the wait for a release and by Maus_Druck_Loeschen.
-// Beside them a button that took a press spends that press alone.
 //
 // After a press was taken, the one wait for its release (Maus_Loslassen_Warten
 // in system/eingabe.h) is told that press (Maus_Klicks::Genommen of the
@@ -366,8 +377,9 @@ uint64_t Maus_Erstes_Bild();
 // the busy one put up while the page builds) is the page's first picture
 // and calls Maus_Erstes_Bild (a presentation that puts its picture up and
 // then waits is seen at the poll after, dated by when it was presented);
-// until then no press counts. A page that shows nothing new within a second
-// stands from here. Pages the player opens himself never call it.
+// until then no press counts, however long it builds. A page that shows
+// nothing new stands from here once a reader asks. Pages the player opens
+// himself never call it.
 void Maus_Seite_Von_Selbst();
 // 1 when the hot spot lies in x..x+w, y..y+h, both edges included.
 int Maus_In_Rect(int x, int y, int w, int h);
