@@ -1,7 +1,6 @@
 #include "platform/host/host.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +13,9 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+// after gtest: Xlib, which it brings along under X11, defines None
+#include <SDL_syswm.h>
 
 namespace {
 
