@@ -8,6 +8,7 @@
 #include "gfx/screen.h"
 #include "media/sound.h"
 #include "screens/office/uhr.h"
+#include "system/eingabe.h"
 #include "system/einstellungen.h"
 #include "system/pfade.h"
 #include "system/protokoll.h"
@@ -166,36 +167,44 @@ void Glanz_Weg(Bild* hintergrund, const FButton* buttons, int anzahl)
     m.icon_hover = -1;
 }
 
-// Button i glows (pressed or hovered) for as long as `weiter` holds and the
-// pointer rests on it; its glow goes when the pointer leaves.
-template <class F>
-void Glanz_Halten(Bild* hintergrund, const FButton* buttons, int anzahl, int i, bool gedrueckt, F weiter)
+// The turn clock was drawn over the ninth button's glow (it lies on the
+// clock face): the glow goes on top again.
+void Glanz_Ueber_Uhr(Bild* hintergrund, const FButton& b, int i, Bild* a, Bild* e)
 {
     Menu_Zustand_Satz& m = Menu_Zustand;
-    const FButton& b = buttons[i];
+    if (!m.uhr_gezeichnet) return;
+    if (i == 8 && !Wenig_Speicher() && a && e) {
+        Glanz_Zeigen(hintergrund, b, false, a, e);
+        Draw_FButton_Label(&Screen_Bild, &b, b.X + 24, b.Y + 24, Farbe_565(43));
+    }
+    m.uhr_gezeichnet = 0;
+}
+
+// Button i glows, pressed or hovered; another one's glow goes.
+void Glanz_An(Bild* hintergrund, const FButton* buttons, int anzahl, int i, bool gedrueckt, Bild* a, Bild* e)
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
     if (m.icon_hover != i) Glanz_Weg(hintergrund, buttons, anzahl);
-    Bild* a = Alloc_Bild(FBUTTON_GLANZ, FBUTTON_GLANZ, Knopf_Screen_Tiefe());
-    Bild* e = Alloc_Bild(FBUTTON_GLANZ, FBUTTON_GLANZ, Knopf_Screen_Tiefe());
     if (i == 8) {
         Draw_Uhr(hintergrund);
         Draw_Uhr(Arbeits_Bild);
     }
-    if (a && e) Glanz_Zeigen(hintergrund, b, gedrueckt, a, e);
+    if (a && e) Glanz_Zeigen(hintergrund, buttons[i], gedrueckt, a, e);
     m.icon_hover = i;
-    while (Im_Kreis(b) && weiter()) {
-        if (m.uhr_gezeichnet) {
-            // the clock was drawn over the ninth button's glow
-            if (i == 8 && !Wenig_Speicher() && a && e) {
-                Glanz_Zeigen(hintergrund, b, false, a, e);
-                Draw_FButton_Label(&Screen_Bild, &b, b.X + 24, b.Y + 24, Farbe_565(43));
-            }
-            m.uhr_gezeichnet = 0;
-        }
-    }
-    if (!Im_Kreis(b)) Glanz_Weg(hintergrund, buttons, anzahl);
-    Free_Bild(a);
-    Free_Bild(e);
 }
+
+struct Glanz_Bilder {
+    Bild* a = Alloc_Bild(FBUTTON_GLANZ, FBUTTON_GLANZ, Knopf_Screen_Tiefe());
+    Bild* e = Alloc_Bild(FBUTTON_GLANZ, FBUTTON_GLANZ, Knopf_Screen_Tiefe());
+    Glanz_Bilder() = default;
+    Glanz_Bilder(const Glanz_Bilder&) = delete;
+    Glanz_Bilder& operator=(const Glanz_Bilder&) = delete;
+    ~Glanz_Bilder()
+    {
+        Free_Bild(a);
+        Free_Bild(e);
+    }
+};
 
 // A left press on button i: it sounds, and glows pressed while the button is
 // held on it. The press is the click, wherever the hand lets go; a click ends
@@ -204,12 +213,40 @@ void Glanz_Halten(Bild* hintergrund, const FButton* buttons, int anzahl, int i, 
 int Genommen(Bild* hintergrund, const FButton* buttons, int anzahl, int i, const Maus_Klick& k)
 {
     FButton_Druck_Ton();
-    if (!Im_Kreis(buttons[i]))
+    const FButton& b = buttons[i];
+    if (!Im_Kreis(b)) {
         Glanz_Weg(hintergrund, buttons, anzahl);
-    else
-        Glanz_Halten(hintergrund, buttons, anzahl, i, true, [] { return (Get_Maus_Gehalten() & 1) != 0; });
+    } else {
+        Glanz_Bilder g;
+        Glanz_An(hintergrund, buttons, anzahl, i, true, g.a, g.e);
+        while (Im_Kreis(b) && (Get_Maus_Gehalten() & 1)) Glanz_Ueber_Uhr(hintergrund, b, i, g.a, g.e);
+        if (!Im_Kreis(b)) Glanz_Weg(hintergrund, buttons, anzahl);
+    }
     Maus_Klick_Verbrauchen(k);
     return i;
+}
+
+// Unattended, the auto-click's finger goes down where its script put the hand,
+// at a turn that every read of the buttons moves on: the bar waits for it
+// there as it waits for nothing else, or a page's reads between two of the
+// bar's could let it go down and up unseen, round after round.
+int Finger_Abwarten(Bild* hintergrund, const FButton* buttons, int anzahl, int i)
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    if (m.icon_hover == i) return -1;
+    const FButton& b = buttons[i];
+    Maus_Klick k;
+    bool gedrueckt = false;
+    {
+        Glanz_Bilder g;
+        Glanz_An(hintergrund, buttons, anzahl, i, false, g.a, g.e);
+        while (Im_Kreis(b) && !(gedrueckt = m.icon_klicks.Naechster(&k)) && !Knopf_Taste_Wartet())
+            Glanz_Ueber_Uhr(hintergrund, b, i, g.a, g.e);
+        if (!Im_Kreis(b)) Glanz_Weg(hintergrund, buttons, anzahl);
+    }
+    if (!gedrueckt) return -1;
+    const int j = FButton_Bei(buttons, anzahl, k);
+    return j >= 0 ? Genommen(hintergrund, buttons, anzahl, j, k) : -1;
 }
 
 }  // namespace
@@ -239,22 +276,27 @@ int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl)
         const int i = FButton_Bei(buttons, anzahl, k);
         if (i >= 0) return Genommen(hintergrund, buttons, anzahl, i, k);
     }
+    // The glow follows the hand and the round goes on: a hand resting on a
+    // button holds no page (a page the game puts up does its own first work
+    // wherever the hand rests). The press it makes there is taken above, in
+    // the page's next round; the page's loop sleeps meanwhile in the poll's
+    // idle wait, which input and the timers' ticks end.
     for (int i = 0; i < anzahl; i++) {
         const FButton& b = buttons[i];
         if (!b.Aktiv || b.Gewaehlt || !Im_Kreis(b)) continue;
-        if (m.icon_hover == i) return -1;
-        // the pointer came onto the button: the bar holds the round here
-        // while it rests there and no press and no key comes (the page's key
-        // rules answer wherever the hand rests)
-        bool gedrueckt = false;
-        Glanz_Halten(hintergrund, buttons, anzahl, i, false, [&] {
-            gedrueckt = m.icon_klicks.Naechster(&k);
-            return !gedrueckt && !Knopf_Taste_Wartet();
-        });
-        if (!gedrueckt) return -1;
-        const int j = FButton_Bei(buttons, anzahl, k);
-        return j >= 0 ? Genommen(hintergrund, buttons, anzahl, j, k) : -1;
+        if (Auto_Klick) return Finger_Abwarten(hintergrund, buttons, anzahl, i);
+        if (m.icon_hover != i) {
+            Glanz_Bilder g;
+            Glanz_An(hintergrund, buttons, anzahl, i, false, g.a, g.e);
+        } else if (i == 8 && m.uhr_gezeichnet) {
+            Glanz_Bilder g;
+            Glanz_Ueber_Uhr(hintergrund, b, i, g.a, g.e);
+        }
+        m.uhr_gezeichnet = 0;
+        return -1;
     }
+    // the hand left the button that glows
+    Glanz_Weg(hintergrund, buttons, anzahl);
     return -1;
 }
 

@@ -42,10 +42,11 @@ void Draw_FButtons(Bild* bild, FButton* buttons, int anzahl);
 // (or low memory does without them).
 bool FButtons_Bereit();
 // Polls the bar once: the index of the button a left press was made on (the
-// oldest such press not taken yet), or -1. Does not return while the pointer
-// rests on a button that reacts and no press comes, nor while a pressed button
-// is held under the pointer. The background is the clean screen behind the
-// bar; without it a glow is not taken away.
+// oldest such press not taken yet), or -1. A pointer resting on a button that
+// reacts makes it glow and the call returns: the page's round goes on. It
+// does not return while a pressed button is held under the pointer. The
+// background is the clean screen behind the bar; without it a glow is not
+// taken away.
 int Handle_FButtons(Bild* hintergrund, FButton* buttons, int anzahl);
 // The active button, not the page shown, on whose circle the left click was
 // made, or -1.

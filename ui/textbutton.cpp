@@ -9,6 +9,7 @@
 #include "gfx/screen.h"
 #include "media/sound.h"
 #include "platform/host/host.h"
+#include "system/eingabe.h"
 #include "system/einstellungen.h"
 #include "system/pfade.h"
 #include "system/fonts.h"
@@ -46,6 +47,7 @@ struct Gruppen_Leser {
     uint64_t zuletzt = 0;
     int gedrueckt = -1;  // the button holding the press, or -1
     Maus_Klick klick;    // and that press
+    int glanz = -1;      // the group's button that glows under the hand, or -1
 };
 constexpr int GRUPPEN_LESER = 32;
 Gruppen_Leser Leser[GRUPPEN_LESER];
@@ -66,8 +68,6 @@ Gruppen_Leser& Leser_Von(const TextButton* gruppe)
     alt->zuletzt = ++Leser_Uhr;
     return *alt;
 }
-
-Maus_Klicks& Klicks_Von(const TextButton* gruppe) { return Leser_Von(gruppe).klicks; }
 
 struct Font_Slot {
     Font* font = nullptr;
@@ -378,6 +378,41 @@ int Gedrueckt(Bild* hintergrund, TextButton* buttons, int anzahl, int i, int dx,
     return Entschieden(hintergrund, buttons, anzahl, i, dx, dy, k, lx, ly);
 }
 
+// Unattended, the auto-click's finger goes down where its script put the hand,
+// at a turn that every read of the buttons moves on: the group waits for it
+// on the button under the hand as it waits for nothing else (another button
+// held, a right press, ends the wait: it is the page's; so does a key), or a
+// page's reads between two of the group's could let it go down and up
+// unseen, round after round.
+int Finger_Abwarten(Bild* hintergrund, TextButton* buttons, int anzahl, int i, int dx, int dy, Gruppen_Leser& l)
+{
+    Menu_Zustand_Satz& m = Menu_Zustand;
+    if (i < 0 || m.text_hover == i) return -1;
+    TextButton& b = buttons[i];
+    Farbe_Pruefen(b);
+    {
+        Arbeit w;
+        Glanz_Wechsel(hintergrund, buttons, anzahl, i, b.Gewaehlt, dx, dy, w);
+    }
+    m.text_hover = l.glanz = i;
+    Maus_Klick k;
+    bool gekommen = false;
+    while (Im_Feld(b, dx, dy) && !(Get_Maus_Gehalten() & ~1) && !Knopf_Taste_Wartet())
+        if ((gekommen = l.klicks.Naechster(&k))) break;
+    if (!gekommen) {
+        if (!Im_Feld(b, dx, dy)) {
+            Verlassen(hintergrund, b, dx, dy);
+            l.glanz = -1;
+        }
+        return -1;
+    }
+    const int j = TextButton_Bei(buttons, anzahl, dx, dy, k);
+    if (j < 0) return -1;
+    const int r = Gedrueckt(hintergrund, buttons, anzahl, j, dx, dy, k);
+    l.glanz = m.text_hover;
+    return r;
+}
+
 }  // namespace
 
 int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int dx, int dy)
@@ -385,34 +420,34 @@ int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int d
     Menu_Zustand_Satz& m = Menu_Zustand;
     if (!m.text_hover_maske || !m.text_auswahl_maske) return -1;
     // a press counts for the button it was made on, wherever the hand went
-    Maus_Klicks& klicks = Klicks_Von(buttons);
+    Gruppen_Leser& l = Leser_Von(buttons);
     Maus_Klick k;
-    while (klicks.Naechster(&k)) {
+    while (l.klicks.Naechster(&k)) {
         const int i = TextButton_Bei(buttons, anzahl, dx, dy, k);
-        if (i >= 0) return Gedrueckt(hintergrund, buttons, anzahl, i, dx, dy, k);
+        if (i < 0) continue;
+        const int r = Gedrueckt(hintergrund, buttons, anzahl, i, dx, dy, k);
+        l.glanz = m.text_hover;
+        return r;
     }
+    // The glow follows the hand and the round goes on: a hand resting on a
+    // button holds no page; its press is taken above in the next round. Each
+    // group takes its own glow away, also when the hand went on to another
+    // group's button (a group drawn again lost its glow with the drawing).
     const int i = Knopf_Unter_Maus(buttons, anzahl, dx, dy, 0);
-    if (i < 0 || m.text_hover == i) return -1;
-    // the pointer came onto the button: it glows, and the group holds the
-    // round here while the hand rests on it and no press comes (another
-    // button held ends the hold: a right press goes back, and the page's
-    // reader must see it this round; so does a key, for the page's key rules)
+    if (Auto_Klick) return Finger_Abwarten(hintergrund, buttons, anzahl, i, dx, dy, l);
+    if (i >= 0 && i == l.glanz && m.text_hover == i) return -1;
+    if (l.glanz >= 0 && l.glanz < anzahl && l.glanz != i) {
+        Glanz_Weg(hintergrund, buttons[l.glanz], dx, dy);
+        if (m.text_hover == l.glanz) m.text_hover = -1;
+    }
+    l.glanz = i;
+    if (i < 0) return -1;
     TextButton& b = buttons[i];
     Farbe_Pruefen(b);
-    {
-        Arbeit w;
-        Glanz_Wechsel(hintergrund, buttons, anzahl, i, b.Gewaehlt, dx, dy, w);
-    }
+    Arbeit w;
+    Glanz_Wechsel(hintergrund, buttons, anzahl, i, b.Gewaehlt, dx, dy, w);
     m.text_hover = i;
-    bool gekommen = false;
-    while (Im_Feld(b, dx, dy) && !(Get_Maus_Gehalten() & ~1) && !Knopf_Taste_Wartet())
-        if ((gekommen = klicks.Naechster(&k))) break;
-    if (!gekommen) {
-        if (!Im_Feld(b, dx, dy)) Verlassen(hintergrund, b, dx, dy);
-        return -1;
-    }
-    const int j = TextButton_Bei(buttons, anzahl, dx, dy, k);
-    return j >= 0 ? Gedrueckt(hintergrund, buttons, anzahl, j, dx, dy, k) : -1;
+    return -1;
 }
 
 int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl, int dx, int dy)

@@ -49,10 +49,13 @@ void Draw_TextButton_Versetzt(Bild* bild, TextButton* button, int dx, int dy);
 // picture, the group drawn there, and the box shown on the screen.
 void Redraw_TextButtons(Bild* bild, Bild* hintergrund, TextButton* buttons, int anzahl);
 // Polls the group (hit areas moved by dx, dy; the background in the group's own
-// coordinates): the index clicked or -1. Waits while the pointer rests on a button.
+// coordinates): the index clicked or -1. A pointer resting on a button makes it
+// glow and the call returns; a press taken on a button is waited out to its
+// release in the call.
 int Handle_TextButtons(Bild* hintergrund, TextButton* buttons, int anzahl, int dx, int dy);
-// The same without the wait: shows the glow, handles a press or a release, and
-// returns; the index comes on the call that sees the release inside.
+// The same without the wait for the release: shows the glow, handles a press
+// or a release, and returns; the index comes on the call that sees the
+// release inside.
 int Handle_TextButtons_Hover(Bild* hintergrund, TextButton* buttons, int anzahl, int dx, int dy);
 // Both forms take a left press made on a button, wherever the hand went since,
 // and its release decides: a click when it is let go on that button, none when

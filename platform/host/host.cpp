@@ -154,6 +154,10 @@ struct Host_State {
     // server sends one until the pointer is asked for again.
     Window x11_fenster = 0;
     Bool (*zeiger_fragen)(Display*, Window, Window*, Window*, int*, int*, int*, int*, unsigned int*) = nullptr;
+    // the place of the server's last button event, for SDL's event of it
+    // that follows (see Window_Event)
+    bool knopf_stelle = false;
+    int knopf_x = 0, knopf_y = 0;
 #endif
     int frei = 0;  // idle poll points that still run on before one waits
     uint64_t schlaefe = 0;  // idle sleeps taken since the program started
@@ -470,6 +474,16 @@ void Window_Event(const SDL_Event& e, uint64_t zeit)
         ev.art = HOST_EV_MOUSE_BUTTON;
         ev.x = Frame_X(e.button.x);
         ev.y = Frame_Y(e.button.y);
+#if defined(ELF_X11)
+        // SDL gives a button event the pointer's place as its last move told
+        // it, and with the moves taken as hints that is where the hand was
+        // when the server sent the last hint, not where it pressed (moved on
+        // since, it sent none): the press counts where the server saw it.
+        if (std::exchange(h.knopf_stelle, false)) {
+            ev.x = h.knopf_x;
+            ev.y = h.knopf_y;
+        }
+#endif
         ev.buttons = h.buttons;
         h.queue.push_back(ev);
         break;
@@ -516,11 +530,18 @@ void Window_Event(const SDL_Event& e, uint64_t zeit)
         // A move as the server sent it: SDL passes on none whose place it
         // already knows, and without it the pointer would not be asked for
         // again, nor the next move sent (see Zeiger_Hinweis_Einrichten).
-        if (e.syswm.msg && e.syswm.msg->subsystem == SDL_SYSWM_X11 && e.syswm.msg->msg.x11.event.type == MotionNotify) {
+        if (!e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) break;
+        if (const XEvent& x = e.syswm.msg->msg.x11.event; x.type == MotionNotify) {
             ev.art = HOST_EV_MOUSE_MOVE;
-            ev.x = Frame_X(e.syswm.msg->msg.x11.event.xmotion.x);
-            ev.y = Frame_Y(e.syswm.msg->msg.x11.event.xmotion.y);
+            ev.x = Frame_X(x.xmotion.x);
+            ev.y = Frame_Y(x.xmotion.y);
             h.queue.push_back(ev);
+        } else if ((x.type == ButtonPress || x.type == ButtonRelease) && x.xbutton.button >= Button1 &&
+                   x.xbutton.button <= Button3) {
+            // SDL's own event of it comes next
+            h.knopf_stelle = true;
+            h.knopf_x = Frame_X(x.xbutton.x);
+            h.knopf_y = Frame_Y(x.xbutton.y);
         }
         break;
 #endif
@@ -1140,6 +1161,9 @@ void Host_Reset()
     h.quit_run = false;
     end_signal = 0;
     h.buttons = 0;
+#if defined(ELF_X11)
+    h.knopf_stelle = false;
+#endif
     {
         std::lock_guard<std::mutex> lock(h.post_mutex);
         h.posted.clear();

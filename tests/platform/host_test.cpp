@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+// after gtest: Xlib, which it brings along under X11, defines None
+#include <SDL_syswm.h>
+
 namespace {
 
 int ticks = 0;
@@ -311,6 +314,63 @@ SDL_Event Linker_Druck()
 }
 
 }  // namespace
+
+// Under X11 the window takes its moves as hints, and SDL gives a button event
+// the pointer's place as the last hint told it: a hand that moved on after
+// its hint (onto a bar's button, as a page came up) pressed there, and the
+// press counted where the hand had been. The press counts where the server
+// saw it; a button event the server's own did not come ahead of keeps SDL's
+// place.
+TEST(Host_Fenster, APressCountsWhereTheServerSawItNotWhereTheLastHintLeftThePointer)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    Host_Reset();
+    std::vector<std::pair<int, int>> stellen;
+    Host_Input_Handler_Add(
+        [](const Host_Event& ev, void* user) {
+            if (ev.art == HOST_EV_MOUSE_BUTTON)
+                static_cast<std::vector<std::pair<int, int>>*>(user)->emplace_back(ev.x, ev.y);
+        },
+        &stellen);
+    const Uint8 vorher = SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    SDL_SysWMmsg meldungen[2]{};
+    int n = 0;
+    for (const bool unten : {true, false}) {
+        SDL_SysWMmsg& m = meldungen[n++];
+        m.subsystem = SDL_SYSWM_X11;
+        m.msg.x11.event.type = unten ? ButtonPress : ButtonRelease;
+        m.msg.x11.event.xbutton.button = Button1;
+        m.msg.x11.event.xbutton.x = 300;
+        m.msg.x11.event.xbutton.y = 200;
+        SDL_Event e{};
+        e.type = SDL_SYSWMEVENT;
+        e.syswm.msg = &m;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        SDL_Event k = Linker_Druck();
+        if (!unten) {
+            k.type = SDL_MOUSEBUTTONUP;
+            k.button.state = SDL_RELEASED;
+        }
+        k.button.x = 100;
+        k.button.y = 100;
+        ASSERT_EQ(SDL_PushEvent(&k), 1);
+    }
+    SDL_Event k = Linker_Druck();
+    k.button.x = 50;
+    k.button.y = 60;
+    ASSERT_EQ(SDL_PushEvent(&k), 1);
+    Host_Poll();
+    SDL_EventState(SDL_SYSWMEVENT, vorher);
+    const std::vector<std::pair<int, int>> soll = {{300, 200}, {300, 200}, {50, 60}};
+    EXPECT_EQ(stellen, soll);
+    Host_Reset();
+    Host_Close();
+#else
+    GTEST_SKIP() << "SDL was built without its X11 driver";
+#endif
+}
+
 
 // SDL stamps an event when it takes it in from the window, in its own
 // milliseconds: the host dates it back from now by as much, so a press the

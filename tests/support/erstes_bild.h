@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -21,24 +22,32 @@
 // The two presses a page that came by itself is tried with: one 0.1 s after
 // its first picture (the late half of a double click on the page before),
 // which acts nowhere, and one after its quarter second, which acts at once.
-// Each also with the window's stamping.
+// Each also with the window's stamping. A press made as the hand arrives on
+// the place (it rested elsewhere since the picture; a bar's button under it
+// has not glowed yet) acts at once too, 0.3 s or 1.0 s after the picture.
 struct Erstes_Bild_Fall {
     const char* wann;
     uint64_t nach;
     bool wirkt;
-    bool fenster = false;  // stamped as the window stamps (Host_Stempel_Wie_Fenster)
+    bool fenster = false;    // stamped as the window stamps (Host_Stempel_Wie_Fenster)
+    bool ankommend = false;  // the hand arrives with the press, from ERSTES_BILD_ANDERSWO off the place
 };
 inline const Erstes_Bild_Fall ERSTES_BILD_FAELLE[] = {
     {"0.1 s after it showed", 100000, false},
     {"0.3 s after it showed", 300000, true},
     {"0.1 s after it showed, stamped as the window stamps", 100000, false, true},
     {"0.3 s after it showed, stamped as the window stamps", 300000, true, true},
+    {"0.3 s after it showed, the hand arriving with it", 300000, true, false, true},
+    {"0.3 s after it showed, the hand arriving with it, stamped as the window stamps", 300000, true, true, true},
+    {"1.0 s after it showed, the hand arriving with it, stamped as the window stamps", 1000000, true, true, true},
 };
+// How far up and left of the press the hand rests before it arrives.
+constexpr int ERSTES_BILD_ANDERSWO = 90;
 
 class Erstes_Bild_Klick {
 public:
     Erstes_Bild_Klick(int x, int y, const Erstes_Bild_Fall& f, int x2, int y2, int taste = 1)
-        : x_(x), y_(y), x2_(x2), y2_(y2), taste_(taste), nach_(f.nach)
+        : x_(x), y_(y), x2_(x2), y2_(y2), taste_(taste), nach_(f.nach), ankommend_(f.ankommend)
     {
         Host_Set_Present_Beobachter(&Erstes_Bild_Klick::Bild, this);
         Host_Stempel_Wie_Fenster(f.fenster);
@@ -61,7 +70,17 @@ private:
         auto* k = static_cast<Erstes_Bild_Klick*>(user);
         if (k->bild) return;
         k->bild = Host_Time_Us();
-        k->druck = Klick(k->x_, k->y_, k->taste_, k->bild + k->nach_);
+        if (k->ankommend_) {
+            // rests off the place from the picture on, and comes with the press
+            Host_Script_Event(k->bild, Maus_Bewegung(std::max(k->x_ - ERSTES_BILD_ANDERSWO, 0),
+                                                     std::max(k->y_ - ERSTES_BILD_ANDERSWO, 0)));
+            Host_Script_Event(k->bild + k->nach_, Maus_Bewegung(k->x_, k->y_));
+            Host_Script_Event(k->bild + k->nach_, Maus_Knopf(k->taste_, k->x_, k->y_));
+            Host_Script_Event(k->bild + k->nach_ + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, k->x_, k->y_));
+            k->druck = k->bild + k->nach_;
+        } else {
+            k->druck = Klick(k->x_, k->y_, k->taste_, k->bild + k->nach_);
+        }
         k->spaeter = Klick(k->x2_, k->y2_, k->taste_, k->bild + 1500000);
     }
     static uint64_t Klick(int x, int y, int taste, uint64_t druck)
@@ -73,6 +92,7 @@ private:
     }
     int x_, y_, x2_, y2_, taste_;
     uint64_t nach_;
+    bool ankommend_;
 };
 
 

@@ -91,26 +91,35 @@ TEST_F(FButton_Test, HoverGlowsThenPressGlowsThenLeavingRestores)
 {
     int cx = leiste[2].X + 24, cy = leiste[2].Y + 24;
     Maus_Bewegen(cx, cy);
-    // the right button ends the wait with the pointer still on the button
+    // the hand resting on the button holds no round: the glow is drawn and
+    // the poll returns with nothing waiting
     Host_Script_Event(Host_Time_Us() + 50000, Maus_Knopf(2, cx, cy));
     EXPECT_EQ(Abfragen(), -1);
     EXPECT_EQ(Ecke(2), KNOPF_HOVER);
     EXPECT_EQ(Menu_Zustand.icon_hover, 2);
+    EXPECT_EQ(Host_Events_Pending(), 1u) << "the poll did not wait for the next input";
+    EXPECT_EQ(Abfragen(), -1) << "a glowing button goes on at once";
+    EXPECT_EQ(Ecke(2), KNOPF_HOVER);
+    while (Host_Events_Pending()) Host_Advance_Us(10000);
     Host_Advance_Us(MAUS_MIN_DRUCK_US);
     Host_Push_Event(Maus_Knopf(0, cx, cy));
     Host_Poll();
-    EXPECT_EQ(Abfragen(), -1) << "a glowing button without the left button goes on at once";
+    EXPECT_EQ(Abfragen(), -1) << "a right press is no click of the bar";
 
     Klick(cx, cy);
     EXPECT_EQ(Schleife_Bis_Knopf(), 2);
     EXPECT_EQ(Ecke(2), KNOPF_DRUCK) << "released inside: the press glow stays until the menu redraws";
 
-    // onto another button: the first one's glow is taken away
+    // onto another button: the first one's glow is taken away; off the bar,
+    // the second one's goes too
     Maus_Bewegen(leiste[1].X + 24, leiste[1].Y + 24);
-    Host_Script_Event(Host_Time_Us() + 50000, Maus_Bewegung(600, 5));
     EXPECT_EQ(Abfragen(), -1);
     EXPECT_EQ(Ecke(2), KNOPF_HINTERGRUND);
+    EXPECT_EQ(Ecke(1), KNOPF_HOVER);
+    Maus_Bewegen(600, 5);
+    EXPECT_EQ(Abfragen(), -1);
     EXPECT_EQ(Ecke(1), KNOPF_HINTERGRUND);
+    EXPECT_EQ(Menu_Zustand.icon_hover, -1);
 }
 
 // The press cases over pairs of neighbouring buttons, the hand resting on the
@@ -152,15 +161,17 @@ TEST_F(FButton_Test, WithoutMasksThePollDoesNothing)
 
 // Unattended, a page whose bar is the first thing it reads (no poll has moved
 // the auto-click on yet) is left by the button its script put the pointer on:
-// the auto-click's finger presses and lets go there all the same.
+// the auto-click's finger presses and lets go there all the same, within a
+// few of the page's rounds.
 TEST_F(FButton_Test, UnattendedTheButtonUnderTheRestingPointerIsClickedThoughNoPollCameFirst)
 {
     const int cx = leiste[8].X + 24, cy = leiste[8].Y + 24;
     Maus_Bewegen(cx, cy);
-    // a right press a while later ends the wait should no finger end it
+    // a right press a while later ends the loop should no finger end it
     Host_Script_Event(Host_Time_Us() + 500000, Maus_Knopf(2, cx, cy));
     Auto_Klick = 1;
-    const int knopf = Abfragen();
+    int knopf = -1;
+    for (int runde = 0; runde < 5 && knopf < 0; runde++) knopf = Abfragen();
     Auto_Klick = 0;
     EXPECT_EQ(knopf, 8);
     EXPECT_EQ(Host_Events_Pending(), 1u) << "taken before the right press came";

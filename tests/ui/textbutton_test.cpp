@@ -1,5 +1,6 @@
 #include "ui/textbutton.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,45 @@ TEST_F(TextButton_Test, ASelectedButtonGlowsThroughTheSelectMask)
     Maus_Bewegen(600, 5);
     EXPECT_EQ(Handle_TextButtons_Hover(hintergrund, gruppe, 3, 0, 0), -1);
     EXPECT_EQ(Oben(2), KNOPF_HINTERGRUND);
+}
+
+// A hand resting on a button holds no round: the glow is drawn and the poll
+// returns with the next input still to come. Two groups polled each round
+// (in either order) each take their own glow away when the hand goes on to
+// the other's button, and off the buttons no glow stays.
+TEST_F(TextButton_Test, ARestingHandGlowsWithoutHoldingTheRound)
+{
+    TextButton andere[1] = {{"Liga", 142, 300, 1, 0, 0, 0}};
+    // A round of both groups: it gives nothing and comes back at once.
+    const auto beide = [&](bool andere_zuerst) {
+        const uint64_t vor = Host_Time_Us();
+        int r = andere_zuerst ? Handle_TextButtons(hintergrund, andere, 1, 0, 0) : -1;
+        r = std::max(r, Abfragen());
+        if (!andere_zuerst) r = std::max(r, Handle_TextButtons(hintergrund, andere, 1, 0, 0));
+        EXPECT_EQ(r, -1);
+        EXPECT_LT(Host_Time_Us() - vor, 20000u) << "the round waited while the hand rested";
+    };
+    for (bool andere_zuerst : {false, true}) {
+        SCOPED_TRACE(andere_zuerst ? "the other group polled first" : "the other group polled last");
+        // the right button a while later: a poll that waits ends there
+        const uint64_t t = Host_Time_Us();
+        Host_Script_Event(t + 500000, Maus_Knopf(2, 600, 5));
+        Host_Script_Event(t + 600000, Maus_Knopf(0, 600, 5));
+        Maus_Bewegen(gruppe[1].X + 10, gruppe[1].Y + 5);
+        beide(andere_zuerst);
+        EXPECT_EQ(Oben(1), KNOPF_HOVER);
+        beide(andere_zuerst);
+        EXPECT_EQ(Oben(1), KNOPF_HOVER) << "a button that glows goes on at once";
+        Maus_Bewegen(andere[0].X + 10, andere[0].Y + 5);
+        beide(andere_zuerst);
+        EXPECT_EQ(Oben(1), KNOPF_HINTERGRUND) << "the first group's glow went with the hand";
+        EXPECT_EQ(Screen(andere[0].X - 8 + 1, andere[0].Y - 8 + 1), KNOPF_HOVER);
+        Maus_Bewegen(600, 5);
+        beide(andere_zuerst);
+        EXPECT_EQ(Screen(andere[0].X - 8 + 1, andere[0].Y - 8 + 1), KNOPF_HINTERGRUND);
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
+    }
 }
 
 TEST_F(TextButton_Test, HoverFormShowsThePressAndClicksOnTheRelease)

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "business/ereignisse.h"
 #include "business/tageslauf.h"
 #include "screens/office/tabelle_fusszeile.h"
 #include "screens/squad/menu_spieler.h"
@@ -240,6 +242,60 @@ TEST_F(Vertraege_Seite, UnattendedTheMonthlyRunsTalkExtendsAContractByItsOwnFiel
         EXPECT_EQ(Get_Maus_Gehalten(), 0) << f.was;
         while (Host_Events_Pending()) Host_Poll();
     }
+}
+
+// The talk the month's run opens comes up by itself in the page's first
+// round wherever the hand rests, on "Weiter" too (where the office's
+// "Zudada" lay; the bar's glow holds no round). A press on "Weiter" made once
+// the page stood falls on the talk, which stands by then: the page is left
+// only after the talk, never without it.
+std::vector<std::pair<std::string, uint64_t>>& Gezeigt()
+{
+    static std::vector<std::pair<std::string, uint64_t>> g;
+    return g;
+}
+
+TEST_F(Vertraege_Seite, TheMonthsTalkComesUpWhereverTheHandRestsAndNoPressSkipsIt)
+{
+    const int wx = FBUTTON_PLATZ[8][0] + 24, wy = FBUTTON_PLATZ[8][1] + 24;
+    struct Fall {
+        const char* was;
+        int x, y;
+        uint64_t druck;  // a left press on "Weiter" this long after the list (0: none)
+    } faelle[] = {
+        {"the hand off the bar", 320, 20, 0},
+        {"the hand resting on Weiter", wx, wy, 0},
+        {"a press on Weiter 0.3 s after the list", wx, wy, 300000},
+        {"a press on Weiter 1.0 s after the list", wx, wy, 1000000},
+    };
+    Schirm_Beobachter = [](const char* schirm) { Gezeigt().emplace_back(schirm, Host_Time_Us()); };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Kader(8);
+        Maus_Bewegen(f.x, f.y);
+        Gezeigt().clear();
+        const uint64_t t0 = Host_Time_Us();
+        if (f.druck) {
+            Host_Script_Event(t0 + f.druck, Maus_Knopf(1, wx, wy));
+            Host_Script_Event(t0 + f.druck + MAUS_MIN_DRUCK_US + 5000, Maus_Knopf(0, wx, wy));
+        }
+        // right presses end the talk, and the page should it stay
+        for (uint64_t r = 2000000; r <= 5000000; r += 1000000) Ui_Spiel_Klick(f.x, f.y, 2, t0 + r);
+        Vertrag_Ereignis_Modus = 1;
+        Call_Vertraege(1, 1);
+        Vertrag_Ereignis_Modus = 0;
+        uint64_t liste = 0, talk = 0;
+        for (const auto& [schirm, wann] : Gezeigt()) {
+            if (schirm == "Call_Vertraege" && !liste) liste = wann;
+            if (schirm == "Vertragsverhandlung" && !talk) talk = wann;
+        }
+        ASSERT_NE(liste, 0u);
+        ASSERT_NE(talk, 0u) << "the talk was skipped";
+        EXPECT_LT(talk - liste, 100000u) << "the talk waited for input";
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
+    }
+    Schirm_Beobachter = nullptr;
 }
 
 // While the talk runs, nothing of the table shows through its two panels or
