@@ -303,6 +303,8 @@ const Tages_Seite TAGES_SEITEN[] = {
      true, true},
     {"the interview after the match",
      [] {
+         // a question asked before is mostly not asked again
+         Interview_Reset();
          Add_Interviewfrage(0, 37);
          Get_Tabelle_Interview(0, 0);
          Ask_Interviewfrage(0, 0, FRAGEN_NACH_SPIEL);
