@@ -311,6 +311,50 @@ TEST_F(Anzeige_Tafel_Test, TheLineUpPageTakesNoClickBeforeItHasStoodAQuarterOfAS
     }
 }
 
+// The day's live display comes by itself after the line-up: a press on its
+// "Optionen" button 0.1 s after its first picture (the late half of a double
+// click on the page before) opens nothing at the minute's poll; one made once
+// it has stood a quarter of a second opens the options grid.
+TEST_F(Anzeige_Tafel_Test, TheDaysFirstDisplayTakesNoPressOnAButtonBeforeItHasStoodAQuarterOfASecond)
+{
+    zeiger = std::make_unique<Unsichtbarer_Zeiger>();
+    // as the game hands it over at start-up; its match buttons open nothing
+    Live_Anzeige_Anmelden([](const char*) { return 0; });
+    for (const Erstes_Bild_Fall& f : ERSTES_BILD_FAELLE) {
+        SCOPED_TRACE(f.wann);
+        Konferenz_Reset();
+        Konferenz_Eingabe(1, 1);  // the segment's start, the display not yet open
+        Optionen_Matrix[6][7] = 1;
+        // the page before it, on the window
+        Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
+        Vesa_Present_Check(true);
+        {
+            // the second click, far later, lies on no button of the display
+            Erstes_Bild_Klick klick(RASTER_KNOPF_X, RASTER_KNOPF_Y, f, 600, 300);
+            Get_Spiel_Anzeige().Oeffnen(true);
+            // the minutes run on, the window shows the display, until the
+            // minute's poll after the press
+            const uint64_t bis = Host_Time_Us() + 1000000;
+            while (!klick.bild && Host_Time_Us() < bis) Host_Advance_Us(10000);
+            if (!klick.bild) {
+                ADD_FAILURE() << "the display put up no picture";
+                break;
+            }
+            while (Host_Time_Us() < klick.bild + 500000) Host_Advance_Us(10000);
+            Im_Raster_Klicken(Host_Time_Us());
+            Konferenz_Eingabe(5, 1);
+            EXPECT_EQ(Optionen_Matrix[6][7], f.wirkt ? 2 : 1) << "the grid was opened and clicked";
+            EXPECT_EQ(Konferenz_Neu, f.wirkt ? 1 : 0);
+            while (Host_Events_Pending()) Host_Advance_Us(10000);
+        }
+        Maus_Loslassen_Warten(Maus_Druck_Nummer());
+        Maus_Druck_Loeschen();
+        Get_Spiel_Anzeige().Schliessen();
+    }
+    Konferenz_Reset();
+    Anzeige_Tafel_Reset();
+}
+
 TEST_F(Anzeige_Tafel_Test, ASuspendedDisplayLeavesScreenAndWorkPictureAlone)
 {
     Init_Anzeige_Tafel();
