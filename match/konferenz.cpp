@@ -367,6 +367,14 @@ void Anzeige_Wieder_Da()
 }
 }  // namespace
 
+void Anzeige_Nach_Szene()
+{
+    // the presses the scene's panel left were made on the scene too; the
+    // ones held from before it came up are given back after this
+    Maus_Druck_Loeschen();
+    tasten_ab = Host_Time_Us();
+}
+
 void Konferenz_Eingabe(int minute, int von)
 {
     Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
@@ -396,6 +404,10 @@ void Konferenz_Eingabe(int minute, int von)
     // number of minutes played never changes what the next screen sees
     Tastatur_Abfragen();
     Get_Maus_Buttons();
+    // keys typed before the cut-off, on another screen, are passed over
+    // together: left one a minute, they held back a key typed here after them
+    while (Taste_Zeit() < tasten_ab && Taste_Lesen()) {
+    }
     int taste = -1;
     if (minute > von) {
         if (Taste_Zeit() >= tasten_ab) taste = Tasten_Puffer.Taste;

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "match/spiel_laeuft.h"
+#include "match/szene_aufnahme.h"
+#include "scene3d/aufbau_3d.h"
+#include "scene3d/szene_einstieg.h"
 #include "match/spielzustand.h"
 #include "setup/optionen.h"
 #include "match/spiel_anzeige.h"
@@ -19,6 +22,7 @@
 #include "screens/office/wettbewerb_seite.h"
 #include "support/maus_test.h"
 #include "support/druck_ausklingen.h"
+#include "support/kurze_aufnahme.h"
 #include "support/spiel_runde.h"
 #include "world/saison_stand.h"
 #include "world/weltdaten.h"
@@ -660,6 +664,84 @@ TEST_F(Konferenz_Taste_Test, ThePlayersPressOpensTheOtherMatchesInEveryKindOfMat
         }
     r.Runde = nullptr;
     Wettbewerb_Ansicht_Reset();
+    Set_Spiel_Anzeige(nullptr);
+}
+
+// A key typed or a press made on the display's place of "Tab" while a 3-D
+// scene holds the screen is the scene's: the display back after it opens
+// nothing for it. Typed or made once the display stands again, they open
+// the page at once.
+TEST_F(Konferenz_Taste_Test, AKeyOrPressMadeDuringASceneOpensNothingAfterIt)
+{
+    struct Fall {
+        const char* name;
+        bool taste;    // "t", else a click on "Tab"
+        bool fenster;  // stamped as the window stamps
+    } const faelle[] = {
+        {"t", true, false},
+        {"t, stamped as the window stamps", true, true},
+        {"Tab", false, false},
+        {"Tab, stamped as the window stamps", false, true},
+    };
+    Tafel_Anzeige anzeige;
+    Set_Spiel_Anzeige(&anzeige);
+    Spielrunde& r = Test_Spielrunde(worte, 2, SR_HEIMPLATZ);
+    r.Art = 0;
+    uint8_t liga_ergebnisse[2] = {};  // the scene's header reads the score
+    r.Liga_Ergebnis = liga_ergebnisse;
+    Aktuelle_Spielrunde = &r;
+    Call_LigaStaerkenTabelle_Beobachter = [](int) { S().geoeffnet++; };
+    // while the scene's panel stands (no 3-D set here: the scene goes to
+    // its stand-ins), the key or the click, once
+    static const Fall* waehrend = nullptr;
+    const int haken = Host_Poll_Hook_Add(
+        [](void*) {
+            const std::vector<Szene_3D_Aufruf>& a = Szene_3D_Aufrufe();
+            if (!waehrend || a.empty() || a.back().name == "DeInit_Anzeige") return;
+            if (waehrend->taste) T_Tippen(1000);
+            else Knopf_Klicken(1000, 0);
+            waehrend = nullptr;
+        },
+        nullptr);
+    Szenen_3D_Gesperrt = 1;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Host_Stempel_Wie_Fenster(f.fenster);
+        anzeige.offen = true;
+        S() = {};
+        Konferenz_Eingabe(1, 1);
+        int minute = 2;
+        for (; minute < 5; minute++) {
+            Host_Advance_Us(50000);
+            Konferenz_Eingabe(minute, 1);
+        }
+        // a scene of the minute, whose polls take some time
+        Szene_3D_Aufrufe_Reset();
+        Kurze_Aufnahme(2);
+        Write_Szene_Kopf(r.Paare[0], r.Paare[1], 120, 121, 1, 0, 18, 130);
+        waehrend = &f;
+        Host_Set_Auto_Advance_Us(5000);
+        Show_Torszene_3D(r.Paare[0], r.Paare[1], minute, 0, 0);
+        Host_Set_Auto_Advance_Us(0);
+        Szenen_Aufnahme = Free_Szene_Aufnahme();
+        ASSERT_EQ(waehrend, nullptr) << "made while the scene stood";
+        for (const int bis = minute + 10; minute < bis; minute++) {
+            Host_Advance_Us(50000);
+            Konferenz_Eingabe(minute, 1);
+        }
+        EXPECT_EQ(S().geoeffnet, 0) << "made during the scene";
+        // and once the display stands again
+        if (f.taste) T_Tippen(10000);
+        else Knopf_Klicken(10000, 0);
+        Host_Advance_Us(50000);
+        Konferenz_Eingabe(minute++, 1);
+        EXPECT_EQ(S().geoeffnet, 1) << "made after the scene, at the next minute";
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Tasten_Leeren();
+    }
+    Szenen_3D_Gesperrt = 0;
+    Host_Poll_Hook_Remove(haken);
+    Release_Szene_3D();
     Set_Spiel_Anzeige(nullptr);
 }
 
