@@ -204,11 +204,8 @@ void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern, bool von_selbst)
         Konferenz_Neu = 1;
         Call_Ende(park);
     }
-    if (anzeige) {
-        Init_Anzeige_Tafel();
-        Anzeige_Offen = 1;
-        Refresh_Anzeige();
-    }
+    // whole in its first picture, as the match stands
+    if (anzeige) Anzeige_Zurueckholen();
 }
 
 void (*Call_LigaStaerkenTabelle_Beobachter)(int art);
