@@ -78,6 +78,7 @@ void Show_Torszene_3D(int heim, int gast, int minute, int art, int ergebnis)
         // on the scene, whose picture may take a second to follow.
         Host_Present_Jetzt();
         vorher.Nachholen();
+        Anzeige_Szene_Kommt();
     }
 
     Protokoll("IN 3D");

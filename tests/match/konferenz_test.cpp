@@ -669,19 +669,25 @@ TEST_F(Konferenz_Taste_Test, ThePlayersPressOpensTheOtherMatchesInEveryKindOfMat
 
 // A key typed or a press made on the display's place of "Tab" while a 3-D
 // scene holds the screen is the scene's: the display back after it opens
-// nothing for it. Typed or made once the display stands again, they open
-// the page at once.
+// nothing for it. Typed or made on the display before the scene came up
+// (the minute had read the keys already) or once the display stands again,
+// they open the page at the display's next minute.
 TEST_F(Konferenz_Taste_Test, AKeyOrPressMadeDuringASceneOpensNothingAfterIt)
 {
     struct Fall {
         const char* name;
         bool taste;    // "t", else a click on "Tab"
         bool fenster;  // stamped as the window stamps
+        bool vorher;   // made before the scene came up, else while it stood
     } const faelle[] = {
-        {"t", true, false},
-        {"t, stamped as the window stamps", true, true},
-        {"Tab", false, false},
-        {"Tab, stamped as the window stamps", false, true},
+        {"t during the scene", true, false, false},
+        {"t during the scene, stamped as the window stamps", true, true, false},
+        {"Tab during the scene", false, false, false},
+        {"Tab during the scene, stamped as the window stamps", false, true, false},
+        {"t before the scene", true, false, true},
+        {"t before the scene, stamped as the window stamps", true, true, true},
+        {"Tab before the scene", false, false, true},
+        {"Tab before the scene, stamped as the window stamps", false, true, true},
     };
     Tafel_Anzeige anzeige;
     Set_Spiel_Anzeige(&anzeige);
@@ -719,7 +725,17 @@ TEST_F(Konferenz_Taste_Test, AKeyOrPressMadeDuringASceneOpensNothingAfterIt)
         Szene_3D_Aufrufe_Reset();
         Kurze_Aufnahme(2);
         Write_Szene_Kopf(r.Paare[0], r.Paare[1], 120, 121, 1, 0, 18, 130);
-        waehrend = &f;
+        if (f.vorher) {
+            // the minute goes on with its lines and waits before the scene
+            if (f.taste) T_Tippen(10000);
+            else Knopf_Klicken(10000, 0);
+            for (int i = 0; i < 10; i++) {
+                Host_Advance_Us(10000);
+                Get_Maus_Buttons();
+            }
+        } else {
+            waehrend = &f;
+        }
         Host_Set_Auto_Advance_Us(5000);
         Show_Torszene_3D(r.Paare[0], r.Paare[1], minute, 0, 0);
         Host_Set_Auto_Advance_Us(0);
@@ -729,7 +745,8 @@ TEST_F(Konferenz_Taste_Test, AKeyOrPressMadeDuringASceneOpensNothingAfterIt)
             Host_Advance_Us(50000);
             Konferenz_Eingabe(minute, 1);
         }
-        EXPECT_EQ(S().geoeffnet, 0) << "made during the scene";
+        EXPECT_EQ(S().geoeffnet, f.vorher ? 1 : 0);
+        S() = {};
         // and once the display stands again
         if (f.taste) T_Tippen(10000);
         else Knopf_Klicken(10000, 0);
