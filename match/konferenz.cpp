@@ -24,6 +24,7 @@
 #include "world/zufall.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -60,6 +61,27 @@ constexpr int AUTO_OPTIONEN_MINUTE = 10;
 // typed again there belongs to that page, and taken by the display's next
 // minute it opened the page anew at once when "Weiter" closed it.
 uint64_t tasten_ab = 0;
+// When 3-D scenes held the screen since that cut-off (host microseconds,
+// from the panel's first picture to the display's return): a key typed
+// then was the scene's. A key typed on the display before a scene came up
+// is the display's, which reads one key a minute, and long after the scene.
+// The newest are kept; with all taken, the two oldest become one.
+struct Szenen_Zeit {
+    uint64_t von = 0, bis = 0;
+};
+constexpr int SZENEN_ZEITEN = 8;
+Szenen_Zeit szenen_zeiten[SZENEN_ZEITEN];
+int szenen_anzahl = 0;
+
+// The key last read was typed on the display since it last stood again.
+bool Taste_Der_Anzeige()
+{
+    const uint64_t t = Taste_Zeit();
+    if (t < tasten_ab) return false;
+    for (int i = 0; i < szenen_anzahl; i++)
+        if (t >= szenen_zeiten[i].von && t < szenen_zeiten[i].bis) return false;
+    return true;
+}
 
 bool Konferenz_Ist_Mensch(int verein)
 {
@@ -108,6 +130,7 @@ void Konferenz_Reset()
     Spiele_Laufen = 0;
     Anzeige_Heute_Offen = false;
     tasten_ab = 0;
+    szenen_anzahl = 0;
 }
 
 int Add_Konferenz_Spiel(int heim, int gast)
@@ -364,8 +387,30 @@ void Anzeige_Wieder_Da()
 {
     Host_Eingabe_Holen();
     tasten_ab = Host_Time_Us();
+    szenen_anzahl = 0;
 }
 }  // namespace
+
+void Anzeige_Szene_Kommt()
+{
+    Host_Eingabe_Holen();
+    if (szenen_anzahl == SZENEN_ZEITEN) {
+        szenen_zeiten[1].von = szenen_zeiten[0].von;
+        std::copy(szenen_zeiten + 1, szenen_zeiten + SZENEN_ZEITEN, szenen_zeiten);
+        szenen_anzahl--;
+    }
+    const uint64_t jetzt = Host_Time_Us();
+    // open until the display is back
+    szenen_zeiten[szenen_anzahl++] = {jetzt, UINT64_MAX};
+}
+
+void Anzeige_Nach_Szene()
+{
+    // the presses the scene's panel left were made on the scene too; the
+    // ones held from before it came up are given back after this
+    Maus_Druck_Loeschen();
+    if (szenen_anzahl > 0) szenen_zeiten[szenen_anzahl - 1].bis = Host_Time_Us();
+}
 
 void Konferenz_Eingabe(int minute, int von)
 {
@@ -394,11 +439,13 @@ void Konferenz_Eingabe(int minute, int von)
     // the keyboard and the mouse, as every screen loop polls them; the test
     // tools' auto-click is left to the screens that wait for clicks, so the
     // number of minutes played never changes what the next screen sees
-    Tastatur_Abfragen();
+    // keys typed on another screen are passed over together: left one a
+    // minute, they held back a key typed here after them
+    for (bool neu = Taste_Lesen() != 0; neu && !Taste_Der_Anzeige();) neu = Taste_Lesen() != 0;
     Get_Maus_Buttons();
     int taste = -1;
     if (minute > von) {
-        if (Taste_Zeit() >= tasten_ab) taste = Tasten_Puffer.Taste;
+        if (Taste_Der_Anzeige()) taste = Tasten_Puffer.Taste;
         Tasten_Puffer.Taste = -1;
         Tasten_Puffer.Erweitert = -1;
     }

@@ -152,6 +152,11 @@ public:
 // and on the three jump buttons. Redraw requests land in Konferenz_Neu.
 // A press made and let go between two polls counts where it was made.
 void Konferenz_Eingabe(int minute, int von);
+// A 3-D scene takes the screen from the display (its panel is shown), and
+// the display stands again after it: a key typed or a press made in between
+// was the scene's, and neither the display nor a page it opens takes it.
+void Anzeige_Szene_Kommt();
+void Anzeige_Nach_Szene();
 // During a poll: the press since the last poll that no other loop saw
 // (button 0 none, 1 left, 2 right), its place and its number; a control
 // that takes it clears it. A button whose release decides asks for the

@@ -18,6 +18,7 @@
 #include "match/trikot.h"
 #include "match/wiederholung.h"
 #include "match/spiel_anzeige.h"
+#include "platform/host/host.h"
 #include "presentation/spielbericht.h"
 #include "scene3d/szene_einstieg.h"
 #include "screens/office/schnellsprung.h"
@@ -71,6 +72,13 @@ void Show_Torszene_3D(int heim, int gast, int minute, int art, int ergebnis)
         Szene_Tafel_Zeigen(heim, gast, a->daten[KOPF_TORE_HEIM], a->daten[KOPF_TORE_GAST], minute);
         Global_Rasen_Bild = Free_Bild(Global_Rasen_Bild);
         Arbeits_Bild = Free_Bild(Arbeits_Bild);
+        // The scene has the screen from the panel's first picture on, shown
+        // at once and not at whichever poll of the set's build comes first:
+        // a press made before it was made on the display, one made after it
+        // on the scene, whose picture may take a second to follow.
+        Host_Present_Jetzt();
+        vorher.Nachholen();
+        Anzeige_Szene_Kommt();
     }
 
     Protokoll("IN 3D");
@@ -83,10 +91,11 @@ void Show_Torszene_3D(int heim, int gast, int minute, int art, int ergebnis)
     a->daten[KOPF_ART] = uint8_t(art);
     const bool gebaut = Baue_Szene_3D(a->daten, laenge, ergebnis == 0 ? 1 : 0, 8, 12);
     Show_StdPointer();
-    // a click on the display made while the set was built is kept as well,
-    // and one made before the scene's first frame replaced the display
-    vorher.Nachholen();
-    const bool gezeigt = gebaut && Play_Szene_3D(false, &vorher);
+    // over a screen without the panel a click made while the set was built
+    // is kept as well, and one made before the scene's first frame replaced
+    // that screen
+    if (!tafel) vorher.Nachholen();
+    const bool gezeigt = gebaut && Play_Szene_3D(false, tafel ? nullptr : &vorher);
     if (tafel && gezeigt && !Einstellungen_Bloecke.spielmodi[SPIELMODUS_KEIN_KLICK_NACH_SZENE]) anzeige.Warte_Klick();
     Szene_Stadion_Abbauen();
     Protokoll("RAUS AUS 3D");
@@ -97,6 +106,7 @@ void Show_Torszene_3D(int heim, int gast, int minute, int art, int ergebnis)
         Szene_Tafel_Schliessen();
         anzeige.Oeffnen(false);
         Konferenz_Neu = 1;
+        Anzeige_Nach_Szene();
     }
 }
 

@@ -169,10 +169,15 @@ void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern, bool von_selbst)
         if (Hallen_Spiel && m == 40) m = 90;
         const int spalte = m <= 45 ? 1 : 2;
         const int zeile = runde->Wettbewerb + 5;
-        if (zeile == 18) {
-            if (Optionen_Matrix[2][spalte] && Optionen_Matrix[3][spalte]) return;
-        } else if (zeile >= 0 && zeile < OPTIONEN_ZEILEN && Optionen_Matrix[zeile][spalte]) {
-            return;
+        // the cards say which pages the match day brings by itself; the
+        // player's own press on the display (its button, "g", "t") always
+        // opens the page, as it opens a league's
+        if (von_selbst) {
+            if (zeile == 18) {
+                if (Optionen_Matrix[2][spalte] && Optionen_Matrix[3][spalte]) return;
+            } else if (zeile >= 0 && zeile < OPTIONEN_ZEILEN && Optionen_Matrix[zeile][spalte]) {
+                return;
+            }
         }
         Konferenz_Neu = 1;
         Clear_Szene_Flag();
@@ -199,11 +204,8 @@ void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern, bool von_selbst)
         Konferenz_Neu = 1;
         Call_Ende(park);
     }
-    if (anzeige) {
-        Init_Anzeige_Tafel();
-        Anzeige_Offen = 1;
-        Refresh_Anzeige();
-    }
+    // whole in its first picture, as the match stands
+    if (anzeige) Anzeige_Zurueckholen();
 }
 
 void (*Call_LigaStaerkenTabelle_Beobachter)(int art);

@@ -40,8 +40,9 @@ void Call_Ende(const Call_Park& park);
 // match (save 0; the live minute of Tabelle_Optionen says which break) or
 // from a draw's display (save 1, minute 0). The match day and the draw put
 // it up by themselves (a press made before it stood a quarter of a second
-// is held back); the live display's button or key opens it (von_selbst
-// false) at once.
+// is held back), where the cards of the match-day options leave the break's
+// page lit; the live display's button or key opens it (von_selbst false) at
+// once, whatever the cards say.
 void Call_UebrigeSpiele(Wettbewerb_Runde* runde, int sichern, bool von_selbst = true);
 // Saison page 3 (kind 0, results), 6 (kind 1, strengths) or 7 (any other
 // kind, the table).

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "match/spiel_laeuft.h"
+#include "match/szene_aufnahme.h"
+#include "scene3d/aufbau_3d.h"
+#include "scene3d/szene_einstieg.h"
 #include "match/spielzustand.h"
 #include "setup/optionen.h"
 #include "match/spiel_anzeige.h"
@@ -16,11 +19,14 @@
 #include "presentation/statistik_tafel.h"
 #include "presentation/tafel.h"
 #include "screens/office/schnellsprung.h"
+#include "screens/office/wettbewerb_seite.h"
 #include "support/maus_test.h"
 #include "support/druck_ausklingen.h"
+#include "support/kurze_aufnahme.h"
 #include "support/spiel_runde.h"
 #include "world/saison_stand.h"
 #include "world/weltdaten.h"
+#include "world/wettbewerb.h"
 #include "system/einstellungen.h"
 #include "ui/liga_auswahl.h"
 
@@ -474,16 +480,27 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Konferenz_Druck_Test, testing::ValuesIn(Druck_F
 // the display stands again opens the page at once.
 class Konferenz_Taste_Test : public Konferenz_Maus_Test {
 protected:
-    // "t" (the results' key), typed `nach` from now
-    static void T_Tippen(uint64_t nach)
+    // "t" (the results' key) or "g" (the table's), typed `nach` from now
+    static void T_Tippen(uint64_t nach, char taste = 't')
     {
         Host_Event ev;
         ev.art = HOST_EV_KEY_DOWN;
-        ev.scancode = 0x14;
-        ev.ascii = 't';
+        ev.scancode = taste == 'g' ? 0x22 : 0x14;
+        ev.ascii = uint8_t(taste);
         Host_Script_Event(Host_Time_Us() + nach, ev);
         ev.art = HOST_EV_KEY_UP;
         Host_Script_Event(Host_Time_Us() + nach + 40000, ev);
+    }
+    // A quick click `nach` from now on the display's small button k (0 the
+    // league pages, "Tab", 1 the other results, "Erg"), the hand coming
+    // with it.
+    static void Knopf_Klicken(uint64_t nach, int k)
+    {
+        const int x = 21 * k + 10, y = 57;
+        const uint64_t t = Host_Time_Us() + nach;
+        Host_Script_Event(t, Maus_Bewegung(x, y));
+        Host_Script_Event(t, Maus_Knopf(1, x, y));
+        Host_Script_Event(t + 40000, Maus_Knopf(0, x, y));
     }
     struct Seite {
         int geoeffnet = 0;
@@ -587,6 +604,161 @@ TEST_F(Konferenz_Taste_Test, AKeyTypedBeforeTheHalfBeganOpensNoPage)
         while (Host_Events_Pending()) Host_Advance_Us(10000);
         Tasten_Leeren();
     }
+    Set_Spiel_Anzeige(nullptr);
+}
+
+// The player's own press on the display, its buttons "Tab" and "Erg" or the
+// keys "g" and "t", opens the other matches' page in the first half of a cup
+// match as in a league match. The match-day options' cards decide only the
+// pages the day brings by itself, and by default every cup's first half,
+// and the European cups' second, is dark.
+TEST_F(Konferenz_Taste_Test, ThePlayersPressOpensTheOtherMatchesInEveryKindOfMatch)
+{
+    struct Art {
+        const char* name;
+        int wettbewerb;  // -1 a league match
+    } const arten[] = {
+        {"league", -1},
+        {"DFB-Pokal", WB_DFB_POKAL},
+        {"UEFA-Pokal", WB_UEFA_POKAL},
+        {"Champions League", WB_CHAMPIONS_LEAGUE},
+        {"Pokalsieger", WB_POKALSIEGER},
+        {"Supercup", WB_SUPERCUP},
+    };
+    struct Weg {
+        const char* name;
+        char taste;  // 0: a click on the button
+        int knopf;
+    } const wege[] = {{"g", 'g', 0}, {"t", 't', 1}, {"Tab", 0, 0}, {"Erg", 0, 1}};
+    Tafel_Anzeige anzeige;
+    Set_Spiel_Anzeige(&anzeige);
+    Spielrunde& r = Test_Spielrunde(worte, 2, SR_HEIMPLATZ);
+    Aktuelle_Spielrunde = &r;
+    Wettbewerb_Runde runde{};
+    Call_LigaStaerkenTabelle_Beobachter = [](int) { S().geoeffnet++; };
+    Optionen_Reset();
+    for (const Art& a : arten)
+        for (const Weg& w : wege) {
+            SCOPED_TRACE(std::string(a.name) + ", " + w.name);
+            r.Art = a.wettbewerb < 0 ? 0 : 1;
+            runde.Wettbewerb = int16_t(a.wettbewerb);
+            r.Runde = a.wettbewerb < 0 ? nullptr : &runde;
+            Wettbewerb_Ansicht_Reset();
+            anzeige.offen = true;
+            S() = {};
+            // the minutes take presses from the third on
+            for (int minute = 1; minute <= 3; minute++) Konferenz_Eingabe(minute, 1);
+            if (w.taste) T_Tippen(10000, w.taste);
+            else Knopf_Klicken(10000, w.knopf);
+            for (int minute = 4; minute < 8; minute++) {
+                Host_Advance_Us(50000);
+                Konferenz_Eingabe(minute, 1);
+            }
+            if (a.wettbewerb < 0) {
+                EXPECT_EQ(S().geoeffnet, 1) << "the league's pages";
+            } else {
+                EXPECT_EQ(Wettbewerb_Ansicht.stufe, &runde) << "the round's other matches";
+            }
+            while (Host_Events_Pending()) Host_Advance_Us(10000);
+            Tasten_Leeren();
+        }
+    r.Runde = nullptr;
+    Wettbewerb_Ansicht_Reset();
+    Set_Spiel_Anzeige(nullptr);
+}
+
+// A key typed or a press made on the display's place of "Tab" while a 3-D
+// scene holds the screen is the scene's: the display back after it opens
+// nothing for it. Typed or made on the display before the scene came up
+// (the minute had read the keys already) or once the display stands again,
+// they open the page at the display's next minute.
+TEST_F(Konferenz_Taste_Test, AKeyOrPressMadeDuringASceneOpensNothingAfterIt)
+{
+    struct Fall {
+        const char* name;
+        bool taste;    // "t", else a click on "Tab"
+        bool fenster;  // stamped as the window stamps
+        bool vorher;   // made before the scene came up, else while it stood
+    } const faelle[] = {
+        {"t during the scene", true, false, false},
+        {"t during the scene, stamped as the window stamps", true, true, false},
+        {"Tab during the scene", false, false, false},
+        {"Tab during the scene, stamped as the window stamps", false, true, false},
+        {"t before the scene", true, false, true},
+        {"t before the scene, stamped as the window stamps", true, true, true},
+        {"Tab before the scene", false, false, true},
+        {"Tab before the scene, stamped as the window stamps", false, true, true},
+    };
+    Tafel_Anzeige anzeige;
+    Set_Spiel_Anzeige(&anzeige);
+    Spielrunde& r = Test_Spielrunde(worte, 2, SR_HEIMPLATZ);
+    r.Art = 0;
+    uint8_t liga_ergebnisse[2] = {};  // the scene's header reads the score
+    r.Liga_Ergebnis = liga_ergebnisse;
+    Aktuelle_Spielrunde = &r;
+    Call_LigaStaerkenTabelle_Beobachter = [](int) { S().geoeffnet++; };
+    // while the scene's panel stands (no 3-D set here: the scene goes to
+    // its stand-ins), the key or the click, once
+    static const Fall* waehrend = nullptr;
+    const int haken = Host_Poll_Hook_Add(
+        [](void*) {
+            const std::vector<Szene_3D_Aufruf>& a = Szene_3D_Aufrufe();
+            if (!waehrend || a.empty() || a.back().name == "DeInit_Anzeige") return;
+            if (waehrend->taste) T_Tippen(1000);
+            else Knopf_Klicken(1000, 0);
+            waehrend = nullptr;
+        },
+        nullptr);
+    Szenen_3D_Gesperrt = 1;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Host_Stempel_Wie_Fenster(f.fenster);
+        anzeige.offen = true;
+        S() = {};
+        Konferenz_Eingabe(1, 1);
+        int minute = 2;
+        for (; minute < 5; minute++) {
+            Host_Advance_Us(50000);
+            Konferenz_Eingabe(minute, 1);
+        }
+        // a scene of the minute, whose polls take some time
+        Szene_3D_Aufrufe_Reset();
+        Kurze_Aufnahme(2);
+        Write_Szene_Kopf(r.Paare[0], r.Paare[1], 120, 121, 1, 0, 18, 130);
+        if (f.vorher) {
+            // the minute goes on with its lines and waits before the scene
+            if (f.taste) T_Tippen(10000);
+            else Knopf_Klicken(10000, 0);
+            for (int i = 0; i < 10; i++) {
+                Host_Advance_Us(10000);
+                Get_Maus_Buttons();
+            }
+        } else {
+            waehrend = &f;
+        }
+        Host_Set_Auto_Advance_Us(5000);
+        Show_Torszene_3D(r.Paare[0], r.Paare[1], minute, 0, 0);
+        Host_Set_Auto_Advance_Us(0);
+        Szenen_Aufnahme = Free_Szene_Aufnahme();
+        ASSERT_EQ(waehrend, nullptr) << "made while the scene stood";
+        for (const int bis = minute + 10; minute < bis; minute++) {
+            Host_Advance_Us(50000);
+            Konferenz_Eingabe(minute, 1);
+        }
+        EXPECT_EQ(S().geoeffnet, f.vorher ? 1 : 0);
+        S() = {};
+        // and once the display stands again
+        if (f.taste) T_Tippen(10000);
+        else Knopf_Klicken(10000, 0);
+        Host_Advance_Us(50000);
+        Konferenz_Eingabe(minute++, 1);
+        EXPECT_EQ(S().geoeffnet, 1) << "made after the scene, at the next minute";
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Tasten_Leeren();
+    }
+    Szenen_3D_Gesperrt = 0;
+    Host_Poll_Hook_Remove(haken);
+    Release_Szene_3D();
     Set_Spiel_Anzeige(nullptr);
 }
 

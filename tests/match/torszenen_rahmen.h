@@ -19,6 +19,7 @@
 #include "match/szene_aufnahme.h"
 #include "match/torszenen.h"
 #include "scene3d/aufbau_3d.h"
+#include "support/kurze_aufnahme.h"
 #include "support/ui_spiel.h"
 #include "system/pfade.h"
 #include "world/manager.h"
@@ -56,16 +57,7 @@ protected:
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << s;
     }
-    // A recording of a few frames' worth of bytes with its end mark.
-    static void Aufnahme(int frames)
-    {
-        Start_Szene_Aufnahme();
-        const int16_t spalten[23] = {5, 6, 7};
-        const uint8_t zeilen[23] = {9, 10, 11};
-        const uint8_t zustand[SZENEN_FRAME_ZUSTAND] = {1, 2, 3};
-        for (int i = 0; i < frames; i++) Add_Szene_Frame(spalten, zeilen, zustand);
-        End_Szene_Aufnahme(3);
-    }
+    static void Aufnahme(int frames) { Kurze_Aufnahme(frames); }
     // A name pool holding the names of the given clubs.
     static void Namen(char** p, int32_t* groesse, uint16_t* offset, std::initializer_list<std::pair<int, const char*>> namen)
     {

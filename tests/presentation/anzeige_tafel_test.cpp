@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -28,6 +29,8 @@
 #include "match/spielrunde.h"
 #include "match/spieltag.h"
 #include "match/spiel_anzeige.h"
+#include "screens/office/schnellsprung.h"
+#include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
 #include "system/eingabe.h"
 #include "system/einstellungen.h"
@@ -43,6 +46,7 @@
 #include "world/liga_ergebnisse.h"
 #include "world/manager.h"
 #include "world/weltdaten.h"
+#include "world/wettbewerb.h"
 #include "world/zufall.h"
 
 namespace {
@@ -919,13 +923,20 @@ TEST_F(Anzeige_Tafel_Test, TheFirstPictureAfterASceneShowsTheMatchAsItStandsItsG
     Optionen_Matrix[12][8] = Optionen_Matrix[1][8] = 0;
 }
 
-// The half-time break takes the whole screen (the dressing room, its menu's
-// pages). With the live display open, the display's first picture after it
-// shows the match as it stood at the break: the score panel, the boards, the
-// goal list under the score and the minute; not a bare frame with the minute
-// alone until the second half's first minute draws the rest. What that minute
-// draws then is what it shows from the start.
-TEST_F(Anzeige_Tafel_Test, TheFirstPictureAfterTheBreakShowsTheMatchAsItStands)
+// A page over the whole screen: the half-time break (the dressing room, its
+// menu's pages), or the other matches' page the display's button opens.
+struct Rueckkehr {
+    const char* name;
+    void (*lauf)();
+};
+class Anzeige_Rueckkehr_Test : public Anzeige_Tafel_Test, public testing::WithParamInterface<Rueckkehr> {};
+
+// With the live display open, the display's first picture after such a page
+// shows the match as it stood: the score panel, the boards, the goal list
+// under the score and the minute; not a bare frame with the minute alone
+// until the next minute draws the rest. What that minute draws then is what
+// it shows from the start.
+TEST_P(Anzeige_Rueckkehr_Test, TheFirstPictureAfterAPageShowsTheMatchAsItStands)
 {
     // a cup tie of clubs 3 and 4, 1:0 from the 12th minute, on the
     // conference's first board and in the ticker's goal list; nobody's club
@@ -942,10 +953,13 @@ TEST_F(Anzeige_Tafel_Test, TheFirstPictureAfterTheBreakShowsTheMatchAsItStands)
     for (Bild* b : {&Screen_Bild, Arbeits_Bild, Global_Rasen_Bild}) Fill_Rect(b, 0, 0, 640, 480, 0);
     Host_Present_Jetzt();
 
+    // the pictures from the display's return on (the other matches' page
+    // closes the display while it stands)
     Bilder_Aufnahme aufnahme;
+    aufnahme.marke = [] { return int(Anzeige_Offen); };
     aufnahme.an = true;
-    Call_Teamkabine();
-    Host_Present_Jetzt();  // the next poll, before the second half's first minute
+    GetParam().lauf();
+    Host_Present_Jetzt();  // the next poll, before the next minute
     aufnahme.an = false;
     EXPECT_EQ(Anzeige_Offen, 1);
     EXPECT_EQ(Konferenz_Neu, 1) << "the conference draws its boards again";
@@ -956,7 +970,8 @@ TEST_F(Anzeige_Tafel_Test, TheFirstPictureAfterTheBreakShowsTheMatchAsItStands)
     Host_Present_Jetzt();
     const std::vector<uint32_t> stand = Host_Last_Frame(&br, &ho);
 
-    ASSERT_FALSE(aufnahme.bilder.empty()) << "the display put up no picture after the break";
+    ASSERT_NE(std::count(aufnahme.marken.begin(), aufnahme.marken.end(), 1), 0)
+        << "the display put up no picture after the page";
     const Tafel_Punkt& t = Statistik_Tafel_Positionen[0];
     const Bild_Feld felder[] = {
         {"the score and the crests", 26, 28, 306, 112},
@@ -966,13 +981,33 @@ TEST_F(Anzeige_Tafel_Test, TheFirstPictureAfterTheBreakShowsTheMatchAsItStands)
     };
     for (const Bild_Feld& f : felder) {
         ASSERT_GT(Anders(vorher, std::vector<uint32_t>(vorher.size(), 0), f), 0) << f.name << " stands before the break";
-        for (size_t i = 0; i < aufnahme.bilder.size(); i++)
-            EXPECT_EQ(Anders(aufnahme.bilder[i], vorher, f), 0) << f.name << " in picture " << i << " after the break";
+        for (size_t i = 0; i < aufnahme.bilder.size(); i++) {
+            if (!aufnahme.marken[i]) continue;
+            EXPECT_EQ(Anders(aufnahme.bilder[i], vorher, f), 0) << f.name << " in picture " << i << " after the page";
+        }
         EXPECT_EQ(Anders(stand, vorher, f), 0) << f.name << " as the second half draws it";
     }
     Konferenz_Reset();
     Spielrunden_Reset();
 }
+
+const Rueckkehr RUECKKEHREN[] = {
+    {"the half-time break", [] { Call_Teamkabine(); }},
+    {"the other matches page",
+     [] {
+         Wettbewerb_Runde runde{};
+         runde.Wettbewerb = WB_DFB_POKAL;
+         const Live_Minute live(14);
+         // left by the right button, its rounds on a clock that moves
+         Ui_Spiel_Klick(600, 20, 2, Host_Time_Us() + 300000);
+         const uint64_t schritt = Host_Auto_Advance_Us();
+         Host_Set_Auto_Advance_Us(1000);
+         Call_UebrigeSpiele(&runde, 0, false);
+         Host_Set_Auto_Advance_Us(schritt);
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Seiten, Anzeige_Rueckkehr_Test, testing::ValuesIn(RUECKKEHREN),
+                         [](const testing::TestParamInfo<Rueckkehr>& info) { return Test_Name_Aus(info.param.name); });
 
 // Each kick of a shoot-out in the live display has its 3-D scene, whose panel
 // shows the tally with that kick. Back from the scene, the display shows that
