@@ -344,7 +344,7 @@ TEST_F(Anzeige_Tafel_Test, TheDaysFirstDisplayTakesNoPressOnAButtonBeforeItHasSt
                 ADD_FAILURE() << "the display put up no picture";
                 break;
             }
-            while (Host_Time_Us() < klick.bild + 500000) Host_Advance_Us(10000);
+            while (Host_Time_Us() < klick.bild + f.nach + 200000) Host_Advance_Us(10000);
             Im_Raster_Klicken(Host_Time_Us());
             Konferenz_Eingabe(5, 1);
             EXPECT_EQ(Optionen_Matrix[6][7], f.wirkt ? 2 : 1) << "the grid was opened and clicked";
