@@ -37,8 +37,8 @@ protected:
     }
 
     // Club 0 is manager 0's; its players 0-3 took part, one per line, at
-    // these pitch x: keeper, defender, midfielder, forward.
-    static constexpr int KEEPER = 0, VERTEIDIGER = 1, MITTELFELD = 2, STUERMER = 3;
+    // these pitch x: keeper, defender (1), midfielder, forward.
+    static constexpr int KEEPER = 0, MITTELFELD = 2, STUERMER = 3;
     void Vier_Spieler()
     {
         Ein_Mensch(0, Mensch_Flagge::Lassen);
