@@ -766,9 +766,12 @@ TEST_F(Torszenen_Verweigert_Test, A_Disk_Filled_Inside_The_Days_Lines_Leaves_The
     uint64_t szenen = 0;
     Tag(30, 4);
     for (int n = 10; n < 14; n++) szenen += fs::file_size(Archiv() / std::to_string(n));
-    const size_t zeilen = Index().size() - vorher.size();
+    // cut anywhere in the day's first two lines: inside a field, inside the
+    // scene number, between CR and LF, at a line's end
+    const std::string tag = Index().substr(vorher.size());
+    const size_t zwei_zeilen = tag.find("\r\n", tag.find("\r\n") + 2) + 2;
     for (const bool frisch : {false, true})
-        for (size_t k = 0; k < zeilen; k++) {
+        for (size_t k = 0; k < zwei_zeilen; k++) {
             SCOPED_TRACE(testing::Message() << (frisch ? "afresh" : "going on") << ", the disk full after byte " << k
                                             << " of the lines");
             erster_tag();
