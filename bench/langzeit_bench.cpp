@@ -70,6 +70,7 @@ void Langes_Spiel(benchmark::State& state)
     const bool szenen = state.range(2) != 0;
     for (auto _ : state) {
         Spiel_Vorgabe v;
+        v.abgestanden = true;
         v.saisons = 9;  // endless: the watcher below ends it
         v.manager = manager;
         Spiel_Lauf lauf(v);

@@ -60,6 +60,7 @@ double User_Sekunden()
 Messung Spiel_Mit_Managern(int manager)
 {
     Spiel_Vorgabe v;
+    v.abgestanden = true;
     v.saisons = 9;  // endless: the watcher below ends it
     v.manager = manager;
     auto* lauf = new Spiel_Lauf(v);
@@ -137,7 +138,9 @@ void Saisons_Mit_Managern(benchmark::State& state)
                 const double f = verhaeltnis(k, &Messung::erste), s = verhaeltnis(k, &Messung::spaeter);
                 std::printf("; %.2fx one manager's first season, %.2fx his later ones (user time alone %.2fx, %.2fx)",
                             f, s, verhaeltnis(k, &Messung::erste_user), verhaeltnis(k, &Messung::spaeter_user));
-                const std::string name = "m" + std::to_string(MANAGER[k]);
+                // built in two steps: GCC 12 takes "m" + a string for an overlapping copy
+                std::string name = "m";
+                name += std::to_string(MANAGER[k]);
                 state.counters[name + "_first_x"] = f;
                 state.counters[name + "_later_x"] = s;
                 state.counters[name + "_MB_per_manager"] =

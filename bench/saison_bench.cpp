@@ -17,6 +17,7 @@
 #include "setup/neues_spiel.h"
 #include "setup/startmenu.h"
 #include "support/spieltag_treiber.h"
+#include "support/verzeichnis.h"
 #include "system/einstellungen.h"
 #include "system/pfade.h"
 #include "system/start.h"
@@ -44,6 +45,7 @@ void Saison(benchmark::State& state)
     const fs::path dir = fs::temp_directory_path() / ("elfmark_saison_bench_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::copy(ELF_GAMEDIR, dir, fs::copy_options::recursive);
+    Abstehen_Lassen(dir.string());
     Dos_Open(dir.c_str());
     Get_Dir(Start_Verzeichnis);
     Init_Pfade(-1);

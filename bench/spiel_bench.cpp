@@ -97,6 +97,7 @@ void Ligaspiele(benchmark::State& state, int liga, const uint16_t* paare, int n)
 void Ein_Ligaspiel(benchmark::State& state)
 {
     Spiel_Vorgabe v;
+    v.abgestanden = true;
     Spiel_Lauf lauf(v);
     Spieltag_Treiber_Einstellungen();
     // two second-division clubs, no human manager among them
@@ -110,6 +111,7 @@ BENCHMARK(Ein_Ligaspiel)->Unit(benchmark::kMicrosecond);
 void Ein_Ligaspieltag(benchmark::State& state)
 {
     Spiel_Vorgabe v;
+    v.abgestanden = true;
     Spiel_Lauf lauf(v);
     Spieltag_Treiber_Einstellungen();
     for (int l = 0; l < LIGA_ANZAHL; l++) {
@@ -135,6 +137,7 @@ void Saison(benchmark::State& state)
         state.PauseTiming();
         Spiel_Vorgabe v;
         v.saat = ++saat;
+        v.abgestanden = true;
         auto* lauf = new Spiel_Lauf(v);
         Spieltag_Treiber_Einstellungen();
         Gezaehlte_Spiele = 0;

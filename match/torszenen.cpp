@@ -356,18 +356,19 @@ bool Index_Lage(const char* archiv, long* laenge, std::string& ende, long* hoech
 }
 
 // Appends whole lines to the index (a last line without its line end gets
-// it first) and knows where it then stands.
-bool Index_Anhaengen(const char* archiv, long laenge, std::string ende, const std::string& zeilen, long hoechste)
+// it first) and knows where it then stands. An append the disk cuts short is
+// taken back whole: a line cut inside its scene number would name the file
+// of another scene. The index then stands as before, at `laenge` with lines
+// up to `alt`.
+bool Index_Anhaengen(const char* archiv, long laenge, std::string ende, const std::string& zeilen, long alt,
+                     long hoechste)
 {
     if (zeilen.empty()) return true;
     const std::string neu = (laenge > 0 && !ende.empty() && ende.back() != '\n' ? "\r\n" : "") + zeilen;
-    FILE* f = Dos_fopen(Pfad(archiv, "list.dat").c_str(), "ab");
-    bool ok = f && std::fwrite(neu.data(), 1, neu.size(), f) == neu.size();
-    if (f) ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        Index_Vergessen(archiv);
-        return false;
-    }
+    const int antwort = Dos_Anhaengen(Pfad(archiv, "list.dat").c_str(), neu.data(), neu.size());
+    if (antwort < 0) Index_Vergessen(archiv);
+    if (antwort == 0) Weiss_Da(archiv, laenge, ende, alt);
+    if (antwort != 1) return false;
     ende += neu;
     Weiss_Da(archiv, laenge + long(neu.size()), ende, hoechste);
     return true;
@@ -388,7 +389,7 @@ bool Zeilen_Anhaengen(const char* archiv, Machen machen)
         long letzte = hoechste;
         const std::string* zeilen = machen(hoechste, &letzte);
         if (!zeilen) return false;
-        if (Index_Anhaengen(archiv, laenge, std::move(ende), *zeilen, letzte)) return true;
+        if (Index_Anhaengen(archiv, laenge, std::move(ende), *zeilen, hoechste, letzte)) return true;
     }
     return false;
 }

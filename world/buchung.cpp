@@ -1,6 +1,7 @@
 #include "world/buchung.h"
 
 #include "business/trainingslager.h"
+#include "gfx/maus.h"
 #include "screens/office/kalender_seite.h"
 #include "system/eingabe.h"
 #include "system/einstellungen.h"

@@ -541,9 +541,10 @@ struct Strom {
     bool ende = false;  // Ctrl-Z seen
 };
 
-// The test seams: changes still allowed (-1 no limit), and the full disk.
+// The test seams: changes still allowed (-1 no limit), and the bytes the
+// disk still takes (-1 no limit).
 int stopp_rest = -1;
-bool platte_voll = false;
+int64_t platte_rest = -1;
 
 // False when the seam's stop has come: the change is not to be made.
 bool Aenderung_Erlaubt()
@@ -556,13 +557,16 @@ bool Aenderung_Erlaubt()
 
 bool Schreibe_Alles(int fd, const char* p, size_t n)
 {
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
+    const size_t platz = platte_rest >= 0 && uint64_t(platte_rest) < n ? size_t(platte_rest) : n;
+    for (size_t rest = platz; rest > 0;) {
+        ssize_t w = ::write(fd, p, rest);
         if (w < 0) return false;
         p += w;
-        n -= size_t(w);
+        rest -= size_t(w);
+        if (platte_rest >= 0) platte_rest -= w;
     }
-    return true;
+    if (platz < n) errno = ENOSPC;
+    return platz == n;
 }
 
 ssize_t Strom_Lesen(void* c, char* buf, size_t n)
@@ -610,7 +614,7 @@ ssize_t Strom_Lesen(void* c, char* buf, size_t n)
 ssize_t Strom_Schreiben(void* c, const char* buf, size_t n)
 {
     Strom* s = static_cast<Strom*>(c);
-    if (platte_voll) {
+    if (platte_rest == 0) {
         errno = ENOSPC;
         return -1;
     }
@@ -832,7 +836,7 @@ void Dos_Reset()
     hard_error = nullptr;
     Dos_Heap_Budget(0);
     stopp_rest = -1;
-    platte_voll = false;
+    platte_rest = -1;
 }
 
 const std::string& Dos_Host_Spiel_Verzeichnis() { return host_root; }
@@ -922,7 +926,7 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
         }
         bool ok = true;
         if (d.laenge > 0) {
-            if (platte_voll) ok = false;
+            if (platte_rest == 0) ok = false;
             else ok = Aenderung_Erlaubt() && Schreibe_Alles(fd, static_cast<const char*>(d.daten), d.laenge);
         }
         // what did not get written leaves the file empty, as the open for
@@ -950,6 +954,35 @@ bool Dos_Datei_Schreiben(const char* pfad, const void* daten, size_t laenge)
     for (size_t i = 0; i + 1 < teile.size(); i++) ordner += "\\" + teile[i];
     const Dos_Datei d{teile.back().c_str(), daten, laenge};
     return Dos_Dateien_Schreiben(ordner.c_str(), &d, 1) == 1;
+}
+
+int Dos_Anhaengen(const char* pfad, const void* daten, size_t laenge)
+{
+    std::string host;
+    if (!Dos_Host_Pfad(pfad, host) || !Aenderung_Erlaubt()) return 0;
+    struct stat st;
+    const bool da = ::stat(host.c_str(), &st) == 0;
+    if (da && (S_ISDIR(st.st_mode) || !Share_Erlaubt(st.st_dev, st.st_ino, false, true, DOS_SH_COMPAT))) return 0;
+    const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return 0;
+    if (!da) Ordner_Geaendert(Elternordner(host));
+    int antwort = 1;
+    off_t vorher = 0;
+    if (laenge > 0) {
+        if (::fstat(fd, &st) != 0) {
+            ::close(fd);
+            return 0;
+        }
+        vorher = st.st_size;
+        const bool ok = platte_rest != 0 && Aenderung_Erlaubt() &&
+                        Schreibe_Alles(fd, static_cast<const char*>(daten), laenge);
+        // what a full disk let through is cut away again: only the length it
+        // had says where the file stands
+        if (!ok) antwort = ::fstat(fd, &st) == 0 && st.st_size == vorher ? 0 : -1;
+        if (antwort < 0 && Aenderung_Erlaubt() && ::ftruncate(fd, vorher) == 0) antwort = 0;
+    }
+    if (::close(fd) != 0 && antwort == 1) antwort = -1;
+    return antwort;
 }
 
 int Dos_Create(const char* pfad, int attribut)
@@ -1029,7 +1062,9 @@ void Dos_Stopp_Nach(int n) { stopp_rest = n < 0 ? -1 : n; }
 
 bool Dos_Gestoppt() { return stopp_rest == 0; }
 
-void Dos_Platte_Voll(bool an) { platte_voll = an; }
+void Dos_Platte_Voll(bool an) { platte_rest = an ? 0 : -1; }
+
+void Dos_Platte_Voll_Nach(int64_t bytes) { platte_rest = bytes < 0 ? -1 : bytes; }
 
 void Dos_Datei_Uhr_Vor(int64_t ns) { datei_uhr_vor = ns; }
 

@@ -77,6 +77,12 @@ int Dos_Dateien_Schreiben(const char* ordner, const Dos_Datei* dateien, int anza
 // One file written whole the same way (a file that is there is overwritten
 // and cut to the new length, never emptied first). True when it was written.
 bool Dos_Datei_Schreiben(const char* pfad, const void* daten, size_t laenge);
+// Appends the bytes to the file (made when missing) as Dos_fopen(pfad, "ab"),
+// one fwrite and fclose would, but a write the disk cuts short is taken back:
+// the file is cut to the length it had, so that no reader finds a part of
+// the bytes (a cut needs no room, so it works on a full disk). 1 when all
+// were written, 0 when none stay, -1 when a part may stay.
+int Dos_Anhaengen(const char* pfad, const void* daten, size_t laenge);
 // Deletes a file. 0 on success, -1 on failure.
 int Dos_Remove(const char* pfad);
 // Renames a file, replacing a file of the new name at once. 0 on success, -1 on
@@ -167,6 +173,10 @@ void Dos_Stopp_Nach(int n);
 bool Dos_Gestoppt();
 // While on, every write fails as on a full disk (errno ENOSPC).
 void Dos_Platte_Voll(bool an);
+// The disk takes `bytes` more bytes and is full then: the write that reaches
+// the end writes its first part and fails, as a real disk's does; -1 takes
+// the limit away. Room that a cut or a removal frees is not given back.
+void Dos_Platte_Voll_Nach(int64_t bytes);
 // Moves the file clock of Dos_Datei_Uhr on by `ns` (0 takes it back), as if
 // that much time had passed since the files now there were written; a
 // negative `ns` makes them look written just now, however slow the run.

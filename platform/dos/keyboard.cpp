@@ -46,9 +46,9 @@ void Host_Ereignis(const Host_Event& ev, void*)
 {
     if (ev.art != HOST_EV_KEY_DOWN) return;
     uint16_t w = Bios_Tastenwort(ev.scancode, ev.ascii, ev.shift);
-    // every key carries the moment it was made (0 only on a virtual clock, its
-    // first instant), never one to come
-    assert(ev.zeit <= Host_Time_Us() && (ev.zeit > 0 || Host_Virtual_Clock()));
+    // every key carries the moment it was made, never one to come (0 for one
+    // made before the clock's start, as the window's pump stamps it)
+    assert(ev.zeit <= Host_Time_Us());
     if (w) Taste_Ablegen(w, ev.zeit);
 }
 

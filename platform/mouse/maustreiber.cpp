@@ -177,9 +177,9 @@ void Host_Ereignis(const Host_Event& ev, void*)
         // made when the machine says, not when this poll hands it over: a
         // press made while the game computed, taken from the window only at
         // the next page's first poll, was still made before that page. Every
-        // event carries the moment it was made (0 only on a virtual clock, its
-        // first instant), never one to come.
-        assert(ev.zeit <= Host_Time_Us() && (ev.zeit > 0 || Host_Virtual_Clock()));
+        // event carries the moment it was made, never one to come (0 for one
+        // made before the clock's start, as the window's pump stamps it).
+        assert(ev.zeit <= Host_Time_Us());
         t.warteschlange.push_back({ev, 0, ev.zeit});
         Nachliefern(nullptr);
     }

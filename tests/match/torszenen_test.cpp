@@ -748,4 +748,47 @@ TEST_F(Torszenen_Verweigert_Test, A_Days_End_Cut_Short_Anywhere_Leaves_Lines_Tha
     }
 }
 
+// A disk that fills while the day's end appends its lines: the scene files
+// fit, the index takes only a part of the lines. Cut anywhere in them, the
+// index stands as before the day (a line cut in its scene number, "... 12"
+// become "... 1", would play scene 1 under the new goal's caption), whether
+// the game goes on with what it knows or starts afresh, and the next day's
+// goals follow on.
+TEST_F(Torszenen_Verweigert_Test, A_Disk_Filled_Inside_The_Days_Lines_Leaves_The_Index_As_Before)
+{
+    // a day of ten goals, so that the next day's numbers have two digits
+    auto erster_tag = [this] {
+        Letzte_Saison();
+        Tag(20, 10);
+    };
+    erster_tag();
+    const std::string vorher = Index();
+    uint64_t szenen = 0;
+    Tag(30, 4);
+    for (int n = 10; n < 14; n++) szenen += fs::file_size(Archiv() / std::to_string(n));
+    // cut anywhere in the day's first two lines: inside a field, inside the
+    // scene number, between CR and LF, at a line's end
+    const std::string tag = Index().substr(vorher.size());
+    const size_t zwei_zeilen = tag.find("\r\n", tag.find("\r\n") + 2) + 2;
+    for (const bool frisch : {false, true})
+        for (size_t k = 0; k < zwei_zeilen; k++) {
+            SCOPED_TRACE(testing::Message() << (frisch ? "afresh" : "going on") << ", the disk full after byte " << k
+                                            << " of the lines");
+            erster_tag();
+            Dos_Platte_Voll_Nach(int64_t(szenen + k));
+            Tag(30, 4);
+            Dos_Platte_Voll_Nach(-1);
+            EXPECT_EQ(Index(), vorher);
+            if (frisch) Torszenen_Vergessen();
+            Zeilen_Stand stand = Zeilen_Pruefen();
+            EXPECT_EQ(stand.zeilen, 10);
+            EXPECT_EQ(stand.spielen, 10);
+            Tag(40, 2);
+            stand = Zeilen_Pruefen();
+            EXPECT_EQ(stand.zeilen, 12);
+            EXPECT_EQ(stand.spielen, 12);
+            if (HasFailure()) return;
+        }
+}
+
 }  // namespace

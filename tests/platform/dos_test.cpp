@@ -522,6 +522,31 @@ TEST_F(Dos_Test, AFileWrittenWholeReplacesWhatWasThere)
     EXPECT_EQ(dir.lese("Tmp/Rasen.Tmp"), "");
 }
 
+// An append the disk cuts short anywhere leaves the file as it was, and one
+// that fits is whole; a missing file is made, a held one or a folder refused.
+TEST_F(Dos_Test, AnAppendTheDiskCutsShortIsTakenBack)
+{
+    const std::string alt = "1 2 3\r\n", neu = "4 5 6\r\n7 8 9\r\n";
+    for (size_t platz = 0; platz <= neu.size(); platz++) {
+        SCOPED_TRACE(platz);
+        dir.schreibe("Tmp/list.dat", alt);
+        Dos_Platte_Voll_Nach(int64_t(platz));
+        const bool passt = platz == neu.size();
+        EXPECT_EQ(Dos_Anhaengen("tmp\\list.dat", neu.data(), neu.size()), passt ? 1 : 0);
+        Dos_Platte_Voll_Nach(-1);
+        EXPECT_EQ(dir.lese("Tmp/list.dat"), passt ? alt + neu : alt);
+    }
+    EXPECT_EQ(Dos_Anhaengen("tmp\\neu.dat", "ab", 2), 1);
+    EXPECT_EQ(dir.lese("Tmp/neu.dat"), "ab");
+    FILE* sperre = Dos_sopen("tmp\\neu.dat", "rb", DOS_SH_DENYWR);
+    ASSERT_NE(sperre, nullptr);
+    EXPECT_EQ(Dos_Anhaengen("tmp\\neu.dat", "cd", 2), 0);
+    std::fclose(sperre);
+    EXPECT_EQ(dir.lese("Tmp/neu.dat"), "ab");
+    EXPECT_EQ(Dos_Anhaengen("tmp", "x", 1), 0);
+    EXPECT_EQ(Dos_Anhaengen("nichts\\a.dat", "x", 1), 0);
+}
+
 TEST_F(Dos_Test, TextModeWritesCrLfAndReadsItBack)
 {
     FILE* f = Dos_fopen("text.txt", "w");

@@ -38,6 +38,7 @@
 #include "support/knopf_test.h"
 #include "support/test_kader.h"
 #include "platform/video/vesa.h"
+#include "support/bilder_aufnahme.h"
 #include "support/erstes_bild.h"
 #include "support/ui_spiel.h"
 #include "system/farben.h"
@@ -782,31 +783,12 @@ TEST_F(Anzeige_Tafel_Test, AfterASceneTheFirstPictureShownHoldsTheBoardsAndTheSc
     Spielrunden_Reset();
 }
 
-// The frames the window is handed from the moment it is switched on, each
-// with what `marke` said when it was handed over (0 without it).
-struct Bilder_Aufnahme {
-    Bilder_Aufnahme() { Host_Set_Present_Beobachter(&Bilder_Aufnahme::Bild, this); }
-    ~Bilder_Aufnahme() { Host_Set_Present_Beobachter(nullptr, nullptr); }
-    Bilder_Aufnahme(const Bilder_Aufnahme&) = delete;
-    Bilder_Aufnahme& operator=(const Bilder_Aufnahme&) = delete;
-    static void Bild(const std::vector<uint32_t>& frame, int breite, int, void* user)
-    {
-        auto* a = static_cast<Bilder_Aufnahme*>(user);
-        if (!a->an || breite != 640) return;
-        a->bilder.push_back(frame);
-        a->marken.push_back(a->marke ? a->marke() : 0);
-    }
-    bool an = false;
-    std::function<int()> marke;
-    std::vector<std::vector<uint32_t>> bilder;
-    std::vector<int> marken;
-};
-
 // A field of the display's picture, and in how many of its pixels two
 // pictures of 640 pixels a row differ.
 struct Bild_Feld {
     const char* name;
     int x, y, w, h;
+    bool neu = false;  // where a case asks: it differs from the picture before
 };
 int Anders(const std::vector<uint32_t>& eins, const std::vector<uint32_t>& zwei, const Bild_Feld& f)
 {
@@ -895,24 +877,13 @@ TEST_F(Anzeige_Tafel_Test, TheFirstPictureAfterASceneShowsTheMatchAsItStandsItsG
         const std::vector<uint32_t> stand = Host_Last_Frame(&br, &ho);
         ASSERT_FALSE(aufnahme.bilder.empty()) << "the display put up no picture on its return";
         const std::vector<uint32_t>& erstes = aufnahme.bilder.front();
-        struct Feld {
-            const char* name;
-            int x, y, w, h;
-            bool neu;  // differs from the picture before the scene
-        };
         const Tafel_Punkt& t = Statistik_Tafel_Positionen[0];
-        const Feld felder[] = {
+        const Bild_Feld felder[] = {
             {"the score and the crests", 26, 28, 306, 96, f.tor},
             {"the board", t.x, t.y, STATISTIK_TAFEL_BREITE, STATISTIK_TAFEL_HOEHE, f.tor},
             {"the goal list", 26, 188, 312, 32, f.tor},
         };
-        const auto Anders = [&](const std::vector<uint32_t>& eins, const std::vector<uint32_t>& zwei, const Feld& feld) {
-            int n = 0;
-            for (int y = feld.y; y < feld.y + feld.h; y++)
-                for (int x = feld.x; x < feld.x + feld.w; x++) n += eins[size_t(y * br + x)] != zwei[size_t(y * br + x)];
-            return n;
-        };
-        for (const Feld& feld : felder) {
+        for (const Bild_Feld& feld : felder) {
             EXPECT_EQ(Anders(erstes, stand, feld), 0) << feld.name << " in the first picture";
             EXPECT_EQ(Anders(aufnahme.bilder.back(), stand, feld), 0) << feld.name << " in the last picture, counted";
             EXPECT_EQ(Anders(vorher, stand, feld) > 0, feld.neu) << feld.name << " before the scene";

@@ -39,8 +39,8 @@ protected:
     }
 
     // Club 0 is manager 0's; its players 0-3 took part, one per line, at
-    // these pitch x: keeper, defender, midfielder, forward.
-    static constexpr int KEEPER = 0, VERTEIDIGER = 1, MITTELFELD = 2, STUERMER = 3;
+    // these pitch x: keeper, defender (1), midfielder, forward.
+    static constexpr int KEEPER = 0, MITTELFELD = 2, STUERMER = 3;
     void Vier_Spieler()
     {
         Ein_Mensch(0, Mensch_Flagge::Lassen);
@@ -327,9 +327,10 @@ TEST_F(Tafel_Test, TwoHumanClubsMakeTheMostAttractivePairingAndHighScoresAreCapp
     EXPECT_EQ(Get_Tafel_Wert(60, 61), Get_Tafel_Wert(62, 63)) << "same league, same empty squads";
 }
 
-// A foreign league reads the row whose card on the settings' display page
-// names it: "Tabelle Spanien und Frankreich" (17), "Tabelle England" (18),
-// "Tabelle Italien" (19).
+// A round's row on the settings' display page: a German league's own, a
+// competition's from row 5, a number beyond the world's or the grid's the
+// last it can have. (Which card a foreign league follows shows in its pages
+// at the match day.)
 TEST_F(Tafel_Test, TheOptionsRowOfARound)
 {
     struct Fall {
@@ -338,10 +339,6 @@ TEST_F(Tafel_Test, TheOptionsRowOfARound)
     } faelle[] = {
         {"1. Liga", 0, 0, 0},
         {"Oberliga", 0, 4, 4},
-        {"England", 0, 5, 18},
-        {"Italien", 0, 6, 19},
-        {"Frankreich", 0, 7, 17},
-        {"Spanien", 0, 8, 17},
         {"a league number beyond the world's", 0, 200, 17},
         {"the first competition", 1, 0, 5},
         {"competition 11", 12, 0, 16},

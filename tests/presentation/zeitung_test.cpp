@@ -306,7 +306,7 @@ protected:
         zeiger.reset();
         Zeitung_Test::TearDown();
     }
-    static constexpr int ZURUECK_X = ZEITUNG_X + 15, VOR_X = ZEITUNG_X + 400, BEHALTEN_X = ZEITUNG_X + 40;
+    static constexpr int VOR_X = ZEITUNG_X + 400, BEHALTEN_X = ZEITUNG_X + 40;
     static constexpr int LOESCHEN_X = ZEITUNG_X + 90, KNOPF_Y = ZEITUNG_Y + 350;
     static constexpr int ERSTES_X = ZEITUNG_X + 100, ERSTES_Y = ZEITUNG_Y + 100;
     // Clicks one after the other, then a right click that closes the paper;

@@ -42,8 +42,7 @@ constexpr int STAPEL1[2] = {186, 192}, STAPEL2[2] = {317, 101}, STAPEL3[2] = {44
 constexpr int MODUS[2] = {316, 237}, VEREIN_SCHALTER[2] = {232, 345}, NATIONAL_SCHALTER[2] = {400, 343};
 constexpr int LADEN[2] = {70, 400}, WEITER[2] = {570, 400};
 // The manager's set-up screen.
-constexpr int START[2] = {570, 400}, DRITTEL[2] = {317, 101}, LIGA[2] = {316, 237}, VEREIN_KARTE[2] = {200, 200},
-              MANAGER_KARTE[2] = {430, 200};
+constexpr int START[2] = {570, 400}, DRITTEL[2] = {317, 101}, LIGA[2] = {316, 237}, VEREIN_KARTE[2] = {200, 200};
 // The portrait choice.
 constexpr int ABBRUCH[2] = {405, 415}, OK[2] = {575, 415}, NAME_FELD[2] = {450, 342};
 int Kopf_Mitte_X(int p) { return (p % 4) * 85 + 41; }

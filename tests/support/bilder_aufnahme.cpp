@@ -7,6 +7,18 @@
 #include "gfx/maus.h"
 #include "platform/host/host.h"
 
+Bilder_Aufnahme::Bilder_Aufnahme() { Host_Set_Present_Beobachter(&Bilder_Aufnahme::Bild, this); }
+
+Bilder_Aufnahme::~Bilder_Aufnahme() { Host_Set_Present_Beobachter(nullptr, nullptr); }
+
+void Bilder_Aufnahme::Bild(const std::vector<uint32_t>& frame, int breite, int, void* user)
+{
+    auto* a = static_cast<Bilder_Aufnahme*>(user);
+    if (!a->an || breite != 640) return;
+    a->bilder.push_back(frame);
+    a->marken.push_back(a->marke ? a->marke() : 0);
+}
+
 std::vector<uint64_t>& Aufgenommene_Bilder()
 {
     static std::vector<uint64_t> bilder;

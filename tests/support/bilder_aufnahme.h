@@ -1,11 +1,32 @@
 #pragma once
-// For a whole-program run on the in-memory machine that looks at every frame
-// it presents: each frame as a hash, and a game copy whose pointers cannot
-// tell two pictures of one screen apart.
+// The frames the window is handed, for a test that looks at them: whole, with
+// a mark each, while a recorder is switched on; or, for a whole-program run on
+// the in-memory machine, every frame as a hash, with a game copy whose
+// pointers cannot tell two pictures of one screen apart.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+// The frames of 640 pixels a row the window is handed while `an`, each with
+// what `marke` said when it was handed over (0 without it). The host's
+// present watcher while the recorder lives.
+class Bilder_Aufnahme {
+public:
+    Bilder_Aufnahme();
+    ~Bilder_Aufnahme();
+    Bilder_Aufnahme(const Bilder_Aufnahme&) = delete;
+    Bilder_Aufnahme& operator=(const Bilder_Aufnahme&) = delete;
+
+    bool an = false;
+    std::function<int()> marke;
+    std::vector<std::vector<uint32_t>> bilder;
+    std::vector<int> marken;
+
+private:
+    static void Bild(const std::vector<uint32_t>& frame, int breite, int, void* user);
+};
 
 // The hashes of the frames presented so far, in order.
 std::vector<uint64_t>& Aufgenommene_Bilder();

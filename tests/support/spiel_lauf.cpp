@@ -10,6 +10,7 @@
 #include "setup/startmenu.h"
 #include "support/saison_welt.h"
 #include "support/spiel_ordner.h"
+#include "support/verzeichnis.h"
 #include "ui/requester.h"
 #include "world/dataload.h"
 #include "world/liga_ergebnisse.h"
@@ -55,6 +56,7 @@ void Lauf_Zuruecksetzen()
 
 Spiel_Lauf::Spiel_Lauf(const Spiel_Vorgabe& v) : dir_(std::make_unique<Spiel_Ordner>(ELF_GAMEDIR))
 {
+    if (v.abgestanden) Abstehen_Lassen(dir_->pfad());
     Lauf_Zuruecksetzen();
     dir_->oeffnen();
     // nobody watches these games: the 3-D scenes are built but not rendered

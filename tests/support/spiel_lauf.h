@@ -29,6 +29,10 @@ struct Spiel_Vorgabe {
     // clicks there).
     bool schirm = false;
     std::function<void()> vor_dem_start;
+    // The copy of the game directory left to stand first, as a player's
+    // installation stands (Abstehen_Lassen): a bench times the game, not the
+    // files just copied.
+    bool abgestanden = false;
 };
 
 class Spiel_Lauf {

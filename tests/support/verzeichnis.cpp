@@ -6,6 +6,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +18,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+
+#include "platform/dos/dos.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +74,8 @@ void Ordner_Vergessen(const std::string& pfad)
     std::erase_if(liste, [&](const Offener_Ordner& o) { return o.pfad == pfad; });
 }
 
+int64_t Status_Ns(const struct stat& st) { return int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec; }
+
 }  // namespace
 
 Temp_Verzeichnis::Temp_Verzeichnis(const std::string& kopie)
@@ -84,7 +90,9 @@ Temp_Verzeichnis::Temp_Verzeichnis(const std::string& kopie)
     // The folders the game only reads and no test changes in a copy (the
     // speech, the players' photos, the 3-D set, the music, the movies) hold
     // nine in ten of the generated directory's files and two thirds of its
-    // bytes: a copy links them. Creating and deleting those files for every
+    // bytes: a copy links them. The photos are the data editor's to write
+    // (a photo imported, two swapped and kept as ".sav"): its tests lay out
+    // a folder of their own. Creating and deleting those files for every
     // game was most of the suites' system time. A test that wrote through
     // such a link would change the build's own directory, which test.sh's
     // listing of it after each suite catches.
@@ -97,6 +105,21 @@ Temp_Verzeichnis::Temp_Verzeichnis(const std::string& kopie)
             fs::create_directory_symlink(fs::absolute(e.path()), ziel);
         else
             fs::copy(e.path(), ziel, fs::copy_options::recursive);
+    }
+}
+
+void Abstehen_Lassen(const std::string& pfad)
+{
+    std::vector<Dos_Stand> staende;
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) == 0) staende.push_back({0, 0, 0, 0, Status_Ns(st)});
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(pfad))
+        if (!e.is_symlink() && ::lstat(e.path().c_str(), &st) == 0) staende.push_back({0, 0, 0, 0, Status_Ns(st)});
+    for (;;) {
+        const int64_t uhr = Dos_Datei_Uhr();
+        if (std::all_of(staende.begin(), staende.end(), [&](const Dos_Stand& s) { return Dos_Stand_Haelt(s, uhr); }))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 

@@ -10,7 +10,8 @@ class Temp_Verzeichnis {
 public:
     // With `kopie` the folder starts as a copy of that folder (e.g. ELF_GAMEDIR);
     // the folders the game never writes ("cdsound", "komment", "spbilder",
-    // "3d", "cdaudio", "movie", "sounds") are links to those of `kopie`.
+    // "3d", "cdaudio", "movie", "sounds") are links to those of `kopie` (the
+    // data editor writes "spbilder": not in such a copy).
     explicit Temp_Verzeichnis(const std::string& kopie = "");
     ~Temp_Verzeichnis();
     Temp_Verzeichnis(const Temp_Verzeichnis&) = delete;
@@ -40,6 +41,14 @@ std::string Datei_Text(const std::string& pfad);
 // copy the change would reach the build's own game directory, and a run killed
 // in between would leave that read-only for every later test and game.
 void Ordner_Schreibschutz(const std::string& wurzel, bool an);
+
+// Waits until every file and folder of the copy at `pfad` (not what it links)
+// has stood longer than the file system's step of the rule for a kept file
+// (Dos_Stand_Haelt), as a player's installation has long before a game reads
+// it: a file changed a moment ago is read anew until it has stood, so a game
+// begun at once on a fresh copy reads and cuts its pictures over and over,
+// which a bench would time instead of the game.
+void Abstehen_Lassen(const std::string& pfad);
 
 // Lays out in `dir` a game folder on the built one (`spiel`): the folders the
 // game only reads are links to the built game's, the ones it writes (the cut

@@ -23,8 +23,7 @@ namespace {
 struct Taste {
     uint8_t sc, ascii, shift;
 };
-constexpr Taste POS1{0x47, 0, 0}, HOCH{0x48, 0, 0}, LINKS{0x4B, 0, 0}, RECHTS{0x4D, 0, 0}, ENDE{0x4F, 0, 0},
-    RUNTER{0x50, 0, 0}, EINFG{0x52, 0, 0}, ENTF{0x53, 0, 0}, RUECK{0x0E, 8, 0}, ENTER{0x1C, 13, 0},
+constexpr Taste POS1{0x47, 0, 0}, LINKS{0x4B, 0, 0}, RECHTS{0x4D, 0, 0}, ENDE{0x4F, 0, 0}, EINFG{0x52, 0, 0}, ENTF{0x53, 0, 0}, RUECK{0x0E, 8, 0}, ENTER{0x1C, 13, 0},
     STRG_LINKS{0x4B, 0, HOST_CTRL}, STRG_RECHTS{0x4D, 0, HOST_CTRL}, STRG_HOCH{0x48, 0, HOST_CTRL},
     STRG_RUNTER{0x50, 0, HOST_CTRL};
 Taste Z(char c) { return {0x1E, static_cast<uint8_t>(c), 0}; }

@@ -104,7 +104,9 @@ TEST(Kit_Schrift_Test, AccentedLettersAreTheirBaseLetterWithAMark)
         }
         EXPECT_GT(Zeile(*pm, 6), 0) << "on the baseline";
         EXPECT_EQ(Gesetzt(*pm, 0, 1) + Gesetzt(*pm, 6, 7), 0) << "a blank column on each side";
-        if (!klein) EXPECT_GT(Zeile(*pm, 1), 0) << "the capital keeps its top below the mark";
+        if (!klein) {
+            EXPECT_GT(Zeile(*pm, 1), 0) << "the capital keeps its top below the mark";
+        }
     }
 }
 

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int TAKTIK_KNOPF_X = 41 + 24, TAKTIK_KNOPF_Y = 393 + 24;
 constexpr int TAKTIK_MENU_X = 576 + 24, TAKTIK_MENU_Y = 416 + 24;
 constexpr int TAKTIK_FELD_X = 210, TAKTIK_FELD_Y = 197;          // the small pitch, hot-spot 3
 constexpr int PRAEMIE_X = 400, PRAEMIE_Y = 280;    // the bonus slip, hot-spot 11
