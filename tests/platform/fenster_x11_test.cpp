@@ -33,9 +33,13 @@ struct Gesehen {
     uint64_t geliefert;
 };
 
+// When moves of the hand were last handed over (the hand's thread reads it).
+std::atomic<uint64_t> letzte_uebergabe{0};
+
 void Merken(const Host_Event& ev, void* user)
 {
     static_cast<std::vector<Gesehen>*>(user)->push_back({ev, Host_Time_Us()});
+    if (ev.art == HOST_EV_MOUSE_MOVE) letzte_uebergabe = Host_Time_Us();
 }
 
 void Warten_Bis(uint64_t us)
@@ -149,7 +153,8 @@ protected:
 
     // The hand sweeps for `ms` milliseconds from `start`, and goes down and
     // up at each of the times in `druecke` (ms after start; made at the
-    // host's time given back in `gemacht`).
+    // host's time given back in `gemacht`): just after the next hand-over of
+    // its moves, when the one after is a frame away.
     static void Fegen(uint64_t start, int ms, const std::vector<int>& druecke, std::vector<uint64_t>* gemacht)
     {
         size_t d = 0;
@@ -162,6 +167,8 @@ protected:
                 unten = false;
             }
             if (d < druecke.size() && t == druecke[d]) {
+                const uint64_t vorher = letzte_uebergabe;
+                for (int i = 0; i < 50 && letzte_uebergabe == vorher; i++) Warten_Bis(Host_Time_Us() + 1000);
                 gemacht->push_back(Host_Time_Us());
                 Knopf(true);
                 unten = true;
@@ -272,19 +279,20 @@ TEST_F(Host_X11, MovesAtAThousandASecondAreHandedOverAtTheScreensPaceAndFolded)
 // hand-over of the moves, and the hand's last place comes ahead of it.
 TEST_F(Host_X11, APressMadeWhileTheHandMovesIsDeliveredAtOnce)
 {
-    const std::vector<int> druecke = {100, 237, 374, 511, 648};
+    // further apart than the rounds that wait only briefly after a press
+    const std::vector<int> druecke = {100, 300, 500, 700, 900};
     const uint64_t start = Host_Time_Us() + 20000;
     std::vector<uint64_t> gemacht;
-    std::thread hand([start, &druecke, &gemacht] { Fegen(start, 700, druecke, &gemacht); });
-    Pollen_Bis(start + 700000);
+    std::thread hand([start, &druecke, &gemacht] { Fegen(start, 1000, druecke, &gemacht); });
+    Pollen_Bis(start + 1000000);
     hand.join();
     Pollen_Bis(Host_Time_Us() + 50000);
     const auto k = Knoepfe();
     ASSERT_EQ(k.size(), druecke.size());
     for (size_t i = 0; i < k.size(); i++) {
         SCOPED_TRACE(i);
-        // a frame is 16.7 ms: a press held for the moves' hand-over waited
-        // up to that
+        // made just after a hand-over of the moves: a press held for the next
+        // one waited most of a frame (16.7 ms)
         EXPECT_LE(k[i].geliefert, gemacht[i] + 8000) << "delivered " << (k[i].geliefert - gemacht[i]) / 1000.0 << " ms late";
         EXPECT_EQ(k[i].ev.x, Hand_X(druecke[i])) << "made where the hand was";
     }
