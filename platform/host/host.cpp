@@ -159,10 +159,16 @@ struct Host_State {
     // The window's moves come as hints (see Zeiger_Hinweis_Einrichten): the
     // server sends one until the pointer is asked for again.
     Window x11_fenster = 0;  // 0 while the moves come one by one
+    long x11_maske = 0;      // the window's selection, moves as hints
+    int zeiger_x = -1, zeiger_y = -1;  // where the pointer was asked for last
     // Where the server says the next button event was made (see Window_Event).
     bool knopf_stelle = false;
     int knopf_x = 0, knopf_y = 0;
 #endif
+    // A hand that moves is followed under X11: the window selects no moves,
+    // and the pointer is asked for once a frame until it stands (see
+    // Zeiger_Folgen).
+    bool folgen = false;
     int frei = 0;  // idle poll points that still run on before one waits
     uint64_t schlaefe = 0;  // idle sleeps taken since the program started
     uint64_t wecker = 0;    // waits on the window woken by something come (tests)
@@ -719,33 +725,87 @@ void Zeiger_Hinweis_Einrichten(const SDL_SysWMinfo& wm)
     XIEventMask keine{XIAllMasterDevices, sizeof nichts, nichts};
     XISelectEvents(d, a.root, &keine, 1);
     XISelectEvents(d, wm.info.x11.window, &keine, 1);
-    XSelectInput(d, wm.info.x11.window, a.your_event_mask | PointerMotionHintMask);
+    h.x11_maske = a.your_event_mask | PointerMotionHintMask;
+    XSelectInput(d, wm.info.x11.window, h.x11_maske);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     h.x11_fenster = wm.info.x11.window;
+    h.folgen = false;
 #else
     (void)wm;
 #endif
 }
 
+#if defined(ELF_X11)
+// Where the pointer stands in the window now; true when it moved since it was
+// last asked for.
+bool Zeiger_Fragen()
+{
+    auto& h = H();
+    Window wurzel = 0, kind = 0;
+    int wx = 0, wy = 0, x = 0, y = 0;
+    unsigned int maske = 0;
+    if (!XQueryPointer(h.x11, h.x11_fenster, &wurzel, &kind, &wx, &wy, &x, &y, &maske)) return false;
+    const bool bewegt = x != h.zeiger_x || y != h.zeiger_y;
+    h.zeiger_x = x;
+    h.zeiger_y = y;
+    return bewegt;
+}
+
+// A move to where the pointer was asked for, for the next hand-over.
+void Zeiger_Einreihen()
+{
+    auto& h = H();
+    Host_Event ev;
+    ev.art = HOST_EV_MOUSE_MOVE;
+    ev.x = Frame_X(h.zeiger_x);
+    ev.y = Frame_Y(h.zeiger_y);
+    ev.zeit = Stempel_Beim_Pumpen(Host_Time_Us(), 0);
+    h.queue.push_back(ev);
+}
+#endif
+
 // Moves of the window are handed over: the pointer is asked where it is now
-// (which has the server send the next move) and the last of them takes that
-// place.
+// and the last of them takes that place. From then on the hand is followed:
+// the window selects no moves (even a hint a frame woke a waiting screen once
+// more for nothing but the news that the hand goes on moving) and the
+// pointer is asked for at each hand-over instead (Zeiger_Folgen).
 void Zeiger_Nachfragen()
 {
 #if defined(ELF_X11)
     auto& h = H();
-    if (!h.x11_fenster || !h.x11) return;
+    if (!h.x11_fenster || !h.x11 || h.folgen) return;
     bool bewegt = false;
     for (const Host_Event& ev : h.queue) bewegt |= ev.art == HOST_EV_MOUSE_MOVE;
     if (!bewegt) return;
-    Window wurzel = 0, kind = 0;
-    int wx = 0, wy = 0, x = 0, y = 0;
-    unsigned int maske = 0;
-    if (!XQueryPointer(h.x11, h.x11_fenster, &wurzel, &kind, &wx, &wy, &x, &y, &maske)) return;
+    Zeiger_Fragen();
     if (h.queue.back().art == HOST_EV_MOUSE_MOVE) {
-        h.queue.back().x = Frame_X(x);
-        h.queue.back().y = Frame_Y(y);
+        h.queue.back().x = Frame_X(h.zeiger_x);
+        h.queue.back().y = Frame_Y(h.zeiger_y);
     }
+    XSelectInput(h.x11, h.x11_fenster, h.x11_maske & ~(PointerMotionMask | PointerMotionHintMask));
+    h.folgen = true;
+#endif
+}
+
+// A followed hand at a hand-over: where the pointer stands now is queued when
+// it moved. Once it stands with no button held, the window selects its moves
+// as hints again and the pointer is asked for once more, so that a move made
+// in between is not lost. While a button is held it is followed on: the
+// server's grab of the press keeps the selection the window had then, and
+// the moves of a drag would come no more.
+void Zeiger_Folgen()
+{
+#if defined(ELF_X11)
+    auto& h = H();
+    if (!h.folgen) return;
+    if (Zeiger_Fragen()) {
+        Zeiger_Einreihen();
+        return;
+    }
+    if (h.buttons) return;
+    XSelectInput(h.x11, h.x11_fenster, h.x11_maske);
+    h.folgen = false;
+    if (Zeiger_Fragen()) Zeiger_Einreihen();
 #endif
 }
 
@@ -759,13 +819,19 @@ Eingabe_Art Deliver_Input()
     // scripted events that fell due, in time order (taken in by the pump
     // where they are stamped as the window's)
     if (!h.wie_fenster) Skript_Einholen(false);
-    if (h.queue.empty()) return EINGABE_KEINE;
-    // the window's moves of the hand with the next tick, unless a press
+    // the window's moves of the hand at the screen's pace, unless a press
     // comes with them
     const bool fenster = h.backend == HOST_WINDOW && !h.virtuell;
+    if (h.queue.empty() && !(fenster && h.folgen)) return EINGABE_KEINE;
     if (fenster) {
         const uint64_t jetzt = Wall_Us();
         if (jetzt < h.bewegung_ab && !Druck_Wartet()) return EINGABE_KEINE;
+        if (jetzt >= h.bewegung_ab) Zeiger_Folgen();
+        if (h.queue.empty()) {
+            // a followed hand that stood: the next look a frame on
+            h.bewegung_ab = jetzt + BEWEGUNG_TAKT_US;
+            return EINGABE_KEINE;
+        }
         // the next hand-over a frame after this one was due, so that the
         // pace does not slip by each wake-up's lateness (after a rest, or a
         // round longer than a frame, a frame from now). Not with a timer's
@@ -1013,7 +1079,7 @@ void Fenster_Warten(uint64_t bis, bool bis_druck)
     auto& h = H();
     for (;;) {
         if (bis_druck && Druck_Wartet()) return;
-        if (bis_druck && !h.queue.empty()) bis = std::min(bis, h.bewegung_ab);
+        if (bis_druck && (!h.queue.empty() || h.folgen)) bis = std::min(bis, h.bewegung_ab);
         const uint64_t jetzt = Wall_Us();
         if (jetzt >= bis) return;
         if (Fenster_Horchen(bis - jetzt)) {
@@ -1048,7 +1114,7 @@ void Idle_Sleep()
     uint64_t bis = now + laengstens;
     for (const Timer& t : h.timers)
         if (t.used && t.enabled && t.period && t.weckt) bis = std::min(bis, t.next_due);
-    if (!h.queue.empty()) bis = std::min(bis, h.bewegung_ab);
+    if (!h.queue.empty() || h.folgen) bis = std::min(bis, h.bewegung_ab);
     const uint64_t ms = std::max<uint64_t>((bis - std::min(bis, now)) / 1000, 1);
     std::unique_lock<std::mutex> lock(h.post_mutex);
     if (!h.posted.empty()) return;
@@ -1165,6 +1231,8 @@ void Host_Close()
     h.x11 = nullptr;
     h.x11_fenster = 0;
     h.knopf_stelle = false;
+    h.folgen = false;
+    h.zeiger_x = h.zeiger_y = -1;
 #endif
     h.open = false;
 }

@@ -255,26 +255,39 @@ TEST_F(Host_X11, AClickMadeInsideAWaitIsStampedWhenItWasMade)
 // A mouse that reports a thousand times a second: its moves reach the page
 // at the screen's pace (at least 50 times a second, the last of each batch,
 // where the hand is), and neither a move nor a batch of them wakes the
-// waiting page each time (the server sends one hint until the pointer is
-// asked for again).
+// waiting page each time, nor while a button is held (a slider dragged).
 TEST_F(Host_X11, MovesAtAThousandASecondAreHandedOverAtTheScreensPaceAndFolded)
 {
     constexpr int MS = 1000;
-    const uint64_t wecker = Host_Fenster_Wecker();
-    const uint64_t start = Host_Time_Us() + 20000;
-    std::vector<uint64_t> gemacht;
-    std::thread hand([start, &gemacht] { Fegen(start, MS, {}, &gemacht); });
-    Pollen_Bis(start + MS * 1000);
-    hand.join();
-    Pollen_Bis(Host_Time_Us() + 50000);
-    const uint64_t gewacht = Host_Fenster_Wecker() - wecker;
-    int uebergaben = 0;
-    for (const Gesehen& g : gesehen_) uebergaben += g.ev.art == HOST_EV_MOUSE_MOVE && g.geliefert <= start + MS * 1000;
-    EXPECT_GE(uebergaben, 50) << "handed over at the screen's pace";
-    EXPECT_LE(uebergaben, 100) << "folded";
-    EXPECT_LE(gewacht, 200u) << "the page's waits woke for the moves one by one";
-    ASSERT_FALSE(gesehen_.empty());
-    EXPECT_EQ(gesehen_.back().ev.x, Hand_X(MS)) << "the pointer stands where the hand stopped";
+    for (const bool gehalten : {false, true}) {
+        SCOPED_TRACE(gehalten ? "the button held" : "no button");
+        gesehen_.clear();
+        if (gehalten) {
+            // pressed with the hand at rest, as on a slider's knob
+            Knopf(true);
+            Pollen_Bis(Host_Time_Us() + 50000);
+        }
+        const uint64_t wecker = Host_Fenster_Wecker();
+        const uint64_t start = Host_Time_Us() + 20000;
+        std::vector<uint64_t> gemacht;
+        std::thread hand([start, &gemacht] { Fegen(start, MS, {}, &gemacht); });
+        Pollen_Bis(start + MS * 1000);
+        hand.join();
+        Pollen_Bis(Host_Time_Us() + 50000);
+        const uint64_t gewacht = Host_Fenster_Wecker() - wecker;
+        if (gehalten) Knopf(false);
+        int uebergaben = 0;
+        for (const Gesehen& g : gesehen_)
+            uebergaben += g.ev.art == HOST_EV_MOUSE_MOVE && g.geliefert > start && g.geliefert <= start + MS * 1000;
+        EXPECT_GE(uebergaben, 50) << "handed over at the screen's pace";
+        EXPECT_LE(uebergaben, 100) << "folded";
+        EXPECT_LE(gewacht, 200u) << "the page's waits woke for the moves one by one";
+        int zuletzt = -1;
+        for (const Gesehen& g : gesehen_)
+            if (g.ev.art == HOST_EV_MOUSE_MOVE) zuletzt = g.ev.x;
+        EXPECT_EQ(zuletzt, Hand_X(MS)) << "the pointer stands where the hand stopped";
+        Pollen_Bis(Host_Time_Us() + 100000);
+    }
 }
 
 // A press made while the hand moves is delivered at once, not at the next
