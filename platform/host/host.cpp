@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 // Xlib's own queue and the server connection are looked at directly only
-// where SDL was built with its X11 driver (SDL_syswm.h then brings Xlib in);
+// where SDL was built with its X11 driver (SDL_syswm.h then brings Xlib in)
+// and the build links Xlib and libXi, as SDL's driver needs them anyway;
 // elsewhere an idle poll point waits in SDL.
-#if defined(SDL_VIDEO_DRIVER_X11)
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(ELF_XLIB)
 #define ELF_X11 1
+#include <X11/extensions/XInput2.h>
 #endif
 #include <fcntl.h>
 #include <poll.h>
@@ -90,14 +92,16 @@ constexpr uint64_t MAX_SCHLAF_NACH_EINGABE_US = 10000;
 constexpr int RUNDE_POLLS = 10;
 // A poll point this close on the last pump takes the window's events only when
 // the X server sent some (see Pump_Window_Events).
-constexpr uint64_t PUMP_NAH_US = 5000;
+constexpr uint64_t PUMP_NAH_US = 20000;
 // Moves of the hand that change no button are handed to the screen at the
-// next tick of a timer that wakes it (the mouse driver's, 18 times a second),
-// within this time at the latest, or at once with the next press, release or
-// key: a mouse that reports a thousand times a second ran a round of the
-// screen's loop for each report (a tenth of a core in the office). The pointer
-// and the glow under it follow the hand in the round the tick runs anyway.
-constexpr uint64_t BEWEGUNG_TAKT_US = 55000;
+// screen's pace: at most once a frame (the display presents at most sixty
+// times a second), the last of them taking the place where the hand is then,
+// or at once with the next press, release or key. A mouse that reports a
+// thousand times a second ran a round of the screen's loop for each report
+// (a tenth of a core in the office); handed over only at the mouse driver's
+// tick (18 a second) the drawn pointer, the glow under it and a dragged
+// slider jumped some 55 pixels at a time behind a quick hand.
+constexpr uint64_t BEWEGUNG_TAKT_US = 16667;
 
 // How an idle poll point of the window waits (after the video driver).
 enum Schlaf_Art {
@@ -140,8 +144,10 @@ struct Host_State {
     // under X11 an idle poll point waits on the connection itself
     Display* x11 = nullptr;
 #endif
-    // when the window's events were last pumped (wall clock)
+    // when the window's events were last pumped, and the connection last
+    // looked at (wall clock)
     uint64_t gepumpt_us = 0;
+    uint64_t gehorcht_us = 0;
 
     int poll_depth = 0;
     uint64_t last_poll_end = 0;
@@ -152,15 +158,20 @@ struct Host_State {
 #if defined(ELF_X11)
     // The window's moves come as hints (see Zeiger_Hinweis_Einrichten): the
     // server sends one until the pointer is asked for again.
-    Window x11_fenster = 0;
-    Bool (*zeiger_fragen)(Display*, Window, Window*, Window*, int*, int*, int*, int*, unsigned int*) = nullptr;
-    // the place of the server's last button event, for SDL's event of it
-    // that follows (see Window_Event)
+    Window x11_fenster = 0;  // 0 while the moves come one by one
+    long x11_maske = 0;      // the window's selection, moves as hints
+    int zeiger_x = -1, zeiger_y = -1;  // where the pointer was asked for last
+    // Where the server says the next button event was made (see Window_Event).
     bool knopf_stelle = false;
     int knopf_x = 0, knopf_y = 0;
 #endif
+    // A hand that moves is followed under X11: the window selects no moves,
+    // and the pointer is asked for once a frame until it stands (see
+    // Zeiger_Folgen).
+    bool folgen = false;
     int frei = 0;  // idle poll points that still run on before one waits
     uint64_t schlaefe = 0;  // idle sleeps taken since the program started
+    uint64_t wecker = 0;    // waits on the window woken by something come (tests)
     uint64_t frist_max = 0;  // the longest wait one was given since it was asked (tests)
 
     // video
@@ -475,10 +486,6 @@ void Window_Event(const SDL_Event& e, uint64_t zeit)
         ev.x = Frame_X(e.button.x);
         ev.y = Frame_Y(e.button.y);
 #if defined(ELF_X11)
-        // SDL gives a button event the pointer's place as its last move told
-        // it, and with the moves taken as hints that is where the hand was
-        // when the server sent the last hint, not where it pressed (moved on
-        // since, it sent none): the press counts where the server saw it.
         if (std::exchange(h.knopf_stelle, false)) {
             ev.x = h.knopf_x;
             ev.y = h.knopf_y;
@@ -538,7 +545,10 @@ void Window_Event(const SDL_Event& e, uint64_t zeit)
             h.queue.push_back(ev);
         } else if ((x.type == ButtonPress || x.type == ButtonRelease) && x.xbutton.button >= Button1 &&
                    x.xbutton.button <= Button3) {
-            // SDL's own event of it comes next
+            // SDL gives its own event of the button, which comes next, the
+            // place of the last move it knows, which with hints is where the
+            // hand was at the last hand-over, a frame's way behind a quick
+            // hand: the press counts where the server saw it
             h.knopf_stelle = true;
             h.knopf_x = Frame_X(x.xbutton.x);
             h.knopf_y = Frame_Y(x.xbutton.y);
@@ -562,13 +572,44 @@ void Window_Event(const SDL_Event& e, uint64_t zeit)
 
 #if defined(ELF_X11)
 // Whether the server has sent nothing that is not taken yet: Xlib's queue is
-// empty and nothing waits on the connection.
-bool X11_Still()
+// empty and nothing waits on the connection. The connection is looked at
+// once a millisecond at most (unless a wait woke): a screen's round after a
+// hand-over comes through some ten poll points within one, and each look is
+// a system call. What came meanwhile is taken in by the next look or by the
+// wait that follows.
+bool X11_Still(uint64_t jetzt, bool geweckt)
 {
     auto& h = H();
     if (QLength(h.x11) > 0) return false;
+    if (!geweckt && jetzt - h.gehorcht_us < 1000) return true;
+    h.gehorcht_us = jetzt;
     pollfd p{ConnectionNumber(h.x11), POLLIN, 0};
     return ::poll(&p, 1, 0) == 0;
+}
+
+// The moves' hints at the head of Xlib's queue are taken in here, without
+// SDL's pump: a hint only says that the hand moved (where it is, the next
+// hand-over asks), and SDL's pump read the connection some six times for
+// each, a round of system calls as costly as the rest of the hand-over. A
+// wait that woke reads what came first. What follows a press or a key
+// stays for the pump, in order.
+uint64_t Stempel_Beim_Pumpen(uint64_t jetzt_us, uint64_t vor_us);
+void Hinweise_Nehmen(bool geweckt)
+{
+    auto& h = H();
+    if (geweckt && QLength(h.x11) == 0) XEventsQueued(h.x11, QueuedAfterReading);
+    XEvent e;
+    while (QLength(h.x11) > 0) {
+        XPeekEvent(h.x11, &e);
+        if (e.type != MotionNotify || e.xmotion.window != h.x11_fenster) break;
+        XNextEvent(h.x11, &e);
+        Host_Event ev;
+        ev.art = HOST_EV_MOUSE_MOVE;
+        ev.x = Frame_X(e.xmotion.x);
+        ev.y = Frame_Y(e.xmotion.y);
+        ev.zeit = Stempel_Beim_Pumpen(Host_Time_Us(), 0);
+        h.queue.push_back(ev);
+    }
 }
 #endif
 
@@ -606,7 +647,8 @@ void Skript_Einholen(bool wie_fenster)
     h.script.erase(h.script.begin(), h.script.begin() + static_cast<long>(n));
 }
 
-void Pump_Window_Events()
+// `geweckt`: a wait woke because something came, which is taken in at once.
+void Pump_Window_Events(bool geweckt = false)
 {
     auto& h = H();
     if (h.wie_fenster) Skript_Einholen(true);
@@ -617,16 +659,18 @@ void Pump_Window_Events()
     // A poll point close on one that pumped, with nothing come from the
     // server since, leaves SDL's pump out: it would only ask the server again
     // (six reads that find nothing, each time the idle office's loop comes
-    // round after a present). The pump still runs at least every
-    // PUMP_NAH_US, so what SDL gathers besides the server's events (an input
-    // method's answers) is not held back.
+    // round after a present, each hand-over of the hand's moves). The pump
+    // still runs at least every PUMP_NAH_US, so what SDL gathers besides the
+    // server's events (an input method's answers) is not held back longer.
     const uint64_t jetzt = Wall_Us();
-    const bool auslassen = h.x11 && jetzt - h.gepumpt_us < PUMP_NAH_US && X11_Still();
+    if (h.x11_fenster) Hinweise_Nehmen(geweckt);
+    const bool auslassen = h.x11 && jetzt - h.gepumpt_us < PUMP_NAH_US && X11_Still(jetzt, geweckt);
     if (!auslassen) {
         h.gepumpt_us = jetzt;
         SDL_PumpEvents();
     }
 #else
+    (void)geweckt;
     SDL_PumpEvents();
 #endif
     // SDL stamps an event with its own milliseconds when it takes it in: the
@@ -658,86 +702,110 @@ bool Druck_Wartet()
 
 // Under X11 the window takes its moves as hints: after one move the server
 // sends no other until the pointer is asked for, so a fast mouse wakes a
-// waiting screen once a tick, not a thousand times a second, and a press
-// still wakes it at once. SDL 2.26 takes the moves through XInput 2 instead
-// (on the window, with its touches, and every raw move of every device on
-// the root window, read only in a relative mouse mode the game never uses),
-// and those come one by one: its selections go, and the window's moves,
-// presses and keys (and a touch screen's, as the server makes them into the
-// pointer's) come as plain events. Xlib and libXi are SDL's (loaded by it);
-// without them the moves come one by one as before.
+// waiting screen at most once a hand-over, not a thousand times a second,
+// and a press still wakes it at once. SDL 2.26 takes the moves through
+// XInput 2 instead (on the window, with its touches, and every raw move of
+// every device on the root window, read only in a relative mouse mode the
+// game never uses), and those come one by one: its selections go, and the
+// window's moves, presses and keys (and a touch screen's, as the server
+// makes them into the pointer's) come as plain events. While a button is
+// held the server's own grab keeps the window's selection, hints and all,
+// and brings the release wherever it is made (SDL's capture, which asks for
+// every move, is switched off in Host_Open).
 void Zeiger_Hinweis_Einrichten(const SDL_SysWMinfo& wm)
 {
 #if defined(ELF_X11)
     auto& h = H();
-    h.zeiger_fragen = nullptr;
-    static void* const xlib = SDL_LoadObject("libX11.so.6");
-    static void* const xi = SDL_LoadObject("libXi.so.6");
-    if (!xlib) return;
+    h.x11_fenster = 0;
     Display* const d = wm.info.x11.display;
-    using Attribute_Fn = Status (*)(Display*, Window, XWindowAttributes*);
-    using Auswahl_Fn = int (*)(Display*, Window, long);
-    auto attribute = reinterpret_cast<Attribute_Fn>(SDL_LoadFunction(xlib, "XGetWindowAttributes"));
-    auto auswahl = reinterpret_cast<Auswahl_Fn>(SDL_LoadFunction(xlib, "XSelectInput"));
-    auto fragen = reinterpret_cast<decltype(h.zeiger_fragen)>(SDL_LoadFunction(xlib, "XQueryPointer"));
     XWindowAttributes a{};
-    if (!attribute || !auswahl || !fragen || !attribute(d, wm.info.x11.window, &a)) return;
-    // XIEventMask of XInput2.h, and its XIAllMasterDevices
-    struct Xi_Maske {
-        int geraet;
-        int laenge;
-        unsigned char* maske;
-    };
-    using Xi_Auswahl_Fn = int (*)(Display*, Window, Xi_Maske*, int);
-    auto xi_auswahl = xi ? reinterpret_cast<Xi_Auswahl_Fn>(SDL_LoadFunction(xi, "XISelectEvents")) : nullptr;
-    if (!xi_auswahl) return;
-    unsigned char nichts[4] = {};
-    Xi_Maske keine{1, sizeof nichts, nichts};
-    xi_auswahl(d, a.root, &keine, 1);
-    xi_auswahl(d, wm.info.x11.window, &keine, 1);
-    auswahl(d, wm.info.x11.window, a.your_event_mask | PointerMotionHintMask);
+    if (!XGetWindowAttributes(d, wm.info.x11.window, &a)) return;
+    unsigned char nichts[XIMaskLen(XI_LASTEVENT)] = {};
+    XIEventMask keine{XIAllMasterDevices, sizeof nichts, nichts};
+    XISelectEvents(d, a.root, &keine, 1);
+    XISelectEvents(d, wm.info.x11.window, &keine, 1);
+    h.x11_maske = a.your_event_mask | PointerMotionHintMask;
+    XSelectInput(d, wm.info.x11.window, h.x11_maske);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     h.x11_fenster = wm.info.x11.window;
-    h.zeiger_fragen = fragen;
+    h.folgen = false;
 #else
     (void)wm;
 #endif
 }
 
+#if defined(ELF_X11)
+// Where the pointer stands in the window now; true when it moved since it was
+// last asked for.
+bool Zeiger_Fragen()
+{
+    auto& h = H();
+    Window wurzel = 0, kind = 0;
+    int wx = 0, wy = 0, x = 0, y = 0;
+    unsigned int maske = 0;
+    if (!XQueryPointer(h.x11, h.x11_fenster, &wurzel, &kind, &wx, &wy, &x, &y, &maske)) return false;
+    const bool bewegt = x != h.zeiger_x || y != h.zeiger_y;
+    h.zeiger_x = x;
+    h.zeiger_y = y;
+    return bewegt;
+}
+
+// A move to where the pointer was asked for, for the next hand-over.
+void Zeiger_Einreihen()
+{
+    auto& h = H();
+    Host_Event ev;
+    ev.art = HOST_EV_MOUSE_MOVE;
+    ev.x = Frame_X(h.zeiger_x);
+    ev.y = Frame_Y(h.zeiger_y);
+    ev.zeit = Stempel_Beim_Pumpen(Host_Time_Us(), 0);
+    h.queue.push_back(ev);
+}
+#endif
+
 // Moves of the window are handed over: the pointer is asked where it is now
-// (which has the server send the next move) and the last of them takes that
-// place.
+// and the last of them takes that place. From then on the hand is followed:
+// the window selects no moves (even a hint a frame woke a waiting screen once
+// more for nothing but the news that the hand goes on moving) and the
+// pointer is asked for at each hand-over instead (Zeiger_Folgen).
 void Zeiger_Nachfragen()
 {
 #if defined(ELF_X11)
     auto& h = H();
-    if (!h.zeiger_fragen || !h.x11) return;
+    if (!h.x11_fenster || !h.x11 || h.folgen) return;
     bool bewegt = false;
     for (const Host_Event& ev : h.queue) bewegt |= ev.art == HOST_EV_MOUSE_MOVE;
     if (!bewegt) return;
-    Window wurzel = 0, kind = 0;
-    int wx = 0, wy = 0, x = 0, y = 0;
-    unsigned int maske = 0;
-    if (!h.zeiger_fragen(h.x11, h.x11_fenster, &wurzel, &kind, &wx, &wy, &x, &y, &maske)) return;
+    Zeiger_Fragen();
     if (h.queue.back().art == HOST_EV_MOUSE_MOVE) {
-        h.queue.back().x = Frame_X(x);
-        h.queue.back().y = Frame_Y(y);
+        h.queue.back().x = Frame_X(h.zeiger_x);
+        h.queue.back().y = Frame_Y(h.zeiger_y);
     }
+    XSelectInput(h.x11, h.x11_fenster, h.x11_maske & ~(PointerMotionMask | PointerMotionHintMask));
+    h.folgen = true;
 #endif
 }
 
-// The next tick of a timer that wakes the screen after `jetzt`, BEWEGUNG_TAKT_US
-// from now at the latest: moves handed over then come in the round the tick
-// runs anyway.
-uint64_t Naechster_Takt(uint64_t jetzt)
+// A followed hand at a hand-over: where the pointer stands now is queued when
+// it moved. Once it stands with no button held, the window selects its moves
+// as hints again and the pointer is asked for once more, so that a move made
+// in between is not lost. While a button is held it is followed on: the
+// server's grab of the press keeps the selection the window had then, and
+// the moves of a drag would come no more.
+void Zeiger_Folgen()
 {
-    uint64_t takt = jetzt + BEWEGUNG_TAKT_US;
-    for (const Timer& t : H().timers) {
-        if (!t.used || !t.enabled || !t.period || !t.weckt) continue;
-        const uint64_t faellig = t.next_due > jetzt ? t.next_due : t.next_due + ((jetzt - t.next_due) / t.period + 1) * t.period;
-        takt = std::min(takt, faellig);
+#if defined(ELF_X11)
+    auto& h = H();
+    if (!h.folgen) return;
+    if (Zeiger_Fragen()) {
+        Zeiger_Einreihen();
+        return;
     }
-    return takt;
+    if (h.buttons) return;
+    XSelectInput(h.x11, h.x11_fenster, h.x11_maske);
+    h.folgen = false;
+    if (Zeiger_Fragen()) Zeiger_Einreihen();
+#endif
 }
 
 // What a poll point delivered: nothing, moves of the hand alone, or a press,
@@ -750,14 +818,26 @@ Eingabe_Art Deliver_Input()
     // scripted events that fell due, in time order (taken in by the pump
     // where they are stamped as the window's)
     if (!h.wie_fenster) Skript_Einholen(false);
-    if (h.queue.empty()) return EINGABE_KEINE;
-    // the window's moves of the hand with the next tick, unless a press
+    // the window's moves of the hand at the screen's pace, unless a press
     // comes with them
     const bool fenster = h.backend == HOST_WINDOW && !h.virtuell;
+    if (h.queue.empty() && !(fenster && h.folgen)) return EINGABE_KEINE;
     if (fenster) {
         const uint64_t jetzt = Wall_Us();
         if (jetzt < h.bewegung_ab && !Druck_Wartet()) return EINGABE_KEINE;
-        h.bewegung_ab = Naechster_Takt(jetzt);
+        if (jetzt >= h.bewegung_ab) Zeiger_Folgen();
+        if (h.queue.empty()) {
+            // a followed hand that stood: the next look a frame on
+            h.bewegung_ab = jetzt + BEWEGUNG_TAKT_US;
+            return EINGABE_KEINE;
+        }
+        // the next hand-over a frame after this one was due, so that the
+        // pace does not slip by each wake-up's lateness (after a rest, or a
+        // round longer than a frame, a frame from now). Not with a timer's
+        // tick that comes sooner: each tick then made a hand-over more, with
+        // its question to the server and its look at the screen.
+        const uint64_t faellig = jetzt - h.bewegung_ab < BEWEGUNG_TAKT_US ? h.bewegung_ab : jetzt;
+        h.bewegung_ab = faellig + BEWEGUNG_TAKT_US;
         Zeiger_Nachfragen();
     }
     std::vector<Host_Event> q;
@@ -956,8 +1036,8 @@ void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_p
 // anything had come. So under X11 the wait is a `poll` on the connection;
 // but a present waits for the server's reply, and Xlib keeps the events that
 // came before that reply in its own queue, where the socket does not show
-// them: then there is no wait. A rest below a millisecond is slept: what
-// comes in it is the next pump's.
+// them: then there is no wait. Elsewhere a rest below a millisecond is
+// slept: what comes in it is the next pump's.
 bool Fenster_Horchen(uint64_t rest)
 {
     auto& h = H();
@@ -968,18 +1048,21 @@ bool Fenster_Horchen(uint64_t rest)
         schlafen(std::min(rest, MAX_SCHLAF_US));
         return true;
     }
+#if defined(ELF_X11)
+    if (h.x11) {
+        if (QLength(h.x11) > 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+        // to the microsecond: a wait for a hand-over or a tick that polled to
+        // its last whole millisecond and slept the rest woke twice
+        pollfd p{ConnectionNumber(h.x11), POLLIN, 0};
+        const timespec frist{static_cast<time_t>(rest / 1000000), static_cast<long>(rest % 1000000) * 1000};
+        return ::ppoll(&p, 1, &frist, nullptr) > 0;
+    }
+#endif
     if (rest < 1000) {
         schlafen(rest);
         return false;
     }
     const int ms = static_cast<int>(std::min<uint64_t>(rest / 1000, 1u << 30));
-#if defined(ELF_X11)
-    if (h.x11) {
-        if (QLength(h.x11) > 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
-        pollfd p{ConnectionNumber(h.x11), POLLIN, 0};
-        return ::poll(&p, 1, ms) > 0;
-    }
-#endif
     // the event stays queued for the pump
     return SDL_WaitEventTimeout(nullptr, ms) == 1;
 }
@@ -995,10 +1078,13 @@ void Fenster_Warten(uint64_t bis, bool bis_druck)
     auto& h = H();
     for (;;) {
         if (bis_druck && Druck_Wartet()) return;
-        if (bis_druck && !h.queue.empty()) bis = std::min(bis, h.bewegung_ab);
+        if (bis_druck && (!h.queue.empty() || h.folgen)) bis = std::min(bis, h.bewegung_ab);
         const uint64_t jetzt = Wall_Us();
         if (jetzt >= bis) return;
-        if (Fenster_Horchen(bis - jetzt)) Pump_Window_Events();
+        if (Fenster_Horchen(bis - jetzt)) {
+            h.wecker++;
+            Pump_Window_Events(true);
+        }
     }
 }
 
@@ -1027,7 +1113,7 @@ void Idle_Sleep()
     uint64_t bis = now + laengstens;
     for (const Timer& t : h.timers)
         if (t.used && t.enabled && t.period && t.weckt) bis = std::min(bis, t.next_due);
-    if (!h.queue.empty()) bis = std::min(bis, h.bewegung_ab);
+    if (!h.queue.empty() || h.folgen) bis = std::min(bis, h.bewegung_ab);
     const uint64_t ms = std::max<uint64_t>((bis - std::min(bis, now)) / 1000, 1);
     std::unique_lock<std::mutex> lock(h.post_mutex);
     if (!h.posted.empty()) return;
@@ -1083,6 +1169,11 @@ bool Host_Open(Host_Backend backend)
         if (!Anzeige_Da()) return false;
         // the end signals are the program's (Host_Catch_End_Signals), not SDL's
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // SDL grabs the pointer while a button is held, asking for every
+        // move: a slider dragged with a fast mouse ran a round of its page for
+        // each. The server's own grab of a press already brings the release
+        // made outside the window, and keeps the moves' hints.
+        SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
         int scale = 1;
         if (const char* s = std::getenv("ELFMARK_SCALE")) scale = std::clamp(std::atoi(s), 1, 8);
@@ -1137,6 +1228,10 @@ void Host_Close()
     h.gestreckt = nullptr;
 #if defined(ELF_X11)
     h.x11 = nullptr;
+    h.x11_fenster = 0;
+    h.knopf_stelle = false;
+    h.folgen = false;
+    h.zeiger_x = h.zeiger_y = -1;
 #endif
     h.open = false;
 }
@@ -1161,9 +1256,6 @@ void Host_Reset()
     h.quit_run = false;
     end_signal = 0;
     h.buttons = 0;
-#if defined(ELF_X11)
-    h.knopf_stelle = false;
-#endif
     {
         std::lock_guard<std::mutex> lock(h.post_mutex);
         h.posted.clear();
@@ -1366,7 +1458,14 @@ void Host_Poll()
     Mix_Virtual();
     for (size_t i = 0; i < h.hooks.size(); i++)
         if (h.hooks[i].used) h.hooks[i].fn(h.hooks[i].user);
-    if (h.video_fn && Host_Time_Us() >= h.selbst_bis) h.video_fn(h.video_user);
+    // Moves handed over are shown in this round: the pointer was drawn where
+    // the hand is, and the display, which looks at most once a frame, may
+    // have looked just before (at a tick) and would show it a frame late.
+    if (h.video_fn && Host_Time_Us() >= h.selbst_bis) {
+        h.video_sofort = eingabe == EINGABE_BEWEGUNG && !h.virtuell;
+        h.video_fn(h.video_user);
+        h.video_sofort = false;
+    }
     if (end_signal) h.quit_requested = true;
     if (h.backend == HOST_WINDOW && !h.virtuell && !busy && !h.quit_requested) Idle_Sleep();
     h.last_poll_end = Host_Time_Us();
@@ -1380,6 +1479,8 @@ void Host_Poll()
 }
 
 uint64_t Host_Idle_Schlaefe() { return H().schlaefe; }
+
+uint64_t Host_Fenster_Wecker() { return H().wecker; }
 
 uint64_t Host_Idle_Frist_Max_Us() { return std::exchange(H().frist_max, 0); }
 

@@ -106,12 +106,15 @@ void Host_Poll_Hook_Remove(int handle);
 // point waits on the window's events (10 ms at most), so the screen answers
 // at once and still does not spin. Moves of the hand that change no button
 // neither end such a sleep nor run a round of their own: the window hands
-// them over with the next tick of a timer that wakes it, or at once ahead of
-// a press, a release or a key.
+// them over at most once a frame (the last of them, where the hand is then),
+// or at once ahead of a press, a release or a key.
 void Host_Poll();
 // Number of idle sleeps the poll points took since the program started. For
 // tests.
 uint64_t Host_Idle_Schlaefe();
+// Number of times a wait on the window's events woke because something came
+// from the window, since the program started. For tests.
+uint64_t Host_Fenster_Wecker();
 // The longest wait an idle sleep was given since the last call, in
 // microseconds. For tests.
 uint64_t Host_Idle_Frist_Max_Us();

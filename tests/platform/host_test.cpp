@@ -466,41 +466,37 @@ void Bewegen(int x)
 
 // A mouse that reports a thousand times a second ran a round of the screen's
 // loop for each report. Moves of the hand that change no button are handed
-// over in the round of the next tick (the last of them: where the hand is),
-// or at once ahead of a press; the first after a rest comes at once.
-TEST(Host_Fenster, MovesOfTheHandComeWithTheNextTickOrAheadOfAPress)
+// over a frame apart (the last of them: where the hand is), or at once ahead
+// of a press; the first after a rest comes at once.
+TEST(Host_Fenster, MovesOfTheHandComeAFrameApartOrAheadOfAPress)
 {
     ASSERT_TRUE(Host_Open(HOST_WINDOW));
     Host_Reset();
-    ticks = 0;
     std::vector<int> folge;
     Host_Input_Handler_Add(Hand_Merken, &folge);
-    const int takt = Host_Timer_Add(40000, Zaehle, nullptr);
-    const uint64_t erster_tick = Host_Time_Us() + 40000;
     Bewegen(1);
     Host_Poll();
+    const uint64_t erste = Host_Time_Us();
     EXPECT_EQ(folge, std::vector<int>({1})) << "the first move after a rest at once";
     Bewegen(2);
     Bewegen(3);
     Host_Poll();
-    if (Host_Time_Us() < erster_tick) {
-        EXPECT_EQ(folge.size(), 1u) << "the next ones wait for the tick";
+    if (Host_Time_Us() < erste + 16000) {
+        EXPECT_EQ(folge.size(), 1u) << "the next ones wait for the next frame";
     }
     SDL_Event druck = Linker_Druck();
     druck.button.x = 3;
     ASSERT_EQ(SDL_PushEvent(&druck), 1);
     Host_Poll();
     EXPECT_EQ(folge, std::vector<int>({1, 3, -1})) << "a press brings the last move ahead of it";
+    const uint64_t druck_zeit = Host_Time_Us();
     Bewegen(4);
-    for (int i = 0; i < 1000 && folge.back() != 4; i++) {
-        const int vorher = ticks;
-        Host_Poll();
-        if (folge.back() == 4) {
-            EXPECT_GT(ticks, vorher) << "in the round of a tick";
-        }
-    }
-    EXPECT_EQ(folge.back(), 4);
-    Host_Timer_Remove(takt);
+    Bewegen(5);
+    while (folge.back() != 5 && Host_Time_Us() < druck_zeit + 1000000) Host_Poll();
+    EXPECT_EQ(folge.back(), 5);
+    EXPECT_EQ(folge.size(), 4u) << "folded into the last";
+    EXPECT_GE(Host_Time_Us(), druck_zeit + 15000) << "a frame after the last hand-over";
+    EXPECT_LT(Host_Time_Us(), druck_zeit + 50000) << "not at a tick";
     Host_Reset();
     Host_Close();
 }

@@ -1,0 +1,329 @@
+// The window's own paths in a real X server: a private Xvfb of the window's
+// size, the hand moved and pressed through XTest, so that every event goes
+// through the server, SDL's X11 driver and the host's wait on the connection.
+// These tests wait on the real clock by necessity; each takes about a second.
+#include "platform/host/host.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#if defined(ELF_XTEST)
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#if defined(ELF_XTEST)
+
+// What the window's handler saw: each event with the host's time when it
+// was delivered.
+struct Gesehen {
+    Host_Event ev;
+    uint64_t geliefert;
+};
+
+// When moves of the hand were last handed over (the hand's thread reads it).
+std::atomic<uint64_t> letzte_uebergabe{0};
+
+void Merken(const Host_Event& ev, void* user)
+{
+    static_cast<std::vector<Gesehen>*>(user)->push_back({ev, Host_Time_Us()});
+    if (ev.art == HOST_EV_MOUSE_MOVE) letzte_uebergabe = Host_Time_Us();
+}
+
+void Warten_Bis(uint64_t us)
+{
+    const uint64_t jetzt = Host_Time_Us();
+    if (us > jetzt) std::this_thread::sleep_for(std::chrono::microseconds(us - jetzt));
+}
+
+// The screen is as large as the window, so the window stands at 0,0 and the
+// hand's place on the screen is its place in the frame.
+constexpr int BREITE = 640, HOEHE = 480;
+
+class Host_X11 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        grund_ = "Xvfb is not installed (scripts/deps.sh --test installs it): the window's X11 paths go untested";
+        if (!Auf_Pfad("Xvfb")) return;
+        grund_ = "Xvfb did not start";
+        int rohr[2];
+        if (pipe(rohr) != 0) return;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            ::close(rohr[0]);
+            const std::string fd = std::to_string(rohr[1]);
+            const std::string schirm = std::to_string(BREITE) + "x" + std::to_string(HOEHE) + "x24";
+            // its complaints (no keyboard layout files) are no fault of ours
+            freopen("/dev/null", "w", stderr);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", schirm.c_str(), "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ::close(rohr[1]);
+        if (pid < 0) {
+            ::close(rohr[0]);
+            return;
+        }
+        xvfb_ = pid;
+        // the server writes its display number once it takes connections
+        std::string nummer;
+        pollfd p{rohr[0], POLLIN, 0};
+        char c = 0;
+        while (::poll(&p, 1, 10000) > 0 && ::read(rohr[0], &c, 1) == 1 && c != '\n') nummer += c;
+        ::close(rohr[0]);
+        if (nummer.empty()) return;
+        alt_anzeige_ = Variable("DISPLAY");
+        alt_treiber_ = Variable("SDL_VIDEODRIVER");
+        setenv("DISPLAY", (":" + nummer).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        hand_ = XOpenDisplay(nullptr);
+        if (hand_) grund_.clear();
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (hand_) XCloseDisplay(hand_);
+        hand_ = nullptr;
+        Zuruecksetzen("DISPLAY", alt_anzeige_);
+        Zuruecksetzen("SDL_VIDEODRIVER", alt_treiber_);
+        if (xvfb_ > 0) {
+            kill(xvfb_, SIGTERM);
+            waitpid(xvfb_, nullptr, 0);
+        }
+        xvfb_ = -1;
+    }
+
+    void SetUp() override
+    {
+        if (!grund_.empty()) GTEST_SKIP() << grund_;
+        ASSERT_TRUE(Host_Open(HOST_WINDOW));
+        Host_Reset();
+        // the first picture shows the window
+        const std::vector<uint32_t> bild(size_t(BREITE) * HOEHE, 0);
+        Host_Present(bild.data(), BREITE, HOEHE, BREITE);
+        Host_Input_Handler_Add(Merken, &gesehen_);
+        // the mouse driver's tick, which wakes a waiting page 18 times a second
+        takt_ = Host_Timer_Add(54925, [](void*) {}, nullptr);
+        Hin(10, 10);
+        Pollen_Bis(Host_Time_Us() + 100000);
+        gesehen_.clear();
+    }
+
+    void TearDown() override
+    {
+        if (!grund_.empty()) return;
+        Host_Reset();
+        Host_Close();
+    }
+
+    // A page waiting for the player until `bis`: poll points, nothing else.
+    static void Pollen_Bis(uint64_t bis)
+    {
+        while (Host_Time_Us() < bis) Host_Poll();
+    }
+
+    static void Hin(int x, int y)
+    {
+        XTestFakeMotionEvent(hand_, -1, x, y, 0);
+        XFlush(hand_);
+    }
+
+    static void Knopf(bool unten)
+    {
+        XTestFakeButtonEvent(hand_, 1, unten, 0);
+        XFlush(hand_);
+    }
+
+    // Where the hand is `t` ms into a sweep: one pixel a millisecond along
+    // row 200, from x 20 to 620 and back.
+    static int Hand_X(int t) { return 20 + (t % 1200 < 600 ? t % 1200 : 1200 - t % 1200); }
+
+    // The hand sweeps for `ms` milliseconds from `start`, and goes down and
+    // up at each of the times in `druecke` (ms after start; made at the
+    // host's time given back in `gemacht`): just after the next hand-over of
+    // its moves, when the one after is a frame away.
+    static void Fegen(uint64_t start, int ms, const std::vector<int>& druecke, std::vector<uint64_t>* gemacht)
+    {
+        size_t d = 0;
+        bool unten = false;
+        for (int t = 0; t <= ms; t++) {
+            Warten_Bis(start + uint64_t(t) * 1000);
+            Hin(Hand_X(t), 200);
+            if (unten) {
+                Knopf(false);
+                unten = false;
+            }
+            if (d < druecke.size() && t == druecke[d]) {
+                const uint64_t vorher = letzte_uebergabe;
+                for (int i = 0; i < 50 && letzte_uebergabe == vorher; i++) Warten_Bis(Host_Time_Us() + 1000);
+                gemacht->push_back(Host_Time_Us());
+                Knopf(true);
+                unten = true;
+                d++;
+            }
+        }
+    }
+
+    std::vector<Gesehen> Knoepfe() const
+    {
+        std::vector<Gesehen> k;
+        for (const Gesehen& g : gesehen_)
+            if (g.ev.art == HOST_EV_MOUSE_BUTTON && g.ev.buttons) k.push_back(g);
+        return k;
+    }
+
+    std::vector<Gesehen> gesehen_;
+    int takt_ = -1;
+
+private:
+    static bool Auf_Pfad(const char* name)
+    {
+        const char* pfad = std::getenv("PATH");
+        std::string rest = pfad ? pfad : "";
+        for (size_t a = 0; a <= rest.size();) {
+            size_t e = rest.find(':', a);
+            if (e == std::string::npos) e = rest.size();
+            const std::string datei = rest.substr(a, e - a) + "/" + name;
+            if (e > a && access(datei.c_str(), X_OK) == 0) return true;
+            a = e + 1;
+        }
+        return false;
+    }
+
+    static std::pair<bool, std::string> Variable(const char* name)
+    {
+        const char* v = std::getenv(name);
+        return {v != nullptr, v ? v : ""};
+    }
+
+    static void Zuruecksetzen(const char* name, const std::pair<bool, std::string>& alt)
+    {
+        if (alt.first) setenv(name, alt.second.c_str(), 1);
+        else unsetenv(name);
+    }
+
+    static inline std::string grund_;
+    static inline pid_t xvfb_ = -1;
+    static inline Display* hand_ = nullptr;
+    static inline std::pair<bool, std::string> alt_anzeige_, alt_treiber_;
+};
+
+#endif
+
+}  // namespace
+
+#if defined(ELF_XTEST)
+
+// The window's events are taken in while the game waits (a pause, a tick, a
+// presentation): a click made 100 ms into a one-second wait is dated when it
+// was made, not when the wait ends, and the wait still lasts its second.
+TEST_F(Host_X11, AClickMadeInsideAWaitIsStampedWhenItWasMade)
+{
+    std::atomic<uint64_t> gemacht{0};
+    const uint64_t beginn = Host_Time_Us();
+    std::thread finger([&gemacht, beginn] {
+        Warten_Bis(beginn + 100000);
+        gemacht = Host_Time_Us();
+        Knopf(true);
+        Warten_Bis(beginn + 150000);
+        Knopf(false);
+    });
+    Host_Delay_Ms(1000);
+    const uint64_t ende = Host_Time_Us();
+    finger.join();
+    EXPECT_GE(ende, beginn + 1000000) << "the wait ends no sooner than asked";
+    const auto k = Knoepfe();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_LE(k[0].ev.zeit, gemacht + 10000) << "stamped " << (k[0].ev.zeit - beginn) / 1000 << " ms into the wait";
+    EXPECT_GE(k[0].ev.zeit + 10000, gemacht.load());
+}
+
+// A mouse that reports a thousand times a second: its moves reach the page
+// at the screen's pace (at least 50 times a second, the last of each batch,
+// where the hand is), and neither a move nor a batch of them wakes the
+// waiting page each time, nor while a button is held (a slider dragged).
+TEST_F(Host_X11, MovesAtAThousandASecondAreHandedOverAtTheScreensPaceAndFolded)
+{
+    constexpr int MS = 1000;
+    for (const bool gehalten : {false, true}) {
+        SCOPED_TRACE(gehalten ? "the button held" : "no button");
+        gesehen_.clear();
+        if (gehalten) {
+            // pressed with the hand at rest, as on a slider's knob
+            Knopf(true);
+            Pollen_Bis(Host_Time_Us() + 50000);
+        }
+        const uint64_t wecker = Host_Fenster_Wecker();
+        const uint64_t start = Host_Time_Us() + 20000;
+        std::vector<uint64_t> gemacht;
+        std::thread hand([start, &gemacht] { Fegen(start, MS, {}, &gemacht); });
+        Pollen_Bis(start + MS * 1000);
+        hand.join();
+        Pollen_Bis(Host_Time_Us() + 50000);
+        const uint64_t gewacht = Host_Fenster_Wecker() - wecker;
+        if (gehalten) Knopf(false);
+        int uebergaben = 0;
+        for (const Gesehen& g : gesehen_)
+            uebergaben += g.ev.art == HOST_EV_MOUSE_MOVE && g.geliefert > start && g.geliefert <= start + MS * 1000;
+        EXPECT_GE(uebergaben, 50) << "handed over at the screen's pace";
+        EXPECT_LE(uebergaben, 100) << "folded";
+        EXPECT_LE(gewacht, 200u) << "the page's waits woke for the moves one by one";
+        int zuletzt = -1;
+        for (const Gesehen& g : gesehen_)
+            if (g.ev.art == HOST_EV_MOUSE_MOVE) zuletzt = g.ev.x;
+        EXPECT_EQ(zuletzt, Hand_X(MS)) << "the pointer stands where the hand stopped";
+        Pollen_Bis(Host_Time_Us() + 100000);
+    }
+}
+
+// A press made while the hand moves is delivered at once, not at the next
+// hand-over of the moves, and the hand's last place comes ahead of it.
+TEST_F(Host_X11, APressMadeWhileTheHandMovesIsDeliveredAtOnce)
+{
+    // without the tick, whose round would take a press held back with it
+    Host_Timer_Remove(takt_);
+    // further apart than the rounds that wait only briefly after a press
+    const std::vector<int> druecke = {100, 300, 500, 700, 900};
+    const uint64_t start = Host_Time_Us() + 20000;
+    std::vector<uint64_t> gemacht;
+    std::thread hand([start, &druecke, &gemacht] { Fegen(start, 1000, druecke, &gemacht); });
+    Pollen_Bis(start + 1000000);
+    hand.join();
+    Pollen_Bis(Host_Time_Us() + 50000);
+    const auto k = Knoepfe();
+    ASSERT_EQ(k.size(), druecke.size());
+    std::vector<double> spaet;
+    for (size_t i = 0; i < k.size(); i++) {
+        spaet.push_back((k[i].geliefert - gemacht[i]) / 1000.0);
+        EXPECT_EQ(k[i].ev.x, Hand_X(druecke[i])) << "press " << i << " made where the hand was";
+    }
+    // Made just after a hand-over of the moves: a press held for the next
+    // one waits most of a frame (16.7 ms). The middle of five, so that one
+    // press the loaded machine held up does not count.
+    std::vector<double> sortiert = spaet;
+    std::sort(sortiert.begin(), sortiert.end());
+    EXPECT_LE(sortiert[sortiert.size() / 2], 8.0) << "delivered late (ms): " << ::testing::PrintToString(spaet);
+}
+
+#else
+
+TEST(Host_X11, NeedsXlibAndXTest)
+{
+    GTEST_SKIP() << "built without Xlib and XTest (libx11-dev, libxtst-dev): the window's X11 paths go untested";
+}
+
+#endif
