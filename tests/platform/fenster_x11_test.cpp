@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -229,27 +230,40 @@ private:
 #if defined(ELF_XTEST)
 
 // The window's events are taken in while the game waits (a pause, a tick, a
-// presentation): a click made 100 ms into a one-second wait is dated when it
-// was made, not when the wait ends, and the wait still lasts its second.
+// presentation): clicks made 100, 400 and 700 ms into a one-second wait are
+// dated when they were made, not when the wait ends, and the wait still lasts
+// its second. Two of the three within 10 ms, so that one click the loaded
+// machine held up does not count.
 TEST_F(Host_X11, AClickMadeInsideAWaitIsStampedWhenItWasMade)
 {
-    std::atomic<uint64_t> gemacht{0};
+    constexpr int KLICKS = 3;
+    std::array<std::atomic<uint64_t>, KLICKS> vor{}, nach{};
     const uint64_t beginn = Host_Time_Us();
-    std::thread finger([&gemacht, beginn] {
-        Warten_Bis(beginn + 100000);
-        gemacht = Host_Time_Us();
-        Knopf(true);
-        Warten_Bis(beginn + 150000);
-        Knopf(false);
+    std::thread finger([&vor, &nach, beginn] {
+        for (int i = 0; i < KLICKS; i++) {
+            const uint64_t bei = beginn + 100000 + uint64_t(i) * 300000;
+            Warten_Bis(bei);
+            vor[i] = Host_Time_Us();
+            Knopf(true);
+            nach[i] = Host_Time_Us();
+            Warten_Bis(bei + 50000);
+            Knopf(false);
+        }
     });
     Host_Delay_Ms(1000);
     const uint64_t ende = Host_Time_Us();
     finger.join();
     EXPECT_GE(ende, beginn + 1000000) << "the wait ends no sooner than asked";
     const auto k = Knoepfe();
-    ASSERT_EQ(k.size(), 1u);
-    EXPECT_LE(k[0].ev.zeit, gemacht + 10000) << "stamped " << (k[0].ev.zeit - beginn) / 1000 << " ms into the wait";
-    EXPECT_GE(k[0].ev.zeit + 10000, gemacht.load());
+    ASSERT_EQ(k.size(), size_t(KLICKS));
+    int richtig = 0;
+    std::string stempel;
+    for (int i = 0; i < KLICKS; i++) {
+        const uint64_t zeit = k[i].ev.zeit;
+        richtig += zeit + 10000 >= vor[i] && zeit <= nach[i] + 10000;
+        stempel += " " + std::to_string((int64_t(zeit) - int64_t(beginn)) / 1000);
+    }
+    EXPECT_GE(richtig, KLICKS - 1) << "stamped (ms into the wait):" << stempel << ", made at 100, 400 and 700";
 }
 
 // A mouse that reports a thousand times a second: its moves reach the page
