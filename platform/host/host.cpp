@@ -570,6 +570,14 @@ void Window_Event(const SDL_Event& e, uint64_t zeit)
     }
 }
 
+// A window's event is stamped just before the time of the pump that took it
+// in: a page that begins after the pump (on a clock that has not moved) finds
+// it made before it.
+uint64_t Stempel_Beim_Pumpen(uint64_t jetzt_us, uint64_t vor_us)
+{
+    return jetzt_us > vor_us ? jetzt_us - std::max<uint64_t>(vor_us, 1) : 0;
+}
+
 #if defined(ELF_X11)
 // Whether the server has sent nothing that is not taken yet: Xlib's queue is
 // empty and nothing waits on the connection. The connection is looked at
@@ -587,13 +595,24 @@ bool X11_Still(uint64_t jetzt, bool geweckt)
     return ::poll(&p, 1, 0) == 0;
 }
 
+// A move of the hand to a place in the window, taken in now, for the next
+// hand-over.
+void Bewegung_Einreihen(int x, int y)
+{
+    Host_Event ev;
+    ev.art = HOST_EV_MOUSE_MOVE;
+    ev.x = Frame_X(x);
+    ev.y = Frame_Y(y);
+    ev.zeit = Stempel_Beim_Pumpen(Host_Time_Us(), 0);
+    H().queue.push_back(ev);
+}
+
 // The moves' hints at the head of Xlib's queue are taken in here, without
 // SDL's pump: a hint only says that the hand moved (where it is, the next
 // hand-over asks), and SDL's pump read the connection some six times for
 // each, a round of system calls as costly as the rest of the hand-over. A
 // wait that woke reads what came first. What follows a press or a key
 // stays for the pump, in order.
-uint64_t Stempel_Beim_Pumpen(uint64_t jetzt_us, uint64_t vor_us);
 void Hinweise_Nehmen(bool geweckt)
 {
     auto& h = H();
@@ -603,23 +622,10 @@ void Hinweise_Nehmen(bool geweckt)
         XPeekEvent(h.x11, &e);
         if (e.type != MotionNotify || e.xmotion.window != h.x11_fenster) break;
         XNextEvent(h.x11, &e);
-        Host_Event ev;
-        ev.art = HOST_EV_MOUSE_MOVE;
-        ev.x = Frame_X(e.xmotion.x);
-        ev.y = Frame_Y(e.xmotion.y);
-        ev.zeit = Stempel_Beim_Pumpen(Host_Time_Us(), 0);
-        h.queue.push_back(ev);
+        Bewegung_Einreihen(e.xmotion.x, e.xmotion.y);
     }
 }
 #endif
-
-// A window's event is stamped just before the time of the pump that took it
-// in: a page that begins after the pump (on a clock that has not moved) finds
-// it made before it.
-uint64_t Stempel_Beim_Pumpen(uint64_t jetzt_us, uint64_t vor_us)
-{
-    return jetzt_us > vor_us ? jetzt_us - std::max<uint64_t>(vor_us, 1) : 0;
-}
 
 // Scripted events in time order (a stable sort: those of one time as
 // scripted).
@@ -751,16 +757,7 @@ bool Zeiger_Fragen()
 }
 
 // A move to where the pointer was asked for, for the next hand-over.
-void Zeiger_Einreihen()
-{
-    auto& h = H();
-    Host_Event ev;
-    ev.art = HOST_EV_MOUSE_MOVE;
-    ev.x = Frame_X(h.zeiger_x);
-    ev.y = Frame_Y(h.zeiger_y);
-    ev.zeit = Stempel_Beim_Pumpen(Host_Time_Us(), 0);
-    h.queue.push_back(ev);
-}
+void Zeiger_Einreihen() { Bewegung_Einreihen(H().zeiger_x, H().zeiger_y); }
 #endif
 
 // Moves of the window are handed over: the pointer is asked where it is now
