@@ -832,12 +832,15 @@ void Find_Desktop_Widget(const Maus_Klick& k)
         }
 }
 
-void Handle_Desktop_Eintritt(const Maus_Klick& k)
+bool Handle_Desktop_Eintritt(const Maus_Klick& k)
 {
     const Widget_Satz w = Get_Widget(11);
-    if (!w.sichtbar || Manager_Aktuell >= MANAGER_SLOTS) return;
+    if (!w.sichtbar || Manager_Aktuell >= MANAGER_SLOTS) return false;
     const int bx = w.x + 22, by = w.y + 60;
-    if (!Klick_In_Rect(k, bx, by, 124, 50)) return;
+    if (!Klick_In_Rect(k, bx, by, 124, 50)) return false;
+    // the slider's press is its own: the account widget under it would take
+    // it as a grab and drop the panel where the slide was let go
+    Maus_Klick_Verbrauchen(k);
     Manager_Satz& m = Manager[Manager_Aktuell];
     const int vorher = m.Eintrittspreis;
     Bild* leer = Rechner_Schnitt(LEER_X, LEER_Y, LEER_BR, BALKEN_HO);
@@ -856,12 +859,15 @@ void Handle_Desktop_Eintritt(const Maus_Klick& k)
             if (voll) Blit_Bild(voll, 0, 0, Preis_Schritte(preis, 30) * PREIS_SCHRITT, BALKEN_HO, &Screen_Bild, w.x + 30, w.y + 87);
             Show_Pointer();
         }
-        if (Get_Maus_Gehalten() != 1 || !Maus_In_Rect(bx, by, 124, 50)) break;
+        // a quick click let go before the desk looked and a next press held
+        // now: the next press is a slide of its own
+        if (Get_Maus_Gehalten() != 1 || Maus_Druck_Nummer() != k.Nummer || !Maus_In_Rect(bx, by, 124, 50)) break;
         x = Get_Maus_X();
     }
     Free_Bild(leer);
     Free_Bild(voll);
     if (m.Eintrittspreis != vorher) Draw_Desktop();
+    return true;
 }
 
 

@@ -55,8 +55,10 @@ void Drag_Desktop_Widget(Bild* arbeit, Bild* bild, int gx, int gy, int* x, int* 
 // 440, and within the drag mask's limits of its top and bottom lines.
 void Clamp_Widget_Platz(int* nx, int* ny, int w, int h, int br, int ho);
 // The ticket-price slider of the account widget: a left press made on it sets
-// the price there, and the price follows the hand while the button is held.
-void Handle_Desktop_Eintritt(const Maus_Klick& k);
+// the price there, and the price follows the hand while that press is held
+// and the hand stays on the slider. True when the press was the slider's: it
+// is then spent, and no drag of the widget under it takes it too.
+bool Handle_Desktop_Eintritt(const Maus_Klick& k);
 // The price at a pointer dx pixels right of the slider's start: 5 to 36.
 int Eintrittspreis_Bei(int dx);
 // Palette: the icon row slides in from the bottom edge; the choice (0-15, -1

@@ -351,7 +351,7 @@ bool Buero_Klicks(Buero& b)
     while (b.klicks.Naechster(&k)) {
         if (Ecke_Beenden(k)) return true;
         if (Zeitung_Klick(b, k)) continue;
-        Handle_Desktop_Eintritt(k);
+        if (Handle_Desktop_Eintritt(k)) continue;
         Find_Desktop_Widget(k);
         Wappen_Klick(k);
     }

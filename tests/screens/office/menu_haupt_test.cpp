@@ -911,6 +911,57 @@ TEST_P(Buero_Widget_Druck_Faelle, AWidgetMovesOnlyWithTheButtonDown)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Buero_Widget_Druck_Faelle, testing::ValuesIn(Druck_Faelle()), Druck_Fall_Name);
 
+// Presses on the account panel in the office: a press on the price bars is
+// the slider's, which sets the price where the hand is while the press is
+// held on the bars, and the panel stays where it stands however far the hand
+// slides; a press on the panel's frame drags the panel, and moves no price.
+// A slide let go away from where it was pressed once dropped the whole panel
+// there too, as a grab of the same press.
+TEST_F(Buero_Test, APressOnThePriceBarsSlidesThePriceAndOneOnTheFrameDragsThePanel)
+{
+    // each case's office takes the built-in design from the manager's store
+    const auto Standard = [] {
+        Desktop_Standard(Desktop_Widget);
+        Set_S_Buttons(0);
+    };
+    Standard();
+    const Widget_Satz konto = Get_Widget(11);
+    const int balken_x = konto.x + 22, balken_y = konto.y + 87 + 12;
+    struct Fall {
+        const char* was;
+        int x, y, nx, ny;  // pressed at (x, y), the hand on to (nx, ny) with the button down
+        int preis;
+        int dx, dy;        // where the panel goes
+    } faelle[] = {
+        {"a click on the bars", balken_x + 40, balken_y, balken_x + 40, balken_y, Eintrittspreis_Bei(40), 0, 0},
+        {"a slide along the bars", balken_x + 40, balken_y, balken_x + 100, balken_y, Eintrittspreis_Bei(100), 0, 0},
+        {"a slide left and down the bars", balken_x + 100, balken_y, balken_x + 8, balken_y + 10,
+         Eintrittspreis_Bei(8), 0, 0},
+        {"a slide off the bars and away", balken_x + 40, balken_y, balken_x + 200, balken_y + 150,
+         Eintrittspreis_Bei(40), 0, 0},
+        {"a drag on the frame", konto.x + 60, konto.y + 20, konto.x + 120, konto.y + 60, 20, 60, 40},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Standard();
+        Manager[0].Eintrittspreis = 20;
+        const uint64_t t = Host_Time_Us() + 300000;
+        Host_Script_Event(t, Maus_Bewegung(f.x, f.y));
+        Host_Script_Event(t + 50000, Maus_Knopf(1, f.x, f.y));
+        Host_Script_Event(t + 150000, Maus_Bewegung(f.nx, f.ny));
+        Host_Script_Event(t + 250000, Maus_Knopf(0, f.nx, f.ny));
+        const uint64_t z = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 300000);
+        Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, z + 300000);
+        EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+        const Widget_Satz w = Get_Widget(11);
+        EXPECT_EQ(w.x, konto.x + f.dx);
+        EXPECT_EQ(w.y, konto.y + f.dy);
+        EXPECT_EQ(Manager[0].Eintrittspreis, f.preis);
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+    }
+    Free_Ticker();
+}
+
 // The press cases on the palette's icons, the hand going on to the next icon:
 // the palette chooses the icon pressed, never the neighbour, and a right
 // press ends it choosing none. Its presses are its own: the desk's reader
