@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "gfx/blit.h"
 #include "gfx/bild.h"
@@ -399,7 +400,16 @@ void Oeffnen(Buero& b)
     Arbeit_Zeigen();
     Load_Menu_Wappen();
     Show_StdPointer();
+    const auto geld = []() -> std::pair<int32_t, int32_t> {
+        if (Manager_Aktuell >= MANAGER_SLOTS) return {0, 0};
+        return {Manager[Manager_Aktuell].Kontostand, Manager[Manager_Aktuell].Sparbuch};
+    };
+    const auto vorher = geld();
     Check_Zeitung_Praemie();
+    // The waiting paper is paid as it opens, the season's place bonus before
+    // it, after the desk was drawn; the paper closes onto that picture, so
+    // the account box would show the money from before both.
+    if (geld() != vorher) Buero_Zeichnen(b);
     Start_Ticker();
 }
 

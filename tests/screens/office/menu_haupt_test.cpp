@@ -31,6 +31,8 @@
 #include "setup/editor_daten.h"
 #include "setup/menu_optionen.h"
 #include "setup/spielstand.h"
+#include "presentation/zeitung.h"
+#include "support/bild_test.h"
 #include "support/datei_aenderungen.h"
 #include "support/druck_faelle.h"
 #include "support/ein_mensch.h"
@@ -57,6 +59,7 @@
 #include "world/gegner_bilanz.h"
 #include "world/lookup.h"
 #include "world/manager.h"
+#include "world/news.h"
 #include "world/saison_stand.h"
 #include "world/texte.h"
 #include "world/weltdaten.h"
@@ -411,6 +414,38 @@ TEST_F(Buero_Test, APressWithTheHandArrivingAndGoingOnAtOnceOpensItsMenu)
     }
     Schirm_Beobachter = nullptr;
     Host_Set_Auto_Advance_Us(1000);
+}
+
+// The paper waiting as the office opens is paid as it opens, after the desk
+// was drawn, and closes onto that picture: the account box the player then
+// sees shows the balance less its price, as the desk drawn anew does, not
+// the balance from before.
+TEST_F(Buero_Test, AfterTheWaitingPaperTheAccountShowsTheBalanceLessItsPrice)
+{
+    Desktop_Standard(Desktop_Widget);
+    Set_S_Buttons(0);
+    News_Ungelesen = 1u;
+    const int32_t vorher = Manager[0].Kontostand;
+    // a right press closes the paper (one that closed at once leaves it to
+    // the empty desk)
+    const uint64_t t = Ui_Spiel_Klick(300, 465, 2, Host_Time_Us() + 1000000);
+    const uint64_t z = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 300000);
+    Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, z + 300000);
+    EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+    EXPECT_EQ(Manager[0].Kontostand, vorher - ZEITUNG_PREIS);
+    EXPECT_EQ(News_Ungelesen, 0u);
+    const Widget_Satz w = Get_Widget(11);
+    const auto Kasten = [&](const std::function<uint16_t(int, int)>& px) {
+        std::vector<uint16_t> v;
+        for (int y = w.y; y < w.y + w.ho; y++)
+            for (int x = w.x; x < w.x + w.br; x++) v.push_back(px(x, y));
+        return v;
+    };
+    const std::vector<uint16_t> gezeigt = Kasten(Screen_Px);
+    Draw_Desktop();
+    EXPECT_TRUE(gezeigt == Kasten([](int x, int y) { return Px(Arbeits_Bild, x, y); }))
+        << "the box shows another balance than the desk drawn now";
+    Free_Ticker();
 }
 
 // ---- Desktop -------------------------------------------------------------------------
