@@ -5,6 +5,7 @@
 // desktop palette "buttons2.all" and the gauge frames "tacho.all"; and the
 // drag limits "hmmask.dat" of the desktop.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -15,6 +16,7 @@
 #include "tools/boegen.h"
 #include "tools/generator.h"
 #include "tools/leinwand.h"
+#include "ui/fbutton.h"
 
 namespace {
 
@@ -77,17 +79,22 @@ bool Gen_Rasen(const Gen_Kontext& k)
 }
 
 // The drag limits: per screen line from 36 down a record of 16 bytes (left
-// limit, -, right limit, -); the widgets keep right of the icon arc and reach
-// into the F-key bar no further than the built-in design's bands (the next
-// match and the previous meetings end at 576): a limit short of them would
-// move a band at the first click on it.
+// limit, -, right limit, -); the widgets keep right of the faces of the icon
+// arc on the line and reach into the F-key bar no further than the built-in
+// design's bands (the next match and the previous meetings end at 576). The
+// built-in design lies inside them: a limit short of a widget would move it
+// at the first click on it (the account box stands 4 pixels right of
+// "Finanzen", the opponent's curve right beside "Saison").
 bool Gen_Hmmask(const Gen_Kontext& k)
 {
     Byte_Schreiber s;
     for (int zeile = 36; zeile <= 442; zeile++) {
-        // the arc of icon buttons bulges furthest in the middle of the screen
-        const double d = (zeile - 240) / 240.0;
-        const int links = 64 + static_cast<int>(56 * (1.0 - d * d)) - 24;
+        // the arc stands furthest left in the middle of the screen; "Zudada",
+        // the bar's last button, stands on the right
+        int links = 0;
+        for (int i = 0; i < FBUTTON_LEISTE - 1; i++)
+            if (zeile >= FBUTTON_PLATZ[i][1] && zeile < FBUTTON_PLATZ[i][1] + FBUTTON_SEITE)
+                links = std::max(links, FBUTTON_PLATZ[i][0] + FBUTTON_SEITE);
         s.i32(links);
         s.i32(0);
         s.i32(zeile < 90 || zeile > 390 ? 636 : 576);

@@ -825,6 +825,19 @@ TEST_F(Buero_Test, EveryResultRowStandsAboveTheTicker)
     Desktop_Standard(Desktop_Widget);
 }
 
+// The desk takes its presses, each where it was made, until the clock
+// reaches `ende`.
+void Desk_Bis(uint64_t ende)
+{
+    Maus_Klicks klicks;
+    klicks.Start();
+    while (Host_Time_Us() < ende) {
+        Eingabe_Abfragen();
+        Maus_Klick k;
+        while (klicks.Naechster(&k)) Find_Desktop_Widget(k);
+    }
+}
+
 // A press on the previous meetings drags them up against line 36; the dragged
 // widget goes on top, the one above it moves a level down.
 TEST_F(Buero_Test, ADraggedWidgetStopsAtLine36AndGoesOnTop)
@@ -839,13 +852,7 @@ TEST_F(Buero_Test, ADraggedWidgetStopsAtLine36AndGoesOnTop)
     Host_Script_Event(t + 40000, Maus_Bewegung(330, 120));
     Host_Script_Event(t + 70000, Maus_Bewegung(350, 10));
     Host_Script_Event(t + 100000, Maus_Knopf(0, 350, 10));
-    Maus_Klicks klicks;
-    klicks.Start();
-    while (Host_Time_Us() < t + 150000) {
-        Eingabe_Abfragen();
-        Maus_Klick k;
-        while (klicks.Naechster(&k)) Find_Desktop_Widget(k);
-    }
+    Desk_Bis(t + 150000);
     const Widget_Satz w = Get_Widget(12);
     EXPECT_EQ(w.x, 218 + 50);
     EXPECT_EQ(w.y, 36);
@@ -863,28 +870,29 @@ TEST_F(Buero_Test, AClickWithoutMovingLeavesEveryWidgetWhereItWas)
 {
     Open_Hmmask();
     Draw_Desktop();
-    for (const int knopf : {2, 1}) {
-        SCOPED_TRACE(knopf);
-        uint8_t vorher[DESKTOP_WIDGET_BYTES];
-        std::memcpy(vorher, Desktop_Widget, sizeof vorher);
-        const uint64_t t = Host_Time_Us() + 30000;
-        Host_Script_Event(t, Maus_Bewegung(400, 240));  // on the meetings, beside the gauge
-        Host_Script_Event(t + 10000, Maus_Knopf(knopf, 400, 240));
-        Host_Script_Event(t + 60000, Maus_Knopf(0, 400, 240));
-        Maus_Klicks klicks;
-        klicks.Start();
-        while (Host_Time_Us() < t + 100000) {
-            Eingabe_Abfragen();
-            Maus_Klick k;
-            while (klicks.Naechster(&k)) Find_Desktop_Widget(k);
+    // on the meetings beside the gauge, and inside the top-left corner of
+    // every widget (the account box and the opponent's curve stand close to
+    // the icon arc)
+    std::vector<std::pair<int, int>> stellen = {{400, 240}};
+    for (int n = 0; n <= DESKTOP_IMAGE_WIDGET; n++) stellen.emplace_back(Get_Widget(n).x + 2, Get_Widget(n).y + 2);
+    for (const int knopf : {2, 1})
+        for (const auto& [x, y] : stellen) {
+            SCOPED_TRACE(testing::Message() << "button " << knopf << " at " << x << "," << y);
+            uint8_t vorher[DESKTOP_WIDGET_BYTES];
+            std::memcpy(vorher, Desktop_Widget, sizeof vorher);
+            const uint64_t t = Host_Time_Us() + 30000;
+            Host_Script_Event(t, Maus_Bewegung(x, y));
+            Host_Script_Event(t + 10000, Maus_Knopf(knopf, x, y));
+            Host_Script_Event(t + 60000, Maus_Knopf(0, x, y));
+            Desk_Bis(t + 100000);
+            for (int n = 0; n <= DESKTOP_IMAGE_WIDGET; n++) {
+                const Widget_Satz w = Get_Widget(n);
+                const uint8_t* a = vorher + n * DESKTOP_WIDGET_SATZ;
+                EXPECT_EQ(w.x, int32_t(Lese_U32(a))) << "widget " << n;
+                EXPECT_EQ(w.y, int32_t(Lese_U32(a + 4))) << "widget " << n;
+                EXPECT_EQ(w.ebene, int8_t(a[17])) << "widget " << n;
+            }
         }
-        for (int n = 0; n <= DESKTOP_IMAGE_WIDGET; n++) {
-            const Widget_Satz w = Get_Widget(n);
-            const uint8_t* a = vorher + n * DESKTOP_WIDGET_SATZ;
-            EXPECT_EQ(w.x, int32_t(Lese_U32(a))) << "widget " << n;
-            EXPECT_EQ(w.ebene, int8_t(a[17])) << "widget " << n;
-        }
-    }
     Close_Hmmask();
     // the strip the drawing made goes with this test's memory
     Free_Ticker();
@@ -926,13 +934,7 @@ TEST_P(Buero_Widget_Druck_Faelle, AWidgetMovesOnlyWithTheButtonDown)
     // a busy machine: the desk looks only every 20 ms
     Host_Set_Auto_Advance_Us(20000);
     const uint64_t ende = f.skript(Host_Time_Us() + 1000, 400, 240, 400, 330);
-    Maus_Klicks klicks;
-    klicks.Start();
-    while (Host_Time_Us() < ende + 50000) {
-        Eingabe_Abfragen();
-        Maus_Klick k;
-        while (klicks.Naechster(&k)) Find_Desktop_Widget(k);
-    }
+    Desk_Bis(ende + 50000);
     Host_Set_Auto_Advance_Us(1000);
     const Widget_Satz w = Get_Widget(12);
     EXPECT_EQ(w.x, vorher.x);
@@ -974,6 +976,7 @@ TEST_F(Buero_Test, APressOnThePriceBarsSlidesThePriceAndOneOnTheFrameDragsThePan
          Eintrittspreis_Bei(8), 0, 0},
         {"a slide off the bars and away", balken_x + 40, balken_y, balken_x + 200, balken_y + 150,
          Eintrittspreis_Bei(40), 0, 0},
+        {"a click on the frame", konto.x + 60, konto.y + 20, konto.x + 60, konto.y + 20, 20, 0, 0},
         {"a drag on the frame", konto.x + 60, konto.y + 20, konto.x + 120, konto.y + 60, 20, 60, 40},
     };
     for (const Fall& f : faelle) {
